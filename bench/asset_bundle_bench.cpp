@@ -6,17 +6,19 @@
 #include "engine/core/engine.h"
 #include "engine/tasks/worker_pool.h"
 
+#include <unistd.h>
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 
 namespace asset_bundle_bench {
 
 constexpr int kAssets = 1000;
 
-std::string AssetPath(int i) { return "Assets/Bench/Item_" + std::to_string(i) + ".txt"; }
+std::string AssetPath(int i) {
+  return "Assets/Bench/Item_" + std::to_string(i) + ".txt";
+}
 
 std::string WriteBundle() {
   std::vector<eng::BundleSource> sources;
@@ -26,9 +28,11 @@ std::string WriteBundle() {
   }
   std::vector<uint8_t> bytes = eng::BundleFormat::Write("bench", {}, sources);
   std::string path = (std::filesystem::temp_directory_path() /
-                      ("corvel_bench_" + std::to_string(getpid()) + ".bundle")).string();
-  std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                               static_cast<std::streamsize>(bytes.size()));
+                      ("corvel_bench_" + std::to_string(getpid()) + ".bundle"))
+                         .string();
+  std::ofstream(path, std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes.data()),
+             static_cast<std::streamsize>(bytes.size()));
   return path;
 }
 
@@ -39,7 +43,8 @@ void BM_BundleOpenAndLoad1000(benchmark::State& state) {
   for (auto _ : state) {
     std::shared_ptr<eng::AssetBundle> bundle = eng::AssetBundle::LoadFromFile(path);
     std::size_t bytes = 0;
-    for (const std::string& name : names) bytes += bundle->LoadAsset<eng::TextAsset>(name)->Bytes().size();
+    for (const std::string& name : names)
+      bytes += bundle->LoadAsset<eng::TextAsset>(name)->Bytes().size();
     benchmark::DoNotOptimize(bytes);
     bundle->Unload(true);
   }
@@ -56,7 +61,8 @@ void BM_BundleOpenAndLoad1000Async(benchmark::State& state) {
   for (int i = 0; i < kAssets; ++i) names.push_back(AssetPath(i));
   int64_t frames = 0;
   for (auto _ : state) {
-    eng::task::Task<std::shared_ptr<eng::AssetBundle>> open = eng::AssetBundle::LoadFromFileAsync(path);
+    eng::task::Task<std::shared_ptr<eng::AssetBundle>> open =
+        eng::AssetBundle::LoadFromFileAsync(path);
     while (!open.IsCompleted()) {
       eng::Engine::Tick(1.0 / 60.0);
       ++frames;
@@ -64,8 +70,10 @@ void BM_BundleOpenAndLoad1000Async(benchmark::State& state) {
     std::shared_ptr<eng::AssetBundle> bundle = open.GetResult();
     std::vector<eng::task::Task<eng::AssetRef<eng::TextAsset>>> loads;
     loads.reserve(names.size());
-    for (const std::string& name : names) loads.push_back(bundle->LoadAssetAsync<eng::TextAsset>(name));
-    while (!std::all_of(loads.begin(), loads.end(), [](const auto& load) { return load.IsCompleted(); })) {
+    for (const std::string& name : names)
+      loads.push_back(bundle->LoadAssetAsync<eng::TextAsset>(name));
+    while (!std::all_of(loads.begin(), loads.end(),
+                        [](const auto& load) { return load.IsCompleted(); })) {
       eng::Engine::Tick(1.0 / 60.0);
       ++frames;
     }
@@ -75,7 +83,8 @@ void BM_BundleOpenAndLoad1000Async(benchmark::State& state) {
     bundle->Unload(true);
   }
   state.SetItemsProcessed(state.iterations() * kAssets);
-  state.counters["frames"] = benchmark::Counter(static_cast<double>(frames) / static_cast<double>(state.iterations()));
+  state.counters["frames"] =
+      benchmark::Counter(static_cast<double>(frames) / static_cast<double>(state.iterations()));
   eng::task::WorkerPool::Shutdown();
   std::filesystem::remove(path);
 }

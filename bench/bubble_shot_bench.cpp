@@ -31,7 +31,8 @@ std::shared_ptr<Data::BubbleGameData> FullBoard() {
   init->bubbleSize = kRadius;
   for (int32_t i = 0; i < 1000; ++i) init->RandomValues.push_back(i * 7919 + 13);
   auto data = std::make_shared<Data::BubbleGameData>(init);
-  data->bubbleMap.InitColors({Data::eBubbleType::Red, Data::eBubbleType::Yellow, Data::eBubbleType::Blue});
+  data->bubbleMap.InitColors(
+      {Data::eBubbleType::Red, Data::eBubbleType::Yellow, Data::eBubbleType::Blue});
   for (int y = 0; y < kRows; ++y) {
     for (int x = 0; x < 11; ++x) {
       if (data->bubbleMap.RowParity(y) && x == 10) continue;
@@ -39,7 +40,8 @@ std::shared_ptr<Data::BubbleGameData> FullBoard() {
       b->pos = {x, y};
       b->even = data->bubbleMap.RowParity(y);
       // Stripes of three colours: a shot under the red run pops a long chain.
-      b->bubbleTypes = {static_cast<Data::eBubbleType>((x / 2 + y) % 3 == 0 ? 0 : ((x / 2 + y) % 3 == 1 ? 1 : 3))};
+      b->bubbleTypes = {static_cast<Data::eBubbleType>(
+          (x / 2 + y) % 3 == 0 ? 0 : ((x / 2 + y) % 3 == 1 ? 1 : 3))};
       data->bubbleMap.Put(b->pos, b);
     }
   }
@@ -87,8 +89,8 @@ void BM_BubbleAimPathOnAFullBoard(benchmark::State& state) {
     wall->AddComponent<eng::BoxCollider2D>()->SetSize({100.0f, 4000.0f});
   }
   for (auto _ : state) {
-    auto path = Game::Bubble::Client::BubbleSimulator::OnSimulation({0.0f, -700.0f}, 0.1f, {0.45f, 0.89f}, *view,
-                                                                     &data->bubbleMap, kRadius);
+    auto path = Game::Bubble::Client::BubbleSimulator::OnSimulation(
+        {0.0f, -700.0f}, 0.1f, {0.45f, 0.89f}, *view, &data->bubbleMap, kRadius);
     benchmark::DoNotOptimize(path.result);
   }
   eng::DestroyImmediate(zone);

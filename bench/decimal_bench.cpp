@@ -10,8 +10,8 @@ namespace {
 
 std::vector<rt::Decimal> Prices() {
   std::vector<rt::Decimal> prices;
-  for (const char* text : {"0.99", "4.99", "19.99", "1.10", "2.205", "1234.5678", "0.0001",
-                           "99999.99"}) {
+  for (const char* text :
+       {"0.99", "4.99", "19.99", "1.10", "2.205", "1234.5678", "0.0001", "99999.99"}) {
     prices.push_back(rt::Decimal::Parse(text));
   }
   return prices;

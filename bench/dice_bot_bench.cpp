@@ -22,11 +22,13 @@ std::shared_ptr<Rollmere::Parameters_Roll_Mere_Bot> LeagueBotParameters() {
   eng::RunConfig config;
   config.content_folder = CORVEL_CONTENT_DIR;
   eng::Application::Configure(config);
-  const auto asset = Rollmere::Assets_Roll_Mere_Bots::LoadBotParameters("Settings/Dice/BotParameters/Tier1");
+  const auto asset =
+      Rollmere::Assets_Roll_Mere_Bots::LoadBotParameters("Settings/Dice/BotParameters/Tier1");
   return asset ? asset->botParams : nullptr;
 }
 
-void PlayGames(benchmark::State& state, Rollmere::GameType type, const std::vector<int32_t>* checkpoints) {
+void PlayGames(benchmark::State& state, Rollmere::GameType type,
+               const std::vector<int32_t>* checkpoints) {
   const auto params = LeagueBotParameters();
   if (!params) {
     state.SkipWithError("the authored bot parameters are missing");
@@ -40,18 +42,22 @@ void PlayGames(benchmark::State& state, Rollmere::GameType type, const std::vect
       Rollmere::Model_Roll_Mere_Game model(type, false, std::nullopt);
       model.SetRandomSeed(seed);
       Rollmere::Smartest_Roll_Mere_Bot bot(seed % 1000 + 1, "bot", params);
-      Rollmere::Logic_Roll_Mere_Game_Model::RunGameUntilGameIsOver(seed, model, bot, checkpoints, nullptr, 0, 50.0f,
-                                                                   true);
+      Rollmere::Logic_Roll_Mere_Game_Model::RunGameUntilGameIsOver(seed, model, bot, checkpoints,
+                                                                   nullptr, 0, 50.0f, true);
       totals += Rollmere::Scoring_Roll_Mere::GetTotalScore(&model);
       ++played;
     }
   }
-  state.counters["games_per_second"] = benchmark::Counter(static_cast<double>(played), benchmark::Counter::kIsRate);
-  state.counters["mean_total"] = played > 0 ? static_cast<double>(totals) / static_cast<double>(played) : 0.0;
+  state.counters["games_per_second"] =
+      benchmark::Counter(static_cast<double>(played), benchmark::Counter::kIsRate);
+  state.counters["mean_total"] =
+      played > 0 ? static_cast<double>(totals) / static_cast<double>(played) : 0.0;
   rt::StaticReset::ResetAll();
 }
 
-void BM_StandardBotGames(benchmark::State& state) { PlayGames(state, Rollmere::GameType::Standard, nullptr); }
+void BM_StandardBotGames(benchmark::State& state) {
+  PlayGames(state, Rollmere::GameType::Standard, nullptr);
+}
 
 void BM_PlusBotGamesWithCheckpoints(benchmark::State& state) {
   static const std::vector<int32_t> checkpoints = {2, 5, 8, 11};

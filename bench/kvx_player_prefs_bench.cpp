@@ -17,7 +17,8 @@ namespace {
 class BenchFolder {
  public:
   BenchFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "kvx_prefs_bench_XXXXXX").string();
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "kvx_prefs_bench_XXXXXX").string();
     path_ = ::mkdtemp(pattern.data());
     eng::RunConfig config;
     config.data_folder = path_;
@@ -38,11 +39,21 @@ void Fill(KVX::KVXPlayerPrefs& prefs) {
   for (int i = 0; i < 1000; ++i) {
     const std::string key = "Manager" + std::to_string(i % 20) + ".value" + std::to_string(i);
     switch (i % 5) {
-      case 0: prefs.SetInt(key, i * 37 - 5000); break;
-      case 1: prefs.SetFloat(key, static_cast<float>(i) / 7.0f); break;
-      case 2: prefs.SetBool(key, i % 2 == 0); break;
-      case 3: prefs.SetLong(key, static_cast<int64_t>(i) * 1'000'000'007LL); break;
-      default: prefs.SetString(key, "text; with: separators \\ " + std::to_string(i)); break;
+      case 0:
+        prefs.SetInt(key, i * 37 - 5000);
+        break;
+      case 1:
+        prefs.SetFloat(key, static_cast<float>(i) / 7.0f);
+        break;
+      case 2:
+        prefs.SetBool(key, i % 2 == 0);
+        break;
+      case 3:
+        prefs.SetLong(key, static_cast<int64_t>(i) * 1'000'000'007LL);
+        break;
+      default:
+        prefs.SetString(key, "text; with: separators \\ " + std::to_string(i));
+        break;
     }
   }
 }

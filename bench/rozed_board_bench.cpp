@@ -14,12 +14,11 @@
 #include <functional>
 #include <memory>
 #include <random>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "appcore/scenes/scriptable_settings.h"
-#include "games/session/widgets/game_widgets.h"
 #include "appcore/settings/settings_game.h"
 #include "engine/assets/asset_registry.h"
 #include "engine/core/engine.h"
@@ -46,6 +45,7 @@
 #include "games/session/rozed/ui_notice.h"
 #include "games/session/rozed/ui_rozed_board.h"
 #include "games/session/rozed/ui_rozed_gameboard.h"
+#include "games/session/widgets/game_widgets.h"
 #include "net/wire/message_pack_initializer.h"
 #include "ui/kit/manager_sound.h"
 
@@ -59,8 +59,9 @@ namespace GD = ::Game::Rozed::GameData;
 
 // The shipped board's pieces, by the keys the bench's built-in map gives them.
 const RZ::Templates::PieceGuids& Pieces() {
-  static const RZ::Templates::PieceGuids pieces{"g-result", "g-cell",  "g-ball", "g-history", "g-score",
-                                                "g-choice", "g-notice", "g-item", "g-time"};
+  static const RZ::Templates::PieceGuids pieces{"g-result",  "g-cell",  "g-ball",
+                                                "g-history", "g-score", "g-choice",
+                                                "g-notice",  "g-item",  "g-time"};
   return pieces;
 }
 
@@ -88,13 +89,16 @@ class Package {
   // The built-in store is emptied with the world: its entries are made again for each run.
   void Load() const {
     GD::RegisterRozedSettingsAssets();
-    for (const auto& [path, builder] : templates_) eng::AssetRegistry::RegisterTemplate(path, builder);
+    for (const auto& [path, builder] : templates_)
+      eng::AssetRegistry::RegisterTemplate(path, builder);
     for (int range = 1; range <= 5; ++range) {
       eng::AssetRegistry::RegisterBuiltIn<eng::Sprite>(
-          BallPath(range), eng::Sprite::Create(std::make_shared<eng::Texture2D>(8, 8), eng::Rect(0, 0, 8, 8)));
+          BallPath(range),
+          eng::Sprite::Create(std::make_shared<eng::Texture2D>(8, 8), eng::Rect(0, 0, 8, 8)));
     }
     ResourcesLoader::Instance()->Initialized();
-    if (auto settings = GD::RozedGameSetting::Instance()) settings->ImageRoot = "Assets/Resources/Rozed/Texture";
+    if (auto settings = GD::RozedGameSetting::Instance())
+      settings->ImageRoot = "Assets/Resources/Rozed/Texture";
   }
   ~Package() {
     std::error_code ignored;
@@ -102,7 +106,9 @@ class Package {
   }
 
  private:
-  Package() : folder_(fs::temp_directory_path() / ("rozed_board_bench_" + std::to_string(std::random_device{}()))) {
+  Package()
+      : folder_(fs::temp_directory_path() /
+                ("rozed_board_bench_" + std::to_string(std::random_device{}()))) {
     fs::create_directories(folder_ / "data" / "LOCAL_DATA");
     fs::create_directories(folder_ / "package");
     eng::RunConfig config;
@@ -123,20 +129,27 @@ class Package {
     Template(pieces.ball, "rozed_ball", &RZ::Templates::Ball);
     Template(pieces.history, "rozed_history", &RZ::Templates::History);
     Template(pieces.score, "rozed_score", &RZ::Templates::Score);
-    Template(pieces.choice, "rozed_choice", [] { return RZ::Templates::ChoiceBall(Pieces().ball); });
+    Template(pieces.choice, "rozed_choice",
+             [] { return RZ::Templates::ChoiceBall(Pieces().ball); });
     Template(pieces.notice, "rozed_notice", &RZ::Templates::Notice);
     Template(pieces.item, "rozed_item", &RZ::Templates::Item);
     Template(pieces.time, "rozed_time", &RZ::Templates::Time);
     for (int range = 1; range <= 5; ++range) {
-      map_.AddModify("g-ball-bg-" + std::to_string(range), AssetDataMP{"assets/resources/" + BallPath(range), "", "", false});
+      map_.AddModify("g-ball-bg-" + std::to_string(range),
+                     AssetDataMP{"assets/resources/" + BallPath(range), "", "", false});
     }
     const std::vector<uint8_t> packed =
         eng::MessagePackSerializer::Serialize(map_, eng::MessagePackSerializerOptions::Default());
-    std::ofstream(folder_ / "package" / std::string(ResourcesLoader::RESOURCES_GUID_TO_ASSET), std::ios::binary)
-        .write(reinterpret_cast<const char*>(packed.data()), static_cast<std::streamsize>(packed.size()));
+    std::ofstream(folder_ / "package" / std::string(ResourcesLoader::RESOURCES_GUID_TO_ASSET),
+                  std::ios::binary)
+        .write(reinterpret_cast<const char*>(packed.data()),
+               static_cast<std::streamsize>(packed.size()));
   }
-  static std::string BallPath(int range) { return "rozed/texture/rozed_ingame_ball_bg_" + std::to_string(range); }
-  void Template(const std::string& guid, const std::string& name, std::function<eng::SceneObject*()> builder) {
+  static std::string BallPath(int range) {
+    return "rozed/texture/rozed_ingame_ball_bg_" + std::to_string(range);
+  }
+  void Template(const std::string& guid, const std::string& name,
+                std::function<eng::SceneObject*()> builder) {
     templates_.emplace_back("ui/prefabs/" + name, std::move(builder));
     map_.AddModify(guid, AssetDataMP{"assets/resources/ui/prefabs/" + name, "", "", false});
   }
@@ -146,8 +159,8 @@ class Package {
     map_.AddModify("g-" + T::AssetName(), AssetDataMP{"assets/resources/" + packed, "", "", false});
     const fs::path to = folder_ / "package" / (packed + ".json");
     fs::create_directories(to.parent_path());
-    fs::copy_file(fs::path(CORVEL_CONTENT_DIR) / "games/rozed/scriptableobject" / (asset + ".json"), to,
-                  fs::copy_options::overwrite_existing);
+    fs::copy_file(fs::path(CORVEL_CONTENT_DIR) / "games/rozed/scriptableobject" / (asset + ".json"),
+                  to, fs::copy_options::overwrite_existing);
   }
 
   fs::path folder_;
@@ -161,8 +174,11 @@ void BM_RozedBoardFrame(benchmark::State& state) {
     Package::Once().Load();
     // The board's sounds, each a silent clip of its own.
     auto& sounds = Corvel::UIKit::Manager_Sound::Instance();
-    for (const char* code : {"S_ROZED_BALLDROP", "S_ROZED_TOUCH", "S_ROZED_HIT_TIER_2", "M_ROZED_MAIN"}) sounds.AddSound(code);
-    for (int32_t number = 1; number <= 75; ++number) sounds.AddSound("V_ROZED_BALL_" + std::to_string(number));
+    for (const char* code :
+         {"S_ROZED_BALLDROP", "S_ROZED_TOUCH", "S_ROZED_HIT_TIER_2", "M_ROZED_MAIN"})
+      sounds.AddSound(code);
+    for (int32_t number = 1; number <= 75; ++number)
+      sounds.AddSound("V_ROZED_BALL_" + std::to_string(number));
     RUI::UI_Rozed_Gameboard* board = BuildBoard();
     board->Params.emplace();
     board->Params->Set(RUI::UI_Rozed_Gameboard::Version, 5);
@@ -218,7 +234,8 @@ void BM_RozedBoardFrame(benchmark::State& state) {
         }
       }
       if (frame % 30 == 0) {
-        for (auto* popup : board->ScoreRoot->GetComponentsInChildren<Corvel::App::UI_Rozed_Score>(false)) {
+        for (auto* popup :
+             board->ScoreRoot->GetComponentsInChildren<Corvel::App::UI_Rozed_Score>(false)) {
           popup->OnEndAnimation();
           ++endedPopups;
         }
@@ -229,7 +246,8 @@ void BM_RozedBoardFrame(benchmark::State& state) {
       }
       // Each shown ball's time runs out over a second.
       for (const auto& [number, dropped] : drops) {
-        cache->DrawBallProgressContainer.Set(number, std::min(1.0f, static_cast<float>(frame - dropped) / 60.0f));
+        cache->DrawBallProgressContainer.Set(
+            number, std::min(1.0f, static_cast<float>(frame - dropped) / 60.0f));
       }
       eng::Engine::Tick(dt);
       board->OnUpdate(static_cast<float>(dt));
@@ -249,8 +267,10 @@ void BM_RozedBoardFrame(benchmark::State& state) {
     state.counters["balls"] = static_cast<double>(board->Balls().size());
     state.counters["shown_scores"] = shown(board->ScoreRoot.Get());
     // How many notices and top score popups had opened and were ended, per 100 frames.
-    state.counters["notices_per_100_frames"] = 100.0 * static_cast<double>(endedNotices) / static_cast<double>(frame);
-    state.counters["top_popups_per_100_frames"] = 100.0 * static_cast<double>(endedPopups) / static_cast<double>(frame);
+    state.counters["notices_per_100_frames"] =
+        100.0 * static_cast<double>(endedNotices) / static_cast<double>(frame);
+    state.counters["top_popups_per_100_frames"] =
+        100.0 * static_cast<double>(endedPopups) / static_cast<double>(frame);
     state.counters["cells"] = 25;
     state.counters["history"] = 75;
   }

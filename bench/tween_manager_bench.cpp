@@ -33,8 +33,12 @@ void* operator new(std::size_t size) {
   if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
   throw std::bad_alloc();
 }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p) noexcept {
+  std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+  std::free(p);
+}
 
 namespace tween_manager_bench {
 
@@ -54,18 +58,22 @@ void BM_TweenManagerFrame(benchmark::State& state) {
   constexpr int kTweeners = 10000;
   for (int i = 0; i < kTweeners / 5; ++i) {
     auto* transform = eng::SceneObject::Create("Moved")->GetTransform();
-    auto move = KVXPositionTweener::GetPooledTween(eng::Vector3(), eng::Vector3(1, 2, 3), transform, false, 1.0f, 0.0f,
-                                                   Easing::QuadOut, nullptr, Style::PingPong);
-    auto tint = KVXSpriteRendererColorTweener::GetPooledTween(eng::Color::White(), eng::Color::Red(), sprite, 0.7f,
-                                                              0.0f, Easing::Linear, nullptr, Style::Loop);
-    auto fade = KVXCanvasGroupAlphaTweener::GetPooledTween(1.0f, 0.0f, group, 0.5f, 0.0f, Easing::SineInOut, nullptr,
-                                                           Style::PingPong);
-    auto count = KVXStepTweener::GetPooledTween(0, 100, [&counted](int n) { counted += n; }, 2.0f, 0.0f,
-                                                Easing::Linear, nullptr, Style::Loop);
+    auto move =
+        KVXPositionTweener::GetPooledTween(eng::Vector3(), eng::Vector3(1, 2, 3), transform, false,
+                                           1.0f, 0.0f, Easing::QuadOut, nullptr, Style::PingPong);
+    auto tint = KVXSpriteRendererColorTweener::GetPooledTween(eng::Color::White(),
+                                                              eng::Color::Red(), sprite, 0.7f, 0.0f,
+                                                              Easing::Linear, nullptr, Style::Loop);
+    auto fade = KVXCanvasGroupAlphaTweener::GetPooledTween(
+        1.0f, 0.0f, group, 0.5f, 0.0f, Easing::SineInOut, nullptr, Style::PingPong);
+    auto count = KVXStepTweener::GetPooledTween(
+        0, 100, [&counted](int n) { counted += n; }, 2.0f, 0.0f, Easing::Linear, nullptr,
+        Style::Loop);
     // A sequence of one looping member, run by its sequence tweener.
     auto sequence = KVX::KVXTweenSequencer::Create();
-    sequence->AddTweener(KVXFloatValueTweener::GetPooledTween(0.0f, 1.0f, [&counted](float v) { counted += v > 0.5f; },
-                                                              0.3f, 0.0f, Easing::Linear, nullptr, Style::Loop));
+    sequence->AddTweener(KVXFloatValueTweener::GetPooledTween(
+        0.0f, 1.0f, [&counted](float v) { counted += v > 0.5f; }, 0.3f, 0.0f, Easing::Linear,
+        nullptr, Style::Loop));
     auto nested = std::make_shared<KVX::KVXSequenceTweener>(sequence, 0.0f);
     for (const std::shared_ptr<KVXTweenerBase>& tween :
          std::initializer_list<std::shared_ptr<KVXTweenerBase>>{move, tint, fade, count, nested}) {
@@ -84,7 +92,8 @@ void BM_TweenManagerFrame(benchmark::State& state) {
   }
   state.counters["tweeners"] = static_cast<double>(manager->ManagedCount());
   state.counters["allocations_per_frame"] =
-      frames == 0 ? 0.0 : static_cast<double>(allocations.load() - before) / static_cast<double>(frames);
+      frames == 0 ? 0.0
+                  : static_cast<double>(allocations.load() - before) / static_cast<double>(frames);
   benchmark::DoNotOptimize(counted);
   tweeners.clear();
   sequences.clear();

@@ -25,7 +25,9 @@ namespace view_stack_bench {
 class BenchUIManager : public KVX::KVXUIManager {
  public:
   void ShowMessageBox(const KVX::KVXMessageBoxConfig&) override {}
-  KVX::KVXIPresentableUIView* ShowMessageBoxAndReturnIt(const KVX::KVXMessageBoxConfig&) override { return nullptr; }
+  KVX::KVXIPresentableUIView* ShowMessageBoxAndReturnIt(const KVX::KVXMessageBoxConfig&) override {
+    return nullptr;
+  }
   void ShowInternetConnectionRequired(Action) override {}
   void ShowAdNotAvailableMessage(Action) override {}
   void ShowNoSkippingAdMessage(Action) override {}
@@ -55,7 +57,8 @@ class Popup : public eng::Cloneable<Popup, View>, public KVX::KVXIDimmableView {
 
 class Elements : public eng::Cloneable<Elements, KVX::KVXMultiLayoutElementBase> {};
 
-class Screen : public eng::Cloneable<Screen, KVX::KVXMultiLayoutUI<Elements>>, public KVX::KVXIPresentableUIView {
+class Screen : public eng::Cloneable<Screen, KVX::KVXMultiLayoutUI<Elements>>,
+               public KVX::KVXIPresentableUIView {
  public:
   void ViewWillBeShown() override {}
   void ViewWasShown() override {}
@@ -84,7 +87,8 @@ struct Stage {
     canvas = eng::SceneObject::Create("Canvas");
     eng::LayoutRect* root = canvas->AddComponent<eng::LayoutRect>();
     auto* dimmerObject = eng::SceneObject::Create("Dimmer", canvas);
-    dimmerObject->AddComponent<eng::LayoutRect>()->SetLayout({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    dimmerObject->AddComponent<eng::LayoutRect>()->SetLayout({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0},
+                                                             {0, 0});
     auto* dimmerImage = dimmerObject->AddComponent<eng::Image>();
     dimmerImage->SetColor({0, 0, 0, 0});
     dimmerImage->SetEnabled(false);
@@ -105,7 +109,8 @@ struct Stage {
   template <class T>
   T* Add(const std::string& name, eng::SceneObject* parent) {
     auto* object = eng::SceneObject::Create(name, parent);
-    object->AddComponent<eng::LayoutRect>()->SetLayout({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {600, 900});
+    object->AddComponent<eng::LayoutRect>()->SetLayout({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f},
+                                                       {0, 0}, {600, 900});
     return object->AddComponent<T>();
   }
 
@@ -149,7 +154,9 @@ void BM_PushAndPopDimmablePopupOverTenViews(benchmark::State& state) {
     frames += stage.Settle();
   }
   state.counters["frames_per_push_and_pop"] =
-      state.iterations() == 0 ? 0.0 : static_cast<double>(frames) / static_cast<double>(state.iterations());
+      state.iterations() == 0
+          ? 0.0
+          : static_cast<double>(frames) / static_cast<double>(state.iterations());
   state.counters["stack"] = stage.ui->DisplayedViewCount();
 }
 
@@ -161,8 +168,10 @@ void BM_ScreenChangeWithTenMultiLayoutScreens(benchmark::State& state) {
   templates->SetActive(false);
   using KVXLayout = KVX::KVXLayout;
   std::vector<Elements*> layouts;
-  for (const auto orientation : {KVXLayout::LayoutOrientations::Portrait, KVXLayout::LayoutOrientations::Landscape}) {
-    for (const auto aspect : {KVXLayout::LayoutAspectRatios::FourThree, KVXLayout::LayoutAspectRatios::SixteenNine}) {
+  for (const auto orientation :
+       {KVXLayout::LayoutOrientations::Portrait, KVXLayout::LayoutOrientations::Landscape}) {
+    for (const auto aspect :
+         {KVXLayout::LayoutAspectRatios::FourThree, KVXLayout::LayoutAspectRatios::SixteenNine}) {
       Elements* elements = stage.Add<Elements>("Elements", templates);
       elements->_layoutType = KVXLayout(KVXLayout::LayoutDevices::Phone, orientation, aspect);
       elements->presentationTarget = eng::LayoutRect::Of(elements->GetSceneObject());
@@ -171,8 +180,9 @@ void BM_ScreenChangeWithTenMultiLayoutScreens(benchmark::State& state) {
     }
   }
   Elements* tablet = stage.Add<Elements>("Tablet", templates);
-  tablet->_layoutType = KVXLayout(KVXLayout::LayoutDevices::Tablet, KVXLayout::LayoutOrientations::Any,
-                                  KVXLayout::LayoutAspectRatios::Any);
+  tablet->_layoutType =
+      KVXLayout(KVXLayout::LayoutDevices::Tablet, KVXLayout::LayoutOrientations::Any,
+                KVXLayout::LayoutAspectRatios::Any);
   layouts.push_back(tablet);
   Screen* templ = stage.Add<Screen>("Screen", templates);
   for (Elements* elements : layouts) templ->layoutPrefabs.emplace_back(elements);

@@ -8,14 +8,14 @@
 
 #include <memory>
 
-#include "engine/net/message_pack_serializer.h"
-#include "net/protocol/shop_products.h"
-#include "netclient/settings/settings_network.h"
-#include "net/wire/generated_client_initializer.h"
-#include "netclient/wrapper/call_safety.h"
-#include "netclient/wrapper/wrapper_magic_onion_service.h"
 #include "engine/core/engine.h"
 #include "engine/net/grpc_channel.h"
+#include "engine/net/message_pack_serializer.h"
+#include "net/protocol/shop_products.h"
+#include "net/wire/generated_client_initializer.h"
+#include "netclient/settings/settings_network.h"
+#include "netclient/wrapper/call_safety.h"
+#include "netclient/wrapper/wrapper_magic_onion_service.h"
 #include "testing/servers/loopback_rpc_server.h"
 
 namespace {
@@ -34,7 +34,9 @@ std::vector<uint8_t> Offers() {
 struct Loopback {
   Loopback() {
     server.Handle("/IShopService/GetSpecialProductList",
-                  [body = Offers()](const testing_support::RpcRequest&) { return testing_support::RpcReply{0, "", body}; });
+                  [body = Offers()](const testing_support::RpcRequest&) {
+                    return testing_support::RpcReply{0, "", body};
+                  });
   }
   testing_support::LoopbackRpcServer server;
 };
@@ -80,7 +82,8 @@ void BM_EngineChannelCall(benchmark::State& state) {
   const std::vector<uint8_t> nil = {0xC0};
   for (auto _ : state) {
     bool done = false;
-    channel.InvokeUnary("/IShopService/GetSpecialProductList", nil, {}, [&](eng::RpcResult) { done = true; });
+    channel.InvokeUnary("/IShopService/GetSpecialProductList", nil, {},
+                        [&](eng::RpcResult) { done = true; });
     while (!done) eng::Engine::Tick(1.0 / 60.0);
   }
   eng::Engine::ResetWorld();
@@ -97,7 +100,8 @@ void BM_RawGenericStubCall(benchmark::State& state) {
     grpc::ClientContext context;
     grpc::Slice slice(body.data(), body.size());
     grpc::ByteBuffer request(&slice, 1), response;
-    auto call = stub.PrepareUnaryCall(&context, "/IShopService/GetSpecialProductList", request, &queue);
+    auto call =
+        stub.PrepareUnaryCall(&context, "/IShopService/GetSpecialProductList", request, &queue);
     call->StartCall();
     grpc::Status status;
     call->Finish(&response, &status, reinterpret_cast<void*>(1));
@@ -126,13 +130,15 @@ void BM_RawGenericStubPolledCall(benchmark::State& state) {
     grpc::ClientContext context;
     grpc::Slice slice(body.data(), body.size());
     grpc::ByteBuffer request(&slice, 1), response;
-    auto call = stub.PrepareUnaryCall(&context, "/IShopService/GetSpecialProductList", request, &queue);
+    auto call =
+        stub.PrepareUnaryCall(&context, "/IShopService/GetSpecialProductList", request, &queue);
     call->StartCall();
     grpc::Status status;
     call->Finish(&response, &status, reinterpret_cast<void*>(1));
     void* tag = nullptr;
     bool ok = false;
-    while (queue.AsyncNext(&tag, &ok, std::chrono::system_clock::now()) != grpc::CompletionQueue::GOT_EVENT) {
+    while (queue.AsyncNext(&tag, &ok, std::chrono::system_clock::now()) !=
+           grpc::CompletionQueue::GOT_EVENT) {
     }
     if (!status.ok()) state.SkipWithError("the call failed");
   }

@@ -7,10 +7,10 @@
 // kilobytes, the wall time in milliseconds, the exit code and the object file named after -o.
 // The line is written with one append, so parallel compiles never interleave. The command's exit
 // code is returned unchanged; a log that cannot be written never fails the build.
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/types.h>
 #include <sys/wait.h>
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>

@@ -34,8 +34,9 @@ void Info_User_Account::RemovePayment_Operators(int32_t payIdx) {
   const auto& login = Get();
   if (!login) return;
   std::vector<Shared::Payment_Operator> payments = login->operatorPayments.Items();
-  const auto found = std::find_if(payments.begin(), payments.end(),
-                                  [payIdx](const Shared::Payment_Operator& p) { return p.payIdx == payIdx; });
+  const auto found =
+      std::find_if(payments.begin(), payments.end(),
+                   [payIdx](const Shared::Payment_Operator& p) { return p.payIdx == payIdx; });
   if (found == payments.end()) return;
   payments.erase(found);
   login->operatorPayments = rt::NList<Shared::Payment_Operator>(std::move(payments));

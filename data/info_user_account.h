@@ -34,7 +34,8 @@ class Info_User_Account : public UserInfo<rt::Ref<Shared::Response_Login>> {
   bool IsMember() const { return IsSignIn() && isMember; }
 
  protected:
-  void OnChanged(rt::Ref<Shared::Response_Login> oldValue, rt::Ref<Shared::Response_Login> newValue) override;
+  void OnChanged(rt::Ref<Shared::Response_Login> oldValue,
+                 rt::Ref<Shared::Response_Login> newValue) override;
 };
 
 }  // namespace Corvel::Data

@@ -10,12 +10,13 @@
 namespace Corvel::Data {
 
 RT_ENUM(LobbyEventBannerType, int32_t,
-        (None, 0)(Mission_Event, 1)(CorvelTour, 2)
-        (SpecialProduct, 3, {"Attr_Lobby_Event_Banner_Type", "true"})
-        (Rakeback, 4, {"Attr_Lobby_Event_Banner_Type", "true"})
-        (BundleOffer, 5, {"Attr_Lobby_Event_Banner_Type", "true"})
-        (Back_Personal_Cash, 6, {"Attr_Lobby_Event_Banner_Type", "true"})
-        (EventRoulette, 7)(CashMine, 8))
+        (None, 0)(Mission_Event, 1)(CorvelTour, 2)(SpecialProduct, 3,
+                                                   {"Attr_Lobby_Event_Banner_Type", "true"})(
+            Rakeback, 4,
+            {"Attr_Lobby_Event_Banner_Type", "true"})(BundleOffer, 5,
+                                                      {"Attr_Lobby_Event_Banner_Type", "true"})(
+            Back_Personal_Cash, 6, {"Attr_Lobby_Event_Banner_Type", "true"})(EventRoulette,
+                                                                             7)(CashMine, 8))
 
 // The member attribute, as GetEnumAttribute<Attr_Lobby_Event_Banner_Type> reads it.
 class Attr_Lobby_Event_Banner_Type {

@@ -47,7 +47,8 @@ constexpr const char* kRozed = "assets-bundles-rozed-ingame-bundle.bundle";
 // The bundle tables with the localisation tables the patch delivers.
 constexpr const char* kTables = "assets-tabledata-data-bundle.bundle";
 constexpr const char* kManifest = "assetbundledata-mp.data";
-constexpr const char* kQuestIcon = "Assets/Bundles/Common/Texture_Bundle/Quest_Bundle/Quest_Icon_EventPoint_1.png";
+constexpr const char* kQuestIcon =
+    "Assets/Bundles/Common/Texture_Bundle/Quest_Bundle/Quest_Icon_EventPoint_1.png";
 
 class BundleDownloadE2eTest : public ::testing::Test {
  protected:
@@ -124,7 +125,8 @@ class BundleDownloadE2eTest : public ::testing::Test {
     auto fetch = manager.GetAssetBundleData(AssetBundleManager::GetURL(kManifest));
     Finish(fetch);
     if (!fetch.IsCompleted() || !fetch.GetResult().isSuccess) {
-      ADD_FAILURE() << "manifest: " << (fetch.IsCompleted() ? fetch.GetResult().error.Value() : "no answer");
+      ADD_FAILURE() << "manifest: "
+                    << (fetch.IsCompleted() ? fetch.GetResult().error.Value() : "no answer");
       return false;
     }
     auto run = manager.Download(manager.GetDownloadFileList());
@@ -145,7 +147,8 @@ class BundleDownloadE2eTest : public ::testing::Test {
   }
   std::vector<std::string> ServedSince(std::size_t count) const {
     std::vector<std::string> names = Served();
-    names.erase(names.begin(), names.begin() + static_cast<std::ptrdiff_t>(std::min(count, names.size())));
+    names.erase(names.begin(),
+                names.begin() + static_cast<std::ptrdiff_t>(std::min(count, names.size())));
     std::sort(names.begin(), names.end());
     return names;
   }
@@ -153,7 +156,8 @@ class BundleDownloadE2eTest : public ::testing::Test {
   std::vector<std::string> CacheFiles() const {
     std::vector<std::string> names;
     if (!fs::is_directory(Cache())) return names;
-    for (const auto& entry : fs::directory_iterator(Cache())) names.push_back(entry.path().filename().string());
+    for (const auto& entry : fs::directory_iterator(Cache()))
+      names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
   }
@@ -166,12 +170,15 @@ class BundleDownloadE2eTest : public ::testing::Test {
   fs::path PackChangedSources() {
     const fs::path sources = folder_.Path() / "changed-content";
     fs::create_directories(sources / "Assets");
-    fs::copy(fs::path(CONTENT_DIR) / "Assets" / "Bundles", sources / "Assets" / "Bundles", fs::copy_options::recursive);
-    const fs::path icons = sources / "Assets" / "Bundles" / "Common" / "Texture_Bundle" / "Quest_Bundle";
+    fs::copy(fs::path(CONTENT_DIR) / "Assets" / "Bundles", sources / "Assets" / "Bundles",
+             fs::copy_options::recursive);
+    const fs::path icons =
+        sources / "Assets" / "Bundles" / "Common" / "Texture_Bundle" / "Quest_Bundle";
     fs::copy_file(icons / "Quest_Icon_EventPoint_2.png", icons / "Quest_Icon_EventPoint_1.png",
                   fs::copy_options::overwrite_existing);
     const fs::path out = folder_.Path() / "changed-bundles";
-    Process pack({BUNDLE_PACK_EXE, "--tree", sources.string(), "--out", out.string()}, folder_.Path() / "pack.log");
+    Process pack({BUNDLE_PACK_EXE, "--tree", sources.string(), "--out", out.string()},
+                 folder_.Path() / "pack.log");
     EXPECT_EQ(pack.Wait(60), 0) << ReadText(folder_.Path() / "pack.log");
     return out;
   }
@@ -187,10 +194,11 @@ TEST_F(BundleDownloadE2eTest, TheDefaultBundlesDownloadIntoTheCacheOnceAndTheirA
   StartStandin();
   StartClient();
   ASSERT_TRUE(Patch());
-  EXPECT_EQ(ServedSince(0),
-            (std::vector<std::string>{kManifest, kBubble, kEvents, kPrefabs, kLeague, kQuest, kRozed, kTables}));
+  EXPECT_EQ(ServedSince(0), (std::vector<std::string>{kManifest, kBubble, kEvents, kPrefabs,
+                                                      kLeague, kQuest, kRozed, kTables}));
   // The cache holds the packed files byte for byte, and its manifest lists them.
-  EXPECT_EQ(CacheFiles(), (std::vector<std::string>{kBubble, kEvents, kPrefabs, kLeague, kQuest, kRozed, kTables}));
+  EXPECT_EQ(CacheFiles(), (std::vector<std::string>{kBubble, kEvents, kPrefabs, kLeague, kQuest,
+                                                    kRozed, kTables}));
   for (const char* name : {kBubble, kEvents, kPrefabs, kLeague, kQuest, kRozed, kTables}) {
     SCOPED_TRACE(name);
     EXPECT_EQ(ReadText(Cache() / name), ReadText(fs::path(STANDIN_BUNDLES_DIR) / name));
@@ -201,7 +209,8 @@ TEST_F(BundleDownloadE2eTest, TheDefaultBundlesDownloadIntoTheCacheOnceAndTheirA
   EXPECT_NE(stored->GetBundleData(kQuest), nullptr);
   EXPECT_NE(stored->GetBundleData(kTables), nullptr);
   // An icon loads from its bundle through the manifest's GUID map.
-  std::shared_ptr<eng::AssetBundle> bundle = AssetBundleManager::Instance()->GetAssetBundle(kQuestIcon);
+  std::shared_ptr<eng::AssetBundle> bundle =
+      AssetBundleManager::Instance()->GetAssetBundle(kQuestIcon);
   ASSERT_TRUE(bundle);
   const AssetBundleMPManifest* manifest = AssetBundleManager::Instance()->AssetBundleMpData();
   ASSERT_NE(manifest, nullptr);
@@ -215,7 +224,8 @@ TEST_F(BundleDownloadE2eTest, TheDefaultBundlesDownloadIntoTheCacheOnceAndTheirA
   EXPECT_TRUE(AssetBundleManager::Instance()->GetDownloadFileList().empty());
   ASSERT_TRUE(Patch());
   EXPECT_EQ(ServedSince(before), (std::vector<std::string>{kManifest}));
-  EXPECT_EQ(CacheFiles(), (std::vector<std::string>{kBubble, kEvents, kPrefabs, kLeague, kQuest, kRozed, kTables}));
+  EXPECT_EQ(CacheFiles(), (std::vector<std::string>{kBubble, kEvents, kPrefabs, kLeague, kQuest,
+                                                    kRozed, kTables}));
 }
 
 TEST_F(BundleDownloadE2eTest, ABundleWithANewHashInTheManifestIsDownloadedAgainAlone) {
@@ -256,10 +266,11 @@ TEST_F(BundleDownloadE2eTest, ABundleNotMatchingItsHashIsRefusedAndNotCached) {
   StartStandin({"--bundles", corrupt.string()});
   StartClient();
   EXPECT_FALSE(Patch());
-  EXPECT_EQ(ServedSince(0),
-            (std::vector<std::string>{kManifest, kBubble, kEvents, kPrefabs, kLeague, kQuest, kRozed, kTables}));
+  EXPECT_EQ(ServedSince(0), (std::vector<std::string>{kManifest, kBubble, kEvents, kPrefabs,
+                                                      kLeague, kQuest, kRozed, kTables}));
   // The intact bundles are kept; the refused one left no file, whole or partial.
-  EXPECT_EQ(CacheFiles(), (std::vector<std::string>{kBubble, kEvents, kPrefabs, kLeague, kRozed, kTables}));
+  EXPECT_EQ(CacheFiles(),
+            (std::vector<std::string>{kBubble, kEvents, kPrefabs, kLeague, kRozed, kTables}));
   const std::optional<AssetBundleMPManifest> stored = StoredCacheManifest();
   ASSERT_TRUE(stored);
   EXPECT_EQ(stored->GetBundleData(kQuest), nullptr);

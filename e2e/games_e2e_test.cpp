@@ -55,7 +55,8 @@ struct GameEndArgs {
 
 std::vector<uint8_t> FromHex(const std::string& hex) {
   std::vector<uint8_t> bytes;
-  for (std::size_t i = 0; i + 1 < hex.size(); i += 2) bytes.push_back(static_cast<uint8_t>(std::stoi(hex.substr(i, 2), nullptr, 16)));
+  for (std::size_t i = 0; i + 1 < hex.size(); i += 2)
+    bytes.push_back(static_cast<uint8_t>(std::stoi(hex.substr(i, 2), nullptr, 16)));
   return bytes;
 }
 
@@ -73,7 +74,8 @@ class GameRunE2eTest : public e2e::ClientRunTest, public ::testing::WithParamInt
   // The content's copy carries the game's settings.
   void UseGame(const std::string& code) {
     fs::copy_file(Content() / "Settings" / "Games" / code / "Settings_Game.json",
-                  Content() / "Settings" / "Settings_Game.json", fs::copy_options::overwrite_existing);
+                  Content() / "Settings" / "Settings_Game.json",
+                  fs::copy_options::overwrite_existing);
   }
   // The GameEnd calls' request bytes, in order.
   std::vector<std::vector<uint8_t>> GameEndBodies() const {
@@ -101,31 +103,36 @@ class GameRunE2eTest : public e2e::ClientRunTest, public ::testing::WithParamInt
   }
 };
 
-TEST_P(GameRunE2eTest, TheGamePlayedFromTheLobbyEndsAtItsResultWithItsMovesAndScoreSentAndComesBack) {
+TEST_P(GameRunE2eTest,
+       TheGamePlayedFromTheLobbyEndsAtItsResultWithItsMovesAndScoreSentAndComesBack) {
   const GameCase& c = GetParam();
   UseGame(c.code);
   StartStandin({"--scenario", c.scenario, "--call-body", "/ILobbyService/GameEnd"});
-  const ClientRun run = RunClient({"--autoplay", "--tap", "List_UI_Lobby_League_3", "--tap", "Button_Enter_Cash", "--tap",
-                                   "Button_Leaderboard_Close", "--tap", "Notice_UI_Victory/Collect", "--frames", "20000",
-                                   "--timeout", "300"});
+  const ClientRun run =
+      RunClient({"--autoplay", "--tap", "List_UI_Lobby_League_3", "--tap", "Button_Enter_Cash",
+                 "--tap", "Button_Leaderboard_Close", "--tap", "Notice_UI_Victory/Collect",
+                 "--frames", "20000", "--timeout", "300"});
   ASSERT_EQ(run.code, 0) << run.log.substr(run.log.size() > 8000 ? run.log.size() - 8000 : 0);
   EXPECT_EQ(ErrorLines(run), std::vector<std::string>{});
   // The game's sounds, texts and screens are all shipped: nothing reports a missing row or asset.
   EXPECT_EQ(run.MissingContentLines(), std::vector<std::string>{});
-  EXPECT_NE(run.log.find(std::string("client: the game code '") + c.code + "' plays game type "), std::string::npos);
+  EXPECT_NE(run.log.find(std::string("client: the game code '") + c.code + "' plays game type "),
+            std::string::npos);
 
   // The game state entered, and the lobby again at the end.
   const std::vector<std::string> states = run.States();
   ASSERT_GE(states.size(), 4u);
   EXPECT_EQ(std::vector<std::string>(states.end() - 4, states.end()),
-            (std::vector<std::string>{"AppState_LoadGame", "AppState_Game", "AppState_LoadLobby", "AppState_Lobby"}));
+            (std::vector<std::string>{"AppState_LoadGame", "AppState_Game", "AppState_LoadLobby",
+                                      "AppState_Lobby"}));
 
   // The moves the player made, and the total the result showed.
   std::vector<std::string> moves;
   std::string shownTotal;
   for (const std::string& line : Lines(run.log)) {
     if (line.rfind(c.movePrefix, 0) == 0) moves.push_back(line);
-    if (line.rfind(c.resultPrefix, 0) == 0) shownTotal = line.substr(std::string(c.resultPrefix).size());
+    if (line.rfind(c.resultPrefix, 0) == 0)
+      shownTotal = line.substr(std::string(c.resultPrefix).size());
   }
   ASSERT_FALSE(moves.empty()) << "the player made moves";
   ASSERT_FALSE(shownTotal.empty()) << "the result was shown";
@@ -136,7 +143,8 @@ TEST_P(GameRunE2eTest, TheGamePlayedFromTheLobbyEndsAtItsResultWithItsMovesAndSc
   ASSERT_EQ(bodies.size(), 1u) << ReadText(StandinLog());
   const auto args = eng::MessagePackSerializer::Deserialize<GameEndArgs>(bodies[0]);
   EXPECT_EQ(args.roomId.Value(), "R7");
-  EXPECT_EQ(std::to_string(args.score), shownTotal == "-" ? "0" : shownTotal) << "the score the result showed";
+  EXPECT_EQ(std::to_string(args.score), shownTotal == "-" ? "0" : shownTotal)
+      << "the score the result showed";
   ASSERT_NE(args.gameData, nullptr);
   EXPECT_EQ(static_cast<int32_t>(args.gameData->gameType), c.gameType);
   const std::vector<uint8_t> bytes(args.gameData->gameData.begin(), args.gameData->gameData.end());
@@ -144,17 +152,22 @@ TEST_P(GameRunE2eTest, TheGamePlayedFromTheLobbyEndsAtItsResultWithItsMovesAndSc
     const So::GameData data = So::DecodeGameData(bytes);
     std::vector<std::string> kinds;
     for (const auto& log : data.GameLogList) {
-      if (dynamic_cast<const So::Stock_Touched*>(log.get())) kinds.push_back("stock");
-      else if (dynamic_cast<const So::Card_Touched*>(log.get())) kinds.push_back("touch");
-      else if (dynamic_cast<const So::DropCard*>(log.get())) kinds.push_back("drop");
-      else if (dynamic_cast<const So::ExitGame*>(log.get())) kinds.push_back("exit");
-      else kinds.push_back("other");
+      if (dynamic_cast<const So::Stock_Touched*>(log.get()))
+        kinds.push_back("stock");
+      else if (dynamic_cast<const So::Card_Touched*>(log.get()))
+        kinds.push_back("touch");
+      else if (dynamic_cast<const So::DropCard*>(log.get()))
+        kinds.push_back("drop");
+      else if (dynamic_cast<const So::ExitGame*>(log.get()))
+        kinds.push_back("exit");
+      else
+        kinds.push_back("other");
     }
     std::vector<std::string> played;
     for (const std::string& move : moves) {
-      played.push_back(move.find(": tap the stock") != std::string::npos ? "stock"
+      played.push_back(move.find(": tap the stock") != std::string::npos    ? "stock"
                        : move.find(" to a foundation") != std::string::npos ? "touch"
-                                                                             : "drop");
+                                                                            : "drop");
     }
     played.push_back("exit");
     EXPECT_EQ(kinds, played) << "each move's log, in order, then the exit";
@@ -166,8 +179,9 @@ TEST_P(GameRunE2eTest, TheGamePlayedFromTheLobbyEndsAtItsResultWithItsMovesAndSc
       marks += dynamic_cast<const Rz::DoMarking*>(log.get()) ? 1 : 0;
       calls += dynamic_cast<const Rz::DoRozed*>(log.get()) ? 1 : 0;
     }
-    const auto called = static_cast<std::size_t>(
-        std::count_if(moves.begin(), moves.end(), [](const std::string& m) { return m.find(": call Rozed") != std::string::npos; }));
+    const auto called = static_cast<std::size_t>(std::count_if(
+        moves.begin(), moves.end(),
+        [](const std::string& m) { return m.find(": call Rozed") != std::string::npos; }));
     EXPECT_EQ(marks, moves.size() - called) << "each mark's log";
     EXPECT_EQ(calls, called) << "each Rozed call's log";
     // The board's completed lines light the Rozed button, and the player's tap on it reaches it.
@@ -175,7 +189,8 @@ TEST_P(GameRunE2eTest, TheGamePlayedFromTheLobbyEndsAtItsResultWithItsMovesAndSc
   } else {
     const Bb::GameData data = Bb::DecodeGameData(bytes);
     std::size_t shots = 0;
-    for (const auto& log : data.GameLogList) shots += dynamic_cast<const Bb::BubbleShootLog*>(log.get()) ? 1 : 0;
+    for (const auto& log : data.GameLogList)
+      shots += dynamic_cast<const Bb::BubbleShootLog*>(log.get()) ? 1 : 0;
     EXPECT_EQ(shots, moves.size()) << "each shot's log";
   }
 
@@ -187,7 +202,8 @@ INSTANTIATE_TEST_SUITE_P(
     Games, GameRunE2eTest,
     ::testing::Values(GameCase{"Rozed", "Rozed", "league-game", 1, "autoplay: Rozed move ",
                                "autoplay: Rozed result shows total "},
-                      GameCase{"Solitaire", "Solitaire", "solitaire-game", 2, "autoplay: Solitaire move ",
+                      GameCase{"Solitaire", "Solitaire", "solitaire-game", 2,
+                               "autoplay: Solitaire move ",
                                "autoplay: Solitaire result shows total "},
                       GameCase{"Bubble", "Bubble", "bubble-game", 3, "autoplay: bubble shot ",
                                "autoplay: bubble result shows total "}),
@@ -204,15 +220,17 @@ TEST_F(GameRunE2eTest, AGameCodeNamingNoGameGoesBackToTheLobbyThroughTheErrorBox
   // The cash league's entry checks the phone's place against the game's own allowed-location
   // table, which a game that does not exist ships none of: this run carries one.
   const fs::path tables = Content() / "Assets" / "TableData" / "Data_Bundle";
-  fs::copy_file(tables / "Data_Allow_Location_Rozed.json", tables / "Data_Allow_Location_Poker.json");
+  fs::copy_file(tables / "Data_Allow_Location_Rozed.json",
+                tables / "Data_Allow_Location_Poker.json");
   UseGame("Poker");
   StartStandin({"--scenario", "league-game"});
   // The error box's OK is the last tap: the lobby counts only after it.
-  const ClientRun run = RunClient({"--tap", "List_UI_Lobby_League_3", "--tap", "Button_Enter_Cash", "--tap", "ButtonOk",
-                                   "--frames", "6000"});
+  const ClientRun run = RunClient({"--tap", "List_UI_Lobby_League_3", "--tap", "Button_Enter_Cash",
+                                   "--tap", "ButtonOk", "--frames", "6000"});
   ASSERT_EQ(run.code, 0) << run.log.substr(run.log.size() > 6000 ? run.log.size() - 6000 : 0);
-  EXPECT_NE(run.log.find("client: the game code 'Poker' names no game type; it keeps game type 0 (none)"),
-            std::string::npos);
+  EXPECT_NE(
+      run.log.find("client: the game code 'Poker' names no game type; it keeps game type 0 (none)"),
+      std::string::npos);
   EXPECT_NE(run.log.find("game: the game cannot start, back to the lobby: "), std::string::npos)
       << run.log.substr(run.log.size() > 8000 ? run.log.size() - 8000 : 0);
   EXPECT_NE(run.log.find("client: box \"error_popup_title\""), std::string::npos);
@@ -239,10 +257,11 @@ TEST_F(GameRunE2eTest, ASolitaireBoardThatDoesNotLoadGoesBackToTheLobbyThroughTh
     out << broken;
   }
   // The error box's OK is the last tap: the lobby counts only after it.
-  const ClientRun run = RunClient({"--tap", "List_UI_Lobby_League_3", "--tap", "Button_Enter_Cash", "--tap", "ButtonOk",
-                                   "--frames", "6000"});
+  const ClientRun run = RunClient({"--tap", "List_UI_Lobby_League_3", "--tap", "Button_Enter_Cash",
+                                   "--tap", "ButtonOk", "--frames", "6000"});
   ASSERT_EQ(run.code, 0) << run.log.substr(run.log.size() > 6000 ? run.log.size() - 6000 : 0);
-  EXPECT_NE(run.log.find("game: the game cannot start, back to the lobby: the Solitaire board 'solitaire-board' did not load"),
+  EXPECT_NE(run.log.find("game: the game cannot start, back to the lobby: the Solitaire board "
+                         "'solitaire-board' did not load"),
             std::string::npos);
   const std::vector<std::string> states = run.States();
   ASSERT_GE(states.size(), 3u);
@@ -256,20 +275,25 @@ TEST_F(GameRunE2eTest, ASolitaireBoardThatDoesNotLoadGoesBackToTheLobbyThroughTh
 // every category filled, the score popup settles the board's total against the bot's, its
 // confirm sends one game end whose score is the popup's and whose log holds each category
 // scored, the results screen opens, and the lobby comes back with the room listed.
-TEST_F(GameRunE2eTest, TheFiveDiceMatchPlayedFromTheLobbySendsTheBoardsScoreShowsItsResultsAndComesBack) {
+TEST_F(GameRunE2eTest,
+       TheFiveDiceMatchPlayedFromTheLobbySendsTheBoardsScoreShowsItsResultsAndComesBack) {
   UseGame("Yacht");
   StartStandin({"--scenario", "dice-game", "--call-body", "/ILobbyService/GameEnd"});
-  const ClientRun run = RunClient({"--autoplay", "--show", "--tap", "List_UI_Lobby_League_3", "--tap", "Button_Enter_Cash",
-                                   "--tap", "Button_Leaderboard_Close", "--tap", "Notice_UI_Victory/Collect", "--frames",
-                                   "20000", "--timeout", "300"});
+  const ClientRun run =
+      RunClient({"--autoplay", "--show", "--tap", "List_UI_Lobby_League_3", "--tap",
+                 "Button_Enter_Cash", "--tap", "Button_Leaderboard_Close", "--tap",
+                 "Notice_UI_Victory/Collect", "--frames", "20000", "--timeout", "300"});
   ASSERT_EQ(run.code, 0) << run.log.substr(run.log.size() > 8000 ? run.log.size() - 8000 : 0);
   EXPECT_EQ(ErrorLines(run), std::vector<std::string>{});
   EXPECT_EQ(run.MissingContentLines(), std::vector<std::string>{});
-  EXPECT_NE(run.log.find("client: the game code 'Yacht' plays game type YACHT (4) in its YachtScene"), std::string::npos);
+  EXPECT_NE(
+      run.log.find("client: the game code 'Yacht' plays game type YACHT (4) in its YachtScene"),
+      std::string::npos);
   const std::vector<std::string> states = run.States();
   ASSERT_GE(states.size(), 4u);
   EXPECT_EQ(std::vector<std::string>(states.end() - 4, states.end()),
-            (std::vector<std::string>{"AppState_LoadGame", "AppState_Game", "AppState_LoadLobby", "AppState_Lobby"}));
+            (std::vector<std::string>{"AppState_LoadGame", "AppState_Game", "AppState_LoadLobby",
+                                      "AppState_Lobby"}));
 
   // The last match played (a lost match the popup offers to play again is played again).
   std::size_t rolls = 0, scored = 0;
@@ -280,13 +304,19 @@ TEST_F(GameRunE2eTest, TheFiveDiceMatchPlayedFromTheLobbySendsTheBoardsScoreShow
     if (line == "autoplay: dice taps the score popup's retry") rolls = scored = 0;
     if (line == "autoplay: dice taps the score popup's confirm") confirmed = true;
     if (line.rfind("autoplay: dice results screen ", 0) == 0) resultsScreen = line;
-    if (line.rfind("autoplay: dice move ", 0) == 0) (line.find(" rolls holding ") != std::string::npos ? rolls : scored)++;
+    if (line.rfind("autoplay: dice move ", 0) == 0)
+      (line.find(" rolls holding ") != std::string::npos ? rolls : scored)++;
     if (line.rfind("autoplay: dice board totals ", 0) == 0) {
-      ASSERT_EQ(std::sscanf(line.c_str(), "autoplay: dice board totals %d and %d", &shownTotal, &shownCoach), 2) << line;
+      ASSERT_EQ(std::sscanf(line.c_str(), "autoplay: dice board totals %d and %d", &shownTotal,
+                            &shownCoach),
+                2)
+          << line;
     }
     if (line.rfind("autoplay: dice result shows score ", 0) == 0) {
       int moves = 0;
-      ASSERT_EQ(std::sscanf(line.c_str(), "autoplay: dice result shows score %d, time bonus %d, coach %d after %d moves and %d taps",
+      ASSERT_EQ(std::sscanf(line.c_str(),
+                            "autoplay: dice result shows score %d, time bonus %d, coach %d after "
+                            "%d moves and %d taps",
                             &score, &bonus, &coach, &moves, &taps),
                 5)
           << line;
@@ -295,25 +325,32 @@ TEST_F(GameRunE2eTest, TheFiveDiceMatchPlayedFromTheLobbySendsTheBoardsScoreShow
   EXPECT_GT(rolls, 0u);
   EXPECT_EQ(scored, 13u) << "one category a turn";
   EXPECT_TRUE(confirmed) << "the popup's confirm ended the game";
-  EXPECT_GT(taps, static_cast<int>(rolls + 2 * scored)) << "each move made by taps on the board, holds among them";
+  EXPECT_GT(taps, static_cast<int>(rolls + 2 * scored))
+      << "each move made by taps on the board, holds among them";
   ASSERT_GE(score, 0) << "the score popup was shown";
-  EXPECT_NE(run.log.find("OpenGameResultsScreen"), std::string::npos) << "the results screen opened";
+  EXPECT_NE(run.log.find("OpenGameResultsScreen"), std::string::npos)
+      << "the results screen opened";
   // The results screen is on screen under the score popup: both players' boxes and Next (the
   // trophy comes in after the totals, and stands already when the match was played again).
-  EXPECT_EQ(resultsScreen.rfind("autoplay: dice results screen shows PlayerBox, OpponentBox, Next", 0), 0u) << resultsScreen;
+  EXPECT_EQ(
+      resultsScreen.rfind("autoplay: dice results screen shows PlayerBox, OpponentBox, Next", 0),
+      0u)
+      << resultsScreen;
 
   // The picture at the match's end: every category of the league scored on the player's
   // column, which with the upper bonus adds up to the total the board shows.
   const std::vector<std::string> picture = Picture(run.log, "dice match complete");
   ASSERT_FALSE(picture.empty()) << "the screen was shown at the match's end";
   int cardTotal = 0, upper = 0;
-  const char* categories[] = {"Ones", "Twos", "Threes", "Fours", "Fives", "Sixes", "ThreeOfAKind", "FourOfAKind",
-                              "FullHouse", "SmallStraight", "LargeStraight", "Quintzo", "Chance"};
+  const char* categories[] = {"Ones",      "Twos",          "Threes",        "Fours",
+                              "Fives",     "Sixes",         "ThreeOfAKind",  "FourOfAKind",
+                              "FullHouse", "SmallStraight", "LargeStraight", "Quintzo",
+                              "Chance"};
   for (std::size_t i = 0; i < std::size(categories); ++i) {
     const std::string cell = "[" + std::string(categories[i]) + "] \"";
-    const auto line = std::find_if(picture.begin(), picture.end(), [&cell](const std::string& shown) {
-      return shown.find(cell) != std::string::npos;
-    });
+    const auto line = std::find_if(
+        picture.begin(), picture.end(),
+        [&cell](const std::string& shown) { return shown.find(cell) != std::string::npos; });
     ASSERT_NE(line, picture.end()) << categories[i] << " is not filled on the score card";
     const int value = std::stoi(line->substr(line->find(cell) + cell.size()));
     cardTotal += value;
@@ -321,7 +358,9 @@ TEST_F(GameRunE2eTest, TheFiveDiceMatchPlayedFromTheLobbySendsTheBoardsScoreShow
   }
   for (const char* unplayed : {"[Sevens]", "[Eights]", "[SmallFlush]", "[LargeFlush]"}) {
     EXPECT_EQ(std::count_if(picture.begin(), picture.end(),
-                            [unplayed](const std::string& shown) { return shown.find(unplayed) != std::string::npos; }),
+                            [unplayed](const std::string& shown) {
+                              return shown.find(unplayed) != std::string::npos;
+                            }),
               0)
         << unplayed << " is no category of the league";
   }
@@ -329,7 +368,8 @@ TEST_F(GameRunE2eTest, TheFiveDiceMatchPlayedFromTheLobbySendsTheBoardsScoreShow
   EXPECT_EQ(cardTotal, shownTotal) << "the score card adds up to the board's total";
   EXPECT_NE(std::find_if(picture.begin(), picture.end(),
                          [shownTotal](const std::string& shown) {
-                           return shown.find("\"" + std::to_string(shownTotal) + "\"") != std::string::npos;
+                           return shown.find("\"" + std::to_string(shownTotal) + "\"") !=
+                                  std::string::npos;
                          }),
             picture.end())
       << "the board shows its total";
@@ -345,10 +385,12 @@ TEST_F(GameRunE2eTest, TheFiveDiceMatchPlayedFromTheLobbySendsTheBoardsScoreShow
       << "the board's total settled against the bot's, as the popup showed";
   ASSERT_NE(args.gameData, nullptr);
   EXPECT_EQ(static_cast<int32_t>(args.gameData->gameType), 4) << "the five-dice build's game type";
-  const Ya::GameData data = Ya::DecodeGameData(std::span<const uint8_t>(args.gameData->gameData.begin(), args.gameData->gameData.end()));
-  const auto sure = std::count_if(data.GameLogList.begin(), data.GameLogList.end(), [](const auto& entry) {
-    return dynamic_cast<const Ya::SureScoreSelected*>(entry.get()) != nullptr;
-  });
+  const Ya::GameData data = Ya::DecodeGameData(
+      std::span<const uint8_t>(args.gameData->gameData.begin(), args.gameData->gameData.end()));
+  const auto sure =
+      std::count_if(data.GameLogList.begin(), data.GameLogList.end(), [](const auto& entry) {
+        return dynamic_cast<const Ya::SureScoreSelected*>(entry.get()) != nullptr;
+      });
   EXPECT_EQ(static_cast<std::size_t>(sure), scored) << "each category scored is in the game's log";
 
   EXPECT_NE(LastLobbyLine(run).find("results R7#1"), std::string::npos) << LastLobbyLine(run);

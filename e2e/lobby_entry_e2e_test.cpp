@@ -37,39 +37,50 @@ TEST_F(LobbyEntryE2eTest, TheNoticeOpensFirstAndHoldsTheOtherPopupsBackUntilItCl
   EXPECT_NE(run.LastLine().find("last state AppState_Lobby"), std::string::npos) << run.LastLine();
   ExpectNoErrorButTheCollectsFlyWindow(run.log);
   const std::string end = PictureAfter(run.log, "end of run");
-  EXPECT_NE(end.find("  window Popup_UI_Notice(Clone)\n    \"Welcome to the lobby tour!\"\n    [Toggle_NotToday]\n"
+  EXPECT_NE(end.find("  window Popup_UI_Notice(Clone)\n    \"Welcome to the lobby tour!\"\n    "
+                     "[Toggle_NotToday]\n"
                      "    [Button_Notice_Close]\n"),
             std::string::npos)
       << end;
-  EXPECT_EQ(end.find("UI_Event_Mission_Popup"), std::string::npos) << "the event popup waits its turn:\n" << end;
-  EXPECT_EQ(end.find("Popup_UI_Attendance"), std::string::npos) << "the calendar waits its turn:\n" << end;
+  EXPECT_EQ(end.find("UI_Event_Mission_Popup"), std::string::npos)
+      << "the event popup waits its turn:\n"
+      << end;
+  EXPECT_EQ(end.find("Popup_UI_Attendance"), std::string::npos) << "the calendar waits its turn:\n"
+                                                                << end;
 }
 
-TEST_F(LobbyEntryE2eTest, ThePendingEventsPopupFollowsTheNoticeTheTourAndTheMineAndHoldsTheCalendarBackUntilItCloses) {
+TEST_F(LobbyEntryE2eTest,
+       ThePendingEventsPopupFollowsTheNoticeTheTourAndTheMineAndHoldsTheCalendarBackUntilItCloses) {
   StartStandin({"--scenario", "lobby-tour"});
-  const ClientRun run = RunClient({"--show", "--frames", "900", "--tap", "Button_Notice_Close", "--tap",
-                                   "Button_PrizesRanking_Close", "--tap", "Button_Cash_Mine_Close"},
-                                  "");
+  const ClientRun run =
+      RunClient({"--show", "--frames", "900", "--tap", "Button_Notice_Close", "--tap",
+                 "Button_PrizesRanking_Close", "--tap", "Button_Cash_Mine_Close"},
+                "");
   ASSERT_EQ(run.code, 0) << run.LastLine();
   ExpectNoErrorButTheCollectsFlyWindow(run.log);
   // The event's time left, its 100 gems for all gifts, none collected yet, one game of three
   // played towards the first gift of 30 gems; nothing to collect yet.
   const std::string end = PictureAfter(run.log, "end of run");
-  EXPECT_NE(end.find("  window UI_Event_Mission_Popup(Clone)\n"
-                     "    \"3 days left\"\n    \"100\"\n    \"0/3 gifts collected\"\n    [Gauge off] \"1/3\"\n"
-                     "    \"30\"\n    [Button_Event_Collect] \"Collect\"\n    [Button_Event_Close]\n"),
-            std::string::npos)
+  EXPECT_NE(
+      end.find(
+          "  window UI_Event_Mission_Popup(Clone)\n"
+          "    \"3 days left\"\n    \"100\"\n    \"0/3 gifts collected\"\n    [Gauge off] \"1/3\"\n"
+          "    \"30\"\n    [Button_Event_Collect] \"Collect\"\n    [Button_Event_Close]\n"),
+      std::string::npos)
       << end;
   EXPECT_EQ(end.find("Popup_UI_Notice"), std::string::npos) << end;
-  EXPECT_EQ(end.find("Popup_UI_Attendance"), std::string::npos) << "the calendar waits its turn:\n" << end;
+  EXPECT_EQ(end.find("Popup_UI_Attendance"), std::string::npos) << "the calendar waits its turn:\n"
+                                                                << end;
 }
 
-TEST_F(LobbyEntryE2eTest, TheAttendanceCalendarOpensAfterTheEventAndItsCollectSendsTodaysClaimOnce) {
+TEST_F(LobbyEntryE2eTest,
+       TheAttendanceCalendarOpensAfterTheEventAndItsCollectSendsTodaysClaimOnce) {
   StartStandin({"--scenario", "lobby-tour"});
-  const ClientRun run = RunClient(
-      {"--show", "--frames", "1300", "--tap", "Button_Notice_Close", "--tap", "Button_PrizesRanking_Close", "--tap",
-       "Button_Cash_Mine_Close", "--tap", "Button_Event_Close", "--tap", "BtnCollect", "--tap", "Button_Claim"},
-      "");
+  const ClientRun run =
+      RunClient({"--show", "--frames", "1300", "--tap", "Button_Notice_Close", "--tap",
+                 "Button_PrizesRanking_Close", "--tap", "Button_Cash_Mine_Close", "--tap",
+                 "Button_Event_Close", "--tap", "BtnCollect", "--tap", "Button_Claim"},
+                "");
   ASSERT_EQ(run.code, 0) << run.LastLine();
   EXPECT_NE(run.LastLine().find("last state AppState_Lobby"), std::string::npos) << run.LastLine();
   ExpectNoErrorButTheCollectsFlyWindow(run.log);
@@ -77,13 +88,16 @@ TEST_F(LobbyEntryE2eTest, TheAttendanceCalendarOpensAfterTheEventAndItsCollectSe
   // Tapped once the calendar was open: its seven days with their gems, today's collect, and
   // over it the claim popup offering today's 20 gems (or 40 after an advert).
   const std::string collecting = PictureAfter(run.log, "after tap BtnCollect");
-  EXPECT_NE(collecting.find("  window AdvertisingRewardCollection(Clone)\n    \"20\"\n    [Button_More] \"40\"\n"),
-            std::string::npos)
+  EXPECT_NE(
+      collecting.find(
+          "  window AdvertisingRewardCollection(Clone)\n    \"20\"\n    [Button_More] \"40\"\n"),
+      std::string::npos)
       << collecting;
-  EXPECT_NE(collecting.find("  window Popup_UI_Attendance(Clone)\n"
-                            "    \"Day 1\"\n    \"20\"\n    \"Day 2\"\n    \"30\"\n    \"Day 3\"\n    \"40\"\n"
-                            "    \"Day 4\"\n    \"50\"\n    \"Day 5\"\n    \"60\"\n    \"Day 6\"\n    \"70\"\n"
-                            "    \"Day 7\"\n    \"80\"\n    [BtnCollect]\n    [Button_Close]\n"),
+  EXPECT_NE(collecting.find(
+                "  window Popup_UI_Attendance(Clone)\n"
+                "    \"Day 1\"\n    \"20\"\n    \"Day 2\"\n    \"30\"\n    \"Day 3\"\n    \"40\"\n"
+                "    \"Day 4\"\n    \"50\"\n    \"Day 5\"\n    \"60\"\n    \"Day 6\"\n    \"70\"\n"
+                "    \"Day 7\"\n    \"80\"\n    [BtnCollect]\n    [Button_Close]\n"),
             std::string::npos)
       << collecting;
   EXPECT_EQ(collecting.find("UI_Event_Mission_Popup"), std::string::npos) << collecting;
@@ -100,15 +114,18 @@ TEST_F(LobbyEntryE2eTest, TheAttendanceCalendarOpensAfterTheEventAndItsCollectSe
   const std::string end = PictureAfter(run.log, "end of run");
   EXPECT_EQ(end.find("Popup_UI_Attendance"), std::string::npos) << end;
   EXPECT_EQ(end.find("AdvertisingRewardCollection"), std::string::npos) << end;
-  EXPECT_NE(end.find("[Button_Gem] \"270\"\n    [Button_Cash] \"$12\"\n"), std::string::npos) << end;
+  EXPECT_NE(end.find("[Button_Gem] \"270\"\n    [Button_Cash] \"$12\"\n"), std::string::npos)
+      << end;
 }
 
-TEST_F(LobbyEntryE2eTest, ThePopupsClosedWithoutCollectingSendNoClaimAndTheNoticeHiddenForTodayStaysHidden) {
+TEST_F(LobbyEntryE2eTest,
+       ThePopupsClosedWithoutCollectingSendNoClaimAndTheNoticeHiddenForTodayStaysHidden) {
   StartStandin({"--scenario", "lobby-tour"});
-  const ClientRun run = RunClient({"--show", "--frames", "1000", "--tap", "Toggle_NotToday", "--tap",
-                                   "Button_Notice_Close", "--tap", "Button_PrizesRanking_Close", "--tap",
-                                   "Button_Cash_Mine_Close", "--tap", "Button_Event_Close", "--tap", "Button_Close"},
-                                  "");
+  const ClientRun run =
+      RunClient({"--show", "--frames", "1000", "--tap", "Toggle_NotToday", "--tap",
+                 "Button_Notice_Close", "--tap", "Button_PrizesRanking_Close", "--tap",
+                 "Button_Cash_Mine_Close", "--tap", "Button_Event_Close", "--tap", "Button_Close"},
+                "");
   ASSERT_EQ(run.code, 0) << run.LastLine();
   ExpectNoErrorButTheCollectsFlyWindow(run.log);
   const std::string end = PictureAfter(run.log, "end of run");
@@ -118,7 +135,9 @@ TEST_F(LobbyEntryE2eTest, ThePopupsClosedWithoutCollectingSendNoClaimAndTheNotic
   EXPECT_NE(end.find("[Button_Gem] \"250\""), std::string::npos) << end;
   const std::vector<std::string> calls = Calls();
   for (const char* method : {kClaim, "/ILobbyService/Complete_Lobby_Event_V2"}) {
-    EXPECT_EQ(std::count_if(calls.begin(), calls.end(), [&](const std::string& call) { return Method(call) == method; }), 0)
+    EXPECT_EQ(std::count_if(calls.begin(), calls.end(),
+                            [&](const std::string& call) { return Method(call) == method; }),
+              0)
         << method;
   }
 
@@ -137,18 +156,22 @@ TEST_F(LobbyEntryE2eTest, ThePopupsClosedWithoutCollectingSendNoClaimAndTheNotic
 // skip what was shown, until the notice leads straight to the event popup.
 TEST_F(LobbyEntryE2eTest, TheDailyPopupsOpenAtTheDaysFirstEntryAndNotAgainOnLaterStartsThatDay) {
   StartStandin({"--scenario", "lobby-tour"});
-  const std::vector<std::string> closeTheNotice = {"--show", "--frames", "800", "--tap", "Button_Notice_Close"};
+  const std::vector<std::string> closeTheNotice = {"--show", "--frames", "800", "--tap",
+                                                   "Button_Notice_Close"};
   const ClientRun first = RunClient(closeTheNotice, "");
   ASSERT_EQ(first.code, 0) << first.LastLine();
   ExpectNoErrorButTheCollectsFlyWindow(first.log);
   // The cash lobby's ranking, its five days left.
   const std::string tour = PictureAfter(first.log, "end of run");
-  EXPECT_NE(tour.find("  window UI_Event_PrizesRanking_Entry_Popup(Clone)\n    \"Cash Prize Ranking\"\n"
-                      "    \"Play cash leagues to climb the ranking and win prizes!\"\n    \"5 days left\"\n"
-                      "    [Button_PrizesRanking_Close]\n"),
-            std::string::npos)
+  EXPECT_NE(
+      tour.find(
+          "  window UI_Event_PrizesRanking_Entry_Popup(Clone)\n    \"Cash Prize Ranking\"\n"
+          "    \"Play cash leagues to climb the ranking and win prizes!\"\n    \"5 days left\"\n"
+          "    [Button_PrizesRanking_Close]\n"),
+      std::string::npos)
       << tour;
-  for (const char* waiting : {"Popup_UI_Notice", "Popup_UI_Cash_Mine_Event", "UI_Event_Mission_Popup"}) {
+  for (const char* waiting :
+       {"Popup_UI_Notice", "Popup_UI_Cash_Mine_Event", "UI_Event_Mission_Popup"}) {
     EXPECT_EQ(tour.find(waiting), std::string::npos) << waiting << "\n" << tour;
   }
 
@@ -158,13 +181,17 @@ TEST_F(LobbyEntryE2eTest, TheDailyPopupsOpenAtTheDaysFirstEntryAndNotAgainOnLate
   // The mine's gauge at 300 of 1000 towards its $20 pool, its two days left and the player's
   // three pickaxes.
   const std::string mine = PictureAfter(second.log, "end of run");
-  EXPECT_NE(mine.find("  window Popup_UI_Cash_Mine_Event(Clone)\n    [Gauge_Cash_Mine] \"30%\" \"$20\"\n"
-                      "    \"300 / 1,000 mined\"\n    \"2 days left\"\n    [Pickaxe_Gauge]\n    \"3 pickaxes\"\n"
-                      "    [Button_Cash_Mine_Mining]\n    [Button_Cash_Mine_Close]\n"),
-            std::string::npos)
+  EXPECT_NE(
+      mine.find("  window Popup_UI_Cash_Mine_Event(Clone)\n    [Gauge_Cash_Mine] \"30%\" \"$20\"\n"
+                "    \"300 / 1,000 mined\"\n    \"2 days left\"\n    [Pickaxe_Gauge]\n    \"3 "
+                "pickaxes\"\n"
+                "    [Button_Cash_Mine_Mining]\n    [Button_Cash_Mine_Close]\n"),
+      std::string::npos)
       << mine;
   EXPECT_EQ(mine.find("UI_Event_PrizesRanking_Entry_Popup"), std::string::npos) << mine;
-  EXPECT_EQ(mine.find("UI_Event_Mission_Popup"), std::string::npos) << "the event popup waits its turn:\n" << mine;
+  EXPECT_EQ(mine.find("UI_Event_Mission_Popup"), std::string::npos)
+      << "the event popup waits its turn:\n"
+      << mine;
 
   const ClientRun third = RunClient(closeTheNotice, "");
   ASSERT_EQ(third.code, 0) << third.LastLine();

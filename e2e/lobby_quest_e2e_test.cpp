@@ -16,20 +16,25 @@ using e2e::ClientRun;
 using e2e::Lines;
 using LobbyQuestE2eTest = e2e::ClientRunTest;
 
-TEST_F(LobbyQuestE2eTest, TheLobbyToursQuestButtonPicksTheQuestTabWhoseReachedGoalsCollectSendsItsClaimAndClearsTheBadge) {
+TEST_F(
+    LobbyQuestE2eTest,
+    TheLobbyToursQuestButtonPicksTheQuestTabWhoseReachedGoalsCollectSendsItsClaimAndClearsTheBadge) {
   StartStandin({"--scenario", "lobby-tour"});
   const std::string tap = "Renewal_UI_Quest_Sub_Component_PLAY/Collect";
-  // The notice, the tour's and the cash mine's popups, the event popup and the attendance calendar the lobby
-  // opens at entry are closed first, as a player does.
-  const ClientRun run = RunClient({"--show", "--frames", "1100", "--tap", "Button_Notice_Close", "--tap",
-                                   "Button_PrizesRanking_Close", "--tap", "Button_Cash_Mine_Close", "--tap",
-                                   "Button_Event_Close", "--tap", "Button_Close", "--tap", "Btn_Quest", "--tap", tap},
-                                  "");
+  // The notice, the tour's and the cash mine's popups, the event popup and the attendance calendar
+  // the lobby opens at entry are closed first, as a player does.
+  const ClientRun run =
+      RunClient({"--show", "--frames", "1100", "--tap", "Button_Notice_Close", "--tap",
+                 "Button_PrizesRanking_Close", "--tap", "Button_Cash_Mine_Close", "--tap",
+                 "Button_Event_Close", "--tap", "Button_Close", "--tap", "Btn_Quest", "--tap", tap},
+                "");
   ASSERT_EQ(run.code, 0) << run.LastLine();
   // The claim's reward flies into the top bar through the collect popup's fly windows: the run
   // logs no error.
-  for (const std::string& line : Lines(run.log)) EXPECT_EQ(line.find("[error]"), std::string::npos) << line;
-  EXPECT_NE(run.log.find("[Effect_UI_Currency(Clone)] OnOpen"), std::string::npos) << "a fly window opened";
+  for (const std::string& line : Lines(run.log))
+    EXPECT_EQ(line.find("[error]"), std::string::npos) << line;
+  EXPECT_NE(run.log.find("[Effect_UI_Currency(Clone)] OnOpen"), std::string::npos)
+      << "a fly window opened";
 
   // The tap found the reached goal's collect button; right after it the claim plays: the goal
   // listed first without its button, the other with its shortcut.
@@ -53,7 +58,8 @@ TEST_F(LobbyQuestE2eTest, TheLobbyToursQuestButtonPicksTheQuestTabWhoseReachedGo
 
   // The bottom bar's Quest button picked the Quest tab, which carries its badge while the goal
   // waits to be collected (the claim is only sent at the tap) and none once the claim is answered.
-  EXPECT_NE(run.log.find("\nclient_headless: lobby current Quest; "), std::string::npos) << run.LastLine();
+  EXPECT_NE(run.log.find("\nclient_headless: lobby current Quest; "), std::string::npos)
+      << run.LastLine();
   const std::string badged = "[Btn_Quest] \"Quests\" \"";
   EXPECT_NE(tapped.find(badged), std::string::npos) << tapped;
 
@@ -62,16 +68,20 @@ TEST_F(LobbyQuestE2eTest, TheLobbyToursQuestButtonPicksTheQuestTabWhoseReachedGo
   std::vector<std::string> claims;
   for (const std::string& call : Calls()) {
     methods.push_back(Method(call));
-    if (Method(call) == "/ILobbyService/Complete_Lobby_Quest_V2") claims.push_back(call.substr(call.find("args=")));
+    if (Method(call) == "/ILobbyService/Complete_Lobby_Quest_V2")
+      claims.push_back(call.substr(call.find("args=")));
   }
   EXPECT_EQ(claims, std::vector<std::string>{"args=[7, 2, false]"});
-  const auto claim = std::find(methods.begin(), methods.end(), "/ILobbyService/Complete_Lobby_Quest_V2");
+  const auto claim =
+      std::find(methods.begin(), methods.end(), "/ILobbyService/Complete_Lobby_Quest_V2");
   EXPECT_NE(std::find(methods.begin(), claim, "/ILobbyService/ClearReddot"), claim);
 
   // At the end the list is the server's next answer: one goal of two received, shown last.
   const std::string end = PictureAfter(run.log, "end of run");
-  EXPECT_NE(end.find("    [Gauge]\n    \"1/2\"\n    [Bar]\n    \"2/3\"\n    \"Play gamesRepeat 3 times\"\n    [Go]\n"
-                     "    \"10\"\n    [Bar]\n    \"1/1\"\n    \"Play games\"\n    \"15\"\n    [CollectMain]\n"),
+  EXPECT_NE(end.find("    [Gauge]\n    \"1/2\"\n    [Bar]\n    \"2/3\"\n    \"Play gamesRepeat 3 "
+                     "times\"\n    [Go]\n"
+                     "    \"10\"\n    [Bar]\n    \"1/1\"\n    \"Play games\"\n    \"15\"\n    "
+                     "[CollectMain]\n"),
             std::string::npos)
       << end;
   EXPECT_NE(end.find("[Btn_Quest] \"Quests\"\n"), std::string::npos) << end;

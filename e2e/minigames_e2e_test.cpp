@@ -24,23 +24,24 @@ constexpr const char* kClaimName = "Popup_UI_MiniGame_Reward";
 
 struct MiniGameRoad {
   const char* name;
-  const char* icon;         // the strip's mark of the game, which a tap opens it with
-  const char* component;    // the call that fetched the game's prizes (or started its play), with
-                            // its arguments
+  const char* icon;       // the strip's mark of the game, which a tap opens it with
+  const char* component;  // the call that fetched the game's prizes (or started its play), with
+                          // its arguments
   std::vector<std::string> components;
-  const char* prize;        // the prize call, with its arguments (those that start so, for a
-  std::string prizeArgs;    // prize the player's aim decides: "...[" ends such a start)
-  const char* amount;       // the top bar's amount the prize raised: "Button_Gem" or "Button_Cash"
-  const char* raised;       // and what it shows at the end
-  const char* tickets;      // the top bar's tickets at the end
-  bool claimed;             // the prize came through the claim popup (a bee cell's lands at once)
+  const char* prize;      // the prize call, with its arguments (those that start so, for a
+  std::string prizeArgs;  // prize the player's aim decides: "...[" ends such a start)
+  const char* amount;     // the top bar's amount the prize raised: "Button_Gem" or "Button_Cash"
+  const char* raised;     // and what it shows at the end
+  const char* tickets;    // the top bar's tickets at the end
+  bool claimed;           // the prize came through the claim popup (a bee cell's lands at once)
 };
 
 class MiniGamesRunTest : public e2e::ClientRunTest {
  protected:
   // The quest tab first: the strip's marks are tapped once the page holding them is shown.
   ClientRun Play(const char* icon) {
-    return RunClient({"--frames", "1500", "--show", "--autoplay", "--tap", "Btn_Quest", "--tap", icon}, "");
+    return RunClient(
+        {"--frames", "1500", "--show", "--autoplay", "--tap", "Btn_Quest", "--tap", icon}, "");
   }
 
   std::vector<std::string> ArgsOf(const std::string& method) const {
@@ -59,8 +60,10 @@ class MiniGamesRunTest : public e2e::ClientRunTest {
     std::string text;
     bool inside = false;
     for (const std::string& line : picture) {
-      if (line.rfind("  window ", 0) == 0) inside = line == "  window " + name;
-      else if (inside) text += line + "\n";
+      if (line.rfind("  window ", 0) == 0)
+        inside = line == "  window " + name;
+      else if (inside)
+        text += line + "\n";
     }
     return text;
   }
@@ -69,7 +72,9 @@ class MiniGamesRunTest : public e2e::ClientRunTest {
     for (const std::string& line : lines) text += line + "\n";
     return text;
   }
-  static std::string Tail(const std::string& log) { return log.substr(log.size() > 6000 ? log.size() - 6000 : 0); }
+  static std::string Tail(const std::string& log) {
+    return log.substr(log.size() > 6000 ? log.size() - 6000 : 0);
+  }
   // The collect popup lands the amounts on the top bar without a fly-in window, which the client
   // does not ship yet, and says so; any other error line is a fault.
   static void ExpectNoError(const std::string& log) {
@@ -82,7 +87,8 @@ class MiniGamesRunTest : public e2e::ClientRunTest {
   }
 };
 
-class MiniGamesE2eTest : public MiniGamesRunTest, public ::testing::WithParamInterface<MiniGameRoad> {};
+class MiniGamesE2eTest : public MiniGamesRunTest,
+                         public ::testing::WithParamInterface<MiniGameRoad> {};
 
 TEST_P(MiniGamesE2eTest, TheMiniGameIsPlayedToItsPrizeWhichTheServerGrantsAndTheTopBarShows) {
   const MiniGameRoad& road = GetParam();
@@ -110,15 +116,21 @@ TEST_P(MiniGamesE2eTest, TheMiniGameIsPlayedToItsPrizeWhichTheServerGrantsAndThe
   } else {
     EXPECT_EQ(prizes[0], road.prizeArgs);
   }
-  EXPECT_EQ(run.log.find("autoplay: mini-game prize claimed\n") != std::string::npos, road.claimed) << Tail(run.log);
+  EXPECT_EQ(run.log.find("autoplay: mini-game prize claimed\n") != std::string::npos, road.claimed)
+      << Tail(run.log);
 
   // Both top bars, the game's and the lobby's, show the prize landed and the ticket spent.
   const auto picture = EndPicture(run.log);
   for (const char* bar : {"Top_UI_Mission_Menu(Clone)", "Top_Common_Menu(Clone)"}) {
     const std::string shown = Window(picture, bar);
-    EXPECT_NE(shown.find("[" + std::string(road.amount) + "] \"" + road.raised + "\""), std::string::npos)
-        << bar << "\n" << Joined(picture);
-    EXPECT_NE(shown.find(std::string("[Button_Ticket] \"") + road.tickets + "\""), std::string::npos) << bar << "\n" << shown;
+    EXPECT_NE(shown.find("[" + std::string(road.amount) + "] \"" + road.raised + "\""),
+              std::string::npos)
+        << bar << "\n"
+        << Joined(picture);
+    EXPECT_NE(shown.find(std::string("[Button_Ticket] \"") + road.tickets + "\""),
+              std::string::npos)
+        << bar << "\n"
+        << shown;
   }
 }
 
@@ -126,20 +138,54 @@ INSTANTIATE_TEST_SUITE_P(
     Road, MiniGamesE2eTest,
     ::testing::Values(
         // The nine cards at five tickets; the first card picked shows the drawn prize, 20 gems.
-        MiniGameRoad{"LuckyCard", "MiniGame_LUCKYCARD", "/ILobbyService/GetMinigameComponentLuckyCard", {"4"},
-                     "/ILobbyService/MinigamePlayGacha_V2", "[4, false]", "Button_Gem", "120", "4", true},
+        MiniGameRoad{"LuckyCard",
+                     "MiniGame_LUCKYCARD",
+                     "/ILobbyService/GetMinigameComponentLuckyCard",
+                     {"4"},
+                     "/ILobbyService/MinigamePlayGacha_V2",
+                     "[4, false]",
+                     "Button_Gem",
+                     "120",
+                     "4",
+                     true},
         // The three machines asked for in turn; all cost five tickets, so the roulette takes the
         // last of them, gold, and spins it for the drawn wedge, 20 gems.
-        MiniGameRoad{"Roulette", "MiniGame_ROULETTE", "/ILobbyService/GetMinigameComponentRoulette", {"1", "2", "3"},
-                     "/ILobbyService/MinigamePlayGacha_V2", "[3, false]", "Button_Gem", "120", "4", true},
+        MiniGameRoad{"Roulette",
+                     "MiniGame_ROULETTE",
+                     "/ILobbyService/GetMinigameComponentRoulette",
+                     {"1", "2", "3"},
+                     "/ILobbyService/MinigamePlayGacha_V2",
+                     "[3, false]",
+                     "Button_Gem",
+                     "120",
+                     "4",
+                     true},
         // The first stage's seven cells; the last one opened holds 0.50 cash, on the 1.00 held.
-        MiniGameRoad{"Bumblebee", "MiniGame_BUMBLEBEE", "/ILobbyService/GetMinigameComponentBumbleBee", {"6"},
-                     "/ILobbyService/MinigamePlayBumbleBee_V2", "[6, 1, 7, false]", "Button_Cash", "$1.50", "4", false},
+        MiniGameRoad{"Bumblebee",
+                     "MiniGame_BUMBLEBEE",
+                     "/ILobbyService/GetMinigameComponentBumbleBee",
+                     {"6"},
+                     "/ILobbyService/MinigamePlayBumbleBee_V2",
+                     "[6, 1, 7, false]",
+                     "Button_Cash",
+                     "$1.50",
+                     "4",
+                     false},
         // Six prizes on the rim; the play started with one ticket (ticket number 42) and its
         // clear reports one prize index (or 0) per knife thrown, answered with 30 gems.
-        MiniGameRoad{"FruitSlice", "MiniGame_FRUITSLICE", "/ILobbyService/MinigameStartFruitSlice_V2", {"[5, false]"},
-                     "/ILobbyService/MinigameClearFruitSlice", "[5, 42, [", "Button_Gem", "130", "4", true}),
-    [](const ::testing::TestParamInfo<MiniGameRoad>& info) { return std::string(info.param.name); });
+        MiniGameRoad{"FruitSlice",
+                     "MiniGame_FRUITSLICE",
+                     "/ILobbyService/MinigameStartFruitSlice_V2",
+                     {"[5, false]"},
+                     "/ILobbyService/MinigameClearFruitSlice",
+                     "[5, 42, [",
+                     "Button_Gem",
+                     "130",
+                     "4",
+                     true}),
+    [](const ::testing::TestParamInfo<MiniGameRoad>& info) {
+      return std::string(info.param.name);
+    });
 
 // A spin whose prize call fails: the server answers it with an internal error (a gRPC status),
 // or refuses it with an error code the roulette handles. The failure's box shows, with the code's
@@ -147,18 +193,22 @@ INSTANTIATE_TEST_SUITE_P(
 // and tickets the server last gave.
 struct FailedPrize {
   const char* name;
-  const char* status;      // the prize call's scripted answer
-  const char* errorCode;   // the error code it refuses with, or null for a gRPC status
-  const char* box;         // the title key of the box the failure shows
+  const char* status;     // the prize call's scripted answer
+  const char* errorCode;  // the error code it refuses with, or null for a gRPC status
+  const char* box;        // the title key of the box the failure shows
 };
 
-void PrintTo(const FailedPrize& row, std::ostream* out) { *out << row.name; }
+void PrintTo(const FailedPrize& row, std::ostream* out) {
+  *out << row.name;
+}
 
-class FailedPrizeE2eTest : public MiniGamesRunTest, public ::testing::WithParamInterface<FailedPrize> {};
+class FailedPrizeE2eTest : public MiniGamesRunTest,
+                           public ::testing::WithParamInterface<FailedPrize> {};
 
 TEST_P(FailedPrizeE2eTest, AFailedPrizeCallShowsItsBoxAndGrantsNothing) {
   const FailedPrize& row = GetParam();
-  StartStandin({"--scenario", "minigames", "--status", std::string("/ILobbyService/MinigamePlayGacha_V2=") + row.status});
+  StartStandin({"--scenario", "minigames", "--status",
+                std::string("/ILobbyService/MinigamePlayGacha_V2=") + row.status});
   std::vector<std::string> args{"--frames", "1500", "--show", "--autoplay"};
   // The network error box is closed, and the game's top bar takes touches again; the refusal's
   // box stays open, over the game, for the picture to show.
@@ -168,15 +218,18 @@ TEST_P(FailedPrizeE2eTest, AFailedPrizeCallShowsItsBoxAndGrantsNothing) {
   ASSERT_EQ(run.code, 0) << Tail(run.log);
   ExpectNoError(run.log);
   EXPECT_EQ(ArgsOf("/ILobbyService/MinigamePlayGacha_V2"), std::vector<std::string>{"[3, false]"});
-  EXPECT_NE(run.log.find(std::string("client: box \"") + row.box + "\""), std::string::npos) << Tail(run.log);
+  EXPECT_NE(run.log.find(std::string("client: box \"") + row.box + "\""), std::string::npos)
+      << Tail(run.log);
   EXPECT_EQ(run.log.find("autoplay: mini-game prize claimed"), std::string::npos);
   EXPECT_EQ(run.log.find(std::string(kClaimName) + "(Clone)] OnOpen"), std::string::npos);
   const auto picture = EndPicture(run.log);
-  EXPECT_NE(Window(picture, "Top_UI_Mission_Menu(Clone)").find("[Button_MiniGame_Back]"), std::string::npos)
+  EXPECT_NE(Window(picture, "Top_UI_Mission_Menu(Clone)").find("[Button_MiniGame_Back]"),
+            std::string::npos)
       << Joined(picture);
   for (const char* bar : {"Top_UI_Mission_Menu(Clone)", "Top_Common_Menu(Clone)"}) {
     const std::string shown = Window(picture, bar);
-    EXPECT_NE(shown.find("[Button_Gem] \"100\""), std::string::npos) << bar << "\n" << Joined(picture);
+    EXPECT_NE(shown.find("[Button_Gem] \"100\""), std::string::npos) << bar << "\n"
+                                                                     << Joined(picture);
     EXPECT_NE(shown.find("[Button_Ticket] \"5\""), std::string::npos) << bar << "\n" << shown;
   }
   if (row.errorCode) {
@@ -184,9 +237,11 @@ TEST_P(FailedPrizeE2eTest, AFailedPrizeCallShowsItsBoxAndGrantsNothing) {
     // number, as a live build shows a code the content has no text of its own for.
     Corvel::Shared::ErrorCode code{};
     ASSERT_TRUE(rt::TryParse(row.errorCode, code));
-    ASSERT_TRUE(ShippedText(row.errorCode).empty()) << "the content ships a text of its own for " << row.errorCode;
+    ASSERT_TRUE(ShippedText(row.errorCode).empty())
+        << "the content ships a text of its own for " << row.errorCode;
     const std::string box = "  Box_UI_MessageOk2\n    \"" + ShippedText(row.box) + "\"\n    \"" +
-                            ShippedText("Unknown_Error") + "(" + std::to_string(static_cast<int32_t>(code)) + ")\"\n";
+                            ShippedText("Unknown_Error") + "(" +
+                            std::to_string(static_cast<int32_t>(code)) + ")\"\n";
     EXPECT_NE(Joined(picture).find(box), std::string::npos) << box << Joined(picture);
   }
 }
@@ -194,8 +249,8 @@ TEST_P(FailedPrizeE2eTest, AFailedPrizeCallShowsItsBoxAndGrantsNothing) {
 INSTANTIATE_TEST_SUITE_P(
     Prize, FailedPrizeE2eTest,
     ::testing::Values(FailedPrize{"InternalError", "13", nullptr, "System_Network_Error_Title"},
-                      FailedPrize{"NotEnoughTickets", "NOT_ENOUGH_MINIGAME_TICKET", "NOT_ENOUGH_MINIGAME_TICKET",
-                                  "error_popup_title"}),
+                      FailedPrize{"NotEnoughTickets", "NOT_ENOUGH_MINIGAME_TICKET",
+                                  "NOT_ENOUGH_MINIGAME_TICKET", "error_popup_title"}),
     [](const ::testing::TestParamInfo<FailedPrize>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -76,7 +76,9 @@ struct Row {
   const char* defaults = nullptr;
 };
 
-void PrintTo(const Row& row, std::ostream* out) { *out << row.name; }
+void PrintTo(const Row& row, std::ostream* out) {
+  *out << row.name;
+}
 
 template <class Record>
 Read CodeAnd(const rt::Ref<Record>& record, const std::function<std::string(const Record&)>& kept) {
@@ -126,7 +128,8 @@ TEST_P(RefusalRecordsE2eTest, TheRefusalDecodesAsTheMethodsOwnAnswerRecordWithTh
   }
   ASSERT_EQ(answers.size(), 1u);
   EXPECT_EQ(answers[0].rfind(" -> refused [", 0), 0u) << answers[0];
-  EXPECT_NE(answers[0].find(", " + std::to_string(static_cast<int32_t>(named)) + ", "), std::string::npos)
+  EXPECT_NE(answers[0].find(", " + std::to_string(static_cast<int32_t>(named)) + ", "),
+            std::string::npos)
       << answers[0];
 }
 
@@ -134,7 +137,8 @@ INSTANTIATE_TEST_SUITE_P(
     Methods, RefusalRecordsE2eTest,
     ::testing::Values(
         // A mini-game's prize: an enum and an integer lead the record.
-        Row{"MiniGamePrize", "minigames", "/ILobbyService/MinigamePlayGacha_V2", "NOT_ENOUGH_MINIGAME_TICKET",
+        Row{"MiniGamePrize", "minigames", "/ILobbyService/MinigamePlayGacha_V2",
+            "NOT_ENOUGH_MINIGAME_TICKET",
             [](Clients& c) {
               return CodeAnd<S::Gacha_Res_Minigame_Play>(
                   c.Await(c.lobby.MinigamePlayGacha_V2(S::MINIGAME_ID::ROULETTE_GOLD, false)),
@@ -143,12 +147,15 @@ INSTANTIATE_TEST_SUITE_P(
                   });
             }},
         // The bee's cell: a boolean and a nested record.
-        Row{"BeeCell", "minigames", "/ILobbyService/MinigamePlayBumbleBee_V2", "INVALID_MINIGAME_STAGE",
+        Row{"BeeCell", "minigames", "/ILobbyService/MinigamePlayBumbleBee_V2",
+            "INVALID_MINIGAME_STAGE",
             [](Clients& c) {
               return CodeAnd<S::Bee_Res_Minigame_Play_Bumble>(
-                  c.Await(c.lobby.MinigamePlayBumbleBee_V2(S::MINIGAME_ID::BUMBLEBEE_7_19, 1, 7, false)),
+                  c.Await(c.lobby.MinigamePlayBumbleBee_V2(S::MINIGAME_ID::BUMBLEBEE_7_19, 1, 7,
+                                                           false)),
                   [](const S::Bee_Res_Minigame_Play_Bumble& r) {
-                    return r.bumbleBeeComponent ? std::to_string(r.bumbleBeeComponent->coordinate) : "none";
+                    return r.bumbleBeeComponent ? std::to_string(r.bumbleBeeComponent->coordinate)
+                                                : "none";
                   });
             }},
         // A withdrawal request: the wallet and the withdrawal records.
@@ -158,7 +165,8 @@ INSTANTIATE_TEST_SUITE_P(
                   c.Await(c.cash.WithdrawalProcess(9001, S::WITHDRAWAL_TYPE::PAYPAL, rt::NStr("p"),
                                                    rt::NStr("player@example.com"))),
                   [](const S::Result_Withdrawal& r) {
-                    return r.currentWithdrawalData ? std::to_string(static_cast<int32_t>(r.currentWithdrawalData->status))
+                    return r.currentWithdrawalData ? std::to_string(static_cast<int32_t>(
+                                                         r.currentWithdrawalData->status))
                                                    : "none";
                   });
             }},
@@ -166,8 +174,9 @@ INSTANTIATE_TEST_SUITE_P(
         Row{"SignIn", "", "/IAccountService/SigninLastDevice", "SERVER_MAINTENANCE",
             [](Clients& c) {
               return CodeAnd<S::Response_Login>(
-                  c.Await(c.account.SigninLastDevice(rt::NStr("D"), S::LOGIN_PLATFORM_TYPE::GUEST, rt::NStr("K"),
-                                                     rt::New<S::DeviceInfo>(), rt::NStr(""))),
+                  c.Await(c.account.SigninLastDevice(rt::NStr("D"), S::LOGIN_PLATFORM_TYPE::GUEST,
+                                                     rt::NStr("K"), rt::New<S::DeviceInfo>(),
+                                                     rt::NStr(""))),
                   [](const S::Response_Login& r) {
                     return r.accountInfo ? r.accountInfo->accountUlid.Value() : "none";
                   });
@@ -176,7 +185,8 @@ INSTANTIATE_TEST_SUITE_P(
         Row{"Purchase", "lobby-tour", "/ICashService/PaymentPurchase", "EXCEEDED_PURCHASE_LIMIT",
             [](Clients& c) {
               return CodeAnd<S::Reward_Product>(
-                  c.Await(c.cash.PaymentPurchase(S::PURCHASE_TYPE::CARD, Corvel::Wire::SecretText("n"), rt::NStr(""),
+                  c.Await(c.cash.PaymentPurchase(S::PURCHASE_TYPE::CARD,
+                                                 Corvel::Wire::SecretText("n"), rt::NStr(""),
                                                  rt::NStr(""), 1, 0)),
                   [](const S::Reward_Product& r) {
                     return std::to_string(r.rewards.Count()) + " " +
@@ -184,7 +194,8 @@ INSTANTIATE_TEST_SUITE_P(
                   });
             }},
         // A mini-game's prize where no scenario answers it: a record of defaults of its type.
-        Row{"MiniGamePrizeUnanswered", "", "/ILobbyService/MinigamePlayGacha_V2", "NOT_ENOUGH_MINIGAME_TICKET",
+        Row{"MiniGamePrizeUnanswered", "", "/ILobbyService/MinigamePlayGacha_V2",
+            "NOT_ENOUGH_MINIGAME_TICKET",
             [](Clients& c) {
               return CodeAnd<S::Gacha_Res_Minigame_Play>(
                   c.Await(c.lobby.MinigamePlayGacha_V2(S::MINIGAME_ID::ROULETTE_GOLD, false)),
@@ -194,18 +205,22 @@ INSTANTIATE_TEST_SUITE_P(
             },
             "0 0"},
         // The daily reward, which no scenario answers: a list first, an integer further on.
-        Row{"DailyRewardUnanswered", "vip", "/ILobbyService/GetReward_Daily", "DAILY_REWARD_NOT_YET",
+        Row{"DailyRewardUnanswered", "vip", "/ILobbyService/GetReward_Daily",
+            "DAILY_REWARD_NOT_YET",
             [](Clients& c) {
-              return CodeAnd<S::Reward_Daily>(c.Await(c.lobby.GetReward_Daily()), [](const S::Reward_Daily& r) {
-                return std::to_string(r.rewards.Count()) + " " + std::to_string(r.dailyRewardRemainSec);
-              });
+              return CodeAnd<S::Reward_Daily>(c.Await(c.lobby.GetReward_Daily()),
+                                              [](const S::Reward_Daily& r) {
+                                                return std::to_string(r.rewards.Count()) + " " +
+                                                       std::to_string(r.dailyRewardRemainSec);
+                                              });
             },
             "0 0"},
         // A call answered by the default record alone: the base response itself.
         Row{"ProfileSave", "account", "/IAccountService/ChangeCeremony", "NOT_FOUND_ACCOUNT",
             [](Clients& c) {
-              return CodeAnd<S::Base_Response>(c.Await(c.account.ChangeCeremony(1, 2)),
-                                               [](const S::Base_Response& r) { return std::to_string(r.alarms.size()); });
+              return CodeAnd<S::Base_Response>(
+                  c.Await(c.account.ChangeCeremony(1, 2)),
+                  [](const S::Base_Response& r) { return std::to_string(r.alarms.size()); });
             }}),
     [](const ::testing::TestParamInfo<Row>& info) { return std::string(info.param.name); });
 

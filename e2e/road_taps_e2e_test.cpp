@@ -51,7 +51,9 @@ class RoadTapsE2eTest : public e2e::ClientRunTest {
     for (const std::string& line : lines) text += line + "\n";
     return text;
   }
-  static std::string Tail(const std::string& log) { return log.substr(log.size() > 6000 ? log.size() - 6000 : 0); }
+  static std::string Tail(const std::string& log) {
+    return log.substr(log.size() > 6000 ? log.size() - 6000 : 0);
+  }
   // No error line but the given ones.
   static void ExpectNoError(const std::string& log, const std::vector<std::string>& known = {}) {
     for (const std::string& line : Lines(log)) {
@@ -64,16 +66,20 @@ class RoadTapsE2eTest : public e2e::ClientRunTest {
 // The VIP road: the top bar's VIP strip opens the lounge, its exchange button the exchange popup,
 // where the first amount (5.00 cash for 500 gems) is asked at the gold tier's 10 % off and sent
 // on the confirmation; the stand-in takes 450 gems, and the top bar shows what it answered.
-TEST_F(RoadTapsE2eTest, TheVipLoungesExchangeIsSentAtTheDiscountedPriceAndTheTopBarShowsTheNewAmounts) {
+TEST_F(RoadTapsE2eTest,
+       TheVipLoungesExchangeIsSentAtTheDiscountedPriceAndTheTopBarShowsTheNewAmounts) {
   StartStandin({"--scenario", "vip"});
   // The lobby first hands out the day's free bounce-back pot; its claim clears the way.
-  const ClientRun run = Walk({"--tap", "Button_Bounce_Back_Claim", "--tap", "Top_Common_Menu/VIP", "--tap",
-                              "Button_VIP_Exchange", "--tap", "Amount_VIP_Exchange_0", "--tap", "Button_VIP_Exchange_Confirm"});
+  const ClientRun run = Walk({"--tap", "Button_Bounce_Back_Claim", "--tap", "Top_Common_Menu/VIP",
+                              "--tap", "Button_VIP_Exchange", "--tap", "Amount_VIP_Exchange_0",
+                              "--tap", "Button_VIP_Exchange_Confirm"});
   ASSERT_EQ(run.code, 0) << Tail(run.log);
   // The gems fly out of the top bar and the cash into it through the exchange's fly windows.
   ExpectNoError(run.log);
-  EXPECT_NE(run.log.find("[Effect_UI_Currency(Clone)] OnOpen"), std::string::npos) << "a fly window opened";
-  for (const char* tap : {"Top_Common_Menu/VIP", "Button_VIP_Exchange", "Amount_VIP_Exchange_0", "Button_VIP_Exchange_Confirm"}) {
+  EXPECT_NE(run.log.find("[Effect_UI_Currency(Clone)] OnOpen"), std::string::npos)
+      << "a fly window opened";
+  for (const char* tap : {"Top_Common_Menu/VIP", "Button_VIP_Exchange", "Amount_VIP_Exchange_0",
+                          "Button_VIP_Exchange_Confirm"}) {
     EXPECT_NE(run.log.find(std::string("client: tap ") + tap + "\n"), std::string::npos) << tap;
   }
   // One exchange, of the first amount at its discounted price.
@@ -96,21 +102,33 @@ TEST_F(RoadTapsE2eTest, TheVipLoungesExchangeIsSentAtTheDiscountedPriceAndTheTop
 TEST_F(RoadTapsE2eTest, AGuestSavesTheAccountByEmailSignsOutSignsInAgainAndRenamesTheProfile) {
   const std::string password = "Velvet#Fox42";
   StartStandin({"--scenario", "account"});
-  const ClientRun run = Walk({"--answer", "guest_sign_in_refuse_popup_title=ok", "--answer", "regist_complete_popup_title=ok",
-                              "--answer", "lobby_logout_popup_title=ok", "--tap", "Top_Common_Menu/Button_Settings",
-                              "--tap", "Button_Menu_Login", "--type", "Input_SignUp_Email=player@example.com", "--tap",
-                              "Button_SignUp_Send_Code", "--type", "Input_SignUp_Auth_Code=482913", "--tap",
-                              "Button_SignUp_Next", "--type", "Input_SignUp_Password=" + password, "--type",
-                              "Input_SignUp_Password_Confirm=" + password, "--tap", "Button_SignUp_Next", "--tap",
-                              "Button_SignUp_Next", "--tap", "Button_Menu_SignOut", "--type",
-                              "Input_SignIn_Password=" + password, "--tap", "Button_SignIn_Confirm", "--tap",
-                              "Top_Common_Menu/Button_Profile", "--type", "Input_Profile_Nickname=AdaPlays", "--tap",
-                              "Button_Profile_Apply", "--tap", "Top_Common_Menu/Button_Settings"},
+  const ClientRun run = Walk({"--answer", "guest_sign_in_refuse_popup_title=ok",
+                              "--answer", "regist_complete_popup_title=ok",
+                              "--answer", "lobby_logout_popup_title=ok",
+                              "--tap",    "Top_Common_Menu/Button_Settings",
+                              "--tap",    "Button_Menu_Login",
+                              "--type",   "Input_SignUp_Email=player@example.com",
+                              "--tap",    "Button_SignUp_Send_Code",
+                              "--type",   "Input_SignUp_Auth_Code=482913",
+                              "--tap",    "Button_SignUp_Next",
+                              "--type",   "Input_SignUp_Password=" + password,
+                              "--type",   "Input_SignUp_Password_Confirm=" + password,
+                              "--tap",    "Button_SignUp_Next",
+                              "--tap",    "Button_SignUp_Next",
+                              "--tap",    "Button_Menu_SignOut",
+                              "--type",   "Input_SignIn_Password=" + password,
+                              "--tap",    "Button_SignIn_Confirm",
+                              "--tap",    "Top_Common_Menu/Button_Profile",
+                              "--type",   "Input_Profile_Nickname=AdaPlays",
+                              "--tap",    "Button_Profile_Apply",
+                              "--tap",    "Top_Common_Menu/Button_Settings"},
                              "4800");
   ASSERT_EQ(run.code, 0) << Tail(run.log);
   ExpectNoError(run.log);
-  EXPECT_NE(run.log.find("client: box \"guest_sign_in_refuse_popup_title\""), std::string::npos) << Tail(run.log);
-  EXPECT_NE(run.log.find("client: box \"lobby_logout_popup_title\""), std::string::npos) << Tail(run.log);
+  EXPECT_NE(run.log.find("client: box \"guest_sign_in_refuse_popup_title\""), std::string::npos)
+      << Tail(run.log);
+  EXPECT_NE(run.log.find("client: box \"lobby_logout_popup_title\""), std::string::npos)
+      << Tail(run.log);
 
   // The code mailed to the typed address and verified with the typed code; the account saved with
   // the e-mail login, its password hidden from the stand-in's log.
@@ -119,14 +137,18 @@ TEST_F(RoadTapsE2eTest, AGuestSavesTheAccountByEmailSignsOutSignsInAgainAndRenam
   EXPECT_NE(requested[0].find(", 2, \"player@example.com\"]"), std::string::npos) << requested[0];
   const auto verified = ArgsOf("/IAccountService/Verify_EmailSignup");
   ASSERT_EQ(verified.size(), 1u);
-  EXPECT_NE(verified[0].find("\"player@example.com\", \"482913\"]"), std::string::npos) << verified[0];
+  EXPECT_NE(verified[0].find("\"player@example.com\", \"482913\"]"), std::string::npos)
+      << verified[0];
   const auto saved = ArgsOf("/IAccountService/Platform_Add");
   ASSERT_EQ(saved.size(), 1u);
-  EXPECT_NE(saved[0].find(", 2, \"player@example.com\", <password hidden>, \"482913\"]"), std::string::npos) << saved[0];
+  EXPECT_NE(saved[0].find(", 2, \"player@example.com\", <password hidden>, \"482913\"]"),
+            std::string::npos)
+      << saved[0];
   // After the log-out the login signs in with the e-mail login the device offered.
   const auto signedIn = ArgsOf("/IAccountService/Signin");
   ASSERT_EQ(signedIn.size(), 1u);
-  EXPECT_NE(signedIn[0].find(", 2, \"player@example.com\", <password hidden>, "), std::string::npos) << signedIn[0];
+  EXPECT_NE(signedIn[0].find(", 2, \"player@example.com\", <password hidden>, "), std::string::npos)
+      << signedIn[0];
   EXPECT_EQ(ArgsOf("/IAccountService/CheckBack_Welcome").size(), 2u);
   // The nickname typed in the profile editor, sent once.
   const auto renamed = ArgsOf("/IAccountService/ChangeProfile");
@@ -154,13 +176,15 @@ TEST_F(RoadTapsE2eTest, AFreshStartOnADeviceAMemberLastUsedOpensWelcomeBackWhose
   StartStandin({"--scenario", "account"});
   const ClientRun guest = RunClient();
   ASSERT_EQ(guest.code, 0) << Tail(guest.log);
-  EXPECT_EQ(guest.log.find("Welcome_Back"), std::string::npos) << "the guest's device signs in by itself";
+  EXPECT_EQ(guest.log.find("Welcome_Back"), std::string::npos)
+      << "the guest's device signs in by itself";
   std::filesystem::remove_all(Data());
   std::filesystem::create_directories(Data());
 
-  const ClientRun run = Walk({"--tap", "Button_WelcomeBack_SignIn", "--type", "Input_SignIn_Password=" + password, "--tap",
-                              "Button_SignIn_Confirm"},
-                             "1500");
+  const ClientRun run =
+      Walk({"--tap", "Button_WelcomeBack_SignIn", "--type", "Input_SignIn_Password=" + password,
+            "--tap", "Button_SignIn_Confirm"},
+           "1500");
   ASSERT_EQ(run.code, 0) << Tail(run.log);
   ExpectNoError(run.log);
   EXPECT_EQ(run.MissingContentLines(), std::vector<std::string>{});
@@ -168,15 +192,18 @@ TEST_F(RoadTapsE2eTest, AFreshStartOnADeviceAMemberLastUsedOpensWelcomeBackWhose
   std::vector<std::string> picture;
   bool inPicture = false;
   for (const std::string& line : Lines(run.log)) {
-    if (line.rfind("screen: ", 0) == 0) inPicture = line == "screen: after tap Button_WelcomeBack_SignIn";
-    else if (inPicture && line.rfind("| ", 0) == 0) picture.push_back(line.substr(2));
+    if (line.rfind("screen: ", 0) == 0)
+      inPicture = line == "screen: after tap Button_WelcomeBack_SignIn";
+    else if (inPicture && line.rfind("| ", 0) == 0)
+      picture.push_back(line.substr(2));
   }
   const std::string shown = Joined(picture);
   const std::size_t signIn = shown.find("[Input_SignIn_Email] \"player@example.com\"");
-  const std::size_t welcome = shown.find("window Up_UI_Common_Welcome_Back_Pop(Clone)\n"
-                                         "    \"Welcome back to Pentroll, Ada! Sign in to continue with your account.\"\n"
-                                         "    \"Ada\"\n"
-                                         "    [Button_WelcomeBack_SignIn] \"Continue\"\n");
+  const std::size_t welcome = shown.find(
+      "window Up_UI_Common_Welcome_Back_Pop(Clone)\n"
+      "    \"Welcome back to Pentroll, Ada! Sign in to continue with your account.\"\n"
+      "    \"Ada\"\n"
+      "    [Button_WelcomeBack_SignIn] \"Continue\"\n");
   ASSERT_NE(welcome, std::string::npos) << shown;
   EXPECT_LT(signIn, welcome) << shown;
 
@@ -186,26 +213,30 @@ TEST_F(RoadTapsE2eTest, AFreshStartOnADeviceAMemberLastUsedOpensWelcomeBackWhose
   EXPECT_EQ(ArgsOf("/IAccountService/SigninLastDevice").size(), 1u);
   const auto signedIn = ArgsOf("/IAccountService/Signin");
   ASSERT_EQ(signedIn.size(), 1u);
-  EXPECT_NE(signedIn[0].find(", 2, \"player@example.com\", <password hidden>, "), std::string::npos) << signedIn[0];
+  EXPECT_NE(signedIn[0].find(", 2, \"player@example.com\", <password hidden>, "), std::string::npos)
+      << signedIn[0];
   const std::vector<std::string> states = run.States();
   ASSERT_FALSE(states.empty());
   EXPECT_EQ(states.back(), "AppState_Lobby");
-  EXPECT_EQ(LineOf(EndPicture(run.log), "Up_UI_Common_Welcome_Back_Pop"), "") << Joined(EndPicture(run.log));
+  EXPECT_EQ(LineOf(EndPicture(run.log), "Up_UI_Common_Welcome_Back_Pop"), "")
+      << Joined(EndPicture(run.log));
 }
 
 // The shipped word list refuses a nickname that starts with a staff word: the profile editor
 // shows the refusal's box, sends no change, and the typed name is not taken.
 TEST_F(RoadTapsE2eTest, ANicknameTheShippedWordListRefusesShowsItsBoxAndIsNeverSent) {
   StartStandin({"--scenario", "account"});
-  const ClientRun run = Walk({"--tap", "Top_Common_Menu/Button_Profile", "--type", "Input_Profile_Nickname=AdminAda", "--tap",
-                              "Button_Profile_Apply"},
+  const ClientRun run = Walk({"--tap", "Top_Common_Menu/Button_Profile", "--type",
+                              "Input_Profile_Nickname=AdminAda", "--tap", "Button_Profile_Apply"},
                              "1500");
   ASSERT_EQ(run.code, 0) << Tail(run.log);
   ExpectNoError(run.log);
   EXPECT_EQ(run.MissingContentLines(), std::vector<std::string>{});
-  EXPECT_EQ(run.log.find("no \"NicknameFilter\" word list"), std::string::npos) << "the word list ships";
+  EXPECT_EQ(run.log.find("no \"NicknameFilter\" word list"), std::string::npos)
+      << "the word list ships";
   const auto picture = EndPicture(run.log);
-  EXPECT_NE(LineOf(picture, "\"This nickname cannot be used. Please choose another one.\""), "") << Joined(picture);
+  EXPECT_NE(LineOf(picture, "\"This nickname cannot be used. Please choose another one.\""), "")
+      << Joined(picture);
   EXPECT_EQ(ArgsOf("/IAccountService/ChangeProfile"), std::vector<std::string>{});
   EXPECT_EQ(ArgsOf("/IAccountService/ChangeProfile_v2"), std::vector<std::string>{});
 }
@@ -218,12 +249,12 @@ TEST_F(RoadTapsE2eTest, ANicknameTheShippedWordListRefusesShowsItsBoxAndIsNeverS
 TEST_F(RoadTapsE2eTest, TheWithdrawalWizardShowsTheFeeSendsTheWithdrawalAndLowersTheWallet) {
   StartStandin({"--scenario", "cash-out"});
   // The lobby first shows the cash mine's event popup, which the player closes.
-  const ClientRun run = Walk({"--answer", "account_withdraw_apply_popup_title=ok", "--tap", "Button_Cash_Mine_Close",
-                              "--tap", "Top_Common_Menu/Button_Cash",
-                              "--type", "Input_Withdraw_Amount=20", "--tap", "Input_Withdraw_Amount", "--tap",
-                              "Button_Withdraw_Confirm", "--tap",
-                              "Button_Withdraw_Confirm", "--type", "Input_Withdraw_Account=ada@example.com", "--tap",
-                              "Button_Withdraw_Confirm"});
+  const ClientRun run =
+      Walk({"--answer", "account_withdraw_apply_popup_title=ok", "--tap", "Button_Cash_Mine_Close",
+            "--tap", "Top_Common_Menu/Button_Cash", "--type", "Input_Withdraw_Amount=20", "--tap",
+            "Input_Withdraw_Amount", "--tap", "Button_Withdraw_Confirm", "--tap",
+            "Button_Withdraw_Confirm", "--type", "Input_Withdraw_Account=ada@example.com", "--tap",
+            "Button_Withdraw_Confirm"});
   ASSERT_EQ(run.code, 0) << Tail(run.log);
   // The interstitial the cash button shows before the wizard was shown and closed: no error line.
   ExpectNoError(run.log);
@@ -238,7 +269,8 @@ TEST_F(RoadTapsE2eTest, TheWithdrawalWizardShowsTheFeeSendsTheWithdrawalAndLower
   ASSERT_NE(feeShown, std::string::npos) << Tail(run.log);
   const std::size_t asked = run.log.find("client: box \"account_withdraw_apply_popup_title\"");
   ASSERT_NE(asked, std::string::npos) << Tail(run.log);
-  const std::string amountStep = run.log.substr(feeShown, run.log.find("screen: ", feeShown) - feeShown);
+  const std::string amountStep =
+      run.log.substr(feeShown, run.log.find("screen: ", feeShown) - feeShown);
   EXPECT_LT(feeShown, asked);
   EXPECT_NE(amountStep.find("\"-$0.50\""), std::string::npos) << amountStep;
   EXPECT_NE(amountStep.find("\"$19.50\""), std::string::npos) << amountStep;
@@ -250,7 +282,8 @@ TEST_F(RoadTapsE2eTest, TheWithdrawalWizardShowsTheFeeSendsTheWithdrawalAndLower
   EXPECT_NE(sent[0].find("\"ada@example.com\""), std::string::npos) << sent[0];
   EXPECT_EQ(ArgsOf("/ICashService/Ready_Withdrawal").size(), 1u);
 
-  // The complete step with the amount received, and the top bar's cash lowered to what the server said.
+  // The complete step with the amount received, and the top bar's cash lowered to what the server
+  // said.
   const auto picture = EndPicture(run.log);
   EXPECT_NE(LineOf(picture, "\"Withdrawal Requested\""), "") << Joined(picture);
   EXPECT_NE(LineOf(picture, "\"19.50\""), "") << Joined(picture);
@@ -266,19 +299,25 @@ TEST_F(RoadTapsE2eTest, TheWithdrawalWizardShowsTheFeeSendsTheWithdrawalAndLower
 // it, 5.00 lower.
 TEST_F(RoadTapsE2eTest, ACashLevelsCashOutIsSentWithItsLevelAndItsMissionsAndTheLoweredWalletShow) {
   StartStandin({"--scenario", "cash-out"});
-  const ClientRun run = Walk({"--tap", "Button_Cash_Mine_Close", "--tap", "Top_Common_Menu/Button_Cash", "--tap",
-                              "Button_Cash_Out_Level_0", "--type", "Input_Cash_Out_Email=ada@example.com", "--tap",
-                              "Input_Cash_Out_Email", "--tap", "Button_Cash_Out_Next", "--tap", "Button_Cash_Out_Confirm"});
+  const ClientRun run =
+      Walk({"--tap", "Button_Cash_Mine_Close", "--tap", "Top_Common_Menu/Button_Cash", "--tap",
+            "Button_Cash_Out_Level_0", "--type", "Input_Cash_Out_Email=ada@example.com", "--tap",
+            "Input_Cash_Out_Email", "--tap", "Button_Cash_Out_Next", "--tap",
+            "Button_Cash_Out_Confirm"});
   ASSERT_EQ(run.code, 0) << Tail(run.log);
   ExpectNoError(run.log, {"[error] 播放插屏广告失败"});
-  EXPECT_NE(run.log.find("client: tap Button_Cash_Out_Confirm\n"), std::string::npos) << Tail(run.log);
+  EXPECT_NE(run.log.find("client: tap Button_Cash_Out_Confirm\n"), std::string::npos)
+      << Tail(run.log);
   // One cash-out, of the level tapped; the platform and the e-mail stay on the device.
   EXPECT_EQ(ArgsOf("/ICashService/Withdraw"), std::vector<std::string>{R"("5")"});
 
   const auto picture = EndPicture(run.log);
-  const auto wizard = std::find(picture.begin(), picture.end(), "  window Withdraw_UI_Common(Clone)");
+  const auto wizard =
+      std::find(picture.begin(), picture.end(), "  window Withdraw_UI_Common(Clone)");
   ASSERT_NE(wizard, picture.end()) << Joined(picture);
-  const auto next = std::find_if(wizard + 1, picture.end(), [](const std::string& line) { return line.rfind("  window ", 0) == 0; });
+  const auto next = std::find_if(wizard + 1, picture.end(), [](const std::string& line) {
+    return line.rfind("  window ", 0) == 0;
+  });
   const std::vector<std::string> shown(wizard + 1, next);
   // The withdraw panel: the level with what it pays after tax, the payout e-mail, and the first
   // phase's missions, none done yet (a day's lobby and three games); a later phase's are not shown.
@@ -302,13 +341,15 @@ TEST_F(RoadTapsE2eTest, ACashLevelsCashOutIsSentWithItsLevelAndItsMissionsAndThe
 // information popup with the next pot gathered so far and the rate of every rank.
 TEST_F(RoadTapsE2eTest, TheBounceBackPotIsClaimedFromItsPopupAndTheLoungeShowsTheNextPot) {
   StartStandin({"--scenario", "vip"});
-  const ClientRun run = Walk({"--tap", "Button_Bounce_Back_Claim", "--tap", "Top_Common_Menu/VIP", "--tap",
-                              "Button_VIP_BounceBack"});
+  const ClientRun run = Walk({"--tap", "Button_Bounce_Back_Claim", "--tap", "Top_Common_Menu/VIP",
+                              "--tap", "Button_VIP_BounceBack"});
   ASSERT_EQ(run.code, 0) << Tail(run.log);
   ExpectNoError(run.log, {"[error] [Collect_UI_Currency] prefabGuid is empty : Cash"});
   // The claim button could only be tapped with the provision popup open.
-  EXPECT_NE(run.log.find("client: tap Button_Bounce_Back_Claim\n"), std::string::npos) << Tail(run.log);
-  EXPECT_EQ(ArgsOf("/ILobbyService/CashBounceBackClaim"), std::vector<std::string>{R"("2027-01-01")"});
+  EXPECT_NE(run.log.find("client: tap Button_Bounce_Back_Claim\n"), std::string::npos)
+      << Tail(run.log);
+  EXPECT_EQ(ArgsOf("/ILobbyService/CashBounceBackClaim"),
+            std::vector<std::string>{R"("2027-01-01")"});
   EXPECT_EQ(ArgsOf("/ILobbyService/CashBounceBackNextPotInfo").size(), 1u);
 
   const auto picture = EndPicture(run.log);
@@ -318,13 +359,15 @@ TEST_F(RoadTapsE2eTest, TheBounceBackPotIsClaimedFromItsPopupAndTheLoungeShowsTh
   // The time left to the server's midnight, five hours off when the popup asked, less the
   // minute or so the run has gone on since.
   EXPECT_NE(LineOf(picture, "\"04:5"), "") << Joined(picture);
-  EXPECT_NE(LineOf(picture, "\"Your rank gets 5% of the day's entry fees back as cash.\""), "") << Joined(picture);
+  EXPECT_NE(LineOf(picture, "\"Your rank gets 5% of the day's entry fees back as cash.\""), "")
+      << Joined(picture);
   // The gold rank's row shows its 5 % rate; a rank without one shows a dash.
   const auto gold = std::find(picture.begin(), picture.end(), "    \"Gold\"");
   ASSERT_NE(gold, picture.end()) << Joined(picture);
   ASSERT_NE(gold + 1, picture.end());
   EXPECT_EQ(*(gold + 1), "    \"5%\"") << Joined(picture);
-  EXPECT_NE(LineOf(picture, "[Button_Cash]").find("\"$6.50\""), std::string::npos) << Joined(picture);
+  EXPECT_NE(LineOf(picture, "[Button_Cash]").find("\"$6.50\""), std::string::npos)
+      << Joined(picture);
 }
 
 // The wallet with its history: the withdrawal wizard's history button opens the wallet, which
@@ -332,8 +375,8 @@ TEST_F(RoadTapsE2eTest, TheBounceBackPotIsClaimedFromItsPopupAndTheLoungeShowsTh
 // order it came, each row with its type's title, its date as sent and its signed amount.
 TEST_F(RoadTapsE2eTest, TheWalletListsTheServersHistoryRows) {
   StartStandin({"--scenario", "cash-out"});
-  const ClientRun run =
-      Walk({"--tap", "Button_Cash_Mine_Close", "--tap", "Top_Common_Menu/Button_Cash", "--tap", "Button_Withdraw_History"});
+  const ClientRun run = Walk({"--tap", "Button_Cash_Mine_Close", "--tap",
+                              "Top_Common_Menu/Button_Cash", "--tap", "Button_Withdraw_History"});
   ASSERT_EQ(run.code, 0) << Tail(run.log);
   ExpectNoError(run.log, {"[error] 播放插屏广告失败"});
   EXPECT_EQ(ArgsOf("/ICashService/GetHistory_Transaction"), std::vector<std::string>{"1"});
@@ -341,19 +384,22 @@ TEST_F(RoadTapsE2eTest, TheWalletListsTheServersHistoryRows) {
   const auto picture = EndPicture(run.log);
   const auto wallet = std::find(picture.begin(), picture.end(), "  window Popup_UI_Wallet(Clone)");
   ASSERT_NE(wallet, picture.end()) << Joined(picture);
-  const auto next = std::find_if(wallet + 1, picture.end(), [](const std::string& line) { return line.rfind("  window ", 0) == 0; });
+  const auto next = std::find_if(wallet + 1, picture.end(), [](const std::string& line) {
+    return line.rfind("  window ", 0) == 0;
+  });
   const std::vector<std::string> shown(wallet + 1, next);
   EXPECT_NE(LineOf(shown, "\"$27\""), "") << Joined(shown);
   EXPECT_NE(LineOf(shown, "\"$25\""), "") << Joined(shown);
   std::vector<std::string> rows;
   for (const std::string& line : shown) {
-    for (const char* text : {"\"Win\"", "\"2027-01-01 10:00:00\"", "\"+$1.80\"", "\"Deposit\"", "\"2026-12-31 18:30:00\"",
-                             "\"+$23.20\""}) {
+    for (const char* text : {"\"Win\"", "\"2027-01-01 10:00:00\"", "\"+$1.80\"", "\"Deposit\"",
+                             "\"2026-12-31 18:30:00\"", "\"+$23.20\""}) {
       if (line.find(text) != std::string::npos) rows.push_back(text);
     }
   }
-  EXPECT_EQ(rows, (std::vector<std::string>{"\"Win\"", "\"2027-01-01 10:00:00\"", "\"+$1.80\"", "\"Deposit\"",
-                                            "\"2026-12-31 18:30:00\"", "\"+$23.20\""}))
+  EXPECT_EQ(rows,
+            (std::vector<std::string>{"\"Win\"", "\"2027-01-01 10:00:00\"", "\"+$1.80\"",
+                                      "\"Deposit\"", "\"2026-12-31 18:30:00\"", "\"+$23.20\""}))
       << Joined(shown);
 }
 
@@ -371,9 +417,12 @@ TEST_F(RoadTapsE2eTest, TheCashMinesDigIsSentAndItsLeaderboardShowsThePoolShared
   EXPECT_TRUE(ArgsOf("/ILobbyService/Collect_Cash_Mine").empty());
 
   const auto picture = EndPicture(run.log);
-  const auto board = std::find(picture.begin(), picture.end(), "  window Popup_UI_Cash_Mine_Leaderboard(Clone)");
+  const auto board =
+      std::find(picture.begin(), picture.end(), "  window Popup_UI_Cash_Mine_Leaderboard(Clone)");
   ASSERT_NE(board, picture.end()) << Joined(picture);
-  const auto next = std::find_if(board + 1, picture.end(), [](const std::string& line) { return line.rfind("  window ", 0) == 0; });
+  const auto next = std::find_if(board + 1, picture.end(), [](const std::string& line) {
+    return line.rfind("  window ", 0) == 0;
+  });
   const std::vector<std::string> shown(board + 1, next);
   // The pool, the player's 8 % and 4.00 share, then the members in rank order with their points.
   std::vector<std::string> texts;
@@ -381,9 +430,13 @@ TEST_F(RoadTapsE2eTest, TheCashMinesDigIsSentAndItsLeaderboardShowsThePoolShared
     const std::size_t quote = line.find('"');
     if (quote != std::string::npos) texts.push_back(line.substr(quote));
   }
-  const std::vector<std::string> expected{"\"$50\"", "\"8%\"", "\"$4\"", "\"1\"", "\"Digger\"", "\"600\"", "\"60%\"", "\"Share $30\""};
+  const std::vector<std::string> expected{"\"$50\"",    "\"8%\"",  "\"$4\"",  "\"1\"",
+                                          "\"Digger\"", "\"600\"", "\"60%\"", "\"Share $30\""};
   ASSERT_GE(texts.size(), 1 + expected.size()) << Joined(shown);
-  EXPECT_EQ(std::vector<std::string>(texts.begin() + 1, texts.begin() + 1 + static_cast<std::ptrdiff_t>(expected.size())), expected)
+  EXPECT_EQ(
+      std::vector<std::string>(texts.begin() + 1,
+                               texts.begin() + 1 + static_cast<std::ptrdiff_t>(expected.size())),
+      expected)
       << Joined(shown);
   const auto ada = std::find(texts.begin(), texts.end(), "\"Ada\"");
   ASSERT_NE(ada, texts.end()) << Joined(shown);
@@ -400,7 +453,8 @@ TEST_F(RoadTapsE2eTest, TheCashMinesDigIsSentAndItsLeaderboardShowsThePoolShared
 // cash the server answered with the player's share paid in.
 TEST_F(RoadTapsE2eTest, TheCashMinesCollectIsSentAndTheTopBarShowsTheSharePaidIn) {
   StartStandin({"--scenario", "cash-out"});
-  const ClientRun run = Walk({"--tap", "Button_Cash_Mine_Mining", "--tap", "Button_Cash_Mine_Collect"});
+  const ClientRun run =
+      Walk({"--tap", "Button_Cash_Mine_Mining", "--tap", "Button_Cash_Mine_Collect"});
   ASSERT_EQ(run.code, 0) << Tail(run.log);
   ExpectNoError(run.log, {"[error] [Collect_UI_Currency] prefabGuid is empty : Cash"});
   EXPECT_EQ(ArgsOf("/ILobbyService/Collect_Cash_Mine"), std::vector<std::string>{"[7, 3]"});

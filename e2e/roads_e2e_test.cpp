@@ -36,7 +36,8 @@ class RoadsE2eTest : public e2e::ClientRunTest {
 
   bool Called(const std::string& method) const {
     const auto calls = Calls();
-    return std::any_of(calls.begin(), calls.end(), [&](const std::string& call) { return call.rfind(method + " ", 0) == 0; });
+    return std::any_of(calls.begin(), calls.end(),
+                       [&](const std::string& call) { return call.rfind(method + " ", 0) == 0; });
   }
   static std::string LobbyLine(const std::string& log) {
     for (const std::string& line : Lines(log)) {
@@ -45,12 +46,14 @@ class RoadsE2eTest : public e2e::ClientRunTest {
     return {};
   }
   static bool Shows(const std::vector<std::string>& picture, const std::string& text) {
-    return std::any_of(picture.begin(), picture.end(), [&](const std::string& line) { return line.find(text) != std::string::npos; });
+    return std::any_of(picture.begin(), picture.end(), [&](const std::string& line) {
+      return line.find(text) != std::string::npos;
+    });
   }
   static void ExpectNoError(const std::string& log) {
-    for (const std::string& line : Lines(log)) EXPECT_EQ(line.find("[error]"), std::string::npos) << line;
+    for (const std::string& line : Lines(log))
+      EXPECT_EQ(line.find("[error]"), std::string::npos) << line;
   }
-
 };
 
 struct Road {
@@ -61,7 +64,9 @@ struct Road {
   const char* call;
 };
 
-void PrintTo(const Road& road, std::ostream* out) { *out << road.scenario; }
+void PrintTo(const Road& road, std::ostream* out) {
+  *out << road.scenario;
+}
 
 class RoadScenarioE2eTest : public RoadsE2eTest, public ::testing::WithParamInterface<Road> {};
 
@@ -81,33 +86,38 @@ TEST_P(RoadScenarioE2eTest, TheScenarioReachesTheLobbyWithItsWalletAndNoError) {
   EXPECT_TRUE(Shows(picture, "window Container_UI_Lobby_Tab"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Roads, RoadScenarioE2eTest,
-                         ::testing::Values(Road{"account", "gems 0; cash $1", "/IAccountService/SigninLastDevice"},
-                                           Road{"cash-out", "gems 100; cash $27", "/IAccountService/SigninLastDevice"},
-                                           Road{"vip", "gems 1K; cash $5", "/ILobbyService/VipInfo"},
-                                           Road{"minigames", "gems 100; cash $1", "/ILobbyService/LobbyEnter"}),
-                         [](const ::testing::TestParamInfo<Road>& info) {
-                           std::string name = info.param.scenario;
-                           std::replace(name.begin(), name.end(), '-', '_');
-                           return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Roads, RoadScenarioE2eTest,
+    ::testing::Values(Road{"account", "gems 0; cash $1", "/IAccountService/SigninLastDevice"},
+                      Road{"cash-out", "gems 100; cash $27", "/IAccountService/SigninLastDevice"},
+                      Road{"vip", "gems 1K; cash $5", "/ILobbyService/VipInfo"},
+                      Road{"minigames", "gems 100; cash $1", "/ILobbyService/LobbyEnter"}),
+    [](const ::testing::TestParamInfo<Road>& info) {
+      std::string name = info.param.scenario;
+      std::replace(name.begin(), name.end(), '-', '_');
+      return name;
+    });
 
 // A refusal named by its error code: the stand-in answers the method with its record carrying that
 // code (printed with the call), and the client takes it as the server's refusal: the start-up's
 // exchange read refused because the service is not running shows the error box, which holds the
 // start-up short of the lobby.
 TEST_F(RoadsE2eTest, ARefusalNamedByItsErrorCodeIsAnsweredAsThatCodeAndShowsTheErrorBox) {
-  StartStandin({"--scenario", "vip", "--status", "/ILobbyService/GetInfo_Exchange=SERVICE_NOT_RUNNING"});
+  StartStandin(
+      {"--scenario", "vip", "--status", "/ILobbyService/GetInfo_Exchange=SERVICE_NOT_RUNNING"});
   const auto [code, log] = RunToTheLobby();
-  EXPECT_EQ(log.find("last state AppState_Lobby"), std::string::npos) << "the box holds the start-up";
+  EXPECT_EQ(log.find("last state AppState_Lobby"), std::string::npos)
+      << "the box holds the start-up";
   std::vector<std::string> refused;
   for (const std::string& call : Calls()) {
-    if (call.rfind("/ILobbyService/GetInfo_Exchange ", 0) == 0) refused.push_back(call.substr(call.find(" -> ")));
+    if (call.rfind("/ILobbyService/GetInfo_Exchange ", 0) == 0)
+      refused.push_back(call.substr(call.find(" -> ")));
   }
   ASSERT_EQ(refused.size(), 1u);
   EXPECT_EQ(refused[0].rfind(" -> refused [", 0), 0u) << refused[0];
   const int32_t notRunning = static_cast<int32_t>(Corvel::Shared::ErrorCode::SERVICE_NOT_RUNNING);
-  EXPECT_NE(refused[0].find(", " + std::to_string(notRunning) + ", "), std::string::npos) << refused[0];
+  EXPECT_NE(refused[0].find(", " + std::to_string(notRunning) + ", "), std::string::npos)
+      << refused[0];
   EXPECT_NE(log.find("client: box \"error_popup_title\": "), std::string::npos);
   EXPECT_NE(log.find("open boxes [error_popup_title]"), std::string::npos);
   EXPECT_TRUE(LobbyLine(log).empty()) << "no lobby was built";
@@ -118,16 +128,20 @@ TEST_F(RoadsE2eTest, ARefusalNamedByItsErrorCodeIsAnsweredAsThatCodeAndShowsTheE
   EXPECT_TRUE(Shows(picture, "[ButtonOk] \"OK\""));
   EXPECT_FALSE(Shows(picture, "window Container_UI_Lobby_Tab"));
 
-  Process wrong({STANDIN_EXE, "--status", "/ILobbyService/VipInfo=NO_SUCH_CODE"}, folder_.Path() / "wrong.log");
+  Process wrong({STANDIN_EXE, "--status", "/ILobbyService/VipInfo=NO_SUCH_CODE"},
+                folder_.Path() / "wrong.log");
   EXPECT_EQ(wrong.Wait(20), 1);
-  EXPECT_NE(ReadText(folder_.Path() / "wrong.log").find("bad status /ILobbyService/VipInfo=NO_SUCH_CODE"), std::string::npos);
+  EXPECT_NE(
+      ReadText(folder_.Path() / "wrong.log").find("bad status /ILobbyService/VipInfo=NO_SUCH_CODE"),
+      std::string::npos);
 }
 
 // A refusal the start-up passes over: the exchange read refused as disabled leaves the exchange
 // unread, and the start-up goes on to the lobby with no box, the refusal read as the exchange's
 // own record.
 TEST_F(RoadsE2eTest, AnExchangeReadRefusedAsDisabledIsPassedOverOnTheWayToTheLobby) {
-  StartStandin({"--scenario", "vip", "--status", "/ILobbyService/GetInfo_Exchange=EXCHANGE_DISABLE"});
+  StartStandin(
+      {"--scenario", "vip", "--status", "/ILobbyService/GetInfo_Exchange=EXCHANGE_DISABLE"});
   const auto [code, log] = RunToTheLobby();
   ASSERT_EQ(code, 0) << log.substr(log.size() > 4000 ? log.size() - 4000 : 0);
   EXPECT_NE(log.find("last state AppState_Lobby"), std::string::npos);
@@ -136,10 +150,12 @@ TEST_F(RoadsE2eTest, AnExchangeReadRefusedAsDisabledIsPassedOverOnTheWayToTheLob
   const int32_t disabled = static_cast<int32_t>(Corvel::Shared::ErrorCode::EXCHANGE_DISABLE);
   std::vector<std::string> refused;
   for (const std::string& call : Calls()) {
-    if (call.rfind("/ILobbyService/GetInfo_Exchange ", 0) == 0) refused.push_back(call.substr(call.find(" -> ")));
+    if (call.rfind("/ILobbyService/GetInfo_Exchange ", 0) == 0)
+      refused.push_back(call.substr(call.find(" -> ")));
   }
   ASSERT_EQ(refused.size(), 1u);
-  EXPECT_NE(refused[0].find(", " + std::to_string(disabled) + ", "), std::string::npos) << refused[0];
+  EXPECT_NE(refused[0].find(", " + std::to_string(disabled) + ", "), std::string::npos)
+      << refused[0];
   const auto picture = EndPicture(log);
   EXPECT_TRUE(Shows(picture, "window Container_UI_Lobby_Tab"));
   EXPECT_FALSE(Shows(picture, "Box_UI_MessageOk2"));

@@ -33,13 +33,16 @@ TEST_F(StartupE2eTest, AFreshDataFolderReachesTheLobbyThroughEveryStartUpState) 
   ASSERT_EQ(run.code, 0) << run.log.substr(run.log.size() > 6000 ? run.log.size() - 6000 : 0);
   EXPECT_NE(run.LastLine().find("reached"), std::string::npos) << run.LastLine();
   EXPECT_NE(run.LastLine().find("last state AppState_Lobby"), std::string::npos) << run.LastLine();
-  EXPECT_EQ(run.States(), (std::vector<std::string>{"AppState_Initialize", "AppState_ConnectionCheck", "AppState_Patch",
-                                                    "AppState_ResourcePreload", "AppState_Login",
-                                                    "AppState_CheckEnterGame", "AppState_LoadLobby", "AppState_Lobby"}));
-  for (const char* step : {"Intro_Set_SDK", "Intro_ConnectionCheck", "Intro_Patch", "Intro_ResourcePreload", "Intro_Login",
-                           "Intro_CheckEnterGame", "Intro_CheckEnterGame_Exit", "Intro_load_lobby", "Lobby"}) {
+  EXPECT_EQ(run.States(), (std::vector<std::string>{
+                              "AppState_Initialize", "AppState_ConnectionCheck", "AppState_Patch",
+                              "AppState_ResourcePreload", "AppState_Login",
+                              "AppState_CheckEnterGame", "AppState_LoadLobby", "AppState_Lobby"}));
+  for (const char* step : {"Intro_Set_SDK", "Intro_ConnectionCheck", "Intro_Patch",
+                           "Intro_ResourcePreload", "Intro_Login", "Intro_CheckEnterGame",
+                           "Intro_CheckEnterGame_Exit", "Intro_load_lobby", "Lobby"}) {
     // Written in the event colour's tag.
-    EXPECT_NE(run.log.find(std::string("### AddEvent:") + step + "</color>\n"), std::string::npos) << step;
+    EXPECT_NE(run.log.find(std::string("### AddEvent:") + step + "</color>\n"), std::string::npos)
+        << step;
   }
 
   const std::vector<std::string> calls = Calls();
@@ -47,9 +50,10 @@ TEST_F(StartupE2eTest, AFreshDataFolderReachesTheLobbyThroughEveryStartUpState) 
   std::vector<std::string> methods;
   for (const std::string& call : calls) methods.push_back(Method(call));
   EXPECT_EQ(std::vector<std::string>(methods.begin(), methods.begin() + 5),
-            (std::vector<std::string>{"/IAccountService/GetBase_Metadata_Item", "/IAccountService/CheckBack_Welcome",
-                                      "/IAccountService/SigninLastDevice", "/IAccountService/GetTOUNPP",
-                                      "/IAccountService/GetExtanalLinks"}));
+            (std::vector<std::string>{
+                "/IAccountService/GetBase_Metadata_Item", "/IAccountService/CheckBack_Welcome",
+                "/IAccountService/SigninLastDevice", "/IAccountService/GetTOUNPP",
+                "/IAccountService/GetExtanalLinks"}));
   EXPECT_EQ(methods[7], "/ILobbyService/GetGame_In_Progress");
   EXPECT_EQ(methods[8], "/ILobbyService/LobbyEnter");
   // The first catalogue request has no saved version; the lobby kind is cash (2), then gem (1).
@@ -57,7 +61,8 @@ TEST_F(StartupE2eTest, AFreshDataFolderReachesTheLobbyThroughEveryStartUpState) 
   EXPECT_NE(calls[8].find("args=2"), std::string::npos) << calls[8];
   // No session key before the sign-in; the server's from the terms on.
   for (std::size_t i = 0; i < calls.size(); ++i) {
-    EXPECT_NE(calls[i].find(i < 3 ? "sessionkey=none" : "sessionkey=issued"), std::string::npos) << calls[i];
+    EXPECT_NE(calls[i].find(i < 3 ? "sessionkey=none" : "sessionkey=issued"), std::string::npos)
+        << calls[i];
     // The shipped game settings name the game.
     EXPECT_NE(calls[i].find("game_type=\"ROZED\""), std::string::npos) << calls[i];
   }
@@ -65,7 +70,9 @@ TEST_F(StartupE2eTest, AFreshDataFolderReachesTheLobbyThroughEveryStartUpState) 
   // The gateway was asked once, with the request's fields in order.
   const std::string standin = ReadText(StandinLog());
   EXPECT_NE(standin.find("standin: gateway {\"BuildType\":"), std::string::npos) << standin;
-  EXPECT_NE(standin.find("\"osType\":\"aos\",\"GameType\":\"rozed\",\"deviceID\":"), std::string::npos) << standin;
+  EXPECT_NE(standin.find("\"osType\":\"aos\",\"GameType\":\"rozed\",\"deviceID\":"),
+            std::string::npos)
+      << standin;
   // The patch state points the bundle layer at the gateway's "/bundles/".
   EXPECT_NE(run.log.find("# AppState_Patch " + http_ + "/bundles/"), std::string::npos);
   // The init logs: the first without a key, the later ones with the key its answer gave.
@@ -89,12 +96,14 @@ TEST_F(StartupE2eTest, AFreshDataFolderReachesTheLobbyThroughEveryStartUpState) 
 
 // A fresh data folder's patch fetches the manifest and every bundle the stand-in serves, once
 // each, into the bundle cache; a second start on that folder fetches the manifest alone.
-TEST_F(StartupE2eTest, AFreshDataFolderDownloadsTheServedBundlesInItsPatchAndASecondStartOnlyTheManifest) {
+TEST_F(StartupE2eTest,
+       AFreshDataFolderDownloadsTheServedBundlesInItsPatchAndASecondStartOnlyTheManifest) {
   StartStandin();
   const ClientRun first = RunClient();
   ASSERT_EQ(first.code, 0) << first.LastLine();
   std::vector<std::string> packed;
-  for (const auto& entry : fs::directory_iterator(STANDIN_BUNDLES_DIR)) packed.push_back(entry.path().filename().string());
+  for (const auto& entry : fs::directory_iterator(STANDIN_BUNDLES_DIR))
+    packed.push_back(entry.path().filename().string());
   std::sort(packed.begin(), packed.end());
   ASSERT_GE(packed.size(), 2u);
   std::vector<std::string> served = Served();
@@ -130,7 +139,8 @@ TEST_F(StartupE2eTest, TheRunToTheLobbyLogsNoErrorAndFindsEveryLocalisationTable
       EXPECT_EQ(line.find("[error]"), std::string::npos) << line;
       EXPECT_EQ(line.find("Not Prefab"), std::string::npos) << line;
       EXPECT_EQ(line.find("ignores the run's servers"), std::string::npos) << line;
-      if (line.find("no guid for") != std::string::npos || line.find("TextAssetLoadFail") != std::string::npos) {
+      if (line.find("no guid for") != std::string::npos ||
+          line.find("TextAssetLoadFail") != std::string::npos) {
         misses.push_back(line);
       }
     }
@@ -141,9 +151,11 @@ TEST_F(StartupE2eTest, TheRunToTheLobbyLogsNoErrorAndFindsEveryLocalisationTable
                                          "Assets/TableData/Data_Bundle/Localize, English, Localize_Basic.json"}
               : std::vector<std::string>{};
     EXPECT_EQ(misses, expected);
-    EXPECT_NE(run.log.find("client: a live build uses the servers of its settings, which are the run's: gateway " +
-                           http_ + "/gateway, game server " + game_),
-              std::string::npos);
+    EXPECT_NE(
+        run.log.find(
+            "client: a live build uses the servers of its settings, which are the run's: gateway " +
+            http_ + "/gateway, game server " + game_),
+        std::string::npos);
   }
 }
 
@@ -164,13 +176,17 @@ TEST_F(StartupE2eTest, TheLeagueGameScenarioBuildsTheLobbyWithItsTabsAndWalletFr
     if (line.rfind("Lobby built: ", 0) == 0) built.push_back(line);
     if (line.rfind("client_headless: lobby ", 0) == 0) shown = line;
   }
-  EXPECT_EQ(built, (std::vector<std::string>{"Lobby built: tabs Shop,Result,League,Quest current League"}));
+  EXPECT_EQ(
+      built,
+      (std::vector<std::string>{"Lobby built: tabs Shop,Result,League,Quest current League"}));
   EXPECT_EQ(shown,
-            "client_headless: lobby current League; gems 1.01K; cash $5.50; categories Free[2] Versus[3]; "
+            "client_headless: lobby current League; gems 1.01K; cash $5.50; categories Free[2] "
+            "Versus[3]; "
             "banners Mission_Event:11; results none");
 
   std::vector<std::string> methods;
-  for (const std::string& call : Calls()) methods.push_back(Method(call) + (call.find("args=1") != std::string::npos ? " 1" : ""));
+  for (const std::string& call : Calls())
+    methods.push_back(Method(call) + (call.find("args=1") != std::string::npos ? " 1" : ""));
   const auto enter = std::find(methods.begin(), methods.end(), "/ILobbyService/LobbyEnter");
   ASSERT_NE(enter, methods.end());
   const auto wallet = std::find(enter, methods.end(), "/ILobbyService/GetMyWallet");
@@ -178,12 +194,15 @@ TEST_F(StartupE2eTest, TheLeagueGameScenarioBuildsTheLobbyWithItsTabsAndWalletFr
   EXPECT_NE(wallet, methods.end());
   EXPECT_NE(lite, methods.end());
   EXPECT_EQ(std::count_if(methods.begin(), methods.end(),
-                          [](const std::string& m) { return m.rfind("/ILobbyService/LobbyEnter_Lite", 0) == 0; }),
+                          [](const std::string& m) {
+                            return m.rfind("/ILobbyService/LobbyEnter_Lite", 0) == 0;
+                          }),
             1);
 
   Process unknown({STANDIN_EXE, "--scenario", "no-such-game"}, folder_.Path() / "unknown.log");
   EXPECT_EQ(unknown.Wait(20), 1);
-  EXPECT_NE(ReadText(folder_.Path() / "unknown.log").find("unknown scenario no-such-game"), std::string::npos);
+  EXPECT_NE(ReadText(folder_.Path() / "unknown.log").find("unknown scenario no-such-game"),
+            std::string::npos);
 }
 
 // The league game scenario played from the lobby as far as the game state: a tap on the versus
@@ -226,18 +245,24 @@ TEST_F(StartupE2eTest, TheLobbyToursShopShowsItsProductsByAmountAndPriceInTheScr
       << picture;
   // The bottom bar's Shop button switched the lobby to the Shop tab, which asked for its list
   // again: once at lobby entry, once when picked.
-  EXPECT_NE(picture.find("  window Bottom_Common_Menu(Clone)\n    [Btn_Shop] \"Shop\""), std::string::npos) << picture;
-  EXPECT_NE(run.log.find("\nclient_headless: lobby current Shop; "), std::string::npos) << run.LastLine();
+  EXPECT_NE(picture.find("  window Bottom_Common_Menu(Clone)\n    [Btn_Shop] \"Shop\""),
+            std::string::npos)
+      << picture;
+  EXPECT_NE(run.log.find("\nclient_headless: lobby current Shop; "), std::string::npos)
+      << run.LastLine();
   const std::vector<std::string> calls = Calls();
   EXPECT_EQ(std::count_if(calls.begin(), calls.end(),
-                          [](const std::string& call) { return Method(call) == "/IShopService/GetProduct_ShopList"; }),
+                          [](const std::string& call) {
+                            return Method(call) == "/IShopService/GetProduct_ShopList";
+                          }),
             2);
 }
 
 // The lobby tour's $10 product bought through the payment method popup: the bottom bar's Shop
-// button, the product's deposit button, the terms toggle, then PayPal. A checkout the gateway pays sends the purchase once and the top
-// bar's amounts rise by the answer's reward ($12 and 250 gems to $22 and 300); one the gateway
-// refuses sends nothing, leaves them as they were and shows the failure box.
+// button, the product's deposit button, the terms toggle, then PayPal. A checkout the gateway pays
+// sends the purchase once and the top bar's amounts rise by the answer's reward ($12 and 250 gems
+// to $22 and 300); one the gateway refuses sends nothing, leaves them as they were and shows the
+// failure box.
 TEST_F(StartupE2eTest, TheLobbyToursPurchaseRaisesTheTopBarsAmountsOnlyWhenTheGatewayPays) {
   struct Case {
     const char* payment;
@@ -245,20 +270,23 @@ TEST_F(StartupE2eTest, TheLobbyToursPurchaseRaisesTheTopBarsAmountsOnlyWhenTheGa
     const char* gems;
     const char* cash;
   };
-  const std::vector<Case> cases = {{"PayPal=pay", 1, "\"300\"", "\"$22\""}, {"PayPal=fail", 0, "\"250\"", "\"$12\""}};
+  const std::vector<Case> cases = {{"PayPal=pay", 1, "\"300\"", "\"$22\""},
+                                   {"PayPal=fail", 0, "\"250\"", "\"$12\""}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.payment);
     StartStandin({"--scenario", "lobby-tour"});
     // The notice, the tour's and the cash mine's popups, the event popup and the attendance
     // calendar the lobby opens at entry are closed first, as a player does. The cases share the
     // data folder, so the tour's and the mine's popups, shown once a day, open in the first only.
-    std::vector<std::string> args = {"--show",  "--frames", "1700", "--payment",
-                                     c.payment, "--tap",    "Button_Notice_Close"};
+    std::vector<std::string> args = {"--show", "--frames",           "1700", "--payment", c.payment,
+                                     "--tap",  "Button_Notice_Close"};
     if (&c == &cases.front()) {
-      args.insert(args.end(), {"--tap", "Button_PrizesRanking_Close", "--tap", "Button_Cash_Mine_Close"});
+      args.insert(args.end(),
+                  {"--tap", "Button_PrizesRanking_Close", "--tap", "Button_Cash_Mine_Close"});
     }
-    args.insert(args.end(), {"--tap", "Button_Event_Close", "--tap", "Button_Close", "--tap", "Btn_Shop", "--tap",
-                             "Product_UI_Shop_102/Button_Deposit", "--tap", "Toggle_Terms", "--tap", "Button_PayPal"});
+    args.insert(args.end(), {"--tap", "Button_Event_Close", "--tap", "Button_Close", "--tap",
+                             "Btn_Shop", "--tap", "Product_UI_Shop_102/Button_Deposit", "--tap",
+                             "Toggle_Terms", "--tap", "Button_PayPal"});
     const ClientRun run = RunClient(args, "");
     ASSERT_EQ(run.code, 0) << run.LastLine();
     std::string before;
@@ -272,20 +300,28 @@ TEST_F(StartupE2eTest, TheLobbyToursPurchaseRaisesTheTopBarsAmountsOnlyWhenTheGa
       if (line == "screen: end of run") into = &picture;
       if (into && line.rfind("| ", 0) == 0) *into += line.substr(2) + "\n";
     }
-    EXPECT_NE(before.find("[Button_Gem] \"250\"\n    [Button_Cash] \"$12\"\n"), std::string::npos) << before;
+    EXPECT_NE(before.find("[Button_Gem] \"250\"\n    [Button_Cash] \"$12\"\n"), std::string::npos)
+        << before;
     EXPECT_NE(before.find("window Popup_UI_Shop_Payment(Clone)"), std::string::npos) << before;
-    EXPECT_NE(picture.find(std::string("[Button_Gem] ") + c.gems + "\n    [Button_Cash] " + c.cash + "\n"),
+    EXPECT_NE(picture.find(std::string("[Button_Gem] ") + c.gems + "\n    [Button_Cash] " + c.cash +
+                           "\n"),
               std::string::npos)
         << picture;
-    EXPECT_EQ(picture.find("window Popup_UI_Shop_Payment(Clone)") == std::string::npos, c.purchases == 1) << picture;
+    EXPECT_EQ(picture.find("window Popup_UI_Shop_Payment(Clone)") == std::string::npos,
+              c.purchases == 1)
+        << picture;
     if (c.purchases == 0) {
-      EXPECT_NE(picture.find("  Box_UI_MessageOk2\n    \"Error\"\n    \"An unknown error occurred.\"\n"), std::string::npos)
+      EXPECT_NE(
+          picture.find("  Box_UI_MessageOk2\n    \"Error\"\n    \"An unknown error occurred.\"\n"),
+          std::string::npos)
           << picture;
     }
     const std::vector<std::string> calls = Calls();
-    EXPECT_EQ(static_cast<size_t>(std::count_if(calls.begin(), calls.end(), [](const std::string& call) {
-                return Method(call) == "/ICashService/PaymentPurchase";
-              })),
+    EXPECT_EQ(static_cast<size_t>(std::count_if(calls.begin(), calls.end(),
+                                                [](const std::string& call) {
+                                                  return Method(call) ==
+                                                         "/ICashService/PaymentPurchase";
+                                                })),
               c.purchases);
   }
 }
@@ -305,9 +341,11 @@ TEST_F(StartupE2eTest, TheLeagueGameScenarioEntersTheVersusLeagueFromItsCardAndS
   // The matching screen shows the own card and the rival's, and counts down 3, 2, 1.
   std::vector<std::string> matching;
   for (const std::string& line : Lines(run.log)) {
-    if (line.rfind("Matching: timer ", 0) == 0 && line.find("timer ;") == std::string::npos) matching.push_back(line);
+    if (line.rfind("Matching: timer ", 0) == 0 && line.find("timer ;") == std::string::npos)
+      matching.push_back(line);
   }
-  EXPECT_EQ(matching, (std::vector<std::string>{"Matching: timer 3; cards (own),Rival", "Matching: timer 2; cards (own),Rival",
+  EXPECT_EQ(matching, (std::vector<std::string>{"Matching: timer 3; cards (own),Rival",
+                                                "Matching: timer 2; cards (own),Rival",
                                                 "Matching: timer 1; cards (own),Rival"}));
   const std::vector<std::string> states = run.States();
   EXPECT_EQ(std::vector<std::string>(states.end() - 3, states.end()),
@@ -321,9 +359,11 @@ TEST_F(StartupE2eTest, TheLeagueGameScenarioEntersTheVersusLeagueFromItsCardAndS
   ASSERT_NE(match, methods.end());
   ASSERT_NE(start, methods.end());
   EXPECT_LT(match, start);
-  EXPECT_NE(calls[static_cast<std::size_t>(match - methods.begin())].find("args=[3, "), std::string::npos)
+  EXPECT_NE(calls[static_cast<std::size_t>(match - methods.begin())].find("args=[3, "),
+            std::string::npos)
       << calls[static_cast<std::size_t>(match - methods.begin())];
-  EXPECT_NE(calls[static_cast<std::size_t>(start - methods.begin())].find("args=\"R7\""), std::string::npos)
+  EXPECT_NE(calls[static_cast<std::size_t>(start - methods.begin())].find("args=\"R7\""),
+            std::string::npos)
       << calls[static_cast<std::size_t>(start - methods.begin())];
   EXPECT_EQ(std::count(methods.begin(), methods.end(), "/ILobbyService/Match"), 1);
   EXPECT_EQ(std::count(methods.begin(), methods.end(), "/ILobbyService/GameStart"), 1);
@@ -348,14 +388,17 @@ TEST_F(StartupE2eTest, TheCashLeagueIsNotEnteredWithoutTheDevicesLocation) {
     std::string profile;
   };
   StartStandin({"--scenario", "league-game"});
-  for (const Case& c : {Case{"no location service", withoutLocation}, Case{"permission refused", refused}}) {
+  for (const Case& c :
+       {Case{"no location service", withoutLocation}, Case{"permission refused", refused}}) {
     SCOPED_TRACE(c.name);
     const fs::path device = folder_.Path() / (std::string(c.name) + ".json");
     std::ofstream(device) << c.profile;
-    const ClientRun run = RunClient({"--tap", "List_UI_Lobby_League_3", "--tap", "Button_Enter_Cash", "--timeout", "60"},
-                                    "AppState_Game", device);
+    const ClientRun run = RunClient(
+        {"--tap", "List_UI_Lobby_League_3", "--tap", "Button_Enter_Cash", "--timeout", "60"},
+        "AppState_Game", device);
     EXPECT_NE(run.code, 0);
-    EXPECT_NE(run.LastLine().find("open boxes [error_popup_title]"), std::string::npos) << run.LastLine();
+    EXPECT_NE(run.LastLine().find("open boxes [error_popup_title]"), std::string::npos)
+        << run.LastLine();
     EXPECT_NE(run.log.find("cash content is not allowed"), std::string::npos);
     for (const std::string& call : Calls()) {
       EXPECT_NE(Method(call), "/ILobbyService/Match") << "no match without the location";
@@ -371,11 +414,13 @@ TEST_F(StartupE2eTest, TheCashLeagueIsNotEnteredWithoutTheDevicesLocation) {
 // order: the match in league 3, the start and the end of room R7, the second cash lobby, the
 // wallet and the gem lobby's lite record (either order), the tour as the banner opens. A won
 // game brings no winners' tip, and no line logs an error.
-TEST_F(StartupE2eTest, TheLeagueGamePlayedToItsEndReturnsToTheLobbyWhoseVictoryBannerCollectsToTheResults) {
+TEST_F(StartupE2eTest,
+       TheLeagueGamePlayedToItsEndReturnsToTheLobbyWhoseVictoryBannerCollectsToTheResults) {
   StartStandin({"--scenario", "league-game"});
-  const ClientRun run = RunClient({"--tap", "List_UI_Lobby_League_3", "--tap", "Button_Enter_Cash", "--tap",
-                                   "Button_Rozed_Result_OK", "--tap", "Button_Leaderboard_Close", "--tap", "Notice_UI_Victory/Collect", "--frames", "20000",
-                                   "--timeout", "300"});
+  const ClientRun run =
+      RunClient({"--tap", "List_UI_Lobby_League_3", "--tap", "Button_Enter_Cash", "--tap",
+                 "Button_Rozed_Result_OK", "--tap", "Button_Leaderboard_Close", "--tap",
+                 "Notice_UI_Victory/Collect", "--frames", "20000", "--timeout", "300"});
   ASSERT_EQ(run.code, 0) << run.log.substr(run.log.size() > 6000 ? run.log.size() - 6000 : 0);
   std::string shown;
   std::vector<std::string> errors;
@@ -386,12 +431,14 @@ TEST_F(StartupE2eTest, TheLeagueGamePlayedToItsEndReturnsToTheLobbyWhoseVictoryB
   EXPECT_EQ(errors, std::vector<std::string>{});
   EXPECT_NE(run.log.find("Notice GAME_WIN: shown at (0, -230)\n"), std::string::npos);
   EXPECT_EQ(shown,
-            "client_headless: lobby current Result; gems 1.01K; cash $5.50; categories Free[2] Versus[3]; "
+            "client_headless: lobby current Result; gems 1.01K; cash $5.50; categories Free[2] "
+            "Versus[3]; "
             "banners Mission_Event:11; results R7#1");
   const std::vector<std::string> states = run.States();
   ASSERT_GE(states.size(), 4u);
   EXPECT_EQ(std::vector<std::string>(states.end() - 4, states.end()),
-            (std::vector<std::string>{"AppState_LoadGame", "AppState_Game", "AppState_LoadLobby", "AppState_Lobby"}));
+            (std::vector<std::string>{"AppState_LoadGame", "AppState_Game", "AppState_LoadLobby",
+                                      "AppState_Lobby"}));
   // The taps in order, the result's OK after the game's end, the Collect after the lobby's return.
   const std::size_t ok = run.log.find("client: tap Button_Rozed_Result_OK\n");
   const std::size_t leaderboard = run.log.find("[Popup_UI_Leaderboard(Clone)] OnOpen\n");
@@ -408,9 +455,12 @@ TEST_F(StartupE2eTest, TheLeagueGamePlayedToItsEndReturnsToTheLobbyWhoseVictoryB
   const std::vector<std::string> calls = Calls();
   std::vector<std::string> methods;
   for (const std::string& call : calls) methods.push_back(Method(call));
-  auto find = [&](std::vector<std::string>::const_iterator from, const std::string& method, const std::string& args) {
+  auto find = [&](std::vector<std::string>::const_iterator from, const std::string& method,
+                  const std::string& args) {
     for (auto it = from; it != methods.cend(); ++it) {
-      if (*it == method && calls[static_cast<std::size_t>(it - methods.cbegin())].find(args) != std::string::npos) return it;
+      if (*it == method &&
+          calls[static_cast<std::size_t>(it - methods.cbegin())].find(args) != std::string::npos)
+        return it;
     }
     return methods.cend();
   };
@@ -441,9 +491,11 @@ TEST_F(StartupE2eTest, TheLeagueGamePlayedToItsEndReturnsToTheLobbyWhoseVictoryB
 TEST_F(StartupE2eTest, AGameEndTheServerRefusedIsDeliveredOnceByTheNextStartAndThenForgotten) {
   const fs::path rooms = folder_.Path() / "rooms.txt";
   const fs::path reserve = Data() / "Message_LocalData" / "ReserveData";
-  StartStandin({"--scenario", "league-game", "--status", "/ILobbyService/GameEnd=14", "--rooms", rooms.string()});
-  const ClientRun first = RunClient({"--tap", "List_UI_Lobby_League_3", "--tap", "Button_Enter_Cash", "--tap",
-                                     "Button_Rozed_Result_OK", "--frames", "20000", "--timeout", "300"});
+  StartStandin({"--scenario", "league-game", "--status", "/ILobbyService/GameEnd=14", "--rooms",
+                rooms.string()});
+  const ClientRun first =
+      RunClient({"--tap", "List_UI_Lobby_League_3", "--tap", "Button_Enter_Cash", "--tap",
+                 "Button_Rozed_Result_OK", "--frames", "20000", "--timeout", "300"});
   ASSERT_EQ(first.code, 0) << first.LastLine();
   EXPECT_NE(first.log.find("client: box \"System_Network_Error_Title\""), std::string::npos);
   std::vector<std::string> firstEnds;
@@ -468,7 +520,8 @@ TEST_F(StartupE2eTest, AGameEndTheServerRefusedIsDeliveredOnceByTheNextStartAndT
   // The same end, now answered: only the stand-in's status suffix told the two apart.
   const std::string refused = firstEnds[0].substr(0, firstEnds[0].rfind(" -> status 14"));
   EXPECT_EQ(ends[0], refused);
-  const auto progress = std::find(methods.begin(), methods.end(), "/ILobbyService/GetGame_In_Progress");
+  const auto progress =
+      std::find(methods.begin(), methods.end(), "/ILobbyService/GetGame_In_Progress");
   const auto resume = std::find(methods.begin(), methods.end(), "/ILobbyService/GameResume");
   const auto end = std::find(methods.begin(), methods.end(), "/ILobbyService/GameEnd");
   const auto lobby = std::find(methods.begin(), methods.end(), "/ILobbyService/LobbyEnter");
@@ -478,7 +531,8 @@ TEST_F(StartupE2eTest, AGameEndTheServerRefusedIsDeliveredOnceByTheNextStartAndT
   EXPECT_FALSE(fs::exists(reserve)) << "an accepted end leaves nothing reserved";
   EXPECT_EQ(ReadText(rooms), "") << "the room is over for the server too";
   EXPECT_EQ(second.States().back(), "AppState_Lobby");
-  for (const std::string& line : Lines(second.log)) EXPECT_EQ(line.find("[error]"), std::string::npos) << line;
+  for (const std::string& line : Lines(second.log))
+    EXPECT_EQ(line.find("[error]"), std::string::npos) << line;
 
   // A third start finds nothing in progress and sends no end.
   standin_.reset();
@@ -497,7 +551,8 @@ TEST_F(StartupE2eTest, APatchAddressWithoutAManifestShowsTheDataBoxWhoseNoQuits)
   const ClientRun run = RunClient({"--answer", "System_Data_Title=no", "--timeout", "60"});
   ASSERT_TRUE(run.code.has_value()) << "the client did not end in time";
   ASSERT_FALSE(ShippedText("System_Data_Downloading_Fail_Text").empty());
-  EXPECT_NE(run.log.find("client: box \"System_Data_Title\": " + ShippedText("System_Data_Downloading_Fail_Text")),
+  EXPECT_NE(run.log.find("client: box \"System_Data_Title\": " +
+                         ShippedText("System_Data_Downloading_Fail_Text")),
             std::string::npos)
       << run.log.substr(run.log.size() > 4000 ? run.log.size() - 4000 : 0);
   EXPECT_NE(run.LastLine().find("last state AppState_Quit"), std::string::npos) << run.LastLine();
@@ -524,7 +579,8 @@ TEST_F(StartupE2eTest, AFinishedRunLeavesTheCatalogueSavedAndTheSessionOnlyInThe
   // The catalogue: version 7 and the five items, in the build type's file.
   std::vector<fs::path> catalogues;
   for (const auto& entry : fs::directory_iterator(Data() / "Message_LocalData")) {
-    if (entry.path().filename().string().rfind("Container_Item_Data_", 0) == 0) catalogues.push_back(entry.path());
+    if (entry.path().filename().string().rfind("Container_Item_Data_", 0) == 0)
+      catalogues.push_back(entry.path());
   }
   ASSERT_EQ(catalogues.size(), 1u);
   const std::string catalogue = ReadText(catalogues[0]);
@@ -555,13 +611,15 @@ TEST_F(StartupE2eTest, ASecondStartSkipsTheWelcomeCheckAndAsksForTheSavedCatalog
   ASSERT_EQ(second.code, 0) << second.LastLine();
   const std::vector<std::string> calls = Calls();
   ASSERT_GT(calls.size(), firstCalls + 2);
-  const std::vector<std::string> again(calls.begin() + static_cast<std::ptrdiff_t>(firstCalls), calls.end());
+  const std::vector<std::string> again(calls.begin() + static_cast<std::ptrdiff_t>(firstCalls),
+                                       calls.end());
   EXPECT_EQ(Method(again[0]), "/IAccountService/GetBase_Metadata_Item");
   EXPECT_NE(again[0].find("args=\"7\""), std::string::npos) << again[0];
   EXPECT_EQ(Method(again[1]), "/IAccountService/SigninLastDevice");
   // A returning guest signs in with (GUEST, "") rather than the welcome answer's key.
   EXPECT_NE(again[1].find("\", 0, \"\", ["), std::string::npos) << again[1];
-  for (const std::string& call : again) EXPECT_NE(Method(call), "/IAccountService/CheckBack_Welcome") << call;
+  for (const std::string& call : again)
+    EXPECT_NE(Method(call), "/IAccountService/CheckBack_Welcome") << call;
 }
 
 struct GatewayFailure {
@@ -571,9 +629,12 @@ struct GatewayFailure {
   const char* openBoxes;
 };
 
-void PrintTo(const GatewayFailure& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const GatewayFailure& c, std::ostream* out) {
+  *out << c.name;
+}
 
-class GatewayFailureE2eTest : public StartupE2eTest, public ::testing::WithParamInterface<GatewayFailure> {};
+class GatewayFailureE2eTest : public StartupE2eTest,
+                              public ::testing::WithParamInterface<GatewayFailure> {};
 
 TEST_P(GatewayFailureE2eTest, AGatewayNamingPortZeroEndsTheRunNonZeroWithoutAGameServerCall) {
   const GatewayFailure& c = GetParam();
@@ -585,18 +646,25 @@ TEST_P(GatewayFailureE2eTest, AGatewayNamingPortZeroEndsTheRunNonZeroWithoutAGam
   EXPECT_NE(*run.code, 0);
   // The box shows the shipped text, not its key.
   ASSERT_FALSE(ShippedText("System_Network_Error_Text06").empty());
-  EXPECT_NE(run.log.find("client: box \"System_Network_Error_Title\": " + ShippedText("System_Network_Error_Text06")),
+  EXPECT_NE(run.log.find("client: box \"System_Network_Error_Title\": " +
+                         ShippedText("System_Network_Error_Text06")),
             std::string::npos)
       << run.log.substr(run.log.size() > 4000 ? run.log.size() - 4000 : 0);
-  EXPECT_NE(run.LastLine().find(std::string("last state ") + c.lastState), std::string::npos) << run.LastLine();
-  EXPECT_NE(run.LastLine().find(std::string("open boxes [") + c.openBoxes + "]"), std::string::npos) << run.LastLine();
+  EXPECT_NE(run.LastLine().find(std::string("last state ") + c.lastState), std::string::npos)
+      << run.LastLine();
+  EXPECT_NE(run.LastLine().find(std::string("open boxes [") + c.openBoxes + "]"), std::string::npos)
+      << run.LastLine();
   EXPECT_TRUE(Calls().empty()) << ReadText(StandinLog());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Startup, GatewayFailureE2eTest,
-    ::testing::Values(GatewayFailure{"Unanswered", {}, "AppState_ConnectionCheck", "System_Network_Error_Title"},
-                      GatewayFailure{"Answered", {"--answer", "System_Network_Error_Title=ok"}, "AppState_Quit", ""}),
-    [](const ::testing::TestParamInfo<GatewayFailure>& info) { return std::string(info.param.name); });
+    ::testing::Values(
+        GatewayFailure{"Unanswered", {}, "AppState_ConnectionCheck", "System_Network_Error_Title"},
+        GatewayFailure{
+            "Answered", {"--answer", "System_Network_Error_Title=ok"}, "AppState_Quit", ""}),
+    [](const ::testing::TestParamInfo<GatewayFailure>& info) {
+      return std::string(info.param.name);
+    });
 
 }  // namespace

@@ -50,10 +50,12 @@ bool Banner_UI_Lobby_Event::IsGemShortageProductBanner() const {
 EventBannerState Banner_UI_Lobby_Event::GetBannerState() const {
   if (!EventBannerInfo) return EventBannerState::None;
   if (_remainTime.TotalSeconds() <= 0) {
-    return EventBannerInfo->ShowBannerAfterExpired() ? EventBannerState::Finished : EventBannerState::Expired;
+    return EventBannerInfo->ShowBannerAfterExpired() ? EventBannerState::Finished
+                                                     : EventBannerState::Expired;
   }
   if (EventBannerInfo->IsComplete()) {
-    return EventBannerInfo->HideBannerAfterComplete() ? EventBannerState::Hide : EventBannerState::Complete;
+    return EventBannerInfo->HideBannerAfterComplete() ? EventBannerState::Hide
+                                                      : EventBannerState::Complete;
   }
   return EventBannerState::Progressing;
 }
@@ -75,10 +77,12 @@ void Banner_UI_Lobby_Event::OnUpdate(bool forceUpdate) {
   _remainTime = EventBannerInfo->EndTime() - ::Game::Manager_Time::Instance().GetCurrentTime();
 
   if (UseTimeLimitAlarmAnimation) {
-    const TimeLimitState state =
-        _remainTime.TotalSeconds() < TimeLimitAlarmSecond ? TimeLimitState::Alarm : TimeLimitState::Idle;
+    const TimeLimitState state = _remainTime.TotalSeconds() < TimeLimitAlarmSecond
+                                     ? TimeLimitState::Alarm
+                                     : TimeLimitState::Idle;
     if (state != _timeLimitState) {
-      PlayTimeLimit(state == TimeLimitState::Alarm ? TimeLimitAlarmAnimation : TimeLimitIdleAnimation);
+      PlayTimeLimit(state == TimeLimitState::Alarm ? TimeLimitAlarmAnimation
+                                                   : TimeLimitIdleAnimation);
       _timeLimitState = state;
     }
   }
@@ -104,7 +108,8 @@ void Banner_UI_Lobby_Event::OnUpdate(bool forceUpdate) {
         if (_listener) _listener->OnRefresh(false);
         return;
       case EventBannerState::Finished:
-        if (RemainTimeText) RemainTimeText->SetText(Manager_Localize::Instance().GetString(FinishedLocalKey));
+        if (RemainTimeText)
+          RemainTimeText->SetText(Manager_Localize::Instance().GetString(FinishedLocalKey));
         ShowRemainTime(true);
         if (CompleteRoot) CompleteRoot->SetActive(false);
         if (BannerDesc) BannerDesc->RefreshDesc(EventBannerState::Finished);
@@ -118,8 +123,8 @@ void Banner_UI_Lobby_Event::OnUpdate(bool forceUpdate) {
   }
 
   if (state == EventBannerState::Progressing && RemainTimeText) {
-    RemainTimeText->SetText(Util::Extension::GetEventRemainTimeText(_remainTime, "", "lobby_banner_timer_days_text",
-                                                                    "lobby_banner_timer_day_text"));
+    RemainTimeText->SetText(Util::Extension::GetEventRemainTimeText(
+        _remainTime, "", "lobby_banner_timer_days_text", "lobby_banner_timer_day_text"));
   }
 }
 

@@ -39,7 +39,8 @@ void Container_UI_Lobby_Event_Banner::Init(IListener* listener, eng::ScrollView*
   eng::ScrollView* area = ScrollArea();
   if (area && parentScrollRect) {
     auto* conflict = area->GetSceneObject()->GetComponent<UIKit::Manager_UI_Scroll_Conflict>();
-    if (!conflict) conflict = area->GetSceneObject()->AddComponent<UIKit::Manager_UI_Scroll_Conflict>();
+    if (!conflict)
+      conflict = area->GetSceneObject()->AddComponent<UIKit::Manager_UI_Scroll_Conflict>();
     conflict->SetParentScrollRect(parentScrollRect);
   }
   _listener = listener;
@@ -49,8 +50,10 @@ void Container_UI_Lobby_Event_Banner::Init(IListener* listener, eng::ScrollView*
     using PageListener = eng::UIEvent<int>::Listener;
     using DragListener = eng::UIEvent<>::Listener;
     snap->OnPanelSelected().RemoveAllListeners();
-    snap->OnPanelSelected().AddListener(PageListener::Bind(this, &Container_UI_Lobby_Event_Banner::OnPageChanged));
-    const DragListener begin = DragListener::Bind(this, &Container_UI_Lobby_Event_Banner::OnBeginDrag);
+    snap->OnPanelSelected().AddListener(
+        PageListener::Bind(this, &Container_UI_Lobby_Event_Banner::OnPageChanged));
+    const DragListener begin =
+        DragListener::Bind(this, &Container_UI_Lobby_Event_Banner::OnBeginDrag);
     const DragListener end = DragListener::Bind(this, &Container_UI_Lobby_Event_Banner::OnEndDrag);
     snap->OnBeginDragEvent().RemoveListener(begin);
     snap->OnBeginDragEvent().AddListener(begin);
@@ -94,16 +97,18 @@ void Container_UI_Lobby_Event_Banner::SetIndicatorVisible(bool visible) {
 }
 
 void Container_UI_Lobby_Event_Banner::SortBanners() {
-  std::stable_sort(_eventBannerList.begin(), _eventBannerList.end(), [](const auto& a, const auto& b) {
-    const auto& infoA = a ? a->EventBannerInfo : nullptr;
-    const auto& infoB = b ? b->EventBannerInfo : nullptr;
-    if (!infoA || !infoB) return infoA != nullptr && infoB == nullptr;
-    return ComesBefore(*infoA, *infoB);
-  });
+  std::stable_sort(_eventBannerList.begin(), _eventBannerList.end(),
+                   [](const auto& a, const auto& b) {
+                     const auto& infoA = a ? a->EventBannerInfo : nullptr;
+                     const auto& infoB = b ? b->EventBannerInfo : nullptr;
+                     if (!infoA || !infoB) return infoA != nullptr && infoB == nullptr;
+                     return ComesBefore(*infoA, *infoB);
+                   });
 }
 
-void Container_UI_Lobby_Event_Banner::Refresh(const std::vector<InfoRef>* eventInfos,
-                                              Shared::LOBBY_CLASSIFICATION_TYPE lobbyClassificationType) {
+void Container_UI_Lobby_Event_Banner::Refresh(
+    const std::vector<InfoRef>* eventInfos,
+    Shared::LOBBY_CLASSIFICATION_TYPE lobbyClassificationType) {
   ++_rebuilds;
   _canUpdate = false;
   _canRollingAnimation = true;
@@ -123,7 +128,9 @@ void Container_UI_Lobby_Event_Banner::Refresh(const std::vector<InfoRef>* eventI
     for (auto it = _eventBannerList.begin(); it != _eventBannerList.end();) {
       Banner_UI_Lobby_Event* banner = it->Get();
       const bool stays = banner && std::any_of(eventInfos->begin(), eventInfos->end(),
-                                               [banner](const InfoRef& info) { return banner->IsTargetEvent(info); });
+                                               [banner](const InfoRef& info) {
+                                                 return banner->IsTargetEvent(info);
+                                               });
       if (stays) {
         ++it;
         continue;
@@ -147,8 +154,8 @@ void Container_UI_Lobby_Event_Banner::Refresh(const std::vector<InfoRef>* eventI
         }
       }
       if (!banner) {
-        const std::string guid =
-            Outgame::LobbyEvent::Manager_Lobby_Event::GetLobbyEventBannerGuid(info->EventBannerType(), info->ResourceName());
+        const std::string guid = Outgame::LobbyEvent::Manager_Lobby_Event::GetLobbyEventBannerGuid(
+            info->EventBannerType(), info->ResourceName());
         if (guid.empty() || !loader || !content) continue;
         banner = loader->Instantiate<Banner_UI_Lobby_Event>(guid, content);
         if (!banner) continue;
@@ -157,7 +164,8 @@ void Container_UI_Lobby_Event_Banner::Refresh(const std::vector<InfoRef>* eventI
       } else {
         banner->RefreshEventInfo(info);
       }
-      if (keepsPlace && info->Index() == _lastBannerEventIndex) _curEventBannerListIndex = static_cast<int>(i);
+      if (keepsPlace && info->Index() == _lastBannerEventIndex)
+        _curEventBannerListIndex = static_cast<int>(i);
       banner->GetSceneObject()->SetSiblingIndex(static_cast<int>(i));
     }
 
@@ -241,8 +249,8 @@ void Container_UI_Lobby_Event_Banner::ShowRefreshIcon(bool visible) {
 }
 
 bool Container_UI_Lobby_Event_Banner::IsShowEvent(const InfoRef& eventInfo) {
-  return eventInfo && !Outgame::LobbyEvent::Manager_Lobby_Event::GetLobbyEventBannerGuid(eventInfo->EventBannerType(),
-                                                                                         eventInfo->ResourceName())
+  return eventInfo && !Outgame::LobbyEvent::Manager_Lobby_Event::GetLobbyEventBannerGuid(
+                           eventInfo->EventBannerType(), eventInfo->ResourceName())
                            .empty();
 }
 
@@ -255,7 +263,8 @@ void Container_UI_Lobby_Event_Banner::Release() {
   _eventBannerList.clear();
 }
 
-Banner_UI_Lobby_Event* Container_UI_Lobby_Event_Banner::GetEventBannerByListIndex(int listIndex) const {
+Banner_UI_Lobby_Event* Container_UI_Lobby_Event_Banner::GetEventBannerByListIndex(
+    int listIndex) const {
   if (listIndex < 0 || listIndex >= BannerCount()) return nullptr;
   return _eventBannerList[static_cast<std::size_t>(listIndex)].Get();
 }

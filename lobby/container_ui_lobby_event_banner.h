@@ -9,12 +9,12 @@
 #include <memory>
 #include <vector>
 
+#include "appcore/scenes/lobby_tab_type.h"
 #include "data/info/lobby_event_banner.h"
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "lobby/banner_ui_lobby_event.h"
 #include "lobby/indicator_ui_lobby_event_banner.h"
-#include "appcore/scenes/lobby_tab_type.h"
 #include "lobby/manager_lobby_event.h"
 #include "net/protocol/shared_values.h"
 
@@ -26,9 +26,10 @@ class SnapPageView;
 
 namespace Corvel::UI {
 
-class Container_UI_Lobby_Event_Banner : public eng::Cloneable<Container_UI_Lobby_Event_Banner>,
-                                        public Banner_UI_Lobby_Event::IListener,
-                                        public Outgame::LobbyEvent::ILobbyEventBannerListPopupListener {
+class Container_UI_Lobby_Event_Banner
+    : public eng::Cloneable<Container_UI_Lobby_Event_Banner>,
+      public Banner_UI_Lobby_Event::IListener,
+      public Outgame::LobbyEvent::ILobbyEventBannerListPopupListener {
  public:
   using InfoRef = std::shared_ptr<Data::ILobbyEventBannerInfo>;
 
@@ -36,7 +37,8 @@ class Container_UI_Lobby_Event_Banner : public eng::Cloneable<Container_UI_Lobby
    public:
     virtual ~IListener() = default;
     virtual void OnClickOpenEventPopup(const InfoRef& bannerInfo) = 0;
-    virtual void OnClickOpenBannerListPopup(const InfoRef& bannerInfo, Corvel::Lobby::eLobbyTabType parentTabType) = 0;
+    virtual void OnClickOpenBannerListPopup(const InfoRef& bannerInfo,
+                                            Corvel::Lobby::eLobbyTabType parentTabType) = 0;
     virtual void OnRefresh(bool useCachedInfo) = 0;
   };
 
@@ -46,15 +48,18 @@ class Container_UI_Lobby_Event_Banner : public eng::Cloneable<Container_UI_Lobby
   eng::ObjPtr<eng::SceneObject> RefreshRoot;
   eng::ObjPtr<eng::SceneObject> BannerRoot;
   eng::ObjPtr<eng::SnapPageView> BannerScrollSnap;
-  Indicator_UI_Lobby_Event_Banner::IndicatorType IndicatorType = Indicator_UI_Lobby_Event_Banner::IndicatorType::Dot;
+  Indicator_UI_Lobby_Event_Banner::IndicatorType IndicatorType =
+      Indicator_UI_Lobby_Event_Banner::IndicatorType::Dot;
   eng::ObjPtr<eng::SceneObject> UIBannerIndicatorRoot;
 
   // The listener outlives the strip. Drags along the parent scroll area's direction go to it.
-  void Init(IListener* listener, eng::ScrollView* parentScrollRect, Corvel::Lobby::eLobbyTabType parentTabType);
+  void Init(IListener* listener, eng::ScrollView* parentScrollRect,
+            Corvel::Lobby::eLobbyTabType parentTabType);
   void Clear();
   // Rebuilds the banners from records sorted by order (descending), then start. A missing or
   // empty list leaves the banners as they are.
-  void Refresh(const std::vector<InfoRef>* eventInfos, Shared::LOBBY_CLASSIFICATION_TYPE lobbyClassificationType);
+  void Refresh(const std::vector<InfoRef>* eventInfos,
+               Shared::LOBBY_CLASSIFICATION_TYPE lobbyClassificationType);
   void OnUpdate(float deltaTime);
   void PreventUpdate() { _canUpdate = false; }
   void OnReleaseTab() { _canUpdate = false; }
@@ -108,7 +113,8 @@ class Container_UI_Lobby_Event_Banner : public eng::Cloneable<Container_UI_Lobby
   int _lastBannerEventIndex = 0;
   float _lastUpdateTime = 0.0f;
   float _lastRollingAnimationTime = 0.0f;
-  Shared::LOBBY_CLASSIFICATION_TYPE _currentLobbyClassificationType = Shared::LOBBY_CLASSIFICATION_TYPE::ALL;
+  Shared::LOBBY_CLASSIFICATION_TYPE _currentLobbyClassificationType =
+      Shared::LOBBY_CLASSIFICATION_TYPE::ALL;
   Corvel::Lobby::eLobbyTabType _parentTabType = Corvel::Lobby::eLobbyTabType::Max;
   std::vector<eng::ObjPtr<Banner_UI_Lobby_Event>> _eventBannerList;
   // Counts rebuilds, so that a state check stops once a banner's request rebuilt the strip.

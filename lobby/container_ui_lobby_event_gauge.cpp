@@ -16,7 +16,8 @@ namespace gauge_area_detail {
 bool IsSpent(const Gauge_UI_Lobby_Event* gauge) {
   const Shared::Mission_Event* mission = gauge ? gauge->Mission() : nullptr;
   if (!mission) return true;
-  const double left = (mission->eventEndTime - ::Game::Manager_Time::Instance().GetCurrentTime()).TotalSeconds();
+  const double left =
+      (mission->eventEndTime - ::Game::Manager_Time::Instance().GetCurrentTime()).TotalSeconds();
   return left <= 0 || mission->IsGrandPrizeCollected();
 }
 
@@ -35,7 +36,9 @@ void Container_UI_Lobby_Event_Gauge::Init(IListener* listener) {
   _listener = listener;
 }
 
-void Container_UI_Lobby_Event_Gauge::Clear() { Init(nullptr); }
+void Container_UI_Lobby_Event_Gauge::Clear() {
+  Init(nullptr);
+}
 
 void Container_UI_Lobby_Event_Gauge::Refresh(const Shared::Mission_Event* eventMissionInfo) {
   _canUpdate = false;
@@ -99,7 +102,9 @@ void Container_UI_Lobby_Event_Gauge::OnChangedEventInfo(const Shared::Mission_Ev
     GetSceneObject()->SetActive(false);
     return;
   }
-  current->Refresh(*changeValue, Outgame::LobbyEvent::Manager_Lobby_Event::Instance().GetLastMission_EventValue(*changeValue));
+  current->Refresh(
+      *changeValue,
+      Outgame::LobbyEvent::Manager_Lobby_Event::Instance().GetLastMission_EventValue(*changeValue));
 }
 
 void Container_UI_Lobby_Event_Gauge::OnUpdate(float deltaTime) {
@@ -128,20 +133,23 @@ void Container_UI_Lobby_Event_Gauge::Release(bool destroyChild) {
   _eventGauge = nullptr;
 }
 
-void Container_UI_Lobby_Event_Gauge::ForceRemoveGauge(int32_t masterEventId, const std::string& resourceName) {
+void Container_UI_Lobby_Event_Gauge::ForceRemoveGauge(int32_t masterEventId,
+                                                      const std::string& resourceName) {
   if (_eventGaugeList.empty()) return;
   const auto same = [masterEventId](const Gauge_UI_Lobby_Event* gauge) {
     return gauge && gauge->Mission() && gauge->Mission()->eventIndex == masterEventId;
   };
   const auto found = std::find_if(_eventGaugeList.begin(), _eventGaugeList.end(),
                                   [&](const auto& gauge) { return same(gauge.Get()); });
-  if (found == _eventGaugeList.end() || (*found)->Mission()->resourceName.Value() == resourceName) return;
+  if (found == _eventGaugeList.end() || (*found)->Mission()->resourceName.Value() == resourceName)
+    return;
   _canUpdate = false;
   RemoveGauges(same);
   _eventGauge = nullptr;
 }
 
-void Container_UI_Lobby_Event_Gauge::OnClickOpenEventPopup(const Shared::Mission_Event& eventMission) {
+void Container_UI_Lobby_Event_Gauge::OnClickOpenEventPopup(
+    const Shared::Mission_Event& eventMission) {
   if (_listener) _listener->OnClickOpenEventPopup(eventMission);
 }
 

@@ -30,7 +30,8 @@ void Desc_UI_Lobby_Event_Banner::Init(IListener* listener, BannerParentType bann
   if (DebugRoot) DebugRoot->SetActive(false);
 }
 
-void Desc_UI_Lobby_Event_Banner::SetBannerButton(BannerParentType bannerParentType, const InfoRef& bannerInfo) {
+void Desc_UI_Lobby_Event_Banner::SetBannerButton(BannerParentType bannerParentType,
+                                                 const InfoRef& bannerInfo) {
   if (eng::Button* button = BannerButton.Get()) {
     const eng::ObjPtr<Desc_UI_Lobby_Event_Banner> self(this);
     Util::Extension::SetOnClickListener(button, [self] {

@@ -22,7 +22,14 @@ class SceneObject;
 
 namespace Corvel::UI {
 
-enum class EventBannerState : int32_t { None = 0, Progressing = 1, Complete = 2, Expired = 3, Finished = 4, Hide = 5 };
+enum class EventBannerState : int32_t {
+  None = 0,
+  Progressing = 1,
+  Complete = 2,
+  Expired = 3,
+  Finished = 4,
+  Hide = 5
+};
 enum class BannerParentType : int32_t { Container = 0, ListPopup = 1 };
 
 class Desc_UI_Lobby_Event_Banner : public eng::Cloneable<Desc_UI_Lobby_Event_Banner> {
@@ -42,7 +49,8 @@ class Desc_UI_Lobby_Event_Banner : public eng::Cloneable<Desc_UI_Lobby_Event_Ban
   eng::ObjPtr<eng::Label> BannerButtonText;
 
   // The listener is the banner holding this body; it outlives it.
-  virtual void Init(IListener* listener, BannerParentType bannerParentType, const InfoRef& bannerInfo);
+  virtual void Init(IListener* listener, BannerParentType bannerParentType,
+                    const InfoRef& bannerInfo);
   // The banner's state changed to one the body draws differently (a finished event, say).
   virtual void RefreshDesc(EventBannerState eventBannerState) { (void)eventBannerState; }
   // The button shows only on banners of the strip (not in the banner list popup).

@@ -28,14 +28,17 @@ namespace Corvel::UI {
 
 namespace desc_banners_detail {
 
-Data::Manager_Client_Info& Client() { return Data::Manager_Client_Info::Instance(); }
+Data::Manager_Client_Info& Client() {
+  return Data::Manager_Client_Info::Instance();
+}
 
 void Show(const eng::ObjPtr<eng::SceneObject>& object, bool visible) {
   if (eng::SceneObject* o = object.Get()) o->SetActive(visible);
 }
 
 // Shows the chosen member of a radio group and hides the others.
-void Radio(std::initializer_list<const eng::ObjPtr<eng::SceneObject>*> group, const eng::ObjPtr<eng::SceneObject>& shown) {
+void Radio(std::initializer_list<const eng::ObjPtr<eng::SceneObject>*> group,
+           const eng::ObjPtr<eng::SceneObject>& shown) {
   for (const auto* member : group) Show(*member, false);
   Show(shown, true);
 }
@@ -44,17 +47,24 @@ void SetText(const eng::ObjPtr<eng::Label>& label, const std::string& text) {
   if (eng::Label* l = label.Get()) l->SetText(text);
 }
 
-const Manager_Localize& Localize() { return Manager_Localize::Instance(); }
+const Manager_Localize& Localize() {
+  return Manager_Localize::Instance();
+}
 
-std::string Cash(const rt::Decimal& value) { return Util::Extension::ToCashText(value, true); }
+std::string Cash(const rt::Decimal& value) {
+  return Util::Extension::ToCashText(value, true);
+}
 
-std::shared_ptr<Data::Info_Lobby_Event_Mission> Mission(const Desc_UI_Lobby_Event_Banner::InfoRef& info) {
+std::shared_ptr<Data::Info_Lobby_Event_Mission> Mission(
+    const Desc_UI_Lobby_Event_Banner::InfoRef& info) {
   const auto& missions = Client().Container_Lobby_Event_Mission_Info();
   return info && missions ? missions->GetData(info->Index()) : nullptr;
 }
 
-void ShowFirstReward(const eng::ObjPtr<UIKit::Amount_UI_Currency>& amount, const rt::NList<Shared::ItemTypeValue>& rewards) {
-  if (UIKit::Amount_UI_Currency* view = amount.Get(); view && !rewards.IsNull() && !rewards.empty()) view->Set(&rewards[0]);
+void ShowFirstReward(const eng::ObjPtr<UIKit::Amount_UI_Currency>& amount,
+                     const rt::NList<Shared::ItemTypeValue>& rewards) {
+  if (UIKit::Amount_UI_Currency* view = amount.Get(); view && !rewards.IsNull() && !rewards.empty())
+    view->Set(&rewards[0]);
 }
 
 std::string DebugId(const Desc_UI_Lobby_Event_Banner::InfoRef& info) {
@@ -62,22 +72,26 @@ std::string DebugId(const Desc_UI_Lobby_Event_Banner::InfoRef& info) {
 }
 
 // The bundle's first purchasable product, or none.
-std::shared_ptr<Data::Info_Special_Product> FirstPurchasable(const Data::Info_Special_Bundle_Offer& bundle) {
+std::shared_ptr<Data::Info_Special_Product> FirstPurchasable(
+    const Data::Info_Special_Bundle_Offer& bundle) {
   const auto& products = Client().Container_Special_Bundle_Product_Info();
   if (!products || bundle.bundleElement.IsNull()) return nullptr;
   for (const auto& element : bundle.bundleElement) {
-    if (element.sequential_status == Shared::PURCHASE_STATUS::PURCHASABLE) return products->GetData(element.product_id);
+    if (element.sequential_status == Shared::PURCHASE_STATUS::PURCHASABLE)
+      return products->GetData(element.product_id);
   }
   return nullptr;
 }
 
 bool HasCashback(const Shared::dashboard_product& product) {
   const auto& cashbacks = Client().Container_Personal_Cashback_Info();
-  return cashbacks && cashbacks->GetCashbackRate(product.product_id, product.deposit) > rt::Decimal();
+  return cashbacks &&
+         cashbacks->GetCashbackRate(product.product_id, product.deposit) > rt::Decimal();
 }
 
 void MoveButtonY(const eng::ObjPtr<eng::LayoutRect>& button, float y) {
-  if (eng::LayoutRect* rect = button.Get()) rect->SetAnchoredPosition(eng::Vector2(rect->AnchoredPosition().x, y));
+  if (eng::LayoutRect* rect = button.Get())
+    rect->SetAnchoredPosition(eng::Vector2(rect->AnchoredPosition().x, y));
 }
 
 void DropExtra(eng::ObjPtr<Info_UI_Deposit_Button_Extra>& extra) {
@@ -100,7 +114,8 @@ namespace D = desc_banners_detail;
 
 // --- cash mine ---
 
-void Desc_UI_Lobby_Cash_Mine_Event_Banner::Init(IListener* listener, BannerParentType bannerParentType,
+void Desc_UI_Lobby_Cash_Mine_Event_Banner::Init(IListener* listener,
+                                                BannerParentType bannerParentType,
                                                 const InfoRef& bannerInfo) {
   Desc_UI_Lobby_Event_Banner::Init(listener, bannerParentType, bannerInfo);
   if (!bannerInfo) return;
@@ -120,14 +135,16 @@ void Desc_UI_Lobby_Cash_Mine_Event_Banner::SetDebugInfo(const InfoRef& bannerInf
   D::SetText(DebugIdText, D::DebugId(bannerInfo));
 }
 
-void Desc_UI_Lobby_Cash_Mine_Event_Banner::SendClickLog(const std::shared_ptr<Data::Info_Cash_Mine_Event>& mine) {
+void Desc_UI_Lobby_Cash_Mine_Event_Banner::SendClickLog(
+    const std::shared_ptr<Data::Info_Cash_Mine_Event>& mine) {
   if (!mine) return;
   auto* log = Client::Network::Wrapper_Web_Request::Instance();
   if (!log) return;
   if (mine->myPickax < 1) {
     log->RequestEventLog("cashmine_banner_click", rt::NStr("normal"));
   } else {
-    log->RequestEventLog("cashmine_banner_click", rt::NStr("mining"), rt::NStr(std::to_string(mine->myPickax)));
+    log->RequestEventLog("cashmine_banner_click", rt::NStr("mining"),
+                         rt::NStr(std::to_string(mine->myPickax)));
   }
 }
 
@@ -158,16 +175,19 @@ void Desc_UI_Lobby_Cash_Mine_Event_Banner::RemapReferences(const eng::ObjectRema
 
 // --- level-up mission ---
 
-void Desc_UI_Lobby_Level_Up_Event_Banner::Init(IListener* listener, BannerParentType bannerParentType,
+void Desc_UI_Lobby_Level_Up_Event_Banner::Init(IListener* listener,
+                                               BannerParentType bannerParentType,
                                                const InfoRef& bannerInfo) {
   Desc_UI_Lobby_Event_Banner::Init(listener, bannerParentType, bannerInfo);
   if (!bannerInfo) return;
   const auto mission = D::Mission(bannerInfo);
   if (!mission) return;
   std::shared_ptr<Data::Info_Lobby_Event_Mission> shown = mission;
-  const auto subEvents = D::Client().Container_Lobby_Event_Mission_Info()->GetSubEventList(mission->eventIndex);
+  const auto subEvents =
+      D::Client().Container_Lobby_Event_Mission_Info()->GetSubEventList(mission->eventIndex);
   if (subEvents && !subEvents->empty()) {
-    if (mission->currentValue < 0 || mission->currentValue >= static_cast<int32_t>(subEvents->size())) {
+    if (mission->currentValue < 0 ||
+        mission->currentValue >= static_cast<int32_t>(subEvents->size())) {
       if (DescText) DescText->GetSceneObject()->SetActive(false);
       if (RewardAmount) RewardAmount->GetSceneObject()->SetActive(false);
       UpdateUILayout();
@@ -178,7 +198,8 @@ void Desc_UI_Lobby_Level_Up_Event_Banner::Init(IListener* listener, BannerParent
     if (DescText) DescText->GetSceneObject()->SetActive(true);
     if (RewardAmount) RewardAmount->GetSceneObject()->SetActive(true);
   }
-  D::SetText(DescText, D::Localize().GetStringFormat("mission_levelup_banner_desc", shown->goalValue.Value()));
+  D::SetText(DescText, D::Localize().GetStringFormat("mission_levelup_banner_desc",
+                                                     shown->goalValue.Value()));
   D::ShowFirstReward(RewardAmount, shown->rewards);
   UpdateUILayout();
 }
@@ -191,24 +212,30 @@ void Desc_UI_Lobby_Level_Up_Event_Banner::RemapReferences(const eng::ObjectRemap
 
 // --- personal cashback ---
 
-int32_t Desc_UI_Lobby_Personal_Cashback_Banner::Step() const { return _userCashbackInfo ? _userCashbackInfo->paybackStep : 0; }
+int32_t Desc_UI_Lobby_Personal_Cashback_Banner::Step() const {
+  return _userCashbackInfo ? _userCashbackInfo->paybackStep : 0;
+}
 
 bool Desc_UI_Lobby_Personal_Cashback_Banner::CanChooseBonus() const {
-  return Data::Container_Personal_Cashback_Info::CanChooseBonusBack_Personal_Cash(_userCashbackInfo) ||
-         Data::Container_Personal_Cashback_Info::CanRequestChooseBonusBack_Personal_Cash(_userCashbackInfo);
+  return Data::Container_Personal_Cashback_Info::CanChooseBonusBack_Personal_Cash(
+             _userCashbackInfo) ||
+         Data::Container_Personal_Cashback_Info::CanRequestChooseBonusBack_Personal_Cash(
+             _userCashbackInfo);
 }
 
 bool Desc_UI_Lobby_Personal_Cashback_Banner::CanReceive() const {
   return Data::Container_Personal_Cashback_Info::CanReceiveBack_Personal_Cash(_userCashbackInfo);
 }
 
-bool Desc_UI_Lobby_Personal_Cashback_Banner::CanShowBannerButton(BannerParentType bannerParentType) const {
+bool Desc_UI_Lobby_Personal_Cashback_Banner::CanShowBannerButton(
+    BannerParentType bannerParentType) const {
   if (bannerParentType != BannerParentType::Container) return false;
   const int32_t step = Step();
   return step == 1 || step == 2 || CanReceive() || CanChooseBonus();
 }
 
-void Desc_UI_Lobby_Personal_Cashback_Banner::Init(IListener* listener, BannerParentType bannerParentType,
+void Desc_UI_Lobby_Personal_Cashback_Banner::Init(IListener* listener,
+                                                  BannerParentType bannerParentType,
                                                   const InfoRef& bannerInfo) {
   const auto& cashbacks = D::Client().Container_Personal_Cashback_Info();
   _userCashbackInfo = bannerInfo && cashbacks ? cashbacks->GetData(bannerInfo->Index()) : nullptr;
@@ -226,12 +253,17 @@ void Desc_UI_Lobby_Personal_Cashback_Banner::Init(IListener* listener, BannerPar
       D::Radio(mileageGroup, InstallmentsRoot);
       D::Radio(purchaseGroup, AfterPurchase);
       const int32_t next = _userCashbackInfo->nextInstallmentCount;
-      const int32_t total = _userCashbackInfo->installmentInfo.IsNull() ? 0 : _userCashbackInfo->installmentInfo.Count();
+      const int32_t total = _userCashbackInfo->installmentInfo.IsNull()
+                                ? 0
+                                : _userCashbackInfo->installmentInfo.Count();
       const int32_t shown = std::max(next, 1);
-      const std::string which = next == total ? D::Localize().GetString("personal_Cashback_banner_desc_final")
-                                              : Util::Extension::GetOrdinalNumberString(shown) + ".";
-      D::SetText(InstallmentsDescText, D::Localize().GetStringFormat("personal_Cashback_banner_desc_installments", which));
-      D::SetText(InstallmentsMileageText, D::Cash(std::get<1>(_userCashbackInfo->GetInstallmentInfo(shown))));
+      const std::string which = next == total
+                                    ? D::Localize().GetString("personal_Cashback_banner_desc_final")
+                                    : Util::Extension::GetOrdinalNumberString(shown) + ".";
+      D::SetText(InstallmentsDescText, D::Localize().GetStringFormat(
+                                           "personal_Cashback_banner_desc_installments", which));
+      D::SetText(InstallmentsMileageText,
+                 D::Cash(std::get<1>(_userCashbackInfo->GetInstallmentInfo(shown))));
       break;
     }
     default:
@@ -244,7 +276,8 @@ void Desc_UI_Lobby_Personal_Cashback_Banner::Init(IListener* listener, BannerPar
 
 void Desc_UI_Lobby_Personal_Cashback_Banner::RefreshDesc(EventBannerState eventBannerState) {
   (void)eventBannerState;
-  if (eng::Button* button = BannerButton.Get()) button->GetSceneObject()->SetActive(CanShowBannerButton(_bannerParentType));
+  if (eng::Button* button = BannerButton.Get())
+    button->GetSceneObject()->SetActive(CanShowBannerButton(_bannerParentType));
 }
 
 void Desc_UI_Lobby_Personal_Cashback_Banner::SetDebugInfo(const InfoRef& bannerInfo) {
@@ -269,10 +302,13 @@ bool Desc_UI_Lobby_Personal_Cashback_Banner::OpenStepPopup(bool opensHere) const
       return true;
     case 2:
       if (!opensHere || !CanChooseBonus()) return false;
-      Outgame::LobbyEvent::LobbyEventPopupPorts::OpenCashbackPopup(true, _userCashbackInfo->paybackId);
+      Outgame::LobbyEvent::LobbyEventPopupPorts::OpenCashbackPopup(true,
+                                                                   _userCashbackInfo->paybackId);
       return true;
-    case 1: return false;
-    default: return true;
+    case 1:
+      return false;
+    default:
+      return true;
   }
 }
 
@@ -281,7 +317,8 @@ void Desc_UI_Lobby_Personal_Cashback_Banner::OnClickButton() {
 }
 
 void Desc_UI_Lobby_Personal_Cashback_Banner::OnClickImage() {
-  if (!OpenStepPopup(_bannerParentType == BannerParentType::ListPopup)) Desc_UI_Lobby_Event_Banner::OnClickImage();
+  if (!OpenStepPopup(_bannerParentType == BannerParentType::ListPopup))
+    Desc_UI_Lobby_Event_Banner::OnClickImage();
 }
 
 void Desc_UI_Lobby_Personal_Cashback_Banner::RemapReferences(const eng::ObjectRemap& remap) {
@@ -300,7 +337,8 @@ void Desc_UI_Lobby_Personal_Cashback_Banner::RemapReferences(const eng::ObjectRe
 
 // --- prize ranking (tour) ---
 
-void Desc_UI_Lobby_Prizes_Ranking_Event_Banner::Init(IListener* listener, BannerParentType bannerParentType,
+void Desc_UI_Lobby_Prizes_Ranking_Event_Banner::Init(IListener* listener,
+                                                     BannerParentType bannerParentType,
                                                      const InfoRef& bannerInfo) {
   Desc_UI_Lobby_Event_Banner::Init(listener, bannerParentType, bannerInfo);
   if (!bannerInfo) return;
@@ -316,7 +354,8 @@ void Desc_UI_Lobby_Prizes_Ranking_Event_Banner::Init(IListener* listener, Banner
   D::Show(ParticipateRoot, participates);
   D::Show(NotParticipateRoot, !participates);
   if (!participates) return;
-  D::SetText(ScoreText, gem ? rt::Decimal::Round(tour->zq_point).ToString() : tour->zq_point.ToString());
+  D::SetText(ScoreText,
+             gem ? rt::Decimal::Round(tour->zq_point).ToString() : tour->zq_point.ToString());
   D::Show(GemIcon, gem);
   D::Show(CashIcon, !gem);
   D::SetText(RankText, std::to_string(tour->rank));
@@ -370,17 +409,21 @@ void Desc_UI_Lobby_Rakeback_Banner::Init(IListener* listener, BannerParentType b
   const float ratio = Ratio(current, maximum);
   D::SetText(ProgressText, current >= maximum
                                ? D::Localize().GetString("offer_rakeback_progressive_03")
-                               : D::Localize().GetStringFormat("offer_rakeback_progressive_01", D::Cash(current)));
-  D::SetText(MaxAccumDescText, D::Localize().GetStringFormat("offer_rakeback_progressive_02", D::Cash(maximum)));
+                               : D::Localize().GetStringFormat("offer_rakeback_progressive_01",
+                                                               D::Cash(current)));
+  D::SetText(MaxAccumDescText,
+             D::Localize().GetStringFormat("offer_rakeback_progressive_02", D::Cash(maximum)));
   if (eng::Slider* gauge = ProgressGauge.Get()) {
     const auto& curve = D::ProgressCurve();
     gauge->SetValue(curve ? curve(ratio) : D::g_defaultCurve(ratio));
   }
-  D::Radio({&PigEmptyRoot, &PigHalfRoot, &PigFullRoot},
-           ratio < 0.8f ? PigEmptyRoot : ratio >= 1.0f ? PigFullRoot : PigHalfRoot);
+  D::Radio({&PigEmptyRoot, &PigHalfRoot, &PigFullRoot}, ratio < 0.8f    ? PigEmptyRoot
+                                                        : ratio >= 1.0f ? PigFullRoot
+                                                                        : PigHalfRoot);
   D::SetText(DepositDescText, _info->is_free == 1
                                   ? D::Localize().GetString("offer_rakeback_text_06")
-                                  : D::Localize().GetStringFormat("offer_rakeback_button_01", D::Cash(_info->deposit)));
+                                  : D::Localize().GetStringFormat("offer_rakeback_button_01",
+                                                                  D::Cash(_info->deposit)));
   D::Show(HammerRoot, ratio >= 1.0f);
   UpdateUILayout();
 }
@@ -407,8 +450,10 @@ void Desc_UI_Lobby_Repeat_Event_Banner::Init(IListener* listener, BannerParentTy
   const auto mission = D::Mission(bannerInfo);
   if (!mission) return;
   const int32_t total = mission->multiRoundMax;
-  const int32_t done = mission->IsGrandPrizeCollected() ? total : std::max(mission->multiRoundCurrent - 1, 0);
-  D::SetText(DescText, D::Localize().GetStringFormat("mission_repeat_popup_collected_01", done, total));
+  const int32_t done =
+      mission->IsGrandPrizeCollected() ? total : std::max(mission->multiRoundCurrent - 1, 0);
+  D::SetText(DescText,
+             D::Localize().GetStringFormat("mission_repeat_popup_collected_01", done, total));
   D::ShowFirstReward(GrandPrizeAmount, mission->rewards);
   UpdateUILayout();
 }
@@ -422,17 +467,21 @@ void Desc_UI_Lobby_Repeat_Event_Banner::RemapReferences(const eng::ObjectRemap& 
 // --- special products ---
 
 rt::Decimal GetProductSaleValue(const Data::Info_Special_Product& product) {
-  const rt::Decimal bonusShare =
-      product.deposit > rt::Decimal() ? product.bonus_cash / product.deposit * rt::Decimal(100) : rt::Decimal();
+  const rt::Decimal bonusShare = product.deposit > rt::Decimal()
+                                     ? product.bonus_cash / product.deposit * rt::Decimal(100)
+                                     : rt::Decimal();
   const auto& cashbacks = D::Client().Container_Personal_Cashback_Info();
-  const rt::Decimal rate = cashbacks ? cashbacks->GetCashbackRate(product.product_id, product.deposit) : rt::Decimal();
+  const rt::Decimal rate =
+      cashbacks ? cashbacks->GetCashbackRate(product.product_id, product.deposit) : rt::Decimal();
   return rt::Decimal::Floor(bonusShare + rate);
 }
 
-std::shared_ptr<Data::Info_Special_Product> Desc_UI_Lobby_Special_Product_Banner::GetProduct(const InfoRef& bannerInfo) {
+std::shared_ptr<Data::Info_Special_Product> Desc_UI_Lobby_Special_Product_Banner::GetProduct(
+    const InfoRef& bannerInfo) {
   if (!bannerInfo) return nullptr;
   if (bannerInfo->EventBannerType() != Data::LobbyEventBannerType::BundleOffer) {
-    if (auto product = std::dynamic_pointer_cast<Data::Info_Special_Product>(bannerInfo)) return product;
+    if (auto product = std::dynamic_pointer_cast<Data::Info_Special_Product>(bannerInfo))
+      return product;
     const auto& products = D::Client().Container_Special_Product_Info();
     return products ? products->GetData(bannerInfo->Index()) : nullptr;
   }
@@ -466,15 +515,18 @@ rt::Decimal Desc_UI_Lobby_Special_Product_Banner::GetSaleValue(const InfoRef& ba
   }
 }
 
-std::string Desc_UI_Lobby_Special_Product_Banner::GetButtonLocalKey(const InfoRef& bannerInfo) const {
+std::string Desc_UI_Lobby_Special_Product_Banner::GetButtonLocalKey(
+    const InfoRef& bannerInfo) const {
   if (!bannerInfo) return std::string();
-  if (bannerInfo->EventBannerType() != Data::LobbyEventBannerType::BundleOffer) return "shop_item_deposit_text";
+  if (bannerInfo->EventBannerType() != Data::LobbyEventBannerType::BundleOffer)
+    return "shop_item_deposit_text";
   const auto product = GetProduct(bannerInfo);
   if (!product) return std::string();
   return product->IsFree() ? "offer_global_free_product" : "shop_item_deposit_text";
 }
 
-void Desc_UI_Lobby_Special_Product_Banner::Init(IListener* listener, BannerParentType bannerParentType,
+void Desc_UI_Lobby_Special_Product_Banner::Init(IListener* listener,
+                                                BannerParentType bannerParentType,
                                                 const InfoRef& bannerInfo) {
   Desc_UI_Lobby_Event_Banner::Init(listener, bannerParentType, bannerInfo);
   if (!bannerInfo) return;
@@ -494,10 +546,11 @@ void Desc_UI_Lobby_Special_Product_Banner::Init(IListener* listener, BannerParen
   if (product && D::HasCashback(*product)) {
     if (!_depositExtraInfo) {
       if (BannerButtonRect) {
-        if (auto* extra = Info_UI_Deposit_Button_Extra::AttachDepositButtonExtraInfo(BannerButtonRect->GetSceneObject())) {
+        if (auto* extra = Info_UI_Deposit_Button_Extra::AttachDepositButtonExtraInfo(
+                BannerButtonRect->GetSceneObject())) {
           _depositExtraInfo = extra;
-          extra->Init(BannerButtonRect.Get(), *product, Info_UI_Deposit_Button_Extra::ParentType::SpecialProductBanner,
-                      false);
+          extra->Init(BannerButtonRect.Get(), *product,
+                      Info_UI_Deposit_Button_Extra::ParentType::SpecialProductBanner, false);
         }
       }
     } else {
@@ -520,7 +573,8 @@ void Desc_UI_Lobby_Special_Product_Banner::RemapReferences(const eng::ObjectRema
   _depositExtraInfo = nullptr;
 }
 
-void Desc_UI_Lobby_Special_Pickone_Product_Banner::Init(IListener* listener, BannerParentType bannerParentType,
+void Desc_UI_Lobby_Special_Pickone_Product_Banner::Init(IListener* listener,
+                                                        BannerParentType bannerParentType,
                                                         const InfoRef& bannerInfo) {
   Desc_UI_Lobby_Event_Banner::Init(listener, bannerParentType, bannerInfo);
   if (!bannerInfo) return;
@@ -537,15 +591,18 @@ void Desc_UI_Lobby_Special_Pickone_Product_Banner::Init(IListener* listener, Ban
     Product_UI_Banner_Desc_Pickone& entry = PrizeList[i];
     if (entry.Prize) entry.Prize->SetPrizeInfo(*product);
     D::Show(entry.SaleTagRoot, ShowSaleTag);
-    if (ShowSaleTag) D::SetText(entry.SaleValueText, GetProductSaleValue(*product).ToString() + "%");
+    if (ShowSaleTag)
+      D::SetText(entry.SaleValueText, GetProductSaleValue(*product).ToString() + "%");
   }
   const auto first = D::FirstPurchasable(*bundle);
   if (first && D::HasCashback(*first)) {
     if (!_depositExtraInfo) {
       if (BannerButtonRect) {
-        if (auto* extra = Info_UI_Deposit_Button_Extra::AttachDepositButtonExtraInfo(BannerButtonRect->GetSceneObject())) {
+        if (auto* extra = Info_UI_Deposit_Button_Extra::AttachDepositButtonExtraInfo(
+                BannerButtonRect->GetSceneObject())) {
           _depositExtraInfo = extra;
-          extra->Init(BannerButtonRect.Get(), static_cast<const Shared::dashboard_product_bundle&>(*bundle),
+          extra->Init(BannerButtonRect.Get(),
+                      static_cast<const Shared::dashboard_product_bundle&>(*bundle),
                       Info_UI_Deposit_Button_Extra::ParentType::SpecialProductBanner, false);
         }
       }

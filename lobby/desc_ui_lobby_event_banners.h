@@ -53,7 +53,8 @@ class Desc_UI_Lobby_Cash_Mine_Event_Banner
   eng::ObjPtr<eng::Label> DebugIdText;
 
   // The mine's mining gauge, and which root shows by whether the player holds pickaxes.
-  void Init(IListener* listener, BannerParentType bannerParentType, const InfoRef& bannerInfo) override;
+  void Init(IListener* listener, BannerParentType bannerParentType,
+            const InfoRef& bannerInfo) override;
   void SetDebugInfo(const InfoRef& bannerInfo) override;
   // Taps report "cashmine_banner_click": "normal" without pickaxes, else "mining" and the count;
   // a picture tap reports only in the banner list popup.
@@ -74,7 +75,8 @@ class Desc_UI_Lobby_Level_Up_Event_Banner
   eng::ObjPtr<eng::Label> DescText;
   eng::ObjPtr<UIKit::Amount_UI_Currency> RewardAmount;
 
-  void Init(IListener* listener, BannerParentType bannerParentType, const InfoRef& bannerInfo) override;
+  void Init(IListener* listener, BannerParentType bannerParentType,
+            const InfoRef& bannerInfo) override;
 
  protected:
   void RemapReferences(const eng::ObjectRemap& remap) override;
@@ -93,7 +95,8 @@ class Desc_UI_Lobby_Personal_Cashback_Banner
   eng::ObjPtr<eng::Label> InstallmentsMileageText;
   eng::ObjPtr<eng::Label> DebugText;
 
-  void Init(IListener* listener, BannerParentType bannerParentType, const InfoRef& bannerInfo) override;
+  void Init(IListener* listener, BannerParentType bannerParentType,
+            const InfoRef& bannerInfo) override;
   void RefreshDesc(EventBannerState eventBannerState) override;
   bool CanShowBannerButton(BannerParentType bannerParentType) const override;
   void SetDebugInfo(const InfoRef& bannerInfo) override;
@@ -133,7 +136,8 @@ class Desc_UI_Lobby_Prizes_Ranking_Event_Banner
   eng::ObjPtr<eng::Label> RankText;
   eng::ObjPtr<eng::SceneObject> NotParticipateRoot;
 
-  void Init(IListener* listener, BannerParentType bannerParentType, const InfoRef& bannerInfo) override;
+  void Init(IListener* listener, BannerParentType bannerParentType,
+            const InfoRef& bannerInfo) override;
   void SetDebugInfo(const InfoRef& bannerInfo) override;
 
  protected:
@@ -158,7 +162,8 @@ class Desc_UI_Lobby_Rakeback_Banner
   // current ÷ maximum; a maximum of 0 or less counts as filled (1).
   static float Ratio(const rt::Decimal& current, const rt::Decimal& maximum);
 
-  void Init(IListener* listener, BannerParentType bannerParentType, const InfoRef& bannerInfo) override;
+  void Init(IListener* listener, BannerParentType bannerParentType,
+            const InfoRef& bannerInfo) override;
   std::string GetButtonLocalKey(const InfoRef& bannerInfo) const override;
 
  protected:
@@ -174,7 +179,8 @@ class Desc_UI_Lobby_Repeat_Event_Banner
   eng::ObjPtr<eng::Label> DescText;
   eng::ObjPtr<UIKit::Amount_UI_Currency> GrandPrizeAmount;
 
-  void Init(IListener* listener, BannerParentType bannerParentType, const InfoRef& bannerInfo) override;
+  void Init(IListener* listener, BannerParentType bannerParentType,
+            const InfoRef& bannerInfo) override;
 
  protected:
   void RemapReferences(const eng::ObjectRemap& remap) override;
@@ -196,7 +202,8 @@ class Desc_UI_Lobby_Special_Product_Banner
   float BaseButtonPosY = 77.0f;
   float EnableCashbackButtonPosY = 107.0f;
 
-  void Init(IListener* listener, BannerParentType bannerParentType, const InfoRef& bannerInfo) override;
+  void Init(IListener* listener, BannerParentType bannerParentType,
+            const InfoRef& bannerInfo) override;
   std::string GetButtonLocalKey(const InfoRef& bannerInfo) const override;
 
   // The product the banner sells (a bundle's first purchasable one); none when there is none.
@@ -212,7 +219,8 @@ class Desc_UI_Lobby_Special_Product_Banner
 };
 
 class Desc_UI_Lobby_Special_Pickone_Product_Banner
-    : public eng::Cloneable<Desc_UI_Lobby_Special_Pickone_Product_Banner, Desc_UI_Lobby_Event_Banner> {
+    : public eng::Cloneable<Desc_UI_Lobby_Special_Pickone_Product_Banner,
+                            Desc_UI_Lobby_Event_Banner> {
  public:
   struct Product_UI_Banner_Desc_Pickone {
     eng::ObjPtr<eng::SceneObject> SaleTagRoot;
@@ -227,7 +235,8 @@ class Desc_UI_Lobby_Special_Pickone_Product_Banner
   float BaseButtonPosY = 77.0f;
   float EnableCashbackButtonPosY = 107.0f;
 
-  void Init(IListener* listener, BannerParentType bannerParentType, const InfoRef& bannerInfo) override;
+  void Init(IListener* listener, BannerParentType bannerParentType,
+            const InfoRef& bannerInfo) override;
   Info_UI_Deposit_Button_Extra* DepositExtra() const { return _depositExtraInfo.Get(); }
 
  protected:

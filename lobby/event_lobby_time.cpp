@@ -10,9 +10,12 @@ namespace Corvel::App {
 
 namespace {
 
-rt::DateTime CurrentPstDay() { return ::Game::Manager_Time::Instance().GetCurrentTimePST().Date(); }
+rt::DateTime CurrentPstDay() {
+  return ::Game::Manager_Time::Instance().GetCurrentTimePST().Date();
+}
 
-bool Same(const std::weak_ptr<Data::IObserver>& entry, const std::shared_ptr<Data::IObserver>& observer) {
+bool Same(const std::weak_ptr<Data::IObserver>& entry,
+          const std::shared_ptr<Data::IObserver>& observer) {
   return !entry.owner_before(observer) && !observer.owner_before(entry) && entry.lock() == observer;
 }
 
@@ -20,14 +23,16 @@ bool Same(const std::weak_ptr<Data::IObserver>& entry, const std::shared_ptr<Dat
 
 void Event_Lobby_Time::AddObserver(const std::shared_ptr<Data::IObserver>& observer) {
   if (!observer) return;
-  const bool present = std::any_of(_observers.begin(), _observers.end(),
-                                   [&](const std::weak_ptr<Data::IObserver>& entry) { return Same(entry, observer); });
+  const bool present = std::any_of(
+      _observers.begin(), _observers.end(),
+      [&](const std::weak_ptr<Data::IObserver>& entry) { return Same(entry, observer); });
   if (!present) _observers.push_back(observer);
 }
 
 void Event_Lobby_Time::RemoveObserver(const std::shared_ptr<Data::IObserver>& observer) {
-  auto it = std::find_if(_observers.begin(), _observers.end(),
-                         [&](const std::weak_ptr<Data::IObserver>& entry) { return Same(entry, observer); });
+  auto it = std::find_if(
+      _observers.begin(), _observers.end(),
+      [&](const std::weak_ptr<Data::IObserver>& entry) { return Same(entry, observer); });
   if (it != _observers.end()) _observers.erase(it);
 }
 
@@ -55,13 +60,15 @@ void Event_Lobby_Time::Check() {
 
 void Event_Lobby_Time::Notify(const OnChangeDays& change) {
   // Dead entries go first; then each live observer, newest first, from a copy taken now.
-  std::erase_if(_observers, [](const std::weak_ptr<Data::IObserver>& entry) { return entry.expired(); });
+  std::erase_if(_observers,
+                [](const std::weak_ptr<Data::IObserver>& entry) { return entry.expired(); });
   std::vector<std::shared_ptr<Data::IObserver>> told;
   for (auto it = _observers.rbegin(); it != _observers.rend(); ++it) {
     if (auto observer = it->lock()) told.push_back(std::move(observer));
   }
   for (const auto& observer : told) {
-    if (auto* days = dynamic_cast<Data::IObserverGeneric<OnChangeDays>*>(observer.get())) days->OnChanged(change);
+    if (auto* days = dynamic_cast<Data::IObserverGeneric<OnChangeDays>*>(observer.get()))
+      days->OnChanged(change);
   }
 }
 

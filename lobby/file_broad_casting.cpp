@@ -21,7 +21,9 @@ File_Broad_Casting::File_Broad_Casting() {
   }
 }
 
-bool File_Broad_Casting::IsView(int64_t id) const { return _data._ViewCasting && _data._ViewCasting->ContainsKey(id); }
+bool File_Broad_Casting::IsView(int64_t id) const {
+  return _data._ViewCasting && _data._ViewCasting->ContainsKey(id);
+}
 
 void File_Broad_Casting::SetView(int64_t id, const rt::DateTime& endTime) {
   if (!_data._ViewCasting) _data._ViewCasting = Data_Broad_Casting::Alarms{};
@@ -35,7 +37,8 @@ void File_Broad_Casting::SetView(int64_t id, const rt::DateTime& endTime) {
 
 void File_Broad_Casting::Save() {
   RemoveEnd();
-  Save_Message_Pack_LocalManager::Instance().Save(BRAODCASTING_DATA_KEY, _data, kIdCommon, kEnciphered);
+  Save_Message_Pack_LocalManager::Instance().Save(BRAODCASTING_DATA_KEY, _data, kIdCommon,
+                                                  kEnciphered);
 }
 
 void File_Broad_Casting::RemoveEnd() {
@@ -48,6 +51,8 @@ void File_Broad_Casting::RemoveEnd() {
   for (int64_t id : ended) _data._ViewCasting->Remove(id);
 }
 
-void File_Broad_Casting::Delete() { Save_Message_Pack_LocalManager::Instance().Delete(BRAODCASTING_DATA_KEY, kIdCommon); }
+void File_Broad_Casting::Delete() {
+  Save_Message_Pack_LocalManager::Instance().Delete(BRAODCASTING_DATA_KEY, kIdCommon);
+}
 
 }  // namespace Corvel::UI::BroadCasting

@@ -7,9 +7,9 @@
 #include <optional>
 
 #include "engine/runtime/date_time.h"
+#include "engine/runtime/describe.h"
 #include "engine/runtime/dictionary.h"
 #include "engine/runtime/ref.h"
-#include "engine/runtime/describe.h"
 #include "foundation/core/singleton.h"
 
 namespace Corvel::UI::BroadCasting {

@@ -23,17 +23,23 @@ std::string Helper_Lobby_Event_Resource::GetEventPrefabPath(const std::string& t
   return std::string(EventPrefabPath) + "/" + templateName;
 }
 
-std::string Helper_Lobby_Event_Resource::GetBannerPrefabName(Type type, const std::string& resourceName) {
+std::string Helper_Lobby_Event_Resource::GetBannerPrefabName(Type type,
+                                                             const std::string& resourceName) {
   switch (type) {
-    case Type::CorvelTour: return PrizesRankingBannerPrefabName;
+    case Type::CorvelTour:
+      return PrizesRankingBannerPrefabName;
     case Type::SpecialProduct:
-    case Type::BundleOffer: return rt::Format(SpecialProductBannerPrefabName, GetBannerResourceNamePostfix(resourceName));
-    case Type::CashMine: return CashMineBannerPrefabName;
-    default: return rt::Format(BaseBannerPrefabName, rt::ToString(type), resourceName);
+    case Type::BundleOffer:
+      return rt::Format(SpecialProductBannerPrefabName, GetBannerResourceNamePostfix(resourceName));
+    case Type::CashMine:
+      return CashMineBannerPrefabName;
+    default:
+      return rt::Format(BaseBannerPrefabName, rt::ToString(type), resourceName);
   }
 }
 
-std::string Helper_Lobby_Event_Resource::GetBannerPrefabPath(Type type, const std::string& resourceName) {
+std::string Helper_Lobby_Event_Resource::GetBannerPrefabPath(Type type,
+                                                             const std::string& resourceName) {
   return GetEventPrefabPath(GetBannerPrefabName(type, resourceName));
 }
 
@@ -41,7 +47,8 @@ std::string Helper_Lobby_Event_Resource::GetBannerGuid(Type type, const std::str
   return GetEventPrefabGuid(GetBannerPrefabName(type, resourceName));
 }
 
-std::string Helper_Lobby_Event_Resource::GetBannerResourceNamePostfix(const std::string& resourceName) {
+std::string Helper_Lobby_Event_Resource::GetBannerResourceNamePostfix(
+    const std::string& resourceName) {
   if (resourceName.empty()) return {};
   const size_t first = resourceName.find('_');
   if (first == std::string::npos) return resourceName;
@@ -57,28 +64,35 @@ std::string Helper_Lobby_Event_Resource::GetCurrencyEffectGuid(const std::string
   return GetEventPrefabGuid(rt::Format(BaseCurrencyEffectName, resourceName));
 }
 
-std::string Helper_Lobby_Event_Resource::GetMission_EventPopupGuid(Shared::EVENT_GOAL_TYPE eventType,
-                                                                   const std::string& resourceName) {
-  const char* pattern = eventType == Shared::EVENT_GOAL_TYPE::MULTI_EVENT ? BaseMultiEventPopupPrefabName
-                                                                          : BaseMissionPopupPrefabName;
+std::string Helper_Lobby_Event_Resource::GetMission_EventPopupGuid(
+    Shared::EVENT_GOAL_TYPE eventType, const std::string& resourceName) {
+  const char* pattern = eventType == Shared::EVENT_GOAL_TYPE::MULTI_EVENT
+                            ? BaseMultiEventPopupPrefabName
+                            : BaseMissionPopupPrefabName;
   return GetEventPrefabGuid(rt::Format(pattern, resourceName));
 }
 
-std::string Helper_Lobby_Event_Resource::GetMultiEventCompleteRoundPopupGuid(const std::string& resourceName) {
+std::string Helper_Lobby_Event_Resource::GetMultiEventCompleteRoundPopupGuid(
+    const std::string& resourceName) {
   return GetEventPrefabGuid(rt::Format(BaseMultiEventCompleteRoundPopupPrefabName, resourceName));
 }
 
-std::string Helper_Lobby_Event_Resource::GetSpecialProductPopupGuid(const std::string& resourceName) {
+std::string Helper_Lobby_Event_Resource::GetSpecialProductPopupGuid(
+    const std::string& resourceName) {
   return GetEventPrefabGuid(rt::Format(BaseProductPopupPrefabName, resourceName));
 }
 
 std::string Helper_Lobby_Event_Resource::GetCorvelTourPopupGuid(CorvelTourPopupType popupType) {
   switch (popupType) {
     case CorvelTourPopupType::Leaderboard:
-    case CorvelTourPopupType::Result: return GetEventPrefabGuid(PrizesRankingLeaderboardPopupPrefabName);
-    case CorvelTourPopupType::Entry: return GetEventPrefabGuid(PrizesRankingEntryPopupPrefabName);
-    case CorvelTourPopupType::LastRanking: return GetEventPrefabGuid(PrizesRankingLastRankingPopupPrefabName);
-    default: return {};
+    case CorvelTourPopupType::Result:
+      return GetEventPrefabGuid(PrizesRankingLeaderboardPopupPrefabName);
+    case CorvelTourPopupType::Entry:
+      return GetEventPrefabGuid(PrizesRankingEntryPopupPrefabName);
+    case CorvelTourPopupType::LastRanking:
+      return GetEventPrefabGuid(PrizesRankingLastRankingPopupPrefabName);
+    default:
+      return {};
   }
 }
 
@@ -87,9 +101,8 @@ std::string Helper_Lobby_Event_Resource::GetNoticePopup() {
   return rt::Format(NoticePopupPrefabPathRoot, code) + "UI_" + code + "_Notice_Popup";
 }
 
-void Helper_Lobby_Event_Resource::GetLobbyEventCurrencyIconSpriteGuid(const std::string& resourceName,
-                                                                      std::string& iconSpriteGuid,
-                                                                      std::string& bgSpriteGuid) {
+void Helper_Lobby_Event_Resource::GetLobbyEventCurrencyIconSpriteGuid(
+    const std::string& resourceName, std::string& iconSpriteGuid, std::string& bgSpriteGuid) {
   iconSpriteGuid = GetResourceGuid(rt::Format(LobbyListEventCurrencyIconFullPath, resourceName));
   bgSpriteGuid = GetResourceGuid(rt::Format(LobbyListEventCurrencyIconBgFullPath, resourceName));
 }

@@ -90,8 +90,8 @@ void Indicator_UI_Lobby_Event_Banner_Dot::ResetIndicator(int totalBannerCount) {
   ResourcesLoader* loader = ResourcesLoader::Instance();
   if (row && loader && !DotComponentPrefab.empty()) {
     for (int i = 0; i < totalBannerCount; ++i) {
-      auto* dot = loader->Instantiate<Component_UI_Lobby_Event_Banner_Dot_Indicator>(DotComponentPrefab,
-                                                                                       row->GetSceneObject());
+      auto* dot = loader->Instantiate<Component_UI_Lobby_Event_Banner_Dot_Indicator>(
+          DotComponentPrefab, row->GetSceneObject());
       if (!dot) continue;
       dot->Set(Component_UI_Lobby_Event_Banner_Dot_Indicator::Indicator_DotType::None, true);
       dot->Set(Component_UI_Lobby_Event_Banner_Dot_Indicator::Indicator_DotType::DefaultDot, true);
@@ -113,7 +113,8 @@ void Indicator_UI_Lobby_Event_Banner_Dot::ResetIndicator(int totalBannerCount) {
   _minLeftContractionDotBannerIndex = c - 1;
   _minRightContractionDotBannerIndex = v - c;
   _maxRightContractionDotBannerIndex = n - c;
-  _indicatorRootWidth = _gridSpacingX * static_cast<float>(n - 1) + _indicatorWidth * static_cast<float>(n);
+  _indicatorRootWidth =
+      _gridSpacingX * static_cast<float>(n - 1) + _indicatorWidth * static_cast<float>(n);
   MoveIndicatorRoot(DirectionType::None, 0, true);
 }
 
@@ -124,14 +125,15 @@ void Indicator_UI_Lobby_Event_Banner_Dot::SetIndicator(int curBannerIndex, int t
   _prevBannerIndex = curBannerIndex;
 }
 
-Indicator_UI_Lobby_Event_Banner_Dot::DirectionType Indicator_UI_Lobby_Event_Banner_Dot::GetDirectionType(
-    int curBannerIndex) const {
+Indicator_UI_Lobby_Event_Banner_Dot::DirectionType
+Indicator_UI_Lobby_Event_Banner_Dot::GetDirectionType(int curBannerIndex) const {
   if (_prevBannerIndex < curBannerIndex) return DirectionType::Right;
   if (curBannerIndex < _prevBannerIndex) return DirectionType::Left;
   return DirectionType::None;
 }
 
-float Indicator_UI_Lobby_Event_Banner_Dot::CalculateIndicatorRootNextPosition(DirectionType dir, int cur) {
+float Indicator_UI_Lobby_Event_Banner_Dot::CalculateIndicatorRootNextPosition(DirectionType dir,
+                                                                              int cur) {
   if (TotalBannerCount <= IndicatorViewCount) {
     const float viewport = ViewportRect ? ViewportRect->Size().x : 0.0f;
     return (viewport - _indicatorRootWidth) * 0.5f;
@@ -152,7 +154,8 @@ float Indicator_UI_Lobby_Event_Banner_Dot::CalculateIndicatorRootNextPosition(Di
       if (cur <= left) {
         const int c = std::max(cur - 1, 0);
         left = c;
-        right = std::max(c + _diffContractionDotBannerCount - 1, _minRightContractionDotBannerIndex);
+        right =
+            std::max(c + _diffContractionDotBannerCount - 1, _minRightContractionDotBannerIndex);
         shift = std::max(c - _minLeftContractionDotBannerIndex, 0);
       }
       break;
@@ -161,14 +164,17 @@ float Indicator_UI_Lobby_Event_Banner_Dot::CalculateIndicatorRootNextPosition(Di
       break;
   }
   _prevMoveCount = shift;
-  return -(std::max(_gridSpacingX * static_cast<float>(shift - 1), 0.0f) + _indicatorWidth * static_cast<float>(shift));
+  return -(std::max(_gridSpacingX * static_cast<float>(shift - 1), 0.0f) +
+           _indicatorWidth * static_cast<float>(shift));
 }
 
-void Indicator_UI_Lobby_Event_Banner_Dot::MoveIndicatorRoot(DirectionType dir, int curBannerIndex, bool immediately) {
+void Indicator_UI_Lobby_Event_Banner_Dot::MoveIndicatorRoot(DirectionType dir, int curBannerIndex,
+                                                            bool immediately) {
   eng::LayoutRect* row = IndicatorRoot.Get();
   const float x = CalculateIndicatorRootNextPosition(dir, curBannerIndex);
   if (!row) return;
-  if (!immediately && IndicatorViewCount < TotalBannerCount && !eng::Mathf::Approximately(row->AnchoredPosition().x, x)) {
+  if (!immediately && IndicatorViewCount < TotalBannerCount &&
+      !eng::Mathf::Approximately(row->AnchoredPosition().x, x)) {
     eng::TweenManager::Kill(row, true);
     eng::UiTweens::AnchorPos(row, eng::Vector2(x, 0.0f), kDotTweenSeconds);
   } else {
@@ -187,7 +193,8 @@ void Indicator_UI_Lobby_Event_Banner_Dot::SetIndicator_DotType(int cur) {
     if (i == cur) {
       type = T::Selected;
     } else if (i <= left) {
-      if (left < cur && left > _minLeftContractionDotBannerIndex) type = i == left ? T::MediumDot : T::SmallDot;
+      if (left < cur && left > _minLeftContractionDotBannerIndex)
+        type = i == left ? T::MediumDot : T::SmallDot;
     } else if (i >= right && cur < right && right < _maxRightContractionDotBannerIndex) {
       type = i == right ? T::MediumDot : T::SmallDot;
     }
@@ -208,22 +215,25 @@ void Indicator_UI_Lobby_Event_Banner_Dot::RemapReferences(const eng::ObjectRemap
 void Indicator_UI_Lobby_Event_Banner_Line::Init() {
   MinVisibleBannerCount = 2;
   _baseLineIndicatorWidth = IndicatorLine ? IndicatorLine->Size().x : 0.0f;
-  _maxLineIndicatorRootWidth = _baseLineIndicatorWidth * static_cast<float>(std::max(ResizeIndicatorEventCount - 1, 1));
+  _maxLineIndicatorRootWidth =
+      _baseLineIndicatorWidth * static_cast<float>(std::max(ResizeIndicatorEventCount - 1, 1));
 }
 
 void Indicator_UI_Lobby_Event_Banner_Line::ResetIndicator(int totalBannerCount) {
   TotalBannerCount = totalBannerCount;
   const bool fits = totalBannerCount < ResizeIndicatorEventCount;
   if (eng::LayoutRect* track = IndicatorTrack.Get()) {
-    track->SetSizeWithCurrentAnchors(eng::LayoutRect::Axis::Horizontal,
-                                     fits ? _baseLineIndicatorWidth * static_cast<float>(totalBannerCount)
-                                          : _maxLineIndicatorRootWidth);
+    track->SetSizeWithCurrentAnchors(
+        eng::LayoutRect::Axis::Horizontal,
+        fits ? _baseLineIndicatorWidth * static_cast<float>(totalBannerCount)
+             : _maxLineIndicatorRootWidth);
   }
   if (eng::LayoutRect* line = IndicatorLine.Get()) {
     eng::TweenManager::Kill(line);
     line->SetAnchoredPosition(eng::Vector2(0.0f, 0.0f));
-    const float width = fits || totalBannerCount <= 0 ? _baseLineIndicatorWidth
-                                                      : _maxLineIndicatorRootWidth / static_cast<float>(totalBannerCount);
+    const float width = fits || totalBannerCount <= 0
+                            ? _baseLineIndicatorWidth
+                            : _maxLineIndicatorRootWidth / static_cast<float>(totalBannerCount);
     line->SetSizeWithCurrentAnchors(eng::LayoutRect::Axis::Horizontal, width);
   }
 }
@@ -234,7 +244,8 @@ void Indicator_UI_Lobby_Event_Banner_Line::SetIndicator(int curBannerIndex, int 
   eng::LayoutRect* line = IndicatorLine.Get();
   if (line) {
     const float trackWidth = IndicatorTrack ? IndicatorTrack->Size().x : 0.0f;
-    const float x = static_cast<float>(curBannerIndex) / static_cast<float>(TotalBannerCount) * trackWidth;
+    const float x =
+        static_cast<float>(curBannerIndex) / static_cast<float>(TotalBannerCount) * trackWidth;
     eng::TweenManager::Kill(line);
     eng::UiTweens::AnchorPos(line, eng::Vector2(x, line->AnchoredPosition().y), kLineTweenSeconds);
   }

@@ -42,7 +42,13 @@ class Indicator_UI_Lobby_Event_Banner : public eng::Cloneable<Indicator_UI_Lobby
 class Component_UI_Lobby_Event_Banner_Dot_Indicator
     : public eng::Cloneable<Component_UI_Lobby_Event_Banner_Dot_Indicator> {
  public:
-  enum class Indicator_DotType : int32_t { None = 0, Selected = 1, DefaultDot = 2, MediumDot = 3, SmallDot = 4 };
+  enum class Indicator_DotType : int32_t {
+    None = 0,
+    Selected = 1,
+    DefaultDot = 2,
+    MediumDot = 3,
+    SmallDot = 4
+  };
 
   eng::ObjPtr<eng::SceneObject> Selected;
   eng::ObjPtr<eng::SceneObject> Normal;
@@ -61,8 +67,8 @@ class Component_UI_Lobby_Event_Banner_Dot_Indicator
   Indicator_DotType _type = Indicator_DotType::None;
 };
 
-class Indicator_UI_Lobby_Event_Banner_Dot : public eng::Cloneable<Indicator_UI_Lobby_Event_Banner_Dot,
-                                                                  Indicator_UI_Lobby_Event_Banner> {
+class Indicator_UI_Lobby_Event_Banner_Dot
+    : public eng::Cloneable<Indicator_UI_Lobby_Event_Banner_Dot, Indicator_UI_Lobby_Event_Banner> {
  public:
   enum class DirectionType : int32_t { None = 0, Right = 1, Left = 2 };
 
@@ -107,8 +113,8 @@ class Indicator_UI_Lobby_Event_Banner_Dot : public eng::Cloneable<Indicator_UI_L
   std::vector<eng::ObjPtr<Component_UI_Lobby_Event_Banner_Dot_Indicator>> _dotComponentList;
 };
 
-class Indicator_UI_Lobby_Event_Banner_Line : public eng::Cloneable<Indicator_UI_Lobby_Event_Banner_Line,
-                                                                   Indicator_UI_Lobby_Event_Banner> {
+class Indicator_UI_Lobby_Event_Banner_Line
+    : public eng::Cloneable<Indicator_UI_Lobby_Event_Banner_Line, Indicator_UI_Lobby_Event_Banner> {
  public:
   int ResizeIndicatorEventCount = 11;
   eng::ObjPtr<eng::LayoutRect> IndicatorTrack;

@@ -18,7 +18,9 @@ namespace Corvel::UI {
 namespace deposit_extra_detail {
 
 // The smallest amount a ribbon shows: a cent.
-rt::Decimal MinimumAmount() { return rt::Decimal(1) / rt::Decimal(100); }
+rt::Decimal MinimumAmount() {
+  return rt::Decimal(1) / rt::Decimal(100);
+}
 
 void ApplyFont(eng::Label* label, bool autoSize, int32_t base, int32_t min, int32_t max) {
   if (!label) return;
@@ -30,16 +32,19 @@ void ApplyFont(eng::Label* label, bool autoSize, int32_t base, int32_t min, int3
 
 }  // namespace deposit_extra_detail
 
-Info_UI_Deposit_Button_Extra* Info_UI_Deposit_Button_Extra::AttachDepositButtonExtraInfo(eng::SceneObject* parentTm) {
+Info_UI_Deposit_Button_Extra* Info_UI_Deposit_Button_Extra::AttachDepositButtonExtraInfo(
+    eng::SceneObject* parentTm) {
   if (!parentTm) return nullptr;
   return AddExtraInfo(parentTm);
 }
 
-Info_UI_Deposit_Button_Extra* Info_UI_Deposit_Button_Extra::AddExtraInfo(eng::SceneObject* parentTm) {
+Info_UI_Deposit_Button_Extra* Info_UI_Deposit_Button_Extra::AddExtraInfo(
+    eng::SceneObject* parentTm) {
   const auto paths = App::Path_Outgame_Prefab::Instance();
   ResourcesLoader* loader = ResourcesLoader::Instance();
   if (!paths || !loader || paths->Info_UI_Deposit_Button_Extra.empty()) return nullptr;
-  return loader->Instantiate<Info_UI_Deposit_Button_Extra>(paths->Info_UI_Deposit_Button_Extra, GetTargetRoot(parentTm));
+  return loader->Instantiate<Info_UI_Deposit_Button_Extra>(paths->Info_UI_Deposit_Button_Extra,
+                                                           GetTargetRoot(parentTm));
 }
 
 eng::SceneObject* Info_UI_Deposit_Button_Extra::GetTargetRoot(eng::SceneObject* parentTm) {
@@ -48,41 +53,47 @@ eng::SceneObject* Info_UI_Deposit_Button_Extra::GetTargetRoot(eng::SceneObject* 
   return scaled ? scaled : parentTm;
 }
 
-void Info_UI_Deposit_Button_Extra::Init(eng::LayoutRect* parentTm, const Shared::dashboard_product& product,
+void Info_UI_Deposit_Button_Extra::Init(eng::LayoutRect* parentTm,
+                                        const Shared::dashboard_product& product,
                                         ParentType parentType, bool expandRibbonHeight) {
   SetSize(parentTm, expandRibbonHeight, parentType);
   SetCashbackValue(product);
 }
 
-void Info_UI_Deposit_Button_Extra::Init(eng::SceneObject* parentTm, const Shared::dashboard_product& product,
+void Info_UI_Deposit_Button_Extra::Init(eng::SceneObject* parentTm,
+                                        const Shared::dashboard_product& product,
                                         ParentType parentType, bool expandRibbonHeight) {
   eng::LayoutRect* rect = parentTm ? parentTm->GetComponent<eng::LayoutRect>() : nullptr;
   if (!rect) return;
   Init(rect, product, parentType, expandRibbonHeight);
 }
 
-void Info_UI_Deposit_Button_Extra::Init(eng::LayoutRect* parentTm, const Shared::dashboard_product_bundle& bundle,
+void Info_UI_Deposit_Button_Extra::Init(eng::LayoutRect* parentTm,
+                                        const Shared::dashboard_product_bundle& bundle,
                                         ParentType parentType, bool expandRibbonHeight) {
   SetSize(parentTm, expandRibbonHeight, parentType);
   RefreshBundleProduct(bundle);
 }
 
-void Info_UI_Deposit_Button_Extra::Init(eng::SceneObject* parentTm, const Shared::dashboard_product_bundle& bundle,
+void Info_UI_Deposit_Button_Extra::Init(eng::SceneObject* parentTm,
+                                        const Shared::dashboard_product_bundle& bundle,
                                         ParentType parentType, bool expandRibbonHeight) {
   eng::LayoutRect* rect = parentTm ? parentTm->GetComponent<eng::LayoutRect>() : nullptr;
   if (!rect) return;
   Init(rect, bundle, parentType, expandRibbonHeight);
 }
 
-void Info_UI_Deposit_Button_Extra::SetSize(eng::LayoutRect* parentRect, bool expandRibbonHeight, ParentType parentType) {
+void Info_UI_Deposit_Button_Extra::SetSize(eng::LayoutRect* parentRect, bool expandRibbonHeight,
+                                           ParentType parentType) {
   if (eng::LayoutRect* root = Root.Get(); root && parentRect) {
     const eng::Vector2 size = parentRect->Size();
     root->SetSizeWithCurrentAnchors(eng::LayoutRect::Axis::Horizontal, size.x);
     root->SetSizeWithCurrentAnchors(eng::LayoutRect::Axis::Vertical, size.y);
   }
   if (eng::LayoutRect* ribbon = CashbackRibbon.Get()) {
-    ribbon->SetSizeWithCurrentAnchors(eng::LayoutRect::Axis::Vertical,
-                                      expandRibbonHeight ? PopupCashBackRibbonHeight : BaseCashBackRibbonHeight);
+    ribbon->SetSizeWithCurrentAnchors(
+        eng::LayoutRect::Axis::Vertical,
+        expandRibbonHeight ? PopupCashBackRibbonHeight : BaseCashBackRibbonHeight);
   }
   const Setting_UI_Cashback_Font_Size* chosen = nullptr;
   for (const auto& setting : CashbackFontSizeSettingList) {
@@ -100,23 +111,29 @@ void Info_UI_Deposit_Button_Extra::SetSize(eng::LayoutRect* parentRect, bool exp
     }
   }
   if (!chosen) return;
-  deposit_extra_detail::ApplyFont(CashbackLabelText.Get(), chosen->UseAutoSize, chosen->BaseLabelFontSize,
-                                  chosen->MinLabelFontSize, chosen->MaxLabelFontSize);
-  deposit_extra_detail::ApplyFont(CashbackValueText.Get(), chosen->UseAutoSize, chosen->BaseValueFontSize,
-                                  chosen->MinValueFontSize, chosen->MaxValueFontSize);
+  deposit_extra_detail::ApplyFont(CashbackLabelText.Get(), chosen->UseAutoSize,
+                                  chosen->BaseLabelFontSize, chosen->MinLabelFontSize,
+                                  chosen->MaxLabelFontSize);
+  deposit_extra_detail::ApplyFont(CashbackValueText.Get(), chosen->UseAutoSize,
+                                  chosen->BaseValueFontSize, chosen->MinValueFontSize,
+                                  chosen->MaxValueFontSize);
 }
 
 rt::Decimal Info_UI_Deposit_Button_Extra::CashbackAmount(const Shared::dashboard_product& product) {
   const auto& cashbacks = Data::Manager_Client_Info::Instance().Container_Personal_Cashback_Info();
-  const rt::Decimal rate = cashbacks ? cashbacks->GetCashbackRate(product.product_id, product.deposit) : rt::Decimal();
-  return rt::Decimal::Max(product.deposit * rate / rt::Decimal(100), deposit_extra_detail::MinimumAmount());
+  const rt::Decimal rate =
+      cashbacks ? cashbacks->GetCashbackRate(product.product_id, product.deposit) : rt::Decimal();
+  return rt::Decimal::Max(product.deposit * rate / rt::Decimal(100),
+                          deposit_extra_detail::MinimumAmount());
 }
 
 void Info_UI_Deposit_Button_Extra::SetCashbackValue(const Shared::dashboard_product& product) {
-  if (eng::Label* value = CashbackValueText.Get()) value->SetText(Util::Extension::ToCashText(CashbackAmount(product), true));
+  if (eng::Label* value = CashbackValueText.Get())
+    value->SetText(Util::Extension::ToCashText(CashbackAmount(product), true));
 }
 
-void Info_UI_Deposit_Button_Extra::RefreshBundleProduct(const Shared::dashboard_product_bundle& bundle) {
+void Info_UI_Deposit_Button_Extra::RefreshBundleProduct(
+    const Shared::dashboard_product_bundle& bundle) {
   auto& client = Data::Manager_Client_Info::Instance();
   const auto& offers = client.Container_Special_Bundle_Offer_Info();
   const auto& products = client.Container_Special_Bundle_Product_Info();
@@ -167,13 +184,15 @@ void UIPiggy::Init(const Shared::rakeback_product* rakeback_Product) {
   if (!rakeback_Product) return;
   const auto& localize = Manager_Localize::Instance();
   if (eng::Label* first = Desc1.Get()) {
-    first->SetText(localize.GetStringFormat("offer_rakeback_text_01", rakeback_Product->accum_percentage));
+    first->SetText(
+        localize.GetStringFormat("offer_rakeback_text_01", rakeback_Product->accum_percentage));
   }
   if (eng::Label* second = Desc2.Get()) {
     second->SetText(rakeback_Product->is_free == 1
                         ? std::string()
-                        : localize.GetStringFormat("offer_rakeback_text_02",
-                                                   Util::Extension::ToCashText(rakeback_Product->deposit, true)));
+                        : localize.GetStringFormat(
+                              "offer_rakeback_text_02",
+                              Util::Extension::ToCashText(rakeback_Product->deposit, true)));
   }
 }
 

@@ -37,7 +37,8 @@ class Info_UI_Deposit_Button_Extra : public eng::Cloneable<Info_UI_Deposit_Butto
   };
 
   struct Setting_UI_Cashback_Font_Size {
-    Info_UI_Deposit_Button_Extra::ParentType ParentType = Info_UI_Deposit_Button_Extra::ParentType::Default;
+    Info_UI_Deposit_Button_Extra::ParentType ParentType =
+        Info_UI_Deposit_Button_Extra::ParentType::Default;
     bool UseAutoSize = false;
     int32_t BaseLabelFontSize = 0;
     int32_t MinLabelFontSize = 0;
@@ -64,14 +65,14 @@ class Info_UI_Deposit_Button_Extra : public eng::Cloneable<Info_UI_Deposit_Butto
   static Info_UI_Deposit_Button_Extra* AddExtraInfo(eng::SceneObject* parentTm);
   static eng::SceneObject* GetTargetRoot(eng::SceneObject* parentTm);
 
-  void Init(eng::LayoutRect* parentTm, const Shared::dashboard_product& product, ParentType parentType,
-            bool expandRibbonHeight);
-  void Init(eng::SceneObject* parentTm, const Shared::dashboard_product& product, ParentType parentType,
-            bool expandRibbonHeight);
-  void Init(eng::LayoutRect* parentTm, const Shared::dashboard_product_bundle& bundle, ParentType parentType,
-            bool expandRibbonHeight);
-  void Init(eng::SceneObject* parentTm, const Shared::dashboard_product_bundle& bundle, ParentType parentType,
-            bool expandRibbonHeight);
+  void Init(eng::LayoutRect* parentTm, const Shared::dashboard_product& product,
+            ParentType parentType, bool expandRibbonHeight);
+  void Init(eng::SceneObject* parentTm, const Shared::dashboard_product& product,
+            ParentType parentType, bool expandRibbonHeight);
+  void Init(eng::LayoutRect* parentTm, const Shared::dashboard_product_bundle& bundle,
+            ParentType parentType, bool expandRibbonHeight);
+  void Init(eng::SceneObject* parentTm, const Shared::dashboard_product_bundle& bundle,
+            ParentType parentType, bool expandRibbonHeight);
   void RefreshProduct(const Shared::dashboard_product& product) { SetCashbackValue(product); }
   // Shows the cashback of the bundle's product: for a pick-one bundle the purchasable one
   // returning most (the first of equals), else the first purchasable one.

@@ -32,9 +32,9 @@
 #include "foundation/resources/resources_loader.h"
 #include "foundation/ui/ui_manager.h"
 #include "foundation/util/extension_image.h"
-#include "ui/kit/meta_corvel_image.h"
 #include "netclient/wrapper/network_ports.h"
 #include "netclient/wrapper/wrapper_magic_onion_service.h"
+#include "ui/kit/meta_corvel_image.h"
 
 namespace Corvel::Lobby {
 
@@ -58,7 +58,8 @@ LeagueRef WithId(const Leagues& leagues, int32_t id) {
 }
 
 void Insert(Leagues& leagues, size_t at, const LeagueRef& league) {
-  leagues.insert(leagues.begin() + static_cast<std::ptrdiff_t>(std::min(at, leagues.size())), league);
+  leagues.insert(leagues.begin() + static_cast<std::ptrdiff_t>(std::min(at, leagues.size())),
+                 league);
 }
 
 void Erase(Leagues& leagues, const LeagueRef& league) {
@@ -94,14 +95,15 @@ std::vector<LeagueGroupEntry> League_UI_Lobby::ToGroups(
 }
 
 std::optional<std::vector<LeagueGroupEntry>> League_UI_Lobby::TransferGroupElementsWithPosition(
-    const std::vector<LeagueGroupEntry>* groups, int sourceGroupIndex, int targetGroupIndex, int insertPosition,
-    int32_t userLevel) {
+    const std::vector<LeagueGroupEntry>* groups, int sourceGroupIndex, int targetGroupIndex,
+    int insertPosition, int32_t userLevel) {
   using namespace league_ui_lobby;
   using Group = Data::LeagueGroup;
   if (!groups) return std::nullopt;
   if (groups->size() < 2) return *groups;
   const int count = static_cast<int>(groups->size());
-  if (sourceGroupIndex < 0 || sourceGroupIndex >= count || targetGroupIndex < 0 || targetGroupIndex >= count) {
+  if (sourceGroupIndex < 0 || sourceGroupIndex >= count || targetGroupIndex < 0 ||
+      targetGroupIndex >= count) {
     throw std::invalid_argument("源分组索引或目标分组索引超出范围");
   }
   const LeagueGroupEntry* spinGo = league_ui_lobby::Find(*groups, Group::SpinGo);
@@ -112,7 +114,8 @@ std::optional<std::vector<LeagueGroupEntry>> League_UI_Lobby::TransferGroupEleme
   Leagues v = versus ? versus->Leagues : Leagues{};
   if (spinGo) {
     const size_t at = std::min(f.size(), static_cast<size_t>(std::max(insertPosition, 0)));
-    f.insert(f.begin() + static_cast<std::ptrdiff_t>(at), spinGo->Leagues.begin(), spinGo->Leagues.end());
+    f.insert(f.begin() + static_cast<std::ptrdiff_t>(at), spinGo->Leagues.begin(),
+             spinGo->Leagues.end());
   }
   LeagueRef freeRoll;
   for (const LeagueRef& league : f) {
@@ -121,7 +124,8 @@ std::optional<std::vector<LeagueGroupEntry>> League_UI_Lobby::TransferGroupEleme
       break;
     }
   }
-  const bool usedUp = freeRoll && (!freeRoll->Info_Free_Roll() || freeRoll->Info_Free_Roll()->enablePlayCount < 1);
+  const bool usedUp =
+      freeRoll && (!freeRoll->Info_Free_Roll() || freeRoll->Info_Free_Roll()->enablePlayCount < 1);
   Leagues r;
   if (rumble) {
     r = rumble->Leagues;
@@ -145,8 +149,9 @@ std::optional<std::vector<LeagueGroupEntry>> League_UI_Lobby::TransferGroupEleme
     Erase(f, freeRoll);
   }
   // Reached leagues first; among each kind the list order stays.
-  std::stable_partition(v.begin(), v.end(),
-                        [userLevel](const LeagueRef& league) { return league && userLevel >= league->UnlockLevel(); });
+  std::stable_partition(v.begin(), v.end(), [userLevel](const LeagueRef& league) {
+    return league && userLevel >= league->UnlockLevel();
+  });
   std::vector<LeagueGroupEntry> result;
   // A group left empty is not shown.
   if (!f.empty()) result.push_back({Group::Free, std::move(f)});
@@ -162,7 +167,9 @@ namespace league_ui_lobby {
 using FoldState = UI::Component::FoldLayout::State;
 using Pool = ::Util::ObjectPool::Manager_Game_Object_Pool;
 
-Pool* ObjectPool() { return Pool::Instance(); }
+Pool* ObjectPool() {
+  return Pool::Instance();
+}
 
 void SetActive(eng::SceneObject* object, bool active) {
   if (object) object->SetActive(active);
@@ -192,10 +199,12 @@ void Category_UI_Lobby_League::Subscribe() {
         rt::Delegate<void()>::Bind(this, &Category_UI_Lobby_League::OnLayoutRectChanged));
   }
   if (auto* button = FoldButton.Get()) {
-    button->OnClick().AddListener(rt::Delegate<void()>::Bind(this, &Category_UI_Lobby_League::OnClicked_FoldButton));
+    button->OnClick().AddListener(
+        rt::Delegate<void()>::Bind(this, &Category_UI_Lobby_League::OnClicked_FoldButton));
   }
   if (auto* button = UnfoldButton.Get()) {
-    button->OnClick().AddListener(rt::Delegate<void()>::Bind(this, &Category_UI_Lobby_League::OnClicked_UnfoldButton));
+    button->OnClick().AddListener(
+        rt::Delegate<void()>::Bind(this, &Category_UI_Lobby_League::OnClicked_UnfoldButton));
   }
 }
 
@@ -207,25 +216,29 @@ void Category_UI_Lobby_League::SetData(LeagueList::GroupData data) {
   const Data::LeagueGroup group = _data.Group;
   // Banner title.
   SetActive(BannerTitle.Get(), ShowsBannerTitle(group));
-  if (auto* text = BannerTitleText.Get()) text->SetText(Manager_Localize::Instance().GetString(BannerTitleKey(group)));
+  if (auto* text = BannerTitleText.Get())
+    text->SetText(Manager_Localize::Instance().GetString(BannerTitleKey(group)));
   // Banners.
   if (auto* layout = FoldLayout.Get()) {
     std::vector<LeagueList::BannerData> banners;
     banners.reserve(_data.LeagueInfoList.size());
-    for (const auto& league : _data.LeagueInfoList) banners.push_back(LeagueList::BannerData::Create(_data, league));
+    for (const auto& league : _data.LeagueInfoList)
+      banners.push_back(LeagueList::BannerData::Create(_data, league));
     layout->UpdateDatas<LeagueList::BannerData>(
         banners, this, [](const LeagueList::BannerData& a, const LeagueList::BannerData& b) {
           return a.LeagueInfo && b.LeagueInfo && a.LeagueInfo->Id() == b.LeagueInfo->Id();
         });
     const bool folded = !IsForcedUnfold() &&
-                        Data::Manager_Client_Info::Instance().Info_User_Local().IsLeagueGroupFold(_data.LeagueType, group);
+                        Data::Manager_Client_Info::Instance().Info_User_Local().IsLeagueGroupFold(
+                            _data.LeagueType, group);
     // The state listener may take the category away.
     layout->Reload(folded);
     if (!self) return;
   }
   // Title: the free group shows its first league's group.
   if (auto* text = TitleText.Get()) {
-    text->SetText(Manager_Localize::Instance().GetString(TitleKey(LeagueGroupEntry{group, _data.LeagueInfoList})));
+    text->SetText(Manager_Localize::Instance().GetString(
+        TitleKey(LeagueGroupEntry{group, _data.LeagueInfoList})));
   }
   SetIconImage();
   // Title background.
@@ -249,7 +262,9 @@ void Category_UI_Lobby_League::SetIconImage() {
   if (!meta->scriptableObject) {
     const auto resources = App::Resources_Outgame::Instance();
     const std::string guid = resources ? resources->LeagueGroupIcons : std::string();
-    if (!guid.empty()) meta->scriptableObject = ::ResourcesLoader::Instance()->Load<App::Object_Sprite_Path_Scriptable>(guid);
+    if (!guid.empty())
+      meta->scriptableObject =
+          ::ResourcesLoader::Instance()->Load<App::Object_Sprite_Path_Scriptable>(guid);
   }
   // The group's sprite by name; nothing for a name the table does not list, nor without a
   // table (the out-game resources may name none): the category still shows.
@@ -273,7 +288,8 @@ void Category_UI_Lobby_League::Unfold(bool immediately) {
   layout->RemoveAll(
       [](const UI::Component::FoldLayout::ItemHolder& holder) {
         const auto* banner = dynamic_cast<const LeagueList::BannerData*>(holder.Data.get());
-        return holder.SpawnedItem == nullptr && banner && banner->LeagueInfo && banner->LeagueInfo->IsEnd();
+        return holder.SpawnedItem == nullptr && banner && banner->LeagueInfo &&
+               banner->LeagueInfo->IsEnd();
       },
       false);
   if (immediately) {
@@ -301,8 +317,11 @@ eng::task::Task<void> FoldEvent(std::string key, std::string group) {
   const std::string deviceId = plugins ? plugins->GetDeviceID() : std::string();
   auto* wrapper = Client::Network::Wrapper_Magic_Onion_Service::Instance();
   if (!wrapper) co_return;
-  const rt::Ref<Shared::Base_Response> response = co_await wrapper->AppsflyerEventSet(deviceId, key, group);
-  if (response) DebugLog::Log(std::string("FoldEventSet : ") + (response->errorCode == Shared::ErrorCode::SUCCESS ? "True" : "False"));
+  const rt::Ref<Shared::Base_Response> response =
+      co_await wrapper->AppsflyerEventSet(deviceId, key, group);
+  if (response)
+    DebugLog::Log(std::string("FoldEventSet : ") +
+                  (response->errorCode == Shared::ErrorCode::SUCCESS ? "True" : "False"));
 }
 
 }  // namespace league_ui_lobby
@@ -391,8 +410,9 @@ void Category_UI_Lobby_League::OnLayoutRectChanged() {
 }
 
 bool Category_UI_Lobby_League::HasShadow() const {
-  return std::any_of(Shadows.begin(), Shadows.end(),
-                     [](const eng::ObjPtr<eng::SceneObject>& shadow) { return shadow && shadow->ActiveSelf(); });
+  return std::any_of(
+      Shadows.begin(), Shadows.end(),
+      [](const eng::ObjPtr<eng::SceneObject>& shadow) { return shadow && shadow->ActiveSelf(); });
 }
 
 bool Category_UI_Lobby_League::IsEmpty() const {
@@ -400,11 +420,13 @@ bool Category_UI_Lobby_League::IsEmpty() const {
   return !layout || layout->ItemCount() == 0;
 }
 
-UI::Component::FoldLayout::IItem* Category_UI_Lobby_League::Create(const UI::Component::FoldLayout::IItemData& data) {
+UI::Component::FoldLayout::IItem* Category_UI_Lobby_League::Create(
+    const UI::Component::FoldLayout::IItemData& data) {
   using namespace league_ui_lobby;
   Pool* pool = ObjectPool();
   const auto* banner = dynamic_cast<const LeagueList::BannerData*>(&data);
-  if (!banner || !banner->LeagueInfo) return pool ? pool->Get<List_UI_Lobby_League>(data.PrefabGuid()) : nullptr;
+  if (!banner || !banner->LeagueInfo)
+    return pool ? pool->Get<List_UI_Lobby_League>(data.PrefabGuid()) : nullptr;
   const int32_t id = banner->LeagueInfo->Id();
   auto it = _leagueContainer.find(id);
   List_UI_Lobby_League* item = it != _leagueContainer.end() ? it->second.Get() : nullptr;
@@ -424,16 +446,21 @@ void Category_UI_Lobby_League::Release(UI::Component::FoldLayout::IItem* item) {
     auto it = _leagueContainer.find(banner->League()->Id());
     if (it != _leagueContainer.end() && it->second.Get() == banner) _leagueContainer.erase(it);
   }
-  std::erase_if(_underRemoveItems, [banner](const eng::ObjPtr<List_UI_Lobby_League>& b) { return b.Get() == banner; });
+  std::erase_if(_underRemoveItems,
+                [banner](const eng::ObjPtr<List_UI_Lobby_League>& b) { return b.Get() == banner; });
   if (auto* pool = league_ui_lobby::ObjectPool()) pool->Release(banner);
 }
 
 void Category_UI_Lobby_League::StartRemove(const std::shared_ptr<Data::LeagueInfo>& league) {
   auto* layout = FoldLayout.Get();
-  if (!layout || !league || layout->GetState() != UI::Component::FoldLayout::State::Fold || !HasShadow()) return;
+  if (!layout || !league || layout->GetState() != UI::Component::FoldLayout::State::Fold ||
+      !HasShadow())
+    return;
   const Data::LeagueInfo* target = league.get();
   UI::Component::FoldLayout::IItem* found =
-      layout->Find([target](const UI::Component::FoldLayout::IItemData& data) { return IsMatch(&data, target); });
+      layout->Find([target](const UI::Component::FoldLayout::IItemData& data) {
+        return IsMatch(&data, target);
+      });
   auto* banner = dynamic_cast<List_UI_Lobby_League*>(found);
   if (!banner) return;
   eng::LayoutRect* rect = banner->RectTransform();
@@ -458,8 +485,11 @@ void Category_UI_Lobby_League::Remove(const std::shared_ptr<Data::LeagueInfo>& l
   _leagueContainer.erase(id);
   if (auto* layout = FoldLayout.Get()) {
     const Data::LeagueInfo* target = league.get();
-    layout->Remove([target](const UI::Component::FoldLayout::IItemData& data) { return IsMatch(&data, target); },
-                   !marked);
+    layout->Remove(
+        [target](const UI::Component::FoldLayout::IItemData& data) {
+          return IsMatch(&data, target);
+        },
+        !marked);
   }
 }
 
@@ -551,7 +581,8 @@ void League_UI_Lobby::RefreshUI() {
 
 eng::task::Task<void> League_UI_Lobby::RefreshTask() {
   // Nothing of the list is read after the wait: it may be gone by then.
-  const auto classification = Data::Manager_Client_Info::Instance().Info_User_Local().LobbyClassificationType();
+  const auto classification =
+      Data::Manager_Client_Info::Instance().Info_User_Local().LobbyClassificationType();
   auto* wrapper = Client::Network::Wrapper_Magic_Onion_Service::Instance();
   if (!wrapper) co_return;
   const rt::Ref<Shared::ListLeague> response = co_await wrapper->GetLeagueList(classification);
@@ -564,7 +595,8 @@ void Category_UI_Lobby_League::OnReleased() {
   std::vector<eng::ObjPtr<List_UI_Lobby_League>> banners;
   for (const auto& [id, banner] : _leagueContainer) banners.push_back(banner);
   for (const auto& banner : _underRemoveItems) {
-    if (std::find(banners.begin(), banners.end(), banner) == banners.end()) banners.push_back(banner);
+    if (std::find(banners.begin(), banners.end(), banner) == banners.end())
+      banners.push_back(banner);
   }
   eng::ObjPtr<Category_UI_Lobby_League> self(this);
   for (const auto& banner : banners) {
@@ -603,9 +635,11 @@ void League_UI_Lobby::ReloadData(int32_t userLevel) {
   const auto& leagues = info.LeagueContainer();
   std::vector<LeagueGroupEntry> groups;
   if (leagues) {
-    const std::vector<LeagueGroupEntry> sorted = ToGroups(leagues->GetSortedLeagueList(classification, userLevel));
+    const std::vector<LeagueGroupEntry> sorted =
+        ToGroups(leagues->GetSortedLeagueList(classification, userLevel));
     try {
-      if (auto shown = TransferGroupElementsWithPosition(&sorted, 1, 0, 1, userLevel)) groups = std::move(*shown);
+      if (auto shown = TransferGroupElementsWithPosition(&sorted, 1, 0, 1, userLevel))
+        groups = std::move(*shown);
     } catch (const std::invalid_argument&) {
       // Fewer groups than the rearrangement names: shown as sorted.
       groups = sorted;
@@ -622,7 +656,8 @@ void League_UI_Lobby::ReloadData(int32_t userLevel) {
       old.erase(it);
     }
     if (!category) {
-      Category_UI_Lobby_League* made = pool ? pool->Get<Category_UI_Lobby_League>(CategoryPrefab) : nullptr;
+      Category_UI_Lobby_League* made =
+          pool ? pool->Get<Category_UI_Lobby_League>(CategoryPrefab) : nullptr;
       if (!made) continue;
       category = eng::ObjPtr<Category_UI_Lobby_League>(made);
       eng::SceneObject* object = made->GetSceneObject();
@@ -633,8 +668,8 @@ void League_UI_Lobby::ReloadData(int32_t userLevel) {
     }
     category->GetSceneObject()->SetSiblingIndex(static_cast<int>(i));
     _categoryContainer[group.Key] = category;
-    category->SetData(LeagueList::GroupData::Create(ListPrefab, leagueType, group.Key, group.Leagues, Listener(),
-                                                    userLevel));
+    category->SetData(LeagueList::GroupData::Create(ListPrefab, leagueType, group.Key,
+                                                    group.Leagues, Listener(), userLevel));
     if (!self) return;
   }
   for (auto& [group, category] : old) {
@@ -660,7 +695,8 @@ void League_UI_Lobby::OnRemove(const std::shared_ptr<Data::LeagueInfo>& league) 
       _categoryContainer.erase(league->Group);
     }
   }
-  if (const auto& leagues = Data::Manager_Client_Info::Instance().LeagueContainer()) leagues->Remove(*league);
+  if (const auto& leagues = Data::Manager_Client_Info::Instance().LeagueContainer())
+    leagues->Remove(*league);
   ++_removeCount;
   _refreshDelay = 1.0f;
 }
@@ -709,9 +745,15 @@ void League_UI_Lobby::OnClicked_OpenLeaguePopup(const std::shared_ptr<Data::Leag
       Data::Manager_Client_Info::Instance().Info_User_Local().SetIsFriendsBattleUse(true);
       Open(paths->Popup_UI_League_Rules, Rules(league, LeagueList::RulesCommand::None));
       return;
-    case Category::SPIN_N_GO: Open(paths->UILeagueSpinAndGoPopup, ListenerAndLeague(Listener(), league)); return;
-    case Category::FREE_ROLL: Open(paths->UILeagueFreeRollPopup, ListenerAndLeague(Listener(), league)); return;
-    default: Open(paths->Popup_UI_League_Reward, ListenerAndLeague(Listener(), league)); return;
+    case Category::SPIN_N_GO:
+      Open(paths->UILeagueSpinAndGoPopup, ListenerAndLeague(Listener(), league));
+      return;
+    case Category::FREE_ROLL:
+      Open(paths->UILeagueFreeRollPopup, ListenerAndLeague(Listener(), league));
+      return;
+    default:
+      Open(paths->Popup_UI_League_Reward, ListenerAndLeague(Listener(), league));
+      return;
   }
 }
 

@@ -95,13 +95,19 @@ class Category_UI_Lobby_League : public eng::Cloneable<Category_UI_Lobby_League>
   // The group icons' sprite table (once per image), then the group's icon.
   void SetIconImage();
   static bool IsForcedUnfold();
-  static bool IsMatch(const UI::Component::FoldLayout::IItemData* data, const Data::LeagueInfo* league);
+  static bool IsMatch(const UI::Component::FoldLayout::IItemData* data,
+                      const Data::LeagueInfo* league);
   // The banners handed to the fold layout, by league id.
-  const std::map<int32_t, eng::ObjPtr<List_UI_Lobby_League>>& LeagueContainer() const { return _leagueContainer; }
-  const std::vector<eng::ObjPtr<List_UI_Lobby_League>>& UnderRemoveItems() const { return _underRemoveItems; }
+  const std::map<int32_t, eng::ObjPtr<List_UI_Lobby_League>>& LeagueContainer() const {
+    return _leagueContainer;
+  }
+  const std::vector<eng::ObjPtr<List_UI_Lobby_League>>& UnderRemoveItems() const {
+    return _underRemoveItems;
+  }
 
   // As the fold layout's spawner: banners come from the object pool, one per league id.
-  UI::Component::FoldLayout::IItem* Create(const UI::Component::FoldLayout::IItemData& data) override;
+  UI::Component::FoldLayout::IItem* Create(
+      const UI::Component::FoldLayout::IItemData& data) override;
   void Release(UI::Component::FoldLayout::IItem* item) override;
 
   // The fold buttons: the attribution event, then the fold or unfold.
@@ -114,7 +120,9 @@ class Category_UI_Lobby_League : public eng::Cloneable<Category_UI_Lobby_League>
   // "GAME_Type_Title_01" for the free group, "GAME_Type_Title_02" for any other.
   static std::string BannerTitleKey(Data::LeagueGroup group);
   // Whether the banner title shows: all groups but spin-and-go.
-  static bool ShowsBannerTitle(Data::LeagueGroup group) { return group != Data::LeagueGroup::SpinGo; }
+  static bool ShowsBannerTitle(Data::LeagueGroup group) {
+    return group != Data::LeagueGroup::SpinGo;
+  }
   // "League_Icon_Title" and the group's name as written.
   static std::string IconSpriteName(Data::LeagueGroup group);
 
@@ -154,7 +162,9 @@ class League_UI_Lobby : public eng::Cloneable<League_UI_Lobby>,
   // As the league tab's element.
   void OnUpdate(float deltaTime) override;
   void SetLeagueType(Data::LeagueType) override {}
-  void SetRefreshListener(ILeagueTabRefreshListener* listener) override { _refreshListener = listener; }
+  void SetRefreshListener(ILeagueTabRefreshListener* listener) override {
+    _refreshListener = listener;
+  }
   void RefreshUI() override;
   eng::task::Task<void> RefreshTask() override;
   void ReadyToResume() override {}
@@ -167,7 +177,8 @@ class League_UI_Lobby : public eng::Cloneable<League_UI_Lobby>,
 
   // Rebuilds the categories from the client data for the user level.
   void ReloadData(int32_t userLevel);
-  const std::map<Data::LeagueGroup, eng::ObjPtr<Category_UI_Lobby_League>>& CategoryContainer() const {
+  const std::map<Data::LeagueGroup, eng::ObjPtr<Category_UI_Lobby_League>>& CategoryContainer()
+      const {
     return _categoryContainer;
   }
   Category_UI_Lobby_League* FindCategory(Data::LeagueGroup group) const;
@@ -182,13 +193,14 @@ class League_UI_Lobby : public eng::Cloneable<League_UI_Lobby>,
   std::weak_ptr<LeagueList::IEventListener> Listener();
 
   // The client data's groups keyed by their first league's group; empty groups are dropped.
-  static std::vector<LeagueGroupEntry> ToGroups(const std::vector<std::vector<std::shared_ptr<Data::LeagueInfo>>>& sorted);
-  // Free, Versus and Rumble, rearranged as above, each only when it keeps leagues; none for no list, a
-  // copy for fewer than two groups. Throws std::invalid_argument for a group index outside
+  static std::vector<LeagueGroupEntry> ToGroups(
+      const std::vector<std::vector<std::shared_ptr<Data::LeagueInfo>>>& sorted);
+  // Free, Versus and Rumble, rearranged as above, each only when it keeps leagues; none for no
+  // list, a copy for fewer than two groups. Throws std::invalid_argument for a group index outside
   // the list.
   static std::optional<std::vector<LeagueGroupEntry>> TransferGroupElementsWithPosition(
-      const std::vector<LeagueGroupEntry>* groups, int sourceGroupIndex, int targetGroupIndex, int insertPosition,
-      int32_t userLevel);
+      const std::vector<LeagueGroupEntry>* groups, int sourceGroupIndex, int targetGroupIndex,
+      int insertPosition, int32_t userLevel);
 
  protected:
   void RemapReferences(const eng::ObjectRemap& remap) override;

@@ -15,6 +15,7 @@
 #include "engine/tasks/forget.h"
 #include "engine/tasks/frame_waits.h"
 #include "engine/ui/layout_rect.h"
+#include "engine/ui/scroll_view.h"
 #include "engine/ui/selectable.h"
 #include "foundation/resources/resources_loader.h"
 #include "lobby/league_ui_lobby.h"
@@ -22,17 +23,18 @@
 #include "lobby/manager_lobby_event_popup.h"
 #include "netclient/wrapper/wrapper_magic_onion_service.h"
 #include "ui/kit/manager_indicator.h"
+#include "ui/kit/manager_ui_scroll_conflict.h"
 #include "ui/kit/scroll_ui_move.h"
 #include "ui/kit/widgets/rolling_uitmp.h"
 #include "ui/kit/widgets/view_ui_refresh_scroll.h"
-#include "engine/ui/scroll_view.h"
-#include "ui/kit/manager_ui_scroll_conflict.h"
 
 namespace Corvel::Lobby {
 
 namespace league_ui_lobby_tab {
 
-bool Locked(const char* key) { return Data::Manager_Client_Info::Instance().IsDashBoardLock(key); }
+bool Locked(const char* key) {
+  return Data::Manager_Client_Info::Instance().IsDashBoardLock(key);
+}
 
 Outgame::LobbyEvent::Manager_Lobby_Event& EventManager() {
   return Outgame::LobbyEvent::Manager_Lobby_Event::Instance();
@@ -44,23 +46,27 @@ League_UI_Lobby_Tab::RefreshLists& ListRefresh() {
 }
 
 // Held by the task: the tab may be destroyed while its lists refresh.
-eng::task::Task<void> RefreshThenComplete(League_UI_Lobby_Tab::RefreshLists refresh, std::function<void()> onComplete) {
+eng::task::Task<void> RefreshThenComplete(League_UI_Lobby_Tab::RefreshLists refresh,
+                                          std::function<void()> onComplete) {
   if (refresh) co_await refresh();
   if (onComplete) onComplete();
 }
 
 // The light lobby record for the stored classification; nothing is applied on failure.
 eng::task::Task<void> LobbyEnterLite() {
-  const auto classification = Data::Manager_Client_Info::Instance().Info_User_Local().LobbyClassificationType();
+  const auto classification =
+      Data::Manager_Client_Info::Instance().Info_User_Local().LobbyClassificationType();
   auto* wrapper = Client::Network::Wrapper_Magic_Onion_Service::Instance();
   if (!wrapper) co_return;
-  const rt::Ref<Shared::Lite_Lobby_Info> response = co_await wrapper->LobbyEnter_Lite(classification);
+  const rt::Ref<Shared::Lite_Lobby_Info> response =
+      co_await wrapper->LobbyEnter_Lite(classification);
   if (response && response->errorCode == Shared::ErrorCode::SUCCESS) {
     Data::Manager_Client_Info::Instance().Apply(response, classification);
   }
 }
 
-eng::task::Task<void> UpdateRefreshScrollView(eng::ObjPtr<UI::Component::View_UI_Refresh_Scroll> view) {
+eng::task::Task<void> UpdateRefreshScrollView(
+    eng::ObjPtr<UI::Component::View_UI_Refresh_Scroll> view) {
   co_await eng::task::NextFrame();
   if (view) view->UpdateViewPortRect();
 }
@@ -81,7 +87,8 @@ void League_UI_Lobby_Tab::Init() {
   InitScrollView();
   SetRefreshListener(this);
   const auto& constants = Data::Manager_Table_Data::Instance().Container_Constant_Data();
-  _leagueRefreshInterval = constants ? constants->GetFloat("Outgame_League_Refresh_Time", 3000.0f) : 3000.0f;
+  _leagueRefreshInterval =
+      constants ? constants->GetFloat("Outgame_League_Refresh_Time", 3000.0f) : 3000.0f;
   _leagueRefreshLeftTime = _leagueRefreshInterval;
   _useCachedData = true;
   _initialised = true;
@@ -98,7 +105,8 @@ void League_UI_Lobby_Tab::InitScManager() {
   eng::ScrollView* list = ScrollView.Get();
   if (!list) return;
   auto* conflict = list->GetSceneObject()->GetComponent<UIKit::Manager_UI_Scroll_Conflict>();
-  if (!conflict) conflict = list->GetSceneObject()->AddComponent<UIKit::Manager_UI_Scroll_Conflict>();
+  if (!conflict)
+    conflict = list->GetSceneObject()->AddComponent<UIKit::Manager_UI_Scroll_Conflict>();
   conflict->SetParentScrollRect(ParentScrollRect());
 }
 
@@ -150,7 +158,8 @@ void League_UI_Lobby_Tab::InitScrollView() {
   auto drag = rt::Delegate<void(bool)>::Bind(this, &League_UI_Lobby_Tab::OnScrollDrag);
   view->OnDrag().RemoveListener(drag);
   view->OnDrag().AddListener(drag);
-  eng::task::Forget(league_ui_lobby_tab::UpdateRefreshScrollView(eng::ObjPtr<UI::Component::View_UI_Refresh_Scroll>(view)));
+  eng::task::Forget(league_ui_lobby_tab::UpdateRefreshScrollView(
+      eng::ObjPtr<UI::Component::View_UI_Refresh_Scroll>(view)));
 }
 
 // --- as a tab ---
@@ -178,7 +187,9 @@ void League_UI_Lobby_Tab::OnReleased() {
   ScrollToTop(false);
 }
 
-void League_UI_Lobby_Tab::OnReselected() { ScrollToTop(true); }
+void League_UI_Lobby_Tab::OnReselected() {
+  ScrollToTop(true);
+}
 
 void League_UI_Lobby_Tab::Listen(bool on) {
   if (on == _listening) return;
@@ -202,7 +213,8 @@ void League_UI_Lobby_Tab::OnSelectedElements() {
   for (ILeagueTabElement* element : elements) {
     if (!self) return;
     if (!ElementAlive(element)) continue;
-    if (auto* listener = dynamic_cast<ILobbyTabOnSelectedListener*>(element)) listener->OnSelected();
+    if (auto* listener = dynamic_cast<ILobbyTabOnSelectedListener*>(element))
+      listener->OnSelected();
   }
 }
 
@@ -213,7 +225,8 @@ void League_UI_Lobby_Tab::OnReleasedElements() {
   for (ILeagueTabElement* element : elements) {
     if (!self) return;
     if (!ElementAlive(element)) continue;
-    if (auto* listener = dynamic_cast<ILobbyTabOnReleasedListener*>(element)) listener->OnReleased();
+    if (auto* listener = dynamic_cast<ILobbyTabOnReleasedListener*>(element))
+      listener->OnReleased();
   }
 }
 
@@ -254,7 +267,8 @@ bool League_UI_Lobby_Tab::CheckLeagueRefreshTime(float deltaTime) {
 }
 
 bool League_UI_Lobby_Tab::CheckLeagueResetTime() {
-  const rt::DateTime reset = Data::Manager_Client_Info::Instance().Info_Reset_Time().LeagueResetTime;
+  const rt::DateTime reset =
+      Data::Manager_Client_Info::Instance().Info_Reset_Time().LeagueResetTime;
   if (::Game::Manager_Time::Instance().GetCurrentTime() >= reset && reset != _lastLeagueResetTime) {
     _lastLeagueResetTime = reset;
     return true;
@@ -271,7 +285,9 @@ bool League_UI_Lobby_Tab::ElementAlive(ILeagueTabElement* element) const {
   return _leagueList && element == static_cast<ILeagueTabElement*>(_leagueList.Get());
 }
 
-League_UI_Lobby* League_UI_Lobby_Tab::LeagueList() const { return _leagueList.Get(); }
+League_UI_Lobby* League_UI_Lobby_Tab::LeagueList() const {
+  return _leagueList.Get();
+}
 
 void League_UI_Lobby_Tab::SetLeagueType(Data::LeagueType t) {
   using namespace league_ui_lobby_tab;
@@ -339,7 +355,9 @@ void League_UI_Lobby_Tab::SetIsRefreshing(bool isRefreshing) {
 
 // --- refreshes ---
 
-void League_UI_Lobby_Tab::RefreshAll(std::function<void()> onComplete) { Refresh(this, std::move(onComplete)); }
+void League_UI_Lobby_Tab::RefreshAll(std::function<void()> onComplete) {
+  Refresh(this, std::move(onComplete));
+}
 
 void League_UI_Lobby_Tab::Refresh(ILeagueTabElement* element, std::function<void()> onComplete) {
   // Nothing to refresh still ends the caller's wait.
@@ -353,12 +371,15 @@ void League_UI_Lobby_Tab::Refresh(ILeagueTabElement* element, std::function<void
   }
   eng::ObjPtr<League_UI_Lobby_Tab> self(this);
   element->SetIsRefreshing(true);
-  if (_leagueList && element == static_cast<ILeagueTabElement*>(_leagueList.Get())) ResetLeagueRefreshTime();
+  if (_leagueList && element == static_cast<ILeagueTabElement*>(_leagueList.Get()))
+    ResetLeagueRefreshTime();
   eng::task::Forget(RunRefresh(self, element, element->RefreshTask(), std::move(onComplete)));
 }
 
-eng::task::Task<void> League_UI_Lobby_Tab::RunRefresh(eng::ObjPtr<League_UI_Lobby_Tab> self, ILeagueTabElement* element,
-                                                     eng::task::Task<void> refresh, std::function<void()> onComplete) {
+eng::task::Task<void> League_UI_Lobby_Tab::RunRefresh(eng::ObjPtr<League_UI_Lobby_Tab> self,
+                                                      ILeagueTabElement* element,
+                                                      eng::task::Task<void> refresh,
+                                                      std::function<void()> onComplete) {
   try {
     co_await refresh;
   } catch (...) {
@@ -404,7 +425,8 @@ eng::LayoutRect* League_UI_Lobby_Tab::FindGroupCategory(Data::LeagueGroup group)
       return eng::LayoutRect::Of(category->GetSceneObject());
     }
   }
-  for (Category_UI_League_Group* category : GetSceneObject()->GetComponentsInChildren<Category_UI_League_Group>()) {
+  for (Category_UI_League_Group* category :
+       GetSceneObject()->GetComponentsInChildren<Category_UI_League_Group>()) {
     if (category->Group == group) return eng::LayoutRect::Of(category->GetSceneObject());
   }
   return nullptr;
@@ -439,7 +461,9 @@ void League_UI_Lobby_Tab::OnClicked_CashButton() {
   _isRefreshedBeforeOnSelected = true;
 }
 
-void League_UI_Lobby_Tab::UpdateCurrency() { Account::LoginPorts::UpdateWallet(); }
+void League_UI_Lobby_Tab::UpdateCurrency() {
+  Account::LoginPorts::UpdateWallet();
+}
 
 void League_UI_Lobby_Tab::SetButtons(Data::LeagueType leagueType) {
   auto& tutorial = Data::Manager_Client_Info::Instance().Info_User_Tutorial();
@@ -455,7 +479,8 @@ void League_UI_Lobby_Tab::SetButtons(Data::LeagueType leagueType) {
 
 void League_UI_Lobby_Tab::Disabler_Add_Touch() {
   RemoveDisabler_Touch();
-  _touchDisabler = UIKit::Manager_Indicator::Add(UIKit::IndicatorOption::Default(), "Disabler_Add_Touch");
+  _touchDisabler =
+      UIKit::Manager_Indicator::Add(UIKit::IndicatorOption::Default(), "Disabler_Add_Touch");
 }
 
 void League_UI_Lobby_Tab::RemoveDisabler_Touch() {
@@ -466,7 +491,9 @@ void League_UI_Lobby_Tab::RemoveDisabler_Touch() {
 
 // --- pull to refresh ---
 
-void League_UI_Lobby_Tab::OnScrollBeginDrag() { _canHold = false; }
+void League_UI_Lobby_Tab::OnScrollBeginDrag() {
+  _canHold = false;
+}
 
 void League_UI_Lobby_Tab::OnScrollDrag(bool canHold) {
   if (!canHold || _canHold) return;
@@ -484,12 +511,15 @@ void League_UI_Lobby_Tab::OnScrollHoldForRefresh() {
 
 // --- level-up ---
 
-void League_UI_Lobby_Tab::SetRefreshLists(RefreshLists refresh) { league_ui_lobby_tab::ListRefresh() = std::move(refresh); }
+void League_UI_Lobby_Tab::SetRefreshLists(RefreshLists refresh) {
+  league_ui_lobby_tab::ListRefresh() = std::move(refresh);
+}
 
 void League_UI_Lobby_Tab::OnUp_Post_LevelProcess(std::function<void()> onComplete) {
   // Through the out-game flows when they are there; otherwise the tab's own refresh.
   if (league_ui_lobby_tab::ListRefresh()) {
-    eng::task::Forget(league_ui_lobby_tab::RefreshThenComplete(league_ui_lobby_tab::ListRefresh(), std::move(onComplete)));
+    eng::task::Forget(league_ui_lobby_tab::RefreshThenComplete(league_ui_lobby_tab::ListRefresh(),
+                                                               std::move(onComplete)));
     return;
   }
   RefreshAll(std::move(onComplete));

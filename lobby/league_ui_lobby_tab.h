@@ -21,11 +21,11 @@
 #include "engine/core/object.h"
 #include "engine/runtime/date_time.h"
 #include "engine/runtime/dictionary.h"
-#include "net/protocol/base_response.h"
 #include "engine/tasks/task.h"
 #include "engine/ui/ui_event.h"
 #include "lobby/league_tab_element.h"
 #include "lobby/lobby_menus.h"
+#include "net/protocol/base_response.h"
 #include "ui/kit/currency_gauge_targets.h"
 
 namespace eng {
@@ -176,8 +176,9 @@ class League_UI_Lobby_Tab : public eng::Cloneable<League_UI_Lobby_Tab, Base_UI_L
   class AlarmObserver;
   // The element's owner when it is a component (none for the event manager, which stays).
   bool ElementAlive(ILeagueTabElement* element) const;
-  static eng::task::Task<void> RunRefresh(eng::ObjPtr<League_UI_Lobby_Tab> self, ILeagueTabElement* element,
-                                          eng::task::Task<void> refresh, std::function<void()> onComplete);
+  static eng::task::Task<void> RunRefresh(eng::ObjPtr<League_UI_Lobby_Tab> self,
+                                          ILeagueTabElement* element, eng::task::Task<void> refresh,
+                                          std::function<void()> onComplete);
 
   std::vector<ILeagueTabElement*> _elementContainer;
   eng::ObjPtr<League_UI_Lobby> _leagueList;

@@ -24,9 +24,13 @@ namespace {
 
 using BroadCasting = UI::BroadCasting::File_Broad_Casting;
 
-rt::TimeSpan Span() { return Data::Manager_Client_Info::Instance().Info_Server_Setting().GetBroadCastingTimeSpan(); }
+rt::TimeSpan Span() {
+  return Data::Manager_Client_Info::Instance().Info_Server_Setting().GetBroadCastingTimeSpan();
+}
 
-rt::DateTime Now() { return ::Game::Manager_Time::Instance().GetCurrentTime(); }
+rt::DateTime Now() {
+  return ::Game::Manager_Time::Instance().GetCurrentTime();
+}
 
 // The alarm's template values, absent ones as empty texts.
 std::vector<std::string> Values(const Shared::Alarm_Ingame& alarm) {
@@ -37,15 +41,17 @@ std::vector<std::string> Values(const Shared::Alarm_Ingame& alarm) {
 }
 
 // Both values come from other players' names and amounts: shown as written, never as markup.
-std::string Plain(const std::string& value) { return eng::RichText::NoParse(value); }
+std::string Plain(const std::string& value) {
+  return eng::RichText::NoParse(value);
+}
 
 void SendLog(std::string_view key, const Shared::Alarm_Ingame& alarm) {
   const std::vector<std::string> values = Values(alarm);
   if (values.size() <= 1) return;
   auto* log = Client::Network::Wrapper_Web_Request::Instance();
   if (!log) return;
-  log->RequestEventLog(std::string(key), rt::NStr(rt::ToString(alarm.alarmType)), rt::NStr(values[0]),
-                       rt::NStr(values[1]));
+  log->RequestEventLog(std::string(key), rt::NStr(rt::ToString(alarm.alarmType)),
+                       rt::NStr(values[0]), rt::NStr(values[1]));
 }
 
 }  // namespace
@@ -105,7 +111,8 @@ std::string League_UI_Lobby_Tab::BroadCastingText(const Shared::Alarm_Ingame& al
       return localize.GetStringFormat("broadcasting_withdraw_text", first, Plain(second));
     case Shared::NoticeType::GAME_1ST_WINNER:
       return localize.GetStringFormat("broadcasting_won_reward_text", first, Plain(second));
-    default: return "";
+    default:
+      return "";
   }
 }
 

@@ -5,18 +5,18 @@
 #include "appcore/services/manager_haptic.h"
 #include "data/info/league_info.h"
 #include "engine/core/scene_object.h"
+#include "engine/core/transform.h"
 #include "engine/runtime/format.h"
 #include "engine/tasks/frame_waits.h"
 #include "engine/text/label.h"
+#include "engine/tween/tween.h"
 #include "engine/ui/image.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/ui_tweens.h"
-#include "engine/tween/tween.h"
-#include "engine/core/transform.h"
-#include "ui/kit/windows/gradient_controller.h"
 #include "foundation/util/foundation_ports.h"
 #include "lobby/lobby_spin_go_button_port.h"
 #include "ui/kit/manager_sound.h"
+#include "ui/kit/windows/gradient_controller.h"
 
 namespace Corvel::Lobby {
 
@@ -60,14 +60,15 @@ class List_UI_Lobby_League::Relay final : public LeagueList::IEventListener {
 const LeagueList::BannerControllers* List_UI_Lobby_League::Controllers() {
   if (!_controllersMade) {
     _controllersMade = true;
-    if (eng::SceneObject* object = GetSceneObject()) _controllers = LeagueList::LeagueBannerControllerPorts::Make(*object);
+    if (eng::SceneObject* object = GetSceneObject())
+      _controllers = LeagueList::LeagueBannerControllerPorts::Make(*object);
   }
   return _controllers.IsAlive() ? &_controllers : nullptr;
 }
 
 void List_UI_Lobby_League::SetData(std::shared_ptr<Corvel::Data::LeagueInfo> league,
-                                   std::weak_ptr<LeagueList::IEventListener> listener, int32_t userLevel,
-                                   bool isUnderRemove) {
+                                   std::weak_ptr<LeagueList::IEventListener> listener,
+                                   int32_t userLevel, bool isUnderRemove) {
   eng::ObjPtr<List_UI_Lobby_League> self(this);
   _isUnderRemove = isUnderRemove;
   _oldLeague = _league;
@@ -78,7 +79,8 @@ void List_UI_Lobby_League::SetData(std::shared_ptr<Corvel::Data::LeagueInfo> lea
   if (!_bound) {
     _bound = true;
     if (EnterGameButton) {
-      EnterGameButton->OnClick().AddListener(rt::Delegate<void()>::Bind(this, &List_UI_Lobby_League::OnClicked_EnterGame));
+      EnterGameButton->OnClick().AddListener(
+          rt::Delegate<void()>::Bind(this, &List_UI_Lobby_League::OnClicked_EnterGame));
     }
     if (LeagueInfoButton) {
       LeagueInfoButton->OnClick().AddListener(
@@ -125,7 +127,8 @@ void List_UI_Lobby_League::BindControllers() {
   if (!controllers->IsAlive()) return;
   const bool shown = !controllers->m_Lock->IsLocked();
   for (LeagueList::IBannerController* each :
-       {static_cast<LeagueList::IBannerController*>(controllers->m_Background), controllers->m_PlayButton,
+       {static_cast<LeagueList::IBannerController*>(controllers->m_Background),
+        controllers->m_PlayButton,
         static_cast<LeagueList::IBannerController*>(controllers->m_Badge)}) {
     if (!controllers->IsAlive()) return;
     each->SetActive(shown);
@@ -146,8 +149,9 @@ void List_UI_Lobby_League::ShowPrize() {
   if (!prize || !desc) return;
   // Only a cash prize gets the green look; a real-cash prize keeps the gold one.
   const bool cash = type == Shared::REWARD_TYPE::CASH;
-  prize->ChangeVerticalGradientColors(cash ? eng::Color32(215, 246, 219, 255) : eng::Color32(254, 242, 200, 255),
-                                      cash ? eng::Color32(143, 225, 191, 255) : eng::Color32(252, 207, 155, 255));
+  prize->ChangeVerticalGradientColors(
+      cash ? eng::Color32(215, 246, 219, 255) : eng::Color32(254, 242, 200, 255),
+      cash ? eng::Color32(143, 225, 191, 255) : eng::Color32(252, 207, 155, 255));
   desc->SetColor(cash ? eng::Color32(8, 66, 42, 255) : eng::Color32(137, 100, 48, 255));
   if (eng::Label* players = GamePlayerText.Get()) {
     players->SetColor(cash ? eng::Color32(208, 255, 227, 255) : eng::Color32(255, 251, 233, 255));
@@ -165,12 +169,14 @@ void List_UI_Lobby_League::UpdateLeagueInfo(std::shared_ptr<Corvel::Data::League
 }
 
 void List_UI_Lobby_League::SetUserLevel(int32_t level) {
-  if (const LeagueList::BannerControllers* controllers = Controllers()) controllers->m_Lock->SetUserLevel(level);
+  if (const LeagueList::BannerControllers* controllers = Controllers())
+    controllers->m_Lock->SetUserLevel(level);
 }
 
 void List_UI_Lobby_League::RefreshPlayButtonInfo() {
   if (!_league || _league->Category() != Shared::LEAGUE_CATEGORY::SPIN_N_GO) return;
-  if (const LeagueList::BannerControllers* controllers = Controllers()) controllers->m_PlayButton->UpdateStatus();
+  if (const LeagueList::BannerControllers* controllers = Controllers())
+    controllers->m_PlayButton->UpdateStatus();
 }
 
 void List_UI_Lobby_League::ResetData() {
@@ -202,7 +208,8 @@ eng::task::Task<void> List_UI_Lobby_League::coUnlock(int32_t /*newUserLevel*/) {
 }
 
 void List_UI_Lobby_League::DebugStatus() {
-  if (const LeagueList::BannerControllers* controllers = Controllers()) controllers->m_Badge->DebugLogStatus();
+  if (const LeagueList::BannerControllers* controllers = Controllers())
+    controllers->m_Badge->DebugLogStatus();
 }
 
 void List_UI_Lobby_League::OnReleased() {
@@ -237,7 +244,9 @@ void List_UI_Lobby_League::OnStartMove(bool fold, float duration) {
   _foldMoveComplete = false;
 }
 
-void List_UI_Lobby_League::OnCancelMove() { eng::TweenManager::Kill(GetSceneObject()->GetTransform()); }
+void List_UI_Lobby_League::OnCancelMove() {
+  eng::TweenManager::Kill(GetSceneObject()->GetTransform());
+}
 
 void List_UI_Lobby_League::OnRelease() {
   eng::TweenManager::Kill(GetSceneObject()->GetTransform(), true);
@@ -256,7 +265,8 @@ void List_UI_Lobby_League::StartEndTimer(double seconds) {
   _coRemoveTimer.Stop();
   if (seconds <= 0 || !IsActiveAndEnabled()) return;
   eng::ObjPtr<List_UI_Lobby_League> self(this);
-  eng::task::Routine timer = eng::task::StartRoutine(this, [this, seconds] { return EndTimer(seconds); });
+  eng::task::Routine timer =
+      eng::task::StartRoutine(this, [this, seconds] { return EndTimer(seconds); });
   if (self) _coRemoveTimer = std::move(timer);
 }
 
@@ -296,7 +306,8 @@ eng::task::Task<void> List_UI_Lobby_League::Removing() {
   if (auto listener = Listener()) listener->OnStartRemove(league);
   // The listener may have destroyed the card: nothing more of it is read.
   if (!self) co_return;
-  if (_removeDelayTime > 0) co_await eng::task::Delay(_removeDelayTime, eng::task::DelayType::UnscaledDeltaTime);
+  if (_removeDelayTime > 0)
+    co_await eng::task::Delay(_removeDelayTime, eng::task::DelayType::UnscaledDeltaTime);
   _removed = true;
   if (auto listener = Listener()) listener->OnRemove(league);
 }
@@ -305,7 +316,8 @@ void List_UI_Lobby_League::FollowSpinGoButton(bool follow) {
   ILobbySpinGoButtonEvent* port = LobbySpinGoButtonPort::Get();
   if (!port) return;
   if (!follow) {
-    if (_spinGoSubscription != 0 && port->HasLobbySpinGoButton()) port->Unsubscribe(_spinGoSubscription);
+    if (_spinGoSubscription != 0 && port->HasLobbySpinGoButton())
+      port->Unsubscribe(_spinGoSubscription);
     _spinGoSubscription = 0;
     return;
   }
@@ -320,7 +332,9 @@ void List_UI_Lobby_League::FollowSpinGoButton(bool follow) {
 void List_UI_Lobby_League::OnEnable() {
   FollowSpinGoButton(true);
   // A timer set at the last binding restarts with the time left, removing at once when past.
-  if (!_league || _isUnderRemove || _waitForRemoveTimeSec <= 0.0f || _removed || _coRemove.IsRunning()) return;
+  if (!_league || _isUnderRemove || _waitForRemoveTimeSec <= 0.0f || _removed ||
+      _coRemove.IsRunning())
+    return;
   const double left = (_endTimeUtc - Util::FoundationPorts::CurrentServerTime()).TotalSeconds();
   if (left > 0) {
     StartEndTimer(left);
@@ -363,7 +377,8 @@ namespace Corvel::Lobby {
 
 namespace LeagueList {
 
-GroupData GroupData::Create(std::string prefabGuid, Data::LeagueType leagueType, Data::LeagueGroup group,
+GroupData GroupData::Create(std::string prefabGuid, Data::LeagueType leagueType,
+                            Data::LeagueGroup group,
                             const std::vector<std::shared_ptr<Corvel::Data::LeagueInfo>>& leagues,
                             std::weak_ptr<IEventListener> listener, int32_t userLevel) {
   GroupData data;
@@ -384,7 +399,8 @@ const Shared::ItemTypeValue* GetShownPrize(const Data::LeagueInfo* league) {
   return &league->PrizePool;
 }
 
-BannerData BannerData::Create(const GroupData& group, std::shared_ptr<Corvel::Data::LeagueInfo> league) {
+BannerData BannerData::Create(const GroupData& group,
+                              std::shared_ptr<Corvel::Data::LeagueInfo> league) {
   BannerData data;
   data.Prefab = group.PrefabGuid;
   data.LeagueInfo = std::move(league);
@@ -395,7 +411,9 @@ BannerData BannerData::Create(const GroupData& group, std::shared_ptr<Corvel::Da
 
 }  // namespace LeagueList
 
-eng::LayoutRect* List_UI_Lobby_League::RectTransform() const { return eng::LayoutRect::Of(GetSceneObject()); }
+eng::LayoutRect* List_UI_Lobby_League::RectTransform() const {
+  return eng::LayoutRect::Of(GetSceneObject());
+}
 
 void List_UI_Lobby_League::SetData(const UI::Component::FoldLayout::IItemData& data) {
   const auto* banner = dynamic_cast<const LeagueList::BannerData*>(&data);

@@ -15,13 +15,13 @@
 #include <string>
 #include <vector>
 
+#include "data/info/league_group.h"
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/runtime/date_time.h"
 #include "engine/tasks/routine.h"
 #include "engine/tween/ease.h"
 #include "engine/ui/pointer_event_data.h"
-#include "data/info/league_group.h"
 #include "lobby/list_ui_lobby_league_controllers.h"
 #include "lobby/lobby_tab_listeners.h"
 #include "ui/kit/widgets/layout_ui_fold.h"
@@ -75,7 +75,8 @@ struct GroupData {
   Data::LeagueType LeagueType = Data::LeagueType::Cash;
   Data::LeagueGroup Group = Data::LeagueGroup::Max;
 
-  static GroupData Create(std::string prefabGuid, Data::LeagueType leagueType, Data::LeagueGroup group,
+  static GroupData Create(std::string prefabGuid, Data::LeagueType leagueType,
+                          Data::LeagueGroup group,
                           const std::vector<std::shared_ptr<Data::LeagueInfo>>& leagues,
                           std::weak_ptr<IEventListener> listener, int32_t userLevel);
 };
@@ -121,8 +122,9 @@ class List_UI_Lobby_League : public eng::Cloneable<List_UI_Lobby_League>,
   eng::ObjPtr<eng::Label> GamePlayerText;
 
   // Binds the league; a card marked for removal keeps showing it without an end timer.
-  void SetData(std::shared_ptr<Corvel::Data::LeagueInfo> league, std::weak_ptr<LeagueList::IEventListener> listener,
-               int32_t userLevel, bool isUnderRemove = false);
+  void SetData(std::shared_ptr<Corvel::Data::LeagueInfo> league,
+               std::weak_ptr<LeagueList::IEventListener> listener, int32_t userLevel,
+               bool isUnderRemove = false);
   // The lock shows (a locked card ignores taps); never without controllers.
   bool IsLocked() const;
   bool IsUnderRemove() const { return _isUnderRemove; }

@@ -19,15 +19,15 @@ LeagueBannerControllerPorts::Factory& Slot() {
 }  // namespace list_ui_lobby_league_controllers
 
 bool BannerControllers::IsAlive() const {
-  return Owner.IsAlive() && m_Background && m_PrizePool && m_EntryFee && m_Capacity && m_PlayButton && m_Lock &&
-         m_Badge && m_MultiEvent;
+  return Owner.IsAlive() && m_Background && m_PrizePool && m_EntryFee && m_Capacity &&
+         m_PlayButton && m_Lock && m_Badge && m_MultiEvent;
 }
 
 void BannerControllers::ForEach(const std::function<void(IBannerController&)>& each) const {
-  for (IBannerController* controller : {static_cast<IBannerController*>(m_Background),
-                                        static_cast<IBannerController*>(m_PrizePool), m_EntryFee, m_Capacity, m_PlayButton,
-                                        static_cast<IBannerController*>(m_Lock), static_cast<IBannerController*>(m_Badge),
-                                        m_MultiEvent}) {
+  for (IBannerController* controller :
+       {static_cast<IBannerController*>(m_Background), static_cast<IBannerController*>(m_PrizePool),
+        m_EntryFee, m_Capacity, m_PlayButton, static_cast<IBannerController*>(m_Lock),
+        static_cast<IBannerController*>(m_Badge), m_MultiEvent}) {
     // A controller may end the owner (a callback destroying the card): the rest is skipped.
     if (!Owner.IsAlive()) return;
     if (controller) each(*controller);
@@ -38,7 +38,9 @@ void LeagueBannerControllerPorts::SetFactory(Factory factory) {
   list_ui_lobby_league_controllers::Slot() = std::move(factory);
 }
 
-bool LeagueBannerControllerPorts::HasFactory() { return static_cast<bool>(list_ui_lobby_league_controllers::Slot()); }
+bool LeagueBannerControllerPorts::HasFactory() {
+  return static_cast<bool>(list_ui_lobby_league_controllers::Slot());
+}
 
 BannerControllers LeagueBannerControllerPorts::Make(eng::SceneObject& card) {
   const Factory factory = list_ui_lobby_league_controllers::Slot();

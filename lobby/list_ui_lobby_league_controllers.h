@@ -38,7 +38,8 @@ class IBannerController {
  public:
   virtual ~IBannerController() = default;
   // Binds the league; the listener hears the controller's buttons.
-  virtual void Set(std::shared_ptr<Data::LeagueInfo> league, std::shared_ptr<IEventListener> listener) = 0;
+  virtual void Set(std::shared_ptr<Data::LeagueInfo> league,
+                   std::shared_ptr<IEventListener> listener) = 0;
   // Forgets the league and the listener (the card goes back to the pool).
   virtual void Reset() = 0;
   virtual void SetActive(bool active) = 0;

@@ -22,11 +22,15 @@ void RegisterLobbyActivityPorts() {
       if (tab) tab->SetLeagueType(static_cast<Data::LeagueType>(static_cast<int32_t>(type)));
     };
   };
-  ports.changeMissionCategory = [](Shared::QUEST_TYPE type) { Quest::Quest_UI_Lobby_Tab::Tab_Change_Mission_Category(type); };
+  ports.changeMissionCategory = [](Shared::QUEST_TYPE type) {
+    Quest::Quest_UI_Lobby_Tab::Tab_Change_Mission_Category(type);
+  };
   ports.addTouchBlocker = [](const char* caller) -> int64_t {
     return UIKit::Manager_Indicator::Add(UIKit::IndicatorOption::Clean(), caller);
   };
-  ports.removeTouchBlocker = [](int64_t id) { UIKit::Manager_Indicator::Remove(static_cast<int>(id)); };
+  ports.removeTouchBlocker = [](int64_t id) {
+    UIKit::Manager_Indicator::Remove(static_cast<int>(id));
+  };
 }
 
 }  // namespace Corvel::Lobby

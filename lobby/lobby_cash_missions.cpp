@@ -9,7 +9,11 @@ ILobbyCashMissions*& Port() {
 }
 }  // namespace
 
-void LobbyCashMissions::Install(ILobbyCashMissions* port) { Port() = port; }
-ILobbyCashMissions* LobbyCashMissions::Get() { return Port(); }
+void LobbyCashMissions::Install(ILobbyCashMissions* port) {
+  Port() = port;
+}
+ILobbyCashMissions* LobbyCashMissions::Get() {
+  return Port();
+}
 
 }  // namespace Corvel::Lobby

@@ -10,16 +10,16 @@
 #include "data/client/manager_client_info.h"
 #include "data/info/container_lobby_event_mission_info.h"
 #include "engine/core/scene_object.h"
-#include "engine/tween/tweener.h"
-#include "ui/kit/manager_sound.h"
 #include "engine/runtime/format.h"
 #include "engine/tasks/forget.h"
 #include "engine/tasks/frame_waits.h"
+#include "engine/tween/tweener.h"
 #include "foundation/resources/resources_loader.h"
-#include "lobby/manager_lobby_event.h"
 #include "foundation/util/extension_checks.h"
 #include "foundation/util/extension_status.h"
 #include "foundation/util/ui_attributes.h"
+#include "lobby/manager_lobby_event.h"
+#include "ui/kit/manager_sound.h"
 #include "ui/kit/target_ui_currency.h"
 
 namespace Corvel::Outgame::LobbyEvent {
@@ -46,9 +46,15 @@ void Gauge_UI_Lobby_Event::Init(IListener* listener, UIKit::EventGaugeParentType
   _parentType = parentType;
   _canCollect = false;
   switch (parentType) {
-    case UIKit::EventGaugeParentType::LobbyTab: Util::Extension::SetRadio(*this, "LobbyTabBgRoot"); break;
-    case UIKit::EventGaugeParentType::Leaderboard: Util::Extension::SetRadio(*this, "LeaderboardBgRoot"); break;
-    case UIKit::EventGaugeParentType::ResultTab: Util::Extension::SetRadio(*this, "ResultTabBgRoot"); break;
+    case UIKit::EventGaugeParentType::LobbyTab:
+      Util::Extension::SetRadio(*this, "LobbyTabBgRoot");
+      break;
+    case UIKit::EventGaugeParentType::Leaderboard:
+      Util::Extension::SetRadio(*this, "LeaderboardBgRoot");
+      break;
+    case UIKit::EventGaugeParentType::ResultTab:
+      Util::Extension::SetRadio(*this, "ResultTabBgRoot");
+      break;
   }
   if (parentType != UIKit::EventGaugeParentType::LobbyTab) {
     if (UIKit::Target_UI_Currency* target = CurrencyTarget()) target->SetDefault();
@@ -63,7 +69,8 @@ void Gauge_UI_Lobby_Event::PlayCollect(const std::string& key) {
 
 void Gauge_UI_Lobby_Event::SetCollectMessage(int32_t value) {
   if (!CollectMessageRoot) return;
-  if (!_mission || _mission->manualCollect == 0 || _parentType != UIKit::EventGaugeParentType::LobbyTab) {
+  if (!_mission || _mission->manualCollect == 0 ||
+      _parentType != UIKit::EventGaugeParentType::LobbyTab) {
     PlayCollect(CollectDefaultAnimKey);
     return;
   }
@@ -77,14 +84,16 @@ float Gauge_UI_Lobby_Event::GetEventPointRatio(int32_t value) const {
   if (!_mission) return 0.0f;
   // A target of 0 or less has been reached whatever the value (never 0 / 0).
   if (_mission->targetValue <= 0) return 1.0f;
-  return std::clamp(static_cast<float>(value) / static_cast<float>(_mission->targetValue), 0.0f, 1.0f);
+  return std::clamp(static_cast<float>(value) / static_cast<float>(_mission->targetValue), 0.0f,
+                    1.0f);
 }
 
 void Gauge_UI_Lobby_Event::SetProgress(int32_t value) {
   const int32_t target = _mission ? _mission->targetValue : 0;
   const int32_t shown = std::min(value, target);
   if (eng::Label* text = ProgressText.Get()) {
-    text->SetText(Manager_Localize::Instance().GetStringFormat("mission_repeat_progress_text", shown, target));
+    text->SetText(Manager_Localize::Instance().GetStringFormat("mission_repeat_progress_text",
+                                                               shown, target));
   }
   _point = shown;
 }
@@ -121,10 +130,14 @@ void Gauge_UI_Lobby_Event::SetRoundText() {
   if (!text || !_mission) return;
   const std::string round = std::to_string(_mission->multiRoundCurrent);
   switch (RoundDescType) {
-    case eRoundDescType::None: return;
-    case eRoundDescType::RoundNumberOnly: text->SetText(round); return;
+    case eRoundDescType::None:
+      return;
+    case eRoundDescType::RoundNumberOnly:
+      text->SetText(round);
+      return;
     case eRoundDescType::Basic: {
-      const std::string desc = Manager_Localize::Instance().GetStringFormat(RoundDescLocalKey, _mission->multiRoundCurrent);
+      const std::string desc = Manager_Localize::Instance().GetStringFormat(
+          RoundDescLocalKey, _mission->multiRoundCurrent);
       text->SetText(desc.empty() ? round : desc);
       return;
     }
@@ -151,18 +164,27 @@ void Gauge_UI_Lobby_Event::SetSubtitle() {
     using T = Shared::EVENT_GOAL_TYPE;
     switch (sub->eventType) {
       case T::PLAY:
-      case T::LEAGUEPLAY: first = TitleSubLeaguePlayKey1; second = TitleSubLeaguePlayKey2; break;
+      case T::LEAGUEPLAY:
+        first = TitleSubLeaguePlayKey1;
+        second = TitleSubLeaguePlayKey2;
+        break;
       case T::ENTRY_FEE_CASH:
-      case T::ENTRY_FEE_GEM: first = TitleSubEntryFeeKey; break;
+      case T::ENTRY_FEE_GEM:
+        first = TitleSubEntryFeeKey;
+        break;
       case T::WIN_PRIZE_CASH:
-      case T::WIN_PRIZE_GEM: first = TitleSubWinPrizeKey; break;
-      default: break;
+      case T::WIN_PRIZE_GEM:
+        first = TitleSubWinPrizeKey;
+        break;
+      default:
+        break;
     }
   }
   const bool shown = sub && (!first.empty() || !second.empty());
   TitleSubRoot->SetActive(shown);
   if (!shown) return;
-  for (auto [label, key] : {std::pair{TitleSub1.Get(), first}, std::pair{TitleSub2.Get(), second}}) {
+  for (auto [label, key] :
+       {std::pair{TitleSub1.Get(), first}, std::pair{TitleSub2.Get(), second}}) {
     if (!label) continue;
     label->GetSceneObject()->SetActive(!key.empty());
     if (!key.empty()) label->SetText(Manager_Localize::Instance().GetString(key));
@@ -203,7 +225,8 @@ void Gauge_UI_Lobby_Event::IncreaseEventPoint(int32_t value, std::function<void(
         *progress = t;
         if (!self) return;
         self->SetProgress(static_cast<int32_t>(std::lround(from + (target - from) * t)));
-        if (eng::Slider* slider = self->GaugeSlider.Get()) slider->SetValueWithoutNotify(fromRatio + (ratio - fromRatio) * t);
+        if (eng::Slider* slider = self->GaugeSlider.Get())
+          slider->SetValueWithoutNotify(fromRatio + (ratio - fromRatio) * t);
       },
       1.0f, static_cast<float>(IncreaseSeconds));
   tween->SetLink(this);
@@ -211,7 +234,8 @@ void Gauge_UI_Lobby_Event::IncreaseEventPoint(int32_t value, std::function<void(
     if (!self) return;
     self->_point = target;
     const std::string rise = self->GaugeIncreaseSoundCode;
-    const bool full = ratio >= 1.0f && self->_mission && self->_mission->manualCollect != 0 && !self->GaugeReachFullSound.empty();
+    const bool full = ratio >= 1.0f && self->_mission && self->_mission->manualCollect != 0 &&
+                      !self->GaugeReachFullSound.empty();
     const std::string fullSound = self->GaugeReachFullSound;
     if (onComplete) onComplete();
     auto& sound = UIKit::Manager_Sound::Instance();
@@ -229,7 +253,8 @@ void Gauge_UI_Lobby_Event::OnUpdate(float deltaTime) {
   }
   _lastUpdateTime = 0.0f;
   if (_expired) return;
-  const double left = (_mission->eventEndTime - ::Game::Manager_Time::Instance().GetCurrentTime()).TotalSeconds();
+  const double left =
+      (_mission->eventEndTime - ::Game::Manager_Time::Instance().GetCurrentTime()).TotalSeconds();
   if (left > 0) return;
   _expired = true;
   if (_listener) _listener->OnRefresh(false);
@@ -260,7 +285,9 @@ void Gauge_UI_Lobby_Event::RemapReferences(const eng::ObjectRemap& remap) {
   _mission.reset();
 }
 
-void Gauge_UI_Lobby_Event::OnDestroy() { KillFill(); }
+void Gauge_UI_Lobby_Event::OnDestroy() {
+  KillFill();
+}
 
 UIKit::Target_UI_Currency* Gauge_UI_Lobby_Event::CurrencyTarget() {
   return GetSceneObject() ? GetSceneObject()->GetComponent<UIKit::Target_UI_Currency>() : nullptr;
@@ -274,7 +301,8 @@ std::string LobbyEventCurrencyPort::GetLobbyEventGaugeGuid(const std::string& re
   return Helper_Lobby_Event_Resource::GetGaugeGuid(resourceName);
 }
 
-std::shared_ptr<const Shared::Mission_Event> LobbyEventCurrencyPort::GetLastMission_EventInfo(int32_t eventIndex) {
+std::shared_ptr<const Shared::Mission_Event> LobbyEventCurrencyPort::GetLastMission_EventInfo(
+    int32_t eventIndex) {
   return Manager_Lobby_Event::Instance().GetLastMission_EventInfo(eventIndex);
 }
 

@@ -62,7 +62,8 @@ class Gauge_UI_Lobby_Event : public eng::Cloneable<Gauge_UI_Lobby_Event>,
   eng::ObjPtr<eng::SceneObject> TitleSubRoot;
   eng::ObjPtr<eng::Label> TitleSub1;
   eng::ObjPtr<eng::Label> TitleSub2;
-  std::string TitleSubLeaguePlayKey1, TitleSubLeaguePlayKey2, TitleSubEntryFeeKey, TitleSubWinPrizeKey;
+  std::string TitleSubLeaguePlayKey1, TitleSubLeaguePlayKey2, TitleSubEntryFeeKey,
+      TitleSubWinPrizeKey;
   std::string GaugeReachFullSound;
   std::string GaugeIncreaseSoundCode = "S_EVENT_GAUGEUP";
   eRoundDescType RoundDescType = eRoundDescType::None;
@@ -119,7 +120,8 @@ class LobbyEventCurrencyPort final : public UIKit::ILobbyEventCurrency {
  public:
   std::string GetCurrencyEffectGuid(const std::string& resourceName) override;
   std::string GetLobbyEventGaugeGuid(const std::string& resourceName) override;
-  std::shared_ptr<const Shared::Mission_Event> GetLastMission_EventInfo(int32_t eventIndex) override;
+  std::shared_ptr<const Shared::Mission_Event> GetLastMission_EventInfo(
+      int32_t eventIndex) override;
   int32_t GetLastMission_EventValue(const Shared::Mission_Event& mission) override;
 };
 

@@ -24,8 +24,8 @@ class ILobbyEventLeagueInfo {
 
 class Info_Lobby_Event_League_Reward final : public ILobbyEventLeagueInfo {
  public:
-  Info_Lobby_Event_League_Reward(std::string resourceName, int32_t masterEventIndex, int32_t rewardAmount,
-                                 bool showRewardAmount)
+  Info_Lobby_Event_League_Reward(std::string resourceName, int32_t masterEventIndex,
+                                 int32_t rewardAmount, bool showRewardAmount)
       : _resourceName(std::move(resourceName)),
         _masterEventIndex(masterEventIndex),
         _rewardAmount(rewardAmount),
@@ -46,7 +46,9 @@ class Info_Lobby_Event_League_Category final : public ILobbyEventLeagueInfo {
  public:
   Info_Lobby_Event_League_Category(std::string resourceName, int32_t masterEventIndex,
                                    std::vector<Shared::LEAGUE_CATEGORY> categoryList)
-      : _resourceName(std::move(resourceName)), _masterEventIndex(masterEventIndex), CategoryList(std::move(categoryList)) {}
+      : _resourceName(std::move(resourceName)),
+        _masterEventIndex(masterEventIndex),
+        CategoryList(std::move(categoryList)) {}
   std::string ResourceName() const override { return _resourceName; }
   int32_t MasterEventIndex() const override { return _masterEventIndex; }
   // A whole category earns one point a game, not shown.

@@ -26,11 +26,15 @@ Slots& Current() {
   return slots;
 }
 
-void Missing(const char* what) { eng::Log::Warning(std::string("LobbyEventPopupPorts: no ") + what + " is set"); }
+void Missing(const char* what) {
+  eng::Log::Warning(std::string("LobbyEventPopupPorts: no ") + what + " is set");
+}
 
 }  // namespace lobby_event_popup_ports
 
-void LobbyEventPopupPorts::SetPopupOpener(PopupOpener opener) { lobby_event_popup_ports::Current().popup = std::move(opener); }
+void LobbyEventPopupPorts::SetPopupOpener(PopupOpener opener) {
+  lobby_event_popup_ports::Current().popup = std::move(opener);
+}
 void LobbyEventPopupPorts::SetRouletteOpener(IndexOpener opener) {
   lobby_event_popup_ports::Current().roulette = std::move(opener);
 }
@@ -48,7 +52,8 @@ void LobbyEventPopupPorts::SetCashbackOpener(CashbackOpener opener) {
   lobby_event_popup_ports::Current().cashback = std::move(opener);
 }
 
-void LobbyEventPopupPorts::SetCashMineGaugeValues(eng::Slider* slider, eng::Label* text, int32_t current, int32_t max) {
+void LobbyEventPopupPorts::SetCashMineGaugeValues(eng::Slider* slider, eng::Label* text,
+                                                  int32_t current, int32_t max) {
   const CashMineGauge gauge = lobby_event_popup_ports::Current().cashMineGauge;
   if (!gauge) return lobby_event_popup_ports::Missing("cash mine gauge");
   gauge(slider, text, current, max);
@@ -64,7 +69,8 @@ void LobbyEventPopupPorts::SetBannerListOpener(BannerListOpener opener) {
   lobby_event_popup_ports::Current().bannerList = std::move(opener);
 }
 
-std::shared_ptr<ILobbyEventBannerList> LobbyEventPopupPorts::OpenBannerList(BannerListCallbacks callbacks) {
+std::shared_ptr<ILobbyEventBannerList> LobbyEventPopupPorts::OpenBannerList(
+    BannerListCallbacks callbacks) {
   const BannerListOpener opener = lobby_event_popup_ports::Current().bannerList;
   if (!opener) {
     lobby_event_popup_ports::Missing("banner list opener");
@@ -73,7 +79,8 @@ std::shared_ptr<ILobbyEventBannerList> LobbyEventPopupPorts::OpenBannerList(Bann
   return opener(std::move(callbacks));
 }
 
-void LobbyEventPopupPorts::OpenPopup(LobbyEventPopupClass popupClass, const std::string& guid, const UIParams& param) {
+void LobbyEventPopupPorts::OpenPopup(LobbyEventPopupClass popupClass, const std::string& guid,
+                                     const UIParams& param) {
   // A copy: the opener may replace the slots.
   const PopupOpener opener = lobby_event_popup_ports::Current().popup;
   if (!opener) return lobby_event_popup_ports::Missing("popup opener");

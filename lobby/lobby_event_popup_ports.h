@@ -38,7 +38,8 @@ class ILobbyEventBannerList {
   // Still open and shown.
   virtual bool IsActive() const = 0;
   // Rebuilds the list with that banner first.
-  virtual void Refresh(std::vector<InfoRef>& banners, Data::LobbyEventBannerType selectedType, int32_t selectedIndex) = 0;
+  virtual void Refresh(std::vector<InfoRef>& banners, Data::LobbyEventBannerType selectedType,
+                       int32_t selectedIndex) = 0;
   // Closes the list (its close callback runs).
   virtual void Close() = 0;
 };
@@ -52,12 +53,14 @@ class LobbyEventPopupPorts {
   };
   // Opens the banner list popup on the base layer; none when it cannot be opened. The handle
   // lets go of the popup when dropped.
-  using BannerListOpener = std::function<std::shared_ptr<ILobbyEventBannerList>(BannerListCallbacks callbacks)>;
+  using BannerListOpener =
+      std::function<std::shared_ptr<ILobbyEventBannerList>(BannerListCallbacks callbacks)>;
   static void SetBannerListOpener(BannerListOpener opener);
   static std::shared_ptr<ILobbyEventBannerList> OpenBannerList(BannerListCallbacks callbacks);
 
   // Opens the popup of that class from the key on the base layer unless one of its class is open.
-  using PopupOpener = std::function<void(LobbyEventPopupClass popupClass, const std::string& guid, const UIParams& param)>;
+  using PopupOpener = std::function<void(LobbyEventPopupClass popupClass, const std::string& guid,
+                                         const UIParams& param)>;
   using IndexOpener = std::function<void(int32_t index)>;
   // Whether the mini-game offer is due; a due trigger starts counting games anew.
   using Trigger = std::function<bool()>;
@@ -67,17 +70,20 @@ class LobbyEventPopupPorts {
   static void SetCashMineOpener(IndexOpener opener);
   static void SetMiniGameTrigger(Trigger trigger);
   // The cash mine's mining gauge: slider and percentage text for current of max points.
-  using CashMineGauge = std::function<void(eng::Slider* slider, eng::Label* text, int32_t current, int32_t max)>;
+  using CashMineGauge =
+      std::function<void(eng::Slider* slider, eng::Label* text, int32_t current, int32_t max)>;
   static void SetCashMineGauge(CashMineGauge gauge);
   // Opens the cash-back choose-bonus (choose true) or receive popup of the offer; not awaited.
   using CashbackOpener = std::function<void(bool choose, int32_t paybackId)>;
   static void SetCashbackOpener(CashbackOpener opener);
 
-  static void OpenPopup(LobbyEventPopupClass popupClass, const std::string& guid, const UIParams& param);
+  static void OpenPopup(LobbyEventPopupClass popupClass, const std::string& guid,
+                        const UIParams& param);
   static void OpenRoulette(int32_t eventIndex);
   static void OpenCashMine(int32_t mineIndex);
   static bool TakeMiniGameTrigger();
-  static void SetCashMineGaugeValues(eng::Slider* slider, eng::Label* text, int32_t current, int32_t max);
+  static void SetCashMineGaugeValues(eng::Slider* slider, eng::Label* text, int32_t current,
+                                     int32_t max);
   static void OpenCashbackPopup(bool choose, int32_t paybackId);
 };
 

@@ -1,19 +1,19 @@
 #include "lobby/lobby_menus.h"
 
 #include <algorithm>
-#include <exception>
 #include <cmath>
+#include <exception>
 #include <utility>
 
 #include "account/login/process/login_ports.h"
 #include "appcore/services/debug_log.h"
 #include "appcore/services/manager_localize.h"
 #include "data/client/info_user_lobby.h"
-#include "data/info_user_account.h"
-#include "lobby/lobby_cash_missions.h"
 #include "data/client/manager_client_info.h"
 #include "data/info/helper_league_info.h"
+#include "data/info_user_account.h"
 #include "engine/core/scene_object.h"
+#include "engine/runtime/utf16.h"
 #include "engine/tasks/forget.h"
 #include "engine/tasks/task.h"
 #include "engine/text/label.h"
@@ -25,10 +25,10 @@
 #include "foundation/ui/resolution_manager.h"
 #include "foundation/ui/ui_manager.h"
 #include "foundation/util/foundation_ports.h"
+#include "lobby/lobby_cash_missions.h"
 #include "lobby/quest_lobby_tab.h"
 #include "lobby/ranking_ui_lobby_tab.h"
 #include "quests/quest/quest_ui_lobby_tab.h"
-#include "engine/runtime/utf16.h"
 #include "ui/kit/holder_animation_clip.h"
 #include "ui/kit/manager_sound.h"
 #include "ui/kit/manager_ui_popup.h"
@@ -44,32 +44,48 @@ Container_UI_Lobby_Tab::PanelTemplates& Templates() {
 
 const char* ValidityKey(eLobbyTabType type) {
   switch (type) {
-    case eLobbyTabType::Shop: return "SHOP_TAB";
-    case eLobbyTabType::Result: return "RESULTS_TAB";
-    case eLobbyTabType::Quest: return "MISSIONS_TAB";
-    default: return nullptr;
+    case eLobbyTabType::Shop:
+      return "SHOP_TAB";
+    case eLobbyTabType::Result:
+      return "RESULTS_TAB";
+    case eLobbyTabType::Quest:
+      return "MISSIONS_TAB";
+    default:
+      return nullptr;
   }
 }
 
 const char* LockKey(eLobbyTabType type) {
   switch (type) {
-    case eLobbyTabType::Shop: return "SHOP_TAB";
-    case eLobbyTabType::Result: return "RESULTS_TAB";
-    case eLobbyTabType::League: return "ROZED_TAB";
-    case eLobbyTabType::Quest: return "MISSIONS_TAB";
-    default: return nullptr;
+    case eLobbyTabType::Shop:
+      return "SHOP_TAB";
+    case eLobbyTabType::Result:
+      return "RESULTS_TAB";
+    case eLobbyTabType::League:
+      return "ROZED_TAB";
+    case eLobbyTabType::Quest:
+      return "MISSIONS_TAB";
+    default:
+      return nullptr;
   }
 }
 
-bool Locked(const char* key) { return key && Data::Manager_Client_Info::Instance().IsDashBoardLock(key); }
+bool Locked(const char* key) {
+  return key && Data::Manager_Client_Info::Instance().IsDashBoardLock(key);
+}
 
 const char* TypeName(eLobbyTabType type) {
   switch (type) {
-    case eLobbyTabType::Shop: return "shop";
-    case eLobbyTabType::Result: return "result";
-    case eLobbyTabType::League: return "league";
-    case eLobbyTabType::Quest: return "quest";
-    default: return "max";
+    case eLobbyTabType::Shop:
+      return "shop";
+    case eLobbyTabType::Result:
+      return "result";
+    case eLobbyTabType::League:
+      return "league";
+    case eLobbyTabType::Quest:
+      return "quest";
+    default:
+      return "max";
   }
 }
 
@@ -77,10 +93,14 @@ const char* TypeName(eLobbyTabType type) {
 
 const char* LobbyTab::ToString(SelectType type) {
   switch (type) {
-    case SelectType::ButtonClick: return "ButtonClick";
-    case SelectType::Drag: return "Drag";
-    case SelectType::Script: return "Script";
-    default: return "None";
+    case SelectType::ButtonClick:
+      return "ButtonClick";
+    case SelectType::Drag:
+      return "Drag";
+    case SelectType::Script:
+      return "Script";
+    default:
+      return "None";
   }
 }
 
@@ -89,13 +109,19 @@ bool IsValidTabType(eLobbyTabType type) {
   return !lobby_menus::Locked(lobby_menus::ValidityKey(type));
 }
 
-bool IsTabLocked(eLobbyTabType type) { return lobby_menus::Locked(lobby_menus::LockKey(type)); }
+bool IsTabLocked(eLobbyTabType type) {
+  return lobby_menus::Locked(lobby_menus::LockKey(type));
+}
 
 // ---- Base_UI_Lobby_Tab
 
-void Base_UI_Lobby_Tab::SetParentScrollRect(eng::ScrollView* scroll) { _parentScrollRect = scroll; }
+void Base_UI_Lobby_Tab::SetParentScrollRect(eng::ScrollView* scroll) {
+  _parentScrollRect = scroll;
+}
 
-void Base_UI_Lobby_Tab::OnSelected(LobbyTab::SelectType) { Account::LoginPorts::UpdateWallet(); }
+void Base_UI_Lobby_Tab::OnSelected(LobbyTab::SelectType) {
+  Account::LoginPorts::UpdateWallet();
+}
 
 void Base_UI_Lobby_Tab::RemapReferences(const eng::ObjectRemap& remap) {
   Component::RemapReferences(remap);
@@ -151,12 +177,14 @@ void Container_UI_Lobby_Tab::OnEnter() {
 
 void Container_UI_Lobby_Tab::UnsubscribeAllFinished() {
   if (_allFinishedSubscription == 0) return;
-  if (ILobbyCashMissions* missions = LobbyCashMissions::Get()) missions->UnsubscribeAllFinished(_allFinishedSubscription);
+  if (ILobbyCashMissions* missions = LobbyCashMissions::Get())
+    missions->UnsubscribeAllFinished(_allFinishedSubscription);
   _allFinishedSubscription = 0;
 }
 
 void Container_UI_Lobby_Tab::OnUIWithdrawPopup(int32_t needCash) {
-  if (ILobbyCashMissions* missions = LobbyCashMissions::Get()) missions->OpenCompletedWithdraw(needCash);
+  if (ILobbyCashMissions* missions = LobbyCashMissions::Get())
+    missions->OpenCompletedWithdraw(needCash);
 }
 
 void Container_UI_Lobby_Tab::OnExit() {
@@ -212,7 +240,8 @@ void Container_UI_Lobby_Tab::InitTabs(std::vector<eLobbyTabType> order, int page
   _pageGroup = pageGroup;
 }
 
-void Container_UI_Lobby_Tab::InitTabs(std::vector<eLobbyTabType> tabOrder, eng::ToggleGroup* navigator) {
+void Container_UI_Lobby_Tab::InitTabs(std::vector<eLobbyTabType> tabOrder,
+                                      eng::ToggleGroup* navigator) {
   ListenToShopBannerList(false);
   eng::SnapPageView* snap = _scrollSnap.Get();
   if (snap) {
@@ -239,7 +268,8 @@ void Container_UI_Lobby_Tab::InitTabs(std::vector<eLobbyTabType> tabOrder, eng::
   auto* loader = ResourcesLoader::IsValidInstance() ? ResourcesLoader::Instance() : nullptr;
   for (size_t i = 0; i < valid.size(); ++i) {
     const eLobbyTabType type = valid[i];
-    const std::string guid = lobby_menus::Templates() ? lobby_menus::Templates()(type) : std::string();
+    const std::string guid =
+        lobby_menus::Templates() ? lobby_menus::Templates()(type) : std::string();
     eng::SceneObject* panel = nullptr;
     if (loader && !guid.empty()) {
       try {
@@ -249,7 +279,8 @@ void Container_UI_Lobby_Tab::InitTabs(std::vector<eLobbyTabType> tabOrder, eng::
       }
     }
     if (!panel) {
-      DebugLog::LogError(std::string("Container_UI_Lobby_Tab.InitTabs: no panel for ") + lobby_menus::TypeName(type));
+      DebugLog::LogError(std::string("Container_UI_Lobby_Tab.InitTabs: no panel for ") +
+                         lobby_menus::TypeName(type));
       if (i < toggles.size()) {
         toggles[i]->SetInteractable(false);
         toggles[i]->SetEnabled(false);
@@ -258,7 +289,8 @@ void Container_UI_Lobby_Tab::InitTabs(std::vector<eLobbyTabType> tabOrder, eng::
     }
     // A panel without a tab of its own gets the plain one, so that panels and tabs stay paired.
     Base_UI_Lobby_Tab* tab = panel->GetComponent<Base_UI_Lobby_Tab>();
-    if (!tab && panel->GetComponent<Quest::Quest_UI_Lobby_Tab>()) tab = panel->AddComponent<Quest_Lobby_Tab>();
+    if (!tab && panel->GetComponent<Quest::Quest_UI_Lobby_Tab>())
+      tab = panel->AddComponent<Quest_Lobby_Tab>();
     if (!tab && type == eLobbyTabType::Result) tab = panel->AddComponent<Ranking_UI_Lobby_Tab>();
     if (!tab) tab = panel->AddComponent<Base_UI_Lobby_Tab>();
     tab->SetParentScrollRect(_scrollRect.Get());
@@ -278,7 +310,8 @@ void Container_UI_Lobby_Tab::InitTabs(std::vector<eLobbyTabType> tabOrder, eng::
 }
 
 void Container_UI_Lobby_Tab::ListenToShopBannerList(bool listen) {
-  if (auto* old = dynamic_cast<ILobbyTabBannerList*>(_bannerListTab.Get())) old->RemoveBannerListPopupListener(this);
+  if (auto* old = dynamic_cast<ILobbyTabBannerList*>(_bannerListTab.Get()))
+    old->RemoveBannerListPopupListener(this);
   _bannerListTab = {};
   if (!listen) return;
   auto* shop = dynamic_cast<eng::Component*>(FindTab(eLobbyTabType::Shop));
@@ -309,7 +342,8 @@ void Container_UI_Lobby_Tab::HookPageView() {
   eng::UIEvent<int, int>::Listener centred = [self](int index, int) {
     if (self) self->OnPageChanged(index);
   };
-  eng::UIEvent<eng::SceneObject*, float>::Listener transition = [self](eng::SceneObject* panel, float t) {
+  eng::UIEvent<eng::SceneObject*, float>::Listener transition = [self](eng::SceneObject* panel,
+                                                                       float t) {
     if (self) self->OnPageTransitionEffect(panel, t);
   };
   snap->OnBeginDragEvent().AddListener(begin);
@@ -397,7 +431,9 @@ LobbyTab::ILobbyTab* Container_UI_Lobby_Tab::FindTab(eLobbyTabType type) const {
   return it == _tabOrder.end() ? nullptr : TabAt(static_cast<int>(it - _tabOrder.begin()));
 }
 
-void Container_UI_Lobby_Tab::OnClickedTabButton(eLobbyTabType) { _lastSelectType = LobbyTab::SelectType::ButtonClick; }
+void Container_UI_Lobby_Tab::OnClickedTabButton(eLobbyTabType) {
+  _lastSelectType = LobbyTab::SelectType::ButtonClick;
+}
 
 void Container_UI_Lobby_Tab::SetTabPage(eLobbyTabType tab, eng::Component* page) {
   auto it = std::find(_tabOrder.begin(), _tabOrder.end(), tab);
@@ -487,9 +523,11 @@ void Container_UI_Lobby_Tab::OnPageChanged(int index) {
   if (!self) return;
   _curSelectedTab = page;
   _currentTab = page ? _tabOrder[static_cast<size_t>(index)] : eLobbyTabType::Max;
-  if (cause == LobbyTab::SelectType::Drag) UIKit::Manager_Sound::Instance().PlaySound("UI_BUTTON_NEGATIVE", 1.0f);
+  if (cause == LobbyTab::SelectType::Drag)
+    UIKit::Manager_Sound::Instance().PlaySound("UI_BUTTON_NEGATIVE", 1.0f);
   if (cause == LobbyTab::SelectType::Drag || cause == LobbyTab::SelectType::ButtonClick) {
-    eng::task::Forget(Data::Manager_Client_Info::Instance().AFEventSet("OnLobbyTabSelected", LobbyTab::ToString(cause)));
+    eng::task::Forget(Data::Manager_Client_Info::Instance().AFEventSet("OnLobbyTabSelected",
+                                                                       LobbyTab::ToString(cause)));
   }
 }
 
@@ -547,7 +585,9 @@ void Bottom_Common_Btn_Tab::OnCreate() {
   SetButtonText();
 }
 
-eng::Toggle* Bottom_Common_Btn_Tab::Toggle() const { return GetSceneObject()->GetComponent<eng::Toggle>(); }
+eng::Toggle* Bottom_Common_Btn_Tab::Toggle() const {
+  return GetSceneObject()->GetComponent<eng::Toggle>();
+}
 
 void Bottom_Common_Btn_Tab::Init(eng::ToggleGroup* toggleGroup, ILobbyTabNavigator* navigator) {
   eng::Toggle* toggle = Toggle();
@@ -568,7 +608,8 @@ void Bottom_Common_Btn_Tab::Init(eng::ToggleGroup* toggleGroup, ILobbyTabNavigat
       toggle->SetInteractable(false);
       toggle->SetEnabled(false);
     }
-    if (eng::LayoutElement* layout = _layoutWidthModify.Get()) layout->SetPreferredWidth(InvalidWidth);
+    if (eng::LayoutElement* layout = _layoutWidthModify.Get())
+      layout->SetPreferredWidth(InvalidWidth);
     _navigator = nullptr;
     _navigatorAlive = nullptr;
   }
@@ -577,7 +618,8 @@ void Bottom_Common_Btn_Tab::Init(eng::ToggleGroup* toggleGroup, ILobbyTabNavigat
 void Bottom_Common_Btn_Tab::Play(eAnimationClip clip) {
   static constexpr const char* Names[] = {"Normal", "Select", "Deselect", "Press"};
   _lastPlayedClip = clip;
-  if (Holder_Animation_Clip* holder = AnimationHolder.Get()) holder->Play(Names[static_cast<int>(clip)]);
+  if (Holder_Animation_Clip* holder = AnimationHolder.Get())
+    holder->Play(Names[static_cast<int>(clip)]);
 }
 
 void Bottom_Common_Btn_Tab::Select() {
@@ -588,7 +630,8 @@ void Bottom_Common_Btn_Tab::SetButtonText() {
   eng::Label* label = _buttonText.Get();
   if (!label) return;
   std::string key = std::string("lobby_main_tab_") + lobby_menus::TypeName(_tabType);
-  if (_tabType == eLobbyTabType::League) key += "_" + rt::u16::ToLowerInvariant(Util::FoundationPorts::GameCode());
+  if (_tabType == eLobbyTabType::League)
+    key += "_" + rt::u16::ToLowerInvariant(Util::FoundationPorts::GameCode());
   label->SetText(Manager_Localize::Instance().GetString(key));
 }
 
@@ -635,12 +678,14 @@ void Bottom_Common_Btn_Tab::OnToggleValueChanged(bool on) {
   eng::ObjPtr<Bottom_Common_Btn_Tab> self(this);
   if (_navigatorAlive && _navigator) _navigator->OnSelected(_tabType);
   if (!self) return;
-  if (auto* quest = Quest::Quest_UI_Lobby_Tab::GetLobbyQuestTab()) quest->RefreshCanPlayGames(_tabType == eLobbyTabType::Quest);
+  if (auto* quest = Quest::Quest_UI_Lobby_Tab::GetLobbyQuestTab())
+    quest->RefreshCanPlayGames(_tabType == eLobbyTabType::Quest);
 }
 
 void Bottom_Common_Btn_Tab::OnDestroy() {
   if (eng::Toggle* toggle = Toggle()) {
-    toggle->OnValueChanged().RemoveListener(rt::Bind(this, &Bottom_Common_Btn_Tab::OnToggleValueChanged));
+    toggle->OnValueChanged().RemoveListener(
+        rt::Bind(this, &Bottom_Common_Btn_Tab::OnToggleValueChanged));
   }
 }
 
@@ -661,10 +706,11 @@ void Bottom_Common_Menu::Init() {
 }
 
 void Bottom_Common_Menu::UpdateLockImage() {
-  const std::pair<eng::SceneObject*, eLobbyTabType> locks[] = {{_ShopTabLock.Get(), eLobbyTabType::Shop},
-                                                               {_QuestTabLock.Get(), eLobbyTabType::Quest},
-                                                               {_LobbyTabLock.Get(), eLobbyTabType::League},
-                                                               {_ResultTabLock.Get(), eLobbyTabType::Result}};
+  const std::pair<eng::SceneObject*, eLobbyTabType> locks[] = {
+      {_ShopTabLock.Get(), eLobbyTabType::Shop},
+      {_QuestTabLock.Get(), eLobbyTabType::Quest},
+      {_LobbyTabLock.Get(), eLobbyTabType::League},
+      {_ResultTabLock.Get(), eLobbyTabType::Result}};
   for (const auto& [image, type] : locks) {
     if (!image) continue;
     const bool locked = IsTabLocked(type);
@@ -709,7 +755,8 @@ void Bottom_Common_Menu::MoveToTab(eLobbyTabType tabType) {
   for (ILobbyTabChangedListener* listener : listeners) {
     if (!self) return;
     // A listener removed by an earlier one hears nothing.
-    if (std::find(_changeTabListener.begin(), _changeTabListener.end(), listener) == _changeTabListener.end()) {
+    if (std::find(_changeTabListener.begin(), _changeTabListener.end(), listener) ==
+        _changeTabListener.end()) {
       continue;
     }
     listener->OnTabChanged(tabType);
@@ -718,7 +765,8 @@ void Bottom_Common_Menu::MoveToTab(eLobbyTabType tabType) {
 
 void Bottom_Common_Menu::AddTabChangedListener(ILobbyTabChangedListener* listener) {
   if (!listener) return;
-  if (std::find(_changeTabListener.begin(), _changeTabListener.end(), listener) == _changeTabListener.end()) {
+  if (std::find(_changeTabListener.begin(), _changeTabListener.end(), listener) ==
+      _changeTabListener.end()) {
     _changeTabListener.push_back(listener);
   }
 }

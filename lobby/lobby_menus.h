@@ -1,8 +1,9 @@
 // The lobby's frame: the tab container that holds one panel per bottom tab in a snapping page
 // view, the bottom tab bar and the match bar (the top bar is the UI kit's,
 // ui/kit/windows/top_common_menu.h). The bar's toggles are the page view's pagination: tapping
-// a button pages to its panel, and paging by a swipe switches its button on. A tab type the lobby's dashboard switches off gets no panel and an inert, narrow
-// button. The container turns the page view's events into the tabs' life-cycle calls.
+// a button pages to its panel, and paging by a swipe switches its button on. A tab type the lobby's
+// dashboard switches off gets no panel and an inert, narrow button. The container turns the page
+// view's events into the tabs' life-cycle calls.
 #pragma once
 
 #include <functional>
@@ -11,13 +12,13 @@
 #include <string>
 #include <vector>
 
+#include "appcore/scenes/lobby_tab_type.h"
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/ui/layout_rect.h"
 #include "engine/ui/pointer_event_data.h"
 #include "engine/ui/ui_event.h"
 #include "lobby/lobby_tab_listeners.h"
-#include "appcore/scenes/lobby_tab_type.h"
 #include "lobby/manager_lobby_event.h"
 #include "ui/kit/ui_corvel.h"
 
@@ -58,7 +59,6 @@ class ILobbyTab {
   virtual void OnTransitionSelecting() = 0;
   virtual void OnTransitionReleasing() = 0;
 };
-
 
 }  // namespace LobbyTab
 
@@ -274,12 +274,13 @@ class Bottom_Common_Btn_Tab : public eng::Cloneable<Bottom_Common_Btn_Tab>,
 };
 
 // Cloneable: its asset sets the tab order and default.
-class Bottom_Common_Menu : public eng::Cloneable<Bottom_Common_Menu, UIKit::UICorvel>, public ILobbyTabNavigator {
+class Bottom_Common_Menu : public eng::Cloneable<Bottom_Common_Menu, UIKit::UICorvel>,
+                           public ILobbyTabNavigator {
  public:
   // Set in the asset: the tabs from left to right, the default tab, the buttons, their
   // toggle group and the lock images.
-  std::vector<eLobbyTabType> TabOrder{eLobbyTabType::Shop, eLobbyTabType::Result, eLobbyTabType::League,
-                                      eLobbyTabType::Quest};
+  std::vector<eLobbyTabType> TabOrder{eLobbyTabType::Shop, eLobbyTabType::Result,
+                                      eLobbyTabType::League, eLobbyTabType::Quest};
   int PaginationGroup = 0;
   eLobbyTabType DefaultTab = eLobbyTabType::League;
   std::vector<eng::ObjPtr<Bottom_Common_Btn_Tab>> _tabButtons;
@@ -300,7 +301,9 @@ class Bottom_Common_Menu : public eng::Cloneable<Bottom_Common_Menu, UIKit::UICo
   Bottom_Common_Btn_Tab* FindTabBtn(eLobbyTabType tabType) const;
   void SetLobbyTabContainer(ILobbyTabContainer* tabContainer);
   void SetTabContainer(Container_UI_Lobby_Tab* container) { SetLobbyTabContainer(container); }
-  Container_UI_Lobby_Tab* TabContainer() const { return dynamic_cast<Container_UI_Lobby_Tab*>(_containerAlive.Get()); }
+  Container_UI_Lobby_Tab* TabContainer() const {
+    return dynamic_cast<Container_UI_Lobby_Tab*>(_containerAlive.Get());
+  }
   // Stores the type and tells the listeners, in order, when it changes.
   void MoveToTab(eLobbyTabType tabType);
   void AddTabChangedListener(ILobbyTabChangedListener* listener);
@@ -335,5 +338,5 @@ class Bottom_Common_Menu : public eng::Cloneable<Bottom_Common_Menu, UIKit::UICo
 }  // namespace Corvel::Lobby
 
 // The quick-match panel the lobby scene opens with the bar, and the side menu.
-#include "lobby/popup_menu.h"  // IWYU pragma: export
+#include "lobby/popup_menu.h"   // IWYU pragma: export
 #include "lobby/quick_match.h"  // IWYU pragma: export

@@ -21,6 +21,8 @@ void LobbySpinGoButtonPort::Install(std::shared_ptr<ILobbySpinGoButtonEvent> por
   lobby_spin_go_button_port::Slot() = std::move(port);
 }
 
-ILobbySpinGoButtonEvent* LobbySpinGoButtonPort::Get() { return lobby_spin_go_button_port::Slot().get(); }
+ILobbySpinGoButtonEvent* LobbySpinGoButtonPort::Get() {
+  return lobby_spin_go_button_port::Slot().get();
+}
 
 }  // namespace Corvel::Lobby

@@ -5,9 +5,9 @@
 #include <string>
 #include <utility>
 
+#include "account/profile/ui_avatar.h"
 #include "engine/anim/animation_clip.h"
 #include "engine/anim/animator.h"
-#include "account/profile/ui_avatar.h"
 #include "engine/core/scene_object.h"
 #include "engine/text/label.h"
 #include "engine/ui/image.h"
@@ -49,9 +49,11 @@ eng::SceneObject* Plain(const char* name, eng::SceneObject* parent = nullptr) {
 }
 
 // Looping states with empty clips, the first the default: only which one plays is shown.
-std::shared_ptr<eng::AnimatorController> States(const char* name, std::initializer_list<const char*> states) {
+std::shared_ptr<eng::AnimatorController> States(const char* name,
+                                                std::initializer_list<const char*> states) {
   auto controller = std::make_shared<eng::AnimatorController>(name);
-  for (const char* state : states) controller->AddState(state, std::make_shared<eng::AnimationClip>(state), true);
+  for (const char* state : states)
+    controller->AddState(state, std::make_shared<eng::AnimationClip>(state), true);
   return controller;
 }
 
@@ -83,24 +85,29 @@ eng::SceneObject* LeagueCategory() {
   eng::SceneObject* root = detail::Plain("Category");
   auto* category = root->AddComponent<Category_UI_Lobby_League>();
   eng::SceneObject* fold = eng::SceneObject::Create("Fold", root);
-  fold->AddComponent<eng::LayoutRect>()->SetLayout({0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, 0}, {200, 0});
+  fold->AddComponent<eng::LayoutRect>()->SetLayout({0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, 0},
+                                                   {200, 0});
   auto* layout = fold->AddComponent<UI::Component::Layout_UI_Mask_Fold>();
   layout->MinimumItemCount = 1;
   category->FoldLayout = layout;
   category->TitleText = eng::SceneObject::Create("Title", root)->AddComponent<eng::Label>();
   category->TitleIconImage = eng::SceneObject::Create("Icon", root)->AddComponent<eng::Image>();
   category->BannerTitle = eng::SceneObject::Create("BannerTitle", root);
-  category->BannerTitleText = eng::SceneObject::Create("Text", category->BannerTitle.Get())->AddComponent<eng::Label>();
+  category->BannerTitleText =
+      eng::SceneObject::Create("Text", category->BannerTitle.Get())->AddComponent<eng::Label>();
   category->FoldButton = eng::SceneObject::Create("FoldButton", root)->AddComponent<eng::Button>();
-  category->UnfoldButton = eng::SceneObject::Create("UnfoldButton", root)->AddComponent<eng::Button>();
-  for (const char* name : {"Shadow0", "Shadow1"}) category->Shadows.emplace_back(eng::SceneObject::Create(name, root));
+  category->UnfoldButton =
+      eng::SceneObject::Create("UnfoldButton", root)->AddComponent<eng::Button>();
+  for (const char* name : {"Shadow0", "Shadow1"})
+    category->Shadows.emplace_back(eng::SceneObject::Create(name, root));
   // The shadow cards reach 150 below the stack's top: three banners of 100 fold past them.
   eng::SceneObject* shadows = eng::SceneObject::Create("ShadowRoot", root);
   category->ShadowRoot = shadows->AddComponent<eng::LayoutRect>();
   category->ShadowRoot->SetLayout({0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, 0}, {200, 150});
   category->FoldAnimator = shadows->AddComponent<eng::Animator>();
   category->FoldAnimator->SetRuntimeAnimatorController(detail::States(
-      "Shadows", {"Start", FoldCompleteState, UnfoldCompleteState, FoldIdleState, UnfoldIdleState}));
+      "Shadows",
+      {"Start", FoldCompleteState, UnfoldCompleteState, FoldIdleState, UnfoldIdleState}));
   category->FoldCompleteAnimation = FoldCompleteState;
   category->UnfoldCompleteAnimation = UnfoldCompleteState;
   category->FoldIdleAnimation = FoldIdleState;
@@ -141,7 +148,8 @@ eng::SceneObject* EventBanner() {
   banner->CompleteRoot = detail::Rect(root, "Complete", {50, 50})->GetSceneObject();
   eng::SceneObject* box = detail::Rect(root, "RemainTime", {200, 50})->GetSceneObject();
   banner->RemainTimeRoot = box;
-  banner->RemainTimeText = detail::Rect(box, "Text", {200, 50})->GetSceneObject()->AddComponent<eng::Label>();
+  banner->RemainTimeText =
+      detail::Rect(box, "Text", {200, 50})->GetSceneObject()->AddComponent<eng::Label>();
   banner->UseTimeLimitAlarmAnimation = true;
   auto* animator = root->AddComponent<eng::Animator>();
   auto controller = std::make_shared<eng::AnimatorController>("Alarm");
@@ -154,7 +162,8 @@ eng::SceneObject* EventBanner() {
 
 eng::SceneObject* NoticeBanner(const std::string& name, Shared::NoticeType type) {
   eng::SceneObject* root = eng::SceneObject::Create(name);
-  root->AddComponent<eng::LayoutRect>()->SetLayout({0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, 0}, {800, 200});
+  root->AddComponent<eng::LayoutRect>()->SetLayout({0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, 0},
+                                                   {800, 200});
   auto* banner = root->AddComponent<Notice_UI_Victory>();
   banner->NoticeType = type;
   eng::SceneObject* moving = eng::SceneObject::Create("Root", root);
@@ -165,8 +174,9 @@ eng::SceneObject* NoticeBanner(const std::string& name, Shared::NoticeType type)
   return root;
 }
 
-eng::SceneObject* MatchingScreen(const std::vector<int>& roomSizes,
-                                 const std::function<eng::Behaviour*(eng::SceneObject& ring)>& addRing) {
+eng::SceneObject* MatchingScreen(
+    const std::vector<int>& roomSizes,
+    const std::function<eng::Behaviour*(eng::SceneObject& ring)>& addRing) {
   eng::SceneObject* root = detail::Plain(MatchingScreenName);
   auto* screen = root->AddComponent<Matching_UI_Common>();
   screen->Timer = eng::SceneObject::Create("Timer", root)->AddComponent<eng::Label>();
@@ -239,22 +249,27 @@ eng::SceneObject* TabContainer() {
 
 std::string BottomBarBadgePath(eLobbyTabType type) {
   switch (type) {
-    case eLobbyTabType::Shop: return "RedDotRoot/TabNavigator/Shop";
-    case eLobbyTabType::Result: return "RedDotRoot/TabNavigator/Result";
-    case eLobbyTabType::Quest: return "RedDotRoot/TabNavigator/Quest";
-    default: return "";
+    case eLobbyTabType::Shop:
+      return "RedDotRoot/TabNavigator/Shop";
+    case eLobbyTabType::Result:
+      return "RedDotRoot/TabNavigator/Result";
+    case eLobbyTabType::Quest:
+      return "RedDotRoot/TabNavigator/Quest";
+    default:
+      return "";
   }
 }
 
 eng::SceneObject* BottomBar() {
-  static constexpr std::pair<eLobbyTabType, const char*> Buttons[] = {{eLobbyTabType::Shop, "Shop"},
-                                                                      {eLobbyTabType::Result, "Result"},
-                                                                      {eLobbyTabType::League, "League"},
-                                                                      {eLobbyTabType::Quest, "Quest"}};
+  static constexpr std::pair<eLobbyTabType, const char*> Buttons[] = {
+      {eLobbyTabType::Shop, "Shop"},
+      {eLobbyTabType::Result, "Result"},
+      {eLobbyTabType::League, "League"},
+      {eLobbyTabType::Quest, "Quest"}};
   // Buttons 250 wide every 270: four fill a screen 1080 wide.
   static constexpr float Pitch = 270.0f;
-  const auto place = [](eng::SceneObject* object, eng::Vector2 min, eng::Vector2 max, eng::Vector2 pos,
-                        eng::Vector2 size) {
+  const auto place = [](eng::SceneObject* object, eng::Vector2 min, eng::Vector2 max,
+                        eng::Vector2 pos, eng::Vector2 size) {
     auto* rect = object->GetOrAddComponent<eng::LayoutRect>();
     rect->SetLayout(min, max, {0.5f, 0.5f}, pos, size);
     return rect;
@@ -268,7 +283,8 @@ eng::SceneObject* BottomBar() {
   float x = Pitch / 2.0f;
   for (const auto& [type, name] : Buttons) {
     bar->TabOrder.push_back(type);
-    eng::SceneObject* button = eng::SceneObject::Create(std::string(BottomBarButtonPrefix) + name, root);
+    eng::SceneObject* button =
+        eng::SceneObject::Create(std::string(BottomBarButtonPrefix) + name, root);
     place(button, {0, 0.5f}, {0, 0.5f}, {x, 0}, {250, 150});
     x += Pitch;
     button->AddComponent<eng::Image>();
@@ -285,11 +301,20 @@ eng::SceneObject* BottomBar() {
     lock->AddComponent<eng::Image>();
     lock->SetActive(false);
     switch (type) {
-      case eLobbyTabType::Shop: bar->_ShopTabLock = lock; break;
-      case eLobbyTabType::Result: bar->_ResultTabLock = lock; break;
-      case eLobbyTabType::League: bar->_LobbyTabLock = lock; break;
-      case eLobbyTabType::Quest: bar->_QuestTabLock = lock; break;
-      default: break;
+      case eLobbyTabType::Shop:
+        bar->_ShopTabLock = lock;
+        break;
+      case eLobbyTabType::Result:
+        bar->_ResultTabLock = lock;
+        break;
+      case eLobbyTabType::League:
+        bar->_LobbyTabLock = lock;
+        break;
+      case eLobbyTabType::Quest:
+        bar->_QuestTabLock = lock;
+        break;
+      default:
+        break;
     }
     if (const std::string path = BottomBarBadgePath(type); !path.empty()) {
       // The badge hangs from the button's top right corner.

@@ -67,8 +67,9 @@ eng::SceneObject* NoticeBanner(const std::string& name, Shared::NoticeType type)
 // ring (made by addRing on the "Ring" object it is given; none without it) and, for each room
 // size, a slot set "Slots<size>" of one slot per opponent with the animator's state of that
 // name.
-eng::SceneObject* MatchingScreen(const std::vector<int>& roomSizes,
-                                 const std::function<eng::Behaviour*(eng::SceneObject& ring)>& addRing);
+eng::SceneObject* MatchingScreen(
+    const std::vector<int>& roomSizes,
+    const std::function<eng::Behaviour*(eng::SceneObject& ring)>& addRing);
 // A player card: highlight, avatar, name and searching texts.
 eng::SceneObject* MatchingCard();
 

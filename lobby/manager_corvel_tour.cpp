@@ -22,11 +22,14 @@ CorvelTourState Manager_Corvel_Tour::GetCorvelTourState(const Data::Info_Corvel_
   const bool running = now < tour->end_datetime;
   if (tour->rank < 1) return running ? CorvelTourState::NotParticipate : CorvelTourState::None;
   if (running) return CorvelTourState::Progressing;
-  return tour->rank <= tour->last_reward_rank ? CorvelTourState::ExistsReward : CorvelTourState::NotExistsReward;
+  return tour->rank <= tour->last_reward_rank ? CorvelTourState::ExistsReward
+                                              : CorvelTourState::NotExistsReward;
 }
 
-CorvelTourState Manager_Corvel_Tour::GetRewardState(const Data::Info_Corvel_Tour* tour, int32_t rank) const {
-  return tour && rank > 0 && GetRewardInfo(rank) ? CorvelTourState::ExistsReward : CorvelTourState::NotExistsReward;
+CorvelTourState Manager_Corvel_Tour::GetRewardState(const Data::Info_Corvel_Tour* tour,
+                                                    int32_t rank) const {
+  return tour && rank > 0 && GetRewardInfo(rank) ? CorvelTourState::ExistsReward
+                                                 : CorvelTourState::NotExistsReward;
 }
 
 void Manager_Corvel_Tour::SetDetailinfos(const Shared::Detail_Corvel_Tour& detailInfo,
@@ -54,7 +57,8 @@ void Manager_Corvel_Tour::SetRankInfos(const std::vector<Shared::tb_corvel_tour>
 }
 
 void Manager_Corvel_Tour::SetRewardInfos(
-    const std::optional<rt::Dictionary<int32_t, rt::NList<Shared::ItemTypeValue>>>& rewardDictionary) {
+    const std::optional<rt::Dictionary<int32_t, rt::NList<Shared::ItemTypeValue>>>&
+        rewardDictionary) {
   if (!rewardDictionary || rewardDictionary->Count() == 0) return;
   RewardTable table;
   for (const auto& [rank, rewards] : *rewardDictionary) {
@@ -96,10 +100,10 @@ Shared::Reward_Corvel_Tour Manager_Corvel_Tour::GetTestRewardInfo() {
     item.value = rt::Decimal(value);
     return item;
   };
-  std::vector<Shared::ItemTypeValue> rewards = {reward(Shared::REWARD_TYPE::CASH, 10),
-                                                reward(Shared::REWARD_TYPE::GEM, eng::Random::Range(1, 100)),
-                                                reward(Shared::REWARD_TYPE::CASH, 10),
-                                                reward(Shared::REWARD_TYPE::CASH, 10)};
+  std::vector<Shared::ItemTypeValue> rewards = {
+      reward(Shared::REWARD_TYPE::CASH, 10),
+      reward(Shared::REWARD_TYPE::GEM, eng::Random::Range(1, 100)),
+      reward(Shared::REWARD_TYPE::CASH, 10), reward(Shared::REWARD_TYPE::CASH, 10)};
   Shared::Reward_Corvel_Tour test;
   test.rewards = rt::NList<Shared::ItemTypeValue>(rewards);
   return test;

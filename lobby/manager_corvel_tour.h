@@ -25,14 +25,24 @@ struct Info_Corvel_Tour_Rank : Shared::tb_corvel_tour {
   Shared::ENTRY_FEE_TYPE EntryFeeType = Shared::ENTRY_FEE_TYPE::NONE;
 };
 
-enum class CorvelTourState : int32_t { None = 0, NotParticipate = 1, Progressing = 2, NotExistsReward = 3, ExistsReward = 4 };
+enum class CorvelTourState : int32_t {
+  None = 0,
+  NotParticipate = 1,
+  Progressing = 2,
+  NotExistsReward = 3,
+  ExistsReward = 4
+};
 
 class Manager_Corvel_Tour : public ::Util::Runtime::Singleton<Manager_Corvel_Tour> {
  public:
   using RewardTable = std::map<int32_t, std::vector<Shared::ItemTypeValue>>;
 
-  void SetRankInfos(std::vector<std::shared_ptr<Info_Corvel_Tour_Rank>> rankInfos) { rankInfos_ = std::move(rankInfos); }
-  const std::vector<std::shared_ptr<Info_Corvel_Tour_Rank>>& rankInfos() const { return rankInfos_; }
+  void SetRankInfos(std::vector<std::shared_ptr<Info_Corvel_Tour_Rank>> rankInfos) {
+    rankInfos_ = std::move(rankInfos);
+  }
+  const std::vector<std::shared_ptr<Info_Corvel_Tour_Rank>>& rankInfos() const {
+    return rankInfos_;
+  }
   void SetRewardTable(std::optional<RewardTable> table) { rewardTable_ = std::move(table); }
 
   // The rank's reward list; none without a reward table or an entry for the rank.
@@ -43,9 +53,13 @@ class Manager_Corvel_Tour : public ::Util::Runtime::Singleton<Manager_Corvel_Tou
 
   // A detail answer: its ranking rows (the signed-in player's marked, each with the fee type)
   // and its reward table, which replaces the one in hand only when it has an entry.
-  void SetDetailinfos(const Shared::Detail_Corvel_Tour& detailInfo, Shared::ENTRY_FEE_TYPE entryFeeType);
-  void SetRankInfos(const std::vector<Shared::tb_corvel_tour>& rows, Shared::ENTRY_FEE_TYPE entryFeeType);
-  void SetRewardInfos(const std::optional<rt::Dictionary<int32_t, rt::NList<Shared::ItemTypeValue>>>& rewardDictionary);
+  void SetDetailinfos(const Shared::Detail_Corvel_Tour& detailInfo,
+                      Shared::ENTRY_FEE_TYPE entryFeeType);
+  void SetRankInfos(const std::vector<Shared::tb_corvel_tour>& rows,
+                    Shared::ENTRY_FEE_TYPE entryFeeType);
+  void SetRewardInfos(
+      const std::optional<rt::Dictionary<int32_t, rt::NList<Shared::ItemTypeValue>>>&
+          rewardDictionary);
   // The tour of that id as the client data holds it (no tour: None).
   static CorvelTourState GetCorvelTourState(int32_t tourId);
   CorvelTourState GetRewardState(int32_t tourId, int32_t rank) const;

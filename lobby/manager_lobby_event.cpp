@@ -22,10 +22,12 @@ void Manager_Lobby_Event::ClearCachedInfo() {
 
 void Manager_Lobby_Event::SetLastMission_EventInfo(const Shared::Mission_Event* eventMission) {
   if (!eventMission) return;
-  _lastMission_EventInfos[eventMission->eventIndex] = std::make_shared<const Shared::Mission_Event>(*eventMission);
+  _lastMission_EventInfos[eventMission->eventIndex] =
+      std::make_shared<const Shared::Mission_Event>(*eventMission);
 }
 
-std::shared_ptr<const Shared::Mission_Event> Manager_Lobby_Event::GetLastMission_EventInfo(int32_t eventIndex) const {
+std::shared_ptr<const Shared::Mission_Event> Manager_Lobby_Event::GetLastMission_EventInfo(
+    int32_t eventIndex) const {
   auto it = _lastMission_EventInfos.find(eventIndex);
   return it != _lastMission_EventInfos.end() ? it->second : nullptr;
 }
@@ -37,7 +39,8 @@ int32_t Manager_Lobby_Event::GetLastMission_EventValue(const Shared::Mission_Eve
     return std::min(cur.currentValue, cur.targetValue);
   }
   if (last->multiRoundCurrent < cur.multiRoundCurrent) return 0;
-  if (last->multiRoundCurrent > cur.multiRoundCurrent) return std::min(cur.prevValue, cur.targetValue);
+  if (last->multiRoundCurrent > cur.multiRoundCurrent)
+    return std::min(cur.prevValue, cur.targetValue);
   if (last->prevValue == cur.prevValue && last->currentValue == cur.currentValue) {
     return std::min(last->currentValue, cur.targetValue);
   }
@@ -50,11 +53,15 @@ void Manager_Lobby_Event::ReserveEarnCorvelPointNotice(int32_t earnValue) {
   using Type = Data::Data_Local_Notification::eNotificationType;
   if (earnValue < 1) return;
   const auto& table = Data::Manager_Table_Data::Instance().Container_Local_Notification();
-  const auto row = table ? table->GetRandomNotificationData(Type::QKTour, Util::FoundationPorts::GameCode()) : nullptr;
+  const auto row =
+      table ? table->GetRandomNotificationData(Type::QKTour, Util::FoundationPorts::GameCode())
+            : nullptr;
   if (!row) return;
   auto& notifications = Plugins::Manager_Local_Notification::Instance();
   if (!notifications.IsInitialized()) {
-    eng::Log::Warning("Manager_Lobby_Event.ReserveEarnCorvelPointNotice: local notifications are not initialised");
+    eng::Log::Warning(
+        "Manager_Lobby_Event.ReserveEarnCorvelPointNotice: local notifications are not "
+        "initialised");
     return;
   }
   const auto id = static_cast<int32_t>(row->NotificationType);
@@ -63,17 +70,20 @@ void Manager_Lobby_Event::ReserveEarnCorvelPointNotice(int32_t earnValue) {
   std::optional<double> delay;
   if (auto interval = row->GetIntervalTime()) delay = interval->TotalSeconds();
   notifications.SendNotification(id, Util::FoundationPorts::GetString(row->TITLE),
-                                 Util::FoundationPorts::GetString(row->SHORT_MSG), delay, row->Repeat);
+                                 Util::FoundationPorts::GetString(row->SHORT_MSG), delay,
+                                 row->Repeat);
 }
 
 void Manager_Lobby_Event::AddBannerListPopupListener(ILobbyEventBannerListPopupListener* listener) {
   if (!listener) return;
-  if (std::find(_bannerListListeners.begin(), _bannerListListeners.end(), listener) == _bannerListListeners.end()) {
+  if (std::find(_bannerListListeners.begin(), _bannerListListeners.end(), listener) ==
+      _bannerListListeners.end()) {
     _bannerListListeners.push_back(listener);
   }
 }
 
-void Manager_Lobby_Event::RemoveBannerListPopupListener(ILobbyEventBannerListPopupListener* listener) {
+void Manager_Lobby_Event::RemoveBannerListPopupListener(
+    ILobbyEventBannerListPopupListener* listener) {
   std::erase(_bannerListListeners, listener);
 }
 
@@ -81,7 +91,8 @@ void Manager_Lobby_Event::NotifyBannerListPopup(bool opened) {
   const auto listeners = _bannerListListeners;
   for (ILobbyEventBannerListPopupListener* listener : listeners) {
     // One removed by an earlier listener hears nothing.
-    if (std::find(_bannerListListeners.begin(), _bannerListListeners.end(), listener) == _bannerListListeners.end()) {
+    if (std::find(_bannerListListeners.begin(), _bannerListListeners.end(), listener) ==
+        _bannerListListeners.end()) {
       continue;
     }
     if (opened) {
@@ -141,8 +152,9 @@ void Manager_Lobby_Event::Init(eng::LayoutRect* parentTm, eng::ScrollView* paren
 }
 
 void Manager_Lobby_Event::SetLeagueType(Data::LeagueType leagueType) {
-  _currentLobbyClassificationType = leagueType == Data::LeagueType::Gem ? Shared::LOBBY_CLASSIFICATION_TYPE::GEM
-                                                                        : Shared::LOBBY_CLASSIFICATION_TYPE::CASH;
+  _currentLobbyClassificationType = leagueType == Data::LeagueType::Gem
+                                        ? Shared::LOBBY_CLASSIFICATION_TYPE::GEM
+                                        : Shared::LOBBY_CLASSIFICATION_TYPE::CASH;
 }
 
 namespace manager_lobby_event {
@@ -170,7 +182,9 @@ std::function<bool()> PopupsClosed(std::shared_ptr<bool> alive) {
 
 }  // namespace manager_lobby_event
 
-eng::task::Task<void> Manager_Lobby_Event::RefreshTask() { return Event_Refresh_Lobby(); }
+eng::task::Task<void> Manager_Lobby_Event::RefreshTask() {
+  return Event_Refresh_Lobby();
+}
 
 eng::task::Task<void> Manager_Lobby_Event::Event_Refresh_Lobby() {
   // The singleton lives for the run; a reset one (tests) is told nothing after a wait.
@@ -192,7 +206,8 @@ eng::task::Task<void> Manager_Lobby_Event::Event_Refresh_Lobby() {
   self->_showsBannerRefreshIcon = false;
   self->RefreshEventUi();
   if (paying) {
-    Manager_Lobby_Event_Popup::Instance().SetOpenedPopup(Data::LobbyEventPopupType::SpecialProduct, productId);
+    Manager_Lobby_Event_Popup::Instance().SetOpenedPopup(Data::LobbyEventPopupType::SpecialProduct,
+                                                         productId);
     self->_requestRefresh = false;
     co_return;
   }
@@ -201,7 +216,8 @@ eng::task::Task<void> Manager_Lobby_Event::Event_Refresh_Lobby() {
   co_await eng::task::WaitUntil(manager_lobby_event::PopupsClosed(alive));
   if (!*alive) co_return;
   try {
-    Manager_Lobby_Event_Popup::Instance().Popup_Reserve_Lobby_Event(self->_currentLobbyClassificationType);
+    Manager_Lobby_Event_Popup::Instance().Popup_Reserve_Lobby_Event(
+        self->_currentLobbyClassificationType);
     self->_onRefreshEventInfo.Invoke();
   } catch (const std::exception& failure) {
     eng::Log::Warning(std::string("Manager_Lobby_Event.Event_Refresh_Lobby: ") + failure.what());

@@ -105,7 +105,8 @@ class Manager_Lobby_Event : public ::Util::Runtime::Singleton<Manager_Lobby_Even
   // name, else "UI_Lobby_Event_Banner_{resource name}" among the built-in screen templates;
   // empty when there is none. Kept per kind and name, a missing one too, until Init or
   // ClearCachedInfo.
-  static std::string GetLobbyEventBannerGuid(Data::LobbyEventBannerType type, const std::string& resourceName);
+  static std::string GetLobbyEventBannerGuid(Data::LobbyEventBannerType type,
+                                             const std::string& resourceName);
   // The same for a multi-round event's gauge ("UI_LobbyEvent_MultiEvent_Gauge_{resource name}").
   std::string GetLobbyEventGaugeGuid(const std::string& resourceName);
 
@@ -124,7 +125,9 @@ class Manager_Lobby_Event : public ::Util::Runtime::Singleton<Manager_Lobby_Even
   // Each frame: the banner strip, while it exists and is active.
   void OnUpdate(float deltaTime) override;
   void SetLeagueType(Data::LeagueType leagueType) override;
-  void SetRefreshListener(Corvel::Lobby::ILeagueTabRefreshListener* listener) override { _refreshListener = listener; }
+  void SetRefreshListener(Corvel::Lobby::ILeagueTabRefreshListener* listener) override {
+    _refreshListener = listener;
+  }
   // The cash-back reward events, then the area rebuilt.
   void RefreshUI() override {
     RefreshRiseEvent();
@@ -140,7 +143,9 @@ class Manager_Lobby_Event : public ::Util::Runtime::Singleton<Manager_Lobby_Even
   // and mines of the client data; on release it stops and its views stop ticking.
   void OnSelected() override;
   void OnReleased() override;
-  Shared::LOBBY_CLASSIFICATION_TYPE CurrentLobbyClassificationType() const { return _currentLobbyClassificationType; }
+  Shared::LOBBY_CLASSIFICATION_TYPE CurrentLobbyClassificationType() const {
+    return _currentLobbyClassificationType;
+  }
   bool ShowsBannerRefreshIcon() const { return _showsBannerRefreshIcon; }
   int32_t UiRefreshCount() const { return _uiRefreshCount; }
   bool IsRequestRefresh() const { return _requestRefresh; }
@@ -149,7 +154,8 @@ class Manager_Lobby_Event : public ::Util::Runtime::Singleton<Manager_Lobby_Even
 
  private:
   Corvel::Lobby::ILeagueTabRefreshListener* _refreshListener = nullptr;
-  Shared::LOBBY_CLASSIFICATION_TYPE _currentLobbyClassificationType = Shared::LOBBY_CLASSIFICATION_TYPE::ALL;
+  Shared::LOBBY_CLASSIFICATION_TYPE _currentLobbyClassificationType =
+      Shared::LOBBY_CLASSIFICATION_TYPE::ALL;
   bool _isRefreshing = false;
   bool _requestRefresh = false;
   bool _showsBannerRefreshIcon = false;
@@ -171,20 +177,25 @@ class Manager_Lobby_Event : public ::Util::Runtime::Singleton<Manager_Lobby_Even
   // What applies to the league: its own record, else its lobby's category record when the
   // league's category takes part; none otherwise.
   const ILobbyEventLeagueInfo* GetEventLeagueRewardInfo(const Data::LeagueInfo* leagueInfo) const;
-  bool IsEventLeague(const Data::LeagueInfo* leagueInfo) const { return GetEventLeagueRewardInfo(leagueInfo) != nullptr; }
+  bool IsEventLeague(const Data::LeagueInfo* leagueInfo) const {
+    return GetEventLeagueRewardInfo(leagueInfo) != nullptr;
+  }
   // At least one piece, the first a whole number other than 0.
   static bool IsValidLeagueIdList(const std::vector<std::string>& parsedLeagueIdList);
   rt::Event<>& OnRefreshEventLeagueInfo() { return _onRefreshEventLeagueInfo; }
 
  private:
-  void SetEventLeagueRewardInfo(const std::vector<std::string>& leagueIds, const rt::NList<Shared::ItemTypeValue>& rewards,
-                                int32_t masterEventIndex, const std::string& resourceName, bool showRewardAmount);
+  void SetEventLeagueRewardInfo(const std::vector<std::string>& leagueIds,
+                                const rt::NList<Shared::ItemTypeValue>& rewards,
+                                int32_t masterEventIndex, const std::string& resourceName,
+                                bool showRewardAmount);
   void SetEventLeagueCategoryInfo(Shared::LOBBY_CLASSIFICATION_TYPE classification,
-                                  std::vector<Shared::LEAGUE_CATEGORY> categories, int32_t masterEventIndex,
-                                  const std::string& resourceName);
+                                  std::vector<Shared::LEAGUE_CATEGORY> categories,
+                                  int32_t masterEventIndex, const std::string& resourceName);
 
   std::map<int32_t, Info_Lobby_Event_League_Reward> _eventLeagueRewardInfos;
-  std::map<Shared::LOBBY_CLASSIFICATION_TYPE, Info_Lobby_Event_League_Category> _eventLeagueCategoryInfos;
+  std::map<Shared::LOBBY_CLASSIFICATION_TYPE, Info_Lobby_Event_League_Category>
+      _eventLeagueCategoryInfos;
   rt::Event<> _onRefreshEventLeagueInfo;
 
   // --- the banner strip ---
@@ -194,8 +205,8 @@ class Manager_Lobby_Event : public ::Util::Runtime::Singleton<Manager_Lobby_Even
   // special products, bundles, rakeback, personal cashback, roulettes, cash mines), sorted by
   // order (descending), then start; checker, when given, limits the kinds asked. None when no
   // source has one.
-  static std::unique_ptr<Data::BannerList> GetAllEventBannerInfoList(Shared::LOBBY_CLASSIFICATION_TYPE lobbyClassification,
-                                                                      const BannerTypeChecker& checker);
+  static std::unique_ptr<Data::BannerList> GetAllEventBannerInfoList(
+      Shared::LOBBY_CLASSIFICATION_TYPE lobbyClassification, const BannerTypeChecker& checker);
   // The special products and bundle offers, sorted the same way; none when there is none.
   static std::unique_ptr<Data::SpecialProductList> GetAllInfo_Special_ProductList();
   // Shows and rebuilds the banner strip; a cash-banned player's strip is hidden and emptied,
@@ -227,9 +238,11 @@ class Manager_Lobby_Event : public ::Util::Runtime::Singleton<Manager_Lobby_Even
   void RefreshEventGaugeContainer(bool isBan);
   // A changed record of the client data (nothing for none or a cash-banned player).
   void OnChangedMission(const std::shared_ptr<Data::Info_Lobby_Event_Mission>& mission);
-  void OnChangedCashback(const std::shared_ptr<Data::ILobbyEventBannerInfo>& banner, int32_t paybackStep);
+  void OnChangedCashback(const std::shared_ptr<Data::ILobbyEventBannerInfo>& banner,
+                         int32_t paybackStep);
   void OnChangedBanner(const std::shared_ptr<Data::ILobbyEventBannerInfo>& banner);
-  void OnChangedCashMine(const std::shared_ptr<Data::ILobbyEventBannerInfo>& banner, bool completeAndReceived);
+  void OnChangedCashMine(const std::shared_ptr<Data::ILobbyEventBannerInfo>& banner,
+                         bool completeAndReceived);
   // Developer options: drops the event's gauges when its template changed; rebuilds the area
   // and puts the shown gauge at that value.
   void ForceRemoveGauge(int32_t masterEventId, const std::string& resourceName);

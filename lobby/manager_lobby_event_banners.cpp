@@ -28,13 +28,18 @@
 namespace Corvel::Outgame::LobbyEvent {
 
 // The strip's listener: hands its taps and refresh requests to the event area.
-class Manager_Lobby_Event::BannerStripRelay final : public UI::Container_UI_Lobby_Event_Banner::IListener {
+class Manager_Lobby_Event::BannerStripRelay final
+    : public UI::Container_UI_Lobby_Event_Banner::IListener {
  public:
   using InfoRef = UI::Container_UI_Lobby_Event_Banner::InfoRef;
   explicit BannerStripRelay(Manager_Lobby_Event* owner) : _owner(owner) {}
   // Banner taps open their popups through the popup registry's banner dispatch.
-  void OnClickOpenEventPopup(const InfoRef& info) override { Manager_Lobby_Event_Popup::Instance().OpenBannerPopup(info); }
-  void OnClickOpenBannerListPopup(const InfoRef& info, Lobby::eLobbyTabType) override { _owner->OnClickOpenBannerListPopup(info); }
+  void OnClickOpenEventPopup(const InfoRef& info) override {
+    Manager_Lobby_Event_Popup::Instance().OpenBannerPopup(info);
+  }
+  void OnClickOpenBannerListPopup(const InfoRef& info, Lobby::eLobbyTabType) override {
+    _owner->OnClickOpenBannerListPopup(info);
+  }
   void OnRefresh(bool useCachedInfo) override { _owner->OnRequestRefresh(useCachedInfo); }
 
  private:
@@ -49,12 +54,14 @@ using Source = std::pair<Data::LobbyEventBannerType, Data::ILobbyEventBannerInfo
 std::vector<Source> BannerSources() {
   auto& client = Data::Manager_Client_Info::Instance();
   return {
-      {Data::LobbyEventBannerType::Mission_Event, client.Container_Lobby_Event_Mission_Info().get()},
+      {Data::LobbyEventBannerType::Mission_Event,
+       client.Container_Lobby_Event_Mission_Info().get()},
       {Data::LobbyEventBannerType::CorvelTour, client.Container_Corvel_Tour_Info().get()},
       {Data::LobbyEventBannerType::SpecialProduct, client.Container_Special_Product_Info().get()},
       {Data::LobbyEventBannerType::BundleOffer, client.Container_Special_Bundle_Offer_Info().get()},
       {Data::LobbyEventBannerType::Rakeback, client.Info_User_Rakeback().get()},
-      {Data::LobbyEventBannerType::Back_Personal_Cash, client.Container_Personal_Cashback_Info().get()},
+      {Data::LobbyEventBannerType::Back_Personal_Cash,
+       client.Container_Personal_Cashback_Info().get()},
       {Data::LobbyEventBannerType::EventRoulette, client.Container_Event_Roulette_Info().get()},
       {Data::LobbyEventBannerType::CashMine, client.Container_Cash_Mine_Info().get()},
   };
@@ -78,13 +85,15 @@ std::unique_ptr<Data::BannerList> Collect(const std::vector<Source>& sources, Lo
 
 std::unique_ptr<Data::BannerList> Manager_Lobby_Event::GetAllEventBannerInfoList(
     Shared::LOBBY_CLASSIFICATION_TYPE lobbyClassification, const BannerTypeChecker& checker) {
-  return banner_sources_detail::Collect(banner_sources_detail::BannerSources(), lobbyClassification, checker);
+  return banner_sources_detail::Collect(banner_sources_detail::BannerSources(), lobbyClassification,
+                                        checker);
 }
 
 std::unique_ptr<Data::SpecialProductList> Manager_Lobby_Event::GetAllInfo_Special_ProductList() {
   auto& client = Data::Manager_Client_Info::Instance();
-  const std::vector<Data::ILobbyContainer_Special_Product_Info*> sources{client.Container_Special_Product_Info().get(),
-                                                                         client.Container_Special_Bundle_Offer_Info().get()};
+  const std::vector<Data::ILobbyContainer_Special_Product_Info*> sources{
+      client.Container_Special_Product_Info().get(),
+      client.Container_Special_Bundle_Offer_Info().get()};
   std::unique_ptr<Data::SpecialProductList> result;
   for (Data::ILobbyContainer_Special_Product_Info* source : sources) {
     auto list = source ? source->GetInfo_Special_ProductList() : nullptr;
@@ -105,15 +114,16 @@ UI::Container_UI_Lobby_Event_Banner* Manager_Lobby_Event::EventBannerContainer()
   return _eventBannerContainer.Get();
 }
 
-void Manager_Lobby_Event::InitBannerContainer(eng::LayoutRect* parentTm, eng::ScrollView* parentScrollRect) {
+void Manager_Lobby_Event::InitBannerContainer(eng::LayoutRect* parentTm,
+                                              eng::ScrollView* parentScrollRect) {
   if (auto* old = _eventBannerContainer.Get()) RemoveBannerListPopupListener(old);
   _eventBannerContainer = nullptr;
   if (!_bannerStripRelay) _bannerStripRelay = std::make_shared<BannerStripRelay>(this);
   const auto paths = App::Path_Outgame_Prefab::Instance();
   ResourcesLoader* loader = ResourcesLoader::Instance();
   if (!parentTm || !paths || !loader || paths->Container_UI_Lobby_Event_Banner.empty()) return;
-  auto* strip =
-      loader->Instantiate<UI::Container_UI_Lobby_Event_Banner>(paths->Container_UI_Lobby_Event_Banner, parentTm->GetSceneObject());
+  auto* strip = loader->Instantiate<UI::Container_UI_Lobby_Event_Banner>(
+      paths->Container_UI_Lobby_Event_Banner, parentTm->GetSceneObject());
   if (!strip) return;
   strip->Init(_bannerStripRelay.get(), parentScrollRect, Lobby::eLobbyTabType::League);
   strip->GetSceneObject()->SetAsFirstSibling();
@@ -136,7 +146,8 @@ void Manager_Lobby_Event::RefreshEventBannerContainer(bool isBan) {
     return;
   }
   bool anyShown = false;
-  for (const auto& info : *list) anyShown = anyShown || UI::Container_UI_Lobby_Event_Banner::IsShowEvent(info);
+  for (const auto& info : *list)
+    anyShown = anyShown || UI::Container_UI_Lobby_Event_Banner::IsShowEvent(info);
   strip->GetSceneObject()->SetActive(anyShown);
   strip->Refresh(list.get(), _currentLobbyClassificationType);
 }

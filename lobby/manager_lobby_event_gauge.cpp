@@ -37,16 +37,19 @@ class Manager_Lobby_Event::GaugeRelay final : public Gauge_UI_Lobby_Event::IList
 };
 
 // Hears the four record kinds the area follows and hands each to the area.
-class Manager_Lobby_Event::RecordObserver final : public Data::IObserverGeneric<std::shared_ptr<Data::Info_Lobby_Event_Mission>>,
-                                                  public Data::IObserverGeneric<std::shared_ptr<Data::Info_Corvel_Tour>>,
-                                                  public Data::IObserverGeneric<std::shared_ptr<Data::Info_User_Personal_Cashback>>,
-                                                  public Data::IObserverGeneric<std::shared_ptr<Data::Info_Cash_Mine_Event>> {
+class Manager_Lobby_Event::RecordObserver final
+    : public Data::IObserverGeneric<std::shared_ptr<Data::Info_Lobby_Event_Mission>>,
+      public Data::IObserverGeneric<std::shared_ptr<Data::Info_Corvel_Tour>>,
+      public Data::IObserverGeneric<std::shared_ptr<Data::Info_User_Personal_Cashback>>,
+      public Data::IObserverGeneric<std::shared_ptr<Data::Info_Cash_Mine_Event>> {
  public:
   explicit RecordObserver(Manager_Lobby_Event* owner) : _owner(owner) {}
   void OnChanged(const std::shared_ptr<Data::Info_Lobby_Event_Mission>& mission) override {
     _owner->OnChangedMission(mission);
   }
-  void OnChanged(const std::shared_ptr<Data::Info_Corvel_Tour>& tour) override { _owner->OnChangedBanner(tour); }
+  void OnChanged(const std::shared_ptr<Data::Info_Corvel_Tour>& tour) override {
+    _owner->OnChangedBanner(tour);
+  }
   void OnChanged(const std::shared_ptr<Data::Info_User_Personal_Cashback>& cashback) override {
     if (cashback) _owner->OnChangedCashback(cashback, cashback->paybackStep);
   }
@@ -60,12 +63,15 @@ class Manager_Lobby_Event::RecordObserver final : public Data::IObserverGeneric<
 
 namespace manager_lobby_event_gauge {
 
-bool IsBan() { return Data::Manager_Client_Info::Instance().Info_User_Block().IsCashBan(); }
+bool IsBan() {
+  return Data::Manager_Client_Info::Instance().Info_User_Block().IsCashBan();
+}
 
 // The four observed containers, in the order they are joined.
 std::vector<Data::IObserable*> ObservedContainers() {
   auto& client = Data::Manager_Client_Info::Instance();
-  return {client.Container_Lobby_Event_Mission_Info().get(), client.Container_Corvel_Tour_Info().get(),
+  return {client.Container_Lobby_Event_Mission_Info().get(),
+          client.Container_Corvel_Tour_Info().get(),
           client.Container_Personal_Cashback_Info().get(), client.Container_Cash_Mine_Info().get()};
 }
 
@@ -80,26 +86,31 @@ std::string Cached(std::map<std::string, std::string>& cache, const std::string&
 std::string BundleOrBuiltIn(const std::string& bundleGuid, const std::string& builtInName) {
   if (!bundleGuid.empty()) return bundleGuid;
   ResourcesLoader* loader = ResourcesLoader::Instance();
-  return loader ? loader->GetPathToGUID("Assets/Resources/UI/Prefabs/" + builtInName) : std::string();
+  return loader ? loader->GetPathToGUID("Assets/Resources/UI/Prefabs/" + builtInName)
+                : std::string();
 }
 
 }  // namespace manager_lobby_event_gauge
 
-std::string Manager_Lobby_Event::GetLobbyEventBannerGuid(Data::LobbyEventBannerType type, const std::string& resourceName) {
+std::string Manager_Lobby_Event::GetLobbyEventBannerGuid(Data::LobbyEventBannerType type,
+                                                         const std::string& resourceName) {
   if (resourceName.empty()) return std::string();
   auto& self = Instance();
   const std::string key = std::string(rt::ToString(type)) + "_" + resourceName;
   return manager_lobby_event_gauge::Cached(self._eventBannerResourceGuidDic, key, [&] {
-    return manager_lobby_event_gauge::BundleOrBuiltIn(Helper_Lobby_Event_Resource::GetBannerGuid(type, resourceName),
-                                                      "UI_Lobby_Event_Banner_" + resourceName);
+    return manager_lobby_event_gauge::BundleOrBuiltIn(
+        Helper_Lobby_Event_Resource::GetBannerGuid(type, resourceName),
+        "UI_Lobby_Event_Banner_" + resourceName);
   });
 }
 
 std::string Manager_Lobby_Event::GetLobbyEventGaugeGuid(const std::string& resourceName) {
   if (resourceName.empty()) return std::string();
   return manager_lobby_event_gauge::Cached(_eventGaugeResourceGuidDic, resourceName, [&] {
-    const std::string name = rt::Format(Helper_Lobby_Event_Resource::BaseGaugePrefabName, resourceName);
-    return manager_lobby_event_gauge::BundleOrBuiltIn(Helper_Lobby_Event_Resource::GetGaugeGuid(resourceName), name);
+    const std::string name =
+        rt::Format(Helper_Lobby_Event_Resource::BaseGaugePrefabName, resourceName);
+    return manager_lobby_event_gauge::BundleOrBuiltIn(
+        Helper_Lobby_Event_Resource::GetGaugeGuid(resourceName), name);
   });
 }
 
@@ -115,7 +126,9 @@ void Manager_Lobby_Event::ReleaseEventUi() {
   _onRefreshEventLeagueInfo.Clear();
 }
 
-UI::Container_UI_Lobby_Event_Gauge* Manager_Lobby_Event::EventGaugeContainer() const { return _eventGaugeContainer.Get(); }
+UI::Container_UI_Lobby_Event_Gauge* Manager_Lobby_Event::EventGaugeContainer() const {
+  return _eventGaugeContainer.Get();
+}
 
 Gauge_UI_Lobby_Event* Manager_Lobby_Event::GetGauge_UI_Lobby_Event() const {
   UI::Container_UI_Lobby_Event_Gauge* area = _eventGaugeContainer.Get();
@@ -128,8 +141,8 @@ void Manager_Lobby_Event::InitGaugeContainer(eng::LayoutRect* parentTm) {
   const auto paths = App::Path_Outgame_Prefab::Instance();
   ResourcesLoader* loader = ResourcesLoader::Instance();
   if (!parentTm || !paths || !loader || paths->Container_UI_Lobby_Event_Gauge.empty()) return;
-  auto* area = loader->Instantiate<UI::Container_UI_Lobby_Event_Gauge>(paths->Container_UI_Lobby_Event_Gauge,
-                                                                       parentTm->GetSceneObject());
+  auto* area = loader->Instantiate<UI::Container_UI_Lobby_Event_Gauge>(
+      paths->Container_UI_Lobby_Event_Gauge, parentTm->GetSceneObject());
   if (!area) return;
   area->GetSceneObject()->SetActive(false);
   area->Init(_gaugeRelay.get());
@@ -145,7 +158,8 @@ void Manager_Lobby_Event::RefreshEventGaugeContainer(bool isBan) {
     return;
   }
   const auto& missions = Data::Manager_Client_Info::Instance().Container_Lobby_Event_Mission_Info();
-  const auto masters = missions ? missions->GetMasterEventList(Shared::EVENT_GOAL_TYPE::MULTI_EVENT, _currentLobbyClassificationType)
+  const auto masters = missions ? missions->GetMasterEventList(Shared::EVENT_GOAL_TYPE::MULTI_EVENT,
+                                                               _currentLobbyClassificationType)
                                 : nullptr;
   if (masters) {
     for (const auto& master : *masters) {
@@ -174,11 +188,13 @@ void Manager_Lobby_Event::OnReleased() {
   if (auto* area = _eventGaugeContainer.Get()) area->OnReleaseTab();
 }
 
-void Manager_Lobby_Event::OnChangedMission(const std::shared_ptr<Data::Info_Lobby_Event_Mission>& mission) {
+void Manager_Lobby_Event::OnChangedMission(
+    const std::shared_ptr<Data::Info_Lobby_Event_Mission>& mission) {
   if (!mission || manager_lobby_event_gauge::IsBan()) return;
   const auto lobby = mission->classification;
   if (mission->eventType == Shared::EVENT_GOAL_TYPE::MULTI_EVENT &&
-      (lobby == Shared::LOBBY_CLASSIFICATION_TYPE::ALL || lobby == _currentLobbyClassificationType)) {
+      (lobby == Shared::LOBBY_CLASSIFICATION_TYPE::ALL ||
+       lobby == _currentLobbyClassificationType)) {
     if (auto* area = _eventGaugeContainer.Get()) area->OnChangedEventInfo(mission.get());
     RefreshEventLeagueInfo(true);
     return;
@@ -186,12 +202,14 @@ void Manager_Lobby_Event::OnChangedMission(const std::shared_ptr<Data::Info_Lobb
   OnChangedBanner(mission);
 }
 
-void Manager_Lobby_Event::OnChangedBanner(const std::shared_ptr<Data::ILobbyEventBannerInfo>& banner) {
+void Manager_Lobby_Event::OnChangedBanner(
+    const std::shared_ptr<Data::ILobbyEventBannerInfo>& banner) {
   if (!banner || manager_lobby_event_gauge::IsBan()) return;
   if (auto* strip = _eventBannerContainer.Get()) strip->OnChangedEventInfo(banner);
 }
 
-void Manager_Lobby_Event::OnChangedCashback(const std::shared_ptr<Data::ILobbyEventBannerInfo>& banner, int32_t paybackStep) {
+void Manager_Lobby_Event::OnChangedCashback(
+    const std::shared_ptr<Data::ILobbyEventBannerInfo>& banner, int32_t paybackStep) {
   if (!banner || manager_lobby_event_gauge::IsBan()) return;
   // A finished offer leaves the strip: rebuilt whole.
   if (paybackStep == 0) {
@@ -203,7 +221,8 @@ void Manager_Lobby_Event::OnChangedCashback(const std::shared_ptr<Data::ILobbyEv
   OnChangedBanner(banner);
 }
 
-void Manager_Lobby_Event::OnChangedCashMine(const std::shared_ptr<Data::ILobbyEventBannerInfo>& banner, bool completeAndReceived) {
+void Manager_Lobby_Event::OnChangedCashMine(
+    const std::shared_ptr<Data::ILobbyEventBannerInfo>& banner, bool completeAndReceived) {
   if (!banner || manager_lobby_event_gauge::IsBan()) return;
   if (completeAndReceived) {
     RefreshEventBannerContainer(false);
@@ -221,7 +240,8 @@ void Manager_Lobby_Event::ForceRemoveGauge(int32_t masterEventId, const std::str
 void Manager_Lobby_Event::ForceRefreshDevTest(int32_t curValue) {
   RefreshEventUi();
   RefreshEventLeagueInfo(true);
-  if (Gauge_UI_Lobby_Event* gauge = GetGauge_UI_Lobby_Event()) gauge->UpdateEventPoint(rt::Decimal(curValue));
+  if (Gauge_UI_Lobby_Event* gauge = GetGauge_UI_Lobby_Event())
+    gauge->UpdateEventPoint(rt::Decimal(curValue));
 }
 
 }  // namespace Corvel::Outgame::LobbyEvent

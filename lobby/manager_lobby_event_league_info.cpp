@@ -29,7 +29,8 @@ std::vector<std::string> SplitAtCommas(const std::string& text) {
   std::size_t start = 0;
   while (true) {
     const std::size_t comma = text.find(',', start);
-    pieces.push_back(text.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
+    pieces.push_back(
+        text.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
     if (comma == std::string::npos) return pieces;
     start = comma + 1;
   }
@@ -43,16 +44,19 @@ std::vector<Shared::LEAGUE_CATEGORY> Categories(const rt::NList<Shared::LEAGUE_C
 
 bool Manager_Lobby_Event::IsValidLeagueIdList(const std::vector<std::string>& parsedLeagueIdList) {
   int32_t first = 0;
-  return !parsedLeagueIdList.empty() && league_info_detail::ParseId(parsedLeagueIdList.front(), first) && first != 0;
+  return !parsedLeagueIdList.empty() &&
+         league_info_detail::ParseId(parsedLeagueIdList.front(), first) && first != 0;
 }
 
 void Manager_Lobby_Event::SetEventLeagueRewardInfo(const std::vector<std::string>& leagueIds,
                                                    const rt::NList<Shared::ItemTypeValue>& rewards,
-                                                   int32_t masterEventIndex, const std::string& resourceName,
+                                                   int32_t masterEventIndex,
+                                                   const std::string& resourceName,
                                                    bool showRewardAmount) {
   if (leagueIds.empty() || rewards.IsNull()) return;
   for (const Shared::ItemTypeValue& reward : rewards) {
-    if (reward.type != Shared::REWARD_TYPE::EVENTPOINT && reward.type != Shared::REWARD_TYPE::EVENTPOINT_CASH &&
+    if (reward.type != Shared::REWARD_TYPE::EVENTPOINT &&
+        reward.type != Shared::REWARD_TYPE::EVENTPOINT_CASH &&
         reward.type != Shared::REWARD_TYPE::EVENTPOINT_GEM) {
       continue;
     }
@@ -60,16 +64,19 @@ void Manager_Lobby_Event::SetEventLeagueRewardInfo(const std::vector<std::string
     for (const std::string& piece : leagueIds) {
       int32_t id = 0;
       if (!league_info_detail::ParseId(piece, id)) continue;
-      _eventLeagueRewardInfos.try_emplace(id, resourceName, masterEventIndex, amount, showRewardAmount);
+      _eventLeagueRewardInfos.try_emplace(id, resourceName, masterEventIndex, amount,
+                                          showRewardAmount);
     }
   }
 }
 
-void Manager_Lobby_Event::SetEventLeagueCategoryInfo(Shared::LOBBY_CLASSIFICATION_TYPE classification,
-                                                     std::vector<Shared::LEAGUE_CATEGORY> categories,
-                                                     int32_t masterEventIndex, const std::string& resourceName) {
+void Manager_Lobby_Event::SetEventLeagueCategoryInfo(
+    Shared::LOBBY_CLASSIFICATION_TYPE classification,
+    std::vector<Shared::LEAGUE_CATEGORY> categories, int32_t masterEventIndex,
+    const std::string& resourceName) {
   _eventLeagueCategoryInfos.insert_or_assign(
-      classification, Info_Lobby_Event_League_Category(resourceName, masterEventIndex, std::move(categories)));
+      classification,
+      Info_Lobby_Event_League_Category(resourceName, masterEventIndex, std::move(categories)));
 }
 
 void Manager_Lobby_Event::RefreshEventLeagueInfo(bool announceToObservers) {
@@ -78,7 +85,8 @@ void Manager_Lobby_Event::RefreshEventLeagueInfo(bool announceToObservers) {
   _eventLeagueRewardInfos.clear();
   _eventLeagueCategoryInfos.clear();
   const auto& missions = Data::Manager_Client_Info::Instance().Container_Lobby_Event_Mission_Info();
-  const auto masters = missions ? missions->GetMasterEventList(Goal::MULTI_EVENT, Lobby::ALL) : nullptr;
+  const auto masters =
+      missions ? missions->GetMasterEventList(Goal::MULTI_EVENT, Lobby::ALL) : nullptr;
   if (masters) {
     for (const auto& master : *masters) {
       if (!master || master->IsGrandPrizeCollected()) continue;
@@ -86,12 +94,15 @@ void Manager_Lobby_Event::RefreshEventLeagueInfo(bool announceToObservers) {
       if (!subEvents) continue;
       const std::string resourceName = master->resourceName.Value();
       for (const auto& sub : *subEvents) {
-        if (!sub || (sub->multiOrder >= 1 && sub->multiOrder != master->multiRoundCurrent)) continue;
+        if (!sub || (sub->multiOrder >= 1 && sub->multiOrder != master->multiRoundCurrent))
+          continue;
         switch (sub->eventType) {
           case Goal::PLAY:
-            SetEventLeagueCategoryInfo(Lobby::CASH, league_info_detail::Categories(sub->enableCategory),
+            SetEventLeagueCategoryInfo(Lobby::CASH,
+                                       league_info_detail::Categories(sub->enableCategory),
                                        master->eventIndex, resourceName);
-            SetEventLeagueCategoryInfo(Lobby::GEM, league_info_detail::Categories(sub->enableCategory),
+            SetEventLeagueCategoryInfo(Lobby::GEM,
+                                       league_info_detail::Categories(sub->enableCategory),
                                        master->eventIndex, resourceName);
             break;
           case Goal::LEAGUEPLAY:
@@ -105,11 +116,15 @@ void Manager_Lobby_Event::RefreshEventLeagueInfo(bool announceToObservers) {
             if (IsValidLeagueIdList(ids)) {
               SetEventLeagueRewardInfo(ids, sub->rewards, master->eventIndex, resourceName,
                                        sub->eventType == Goal::LEAGUEPLAY);
-            } else if (sub->eventType == Goal::ENTRY_FEE_CASH || sub->eventType == Goal::WIN_PRIZE_CASH) {
-              SetEventLeagueCategoryInfo(Lobby::CASH, league_info_detail::Categories(sub->enableCategory),
+            } else if (sub->eventType == Goal::ENTRY_FEE_CASH ||
+                       sub->eventType == Goal::WIN_PRIZE_CASH) {
+              SetEventLeagueCategoryInfo(Lobby::CASH,
+                                         league_info_detail::Categories(sub->enableCategory),
                                          master->eventIndex, resourceName);
-            } else if (sub->eventType == Goal::ENTRY_FEE_GEM || sub->eventType == Goal::WIN_PRIZE_GEM) {
-              SetEventLeagueCategoryInfo(Lobby::GEM, league_info_detail::Categories(sub->enableCategory),
+            } else if (sub->eventType == Goal::ENTRY_FEE_GEM ||
+                       sub->eventType == Goal::WIN_PRIZE_GEM) {
+              SetEventLeagueCategoryInfo(Lobby::GEM,
+                                         league_info_detail::Categories(sub->enableCategory),
                                          master->eventIndex, resourceName);
             }
             break;
@@ -123,9 +138,11 @@ void Manager_Lobby_Event::RefreshEventLeagueInfo(bool announceToObservers) {
   if (announceToObservers) _onRefreshEventLeagueInfo.Invoke();
 }
 
-const ILobbyEventLeagueInfo* Manager_Lobby_Event::GetEventLeagueRewardInfo(const Data::LeagueInfo* leagueInfo) const {
+const ILobbyEventLeagueInfo* Manager_Lobby_Event::GetEventLeagueRewardInfo(
+    const Data::LeagueInfo* leagueInfo) const {
   if (!leagueInfo) return nullptr;
-  if (auto it = _eventLeagueRewardInfos.find(leagueInfo->Id()); it != _eventLeagueRewardInfos.end()) return &it->second;
+  if (auto it = _eventLeagueRewardInfos.find(leagueInfo->Id()); it != _eventLeagueRewardInfos.end())
+    return &it->second;
   auto category = _eventLeagueCategoryInfos.find(leagueInfo->LobbyType);
   if (category == _eventLeagueCategoryInfos.end()) return nullptr;
   for (Shared::LEAGUE_CATEGORY c : category->second.CategoryList) {

@@ -14,7 +14,8 @@ namespace Corvel::Outgame::LobbyEvent {
 // Hears the bottom bar's tab changes for the area; leaves the bar when let go.
 class Manager_Lobby_Event::TabChangeRelay final : public Lobby::ILobbyTabChangedListener {
  public:
-  TabChangeRelay(Manager_Lobby_Event* owner, Lobby::Bottom_Common_Menu* menu) : _owner(owner), _menu(menu) {
+  TabChangeRelay(Manager_Lobby_Event* owner, Lobby::Bottom_Common_Menu* menu)
+      : _owner(owner), _menu(menu) {
     menu->AddTabChangedListener(this);
   }
   ~TabChangeRelay() override {
@@ -36,15 +37,19 @@ void Manager_Lobby_Event::AddTabChangedListener() {
   _tabChangeRelay = std::make_shared<TabChangeRelay>(this, menu);
 }
 
-void Manager_Lobby_Event::OnClickOpenBannerListPopup(const std::shared_ptr<Data::ILobbyEventBannerInfo>& bannerInfo) {
+void Manager_Lobby_Event::OnClickOpenBannerListPopup(
+    const std::shared_ptr<Data::ILobbyEventBannerInfo>& bannerInfo) {
   if (!bannerInfo) return;
   const std::shared_ptr<bool> alive = _alive;
   LobbyEventPopupPorts::BannerListCallbacks callbacks;
-  callbacks.onClick = [](const ILobbyEventBannerList::InfoRef& info) { Manager_Lobby_Event_Popup::Instance().OpenBannerPopup(info); };
+  callbacks.onClick = [](const ILobbyEventBannerList::InfoRef& info) {
+    Manager_Lobby_Event_Popup::Instance().OpenBannerPopup(info);
+  };
   callbacks.onClose = [this, alive] {
     if (*alive) NotifyBannerListPopup(false);
   };
-  std::shared_ptr<ILobbyEventBannerList> list = LobbyEventPopupPorts::OpenBannerList(std::move(callbacks));
+  std::shared_ptr<ILobbyEventBannerList> list =
+      LobbyEventPopupPorts::OpenBannerList(std::move(callbacks));
   if (!list) return;
   _uiBannerListPopup = list;
   NotifyBannerListPopup(true);
@@ -53,11 +58,13 @@ void Manager_Lobby_Event::OnClickOpenBannerListPopup(const std::shared_ptr<Data:
   RefreshEventBannerListPopup(bannerInfo->EventBannerType(), bannerInfo->Index());
 }
 
-void Manager_Lobby_Event::RefreshEventBannerListPopup(Data::LobbyEventBannerType selectedType, int32_t selectedIndex) {
+void Manager_Lobby_Event::RefreshEventBannerListPopup(Data::LobbyEventBannerType selectedType,
+                                                      int32_t selectedIndex) {
   const std::shared_ptr<ILobbyEventBannerList> list = _uiBannerListPopup;
   if (!list || !list->IsActive()) return;
   auto banners = GetAllEventBannerInfoList(_currentLobbyClassificationType, nullptr);
-  std::vector<ILobbyEventBannerList::InfoRef> shown = banners ? std::move(*banners) : std::vector<ILobbyEventBannerList::InfoRef>{};
+  std::vector<ILobbyEventBannerList::InfoRef> shown =
+      banners ? std::move(*banners) : std::vector<ILobbyEventBannerList::InfoRef>{};
   list->Refresh(shown, selectedType, selectedIndex);
 }
 

@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <memory>
 #include <optional>
-#include <vector>
 #include <string>
+#include <vector>
 
 #include "appcore/services/debug_log.h"
 #include "data/client/info_user_login.h"
@@ -13,16 +13,16 @@
 #include "data/info/container_cash_mine_info.h"
 #include "data/info/container_corvel_tour_info.h"
 #include "data/info/container_event_roulette_info.h"
-#include "data/info/container_personal_cashback_info.h"
 #include "data/info/container_lobby_event_mission_info.h"
-#include "events/queue/event_catalogue.h"
-#include "lobby/manager_corvel_tour.h"
-#include "events/queue/event_records.h"
-#include "events/queue/manager_event.h"
+#include "data/info/container_personal_cashback_info.h"
 #include "data/info/product_offer_containers.h"
 #include "engine/tasks/forget.h"
+#include "events/queue/event_catalogue.h"
+#include "events/queue/event_records.h"
+#include "events/queue/manager_event.h"
 #include "foundation/util/foundation_ports.h"
 #include "foundation/util/util.h"
+#include "lobby/manager_corvel_tour.h"
 #include "netclient/wrapper/wrapper_magic_onion_service.h"
 
 namespace Corvel::Outgame::LobbyEvent {
@@ -51,7 +51,8 @@ UIParams Manager_Lobby_Event_Popup::MakeBaseEventPopupParam(int32_t index) {
   return params;
 }
 
-CorvelTourPopupType Manager_Lobby_Event_Popup::GetCorvelTourNoticePopupByState(Lobby::CorvelTourState tourState) {
+CorvelTourPopupType Manager_Lobby_Event_Popup::GetCorvelTourNoticePopupByState(
+    Lobby::CorvelTourState tourState) {
   switch (tourState) {
     case Lobby::CorvelTourState::NotParticipate:
       return CorvelTourPopupType::Entry;
@@ -74,7 +75,8 @@ void Manager_Lobby_Event_Popup::ReserveCorvelTourNoticePopup() {
     const CorvelTourPopupType popupType = GetCorvelTourNoticePopupByState(state);
     if (popupType == CorvelTourPopupType::None) continue;
     if (popupType == CorvelTourPopupType::Entry &&
-        IsTodayOpenedCorvelTourPopup(tour->corvel_tour_id, tour->type, static_cast<int32_t>(popupType))) {
+        IsTodayOpenedCorvelTourPopup(tour->corvel_tour_id, tour->type,
+                                     static_cast<int32_t>(popupType))) {
       continue;
     }
     auto event = std::make_shared<Event::Popup_Reserve_Corvel_Tour>();
@@ -110,7 +112,8 @@ void Manager_Lobby_Event_Popup::ReservePersonalCashbackPopup(bool skipShortCut) 
   const auto& cashbacks = Data::Manager_Client_Info::Instance().Container_Personal_Cashback_Info();
   if (!cashbacks) return;
   for (const auto& cashback : cashbacks->GetValueList()) {
-    if (!cashback || IsOpenedPopup(LobbyEventPopupType::Back_Personal_Cash, cashback->paybackId, 0)) continue;
+    if (!cashback || IsOpenedPopup(LobbyEventPopupType::Back_Personal_Cash, cashback->paybackId, 0))
+      continue;
     auto event = std::make_shared<Event::Back_Personal_Cash>();
     event->payBackId = cashback->paybackId;
     event->SkipShortCut = skipShortCut;
@@ -123,7 +126,8 @@ void Manager_Lobby_Event_Popup::Popup_Reserve_Event_Roulette() {
   const auto& roulettes = Data::Manager_Client_Info::Instance().Container_Event_Roulette_Info();
   if (!roulettes) return;
   for (const auto& roulette : roulettes->GetValueList()) {
-    if (!roulette || IsOpenedPopup(LobbyEventPopupType::EventRoulette, roulette->Index(), 0)) continue;
+    if (!roulette || IsOpenedPopup(LobbyEventPopupType::EventRoulette, roulette->Index(), 0))
+      continue;
     auto event = std::make_shared<Event::Popup_Reserve_Event_Roulette>();
     event->Eventindex = roulette->Index();
     Event::Manager_Event::Instance()->RaiseEvent(std::move(event));
@@ -133,7 +137,8 @@ void Manager_Lobby_Event_Popup::Popup_Reserve_Event_Roulette() {
 void Manager_Lobby_Event_Popup::ReserveMission_EventPopup() {
   const auto& missions = Data::Manager_Client_Info::Instance().Container_Lobby_Event_Mission_Info();
   if (!missions) return;
-  const auto masters = missions->GetMasterEventList(Shared::EVENT_GOAL_TYPE::_NONE, Shared::LOBBY_CLASSIFICATION_TYPE::ALL);
+  const auto masters = missions->GetMasterEventList(Shared::EVENT_GOAL_TYPE::_NONE,
+                                                    Shared::LOBBY_CLASSIFICATION_TYPE::ALL);
   if (!masters) return;
   for (const auto& mission : *masters) {
     if (mission && CanReserveMission_EventPopup(*mission)) {
@@ -142,7 +147,8 @@ void Manager_Lobby_Event_Popup::ReserveMission_EventPopup() {
   }
 }
 
-bool Manager_Lobby_Event_Popup::CanReserveMission_EventPopup(const Shared::Mission_Event& eventMission) const {
+bool Manager_Lobby_Event_Popup::CanReserveMission_EventPopup(
+    const Shared::Mission_Event& eventMission) const {
   if (eventMission.eventType == Shared::EVENT_GOAL_TYPE::MULTI_EVENT) {
     if (eventMission.IsGrandPrizeCollected()) return false;
   } else if (eventMission.currentValue >= eventMission.targetValue && eventMission.isReceived) {
@@ -151,7 +157,8 @@ bool Manager_Lobby_Event_Popup::CanReserveMission_EventPopup(const Shared::Missi
   return !IsOpenedPopup(LobbyEventPopupType::Mission_Event, eventMission.eventIndex, 0);
 }
 
-void Manager_Lobby_Event_Popup::Popup_Reserve_Lobby_EventEvent(int32_t eventIndex, bool autoClose, bool raiseEventFirst,
+void Manager_Lobby_Event_Popup::Popup_Reserve_Lobby_EventEvent(int32_t eventIndex, bool autoClose,
+                                                               bool raiseEventFirst,
                                                                bool ignoreOpenedCheck) {
   auto event = std::make_shared<Event::Popup_Reserve_Lobby_Event>();
   event->Eventindex = eventIndex;
@@ -171,7 +178,8 @@ void Manager_Lobby_Event_Popup::SetOpenedPopup(LobbyEventPopupType targetType, i
   const bool first = opened.find(index) == opened.end();
   // Each opening starts the cool time again; only the first one is reported.
   opened[index] = now;
-  if (first && targetType == LobbyEventPopupType::SpecialProduct) SendReservedOpenedProductPopupLog(index);
+  if (first && targetType == LobbyEventPopupType::SpecialProduct)
+    SendReservedOpenedProductPopupLog(index);
 }
 
 void Manager_Lobby_Event_Popup::SendReservedOpenedProductPopupLog(int32_t index) {
@@ -197,26 +205,33 @@ void Manager_Lobby_Event_Popup::SendReservedOpenedProductPopupLog(int32_t index)
   eng::task::Forget(wrapper->ProductBundleExposure(index, sequential));
 }
 
-bool Manager_Lobby_Event_Popup::IsOpenedPopup(LobbyEventPopupType targetType, int32_t index, int32_t coolTimeMin) const {
+bool Manager_Lobby_Event_Popup::IsOpenedPopup(LobbyEventPopupType targetType, int32_t index,
+                                              int32_t coolTimeMin) const {
   const auto kind = _openedPopupList.find(targetType);
   if (kind == _openedPopupList.end()) return false;
   const auto opened = kind->second.find(index);
   if (opened == kind->second.end()) return false;
   if (coolTimeMin == 0) return true;
   if (coolTimeMin == 1) return false;
-  const double minutes = (Util::FoundationPorts::CurrentServerTime() - opened->second).TotalMinutes();
+  const double minutes =
+      (Util::FoundationPorts::CurrentServerTime() - opened->second).TotalMinutes();
   return minutes < coolTimeMin;
 }
 
-void Manager_Lobby_Event_Popup::ClearCachedInfo() { _openedPopupList.clear(); }
+void Manager_Lobby_Event_Popup::ClearCachedInfo() {
+  _openedPopupList.clear();
+}
 
 // --- the popups opened today, stored per account ---
 
 namespace today_opened_detail {
 
-constexpr const char* kTourPopupTypeNames[] = {"None", "Leaderboard", "Result", "Entry", "LastRanking"};
+constexpr const char* kTourPopupTypeNames[] = {"None", "Leaderboard", "Result", "Entry",
+                                               "LastRanking"};
 
-rt::DateTime TodayPST() { return Util::FoundationPorts::CurrentServerTimePST(); }
+rt::DateTime TodayPST() {
+  return Util::FoundationPorts::CurrentServerTimePST();
+}
 
 std::string DateText(rt::DateTime day) {
   char text[16];
@@ -275,30 +290,38 @@ bool Manager_Lobby_Event_Popup::IsTodayOpenedPopup(const std::string& popupTypeK
 void Manager_Lobby_Event_Popup::SaveTodayOpenedPopup(const std::string& popupTypeKey) {
   const std::string today = today_opened_detail::DateText(today_opened_detail::TodayPST());
   const auto parts = GetLocalSaveOpenedPopupInfo();
-  if (parts && today_opened_detail::IsToday((*parts)[0]) && !today_opened_detail::SplitKeys((*parts)[1]).empty()) {
+  if (parts && today_opened_detail::IsToday((*parts)[0]) &&
+      !today_opened_detail::SplitKeys((*parts)[1]).empty()) {
     // A key recorded today already stays once: the list would otherwise grow with every opening.
     const std::vector<std::string> keys = today_opened_detail::SplitKeys((*parts)[1]);
     if (std::find(keys.begin(), keys.end(), popupTypeKey) != keys.end()) return;
-    Util::Util::SetLocalSaveValue(LocalSaveTodayOpenedPopup, today + ";" + (*parts)[1] + "_" + popupTypeKey);
+    Util::Util::SetLocalSaveValue(LocalSaveTodayOpenedPopup,
+                                  today + ";" + (*parts)[1] + "_" + popupTypeKey);
   } else {
     Util::Util::SetLocalSaveValue(LocalSaveTodayOpenedPopup, today + ";" + popupTypeKey);
   }
 }
 
-std::string Manager_Lobby_Event_Popup::GetCorvelTourPopupSaveKey(int32_t id, Shared::ENTRY_FEE_TYPE entryFeeType,
-                                                                 int32_t popupType) {
-  const char* type = popupType >= 0 && popupType <= 4 ? today_opened_detail::kTourPopupTypeNames[popupType] : "None";
+std::string Manager_Lobby_Event_Popup::GetCorvelTourPopupSaveKey(
+    int32_t id, Shared::ENTRY_FEE_TYPE entryFeeType, int32_t popupType) {
+  const char* type = popupType >= 0 && popupType <= 4
+                         ? today_opened_detail::kTourPopupTypeNames[popupType]
+                         : "None";
   return std::to_string(id) + "|" + std::string(rt::ToString(entryFeeType)) + "|" + type;
 }
 
-std::string Manager_Lobby_Event_Popup::GetCashMinePopupSaveKey(int32_t id) { return "CashMine|" + std::to_string(id); }
+std::string Manager_Lobby_Event_Popup::GetCashMinePopupSaveKey(int32_t id) {
+  return "CashMine|" + std::to_string(id);
+}
 
-void Manager_Lobby_Event_Popup::SaveTodayOpenedCorvelTourPopup(int32_t tourId, Shared::ENTRY_FEE_TYPE entryFeeType,
+void Manager_Lobby_Event_Popup::SaveTodayOpenedCorvelTourPopup(int32_t tourId,
+                                                               Shared::ENTRY_FEE_TYPE entryFeeType,
                                                                int32_t popupType) {
   SaveTodayOpenedPopup(GetCorvelTourPopupSaveKey(tourId, entryFeeType, popupType));
 }
 
-bool Manager_Lobby_Event_Popup::IsTodayOpenedCorvelTourPopup(int32_t tourId, Shared::ENTRY_FEE_TYPE entryFeeType,
+bool Manager_Lobby_Event_Popup::IsTodayOpenedCorvelTourPopup(int32_t tourId,
+                                                             Shared::ENTRY_FEE_TYPE entryFeeType,
                                                              int32_t popupType) const {
   return IsTodayOpenedPopup(GetCorvelTourPopupSaveKey(tourId, entryFeeType, popupType));
 }

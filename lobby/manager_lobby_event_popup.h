@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
+#include "data/info/lobby_event_banner.h"
 #include "engine/runtime/date_time.h"
 #include "foundation/core/singleton.h"
-#include "data/info/lobby_event_banner.h"
 #include "foundation/ui/ui_base.h"
 #include "foundation/ui/ui_manager.h"
 #include "lobby/helper_lobby_event_resource.h"
@@ -50,8 +50,9 @@ class Manager_Lobby_Event_Popup : public ::Util::Runtime::Singleton<Manager_Lobb
   void ReserveNoticePopup();
   // Each running offer not sold out whose popup does not count as opened under its cool time.
   void Popup_Reserve_Special_Product();
-  void Popup_Reserve_Special_ProductEvent(int32_t productId, const std::string& resourceName, int32_t coolTime,
-                                          bool raiseEventFirst, bool ignoreOpenedCheck);
+  void Popup_Reserve_Special_ProductEvent(int32_t productId, const std::string& resourceName,
+                                          int32_t coolTime, bool raiseEventFirst,
+                                          bool ignoreOpenedCheck);
   // The VIP cash bounce-back once per pot received.
   void ReserveVipCashBounceBack();
   // The mini-game offer once its trigger is due.
@@ -106,7 +107,8 @@ class Manager_Lobby_Event_Popup : public ::Util::Runtime::Singleton<Manager_Lobb
   void SendReservedOpenedProductPopupLog(int32_t index);
   // Whether the popup counts as opened: once recorded, for ever with cool time 0, never with
   // cool time 1, otherwise for that many minutes.
-  bool IsOpenedPopup(Data::LobbyEventPopupType targetType, int32_t index, int32_t coolTimeMin) const;
+  bool IsOpenedPopup(Data::LobbyEventPopupType targetType, int32_t index,
+                     int32_t coolTimeMin) const;
   // Forgets every popup opened in this run (not the daily list).
   void ClearCachedInfo();
 
@@ -127,11 +129,14 @@ class Manager_Lobby_Event_Popup : public ::Util::Runtime::Singleton<Manager_Lobb
   // The saved value split at ";"; nothing with fewer than two parts.
   static std::optional<std::vector<std::string>> GetLocalSaveOpenedPopupInfo();
   // "{tour id}|{entry-fee type}|{tour popup type}", e.g. "7|GEM|Entry".
-  static std::string GetCorvelTourPopupSaveKey(int32_t id, Shared::ENTRY_FEE_TYPE entryFeeType, int32_t popupType);
+  static std::string GetCorvelTourPopupSaveKey(int32_t id, Shared::ENTRY_FEE_TYPE entryFeeType,
+                                               int32_t popupType);
   // "CashMine|{mine index}".
   static std::string GetCashMinePopupSaveKey(int32_t id);
-  void SaveTodayOpenedCorvelTourPopup(int32_t tourId, Shared::ENTRY_FEE_TYPE entryFeeType, int32_t popupType);
-  bool IsTodayOpenedCorvelTourPopup(int32_t tourId, Shared::ENTRY_FEE_TYPE entryFeeType, int32_t popupType) const;
+  void SaveTodayOpenedCorvelTourPopup(int32_t tourId, Shared::ENTRY_FEE_TYPE entryFeeType,
+                                      int32_t popupType);
+  bool IsTodayOpenedCorvelTourPopup(int32_t tourId, Shared::ENTRY_FEE_TYPE entryFeeType,
+                                    int32_t popupType) const;
   void SaveTodayOpenedCashMinePopup(int32_t mineIndex);
   bool IsTodayOpenedCashMinePopup(int32_t mineIndex) const;
 };

@@ -9,9 +9,9 @@
 #include "data/info/container_corvel_tour_info.h"
 #include "data/info/notice_red_dot_containers.h"
 #include "data/lobby_event_banner_type.h"
-#include "foundation/util/extension_checks.h"
 #include "events/queue/event_catalogue.h"
 #include "events/queue/manager_event.h"
+#include "foundation/util/extension_checks.h"
 #include "lobby/helper_lobby_event_resource.h"
 #include "lobby/lobby_event_popup_ports.h"
 #include "lobby/manager_corvel_tour.h"
@@ -57,14 +57,19 @@ void Manager_Lobby_Event_Popup::Popup_Reserve_Special_Product() {
   if (!products) return;
   for (const auto& product : *products) {
     if (!product || product->IsSoldOut()) continue;
-    if (IsOpenedPopup(Data::LobbyEventPopupType::SpecialProduct, product->ProductId(), product->PopupCoolTime())) continue;
-    Popup_Reserve_Special_ProductEvent(product->ProductId(), product->ResourceName(), product->PopupCoolTime(), false, false);
+    if (IsOpenedPopup(Data::LobbyEventPopupType::SpecialProduct, product->ProductId(),
+                      product->PopupCoolTime()))
+      continue;
+    Popup_Reserve_Special_ProductEvent(product->ProductId(), product->ResourceName(),
+                                       product->PopupCoolTime(), false, false);
   }
 }
 
-void Manager_Lobby_Event_Popup::Popup_Reserve_Special_ProductEvent(int32_t productId, const std::string& resourceName,
-                                                                    int32_t coolTime, bool raiseEventFirst,
-                                                                    bool ignoreOpenedCheck) {
+void Manager_Lobby_Event_Popup::Popup_Reserve_Special_ProductEvent(int32_t productId,
+                                                                   const std::string& resourceName,
+                                                                   int32_t coolTime,
+                                                                   bool raiseEventFirst,
+                                                                   bool ignoreOpenedCheck) {
   auto event = std::make_shared<Event::Popup_Reserve_Special_Product>();
   event->ProductId = productId;
   event->Guid = Helper_Lobby_Event_Resource::GetSpecialProductPopupGuid(resourceName);
@@ -91,11 +96,13 @@ void Manager_Lobby_Event_Popup::Popup_Reserve_Event_Mini_Game() {
 void Manager_Lobby_Event_Popup::Popup_Reserve_Corvel_Tour_Leaderboard(int32_t tourId) {
   auto event = std::make_shared<Event::Popup_Reserve_Corvel_Tour_Leaderboard>();
   event->EventIndex = tourId;
-  event->Guid = Helper_Lobby_Event_Resource::GetCorvelTourPopupGuid(CorvelTourPopupType::Leaderboard);
+  event->Guid =
+      Helper_Lobby_Event_Resource::GetCorvelTourPopupGuid(CorvelTourPopupType::Leaderboard);
   lobby_event_popup_open::Raise(std::move(event), true);
 }
 
-void Manager_Lobby_Event_Popup::OpenBannerPopup(const std::shared_ptr<Data::ILobbyEventBannerInfo>& bannerInfo) {
+void Manager_Lobby_Event_Popup::OpenBannerPopup(
+    const std::shared_ptr<Data::ILobbyEventBannerInfo>& bannerInfo) {
   if (!bannerInfo) return;
   using Type = Data::LobbyEventBannerType;
   const Type type = bannerInfo->EventBannerType();
@@ -104,40 +111,56 @@ void Manager_Lobby_Event_Popup::OpenBannerPopup(const std::shared_ptr<Data::ILob
     return;
   }
   switch (type) {
-    case Type::CorvelTour: OpenCorvelTourLeaderboardPopup(bannerInfo->Index()); return;
-    case Type::EventRoulette: LobbyEventPopupPorts::OpenRoulette(bannerInfo->Index()); return;
-    case Type::CashMine: LobbyEventPopupPorts::OpenCashMine(bannerInfo->Index()); return;
-    default: break;
+    case Type::CorvelTour:
+      OpenCorvelTourLeaderboardPopup(bannerInfo->Index());
+      return;
+    case Type::EventRoulette:
+      LobbyEventPopupPorts::OpenRoulette(bannerInfo->Index());
+      return;
+    case Type::CashMine:
+      LobbyEventPopupPorts::OpenCashMine(bannerInfo->Index());
+      return;
+    default:
+      break;
   }
-  if (const auto* mission = dynamic_cast<const Shared::Mission_Event*>(bannerInfo.get())) OpenEventPopup(mission);
+  if (const auto* mission = dynamic_cast<const Shared::Mission_Event*>(bannerInfo.get()))
+    OpenEventPopup(mission);
 }
 
 void Manager_Lobby_Event_Popup::OpenEventPopup(const Shared::Mission_Event* eventMission) {
   if (!eventMission) return;
   LobbyEventPopupPorts::OpenPopup(LobbyEventPopupClass::BaseEvent,
-                                  Helper_Lobby_Event_Resource::GetMission_EventPopupGuid(eventMission->eventType,
-                                                                                         eventMission->resourceName),
+                                  Helper_Lobby_Event_Resource::GetMission_EventPopupGuid(
+                                      eventMission->eventType, eventMission->resourceName),
                                   MakeBaseEventPopupParam(eventMission->eventIndex));
 }
 
-void Manager_Lobby_Event_Popup::OpenSpecialProductPopup(int32_t productId, const std::string& resourceName) {
-  LobbyEventPopupPorts::OpenPopup(LobbyEventPopupClass::BaseEvent,
-                                  Helper_Lobby_Event_Resource::GetSpecialProductPopupGuid(resourceName),
-                                  MakeBaseEventPopupParam(productId));
+void Manager_Lobby_Event_Popup::OpenSpecialProductPopup(int32_t productId,
+                                                        const std::string& resourceName) {
+  LobbyEventPopupPorts::OpenPopup(
+      LobbyEventPopupClass::BaseEvent,
+      Helper_Lobby_Event_Resource::GetSpecialProductPopupGuid(resourceName),
+      MakeBaseEventPopupParam(productId));
 }
 
 void Manager_Lobby_Event_Popup::OpenCorvelTourLeaderboardPopup(int32_t tourId) {
   const auto& tours = Data::Manager_Client_Info::Instance().Container_Corvel_Tour_Info();
   const auto tour = tours ? tours->GetData(tourId) : nullptr;
-  const Lobby::CorvelTourState state = tour ? Lobby::Manager_Corvel_Tour::GetCorvelTourState(tour.get()) : Lobby::CorvelTourState::None;
+  const Lobby::CorvelTourState state =
+      tour ? Lobby::Manager_Corvel_Tour::GetCorvelTourState(tour.get())
+           : Lobby::CorvelTourState::None;
   switch (state) {
-    case Lobby::CorvelTourState::None: return;
-    case Lobby::CorvelTourState::NotParticipate:
-      LobbyEventPopupPorts::OpenPopup(LobbyEventPopupClass::TourEntry,
-                                      Helper_Lobby_Event_Resource::GetCorvelTourPopupGuid(CorvelTourPopupType::Entry),
-                                      MakeBaseEventPopupParam(tourId));
+    case Lobby::CorvelTourState::None:
       return;
-    default: Popup_Reserve_Corvel_Tour_Leaderboard(tourId); return;
+    case Lobby::CorvelTourState::NotParticipate:
+      LobbyEventPopupPorts::OpenPopup(
+          LobbyEventPopupClass::TourEntry,
+          Helper_Lobby_Event_Resource::GetCorvelTourPopupGuid(CorvelTourPopupType::Entry),
+          MakeBaseEventPopupParam(tourId));
+      return;
+    default:
+      Popup_Reserve_Corvel_Tour_Leaderboard(tourId);
+      return;
   }
 }
 

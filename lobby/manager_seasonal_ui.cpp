@@ -4,21 +4,23 @@
 
 #include "appcore/scenes/path_outgame_prefab.h"
 #include "appcore/services/debug_log.h"
+#include "data/tables/manager_table_data.h"
 #include "events/queue/general_events.h"
 #include "events/queue/manager_event.h"
-#include "services/plugins_provider.h"
-#include "ui/kit/manager_sound.h"
-#include "data/tables/manager_table_data.h"
 #include "foundation/resources/resources_loader.h"
 #include "foundation/ui/ui_manager.h"
 #include "games/session/common/context_game.h"
 #include "lobby/settings_seasonal.h"
+#include "services/plugins_provider.h"
+#include "ui/kit/manager_sound.h"
 #include "ui/kit/ui_corvel.h"
 
 namespace Corvel::Lobby {
 
 namespace {
-std::string CodeOf(const Manager_Seasonal_UI::Row& row) { return row ? row->SeasonalCode : std::string(); }
+std::string CodeOf(const Manager_Seasonal_UI::Row& row) {
+  return row ? row->SeasonalCode : std::string();
+}
 }  // namespace
 
 void Manager_Seasonal_UI::Init() {
@@ -44,7 +46,8 @@ void Manager_Seasonal_UI::SetCurrenctData(Row selectedData) {
   if (selectedData == SeasonalData) return;
   Row old = SeasonalData;
   SeasonalData = selectedData;
-  DebugLog::Log("[Manager_Seasonal_UI] OnChaged (" + CodeOf(old) + ")=>(" + CodeOf(selectedData) + ")");
+  DebugLog::Log("[Manager_Seasonal_UI] OnChaged (" + CodeOf(old) + ")=>(" + CodeOf(selectedData) +
+                ")");
   OnChanged(old, selectedData);
 }
 
@@ -54,19 +57,22 @@ void Manager_Seasonal_UI::SetSeasonalCode(const std::string& code) {
 }
 
 void Manager_Seasonal_UI::AddListener(ISeasonalListener* listener) {
-  if (!listener || std::find(_container.begin(), _container.end(), listener) != _container.end()) return;
+  if (!listener || std::find(_container.begin(), _container.end(), listener) != _container.end())
+    return;
   _container.push_back(listener);
 }
 
 void Manager_Seasonal_UI::RemoveListener(ISeasonalListener* listener) {
   // Cleared rather than erased: a walk in progress keeps its places.
-  std::replace(_container.begin(), _container.end(), listener, static_cast<ISeasonalListener*>(nullptr));
+  std::replace(_container.begin(), _container.end(), listener,
+               static_cast<ISeasonalListener*>(nullptr));
 }
 
 void Manager_Seasonal_UI::OnChanged(const Row& oldValue, const Row& newValue) {
   // By index: a listener may add or remove listeners (itself included) meanwhile.
   for (size_t i = 0; i < _container.size(); ++i) {
-    if (ISeasonalListener* listener = _container[i]) listener->OnChanged(oldValue.get(), newValue.get());
+    if (ISeasonalListener* listener = _container[i])
+      listener->OnChanged(oldValue.get(), newValue.get());
   }
   _container.erase(std::remove(_container.begin(), _container.end(), nullptr), _container.end());
 }
@@ -82,7 +88,8 @@ bool Manager_Seasonal_UI::CheckActive() {
 }
 
 void Manager_Seasonal_UI::SetActive(bool active) {
-  DebugLog::Log(std::string("[Manager_Seasonal_UI] SetActive (") + (active ? "True" : "False") + ")");
+  DebugLog::Log(std::string("[Manager_Seasonal_UI] SetActive (") + (active ? "True" : "False") +
+                ")");
   _isActive = active;
 }
 
@@ -103,9 +110,10 @@ void Manager_In_Game_Notice::Init() {
   _pushSource.reset();
   if (auto* plugins = Plugins::PluginsProvider::Instance()) {
     if (std::shared_ptr<eng::sdk::NotificationSdk> push = plugins->GetPushMessageService()) {
-      _pushListener = push->AddMessageListener([](const void* sender, const eng::sdk::NotificationSdk::Message& message) {
-        Manager_In_Game_Notice::Instance().OnReceive(sender, message);
-      });
+      _pushListener = push->AddMessageListener(
+          [](const void* sender, const eng::sdk::NotificationSdk::Message& message) {
+            Manager_In_Game_Notice::Instance().OnReceive(sender, message);
+          });
       _pushSource = push;
     }
   }
@@ -147,14 +155,18 @@ void Manager_In_Game_Notice::StartPooling() {
   if (Notice_UI_Victory* victory = _uiVictoryNotice.Get()) victory->StartPooling();
 }
 
-void Manager_In_Game_Notice::OnReceive(const void* sender, const eng::sdk::NotificationSdk::Message& message) {
+void Manager_In_Game_Notice::OnReceive(const void* sender,
+                                       const eng::sdk::NotificationSdk::Message& message) {
   (void)sender;
   DebugLog::Log("### MessageReceivedEventArgs Message Type : " + message.MessageType);
   DebugLog::Log("### MessageReceivedEventArgs Message From : " + message.From);
-  if (message.MessageType == "send_event") DebugLog::Log("### MessageReceivedEventArgs Message Success");
+  if (message.MessageType == "send_event")
+    DebugLog::Log("### MessageReceivedEventArgs Message Success");
   if (!message.Notification_) return;
-  DebugLog::Log("### MessageReceivedEventArgs Message Notification Title : " + message.Notification_->Title);
-  DebugLog::Log("### MessageReceivedEventArgs Message Notification Body : " + message.Notification_->Body);
+  DebugLog::Log("### MessageReceivedEventArgs Message Notification Title : " +
+                message.Notification_->Title);
+  DebugLog::Log("### MessageReceivedEventArgs Message Notification Body : " +
+                message.Notification_->Body);
   auto event = std::make_shared<Outgame::Event::Callback_Event>();
   const std::string body = message.Notification_->Body;
   event->Callback = [body] { Manager_In_Game_Notice::Instance().ShowVIP(body); };

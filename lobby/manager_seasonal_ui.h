@@ -11,9 +11,9 @@
 #include "data/tables/content_tables.h"
 #include "engine/core/object.h"
 #include "engine/sdk/notification_sdk.h"
+#include "foundation/core/singleton.h"
 #include "lobby/notice_ui_victory.h"
 #include "ui/kit/windows/base_ui_top_notice.h"
-#include "foundation/core/singleton.h"
 
 namespace Corvel::Lobby {
 
@@ -22,7 +22,8 @@ namespace Corvel::Lobby {
 class ISeasonalListener {
  public:
   virtual ~ISeasonalListener() = default;
-  virtual void OnChanged(const Data::Data_Seasonal_Define* oldValue, const Data::Data_Seasonal_Define* newValue) = 0;
+  virtual void OnChanged(const Data::Data_Seasonal_Define* oldValue,
+                         const Data::Data_Seasonal_Define* newValue) = 0;
 };
 
 // Which season is current (the first active row of the season table) and who to tell when it
@@ -100,7 +101,9 @@ class Manager_In_Game_Notice : public ::Util::Runtime::Singleton<Manager_In_Game
   void OnReceive(const void* sender, const eng::sdk::NotificationSdk::Message& message);
   // Top notice settings that replace the shared settings asset; without either no VIP notice
   // shows.
-  void SetTopNoticeSettings(std::shared_ptr<const UIKit::Setting_Top_Notice> settings) { _topNotice = std::move(settings); }
+  void SetTopNoticeSettings(std::shared_ptr<const UIKit::Setting_Top_Notice> settings) {
+    _topNotice = std::move(settings);
+  }
 
   Notice_UI_Victory* VictoryNotice() const { return _uiVictoryNotice.Get(); }
   Notice_UI_Victory* CommonNotice() const { return _uiCommonNotice.Get(); }

@@ -13,24 +13,26 @@
 #include "data/info_user_account.h"
 #include "engine/anim/animator.h"
 #include "engine/core/log.h"
-#include "engine/runtime/random.h"
-#include "foundation/util/extension_collections.h"
-#include "ui/kit/amount_ui_currency.h"
 #include "engine/core/scene_object.h"
 #include "engine/runtime/format.h"
+#include "engine/runtime/random.h"
 #include "engine/tasks/frame_waits.h"
 #include "engine/tasks/routine.h"
 #include "engine/text/label.h"
 #include "foundation/resources/resources_loader.h"
+#include "foundation/util/extension_collections.h"
 #include "games/session/common/context_game.h"
 #include "services/plugins_provider.h"
+#include "ui/kit/amount_ui_currency.h"
 #include "ui/kit/manager_sound.h"
 
 namespace Corvel::Lobby {
 
 namespace matching_windows {
 
-std::string Localized(const std::string& key) { return Manager_Localize::Instance().GetString(key); }
+std::string Localized(const std::string& key) {
+  return Manager_Localize::Instance().GetString(key);
+}
 
 std::string OwnUlid() {
   const auto& account = Data::Manager_Client_Info::Instance().Info_User_Account();
@@ -68,7 +70,8 @@ void List_Common_Matching::SetAvatar(bool isMe, const Shared::Profile_User* prof
   if (isMe) {
     avatar->SetUser();
   } else {
-    avatar->Set(profile ? std::make_shared<Shared::Profile_User>(*profile) : std::shared_ptr<Shared::Profile_User>());
+    avatar->Set(profile ? std::make_shared<Shared::Profile_User>(*profile)
+                        : std::shared_ptr<Shared::Profile_User>());
   }
 }
 
@@ -78,7 +81,8 @@ void List_Common_Matching::SetText(const std::string& name) {
     text->GetSceneObject()->SetActive(!name.empty());
     text->SetText(name);
   }
-  if (eng::Label* searching = SeerchingText.Get()) searching->GetSceneObject()->SetActive(name.empty());
+  if (eng::Label* searching = SeerchingText.Get())
+    searching->GetSceneObject()->SetActive(name.empty());
 }
 
 void List_Common_Matching::RemapReferences(const eng::ObjectRemap& remap) {
@@ -100,7 +104,8 @@ void Matching_UI_Common::OnEnter() {
   SetTarget(_maxCount);
   Init(1, _maxCount);
   if (Game::Context_Game::IsValidInstance() && Game::Context_Game::Instance().IsTutorialLeague()) {
-    if (auto* plugins = Plugins::PluginsProvider::Instance()) plugins->AddEvent("second_tutorialgame_Matching", "", "");
+    if (auto* plugins = Plugins::PluginsProvider::Instance())
+      plugins->AddEvent("second_tutorialgame_Matching", "", "");
   }
   CreateAvatar(Mine.Get(), GetPlayer(), true);
 }
@@ -124,7 +129,8 @@ eng::task::Task<void> Matching_UI_Common::Loading(int32_t curr, int32_t max) {
   eng::task::StartRoutine(this, [this] { return Searching(5000, 10); });
   co_await eng::task::Delay(1.0);
   SetAvatars();
-  if (eng::Animator* animator = Animator.Get(); animator && _targetRoot) animator->Play(_targetRoot->Name());
+  if (eng::Animator* animator = Animator.Get(); animator && _targetRoot)
+    animator->Play(_targetRoot->Name());
   if (eng::Label* timer = Timer.Get()) timer->SetText("3");
   StartFxTimer();
   if (!self) co_return;
@@ -176,7 +182,8 @@ void Matching_UI_Common::SetTarget(int32_t total) {
       return;
     }
   }
-  _targetRoot = total < TargetTranforms.front().Count ? TargetTranforms.front().Target : TargetTranforms.back().Target;
+  _targetRoot = total < TargetTranforms.front().Count ? TargetTranforms.front().Target
+                                                      : TargetTranforms.back().Target;
 }
 
 const Shared::Profile_User* Matching_UI_Common::GetPlayer() const {
@@ -198,13 +205,16 @@ std::vector<Shared::Profile_User> Matching_UI_Common::GetUserList() const {
   return users;
 }
 
-List_Common_Matching* Matching_UI_Common::CreateAvatar(eng::SceneObject* parent, const Shared::Profile_User* profile,
+List_Common_Matching* Matching_UI_Common::CreateAvatar(eng::SceneObject* parent,
+                                                       const Shared::Profile_User* profile,
                                                        bool isMine) {
-  ResourcesLoader* loader = ResourcesLoader::IsValidInstance() ? ResourcesLoader::Instance() : nullptr;
+  ResourcesLoader* loader =
+      ResourcesLoader::IsValidInstance() ? ResourcesLoader::Instance() : nullptr;
   if (!loader || !parent) return nullptr;
   List_Common_Matching* card = nullptr;
   try {
-    card = loader->InstantiateByPath<List_Common_Matching>(List_Common_Matching::PrefabPath, parent);
+    card =
+        loader->InstantiateByPath<List_Common_Matching>(List_Common_Matching::PrefabPath, parent);
   } catch (const std::exception& failure) {
     DebugLog::LogError(failure.what());
   }
@@ -267,7 +277,8 @@ void Go_UI_League_Spin::OnEnter() {
   _isEndAnim = false;
   UIKit::Manager_Sound& sound = UIKit::Manager_Sound::Instance();
   sound.Stop(true);
-  for (const char* code : {"S_SPINNGO_READY", "S_SPINNGO_GO", "S_SPINNGO_SPIN"}) sound.PlaySound(code, 1.0f);
+  for (const char* code : {"S_SPINNGO_READY", "S_SPINNGO_GO", "S_SPINNGO_SPIN"})
+    sound.PlaySound(code, 1.0f);
 }
 
 void Go_UI_League_Spin::OnOpen() {
@@ -280,13 +291,15 @@ void Go_UI_League_Spin::Init(std::shared_ptr<Shared::Result_Res_Spin_And_Go> res
   const Shared::Result_Spin_And_Go* spin = _result ? _result->spinAndGoResult.get() : nullptr;
   _strip.clear();
   if (spin) _strip.assign(spin->components.begin(), spin->components.end());
-  const int32_t seed = _shuffleSeed ? *_shuffleSeed : static_cast<int32_t>(std::random_device{}() & 0x7fffffff);
+  const int32_t seed =
+      _shuffleSeed ? *_shuffleSeed : static_cast<int32_t>(std::random_device{}() & 0x7fffffff);
   _shuffleSeed.reset();
   rt::Random random(seed);
   Util::Extension::Shuffle(_strip, random);
   InitStopIndex(spin ? spin->pickIdx : 0);
   if (!spin) _stopIndex = -1;
-  if (Corvel::Slot::Render::Slot_Spin_And_Go* slot = Slot.Get()) slot->Init(std::make_shared<Provider_Symbol>(_strip));
+  if (Corvel::Slot::Render::Slot_Spin_And_Go* slot = Slot.Get())
+    slot->Init(std::make_shared<Provider_Symbol>(_strip));
   const Shared::ItemTypeValue* winner = spin ? spin->winnerReward.get() : nullptr;
   InitReward(winner);
   const Shared::Component_Spin_And_Go_Roulette* picked = spin ? RewardInfo(*spin) : nullptr;
@@ -328,7 +341,9 @@ void Go_UI_League_Spin::StartSpin() {
   if (Corvel::Slot::Render::Slot_Spin_And_Go* slot = Slot.Get()) slot->SpinStart();
 }
 
-eng::task::Task<void> Go_UI_League_Spin::Play() { co_await PlaySlot(); }
+eng::task::Task<void> Go_UI_League_Spin::Play() {
+  co_await PlaySlot();
+}
 
 eng::task::Task<void> Go_UI_League_Spin::PlaySlot() {
   PlayState(Reeling);
@@ -342,7 +357,8 @@ eng::task::Task<void> Go_UI_League_Spin::PlaySlot() {
       DebugLog::LogError(std::string("[Go_UI_League_Spin] SetResult: ") + failure.what());
     }
   }
-  UIKit::Manager_Sound::Instance().PlaySound(_isHighReward ? "S_SPINNGO_HIT" : "S_SPINNGO_HITSMALL", 1.0f);
+  UIKit::Manager_Sound::Instance().PlaySound(_isHighReward ? "S_SPINNGO_HIT" : "S_SPINNGO_HITSMALL",
+                                             1.0f);
   PlayState(_isHighReward ? HitHigh : HitLow);
   co_await eng::task::DelayMs(static_cast<int>(HitIdleDuration * 1000.0f));
   _isEndAnim = true;
@@ -363,7 +379,8 @@ void Go_UI_League_Spin::InitStopIndex(int32_t pickIdx) {
   }
 }
 
-void Go_UI_League_Spin::InitRoots(const std::vector<RewardRoot>& roots, const Shared::ItemTypeValue* reward) {
+void Go_UI_League_Spin::InitRoots(const std::vector<RewardRoot>& roots,
+                                  const Shared::ItemTypeValue* reward) {
   for (const RewardRoot& root : roots) {
     if (eng::SceneObject* node = root.Root.Get()) node->SetActive(false);
   }
@@ -375,15 +392,21 @@ void Go_UI_League_Spin::InitRoots(const std::vector<RewardRoot>& roots, const Sh
   }
 }
 
-void Go_UI_League_Spin::InitReward(const Shared::ItemTypeValue* reward) { InitRoots(RewardRoots, reward); }
+void Go_UI_League_Spin::InitReward(const Shared::ItemTypeValue* reward) {
+  InitRoots(RewardRoots, reward);
+}
 
-void Go_UI_League_Spin::InitResult(const Shared::ItemTypeValue* reward) { InitRoots(ResultRoots, reward); }
+void Go_UI_League_Spin::InitResult(const Shared::ItemTypeValue* reward) {
+  InitRoots(ResultRoots, reward);
+}
 
-const Shared::Component_Spin_And_Go_Roulette* Go_UI_League_Spin::RewardInfo(const Shared::Result_Spin_And_Go& result) {
+const Shared::Component_Spin_And_Go_Roulette* Go_UI_League_Spin::RewardInfo(
+    const Shared::Result_Spin_And_Go& result) {
   auto valueOf = [](const Shared::Component_Spin_And_Go_Roulette& component) {
     return component.reward ? component.reward->value : rt::Decimal();
   };
-  std::vector<Shared::Component_Spin_And_Go_Roulette> sorted(result.components.begin(), result.components.end());
+  std::vector<Shared::Component_Spin_And_Go_Roulette> sorted(result.components.begin(),
+                                                             result.components.end());
   std::stable_sort(sorted.begin(), sorted.end(),
                    [&](const auto& a, const auto& b) { return valueOf(a) < valueOf(b); });
   const Shared::Component_Spin_And_Go_Roulette* picked = nullptr;

@@ -37,7 +37,8 @@ namespace Corvel::Lobby {
 // searching card without a name.
 class List_Common_Matching : public eng::Cloneable<List_Common_Matching> {
  public:
-  static constexpr const char* PrefabPath = "Assets/Bundles/Common/Prefab_Bundle/List_Common_Matching";
+  static constexpr const char* PrefabPath =
+      "Assets/Bundles/Common/Prefab_Bundle/List_Common_Matching";
 
   // Set in the template.
   eng::ObjPtr<eng::SceneObject> Bg;
@@ -66,7 +67,8 @@ class List_Common_Matching : public eng::Cloneable<List_Common_Matching> {
 class Matching_UI_Common : public eng::Cloneable<Matching_UI_Common, UIKit::UICorvelPopup> {
  public:
   static constexpr const char* PARAM_EnterData = "EnterData";
-  static constexpr const char* PrefabPath = "Assets/Bundles/Common/Prefab_Bundle/Matching_UI_Common";
+  static constexpr const char* PrefabPath =
+      "Assets/Bundles/Common/Prefab_Bundle/Matching_UI_Common";
 
   // The window's parameter "EnterData".
   struct EnterData {
@@ -111,7 +113,8 @@ class Matching_UI_Common : public eng::Cloneable<Matching_UI_Common, UIKit::UICo
   eng::SceneObject* TargetRoot() const { return _targetRoot.Get(); }
   const Shared::Profile_User* GetPlayer() const;
   std::vector<Shared::Profile_User> GetUserList() const;
-  List_Common_Matching* CreateAvatar(eng::SceneObject* parent, const Shared::Profile_User* profile, bool isMine);
+  List_Common_Matching* CreateAvatar(eng::SceneObject* parent, const Shared::Profile_User* profile,
+                                     bool isMine);
   void SetAvatars();
 
  protected:
@@ -152,11 +155,14 @@ class Go_UI_League_Spin : public eng::Cloneable<Go_UI_League_Spin, UIKit::UICorv
     void SetActive(bool active) const;
   };
   // The same strip for every reel.
-  class Provider_Symbol : public Corvel::Slot::Render::IProvider_Symbol<Shared::Component_Spin_And_Go_Roulette> {
+  class Provider_Symbol
+      : public Corvel::Slot::Render::IProvider_Symbol<Shared::Component_Spin_And_Go_Roulette> {
    public:
     explicit Provider_Symbol(std::vector<Shared::Component_Spin_And_Go_Roulette> components)
         : _components(std::move(components)) {}
-    std::vector<Shared::Component_Spin_And_Go_Roulette> GetSymbols(int /*reelIndex*/) override { return _components; }
+    std::vector<Shared::Component_Spin_And_Go_Roulette> GetSymbols(int /*reelIndex*/) override {
+      return _components;
+    }
 
    private:
     std::vector<Shared::Component_Spin_And_Go_Roulette> _components;
@@ -210,7 +216,8 @@ class Go_UI_League_Spin : public eng::Cloneable<Go_UI_League_Spin, UIKit::UICorv
   void InitReward(const Shared::ItemTypeValue* reward);
   void InitResult(const Shared::ItemTypeValue* reward);
   // The picked component of the result's own list, or none.
-  const Shared::Component_Spin_And_Go_Roulette* RewardInfo(const Shared::Result_Spin_And_Go& result);
+  const Shared::Component_Spin_And_Go_Roulette* RewardInfo(
+      const Shared::Result_Spin_And_Go& result);
   void SetTransform(Shared::REWARD_TYPE type);
   void PlayState(const std::string& stateName);
 

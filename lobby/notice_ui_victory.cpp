@@ -33,11 +33,16 @@ std::function<void()>& TourRefresh() {
 
 const char* TabName(eLobbyTabType tab) {
   switch (tab) {
-    case eLobbyTabType::Shop: return "Shop";
-    case eLobbyTabType::Result: return "Result";
-    case eLobbyTabType::League: return "League";
-    case eLobbyTabType::Quest: return "Quest";
-    case eLobbyTabType::Max: break;
+    case eLobbyTabType::Shop:
+      return "Shop";
+    case eLobbyTabType::Result:
+      return "Result";
+    case eLobbyTabType::League:
+      return "League";
+    case eLobbyTabType::Quest:
+      return "Quest";
+    case eLobbyTabType::Max:
+      break;
   }
   return "Max";
 }
@@ -65,10 +70,13 @@ class Notice_UI_Victory::AlarmObserver final : public Data::IObserverGeneric<Dat
   eng::ObjPtr<Notice_UI_Victory> owner_;
 };
 
-void Notice_UI_Victory::SetTourRefresh(std::function<void()> refresh) { TourRefresh() = std::move(refresh); }
+void Notice_UI_Victory::SetTourRefresh(std::function<void()> refresh) {
+  TourRefresh() = std::move(refresh);
+}
 
 eng::LayoutRect* Notice_UI_Victory::NoticeRectTransform() {
-  if (!_NoticeRectTransform) _NoticeRectTransform = GetSceneObject()->GetComponent<eng::LayoutRect>();
+  if (!_NoticeRectTransform)
+    _NoticeRectTransform = GetSceneObject()->GetComponent<eng::LayoutRect>();
   return _NoticeRectTransform.Get();
 }
 
@@ -128,7 +136,8 @@ void Notice_UI_Victory::SetCollectButtonEnable(bool enable) {
 
 void Notice_UI_Victory::SetInitPosition() {
   eng::LayoutRect* own = NoticeRectTransform();
-  eng::Canvas* canvas = UIManager::IsValidInstance() ? UIManager::Instance()->GetCanvas(eUILayer::BASE) : nullptr;
+  eng::Canvas* canvas =
+      UIManager::IsValidInstance() ? UIManager::Instance()->GetCanvas(eUILayer::BASE) : nullptr;
   eng::LayoutRect* top = canvas ? canvas->GetLayoutRect() : nullptr;
   if (!own || !top) return;
   eng::Canvas::ForceUpdateCanvases();
@@ -222,7 +231,8 @@ void Notice_UI_Victory::OnClickClose() {
 
 void Notice_UI_Victory::OnClickCollect() {
   const bool popup = UIManager::IsValidInstance() && UIManager::Instance()->IsOpenedPopup();
-  DebugLog::Log(std::string("[Notice_UI_Victory] OnClickCollect IsOpenedPopup = ") + (popup ? "True" : "False"));
+  DebugLog::Log(std::string("[Notice_UI_Victory] OnClickCollect IsOpenedPopup = ") +
+                (popup ? "True" : "False"));
   DebugLog::Log(std::string("[Notice_UI_Victory] OnClickCollect CurrentTab = ") +
                 TabName(Bottom_Common_Menu::GetCurrentTabType()));
   if (!CanNoticeState()) return;

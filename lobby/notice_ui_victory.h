@@ -9,13 +9,13 @@
 #include <memory>
 #include <optional>
 
+#include "appcore/scenes/lobby_tab_type.h"
 #include "engine/core/object.h"
 #include "engine/math/vector2.h"
 #include "engine/tasks/routine.h"
 #include "engine/tasks/task.h"
 #include "engine/tween/ease.h"
 #include "engine/ui/ui_event.h"
-#include "appcore/scenes/lobby_tab_type.h"
 #include "net/protocol/base_response.h"
 #include "ui/kit/ui_corvel.h"
 
@@ -79,7 +79,8 @@ class Notice_UI_Victory : public eng::Cloneable<Notice_UI_Victory, UIKit::UICorv
  private:
   class AlarmObserver;
   eng::task::Task<void> ShowSequence();
-  eng::task::Task<void> Slide(eng::Vector2 from, eng::Vector2 to, const std::optional<eng::AnimationCurve>& ease);
+  eng::task::Task<void> Slide(eng::Vector2 from, eng::Vector2 to,
+                              const std::optional<eng::AnimationCurve>& ease);
   void Close();
   void BindButton();
 

@@ -4,13 +4,15 @@
 #include <utility>
 
 #include "account/login/process/login_ports.h"
+#include "account/login/process/process_login.h"
 #include "account/profile/ui_avatar.h"
 #include "account/profile/ui_level.h"
-#include "account/login/process/process_login.h"
 #include "appcore/location/manager_location.h"
 #include "appcore/scenes/path_outgame_prefab.h"
 #include "appcore/services/debug_log.h"
 #include "appcore/services/manager_localize.h"
+#include "data/client/ad_placements.h"
+#include "data/client/game_info.h"
 #include "data/client/info_user_currency.h"
 #include "data/client/info_user_lobby.h"
 #include "data/client/info_user_local.h"
@@ -18,11 +20,13 @@
 #include "data/client/info_user_profile.h"
 #include "data/client/info_user_vip.h"
 #include "data/client/manager_client_info.h"
+#include "data/client/user_info.h"
 #include "data/info_user_account.h"
 #include "data/tables/settings_localize.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/template_registry.h"
 #include "engine/platform/application.h"
+#include "engine/runtime/box.h"
 #include "engine/runtime/static_reset.h"
 #include "engine/tasks/forget.h"
 #include "engine/text/label.h"
@@ -30,13 +34,9 @@
 #include "events/queue/manager_event.h"
 #include "foundation/resources/resources_loader.h"
 #include "foundation/ui/input_manager.h"
-#include "data/client/game_info.h"
-#include "data/client/user_info.h"
-#include "engine/runtime/box.h"
 #include "foundation/ui/ui_manager.h"
 #include "lobby/language_button.h"
 #include "netclient/wrapper/wrapper_magic_onion_service.h"
-#include "data/client/ad_placements.h"
 #include "services/device_utilities.h"
 #include "services/manager_advertisement.h"
 #include "services/open_url.h"
@@ -94,7 +94,8 @@ void OpenBase(const std::string& path, const UIParams* params = nullptr) {
 // ---- the platform's flows
 
 void PopupMenu::Flows::OpenSignIn(bool reloadLobby, bool useSignUp, bool useClose) {
-  eng::task::Forget(Account::Process_Login::Instance().OpenSignIn(reloadLobby, useSignUp, useClose, nullptr));
+  eng::task::Forget(
+      Account::Process_Login::Instance().OpenSignIn(reloadLobby, useSignUp, useClose, nullptr));
 }
 
 eng::task::Task<void> PopupMenu::Flows::OpenSaveAccount() {
@@ -102,7 +103,9 @@ eng::task::Task<void> PopupMenu::Flows::OpenSaveAccount() {
   eng::task::Forget(Account::Process_Login::Instance().AfterSaveAccountProcess());
 }
 
-void PopupMenu::Flows::Logout() { Account::LoginPorts::Logout(); }
+void PopupMenu::Flows::Logout() {
+  Account::LoginPorts::Logout();
+}
 
 void PopupMenu::Flows::OpenVIP() {
   if (UIKit::IOutgameFlowPort* port = UIKit::OutgameFlowPort::Get()) port->OpenVIP();
@@ -119,21 +122,37 @@ eng::task::Task<bool> PopupMenu::Flows::CashLocationAllowed() {
       Shared::GPS_CERT_LOCATION::WALLET, Data::AllowLocationContentsType::Cash);
 }
 
-void PopupMenu::Flows::OpenTermsAndConditions() { Plugins::OpenUrl::Open(kTermsUrl); }
+void PopupMenu::Flows::OpenTermsAndConditions() {
+  Plugins::OpenUrl::Open(kTermsUrl);
+}
 
-void PopupMenu::Flows::OpenPrivacyPolicy() { Plugins::OpenUrl::Open(kPrivacyUrl); }
+void PopupMenu::Flows::OpenPrivacyPolicy() {
+  Plugins::OpenUrl::Open(kPrivacyUrl);
+}
 
 void PopupMenu::Flows::OpenAccountSetting() {
   eng::task::Forget(Account::Process_Login::Instance().OpenAccountSetting({}));
 }
 
-void PopupMenu::Flows::OpenChangeProfile() { DebugLog::LogWarning("[PopupMenu] no profile editor flow"); }
-void PopupMenu::Flows::OpenVerifyEmail() { DebugLog::LogWarning("[PopupMenu] no e-mail verification flow"); }
-void PopupMenu::Flows::RateUs() { DebugLog::LogWarning("[PopupMenu] no rate-us flow"); }
-void PopupMenu::Flows::OpenHowToPlay() { DebugLog::LogWarning("[PopupMenu] no game guide flow"); }
-void PopupMenu::Flows::OpenFanPage() { DebugLog::LogWarning("[PopupMenu] no fan page flow"); }
+void PopupMenu::Flows::OpenChangeProfile() {
+  DebugLog::LogWarning("[PopupMenu] no profile editor flow");
+}
+void PopupMenu::Flows::OpenVerifyEmail() {
+  DebugLog::LogWarning("[PopupMenu] no e-mail verification flow");
+}
+void PopupMenu::Flows::RateUs() {
+  DebugLog::LogWarning("[PopupMenu] no rate-us flow");
+}
+void PopupMenu::Flows::OpenHowToPlay() {
+  DebugLog::LogWarning("[PopupMenu] no game guide flow");
+}
+void PopupMenu::Flows::OpenFanPage() {
+  DebugLog::LogWarning("[PopupMenu] no fan page flow");
+}
 
-void PopupMenu::SetFlows(std::shared_ptr<Flows> flows) { FlowsSlot() = std::move(flows); }
+void PopupMenu::SetFlows(std::shared_ptr<Flows> flows) {
+  FlowsSlot() = std::move(flows);
+}
 
 PopupMenu::Flows& PopupMenu::GetFlows() {
   if (!FlowsSlot()) FlowsSlot() = std::make_shared<Flows>();
@@ -168,7 +187,8 @@ PopupMenu::PopupMenu() = default;
 // The rate-us subscription is not touched here: its event may be gone already, and the
 // handler left on it reaches the menu only through its handle.
 PopupMenu::~PopupMenu() {
-  if (_dimHooked && InputManager::IsValidInstance()) InputManager::Instance()->PointerClick -= _dimHandler;
+  if (_dimHooked && InputManager::IsValidInstance())
+    InputManager::Instance()->PointerClick -= _dimHandler;
 }
 
 void PopupMenu::OnEnter() {
@@ -205,11 +225,13 @@ void PopupMenu::OnEnter() {
 
 void PopupMenu::OnExit() {
   RemoveTextLinkCallback(_linkHandler);
-  if (_dimHooked && InputManager::IsValidInstance()) InputManager::Instance()->PointerClick -= _dimHandler;
+  if (_dimHooked && InputManager::IsValidInstance())
+    InputManager::Instance()->PointerClick -= _dimHandler;
   _dimHooked = false;
   // Only from the event the current flows still name: flows replaced meanwhile may have taken
   // theirs with them.
-  if (rt::Event<>* completed = std::exchange(_rateUsComplete, nullptr); completed && completed == GetFlows().RateUsComplete()) {
+  if (rt::Event<>* completed = std::exchange(_rateUsComplete, nullptr);
+      completed && completed == GetFlows().RateUsComplete()) {
     *completed -= _rateUsHandler;
   }
   // Held across the base exit, which may destroy the menu.
@@ -242,7 +264,9 @@ bool PopupMenu::IsActiveRateUs() {
   return lobby && lobby->isShowRateUs && client.Info_User_Local().RateUs().IsAvailable();
 }
 
-void PopupMenu::OnRateUsComplete() { Show(RateUsButtonRoot, false); }
+void PopupMenu::OnRateUsComplete() {
+  Show(RateUsButtonRoot, false);
+}
 
 void PopupMenu::Init() {
   Show(RateUsButtonRoot, IsActiveRateUs());
@@ -256,7 +280,8 @@ void PopupMenu::Init() {
   }
   Show(RNGRoot, Data::Manager_Client_Info::Instance().GameInfo().IsRNG);
   if (eng::Label* uid = UidText.Get()) uid->SetText(AccountUlid());
-  if (eng::Label* version = Version_Text.Get()) version->SetText("Version " + eng::Application::version());
+  if (eng::Label* version = Version_Text.Get())
+    version->SetText("Version " + eng::Application::version());
   UpdateAccountUI();
 }
 
@@ -272,7 +297,8 @@ void PopupMenu::UpdateAccountUI() {
     Show(SignOutButtonRoot, true);
     Show(SignInButtonRoot, false);
   } else {
-    for (const auto* node : {&SaveAccountButtonRoot, &VerifyEmailButtonRoot, &SignInButtonRoot, &SignOutButtonRoot}) {
+    for (const auto* node :
+         {&SaveAccountButtonRoot, &VerifyEmailButtonRoot, &SignInButtonRoot, &SignOutButtonRoot}) {
       Show(*node, false);
     }
   }
@@ -311,11 +337,20 @@ void PopupMenu::OnTextLink(UI::Component::eTextLinkType type) {
   UIKit::Manager_Sound::Instance().PlaySound("UI_BUTTON_POSITIVE", 1.0f);
   using Link = UI::Component::eTextLinkType;
   switch (type) {
-    case Link::OpenSignIn: SignIn(); break;
-    case Link::OpenTermsAndConditions: GetFlows().OpenTermsAndConditions(); break;
-    case Link::OpenPrivacyPolicy: GetFlows().OpenPrivacyPolicy(); break;
-    case Link::SignOut: OnClickedSignOut(); break;
-    default: break;
+    case Link::OpenSignIn:
+      SignIn();
+      break;
+    case Link::OpenTermsAndConditions:
+      GetFlows().OpenTermsAndConditions();
+      break;
+    case Link::OpenPrivacyPolicy:
+      GetFlows().OpenPrivacyPolicy();
+      break;
+    case Link::SignOut:
+      OnClickedSignOut();
+      break;
+    default:
+      break;
   }
 }
 
@@ -342,7 +377,9 @@ void PopupMenu::SignIn() {
       .SetOnOk([] { GetFlows().OpenSignIn(true, false, true); });
 }
 
-void PopupMenu::OnClickedSignOut() { eng::task::Forget(SignOutConfirm(eng::ObjPtr<PopupMenu>(this))); }
+void PopupMenu::OnClickedSignOut() {
+  eng::task::Forget(SignOutConfirm(eng::ObjPtr<PopupMenu>(this)));
+}
 
 // Holds the menu by its liveness handle across the box's wait.
 eng::task::Task<void> PopupMenu::SignOutConfirm(eng::ObjPtr<PopupMenu> self) {
@@ -368,7 +405,9 @@ void PopupMenu::OnClicked_VIP() {
   GetFlows().OpenVIP();
 }
 
-void PopupMenu::OnClicked_Withdraw() { eng::task::Forget(Withdraw(eng::ObjPtr<PopupMenu>(this))); }
+void PopupMenu::OnClicked_Withdraw() {
+  eng::task::Forget(Withdraw(eng::ObjPtr<PopupMenu>(this)));
+}
 
 eng::task::Task<void> PopupMenu::Withdraw(eng::ObjPtr<PopupMenu> self) {
   (void)self;
@@ -378,9 +417,13 @@ eng::task::Task<void> PopupMenu::Withdraw(eng::ObjPtr<PopupMenu> self) {
   if (const auto paths = App::Path_Outgame_Prefab::Instance()) OpenBase(paths->Withdraw_UI_Common);
 }
 
-void PopupMenu::OnClicked_AccountSetting() { GetFlows().OpenAccountSetting(); }
+void PopupMenu::OnClicked_AccountSetting() {
+  GetFlows().OpenAccountSetting();
+}
 
-void PopupMenu::OnClicked_Wallet() { eng::task::Forget(OpenWallet()); }
+void PopupMenu::OnClicked_Wallet() {
+  eng::task::Forget(OpenWallet());
+}
 
 eng::task::Task<void> PopupMenu::OpenWallet() {
   if (!co_await GetFlows().CashLocationAllowed()) co_return;
@@ -397,13 +440,17 @@ void PopupMenu::OnClicked_Settings() {
   OpenBase(paths->Popup_UI_Settings, &params);
 }
 
-void PopupMenu::OnClicked_Help() { UIKit::Manager_UI_Popup::GetHelpPopup(); }
+void PopupMenu::OnClicked_Help() {
+  UIKit::Manager_UI_Popup::GetHelpPopup();
+}
 
 void PopupMenu::OnClicked_RNG() {
   if (!RNG_URL.empty()) Plugins::OpenUrl::Open(RNG_URL);
 }
 
-void PopupMenu::OnClicked_Attendance() { eng::task::Forget(OpenAttendancePopup()); }
+void PopupMenu::OnClicked_Attendance() {
+  eng::task::Forget(OpenAttendancePopup());
+}
 
 namespace {
 
@@ -477,7 +524,8 @@ static void RaiseAttendanceReward() {
 
 eng::task::Task<void> PopupMenu::OpenAttendancePopup() {
   const auto raise = &RaiseAttendanceReward;
-  Data::Info_User_Attendance& attendance = Data::Manager_Client_Info::Instance().Info_User_Attendance();
+  Data::Info_User_Attendance& attendance =
+      Data::Manager_Client_Info::Instance().Info_User_Attendance();
   if (!attendance.Reset) {
     raise();
     co_return;
@@ -491,7 +539,8 @@ eng::task::Task<void> PopupMenu::OpenAttendancePopup() {
   }
   if (!answer) co_return;
   if (answer->errorCode != Shared::ErrorCode::SUCCESS) {
-    if (auto* box = UIKit::Manager_UI_Popup::GetErrorMessageBox_OK(answer->errorCode)) co_await box->Await();
+    if (auto* box = UIKit::Manager_UI_Popup::GetErrorMessageBox_OK(answer->errorCode))
+      co_await box->Await();
     co_return;
   }
   Data::Manager_Client_Info::Instance().Info_User_Attendance().Apply(answer);
@@ -500,11 +549,13 @@ eng::task::Task<void> PopupMenu::OpenAttendancePopup() {
 
 void PopupMenu::RemapReferences(const eng::ObjectRemap& remap) {
   UICorvelPopup::RemapReferences(remap);
-  for (auto* node : {&GuestAccountRoot, &MemberAccountRoot, &RecommendAreaRoot, &SaveAccountButtonRoot,
-                     &VerifyEmailButtonRoot, &SignInButtonRoot, &SignOutButtonRoot, &RNGRoot, &RateUsButtonRoot}) {
+  for (auto* node : {&GuestAccountRoot, &MemberAccountRoot, &RecommendAreaRoot,
+                     &SaveAccountButtonRoot, &VerifyEmailButtonRoot, &SignInButtonRoot,
+                     &SignOutButtonRoot, &RNGRoot, &RateUsButtonRoot}) {
     remap.Remap(*node);
   }
-  for (auto* label : {&LoginText, &StatusText, &CopyUlidText, &UidText, &Version_Text}) remap.Remap(*label);
+  for (auto* label : {&LoginText, &StatusText, &CopyUlidText, &UidText, &Version_Text})
+    remap.Remap(*label);
   remap.Remap(Avatar);
   remap.Remap(Level);
   for (auto& icon : VIPRankIcon) remap.Remap(icon);

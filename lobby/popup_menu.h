@@ -1,7 +1,7 @@
 // The lobby's side menu: who is playing (nickname, account id, guest or member, VIP rank,
 // version) and the entry to the account actions (sign in, save the guest account, sign out),
-// the VIP lounge, the withdrawal, the daily attendance and the language panel. The flows it starts go through
-// PopupMenu::Flows, filled with the platform's own by default (tests record them).
+// the VIP lounge, the withdrawal, the daily attendance and the language panel. The flows it starts
+// go through PopupMenu::Flows, filled with the platform's own by default (tests record them).
 #pragma once
 
 #include <functional>

@@ -17,7 +17,8 @@ namespace popup_menu_template {
 eng::SceneObject* Node(eng::SceneObject* parent, const std::string& name, eng::Vector2 at = {0, 0},
                        eng::Vector2 size = {600, 80}) {
   eng::SceneObject* object = eng::SceneObject::Create(name, parent);
-  object->AddComponent<eng::LayoutRect>()->SetLayout({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, at, size);
+  object->AddComponent<eng::LayoutRect>()->SetLayout({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, at,
+                                                     size);
   return object;
 }
 
@@ -26,13 +27,14 @@ eng::Label* Text(eng::SceneObject* parent, const std::string& name, eng::Vector2
 }
 
 // A button bound to one of the menu's operations, through the menu's handle.
-eng::SceneObject* Button(eng::SceneObject* parent, const std::string& name, eng::Vector2 at, PopupMenu* menu,
-                         void (PopupMenu::*operation)()) {
+eng::SceneObject* Button(eng::SceneObject* parent, const std::string& name, eng::Vector2 at,
+                         PopupMenu* menu, void (PopupMenu::*operation)()) {
   eng::SceneObject* object = Node(parent, name, at, {400, 100});
   object->AddComponent<eng::Image>();
-  object->AddComponent<eng::Button>()->OnClick().AddListener([held = eng::ObjPtr<PopupMenu>(menu), operation] {
-    if (PopupMenu* live = held.Get()) (live->*operation)();
-  });
+  object->AddComponent<eng::Button>()->OnClick().AddListener(
+      [held = eng::ObjPtr<PopupMenu>(menu), operation] {
+        if (PopupMenu* live = held.Get()) (live->*operation)();
+      });
   return object;
 }
 
@@ -53,7 +55,8 @@ eng::SceneObject* SideMenu() {
   menu->MemberAccountRoot = Node(panel, "MemberAccount", {0, 400}, {600, 200});
   // The login line: a guest signs in (or is asked to save the account first) from it, a member
   // signs in to another account.
-  eng::SceneObject* login = Button(panel, SideMenuLoginButtonName, {0, 300}, menu, &PopupMenu::OnClickedSignIn);
+  eng::SceneObject* login =
+      Button(panel, SideMenuLoginButtonName, {0, 300}, menu, &PopupMenu::OnClickedSignIn);
   menu->LoginText = Text(login, "Text");
   menu->RecommendAreaRoot = Node(panel, "RecommendArea", {0, 200});
   menu->SaveAccountButtonRoot = Node(panel, "SaveAccount", {0, 100}, {400, 100});

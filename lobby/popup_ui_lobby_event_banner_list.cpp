@@ -18,15 +18,16 @@ void Popup_UI_Lobby_Event_Banner_List::Init(IListener* listener) {
   _canUpdate = false;
 }
 
-void Popup_UI_Lobby_Event_Banner_List::RefreshBannerList(std::vector<InfoRef>& eventBannerInfos,
-                                                         Data::LobbyEventBannerType selectedEventType,
-                                                         int32_t selectedEventIndex) {
+void Popup_UI_Lobby_Event_Banner_List::RefreshBannerList(
+    std::vector<InfoRef>& eventBannerInfos, Data::LobbyEventBannerType selectedEventType,
+    int32_t selectedEventIndex) {
   _canUpdate = false;
   ClearScroll();
   _lastUpdateTime = 0.0f;
   if (selectedEventType != Data::LobbyEventBannerType::None && selectedEventIndex != 0) {
     const auto selected = [&](const InfoRef& info) {
-      return info && info->EventBannerType() == selectedEventType && info->Index() == selectedEventIndex;
+      return info && info->EventBannerType() == selectedEventType &&
+             info->Index() == selectedEventIndex;
     };
     std::sort(eventBannerInfos.begin(), eventBannerInfos.end(),
               [&](const InfoRef& a, const InfoRef& b) { return selected(a) && !selected(b); });
@@ -42,11 +43,11 @@ void Popup_UI_Lobby_Event_Banner_List::RefreshBannerList(std::vector<InfoRef>& e
 }
 
 void Popup_UI_Lobby_Event_Banner_List::AddEventBanner(const InfoRef& info) {
-  const std::string guid =
-      Outgame::LobbyEvent::Manager_Lobby_Event::GetLobbyEventBannerGuid(info->EventBannerType(), info->ResourceName());
+  const std::string guid = Outgame::LobbyEvent::Manager_Lobby_Event::GetLobbyEventBannerGuid(
+      info->EventBannerType(), info->ResourceName());
   if (guid.empty() || !BannerScrollRect || !BannerScrollRect->Content()) return;
-  Banner* banner =
-      ResourcesLoader::Instance()->Instantiate<Banner>(guid, BannerScrollRect->Content()->GetSceneObject());
+  Banner* banner = ResourcesLoader::Instance()->Instantiate<Banner>(
+      guid, BannerScrollRect->Content()->GetSceneObject());
   if (!banner) return;
   banner->Init(this, info, Banner::BannerParentType::ListPopup);
   _bannerList.emplace_back(banner);
@@ -58,7 +59,8 @@ void Popup_UI_Lobby_Event_Banner_List::ClearScroll() {
   eng::LayoutRect* content = BannerScrollRect->Content();
   eng::Transform* transform = content->GetSceneObject()->GetTransform();
   std::vector<eng::SceneObject*> children;
-  for (int i = 0; i < transform->ChildCount(); ++i) children.push_back(transform->GetChild(i)->GetSceneObject());
+  for (int i = 0; i < transform->ChildCount(); ++i)
+    children.push_back(transform->GetChild(i)->GetSceneObject());
   for (eng::SceneObject* child : children) eng::DestroyImmediate(child);
   transform->SetLocalPosition({0, 0, 0});
 }

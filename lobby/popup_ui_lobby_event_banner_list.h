@@ -48,8 +48,8 @@ class Popup_UI_Lobby_Event_Banner_List
   // The listener outlives its showing of the popup (it is told OnClose at the exit).
   void Init(IListener* listener);
   // Rebuilds the list; the selected banner is moved to the front of the caller's list.
-  void RefreshBannerList(std::vector<InfoRef>& eventBannerInfos, Data::LobbyEventBannerType selectedEventType,
-                         int32_t selectedEventIndex);
+  void RefreshBannerList(std::vector<InfoRef>& eventBannerInfos,
+                         Data::LobbyEventBannerType selectedEventType, int32_t selectedEventIndex);
   void PreventUpdate() { _canUpdate = false; }
   void ResumeUpdate() { _canUpdate = true; }
 

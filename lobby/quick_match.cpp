@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "appcore/services/debug_log.h"
 #include "appcore/services/manager_localize.h"
 #include "data/client/client_ports.h"
 #include "data/client/info_runtime.h"
@@ -13,16 +14,15 @@
 #include "data/info/helper_league_info.h"
 #include "data/info/league_info.h"
 #include "data/tables/manager_table_data.h"
+#include "engine/core/engine.h"
+#include "engine/core/scene_object.h"
 #include "engine/core/time.h"
+#include "engine/input/input.h"
 #include "engine/runtime/named_enum.h"
 #include "engine/runtime/utf16.h"
-#include "engine/core/engine.h"
-#include "engine/input/input.h"
-#include "appcore/services/debug_log.h"
 #include "engine/tasks/forget.h"
 #include "engine/tasks/frame_waits.h"
 #include "engine/tween/tweener.h"
-#include "engine/core/scene_object.h"
 #include "engine/ui/image.h"
 #include "engine/ui/selectable.h"
 #include "events/queue/event_catalogue.h"
@@ -40,7 +40,6 @@ namespace Corvel::Lobby {
 namespace {
 
 using Quick = Shared::League_Quick_Result;
-
 
 }  // namespace
 
@@ -96,13 +95,14 @@ void LeagueGo::RemapReferences(const eng::ObjectRemap& remap) {
 const LeagueList::BannerControllers* LeagueGo::Controllers() {
   if (!_controllersMade) {
     _controllersMade = true;
-    if (eng::SceneObject* object = GetSceneObject()) _controllers = LeagueList::LeagueBannerControllerPorts::Make(*object);
+    if (eng::SceneObject* object = GetSceneObject())
+      _controllers = LeagueList::LeagueBannerControllerPorts::Make(*object);
   }
   return _controllers.IsAlive() ? &_controllers : nullptr;
 }
 
-void LeagueGo::OnOpen(std::shared_ptr<Quick> league, const LeagueRef& info, std::shared_ptr<IListener> listener,
-                      float waitTime, float showTime) {
+void LeagueGo::OnOpen(std::shared_ptr<Quick> league, const LeagueRef& info,
+                      std::shared_ptr<IListener> listener, float waitTime, float showTime) {
   League = std::move(league);
   _listener = std::move(listener);
   _showTime = showTime;
@@ -122,8 +122,8 @@ void LeagueGo::InitUI(const LeagueRef& info) {
   _info = info;
   ShowGauge();
   if (RoomType && info) {
-    RoomType->SetText(Manager_Localize::Instance().GetString("lobby_league_group_" +
-                                                             rt::u16::ToLowerInvariant(rt::ToString(info->Group))));
+    RoomType->SetText(Manager_Localize::Instance().GetString(
+        "lobby_league_group_" + rt::u16::ToLowerInvariant(rt::ToString(info->Group))));
   }
   const LeagueList::BannerControllers* controllers = Controllers();
   if (controllers) {
@@ -131,8 +131,8 @@ void LeagueGo::InitUI(const LeagueRef& info) {
     const std::shared_ptr<LeagueList::IEventListener> relay = _relay;
     for (LeagueList::IBannerController* each :
          {static_cast<LeagueList::IBannerController*>(controllers->m_Background),
-          static_cast<LeagueList::IBannerController*>(controllers->m_PrizePool), controllers->m_EntryFee,
-          controllers->m_PlayButton, controllers->m_MultiEvent}) {
+          static_cast<LeagueList::IBannerController*>(controllers->m_PrizePool),
+          controllers->m_EntryFee, controllers->m_PlayButton, controllers->m_MultiEvent}) {
       // A controller's call-out may end the card: the rest is skipped.
       if (!self || !_controllers.IsAlive()) return;
       each->Set(info, relay);
@@ -142,7 +142,8 @@ void LeagueGo::InitUI(const LeagueRef& info) {
   if (eng::Image* icon = PrizeIcon.Get()) {
     const Shared::ItemTypeValue* prize =
         controllers ? _controllers.m_PrizePool->GetPrize() : LeagueList::GetShownPrize(info.get());
-    icon->SetSprite(prize && prize->type == Shared::REWARD_TYPE::CASH ? PrizeIconCash : PrizeIconGem);
+    icon->SetSprite(prize && prize->type == Shared::REWARD_TYPE::CASH ? PrizeIconCash
+                                                                      : PrizeIconGem);
   }
 }
 
@@ -161,12 +162,24 @@ void LeagueGo::OnClicked_EnterGame(const LeagueRef&) {
   if (auto listener = _listener) listener->OnEnter(this);
 }
 
-void LeagueGo::OnStartRemove(const LeagueRef&) { DebugLog::Log("OnStartRemove"); }
-void LeagueGo::OnRemove(const LeagueRef&) { DebugLog::Log("OnRemove"); }
-void LeagueGo::OnClicked_OpenLeaguePopup(const LeagueRef&) { DebugLog::Log("OnClicked_OpenLeaguePopup"); }
-void LeagueGo::OnUnlock(const LeagueRef&) { DebugLog::Log("OnUnlock"); }
-void LeagueGo::OnClicked_CreateRoom(const LeagueRef&) { DebugLog::Log("OnClicked_CreateRoom"); }
-void LeagueGo::OnClicked_JoinRoom(const LeagueRef&) { DebugLog::Log("OnClicked_JoinRoom"); }
+void LeagueGo::OnStartRemove(const LeagueRef&) {
+  DebugLog::Log("OnStartRemove");
+}
+void LeagueGo::OnRemove(const LeagueRef&) {
+  DebugLog::Log("OnRemove");
+}
+void LeagueGo::OnClicked_OpenLeaguePopup(const LeagueRef&) {
+  DebugLog::Log("OnClicked_OpenLeaguePopup");
+}
+void LeagueGo::OnUnlock(const LeagueRef&) {
+  DebugLog::Log("OnUnlock");
+}
+void LeagueGo::OnClicked_CreateRoom(const LeagueRef&) {
+  DebugLog::Log("OnClicked_CreateRoom");
+}
+void LeagueGo::OnClicked_JoinRoom(const LeagueRef&) {
+  DebugLog::Log("OnClicked_JoinRoom");
+}
 
 void LeagueGo::UpdateTimer(float deltaTime) {
   if (_showTime > 0.0f) {
@@ -178,7 +191,8 @@ void LeagueGo::UpdateTimer(float deltaTime) {
 }
 
 void LeagueGo::ShowGauge() {
-  const float ratio = (_leftTime <= 0.0f || _totalTime <= 0.0f) ? 0.0f : std::min(1.0f, _leftTime / _totalTime);
+  const float ratio =
+      (_leftTime <= 0.0f || _totalTime <= 0.0f) ? 0.0f : std::min(1.0f, _leftTime / _totalTime);
   if (GaugeTimeLeft) GaugeTimeLeft->SetValueWithoutNotify(ratio);
   if (TimeText) TimeText->SetText(std::to_string(static_cast<int>(std::ceil(_leftTime))));
 }
@@ -198,10 +212,16 @@ void Updater_Matching::OnSelectTab() {
   if (auto state = CurrentState()) state->OnSelectedTab();
 }
 
-State_Matching::State_Matching(League_UI_LobbyMatch* ui, Updater_Matching* updater, StateParams param)
-    : _ui(ui), _matchingUpdater(updater), _param(param), _nextUpdateTimer(eng::Time::TimeSinceStart() + UpdateInterval) {}
+State_Matching::State_Matching(League_UI_LobbyMatch* ui, Updater_Matching* updater,
+                               StateParams param)
+    : _ui(ui),
+      _matchingUpdater(updater),
+      _param(param),
+      _nextUpdateTimer(eng::Time::TimeSinceStart() + UpdateInterval) {}
 
-State_Matching::~State_Matching() { _cancellationTokenSource.Cancel(); }
+State_Matching::~State_Matching() {
+  _cancellationTokenSource.Cancel();
+}
 
 void State_Matching::Cancel() {
   _cancellationTokenSource.Cancel();
@@ -216,7 +236,9 @@ void State_Matching::OnUpdate() {
   OnUpdateInterval(UpdateInterval);
 }
 
-void State_Matching::OnExit() { _cancellationTokenSource.Cancel(); }
+void State_Matching::OnExit() {
+  _cancellationTokenSource.Cancel();
+}
 
 void State_Matching::OnSelectedTab() {
   _param.CurrenctTimeOutCount = 0;
@@ -233,14 +255,17 @@ bool State_Matching::CheckCondition() {
 
 float Matching_Wait::GetWaitingSec(bool isFirst) {
   auto& settings = Data::Manager_Client_Info::Instance().Info_Server_Setting();
-  const int32_t seconds = isFirst ? settings.QuickResultRequestSec() : settings.QuickResultRequestPeriodSec();
+  const int32_t seconds =
+      isFirst ? settings.QuickResultRequestSec() : settings.QuickResultRequestPeriodSec();
   if (seconds > 0) return static_cast<float>(seconds);
   const auto& constants = Data::Manager_Table_Data::Instance().Container_Constant_Data();
-  return static_cast<float>(constants ? constants->GetInt("Matching_Induction_Popup_WaitSec", 15) : 15);
+  return static_cast<float>(constants ? constants->GetInt("Matching_Induction_Popup_WaitSec", 15)
+                                      : 15);
 }
 
 int32_t Matching_Wait::GetTimeOutLimitCount() {
-  const int32_t limit = Data::Manager_Client_Info::Instance().Info_Server_Setting().QuickResultToastAFK();
+  const int32_t limit =
+      Data::Manager_Client_Info::Instance().Info_Server_Setting().QuickResultToastAFK();
   if (limit >= 0) return limit;
   const auto& constants = Data::Manager_Table_Data::Instance().Container_Constant_Data();
   return constants ? constants->GetInt("Matching_Induction_Popup_TimeOutLimit", 5) : 5;
@@ -265,7 +290,8 @@ void Matching_Wait::OnUpdateInterval(float interval) {
   }
 }
 
-std::shared_ptr<Data::LeagueInfo> Matching_Show::GetLeagueInfo(const std::shared_ptr<Quick>& league) {
+std::shared_ptr<Data::LeagueInfo> Matching_Show::GetLeagueInfo(
+    const std::shared_ptr<Quick>& league) {
   Shared::LOBBY_CLASSIFICATION_TYPE type = Shared::LOBBY_CLASSIFICATION_TYPE::CASH;
   if (auto known = Data::Helper_League_Info::GetLeagueInfo(league->Id)) {
     type = known->LobbyType;
@@ -281,11 +307,13 @@ std::shared_ptr<Data::LeagueInfo> Matching_Show::GetLeagueInfo(const std::shared
 void Matching_Show::OnEnter() {
   auto self = std::static_pointer_cast<Matching_Show>(shared_from_this());
   const eng::task::CancellationToken token = _cancellationTokenSource.Token();
-  const bool withSpinAndGo =
-      Data::ClientPorts::CanUseLocationCheckContentsUI(Data::AllowLocationContentsType::CashSpinGo, false);
+  const bool withSpinAndGo = Data::ClientPorts::CanUseLocationCheckContentsUI(
+      Data::AllowLocationContentsType::CashSpinGo, false);
   auto routine = [](std::shared_ptr<Matching_Show> self, bool withSpinAndGo,
                     eng::task::CancellationToken token) -> eng::task::Task<void> {
-    auto answer = co_await Client::Network::Wrapper_Magic_Onion_Service::Instance()->GetQuickResultCashLeague(withSpinAndGo);
+    auto answer =
+        co_await Client::Network::Wrapper_Magic_Onion_Service::Instance()->GetQuickResultCashLeague(
+            withSpinAndGo);
     if (token.IsCancellationRequested()) co_return;
     std::shared_ptr<Quick> league;
     if (answer && answer->errorCode == Shared::ErrorCode::SUCCESS && answer->League_Quick_Result &&
@@ -318,7 +346,8 @@ void Matching_Show::OnEnter() {
       co_return;
     }
     if (token.IsCancellationRequested() || !self->_ui) co_return;
-    const double wait = self->_ui->GetUiShowTime() + static_cast<double>(league->QuickResultToastTime);
+    const double wait =
+        self->_ui->GetUiShowTime() + static_cast<double>(league->QuickResultToastTime);
     if (co_await eng::task::SuppressCancellationThrow(eng::task::Delay(wait, token))) co_return;
     if (token.IsCancellationRequested()) co_return;
     self->_param.CurrenctTimeOutCount += 1;
@@ -346,8 +375,9 @@ void Matching_Show::OnCancel() {
   GoTo<Matching_Wait>();
 }
 
-Matching_Enter::Matching_Enter(League_UI_LobbyMatch* ui, Updater_Matching* updater, StateParams param,
-                               std::shared_ptr<Quick> league, std::deque<std::string> rooms, int64_t preShownAdsId)
+Matching_Enter::Matching_Enter(League_UI_LobbyMatch* ui, Updater_Matching* updater,
+                               StateParams param, std::shared_ptr<Quick> league,
+                               std::deque<std::string> rooms, int64_t preShownAdsId)
     : State_Matching(ui, updater, param),
       _targetLeague(std::move(league)),
       _roomIdContainer(std::move(rooms)),
@@ -355,11 +385,14 @@ Matching_Enter::Matching_Enter(League_UI_LobbyMatch* ui, Updater_Matching* updat
 
 void Matching_Enter::OnEnter() {
   auto self = std::static_pointer_cast<Matching_Enter>(shared_from_this());
-  auto routine = [](std::shared_ptr<Matching_Enter> self, eng::task::CancellationToken token) -> eng::task::Task<void> {
-    if (co_await eng::task::SuppressCancellationThrow(eng::task::NextFrame(eng::FramePhase::TaskUpdate, token)))
+  auto routine = [](std::shared_ptr<Matching_Enter> self,
+                    eng::task::CancellationToken token) -> eng::task::Task<void> {
+    if (co_await eng::task::SuppressCancellationThrow(
+            eng::task::NextFrame(eng::FramePhase::TaskUpdate, token)))
       co_return;
     if (self->_roomIdContainer.empty()) {
-      auto* box = UIKit::Manager_UI_Popup::GetErrorMessageBox_OK("lobby_league_MatchingGuide_Fail", std::string{});
+      auto* box = UIKit::Manager_UI_Popup::GetErrorMessageBox_OK("lobby_league_MatchingGuide_Fail",
+                                                                 std::string{});
       if (!box) {
         self->template GoTo<Matching_Wait>();
         co_return;
@@ -376,7 +409,8 @@ void Matching_Enter::OnEnter() {
     event->PreShownAdsId = self->_preShownAdsId;
     auto answered = std::make_shared<bool>(false);
     std::weak_ptr<Matching_Enter> weak = self;
-    event->CompleteCallback = [weak, answered](Outgame::Event::Game_Quick_Start::CallbackParam result) {
+    event->CompleteCallback = [weak,
+                               answered](Outgame::Event::Game_Quick_Start::CallbackParam result) {
       *answered = true;
       auto state = weak.lock();
       if (!state || state->Cancelled()) return;
@@ -385,9 +419,11 @@ void Matching_Enter::OnEnter() {
       if (result.HandleResult == R::Success && result.ErrorCode == E::SUCCESS) return;
       if (result.ErrorCode == E::NOT_FOUND_ROOM || result.ErrorCode == E::ALREADY_IN_THIS_ROOM ||
           result.ErrorCode == E::FAILED_TO_ENTER_ROOM_ROLLBACK) {
-        state->template GoTo<Matching_Enter>(state->_targetLeague, state->_roomIdContainer, result.AdsId);
+        state->template GoTo<Matching_Enter>(state->_targetLeague, state->_roomIdContainer,
+                                             result.AdsId);
       } else if (result.HandleResult == R::ReqSpinAndGoFailed) {
-        state->template GoTo<Matching_Enter>(state->_targetLeague, state->_roomIdContainer, int64_t{0});
+        state->template GoTo<Matching_Enter>(state->_targetLeague, state->_roomIdContainer,
+                                             int64_t{0});
       } else {
         state->template GoTo<Matching_Wait>();
       }
@@ -401,13 +437,17 @@ void Matching_Enter::OnEnter() {
   eng::task::Forget(routine(self, _cancellationTokenSource.Token()));
 }
 
-void Matching_Expire_Wait::OnEnter() { TimeOutLimit = Matching_Wait::GetTimeOutLimitCount(); }
+void Matching_Expire_Wait::OnEnter() {
+  TimeOutLimit = Matching_Wait::GetTimeOutLimitCount();
+}
 
 void Matching_Expire_Wait::OnUpdateInterval(float) {
   if (_param.CurrenctTimeOutCount < TimeOutLimit) GoTo<Matching_Wait>();
 }
 
-void Matching_Expire_Wait::OnUserInput() { _param.Reset(); }
+void Matching_Expire_Wait::OnUserInput() {
+  _param.Reset();
+}
 
 void Matching_Expire_Wait::OnSelectedTab() {
   _param.CurrenctTimeOutCount = 0;
@@ -443,7 +483,8 @@ void League_UI_LobbyMatch::OnEnter() {
   Data::Helper_League_Info::CheckIfNewDay();
   auto routine = [](League_UI_LobbyMatch* self, std::shared_ptr<bool> alive,
                     eng::task::CancellationToken token) -> eng::task::Task<void> {
-    if (co_await eng::task::SuppressCancellationThrow(eng::task::NextFrame(eng::FramePhase::TaskUpdate, token)))
+    if (co_await eng::task::SuppressCancellationThrow(
+            eng::task::NextFrame(eng::FramePhase::TaskUpdate, token)))
       co_return;
     if (!*alive || !self->_updater) co_return;
     if (auto* menu = Bottom_Common_Menu::Opened()) {
@@ -478,7 +519,8 @@ void League_UI_LobbyMatch::OnTabChanged(eLobbyTabType tab) {
   if (tab == eLobbyTabType::League && _updater) _updater->OnSelectTab();
 }
 
-void League_UI_LobbyMatch::Open(std::shared_ptr<Quick> league, const std::shared_ptr<Data::LeagueInfo>& info,
+void League_UI_LobbyMatch::Open(std::shared_ptr<Quick> league,
+                                const std::shared_ptr<Data::LeagueInfo>& info,
                                 std::shared_ptr<LeagueGo::IListener> listener) {
   const float wait = league ? static_cast<float>(league->QuickResultToastTime) : 0.0f;
   if (Card) Card->OnOpen(std::move(league), info, std::move(listener), wait, GetUiShowTime());

@@ -161,8 +161,9 @@ class State_Matching : public std::enable_shared_from_this<State_Matching> {
  protected:
   template <class T, class... A>
   void GoTo(A&&... args) {
-    if (_matchingUpdater) _matchingUpdater->SetNext(std::make_shared<T>(_ui, _matchingUpdater, _param,
-                                                                       std::forward<A>(args)...));
+    if (_matchingUpdater)
+      _matchingUpdater->SetNext(
+          std::make_shared<T>(_ui, _matchingUpdater, _param, std::forward<A>(args)...));
   }
   bool Cancelled() const { return _cancellationTokenSource.IsCancellationRequested(); }
 
@@ -198,7 +199,8 @@ class Matching_Show final : public State_Matching, public LeagueGo::IListener {
   void OnCancel() override;
   const char* Name() const override { return "Matching_Show"; }
 
-  static std::shared_ptr<Data::LeagueInfo> GetLeagueInfo(const std::shared_ptr<Shared::League_Quick_Result>& league);
+  static std::shared_ptr<Data::LeagueInfo> GetLeagueInfo(
+      const std::shared_ptr<Shared::League_Quick_Result>& league);
 };
 
 class Matching_Enter final : public State_Matching {
@@ -245,7 +247,12 @@ class League_UI_LobbyMatch : public eng::Cloneable<League_UI_LobbyMatch, UIKit::
   League_UI_LobbyMatch() = default;
   // A copy takes the look, never the running machine.
   League_UI_LobbyMatch(const League_UI_LobbyMatch& other)
-      : Cloneable(other), ILobbyTabChangedListener(other), Root(other.Root), In(other.In), Out(other.Out), Card(other.Card) {}
+      : Cloneable(other),
+        ILobbyTabChangedListener(other),
+        Root(other.Root),
+        In(other.In),
+        Out(other.Out),
+        Card(other.Card) {}
   League_UI_LobbyMatch& operator=(const League_UI_LobbyMatch&) = delete;
   ~League_UI_LobbyMatch() override;
 
@@ -256,7 +263,8 @@ class League_UI_LobbyMatch : public eng::Cloneable<League_UI_LobbyMatch, UIKit::
 
   float GetUiShowTime() const { return In.Duration; }
   // Shows the card with the league until the offer's time has run out.
-  void Open(std::shared_ptr<Shared::League_Quick_Result> league, const std::shared_ptr<Data::LeagueInfo>& info,
+  void Open(std::shared_ptr<Shared::League_Quick_Result> league,
+            const std::shared_ptr<Data::LeagueInfo>& info,
             std::shared_ptr<LeagueGo::IListener> listener);
   // Puts the card out at once.
   void Close();

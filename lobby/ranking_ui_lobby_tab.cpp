@@ -38,10 +38,11 @@ void Ranking_UI_Lobby_Tab::Init() {
 
 eng::Component* Ranking_UI_Lobby_Tab::MakeList(eng::SceneObject* parent) {
   const auto paths = App::Path_Outgame_Prefab::Instance();
-  if (!paths || paths->List_UI_Tournaments_Result.empty() || !ResourcesLoader::IsValidInstance()) return nullptr;
+  if (!paths || paths->List_UI_Tournaments_Result.empty() || !ResourcesLoader::IsValidInstance())
+    return nullptr;
   try {
-    return FindList(
-        ResourcesLoader::Instance()->InstantiateByPath<eng::SceneObject>(paths->List_UI_Tournaments_Result, parent));
+    return FindList(ResourcesLoader::Instance()->InstantiateByPath<eng::SceneObject>(
+        paths->List_UI_Tournaments_Result, parent));
   } catch (const std::exception&) {
     return nullptr;
   }

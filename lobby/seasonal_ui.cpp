@@ -22,11 +22,18 @@ void DestroyCopy(eng::ObjPtr<eng::SceneObject>& copy) {
 
 // ---- Base_Seasonal_UI
 
-void Base_Seasonal_UI::OnChanged(const Data::Data_Seasonal_Define*, const Data::Data_Seasonal_Define*) { Apply(); }
+void Base_Seasonal_UI::OnChanged(const Data::Data_Seasonal_Define*,
+                                 const Data::Data_Seasonal_Define*) {
+  Apply();
+}
 
-void Base_Seasonal_UI::OnCreate() { Manager_Seasonal_UI::Instance().AddListener(this); }
+void Base_Seasonal_UI::OnCreate() {
+  Manager_Seasonal_UI::Instance().AddListener(this);
+}
 
-void Base_Seasonal_UI::Start() { Apply(); }
+void Base_Seasonal_UI::Start() {
+  Apply();
+}
 
 void Base_Seasonal_UI::OnDestroy() {
   if (Manager_Seasonal_UI::IsValidInstance()) Manager_Seasonal_UI::Instance().RemoveListener(this);
@@ -81,7 +88,8 @@ bool SeasonalUI::CanLoadAsset(const Data::Data_Seasonal_Asset& row) {
   return ResourcesLoader::Instance()->Load<eng::ObjectTemplate>(guid) != nullptr;
 }
 
-eng::SceneObject* SeasonalUI::CreateAsset(const Data::Data_Seasonal_Asset* row, eng::SceneObject* parent) {
+eng::SceneObject* SeasonalUI::CreateAsset(const Data::Data_Seasonal_Asset* row,
+                                          eng::SceneObject* parent) {
   if (!row || !ResourcesLoader::IsValidInstance()) return nullptr;
   const std::string guid = GetGUID(row->SeasonalCode, row->PrefabKey);
   if (guid.empty()) return nullptr;
@@ -101,9 +109,13 @@ void Alter_Seasonal_UI::ResetUI() {
   DestroyCopy(_created);
 }
 
-void Alter_Seasonal_UI::OnApplied() { onChanged.Invoke(_created.Get()); }
+void Alter_Seasonal_UI::OnApplied() {
+  onChanged.Invoke(_created.Get());
+}
 
-void Alter_Seasonal_UI::OnReset() { onChanged.Invoke(Original.Get()); }
+void Alter_Seasonal_UI::OnReset() {
+  onChanged.Invoke(Original.Get());
+}
 
 void Alter_Seasonal_UI::RemapReferences(const eng::ObjectRemap& remap) {
   remap.Remap(Original);
@@ -118,11 +130,17 @@ void Deco_Seasonal_UI::ApplyDerived(const Data::Data_Seasonal_Asset& row) {
   _decoGo = CreateAsset(&row, Root.Get());
 }
 
-void Deco_Seasonal_UI::ResetUI() { DestroyCopy(_decoGo); }
+void Deco_Seasonal_UI::ResetUI() {
+  DestroyCopy(_decoGo);
+}
 
-void Deco_Seasonal_UI::OnApplied() { onChanged.Invoke(Root.Get()); }
+void Deco_Seasonal_UI::OnApplied() {
+  onChanged.Invoke(Root.Get());
+}
 
-void Deco_Seasonal_UI::OnReset() { onChanged.Invoke(Root.Get()); }
+void Deco_Seasonal_UI::OnReset() {
+  onChanged.Invoke(Root.Get());
+}
 
 void Deco_Seasonal_UI::RemapReferences(const eng::ObjectRemap& remap) {
   remap.Remap(Root);

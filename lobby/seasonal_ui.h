@@ -24,12 +24,14 @@ using Event_Seasonal_UI_Changed = eng::UIEvent<eng::SceneObject*>;
 
 class Base_Seasonal_UI : public eng::Behaviour, public ISeasonalListener {
  public:
-  void OnChanged(const Data::Data_Seasonal_Define* oldValue, const Data::Data_Seasonal_Define* newValue) override;
+  void OnChanged(const Data::Data_Seasonal_Define* oldValue,
+                 const Data::Data_Seasonal_Define* newValue) override;
   virtual void Apply() = 0;
 
  protected:
   Base_Seasonal_UI() = default;
-  Base_Seasonal_UI(const Base_Seasonal_UI& other) : eng::Behaviour(other), ISeasonalListener(other) {}
+  Base_Seasonal_UI(const Base_Seasonal_UI& other)
+      : eng::Behaviour(other), ISeasonalListener(other) {}
 
   void OnCreate() override;
   void Start() override;
@@ -46,7 +48,8 @@ class SeasonalUI : public Base_Seasonal_UI {
   // The settings' GUID of the row's season and template key; "" (logged) without one.
   static std::string GetGUID(const std::string& code, const std::string& prefabKey);
   // A copy of the row's template under the parent; none for no row or no GUID.
-  static eng::SceneObject* CreateAsset(const Data::Data_Seasonal_Asset* row, eng::SceneObject* parent);
+  static eng::SceneObject* CreateAsset(const Data::Data_Seasonal_Asset* row,
+                                       eng::SceneObject* parent);
   static bool CanLoadAsset(const Data::Data_Seasonal_Asset& row);
 
  protected:

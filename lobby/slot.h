@@ -45,7 +45,12 @@
 
 namespace Corvel::Slot::Render {
 
-enum class ReelDirection : int32_t { Top_Bottom = 0, Bottom_Top = 1, Left_Right = 2, Right_Left = 3 };
+enum class ReelDirection : int32_t {
+  Top_Bottom = 0,
+  Bottom_Top = 1,
+  Left_Right = 2,
+  Right_Left = 3
+};
 
 // Editor data of a reel's layout and motion.
 struct ReelData {
@@ -154,7 +159,8 @@ Held<I> Hold(I* item) {
 
 // The error a reel state raises for an input it does not take.
 inline rt::NotSupportedException NotHandled(std::string_view stateName, std::string_view input) {
-  return rt::NotSupportedException(std::string(stateName) + " does not handle " + std::string(input));
+  return rt::NotSupportedException(std::string(stateName) + " does not handle " +
+                                   std::string(input));
 }
 }  // namespace detail
 
@@ -216,14 +222,26 @@ class Reel : public eng::Behaviour, public IReel_T<T> {
     void OnExit() override {}
     virtual bool IsReeling() const { return false; }
     virtual void ChangeNextState() = 0;
-    virtual void OnProcessInput_Spin(const InputInfo&) { throw detail::NotHandled(ClassName(), "Spin"); }
-    virtual void OnProcessInput_Result(const InputInfo&) { throw detail::NotHandled(ClassName(), "Result"); }
-    virtual void OnProcessInput_ReelStrip(const InputInfo&) { throw detail::NotHandled(ClassName(), "ReelStrip"); }
+    virtual void OnProcessInput_Spin(const InputInfo&) {
+      throw detail::NotHandled(ClassName(), "Spin");
+    }
+    virtual void OnProcessInput_Result(const InputInfo&) {
+      throw detail::NotHandled(ClassName(), "Result");
+    }
+    virtual void OnProcessInput_ReelStrip(const InputInfo&) {
+      throw detail::NotHandled(ClassName(), "ReelStrip");
+    }
     void ProcessInput(const InputInfo& info) {
       switch (info.GetInput()) {
-        case Input::Spin: OnProcessInput_Spin(info); break;
-        case Input::Result: OnProcessInput_Result(info); break;
-        case Input::ReelStrip: OnProcessInput_ReelStrip(info); break;
+        case Input::Spin:
+          OnProcessInput_Spin(info);
+          break;
+        case Input::Result:
+          OnProcessInput_Result(info);
+          break;
+        case Input::ReelStrip:
+          OnProcessInput_ReelStrip(info);
+          break;
       }
     }
     void SetNext(std::shared_ptr<ReelState> state) { Updater_State_->SetNext(std::move(state)); }
@@ -248,7 +266,8 @@ class Reel : public eng::Behaviour, public IReel_T<T> {
   }
   void SetResult(const ResultInfo& resultInfo) override {
     _StopIdx = resultInfo.StopIndex - ReelData_.PaddingCount;
-    if (auto state = Updater_State.CurrentState()) state->OnProcessInput_Result(Info_Resultnput(resultInfo.StopDelay));
+    if (auto state = Updater_State.CurrentState())
+      state->OnProcessInput_Result(Info_Resultnput(resultInfo.StopDelay));
   }
   eng::SceneObject* Object() const override { return GetSceneObject(); }
   bool IsReeling() const override {
@@ -260,7 +279,8 @@ class Reel : public eng::Behaviour, public IReel_T<T> {
   // IReel<T>.
   void ChangeReelStrip(const std::vector<T>& strip) override {
     _nextReelStrip = strip;
-    if (auto state = Updater_State.CurrentState()) state->OnProcessInput_ReelStrip(Info_Reel_Strip_Input{});
+    if (auto state = Updater_State.CurrentState())
+      state->OnProcessInput_ReelStrip(Info_Reel_Strip_Input{});
   }
   // Applies the waiting strip when it has elements.
   void ChangeReelStrip() {
@@ -314,7 +334,8 @@ class Reel : public eng::Behaviour, public IReel_T<T> {
   }
   void CreateSymbolObjects() {
     std::shared_ptr<eng::ObjectTemplate> prefab;
-    if (ResourcesLoader::IsValidInstance()) prefab = ResourcesLoader::Instance()->Load<eng::ObjectTemplate>(SymbolPrefabGuid);
+    if (ResourcesLoader::IsValidInstance())
+      prefab = ResourcesLoader::Instance()->Load<eng::ObjectTemplate>(SymbolPrefabGuid);
     if (!prefab) {
       DebugLog::LogError("[Reel] no symbol template " + SymbolPrefabGuid);
       return;
@@ -331,9 +352,11 @@ class Reel : public eng::Behaviour, public IReel_T<T> {
     const float along = ReelData_.SymbolPadding * static_cast<float>(index);
     switch (ReelData_.Direction) {
       case ReelDirection::Top_Bottom:
-      case ReelDirection::Bottom_Top: return {0.0f, -along, 0.0f};
+      case ReelDirection::Bottom_Top:
+        return {0.0f, -along, 0.0f};
       case ReelDirection::Left_Right:
-      case ReelDirection::Right_Left: return {along, 0.0f, 0.0f};
+      case ReelDirection::Right_Left:
+        return {along, 0.0f, 0.0f};
     }
     return {0.0f, 0.0f, 0.0f};
   }
@@ -358,10 +381,14 @@ class Reel : public eng::Behaviour, public IReel_T<T> {
 
   static eng::Vector3 GetDirection(ReelDirection direction) {
     switch (direction) {
-      case ReelDirection::Bottom_Top: return {0.0f, 1.0f, 0.0f};
-      case ReelDirection::Left_Right: return {1.0f, 0.0f, 0.0f};
-      case ReelDirection::Right_Left: return {-1.0f, 0.0f, 0.0f};
-      case ReelDirection::Top_Bottom: break;
+      case ReelDirection::Bottom_Top:
+        return {0.0f, 1.0f, 0.0f};
+      case ReelDirection::Left_Right:
+        return {1.0f, 0.0f, 0.0f};
+      case ReelDirection::Right_Left:
+        return {-1.0f, 0.0f, 0.0f};
+      case ReelDirection::Top_Bottom:
+        break;
     }
     return {0.0f, -1.0f, 0.0f};
   }
@@ -372,10 +399,14 @@ class Reel : public eng::Behaviour, public IReel_T<T> {
     const eng::Vector3& p = root->GetTransform()->LocalPosition();
     const float pad = ReelData_.SymbolPadding;
     switch (direction) {
-      case ReelDirection::Top_Bottom: return p.y <= -pad;
-      case ReelDirection::Bottom_Top: return p.y >= pad;
-      case ReelDirection::Left_Right: return p.x >= pad;
-      case ReelDirection::Right_Left: return p.x <= -pad;
+      case ReelDirection::Top_Bottom:
+        return p.y <= -pad;
+      case ReelDirection::Bottom_Top:
+        return p.y >= pad;
+      case ReelDirection::Left_Right:
+        return p.x >= pad;
+      case ReelDirection::Right_Left:
+        return p.x <= -pad;
     }
     return false;
   }
@@ -397,7 +428,8 @@ class Reel : public eng::Behaviour, public IReel_T<T> {
     if (ReelData_.SymbolPadding <= 0.0f) return;
     while (CheckLine(direction)) {
       p = transform->LocalPosition();
-      p.y += direction == ReelDirection::Top_Bottom ? ReelData_.SymbolPadding : -ReelData_.SymbolPadding;
+      p.y += direction == ReelDirection::Top_Bottom ? ReelData_.SymbolPadding
+                                                    : -ReelData_.SymbolPadding;
       transform->SetLocalPosition(p);
       if (!bStop) {
         OnChangeAllSymbols(direction);
@@ -414,12 +446,14 @@ class Reel : public eng::Behaviour, public IReel_T<T> {
     const int n = static_cast<int>(symbols.size());
     if (n == 0) return;
     if (direction == ReelDirection::Top_Bottom) {
-      for (int i = n - 1; i >= 1; --i) symbols[static_cast<size_t>(i)]->SetSymbol(*symbols[static_cast<size_t>(i - 1)]);
+      for (int i = n - 1; i >= 1; --i)
+        symbols[static_cast<size_t>(i)]->SetSymbol(*symbols[static_cast<size_t>(i - 1)]);
       const int k = _currentReelStripIndex + n - 1;
       symbols[0]->SetSymbol(GetSymbolData(k), k);
       --_currentReelStripIndex;
     } else if (direction == ReelDirection::Bottom_Top) {
-      for (int i = 0; i <= n - 2; ++i) symbols[static_cast<size_t>(i)]->SetSymbol(*symbols[static_cast<size_t>(i + 1)]);
+      for (int i = 0; i <= n - 2; ++i)
+        symbols[static_cast<size_t>(i)]->SetSymbol(*symbols[static_cast<size_t>(i + 1)]);
       const int k = _currentReelStripIndex;
       symbols[static_cast<size_t>(n - 1)]->SetSymbol(GetSymbolData(k), k);
       ++_currentReelStripIndex;
@@ -492,7 +526,8 @@ class Reel : public eng::Behaviour, public IReel_T<T> {
         ++_stopCount;
       }
     }
-    if (eng::SceneObject* root = SymbolRoot.Get()) root->GetTransform()->SetLocalPosition({0.0f, 0.0f, 0.0f});
+    if (eng::SceneObject* root = SymbolRoot.Get())
+      root->GetTransform()->SetLocalPosition({0.0f, 0.0f, 0.0f});
   }
 
   ReelUpdater_State Updater_State;
@@ -531,7 +566,9 @@ class Reel<T>::ReelState_Init : public ReelState {
     this->Reel_->CreateSymbolObjects();
     this->SetComplete();
   }
-  void ChangeNextState() override { this->SetNext(std::make_shared<ReelState_Ready>(this->Reel_, this->Updater_State_)); }
+  void ChangeNextState() override {
+    this->SetNext(std::make_shared<ReelState_Ready>(this->Reel_, this->Updater_State_));
+  }
   void OnProcessInput_ReelStrip(const InputInfo&) override { this->Reel_->ChangeReelStrip(); }
 };
 
@@ -575,7 +612,8 @@ class Reel<T>::ReelState_SpinStart : public ReelState {
 
   // A failure inside the routine is logged and still completes the state, so the reel never
   // hangs in a motion state.
-  static eng::task::Task<void> RunThenComplete(eng::task::Task<void> run, std::shared_ptr<ReelState> state) {
+  static eng::task::Task<void> RunThenComplete(eng::task::Task<void> run,
+                                               std::shared_ptr<ReelState> state) {
     try {
       co_await run;
     } catch (const rt::OperationCanceledException&) {
@@ -750,7 +788,8 @@ class Slot : public eng::Behaviour, public ISlot {
   void TestCreateReelSet() {
     if (!SlotResult_) SlotResult_ = std::make_shared<SlotResult<T>>();
     SlotResult_->NextReelSets.clear();
-    for (int i = 0; i < SlotData_.ReelCount; ++i) SlotResult_->NextReelSets.push_back(GetSymbols(i));
+    for (int i = 0; i < SlotData_.ReelCount; ++i)
+      SlotResult_->NextReelSets.push_back(GetSymbols(i));
     rt::Json json = rt::Json::NewObject();
     rt::Json sets = rt::Json::NewArray();
     for (const std::vector<T>& strip : SlotResult_->NextReelSets) {
@@ -779,7 +818,8 @@ class Slot : public eng::Behaviour, public ISlot {
   }
   void CreateReelObjects() {
     std::shared_ptr<eng::ObjectTemplate> prefab;
-    if (ResourcesLoader::IsValidInstance()) prefab = ResourcesLoader::Instance()->Load<eng::ObjectTemplate>(ReelPrefabGuid);
+    if (ResourcesLoader::IsValidInstance())
+      prefab = ResourcesLoader::Instance()->Load<eng::ObjectTemplate>(ReelPrefabGuid);
     if (!prefab) {
       DebugLog::LogError("[Slot] no reel template " + ReelPrefabGuid);
       return;
@@ -787,7 +827,8 @@ class Slot : public eng::Behaviour, public ISlot {
     for (int i = 0; i < SlotData_.ReelCount; ++i) AddReel(*prefab);
   }
   void AddReel(const eng::ObjectTemplate& prefab) {
-    if (IReel_T<T>* reel = CreateReel(static_cast<int>(_reels.size()), prefab)) _reels.push_back(detail::Hold(reel));
+    if (IReel_T<T>* reel = CreateReel(static_cast<int>(_reels.size()), prefab))
+      _reels.push_back(detail::Hold(reel));
   }
 
   eng::SceneObject* GetRealRoot(int index) const {
@@ -798,9 +839,11 @@ class Slot : public eng::Behaviour, public ISlot {
     const float across = SlotData_.ReelPadding * static_cast<float>(index);
     switch (ReelData_.Direction) {
       case ReelDirection::Top_Bottom:
-      case ReelDirection::Bottom_Top: return {across, 0.0f, 0.0f};
+      case ReelDirection::Bottom_Top:
+        return {across, 0.0f, 0.0f};
       case ReelDirection::Left_Right:
-      case ReelDirection::Right_Left: return {0.0f, -across, 0.0f};
+      case ReelDirection::Right_Left:
+        return {0.0f, -across, 0.0f};
     }
     return {0.0f, 0.0f, 0.0f};
   }

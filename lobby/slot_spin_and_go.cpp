@@ -16,7 +16,8 @@ void SetActive(const eng::ObjPtr<eng::SceneObject>& node, bool active) {
 // A copy of the template under parent with its component C placed at position; none (and
 // the copy destroyed) when the template lacks C.
 template <class C>
-C* PlaceCopy(const eng::ObjectTemplate& prefab, eng::SceneObject* parent, const eng::Vector3& position) {
+C* PlaceCopy(const eng::ObjectTemplate& prefab, eng::SceneObject* parent,
+             const eng::Vector3& position) {
   eng::SceneObject* copy = eng::Instantiate(prefab, parent);
   if (!copy) return nullptr;
   C* component = copy->GetComponent<C>();
@@ -35,7 +36,8 @@ Shared::REWARD_TYPE RewardTypeOf(const Component_Spin_And_Go_Roulette& component
   return component.reward ? component.reward->type : Shared::REWARD_TYPE::_UNKNOWN;
 }
 
-void Render_Spin_And_Go_Symbol::SymbolRoot::Set(Shared::REWARD_TYPE type, const rt::Decimal& value) const {
+void Render_Spin_And_Go_Symbol::SymbolRoot::Set(Shared::REWARD_TYPE type,
+                                                const rt::Decimal& value) const {
   SetActive(Root, true);
   if (UIKit::Amount_UI_Currency* amount = Amount.Get()) amount->Set(type, value);
 }
@@ -61,7 +63,9 @@ void Symbol_Spin_And_Go::InitRoot::Set(Shared::REWARD_TYPE type, bool isActive) 
   SetActive(Root, isActive && type == Type);
 }
 
-void Symbol_Spin_And_Go::Init(IReel* /*reel*/) { _started = false; }
+void Symbol_Spin_And_Go::Init(IReel* /*reel*/) {
+  _started = false;
+}
 
 void Symbol_Spin_And_Go::SetSymbol(const Component_Spin_And_Go_Roulette& value, int index) {
   _value = value;
@@ -97,7 +101,8 @@ void Symbol_Spin_And_Go::RemapReferences(const eng::ObjectRemap& remap) {
   remap.Remap(Render_Spin_And_Go_Symbol);
 }
 
-ISymbol<Component_Spin_And_Go_Roulette>* Reel_Spin_And_Go::CreateSymbol(int index, const eng::ObjectTemplate& prefab) {
+ISymbol<Component_Spin_And_Go_Roulette>* Reel_Spin_And_Go::CreateSymbol(
+    int index, const eng::ObjectTemplate& prefab) {
   eng::SceneObject* parent = SymbolRoot ? SymbolRoot.Get() : GetSceneObject();
   auto* symbol = PlaceCopy<Symbol_Spin_And_Go>(prefab, parent, GetSymbolPosition(index));
   if (!symbol) return nullptr;
@@ -106,17 +111,20 @@ ISymbol<Component_Spin_And_Go_Roulette>* Reel_Spin_And_Go::CreateSymbol(int inde
   return symbol;
 }
 
-ISlot* Slot_Spin_And_Go::Init(std::shared_ptr<IProvider_Symbol<Component_Spin_And_Go_Roulette>> symbolProvider) {
+ISlot* Slot_Spin_And_Go::Init(
+    std::shared_ptr<IProvider_Symbol<Component_Spin_And_Go_Roulette>> symbolProvider) {
   _symbolProvider = std::move(symbolProvider);
   Init();
   return this;
 }
 
 std::vector<Component_Spin_And_Go_Roulette> Slot_Spin_And_Go::GetSymbols(int index) {
-  return _symbolProvider ? _symbolProvider->GetSymbols(index) : std::vector<Component_Spin_And_Go_Roulette>{};
+  return _symbolProvider ? _symbolProvider->GetSymbols(index)
+                         : std::vector<Component_Spin_And_Go_Roulette>{};
 }
 
-IReel_T<Component_Spin_And_Go_Roulette>* Slot_Spin_And_Go::CreateReel(int index, const eng::ObjectTemplate& prefab) {
+IReel_T<Component_Spin_And_Go_Roulette>* Slot_Spin_And_Go::CreateReel(
+    int index, const eng::ObjectTemplate& prefab) {
   // Without a root of its own a reel goes under the slot, so it leaves with the slot.
   eng::SceneObject* parent = GetRealRoot(index);
   if (!parent) parent = GetSceneObject();
@@ -137,7 +145,8 @@ rt::Json Slot_Spin_And_Go::SymbolJson(const Component_Spin_And_Go_Roulette& valu
   } else {
     json.Set("reward", rt::Json());
   }
-  json.Set("probability", value.probability.IsNull() ? rt::Json() : rt::Json(value.probability.Value()));
+  json.Set("probability",
+           value.probability.IsNull() ? rt::Json() : rt::Json(value.probability.Value()));
   return json;
 }
 

@@ -47,7 +47,8 @@ class Render_Spin_And_Go_Symbol : public eng::Cloneable<Render_Spin_And_Go_Symbo
   void RemapReferences(const eng::ObjectRemap& remap) override;
 };
 
-class Symbol_Spin_And_Go : public eng::Cloneable<Symbol_Spin_And_Go>, public ISymbol<Component_Spin_And_Go_Roulette> {
+class Symbol_Spin_And_Go : public eng::Cloneable<Symbol_Spin_And_Go>,
+                           public ISymbol<Component_Spin_And_Go_Roulette> {
  public:
   // The plain look of a symbol of one reward type.
   struct InitRoot {
@@ -83,12 +84,15 @@ class Symbol_Spin_And_Go : public eng::Cloneable<Symbol_Spin_And_Go>, public ISy
   bool _started = false;
 };
 
-class Reel_Spin_And_Go : public eng::Cloneable<Reel_Spin_And_Go, Reel<Component_Spin_And_Go_Roulette>> {
+class Reel_Spin_And_Go
+    : public eng::Cloneable<Reel_Spin_And_Go, Reel<Component_Spin_And_Go_Roulette>> {
  protected:
-  ISymbol<Component_Spin_And_Go_Roulette>* CreateSymbol(int index, const eng::ObjectTemplate& prefab) override;
+  ISymbol<Component_Spin_And_Go_Roulette>* CreateSymbol(int index,
+                                                        const eng::ObjectTemplate& prefab) override;
 };
 
-class Slot_Spin_And_Go : public eng::Cloneable<Slot_Spin_And_Go, Slot<Component_Spin_And_Go_Roulette>> {
+class Slot_Spin_And_Go
+    : public eng::Cloneable<Slot_Spin_And_Go, Slot<Component_Spin_And_Go_Roulette>> {
  public:
   using Slot<Component_Spin_And_Go_Roulette>::Init;
   // Takes the provider and starts the slot.
@@ -96,7 +100,8 @@ class Slot_Spin_And_Go : public eng::Cloneable<Slot_Spin_And_Go, Slot<Component_
 
  protected:
   std::vector<Component_Spin_And_Go_Roulette> GetSymbols(int index) override;
-  IReel_T<Component_Spin_And_Go_Roulette>* CreateReel(int index, const eng::ObjectTemplate& prefab) override;
+  IReel_T<Component_Spin_And_Go_Roulette>* CreateReel(int index,
+                                                      const eng::ObjectTemplate& prefab) override;
   rt::Json SymbolJson(const Component_Spin_And_Go_Roulette& value) const override;
 
  private:

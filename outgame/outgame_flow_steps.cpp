@@ -32,7 +32,8 @@ eng::task::Task<void> ReportNoServer(std::string flow) {
   eng::Log::Warning(flow + ": no connected game server; nothing was sent");
   co_await Client::Network::NetworkPorts::ShowMessageBox(Client::Network::MessageBox(
       "System_Network_Error_Title",
-      rt::Format("{0}({1})", Util::FoundationPorts::GetString("System_Network_Error_Text07"), kUnavailableStatus)));
+      rt::Format("{0}({1})", Util::FoundationPorts::GetString("System_Network_Error_Text07"),
+                 kUnavailableStatus)));
 }
 
 eng::task::Task<void> AwaitErrorBox(Shared::ErrorCode code) {

@@ -31,11 +31,13 @@ void Popup_UI_Fan_Page_Bonus::SetData() {
   }
   SetReward(_reward, *setting, CurrencyAmounts.empty() ? nullptr : CurrencyAmounts[0].Get());
   eng::ObjPtr<Popup_UI_Fan_Page_Bonus> self(this);
-  eng::task::Routine routine = eng::task::StartRoutine(this, [self] { return coPlayOpenAnimation(self); });
+  eng::task::Routine routine =
+      eng::task::StartRoutine(this, [self] { return coPlayOpenAnimation(self); });
   if (self) _opening = std::move(routine);
 }
 
-eng::task::Task<void> Popup_UI_Fan_Page_Bonus::coPlayOpenAnimation(eng::ObjPtr<Popup_UI_Fan_Page_Bonus> self) {
+eng::task::Task<void> Popup_UI_Fan_Page_Bonus::coPlayOpenAnimation(
+    eng::ObjPtr<Popup_UI_Fan_Page_Bonus> self) {
   UIKit::Manager_Sound::Instance().PlaySound("S_POPUP_IN");
   co_await coPlayAnimation(self, self->PopupOpenAnimation);
   if (self) self->SetTakeOpen(true);
@@ -52,8 +54,8 @@ eng::task::Task<void> Popup_UI_Fan_Page_Bonus::coPlayAnimationAndRemove(std::str
   return PlayTakeAndRemove(eng::ObjPtr<Popup_UI_Fan_Page_Bonus>(this), std::move(soundCode));
 }
 
-eng::task::Task<void> Popup_UI_Fan_Page_Bonus::PlayTakeAndRemove(eng::ObjPtr<Popup_UI_Fan_Page_Bonus> self,
-                                                                 std::string soundCode) {
+eng::task::Task<void> Popup_UI_Fan_Page_Bonus::PlayTakeAndRemove(
+    eng::ObjPtr<Popup_UI_Fan_Page_Bonus> self, std::string soundCode) {
   UIKit::Manager_Sound::Instance().PlaySound(soundCode);
   co_await coPlayAnimation(self, self->BoxOpenAnimation);
   if (!self) co_return;

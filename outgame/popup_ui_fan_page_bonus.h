@@ -41,7 +41,8 @@ class Popup_UI_Fan_Page_Bonus : public UI::Popup_UI_Common_Daily_Reward {
  private:
   void SetTakeOpen(bool open);
   static eng::task::Task<void> coPlayOpenAnimation(eng::ObjPtr<Popup_UI_Fan_Page_Bonus> self);
-  static eng::task::Task<void> PlayTakeAndRemove(eng::ObjPtr<Popup_UI_Fan_Page_Bonus> self, std::string soundCode);
+  static eng::task::Task<void> PlayTakeAndRemove(eng::ObjPtr<Popup_UI_Fan_Page_Bonus> self,
+                                                 std::string soundCode);
 
   Shared::ItemTypeValue _reward;
   bool _takeOpen = false;

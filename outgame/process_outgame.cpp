@@ -29,7 +29,8 @@ bool IsSuccess(const rt::Ref<T>& response) {
 }
 }  // namespace
 
-eng::task::Task<void> Process_Outgame::GetList_Game_Room_Result_Info(std::function<void()> onComplete) {
+eng::task::Task<void> Process_Outgame::GetList_Game_Room_Result_Info(
+    std::function<void()> onComplete) {
   if (!flow_steps::Connected()) {
     if (onComplete) onComplete();
     co_await flow_steps::ReportNoServer("GetList_Game_Room_Result_Info");
@@ -37,7 +38,8 @@ eng::task::Task<void> Process_Outgame::GetList_Game_Room_Result_Info(std::functi
   }
   auto response = co_await Wrapper::Instance()->Result_Game_Room(0, rt::DateTime::MinValue());
   const Shared::ErrorCode code = response ? response->errorCode : Shared::ErrorCode::SUCCESS;
-  if (response && (code == Shared::ErrorCode::SUCCESS || code == Shared::ErrorCode::NOT_FOUND_ROOM)) {
+  if (response &&
+      (code == Shared::ErrorCode::SUCCESS || code == Shared::ErrorCode::NOT_FOUND_ROOM)) {
     Data::Manager_Client_Info::Instance().Apply(response);
   }
   if (onComplete) onComplete();
@@ -47,7 +49,8 @@ eng::task::Task<void> Process_Outgame::GetList_Game_Room_Result_Info(std::functi
 }
 
 eng::task::Task<void> Process_Outgame::AppendList_Game_Room_Result_Info(
-    int32_t lastFinType, rt::DateTime lastFinTime, std::function<void(Result_Game_RoomListAppendState)> onComplete) {
+    int32_t lastFinType, rt::DateTime lastFinTime,
+    std::function<void(Result_Game_RoomListAppendState)> onComplete) {
   if (!flow_steps::Connected()) {
     if (onComplete) onComplete(Result_Game_RoomListAppendState::EndOfPage);
     co_await flow_steps::ReportNoServer("AppendList_Game_Room_Result_Info");
@@ -55,7 +58,9 @@ eng::task::Task<void> Process_Outgame::AppendList_Game_Room_Result_Info(
   }
   auto response = co_await Wrapper::Instance()->Result_Game_Room(lastFinType, lastFinTime);
   if (IsSuccess(response)) {
-    if (const auto& results = Data::Manager_Client_Info::Instance().Container_Game_Room_Result_Info()) results->Append(response);
+    if (const auto& results =
+            Data::Manager_Client_Info::Instance().Container_Game_Room_Result_Info())
+      results->Append(response);
     if (onComplete) onComplete(Result_Game_RoomListAppendState::CanRequestNextPage);
     co_return;
   }
@@ -77,7 +82,9 @@ eng::task::Task<void> Process_Outgame::GetInfo_Exchange() {
   if (IsSuccess(response)) Data::Manager_Client_Info::Instance().Apply(response);
 }
 
-eng::task::Task<void> Process_Outgame::UpdateWallet() { return RefreshWallet(_state); }
+eng::task::Task<void> Process_Outgame::UpdateWallet() {
+  return RefreshWallet(_state);
+}
 
 eng::task::Task<void> Process_Outgame::RefreshWallet(std::shared_ptr<State> state) {
   if (state->isRefreshingWallet) co_return;
@@ -101,7 +108,8 @@ eng::task::Task<void> Process_Outgame::GetLeagueInfo(Shared::LOBBY_CLASSIFICATIO
 
 bool Process_Outgame::ContainsCash(const std::vector<Shared::ItemTypeValue>& rewards) {
   for (const Shared::ItemTypeValue& reward : rewards) {
-    if (reward.type == Shared::REWARD_TYPE::CASH || reward.type == Shared::REWARD_TYPE::REAL_CASH) return true;
+    if (reward.type == Shared::REWARD_TYPE::CASH || reward.type == Shared::REWARD_TYPE::REAL_CASH)
+      return true;
   }
   return false;
 }
@@ -112,14 +120,14 @@ void Process_Outgame::ReserveCollectCurrencyProcess(std::vector<Shared::ItemType
   ReserveCollectCurrencyProcess(rewards, nullptr, nullptr, nullptr, startPoint);
 }
 
-void Process_Outgame::ReserveCollectCurrencyProcess(const std::vector<Shared::ItemTypeValue>& rewards,
-                                                    rt::Ref<Shared::Currency_Info> newCurrency_Info,
-                                                    rt::Ref<Shared::InfoLevel> newInfoLevel,
-                                                    rt::Ref<Shared::InfoItem> newInfoItem,
-                                                    eng::ObjPtr<eng::Transform> startPoint) {
+void Process_Outgame::ReserveCollectCurrencyProcess(
+    const std::vector<Shared::ItemTypeValue>& rewards,
+    rt::Ref<Shared::Currency_Info> newCurrency_Info, rt::Ref<Shared::InfoLevel> newInfoLevel,
+    rt::Ref<Shared::InfoItem> newInfoItem, eng::ObjPtr<eng::Transform> startPoint) {
   const rt::NList<Shared::ItemTypeValue> list(rewards);
   auto collect = std::make_shared<Event::Reward_Collect>();
-  collect->Data = UIKit::RewardData::Create(list, newCurrency_Info, newInfoLevel, newInfoItem, startPoint.Get());
+  collect->Data = UIKit::RewardData::Create(list, newCurrency_Info, newInfoLevel, newInfoItem,
+                                            startPoint.Get());
   // The same rewards without the start point decide the recommendation.
   const bool cash = UIKit::RewardData::Create(list, newCurrency_Info, newInfoLevel, newInfoItem)
                         .HasReward(App::CurrencyEffectType::Cash);
@@ -132,20 +140,24 @@ void Process_Outgame::ReserveCollectCurrencyProcess(const std::vector<Shared::It
   events->RaiseEvent(std::move(recommend));
 }
 
-UIKit::UICorvelPopup* Process_Outgame::OpenTermsPopup(std::string titleLocalizeKey, std::string text) {
+UIKit::UICorvelPopup* Process_Outgame::OpenTermsPopup(std::string titleLocalizeKey,
+                                                      std::string text) {
   const auto prefabs = App::Path_Outgame_Prefab::Instance();
   const std::string guid = prefabs ? prefabs->Terms().Popup_UI_Common_Terms : std::string();
   UIParams params;
   params.Set("TitleLocalizeKey", rt::Box(std::move(titleLocalizeKey)));
   params.Set("ContentText", rt::Box(std::move(text)));
   auto* popup = UIManager::Instance()->Add<UIKit::UICorvelPopup>(guid, eUILayer::BASE, &params);
-  if (!popup) eng::Log::Write(eng::LogLevel::Error, "Process_Outgame.OpenTermsPopup: the popup cannot be opened");
+  if (!popup)
+    eng::Log::Write(eng::LogLevel::Error,
+                    "Process_Outgame.OpenTermsPopup: the popup cannot be opened");
   return popup;
 }
 
-eng::task::Task<void> Process_Outgame::OpenLeaderboard(rt::Ref<Shared::Detail_Game_Room_Result> gameRoomResultDetail,
-                                                       bool hideClosebutton, std::function<void(bool)> onCollectComplete,
-                                                       std::function<void()> onClose, bool openedByGameEnd) {
+eng::task::Task<void> Process_Outgame::OpenLeaderboard(
+    rt::Ref<Shared::Detail_Game_Room_Result> gameRoomResultDetail, bool hideClosebutton,
+    std::function<void(bool)> onCollectComplete, std::function<void()> onClose,
+    bool openedByGameEnd) {
   using UI::Popup::Popup_UI_Leaderboard;
   if (!gameRoomResultDetail) co_return;
   // One leaderboard at a time.
@@ -154,26 +166,28 @@ eng::task::Task<void> Process_Outgame::OpenLeaderboard(rt::Ref<Shared::Detail_Ga
   const std::string guid = prefabs ? prefabs->Popup_UI_Leaderboard : std::string();
   // The collect button runs the room's collect or refund on the popup, not awaited.
   UIParams params;
-  Popup_UI_Leaderboard::CollectCallback collect = [onCollectComplete](UIKit::UICorvelPopup* uiPopup) {
-    OnCollectLeaderboard(uiPopup, onCollectComplete);
-  };
+  Popup_UI_Leaderboard::CollectCallback collect =
+      [onCollectComplete](UIKit::UICorvelPopup* uiPopup) {
+        OnCollectLeaderboard(uiPopup, onCollectComplete);
+      };
   params.Set(Popup_UI_Leaderboard::CollectCallbackParam, rt::Box(std::move(collect)));
   auto* popup = UIManager::Instance()->Add<Popup_UI_Leaderboard>(guid, eUILayer::BASE, &params);
   if (!popup) {
-    eng::Log::Write(eng::LogLevel::Error, "Process_Outgame.OpenLeaderboard: the popup cannot be opened");
+    eng::Log::Write(eng::LogLevel::Error,
+                    "Process_Outgame.OpenLeaderboard: the popup cannot be opened");
     co_return;
   }
-  popup->Init(std::move(gameRoomResultDetail), hideClosebutton, std::move(onCollectComplete), std::move(onClose), true,
-              openedByGameEnd);
+  popup->Init(std::move(gameRoomResultDetail), hideClosebutton, std::move(onCollectComplete),
+              std::move(onClose), true, openedByGameEnd);
   co_await popup->Await();
 }
 
-eng::task::Task<void> Process_Outgame::OpenLeaderboard(std::string roomId, bool hideClosebutton,
-                                                       std::function<void(bool)> onCollectComplete,
-                                                       std::function<void()> onClose,
-                                                       Client::Network::Block_IndicatorType indicatorBlockType,
-                                                       bool openedByGameEnd) {
-  auto response = co_await Wrapper::Instance()->Detail_Game_Room_Result(rt::NStr(roomId), indicatorBlockType, 1);
+eng::task::Task<void> Process_Outgame::OpenLeaderboard(
+    std::string roomId, bool hideClosebutton, std::function<void(bool)> onCollectComplete,
+    std::function<void()> onClose, Client::Network::Block_IndicatorType indicatorBlockType,
+    bool openedByGameEnd) {
+  auto response = co_await Wrapper::Instance()->Detail_Game_Room_Result(rt::NStr(roomId),
+                                                                        indicatorBlockType, 1);
   if (!response) co_return;
   if (response->errorCode != Shared::ErrorCode::SUCCESS) {
     auto box = UIKit::Manager_UI_Popup::GetErrorMessageBox_OK("");
@@ -181,16 +195,18 @@ eng::task::Task<void> Process_Outgame::OpenLeaderboard(std::string roomId, bool 
     co_await box->Result();
     co_return;
   }
-  co_await OpenLeaderboard(std::move(response), hideClosebutton, std::move(onCollectComplete), std::move(onClose),
-                           openedByGameEnd);
+  co_await OpenLeaderboard(std::move(response), hideClosebutton, std::move(onCollectComplete),
+                           std::move(onClose), openedByGameEnd);
 }
 
-void Process_Outgame::OnCollectLeaderboard(UIKit::UICorvelPopup* uiPopup, std::function<void(bool)> onCollectComplete) {
-  eng::task::Forget(CollectLeaderboard(eng::ObjPtr<UIKit::UICorvelPopup>(uiPopup), std::move(onCollectComplete)));
+void Process_Outgame::OnCollectLeaderboard(UIKit::UICorvelPopup* uiPopup,
+                                           std::function<void(bool)> onCollectComplete) {
+  eng::task::Forget(
+      CollectLeaderboard(eng::ObjPtr<UIKit::UICorvelPopup>(uiPopup), std::move(onCollectComplete)));
 }
 
-eng::task::Task<void> Process_Outgame::CollectLeaderboard(eng::ObjPtr<UIKit::UICorvelPopup> uiPopup,
-                                                          std::function<void(bool)> onCollectComplete) {
+eng::task::Task<void> Process_Outgame::CollectLeaderboard(
+    eng::ObjPtr<UIKit::UICorvelPopup> uiPopup, std::function<void(bool)> onCollectComplete) {
   using UI::Popup::Popup_UI_Leaderboard;
   // Held by a liveness pointer: the popup may be closed while a collect waits.
   eng::ObjPtr<Popup_UI_Leaderboard> popup(dynamic_cast<Popup_UI_Leaderboard*>(uiPopup.Get()));
@@ -212,18 +228,20 @@ eng::task::Task<void> Process_Outgame::CollectLeaderboard(eng::ObjPtr<UIKit::UIC
         popup->Remove();
         co_return;
       }
-      co_await Instance().GetRefund(roomId, checkLocation, std::move(onCollectComplete), reserve, true);
+      co_await Instance().GetRefund(roomId, checkLocation, std::move(onCollectComplete), reserve,
+                                    true);
       break;
     case Shared::GameRoomStatus::REFUND:
-      co_await Instance().GetRefund(roomId, checkLocation, std::move(onCollectComplete), reserve, false);
+      co_await Instance().GetRefund(roomId, checkLocation, std::move(onCollectComplete), reserve,
+                                    false);
       break;
     case Shared::GameRoomStatus::COLLECT:
       // The win notice of this game is taken so that it does not show again.
       if (const auto& alarms = Data::Manager_Client_Info::Instance().Container_Alarm_Info()) {
         alarms->GetAvailableAlarm(Shared::NoticeType::GAME_WIN);
       }
-      co_await Instance().Reward_Collect(roomId, checkLocation, detail->tutorialType, std::move(onCollectComplete),
-                                         reserve, false, 0);
+      co_await Instance().Reward_Collect(roomId, checkLocation, detail->tutorialType,
+                                         std::move(onCollectComplete), reserve, false, 0);
       break;
     default:
       popup->Remove();
@@ -237,21 +255,26 @@ eng::task::Task<void> Process_Outgame::CollectLeaderboard(eng::ObjPtr<UIKit::UIC
   }
 }
 
-eng::task::Task<void> Process_Outgame::FanpageBonusReward(std::vector<Shared::ItemTypeValue> rewards) {
+eng::task::Task<void> Process_Outgame::FanpageBonusReward(
+    std::vector<Shared::ItemTypeValue> rewards) {
   if (rewards.empty()) co_return;
   const auto prefabs = App::Path_Outgame_Prefab::Instance();
   const std::string guid = prefabs ? prefabs->UIFanpageBonusPopup : std::string();
   const Shared::ItemTypeValue first = rewards.front();
-  auto* popup = UIManager::Instance()->AddWithParam<Popup_UI_Fan_Page_Bonus>(
-      guid, [first](UIParams& params) { params.Set(Popup_UI_Fan_Page_Bonus::RewardParam, rt::Box(first)); });
+  auto* popup =
+      UIManager::Instance()->AddWithParam<Popup_UI_Fan_Page_Bonus>(guid, [first](UIParams& params) {
+        params.Set(Popup_UI_Fan_Page_Bonus::RewardParam, rt::Box(first));
+      });
   if (!popup) {
-    eng::Log::Write(eng::LogLevel::Error, "Process_Outgame.FanpageBonusReward: the popup cannot be opened");
+    eng::Log::Write(eng::LogLevel::Error,
+                    "Process_Outgame.FanpageBonusReward: the popup cannot be opened");
     co_return;
   }
   co_await popup->Await();
 }
 
-eng::task::Task<bool> Process_Outgame::CanGetRewardProcess(std::vector<Shared::ItemTypeValue> rewards) {
+eng::task::Task<bool> Process_Outgame::CanGetRewardProcess(
+    std::vector<Shared::ItemTypeValue> rewards) {
   if (!ContainsCash(rewards)) co_return true;
   co_return co_await CanUseCashProcess();
 }

@@ -90,7 +90,9 @@ class Process_Outgame : public ::Util::Runtime::Singleton<Process_Outgame> {
   // The rate-us popup on the base layer; completes the source (unless already complete) once
   // it has closed. Going to the store stamps the rate-us record (SetRateUsComplete).
   eng::task::Task<void> ShowRateUsPopup(CompletionSource tcs);
-  eng::task::Task<void> ShowRateUsStorePopup(CompletionSource tcs) { return ShowRateUsPopup(std::move(tcs)); }
+  eng::task::Task<void> ShowRateUsStorePopup(CompletionSource tcs) {
+    return ShowRateUsPopup(std::move(tcs));
+  }
   // The same with the customer-service form, whose submit stamps the record.
   eng::task::Task<void> ShowRateUsCSPopup(CompletionSource tcs);
   // Stamps the rate-us record of the local user data and raises OnRateUsComplete.
@@ -110,7 +112,8 @@ class Process_Outgame : public ::Util::Runtime::Singleton<Process_Outgame> {
   // The body of that e-mail.
   static std::string HelpCSBody();
   // Opens "mailto:" with the subject and body escaped; when the device cannot, a box says so.
-  static void SendEmail(const std::string& email, const std::string& subject, const std::string& body);
+  static void SendEmail(const std::string& email, const std::string& subject,
+                        const std::string& body);
   static bool IsMailToIssueVersion() { return false; }
   // Form escaping with every blank written "%20".
   static std::string EscapeURL(const std::string& url);
@@ -138,18 +141,20 @@ class Process_Outgame : public ::Util::Runtime::Singleton<Process_Outgame> {
   // index): the answer is applied whatever its code; a refusal resyncs the wallet and calls
   // onFailed before its error box; no answer calls onFailed alone. A success shows the reward
   // and then the quest gauge's rise.
-  eng::task::Task<void> Complete_Lobby_Quest(int32_t questMainIdex, int32_t questSubIndex, bool rewardAds,
-                                             std::function<void()> onFailed,
+  eng::task::Task<void> Complete_Lobby_Quest(int32_t questMainIdex, int32_t questSubIndex,
+                                             bool rewardAds, std::function<void()> onFailed,
                                              eng::ObjPtr<eng::Transform> startPoint = {});
-  eng::task::Task<void> LobbyQuestTabComplete(int32_t questMainIndex, std::function<void()> onFailed);
-  eng::task::Task<void> LobbyQuestMainComplete(int32_t questMainIndex, std::function<void()> onFailed);
+  eng::task::Task<void> LobbyQuestTabComplete(int32_t questMainIndex,
+                                              std::function<void()> onFailed);
+  eng::task::Task<void> LobbyQuestMainComplete(int32_t questMainIndex,
+                                               std::function<void()> onFailed);
   // Collects an achievement's reward; the answer (none without one). onComplete runs in
   // every outcome, before a refusal's error box.
   eng::task::Task<rt::Ref<Shared::Complete_Lobby_Quest>> LobbyComplete_Achieve(
       int32_t questMainIdex, int32_t questSubIndex, std::function<void()> onComplete,
       eng::ObjPtr<eng::Transform> startPoint = {});
-  eng::task::Task<rt::Ref<Shared::Complete_Lobby_Quest>> LobbyAchieveMainComplete(int32_t questMainIndex,
-                                                                                  std::function<void()> onComplete);
+  eng::task::Task<rt::Ref<Shared::Complete_Lobby_Quest>> LobbyAchieveMainComplete(
+      int32_t questMainIndex, std::function<void()> onComplete);
   // Queues the achievement check once while the server counts finished achievements.
   static void Complete_Achieve();
   // The lobby's quest tab redraws its quest list; nothing while it is not there or locked.
@@ -158,60 +163,76 @@ class Process_Outgame : public ::Util::Runtime::Singleton<Process_Outgame> {
   // Seasonal quests. The completion sends the red-dot clear and the completion of the
   // indices (0, 0: every finished seasonal quest) behind a touch blocker, and hands any
   // answer to collectAction (onComplete only when there was none); nothing is applied.
-  eng::task::Task<void> Complete_Lobby_Seasonal(int32_t questMainIdex, int32_t questSubIndex,
-                                                std::function<bool(rt::Ref<Shared::Complete_Lobby_Seasonal>)> collectAction,
-                                                std::function<void()> onComplete);
+  eng::task::Task<void> Complete_Lobby_Seasonal(
+      int32_t questMainIdex, int32_t questSubIndex,
+      std::function<bool(rt::Ref<Shared::Complete_Lobby_Seasonal>)> collectAction,
+      std::function<void()> onComplete);
   // The same, answering the response (none without one).
-  eng::task::Task<rt::Ref<Shared::Complete_Lobby_Seasonal>> RequestComplete_Lobby_Seasonal(int32_t questMainIdex,
-                                                                                           int32_t questSubIndex);
+  eng::task::Task<rt::Ref<Shared::Complete_Lobby_Seasonal>> RequestComplete_Lobby_Seasonal(
+      int32_t questMainIdex, int32_t questSubIndex);
   eng::task::Task<rt::Ref<Shared::Complete_Lobby_Seasonal>> LobbySeasonalTabComplete();
   // Applies a completion's answer whatever its code: a refusal resyncs the wallet and calls
   // onComplete before its error box; a success calls onComplete, then queues the level-up check.
-  eng::task::Task<void> ApplyComplete_Lobby_SeasonalReward(rt::Ref<Shared::Complete_Lobby_Seasonal> result,
-                                                           std::function<void()> onComplete);
+  eng::task::Task<void> ApplyComplete_Lobby_SeasonalReward(
+      rt::Ref<Shared::Complete_Lobby_Seasonal> result, std::function<void()> onComplete);
   // The rewards of the seasonal track, one at a time, in order; a missing entry ends the
   // collection. Items show the unlock popup; currencies and experience are applied from
   // records built on the current values and fly to their targets.
-  eng::task::Task<void> CollectSeasonalReward(std::vector<std::optional<Shared::ItemTypeValue>> rewards);
-  static rt::Ref<Shared::InfoItem> CreateSeasonalRewardChangedItemInfo(const Shared::ItemTypeValue* reward);
-  static rt::Ref<Shared::Currency_Info> CreateSeasonalRewardChangedCurrencyInfo(const Shared::ItemTypeValue* reward);
-  static rt::Ref<Shared::InfoLevel> CreateSeasonalRewardChangedLevelInfo(const Shared::ItemTypeValue* reward);
+  eng::task::Task<void> CollectSeasonalReward(
+      std::vector<std::optional<Shared::ItemTypeValue>> rewards);
+  static rt::Ref<Shared::InfoItem> CreateSeasonalRewardChangedItemInfo(
+      const Shared::ItemTypeValue* reward);
+  static rt::Ref<Shared::Currency_Info> CreateSeasonalRewardChangedCurrencyInfo(
+      const Shared::ItemTypeValue* reward);
+  static rt::Ref<Shared::InfoLevel> CreateSeasonalRewardChangedLevelInfo(
+      const Shared::ItemTypeValue* reward);
   // The unlock popup of the items on the system layer, without its shortcut; ends when it
   // closes (at once for no items).
-  static eng::task::Task<void> OpenSeasonalRewardItemPopup(std::vector<Shared::ChangeItem> rewardItem);
+  static eng::task::Task<void> OpenSeasonalRewardItemPopup(
+      std::vector<Shared::ChangeItem> rewardItem);
 
   // Lobby event rewards. The cash among the rewards as one CASH entry; none without cash.
-  static std::optional<std::vector<Shared::ItemTypeValue>> GetCashRewardSum(const std::vector<Shared::ItemTypeValue>& rewards);
+  static std::optional<std::vector<Shared::ItemTypeValue>> GetCashRewardSum(
+      const std::vector<Shared::ItemTypeValue>& rewards);
   // Sends an event's completion (denying cash a banned player may not receive) and applies
   // the answer whatever its code; a success shows the reward at once or reserves it, a
   // refusal shows its error box and then calls onFailed. True only when the completion went
   // through.
-  eng::task::Task<bool> GetLobbyEventReward(int32_t eventIndex, std::vector<Shared::ItemTypeValue> rewards,
+  eng::task::Task<bool> GetLobbyEventReward(int32_t eventIndex,
+                                            std::vector<Shared::ItemTypeValue> rewards,
                                             bool reserveCollect, std::function<void()> onFailed,
                                             int32_t subEventIndex);
-  eng::task::Task<void> ProcessLobbyEventRewardCollect(rt::Ref<Shared::Complete_Lobby_Event> result, int32_t eventIndex);
-  eng::task::Task<void> ReserveLobbyEventRewardCollect(rt::Ref<Shared::Complete_Lobby_Event> result, int32_t eventIndex);
-  eng::task::Task<void> PreLobbyEventRewardCollect(std::shared_ptr<const Shared::Mission_Event> eventMissionInfo);
-  eng::task::Task<void> PostLobbyEventRewardCollect(std::shared_ptr<const Shared::Mission_Event> eventMissionInfo);
+  eng::task::Task<void> ProcessLobbyEventRewardCollect(rt::Ref<Shared::Complete_Lobby_Event> result,
+                                                       int32_t eventIndex);
+  eng::task::Task<void> ReserveLobbyEventRewardCollect(rt::Ref<Shared::Complete_Lobby_Event> result,
+                                                       int32_t eventIndex);
+  eng::task::Task<void> PreLobbyEventRewardCollect(
+      std::shared_ptr<const Shared::Mission_Event> eventMissionInfo);
+  eng::task::Task<void> PostLobbyEventRewardCollect(
+      std::shared_ptr<const Shared::Mission_Event> eventMissionInfo);
   // The round popup (head) and the gauge rise (head) of a multi-event; nothing for others.
   static void ReservePreLobbyEventRewardCollect(const Shared::Mission_Event* eventMissionInfo);
   static void ReservePostLobbyEventRewardCollect(const Shared::Mission_Event* eventMissionInfo);
   // Adds the index once, keeping the order of first insertion; creates the list when none.
-  static void AddCompleteEvent_Level_UpIndex(std::shared_ptr<std::vector<int32_t>>& indices, int32_t masterEventIndex);
+  static void AddCompleteEvent_Level_UpIndex(std::shared_ptr<std::vector<int32_t>>& indices,
+                                             int32_t masterEventIndex);
   // The points of the game's multi-events fly in (or are reserved), then the level-up check
   // is queued; nothing when the list holds no multi-event.
-  eng::task::Task<void> CollectMultiEventPoint(std::vector<Shared::Mission_Event> eventMissionList, bool reserveCollect);
+  eng::task::Task<void> CollectMultiEventPoint(std::vector<Shared::Mission_Event> eventMissionList,
+                                               bool reserveCollect);
   // Completes the finished rounds one after the other while a completion goes through.
   eng::task::Task<void> RepeatComplete_Lobby_Multi_EventProcess(int32_t eventIndex);
 
   // One level: the level check and the level's popup, then the reward claim (given up for
   // cash the player may not receive, doubled after an advert). The level reached, or none
   // when a call got no answer (the chain ends there).
-  eng::task::Task<rt::Ref<Shared::InfoLevel>> LevelUpOnce(rt::Ref<Shared::InfoLevel> infoLevel, bool fromGameExp);
+  eng::task::Task<rt::Ref<Shared::InfoLevel>> LevelUpOnce(rt::Ref<Shared::InfoLevel> infoLevel,
+                                                          bool fromGameExp);
   // The level-up popup with the level and its rewards; true when the doubled reward was
   // chosen, false for the normal one and for a popup closed (or never opened) without a
   // choice.
-  eng::task::Task<bool> OpenLevelUpPopupAsync(rt::Ref<Shared::InfoLevel> infoLevel, rt::Ref<Shared::Reward_Level_Up> reward);
+  eng::task::Task<bool> OpenLevelUpPopupAsync(rt::Ref<Shared::InfoLevel> infoLevel,
+                                              rt::Ref<Shared::Reward_Level_Up> reward);
   // The analytics and attribution events of a level reached.
   static void SendLevelUpLog(const Shared::InfoLevel* infoLevel);
   // The experience display after a level.
@@ -226,7 +247,8 @@ class Process_Outgame : public ::Util::Runtime::Singleton<Process_Outgame> {
   // cash the player may not receive; on success the level, the after-level step ahead of the
   // level-up event completion at the head of the queue and the rewards reserved; on a refusal
   // its box. Always closes the popup.
-  static void OnReward_Collect_Level_Up(UIKit::UICorvel* uiBase, rt::Ref<Shared::Reward_Level_Up> checkedReward,
+  static void OnReward_Collect_Level_Up(UIKit::UICorvel* uiBase,
+                                        rt::Ref<Shared::Reward_Level_Up> checkedReward,
                                         bool levelUpByGameExp, bool watchedAds);
   // The next level's rewards, from the pending ones or the server; none when unknown.
   eng::task::Task<std::optional<std::vector<Shared::ItemTypeValue>>> CheckReward_Level_Up();
@@ -245,8 +267,10 @@ class Process_Outgame : public ::Util::Runtime::Singleton<Process_Outgame> {
   static eng::task::Task<void> OpenVipRankUp(rt::Ref<Shared::VipInfo> vipInfo);
   // The VIP-point gauge: nothing for an unchanged value, or a tier change from a record
   // already at its threshold.
-  static eng::task::Task<void> IncreaseVipPoint(rt::Ref<Shared::VipInfo> prev, rt::Ref<Shared::VipInfo> current);
-  static eng::task::Task<void> IncreaseVipPurchasePoint(rt::Ref<Shared::VipInfo> prev, rt::Ref<Shared::VipInfo> current);
+  static eng::task::Task<void> IncreaseVipPoint(rt::Ref<Shared::VipInfo> prev,
+                                                rt::Ref<Shared::VipInfo> current);
+  static eng::task::Task<void> IncreaseVipPurchasePoint(rt::Ref<Shared::VipInfo> prev,
+                                                        rt::Ref<Shared::VipInfo> current);
   // The VIP step after experience: true only when the unlock popup was shown.
   eng::task::Task<bool> IncreaseVip();
   // The level-up road (see LevelUp); false when a call got no answer and the chain ends.
@@ -283,21 +307,22 @@ class Process_Outgame : public ::Util::Runtime::Singleton<Process_Outgame> {
   // The room's result leaderboard on the base layer, set up with the detail and the flags;
   // ends once it has closed. Nothing without a detail, while a leaderboard is open, or when
   // its window cannot be opened.
-  static eng::task::Task<void> OpenLeaderboard(rt::Ref<Shared::Detail_Game_Room_Result> gameRoomResultDetail,
-                                               bool hideClosebutton, std::function<void(bool)> onCollectComplete,
-                                               std::function<void()> onClose, bool openedByGameEnd);
+  static eng::task::Task<void> OpenLeaderboard(
+      rt::Ref<Shared::Detail_Game_Room_Result> gameRoomResultDetail, bool hideClosebutton,
+      std::function<void(bool)> onCollectComplete, std::function<void()> onClose,
+      bool openedByGameEnd);
   // The same for a room id: its first result page is asked for (behind that touch blocker);
   // a refusal shows the error box of its code, no answer ends it.
-  static eng::task::Task<void> OpenLeaderboard(std::string roomId, bool hideClosebutton,
-                                               std::function<void(bool)> onCollectComplete,
-                                               std::function<void()> onClose,
-                                               Client::Network::Block_IndicatorType indicatorBlockType,
-                                               bool openedByGameEnd);
+  static eng::task::Task<void> OpenLeaderboard(
+      std::string roomId, bool hideClosebutton, std::function<void(bool)> onCollectComplete,
+      std::function<void()> onClose, Client::Network::Block_IndicatorType indicatorBlockType,
+      bool openedByGameEnd);
   // The leaderboard's collect button, not awaited: by the room's status the refund (REFUND, or
   // CLOSE after a watched refund advert) or the prize (COLLECT, taking the win notice), reserved
   // unless the popup can play again; then the popup closes, or refreshes in place when it can
   // play again. Other popups, a skipped collect, no room and the other states only close.
-  static void OnCollectLeaderboard(UIKit::UICorvelPopup* uiPopup, std::function<void(bool)> onCollectComplete);
+  static void OnCollectLeaderboard(UIKit::UICorvelPopup* uiPopup,
+                                   std::function<void(bool)> onCollectComplete);
   static eng::task::Task<void> CollectLeaderboard(eng::ObjPtr<UIKit::UICorvelPopup> uiPopup,
                                                   std::function<void(bool)> onCollectComplete);
   // Any CASH or REAL_CASH entry.
@@ -337,7 +362,8 @@ class Process_Outgame : public ::Util::Runtime::Singleton<Process_Outgame> {
   // rounds are completed, and the fly-in ends however that ends.
   eng::task::Task<void> CollectMultiEventPoint(int32_t eventIndex);
   // The round popup of the resource on the base layer; ends once it has closed.
-  eng::task::Task<void> OpenMultiEventCompleteRoundPopup(std::string resourceName, int32_t eventIndex);
+  eng::task::Task<void> OpenMultiEventCompleteRoundPopup(std::string resourceName,
+                                                         int32_t eventIndex);
   // The lobby event list behind a touch blocker; true when it was fetched (a refusal shows
   // its error box).
   eng::task::Task<bool> GetLobbyEventListAsync();
@@ -352,11 +378,13 @@ class Process_Outgame : public ::Util::Runtime::Singleton<Process_Outgame> {
   // passes at once), queues the tip of the newest decided room at the back.
   void ReserveWinnersTip(const Shared::GameEnd& gameEnd);
   // The decided rows of the held results, newest first.
-  static std::vector<std::shared_ptr<Shared::Info_Game_Room_Result>> GetCompletedList_Game_Room_Result_Info();
+  static std::vector<std::shared_ptr<Shared::Info_Game_Room_Result>>
+  GetCompletedList_Game_Room_Result_Info();
   // Whether the first consecutiveCount rows are all there, lost (neither NONE nor COLLECT) and
   // untipped.
-  static bool IsConsecutiveLosses(int32_t consecutiveCount,
-                                  const std::vector<std::shared_ptr<Shared::Info_Game_Room_Result>>& rows);
+  static bool IsConsecutiveLosses(
+      int32_t consecutiveCount,
+      const std::vector<std::shared_ptr<Shared::Info_Game_Room_Result>>& rows);
   // Whether a row's prize holds bonus or real cash; by room id (false for a room not held);
   // without arguments whether any held row does.
   static bool ContainsCashInGameRoomReward(const Shared::Info_Game_Room_Result* resultInfo);
@@ -375,7 +403,8 @@ class Process_Outgame : public ::Util::Runtime::Singleton<Process_Outgame> {
   // without the effect, sets the cash and gem displays at once (true).
   eng::task::Task<bool> TryCollectAllLeagueReward(bool showEffect);
   // Asks for an ad-entry ticket; hands its ad id (or 0) to onAdsId.
-  eng::task::Task<bool> CanEnterFreeEntryLeague(int32_t leagueId, std::function<void(int64_t)> onAdsId);
+  eng::task::Task<bool> CanEnterFreeEntryLeague(int32_t leagueId,
+                                                std::function<void(int64_t)> onAdsId);
   // The waiting-advert popup of the placement: onSuccess once the advert was watched, else
   // onFailed.
   eng::task::Task<void> ShowWaitingAdPopup(int32_t placement, std::function<void()> onSuccess,
@@ -404,11 +433,12 @@ class Process_Outgame : public ::Util::Runtime::Singleton<Process_Outgame> {
   // nothing; other outcomes leave it unmarked.
   eng::task::Task<void> OpenWinnersTip(std::string roomId);
   // Completes every finished sub quest of the achievement (see LobbyComplete_Achieve).
-  eng::task::Task<rt::Ref<Shared::Complete_Lobby_Quest>> LobbyAchieveMainAllComplete(int32_t questMainIndex,
-                                                                                     std::function<void()> onComplete);
+  eng::task::Task<rt::Ref<Shared::Complete_Lobby_Quest>> LobbyAchieveMainAllComplete(
+      int32_t questMainIndex, std::function<void()> onComplete);
   // The personal cash-back popups, each on the base layer from the cash-back group of the
-  // asset paths, until it closes (at once when it cannot open). The event popup takes the payback under "EventIndex" and
-  // "SkipShortCut" (bool); the others take "PaybackId", the collect popup also "PopupType".
+  // asset paths, until it closes (at once when it cannot open). The event popup takes the payback
+  // under "EventIndex" and "SkipShortCut" (bool); the others take "PaybackId", the collect popup
+  // also "PopupType".
   eng::task::Task<void> OpenCashBackEventPopup(int32_t payBackId, bool skipShortCut);
   eng::task::Task<void> OpenCashBackChooseBonusPopup(int32_t payBackId);
   eng::task::Task<void> OpenReceiveCashBackPopup(int32_t payBackId);
@@ -448,10 +478,12 @@ class Process_Outgame : public ::Util::Runtime::Singleton<Process_Outgame> {
   // used, the score gained over prevScore, never below 0) shows, then the mine's leaderboard;
   // an error code shows its box; nothing opens after a failed dig, nor without a connected
   // server (the network error box).
-  eng::task::Task<void> CashMineMining(int32_t mineIdx, int32_t groupId, int32_t usedPickaxeCount, int32_t prevScore);
+  eng::task::Task<void> CashMineMining(int32_t mineIdx, int32_t groupId, int32_t usedPickaxeCount,
+                                       int32_t prevScore);
   // The mine's share: on success applied and shown, then onComplete; a failure (its box for an
   // error code) never calls onComplete.
-  eng::task::Task<void> Collect_Cash_Mine(int32_t mineIdx, int32_t groupId, std::function<void()> onComplete);
+  eng::task::Task<void> Collect_Cash_Mine(int32_t mineIdx, int32_t groupId,
+                                          std::function<void()> onComplete);
   // The cash mine's own popups, which the out-game flows open without knowing them: filled at
   // start-up. Each answers the popup opened (none when it could not open).
   struct CashMinePopups {
@@ -465,8 +497,8 @@ class Process_Outgame : public ::Util::Runtime::Singleton<Process_Outgame> {
   // event (GetLobbyEventReward with the popup's rewards, those of the sub event from 1 up),
   // then closes the popup; a popup with nothing to collect is only closed. Without a connected
   // server the network error box shows before the close.
-  eng::task::Task<void> OnCollectEventReward(eng::ObjPtr<UIKit::UICorvelPopup> popup, bool reserveCollect,
-                                             int32_t subEventIndex);
+  eng::task::Task<void> OnCollectEventReward(eng::ObjPtr<UIKit::UICorvelPopup> popup,
+                                             bool reserveCollect, int32_t subEventIndex);
   // What an event popup offers to collect. The event popups live above the out-game flows:
   // they install the reader at start-up; without one, or for another popup, none.
   using EventPopupCollect = UIKit::EventPopupCollect;
@@ -479,13 +511,18 @@ class Process_Outgame : public ::Util::Runtime::Singleton<Process_Outgame> {
   static CashMineState GetCashMineState(int32_t eventId);
 
   // The flows behind the results tab's rows. Each completion callback runs in every outcome.
-  enum class PreCollectAllState : int32_t { EmptyReward = 0, OnlyGemReward = 1, ContainCashReward = 2 };
+  enum class PreCollectAllState : int32_t {
+    EmptyReward = 0,
+    OnlyGemReward = 1,
+    ContainCashReward = 2
+  };
   enum class Result_Game_RoomListAppendState : int32_t { CanRequestNextPage = 0, EndOfPage = 1 };
   // The page after the cursor of the last one, appended to the held results; CanRequestNextPage
   // when it was fetched, else EndOfPage (then the error box for codes other than
   // NOT_FOUND_ROOM). Without a connected server: EndOfPage, then the network error box.
-  eng::task::Task<void> AppendList_Game_Room_Result_Info(int32_t lastFinType, rt::DateTime lastFinTime,
-                                                         std::function<void(Result_Game_RoomListAppendState)> onComplete);
+  eng::task::Task<void> AppendList_Game_Room_Result_Info(
+      int32_t lastFinType, rt::DateTime lastFinTime,
+      std::function<void(Result_Game_RoomListAppendState)> onComplete);
   // A room's prize. From a connected server: a location check (the ban box for a banned
   // player, false, nothing sent), the collect behind its blocker, then on success the counted
   // league advert, the currency, the room marked collected, the items, the events and the
@@ -493,13 +530,15 @@ class Process_Outgame : public ::Util::Runtime::Singleton<Process_Outgame> {
   // shown at once (before the callback) or reserved (callback first), then the achievement
   // check and the cash mission; changed events give their points; cash schedules the
   // withdrawal reminder. Every failure calls back false before its box and applies nothing.
-  eng::task::Task<void> Reward_Collect(std::string roomId, bool checkLocation, Shared::TUTORIAL_TYPE tutorialType,
-                                       std::function<void(bool)> onCollectComplete, bool reserveCollect,
-                                       bool watchedAds, int32_t leagueId);
+  eng::task::Task<void> Reward_Collect(std::string roomId, bool checkLocation,
+                                       Shared::TUTORIAL_TYPE tutorialType,
+                                       std::function<void(bool)> onCollectComplete,
+                                       bool reserveCollect, bool watchedAds, int32_t leagueId);
   // A room's entry fee back (an advert refund applies its counters inside the blocker); the
   // currency, the room marked collected, the rewards shown or reserved, the achievement check.
-  eng::task::Task<void> GetRefund(std::string roomId, bool checkLocation, std::function<void(bool)> onCollectComplete,
-                                  bool reserveCollect, bool adRefund);
+  eng::task::Task<void> GetRefund(std::string roomId, bool checkLocation,
+                                  std::function<void(bool)> onCollectComplete, bool reserveCollect,
+                                  bool adRefund);
   // What collecting every room would give: ContainCashReward with any cash, else OnlyGemReward
   // with gems, else (and for every failure) EmptyReward; never a box.
   eng::task::Task<PreCollectAllState> GetPreCollectAllReward();
@@ -532,10 +571,12 @@ class Process_Outgame : public ::Util::Runtime::Singleton<Process_Outgame> {
   static Shared::REWARD_TYPE GetRewardItemType(Shared::REWARD_TYPE type);
   // One entry per kind group, in the order the groups first occur, with the amounts added;
   // none for no rewards.
-  static std::optional<std::vector<Shared::ItemTypeValue>> GetRewardSum(const std::vector<Shared::ItemTypeValue>& rewards);
+  static std::optional<std::vector<Shared::ItemTypeValue>> GetRewardSum(
+      const std::vector<Shared::ItemTypeValue>& rewards);
 
   // The tour flows of the prizes ranking popups.
-  using TourRanking = std::shared_ptr<const std::vector<std::shared_ptr<Lobby::Info_Corvel_Tour_Rank>>>;
+  using TourRanking =
+      std::shared_ptr<const std::vector<std::shared_ptr<Lobby::Info_Corvel_Tour_Rank>>>;
   // The tour's ranking: from a connected server the answer's entries (the player's own
   // marked) and reward table are stored in the tour manager and passed on, none without an
   // answer, and an error box (onComplete not called) for an error code; without a connected
@@ -548,8 +589,9 @@ class Process_Outgame : public ::Util::Runtime::Singleton<Process_Outgame> {
   // Claims the tour's prize when completeEventIndex names a tour (cash among the collectable
   // rewards shows a banned player the ban box first), then refreshes the lobby's events and
   // closes the popup; index 0 only closes. A refused prize shows its box before the close.
-  eng::task::Task<void> OnReward_Collect_Corvel_Tour(eng::ObjPtr<UIKit::UICorvelPopup> popup, int32_t completeEventIndex,
-                                                     std::vector<Shared::ItemTypeValue> collectableRewards = {});
+  eng::task::Task<void> OnReward_Collect_Corvel_Tour(
+      eng::ObjPtr<UIKit::UICorvelPopup> popup, int32_t completeEventIndex,
+      std::vector<Shared::ItemTypeValue> collectableRewards = {});
   // The tour's prize alone, behind its blocker: on success applied, with rewards the push
   // recommendation and the reserved display; an error code shows its box. True on success.
   static eng::task::Task<bool> GetReward_Corvel_Tour(int32_t tourId);
@@ -565,17 +607,18 @@ class Process_Outgame : public ::Util::Runtime::Singleton<Process_Outgame> {
   static eng::task::Task<void> RefreshWallet(std::shared_ptr<State> state);
   std::shared_ptr<State> _state = std::make_shared<State>();
 
-
   // --- The room leaderboard's flows ---
  public:
   // That page of the room, behind the Default touch blocker: onComplete gets the record on
   // success; with an error code (after its error box) or without an answer it gets none.
-  eng::task::Task<void> GetDetail_Game_Room_Result(std::string roomId, int32_t paging,
-                                                   std::function<void(rt::Ref<Shared::Detail_Game_Room_Result>)> onComplete);
+  eng::task::Task<void> GetDetail_Game_Room_Result(
+      std::string roomId, int32_t paging,
+      std::function<void(rt::Ref<Shared::Detail_Game_Room_Result>)> onComplete);
   // A player's replay of the room: the replay question with the player's name and score;
   // only its Ok starts the replay (StartReplay), whose outcome is then reported to the server
   // (a start 0, another version 901, unreadable data 902; nothing for the other outcomes).
-  eng::task::Task<void> ShowReplay(std::string replayIndex, rt::Ref<Shared::Detail_Game_Room_Result> detail,
+  eng::task::Task<void> ShowReplay(std::string replayIndex,
+                                   rt::Ref<Shared::Detail_Game_Room_Result> detail,
                                    std::string name, int32_t score, std::function<void()> onFailed);
   enum class ShowReplayResult : int32_t {
     Success = 0,
@@ -588,9 +631,9 @@ class Process_Outgame : public ::Util::Runtime::Singleton<Process_Outgame> {
   // the game in replay mode. No answer: NullServerResponse alone. A refusal or no game data:
   // the replay error box, then onFailed. No game module, another version when the answer asks
   // for the check, or data the game cannot read: their boxes, and no onFailed.
-  static eng::task::Task<ShowReplayResult> StartReplay(std::string replayIndex,
-                                                       rt::Ref<Shared::Detail_Game_Room_Result> detail,
-                                                       std::function<void()> onFailed);
+  static eng::task::Task<ShowReplayResult> StartReplay(
+      std::string replayIndex, rt::Ref<Shared::Detail_Game_Room_Result> detail,
+      std::function<void()> onFailed);
   // The pickaxes a game gained in a held mine fly in (CashMine, the held count as the result),
   // then the once-only pickaxe limit warning; nothing for a mine not held.
   eng::task::Task<void> CollectCashMinePickaxe(int32_t index, int32_t pickaxeCount);
@@ -608,25 +651,27 @@ class Process_Outgame : public ::Util::Runtime::Singleton<Process_Outgame> {
   // awaited) and call back with none; other words end quietly. A page closed before it
   // answers calls back with none, as does a purchase without a connected server (after the
   // network error box).
-  eng::task::Task<void> WebViewPurchase(int32_t productId, int32_t bundleId, bool reserveCollectCurrency,
-                                        PurchaseComplete onComplete);
+  eng::task::Task<void> WebViewPurchase(int32_t productId, int32_t bundleId,
+                                        bool reserveCollectCurrency, PurchaseComplete onComplete);
   // Starts the purchase of a product, not awaited: the web-view purchase when the payment
   // settings ask for it, else OpenSpecialProductPopup.
-  void OpenSpecialProductPaymentPopup(std::shared_ptr<const Shared::IProductInfo> productInfo, int32_t bundleId,
-                                      bool reserveCollectCurrency, PurchaseComplete onComplete);
+  void OpenSpecialProductPaymentPopup(std::shared_ptr<const Shared::IProductInfo> productInfo,
+                                      int32_t bundleId, bool reserveCollectCurrency,
+                                      PurchaseComplete onComplete);
   // A free product is claimed (RequestFreeProduct); a paid one is prepared with the server:
   // the deposit limit explains itself in a box whose help button opens the support mail, a
   // missing card payment or a saved method the player may not use opens the card entry, a
   // saved method the saved-card popup; other refusals show their box. Ends once the popup
   // it opened has closed.
-  eng::task::Task<void> OpenSpecialProductPopup(std::shared_ptr<const Shared::IProductInfo> productInfo,
-                                                int32_t bundleId, bool reserveCollectCurrency,
-                                                PurchaseComplete onComplete);
+  eng::task::Task<void> OpenSpecialProductPopup(
+      std::shared_ptr<const Shared::IProductInfo> productInfo, int32_t bundleId,
+      bool reserveCollectCurrency, PurchaseComplete onComplete);
   // Claims a free product: nothing for a player barred from cash; a success plays its sound,
   // applies the answer, reserves the rewards (when asked), reloads the offers and queues the
   // cash-backs (when asked); refusals show their box (reloading the offers first for a missing
   // product, a used-up limit and the sequential offers' codes). onComplete gets every answer.
-  eng::task::Task<void> RequestFreeProduct(int32_t productId, int32_t bundleId, bool reserveCollectCurrency,
+  eng::task::Task<void> RequestFreeProduct(int32_t productId, int32_t bundleId,
+                                           bool reserveCollectCurrency,
                                            PurchaseComplete onComplete);
   // The product lists from the server, applied on success with the lobby's events refreshed
   // from the cache (and, for the first, the shop tab's banner); silent on failure.
@@ -639,15 +684,16 @@ class Process_Outgame : public ::Util::Runtime::Singleton<Process_Outgame> {
   static void ProductDenyPopUp(int32_t productId);
   // The purchase of a held offer, queued (at the head when raiseEventFirst): its handler
   // starts the purchase later. Nothing for a missing offer.
-  static void Popup_Reserve_Special_Product_Payment(std::shared_ptr<Data::Info_Special_Product> productInfo,
-                                                    int32_t bundleId, PurchaseComplete onComplete,
-                                                    bool raiseEventFirst);
+  static void Popup_Reserve_Special_Product_Payment(
+      std::shared_ptr<Data::Info_Special_Product> productInfo, int32_t bundleId,
+      PurchaseComplete onComplete, bool raiseEventFirst);
   // The purchases above for a held offer; a missing offer buys nothing and calls nobody.
-  eng::task::Task<void> WebViewPurchase(std::shared_ptr<Data::Info_Special_Product> productInfo, int32_t bundleId,
-                                        bool reserveCollectCurrency, PurchaseComplete onComplete);
-  eng::task::Task<void> OpenSpecialProductPopup(std::shared_ptr<Data::Info_Special_Product> productInfo,
-                                                int32_t bundleId, bool reserveCollectCurrency,
-                                                PurchaseComplete onComplete);
+  eng::task::Task<void> WebViewPurchase(std::shared_ptr<Data::Info_Special_Product> productInfo,
+                                        int32_t bundleId, bool reserveCollectCurrency,
+                                        PurchaseComplete onComplete);
+  eng::task::Task<void> OpenSpecialProductPopup(
+      std::shared_ptr<Data::Info_Special_Product> productInfo, int32_t bundleId,
+      bool reserveCollectCurrency, PurchaseComplete onComplete);
   // After a level-up won in a game: the secret-pack offer is reserved, unless a tutorial runs
   // or the second tutorial has not ended yet.
   static void Popup_Reserve_Special_ProductOpenAfterEvent_End_Game();

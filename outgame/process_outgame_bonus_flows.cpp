@@ -34,7 +34,8 @@ eng::task::Task<void> ShowDailyReward(Shared::ItemTypeValue first) {
         params.Set(UI::Popup_UI_Common_Daily_Reward::RewardParam, rt::Box(first));
       });
   if (!popup) {
-    eng::Log::Write(eng::LogLevel::Error, "Process_Outgame.CollectTimeBonus: the daily reward popup cannot be opened");
+    eng::Log::Write(eng::LogLevel::Error,
+                    "Process_Outgame.CollectTimeBonus: the daily reward popup cannot be opened");
     co_return;
   }
   co_await popup->Await();
@@ -43,7 +44,8 @@ eng::task::Task<void> ShowDailyReward(Shared::ItemTypeValue first) {
 
 eng::task::Task<void> Process_Outgame::CollectTimeBonus() {
   if (!co_await flow_steps::ServerReachable("CollectTimeBonus")) co_return;
-  rt::Ref<Shared::Reward_Daily> response = co_await bonus_flows::Wrapper::Instance()->GetReward_Daily();
+  rt::Ref<Shared::Reward_Daily> response =
+      co_await bonus_flows::Wrapper::Instance()->GetReward_Daily();
   if (!response) co_return;
   Data::Manager_Client_Info& info = Data::Manager_Client_Info::Instance();
   if (response->errorCode != Shared::ErrorCode::SUCCESS) {

@@ -55,21 +55,25 @@ eng::task::Task<void> AwaitClose(UIKit::UICorvelPopup* popup) {
 }
 }  // namespace cash_mine_flows
 
-void Process_Outgame::SetCashMinePopups(CashMinePopups popups) { cash_mine_flows::Popups() = std::move(popups); }
+void Process_Outgame::SetCashMinePopups(CashMinePopups popups) {
+  cash_mine_flows::Popups() = std::move(popups);
+}
 
 void Process_Outgame::CashMineGetInfo(std::function<void()> onComplete) {
   if (!flow_steps::Connected()) return;
   eng::task::Forget(cash_mine_flows::GetInfo(std::move(onComplete)));
 }
 
-void Process_Outgame::CashMineGetLeaderBoard(int32_t mineIdx, int32_t groupId, CashMineLeaderBoard onComplete,
+void Process_Outgame::CashMineGetLeaderBoard(int32_t mineIdx, int32_t groupId,
+                                             CashMineLeaderBoard onComplete,
                                              std::function<void()> onEnd) {
   // Captureless: the arguments live in the coroutine's frame, not in the lambda.
   auto request = [](int32_t mine, int32_t group, CashMineLeaderBoard onAnswer,
                     std::function<void()> atEnd) -> eng::task::Task<void> {
     cash_mine_flows::EndGuard end{std::move(atEnd)};
     if (!co_await flow_steps::ServerReachable("CashMineGetLeaderBoard")) co_return;
-    rt::Ref<Shared::Members_Cash_Mine> response = co_await cash_mine_flows::Wrapper::Instance()->CashMineGetLeaderBoard(mine, group);
+    rt::Ref<Shared::Members_Cash_Mine> response =
+        co_await cash_mine_flows::Wrapper::Instance()->CashMineGetLeaderBoard(mine, group);
     if (!co_await cash_mine_flows::Fetched(response)) co_return;
     Data::Manager_Client_Info::Instance().Apply(response);
     if (onAnswer) onAnswer(response);
@@ -77,8 +81,8 @@ void Process_Outgame::CashMineGetLeaderBoard(int32_t mineIdx, int32_t groupId, C
   eng::task::Forget(request(mineIdx, groupId, std::move(onComplete), std::move(onEnd)));
 }
 
-eng::task::Task<void> Process_Outgame::CashMineMining(int32_t mineIdx, int32_t groupId, int32_t usedPickaxeCount,
-                                                      int32_t prevScore) {
+eng::task::Task<void> Process_Outgame::CashMineMining(int32_t mineIdx, int32_t groupId,
+                                                      int32_t usedPickaxeCount, int32_t prevScore) {
   if (!co_await flow_steps::ServerReachable("CashMineMining")) co_return;
   rt::Ref<Shared::Members_Cash_Mine> response =
       co_await cash_mine_flows::Wrapper::Instance()->CashMineMining(mineIdx, groupId);
@@ -88,7 +92,8 @@ eng::task::Task<void> Process_Outgame::CashMineMining(int32_t mineIdx, int32_t g
   const int32_t gained = std::max(0, score - prevScore);
   // Copied: the popups may be replaced while one of them is shown.
   const CashMinePopups popups = cash_mine_flows::Popups();
-  if (popups.openMiningResult) co_await cash_mine_flows::AwaitClose(popups.openMiningResult(usedPickaxeCount, gained));
+  if (popups.openMiningResult)
+    co_await cash_mine_flows::AwaitClose(popups.openMiningResult(usedPickaxeCount, gained));
   if (popups.openLeaderboard) co_await cash_mine_flows::AwaitClose(popups.openLeaderboard(mineIdx));
 }
 
@@ -99,8 +104,8 @@ eng::task::Task<void> Process_Outgame::Collect_Cash_Mine(int32_t mineIdx, int32_
       co_await cash_mine_flows::Wrapper::Instance()->Collect_Cash_Mine(mineIdx, groupId);
   if (!co_await cash_mine_flows::Fetched(response)) co_return;
   Data::Manager_Client_Info::Instance().Apply(response);
-  co_await Instance().Reward_Collect(UIKit::RewardData::Create(response->rewards, response->changedCurrency,
-                                                               response->changedLevel, response->changedItem));
+  co_await Instance().Reward_Collect(UIKit::RewardData::Create(
+      response->rewards, response->changedCurrency, response->changedLevel, response->changedItem));
   if (onComplete) onComplete();
 }
 

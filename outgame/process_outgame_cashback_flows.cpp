@@ -29,7 +29,6 @@ namespace cashback_flows {
 
 using Wrapper = Client::Network::Wrapper_Magic_Onion_Service;
 
-
 eng::task::Task<void> ErrorBox(Shared::ErrorCode code) {
   auto* box = UIKit::Manager_UI_Popup::GetErrorMessageBox_OK(code, eUILayer::SYSTEM, {}, {}, true);
   if (box) co_await box->GetResultAsync();
@@ -37,11 +36,12 @@ eng::task::Task<void> ErrorBox(Shared::ErrorCode code) {
 
 // Opens the popup of the cash-back group's asset with the parameters; ends once it has closed,
 // at once when it did not open.
-eng::task::Task<void> OpenAndAwait(std::string App::UICashback::*asset, std::function<void(UIParams&)> fill) {
+eng::task::Task<void> OpenAndAwait(std::string App::UICashback::*asset,
+                                   std::function<void(UIParams&)> fill) {
   const auto prefabs = App::Path_Outgame_Prefab::Instance();
   if (!prefabs || !UIManager::IsValidInstance()) co_return;
-  auto* popup = UIManager::Instance()->AddWithParam<UIKit::UICorvelPopup>((*prefabs).m_Cashback.*asset, std::move(fill),
-                                                                           eUILayer::BASE);
+  auto* popup = UIManager::Instance()->AddWithParam<UIKit::UICorvelPopup>(
+      (*prefabs).m_Cashback.*asset, std::move(fill), eUILayer::BASE);
   if (!popup) co_return;
   co_await popup->Await();
 }
@@ -52,11 +52,13 @@ std::function<void(UIParams&)> PaybackParams(int32_t payBackId) {
 
 }  // namespace cashback_flows
 
-eng::task::Task<void> Process_Outgame::OpenCashBackEventPopup(int32_t payBackId, bool skipShortCut) {
-  return cashback_flows::OpenAndAwait(&App::UICashback::Popup_UI_Cash_Back, [payBackId, skipShortCut](UIParams& params) {
-    params.Set("EventIndex", rt::Box(payBackId));
-    params.Set("SkipShortCut", rt::Box(skipShortCut));
-  });
+eng::task::Task<void> Process_Outgame::OpenCashBackEventPopup(int32_t payBackId,
+                                                              bool skipShortCut) {
+  return cashback_flows::OpenAndAwait(&App::UICashback::Popup_UI_Cash_Back,
+                                      [payBackId, skipShortCut](UIParams& params) {
+                                        params.Set("EventIndex", rt::Box(payBackId));
+                                        params.Set("SkipShortCut", rt::Box(skipShortCut));
+                                      });
 }
 
 eng::task::Task<void> Process_Outgame::OpenCashBackChooseBonusPopup(int32_t payBackId) {
@@ -69,11 +71,13 @@ eng::task::Task<void> Process_Outgame::OpenReceiveCashBackPopup(int32_t payBackI
                                       cashback_flows::PaybackParams(payBackId));
 }
 
-eng::task::Task<void> Process_Outgame::OpenCollect_Cash_BackPopup(int32_t payBackId, int32_t popupType) {
-  return cashback_flows::OpenAndAwait(&App::UICashback::Popup_UI_Cash_Back_Collect, [payBackId, popupType](UIParams& params) {
-    params.Set("PaybackId", rt::Box(payBackId));
-    params.Set("PopupType", rt::Box(popupType));
-  });
+eng::task::Task<void> Process_Outgame::OpenCollect_Cash_BackPopup(int32_t payBackId,
+                                                                  int32_t popupType) {
+  return cashback_flows::OpenAndAwait(&App::UICashback::Popup_UI_Cash_Back_Collect,
+                                      [payBackId, popupType](UIParams& params) {
+                                        params.Set("PaybackId", rt::Box(payBackId));
+                                        params.Set("PopupType", rt::Box(popupType));
+                                      });
 }
 
 eng::task::Task<void> Process_Outgame::OpenCollect_Cash_BackPopup() {
@@ -86,10 +90,12 @@ eng::task::Task<void> Process_Outgame::OpenCollect_Cash_BackPopup() {
   for (const auto& cashback : *collectable) {
     if (cashback) ids.push_back(cashback->paybackId);
   }
-  for (const int32_t id : ids) co_await Instance().OpenCollect_Cash_BackPopup(id, CashBackCollectPopupType);
+  for (const int32_t id : ids)
+    co_await Instance().OpenCollect_Cash_BackPopup(id, CashBackCollectPopupType);
 }
 
-void Process_Outgame::OpenCashBackReconfirmPopup(int32_t payBackId, std::function<void()> onCollectImmediately) {
+void Process_Outgame::OpenCashBackReconfirmPopup(int32_t payBackId,
+                                                 std::function<void()> onCollectImmediately) {
   const auto prefabs = App::Path_Outgame_Prefab::Instance();
   if (!prefabs || !UIManager::IsValidInstance()) return;
   UIManager::Instance()->AddWithParam<UIKit::UICorvelPopup>(
@@ -101,7 +107,8 @@ void Process_Outgame::OpenCashBackReconfirmPopup(int32_t payBackId, std::functio
       eUILayer::BASE);
 }
 
-std::vector<Shared::ItemTypeValue> Process_Outgame::CreateCashbackRewardData(const rt::Decimal& mileage) {
+std::vector<Shared::ItemTypeValue> Process_Outgame::CreateCashbackRewardData(
+    const rt::Decimal& mileage) {
   Shared::ItemTypeValue cash;
   cash.type = Shared::REWARD_TYPE::CASH;
   cash.value = mileage;
@@ -117,7 +124,8 @@ std::tuple<int32_t, rt::Decimal> Process_Outgame::GetCashbackInstallmentsInfo(in
 
 void Process_Outgame::RefreshCollect_Cash_Back() {
   const auto& cashbacks = Data::Manager_Client_Info::Instance().Container_Personal_Cashback_Info();
-  const auto collectable = cashbacks ? cashbacks->GetCanCollectBack_Personal_CashInfoList() : nullptr;
+  const auto collectable =
+      cashbacks ? cashbacks->GetCanCollectBack_Personal_CashInfoList() : nullptr;
   if (!collectable || collectable->empty()) return;
   const auto& popups = LobbyEvent::Manager_Lobby_Event_Popup::Instance();
   std::vector<std::shared_ptr<Event::IEvent>> events;
@@ -126,7 +134,8 @@ void Process_Outgame::RefreshCollect_Cash_Back() {
     auto collect = std::make_shared<Event::Collect_Personal_Cash_Back>();
     collect->PayBackId = cashback->paybackId;
     events.push_back(std::move(collect));
-    if (popups.IsOpenedPopup(Data::LobbyEventPopupType::Back_Personal_Cash, cashback->paybackId, 0)) continue;
+    if (popups.IsOpenedPopup(Data::LobbyEventPopupType::Back_Personal_Cash, cashback->paybackId, 0))
+      continue;
     auto popup = std::make_shared<Event::Back_Personal_Cash>();
     popup->payBackId = cashback->paybackId;
     events.push_back(std::move(popup));
@@ -134,9 +143,11 @@ void Process_Outgame::RefreshCollect_Cash_Back() {
   Event::Manager_Event::Instance()->RaiseEvents(events);
 }
 
-eng::task::Task<bool> Process_Outgame::GetPayback_Personal(int32_t payBackId, bool receiveInstallments) {
+eng::task::Task<bool> Process_Outgame::GetPayback_Personal(int32_t payBackId,
+                                                           bool receiveInstallments) {
   if (!co_await flow_steps::ServerReachable("GetPayback_Personal")) co_return false;
-  auto response = co_await cashback_flows::Wrapper::Instance()->GetPayback_Personal(payBackId, receiveInstallments);
+  auto response = co_await cashback_flows::Wrapper::Instance()->GetPayback_Personal(
+      payBackId, receiveInstallments);
   if (!response) co_return false;
   if (response->errorCode != Shared::ErrorCode::SUCCESS) {
     co_await cashback_flows::ErrorBox(response->errorCode);
@@ -150,12 +161,13 @@ eng::task::Task<bool> Process_Outgame::GetPayback_Personal(int32_t payBackId, bo
     const rt::Decimal due = std::get<1>(GetCashbackInstallmentsInfo(payBackId));
     if (due > rt::Decimal(0)) rewards = CreateCashbackRewardData(due);
   } else {
-    rewards = CreateCashbackRewardData(response->paybackedInfo ? response->paybackedInfo->mileage : rt::Decimal(0));
+    rewards = CreateCashbackRewardData(response->paybackedInfo ? response->paybackedInfo->mileage
+                                                               : rt::Decimal(0));
   }
   if (!rewards.empty()) {
-    co_await Instance().Reward_Collect(UIKit::RewardData::Create(rt::NList<Shared::ItemTypeValue>(rewards),
-                                                                 response->infoCurrency, nullptr, response->chagedItem,
-                                                                 nullptr, false, true));
+    co_await Instance().Reward_Collect(
+        UIKit::RewardData::Create(rt::NList<Shared::ItemTypeValue>(rewards), response->infoCurrency,
+                                  nullptr, response->chagedItem, nullptr, false, true));
   }
   co_return true;
 }

@@ -5,19 +5,19 @@
 
 #include "account/profile/popup_ui_achievement_unlock.h"
 #include "appcore/scenes/path_outgame_prefab.h"
+#include "appcore/services/manager_time.h"
 #include "data/client/info_user_local.h"
 #include "data/client/manager_client_info.h"
 #include "data/info/container_cash_mine_info.h"
 #include "engine/runtime/date_time.h"
 #include "foundation/ui/ui_manager.h"
-#include "net/protocol/reward_records.h"
-#include "netclient/wrapper/wrapper_magic_onion_service.h"
 #include "net/protocol/quest_records.h"
+#include "net/protocol/reward_records.h"
 #include "net/protocol/vip_records.h"
+#include "netclient/wrapper/wrapper_magic_onion_service.h"
 #include "outgame/outgame_flow_steps.h"
 #include "outgame/process_outgame.h"
 #include "ui/kit/ui_corvel.h"
-#include "appcore/services/manager_time.h"
 
 namespace Corvel::Outgame {
 
@@ -28,11 +28,6 @@ Process_Outgame::EventPopupCollectReader& CollectReader() {
 }
 }  // namespace event_flows
 
-
-
-
-
-
 eng::task::Task<void> Process_Outgame::OpenAchievementUnlockPopup() {
   co_await Account::Popup_UI_Achievement_Unlock::ShowAddedItems();
 }
@@ -41,7 +36,8 @@ eng::task::Task<void> Process_Outgame::OpenWinnersTip(std::string roomId) {
   // The tip is a courtesy: without a server it stays unasked and the room untipped, silently,
   // so that a later game's end may reserve it again.
   if (!flow_steps::Connected()) co_return;
-  auto response = co_await Client::Network::Wrapper_Magic_Onion_Service::Instance()->GetWinnersTip();
+  auto response =
+      co_await Client::Network::Wrapper_Magic_Onion_Service::Instance()->GetWinnersTip();
   if (!response) co_return;
   Data::Info_User_Local& local = Data::Manager_Client_Info::Instance().Info_User_Local();
   if (response->errorCode == Shared::ErrorCode::NO_MORE_WINNNERSTIP) {
@@ -75,25 +71,32 @@ void Process_Outgame::SetEventPopupCollectReader(EventPopupCollectReader reader)
 }
 
 eng::task::Task<void> Process_Outgame::OnCollectEventReward(eng::ObjPtr<UIKit::UICorvelPopup> popup,
-                                                            bool reserveCollect, int32_t subEventIndex) {
+                                                            bool reserveCollect,
+                                                            int32_t subEventIndex) {
   // Read before the first suspension: the popup may be gone once the completion answers.
   std::optional<EventPopupCollect> collect;
-  if (popup && event_flows::CollectReader()) collect = event_flows::CollectReader()(*popup, subEventIndex);
+  if (popup && event_flows::CollectReader())
+    collect = event_flows::CollectReader()(*popup, subEventIndex);
   // A popup closes after a failed collect as after a success; without a server the player is
   // told why nothing came.
-  if (collect && collect->completeEventIndex != 0 && co_await flow_steps::ServerReachable("OnCollectEventReward")) {
-    co_await Instance().GetLobbyEventReward(collect->completeEventIndex, std::move(collect->rewards), reserveCollect,
-                                            nullptr, subEventIndex);
+  if (collect && collect->completeEventIndex != 0 &&
+      co_await flow_steps::ServerReachable("OnCollectEventReward")) {
+    co_await Instance().GetLobbyEventReward(collect->completeEventIndex,
+                                            std::move(collect->rewards), reserveCollect, nullptr,
+                                            subEventIndex);
   }
   if (popup) popup->Remove();
 }
 
-Process_Outgame::CashMineState Process_Outgame::GetCashMineState(const Shared::Info_Cash_Mine* mine) {
+Process_Outgame::CashMineState Process_Outgame::GetCashMineState(
+    const Shared::Info_Cash_Mine* mine) {
   // A received share leaves nothing to show; a settled mine shows its share, one past its end
   // waits for the settlement.
   if (!mine || mine->isReceived) return CashMineState::None;
-  if (mine->isComplete) return mine->myRewards.empty() ? CashMineState::NotExistsReward : CashMineState::ExistsReward;
-  if (mine->eventEndDate < App::Manager_Time::Instance().GetCurrentTime()) return CashMineState::NotExistsReward;
+  if (mine->isComplete)
+    return mine->myRewards.empty() ? CashMineState::NotExistsReward : CashMineState::ExistsReward;
+  if (mine->eventEndDate < App::Manager_Time::Instance().GetCurrentTime())
+    return CashMineState::NotExistsReward;
   return CashMineState::Progressing;
 }
 

@@ -4,37 +4,38 @@
 #include <utility>
 #include <vector>
 
+#include "appcore/scenes/settings_outgame.h"
 #include "data/client/info_user_currency.h"
 #include "data/client/info_user_local.h"
-#include "engine/tasks/forget.h"
 #include "data/client/manager_client_info.h"
 #include "data/info/container_cash_mine_info.h"
 #include "data/info/container_corvel_tour_info.h"
-#include "foundation/ui/ui_manager.h"
-#include "ui/kit/ui_corvel.h"
 #include "data/info/container_game_room_result_info.h"
 #include "data/tables/lookup_tables.h"
 #include "data/tables/manager_table_data.h"
-#include "appcore/scenes/settings_outgame.h"
+#include "engine/core/log.h"
+#include "engine/tasks/forget.h"
 #include "events/queue/event_catalogue.h"
-#include "netclient/wrapper/wrapper_magic_onion_service.h"
-#include "ui/kit/manager_indicator.h"
-#include "ui/kit/manager_ui_popup.h"
-#include "ui/kit/target_ui_currency.h"
 #include "events/queue/manager_event.h"
+#include "foundation/ui/ui_manager.h"
 #include "lobby/league_ui_lobby_tab.h"
 #include "lobby/lobby_menus.h"
 #include "lobby/manager_lobby_event_popup.h"
 #include "net/protocol/game_room_records.h"
+#include "netclient/wrapper/wrapper_magic_onion_service.h"
 #include "outgame/outgame_flow_steps.h"
 #include "outgame/process_outgame.h"
 #include "tournaments/results/list_ui_tournaments_result.h"
-#include "engine/core/log.h"
+#include "ui/kit/manager_indicator.h"
+#include "ui/kit/manager_ui_popup.h"
+#include "ui/kit/target_ui_currency.h"
+#include "ui/kit/ui_corvel.h"
 
 namespace Corvel::Outgame {
 
-void Process_Outgame::ReserveOpenLeaderboard(std::string roomId, bool hideCloseButton,
-                                             rt::Ref<Shared::Detail_Game_Room_Result> gameRoomResultDetail) {
+void Process_Outgame::ReserveOpenLeaderboard(
+    std::string roomId, bool hideCloseButton,
+    rt::Ref<Shared::Detail_Game_Room_Result> gameRoomResultDetail) {
   auto reserve = std::make_shared<Event::Popup_Reserve_Leaderboard>();
   reserve->RoomId = std::move(roomId);
   reserve->HideCloseButton = hideCloseButton;
@@ -48,9 +49,11 @@ void Process_Outgame::ReserveComplete_Lobby_Multi_EventProcess(int32_t eventInde
   Event::Manager_Event::Instance()->RaiseEventFirst(std::move(complete));
 }
 
-eng::task::Task<void> Process_Outgame::OpenReservedSpecialProductPopup(int32_t productId, std::string guid) {
+eng::task::Task<void> Process_Outgame::OpenReservedSpecialProductPopup(int32_t productId,
+                                                                       std::string guid) {
   if (guid.empty()) co_return;
-  LobbyEvent::Manager_Lobby_Event_Popup::Instance().SetOpenedPopup(Data::LobbyEventPopupType::SpecialProduct, productId);
+  LobbyEvent::Manager_Lobby_Event_Popup::Instance().SetOpenedPopup(
+      Data::LobbyEventPopupType::SpecialProduct, productId);
   UIParams params;
   params.Set("EventIndex", rt::Box(productId));
   auto* popup = UIManager::Instance()->Add<UIKit::UICorvelPopup>(guid, eUILayer::BASE, &params);
@@ -58,8 +61,8 @@ eng::task::Task<void> Process_Outgame::OpenReservedSpecialProductPopup(int32_t p
   co_await popup->Await();
 }
 
-
-eng::task::Task<void> Process_Outgame::OpenCorvelTourLeaderboardPopup(int32_t eventIndex, std::string guid) {
+eng::task::Task<void> Process_Outgame::OpenCorvelTourLeaderboardPopup(int32_t eventIndex,
+                                                                      std::string guid) {
   const auto& tours = Data::Manager_Client_Info::Instance().Container_Corvel_Tour_Info();
   if (guid.empty() || !tours || !tours->GetData(eventIndex)) co_return;
   UIParams params;
@@ -69,16 +72,13 @@ eng::task::Task<void> Process_Outgame::OpenCorvelTourLeaderboardPopup(int32_t ev
   co_await popup->Await();
 }
 
-
-
-
-
 void Process_Outgame::SendResult_Game_RoomNoticeCompleted(std::string roomId) {
   using Wrapper = Client::Network::Wrapper_Magic_Onion_Service;
   // The notice is a courtesy to the server: nothing waits for it, and without a connection
   // there is nobody to tell.
   if (!flow_steps::Connected()) {
-    eng::Log::Warning("SendResult_Game_RoomNoticeCompleted: no connected game server; room " + roomId + " not sent");
+    eng::Log::Warning("SendResult_Game_RoomNoticeCompleted: no connected game server; room " +
+                      roomId + " not sent");
     return;
   }
   eng::task::Forget(Wrapper::Instance()->Result_Game_RoomNoticeCompleted(rt::NStr(roomId)));
@@ -90,11 +90,13 @@ void Process_Outgame::RefreshTournamentResultList() {
   auto* tabs = ui ? ui->GetUIBase<Lobby::Container_UI_Lobby_Tab>(eUILayer::BASE) : nullptr;
   Lobby::LobbyTab::ILobbyTab* selected = tabs ? tabs->CurSelectedTab() : nullptr;
   eng::SceneObject* tab = selected ? selected->Transform() : nullptr;
-  auto* list = tab ? tab->GetComponentInChildren<UI::Results::List_UI_Tournaments_Result>(true) : nullptr;
+  auto* list =
+      tab ? tab->GetComponentInChildren<UI::Results::List_UI_Tournaments_Result>(true) : nullptr;
   if (list) list->OnRefresh(false);
 }
 
-void Process_Outgame::ReserveWinnersTip(const Shared::GameEnd& /*gameEnd: the held results decide*/) {
+void Process_Outgame::ReserveWinnersTip(
+    const Shared::GameEnd& /*gameEnd: the held results decide*/) {
   Data::Manager_Client_Info& info = Data::Manager_Client_Info::Instance();
   if (info.IsDashBoardLock("WINNERS_TIP")) return;
   const auto& constants = Data::Manager_Table_Data::Instance().Container_Constant_Data();
@@ -106,7 +108,8 @@ void Process_Outgame::ReserveWinnersTip(const Shared::GameEnd& /*gameEnd: the he
   Event::Manager_Event::Instance()->RaiseEvent(std::move(tip));
 }
 
-std::vector<std::shared_ptr<Shared::Info_Game_Room_Result>> Process_Outgame::GetCompletedList_Game_Room_Result_Info() {
+std::vector<std::shared_ptr<Shared::Info_Game_Room_Result>>
+Process_Outgame::GetCompletedList_Game_Room_Result_Info() {
   const auto& results = Data::Manager_Client_Info::Instance().Container_Game_Room_Result_Info();
   if (!results) return {};
   auto rows = results->GetList_Game_Room_Result_InfoWinOrLose();
@@ -117,13 +120,15 @@ std::vector<std::shared_ptr<Shared::Info_Game_Room_Result>> Process_Outgame::Get
   return rows;
 }
 
-bool Process_Outgame::IsConsecutiveLosses(int32_t consecutiveCount,
-                                          const std::vector<std::shared_ptr<Shared::Info_Game_Room_Result>>& rows) {
+bool Process_Outgame::IsConsecutiveLosses(
+    int32_t consecutiveCount,
+    const std::vector<std::shared_ptr<Shared::Info_Game_Room_Result>>& rows) {
   const Data::Info_User_Local& local = Data::Manager_Client_Info::Instance().Info_User_Local();
   for (int32_t i = 0; i < consecutiveCount; ++i) {
     if (static_cast<std::size_t>(i) >= rows.size() || !rows[i]) return false;
     const auto& row = *rows[i];
-    if (row.gameRoomStatus == Shared::GameRoomStatus::NONE || row.gameRoomStatus == Shared::GameRoomStatus::COLLECT) {
+    if (row.gameRoomStatus == Shared::GameRoomStatus::NONE ||
+        row.gameRoomStatus == Shared::GameRoomStatus::COLLECT) {
       return false;
     }
     if (local.DidShowWinnersTip(row.room_id.Value())) return false;
@@ -131,7 +136,8 @@ bool Process_Outgame::IsConsecutiveLosses(int32_t consecutiveCount,
   return true;
 }
 
-bool Process_Outgame::ContainsCashInGameRoomReward(const Shared::Info_Game_Room_Result* resultInfo) {
+bool Process_Outgame::ContainsCashInGameRoomReward(
+    const Shared::Info_Game_Room_Result* resultInfo) {
   return resultInfo && resultInfo->prize_bonus_cash + resultInfo->prize_real_cash > rt::Decimal(0);
 }
 
@@ -149,7 +155,8 @@ bool Process_Outgame::ContainsCashInGameRoomReward() {
   return false;
 }
 
-void Process_Outgame::ReserveCashMineLeaderboard(const rt::NList<std::tuple<int32_t, int32_t>>& mineGainPickax) {
+void Process_Outgame::ReserveCashMineLeaderboard(
+    const rt::NList<std::tuple<int32_t, int32_t>>& mineGainPickax) {
   for (const auto& [mineIndex, gain] : mineGainPickax) {
     if (mineIndex <= 0 || gain <= 0) continue;
     // Only a mine still running has a leaderboard to show.
@@ -166,7 +173,8 @@ eng::task::Task<void> Process_Outgame::UpdateLeague() {
   UIManager* ui = UIManager::IsValidInstance() ? UIManager::Instance() : nullptr;
   auto* tabs = ui ? ui->GetUIBase<Lobby::Container_UI_Lobby_Tab>(eUILayer::BASE) : nullptr;
   if (!tabs) co_return;
-  if (auto* league = dynamic_cast<Lobby::League_UI_Lobby_Tab*>(tabs->FindTab(Lobby::eLobbyTabType::League))) {
+  if (auto* league =
+          dynamic_cast<Lobby::League_UI_Lobby_Tab*>(tabs->FindTab(Lobby::eLobbyTabType::League))) {
     league->RefreshLeague(nullptr);
   }
 }
@@ -183,7 +191,8 @@ eng::task::Task<bool> Process_Outgame::TryCollectAllLeagueReward(bool showEffect
   }
   if (!response) co_return false;
   if (response->errorCode != Shared::ErrorCode::SUCCESS) {
-    auto* box = UIKit::Manager_UI_Popup::GetErrorMessageBox_OK(response->errorCode, eUILayer::SYSTEM, {}, {}, true);
+    auto* box = UIKit::Manager_UI_Popup::GetErrorMessageBox_OK(response->errorCode,
+                                                               eUILayer::SYSTEM, {}, {}, true);
     if (box) co_await box->GetResultAsync();
     co_return false;
   }
@@ -193,11 +202,10 @@ eng::task::Task<bool> Process_Outgame::TryCollectAllLeagueReward(bool showEffect
   if (!showEffect) {
     const auto& currency = info.Info_User_Currency();
     UIKit::Target_UI_Currency::NotifySetValue(App::CurrencyEffectType::Cash, currency.Cash(), {});
-    UIKit::Target_UI_Currency::NotifySetValue(App::CurrencyEffectType::Gem,
-                                              rt::Decimal(currency.Get() ? currency.Get()->gem : 0), {});
+    UIKit::Target_UI_Currency::NotifySetValue(
+        App::CurrencyEffectType::Gem, rt::Decimal(currency.Get() ? currency.Get()->gem : 0), {});
   }
   co_return true;
 }
-
 
 }  // namespace Corvel::Outgame

@@ -8,16 +8,17 @@
 #include "data/info/container_cash_mine_info.h"
 #include "net/protocol/game_room_records.h"
 #include "net/protocol/vip_records.h"
-#include "ui/kit/currency_info.h"
-#include "ui/kit/popups/collect_ui_currency.h"
 #include "netclient/wrapper/wrapper_magic_onion_service.h"
 #include "outgame/process_outgame.h"
+#include "ui/kit/currency_info.h"
 #include "ui/kit/manager_ui_popup.h"
+#include "ui/kit/popups/collect_ui_currency.h"
 
 namespace Corvel::Outgame {
 
 eng::task::Task<void> Process_Outgame::GetDetail_Game_Room_Result(
-    std::string roomId, int32_t paging, std::function<void(rt::Ref<Shared::Detail_Game_Room_Result>)> onComplete) {
+    std::string roomId, int32_t paging,
+    std::function<void(rt::Ref<Shared::Detail_Game_Room_Result>)> onComplete) {
   using Client::Network::Block_IndicatorType;
   using Client::Network::Wrapper_Magic_Onion_Service;
   auto response = co_await Wrapper_Magic_Onion_Service::Instance()->Detail_Game_Room_Result(

@@ -21,11 +21,11 @@
 #include "outgame/process_outgame.h"
 #include "services/attribution_milestones.h"
 #include "services/manager_analytics.h"
-#include "ui/kit/manager_indicator.h"
-#include "ui/kit/manager_ui_popup.h"
 #include "ui/kit/currency_effect_target.h"
 #include "ui/kit/currency_gauge_targets.h"
 #include "ui/kit/currency_info.h"
+#include "ui/kit/manager_indicator.h"
+#include "ui/kit/manager_ui_popup.h"
 #include "ui/kit/popups/box_ui_message2.h"
 #include "ui/kit/popups/collect_ui_currency.h"
 #include "ui/kit/reward_data.h"
@@ -67,8 +67,8 @@ void Process_Outgame::SendLevelUpLog(const Shared::InfoLevel* infoLevel) {
   Plugins::Manager_Analytics::LogEvent_LevelUp(level);
 }
 
-eng::task::Task<bool> Process_Outgame::OpenLevelUpPopupAsync(rt::Ref<Shared::InfoLevel> infoLevel,
-                                                             rt::Ref<Shared::Reward_Level_Up> reward) {
+eng::task::Task<bool> Process_Outgame::OpenLevelUpPopupAsync(
+    rt::Ref<Shared::InfoLevel> infoLevel, rt::Ref<Shared::Reward_Level_Up> reward) {
   auto choice = std::make_shared<level_flows::Choice>();
   const auto prefabs = App::Path_Outgame_Prefab::Instance();
   const std::string guid = prefabs ? prefabs->UILevelUpPopup : std::string();
@@ -114,7 +114,8 @@ eng::task::Task<void> IncreaseExpAction(UIKit::ICurrencyEffectTarget* target) {
 }
 
 void ShowExp(const rt::Ref<Shared::InfoLevel>& level, int32_t exp) {
-  UIKit::Target_UI_Currency::NotifySetValue(App::CurrencyEffectType::Exp, rt::Decimal(exp), rt::Box(level));
+  UIKit::Target_UI_Currency::NotifySetValue(App::CurrencyEffectType::Exp, rt::Decimal(exp),
+                                            rt::Box(level));
 }
 
 }  // namespace level_flows
@@ -130,10 +131,12 @@ eng::task::Task<void> Process_Outgame::Up_Post_Level(rt::Ref<Shared::InfoLevel> 
   using App::CurrencyEffectType;
   if (Data::Info_User_Level::IsMaxLevel(infoLevel)) {
     level_flows::ShowExp(infoLevel, infoLevel->curExp);
-  } else if (infoLevel->curExp != 0 && UIKit::Target_UI_Currency::FindUsable(CurrencyEffectType::Exp)) {
+  } else if (infoLevel->curExp != 0 &&
+             UIKit::Target_UI_Currency::FindUsable(CurrencyEffectType::Exp)) {
     // The counter starts from nothing and fills up to the new level's experience.
     level_flows::ShowExp(infoLevel, 0);
-    co_await UIKit::Collect_UI_Currency::AddAction(CurrencyEffectType::Exp, level_flows::IncreaseExpAction);
+    co_await UIKit::Collect_UI_Currency::AddAction(CurrencyEffectType::Exp,
+                                                   level_flows::IncreaseExpAction);
   } else {
     level_flows::ShowExp(infoLevel, infoLevel->curExp);
   }
@@ -144,8 +147,9 @@ namespace level_flows {
 
 // The claim behind a level-up popup's button. The popup is reached through its handle only: it
 // may be gone by the time the answer comes.
-eng::task::Task<void> CollectLevelUp(eng::ObjPtr<UIKit::UICorvel> popup, rt::Ref<Shared::Reward_Level_Up> checked,
-                                     bool byGameExp, bool watchedAds) {
+eng::task::Task<void> CollectLevelUp(eng::ObjPtr<UIKit::UICorvel> popup,
+                                     rt::Ref<Shared::Reward_Level_Up> checked, bool byGameExp,
+                                     bool watchedAds) {
   std::vector<Shared::ItemTypeValue> offered;
   if (checked) offered.assign(checked->rewards.begin(), checked->rewards.end());
   const bool canGet = co_await Process_Outgame::Instance().CanGetRewardProcess(std::move(offered));
@@ -165,16 +169,18 @@ eng::task::Task<void> CollectLevelUp(eng::ObjPtr<UIKit::UICorvel> popup, rt::Ref
     if (canGet) {
       if (answer->changedCurrency) info.Info_User_Currency().Apply(answer->changedCurrency);
       Process_Outgame::ReserveCollectCurrencyProcess(
-          std::vector<Shared::ItemTypeValue>(answer->rewards.begin(), answer->rewards.end()), answer->changedCurrency,
-          nullptr, answer->chagedItem, {});
+          std::vector<Shared::ItemTypeValue>(answer->rewards.begin(), answer->rewards.end()),
+          answer->changedCurrency, nullptr, answer->chagedItem, {});
     }
     LobbyEvent::Manager_Lobby_Event::Instance().Refresh(false, [byGameExp] {
       if (byGameExp) Process_Outgame::Popup_Reserve_Special_ProductOpenAfterEvent_End_Game();
     });
     Process_Outgame::Instance().OnLevelUpComplete.Invoke();
   } else if (answer) {
-    if (KeepsLevel(answer->errorCode) && answer->changedLevel) info.Info_User_Level().Apply(answer->changedLevel);
-    auto* box = UIKit::Manager_UI_Popup::GetErrorMessageBox_OK(answer->errorCode, eUILayer::SYSTEM, {}, {}, true);
+    if (KeepsLevel(answer->errorCode) && answer->changedLevel)
+      info.Info_User_Level().Apply(answer->changedLevel);
+    auto* box = UIKit::Manager_UI_Popup::GetErrorMessageBox_OK(answer->errorCode, eUILayer::SYSTEM,
+                                                               {}, {}, true);
     if (box) co_await box->GetResultAsync();
     Event::Manager_Event::Instance()->RaiseEventFirst(std::make_shared<Event::Up_Post_Level>());
     Process_Outgame::Instance().OnLevelUpComplete.Invoke();
@@ -184,7 +190,8 @@ eng::task::Task<void> CollectLevelUp(eng::ObjPtr<UIKit::UICorvel> popup, rt::Ref
 }
 
 // A level-up popup button that starts the claim, doubled after an advert or not.
-PopupCallback ClaimButton(rt::Ref<Shared::Reward_Level_Up> checked, bool byGameExp, bool watchedAds) {
+PopupCallback ClaimButton(rt::Ref<Shared::Reward_Level_Up> checked, bool byGameExp,
+                          bool watchedAds) {
   return [checked = std::move(checked), byGameExp, watchedAds](UIKit::UICorvelPopup* popup) {
     Process_Outgame::OnReward_Collect_Level_Up(popup, checked, byGameExp, watchedAds);
   };
@@ -192,13 +199,16 @@ PopupCallback ClaimButton(rt::Ref<Shared::Reward_Level_Up> checked, bool byGameE
 
 }  // namespace level_flows
 
-void Process_Outgame::OnReward_Collect_Level_Up(UIKit::UICorvel* uiBase, rt::Ref<Shared::Reward_Level_Up> checkedReward,
+void Process_Outgame::OnReward_Collect_Level_Up(UIKit::UICorvel* uiBase,
+                                                rt::Ref<Shared::Reward_Level_Up> checkedReward,
                                                 bool levelUpByGameExp, bool watchedAds) {
-  eng::task::Forget(level_flows::CollectLevelUp(eng::ObjPtr<UIKit::UICorvel>(uiBase), std::move(checkedReward),
-                                                levelUpByGameExp, watchedAds));
+  eng::task::Forget(level_flows::CollectLevelUp(eng::ObjPtr<UIKit::UICorvel>(uiBase),
+                                                std::move(checkedReward), levelUpByGameExp,
+                                                watchedAds));
 }
 
-eng::task::Task<void> Process_Outgame::LevelUpProcess(rt::Ref<Shared::InfoLevel> infoLevel, bool levelUpByGameExp) {
+eng::task::Task<void> Process_Outgame::LevelUpProcess(rt::Ref<Shared::InfoLevel> infoLevel,
+                                                      bool levelUpByGameExp) {
   if (!infoLevel || !Data::Info_User_Level::IsLevelUpCondition(infoLevel)) co_return;
   rt::Ref<Shared::Reward_Level_Up> check;
   {
@@ -209,7 +219,8 @@ eng::task::Task<void> Process_Outgame::LevelUpProcess(rt::Ref<Shared::InfoLevel>
   Data::Manager_Client_Info& info = Data::Manager_Client_Info::Instance();
   info.Info_User_Level().ApplyReward_Level_Up(check);
   if (!level_flows::IsSuccess(check)) {
-    if (level_flows::KeepsLevel(check->errorCode) && check->changedLevel) info.Info_User_Level().Apply(check->changedLevel);
+    if (level_flows::KeepsLevel(check->errorCode) && check->changedLevel)
+      info.Info_User_Level().Apply(check->changedLevel);
     Instance().OnLevelUpComplete.Invoke();
     Event::Manager_Event::Instance()->RaiseEventFirst(std::make_shared<Event::Up_Post_Level>());
     co_return;
@@ -219,8 +230,10 @@ eng::task::Task<void> Process_Outgame::LevelUpProcess(rt::Ref<Shared::InfoLevel>
   auto* opened = UIManager::Instance()->AddWithParam<UIKit::UICorvelPopup>(
       guid,
       [&](UIParams& params) {
-        params.Set("CollectCallback", rt::Box(level_flows::ClaimButton(check, levelUpByGameExp, false)));
-        params.Set("CollectCallbackDouble", rt::Box(level_flows::ClaimButton(check, levelUpByGameExp, true)));
+        params.Set("CollectCallback",
+                   rt::Box(level_flows::ClaimButton(check, levelUpByGameExp, false)));
+        params.Set("CollectCallbackDouble",
+                   rt::Box(level_flows::ClaimButton(check, levelUpByGameExp, true)));
         params.Set("LevelInfo", rt::Box(info.Info_User_Level().Get()));
         params.Set("Reward", rt::Box(check));
       },
@@ -229,8 +242,8 @@ eng::task::Task<void> Process_Outgame::LevelUpProcess(rt::Ref<Shared::InfoLevel>
   Complete_Achieve();
 }
 
-eng::task::Task<rt::Ref<Shared::InfoLevel>> Process_Outgame::LevelUpOnce(rt::Ref<Shared::InfoLevel> infoLevel,
-                                                                          bool fromGameExp) {
+eng::task::Task<rt::Ref<Shared::InfoLevel>> Process_Outgame::LevelUpOnce(
+    rt::Ref<Shared::InfoLevel> infoLevel, bool fromGameExp) {
   Data::Manager_Client_Info& info = Data::Manager_Client_Info::Instance();
   rt::Ref<Shared::Reward_Level_Up> check;
   {
@@ -264,19 +277,22 @@ eng::task::Task<rt::Ref<Shared::InfoLevel>> Process_Outgame::LevelUpOnce(rt::Ref
         info.Info_User_Level().Apply(claimed->changedLevel);
         infoLevel = claimed->changedLevel;
         if (claimed->changedLevel->level == 2) {
-          Plugins::Manager_Analytics::LogEvent("complete_guide", {{"guide_step", std::string("claim_upgrade_reward")}});
+          Plugins::Manager_Analytics::LogEvent(
+              "complete_guide", {{"guide_step", std::string("claim_upgrade_reward")}});
         }
         const bool max = Data::Info_User_Level::IsMaxLevel(claimed->changedLevel);
-        UIKit::Target_UI_Currency::NotifySetValue(App::CurrencyEffectType::Exp,
-                                                  rt::Decimal(max ? claimed->changedLevel->curExp : 0),
-                                                  rt::Box(claimed->changedLevel));
+        UIKit::Target_UI_Currency::NotifySetValue(
+            App::CurrencyEffectType::Exp, rt::Decimal(max ? claimed->changedLevel->curExp : 0),
+            rt::Box(claimed->changedLevel));
       }
-      co_await UIKit::Collect_UI_Currency::Add(UIKit::RewardData::Create(*claimed, nullptr, false, true));
+      co_await UIKit::Collect_UI_Currency::Add(
+          UIKit::RewardData::Create(*claimed, nullptr, false, true));
     } else {
       if (level_flows::KeepsLevel(claimed->errorCode) && claimed->changedLevel) {
         info.Info_User_Level().Apply(claimed->changedLevel);
       }
-      auto* box = UIKit::Manager_UI_Popup::GetErrorMessageBox_OK(claimed->errorCode, eUILayer::SYSTEM, {}, {}, true);
+      auto* box = UIKit::Manager_UI_Popup::GetErrorMessageBox_OK(claimed->errorCode,
+                                                                 eUILayer::SYSTEM, {}, {}, true);
       if (box) co_await box->GetResultAsync();
     }
   } else if (level_flows::KeepsLevel(check->errorCode) && check->changedLevel) {
@@ -292,7 +308,8 @@ eng::task::Task<rt::Ref<Shared::InfoLevel>> Process_Outgame::LevelUpOnce(rt::Ref
   co_return infoLevel;
 }
 
-eng::task::Task<bool> Process_Outgame::RunLevelUp(rt::Ref<Shared::InfoLevel> infoLevel, bool byGameExp) {
+eng::task::Task<bool> Process_Outgame::RunLevelUp(rt::Ref<Shared::InfoLevel> infoLevel,
+                                                  bool byGameExp) {
   bool leveled = false;
   while (infoLevel && Data::Info_User_Level::IsLevelUpCondition(infoLevel)) {
     leveled = true;
@@ -313,21 +330,25 @@ eng::task::Task<bool> Process_Outgame::RunLevelUp(rt::Ref<Shared::InfoLevel> inf
     if (byGameExp) Popup_Reserve_Special_ProductOpenAfterEvent_End_Game();
     *refreshed = true;
   });
-  if (Event::Manager_Event::Instance()->CanRaiseEvent(Event::EventType::Default) && !IsOpenedPopup()) {
+  if (Event::Manager_Event::Instance()->CanRaiseEvent(Event::EventType::Default) &&
+      !IsOpenedPopup()) {
     while (!*refreshed) co_await eng::task::NextFrame();
   }
   co_return true;
 }
 
-eng::task::Task<void> Process_Outgame::LevelUp(rt::Ref<Shared::InfoLevel> infoLevel, bool byGameExp) {
+eng::task::Task<void> Process_Outgame::LevelUp(rt::Ref<Shared::InfoLevel> infoLevel,
+                                               bool byGameExp) {
   co_await Instance().RunLevelUp(std::move(infoLevel), byGameExp);
 }
 
-eng::task::Task<std::optional<std::vector<Shared::ItemTypeValue>>> Process_Outgame::CheckReward_Level_Up() {
+eng::task::Task<std::optional<std::vector<Shared::ItemTypeValue>>>
+Process_Outgame::CheckReward_Level_Up() {
   Data::Info_User_Level& level = Data::Manager_Client_Info::Instance().Info_User_Level();
   if (!level.Reward_Level_Up.empty()) co_return level.Reward_Level_Up;
   auto answer = co_await Wrapper::Instance()->CheckReward_Level_Up();
-  if (!answer || (answer->errorCode != Shared::ErrorCode::SUCCESS && answer->errorCode != Shared::ErrorCode::LEVELUP_NOT_YET)) {
+  if (!answer || (answer->errorCode != Shared::ErrorCode::SUCCESS &&
+                  answer->errorCode != Shared::ErrorCode::LEVELUP_NOT_YET)) {
     co_return std::nullopt;
   }
   level.ApplyReward_Level_Up(answer);
@@ -350,13 +371,15 @@ eng::task::Task<void> Process_Outgame::Reward_Collect(UIKit::RewardData data) {
   }
 }
 
-eng::task::Task<void> Process_Outgame::Exp_Collect_GameProcessAsync(std::shared_ptr<Shared::InfoLevel> gameEndInfoLevel) {
+eng::task::Task<void> Process_Outgame::Exp_Collect_GameProcessAsync(
+    std::shared_ptr<Shared::InfoLevel> gameEndInfoLevel) {
   Data::Info_User_Level& levels = Data::Manager_Client_Info::Instance().Info_User_Level();
   const int32_t lastGameExp = levels.LastGameExp;
   rt::Ref<Shared::InfoLevel> current = levels.Get();
   if (gameEndInfoLevel && current) {
     const bool ahead = gameEndInfoLevel->level > current->level ||
-                       (gameEndInfoLevel->level == current->level && gameEndInfoLevel->curExp >= current->curExp + lastGameExp);
+                       (gameEndInfoLevel->level == current->level &&
+                        gameEndInfoLevel->curExp >= current->curExp + lastGameExp);
     if (ahead) {
       levels.Apply(gameEndInfoLevel);
       current = levels.Get();
@@ -366,7 +389,8 @@ eng::task::Task<void> Process_Outgame::Exp_Collect_GameProcessAsync(std::shared_
     current = levels.Get();
   }
   if (current) {
-    UIKit::Target_UI_Currency::NotifySetValue(App::CurrencyEffectType::GameExp, rt::Decimal(current->curExp), rt::Box(current));
+    UIKit::Target_UI_Currency::NotifySetValue(App::CurrencyEffectType::GameExp,
+                                              rt::Decimal(current->curExp), rt::Box(current));
   }
   if (!current || Data::Info_User_Level::IsMaxLevel(current) || lastGameExp <= 0) {
     const bool unlocked = co_await Instance().IncreaseVip();
@@ -382,8 +406,9 @@ eng::task::Task<void> Process_Outgame::Exp_Collect_GameProcessAsync(std::shared_
   next->level = current->level;
   next->curExp = current->curExp + lastGameExp;
   next->maxExp = current->maxExp;
-  UIKit::CurrencyInfo info = UIKit::CurrencyInfo::Create(App::CurrencyEffectType::GameExp, rt::Decimal(lastGameExp),
-                                                         rt::Decimal(next->curExp), rt::Box(next), Shared::REWARD_TYPE::EXP);
+  UIKit::CurrencyInfo info = UIKit::CurrencyInfo::Create(
+      App::CurrencyEffectType::GameExp, rt::Decimal(lastGameExp), rt::Decimal(next->curExp),
+      rt::Box(next), Shared::REWARD_TYPE::EXP);
   co_await Instance().Reward_Collect(UIKit::RewardData::Create(info, nullptr, next, nullptr));
 }
 

@@ -23,13 +23,13 @@
 #include "netclient/wrapper/wrapper_magic_onion_service.h"
 #include "outgame/process_outgame.h"
 #include "ui/kit/currency_gauge_targets.h"
-#include "ui/kit/target_ui_currency.h"
 #include "ui/kit/currency_info.h"
 #include "ui/kit/manager_indicator.h"
 #include "ui/kit/manager_ui_popup.h"
 #include "ui/kit/popups/box_ui_message2.h"
 #include "ui/kit/popups/collect_ui_currency.h"
 #include "ui/kit/reward_data.h"
+#include "ui/kit/target_ui_currency.h"
 #include "ui/kit/ui_corvel.h"
 
 namespace Corvel::Outgame {
@@ -86,7 +86,8 @@ std::optional<std::vector<Shared::ItemTypeValue>> Process_Outgame::GetCashReward
     const std::vector<Shared::ItemTypeValue>& rewards) {
   rt::Decimal sum;
   for (const Shared::ItemTypeValue& reward : rewards) {
-    if (reward.type == Shared::REWARD_TYPE::CASH || reward.type == Shared::REWARD_TYPE::REAL_CASH) sum = sum + reward.value;
+    if (reward.type == Shared::REWARD_TYPE::CASH || reward.type == Shared::REWARD_TYPE::REAL_CASH)
+      sum = sum + reward.value;
   }
   if (!(sum > rt::Decimal())) return std::nullopt;
   Shared::ItemTypeValue cash;
@@ -130,28 +131,34 @@ eng::task::Task<void> Process_Outgame::Complete_Lobby_Level_Up_EventProcess() {
   }
   if (!complete) co_return;
   for (const int32_t index : *complete) {
-    LobbyEvent::Manager_Lobby_Event_Popup::Instance().Popup_Reserve_Lobby_EventEvent(index, true, true, true);
+    LobbyEvent::Manager_Lobby_Event_Popup::Instance().Popup_Reserve_Lobby_EventEvent(index, true,
+                                                                                     true, true);
   }
 }
 
-eng::task::Task<void> Process_Outgame::OpenReservedLobbyEventPopup(int32_t eventIndex, bool autoClose) {
+eng::task::Task<void> Process_Outgame::OpenReservedLobbyEventPopup(int32_t eventIndex,
+                                                                   bool autoClose) {
   (void)autoClose;
   const auto record = lobby_event_flows::Record(eventIndex);
   if (!record) co_return;
-  const std::string guid = LobbyEvent::Helper_Lobby_Event_Resource::GetMission_EventPopupGuid(record->eventType, record->resourceName);
+  const std::string guid = LobbyEvent::Helper_Lobby_Event_Resource::GetMission_EventPopupGuid(
+      record->eventType, record->resourceName);
   if (guid.empty()) co_return;
-  LobbyEvent::Manager_Lobby_Event_Popup::Instance().SetOpenedPopup(Data::LobbyEventPopupType::Mission_Event, eventIndex);
+  LobbyEvent::Manager_Lobby_Event_Popup::Instance().SetOpenedPopup(
+      Data::LobbyEventPopupType::Mission_Event, eventIndex);
   co_await lobby_event_flows::OpenEventPopup(guid, eventIndex);
 }
 
-eng::task::Task<void> Process_Outgame::OpenMultiEventCompleteRoundPopup(std::string resourceName, int32_t eventIndex) {
+eng::task::Task<void> Process_Outgame::OpenMultiEventCompleteRoundPopup(std::string resourceName,
+                                                                        int32_t eventIndex) {
   co_await lobby_event_flows::OpenEventPopup(
-      LobbyEvent::Helper_Lobby_Event_Resource::GetMultiEventCompleteRoundPopupGuid(resourceName), eventIndex);
+      LobbyEvent::Helper_Lobby_Event_Resource::GetMultiEventCompleteRoundPopupGuid(resourceName),
+      eventIndex);
 }
 
-eng::task::Task<bool> Process_Outgame::GetLobbyEventReward(int32_t eventIndex, std::vector<Shared::ItemTypeValue> rewards,
-                                                           bool reserveCollect, std::function<void()> onFailed,
-                                                           int32_t subEventIndex) {
+eng::task::Task<bool> Process_Outgame::GetLobbyEventReward(
+    int32_t eventIndex, std::vector<Shared::ItemTypeValue> rewards, bool reserveCollect,
+    std::function<void()> onFailed, int32_t subEventIndex) {
   bool rewardDeny = false;
   if (auto cash = GetCashRewardSum(rewards)) {
     const bool mayReceive = co_await Instance().CanGetRewardProcess(*cash);
@@ -160,7 +167,8 @@ eng::task::Task<bool> Process_Outgame::GetLobbyEventReward(int32_t eventIndex, s
   rt::Ref<Shared::Complete_Lobby_Event> response;
   {
     UIKit::Block_Indicator indicator("GetLobbyEventReward");
-    response = co_await Wrapper::Instance()->Complete_Lobby_Event_V2(eventIndex, rewardDeny, subEventIndex);
+    response = co_await Wrapper::Instance()->Complete_Lobby_Event_V2(eventIndex, rewardDeny,
+                                                                     subEventIndex);
   }
   // No answer: the outcome is unknown, so it does not count as gone through.
   if (!response) co_return false;
@@ -178,8 +186,8 @@ eng::task::Task<bool> Process_Outgame::GetLobbyEventReward(int32_t eventIndex, s
   co_return true;
 }
 
-eng::task::Task<void> Process_Outgame::ProcessLobbyEventRewardCollect(rt::Ref<Shared::Complete_Lobby_Event> result,
-                                                                      int32_t eventIndex) {
+eng::task::Task<void> Process_Outgame::ProcessLobbyEventRewardCollect(
+    rt::Ref<Shared::Complete_Lobby_Event> result, int32_t eventIndex) {
   if (!result) co_return;
   const auto record = lobby_event_flows::Record(eventIndex);
   co_await Instance().PreLobbyEventRewardCollect(record);
@@ -193,15 +201,15 @@ eng::task::Task<void> Process_Outgame::ProcessLobbyEventRewardCollect(rt::Ref<Sh
       const int32_t lastGame = Data::Manager_Client_Info::Instance().Info_User_Level().LastGameExp;
       shown->curExp = std::max(0, result->changedLevel->curExp - lastGame);
     }
-    UIKit::RewardData data = UIKit::RewardData::Create(result->rewards, result->changedCurrency, shown,
-                                                       result->changedItem, nullptr, true, true);
+    UIKit::RewardData data = UIKit::RewardData::Create(
+        result->rewards, result->changedCurrency, shown, result->changedItem, nullptr, true, true);
     co_await UIKit::Collect_UI_Currency::AddForce(std::move(data));
   }
   co_await Instance().PostLobbyEventRewardCollect(lobby_event_flows::Record(eventIndex));
 }
 
-eng::task::Task<void> Process_Outgame::ReserveLobbyEventRewardCollect(rt::Ref<Shared::Complete_Lobby_Event> result,
-                                                                      int32_t eventIndex) {
+eng::task::Task<void> Process_Outgame::ReserveLobbyEventRewardCollect(
+    rt::Ref<Shared::Complete_Lobby_Event> result, int32_t eventIndex) {
   if (!result) co_return;
   if (result->errorCode != Shared::ErrorCode::SUCCESS) {
     co_await lobby_event_flows::ErrorBox(result->errorCode);
@@ -212,18 +220,22 @@ eng::task::Task<void> Process_Outgame::ReserveLobbyEventRewardCollect(rt::Ref<Sh
   // Each goes to the head: they run as round popup, reward, gauge rise.
   ReservePostLobbyEventRewardCollect(record.get());
   if (!result->rewards.empty()) {
-    ReserveCollectCurrencyProcess(std::vector<Shared::ItemTypeValue>(result->rewards.begin(), result->rewards.end()),
-                                  result->changedCurrency, result->changedLevel, result->changedItem, {});
+    ReserveCollectCurrencyProcess(
+        std::vector<Shared::ItemTypeValue>(result->rewards.begin(), result->rewards.end()),
+        result->changedCurrency, result->changedLevel, result->changedItem, {});
   }
   ReservePreLobbyEventRewardCollect(record.get());
 }
 
-eng::task::Task<void> Process_Outgame::PreLobbyEventRewardCollect(std::shared_ptr<const Shared::Mission_Event> eventMissionInfo) {
+eng::task::Task<void> Process_Outgame::PreLobbyEventRewardCollect(
+    std::shared_ptr<const Shared::Mission_Event> eventMissionInfo) {
   if (!lobby_event_flows::IsMultiEvent(eventMissionInfo.get())) co_return;
-  co_await Instance().OpenMultiEventCompleteRoundPopup(eventMissionInfo->resourceName, eventMissionInfo->eventIndex);
+  co_await Instance().OpenMultiEventCompleteRoundPopup(eventMissionInfo->resourceName,
+                                                       eventMissionInfo->eventIndex);
 }
 
-eng::task::Task<void> Process_Outgame::PostLobbyEventRewardCollect(std::shared_ptr<const Shared::Mission_Event> eventMissionInfo) {
+eng::task::Task<void> Process_Outgame::PostLobbyEventRewardCollect(
+    std::shared_ptr<const Shared::Mission_Event> eventMissionInfo) {
   if (!lobby_event_flows::IsMultiEvent(eventMissionInfo.get())) co_return;
   co_await UIKit::Event_UI_Currency_Target::RefreshAllEventGauge(*eventMissionInfo);
   co_await eng::task::NextFrame();
@@ -232,7 +244,8 @@ eng::task::Task<void> Process_Outgame::PostLobbyEventRewardCollect(std::shared_p
       co_await UIKit::Event_UI_Currency_Target::IncreaseEventPoint(
           std::const_pointer_cast<Shared::Mission_Event>(eventMissionInfo));
       UIKit::Target_UI_Currency::NotifyUpdateResultValueBeforeComplete(
-          App::CurrencyEffectType::EventPoint, rt::Decimal(eventMissionInfo->currentValue), rt::Box());
+          App::CurrencyEffectType::EventPoint, rt::Decimal(eventMissionInfo->currentValue),
+          rt::Box());
     }
   } else {
     const bool fetched = co_await Instance().GetLobbyEventListAsync();
@@ -243,21 +256,24 @@ eng::task::Task<void> Process_Outgame::PostLobbyEventRewardCollect(std::shared_p
   }
 }
 
-void Process_Outgame::ReservePreLobbyEventRewardCollect(const Shared::Mission_Event* eventMissionInfo) {
+void Process_Outgame::ReservePreLobbyEventRewardCollect(
+    const Shared::Mission_Event* eventMissionInfo) {
   if (!lobby_event_flows::IsMultiEvent(eventMissionInfo)) return;
   auto round = std::make_shared<Event::Popup_Reserve_Multi_Event_Complete_Round>();
   round->EventIndex = eventMissionInfo->eventIndex;
   Event::Manager_Event::Instance()->RaiseEventFirst(std::move(round));
 }
 
-void Process_Outgame::ReservePostLobbyEventRewardCollect(const Shared::Mission_Event* eventMissionInfo) {
+void Process_Outgame::ReservePostLobbyEventRewardCollect(
+    const Shared::Mission_Event* eventMissionInfo) {
   if (!lobby_event_flows::IsMultiEvent(eventMissionInfo)) return;
   auto gauge = std::make_shared<Event::Gauge_Increase_Lobby_Tab_Event>();
   gauge->EventIndex = eventMissionInfo->eventIndex;
   Event::Manager_Event::Instance()->RaiseEventFirst(std::move(gauge));
 }
 
-eng::task::Task<bool> Process_Outgame::Complete_Lobby_Multi_EventProcess(int32_t eventIndex, bool reserveCollect) {
+eng::task::Task<bool> Process_Outgame::Complete_Lobby_Multi_EventProcess(int32_t eventIndex,
+                                                                         bool reserveCollect) {
   if (eventIndex == 0) co_return false;
   const auto record = lobby_event_flows::Record(eventIndex);
   if (!lobby_event_flows::IsMultiEvent(record.get())) co_return false;
@@ -269,7 +285,8 @@ eng::task::Task<bool> Process_Outgame::Complete_Lobby_Multi_EventProcess(int32_t
   } else {
     if (record->isReceived) co_return false;
     rewards.assign(record->rewards.begin(), record->rewards.end());
-    rewards.insert(rewards.end(), record->multiRoundRewards.begin(), record->multiRoundRewards.end());
+    rewards.insert(rewards.end(), record->multiRoundRewards.begin(),
+                   record->multiRoundRewards.end());
   }
   std::function<void()> onFailed = [eventIndex] {
     const auto reread = lobby_event_flows::Record(eventIndex);
@@ -277,11 +294,13 @@ eng::task::Task<bool> Process_Outgame::Complete_Lobby_Multi_EventProcess(int32_t
     auto& events = LobbyEvent::Manager_Lobby_Event::Instance();
     events.SetLastMission_EventInfo(reread.get());
     // The refused round was applied all the same: the gauges show what the server holds.
-    events.RefreshEventGaugeContainer(Data::Manager_Client_Info::Instance().Info_User_Block().IsCashBan());
+    events.RefreshEventGaugeContainer(
+        Data::Manager_Client_Info::Instance().Info_User_Block().IsCashBan());
   };
   // True only when the round's completion went through: a refused or unanswered one must not
   // be asked for again by the repeat.
-  co_return co_await Instance().GetLobbyEventReward(eventIndex, std::move(rewards), reserveCollect, onFailed, 0);
+  co_return co_await Instance().GetLobbyEventReward(eventIndex, std::move(rewards), reserveCollect,
+                                                    onFailed, 0);
 }
 
 eng::task::Task<void> Process_Outgame::RepeatComplete_Lobby_Multi_EventProcess(int32_t eventIndex) {
@@ -293,8 +312,8 @@ eng::task::Task<void> Process_Outgame::RepeatComplete_Lobby_Multi_EventProcess(i
   }
 }
 
-eng::task::Task<void> Process_Outgame::CollectMultiEventPoint(std::vector<Shared::Mission_Event> eventMissionList,
-                                                              bool reserveCollect) {
+eng::task::Task<void> Process_Outgame::CollectMultiEventPoint(
+    std::vector<Shared::Mission_Event> eventMissionList, bool reserveCollect) {
   std::vector<Shared::Mission_Event> multi;
   for (const Shared::Mission_Event& event : eventMissionList) {
     if (lobby_event_flows::IsMultiEvent(&event)) multi.push_back(event);
@@ -316,7 +335,8 @@ eng::task::Task<void> Process_Outgame::CollectMultiEventPoint(int32_t eventIndex
   const auto held = lobby_event_flows::Record(eventIndex);
   if (!held || held->IsGrandPrizeCollected()) co_return;
   auto record = rt::New<Shared::Mission_Event>(*held);
-  const int32_t last = LobbyEvent::Manager_Lobby_Event::Instance().GetLastMission_EventValue(*record);
+  const int32_t last =
+      LobbyEvent::Manager_Lobby_Event::Instance().GetLastMission_EventValue(*record);
   const bool moved = last != record->currentValue && last < record->targetValue;
   const bool full = record->currentValue >= record->targetValue && record->manualCollect != 1;
   if (!moved && !full) co_return;
@@ -335,9 +355,9 @@ eng::task::Task<void> Process_Outgame::CollectMultiEventPoint(int32_t eventIndex
     };
     eng::task::Forget(repeat(eventIndex, isComplete));
   };
-  UIKit::CurrencyInfo info = UIKit::CurrencyInfo::Create(record, rt::Decimal(record->currentValue - last),
-                                                         rt::Decimal(record->currentValue), nullptr, false, onArrived,
-                                                         [isComplete] { return *isComplete; });
+  UIKit::CurrencyInfo info = UIKit::CurrencyInfo::Create(
+      record, rt::Decimal(record->currentValue - last), rt::Decimal(record->currentValue), nullptr,
+      false, onArrived, [isComplete] { return *isComplete; });
   co_await UIKit::Collect_UI_Currency::Add(std::move(info));
 }
 

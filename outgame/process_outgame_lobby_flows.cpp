@@ -27,7 +27,8 @@ namespace lobby_flows {
 using Wrapper = Client::Network::Wrapper_Magic_Onion_Service;
 }  // namespace lobby_flows
 
-eng::task::Task<bool> Process_Outgame::CanEnterFreeEntryLeague(int32_t leagueId, std::function<void(int64_t)> onAdsId) {
+eng::task::Task<bool> Process_Outgame::CanEnterFreeEntryLeague(
+    int32_t leagueId, std::function<void(int64_t)> onAdsId) {
   if (!co_await flow_steps::ServerReachable("CanEnterFreeEntryLeague")) {
     if (onAdsId) onAdsId(0);
     co_return false;
@@ -40,7 +41,8 @@ eng::task::Task<bool> Process_Outgame::CanEnterFreeEntryLeague(int32_t leagueId,
   if (response->errorCode != Shared::ErrorCode::SUCCESS) {
     // The caller hears of the missing advert before the box is shown.
     if (onAdsId) onAdsId(0);
-    auto* box = UIKit::Manager_UI_Popup::GetErrorMessageBox_OK(response->errorCode, eUILayer::SYSTEM, {}, {}, true);
+    auto* box = UIKit::Manager_UI_Popup::GetErrorMessageBox_OK(response->errorCode,
+                                                               eUILayer::SYSTEM, {}, {}, true);
     if (box) co_await box->GetResultAsync();
     co_return false;
   }
@@ -49,7 +51,8 @@ eng::task::Task<bool> Process_Outgame::CanEnterFreeEntryLeague(int32_t leagueId,
   co_return true;
 }
 
-void Process_Outgame::LoadGallery(std::function<void(std::shared_ptr<eng::Texture2D>)> onLoadComplete) {
+void Process_Outgame::LoadGallery(
+    std::function<void(std::shared_ptr<eng::Texture2D>)> onLoadComplete) {
   Plugins::Gallery gallery;
   if (gallery.IsPermissionDenied()) {
     if (!gallery.CanOpenPermissionSettings()) {
@@ -65,7 +68,8 @@ void Process_Outgame::LoadGallery(std::function<void(std::shared_ptr<eng::Textur
     if (!box) return;
     box->SetTitleLocalizeKey("image_popup_permission_title");
     box->SetMessage(Util::FoundationPorts::GetStringFormat(
-        "image_popup_permission_setting_text", Corvel::Util::Util::GetGameName(Util::FoundationPorts::GameCode())));
+        "image_popup_permission_setting_text",
+        Corvel::Util::Util::GetGameName(Util::FoundationPorts::GameCode())));
     box->SetOkButtonLocalizeKey("image_popup_permission_allow_button");
     box->SetNoButtonLocalizeKey("image_popup_permission_deny_button");
     // The settings page belongs to the device, not to this gallery object.
@@ -82,9 +86,11 @@ void Process_Outgame::LoadGallery(std::function<void(std::shared_ptr<eng::Textur
   const int32_t width = constants ? constants->GetInt("Outgame_Photo_Width", 0) : 0;
   const int32_t height = constants ? constants->GetInt("Outgame_Photo_Height", 0) : 0;
   // A cancelled pick (or a file that does not load) is not reported.
-  gallery.LoadCroppedTexture(width, height, [onLoadComplete = std::move(onLoadComplete)](std::shared_ptr<eng::Texture2D> picture) {
-    if (picture && onLoadComplete) onLoadComplete(std::move(picture));
-  });
+  gallery.LoadCroppedTexture(
+      width, height,
+      [onLoadComplete = std::move(onLoadComplete)](std::shared_ptr<eng::Texture2D> picture) {
+        if (picture && onLoadComplete) onLoadComplete(std::move(picture));
+      });
 }
 
 eng::task::Task<void> Process_Outgame::OpenInvitePopup() {
@@ -97,8 +103,8 @@ eng::task::Task<void> Process_Outgame::OpenInvitePopup() {
   params.Set("Reward", rt::Box(std::make_shared<const std::vector<Shared::ItemTypeValue>>(
                            invite.rewardsInvite.begin(), invite.rewardsInvite.end())));
   params.Set("MaxInviteCount", rt::Box(invite.maxCodeCount));
-  auto* popup = UIManager::Instance()->Add<UIKit::UICorvelPopup>(prefabs ? prefabs->Popup_UI_Invite : std::string(),
-                                                                 eUILayer::BASE, &params);
+  auto* popup = UIManager::Instance()->Add<UIKit::UICorvelPopup>(
+      prefabs ? prefabs->Popup_UI_Invite : std::string(), eUILayer::BASE, &params);
   if (!popup) {
     eng::Log::Error("Process_Outgame.OpenInvitePopup: the popup cannot be opened");
     co_return;

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "appcore/scenes/lobby_tab_type.h"
 #include "appcore/scenes/path_outgame_prefab.h"
 #include "data/client/info_user_login.h"
 #include "data/client/manager_client_info.h"
@@ -18,11 +19,10 @@
 #include "engine/tasks/frame_waits.h"
 #include "events/queue/event_catalogue.h"
 #include "events/queue/manager_event.h"
-#include "games/session/tutorial/manager_tutorial.h"
 #include "foundation/ui/ui_manager.h"
 #include "foundation/util/foundation_ports.h"
+#include "games/session/tutorial/manager_tutorial.h"
 #include "lobby/lobby_menus.h"
-#include "appcore/scenes/lobby_tab_type.h"
 #include "lobby/manager_lobby_event.h"
 #include "lobby/manager_lobby_event_popup.h"
 #include "net/protocol/cash_records.h"
@@ -30,9 +30,9 @@
 #include "netclient/wrapper/wrapper_magic_onion_service.h"
 #include "outgame/outgame_flow_steps.h"
 #include "outgame/process_outgame.h"
-#include "shop/payment/setting_payments.h"
 #include "shop/payment/popup_ui_shop_binding.h"
 #include "shop/payment/popup_ui_shop_payment.h"
+#include "shop/payment/setting_payments.h"
 #include "shop/tab/lobby_tab_shop.h"
 #include "ui/kit/manager_indicator.h"
 #include "ui/kit/manager_sound.h"
@@ -48,7 +48,6 @@ namespace product_flows {
 using Wrapper = Client::Network::Wrapper_Magic_Onion_Service;
 using Client::Network::Block_IndicatorType;
 using Shared::ErrorCode;
-
 
 eng::task::Task<void> ErrorBox(ErrorCode code) {
   auto* box = UIKit::Manager_UI_Popup::GetErrorMessageBox_OK(code, eUILayer::SYSTEM, {}, {}, true);
@@ -84,7 +83,8 @@ std::string Origin(const std::string& url) {
   if (end == std::string::npos) end = lower.size();
   std::string authority = lower.substr(start, end - start);
   // Credentials before the host are not part of the origin.
-  if (const auto at = authority.rfind('@'); at != std::string::npos) authority = authority.substr(at + 1);
+  if (const auto at = authority.rfind('@'); at != std::string::npos)
+    authority = authority.substr(at + 1);
   if (authority.empty()) return {};
   return name + "://" + authority;
 }
@@ -124,10 +124,13 @@ struct PageState {
 
 using PageRef = std::shared_ptr<eng::ObjPtr<::UI::Popup::View_UI_Common_Web>>;
 
-bool PageClosed(const eng::ObjPtr<::UI::Popup::View_UI_Common_Web>& page) { return !page || !page->IsOpened(); }
+bool PageClosed(const eng::ObjPtr<::UI::Popup::View_UI_Common_Web>& page) {
+  return !page || !page->IsOpened();
+}
 
 // Polls once a frame until the page has loaded (untilLoaded) or answered, or is gone.
-eng::task::Task<void> WaitForPage(std::shared_ptr<PageState> state, PageRef page, bool untilLoaded) {
+eng::task::Task<void> WaitForPage(std::shared_ptr<PageState> state, PageRef page,
+                                  bool untilLoaded) {
   return eng::task::WaitUntil([state = std::move(state), page = std::move(page), untilLoaded] {
     return (untilLoaded && state->isLoaded) || state->process || PageClosed(*page);
   });
@@ -135,28 +138,31 @@ eng::task::Task<void> WaitForPage(std::shared_ptr<PageState> state, PageRef page
 
 }  // namespace product_flows
 
-void Process_Outgame::OpenSpecialProductPaymentPopup(std::shared_ptr<const Shared::IProductInfo> productInfo,
-                                                     int32_t bundleId, bool reserveCollectCurrency,
-                                                     PurchaseComplete onComplete) {
+void Process_Outgame::OpenSpecialProductPaymentPopup(
+    std::shared_ptr<const Shared::IProductInfo> productInfo, int32_t bundleId,
+    bool reserveCollectCurrency, PurchaseComplete onComplete) {
   if (!productInfo) return;
   if (Shop::Setting_Payments::IsWebView()) {
-    eng::task::Forget(WebViewPurchase(productInfo->ProductID(), bundleId, reserveCollectCurrency, std::move(onComplete)));
+    eng::task::Forget(WebViewPurchase(productInfo->ProductID(), bundleId, reserveCollectCurrency,
+                                      std::move(onComplete)));
     return;
   }
-  eng::task::Forget(OpenSpecialProductPopup(std::move(productInfo), bundleId, reserveCollectCurrency, std::move(onComplete)));
+  eng::task::Forget(OpenSpecialProductPopup(std::move(productInfo), bundleId,
+                                            reserveCollectCurrency, std::move(onComplete)));
 }
 
-eng::task::Task<void> Process_Outgame::OpenSpecialProductPopup(std::shared_ptr<const Shared::IProductInfo> productInfo,
-                                                               int32_t bundleId, bool reserveCollectCurrency,
-                                                               PurchaseComplete onComplete) {
+eng::task::Task<void> Process_Outgame::OpenSpecialProductPopup(
+    std::shared_ptr<const Shared::IProductInfo> productInfo, int32_t bundleId,
+    bool reserveCollectCurrency, PurchaseComplete onComplete) {
   using namespace product_flows;
   if (!productInfo) co_return;
   if (productInfo->IsFree()) {
-    co_await Instance().RequestFreeProduct(productInfo->ProductID(), bundleId, reserveCollectCurrency, std::move(onComplete));
+    co_await Instance().RequestFreeProduct(productInfo->ProductID(), bundleId,
+                                           reserveCollectCurrency, std::move(onComplete));
     co_return;
   }
-  auto ready = co_await Wrapper::Instance()->GetReady_Purchase(rt::NStr(std::to_string(productInfo->ProductID())),
-                                                               Block_IndicatorType::Clean);
+  auto ready = co_await Wrapper::Instance()->GetReady_Purchase(
+      rt::NStr(std::to_string(productInfo->ProductID())), Block_IndicatorType::Clean);
   if (!ready) co_return;
   bool cardEntry = false;
   switch (ready->errorCode) {
@@ -174,9 +180,10 @@ eng::task::Task<void> Process_Outgame::OpenSpecialProductPopup(std::shared_ptr<c
       const char* period = limit.initType == 1   ? "responsible_gaming_deposit_popup_date_type1"
                            : limit.initType == 2 ? "responsible_gaming_deposit_popup_date_type2"
                                                  : "responsible_gaming_deposit_popup_date_type3";
-      std::string message = FoundationPorts::GetString("responsible_gaming_deposit_popup_text") + "\n\n";
-      message += FoundationPorts::GetStringFormat("responsible_gaming_deposit_popup_cash_text", limit.limitAmount,
-                                                  limit.availablePayment) +
+      std::string message =
+          FoundationPorts::GetString("responsible_gaming_deposit_popup_text") + "\n\n";
+      message += FoundationPorts::GetStringFormat("responsible_gaming_deposit_popup_cash_text",
+                                                  limit.limitAmount, limit.availablePayment) +
                  "\n";
       message += FoundationPorts::GetStringFormat("responsible_gaming_deposit_popup_date_text",
                                                   FoundationPorts::GetString(period));
@@ -215,29 +222,31 @@ eng::task::Task<void> Process_Outgame::OpenSpecialProductPopup(std::shared_ptr<c
   params.Set(Binding::PARAM_CARD_TYPE, rt::Box(ready->cardType.Value()));
   params.Set(Binding::PARAM_TOKEN, rt::Box(ready->token.Value()));
   params.Set(Binding::PARAM_NEW_CASH, rt::Box(ready->newCash));
-  params.Set(Binding::PARAM_PURCHASE_COMPLETE_CALLBACK, rt::Box(Shop::PurchaseComplete(std::move(onComplete))));
+  params.Set(Binding::PARAM_PURCHASE_COMPLETE_CALLBACK,
+             rt::Box(Shop::PurchaseComplete(std::move(onComplete))));
   params.Set(Binding::PARAM_RESERVE_COLLECT_CURRENCY, rt::Box(reserveCollectCurrency));
-  auto* popup = UIManager::Instance()->Add<Binding>(PrefabGuid(&App::Path_Outgame_Prefab::Popup_UI_Shop_Binding),
-                                                   eUILayer::BASE, &params);
+  auto* popup = UIManager::Instance()->Add<Binding>(
+      PrefabGuid(&App::Path_Outgame_Prefab::Popup_UI_Shop_Binding), eUILayer::BASE, &params);
   if (!popup) co_return;
   co_await popup->Await();
 }
 
 eng::task::Task<void> Process_Outgame::RequestFreeProduct(int32_t productId, int32_t bundleId,
-                                                          bool reserveCollectCurrency, PurchaseComplete onComplete) {
+                                                          bool reserveCollectCurrency,
+                                                          PurchaseComplete onComplete) {
   using namespace product_flows;
   if (!co_await Instance().CanUseCashProcess()) co_return;
   const Corvel::Wire::SecretText empty{rt::NStr(std::string())};
-  auto response = co_await Wrapper::Instance()->CardPurchase(Shared::PURCHASE_TYPE::CARD, empty, empty, empty, empty,
-                                                             productId, bundleId, false);
+  auto response = co_await Wrapper::Instance()->CardPurchase(
+      Shared::PURCHASE_TYPE::CARD, empty, empty, empty, empty, productId, bundleId, false);
   if (!response) co_return;
   switch (response->errorCode) {
     case ErrorCode::SUCCESS: {
       UIKit::Manager_Sound::Instance().PlaySound("S_BONUSHIT", 1.0f);
       Data::Manager_Client_Info::Instance().Apply(response);
       if (reserveCollectCurrency) {
-        ReserveCollectCurrencyProcess(response->rewards.Items(), response->changedCurrency, response->changedLevel,
-                                      response->changeItem, {});
+        ReserveCollectCurrencyProcess(response->rewards.Items(), response->changedCurrency,
+                                      response->changedLevel, response->changeItem, {});
       }
       co_await RefreshSpecialOffer();
       if (reserveCollectCurrency) RefreshCollect_Cash_Back();
@@ -262,7 +271,8 @@ eng::task::Task<void> Process_Outgame::RequestFreeProduct(int32_t productId, int
 }
 
 eng::task::Task<void> Process_Outgame::WebViewPurchase(int32_t productId, int32_t bundleId,
-                                                       bool reserveCollectCurrency, PurchaseComplete onPurchaseComplete) {
+                                                       bool reserveCollectCurrency,
+                                                       PurchaseComplete onPurchaseComplete) {
   using namespace product_flows;
   if (!co_await flow_steps::ServerReachable("WebViewPurchase")) {
     if (onPurchaseComplete) onPurchaseComplete(nullptr);
@@ -270,7 +280,8 @@ eng::task::Task<void> Process_Outgame::WebViewPurchase(int32_t productId, int32_
   }
   auto state = std::make_shared<PageState>();
   auto indicator = std::make_unique<UIKit::Block_Indicator>("WebViewPurchase");
-  auto ready = co_await Wrapper::Instance()->Ready_Paypal_Purchase(Shared::PURCHASE_TYPE::PAYPAL, productId, bundleId);
+  auto ready = co_await Wrapper::Instance()->Ready_Paypal_Purchase(Shared::PURCHASE_TYPE::PAYPAL,
+                                                                   productId, bundleId);
   if (!ready) co_return;
   if (ready->errorCode != ErrorCode::SUCCESS) {
     co_await ErrorBox(ready->errorCode);
@@ -300,7 +311,8 @@ eng::task::Task<void> Process_Outgame::WebViewPurchase(int32_t productId, int32_
         auto* view = popup ? popup->_webView.Get() : nullptr;
         auto* web = view ? view->WebView() : nullptr;
         if (!s || !web || !IsPaymentOrigin(web->CurrentUrl(), paymentUrl)) {
-          eng::Log::Error("Process_Outgame.WebViewPurchase: a message from another page is ignored");
+          eng::Log::Error(
+              "Process_Outgame.WebViewPurchase: a message from another page is ignored");
           return;
         }
         s->webViewCallbackMsg = message;
@@ -322,8 +334,8 @@ eng::task::Task<void> Process_Outgame::WebViewPurchase(int32_t productId, int32_
   }
   const std::string word = Lower(state->webViewCallbackMsg);
   if (word == "cancel") {
-    if (auto* box = UIKit::Manager_UI_Popup::GetErrorMessageBox_OK(std::string("error_popup_paypal_false_text"), "",
-                                                                  eUILayer::SYSTEM)) {
+    if (auto* box = UIKit::Manager_UI_Popup::GetErrorMessageBox_OK(
+            std::string("error_popup_paypal_false_text"), "", eUILayer::SYSTEM)) {
       box->Forget();
     }
     if (onPurchaseComplete) onPurchaseComplete(nullptr);
@@ -332,7 +344,8 @@ eng::task::Task<void> Process_Outgame::WebViewPurchase(int32_t productId, int32_
   if (word == "error") {
     if (auto* box = UIKit::Manager_UI_Popup::GetMessageBox2_Ok(true, UIKit::TipType::None)) {
       box->SetTitleLocalizeKey("error_popup_title");
-      box->SetMessage(rt::Format("{0}({1})", Util::FoundationPorts::GetString("error_popup_paypal_false_text"),
+      box->SetMessage(rt::Format("{0}({1})",
+                                 Util::FoundationPorts::GetString("error_popup_paypal_false_text"),
                                  state->webViewCallbackMsg));
       box->Forget();
     }
@@ -343,12 +356,14 @@ eng::task::Task<void> Process_Outgame::WebViewPurchase(int32_t productId, int32_
   rt::Ref<Shared::Reward_Product> response;
   {
     UIKit::Block_Indicator completing("WebViewPurchase");
-    response = co_await Wrapper::Instance()->PayPalPurchase(Shared::PURCHASE_TYPE::PAYPAL, *purchaseId);
+    response =
+        co_await Wrapper::Instance()->PayPalPurchase(Shared::PURCHASE_TYPE::PAYPAL, *purchaseId);
   }
   if (!response) co_return;
   if (response->errorCode != ErrorCode::SUCCESS) {
     co_await ErrorBox(response->errorCode);
-    if (response->errorCode == ErrorCode::NOT_FOUND_PRODUCT_ID || response->errorCode == ErrorCode::EXCEEDED_PURCHASE_LIMIT) {
+    if (response->errorCode == ErrorCode::NOT_FOUND_PRODUCT_ID ||
+        response->errorCode == ErrorCode::EXCEEDED_PURCHASE_LIMIT) {
       co_await RefreshSpecialOffer();
     }
     if (onPurchaseComplete) onPurchaseComplete(response);
@@ -359,8 +374,8 @@ eng::task::Task<void> Process_Outgame::WebViewPurchase(int32_t productId, int32_
     Data::Manager_Client_Info::Instance().Apply(response);
     eng::Log::Info("Apply Reward Complete");
     if (reserveCollectCurrency) {
-      ReserveCollectCurrencyProcess(response->rewards.Items(), response->changedCurrency, response->changedLevel,
-                                    response->changeItem, {});
+      ReserveCollectCurrencyProcess(response->rewards.Items(), response->changedCurrency,
+                                    response->changedLevel, response->changeItem, {});
     }
     eng::Log::Info("Collect Currency Process Complete");
     co_await RefreshSpecialOffer();
@@ -390,7 +405,8 @@ void Process_Outgame::RefreshShopTabBanner(bool useCachedInfo) {
   UIManager* ui = UIManager::IsValidInstance() ? UIManager::Instance() : nullptr;
   auto* tabs = ui ? ui->GetUIBase<Lobby::Container_UI_Lobby_Tab>(eUILayer::BASE) : nullptr;
   if (!tabs) return;
-  auto* shop = dynamic_cast<UI::LobbyTab::Shop::ILobbyTab_Shop*>(tabs->FindTab(Lobby::eLobbyTabType::Shop));
+  auto* shop =
+      dynamic_cast<UI::LobbyTab::Shop::ILobbyTab_Shop*>(tabs->FindTab(Lobby::eLobbyTabType::Shop));
   if (shop) shop->RefreshBanner(useCachedInfo);
 }
 
@@ -398,14 +414,15 @@ void Process_Outgame::ProductDenyPopUp(int32_t productId) {
   using namespace product_flows;
   // The offer goes at once, whatever the server says.
   eng::task::Forget(Wrapper::Instance()->ProductDenyPopUp(productId));
-  if (const auto& products = Data::Manager_Client_Info::Instance().Container_Special_Product_Info()) {
+  if (const auto& products =
+          Data::Manager_Client_Info::Instance().Container_Special_Product_Info()) {
     products->Remove(productId);
   }
 }
 
-void Process_Outgame::Popup_Reserve_Special_Product_Payment(std::shared_ptr<Data::Info_Special_Product> productInfo,
-                                                            int32_t bundleId, PurchaseComplete onComplete,
-                                                            bool raiseEventFirst) {
+void Process_Outgame::Popup_Reserve_Special_Product_Payment(
+    std::shared_ptr<Data::Info_Special_Product> productInfo, int32_t bundleId,
+    PurchaseComplete onComplete, bool raiseEventFirst) {
   if (!productInfo) return;
   auto payment = std::make_shared<Event::Popup_Reserve_Special_Product_Payment>();
   payment->ProductInfo = std::move(productInfo);
@@ -420,23 +437,27 @@ void Process_Outgame::Popup_Reserve_Special_Product_Payment(std::shared_ptr<Data
   }
 }
 
-eng::task::Task<void> Process_Outgame::WebViewPurchase(std::shared_ptr<Data::Info_Special_Product> productInfo,
-                                                       int32_t bundleId, bool reserveCollectCurrency,
-                                                       PurchaseComplete onComplete) {
+eng::task::Task<void> Process_Outgame::WebViewPurchase(
+    std::shared_ptr<Data::Info_Special_Product> productInfo, int32_t bundleId,
+    bool reserveCollectCurrency, PurchaseComplete onComplete) {
   if (!productInfo) co_return;
-  co_await Instance().WebViewPurchase(productInfo->product_id, bundleId, reserveCollectCurrency, std::move(onComplete));
+  co_await Instance().WebViewPurchase(productInfo->product_id, bundleId, reserveCollectCurrency,
+                                      std::move(onComplete));
 }
 
-eng::task::Task<void> Process_Outgame::OpenSpecialProductPopup(std::shared_ptr<Data::Info_Special_Product> productInfo,
-                                                               int32_t bundleId, bool reserveCollectCurrency,
-                                                               PurchaseComplete onComplete) {
+eng::task::Task<void> Process_Outgame::OpenSpecialProductPopup(
+    std::shared_ptr<Data::Info_Special_Product> productInfo, int32_t bundleId,
+    bool reserveCollectCurrency, PurchaseComplete onComplete) {
   if (!productInfo) co_return;
   std::shared_ptr<const Shared::IProductInfo> product = std::move(productInfo);
-  co_await Instance().OpenSpecialProductPopup(std::move(product), bundleId, reserveCollectCurrency, std::move(onComplete));
+  co_await Instance().OpenSpecialProductPopup(std::move(product), bundleId, reserveCollectCurrency,
+                                              std::move(onComplete));
 }
 
 void Process_Outgame::Popup_Reserve_Special_ProductOpenAfterEvent_End_Game() {
-  if (Data::Manager_Tutorial::IsValidInstance() && Data::Manager_Tutorial::Instance()->IsProgressing()) return;
+  if (Data::Manager_Tutorial::IsValidInstance() &&
+      Data::Manager_Tutorial::Instance()->IsProgressing())
+    return;
   const auto step = Data::Manager_Client_Info::Instance().Info_User_Tutorial().Get();
   if (static_cast<int32_t>(step) <= static_cast<int32_t>(Shared::TutorialStep::T2_END)) return;
   ReserveSecretPackProduct();
@@ -444,13 +465,14 @@ void Process_Outgame::Popup_Reserve_Special_ProductOpenAfterEvent_End_Game() {
 
 bool Process_Outgame::ReserveSecretPackProduct() {
   const auto& products = Data::Manager_Client_Info::Instance().Container_Special_Product_Info();
-  const auto packs = products ? products->GetProductList(Shared::PRODUCT_TYPE::SECRET_PACK) : nullptr;
+  const auto packs =
+      products ? products->GetProductList(Shared::PRODUCT_TYPE::SECRET_PACK) : nullptr;
   if (!packs || packs->empty() || !packs->front()) return false;
   const auto& pack = packs->front();
   // The lobby's special-product reservation: the popup of the pack's picture, behind what waits.
   LobbyEvent::Manager_Lobby_Event_Popup::Instance().Popup_Reserve_Special_ProductEvent(
-      pack->product_id, pack->image_name.IsNull() ? std::string() : pack->image_name.Value(), pack->popup_cooltime_min,
-      false, false);
+      pack->product_id, pack->image_name.IsNull() ? std::string() : pack->image_name.Value(),
+      pack->popup_cooltime_min, false, false);
   return true;
 }
 

@@ -36,7 +36,8 @@ eng::task::Task<void> ErrorBox(Shared::ErrorCode code) {
 
 eng::task::Task<void> Process_Outgame::GetLobbyQuest(std::function<void()> onComplete) {
   auto response = co_await quest_flows::Wrapper::Instance()->GetLobbyQuest();
-  if (response && response->errorCode == Shared::ErrorCode::SUCCESS) Data::Manager_Client_Info::Instance().Apply(response);
+  if (response && response->errorCode == Shared::ErrorCode::SUCCESS)
+    Data::Manager_Client_Info::Instance().Apply(response);
   if (onComplete) onComplete();
 }
 
@@ -47,14 +48,15 @@ eng::task::Task<void> Process_Outgame::GetLobbyAchieve(std::function<void()> onC
   if (onComplete) onComplete();
 }
 
-eng::task::Task<void> Process_Outgame::Complete_Lobby_Quest(int32_t questMainIdex, int32_t questSubIndex,
-                                                            bool rewardAds, std::function<void()> onFailed,
-                                                            eng::ObjPtr<eng::Transform> startPoint) {
+eng::task::Task<void> Process_Outgame::Complete_Lobby_Quest(
+    int32_t questMainIdex, int32_t questSubIndex, bool rewardAds, std::function<void()> onFailed,
+    eng::ObjPtr<eng::Transform> startPoint) {
   {
     UIKit::Block_Indicator indicator("Complete_Lobby_Quest");
     co_await quest_flows::Wrapper::Instance()->ClearRedDot(Shared::RedDotType::QUEST_COMPLETE);
   }
-  auto response = co_await quest_flows::Wrapper::Instance()->Complete_Lobby_Quest(questMainIdex, questSubIndex, rewardAds);
+  auto response = co_await quest_flows::Wrapper::Instance()->Complete_Lobby_Quest(
+      questMainIdex, questSubIndex, rewardAds);
   if (!response) {
     if (onFailed) onFailed();
     co_return;
@@ -71,22 +73,25 @@ eng::task::Task<void> Process_Outgame::Complete_Lobby_Quest(int32_t questMainIde
   auto gauge = std::make_shared<Event::Gauge_Increase_Normal_Quest>();
   gauge->QuestMainIndex = questMainIdex;
   Event::Manager_Event::Instance()->RaiseEventFirst(std::move(gauge));
-  ReserveCollectCurrencyProcess(quest_flows::Rewards(*response), response->changedCurrency, response->changedLevel,
-                                nullptr, startPoint);
+  ReserveCollectCurrencyProcess(quest_flows::Rewards(*response), response->changedCurrency,
+                                response->changedLevel, nullptr, startPoint);
 }
 
-eng::task::Task<void> Process_Outgame::LobbyQuestTabComplete(int32_t questMainIndex, std::function<void()> onFailed) {
+eng::task::Task<void> Process_Outgame::LobbyQuestTabComplete(int32_t questMainIndex,
+                                                             std::function<void()> onFailed) {
   return Complete_Lobby_Quest(questMainIndex, CurrentQuestTabSub, false, std::move(onFailed), {});
 }
 
-eng::task::Task<void> Process_Outgame::LobbyQuestMainComplete(int32_t questMainIndex, std::function<void()> onFailed) {
+eng::task::Task<void> Process_Outgame::LobbyQuestMainComplete(int32_t questMainIndex,
+                                                              std::function<void()> onFailed) {
   return Complete_Lobby_Quest(questMainIndex, DefaultQuestSub, false, std::move(onFailed), {});
 }
 
 eng::task::Task<rt::Ref<Shared::Complete_Lobby_Quest>> Process_Outgame::LobbyComplete_Achieve(
     int32_t questMainIdex, int32_t questSubIndex, std::function<void()> onComplete,
     eng::ObjPtr<eng::Transform> startPoint) {
-  auto response = co_await quest_flows::Wrapper::Instance()->Complete_Lobby_Quest(questMainIdex, questSubIndex, false);
+  auto response = co_await quest_flows::Wrapper::Instance()->Complete_Lobby_Quest(
+      questMainIdex, questSubIndex, false);
   if (!response) {
     if (onComplete) onComplete();
     co_return nullptr;
@@ -98,8 +103,8 @@ eng::task::Task<rt::Ref<Shared::Complete_Lobby_Quest>> Process_Outgame::LobbyCom
     co_return response;
   }
   Data::Manager_Client_Info::Instance().ApplyAchieve(response);
-  ReserveCollectCurrencyProcess(quest_flows::Rewards(*response), response->changedCurrency, response->changedLevel,
-                                nullptr, startPoint);
+  ReserveCollectCurrencyProcess(quest_flows::Rewards(*response), response->changedCurrency,
+                                response->changedLevel, nullptr, startPoint);
   if (onComplete) onComplete();
   co_return response;
 }
@@ -114,7 +119,9 @@ eng::task::Task<rt::Ref<Shared::Complete_Lobby_Quest>> Process_Outgame::LobbyAch
   return LobbyComplete_Achieve(questMainIndex, CurrentQuestTabSub, std::move(onComplete), {});
 }
 
-void Process_Outgame::RefreshLobbyQuestInfo() { Quest::Quest_UI_Lobby_Tab::RefreshMission_Quest(); }
+void Process_Outgame::RefreshLobbyQuestInfo() {
+  Quest::Quest_UI_Lobby_Tab::RefreshMission_Quest();
+}
 
 void Process_Outgame::Complete_Achieve() {
   const auto& redDots = Data::Manager_Client_Info::Instance().Container_Red_Dot_Info();

@@ -73,17 +73,22 @@ std::optional<Shared::ErrorCode> ReportedCode(Result result) {
 }  // namespace replay_flows
 
 eng::task::Task<void> Process_Outgame::ShowReplay(std::string replayIndex,
-                                                  rt::Ref<Shared::Detail_Game_Room_Result> detail, std::string name,
-                                                  int32_t score, std::function<void()> onFailed) {
-  if (co_await replay_flows::AskReplay(name, score) != UIKit::eBox_UI_Message2_Result::Ok) co_return;
-  const ShowReplayResult result = co_await StartReplay(replayIndex, std::move(detail), std::move(onFailed));
+                                                  rt::Ref<Shared::Detail_Game_Room_Result> detail,
+                                                  std::string name, int32_t score,
+                                                  std::function<void()> onFailed) {
+  if (co_await replay_flows::AskReplay(name, score) != UIKit::eBox_UI_Message2_Result::Ok)
+    co_return;
+  const ShowReplayResult result =
+      co_await StartReplay(replayIndex, std::move(detail), std::move(onFailed));
   const auto code = replay_flows::ReportedCode(result);
   if (!code || !flow_steps::Connected()) co_return;
-  co_await replay_flows::Wrapper::Instance()->ReplayResult(rt::NStr(replayIndex), static_cast<int32_t>(*code));
+  co_await replay_flows::Wrapper::Instance()->ReplayResult(rt::NStr(replayIndex),
+                                                           static_cast<int32_t>(*code));
 }
 
 eng::task::Task<Process_Outgame::ShowReplayResult> Process_Outgame::StartReplay(
-    std::string replayIndex, rt::Ref<Shared::Detail_Game_Room_Result> detail, std::function<void()> onFailed) {
+    std::string replayIndex, rt::Ref<Shared::Detail_Game_Room_Result> detail,
+    std::function<void()> onFailed) {
   using Result = ShowReplayResult;
   if (!co_await flow_steps::ServerReachable("StartReplay")) {
     if (onFailed) onFailed();
@@ -111,7 +116,8 @@ eng::task::Task<Process_Outgame::ShowReplayResult> Process_Outgame::StartReplay(
     co_return Result::FailedInvalidVersion;
   }
   // The replay mode keeps the room's result record beside the room it came from.
-  if (context.StartReplay(*response->gameData, response->roomId.Value(), std::move(detail))) co_return Result::Success;
+  if (context.StartReplay(*response->gameData, response->roomId.Value(), std::move(detail)))
+    co_return Result::Success;
   co_await replay_flows::ReplayBox("Unknown_Error", {});
   co_return Result::FailedDataDeserialize;
 }

@@ -8,31 +8,31 @@
 
 #include "data/client/info_user_lobby.h"
 #include "data/client/manager_client_info.h"
+#include "data/info/container_corvel_tour_info.h"
 #include "data/info/container_game_room_result_info.h"
 #include "data/info/container_lobby_event_mission_info.h"
 #include "data/info/helper_league_info.h"
 #include "data/tables/content_tables.h"
 #include "data/tables/lookup_tables.h"
 #include "data/tables/manager_table_data.h"
+#include "engine/core/log.h"
 #include "engine/platform/stored_settings.h"
 #include "events/queue/event_catalogue.h"
 #include "events/queue/manager_event.h"
 #include "foundation/util/foundation_ports.h"
-#include "net/protocol/game_room_records.h"
-#include "services/manager_analytics.h"
-#include "services/manager_local_notification.h"
-#include "ui/kit/manager_indicator.h"
-#include "ui/kit/reward_data.h"
-#include "engine/core/log.h"
 #include "lobby/manager_corvel_tour.h"
 #include "lobby/manager_lobby_event.h"
-#include "data/info/container_corvel_tour_info.h"
+#include "net/protocol/game_room_records.h"
 #include "net/protocol/tour_records.h"
 #include "netclient/wrapper/wrapper_magic_onion_service.h"
 #include "outgame/outgame_flow_steps.h"
 #include "outgame/process_outgame.h"
 #include "services/manager_advertisement.h"
+#include "services/manager_analytics.h"
+#include "services/manager_local_notification.h"
+#include "ui/kit/manager_indicator.h"
 #include "ui/kit/manager_ui_popup.h"
+#include "ui/kit/reward_data.h"
 #include "ui/kit/ui_corvel.h"
 
 namespace Corvel::Outgame {
@@ -40,15 +40,19 @@ namespace Corvel::Outgame {
 namespace result_flows {
 using Wrapper = Client::Network::Wrapper_Magic_Onion_Service;
 
-bool Connected() { return Wrapper::IsValidInstance() && Wrapper::Instance()->IsValid(); }
+bool Connected() {
+  return Wrapper::IsValidInstance() && Wrapper::Instance()->IsValid();
+}
 
 // True for a success; otherwise the callback gets false, then an error code shows its box.
 template <class T>
-eng::task::Task<bool> Succeeded(const rt::Ref<T>& response, const std::function<void(bool)>& onComplete) {
+eng::task::Task<bool> Succeeded(const rt::Ref<T>& response,
+                                const std::function<void(bool)>& onComplete) {
   if (response && response->errorCode == Shared::ErrorCode::SUCCESS) co_return true;
   if (onComplete) onComplete(false);
   if (!response) co_return false;
-  auto* box = UIKit::Manager_UI_Popup::GetErrorMessageBox_OK(response->errorCode, eUILayer::SYSTEM, {}, {}, true);
+  auto* box = UIKit::Manager_UI_Popup::GetErrorMessageBox_OK(response->errorCode, eUILayer::SYSTEM,
+                                                             {}, {}, true);
   if (box) co_await box->GetResultAsync();
   co_return false;
 }
@@ -58,7 +62,8 @@ void ApplyCollect(const Shared::Collect& response) {
   Data::Manager_Client_Info& info = Data::Manager_Client_Info::Instance();
   info.Apply(response.changedCurrency);
   info.Apply(response.changedItem);
-  if (const auto& missions = info.Container_Lobby_Event_Mission_Info()) missions->Apply(&response.changedEvents);
+  if (const auto& missions = info.Container_Lobby_Event_Mission_Info())
+    missions->Apply(&response.changedEvents);
 }
 
 // The first collectable room ranked within the rate-us rank asks for a rating first.
@@ -68,7 +73,8 @@ void ReserveAutoRateUs() {
   const auto& results = Data::Manager_Client_Info::Instance().Container_Game_Room_Result_Info();
   if (!results) return;
   for (const auto& row : results->Container()) {
-    if (!row || row->gameRoomStatus != Shared::GameRoomStatus::COLLECT || row->rank > maxRank) continue;
+    if (!row || row->gameRoomStatus != Shared::GameRoomStatus::COLLECT || row->rank > maxRank)
+      continue;
     auto rateUs = std::make_shared<Event::Event_Auto_Rate_Us>();
     rateUs->RoomId = row->room_id.Value();
     Event::Manager_Event::Instance()->RaiseEventFirst(std::move(rateUs));
@@ -88,8 +94,9 @@ void CountAwardWon() {
 
 eng::task::Task<void> Process_Outgame::Reward_Collect(std::string roomId, bool checkLocation,
                                                       Shared::TUTORIAL_TYPE tutorialType,
-                                                      std::function<void(bool)> onCollectComplete, bool reserveCollect,
-                                                      bool watchedAds, int32_t leagueId) {
+                                                      std::function<void(bool)> onCollectComplete,
+                                                      bool reserveCollect, bool watchedAds,
+                                                      int32_t leagueId) {
   if (!co_await flow_steps::ServerReachable("Reward_Collect")) {
     if (onCollectComplete) onCollectComplete(false);
     co_return;
@@ -106,24 +113,28 @@ eng::task::Task<void> Process_Outgame::Reward_Collect(std::string roomId, bool c
   if (!co_await result_flows::Succeeded(response, onCollectComplete)) co_return;
   if (leagueId != 0) Data::Helper_League_Info::SaveRewardedAdsCount(leagueId);
   result_flows::ApplyCollect(*response);
-  if (const auto& results = Data::Manager_Client_Info::Instance().Container_Game_Room_Result_Info()) {
+  if (const auto& results =
+          Data::Manager_Client_Info::Instance().Container_Game_Room_Result_Info()) {
     results->SetCollect(rt::NStr(roomId));
   }
   Plugins::Manager_Analytics::LogEvent_ClaimReward();
-  const std::vector<Shared::ItemTypeValue> rewards(response->rewards.begin(), response->rewards.end());
+  const std::vector<Shared::ItemTypeValue> rewards(response->rewards.begin(),
+                                                   response->rewards.end());
   if (!rewards.empty()) {
     if (tutorialType == Shared::TUTORIAL_TYPE::NONE) Popup_Reserve_Recommend_Push();
     if (reserveCollect) {
-      ReserveCollectCurrencyProcess(rewards, response->changedCurrency, nullptr, response->changedItem, {});
+      ReserveCollectCurrencyProcess(rewards, response->changedCurrency, nullptr,
+                                    response->changedItem, {});
     } else {
-      co_await Instance().Reward_Collect(
-          UIKit::RewardData::Create(response->rewards, response->changedCurrency, nullptr, response->changedItem));
+      co_await Instance().Reward_Collect(UIKit::RewardData::Create(
+          response->rewards, response->changedCurrency, nullptr, response->changedItem));
     }
     Complete_Achieve();
     result_flows::CountAwardWon();
   }
   if (!response->changedEvents.empty()) {
-    std::vector<Shared::Mission_Event> events(response->changedEvents.begin(), response->changedEvents.end());
+    std::vector<Shared::Mission_Event> events(response->changedEvents.begin(),
+                                              response->changedEvents.end());
     co_await Instance().CollectMultiEventPoint(std::move(events), reserveCollect);
   }
   if (ContainsCash(rewards)) SendNotificationWithdrawAvailable();
@@ -131,8 +142,8 @@ eng::task::Task<void> Process_Outgame::Reward_Collect(std::string roomId, bool c
 }
 
 eng::task::Task<void> Process_Outgame::GetRefund(std::string roomId, bool checkLocation,
-                                                 std::function<void(bool)> onCollectComplete, bool reserveCollect,
-                                                 bool adRefund) {
+                                                 std::function<void(bool)> onCollectComplete,
+                                                 bool reserveCollect, bool adRefund) {
   if (!co_await flow_steps::ServerReachable("GetRefund")) {
     if (onCollectComplete) onCollectComplete(false);
     co_return;
@@ -157,13 +168,16 @@ eng::task::Task<void> Process_Outgame::GetRefund(std::string roomId, bool checkL
   if (!co_await result_flows::Succeeded(response, onCollectComplete)) co_return;
   Data::Manager_Client_Info& info = Data::Manager_Client_Info::Instance();
   info.Apply(response->changedCurrency);
-  if (const auto& results = info.Container_Game_Room_Result_Info()) results->SetCollect(rt::NStr(roomId));
-  const std::vector<Shared::ItemTypeValue> rewards(response->rewards.begin(), response->rewards.end());
+  if (const auto& results = info.Container_Game_Room_Result_Info())
+    results->SetCollect(rt::NStr(roomId));
+  const std::vector<Shared::ItemTypeValue> rewards(response->rewards.begin(),
+                                                   response->rewards.end());
   if (!rewards.empty()) {
     if (reserveCollect) {
       ReserveCollectCurrencyProcess(rewards, response->changedCurrency, nullptr, nullptr, {});
     } else {
-      co_await Instance().Reward_Collect(UIKit::RewardData::Create(response->rewards, response->changedCurrency, nullptr, nullptr));
+      co_await Instance().Reward_Collect(UIKit::RewardData::Create(
+          response->rewards, response->changedCurrency, nullptr, nullptr));
     }
     Complete_Achieve();
   }
@@ -174,14 +188,16 @@ eng::task::Task<Process_Outgame::PreCollectAllState> Process_Outgame::GetPreColl
   // A question asked before a collect: its failures show no box and answer EmptyReward.
   if (!result_flows::Connected()) co_return PreCollectAllState::EmptyReward;
   auto response = co_await result_flows::Wrapper::Instance()->PreCollectAll();
-  if (!response || response->errorCode != Shared::ErrorCode::SUCCESS) co_return PreCollectAllState::EmptyReward;
+  if (!response || response->errorCode != Shared::ErrorCode::SUCCESS)
+    co_return PreCollectAllState::EmptyReward;
   const Shared::Currency_Info* amounts = response->changedCurrency.get();
   if (amounts && amounts->cash > rt::Decimal(0)) co_return PreCollectAllState::ContainCashReward;
   if (amounts && amounts->gem > 0) co_return PreCollectAllState::OnlyGemReward;
   co_return PreCollectAllState::EmptyReward;
 }
 
-eng::task::Task<void> Process_Outgame::CollectAllReward(bool checkLocation, std::function<void(bool)> onComplete) {
+eng::task::Task<void> Process_Outgame::CollectAllReward(bool checkLocation,
+                                                        std::function<void(bool)> onComplete) {
   if (!co_await flow_steps::ServerReachable("CollectAllReward")) {
     if (onComplete) onComplete(false);
     co_return;
@@ -198,15 +214,18 @@ eng::task::Task<void> Process_Outgame::CollectAllReward(bool checkLocation, std:
   if (!co_await result_flows::Succeeded(response, onComplete)) co_return;
   result_flows::ApplyCollect(*response);
   result_flows::ReserveAutoRateUs();
-  const std::vector<Shared::ItemTypeValue> rewards(response->rewards.begin(), response->rewards.end());
+  const std::vector<Shared::ItemTypeValue> rewards(response->rewards.begin(),
+                                                   response->rewards.end());
   if (!rewards.empty()) {
     Popup_Reserve_Recommend_Push();
-    ReserveCollectCurrencyProcess(rewards, response->changedCurrency, nullptr, response->changedItem, {});
+    ReserveCollectCurrencyProcess(rewards, response->changedCurrency, nullptr,
+                                  response->changedItem, {});
     Complete_Achieve();
     result_flows::CountAwardWon();
   }
   if (!response->changedEvents.empty()) {
-    std::vector<Shared::Mission_Event> events(response->changedEvents.begin(), response->changedEvents.end());
+    std::vector<Shared::Mission_Event> events(response->changedEvents.begin(),
+                                              response->changedEvents.end());
     co_await Instance().CollectMultiEventPoint(std::move(events), true);
   }
   if (ContainsCash(rewards)) SendNotificationWithdrawAvailable();
@@ -220,13 +239,16 @@ void Process_Outgame::Popup_Reserve_Recommend_Push() {
   settings.SetInt(Popup_Recommend_PushKey, 1);
   settings.Save();
   if (Plugins::Manager_Local_Notification::Instance().IsNotificationEnabled()) return;
-  Event::Manager_Event::Instance()->RaiseEvent(std::make_shared<Event::Popup_Reserve_Recommend_Push>());
+  Event::Manager_Event::Instance()->RaiseEvent(
+      std::make_shared<Event::Popup_Reserve_Recommend_Push>());
 }
 
 void Process_Outgame::SendNotificationWithdrawAvailable() {
   using Type = Data::Data_Local_Notification::eNotificationType;
   const auto& table = Data::Manager_Table_Data::Instance().Container_Local_Notification();
-  const auto row = table ? table->GetRandomNotificationData(Type::WithDraw, Util::FoundationPorts::GameCode()) : nullptr;
+  const auto row =
+      table ? table->GetRandomNotificationData(Type::WithDraw, Util::FoundationPorts::GameCode())
+            : nullptr;
   if (!row) return;
   auto& notifications = Plugins::Manager_Local_Notification::Instance();
   const auto id = static_cast<int32_t>(row->NotificationType);
@@ -235,18 +257,17 @@ void Process_Outgame::SendNotificationWithdrawAvailable() {
   std::optional<double> delay;
   if (auto interval = row->GetIntervalTime()) delay = interval->TotalSeconds();
   notifications.SendNotification(id, Util::FoundationPorts::GetString(row->TITLE),
-                                 Util::FoundationPorts::GetString(row->SHORT_MSG), delay, row->Repeat, std::nullopt,
-                                 true, false);
+                                 Util::FoundationPorts::GetString(row->SHORT_MSG), delay,
+                                 row->Repeat, std::nullopt, true, false);
 }
 
 void Process_Outgame::SetCashMissionHost(std::function<void()> countAwardWon) {
   result_flows::AwardWonHook() = std::move(countAwardWon);
 }
 
-
 eng::task::Task<bool> Process_Outgame::ShowRewardedAdOrWaitingPopup(int32_t placement) {
-  const bool watched =
-      co_await Plugins::Manager_Advertisement::instance().ShowRewardedVideoAsync(static_cast<Plugins::RewardedPlacement>(placement));
+  const bool watched = co_await Plugins::Manager_Advertisement::instance().ShowRewardedVideoAsync(
+      static_cast<Plugins::RewardedPlacement>(placement));
   if (watched) co_return true;
   auto result = std::make_shared<bool>(false);
   std::function<void()> onSuccess = [result] { *result = true; };
@@ -280,7 +301,8 @@ std::optional<std::vector<Shared::ItemTypeValue>> Process_Outgame::GetRewardSum(
   std::vector<Shared::ItemTypeValue> sums;
   for (const Shared::ItemTypeValue& reward : rewards) {
     const Shared::REWARD_TYPE group = GetRewardItemType(reward.type);
-    auto it = std::find_if(sums.begin(), sums.end(), [group](const Shared::ItemTypeValue& sum) { return sum.type == group; });
+    auto it = std::find_if(sums.begin(), sums.end(),
+                           [group](const Shared::ItemTypeValue& sum) { return sum.type == group; });
     if (it == sums.end()) {
       Shared::ItemTypeValue sum;
       sum.type = group;
@@ -295,11 +317,10 @@ std::optional<std::vector<Shared::ItemTypeValue>> Process_Outgame::GetRewardSum(
 
 }  // namespace Corvel::Outgame
 
-
 namespace Corvel::Outgame {
 
-eng::task::Task<void> Process_Outgame::GetDetail_Corvel_Tour(int32_t tourId, Shared::ENTRY_FEE_TYPE type,
-                                                             std::function<void(TourRanking)> onComplete) {
+eng::task::Task<void> Process_Outgame::GetDetail_Corvel_Tour(
+    int32_t tourId, Shared::ENTRY_FEE_TYPE type, std::function<void(TourRanking)> onComplete) {
   using Wrapper = Client::Network::Wrapper_Magic_Onion_Service;
   if (Wrapper::IsValidInstance() && Wrapper::Instance()->IsValid()) {
     auto response = co_await Wrapper::Instance()->GetDetail_Corvel_Tour(tourId);
@@ -331,7 +352,8 @@ eng::task::Task<void> Process_Outgame::GetDetail_Corvel_Tour(int32_t tourId, Sha
     }
     tours.SetRewardTable(std::move(table));
     if (onComplete) {
-      onComplete(std::make_shared<const std::vector<std::shared_ptr<Lobby::Info_Corvel_Tour_Rank>>>(std::move(entries)));
+      onComplete(std::make_shared<const std::vector<std::shared_ptr<Lobby::Info_Corvel_Tour_Rank>>>(
+          std::move(entries)));
     }
     co_return;
   }
@@ -344,7 +366,8 @@ eng::task::Task<void> Process_Outgame::GetInfo_Corvel_Tour(std::function<void()>
   auto response = co_await result_flows::Wrapper::Instance()->GetInfo_Corvel_Tour();
   if (!response) co_return;
   if (response->errorCode != Shared::ErrorCode::SUCCESS) {
-    auto* box = UIKit::Manager_UI_Popup::GetErrorMessageBox_OK(response->errorCode, eUILayer::SYSTEM, {}, {}, true);
+    auto* box = UIKit::Manager_UI_Popup::GetErrorMessageBox_OK(response->errorCode,
+                                                               eUILayer::SYSTEM, {}, {}, true);
     if (box) co_await box->GetResultAsync();
     co_return;
   }
@@ -354,9 +377,9 @@ eng::task::Task<void> Process_Outgame::GetInfo_Corvel_Tour(std::function<void()>
   if (onComplete) onComplete();
 }
 
-eng::task::Task<void> Process_Outgame::OnReward_Collect_Corvel_Tour(eng::ObjPtr<UIKit::UICorvelPopup> popup,
-                                                                    int32_t completeEventIndex,
-                                                                    std::vector<Shared::ItemTypeValue> collectableRewards) {
+eng::task::Task<void> Process_Outgame::OnReward_Collect_Corvel_Tour(
+    eng::ObjPtr<UIKit::UICorvelPopup> popup, int32_t completeEventIndex,
+    std::vector<Shared::ItemTypeValue> collectableRewards) {
   if (completeEventIndex == 0) {
     if (popup) popup->Remove();
     co_return;
@@ -367,8 +390,10 @@ eng::task::Task<void> Process_Outgame::OnReward_Collect_Corvel_Tour(eng::ObjPtr<
     co_return;
   }
   bool rewardDeny = false;
-  if (const auto cash = GetCashRewardSum(collectableRewards)) rewardDeny = !co_await Instance().CanGetRewardProcess(*cash);
-  // The request names the tour alone and cannot carry the give-up, so a denied cash prize is not asked for.
+  if (const auto cash = GetCashRewardSum(collectableRewards))
+    rewardDeny = !co_await Instance().CanGetRewardProcess(*cash);
+  // The request names the tour alone and cannot carry the give-up, so a denied cash prize is not
+  // asked for.
   if (rewardDeny) {
     if (popup) popup->Remove();
     co_return;
@@ -387,15 +412,17 @@ eng::task::Task<bool> Process_Outgame::GetReward_Corvel_Tour(int32_t tourId) {
   if (!response) co_return false;
   if (response->errorCode != Shared::ErrorCode::SUCCESS) {
     // A refused prize says so before the popup closes, or it would look collected.
-    auto* box = UIKit::Manager_UI_Popup::GetErrorMessageBox_OK(response->errorCode, eUILayer::SYSTEM, {}, {}, true);
+    auto* box = UIKit::Manager_UI_Popup::GetErrorMessageBox_OK(response->errorCode,
+                                                               eUILayer::SYSTEM, {}, {}, true);
     if (box) co_await box->GetResultAsync();
     co_return false;
   }
   Data::Manager_Client_Info::Instance().Apply(response);
   if (!response->rewards.empty()) {
     Popup_Reserve_Recommend_Push();
-    ReserveCollectCurrencyProcess(std::vector<Shared::ItemTypeValue>(response->rewards.begin(), response->rewards.end()),
-                                  response->changedCurrency, response->changedLevel, response->itemInfo, {});
+    ReserveCollectCurrencyProcess(
+        std::vector<Shared::ItemTypeValue>(response->rewards.begin(), response->rewards.end()),
+        response->changedCurrency, response->changedLevel, response->itemInfo, {});
   }
   co_return true;
 }

@@ -41,7 +41,8 @@ std::string PrefabGuid(std::string App::Path_Outgame_Prefab::*field) {
 }
 
 // Completes the source once the popup has closed (or at once when it could not open).
-eng::task::Task<void> AwaitThenComplete(eng::ObjPtr<UIKit::UICorvelPopup> popup, Process_Outgame::CompletionSource tcs) {
+eng::task::Task<void> AwaitThenComplete(eng::ObjPtr<UIKit::UICorvelPopup> popup,
+                                        Process_Outgame::CompletionSource tcs) {
   if (popup) co_await popup->Await();
   if (tcs) tcs->TrySetResult();
 }
@@ -82,7 +83,8 @@ void Process_Outgame::SetRateUsComplete() {
 
 void Process_Outgame::GetRandomName(std::function<void(std::string)> onComplete) {
   auto body = [](std::function<void(std::string)> done) -> eng::task::Task<void> {
-    const std::string name = co_await Client::Network::Wrapper_Magic_Onion_Service::Instance()->GetRandomNickName();
+    const std::string name =
+        co_await Client::Network::Wrapper_Magic_Onion_Service::Instance()->GetRandomNickName();
     if (!name.empty() && done) done(name);
   };
   eng::task::Forget(body(std::move(onComplete)));
@@ -102,12 +104,14 @@ void Process_Outgame::OpenExternalLink(const std::string& key) {
 
 void Process_Outgame::OpenTermsTOUPopup() {
   const auto settings = App::Object_Setting_Scriptable::Instance();
-  eng::Application::OpenURL((settings ? settings->TermsOfUse_Url : std::string()) + "Terms_and_Conditions.html");
+  eng::Application::OpenURL((settings ? settings->TermsOfUse_Url : std::string()) +
+                            "Terms_and_Conditions.html");
 }
 
 void Process_Outgame::OpenTermsPPPopup() {
   const auto settings = App::Object_Setting_Scriptable::Instance();
-  eng::Application::OpenURL((settings ? settings->PrivacyPolicy_Url : std::string()) + "Privacy_Policy.html");
+  eng::Application::OpenURL((settings ? settings->PrivacyPolicy_Url : std::string()) +
+                            "Privacy_Policy.html");
 }
 
 void Process_Outgame::OpenFanPagePopup() {
@@ -141,16 +145,21 @@ std::string Process_Outgame::HelpCSBody() {
 
 void Process_Outgame::OpenHelpCS(const std::string&, const std::string&) {
   const auto settings = App::Object_Setting_Scriptable::Instance();
-  const std::string email = settings ? settings->CustomerServiceCenter_Email : App::Object_Setting_Scriptable().CustomerServiceCenter_Email;
+  const std::string email = settings ? settings->CustomerServiceCenter_Email
+                                     : App::Object_Setting_Scriptable().CustomerServiceCenter_Email;
   const std::string subject = Util::FoundationPorts::GetStringFormat(
       "cs_email_title", Corvel::Util::Util::GetGameName(Util::FoundationPorts::GameCode()));
   SendEmail(email, subject, HelpCSBody());
 }
 
-void Process_Outgame::OpenHelpCS(const Data::Data_FAQ_Category*, const Data::FAQData*) { OpenHelpCS("", ""); }
+void Process_Outgame::OpenHelpCS(const Data::Data_FAQ_Category*, const Data::FAQData*) {
+  OpenHelpCS("", "");
+}
 
-void Process_Outgame::SendEmail(const std::string& email, const std::string& subject, const std::string& body) {
-  const std::string url = "mailto:" + email + "?subject=" + EscapeURL(subject) + "&body=" + EscapeURL(body);
+void Process_Outgame::SendEmail(const std::string& email, const std::string& subject,
+                                const std::string& body) {
+  const std::string url =
+      "mailto:" + email + "?subject=" + EscapeURL(subject) + "&body=" + EscapeURL(body);
   if (Plugins::OpenUrl::Open(url)) return;
   auto* box = UIKit::Manager_UI_Popup::GetMessageBox2_Ok(true, UIKit::TipType::None);
   if (!box) return;
@@ -198,17 +207,20 @@ eng::task::Task<void> Process_Outgame::ShowMaxPickaxeAlarmPopup(int32_t currentP
   if (currentPickaxeCount < limit) co_return;
   settings.SetInt(MaxPickaxeAlarmKey, 1);
   settings.Save();
-  auto* box = UIKit::Manager_UI_Popup::GetErrorMessageBox_OK("event_cashmine_pickaxe_limit_warning", "", eUILayer::SYSTEM);
+  auto* box = UIKit::Manager_UI_Popup::GetErrorMessageBox_OK("event_cashmine_pickaxe_limit_warning",
+                                                             "", eUILayer::SYSTEM);
   if (!box) co_return;
   co_await box->GetResultAsync();
 }
 
-eng::task::Task<void> Process_Outgame::ShowWaitingAdPopup(int32_t placement, std::function<void()> onSuccess,
+eng::task::Task<void> Process_Outgame::ShowWaitingAdPopup(int32_t placement,
+                                                          std::function<void()> onSuccess,
                                                           std::function<void()> onFailed) {
   UIParams params;
   params.Set(UI::Popup::Popup_UI_Waiting_Advertisement::PLACEMENT, rt::Box(placement));
   auto* popup = UIManager::Instance()->Add<UI::Popup::Popup_UI_Waiting_Advertisement>(
-      small_flows::PrefabGuid(&App::Path_Outgame_Prefab::Popup_UI_Waiting_Advertisement), eUILayer::BASE, &params);
+      small_flows::PrefabGuid(&App::Path_Outgame_Prefab::Popup_UI_Waiting_Advertisement),
+      eUILayer::BASE, &params);
   bool watched = false;
   if (popup) {
     watched = co_await popup->GetResultAsync();

@@ -11,8 +11,8 @@
 #include "net/protocol/vip_records.h"
 #include "netclient/wrapper/wrapper_magic_onion_service.h"
 #include "outgame/process_outgame.h"
-#include "ui/kit/currency_gauge_targets.h"
 #include "quests/reddot/helper_red_dot.h"
+#include "ui/kit/currency_gauge_targets.h"
 #include "ui/kit/currency_info.h"
 #include "ui/kit/popups/collect_ui_currency.h"
 #include "ui/kit/ui_corvel.h"
@@ -48,11 +48,13 @@ eng::task::Task<void> Process_Outgame::GetLevelUpVIPInfo() {
   co_await Instance().GetVIPInfo();
 }
 
-eng::task::Task<void> Process_Outgame::OpenVIP(UIParams param, std::vector<eng::ObjPtr<UIKit::UICorvel>> owners) {
+eng::task::Task<void> Process_Outgame::OpenVIP(UIParams param,
+                                               std::vector<eng::ObjPtr<UIKit::UICorvel>> owners) {
   const bool info = co_await Instance().GetVIPInfo();
   const bool tierDown = co_await Instance().GetVIPTierDownInfo();
   if (!info && !tierDown) co_return;
-  if (Data::Manager_Client_Info::Instance().Info_User_Vip().Tier == Shared::VIP_TIER::LOCK) co_return;
+  if (Data::Manager_Client_Info::Instance().Info_User_Vip().Tier == Shared::VIP_TIER::LOCK)
+    co_return;
   auto open = std::make_shared<Event::Main_Open_Vip>();
   open->Params = std::move(param);
   open->Owners = std::move(owners);
@@ -60,7 +62,8 @@ eng::task::Task<void> Process_Outgame::OpenVIP(UIParams param, std::vector<eng::
 }
 
 eng::task::Task<bool> Process_Outgame::CheckVipUnlocked() {
-  if (Data::Manager_Client_Info::Instance().Info_User_Vip().Tier != Shared::VIP_TIER::LOCK) co_return false;
+  if (Data::Manager_Client_Info::Instance().Info_User_Vip().Tier != Shared::VIP_TIER::LOCK)
+    co_return false;
   if (!RedDot::Helper_Red_Dot::IsEnabledRedDot(Shared::RedDotType::VIP_UNLOCK)) co_return false;
   co_await Instance().GetVIPInfo();
   co_return Data::Manager_Client_Info::Instance().Info_User_Vip().Tier != Shared::VIP_TIER::LOCK;
@@ -76,7 +79,8 @@ eng::task::Task<void> Process_Outgame::OpenVipRankUp(rt::Ref<Shared::VipInfo> vi
   co_await vip_flows::OpenAndAwait(vip_flows::VipGuid(&App::UIVip::Up_UIVIP_RankPopup), &params);
 }
 
-eng::task::Task<void> Process_Outgame::IncreaseVipPoint(rt::Ref<Shared::VipInfo> prev, rt::Ref<Shared::VipInfo> current) {
+eng::task::Task<void> Process_Outgame::IncreaseVipPoint(rt::Ref<Shared::VipInfo> prev,
+                                                        rt::Ref<Shared::VipInfo> current) {
   if (!prev || !current) co_return;
   if (current->changedTier) {
     if (prev->VipPoint >= prev->NextTierVipPoint) co_return;
@@ -84,8 +88,8 @@ eng::task::Task<void> Process_Outgame::IncreaseVipPoint(rt::Ref<Shared::VipInfo>
     co_return;
   }
   UIKit::CurrencyInfo info = UIKit::CurrencyInfo::Create(
-      App::CurrencyEffectType::VipPoint, rt::Decimal(current->VipPoint - prev->VipPoint), rt::Decimal(current->VipPoint),
-      rt::Box(current), Shared::REWARD_TYPE::_UNKNOWN);
+      App::CurrencyEffectType::VipPoint, rt::Decimal(current->VipPoint - prev->VipPoint),
+      rt::Decimal(current->VipPoint), rt::Box(current), Shared::REWARD_TYPE::_UNKNOWN);
   co_await UIKit::Collect_UI_Currency::Add(std::move(info));
 }
 
@@ -93,11 +97,12 @@ eng::task::Task<void> Process_Outgame::IncreaseVipPurchasePoint(rt::Ref<Shared::
                                                                 rt::Ref<Shared::VipInfo> current) {
   if (!prev || !current) co_return;
   UIKit::CurrencyInfo info = UIKit::CurrencyInfo::Create(
-      App::CurrencyEffectType::VipPurchasePoint, current->PurchasePoint - prev->PurchasePoint, current->PurchasePoint,
-      rt::Box(prev), Shared::REWARD_TYPE::_UNKNOWN);
+      App::CurrencyEffectType::VipPurchasePoint, current->PurchasePoint - prev->PurchasePoint,
+      current->PurchasePoint, rt::Box(prev), Shared::REWARD_TYPE::_UNKNOWN);
   // The purchase gauge fills through every tier passed when its points arrive; other targets
   // finish at once. The gauge's run ends with the gauge, should the screen go meanwhile.
-  UIKit::Collect_UI_Currency::TargetAction action = [prev, current](UIKit::ICurrencyEffectTarget* target) {
+  UIKit::Collect_UI_Currency::TargetAction action = [prev, current](
+                                                        UIKit::ICurrencyEffectTarget* target) {
     auto* gauge = dynamic_cast<UIKit::Point_UI_Currency_Target_Purchase*>(target);
     return gauge ? gauge->coIncreaseGuage(prev, current) : eng::task::Task<void>::CompletedTask();
   };

@@ -50,7 +50,8 @@ void AFEventLog::SendPurchase(const rt::Decimal& purchasedValue,
     Send(EVENT_FIRST_PURCHASE, "", "");
     return;
   }
-  const double milestone = asset->TotalPurchases.GetMaxLessThan(rt::Decimal::ToDouble(accumulatedValue), true);
+  const double milestone =
+      asset->TotalPurchases.GetMaxLessThan(rt::Decimal::ToDouble(accumulatedValue), true);
   const double previous = rt::Decimal::ToDouble(accumulatedValue - purchasedValue);
   if (milestone > previous)
     Send(EVENT_TOTAL_PURCHASE, "af_revenue", attribution_milestones::Text(milestone));

@@ -10,8 +10,10 @@
 namespace Corvel::Plugins {
 
 std::string AnalyticsDefines::keyGamePlayTimes() {
-  const rt::Ref<Shared::Profile_User>& profile = Data::Manager_Client_Info::Instance().Info_User_Profile().Get();
-  return "gameplay_times:" + (profile ? std::string(profile->accountUlid) : std::string(kGuestAccount));
+  const rt::Ref<Shared::Profile_User>& profile =
+      Data::Manager_Client_Info::Instance().Info_User_Profile().Get();
+  return "gameplay_times:" +
+         (profile ? std::string(profile->accountUlid) : std::string(kGuestAccount));
 }
 
 std::string PlatformServicesPort::GetDeviceID() {
@@ -57,6 +59,8 @@ eng::task::Task<bool> PlatformServicesPort::ShowRewardedVideoAsync(RewardedPlace
   return Manager_Advertisement::instance().ShowRewardedVideoAsync(placement);
 }
 
-void RegisterClientDataPorts() { Data::ClientPorts::SetPlatformServices(std::make_shared<PlatformServicesPort>()); }
+void RegisterClientDataPorts() {
+  Data::ClientPorts::SetPlatformServices(std::make_shared<PlatformServicesPort>());
+}
 
 }  // namespace Corvel::Plugins

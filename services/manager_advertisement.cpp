@@ -133,10 +133,12 @@ eng::task::Task<bool> Manager_Advertisement::InitializeAsync() {
 
 void Manager_Advertisement::Initialize(ResultCallback callback) {
   const bool kept = _isInitialized ? plugin_ != nullptr : StartPlugin();
-  if (callback) callback(kept ? ::Plugins::ResultCode::Success : ::Plugins::ResultCode::NotSupported);
+  if (callback)
+    callback(kept ? ::Plugins::ResultCode::Success : ::Plugins::ResultCode::NotSupported);
 }
 
-void Manager_Advertisement::ShowThroughPlugin(Request request, int32_t placement, ResultCallback callback) {
+void Manager_Advertisement::ShowThroughPlugin(Request request, int32_t placement,
+                                              ResultCallback callback) {
   using ::Plugins::ResultCode;
   auto answer = [callback = std::move(callback)](ResultCode code) {
     if (callback) callback(code);
@@ -161,13 +163,13 @@ void Manager_Advertisement::ShowThroughPlugin(Request request, int32_t placement
 }
 
 void Manager_Advertisement::ShowRewardedAd(ResultCallback callback) {
-  ShowThroughPlugin(&IAdvertisementPlugin::ShowRewardedVideo, static_cast<int32_t>(RewardedPlacement::etc),
-                    std::move(callback));
+  ShowThroughPlugin(&IAdvertisementPlugin::ShowRewardedVideo,
+                    static_cast<int32_t>(RewardedPlacement::etc), std::move(callback));
 }
 
 void Manager_Advertisement::ShowInterstitialAd(ResultCallback callback) {
-  ShowThroughPlugin(&IAdvertisementPlugin::ShowInterstitial, static_cast<int32_t>(InterstitialAdPlacement::etc),
-                    std::move(callback));
+  ShowThroughPlugin(&IAdvertisementPlugin::ShowInterstitial,
+                    static_cast<int32_t>(InterstitialAdPlacement::etc), std::move(callback));
 }
 
 void Manager_Advertisement::RetryLoadRewaredAd(ResultCallback callback) {
@@ -329,8 +331,8 @@ void Manager_Advertisement::OpenAdInspector() {
 
 // ---- Rewarded videos with their three outcomes ------------------------------------------------
 
-void ScriptedAdvertisementPlugin::ShowRewardedVideoWithOutcome(int32_t placement,
-                                                               std::function<void(RewardedVideoOutcome)> onClosed) {
+void ScriptedAdvertisementPlugin::ShowRewardedVideoWithOutcome(
+    int32_t placement, std::function<void(RewardedVideoOutcome)> onClosed) {
   if (rewardedOutcomes.empty() && !holdRequests) {
     IAdvertisementPlugin::ShowRewardedVideoWithOutcome(placement, std::move(onClosed));
     return;
@@ -377,7 +379,8 @@ eng::task::Task<RewardedVideoOutcome> Manager_Advertisement::ShowRewardedVideoOu
     if (alive.lock()) self->showPending_ = false;
     if (outcome == RewardedVideoOutcome::Completed) {
       if (host) host->CreditWatchedAdvertisement();
-      Manager_Analytics::LogEvent_ShowAdCompleted(name, manager_advertisement::Elapsed(start), ShowAdsType::reward);
+      Manager_Analytics::LogEvent_ShowAdCompleted(name, manager_advertisement::Elapsed(start),
+                                                  ShowAdsType::reward);
     }
     if (host) host->SetGameBgmMute(false);
     source.TrySetResult(outcome);

@@ -20,9 +20,9 @@
 #include <utility>
 #include <vector>
 
+#include "data/client/ad_placements.h"
 #include "engine/runtime/date_time.h"
 #include "engine/tasks/task.h"
-#include "data/client/ad_placements.h"
 #include "services/plugins/plugin_result.h"
 
 namespace Corvel::Plugins {
@@ -61,7 +61,8 @@ class IAdvertisementPlugin {
   virtual AdvertisementType ProviderType() const { return AdvertisementType::None; }
   // A rewarded video answered with its outcome, exactly once. A network that cannot tell a
   // skip from a failure answers through ShowRewardedVideo: watched is Completed, else Failed.
-  virtual void ShowRewardedVideoWithOutcome(int32_t placement, std::function<void(RewardedVideoOutcome)> onClosed) {
+  virtual void ShowRewardedVideoWithOutcome(int32_t placement,
+                                            std::function<void(RewardedVideoOutcome)> onClosed) {
     ShowRewardedVideo(placement, [onClosed = std::move(onClosed)](bool watched) {
       onClosed(watched ? RewardedVideoOutcome::Completed : RewardedVideoOutcome::Failed);
     });
@@ -103,7 +104,8 @@ class ScriptedAdvertisementPlugin final : public IAdvertisementPlugin {
   // A video asked for with its outcome takes the next scripted outcome; with none left it
   // answers as ShowRewardedVideo would (Completed for a true result, else Failed). Held
   // requests wait for ReleaseOutcome, which answers the oldest of them.
-  void ShowRewardedVideoWithOutcome(int32_t placement, std::function<void(RewardedVideoOutcome)> onClosed) override;
+  void ShowRewardedVideoWithOutcome(int32_t placement,
+                                    std::function<void(RewardedVideoOutcome)> onClosed) override;
   bool ReleaseOutcome(RewardedVideoOutcome outcome);
   std::deque<RewardedVideoOutcome> rewardedOutcomes;
 

@@ -639,7 +639,8 @@ void Manager_Analytics::LogEvent_GameStart(Shared::LEAGUE_CATEGORY, int32_t leag
   const int32_t times = Store().GetInt(key, 0) + 1;
   Store().SetInt(key, times);
   Store().Save();
-  LogEvent("level_start", {{"level_type", GetGameType(nullptr)}, {"level_id", leagueId}, {"game_times", times}});
+  LogEvent("level_start",
+           {{"level_type", GetGameType(nullptr)}, {"level_id", leagueId}, {"game_times", times}});
 }
 
 void Manager_Analytics::LogEvent_GameEnd(const Shared::GameEnd& response) {

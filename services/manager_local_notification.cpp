@@ -97,10 +97,10 @@ void Manager_Local_Notification::Initialize(
         if (!alive.expired()) OnNotificationReceived(delivered);
       };
   if (_frameHook == 0) {
-    _frameHook = eng::Engine::AddPhaseCallback(eng::FramePhase::Update,
-                                               [this, alive = life_.Watch()] {
-                                                 if (!alive.expired()) Update();
-                                               });
+    _frameHook =
+        eng::Engine::AddPhaseCallback(eng::FramePhase::Update, [this, alive = life_.Watch()] {
+          if (!alive.expired()) Update();
+        });
   }
   if (!serializer_) {
     // Without a data folder (a run not configured for saving) nothing survives a restart.

@@ -136,7 +136,8 @@ class Manager_Local_Notification : public ::Util::Runtime::Singleton<Manager_Loc
       const std::shared_ptr<CorvelNotification::IGameNotification>& notification);
   void OnForegrounding();
   void OnBackgrounding();
-  void OnNotificationReceived(const std::shared_ptr<CorvelNotification::IGameNotification>& delivered);
+  void OnNotificationReceived(
+      const std::shared_ptr<CorvelNotification::IGameNotification>& delivered);
 
   struct Permission {
     ePermissionStatus status = ePermissionStatus::ShouldAsk;

@@ -46,13 +46,18 @@ void OpenUrl::SetDelay(double seconds) {
   state.ready = true;
 }
 
-double OpenUrl::Delay() { return open_url::Slot().delay; }
+double OpenUrl::Delay() {
+  return open_url::Slot().delay;
+}
 
-bool OpenUrl::CanOpen(std::string_view url) { return eng::Application::CanOpenURL(url); }
+bool OpenUrl::CanOpen(std::string_view url) {
+  return eng::Application::CanOpenURL(url);
+}
 
 bool OpenUrl::Open(const std::string& url) {
   if (!CanOpen(url)) {
-    eng::Log::Write(eng::LogLevel::Warning, "[OpenUrl] Refused a link to " + eng::LinkSchemeAndHost(url) +
+    eng::Log::Write(eng::LogLevel::Warning, "[OpenUrl] Refused a link to " +
+                                                eng::LinkSchemeAndHost(url) +
                                                 ": not https, a store page or a mail draft");
     return false;
   }
@@ -63,8 +68,9 @@ bool OpenUrl::Open(const std::string& url) {
 bool OpenUrl::OpenWithTimer(const std::string& url) {
   if (!CanOpen(url)) return false;
   if (IsDelayWaiting()) {
-    eng::Log::Write(eng::LogLevel::Info, open_url::Slot().ready ? "[OpenUrl] A link opened just before; dropped."
-                                                                : "[OpenUrl] Not ready yet; the link is dropped.");
+    eng::Log::Write(eng::LogLevel::Info, open_url::Slot().ready
+                                             ? "[OpenUrl] A link opened just before; dropped."
+                                             : "[OpenUrl] Not ready yet; the link is dropped.");
     return false;
   }
   if (!eng::Application::OpenURL(url)) return false;

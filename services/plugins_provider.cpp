@@ -4,9 +4,9 @@
 
 #include "engine/core/log.h"
 #include "engine/platform/advertising_id.h"
+#include "engine/runtime/format.h"
 #include "engine/tasks/forget.h"
 #include "engine/tasks/frame_waits.h"
-#include "engine/runtime/format.h"
 #include "engine/tasks/task_completion_source.h"
 #include "services/plugins/appsflyer_plugin.h"
 #include "services/plugins/firebase_plugins.h"
@@ -15,7 +15,9 @@ namespace Corvel::Plugins {
 
 namespace {
 
-std::string SizeOnly(const std::string& value) { return "(" + std::to_string(value.size()) + " chars)"; }
+std::string SizeOnly(const std::string& value) {
+  return "(" + std::to_string(value.size()) + " chars)";
+}
 
 // Holds the plug-in, never the provider; the command's result is not read.
 eng::task::Task<void> RequestPushToken(std::shared_ptr<::Plugins::INotificatinPlugin> plugin) {
@@ -23,15 +25,17 @@ eng::task::Task<void> RequestPushToken(std::shared_ptr<::Plugins::INotificatinPl
 }
 
 // Holds the stand-in, never the plug-in.
-eng::task::Task<::Plugins::ResultPtr> SendToService(std::shared_ptr<eng::sdk::NotificationSdk> service,
-                                                    std::string command) {
+eng::task::Task<::Plugins::ResultPtr> SendToService(
+    std::shared_ptr<eng::sdk::NotificationSdk> service, std::string command) {
   co_await service->SendCommand(std::move(command));
   co_return ::Plugins::MakeResult(::Plugins::ResultCode::Success);
 }
 
 }  // namespace
 
-bool PluginsProvider::IsIdentifierKey(const std::string& key) { return key == "gaid"; }
+bool PluginsProvider::IsIdentifierKey(const std::string& key) {
+  return key == "gaid";
+}
 
 void PluginsProvider::SetCustomKey(const std::string& key, const std::string& value) {
   eng::Log::Write(eng::LogLevel::Info, rt::Format("(no send)Crashlytics Key:{0} Value:{1}", key,
@@ -39,7 +43,8 @@ void PluginsProvider::SetCustomKey(const std::string& key, const std::string& va
 }
 
 void PluginsProvider::SetUserId(const std::string& identifier) {
-  eng::Log::Write(eng::LogLevel::Info, rt::Format("(no send)Crashlytics UserId:{0}", SizeOnly(identifier)));
+  eng::Log::Write(eng::LogLevel::Info,
+                  rt::Format("(no send)Crashlytics UserId:{0}", SizeOnly(identifier)));
 }
 
 std::string PluginsProvider::GetDeviceID() const {
@@ -99,7 +104,8 @@ void PluginsProvider::AddListnerOpenAttribute(IAppsFlyerAppOpenAttribution* list
     return;
   }
   if (listener == nullptr) return;
-  std::erase_if(attributionListeners_, [](const AttributionListener& entry) { return entry.life.expired(); });
+  std::erase_if(attributionListeners_,
+                [](const AttributionListener& entry) { return entry.life.expired(); });
   attributionListeners_.push_back({listener, listener->AttributionListenerLife()});
 }
 
@@ -108,9 +114,11 @@ void PluginsProvider::RemoveListnerOpenAttribute(IAppsFlyerAppOpenAttribution* l
     eng::Log::Write(eng::LogLevel::Info, "# Appsflyer Plugin is null");
     return;
   }
-  std::erase_if(attributionListeners_, [](const AttributionListener& entry) { return entry.life.expired(); });
-  const auto found = std::find_if(attributionListeners_.begin(), attributionListeners_.end(),
-                                  [listener](const AttributionListener& entry) { return entry.listener == listener; });
+  std::erase_if(attributionListeners_,
+                [](const AttributionListener& entry) { return entry.life.expired(); });
+  const auto found = std::find_if(
+      attributionListeners_.begin(), attributionListeners_.end(),
+      [listener](const AttributionListener& entry) { return entry.listener == listener; });
   if (found != attributionListeners_.end()) attributionListeners_.erase(found);
 }
 
@@ -123,9 +131,14 @@ void PluginsProvider::OnAppOpenAttribution(const std::string& attributionData) {
     IAppsFlyerAppOpenAttribution* listener = listeners[i].listener;
     if (listeners[i].life.expired()) continue;
     // Still registered: an earlier listener's removal takes one of its occurrences.
-    const auto same = [listener](const AttributionListener& entry) { return entry.listener == listener; };
-    const auto listedBefore = std::count_if(listeners.begin(), listeners.begin() + static_cast<std::ptrdiff_t>(i), same);
-    if (std::count_if(attributionListeners_.begin(), attributionListeners_.end(), same) <= listedBefore) continue;
+    const auto same = [listener](const AttributionListener& entry) {
+      return entry.listener == listener;
+    };
+    const auto listedBefore =
+        std::count_if(listeners.begin(), listeners.begin() + static_cast<std::ptrdiff_t>(i), same);
+    if (std::count_if(attributionListeners_.begin(), attributionListeners_.end(), same) <=
+        listedBefore)
+      continue;
     listener->OnAppOpenAttribution(data);
     if (alive.expired()) return;
   }
@@ -144,8 +157,8 @@ eng::task::Task<std::string> PluginsProvider::DeeplinkDataOfPlugin(std::string d
   if (!view) return eng::task::FromResult(std::string());
   eng::task::TaskCompletionSource<std::string> answer;
   view->GetDirectDeepLink([answer, deeplinkKey](const ::Plugins::DeepLinkResultPtr& link) mutable {
-    eng::Log::Write(eng::LogLevel::Info,
-                    "[PluginsProvider] GetDeeplinkData DirectDeeplink : " + (link ? link->TextData() : std::string()));
+    eng::Log::Write(eng::LogLevel::Info, "[PluginsProvider] GetDeeplinkData DirectDeeplink : " +
+                                             (link ? link->TextData() : std::string()));
     const auto data = link ? link->Data() : nullptr;
     if (link && link->IsSuccess() && data && data->contains(deeplinkKey)) {
       const auto* text = std::any_cast<std::string>(&data->at(deeplinkKey));
@@ -165,7 +178,8 @@ std::shared_ptr<::Plugins::INotificatinPlugin> PluginsProvider::GetNotificationP
 }
 
 std::shared_ptr<eng::sdk::NotificationSdk> PluginsProvider::GetPushMessageService() {
-  if (auto scripted = std::dynamic_pointer_cast<ScriptedNotificationPlugin>(GetNotificationPlugin())) {
+  if (auto scripted =
+          std::dynamic_pointer_cast<ScriptedNotificationPlugin>(GetNotificationPlugin())) {
     return scripted->service();
   }
   if (!pushMessages_) pushMessages_ = std::make_shared<eng::sdk::NotificationSdk>();
@@ -200,12 +214,14 @@ eng::task::Task<::Plugins::ResultPtr> ScriptedNotificationPlugin::InitializeAsyn
   return eng::task::FromResult(::Plugins::MakeResult(::Plugins::ResultCode::Success));
 }
 
-eng::task::Task<void> ScriptedNotificationPlugin::InitializeCoroutine(::Plugins::ResultCallback callback) {
+eng::task::Task<void> ScriptedNotificationPlugin::InitializeCoroutine(
+    ::Plugins::ResultCallback callback) {
   Initialize(std::move(callback));
   return eng::task::CompletedTask();
 }
 
-eng::task::Task<::Plugins::ResultPtr> ScriptedNotificationPlugin::CommandAsync(std::string command) {
+eng::task::Task<::Plugins::ResultPtr> ScriptedNotificationPlugin::CommandAsync(
+    std::string command) {
   return SendToService(service_, std::move(command));
 }
 
@@ -213,7 +229,8 @@ void PluginsProvider::SetCrashReportPlugin(std::shared_ptr<ICrashReportPlugin> p
   crashReport_ = std::move(plugin);
 }
 
-std::shared_ptr<ILoginPlugin> PluginsProvider::GetLoginPlugin(Shared::LOGIN_PLATFORM_TYPE platform) const {
+std::shared_ptr<ILoginPlugin> PluginsProvider::GetLoginPlugin(
+    Shared::LOGIN_PLATFORM_TYPE platform) const {
   switch (platform) {
     case Shared::LOGIN_PLATFORM_TYPE::APPLE:
       return apple_;
@@ -226,7 +243,8 @@ std::shared_ptr<ILoginPlugin> PluginsProvider::GetLoginPlugin(Shared::LOGIN_PLAT
   }
 }
 
-void PluginsProvider::SetLoginPlugin(Shared::LOGIN_PLATFORM_TYPE platform, std::shared_ptr<ILoginPlugin> plugin) {
+void PluginsProvider::SetLoginPlugin(Shared::LOGIN_PLATFORM_TYPE platform,
+                                     std::shared_ptr<ILoginPlugin> plugin) {
   switch (platform) {
     case Shared::LOGIN_PLATFORM_TYPE::APPLE:
       apple_ = std::move(plugin);
@@ -279,10 +297,11 @@ void PluginsNetworkPort::RequestAdvertisingId(std::function<void(std::string)> a
   if (!answer) return;
   auto pending = std::make_shared<std::function<void(std::string)>>(std::move(answer));
   // The tracking flag and the platform's error text are not the logs' concern.
-  const bool asked = eng::AdvertisingId::Request([pending](const std::string& id, bool, const std::string&) {
-    const std::function<void(std::string)> deliver = *pending;
-    deliver(id.empty() ? std::string(kNoAdvertisingId) : id);
-  });
+  const bool asked =
+      eng::AdvertisingId::Request([pending](const std::string& id, bool, const std::string&) {
+        const std::function<void(std::string)> deliver = *pending;
+        deliver(id.empty() ? std::string(kNoAdvertisingId) : id);
+      });
   if (!asked) eng::task::Forget(AnswerLater(std::move(*pending), kNoAdvertisingId));
 }
 

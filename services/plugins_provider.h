@@ -17,14 +17,14 @@
 #include <typeindex>
 #include <vector>
 
-#include "engine/sdk/notification_sdk.h"
-#include "net/protocol/account_records.h"
 #include "engine/runtime/life_token.h"
-#include "services/plugins/app_open_attribution.h"
-#include "services/plugins/plugin_interfaces.h"
+#include "engine/sdk/notification_sdk.h"
 #include "engine/tasks/task.h"
 #include "foundation/core/singleton_mono.h"
+#include "net/protocol/account_records.h"
 #include "netclient/wrapper/network_ports.h"
+#include "services/plugins/app_open_attribution.h"
+#include "services/plugins/plugin_interfaces.h"
 
 namespace Corvel::Plugins {
 
@@ -174,7 +174,9 @@ class PluginsProvider final : public ::Util::Runtime::SingletonMono<PluginsProvi
   void SetLoginPlugin(Shared::LOGIN_PLATFORM_TYPE platform, std::shared_ptr<ILoginPlugin> plugin);
 
   // Null: no attribution plug-in.
-  void SetAttributionPlugin(std::shared_ptr<IAttributionPlugin> plugin) { attribution_ = std::move(plugin); }
+  void SetAttributionPlugin(std::shared_ptr<IAttributionPlugin> plugin) {
+    attribution_ = std::move(plugin);
+  }
 
   // ---- the plug-ins by class: one instance of each, made on first request ----
 
@@ -232,10 +234,13 @@ class PluginsProvider final : public ::Util::Runtime::SingletonMono<PluginsProvi
 
   // Adds the scheme and web link of the game's constants (unless the caller gave them) and
   // "af_force_deeplink" "true", then asks the attribution plug-in for the link.
-  void RequestGenerateInviteLink(const std::string& key, std::map<std::string, std::string>& parameters);
+  void RequestGenerateInviteLink(const std::string& key,
+                                 std::map<std::string, std::string>& parameters);
   void AddAdditionalInviteLinkParams(std::map<std::string, std::string>* parameters);
-  static void AddInviteLinkScheme(std::map<std::string, std::string>& parameters, const std::string& gameCode);
-  static void AddInviteLinkWebLink(std::map<std::string, std::string>& parameters, const std::string& gameCode);
+  static void AddInviteLinkScheme(std::map<std::string, std::string>& parameters,
+                                  const std::string& gameCode);
+  static void AddInviteLinkWebLink(std::map<std::string, std::string>& parameters,
+                                   const std::string& gameCode);
   static void AddForceDeepLink(std::map<std::string, std::string>& parameters);
   // The generated link for the key; "" without one.
   std::string GetInviteLink(const std::string& key);

@@ -6,11 +6,13 @@
 
 namespace Corvel::Plugins {
 
-void PluginsProvider::AddEvent(const std::string& eventName, const std::string& key, const std::string& value) {
+void PluginsProvider::AddEvent(const std::string& eventName, const std::string& key,
+                               const std::string& value) {
   const std::string detail = key.empty() && value.empty() ? std::string() : ":" + key + ":" + value;
   const std::string line = "### AddEvent:" + eventName + detail;
   const std::optional<eng::Color> colour = PluginsLogSettings::EventColor();
-  eng::Log::Write(eng::LogLevel::Info, colour ? ::Util::Runtime::Extension::SetColorTag(line, *colour) : line);
+  eng::Log::Write(eng::LogLevel::Info,
+                  colour ? ::Util::Runtime::Extension::SetColorTag(line, *colour) : line);
 }
 
 }  // namespace Corvel::Plugins

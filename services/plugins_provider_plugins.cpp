@@ -18,7 +18,9 @@ namespace plugins_provider_plugins {
 
 using ::Plugins::DeepLinkResultPtr;
 
-void Write(const std::string& line) { eng::Log::Write(eng::LogLevel::Info, line); }
+void Write(const std::string& line) {
+  eng::Log::Write(eng::LogLevel::Info, line);
+}
 
 std::string ConstantString(const std::string& key) {
   const auto& constants = Corvel::Data::Manager_Table_Data::Instance().Container_Constant_Data();
@@ -31,7 +33,8 @@ eng::task::Task<std::string> TextOf(eng::task::Task<DeepLinkResultPtr> link) {
   co_return result && result->IsSuccess() ? result->TextData() : std::string();
 }
 
-eng::task::Task<std::string> Conversion(eng::task::Task<std::string> deferredLink, PluginsProvider* provider,
+eng::task::Task<std::string> Conversion(eng::task::Task<std::string> deferredLink,
+                                        PluginsProvider* provider,
                                         std::weak_ptr<const void> alive) {
   const std::string deferred = co_await deferredLink;
   std::string direct;
@@ -41,21 +44,26 @@ eng::task::Task<std::string> Conversion(eng::task::Task<std::string> deferredLin
   co_return deferred.empty() ? direct : deferred;
 }
 
-eng::task::Task<std::shared_ptr<::Plugins::DeepLinkData>> ParsedData(eng::task::Task<DeepLinkResultPtr> link) {
+eng::task::Task<std::shared_ptr<::Plugins::DeepLinkData>> ParsedData(
+    eng::task::Task<DeepLinkResultPtr> link) {
   DeepLinkResultPtr result = co_await link;
-  if (result && result->IsSuccess() && result->Data() && !result->Data()->empty()) co_return result->Data();
+  if (result && result->IsSuccess() && result->Data() && !result->Data()->empty())
+    co_return result->Data();
   co_return std::make_shared<::Plugins::DeepLinkData>();
 }
 
 rt::Json ToJson(const std::any& value) {
   if (const auto* text = std::any_cast<std::string>(&value)) return rt::Json(*text);
-  if (const auto* chars = std::any_cast<const char*>(&value)) return rt::Json(std::string(*chars ? *chars : ""));
+  if (const auto* chars = std::any_cast<const char*>(&value))
+    return rt::Json(std::string(*chars ? *chars : ""));
   if (const auto* flag = std::any_cast<bool>(&value)) return rt::Json(*flag);
   if (const auto* number = std::any_cast<int>(&value)) return rt::Json(*number);
   if (const auto* number = std::any_cast<int64_t>(&value)) return rt::Json(*number);
   if (const auto* number = std::any_cast<double>(&value)) return rt::Json(*number);
-  if (const auto* number = std::any_cast<float>(&value)) return rt::Json(static_cast<double>(*number));
-  if (const auto* number = std::any_cast<rt::Decimal>(&value)) return rt::Json(rt::Decimal::ToDouble(*number));
+  if (const auto* number = std::any_cast<float>(&value))
+    return rt::Json(static_cast<double>(*number));
+  if (const auto* number = std::any_cast<rt::Decimal>(&value))
+    return rt::Json(rt::Decimal::ToDouble(*number));
   return rt::Json();
 }
 
@@ -92,13 +100,15 @@ eng::task::Task<std::shared_ptr<::Plugins::DeepLinkData>> PluginsProvider::GetDe
   return ppp::ParsedData(view->GetDirectDeepLinkAsync());
 }
 
-void PluginsProvider::AddInviteLinkScheme(std::map<std::string, std::string>& parameters, const std::string& gameCode) {
+void PluginsProvider::AddInviteLinkScheme(std::map<std::string, std::string>& parameters,
+                                          const std::string& gameCode) {
   if (parameters.contains("af_dp")) return;
   const std::string scheme = ppp::ConstantString(gameCode + "_OneLink_Invite_URIScheme");
   if (!scheme.empty()) parameters["af_dp"] = scheme;
 }
 
-void PluginsProvider::AddInviteLinkWebLink(std::map<std::string, std::string>& parameters, const std::string& gameCode) {
+void PluginsProvider::AddInviteLinkWebLink(std::map<std::string, std::string>& parameters,
+                                           const std::string& gameCode) {
   if (parameters.contains("af_web_dp")) return;
   const std::string link = ppp::ConstantString(gameCode + "_OneLink_Invite_WebLink");
   if (!link.empty()) parameters["af_web_dp"] = link;
@@ -108,16 +118,20 @@ void PluginsProvider::AddForceDeepLink(std::map<std::string, std::string>& param
   parameters["af_force_deeplink"] = "true";
 }
 
-void PluginsProvider::AddAdditionalInviteLinkParams(std::map<std::string, std::string>* parameters) {
+void PluginsProvider::AddAdditionalInviteLinkParams(
+    std::map<std::string, std::string>* parameters) {
   if (!parameters) return;
-  const std::string gameCode = gameCode_.empty() ? Corvel::Util::FoundationPorts::GameCode() : gameCode_;
+  const std::string gameCode =
+      gameCode_.empty() ? Corvel::Util::FoundationPorts::GameCode() : gameCode_;
   AddInviteLinkScheme(*parameters, gameCode);
   AddInviteLinkWebLink(*parameters, gameCode);
   AddForceDeepLink(*parameters);
 }
 
-void PluginsProvider::RequestGenerateInviteLink(const std::string& key, std::map<std::string, std::string>& parameters) {
-  auto plugin = std::dynamic_pointer_cast<::Plugins::AppsflyerPlugin>(GetPlugin<::Plugins::AppsflyerPlugin>());
+void PluginsProvider::RequestGenerateInviteLink(const std::string& key,
+                                                std::map<std::string, std::string>& parameters) {
+  auto plugin = std::dynamic_pointer_cast<::Plugins::AppsflyerPlugin>(
+      GetPlugin<::Plugins::AppsflyerPlugin>());
   if (!plugin) {
     ppp::Write("# Appsflyer Plugin is null");
     return;
@@ -127,7 +141,8 @@ void PluginsProvider::RequestGenerateInviteLink(const std::string& key, std::map
 }
 
 std::string PluginsProvider::GetInviteLink(const std::string& key) {
-  auto plugin = std::dynamic_pointer_cast<::Plugins::AppsflyerPlugin>(GetPlugin<::Plugins::AppsflyerPlugin>());
+  auto plugin = std::dynamic_pointer_cast<::Plugins::AppsflyerPlugin>(
+      GetPlugin<::Plugins::AppsflyerPlugin>());
   if (!plugin) {
     ppp::Write("# Appsflyer Plugin is null");
     return {};
@@ -135,7 +150,8 @@ std::string PluginsProvider::GetInviteLink(const std::string& key) {
   return plugin->GetInviteLink(key);
 }
 
-void PluginsProvider::AddAFEvent(const std::string& eventName, const std::string& key, const std::string& value) {
+void PluginsProvider::AddAFEvent(const std::string& eventName, const std::string& key,
+                                 const std::string& value) {
   auto view = GetAppEventPlugin<::Plugins::AppsflyerPlugin>();
   if (!view) {
     ppp::Write("# Failed add AF event. " + eventName);
@@ -150,7 +166,8 @@ void PluginsProvider::AddAFEvent(const std::string& eventName, const std::string
   view->AddEvent(eventName, &parameters);
 }
 
-void PluginsProvider::AddAFEvent(const std::string& eventName, const ::Plugins::EventParameters* parameters) {
+void PluginsProvider::AddAFEvent(const std::string& eventName,
+                                 const ::Plugins::EventParameters* parameters) {
   auto view = GetAppEventPlugin<::Plugins::AppsflyerPlugin>();
   if (!view) {
     ppp::Write("# Failed add AF event." + eventName);

@@ -2,8 +2,8 @@
 // each with a one-second clip that holds the scale at 1, so that a test can read which state
 // a component played.
 //
-//   animator->SetRuntimeAnimatorController(testing_support::LoopingStates("Prize", {"Idle", "Open"}));
-//   EXPECT_EQ(animator->GetCurrentAnimatorStateInfo(0).name, "Open");
+//   animator->SetRuntimeAnimatorController(testing_support::LoopingStates("Prize", {"Idle",
+//   "Open"})); EXPECT_EQ(animator->GetCurrentAnimatorStateInfo(0).name, "Open");
 #pragma once
 
 #include <initializer_list>
@@ -15,8 +15,8 @@
 
 namespace testing_support {
 
-inline std::shared_ptr<eng::AnimatorController> LoopingStates(const std::string& name,
-                                                              std::initializer_list<const char*> states) {
+inline std::shared_ptr<eng::AnimatorController> LoopingStates(
+    const std::string& name, std::initializer_list<const char*> states) {
   auto controller = std::make_shared<eng::AnimatorController>(name);
   for (const char* state : states) {
     auto clip = std::make_shared<eng::AnimationClip>(state);

@@ -2,7 +2,8 @@
 // event without its namespace (the one being handled, when any, included), or a text per
 // event from a describer.
 //
-//   EXPECT_EQ(testing_support::QueuedEvents(), (std::vector<std::string>{"Reward_Collect", "Up_Recommend_Sign"}));
+//   EXPECT_EQ(testing_support::QueuedEvents(), (std::vector<std::string>{"Reward_Collect",
+//   "Up_Recommend_Sign"}));
 #pragma once
 
 #include <functional>

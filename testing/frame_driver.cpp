@@ -53,6 +53,8 @@ bool FrameDriver::TickUntilWithin(const std::function<bool()>& condition, double
   return true;
 }
 
-void FrameDriver::ResetWorld() { eng::Engine::ResetWorld(); }
+void FrameDriver::ResetWorld() {
+  eng::Engine::ResetWorld();
+}
 
 }  // namespace testing_support

@@ -29,7 +29,8 @@ void PopupRecorder::Watch() {
     if (auto* tag = window->GetSceneObject()->GetComponent<TemplateGuid>()) opened.guid = tag->guid;
     opened.layer = window->Layer;
     if (window->Params) {
-      for (const auto& [key, value] : *window->Params) opened.params.push_back(key + "=" + RenderParam(value));
+      for (const auto& [key, value] : *window->Params)
+        opened.params.push_back(key + "=" + RenderParam(value));
     }
     opened.window = held;
     opened_.push_back(opened);

@@ -4,9 +4,10 @@
 // class is then given to it and it is closed, as a player's choice would.
 //
 //   testing_support::PopupRecorder popups;
-//   Template("g-rate", "Popup_UI_Rate_Us_Open", testing_support::PopupRecorder::Template("g-rate"));
-//   popups.Script("Popup_UI_Waiting_Advertisement", [](UIBase& window) { ... SetResult(true); window.Remove(); });
-//   driver.TickUntil([&] { popups.Watch(); return done; });
+//   Template("g-rate", "Popup_UI_Rate_Us_Open",
+//   testing_support::PopupRecorder::Template("g-rate"));
+//   popups.Script("Popup_UI_Waiting_Advertisement", [](UIBase& window) { ... SetResult(true);
+//   window.Remove(); }); driver.TickUntil([&] { popups.Watch(); return done; });
 //   EXPECT_EQ(popups.Opened()[0].className, "Popup_UI_Waiting_Advertisement");
 #pragma once
 
@@ -53,7 +54,9 @@ class PopupRecorder {
   static std::function<eng::SceneObject*()> Template(std::string guid, std::string name = "Window");
 
   // What happens to a window of the class once it is seen open.
-  void SetScript(const std::string& className, Script script) { scripts_[className] = std::move(script); }
+  void SetScript(const std::string& className, Script script) {
+    scripts_[className] = std::move(script);
+  }
 
   // Looks at the open popups of every layer; call it each frame.
   void Watch();

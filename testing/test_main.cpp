@@ -15,8 +15,7 @@ class StaticResetListener : public ::testing::EmptyTestEventListener {
 
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
-  ::testing::UnitTest::GetInstance()->listeners().Append(
-      new test_main_detail::StaticResetListener);
+  ::testing::UnitTest::GetInstance()->listeners().Append(new test_main_detail::StaticResetListener);
   eng::Log::SetConsoleEnabled(std::getenv("CORVEL_TEST_LOG") != nullptr);
   return RUN_ALL_TESTS();
 }

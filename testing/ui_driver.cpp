@@ -47,14 +47,17 @@ eng::Rect UiDriver::ScreenRect(const eng::SceneObject& object) const {
   return eng::Rect::MinMaxRect(x_min, y_min, x_max, y_max);
 }
 
-eng::Vector2 UiDriver::ScreenCenter(const eng::SceneObject& object) const { return ScreenRect(object).Center(); }
+eng::Vector2 UiDriver::ScreenCenter(const eng::SceneObject& object) const {
+  return ScreenRect(object).Center();
+}
 
 bool UiDriver::Tap(std::string_view path_or_name) {
   eng::SceneObject* target = Find(path_or_name);
   if (!target || !eng::LayoutRect::Of(target)) return false;
   eng::Vector2 at = ScreenCenter(*target);
   eng::RaycastResult hit = eng::EventSystem::Raycast(at);
-  if (!hit.IsValid() || !(hit.object->IsChildOf(target) || target->IsChildOf(hit.object))) return false;
+  if (!hit.IsValid() || !(hit.object->IsChildOf(target) || target->IsChildOf(hit.object)))
+    return false;
   TapAt(at);
   return true;
 }
@@ -66,9 +69,12 @@ void UiDriver::TapAt(const eng::Vector2& screen) {
   frames_.Tick();
 }
 
-void UiDriver::Drag(const eng::Vector2& from, const eng::Vector2& to, int frames) { Drag(from, to, frames, {}); }
+void UiDriver::Drag(const eng::Vector2& from, const eng::Vector2& to, int frames) {
+  Drag(from, to, frames, {});
+}
 
-void UiDriver::Drag(const eng::Vector2& from, const eng::Vector2& to, int frames, const std::function<void()>& held) {
+void UiDriver::Drag(const eng::Vector2& from, const eng::Vector2& to, int frames,
+                    const std::function<void()>& held) {
   frames = std::max(1, frames);
   eng::Input::InjectTouch(finger_, eng::TouchPhase::Began, from);
   frames_.Tick();
@@ -121,8 +127,9 @@ std::string UiDriver::Dump() const {
     out += object.ActiveInHierarchy() ? " active=1" : " active=0";
     if (eng::LayoutRect::Of(&object)) {
       eng::Rect r = ScreenRect(object);
-      out += " rect=(" + ui_driver_detail::Number(r.x) + ", " + ui_driver_detail::Number(r.y) + ", " +
-             ui_driver_detail::Number(r.width) + ", " + ui_driver_detail::Number(r.height) + ")";
+      out += " rect=(" + ui_driver_detail::Number(r.x) + ", " + ui_driver_detail::Number(r.y) +
+             ", " + ui_driver_detail::Number(r.width) + ", " + ui_driver_detail::Number(r.height) +
+             ")";
     }
     if (auto* label = object.GetComponent<eng::Label>()) out += " text=\"" + label->Text() + "\"";
     if (auto* control = object.GetComponent<eng::Selectable>()) {

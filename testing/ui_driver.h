@@ -45,7 +45,8 @@ class UiDriver {
   void Drag(const eng::Vector2& from, const eng::Vector2& to, int frames = 8);
   // The same, calling held after the last move, while the finger is still down (to look at
   // what the held touch shows), before the release.
-  void Drag(const eng::Vector2& from, const eng::Vector2& to, int frames, const std::function<void()>& held);
+  void Drag(const eng::Vector2& from, const eng::Vector2& to, int frames,
+            const std::function<void()>& held);
   // Drags from the object's centre by delta; false when the object is missing.
   bool Swipe(std::string_view path_or_name, const eng::Vector2& delta, int frames = 8);
   // Gives text to the object: a text receiver takes it as typed, otherwise a label shows it.

@@ -24,9 +24,11 @@ eng::task::Task<bool> AskGiveUp(Popup_UI_Invite_Reward::RewardList rewards) {
   using GiveUp = UI::Popup_UI_Reward_Give_Up;
   UIParams params;
   params.Set(GiveUp::ParamKey(GiveUp::Param::Reward), rt::Box(rewards));
-  params.Set(GiveUp::ParamKey(GiveUp::Param::Count), rt::Box(static_cast<int32_t>(rewards ? rewards->size() : 0)));
+  params.Set(GiveUp::ParamKey(GiveUp::Param::Count),
+             rt::Box(static_cast<int32_t>(rewards ? rewards->size() : 0)));
   params.Set(GiveUp::ParamKey(GiveUp::Param::RewardType), rt::Box(Shared::REWARD_TYPE::CASH));
-  auto* popup = UIManager::Instance()->Add<GiveUp>(prefabs->Popup_UI_Reward_Give_Up, eUILayer::BASE, &params);
+  auto* popup =
+      UIManager::Instance()->Add<GiveUp>(prefabs->Popup_UI_Reward_Give_Up, eUILayer::BASE, &params);
   if (!popup) co_return true;
   co_return co_await popup->GetResultAsync();
 }
@@ -65,7 +67,8 @@ void Popup_UI_Invite_Reward::OnEnter() {
     return;
   }
   int32_t count = 0;
-  if (TryGetParam("Count", count)) _uiCurrencyAmount->Set(first.type, first.value * rt::Decimal(count));
+  if (TryGetParam("Count", count))
+    _uiCurrencyAmount->Set(first.type, first.value * rt::Decimal(count));
 }
 
 eng::task::Task<bool> Popup_UI_Invite_Reward::CanGetReward() {

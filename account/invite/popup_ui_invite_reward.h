@@ -27,7 +27,13 @@ namespace Corvel::Account {
 class Popup_UI_Invite_Reward : public UIKit::UICorvelPopup {
  public:
   // The parameter keys.
-  enum class Param : int32_t { IsInviter = 0, Reward = 1, Count = 2, GetRewardCallback = 3, GiveUpRewardCallback = 4 };
+  enum class Param : int32_t {
+    IsInviter = 0,
+    Reward = 1,
+    Count = 2,
+    GetRewardCallback = 3,
+    GiveUpRewardCallback = 4
+  };
   using RewardCallback = std::function<void(Popup_UI_Invite_Reward*)>;
   using RewardList = std::shared_ptr<const std::vector<Shared::ItemTypeValue>>;
 

@@ -28,7 +28,8 @@ void Achievement_UI::SetTitleOnly(bool isComplete, const std::string& title) {
 void Achievement_UI::SetProgressBar(int32_t current, int32_t target) {
   float value = 0.0f;
   if (target != 0) {
-    value = std::clamp(static_cast<float>(static_cast<double>(current) / static_cast<double>(target)), 0.0f, 1.0f);
+    value = std::clamp(
+        static_cast<float>(static_cast<double>(current) / static_cast<double>(target)), 0.0f, 1.0f);
   } else {
     // Nothing to reach: done unless the current value is below zero.
     value = current >= 0 ? 1.0f : 0.0f;

@@ -17,6 +17,8 @@ void Icon_UI_Achievement::SetAchieve(int32_t itemId, bool isShow) {
   _achieveIdx = itemId;
 }
 
-void Icon_UI_Achievement::RemapReferences(const eng::ObjectRemap& remap) { remap.Remap(_itemBase); }
+void Icon_UI_Achievement::RemapReferences(const eng::ObjectRemap& remap) {
+  remap.Remap(_itemBase);
+}
 
 }  // namespace Corvel::Account

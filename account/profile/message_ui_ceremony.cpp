@@ -27,7 +27,9 @@ bool Has(const Data::Data_Ceremony& entry, Data::eCeremonyType type) {
 
 }  // namespace ceremony_message
 
-int32_t Message_UI_Ceremony::CeremonyIndex() const { return _ceremonyData ? _ceremonyData->Index : 0; }
+int32_t Message_UI_Ceremony::CeremonyIndex() const {
+  return _ceremonyData ? _ceremonyData->Index : 0;
+}
 
 int32_t Message_UI_Ceremony::CeremonySpecialIndex() const {
   return _ceremonySpecialData ? _ceremonySpecialData->Index : 0;
@@ -42,7 +44,8 @@ float Message_UI_Ceremony::Alpha() const {
 eng::CanvasGroup* Message_UI_Ceremony::Group() {
   if (!_canvasGroup) {
     auto* group = GetSceneObject()->GetComponent<eng::CanvasGroup>();
-    _canvasGroup = eng::ObjPtr<eng::CanvasGroup>(group ? group : GetSceneObject()->AddComponent<eng::CanvasGroup>());
+    _canvasGroup = eng::ObjPtr<eng::CanvasGroup>(
+        group ? group : GetSceneObject()->AddComponent<eng::CanvasGroup>());
   }
   return _canvasGroup.Get();
 }
@@ -71,7 +74,8 @@ void Message_UI_Ceremony::SetMessage(CeremonyRef basic, CeremonyRef special, boo
       SetShown(_achievement, false);
     } else if (ceremony_message::Has(*special, eCeremonyType::Special) ||
                ceremony_message::Has(*special, eCeremonyType::SeasonalMission)) {
-      if (_ceremonySpecialText) _ceremonySpecialText->SetText(Util::FoundationPorts::GetString(special->LocalizeKey));
+      if (_ceremonySpecialText)
+        _ceremonySpecialText->SetText(Util::FoundationPorts::GetString(special->LocalizeKey));
       SetShown(_ceremonySpecialText, true);
       SetShown(_emoji, false);
       SetShown(_achievement, true);
@@ -122,7 +126,9 @@ void Message_UI_Ceremony::FadeOut(float delay, float duration, std::function<voi
   _tween = tween;
 }
 
-void Message_UI_Ceremony::OnDestroy() { OnTweenKill(); }
+void Message_UI_Ceremony::OnDestroy() {
+  OnTweenKill();
+}
 
 void Message_UI_Ceremony::RemapReferences(const eng::ObjectRemap& remap) {
   remap.Remap(_canvasGroup);

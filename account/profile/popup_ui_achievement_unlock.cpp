@@ -50,13 +50,15 @@ void FollowShortcut(const std::string& link) {
   const auto& table = Data::Manager_Table_Data::Instance().Container_Shortcut_Data();
   const auto entry = table && !link.empty() ? table->GetData(link) : nullptr;
   if (!entry) return;
-  if (Outgame::Event::Manager_Event::IsValidInstance()) Outgame::Event::Manager_Event::Instance()->CancelAll();
+  if (Outgame::Event::Manager_Event::IsValidInstance())
+    Outgame::Event::Manager_Event::Instance()->CancelAll();
   App::Manager_Activity::Instance()->Run(entry->ActivityType, entry->ActivityValue);
 }
 
 }  // namespace achievement_unlock
 
-Popup_UI_Achievement_Unlock* Popup_UI_Achievement_Unlock::Open(ItemList items, bool skipShortcut, eUILayer layer) {
+Popup_UI_Achievement_Unlock* Popup_UI_Achievement_Unlock::Open(ItemList items, bool skipShortcut,
+                                                               eUILayer layer) {
   if (items.empty()) return nullptr;
   const auto prefabs = App::Path_Outgame_Prefab::Instance();
   UIManager* ui = UIManager::IsValidInstance() ? UIManager::Instance() : nullptr;
@@ -87,7 +89,8 @@ void Popup_UI_Achievement_Unlock::OnEnter() {
   _shortcutLink.clear();
 
   const std::shared_ptr<Shared::ChangeItem> first = _items.empty() ? nullptr : _items.front();
-  const Item::ItemHelper::ItemDataRef item = first ? Item::ItemHelper::GetItemData(first->itemId) : nullptr;
+  const Item::ItemHelper::ItemDataRef item =
+      first ? Item::ItemHelper::GetItemData(first->itemId) : nullptr;
   if (item) {
     const INVENTORY slot = item->Slot();
     const int32_t id = item->Id();
@@ -131,8 +134,10 @@ void Popup_UI_Achievement_Unlock::OnEnter() {
   }
 
   if (_ClaimBtn) {
-    _ClaimBtn->OnClick().RemoveListener(rt::Bind(this, &Popup_UI_Achievement_Unlock::OnClicked_ClaimButton));
-    _ClaimBtn->OnClick().AddListener(rt::Bind(this, &Popup_UI_Achievement_Unlock::OnClicked_ClaimButton));
+    _ClaimBtn->OnClick().RemoveListener(
+        rt::Bind(this, &Popup_UI_Achievement_Unlock::OnClicked_ClaimButton));
+    _ClaimBtn->OnClick().AddListener(
+        rt::Bind(this, &Popup_UI_Achievement_Unlock::OnClicked_ClaimButton));
   }
   UICorvelPopupT<bool>::OnEnter();
 }
@@ -140,7 +145,8 @@ void Popup_UI_Achievement_Unlock::OnEnter() {
 void Popup_UI_Achievement_Unlock::FillTexts(const eng::ObjPtr<eng::Label>& unlockText,
                                             const eng::ObjPtr<eng::Label>& moreText,
                                             const eng::ObjPtr<eng::LayoutRect>& layout) const {
-  if (unlockText) unlockText->SetText(Item::ItemHelper::GetUnlockConditionDescription(_items.front()->itemId));
+  if (unlockText)
+    unlockText->SetText(Item::ItemHelper::GetUnlockConditionDescription(_items.front()->itemId));
   if (moreText) {
     moreText->GetSceneObject()->SetActive(_items.size() > 1);
     if (_items.size() > 1) {

@@ -2,12 +2,12 @@
 
 #include "data/client/info_user_profile.h"
 #include "data/client/manager_client_info.h"
-#include "engine/math/rect.h"
 #include "data/info/item_info.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
 #include "engine/graphics/sprite.h"
 #include "engine/graphics/texture2d.h"
+#include "engine/math/rect.h"
 #include "engine/tasks/forget.h"
 #include "engine/ui/image.h"
 #include "foundation/util/extension_image.h"
@@ -34,15 +34,17 @@ bool IsWebAddress(const std::string& url) {
 
 std::shared_ptr<eng::Sprite> WholeSprite(const Item::ProfileData::Texture& texture) {
   if (!texture) return nullptr;
-  return eng::Sprite::Create(texture, eng::Rect(0, 0, static_cast<float>(texture->Width()),
-                                                static_cast<float>(texture->Height())),
-                             {0.5f, 0.5f});
+  return eng::Sprite::Create(
+      texture,
+      eng::Rect(0, 0, static_cast<float>(texture->Width()), static_cast<float>(texture->Height())),
+      {0.5f, 0.5f});
 }
 
 // Loads the address into a texture of its own and shows it, unless the view has gone or has
 // moved on to another photo meanwhile. A failed download leaves the photo empty.
-eng::task::Task<void> LoadPhoto(eng::ObjPtr<UIAvatar> view, eng::ObjPtr<eng::Image> image, std::string url,
-                                uint64_t request, std::function<uint64_t(UIAvatar*)> current) {
+eng::task::Task<void> LoadPhoto(eng::ObjPtr<UIAvatar> view, eng::ObjPtr<eng::Image> image,
+                                std::string url, uint64_t request,
+                                std::function<uint64_t(UIAvatar*)> current) {
   auto texture = std::make_shared<eng::Texture2D>(2, 2);
   try {
     co_await Util::Extension::SetImageFromUrl(texture, std::move(url), 0, 0);
@@ -85,10 +87,11 @@ void UIAvatar::Set(const Item::ProfileData& profile) {
   ShowRoot(false);
 }
 
-void UIAvatar::Set(int32_t avatar, int32_t border, int32_t background, int32_t ceremony, int32_t ceremonySpecial,
-                   Item::ProfileData::Texture texture, std::string imageUrl) {
-  Set(Item::ProfileData::Create(avatar, border, background, ceremony, ceremonySpecial, std::move(texture),
-                                std::move(imageUrl)));
+void UIAvatar::Set(int32_t avatar, int32_t border, int32_t background, int32_t ceremony,
+                   int32_t ceremonySpecial, Item::ProfileData::Texture texture,
+                   std::string imageUrl) {
+  Set(Item::ProfileData::Create(avatar, border, background, ceremony, ceremonySpecial,
+                                std::move(texture), std::move(imageUrl)));
 }
 
 void UIAvatar::Set(const std::shared_ptr<Shared::Profile_User>& profile) {
@@ -96,11 +99,17 @@ void UIAvatar::Set(const std::shared_ptr<Shared::Profile_User>& profile) {
   Set(Item::ProfileData::Create(profile));
 }
 
-void UIAvatar::Set(const rt::Ref<Shared::Back_Welcome>& welcome) { Set(Item::ProfileData::Create(welcome)); }
+void UIAvatar::Set(const rt::Ref<Shared::Back_Welcome>& welcome) {
+  Set(Item::ProfileData::Create(welcome));
+}
 
-void UIAvatar::Set(const rt::Ref<Shared::Result_Game_Room>& result) { Set(Item::ProfileData::Create(result)); }
+void UIAvatar::Set(const rt::Ref<Shared::Result_Game_Room>& result) {
+  Set(Item::ProfileData::Create(result));
+}
 
-void UIAvatar::Set(const rt::Ref<Shared::tb_corvel_tour>& tour) { Set(Item::ProfileData::Create(tour)); }
+void UIAvatar::Set(const rt::Ref<Shared::tb_corvel_tour>& tour) {
+  Set(Item::ProfileData::Create(tour));
+}
 
 void UIAvatar::SetUser() {
   Set(Data::Manager_Client_Info::Instance().Info_User_Profile().ProfileData());
@@ -153,7 +162,8 @@ void UIAvatar::Change(Shared::INVENTORY inventory, const Item::ItemHelper::ItemD
       break;
     }
   }
-  if (!_currentData.ItemContainer) _currentData.ItemContainer = std::make_shared<Item::ProfileData::Slots>();
+  if (!_currentData.ItemContainer)
+    _currentData.ItemContainer = std::make_shared<Item::ProfileData::Slots>();
   if (item) {
     _currentData.AddItem(item);
   } else {
@@ -194,7 +204,8 @@ Item::ProfileData::Texture UIAvatar::CustomPhotoImage() const {
 
 void UIAvatar::ShowItems() {
   for (const auto& entry : Equipments) {
-    if (Item::UI::UIItemSlot* slot = entry.Get()) slot->Set(_currentData.GetItem(slot->Inventory()));
+    if (Item::UI::UIItemSlot* slot = entry.Get())
+      slot->Set(_currentData.GetItem(slot->Inventory()));
   }
 }
 

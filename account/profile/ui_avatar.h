@@ -50,8 +50,8 @@ class UIAvatar : public eng::Cloneable<UIAvatar> {
   // Shows a copy of the data (its own item map; texture and address shared): the items in
   // their slots, then the photo when there is no avatar item and a texture or address.
   void Set(const Item::ProfileData& profile);
-  void Set(int32_t avatar, int32_t border, int32_t background, int32_t ceremony, int32_t ceremonySpecial,
-           Item::ProfileData::Texture texture, std::string imageUrl);
+  void Set(int32_t avatar, int32_t border, int32_t background, int32_t ceremony,
+           int32_t ceremonySpecial, Item::ProfileData::Texture texture, std::string imageUrl);
   // From a server record; the record is kept as Profile().
   void Set(const std::shared_ptr<Shared::Profile_User>& profile);
   void Set(const rt::Ref<Shared::Back_Welcome>& welcome);

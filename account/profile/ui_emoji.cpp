@@ -8,6 +8,8 @@ void UIEmoji::SetEmoji(int32_t itemId) {
   if (_itemBase) _itemBase->Set(itemId);
 }
 
-void UIEmoji::RemapReferences(const eng::ObjectRemap& remap) { remap.Remap(_itemBase); }
+void UIEmoji::RemapReferences(const eng::ObjectRemap& remap) {
+  remap.Remap(_itemBase);
+}
 
 }  // namespace Corvel::Account

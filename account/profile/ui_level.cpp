@@ -23,7 +23,8 @@ namespace Corvel::Account {
 
 float UILevel::ExpRatio(const Shared::InfoLevel& infoLevel) {
   if (infoLevel.maxExp == 0) return 0.0f;
-  return std::clamp(static_cast<float>(infoLevel.curExp) / static_cast<float>(infoLevel.maxExp), 0.0f, 1.0f);
+  return std::clamp(static_cast<float>(infoLevel.curExp) / static_cast<float>(infoLevel.maxExp),
+                    0.0f, 1.0f);
 }
 
 void UILevel::Start() {
@@ -36,21 +37,25 @@ void UILevel::Start() {
 }
 
 void UILevel::OnDestroy() {
-  if (eng::Slider* gauge = ExpGauge.Get()) gauge->OnValueChanged().RemoveListener(rt::Bind(this, &UILevel::OnSliderMoved));
+  if (eng::Slider* gauge = ExpGauge.Get())
+    gauge->OnValueChanged().RemoveListener(rt::Bind(this, &UILevel::OnSliderMoved));
 }
 
 void UILevel::ShowLevel(int32_t level) {
   eng::Label* text = LevelText.Get();
   if (!text) return;
   const std::string number = Util::Extension::ToLevelText(std::max(0, level));
-  text->SetText(FormatLevelLocalKey.empty() ? number : Util::FoundationPorts::GetStringFormat(FormatLevelLocalKey, number));
+  text->SetText(FormatLevelLocalKey.empty()
+                    ? number
+                    : Util::FoundationPorts::GetStringFormat(FormatLevelLocalKey, number));
 }
 
 void UILevel::ShowHandle(float value) {
   eng::Slider* gauge = ExpGauge.Get();
   eng::LayoutRect* handle = gauge ? gauge->HandleRect() : nullptr;
   if (!handle) return;
-  handle->GetSceneObject()->SetActive(MinExpValueShowHandleInclude <= value && value < MaxExpValueShowHandleExclude);
+  handle->GetSceneObject()->SetActive(MinExpValueShowHandleInclude <= value &&
+                                      value < MaxExpValueShowHandleExclude);
 }
 
 void UILevel::ShowRate(float rate) {
@@ -81,7 +86,8 @@ void UILevel::Set(const Shared::InfoLevel& infoLevel) {
   }
 }
 
-void UILevel::Set(const Shared::InfoLevel* infoLevel, const std::vector<Shared::ItemTypeValue>& rewards) {
+void UILevel::Set(const Shared::InfoLevel* infoLevel,
+                  const std::vector<Shared::ItemTypeValue>& rewards) {
   if (infoLevel) {
     Set(*infoLevel);
   } else {
@@ -117,18 +123,22 @@ eng::TweenPtr UILevel::DoUpdateExp(const Shared::InfoLevel& infoLevel) {
 
 void UILevel::OnClicked_ExpBar() {
   if (!_canShowExpTooltip) return;
-  const rt::Ref<Shared::InfoLevel>& record = Data::Manager_Client_Info::Instance().Info_User_Level().Get();
+  const rt::Ref<Shared::InfoLevel>& record =
+      Data::Manager_Client_Info::Instance().Info_User_Level().Get();
   std::string text;
   if (record && IsMaxLevel(*record)) {
     text = Util::FoundationPorts::GetString("avatar_popup_exp_last_tooltip_text");
   } else if (record) {
-    text = Util::FoundationPorts::GetStringFormat("account_avatar_popup_exp_tooltip", record->curExp, record->maxExp);
+    text = Util::FoundationPorts::GetStringFormat("account_avatar_popup_exp_tooltip",
+                                                  record->curExp, record->maxExp);
   }
-  UI::Popup_UI_Tool_Tip* tip = UI::Popup_UI_Tool_Tip::GetUITooltip(
-      ExpTooltipRoot.Get(), text, eUILayer::BASE, eng::HorizontalTextAlignment::Center, true, 0.0f, false);
+  UI::Popup_UI_Tool_Tip* tip =
+      UI::Popup_UI_Tool_Tip::GetUITooltip(ExpTooltipRoot.Get(), text, eUILayer::BASE,
+                                          eng::HorizontalTextAlignment::Center, true, 0.0f, false);
   // A tap anywhere else closes the tip: the stack's transparent blocker goes under it.
   if (tip && UIManager::IsValidInstance()) {
-    if (TransparentInputBG* blocker = UIManager::Instance()->InputBg()) blocker->SetParent(tip->GetSceneObject(), false, true);
+    if (TransparentInputBG* blocker = UIManager::Instance()->InputBg())
+      blocker->SetParent(tip->GetSceneObject(), false, true);
   }
 }
 

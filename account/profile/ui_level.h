@@ -58,7 +58,9 @@ class UILevel : public eng::Cloneable<UILevel>, public UIKit::IUILevel {
   bool CanShowExpTooltip() const { return _canShowExpTooltip; }
   // The share of a record's level experience, 0..1 (0 without a maximum).
   static float ExpRatio(const Shared::InfoLevel& infoLevel);
-  static bool IsMaxLevel(const Shared::InfoLevel& infoLevel) { return infoLevel.curExp == 0 && infoLevel.maxExp == 0; }
+  static bool IsMaxLevel(const Shared::InfoLevel& infoLevel) {
+    return infoLevel.curExp == 0 && infoLevel.maxExp == 0;
+  }
 
  protected:
   void Start() override;

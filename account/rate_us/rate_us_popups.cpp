@@ -23,7 +23,8 @@ using eng::sdk::StoreReviewSdk;
 
 struct RateUsSteps {
   static std::string GameNameText(const char* key) {
-    return Util::FoundationPorts::GetStringFormat(key, ::Corvel::Util::Util::GetGameName(Util::FoundationPorts::GameCode()));
+    return Util::FoundationPorts::GetStringFormat(
+        key, ::Corvel::Util::Util::GetGameName(Util::FoundationPorts::GameCode()));
   }
 
   // The in-app review runs on after the popup has gone; it holds nothing of it.
@@ -55,8 +56,8 @@ struct RateUsSteps {
       Data::Manager_Client_Info::Instance().Apply(response);
       if (!response->rewards.empty()) {
         co_await UIKit::OutgameFlowPort::Reward_Collect(UIKit::RewardData::Create(
-            response->rewards, response->changedCurrency, response->changedLevel, response->changedItem, nullptr, false,
-            true));
+            response->rewards, response->changedCurrency, response->changedLevel,
+            response->changedItem, nullptr, false, true));
       }
     }
     if (!popup) co_return;
@@ -75,7 +76,8 @@ struct RateUsSteps {
     if (popup) popup->_submitting = false;
     if (!response) co_return;
     if (response->errorCode != Shared::ErrorCode::SUCCESS) {
-      eng::task::Forget(UIKit::Error_Message_Box::GetErrorMessageBox_OK(response->errorCode, eUILayer::SYSTEM));
+      eng::task::Forget(
+          UIKit::Error_Message_Box::GetErrorMessageBox_OK(response->errorCode, eUILayer::SYSTEM));
       co_return;
     }
     if (auto* box = UIKit::Manager_UI_Popup::GetMessageBox2_Ok(true)) {
@@ -123,7 +125,8 @@ void Popup_UI_Rate_Us_CS::OnClicked_Submit() {
   if (_submitting) return;
   const std::string text = _inputText.GetComponent() ? _inputText.GetText() : std::string();
   if (text.empty()) {
-    eng::task::Forget(UIKit::Error_Message_Box::GetErrorMessageBox_OK("error_popup_rate_detail_mandatory"));
+    eng::task::Forget(
+        UIKit::Error_Message_Box::GetErrorMessageBox_OK("error_popup_rate_detail_mandatory"));
     return;
   }
   _submitting = true;

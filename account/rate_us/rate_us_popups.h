@@ -14,8 +14,8 @@
 #include "engine/tasks/task.h"
 #include "ui/kit/popups/box_ui_message2.h"
 #include "ui/kit/ui_corvel.h"
-#include "ui/kit/windows/field_ui_input.h"
 #include "ui/kit/ui_text.h"
+#include "ui/kit/windows/field_ui_input.h"
 
 namespace Corvel::Account {
 

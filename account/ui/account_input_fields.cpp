@@ -34,7 +34,8 @@ void Field_UI_Auth_Code_Input::RemapReferences(const eng::ObjectRemap& remap) {
 void Field_UI_Password_Input::Start() {
   E_Advanced_Input_Field_P_2::Start();
   if (eng::Toggle* toggle = m_Toggle.Get()) {
-    toggle->OnValueChanged().RemoveListener(rt::Bind(this, &Field_UI_Password_Input::OnToggleChanged));
+    toggle->OnValueChanged().RemoveListener(
+        rt::Bind(this, &Field_UI_Password_Input::OnToggleChanged));
     toggle->OnValueChanged().AddListener(rt::Bind(this, &Field_UI_Password_Input::OnToggleChanged));
     toggle->SetIsOn(true);
   }
@@ -44,7 +45,8 @@ void Field_UI_Password_Input::Start() {
 
 void Field_UI_Password_Input::OnDestroy() {
   if (eng::Toggle* toggle = m_Toggle.Get()) {
-    toggle->OnValueChanged().RemoveListener(rt::Bind(this, &Field_UI_Password_Input::OnToggleChanged));
+    toggle->OnValueChanged().RemoveListener(
+        rt::Bind(this, &Field_UI_Password_Input::OnToggleChanged));
   }
   E_Advanced_Input_Field_P_2::OnDestroy();
 }

@@ -15,7 +15,8 @@ class Toggle;
 
 namespace Corvel::UI::Component {
 
-class Field_UI_Auth_Code_Input : public eng::Cloneable<Field_UI_Auth_Code_Input, E_Advanced_Input_Field_P_2> {
+class Field_UI_Auth_Code_Input
+    : public eng::Cloneable<Field_UI_Auth_Code_Input, E_Advanced_Input_Field_P_2> {
  public:
   // In order: the indicator at i is on once the text has i + 1 characters.
   std::vector<eng::ObjPtr<eng::Toggle>> m_IndicatorToggles;
@@ -30,7 +31,8 @@ class Field_UI_Auth_Code_Input : public eng::Cloneable<Field_UI_Auth_Code_Input,
   void SetIndicators(const std::string& text);
 };
 
-class Field_UI_Password_Input : public eng::Cloneable<Field_UI_Password_Input, E_Advanced_Input_Field_P_2> {
+class Field_UI_Password_Input
+    : public eng::Cloneable<Field_UI_Password_Input, E_Advanced_Input_Field_P_2> {
  public:
   // Optional: on hides the typed characters.
   eng::ObjPtr<eng::Toggle> m_Toggle;

@@ -27,7 +27,8 @@ using Component::Field_UI_Password_Input;
 eng::SceneObject* Node(eng::SceneObject* parent, const std::string& name, eng::Vector2 at = {0, 0},
                        eng::Vector2 size = {600, 80}) {
   eng::SceneObject* object = eng::SceneObject::Create(name, parent);
-  object->AddComponent<eng::LayoutRect>()->SetLayout({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, at, size);
+  object->AddComponent<eng::LayoutRect>()->SetLayout({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, at,
+                                                     size);
   return object;
 }
 
@@ -37,7 +38,8 @@ eng::Label* Text(eng::SceneObject* parent, const std::string& name, eng::Vector2
 
 // An input field with its text, its invalid mark and its validator's message.
 template <class FieldType = Field>
-FieldType* InputField(eng::SceneObject* parent, const std::string& name, eng::Vector2 at, int limit = 0) {
+FieldType* InputField(eng::SceneObject* parent, const std::string& name, eng::Vector2 at,
+                      int limit = 0) {
   eng::SceneObject* object = Node(parent, name, at);
   object->AddComponent<eng::Image>();
   auto* field = object->AddComponent<FieldType>();
@@ -85,7 +87,8 @@ eng::SceneObject* SignUpPopup() {
   auto* form = emailPage->AddComponent<Email_Common_Verify>();
   form->VerifyRoot = Node(emailPage, "Verify", {0, 0}, {1000, 600});
   form->EmailInput = InputField(form->VerifyRoot.Get(), SignUpEmailInputName, {0, 200});
-  form->AuthCodeSendButton = LabelledButton(form->VerifyRoot.Get(), SignUpSendCodeButtonName, {0, 100});
+  form->AuthCodeSendButton =
+      LabelledButton(form->VerifyRoot.Get(), SignUpSendCodeButtonName, {0, 100});
   form->SendButtonLocalizeKey = "account_verify_send_button";
   form->ResendButtonLocalizeKey = "account_verify_resend_button";
   form->ResendDelayLocalizeKey = "account_verify_resend_delay";
@@ -104,8 +107,10 @@ eng::SceneObject* SignUpPopup() {
   eng::SceneObject* passwordPage = Node(root, "PasswordPage", {0, 250}, {1000, 400});
   popup->EmailPasswordObject = passwordPage;
   // Shown as asterisks: a password never stands on the screen.
-  popup->PasswordInput = InputField<Field_UI_Password_Input>(passwordPage, SignUpPasswordInputName, {0, 80});
-  popup->ConfirmPasswordInput = InputField<Field_UI_Password_Input>(passwordPage, SignUpConfirmInputName, {0, -80});
+  popup->PasswordInput =
+      InputField<Field_UI_Password_Input>(passwordPage, SignUpPasswordInputName, {0, 80});
+  popup->ConfirmPasswordInput =
+      InputField<Field_UI_Password_Input>(passwordPage, SignUpConfirmInputName, {0, -80});
 
   // The birth date: shown, not typed; its button opens the date picker.
   eng::SceneObject* birthdayPage = Node(root, "BirthdayPage", {0, 250}, {1000, 400});
@@ -116,10 +121,14 @@ eng::SceneObject* SignUpPopup() {
   popup->PrevButton = PlainButton(root, SignUpPrevButtonName, {-300, -600});
   popup->NextButton = LabelledButton(root, SignUpNextButtonName, {200, -600});
   popup->InitialStatus = Status::VerifyEmail;
-  popup->PageInfos = {{Status::VerifyEmail, Status::EmailPassword, "signup_popup_email_info", false, "signup_popup_next_button"},
-                      {Status::EmailPassword, Status::Birthday, "signup_popup_password_info", true, "signup_popup_next_button"},
-                      {Status::PhoneInput, Status::Birthday, "signup_popup_phone_info", false, "signup_popup_next_button"},
-                      {Status::Birthday, Status::None, "signup_popup_birthday_info", true, "signup_popup_done_button"}};
+  popup->PageInfos = {{Status::VerifyEmail, Status::EmailPassword, "signup_popup_email_info", false,
+                       "signup_popup_next_button"},
+                      {Status::EmailPassword, Status::Birthday, "signup_popup_password_info", true,
+                       "signup_popup_next_button"},
+                      {Status::PhoneInput, Status::Birthday, "signup_popup_phone_info", false,
+                       "signup_popup_next_button"},
+                      {Status::Birthday, Status::None, "signup_popup_birthday_info", true,
+                       "signup_popup_done_button"}};
   PlainButton(root, SignUpCloseButtonName, {420, 800})
       ->OnClick()
       .AddListener([held = eng::ObjPtr<Popup_UI_Common_Sign_Up>(popup)] {
@@ -137,15 +146,18 @@ eng::SceneObject* SignInPopup() {
   eng::SceneObject* emailRoot = Node(root, "EmailRoot", {0, 250}, {1000, 400});
   popup->EmailRootObject = emailRoot;
   popup->EmailInput = InputField(emailRoot, SignInEmailInputName, {0, 80});
-  popup->PasswordInput = InputField<Field_UI_Password_Input>(emailRoot, SignInPasswordInputName, {0, -80});
+  popup->PasswordInput =
+      InputField<Field_UI_Password_Input>(emailRoot, SignInPasswordInputName, {0, -80});
   popup->ConfirmButton = LabelledButton(root, SignInConfirmButtonName, {0, -300});
   // The sign-up link: a text with a link of its own.
   popup->SignUpObject = Node(root, "SignUpLink", {0, -450});
   eng::SceneObject* close = Node(root, "CloseRoot", {420, 800}, {100, 100});
   popup->CloseButtonRoot = close;
-  PlainButton(close, SignInCloseButtonName, {0, 0})->OnClick().AddListener([held = eng::ObjPtr<Popup_UI_Common_Sign_In>(popup)] {
-    if (Popup_UI_Common_Sign_In* live = held.Get()) live->Remove();
-  });
+  PlainButton(close, SignInCloseButtonName, {0, 0})
+      ->OnClick()
+      .AddListener([held = eng::ObjPtr<Popup_UI_Common_Sign_In>(popup)] {
+        if (Popup_UI_Common_Sign_In* live = held.Get()) live->Remove();
+      });
   return root;
 }
 

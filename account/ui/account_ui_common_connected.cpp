@@ -12,8 +12,8 @@
 #include "account/ui/platform_buttons.h"
 #include "data/client/info_user_login.h"
 #include "data/client/info_user_profile.h"
-#include "data/client/manager_client_info.h"
 #include "data/client/info_user_vip.h"
+#include "data/client/manager_client_info.h"
 #include "data/info_user_account.h"
 #include "engine/core/scene_object.h"
 #include "engine/runtime/format.h"
@@ -39,7 +39,9 @@ void Show(const eng::ObjPtr<eng::SceneObject>& object, bool shown) {
   if (eng::SceneObject* o = object.Get()) o->SetActive(shown);
 }
 
-Data::Info_User_Login_Account& Login() { return Data::Manager_Client_Info::Instance().Info_User_Login_Account(); }
+Data::Info_User_Login_Account& Login() {
+  return Data::Manager_Client_Info::Instance().Info_User_Login_Account();
+}
 
 const char* StatusName(Status status) {
   switch (status) {
@@ -105,8 +107,8 @@ Account_UI_Common_Connected::~Account_UI_Common_Connected() {
 
 void Account_UI_Common_Connected::RemapReferences(const eng::ObjectRemap& remap) {
   UICorvelPopup::RemapReferences(remap);
-  for (auto* ref : {&MenuRoot, &EmailRoot, &PhoneRoot, &PasswordRoot, &HomeButtonRoot, &PrevButtonRoot,
-                    &ConfirmButtonRoot, &EmailContentRoot}) {
+  for (auto* ref : {&MenuRoot, &EmailRoot, &PhoneRoot, &PasswordRoot, &HomeButtonRoot,
+                    &PrevButtonRoot, &ConfirmButtonRoot, &EmailContentRoot}) {
     remap.Remap(*ref);
   }
   remap.Remap(ConfirmButton);
@@ -127,8 +129,10 @@ void Account_UI_Common_Connected::OnEnter() {
   UICorvelPopup::OnEnter();
   _linking = false;
   if (UIButton* confirm = ConfirmButton.Get()) {
-    confirm->OnClick().RemoveListener(rt::Bind(this, &Account_UI_Common_Connected::OnClicked_ConfirmButton));
-    confirm->OnClick().AddListener(rt::Bind(this, &Account_UI_Common_Connected::OnClicked_ConfirmButton));
+    confirm->OnClick().RemoveListener(
+        rt::Bind(this, &Account_UI_Common_Connected::OnClicked_ConfirmButton));
+    confirm->OnClick().AddListener(
+        rt::Bind(this, &Account_UI_Common_Connected::OnClicked_ConfirmButton));
   }
   PageMap.clear();
   for (const PageInfo& row : PageInfos) PageMap[row.Current] = row;
@@ -146,7 +150,8 @@ void Account_UI_Common_Connected::RunHandler(const char* format, Status status) 
       {"OnExit_Password", &Account_UI_Common_Connected::OnExit_Password},
       {"OnEnter_Phone", &Account_UI_Common_Connected::OnEnter_Phone},
       {"OnExit_Phone", &Account_UI_Common_Connected::OnExit_Phone}};
-  const auto handler = handlers.find(rt::Format(format, std::string(connected::StatusName(status))));
+  const auto handler =
+      handlers.find(rt::Format(format, std::string(connected::StatusName(status))));
   if (handler != handlers.end()) (this->*(handler->second))();
 }
 
@@ -160,11 +165,16 @@ void Account_UI_Common_Connected::UpdateStatus(Status status) {
   if (!self) return;
   const int32_t s = static_cast<int32_t>(status);
   const std::pair<const eng::ObjPtr<eng::SceneObject>*, Status> tagged[] = {
-      {&MenuRoot, Status::Menu}, {&EmailRoot, Status::VerifyEmail}, {&PhoneRoot, Status::Phone}, {&PasswordRoot, Status::Password}};
-  for (const auto& [object, mask] : tagged) connected::Show(*object, s != 0 && (static_cast<int32_t>(mask) & s) == s);
+      {&MenuRoot, Status::Menu},
+      {&EmailRoot, Status::VerifyEmail},
+      {&PhoneRoot, Status::Phone},
+      {&PasswordRoot, Status::Password}};
+  for (const auto& [object, mask] : tagged)
+    connected::Show(*object, s != 0 && (static_cast<int32_t>(mask) & s) == s);
   const auto row = PageMap.find(status);
   _info = row != PageMap.end() ? row->second : PageInfo{};
-  if (UIButton* confirm = ConfirmButton.Get()) confirm->SetLocalizeKey(_info.ConfirmButtonLocalizeKey);
+  if (UIButton* confirm = ConfirmButton.Get())
+    confirm->SetLocalizeKey(_info.ConfirmButtonLocalizeKey);
   connected::Show(HomeButtonRoot, _info.ActiveHomeButton);
   connected::Show(PrevButtonRoot, _info.ActivePrevButton);
   connected::Show(ConfirmButtonRoot, _info.ActiveConfirmButton);
@@ -189,8 +199,9 @@ bool Account_UI_Common_Connected::OnBackButton() {
 void Account_UI_Common_Connected::OnEnter_Menu() {
   if (auto* platforms = SupportedPlatforms.Get()) platforms->SetPlatformStatus();
   if (InfoText.GetComponent()) {
-    InfoText.SetLocalizeKey(connected::Login().IsAllPlatformConnected() ? "connected_accounts_main_02_top_text"
-                                                                        : "connected_accounts_main_01_top_text");
+    InfoText.SetLocalizeKey(connected::Login().IsAllPlatformConnected()
+                                ? "connected_accounts_main_02_top_text"
+                                : "connected_accounts_main_01_top_text");
   }
   connected::Show(EmailContentRoot, false);
   for (auto* field : {PasswordInput.Get(), ConfirmPasswordInput.Get()}) {
@@ -202,15 +213,19 @@ void Account_UI_Common_Connected::OnEnter_VerifyEmail() {
   connected::Show(EmailContentRoot, true);
   if (auto* form = VerifyEmail.Get()) {
     OnExit_VerifyEmail();
-    form->OnVerificationChanged.AddListener(rt::Bind(this, &Account_UI_Common_Connected::OnEmailVerificationChanged));
-    form->OnVerifySuccess.AddListener(rt::Bind(this, &Account_UI_Common_Connected::OnEmailVerifySuccess));
+    form->OnVerificationChanged.AddListener(
+        rt::Bind(this, &Account_UI_Common_Connected::OnEmailVerificationChanged));
+    form->OnVerifySuccess.AddListener(
+        rt::Bind(this, &Account_UI_Common_Connected::OnEmailVerifySuccess));
     form->OnComplete.AddListener(rt::Bind(this, &Account_UI_Common_Connected::OnEmailComplete));
-    form->Init(Email_Common_Verify::CompleteType::None, ::Corvel::Account::Request_Auth_CodeType::Default,
+    form->Init(Email_Common_Verify::CompleteType::None,
+               ::Corvel::Account::Request_Auth_CodeType::Default,
                ::Corvel::Account::Verify_EmailType::SignUp);
   }
   if (EmailDescription.GetComponent()) {
-    EmailDescription.SetLocalizeKey(connected::Login().IsEmailVerified() ? "connected_accounts_email_fix_text"
-                                                                         : "connected_accounts_email_top_text");
+    EmailDescription.SetLocalizeKey(connected::Login().IsEmailVerified()
+                                        ? "connected_accounts_email_fix_text"
+                                        : "connected_accounts_email_top_text");
   }
   SetConfirmClickable(false);
   _email = connected::Login().VerifiedEmail();
@@ -220,8 +235,10 @@ void Account_UI_Common_Connected::OnEnter_VerifyEmail() {
 
 void Account_UI_Common_Connected::OnExit_VerifyEmail() {
   if (auto* form = VerifyEmail.Get()) {
-    form->OnVerificationChanged.RemoveListener(rt::Bind(this, &Account_UI_Common_Connected::OnEmailVerificationChanged));
-    form->OnVerifySuccess.RemoveListener(rt::Bind(this, &Account_UI_Common_Connected::OnEmailVerifySuccess));
+    form->OnVerificationChanged.RemoveListener(
+        rt::Bind(this, &Account_UI_Common_Connected::OnEmailVerificationChanged));
+    form->OnVerifySuccess.RemoveListener(
+        rt::Bind(this, &Account_UI_Common_Connected::OnEmailVerifySuccess));
     form->OnComplete.RemoveListener(rt::Bind(this, &Account_UI_Common_Connected::OnEmailComplete));
   }
 }
@@ -244,8 +261,10 @@ void Account_UI_Common_Connected::OnEnter_Phone() {
   connected::Show(EmailContentRoot, false);
   if (auto* form = VerifyPhone.Get()) {
     form->Init(::Corvel::Account::Request_Auth_CodeType::Default, this);
-    form->OnVerificationChanged.RemoveListener(rt::Bind(this, &Account_UI_Common_Connected::OnPhoneVerificationChanged));
-    form->OnVerificationChanged.AddListener(rt::Bind(this, &Account_UI_Common_Connected::OnPhoneVerificationChanged));
+    form->OnVerificationChanged.RemoveListener(
+        rt::Bind(this, &Account_UI_Common_Connected::OnPhoneVerificationChanged));
+    form->OnVerificationChanged.AddListener(
+        rt::Bind(this, &Account_UI_Common_Connected::OnPhoneVerificationChanged));
   }
   SetConfirmClickable(false);
   _phoneNumber.clear();
@@ -254,30 +273,37 @@ void Account_UI_Common_Connected::OnEnter_Phone() {
 
 void Account_UI_Common_Connected::OnExit_Phone() {
   if (auto* form = VerifyPhone.Get()) {
-    form->OnVerificationChanged.RemoveListener(rt::Bind(this, &Account_UI_Common_Connected::OnPhoneVerificationChanged));
+    form->OnVerificationChanged.RemoveListener(
+        rt::Bind(this, &Account_UI_Common_Connected::OnPhoneVerificationChanged));
   }
 }
 
-void Account_UI_Common_Connected::OnEmailVerificationChanged(bool valid, const std::string& email, const std::string& code) {
+void Account_UI_Common_Connected::OnEmailVerificationChanged(bool valid, const std::string& email,
+                                                             const std::string& code) {
   SetConfirmClickable(valid);
   _email = valid ? email : std::string();
   _emailAuthCode = valid ? code : std::string();
 }
 
-void Account_UI_Common_Connected::OnEmailVerifySuccess(const std::string&, const std::string&, const std::string&,
+void Account_UI_Common_Connected::OnEmailVerifySuccess(const std::string&, const std::string&,
+                                                       const std::string&,
                                                        Email_Common_Verify::CompleteType) {
   if (auto* form = VerifyEmail.Get()) form->SetCompleteImmediately();
 }
 
-void Account_UI_Common_Connected::OnEmailComplete() { UpdateStatus(Status::Password); }
+void Account_UI_Common_Connected::OnEmailComplete() {
+  UpdateStatus(Status::Password);
+}
 
-void Account_UI_Common_Connected::OnPhoneVerificationChanged(bool valid, const std::string& number, const std::string& code) {
+void Account_UI_Common_Connected::OnPhoneVerificationChanged(bool valid, const std::string& number,
+                                                             const std::string& code) {
   SetConfirmClickable(valid);
   _phoneNumber = valid ? number : std::string();
   _phoneAuthCode = valid ? code : std::string();
 }
 
-void Account_UI_Common_Connected::OnPasswordResult(const std::string&, bool, ::Corvel::UI::Component::InputValidationResult) {
+void Account_UI_Common_Connected::OnPasswordResult(const std::string&, bool,
+                                                   ::Corvel::UI::Component::InputValidationResult) {
   auto* confirm = ConfirmPasswordInput.Get();
   if (!confirm) return;
   if (!confirm->text().empty()) confirm->ForceValidationCheck();
@@ -295,7 +321,8 @@ void Account_UI_Common_Connected::OnClicked_Platform(const std::string& platform
   P type{};
   if (!rt::TryParse(platformName, type)) return;
   if (!connected::Process_Login::Instance().IsSupportedLogin_PlatformType(type)) {
-    eng::task::Forget(UIKit::Error_Message_Box::GetErrorMessageBox_OK("Not Supported Login Type", "", eUILayer::SYSTEM));
+    eng::task::Forget(UIKit::Error_Message_Box::GetErrorMessageBox_OK("Not Supported Login Type",
+                                                                      "", eUILayer::SYSTEM));
     return;
   }
   switch (type) {
@@ -332,13 +359,15 @@ void Account_UI_Common_Connected::OnClicked_ConfirmButton() {
   }
 }
 
-void Account_UI_Common_Connected::Platform_AddWithParam(Shared::LOGIN_PLATFORM_TYPE type, std::string param1,
-                                                        std::string param2, std::string code) {
+void Account_UI_Common_Connected::Platform_AddWithParam(Shared::LOGIN_PLATFORM_TYPE type,
+                                                        std::string param1, std::string param2,
+                                                        std::string code) {
   if (_linking) return;
   const eng::ObjPtr<Account_UI_Common_Connected> self(this);
   // The account operations show the box for an existing login; nothing more here.
-  auto record = std::make_shared<const Platform_Add>(type, std::move(param1), std::move(param2), std::move(code),
-                                                     [](Shared::LOGIN_PLATFORM_TYPE) {});
+  auto record =
+      std::make_shared<const Platform_Add>(type, std::move(param1), std::move(param2),
+                                           std::move(code), [](Shared::LOGIN_PLATFORM_TYPE) {});
   _linking = true;
   SetConfirmClickable(false);
   eng::task::Forget(connected::Link(self, std::move(record), [self](bool linked) {
@@ -357,15 +386,18 @@ void Account_UI_Common_My::RemapReferences(const eng::ObjectRemap& remap) {
   Account_UI_Common_Connected::RemapReferences(remap);
   remap.Remap(Avatar);
   remap.Remap(VipRank);
-  for (UIText* text : {&StatusText, &EmailText, &PhoneNumberText, &CopyUlidText, &NicknameText}) text->Remap(remap);
-  for (auto* ref : {&EmailTextRoot, &PhoneNumberTextRoot, &ChangePasswordButtonRoot}) remap.Remap(*ref);
+  for (UIText* text : {&StatusText, &EmailText, &PhoneNumberText, &CopyUlidText, &NicknameText})
+    text->Remap(remap);
+  for (auto* ref : {&EmailTextRoot, &PhoneNumberTextRoot, &ChangePasswordButtonRoot})
+    remap.Remap(*ref);
 }
 
 void Account_UI_Common_My::OnAccountChanged() {
   using connected::P;
   const auto& account = Data::Manager_Client_Info::Instance().Info_User_Account();
   if (StatusText.GetComponent()) {
-    StatusText.SetLocalizeKey(account && account->IsMember() ? "myaccount_main_info_status" : "myaccount_status_guest_text");
+    StatusText.SetLocalizeKey(account && account->IsMember() ? "myaccount_main_info_status"
+                                                             : "myaccount_status_guest_text");
   }
   const std::string email = connected::Login().GetLogin_PlatformKey(P::EMAIL);
   const std::string phone = connected::Login().GetLogin_PlatformKey(P::PHONE);
@@ -378,7 +410,8 @@ void Account_UI_Common_My::OnAccountChanged() {
 
 void Account_UI_Common_My::OnProfileChanged() {
   const auto profile = Data::Manager_Client_Info::Instance().Info_User_Profile().Get();
-  if (NicknameText.GetComponent()) NicknameText.SetText(profile ? profile->nickname.Value() : std::string());
+  if (NicknameText.GetComponent())
+    NicknameText.SetText(profile ? profile->nickname.Value() : std::string());
   if (Avatar) {
     const eng::ObjPtr<Account_UI_Common_My> self(this);
     Avatar->SetListener([self](::Corvel::Account::UIAvatar*) {

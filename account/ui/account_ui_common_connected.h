@@ -67,15 +67,20 @@ class Account_UI_Common_Connected : public UIKit::UICorvelPopup {
   };
   class Platform_Add final : public ::Corvel::Account::IPlatform_Account_Add {
    public:
-    Platform_Add(Shared::LOGIN_PLATFORM_TYPE type, std::string param1, std::string param2, std::string authCode,
-                 std::function<void(Shared::LOGIN_PLATFORM_TYPE)> onExist)
-        : _type(type), _param1(std::move(param1)), _param2(std::move(param2)), _authCode(std::move(authCode)),
+    Platform_Add(Shared::LOGIN_PLATFORM_TYPE type, std::string param1, std::string param2,
+                 std::string authCode, std::function<void(Shared::LOGIN_PLATFORM_TYPE)> onExist)
+        : _type(type),
+          _param1(std::move(param1)),
+          _param2(std::move(param2)),
+          _authCode(std::move(authCode)),
           _onExist(std::move(onExist)) {}
     Shared::LOGIN_PLATFORM_TYPE LoginPlatformType() const override { return _type; }
     std::string Param1() const override { return _param1; }
     std::string Param2() const override { return _param2; }
     std::string AuthCode() const override { return _authCode; }
-    std::function<void(Shared::LOGIN_PLATFORM_TYPE)> OnExistLoginKeyError() const override { return _onExist; }
+    std::function<void(Shared::LOGIN_PLATFORM_TYPE)> OnExistLoginKeyError() const override {
+      return _onExist;
+    }
 
    private:
     Shared::LOGIN_PLATFORM_TYPE _type;
@@ -94,7 +99,8 @@ class Account_UI_Common_Connected : public UIKit::UICorvelPopup {
   eng::ObjPtr<eng::SceneObject> EmailContentRoot;
   eng::ObjPtr<Email_Common_Verify> VerifyEmail;
   UIText EmailDescription;
-  eng::ObjPtr<::Corvel::UI::Component::E_Advanced_Input_Field_P_2> PasswordInput, ConfirmPasswordInput;
+  eng::ObjPtr<::Corvel::UI::Component::E_Advanced_Input_Field_P_2> PasswordInput,
+      ConfirmPasswordInput;
   eng::ObjPtr<Phone_Common_Verify> VerifyPhone;
 
   Account_UI_Common_Connected();
@@ -126,13 +132,16 @@ class Account_UI_Common_Connected : public UIKit::UICorvelPopup {
   void OnExit_Phone();
   void SetConfirmClickable(bool clickable);
   void OnEmailVerificationChanged(bool valid, const std::string& email, const std::string& code);
-  void OnEmailVerifySuccess(const std::string& verifyId, const std::string& email, const std::string& code,
-                            Email_Common_Verify::CompleteType type);
+  void OnEmailVerifySuccess(const std::string& verifyId, const std::string& email,
+                            const std::string& code, Email_Common_Verify::CompleteType type);
   void OnEmailComplete();
   void OnPhoneVerificationChanged(bool valid, const std::string& number, const std::string& code);
-  void OnPasswordResult(const std::string& text, bool valid, ::Corvel::UI::Component::InputValidationResult result);
-  void OnConfirmResult(const std::string& text, bool valid, ::Corvel::UI::Component::InputValidationResult result);
-  void Platform_AddWithParam(Shared::LOGIN_PLATFORM_TYPE type, std::string param1, std::string param2, std::string code);
+  void OnPasswordResult(const std::string& text, bool valid,
+                        ::Corvel::UI::Component::InputValidationResult result);
+  void OnConfirmResult(const std::string& text, bool valid,
+                       ::Corvel::UI::Component::InputValidationResult result);
+  void Platform_AddWithParam(Shared::LOGIN_PLATFORM_TYPE type, std::string param1,
+                             std::string param2, std::string code);
 
   PageInfo _info;
   std::map<Status, PageInfo> PageMap;

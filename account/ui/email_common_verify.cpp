@@ -16,8 +16,8 @@
 #include "engine/ui/layout_rebuilder.h"
 #include "engine/ui/layout_rect.h"
 #include "ui/kit/error_message_box.h"
-#include "ui/kit/widgets/e_advanced_input_field_p_2.h"
 #include "ui/kit/outgame_driver_port.h"
+#include "ui/kit/widgets/e_advanced_input_field_p_2.h"
 
 namespace Corvel::UI {
 
@@ -30,7 +30,9 @@ void ShowIf(const eng::ObjPtr<eng::SceneObject>& object, bool active) {
   if (eng::SceneObject* o = object.Get()) o->SetActive(active);
 }
 
-bool IsSuccess(const auto& response) { return response && response->errorCode == Shared::ErrorCode::SUCCESS; }
+bool IsSuccess(const auto& response) {
+  return response && response->errorCode == Shared::ErrorCode::SUCCESS;
+}
 
 }  // namespace email_common_verify
 
@@ -60,8 +62,10 @@ Email_Common_Verify::Email_Common_Verify(const Email_Common_Verify& other)
 
 Email_Common_Verify::~Email_Common_Verify() {
   // The fields hold the validators by address: a field that outlives the form drops them.
-  if (ecv::Field* field = EmailInput.Get(); field && _emailCheck) field->SetValidationCheck(nullptr);
-  if (ecv::Field* field = AuthCodeInput.Get(); field && _codeCheck) field->SetValidationCheck(nullptr);
+  if (ecv::Field* field = EmailInput.Get(); field && _emailCheck)
+    field->SetValidationCheck(nullptr);
+  if (ecv::Field* field = AuthCodeInput.Get(); field && _codeCheck)
+    field->SetValidationCheck(nullptr);
 }
 
 void Email_Common_Verify::RemapReferences(const eng::ObjectRemap& remap) {
@@ -93,7 +97,8 @@ std::string Email_Common_Verify::GetConfirmButtonLocalizeKey(CompleteType type) 
   }
 }
 
-void Email_Common_Verify::Init(CompleteType completeType, ::Corvel::Account::Request_Auth_CodeType authCodeType,
+void Email_Common_Verify::Init(CompleteType completeType,
+                               ::Corvel::Account::Request_Auth_CodeType authCodeType,
                                ::Corvel::Account::Verify_EmailType verifyType) {
   ecv::ShowIf(VerifyRoot, true);
   ecv::ShowIf(CompleteRoot, false);
@@ -104,14 +109,17 @@ void Email_Common_Verify::Init(CompleteType completeType, ::Corvel::Account::Req
   const auto& account = Data::Manager_Client_Info::Instance().Info_User_Login_Account();
   const bool verified = account.IsEmailVerified();
   const std::string initial =
-      verified ? account.VerifiedEmail() : account.GetLogin_PlatformKey(Shared::LOGIN_PLATFORM_TYPE::EMAIL);
+      verified ? account.VerifiedEmail()
+               : account.GetLogin_PlatformKey(Shared::LOGIN_PLATFORM_TYPE::EMAIL);
   _sendEmail = _oldEmail = initial;
   _completeType = completeType;
   _authCodeType = authCodeType;
   _verifyType = verifyType;
 
   if (ecv::Field* field = EmailInput.Get()) {
-    auto check = std::make_unique<::Corvel::UI::Component::InputField::Check_Verify_Email_Validation>(_oldEmail);
+    auto check =
+        std::make_unique<::Corvel::UI::Component::InputField::Check_Verify_Email_Validation>(
+            _oldEmail);
     field->SetValidationCheck(check.get());
     _emailCheck = std::move(check);
     field->OnValidationCheck().RemoveListener(rt::Bind(this, &Email_Common_Verify::OnEmailResult));
@@ -130,14 +138,18 @@ void Email_Common_Verify::Init(CompleteType completeType, ::Corvel::Account::Req
   if (ecv::Field* code = AuthCodeInput.Get()) {
     code->Reset("", false);
     code->SetContentType(eng::InputField::ContentType::IntegerNumber);
-    if (!_codeCheck) _codeCheck = std::make_unique<::Corvel::UI::Component::InputField::Check_Auth_Code_Validation>();
+    if (!_codeCheck)
+      _codeCheck =
+          std::make_unique<::Corvel::UI::Component::InputField::Check_Auth_Code_Validation>();
     code->SetValidationCheck(_codeCheck.get());
     code->OnValidationCheck().RemoveListener(rt::Bind(this, &Email_Common_Verify::OnCodeResult));
     code->OnValidationCheck().AddListener(rt::Bind(this, &Email_Common_Verify::OnCodeResult));
     code->OnCaretMoved().RemoveListener(rt::Bind(this, &Email_Common_Verify::OnCodeCaretMoved));
     code->OnCaretMoved().AddListener(rt::Bind(this, &Email_Common_Verify::OnCodeCaretMoved));
-    code->OnSelectionChanged().RemoveListener(rt::Bind(this, &Email_Common_Verify::OnCodeSelectionChanged));
-    code->OnSelectionChanged().AddListener(rt::Bind(this, &Email_Common_Verify::OnCodeSelectionChanged));
+    code->OnSelectionChanged().RemoveListener(
+        rt::Bind(this, &Email_Common_Verify::OnCodeSelectionChanged));
+    code->OnSelectionChanged().AddListener(
+        rt::Bind(this, &Email_Common_Verify::OnCodeSelectionChanged));
     code->OnBeginEdit().RemoveListener(rt::Bind(this, &Email_Common_Verify::OnCodeBeginEdit));
     code->OnBeginEdit().AddListener(rt::Bind(this, &Email_Common_Verify::OnCodeBeginEdit));
   }
@@ -156,7 +168,8 @@ bool Email_Common_Verify::IsCodeEntryShown() const {
 
 void Email_Common_Verify::SetSendClickable(bool clickable) {
   // Never clickable while a request is out: one tap sends one request.
-  if (UIButton* button = AuthCodeSendButton.Get()) button->SetInteractable(clickable && !_requesting);
+  if (UIButton* button = AuthCodeSendButton.Get())
+    button->SetInteractable(clickable && !_requesting);
 }
 
 void Email_Common_Verify::SetSendLabel(const std::string& key) {
@@ -177,8 +190,8 @@ void Email_Common_Verify::OnClickSend() {
   eng::task::Forget(SendRoutine(self, _generation, email));
 }
 
-eng::task::Task<void> Email_Common_Verify::SendRoutine(eng::ObjPtr<Email_Common_Verify> self, uint64_t generation,
-                                                      std::string email) {
+eng::task::Task<void> Email_Common_Verify::SendRoutine(eng::ObjPtr<Email_Common_Verify> self,
+                                                       uint64_t generation, std::string email) {
   if (self->_authCodeType == ::Corvel::Account::Request_Auth_CodeType::SignUp) {
     const bool free = co_await ::Corvel::Account::Process_Login::Instance().CheckEmail(email);
     if (!self.IsAlive() || self->_generation != generation) co_return;
@@ -195,7 +208,8 @@ eng::task::Task<void> Email_Common_Verify::SendRoutine(eng::ObjPtr<Email_Common_
   co_await RequestCode(self, generation);
 }
 
-eng::task::Task<void> Email_Common_Verify::RequestCode(eng::ObjPtr<Email_Common_Verify> self, uint64_t generation) {
+eng::task::Task<void> Email_Common_Verify::RequestCode(eng::ObjPtr<Email_Common_Verify> self,
+                                                       uint64_t generation) {
   self->_requesting = true;
   self->SetSendClickable(false);
   if (ecv::Field* field = self->EmailInput.Get()) self->_sendEmail = field->text();
@@ -237,7 +251,8 @@ void Email_Common_Verify::StartListeningForCode(rt::DateTime endTime) {
   _countdown = eng::task::StartRoutine(this, [self, endTime] { return Countdown(self, endTime); });
 }
 
-eng::task::Task<void> Email_Common_Verify::Countdown(eng::ObjPtr<Email_Common_Verify> self, rt::DateTime endTime) {
+eng::task::Task<void> Email_Common_Verify::Countdown(eng::ObjPtr<Email_Common_Verify> self,
+                                                     rt::DateTime endTime) {
   if (UIButton* button = self->AuthCodeSendButton.Get()) button->SetInteractable(false);
   while (true) {
     const rt::DateTime now = Game::Manager_Time::Instance().GetCurrentTime();
@@ -245,7 +260,8 @@ eng::task::Task<void> Email_Common_Verify::Countdown(eng::ObjPtr<Email_Common_Ve
     // Halves go to the even neighbour (the default rounding mode).
     const long seconds = std::lrint((endTime - now).TotalSeconds());
     if (UIButton* button = self->AuthCodeSendButton.Get()) {
-      button->m_Text.SetLocalizeKeyFormat(self->ResendDelayLocalizeKey, static_cast<int64_t>(seconds));
+      button->m_Text.SetLocalizeKeyFormat(self->ResendDelayLocalizeKey,
+                                          static_cast<int64_t>(seconds));
     }
     co_await eng::task::Delay(1.0);
     if (!self.IsAlive()) co_return;
@@ -262,7 +278,8 @@ void Email_Common_Verify::StopListeningForCode(bool keepLabel) {
   if (ecv::Field* code = AuthCodeInput.Get()) code->Reset("", true);
 }
 
-void Email_Common_Verify::OnEmailResult(const std::string& text, bool valid, ::Corvel::UI::Component::InputValidationResult) {
+void Email_Common_Verify::OnEmailResult(const std::string& text, bool valid,
+                                        ::Corvel::UI::Component::InputValidationResult) {
   const eng::ObjPtr<Email_Common_Verify> self(this);
   if (IsCodeEntryShown() && text != _sendEmail) {
     StopListeningForCode(false);
@@ -271,7 +288,8 @@ void Email_Common_Verify::OnEmailResult(const std::string& text, bool valid, ::C
   SetSendClickable(valid && !IsCodeEntryShown());
 }
 
-void Email_Common_Verify::OnCodeResult(const std::string& text, bool valid, ::Corvel::UI::Component::InputValidationResult) {
+void Email_Common_Verify::OnCodeResult(const std::string& text, bool valid,
+                                       ::Corvel::UI::Component::InputValidationResult) {
   const std::string email = _sendEmail;
   OnVerificationChanged.Invoke(valid, email, text);
 }
@@ -283,13 +301,16 @@ void Email_Common_Verify::OnCodeCaretMoved(int) {
   code->SetSelection(end, end);
 }
 
-void Email_Common_Verify::OnCodeSelectionChanged(bool) { OnCodeCaretMoved(0); }
+void Email_Common_Verify::OnCodeSelectionChanged(bool) {
+  OnCodeCaretMoved(0);
+}
 
 void Email_Common_Verify::OnCodeBeginEdit() {
   ecv::Field* code = AuthCodeInput.Get();
   if (!code) return;
   const int limit = code->characterLimit();
-  if (limit > 0 && static_cast<int>(rt::u16::ToUtf16(code->text()).size()) >= limit) code->ClearText();
+  if (limit > 0 && static_cast<int>(rt::u16::ToUtf16(code->text()).size()) >= limit)
+    code->ClearText();
 }
 
 void Email_Common_Verify::Verify() {
@@ -300,14 +321,15 @@ void Email_Common_Verify::Verify() {
   eng::task::Forget(VerifyRoutine(self, _generation, code));
 }
 
-eng::task::Task<void> Email_Common_Verify::VerifyRoutine(eng::ObjPtr<Email_Common_Verify> self, uint64_t generation,
-                                                        std::string code) {
+eng::task::Task<void> Email_Common_Verify::VerifyRoutine(eng::ObjPtr<Email_Common_Verify> self,
+                                                         uint64_t generation, std::string code) {
   auto param = std::make_shared<VerifyEmail>(self->_sendEmail, code, self->_verifyType);
   auto response = co_await ::Corvel::Account::Process_Login::Instance().VerifyEmail(param);
   if (!self.IsAlive() || self->_generation != generation) co_return;
   if (ecv::IsSuccess(response)) {
     self->_verifying = false;
-    if (ecv::Field* field = self->EmailInput.Get(); field && field->GetValidationCheckResult() == ecv::R::NotEquals) {
+    if (ecv::Field* field = self->EmailInput.Get();
+        field && field->GetValidationCheckResult() == ecv::R::NotEquals) {
       self->_completeType = CompleteType::EmailChanged;
     }
     const std::string verifyId = response->verifyId.Value();
@@ -352,9 +374,12 @@ void Email_Common_Verify::SetComplete() {
   }
   if (CompleteOldEmailText.GetComponent()) CompleteOldEmailText.SetText(_oldEmail);
   if (CompleteNewEmailText.GetComponent()) CompleteNewEmailText.SetText(_sendEmail);
-  if (eng::LayoutRect* rect = ChangedEmailLayoutRoot.Get()) eng::LayoutRebuilder::ForceRebuildLayoutImmediate(rect);
+  if (eng::LayoutRect* rect = ChangedEmailLayoutRoot.Get())
+    eng::LayoutRebuilder::ForceRebuildLayoutImmediate(rect);
 }
 
-void Email_Common_Verify::SetCompleteImmediately() { OnComplete.Invoke(); }
+void Email_Common_Verify::SetCompleteImmediately() {
+  OnComplete.Invoke();
+}
 
 }  // namespace Corvel::UI

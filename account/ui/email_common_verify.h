@@ -4,7 +4,8 @@
 // and listens to its three events; every server call goes through the login process.
 //
 //   form->OnVerifySuccess.AddListener([](const std::string& verifyId, const std::string& email,
-//                                        const std::string& code, Email_Common_Verify::CompleteType type) {...});
+//                                        const std::string& code, Email_Common_Verify::CompleteType
+//                                        type) {...});
 //   form->Init(CompleteType::None, Request_Auth_CodeType::SignUp, Verify_EmailType::SignUp);
 //
 // A tap sends one request: the send button is not clickable and a second Verify is refused
@@ -44,7 +45,12 @@ namespace Corvel::UI {
 
 class Email_Common_Verify : public eng::Cloneable<Email_Common_Verify> {
  public:
-  enum class CompleteType : int32_t { None = 0, FromSideMenu = 1, FromWithdraw = 2, EmailChanged = 3 };
+  enum class CompleteType : int32_t {
+    None = 0,
+    FromSideMenu = 1,
+    FromWithdraw = 2,
+    EmailChanged = 3
+  };
 
   // The code request handed to the login process (always for EMAIL).
   class EmailAuthCode final : public ::Corvel::Account::IAccountAuthCode {
@@ -52,7 +58,9 @@ class Email_Common_Verify : public eng::Cloneable<Email_Common_Verify> {
     EmailAuthCode(::Corvel::Account::Request_Auth_CodeType type, std::string email)
         : _type(type), _email(std::move(email)) {}
     ::Corvel::Account::Request_Auth_CodeType RequestType() const override { return _type; }
-    Shared::LOGIN_PLATFORM_TYPE LoginPlatformType() const override { return Shared::LOGIN_PLATFORM_TYPE::EMAIL; }
+    Shared::LOGIN_PLATFORM_TYPE LoginPlatformType() const override {
+      return Shared::LOGIN_PLATFORM_TYPE::EMAIL;
+    }
     std::string Param() const override { return _email; }
 
    private:
@@ -97,7 +105,8 @@ class Email_Common_Verify : public eng::Cloneable<Email_Common_Verify> {
   eng::ObjPtr<eng::LayoutRect> ChangedEmailLayoutRoot;
 
   // verify id, e-mail, code, complete type.
-  eng::UIEvent<const std::string&, const std::string&, const std::string&, CompleteType> OnVerifySuccess;
+  eng::UIEvent<const std::string&, const std::string&, const std::string&, CompleteType>
+      OnVerifySuccess;
   // valid, e-mail, code.
   eng::UIEvent<bool, const std::string&, const std::string&> OnVerificationChanged;
   eng::UIEvent<> OnComplete;
@@ -124,12 +133,14 @@ class Email_Common_Verify : public eng::Cloneable<Email_Common_Verify> {
 
  private:
   // Each call checks, after every wait, that the form is alive and not set up again since.
-  static eng::task::Task<void> SendRoutine(eng::ObjPtr<Email_Common_Verify> self, uint64_t generation,
-                                           std::string email);
-  static eng::task::Task<void> RequestCode(eng::ObjPtr<Email_Common_Verify> self, uint64_t generation);
-  static eng::task::Task<void> VerifyRoutine(eng::ObjPtr<Email_Common_Verify> self, uint64_t generation,
-                                             std::string code);
-  static eng::task::Task<void> Countdown(eng::ObjPtr<Email_Common_Verify> self, rt::DateTime endTime);
+  static eng::task::Task<void> SendRoutine(eng::ObjPtr<Email_Common_Verify> self,
+                                           uint64_t generation, std::string email);
+  static eng::task::Task<void> RequestCode(eng::ObjPtr<Email_Common_Verify> self,
+                                           uint64_t generation);
+  static eng::task::Task<void> VerifyRoutine(eng::ObjPtr<Email_Common_Verify> self,
+                                             uint64_t generation, std::string code);
+  static eng::task::Task<void> Countdown(eng::ObjPtr<Email_Common_Verify> self,
+                                         rt::DateTime endTime);
 
   void StartListeningForCode(rt::DateTime endTime);
   void StopListeningForCode(bool keepLabel);
@@ -138,8 +149,10 @@ class Email_Common_Verify : public eng::Cloneable<Email_Common_Verify> {
   void SetSendLabel(const std::string& key);
   bool IsEmailValid() const;
   bool IsCodeEntryShown() const;
-  void OnEmailResult(const std::string& text, bool valid, ::Corvel::UI::Component::InputValidationResult result);
-  void OnCodeResult(const std::string& text, bool valid, ::Corvel::UI::Component::InputValidationResult result);
+  void OnEmailResult(const std::string& text, bool valid,
+                     ::Corvel::UI::Component::InputValidationResult result);
+  void OnCodeResult(const std::string& text, bool valid,
+                    ::Corvel::UI::Component::InputValidationResult result);
   void OnCodeCaretMoved(int caret);
   void OnCodeSelectionChanged(bool selected);
   void OnCodeBeginEdit();
@@ -148,7 +161,8 @@ class Email_Common_Verify : public eng::Cloneable<Email_Common_Verify> {
   std::string _oldEmail;
   CompleteType _completeType = CompleteType::None;
   ::Corvel::Account::Verify_EmailType _verifyType = ::Corvel::Account::Verify_EmailType::SignUp;
-  ::Corvel::Account::Request_Auth_CodeType _authCodeType = ::Corvel::Account::Request_Auth_CodeType::Default;
+  ::Corvel::Account::Request_Auth_CodeType _authCodeType =
+      ::Corvel::Account::Request_Auth_CodeType::Default;
   std::unique_ptr<::Corvel::UI::Component::InputField::Check_Verify_Email_Validation> _emailCheck;
   std::unique_ptr<::Corvel::UI::Component::InputField::Check_Auth_Code_Validation> _codeCheck;
   bool _requesting = false;

@@ -27,16 +27,21 @@ void Email_UI_Common_Verify::OnEnter() {
   if (UIButton* confirm = ConfirmButton.Get()) {
     confirm->SetInteractable(false);
     confirm->SetLocalizeKey("verify_email_main_confirm_button");
-    confirm->OnClick().RemoveListener(rt::Bind(this, &Email_UI_Common_Verify::OnClicked_ConfirmButton));
-    confirm->OnClick().AddListener(rt::Bind(this, &Email_UI_Common_Verify::OnClicked_ConfirmButton));
+    confirm->OnClick().RemoveListener(
+        rt::Bind(this, &Email_UI_Common_Verify::OnClicked_ConfirmButton));
+    confirm->OnClick().AddListener(
+        rt::Bind(this, &Email_UI_Common_Verify::OnClicked_ConfirmButton));
   }
   if (auto* form = VerifyEmail.Get()) {
-    form->Init(Email_Common_Verify::CompleteType::FromSideMenu, ::Corvel::Account::Request_Auth_CodeType::Default,
+    form->Init(Email_Common_Verify::CompleteType::FromSideMenu,
+               ::Corvel::Account::Request_Auth_CodeType::Default,
                ::Corvel::Account::Verify_EmailType::VerifyOnly);
     form->OnVerifySuccess.RemoveListener(rt::Bind(this, &Email_UI_Common_Verify::OnVerifySuccess));
     form->OnVerifySuccess.AddListener(rt::Bind(this, &Email_UI_Common_Verify::OnVerifySuccess));
-    form->OnVerificationChanged.RemoveListener(rt::Bind(this, &Email_UI_Common_Verify::OnVerificationChanged));
-    form->OnVerificationChanged.AddListener(rt::Bind(this, &Email_UI_Common_Verify::OnVerificationChanged));
+    form->OnVerificationChanged.RemoveListener(
+        rt::Bind(this, &Email_UI_Common_Verify::OnVerificationChanged));
+    form->OnVerificationChanged.AddListener(
+        rt::Bind(this, &Email_UI_Common_Verify::OnVerificationChanged));
     form->OnComplete.RemoveListener(rt::Bind(this, &Email_UI_Common_Verify::OnComplete));
     form->OnComplete.AddListener(rt::Bind(this, &Email_UI_Common_Verify::OnComplete));
   }
@@ -44,11 +49,13 @@ void Email_UI_Common_Verify::OnEnter() {
   _isVerified = false;
 }
 
-void Email_UI_Common_Verify::OnVerificationChanged(bool valid, const std::string&, const std::string&) {
+void Email_UI_Common_Verify::OnVerificationChanged(bool valid, const std::string&,
+                                                   const std::string&) {
   if (UIButton* confirm = ConfirmButton.Get()) confirm->SetInteractable(valid);
 }
 
-void Email_UI_Common_Verify::OnVerifySuccess(const std::string&, const std::string&, const std::string&,
+void Email_UI_Common_Verify::OnVerifySuccess(const std::string&, const std::string&,
+                                             const std::string&,
                                              Email_Common_Verify::CompleteType type) {
   _isVerified = true;
   if (auto* form = VerifyEmail.Get()) form->SetComplete();
@@ -68,7 +75,9 @@ void Email_UI_Common_Verify::OnClicked_ConfirmButton() {
   }
 }
 
-void Email_UI_Common_Verify::OnComplete() { Remove(); }
+void Email_UI_Common_Verify::OnComplete() {
+  Remove();
+}
 
 void Email_UI_Common_Verify::RemapReferences(const eng::ObjectRemap& remap) {
   UICorvelPopup::RemapReferences(remap);
@@ -85,8 +94,10 @@ void Info_UI_Common_Personal::OnEnter() {
     form->OnValidationCheck.AddListener(rt::Bind(this, &Info_UI_Common_Personal::OnValidation));
   }
   if (eng::Button* confirm = ConfirmButton.Get()) {
-    confirm->OnClick().RemoveListener(rt::Bind(this, &Info_UI_Common_Personal::OnClicked_ConfirmButton));
-    confirm->OnClick().AddListener(rt::Bind(this, &Info_UI_Common_Personal::OnClicked_ConfirmButton));
+    confirm->OnClick().RemoveListener(
+        rt::Bind(this, &Info_UI_Common_Personal::OnClicked_ConfirmButton));
+    confirm->OnClick().AddListener(
+        rt::Bind(this, &Info_UI_Common_Personal::OnClicked_ConfirmButton));
   }
   UpdateConfirmButton();
   auto& members = Data::Manager_Client_Info::Instance().Info_User_Member();
@@ -105,10 +116,13 @@ void Info_UI_Common_Personal::OnExit() {
   UICorvelPopup::OnExit();
 }
 
-void Info_UI_Common_Personal::OnValidation(bool) { UpdateConfirmButton(); }
+void Info_UI_Common_Personal::OnValidation(bool) {
+  UpdateConfirmButton();
+}
 
 void Info_UI_Common_Personal::UpdateConfirmButton() {
-  if (eng::Button* confirm = ConfirmButton.Get()) confirm->SetInteractable(PersonalInfo && PersonalInfo->IsChanged());
+  if (eng::Button* confirm = ConfirmButton.Get())
+    confirm->SetInteractable(PersonalInfo && PersonalInfo->IsChanged());
 }
 
 void Info_UI_Common_Personal::OnClicked_ConfirmButton() {

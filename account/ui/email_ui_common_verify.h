@@ -38,8 +38,8 @@ class Email_UI_Common_Verify : public UIKit::UICorvelPopup {
 
  private:
   void OnVerificationChanged(bool valid, const std::string& email, const std::string& code);
-  void OnVerifySuccess(const std::string& verifyId, const std::string& email, const std::string& code,
-                       Email_Common_Verify::CompleteType type);
+  void OnVerifySuccess(const std::string& verifyId, const std::string& email,
+                       const std::string& code, Email_Common_Verify::CompleteType type);
   void OnComplete();
 
   bool _isVerified = false;

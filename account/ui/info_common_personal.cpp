@@ -24,7 +24,9 @@ void ShowPersonalObject(const eng::ObjPtr<eng::SceneObject>& object, bool active
   if (eng::SceneObject* o = object.Get()) o->SetActive(active);
 }
 
-std::string Stored(const rt::NStr& value) { return value.Value(); }
+std::string Stored(const rt::NStr& value) {
+  return value.Value();
+}
 
 }  // namespace info_common_personal
 
@@ -33,12 +35,14 @@ namespace icp = info_common_personal;
 // ----- One field
 
 void Info_Common_Personal::InputFieldSet::Initialise(
-    const std::string& initialValue, ::Corvel::UI::Component::InputField::ITextCheck_Input_Validation* validator,
+    const std::string& initialValue,
+    ::Corvel::UI::Component::InputField::ITextCheck_Input_Validation* validator,
     Info_Common_Personal* owner, bool required) {
   _owner = owner;
   if (auto* field = InputField.Get()) {
     field->SetValidationCheck(validator);
-    field->OnValidationCheck().RemoveListener(rt::Bind(owner, &Info_Common_Personal::OnFieldResult));
+    field->OnValidationCheck().RemoveListener(
+        rt::Bind(owner, &Info_Common_Personal::OnFieldResult));
     field->OnValidationCheck().AddListener(rt::Bind(owner, &Info_Common_Personal::OnFieldResult));
     if (!_textListener) {
       const eng::ObjPtr<Info_Common_Personal> alive(owner);
@@ -90,8 +94,10 @@ bool Info_Common_Personal::InputFieldSet::IsValid() const {
 // ----- The form
 
 Info_Common_Personal::Info_Common_Personal()
-    : _validationCheck(std::make_unique<::Corvel::UI::Component::InputField::Check_Personal_Info_Validation>()),
-      _emailCheck(std::make_unique<::Corvel::UI::Component::InputField::Check_Email_Validation>()) {}
+    : _validationCheck(
+          std::make_unique<::Corvel::UI::Component::InputField::Check_Personal_Info_Validation>()),
+      _emailCheck(std::make_unique<::Corvel::UI::Component::InputField::Check_Email_Validation>()) {
+}
 
 Info_Common_Personal::Info_Common_Personal(const Info_Common_Personal& other)
     : Cloneable(other),
@@ -104,13 +110,16 @@ Info_Common_Personal::Info_Common_Personal(const Info_Common_Personal& other)
       StateCode(other.StateCode),
       StateCodeButton(other.StateCodeButton),
       MoveScroll(other.MoveScroll),
-      _validationCheck(std::make_unique<::Corvel::UI::Component::InputField::Check_Personal_Info_Validation>()),
+      _validationCheck(
+          std::make_unique<::Corvel::UI::Component::InputField::Check_Personal_Info_Validation>()),
       _emailCheck(std::make_unique<::Corvel::UI::Component::InputField::Check_Email_Validation>()) {
-  for (auto [mine, theirs] : {std::pair{&FirstNameInput, &other.FirstNameInput}, std::pair{&LastNameInput, &other.LastNameInput},
-                              std::pair{&AddressInput, &other.AddressInput},
-                              std::pair{&OptionalAddressInput, &other.OptionalAddressInput},
-                              std::pair{&CityInput, &other.CityInput}, std::pair{&StateInput, &other.StateInput},
-                              std::pair{&ZipCodeInput, &other.ZipCodeInput}}) {
+  for (auto [mine, theirs] :
+       {std::pair{&FirstNameInput, &other.FirstNameInput},
+        std::pair{&LastNameInput, &other.LastNameInput},
+        std::pair{&AddressInput, &other.AddressInput},
+        std::pair{&OptionalAddressInput, &other.OptionalAddressInput},
+        std::pair{&CityInput, &other.CityInput}, std::pair{&StateInput, &other.StateInput},
+        std::pair{&ZipCodeInput, &other.ZipCodeInput}}) {
     mine->TitleRoot = theirs->TitleRoot;
     mine->InputField = theirs->InputField;
     mine->UpdateTag = theirs->UpdateTag;
@@ -119,8 +128,8 @@ Info_Common_Personal::Info_Common_Personal(const Info_Common_Personal& other)
 
 Info_Common_Personal::~Info_Common_Personal() {
   // The fields hold the shared validators by address.
-  for (InputFieldSet* set : {&FirstNameInput, &LastNameInput, &AddressInput, &OptionalAddressInput, &CityInput,
-                             &StateInput, &ZipCodeInput}) {
+  for (InputFieldSet* set : {&FirstNameInput, &LastNameInput, &AddressInput, &OptionalAddressInput,
+                             &CityInput, &StateInput, &ZipCodeInput}) {
     if (auto* field = set->InputField.Get()) field->SetValidationCheck(nullptr);
   }
   if (auto* field = EmailInput.Get()) field->SetValidationCheck(nullptr);
@@ -131,8 +140,8 @@ void Info_Common_Personal::RemapReferences(const eng::ObjectRemap& remap) {
   remap.Remap(EmailInput);
   remap.Remap(EmailInputBgRoot);
   remap.Remap(EmailInputTextLink);
-  for (InputFieldSet* set : {&FirstNameInput, &LastNameInput, &AddressInput, &OptionalAddressInput, &CityInput,
-                             &StateInput, &ZipCodeInput}) {
+  for (InputFieldSet* set : {&FirstNameInput, &LastNameInput, &AddressInput, &OptionalAddressInput,
+                             &CityInput, &StateInput, &ZipCodeInput}) {
     remap.Remap(set->TitleRoot);
     remap.Remap(set->InputField);
     remap.Remap(set->UpdateTag);
@@ -146,7 +155,9 @@ void Info_Common_Personal::RemapReferences(const eng::ObjectRemap& remap) {
 Code_UI_Country::Record Info_Common_Personal::DefaultCountry() {
   auto& tables = Data::Manager_Table_Data::Instance();
   const auto& constants = tables.Container_Constant_Data();
-  const std::string code = constants ? constants->GetString("Outgame_Default_Country", rt::NStr("")).Value() : std::string();
+  const std::string code =
+      constants ? constants->GetString("Outgame_Default_Country", rt::NStr("")).Value()
+                : std::string();
   const auto& countries = tables.Container_Country_Data();
   return countries ? countries->GetData(code) : nullptr;
 }
@@ -160,7 +171,8 @@ void Info_Common_Personal::Init(const std::string& initialEmail) {
     LockEmail(false);
     if (auto* field = EmailInput.Get()) {
       field->SetValidationCheck(_emailCheck.get());
-      field->OnValidationCheck().RemoveListener(rt::Bind(this, &Info_Common_Personal::OnFieldResult));
+      field->OnValidationCheck().RemoveListener(
+          rt::Bind(this, &Info_Common_Personal::OnFieldResult));
       field->OnValidationCheck().AddListener(rt::Bind(this, &Info_Common_Personal::OnFieldResult));
       field->OnEndEdit().RemoveListener(rt::Bind(this, &Info_Common_Personal::OnEmailEndEdit));
       field->OnEndEdit().AddListener(rt::Bind(this, &Info_Common_Personal::OnEmailEndEdit));
@@ -171,9 +183,10 @@ void Info_Common_Personal::Init(const std::string& initialEmail) {
       link->OnClickLink() += rt::Bind(this, &Info_Common_Personal::OnLink);
     }
   }
-  for (auto [set, required] : {std::pair{&FirstNameInput, true}, std::pair{&LastNameInput, true},
-                               std::pair{&AddressInput, true}, std::pair{&OptionalAddressInput, false},
-                               std::pair{&CityInput, true}, std::pair{&ZipCodeInput, true}}) {
+  for (auto [set, required] :
+       {std::pair{&FirstNameInput, true}, std::pair{&LastNameInput, true},
+        std::pair{&AddressInput, true}, std::pair{&OptionalAddressInput, false},
+        std::pair{&CityInput, true}, std::pair{&ZipCodeInput, true}}) {
     set->Initialise("", _validationCheck.get(), this, required);
     if (!self) return;
   }
@@ -184,7 +197,8 @@ void Info_Common_Personal::Init(const std::string& initialEmail) {
   if (auto* scroll = MoveScroll.Get()) scroll->MoveToTop(false);
 }
 
-eng::task::Task<void> Info_Common_Personal::Load(eng::ObjPtr<Info_Common_Personal> self, uint64_t generation) {
+eng::task::Task<void> Info_Common_Personal::Load(eng::ObjPtr<Info_Common_Personal> self,
+                                                 uint64_t generation) {
   const bool loaded = co_await ::Corvel::Account::Process_Login::Instance().GetMemberInfo();
   if (!self || self->_generation != generation || !loaded) co_return;
   self->Fill();
@@ -194,24 +208,27 @@ void Info_Common_Personal::Fill() {
   const auto member = Data::Manager_Client_Info::Instance().Info_User_Member().Get();
   if (!member) return;
   const eng::ObjPtr<Info_Common_Personal> self(this);
-  for (auto [set, stored] : {std::pair{&FirstNameInput, &member->FirstName}, std::pair{&LastNameInput, &member->LastName},
-                             std::pair{&AddressInput, &member->Address1},
-                             std::pair{&OptionalAddressInput, &member->Address2}, std::pair{&CityInput, &member->City},
-                             std::pair{&ZipCodeInput, &member->ZipCode}}) {
+  for (auto [set, stored] :
+       {std::pair{&FirstNameInput, &member->FirstName},
+        std::pair{&LastNameInput, &member->LastName}, std::pair{&AddressInput, &member->Address1},
+        std::pair{&OptionalAddressInput, &member->Address2}, std::pair{&CityInput, &member->City},
+        std::pair{&ZipCodeInput, &member->ZipCode}}) {
     set->UpdateInitialText(icp::Stored(*stored));
     if (!self) return;
   }
   Code_UI_Country::Record country;
   const std::string code = icp::Stored(member->CountryCode);
   if (!code.empty()) {
-    if (const auto& countries = Data::Manager_Table_Data::Instance().Container_Country_Data()) country = countries->GetData(code);
+    if (const auto& countries = Data::Manager_Table_Data::Instance().Container_Country_Data())
+      country = countries->GetData(code);
   }
   SetUpCountry(country ? country : DefaultCountry(), icp::Stored(member->State));
   if (!self) return;
   RaiseValidity();
 }
 
-void Info_Common_Personal::SetUpCountry(Code_UI_Country::Record country, const std::string& stateText) {
+void Info_Common_Personal::SetUpCountry(Code_UI_Country::Record country,
+                                        const std::string& stateText) {
   if (Code_UI_Country* widget = CountryCode.Get()) widget->Init(country, this);
   if (Code_UI_State* widget = StateCode.Get()) widget->Init(nullptr, this);
   const eng::ObjPtr<Info_Common_Personal> self(this);
@@ -229,7 +246,8 @@ void Info_Common_Personal::UpdateCountry(Code_UI_Country::Record country) {
 
 void Info_Common_Personal::SetState(Code_UI_State::Record state) {
   if (Code_UI_State* widget = StateCode.Get()) widget->SetStateData(state);
-  StateInput.SetText(state ? Manager_Localize::Instance().GetString(state->LocalizeKey()) : std::string());
+  StateInput.SetText(state ? Manager_Localize::Instance().GetString(state->LocalizeKey())
+                           : std::string());
 }
 
 void Info_Common_Personal::RaiseValidity() {
@@ -237,7 +255,8 @@ void Info_Common_Personal::RaiseValidity() {
   OnValidationCheck.Invoke(valid);
 }
 
-void Info_Common_Personal::OnFieldResult(const std::string&, bool, ::Corvel::UI::Component::InputValidationResult) {
+void Info_Common_Personal::OnFieldResult(const std::string&, bool,
+                                         ::Corvel::UI::Component::InputValidationResult) {
   RaiseValidity();
 }
 
@@ -246,7 +265,8 @@ bool Info_Common_Personal::IsValid() const {
     const auto* field = EmailInput.Get();
     if (field && !field->IsValid()) return false;
   }
-  for (const InputFieldSet* set : {&FirstNameInput, &LastNameInput, &AddressInput, &CityInput, &StateInput, &ZipCodeInput}) {
+  for (const InputFieldSet* set :
+       {&FirstNameInput, &LastNameInput, &AddressInput, &CityInput, &StateInput, &ZipCodeInput}) {
     if (!set->IsValid()) return false;
   }
   return true;
@@ -278,7 +298,8 @@ void Info_Common_Personal::OnSelect(Code_UI_Country::Record country) {
 
 void Info_Common_Personal::OnSelect(Code_UI_State::Record state) {
   Code_UI_Country::Record country = CountryCode ? CountryCode->GetData_Country() : nullptr;
-  eng::task::Forget(PickState(eng::ObjPtr<Info_Common_Personal>(this), std::move(country), std::move(state)));
+  eng::task::Forget(
+      PickState(eng::ObjPtr<Info_Common_Personal>(this), std::move(country), std::move(state)));
 }
 
 eng::task::Task<void> Info_Common_Personal::PickCountry(eng::ObjPtr<Info_Common_Personal> self,
@@ -297,7 +318,8 @@ eng::task::Task<void> Info_Common_Personal::PickCountry(eng::ObjPtr<Info_Common_
 }
 
 eng::task::Task<void> Info_Common_Personal::PickState(eng::ObjPtr<Info_Common_Personal> self,
-                                                      Code_UI_Country::Record country, Code_UI_State::Record current) {
+                                                      Code_UI_Country::Record country,
+                                                      Code_UI_State::Record current) {
   Select_UI_Common_State* list = OpenStateList(std::move(country), std::move(current));
   if (!list) co_return;
   Code_UI_State::Record chosen = co_await list->GetResultAsync();
@@ -327,13 +349,15 @@ void Info_Common_Personal::Save(std::function<void(bool)> callback) {
   record->ZipCode = rt::NStr(ZipCodeInput.Text());
   record->CountryCode = rt::NStr(CountryCodeText());
   _saving = true;
-  eng::task::Forget(SaveRoutine(eng::ObjPtr<Info_Common_Personal>(this), std::move(record), std::move(callback)));
+  eng::task::Forget(
+      SaveRoutine(eng::ObjPtr<Info_Common_Personal>(this), std::move(record), std::move(callback)));
 }
 
 eng::task::Task<void> Info_Common_Personal::SaveRoutine(eng::ObjPtr<Info_Common_Personal> self,
                                                         rt::Ref<Shared::MemberInfo> record,
                                                         std::function<void(bool)> callback) {
-  const bool saved = co_await ::Corvel::Account::Process_Login::Instance().SetMemberInfo(std::move(record));
+  const bool saved =
+      co_await ::Corvel::Account::Process_Login::Instance().SetMemberInfo(std::move(record));
   if (!self) co_return;
   self->_saving = false;
   if (callback) callback(saved);
@@ -353,15 +377,21 @@ bool Info_Common_Personal::WalkChanges(bool skipEmptyStored) const {
     // A missing stored value differs from every text, the empty one included.
     if (stored->IsNull() || set->Text() != stored->Value()) return true;
   }
-  const bool countryStoredEmpty = member->CountryCode.IsNull() || member->CountryCode.Value().empty();
+  const bool countryStoredEmpty =
+      member->CountryCode.IsNull() || member->CountryCode.Value().empty();
   if (skipEmptyStored && countryStoredEmpty) return false;
-  const std::string shown =
-      CountryCode && CountryCode->GetData_Country() ? CountryCode->GetData_Country()->Code : std::string();
+  const std::string shown = CountryCode && CountryCode->GetData_Country()
+                                ? CountryCode->GetData_Country()->Code
+                                : std::string();
   return member->CountryCode.IsNull() || shown != member->CountryCode.Value();
 }
 
-bool Info_Common_Personal::IsChanged() const { return WalkChanges(false); }
-bool Info_Common_Personal::IsChangedFromNotEmpty() const { return WalkChanges(true); }
+bool Info_Common_Personal::IsChanged() const {
+  return WalkChanges(false);
+}
+bool Info_Common_Personal::IsChangedFromNotEmpty() const {
+  return WalkChanges(true);
+}
 
 std::string Info_Common_Personal::GetReceiveByAnotherEmail() const {
   if (const auto* field = EmailInput.Get()) return field->text();

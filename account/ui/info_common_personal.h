@@ -83,7 +83,8 @@ class Info_Common_Personal : public eng::Cloneable<Info_Common_Personal>,
   eng::ObjPtr<::Corvel::UI::Component::E_Advanced_Input_Field_P_2> EmailInput;
   eng::ObjPtr<eng::SceneObject> EmailInputBgRoot;
   eng::ObjPtr<::Corvel::UI::Component::Link_UI_Text_Mesh_Pro> EmailInputTextLink;
-  InputFieldSet FirstNameInput, LastNameInput, AddressInput, OptionalAddressInput, CityInput, StateInput, ZipCodeInput;
+  InputFieldSet FirstNameInput, LastNameInput, AddressInput, OptionalAddressInput, CityInput,
+      StateInput, ZipCodeInput;
   eng::ObjPtr<Code_UI_Country> CountryCode;
   eng::ObjPtr<Code_UI_State> StateCode;
   eng::ObjPtr<eng::Button> StateCodeButton;
@@ -107,17 +108,21 @@ class Info_Common_Personal : public eng::Cloneable<Info_Common_Personal>,
   // The state list's answer (or none): the state widget and the state text (its localized name).
   void SetState(Code_UI_State::Record state);
   // Each field's result: the validity event.
-  void OnFieldResult(const std::string& text, bool valid, ::Corvel::UI::Component::InputValidationResult result);
+  void OnFieldResult(const std::string& text, bool valid,
+                     ::Corvel::UI::Component::InputValidationResult result);
 
  protected:
   void RemapReferences(const eng::ObjectRemap& remap) override;
 
  private:
   static eng::task::Task<void> Load(eng::ObjPtr<Info_Common_Personal> self, uint64_t generation);
-  static eng::task::Task<void> SaveRoutine(eng::ObjPtr<Info_Common_Personal> self, rt::Ref<Shared::MemberInfo> record,
+  static eng::task::Task<void> SaveRoutine(eng::ObjPtr<Info_Common_Personal> self,
+                                           rt::Ref<Shared::MemberInfo> record,
                                            std::function<void(bool)> callback);
-  static eng::task::Task<void> PickCountry(eng::ObjPtr<Info_Common_Personal> self, Code_UI_Country::Record current);
-  static eng::task::Task<void> PickState(eng::ObjPtr<Info_Common_Personal> self, Code_UI_Country::Record country,
+  static eng::task::Task<void> PickCountry(eng::ObjPtr<Info_Common_Personal> self,
+                                           Code_UI_Country::Record current);
+  static eng::task::Task<void> PickState(eng::ObjPtr<Info_Common_Personal> self,
+                                         Code_UI_Country::Record country,
                                          Code_UI_State::Record current);
   static Code_UI_Country::Record DefaultCountry();
 
@@ -131,7 +136,8 @@ class Info_Common_Personal : public eng::Cloneable<Info_Common_Personal>,
   std::string CountryCodeText() const;
   bool WalkChanges(bool skipEmptyStored) const;
 
-  std::unique_ptr<::Corvel::UI::Component::InputField::Check_Personal_Info_Validation> _validationCheck;
+  std::unique_ptr<::Corvel::UI::Component::InputField::Check_Personal_Info_Validation>
+      _validationCheck;
   std::unique_ptr<::Corvel::UI::Component::InputField::Check_Email_Validation> _emailCheck;
   uint64_t _generation = 0;
   bool _saving = false;

@@ -2,20 +2,21 @@
 
 #include <optional>
 
+#include "account/ui/word_filter.h"
 #include "data/tables/lookup_tables.h"
 #include "data/tables/manager_table_data.h"
 #include "engine/core/log.h"
 #include "engine/runtime/regex.h"
 #include "engine/runtime/static_reset.h"
 #include "engine/runtime/utf16.h"
-#include "account/ui/word_filter.h"
 #include "ui/kit/widgets/e_advanced_input_field_p_2.h"
 
 namespace Corvel::UI {
 
 std::string Formatter_Date::Month() const {
-  static const char* const names[] = {"January", "February", "March",     "April",   "May",      "June",
-                                      "July",    "August",   "September", "October", "November", "December"};
+  static const char* const names[] = {"January",   "February", "March",    "April",
+                                      "May",       "June",     "July",     "August",
+                                      "September", "October",  "November", "December"};
   return names[_time.Month() - 1];
 }
 
@@ -32,11 +33,14 @@ int32_t Constant(const char* key) {
   return constants ? constants->GetInt(key, 0) : 0;
 }
 
-int64_t Length(const std::string& text) { return static_cast<int64_t>(rt::u16::Length(text)); }
+int64_t Length(const std::string& text) {
+  return static_cast<int64_t>(rt::u16::Length(text));
+}
 
 const rt::Regex& EmailPattern() {
   // \w of any script; the dot and the hyphen before the at sign are written as a class of
-  // their own members. The top-level domain is two or more letters of any length ("info", "museum").
+  // their own members. The top-level domain is two or more letters of any length ("info",
+  // "museum").
   static const rt::Regex pattern(R"(^[\w.\-]+@([\w-]+\.)+\p{L}{2,}$)");
   return pattern;
 }
@@ -63,7 +67,9 @@ std::optional<Outgame::WordFilter>& NicknameFilter() {
 
 using namespace input_validation_rules;
 
-bool Check_Email_Validation::IsValidEmail(const std::string& email) { return EmailPattern().IsMatch(email); }
+bool Check_Email_Validation::IsValidEmail(const std::string& email) {
+  return EmailPattern().IsMatch(email);
+}
 
 InputValidationResult Check_Email_Validation::GetResult(const std::string& value) {
   if (value.empty()) return R::Empty;
@@ -83,7 +89,9 @@ Check_Nickname_Validation::Check_Nickname_Validation() {
   const auto& words = Data::Manager_Table_Data::Instance().Container_Word_Data();
   const std::vector<std::string>* list = words ? words->GetData("NicknameFilter") : nullptr;
   if (!list) {
-    eng::Log::Warning("Check_Nickname_Validation: no \"NicknameFilter\" word list is loaded; no nickname is filtered");
+    eng::Log::Warning(
+        "Check_Nickname_Validation: no \"NicknameFilter\" word list is loaded; no nickname is "
+        "filtered");
     return;
   }
   filter.emplace(*list);
@@ -107,7 +115,8 @@ InputValidationResult Check_Passsword_Validation::GetResult(const std::string& v
   return R::Valid;
 }
 
-Check_Confirm_Password_Validation::Check_Confirm_Password_Validation(E_Advanced_Input_Field_P_2* srcInputField)
+Check_Confirm_Password_Validation::Check_Confirm_Password_Validation(
+    E_Advanced_Input_Field_P_2* srcInputField)
     : _srcInputField(srcInputField) {}
 
 InputValidationResult Check_Confirm_Password_Validation::GetResult(const std::string& value) {

@@ -27,7 +27,9 @@ class Check_Input_Validation : public ITextCheck_Input_Validation {
  public:
   InputValidationResult GetResult(const std::string& value) override = 0;
   bool IsValid(const std::string& value) override { return IsValid(GetResult(value)); }
-  bool IsValid(InputValidationResult result) override { return result == InputValidationResult::Valid; }
+  bool IsValid(InputValidationResult result) override {
+    return result == InputValidationResult::Valid;
+  }
 };
 
 // Empty; a whole-text match of "^[\w.\-]+@([\w-]+\.)+[\w-]{2,4}$" (Unicode \w): Valid; else
@@ -42,7 +44,8 @@ class Check_Email_Validation : public Check_Input_Validation {
 // from it; NotEquals still counts as valid.
 class Check_Verify_Email_Validation : public Check_Email_Validation {
  public:
-  explicit Check_Verify_Email_Validation(std::string unverifiedEmail) : _unverifiedEmail(std::move(unverifiedEmail)) {}
+  explicit Check_Verify_Email_Validation(std::string unverifiedEmail)
+      : _unverifiedEmail(std::move(unverifiedEmail)) {}
   InputValidationResult GetResult(const std::string& value) override;
   using Check_Email_Validation::IsValid;
   bool IsValid(InputValidationResult result) override {
@@ -84,7 +87,8 @@ class Check_Confirm_Password_Validation : public Check_Passsword_Validation {
 // the field's text is not read.
 class Check_Birthday_Validation : public Check_Input_Validation {
  public:
-  explicit Check_Birthday_Validation(std::shared_ptr<const Formatter_Date> date) : _date(std::move(date)) {}
+  explicit Check_Birthday_Validation(std::shared_ptr<const Formatter_Date> date)
+      : _date(std::move(date)) {}
   InputValidationResult GetResult(const std::string& value) override;
 
  private:

@@ -32,12 +32,15 @@ void ShowIf(const eng::ObjPtr<eng::SceneObject>& object, bool active) {
   if (eng::SceneObject* o = object.Get()) o->SetActive(active);
 }
 
-std::string Localized(const std::string& key) { return Manager_Localize::Instance().GetString(key); }
+std::string Localized(const std::string& key) {
+  return Manager_Localize::Instance().GetString(key);
+}
 
 // A recycled row must not stay the event system's selection.
 void DropSelection(eng::Component& row) {
   eng::EventSystem* events = eng::EventSystem::Current();
-  if (events && events->CurrentSelectedGameObject() == row.GetSceneObject()) events->SetSelectedGameObject(nullptr);
+  if (events && events->CurrentSelectedGameObject() == row.GetSceneObject())
+    events->SetSelectedGameObject(nullptr);
 }
 
 template <class T>
@@ -58,7 +61,9 @@ namespace li = location_input;
 std::string LocalizedName(const Data::Data_Country* country) {
   return country ? li::Localized(country->LocalizeKey()) : std::string();
 }
-std::string LocalizedName(const Data::StateData* state) { return state ? li::Localized(state->LocalizeKey()) : std::string(); }
+std::string LocalizedName(const Data::StateData* state) {
+  return state ? li::Localized(state->LocalizeKey()) : std::string();
+}
 
 // ----- Country row
 
@@ -103,7 +108,8 @@ void Code_UI_Country::SetFlagSprite() {
   auto* meta = flag->GetSceneObject()->GetComponent<UIKit::Meta_Corvel_Image>();
   if (!meta) meta = flag->GetSceneObject()->AddComponent<UIKit::Meta_Corvel_Image>();
   // Without a table of its own the flag would look the code up among the shared icons.
-  if (!meta->scriptableObject) meta->scriptableObject = Util::FoundationPorts::LoadCountryFlagTable();
+  if (!meta->scriptableObject)
+    meta->scriptableObject = Util::FoundationPorts::LoadCountryFlagTable();
 }
 
 void Code_UI_Country::UpdateUI() {
@@ -113,7 +119,8 @@ void Code_UI_Country::UpdateUI() {
     return;
   }
   if (_countryName.GetComponent()) _countryName.SetLocalizeKey(_data->LocalizeKey());
-  if (eng::Image* flag = _countryFlag.Get()) Util::Extension::SetSprite(flag, rt::u16::ToLowerInvariant(_data->Code));
+  if (eng::Image* flag = _countryFlag.Get())
+    Util::Extension::SetSprite(flag, rt::u16::ToLowerInvariant(_data->Code));
   if (_countryDialNumber.GetComponent()) _countryDialNumber.SetText("+" + _data->Dial);
 }
 
@@ -154,7 +161,8 @@ void Code_UI_State::OnClicked() {
 }
 
 void Code_UI_State::UpdateUI() {
-  if (_stateName.GetComponent()) _stateName.SetLocalizeKey(_data ? _data->LocalizeKey() : std::string());
+  if (_stateName.GetComponent())
+    _stateName.SetLocalizeKey(_data ? _data->LocalizeKey() : std::string());
   li::ShowIf(_warningRoot, !_data && IsInteractable);
 }
 
@@ -184,7 +192,8 @@ void Controller_UI_Code_Scroll_View<Row>::EndScrollCallback(std::function<void()
 }
 
 template <class Row>
-const std::map<int32_t, eng::ObjPtr<InfinityCell>>& Controller_UI_Code_Scroll_View<Row>::GetDraws() const {
+const std::map<int32_t, eng::ObjPtr<InfinityCell>>& Controller_UI_Code_Scroll_View<Row>::GetDraws()
+    const {
   static const std::map<int32_t, eng::ObjPtr<InfinityCell>> none;
   InfinityScrollView* view = ScrollView();
   return view ? view->DrawObject() : none;
@@ -221,7 +230,9 @@ void Controller_UI_Code_Scroll_View<Row>::AddChild() {
   const CellAsset prefab = view->m_Prefabs.front();
   const List list = _dataList;  // held: a row's measuring may replace it
   for (std::size_t i = 0; i < list->size() && alive; ++i) {
-    view->AddChild(prefab, eng::Rect(), CellDatas{rt::Box((*list)[i]), rt::Box(_selectListener), rt::Box(_selectionGetter)});
+    view->AddChild(
+        prefab, eng::Rect(),
+        CellDatas{rt::Box((*list)[i]), rt::Box(_selectListener), rt::Box(_selectionGetter)});
   }
 }
 
@@ -236,7 +247,8 @@ void Item_UI_Location_Index::RemapReferences(const eng::ObjectRemap& remap) {
   remap.Remap(_selectStateGraphic);
 }
 
-void Item_UI_Location_Index::Setup(const std::string& index, std::function<void(const std::string&)> onClicked) {
+void Item_UI_Location_Index::Setup(const std::string& index,
+                                   std::function<void(const std::string&)> onClicked) {
   _index = index;
   if (_textIndex.GetComponent()) _textIndex.SetText(index);
   GetSceneObject()->SetName(index);
@@ -247,7 +259,8 @@ void Item_UI_Location_Index::UpdateSelect(const std::string& name) {
   eng::Graphic* graphic = _selectStateGraphic.Get();
   if (!graphic) return;
   const std::u16string letter = rt::u16::ToUtf16(rt::u16::ToUpperInvariant(_index));
-  const std::u16string start = rt::u16::ToUtf16(rt::u16::ToUpperInvariant(name)).substr(0, letter.size());
+  const std::u16string start =
+      rt::u16::ToUtf16(rt::u16::ToUpperInvariant(name)).substr(0, letter.size());
   graphic->SetColor(!letter.empty() && letter == start ? _selectedColor : _deselectedColor);
 }
 
@@ -276,7 +289,8 @@ void Index_UI_Location::Refresh() {
   std::size_t from = 0;
   while (true) {
     const std::size_t comma = text.find(',', from);
-    parts.push_back(text.substr(from, comma == std::string::npos ? std::string::npos : comma - from));
+    parts.push_back(
+        text.substr(from, comma == std::string::npos ? std::string::npos : comma - from));
     if (comma == std::string::npos) break;
     from = comma + 1;
   }
@@ -285,7 +299,8 @@ void Index_UI_Location::Refresh() {
     Item_UI_Location_Index* item = i < _itemContainer.size() ? _itemContainer[i].Get() : nullptr;
     if (!item) {
       if (!ResourcesLoader::IsValidInstance()) return;
-      item = ResourcesLoader::Instance()->Instantiate<Item_UI_Location_Index>(_guidItemPrefab, _itemRoot.Get());
+      item = ResourcesLoader::Instance()->Instantiate<Item_UI_Location_Index>(_guidItemPrefab,
+                                                                              _itemRoot.Get());
       if (!item) return;
       if (i < _itemContainer.size()) {
         _itemContainer[i] = item;
@@ -333,7 +348,8 @@ std::vector<Select_UI_Common_Country::Record> Select_UI_Common_Country::Records(
     return countries->GetSMSList(true);
   }
   std::vector<std::string> additional;
-  if (auto settings = App::Settings_Outgame::Instance()) additional = settings->Location.AdditionalLocationCode;
+  if (auto settings = App::Settings_Outgame::Instance())
+    additional = settings->Location.AdditionalLocationCode;
   return countries->GetSMSList(true, &additional);
 }
 
@@ -342,11 +358,11 @@ void Select_UI_Common_Country::OnEnter() {
   const eng::ObjPtr<Select_UI_Common_Country> self(this);
   _popupType = GetParam<PopupType>("PopupType");
   Controller_UI_Country_Code_Scroll_View* controller = _scrollViewController.Get();
-  if (controller) Util::Extension::ForceRebuildLayoutImmediate(controller->GetSceneObject()->Parent());
+  if (controller)
+    Util::Extension::ForceRebuildLayoutImmediate(controller->GetSceneObject()->Parent());
   if (controller) {
-    controller->Set(std::make_shared<std::vector<Record>>(Records()), this, [self] {
-      return self ? self->GetSelectedData() : nullptr;
-    });
+    controller->Set(std::make_shared<std::vector<Record>>(Records()), this,
+                    [self] { return self ? self->GetSelectedData() : nullptr; });
     controller->Clear(true);
     Util::Extension::ReloadAndMoveCenter(controller, true);
     if (!self) return;
@@ -368,15 +384,18 @@ void Select_UI_Common_Country::OnEnter() {
     }
   }
   SetSelectedData(given);
-  Manager_Localize::Instance().RemoveChangeLanguageListener(rt::Bind(this, &Select_UI_Common_Country::Refresh));
-  Manager_Localize::Instance().AddChangeLanguageListener(rt::Bind(this, &Select_UI_Common_Country::Refresh));
+  Manager_Localize::Instance().RemoveChangeLanguageListener(
+      rt::Bind(this, &Select_UI_Common_Country::Refresh));
+  Manager_Localize::Instance().AddChangeLanguageListener(
+      rt::Bind(this, &Select_UI_Common_Country::Refresh));
 }
 
 void Select_UI_Common_Country::SetSelectedData(Record country) {
   _selectedData = std::move(country);
   if (auto* controller = _scrollViewController.Get()) controller->UpdateSelect();
   if (_useLocationIndex) {
-    if (Index_UI_Location* index = _locationIndex.Get()) index->UpdateSelect(LocalizedName(_selectedData.get()));
+    if (Index_UI_Location* index = _locationIndex.Get())
+      index->UpdateSelect(LocalizedName(_selectedData.get()));
   }
 }
 
@@ -395,9 +414,8 @@ void Select_UI_Common_Country::Refresh() {
   Controller_UI_Country_Code_Scroll_View* controller = _scrollViewController.Get();
   const eng::ObjPtr<Select_UI_Common_Country> self(this);
   if (controller) {
-    controller->Set(std::make_shared<std::vector<Record>>(Records()), this, [self] {
-      return self ? self->GetSelectedData() : nullptr;
-    });
+    controller->Set(std::make_shared<std::vector<Record>>(Records()), this,
+                    [self] { return self ? self->GetSelectedData() : nullptr; });
     controller->ReLoadData(false);
     if (!self) return;
   }
@@ -414,7 +432,8 @@ bool Select_UI_Common_Country::OnBackButton() {
 }
 
 void Select_UI_Common_Country::OnExit() {
-  Manager_Localize::Instance().RemoveChangeLanguageListener(rt::Bind(this, &Select_UI_Common_Country::Refresh));
+  Manager_Localize::Instance().RemoveChangeLanguageListener(
+      rt::Bind(this, &Select_UI_Common_Country::Refresh));
   Params.reset();
   UICorvelPopupT::OnExit();
 }
@@ -449,9 +468,8 @@ void Select_UI_Common_State::OnEnter() {
   _countryData = GetParam<Code_UI_Country::Record>("Data_Country");
   Controller_UI_State_Code_Scroll_View* controller = _scrollViewController.Get();
   if (controller) {
-    controller->Set(std::make_shared<std::vector<Record>>(Records()), this, [self] {
-      return self ? self->GetSelectedData() : nullptr;
-    });
+    controller->Set(std::make_shared<std::vector<Record>>(Records()), this,
+                    [self] { return self ? self->GetSelectedData() : nullptr; });
     controller->Clear(true);
     Util::Extension::ReloadAndMoveCenter(controller, true);
     if (!self) return;
@@ -469,14 +487,17 @@ void Select_UI_Common_State::OnEnter() {
     });
   }
   SetSelectedData(given);
-  Manager_Localize::Instance().RemoveChangeLanguageListener(rt::Bind(this, &Select_UI_Common_State::Refresh));
-  Manager_Localize::Instance().AddChangeLanguageListener(rt::Bind(this, &Select_UI_Common_State::Refresh));
+  Manager_Localize::Instance().RemoveChangeLanguageListener(
+      rt::Bind(this, &Select_UI_Common_State::Refresh));
+  Manager_Localize::Instance().AddChangeLanguageListener(
+      rt::Bind(this, &Select_UI_Common_State::Refresh));
 }
 
 void Select_UI_Common_State::SetSelectedData(Record state) {
   _selectedData = std::move(state);
   if (auto* controller = _scrollViewController.Get()) controller->UpdateSelect();
-  if (Index_UI_Location* index = _locationIndex.Get()) index->UpdateSelect(LocalizedName(_selectedData.get()));
+  if (Index_UI_Location* index = _locationIndex.Get())
+    index->UpdateSelect(LocalizedName(_selectedData.get()));
 }
 
 void Select_UI_Common_State::OnSelect(Record state) {
@@ -488,9 +509,8 @@ void Select_UI_Common_State::OnSelect(Record state) {
 void Select_UI_Common_State::Refresh() {
   const eng::ObjPtr<Select_UI_Common_State> self(this);
   if (auto* controller = _scrollViewController.Get()) {
-    controller->Set(std::make_shared<std::vector<Record>>(Records()), this, [self] {
-      return self ? self->GetSelectedData() : nullptr;
-    });
+    controller->Set(std::make_shared<std::vector<Record>>(Records()), this,
+                    [self] { return self ? self->GetSelectedData() : nullptr; });
     controller->ReLoadData(false);
     if (!self) return;
   }
@@ -505,7 +525,8 @@ bool Select_UI_Common_State::OnBackButton() {
 }
 
 void Select_UI_Common_State::OnExit() {
-  Manager_Localize::Instance().RemoveChangeLanguageListener(rt::Bind(this, &Select_UI_Common_State::Refresh));
+  Manager_Localize::Instance().RemoveChangeLanguageListener(
+      rt::Bind(this, &Select_UI_Common_State::Refresh));
   UICorvelPopupT::OnExit();
 }
 
@@ -517,20 +538,22 @@ Select_UI_Common_Country* OpenCountryList(Code_UI_Country::Record selected, int3
   if (!paths || !UIManager::IsValidInstance()) return nullptr;
   UIParams params;
   if (selected) params.Set("SelectedData_Country", selected);
-  if (popupType != 0) params.Set("PopupType", static_cast<Select_UI_Common_Country::PopupType>(popupType));
+  if (popupType != 0)
+    params.Set("PopupType", static_cast<Select_UI_Common_Country::PopupType>(popupType));
   if (onSelect) params.Set("OnSelect", std::move(onSelect));
-  return UIManager::Instance()->Add<Select_UI_Common_Country>(paths->m_Account.Select_UI_Common_Country, eUILayer::BASE,
-                                                              &params);
+  return UIManager::Instance()->Add<Select_UI_Common_Country>(
+      paths->m_Account.Select_UI_Common_Country, eUILayer::BASE, &params);
 }
 
-Select_UI_Common_State* OpenStateList(Code_UI_Country::Record country, Code_UI_State::Record selected) {
+Select_UI_Common_State* OpenStateList(Code_UI_Country::Record country,
+                                      Code_UI_State::Record selected) {
   auto paths = App::Path_Outgame_Prefab::Instance();
   if (!paths || !UIManager::IsValidInstance()) return nullptr;
   UIParams params;
   params.Set("Data_Country", country);
   if (selected) params.Set("StateData", selected);
-  return UIManager::Instance()->Add<Select_UI_Common_State>(paths->m_Account.Select_UI_Common_State, eUILayer::BASE,
-                                                            &params);
+  return UIManager::Instance()->Add<Select_UI_Common_State>(paths->m_Account.Select_UI_Common_State,
+                                                            eUILayer::BASE, &params);
 }
 
 // ----- Location input popup
@@ -549,7 +572,8 @@ void Popup_UI_Location_Input::OnEnter() {
   std::string code;
   if (!TryGetParam<std::string>("CountryCode", code)) {
     const auto& constants = Data::Manager_Table_Data::Instance().Container_Constant_Data();
-    code = constants ? constants->GetString("Outgame_Default_Country", rt::NStr("")).Value() : std::string();
+    code = constants ? constants->GetString("Outgame_Default_Country", rt::NStr("")).Value()
+                     : std::string();
   }
   Data::Container_Country_Data* countries = li::Countries();
   _countryData = countries ? countries->GetData(code) : nullptr;
@@ -566,7 +590,8 @@ void Popup_UI_Location_Input::OnEnter() {
 
 void Popup_UI_Location_Input::UpdateUI() {
   const bool hasState = _countryData && _countryData->HasState;
-  if (!hasState || (_stateData && _stateData->CountryCode != _countryData->Code)) _stateData = nullptr;
+  if (!hasState || (_stateData && _stateData->CountryCode != _countryData->Code))
+    _stateData = nullptr;
   if (Code_UI_Country* widget = _uiCountryCode.Get()) widget->SetData_Country(_countryData);
   if (Code_UI_State* widget = _uiStateCode.Get()) {
     widget->SetInteractable(hasState);
@@ -582,8 +607,10 @@ void Popup_UI_Location_Input::OnSelect(Code_UI_Country::Record country) {
 }
 
 void Popup_UI_Location_Input::OnSelect(Code_UI_State::Record state) {
-  Code_UI_Country::Record country = _uiCountryCode ? _uiCountryCode->GetData_Country() : _countryData;
-  eng::task::Forget(PickState(eng::ObjPtr<Popup_UI_Location_Input>(this), std::move(country), std::move(state)));
+  Code_UI_Country::Record country =
+      _uiCountryCode ? _uiCountryCode->GetData_Country() : _countryData;
+  eng::task::Forget(
+      PickState(eng::ObjPtr<Popup_UI_Location_Input>(this), std::move(country), std::move(state)));
 }
 
 void Popup_UI_Location_Input::OnCountryChosen(Code_UI_Country::Record country) {
@@ -595,11 +622,12 @@ void Popup_UI_Location_Input::OnCountryChosen(Code_UI_Country::Record country) {
   }
 }
 
-eng::task::Task<void> Popup_UI_Location_Input::PickCountry(eng::ObjPtr<Popup_UI_Location_Input> self,
-                                                           Code_UI_Country::Record current) {
-  Select_UI_Common_Country* list = OpenCountryList(current, 0, [self](Code_UI_Country::Record chosen) {
-    if (self) self->OnCountryChosen(std::move(chosen));
-  });
+eng::task::Task<void> Popup_UI_Location_Input::PickCountry(
+    eng::ObjPtr<Popup_UI_Location_Input> self, Code_UI_Country::Record current) {
+  Select_UI_Common_Country* list =
+      OpenCountryList(current, 0, [self](Code_UI_Country::Record chosen) {
+        if (self) self->OnCountryChosen(std::move(chosen));
+      });
   if (!list) co_return;
   Code_UI_Country::Record chosen = co_await list->GetResultAsync();
   if (!self || !chosen) co_return;
@@ -608,7 +636,8 @@ eng::task::Task<void> Popup_UI_Location_Input::PickCountry(eng::ObjPtr<Popup_UI_
 }
 
 eng::task::Task<void> Popup_UI_Location_Input::PickState(eng::ObjPtr<Popup_UI_Location_Input> self,
-                                                         Code_UI_Country::Record country, Code_UI_State::Record current) {
+                                                         Code_UI_Country::Record country,
+                                                         Code_UI_State::Record current) {
   Select_UI_Common_State* list = OpenStateList(std::move(country), current);
   if (!list) co_return;
   Code_UI_State::Record chosen = co_await list->GetResultAsync();

@@ -3,8 +3,8 @@
 // them, the index bar of initial letters, the two full-screen selection popups answering the
 // chosen record, and the popup asking for a country and a state together.
 //
-//   auto* list = UIManager::Instance()->Add<Select_UI_Common_Country>(guid, eUILayer::BASE, &params);
-//   Select_UI_Common_Country::Record chosen = co_await list->GetResultAsync();
+//   auto* list = UIManager::Instance()->Add<Select_UI_Common_Country>(guid, eUILayer::BASE,
+//   &params); Select_UI_Common_Country::Record chosen = co_await list->GetResultAsync();
 //
 // Names are the records' localized texts; lists sort them in the current language's order
 // and re-sort when the language changes. A row's listener may destroy the list or the form:
@@ -41,7 +41,8 @@ template <class L>
 class ListenerRef {
  public:
   ListenerRef() = default;
-  explicit ListenerRef(L* listener) : _listener(listener), _component(dynamic_cast<eng::Component*>(listener)) {
+  explicit ListenerRef(L* listener)
+      : _listener(listener), _component(dynamic_cast<eng::Component*>(listener)) {
     _isComponent = _component.Get() != nullptr;
   }
   L* Get() const { return (_isComponent && !_component.IsAlive()) ? nullptr : _listener; }
@@ -260,9 +261,10 @@ struct Popup_UI_Location_Input_Result {
   std::string StateCode;
 };
 
-class Popup_UI_Location_Input : public UIKit::UICorvelPopupT<std::shared_ptr<Popup_UI_Location_Input_Result>>,
-                                public Code_UI_Country::IEventListener,
-                                public Code_UI_State::IEventListener {
+class Popup_UI_Location_Input
+    : public UIKit::UICorvelPopupT<std::shared_ptr<Popup_UI_Location_Input_Result>>,
+      public Code_UI_Country::IEventListener,
+      public Code_UI_State::IEventListener {
  public:
   using Result = Popup_UI_Location_Input_Result;
 
@@ -290,8 +292,10 @@ class Popup_UI_Location_Input : public UIKit::UICorvelPopupT<std::shared_ptr<Pop
 
  private:
   void UpdateUI();
-  static eng::task::Task<void> PickCountry(eng::ObjPtr<Popup_UI_Location_Input> self, Code_UI_Country::Record current);
-  static eng::task::Task<void> PickState(eng::ObjPtr<Popup_UI_Location_Input> self, Code_UI_Country::Record country,
+  static eng::task::Task<void> PickCountry(eng::ObjPtr<Popup_UI_Location_Input> self,
+                                           Code_UI_Country::Record current);
+  static eng::task::Task<void> PickState(eng::ObjPtr<Popup_UI_Location_Input> self,
+                                         Code_UI_Country::Record country,
                                          Code_UI_State::Record current);
 
   Code_UI_Country::Record _countryData;
@@ -302,8 +306,10 @@ class Popup_UI_Location_Input : public UIKit::UICorvelPopupT<std::shared_ptr<Pop
 std::string LocalizedName(const Data::Data_Country* country);
 std::string LocalizedName(const Data::StateData* state);
 // Opens a selection popup on the base layer from the account paths; null without one.
-Select_UI_Common_Country* OpenCountryList(Code_UI_Country::Record selected, int32_t popupType,
-                                          std::function<void(Code_UI_Country::Record)> onSelect = {});
-Select_UI_Common_State* OpenStateList(Code_UI_Country::Record country, Code_UI_State::Record selected);
+Select_UI_Common_Country* OpenCountryList(
+    Code_UI_Country::Record selected, int32_t popupType,
+    std::function<void(Code_UI_Country::Record)> onSelect = {});
+Select_UI_Common_State* OpenStateList(Code_UI_Country::Record country,
+                                      Code_UI_State::Record selected);
 
 }  // namespace Corvel::UI

@@ -16,13 +16,16 @@ class Password_Field_Pair {
   using Listener = Field::ValidationEvent::Listener;
 
   // Either field may be missing.
-  void Attach(Field* password, Field* confirm, const Listener& onPassword, const Listener& onConfirm);
+  void Attach(Field* password, Field* confirm, const Listener& onPassword,
+              const Listener& onConfirm);
   // Removes the listeners Attach added.
-  static void Detach(Field* password, Field* confirm, const Listener& onPassword, const Listener& onConfirm);
+  static void Detach(Field* password, Field* confirm, const Listener& onPassword,
+                     const Listener& onConfirm);
 
  private:
   std::unique_ptr<::Corvel::UI::Component::InputField::Check_Passsword_Validation> _passwordCheck;
-  std::unique_ptr<::Corvel::UI::Component::InputField::Check_Confirm_Password_Validation> _confirmCheck;
+  std::unique_ptr<::Corvel::UI::Component::InputField::Check_Confirm_Password_Validation>
+      _confirmCheck;
 };
 
 }  // namespace Corvel::UI

@@ -28,7 +28,9 @@ void ShowPasswordObject(const eng::ObjPtr<eng::SceneObject>& object, int32_t tag
   if (eng::SceneObject* o = object.Get()) o->SetActive(status != 0 && (tag & status) == status);
 }
 
-bool Valid(const eng::ObjPtr<Field>& field) { return !field || field->IsValid(); }
+bool Valid(const eng::ObjPtr<Field>& field) {
+  return !field || field->IsValid();
+}
 
 template <class Owner, class Handler>
 void Listen(const eng::ObjPtr<Field>& field, Owner* owner, Handler handler) {
@@ -62,8 +64,8 @@ Password_UI_Common_Change::~Password_UI_Common_Change() {
 
 void Password_UI_Common_Change::RemapReferences(const eng::ObjectRemap& remap) {
   UICorvelPopup::RemapReferences(remap);
-  for (auto* ref : {&ConfirmButtonRoot, &PrevButtonRoot, &InfoTextRoot, &OldPasswordRoot, &NewPasswordRoot,
-                    &VerifyRoot, &CompleteRoot}) {
+  for (auto* ref : {&ConfirmButtonRoot, &PrevButtonRoot, &InfoTextRoot, &OldPasswordRoot,
+                    &NewPasswordRoot, &VerifyRoot, &CompleteRoot}) {
     remap.Remap(*ref);
   }
   TitleText.Remap(remap);
@@ -84,15 +86,26 @@ void Password_UI_Common_Change::OnEnter() {
   const eng::ObjPtr<Password_UI_Common_Change> self(this);
   _changing = false;
   if (UIButton* button = ConfirmButton.Get()) {
-    button->OnClick().RemoveListener(rt::Bind(this, &Password_UI_Common_Change::OnClicked_ConfirmButton));
-    button->OnClick().AddListener(rt::Bind(this, &Password_UI_Common_Change::OnClicked_ConfirmButton));
+    button->OnClick().RemoveListener(
+        rt::Bind(this, &Password_UI_Common_Change::OnClicked_ConfirmButton));
+    button->OnClick().AddListener(
+        rt::Bind(this, &Password_UI_Common_Change::OnClicked_ConfirmButton));
   }
   _oldCheck = std::make_shared<::Corvel::UI::Component::InputField::Check_Passsword_Validation>();
   _newCheck = std::make_shared<::Corvel::UI::Component::InputField::Check_Passsword_Validation>();
-  _confirmCheck = std::make_shared<::Corvel::UI::Component::InputField::Check_Confirm_Password_Validation>(NewPasswordInput.Get());
-  for (auto [field, check] : {std::pair{&OldPasswordInput, static_cast<::Corvel::UI::Component::InputField::ITextCheck_Input_Validation*>(_oldCheck.get())},
-                              std::pair{&NewPasswordInput, static_cast<::Corvel::UI::Component::InputField::ITextCheck_Input_Validation*>(_newCheck.get())},
-                              std::pair{&ConfirmPasswordInput, static_cast<::Corvel::UI::Component::InputField::ITextCheck_Input_Validation*>(_confirmCheck.get())}}) {
+  _confirmCheck =
+      std::make_shared<::Corvel::UI::Component::InputField::Check_Confirm_Password_Validation>(
+          NewPasswordInput.Get());
+  for (auto [field, check] :
+       {std::pair{&OldPasswordInput,
+                  static_cast<::Corvel::UI::Component::InputField::ITextCheck_Input_Validation*>(
+                      _oldCheck.get())},
+        std::pair{&NewPasswordInput,
+                  static_cast<::Corvel::UI::Component::InputField::ITextCheck_Input_Validation*>(
+                      _newCheck.get())},
+        std::pair{&ConfirmPasswordInput,
+                  static_cast<::Corvel::UI::Component::InputField::ITextCheck_Input_Validation*>(
+                      _confirmCheck.get())}}) {
     if (pwp::Field* f = field->Get()) {
       f->Reset("", false);
       f->SetValidationCheck(check);
@@ -102,9 +115,12 @@ void Password_UI_Common_Change::OnEnter() {
   pwp::Listen(NewPasswordInput, this, &Password_UI_Common_Change::OnNewResult);
   pwp::Listen(ConfirmPasswordInput, this, &Password_UI_Common_Change::OnConfirmResult);
   if (Email_Common_Verify* form = VerifyEmail.Get()) {
-    form->OnVerificationChanged.RemoveListener(rt::Bind(this, &Password_UI_Common_Change::OnVerificationChanged));
-    form->OnVerificationChanged.AddListener(rt::Bind(this, &Password_UI_Common_Change::OnVerificationChanged));
-    form->OnVerifySuccess.RemoveListener(rt::Bind(this, &Password_UI_Common_Change::OnVerifySuccess));
+    form->OnVerificationChanged.RemoveListener(
+        rt::Bind(this, &Password_UI_Common_Change::OnVerificationChanged));
+    form->OnVerificationChanged.AddListener(
+        rt::Bind(this, &Password_UI_Common_Change::OnVerificationChanged));
+    form->OnVerifySuccess.RemoveListener(
+        rt::Bind(this, &Password_UI_Common_Change::OnVerifySuccess));
     form->OnVerifySuccess.AddListener(rt::Bind(this, &Password_UI_Common_Change::OnVerifySuccess));
     form->OnComplete.RemoveListener(rt::Bind(this, &Password_UI_Common_Change::OnComplete));
     form->OnComplete.AddListener(rt::Bind(this, &Password_UI_Common_Change::OnComplete));
@@ -134,15 +150,21 @@ void Password_UI_Common_Change::UpdateStatus(Status status) {
       {"OnEnter_Verify", &Password_UI_Common_Change::OnEnter_Verify}};
   auto name = [](Status s) -> std::string {
     switch (s) {
-      case Status::OldPassword: return "OldPassword";
-      case Status::NewPassword: return "NewPassword";
-      case Status::Verify: return "Verify";
-      case Status::Complete: return "Complete";
-      default: return "None";
+      case Status::OldPassword:
+        return "OldPassword";
+      case Status::NewPassword:
+        return "NewPassword";
+      case Status::Verify:
+        return "Verify";
+      case Status::Complete:
+        return "Complete";
+      default:
+        return "None";
     }
   };
   const eng::ObjPtr<Password_UI_Common_Change> self(this);
-  if (auto exit = handlers.find(rt::Format("OnExit_{0}", name(_info.Current))); exit != handlers.end()) {
+  if (auto exit = handlers.find(rt::Format("OnExit_{0}", name(_info.Current)));
+      exit != handlers.end()) {
     (this->*(exit->second))();
     if (!self) return;
   }
@@ -157,15 +179,19 @@ void Password_UI_Common_Change::UpdateStatus(Status status) {
   if (TitleText.GetComponent()) TitleText.SetLocalizeKey(_info.TitleLocalizeKey);
   if (InfoText.GetComponent()) InfoText.SetLocalizeKey(_info.InfoTextLocalizeKey);
   if (eng::SceneObject* root = InfoTextRoot.Get()) root->SetActive(_info.UseInfoText);
-  if (UIButton* button = ConfirmButton.Get()) button->SetLocalizeKey(_info.ConfirmButtonLocalizeKey);
+  if (UIButton* button = ConfirmButton.Get())
+    button->SetLocalizeKey(_info.ConfirmButtonLocalizeKey);
   if (eng::SceneObject* root = ConfirmButtonRoot.Get()) root->SetActive(_info.ActiveConfirmButton);
   if (eng::SceneObject* root = PrevButtonRoot.Get()) root->SetActive(_info.ActivePrevButton);
-  if (auto enter = handlers.find(rt::Format("OnEnter_{0}", name(_info.Current))); enter != handlers.end()) {
+  if (auto enter = handlers.find(rt::Format("OnEnter_{0}", name(_info.Current)));
+      enter != handlers.end()) {
     (this->*(enter->second))();
   }
 }
 
-void Password_UI_Common_Change::OnEnter_OldPassword() { SetConfirmClickable(pwp::Valid(OldPasswordInput)); }
+void Password_UI_Common_Change::OnEnter_OldPassword() {
+  SetConfirmClickable(pwp::Valid(OldPasswordInput));
+}
 
 void Password_UI_Common_Change::OnEnter_NewPassword() {
   pwp::ResetField(NewPasswordInput, false);
@@ -181,18 +207,23 @@ void Password_UI_Common_Change::OnExit_NewPassword() {
 
 void Password_UI_Common_Change::OnEnter_Verify() {
   if (Email_Common_Verify* form = VerifyEmail.Get()) {
-    form->Init(Email_Common_Verify::CompleteType::None, ::Corvel::Account::Request_Auth_CodeType::Default,
+    form->Init(Email_Common_Verify::CompleteType::None,
+               ::Corvel::Account::Request_Auth_CodeType::Default,
                ::Corvel::Account::Verify_EmailType::VerifyOnly);
   }
   SetConfirmClickable(false);
 }
 
-void Password_UI_Common_Change::OnOldResult(const std::string&, bool, ::Corvel::UI::Component::InputValidationResult) {
-  SetConfirmClickable(pwp::Valid(OldPasswordInput) && pwp::Valid(NewPasswordInput) && pwp::Valid(ConfirmPasswordInput));
-  if (eng::SceneObject* root = OldPasswordRoot.Get()) Util::Extension::ForceRebuildLayoutImmediate(root);
+void Password_UI_Common_Change::OnOldResult(const std::string&, bool,
+                                            ::Corvel::UI::Component::InputValidationResult) {
+  SetConfirmClickable(pwp::Valid(OldPasswordInput) && pwp::Valid(NewPasswordInput) &&
+                      pwp::Valid(ConfirmPasswordInput));
+  if (eng::SceneObject* root = OldPasswordRoot.Get())
+    Util::Extension::ForceRebuildLayoutImmediate(root);
 }
 
-void Password_UI_Common_Change::OnNewResult(const std::string& text, bool valid, ::Corvel::UI::Component::InputValidationResult result) {
+void Password_UI_Common_Change::OnNewResult(const std::string& text, bool valid,
+                                            ::Corvel::UI::Component::InputValidationResult result) {
   const eng::ObjPtr<Password_UI_Common_Change> self(this);
   if (pwp::Field* confirm = ConfirmPasswordInput.Get(); confirm && !confirm->text().empty()) {
     confirm->ForceValidationCheck();
@@ -201,7 +232,8 @@ void Password_UI_Common_Change::OnNewResult(const std::string& text, bool valid,
   OnConfirmResult(text, valid, result);
 }
 
-void Password_UI_Common_Change::OnConfirmResult(const std::string& text, bool valid, ::Corvel::UI::Component::InputValidationResult result) {
+void Password_UI_Common_Change::OnConfirmResult(
+    const std::string& text, bool valid, ::Corvel::UI::Component::InputValidationResult result) {
   if (_info.Current == Status::NewPassword) {
     SetConfirmClickable(pwp::Valid(NewPasswordInput) && pwp::Valid(ConfirmPasswordInput));
   } else if (_info.Current == Status::OldPassword) {
@@ -209,18 +241,22 @@ void Password_UI_Common_Change::OnConfirmResult(const std::string& text, bool va
   }
 }
 
-void Password_UI_Common_Change::OnVerificationChanged(bool valid, const std::string& email, const std::string&) {
+void Password_UI_Common_Change::OnVerificationChanged(bool valid, const std::string& email,
+                                                      const std::string&) {
   _email = valid ? email : std::string();
   SetConfirmClickable(valid);
 }
 
-void Password_UI_Common_Change::OnVerifySuccess(const std::string& id, const std::string&, const std::string&,
+void Password_UI_Common_Change::OnVerifySuccess(const std::string& id, const std::string&,
+                                                const std::string&,
                                                 Email_Common_Verify::CompleteType) {
   _emailVerifyId = id;
   if (Email_Common_Verify* form = VerifyEmail.Get()) form->SetCompleteImmediately();
 }
 
-void Password_UI_Common_Change::OnComplete() { UpdateStatus(Status::NewPassword); }
+void Password_UI_Common_Change::OnComplete() {
+  UpdateStatus(Status::NewPassword);
+}
 
 void Password_UI_Common_Change::OnTextLink(::Corvel::UI::Component::eTextLinkType type) {
   if (type == pwp::Link::OpenFindPassword) UpdateStatus(Status::Verify);
@@ -234,7 +270,9 @@ void Password_UI_Common_Change::OnClicked_PreviousButton() {
   UpdateStatus(_info.Prev);
 }
 
-void Password_UI_Common_Change::OnPasswordError() { pwp::ResetField(OldPasswordInput, true); }
+void Password_UI_Common_Change::OnPasswordError() {
+  pwp::ResetField(OldPasswordInput, true);
+}
 
 void Password_UI_Common_Change::OnNewPasswordError() {
   pwp::ResetField(NewPasswordInput, true);
@@ -249,16 +287,19 @@ std::shared_ptr<const PasswordChangeRecord> Password_UI_Common_Change::MakeChang
   auto onNew = [self] {
     if (self) self->OnNewPasswordError();
   };
-  const std::string confirmation = ConfirmPasswordInput ? ConfirmPasswordInput->text() : std::string();
+  const std::string confirmation =
+      ConfirmPasswordInput ? ConfirmPasswordInput->text() : std::string();
   if (_info.Current == Status::OldPassword) {
     const std::string old = OldPasswordInput ? OldPasswordInput->text() : std::string();
     if (old == confirmation) return nullptr;
     const std::string email =
-        Data::Manager_Client_Info::Instance().Info_User_Login_Account().GetLogin_PlatformKey(Shared::LOGIN_PLATFORM_TYPE::EMAIL);
+        Data::Manager_Client_Info::Instance().Info_User_Login_Account().GetLogin_PlatformKey(
+            Shared::LOGIN_PLATFORM_TYPE::EMAIL);
     return std::make_shared<PasswordChangeRecord>(email, "", old, confirmation, onPassword, onNew);
   }
   if (_info.Current == Status::NewPassword) {
-    return std::make_shared<PasswordChangeRecord>(_email, _emailVerifyId, "", confirmation, onPassword, onNew);
+    return std::make_shared<PasswordChangeRecord>(_email, _emailVerifyId, "", confirmation,
+                                                  onPassword, onNew);
   }
   return nullptr;
 }
@@ -294,13 +335,16 @@ void Password_UI_Common_Change::OnClicked_ConfirmButton() {
   }
 }
 
-eng::task::Task<void> Password_UI_Common_Change::SamePassword(eng::ObjPtr<Password_UI_Common_Change> self) {
-  co_await UIKit::Error_Message_Box::GetErrorMessageBox_OK(Shared::ErrorCode::SAME_PASSWORD, eUILayer::SYSTEM, {}, {}, true);
+eng::task::Task<void> Password_UI_Common_Change::SamePassword(
+    eng::ObjPtr<Password_UI_Common_Change> self) {
+  co_await UIKit::Error_Message_Box::GetErrorMessageBox_OK(Shared::ErrorCode::SAME_PASSWORD,
+                                                           eUILayer::SYSTEM, {}, {}, true);
   if (self) self->OnNewPasswordError();
 }
 
-eng::task::Task<void> Password_UI_Common_Change::Send(eng::ObjPtr<Password_UI_Common_Change> self,
-                                                      std::shared_ptr<const PasswordChangeRecord> record) {
+eng::task::Task<void> Password_UI_Common_Change::Send(
+    eng::ObjPtr<Password_UI_Common_Change> self,
+    std::shared_ptr<const PasswordChangeRecord> record) {
   const bool changed = co_await ::Corvel::Account::Process_Login::Instance().ChangePassword(record);
   if (!self) co_return;
   self->_changing = false;
@@ -340,8 +384,11 @@ void Password_UI_Common_Find::OnEnter() {
   const eng::ObjPtr<Password_UI_Common_Find> self(this);
   SetResult("");
   _changing = false;
-  _passwordCheck = std::make_shared<::Corvel::UI::Component::InputField::Check_Passsword_Validation>();
-  _confirmCheck = std::make_shared<::Corvel::UI::Component::InputField::Check_Confirm_Password_Validation>(PasswordInput.Get());
+  _passwordCheck =
+      std::make_shared<::Corvel::UI::Component::InputField::Check_Passsword_Validation>();
+  _confirmCheck =
+      std::make_shared<::Corvel::UI::Component::InputField::Check_Confirm_Password_Validation>(
+          PasswordInput.Get());
   if (pwp::Field* f = PasswordInput.Get()) {
     f->Reset("", false);
     f->SetValidationCheck(_passwordCheck.get());
@@ -354,15 +401,20 @@ void Password_UI_Common_Find::OnEnter() {
   pwp::Listen(ConfirmPasswordInput, this, &Password_UI_Common_Find::OnConfirmResult);
   SetConfirmClickable(false);
   if (UIButton* button = ConfirmButton.Get()) {
-    button->OnClick().RemoveListener(rt::Bind(this, &Password_UI_Common_Find::OnClicked_ConfirmButton));
-    button->OnClick().AddListener(rt::Bind(this, &Password_UI_Common_Find::OnClicked_ConfirmButton));
+    button->OnClick().RemoveListener(
+        rt::Bind(this, &Password_UI_Common_Find::OnClicked_ConfirmButton));
+    button->OnClick().AddListener(
+        rt::Bind(this, &Password_UI_Common_Find::OnClicked_ConfirmButton));
   }
   if (Email_Common_Verify* form = VerifyEmail.Get()) {
-    form->Init(Email_Common_Verify::CompleteType::None, ::Corvel::Account::Request_Auth_CodeType::Auth,
+    form->Init(Email_Common_Verify::CompleteType::None,
+               ::Corvel::Account::Request_Auth_CodeType::Auth,
                ::Corvel::Account::Verify_EmailType::Password);
     if (!self) return;
-    form->OnVerificationChanged.RemoveListener(rt::Bind(this, &Password_UI_Common_Find::OnVerificationChanged));
-    form->OnVerificationChanged.AddListener(rt::Bind(this, &Password_UI_Common_Find::OnVerificationChanged));
+    form->OnVerificationChanged.RemoveListener(
+        rt::Bind(this, &Password_UI_Common_Find::OnVerificationChanged));
+    form->OnVerificationChanged.AddListener(
+        rt::Bind(this, &Password_UI_Common_Find::OnVerificationChanged));
     form->OnVerifySuccess.RemoveListener(rt::Bind(this, &Password_UI_Common_Find::OnVerifySuccess));
     form->OnVerifySuccess.AddListener(rt::Bind(this, &Password_UI_Common_Find::OnVerifySuccess));
     form->OnComplete.RemoveListener(rt::Bind(this, &Password_UI_Common_Find::OnComplete));
@@ -392,14 +444,16 @@ void Password_UI_Common_Find::UpdateStatus(Status status) {
   if (row == PageMap.end()) _info.Current = status;
   if (TitleText.GetComponent()) TitleText.SetLocalizeKey(_info.TitleLocalizeKey);
   SetConfirmClickable(false);
-  if (UIButton* button = ConfirmButton.Get()) button->SetLocalizeKey(_info.ConfirmButtonLocalizeKey);
+  if (UIButton* button = ConfirmButton.Get())
+    button->SetLocalizeKey(_info.ConfirmButtonLocalizeKey);
 }
 
 void Password_UI_Common_Find::UpdatePasswordConfirm() {
   SetConfirmClickable(pwp::Valid(PasswordInput) && pwp::Valid(ConfirmPasswordInput));
 }
 
-void Password_UI_Common_Find::OnPasswordResult(const std::string&, bool, ::Corvel::UI::Component::InputValidationResult) {
+void Password_UI_Common_Find::OnPasswordResult(const std::string&, bool,
+                                               ::Corvel::UI::Component::InputValidationResult) {
   const eng::ObjPtr<Password_UI_Common_Find> self(this);
   if (pwp::Field* confirm = ConfirmPasswordInput.Get(); confirm && !confirm->text().empty()) {
     confirm->ForceValidationCheck();
@@ -408,16 +462,19 @@ void Password_UI_Common_Find::OnPasswordResult(const std::string&, bool, ::Corve
   UpdatePasswordConfirm();
 }
 
-void Password_UI_Common_Find::OnConfirmResult(const std::string&, bool, ::Corvel::UI::Component::InputValidationResult) {
+void Password_UI_Common_Find::OnConfirmResult(const std::string&, bool,
+                                              ::Corvel::UI::Component::InputValidationResult) {
   UpdatePasswordConfirm();
 }
 
-void Password_UI_Common_Find::OnVerificationChanged(bool valid, const std::string& email, const std::string&) {
+void Password_UI_Common_Find::OnVerificationChanged(bool valid, const std::string& email,
+                                                    const std::string&) {
   _email = valid ? email : std::string();
   SetConfirmClickable(valid);
 }
 
-void Password_UI_Common_Find::OnVerifySuccess(const std::string& id, const std::string&, const std::string&,
+void Password_UI_Common_Find::OnVerifySuccess(const std::string& id, const std::string&,
+                                              const std::string&,
                                               Email_Common_Verify::CompleteType) {
   _emailVerifyId = id;
   if (Email_Common_Verify* form = VerifyEmail.Get()) form->SetCompleteImmediately();
@@ -439,10 +496,12 @@ void Password_UI_Common_Find::OnNewPasswordError() {
 
 std::shared_ptr<const PasswordChangeRecord> Password_UI_Common_Find::MakeChangeRecord() {
   const eng::ObjPtr<Password_UI_Common_Find> self(this);
-  const std::string confirmation = ConfirmPasswordInput ? ConfirmPasswordInput->text() : std::string();
-  return std::make_shared<PasswordChangeRecord>(_email, _emailVerifyId, "", confirmation, nullptr, [self] {
-    if (self) self->OnNewPasswordError();
-  });
+  const std::string confirmation =
+      ConfirmPasswordInput ? ConfirmPasswordInput->text() : std::string();
+  return std::make_shared<PasswordChangeRecord>(_email, _emailVerifyId, "", confirmation, nullptr,
+                                                [self] {
+                                                  if (self) self->OnNewPasswordError();
+                                                });
 }
 
 void Password_UI_Common_Find::OnClicked_ConfirmButton() {
@@ -462,8 +521,8 @@ void Password_UI_Common_Find::OnClicked_ConfirmButton() {
   eng::task::Forget(Send(eng::ObjPtr<Password_UI_Common_Find>(this), MakeChangeRecord()));
 }
 
-eng::task::Task<void> Password_UI_Common_Find::Send(eng::ObjPtr<Password_UI_Common_Find> self,
-                                                    std::shared_ptr<const PasswordChangeRecord> record) {
+eng::task::Task<void> Password_UI_Common_Find::Send(
+    eng::ObjPtr<Password_UI_Common_Find> self, std::shared_ptr<const PasswordChangeRecord> record) {
   const bool changed = co_await ::Corvel::Account::Process_Login::Instance().ChangePassword(record);
   if (!self) co_return;
   self->_changing = false;

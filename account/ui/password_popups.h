@@ -42,10 +42,14 @@ namespace Corvel::UI {
 // The four texts and the two error callbacks of a password change.
 class PasswordChangeRecord final : public ::Corvel::Account::IAccountChangePassword {
  public:
-  PasswordChangeRecord(std::string email, std::string verifyId, std::string oldPassword, std::string newPassword,
-                       std::function<void()> onPasswordError, std::function<void()> onNewPasswordError)
-      : _email(std::move(email)), _verifyId(std::move(verifyId)), _old(std::move(oldPassword)),
-        _new(std::move(newPassword)), _onPasswordError(std::move(onPasswordError)),
+  PasswordChangeRecord(std::string email, std::string verifyId, std::string oldPassword,
+                       std::string newPassword, std::function<void()> onPasswordError,
+                       std::function<void()> onNewPasswordError)
+      : _email(std::move(email)),
+        _verifyId(std::move(verifyId)),
+        _old(std::move(oldPassword)),
+        _new(std::move(newPassword)),
+        _onPasswordError(std::move(onPasswordError)),
         _onNewPasswordError(std::move(onNewPasswordError)) {}
   std::string Email() const override { return _email; }
   std::string VerifyId() const override { return _verifyId; }
@@ -61,7 +65,13 @@ class PasswordChangeRecord final : public ::Corvel::Account::IAccountChangePassw
 
 class Password_UI_Common_Change : public UIKit::UICorvelPopup {
  public:
-  enum class Status : int32_t { None = 0, OldPassword = 1, NewPassword = 3, Verify = 4, Complete = 8 };
+  enum class Status : int32_t {
+    None = 0,
+    OldPassword = 1,
+    NewPassword = 3,
+    Verify = 4,
+    Complete = 8
+  };
   struct PageInfo {
     Status Prev = Status::None;
     Status Current = Status::None;
@@ -79,8 +89,8 @@ class Password_UI_Common_Change : public UIKit::UICorvelPopup {
   UIText TitleText, InfoText;
   eng::ObjPtr<eng::SceneObject> InfoTextRoot;
   eng::ObjPtr<UIButton> ConfirmButton;
-  eng::ObjPtr<::Corvel::UI::Component::E_Advanced_Input_Field_P_2> OldPasswordInput, NewPasswordInput,
-      ConfirmPasswordInput;
+  eng::ObjPtr<::Corvel::UI::Component::E_Advanced_Input_Field_P_2> OldPasswordInput,
+      NewPasswordInput, ConfirmPasswordInput;
   eng::ObjPtr<Email_Common_Verify> VerifyEmail;
   eng::ObjPtr<eng::SceneObject> OldPasswordRoot, NewPasswordRoot, VerifyRoot, CompleteRoot;
 
@@ -125,8 +135,10 @@ class Password_UI_Common_Change : public UIKit::UICorvelPopup {
   std::string _email, _emailVerifyId;
   bool _changing = false;
   // Made afresh at each opening (a copy of the popup must not share them).
-  std::shared_ptr<::Corvel::UI::Component::InputField::Check_Passsword_Validation> _oldCheck, _newCheck;
-  std::shared_ptr<::Corvel::UI::Component::InputField::Check_Confirm_Password_Validation> _confirmCheck;
+  std::shared_ptr<::Corvel::UI::Component::InputField::Check_Passsword_Validation> _oldCheck,
+      _newCheck;
+  std::shared_ptr<::Corvel::UI::Component::InputField::Check_Confirm_Password_Validation>
+      _confirmCheck;
 };
 
 class Password_UI_Common_Find : public UIKit::UICorvelPopupT<std::string> {
@@ -144,7 +156,8 @@ class Password_UI_Common_Find : public UIKit::UICorvelPopupT<std::string> {
   UIText TitleText;
   eng::ObjPtr<UIButton> ConfirmButton;
   eng::ObjPtr<Email_Common_Verify> VerifyEmail;
-  eng::ObjPtr<::Corvel::UI::Component::E_Advanced_Input_Field_P_2> PasswordInput, ConfirmPasswordInput;
+  eng::ObjPtr<::Corvel::UI::Component::E_Advanced_Input_Field_P_2> PasswordInput,
+      ConfirmPasswordInput;
   eng::ObjPtr<eng::SceneObject> Verify_EmailObject, EmailPasswordObject, TextLinkObject;
 
   Password_UI_Common_Find();
@@ -181,7 +194,8 @@ class Password_UI_Common_Find : public UIKit::UICorvelPopupT<std::string> {
   std::string _email, _emailVerifyId;
   bool _changing = false;
   std::shared_ptr<::Corvel::UI::Component::InputField::Check_Passsword_Validation> _passwordCheck;
-  std::shared_ptr<::Corvel::UI::Component::InputField::Check_Confirm_Password_Validation> _confirmCheck;
+  std::shared_ptr<::Corvel::UI::Component::InputField::Check_Confirm_Password_Validation>
+      _confirmCheck;
 };
 
 }  // namespace Corvel::UI

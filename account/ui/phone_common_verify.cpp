@@ -49,8 +49,10 @@ Phone_Common_Verify::Phone_Common_Verify(const Phone_Common_Verify& other)
       AuthCodeInput(other.AuthCodeInput) {}
 
 Phone_Common_Verify::~Phone_Common_Verify() {
-  if (pcv::Field* field = PhoneNumberInput.Get(); field && _numberCheck) field->SetValidationCheck(nullptr);
-  if (pcv::Field* field = AuthCodeInput.Get(); field && _codeCheck) field->SetValidationCheck(nullptr);
+  if (pcv::Field* field = PhoneNumberInput.Get(); field && _numberCheck)
+    field->SetValidationCheck(nullptr);
+  if (pcv::Field* field = AuthCodeInput.Get(); field && _codeCheck)
+    field->SetValidationCheck(nullptr);
 }
 
 void Phone_Common_Verify::RemapReferences(const eng::ObjectRemap& remap) {
@@ -69,7 +71,8 @@ Code_UI_Country::Record Phone_Common_Verify::InitialCountry() {
   auto& tables = Data::Manager_Table_Data::Instance();
   if (code.empty()) {
     const auto& constants = tables.Container_Constant_Data();
-    code = constants ? constants->GetString("Outgame_Default_Country", rt::NStr("")).Value() : std::string();
+    code = constants ? constants->GetString("Outgame_Default_Country", rt::NStr("")).Value()
+                     : std::string();
   }
   const auto& countries = tables.Container_Country_Data();
   if (!countries) return nullptr;
@@ -90,9 +93,12 @@ void Phone_Common_Verify::Init(::Corvel::Account::Request_Auth_CodeType authCode
   if (pcv::Field* number = PhoneNumberInput.Get()) {
     number->SetContentType(eng::InputField::ContentType::IntegerNumber);
     number->SetAutofillHint("telephoneNumber");
-    if (!_numberCheck) _numberCheck = std::make_unique<::Corvel::UI::Component::InputField::Check_Phone_Number_Validation>();
+    if (!_numberCheck)
+      _numberCheck =
+          std::make_unique<::Corvel::UI::Component::InputField::Check_Phone_Number_Validation>();
     number->SetValidationCheck(_numberCheck.get());
-    number->OnValidationCheck().RemoveListener(rt::Bind(this, &Phone_Common_Verify::OnNumberResult));
+    number->OnValidationCheck().RemoveListener(
+        rt::Bind(this, &Phone_Common_Verify::OnNumberResult));
     number->OnValidationCheck().AddListener(rt::Bind(this, &Phone_Common_Verify::OnNumberResult));
     number->OnValueChanged().RemoveListener(rt::Bind(this, &Phone_Common_Verify::OnNumberChanged));
     number->SetTextWithChangedEvent("");
@@ -110,14 +116,18 @@ void Phone_Common_Verify::Init(::Corvel::Account::Request_Auth_CodeType authCode
     code->Reset("", false);
     code->SetContentType(eng::InputField::ContentType::IntegerNumber);
     code->SetAutofillHint("oneTimeCode");
-    if (!_codeCheck) _codeCheck = std::make_unique<::Corvel::UI::Component::InputField::Check_Auth_Code_Validation>();
+    if (!_codeCheck)
+      _codeCheck =
+          std::make_unique<::Corvel::UI::Component::InputField::Check_Auth_Code_Validation>();
     code->SetValidationCheck(_codeCheck.get());
     code->OnValueChanged().RemoveListener(rt::Bind(this, &Phone_Common_Verify::OnCodeChanged));
     code->OnValueChanged().AddListener(rt::Bind(this, &Phone_Common_Verify::OnCodeChanged));
     code->OnCaretMoved().RemoveListener(rt::Bind(this, &Phone_Common_Verify::OnCodeCaretMoved));
     code->OnCaretMoved().AddListener(rt::Bind(this, &Phone_Common_Verify::OnCodeCaretMoved));
-    code->OnSelectionChanged().RemoveListener(rt::Bind(this, &Phone_Common_Verify::OnCodeSelectionChanged));
-    code->OnSelectionChanged().AddListener(rt::Bind(this, &Phone_Common_Verify::OnCodeSelectionChanged));
+    code->OnSelectionChanged().RemoveListener(
+        rt::Bind(this, &Phone_Common_Verify::OnCodeSelectionChanged));
+    code->OnSelectionChanged().AddListener(
+        rt::Bind(this, &Phone_Common_Verify::OnCodeSelectionChanged));
     code->OnBeginEdit().RemoveListener(rt::Bind(this, &Phone_Common_Verify::OnCodeBeginEdit));
     code->OnBeginEdit().AddListener(rt::Bind(this, &Phone_Common_Verify::OnCodeBeginEdit));
   }
@@ -146,7 +156,8 @@ bool Phone_Common_Verify::IsCodeEntryShown() const {
 }
 
 void Phone_Common_Verify::SetSendClickable(bool clickable) {
-  if (UIButton* button = AuthCodeSendButton.Get()) button->SetInteractable(clickable && !_requesting);
+  if (UIButton* button = AuthCodeSendButton.Get())
+    button->SetInteractable(clickable && !_requesting);
 }
 
 std::string Phone_Common_Verify::GetFullPhoneNumber() const {
@@ -162,11 +173,12 @@ void Phone_Common_Verify::OnClickSend() {
   // A number without a national part would ask a code for the dialling code alone.
   const std::string fullNumber = IsNumberValid() ? GetFullPhoneNumber() : std::string();
   const Code_UI_Country* widget = CountryCode.Get();
-  const std::string dialOnly =
-      widget && widget->GetData_Country() ? "+" + widget->GetData_Country()->Dial : std::string("+");
+  const std::string dialOnly = widget && widget->GetData_Country()
+                                   ? "+" + widget->GetData_Country()->Dial
+                                   : std::string("+");
   if (fullNumber.empty() || fullNumber == dialOnly) {
-    eng::task::Forget(UIKit::Error_Message_Box::GetErrorMessageBox_OK(std::string("error_popup_phone_mandatory_text"),
-                                                                     {}, eUILayer::SYSTEM));
+    eng::task::Forget(UIKit::Error_Message_Box::GetErrorMessageBox_OK(
+        std::string("error_popup_phone_mandatory_text"), {}, eUILayer::SYSTEM));
     return;
   }
   _requesting = true;
@@ -175,7 +187,8 @@ void Phone_Common_Verify::OnClickSend() {
   eng::task::Forget(RequestCode(eng::ObjPtr<Phone_Common_Verify>(this), _generation));
 }
 
-eng::task::Task<void> Phone_Common_Verify::RequestCode(eng::ObjPtr<Phone_Common_Verify> self, uint64_t generation) {
+eng::task::Task<void> Phone_Common_Verify::RequestCode(eng::ObjPtr<Phone_Common_Verify> self,
+                                                       uint64_t generation) {
   auto param = std::make_shared<PhoneAuthCode>(self->_authCodeType, self->_sendPhoneNumber);
   auto response = co_await ::Corvel::Account::Process_Login::Instance().RequestAuthCode(param);
   if (!self || self->_generation != generation) co_return;
@@ -186,7 +199,9 @@ eng::task::Task<void> Phone_Common_Verify::RequestCode(eng::ObjPtr<Phone_Common_
     co_return;
   }
   self->SetSendClickable(self->IsNumberValid());
-  if (response) eng::task::Forget(UIKit::Error_Message_Box::GetErrorMessageBox_OK(response->errorCode, eUILayer::SYSTEM));
+  if (response)
+    eng::task::Forget(
+        UIKit::Error_Message_Box::GetErrorMessageBox_OK(response->errorCode, eUILayer::SYSTEM));
 }
 
 void Phone_Common_Verify::StartListeningForCode(rt::DateTime endTime) {
@@ -205,19 +220,22 @@ void Phone_Common_Verify::StartListeningForCode(rt::DateTime endTime) {
   _countdown = eng::task::StartRoutine(this, [self, endTime] { return Countdown(self, endTime); });
 }
 
-eng::task::Task<void> Phone_Common_Verify::Countdown(eng::ObjPtr<Phone_Common_Verify> self, rt::DateTime endTime) {
+eng::task::Task<void> Phone_Common_Verify::Countdown(eng::ObjPtr<Phone_Common_Verify> self,
+                                                     rt::DateTime endTime) {
   if (UIButton* button = self->AuthCodeSendButton.Get()) button->SetInteractable(false);
   while (true) {
     const rt::DateTime now = Game::Manager_Time::Instance().GetCurrentTime();
     if (now > endTime) break;
     const long seconds = std::lrint((endTime - now).TotalSeconds());  // halves to even
     if (UIButton* button = self->AuthCodeSendButton.Get()) {
-      button->m_Text.SetLocalizeKeyFormat(self->ResendDelayLocalizeKey, static_cast<int64_t>(seconds));
+      button->m_Text.SetLocalizeKeyFormat(self->ResendDelayLocalizeKey,
+                                          static_cast<int64_t>(seconds));
     }
     co_await eng::task::Delay(1.0);
     if (!self) co_return;
   }
-  if (UIButton* button = self->AuthCodeSendButton.Get()) button->SetLocalizeKey(self->ResendButtonLocalizeKey);
+  if (UIButton* button = self->AuthCodeSendButton.Get())
+    button->SetLocalizeKey(self->ResendButtonLocalizeKey);
   self->SetSendClickable(self->IsNumberValid());
 }
 
@@ -229,7 +247,8 @@ void Phone_Common_Verify::StopListeningForCode() {
   SetSendClickable(IsNumberValid());
 }
 
-void Phone_Common_Verify::OnNumberResult(const std::string&, bool valid, ::Corvel::UI::Component::InputValidationResult) {
+void Phone_Common_Verify::OnNumberResult(const std::string&, bool valid,
+                                         ::Corvel::UI::Component::InputValidationResult) {
   SetSendClickable(valid && !IsCodeEntryShown());
 }
 
@@ -252,13 +271,16 @@ void Phone_Common_Verify::OnCodeCaretMoved(int) {
   code->SetSelection(end, end);
 }
 
-void Phone_Common_Verify::OnCodeSelectionChanged(bool) { OnCodeCaretMoved(0); }
+void Phone_Common_Verify::OnCodeSelectionChanged(bool) {
+  OnCodeCaretMoved(0);
+}
 
 void Phone_Common_Verify::OnCodeBeginEdit() {
   pcv::Field* code = AuthCodeInput.Get();
   if (!code) return;
   const int limit = code->characterLimit();
-  if (limit > 0 && static_cast<int>(rt::u16::ToUtf16(code->text()).size()) >= limit) code->ClearText();
+  if (limit > 0 && static_cast<int>(rt::u16::ToUtf16(code->text()).size()) >= limit)
+    code->ClearText();
 }
 
 void Phone_Common_Verify::OnSelect(Code_UI_Country::Record country) {
@@ -270,8 +292,8 @@ void Phone_Common_Verify::OnSelect(Code_UI_Country::Record country) {
 
 eng::task::Task<void> Phone_Common_Verify::PickCountry(eng::ObjPtr<Phone_Common_Verify> self,
                                                        Code_UI_Country::Record current) {
-  Select_UI_Common_Country* list =
-      OpenCountryList(std::move(current), static_cast<int32_t>(Select_UI_Common_Country::PopupType::SMS));
+  Select_UI_Common_Country* list = OpenCountryList(
+      std::move(current), static_cast<int32_t>(Select_UI_Common_Country::PopupType::SMS));
   if (!list) co_return;
   Code_UI_Country::Record chosen = co_await list->GetResultAsync();
   if (!self || !chosen) co_return;

@@ -2,8 +2,8 @@
 // inside an owner's layout. The owner submits the number and code itself; the form reports
 // every change of the code through OnVerificationChanged and never verifies the code.
 //
-//   form->OnVerificationChanged.AddListener([](bool valid, const std::string& fullNumber, const std::string& code) {...});
-//   form->Init(Request_Auth_CodeType::SignUp, popup);
+//   form->OnVerificationChanged.AddListener([](bool valid, const std::string& fullNumber, const
+//   std::string& code) {...}); form->Init(Request_Auth_CodeType::SignUp, popup);
 //
 // A number whose full form has no national part (nothing left after the leading zeros, or
 // fewer than two digits) is refused like an invalid one: the mandatory-number box, no request.
@@ -40,14 +40,17 @@ class Check_Auth_Code_Validation;
 
 namespace Corvel::UI {
 
-class Phone_Common_Verify : public eng::Cloneable<Phone_Common_Verify>, public Code_UI_Country::IEventListener {
+class Phone_Common_Verify : public eng::Cloneable<Phone_Common_Verify>,
+                            public Code_UI_Country::IEventListener {
  public:
   class PhoneAuthCode final : public ::Corvel::Account::IAccountAuthCode {
    public:
     PhoneAuthCode(::Corvel::Account::Request_Auth_CodeType type, std::string number)
         : _type(type), _number(std::move(number)) {}
     ::Corvel::Account::Request_Auth_CodeType RequestType() const override { return _type; }
-    Shared::LOGIN_PLATFORM_TYPE LoginPlatformType() const override { return Shared::LOGIN_PLATFORM_TYPE::PHONE; }
+    Shared::LOGIN_PLATFORM_TYPE LoginPlatformType() const override {
+      return Shared::LOGIN_PLATFORM_TYPE::PHONE;
+    }
     std::string Param() const override { return _number; }
 
    private:
@@ -73,7 +76,8 @@ class Phone_Common_Verify : public eng::Cloneable<Phone_Common_Verify>, public C
   // valid, full number last sent a code, code.
   eng::UIEvent<bool, const std::string&, const std::string&> OnVerificationChanged;
 
-  void Init(::Corvel::Account::Request_Auth_CodeType authCodeType, UIKit::IUITooltipReleaser* tooltipReleaser);
+  void Init(::Corvel::Account::Request_Auth_CodeType authCodeType,
+            UIKit::IUITooltipReleaser* tooltipReleaser);
   void SelectPhoneNumberInput();
   void ShowAutoFillInput() { SetFieldsActive(true); }
   void HideAutoFillInput() { SetFieldsActive(false); }
@@ -96,9 +100,12 @@ class Phone_Common_Verify : public eng::Cloneable<Phone_Common_Verify>, public C
   void RemapReferences(const eng::ObjectRemap& remap) override;
 
  private:
-  static eng::task::Task<void> RequestCode(eng::ObjPtr<Phone_Common_Verify> self, uint64_t generation);
-  static eng::task::Task<void> Countdown(eng::ObjPtr<Phone_Common_Verify> self, rt::DateTime endTime);
-  static eng::task::Task<void> PickCountry(eng::ObjPtr<Phone_Common_Verify> self, Code_UI_Country::Record current);
+  static eng::task::Task<void> RequestCode(eng::ObjPtr<Phone_Common_Verify> self,
+                                           uint64_t generation);
+  static eng::task::Task<void> Countdown(eng::ObjPtr<Phone_Common_Verify> self,
+                                         rt::DateTime endTime);
+  static eng::task::Task<void> PickCountry(eng::ObjPtr<Phone_Common_Verify> self,
+                                           Code_UI_Country::Record current);
 
   void StartListeningForCode(rt::DateTime endTime);
   void StopListeningForCode();
@@ -106,7 +113,8 @@ class Phone_Common_Verify : public eng::Cloneable<Phone_Common_Verify>, public C
   void SetSendClickable(bool clickable);
   bool IsNumberValid() const;
   bool IsCodeEntryShown() const;
-  void OnNumberResult(const std::string& text, bool valid, ::Corvel::UI::Component::InputValidationResult result);
+  void OnNumberResult(const std::string& text, bool valid,
+                      ::Corvel::UI::Component::InputValidationResult result);
   void OnNumberChanged(const std::string& text);
   void OnCodeChanged(const std::string& text);
   void OnCodeCaretMoved(int caret);
@@ -114,7 +122,8 @@ class Phone_Common_Verify : public eng::Cloneable<Phone_Common_Verify>, public C
   void OnCodeBeginEdit();
 
   std::string _sendPhoneNumber;
-  ::Corvel::Account::Request_Auth_CodeType _authCodeType = ::Corvel::Account::Request_Auth_CodeType::Default;
+  ::Corvel::Account::Request_Auth_CodeType _authCodeType =
+      ::Corvel::Account::Request_Auth_CodeType::Default;
   location_input_detail::ListenerRef<UIKit::IUITooltipReleaser> _tooltipReleaser;
   std::unique_ptr<::Corvel::UI::Component::InputField::Check_Phone_Number_Validation> _numberCheck;
   std::unique_ptr<::Corvel::UI::Component::InputField::Check_Auth_Code_Validation> _codeCheck;

@@ -20,7 +20,9 @@ namespace picker_ui_date {
 
 // The default label: the value's decimal text. Made once, shared by every picker.
 const UIDateCell::Formatter_Date& DecimalFormatter() {
-  static const UIDateCell::Formatter_Date formatter = [](int32_t value) { return std::to_string(value); };
+  static const UIDateCell::Formatter_Date formatter = [](int32_t value) {
+    return std::to_string(value);
+  };
   return formatter;
 }
 
@@ -82,7 +84,9 @@ void Cell_UI_Date_Picker::ApplyFocus(float distance, float signedDistance, float
   content->SetAnchoredPosition(eng::Vector2(y * _startPosition.x / sx, y * _startPosition.y / sy));
 }
 
-void Cell_UI_Date_Picker::OnFocussing(float distance) { ApplyFocus(distance, GetSignedDistance(), GetMaxDistance()); }
+void Cell_UI_Date_Picker::OnFocussing(float distance) {
+  ApplyFocus(distance, GetSignedDistance(), GetMaxDistance());
+}
 
 void Cell_UI_Date_Picker::OnFocusOut() {
   if (eng::LayoutRect* content = _contentRoot.Get()) content->SetLocalScale(_startScale);
@@ -90,8 +94,9 @@ void Cell_UI_Date_Picker::OnFocusOut() {
 
 // ----- Column
 
-void Controller_UI_Date_Infinity_Scroll_View::Set(std::vector<int32_t> values, UIDateCell::Formatter_Date formatter,
-                                                   std::shared_ptr<Picker> picker) {
+void Controller_UI_Date_Infinity_Scroll_View::Set(std::vector<int32_t> values,
+                                                  UIDateCell::Formatter_Date formatter,
+                                                  std::shared_ptr<Picker> picker) {
   _dataList = std::move(values);
   _dateFormatter = std::move(formatter);
   _picker = std::move(picker);
@@ -109,7 +114,8 @@ void Controller_UI_Date_Infinity_Scroll_View::EndScrollCallback(std::function<vo
   if (InfinityScrollView* view = ScrollView()) view->m_EndScrollCallback = std::move(action);
 }
 
-const std::map<int32_t, eng::ObjPtr<InfinityCell>>& Controller_UI_Date_Infinity_Scroll_View::GetDraws() const {
+const std::map<int32_t, eng::ObjPtr<InfinityCell>>&
+Controller_UI_Date_Infinity_Scroll_View::GetDraws() const {
   static const std::map<int32_t, eng::ObjPtr<InfinityCell>> none;
   InfinityScrollView* view = ScrollView();
   return view ? view->DrawObject() : none;
@@ -125,7 +131,8 @@ void Controller_UI_Date_Infinity_Scroll_View::AddChild() {
   const std::vector<int32_t> values = _dataList;  // a cell's binding may reset the column
   IEventListener* listener = this;
   for (std::size_t i = 0; i < values.size() && alive; ++i) {
-    view->AddChild(value, eng::Rect(), CellDatas{rt::Box(values[i]), rt::Box(_dateFormatter), rt::Box(listener)});
+    view->AddChild(value, eng::Rect(),
+                   CellDatas{rt::Box(values[i]), rt::Box(_dateFormatter), rt::Box(listener)});
   }
   for (int32_t i = 0; i < _bottomPaddingCount && alive; ++i) view->AddChild(blank, eng::Rect(), {});
   if (!alive) return;
@@ -165,11 +172,16 @@ void Controller_UI_Date_Infinity_Scroll_View::MoveCenter(bool reset) {
 }
 
 void Controller_UI_Date_Infinity_Scroll_View::OnLerpEnd() {
-  if (InfinityScrollView* view = ScrollView(); view && view->Scroll()) view->Scroll()->StopMovement();
+  if (InfinityScrollView* view = ScrollView(); view && view->Scroll())
+    view->Scroll()->StopMovement();
 }
 
-void Controller_UI_Date_Infinity_Scroll_View::OnPointerDown() { eng::Log::Warning("[Picker_UI_Date] OnPointerDown"); }
-void Controller_UI_Date_Infinity_Scroll_View::OnPointerUp() { eng::Log::Warning("[Picker_UI_Date] OnPointerUp"); }
+void Controller_UI_Date_Infinity_Scroll_View::OnPointerDown() {
+  eng::Log::Warning("[Picker_UI_Date] OnPointerDown");
+}
+void Controller_UI_Date_Infinity_Scroll_View::OnPointerUp() {
+  eng::Log::Warning("[Picker_UI_Date] OnPointerUp");
+}
 
 void Controller_UI_Date_Infinity_Scroll_View::OnEnable() {
   if (InfinityScrollView* view = ScrollView()) {
@@ -192,12 +204,14 @@ void Picker_UI_Date::RemapReferences(const eng::ObjectRemap& remap) {
   remap.Remap(_focusRange);
 }
 
-std::pair<int32_t, int32_t> Picker_UI_Date::ReadRange(const std::string& text, int32_t defaultMin, int32_t defaultMax) {
+std::pair<int32_t, int32_t> Picker_UI_Date::ReadRange(const std::string& text, int32_t defaultMin,
+                                                      int32_t defaultMax) {
   std::vector<std::string> parts;
   std::size_t from = 0;
   while (true) {
     const std::size_t comma = text.find(',', from);
-    parts.push_back(text.substr(from, comma == std::string::npos ? std::string::npos : comma - from));
+    parts.push_back(
+        text.substr(from, comma == std::string::npos ? std::string::npos : comma - from));
     if (comma == std::string::npos) break;
     from = comma + 1;
   }
@@ -216,11 +230,13 @@ std::vector<int32_t> Picker_UI_Date::RangeValues(int32_t min, int32_t max) {
   return values;
 }
 
-void Picker_UI_Date::SetUpColumn(Controller_UI_Date_Infinity_Scroll_View* column, const char* rangeKey,
-                                 int32_t defaultMin, int32_t defaultMax, int32_t initial, const char* formatterKey,
+void Picker_UI_Date::SetUpColumn(Controller_UI_Date_Infinity_Scroll_View* column,
+                                 const char* rangeKey, int32_t defaultMin, int32_t defaultMax,
+                                 int32_t initial, const char* formatterKey,
                                  std::shared_ptr<Picker>& picker) {
   const auto& constants = Data::Manager_Table_Data::Instance().Container_Constant_Data();
-  const std::string text = constants ? constants->GetString(rangeKey, rt::NStr("")).Value() : std::string();
+  const std::string text =
+      constants ? constants->GetString(rangeKey, rt::NStr("")).Value() : std::string();
   const auto [min, max] = ReadRange(text, defaultMin, defaultMax);
   picker = std::make_shared<Picker>(_focusRange.Get());
   const eng::ObjPtr<Picker_UI_Date> self(this);
@@ -244,13 +260,16 @@ void Picker_UI_Date::OnEnter() {
   rt::DateTime initial;  // year 1, January, day 1
   TryGetParam<rt::DateTime>("InitTime", initial);
   _onUpdateDate = GetParam<std::function<void(rt::DateTime)>>("DateUpdateCallback");
-  if (_monthScroll) Util::Extension::ForceRebuildLayoutImmediate(_monthScroll->GetSceneObject()->Parent());
-  SetUpColumn(_monthScroll.Get(), "Outgame_Date_Month_Range", 1, 12, initial.Month(), "MonthFormatter", _monthPicker);
+  if (_monthScroll)
+    Util::Extension::ForceRebuildLayoutImmediate(_monthScroll->GetSceneObject()->Parent());
+  SetUpColumn(_monthScroll.Get(), "Outgame_Date_Month_Range", 1, 12, initial.Month(),
+              "MonthFormatter", _monthPicker);
   if (!self) return;
-  SetUpColumn(_dayScroll.Get(), "Outgame_Date_Day_Range", 1, 31, initial.Day(), "DayFormatter", _dayPicker);
+  SetUpColumn(_dayScroll.Get(), "Outgame_Date_Day_Range", 1, 31, initial.Day(), "DayFormatter",
+              _dayPicker);
   if (!self) return;
-  SetUpColumn(_yearScroll.Get(), "Outgame_Date_Year_Range", rt::DateTime::Now().Year(), 1970, initial.Year(),
-              "YearFormatter", _yearPicker);
+  SetUpColumn(_yearScroll.Get(), "Outgame_Date_Year_Range", rt::DateTime::Now().Year(), 1970,
+              initial.Year(), "YearFormatter", _yearPicker);
   if (!self) return;
   if (InputManager* input = InputManager::Instance()) {
     input->PointerClick -= rt::Bind(this, &Picker_UI_Date::OnEventData);
@@ -259,11 +278,14 @@ void Picker_UI_Date::OnEnter() {
 }
 
 void Picker_UI_Date::OnExit() {
-  if (InputManager::IsValidInstance()) InputManager::Instance()->PointerClick -= rt::Bind(this, &Picker_UI_Date::OnEventData);
+  if (InputManager::IsValidInstance())
+    InputManager::Instance()->PointerClick -= rt::Bind(this, &Picker_UI_Date::OnEventData);
   UICorvelPopup::OnExit();
 }
 
-void Picker_UI_Date::OnEventData(eng::PointerEventData&) { Remove(); }
+void Picker_UI_Date::OnEventData(eng::PointerEventData&) {
+  Remove();
+}
 
 void Picker_UI_Date::OnDatePicked(UIDateCell*) {
   UIDateCell* year = _yearPicker ? _yearPicker->LastPickedCell() : nullptr;

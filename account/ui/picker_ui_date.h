@@ -131,16 +131,18 @@ class Cell_UI_Date_Picker : public eng::Cloneable<Cell_UI_Date_Picker, Cell_UI_P
   void RemapReferences(const eng::ObjectRemap& remap) override;
 };
 
-class Controller_UI_Date_Infinity_Scroll_View : public eng::Cloneable<Controller_UI_Date_Infinity_Scroll_View, InfinityScrollViewController>,
-                                                public UIDateCell::IEventListener,
-                                                public IInfinityScrollListener {
+class Controller_UI_Date_Infinity_Scroll_View
+    : public eng::Cloneable<Controller_UI_Date_Infinity_Scroll_View, InfinityScrollViewController>,
+      public UIDateCell::IEventListener,
+      public IInfinityScrollListener {
  public:
   using Picker = UIPicker<UIDateCell, Cell_UI_Date_Picker>;
 
   int32_t _topPaddingCount = 1;
   int32_t _bottomPaddingCount = 1;
 
-  void Set(std::vector<int32_t> values, UIDateCell::Formatter_Date formatter, std::shared_ptr<Picker> picker);
+  void Set(std::vector<int32_t> values, UIDateCell::Formatter_Date formatter,
+           std::shared_ptr<Picker> picker);
   void Add(const std::vector<int32_t>& values);
   void Clear(bool destroy);
   void EndScrollCallback(std::function<void()> action);
@@ -187,7 +189,8 @@ class Picker_UI_Date : public UIKit::UICorvelPopup {
   Picker* YearPicker() const { return _yearPicker.get(); }
 
   // "min,max" with the defaults for a missing or unreadable part.
-  static std::pair<int32_t, int32_t> ReadRange(const std::string& text, int32_t defaultMin, int32_t defaultMax);
+  static std::pair<int32_t, int32_t> ReadRange(const std::string& text, int32_t defaultMin,
+                                               int32_t defaultMax);
   // min to max by one, downwards when max < min.
   static std::vector<int32_t> RangeValues(int32_t min, int32_t max);
 
@@ -195,8 +198,9 @@ class Picker_UI_Date : public UIKit::UICorvelPopup {
   void RemapReferences(const eng::ObjectRemap& remap) override;
 
  private:
-  void SetUpColumn(Controller_UI_Date_Infinity_Scroll_View* column, const char* rangeKey, int32_t defaultMin,
-                   int32_t defaultMax, int32_t initial, const char* formatterKey, std::shared_ptr<Picker>& picker);
+  void SetUpColumn(Controller_UI_Date_Infinity_Scroll_View* column, const char* rangeKey,
+                   int32_t defaultMin, int32_t defaultMax, int32_t initial,
+                   const char* formatterKey, std::shared_ptr<Picker>& picker);
 
   std::shared_ptr<Picker> _monthPicker, _dayPicker, _yearPicker;
   std::function<void(rt::DateTime)> _onUpdateDate;

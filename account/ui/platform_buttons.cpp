@@ -15,7 +15,8 @@ void Button_UI_Platform::Set(bool isSupported, bool isLoggedIn, const std::strin
                      (!ActiveIfOnlyNotLogin || !isLoggedIn);
   GetSceneObject()->SetActive(shown);
   if (UserIdText.GetComponent()) UserIdText.SetText(userId);
-  if (eng::Button* button = LoginButton.Get()) button->SetInteractable(!(DisableIfLogin && isLoggedIn));
+  if (eng::Button* button = LoginButton.Get())
+    button->SetInteractable(!(DisableIfLogin && isLoggedIn));
   if (eng::SceneObject* root = LoggedInRoot.Get()) root->SetActive(isLoggedIn);
   if (eng::SceneObject* root = NotLoggedInRoot.Get()) root->SetActive(!isLoggedIn);
 }
@@ -27,14 +28,17 @@ void Button_UI_Platform::RemapReferences(const eng::ObjectRemap& remap) {
   remap.Remap(NotLoggedInRoot);
 }
 
-void Platforms_UI_Supported::SetPlatformStatus() { SetPlatformStatus(::Corvel::Account::Process_Login::Instance()); }
+void Platforms_UI_Supported::SetPlatformStatus() {
+  SetPlatformStatus(::Corvel::Account::Process_Login::Instance());
+}
 
 void Platforms_UI_Supported::SetPlatformStatus(const ::Corvel::Account::Process_Login& process) {
   using P = Shared::LOGIN_PLATFORM_TYPE;
   const auto& login = Data::Manager_Client_Info::Instance().Info_User_Login_Account();
   const std::pair<Button_UI_Platform*, P> rows[] = {
-      {FacebookButton.Get(), P::FACEBOOK}, {GoogleButton.Get(), P::GOOGLE}, {AppleButton.Get(), P::APPLE},
-      {EmailButton.Get(), P::EMAIL},       {PhoneButton.Get(), P::PHONE},
+      {FacebookButton.Get(), P::FACEBOOK}, {GoogleButton.Get(), P::GOOGLE},
+      {AppleButton.Get(), P::APPLE},       {EmailButton.Get(), P::EMAIL},
+      {PhoneButton.Get(), P::PHONE},
   };
   for (const auto& [button, type] : rows) {
     if (!button) continue;

@@ -16,10 +16,10 @@
 #include "engine/tasks/forget.h"
 #include "engine/ui/selectable.h"
 #include "foundation/ui/ui_manager.h"
-#include "ui/kit/outgame_driver_port.h"
 #include "services/plugins_provider.h"
 #include "ui/kit/error_message_box.h"
 #include "ui/kit/manager_sound.h"
+#include "ui/kit/outgame_driver_port.h"
 #include "ui/kit/widgets/link_ui_text_mesh_pro.h"
 
 namespace Corvel::UI {
@@ -29,10 +29,12 @@ namespace guest_login {
 using ::Corvel::Account::Process_Login;
 using ::Corvel::UI::Component::InputValidationResult;
 
-void AddEvent(const std::string& name) { ::Corvel::Plugins::PluginsProvider::Instance()->AddEvent(name, "", ""); }
+void AddEvent(const std::string& name) {
+  ::Corvel::Plugins::PluginsProvider::Instance()->AddEvent(name, "", "");
+}
 
-eng::task::Task<void> Run(eng::ObjPtr<Popup_UI_Common_Guest_Login> popup, eng::task::Task<bool> call,
-                          std::function<void(bool)> done) {
+eng::task::Task<void> Run(eng::ObjPtr<Popup_UI_Common_Guest_Login> popup,
+                          eng::task::Task<bool> call, std::function<void(bool)> done) {
   const bool ok = co_await std::move(call);
   if (popup) done(ok);
 }
@@ -62,7 +64,8 @@ void Popup_UI_Common_Guest_Login::OnEnter() {
   _pending = false;
   guest_login::AddEvent("Edit_Profile");
   const auto profile = Data::Manager_Client_Info::Instance().Info_User_Profile().Get();
-  if (UserNameInput.GetComponent()) UserNameInput.SetText(profile ? profile->nickname.Value() : std::string());
+  if (UserNameInput.GetComponent())
+    UserNameInput.SetText(profile ? profile->nickname.Value() : std::string());
   const eng::ObjPtr<Popup_UI_Common_Guest_Login> self(this);
   if (Avatar) {
     Avatar->SetListener([self](::Corvel::Account::UIAvatar* avatar) {
@@ -73,10 +76,13 @@ void Popup_UI_Common_Guest_Login::OnEnter() {
   ShowCeremony(profile ? profile->ceremoneyIndex : 0, 0);
   _isChangeProfile = GetParam<bool>("IsChangeProfile");
   if (eng::Button* confirm = ConfirmButton.Get()) {
-    confirm->OnClick().RemoveListener(rt::Bind(this, &Popup_UI_Common_Guest_Login::OnClicked_Register));
-    confirm->OnClick().RemoveListener(rt::Bind(this, &Popup_UI_Common_Guest_Login::OnClicked_ChangeProfile));
-    confirm->OnClick().AddListener(rt::Bind(this, _isChangeProfile ? &Popup_UI_Common_Guest_Login::OnClicked_ChangeProfile
-                                                                   : &Popup_UI_Common_Guest_Login::OnClicked_Register));
+    confirm->OnClick().RemoveListener(
+        rt::Bind(this, &Popup_UI_Common_Guest_Login::OnClicked_Register));
+    confirm->OnClick().RemoveListener(
+        rt::Bind(this, &Popup_UI_Common_Guest_Login::OnClicked_ChangeProfile));
+    confirm->OnClick().AddListener(
+        rt::Bind(this, _isChangeProfile ? &Popup_UI_Common_Guest_Login::OnClicked_ChangeProfile
+                                        : &Popup_UI_Common_Guest_Login::OnClicked_Register));
   }
   if (!_isChangeProfile) {
     RemoveTextLinkCallback(rt::Bind(this, &Popup_UI_Common_Guest_Login::OnTextLink));
@@ -92,8 +98,9 @@ void Popup_UI_Common_Guest_Login::OnExit() {
 void Popup_UI_Common_Guest_Login::ShowCeremony(int32_t basic, int32_t special) {
   if (!CeremonyMessage) return;
   const auto& table = Data::Manager_Table_Data::Instance().Container_Ceremony_Data();
-  CeremonyMessage->SetMessage(table ? table->GetMigration(basic, Data::eCeremonyType::Ceremony) : nullptr,
-                              table ? table->GetMigration(special, Data::eCeremonyType::SpecialAll) : nullptr, true);
+  CeremonyMessage->SetMessage(
+      table ? table->GetMigration(basic, Data::eCeremonyType::Ceremony) : nullptr,
+      table ? table->GetMigration(special, Data::eCeremonyType::SpecialAll) : nullptr, true);
   // The ceremony stays out of this screen.
   CeremonyMessage->GetSceneObject()->SetActive(false);
 }
@@ -105,15 +112,18 @@ bool Popup_UI_Common_Guest_Login::CheckNickname(const std::string& nickname) con
     case InputValidationResult::Valid:
       return true;
     case InputValidationResult::InvalidFormat:
-      eng::task::Forget(UIKit::Error_Message_Box::GetErrorMessageBox_OK("error_popup_bad_nickname_text", "", eUILayer::SYSTEM));
+      eng::task::Forget(UIKit::Error_Message_Box::GetErrorMessageBox_OK(
+          "error_popup_bad_nickname_text", "", eUILayer::SYSTEM));
       return false;
     case InputValidationResult::InvalidChar:
-      eng::task::Forget(UIKit::Error_Message_Box::GetErrorMessageBox_OK(Shared::ErrorCode::INVALID_NICKNAME_CHAR));
+      eng::task::Forget(UIKit::Error_Message_Box::GetErrorMessageBox_OK(
+          Shared::ErrorCode::INVALID_NICKNAME_CHAR));
       return false;
     case InputValidationResult::Empty:
     case InputValidationResult::TooShort:
     case InputValidationResult::TooLong:
-      eng::task::Forget(UIKit::Error_Message_Box::GetErrorMessageBox_OK(Shared::ErrorCode::INVALID_NICKNAME_LENGTH));
+      eng::task::Forget(UIKit::Error_Message_Box::GetErrorMessageBox_OK(
+          Shared::ErrorCode::INVALID_NICKNAME_LENGTH));
       return false;
     default:
       return false;
@@ -127,16 +137,18 @@ void Popup_UI_Common_Guest_Login::OnClicked_Register() {
   const eng::ObjPtr<Popup_UI_Common_Guest_Login> self(this);
   auto onExist = [self] {
     if (self) self->Remove();
-    eng::task::Forget(guest_login::Process_Login::Instance().OpenSignIn(false, true, false, nullptr));
+    eng::task::Forget(
+        guest_login::Process_Login::Instance().OpenSignIn(false, true, false, nullptr));
   };
   auto record = std::make_shared<const AccountRegister>(
       nickname, Avatar ? Avatar->ShownProfile().Copy() : Item::ProfileData(), std::move(onExist));
   _pending = true;
-  eng::task::Forget(guest_login::Run(self, guest_login::Process_Login::Instance().Register(std::move(record)),
-                                     [self](bool signedIn) {
-                                       self->_pending = false;
-                                       if (signedIn) self->Remove();
-                                     }));
+  eng::task::Forget(
+      guest_login::Run(self, guest_login::Process_Login::Instance().Register(std::move(record)),
+                       [self](bool signedIn) {
+                         self->_pending = false;
+                         if (signedIn) self->Remove();
+                       }));
 }
 
 void Popup_UI_Common_Guest_Login::OnClicked_ChangeProfile() {
@@ -145,13 +157,15 @@ void Popup_UI_Common_Guest_Login::OnClicked_ChangeProfile() {
   if (!CheckNickname(nickname)) return;
   const eng::ObjPtr<Popup_UI_Common_Guest_Login> self(this);
   auto record = std::make_shared<const AccountRegister>(
-      nickname, Avatar ? Avatar->ShownProfile().Copy() : Item::ProfileData(), std::function<void()>());
+      nickname, Avatar ? Avatar->ShownProfile().Copy() : Item::ProfileData(),
+      std::function<void()>());
   _pending = true;
-  eng::task::Forget(guest_login::Run(self, guest_login::Process_Login::Instance().ChangeProfile(std::move(record)),
-                                     [self](bool changed) {
-                                       self->_pending = false;
-                                       if (changed) self->Remove();
-                                     }));
+  eng::task::Forget(guest_login::Run(
+      self, guest_login::Process_Login::Instance().ChangeProfile(std::move(record)),
+      [self](bool changed) {
+        self->_pending = false;
+        if (changed) self->Remove();
+      }));
 }
 
 void Popup_UI_Common_Guest_Login::OnClicked_RefreshName() {
@@ -163,7 +177,9 @@ void Popup_UI_Common_Guest_Login::OnClicked_RefreshName() {
   });
 }
 
-void Popup_UI_Common_Guest_Login::OnEndEdit_NickName() { guest_login::AddEvent("Edit_nickname"); }
+void Popup_UI_Common_Guest_Login::OnEndEdit_NickName() {
+  guest_login::AddEvent("Edit_nickname");
+}
 
 void Popup_UI_Common_Guest_Login::OnClick(::Corvel::Account::UIAvatar* /*avatar*/) {
   const auto prefabs = App::Path_Outgame_Prefab::Instance();
@@ -171,11 +187,13 @@ void Popup_UI_Common_Guest_Login::OnClick(::Corvel::Account::UIAvatar* /*avatar*
   const eng::ObjPtr<Popup_UI_Common_Guest_Login> self(this);
   UIParams params;
   params.Set("ProfileData", rt::Box(Avatar->ShownProfile().Copy()));
-  params.Set("Listener", rt::Box(Popup_UI_Common_Avatar_Select::Listener([self](const Item::ProfileData& profile) {
-               if (self) self->OnChanged(profile);
-             })));
-  UIManager::Instance()->Add<Popup_UI_Common_Avatar_Select>(prefabs->Account().Popup_UI_Common_Avatar_Select, eUILayer::BASE,
-                                                            &params);
+  params.Set(
+      "Listener",
+      rt::Box(Popup_UI_Common_Avatar_Select::Listener([self](const Item::ProfileData& profile) {
+        if (self) self->OnChanged(profile);
+      })));
+  UIManager::Instance()->Add<Popup_UI_Common_Avatar_Select>(
+      prefabs->Account().Popup_UI_Common_Avatar_Select, eUILayer::BASE, &params);
 }
 
 void Popup_UI_Common_Guest_Login::OnChanged(const Item::ProfileData& profile) {

@@ -29,13 +29,17 @@ enum class eTextLinkType : int32_t;
 
 namespace Corvel::UI {
 
-class Popup_UI_Common_Guest_Login : public UIKit::UICorvelPopup,
-                                    public ::Corvel::Account::Popup_UI_Ceremony_Edit::ISelectedListener {
+class Popup_UI_Common_Guest_Login
+    : public UIKit::UICorvelPopup,
+      public ::Corvel::Account::Popup_UI_Ceremony_Edit::ISelectedListener {
  public:
   class AccountRegister final : public ::Corvel::Account::IAccountRegister {
    public:
-    AccountRegister(std::string nickname, Item::ProfileData profile, std::function<void()> onExistGuestError)
-        : _nickname(std::move(nickname)), _profile(std::move(profile)), _onExist(std::move(onExistGuestError)) {}
+    AccountRegister(std::string nickname, Item::ProfileData profile,
+                    std::function<void()> onExistGuestError)
+        : _nickname(std::move(nickname)),
+          _profile(std::move(profile)),
+          _onExist(std::move(onExistGuestError)) {}
     std::string Nickname() const override { return _nickname; }
     Item::ProfileData ProfileData() const override { return _profile; }
     std::function<void()> OnExistGuestError() const override { return _onExist; }
@@ -65,7 +69,8 @@ class Popup_UI_Common_Guest_Login : public UIKit::UICorvelPopup,
   void OnClick(::Corvel::Account::UIAvatar* avatar);
   // The avatar selection's result.
   void OnChanged(const Item::ProfileData& profile);
-  void OnSelect(const ::Corvel::Account::CeremonyRef& basic, const ::Corvel::Account::CeremonyRef& special) override;
+  void OnSelect(const ::Corvel::Account::CeremonyRef& basic,
+                const ::Corvel::Account::CeremonyRef& special) override;
   void OnTextLink(::Corvel::UI::Component::eTextLinkType type);
 
   bool IsChangeProfileMode() const { return _isChangeProfile; }

@@ -34,10 +34,12 @@ void Clear(Field* field, bool focus) {
   if (focus) field->ManualSelect();
 }
 
-eng::task::Task<void> RunSignIn(eng::ObjPtr<Popup_UI_Common_Sign_In> popup,
-                                std::shared_ptr<const Popup_UI_Common_Sign_In::In_Account_Sign> param,
-                                std::function<void(bool)> done) {
-  const bool signedIn = co_await ::Corvel::Account::Process_Login::Instance().SignIn(std::move(param));
+eng::task::Task<void> RunSignIn(
+    eng::ObjPtr<Popup_UI_Common_Sign_In> popup,
+    std::shared_ptr<const Popup_UI_Common_Sign_In::In_Account_Sign> param,
+    std::function<void(bool)> done) {
+  const bool signedIn =
+      co_await ::Corvel::Account::Process_Login::Instance().SignIn(std::move(param));
   if (popup) done(signedIn);
 }
 
@@ -88,8 +90,8 @@ Popup_UI_Common_Sign_In::~Popup_UI_Common_Sign_In() {
 
 void Popup_UI_Common_Sign_In::RemapReferences(const eng::ObjectRemap& remap) {
   UICorvelPopup::RemapReferences(remap);
-  for (auto* ref : {&TabRoot, &CloseButtonRoot, &SignUpObject, &EmailTabObject, &EmailRootObject, &PhoneTabObject,
-                    &PhoneRootObject}) {
+  for (auto* ref : {&TabRoot, &CloseButtonRoot, &SignUpObject, &EmailTabObject, &EmailRootObject,
+                    &PhoneTabObject, &PhoneRootObject}) {
     remap.Remap(*ref);
   }
   for (auto* ref : {&EmailTabButton, &PhoneTabButton, &ConfirmButton}) remap.Remap(*ref);
@@ -124,21 +126,28 @@ void Popup_UI_Common_Sign_In::OnEnter() {
   SetConfirmClickable(false);
   if (auto* field = EmailInput.Get()) {
     field->Reset("", false);
-    if (!_emailCheck) _emailCheck = std::make_unique<::Corvel::UI::Component::InputField::Check_Email_Validation>();
+    if (!_emailCheck)
+      _emailCheck = std::make_unique<::Corvel::UI::Component::InputField::Check_Email_Validation>();
     field->SetValidationCheck(_emailCheck.get());
-    field->OnValidationCheck().RemoveListener(rt::Bind(this, &Popup_UI_Common_Sign_In::OnEmailResult));
+    field->OnValidationCheck().RemoveListener(
+        rt::Bind(this, &Popup_UI_Common_Sign_In::OnEmailResult));
     field->OnValidationCheck().AddListener(rt::Bind(this, &Popup_UI_Common_Sign_In::OnEmailResult));
   }
   if (auto* field = PasswordInput.Get()) {
     field->Reset("", false);
-    if (!_passwordCheck) _passwordCheck = std::make_unique<::Corvel::UI::Component::InputField::Check_Passsword_Validation>();
+    if (!_passwordCheck)
+      _passwordCheck =
+          std::make_unique<::Corvel::UI::Component::InputField::Check_Passsword_Validation>();
     field->SetValidationCheck(_passwordCheck.get());
-    field->OnValidationCheck().RemoveListener(rt::Bind(this, &Popup_UI_Common_Sign_In::OnEmailResult));
+    field->OnValidationCheck().RemoveListener(
+        rt::Bind(this, &Popup_UI_Common_Sign_In::OnEmailResult));
     field->OnValidationCheck().AddListener(rt::Bind(this, &Popup_UI_Common_Sign_In::OnEmailResult));
   }
   if (auto* form = VerifyPhone.Get()) {
-    form->OnVerificationChanged.RemoveListener(rt::Bind(this, &Popup_UI_Common_Sign_In::OnPhoneVerificationChanged));
-    form->OnVerificationChanged.AddListener(rt::Bind(this, &Popup_UI_Common_Sign_In::OnPhoneVerificationChanged));
+    form->OnVerificationChanged.RemoveListener(
+        rt::Bind(this, &Popup_UI_Common_Sign_In::OnPhoneVerificationChanged));
+    form->OnVerificationChanged.AddListener(
+        rt::Bind(this, &Popup_UI_Common_Sign_In::OnPhoneVerificationChanged));
   }
   sign_in::Show(SignUpObject, GetParam<bool>("UseSignUp"));
   sign_in::Show(CloseButtonRoot, GetParam<bool>("UseClose"));
@@ -191,18 +200,21 @@ void Popup_UI_Common_Sign_In::OnExit() {
 
 void Popup_UI_Common_Sign_In::UpdateStatus(Status status) {
   const int32_t s = static_cast<int32_t>(status);
-  const std::pair<const eng::ObjPtr<eng::SceneObject>*, Status> tagged[] = {{&EmailTabObject, Status::EmailTab},
-                                                                             {&EmailRootObject, Status::EmailTab},
-                                                                             {&PhoneTabObject, Status::PhoneTab},
-                                                                             {&PhoneRootObject, Status::PhoneTab}};
-  for (const auto& [object, mask] : tagged) sign_in::Show(*object, s != 0 && (static_cast<int32_t>(mask) & s) == s);
+  const std::pair<const eng::ObjPtr<eng::SceneObject>*, Status> tagged[] = {
+      {&EmailTabObject, Status::EmailTab},
+      {&EmailRootObject, Status::EmailTab},
+      {&PhoneTabObject, Status::PhoneTab},
+      {&PhoneRootObject, Status::PhoneTab}};
+  for (const auto& [object, mask] : tagged)
+    sign_in::Show(*object, s != 0 && (static_cast<int32_t>(mask) & s) == s);
   const eng::ObjPtr<Popup_UI_Common_Sign_In> self(this);
   if (status != _status) {
     Release();
     if (!self) return;
   }
   _status = status;
-  if (status == Status::PhoneTab && VerifyPhone) VerifyPhone->Init(::Corvel::Account::Request_Auth_CodeType::Auth, this);
+  if (status == Status::PhoneTab && VerifyPhone)
+    VerifyPhone->Init(::Corvel::Account::Request_Auth_CodeType::Auth, this);
 }
 
 void Popup_UI_Common_Sign_In::UpdateEmailConfirm() {
@@ -210,11 +222,13 @@ void Popup_UI_Common_Sign_In::UpdateEmailConfirm() {
   SetConfirmClickable(EmailInput->IsValid() && PasswordInput->IsValid());
 }
 
-void Popup_UI_Common_Sign_In::OnEmailResult(const std::string&, bool, ::Corvel::UI::Component::InputValidationResult) {
+void Popup_UI_Common_Sign_In::OnEmailResult(const std::string&, bool,
+                                            ::Corvel::UI::Component::InputValidationResult) {
   UpdateEmailConfirm();
 }
 
-void Popup_UI_Common_Sign_In::OnPhoneVerificationChanged(bool valid, const std::string& fullNumber, const std::string& code) {
+void Popup_UI_Common_Sign_In::OnPhoneVerificationChanged(bool valid, const std::string& fullNumber,
+                                                         const std::string& code) {
   _phoneNumber = valid ? fullNumber : std::string();
   _phoneAuthCode = valid ? code : std::string();
   SetConfirmClickable(valid);
@@ -235,18 +249,21 @@ void Popup_UI_Common_Sign_In::OnClicked_ConfirmButton() {
   if (_status == Status::PhoneTab) {
     SignIn(P::PHONE, _phoneNumber, _phoneAuthCode);
   } else if (_status == Status::EmailTab) {
-    SignIn(P::EMAIL, EmailInput ? EmailInput->text() : std::string(), PasswordInput ? PasswordInput->text() : std::string());
+    SignIn(P::EMAIL, EmailInput ? EmailInput->text() : std::string(),
+           PasswordInput ? PasswordInput->text() : std::string());
   }
 }
 
-void Popup_UI_Common_Sign_In::SignIn(Shared::LOGIN_PLATFORM_TYPE type, std::string param1, std::string param2) {
+void Popup_UI_Common_Sign_In::SignIn(Shared::LOGIN_PLATFORM_TYPE type, std::string param1,
+                                     std::string param2) {
   if (_signingIn) return;
   const eng::ObjPtr<Popup_UI_Common_Sign_In> self(this);
   auto onError = [self](Shared::LOGIN_PLATFORM_TYPE failed, Shared::ErrorCode code) {
     if (self) self->OnSignInError(failed, code);
   };
-  auto param = std::make_shared<const In_Account_Sign>(type, std::move(param1), std::move(param2),
-                                                       GetParam<bool>("ReloadLobby"), std::move(onError));
+  auto param =
+      std::make_shared<const In_Account_Sign>(type, std::move(param1), std::move(param2),
+                                              GetParam<bool>("ReloadLobby"), std::move(onError));
   _signingIn = true;
   if (ConfirmButton) ConfirmButton->SetInteractable(false);
   eng::task::Forget(sign_in::RunSignIn(self, std::move(param), [self](bool signedIn) {
@@ -268,10 +285,12 @@ void Popup_UI_Common_Sign_In::OnClicked_Platform(const std::string& platformName
     SignIn(type, "", "");
     return;
   }
-  eng::task::Forget(UIKit::Error_Message_Box::GetErrorMessageBox_OK("Not Supported Login Type", "", eUILayer::SYSTEM));
+  eng::task::Forget(UIKit::Error_Message_Box::GetErrorMessageBox_OK("Not Supported Login Type", "",
+                                                                    eUILayer::SYSTEM));
 }
 
-void Popup_UI_Common_Sign_In::OnSignInError(Shared::LOGIN_PLATFORM_TYPE type, Shared::ErrorCode code) {
+void Popup_UI_Common_Sign_In::OnSignInError(Shared::LOGIN_PLATFORM_TYPE type,
+                                            Shared::ErrorCode code) {
   if (type != sign_in::P::EMAIL) return;
   switch (code) {
     case Shared::ErrorCode::NOT_FOUND_ACCOUNT:
@@ -299,8 +318,8 @@ void Popup_UI_Common_Sign_In::FindPassword() {
 void Popup_UI_Common_Sign_In::OpenSignUp() {
   const eng::ObjPtr<Popup_UI_Common_Sign_In> self(this);
   if (!_canSignUp) {
-    eng::task::Forget(
-        UIKit::Error_Message_Box::GetErrorMessageBox_OK("error_popup_create_account_max_text", "", eUILayer::SYSTEM));
+    eng::task::Forget(UIKit::Error_Message_Box::GetErrorMessageBox_OK(
+        "error_popup_create_account_max_text", "", eUILayer::SYSTEM));
     return;
   }
   Release();

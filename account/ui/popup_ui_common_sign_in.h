@@ -45,9 +45,12 @@ class Popup_UI_Common_Sign_In : public UIKit::UICorvelPopup {
 
   class In_Account_Sign final : public ::Corvel::Account::IIn_Account_Sign {
    public:
-    In_Account_Sign(Shared::LOGIN_PLATFORM_TYPE type, std::string param1, std::string param2, bool reloadLobby,
-                    ErrorCallback onError)
-        : _type(type), _param1(std::move(param1)), _param2(std::move(param2)), _reloadLobby(reloadLobby),
+    In_Account_Sign(Shared::LOGIN_PLATFORM_TYPE type, std::string param1, std::string param2,
+                    bool reloadLobby, ErrorCallback onError)
+        : _type(type),
+          _param1(std::move(param1)),
+          _param2(std::move(param2)),
+          _reloadLobby(reloadLobby),
           _onError(std::move(onError)) {}
     Shared::LOGIN_PLATFORM_TYPE LoginPlatformType() const override { return _type; }
     std::string Param1() const override { return _param1; }
@@ -100,8 +103,10 @@ class Popup_UI_Common_Sign_In : public UIKit::UICorvelPopup {
   void UpdateStatus(Status status);
   void SetConfirmClickable(bool clickable);
   void UpdateEmailConfirm();
-  void OnEmailResult(const std::string& text, bool valid, ::Corvel::UI::Component::InputValidationResult result);
-  void OnPhoneVerificationChanged(bool valid, const std::string& fullNumber, const std::string& code);
+  void OnEmailResult(const std::string& text, bool valid,
+                     ::Corvel::UI::Component::InputValidationResult result);
+  void OnPhoneVerificationChanged(bool valid, const std::string& fullNumber,
+                                  const std::string& code);
   void SignIn(Shared::LOGIN_PLATFORM_TYPE type, std::string param1, std::string param2);
   void FindPassword();
   void OpenSignUp();

@@ -1,6 +1,5 @@
 #include "account/ui/popup_ui_common_sign_up.h"
 
-
 #include <utility>
 
 #include "account/login/process/login_ports.h"
@@ -30,8 +29,12 @@ namespace popup_ui_common_sign_up {
 using Status = Popup_UI_Common_Sign_Up::Status;
 using P = Shared::LOGIN_PLATFORM_TYPE;
 
-int32_t Bits(Status s) { return static_cast<int32_t>(s); }
-bool Has(Status s, Status bit) { return (Bits(s) & Bits(bit)) != 0; }
+int32_t Bits(Status s) {
+  return static_cast<int32_t>(s);
+}
+bool Has(Status s, Status bit) {
+  return (Bits(s) & Bits(bit)) != 0;
+}
 
 void ShowSignUpObject(const eng::ObjPtr<eng::SceneObject>& object, bool active) {
   if (eng::SceneObject* o = object.Get()) o->SetActive(active);
@@ -79,7 +82,8 @@ void Popup_UI_Common_Sign_Up::RemapReferences(const eng::ObjectRemap& remap) {
   UICorvelPopup::RemapReferences(remap);
   TitleText.Remap(remap);
   InfoText.Remap(remap);
-  for (auto* ref : {&PrevButton, &EmailTabButton, &PhoneTabButton, &BirthdayButton}) remap.Remap(*ref);
+  for (auto* ref : {&PrevButton, &EmailTabButton, &PhoneTabButton, &BirthdayButton})
+    remap.Remap(*ref);
   remap.Remap(NextButton);
   remap.Remap(SupportedPlatforms);
   remap.Remap(VerifyEmail);
@@ -87,8 +91,8 @@ void Popup_UI_Common_Sign_Up::RemapReferences(const eng::ObjectRemap& remap) {
   remap.Remap(ConfirmPasswordInput);
   remap.Remap(VerifyPhone);
   remap.Remap(BirthdayInput);
-  for (auto* ref : {&TabRoot, &Login_PlatformObject, &EmailTabObject, &VerifyEmailObject, &EmailPasswordObject,
-                    &PhoneTabObject, &PhoneInputObject, &BirthdayObject}) {
+  for (auto* ref : {&TabRoot, &Login_PlatformObject, &EmailTabObject, &VerifyEmailObject,
+                    &EmailPasswordObject, &PhoneTabObject, &PhoneInputObject, &BirthdayObject}) {
     remap.Remap(*ref);
   }
 }
@@ -135,7 +139,8 @@ void Popup_UI_Common_Sign_Up::OnEnter() {
   _popupType = static_cast<PopupType>(GetParam<int32_t>("PopupType"));
   _submitting = false;
   if (TitleText.GetComponent()) {
-    TitleText.SetLocalizeKey(_popupType == PopupType::Platform_Add ? "regist_popup_title" : "signup_popup_title");
+    TitleText.SetLocalizeKey(_popupType == PopupType::Platform_Add ? "regist_popup_title"
+                                                                   : "signup_popup_title");
   }
   if (auto* platforms = SupportedPlatforms.Get()) platforms->SetPlatformStatus();
   auto bind = [this](eng::Button* button, void (Popup_UI_Common_Sign_Up::*handler)()) {
@@ -151,10 +156,14 @@ void Popup_UI_Common_Sign_Up::OnEnter() {
   SetNextClickable(false);
   if (eng::Button* prev = PrevButton.Get()) prev->GetSceneObject()->SetActive(false);
   if (auto* form = VerifyEmail.Get()) {
-    form->OnVerifySuccess.RemoveListener(rt::Bind(this, &Popup_UI_Common_Sign_Up::OnEmailVerifySuccess));
-    form->OnVerifySuccess.AddListener(rt::Bind(this, &Popup_UI_Common_Sign_Up::OnEmailVerifySuccess));
-    form->OnVerificationChanged.RemoveListener(rt::Bind(this, &Popup_UI_Common_Sign_Up::OnEmailVerificationChanged));
-    form->OnVerificationChanged.AddListener(rt::Bind(this, &Popup_UI_Common_Sign_Up::OnEmailVerificationChanged));
+    form->OnVerifySuccess.RemoveListener(
+        rt::Bind(this, &Popup_UI_Common_Sign_Up::OnEmailVerifySuccess));
+    form->OnVerifySuccess.AddListener(
+        rt::Bind(this, &Popup_UI_Common_Sign_Up::OnEmailVerifySuccess));
+    form->OnVerificationChanged.RemoveListener(
+        rt::Bind(this, &Popup_UI_Common_Sign_Up::OnEmailVerificationChanged));
+    form->OnVerificationChanged.AddListener(
+        rt::Bind(this, &Popup_UI_Common_Sign_Up::OnEmailVerificationChanged));
     form->OnComplete.RemoveListener(rt::Bind(this, &Popup_UI_Common_Sign_Up::OnEmailComplete));
     form->OnComplete.AddListener(rt::Bind(this, &Popup_UI_Common_Sign_Up::OnEmailComplete));
   }
@@ -162,17 +171,23 @@ void Popup_UI_Common_Sign_Up::OnEnter() {
                          rt::Bind(this, &Popup_UI_Common_Sign_Up::OnPasswordResult),
                          rt::Bind(this, &Popup_UI_Common_Sign_Up::OnConfirmResult));
   if (auto* form = VerifyPhone.Get()) {
-    form->OnVerificationChanged.RemoveListener(rt::Bind(this, &Popup_UI_Common_Sign_Up::OnPhoneVerificationChanged));
-    form->OnVerificationChanged.AddListener(rt::Bind(this, &Popup_UI_Common_Sign_Up::OnPhoneVerificationChanged));
+    form->OnVerificationChanged.RemoveListener(
+        rt::Bind(this, &Popup_UI_Common_Sign_Up::OnPhoneVerificationChanged));
+    form->OnVerificationChanged.AddListener(
+        rt::Bind(this, &Popup_UI_Common_Sign_Up::OnPhoneVerificationChanged));
   }
   if (auto* field = BirthdayInput.Get()) {
     field->SetInteractable(false);
     if (!_birthdayCheck) {
-      _birthdayCheck = std::make_unique<::Corvel::UI::Component::InputField::Check_Birthday_Validation>(_birthdayFormatter_Date);
+      _birthdayCheck =
+          std::make_unique<::Corvel::UI::Component::InputField::Check_Birthday_Validation>(
+              _birthdayFormatter_Date);
     }
     field->SetValidationCheck(_birthdayCheck.get());
-    field->OnValidationCheck().RemoveListener(rt::Bind(this, &Popup_UI_Common_Sign_Up::OnBirthdayResult));
-    field->OnValidationCheck().AddListener(rt::Bind(this, &Popup_UI_Common_Sign_Up::OnBirthdayResult));
+    field->OnValidationCheck().RemoveListener(
+        rt::Bind(this, &Popup_UI_Common_Sign_Up::OnBirthdayResult));
+    field->OnValidationCheck().AddListener(
+        rt::Bind(this, &Popup_UI_Common_Sign_Up::OnBirthdayResult));
   }
   PageMap.clear();
   for (const PageInfo& row : PageInfos) PageMap[row.Current] = row;
@@ -195,10 +210,16 @@ void Popup_UI_Common_Sign_Up::UpdateStatus(Status status) {
   const eng::ObjPtr<Popup_UI_Common_Sign_Up> self(this);
   const int32_t s = pus::Bits(status);
   const std::pair<const eng::ObjPtr<eng::SceneObject>*, Status> tagged[] = {
-      {&TabRoot, Status::Tab},           {&Login_PlatformObject, Status::Tab}, {&EmailTabObject, Status::EmailTab},
-      {&VerifyEmailObject, Status::VerifyEmail}, {&EmailPasswordObject, Status::EmailPassword},
-      {&PhoneTabObject, Status::PhoneTab}, {&PhoneInputObject, Status::PhoneInput}, {&BirthdayObject, Status::Birthday}};
-  for (const auto& [object, mask] : tagged) pus::ShowSignUpObject(*object, (pus::Bits(mask) & s) == s && s != 0);
+      {&TabRoot, Status::Tab},
+      {&Login_PlatformObject, Status::Tab},
+      {&EmailTabObject, Status::EmailTab},
+      {&VerifyEmailObject, Status::VerifyEmail},
+      {&EmailPasswordObject, Status::EmailPassword},
+      {&PhoneTabObject, Status::PhoneTab},
+      {&PhoneInputObject, Status::PhoneInput},
+      {&BirthdayObject, Status::Birthday}};
+  for (const auto& [object, mask] : tagged)
+    pus::ShowSignUpObject(*object, (pus::Bits(mask) & s) == s && s != 0);
   if (status != _info.Current) {
     Release();
     if (!self) return;
@@ -207,10 +228,12 @@ void Popup_UI_Common_Sign_Up::UpdateStatus(Status status) {
   _info = row != PageMap.end() ? row->second : PageInfo{};
   if (row == PageMap.end()) _info.Current = Status::None;
   if (InfoText.GetComponent()) InfoText.SetLocalizeKey(_info.InfoTextLocalizeKey);
-  if (eng::Button* prev = PrevButton.Get()) prev->GetSceneObject()->SetActive(_info.ActivePrevButton);
+  if (eng::Button* prev = PrevButton.Get())
+    prev->GetSceneObject()->SetActive(_info.ActivePrevButton);
   if (UIButton* next = NextButton.Get()) next->SetLocalizeKey(_info.NextButtonLocalizeKey);
   if (eng::SceneObject* tabs = TabRoot.Get()) {
-    tabs->SetActive(tabs->ActiveSelf() && IsSupported(pus::P::EMAIL) && IsSupported(pus::P::PHONE) && !_emailSignUpOnly);
+    tabs->SetActive(tabs->ActiveSelf() && IsSupported(pus::P::EMAIL) &&
+                    IsSupported(pus::P::PHONE) && !_emailSignUpOnly);
   }
   // One entry handler per status, named "OnEnter_{0}" after it.
   using Handler = void (Popup_UI_Common_Sign_Up::*)();
@@ -227,7 +250,8 @@ void Popup_UI_Common_Sign_Up::OnEnter_VerifyEmail() {
   if (auto* form = VerifyEmail.Get()) {
     const bool signUp = _popupType == PopupType::SignUp;
     form->Init(Email_Common_Verify::CompleteType::None,
-               signUp ? ::Corvel::Account::Request_Auth_CodeType::SignUp : ::Corvel::Account::Request_Auth_CodeType::Default,
+               signUp ? ::Corvel::Account::Request_Auth_CodeType::SignUp
+                      : ::Corvel::Account::Request_Auth_CodeType::Default,
                ::Corvel::Account::Verify_EmailType::SignUp);
   }
   SetNextClickable(false);
@@ -235,7 +259,8 @@ void Popup_UI_Common_Sign_Up::OnEnter_VerifyEmail() {
   _prevStatus = Status::None;
   _email.clear();
   _emailAuthCode.clear();
-  pus::ShowSignUpObject(Login_PlatformObject, !_emailSignUpOnly && Login_PlatformObject && Login_PlatformObject->ActiveSelf());
+  pus::ShowSignUpObject(Login_PlatformObject, !_emailSignUpOnly && Login_PlatformObject &&
+                                                  Login_PlatformObject->ActiveSelf());
 }
 
 void Popup_UI_Common_Sign_Up::OnEnter_EmailPassword() {
@@ -245,8 +270,9 @@ void Popup_UI_Common_Sign_Up::OnEnter_EmailPassword() {
 
 void Popup_UI_Common_Sign_Up::OnEnter_PhoneInput() {
   if (auto* form = VerifyPhone.Get()) {
-    form->Init(_popupType == PopupType::Platform_Add ? ::Corvel::Account::Request_Auth_CodeType::Default
-                                                     : ::Corvel::Account::Request_Auth_CodeType::SignUp,
+    form->Init(_popupType == PopupType::Platform_Add
+                   ? ::Corvel::Account::Request_Auth_CodeType::Default
+                   : ::Corvel::Account::Request_Auth_CodeType::SignUp,
                this);
   }
   SetNextClickable(false);
@@ -279,22 +305,29 @@ void Popup_UI_Common_Sign_Up::OnClicked_PhoneTab() {
   UpdateStatus(Status::PhoneInput);
 }
 
-void Popup_UI_Common_Sign_Up::OnClicked_PrevButton() { UpdateStatus(_prevStatus); }
+void Popup_UI_Common_Sign_Up::OnClicked_PrevButton() {
+  UpdateStatus(_prevStatus);
+}
 
-std::shared_ptr<const Popup_UI_Common_Sign_Up::AccountSignUp> Popup_UI_Common_Sign_Up::MakeSubmitRecord() {
+std::shared_ptr<const Popup_UI_Common_Sign_Up::AccountSignUp>
+Popup_UI_Common_Sign_Up::MakeSubmitRecord() {
   const eng::ObjPtr<Popup_UI_Common_Sign_Up> self(this);
   auto onExist = [self](Shared::LOGIN_PLATFORM_TYPE) {
     if (self) self->ResetToInitial();
   };
   const rt::DateTime birthday = _birthdayFormatter_Date->Time();
   if (pus::Has(_startStatus, Status::VerifyEmail)) {
-    const std::string confirmation = ConfirmPasswordInput ? ConfirmPasswordInput->text() : std::string();
-    return std::make_shared<AccountSignUp>(pus::P::EMAIL, _email, confirmation, _emailAuthCode, birthday, onExist);
+    const std::string confirmation =
+        ConfirmPasswordInput ? ConfirmPasswordInput->text() : std::string();
+    return std::make_shared<AccountSignUp>(pus::P::EMAIL, _email, confirmation, _emailAuthCode,
+                                           birthday, onExist);
   }
   if (pus::Has(_startStatus, Status::PhoneInput)) {
-    return std::make_shared<AccountSignUp>(pus::P::PHONE, _phoneNumber, "", _phoneAuthCode, birthday, onExist);
+    return std::make_shared<AccountSignUp>(pus::P::PHONE, _phoneNumber, "", _phoneAuthCode,
+                                           birthday, onExist);
   }
-  return std::make_shared<AccountSignUp>(_lastLoginPlatformType, _platformLoginId, "", "", birthday, onExist);
+  return std::make_shared<AccountSignUp>(_lastLoginPlatformType, _platformLoginId, "", "", birthday,
+                                         onExist);
 }
 
 void Popup_UI_Common_Sign_Up::OnClicked_NextButton() {
@@ -327,7 +360,8 @@ eng::task::Task<void> Popup_UI_Common_Sign_Up::Submit(eng::ObjPtr<Popup_UI_Commo
   if (self->_popupType == PopupType::Platform_Add) {
     done = co_await ::Corvel::Account::Process_Login::Instance().Platform_AddFirst(record);
   } else {
-    done = co_await ::Corvel::Account::Process_Login::Instance().SignUp(std::make_shared<AccountSignUpAdapter>(record));
+    done = co_await ::Corvel::Account::Process_Login::Instance().SignUp(
+        std::make_shared<AccountSignUpAdapter>(record));
   }
   if (!self) co_return;
   self->_submitting = false;
@@ -338,9 +372,10 @@ eng::task::Task<void> Popup_UI_Common_Sign_Up::Submit(eng::ObjPtr<Popup_UI_Commo
   self->ResetToInitial();
 }
 
-eng::task::Task<void> Popup_UI_Common_Sign_Up::CheckCodeThenNext(eng::ObjPtr<Popup_UI_Common_Sign_Up> self,
-                                                                 std::string code) {
-  const bool accepted = co_await ::Corvel::Account::Process_Login::Instance().CheckAuthCode(pus::P::PHONE, code);
+eng::task::Task<void> Popup_UI_Common_Sign_Up::CheckCodeThenNext(
+    eng::ObjPtr<Popup_UI_Common_Sign_Up> self, std::string code) {
+  const bool accepted =
+      co_await ::Corvel::Account::Process_Login::Instance().CheckAuthCode(pus::P::PHONE, code);
   if (!self) co_return;
   self->_submitting = false;
   if (!accepted) {
@@ -372,8 +407,8 @@ void Popup_UI_Common_Sign_Up::OnClicked_Platform(const std::string& platformName
   eng::task::Forget(PlatformRoad(eng::ObjPtr<Popup_UI_Common_Sign_Up>(this), type));
 }
 
-eng::task::Task<void> Popup_UI_Common_Sign_Up::PlatformRoad(eng::ObjPtr<Popup_UI_Common_Sign_Up> self,
-                                                            Shared::LOGIN_PLATFORM_TYPE type) {
+eng::task::Task<void> Popup_UI_Common_Sign_Up::PlatformRoad(
+    eng::ObjPtr<Popup_UI_Common_Sign_Up> self, Shared::LOGIN_PLATFORM_TYPE type) {
   const std::string id = co_await ::Corvel::Account::Process_Login::Login_Platform(type);
   if (!self) co_return;
   if (id.empty()) {
@@ -397,7 +432,8 @@ void Popup_UI_Common_Sign_Up::OnClicked_Close() {
   const Status shown = _info.Current;
   const bool typed = (PasswordInput && !PasswordInput->text().empty()) ||
                      (ConfirmPasswordInput && !ConfirmPasswordInput->text().empty());
-  const bool ask = shown == Status::EmailPassword || shown == Status::Birthday || (shown == Status::VerifyEmail && typed);
+  const bool ask = shown == Status::EmailPassword || shown == Status::Birthday ||
+                   (shown == Status::VerifyEmail && typed);
   if (!ask) {
     Remove();
     return;
@@ -426,11 +462,14 @@ void Popup_UI_Common_Sign_Up::OnClicked_Birthday() {
   params.Set("DateUpdateCallback", std::function<void(rt::DateTime)>([self](rt::DateTime date) {
                if (self) self->SetBirthDate(date);
              }));
-  params.Set("DayFormatter", UIDateCell::Formatter_Date([](int32_t day) { return std::to_string(day); }));
-  params.Set("MonthFormatter", UIDateCell::Formatter_Date([](int32_t month) {
-               return Formatter_Date(rt::DateTime(2000, month < 1 || month > 12 ? 1 : month, 1)).Month();
-             }));
-  params.Set("YearFormatter", UIDateCell::Formatter_Date([](int32_t year) { return std::to_string(year); }));
+  params.Set("DayFormatter",
+             UIDateCell::Formatter_Date([](int32_t day) { return std::to_string(day); }));
+  params.Set(
+      "MonthFormatter", UIDateCell::Formatter_Date([](int32_t month) {
+        return Formatter_Date(rt::DateTime(2000, month < 1 || month > 12 ? 1 : month, 1)).Month();
+      }));
+  params.Set("YearFormatter",
+             UIDateCell::Formatter_Date([](int32_t year) { return std::to_string(year); }));
   UIManager::Instance()->Add<Picker_UI_Date>(paths->UIDateEditor, eUILayer::BASE, &params);
 }
 
@@ -456,7 +495,8 @@ void Popup_UI_Common_Sign_Up::UpdatePasswordNext() {
   SetNextClickable(password && confirm);
 }
 
-void Popup_UI_Common_Sign_Up::OnPasswordResult(const std::string&, bool, ::Corvel::UI::Component::InputValidationResult) {
+void Popup_UI_Common_Sign_Up::OnPasswordResult(const std::string&, bool,
+                                               ::Corvel::UI::Component::InputValidationResult) {
   const eng::ObjPtr<Popup_UI_Common_Sign_Up> self(this);
   if (auto* confirm = ConfirmPasswordInput.Get(); confirm && !confirm->text().empty()) {
     confirm->ForceValidationCheck();
@@ -465,7 +505,8 @@ void Popup_UI_Common_Sign_Up::OnPasswordResult(const std::string&, bool, ::Corve
   UpdatePasswordNext();
 }
 
-void Popup_UI_Common_Sign_Up::OnConfirmResult(const std::string&, bool, ::Corvel::UI::Component::InputValidationResult) {
+void Popup_UI_Common_Sign_Up::OnConfirmResult(const std::string&, bool,
+                                              ::Corvel::UI::Component::InputValidationResult) {
   UpdatePasswordNext();
 }
 
@@ -474,13 +515,15 @@ void Popup_UI_Common_Sign_Up::OnBirthdayResult(const std::string&, bool valid,
   SetNextClickable(valid);
 }
 
-void Popup_UI_Common_Sign_Up::OnEmailVerificationChanged(bool valid, const std::string& email, const std::string& code) {
+void Popup_UI_Common_Sign_Up::OnEmailVerificationChanged(bool valid, const std::string& email,
+                                                         const std::string& code) {
   SetNextClickable(valid);
   _emailAuthCode = valid ? code : std::string();
   _email = valid ? email : std::string();
 }
 
-void Popup_UI_Common_Sign_Up::OnEmailVerifySuccess(const std::string&, const std::string&, const std::string&,
+void Popup_UI_Common_Sign_Up::OnEmailVerifySuccess(const std::string&, const std::string&,
+                                                   const std::string&,
                                                    Email_Common_Verify::CompleteType) {
   if (auto* form = VerifyEmail.Get()) form->SetCompleteImmediately();
 }
@@ -490,14 +533,16 @@ void Popup_UI_Common_Sign_Up::OnEmailComplete() {
   UpdateStatus(row != PageMap.end() ? row->second.Next : Status::None);
 }
 
-void Popup_UI_Common_Sign_Up::OnPhoneVerificationChanged(bool valid, const std::string& number, const std::string& code) {
+void Popup_UI_Common_Sign_Up::OnPhoneVerificationChanged(bool valid, const std::string& number,
+                                                         const std::string& code) {
   _phoneNumber = valid ? number : std::string();
   _phoneAuthCode = valid ? code : std::string();
   SetNextClickable(valid);
 }
 
 void Popup_UI_Common_Sign_Up::OnTextLink(::Corvel::UI::Component::eTextLinkType type) {
-  if (type == ::Corvel::UI::Component::eTextLinkType::OpenSupport) ::Corvel::Account::LoginPorts::OpenHelpCS();
+  if (type == ::Corvel::UI::Component::eTextLinkType::OpenSupport)
+    ::Corvel::Account::LoginPorts::OpenHelpCS();
 }
 
 }  // namespace Corvel::UI

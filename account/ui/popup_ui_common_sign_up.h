@@ -76,16 +76,23 @@ class Popup_UI_Common_Sign_Up : public UIKit::UICorvelPopup {
   // What a road submits (both records carry the same values).
   class AccountSignUp final : public ::Corvel::Account::IFirst_Account_Add_Platform {
    public:
-    AccountSignUp(Shared::LOGIN_PLATFORM_TYPE type, std::string param1, std::string param2, std::string authCode,
-                  rt::DateTime birthday, std::function<void(Shared::LOGIN_PLATFORM_TYPE)> onExist)
-        : _type(type), _param1(std::move(param1)), _param2(std::move(param2)), _authCode(std::move(authCode)),
-          _birthday(birthday), _onExist(std::move(onExist)) {}
+    AccountSignUp(Shared::LOGIN_PLATFORM_TYPE type, std::string param1, std::string param2,
+                  std::string authCode, rt::DateTime birthday,
+                  std::function<void(Shared::LOGIN_PLATFORM_TYPE)> onExist)
+        : _type(type),
+          _param1(std::move(param1)),
+          _param2(std::move(param2)),
+          _authCode(std::move(authCode)),
+          _birthday(birthday),
+          _onExist(std::move(onExist)) {}
     Shared::LOGIN_PLATFORM_TYPE LoginPlatformType() const override { return _type; }
     std::string Param1() const override { return _param1; }
     std::string Param2() const override { return _param2; }
     std::string AuthCode() const override { return _authCode; }
     rt::DateTime Birthday() const override { return _birthday; }
-    std::function<void(Shared::LOGIN_PLATFORM_TYPE)> OnExistLoginKeyError() const override { return _onExist; }
+    std::function<void(Shared::LOGIN_PLATFORM_TYPE)> OnExistLoginKeyError() const override {
+      return _onExist;
+    }
 
    private:
     Shared::LOGIN_PLATFORM_TYPE _type;
@@ -96,8 +103,11 @@ class Popup_UI_Common_Sign_Up : public UIKit::UICorvelPopup {
   // The sign-up record seen as the sign-up interface.
   class AccountSignUpAdapter final : public ::Corvel::Account::IAccountSignUp {
    public:
-    explicit AccountSignUpAdapter(std::shared_ptr<const AccountSignUp> record) : _record(std::move(record)) {}
-    Shared::LOGIN_PLATFORM_TYPE LoginPlatformType() const override { return _record->LoginPlatformType(); }
+    explicit AccountSignUpAdapter(std::shared_ptr<const AccountSignUp> record)
+        : _record(std::move(record)) {}
+    Shared::LOGIN_PLATFORM_TYPE LoginPlatformType() const override {
+      return _record->LoginPlatformType();
+    }
     std::string Param1() const override { return _record->Param1(); }
     std::string Param2() const override { return _record->Param2(); }
     std::string AuthCode() const override { return _record->AuthCode(); }
@@ -126,14 +136,14 @@ class Popup_UI_Common_Sign_Up : public UIKit::UICorvelPopup {
   eng::ObjPtr<eng::Button> BirthdayButton;
   eng::ObjPtr<::Corvel::UI::Component::E_Advanced_Input_Field_P_2> BirthdayInput;
   // Status-tagged objects.
-  eng::ObjPtr<eng::SceneObject> TabRoot;                // Tab
-  eng::ObjPtr<eng::SceneObject> Login_PlatformObject;   // Tab
-  eng::ObjPtr<eng::SceneObject> EmailTabObject;         // 1
-  eng::ObjPtr<eng::SceneObject> VerifyEmailObject;      // 1
-  eng::ObjPtr<eng::SceneObject> EmailPasswordObject;    // 2
-  eng::ObjPtr<eng::SceneObject> PhoneTabObject;         // 2048
-  eng::ObjPtr<eng::SceneObject> PhoneInputObject;       // 2048
-  eng::ObjPtr<eng::SceneObject> BirthdayObject;         // 1048576
+  eng::ObjPtr<eng::SceneObject> TabRoot;               // Tab
+  eng::ObjPtr<eng::SceneObject> Login_PlatformObject;  // Tab
+  eng::ObjPtr<eng::SceneObject> EmailTabObject;        // 1
+  eng::ObjPtr<eng::SceneObject> VerifyEmailObject;     // 1
+  eng::ObjPtr<eng::SceneObject> EmailPasswordObject;   // 2
+  eng::ObjPtr<eng::SceneObject> PhoneTabObject;        // 2048
+  eng::ObjPtr<eng::SceneObject> PhoneInputObject;      // 2048
+  eng::ObjPtr<eng::SceneObject> BirthdayObject;        // 1048576
 
   Popup_UI_Common_Sign_Up();
   Popup_UI_Common_Sign_Up(const Popup_UI_Common_Sign_Up& other);
@@ -170,8 +180,10 @@ class Popup_UI_Common_Sign_Up : public UIKit::UICorvelPopup {
  private:
   static eng::task::Task<void> Submit(eng::ObjPtr<Popup_UI_Common_Sign_Up> self,
                                       std::shared_ptr<const AccountSignUp> record);
-  static eng::task::Task<void> CheckCodeThenNext(eng::ObjPtr<Popup_UI_Common_Sign_Up> self, std::string code);
-  static eng::task::Task<void> PlatformRoad(eng::ObjPtr<Popup_UI_Common_Sign_Up> self, Shared::LOGIN_PLATFORM_TYPE type);
+  static eng::task::Task<void> CheckCodeThenNext(eng::ObjPtr<Popup_UI_Common_Sign_Up> self,
+                                                 std::string code);
+  static eng::task::Task<void> PlatformRoad(eng::ObjPtr<Popup_UI_Common_Sign_Up> self,
+                                            Shared::LOGIN_PLATFORM_TYPE type);
 
   void OnEnter_VerifyEmail();
   void OnEnter_EmailPassword();
@@ -185,13 +197,16 @@ class Popup_UI_Common_Sign_Up : public UIKit::UICorvelPopup {
   void UpdatePasswordNext();
 
   void OnEmailVerificationChanged(bool valid, const std::string& email, const std::string& code);
-  void OnEmailVerifySuccess(const std::string& id, const std::string& email, const std::string& code,
-                            Email_Common_Verify::CompleteType type);
+  void OnEmailVerifySuccess(const std::string& id, const std::string& email,
+                            const std::string& code, Email_Common_Verify::CompleteType type);
   void OnEmailComplete();
   void OnPhoneVerificationChanged(bool valid, const std::string& number, const std::string& code);
-  void OnPasswordResult(const std::string& text, bool valid, ::Corvel::UI::Component::InputValidationResult result);
-  void OnConfirmResult(const std::string& text, bool valid, ::Corvel::UI::Component::InputValidationResult result);
-  void OnBirthdayResult(const std::string& text, bool valid, ::Corvel::UI::Component::InputValidationResult result);
+  void OnPasswordResult(const std::string& text, bool valid,
+                        ::Corvel::UI::Component::InputValidationResult result);
+  void OnConfirmResult(const std::string& text, bool valid,
+                       ::Corvel::UI::Component::InputValidationResult result);
+  void OnBirthdayResult(const std::string& text, bool valid,
+                        ::Corvel::UI::Component::InputValidationResult result);
   void OnTextLink(::Corvel::UI::Component::eTextLinkType type);
 
   PageInfo _info;

@@ -9,8 +9,8 @@
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
 #include "engine/runtime/format.h"
-#include "engine/text/label.h"
 #include "engine/tasks/forget.h"
+#include "engine/text/label.h"
 #include "engine/tween/tweener.h"
 #include "foundation/util/extension_format.h"
 #include "foundation/util/foundation_ports.h"
@@ -24,7 +24,8 @@ namespace Corvel::Account {
 namespace invite {
 
 void ReplaceAll(std::string& text, const std::string& from, const std::string& to) {
-  for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
+  for (std::size_t at = text.find(from); at != std::string::npos;
+       at = text.find(from, at + to.size())) {
     text.replace(at, from.size(), to);
   }
 }
@@ -70,26 +71,32 @@ void Popup_UI_Invite::OnEnter() {
 void Popup_UI_Invite::OnExit() {
   if (_copyTween) _copyTween->Kill();
   _copyTween = nullptr;
-  if (eng::Label* effect = dynamic_cast<eng::Label*>(_copiedTextEffect.GetComponent())) effect->SetColor(_copiedTextColor);
+  if (eng::Label* effect = dynamic_cast<eng::Label*>(_copiedTextEffect.GetComponent()))
+    effect->SetColor(_copiedTextColor);
   UICorvelPopup::OnExit();
 }
 
 void Popup_UI_Invite::ShowCopied(bool effect) {
   if (_copiedText) _copiedText->SetActive(!effect);
-  if (_copiedTextEffect.GetComponent()) _copiedTextEffect.GetComponent()->GetSceneObject()->SetActive(effect);
+  if (_copiedTextEffect.GetComponent())
+    _copiedTextEffect.GetComponent()->GetSceneObject()->SetActive(effect);
 }
 
 std::string Popup_UI_Invite::ShareText(int32_t key) const {
   const auto& constants = Data::Manager_Table_Data::Instance().Container_Constant_Data();
   const auto constantKey = static_cast<Data::ConstantKey>(key);
-  std::string text = constants ? constants->GetString(constantKey, rt::NStr("")).Value() : std::string();
-  invite::ReplaceAll(text, "{GameName}", ::Corvel::Util::Util::GetGameName(Util::FoundationPorts::GameCode()));
-  const std::string reward = _reward ? Util::Extension::ToText_Currency(&*_reward, true) : std::string();
+  std::string text =
+      constants ? constants->GetString(constantKey, rt::NStr("")).Value() : std::string();
+  invite::ReplaceAll(text, "{GameName}",
+                     ::Corvel::Util::Util::GetGameName(Util::FoundationPorts::GameCode()));
+  const std::string reward =
+      _reward ? Util::Extension::ToText_Currency(&*_reward, true) : std::string();
   try {
     return rt::Format(text, reward);
   } catch (const std::exception&) {
     // A constant that does not read as a format: logged by its key, never by its text.
-    eng::Log::Warning("[Popup_UI_Invite] the share text " + rt::ToString(constantKey) + " is not a format");
+    eng::Log::Warning("[Popup_UI_Invite] the share text " + rt::ToString(constantKey) +
+                      " is not a format");
     invite::ReplaceAll(text, "{0}", reward);
     return text;
   }
@@ -104,9 +111,13 @@ Plugins::ShareInfo Popup_UI_Invite::ShareRecord() const {
   return info;
 }
 
-std::string Popup_UI_Invite::GetUrl() { return Plugins::Deeplink::InviteRewardLink::GetInviteRewardLink(); }
+std::string Popup_UI_Invite::GetUrl() {
+  return Plugins::Deeplink::InviteRewardLink::GetInviteRewardLink();
+}
 
-void Popup_UI_Invite::OnClicked_Invite() { Plugins::ShareDialog::ShareChooser(ShareRecord(), nullptr); }
+void Popup_UI_Invite::OnClicked_Invite() {
+  Plugins::ShareDialog::ShareChooser(ShareRecord(), nullptr);
+}
 
 void Popup_UI_Invite::OnClicked_InviteFB() {
   Plugins::ShareInfo info = ShareRecord();
@@ -120,7 +131,8 @@ void Popup_UI_Invite::OnClicked_InviteFB() {
     Plugins::ShareDialog::ShareTo(info, nullptr);
     return;
   }
-  eng::task::Forget(UIKit::Error_Message_Box::GetErrorMessageBox_OK("error_popup_nomessenger_text"));
+  eng::task::Forget(
+      UIKit::Error_Message_Box::GetErrorMessageBox_OK("error_popup_nomessenger_text"));
 }
 
 void Popup_UI_Invite::OnClicked_Copy() {
@@ -132,11 +144,12 @@ void Popup_UI_Invite::OnClicked_Copy() {
   if (_copyTween) _copyTween->Kill();
   eng::ObjPtr<eng::Label> label(effect);
   eng::ObjPtr<Popup_UI_Invite> self(this);
-  auto tween = eng::Tweens::To<eng::Color>([label] { return label ? label->GetColor() : eng::Color(); },
-                                           [label](eng::Color color) {
-                                             if (label) label->SetColor(color);
-                                           },
-                                           _copiedTextColor, CopyFeedbackSeconds);
+  auto tween =
+      eng::Tweens::To<eng::Color>([label] { return label ? label->GetColor() : eng::Color(); },
+                                  [label](eng::Color color) {
+                                    if (label) label->SetColor(color);
+                                  },
+                                  _copiedTextColor, CopyFeedbackSeconds);
   tween->SetLink(effect->GetSceneObject());
   std::weak_ptr<eng::Tween> mine = tween;
   tween->OnComplete([self, mine] {

@@ -38,7 +38,8 @@ void Up_UI_Common_Welcome_Back_Pop::OnEnter() {
   const std::string nickname = _data ? _data->nickname.Value() : std::string();
   if (_message.GetComponent()) {
     _message.SetText(Manager_Localize::Instance().GetStringFormat(
-        "login_welcome_popup_text", Util::Util::GetGameName(Util::FoundationPorts::GameCode()), nickname));
+        "login_welcome_popup_text", Util::Util::GetGameName(Util::FoundationPorts::GameCode()),
+        nickname));
   }
   if (_textNickname.GetComponent()) _textNickname.SetText(nickname);
   if (auto* avatar = _uiAvatar.Get()) {
@@ -52,11 +53,16 @@ bool Up_UI_Common_Welcome_Back_Pop::OnBackButton() {
   return true;
 }
 
-void Up_UI_Common_Welcome_Back_Pop::OnClicked_Close() { Cancel(); }
-void Up_UI_Common_Welcome_Back_Pop::OnClicked_SignUp() { Cancel(); }
+void Up_UI_Common_Welcome_Back_Pop::OnClicked_Close() {
+  Cancel();
+}
+void Up_UI_Common_Welcome_Back_Pop::OnClicked_SignUp() {
+  Cancel();
+}
 
 void Up_UI_Common_Welcome_Back_Pop::Cancel() {
-  eng::task::Forget(::Corvel::Account::Process_Login::Instance().OpenSignIn(false, true, false, _data));
+  eng::task::Forget(
+      ::Corvel::Account::Process_Login::Instance().OpenSignIn(false, true, false, _data));
   Remove();
 }
 
@@ -66,7 +72,8 @@ void Up_UI_Common_Welcome_Back_Pop::OnClicked_SignIn() {
   eng::task::Forget(SignIn(eng::ObjPtr<Up_UI_Common_Welcome_Back_Pop>(this)));
 }
 
-eng::task::Task<void> Up_UI_Common_Welcome_Back_Pop::SignIn(eng::ObjPtr<Up_UI_Common_Welcome_Back_Pop> self) {
+eng::task::Task<void> Up_UI_Common_Welcome_Back_Pop::SignIn(
+    eng::ObjPtr<Up_UI_Common_Welcome_Back_Pop> self) {
   auto& process = ::Corvel::Account::Process_Login::Instance();
   const Shared::LOGIN_PLATFORM_TYPE type =
       self->_data ? self->_data->lastLoginType : Shared::LOGIN_PLATFORM_TYPE::MAX;
@@ -81,7 +88,8 @@ eng::task::Task<void> Up_UI_Common_Welcome_Back_Pop::SignIn(eng::ObjPtr<Up_UI_Co
   if (signedIn) self->Remove();
 }
 
-eng::task::Task<void> Up_UI_Common_Welcome_Back_Pop::SignUp(eng::ObjPtr<Up_UI_Common_Welcome_Back_Pop> self) {
+eng::task::Task<void> Up_UI_Common_Welcome_Back_Pop::SignUp(
+    eng::ObjPtr<Up_UI_Common_Welcome_Back_Pop> self) {
   UIKit::Manager_Sound::Instance().PlaySound("UI_BUTTON_POSITIVE");
   const bool done = co_await ::Corvel::Account::Process_Login::Instance().OpenSignUp();
   if (self && done) self->Remove();
@@ -100,12 +108,15 @@ void Up_UI_Common_Unregist_Warning_Pop::RemapReferences(const eng::ObjectRemap& 
 void Up_UI_Common_Unregist_Warning_Pop::OnEnter() {
   UICorvelPopupT::OnEnter();
   if (eng::Toggle* toggle = _checkBox.Get()) {
-    toggle->OnValueChanged().RemoveListener(rt::Bind(this, &Up_UI_Common_Unregist_Warning_Pop::OnCheckChanged));
-    toggle->OnValueChanged().AddListener(rt::Bind(this, &Up_UI_Common_Unregist_Warning_Pop::OnCheckChanged));
+    toggle->OnValueChanged().RemoveListener(
+        rt::Bind(this, &Up_UI_Common_Unregist_Warning_Pop::OnCheckChanged));
+    toggle->OnValueChanged().AddListener(
+        rt::Bind(this, &Up_UI_Common_Unregist_Warning_Pop::OnCheckChanged));
     toggle->SetIsOnWithoutNotify(false);
   }
   const auto& currency = Data::Manager_Client_Info::Instance().Info_User_Currency();
-  if (_textTotalBalance.GetComponent()) _textTotalBalance.SetText(Util::Extension::ToCashText(currency.Cash(), true));
+  if (_textTotalBalance.GetComponent())
+    _textTotalBalance.SetText(Util::Extension::ToCashText(currency.Cash(), true));
   if (_textWithdrawableBalance.GetComponent()) {
     _textWithdrawableBalance.SetText(Util::Extension::ToCashText(currency.RealCash(), true));
   }
@@ -136,7 +147,9 @@ Up_UI_Common_Unregist_Pop::Up_UI_Common_Unregist_Pop(const Up_UI_Common_Unregist
     : UICorvelPopupT(other), _inputEmail(other._inputEmail), _confirmButton(other._confirmButton) {}
 
 Up_UI_Common_Unregist_Pop::~Up_UI_Common_Unregist_Pop() {
-  if (auto* field = dynamic_cast<::Corvel::UI::Component::E_Advanced_Input_Field_P_2*>(_inputEmail.GetComponent()); field && _emailCheck) {
+  if (auto* field = dynamic_cast<::Corvel::UI::Component::E_Advanced_Input_Field_P_2*>(
+          _inputEmail.GetComponent());
+      field && _emailCheck) {
     field->SetValidationCheck(nullptr);
   }
 }
@@ -153,13 +166,17 @@ void Up_UI_Common_Unregist_Pop::OnEnter() {
   UICorvelPopupT::OnEnter();
   const eng::ObjPtr<Up_UI_Common_Unregist_Pop> self(this);
   _email.clear();
-  auto* field = dynamic_cast<::Corvel::UI::Component::E_Advanced_Input_Field_P_2*>(_inputEmail.GetComponent());
+  auto* field = dynamic_cast<::Corvel::UI::Component::E_Advanced_Input_Field_P_2*>(
+      _inputEmail.GetComponent());
   if (field) {
     field->Reset("", false);
-    if (!_emailCheck) _emailCheck = std::make_unique<::Corvel::UI::Component::InputField::Check_Email_Validation>();
+    if (!_emailCheck)
+      _emailCheck = std::make_unique<::Corvel::UI::Component::InputField::Check_Email_Validation>();
     field->SetValidationCheck(_emailCheck.get());
-    field->OnValidationCheck().RemoveListener(rt::Bind(this, &Up_UI_Common_Unregist_Pop::OnCheck_Email_Validation));
-    field->OnValidationCheck().AddListener(rt::Bind(this, &Up_UI_Common_Unregist_Pop::OnCheck_Email_Validation));
+    field->OnValidationCheck().RemoveListener(
+        rt::Bind(this, &Up_UI_Common_Unregist_Pop::OnCheck_Email_Validation));
+    field->OnValidationCheck().AddListener(
+        rt::Bind(this, &Up_UI_Common_Unregist_Pop::OnCheck_Email_Validation));
   }
   if (eng::Button* confirm = _confirmButton.Get()) confirm->SetInteractable(false);
   const auto& account = Data::Manager_Client_Info::Instance().Info_User_Login_Account();
@@ -172,8 +189,8 @@ void Up_UI_Common_Unregist_Pop::OnEnter() {
   }
 }
 
-void Up_UI_Common_Unregist_Pop::OnCheck_Email_Validation(const std::string& text, bool valid,
-                                                         ::Corvel::UI::Component::InputValidationResult) {
+void Up_UI_Common_Unregist_Pop::OnCheck_Email_Validation(
+    const std::string& text, bool valid, ::Corvel::UI::Component::InputValidationResult) {
   if (eng::Button* confirm = _confirmButton.Get()) confirm->SetInteractable(valid);
   _email = valid ? text : std::string();
 }
@@ -204,7 +221,8 @@ void Up_UI_Common_Unregist_Complete_Pop::OnEnter() {
   const rt::TimeZoneInfo zone = rt::TimeZoneInfo::Local();
   const rt::DateTime local = rt::TimeZoneInfo::ConvertTimeFromUtc(endTime, zone);
   if (_textRemainTime.GetComponent()) {
-    _textRemainTime.SetText(local.ToString("MM-dd-yyyy HH:mm:ss") + " (" + Util::Util::AbbreviateTimeZoneName(zone) + ")");
+    _textRemainTime.SetText(local.ToString("MM-dd-yyyy HH:mm:ss") + " (" +
+                            Util::Util::AbbreviateTimeZoneName(zone) + ")");
   }
 }
 

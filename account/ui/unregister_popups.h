@@ -39,8 +39,12 @@ class Up_UI_Common_Welcome_Back_Pop : public UIKit::UICorvelPopup {
  public:
   class In_Account_Sign final : public ::Corvel::Account::IIn_Account_Sign {
    public:
-    In_Account_Sign(Shared::LOGIN_PLATFORM_TYPE type, std::string param1, std::string param2, bool reloadLobby)
-        : _type(type), _param1(std::move(param1)), _param2(std::move(param2)), _reloadLobby(reloadLobby) {}
+    In_Account_Sign(Shared::LOGIN_PLATFORM_TYPE type, std::string param1, std::string param2,
+                    bool reloadLobby)
+        : _type(type),
+          _param1(std::move(param1)),
+          _param2(std::move(param2)),
+          _reloadLobby(reloadLobby) {}
     Shared::LOGIN_PLATFORM_TYPE LoginPlatformType() const override { return _type; }
     std::string Param1() const override { return _param1; }
     std::string Param2() const override { return _param2; }
@@ -118,7 +122,8 @@ class Up_UI_Common_Unregist_Pop : public UIKit::UICorvelPopupT<std::string> {
   std::unique_ptr<::Corvel::UI::Component::InputField::Check_Email_Validation> _emailCheck;
 };
 
-class Up_UI_Common_Unregist_Complete_Pop : public UIKit::No_UI_Message_Box_2_OkT<Up_UI_Common_Unregist_Complete_Pop> {
+class Up_UI_Common_Unregist_Complete_Pop
+    : public UIKit::No_UI_Message_Box_2_OkT<Up_UI_Common_Unregist_Complete_Pop> {
  public:
   UIText _textRemainTime;
 

@@ -23,7 +23,9 @@ std::string Prepared(const std::string& pattern) {
 
 }  // namespace word_filter_detail
 
-bool Container_Forbidden_Word::IsMatchType(const std::string& word) const { return ForbiddenTypeRegEx().IsMatch(word); }
+bool Container_Forbidden_Word::IsMatchType(const std::string& word) const {
+  return ForbiddenTypeRegEx().IsMatch(word);
+}
 
 bool Container_Forbidden_Word::IsMatch(const std::string& word) const {
   for (const std::string& forbidden : WordList) {
@@ -36,7 +38,8 @@ const rt::Regex& MatchContainer_Forbidden_Word::ForbiddenTypeRegEx() const {
   static const rt::Regex pattern("^[^(*)].*[^(*)]$");
   return pattern;
 }
-bool MatchContainer_Forbidden_Word::IsMatch(const std::string& forbiddenWord, const std::string& word) const {
+bool MatchContainer_Forbidden_Word::IsMatch(const std::string& forbiddenWord,
+                                            const std::string& word) const {
   return word == forbiddenWord;
 }
 
@@ -44,7 +47,8 @@ const rt::Regex& StartContainer_Forbidden_Word::ForbiddenTypeRegEx() const {
   static const rt::Regex pattern("^[^(*)].*[(*)]$");
   return pattern;
 }
-bool StartContainer_Forbidden_Word::IsMatch(const std::string& forbiddenWord, const std::string& word) const {
+bool StartContainer_Forbidden_Word::IsMatch(const std::string& forbiddenWord,
+                                            const std::string& word) const {
   return rt::StartsWithCulture(word, forbiddenWord);
 }
 
@@ -52,7 +56,8 @@ const rt::Regex& EndContainer_Forbidden_Word::ForbiddenTypeRegEx() const {
   static const rt::Regex pattern("^[(*)].*[^(*)]$");
   return pattern;
 }
-bool EndContainer_Forbidden_Word::IsMatch(const std::string& forbiddenWord, const std::string& word) const {
+bool EndContainer_Forbidden_Word::IsMatch(const std::string& forbiddenWord,
+                                          const std::string& word) const {
   return rt::EndsWithCulture(word, forbiddenWord);
 }
 
@@ -60,11 +65,14 @@ const rt::Regex& ContainsContainer_Forbidden_Word::ForbiddenTypeRegEx() const {
   static const rt::Regex pattern("^[(*)].*[(*)]$");
   return pattern;
 }
-bool ContainsContainer_Forbidden_Word::IsMatch(const std::string& forbiddenWord, const std::string& word) const {
+bool ContainsContainer_Forbidden_Word::IsMatch(const std::string& forbiddenWord,
+                                               const std::string& word) const {
   return word.find(forbiddenWord) != std::string::npos;
 }
 
-WordFilter::WordFilter(const std::vector<std::string>& forbiddenWords) { Init(forbiddenWords); }
+WordFilter::WordFilter(const std::vector<std::string>& forbiddenWords) {
+  Init(forbiddenWords);
+}
 
 void WordFilter::Init(const std::vector<std::string>& forbiddenWords) {
   _forbiddenWordContainer.clear();
@@ -78,7 +86,8 @@ void WordFilter::Init(const std::vector<std::string>& forbiddenWords) {
       std::string word = word_filter_detail::Prepared(pattern);
       // Wildcards alone leave no word: kept, the empty word would forbid every nickname.
       if (word.empty()) {
-        eng::Log::Warning("WordFilter: the pattern \"" + pattern + "\" names no word and forbids nothing");
+        eng::Log::Warning("WordFilter: the pattern \"" + pattern +
+                          "\" names no word and forbids nothing");
         continue;
       }
       container->WordList.push_back(std::move(word));

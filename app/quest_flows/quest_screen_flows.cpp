@@ -16,8 +16,8 @@
 #include "games/session/tutorial/manager_tutorial.h"
 #include "lobby/lobby_menus.h"
 #include "net/protocol/quest_records.h"
-#include "ui/kit/outgame_driver_port.h"
 #include "quests/minigames/renewal_ui_mini_game_list.h"
+#include "ui/kit/outgame_driver_port.h"
 
 namespace Corvel::Quest {
 
@@ -41,7 +41,8 @@ struct AccountWatch {
   std::shared_ptr<Data::IObserver> observer;
   ~AccountWatch() {
     if (rateUs) {
-      if (auto* driver = UIKit::OutgameDriverPort::Find()) driver->RemoveRateUsCompleteHandler(rateUs);
+      if (auto* driver = UIKit::OutgameDriverPort::Find())
+        driver->RemoveRateUsCompleteHandler(rateUs);
     }
     if (!observer || !Data::Manager_Client_Info::IsValidInstance()) return;
     Data::Manager_Client_Info::Instance().Info_User_Login_Account().RemoveObserver(observer);
@@ -51,7 +52,8 @@ struct AccountWatch {
 struct WithdrawalWatch {
   int id = 0;
   ~WithdrawalWatch() {
-    if (Manager_CashMission::IsValidInstance()) Manager_CashMission::Instance()->RemoveRefreshTheTaskPageButtonEvent(id);
+    if (Manager_CashMission::IsValidInstance())
+      Manager_CashMission::Instance()->RemoveRefreshTheTaskPageButtonEvent(id);
   }
 };
 
@@ -62,44 +64,55 @@ using namespace quest_screen_flows;
 eng::task::Task<void> QuestScreenFlows::GetLobbyQuest(std::function<void()> onComplete) {
   return UIKit::OutgameDriverPort::Get().GetLobbyQuest(std::move(onComplete));
 }
-eng::task::Task<void> QuestScreenFlows::Complete_Lobby_Quest(int32_t questMainIndex, int32_t questSubIndex,
-                                                             bool rewardAds, std::function<void()> onFailed) {
-  return UIKit::OutgameDriverPort::Get().Complete_Lobby_Quest(questMainIndex, questSubIndex, rewardAds, std::move(onFailed));
+eng::task::Task<void> QuestScreenFlows::Complete_Lobby_Quest(int32_t questMainIndex,
+                                                             int32_t questSubIndex, bool rewardAds,
+                                                             std::function<void()> onFailed) {
+  return UIKit::OutgameDriverPort::Get().Complete_Lobby_Quest(questMainIndex, questSubIndex,
+                                                              rewardAds, std::move(onFailed));
 }
-eng::task::Task<void> QuestScreenFlows::LobbyQuestMainComplete(int32_t questMainIndex, std::function<void()> onFailed) {
-  return UIKit::OutgameDriverPort::Get().LobbyQuestMainComplete(questMainIndex, std::move(onFailed));
+eng::task::Task<void> QuestScreenFlows::LobbyQuestMainComplete(int32_t questMainIndex,
+                                                               std::function<void()> onFailed) {
+  return UIKit::OutgameDriverPort::Get().LobbyQuestMainComplete(questMainIndex,
+                                                                std::move(onFailed));
 }
-eng::task::Task<void> QuestScreenFlows::LobbyQuestTabComplete(int32_t questMainIndex, std::function<void()> onFailed) {
+eng::task::Task<void> QuestScreenFlows::LobbyQuestTabComplete(int32_t questMainIndex,
+                                                              std::function<void()> onFailed) {
   return UIKit::OutgameDriverPort::Get().LobbyQuestTabComplete(questMainIndex, std::move(onFailed));
 }
-eng::task::Task<IQuestScreenFlows::SeasonalAnswer> QuestScreenFlows::RequestComplete_Lobby_Seasonal(int32_t questMainIndex,
-                                                                                                  int32_t questSubIndex) {
-  return UIKit::OutgameDriverPort::Get().RequestComplete_Lobby_Seasonal(questMainIndex, questSubIndex);
+eng::task::Task<IQuestScreenFlows::SeasonalAnswer> QuestScreenFlows::RequestComplete_Lobby_Seasonal(
+    int32_t questMainIndex, int32_t questSubIndex) {
+  return UIKit::OutgameDriverPort::Get().RequestComplete_Lobby_Seasonal(questMainIndex,
+                                                                        questSubIndex);
 }
 eng::task::Task<IQuestScreenFlows::SeasonalAnswer> QuestScreenFlows::LobbySeasonalTabComplete() {
   return UIKit::OutgameDriverPort::Get().LobbySeasonalTabComplete();
 }
-eng::task::Task<void> QuestScreenFlows::ApplyComplete_Lobby_SeasonalReward(SeasonalAnswer response,
-                                                                           std::function<void()> onComplete) {
-  return UIKit::OutgameDriverPort::Get().ApplyComplete_Lobby_SeasonalReward(std::move(response), std::move(onComplete));
+eng::task::Task<void> QuestScreenFlows::ApplyComplete_Lobby_SeasonalReward(
+    SeasonalAnswer response, std::function<void()> onComplete) {
+  return UIKit::OutgameDriverPort::Get().ApplyComplete_Lobby_SeasonalReward(std::move(response),
+                                                                            std::move(onComplete));
 }
 
 eng::task::Task<bool> QuestScreenFlows::ShowWaitingAdPopup(int32_t placement) {
   auto watched = std::make_shared<bool>(false);
   std::function<void()> onSuccess = [watched] { *watched = true; };
   std::function<void()> onFailed = [watched] { *watched = false; };
-  co_await UIKit::OutgameDriverPort::Get().ShowWaitingAdPopup(placement, std::move(onSuccess), std::move(onFailed));
+  co_await UIKit::OutgameDriverPort::Get().ShowWaitingAdPopup(placement, std::move(onSuccess),
+                                                              std::move(onFailed));
   co_return *watched;
 }
 
-bool QuestScreenFlows::IsOpenedPopup() { return UIKit::OutgameDriverPort::Get().IsOpenedPopup(); }
+bool QuestScreenFlows::IsOpenedPopup() {
+  return UIKit::OutgameDriverPort::Get().IsOpenedPopup();
+}
 
 bool QuestScreenFlows::IsQuestTabCurrent() {
   return Lobby::Bottom_Common_Menu::GetCurrentTabType() == Lobby::eLobbyTabType::Quest;
 }
 
 bool QuestScreenFlows::IsTutorialProgressing() {
-  return Data::Manager_Tutorial::IsValidInstance() && Data::Manager_Tutorial::Instance()->IsProgressing();
+  return Data::Manager_Tutorial::IsValidInstance() &&
+         Data::Manager_Tutorial::Instance()->IsProgressing();
 }
 
 std::shared_ptr<void> QuestScreenFlows::WatchAccountChanges(std::function<void()> refresh) {
@@ -119,11 +132,13 @@ std::shared_ptr<void> QuestScreenFlows::WatchAccountChanges(std::function<void()
 }
 
 bool QuestScreenFlows::IsWithdrawalTaskSelected() {
-  return Manager_CashMission::IsValidInstance() && Manager_CashMission::Instance()->_selectedButton_WithdrawalIndex;
+  return Manager_CashMission::IsValidInstance() &&
+         Manager_CashMission::Instance()->_selectedButton_WithdrawalIndex;
 }
 
 void QuestScreenFlows::ResetWithdrawalTaskSelection() {
-  if (Manager_CashMission::IsValidInstance()) Manager_CashMission::Instance()->_selectedButton_WithdrawalIndex = false;
+  if (Manager_CashMission::IsValidInstance())
+    Manager_CashMission::Instance()->_selectedButton_WithdrawalIndex = false;
 }
 
 std::shared_ptr<void> QuestScreenFlows::WatchWithdrawalTaskButton(std::function<void()> refresh) {
@@ -137,12 +152,14 @@ bool QuestScreenFlows::WantsWithdrawalTaskButton() {
   if (!Manager_CashMission::IsValidInstance()) return false;
   for (const auto& level : CashExchangeManager::GetWithdrawalStatusList()) {
     if (level.empty()) continue;
-    if (!Manager_CashMission::Instance()->TargetCashAndCountFinishAllMission(level.front().cash)) return true;
+    if (!Manager_CashMission::Instance()->TargetCashAndCountFinishAllMission(level.front().cash))
+      return true;
   }
   return false;
 }
 
-void QuestScreenFlows::PressWithdrawalTask(eng::SceneObject* button, std::function<void(bool)> tabShow) {
+void QuestScreenFlows::PressWithdrawalTask(eng::SceneObject* button,
+                                           std::function<void(bool)> tabShow) {
   auto* task = button ? button->GetComponent<Button_WithdrawalTask>() : nullptr;
   if (!task) return;
   task->TabShow = std::move(tabShow);
@@ -150,7 +167,8 @@ void QuestScreenFlows::PressWithdrawalTask(eng::SceneObject* button, std::functi
 }
 
 void QuestScreenFlows::InitialWithdrawalTask(eng::SceneObject* button) {
-  if (auto* task = button ? button->GetComponent<Button_WithdrawalTask>() : nullptr) task->Initial();
+  if (auto* task = button ? button->GetComponent<Button_WithdrawalTask>() : nullptr)
+    task->Initial();
 }
 
 void QuestScreenFlows::InitWithdrawalTaskView(eng::SceneObject* view) {
@@ -160,7 +178,8 @@ void QuestScreenFlows::InitWithdrawalTaskView(eng::SceneObject* view) {
 void RegisterQuestScreenFlows() {
   QuestScreenPorts::SetFlows(std::make_shared<QuestScreenFlows>());
   MiniGameOpeners::Set(Shared::MINIGAME_TYPE::ROULETTE, [] { MiniGame::Game_UI_Roulette::Open(); });
-  MiniGameOpeners::Set(Shared::MINIGAME_TYPE::LUCKYCARD, [] { MiniGame::Game_UI_Lucky_Card::Open(); });
+  MiniGameOpeners::Set(Shared::MINIGAME_TYPE::LUCKYCARD,
+                       [] { MiniGame::Game_UI_Lucky_Card::Open(); });
   MiniGameOpeners::Set(Shared::MINIGAME_TYPE::BUMBLEBEE, [] { MiniGame::Bumblebee_UI::Open(); });
   MiniGameOpeners::Set(Shared::MINIGAME_TYPE::FRUITSLICE, [] { MiniGame::Slice_UI_Fruit::Open(); });
 }

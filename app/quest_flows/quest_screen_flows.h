@@ -11,14 +11,18 @@ namespace Corvel::Quest {
 class QuestScreenFlows : public IQuestScreenFlows {
  public:
   eng::task::Task<void> GetLobbyQuest(std::function<void()> onComplete) override;
-  eng::task::Task<void> Complete_Lobby_Quest(int32_t questMainIndex, int32_t questSubIndex, bool rewardAds,
+  eng::task::Task<void> Complete_Lobby_Quest(int32_t questMainIndex, int32_t questSubIndex,
+                                             bool rewardAds,
                                              std::function<void()> onFailed) override;
-  eng::task::Task<void> LobbyQuestMainComplete(int32_t questMainIndex, std::function<void()> onFailed) override;
-  eng::task::Task<void> LobbyQuestTabComplete(int32_t questMainIndex, std::function<void()> onFailed) override;
-  eng::task::Task<SeasonalAnswer> RequestComplete_Lobby_Seasonal(int32_t questMainIndex, int32_t questSubIndex) override;
+  eng::task::Task<void> LobbyQuestMainComplete(int32_t questMainIndex,
+                                               std::function<void()> onFailed) override;
+  eng::task::Task<void> LobbyQuestTabComplete(int32_t questMainIndex,
+                                              std::function<void()> onFailed) override;
+  eng::task::Task<SeasonalAnswer> RequestComplete_Lobby_Seasonal(int32_t questMainIndex,
+                                                                 int32_t questSubIndex) override;
   eng::task::Task<SeasonalAnswer> LobbySeasonalTabComplete() override;
-  eng::task::Task<void> ApplyComplete_Lobby_SeasonalReward(SeasonalAnswer response,
-                                                           std::function<void()> onComplete) override;
+  eng::task::Task<void> ApplyComplete_Lobby_SeasonalReward(
+      SeasonalAnswer response, std::function<void()> onComplete) override;
   eng::task::Task<bool> ShowWaitingAdPopup(int32_t placement) override;
   bool IsOpenedPopup() override;
   bool IsQuestTabCurrent() override;

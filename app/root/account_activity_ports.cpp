@@ -15,13 +15,13 @@ Account::Process_Login_Screens::Paths AccountScreenPaths() {
   const auto paths = Path_Outgame_Prefab::Instance();
   if (!paths) return {};
   const UIAccount& account = paths->Account();
-  return {account.Popup_UI_Common_Sign_Up, account.Email_UI_Common_Verify,
+  return {account.Popup_UI_Common_Sign_Up,         account.Email_UI_Common_Verify,
           account.Up_UI_Common_Change_Profile_Pop, account.UICommonBack_WelcomePopup,
-          account.Popup_UI_Common_Guest_Login, account.Popup_UI_Common_Sign_In,
-          account.UICommonUnregistCancelPopup, account.UICommonUnregistCompletePopup,
-          account.Password_UI_Common_Change, account.UICommonUnregistWarningPopup,
-          account.UICommonUnregistPopup, account.Account_UI_Common_Connected,
-          account.Info_UI_Common_Personal, account.Account_UI_Common_My,
+          account.Popup_UI_Common_Guest_Login,     account.Popup_UI_Common_Sign_In,
+          account.UICommonUnregistCancelPopup,     account.UICommonUnregistCompletePopup,
+          account.Password_UI_Common_Change,       account.UICommonUnregistWarningPopup,
+          account.UICommonUnregistPopup,           account.Account_UI_Common_Connected,
+          account.Info_UI_Common_Personal,         account.Account_UI_Common_My,
           account.Password_UI_Common_Find};
 }
 
@@ -39,12 +39,8 @@ void RegisterAccountActivityPorts() {
     if (member) return eng::task::Task<void>::CompletedTask();
     return Account::Process_Login_Screens::OpenSaveAccount(emailOnly, false);
   };
-  ports.openVerifyEmail = [] {
-    return Account::Process_Login_Screens::OpenVerifyEmail({});
-  };
-  ports.openChangeProfile = [] {
-    return Account::Process_Login_Screens::OpenChangeProfile();
-  };
+  ports.openVerifyEmail = [] { return Account::Process_Login_Screens::OpenVerifyEmail({}); };
+  ports.openChangeProfile = [] { return Account::Process_Login_Screens::OpenChangeProfile(); };
 }
 
 }  // namespace Corvel::App

@@ -8,9 +8,10 @@
 namespace Corvel::App {
 
 void InstallChargeOfferPort() {
-  static UI::Popup::EventPopupOfferPort offers([](const std::shared_ptr<Data::ILobbyEventBannerInfo>& banner) {
-    Outgame::LobbyEvent::Manager_Lobby_Event_Popup::Instance().OpenBannerPopup(banner);
-  });
+  static UI::Popup::EventPopupOfferPort offers(
+      [](const std::shared_ptr<Data::ILobbyEventBannerInfo>& banner) {
+        Outgame::LobbyEvent::Manager_Lobby_Event_Popup::Instance().OpenBannerPopup(banner);
+      });
   Outgame::MoneyShortage::OfferPopupPort::Install(&offers);
 }
 

@@ -14,7 +14,9 @@
 
 #include "account/login/process/process_login.h"
 #include "account/login/process/settings_login.h"
-#include "appcore/location/client_data_ports.h"
+#include "app/event_handlers/game/base_handler_enter_game.h"
+#include "app/event_handlers/registry/event_handlers.h"
+#include "app/quest_flows/quest_screen_flows.h"
 #include "app/root/account_activity_ports.h"
 #include "app/root/charge_offer_port.h"
 #include "app/root/game_shells.h"
@@ -24,7 +26,6 @@
 #include "app/root/matching_screen_ports.h"
 #include "app/root/minigame_ports.h"
 #include "app/root/outgame_flow_ports.h"
-#include "games/session/common/app_flow_port.h"
 #include "app/root/outgame_road_templates.h"
 #include "app/root/platform_service_hosts.h"
 #include "app/root/server_time_feed.h"
@@ -35,12 +36,23 @@
 #include "app/scenes/shells/lobby_scene.h"
 #include "app/scenes/shells/logo_scene.h"
 #include "app/scenes/shells/scene_registration.h"
-#include "appcore/services/asset_registration.h"
 #include "app/services/debug/sr_options.h"
-#include "appcore/services/manager_localize.h"
 #include "app/state/app_states.h"
 #include "app/state/app_updater_state.h"
+#include "appcore/location/client_data_ports.h"
+#include "appcore/scenes/path_outgame_prefab.h"
+#include "appcore/scenes/scriptable_settings.h"
+#include "appcore/scenes/settings_currency.h"
+#include "appcore/services/asset_registration.h"
+#include "appcore/services/manager_localize.h"
 #include "appcore/settings/settings_game.h"
+#include "cash/events/cash_mine_progress.h"
+#include "cash/mine/popup_ui_cash_mine.h"
+#include "cash/missions/cash_mission_configs_manager.h"
+#include "cash/missions/lobby_cash_missions_port.h"
+#include "cash/missions/lobby_spin_go_button_port_cash.h"
+#include "cash/missions/mini_game_popup_manager.h"
+#include "cash/missions/small_components.h"
 #include "data/client/manager_client_info.h"
 #include "data/info/league_containers.h"
 #include "data/tables/container_localize.h"
@@ -50,77 +62,60 @@
 #include "engine/assets/text_asset.h"
 #include "engine/audio/audio_assets.h"
 #include "engine/core/camera.h"
-#include "engine/core/engine.h"
-#include "engine/ui/ui_picture.h"
-#include "engine/core/log.h"
 #include "engine/core/component.h"
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/core/scene.h"
 #include "engine/core/scene_object.h"
+#include "engine/core/template_registry.h"
 #include "engine/core/time.h"
 #include "engine/input/soft_keyboard.h"
 #include "engine/platform/application.h"
+#include "engine/runtime/format.h"
 #include "engine/scene/scene_loader.h"
+#include "engine/tasks/forget.h"
 #include "engine/tasks/worker_pool.h"
 #include "engine/text/label.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
-#include "ui/kit/manager_indicator.h"
-#include "engine/ui/pointer_event_data.h"
-#include "engine/core/scene.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
-#include "ui/kit/popups/collect_ui_currency.h"
 #include "engine/ui/layout_rect.h"
-#include "app/event_handlers/game/base_handler_enter_game.h"
-#include "app/event_handlers/registry/event_handlers.h"
+#include "engine/ui/pointer_event_data.h"
+#include "engine/ui/snap_page_view.h"
+#include "engine/ui/ui_picture.h"
+#include "events/popups/popup_ui_base_event.h"
 #include "foundation/resources/resources_message_pack_resolver.h"
 #include "foundation/resources/scene_management.h"
 #include "foundation/ui/transparent_input_bg.h"
 #include "foundation/ui/ui_base.h"
+#include "foundation/ui/ui_manager.h"
 #include "foundation/util/foundation_ports.h"
 #include "framework/services/kvx_framework_services_registration.h"
 #include "framework/ui/kvx_framework_ui_registration.h"
+#include "games/minigames/roulette_ui_gemto_cash.h"
 #include "games/session/bubble/screen/bubble_templates.h"
+#include "games/session/common/app_flow_port.h"
 #include "games/session/rozed/rozed_session.h"
 #include "games/session/rozed/rozed_templates.h"
+#include "games/session/widgets/game_widgets.h"
+#include "lobby/desc_ui_lobby_event_banners.h"
+#include "lobby/helper_lobby_event_resource.h"
 #include "lobby/lobby_activity_ports.h"
 #include "lobby/lobby_currency_effects.h"
 #include "lobby/lobby_event_popup_ports.h"
-#include "lobby/manager_lobby_event_popup.h"
-#include "cash/mine/popup_ui_cash_mine.h"
-#include "cash/events/cash_mine_progress.h"
-#include "cash/missions/cash_mission_configs_manager.h"
-#include "cash/missions/lobby_cash_missions_port.h"
-#include "cash/missions/lobby_spin_go_button_port_cash.h"
-#include "cash/missions/mini_game_popup_manager.h"
-#include "cash/missions/small_components.h"
-#include "engine/tasks/forget.h"
-#include "lobby/desc_ui_lobby_event_banners.h"
-#include "outgame/process_outgame.h"
-#include "appcore/scenes/path_outgame_prefab.h"
-#include "appcore/scenes/scriptable_settings.h"
-#include "games/session/widgets/game_widgets.h"
-#include "engine/core/template_registry.h"
-#include "engine/runtime/format.h"
-#include "appcore/scenes/settings_currency.h"
-#include "events/popups/popup_ui_base_event.h"
-#include "lobby/popup_ui_lobby_event_banner_list.h"
-#include "foundation/ui/ui_manager.h"
-#include "games/minigames/roulette_ui_gemto_cash.h"
-#include "tournaments/results/popup_ui_prizes_ranking_popups.h"
-#include "tournaments/results/prizes_ranking_popup_templates.h"
 #include "lobby/lobby_menus.h"
-#include "engine/ui/snap_page_view.h"
 #include "lobby/lobby_templates.h"
+#include "lobby/manager_lobby_event_popup.h"
 #include "lobby/matching_windows.h"
-#include "tournaments/league_popups/league_popup_templates.h"
-#include "tournaments/leagues/banners/league_banner_controllers.h"
-#include "tournaments/results/results_list_templates.h"
-#include "tournaments/leaderboard/leaderboard_templates.h"
-#include "netclient/settings/settings_network.h"
+#include "lobby/popup_ui_lobby_event_banner_list.h"
 #include "net/wire/generated_client_initializer.h"
 #include "net/wire/message_pack_initializer.h"
-#include "app/quest_flows/quest_screen_flows.h"
+#include "netclient/settings/settings_network.h"
+#include "outgame/process_outgame.h"
+#include "quests/missions/event_mission_popup_templates.h"
 #include "quests/quest/item_quest_ports.h"
+#include "quests/quest/quest_tab_templates.h"
 #include "quests/quest/seasonal_currency_effect.h"
 #include "quests/reddot/item_badge_ports.h"
 #include "services/client_data_ports.h"
@@ -129,32 +124,37 @@
 #include "services/plugins/facebook_plugin.h"
 #include "services/plugins/google_sign_in_plugin.h"
 #include "services/plugins_provider.h"
+#include "shop/ads/advertising_reward_collection_templates.h"
 #include "shop/ads/popup_ui_waiting_interstiital.h"
 #include "shop/payment/shop_payment_templates.h"
-#include "shop/ads/advertising_reward_collection_templates.h"
-#include "tournaments/rewards/attendance_templates.h"
-#include "quests/missions/event_mission_popup_templates.h"
-#include "lobby/helper_lobby_event_resource.h"
-#include "ui/kit/popups/collect_ui_currency_templates.h"
-#include "ui/kit/popups/currency_effect_templates.h"
-#include "ui/kit/popups/popup_ui_notice_templates.h"
-#include "quests/quest/quest_tab_templates.h"
 #include "shop/tab/shop_tab_templates.h"
-#include "ui/kit/windows/top_common_menu_templates.h"
 #include "shop/vip/bounce_back/bounce_back_templates.h"
 #include "shop/vip/bounce_back/popup_ui_vip_cash_bounce_back.h"
 #include "shop/vip/exchange/popup_uivip_exchange_effect.h"
 #include "shop/vip/lounge/ui_vip_main.h"
-#include "ui/kit/countdown_timers.h"
 #include "tournaments/help/popup_ui_help.h"
+#include "tournaments/leaderboard/leaderboard_templates.h"
+#include "tournaments/league_popups/league_popup_templates.h"
+#include "tournaments/leagues/banners/league_banner_controllers.h"
+#include "tournaments/results/popup_ui_prizes_ranking_popups.h"
+#include "tournaments/results/prizes_ranking_popup_templates.h"
+#include "tournaments/results/results_list_templates.h"
+#include "tournaments/rewards/attendance_templates.h"
+#include "ui/kit/countdown_timers.h"
 #include "ui/kit/manager_currency.h"
+#include "ui/kit/manager_indicator.h"
 #include "ui/kit/manager_ui_popup.h"
 #include "ui/kit/player_ui_sound.h"
+#include "ui/kit/popups/collect_ui_currency.h"
+#include "ui/kit/popups/collect_ui_currency_templates.h"
+#include "ui/kit/popups/currency_effect_templates.h"
 #include "ui/kit/popups/popup_ui_notice.h"
+#include "ui/kit/popups/popup_ui_notice_templates.h"
 #include "ui/kit/popups/view_ui_common_web.h"
 #include "ui/kit/popups/window_ui_title.h"
-#include "ui/kit/windows/base_ui_top_notice.h"
 #include "ui/kit/theme/settings_theme.h"
+#include "ui/kit/windows/base_ui_top_notice.h"
+#include "ui/kit/windows/top_common_menu_templates.h"
 
 namespace Corvel::App {
 
@@ -216,24 +216,29 @@ class RunEnvironment final : public Client::Network::INetworkEnvironment {
 void ReportLiveServers(const RunServers& run) {
   const auto settings = Client::Network::Settings_Network::Instance();
   if (!settings) return;
-  const std::string game = settings->GameServerAddr() + ":" + std::to_string(settings->GameServerPort());
+  const std::string game =
+      settings->GameServerAddr() + ":" + std::to_string(settings->GameServerPort());
   const std::string runGame =
-      run.game_server_port > 0 ? run.game_server_addr + ":" + std::to_string(run.game_server_port) : std::string();
+      run.game_server_port > 0 ? run.game_server_addr + ":" + std::to_string(run.game_server_port)
+                               : std::string();
   std::string differences;
-  auto compare = [&differences](const char* what, const std::string& used, const std::string& named) {
+  auto compare = [&differences](const char* what, const std::string& used,
+                                const std::string& named) {
     if (named.empty() || used == named) return;
-    differences += std::string(differences.empty() ? "" : "; ") + what + " " + (used.empty() ? "(none)" : used) +
-                   " (the run names " + named + ")";
+    differences += std::string(differences.empty() ? "" : "; ") + what + " " +
+                   (used.empty() ? "(none)" : used) + " (the run names " + named + ")";
   };
   compare("gateway", settings->GetConnectURL(), run.gateway_url);
   compare("game server", game, runGame);
   compare("init log", settings->GetInitLogURL(), run.init_log_url);
   compare("event log", settings->GetEventLogURL(), run.event_log_url);
   if (differences.empty()) {
-    eng::Log::Info("client: a live build uses the servers of its settings, which are the run's: gateway " +
-                   settings->GetConnectURL() + ", game server " + game);
+    eng::Log::Info(
+        "client: a live build uses the servers of its settings, which are the run's: gateway " +
+        settings->GetConnectURL() + ", game server " + game);
   } else {
-    eng::Log::Warning("client: a live build uses the servers of its settings, not the run's: " + differences);
+    eng::Log::Warning("client: a live build uses the servers of its settings, not the run's: " +
+                      differences);
   }
 }
 
@@ -256,7 +261,8 @@ eng::SceneObject* FindActiveBelow(eng::SceneObject* object, const std::string& n
 
 // Every active object of that name (or of that name with the "(Clone)" an instantiation adds)
 // at or below the object, depth first.
-void FindAllActiveBelow(eng::SceneObject* object, const std::string& name, std::vector<eng::SceneObject*>& found) {
+void FindAllActiveBelow(eng::SceneObject* object, const std::string& name,
+                        std::vector<eng::SceneObject*>& found) {
   if (!object || !object->ActiveInHierarchy()) return;
   if (object->Name() == name || object->Name() == name + "(Clone)") found.push_back(object);
   for (eng::SceneObject* child : object->Children()) FindAllActiveBelow(child, name, found);
@@ -269,7 +275,8 @@ eng::SceneObject* FindActive(const std::string& name) {
   const std::string parent = slash == std::string::npos ? std::string() : name.substr(0, slash);
   const std::string leaf = slash == std::string::npos ? name : name.substr(slash + 1);
   std::vector<eng::Scene> scenes;
-  for (int i = 0; i < eng::SceneManager::SceneCount(); ++i) scenes.push_back(eng::SceneManager::GetSceneAt(i));
+  for (int i = 0; i < eng::SceneManager::SceneCount(); ++i)
+    scenes.push_back(eng::SceneManager::GetSceneAt(i));
   scenes.push_back(eng::SceneManager::DontDestroyOnLoadScene());
   for (const eng::Scene& scene : scenes) {
     if (!scene.IsValid()) continue;
@@ -298,9 +305,12 @@ bool WithinReach(const eng::SceneObject& object) {
   if (!ui) return true;
   UIBase* topmost = nullptr;
   for (UIBase* popup : ui->GetOpenedPopup()) {
-    if (popup && !dynamic_cast<UIKit::Indicator_UI*>(popup) && !dynamic_cast<UIKit::Collect_UI_Currency*>(popup)) topmost = popup;
+    if (popup && !dynamic_cast<UIKit::Indicator_UI*>(popup) &&
+        !dynamic_cast<UIKit::Collect_UI_Currency*>(popup))
+      topmost = popup;
   }
-  return !topmost || object.IsChildOf(topmost->GetSceneObject()) || &object == topmost->GetSceneObject();
+  return !topmost || object.IsChildOf(topmost->GetSceneObject()) ||
+         &object == topmost->GetSceneObject();
 }
 
 // Each page view above the object stands still on the page that holds it: a player taps what
@@ -319,7 +329,8 @@ bool OnShownPage(const eng::SceneObject& object) {
 // A page view of the loaded scenes is still sliding to its page: the screen has not settled.
 bool Paging() {
   std::vector<eng::Scene> scenes;
-  for (int i = 0; i < eng::SceneManager::SceneCount(); ++i) scenes.push_back(eng::SceneManager::GetSceneAt(i));
+  for (int i = 0; i < eng::SceneManager::SceneCount(); ++i)
+    scenes.push_back(eng::SceneManager::GetSceneAt(i));
   scenes.push_back(eng::SceneManager::DontDestroyOnLoadScene());
   for (const eng::Scene& scene : scenes) {
     if (!scene.IsValid()) continue;
@@ -360,10 +371,12 @@ struct CompositionRoot::Impl : std::enable_shared_from_this<Impl> {
   void AnswerBoxes() {
     // By liveness handle: a press may close or destroy the other boxes.
     std::vector<eng::ObjPtr<UIKit::Box_UI_Message2Core>> boxes;
-    for (UIKit::Box_UI_Message2Core* box : UIKit::Manager_UI_Popup::OpenBoxes()) boxes.emplace_back(box);
+    for (UIKit::Box_UI_Message2Core* box : UIKit::Manager_UI_Popup::OpenBoxes())
+      boxes.emplace_back(box);
     for (const eng::ObjPtr<UIKit::Box_UI_Message2Core>& box : boxes) {
       if (!box || !box->IsOpen()) continue;
-      const std::pair<eng::ObjPtr<UIKit::Box_UI_Message2Core>, std::string> seen{box, box->TitleKey()};
+      const std::pair<eng::ObjPtr<UIKit::Box_UI_Message2Core>, std::string> seen{box,
+                                                                                 box->TitleKey()};
       if (std::find(seenBoxes.begin(), seenBoxes.end(), seen) == seenBoxes.end()) {
         seenBoxes.push_back(seen);
         outcome.shown_box_keys.push_back(box->TitleKey());
@@ -372,9 +385,15 @@ struct CompositionRoot::Impl : std::enable_shared_from_this<Impl> {
       for (const BoxAnswer& answer : options.answers) {
         if (answer.title_key != box->TitleKey() || !box->IsOpen()) continue;
         switch (answer.press) {
-          case BoxAnswer::Press::Ok: box->PressOk(); break;
-          case BoxAnswer::Press::No: box->PressNo(); break;
-          case BoxAnswer::Press::Close: box->PressClose(); break;
+          case BoxAnswer::Press::Ok:
+            box->PressOk();
+            break;
+          case BoxAnswer::Press::No:
+            box->PressNo();
+            break;
+          case BoxAnswer::Press::Close:
+            box->PressClose();
+            break;
         }
         break;
       }
@@ -387,7 +406,9 @@ struct CompositionRoot::Impl : std::enable_shared_from_this<Impl> {
     const ScriptedInput step = options.taps[tapsMade];
     const std::string& name = step.name;
     eng::SceneObject* target = composition_root_detail::FindActive(name);
-    if (!target || !composition_root_detail::WithinReach(*target) || !composition_root_detail::OnShownPage(*target)) return;
+    if (!target || !composition_root_detail::WithinReach(*target) ||
+        !composition_root_detail::OnShownPage(*target))
+      return;
     // A control still switched off (a step waiting for its server's answer) is tapped once it
     // turns on, as a player would.
     if (eng::UiPicture::SwitchedOff(*target)) return;
@@ -397,7 +418,8 @@ struct CompositionRoot::Impl : std::enable_shared_from_this<Impl> {
     ++tapsMade;
     outcome.taps.push_back(name);
     // What is typed may be a password: the log tells its length only.
-    eng::Log::Info(step.text ? "client: type " + name + " (" + std::to_string(step.text->size()) + " bytes)"
+    eng::Log::Info(step.text ? "client: type " + name + " (" + std::to_string(step.text->size()) +
+                                   " bytes)"
                              : "client: tap " + name);
     const eng::ObjPtr<eng::SceneObject> live(target);
     if (step.text) {
@@ -409,11 +431,14 @@ struct CompositionRoot::Impl : std::enable_shared_from_this<Impl> {
     eng::PointerEventData data;
     data.button = eng::PointerButton::Left;
     data.pointerPress = target;
-    eng::ExecuteEvents::ExecuteHierarchy<eng::IPointerDownHandler>(target, [&](eng::IPointerDownHandler& h) { h.OnPointerDown(data); });
+    eng::ExecuteEvents::ExecuteHierarchy<eng::IPointerDownHandler>(
+        target, [&](eng::IPointerDownHandler& h) { h.OnPointerDown(data); });
     if (!live) return;
-    eng::ExecuteEvents::ExecuteHierarchy<eng::IPointerUpHandler>(target, [&](eng::IPointerUpHandler& h) { h.OnPointerUp(data); });
+    eng::ExecuteEvents::ExecuteHierarchy<eng::IPointerUpHandler>(
+        target, [&](eng::IPointerUpHandler& h) { h.OnPointerUp(data); });
     if (!live) return;
-    eng::ExecuteEvents::ExecuteHierarchy<eng::IPointerClickHandler>(target, [&](eng::IPointerClickHandler& h) { h.OnPointerClick(data); });
+    eng::ExecuteEvents::ExecuteHierarchy<eng::IPointerClickHandler>(
+        target, [&](eng::IPointerClickHandler& h) { h.OnPointerClick(data); });
   }
 
   bool GoalReached() const {
@@ -429,25 +454,37 @@ struct CompositionRoot::Impl : std::enable_shared_from_this<Impl> {
     finished = true;
     outcome.end = end;
     outcome.open_box_keys.clear();
-    for (const auto& box : UIKit::Manager_UI_Popup::OpenBoxes()) outcome.open_box_keys.push_back(box->TitleKey());
+    for (const auto& box : UIKit::Manager_UI_Popup::OpenBoxes())
+      outcome.open_box_keys.push_back(box->TitleKey());
     if (Data::Manager_Client_Info::IsValidInstance()) {
       if (const auto& leagues = Data::Manager_Client_Info::Instance().Container_League_Info()) {
-        outcome.cash_leagues = leagues->GetLeagueList(Shared::LOBBY_CLASSIFICATION_TYPE::CASH).size();
+        outcome.cash_leagues =
+            leagues->GetLeagueList(Shared::LOBBY_CLASSIFICATION_TYPE::CASH).size();
         outcome.gem_leagues = leagues->GetLeagueList(Shared::LOBBY_CLASSIFICATION_TYPE::GEM).size();
       }
     }
     switch (end) {
-      case RunEnd::GoalReached: outcome.exit_code = 0; break;
+      case RunEnd::GoalReached:
+        outcome.exit_code = 0;
+        break;
       case RunEnd::Quit: {
         const int code = eng::Application::quitExitCode();
         // A run with a goal that quits first has failed, whatever code the quit carried.
         outcome.exit_code = options.goal_state.empty() ? code : (code != 0 ? code : 3);
         break;
       }
-      case RunEnd::FrameLimit: outcome.exit_code = options.goal_state.empty() ? 0 : 4; break;
-      case RunEnd::TimedOut: outcome.exit_code = 5; break;
-      case RunEnd::Stopped: outcome.exit_code = 6; break;
-      case RunEnd::NotStarted: outcome.exit_code = 1; break;
+      case RunEnd::FrameLimit:
+        outcome.exit_code = options.goal_state.empty() ? 0 : 4;
+        break;
+      case RunEnd::TimedOut:
+        outcome.exit_code = 5;
+        break;
+      case RunEnd::Stopped:
+        outcome.exit_code = 6;
+        break;
+      case RunEnd::NotStarted:
+        outcome.exit_code = 1;
+        break;
     }
     eng::Log::Info("client: " + outcome.Describe());
   }
@@ -457,11 +494,13 @@ namespace composition_root_detail {
 
 // The lobby event area's hold on the open banner list popup: the popup's listener while it is
 // open; dropped, it leaves the popup without a listener.
-class LobbyEventBannerListHandle final : public Outgame::LobbyEvent::ILobbyEventBannerList,
-                                         public UI::Popup::Popup_UI_Lobby_Event_Banner_List::IListener {
+class LobbyEventBannerListHandle final
+    : public Outgame::LobbyEvent::ILobbyEventBannerList,
+      public UI::Popup::Popup_UI_Lobby_Event_Banner_List::IListener {
  public:
   using Popup = UI::Popup::Popup_UI_Lobby_Event_Banner_List;
-  LobbyEventBannerListHandle(Popup* popup, Outgame::LobbyEvent::LobbyEventPopupPorts::BannerListCallbacks callbacks)
+  LobbyEventBannerListHandle(
+      Popup* popup, Outgame::LobbyEvent::LobbyEventPopupPorts::BannerListCallbacks callbacks)
       : popup_(popup), callbacks_(std::move(callbacks)) {}
   ~LobbyEventBannerListHandle() override {
     if (Popup* popup = popup_.Get()) popup->Init(nullptr);
@@ -473,7 +512,8 @@ class LobbyEventBannerListHandle final : public Outgame::LobbyEvent::ILobbyEvent
     Popup* popup = popup_.Get();
     return popup && popup->GetSceneObject()->ActiveInHierarchy();
   }
-  void Refresh(std::vector<InfoRef>& banners, Data::LobbyEventBannerType selectedType, int32_t selectedIndex) override {
+  void Refresh(std::vector<InfoRef>& banners, Data::LobbyEventBannerType selectedType,
+               int32_t selectedIndex) override {
     if (Popup* popup = popup_.Get()) popup->RefreshBannerList(banners, selectedType, selectedIndex);
   }
   void Close() override {
@@ -500,25 +540,30 @@ class LobbyEventBannerListHandle final : public Outgame::LobbyEvent::ILobbyEvent
 void RegisterLobbyEventPopupPorts() {
   using Ports = Outgame::LobbyEvent::LobbyEventPopupPorts;
   using Popups = Outgame::LobbyEvent::Manager_Lobby_Event_Popup;
-  Ports::SetPopupOpener([](Outgame::LobbyEvent::LobbyEventPopupClass popupClass, const std::string& guid, const UIParams& param) {
+  Ports::SetPopupOpener([](Outgame::LobbyEvent::LobbyEventPopupClass popupClass,
+                           const std::string& guid, const UIParams& param) {
     if (popupClass == Outgame::LobbyEvent::LobbyEventPopupClass::TourEntry) {
       Popups::OpenPopupInternal<UI::Popup::Popup_UI_Prizes_Ranking_Entry>(guid, param);
     } else {
       Popups::OpenPopupInternal<UI::Popup::Popup_UI_Base_Event>(guid, param);
     }
   });
-  Ports::SetBannerListOpener([](Ports::BannerListCallbacks callbacks) -> std::shared_ptr<Outgame::LobbyEvent::ILobbyEventBannerList> {
+  Ports::SetBannerListOpener([](Ports::BannerListCallbacks callbacks)
+                                 -> std::shared_ptr<Outgame::LobbyEvent::ILobbyEventBannerList> {
     const auto paths = Path_Outgame_Prefab::Instance();
     UIManager* ui = UIManager::Instance();
     if (!paths || !ui || paths->Popup_UI_Lobby_Event_Banner_List.empty()) return nullptr;
-    auto* popup = ui->Add<UI::Popup::Popup_UI_Lobby_Event_Banner_List>(paths->Popup_UI_Lobby_Event_Banner_List, eUILayer::BASE);
+    auto* popup = ui->Add<UI::Popup::Popup_UI_Lobby_Event_Banner_List>(
+        paths->Popup_UI_Lobby_Event_Banner_List, eUILayer::BASE);
     if (!popup) return nullptr;
     auto handle = std::make_shared<LobbyEventBannerListHandle>(popup, std::move(callbacks));
     popup->Init(handle.get());
     return handle;
   });
-  Ports::SetRouletteOpener([](int32_t eventIndex) { MiniGame::Roulette_UI_Gemto_Cash::Open(eventIndex); });
-  Ports::SetCashMineOpener([](int32_t mineIndex) { Cash::Popup_UI_Cash_Mine_Event::Open(mineIndex); });
+  Ports::SetRouletteOpener(
+      [](int32_t eventIndex) { MiniGame::Roulette_UI_Gemto_Cash::Open(eventIndex); });
+  Ports::SetCashMineOpener(
+      [](int32_t mineIndex) { Cash::Popup_UI_Cash_Mine_Event::Open(mineIndex); });
   Ports::SetCashMineGauge([](eng::Slider* slider, eng::Label* text, int32_t current, int32_t max) {
     Cash::Gauge_UI_Cash_Mine_Progress gauge;
     gauge.ProgressGaugeSlider = slider;
@@ -527,7 +572,8 @@ void RegisterLobbyEventPopupPorts() {
   });
   Ports::SetCashbackOpener([](bool choose, int32_t paybackId) {
     auto& flows = Outgame::Process_Outgame::Instance();
-    eng::task::Forget(choose ? flows.OpenCashBackChooseBonusPopup(paybackId) : flows.OpenReceiveCashBackPopup(paybackId));
+    eng::task::Forget(choose ? flows.OpenCashBackChooseBonusPopup(paybackId)
+                             : flows.OpenReceiveCashBackPopup(paybackId));
   });
   UI::Desc_UI_Lobby_Rakeback_Banner::SetProgressCurve([](float ratio) {
     const auto settings = Settings_Rakeback::Instance();
@@ -556,7 +602,8 @@ class StateListener final : public IAppStateChangeListener {
   void Detach(const CompositionRoot::Impl* root) {
     if (root_.expired() || root_.lock().get() == root) root_.reset();
   }
-  void OnChange(const std::shared_ptr<State::Base_App_State>&, const std::shared_ptr<State::Base_App_State>& next) override {
+  void OnChange(const std::shared_ptr<State::Base_App_State>&,
+                const std::shared_ptr<State::Base_App_State>& next) override {
     std::shared_ptr<CompositionRoot::Impl> root = root_.lock();
     if (!root || root->finished) return;
     root->OnStateChange(next ? next->TypeName() : std::string());
@@ -583,9 +630,12 @@ void RegisterLoginPlugins() {
   auto install = [provider](Shared::LOGIN_PLATFORM_TYPE type, auto make) {
     if (!provider->GetLoginPlugin(type)) provider->SetLoginPlugin(type, make());
   };
-  install(Shared::LOGIN_PLATFORM_TYPE::GOOGLE, [] { return std::make_shared<::Plugins::GoogleSignInPlugin>(); });
-  install(Shared::LOGIN_PLATFORM_TYPE::FACEBOOK, [] { return std::make_shared<::Plugins::FacebookPlugin>(); });
-  install(Shared::LOGIN_PLATFORM_TYPE::APPLE, [] { return std::make_shared<::Plugins::AppleSignInPlugin>(); });
+  install(Shared::LOGIN_PLATFORM_TYPE::GOOGLE,
+          [] { return std::make_shared<::Plugins::GoogleSignInPlugin>(); });
+  install(Shared::LOGIN_PLATFORM_TYPE::FACEBOOK,
+          [] { return std::make_shared<::Plugins::FacebookPlugin>(); });
+  install(Shared::LOGIN_PLATFORM_TYPE::APPLE,
+          [] { return std::make_shared<::Plugins::AppleSignInPlugin>(); });
 }
 
 void FillPorts() {
@@ -688,19 +738,21 @@ void RegisterContentResources(const std::string& contentFolder) {
   const fs::path root = fs::path(contentFolder) / "Resources";
   std::error_code error;
   if (!fs::is_directory(root, error)) return;
-  for (auto it = fs::recursive_directory_iterator(root, error); !error && it != fs::recursive_directory_iterator();
-       it.increment(error)) {
+  for (auto it = fs::recursive_directory_iterator(root, error);
+       !error && it != fs::recursive_directory_iterator(); it.increment(error)) {
     if (!it->is_regular_file(error)) continue;
     const fs::path file = it->path();
     fs::path relative = fs::relative(file, root, error);
     if (error) break;
     relative.replace_extension();
     const std::string name = file.filename().string();
-    eng::AssetRegistry::RegisterBuiltInFactory<eng::TextAsset>(relative.generic_string(), [file, name] {
-      std::ifstream in(file, std::ios::binary);
-      std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-      return std::make_shared<eng::TextAsset>(name, std::move(bytes));
-    });
+    eng::AssetRegistry::RegisterBuiltInFactory<eng::TextAsset>(
+        relative.generic_string(), [file, name] {
+          std::ifstream in(file, std::ios::binary);
+          std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                                     std::istreambuf_iterator<char>());
+          return std::make_shared<eng::TextAsset>(name, std::move(bytes));
+        });
   }
 }
 
@@ -713,14 +765,16 @@ eng::SceneObject* Stretched(const std::string& name, eng::SceneObject* parent = 
 // A built-in template under "UI/Prefabs/<name>" (resource paths are kept in lower case).
 void PrefabTemplate(const std::string& name, std::function<eng::SceneObject*()> builder) {
   std::string path = "ui/prefabs/" + name;
-  std::transform(path.begin(), path.end(), path.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  std::transform(path.begin(), path.end(), path.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   eng::AssetRegistry::RegisterTemplate(path, std::move(builder));
 }
 
 // The shop tab's page and its product card.
 void RegisterShopTabTemplates() {
   namespace ShopTemplates = UI::LobbyTab::Shop::Templates;
-  PrefabTemplate(ShopTemplates::ShopTabName, [] { return ShopTemplates::ShopTab(kShopProductCardGuid); });
+  PrefabTemplate(ShopTemplates::ShopTabName,
+                 [] { return ShopTemplates::ShopTab(kShopProductCardGuid); });
   PrefabTemplate(ShopTemplates::ProductCardName, &ShopTemplates::ProductCard);
 }
 
@@ -737,9 +791,11 @@ void RegisterShopPaymentTemplates() {
 // category button.
 void RegisterQuestTabTemplates() {
   namespace QuestTemplates = Quest::Templates;
-  PrefabTemplate(QuestTemplates::QuestTabName,
-                 [] { return QuestTemplates::QuestTab(kQuestNormalPageGuid, kQuestCategoryButtonGuid); });
-  PrefabTemplate(QuestTemplates::NormalPageName, [] { return QuestTemplates::NormalPage(kQuestRowGuid); });
+  PrefabTemplate(QuestTemplates::QuestTabName, [] {
+    return QuestTemplates::QuestTab(kQuestNormalPageGuid, kQuestCategoryButtonGuid);
+  });
+  PrefabTemplate(QuestTemplates::NormalPageName,
+                 [] { return QuestTemplates::NormalPage(kQuestRowGuid); });
   PrefabTemplate(QuestTemplates::QuestRowName, &QuestTemplates::QuestRow);
   PrefabTemplate(QuestTemplates::CategoryButtonName, &QuestTemplates::CategoryButton);
 }
@@ -747,25 +803,30 @@ void RegisterQuestTabTemplates() {
 // The popups the lobby opens at entry: the attendance calendar, the claim popup its collect
 // goes through, the server's notices and the event popups.
 void RegisterLobbyEntryPopupTemplates() {
-  PrefabTemplate(UI::Templates::AttendanceCalendarName, [] { return UI::Templates::AttendanceCalendar(kRewardClaimPopupGuid); });
+  PrefabTemplate(UI::Templates::AttendanceCalendarName,
+                 [] { return UI::Templates::AttendanceCalendar(kRewardClaimPopupGuid); });
   PrefabTemplate(UI::Templates::VipAttendanceCalendarName,
                  [] { return UI::Templates::VipAttendanceCalendar(kRewardClaimPopupGuid); });
   PrefabTemplate(UI::Templates::AttendanceSpecialBoxName, &UI::Templates::AttendanceSpecialBox);
-  PrefabTemplate(UI::Popup::Templates::RewardClaimPopupName, &UI::Popup::Templates::RewardClaimPopup);
+  PrefabTemplate(UI::Popup::Templates::RewardClaimPopupName,
+                 &UI::Popup::Templates::RewardClaimPopup);
   PrefabTemplate(UI::Templates::NoticePopupName, &UI::Templates::NoticePopup);
   // The event popups the event queue opens: each theme's mission popup, named by its asset
   // path in the event bundle.
   using Resources = Outgame::LobbyEvent::Helper_Lobby_Event_Resource;
   for (const char* resource : kEventMissionPopupResources) {
-    eng::TemplateRegistry::Register(Resources::GetEventPrefabPath(rt::Format(Resources::BaseMissionPopupPrefabName, resource)),
-                                    &UI::Popup::Templates::EventMissionPopup);
+    eng::TemplateRegistry::Register(
+        Resources::GetEventPrefabPath(rt::Format(Resources::BaseMissionPopupPrefabName, resource)),
+        &UI::Popup::Templates::EventMissionPopup);
   }
   // The prize ranking's announcement, which the lobby opens once a day for a running tour the
   // player has not joined yet, and the final rank of an ended one the player placed in.
-  eng::TemplateRegistry::Register(Resources::GetEventPrefabPath(Resources::PrizesRankingEntryPopupPrefabName),
-                                  &UI::Popup::Templates::PrizesRankingEntryPopup);
-  eng::TemplateRegistry::Register(Resources::GetEventPrefabPath(Resources::PrizesRankingLastRankingPopupPrefabName),
-                                  &UI::Popup::Templates::PrizesRankingLastRankingPopup);
+  eng::TemplateRegistry::Register(
+      Resources::GetEventPrefabPath(Resources::PrizesRankingEntryPopupPrefabName),
+      &UI::Popup::Templates::PrizesRankingEntryPopup);
+  eng::TemplateRegistry::Register(
+      Resources::GetEventPrefabPath(Resources::PrizesRankingLastRankingPopupPrefabName),
+      &UI::Popup::Templates::PrizesRankingLastRankingPopup);
 }
 
 // The window stack's root, its input blocker, the title window and the lobby's frame, as the
@@ -775,8 +836,10 @@ void RegisterTemplates() {
     eng::SceneObject* root = eng::SceneObject::Create("UIRoot");
     eng::SceneObject::Create("UICamera", root)->AddComponent<eng::Camera>();
     eng::SceneObject::Create("EventSystem", root)->AddComponent<eng::EventSystem>();
-    for (eUILayer layer : {eUILayer::BASE, eUILayer::DEPTH_1, eUILayer::DEPTH_2, eUILayer::SYSTEM}) {
-      eng::SceneObject* canvas = Stretched("Canvas_" + std::to_string(static_cast<int>(layer)), root);
+    for (eUILayer layer :
+         {eUILayer::BASE, eUILayer::DEPTH_1, eUILayer::DEPTH_2, eUILayer::SYSTEM}) {
+      eng::SceneObject* canvas =
+          Stretched("Canvas_" + std::to_string(static_cast<int>(layer)), root);
       canvas->AddComponent<eng::Canvas>()->SetSortingOrder(static_cast<int>(layer));
     }
     return root;
@@ -791,7 +854,8 @@ void RegisterTemplates() {
   // top bars (named by the outgame screen catalogue).
   // The tabs page sideways: a tap on a bottom bar's button pages to its tab, which is picked
   // as the one before it is let go.
-  eng::AssetRegistry::RegisterTemplate("ui/prefabs/container_ui_lobby_tab", &Lobby::Templates::TabContainer);
+  eng::AssetRegistry::RegisterTemplate("ui/prefabs/container_ui_lobby_tab",
+                                       &Lobby::Templates::TabContainer);
   // The tab container's pages. The shop page is the shop's own with its product cards; the
   // quest page the quests' own with its quest list; the results page holds the results
   // list; the league page is the lobby's own, its categories, cards, event banner strip and the
@@ -817,19 +881,22 @@ void RegisterTemplates() {
   PrefabTemplate(LobbyTemplates::LeagueCardName, &LobbyTemplates::LeagueCard);
   PrefabTemplate(LobbyTemplates::EventBannerStripName, &LobbyTemplates::EventBannerStrip);
   for (const char* resource : kEventBannerResources) {
-    PrefabTemplate(std::string(LobbyTemplates::EventBannerNamePrefix) + resource, &LobbyTemplates::EventBanner);
+    PrefabTemplate(std::string(LobbyTemplates::EventBannerNamePrefix) + resource,
+                   &LobbyTemplates::EventBanner);
   }
   // The league information popup a card's tap opens, and its prize rows.
   PrefabTemplate(UI::Templates::RewardRowName, &UI::Templates::RewardRow);
-  PrefabTemplate(UI::Templates::RewardPopupName, [] { return UI::Templates::RewardPopup(kRewardRowGuid); });
+  PrefabTemplate(UI::Templates::RewardPopupName,
+                 [] { return UI::Templates::RewardPopup(kRewardRowGuid); });
   // The matching screen between the lobby and a game, with the game screens' countdown ring,
   // and its player card: builders the content's common prefab bundle names.
   eng::TemplateRegistry::Register(LobbyTemplates::MatchingScreenName, [] {
-    eng::SceneObject* screen = LobbyTemplates::MatchingScreen({2, 3, 4, 5}, [](eng::SceneObject& ring) -> eng::Behaviour* {
-      auto* timer = ring.AddComponent<Timer_Matching_UI_Common>();
-      timer->ProgressBar = ring.AddComponent<eng::Image>();
-      return timer;
-    });
+    eng::SceneObject* screen =
+        LobbyTemplates::MatchingScreen({2, 3, 4, 5}, [](eng::SceneObject& ring) -> eng::Behaviour* {
+          auto* timer = ring.AddComponent<Timer_Matching_UI_Common>();
+          timer->ProgressBar = ring.AddComponent<eng::Image>();
+          return timer;
+        });
     // Shown for the whole countdown, up to its closing sound.
     screen->GetComponent<Lobby::Matching_UI_Common>()->Delay = 4.0f;
     return screen;
@@ -837,7 +904,8 @@ void RegisterTemplates() {
   eng::TemplateRegistry::Register(LobbyTemplates::MatchingCardName, &LobbyTemplates::MatchingCard);
   // The in-game notices over the lobby: the victory banner and the common one.
   PrefabTemplate(LobbyTemplates::VictoryNoticeName, [] {
-    return LobbyTemplates::NoticeBanner(LobbyTemplates::VictoryNoticeName, Shared::NoticeType::GAME_WIN);
+    return LobbyTemplates::NoticeBanner(LobbyTemplates::VictoryNoticeName,
+                                        Shared::NoticeType::GAME_WIN);
   });
   PrefabTemplate(LobbyTemplates::CommonNoticeName, [] {
     return LobbyTemplates::NoticeBanner(LobbyTemplates::CommonNoticeName, Shared::NoticeType::NONE);
@@ -845,12 +913,14 @@ void RegisterTemplates() {
   // The quick-match panel with its offer card, over the whole screen.
   eng::AssetRegistry::RegisterTemplate("ui/prefabs/league_ui_lobbymatch", [] {
     eng::SceneObject* window = LobbyTemplates::MatchPanel();
-    window->GetComponent<eng::LayoutRect>()->SetLayout({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    window->GetComponent<eng::LayoutRect>()->SetLayout({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0},
+                                                       {0, 0});
     return window;
   });
   // The bottom bar's buttons switch the tabs and carry the tabs' badges.
   eng::AssetRegistry::RegisterTemplate("ui/prefabs/bottom_common_menu", &LobbyTemplates::BottomBar);
-  PrefabTemplate(UI::Templates::TopCommonMenuName, [] { return UI::Templates::TopCommonMenu(kSideMenuGuid); });
+  PrefabTemplate(UI::Templates::TopCommonMenuName,
+                 [] { return UI::Templates::TopCommonMenu(kSideMenuGuid); });
   eng::AssetRegistry::RegisterTemplate("ui/prefabs/title", [] {
     eng::SceneObject* window = Stretched("Window_UI_Title");
     Stretched("Version", window)->AddComponent<eng::Label>();
@@ -863,18 +933,24 @@ void RegisterTemplates() {
 // The scenes, each a root object carrying its shell: the logo scene opens the title window,
 // whose intro starts the state machine, and follows the machine to the lobby.
 void RegisterScenes() {
-  eng::SceneLoader::RegisterScene(kLogoScene, [] { eng::SceneObject::Create(kLogoScene)->AddComponent<LogoScene>(); });
+  eng::SceneLoader::RegisterScene(
+      kLogoScene, [] { eng::SceneObject::Create(kLogoScene)->AddComponent<LogoScene>(); });
   eng::SceneLoader::RegisterScene(kLobbyScene, [] {
-    eng::SceneObject::Create(kLobbyScene)->AddComponent<LobbyScene>()->Container_UI_Lobby_Tab = kLobbyTabContainerGuid;
+    eng::SceneObject::Create(kLobbyScene)->AddComponent<LobbyScene>()->Container_UI_Lobby_Tab =
+        kLobbyTabContainerGuid;
   });
-  eng::SceneLoader::RegisterScene(kLoadingScene,
-                                  [] { eng::SceneObject::Create(kLoadingScene)->AddComponent<Scene_Loading>(); });
+  eng::SceneLoader::RegisterScene(kLoadingScene, [] {
+    eng::SceneObject::Create(kLoadingScene)->AddComponent<Scene_Loading>();
+  });
   // The build's game code picks the game scene's shell.
-  eng::SceneLoader::RegisterScene(kGameScene, [] { AddGameShell(*eng::SceneObject::Create(kGameScene)); });
+  eng::SceneLoader::RegisterScene(kGameScene,
+                                  [] { AddGameShell(*eng::SceneObject::Create(kGameScene)); });
   ReportBuildGame();
   // The lobby state goes on once the lobby scene is the active one.
-  State::AppState_Lobby::SetLobbySceneLoaded(
-      [] { return eng::SceneLoader::PendingLoads() == 0 && eng::SceneLoader::GetActiveScene().Name() == kLobbyScene; });
+  State::AppState_Lobby::SetLobbySceneLoaded([] {
+    return eng::SceneLoader::PendingLoads() == 0 &&
+           eng::SceneLoader::GetActiveScene().Name() == kLobbyScene;
+  });
 }
 
 }  // namespace composition_root_detail
@@ -922,14 +998,27 @@ bool RunServers::SetGameServer(const std::string& hostAndPort) {
 std::string RunOutcome::Describe() const {
   std::string text;
   switch (end) {
-    case RunEnd::GoalReached: text = "reached"; break;
-    case RunEnd::Quit: text = "quit"; break;
-    case RunEnd::TimedOut: text = "timed out"; break;
-    case RunEnd::FrameLimit: text = "frame limit"; break;
-    case RunEnd::Stopped: text = "stopped"; break;
-    case RunEnd::NotStarted: text = "not started"; break;
+    case RunEnd::GoalReached:
+      text = "reached";
+      break;
+    case RunEnd::Quit:
+      text = "quit";
+      break;
+    case RunEnd::TimedOut:
+      text = "timed out";
+      break;
+    case RunEnd::FrameLimit:
+      text = "frame limit";
+      break;
+    case RunEnd::Stopped:
+      text = "stopped";
+      break;
+    case RunEnd::NotStarted:
+      text = "not started";
+      break;
   }
-  text += " after " + std::to_string(frames) + " frames; last state " + (last_state.empty() ? "(none)" : last_state);
+  text += " after " + std::to_string(frames) + " frames; last state " +
+          (last_state.empty() ? "(none)" : last_state);
   text += "; leagues cash " + std::to_string(cash_leagues) + ", gem " + std::to_string(gem_leagues);
   text += "; open boxes [";
   for (std::size_t i = 0; i < open_box_keys.size(); ++i) text += (i ? ", " : "") + open_box_keys[i];
@@ -971,7 +1060,8 @@ void CompositionRoot::Build() {
       detail::ReportLiveServers(*impl.options.servers);
     } else {
       const RunServers& servers = *impl.options.servers;
-      Client::Network::Settings_Network::SetEnvironment(std::make_shared<detail::RunEnvironment>(servers));
+      Client::Network::Settings_Network::SetEnvironment(
+          std::make_shared<detail::RunEnvironment>(servers));
       if (auto settings = Client::Network::Settings_Network::Instance()) {
         settings->_initLogDataUrl = servers.init_log_url;
         settings->_eventLogDataUrl = servers.event_log_url;
@@ -993,7 +1083,8 @@ void CompositionRoot::Build() {
   CashMissionConfigsManager::LoadShipped();
   // The currency regions cash amounts are shown in (the first one unless the culture names
   // another).
-  UIKit::Manager_Currency::Instance().SetCurrencySettings(Settings_Currency::Instance()->info_Currency);
+  UIKit::Manager_Currency::Instance().SetCurrencySettings(
+      Settings_Currency::Instance()->info_Currency);
   detail::RegisterTemplates();
   RegisterGameTemplates(impl.options.run.content_folder);
   RegisterOutgameRoadTemplates();
@@ -1047,7 +1138,8 @@ bool CompositionRoot::Step(double dt) {
   if (AppUpdater_State::IsValidInstance()) {
     if (auto state = AppUpdater_State::Instance()->CurrentState()) {
       const std::string name = state->TypeName();
-      if (std::find(impl.outcome.states.begin(), impl.outcome.states.end(), name) == impl.outcome.states.end() &&
+      if (std::find(impl.outcome.states.begin(), impl.outcome.states.end(), name) ==
+              impl.outcome.states.end() &&
           impl.outcome.last_state.empty()) {
         impl.OnStateChange(name);
       }
@@ -1092,8 +1184,12 @@ RunOutcome CompositionRoot::Run(const std::function<void()>& afterEachFrame) {
   return self->outcome;
 }
 
-const RunOutcome& CompositionRoot::Outcome() const { return impl_->outcome; }
+const RunOutcome& CompositionRoot::Outcome() const {
+  return impl_->outcome;
+}
 
-bool CompositionRoot::Finished() const { return impl_->finished; }
+bool CompositionRoot::Finished() const {
+  return impl_->finished;
+}
 
 }  // namespace Corvel::App

@@ -48,7 +48,8 @@ struct ScriptedInput {
 
   ScriptedInput(std::string tapped) : name(std::move(tapped)) {}
   ScriptedInput(const char* tapped) : name(tapped) {}
-  ScriptedInput(std::string field, std::string typed) : name(std::move(field)), text(std::move(typed)) {}
+  ScriptedInput(std::string field, std::string typed)
+      : name(std::move(field)), text(std::move(typed)) {}
   // "NAME=TEXT": typing TEXT into NAME; nothing for a text without "=" or with an empty name.
   static std::optional<ScriptedInput> ParseTyping(const std::string& text);
 };

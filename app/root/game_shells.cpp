@@ -1,6 +1,5 @@
 #include "app/root/game_shells.h"
 
-#include "games/session/game_impl/game_impl.h"
 #include "app/scenes/shells/game_scenes.h"
 #include "appcore/settings/settings_game.h"
 #include "engine/assets/asset_registry.h"
@@ -9,9 +8,10 @@
 #include "engine/text/label.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout_rect.h"
+#include "games/session/game_impl/game_impl.h"
 #include "games/session/solitaire/solitaire_templates.h"
-#include "ui/kit/popups/popup_ui_tool_tip.h"
 #include "net/protocol/shared_values.h"
+#include "ui/kit/popups/popup_ui_tool_tip.h"
 
 namespace Corvel::App {
 
@@ -23,7 +23,8 @@ class UnknownGameScene final : public Base_Game_Scene {
  public:
   void OnEnter() override {
     Base_Game_Scene::OnEnter();
-    FailToLobby("the game code '" + BuildScript::Settings_Game::Instance()->Code + "' names no game");
+    FailToLobby("the game code '" + BuildScript::Settings_Game::Instance()->Code +
+                "' names no game");
   }
   void OnExit() override { ExitAndClear(); }
 };
@@ -35,9 +36,12 @@ std::string GameShellName(const std::string& gameCode) {
   if (!type) return {};
   if (*type == Factory_Game_Impl::YachtGameType) return "YachtScene";
   switch (static_cast<Shared::GameType>(*type)) {
-    case Shared::GameType::ROZED: return "RozedScene";
-    case Shared::GameType::SOLITAIRE: return "SolitaireScene";
-    case Shared::GameType::BUBBLE: return "BubbleScene";
+    case Shared::GameType::ROZED:
+      return "RozedScene";
+    case Shared::GameType::SOLITAIRE:
+      return "SolitaireScene";
+    case Shared::GameType::BUBBLE:
+      return "BubbleScene";
   }
   return {};
 }
@@ -61,7 +65,8 @@ void AddGameShell(eng::SceneObject& root) {
 }
 
 void RegisterGameTemplates(const std::string& contentFolder) {
-  Game::SolitaireTemplates::RegisterSolitaireTemplates(contentFolder + "/Settings/Solitaire/Solitaire_Card_Sprites.json");
+  Game::SolitaireTemplates::RegisterSolitaireTemplates(
+      contentFolder + "/Settings/Solitaire/Solitaire_Card_Sprites.json");
   // The tool tip the game screens open over a button (the bubble shooter's pattern tip), which
   // the system resource paths name.
   eng::AssetRegistry::RegisterTemplate("ui/prefabs/tooltippopup", [] {
@@ -78,15 +83,16 @@ void ReportBuildGame() {
   const std::string code = BuildScript::Settings_Game::Instance()->Code;
   const auto type = Factory_Game_Impl::ParseGameType(code);
   if (!type) {
-    eng::Log::Warning("client: the game code '" + code +
-                      "' names no game type; it keeps game type 0 (none), which no game implements");
+    eng::Log::Warning(
+        "client: the game code '" + code +
+        "' names no game type; it keeps game type 0 (none), which no game implements");
     return;
   }
   const std::string name = *type == Factory_Game_Impl::YachtGameType
                                ? std::string("YACHT")
                                : std::string(rt::ToString(static_cast<Shared::GameType>(*type)));
-  eng::Log::Info("client: the game code '" + code + "' plays game type " + name + " (" + std::to_string(*type) +
-                 ") in its " + GameShellName(code));
+  eng::Log::Info("client: the game code '" + code + "' plays game type " + name + " (" +
+                 std::to_string(*type) + ") in its " + GameShellName(code));
 }
 
 }  // namespace Corvel::App

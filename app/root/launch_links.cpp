@@ -17,7 +17,9 @@ bool& Connected() {
 }
 
 // The deep-link event passes its link by value.
-void OnDeepLink(std::string link) { LaunchLinks::Deliver(link); }
+void OnDeepLink(std::string link) {
+  LaunchLinks::Deliver(link);
+}
 
 }  // namespace
 
@@ -36,7 +38,9 @@ void LaunchLinks::Disconnect() {
   eng::Application::deepLinkActivated() -= &OnDeepLink;
 }
 
-bool LaunchLinks::IsConnected() { return Connected(); }
+bool LaunchLinks::IsConnected() {
+  return Connected();
+}
 
 void LaunchLinks::Deliver(const std::string& link) {
   if (link.empty()) return;

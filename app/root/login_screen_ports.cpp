@@ -42,8 +42,10 @@ eng::task::Task<LoginScreenAnswer> Given(eng::task::Task<std::string> result) {
 // close button answer none.
 eng::task::Task<LoginScreenAnswer> Pressed(eng::task::Task<UIKit::eBox_UI_Message2_Result> result) {
   const UIKit::eBox_UI_Message2_Result pressed = co_await std::move(result);
-  if (pressed == UIKit::eBox_UI_Message2_Result::Ok) co_return LoginScreenAnswer{eLoginScreenAnswer::Ok, {}};
-  if (pressed == UIKit::eBox_UI_Message2_Result::No) co_return LoginScreenAnswer{eLoginScreenAnswer::No, {}};
+  if (pressed == UIKit::eBox_UI_Message2_Result::Ok)
+    co_return LoginScreenAnswer{eLoginScreenAnswer::Ok, {}};
+  if (pressed == UIKit::eBox_UI_Message2_Result::No)
+    co_return LoginScreenAnswer{eLoginScreenAnswer::No, {}};
   co_return LoginScreenAnswer{};
 }
 
@@ -52,15 +54,18 @@ class AccountPopupScreens final : public Account::ILoginScreensPort {
   std::optional<eLoginScreen> ScreenOf(UIBase* window) const override {
     if (dynamic_cast<UI::Up_UI_Common_Welcome_Back_Pop*>(window)) return eLoginScreen::WelcomeBack;
     if (dynamic_cast<UI::Popup_UI_Common_Terms_Agree*>(window)) return eLoginScreen::Terms;
-    if (dynamic_cast<UI::Up_UI_Common_Unregist_Complete_Pop*>(window)) return eLoginScreen::UnregisterComplete;
-    if (dynamic_cast<UI::Up_UI_Common_Unregist_Warning_Pop*>(window)) return eLoginScreen::UnregisterWarning;
+    if (dynamic_cast<UI::Up_UI_Common_Unregist_Complete_Pop*>(window))
+      return eLoginScreen::UnregisterComplete;
+    if (dynamic_cast<UI::Up_UI_Common_Unregist_Warning_Pop*>(window))
+      return eLoginScreen::UnregisterWarning;
     if (dynamic_cast<UI::Up_UI_Common_Unregist_Pop*>(window)) return eLoginScreen::Unregister;
     if (dynamic_cast<UI::Popup_UI_Common_Sign_Up*>(window)) return eLoginScreen::SignUp;
     if (dynamic_cast<UI::Password_UI_Common_Find*>(window)) return eLoginScreen::FindPassword;
     return std::nullopt;
   }
 
-  eng::task::Task<LoginScreenAnswer> AwaitAnswer(eLoginScreen screen, UIKit::UICorvelPopup* popup) override {
+  eng::task::Task<LoginScreenAnswer> AwaitAnswer(eLoginScreen screen,
+                                                 UIKit::UICorvelPopup* popup) override {
     switch (screen) {
       case eLoginScreen::UnregisterWarning:
         if (auto* warning = dynamic_cast<UI::Up_UI_Common_Unregist_Warning_Pop*>(popup)) {
@@ -68,13 +73,16 @@ class AccountPopupScreens final : public Account::ILoginScreensPort {
         }
         break;
       case eLoginScreen::Unregister:
-        if (auto* address = dynamic_cast<UI::Up_UI_Common_Unregist_Pop*>(popup)) return Given(address->GetResultAsync());
+        if (auto* address = dynamic_cast<UI::Up_UI_Common_Unregist_Pop*>(popup))
+          return Given(address->GetResultAsync());
         break;
       case eLoginScreen::FindPassword:
-        if (auto* find = dynamic_cast<UI::Password_UI_Common_Find*>(popup)) return Given(find->GetResultAsync());
+        if (auto* find = dynamic_cast<UI::Password_UI_Common_Find*>(popup))
+          return Given(find->GetResultAsync());
         break;
       case eLoginScreen::UnregisterComplete:
-        if (auto* box = dynamic_cast<UI::Up_UI_Common_Unregist_Complete_Pop*>(popup)) return Pressed(box->GetResultAsync());
+        if (auto* box = dynamic_cast<UI::Up_UI_Common_Unregist_Complete_Pop*>(popup))
+          return Pressed(box->GetResultAsync());
         break;
       default:
         break;

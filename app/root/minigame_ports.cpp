@@ -29,7 +29,8 @@ constexpr const char* kRouletteWedgeTemplate = "ui/prefabs/reward_ui_roulette";
 
 void Prefab(const std::string& name, std::function<eng::SceneObject*()> builder) {
   std::string path = "ui/prefabs/" + name;
-  std::transform(path.begin(), path.end(), path.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  std::transform(path.begin(), path.end(), path.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   eng::AssetRegistry::RegisterTemplate(path, std::move(builder));
 }
 
@@ -40,12 +41,21 @@ void RegisterMiniGamePorts() {
   // the flip-card banner and the fruit slice for the cut-fruit one.
   Mini_Game_Popup::SetMiniGameOpener([](MiniGameType type) {
     switch (type) {
-      case MiniGameType::Undersea: MiniGame::Bumblebee_UI::Open(); return;
-      case MiniGameType::Turntable: MiniGame::Game_UI_Roulette::Open(); return;
-      case MiniGameType::FlipCard: MiniGame::Game_UI_Lucky_Card::Open(); return;
-      case MiniGameType::CutFruit: MiniGame::Slice_UI_Fruit::Open(); return;
+      case MiniGameType::Undersea:
+        MiniGame::Bumblebee_UI::Open();
+        return;
+      case MiniGameType::Turntable:
+        MiniGame::Game_UI_Roulette::Open();
+        return;
+      case MiniGameType::FlipCard:
+        MiniGame::Game_UI_Lucky_Card::Open();
+        return;
+      case MiniGameType::CutFruit:
+        MiniGame::Slice_UI_Fruit::Open();
+        return;
       case MiniGameType::Attendance:
-      case MiniGameType::League: return;
+      case MiniGameType::League:
+        return;
     }
   });
 }
@@ -56,15 +66,19 @@ void RegisterMiniGameTemplates() {
   namespace Strip = Quest::Templates;
   Prefab(Games::MissionTopMenuName, &Games::MissionTopMenu);
   Prefab(Games::RewardClaimName, &Games::RewardClaim);
-  Prefab(Games::LuckyCardGameName, [] { return Games::LuckyCardGame(kMissionTopMenuGuid, kRewardClaimGuid); });
+  Prefab(Games::LuckyCardGameName,
+         [] { return Games::LuckyCardGame(kMissionTopMenuGuid, kRewardClaimGuid); });
   Prefab(Games::RouletteWedgeName, &Games::RouletteWedge);
   Prefab(Games::BeeRewardName, &Games::BeeReward);
   Prefab(Games::FruitItemName, &Games::FruitItem);
   Prefab(Games::FruitWaveName, &Games::FruitWave);
-  Prefab(Games::FruitSliceName, [] { return Games::FruitSlice(kMissionTopMenuGuid, kRewardClaimGuid, kFruitItemGuid); });
-  Prefab(Games::BumblebeeName, [] { return Games::Bumblebee(kMissionTopMenuGuid, kBeeRewardGuid); });
-  Prefab(Games::RouletteGameName,
-         [] { return Games::RouletteGame(kMissionTopMenuGuid, kRewardClaimGuid, kRouletteWedgeTemplate); });
+  Prefab(Games::FruitSliceName,
+         [] { return Games::FruitSlice(kMissionTopMenuGuid, kRewardClaimGuid, kFruitItemGuid); });
+  Prefab(Games::BumblebeeName,
+         [] { return Games::Bumblebee(kMissionTopMenuGuid, kBeeRewardGuid); });
+  Prefab(Games::RouletteGameName, [] {
+    return Games::RouletteGame(kMissionTopMenuGuid, kRewardClaimGuid, kRouletteWedgeTemplate);
+  });
   Prefab(Strip::MiniGameListName, [] { return Strip::MiniGameList(kMiniGameIconGuid); });
   Prefab(Strip::MiniGameIconName, &Strip::MiniGameIcon);
 }

@@ -6,20 +6,20 @@
 
 #include "account/login/process/login_ports.h"
 #include "account/login/screens/process_login_screens.h"
-#include "appcore/scenes/path_outgame_prefab.h"
-#include "foundation/resources/resources_loader.h"
-#include "foundation/ui/ui_manager.h"
-#include "lobby/popup_menu.h"
-#include "tournaments/help/popup_ui_game_guide.h"
 #include "appcore/scenes/defines.h"
+#include "appcore/scenes/path_outgame_prefab.h"
 #include "engine/tasks/forget.h"
 #include "events/queue/event_catalogue.h"
 #include "events/queue/manager_event.h"
+#include "foundation/resources/resources_loader.h"
+#include "foundation/ui/ui_manager.h"
 #include "lobby/manager_lobby_event_popup.h"
+#include "lobby/popup_menu.h"
 #include "outgame/outgame_driver_port_fill.h"
 #include "outgame/process_outgame.h"
 #include "quests/reddot/helper_red_dot.h"
 #include "services/open_url.h"
+#include "tournaments/help/popup_ui_game_guide.h"
 #include "ui/kit/manager_ui_popup.h"
 #include "ui/kit/outgame_flow_port.h"
 
@@ -35,7 +35,8 @@ class KitOutgameFlow final : public UIKit::IOutgameFlowPort {
   // The driver queues the collect display of the rewards; it reads the changed records from
   // the client data when the display runs.
   void ReserveCollectCurrencyProcess(UIKit::RewardData reward) override {
-    Outgame::Process_Outgame::ReserveCollectCurrencyProcess(std::move(reward.Rewards), reward.StartTransform);
+    Outgame::Process_Outgame::ReserveCollectCurrencyProcess(std::move(reward.Rewards),
+                                                            reward.StartTransform);
   }
   eng::task::Task<void> Reward_Collect(UIKit::RewardData reward) override {
     return Outgame::Process_Outgame::Instance().Reward_Collect(std::move(reward));
@@ -53,7 +54,9 @@ class KitOutgameFlow final : public UIKit::IOutgameFlowPort {
 class LoginOutgame final : public Account::ILoginOutgamePort {
  public:
   void OpenHelpCS() override { UIKit::Manager_UI_Popup::GetHelpPopup(); }
-  void UpdateWallet() override { eng::task::Forget(Outgame::Process_Outgame::Instance().UpdateWallet()); }
+  void UpdateWallet() override {
+    eng::task::Forget(Outgame::Process_Outgame::Instance().UpdateWallet());
+  }
   void ReserveLobbyEventPopups(int32_t lobbyType) override {
     Outgame::LobbyEvent::Manager_Lobby_Event_Popup::Instance().Popup_Reserve_Lobby_Event(
         static_cast<Shared::LOBBY_CLASSIFICATION_TYPE>(lobbyType));
@@ -70,8 +73,12 @@ class LoginOutgame final : public Account::ILoginOutgamePort {
 // guide and the fan page; the rest are the menu's own.
 class SideMenuFlows final : public Lobby::PopupMenu::Flows {
  public:
-  void OpenVerifyEmail() override { eng::task::Forget(Account::Process_Login_Screens::OpenVerifyEmail({})); }
-  void RateUs() override { eng::task::Forget(Outgame::Process_Outgame::Instance().RateUsProcess()); }
+  void OpenVerifyEmail() override {
+    eng::task::Forget(Account::Process_Login_Screens::OpenVerifyEmail({}));
+  }
+  void RateUs() override {
+    eng::task::Forget(Outgame::Process_Outgame::Instance().RateUsProcess());
+  }
   void OpenHowToPlay() override {
     const auto paths = Path_Outgame_Prefab::Instance();
     if (!paths || paths->Popup_UI_Game_Guide.empty() || !UIManager::IsValidInstance() ||
@@ -80,11 +87,16 @@ class SideMenuFlows final : public Lobby::PopupMenu::Flows {
     }
     std::string guid = ResourcesLoader::Instance()->GetPathToGUID(paths->Popup_UI_Game_Guide);
     if (guid.empty()) guid = paths->Popup_UI_Game_Guide;
-    if (auto* guide = UIManager::Instance()->Add<UI::Popup_UI_Game_Guide>(guid, eUILayer::BASE)) guide->ShowTotorial(true);
+    if (auto* guide = UIManager::Instance()->Add<UI::Popup_UI_Game_Guide>(guid, eUILayer::BASE))
+      guide->ShowTotorial(true);
   }
   void OpenFanPage() override { Outgame::Process_Outgame::OpenFanPagePopup(); }
-  void OpenChangeProfile() override { eng::task::Forget(Account::Process_Login_Screens::OpenChangeProfile()); }
-  rt::Event<>* RateUsComplete() override { return &Outgame::Process_Outgame::Instance().OnRateUsComplete; }
+  void OpenChangeProfile() override {
+    eng::task::Forget(Account::Process_Login_Screens::OpenChangeProfile());
+  }
+  rt::Event<>* RateUsComplete() override {
+    return &Outgame::Process_Outgame::Instance().OnRateUsComplete;
+  }
 };
 
 }  // namespace outgame_flow_ports

@@ -24,7 +24,8 @@ namespace outgame_road_templates {
 
 void Prefab(const std::string& name, std::function<eng::SceneObject*()> builder) {
   std::string path = "ui/prefabs/" + name;
-  std::transform(path.begin(), path.end(), path.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  std::transform(path.begin(), path.end(), path.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   eng::AssetRegistry::RegisterTemplate(path, std::move(builder));
 }
 

@@ -1,27 +1,27 @@
 #include "app/root/platform_service_hosts.h"
 
-#include <memory>
 #include <exception>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "account/login/process/process_login.h"
-#include "cash/missions/idle_rewards_manager.h"
-#include "cash/missions/manager_cash_mission.h"
-#include "cash/mine/popup_ui_cash_mine.h"
-#include "outgame/process_outgame.h"
+#include "app/state/manager_firebase_messaging_receive.h"
 #include "appcore/scenes/object_application_event.h"
 #include "appcore/scenes/settings_misc.h"
 #include "appcore/services/debug_log.h"
-#include "app/state/manager_firebase_messaging_receive.h"
+#include "cash/mine/popup_ui_cash_mine.h"
+#include "cash/missions/idle_rewards_manager.h"
+#include "cash/missions/manager_cash_mission.h"
 #include "engine/sdk/notification_sdk.h"
-#include "services/plugins_provider.h"
-#include "services/manager_local_notification.h"
+#include "outgame/process_outgame.h"
 #include "services/ads/manager_applovin.h"
 #include "services/manager_advertisement.h"
 #include "services/manager_analytics.h"
+#include "services/manager_local_notification.h"
 #include "services/notifications/application_local_notification.h"
 #include "services/plugins/plugins_log_settings.h"
+#include "services/plugins_provider.h"
 #include "ui/kit/manager_sound.h"
 
 namespace Corvel::App {
@@ -121,7 +121,8 @@ void ForwardPushMessages() {
   static std::weak_ptr<eng::sdk::NotificationSdk> hooked;
   if (!service || hooked.lock() == service) return;
   hooked = service;
-  service->AddMessageListener([](const void* sender, const eng::sdk::NotificationSdk::Message& message) {
+  service->AddMessageListener([](const void* sender,
+                                 const eng::sdk::NotificationSdk::Message& message) {
     MessageReceivedEventArgs args;
     args.Message.From = message.From;
     args.Message.MessageType = message.MessageType;
@@ -136,7 +137,8 @@ void ForwardPushMessages() {
     try {
       receiver->OnMessagingReceive(sender, args);
     } catch (const std::exception& failure) {
-      DebugLog::LogError(std::string("[Manager_Firebase_Messaging_Receive] OnMessagingReceive : ") + failure.what());
+      DebugLog::LogError(std::string("[Manager_Firebase_Messaging_Receive] OnMessagingReceive : ") +
+                         failure.what());
     }
   });
 }
@@ -144,7 +146,8 @@ void ForwardPushMessages() {
 void InstallAdvertisementPlugin() {
   Plugins::Manager_Advertisement& ads = Plugins::Manager_Advertisement::instance();
   if (ads.HasPlugin()) return;
-  ads.SetPlugin(Plugins::Factory_Advertisement_Plugin::Create(Plugins::AdvertisementType::AppLovin));
+  ads.SetPlugin(
+      Plugins::Factory_Advertisement_Plugin::Create(Plugins::AdvertisementType::AppLovin));
 }
 
 void RegisterPlatformServiceHosts() {
@@ -162,7 +165,8 @@ void RegisterPlatformServiceHosts() {
   // A prize won in a competition counts towards the cash missions.
   Outgame::Process_Outgame::SetCashMissionHost([] {
     if (Manager_CashMission::IsValidInstance()) {
-      Manager_CashMission::Instance()->UpdateCashMission(CashMissionType::WinAnAwardInTheCompetition, 1, false);
+      Manager_CashMission::Instance()->UpdateCashMission(
+          CashMissionType::WinAnAwardInTheCompetition, 1, false);
     }
   });
   // The dig's result and the mine's leaderboard are the cash mine's own popups.
@@ -170,7 +174,9 @@ void RegisterPlatformServiceHosts() {
       {[](int32_t usedPickaxeCount, int32_t score) -> UIKit::UICorvelPopup* {
          return Cash::Popup_UI_Cash_Mine_Mining_Result::Open(usedPickaxeCount, score);
        },
-       [](int32_t mineIndex) -> UIKit::UICorvelPopup* { return Cash::Popup_UI_Cash_Mine_Leaderboard::Open(mineIndex); }});
+       [](int32_t mineIndex) -> UIKit::UICorvelPopup* {
+         return Cash::Popup_UI_Cash_Mine_Leaderboard::Open(mineIndex);
+       }});
 }
 
 }  // namespace Corvel::App

@@ -16,7 +16,8 @@ using Client::Network::IAppStatePort;
 
 class ServerTimeFeedingAppState final : public IAppStatePort {
  public:
-  explicit ServerTimeFeedingAppState(std::shared_ptr<IAppStatePort> inner) : inner_(std::move(inner)) {}
+  explicit ServerTimeFeedingAppState(std::shared_ptr<IAppStatePort> inner)
+      : inner_(std::move(inner)) {}
 
   void Relogin() override { inner_->Relogin(); }
   void Restart() override { inner_->Restart(); }
@@ -40,9 +41,11 @@ class ServerTimeFeedingAppState final : public IAppStatePort {
 
 void InstallServerTimeFeed() {
   using server_time_feed_detail::ServerTimeFeedingAppState;
-  std::shared_ptr<Client::Network::IAppStatePort> current = Client::Network::NetworkPorts::AppState();
+  std::shared_ptr<Client::Network::IAppStatePort> current =
+      Client::Network::NetworkPorts::AppState();
   if (!current || std::dynamic_pointer_cast<ServerTimeFeedingAppState>(current)) return;
-  Client::Network::NetworkPorts::SetAppState(std::make_shared<ServerTimeFeedingAppState>(std::move(current)));
+  Client::Network::NetworkPorts::SetAppState(
+      std::make_shared<ServerTimeFeedingAppState>(std::move(current)));
 }
 
 }  // namespace Corvel::App

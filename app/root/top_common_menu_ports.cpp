@@ -11,6 +11,7 @@
 #include "account/profile/ui_level.h"
 #include "appcore/location/manager_location.h"
 #include "appcore/scenes/activities_ports.h"
+#include "appcore/scenes/lobby_tab_type.h"
 #include "appcore/scenes/path_outgame_prefab.h"
 #include "appcore/services/manager_localize.h"
 #include "data/client/info_user_vip.h"
@@ -22,7 +23,6 @@
 #include "engine/tasks/forget.h"
 #include "foundation/ui/ui_manager.h"
 #include "lobby/lobby_menus.h"
-#include "appcore/scenes/lobby_tab_type.h"
 #include "lobby/rolling_ui_lobby_vip.h"
 #include "net/protocol/reward_records.h"
 #include "net/protocol/vip_records.h"
@@ -39,17 +39,25 @@ class LobbyTopCommonMenu final : public UI::ITopCommonMenuPort {
     Lobby::Bottom_Common_Menu* menu = Lobby::Bottom_Common_Menu::Opened();
     if (!menu) return std::nullopt;
     switch (menu->CurrentTab()) {
-      case Lobby::eLobbyTabType::Shop: return UI::eTopMenuTab::Shop;
-      case Lobby::eLobbyTabType::Quest: return UI::eTopMenuTab::Quest;
-      default: return UI::eTopMenuTab::Other;
+      case Lobby::eLobbyTabType::Shop:
+        return UI::eTopMenuTab::Shop;
+      case Lobby::eLobbyTabType::Quest:
+        return UI::eTopMenuTab::Quest;
+      default:
+        return UI::eTopMenuTab::Other;
     }
   }
 
   void MoveTo(UI::eTopMenuTab tab) override {
     switch (tab) {
-      case UI::eTopMenuTab::Shop: Lobby::Bottom_Common_Menu::MoveTo(Lobby::eLobbyTabType::Shop); return;
-      case UI::eTopMenuTab::Quest: Lobby::Bottom_Common_Menu::MoveTo(Lobby::eLobbyTabType::Quest); return;
-      case UI::eTopMenuTab::Other: return;
+      case UI::eTopMenuTab::Shop:
+        Lobby::Bottom_Common_Menu::MoveTo(Lobby::eLobbyTabType::Shop);
+        return;
+      case UI::eTopMenuTab::Quest:
+        Lobby::Bottom_Common_Menu::MoveTo(Lobby::eLobbyTabType::Quest);
+        return;
+      case UI::eTopMenuTab::Other:
+        return;
     }
   }
 
@@ -58,7 +66,8 @@ class LobbyTopCommonMenu final : public UI::ITopCommonMenuPort {
     eng::SceneObject* object = banner ? banner->GetSceneObject() : nullptr;
     if (!object) return;
     std::vector<eng::ObjPtr<UI::Lounge_UI_Lobby_VIP>> switches;
-    for (UI::Lounge_UI_Lobby_VIP* lounge : object->GetComponentsInChildren<UI::Lounge_UI_Lobby_VIP>(true)) {
+    for (UI::Lounge_UI_Lobby_VIP* lounge :
+         object->GetComponentsInChildren<UI::Lounge_UI_Lobby_VIP>(true)) {
       switches.emplace_back(lounge);
     }
     for (const eng::ObjPtr<UI::Lounge_UI_Lobby_VIP>& lounge : switches) {
@@ -66,7 +75,8 @@ class LobbyTopCommonMenu final : public UI::ITopCommonMenuPort {
     }
     // The lobby's rolling strip shows the tier's rank, or its lock without a VIP record (-1).
     std::vector<eng::ObjPtr<UI::Rolling_UI_Lobby_VIP>> strips;
-    for (UI::Rolling_UI_Lobby_VIP* strip : object->GetComponentsInChildren<UI::Rolling_UI_Lobby_VIP>(true)) {
+    for (UI::Rolling_UI_Lobby_VIP* strip :
+         object->GetComponentsInChildren<UI::Rolling_UI_Lobby_VIP>(true)) {
       strips.emplace_back(strip);
     }
     for (const eng::ObjPtr<UI::Rolling_UI_Lobby_VIP>& strip : strips) {
@@ -78,16 +88,18 @@ class LobbyTopCommonMenu final : public UI::ITopCommonMenuPort {
   // the user's VIP record gives the condition ("TYPE:value", LEVELUP for a type that does not
   // parse); empty without a record.
   std::string GetVIPUnlockToolTipText() override {
-    const rt::Ref<Shared::VipInfo>& vip = Data::Manager_Client_Info::Instance().Info_User_Vip().Get();
+    const rt::Ref<Shared::VipInfo>& vip =
+        Data::Manager_Client_Info::Instance().Info_User_Vip().Get();
     if (!vip) return {};
     const std::string condition(vip->tierUnlockCondition);
     const std::size_t colon = condition.find(':');
     const std::string typeText = condition.substr(0, colon);
-    const std::string value = colon == std::string::npos ? std::string() : condition.substr(colon + 1);
+    const std::string value =
+        colon == std::string::npos ? std::string() : condition.substr(colon + 1);
     Shared::VIP_UNLOCK_TYPE type{};
     if (!rt::TryParse(typeText, type)) type = Shared::VIP_UNLOCK_TYPE::LEVELUP;
-    return Manager_Localize::Instance().GetStringFormat("lobby_top_vip_banner_unlock_" + rt::ToString(type) + "_tooltip",
-                                                        value);
+    return Manager_Localize::Instance().GetStringFormat(
+        "lobby_top_vip_banner_unlock_" + rt::ToString(type) + "_tooltip", value);
   }
 
   void SetLevel(eng::Component* levelWidget, const rt::Ref<Shared::InfoLevel>& level) override {

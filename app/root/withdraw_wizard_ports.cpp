@@ -41,11 +41,15 @@ class EmailLogin final : public Account::IPlatform_Account_Add {
  public:
   EmailLogin(std::string email, std::string password, std::string authCode)
       : _email(std::move(email)), _password(std::move(password)), _authCode(std::move(authCode)) {}
-  Shared::LOGIN_PLATFORM_TYPE LoginPlatformType() const override { return Shared::LOGIN_PLATFORM_TYPE::EMAIL; }
+  Shared::LOGIN_PLATFORM_TYPE LoginPlatformType() const override {
+    return Shared::LOGIN_PLATFORM_TYPE::EMAIL;
+  }
   std::string Param1() const override { return _email; }
   std::string Param2() const override { return _password; }
   std::string AuthCode() const override { return _authCode; }
-  std::function<void(Shared::LOGIN_PLATFORM_TYPE)> OnExistLoginKeyError() const override { return {}; }
+  std::function<void(Shared::LOGIN_PLATFORM_TYPE)> OnExistLoginKeyError() const override {
+    return {};
+  }
 
  private:
   std::string _email, _password, _authCode;
@@ -67,11 +71,14 @@ class Port final : public ::UI::Popup::Withdraw::IWithdrawWizardPort {
     eng::task::Forget(Account::Process_Login::Instance().AfterSaveAccountProcess());
   }
   void CompleteAchieve() override { Outgame::Process_Outgame::Complete_Achieve(); }
-  eng::task::Task<bool> ChangePassword(std::string email, std::string verifyId, std::string password) override {
+  eng::task::Task<bool> ChangePassword(std::string email, std::string verifyId,
+                                       std::string password) override {
     return Account::Process_Login::Instance().ChangePassword(
-        std::make_shared<PasswordForVerifiedEmail>(std::move(email), std::move(verifyId), std::move(password)));
+        std::make_shared<PasswordForVerifiedEmail>(std::move(email), std::move(verifyId),
+                                                   std::move(password)));
   }
-  eng::task::Task<bool> PlatformAddEmail(std::string email, std::string password, std::string authCode) override {
+  eng::task::Task<bool> PlatformAddEmail(std::string email, std::string password,
+                                         std::string authCode) override {
     return Account::Process_Login::Instance().Platform_Add(
         std::make_shared<EmailLogin>(std::move(email), std::move(password), std::move(authCode)));
   }
@@ -83,6 +90,8 @@ std::shared_ptr<::UI::Popup::Withdraw::IWithdrawWizardPort> MakeWithdrawWizardPo
   return std::make_shared<withdraw_wizard_ports::Port>();
 }
 
-void RegisterWithdrawWizardPort() { ::UI::Popup::Withdraw::Withdraw_UI_Common::SetWizardPort(MakeWithdrawWizardPort()); }
+void RegisterWithdrawWizardPort() {
+  ::UI::Popup::Withdraw::Withdraw_UI_Common::SetWizardPort(MakeWithdrawWizardPort());
+}
 
 }  // namespace Corvel::App

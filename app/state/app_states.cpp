@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "account/login/process/process_login.h"
+#include "app/state/app_updater_state.h"
 #include "appcore/scenes/object_setting_scriptable.h"
 #include "appcore/scenes/path_system_resource.h"
 #include "appcore/services/debug_log.h"
 #include "appcore/services/manager_localize.h"
-#include "app/state/app_updater_state.h"
 #include "data/client/game_info.h"
 #include "data/client/info_runtime.h"
 #include "data/client/info_user_lobby.h"
@@ -76,7 +76,9 @@ using Shared::LOBBY_CLASSIFICATION_TYPE;
 using CancelToken = eng::task::CancellationToken;
 using UIKit::Manager_UI_Popup;
 
-Wrapper_Magic_Onion_Service& Wrapper() { return *Wrapper_Magic_Onion_Service::Instance(); }
+Wrapper_Magic_Onion_Service& Wrapper() {
+  return *Wrapper_Magic_Onion_Service::Instance();
+}
 
 template <class T>
 bool IsSuccess(const rt::Ref<T>& response) {
@@ -90,7 +92,8 @@ void AddEvent(const std::string& name, bool initLog = false) {
 }
 
 // The OK box with a title key and a message key, awaited until answered.
-eng::task::Task<UIKit::PopupResult> ShowOkBox(std::string titleKey, std::string messageKey, bool useClose) {
+eng::task::Task<UIKit::PopupResult> ShowOkBox(std::string titleKey, std::string messageKey,
+                                              bool useClose) {
   auto box = Manager_UI_Popup::GetMessageBox2_Ok(useClose);
   box->SetTitleLocalizeKey(std::move(titleKey)).SetMessageLocalizeKey(std::move(messageKey));
   co_return co_await box->Result();
@@ -98,9 +101,12 @@ eng::task::Task<UIKit::PopupResult> ShowOkBox(std::string titleKey, std::string 
 
 std::string ReachabilityName(eng::NetworkReachability value) {
   switch (value) {
-    case eng::NetworkReachability::ReachableViaCarrierDataNetwork: return "ReachableViaCarrierDataNetwork";
-    case eng::NetworkReachability::ReachableViaLocalAreaNetwork: return "ReachableViaLocalAreaNetwork";
-    default: return "NotReachable";
+    case eng::NetworkReachability::ReachableViaCarrierDataNetwork:
+      return "ReachableViaCarrierDataNetwork";
+    case eng::NetworkReachability::ReachableViaLocalAreaNetwork:
+      return "ReachableViaLocalAreaNetwork";
+    default:
+      return "NotReachable";
   }
 }
 
@@ -111,7 +117,9 @@ std::function<bool()>& LobbySceneProbe() {
   return probe;
 }
 
-bool IsLoginComplete() { return Account::Process_Login::Instance().IsLoginComplete(); }
+bool IsLoginComplete() {
+  return Account::Process_Login::Instance().IsLoginComplete();
+}
 
 bool IsLobbySceneLoaded() {
   const auto& probe = LobbySceneProbe();
@@ -134,7 +142,8 @@ eng::task::Task<void> ShowTimeUpPopup(CancelToken token) {
   const std::string guid = resources ? resources->UIPopup_Continue_Game : std::string();
   auto* popup = UIManager::Instance()->Add<Game::Popup_Continue_Game>(guid, eUILayer::BASE);
   if (!popup) {
-    eng::Log::Write(eng::LogLevel::Error, "# CheckEnterGame: no continue popup to show the forfeited game");
+    eng::Log::Write(eng::LogLevel::Error,
+                    "# CheckEnterGame: no continue popup to show the forfeited game");
     co_return;
   }
   popup->Init(Util::FoundationPorts::CurrentServerTime(), nullptr, {}, {});
@@ -159,9 +168,12 @@ void AppState_Initialize::RegisterTasks() {
   AddStep(&AppState_Initialize::NetworkCheck);
   AddStep(&AppState_Initialize::PluginInitializeProcess);
 }
-void AppState_Initialize::MoveToSuccessState() { SetNext(Make<AppState_ConnectionCheck>()); }
+void AppState_Initialize::MoveToSuccessState() {
+  SetNext(Make<AppState_ConnectionCheck>());
+}
 
-eng::task::Task<void> AppState_Initialize::Initialize(std::shared_ptr<AppState_Initialize>, CancelToken) {
+eng::task::Task<void> AppState_Initialize::Initialize(std::shared_ptr<AppState_Initialize>,
+                                                      CancelToken) {
   Object_Application_Event::Instance()->Initialize();
   // The built-in theme until the bundles are reachable.
   Corvel::UI::Theme::Settings_Theme::Reload(false);
@@ -170,7 +182,8 @@ eng::task::Task<void> AppState_Initialize::Initialize(std::shared_ptr<AppState_I
   co_return;
 }
 
-eng::task::Task<void> AppState_Initialize::NetworkCheck(std::shared_ptr<AppState_Initialize>, CancelToken token) {
+eng::task::Task<void> AppState_Initialize::NetworkCheck(std::shared_ptr<AppState_Initialize>,
+                                                        CancelToken token) {
   // No limit: the box comes back after every dismissal until the device is online.
   while (eng::Application::internetReachability() == eng::NetworkReachability::NotReachable &&
          !token.IsCancellationRequested()) {
@@ -178,7 +191,8 @@ eng::task::Task<void> AppState_Initialize::NetworkCheck(std::shared_ptr<AppState
   }
 }
 
-eng::task::Task<void> AppState_Initialize::PluginInitializeProcess(std::shared_ptr<AppState_Initialize>, CancelToken) {
+eng::task::Task<void> AppState_Initialize::PluginInitializeProcess(
+    std::shared_ptr<AppState_Initialize>, CancelToken) {
   eng::Screen::SetSleepTimeout(eng::Screen::kNeverSleep);
   Plugins::Manager_Analytics::Initialize();
   // Not waited for; its answer does not matter here (a refused start leaves no ads).
@@ -194,10 +208,12 @@ void AppState_ConnectionCheck::RegisterTasks() {
   AddStep(&AppState_ConnectionCheck::RequestConnectionData);
   AddStep(&AppState_ConnectionCheck::ConnectToGameServer);
 }
-void AppState_ConnectionCheck::MoveToSuccessState() { SetNext(Make<AppState_Patch>()); }
+void AppState_ConnectionCheck::MoveToSuccessState() {
+  SetNext(Make<AppState_Patch>());
+}
 
-eng::task::Task<void> AppState_ConnectionCheck::CheckNetworkEnvironment(std::shared_ptr<AppState_ConnectionCheck> self,
-                                                                        CancelToken) {
+eng::task::Task<void> AppState_ConnectionCheck::CheckNetworkEnvironment(
+    std::shared_ptr<AppState_ConnectionCheck> self, CancelToken) {
   const eng::NetworkReachability reachability = eng::Application::internetReachability();
   DebugLog::Log("# Check Internet: " + ReachabilityName(reachability));
   if (reachability != eng::NetworkReachability::NotReachable) co_return;
@@ -211,8 +227,8 @@ eng::task::Task<void> AppState_ConnectionCheck::CheckNetworkEnvironment(std::sha
   self->SetNextWithCancel(self->Make<AppState_Quit>());
 }
 
-eng::task::Task<void> AppState_ConnectionCheck::RequestConnectionData(std::shared_ptr<AppState_ConnectionCheck> self,
-                                                                      CancelToken token) {
+eng::task::Task<void> AppState_ConnectionCheck::RequestConnectionData(
+    std::shared_ptr<AppState_ConnectionCheck> self, CancelToken token) {
   AddEvent("Intro_ConnectionCheck");
   const auto network = Client::Network::Settings_Network::Instance();
   Client::Network::Body_Gateway_Request body;
@@ -221,8 +237,10 @@ eng::task::Task<void> AppState_ConnectionCheck::RequestConnectionData(std::share
   body.osType = "aos";
   body.GameType = LowerInvariant(Util::FoundationPorts::GameCode());
   body.deviceID = Data::DeviceInfo::GetDeviceId();
-  const std::optional<Client::Network::Data_Gateway> data = co_await Client::Network::RequestGateway(
-      AssetBundleManager::HttpClient(), network->GetConnectURL(), body, network->_gatewayTimeoutSeconds);
+  const std::optional<Client::Network::Data_Gateway> data =
+      co_await Client::Network::RequestGateway(AssetBundleManager::HttpClient(),
+                                               network->GetConnectURL(), body,
+                                               network->_gatewayTimeoutSeconds);
   if (token.IsCancellationRequested()) co_return;
   if (!data || data->Addr.empty() || data->Port == 0) {
     co_await ShowOkBox("System_Network_Error_Title", "System_Network_Error_Text06", true);
@@ -262,7 +280,8 @@ eng::task::Task<void> AppState_ConnectionCheck::RequestConnectionData(std::share
   Manager_Client_Info::Instance().Info_Runtime_Static().SetUseAdditionalLocationCode(true);
 }
 
-eng::task::Task<void> AppState_ConnectionCheck::ConnectToGameServer(std::shared_ptr<AppState_ConnectionCheck>, CancelToken) {
+eng::task::Task<void> AppState_ConnectionCheck::ConnectToGameServer(
+    std::shared_ptr<AppState_ConnectionCheck>, CancelToken) {
   Wrapper().Connect();
   co_return;
 }
@@ -290,7 +309,8 @@ void AppState_Patch::RegisterTasks() {
   AddStep(&AppState_Patch::OnDownload);
 }
 
-eng::task::Task<void> AppState_Patch::OnAssetBundleData(std::shared_ptr<AppState_Patch> self, CancelToken token) {
+eng::task::Task<void> AppState_Patch::OnAssetBundleData(std::shared_ptr<AppState_Patch> self,
+                                                        CancelToken token) {
   const std::string uri = AssetBundleManager::GetURL(AssetBundleManager::AssetBundleDataFileName);
   const AssetBundleManager::AssetBundleDataRequest request =
       co_await AssetBundleManager::Instance()->GetAssetBundleData(uri);
@@ -311,7 +331,8 @@ void AppState_Patch::NotifyPatchListener(bool start) {
   start ? _patchListener->StartDownload() : _patchListener->StopDownload();
 }
 
-eng::task::Task<void> AppState_Patch::OnDownload(std::shared_ptr<AppState_Patch> self, CancelToken token) {
+eng::task::Task<void> AppState_Patch::OnDownload(std::shared_ptr<AppState_Patch> self,
+                                                 CancelToken token) {
   AssetBundleManager& manager = *AssetBundleManager::Instance();
   std::vector<AssetBundleDataMP> list = manager.GetDownloadFileList();
   constexpr int64_t kMegabyte = 1024 * 1024;
@@ -327,10 +348,12 @@ eng::task::Task<void> AppState_Patch::OnDownload(std::shared_ptr<AppState_Patch>
       PatchAgain(self);
       co_return;
     }
-    if (eng::Application::internetReachability() == eng::NetworkReachability::ReachableViaCarrierDataNetwork) {
+    if (eng::Application::internetReachability() ==
+        eng::NetworkReachability::ReachableViaCarrierDataNetwork) {
       auto box = Manager_UI_Popup::GetMessageBox2_Ok(false);
       box->SetTitleLocalizeKey("System_Data_Download_Patch_Title")
-          .SetMessage(Util::FoundationPorts::GetStringFormat("System_Data_Download_Patch_Text", megabytes));
+          .SetMessage(
+              Util::FoundationPorts::GetStringFormat("System_Data_Download_Patch_Text", megabytes));
       co_await box->Result();
       if (token.IsCancellationRequested()) co_return;
     }
@@ -353,8 +376,8 @@ eng::task::Task<void> AppState_Patch::OnDownload(std::shared_ptr<AppState_Patch>
   AssetBundleCache::DeleteProtobufCache();
   // The next start reads its manifest from here until a patch fetches a newer one.
   if (const AssetBundleMPManifest* manifest = manager.AssetBundleMpData()) {
-    Save_Message_Pack_LocalManager::Instance().Save(std::string(AssetBundleManager::AssetBundleDataFileName),
-                                                    *manifest, true, false);
+    Save_Message_Pack_LocalManager::Instance().Save(
+        std::string(AssetBundleManager::AssetBundleDataFileName), *manifest, true, false);
   }
 }
 
@@ -364,9 +387,11 @@ void AppState_Patch::PatchAgain(const std::shared_ptr<AppState_Patch>& self) {
   self->SetNextWithCancel(self->Make<AppState_Patch>());
 }
 
-eng::task::Task<void> AppState_Patch::RetryOrQuit(std::shared_ptr<AppState_Patch> self, CancelToken token) {
+eng::task::Task<void> AppState_Patch::RetryOrQuit(std::shared_ptr<AppState_Patch> self,
+                                                  CancelToken token) {
   auto box = Manager_UI_Popup::GetMessageBox2_OkNo(false);
-  box->SetTitleLocalizeKey("System_Data_Title").SetMessageLocalizeKey("System_Data_Downloading_Fail_Text");
+  box->SetTitleLocalizeKey("System_Data_Title")
+      .SetMessageLocalizeKey("System_Data_Downloading_Fail_Text");
   const UIKit::PopupResult result = co_await box->Result();
   if (token.IsCancellationRequested()) co_return;
   if (result == UIKit::PopupResult::Ok) {
@@ -375,7 +400,9 @@ eng::task::Task<void> AppState_Patch::RetryOrQuit(std::shared_ptr<AppState_Patch
     self->SetNextWithCancel(self->Make<AppState_Quit>());
   }
 }
-void AppState_Patch::MoveToSuccessState() { SetNext(Make<AppState_ResourcePreload>()); }
+void AppState_Patch::MoveToSuccessState() {
+  SetNext(Make<AppState_ResourcePreload>());
+}
 
 // ---- AppState_ResourcePreload ----
 
@@ -390,9 +417,12 @@ void AppState_ResourcePreload::RegisterTasks() {
   AddStep(&AppState_ResourcePreload::PreLoadAtlas);
   AddStep(&AppState_ResourcePreload::LoadVersionData);
 }
-void AppState_ResourcePreload::MoveToSuccessState() { SetNext(Make<AppState_Login>(true)); }
+void AppState_ResourcePreload::MoveToSuccessState() {
+  SetNext(Make<AppState_Login>(true));
+}
 
-eng::task::Task<void> AppState_ResourcePreload::LoadTableData(std::shared_ptr<AppState_ResourcePreload>, CancelToken) {
+eng::task::Task<void> AppState_ResourcePreload::LoadTableData(
+    std::shared_ptr<AppState_ResourcePreload>, CancelToken) {
   ResourcesLoader::Instance()->Unload(false);
   ::Util::Manager_TMP_Custom_Load::Instance()->Initialized();
   Manager_Localize::Instance().LoadBundleData();
@@ -400,13 +430,15 @@ eng::task::Task<void> AppState_ResourcePreload::LoadTableData(std::shared_ptr<Ap
   co_return;
 }
 
-eng::task::Task<void> AppState_ResourcePreload::LoadThemeData(std::shared_ptr<AppState_ResourcePreload>, CancelToken) {
+eng::task::Task<void> AppState_ResourcePreload::LoadThemeData(
+    std::shared_ptr<AppState_ResourcePreload>, CancelToken) {
   // The bundle's theme replaces the built-in one.
   Corvel::UI::Theme::Settings_Theme::Reload(true);
   co_return;
 }
 
-eng::task::Task<void> AppState_ResourcePreload::PreLoadAtlas(std::shared_ptr<AppState_ResourcePreload>, CancelToken) {
+eng::task::Task<void> AppState_ResourcePreload::PreLoadAtlas(
+    std::shared_ptr<AppState_ResourcePreload>, CancelToken) {
   const auto& lowMemory = Data::Manager_Table_Data::Instance().Container_Low_Memory_Device_Data();
   const bool variant = lowMemory && lowMemory->IsLowMemoryDevice(eng::DeviceInfo::deviceModel());
   DebugLog::Log(rt::Format("# PreLoadAtlas isSpriteAtlasVariant : {0}", variant));
@@ -414,14 +446,16 @@ eng::task::Task<void> AppState_ResourcePreload::PreLoadAtlas(std::shared_ptr<App
   co_await ResourcesLoader::Instance()->PreLoadSpriteAtlas();
 }
 
-eng::task::Task<void> AppState_ResourcePreload::LoadVersionData(std::shared_ptr<AppState_ResourcePreload>, CancelToken) {
+eng::task::Task<void> AppState_ResourcePreload::LoadVersionData(
+    std::shared_ptr<AppState_ResourcePreload>, CancelToken) {
   auto& versions = Data::Manager_Version_Data::Instance();
   versions.Reload();
   const auto items = versions.Container_Item_Data();
   const int32_t version = items ? items->Version() : 0;
   auto response = co_await Wrapper().GetBase_Metadata_Item(rt::NStr(std::to_string(version)));
   // Any other answer keeps the stored item data; start-up goes on.
-  if (IsSuccess(response) && items) items->Save(response->itemBaseVersion, response->metadataItemBase);
+  if (IsSuccess(response) && items)
+    items->Save(response->itemBaseVersion, response->metadataItemBase);
 }
 
 // ---- AppState_Login ----
@@ -440,10 +474,15 @@ void AppState_Login::RegisterTasks() {
   AddStep(&AppState_Login::TermsAgree);
   AddStep(&AppState_Login::GetLinks_External);
 }
-void AppState_Login::MoveToSuccessState() { SetNext(Make<AppState_CheckEnterGame>()); }
-void AppState_Login::OnLogout() { SetNextWithCancel(Make<AppState_Logout>(true)); }
+void AppState_Login::MoveToSuccessState() {
+  SetNext(Make<AppState_CheckEnterGame>());
+}
+void AppState_Login::OnLogout() {
+  SetNextWithCancel(Make<AppState_Logout>(true));
+}
 
-eng::task::Task<void> AppState_Login::Login(std::shared_ptr<AppState_Login> self, CancelToken token) {
+eng::task::Task<void> AppState_Login::Login(std::shared_ptr<AppState_Login> self,
+                                            CancelToken token) {
   co_await Account::Process_Login::Instance().Login(self->_checkBack_Welcome);
   co_await eng::task::WaitUntil(&IsLoginComplete, token);
   Plugins::Manager_Local_Notification::Instance().CancelAllNotifications();
@@ -453,9 +492,11 @@ eng::task::Task<void> AppState_Login::TermsAgree(std::shared_ptr<AppState_Login>
   co_await Account::Process_Login::Instance().TermsOfAgreeProcess();
 }
 
-eng::task::Task<void> AppState_Login::GetLinks_External(std::shared_ptr<AppState_Login>, CancelToken) {
+eng::task::Task<void> AppState_Login::GetLinks_External(std::shared_ptr<AppState_Login>,
+                                                        CancelToken) {
   auto response = co_await Wrapper().GetLinks_External();
-  if (IsSuccess(response)) Manager_Client_Info::Instance().Container_External_Links()->Apply(response.get());
+  if (IsSuccess(response))
+    Manager_Client_Info::Instance().Container_External_Links()->Apply(response.get());
 }
 
 // ---- AppState_CheckEnterGame ----
@@ -483,13 +524,14 @@ void AppState_CheckEnterGame::MoveToSuccessState() {
   }
 }
 
-eng::task::Task<void> AppState_CheckEnterGame::RequestPreloadData(std::shared_ptr<AppState_CheckEnterGame>, CancelToken) {
+eng::task::Task<void> AppState_CheckEnterGame::RequestPreloadData(
+    std::shared_ptr<AppState_CheckEnterGame>, CancelToken) {
   auto& outgame = Outgame::Process_Outgame::Instance();
   co_await eng::task::WhenAll(eng::task::AsVoid(outgame.GetVIPInfo()), outgame.GetInfo_Exchange());
 }
 
-eng::task::Task<void> AppState_CheckEnterGame::CheckEnterGame(std::shared_ptr<AppState_CheckEnterGame> self,
-                                                             CancelToken token) {
+eng::task::Task<void> AppState_CheckEnterGame::CheckEnterGame(
+    std::shared_ptr<AppState_CheckEnterGame> self, CancelToken token) {
   auto& info = Manager_Client_Info::Instance();
   auto& context = Game::Context_Game::Instance();
   if (info.Info_User_Tutorial().IsGameTutorial()) {
@@ -510,8 +552,9 @@ eng::task::Task<void> AppState_CheckEnterGame::CheckEnterGame(std::shared_ptr<Ap
   if (!IsSuccess(resume)) co_return;
   if (resume->isForfeited) {
     // The forfeit end: no score, game data, continues or counts.
-    co_await context.RequestGameEnd(inProgress->LeagueCategory(),
-                                    Game::Param_End_Game::CreateForfeited(inProgress->roomId.Value()));
+    co_await context.RequestGameEnd(
+        inProgress->LeagueCategory(),
+        Game::Param_End_Game::CreateForfeited(inProgress->roomId.Value()));
     if (token.IsCancellationRequested()) co_return;
     co_await ShowTimeUpPopup(token);
     co_return;
@@ -521,10 +564,11 @@ eng::task::Task<void> AppState_CheckEnterGame::CheckEnterGame(std::shared_ptr<Ap
   if (loadGame) self->_loadGameScene = true;
 }
 
-eng::task::Task<void> AppState_CheckEnterGame::CheckEnterInvitedGame(std::shared_ptr<AppState_CheckEnterGame> self,
-                                                                     CancelToken token) {
+eng::task::Task<void> AppState_CheckEnterGame::CheckEnterInvitedGame(
+    std::shared_ptr<AppState_CheckEnterGame> self, CancelToken token) {
   if (self->_loadGameScene) co_return;
-  const Plugins::Deeplink::InviteGameLink link = co_await Plugins::Deeplink::InviteGameLink::GetData();
+  const Plugins::Deeplink::InviteGameLink link =
+      co_await Plugins::Deeplink::InviteGameLink::GetData();
   if (token.IsCancellationRequested()) co_return;
   auto& info = Manager_Client_Info::Instance();
   const std::string key = link.Key();
@@ -556,7 +600,8 @@ void AppState_LoadLobby::OnExit() {
 void AppState_LoadLobby::Disabler_Add() {
   Disabler_Remove();
   _loadingDisabler = UIKit::Manager_Indicator::Add(
-      _backtoLobby ? UIKit::IndicatorOption::Default() : UIKit::IndicatorOption::Clean(), _expireTime, "Disabler_Add");
+      _backtoLobby ? UIKit::IndicatorOption::Default() : UIKit::IndicatorOption::Clean(),
+      _expireTime, "Disabler_Add");
 }
 
 void AppState_LoadLobby::Disabler_Remove() {
@@ -576,10 +621,14 @@ void AppState_LoadLobby::RegisterTasks() {
     return eng::task::Task<void>::CompletedTask();
   });
 }
-void AppState_LoadLobby::MoveToSuccessState() { SetNext(Make<AppState_Lobby>()); }
+void AppState_LoadLobby::MoveToSuccessState() {
+  SetNext(Make<AppState_Lobby>());
+}
 
-eng::task::Task<void> AppState_LoadLobby::LobbyEnter(std::shared_ptr<AppState_LoadLobby> self, CancelToken token) {
-  const LOBBY_CLASSIFICATION_TYPE type = Manager_Client_Info::Instance().Info_User_Local().LobbyClassificationType();
+eng::task::Task<void> AppState_LoadLobby::LobbyEnter(std::shared_ptr<AppState_LoadLobby> self,
+                                                     CancelToken token) {
+  const LOBBY_CLASSIFICATION_TYPE type =
+      Manager_Client_Info::Instance().Info_User_Local().LobbyClassificationType();
   auto response = co_await Wrapper().LobbyEnter(type);
   if (token.IsCancellationRequested()) co_return;
   if (!IsSuccess(response)) {
@@ -590,8 +639,9 @@ eng::task::Task<void> AppState_LoadLobby::LobbyEnter(std::shared_ptr<AppState_Lo
   Manager_Client_Info::Instance().Apply(response, type);
   auto& outgame = Outgame::Process_Outgame::Instance();
   eng::task::Forget(outgame.UpdateWallet());
-  eng::task::Forget(outgame.GetLeagueInfo(type == LOBBY_CLASSIFICATION_TYPE::CASH ? LOBBY_CLASSIFICATION_TYPE::GEM
-                                                                                  : LOBBY_CLASSIFICATION_TYPE::CASH));
+  eng::task::Forget(outgame.GetLeagueInfo(type == LOBBY_CLASSIFICATION_TYPE::CASH
+                                              ? LOBBY_CLASSIFICATION_TYPE::GEM
+                                              : LOBBY_CLASSIFICATION_TYPE::CASH));
 }
 
 // ---- AppState_LoadGame, AppState_Game ----
@@ -605,11 +655,17 @@ void AppState_LoadGame::OnExit() {
   AddEvent("Intro_loadGame_Exit");
 }
 void AppState_LoadGame::RegisterTasks() {}
-void AppState_LoadGame::MoveToSuccessState() { SetNext(Make<AppState_Game>()); }
+void AppState_LoadGame::MoveToSuccessState() {
+  SetNext(Make<AppState_Game>());
+}
 
 void AppState_Game::RegisterTasks() {}
-void AppState_Game::OnEnterGame() { SetNextWithCancel(Make<AppState_Game>()); }
-void AppState_Game::OnExitGame() { SetNext(Make<AppState_LoadLobby>(true)); }
+void AppState_Game::OnEnterGame() {
+  SetNextWithCancel(Make<AppState_Game>());
+}
+void AppState_Game::OnExitGame() {
+  SetNext(Make<AppState_LoadLobby>(true));
+}
 void AppState_Game::OnReloadGame() {
   SetAllowChangeToSelf(true);
   SetNextWithCancel(Make<AppState_Game>());
@@ -626,7 +682,9 @@ AppState_Lobby::~AppState_Lobby() {
   }
 }
 
-void AppState_Lobby::SetLobbySceneLoaded(std::function<bool()> probe) { LobbySceneProbe() = std::move(probe); }
+void AppState_Lobby::SetLobbySceneLoaded(std::function<bool()> probe) {
+  LobbySceneProbe() = std::move(probe);
+}
 
 void AppState_Lobby::OnEnter() {
   Base_App_State::OnEnter();
@@ -670,9 +728,15 @@ void AppState_Lobby::OnUpdate() {
   attendance.Reset = true;
 }
 
-void AppState_Lobby::OnLogout() { SetNextWithCancel(Make<AppState_Logout>(true)); }
-void AppState_Lobby::OnEnterGame() { SetNextWithCancel(Make<AppState_LoadGame>()); }
-void AppState_Lobby::OnReloadLobby() { SetNextWithCancel(Make<AppState_CheckEnterGame>()); }
+void AppState_Lobby::OnLogout() {
+  SetNextWithCancel(Make<AppState_Logout>(true));
+}
+void AppState_Lobby::OnEnterGame() {
+  SetNextWithCancel(Make<AppState_LoadGame>());
+}
+void AppState_Lobby::OnReloadLobby() {
+  SetNextWithCancel(Make<AppState_CheckEnterGame>());
+}
 
 void AppState_Lobby::ApplicationPause(bool isPause) {
   if (!isPause) eng::task::Forget(Outgame::Process_Outgame::Instance().UpdateWallet());
@@ -713,7 +777,9 @@ void AppState_Lobby::AddAction(std::function<void(AppState_Lobby&)> action) {
 
 namespace app_states {
 
-void Raise(std::shared_ptr<Outgame::Event::IEvent> event) { Manager_Event::Instance()->RaiseEvent(std::move(event)); }
+void Raise(std::shared_ptr<Outgame::Event::IEvent> event) {
+  Manager_Event::Instance()->RaiseEvent(std::move(event));
+}
 
 template <class E>
 void RaiseUnlessQueued() {
@@ -748,7 +814,9 @@ void AppState_Lobby::RegisterTasks() {
   });
   AddAction([](AppState_Lobby&) {
     const auto lobby = Manager_Client_Info::Instance().Info_User_Lobby().Get();
-    if (lobby) Outgame::LobbyEvent::Manager_Lobby_Event::Instance().ReserveEarnCorvelPointNotice(lobby->addDDPoint);
+    if (lobby)
+      Outgame::LobbyEvent::Manager_Lobby_Event::Instance().ReserveEarnCorvelPointNotice(
+          lobby->addDDPoint);
   });
   AddStep(&AppState_Lobby::ReserveLobbyEnterEvent);
   AddAction([](AppState_Lobby& self) {
@@ -774,24 +842,29 @@ void AppState_Lobby::RegisterTasks() {
   });
 }
 
-eng::task::Task<void> AppState_Lobby::WaitForLobbySceneLoaded(std::shared_ptr<AppState_Lobby>, CancelToken token) {
+eng::task::Task<void> AppState_Lobby::WaitForLobbySceneLoaded(std::shared_ptr<AppState_Lobby>,
+                                                              CancelToken token) {
   co_await eng::task::WaitUntil(&IsLobbySceneLoaded, token);
 }
 
-eng::task::Task<void> AppState_Lobby::WaitForUncheckedLeaderboard(std::shared_ptr<AppState_Lobby>, CancelToken token) {
-  if (Manager_Event::Instance()->IsEventReservedOrProcess(std::string(Outgame::Event::Event_End_Game::kClassName))) co_return;
+eng::task::Task<void> AppState_Lobby::WaitForUncheckedLeaderboard(std::shared_ptr<AppState_Lobby>,
+                                                                  CancelToken token) {
+  if (Manager_Event::Instance()->IsEventReservedOrProcess(
+          std::string(Outgame::Event::Event_End_Game::kClassName)))
+    co_return;
   const auto lobby = Manager_Client_Info::Instance().Info_User_Lobby().Get();
   if (!lobby || !lobby->noticeRoom || lobby->noticeRoom->roomId.Value().empty()) co_return;
   const std::string roomId = lobby->noticeRoom->roomId.Value();
   const bool isTutorial = lobby->noticeRoom->isTutorial;
   eng::task::Forget(Wrapper().Result_Game_RoomNoticeCompleted(rt::NStr(roomId)));
-  co_await Outgame::Process_Outgame::OpenLeaderboard(roomId, isTutorial, nullptr, nullptr,
-                                                     Client::Network::Block_IndicatorType::Clean, true);
+  co_await Outgame::Process_Outgame::OpenLeaderboard(
+      roomId, isTutorial, nullptr, nullptr, Client::Network::Block_IndicatorType::Clean, true);
   if (token.IsCancellationRequested()) co_return;
   co_await eng::task::NextFrame(eng::FramePhase::TaskUpdate, token);
 }
 
-eng::task::Task<void> AppState_Lobby::ReserveLobbyEnterEvent(std::shared_ptr<AppState_Lobby>, CancelToken) {
+eng::task::Task<void> AppState_Lobby::ReserveLobbyEnterEvent(std::shared_ptr<AppState_Lobby>,
+                                                             CancelToken) {
   using namespace Outgame::Event;
   std::vector<std::shared_ptr<IEvent>> events;
   auto attendance = std::make_shared<Reward_Attendance>();
@@ -811,7 +884,8 @@ eng::task::Task<void> AppState_Lobby::ReserveLobbyEnterEvent(std::shared_ptr<App
   co_await Manager_Event::Instance()->RaiseEventsWithAwaiter(events);
 }
 
-eng::task::Task<void> AppState_Lobby::CheckPushReward(std::shared_ptr<AppState_Lobby>, CancelToken token) {
+eng::task::Task<void> AppState_Lobby::CheckPushReward(std::shared_ptr<AppState_Lobby>,
+                                                      CancelToken token) {
   const auto lobby = Manager_Client_Info::Instance().Info_User_Lobby().Get();
   if (!lobby || lobby->pushReward.IsNull() || lobby->pushReward.empty()) co_return;
   std::vector<Shared::ItemTypeValue> rewards;
@@ -841,7 +915,8 @@ eng::task::Task<void> AppState_Lobby::CheckPushReward(std::shared_ptr<AppState_L
   if (static_cast<int32_t>(response->errorCode) == 320) {
     box->SetMessageLocalizeKey("error_popup_notyourpush_text");
   } else {
-    box->SetMessage(rt::Format("{0}({1})", Util::FoundationPorts::GetString("error_popup_nopromocode_text"),
+    box->SetMessage(rt::Format("{0}({1})",
+                               Util::FoundationPorts::GetString("error_popup_nopromocode_text"),
                                static_cast<int32_t>(response->errorCode)));
   }
   co_await box->Result();
@@ -849,10 +924,15 @@ eng::task::Task<void> AppState_Lobby::CheckPushReward(std::shared_ptr<AppState_L
 
 // ---- AppState_Logout, AppState_Quit ----
 
-void AppState_Logout::RegisterTasks() { AddStep(&AppState_Logout::LogoutProcess); }
-void AppState_Logout::MoveToSuccessState() { SetNext(Make<AppState_Login>(false)); }
+void AppState_Logout::RegisterTasks() {
+  AddStep(&AppState_Logout::LogoutProcess);
+}
+void AppState_Logout::MoveToSuccessState() {
+  SetNext(Make<AppState_Login>(false));
+}
 
-eng::task::Task<void> AppState_Logout::LogoutProcess(std::shared_ptr<AppState_Logout> self, CancelToken) {
+eng::task::Task<void> AppState_Logout::LogoutProcess(std::shared_ptr<AppState_Logout> self,
+                                                     CancelToken) {
   Outgame::LobbyEvent::Manager_Lobby_Event::Instance().ClearCachedInfo();
   Outgame::LobbyEvent::Manager_Lobby_Event_Popup::Instance().ClearCachedInfo();
   Plugins::PluginsProvider::Instance()->ResetData_Conversion();
@@ -869,7 +949,9 @@ eng::task::Task<void> AppState_Logout::LogoutProcess(std::shared_ptr<AppState_Lo
   co_return;
 }
 
-void AppState_Quit::RegisterTasks() { AddStep(&AppState_Quit::ApplicationQuit); }
+void AppState_Quit::RegisterTasks() {
+  AddStep(&AppState_Quit::ApplicationQuit);
+}
 
 eng::task::Task<void> AppState_Quit::ApplicationQuit(std::shared_ptr<AppState_Quit>, CancelToken) {
   co_await eng::task::WaitForEndOfFrame();

@@ -8,8 +8,8 @@
 #include <memory>
 #include <string>
 
-#include "appcore/scenes/object_application_event.h"
 #include "app/state/base_app_state.h"
+#include "appcore/scenes/object_application_event.h"
 #include "services/plugins/app_open_attribution.h"
 
 namespace Corvel::App::State {
@@ -22,10 +22,14 @@ class AppState_Initialize : public Base_App_State {
  protected:
   void RegisterTasks() override;
   void MoveToSuccessState() override;
+
  private:
-  static eng::task::Task<void> Initialize(std::shared_ptr<AppState_Initialize> self, eng::task::CancellationToken token);
-  static eng::task::Task<void> NetworkCheck(std::shared_ptr<AppState_Initialize> self, eng::task::CancellationToken token);
-  static eng::task::Task<void> PluginInitializeProcess(std::shared_ptr<AppState_Initialize> self, eng::task::CancellationToken token);
+  static eng::task::Task<void> Initialize(std::shared_ptr<AppState_Initialize> self,
+                                          eng::task::CancellationToken token);
+  static eng::task::Task<void> NetworkCheck(std::shared_ptr<AppState_Initialize> self,
+                                            eng::task::CancellationToken token);
+  static eng::task::Task<void> PluginInitializeProcess(std::shared_ptr<AppState_Initialize> self,
+                                                       eng::task::CancellationToken token);
 };
 
 class AppState_ConnectionCheck : public Base_App_State {
@@ -36,10 +40,14 @@ class AppState_ConnectionCheck : public Base_App_State {
  protected:
   void RegisterTasks() override;
   void MoveToSuccessState() override;
+
  private:
-  static eng::task::Task<void> CheckNetworkEnvironment(std::shared_ptr<AppState_ConnectionCheck> self, eng::task::CancellationToken token);
-  static eng::task::Task<void> RequestConnectionData(std::shared_ptr<AppState_ConnectionCheck> self, eng::task::CancellationToken token);
-  static eng::task::Task<void> ConnectToGameServer(std::shared_ptr<AppState_ConnectionCheck> self, eng::task::CancellationToken token);
+  static eng::task::Task<void> CheckNetworkEnvironment(
+      std::shared_ptr<AppState_ConnectionCheck> self, eng::task::CancellationToken token);
+  static eng::task::Task<void> RequestConnectionData(std::shared_ptr<AppState_ConnectionCheck> self,
+                                                     eng::task::CancellationToken token);
+  static eng::task::Task<void> ConnectToGameServer(std::shared_ptr<AppState_ConnectionCheck> self,
+                                                   eng::task::CancellationToken token);
 };
 
 // Points the bundle layer at the gateway's patch address, fetches the bundle-data manifest
@@ -62,12 +70,15 @@ class AppState_Patch : public Base_App_State {
   void MoveToSuccessState() override;
 
  private:
-  static eng::task::Task<void> OnAssetBundleData(std::shared_ptr<AppState_Patch> self, eng::task::CancellationToken token);
-  static eng::task::Task<void> OnDownload(std::shared_ptr<AppState_Patch> self, eng::task::CancellationToken token);
+  static eng::task::Task<void> OnAssetBundleData(std::shared_ptr<AppState_Patch> self,
+                                                 eng::task::CancellationToken token);
+  static eng::task::Task<void> OnDownload(std::shared_ptr<AppState_Patch> self,
+                                          eng::task::CancellationToken token);
   // Leaves for a new patch state.
   static void PatchAgain(const std::shared_ptr<AppState_Patch>& self);
   // The data-failure box: OK tries the patch again, any other answer quits.
-  static eng::task::Task<void> RetryOrQuit(std::shared_ptr<AppState_Patch> self, eng::task::CancellationToken token);
+  static eng::task::Task<void> RetryOrQuit(std::shared_ptr<AppState_Patch> self,
+                                           eng::task::CancellationToken token);
 
   void NotifyPatchListener(bool start);
 
@@ -86,11 +97,16 @@ class AppState_ResourcePreload : public Base_App_State {
  protected:
   void RegisterTasks() override;
   void MoveToSuccessState() override;
+
  private:
-  static eng::task::Task<void> LoadTableData(std::shared_ptr<AppState_ResourcePreload> self, eng::task::CancellationToken token);
-  static eng::task::Task<void> LoadThemeData(std::shared_ptr<AppState_ResourcePreload> self, eng::task::CancellationToken token);
-  static eng::task::Task<void> PreLoadAtlas(std::shared_ptr<AppState_ResourcePreload> self, eng::task::CancellationToken token);
-  static eng::task::Task<void> LoadVersionData(std::shared_ptr<AppState_ResourcePreload> self, eng::task::CancellationToken token);
+  static eng::task::Task<void> LoadTableData(std::shared_ptr<AppState_ResourcePreload> self,
+                                             eng::task::CancellationToken token);
+  static eng::task::Task<void> LoadThemeData(std::shared_ptr<AppState_ResourcePreload> self,
+                                             eng::task::CancellationToken token);
+  static eng::task::Task<void> PreLoadAtlas(std::shared_ptr<AppState_ResourcePreload> self,
+                                            eng::task::CancellationToken token);
+  static eng::task::Task<void> LoadVersionData(std::shared_ptr<AppState_ResourcePreload> self,
+                                               eng::task::CancellationToken token);
 };
 
 class AppState_Login : public Base_App_State {
@@ -112,9 +128,12 @@ class AppState_Login : public Base_App_State {
   void MoveToSuccessState() override;
 
  private:
-  static eng::task::Task<void> Login(std::shared_ptr<AppState_Login> self, eng::task::CancellationToken token);
-  static eng::task::Task<void> TermsAgree(std::shared_ptr<AppState_Login> self, eng::task::CancellationToken token);
-  static eng::task::Task<void> GetLinks_External(std::shared_ptr<AppState_Login> self, eng::task::CancellationToken token);
+  static eng::task::Task<void> Login(std::shared_ptr<AppState_Login> self,
+                                     eng::task::CancellationToken token);
+  static eng::task::Task<void> TermsAgree(std::shared_ptr<AppState_Login> self,
+                                          eng::task::CancellationToken token);
+  static eng::task::Task<void> GetLinks_External(std::shared_ptr<AppState_Login> self,
+                                                 eng::task::CancellationToken token);
   bool _checkBack_Welcome;
 };
 
@@ -134,9 +153,12 @@ class AppState_CheckEnterGame : public Base_App_State {
   void MoveToSuccessState() override;
 
  private:
-  static eng::task::Task<void> RequestPreloadData(std::shared_ptr<AppState_CheckEnterGame> self, eng::task::CancellationToken token);
-  static eng::task::Task<void> CheckEnterGame(std::shared_ptr<AppState_CheckEnterGame> self, eng::task::CancellationToken token);
-  static eng::task::Task<void> CheckEnterInvitedGame(std::shared_ptr<AppState_CheckEnterGame> self, eng::task::CancellationToken token);
+  static eng::task::Task<void> RequestPreloadData(std::shared_ptr<AppState_CheckEnterGame> self,
+                                                  eng::task::CancellationToken token);
+  static eng::task::Task<void> CheckEnterGame(std::shared_ptr<AppState_CheckEnterGame> self,
+                                              eng::task::CancellationToken token);
+  static eng::task::Task<void> CheckEnterInvitedGame(std::shared_ptr<AppState_CheckEnterGame> self,
+                                                     eng::task::CancellationToken token);
   bool _loadGameScene = false;
 };
 
@@ -155,7 +177,8 @@ class AppState_LoadLobby : public Base_App_State {
   void MoveToSuccessState() override;
 
  private:
-  static eng::task::Task<void> LobbyEnter(std::shared_ptr<AppState_LoadLobby> self, eng::task::CancellationToken token);
+  static eng::task::Task<void> LobbyEnter(std::shared_ptr<AppState_LoadLobby> self,
+                                          eng::task::CancellationToken token);
   bool _backtoLobby;
   // Seconds the touch blocker lives if the state hangs.
   float _expireTime = 60;
@@ -192,7 +215,9 @@ class AppState_Game : public Base_App_State {
   void MoveToSuccessState() override {}
 };
 
-class AppState_Lobby : public Base_App_State, public IApplicationEvent, public Plugins::IAppsFlyerAppOpenAttribution {
+class AppState_Lobby : public Base_App_State,
+                       public IApplicationEvent,
+                       public Plugins::IAppsFlyerAppOpenAttribution {
  public:
   using Base_App_State::Base_App_State;
   ~AppState_Lobby() override;
@@ -231,10 +256,14 @@ class AppState_Lobby : public Base_App_State, public IApplicationEvent, public P
  private:
   void Disabler_Add();
   void Disabler_Remove();
-  static eng::task::Task<void> WaitForLobbySceneLoaded(std::shared_ptr<AppState_Lobby> self, eng::task::CancellationToken token);
-  static eng::task::Task<void> WaitForUncheckedLeaderboard(std::shared_ptr<AppState_Lobby> self, eng::task::CancellationToken token);
-  static eng::task::Task<void> ReserveLobbyEnterEvent(std::shared_ptr<AppState_Lobby> self, eng::task::CancellationToken token);
-  static eng::task::Task<void> CheckPushReward(std::shared_ptr<AppState_Lobby> self, eng::task::CancellationToken token);
+  static eng::task::Task<void> WaitForLobbySceneLoaded(std::shared_ptr<AppState_Lobby> self,
+                                                       eng::task::CancellationToken token);
+  static eng::task::Task<void> WaitForUncheckedLeaderboard(std::shared_ptr<AppState_Lobby> self,
+                                                           eng::task::CancellationToken token);
+  static eng::task::Task<void> ReserveLobbyEnterEvent(std::shared_ptr<AppState_Lobby> self,
+                                                      eng::task::CancellationToken token);
+  static eng::task::Task<void> CheckPushReward(std::shared_ptr<AppState_Lobby> self,
+                                               eng::task::CancellationToken token);
   // Adds a step that completes at once.
   void AddAction(std::function<void(AppState_Lobby&)> action);
 
@@ -256,7 +285,8 @@ class AppState_Logout : public Base_App_State {
   void MoveToSuccessState() override;
 
  private:
-  static eng::task::Task<void> LogoutProcess(std::shared_ptr<AppState_Logout> self, eng::task::CancellationToken token);
+  static eng::task::Task<void> LogoutProcess(std::shared_ptr<AppState_Logout> self,
+                                             eng::task::CancellationToken token);
   bool _resetSessionKey;
 };
 
@@ -269,8 +299,10 @@ class AppState_Quit : public Base_App_State {
   void RegisterTasks() override;
   // The application ends here.
   void MoveToSuccessState() override {}
+
  private:
-  static eng::task::Task<void> ApplicationQuit(std::shared_ptr<AppState_Quit> self, eng::task::CancellationToken token);
+  static eng::task::Task<void> ApplicationQuit(std::shared_ptr<AppState_Quit> self,
+                                               eng::task::CancellationToken token);
 };
 
 }  // namespace Corvel::App::State

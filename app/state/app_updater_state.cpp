@@ -1,11 +1,11 @@
 #include "app/state/app_updater_state.h"
 
 #include "account/login/process/login_ports.h"
+#include "app/state/app_states.h"
 #include "appcore/scenes/defines.h"
 #include "appcore/scenes/settings_misc.h"
 #include "appcore/services/debug_log.h"
 #include "appcore/services/manager_time.h"
-#include "app/state/app_states.h"
 #include "engine/core/log.h"
 #include "engine/runtime/static_reset.h"
 #include "netclient/settings/settings_network.h"
@@ -40,7 +40,9 @@ class AppStateNetworkPort final : public Client::Network::IAppStatePort {
   void Restart() override { AppUpdater_State::Restart(); }
   void ApplicationQuit() override { AppUpdater_State::ApplicationQuit(); }
   std::string ActiveSceneName() override { return AppUpdater_State::ActiveSceneName(); }
-  void SetMidnightRemainSec(int32_t seconds) override { Manager_Time::Instance().SetMidnightRemainSec(seconds); }
+  void SetMidnightRemainSec(int32_t seconds) override {
+    Manager_Time::Instance().SetMidnightRemainSec(seconds);
+  }
   void SetTimeStamp(const rt::DateTime& utc, const rt::DateTime& pst) override {
     Manager_Time::Instance().SetTimeStamp(utc, pst);
   }
@@ -68,7 +70,9 @@ void Initializer::InitializeOnLoad() {
   if (AppUpdater_State* updater = AppUpdater_State::Instance()) updater->OnStart();
 }
 
-void AppUpdater_State::AwakeInternal() { _stateUpdater = std::make_unique<Updater_State>(); }
+void AppUpdater_State::AwakeInternal() {
+  _stateUpdater = std::make_unique<Updater_State>();
+}
 
 void AppUpdater_State::Update() {
   if (_stateUpdater) _stateUpdater->Update();
@@ -131,8 +135,12 @@ void AppUpdater_State::ReloadGame() {
   detail::Pass([](IAppStateInputListener& state) { state.OnReloadGame(); });
 }
 
-void AppUpdater_State::SetActiveSceneName(std::string name) { detail::SceneName() = std::move(name); }
-std::string AppUpdater_State::ActiveSceneName() { return detail::SceneName(); }
+void AppUpdater_State::SetActiveSceneName(std::string name) {
+  detail::SceneName() = std::move(name);
+}
+std::string AppUpdater_State::ActiveSceneName() {
+  return detail::SceneName();
+}
 
 namespace app_updater_state_detail {
 class LoginAppStateInputs final : public Account::ILoginAppStateInputs {
@@ -144,11 +152,14 @@ class LoginAppStateInputs final : public Account::ILoginAppStateInputs {
 };
 }  // namespace app_updater_state_detail
 
-void RegisterLoginPorts() { Account::LoginPorts::SetAppState(std::make_shared<detail::LoginAppStateInputs>()); }
+void RegisterLoginPorts() {
+  Account::LoginPorts::SetAppState(std::make_shared<detail::LoginAppStateInputs>());
+}
 
 void RegisterNetworkPorts() {
   Client::Network::NetworkPorts::SetAppState(std::make_shared<detail::AppStateNetworkPort>());
-  Client::Network::Settings_Network::SetEnvironment(std::make_shared<detail::EnvironmentNetworkPort>());
+  Client::Network::Settings_Network::SetEnvironment(
+      std::make_shared<detail::EnvironmentNetworkPort>());
 }
 
 }  // namespace Corvel::App

@@ -2,9 +2,9 @@
 
 #include <typeinfo>
 
-#include "appcore/services/debug_log.h"
 #include "app/state/app_states.h"
 #include "app/state/updater_state.h"
+#include "appcore/services/debug_log.h"
 #include "engine/runtime/exception.h"
 #include "engine/runtime/format.h"
 #include "engine/runtime/type_name.h"
@@ -14,11 +14,14 @@
 
 namespace Corvel::App::State {
 
-Base_App_State::Base_App_State(Updater_State& updater) : _updater(&updater), _updaterLife(updater.Life()) {}
+Base_App_State::Base_App_State(Updater_State& updater)
+    : _updater(&updater), _updaterLife(updater.Life()) {}
 
 Base_App_State::~Base_App_State() = default;
 
-Updater_State* Base_App_State::Updater() const { return _updaterLife.expired() ? nullptr : _updater; }
+Updater_State* Base_App_State::Updater() const {
+  return _updaterLife.expired() ? nullptr : _updater;
+}
 
 std::string Base_App_State::TypeName() const {
   const std::string full = rt::type_name_detail::FromTypeInfo(typeid(*this));
@@ -41,11 +44,12 @@ void Base_App_State::OnExit() {
   _cancellationTokenSource.reset();
 }
 
-eng::task::Task<void> Base_App_State::RunTasks(std::shared_ptr<Base_App_State> self, eng::task::CancellationToken token) {
+eng::task::Task<void> Base_App_State::RunTasks(std::shared_ptr<Base_App_State> self,
+                                               eng::task::CancellationToken token) {
   co_await eng::task::NextFrame();
   // The wait for the list ends as soon as the token is cancelled, even while a task runs.
-  const bool canceled =
-      co_await eng::task::SuppressCancellationThrow(eng::task::AttachExternalCancellation(RunTaskList(self, token), token));
+  const bool canceled = co_await eng::task::SuppressCancellationThrow(
+      eng::task::AttachExternalCancellation(RunTaskList(self, token), token));
   if (canceled || token.IsCancellationRequested()) co_return;
   // A state already left (a plain change cancels nothing) or whose updater is gone moves
   // nowhere: only the current state picks the next one.
@@ -53,7 +57,8 @@ eng::task::Task<void> Base_App_State::RunTasks(std::shared_ptr<Base_App_State> s
   self->MoveToSuccessState();
 }
 
-eng::task::Task<void> Base_App_State::RunTaskList(std::shared_ptr<Base_App_State> self, eng::task::CancellationToken token) {
+eng::task::Task<void> Base_App_State::RunTaskList(std::shared_ptr<Base_App_State> self,
+                                                  eng::task::CancellationToken token) {
   Tasks_App_State& list = self->_task;
   while (!list.Empty() && !token.IsCancellationRequested()) {
     list._current = std::move(list._tasks->front());
@@ -100,15 +105,22 @@ void Base_App_State::CancelTasks() {
   DebugLog::Log("# CancelTasks");
 }
 
-bool Base_App_State::IsTaskValid() const { return CanAddTask(); }
-
-eng::task::CancellationToken Base_App_State::Token() const {
-  return _cancellationTokenSource ? _cancellationTokenSource->Token() : eng::task::CancellationToken();
+bool Base_App_State::IsTaskValid() const {
+  return CanAddTask();
 }
 
-void Base_App_State::OnRestart() { SetNextWithCancel(Make<AppState_Initialize>()); }
+eng::task::CancellationToken Base_App_State::Token() const {
+  return _cancellationTokenSource ? _cancellationTokenSource->Token()
+                                  : eng::task::CancellationToken();
+}
 
-void Base_App_State::OnApplicationQuit() { SetNextWithCancel(Make<AppState_Quit>()); }
+void Base_App_State::OnRestart() {
+  SetNextWithCancel(Make<AppState_Initialize>());
+}
+
+void Base_App_State::OnApplicationQuit() {
+  SetNextWithCancel(Make<AppState_Quit>());
+}
 
 void Base_App_State::ReceiveApplicationQuit() {
   const std::shared_ptr<Base_App_State> self = shared_from_this();
@@ -116,6 +128,8 @@ void Base_App_State::ReceiveApplicationQuit() {
   SetNextWithCancel(Make<AppState_Quit>());
 }
 
-void Base_App_State::OnRelogin() { SetNextWithCancel(Make<AppState_Logout>(false)); }
+void Base_App_State::OnRelogin() {
+  SetNextWithCancel(Make<AppState_Logout>(false));
+}
 
 }  // namespace Corvel::App::State

@@ -13,8 +13,8 @@
 #include <optional>
 #include <string>
 
-#include "appcore/services/state_base.h"
 #include "app/state/app_state_listeners.h"
+#include "appcore/services/state_base.h"
 #include "engine/tasks/cancellation_token.h"
 #include "engine/tasks/cancellation_token_source.h"
 #include "engine/tasks/task.h"
@@ -25,7 +25,8 @@ class Updater_State;
 
 namespace Corvel::App::State {
 
-class Base_App_State : public StateBase, public IAppStateInputListener,
+class Base_App_State : public StateBase,
+                       public IAppStateInputListener,
                        public std::enable_shared_from_this<Base_App_State> {
  public:
   // A task of the list: started only when the run reaches it.
@@ -130,8 +131,10 @@ class Base_App_State : public StateBase, public IAppStateInputListener,
   }
 
  private:
-  static eng::task::Task<void> RunTasks(std::shared_ptr<Base_App_State> self, eng::task::CancellationToken token);
-  static eng::task::Task<void> RunTaskList(std::shared_ptr<Base_App_State> self, eng::task::CancellationToken token);
+  static eng::task::Task<void> RunTasks(std::shared_ptr<Base_App_State> self,
+                                        eng::task::CancellationToken token);
+  static eng::task::Task<void> RunTaskList(std::shared_ptr<Base_App_State> self,
+                                           eng::task::CancellationToken token);
   bool CanAddTask() const;
 
   Updater_State* _updater;

@@ -38,14 +38,16 @@ std::string Trim(std::string_view text) {
       end = pos;
     }
   }
-  return begin == std::string_view::npos ? std::string() : std::string(text.substr(begin, end - begin));
+  return begin == std::string_view::npos ? std::string()
+                                         : std::string(text.substr(begin, end - begin));
 }
 
 bool ParseBoolean(std::string_view value) {
   const std::string lower = rt::u16::ToLowerInvariant(Trim(value));
   if (lower == "true") return true;
   if (lower == "false") return false;
-  throw rt::FormatException("String '" + std::string(value) + "' was not recognized as a valid Boolean.");
+  throw rt::FormatException("String '" + std::string(value) +
+                            "' was not recognized as a valid Boolean.");
 }
 
 }  // namespace build_info_data_detail
@@ -61,14 +63,22 @@ void BuildInfoData::Load(std::string_view text) {
     if (colon == std::string_view::npos) continue;
     const std::string_view key = line.substr(0, colon);
     const std::string value = detail::Trim(line.substr(colon + 1));
-    if (key == "AppVersion") AppVersion = value;
-    else if (key == "BuildNumber") BuildNumber = value;
-    else if (key == "BuildDate") BuildDate = value;
-    else if (key == "IsRetail") IsRetail = detail::ParseBoolean(value);
-    else if (key == "IsEngineDevelopment") IsEngineDevelopment = detail::ParseBoolean(value);
-    else if (key == "CompanyName") CompanyName = value;
-    else if (key == "ProductName") ProductName = value;
-    else if (key == "iPhoneBundleIdentifier") iPhoneBundleIdentifier = value;
+    if (key == "AppVersion")
+      AppVersion = value;
+    else if (key == "BuildNumber")
+      BuildNumber = value;
+    else if (key == "BuildDate")
+      BuildDate = value;
+    else if (key == "IsRetail")
+      IsRetail = detail::ParseBoolean(value);
+    else if (key == "IsEngineDevelopment")
+      IsEngineDevelopment = detail::ParseBoolean(value);
+    else if (key == "CompanyName")
+      CompanyName = value;
+    else if (key == "ProductName")
+      ProductName = value;
+    else if (key == "iPhoneBundleIdentifier")
+      iPhoneBundleIdentifier = value;
   }
 }
 

@@ -8,8 +8,9 @@ namespace Corvel::App {
 
 void Manager_Firebase_Messaging_Receive::AddListener(IFirebaseMessagingListener* listener) {
   if (listener == nullptr) return;
-  const bool listed = std::any_of(_listeners.begin(), _listeners.end(),
-                                  [listener](const Entry& entry) { return entry.listener == listener; });
+  const bool listed =
+      std::any_of(_listeners.begin(), _listeners.end(),
+                  [listener](const Entry& entry) { return entry.listener == listener; });
   if (listed) return;
   _listeners.push_back(Entry{listener, listener->ListenerLife()});
   ++_version;
@@ -23,8 +24,8 @@ void Manager_Firebase_Messaging_Receive::RemoveListener(IFirebaseMessagingListen
   ++_version;
 }
 
-void Manager_Firebase_Messaging_Receive::OnMessagingReceive(const void* sender,
-                                                            const MessageReceivedEventArgs& messageReceivedEventArgs) {
+void Manager_Firebase_Messaging_Receive::OnMessagingReceive(
+    const void* sender, const MessageReceivedEventArgs& messageReceivedEventArgs) {
   const auto alive = life_.Watch();
   const unsigned version = _version;
   for (std::size_t i = 0; i < _listeners.size(); ++i) {
@@ -34,7 +35,8 @@ void Manager_Firebase_Messaging_Receive::OnMessagingReceive(const void* sender,
     // The relay itself went with the call: nothing of it is touched.
     if (alive.expired()) return;
     if (_version != version) {
-      throw rt::InvalidOperationException("Collection was modified; enumeration operation may not execute.");
+      throw rt::InvalidOperationException(
+          "Collection was modified; enumeration operation may not execute.");
     }
   }
 }

@@ -28,7 +28,8 @@ class IFirebaseMessagingListener {
  public:
   virtual ~IFirebaseMessagingListener() = default;
   // sender: the object that raised the message event.
-  virtual void OnReceive(const void* sender, const MessageReceivedEventArgs& messageReceivedEventArgs) = 0;
+  virtual void OnReceive(const void* sender,
+                         const MessageReceivedEventArgs& messageReceivedEventArgs) = 0;
 
   std::weak_ptr<const void> ListenerLife() const { return life_.Watch(); }
 
@@ -36,7 +37,8 @@ class IFirebaseMessagingListener {
   rt::LifeToken life_;
 };
 
-class Manager_Firebase_Messaging_Receive : public ::Util::Runtime::SingletonMono<Manager_Firebase_Messaging_Receive> {
+class Manager_Firebase_Messaging_Receive
+    : public ::Util::Runtime::SingletonMono<Manager_Firebase_Messaging_Receive> {
  public:
   // Appends the listener unless it is listed already.
   void AddListener(IFirebaseMessagingListener* listener);
@@ -44,7 +46,8 @@ class Manager_Firebase_Messaging_Receive : public ::Util::Runtime::SingletonMono
   void RemoveListener(IFirebaseMessagingListener* listener);
   // The message-received handler: OnReceive on every listener, in list order. Throws what a
   // listener throws, and rt::InvalidOperationException when a listener changed the list.
-  void OnMessagingReceive(const void* sender, const MessageReceivedEventArgs& messageReceivedEventArgs);
+  void OnMessagingReceive(const void* sender,
+                          const MessageReceivedEventArgs& messageReceivedEventArgs);
 
   std::size_t ListenerCount() const { return _listeners.size(); }
 

@@ -9,6 +9,8 @@ void Sequence_LevelCash::StartSequence(std::function<void()> argOnComplete) {
   if (argOnComplete) argOnComplete();
 }
 
-float Sequence_LevelCash::GetDuration() { return std::numeric_limits<float>::max(); }
+float Sequence_LevelCash::GetDuration() {
+  return std::numeric_limits<float>::max();
+}
 
 }  // namespace Corvel

@@ -59,8 +59,9 @@ void Updater_State::OnUpdate() {
   while (!_removeListenerQueue.empty()) {
     IAppStateChangeListener* listener = _removeListenerQueue.front();
     _removeListenerQueue.pop_front();
-    auto found = std::find_if(_appStateChangeListeners.begin(), _appStateChangeListeners.end(),
-                              [listener](const Entry& entry) { return entry.listener == listener; });
+    auto found =
+        std::find_if(_appStateChangeListeners.begin(), _appStateChangeListeners.end(),
+                     [listener](const Entry& entry) { return entry.listener == listener; });
     if (found != _appStateChangeListeners.end()) _appStateChangeListeners.erase(found);
   }
   // Destroyed listeners that never removed themselves are dropped.

@@ -8,9 +8,9 @@
 #include <memory>
 #include <vector>
 
-#include "appcore/core/updater_state.h"
 #include "app/state/app_state_listeners.h"
 #include "app/state/base_app_state.h"
+#include "appcore/core/updater_state.h"
 #include "engine/runtime/life_token.h"
 
 namespace Corvel::App {

@@ -15,7 +15,8 @@ std::string BundleDataRoot(bool isCommon) {
 }
 
 std::string ResourcesRoot(bool isCommon) {
-  const std::string folder = isCommon ? std::string(kCommon) : "Games/" + Util::FoundationPorts::GameCode();
+  const std::string folder =
+      isCommon ? std::string(kCommon) : "Games/" + Util::FoundationPorts::GameCode();
   return rt::Format(kResourcesDataRoot, folder);
 }
 

@@ -40,8 +40,10 @@ std::string ResourcesRoot(bool isCommon);
 template <class T>
 class Object_Singleton_Scriptable {
  public:
-  static constexpr std::string_view BUNDLE_DATA_ROOT = object_singleton_scriptable_detail::kBundleDataRoot;
-  static constexpr std::string_view RESOURCES_DATA_ROOT = object_singleton_scriptable_detail::kResourcesDataRoot;
+  static constexpr std::string_view BUNDLE_DATA_ROOT =
+      object_singleton_scriptable_detail::kBundleDataRoot;
+  static constexpr std::string_view RESOURCES_DATA_ROOT =
+      object_singleton_scriptable_detail::kResourcesDataRoot;
 
   // The shared instance, loaded on first use; null when neither folder holds the asset (the
   // next call then tries again).
@@ -57,16 +59,21 @@ class Object_Singleton_Scriptable {
 
   static std::shared_ptr<T> LoadFromBundlePath() { return LoadFrom(GetBundleDataRoot()); }
   static std::shared_ptr<T> LoadFromResources() { return LoadFrom(GetResourcesRoot()); }
-  static std::string GetBundleDataRoot() { return object_singleton_scriptable_detail::BundleDataRoot(IsCommon()); }
-  static std::string GetResourcesRoot() { return object_singleton_scriptable_detail::ResourcesRoot(IsCommon()); }
+  static std::string GetBundleDataRoot() {
+    return object_singleton_scriptable_detail::BundleDataRoot(IsCommon());
+  }
+  static std::string GetResourcesRoot() {
+    return object_singleton_scriptable_detail::ResourcesRoot(IsCommon());
+  }
   // The asset's name in its folder.
   static std::string AssetName() { return rt::ShortTypeName<T>(); }
 
  private:
   static bool IsCommon() {
     // Every settings type declares where it belongs.
-    static_assert(std::is_same_v<std::remove_cv_t<decltype(T::AssetClassify)>, CorvelAssetClassifyAttribute>,
-                  "a settings type declares `static constexpr CorvelAssetClassifyAttribute AssetClassify`");
+    static_assert(
+        std::is_same_v<std::remove_cv_t<decltype(T::AssetClassify)>, CorvelAssetClassifyAttribute>,
+        "a settings type declares `static constexpr CorvelAssetClassifyAttribute AssetClassify`");
     return T::AssetClassify.IsCommon;
   }
   static std::shared_ptr<T>& Slot() {

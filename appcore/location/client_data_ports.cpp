@@ -5,7 +5,8 @@
 
 namespace Corvel::App {
 
-OutgameLeagueFoldSettings::OutgameLeagueFoldSettings(std::function<std::shared_ptr<Settings_Outgame>()> source)
+OutgameLeagueFoldSettings::OutgameLeagueFoldSettings(
+    std::function<std::shared_ptr<Settings_Outgame>()> source)
     : source_(std::move(source)) {
   if (!source_) source_ = [] { return Settings_Outgame::Instance(); };
 }
@@ -19,8 +20,10 @@ namespace {
 
 class LocationAllowancePort final : public Data::ILocationAllowance {
  public:
-  bool CanUseLocationCheckContentsUI(Data::AllowLocationContentsType contentsType, bool allowUnknown) override {
-    return Util::Location::Manager_Location::Instance().CanUseLocationCheckContentsUI(contentsType, allowUnknown);
+  bool CanUseLocationCheckContentsUI(Data::AllowLocationContentsType contentsType,
+                                     bool allowUnknown) override {
+    return Util::Location::Manager_Location::Instance().CanUseLocationCheckContentsUI(contentsType,
+                                                                                      allowUnknown);
   }
 };
 

@@ -15,7 +15,8 @@ struct Settings_Outgame;
 // loaded. source gives the asset (Settings_Outgame::Instance() unless given).
 class OutgameLeagueFoldSettings final : public Data::ILeagueFoldSettings {
  public:
-  explicit OutgameLeagueFoldSettings(std::function<std::shared_ptr<Settings_Outgame>()> source = {});
+  explicit OutgameLeagueFoldSettings(
+      std::function<std::shared_ptr<Settings_Outgame>()> source = {});
   bool DefaultFoldValue() override;
 
  private:

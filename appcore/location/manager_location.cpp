@@ -47,14 +47,16 @@ void CheckGPSAllowed::SetLocationSettings(std::shared_ptr<ILocationSettings> set
   Settings() = std::move(settings);
 }
 
-GPSAllowType CheckGPSAllowed::GetAllowType(const Data_Reverse_Geocode* place, Data::AllowLocationContentsType type) {
+GPSAllowType CheckGPSAllowed::GetAllowType(const Data_Reverse_Geocode* place,
+                                           Data::AllowLocationContentsType type) {
   if (!place) return GPSAllowType::Disallow;
   const GPSAllowType country = GetAllowType(place->countryCode, type);
   if (country != GPSAllowType::Disallow) return country;
   return GetAllowType(place->principalSubdivisionCode, type);
 }
 
-GPSAllowType CheckGPSAllowed::GetAllowType(std::string_view locationCode, Data::AllowLocationContentsType type) {
+GPSAllowType CheckGPSAllowed::GetAllowType(std::string_view locationCode,
+                                           Data::AllowLocationContentsType type) {
   const auto& table = Data::Manager_Table_Data::Instance().Container_Allow_Location_Data();
   if (table && table->IsAllowed(std::string(locationCode), type)) return GPSAllowType::Allow;
   if (!Data::Manager_Client_Info::Instance().Info_Runtime_Static().UseAdditionalLocationCode()) {
@@ -87,8 +89,10 @@ void TellRefusal(Shared::ErrorCode code) {
 // One reading of the device; a device without a location service reads as Unavailable.
 eng::task::Task<eng::DeviceLocationReading> ReadDevice() {
   eng::task::TaskCompletionSource<eng::DeviceLocationReading> answer;
-  const bool asked = eng::DeviceLocation::Request(
-      [answer](const eng::DeviceLocationReading& reading) mutable { answer.TrySetResult(reading); });
+  const bool asked =
+      eng::DeviceLocation::Request([answer](const eng::DeviceLocationReading& reading) mutable {
+        answer.TrySetResult(reading);
+      });
   if (!asked) answer.TrySetResult(eng::DeviceLocationReading{});
   return answer.Task();
 }
@@ -112,7 +116,8 @@ eng::task::Task<bool> Allow(std::string where, Data::AllowLocationContentsType c
   place.principalSubdivisionCode = reading.subdivision_code;
   const Checker::GPSAllowType answer = Checker::CheckGPSAllowed::GetAllowType(&place, contentsType);
   if (answer != Checker::GPSAllowType::Allow && answer != Checker::GPSAllowType::ForceAllowed) {
-    eng::Log::Warning("[Manager_Location] " + where + ": the device's place does not allow this content");
+    eng::Log::Warning("[Manager_Location] " + where +
+                      ": the device's place does not allow this content");
     TellRefusal(Shared::ErrorCode::GEO_ILEGAL);
     co_return false;
   }
@@ -121,30 +126,34 @@ eng::task::Task<bool> Allow(std::string where, Data::AllowLocationContentsType c
 
 }  // namespace
 
-void Manager_Location::SetRefusalNotice(RefusalNotice notice) { Notice() = std::move(notice); }
+void Manager_Location::SetRefusalNotice(RefusalNotice notice) {
+  Notice() = std::move(notice);
+}
 
 Manager_Location& Manager_Location::Instance() {
   static Manager_Location instance;
   return instance;
 }
 
-eng::task::Task<bool> Manager_Location::GetLocationAllowanceProcessAsync(Shared::GPS_CERT_LOCATION content,
-                                                                        Data::AllowLocationContentsType contentsType) {
+eng::task::Task<bool> Manager_Location::GetLocationAllowanceProcessAsync(
+    Shared::GPS_CERT_LOCATION content, Data::AllowLocationContentsType contentsType) {
   return Allow(rt::ToString(content), contentsType);
 }
 
-eng::task::Task<bool> Manager_Location::GetLocationAllowanceProcessAsync(Shared::PURCHASE_TYPE purchaseType,
-                                                                        int productId) {
-  return Allow(rt::ToString(Shared::GPS_CERT_LOCATION::PURCHASE) + " " + rt::ToString(purchaseType) + " " +
-                   std::to_string(productId),
+eng::task::Task<bool> Manager_Location::GetLocationAllowanceProcessAsync(
+    Shared::PURCHASE_TYPE purchaseType, int productId) {
+  return Allow(rt::ToString(Shared::GPS_CERT_LOCATION::PURCHASE) + " " +
+                   rt::ToString(purchaseType) + " " + std::to_string(productId),
                Data::AllowLocationContentsType::Cash);
 }
 
-bool Manager_Location::CanUseLocationCheckContentsUI(Data::AllowLocationContentsType type, bool allowUnknown) {
+bool Manager_Location::CanUseLocationCheckContentsUI(Data::AllowLocationContentsType type,
+                                                     bool allowUnknown) {
   const auto location = Data::Manager_Client_Info::Instance().Info_User_Local().GeoInfo();
   if (!location) return allowUnknown;
   if (!location->Data_Reverse_Geocode || !location->CanUseForCheckContents) return false;
-  const auto answer = Checker::CheckGPSAllowed::GetAllowType(&*location->Data_Reverse_Geocode, type);
+  const auto answer =
+      Checker::CheckGPSAllowed::GetAllowType(&*location->Data_Reverse_Geocode, type);
   return answer == Checker::GPSAllowType::Allow || answer == Checker::GPSAllowType::ForceAllowed;
 }
 

@@ -37,11 +37,13 @@ class CheckGPSAllowed {
  public:
   // The country decides when the table grants it; otherwise the subdivision does. No place:
   // Disallow.
-  static GPSAllowType GetAllowType(const Data_Reverse_Geocode* place, Data::AllowLocationContentsType type);
+  static GPSAllowType GetAllowType(const Data_Reverse_Geocode* place,
+                                   Data::AllowLocationContentsType type);
   // Allow when the table row of exactly that code (case counts) has every bit of type;
   // otherwise, with the run's additional-code flag on, ForceAllowed for a code among the
   // additional codes (case ignored); else Disallow.
-  static GPSAllowType GetAllowType(std::string_view locationCode, Data::AllowLocationContentsType type);
+  static GPSAllowType GetAllowType(std::string_view locationCode,
+                                   Data::AllowLocationContentsType type);
 
   // The settings the additional codes are read from; the out-game settings asset unless set.
   static void SetLocationSettings(std::shared_ptr<ILocationSettings> settings);
@@ -58,9 +60,10 @@ class Manager_Location {
   // codes. No reading (no location service, the permission refused, no fix) or a place that
   // does not allow it answers false after an error box; the game server still owns the
   // verdict. content names where it is asked; a purchase asks for Cash.
-  eng::task::Task<bool> GetLocationAllowanceProcessAsync(Shared::GPS_CERT_LOCATION content,
-                                                         Data::AllowLocationContentsType contentsType);
-  eng::task::Task<bool> GetLocationAllowanceProcessAsync(Shared::PURCHASE_TYPE purchaseType, int productId);
+  eng::task::Task<bool> GetLocationAllowanceProcessAsync(
+      Shared::GPS_CERT_LOCATION content, Data::AllowLocationContentsType contentsType);
+  eng::task::Task<bool> GetLocationAllowanceProcessAsync(Shared::PURCHASE_TYPE purchaseType,
+                                                         int productId);
 
   // No saved record: allowUnknown. A record without a place or not usable for contents:
   // false. Otherwise whether the place is allowed or force-allowed for type.

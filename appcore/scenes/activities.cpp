@@ -25,7 +25,9 @@ namespace {
 bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   for (std::size_t i = 0; i < a.size(); ++i) {
-    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    const auto lower = [](char c) {
+      return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    };
     if (lower(a[i]) != lower(b[i])) return false;
   }
   return true;
@@ -80,13 +82,16 @@ void MoveBar(Lobby::eLobbyTabType tab) {
   if (ports.moveLobbyTab) ports.moveLobbyTab(tab);
 }
 
-eng::task::Task<void> Ended() { return eng::task::Task<void>::CompletedTask(); }
+eng::task::Task<void> Ended() {
+  return eng::task::Task<void>::CompletedTask();
+}
 
 // Runs an activity to its end and clears the manager's current slot when it ends normally.
 // The manager is held by its liveness handle only: an activity may end with the manager
 // destroyed (an activity's popup closing can tear the lobby down).
-eng::task::Task<void> RunActivity(eng::ObjPtr<Manager_Activity> manager, std::shared_ptr<Base_Activity> activity,
-                                  std::function<void(Manager_Activity&, const std::shared_ptr<Base_Activity>&)> done) {
+eng::task::Task<void> RunActivity(
+    eng::ObjPtr<Manager_Activity> manager, std::shared_ptr<Base_Activity> activity,
+    std::function<void(Manager_Activity&, const std::shared_ptr<Base_Activity>&)> done) {
   co_await activity->Start();
   if (auto* alive = manager.Get()) done(*alive, activity);
 }
@@ -136,7 +141,8 @@ int32_t Base_Activity::GetValueInt(std::size_t index, int32_t defaultValue) cons
   if (!text.empty() && text.front() == '+') text.remove_prefix(1);
   int32_t parsed = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), parsed);
-  return error == std::errc() && end == text.data() + text.size() && !text.empty() ? parsed : defaultValue;
+  return error == std::errc() && end == text.data() + text.size() && !text.empty() ? parsed
+                                                                                   : defaultValue;
 }
 
 float Base_Activity::GetValueFloat(std::size_t index, float defaultValue) const {
@@ -146,7 +152,8 @@ float Base_Activity::GetValueFloat(std::size_t index, float defaultValue) const 
   if (!text.empty() && text.front() == '+') text.remove_prefix(1);
   float parsed = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), parsed);
-  return error == std::errc() && end == text.data() + text.size() && !text.empty() ? parsed : defaultValue;
+  return error == std::errc() && end == text.data() + text.size() && !text.empty() ? parsed
+                                                                                   : defaultValue;
 }
 
 bool Base_Activity::GetValueBool(std::size_t index, bool defaultValue) const {
@@ -181,7 +188,9 @@ eng::task::Task<void> MoveTab::Start() {
   return WaitComplete();
 }
 
-bool MoveTab::IsComplete() { return CurrentTab() == destTab; }
+bool MoveTab::IsComplete() {
+  return CurrentTab() == destTab;
+}
 
 std::shared_ptr<Base_Activity> Tab_Move_League::Create(std::string_view value) {
   auto activity = std::make_shared<Tab_Move_League>();
@@ -234,7 +243,8 @@ std::shared_ptr<Base_Activity> Popup_Open_Decoration::Create(std::string_view va
 eng::task::Task<void> Popup_Open_Decoration::Start() {
   auto& ports = ActivityPorts::Current();
   auto profile = ports.openChangeProfile ? ports.openChangeProfile() : Ended();
-  auto decoration = ports.openDecorationSelect ? ports.openDecorationSelect(InitialInventory) : Ended();
+  auto decoration =
+      ports.openDecorationSelect ? ports.openDecorationSelect(InitialInventory) : Ended();
   co_await profile;
   co_await decoration;
 }
@@ -286,15 +296,21 @@ Factory_Activity::Factory_Activity() {
 }
 
 void Factory_Activity::Register(ActivityType type, Creator creator) {
-  static constexpr std::array<const char*, 8> kNames = {
-      "None", "MoveTab", "Tab_Move_League", "Popup_Open_Save_Account", "Popup_Open_Verify_Email",
-      "Popup_Open_Decoration", "OpenCeremonyPopup", "Tab_Change_Mission_Category"};
+  static constexpr std::array<const char*, 8> kNames = {"None",
+                                                        "MoveTab",
+                                                        "Tab_Move_League",
+                                                        "Popup_Open_Save_Account",
+                                                        "Popup_Open_Verify_Email",
+                                                        "Popup_Open_Decoration",
+                                                        "OpenCeremonyPopup",
+                                                        "Tab_Change_Mission_Category"};
   const auto index = static_cast<std::size_t>(type);
   if (index >= kNames.size() || !creator) return;
   activityCreator[kNames[index]] = std::move(creator);
 }
 
-std::shared_ptr<Base_Activity> Factory_Activity::Create(std::string_view typeName, std::string_view value) const {
+std::shared_ptr<Base_Activity> Factory_Activity::Create(std::string_view typeName,
+                                                        std::string_view value) const {
   const auto found = activityCreator.find(typeName);
   if (found == activityCreator.end()) return nullptr;
   return found->second(value);
@@ -323,10 +339,11 @@ void Manager_Activity::Update() {
   }
   currentActivity = std::move(pendingActivity);
   pendingActivity.reset();
-  eng::task::Forget(RunActivity(eng::ObjPtr<Manager_Activity>(this), currentActivity,
-                                [](Manager_Activity& manager, const std::shared_ptr<Base_Activity>& ended) {
-                                  if (manager.currentActivity == ended) manager.currentActivity.reset();
-                                }));
+  eng::task::Forget(
+      RunActivity(eng::ObjPtr<Manager_Activity>(this), currentActivity,
+                  [](Manager_Activity& manager, const std::shared_ptr<Base_Activity>& ended) {
+                    if (manager.currentActivity == ended) manager.currentActivity.reset();
+                  }));
 }
 
 void Manager_Activity::Disabler_Add_Touch() {

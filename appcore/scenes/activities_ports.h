@@ -8,9 +8,9 @@
 #include <functional>
 #include <memory>
 
+#include "appcore/scenes/lobby_tab_type.h"
 #include "engine/runtime/named_enum.h"
 #include "engine/tasks/task.h"
-#include "appcore/scenes/lobby_tab_type.h"
 #include "net/protocol/quest_records.h"
 
 namespace Corvel::App {
@@ -20,7 +20,8 @@ class Edit_Open_Ceremony;
 // The league kinds the league tab switches between.
 RT_ENUM(ActivityLeagueType, int32_t, (Cash, 0)(Gem, 1))
 // The decoration popup's inventory tabs.
-RT_ENUM(ActivityInventory, int32_t, (AVATAR, 0)(BACKGROUND, 1)(BORDER, 2)(CEREMONY, 3)(CEREMONY_SPECIAL, 4))
+RT_ENUM(ActivityInventory, int32_t,
+        (AVATAR, 0)(BACKGROUND, 1)(BORDER, 2)(CEREMONY, 3)(CEREMONY_SPECIAL, 4))
 // The ceremony edit popup's tabs.
 RT_ENUM(ActivityCeremonyTab, int32_t, (Basic, 0)(Special, 1))
 
@@ -45,7 +46,8 @@ struct ActivityPorts {
   std::function<eng::task::Task<void>(ActivityInventory)> openDecorationSelect;
   // Popup_UI_Ceremony_Edit with "SELECTED_LISTENER" (the activity), a copy of the user's
   // profile data as "PROFILE_DATA", and "TAB".
-  std::function<eng::task::Task<void>(std::shared_ptr<Edit_Open_Ceremony>, ActivityCeremonyTab)> openCeremonyEdit;
+  std::function<eng::task::Task<void>(std::shared_ptr<Edit_Open_Ceremony>, ActivityCeremonyTab)>
+      openCeremonyEdit;
   // Manager_Indicator::Add with the Clean option and the default expiry; Remove.
   std::function<int64_t(const char* caller)> addTouchBlocker;
   std::function<void(int64_t)> removeTouchBlocker;

@@ -31,7 +31,8 @@ Fixed Load() {
   if (!settings) settings = std::make_shared<DefinesSettings>();
   Fixed fixed;
   fixed.production = settings->ProductionEnv;
-  fixed.storeUrl = "https://play.google.com/store/apps/details?id=" + eng::Application::identifier();
+  fixed.storeUrl =
+      "https://play.google.com/store/apps/details?id=" + eng::Application::identifier();
   fixed.termsOfServiceURL = "https://" + settings->LegalPagesHost + "/Terms_and_Conditions.html";
   fixed.privacyPoliceURL = "https://" + settings->LegalPagesHost + "/Privacy_Policy.html";
   return fixed;
@@ -61,13 +62,25 @@ std::size_t EnvironmentData::GetHashCode() const {
   return hash * 31 + (UseSSL ? 1 : 0);
 }
 
-std::string EnvironmentData::ToString() const { return GatewayDataUrl; }
+std::string EnvironmentData::ToString() const {
+  return GatewayDataUrl;
+}
 
-const EnvironmentData& Defines::ProductionEnv() { return Values().production; }
-const EnvironmentData& Defines::Environment() { return ProductionEnv(); }
-const EnvironmentData& Defines::DefaultEnv() { return ProductionEnv(); }
-std::string Defines::Platform() { return "Android"; }
-std::string Defines::GetUniqueIdentifier() { return eng::DeviceInfo::deviceUniqueIdentifier(); }
+const EnvironmentData& Defines::ProductionEnv() {
+  return Values().production;
+}
+const EnvironmentData& Defines::Environment() {
+  return ProductionEnv();
+}
+const EnvironmentData& Defines::DefaultEnv() {
+  return ProductionEnv();
+}
+std::string Defines::Platform() {
+  return "Android";
+}
+std::string Defines::GetUniqueIdentifier() {
+  return eng::DeviceInfo::deviceUniqueIdentifier();
+}
 
 std::string Defines::GetMacAddress() {
   for (const eng::NetworkInterface& nic : eng::NetworkInterfaces::All()) {
@@ -76,14 +89,30 @@ std::string Defines::GetMacAddress() {
   return {};
 }
 
-const std::string& Defines::bundlesUrl() { return Values().bundlesUrl; }
-const std::string& Defines::platform() { return Values().platform; }
-const std::string& Defines::appUrl() { return Values().storeUrl; }
-const std::string& Defines::ratingUrl() { return Values().storeUrl; }
-const std::string& Defines::socialShareURL() { return Values().storeUrl; }
-const std::string& Defines::termsOfServiceURL() { return Values().termsOfServiceURL; }
-const std::string& Defines::privacyPoliceURL() { return Values().privacyPoliceURL; }
+const std::string& Defines::bundlesUrl() {
+  return Values().bundlesUrl;
+}
+const std::string& Defines::platform() {
+  return Values().platform;
+}
+const std::string& Defines::appUrl() {
+  return Values().storeUrl;
+}
+const std::string& Defines::ratingUrl() {
+  return Values().storeUrl;
+}
+const std::string& Defines::socialShareURL() {
+  return Values().storeUrl;
+}
+const std::string& Defines::termsOfServiceURL() {
+  return Values().termsOfServiceURL;
+}
+const std::string& Defines::privacyPoliceURL() {
+  return Values().privacyPoliceURL;
+}
 
-void RegisterDefinesSettings() { eng::RegisterSettingsAsset<DefinesSettings>(DefinesSettings::kPath); }
+void RegisterDefinesSettings() {
+  eng::RegisterSettingsAsset<DefinesSettings>(DefinesSettings::kPath);
+}
 
 }  // namespace Corvel::App

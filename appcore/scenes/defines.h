@@ -4,7 +4,8 @@
 // of the legal pages are deployment values read once, at first use, from the built-in
 // settings "Settings/Defines" (content/Settings/Defines.json):
 //
-//   {"ProductionEnv": {"GatewayDataUrl": "https://gateway.example/", "GameServerAddr": "game.example"},
+//   {"ProductionEnv": {"GatewayDataUrl": "https://gateway.example/", "GameServerAddr":
+//   "game.example"},
 //    "LegalPagesHost": "legal.example"}
 //
 // Call RegisterDefinesSettings() at start-up before the first use.

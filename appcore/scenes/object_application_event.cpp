@@ -10,10 +10,13 @@
 namespace Corvel::App {
 
 void Object_Application_Event::AddListener(IApplicationEvent* listener) {
-  if (!listener || std::find(listners_.begin(), listners_.end(), listener) != listners_.end()) return;
+  if (!listener || std::find(listners_.begin(), listners_.end(), listener) != listners_.end())
+    return;
   listners_.push_back(listener);
   std::sort(listners_.begin(), listners_.end(),
-            [](const IApplicationEvent* a, const IApplicationEvent* b) { return a->Order() < b->Order(); });
+            [](const IApplicationEvent* a, const IApplicationEvent* b) {
+              return a->Order() < b->Order();
+            });
 }
 
 void Object_Application_Event::RemoveListener(IApplicationEvent* listener) {
@@ -65,7 +68,9 @@ void Object_Application_Event::OnDisable() {
 void Object_Application_Event::OnLowMemory() {
   // The plug-in provider's crash-report key, through the port it fills at start-up.
   if (auto plugins = Client::Network::NetworkPorts::Plugins()) {
-    plugins->SetCustomKey("LowMemory", rt::Format("{0} Seconds", static_cast<float>(eng::Time::RealtimeSinceStartup())));
+    plugins->SetCustomKey(
+        "LowMemory",
+        rt::Format("{0} Seconds", static_cast<float>(eng::Time::RealtimeSinceStartup())));
   }
 }
 

@@ -25,7 +25,6 @@ struct UIGameGuide {
   }
 };
 
-
 struct UIVip {
   std::string UIVIPMainLounge;
   std::string UIVIPAttendancePopup;
@@ -60,7 +59,8 @@ struct UIVip {
     v.Member(rt::Field("UIVIPCashBounceBackInfoPopup", &UIVip::UIVIPCashBounceBackInfoPopup));
     v.Member(rt::Field("UIVIPCashBounceBackOfferPopup", &UIVip::UIVIPCashBounceBackOfferPopup));
     v.Member(rt::Field("UIVIPCashBounceBackCheckPopup", &UIVip::UIVIPCashBounceBackCheckPopup));
-    v.Member(rt::Field("UIVIPCashBounceBackProvisionPopup", &UIVip::UIVIPCashBounceBackProvisionPopup));
+    v.Member(
+        rt::Field("UIVIPCashBounceBackProvisionPopup", &UIVip::UIVIPCashBounceBackProvisionPopup));
   }
 };
 
@@ -80,7 +80,8 @@ struct Decoration_UI {
   template <class V>
   static void Describe(V& v) {
     v.Type(rt::RecordType("Corvel.Decoration_UI"));
-    v.Member(rt::Field("Popup_UI_Common_Decoration_Select", &Decoration_UI::Popup_UI_Common_Decoration_Select));
+    v.Member(rt::Field("Popup_UI_Common_Decoration_Select",
+                       &Decoration_UI::Popup_UI_Common_Decoration_Select));
   }
 };
 
@@ -149,8 +150,10 @@ struct UIAccount {
     v.Member(rt::Field("Account_UI_Common_My", &UIAccount::Account_UI_Common_My));
     v.Member(rt::Field("Account_UI_Common_Connected", &UIAccount::Account_UI_Common_Connected));
     v.Member(rt::Field("Info_UI_Common_Personal", &UIAccount::Info_UI_Common_Personal));
-    v.Member(rt::Field("Up_UI_Common_Change_Profile_Pop", &UIAccount::Up_UI_Common_Change_Profile_Pop));
-    v.Member(rt::Field("Common_Notification_Permission_Popup", &UIAccount::Common_Notification_Permission_Popup));
+    v.Member(
+        rt::Field("Up_UI_Common_Change_Profile_Pop", &UIAccount::Up_UI_Common_Change_Profile_Pop));
+    v.Member(rt::Field("Common_Notification_Permission_Popup",
+                       &UIAccount::Common_Notification_Permission_Popup));
   }
 };
 
@@ -165,8 +168,10 @@ struct UICashMine {
     v.Type(rt::RecordType("Corvel.UICashMine"));
     v.Member(rt::Field("Popup_UI_Cash_Mine_Help", &UICashMine::Popup_UI_Cash_Mine_Help));
     v.Member(rt::Field("Popup_UI_Cash_Mine_Event", &UICashMine::Popup_UI_Cash_Mine_Event));
-    v.Member(rt::Field("Popup_UI_Cash_Mine_Leaderboard", &UICashMine::Popup_UI_Cash_Mine_Leaderboard));
-    v.Member(rt::Field("Popup_UI_Cash_Mine_Mining_Result", &UICashMine::Popup_UI_Cash_Mine_Mining_Result));
+    v.Member(
+        rt::Field("Popup_UI_Cash_Mine_Leaderboard", &UICashMine::Popup_UI_Cash_Mine_Leaderboard));
+    v.Member(rt::Field("Popup_UI_Cash_Mine_Mining_Result",
+                       &UICashMine::Popup_UI_Cash_Mine_Mining_Result));
   }
 };
 
@@ -181,8 +186,10 @@ struct UICashback {
   static void Describe(V& v) {
     v.Type(rt::RecordType("Corvel.UICashback"));
     v.Member(rt::Field("Popup_UI_Cash_Back", &UICashback::Popup_UI_Cash_Back));
-    v.Member(rt::Field("Popup_UI_Cash_Back_Bonus_Ready", &UICashback::Popup_UI_Cash_Back_Bonus_Ready));
-    v.Member(rt::Field("Popup_UI_Cash_Back_Choose_Bonus", &UICashback::Popup_UI_Cash_Back_Choose_Bonus));
+    v.Member(
+        rt::Field("Popup_UI_Cash_Back_Bonus_Ready", &UICashback::Popup_UI_Cash_Back_Bonus_Ready));
+    v.Member(
+        rt::Field("Popup_UI_Cash_Back_Choose_Bonus", &UICashback::Popup_UI_Cash_Back_Choose_Bonus));
     v.Member(rt::Field("Popup_UI_Cash_Back_Collect", &UICashback::Popup_UI_Cash_Back_Collect));
     v.Member(rt::Field("Popup_UI_Cash_Back_Reconfirm", &UICashback::Popup_UI_Cash_Back_Reconfirm));
   }
@@ -338,8 +345,10 @@ struct Path_Outgame_Prefab : Corvel::Object_Singleton_Scriptable<Path_Outgame_Pr
     v.Member(rt::Field("Popup_UI_Game_Guide", &P::Popup_UI_Game_Guide));
     v.Member(rt::Field("UIGameGuides", &P::UIGameGuides));
     v.Member(rt::Field("Container_UI_Lobby_Event_Banner", &P::Container_UI_Lobby_Event_Banner));
-    v.Member(rt::Field("Indicator_UI_Lobby_Event_Banner_Line", &P::Indicator_UI_Lobby_Event_Banner_Line));
-    v.Member(rt::Field("Indicator_UI_Lobby_Event_Banner_Dot", &P::Indicator_UI_Lobby_Event_Banner_Dot));
+    v.Member(rt::Field("Indicator_UI_Lobby_Event_Banner_Line",
+                       &P::Indicator_UI_Lobby_Event_Banner_Line));
+    v.Member(
+        rt::Field("Indicator_UI_Lobby_Event_Banner_Dot", &P::Indicator_UI_Lobby_Event_Banner_Dot));
     v.Member(rt::Field("CommonIconSpriteScriptableObject", &P::CommonIconSpriteScriptableObject));
     v.Member(rt::Field("Container_UI_Lobby_Event_Gauge", &P::Container_UI_Lobby_Event_Gauge));
     v.Member(rt::Field("Popup_UI_Notice", &P::Popup_UI_Notice));

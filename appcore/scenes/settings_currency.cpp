@@ -37,7 +37,9 @@ using settings_currency_detail::HeldCurrency;
 using settings_currency_detail::HeldMediation;
 
 std::shared_ptr<Settings_Currency> Settings_Currency::NullableInstance() {
-  if (!HeldCurrency()) HeldCurrency() = eng::AssetRegistry::LoadBuiltIn<Settings_Currency>(settings_currency_detail::ResourcePath());
+  if (!HeldCurrency())
+    HeldCurrency() = eng::AssetRegistry::LoadBuiltIn<Settings_Currency>(
+        settings_currency_detail::ResourcePath());
   return HeldCurrency();
 }
 
@@ -46,7 +48,9 @@ std::shared_ptr<Settings_Currency> Settings_Currency::Instance() {
   return HeldCurrency();
 }
 
-void Settings_Currency::Register() { eng::RegisterSettingsAsset<Settings_Currency>(settings_currency_detail::ResourcePath()); }
+void Settings_Currency::Register() {
+  eng::RegisterSettingsAsset<Settings_Currency>(settings_currency_detail::ResourcePath());
+}
 
 std::shared_ptr<Settings_AdvertisingMediation> Settings_AdvertisingMediation::Instance() {
   if (!HeldMediation()) HeldMediation() = std::make_shared<Settings_AdvertisingMediation>();

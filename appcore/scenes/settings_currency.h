@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "appcore/scenes/info_currency.h"
 #include "engine/runtime/describe.h"
 #include "engine/runtime/json_record.h"
-#include "appcore/scenes/info_currency.h"
 
 namespace Corvel::App {
 
@@ -18,8 +18,8 @@ struct Settings_Currency {
   static constexpr const char* SettingsAssetName = "Settings_Currency";
 
   std::vector<Info_Currency> info_Currency;
-  std::string ip;       // not read by the client
-  std::string _target;  // not read by the client
+  std::string ip;                          // not read by the client
+  std::string _target;                     // not read by the client
   std::vector<std::string> LanguageIcons;  // sprite GUIDs, one per language
 
   // The loaded settings, or new empty ones (kept) when there are none.

@@ -30,7 +30,8 @@ struct JsonTraits<eng::Color> {
   static void Read(const Json& json, eng::Color& value, JsonReadContext&) {
     if (!json.IsObject()) return;
     auto channel = [&json](const char* name, float& target) {
-      if (const Json* found = json.Find(name); found && found->IsNumber()) target = static_cast<float>(found->AsDouble());
+      if (const Json* found = json.Find(name); found && found->IsNumber())
+        target = static_cast<float>(found->AsDouble());
     };
     channel("r", value.r);
     channel("g", value.g);
@@ -51,7 +52,8 @@ struct JsonTraits<eng::Vector3> {
   static void Read(const Json& json, eng::Vector3& value, JsonReadContext&) {
     if (!json.IsObject()) return;
     auto component = [&json](const char* name, float& target) {
-      if (const Json* found = json.Find(name); found && found->IsNumber()) target = static_cast<float>(found->AsDouble());
+      if (const Json* found = json.Find(name); found && found->IsNumber())
+        target = static_cast<float>(found->AsDouble());
     };
     component("x", value.x);
     component("y", value.y);
@@ -70,7 +72,8 @@ struct JsonTraits<eng::Vector2> {
   static void Read(const Json& json, eng::Vector2& value, JsonReadContext&) {
     if (!json.IsObject()) return;
     auto component = [&json](const char* name, float& target) {
-      if (const Json* found = json.Find(name); found && found->IsNumber()) target = static_cast<float>(found->AsDouble());
+      if (const Json* found = json.Find(name); found && found->IsNumber())
+        target = static_cast<float>(found->AsDouble());
     };
     component("x", value.x);
     component("y", value.y);
@@ -99,7 +102,8 @@ struct JsonTraits<eng::AnimationCurve> {
       if (!item.IsObject()) continue;
       eng::Keyframe key;
       auto field = [&item](const char* name, float& target) {
-        if (const Json* found = item.Find(name); found && found->IsNumber()) target = static_cast<float>(found->AsDouble());
+        if (const Json* found = item.Find(name); found && found->IsNumber())
+          target = static_cast<float>(found->AsDouble());
       };
       field("time", key.time);
       field("value", key.value);

@@ -14,9 +14,12 @@ RT_JSON_DEFINE(Settings_Outgame)
 
 int32_t CurrencyEffectCountInfo::GetCount(const rt::Decimal& amount) const {
   const float unit = Unit == 0.0f ? 1.0f : Unit;
-  const double floored = std::floor(rt::Decimal::ToSingle(amount) / unit * static_cast<float>(CountPerUnit));
+  const double floored =
+      std::floor(rt::Decimal::ToSingle(amount) / unit * static_cast<float>(CountPerUnit));
   // Also NaN: a count that is no number is as unusable as one too large.
-  if (!(floored >= std::numeric_limits<int32_t>::min() && floored <= std::numeric_limits<int32_t>::max())) return Max;
+  if (!(floored >= std::numeric_limits<int32_t>::min() &&
+        floored <= std::numeric_limits<int32_t>::max()))
+    return Max;
   const auto count = static_cast<int32_t>(floored);
   if (count < Min) return Min;
   if (count > Max) return Max;
@@ -27,7 +30,8 @@ CurrencyEffectSetting CurrencyEffectSettings::GetSetting(CurrencyEffectType type
   for (const CurrencyEffectSetting& setting : Settings) {
     if (setting.Type == type) return setting;
   }
-  eng::Log::Error(rt::Format("Add Currency Settings {0} Type in Settings_Outgame.", rt::ToString(type)));
+  eng::Log::Error(
+      rt::Format("Add Currency Settings {0} Type in Settings_Outgame.", rt::ToString(type)));
   return {};
 }
 

@@ -23,8 +23,8 @@ namespace Corvel::App {
 using Corvel::Data::LeagueGroup;
 
 RT_ENUM(CurrencyEffectType, int32_t,
-        (None, 0)(Cash, 1)(Gem, 2)(Exp, 3)(EventPoint, 4)(ExpPercent, 5)(Ticket, 6)(VipPoint, 7)
-        (SeasonalQuest, 8)(GameExp, 9)(CashMine, 10)(VipPurchasePoint, 11))
+        (None, 0)(Cash, 1)(Gem, 2)(Exp, 3)(EventPoint, 4)(ExpPercent, 5)(Ticket, 6)(VipPoint, 7)(
+            SeasonalQuest, 8)(GameExp, 9)(CashMine, 10)(VipPurchasePoint, 11))
 
 struct LeagueSetting {
   bool DefaultFoldValue = false;  // league groups start folded
@@ -140,7 +140,8 @@ struct LeagueRandomProbabilityConfig {
   static void Describe(V& v) {
     v.Type(rt::RecordType("Corvel.LeagueRandomProbabilityConfig"));
     v.Member(rt::Field("RandomValue", &LeagueRandomProbabilityConfig::RandomValue));
-    v.Member(rt::Field("RandomProbabilityValue", &LeagueRandomProbabilityConfig::RandomProbabilityValue));
+    v.Member(rt::Field("RandomProbabilityValue",
+                       &LeagueRandomProbabilityConfig::RandomProbabilityValue));
   }
 };
 

@@ -29,7 +29,8 @@ void AddItem(std::vector<ItemSum>& items, int32_t id, int32_t amount) {
 
 }  // namespace common_utils_detail
 
-rt::NList<Shared::ItemTypeValue> CommonUtils::RewardMerge(const rt::NList<Shared::ItemTypeValue>& rewards) {
+rt::NList<Shared::ItemTypeValue> CommonUtils::RewardMerge(
+    const rt::NList<Shared::ItemTypeValue>& rewards) {
   using namespace common_utils_detail;
   if (rewards.IsNull() || rewards.empty()) return nullptr;
 
@@ -38,16 +39,29 @@ rt::NList<Shared::ItemTypeValue> CommonUtils::RewardMerge(const rt::NList<Shared
   std::vector<ItemSum> items;
   for (const ItemTypeValue& reward : rewards) {
     switch (reward.type) {
-      case REWARD_TYPE::GEM: gem += rt::Decimal::ToInt32(reward.value); break;
-      case REWARD_TYPE::EXP: exp += rt::Decimal::ToInt32(reward.value); break;
-      case REWARD_TYPE::EXP_PER: expPercent += rt::Decimal::ToInt32(reward.value); break;
-      case REWARD_TYPE::TICKET: ticket += rt::Decimal::ToInt32(reward.value); break;
-      case REWARD_TYPE::CASH: cash = cash + reward.value; break;
-      case REWARD_TYPE::REAL_CASH: realCash = realCash + reward.value; break;
+      case REWARD_TYPE::GEM:
+        gem += rt::Decimal::ToInt32(reward.value);
+        break;
+      case REWARD_TYPE::EXP:
+        exp += rt::Decimal::ToInt32(reward.value);
+        break;
+      case REWARD_TYPE::EXP_PER:
+        expPercent += rt::Decimal::ToInt32(reward.value);
+        break;
+      case REWARD_TYPE::TICKET:
+        ticket += rt::Decimal::ToInt32(reward.value);
+        break;
+      case REWARD_TYPE::CASH:
+        cash = cash + reward.value;
+        break;
+      case REWARD_TYPE::REAL_CASH:
+        realCash = realCash + reward.value;
+        break;
       case REWARD_TYPE::ITEM:
         if (reward.amount >= 1) AddItem(items, rt::Decimal::ToInt32(reward.value), reward.amount);
         break;
-      default: break;
+      default:
+        break;
     }
   }
 
@@ -58,7 +72,8 @@ rt::NList<Shared::ItemTypeValue> CommonUtils::RewardMerge(const rt::NList<Shared
   if (exp > 0) merged.emplace_back(REWARD_TYPE::EXP, rt::Decimal(exp));
   if (expPercent > 0) merged.emplace_back(REWARD_TYPE::EXP_PER, rt::Decimal(expPercent));
   if (ticket > 0) merged.emplace_back(REWARD_TYPE::TICKET, rt::Decimal(ticket));
-  for (const ItemSum& item : items) merged.emplace_back(REWARD_TYPE::ITEM, rt::Decimal(item.id), item.amount);
+  for (const ItemSum& item : items)
+    merged.emplace_back(REWARD_TYPE::ITEM, rt::Decimal(item.id), item.amount);
   return merged;
 }
 

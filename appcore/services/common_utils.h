@@ -16,7 +16,8 @@ class CommonUtils {
   // sums keep at least two decimal places; items sum their counts (a count below 1 is
   // ignored). Kinds that sum to 0 or less, and every other reward type, are left out. A
   // null or empty list gives null; the input is not changed.
-  static rt::NList<Shared::ItemTypeValue> RewardMerge(const rt::NList<Shared::ItemTypeValue>& rewards);
+  static rt::NList<Shared::ItemTypeValue> RewardMerge(
+      const rt::NList<Shared::ItemTypeValue>& rewards);
 };
 
 }  // namespace Corvel::Utils

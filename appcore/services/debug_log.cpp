@@ -17,15 +17,18 @@ std::string Filled(std::string_view format, std::span<const rt::FormatArg> args)
 
 struct Sinks {
   DebugLog::TextSink log = [](std::string_view text) { eng::Log::Info(text); };
-  DebugLog::FormatSink logFormat = [](std::string_view format, std::span<const rt::FormatArg> args) {
+  DebugLog::FormatSink logFormat = [](std::string_view format,
+                                      std::span<const rt::FormatArg> args) {
     eng::Log::Info(Filled(format, args));
   };
   DebugLog::TextSink error = [](std::string_view text) { eng::Log::Error(text); };
-  DebugLog::FormatSink errorFormat = [](std::string_view format, std::span<const rt::FormatArg> args) {
+  DebugLog::FormatSink errorFormat = [](std::string_view format,
+                                        std::span<const rt::FormatArg> args) {
     eng::Log::Error(Filled(format, args));
   };
   DebugLog::TextSink warning = [](std::string_view text) { eng::Log::Warning(text); };
-  DebugLog::FormatSink warningFormat = [](std::string_view format, std::span<const rt::FormatArg> args) {
+  DebugLog::FormatSink warningFormat = [](std::string_view format,
+                                          std::span<const rt::FormatArg> args) {
     eng::Log::Warning(Filled(format, args));
   };
 };
@@ -39,15 +42,28 @@ Sinks& Current() {
 
 }  // namespace
 
-DebugLog::TextSink& DebugLog::CallbackLog() { return Current().log; }
-DebugLog::FormatSink& DebugLog::CallbackLogFormat() { return Current().logFormat; }
-DebugLog::TextSink& DebugLog::CallbackLogError() { return Current().error; }
-DebugLog::FormatSink& DebugLog::CallbackLogErrorFormat() { return Current().errorFormat; }
-DebugLog::TextSink& DebugLog::CallbackLogWarning() { return Current().warning; }
-DebugLog::FormatSink& DebugLog::CallbackLogWarningFormat() { return Current().warningFormat; }
+DebugLog::TextSink& DebugLog::CallbackLog() {
+  return Current().log;
+}
+DebugLog::FormatSink& DebugLog::CallbackLogFormat() {
+  return Current().logFormat;
+}
+DebugLog::TextSink& DebugLog::CallbackLogError() {
+  return Current().error;
+}
+DebugLog::FormatSink& DebugLog::CallbackLogErrorFormat() {
+  return Current().errorFormat;
+}
+DebugLog::TextSink& DebugLog::CallbackLogWarning() {
+  return Current().warning;
+}
+DebugLog::FormatSink& DebugLog::CallbackLogWarningFormat() {
+  return Current().warningFormat;
+}
 
 std::string DebugLog::GetLogTypeToString(eProjectLogType type) {
-  return std::string(OPEN_TAG) + std::to_string(static_cast<int32_t>(type)) + std::string(CLOSE_TAG);
+  return std::string(OPEN_TAG) + std::to_string(static_cast<int32_t>(type)) +
+         std::string(CLOSE_TAG);
 }
 
 void DebugLog::GetStringToLogType(std::string_view message, std::string& text, int32_t& logType) {
@@ -72,7 +88,8 @@ void DebugLog::GetStringToLogType(std::string_view message, std::string& text, i
   if (negative) value = -value;
   if (value < INT32_MIN || value > INT32_MAX) return;
   logType = static_cast<int32_t>(value);
-  text = std::string(message.substr(0, open)) + std::string(message.substr(close + CLOSE_TAG.size()));
+  text =
+      std::string(message.substr(0, open)) + std::string(message.substr(close + CLOSE_TAG.size()));
 }
 
 }  // namespace Corvel

@@ -27,7 +27,8 @@ namespace Corvel {
 class DebugLog {
  public:
   using TextSink = std::function<void(std::string_view text)>;
-  using FormatSink = std::function<void(std::string_view format, std::span<const rt::FormatArg> args)>;
+  using FormatSink =
+      std::function<void(std::string_view format, std::span<const rt::FormatArg> args)>;
 
   static constexpr std::string_view OPEN_TAG = "<####>";
   static constexpr std::string_view CLOSE_TAG = "</####>";

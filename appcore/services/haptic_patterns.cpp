@@ -7,26 +7,38 @@ namespace Game {
 
 std::string HapticPatterns::PresetName(PresetType preset) {
   switch (preset) {
-    case PresetType::Selection: return "Selection";
-    case PresetType::Success: return "Success";
-    case PresetType::Warning: return "Warning";
-    case PresetType::Failure: return "Failure";
-    case PresetType::LightImpact: return "LightImpact";
-    case PresetType::MediumImpact: return "MediumImpact";
-    case PresetType::HeavyImpact: return "HeavyImpact";
-    case PresetType::RigidImpact: return "RigidImpact";
-    case PresetType::SoftImpact: return "SoftImpact";
+    case PresetType::Selection:
+      return "Selection";
+    case PresetType::Success:
+      return "Success";
+    case PresetType::Warning:
+      return "Warning";
+    case PresetType::Failure:
+      return "Failure";
+    case PresetType::LightImpact:
+      return "LightImpact";
+    case PresetType::MediumImpact:
+      return "MediumImpact";
+    case PresetType::HeavyImpact:
+      return "HeavyImpact";
+    case PresetType::RigidImpact:
+      return "RigidImpact";
+    case PresetType::SoftImpact:
+      return "SoftImpact";
   }
   return std::to_string(static_cast<int32_t>(preset));
 }
 
-void HapticPatterns::PlayPreset(PresetType preset) { Manager_Haptic::Instance().PlayPreset(preset); }
+void HapticPatterns::PlayPreset(PresetType preset) {
+  Manager_Haptic::Instance().PlayPreset(preset);
+}
 
 void HapticPatterns::PlayConstant(float amplitude, float frequency, float duration) {
   Manager_Haptic::Instance().PlayConstant(amplitude, frequency, duration);
 }
 
-void HapticPatterns::PlayPattern(const std::vector<float>& /*times*/, const std::vector<int32_t>& /*amplitudes*/) {
+void HapticPatterns::PlayPattern(const std::vector<float>& /*times*/,
+                                 const std::vector<int32_t>& /*amplitudes*/) {
   PlayPreset(PresetType::MediumImpact);
 }
 
@@ -36,7 +48,8 @@ void HapticPatterns::PlayPattern(const Pattern* pattern) {
 }
 
 std::string HapticPatterns::ToClip(const Pattern& pattern) {
-  if (!pattern.times || !pattern.amplitudes || pattern.times->size() != pattern.amplitudes->size()) return {};
+  if (!pattern.times || !pattern.amplitudes || pattern.times->size() != pattern.amplitudes->size())
+    return {};
   std::string clip;
   for (size_t i = 0; i < pattern.times->size(); ++i) {
     if (i > 0) clip += ',';

@@ -48,7 +48,9 @@ void HapticPorts::SetHapticDataTable(std::shared_ptr<IHapticDataTable> port) {
   manager_haptic_detail::TablePort() = std::move(port);
 }
 
-std::shared_ptr<IHapticDataTable> HapticPorts::HapticDataTable() { return manager_haptic_detail::TablePort(); }
+std::shared_ptr<IHapticDataTable> HapticPorts::HapticDataTable() {
+  return manager_haptic_detail::TablePort();
+}
 
 Manager_Haptic::Manager_Haptic() {
   _vibrationIntensity.fill(manager_haptic_detail::kDefaultMilliseconds);
@@ -110,7 +112,8 @@ void Manager_Haptic::PlayOnAndroid(int64_t milliseconds) {
   eng::AndroidJavaObject activity;
   eng::AndroidJavaObject vibrator;
   try {
-    activity = eng::AndroidJavaClass(eng::kAndroidPlayerClass).GetStatic<eng::AndroidJavaObject>("currentActivity");
+    activity = eng::AndroidJavaClass(eng::kAndroidPlayerClass)
+                   .GetStatic<eng::AndroidJavaObject>("currentActivity");
     vibrator = activity.Call<eng::AndroidJavaObject>("getSystemService", "vibrator");
     if (vibrator.Call<bool>("hasVibrator")) {
       vibrator.Call("vibrate", std::vector<int64_t>{0, milliseconds}, -1);

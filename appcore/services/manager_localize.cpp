@@ -19,9 +19,11 @@ namespace Settings {
 
 std::span<const std::string_view> LocalizeTableCategoryNames() {
   static constexpr std::string_view kNames[] = {
-      "Basic",  "Country", "Reward_Daily", "Event",    "FAQ",   "Gifts",     "InGame",
-      "Lobby",  "Login",   "Offer",        "Result",   "Shop",  "State",     "Tutorial",
-      "LocalNotification", "Missions",     "MiniGame", "Withdraw", "Vip",   "Item", "tixian"};
+      "Basic",    "Country",  "Reward_Daily", "Event",    "FAQ",
+      "Gifts",    "InGame",   "Lobby",        "Login",    "Offer",
+      "Result",   "Shop",     "State",        "Tutorial", "LocalNotification",
+      "Missions", "MiniGame", "Withdraw",     "Vip",      "Item",
+      "tixian"};
   return kNames;
 }
 
@@ -69,19 +71,33 @@ bool MakeCurrent(const std::string& languageName) {
 
 }  // namespace
 
-void LocalizePorts::SetTables(std::shared_ptr<ILocalizeTables> port) { CurrentPorts().tables = std::move(port); }
-void LocalizePorts::SetSettings(std::shared_ptr<ILocalizeSettings> port) { CurrentPorts().settings = std::move(port); }
-void LocalizePorts::SetAppRestart(std::shared_ptr<IAppRestart> port) { CurrentPorts().restart = std::move(port); }
-std::shared_ptr<ILocalizeTables> LocalizePorts::Tables() { return CurrentPorts().tables; }
-std::shared_ptr<ILocalizeSettings> LocalizePorts::Settings() { return CurrentPorts().settings; }
-std::shared_ptr<IAppRestart> LocalizePorts::AppRestart() { return CurrentPorts().restart; }
+void LocalizePorts::SetTables(std::shared_ptr<ILocalizeTables> port) {
+  CurrentPorts().tables = std::move(port);
+}
+void LocalizePorts::SetSettings(std::shared_ptr<ILocalizeSettings> port) {
+  CurrentPorts().settings = std::move(port);
+}
+void LocalizePorts::SetAppRestart(std::shared_ptr<IAppRestart> port) {
+  CurrentPorts().restart = std::move(port);
+}
+std::shared_ptr<ILocalizeTables> LocalizePorts::Tables() {
+  return CurrentPorts().tables;
+}
+std::shared_ptr<ILocalizeSettings> LocalizePorts::Settings() {
+  return CurrentPorts().settings;
+}
+std::shared_ptr<IAppRestart> LocalizePorts::AppRestart() {
+  return CurrentPorts().restart;
+}
 
 std::recursive_mutex& Manager_Localize::Lock() {
   static std::recursive_mutex lock;
   return lock;
 }
 
-Manager_Localize::Manager_Localize() { InitializeInternal(); }
+Manager_Localize::Manager_Localize() {
+  InitializeInternal();
+}
 
 void Manager_Localize::InitializeInternal() {
   std::lock_guard<std::recursive_mutex> guard(Lock());
@@ -105,7 +121,8 @@ std::shared_ptr<const rt::Culture> Manager_Localize::CreateCultureInfo(eng::Syst
   const std::shared_ptr<ILocalizeSettings> settings = CurrentPorts().settings;
   std::optional<std::string> name = settings ? settings->CultureInfoName(code) : std::nullopt;
   if (!name) {
-    DebugLog::LogError("#[LocalizationManager] Info_Localize is null (" + eng::ToString(code) + ")");
+    DebugLog::LogError("#[LocalizationManager] Info_Localize is null (" + eng::ToString(code) +
+                       ")");
     return nullptr;
   }
   return rt::Culture::CreateSpecific(*name);
@@ -144,7 +161,9 @@ void Manager_Localize::LoadBasicData() {
   (void)MakeCurrent(name);
 }
 
-void Manager_Localize::LoadBundleData() { LoadBundleDataInternal(eng::ToString(currentLanguage_), true); }
+void Manager_Localize::LoadBundleData() {
+  LoadBundleDataInternal(eng::ToString(currentLanguage_), true);
+}
 
 void Manager_Localize::Reload() {
   if (const std::shared_ptr<ILocalizeTables> tables = CurrentPorts().tables) tables->Clear();
@@ -182,7 +201,8 @@ std::string Manager_Localize::GetString(std::string_view key) const {
   return *text;
 }
 
-std::string Manager_Localize::GetString(std::string_view key, std::span<const rt::FormatArg> args) const {
+std::string Manager_Localize::GetString(std::string_view key,
+                                        std::span<const rt::FormatArg> args) const {
   if (args.empty()) return GetString(key);
   std::optional<std::string> text;
   std::string out;
@@ -237,11 +257,14 @@ std::string Manager_Localize::TipsExchangeRateConversion(std::string_view text) 
   const std::string_view matched = text.substr(start, end - start);
   float amount = 0.0f;
   std::from_chars(matched.data() + 1, matched.data() + matched.size(), amount);
-  const rt::Decimal exchanged = Corvel::Util::FoundationPorts::ExchangeRateConversion(rt::Decimal(amount));
-  const std::string replacement = "$" + rt::ToString(rt::Decimal::ToSingle(exchanged), "", rt::Culture::Current());
+  const rt::Decimal exchanged =
+      Corvel::Util::FoundationPorts::ExchangeRateConversion(rt::Decimal(amount));
+  const std::string replacement =
+      "$" + rt::ToString(rt::Decimal::ToSingle(exchanged), "", rt::Culture::Current());
   std::string result;
   size_t from = 0;
-  for (size_t at = text.find(matched); at != std::string_view::npos; at = text.find(matched, from)) {
+  for (size_t at = text.find(matched); at != std::string_view::npos;
+       at = text.find(matched, from)) {
     result.append(text.substr(from, at - from));
     result += replacement;
     from = at + matched.size();
@@ -250,9 +273,12 @@ std::string Manager_Localize::TipsExchangeRateConversion(std::string_view text) 
   return result;
 }
 
-std::string LocalizedStringsPort::GetString(std::string_view key) { return Manager_Localize::Instance().GetString(key); }
+std::string LocalizedStringsPort::GetString(std::string_view key) {
+  return Manager_Localize::Instance().GetString(key);
+}
 
-std::string LocalizedStringsPort::GetString(std::string_view key, std::span<const rt::FormatArg> values) {
+std::string LocalizedStringsPort::GetString(std::string_view key,
+                                            std::span<const rt::FormatArg> values) {
   return Manager_Localize::Instance().GetString(key, values);
 }
 

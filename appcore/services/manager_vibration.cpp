@@ -64,9 +64,12 @@ void Manager_Vibration::Vibrate(int32_t amplitude, int64_t milliseconds) {
 
 int32_t Manager_Vibration::ToInternalStrength(VibrationStrength strength) {
   switch (strength) {
-    case VibrationStrength::Light: return InternalStrength::Light;
-    case VibrationStrength::Medium: return InternalStrength::Medium;
-    case VibrationStrength::Heavy: return InternalStrength::Heavy;
+    case VibrationStrength::Light:
+      return InternalStrength::Light;
+    case VibrationStrength::Medium:
+      return InternalStrength::Medium;
+    case VibrationStrength::Heavy:
+      return InternalStrength::Heavy;
   }
   return InternalStrength::Light;
 }

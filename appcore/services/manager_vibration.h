@@ -16,7 +16,8 @@ namespace Corvel {
 // The strength levels callers name.
 enum class VibrationStrength : int32_t { Light = 0, Medium = 1, Heavy = 2 };
 
-class Manager_Vibration : public ::Util::Runtime::Singleton<Manager_Vibration>, public Client::IVibration {
+class Manager_Vibration : public ::Util::Runtime::Singleton<Manager_Vibration>,
+                          public Client::IVibration {
  public:
   // Milliseconds of VibrateWeek and VibrateStrong.
   static constexpr int64_t DefaultLength = 20;

@@ -31,7 +31,8 @@ struct CorvelAnimationAttribute {
 class CorvelSoundAttribute {
  public:
   CorvelSoundAttribute() = default;
-  explicit CorvelSoundAttribute(rt::NList<std::string> codeFilter) : codeFilter_(std::move(codeFilter)) {}
+  explicit CorvelSoundAttribute(rt::NList<std::string> codeFilter)
+      : codeFilter_(std::move(codeFilter)) {}
 
   const rt::NList<std::string>& CodeFilter() const { return codeFilter_; }
   // True without filters; false for an empty code; otherwise whether the code contains one
@@ -45,8 +46,11 @@ class CorvelSoundAttribute {
 // A text field whose value is picked from a list member of another settings asset.
 class ScriptableObjectFieldAttribute {
  public:
-  ScriptableObjectFieldAttribute(std::string scriptableObjectPath, std::string fieldName, std::string listMemberField)
-      : path_(std::move(scriptableObjectPath)), field_(std::move(fieldName)), member_(std::move(listMemberField)) {}
+  ScriptableObjectFieldAttribute(std::string scriptableObjectPath, std::string fieldName,
+                                 std::string listMemberField)
+      : path_(std::move(scriptableObjectPath)),
+        field_(std::move(fieldName)),
+        member_(std::move(listMemberField)) {}
 
   const std::string& ScriptableObjectPath() const { return path_; }
   const std::string& FieldName() const { return field_; }

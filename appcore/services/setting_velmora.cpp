@@ -41,6 +41,8 @@ std::shared_ptr<Setting_Velmora> Setting_Velmora::Instance() {
   return Held();
 }
 
-void Setting_Velmora::Register() { eng::RegisterSettingsAsset<Setting_Velmora>(ResourcePath()); }
+void Setting_Velmora::Register() {
+  eng::RegisterSettingsAsset<Setting_Velmora>(ResourcePath());
+}
 
 }  // namespace Corvel

@@ -15,7 +15,8 @@ struct Setting_Velmora {
   static constexpr const char* SettingsPath = "Assets/Resources/Settings/";
   static constexpr const char* SettingsAssetName = "Setting_Velmora";
   static constexpr const char* SettingsExtension = ".asset";
-  static constexpr const char* VELMORA_SETTINGS_ASSET_PATH = "Assets/Resources/Settings/Setting_Velmora.asset";
+  static constexpr const char* VELMORA_SETTINGS_ASSET_PATH =
+      "Assets/Resources/Settings/Setting_Velmora.asset";
 
   std::string AndroidAppKey;
   std::string IOSAppKey;

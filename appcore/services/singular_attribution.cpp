@@ -7,7 +7,8 @@ namespace Corvel {
 
 void SingularAttribution::OnCreate() {
   eng::ObjPtr<SingularAttribution> self(this);
-  eng::sdk::AttributionSdk::SetDeviceAttributionHandler([](const rt::Dictionary<std::string, rt::Box>&) {});
+  eng::sdk::AttributionSdk::SetDeviceAttributionHandler(
+      [](const rt::Dictionary<std::string, rt::Box>&) {});
   eng::sdk::AttributionSdk::SetLinkHandler([self](const eng::sdk::ResolvedLink&) {
     if (self) eng::Log::Info("OnSingularLinkResolved");
   });

@@ -39,7 +39,9 @@ std::vector<Supplier_MoneyClass>& Registry() {
 
 using supplier_money_attribute_detail::Registry;
 
-const std::vector<Supplier_MoneyClass>& Supplier_MoneyFieldAttribute::Types() { return Registry(); }
+const std::vector<Supplier_MoneyClass>& Supplier_MoneyFieldAttribute::Types() {
+  return Registry();
+}
 
 const Supplier_MoneyClass* Supplier_MoneyFieldAttribute::GetType(std::string_view key) {
   for (const Supplier_MoneyClass& type : Registry()) {
@@ -50,9 +52,12 @@ const Supplier_MoneyClass* Supplier_MoneyFieldAttribute::GetType(std::string_vie
   return nullptr;
 }
 
-bool Supplier_MoneyFieldAttribute::IsDefined(std::string_view key) { return GetType(key) != nullptr; }
+bool Supplier_MoneyFieldAttribute::IsDefined(std::string_view key) {
+  return GetType(key) != nullptr;
+}
 
-bool Supplier_MoneyFieldAttribute::AttachFactory(std::string_view className, Supplier_MoneyClass::Factory factory) {
+bool Supplier_MoneyFieldAttribute::AttachFactory(std::string_view className,
+                                                 Supplier_MoneyClass::Factory factory) {
   for (Supplier_MoneyClass& type : Registry()) {
     if (type.Name != className) continue;
     type.Create = std::move(factory);

@@ -20,9 +20,12 @@ eng::task::Task<void> UpdateCheckLoadingStep::CheckForUpdates(UpdateCheckCallbac
   UpdateChecker* dialog = checker.Get();
   if (dialog == nullptr) dialog = GetSceneObject()->GetComponent<UpdateChecker>();
   if (dialog == nullptr) return ContinueWithoutACheck(std::move(callback));
-  return dialog->CheckForUpdates([callback = std::move(callback)](bool needUpdate) { callback.Invoke(needUpdate); });
+  return dialog->CheckForUpdates(
+      [callback = std::move(callback)](bool needUpdate) { callback.Invoke(needUpdate); });
 }
 
-void UpdateCheckLoadingStep::RemapReferences(const eng::ObjectRemap& remap) { remap.Remap(checker); }
+void UpdateCheckLoadingStep::RemapReferences(const eng::ObjectRemap& remap) {
+  remap.Remap(checker);
+}
 
 }  // namespace Corvel

@@ -41,8 +41,8 @@ std::string_view SchemeOf(std::string_view url) {
   if (colon == std::string_view::npos || colon == 0) return {};
   const auto scheme = url.substr(0, colon);
   for (char c : scheme) {
-    const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '+' ||
-                    c == '-' || c == '.';
+    const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                    c == '+' || c == '-' || c == '.';
     if (!ok) return {};
   }
   return scheme;
@@ -51,7 +51,8 @@ std::string_view SchemeOf(std::string_view url) {
 bool SchemeIs(std::string_view scheme, std::string_view expected) {
   if (scheme.size() != expected.size()) return false;
   for (std::size_t i = 0; i < scheme.size(); ++i) {
-    const char c = scheme[i] >= 'A' && scheme[i] <= 'Z' ? static_cast<char>(scheme[i] - 'A' + 'a') : scheme[i];
+    const char c =
+        scheme[i] >= 'A' && scheme[i] <= 'Z' ? static_cast<char>(scheme[i] - 'A' + 'a') : scheme[i];
     if (c != expected[i]) return false;
   }
   return true;
@@ -61,9 +62,12 @@ std::string HostOf(std::string_view url) {
   std::size_t start = url.find("://");
   start = start == std::string_view::npos ? 0 : start + 3;
   const std::size_t end = url.find_first_of("/?#", start);
-  std::string_view authority = url.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
-  if (const auto at = authority.rfind('@'); at != std::string_view::npos) authority.remove_prefix(at + 1);
-  if (!authority.empty() && authority.front() == '[') return std::string(authority.substr(0, authority.find(']') + 1));
+  std::string_view authority =
+      url.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+  if (const auto at = authority.rfind('@'); at != std::string_view::npos)
+    authority.remove_prefix(at + 1);
+  if (!authority.empty() && authority.front() == '[')
+    return std::string(authority.substr(0, authority.find(']') + 1));
   return std::string(authority.substr(0, authority.find(':')));
 }
 
@@ -73,7 +77,9 @@ std::vector<std::string> RequestSchemes(std::string_view url) {
   return {"https"};
 }
 
-void Info(std::string_view text) { eng::Log::Write(eng::LogLevel::Info, text); }
+void Info(std::string_view text) {
+  eng::Log::Write(eng::LogLevel::Info, text);
+}
 
 void Report(const UpdateChecker::UpdateCheckCallback& callback, bool needUpdate) {
   if (callback) callback(needUpdate);
@@ -125,7 +131,8 @@ eng::task::Task<void> RunCheck(eng::ObjPtr<UpdateChecker> self, std::string url,
   const auto flag = [](bool value) { return std::string(value ? "True" : "False"); };
   Info("[UpdateChecker] 解析结果: needUpdate=" + (info ? flag(info->needUpdate) : std::string()) +
        ", forceUpdate=" + (info ? flag(info->forceUpdate) : std::string()) +
-       ", updateUrl=" + (info ? info->updateUrl : std::string()) + ", version=" + (info ? info->version : std::string()));
+       ", updateUrl=" + (info ? info->updateUrl : std::string()) +
+       ", version=" + (info ? info->version : std::string()));
   if (info && info->needUpdate) {
     self->ShowUpdateDialog(*info, info->forceUpdate, std::move(callback));
   } else {
@@ -135,10 +142,13 @@ eng::task::Task<void> RunCheck(eng::ObjPtr<UpdateChecker> self, std::string url,
 
 }  // namespace
 
-std::string UpdateChecker::DefaultServiceHost() { return kServiceHost; }
+std::string UpdateChecker::DefaultServiceHost() {
+  return kServiceHost;
+}
 
 std::string UpdateChecker::RequestUrl(std::string_view host) {
-  const char* platform = eng::Application::platform() == eng::RuntimePlatform::IPhonePlayer ? "iOS" : "Android";
+  const char* platform =
+      eng::Application::platform() == eng::RuntimePlatform::IPhonePlayer ? "iOS" : "Android";
   return std::string(host) + "/api/updates/check/" + eng::Application::identifier() +
          "?version=" + eng::Application::version() + "&platform=" + platform;
 }
@@ -149,13 +159,16 @@ bool UpdateChecker::CanOpenUpdateUrl(std::string_view url) {
   return SchemeIs(scheme, "market");
 }
 
-void UpdateChecker::SetHttpClient(std::shared_ptr<eng::IHttpClient> client) { SharedClient() = std::move(client); }
+void UpdateChecker::SetHttpClient(std::shared_ptr<eng::IHttpClient> client) {
+  SharedClient() = std::move(client);
+}
 
 eng::task::Task<void> UpdateChecker::CheckForUpdates(UpdateCheckCallback callback) {
   return RunCheck(eng::ObjPtr<UpdateChecker>(this), RequestUrl(serviceHost), std::move(callback));
 }
 
-void UpdateChecker::ShowUpdateDialog(const UpdateInfo& info, bool forceUpdate, UpdateCheckCallback callback) {
+void UpdateChecker::ShowUpdateDialog(const UpdateInfo& info, bool forceUpdate,
+                                     UpdateCheckCallback callback) {
   const eng::ObjPtr<UpdateChecker> self(this);
   if (forceUpdate) {
     Hide(btn_no);

@@ -27,12 +27,15 @@ std::string Settings_Game::FullPath() {
   return path;
 }
 
-std::string Settings_Game::AssetFullPath() { return "Assets/" + FullPath(); }
+std::string Settings_Game::AssetFullPath() {
+  return "Assets/" + FullPath();
+}
 
 std::string Settings_Game::ResourcesPath() {
   std::string path = FullPath();
   const std::string resources = "Resources/";
-  if (const std::size_t at = path.find(resources); at != std::string::npos) path.erase(at, resources.size());
+  if (const std::size_t at = path.find(resources); at != std::string::npos)
+    path.erase(at, resources.size());
   const std::size_t dot = path.rfind('.');
   const std::size_t slash = path.rfind('/');
   if (dot != std::string::npos && (slash == std::string::npos || dot > slash)) path.erase(dot);
@@ -54,6 +57,8 @@ std::shared_ptr<Settings_Game> Settings_Game::Instance() {
   return settings;
 }
 
-void RegisterGameSettings() { eng::RegisterSettingsAsset<Settings_Game>(Settings_Game::ResourcesPath()); }
+void RegisterGameSettings() {
+  eng::RegisterSettingsAsset<Settings_Game>(Settings_Game::ResourcesPath());
+}
 
 }  // namespace Corvel::BuildScript

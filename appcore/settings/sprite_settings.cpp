@@ -20,7 +20,8 @@ std::string Object_Sprite_Path_Scriptable::GetGUID(std::string_view name) const 
 
 void RegisterSpriteSettings() {
   RegisterScriptableSettings<Path_Outgame_Prefab>();
-  eng::RegisterSettingsAsset<Object_Sprite_Path_Scriptable>("Settings/Object_Sprite_Path_Scriptable");
+  eng::RegisterSettingsAsset<Object_Sprite_Path_Scriptable>(
+      "Settings/Object_Sprite_Path_Scriptable");
 }
 
 std::shared_ptr<Corvel::Util::ISpritePathTable> SpriteTablesPort::LoadCommonIconTable() {

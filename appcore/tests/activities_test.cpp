@@ -19,11 +19,16 @@ using Lobby::eLobbyTabType;
 
 const char* TabName(eLobbyTabType tab) {
   switch (tab) {
-    case eLobbyTabType::Shop: return "Shop";
-    case eLobbyTabType::Result: return "Result";
-    case eLobbyTabType::League: return "League";
-    case eLobbyTabType::Quest: return "Quest";
-    case eLobbyTabType::Max: return "Max";
+    case eLobbyTabType::Shop:
+      return "Shop";
+    case eLobbyTabType::Result:
+      return "Result";
+    case eLobbyTabType::League:
+      return "League";
+    case eLobbyTabType::Quest:
+      return "Quest";
+    case eLobbyTabType::Max:
+      return "Max";
   }
   return "?";
 }
@@ -56,10 +61,13 @@ struct TestLobby {
     p.currentLobbyTab = [this] { return barOpen ? barTab : eLobbyTabType::League; };
     p.findLeagueTab = [this]() -> std::function<void(ActivityLeagueType)> {
       if (!leagueTab) return {};
-      return [this](ActivityLeagueType type) { seen.push_back("league tab " + rt::ToString(type)); };
+      return
+          [this](ActivityLeagueType type) { seen.push_back("league tab " + rt::ToString(type)); };
     };
     p.storedLeagueType = [this] { return stored; };
-    p.changeMissionCategory = [this](Shared::QUEST_TYPE type) { seen.push_back("missions " + rt::ToString(type)); };
+    p.changeMissionCategory = [this](Shared::QUEST_TYPE type) {
+      seen.push_back("missions " + rt::ToString(type));
+    };
     p.isMember = [this] { return member; };
     p.openSaveAccount = [this](bool emailOnly) {
       return Popup(std::string("save account") + (emailOnly ? " email only" : ""));
@@ -69,8 +77,10 @@ struct TestLobby {
     p.openDecorationSelect = [this](ActivityInventory inventory) {
       return Popup("decoration " + rt::ToString(inventory));
     };
-    p.openCeremonyEdit = [this](std::shared_ptr<Edit_Open_Ceremony> listener, ActivityCeremonyTab tab) {
-      return Popup(std::string("ceremony ") + rt::ToString(tab) + (listener ? " with listener" : ""));
+    p.openCeremonyEdit = [this](std::shared_ptr<Edit_Open_Ceremony> listener,
+                                ActivityCeremonyTab tab) {
+      return Popup(std::string("ceremony ") + rt::ToString(tab) +
+                   (listener ? " with listener" : ""));
     };
   }
 };
@@ -168,7 +178,11 @@ TEST_F(ActivitiesTest, LeagueMoveEndsOnceTheLeagueTabIsTold) {
     std::vector<std::string> seen;
   };
   const std::vector<Case> cases = {
-      {"Gem", eLobbyTabType::Shop, ActivityLeagueType::Cash, true, {"bar League", "league tab Gem"}},
+      {"Gem",
+       eLobbyTabType::Shop,
+       ActivityLeagueType::Cash,
+       true,
+       {"bar League", "league tab Gem"}},
       {"gem", eLobbyTabType::League, ActivityLeagueType::Cash, true, {"league tab Gem"}},
       {"Cash", eLobbyTabType::Quest, ActivityLeagueType::Cash, true, {"bar League"}},
       {"Gem", eLobbyTabType::Quest, ActivityLeagueType::Gem, true, {"bar League"}},
@@ -219,7 +233,8 @@ TEST(ActivityValues, SplitAndReadEntries) {
     const char* text;
     std::vector<std::string> entries;
   };
-  for (const auto& c : std::vector<Case>{{"", {}}, {"a", {"a"}}, {",a,,b,", {"", "a", "", "b", ""}}, {",", {"", ""}}}) {
+  for (const auto& c : std::vector<Case>{
+           {"", {}}, {"a", {"a"}}, {",a,,b,", {"", "a", "", "b", ""}}, {",", {"", ""}}}) {
     SCOPED_TRACE(c.text);
     MoveTab activity;
     activity.ParseValues(c.text);

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "appcore/services/debug_log.h"
-#include "engine/core/log.h"
 #include "appcore/services/localize_ports.h"
 #include "appcore/services/manager_localize.h"
+#include "engine/core/log.h"
 #include "engine/platform/application.h"
 #include "engine/platform/run_config.h"
 #include "testing/temp_data_folder.h"
@@ -43,9 +43,10 @@ TEST(AppNetworkPorts, WrapperTextsComeFromTheLocalisationThroughTheFoundationPor
   config.data_folder = folder.Path().string();
   eng::Application::Configure(config);
   App::RegisterFoundationPorts();
-  Corvel::LocalizePorts::SetTables(
-      std::make_shared<OneLanguageTables>(OneLanguageTables::Texts{{"System_Network_Error_Text04", "Check your network"}}));
-  EXPECT_EQ(Corvel::Util::FoundationPorts::GetString("System_Network_Error_Text04"), "Check your network");
+  Corvel::LocalizePorts::SetTables(std::make_shared<OneLanguageTables>(
+      OneLanguageTables::Texts{{"System_Network_Error_Text04", "Check your network"}}));
+  EXPECT_EQ(Corvel::Util::FoundationPorts::GetString("System_Network_Error_Text04"),
+            "Check your network");
   EXPECT_EQ(Corvel::Util::FoundationPorts::GetString("missing_key"), "@missing_key");
 }
 

@@ -1,25 +1,25 @@
 #include <gtest/gtest.h>
 
+#include "appcore/services/asset_registration.h"
 #include "appcore/services/localize_ports.h"
 #include "appcore/services/manager_localize.h"
 #include "appcore/services/manager_time.h"
-#include "appcore/services/asset_registration.h"
 #include "appcore/settings/sprite_settings.h"
 #include "engine/anim/animator.h"
-#include "engine/assets/asset_types.h"
-#include "engine/text/text_assets.h"
-#include "engine/core/scene_object.h"
-#include "engine/ui/selectable.h"
-#include "foundation/util/extension_components.h"
 #include "engine/assets/asset_registry.h"
+#include "engine/assets/asset_types.h"
+#include "engine/core/scene_object.h"
 #include "engine/platform/application.h"
 #include "engine/platform/run_config.h"
+#include "engine/text/text_assets.h"
+#include "engine/ui/selectable.h"
+#include "foundation/util/extension_components.h"
 #include "testing/temp_data_folder.h"
 
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <optional>
-#include <fstream>
 #include "foundation/core/expansion.h"
 #include "foundation/util/extension_format.h"
 #include "testing/frame_driver.h"
@@ -33,7 +33,9 @@ namespace Ext = Corvel::Util::Extension;
 // German is the one supported language, stored nowhere: the device's language decides.
 class GermanOnly final : public Corvel::ILocalizeSettings {
  public:
-  bool IsSupported(eng::SystemLanguage language) override { return language == eng::SystemLanguage::German; }
+  bool IsSupported(eng::SystemLanguage language) override {
+    return language == eng::SystemLanguage::German;
+  }
   std::optional<std::string> CultureInfoName(eng::SystemLanguage language) override {
     if (language != eng::SystemLanguage::German) return std::nullopt;
     return "de-DE";
@@ -67,7 +69,8 @@ TEST(AppServicesTest, TheLanguageDrivesGroupedNumbersAndTimerTexts) {
   ASSERT_EQ(Manager_Localize::Instance().CurrentLanguage(), eng::SystemLanguage::German);
   EXPECT_EQ(Ext::ToCommaString(1234567), "1.234.567");
   EXPECT_EQ(Ext::GetTextTime(3 * 86400), "3 Tage");
-  EXPECT_EQ(Ext::GetTextTime(86400), "@lobby_banner_timer_day_text,1,");  // missing: the marker and the value
+  EXPECT_EQ(Ext::GetTextTime(86400),
+            "@lobby_banner_timer_day_text,1,");  // missing: the marker and the value
   EXPECT_EQ(Manager_Localize::Instance().GetString("empty"), "@empty");
   EXPECT_EQ(Manager_Localize::Instance().GetString(""), "");
   EXPECT_EQ(Corvel::Util::FoundationPorts::GetStringFormat("price", 1234.5), "1.234,50 €");

@@ -27,8 +27,12 @@ class Recorder final : public IApplicationEvent {
       : name_(std::move(name)), order_(order), record_(record) {}
   int32_t Order() const override { return order_; }
   void SetOrder(int32_t order) override { order_ = order; }
-  void ApplicationFocus(bool hasFocus) override { Note(std::string("focus ") + (hasFocus ? "true" : "false")); }
-  void ApplicationPause(bool isPause) override { Note(std::string("pause ") + (isPause ? "true" : "false")); }
+  void ApplicationFocus(bool hasFocus) override {
+    Note(std::string("focus ") + (hasFocus ? "true" : "false"));
+  }
+  void ApplicationPause(bool isPause) override {
+    Note(std::string("pause ") + (isPause ? "true" : "false"));
+  }
   void ApplicationQuit() override { Note("quit"); }
 
   std::function<void()> hook;
@@ -115,7 +119,8 @@ TEST(ApplicationEvents, LowMemoryRecordsTheSecondsSinceStartWhileEnabled) {
   EXPECT_TRUE(log.Entries().empty());
   Corvel::Plugins::RegisterNetworkPorts();
   eng::Application::NotifyLowMemory();
-  EXPECT_TRUE(log.Contains(eng::LogLevel::Info, "(no send)Crashlytics Key:LowMemory Value:12.5 Seconds"));
+  EXPECT_TRUE(
+      log.Contains(eng::LogLevel::Info, "(no send)Crashlytics Key:LowMemory Value:12.5 Seconds"));
 
   log.Clear();
   events->SetEnabled(false);
@@ -126,7 +131,8 @@ TEST(ApplicationEvents, LowMemoryRecordsTheSecondsSinceStartWhileEnabled) {
   events->SetEnabled(true);
   eng::Application::NotifyLowMemory();
   size_t recorded = 0;
-  for (const eng::LogEntry& entry : log.Entries()) recorded += entry.message.find("LowMemory") != std::string::npos;
+  for (const eng::LogEntry& entry : log.Entries())
+    recorded += entry.message.find("LowMemory") != std::string::npos;
   EXPECT_EQ(recorded, 1u);
 }
 

@@ -25,20 +25,24 @@ class DefinesTest : public ::testing::Test {
     eng::Application::Configure(config);
     Corvel::App::RegisterDefinesSettings();
   }
-  void WriteSettings(const char* json) { std::ofstream(folder.Path() / "content/Settings/Defines.json") << json; }
+  void WriteSettings(const char* json) {
+    std::ofstream(folder.Path() / "content/Settings/Defines.json") << json;
+  }
 
   testing_support::TempDataFolder folder;
 };
 
 TEST_F(DefinesTest, EnvironmentsAreEqualByEndpointsNotByBuildType) {
-  EnvironmentData live{"https://gw.example/", "game.example", 443, true, Corvel::App::eBuildType::Live};
+  EnvironmentData live{"https://gw.example/", "game.example", 443, true,
+                       Corvel::App::eBuildType::Live};
   struct Case {
     const char* change;
     void (*apply)(EnvironmentData&);
     bool equal;
   };
   const Case cases[] = {
-      {"build type", [](EnvironmentData& e) { e.BuildType = Corvel::App::eBuildType::Development; }, true},
+      {"build type", [](EnvironmentData& e) { e.BuildType = Corvel::App::eBuildType::Development; },
+       true},
       {"nothing", [](EnvironmentData&) {}, true},
       {"gateway", [](EnvironmentData& e) { e.GatewayDataUrl += "x"; }, false},
       {"host", [](EnvironmentData& e) { e.GameServerAddr = "Game.example"; }, false},
@@ -58,8 +62,9 @@ TEST_F(DefinesTest, EnvironmentsAreEqualByEndpointsNotByBuildType) {
 }
 
 TEST_F(DefinesTest, TheProductionEnvironmentIsInForceWithTheDeploymentsHosts) {
-  WriteSettings(R"({"ProductionEnv": {"GatewayDataUrl": "https://gw.example/data", "GameServerAddr": "game.example"},)"
-                R"( "LegalPagesHost": "legal.example"})");
+  WriteSettings(
+      R"({"ProductionEnv": {"GatewayDataUrl": "https://gw.example/data", "GameServerAddr": "game.example"},)"
+      R"( "LegalPagesHost": "legal.example"})");
   eng::Application::SetIdentifier("com.example.dice");
   const EnvironmentData& environment = Defines::Environment();
   EXPECT_EQ(&environment, &Defines::DefaultEnv());
@@ -93,9 +98,12 @@ TEST_F(DefinesTest, TheHardwareAddressComesFromTheFirstQualifyingInterface) {
   };
   const Case cases[] = {
       {"none", {}, ""},
-      {"first with an address", {{"lo", ""}, {"wlan0", "02:00:00:aa:bb:cc"}, {"eth0", "02:00:00:dd:ee:ff"}},
+      {"first with an address",
+       {{"lo", ""}, {"wlan0", "02:00:00:aa:bb:cc"}, {"eth0", "02:00:00:dd:ee:ff"}},
        "02:00:00:aa:bb:cc"},
-      {"en0 even without an address", {{"lo", ""}, {"en0", ""}, {"wlan0", "02:00:00:aa:bb:cc"}}, ""},
+      {"en0 even without an address",
+       {{"lo", ""}, {"en0", ""}, {"wlan0", "02:00:00:aa:bb:cc"}},
+       ""},
       {"en0 with an address", {{"en0", "02:00:00:11:22:33"}}, "02:00:00:11:22:33"},
       {"all empty", {{"lo", ""}, {"tun0", ""}}, ""},
   };

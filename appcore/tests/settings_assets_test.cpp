@@ -11,10 +11,10 @@
 #include "appcore/scenes/scriptable_settings.h"
 #include "appcore/scenes/settings_assets.h"
 #include "appcore/scenes/settings_outgame.h"
-#include "data/client/client_ports.h"
 #include "appcore/services/manager_localize.h"
 #include "appcore/services/setting_velmora.h"
 #include "appcore/settings/sprite_settings.h"
+#include "data/client/client_ports.h"
 #include "engine/assets/asset_registry.h"
 #include "engine/core/log.h"
 #include "engine/net/message_pack_serializer.h"
@@ -61,9 +61,11 @@ class SettingsAssetsTest : public ::testing::Test {
   }
 
   void StartLoader() {
-    const auto bytes = eng::MessagePackSerializer::Serialize(map_, eng::MessagePackSerializerOptions::Default());
+    const auto bytes =
+        eng::MessagePackSerializer::Serialize(map_, eng::MessagePackSerializerOptions::Default());
     std::ofstream out(Package() / "asset-guid-to-path-resources-mp.data", std::ios::binary);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
     out.close();
     ResourcesLoader::Instance()->Initialized();
   }
@@ -80,13 +82,16 @@ TEST_F(SettingsAssetsTest, EachTypeLoadsFromTheCommonFoldersByItsName) {
     const char* name;
   };
   const Case cases[] = {
-      {App::Object_Setting_Scriptable::GetBundleDataRoot() + "/" + App::Object_Setting_Scriptable::AssetName(),
-       App::Object_Setting_Scriptable::GetResourcesRoot() + "/" + App::Object_Setting_Scriptable::AssetName(),
+      {App::Object_Setting_Scriptable::GetBundleDataRoot() + "/" +
+           App::Object_Setting_Scriptable::AssetName(),
+       App::Object_Setting_Scriptable::GetResourcesRoot() + "/" +
+           App::Object_Setting_Scriptable::AssetName(),
        App::PackedResourcePath<App::Object_Setting_Scriptable>(), "Object_Setting_Scriptable"},
       {App::Path_Outgame_Prefab::GetBundleDataRoot() + "/" + App::Path_Outgame_Prefab::AssetName(),
        App::Path_Outgame_Prefab::GetResourcesRoot() + "/" + App::Path_Outgame_Prefab::AssetName(),
        App::PackedResourcePath<App::Path_Outgame_Prefab>(), "Path_Outgame_Prefab"},
-      {App::Path_System_Resource::GetBundleDataRoot() + "/" + App::Path_System_Resource::AssetName(),
+      {App::Path_System_Resource::GetBundleDataRoot() + "/" +
+           App::Path_System_Resource::AssetName(),
        App::Path_System_Resource::GetResourcesRoot() + "/" + App::Path_System_Resource::AssetName(),
        App::PackedResourcePath<App::Path_System_Resource>(), "Path_System_Resource"},
       {App::Resources_Outgame::GetBundleDataRoot() + "/" + App::Resources_Outgame::AssetName(),
@@ -137,12 +142,13 @@ TEST_F(SettingsAssetsTest, AnAssetMissingFromTheMapLoadsNothingAndStaysInvalid) 
 }
 
 TEST_F(SettingsAssetsTest, OutgamePathGroupsReadTheirEntries) {
-  Pack<App::Path_Outgame_Prefab>(R"({"Popup_UI_Common_Charge": "g-charge",)"
-                                 R"( "UIGameGuides": [{"TitleLocalizeKey": "guide_title", "ContentRoot": "g-root"}],)"
-                                 R"( "achievement": {"Achievement_UIUnlock": "g-unlock"},)"
-                                 R"( "m_Decoration": {"Popup_UI_Common_Decoration_Select": "g-deco"},)"
-                                 R"( "m_Account": {"Common_Notification_Permission_Popup": "g-perm"},)"
-                                 R"( "EventRozedBall": {"Main": "g-ball"}})");
+  Pack<App::Path_Outgame_Prefab>(
+      R"({"Popup_UI_Common_Charge": "g-charge",)"
+      R"( "UIGameGuides": [{"TitleLocalizeKey": "guide_title", "ContentRoot": "g-root"}],)"
+      R"( "achievement": {"Achievement_UIUnlock": "g-unlock"},)"
+      R"( "m_Decoration": {"Popup_UI_Common_Decoration_Select": "g-deco"},)"
+      R"( "m_Account": {"Common_Notification_Permission_Popup": "g-perm"},)"
+      R"( "EventRozedBall": {"Main": "g-ball"}})");
   StartLoader();
   const auto paths = App::Path_Outgame_Prefab::Instance();
   ASSERT_NE(paths, nullptr);
@@ -167,9 +173,10 @@ TEST_F(SettingsAssetsTest, TheCommonIconTableIsNamedByTheOutgamePaths) {
 }
 
 TEST_F(SettingsAssetsTest, TheLogColoursComeFromTheMiscSettings) {
-  Pack<App::Settings_Misc>(R"({"SendColor": {"r": 1, "g": 0.5, "b": 0}, "FocusFrameColor": {"r": 0.25},)"
-                           R"( "FocusDefine_Colors": [{"Id": 3, "FocusFrameColor": {"g": 0.75}},)"
-                           R"(   {"Id": 3, "FocusFrameColor": {"g": 0.1}}]})");
+  Pack<App::Settings_Misc>(
+      R"({"SendColor": {"r": 1, "g": 0.5, "b": 0}, "FocusFrameColor": {"r": 0.25},)"
+      R"( "FocusDefine_Colors": [{"Id": 3, "FocusFrameColor": {"g": 0.75}},)"
+      R"(   {"Id": 3, "FocusFrameColor": {"g": 0.1}}]})");
   StartLoader();
   const auto misc = App::Settings_Misc::Instance();
   ASSERT_NE(misc, nullptr);
@@ -189,8 +196,9 @@ TEST_F(SettingsAssetsTest, TheLogColoursComeFromTheMiscSettings) {
 
 TEST_F(SettingsAssetsTest, ServiceKeysLoadWithoutReachingTheLog) {
   eng::LogCapture log;
-  Pack<App::Settings_Outgame>(R"({"Location": {"Reverse_Geocode_API_Key": "geo-secret-1"},)"
-                              R"( "Braintree": {"tokenizationKeys": "tok-secret-2", "merchantId": "m"}})");
+  Pack<App::Settings_Outgame>(
+      R"({"Location": {"Reverse_Geocode_API_Key": "geo-secret-1"},)"
+      R"( "Braintree": {"tokenizationKeys": "tok-secret-2", "merchantId": "m"}})");
   StartLoader();
   const auto outgame = App::Settings_Outgame::Instance();
   ASSERT_NE(outgame, nullptr);
@@ -205,7 +213,8 @@ TEST_F(SettingsAssetsTest, ServiceKeysLoadWithoutReachingTheLog) {
 // The shipped content as the client reads it: the service keys are left to the deployment.
 TEST(ShippedSettings, ServiceKeysAreEmptyInTheShippedContent) {
   const char* source = std::getenv("CORVEL_SOURCE_DIR");
-  const fs::path content = source ? fs::path(source) / "content" : fs::path(__FILE__).parent_path() / "../../content";
+  const fs::path content =
+      source ? fs::path(source) / "content" : fs::path(__FILE__).parent_path() / "../../content";
   testing_support::TempDataFolder folder;
   eng::RunConfig config;
   config.data_folder = (folder.Path() / "data").string();
@@ -214,7 +223,8 @@ TEST(ShippedSettings, ServiceKeysAreEmptyInTheShippedContent) {
   App::RegisterSettingsAssets();
   ASSERT_TRUE(fs::exists(content / (App::PackedResourcePath<App::Settings_Outgame>() + ".json")));
   ASSERT_TRUE(fs::exists(content / "Settings/Setting_Velmora.json"));
-  const auto outgame = eng::AssetRegistry::LoadBuiltIn<App::Settings_Outgame>(App::PackedResourcePath<App::Settings_Outgame>());
+  const auto outgame = eng::AssetRegistry::LoadBuiltIn<App::Settings_Outgame>(
+      App::PackedResourcePath<App::Settings_Outgame>());
   ASSERT_NE(outgame, nullptr);
   EXPECT_EQ(outgame->Location.Reverse_Geocode_API_Key, "");
   EXPECT_EQ(outgame->Braintree.tokenizationKeys, "");
@@ -243,7 +253,8 @@ TEST(CurrencyEffects, TheIconCountScalesWithTheAmountWithinItsBounds) {
       {{2, 9, 1.0f, 1}, "79228162514264337593543950335", 9},  // overflows the count
       {{0, 9, 0.0f, 0}, "5", 0},
   };
-  for (const Case& c : cases) EXPECT_EQ(c.info.GetCount(rt::Decimal::Parse(c.amount)), c.count) << c.amount;
+  for (const Case& c : cases)
+    EXPECT_EQ(c.info.GetCount(rt::Decimal::Parse(c.amount)), c.count) << c.amount;
 }
 
 TEST(CurrencyEffects, AMissingEffectTypeIsLoggedAndGivesAnEmptySetting) {
@@ -260,7 +271,8 @@ TEST(CurrencyEffects, AMissingEffectTypeIsLoggedAndGivesAnEmptySetting) {
   EXPECT_TRUE(log.Entries().empty());
 
   const App::CurrencyEffectSetting missing = settings.GetSetting(App::CurrencyEffectType::CashMine);
-  EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "Add Currency Settings CashMine Type in Settings_Outgame."));
+  EXPECT_TRUE(log.Contains(eng::LogLevel::Error,
+                           "Add Currency Settings CashMine Type in Settings_Outgame."));
   EXPECT_EQ(missing.Type, App::CurrencyEffectType::None);
   EXPECT_EQ(missing.SoundCode, "");
   EXPECT_EQ(missing.CountInfo.Max, 0);

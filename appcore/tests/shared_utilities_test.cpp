@@ -51,17 +51,19 @@ TEST(SharedUtilities, RewardMergeSumsByKindInDisplayOrder) {
   };
   const Case cases[] = {
       {"mixed list",
-       {Reward(G, "10"), Reward(C, "1.5"), Reward(G, "5"), Reward(I, "7", 2), Reward(I, "3", 1), Reward(I, "7", 1),
-        Reward(REWARD_TYPE::BOX, "1")},
+       {Reward(G, "10"), Reward(C, "1.5"), Reward(G, "5"), Reward(I, "7", 2), Reward(I, "3", 1),
+        Reward(I, "7", 1), Reward(REWARD_TYPE::BOX, "1")},
        "CASH 1.50, GEM 15, ITEM 7 x3, ITEM 3 x1"},
       {"gems truncate", {Reward(G, "2.9")}, "GEM 2"},
       {"negative gems truncate toward zero", {Reward(G, "-2.9"), Reward(G, "3")}, "GEM 1"},
       {"a zero sum is left out", {Reward(G, "-3"), Reward(G, "3")}, ""},
-      {"items of count 0 or below are ignored", {Reward(I, "7", 0), Reward(I, "8", -2), Reward(I, "9", 1)},
+      {"items of count 0 or below are ignored",
+       {Reward(I, "7", 0), Reward(I, "8", -2), Reward(I, "9", 1)},
        "ITEM 9 x1"},
       {"every kind, display order",
-       {Reward(REWARD_TYPE::TICKET, "1"), Reward(REWARD_TYPE::EXP_PER, "2"), Reward(REWARD_TYPE::EXP, "3"),
-        Reward(G, "4"), Reward(C, "5"), Reward(REWARD_TYPE::REAL_CASH, "6.125"), Reward(REWARD_TYPE::VIP_POINT, "7")},
+       {Reward(REWARD_TYPE::TICKET, "1"), Reward(REWARD_TYPE::EXP_PER, "2"),
+        Reward(REWARD_TYPE::EXP, "3"), Reward(G, "4"), Reward(C, "5"),
+        Reward(REWARD_TYPE::REAL_CASH, "6.125"), Reward(REWARD_TYPE::VIP_POINT, "7")},
        "REAL_CASH 6.125, CASH 5.00, GEM 4, EXP 3, EXP_PER 2, TICKET 1"},
       {"negative cash is left out", {Reward(C, "-1.25")}, ""},
       {"empty list", rt::NList<ItemTypeValue>::Empty(), "null"},
@@ -113,10 +115,10 @@ TEST(SharedUtilities, SupplierRegistryMapsKeysToClassesExactly) {
 
   std::vector<std::string> order;
   for (const auto& type : Supplier_MoneyFieldAttribute::Types()) order.push_back(type.Name);
-  const std::vector<std::string> declared = {"League_Cash_Free", "League_Gem_Free", "CashLeague", "GemLeague",
-                                             "CashOffer", "GemOffer", "Product_Cash_Shop", "Product_Gem_Shop",
-                                             "PiggyBank", "Mission", "Exchange", "MiniGame", "Invite",
-                                             "TimeGift", "WatchAds"};
+  const std::vector<std::string> declared = {
+      "League_Cash_Free", "League_Gem_Free",   "CashLeague",       "GemLeague", "CashOffer",
+      "GemOffer",         "Product_Cash_Shop", "Product_Gem_Shop", "PiggyBank", "Mission",
+      "Exchange",         "MiniGame",          "Invite",           "TimeGift",  "WatchAds"};
   EXPECT_EQ(order, declared);
 }
 
@@ -139,9 +141,14 @@ TEST(SharedUtilities, SoundCodeFilterAcceptsCodesContainingAFilterText) {
   const CorvelSoundAttribute popup(rt::NList<std::string>{"POPUP"});
   const CorvelSoundAttribute two(rt::NList<std::string>{"CASHMINE", "EVENT"});
   const Case cases[] = {
-      {popup, "S_POPUP_OPEN", true},     {popup, "POPUP", true},           {popup, "", false},
-      {popup, "S_popup_open", false},    {two, "M_EVENT_LOOP", true},      {two, "S_CASHMINE_HIT", true},
-      {two, "S_BUTTON", false},          {CorvelSoundAttribute(), "", true},
+      {popup, "S_POPUP_OPEN", true},
+      {popup, "POPUP", true},
+      {popup, "", false},
+      {popup, "S_popup_open", false},
+      {two, "M_EVENT_LOOP", true},
+      {two, "S_CASHMINE_HIT", true},
+      {two, "S_BUTTON", false},
+      {CorvelSoundAttribute(), "", true},
       {CorvelSoundAttribute(rt::NList<std::string>::Empty()), "S_ANY", true},
   };
   for (const Case& c : cases) EXPECT_EQ(c.attribute.IsFilteredCode(c.code), c.accepted) << c.code;
@@ -184,7 +191,8 @@ TEST(SharedUtilities, TheSdkKeysAssetLoadsFromItsResourcePathOrStartsEmpty) {
   rt::StaticReset::ResetAll();
 
   eng::Application::Configure(config);
-  std::ofstream(folder.Path() / "content/Settings/Setting_Velmora.json") << R"({"AndroidAppKey": "a-key"})";
+  std::ofstream(folder.Path() / "content/Settings/Setting_Velmora.json")
+      << R"({"AndroidAppKey": "a-key"})";
   Corvel::Setting_Velmora::Register();
   auto loaded = Corvel::Setting_Velmora::NullableInstance();
   ASSERT_NE(loaded, nullptr);

@@ -16,8 +16,9 @@ namespace Game {
 
 enum class eHapticUIType : int32_t { NONE = 0, BUTTON = 1, TOGGLE = 2 };
 
-class Component_UI_Haptic : public eng::Cloneable<Component_UI_Haptic, Corvel::Util::IComponent_UI_Haptic>,
-                            public eng::IPointerClickHandler {
+class Component_UI_Haptic
+    : public eng::Cloneable<Component_UI_Haptic, Corvel::Util::IComponent_UI_Haptic>,
+      public eng::IPointerClickHandler {
  public:
   static constexpr const char* DefaultHapticKey = "OutGame_Button";
 

@@ -43,7 +43,8 @@ void Touches::Step() {
   if (queue_.empty()) return;
   const Touch touch = queue_.front();
   queue_.pop_front();
-  if (touch.phase >= 0) eng::Input::InjectTouch(kFinger, static_cast<eng::TouchPhase>(touch.phase), touch.at);
+  if (touch.phase >= 0)
+    eng::Input::InjectTouch(kFinger, static_cast<eng::TouchPhase>(touch.phase), touch.at);
 }
 
 eng::Vector2 ScreenCenter(const eng::SceneObject& object) {
@@ -64,9 +65,13 @@ eng::Vector2 ScreenCenter(const eng::SceneObject& object) {
 }
 
 Autoplayer::Autoplayer(std::function<void(const std::string& when)> show)
-    : solitaire_(MakeSolitairePlayer()), bubble_(MakeBubblePlayer()), rozed_(MakeRozedPlayer()), dice_(MakeDicePlayer()),
+    : solitaire_(MakeSolitairePlayer()),
+      bubble_(MakeBubblePlayer()),
+      rozed_(MakeRozedPlayer()),
+      dice_(MakeDicePlayer()),
       minigames_(MakeMiniGamePlayer()) {
-  for (GamePlayer* player : {solitaire_.get(), bubble_.get(), rozed_.get(), dice_.get(), minigames_.get()}) {
+  for (GamePlayer* player :
+       {solitaire_.get(), bubble_.get(), rozed_.get(), dice_.get(), minigames_.get()}) {
     player->show = show;
   }
 }

@@ -10,11 +10,11 @@
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/transform.h"
+#include "engine/text/label.h"
 #include "engine/ui/layout_rect.h"
 #include "engine/ui/rect_utility.h"
 #include "games/rules/bubble/bubble_game.h"
 #include "games/session/bubble/screen/bubble_shooter.h"
-#include "engine/text/label.h"
 #include "games/session/bubble/screen/ui_bubble_main_game.h"
 #include "games/session/bubble/screen/ui_bubble_popups.h"
 
@@ -45,8 +45,9 @@ class BubblePlayer final : public GamePlayer {
       pending_ = false;
       if (window->IsShooting()) {
         ++shots_;
-        eng::Log::Info("autoplay: bubble shot " + std::to_string(shots_) + " at " + std::to_string(pendingAim_) +
-                       " degrees; score " + std::to_string(pendingScore_));
+        eng::Log::Info("autoplay: bubble shot " + std::to_string(shots_) + " at " +
+                       std::to_string(pendingAim_) + " degrees; score " +
+                       std::to_string(pendingScore_));
       }
     }
     if (window && window->ResultPopup()) {
@@ -88,7 +89,8 @@ class BubblePlayer final : public GamePlayer {
     eng::SceneObject* ok = result.GetSceneObject()->FindChild("OkButton");
     if (!ok) return;
     confirmed_ = true;
-    eng::Log::Info("autoplay: bubble result shows total " + total + " after " + std::to_string(shots_) + " shots");
+    eng::Log::Info("autoplay: bubble result shows total " + total + " after " +
+                   std::to_string(shots_) + " shots");
     touches.Tap(ScreenCenter(*ok));
   }
 
@@ -104,6 +106,8 @@ class BubblePlayer final : public GamePlayer {
 
 }  // namespace
 
-std::unique_ptr<GamePlayer> MakeBubblePlayer() { return std::make_unique<BubblePlayer>(); }
+std::unique_ptr<GamePlayer> MakeBubblePlayer() {
+  return std::make_unique<BubblePlayer>();
+}
 
 }  // namespace client_headless::autoplay

@@ -57,7 +57,8 @@ class DicePlayer final : public GamePlayer {
     }
     ended_ = false;
     // The board takes the player's touches on the player's turn once its animations are done.
-    if (!driver->IsPlayerTurn() || !driver->hintManager || ui->gameContainer().HasActiveTweeners()) return;
+    if (!driver->IsPlayerTurn() || !driver->hintManager || ui->gameContainer().HasActiveTweeners())
+      return;
     Rollmere::Controller_Roll_Mere_Player_Tray* tray = ui->dicePlayerTray.Get();
     Rollmere::Controller_Roll_Mere_Action_Button* buttons = ui->actionButtonController.Get();
     Rollmere::Controller_Roll_Mere_Scorecard* card = ui->scoreCardController.Get();
@@ -66,7 +67,9 @@ class DicePlayer final : public GamePlayer {
     if (!move) return;
     if (move->moveType == Rollmere::RollmereMoveType::Roll) {
       for (int32_t die = 0; die < Rollmere::Hand_Roll_Mere::NUM_DICE; ++die) {
-        if (driver->IsDiceHeld(Logic_Roll_Mere_Game::HUMAN, die) == move->diceToHold[static_cast<size_t>(die)]) continue;
+        if (driver->IsDiceHeld(Logic_Roll_Mere_Game::HUMAN, die) ==
+            move->diceToHold[static_cast<size_t>(die)])
+          continue;
         Tap(touches, tray->GetButtonForDieIndex(die));
         return;
       }
@@ -88,8 +91,9 @@ class DicePlayer final : public GamePlayer {
     if (!announced_) {
       announced_ = true;
       ++moves_;
-      eng::Log::Info("autoplay: dice move " + std::to_string(moves_) + " scores " + rt::ToString(move->slotTypeToScore) +
-                     " for " + std::to_string(move->scoreToSave));
+      eng::Log::Info("autoplay: dice move " + std::to_string(moves_) + " scores " +
+                     rt::ToString(move->slotTypeToScore) + " for " +
+                     std::to_string(move->scoreToSave));
     }
     Tap(touches, buttons->GetActiveScoreButtonForGameState());
   }
@@ -114,7 +118,8 @@ class DicePlayer final : public GamePlayer {
     const ZVM::Shell::ZVMHintMoveList moves = driver.hintManager->GetUsefulMovesList();
     for (auto it = moves.rbegin(); it != moves.rend(); ++it) {
       const auto* hint = dynamic_cast<const Rollmere::Move_Roll_Mere_Hint*>(it->get());
-      if (hint && hint->move && hint->move->moveType != Rollmere::RollmereMoveType::Invalid) return *hint->move;
+      if (hint && hint->move && hint->move->moveType != Rollmere::RollmereMoveType::Invalid)
+        return *hint->move;
     }
     return std::nullopt;
   }
@@ -135,16 +140,18 @@ class DicePlayer final : public GamePlayer {
     const auto popup = ui.displayScorePopup();
     if (!popup || !popup->IsOpen()) return;
     ZVM::Shell::Controller_ZVM_DisplayScore* view = popup->View();
-    ZVM::Shell::Elements_UI_DisplayScore_Popup* shown = view ? view->currentlyDisplayedElement() : nullptr;
+    ZVM::Shell::Elements_UI_DisplayScore_Popup* shown =
+        view ? view->currentlyDisplayedElement() : nullptr;
     if (!shown) return;
     if (!ended_) {
       ended_ = true;
       if (show) show("dice match complete");
       LogResultsScreen(ui);
       LogBoardTotals(ui);
-      eng::Log::Info("autoplay: dice result shows score " + std::to_string(popup->Score()) + ", time bonus " +
-                     std::to_string(popup->TimeBonus()) + ", coach " + std::to_string(popup->CoachScore()) + " after " +
-                     std::to_string(moves_) + " moves and " + std::to_string(taps_) + " taps");
+      eng::Log::Info("autoplay: dice result shows score " + std::to_string(popup->Score()) +
+                     ", time bonus " + std::to_string(popup->TimeBonus()) + ", coach " +
+                     std::to_string(popup->CoachScore()) + " after " + std::to_string(moves_) +
+                     " moves and " + std::to_string(taps_) + " taps");
     }
     if (Live(shown->comfirmBtn.Get())) {
       eng::Log::Info("autoplay: dice taps the score popup's confirm");
@@ -163,7 +170,8 @@ class DicePlayer final : public GamePlayer {
   // results screen that are on screen, or "not open" without the screen.
   static void LogResultsScreen(Manager_Roll_Mere_UI& ui) {
     Rollmere::Controller_Game_Results* results = ui.gameResultsController.Get();
-    const auto* shown = results && ui.IsViewDisplayed(results) ? results->currentlyDisplayedElement() : nullptr;
+    const auto* shown =
+        results && ui.IsViewDisplayed(results) ? results->currentlyDisplayedElement() : nullptr;
     if (!shown) {
       eng::Log::Info("autoplay: dice results screen not open");
       return;
@@ -171,9 +179,11 @@ class DicePlayer final : public GamePlayer {
     std::string parts;
     for (const char* name : {"PlayerBox", "OpponentBox", "Next", "Trophy"}) {
       const eng::SceneObject* part = shown->GetSceneObject()->FindChild(name);
-      if (part && part->ActiveInHierarchy()) parts += (parts.empty() ? "" : ", ") + std::string(name);
+      if (part && part->ActiveInHierarchy())
+        parts += (parts.empty() ? "" : ", ") + std::string(name);
     }
-    eng::Log::Info("autoplay: dice results screen shows " + (parts.empty() ? std::string("nothing") : parts));
+    eng::Log::Info("autoplay: dice results screen shows " +
+                   (parts.empty() ? std::string("nothing") : parts));
   }
 
   // "autoplay: dice board totals 212 and 187": the player's and the opponent's totals as the
@@ -197,6 +207,8 @@ class DicePlayer final : public GamePlayer {
 
 }  // namespace
 
-std::unique_ptr<GamePlayer> MakeDicePlayer() { return std::make_unique<DicePlayer>(); }
+std::unique_ptr<GamePlayer> MakeDicePlayer() {
+  return std::make_unique<DicePlayer>();
+}
 
 }  // namespace client_headless::autoplay

@@ -43,10 +43,14 @@ class MiniGamePlayer final : public GamePlayer {
       ClaimPrize(*claim, touches);
       return;
     }
-    if (M::Game_UI_Lucky_Card* cards = ui->GetUIBase<M::Game_UI_Lucky_Card>(eUILayer::BASE)) PlayCards(*cards, touches);
-    if (M::Game_UI_Roulette* roulette = ui->GetUIBase<M::Game_UI_Roulette>(eUILayer::BASE)) Spin(*roulette, touches);
-    if (M::Bumblebee_UI* board = ui->GetUIBase<M::Bumblebee_UI>(eUILayer::BASE)) OpenCell(*board, touches);
-    if (M::Slice_UI_Fruit* fruit = ui->GetUIBase<M::Slice_UI_Fruit>(eUILayer::BASE)) Throw(*fruit, touches);
+    if (M::Game_UI_Lucky_Card* cards = ui->GetUIBase<M::Game_UI_Lucky_Card>(eUILayer::BASE))
+      PlayCards(*cards, touches);
+    if (M::Game_UI_Roulette* roulette = ui->GetUIBase<M::Game_UI_Roulette>(eUILayer::BASE))
+      Spin(*roulette, touches);
+    if (M::Bumblebee_UI* board = ui->GetUIBase<M::Bumblebee_UI>(eUILayer::BASE))
+      OpenCell(*board, touches);
+    if (M::Slice_UI_Fruit* fruit = ui->GetUIBase<M::Slice_UI_Fruit>(eUILayer::BASE))
+      Throw(*fruit, touches);
   }
 
  private:
@@ -103,7 +107,8 @@ class MiniGamePlayer final : public GamePlayer {
     M::Cell_Bumblebee* last = nullptr;
     for (const M::Bumblebee_UI::StageInfo& stage : board.StageInfos) {
       for (const auto& cell : stage.Cells) {
-        if (cell && cell->GetSceneObject()->ActiveInHierarchy() && !cell->IsRewared()) last = cell.Get();
+        if (cell && cell->GetSceneObject()->ActiveInHierarchy() && !cell->IsRewared())
+          last = cell.Get();
       }
     }
     if (!last) return;
@@ -162,6 +167,8 @@ class MiniGamePlayer final : public GamePlayer {
 
 }  // namespace
 
-std::unique_ptr<GamePlayer> MakeMiniGamePlayer() { return std::make_unique<MiniGamePlayer>(); }
+std::unique_ptr<GamePlayer> MakeMiniGamePlayer() {
+  return std::make_unique<MiniGamePlayer>();
+}
 
 }  // namespace client_headless::autoplay

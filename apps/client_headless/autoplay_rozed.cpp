@@ -1,23 +1,23 @@
 // The Rozed player: it marks, with a tap, each cell of its card whose number is among the balls
 // the board shows called and that is not marked yet, and taps the Rozed button whenever the
-// button shows that a line is complete (once for each new mark). The game itself ends by its clock; once the result's
-// total has counted up it taps the result's OK.
+// button shows that a line is complete (once for each new mark). The game itself ends by its clock;
+// once the result's total has counted up it taps the result's OK.
 #include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
 
-#include "games/session/widgets/game_widgets.h"
 #include "apps/client_headless/autoplay.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
-#include "engine/ui/selectable.h"
-#include "engine/ui/event_system.h"
-#include "games/session/rozed/ui_rozed_board.h"
 #include "engine/text/label.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/selectable.h"
+#include "games/session/rozed/ui_rozed_board.h"
 #include "games/session/rozed/ui_rozed_gameboard.h"
 #include "games/session/rozed/ui_rozed_result_popup.h"
 #include "games/session/rozed/unit_ui_ball.h"
+#include "games/session/widgets/game_widgets.h"
 
 namespace client_headless::autoplay {
 
@@ -46,8 +46,8 @@ class RozedPlayer final : public GamePlayer {
     // The Rozed button, once it shows a complete line.
     // Once per new mark: a call the rules turn down leaves the button lit.
     if (Corvel::App::UI_Rozed_RozedButton* button = board->RozedButton.Get();
-        button && button->TrsCanRozed && button->TrsCanRozed->ActiveInHierarchy() && button->Button &&
-        marked_.size() > markedAtCall_) {
+        button && button->TrsCanRozed && button->TrsCanRozed->ActiveInHierarchy() &&
+        button->Button && marked_.size() > markedAtCall_) {
       markedAtCall_ = marked_.size();
       const eng::Vector2 at = ScreenCenter(*button->Button->GetSceneObject());
       if (!Reaches(at, *button->Button->GetSceneObject())) return;
@@ -58,10 +58,12 @@ class RozedPlayer final : public GamePlayer {
       return;
     }
     std::set<int> called;
-    for (RZ::Unit_UI_Ball* ball : board->GetSceneObject()->GetComponentsInChildren<RZ::Unit_UI_Ball>()) {
+    for (RZ::Unit_UI_Ball* ball :
+         board->GetSceneObject()->GetComponentsInChildren<RZ::Unit_UI_Ball>()) {
       if (ball->Number() > 0) called.insert(ball->Number());
     }
-    for (RZ::UI_Rozed_Board* cell : board->GetSceneObject()->GetComponentsInChildren<RZ::UI_Rozed_Board>()) {
+    for (RZ::UI_Rozed_Board* cell :
+         board->GetSceneObject()->GetComponentsInChildren<RZ::UI_Rozed_Board>()) {
       const int number = cell->Number();
       if (!called.count(number) || marked_.count(number)) continue;
       if (cell->CurrentState() != RZ::UI_Rozed_Board::State::Normal) continue;
@@ -70,7 +72,8 @@ class RozedPlayer final : public GamePlayer {
       const eng::Vector2 at = ScreenCenter(*cell->GetSceneObject());
       if (!Reaches(at, *cell->GetSceneObject())) continue;
       ++moves_;
-      eng::Log::Info("autoplay: Rozed move " + std::to_string(moves_) + ": mark " + std::to_string(number));
+      eng::Log::Info("autoplay: Rozed move " + std::to_string(moves_) + ": mark " +
+                     std::to_string(number));
       touches.Tap(at);
       touches.Wait(2);
       return;
@@ -83,7 +86,8 @@ class RozedPlayer final : public GamePlayer {
   static bool Reaches(const eng::Vector2& at, const eng::SceneObject& object) {
     const eng::RaycastResult hit = eng::EventSystem::Raycast(at);
     if (hit.IsValid() && (hit.object == &object || hit.object->IsChildOf(&object))) return true;
-    eng::Log::Info("autoplay: Rozed " + object.Name() + " is not within reach at its screen point (" +
+    eng::Log::Info("autoplay: Rozed " + object.Name() +
+                   " is not within reach at its screen point (" +
                    (hit.IsValid() ? hit.object->Name() : std::string("nothing")) + " is there)");
     return false;
   }
@@ -101,7 +105,8 @@ class RozedPlayer final : public GamePlayer {
     eng::SceneObject* ok = result.GetSceneObject()->FindChild("Button_Rozed_Result_OK");
     if (!ok) return;
     confirmed_ = true;
-    eng::Log::Info("autoplay: Rozed result shows total " + total + " after " + std::to_string(moves_) + " moves");
+    eng::Log::Info("autoplay: Rozed result shows total " + total + " after " +
+                   std::to_string(moves_) + " moves");
     touches.Tap(ScreenCenter(*ok));
   }
 
@@ -116,6 +121,8 @@ class RozedPlayer final : public GamePlayer {
 
 }  // namespace
 
-std::unique_ptr<GamePlayer> MakeRozedPlayer() { return std::make_unique<RozedPlayer>(); }
+std::unique_ptr<GamePlayer> MakeRozedPlayer() {
+  return std::make_unique<RozedPlayer>();
+}
 
 }  // namespace client_headless::autoplay

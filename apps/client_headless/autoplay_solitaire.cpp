@@ -10,10 +10,9 @@
 #include <vector>
 
 #include "apps/client_headless/autoplay.h"
-#include "games/session/widgets/game_widgets.h"
 #include "engine/core/log.h"
-#include "engine/text/label.h"
 #include "engine/core/scene_object.h"
+#include "engine/text/label.h"
 #include "engine/ui/selectable.h"
 #include "games/rules/solitaire/solitaire_board.h"
 #include "games/rules/solitaire/solitaire_game.h"
@@ -21,6 +20,7 @@
 #include "games/session/solitaire/solitaire_deck.h"
 #include "games/session/solitaire/solitaire_instance.h"
 #include "games/session/solitaire/solitaire_render.h"
+#include "games/session/widgets/game_widgets.h"
 #include "ui/kit/popups/box_ui_message2.h"
 
 namespace client_headless::autoplay {
@@ -54,13 +54,16 @@ class SolitairePlayer final : public GamePlayer {
       return;
     }
     if (!board || game.IsEnd()) return;
-    // The board takes touches once the deal, the stock's turn and every card's move and flip are done.
-    if (board->IsDealing() || !board->IsCreateBoard() || board->IsTurnStockWait() || board->IsNotReadyCards()) return;
+    // The board takes touches once the deal, the stock's turn and every card's move and flip are
+    // done.
+    if (board->IsDealing() || !board->IsCreateBoard() || board->IsTurnStockWait() ||
+        board->IsNotReadyCards())
+      return;
     if (exiting_) {
       // The exit box: its OK ends the game.
       if (Corvel::UIKit::No_UI_Message_Box_2_Ok* box = board->ExitPopup(); box && box->IsOpen()) {
-        eng::Log::Info("autoplay: Solitaire leaves after " + std::to_string(moves_) + " moves; score " +
-                       std::to_string(instance->GameCache()->Score));
+        eng::Log::Info("autoplay: Solitaire leaves after " + std::to_string(moves_) +
+                       " moves; score " + std::to_string(instance->GameCache()->Score));
         box->PressOk();
         touches.Wait(10);
       }
@@ -79,12 +82,14 @@ class SolitairePlayer final : public GamePlayer {
  private:
   // Stock taps in a row after which the stock has come round once with nothing else to do.
   static int StockCycle(const Corvel::GameLogic::SolitaireGame& game) {
-    return static_cast<int>(game.SolitaireBoard.Stock.Cards.size() + game.SolitaireBoard.Waste.Cards.size()) + 1;
+    return static_cast<int>(game.SolitaireBoard.Stock.Cards.size() +
+                            game.SolitaireBoard.Waste.Cards.size()) +
+           1;
   }
 
   // Whether the rules take the card from one pile view onto the other.
-  static bool Takes(Corvel::GameLogic::SolitaireGame& game, G::SolitaireDeck& from, G::SolitaireDeck& to,
-                    const So::Card_Playing& card) {
+  static bool Takes(Corvel::GameLogic::SolitaireGame& game, G::SolitaireDeck& from,
+                    G::SolitaireDeck& to, const So::Card_Playing& card) {
     if (!from.CardDeck() || !to.CardDeck()) return false;
     So::SolitaireBoard copy;
     copy.Set(game.SolitaireBoard);
@@ -126,8 +131,9 @@ class SolitairePlayer final : public GamePlayer {
     // A tableau's face-up run onto another tableau, when that turns the card under it.
     for (const auto& source : board.tableaus) {
       const auto& cards = source->GetChildren();
-      const auto first = std::find_if(cards.begin(), cards.end(),
-                                      [](G::SolitaireCard* c) { return !c->Card_Playing().IsFaceDown(); });
+      const auto first = std::find_if(cards.begin(), cards.end(), [](G::SolitaireCard* c) {
+        return !c->Card_Playing().IsFaceDown();
+      });
       if (to || first == cards.begin() || first == cards.end()) continue;
       for (const auto& target : board.tableaus) {
         if (!to && target != source && Takes(game, *source, *target, (*first)->Card_Playing())) {
@@ -147,9 +153,11 @@ class SolitairePlayer final : public GamePlayer {
     eng::Vector2 at = ScreenCenter(*card->GetSceneObject());
     const auto& pile = from->GetChildren();
     const auto next = std::find(pile.begin(), pile.end(), card) + 1;
-    if (next != pile.end()) at = at + eng::Vector2(0, 100) - (at - ScreenCenter(*(*next)->GetSceneObject())) * 0.5f;
-    const eng::Vector2 onto = to->GetChildren().empty() ? ScreenCenter(*to->GetSceneObject())
-                                                        : ScreenCenter(*to->GetChildren().back()->GetSceneObject());
+    if (next != pile.end())
+      at = at + eng::Vector2(0, 100) - (at - ScreenCenter(*(*next)->GetSceneObject())) * 0.5f;
+    const eng::Vector2 onto = to->GetChildren().empty()
+                                  ? ScreenCenter(*to->GetSceneObject())
+                                  : ScreenCenter(*to->GetChildren().back()->GetSceneObject());
     Log("drag " + card->Card_Playing().ToString() + " onto " + to->GetSceneObject()->Name());
     touches.Drag(at, onto + eng::Vector2(0, -20), 6);
     touches.Wait(10);
@@ -170,11 +178,14 @@ class SolitairePlayer final : public GamePlayer {
     eng::SceneObject* ok = result->GetSceneObject()->FindChild("OK");
     if (!ok) return;
     confirmed_ = true;
-    eng::Log::Info("autoplay: Solitaire result shows total " + total + " after " + std::to_string(moves_) + " moves");
+    eng::Log::Info("autoplay: Solitaire result shows total " + total + " after " +
+                   std::to_string(moves_) + " moves");
     touches.Tap(ScreenCenter(*ok));
   }
 
-  void Log(const std::string& move) { eng::Log::Info("autoplay: Solitaire move " + std::to_string(moves_) + ": " + move); }
+  void Log(const std::string& move) {
+    eng::Log::Info("autoplay: Solitaire move " + std::to_string(moves_) + ": " + move);
+  }
 
   eng::ObjPtr<G::SolitaireInstance> instance_;
   int moves_ = 0;
@@ -187,6 +198,8 @@ class SolitairePlayer final : public GamePlayer {
 
 }  // namespace
 
-std::unique_ptr<GamePlayer> MakeSolitairePlayer() { return std::make_unique<SolitairePlayer>(); }
+std::unique_ptr<GamePlayer> MakeSolitairePlayer() {
+  return std::make_unique<SolitairePlayer>();
+}
 
 }  // namespace client_headless::autoplay

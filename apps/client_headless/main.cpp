@@ -4,8 +4,10 @@
 // entered with its scene loaded, the frame limit, the time-out or a quit request.
 //
 //   client_headless [--data DIR] [--content DIR] [--device PROFILE.json] [--dt SECONDS]
-//                   [--frames N] [--timeout SECONDS] [--until STATE] [--answer KEY[=ok|no|close]]...
-//                   [--tap OBJECT_NAME]... [--type FIELD_NAME=TEXT]... [--gateway URL] [--init-log URL] [--event-log URL] [--game-server HOST:PORT]
+//                   [--frames N] [--timeout SECONDS] [--until STATE] [--answer
+//                   KEY[=ok|no|close]]...
+//                   [--tap OBJECT_NAME]... [--type FIELD_NAME=TEXT]... [--gateway URL] [--init-log
+//                   URL] [--event-log URL] [--game-server HOST:PORT]
 //                   [--show] [--autoplay] [--quiet]
 //
 // With --autoplay a headless player makes the player's moves in the running game through the
@@ -19,9 +21,9 @@
 // <tab>", and a run that reached a lobby ends with a "client_headless: lobby current <tab>; gems
 // <amount>; cash <amount>; categories <Group[id,...]>...; banners <Type:index>...; results
 // <room#rank>..." line (the amounts as the top bar shows them) and each of its tab pages as its
-// text picture ("Lobby tab <tab>: <line>", see engine/ui/ui_picture.h) before the last line. An open
-// matching screen logs "Matching: timer <text>; cards <(own), a name or (searching)>,..." at each
-// change, and a notice banner "Notice <type>: shown at (x, y)" each time it comes to rest in
+// text picture ("Lobby tab <tab>: <line>", see engine/ui/ui_picture.h) before the last line. An
+// open matching screen logs "Matching: timer <text>; cards <(own), a name or (searching)>,..." at
+// each change, and a notice banner "Notice <type>: shown at (x, y)" each time it comes to rest in
 // view. A tap on an object of a notice banner waits until the banner rests in view.
 //
 // --tap and --type steps run in their order: --type taps the named input field once it is within
@@ -58,30 +60,34 @@
 #include "engine/sdk/ad_mediation_sdk.h"
 #include "engine/sdk/payment_gateway_sdk.h"
 #include "engine/text/label.h"
+#include "engine/ui/layout_rect.h"
+#include "engine/ui/ui_picture.h"
 #include "foundation/util/extension_format.h"
 #include "lobby/banner_ui_lobby_event.h"
 #include "lobby/league_ui_lobby.h"
 #include "lobby/lobby_menus.h"
 #include "lobby/matching_windows.h"
 #include "lobby/notice_ui_victory.h"
-#include "engine/ui/layout_rect.h"
-#include "engine/ui/ui_picture.h"
 
 namespace client_headless {
 
 volatile std::sig_atomic_t quit_signal = 0;
 
-void OnSignal(int) { quit_signal = 1; }
+void OnSignal(int) {
+  quit_signal = 1;
+}
 
 void Usage() {
-  std::fprintf(stderr,
-               "usage: client_headless [--data DIR] [--content DIR] [--device PROFILE.json]\n"
-               "                       [--dt SECONDS] [--frames N] [--timeout SECONDS] [--until STATE]\n"
-               "                       [--answer KEY[=ok|no|close]]... [--tap OBJECT_NAME]...\n"
-               "                       [--type FIELD_NAME=TEXT]...\n"
-               "                       [--gateway URL] [--init-log URL]\n"
-               "                       [--event-log URL] [--game-server HOST:PORT] [--show] [--autoplay] [--quiet]\n"
-               "                       [--payment METHOD=pay|cancel|fail]...\n");
+  std::fprintf(
+      stderr,
+      "usage: client_headless [--data DIR] [--content DIR] [--device PROFILE.json]\n"
+      "                       [--dt SECONDS] [--frames N] [--timeout SECONDS] [--until STATE]\n"
+      "                       [--answer KEY[=ok|no|close]]... [--tap OBJECT_NAME]...\n"
+      "                       [--type FIELD_NAME=TEXT]...\n"
+      "                       [--gateway URL] [--init-log URL]\n"
+      "                       [--event-log URL] [--game-server HOST:PORT] [--show] [--autoplay] "
+      "[--quiet]\n"
+      "                       [--payment METHOD=pay|cancel|fail]...\n");
 }
 
 const char* TabName(Corvel::Lobby::eLobbyTabType tab) {
@@ -110,22 +116,25 @@ class LobbyWatch {
     LookAtMatching();
     LookAtNotices();
     const auto containers = Find<Corvel::Lobby::Container_UI_Lobby_Tab>();
-    Corvel::Lobby::Container_UI_Lobby_Tab* container = containers.empty() ? nullptr : containers.front();
+    Corvel::Lobby::Container_UI_Lobby_Tab* container =
+        containers.empty() ? nullptr : containers.front();
     if (!container || container->Tabs().empty()) return;
     if (container != built_.Get()) {
       built_ = container;
       std::string tabs;
-      for (Corvel::Lobby::eLobbyTabType tab : container->Tabs()) tabs += (tabs.empty() ? "" : ",") + std::string(TabName(tab));
+      for (Corvel::Lobby::eLobbyTabType tab : container->Tabs())
+        tabs += (tabs.empty() ? "" : ",") + std::string(TabName(tab));
       eng::Log::Info("Lobby built: tabs " + tabs + " current " + TabName(container->CurrentTab()));
     }
     namespace Ext = Corvel::Util::Extension;
     using Corvel::Data::Manager_Client_Info;
     std::shared_ptr<Corvel::Data::Info_User_Currency> currency;
-    if (Manager_Client_Info::IsValidInstance()) currency = Manager_Client_Info::Instance().CurrencyRecord();
+    if (Manager_Client_Info::IsValidInstance())
+      currency = Manager_Client_Info::Instance().CurrencyRecord();
     shown_ = std::string("lobby current ") + TabName(container->CurrentTab()) + "; gems " +
              Ext::ToGemTextShort(currency ? currency->Gem() : 0) + "; cash " +
-             Ext::ToCashText(currency ? currency->Cash() : rt::Decimal(), true) + "; categories " + Categories() +
-             "; banners " + Banners() + "; results " + Results();
+             Ext::ToCashText(currency ? currency->Cash() : rt::Decimal(), true) + "; categories " +
+             Categories() + "; banners " + Banners() + "; results " + Results();
   }
   // "" before any lobby was built.
   const std::string& Shown() const { return shown_; }
@@ -139,7 +148,8 @@ class LobbyWatch {
     for (Corvel::Lobby::eLobbyTabType tab : container->Tabs()) {
       const std::string head = "Lobby tab " + std::string(TabName(tab)) + ": ";
       const eng::Component* page = container->TabPage(tab);
-      const std::string picture = page ? eng::UiPicture::Of(*page->GetSceneObject()) : std::string();
+      const std::string picture =
+          page ? eng::UiPicture::Of(*page->GetSceneObject()) : std::string();
       if (picture.empty()) out += head + "(nothing shown)\n";
       for (std::size_t start = 0; start < picture.size();) {
         const std::size_t end = picture.find('\n', start);
@@ -165,12 +175,16 @@ class LobbyWatch {
     if (screens.empty()) return;
     Corvel::Lobby::Matching_UI_Common* screen = screens.front();
     std::string cards;
-    for (Corvel::Lobby::List_Common_Matching* card : screen->GetSceneObject()->GetComponentsInChildren<Corvel::Lobby::List_Common_Matching>()) {
-      const std::string name = card->IsMe() ? "(own)" : card->ShownName().empty() ? "(searching)" : card->ShownName();
+    for (Corvel::Lobby::List_Common_Matching* card :
+         screen->GetSceneObject()->GetComponentsInChildren<Corvel::Lobby::List_Common_Matching>()) {
+      const std::string name = card->IsMe()                ? "(own)"
+                               : card->ShownName().empty() ? "(searching)"
+                                                           : card->ShownName();
       cards += (cards.empty() ? "" : ",") + name;
     }
-    const std::string line =
-        "Matching: timer " + std::string(screen->Timer ? screen->Timer->Text() : std::string()) + "; cards " + cards;
+    const std::string line = "Matching: timer " +
+                             std::string(screen->Timer ? screen->Timer->Text() : std::string()) +
+                             "; cards " + cards;
     if (line == matching_) return;
     matching_ = line;
     eng::Log::Info(line);
@@ -184,8 +198,8 @@ class LobbyWatch {
       resting.emplace_back(banner);
       if (std::find(resting_.begin(), resting_.end(), resting.back()) != resting_.end()) continue;
       const eng::Vector2 at = banner->RootRectTransform->AnchoredPosition();
-      eng::Log::Info("Notice " + std::string(rt::ToString(banner->NoticeType)) + ": shown at (" + Number(at.x) + ", " +
-                     Number(at.y) + ")");
+      eng::Log::Info("Notice " + std::string(rt::ToString(banner->NoticeType)) + ": shown at (" +
+                     Number(at.x) + ", " + Number(at.y) + ")");
     }
     resting_ = std::move(resting);
   }
@@ -199,7 +213,8 @@ class LobbyWatch {
   template <class T>
   static std::vector<T*> Find() {
     std::vector<eng::Scene> scenes;
-    for (int i = 0; i < eng::SceneManager::SceneCount(); ++i) scenes.push_back(eng::SceneManager::GetSceneAt(i));
+    for (int i = 0; i < eng::SceneManager::SceneCount(); ++i)
+      scenes.push_back(eng::SceneManager::GetSceneAt(i));
     scenes.push_back(eng::SceneManager::DontDestroyOnLoadScene());
     std::vector<T*> found;
     for (const eng::Scene& scene : scenes) {
@@ -219,7 +234,8 @@ class LobbyWatch {
       for (const auto& [group, category] : list->CategoryContainer()) {
         if (!category.Get() || category->LeagueContainer().empty()) continue;
         std::string ids;
-        for (const auto& entry : category->LeagueContainer()) ids += (ids.empty() ? "" : ",") + std::to_string(entry.first);
+        for (const auto& entry : category->LeagueContainer())
+          ids += (ids.empty() ? "" : ",") + std::to_string(entry.first);
         text += (text.empty() ? "" : " ") + std::string(rt::ToString(group)) + "[" + ids + "]";
       }
     }
@@ -231,7 +247,8 @@ class LobbyWatch {
     std::string text;
     for (Corvel::UI::Banner_UI_Lobby_Event* banner : Find<Corvel::UI::Banner_UI_Lobby_Event>()) {
       if (!banner->Info()) continue;
-      text += (text.empty() ? "" : " ") + std::string(rt::ToString(banner->Info()->EventBannerType())) + ":" +
+      text += (text.empty() ? "" : " ") +
+              std::string(rt::ToString(banner->Info()->EventBannerType())) + ":" +
               std::to_string(banner->Info()->Index());
     }
     return text.empty() ? "none" : text;
@@ -250,7 +267,8 @@ class LobbyWatch {
     std::string text;
     for (const auto& result : current) {
       if (!result) continue;
-      text += (text.empty() ? "" : " ") + result->room_id.Value() + "#" + std::to_string(result->rank);
+      text +=
+          (text.empty() ? "" : " ") + result->room_id.Value() + "#" + std::to_string(result->rank);
     }
     return text.empty() ? "none" : text;
   }
@@ -276,8 +294,8 @@ bool ScriptPayment(const std::string& text) {
   if (equals == std::string::npos) return false;
   const std::string name = text.substr(0, equals);
   const std::string outcome = text.substr(equals + 1);
-  for (Gateway::Method method : {Gateway::Method::PayPal, Gateway::Method::Venmo, Gateway::Method::GooglePay,
-                                 Gateway::Method::ApplePay}) {
+  for (Gateway::Method method : {Gateway::Method::PayPal, Gateway::Method::Venmo,
+                                 Gateway::Method::GooglePay, Gateway::Method::ApplePay}) {
     if (name != Gateway::MethodName(method)) continue;
     if (outcome == "pay") {
       Gateway::ScriptNonce(method, "headless-" + name + "-nonce");
@@ -371,10 +389,11 @@ bool Parse(int argc, char** argv, Corvel::App::RootOptions& options, Flags& flag
 int Run(const Corvel::App::RootOptions& options, const Flags& flags) {
   std::signal(SIGINT, OnSignal);
   std::signal(SIGTERM, OnSignal);
-  const std::string mode = options.fixed_dt > 0.0 ? "fixed step " + std::to_string(options.fixed_dt) + " s"
-                                                  : std::string("real time");
-  eng::Log::Info("client_headless: started (" + mode + ", data '" + options.run.data_folder + "', device '" +
-                 options.run.device_profile + "')");
+  const std::string mode = options.fixed_dt > 0.0
+                               ? "fixed step " + std::to_string(options.fixed_dt) + " s"
+                               : std::string("real time");
+  eng::Log::Info("client_headless: started (" + mode + ", data '" + options.run.data_folder +
+                 "', device '" + options.run.device_profile + "')");
   Corvel::App::RootOptions run = options;
   run.stop_requested = [] { return quit_signal != 0; };
   // What stands on a notice banner is tapped once the banner has slid in and rests there.

@@ -25,8 +25,8 @@ std::vector<uint8_t> Bytes(const T& record) {
   return eng::MessagePackSerializer::Serialize(record);
 }
 
-Sh::dashboard_product Product(int32_t id, const char* deposit, const char* bonusCash, int32_t bonusGems,
-                              int32_t bannerType) {
+Sh::dashboard_product Product(int32_t id, const char* deposit, const char* bonusCash,
+                              int32_t bonusGems, int32_t bannerType) {
   Sh::dashboard_product product;
   product.product_id = id;
   product.order = id;
@@ -40,8 +40,9 @@ Sh::dashboard_product Product(int32_t id, const char* deposit, const char* bonus
 // The $10 product paid: the deposit and its 50 gems granted, the wallet after them.
 Sh::Reward_Product PaidPurchase() {
   Sh::Reward_Product paid;
-  paid.rewards = rt::NList<Sh::ItemTypeValue>{Sh::ItemTypeValue(Sh::REWARD_TYPE::REAL_CASH, rt::Decimal(10)),
-                                              Sh::ItemTypeValue(Sh::REWARD_TYPE::GEM, rt::Decimal(50))};
+  paid.rewards =
+      rt::NList<Sh::ItemTypeValue>{Sh::ItemTypeValue(Sh::REWARD_TYPE::REAL_CASH, rt::Decimal(10)),
+                                   Sh::ItemTypeValue(Sh::REWARD_TYPE::GEM, rt::Decimal(50))};
   auto wallet = rt::New<Sh::Currency_Info>();
   wallet->prev_cash = rt::Decimal::Parse("12.00");
   wallet->prev_cash_real = rt::Decimal::Parse("12.00");
@@ -55,7 +56,8 @@ Sh::Reward_Product PaidPurchase() {
 
 // A daily quest of two goals, 50 gems for both: two games of three played, ten gems, and one
 // game played, fifteen gems, ready to claim.
-Sh::QuestSubs Goal(int32_t sub, int32_t current, int32_t target, int32_t gems, bool received = false) {
+Sh::QuestSubs Goal(int32_t sub, int32_t current, int32_t target, int32_t gems,
+                   bool received = false) {
   Sh::QuestSubs goal;
   goal.questIndex = 7;
   goal.subIndex = sub;
@@ -64,7 +66,8 @@ Sh::QuestSubs Goal(int32_t sub, int32_t current, int32_t target, int32_t gems, b
   goal.currentValue = current;
   goal.targetValue = target;
   goal.isReceived = received;
-  goal.subRewards = rt::NList<Sh::ItemTypeValue>{Sh::ItemTypeValue(Sh::REWARD_TYPE::GEM, rt::Decimal(gems))};
+  goal.subRewards =
+      rt::NList<Sh::ItemTypeValue>{Sh::ItemTypeValue(Sh::REWARD_TYPE::GEM, rt::Decimal(gems))};
   return goal;
 }
 
@@ -76,7 +79,8 @@ Sh::Mission_Quest DailyQuest(bool claimed) {
   quest.unlockLevel = 1;
   quest.currentValue = claimed ? 1 : 0;
   quest.targetValue = 2;
-  quest.questRewards = rt::NList<Sh::ItemTypeValue>{Sh::ItemTypeValue(Sh::REWARD_TYPE::GEM, rt::Decimal(50))};
+  quest.questRewards =
+      rt::NList<Sh::ItemTypeValue>{Sh::ItemTypeValue(Sh::REWARD_TYPE::GEM, rt::Decimal(50))};
   quest.lstSubs = rt::NList<Sh::QuestSubs>{Goal(1, 2, 3, 10), Goal(2, 1, 1, 15, claimed)};
   quest.initTime = rt::DateTime::UtcNow().AddDays(1);
   return quest;
@@ -96,10 +100,12 @@ void AddQuests(AnswerSequences& sequences, const Sh::MyWallet& wallet) {
   Sh::Complete_Lobby_Quest claim;
   claim.questIdx = 7;
   claim.subIdx = 2;
-  claim.rewards = rt::NList<Sh::ItemTypeValue>{Sh::ItemTypeValue(Sh::REWARD_TYPE::GEM, rt::Decimal(15))};
+  claim.rewards =
+      rt::NList<Sh::ItemTypeValue>{Sh::ItemTypeValue(Sh::REWARD_TYPE::GEM, rt::Decimal(15))};
   auto currency = rt::New<Sh::Currency_Info>();
   // The cash stays as the wallet holds it.
-  currency->cash = currency->prev_cash = currency->cash_real = currency->prev_cash_real = wallet.realCash;
+  currency->cash = currency->prev_cash = currency->cash_real = currency->prev_cash_real =
+      wallet.realCash;
   currency->prev_gem = wallet.gem;
   currency->gem = wallet.gem + 15;
   claim.changedCurrency = currency;
@@ -134,10 +140,12 @@ rt::Ref<Sh::LobbyEvent> AutumnEvent() {
   mission.targetValue = 3;
   mission.eventStartTime = now.AddHours(-1);
   mission.eventEndTime = now.AddDays(3).AddHours(1);
-  mission.rewards = rt::NList<Sh::ItemTypeValue>{Sh::ItemTypeValue(Sh::REWARD_TYPE::GEM, rt::Decimal(100))};
+  mission.rewards =
+      rt::NList<Sh::ItemTypeValue>{Sh::ItemTypeValue(Sh::REWARD_TYPE::GEM, rt::Decimal(100))};
   mission.multiRoundCurrent = 1;
   mission.multiRoundMax = 3;
-  mission.multiRoundRewards = rt::NList<Sh::ItemTypeValue>{Sh::ItemTypeValue(Sh::REWARD_TYPE::GEM, rt::Decimal(30))};
+  mission.multiRoundRewards =
+      rt::NList<Sh::ItemTypeValue>{Sh::ItemTypeValue(Sh::REWARD_TYPE::GEM, rt::Decimal(30))};
   mission.resourceName = rt::NStr(std::string("Autumn"));
   auto lobbyEvent = rt::New<Sh::LobbyEvent>();
   lobbyEvent->eventList = rt::NList<Sh::Mission_Event>{mission};
@@ -162,7 +170,8 @@ rt::Ref<Sh::Attendance_Basic> FirstCalendar() {
   calendar->enableReceive = true;
   calendar->rewardsInfo.emplace();
   for (int32_t day = 1; day <= 7; ++day) {
-    calendar->rewardsInfo->Add(day, rt::NList<Sh::ItemTypeValue>{Sh::ItemTypeValue(Sh::REWARD_TYPE::GEM, rt::Decimal(10 * day + 10))});
+    calendar->rewardsInfo->Add(day, rt::NList<Sh::ItemTypeValue>{Sh::ItemTypeValue(
+                                        Sh::REWARD_TYPE::GEM, rt::Decimal(10 * day + 10))});
   }
   calendar->rewardReceived.emplace();
   return calendar;
@@ -181,16 +190,18 @@ Sh::Info_Cash_Mine RunningMine() {
   mine.eventEndDate = rt::DateTime::UtcNow().AddDays(2).AddHours(1);
   mine.myPickax = 3;
   mine.myScore = 15;
-  mine.totalRewards = rt::NList<Sh::ItemTypeValue>{Sh::ItemTypeValue(Sh::REWARD_TYPE::CASH, rt::Decimal(20))};
+  mine.totalRewards =
+      rt::NList<Sh::ItemTypeValue>{Sh::ItemTypeValue(Sh::REWARD_TYPE::CASH, rt::Decimal(20))};
   mine.myRewards = rt::NList<Sh::ItemTypeValue>::Empty();
   return mine;
 }
 
-// The lobby as the defaults give it, with the calendar, the autumn event, a running cash mine and a notice; the first day's claim answers its 20
-// gems added to the wallet and the calendar after it.
+// The lobby as the defaults give it, with the calendar, the autumn event, a running cash mine and a
+// notice; the first day's claim answers its 20 gems added to the wallet and the calendar after it.
 void AddAttendance(AnswerSequences& sequences, const Sh::MyWallet& wallet) {
   const std::vector<uint8_t>& entered = sequences["/ILobbyService/LobbyEnter"].front();
-  auto lobby = eng::MessagePackSerializer::Deserialize<Sh::LobbyInfo>(std::span<const uint8_t>(entered));
+  auto lobby =
+      eng::MessagePackSerializer::Deserialize<Sh::LobbyInfo>(std::span<const uint8_t>(entered));
   lobby.getAttandance = FirstCalendar();
   lobby.lobbyEvent = AutumnEvent();
   lobby.noticeList = rt::NList<Sh::Notice>{WelcomeNotice()};
@@ -201,7 +212,8 @@ void AddAttendance(AnswerSequences& sequences, const Sh::MyWallet& wallet) {
   mines.infoMines = rt::NList<Sh::Info_Cash_Mine>{RunningMine()};
   sequences["/ILobbyService/CashMineGetInfo"] = {Bytes(mines)};
   const std::vector<uint8_t>& lite = sequences["/ILobbyService/LobbyEnter_Lite"].front();
-  auto liteLobby = eng::MessagePackSerializer::Deserialize<Sh::Lite_Lobby_Info>(std::span<const uint8_t>(lite));
+  auto liteLobby =
+      eng::MessagePackSerializer::Deserialize<Sh::Lite_Lobby_Info>(std::span<const uint8_t>(lite));
   liteLobby.lobbyEvent = AutumnEvent();
   sequences["/ILobbyService/LobbyEnter_Lite"] = {Bytes(liteLobby)};
   // The calendar asked for again (from the lobby's menu) before the claim.
@@ -211,9 +223,11 @@ void AddAttendance(AnswerSequences& sequences, const Sh::MyWallet& wallet) {
   claim.attandanceTemplate = 1;
   claim.attandanceIndex = 1;
   claim.attandanceDay = 1;
-  claim.rewards = rt::NList<Sh::ItemTypeValue>{Sh::ItemTypeValue(Sh::REWARD_TYPE::GEM, rt::Decimal(20))};
+  claim.rewards =
+      rt::NList<Sh::ItemTypeValue>{Sh::ItemTypeValue(Sh::REWARD_TYPE::GEM, rt::Decimal(20))};
   auto currency = rt::New<Sh::Currency_Info>();
-  currency->cash = currency->prev_cash = currency->cash_real = currency->prev_cash_real = wallet.realCash;
+  currency->cash = currency->prev_cash = currency->cash_real = currency->prev_cash_real =
+      wallet.realCash;
   currency->prev_gem = wallet.gem;
   currency->gem = wallet.gem + 20;
   claim.changedCurrency = currency;

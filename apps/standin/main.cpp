@@ -55,7 +55,9 @@ namespace standin {
 
 volatile std::sig_atomic_t stop_signal = 0;
 
-void OnSignal(int) { stop_signal = 1; }
+void OnSignal(int) {
+  stop_signal = 1;
+}
 
 struct Options {
   std::string bundles;
@@ -72,13 +74,14 @@ struct Options {
 };
 
 int Usage(const std::string& problem) {
-  std::fprintf(stderr,
-               "server_standin: %s\n"
-               "usage: server_standin [--bundles DIR] [--settings DIR] [--gateway-port N]\n"
-               "                      [--gateway-status N] [--scenario NAME]\n"
-               "                      [--status /Service/Method=CODE|ERROR_NAME]... [--rooms FILE]\n"
-               "                      [--call-body /Service/Method]...\n",
-               problem.c_str());
+  std::fprintf(
+      stderr,
+      "server_standin: %s\n"
+      "usage: server_standin [--bundles DIR] [--settings DIR] [--gateway-port N]\n"
+      "                      [--gateway-status N] [--scenario NAME]\n"
+      "                      [--status /Service/Method=CODE|ERROR_NAME]... [--rooms FILE]\n"
+      "                      [--call-body /Service/Method]...\n",
+      problem.c_str());
   return 1;
 }
 
@@ -128,12 +131,13 @@ bool ServeBundles(testing_support::LoopbackHttpServer& http, const std::string& 
     const std::string name = entry.path().filename().string();
     std::ifstream in(entry.path(), std::ios::binary);
     std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    http.Handle("GET", "/bundles/" + name, [name, bytes](const testing_support::HttpServerRequest&) {
-      Print("standin: bundle " + name);
-      testing_support::HttpServerReply reply;
-      reply.body = bytes;
-      return reply;
-    });
+    http.Handle("GET", "/bundles/" + name,
+                [name, bytes](const testing_support::HttpServerRequest&) {
+                  Print("standin: bundle " + name);
+                  testing_support::HttpServerReply reply;
+                  reply.body = bytes;
+                  return reply;
+                });
   }
   return !error;
 }
@@ -144,10 +148,14 @@ bool WriteSettings(const std::string& folder, const std::string& base, int gameP
   const std::filesystem::path settings = std::filesystem::path(folder) / "Settings";
   std::filesystem::create_directories(settings, error);
   std::ofstream defines(settings / "Defines.json");
-  defines << R"({"ProductionEnv":{"GatewayDataUrl":")" << base << R"(/gateway","GameServerAddr":"127.0.0.1",)"
-          << R"("GameServerPort":)" << gamePort << R"(,"UseSSL":false},"LegalPagesHost":"127.0.0.1"})" << "\n";
+  defines << R"({"ProductionEnv":{"GatewayDataUrl":")" << base
+          << R"(/gateway","GameServerAddr":"127.0.0.1",)"
+          << R"("GameServerPort":)" << gamePort
+          << R"(,"UseSSL":false},"LegalPagesHost":"127.0.0.1"})"
+          << "\n";
   std::ofstream network(settings / "Settings_Network.json");
-  network << R"({"_initLogDataUrl":")" << base << R"(/log/init","_eventLogDataUrl":")" << base << R"(/log/event"})"
+  network << R"({"_initLogDataUrl":")" << base << R"(/log/init","_eventLogDataUrl":")" << base
+          << R"(/log/event"})"
           << "\n";
   defines.close();
   network.close();
@@ -188,7 +196,9 @@ int Run(const Options& options) {
     }
     // The session key is not printed: only whether it is the one this server issued.
     const std::string session = request.Header("sessionkey");
-    line += std::string(" sessionkey=") + (session.empty() ? "none" : session == kIssuedSessionKey ? "issued" : "other");
+    line += std::string(" sessionkey=") + (session.empty()                ? "none"
+                                           : session == kIssuedSessionKey ? "issued"
+                                                                          : "other");
     line += " args=" + DescribeArguments(request.method, request.body);
     if (std::find(bodyMethods.begin(), bodyMethods.end(), request.method) != bodyMethods.end()) {
       static const char* digits = "0123456789abcdef";
@@ -200,11 +210,13 @@ int Run(const Options& options) {
     // the answers that hold once another call has come, when it has); none when the defaults
     // answer it. A call it answers counts as called when noted.
     const auto usual = [&](bool note) -> std::optional<std::vector<uint8_t>> {
-      if (std::optional<std::vector<uint8_t>> inProgress = rooms->Answer(request.method)) return std::move(*inProgress);
+      if (std::optional<std::vector<uint8_t>> inProgress = rooms->Answer(request.method))
+        return std::move(*inProgress);
       std::lock_guard lock(answered->first);
       std::string key = request.method;
       const std::string after = request.method + AnsweredAfter;
-      for (auto entry = answers.lower_bound(after); entry != answers.end() && entry->first.rfind(after, 0) == 0; ++entry) {
+      for (auto entry = answers.lower_bound(after);
+           entry != answers.end() && entry->first.rfind(after, 0) == 0; ++entry) {
         if (called->count(entry->first.substr(after.size())) != 0) key = entry->first;
       }
       if (note) called->insert(request.method);
@@ -223,7 +235,9 @@ int Run(const Options& options) {
       const std::optional<std::vector<uint8_t>> answer = usual(false);
       std::optional<std::vector<uint8_t>> fallback;
       if (!answer) fallback = DefaultRefused(request.method, refusal->second);
-      reply.body = answer ? Refused(*answer, refusal->second) : fallback ? std::move(*fallback) : Refused(success, refusal->second);
+      reply.body = answer     ? Refused(*answer, refusal->second)
+                   : fallback ? std::move(*fallback)
+                              : Refused(success, refusal->second);
       line += " -> refused " + DescribeMessagePack(reply.body);
     } else {
       reply.body = usual(true).value_or(success);
@@ -236,28 +250,32 @@ int Run(const Options& options) {
   const std::string base = http->BaseUrl();
   const int gatewayPort = options.gateway_port.value_or(rpc->Port());
   const int gatewayStatus = options.gateway_status;
-  http->Handle("POST", "/gateway", [base, gatewayPort, gatewayStatus](const testing_support::HttpServerRequest& request) {
-    Print("standin: gateway " + request.body);
-    return Json(gatewayStatus, R"({"Addr":"127.0.0.1","Port":)" + std::to_string(gatewayPort) + R"(,"patch_url":")" +
-                                   base + R"(/bundles/"})");
-  });
+  http->Handle(
+      "POST", "/gateway",
+      [base, gatewayPort, gatewayStatus](const testing_support::HttpServerRequest& request) {
+        Print("standin: gateway " + request.body);
+        return Json(gatewayStatus, R"({"Addr":"127.0.0.1","Port":)" + std::to_string(gatewayPort) +
+                                       R"(,"patch_url":")" + base + R"(/bundles/"})");
+      });
   http->Handle("POST", "/log/init", [](const testing_support::HttpServerRequest& request) {
-    Print("standin: init log " + Member(request.body, "status") + " log_key=\"" + Member(request.body, "log_key") +
-          "\" platform=\"" + Member(request.body, "platform") + "\" game_type=\"" + Member(request.body, "game_type") +
-          "\"");
+    Print("standin: init log " + Member(request.body, "status") + " log_key=\"" +
+          Member(request.body, "log_key") + "\" platform=\"" + Member(request.body, "platform") +
+          "\" game_type=\"" + Member(request.body, "game_type") + "\"");
     return Json(200, R"({"log_key":"L1"})");
   });
   http->Handle("POST", "/log/event", [](const testing_support::HttpServerRequest& request) {
     Print("standin: event log " + Member(request.body, "event_key"));
     return Json(200, "{}");
   });
-  const std::string bundles = options.bundles.empty() ? std::string(STANDIN_BUNDLES_DIR) : options.bundles;
+  const std::string bundles =
+      options.bundles.empty() ? std::string(STANDIN_BUNDLES_DIR) : options.bundles;
   if (!ServeBundles(*http, bundles)) {
     std::fprintf(stderr, "server_standin: cannot read the bundles in %s\n", bundles.c_str());
     return 2;
   }
   if (!options.settings.empty() && !WriteSettings(options.settings, base, rpc->Port())) {
-    std::fprintf(stderr, "server_standin: cannot write the settings under %s\n", options.settings.c_str());
+    std::fprintf(stderr, "server_standin: cannot write the settings under %s\n",
+                 options.settings.c_str());
     return 2;
   }
 
@@ -296,7 +314,8 @@ int main(int argc, char** argv) {
       options.rooms = value;
     } else if (flag == "--status") {
       const std::size_t at = value.rfind('=');
-      if (at == std::string::npos || at == 0 || value[0] != '/') return standin::Usage("bad status " + value);
+      if (at == std::string::npos || at == 0 || value[0] != '/')
+        return standin::Usage("bad status " + value);
       const std::string answer = value.substr(at + 1);
       if (auto code = standin::Integer(answer, 0, 255)) {
         options.statuses[value.substr(0, at)] = *code;

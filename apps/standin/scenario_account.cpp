@@ -34,8 +34,9 @@ AnswerSequences AccountScenario(AnswerSequences sequences) {
   // The code the stand-in "mails": it is valid for three minutes.
   Sh::Request_Auth_Code code;
   code.remainSecond = 180;
-  for (const char* method : {"/IAccountService/Request_Auth_CodeForSignup", "/IAccountService/Request_Auth_Code",
-                             "/IAccountService/Request_Auth_CodeForAuth"}) {
+  for (const char* method :
+       {"/IAccountService/Request_Auth_CodeForSignup", "/IAccountService/Request_Auth_Code",
+        "/IAccountService/Request_Auth_CodeForAuth"}) {
     sequences[method] = {RecordBytes(code)};
   }
   Sh::Verify_Email verified;
@@ -80,7 +81,8 @@ AnswerSequences AccountScenario(AnswerSequences sequences) {
   // The lobby's own summary says guest at first; every later entry (after the save, after the
   // sign-in) says member.
   const auto lobbyAs = [&](bool isMember) {
-    auto lobby = eng::MessagePackSerializer::Deserialize<Sh::LobbyInfo>(sequences["/ILobbyService/LobbyEnter"].front());
+    auto lobby = eng::MessagePackSerializer::Deserialize<Sh::LobbyInfo>(
+        sequences["/ILobbyService/LobbyEnter"].front());
     lobby.userInfo = rt::New<Sh::UserInfo>();
     lobby.userInfo->accountUlid = rt::NStr("A");
     lobby.userInfo->isMember = isMember;

@@ -3,6 +3,8 @@
 
 namespace standin {
 
-void BubbleLeagueGame(AnswerSequences& sequences) { LeagueGame(sequences, 3); }
+void BubbleLeagueGame(AnswerSequences& sequences) {
+  LeagueGame(sequences, 3);
+}
 
 }  // namespace standin

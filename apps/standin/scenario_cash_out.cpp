@@ -1,14 +1,15 @@
-// The cash-out road: a member with an e-mail login and 25.00 withdrawable cash (2.00 bonus cash besides), the wallet's
-// history, and the withdrawal wizard's calls up to a processed request of reference 9001; a cash-out at a cash level,
-// after which the wallet is 5.00 lower; and cash mine 7, running
-// for a day with its gauge at 900 of 1,000 points and the player holding 12 pickaxes, whose dig fills it and
-// shares out its pool of 50.00, 4.00 of it the player's, paid by its collect.
+// The cash-out road: a member with an e-mail login and 25.00 withdrawable cash (2.00 bonus cash
+// besides), the wallet's history, and the withdrawal wizard's calls up to a processed request of
+// reference 9001; a cash-out at a cash level, after which the wallet is 5.00 lower; and cash mine
+// 7, running for a day with its gauge at 900 of 1,000 points and the player holding 12 pickaxes,
+// whose dig fills it and shares out its pool of 50.00, 4.00 of it the player's, paid by its
+// collect.
 #include "apps/standin/standin_scenarios.h"
 #include "net/protocol/account_records.h"
 #include "net/protocol/cash_records.h"
 #include "net/protocol/lobby_records.h"
-#include "net/protocol/vip_records.h"
 #include "net/protocol/reward_records.h"
+#include "net/protocol/vip_records.h"
 
 namespace standin {
 
@@ -20,7 +21,9 @@ constexpr const char* kEmail = "player@example.com";
 constexpr int32_t kMine = 7;
 constexpr int32_t kGroup = 3;
 
-Sh::ItemTypeValue Cash(const char* amount) { return Sh::ItemTypeValue(Sh::REWARD_TYPE::CASH, rt::Decimal::Parse(amount)); }
+Sh::ItemTypeValue Cash(const char* amount) {
+  return Sh::ItemTypeValue(Sh::REWARD_TYPE::CASH, rt::Decimal::Parse(amount));
+}
 
 // The mine as the lobby first sees it: running, its pool of 50.00 not yet shared.
 Sh::Info_Cash_Mine RunningMine() {
@@ -51,8 +54,8 @@ Sh::Info_Cash_Mine SettledMine() {
   return mine;
 }
 
-Sh::Member_Cash_Mine Member(const char* ulid, const char* nickname, int32_t rank, int32_t score, const char* percent,
-                            const char* dividend) {
+Sh::Member_Cash_Mine Member(const char* ulid, const char* nickname, int32_t rank, int32_t score,
+                            const char* percent, const char* dividend) {
   Sh::Member_Cash_Mine member;
   member.userProfile = rt::New<Sh::Profile_User>();
   member.userProfile->accountUlid = rt::NStr(ulid);
@@ -68,7 +71,7 @@ Sh::Members_Cash_Mine SettledBoard() {
   Sh::Members_Cash_Mine board;
   board.infoMine = rt::New<Sh::Info_Cash_Mine>(SettledMine());
   board.members = rt::NList<Sh::Member_Cash_Mine>{Member("B", "Digger", 1, 600, "60", "30.00"),
-                                                   Member("A", "Ada", 2, 100, "8", "4.00")};
+                                                  Member("A", "Ada", 2, 100, "8", "4.00")};
   return board;
 }
 
@@ -108,7 +111,8 @@ AnswerSequences CashOutScenario(AnswerSequences sequences) {
   sequences["/ICashService/Withdraw"] = {RecordBytes(cashedOut)};
   Sh::MyWallet lowered = wallet;
   lowered.realCash = rt::Decimal::Parse("20.00");
-  sequences[std::string("/ILobbyService/GetMyWallet") + AnsweredAfter + "/ICashService/Withdraw"] = {RecordBytes(lowered)};
+  sequences[std::string("/ILobbyService/GetMyWallet") + AnsweredAfter + "/ICashService/Withdraw"] =
+      {RecordBytes(lowered)};
 
   Sh::Info_Withdrawal info;
   info.cash = rt::Decimal::Parse("27.00");

@@ -42,7 +42,8 @@ rt::NList<C> Components(int count) {
   for (int i = 0; i < count; ++i) {
     C component;
     component.idx = i + 1;
-    component.rewards = rt::NList<Sh::ItemTypeValue>{Reward(Sh::REWARD_TYPE::GEM, i == 0 ? "20" : "5")};
+    component.rewards =
+        rt::NList<Sh::ItemTypeValue>{Reward(Sh::REWARD_TYPE::GEM, i == 0 ? "20" : "5")};
     components.Add(component);
   }
   return components;
@@ -54,8 +55,8 @@ std::vector<uint8_t> WithMiniGames(const std::vector<uint8_t>& bytes) {
   Lobby lobby = eng::MessagePackSerializer::Deserialize<Lobby>(bytes);
   if (!lobby.lobbyEvent) lobby.lobbyEvent = rt::New<Sh::LobbyEvent>();
   lobby.lobbyEvent->minigameList = rt::NList<Sh::Info_Minigame>::Empty();
-  for (Sh::MINIGAME_TYPE type : {Sh::MINIGAME_TYPE::ROULETTE, Sh::MINIGAME_TYPE::LUCKYCARD, Sh::MINIGAME_TYPE::BUMBLEBEE,
-                                 Sh::MINIGAME_TYPE::FRUITSLICE}) {
+  for (Sh::MINIGAME_TYPE type : {Sh::MINIGAME_TYPE::ROULETTE, Sh::MINIGAME_TYPE::LUCKYCARD,
+                                 Sh::MINIGAME_TYPE::BUMBLEBEE, Sh::MINIGAME_TYPE::FRUITSLICE}) {
     Sh::Info_Minigame game;
     game.type = type;
     game.minTicket = kTickets;
@@ -75,8 +76,10 @@ AnswerSequences MiniGamesScenario(AnswerSequences sequences) {
   wallet.realCash = rt::Decimal(1);
   wallet.ticket = kTickets;
   sequences["/ILobbyService/GetMyWallet"] = {RecordBytes(wallet)};
-  for (auto& lobby : sequences["/ILobbyService/LobbyEnter"]) lobby = WithMiniGames<Sh::LobbyInfo>(lobby);
-  for (auto& lobby : sequences["/ILobbyService/LobbyEnter_Lite"]) lobby = WithMiniGames<Sh::Lite_Lobby_Info>(lobby);
+  for (auto& lobby : sequences["/ILobbyService/LobbyEnter"])
+    lobby = WithMiniGames<Sh::LobbyInfo>(lobby);
+  for (auto& lobby : sequences["/ILobbyService/LobbyEnter_Lite"])
+    lobby = WithMiniGames<Sh::Lite_Lobby_Info>(lobby);
 
   Sh::Roulette_Res_Minigame_Component roulette;
   roulette.ticket = kTickets;
@@ -104,7 +107,8 @@ AnswerSequences MiniGamesScenario(AnswerSequences sequences) {
   gacha.idx = 1;
   gacha.rewards = rt::NList<Sh::ItemTypeValue>{Reward(Sh::REWARD_TYPE::GEM, "20")};
   gacha.changedCurrency = Currency(kGems + 20, "1", kTickets - 1);
-  for (const char* method : {"/ILobbyService/MinigamePlayGacha", "/ILobbyService/MinigamePlayGacha_V2"}) {
+  for (const char* method :
+       {"/ILobbyService/MinigamePlayGacha", "/ILobbyService/MinigamePlayGacha_V2"}) {
     sequences[method] = {RecordBytes(gacha)};
   }
   // The bee: the cash cell at coordinate 7, 0.50 cash.
@@ -113,15 +117,18 @@ AnswerSequences MiniGamesScenario(AnswerSequences sequences) {
   flown.bumbleBeeComponent = rt::New<Sh::Component_Bumble_Bee>();
   flown.bumbleBeeComponent->coordinate = 7;
   flown.bumbleBeeComponent->componentType = Sh::BUMBLEBEE_COMPONENT_TYPE::CASH;
-  flown.bumbleBeeComponent->rewards = rt::NList<Sh::ItemTypeValue>{Reward(Sh::REWARD_TYPE::CASH, "0.50")};
+  flown.bumbleBeeComponent->rewards =
+      rt::NList<Sh::ItemTypeValue>{Reward(Sh::REWARD_TYPE::CASH, "0.50")};
   flown.changedCurrency = Currency(kGems, "1.50", kTickets - 1);
-  for (const char* method : {"/ILobbyService/MinigamePlayBumbleBee", "/ILobbyService/MinigamePlayBumbleBee_V2"}) {
+  for (const char* method :
+       {"/ILobbyService/MinigamePlayBumbleBee", "/ILobbyService/MinigamePlayBumbleBee_V2"}) {
     sequences[method] = {RecordBytes(flown)};
   }
   // The fruit slice: ticket number 42, then 30 gems at the clear.
   Sh::Slice_Res_Minigame_Start_Fruit started;
   started.minigamePlayTicketNumber = 42;
-  for (const char* method : {"/ILobbyService/MinigameStartFruitSlice", "/ILobbyService/MinigameStartFruitSlice_V2"}) {
+  for (const char* method :
+       {"/ILobbyService/MinigameStartFruitSlice", "/ILobbyService/MinigameStartFruitSlice_V2"}) {
     sequences[method] = {RecordBytes(started)};
   }
   Sh::Slice_Res_Minigame_Clear_Fruit cleared;

@@ -3,6 +3,8 @@
 
 namespace standin {
 
-void SolitaireLeagueGame(AnswerSequences& sequences) { LeagueGame(sequences, 2); }
+void SolitaireLeagueGame(AnswerSequences& sequences) {
+  LeagueGame(sequences, 2);
+}
 
 }  // namespace standin

@@ -4,8 +4,8 @@
 #include <optional>
 #include <span>
 
-#include "apps/standin/scenarios.h"
 #include "apps/standin/lobby_tour_scenario.h"
+#include "apps/standin/scenarios.h"
 #include "apps/standin/standin_scenarios.h"
 
 #include "engine/net/message_pack_reader.h"
@@ -45,7 +45,8 @@ rt::NList<Sh::League> Leagues(std::initializer_list<int32_t> ids) {
 // The league game scenario's lobby: cash league 2 a free roll with one free play (the free
 // group), cash league 3 a two-player versus league for one cash, unlocked from the start; mission
 // event 11 "Spring" of the cash lobby ending three hours after the stand-in started.
-Sh::League GameLeague(Sh::GameType game, int32_t id, Sh::LEAGUE_CATEGORY category, int32_t capacity) {
+Sh::League GameLeague(Sh::GameType game, int32_t id, Sh::LEAGUE_CATEGORY category,
+                      int32_t capacity) {
   Sh::League league;
   league.Id = id;
   league.GameType = game;
@@ -155,8 +156,9 @@ std::map<std::string, std::vector<uint8_t>> DefaultAnswers() {
   items.itemBaseVersion = 7;
   items.metadataItemBase = rt::NList<Sh::Base_Metadata_Item>::Empty();
   int32_t id = 1;
-  for (Sh::INVENTORY slot : {Sh::INVENTORY::AVATAR, Sh::INVENTORY::BACKGROUND, Sh::INVENTORY::BORDER,
-                             Sh::INVENTORY::CEREMONY, Sh::INVENTORY::CEREMONY_SPECIAL}) {
+  for (Sh::INVENTORY slot :
+       {Sh::INVENTORY::AVATAR, Sh::INVENTORY::BACKGROUND, Sh::INVENTORY::BORDER,
+        Sh::INVENTORY::CEREMONY, Sh::INVENTORY::CEREMONY_SPECIAL}) {
     Sh::Base_Metadata_Item item;
     item.item_id = id;
     item.item_type = Sh::ITEM_TYPE::EQUIPMENT;
@@ -307,7 +309,9 @@ void LeagueGame(AnswerSequences& sequences, int32_t gameType) {
   sequences["/ILobbyService/GameEnd"] = {Bytes(end)};
 }
 
-std::vector<uint8_t> DefaultSuccess() { return Bytes(Sh::Base_Response{}); }
+std::vector<uint8_t> DefaultSuccess() {
+  return Bytes(Sh::Base_Response{});
+}
 
 std::optional<int32_t> ErrorCodeNamed(const std::string& errorCodeName) {
   Sh::ErrorCode code{};
@@ -364,7 +368,8 @@ std::string DescribeArguments(const std::string& method, const std::vector<uint8
   std::string out;
   try {
     eng::MessagePackReader reader(bytes);
-    if (reader.PeekType() != eng::MessagePackType::Array) return "<" + std::to_string(bytes.size()) + " bytes>";
+    if (reader.PeekType() != eng::MessagePackType::Array)
+      return "<" + std::to_string(bytes.size()) + " bytes>";
     const uint32_t count = reader.ReadArrayHeader();
     out += "[";
     for (uint32_t i = 0; i < count; ++i) {

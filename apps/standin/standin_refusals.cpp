@@ -35,7 +35,8 @@ std::vector<uint8_t> DefaultRefusal(int32_t errorCode) {
 // A method answering a response record: its type is the one the client's service interface
 // declares, so the stand-in's record is the one the client decodes.
 template <class Service, class Record, class... Args>
-void Add(Refusers& refusers, const char* method, eng::task::Task<rt::Ref<Record>> (Service::*)(Args...)) {
+void Add(Refusers& refusers, const char* method,
+         eng::task::Task<rt::Ref<Record>> (Service::*)(Args...)) {
   if constexpr (std::is_base_of_v<Sh::Base_Response, Record>) {
     refusers[std::string("/") + Service::kServiceName + "/" + method] = &DefaultRefusal<Record>;
   }

@@ -36,7 +36,8 @@ bool Succeeded(int status, const std::vector<uint8_t>& reply) {
 std::optional<std::string> EndedRoom(const std::vector<uint8_t>& request) {
   try {
     eng::MessagePackReader reader(request);
-    if (reader.PeekType() != eng::MessagePackType::Array || reader.ReadArrayHeader() == 0) return std::nullopt;
+    if (reader.PeekType() != eng::MessagePackType::Array || reader.ReadArrayHeader() == 0)
+      return std::nullopt;
     if (reader.PeekType() != eng::MessagePackType::String) return std::nullopt;
     return reader.ReadString();
   } catch (const std::exception&) {
@@ -60,12 +61,14 @@ std::vector<RoomLedger::Room> RoomLedger::Load() const {
 
 void RoomLedger::Store(const std::vector<Room>& rooms) const {
   std::ofstream out(path_, std::ios::trunc);
-  for (const Room& room : rooms) out << room.id << ' ' << room.gameType << ' ' << room.category << '\n';
+  for (const Room& room : rooms)
+    out << room.id << ' ' << room.gameType << ' ' << room.category << '\n';
 }
 
 void RoomLedger::Note(const std::string& method, const std::vector<uint8_t>& request, int status,
                       const std::vector<uint8_t>& reply) {
-  if (path_.empty() || (method != kGameStart && method != kGameEnd) || !Succeeded(status, reply)) return;
+  if (path_.empty() || (method != kGameStart && method != kGameEnd) || !Succeeded(status, reply))
+    return;
   const std::lock_guard lock(mutex_);
   std::vector<Room> rooms = Load();
   if (method == kGameStart) {
@@ -75,7 +78,8 @@ void RoomLedger::Note(const std::string& method, const std::vector<uint8_t>& req
     } catch (const std::exception&) {
       return;
     }
-    const std::string id = start.roomId.IsNullOrEmpty() ? std::string() : std::string(start.roomId.Value());
+    const std::string id =
+        start.roomId.IsNullOrEmpty() ? std::string() : std::string(start.roomId.Value());
     // A room id is one word of the file's lines.
     if (id.empty() || id.find_first_of(" \t\r\n") != std::string::npos) return;
     std::erase_if(rooms, [&](const Room& room) { return room.id == id; });

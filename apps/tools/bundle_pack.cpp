@@ -1,9 +1,8 @@
 // Packs files into an asset bundle (engine/assets/FORMAT.md), lists a bundle's header, or packs
 // a content folder's bundle sources with their manifest.
 //
-//   bundle_pack --name ui --out ui.bundle [--dep common]... --entry Assets/UI/Icon.png Texture icon.png ...
-//   bundle_pack --list ui.bundle
-//   bundle_pack --tree content --out DIR
+//   bundle_pack --name ui --out ui.bundle [--dep common]... --entry Assets/UI/Icon.png Texture
+//   icon.png ... bundle_pack --list ui.bundle bundle_pack --tree content --out DIR
 //
 // --tree packs every file under CONTENT/Assets/Bundles and, when there is one, under the bundle
 // tables' folder CONTENT/Assets/TableData/Data_Bundle: the asset path is the file's path from
@@ -12,8 +11,8 @@
 // client names for that path (AssetBundleManager::GetPathToBundleName), its GUID the MD5 of the
 // path (entries are stored under their GUIDs), its type taken from the extension (.png, .jpg,
 // .jpeg Texture; .txt and .json Text; .bytes Binary; .prefab Template, the file holding the name
-// of the object-template builder the client registers in code). DIR receives the bundles and the manifest
-// "assetbundledata-mp.data" (each bundle's MD5, size and dependencies, and the GUID map);
+// of the object-template builder the client registers in code). DIR receives the bundles and the
+// manifest "assetbundledata-mp.data" (each bundle's MD5, size and dependencies, and the GUID map);
 // files DIR held before are left alone. Output is the same for the same sources.
 //
 // Exit status: 0 done, 1 wrong arguments, 2 a file could not be read or written (no output
@@ -44,12 +43,13 @@
 namespace bundle_pack {
 
 int Usage(const std::string& problem) {
-  std::fprintf(stderr,
-               "bundle_pack: %s\n"
-               "usage: bundle_pack --name NAME --out FILE [--dep NAME]... [--entry PATH TYPE FILE]...\n"
-               "       bundle_pack --list FILE\n"
-               "       bundle_pack --tree CONTENT --out DIR\n",
-               problem.c_str());
+  std::fprintf(
+      stderr,
+      "bundle_pack: %s\n"
+      "usage: bundle_pack --name NAME --out FILE [--dep NAME]... [--entry PATH TYPE FILE]...\n"
+      "       bundle_pack --list FILE\n"
+      "       bundle_pack --tree CONTENT --out DIR\n",
+      problem.c_str());
   return 1;
 }
 
@@ -72,7 +72,8 @@ bool WriteFile(const std::string& out, const std::vector<uint8_t>& bytes) {
   const std::string temporary = out + ".partial";
   {
     std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
-    file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    file.write(reinterpret_cast<const char*>(bytes.data()),
+               static_cast<std::streamsize>(bytes.size()));
     if (!file.flush()) {
       std::fprintf(stderr, "bundle_pack: cannot write %s\n", out.c_str());
       std::error_code ignored;
@@ -132,12 +133,13 @@ int Tree(const std::string& content, const std::string& out) {
   for (const fs::path& folder : {root, tables}) {
     std::error_code absent;
     if (folder == tables && !fs::is_directory(folder, absent)) continue;
-    for (auto it = fs::recursive_directory_iterator(folder, error); !error && it != fs::recursive_directory_iterator();
-         it.increment(error)) {
+    for (auto it = fs::recursive_directory_iterator(folder, error);
+         !error && it != fs::recursive_directory_iterator(); it.increment(error)) {
       if (it->is_regular_file(error)) files.push_back(it->path());
     }
     if (error) {
-      std::fprintf(stderr, "bundle_pack: cannot list %s: %s\n", folder.string().c_str(), error.message().c_str());
+      std::fprintf(stderr, "bundle_pack: cannot list %s: %s\n", folder.string().c_str(),
+                   error.message().c_str());
       return 2;
     }
   }
@@ -158,7 +160,8 @@ int Tree(const std::string& content, const std::string& out) {
       // The map stores paths without their extension, as the client looks them up.
       const std::string stored = AssetGUIDToPathMP::GetWithOutExtensionPath(path);
       if (!storedPaths.insert(stored).second) {
-        std::fprintf(stderr, "bundle_pack: %s: another file has the asset path %s\n", path.c_str(), stored.c_str());
+        std::fprintf(stderr, "bundle_pack: %s: another file has the asset path %s\n", path.c_str(),
+                     stored.c_str());
         return 2;
       }
       const std::string bundle = AssetBundleManager::GetPathToBundleName(path);
@@ -191,7 +194,8 @@ int Tree(const std::string& content, const std::string& out) {
   MessagePackInitializer::RegisterResolvers();
   const std::vector<uint8_t> encoded =
       eng::MessagePackSerializer::Serialize(manifest, eng::MessagePackSerializerOptions::Default());
-  const std::string manifestPath = (fs::path(out) / std::string(AssetBundleManager::AssetBundleDataFileName)).string();
+  const std::string manifestPath =
+      (fs::path(out) / std::string(AssetBundleManager::AssetBundleDataFileName)).string();
   if (!WriteFile(manifestPath, encoded)) return 2;
   std::printf("%s: %zu bundles\n", manifestPath.c_str(), bundles.size());
   return 0;
@@ -204,13 +208,15 @@ int List(const std::string& path) {
     return 2;
   }
   std::string error;
-  std::optional<eng::BundleHeader> header = eng::BundleFormat::ReadHeader(bytes, bytes.size(), error);
+  std::optional<eng::BundleHeader> header =
+      eng::BundleFormat::ReadHeader(bytes, bytes.size(), error);
   if (!header) {
     std::fprintf(stderr, "bundle_pack: %s: %s\n", path.c_str(), error.c_str());
     return 2;
   }
   std::printf("name %s\n", header->name.c_str());
-  for (const std::string& dependency : header->dependencies) std::printf("dep %s\n", dependency.c_str());
+  for (const std::string& dependency : header->dependencies)
+    std::printf("dep %s\n", dependency.c_str());
   for (const eng::BundleEntry& entry : header->entries) {
     std::printf("entry %s %s %llu\n", entry.path.c_str(), entry.type.c_str(),
                 static_cast<unsigned long long>(entry.size));

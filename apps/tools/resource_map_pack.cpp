@@ -26,7 +26,8 @@ namespace resource_map_pack {
 using JsonMemberRef = rt::JsonMember;
 
 int Usage(const std::string& problem) {
-  std::fprintf(stderr, "resource_map_pack: %s\nusage: resource_map_pack --out FILE MAP.json\n", problem.c_str());
+  std::fprintf(stderr, "resource_map_pack: %s\nusage: resource_map_pack --out FILE MAP.json\n",
+               problem.c_str());
   return 1;
 }
 
@@ -44,8 +45,8 @@ int Run(const std::string& source, const std::string& out) {
       const std::string& guid = member.name;
       const rt::Json& path = member.value;
       if (guid.empty() || !path.IsString() || path.AsString().empty()) {
-        std::fprintf(stderr, "resource_map_pack: %s: entry \"%s\" needs a GUID and a path\n", source.c_str(),
-                     guid.c_str());
+        std::fprintf(stderr, "resource_map_pack: %s: entry \"%s\" needs a GUID and a path\n",
+                     source.c_str(), guid.c_str());
         return 2;
       }
       map.AddModify(guid, AssetDataMP{path.AsString(), "", "", false});
@@ -62,7 +63,8 @@ int Run(const std::string& source, const std::string& out) {
   const std::string temporary = out + ".part";
   {
     std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
-    file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    file.write(reinterpret_cast<const char*>(bytes.data()),
+               static_cast<std::streamsize>(bytes.size()));
     if (!file) {
       std::error_code ignored;
       std::filesystem::remove(temporary, ignored);
@@ -94,6 +96,7 @@ int main(int argc, char** argv) {
       return resource_map_pack::Usage("unexpected argument " + std::string(arg));
     }
   }
-  if (out.empty() || source.empty()) return resource_map_pack::Usage("needs --out FILE and MAP.json");
+  if (out.empty() || source.empty())
+    return resource_map_pack::Usage("needs --out FILE and MAP.json");
   return resource_map_pack::Run(source, out);
 }

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "data/tables/lookup_tables.h"
-#include "engine/core/component.h"
 #include "data/tables/manager_table_data.h"
+#include "engine/core/component.h"
 #include "engine/platform/stored_settings.h"
 #include "engine/text/label.h"
 #include "engine/ui/slider.h"
@@ -40,7 +40,8 @@ std::vector<double> GradeRange(int32_t grade) {
   const auto* constants = Constants();
   if (!constants) return {};
   const auto values = constants->GetArray<std::optional<double>>(
-      Indexed("cashmine_mining_result_grade_{0}", grade), ',', [](const std::string& text) -> std::optional<double> {
+      Indexed("cashmine_mining_result_grade_{0}", grade), ',',
+      [](const std::string& text) -> std::optional<double> {
         try {
           std::size_t used = 0;
           const double value = std::stod(text, &used);
@@ -75,7 +76,8 @@ std::string Gauge_UI_Cash_Mine_Progress::PercentText(double ratio) {
   return std::to_string(static_cast<int64_t>(std::floor(ratio * 100))) + "%";
 }
 
-void Gauge_UI_Cash_Mine_Progress::Set(int32_t current, int32_t max, const Shared::ItemTypeValue* prize) {
+void Gauge_UI_Cash_Mine_Progress::Set(int32_t current, int32_t max,
+                                      const Shared::ItemTypeValue* prize) {
   const double ratio = Ratio(current, max);
   if (ProgressGaugeSlider) ProgressGaugeSlider->SetValue(static_cast<float>(SliderValue(ratio)));
   if (ProgressText) ProgressText->SetText(PercentText(ratio));
@@ -115,8 +117,8 @@ int32_t CashMineGrade(int32_t usedPickaxes, int32_t score) {
   return static_cast<int32_t>(Cash_Mine_Grade::Miss);
 }
 
-Cash_Mine_Pickaxe_Fill CashMinePickaxeFill(const std::vector<Cash_Mine_Pickaxe_Marker>& markers, int32_t pickaxes,
-                                           float gaugeWidth, float lineOffset) {
+Cash_Mine_Pickaxe_Fill CashMinePickaxeFill(const std::vector<Cash_Mine_Pickaxe_Marker>& markers,
+                                           int32_t pickaxes, float gaugeWidth, float lineOffset) {
   Cash_Mine_Pickaxe_Fill result;
   result.complete.assign(markers.size(), false);
   if (gaugeWidth <= 0) return result;

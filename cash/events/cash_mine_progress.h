@@ -76,8 +76,8 @@ struct Cash_Mine_Pickaxe_Fill {
 // Reached markers fill the gauge up to their place less the line offset; the first marker not
 // reached fills its segment in proportion to the pickaxes gathered towards it; later ones add
 // nothing.
-Cash_Mine_Pickaxe_Fill CashMinePickaxeFill(const std::vector<Cash_Mine_Pickaxe_Marker>& markers, int32_t pickaxes,
-                                           float gaugeWidth, float lineOffset);
+Cash_Mine_Pickaxe_Fill CashMinePickaxeFill(const std::vector<Cash_Mine_Pickaxe_Marker>& markers,
+                                           int32_t pickaxes, float gaugeWidth, float lineOffset);
 
 // The key of the mine whose start sound was played last, for the account's ULID.
 std::string CashMineStartNoticeKey(const std::string& accountUlid);

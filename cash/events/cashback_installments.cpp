@@ -9,10 +9,12 @@ namespace Corvel::Cash {
 
 std::string CashbackRoundLabel(int32_t round, int32_t rounds) {
   if (round == rounds) {
-    return Util::FoundationPorts::GetString("personal_Cashback_choose_bonus_installments_info_final_round");
+    return Util::FoundationPorts::GetString(
+        "personal_Cashback_choose_bonus_installments_info_final_round");
   }
-  return Util::FoundationPorts::GetStringFormat("personal_Cashback_choose_bonus_installments_info_round",
-                                                Util::Extension::GetOrdinalNumberString(round));
+  return Util::FoundationPorts::GetStringFormat(
+      "personal_Cashback_choose_bonus_installments_info_round",
+      Util::Extension::GetOrdinalNumberString(round));
 }
 
 std::vector<Cashback_Round_Row> CashbackChoiceRows(const Cashback_Installments& rounds) {
@@ -29,7 +31,8 @@ std::vector<Cashback_Round_Row> CashbackChoiceRows(const Cashback_Installments& 
   return rows;
 }
 
-std::vector<Cashback_Round_Row> CashbackReadyRows(const Cashback_Installments& rounds, int32_t next) {
+std::vector<Cashback_Round_Row> CashbackReadyRows(const Cashback_Installments& rounds,
+                                                  int32_t next) {
   std::vector<Cashback_Round_Row> rows = CashbackChoiceRows(rounds);
   const auto count = static_cast<int32_t>(rounds.size());
   const int32_t currentDay = next >= 1 && next <= count ? std::get<0>(rounds[next - 1]) : 0;

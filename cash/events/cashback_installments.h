@@ -32,7 +32,8 @@ std::string CashbackRoundLabel(int32_t round, int32_t rounds);
 // The choice popup's rows: one per round, no state.
 std::vector<Cashback_Round_Row> CashbackChoiceRows(const Cashback_Installments& rounds);
 // The round popup's rows with next the round now due.
-std::vector<Cashback_Round_Row> CashbackReadyRows(const Cashback_Installments& rounds, int32_t next);
+std::vector<Cashback_Round_Row> CashbackReadyRows(const Cashback_Installments& rounds,
+                                                  int32_t next);
 // Whether indicator i (from 0) of indicatorCount shows for the round now due.
 bool CashbackIndicatorShown(int32_t index, int32_t indicatorCount, int32_t next, int32_t rounds);
 

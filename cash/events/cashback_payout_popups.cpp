@@ -23,7 +23,8 @@ namespace cashback_payout_popups_detail {
 
 std::shared_ptr<Data::Info_User_Personal_Cashback> Record(const UIBase& popup, const char* key) {
   int32_t paybackId = 0;
-  if (!popup.TryGetParam(key, paybackId) || !Data::Manager_Client_Info::IsValidInstance()) return nullptr;
+  if (!popup.TryGetParam(key, paybackId) || !Data::Manager_Client_Info::IsValidInstance())
+    return nullptr;
   const auto& container = Data::Manager_Client_Info::Instance().Container_Personal_Cashback_Info();
   return container ? container->GetData(paybackId) : nullptr;
 }
@@ -36,7 +37,9 @@ void Show(const eng::ObjPtr<eng::SceneObject>& object, bool on) {
   if (eng::SceneObject* shown = object.Get()) shown->SetActive(on);
 }
 
-std::string Cash(const rt::Decimal& amount) { return Util::Extension::ToCashText(amount, true); }
+std::string Cash(const rt::Decimal& amount) {
+  return Util::Extension::ToCashText(amount, true);
+}
 
 UIParams PaybackParams(int32_t paybackId) {
   UIParams params;
@@ -68,7 +71,9 @@ Cashback_Installments Rounds(const Data::Info_User_Personal_Cashback& record) {
   return rounds;
 }
 
-std::string Ordinal(int32_t round, int32_t rounds) { return CashbackRoundLabel(round, rounds); }
+std::string Ordinal(int32_t round, int32_t rounds) {
+  return CashbackRoundLabel(round, rounds);
+}
 
 // The installment tooltip at the anchor, in place of any open one.
 void InstallmentsTooltip(eng::ObjPtr<UIBase>& tooltip, eng::LayoutRect* anchor,
@@ -80,8 +85,8 @@ void InstallmentsTooltip(eng::ObjPtr<UIBase>& tooltip, eng::LayoutRect* anchor,
       "personal_Cashback_choose_bonus_installments_info_tooltip",
       rt::Format(rt::Culture::Current(), "{0:0.#}", record->installmentBonusRate),
       static_cast<int32_t>(record->installmentInfo.size()));
-  tooltip = UI::Popup_UI_Tool_Tip::GetUITooltip(anchor, text, eUILayer::SYSTEM, eng::HorizontalTextAlignment::Center,
-                                                false, 0.0f, true);
+  tooltip = UI::Popup_UI_Tool_Tip::GetUITooltip(
+      anchor, text, eUILayer::SYSTEM, eng::HorizontalTextAlignment::Center, false, 0.0f, true);
 }
 
 }  // namespace cashback_payout_popups_detail
@@ -90,12 +95,15 @@ namespace cpd = cashback_payout_popups_detail;
 
 // Rows
 
-void List_UI_Cash_Back_Choose_Bonus::SetInstallmentInfo(const Cashback_Round_Row& row, int32_t rounds) {
+void List_UI_Cash_Back_Choose_Bonus::SetInstallmentInfo(const Cashback_Round_Row& row,
+                                                        int32_t rounds) {
   cpd::Write(RoundText, cpd::Ordinal(row.round, rounds));
   cpd::Write(BonusText, row.day == 0 ? Util::FoundationPorts::GetStringFormat(
-                                      "personal_Cashback_choose_bonus_installments_info_today", cpd::Cash(row.amount))
-                                : Util::FoundationPorts::GetStringFormat(
-                                      "personal_Cashback_choose_bonus_installments_info_etc", cpd::Cash(row.amount), row.day));
+                                           "personal_Cashback_choose_bonus_installments_info_today",
+                                           cpd::Cash(row.amount))
+                                     : Util::FoundationPorts::GetStringFormat(
+                                           "personal_Cashback_choose_bonus_installments_info_etc",
+                                           cpd::Cash(row.amount), row.day));
 }
 
 Text_UI_Cash_Back_Bonus_Ready* List_UI_Cash_Back_Bonus_Ready::GetText(BonusState state) {
@@ -108,21 +116,23 @@ Text_UI_Cash_Back_Bonus_Ready* List_UI_Cash_Back_Bonus_Ready::GetText(BonusState
 
 void List_UI_Cash_Back_Bonus_Ready::SetText(const Cashback_Round_Row& row, int32_t rounds) {
   Text_UI_Cash_Back_Bonus_Ready* group = GetText(row.state);
-  for (Text_UI_Cash_Back_Bonus_Ready& each : BonusReadyTextList) cpd::Show(each.Root, &each == group);
+  for (Text_UI_Cash_Back_Bonus_Ready& each : BonusReadyTextList)
+    cpd::Show(each.Root, &each == group);
   if (!group) return;
   cpd::Write(group->RoundText, cpd::Ordinal(row.round, rounds));
   std::string bonus;
   switch (row.state) {
     case BonusState::Current:
-      bonus = Util::FoundationPorts::GetStringFormat("personal_Cashback_choose_bonus_installments_info_today",
-                                                     cpd::Cash(row.amount));
+      bonus = Util::FoundationPorts::GetStringFormat(
+          "personal_Cashback_choose_bonus_installments_info_today", cpd::Cash(row.amount));
       break;
     case BonusState::Recived:
       bonus = cpd::Cash(row.amount);
       break;
     default:
-      bonus = Util::FoundationPorts::GetStringFormat("personal_Cashback_choose_bonus_installments_info_etc",
-                                                     cpd::Cash(row.amount), row.remainingDays);
+      bonus = Util::FoundationPorts::GetStringFormat(
+          "personal_Cashback_choose_bonus_installments_info_etc", cpd::Cash(row.amount),
+          row.remainingDays);
       break;
   }
   cpd::Write(group->BonusText, bonus);
@@ -131,8 +141,8 @@ void List_UI_Cash_Back_Bonus_Ready::SetText(const Cashback_Round_Row& row, int32
 // The choice popup
 
 Popup_UI_Cash_Back_Choose_Bonus* Popup_UI_Cash_Back_Choose_Bonus::Open(int32_t paybackId) {
-  return cpd::OpenCashback<Popup_UI_Cash_Back_Choose_Bonus>(&App::UICashback::Popup_UI_Cash_Back_Choose_Bonus,
-                                                       cpd::PaybackParams(paybackId));
+  return cpd::OpenCashback<Popup_UI_Cash_Back_Choose_Bonus>(
+      &App::UICashback::Popup_UI_Cash_Back_Choose_Bonus, cpd::PaybackParams(paybackId));
 }
 
 void Popup_UI_Cash_Back_Choose_Bonus::OnEnter() {
@@ -196,11 +206,12 @@ void Popup_UI_Cash_Back_Choose_Bonus::RemapReferences(const eng::ObjectRemap& re
 
 // The confirmation
 
-Popup_UI_Cash_Back_Reconfirm* Popup_UI_Cash_Back_Reconfirm::Open(int32_t paybackId,
-                                                                 std::function<void()> onCollectImmediately) {
+Popup_UI_Cash_Back_Reconfirm* Popup_UI_Cash_Back_Reconfirm::Open(
+    int32_t paybackId, std::function<void()> onCollectImmediately) {
   UIParams params = cpd::PaybackParams(paybackId);
   params.Add(PARAM_ON_COLLECT_IMMEDIATELY, rt::Box(std::move(onCollectImmediately)));
-  return cpd::OpenCashback<Popup_UI_Cash_Back_Reconfirm>(&App::UICashback::Popup_UI_Cash_Back_Reconfirm, params);
+  return cpd::OpenCashback<Popup_UI_Cash_Back_Reconfirm>(
+      &App::UICashback::Popup_UI_Cash_Back_Reconfirm, params);
 }
 
 void Popup_UI_Cash_Back_Reconfirm::OnEnter() {
@@ -233,8 +244,8 @@ void Popup_UI_Cash_Back_Reconfirm::RemapReferences(const eng::ObjectRemap& remap
 // The round popup
 
 Popup_UI_Cash_Back_Bonus_Ready* Popup_UI_Cash_Back_Bonus_Ready::Open(int32_t paybackId) {
-  return cpd::OpenCashback<Popup_UI_Cash_Back_Bonus_Ready>(&App::UICashback::Popup_UI_Cash_Back_Bonus_Ready,
-                                                      cpd::PaybackParams(paybackId));
+  return cpd::OpenCashback<Popup_UI_Cash_Back_Bonus_Ready>(
+      &App::UICashback::Popup_UI_Cash_Back_Bonus_Ready, cpd::PaybackParams(paybackId));
 }
 
 void Popup_UI_Cash_Back_Bonus_Ready::OnEnter() {

@@ -76,7 +76,8 @@ class Popup_UI_Cash_Back_Choose_Bonus
   eng::ObjPtr<UIBase> _tooltip;
 };
 
-class Popup_UI_Cash_Back_Reconfirm : public eng::Cloneable<Popup_UI_Cash_Back_Reconfirm, UIKit::UICorvelPopup> {
+class Popup_UI_Cash_Back_Reconfirm
+    : public eng::Cloneable<Popup_UI_Cash_Back_Reconfirm, UIKit::UICorvelPopup> {
  public:
   static constexpr const char* PARAM_PAYBACK_ID = "PaybackId";
   static constexpr const char* PARAM_ON_COLLECT_IMMEDIATELY = "OnCollectImmediately";
@@ -84,7 +85,8 @@ class Popup_UI_Cash_Back_Reconfirm : public eng::Cloneable<Popup_UI_Cash_Back_Re
   eng::ObjPtr<eng::Label> MileageText, BonusMileageText;
 
   // Not awaited; the action runs after the immediate payout has been queued.
-  static Popup_UI_Cash_Back_Reconfirm* Open(int32_t paybackId, std::function<void()> onCollectImmediately);
+  static Popup_UI_Cash_Back_Reconfirm* Open(int32_t paybackId,
+                                            std::function<void()> onCollectImmediately);
 
   void OnEnter() override;
   void OnClickCollectImmediately();
@@ -97,7 +99,8 @@ class Popup_UI_Cash_Back_Reconfirm : public eng::Cloneable<Popup_UI_Cash_Back_Re
   std::function<void()> _onCollectImmediately;
 };
 
-class Popup_UI_Cash_Back_Bonus_Ready : public eng::Cloneable<Popup_UI_Cash_Back_Bonus_Ready, UIKit::UICorvelPopup> {
+class Popup_UI_Cash_Back_Bonus_Ready
+    : public eng::Cloneable<Popup_UI_Cash_Back_Bonus_Ready, UIKit::UICorvelPopup> {
  public:
   static constexpr const char* PARAM_PAYBACK_ID = "PaybackId";
 

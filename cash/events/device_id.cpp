@@ -25,7 +25,8 @@ std::string ReadMacAddress() {
       for (auto* object : objects) object->Dispose();
     }
   } release{{&activity, &wifi, &connection}};
-  activity = eng::AndroidJavaClass(eng::kAndroidPlayerClass).GetStatic<eng::AndroidJavaObject>("currentActivity");
+  activity = eng::AndroidJavaClass(eng::kAndroidPlayerClass)
+                 .GetStatic<eng::AndroidJavaObject>("currentActivity");
   wifi = activity.Call<eng::AndroidJavaObject>("getSystemService", std::string("wifi"));
   connection = wifi.Call<eng::AndroidJavaObject>("getConnectionInfo");
   return connection.Call<std::string>("getMacAddress");
@@ -33,7 +34,9 @@ std::string ReadMacAddress() {
 
 }  // namespace device_id_detail
 
-std::string DeviceID::GetDeviceID() { return eng::DeviceInfo::deviceUniqueIdentifier(); }
+std::string DeviceID::GetDeviceID() {
+  return eng::DeviceInfo::deviceUniqueIdentifier();
+}
 
 void DeviceID::GetDeviceID(DeviceIDHandler handler) {
   const std::string mac = device_id_detail::ReadMacAddress();
@@ -42,10 +45,11 @@ void DeviceID::GetDeviceID(DeviceIDHandler handler) {
     return;
   }
   auto shared = std::make_shared<DeviceIDHandler>(std::move(handler));
-  const bool asked = eng::AdvertisingId::Request([shared](const std::string& id, bool, const std::string&) {
-    const DeviceIDHandler deliver = *shared;
-    if (deliver) deliver(id.empty() ? GetDeviceID() : id);
-  });
+  const bool asked =
+      eng::AdvertisingId::Request([shared](const std::string& id, bool, const std::string&) {
+        const DeviceIDHandler deliver = *shared;
+        if (deliver) deliver(id.empty() ? GetDeviceID() : id);
+      });
   if (!asked && *shared) (*shared)(GetDeviceID());
 }
 

@@ -3,19 +3,19 @@
 #include <cmath>
 
 #include "appcore/scenes/path_outgame_prefab.h"
+#include "appcore/services/manager_time.h"
 #include "cash/events/personal_cashback_texts.h"
 #include "data/client/info_user_personal_cashback.h"
 #include "data/client/manager_client_info.h"
 #include "data/info/container_personal_cashback_info.h"
-#include "appcore/services/manager_time.h"
 #include "engine/anim/animator.h"
 #include "engine/core/scene_object.h"
 #include "engine/runtime/culture.h"
 #include "engine/runtime/format.h"
 #include "engine/tasks/frame_waits.h"
 #include "engine/text/label.h"
-#include "engine/ui/layout_rect.h"
 #include "engine/tween/shake_tween.h"
+#include "engine/ui/layout_rect.h"
 #include "foundation/ui/input_manager.h"
 #include "foundation/ui/transparent_input_bg.h"
 #include "foundation/ui/ui_manager.h"
@@ -49,7 +49,8 @@ void Show(eng::SceneObject* object, bool on) {
 }
 
 void PlayState(const eng::ObjPtr<eng::Animator>& animator, const std::string& state) {
-  if (eng::Animator* played = animator.Get(); played && !state.empty()) played->Play(state, -1, 0.0f);
+  if (eng::Animator* played = animator.Get(); played && !state.empty())
+    played->Play(state, -1, 0.0f);
 }
 
 }  // namespace personal_cashback_popups_detail
@@ -65,7 +66,8 @@ Popup_UI_Cash_Back_Event* Popup_UI_Cash_Back_Event::Open(int32_t paybackId, bool
   UIParams params;
   params.Add("EventIndex", rt::Box(paybackId));
   params.Add(PARAM_SKIP_SHORT_CUT, rt::Box(skipShortCut));
-  return ui->Add<Popup_UI_Cash_Back_Event>(prefabs->m_Cashback.Popup_UI_Cash_Back, eUILayer::BASE, &params);
+  return ui->Add<Popup_UI_Cash_Back_Event>(prefabs->m_Cashback.Popup_UI_Cash_Back, eUILayer::BASE,
+                                           &params);
 }
 
 void Popup_UI_Cash_Back_Event::OnEnter() {
@@ -74,7 +76,8 @@ void Popup_UI_Cash_Back_Event::OnEnter() {
   UI::Popup::Popup_UI_Base_Event::OnEnter();
   if (!self) return;
   TryGetParam(PARAM_SKIP_SHORT_CUT, _skipShortCut);
-  pcp::Write(ButtonText, Util::FoundationPorts::GetString(_skipShortCut ? ButtonLocalKeyOk : ButtonLocalKeyShop));
+  pcp::Write(ButtonText, Util::FoundationPorts::GetString(_skipShortCut ? ButtonLocalKeyOk
+                                                                        : ButtonLocalKeyShop));
 }
 
 void Popup_UI_Cash_Back_Event::Init(int32_t eventIndex) {
@@ -86,19 +89,23 @@ void Popup_UI_Cash_Back_Event::Init(int32_t eventIndex) {
   if (eng::Label* mileage = CurrentMileageText.Get()) {
     pcp::Show(mileage->GetSceneObject(), paid);
     if (paid) {
-      mileage->SetText(Util::FoundationPorts::GetStringFormat("personal_Cashback_popup_desc_mileage",
-                                                              Util::Extension::ToCashText(offer.mileage, true)));
+      mileage->SetText(
+          Util::FoundationPorts::GetStringFormat("personal_Cashback_popup_desc_mileage",
+                                                 Util::Extension::ToCashText(offer.mileage, true)));
     }
   }
   pcp::Write(MileageRateText, CashbackRateText(offer.rateMax));
   SetEndTime(offer.GetEndTime());
   pcp::Write(InstallmentsCashbackRateText,
-             Util::FoundationPorts::GetStringFormat("personal_Cashback_popup_installments_info_02",
-                                                    rt::Format(rt::Culture::Current(), "{0:0.#}", offer.installmentBonusRate)));
-  pcp::Write(SubDescText, paid ? Util::FoundationPorts::GetString("personal_Cashback_popup_desc_text_02")
-                               : Util::FoundationPorts::GetStringFormat("personal_Cashback_popup_desc_text_01",
-                                                                        CashbackRunTimeText(offer.runTimeMin)));
-  pcp::PlayState(GlassGlobeAnim, paid ? GlassGlobeInitProgressAnimKey : GlassGlobeInitNotParticipateAnimKey);
+             Util::FoundationPorts::GetStringFormat(
+                 "personal_Cashback_popup_installments_info_02",
+                 rt::Format(rt::Culture::Current(), "{0:0.#}", offer.installmentBonusRate)));
+  pcp::Write(SubDescText,
+             paid ? Util::FoundationPorts::GetString("personal_Cashback_popup_desc_text_02")
+                  : Util::FoundationPorts::GetStringFormat("personal_Cashback_popup_desc_text_01",
+                                                           CashbackRunTimeText(offer.runTimeMin)));
+  pcp::PlayState(GlassGlobeAnim,
+                 paid ? GlassGlobeInitProgressAnimKey : GlassGlobeInitNotParticipateAnimKey);
 }
 
 void Popup_UI_Cash_Back_Event::OnExit() {
@@ -117,24 +124,29 @@ void Popup_UI_Cash_Back_Event::OnClickTooltipInfo() {
   if (UIBase* open = _tooltip.Get()) open->Remove();
   _tooltip = nullptr;
   if (!_userCashbackInfo) return;
-  std::string text = Util::FoundationPorts::GetString("personal_Cashback_popup_installments_tooltip_01");
+  std::string text =
+      Util::FoundationPorts::GetString("personal_Cashback_popup_installments_tooltip_01");
   if (_userCashbackInfo->mileageLimit > rt::Decimal::Zero) {
-    text += Util::FoundationPorts::GetStringFormat("personal_Cashback_popup_installments_tooltip_02",
-                                                   Util::Extension::ToCashText(_userCashbackInfo->mileageLimit, true));
+    text += Util::FoundationPorts::GetStringFormat(
+        "personal_Cashback_popup_installments_tooltip_02",
+        Util::Extension::ToCashText(_userCashbackInfo->mileageLimit, true));
   }
-  auto* tip = UI::Popup_UI_Tool_Tip::GetUITooltip(TooltipButtonRoot.Get(), text, eUILayer::SYSTEM,
-                                                  eng::HorizontalTextAlignment::Center, false, 0.0f, true);
+  auto* tip =
+      UI::Popup_UI_Tool_Tip::GetUITooltip(TooltipButtonRoot.Get(), text, eUILayer::SYSTEM,
+                                          eng::HorizontalTextAlignment::Center, false, 0.0f, true);
   _tooltip = tip;
   // The screen's transparent input catcher goes under the tooltip: a tap beside it closes it.
   if (tip && UIManager::IsValidInstance()) {
-    if (TransparentInputBG* catcher = UIManager::Instance()->InputBg()) catcher->SetParent(tip->GetSceneObject(), false, true);
+    if (TransparentInputBG* catcher = UIManager::Instance()->InputBg())
+      catcher->SetParent(tip->GetSceneObject(), false, true);
   }
 }
 
 void Popup_UI_Cash_Back_Event::OnPlayGlassGlobeAnim() {
   if (!_userCashbackInfo) return;
-  pcp::PlayState(GlassGlobeAnim, _userCashbackInfo->mileage > rt::Decimal::Zero ? GlassGlobeAfterPayAnimKey
-                                                                                : GlassGlobeBeforePayAnimKey);
+  pcp::PlayState(GlassGlobeAnim, _userCashbackInfo->mileage > rt::Decimal::Zero
+                                     ? GlassGlobeAfterPayAnimKey
+                                     : GlassGlobeBeforePayAnimKey);
 }
 
 void Popup_UI_Cash_Back_Event::RemapReferences(const eng::ObjectRemap& remap) {
@@ -160,16 +172,17 @@ void Popup_UI_Cash_Back::Init(int32_t eventIndex) {
     pcp::Show(mileage->GetSceneObject(), paid);
     if (paid) mileage->SetText(Util::Extension::ToCashText(offer->mileage, true));
   }
-  pcp::Write(MileageRateText, rt::Format(rt::Culture::Current(), "{0:0%}", offer->rateMax * rt::Decimal::Parse("0.01")));
+  pcp::Write(MileageRateText, rt::Format(rt::Culture::Current(), "{0:0%}",
+                                         offer->rateMax * rt::Decimal::Parse("0.01")));
   SetEndTime(offer->endDatetime);
 }
 
 void Popup_UI_Cash_Back::UpdateRemainTime() {
   if (!RemainTimeText) return;
   _remainTime = _eventEndTime - App::Manager_Time::Instance().GetCurrentTime();
-  SetRemainTimeText(Util::Extension::GetEventRemainTimeText(_remainTime, RemainTimeLocalKey,
-                                                            "lobby_banner_timer_days_text_cashback",
-                                                            "lobby_banner_timer_day_text_cashback"));
+  SetRemainTimeText(Util::Extension::GetEventRemainTimeText(
+      _remainTime, RemainTimeLocalKey, "lobby_banner_timer_days_text_cashback",
+      "lobby_banner_timer_day_text_cashback"));
 }
 
 void Popup_UI_Cash_Back::OnClickCollect() {
@@ -194,15 +207,18 @@ Popup_UI_Cash_Back_Collect* Popup_UI_Cash_Back_Collect::Open(int32_t paybackId, 
   UIParams params;
   params.Add(PARAM_PAYBACK_ID, rt::Box(paybackId));
   params.Add(PARAM_POPUP_TYPE, rt::Box(type));
-  return ui->Add<Popup_UI_Cash_Back_Collect>(prefabs->m_Cashback.Popup_UI_Cash_Back_Collect, eUILayer::BASE, &params);
+  return ui->Add<Popup_UI_Cash_Back_Collect>(prefabs->m_Cashback.Popup_UI_Cash_Back_Collect,
+                                             eUILayer::BASE, &params);
 }
 
 void Popup_UI_Cash_Back_Collect::OnEnter() {
   // Read before the base entry: without an open clip the popup is opened inside it.
   TryGetParam(PARAM_PAYBACK_ID, _paybackId);
   // The type comes as the enumeration or, from the out-game flows, as its number.
-  if (int32_t typeValue = 0; !TryGetParam(PARAM_POPUP_TYPE, _popupType) && TryGetParam(PARAM_POPUP_TYPE, typeValue)) {
-    _popupType = typeValue == static_cast<int32_t>(PopupType::Draw) ? PopupType::Draw : PopupType::Collect;
+  if (int32_t typeValue = 0;
+      !TryGetParam(PARAM_POPUP_TYPE, _popupType) && TryGetParam(PARAM_POPUP_TYPE, typeValue)) {
+    _popupType =
+        typeValue == static_cast<int32_t>(PopupType::Draw) ? PopupType::Draw : PopupType::Collect;
   }
   UIKit::UICorvelPopup::OnEnter();
 }
@@ -227,7 +243,8 @@ void Popup_UI_Cash_Back_Collect::OnOpen() {
   const std::string animationKey = info->AnimationKey;
   float length = 0.0f;
   if (const auto& controller = animator->RuntimeAnimatorController()) {
-    if (const auto* state = controller->FindState(animationKey); state && state->clip) length = state->clip->Length();
+    if (const auto* state = controller->FindState(animationKey); state && state->clip)
+      length = state->clip->Length();
   }
   PlaySound(info->SoundCode);
   if (!self) return;
@@ -235,8 +252,8 @@ void Popup_UI_Cash_Back_Collect::OnOpen() {
   eng::task::Forget(CloseAfter(self, static_cast<int32_t>(std::ceil(length * 1000.0f)), entry));
 }
 
-eng::task::Task<void> Popup_UI_Cash_Back_Collect::CloseAfter(eng::ObjPtr<Popup_UI_Cash_Back_Collect> self,
-                                                             int32_t milliseconds, int32_t entry) {
+eng::task::Task<void> Popup_UI_Cash_Back_Collect::CloseAfter(
+    eng::ObjPtr<Popup_UI_Cash_Back_Collect> self, int32_t milliseconds, int32_t entry) {
   if (milliseconds > 0) {
     co_await eng::task::DelayMs(milliseconds);
   } else {
@@ -252,7 +269,8 @@ void Popup_UI_Cash_Back_Collect::OnExit() {
   UIKit::UICorvelPopup::OnExit();
   // The same addition is not shown again.
   if (type == PopupType::Collect && Data::Manager_Client_Info::IsValidInstance()) {
-    if (const auto& container = Data::Manager_Client_Info::Instance().Container_Personal_Cashback_Info()) {
+    if (const auto& container =
+            Data::Manager_Client_Info::Instance().Container_Personal_Cashback_Info()) {
       container->SetMileageAdded(paybackId);
     }
   }
@@ -265,7 +283,8 @@ void Popup_UI_Cash_Back_Collect::RemapReferences(const eng::ObjectRemap& remap) 
 
 // The payout popup
 
-Popup_UI_Cash_Back_Reward* Popup_UI_Cash_Back_Reward::Open(const std::string& guid, int32_t paybackId) {
+Popup_UI_Cash_Back_Reward* Popup_UI_Cash_Back_Reward::Open(const std::string& guid,
+                                                           int32_t paybackId) {
   UIManager* ui = UIManager::IsValidInstance() ? UIManager::Instance() : nullptr;
   if (!ui) return nullptr;
   UIParams params;
@@ -278,7 +297,8 @@ void Popup_UI_Cash_Back_Reward::OnEnter() {
   _receiveClick = false;
   int32_t paybackId = 0;
   _userPayback = TryGetParam(PARAM_PAYBACK_ID, paybackId) ? pcp::Offer(paybackId) : nullptr;
-  if (_userPayback) pcp::Write(MileageAmountText, Util::Extension::ToCashText(_userPayback->mileage, true));
+  if (_userPayback)
+    pcp::Write(MileageAmountText, Util::Extension::ToCashText(_userPayback->mileage, true));
   UIKit::UICorvelPopup::OnEnter();
 }
 
@@ -325,14 +345,17 @@ void Popup_UI_Cash_Back_Reward::OnPointerClick(eng::PointerEventData& /*data*/) 
   eng::task::Forget(Draw(eng::ObjPtr<Popup_UI_Cash_Back_Reward>(this), _userPayback->paybackId));
 }
 
-eng::task::Task<void> Popup_UI_Cash_Back_Reward::Draw(eng::ObjPtr<Popup_UI_Cash_Back_Reward> self, int32_t paybackId) {
+eng::task::Task<void> Popup_UI_Cash_Back_Reward::Draw(eng::ObjPtr<Popup_UI_Cash_Back_Reward> self,
+                                                      int32_t paybackId) {
   const rt::Ref<Shared::Payback_Personal> response =
-      co_await Client::Network::Wrapper_Magic_Onion_Service::Instance()->GetPayback_Personal(paybackId, false);
+      co_await Client::Network::Wrapper_Magic_Onion_Service::Instance()->GetPayback_Personal(
+          paybackId, false);
   // A lost answer has been reported by the wrapper; nothing more.
   if (!response) co_return;
   if (!response->IsSuccess()) {
     if (!self) co_return;
-    if (auto* box = UIKit::Manager_UI_Popup::GetErrorMessageBox_OK(response->errorCode, eUILayer::SYSTEM)) {
+    if (auto* box =
+            UIKit::Manager_UI_Popup::GetErrorMessageBox_OK(response->errorCode, eUILayer::SYSTEM)) {
       co_await box->Result();
     }
     if (self) self->Remove();
@@ -344,8 +367,10 @@ eng::task::Task<void> Popup_UI_Cash_Back_Reward::Draw(eng::ObjPtr<Popup_UI_Cash_
     Data::Manager_Client_Info& info = Data::Manager_Client_Info::Instance();
     if (const auto& container = info.Container_Personal_Cashback_Info()) {
       if (const auto record = container->GetData(paybackId)) paid = record->mileage;
-      if (response->paybackedInfo) container->Remove(response->paybackedInfo);
-      else if (const auto record = container->GetData(paybackId)) container->Remove(record);
+      if (response->paybackedInfo)
+        container->Remove(response->paybackedInfo);
+      else if (const auto record = container->GetData(paybackId))
+        container->Remove(record);
     }
     if (response->chagedItem) info.Apply(response->chagedItem);
     if (response->infoCurrency) info.Apply(response->infoCurrency);
@@ -355,7 +380,8 @@ eng::task::Task<void> Popup_UI_Cash_Back_Reward::Draw(eng::ObjPtr<Popup_UI_Cash_
     pcp::Write(self->MileageAmountText, Util::Extension::ToCashText(paid, true));
     if (self->WindowAnimator()) {
       self->PlaySound(kOpenSound);
-      if (self && self->WindowAnimator()) self->WindowAnimator()->Play(self->ReceiveAnimation, -1, 0.0f);
+      if (self && self->WindowAnimator())
+        self->WindowAnimator()->Play(self->ReceiveAnimation, -1, 0.0f);
     }
     if (self) {
       for (const ShakeInfo& shake : self->ShakeInfos) {
@@ -377,9 +403,11 @@ eng::task::Task<void> Popup_UI_Cash_Back_Reward::Draw(eng::ObjPtr<Popup_UI_Cash_
       }
     }
   }
-  std::vector<Shared::ItemTypeValue> rewards{Shared::ItemTypeValue(Shared::REWARD_TYPE::REAL_CASH, paid)};
-  UIKit::OutgameFlowPort::ReserveCollectCurrencyProcess(UIKit::RewardData::Create(
-      rt::NList<Shared::ItemTypeValue>(std::move(rewards)), response->infoCurrency, nullptr, response->chagedItem));
+  std::vector<Shared::ItemTypeValue> rewards{
+      Shared::ItemTypeValue(Shared::REWARD_TYPE::REAL_CASH, paid)};
+  UIKit::OutgameFlowPort::ReserveCollectCurrencyProcess(
+      UIKit::RewardData::Create(rt::NList<Shared::ItemTypeValue>(std::move(rewards)),
+                                response->infoCurrency, nullptr, response->chagedItem));
 }
 
 void Popup_UI_Cash_Back_Reward::RemapReferences(const eng::ObjectRemap& remap) {

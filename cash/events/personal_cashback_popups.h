@@ -28,18 +28,20 @@ class Info_User_Personal_Cashback;
 
 namespace Corvel::Cash {
 
-class Popup_UI_Cash_Back_Event : public eng::Cloneable<Popup_UI_Cash_Back_Event, UI::Popup::Popup_UI_Base_Event> {
+class Popup_UI_Cash_Back_Event
+    : public eng::Cloneable<Popup_UI_Cash_Back_Event, UI::Popup::Popup_UI_Base_Event> {
  public:
   static constexpr const char* PARAM_SKIP_SHORT_CUT = "SkipShortCut";
   static constexpr const char* ButtonLocalKeyOk = "personal_Cashback_popup_button_text_ok";
   static constexpr const char* ButtonLocalKeyShop = "personal_Cashback_popup_button_text_shop";
 
   eng::ObjPtr<eng::SceneObject> BeforePay;
-  eng::ObjPtr<eng::Label> CurrentMileageText, MileageRateText, InstallmentsCashbackRateText, SubDescText, ButtonText;
+  eng::ObjPtr<eng::Label> CurrentMileageText, MileageRateText, InstallmentsCashbackRateText,
+      SubDescText, ButtonText;
   eng::ObjPtr<eng::LayoutRect> TooltipButtonRoot;
   eng::ObjPtr<eng::Animator> GlassGlobeAnim;
-  std::string GlassGlobeInitNotParticipateAnimKey, GlassGlobeInitProgressAnimKey, GlassGlobeBeforePayAnimKey,
-      GlassGlobeAfterPayAnimKey;
+  std::string GlassGlobeInitNotParticipateAnimKey, GlassGlobeInitProgressAnimKey,
+      GlassGlobeBeforePayAnimKey, GlassGlobeAfterPayAnimKey;
 
   // On the base layer with the offer id and whether the button only closes.
   static Popup_UI_Cash_Back_Event* Open(int32_t paybackId, bool skipShortCut);
@@ -62,7 +64,8 @@ class Popup_UI_Cash_Back_Event : public eng::Cloneable<Popup_UI_Cash_Back_Event,
 
 // The plain summary of an offer: its mileage or the zero look, the highest rate as a whole
 // percent, and the time left to collect with the cashback day texts.
-class Popup_UI_Cash_Back : public eng::Cloneable<Popup_UI_Cash_Back, UI::Popup::Popup_UI_Base_Event> {
+class Popup_UI_Cash_Back
+    : public eng::Cloneable<Popup_UI_Cash_Back, UI::Popup::Popup_UI_Base_Event> {
  public:
   eng::ObjPtr<eng::Label> CurrentMileageText, MileageRateText;
   eng::ObjPtr<eng::SceneObject> CurrentMileageZero;
@@ -82,7 +85,8 @@ struct Info_Collect_Popup_Anim {
   std::string SoundCode;
 };
 
-class Popup_UI_Cash_Back_Collect : public eng::Cloneable<Popup_UI_Cash_Back_Collect, UIKit::UICorvelPopup> {
+class Popup_UI_Cash_Back_Collect
+    : public eng::Cloneable<Popup_UI_Cash_Back_Collect, UIKit::UICorvelPopup> {
  public:
   enum class PopupType : int32_t { Collect = 0, Draw = 1 };
   static constexpr const char* PARAM_PAYBACK_ID = "PaybackId";
@@ -101,8 +105,8 @@ class Popup_UI_Cash_Back_Collect : public eng::Cloneable<Popup_UI_Cash_Back_Coll
   void RemapReferences(const eng::ObjectRemap& remap) override;
 
  private:
-  static eng::task::Task<void> CloseAfter(eng::ObjPtr<Popup_UI_Cash_Back_Collect> self, int32_t milliseconds,
-                                          int32_t entry);
+  static eng::task::Task<void> CloseAfter(eng::ObjPtr<Popup_UI_Cash_Back_Collect> self,
+                                          int32_t milliseconds, int32_t entry);
 
   int32_t _paybackId = 0;
   PopupType _popupType = PopupType::Collect;
@@ -121,7 +125,8 @@ struct ShakeInfo {
 // (one GetPayback_Personal, never repeated); a success removes the offer, applies the answer,
 // opens the glass globe and queues the collection of the paid cash; an error code shows its box
 // and then closes the popup; a lost answer changes nothing.
-class Popup_UI_Cash_Back_Reward : public eng::Cloneable<Popup_UI_Cash_Back_Reward, UIKit::UICorvelPopup> {
+class Popup_UI_Cash_Back_Reward
+    : public eng::Cloneable<Popup_UI_Cash_Back_Reward, UIKit::UICorvelPopup> {
  public:
   static constexpr const char* PARAM_PAYBACK_ID = "PaybackId";
   static constexpr const char* kOpenSound = "S_CASHBACK_GLASS_OPEN";

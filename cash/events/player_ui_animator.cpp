@@ -26,8 +26,8 @@ void Player_UI_Animator::OnDisable() {
   ++_wait;
 }
 
-eng::task::Task<void> Player_UI_Animator::PlayLater(eng::ObjPtr<Player_UI_Animator> self, int32_t milliseconds,
-                                                    int32_t wait) {
+eng::task::Task<void> Player_UI_Animator::PlayLater(eng::ObjPtr<Player_UI_Animator> self,
+                                                    int32_t milliseconds, int32_t wait) {
   if (milliseconds > 0) co_await eng::task::DelayMs(milliseconds);
   if (!self || self->_wait != wait) co_return;
   eng::SceneObject* object = self->GetSceneObject();

@@ -32,7 +32,8 @@ class Player_UI_Animator : public eng::Cloneable<Player_UI_Animator, eng::Behavi
   int32_t DelaySec() const { return _delaySec; }
 
  private:
-  static eng::task::Task<void> PlayLater(eng::ObjPtr<Player_UI_Animator> self, int32_t milliseconds, int32_t wait);
+  static eng::task::Task<void> PlayLater(eng::ObjPtr<Player_UI_Animator> self, int32_t milliseconds,
+                                         int32_t wait);
 
   int32_t _delaySec = 0;
   int32_t _wait = 0;

@@ -31,7 +31,8 @@ Popup_UI_Cash_Mine_Help* Popup_UI_Cash_Mine_Help::Open() {
   if (!prefabs || !ui) return nullptr;
   UIParams params;
   params.Add(PARAM_ENTRY_FEE_TYPE, rt::Box(Shared::ENTRY_FEE_TYPE::CASH));
-  return ui->Add<Popup_UI_Cash_Mine_Help>(prefabs->m_cashMine.Popup_UI_Cash_Mine_Help, eUILayer::BASE, &params);
+  return ui->Add<Popup_UI_Cash_Mine_Help>(prefabs->m_cashMine.Popup_UI_Cash_Mine_Help,
+                                          eUILayer::BASE, &params);
 }
 
 void Popup_UI_Cash_Mine_Help::OnEnter() {
@@ -69,7 +70,8 @@ void Popup_UI_Cash_Mine_Help::ShowPage(int32_t page) {
     Anim->Rebind();
     Anim->Play(view->PageAnim, -1, 0);
   }
-  for (std::size_t i = 0; i < DotList.size(); ++i) Show(DotList[i], static_cast<int32_t>(i) == page);
+  for (std::size_t i = 0; i < DotList.size(); ++i)
+    Show(DotList[i], static_cast<int32_t>(i) == page);
   const int32_t last = std::max(_totalPage - 1, 0);
   Show(NextButtonBig, page == 0);
   Show(PrevButtonSmall, page >= 1);
@@ -77,9 +79,13 @@ void Popup_UI_Cash_Mine_Help::ShowPage(int32_t page) {
   Show(OkButtonSmall, page == last && page != 0);
 }
 
-void Popup_UI_Cash_Mine_Help::OnClickPrev() { ShowPage(std::max(_curPage - 1, 0)); }
+void Popup_UI_Cash_Mine_Help::OnClickPrev() {
+  ShowPage(std::max(_curPage - 1, 0));
+}
 
-void Popup_UI_Cash_Mine_Help::OnClickNext() { ShowPage(std::min(_curPage + 1, std::max(_totalPage - 1, 0))); }
+void Popup_UI_Cash_Mine_Help::OnClickNext() {
+  ShowPage(std::min(_curPage + 1, std::max(_totalPage - 1, 0)));
+}
 
 void Popup_UI_Cash_Mine_Help::RemapReferences(const eng::ObjectRemap& remap) {
   UIKit::UICorvelPopup::RemapReferences(remap);

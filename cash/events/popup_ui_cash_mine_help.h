@@ -35,7 +35,8 @@ struct Page_UI_Cash_Mine_Help {
   eng::ObjPtr<eng::Label> DescText1, DescText2;
 };
 
-class Popup_UI_Cash_Mine_Help : public eng::Cloneable<Popup_UI_Cash_Mine_Help, UIKit::UICorvelPopup> {
+class Popup_UI_Cash_Mine_Help
+    : public eng::Cloneable<Popup_UI_Cash_Mine_Help, UIKit::UICorvelPopup> {
  public:
   static constexpr const char* PARAM_ENTRY_FEE_TYPE = "ENTRY_FEE_TYPE";
 

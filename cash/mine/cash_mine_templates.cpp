@@ -21,9 +21,11 @@ namespace Corvel::Cash::Templates {
 
 namespace cash_mine_templates {
 
-eng::SceneObject* Node(eng::SceneObject* parent, const std::string& name, eng::Vector2 at, eng::Vector2 size) {
+eng::SceneObject* Node(eng::SceneObject* parent, const std::string& name, eng::Vector2 at,
+                       eng::Vector2 size) {
   eng::SceneObject* object = eng::SceneObject::Create(name, parent);
-  object->AddComponent<eng::LayoutRect>()->SetLayout({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, at, size);
+  object->AddComponent<eng::LayoutRect>()->SetLayout({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, at,
+                                                     size);
   return object;
 }
 
@@ -76,21 +78,26 @@ eng::SceneObject* EventPopup() {
     Step_UI_Pickaxe marker;
     marker.Step = step;
     marker.RequirePickaxeCount = step * 5;
-    eng::SceneObject* object = Node(pickaxes, "Step" + std::to_string(step), {-300.0f + 200.0f * static_cast<float>(step), 0}, {40, 40});
+    eng::SceneObject* object = Node(pickaxes, "Step" + std::to_string(step),
+                                    {-300.0f + 200.0f * static_cast<float>(step), 0}, {40, 40});
     marker.Root = eng::LayoutRect::Of(object);
     marker.ProgressRoot = Node(object, "Progress", {0, 0}, {40, 40});
     marker.CompleteRoot = Node(object, "Complete", {0, 0}, {40, 40});
     popup->PickaxeStepList.push_back(marker);
   }
-  popup->CurrentStepPickaxeIcon = Node(root, "Pickaxe_Icon", {-350, 120}, {80, 80})->AddComponent<eng::Image>();
-  popup->MiningTooltipButtonTransform = eng::LayoutRect::Of(popup->CurrentStepPickaxeIcon->GetSceneObject());
+  popup->CurrentStepPickaxeIcon =
+      Node(root, "Pickaxe_Icon", {-350, 120}, {80, 80})->AddComponent<eng::Image>();
+  popup->MiningTooltipButtonTransform =
+      eng::LayoutRect::Of(popup->CurrentStepPickaxeIcon->GetSceneObject());
   popup->MiningButtonRoot = Node(root, "MiningRoot", {0, -300}, {300, 100});
   popup->Reward_CollectButton = Button(popup->MiningButtonRoot.Get(), MiningButtonName, {0, 0});
   popup->GotoGameButtonRoot = Node(root, "GotoGameRoot", {0, -450}, {300, 100});
   const eng::ObjPtr<Popup_UI_Cash_Mine_Event> held(popup);
-  Button(popup->GotoGameButtonRoot.Get(), GotoLeaderboardButtonName, {0, 0})->OnClick().AddListener([held] {
-    if (held) held->OnClickGotoGame();
-  });
+  Button(popup->GotoGameButtonRoot.Get(), GotoLeaderboardButtonName, {0, 0})
+      ->OnClick()
+      .AddListener([held] {
+        if (held) held->OnClickGotoGame();
+      });
   Button(root, EventCloseButtonName, {-450, 900})->OnClick().AddListener([held] {
     if (held) held->OnClickClose();
   });
@@ -144,8 +151,10 @@ eng::SceneObject* Leaderboard() {
   popup->ExistsRewardRoot = Node(popup->ResultRoot.Get(), "ExistsReward", {0, 0}, {900, 300});
   popup->NotExistsRewardRoot = Node(popup->ResultRoot.Get(), "NotExistsReward", {0, 0}, {900, 300});
   popup->ResultPrizePoolText = Text(popup->ResultRoot.Get(), "Text_Cash_Mine_Pool", {0, 100});
-  popup->MyContributionRateText = Text(popup->ResultRoot.Get(), "Text_Cash_Mine_Contribution", {0, 20});
-  eng::SceneObject* dividend = Node(popup->ResultRoot.Get(), "Dividend_Cash_Mine", {0, -60}, {300, 60});
+  popup->MyContributionRateText =
+      Text(popup->ResultRoot.Get(), "Text_Cash_Mine_Contribution", {0, 20});
+  eng::SceneObject* dividend =
+      Node(popup->ResultRoot.Get(), "Dividend_Cash_Mine", {0, -60}, {300, 60});
   auto* amount = dividend->AddComponent<UIKit::Amount_UI_Currency>();
   amount->Icon = Node(dividend, "Icon", {-120, 0}, {50, 50})->AddComponent<eng::Image>();
   amount->Text = Text(dividend, "Text", {40, 0});
@@ -156,17 +165,23 @@ eng::SceneObject* Leaderboard() {
   auto* view = scroll->AddComponent<InfinityScrollView>();
   view->m_ScrollDirection = InfinityScrollView::ScrollDirection::Vertical;
   view->m_StartAnchor = InfinityScrollView::eAnchor::UpperLeft;
-  view->m_Prefabs = {std::make_shared<eng::ObjectTemplate>(std::string("Assets/UI/") + RankRowName + ".prefab", RankRowName)};
+  view->m_Prefabs = {std::make_shared<eng::ObjectTemplate>(
+      std::string("Assets/UI/") + RankRowName + ".prefab", RankRowName)};
   auto* list = scroll->AddComponent<Controller_UI_Cash_Mine_Infinity_Scroll_View>();
-  list->_refreshIndicator = eng::LayoutRect::Of(Node(root, "Indicator_Cash_Mine_Rank", {0, 380}, {900, 60}));
+  list->_refreshIndicator =
+      eng::LayoutRect::Of(Node(root, "Indicator_Cash_Mine_Rank", {0, 380}, {900, 60}));
   popup->ScrollViewController = list;
   const eng::ObjPtr<Popup_UI_Cash_Mine_Leaderboard> held(popup);
   eng::Button* mining = Button(root, LeaderboardMiningButtonName, {0, -800});
-  mining->OnClick().AddListener([held] { if (held) held->OnClickMining(); });
+  mining->OnClick().AddListener([held] {
+    if (held) held->OnClickMining();
+  });
   popup->MiningButton = mining->GetSceneObject();
   popup->Reward_CollectButton = Button(root, CollectButtonName, {0, -800});
   eng::Button* close = Button(root, LeaderboardCloseButtonName, {0, -800});
-  close->OnClick().AddListener([held] { if (held) held->OnClickClose(); });
+  close->OnClick().AddListener([held] {
+    if (held) held->OnClickClose();
+  });
   popup->CloseButton = close->GetSceneObject();
   popup->InfoPopupButton = Button(root, "Button_Cash_Mine_Board_Help", {450, 900});
   return root;

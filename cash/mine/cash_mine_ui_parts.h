@@ -21,10 +21,11 @@ inline void Write(const eng::ObjPtr<eng::Label>& label, const std::string& text)
 }
 
 // An empty second value is sent as none.
-inline void EventLog(const std::string& key, const std::string& value, const std::string& value2 = {}) {
+inline void EventLog(const std::string& key, const std::string& value,
+                     const std::string& value2 = {}) {
   if (!Client::Network::Wrapper_Web_Request::IsValidInstance()) return;
-  Client::Network::Wrapper_Web_Request::Instance()->RequestEventLog(key, rt::NStr(value),
-                                                                    value2.empty() ? rt::NStr() : rt::NStr(value2));
+  Client::Network::Wrapper_Web_Request::Instance()->RequestEventLog(
+      key, rt::NStr(value), value2.empty() ? rt::NStr() : rt::NStr(value2));
 }
 
 }  // namespace Corvel::Cash::cash_mine_ui

@@ -15,19 +15,19 @@
 #include "data/tables/lookup_tables.h"
 #include "data/tables/manager_table_data.h"
 #include "engine/anim/animator.h"
-#include "engine/graphics/sprite.h"
-#include "engine/ui/image.h"
-#include "foundation/resources/resources_loader.h"
 #include "engine/core/scene_object.h"
+#include "engine/graphics/sprite.h"
 #include "engine/runtime/culture.h"
 #include "engine/runtime/format.h"
 #include "engine/tasks/frame_waits.h"
-#include "engine/tween/shake_tween.h"
 #include "engine/text/label.h"
+#include "engine/tween/shake_tween.h"
+#include "engine/ui/image.h"
 #include "engine/ui/layout_rect.h"
 #include "engine/ui/slider.h"
 #include "events/queue/event_catalogue.h"
 #include "events/queue/manager_event.h"
+#include "foundation/resources/resources_loader.h"
 #include "foundation/ui/transparent_input_bg.h"
 #include "foundation/ui/ui_manager.h"
 #include "foundation/util/foundation_ports.h"
@@ -52,7 +52,9 @@ T* OpenMine(std::string App::UICashMine::*path, const UIParams* params) {
 
 int32_t StepCount(int32_t step) {
   const auto& constants = Data::Manager_Table_Data::Instance().Container_Constant_Data();
-  return constants ? constants->GetInt("cashmine_pickaxe_step_" + std::to_string(step) + "_count", 0) : 0;
+  return constants
+             ? constants->GetInt("cashmine_pickaxe_step_" + std::to_string(step) + "_count", 0)
+             : 0;
 }
 
 void QueueFirst(std::shared_ptr<Outgame::Event::IEvent> event) {
@@ -66,7 +68,8 @@ void ShowSprite(const eng::ObjPtr<eng::Image>& image, const std::string& guid) {
   eng::Image* shown = image.Get();
   if (!shown || guid.empty() || !ResourcesLoader::IsValidInstance()) return;
   try {
-    if (eng::SpritePtr sprite = ResourcesLoader::Instance()->Load<eng::Sprite>(guid)) shown->SetSprite(sprite);
+    if (eng::SpritePtr sprite = ResourcesLoader::Instance()->Load<eng::Sprite>(guid))
+      shown->SetSprite(sprite);
   } catch (const std::exception&) {
     // The icon keeps the picture it had.
   }
@@ -76,7 +79,8 @@ void ShowSprite(const eng::ObjPtr<eng::Image>& image, const std::string& guid) {
 int32_t ClipMilliseconds(eng::Animator& animator, const std::string& state) {
   const auto& controller = animator.RuntimeAnimatorController();
   const auto* found = controller ? controller->FindState(state) : nullptr;
-  return found && found->clip ? static_cast<int32_t>(std::ceil(found->clip->Length() * 1000.0f)) : 0;
+  return found && found->clip ? static_cast<int32_t>(std::ceil(found->clip->Length() * 1000.0f))
+                              : 0;
 }
 
 }  // namespace cash_mine_popups
@@ -112,9 +116,11 @@ void Popup_UI_Cash_Mine_Event::Init(int32_t eventIndex) {
   SetEndTime(mine.eventEndDate);
   ProgressGauge.Set(mine.currentMiningGauge, mine.maxMiningGauge,
                     mine.totalRewards.empty() ? nullptr : &mine.totalRewards[0]);
-  cmp::Write(MiningPointText, Util::FoundationPorts::GetStringFormat(
-                                  "event_cashmine_main_mining", rt::Format(rt::Culture::Current(), "{0:N0}", mine.currentMiningGauge),
-                                  rt::Format(rt::Culture::Current(), "{0:N0}", mine.maxMiningGauge)));
+  cmp::Write(MiningPointText,
+             Util::FoundationPorts::GetStringFormat(
+                 "event_cashmine_main_mining",
+                 rt::Format(rt::Culture::Current(), "{0:N0}", mine.currentMiningGauge),
+                 rt::Format(rt::Culture::Current(), "{0:N0}", mine.maxMiningGauge)));
   const bool canMine = mine.myPickax >= 1;
   cmp::Show(GotoGameButtonRoot, !canMine);
   cmp::Show(MiningButtonRoot, canMine);
@@ -126,21 +132,26 @@ void Popup_UI_Cash_Mine_Event::DrawPickaxeGauge(int32_t pickaxes) {
   std::vector<Cash_Mine_Pickaxe_Marker> markers;
   for (Step_UI_Pickaxe& step : PickaxeStepList) {
     step.RequirePickaxeCount = cmp::StepCount(step.Step);
-    markers.push_back({step.Root ? step.Root->AnchoredPosition().x : 0.0f, step.RequirePickaxeCount});
+    markers.push_back(
+        {step.Root ? step.Root->AnchoredPosition().x : 0.0f, step.RequirePickaxeCount});
   }
   const float width = PickaxeGaugeRect ? PickaxeGaugeRect->GetRect().width : 0.0f;
-  const Cash_Mine_Pickaxe_Fill fill = CashMinePickaxeFill(markers, pickaxes, width, PickaxeGaugeLineOffset);
+  const Cash_Mine_Pickaxe_Fill fill =
+      CashMinePickaxeFill(markers, pickaxes, width, PickaxeGaugeLineOffset);
   for (std::size_t i = 0; i < PickaxeStepList.size(); ++i) {
     const bool complete = i < fill.complete.size() && fill.complete[i];
     cmp::Show(PickaxeStepList[i].ProgressRoot, true);
     cmp::Show(PickaxeStepList[i].CompleteRoot, complete);
   }
   if (eng::Slider* gauge = PickaxeGauge.Get()) gauge->SetValue(fill.fill);
-  const bool reached = fill.iconMarker >= 0 && static_cast<std::size_t>(fill.iconMarker) < PickaxeStepList.size();
+  const bool reached =
+      fill.iconMarker >= 0 && static_cast<std::size_t>(fill.iconMarker) < PickaxeStepList.size();
   cmp::ShowSprite(CurrentStepPickaxeIcon,
-                  reached ? PickaxeStepList[static_cast<std::size_t>(fill.iconMarker)].PickaxeIconSprite
-                          : DefaultPickaxeIconSprite);
-  cmp::Write(PickaxeGaugeText, Util::FoundationPorts::GetStringFormat("event_cashmine_main_pickaxe", pickaxes));
+                  reached
+                      ? PickaxeStepList[static_cast<std::size_t>(fill.iconMarker)].PickaxeIconSprite
+                      : DefaultPickaxeIconSprite);
+  cmp::Write(PickaxeGaugeText,
+             Util::FoundationPorts::GetStringFormat("event_cashmine_main_pickaxe", pickaxes));
 }
 
 void Popup_UI_Cash_Mine_Event::OnExit() {
@@ -194,13 +205,15 @@ void Popup_UI_Cash_Mine_Event::OnClickOpenHelpPopup() {
 
 void Popup_UI_Cash_Mine_Event::OnClickMiningToolTip() {
   if (UIBase* open = _tooltip.Get()) open->Remove();
-  auto* tip = UI::Popup_UI_Tool_Tip::GetUITooltip(MiningTooltipButtonTransform.Get(),
-                                                  Util::FoundationPorts::GetString("event_cashmine_main_tooltip"),
-                                                  eUILayer::SYSTEM, eng::HorizontalTextAlignment::Left, false, 0.0f, true);
+  auto* tip = UI::Popup_UI_Tool_Tip::GetUITooltip(
+      MiningTooltipButtonTransform.Get(),
+      Util::FoundationPorts::GetString("event_cashmine_main_tooltip"), eUILayer::SYSTEM,
+      eng::HorizontalTextAlignment::Left, false, 0.0f, true);
   _tooltip = tip;
   // The screen's transparent input catcher goes under the tooltip: a tap beside it closes it.
   if (tip && UIManager::IsValidInstance()) {
-    if (TransparentInputBG* catcher = UIManager::Instance()->InputBg()) catcher->SetParent(tip->GetSceneObject(), false, true);
+    if (TransparentInputBG* catcher = UIManager::Instance()->InputBg())
+      catcher->SetParent(tip->GetSceneObject(), false, true);
   }
   cmp::EventLog("cashmine_main_help", "help2");
 }
@@ -225,11 +238,13 @@ void Popup_UI_Cash_Mine_Event::RemapReferences(const eng::ObjectRemap& remap) {
 
 // The mining result
 
-Popup_UI_Cash_Mine_Mining_Result* Popup_UI_Cash_Mine_Mining_Result::Open(int32_t usedPickaxeCount, int32_t score) {
+Popup_UI_Cash_Mine_Mining_Result* Popup_UI_Cash_Mine_Mining_Result::Open(int32_t usedPickaxeCount,
+                                                                         int32_t score) {
   UIParams params;
   params.Add(PARAM_USED_PICKAXE_COUNT, rt::Box(usedPickaxeCount));
   params.Add(PARAM_SCORE, rt::Box(score));
-  return cmp::OpenMine<Popup_UI_Cash_Mine_Mining_Result>(&App::UICashMine::Popup_UI_Cash_Mine_Mining_Result, &params);
+  return cmp::OpenMine<Popup_UI_Cash_Mine_Mining_Result>(
+      &App::UICashMine::Popup_UI_Cash_Mine_Mining_Result, &params);
 }
 
 void Popup_UI_Cash_Mine_Mining_Result::OnEnter() {
@@ -238,7 +253,8 @@ void Popup_UI_Cash_Mine_Mining_Result::OnEnter() {
   TryGetParam(PARAM_USED_PICKAXE_COUNT, used);
   TryGetParam(PARAM_SCORE, _score);
   const int32_t step = CashMinePickaxeStep(used);
-  const eng::ObjPtr<eng::SceneObject>* pictures[] = {&PickaxeStep0, &PickaxeStep1, &PickaxeStep2, &PickaxeStep3};
+  const eng::ObjPtr<eng::SceneObject>* pictures[] = {&PickaxeStep0, &PickaxeStep1, &PickaxeStep2,
+                                                     &PickaxeStep3};
   for (int32_t i = 0; i < 4; ++i) cmp::Show(*pictures[i], i == step);
   _grade = static_cast<Cash_Mine_Grade>(CashMineGrade(used, _score));
   if (ScoreAnim) ScoreAnim->GetSceneObject()->SetActive(false);
@@ -256,12 +272,13 @@ void Popup_UI_Cash_Mine_Mining_Result::OnOpen() {
   eng::task::Forget(PlayAndClose(self, ++_entry));
 }
 
-bool Popup_UI_Cash_Mine_Mining_Result::Current(const eng::ObjPtr<Popup_UI_Cash_Mine_Mining_Result>& self, int32_t entry) {
+bool Popup_UI_Cash_Mine_Mining_Result::Current(
+    const eng::ObjPtr<Popup_UI_Cash_Mine_Mining_Result>& self, int32_t entry) {
   return self && self->_entry == entry && self->IsOpened();
 }
 
-eng::task::Task<void> Popup_UI_Cash_Mine_Mining_Result::PlayAndClose(eng::ObjPtr<Popup_UI_Cash_Mine_Mining_Result> self,
-                                                                   int32_t entry) {
+eng::task::Task<void> Popup_UI_Cash_Mine_Mining_Result::PlayAndClose(
+    eng::ObjPtr<Popup_UI_Cash_Mine_Mining_Result> self, int32_t entry) {
   int32_t wait = 0;
   if (self->MiningAnim && !self->MiningResultAnimKey.empty()) {
     self->MiningAnim->Rebind();
@@ -299,19 +316,21 @@ eng::task::Task<void> Popup_UI_Cash_Mine_Mining_Result::PlayAndClose(eng::ObjPtr
 }
 
 void Popup_UI_Cash_Mine_Mining_Result::OnCrack(int32_t hit) {
-  const auto found = std::find_if(ShakeInfoList.begin(), ShakeInfoList.end(),
-                                  [hit](const Info_Cash_Mine_Shake& shake) { return shake.Hit == hit; });
+  const auto found =
+      std::find_if(ShakeInfoList.begin(), ShakeInfoList.end(),
+                   [hit](const Info_Cash_Mine_Shake& shake) { return shake.Hit == hit; });
   if (found == ShakeInfoList.end()) return;
   const Info_Cash_Mine_Shake shake = *found;
   for (const auto& target : ShakeTargets) {
     eng::LayoutRect* rect = target.Get();
     if (!rect) continue;
     const eng::ObjPtr<eng::LayoutRect> handle(rect);
-    auto tween = eng::ShakeTween::Make([handle] { return handle ? handle->AnchoredPosition() : eng::Vector2(); },
-                                       [handle](eng::Vector2 value) {
-                                         if (handle) handle->SetAnchoredPosition(value);
-                                       },
-                                       shake.Duration, static_cast<float>(shake.Strength), 10, 90.0f, true);
+    auto tween = eng::ShakeTween::Make(
+        [handle] { return handle ? handle->AnchoredPosition() : eng::Vector2(); },
+        [handle](eng::Vector2 value) {
+          if (handle) handle->SetAnchoredPosition(value);
+        },
+        shake.Duration, static_cast<float>(shake.Strength), 10, 90.0f, true);
     tween->SetTarget(rect).SetLink(rect->GetSceneObject());
     tween->OnComplete([handle] {
       if (handle) handle->SetAnchoredPosition(eng::Vector2());

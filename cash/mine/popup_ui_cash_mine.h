@@ -44,7 +44,8 @@ struct Step_UI_Pickaxe {
   eng::ObjPtr<eng::SceneObject> ProgressRoot, CompleteRoot;
 };
 
-class Popup_UI_Cash_Mine_Event : public eng::Cloneable<Popup_UI_Cash_Mine_Event, UI::Popup::Popup_UI_Base_Event> {
+class Popup_UI_Cash_Mine_Event
+    : public eng::Cloneable<Popup_UI_Cash_Mine_Event, UI::Popup::Popup_UI_Base_Event> {
  public:
   static constexpr const char* EventStartNoticeKey = "CashMine_EventStartNotice_{0}";
 
@@ -66,7 +67,8 @@ class Popup_UI_Cash_Mine_Event : public eng::Cloneable<Popup_UI_Cash_Mine_Event,
 
   void Init(int32_t eventIndex) override;
   void OnExit() override;
-  // The back key keeps the base popup's close: mining spends pickaxes, which takes the player's own tap.
+  // The back key keeps the base popup's close: mining spends pickaxes, which takes the player's own
+  // tap.
   void OnClickCollect() override;
   void OnClickGotoGame();
   void OnClickClose();
@@ -123,7 +125,8 @@ class Popup_UI_Cash_Mine_Mining_Result
  private:
   // The popup still there and in the showing that started the wait.
   static bool Current(const eng::ObjPtr<Popup_UI_Cash_Mine_Mining_Result>& self, int32_t entry);
-  static eng::task::Task<void> PlayAndClose(eng::ObjPtr<Popup_UI_Cash_Mine_Mining_Result> self, int32_t entry);
+  static eng::task::Task<void> PlayAndClose(eng::ObjPtr<Popup_UI_Cash_Mine_Mining_Result> self,
+                                            int32_t entry);
 
   int32_t _score = 0;
   Cash_Mine_Grade _grade = Cash_Mine_Grade::Miss;

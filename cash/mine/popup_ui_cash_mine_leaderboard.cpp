@@ -18,10 +18,10 @@
 #include "engine/runtime/format.h"
 #include "engine/tasks/frame_waits.h"
 #include "engine/text/label.h"
-#include "engine/ui/selectable.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout_rect.h"
 #include "engine/ui/scroll_view.h"
+#include "engine/ui/selectable.h"
 #include "events/queue/event_catalogue.h"
 #include "events/queue/manager_event.h"
 #include "foundation/ui/ui_manager.h"
@@ -39,9 +39,13 @@ using cash_mine_ui::EventLog;
 using cash_mine_ui::Show;
 using cash_mine_ui::Write;
 
-std::string Thousands(int32_t value) { return rt::Format(rt::Culture::Current(), "{0:N0}", value); }
+std::string Thousands(int32_t value) {
+  return rt::Format(rt::Culture::Current(), "{0:N0}", value);
+}
 
-std::string Percent(const rt::Decimal& value) { return value.ToString() + "%"; }
+std::string Percent(const rt::Decimal& value) {
+  return value.ToString() + "%";
+}
 
 }  // namespace cash_mine_board
 
@@ -99,8 +103,9 @@ void Component_UI_Cash_Mine_Rank::SetPrize(const Info_UI_Cash_Mine_Rank& info) {
   if (!hasDividend) return;
   cmb::Write(ContributionText, cmb::Percent(info.contributionPercentage));
   cmb::Write(DividendedRewardText,
-             Util::FoundationPorts::GetStringFormat("event_cashmine_leaderboard_dividend_list",
-                                                    Util::Extension::ToCashText(info.dividendRewards[0].value, true)));
+             Util::FoundationPorts::GetStringFormat(
+                 "event_cashmine_leaderboard_dividend_list",
+                 Util::Extension::ToCashText(info.dividendRewards[0].value, true)));
 }
 
 void Component_UI_Cash_Mine_Rank::RemapReferences(const eng::ObjectRemap& remap) {
@@ -121,7 +126,8 @@ void Controller_UI_Cash_Mine_Infinity_Scroll_View::Set(std::shared_ptr<const Row
   SetAppendState(false);
 }
 
-const Controller_UI_Cash_Mine_Infinity_Scroll_View::Rows& Controller_UI_Cash_Mine_Infinity_Scroll_View::DataList() const {
+const Controller_UI_Cash_Mine_Infinity_Scroll_View::Rows&
+Controller_UI_Cash_Mine_Infinity_Scroll_View::DataList() const {
   static const Rows none;
   return _rows ? *_rows : none;
 }
@@ -146,8 +152,8 @@ Popup_UI_Cash_Mine_Leaderboard* Popup_UI_Cash_Mine_Leaderboard::Open(int32_t min
   if (!prefabs || !ui) return nullptr;
   UIParams params;
   params.Add("EventIndex", rt::Box(mineIndex));
-  auto* popup = ui->Add<Popup_UI_Cash_Mine_Leaderboard>(prefabs->m_cashMine.Popup_UI_Cash_Mine_Leaderboard,
-                                                         eUILayer::BASE, &params);
+  auto* popup = ui->Add<Popup_UI_Cash_Mine_Leaderboard>(
+      prefabs->m_cashMine.Popup_UI_Cash_Mine_Leaderboard, eUILayer::BASE, &params);
   if (popup) popup->MineIndex = mineIndex;
   return popup;
 }
@@ -177,7 +183,8 @@ void Popup_UI_Cash_Mine_Leaderboard::Init(int32_t eventIndex) {
   SetLayout(_state);
   PlayStateSound(_state);
   if (!self) return;
-  cmb::Write(EventIdText, Util::FoundationPorts::GetStringFormat("leaderboard_popup_roomid", mine.mineIdx));
+  cmb::Write(EventIdText,
+             Util::FoundationPorts::GetStringFormat("leaderboard_popup_roomid", mine.mineIdx));
   SetTermsLink(mine.terms_text.Value(), mine.terms_url.Value());
   RequestLeaderboard();
 }
@@ -187,7 +194,8 @@ void Popup_UI_Cash_Mine_Leaderboard::OnEnter() {
   _watchHasAsked = false;
   const eng::ObjPtr<Popup_UI_Cash_Mine_Leaderboard> self(this);
   // The request of the set-up is sent before the list is emptied: its answer comes later.
-  if (Controller_UI_Cash_Mine_Infinity_Scroll_View* list = ScrollViewController.Get()) list->Clear(true);
+  if (Controller_UI_Cash_Mine_Infinity_Scroll_View* list = ScrollViewController.Get())
+    list->Clear(true);
   UI::Popup::Popup_UI_Base_Event::OnEnter();
   if (!self) return;
   _preLeaderboardSound.clear();
@@ -196,7 +204,8 @@ void Popup_UI_Cash_Mine_Leaderboard::OnEnter() {
     list->RefreshScrollCallback([self] {
       if (self) self->OnPullDown();
     });
-    list->RefreshReadyCallback([] { App::Manager_Haptic::Instance().PlayHapticData(RefreshReadyHapticKey); });
+    list->RefreshReadyCallback(
+        [] { App::Manager_Haptic::Instance().PlayHapticData(RefreshReadyHapticKey); });
   }
 }
 
@@ -205,14 +214,17 @@ void Popup_UI_Cash_Mine_Leaderboard::SetLayout(CashMineState state) {
   cmb::Show(ProgressingRoot, progressing);
   cmb::Show(ResultRoot, !progressing);
   const Data::Info_Cash_Mine_Event* mine = _cashMineEventInfo.get();
-  const Shared::ItemTypeValue* prize = mine && !mine->totalRewards.empty() ? &mine->totalRewards[0] : nullptr;
-  const Shared::ItemTypeValue* share = mine && !mine->myRewards.empty() ? &mine->myRewards[0] : nullptr;
+  const Shared::ItemTypeValue* prize =
+      mine && !mine->totalRewards.empty() ? &mine->totalRewards[0] : nullptr;
+  const Shared::ItemTypeValue* share =
+      mine && !mine->myRewards.empty() ? &mine->myRewards[0] : nullptr;
   const int32_t pickaxes = mine ? mine->myPickax : 0;
   if (progressing) {
     if (mine) {
       ProgressGauge.Set(mine->currentMiningGauge, mine->maxMiningGauge, prize);
       cmb::Write(MiningPointText,
-                 Util::FoundationPorts::GetStringFormat("event_cashmine_main_mining", cmb::Thousands(mine->currentMiningGauge),
+                 Util::FoundationPorts::GetStringFormat("event_cashmine_main_mining",
+                                                        cmb::Thousands(mine->currentMiningGauge),
                                                         cmb::Thousands(mine->maxMiningGauge)));
     }
   } else {
@@ -223,14 +235,17 @@ void Popup_UI_Cash_Mine_Leaderboard::SetLayout(CashMineState state) {
       if (UIKit::Amount_UI_Currency* dividend = MyDividendReward.Get()) dividend->Set(share);
     }
     // Without a prize pool entry the pool shows nothing.
-    cmb::Write(ResultPrizePoolText, prize ? Util::Extension::ToCashText(prize->value, true) : std::string());
+    cmb::Write(ResultPrizePoolText,
+               prize ? Util::Extension::ToCashText(prize->value, true) : std::string());
     const rt::Decimal contribution = mine ? mine->myContributionPercentage : rt::Decimal(0);
     cmb::Write(MyContributionRateText, cmb::Percent(contribution));
-    cmb::EventLog("cashmine_result_open", (share ? share->value : rt::Decimal(0)).ToString(), contribution.ToString());
+    cmb::EventLog("cashmine_result_open", (share ? share->value : rt::Decimal(0)).ToString(),
+                  contribution.ToString());
   }
   if (!progressing) {
     cmb::Show(MiningButton, false);
-    if (Reward_CollectButton) Reward_CollectButton->GetSceneObject()->SetActive(state == CashMineState::ExistsReward);
+    if (Reward_CollectButton)
+      Reward_CollectButton->GetSceneObject()->SetActive(state == CashMineState::ExistsReward);
     cmb::Show(CloseButton, state == CashMineState::NotExistsReward);
     return;
   }
@@ -238,7 +253,8 @@ void Popup_UI_Cash_Mine_Leaderboard::SetLayout(CashMineState state) {
   if (Reward_CollectButton) Reward_CollectButton->GetSceneObject()->SetActive(false);
   cmb::Show(CloseButton, !canMine);
   cmb::Show(MiningButton, canMine);
-  cmb::EventLog("cashmine_leaderboard_open", canMine ? "mining" : "close", std::to_string(pickaxes));
+  cmb::EventLog("cashmine_leaderboard_open", canMine ? "mining" : "close",
+                std::to_string(pickaxes));
 }
 
 void Popup_UI_Cash_Mine_Leaderboard::PlayStateSound(CashMineState state) {
@@ -275,10 +291,12 @@ void Popup_UI_Cash_Mine_Leaderboard::OnRequestEnd() {
   // An answer that filled the list has released both already; a refused or lost one (or one
   // without members) releases them here, so that a later pull asks again.
   _requestRefresh = false;
-  if (Controller_UI_Cash_Mine_Infinity_Scroll_View* list = ScrollViewController.Get()) list->StopRefreshing();
+  if (Controller_UI_Cash_Mine_Infinity_Scroll_View* list = ScrollViewController.Get())
+    list->StopRefreshing();
 }
 
-void Popup_UI_Cash_Mine_Leaderboard::OnLeaderboard(const rt::Ref<Shared::Members_Cash_Mine>& answer) {
+void Popup_UI_Cash_Mine_Leaderboard::OnLeaderboard(
+    const rt::Ref<Shared::Members_Cash_Mine>& answer) {
   Controller_UI_Cash_Mine_Infinity_Scroll_View* list = ScrollViewController.Get();
   if (list) list->Clear(true);
   if (!answer || answer->members.empty()) return;
@@ -295,8 +313,8 @@ void Popup_UI_Cash_Mine_Leaderboard::OnLeaderboard(const rt::Ref<Shared::Members
   for (const Shared::Member_Cash_Mine& member : answer->members) {
     auto row = std::make_shared<Info_UI_Cash_Mine_Rank>(member);
     row->IsMe = member.userProfile && member.userProfile->accountUlid.Value() == _myUlid;
-    row->IsTie = member.rank >= 1 &&
-                 std::find(_tieRankList.begin(), _tieRankList.end(), member.rank) != _tieRankList.end();
+    row->IsTie = member.rank >= 1 && std::find(_tieRankList.begin(), _tieRankList.end(),
+                                               member.rank) != _tieRankList.end();
     rows->push_back(std::move(row));
   }
   _rankInfoList = rows;
@@ -309,7 +327,8 @@ void Popup_UI_Cash_Mine_Leaderboard::OnLeaderboard(const rt::Ref<Shared::Members
     list->StopRefreshing();
   }
   if (UI::Popup::Banner_UI_Leaderboard_My_Ranking* banner = MyRankingBanner.Get()) {
-    const auto mine = std::find_if(rows->begin(), rows->end(), [](const auto& row) { return row->IsMe; });
+    const auto mine =
+        std::find_if(rows->begin(), rows->end(), [](const auto& row) { return row->IsMe; });
     if (mine != rows->end() && (*mine)->rank >= MyRankingUiVisibleMinRank) {
       banner->SetMyRankingBanner(list, rt::Box(*mine));
     } else {
@@ -332,15 +351,16 @@ void Popup_UI_Cash_Mine_Leaderboard::OnLeaderboard(const rt::Ref<Shared::Members
   _requestRefresh = false;
 }
 
-eng::task::Task<void> Popup_UI_Cash_Mine_Leaderboard::AfterFill(eng::ObjPtr<Popup_UI_Cash_Mine_Leaderboard> self,
-                                                                uint64_t routine) {
+eng::task::Task<void> Popup_UI_Cash_Mine_Leaderboard::AfterFill(
+    eng::ObjPtr<Popup_UI_Cash_Mine_Leaderboard> self, uint64_t routine) {
   co_await eng::task::WaitForEndOfFrame();
   if (!self || self->_routine != routine) co_return;
   if (Controller_UI_Cash_Mine_Infinity_Scroll_View* list = self->ScrollViewController.Get()) {
     list->ForceRefreshScrollRect();
     if (!self || self->_routine != routine) co_return;
   }
-  if (UI::Popup::Banner_UI_Leaderboard_My_Ranking* banner = self->MyRankingBanner.Get()) banner->SetScrollRectHeight();
+  if (UI::Popup::Banner_UI_Leaderboard_My_Ranking* banner = self->MyRankingBanner.Get())
+    banner->SetScrollRectHeight();
 }
 
 void Popup_UI_Cash_Mine_Leaderboard::OnUpdate(float deltaTime) {
@@ -366,8 +386,8 @@ void Popup_UI_Cash_Mine_Leaderboard::OnPullDown() {
   eng::task::Forget(PullDownRoutine(eng::ObjPtr<Popup_UI_Cash_Mine_Leaderboard>(this), _routine));
 }
 
-eng::task::Task<void> Popup_UI_Cash_Mine_Leaderboard::PullDownRoutine(eng::ObjPtr<Popup_UI_Cash_Mine_Leaderboard> self,
-                                                                      uint64_t routine) {
+eng::task::Task<void> Popup_UI_Cash_Mine_Leaderboard::PullDownRoutine(
+    eng::ObjPtr<Popup_UI_Cash_Mine_Leaderboard> self, uint64_t routine) {
   if (self->_eventId == 0 || !self->_cashMineEventInfo) {
     self->_requestRefresh = false;
     if (Controller_UI_Cash_Mine_Infinity_Scroll_View* list = self->ScrollViewController.Get()) {

@@ -19,8 +19,8 @@
 #include <string>
 #include <vector>
 
-#include "data/info/lobby_event_banner.h"
 #include "cash/events/cash_mine_progress.h"
+#include "data/info/lobby_event_banner.h"
 #include "engine/core/object.h"
 #include "engine/math/color.h"
 #include "engine/tasks/task.h"
@@ -54,7 +54,8 @@ namespace Corvel::Cash {
 // One row's data: the member as sent, whether it is the player and whether its rank is shared.
 struct Info_UI_Cash_Mine_Rank : Shared::Member_Cash_Mine {
   Info_UI_Cash_Mine_Rank() = default;
-  explicit Info_UI_Cash_Mine_Rank(const Shared::Member_Cash_Mine& member) : Shared::Member_Cash_Mine(member) {}
+  explicit Info_UI_Cash_Mine_Rank(const Shared::Member_Cash_Mine& member)
+      : Shared::Member_Cash_Mine(member) {}
   bool IsMe = false;
   bool IsTie = false;
 };
@@ -90,7 +91,8 @@ class Component_UI_Cash_Mine_Rank
 
 // The pull-to-refresh list: the room leaderboard's list without its next-page step, one row
 // per member from the first row template.
-class Controller_UI_Cash_Mine_Infinity_Scroll_View : public UI::Controller_UI_Leaderboard_Infinity_Scroll_View {
+class Controller_UI_Cash_Mine_Infinity_Scroll_View
+    : public UI::Controller_UI_Leaderboard_Infinity_Scroll_View {
  public:
   using Rows = std::vector<std::shared_ptr<Info_UI_Cash_Mine_Rank>>;
 
@@ -146,7 +148,9 @@ class Popup_UI_Cash_Mine_Leaderboard
   CashMineState State() const { return _state; }
   bool IsRequestingRefresh() const { return _requestRefresh; }
   const std::vector<int32_t>& TieRankList() const { return _tieRankList; }
-  const std::vector<std::shared_ptr<Info_UI_Cash_Mine_Rank>>& RankInfoList() const { return *_rankInfoList; }
+  const std::vector<std::shared_ptr<Info_UI_Cash_Mine_Rank>>& RankInfoList() const {
+    return *_rankInfoList;
+  }
 
  protected:
   void RemapReferences(const eng::ObjectRemap& remap) override;
@@ -163,8 +167,10 @@ class Popup_UI_Cash_Mine_Leaderboard
   // The record of the mine as the client holds it now.
   std::shared_ptr<Data::Info_Cash_Mine_Event> CurrentRecord() const;
   std::string PickaxeCount() const;
-  static eng::task::Task<void> PullDownRoutine(eng::ObjPtr<Popup_UI_Cash_Mine_Leaderboard> self, uint64_t routine);
-  static eng::task::Task<void> AfterFill(eng::ObjPtr<Popup_UI_Cash_Mine_Leaderboard> self, uint64_t routine);
+  static eng::task::Task<void> PullDownRoutine(eng::ObjPtr<Popup_UI_Cash_Mine_Leaderboard> self,
+                                               uint64_t routine);
+  static eng::task::Task<void> AfterFill(eng::ObjPtr<Popup_UI_Cash_Mine_Leaderboard> self,
+                                         uint64_t routine);
 
   bool _requestRefresh = false;
   int32_t _eventId = 0;

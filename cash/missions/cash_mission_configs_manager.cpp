@@ -3,10 +3,10 @@
 #include <utility>
 
 #include "data/client/info_user_profile.h"
+#include "data/client/manager_client_info.h"
 #include "engine/assets/asset_registry.h"
 #include "engine/assets/settings_asset.h"
 #include "engine/core/log.h"
-#include "data/client/manager_client_info.h"
 #include "engine/platform/stored_settings.h"
 #include "engine/runtime/json_record.h"
 #include "engine/runtime/static_reset.h"
@@ -90,13 +90,17 @@ void CashMissionConfigsManager::SetConfiguration(CashMissionJsonConfig config) {
   TheConfig() = std::move(config);
 }
 
-void CashMissionConfigsManager::RegisterShipped() { eng::RegisterSettingsAsset<CashMissionJsonConfig>(ShippedPath); }
+void CashMissionConfigsManager::RegisterShipped() {
+  eng::RegisterSettingsAsset<CashMissionJsonConfig>(ShippedPath);
+}
 
 void CashMissionConfigsManager::LoadShipped() {
-  const std::shared_ptr<CashMissionJsonConfig> shipped = eng::AssetRegistry::LoadBuiltIn<CashMissionJsonConfig>(ShippedPath);
+  const std::shared_ptr<CashMissionJsonConfig> shipped =
+      eng::AssetRegistry::LoadBuiltIn<CashMissionJsonConfig>(ShippedPath);
   // A file that is missing or does not read gives no templates: the built-in ones stay.
   if (!shipped || shipped->configs.empty()) {
-    eng::Log::Warning("[CashMissionConfigsManager] no shipped configuration; the built-in one stays");
+    eng::Log::Warning(
+        "[CashMissionConfigsManager] no shipped configuration; the built-in one stays");
     return;
   }
   SetConfiguration(*shipped);

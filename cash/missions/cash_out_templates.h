@@ -50,7 +50,7 @@ eng::SceneObject* CashOutConfirm();
 eng::SceneObject* CashOutWithdraw();
 
 // Links the four panels of one popup to each other, as the layout does.
-void LinkCashOutPanels(Exchanage_Cash_Start* start, Exchanage_Cash_Diplay* entry, Exchanage_Cash_Confirm* confirm,
-                       Exchanage_Cash_Withdraw* withdraw);
+void LinkCashOutPanels(Exchanage_Cash_Start* start, Exchanage_Cash_Diplay* entry,
+                       Exchanage_Cash_Confirm* confirm, Exchanage_Cash_Withdraw* withdraw);
 
 }  // namespace Corvel::Cash::Templates

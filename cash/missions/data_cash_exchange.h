@@ -13,9 +13,11 @@
 namespace Corvel {
 
 RT_ENUM(CashMissionType, int32_t,
-        (None, 0)(UnlimitedNumberOfPeopleWin, 1)(ReachLevel, 2)(PlaySmallGames, 3)(ClaimTheIdleReward, 4)(
-            WinAnAwardInTheCompetition, 5)(ContinuousLogin, 6)(WatchAdvertisementsDaily, 7)(FinishBattle, 8)(
-            ClaimWinReward, 9)(ClaimWinRewardDaily, 10))
+        (None, 0)(UnlimitedNumberOfPeopleWin,
+                  1)(ReachLevel, 2)(PlaySmallGames, 3)(ClaimTheIdleReward,
+                                                       4)(WinAnAwardInTheCompetition, 5)(
+            ContinuousLogin, 6)(WatchAdvertisementsDaily,
+                                7)(FinishBattle, 8)(ClaimWinReward, 9)(ClaimWinRewardDaily, 10))
 
 struct Data_CashExchange {
   int32_t correlationMissionId = 0;

@@ -29,7 +29,9 @@
 namespace Corvel {
 
 namespace idle_rewards_detail {
-void SetFlag(const std::shared_ptr<bool>& flag) { *flag = true; }
+void SetFlag(const std::shared_ptr<bool>& flag) {
+  *flag = true;
+}
 
 // The gathered time decides the amount claimed: it is kept in the protected store, where
 // deleting or editing an entry of the plain settings cannot grant a second reward.
@@ -70,7 +72,8 @@ void MovePlainState() {
     }
     if (plain.HasKey(IdleRewardsManager::LAST_UPDATE_KEY)) {
       if (!store.HasKey(IdleRewardsManager::LAST_UPDATE_KEY)) {
-        store.SetString(IdleRewardsManager::LAST_UPDATE_KEY, plain.GetString(IdleRewardsManager::LAST_UPDATE_KEY));
+        store.SetString(IdleRewardsManager::LAST_UPDATE_KEY,
+                        plain.GetString(IdleRewardsManager::LAST_UPDATE_KEY));
       }
       plain.DeleteKey(IdleRewardsManager::LAST_UPDATE_KEY);
       moved = true;
@@ -191,8 +194,8 @@ void IdleRewardsManager::Save() {
   try {
     eng::ProtectedStore& store = eng::ProtectedStore::Shared();
     store.SetString(TIME_KEY, idle_rewards_detail::FloatText(Instance().CurrentTimeAccumulated()));
-    store.SetString(AMOUNT_KEY,
-                    idle_rewards_detail::FloatText(static_cast<float>(rt::Decimal::ToDouble(currentRewardAmount))));
+    store.SetString(AMOUNT_KEY, idle_rewards_detail::FloatText(static_cast<float>(
+                                    rt::Decimal::ToDouble(currentRewardAmount))));
     store.SetString(LAST_UPDATE_KEY, Now().ToString("o"));
   } catch (const std::exception& failure) {
     eng::Log::Exception(failure);
@@ -282,7 +285,9 @@ eng::task::Task<void> IdleRewardsManager::Claim(eng::ObjPtr<IdleRewardsManager> 
   self->RewardDisplay();
 }
 
-void IdleRewardsManager::EndClaim() { isWatchingAd = false; }
+void IdleRewardsManager::EndClaim() {
+  isWatchingAd = false;
+}
 
 void IdleRewardsManager::RemapReferences(const eng::ObjectRemap& remap) {
   remap.Remap(TimerText);

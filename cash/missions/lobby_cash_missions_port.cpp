@@ -29,7 +29,8 @@ class CashMissionsForLobby final : public Lobby::ILobbyCashMissions {
   }
   void UnsubscribeAllFinished(int id) override {
     if (!Manager_CashMission::IsValidInstance()) return;
-    if (Manager_CashMission* missions = Manager_CashMission::Instance()) missions->RemoveGearMisisonAllFinishEvent(id);
+    if (Manager_CashMission* missions = Manager_CashMission::Instance())
+      missions->RemoveGearMisisonAllFinishEvent(id);
   }
   void OpenCompletedWithdraw(int32_t needCash) override {
     const auto paths = App::Path_Outgame_Prefab::Instance();

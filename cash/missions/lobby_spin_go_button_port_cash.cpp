@@ -13,7 +13,8 @@ namespace lobby_spin_go_button_port_cash {
 class CashMissionSpinGoButton final : public Lobby::ILobbySpinGoButtonEvent {
  public:
   bool HasLobbySpinGoButton() override {
-    return Manager_CashMission::IsValidInstance() && Manager_CashMission::Instance()->HasLobbySpinGoButton();
+    return Manager_CashMission::IsValidInstance() &&
+           Manager_CashMission::Instance()->HasLobbySpinGoButton();
   }
   int Subscribe(std::function<void()> handler) override {
     if (!Manager_CashMission::IsValidInstance()) return 0;
@@ -28,7 +29,8 @@ class CashMissionSpinGoButton final : public Lobby::ILobbySpinGoButtonEvent {
 }  // namespace lobby_spin_go_button_port_cash
 
 void RegisterLobbySpinGoButtonPort() {
-  Lobby::LobbySpinGoButtonPort::Install(std::make_shared<lobby_spin_go_button_port_cash::CashMissionSpinGoButton>());
+  Lobby::LobbySpinGoButtonPort::Install(
+      std::make_shared<lobby_spin_go_button_port_cash::CashMissionSpinGoButton>());
 }
 
 }  // namespace Corvel::Cash

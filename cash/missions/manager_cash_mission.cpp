@@ -151,7 +151,8 @@ void Manager_CashMission::UpdateCashMission(CashMissionType type, int32_t progre
   std::vector<int32_t> levels = CashMissionConfigsManager::ExchanagesLists();
   if (CashExchangeManager::GetExchangeList().empty()) return;
   for (const Data_CashExchange& record : CashExchangeManager::GetExchangeList()) {
-    if (std::find(levels.begin(), levels.end(), record.cash) == levels.end()) levels.push_back(record.cash);
+    if (std::find(levels.begin(), levels.end(), record.cash) == levels.end())
+      levels.push_back(record.cash);
   }
   eng::ObjPtr<Manager_CashMission> self(this);
   for (int32_t level : levels) {

@@ -14,9 +14,11 @@ namespace Corvel::Templates {
 
 namespace mini_game_popup_template {
 
-eng::SceneObject* Node(eng::SceneObject* parent, const std::string& name, eng::Vector2 at, eng::Vector2 size) {
+eng::SceneObject* Node(eng::SceneObject* parent, const std::string& name, eng::Vector2 at,
+                       eng::Vector2 size) {
   eng::SceneObject* object = eng::SceneObject::Create(name, parent);
-  object->AddComponent<eng::LayoutRect>()->SetLayout({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, at, size);
+  object->AddComponent<eng::LayoutRect>()->SetLayout({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, at,
+                                                     size);
   return object;
 }
 
@@ -33,7 +35,8 @@ eng::SceneObject* MiniGamePopup() {
   popup->TurntableBanner = Node(root, "Banner_MiniGame_Turntable", {0, 200}, {900, 500});
   popup->FlipCardBanner = Node(root, "Banner_MiniGame_FlipCard", {0, 200}, {900, 500});
   popup->CutFruitBanner = Node(root, "Banner_MiniGame_CutFruit", {0, 200}, {900, 500});
-  popup->MaxRewardCount = Node(root, "Text_MiniGame_Max_Reward", {0, -150}, {700, 80})->AddComponent<eng::Label>();
+  popup->MaxRewardCount =
+      Node(root, "Text_MiniGame_Max_Reward", {0, -150}, {700, 80})->AddComponent<eng::Label>();
   const eng::ObjPtr<Mini_Game_Popup> held(popup);
   eng::SceneObject* claim = Node(root, MiniGameClaimButtonName, {0, -350}, {400, 120});
   claim->AddComponent<eng::Image>();

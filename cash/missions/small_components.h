@@ -29,7 +29,8 @@ namespace Corvel {
 
 // One entry of the language list: its name on every text, the mark while it is the current
 // language; tapping it changes the language.
-class Botton_SelectLanguage : public eng::Cloneable<Botton_SelectLanguage>, public Lobby::ILanguageButton {
+class Botton_SelectLanguage : public eng::Cloneable<Botton_SelectLanguage>,
+                              public Lobby::ILanguageButton {
  public:
   eng::ObjPtr<eng::SceneObject> select;
   std::vector<eng::ObjPtr<eng::Label>> text;

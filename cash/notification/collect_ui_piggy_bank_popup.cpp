@@ -10,8 +10,8 @@ Collect_UI_Special_Product_Popup_Piggy_Bank* Collect_UI_Special_Product_Popup_Pi
   const auto prefabs = App::Path_Outgame_Prefab::Instance();
   UIManager* ui = UIManager::IsValidInstance() ? UIManager::Instance() : nullptr;
   if (!prefabs || !ui) return nullptr;
-  return ui->Add<Collect_UI_Special_Product_Popup_Piggy_Bank>(prefabs->UIRakebackAccumPopup, eUILayer::BASE,
-                                                              nullptr);
+  return ui->Add<Collect_UI_Special_Product_Popup_Piggy_Bank>(prefabs->UIRakebackAccumPopup,
+                                                              eUILayer::BASE, nullptr);
 }
 
 void Collect_UI_Special_Product_Popup_Piggy_Bank::OnEnter() {
@@ -25,7 +25,8 @@ void Collect_UI_Special_Product_Popup_Piggy_Bank::OnEnter() {
 }
 
 eng::task::Task<void> Collect_UI_Special_Product_Popup_Piggy_Bank::CloseLater(
-    eng::ObjPtr<Collect_UI_Special_Product_Popup_Piggy_Bank> self, int32_t milliseconds, int32_t entry) {
+    eng::ObjPtr<Collect_UI_Special_Product_Popup_Piggy_Bank> self, int32_t milliseconds,
+    int32_t entry) {
   co_await eng::task::DelayMs(milliseconds);
   // A popup gone, or entered again since (its own wait closes it), is left alone.
   if (!self || self->_entry != entry || !self->IsOpened()) co_return;

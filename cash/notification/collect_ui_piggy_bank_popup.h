@@ -25,8 +25,9 @@ class Collect_UI_Special_Product_Popup_Piggy_Bank
   void OnEnter() override;
 
  private:
-  static eng::task::Task<void> CloseLater(eng::ObjPtr<Collect_UI_Special_Product_Popup_Piggy_Bank> self,
-                                          int32_t milliseconds, int32_t entry);
+  static eng::task::Task<void> CloseLater(
+      eng::ObjPtr<Collect_UI_Special_Product_Popup_Piggy_Bank> self, int32_t milliseconds,
+      int32_t entry);
 
   int32_t _entry = 0;
 };

@@ -18,9 +18,13 @@
 
 namespace Corvel::Cash {
 
-rt::Decimal Common_Notification_Permission_Popup::getCashNum() { return rt::Decimal::Parse("5.09"); }
+rt::Decimal Common_Notification_Permission_Popup::getCashNum() {
+  return rt::Decimal::Parse("5.09");
+}
 
-rt::Decimal Common_Notification_Permission_Popup::ShownAmount() { return rt::Decimal::Parse("5.09"); }
+rt::Decimal Common_Notification_Permission_Popup::ShownAmount() {
+  return rt::Decimal::Parse("5.09");
+}
 
 Common_Notification_Permission_Popup* Common_Notification_Permission_Popup::Open() {
   const auto prefabs = App::Path_Outgame_Prefab::Instance();
@@ -96,7 +100,8 @@ void Common_Notification_Permission_Popup::Refresh() {
     Remove();
     return;
   }
-  if (eng::Label* label = cashNumText.Get()) label->SetText(Util::Extension::ToCashText(ShownAmount(), true));
+  if (eng::Label* label = cashNumText.Get())
+    label->SetText(Util::Extension::ToCashText(ShownAmount(), true));
 }
 
 void Common_Notification_Permission_Popup::TryClaim() {
@@ -113,17 +118,20 @@ eng::task::Task<void> Common_Notification_Permission_Popup::Claim(
   if (amount > rt::Decimal::Zero) {
     const Shared::ILobbyService::Rewards sent(self->rewards);
     const rt::Ref<Shared::Res_Claim_Gift_Reward> response =
-        co_await Client::Network::Wrapper_Magic_Onion_Service::Instance()->ClaimCustomGiftReward(sent);
+        co_await Client::Network::Wrapper_Magic_Onion_Service::Instance()->ClaimCustomGiftReward(
+            sent);
     if (response && response->IsSuccess()) {
       // The reward is credited whether or not the popup is still there.
       SetClaimed();
       Data::Manager_Client_Info::Instance().Apply(response);
       if (self) {
-        co_await UIKit::OutgameFlowPort::Reward_Collect(UIKit::RewardData::Create(
-            response->rewards, response->changedCurrency, response->changedLevel, response->changedItem));
+        co_await UIKit::OutgameFlowPort::Reward_Collect(
+            UIKit::RewardData::Create(response->rewards, response->changedCurrency,
+                                      response->changedLevel, response->changedItem));
       }
     } else if (!response && self) {
-      eng::Log::Warning("[Common_Notification_Permission_Popup] No answer to the claim: not tried again here");
+      eng::Log::Warning(
+          "[Common_Notification_Permission_Popup] No answer to the claim: not tried again here");
       self->_answerLost = true;
     }
   }

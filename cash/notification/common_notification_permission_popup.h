@@ -2,11 +2,11 @@
 // they are allowed. Its claim flag is the int preference "NOTIFYWHETHERTHEREWARDHASBEENCLAIMED",
 // claimed when above 0 (missing reads as -1).
 //
-// At each opening, from the frame after its entry, and each time the application regains focus (on the
-// way back from the notification settings), it claims the reward when notifications are
-// allowed and the flag is not set: one ClaimCustomGiftReward with one CASH entry. A success
-// sets the flag, applies the answer to the client data and shows the reward collection; then
-// the popup closes and the notification-reward views are told to read the flag again.
+// At each opening, from the frame after its entry, and each time the application regains focus (on
+// the way back from the notification settings), it claims the reward when notifications are allowed
+// and the flag is not set: one ClaimCustomGiftReward with one CASH entry. A success sets the flag,
+// applies the answer to the client data and shows the reward collection; then the popup closes and
+// the notification-reward views are told to read the flag again.
 //
 // The claim is not safe to repeat: no attempt starts while one is out, each attempt sends a
 // fresh one-entry list, a refused one may be tried again, and after a lost answer (the reward
@@ -71,7 +71,8 @@ class Common_Notification_Permission_Popup
   void RemapReferences(const eng::ObjectRemap& remap) override;
 
  private:
-  static eng::task::Task<void> Entered(eng::ObjPtr<Common_Notification_Permission_Popup> self, int32_t entry);
+  static eng::task::Task<void> Entered(eng::ObjPtr<Common_Notification_Permission_Popup> self,
+                                       int32_t entry);
   static eng::task::Task<void> Claim(eng::ObjPtr<Common_Notification_Permission_Popup> self);
 
   int32_t _entry = 0;

@@ -56,11 +56,12 @@ eng::Label* Text(eng::SceneObject* parent, const std::string& name) {
 
 // The purchase row template; rows measure `height` when laid out by their own layout.
 std::shared_ptr<eng::ObjectTemplate> PurchaseRow(float height) {
-  return cash_list_templates::CellTemplate("AccountPurchaseRow", height, [](eng::SceneObject* cell) {
-    auto* row = cell->AddComponent<Cell_UI_Account_Transaction>();
-    row->textAmount = cash_list_templates::AddText(cell, "Amount");
-    row->textCardInfo = cash_list_templates::AddText(cell, "Info");
-  });
+  return cash_list_templates::CellTemplate(
+      "AccountPurchaseRow", height, [](eng::SceneObject* cell) {
+        auto* row = cell->AddComponent<Cell_UI_Account_Transaction>();
+        row->textAmount = cash_list_templates::AddText(cell, "Amount");
+        row->textCardInfo = cash_list_templates::AddText(cell, "Info");
+      });
 }
 
 class AccountWithdrawalPopupsTest : public WrapperFixture {
@@ -85,7 +86,8 @@ class AccountWithdrawalPopupsTest : public WrapperFixture {
     popup->textPaypalNumbers = Text(root, "PaypalNumbers");
     popup->textLeftToWithdraw = Text(root, "Left");
     popup->_Info_PurchaseScrollView =
-        cash_list_templates::List<Controller_UI_Account_Card_Scroll_View>(root, 600, {PurchaseRow(80)});
+        cash_list_templates::List<Controller_UI_Account_Card_Scroll_View>(root, 600,
+                                                                          {PurchaseRow(80)});
     UIParams params;
     params[Popup_UI_Account_Transaction::PARAM_WITHDRAWAL_ID] = rt::Box(int64_t{77});
     params[Popup_UI_Account_Transaction::PARAM_PAYPAL_AMOUNT] = rt::Box(rt::Decimal::Parse(paypal));
@@ -193,7 +195,8 @@ TEST_F(AccountWithdrawalPopupsTest, ConfirmSendsTheReservedIdAndTellsTheWallet) 
     popup->OnClickConfirm();  // a second tap while the request is out
     ASSERT_TRUE(driver.TickUntilWithin([&] { return !listener->results.empty(); }, 20.0));
     EXPECT_EQ(listener->results, (std::vector<bool>{c.success}));
-    for (const auto& entry : logs.Entries()) EXPECT_EQ(entry.message.find("a@b.co"), std::string::npos) << entry.message;
+    for (const auto& entry : logs.Entries())
+      EXPECT_EQ(entry.message.find("a@b.co"), std::string::npos) << entry.message;
   }
   EXPECT_EQ(Sent("WithdrawalProcess"), 2u);
   const auto sent = eng::MessagePackSerializer::Deserialize<

@@ -16,8 +16,8 @@
 #include "data/client/manager_client_info.h"
 #include "engine/core/log.h"
 #include "engine/platform/application.h"
-#include "engine/platform/run_config.h"
 #include "engine/platform/protected_store.h"
+#include "engine/platform/run_config.h"
 #include "engine/platform/stored_settings.h"
 #include "engine/runtime/date_time.h"
 #include "engine/runtime/json.h"
@@ -76,7 +76,8 @@ class CashExchangeCyclesTest : public ::testing::Test {
     return eng::ProtectedStore(folder_.Path().string()).GetString(key, "");
   }
   std::string PlainFileText() const {
-    std::ifstream file(folder_.Path() / std::string(eng::StoredSettings::kFileName), std::ios::binary);
+    std::ifstream file(folder_.Path() / std::string(eng::StoredSettings::kFileName),
+                       std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(file), {});
   }
   std::vector<Data_CashExchange> OnDisk(const char* key = CashExchangeManager::SAVE_KEY) {
@@ -280,7 +281,8 @@ TEST_F(CashExchangeCyclesTest, ThePayoutEmailsAreKeptInTheProtectedStoreAndAnOld
   CashExchangeManager::SetCashExchange(5, 0, "player@example.com");
   eng::StoredSettings::SaveShared();
   EXPECT_EQ(PlainFileText().find("player@example.com"), std::string::npos);
-  EXPECT_NE(StoredText(CashExchangeManager::SAVE_KEY).find("player@example.com"), std::string::npos);
+  EXPECT_NE(StoredText(CashExchangeManager::SAVE_KEY).find("player@example.com"),
+            std::string::npos);
 
   const std::string list = StoredText(CashExchangeManager::SAVE_KEY);
   eng::ProtectedStore::Shared().DeleteKey(CashExchangeManager::SAVE_KEY);
@@ -293,8 +295,10 @@ TEST_F(CashExchangeCyclesTest, ThePayoutEmailsAreKeptInTheProtectedStoreAndAnOld
   CashExchangeManager::LoadData();
   ASSERT_NE(CashExchangeManager::GetCashExchanage(5), nullptr);
   EXPECT_EQ(CashExchangeManager::GetCashExchanage(5)->email, "player@example.com");
-  EXPECT_EQ(PlainFileText().find("player@example.com"), std::string::npos) << "gone from disk at once";
-  EXPECT_NE(StoredText(CashExchangeManager::SAVE_KEY).find("player@example.com"), std::string::npos);
+  EXPECT_EQ(PlainFileText().find("player@example.com"), std::string::npos)
+      << "gone from disk at once";
+  EXPECT_NE(StoredText(CashExchangeManager::SAVE_KEY).find("player@example.com"),
+            std::string::npos);
 }
 
 }  // namespace cash_exchange_cycles_test

@@ -27,15 +27,16 @@ inline eng::Label* AddText(eng::SceneObject* parent, const std::string& name) {
 // The system resources' tooltip: a 200 x 80 bubble with its text.
 inline eng::SceneObject* BuildTooltip() {
   eng::SceneObject* root = eng::SceneObject::Create("TooltipPopup");
-  root->AddComponent<eng::LayoutRect>()->SetLayout({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {200, 80});
+  root->AddComponent<eng::LayoutRect>()->SetLayout({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0},
+                                                   {200, 80});
   auto* tip = root->AddComponent<Corvel::UI::Popup_UI_Tool_Tip>();
   tip->Desc = eng::SceneObject::Create("Desc", root)->AddComponent<eng::Label>();
   return root;
 }
 
 // A cell template of the given height, its cell component filled by `fill`.
-inline std::shared_ptr<eng::ObjectTemplate> CellTemplate(const std::string& name, float height,
-                                                         std::function<void(eng::SceneObject*)> fill) {
+inline std::shared_ptr<eng::ObjectTemplate> CellTemplate(
+    const std::string& name, float height, std::function<void(eng::SceneObject*)> fill) {
   eng::TemplateRegistry::Register(name, [name, height, fill] {
     eng::SceneObject* cell = eng::SceneObject::Create(name);
     cell->AddComponent<eng::LayoutRect>()->SetSizeDelta({400, height});
@@ -48,7 +49,8 @@ inline std::shared_ptr<eng::ObjectTemplate> CellTemplate(const std::string& name
 // A vertical list from the top under parent, viewport 400 × height; Controller is added last
 // (it finds the list view when created).
 template <class Controller>
-Controller* List(eng::SceneObject* parent, float height, std::vector<std::shared_ptr<eng::ObjectTemplate>> cells) {
+Controller* List(eng::SceneObject* parent, float height,
+                 std::vector<std::shared_ptr<eng::ObjectTemplate>> cells) {
   eng::SceneObject* object = eng::SceneObject::Create("List", parent);
   auto* rect = object->AddComponent<eng::LayoutRect>();
   rect->SetLayout({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {400, height});

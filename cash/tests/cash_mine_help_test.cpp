@@ -55,14 +55,18 @@ class CashMineHelpTest : public window_stack_fixture::WindowStackTest {
                              {1, ENTRY_FEE_TYPE::NONE, "any_1", ""}};
       return root;
     });
-    Settings<Corvel::App::Path_Outgame_Prefab>(R"({"m_cashMine": {"Popup_UI_Cash_Mine_Help": "g-help"}})");
+    Settings<Corvel::App::Path_Outgame_Prefab>(
+        R"({"m_cashMine": {"Popup_UI_Cash_Mine_Help": "g-help"}})");
     Start();
-    Corvel::Util::FoundationPorts::SetLocalizedStrings(std::make_shared<wrapper_testing::EchoStrings>());
+    Corvel::Util::FoundationPorts::SetLocalizedStrings(
+        std::make_shared<wrapper_testing::EchoStrings>());
     driver_.SetStep(0.1);
     ASSERT_NE(UIManager::Instance(), nullptr);  // the stack is up, as in the lobby
   }
   void TearDown() override { pages = 3; }
-  static bool On(const eng::ObjPtr<eng::SceneObject>& object) { return object && object->ActiveSelf(); }
+  static bool On(const eng::ObjPtr<eng::SceneObject>& object) {
+    return object && object->ActiveSelf();
+  }
   // The shown buttons, in the order big Next, Previous, small Next, OK.
   static std::string Buttons(const Popup_UI_Cash_Mine_Help& popup) {
     std::string shown;
@@ -88,7 +92,9 @@ TEST_F(CashMineHelpTest, EachPageShowsItsButtonsItsDotAndTheTextsForCash) {
     const char* text1;
     bool text2;
   };
-  const Case cases[] = {{0, "NextBig ", "<cash_0>", true}, {1, "Prev Next ", "<any_1>", false}, {2, "Prev Ok ", "", false}};
+  const Case cases[] = {{0, "NextBig ", "<cash_0>", true},
+                        {1, "Prev Next ", "<any_1>", false},
+                        {2, "Prev Ok ", "", false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.page);
     EXPECT_EQ(popup->CurrentPage(), c.page);

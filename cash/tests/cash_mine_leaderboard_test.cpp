@@ -19,11 +19,11 @@
 #include <vector>
 
 #include "appcore/scenes/path_outgame_prefab.h"
-#include "cash/mine/popup_ui_cash_mine.h"
-#include "cash/tests/event_log_server.h"
 #include "appcore/services/haptic_ports.h"
 #include "appcore/services/manager_haptic.h"
 #include "appcore/services/manager_time.h"
+#include "cash/mine/popup_ui_cash_mine.h"
+#include "cash/tests/event_log_server.h"
 #include "data/client/manager_client_info.h"
 #include "data/info/container_cash_mine_info.h"
 #include "engine/assets/object_template.h"
@@ -58,8 +58,12 @@ const rt::DateTime kNow{2026, 3, 10, 20, 0, 0, rt::DateTimeKind::Utc};
 
 // "<key> {0} {1}": a text shows its arguments.
 struct Texts final : Corvel::Util::ILocalizedStrings {
-  std::string GetString(std::string_view key) override { return "<" + std::string(key) + "> {0} {1}"; }
-  std::shared_ptr<const rt::Culture> CurrentCultureInfo() override { return rt::Culture::Get("en-US"); }
+  std::string GetString(std::string_view key) override {
+    return "<" + std::string(key) + "> {0} {1}";
+  }
+  std::shared_ptr<const rt::Culture> CurrentCultureInfo() override {
+    return rt::Culture::Get("en-US");
+  }
 };
 
 struct Account final : Corvel::Util::ISignedInAccount {
@@ -117,7 +121,8 @@ eng::SceneObject* BuildPopup() {
   scroll->AddComponent<eng::ScrollView>();
   auto* view = scroll->AddComponent<InfinityScrollView>();
   view->m_ScrollDirection = InfinityScrollView::ScrollDirection::Vertical;
-  view->m_Prefabs = {std::make_shared<eng::ObjectTemplate>("Assets/UI/CashMineRankRow.prefab", "CashMineRankRow")};
+  view->m_Prefabs = {
+      std::make_shared<eng::ObjectTemplate>("Assets/UI/CashMineRankRow.prefab", "CashMineRankRow")};
   auto* list = scroll->AddComponent<Controller_UI_Cash_Mine_Infinity_Scroll_View>();
   list->_refreshIndicator = Child<eng::LayoutRect>(root, "RefreshIndicator");
   list->_refreshIndicator->SetSizeDelta({400, 60});
@@ -130,7 +135,8 @@ eng::SceneObject* BuildPopup() {
   return root;
 }
 
-S::Member_Cash_Mine Member(const std::string& ulid, int32_t rank, int32_t score, double dividend = 0) {
+S::Member_Cash_Mine Member(const std::string& ulid, int32_t rank, int32_t score,
+                           double dividend = 0) {
   S::Member_Cash_Mine member;
   member.userProfile = rt::New<S::Profile_User>();
   member.userProfile->accountUlid = rt::NStr(ulid);
@@ -139,7 +145,8 @@ S::Member_Cash_Mine Member(const std::string& ulid, int32_t rank, int32_t score,
   member.score = score;
   member.contributionPercentage = rt::Decimal(12.5);
   member.dividendRewards = rt::NList<S::ItemTypeValue>::Empty();
-  if (dividend > 0) member.dividendRewards.Add(S::ItemTypeValue(S::REWARD_TYPE::CASH, rt::Decimal(dividend)));
+  if (dividend > 0)
+    member.dividendRewards.Add(S::ItemTypeValue(S::REWARD_TYPE::CASH, rt::Decimal(dividend)));
   return member;
 }
 
@@ -161,13 +168,15 @@ class CashMineLeaderboardTest : public popup_server_fixture::PopupServerTest {
     Start();
     Corvel::Util::FoundationPorts::SetLocalizedStrings(std::make_shared<Texts>());
     Corvel::Util::FoundationPorts::SetSignedInAccount(std::make_shared<Account>());
-    Corvel::Util::FoundationPorts::SetCurrencyExchange(std::make_shared<Corvel::UIKit::CurrencyExchangePort>());
+    Corvel::Util::FoundationPorts::SetCurrencyExchange(
+        std::make_shared<Corvel::UIKit::CurrencyExchangePort>());
     Corvel::Util::FoundationPorts::SetServerClock(std::make_shared<Corvel::App::ServerClockPort>());
     Game::Manager_Time::Instance().SetTimeStamp(kNow, rt::DateTime(2026, 3, 10, 13, 0, 0));
     Game::Manager_Haptic::Instance().Enabled = true;
     haptics_ = std::make_shared<Haptics>();
     Game::HapticPorts::SetHapticDataTable(haptics_);
-    for (const char* sound : {"S_LEADERBOARD_CASHMINE_WIN", "S_LEADERBOARD_CASHMINE_LOSE", "S_LEADERBOARD_CASHMINE_WAITING"})
+    for (const char* sound : {"S_LEADERBOARD_CASHMINE_WIN", "S_LEADERBOARD_CASHMINE_LOSE",
+                              "S_LEADERBOARD_CASHMINE_WAITING"})
       Corvel::UIKit::Manager_Sound::Instance().AddSound(sound);
     driver_.SetStep(0.05);
     ASSERT_NE(UIManager::Instance(), nullptr);
@@ -231,14 +240,16 @@ class CashMineLeaderboardTest : public popup_server_fixture::PopupServerTest {
       opened.wait_for(lock, std::chrono::seconds(30), [this] { return open; });
     }
   };
-  std::shared_ptr<HeldAnswer> HoldBoard(const S::Info_Cash_Mine& mine, std::vector<S::Member_Cash_Mine> members) {
+  std::shared_ptr<HeldAnswer> HoldBoard(const S::Info_Cash_Mine& mine,
+                                        std::vector<S::Member_Cash_Mine> members) {
     S::Members_Cash_Mine answer;
     answer.infoMine = rt::New<S::Info_Cash_Mine>(mine);
     answer.members = rt::NList<S::Member_Cash_Mine>::Empty();
     for (const auto& member : members) answer.members.Add(member);
     auto held = std::make_shared<HeldAnswer>();
     server_.Handle(std::string("/") + kBoard,
-                   [this, held, body = eng::MessagePackSerializer::Serialize(answer)](const testing_support::RpcRequest& request) {
+                   [this, held, body = eng::MessagePackSerializer::Serialize(answer)](
+                       const testing_support::RpcRequest& request) {
                      Record(kBoard, request);
                      held->Wait();
                      return testing_support::RpcReply{0, "", body};
@@ -252,12 +263,14 @@ class CashMineLeaderboardTest : public popup_server_fixture::PopupServerTest {
   }
   // The popup's request answered and its list filled (or released).
   bool Answered(Popup_UI_Cash_Mine_Leaderboard* popup, std::size_t requests) {
-    return TickUntil([&] { return Requests(kBoard).size() == requests && !popup->IsRequestingRefresh(); });
+    return TickUntil(
+        [&] { return Requests(kBoard).size() == requests && !popup->IsRequestingRefresh(); });
   }
   static std::vector<Component_UI_Cash_Mine_Rank*> Rows(Popup_UI_Cash_Mine_Leaderboard* popup) {
     std::vector<Component_UI_Cash_Mine_Rank*> rows;
     for (const auto& [index, cell] : popup->ScrollViewController->ScrollView()->DrawObject()) {
-      if (auto* row = cell ? cell->GetSceneObject()->GetComponent<Component_UI_Cash_Mine_Rank>() : nullptr) {
+      if (auto* row = cell ? cell->GetSceneObject()->GetComponent<Component_UI_Cash_Mine_Rank>()
+                           : nullptr) {
         rows.push_back(row);
       }
     }
@@ -265,12 +278,14 @@ class CashMineLeaderboardTest : public popup_server_fixture::PopupServerTest {
   }
   static void Pull(Popup_UI_Cash_Mine_Leaderboard* popup) {
     // The list may be destroyed by its callbacks: each step checks it is still there.
-    const eng::ObjPtr<Controller_UI_Cash_Mine_Infinity_Scroll_View> list = popup->ScrollViewController;
+    const eng::ObjPtr<Controller_UI_Cash_Mine_Infinity_Scroll_View> list =
+        popup->ScrollViewController;
     eng::PointerEventData data;
     data.position = {540, 1200};
     list->OnBeginDrag(data);
     if (!list) return;
-    list->ScrollView()->ContentsRectTransform()->SetAnchoredPosition({0, list->GetStopPos().y - 40.0f});
+    list->ScrollView()->ContentsRectTransform()->SetAnchoredPosition(
+        {0, list->GetStopPos().y - 40.0f});
     data.position = {540, 900};
     list->OnDrag(data);
     if (!list) return;
@@ -278,14 +293,16 @@ class CashMineLeaderboardTest : public popup_server_fixture::PopupServerTest {
   }
   static int Heard(const std::string& code) {
     int heard = 0;
-    for (const auto& request : Corvel::UIKit::Manager_Sound::Instance().Requests()) heard += request == "play " + code;
+    for (const auto& request : Corvel::UIKit::Manager_Sound::Instance().Requests())
+      heard += request == "play " + code;
     return heard;
   }
   static std::vector<std::string> Collects() {
     std::vector<std::string> stored;
     for (const auto& event : Events().Stored()) {
       if (auto collect = std::dynamic_pointer_cast<Ev::Collect_Request_Cash_Mine>(event)) {
-        stored.push_back(std::to_string(collect->MineIndex) + " " + std::to_string(collect->GroupId));
+        stored.push_back(std::to_string(collect->MineIndex) + " " +
+                         std::to_string(collect->GroupId));
       }
     }
     return stored;
@@ -315,8 +332,8 @@ TEST_F(CashMineLeaderboardTest, EqualScoresTieTheirRankAndTheBannerPinsTheRowFro
     SCOPED_TRACE(myRank);
     ClearRequests();
     Hold(Mine());
-    AnswerBoard(Mine(), {Member("01A", 1, 50, 30), Member("01B", 1, 50), Member("01C", 3, 40), Member("01D", 0, 0),
-                         Member(kMe, myRank, 10)});
+    AnswerBoard(Mine(), {Member("01A", 1, 50, 30), Member("01B", 1, 50), Member("01C", 3, 40),
+                         Member("01D", 0, 0), Member(kMe, myRank, 10)});
     Popup_UI_Cash_Mine_Leaderboard* popup = OpenBoard();
     ASSERT_NE(popup, nullptr);
     ASSERT_TRUE(Answered(popup, 1));
@@ -340,7 +357,8 @@ TEST_F(CashMineLeaderboardTest, EqualScoresTieTheirRankAndTheBannerPinsTheRowFro
     EXPECT_EQ(rows[0]->NameText->Text(), "nick 01A");
     EXPECT_EQ(rows[0]->ScoreText->Text(), "50");
     EXPECT_EQ(rows[0]->ContributionText->Text(), "12.5%");
-    EXPECT_EQ(rows[0]->DividendedRewardText->Text(), "<event_cashmine_leaderboard_dividend_list> $30 ");
+    EXPECT_EQ(rows[0]->DividendedRewardText->Text(),
+              "<event_cashmine_leaderboard_dividend_list> $30 ");
     auto* banner = popup->MyRankingBanner.Get();
     if (myRank >= 5) {
       ASSERT_NE(banner->BannerRow(), nullptr);
@@ -363,7 +381,8 @@ TEST_F(CashMineLeaderboardTest, EqualScoresTieTheirRankAndTheBannerPinsTheRowFro
   EXPECT_EQ(Heard("S_LEADERBOARD_CASHMINE_WAITING"), 2);
 }
 
-TEST_F(CashMineLeaderboardTest, APullWhileTheRequestIsOutSendsNoneAndARefusalLetsTheNextPullAskAgain) {
+TEST_F(CashMineLeaderboardTest,
+       APullWhileTheRequestIsOutSendsNoneAndARefusalLetsTheNextPullAskAgain) {
   Hold(Mine());
   const std::shared_ptr<HeldAnswer> opening = HoldBoard(Mine(), {Member(kMe, 1, 10)});
   Popup_UI_Cash_Mine_Leaderboard* popup = OpenBoard();
@@ -396,7 +415,8 @@ TEST_F(CashMineLeaderboardTest, APullWhileTheRequestIsOutSendsNoneAndARefusalLet
   EXPECT_EQ(Rows(popup).size(), 2u);
 }
 
-TEST_F(CashMineLeaderboardTest, AMineEndingWhileOpenAsksOnceAndShowsTheResultAndALastingRefusalIsNotRepeated) {
+TEST_F(CashMineLeaderboardTest,
+       AMineEndingWhileOpenAsksOnceAndShowsTheResultAndALastingRefusalIsNotRepeated) {
   for (bool refused : {false, true}) {
     SCOPED_TRACE(refused);
     ClearRequests();
@@ -406,9 +426,11 @@ TEST_F(CashMineLeaderboardTest, AMineEndingWhileOpenAsksOnceAndShowsTheResultAnd
     Popup_UI_Cash_Mine_Leaderboard* popup = OpenBoard();
     ASSERT_TRUE(Answered(popup, 1));
     const int won = Heard("S_LEADERBOARD_CASHMINE_WIN");
-    AnswerBoard(Mine(true, 25), {Member(kMe, 1, 10, 25)}, refused ? S::ErrorCode::NOT_FOUND_ROOM : S::ErrorCode::SUCCESS);
+    AnswerBoard(Mine(true, 25), {Member(kMe, 1, 10, 25)},
+                refused ? S::ErrorCode::NOT_FOUND_ROOM : S::ErrorCode::SUCCESS);
     // The end time passes.
-    Game::Manager_Time::Instance().SetTimeStamp(kNow + rt::TimeSpan::FromHours(1), rt::DateTime(2026, 3, 10, 14, 0, 0));
+    Game::Manager_Time::Instance().SetTimeStamp(kNow + rt::TimeSpan::FromHours(1),
+                                                rt::DateTime(2026, 3, 10, 14, 0, 0));
     ASSERT_TRUE(TickUntil([&] { return Requests(kBoard).size() == 2; }));
     ASSERT_TRUE(Answered(popup, 2));
     driver_.TickFor(1.0);
@@ -481,7 +503,8 @@ TEST_F(CashMineLeaderboardTest, WithoutTheMineNothingIsAskedAndTheButtonsOnlyClo
   EXPECT_TRUE(Collects().empty());
 }
 
-TEST_F(CashMineLeaderboardTest, APopupDestroyedWhileItsRequestIsOutOrInsideItsHapticCueIsLeftAlone) {
+TEST_F(CashMineLeaderboardTest,
+       APopupDestroyedWhileItsRequestIsOutOrInsideItsHapticCueIsLeftAlone) {
   Hold(Mine());
   AnswerBoard(Mine(), {Member(kMe, 1, 10)});
   Popup_UI_Cash_Mine_Leaderboard* popup = OpenBoard();
@@ -533,13 +556,15 @@ TEST_F(CashMineLeaderboardTest, TheMiningButtonOpensTheEventPopupWhoseMiningIsQu
   popup->OnClickMining();
   driver_.TickFor(0.5);
   EXPECT_EQ(Shown(), nullptr);
-  auto* mine = UIManager::Instance()->GetUIBase<Corvel::Cash::Popup_UI_Cash_Mine_Event>(eUILayer::BASE);
+  auto* mine =
+      UIManager::Instance()->GetUIBase<Corvel::Cash::Popup_UI_Cash_Mine_Event>(eUILayer::BASE);
   ASSERT_NE(mine, nullptr);
   EXPECT_EQ(mine->MineIndex, 7);
   mine->OnClickCollect();
   driver_.TickFor(0.5);
   bool queued = false;
-  for (const auto& event : Events().Stored()) queued |= std::dynamic_pointer_cast<Ev::Mining_Request_Cash_Mine>(event) != nullptr;
+  for (const auto& event : Events().Stored())
+    queued |= std::dynamic_pointer_cast<Ev::Mining_Request_Cash_Mine>(event) != nullptr;
   EXPECT_TRUE(queued);
   ExpectReports(logs, {"cashmine_leaderboard_open mining 3", "cashmine_leaderboard_click mining 3",
                        "cashmine_main_open 3 null", "cashmine_main_mining mining 3"});

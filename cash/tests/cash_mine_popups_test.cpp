@@ -13,34 +13,34 @@
 #include <string>
 #include <vector>
 
-#include "cash/tests/cash_list_templates.h"
 #include "appcore/scenes/path_outgame_prefab.h"
 #include "appcore/scenes/path_system_resource.h"
 #include "appcore/services/haptic_ports.h"
 #include "appcore/services/manager_haptic.h"
-#include "engine/assets/asset_registry.h"
-#include "engine/graphics/sprite.h"
-#include "engine/graphics/texture2d.h"
-#include "engine/ui/image.h"
-#include "foundation/ui/transparent_input_bg.h"
-#include "foundation/ui/ui_manager.h"
-#include "ui/kit/amount_ui_currency.h"
-#include "ui/kit/manager_currency.h"
-#include "ui/kit/popups/popup_ui_tool_tip.h"
+#include "cash/tests/cash_list_templates.h"
 #include "data/client/manager_client_info.h"
 #include "data/info/container_cash_mine_info.h"
 #include "data/tables/lookup_tables.h"
 #include "data/tables/manager_table_data.h"
 #include "engine/anim/animation_clip.h"
 #include "engine/anim/animator.h"
+#include "engine/assets/asset_registry.h"
 #include "engine/core/scene_object.h"
+#include "engine/graphics/sprite.h"
+#include "engine/graphics/texture2d.h"
 #include "engine/text/label.h"
+#include "engine/ui/image.h"
 #include "engine/ui/layout_rect.h"
 #include "engine/ui/slider.h"
 #include "events/queue/event_catalogue.h"
 #include "events/queue/manager_event.h"
+#include "foundation/ui/transparent_input_bg.h"
+#include "foundation/ui/ui_manager.h"
 #include "foundation/util/foundation_ports.h"
+#include "ui/kit/amount_ui_currency.h"
+#include "ui/kit/manager_currency.h"
 #include "ui/kit/manager_sound.h"
+#include "ui/kit/popups/popup_ui_tool_tip.h"
 #include "ui/kit/tests/window_stack_fixture.h"
 
 namespace cash_mine_popups_test {
@@ -53,8 +53,12 @@ namespace S = Corvel::Shared;
 
 // "<key> {0} {1}": a text shows its arguments.
 struct Texts final : Corvel::Util::ILocalizedStrings {
-  std::string GetString(std::string_view key) override { return "<" + std::string(key) + "> {0} {1}"; }
-  std::shared_ptr<const rt::Culture> CurrentCultureInfo() override { return rt::Culture::Get("en-US"); }
+  std::string GetString(std::string_view key) override {
+    return "<" + std::string(key) + "> {0} {1}";
+  }
+  std::shared_ptr<const rt::Culture> CurrentCultureInfo() override {
+    return rt::Culture::Get("en-US");
+  }
 };
 
 // Every haptic key asked for.
@@ -79,7 +83,8 @@ eng::Label* Text(eng::SceneObject* parent, const std::string& name) {
 
 std::shared_ptr<eng::AnimatorController> Clip(const std::string& state, float seconds) {
   auto clip = std::make_shared<eng::AnimationClip>(state);
-  clip->SetCurve("", eng::AnimatedProperty::LocalScaleX, eng::AnimationCurve::Linear(0, 0, seconds, 1));
+  clip->SetCurve("", eng::AnimatedProperty::LocalScaleX,
+                 eng::AnimationCurve::Linear(0, 0, seconds, 1));
   auto controller = std::make_shared<eng::AnimatorController>(state);
   controller->AddState(state, clip);
   return controller;
@@ -98,7 +103,8 @@ class CashMinePopupsTest : public window_stack_fixture::WindowStackTest {
       popup->ProgressGauge.ProgressText = Text(root, "Progress");
       eng::SceneObject* prize = eng::SceneObject::Create("Prize", root);
       prize->AddComponent<eng::LayoutRect>();
-      popup->ProgressGauge.PrizeCurrencyAmount = prize->AddComponent<Corvel::UIKit::Amount_UI_Currency>();
+      popup->ProgressGauge.PrizeCurrencyAmount =
+          prize->AddComponent<Corvel::UIKit::Amount_UI_Currency>();
       popup->ProgressGauge.PrizeCurrencyAmount->Text = Text(prize, "PrizeText");
       eng::SceneObject* icon = eng::SceneObject::Create("Icon", root);
       icon->AddComponent<eng::LayoutRect>();
@@ -136,7 +142,8 @@ class CashMinePopupsTest : public window_stack_fixture::WindowStackTest {
       popup->PickaxeStep1 = eng::SceneObject::Create("Pick1", root);
       popup->PickaxeStep2 = eng::SceneObject::Create("Pick2", root);
       popup->PickaxeStep3 = eng::SceneObject::Create("Pick3", root);
-      popup->MiningAnim = eng::SceneObject::Create("MiningAnim", root)->AddComponent<eng::Animator>();
+      popup->MiningAnim =
+          eng::SceneObject::Create("MiningAnim", root)->AddComponent<eng::Animator>();
       popup->MiningAnim->SetRuntimeAnimatorController(Clip("Mine", 0.5f));
       popup->MiningResultAnimKey = "Mine";
       popup->MiningResultSoundCode = "S_MINE";
@@ -154,17 +161,20 @@ class CashMinePopupsTest : public window_stack_fixture::WindowStackTest {
     Template("g-tooltip", "TooltipPopup", cash_list_templates::BuildTooltip);
     // The pickaxe pictures of steps 1 and 2; the others cannot be loaded.
     for (int step : {1, 2}) {
-      auto sprite = eng::Sprite::Create(std::make_shared<eng::Texture2D>(2, 2), eng::Rect(0, 0, 2, 2));
+      auto sprite =
+          eng::Sprite::Create(std::make_shared<eng::Texture2D>(2, 2), eng::Rect(0, 0, 2, 2));
       sprites_.push_back(sprite);
       eng::AssetRegistry::RegisterBuiltIn<eng::Sprite>("icons/pick" + std::to_string(step), sprite);
       map_.AddModify("g-pick" + std::to_string(step),
-                     AssetDataMP{"assets/resources/icons/pick" + std::to_string(step) + ".png", "", "", false});
+                     AssetDataMP{"assets/resources/icons/pick" + std::to_string(step) + ".png", "",
+                                 "", false});
     }
     Settings<Corvel::App::Path_Outgame_Prefab>(
         R"({"m_cashMine": {"Popup_UI_Cash_Mine_Event": "g-mine", "Popup_UI_Cash_Mine_Mining_Result": "g-result"}})");
     Settings<Corvel::App::Path_System_Resource>(R"({"TooltipPopup": "g-tooltip"})");
     Start();
-    Corvel::Util::FoundationPorts::SetCurrencyExchange(std::make_shared<Corvel::UIKit::CurrencyExchangePort>());
+    Corvel::Util::FoundationPorts::SetCurrencyExchange(
+        std::make_shared<Corvel::UIKit::CurrencyExchangePort>());
     Game::Manager_Haptic::Instance().Enabled = true;
     Game::HapticPorts::SetHapticDataTable(haptics_);
     Corvel::Util::FoundationPorts::SetLocalizedStrings(std::make_shared<Texts>());
@@ -214,9 +224,11 @@ class CashMinePopupsTest : public window_stack_fixture::WindowStackTest {
     std::vector<std::string> stored;
     for (const auto& event : Events().Stored()) {
       if (auto mining = std::dynamic_pointer_cast<Ev::Mining_Request_Cash_Mine>(event)) {
-        stored.push_back("mining " + std::to_string(mining->MineIndex) + " " + std::to_string(mining->GroupId) + " " +
-                         std::to_string(mining->MyPickAxeCount) + " " + std::to_string(mining->MyScore));
-      } else if (auto board = std::dynamic_pointer_cast<Ev::Popup_Open_Cash_Mine_Leaderboard>(event)) {
+        stored.push_back(
+            "mining " + std::to_string(mining->MineIndex) + " " + std::to_string(mining->GroupId) +
+            " " + std::to_string(mining->MyPickAxeCount) + " " + std::to_string(mining->MyScore));
+      } else if (auto board =
+                     std::dynamic_pointer_cast<Ev::Popup_Open_Cash_Mine_Leaderboard>(event)) {
         stored.push_back("board " + std::to_string(board->MineIndex));
       } else {
         stored.push_back("other");
@@ -226,7 +238,8 @@ class CashMinePopupsTest : public window_stack_fixture::WindowStackTest {
   }
   static int Heard(const std::string& code) {
     int heard = 0;
-    for (const auto& request : Corvel::UIKit::Manager_Sound::Instance().Requests()) heard += request == "play " + code;
+    for (const auto& request : Corvel::UIKit::Manager_Sound::Instance().Requests())
+      heard += request == "play " + code;
     return heard;
   }
   template <class T>
@@ -262,7 +275,8 @@ TEST_F(CashMinePopupsTest, NoPickaxeShowsTheGameGroupAndThreeFillHalfTheSegmentA
   EXPECT_FALSE(some->GotoGameButtonRoot->ActiveSelf());
   EXPECT_TRUE(some->MiningButtonRoot->ActiveSelf());
   std::vector<bool> complete;
-  for (const auto& step : some->PickaxeStepList) complete.push_back(step.CompleteRoot->ActiveSelf());
+  for (const auto& step : some->PickaxeStepList)
+    complete.push_back(step.CompleteRoot->ActiveSelf());
   EXPECT_EQ(complete, (std::vector<bool>{true, false, false}));
   // Step 1 at 30 less the offset 4 fills 0.26; half of the next 30 adds 0.15.
   EXPECT_NEAR(some->PickaxeGauge->Value(), 0.41f, 1e-3f);
@@ -282,7 +296,8 @@ TEST_F(CashMinePopupsTest, TheStartSoundPlaysOncePerMineAndAccount) {
   EXPECT_EQ(Heard("S_POPUP_CASHMINE_START"), 3);
 }
 
-TEST_F(CashMinePopupsTest, MiningQueuesTheRequestAtTheFrontOnceThePopupIsGoneAndTheBackKeyOnlyCloses) {
+TEST_F(CashMinePopupsTest,
+       MiningQueuesTheRequestAtTheFrontOnceThePopupIsGoneAndTheBackKeyOnlyCloses) {
   Mine(2, 3);
   for (bool backKey : {false, true}) {
     SCOPED_TRACE(backKey);
@@ -338,7 +353,8 @@ TEST_F(CashMinePopupsTest, TheResultShowsItsPictureAndGradeAndClosesAfterBothAni
   EXPECT_EQ(Shown<Popup_UI_Cash_Mine_Mining_Result>(), nullptr);
 }
 
-TEST_F(CashMinePopupsTest, AHitShakesTheTargetsBackToTheAnchorWithItsSoundAndAnUnknownHitDoesNothing) {
+TEST_F(CashMinePopupsTest,
+       AHitShakesTheTargetsBackToTheAnchorWithItsSoundAndAnUnknownHitDoesNothing) {
   auto* popup = Popup_UI_Cash_Mine_Mining_Result::Open(5, 60);
   ASSERT_NE(popup, nullptr);
   eng::LayoutRect* rock = popup->ShakeTargets[0].Get();
@@ -351,7 +367,8 @@ TEST_F(CashMinePopupsTest, AHitShakesTheTargetsBackToTheAnchorWithItsSoundAndAnU
   EXPECT_EQ(Heard("S_CRACK"), 1);
   EXPECT_EQ(haptics_->keys, (std::vector<std::string>{"Mine_Crack"}));
   driver_.Tick(2);
-  EXPECT_GT(eng::Vector2::Distance(rock->AnchoredPosition(), eng::Vector2(6, 8)), 0.0f) << "shaking";
+  EXPECT_GT(eng::Vector2::Distance(rock->AnchoredPosition(), eng::Vector2(6, 8)), 0.0f)
+      << "shaking";
   driver_.TickFor(0.3);
   EXPECT_FLOAT_EQ(rock->AnchoredPosition().x, 0.0f);
   EXPECT_FLOAT_EQ(rock->AnchoredPosition().y, 0.0f);
@@ -370,7 +387,8 @@ TEST_F(CashMinePopupsTest, NoPickaxeOrNoPointsMissAndAResultDestroyedWhileItWait
   EXPECT_EQ(Shown<Popup_UI_Cash_Mine_Mining_Result>(), nullptr);
 }
 
-TEST_F(CashMinePopupsTest, AStepWhosePictureCannotLoadKeepsTheIconAndTheTooltipLiesOverTheInputCatcher) {
+TEST_F(CashMinePopupsTest,
+       AStepWhosePictureCannotLoadKeepsTheIconAndTheTooltipLiesOverTheInputCatcher) {
   Constant("cashmine_pickaxe_step_3_count", "12");
   Mine(3, 12);  // every step reached: step 3's picture is missing
   auto* popup = OpenMine(3);
@@ -386,7 +404,8 @@ TEST_F(CashMinePopupsTest, AStepWhosePictureCannotLoadKeepsTheIconAndTheTooltipL
   EXPECT_EQ(catcher->Parent(), tip->GetSceneObject());
   EXPECT_EQ(catcher->SiblingIndex(), 0);
   Close(popup);
-  EXPECT_EQ(UIManager::Instance()->GetUIBase<Corvel::UI::Popup_UI_Tool_Tip>(eUILayer::SYSTEM), nullptr)
+  EXPECT_EQ(UIManager::Instance()->GetUIBase<Corvel::UI::Popup_UI_Tool_Tip>(eUILayer::SYSTEM),
+            nullptr)
       << "the tooltip goes with the popup";
 }
 

@@ -56,8 +56,9 @@ TEST_F(CashMineProgressTest, TheGaugeRunsAheadBelowFourFifthsAndShowsTheRealWhol
     float slider;
     const char* text;
   };
-  for (const Case c : {Case{80, 100, 0.88f, "80%"}, Case{90, 100, 0.94f, "90%"}, Case{0, 0, 0.f, "0%"},
-                       Case{40, 100, 0.44f, "40%"}, Case{100, 100, 1.f, "100%"}, Case{333, 1000, 0.3663f, "33%"}}) {
+  for (const Case c : {Case{80, 100, 0.88f, "80%"}, Case{90, 100, 0.94f, "90%"},
+                       Case{0, 0, 0.f, "0%"}, Case{40, 100, 0.44f, "40%"},
+                       Case{100, 100, 1.f, "100%"}, Case{333, 1000, 0.3663f, "33%"}}) {
     SCOPED_TRACE(std::to_string(c.current) + "/" + std::to_string(c.max));
     gauge.Set(c.current, c.max);
     EXPECT_NEAR(gauge.ProgressGaugeSlider->Value(), c.slider, 1e-4);
@@ -76,7 +77,8 @@ TEST_F(CashMineProgressTest, ThePickaxePictureIsTheStepTheUsedPickaxesReached) {
   struct Case {
     int used, step;
   };
-  for (const Case c : {Case{0, 0}, Case{1, 1}, Case{3, 1}, Case{5, 2}, Case{9, 2}, Case{10, 3}, Case{50, 3}}) {
+  for (const Case c :
+       {Case{0, 0}, Case{1, 1}, Case{3, 1}, Case{5, 2}, Case{9, 2}, Case{10, 3}, Case{50, 3}}) {
     SCOPED_TRACE(c.used);
     EXPECT_EQ(CashMinePickaxeStep(c.used), c.step);
   }
@@ -91,11 +93,13 @@ TEST_F(CashMineProgressTest, TheGradeComesFromThePointsPerPickaxeWithExclusiveUp
     int used, score;
     Cash_Mine_Grade grade;
   };
-  for (const Case c : {Case{"no pickaxes", 0, 100, Cash_Mine_Grade::Miss}, Case{"no points", 3, 0, Cash_Mine_Grade::Miss},
-                       Case{"low", 2, 10, Cash_Mine_Grade::Miss}, Case{"upper bound of the first", 1, 10, Cash_Mine_Grade::Good},
-                       Case{"inside the second", 2, 25, Cash_Mine_Grade::Good},
-                       Case{"upper bound of the second", 1, 20, Cash_Mine_Grade::Perfect},
-                       Case{"above the table", 1, 99, Cash_Mine_Grade::Perfect}}) {
+  for (const Case c :
+       {Case{"no pickaxes", 0, 100, Cash_Mine_Grade::Miss},
+        Case{"no points", 3, 0, Cash_Mine_Grade::Miss}, Case{"low", 2, 10, Cash_Mine_Grade::Miss},
+        Case{"upper bound of the first", 1, 10, Cash_Mine_Grade::Good},
+        Case{"inside the second", 2, 25, Cash_Mine_Grade::Good},
+        Case{"upper bound of the second", 1, 20, Cash_Mine_Grade::Perfect},
+        Case{"above the table", 1, 99, Cash_Mine_Grade::Perfect}}) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(CashMineGrade(c.used, c.score), Grade(c.grade));
   }
@@ -117,9 +121,10 @@ TEST_F(CashMineProgressTest, ThePickaxeGaugeFillsReachedStepsAndThePartOfTheFirs
     std::vector<bool> complete;
     int icon;
   };
-  for (const Case& c : {Case{3, 0.375f, {true, false, false}, 0}, Case{0, 0.f, {false, false, false}, -1},
-                        Case{1, 0.25f, {true, false, false}, 0}, Case{7, 0.6f, {true, true, false}, 1},
-                        Case{10, 0.75f, {true, true, true}, 2}}) {
+  for (const Case& c :
+       {Case{3, 0.375f, {true, false, false}, 0}, Case{0, 0.f, {false, false, false}, -1},
+        Case{1, 0.25f, {true, false, false}, 0}, Case{7, 0.6f, {true, true, false}, 1},
+        Case{10, 0.75f, {true, true, true}, 2}}) {
     SCOPED_TRACE(c.pickaxes);
     const auto result = CashMinePickaxeFill(markers, c.pickaxes, 400, 4);
     EXPECT_NEAR(result.fill, c.fill, 1e-5);

@@ -10,13 +10,13 @@
 #include "cash/missions/mini_game_popup_manager.h"
 #include "engine/core/log.h"
 #include "engine/platform/application.h"
-#include "engine/platform/run_config.h"
 #include "engine/platform/protected_store.h"
+#include "engine/platform/run_config.h"
 #include "engine/platform/stored_settings.h"
 #include "engine/runtime/date_time.h"
 #include "engine/runtime/json.h"
-#include "foundation/core/expansion.h"
 #include "engine/runtime/static_reset.h"
+#include "foundation/core/expansion.h"
 #include "testing/frame_driver.h"
 #include "testing/temp_data_folder.h"
 
@@ -27,7 +27,8 @@ using Corvel::CashMissionType;
 using Corvel::Data_CashExchange;
 using Corvel::Manager_CashMission;
 
-Data_CashExchange Mission(int id, CashMissionType type, int phase, int target, int progress = 0, int cash = 10) {
+Data_CashExchange Mission(int id, CashMissionType type, int phase, int target, int progress = 0,
+                          int cash = 10) {
   Data_CashExchange record;
   record.correlationMissionId = id;
   record.missionType = static_cast<int32_t>(type);
@@ -51,7 +52,8 @@ class CashMissionsTest : public ::testing::Test {
   }
   // What an earlier run left in the stored settings file.
   void StoreFromEarlierRun(const std::vector<Data_CashExchange>& records) {
-    eng::StoredSettings::Shared().SetString("CashExchangeData", ToJson(CashExchangeListWrapper{records}).ToString());
+    eng::StoredSettings::Shared().SetString("CashExchangeData",
+                                            ToJson(CashExchangeListWrapper{records}).ToString());
     eng::StoredSettings::SaveShared();
     rt::StaticReset::ResetAll();
     Start();
@@ -72,7 +74,7 @@ class CashMissionsTest : public ::testing::Test {
 TEST_F(CashMissionsTest, AFinishedGameAdvancesTheOpenMissionsOfItsTypeAndTheFileKeepsThem) {
   StoreFromEarlierRun({Mission(1, CashMissionType::FinishBattle, 1, 2),
                        Mission(2, CashMissionType::PlaySmallGames, 1, 1),
-                       Mission(3, CashMissionType::FinishBattle, 2, 1),  // waits for phase 1
+                       Mission(3, CashMissionType::FinishBattle, 2, 1),     // waits for phase 1
                        Mission(4, CashMissionType::FinishBattle, 1, 3, 3),  // finished already
                        Mission(5, CashMissionType::FinishBattle, 1, 1, 0, 20)});
   int refreshes = 0;
@@ -110,7 +112,8 @@ TEST_F(CashMissionsTest, AFinishedGameAdvancesTheOpenMissionsOfItsTypeAndTheFile
 }
 
 TEST_F(CashMissionsTest, WithoutActiveMissionsNothingIsWritten) {
-  Manager_CashMission* manager = Manager_CashMission::Instance();  // its start saves the (empty) list
+  Manager_CashMission* manager =
+      Manager_CashMission::Instance();  // its start saves the (empty) list
   eng::LogCapture logs;
   manager->UpdateCashMission(CashMissionType::FinishBattle, 1, false);
   EXPECT_TRUE(OnDisk().empty());
@@ -134,7 +137,8 @@ TEST_F(CashMissionsTest, AHandlerThatDestroysTheManagerEndsTheRefreshSafely) {
   Manager_CashMission* manager = Manager_CashMission::Instance();
   eng::ObjPtr<Manager_CashMission> alive(manager);
   int later = 0;
-  manager->AddRefreshTheTaskPageButtonEvent([&] { eng::DestroyImmediate(alive->GetSceneObject()); });
+  manager->AddRefreshTheTaskPageButtonEvent(
+      [&] { eng::DestroyImmediate(alive->GetSceneObject()); });
   manager->AddRefreshTheTaskPageButtonEvent([&] { ++later; });
   manager->UpdateCashMission(CashMissionType::FinishBattle, 1, false);
   EXPECT_FALSE(alive.IsAlive());
@@ -157,7 +161,8 @@ TEST_F(CashMissionsTest, GamesPlayedAreCountedAndLoggedInMemoryOnly) {
   popups->AddCurrentBattleCount();
   popups->AddCurrentBattleCount();
   EXPECT_EQ(popups->currentBattleCount, 2);
-  EXPECT_TRUE(logs.Contains(eng::LogLevel::Info, "Mini Game Popup Manager AddCurrentBattleCount_CurrentBattleCount:2"));
+  EXPECT_TRUE(logs.Contains(eng::LogLevel::Info,
+                            "Mini Game Popup Manager AddCurrentBattleCount_CurrentBattleCount:2"));
   popups->ResetCurrentBattleCount();
   EXPECT_EQ(popups->currentBattleCount, 0);
   rt::StaticReset::ResetAll();
@@ -169,7 +174,9 @@ TEST_F(CashMissionsTest, GamesPlayedAreCountedAndLoggedInMemoryOnly) {
 
 namespace cash_missions_test {
 
-std::string TimeText(const rt::DateTime& time) { return DX::Expansion::ToEpochSecondsStr(time); }
+std::string TimeText(const rt::DateTime& time) {
+  return DX::Expansion::ToEpochSecondsStr(time);
+}
 
 TEST_F(CashMissionsTest, DailyMissionsKeepTheirCapsAndALoginCountsOncePerDay) {
   const std::string today = TimeText(rt::DateTime::Now());
@@ -179,15 +186,17 @@ TEST_F(CashMissionsTest, DailyMissionsKeepTheirCapsAndALoginCountsOncePerDay) {
     record.progressForDaily = daily;
     return record;
   };
-  StoreFromEarlierRun({with(Mission(1, CashMissionType::WatchAdvertisementsDaily, 1, 50, 10), today, 10),  // capped
-                       with(Mission(2, CashMissionType::WatchAdvertisementsDaily, 1, 50, 10, 20), yesterday, 10),
-                       with(Mission(3, CashMissionType::ClaimWinRewardDaily, 1, 50, 7), today, 7),
-                       with(Mission(4, CashMissionType::ContinuousLogin, 1, 7, 2), today, 1),  // already today
-                       with(Mission(5, CashMissionType::ContinuousLogin, 1, 7, 2, 20), yesterday, 1),
-                       with(Mission(6, CashMissionType::ContinuousLogin, 1, 7, 0, 30), "", 0)});
+  StoreFromEarlierRun(
+      {with(Mission(1, CashMissionType::WatchAdvertisementsDaily, 1, 50, 10), today, 10),  // capped
+       with(Mission(2, CashMissionType::WatchAdvertisementsDaily, 1, 50, 10, 20), yesterday, 10),
+       with(Mission(3, CashMissionType::ClaimWinRewardDaily, 1, 50, 7), today, 7),
+       with(Mission(4, CashMissionType::ContinuousLogin, 1, 7, 2), today, 1),  // already today
+       with(Mission(5, CashMissionType::ContinuousLogin, 1, 7, 2, 20), yesterday, 1),
+       with(Mission(6, CashMissionType::ContinuousLogin, 1, 7, 0, 30), "", 0)});
   Manager_CashMission* manager = Manager_CashMission::Instance();
-  for (CashMissionType type : {CashMissionType::WatchAdvertisementsDaily, CashMissionType::ClaimWinRewardDaily,
-                               CashMissionType::ClaimWinRewardDaily, CashMissionType::ContinuousLogin}) {
+  for (CashMissionType type :
+       {CashMissionType::WatchAdvertisementsDaily, CashMissionType::ClaimWinRewardDaily,
+        CashMissionType::ClaimWinRewardDaily, CashMissionType::ContinuousLogin}) {
     manager->UpdateCashMission(type, 1, false);
   }
   const std::vector<Data_CashExchange> stored = OnDisk();
@@ -202,7 +211,7 @@ TEST_F(CashMissionsTest, DailyMissionsKeepTheirCapsAndALoginCountsOncePerDay) {
     EXPECT_EQ(stored[i].progress, expected[i].progress);
     EXPECT_EQ(stored[i].progressForDaily, expected[i].daily);
   }
-  EXPECT_EQ(stored[0].lastChangeProgressTime, today);  // untouched
+  EXPECT_EQ(stored[0].lastChangeProgressTime, today);                          // untouched
   EXPECT_FALSE(DX::Expansion::IsYesterday(stored[1].lastChangeProgressTime));  // stamped today
   // The debug form counts a login again on the same day.
   manager->UpdateCashMission(CashMissionType::ContinuousLogin, 5, true);

@@ -336,7 +336,8 @@ TEST_F(CashOutPanelsTest, TheShippedPanelsButtonsWalkACashOutFromTheLevelToItsMi
     if (!target) return false;
     eng::PointerEventData data;
     data.button = eng::PointerButton::Left;
-    eng::ExecuteEvents::ExecuteHierarchy<eng::IPointerClickHandler>(target, [&](eng::IPointerClickHandler& h) { h.OnPointerClick(data); });
+    eng::ExecuteEvents::ExecuteHierarchy<eng::IPointerClickHandler>(
+        target, [&](eng::IPointerClickHandler& h) { h.OnPointerClick(data); });
     return true;
   };
   Connected();
@@ -348,7 +349,10 @@ TEST_F(CashOutPanelsTest, TheShippedPanelsButtonsWalkACashOutFromTheLevelToItsMi
   EXPECT_FALSE(entryRoot->ActiveSelf());
   ASSERT_TRUE(tap(level + "0"));
   ASSERT_TRUE(entryRoot->ActiveSelf());
-  EXPECT_EQ(shippedEntry->txt_total->Text().rfind(Corvel::Util::FoundationPorts::ExchangeRateConversion(rt::Decimal(5)).ToString(), 0), 0u);
+  EXPECT_EQ(
+      shippedEntry->txt_total->Text().rfind(
+          Corvel::Util::FoundationPorts::ExchangeRateConversion(rt::Decimal(5)).ToString(), 0),
+      0u);
   ASSERT_TRUE(tap(std::string(Shipped::CashOutPlatformName) + "2"));
   EXPECT_TRUE(shippedEntry->payTMSelect->ActiveSelf());
   ASSERT_TRUE(tap(Shipped::CashOutNextName));

@@ -14,8 +14,8 @@
 #include "cash/missions/mini_game_popup_template.h"
 #include "engine/core/scene_object.h"
 #include "engine/text/label.h"
-#include "engine/ui/input_field.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/input_field.h"
 #include "engine/ui/layout_rect.h"
 #include "engine/ui/pointer_event_data.h"
 #include "foundation/util/foundation_ports.h"
@@ -46,10 +46,12 @@ class CashPopupsWindowStackTest : public window_stack_fixture::WindowStackTest {
       popup->MaxRewardCount = eng::SceneObject::Create("Prize", root)->AddComponent<eng::Label>();
       return root;
     });
-    Template("g-shipped-minigame", "Shipped_Popup_UI_MiniGamePopup", &Corvel::Templates::MiniGamePopup);
+    Template("g-shipped-minigame", "Shipped_Popup_UI_MiniGamePopup",
+             &Corvel::Templates::MiniGamePopup);
     Template("g-tooltip", "TooltipPopup", [] {
       eng::SceneObject* root = eng::SceneObject::Create("TooltipPopup");
-      root->AddComponent<eng::LayoutRect>()->SetLayout({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {200, 80});
+      root->AddComponent<eng::LayoutRect>()->SetLayout({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f},
+                                                       {0, 0}, {200, 80});
       auto* tip = root->AddComponent<Popup_UI_Tool_Tip>();
       tip->Desc = eng::SceneObject::Create("Desc", root)->AddComponent<eng::Label>();
       return root;
@@ -57,8 +59,10 @@ class CashPopupsWindowStackTest : public window_stack_fixture::WindowStackTest {
     Settings<Corvel::App::Path_Outgame_Prefab>(R"({"Popup_UI_MiniGamePopup": "g-minigame"})");
     Settings<Corvel::App::Path_System_Resource>(R"({"TooltipPopup": "g-tooltip"})");
     Start();
-    Corvel::Util::FoundationPorts::SetLocalizedStrings(std::make_shared<wrapper_testing::EchoStrings>());
-    Corvel::Util::FoundationPorts::SetCurrencyExchange(std::make_shared<Corvel::UIKit::CurrencyExchangePort>());
+    Corvel::Util::FoundationPorts::SetLocalizedStrings(
+        std::make_shared<wrapper_testing::EchoStrings>());
+    Corvel::Util::FoundationPorts::SetCurrencyExchange(
+        std::make_shared<Corvel::UIKit::CurrencyExchangePort>());
     driver_.SetStep(0.1);
     ASSERT_NE(UIManager::Instance(), nullptr);  // the stack is up, as in the lobby
   }
@@ -91,7 +95,8 @@ TEST_F(CashPopupsWindowStackTest, TheOfferOpensWithOneBannerAndItsClaimClosesItT
 
 // The offer the client ships: its claim button, tapped, closes it and opens the game of the one
 // banner shown; its close button closes it and opens nothing.
-TEST_F(CashPopupsWindowStackTest, TheShippedOffersClaimButtonOpensTheShownGameAndItsCloseButtonNothing) {
+TEST_F(CashPopupsWindowStackTest,
+       TheShippedOffersClaimButtonOpensTheShownGameAndItsCloseButtonNothing) {
   std::vector<MiniGameType> opened;
   Mini_Game_Popup::SetMiniGameOpener([&opened](MiniGameType type) { opened.push_back(type); });
   const auto tap = [](Mini_Game_Popup* popup, const std::string& name) {
@@ -99,10 +104,12 @@ TEST_F(CashPopupsWindowStackTest, TheShippedOffersClaimButtonOpensTheShownGameAn
     if (!target) return false;
     eng::PointerEventData data;
     data.button = eng::PointerButton::Left;
-    eng::ExecuteEvents::ExecuteHierarchy<eng::IPointerClickHandler>(target, [&](eng::IPointerClickHandler& h) { h.OnPointerClick(data); });
+    eng::ExecuteEvents::ExecuteHierarchy<eng::IPointerClickHandler>(
+        target, [&](eng::IPointerClickHandler& h) { h.OnPointerClick(data); });
     return true;
   };
-  for (const char* button : {Corvel::Templates::MiniGameClaimButtonName, Corvel::Templates::MiniGameCloseButtonName}) {
+  for (const char* button :
+       {Corvel::Templates::MiniGameClaimButtonName, Corvel::Templates::MiniGameCloseButtonName}) {
     SCOPED_TRACE(button);
     opened.clear();
     auto* popup = UIManager::Instance()->Add<Mini_Game_Popup>("g-shipped-minigame", eUILayer::BASE);

@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "foundation/util/foundation_ports.h"
 #include "engine/runtime/culture.h"
+#include "foundation/util/foundation_ports.h"
 
 namespace cashback_installments_test {
 
@@ -20,7 +20,9 @@ using Corvel::Cash::Cashback_Installments;
 // "<key> {0}": the label shows its argument.
 struct Texts final : Corvel::Util::ILocalizedStrings {
   std::string GetString(std::string_view key) override { return "<" + std::string(key) + "> {0}"; }
-  std::shared_ptr<const rt::Culture> CurrentCultureInfo() override { return rt::Culture::Get("en-US"); }
+  std::shared_ptr<const rt::Culture> CurrentCultureInfo() override {
+    return rt::Culture::Get("en-US");
+  }
 };
 
 class CashbackInstallmentsTest : public ::testing::Test {
@@ -29,7 +31,8 @@ class CashbackInstallmentsTest : public ::testing::Test {
     Corvel::Util::FoundationPorts::SetLocalizedStrings(std::make_shared<Texts>());
   }
   void TearDown() override { Corvel::Util::FoundationPorts::SetLocalizedStrings(nullptr); }
-  const Cashback_Installments rounds{{0, rt::Decimal(5)}, {7, rt::Decimal(3)}, {14, rt::Decimal(2)}};
+  const Cashback_Installments rounds{
+      {0, rt::Decimal(5)}, {7, rt::Decimal(3)}, {14, rt::Decimal(2)}};
 };
 
 TEST_F(CashbackInstallmentsTest, TheChoiceRowsCarryEachRoundsDayAndTheFinalLabelOnTheLast) {
@@ -41,10 +44,13 @@ TEST_F(CashbackInstallmentsTest, TheChoiceRowsCarryEachRoundsDayAndTheFinalLabel
   EXPECT_FALSE(rows[0].final);
   EXPECT_FALSE(rows[1].final);
   EXPECT_TRUE(rows[2].final);
-  EXPECT_EQ(Corvel::Cash::CashbackRoundLabel(3, 3).rfind("<personal_Cashback_choose_bonus_installments_info_final_round>", 0), 0u);
+  EXPECT_EQ(Corvel::Cash::CashbackRoundLabel(3, 3).rfind(
+                "<personal_Cashback_choose_bonus_installments_info_final_round>", 0),
+            0u);
   const std::string second = Corvel::Cash::CashbackRoundLabel(2, 3);
   EXPECT_EQ(second, "<personal_Cashback_choose_bonus_installments_info_round> 2nd");
-  EXPECT_EQ(Corvel::Cash::CashbackRoundLabel(1, 3), "<personal_Cashback_choose_bonus_installments_info_round> 1st");
+  EXPECT_EQ(Corvel::Cash::CashbackRoundLabel(1, 3),
+            "<personal_Cashback_choose_bonus_installments_info_round> 1st");
   EXPECT_TRUE(Corvel::Cash::CashbackChoiceRows({}).empty());
 }
 
@@ -60,9 +66,10 @@ TEST_F(CashbackInstallmentsTest, TheRoundPopupMarksReceivedCurrentAndDaysLeftAnd
     int next, indicators;
     std::vector<bool> shown;
   };
-  for (const Case& c : {Case{"round 2 of 3", 2, 3, {false, true, false}},
-                        Case{"final round, more indicators", 3, 5, {false, false, false, false, true}},
-                        Case{"final round", 3, 3, {false, false, true}}}) {
+  for (const Case& c :
+       {Case{"round 2 of 3", 2, 3, {false, true, false}},
+        Case{"final round, more indicators", 3, 5, {false, false, false, false, true}},
+        Case{"final round", 3, 3, {false, false, true}}}) {
     SCOPED_TRACE(c.name);
     std::vector<bool> shown;
     for (int i = 0; i < c.indicators; ++i) {
@@ -71,7 +78,8 @@ TEST_F(CashbackInstallmentsTest, TheRoundPopupMarksReceivedCurrentAndDaysLeftAnd
     EXPECT_EQ(shown, c.shown);
   }
   // A day already past never reads as negative.
-  const auto late = Corvel::Cash::CashbackReadyRows({{0, rt::Decimal(1)}, {9, rt::Decimal(1)}, {4, rt::Decimal(1)}}, 2);
+  const auto late = Corvel::Cash::CashbackReadyRows(
+      {{0, rt::Decimal(1)}, {9, rt::Decimal(1)}, {4, rt::Decimal(1)}}, 2);
   EXPECT_EQ(late[2].remainingDays, 0);
 }
 

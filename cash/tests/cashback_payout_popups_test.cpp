@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "cash/tests/cash_list_templates.h"
 #include "appcore/scenes/path_outgame_prefab.h"
 #include "appcore/scenes/path_system_resource.h"
+#include "cash/tests/cash_list_templates.h"
 #include "data/client/manager_client_info.h"
 #include "data/info/container_personal_cashback_info.h"
 #include "engine/core/scene_object.h"
@@ -43,8 +43,12 @@ constexpr int kRows = 4;
 
 // "<key> {0} {1}": a text shows its arguments (a plain key leaves the empty places out).
 struct Texts final : Corvel::Util::ILocalizedStrings {
-  std::string GetString(std::string_view key) override { return "<" + std::string(key) + "> {0} {1}"; }
-  std::shared_ptr<const rt::Culture> CurrentCultureInfo() override { return rt::Culture::Get("en-US"); }
+  std::string GetString(std::string_view key) override {
+    return "<" + std::string(key) + "> {0} {1}";
+  }
+  std::shared_ptr<const rt::Culture> CurrentCultureInfo() override {
+    return rt::Culture::Get("en-US");
+  }
 };
 
 class CashbackPayoutPopupsTest : public window_stack_fixture::WindowStackTest {
@@ -83,11 +87,13 @@ class CashbackPayoutPopupsTest : public window_stack_fixture::WindowStackTest {
       auto* popup = root->AddComponent<Popup_UI_Cash_Back_Bonus_Ready>();
       popup->MileageText = Text(root, "Mileage");
       for (int i = 0; i < 3; ++i)
-        popup->InstallmentsCounts.push_back(eng::SceneObject::Create("Count" + std::to_string(i), root));
+        popup->InstallmentsCounts.push_back(
+            eng::SceneObject::Create("Count" + std::to_string(i), root));
       for (int i = 0; i < kRows; ++i) {
         List_UI_Cash_Back_Bonus_Ready row;
         row.Root = eng::SceneObject::Create("Row" + std::to_string(i), root);
-        for (BonusState state : {BonusState::Recived, BonusState::Current, BonusState::NotReceived}) {
+        for (BonusState state :
+             {BonusState::Recived, BonusState::Current, BonusState::NotReceived}) {
           Text_UI_Cash_Back_Bonus_Ready group;
           group.State = state;
           group.Root = eng::SceneObject::Create("Group", row.Root.Get());
@@ -108,7 +114,8 @@ class CashbackPayoutPopupsTest : public window_stack_fixture::WindowStackTest {
     Settings<Corvel::App::Path_System_Resource>(R"({"TooltipPopup": "g-tooltip"})");
     Start();
     Corvel::Util::FoundationPorts::SetLocalizedStrings(std::make_shared<Texts>());
-    Corvel::Util::FoundationPorts::SetCurrencyExchange(std::make_shared<Corvel::UIKit::CurrencyExchangePort>());
+    Corvel::Util::FoundationPorts::SetCurrencyExchange(
+        std::make_shared<Corvel::UIKit::CurrencyExchangePort>());
     driver_.SetStep(0.1);
     ASSERT_NE(UIManager::Instance(), nullptr);
     Events().Init();
@@ -122,8 +129,9 @@ class CashbackPayoutPopupsTest : public window_stack_fixture::WindowStackTest {
     offer->mileage = rt::Decimal(10);
     offer->installmentBonusMileage = rt::Decimal(12);
     offer->installmentBonusRate = rt::Decimal::Parse("7.5");
-    offer->installmentInfo = rt::NList<std::tuple<int32_t, rt::Decimal>>(std::vector<std::tuple<int32_t, rt::Decimal>>{
-        {0, rt::Decimal(3)}, {7, rt::Decimal(4)}, {14, rt::Decimal(5)}});
+    offer->installmentInfo =
+        rt::NList<std::tuple<int32_t, rt::Decimal>>(std::vector<std::tuple<int32_t, rt::Decimal>>{
+            {0, rt::Decimal(3)}, {7, rt::Decimal(4)}, {14, rt::Decimal(5)}});
     offer->nextInstallmentCount = next;
     Corvel::Data::Manager_Client_Info::Instance().Container_Personal_Cashback_Info()->Apply(offer);
   }
@@ -132,7 +140,8 @@ class CashbackPayoutPopupsTest : public window_stack_fixture::WindowStackTest {
     std::vector<std::string> stored;
     for (const auto& event : Events().Stored()) {
       auto draw = std::dynamic_pointer_cast<Ev::Draw_Personal_Cash_Back>(event);
-      stored.push_back(draw ? std::to_string(draw->PayBackId) + ":" + (draw->ReceiveInstallments ? "rounds" : "now")
+      stored.push_back(draw ? std::to_string(draw->PayBackId) + ":" +
+                                  (draw->ReceiveInstallments ? "rounds" : "now")
                             : "other");
     }
     return stored;
@@ -145,7 +154,8 @@ class CashbackPayoutPopupsTest : public window_stack_fixture::WindowStackTest {
   static std::string Str(const eng::ObjPtr<eng::Label>& label) { return label->Text(); }
 };
 
-TEST_F(CashbackPayoutPopupsTest, TheChoiceShowsBothPayoutsTheRateAndTheRoundsWithTheFinalLabelOnTheLast) {
+TEST_F(CashbackPayoutPopupsTest,
+       TheChoiceShowsBothPayoutsTheRateAndTheRoundsWithTheFinalLabelOnTheLast) {
   Offer(5, 0);
   auto* popup = Popup_UI_Cash_Back_Choose_Bonus::Open(5);
   driver_.Tick();
@@ -154,11 +164,14 @@ TEST_F(CashbackPayoutPopupsTest, TheChoiceShowsBothPayoutsTheRateAndTheRoundsWit
   EXPECT_EQ(Str(popup->BonusMileageText), "$12");
   EXPECT_EQ(Str(popup->BonusRateText), "7.5%");
   const auto& rows = popup->InstallmentInfoList;
-  EXPECT_EQ(Str(rows[0].RoundText), "<personal_Cashback_choose_bonus_installments_info_round> 1st ");
+  EXPECT_EQ(Str(rows[0].RoundText),
+            "<personal_Cashback_choose_bonus_installments_info_round> 1st ");
   EXPECT_EQ(Str(rows[0].BonusText), "<personal_Cashback_choose_bonus_installments_info_today> $3 ");
   EXPECT_EQ(Str(rows[1].BonusText), "<personal_Cashback_choose_bonus_installments_info_etc> $4 7");
   EXPECT_EQ(Str(rows[2].BonusText), "<personal_Cashback_choose_bonus_installments_info_etc> $5 14");
-  EXPECT_EQ(Str(rows[2].RoundText).rfind("<personal_Cashback_choose_bonus_installments_info_final_round>", 0), 0u);
+  EXPECT_EQ(Str(rows[2].RoundText)
+                .rfind("<personal_Cashback_choose_bonus_installments_info_final_round>", 0),
+            0u);
   EXPECT_TRUE(rows[2].Root->ActiveSelf());
   EXPECT_FALSE(rows[3].Root->ActiveSelf());
   popup->OnClickInstallmentsInfo();
@@ -168,7 +181,8 @@ TEST_F(CashbackPayoutPopupsTest, TheChoiceShowsBothPayoutsTheRateAndTheRoundsWit
   EXPECT_EQ(tip->Desc->Text(), "<personal_Cashback_choose_bonus_installments_info_tooltip> 7.5 3");
   popup->Remove();
   driver_.TickFor(1.0);
-  EXPECT_EQ(UIManager::Instance()->GetUIBase<Corvel::UI::Popup_UI_Tool_Tip>(eUILayer::SYSTEM), nullptr);
+  EXPECT_EQ(UIManager::Instance()->GetUIBase<Corvel::UI::Popup_UI_Tool_Tip>(eUILayer::SYSTEM),
+            nullptr);
 }
 
 TEST_F(CashbackPayoutPopupsTest, InstallmentsCloseTheChoiceThenQueueTheirDrawAtTheFront) {
@@ -222,8 +236,9 @@ TEST_F(CashbackPayoutPopupsTest, TheRoundPopupShowsReceivedCurrentAndDaysLeftAnd
       if (group.Root->ActiveSelf()) texts += group.BonusText->Text() + ";";
     shown.push_back(texts);
   }
-  EXPECT_EQ(shown, (std::vector<std::string>{"$3;", "<personal_Cashback_choose_bonus_installments_info_today> $4 ;",
-                                             "<personal_Cashback_choose_bonus_installments_info_etc> $5 7;", "hidden"}));
+  EXPECT_EQ(shown, (std::vector<std::string>{
+                       "$3;", "<personal_Cashback_choose_bonus_installments_info_today> $4 ;",
+                       "<personal_Cashback_choose_bonus_installments_info_etc> $5 7;", "hidden"}));
   popup->OnClickCollect();
   driver_.TickFor(1.0);
   EXPECT_EQ(Queue(), (std::vector<std::string>{"8:rounds", "other"}));
@@ -268,8 +283,10 @@ TEST_P(CashbackConfirmDestroyedInsideTest, AnActionThatDestroysAPopupStillLeaves
   driver_.Tick();
   const eng::ObjPtr<Popup_UI_Cash_Back_Choose_Bonus> choiceAlive(choice);
   confirm = Popup_UI_Cash_Back_Reconfirm::Open(5, [&] {
-    if (GetParam() == Gone::TheChoice && choiceAlive) eng::DestroyImmediate(choiceAlive->GetSceneObject());
-    if (GetParam() == Gone::TheConfirmation && confirm) eng::DestroyImmediate(confirm->GetSceneObject());
+    if (GetParam() == Gone::TheChoice && choiceAlive)
+      eng::DestroyImmediate(choiceAlive->GetSceneObject());
+    if (GetParam() == Gone::TheConfirmation && confirm)
+      eng::DestroyImmediate(confirm->GetSceneObject());
   });
   driver_.Tick();
   confirm->OnClickCollectImmediately();
@@ -278,9 +295,11 @@ TEST_P(CashbackConfirmDestroyedInsideTest, AnActionThatDestroysAPopupStillLeaves
   EXPECT_EQ(Shown<Popup_UI_Cash_Back_Reconfirm>(), nullptr);
 }
 
-INSTANTIATE_TEST_SUITE_P(Owners, CashbackConfirmDestroyedInsideTest, ::testing::Values(Gone::TheChoice, Gone::TheConfirmation),
+INSTANTIATE_TEST_SUITE_P(Owners, CashbackConfirmDestroyedInsideTest,
+                         ::testing::Values(Gone::TheChoice, Gone::TheConfirmation),
                          [](const ::testing::TestParamInfo<Gone>& info) {
-                           return std::string(info.param == Gone::TheChoice ? "TheChoice" : "TheConfirmation");
+                           return std::string(info.param == Gone::TheChoice ? "TheChoice"
+                                                                            : "TheConfirmation");
                          });
 
 }  // namespace cashback_payout_popups_test

@@ -63,7 +63,8 @@ class CashbackRewardPopupTest : public popup_server_fixture::PopupServerTest {
       return root;
     });
     Start();
-    Corvel::Util::FoundationPorts::SetCurrencyExchange(std::make_shared<Corvel::UIKit::CurrencyExchangePort>());
+    Corvel::Util::FoundationPorts::SetCurrencyExchange(
+        std::make_shared<Corvel::UIKit::CurrencyExchangePort>());
     driver_.SetStep(0.05);
     ASSERT_NE(UIManager::Instance(), nullptr);
     auto offer = rt::New<S::Payback_User>();
@@ -147,9 +148,11 @@ TEST_F(CashbackRewardPopupTest, ALostAnswerChangesNothingAndIsNotSentAgain) {
 
 enum class Answered { Paid, Refused };
 
-class CashbackRewardDestroyedTest : public CashbackRewardPopupTest, public ::testing::WithParamInterface<Answered> {};
+class CashbackRewardDestroyedTest : public CashbackRewardPopupTest,
+                                    public ::testing::WithParamInterface<Answered> {};
 
-TEST_P(CashbackRewardDestroyedTest, APopupDestroyedWhileItsDrawIsOutLeavesTheDataToTheServersAnswer) {
+TEST_P(CashbackRewardDestroyedTest,
+       APopupDestroyedWhileItsDrawIsOutLeavesTheDataToTheServersAnswer) {
   Answer(kDraw, Paid(GetParam() == Answered::Paid ? S::ErrorCode::SUCCESS : S::ErrorCode::UNKNOWN));
   Popup_UI_Cash_Back_Reward* popup = OpenPopup();
   Tap();
@@ -162,7 +165,8 @@ TEST_P(CashbackRewardDestroyedTest, APopupDestroyedWhileItsDrawIsOutLeavesTheDat
   EXPECT_EQ(Requests(kDraw).size(), 1u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Owners, CashbackRewardDestroyedTest, ::testing::Values(Answered::Paid, Answered::Refused),
+INSTANTIATE_TEST_SUITE_P(Owners, CashbackRewardDestroyedTest,
+                         ::testing::Values(Answered::Paid, Answered::Refused),
                          [](const ::testing::TestParamInfo<Answered>& info) {
                            return std::string(info.param == Answered::Paid ? "Paid" : "Refused");
                          });

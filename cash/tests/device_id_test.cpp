@@ -33,14 +33,15 @@ class DeviceIdTest : public ::testing::Test {
       return *mac;
     });
     auto wifi = eng::AndroidJavaObject::Fake("android.net.wifi.WifiManager");
-    wifi.OnCall("getConnectionInfo", [connection](const eng::JavaArgs&) { return eng::JavaValue(connection); });
+    wifi.OnCall("getConnectionInfo",
+                [connection](const eng::JavaArgs&) { return eng::JavaValue(connection); });
     auto activity = eng::AndroidJavaObject::Fake("android.app.Activity");
     activity.OnCall("getSystemService", [this, wifi](const eng::JavaArgs& args) {
       services_.push_back(args.empty() ? "" : args[0].template As<std::string>());
       return eng::JavaValue(wifi);
     });
-    eng::AndroidBridge::Register(
-        eng::FakeJavaClass(std::string(eng::kAndroidPlayerClass)).SetStaticField("currentActivity", activity));
+    eng::AndroidBridge::Register(eng::FakeJavaClass(std::string(eng::kAndroidPlayerClass))
+                                     .SetStaticField("currentActivity", activity));
   }
   std::vector<std::string> services_;
 };
@@ -52,7 +53,8 @@ TEST_F(DeviceIdTest, AReadableMacGivesItsMd5InLowerCaseHexTheSameEachCall) {
   int asked = 0;
   eng::AdvertisingId::SetProvider([&asked](eng::AdvertisingId::Callback) { return ++asked > 0; });
   std::vector<std::string> ids;
-  for (int i = 0; i < 2; ++i) DeviceID::GetDeviceID([&ids](const std::string& id) { ids.push_back(id); });
+  for (int i = 0; i < 2; ++i)
+    DeviceID::GetDeviceID([&ids](const std::string& id) { ids.push_back(id); });
   ASSERT_EQ(ids.size(), 2u);
   EXPECT_EQ(ids[0], DeviceID::calcMd5("a4:5e:60:c1:22:9f"));
   EXPECT_EQ(ids[0], ids[1]);
@@ -70,10 +72,12 @@ TEST_F(DeviceIdTest, AHiddenOrEmptyMacFallsBackToTheAdvertisingIdThenTheDeviceId
     const char* answer;
     const char* expected;
   };
-  for (const Case c : {Case{"hidden, answered", DeviceID::UnsupportMacAddress, true, "ad-77", "ad-77"},
-                       Case{"empty, answered", "", true, "ad-78", "ad-78"},
-                       Case{"hidden, empty answer", DeviceID::UnsupportMacAddress, true, "", "device-unique-1"},
-                       Case{"hidden, cannot ask", DeviceID::UnsupportMacAddress, false, nullptr, "device-unique-1"}}) {
+  for (const Case c :
+       {Case{"hidden, answered", DeviceID::UnsupportMacAddress, true, "ad-77", "ad-77"},
+        Case{"empty, answered", "", true, "ad-78", "ad-78"},
+        Case{"hidden, empty answer", DeviceID::UnsupportMacAddress, true, "", "device-unique-1"},
+        Case{"hidden, cannot ask", DeviceID::UnsupportMacAddress, false, nullptr,
+             "device-unique-1"}}) {
     SCOPED_TRACE(c.name);
     Wifi(std::string(c.mac));
     eng::AdvertisingId::Callback pending;
@@ -97,11 +101,13 @@ TEST_F(DeviceIdTest, AHiddenOrEmptyMacFallsBackToTheAdvertisingIdThenTheDeviceId
 TEST_F(DeviceIdTest, ABridgeFailureReachesTheCallerAndTheHandlerIsNotCalled) {
   Wifi(std::nullopt);
   int called = 0;
-  EXPECT_THROW(DeviceID::GetDeviceID([&called](const std::string&) { ++called; }), eng::AndroidJavaException);
+  EXPECT_THROW(DeviceID::GetDeviceID([&called](const std::string&) { ++called; }),
+               eng::AndroidJavaException);
   EXPECT_EQ(called, 0);
   // Off a phone no activity class is registered: the same.
   rt::StaticReset::ResetAll();
-  EXPECT_THROW(DeviceID::GetDeviceID([&called](const std::string&) { ++called; }), eng::AndroidJavaException);
+  EXPECT_THROW(DeviceID::GetDeviceID([&called](const std::string&) { ++called; }),
+               eng::AndroidJavaException);
   EXPECT_EQ(called, 0);
 }
 

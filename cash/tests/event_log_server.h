@@ -20,7 +20,8 @@ class EventLogServer {
     http_.Handle("POST", "/init", [](const testing_support::HttpServerRequest&) {
       return Json(R"({"log_key":"K1"})");
     });
-    http_.Handle("POST", "/event", [](const testing_support::HttpServerRequest&) { return Json("{}"); });
+    http_.Handle("POST", "/event",
+                 [](const testing_support::HttpServerRequest&) { return Json("{}"); });
     auto settings = Corvel::Client::Network::Settings_Network::Instance();
     settings->_initLogDataUrl = http_.BaseUrl() + "/init";
     settings->_eventLogDataUrl = http_.BaseUrl() + "/event";
@@ -31,15 +32,16 @@ class EventLogServer {
     std::vector<std::string> events;
     for (const auto& request : http_.Requests()) {
       if (request.path != "/event") continue;
-      events.push_back(Field(request.body, "event_key") + " " + Field(request.body, "event_value") + " " +
-                       Field(request.body, "event_value2"));
+      events.push_back(Field(request.body, "event_key") + " " + Field(request.body, "event_value") +
+                       " " + Field(request.body, "event_value2"));
     }
     return events;
   }
   // The wrapper goes before the server, so no send is left on its way.
   void Stop() {
     if (Corvel::Client::Network::Wrapper_Web_Request::IsValidInstance()) {
-      eng::DestroyImmediate(Corvel::Client::Network::Wrapper_Web_Request::Instance()->GetSceneObject());
+      eng::DestroyImmediate(
+          Corvel::Client::Network::Wrapper_Web_Request::Instance()->GetSceneObject());
     }
   }
 

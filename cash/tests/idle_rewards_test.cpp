@@ -76,7 +76,8 @@ class IdleRewardsTest : public WrapperFixture {
     return std::stof(eng::ProtectedStore(folder.Path().string()).GetString(key, "-1"));
   }
   std::string SettingsFileText() const {
-    std::ifstream file(folder.Path() / std::string(eng::StoredSettings::kFileName), std::ios::binary);
+    std::ifstream file(folder.Path() / std::string(eng::StoredSettings::kFileName),
+                       std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(file), {});
   }
   IdleRewardsManager* Panel() {
@@ -210,21 +211,25 @@ TEST_F(IdleRewardsTest, AnAdNotWatchedLogsAndKeepsTheTime) {
   EXPECT_TRUE(Claims().empty());
   EXPECT_GE(IdleRewardsManager::Instance().CurrentTimeAccumulated(), 4320.0f);
   // The waiting popup was asked for (it has no window here, so no video was shown).
-  EXPECT_TRUE(logs.Contains(eng::LogLevel::Error, "Process_Outgame.ShowWaitingAdPopup: the popup cannot be opened"));
+  EXPECT_TRUE(logs.Contains(eng::LogLevel::Error,
+                            "Process_Outgame.ShowWaitingAdPopup: the popup cannot be opened"));
 }
 
-TEST_F(IdleRewardsTest, PauseAndDisableWriteTheTimeTheAmountAndTheRoundTripStampToTheProtectedStore) {
+TEST_F(IdleRewardsTest,
+       PauseAndDisableWriteTheTimeTheAmountAndTheRoundTripStampToTheProtectedStore) {
   Stored(4320, Now().ToString("o"));
   IdleRewardsManager* panel = Panel();
   eng::Application::NotifyPause(true);
   EXPECT_GE(ProtectedFloat(IdleRewardsManager::TIME_KEY), 4320.0f);
   EXPECT_FLOAT_EQ(ProtectedFloat(IdleRewardsManager::AMOUNT_KEY), 1.0f);
-  const std::string stamp = eng::ProtectedStore(folder.Path().string()).GetString(IdleRewardsManager::LAST_UPDATE_KEY);
+  const std::string stamp =
+      eng::ProtectedStore(folder.Path().string()).GetString(IdleRewardsManager::LAST_UPDATE_KEY);
   EXPECT_EQ(stamp.substr(0, 11), "2026-03-10T");
   EXPECT_EQ(stamp.back(), 'Z');
   for (const char* key : {IdleRewardsManager::TIME_KEY, IdleRewardsManager::AMOUNT_KEY,
                           IdleRewardsManager::LAST_UPDATE_KEY}) {
-    EXPECT_EQ(SettingsFileText().find(key), std::string::npos) << key << " is not in the plain settings";
+    EXPECT_EQ(SettingsFileText().find(key), std::string::npos)
+        << key << " is not in the plain settings";
   }
   eng::Application::NotifyPause(false);
   IdleRewardsManager::Instance().SetCurrentTimeAccumulated(50);

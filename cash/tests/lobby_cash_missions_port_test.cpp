@@ -39,7 +39,8 @@ class LobbyCashMissionsPortTest : public popup_server_fixture::PopupServerTest {
     Settings<Corvel::App::Path_Outgame_Prefab>(R"({"Popup_UI_Withdraw": "g-withdraw"})");
     Start();
     // The withdrawal's header shows its amount in the player's currency.
-    Corvel::Util::FoundationPorts::SetCurrencyExchange(std::make_shared<Corvel::UIKit::CurrencyExchangePort>());
+    Corvel::Util::FoundationPorts::SetCurrencyExchange(
+        std::make_shared<Corvel::UIKit::CurrencyExchangePort>());
     Corvel::RegisterLobbyCashMissionsPort();
   }
   void TearDown() override {
@@ -52,7 +53,8 @@ TEST_F(LobbyCashMissionsPortTest, TheLobbyHearsFinishedLevelsUntilItUnsubscribes
   Corvel::Lobby::ILobbyCashMissions* port = Corvel::Lobby::LobbyCashMissions::Get();
   ASSERT_NE(port, nullptr);
   std::vector<int32_t> heard;
-  const int id = port->SubscribeAllFinished([&heard](int32_t needCash) { heard.push_back(needCash); });
+  const int id =
+      port->SubscribeAllFinished([&heard](int32_t needCash) { heard.push_back(needCash); });
   Corvel::Manager_CashMission::Instance()->GearMisisonAllFinish(10);
   port->UnsubscribeAllFinished(id);
   Corvel::Manager_CashMission::Instance()->GearMisisonAllFinish(50);

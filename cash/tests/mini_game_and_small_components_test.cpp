@@ -12,16 +12,16 @@
 #include "data/client/info_user_currency.h"
 #include "data/client/info_user_local.h"
 #include "data/client/manager_client_info.h"
+#include "data/tables/tests/localize_fixture.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
+#include "engine/core/template_registry.h"
 #include "engine/platform/application.h"
 #include "engine/platform/run_config.h"
-#include "engine/runtime/static_reset.h"
-#include "engine/core/template_registry.h"
 #include "engine/platform/stored_settings.h"
+#include "engine/runtime/static_reset.h"
 #include "engine/text/label.h"
 #include "engine/ui/selectable.h"
-#include "data/tables/tests/localize_fixture.h"
 #include "lobby/popup_menu.h"
 #include "testing/frame_driver.h"
 #include "testing/temp_data_folder.h"
@@ -256,7 +256,9 @@ TEST_F(LanguagePanelTest, ATemplateWithoutALanguageButtonListsNothingAndSaysSo) 
   driver_.Tick();  // the copy without a button goes at the end of the frame
   EXPECT_TRUE(menu_->language->ActiveSelf());
   EXPECT_TRUE(menu_->transform->Children().empty());
-  EXPECT_TRUE(logs.Contains(eng::LogLevel::Error, "[PopupMenu] the language button template carries no language button: Bare"));
+  EXPECT_TRUE(
+      logs.Contains(eng::LogLevel::Error,
+                    "[PopupMenu] the language button template carries no language button: Bare"));
   eng::TemplateRegistry::Unregister("Bare");
 }
 

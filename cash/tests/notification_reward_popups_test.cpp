@@ -40,8 +40,8 @@ S::Res_Claim_Gift_Reward Claimed(S::ErrorCode code) {
   S::Res_Claim_Gift_Reward answer;
   answer.errorCode = code;
   if (code == S::ErrorCode::SUCCESS) {
-    answer.rewards = rt::NList<S::ItemTypeValue>(
-        std::vector<S::ItemTypeValue>{S::ItemTypeValue(S::REWARD_TYPE::CASH, rt::Decimal::Parse("5.09"))});
+    answer.rewards = rt::NList<S::ItemTypeValue>(std::vector<S::ItemTypeValue>{
+        S::ItemTypeValue(S::REWARD_TYPE::CASH, rt::Decimal::Parse("5.09"))});
     answer.changedCurrency = rt::New<S::Currency_Info>();
   }
   return answer;
@@ -69,8 +69,10 @@ class NotificationRewardPopupsTest : public popup_server_fixture::PopupServerTes
     Settings<Corvel::App::Path_Outgame_Prefab>(
         R"({"m_Account": {"Common_Notification_Permission_Popup": "g-notify"}, "UIRakebackAccumPopup": "g-piggy"})");
     Start();
-    Corvel::Util::FoundationPorts::SetCurrencyExchange(std::make_shared<Corvel::UIKit::CurrencyExchangePort>());
-    Corvel::UIKit::Manager_Sound::Instance().AddSound(Collect_UI_Special_Product_Popup_Piggy_Bank::kCollectSound);
+    Corvel::Util::FoundationPorts::SetCurrencyExchange(
+        std::make_shared<Corvel::UIKit::CurrencyExchangePort>());
+    Corvel::UIKit::Manager_Sound::Instance().AddSound(
+        Collect_UI_Special_Product_Popup_Piggy_Bank::kCollectSound);
     driver_.SetStep(0.1);
     ASSERT_NE(UIManager::Instance(), nullptr);
     Manager_Local_Notification::Instance().Initialize();
@@ -106,7 +108,8 @@ class NotificationRewardPopupsTest : public popup_server_fixture::PopupServerTes
   }
 };
 
-TEST_F(NotificationRewardPopupsTest, AllowedAtOpeningClaimsFiveOhNineOnceSetsTheFlagShowsTheRewardAndCloses) {
+TEST_F(NotificationRewardPopupsTest,
+       AllowedAtOpeningClaimsFiveOhNineOnceSetsTheFlagShowsTheRewardAndCloses) {
   Answer(kClaim, Claimed(S::ErrorCode::SUCCESS));
   Allowed(true);
   int refreshed = 0;
@@ -125,7 +128,8 @@ TEST_F(NotificationRewardPopupsTest, AllowedAtOpeningClaimsFiveOhNineOnceSetsThe
   EXPECT_EQ(Requests(kClaim).size(), 1u);
 }
 
-TEST_F(NotificationRewardPopupsTest, StillDeniedAfterTheSettingsSendsNothingAndTheAmountStaysShown) {
+TEST_F(NotificationRewardPopupsTest,
+       StillDeniedAfterTheSettingsSendsNothingAndTheAmountStaysShown) {
   Answer(kClaim, Claimed(S::ErrorCode::SUCCESS));
   Common_Notification_Permission_Popup* popup = OpenPopup();
   ASSERT_NE(popup, nullptr);
@@ -143,7 +147,8 @@ TEST_F(NotificationRewardPopupsTest, StillDeniedAfterTheSettingsSendsNothingAndT
   EXPECT_EQ(Flag(), 1);
 }
 
-TEST_F(NotificationRewardPopupsTest, AClaimedFlagClosesThePopupWithoutARequestUntilTheDebugPanelDeletesIt) {
+TEST_F(NotificationRewardPopupsTest,
+       AClaimedFlagClosesThePopupWithoutARequestUntilTheDebugPanelDeletesIt) {
   Answer(kClaim, Claimed(S::ErrorCode::SUCCESS));
   Allowed(true);
   Common_Notification_Permission_Popup::SetClaimed();
@@ -195,7 +200,8 @@ TEST_F(NotificationRewardPopupsTest, AnOlderBuildsPlainFlagMovesToTheProtectedSt
   eng::StoredSettings::Shared().Save();
   EXPECT_TRUE(Common_Notification_Permission_Popup::IsClaimed());
   EXPECT_EQ(Flag(), 1);
-  EXPECT_EQ(eng::StoredSettings(eng::StoredSettings::Shared().FilePath()).HasKey(Common_Notification_Permission_Popup::kClaimKey),
+  EXPECT_EQ(eng::StoredSettings(eng::StoredSettings::Shared().FilePath())
+                .HasKey(Common_Notification_Permission_Popup::kClaimKey),
             false);
   OpenPopup();
   EXPECT_TRUE(TickUntil([] { return Shown() == nullptr; }));
@@ -236,14 +242,17 @@ std::string InsideName(const ::testing::TestParamInfo<Inside>& info) {
 class NotificationPopupDestroyedInsideTest : public NotificationRewardPopupsTest,
                                              public ::testing::WithParamInterface<Inside> {};
 
-TEST_P(NotificationPopupDestroyedInsideTest, ThePopupDestroyedFromInsideItsCallOutsStillKeepsTheClaim) {
+TEST_P(NotificationPopupDestroyedInsideTest,
+       ThePopupDestroyedFromInsideItsCallOutsStillKeepsTheClaim) {
   Answer(kClaim, Claimed(S::ErrorCode::SUCCESS));
   Allowed(true);
   auto destroy = [] {
-    if (Common_Notification_Permission_Popup* popup = Shown()) eng::DestroyImmediate(popup->GetSceneObject());
+    if (Common_Notification_Permission_Popup* popup = Shown())
+      eng::DestroyImmediate(popup->GetSceneObject());
   };
   if (GetParam() == Inside::TheRewardCollection) outgame_->onCollect = destroy;
-  if (GetParam() == Inside::TheClaimStateListeners) Manager_Local_Notification::Instance().RefreshClaimState += destroy;
+  if (GetParam() == Inside::TheClaimStateListeners)
+    Manager_Local_Notification::Instance().RefreshClaimState += destroy;
   if (GetParam() == Inside::TheCallBeingOut) {
     // Destroyed in the frame its claim went out, before any answer can come back.
     ASSERT_NE(Common_Notification_Permission_Popup::Open(), nullptr);
@@ -261,18 +270,23 @@ TEST_P(NotificationPopupDestroyedInsideTest, ThePopupDestroyedFromInsideItsCallO
 }
 
 INSTANTIATE_TEST_SUITE_P(Owners, NotificationPopupDestroyedInsideTest,
-                         ::testing::Values(Inside::TheRewardCollection, Inside::TheClaimStateListeners,
-                                           Inside::TheCallBeingOut),
+                         ::testing::Values(Inside::TheRewardCollection,
+                                           Inside::TheClaimStateListeners, Inside::TheCallBeingOut),
                          InsideName);
 
-TEST_F(NotificationRewardPopupsTest, ThePiggyBankPlaysItsSoundAndClosesOneAndAHalfSecondsAfterOpening) {
+TEST_F(NotificationRewardPopupsTest,
+       ThePiggyBankPlaysItsSoundAndClosesOneAndAHalfSecondsAfterOpening) {
   driver_.SetStep(0.05);
   ASSERT_NE(Collect_UI_Special_Product_Popup_Piggy_Bank::Open(), nullptr);
   bool heard = false;
   for (const auto& request : Corvel::UIKit::Manager_Sound::Instance().Requests())
-    heard = heard || request == std::string("play ") + Collect_UI_Special_Product_Popup_Piggy_Bank::kCollectSound;
+    heard = heard || request == std::string("play ") +
+                                    Collect_UI_Special_Product_Popup_Piggy_Bank::kCollectSound;
   EXPECT_TRUE(heard);
-  auto shown = [] { return UIManager::Instance()->GetUIBase<Collect_UI_Special_Product_Popup_Piggy_Bank>(eUILayer::BASE); };
+  auto shown = [] {
+    return UIManager::Instance()->GetUIBase<Collect_UI_Special_Product_Popup_Piggy_Bank>(
+        eUILayer::BASE);
+  };
   driver_.TickFor(1.4);
   EXPECT_NE(shown(), nullptr);
   driver_.TickFor(0.2);
@@ -285,10 +299,14 @@ TEST_F(NotificationRewardPopupsTest, APiggyBankDestroyedWhileItWaitsIsLeftAlone)
   driver_.Tick();
   eng::DestroyImmediate(popup->GetSceneObject());
   driver_.TickFor(2.0);
-  EXPECT_EQ(UIManager::Instance()->GetUIBase<Collect_UI_Special_Product_Popup_Piggy_Bank>(eUILayer::BASE), nullptr);
+  EXPECT_EQ(
+      UIManager::Instance()->GetUIBase<Collect_UI_Special_Product_Popup_Piggy_Bank>(eUILayer::BASE),
+      nullptr);
   EXPECT_NE(Collect_UI_Special_Product_Popup_Piggy_Bank::Open(), nullptr);
   driver_.TickFor(2.0);
-  EXPECT_EQ(UIManager::Instance()->GetUIBase<Collect_UI_Special_Product_Popup_Piggy_Bank>(eUILayer::BASE), nullptr);
+  EXPECT_EQ(
+      UIManager::Instance()->GetUIBase<Collect_UI_Special_Product_Popup_Piggy_Bank>(eUILayer::BASE),
+      nullptr);
 }
 
 }  // namespace notification_reward_popups_test

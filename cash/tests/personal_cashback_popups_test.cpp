@@ -12,18 +12,18 @@
 #include <string>
 #include <vector>
 
-#include "cash/tests/cash_list_templates.h"
 #include "appcore/scenes/path_outgame_prefab.h"
 #include "appcore/scenes/path_system_resource.h"
 #include "appcore/services/manager_time.h"
+#include "cash/tests/cash_list_templates.h"
 #include "data/client/manager_client_info.h"
 #include "data/info/container_personal_cashback_info.h"
 #include "engine/anim/animation_clip.h"
 #include "engine/anim/animator.h"
 #include "engine/core/scene_object.h"
 #include "engine/text/label.h"
-#include "engine/ui/layout_rect.h"
 #include "engine/ui/image.h"
+#include "engine/ui/layout_rect.h"
 #include "foundation/ui/transparent_input_bg.h"
 #include "foundation/util/foundation_ports.h"
 #include "lobby/lobby_menus.h"
@@ -42,7 +42,9 @@ using CollectType = Popup_UI_Cash_Back_Collect::PopupType;
 // "<key> {0}": a text shows its argument (a plain text keeps the place).
 struct Texts final : Corvel::Util::ILocalizedStrings {
   std::string GetString(std::string_view key) override { return "<" + std::string(key) + "> {0}"; }
-  std::shared_ptr<const rt::Culture> CurrentCultureInfo() override { return rt::Culture::Get("en-US"); }
+  std::shared_ptr<const rt::Culture> CurrentCultureInfo() override {
+    return rt::Culture::Get("en-US");
+  }
 };
 
 eng::Label* Text(eng::SceneObject* parent, const std::string& name) {
@@ -65,7 +67,8 @@ class PersonalCashbackPopupsTest : public window_stack_fixture::WindowStackTest 
       popup->InstallmentsCashbackRateText = Text(root, "InstallmentRate");
       popup->SubDescText = Text(root, "SubDesc");
       popup->ButtonText = Text(root, "Button");
-      popup->TooltipButtonRoot = eng::SceneObject::Create("Tip", root)->AddComponent<eng::LayoutRect>();
+      popup->TooltipButtonRoot =
+          eng::SceneObject::Create("Tip", root)->AddComponent<eng::LayoutRect>();
       return root;
     });
     Template("g-summary", "Popup_UI_Cash_Back_Summary", [] {
@@ -83,14 +86,16 @@ class PersonalCashbackPopupsTest : public window_stack_fixture::WindowStackTest 
       root->AddComponent<eng::LayoutRect>();
       auto* popup = root->AddComponent<Popup_UI_Cash_Back_Collect>();
       auto clip = std::make_shared<eng::AnimationClip>("Collect");
-      clip->SetCurve("", eng::AnimatedProperty::LocalScaleX, eng::AnimationCurve::Linear(0, 0, 0.5f, 1));
+      clip->SetCurve("", eng::AnimatedProperty::LocalScaleX,
+                     eng::AnimationCurve::Linear(0, 0, 0.5f, 1));
       auto controller = std::make_shared<eng::AnimatorController>("Collect");
       controller->AddState("CollectState", clip);
       controller->AddState("DrawState", clip);
       eng::SceneObject* globe = eng::SceneObject::Create("Globe", root);
       popup->Anim = globe->AddComponent<eng::Animator>();
       popup->Anim->SetRuntimeAnimatorController(controller);
-      popup->AnimInfoList = {{0, "CollectState", "S_CASHBACK_COLLECT"}, {1, "DrawState", "S_CASHBACK_DRAW"}};
+      popup->AnimInfoList = {{0, "CollectState", "S_CASHBACK_COLLECT"},
+                             {1, "DrawState", "S_CASHBACK_DRAW"}};
       if (noAnimations) popup->AnimInfoList.clear();
       return root;
     });
@@ -106,14 +111,16 @@ class PersonalCashbackPopupsTest : public window_stack_fixture::WindowStackTest 
     Settings<Corvel::App::Path_System_Resource>(R"({"TooltipPopup": "g-tooltip"})");
     Start();
     Corvel::Util::FoundationPorts::SetLocalizedStrings(std::make_shared<Texts>());
-    Corvel::Util::FoundationPorts::SetCurrencyExchange(std::make_shared<Corvel::UIKit::CurrencyExchangePort>());
-    for (const char* sound : {"S_CASHBACK_COLLECT", "S_CASHBACK_DRAW"}) Corvel::UIKit::Manager_Sound::Instance().AddSound(sound);
+    Corvel::Util::FoundationPorts::SetCurrencyExchange(
+        std::make_shared<Corvel::UIKit::CurrencyExchangePort>());
+    for (const char* sound : {"S_CASHBACK_COLLECT", "S_CASHBACK_DRAW"})
+      Corvel::UIKit::Manager_Sound::Instance().AddSound(sound);
     driver_.SetStep(0.05);
     ASSERT_NE(UIManager::Instance(), nullptr);
   }
   void TearDown() override { noAnimations = false; }
-  static void Offer(int32_t id, const char* mileage, int32_t runTimeMin, const char* rateMax, const char* limit = "0",
-                    const char* added = "0") {
+  static void Offer(int32_t id, const char* mileage, int32_t runTimeMin, const char* rateMax,
+                    const char* limit = "0", const char* added = "0") {
     auto offer = rt::New<S::Payback_User>();
     offer->paybackId = id;
     offer->paybackStep = 1;
@@ -126,7 +133,10 @@ class PersonalCashbackPopupsTest : public window_stack_fixture::WindowStackTest 
     Corvel::Data::Manager_Client_Info::Instance().Container_Personal_Cashback_Info()->Apply(offer);
   }
   static rt::Decimal Added(int32_t id) {
-    return Corvel::Data::Manager_Client_Info::Instance().Container_Personal_Cashback_Info()->GetData(id)->mileageAdded;
+    return Corvel::Data::Manager_Client_Info::Instance()
+        .Container_Personal_Cashback_Info()
+        ->GetData(id)
+        ->mileageAdded;
   }
   template <class T>
   static T* Shown(eUILayer layer = eUILayer::BASE) {
@@ -140,7 +150,8 @@ class PersonalCashbackPopupsTest : public window_stack_fixture::WindowStackTest 
   static inline bool noAnimations = false;
 };
 
-TEST_F(PersonalCashbackPopupsTest, AnOfferWithoutMileageSaysHowLongItRunsAndItsRatesWithAtMostOneDecimal) {
+TEST_F(PersonalCashbackPopupsTest,
+       AnOfferWithoutMileageSaysHowLongItRunsAndItsRatesWithAtMostOneDecimal) {
   struct Case {
     int32_t runTimeMin;
     const char* rateMax;
@@ -148,9 +159,16 @@ TEST_F(PersonalCashbackPopupsTest, AnOfferWithoutMileageSaysHowLongItRunsAndItsR
     const char* rate;
   };
   int32_t id = 1;
-  for (const Case& c : {Case{4320, "12.5", "<personal_Cashback_popup_desc_text_01> <lobby_banner_timer_days_text_cashback> 3", "12.5%"},
-                        Case{1440, "12.0", "<personal_Cashback_popup_desc_text_01> <lobby_banner_timer_day_text_cashback> 1", "12%"},
-                        Case{300, "15", "<personal_Cashback_popup_desc_text_01> <personal_Cashback_popup_desc_hours> 5", "15%"}}) {
+  for (const Case& c :
+       {Case{4320, "12.5",
+             "<personal_Cashback_popup_desc_text_01> <lobby_banner_timer_days_text_cashback> 3",
+             "12.5%"},
+        Case{1440, "12.0",
+             "<personal_Cashback_popup_desc_text_01> <lobby_banner_timer_day_text_cashback> 1",
+             "12%"},
+        Case{300, "15",
+             "<personal_Cashback_popup_desc_text_01> <personal_Cashback_popup_desc_hours> 5",
+             "15%"}}) {
     SCOPED_TRACE(c.runTimeMin);
     Offer(id, "0", c.runTimeMin, c.rateMax);
     auto* popup = Popup_UI_Cash_Back_Event::Open(id++, false);
@@ -158,7 +176,8 @@ TEST_F(PersonalCashbackPopupsTest, AnOfferWithoutMileageSaysHowLongItRunsAndItsR
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->SubDescText->Text(), c.subDesc);
     EXPECT_EQ(popup->MileageRateText->Text(), c.rate);
-    EXPECT_EQ(popup->InstallmentsCashbackRateText->Text(), "<personal_Cashback_popup_installments_info_02> 7.5");
+    EXPECT_EQ(popup->InstallmentsCashbackRateText->Text(),
+              "<personal_Cashback_popup_installments_info_02> 7.5");
     EXPECT_TRUE(popup->BeforePay->ActiveSelf());
     EXPECT_FALSE(popup->CurrentMileageText->GetSceneObject()->ActiveSelf());
     EXPECT_EQ(popup->ButtonText->Text(), "<personal_Cashback_popup_button_text_shop> {0}");
@@ -200,18 +219,23 @@ TEST_F(PersonalCashbackPopupsTest, TheTooltipAddsTheCapOnlyWhenThereIsOne) {
   }
 }
 
-TEST_F(PersonalCashbackPopupsTest, TheSummaryShowsTheMileageOrItsZeroLookTheWholeRateAndTheCashbackDays) {
-  ::Game::Manager_Time::Instance().SetTimeStamp(rt::DateTime(2026, 3, 10, 9, 0, 0, rt::DateTimeKind::Utc),
-                                                rt::DateTime(2026, 3, 10, 1, 0, 0));
+TEST_F(PersonalCashbackPopupsTest,
+       TheSummaryShowsTheMileageOrItsZeroLookTheWholeRateAndTheCashbackDays) {
+  ::Game::Manager_Time::Instance().SetTimeStamp(
+      rt::DateTime(2026, 3, 10, 9, 0, 0, rt::DateTimeKind::Utc),
+      rt::DateTime(2026, 3, 10, 1, 0, 0));
   const rt::DateTime now = ::Game::Manager_Time::Instance().GetCurrentTime();
   for (const char* mileage : {"0", "7"}) {
     SCOPED_TRACE(mileage);
     Offer(9, mileage, 4320, "15");
-    auto record = Corvel::Data::Manager_Client_Info::Instance().Container_Personal_Cashback_Info()->GetData(9);
+    auto record =
+        Corvel::Data::Manager_Client_Info::Instance().Container_Personal_Cashback_Info()->GetData(
+            9);
     record->endDatetime = now.AddDays(3).AddHours(2);
     UIParams params;
     params.Add("EventIndex", rt::Box(int32_t{9}));
-    auto* popup = UIManager::Instance()->Add<Corvel::Cash::Popup_UI_Cash_Back>("g-summary", eUILayer::BASE, &params);
+    auto* popup = UIManager::Instance()->Add<Corvel::Cash::Popup_UI_Cash_Back>(
+        "g-summary", eUILayer::BASE, &params);
     ASSERT_NE(popup, nullptr);
     driver_.Tick(2);
     const bool paid = std::string(mileage) != "0";
@@ -227,7 +251,8 @@ TEST_F(PersonalCashbackPopupsTest, TheSummaryShowsTheMileageOrItsZeroLookTheWhol
   }
 }
 
-TEST_F(PersonalCashbackPopupsTest, CollectPlaysItsSoundClosesAfterItsClipAndClearsTheAdditionButDrawKeepsIt) {
+TEST_F(PersonalCashbackPopupsTest,
+       CollectPlaysItsSoundClosesAfterItsClipAndClearsTheAdditionButDrawKeepsIt) {
   for (CollectType type : {CollectType::Collect, CollectType::Draw}) {
     SCOPED_TRACE(static_cast<int>(type));
     Offer(6, "7", 4320, "10", "0", "2");
@@ -250,7 +275,9 @@ TEST_F(PersonalCashbackPopupsTest, ATypeGivenAsItsNumberActsAsTheEnumeration) {
     UIParams params;
     params.Set("PaybackId", rt::Box(int32_t{6}));
     params.Set("PopupType", rt::Box(type));
-    ASSERT_NE(UIManager::Instance()->Add<Popup_UI_Cash_Back_Collect>("g-collect", eUILayer::BASE, &params), nullptr);
+    ASSERT_NE(UIManager::Instance()->Add<Popup_UI_Cash_Back_Collect>("g-collect", eUILayer::BASE,
+                                                                     &params),
+              nullptr);
     EXPECT_TRUE(Heard(type == 0 ? "S_CASHBACK_COLLECT" : "S_CASHBACK_DRAW"));
     driver_.TickFor(0.8);
     EXPECT_EQ(Shown<Popup_UI_Cash_Back_Collect>(), nullptr);
@@ -268,7 +295,8 @@ TEST_F(PersonalCashbackPopupsTest, WithoutItsAnimationTheCollectPopupClosesAtThe
   EXPECT_EQ(Added(6), rt::Decimal(0));
 }
 
-TEST_F(PersonalCashbackPopupsTest, ACollectPopupDestroyedWhileItWaitsIsLeftAloneAndTheNextOneCloses) {
+TEST_F(PersonalCashbackPopupsTest,
+       ACollectPopupDestroyedWhileItWaitsIsLeftAloneAndTheNextOneCloses) {
   Offer(6, "7", 4320, "10", "0", "2");
   auto* popup = Popup_UI_Cash_Back_Collect::Open(6, CollectType::Draw);
   ASSERT_NE(popup, nullptr);
@@ -280,9 +308,11 @@ TEST_F(PersonalCashbackPopupsTest, ACollectPopupDestroyedWhileItWaitsIsLeftAlone
   EXPECT_EQ(Shown<Popup_UI_Cash_Back_Collect>(), nullptr);
 }
 
-TEST_F(PersonalCashbackPopupsTest, ACollectSwitchesTheOpenLobbyBarToTheShopUnlessItsShortcutIsSkipped) {
+TEST_F(PersonalCashbackPopupsTest,
+       ACollectSwitchesTheOpenLobbyBarToTheShopUnlessItsShortcutIsSkipped) {
   using Corvel::Lobby::eLobbyTabType;
-  auto* bar = UIManager::Instance()->Add<Corvel::Lobby::Bottom_Common_Menu>("g-bar", eUILayer::BASE);
+  auto* bar =
+      UIManager::Instance()->Add<Corvel::Lobby::Bottom_Common_Menu>("g-bar", eUILayer::BASE);
   ASSERT_NE(bar, nullptr);
   Offer(4, "7", 4320, "10");
   for (bool skip : {true, false}) {

@@ -41,8 +41,8 @@ TEST(PersonalCashbackTextsTest, TheRateShowsAtMostOneDecimal) {
     const char* en;
     const char* de;
   };
-  for (const Case c : {Case{12.5, "12.5%", "12,5%"}, Case{12.0, "12%", "12%"}, Case{7.25, "7.3%", "7,3%"},
-                       Case{0, "0%", "0%"}}) {
+  for (const Case c : {Case{12.5, "12.5%", "12,5%"}, Case{12.0, "12%", "12%"},
+                       Case{7.25, "7.3%", "7,3%"}, Case{0, "0%", "0%"}}) {
     SCOPED_TRACE(c.rate);
     EXPECT_EQ(CashbackRateText(rt::Decimal(c.rate), *english), c.en);
     EXPECT_EQ(CashbackRateText(rt::Decimal(c.rate), *german), c.de);

@@ -33,7 +33,8 @@ class PlayerUiAnimatorTest : public ::testing::Test {
     auto controller = std::make_shared<eng::AnimatorController>("Player");
     for (const char* state : {"Still", "Idle"}) {
       auto clip = std::make_shared<eng::AnimationClip>(state);
-      clip->SetCurve("", eng::AnimatedProperty::LocalScaleX, eng::AnimationCurve::Linear(0, 1, 1, 1));
+      clip->SetCurve("", eng::AnimatedProperty::LocalScaleX,
+                     eng::AnimationCurve::Linear(0, 1, 1, 1));
       controller->AddState(state, clip, true);
     }
     object->AddComponent<eng::Animator>()->SetRuntimeAnimatorController(controller);
@@ -43,7 +44,10 @@ class PlayerUiAnimatorTest : public ::testing::Test {
     return idle;
   }
   static bool Playing(Player_UI_Animator* idle) {
-    return idle->GetSceneObject()->GetComponent<eng::Animator>()->GetCurrentAnimatorStateInfo(0).IsName("Idle");
+    return idle->GetSceneObject()
+        ->GetComponent<eng::Animator>()
+        ->GetCurrentAnimatorStateInfo(0)
+        .IsName("Idle");
   }
 };
 

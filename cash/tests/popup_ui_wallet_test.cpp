@@ -54,7 +54,8 @@ class PopupUiWalletTest : public WrapperFixture {
         eng::SceneObject::Create("Amount", root)->AddComponent<eng::InputField>();
     wallet->_EmptyListContentRoot = eng::SceneObject::Create("Empty", root);
     auto* list = cash_list_templates::List<Controller_UI_Account_Transaction_Scroll_View>(
-        root, 800, {cash_list_templates::CellTemplate("HistoryRow", 100, [](eng::SceneObject* cell) {
+        root, 800,
+        {cash_list_templates::CellTemplate("HistoryRow", 100, [](eng::SceneObject* cell) {
           cell->AddComponent<Cell_UI_Account_History>();
         })});
     list->_refreshIndicator = eng::SceneObject::Create("Indicator", list->GetSceneObject());
@@ -89,7 +90,8 @@ class PopupUiWalletTest : public WrapperFixture {
   // A drag released past the list's end.
   static void Pull(Controller_UI_Account_Transaction_Scroll_View* list) {
     InfinityScrollView* view = list->ScrollView();
-    view->ContentsRectTransform()->SetAnchoredPosition({0, view->ContentsRectTransform()->SizeDelta().y});
+    view->ContentsRectTransform()->SetAnchoredPosition(
+        {0, view->ContentsRectTransform()->SizeDelta().y});
     eng::PointerEventData data;
     list->OnBeginDrag(data);
     list->OnEndDrag(data);
@@ -203,12 +205,14 @@ TEST_F(PopupUiWalletTest, TheAmountFieldTakesDollarsAndAWalletChangeShowsTheAmou
   wallet->SetAmountInputField(wallet->amountToWithdraw.Get());
   for (char c : std::string("2a50")) wallet->amountToWithdraw->Append(std::string(1, c));
   EXPECT_EQ(wallet->amountToWithdraw->text(), "$250");
-  wallet->textCash = eng::SceneObject::Create("Cash", wallet->GetSceneObject())->AddComponent<eng::Label>();
+  wallet->textCash =
+      eng::SceneObject::Create("Cash", wallet->GetSceneObject())->AddComponent<eng::Label>();
   Balance("7", "3");
   wallet->OnChanged(nullptr);
   EXPECT_EQ(wallet->textCash->Text(), Corvel::Util::Extension::ToCashText(rt::Decimal(7), true));
   rt::Decimal amount;
-  EXPECT_EQ(wallet->CheckAmount(wallet->amountToWithdraw->text(), amount), "error_withdrawal_over_popup_text");
+  EXPECT_EQ(wallet->CheckAmount(wallet->amountToWithdraw->text(), amount),
+            "error_withdrawal_over_popup_text");
 }
 
 TEST_F(PopupUiWalletTest, AWalletDestroyedWhileAPageLoadsIsNotTouched) {

@@ -58,8 +58,9 @@ struct Help final : Corvel::UIKit::IHelpPopupPort {
   Corvel::UIKit::UICorvelPopup* OpenHelpPopup(eUILayer, const UIParams* param) override {
     std::string entry = "help";
     if (param) {
-      entry += " " + param->Find(Corvel::UIKit::Manager_UI_Popup::HelpCategoryKey)->Get<std::string>() + "/" +
-               param->Find(Corvel::UIKit::Manager_UI_Popup::HelpQuestionKey)->Get<std::string>();
+      entry +=
+          " " + param->Find(Corvel::UIKit::Manager_UI_Popup::HelpCategoryKey)->Get<std::string>() +
+          "/" + param->Find(Corvel::UIKit::Manager_UI_Popup::HelpQuestionKey)->Get<std::string>();
     }
     opened.push_back(entry);
     if (onOpen) onOpen();
@@ -108,18 +109,23 @@ class WalletWindowStackTest : public popup_server_fixture::PopupServerTest {
       auto* wallet = root->AddComponent<Popup_UI_Wallet>();
       wallet->textCash = AddText(root, "Cash");
       wallet->textWithdrawable = AddText(root, "Withdrawable");
-      wallet->amountToWithdraw = eng::SceneObject::Create("Amount", root)->AddComponent<eng::InputField>();
+      wallet->amountToWithdraw =
+          eng::SceneObject::Create("Amount", root)->AddComponent<eng::InputField>();
       wallet->buttonSubmit = eng::SceneObject::Create("Submit", root);
       wallet->buttonProgress = eng::SceneObject::Create("Progress", root);
       wallet->buttonWithdrawalHelp = eng::SceneObject::Create("WithdrawalHelp", root);
-      wallet->walletHelpTooltipRoot = eng::SceneObject::Create("HelpAnchor", root)->AddComponent<eng::LayoutRect>();
+      wallet->walletHelpTooltipRoot =
+          eng::SceneObject::Create("HelpAnchor", root)->AddComponent<eng::LayoutRect>();
       wallet->_EmptyListContentRoot = eng::SceneObject::Create("Empty", root);
       wallet->helpCategoryKey = "wallet";
       wallet->helpQuestionKey = "withdraw";
-      auto* list = List<Controller_UI_Account_Transaction_Scroll_View>(root, 800, {historyRow_, footer_});
+      auto* list =
+          List<Controller_UI_Account_Transaction_Scroll_View>(root, 800, {historyRow_, footer_});
       list->_refreshIndicator = eng::SceneObject::Create("Indicator", list->GetSceneObject());
       wallet->_HistoryScrollView = list;
-      AddText(root, "Guide")->GetSceneObject()->AddComponent<Corvel::UI::Component::Link_UI_Text_Mesh_Pro>();
+      AddText(root, "Guide")
+          ->GetSceneObject()
+          ->AddComponent<Corvel::UI::Component::Link_UI_Text_Mesh_Pro>();
       return root;
     });
     Template("g-withdrawal", "Popup_UI_Account_Withdrawal", [] {
@@ -142,13 +148,16 @@ class WalletWindowStackTest : public popup_server_fixture::PopupServerTest {
       popup->textPaypalNumbers = AddText(root, "PaypalNumbers");
       popup->textLeftToWithdraw = AddText(root, "Left");
       popup->textPaypalEmail = AddText(root, "Email");
-      popup->paypalEmailToolTipRoot = eng::SceneObject::Create("EmailAnchor", root)->AddComponent<eng::LayoutRect>();
-      popup->_Info_PurchaseScrollView = List<Controller_UI_Account_Card_Scroll_View>(root, 600, {purchaseRow_});
+      popup->paypalEmailToolTipRoot =
+          eng::SceneObject::Create("EmailAnchor", root)->AddComponent<eng::LayoutRect>();
+      popup->_Info_PurchaseScrollView =
+          List<Controller_UI_Account_Card_Scroll_View>(root, 600, {purchaseRow_});
       return root;
     });
     Template("g-tooltip", "TooltipPopup", [] {
       eng::SceneObject* root = eng::SceneObject::Create("TooltipPopup");
-      root->AddComponent<eng::LayoutRect>()->SetLayout({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {200, 80});
+      root->AddComponent<eng::LayoutRect>()->SetLayout({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f},
+                                                       {0, 0}, {200, 80});
       auto* tip = root->AddComponent<Popup_UI_Tool_Tip>();
       tip->Desc = eng::SceneObject::Create("Desc", root)->AddComponent<eng::Label>();
       return root;
@@ -162,7 +171,8 @@ class WalletWindowStackTest : public popup_server_fixture::PopupServerTest {
     driver_.SetStep(0.1);
     Corvel::UIKit::Manager_Sound::Instance().AddSound("UI_BUTTON_POSITIVE");
     Corvel::UIKit::Manager_UI_Popup::SetHelpPopupPort(help_);
-    Corvel::Util::FoundationPorts::SetCurrencyExchange(std::make_shared<Corvel::UIKit::CurrencyExchangePort>());
+    Corvel::Util::FoundationPorts::SetCurrencyExchange(
+        std::make_shared<Corvel::UIKit::CurrencyExchangePort>());
     Connect();
   }
   void TearDown() override {
@@ -178,14 +188,17 @@ class WalletWindowStackTest : public popup_server_fixture::PopupServerTest {
   }
   // The history answers pages of the given sizes in order, later pages nothing.
   void History(std::vector<int> sizes) {
-    server_.Handle(std::string("/") + kHistory, [this, sizes](const testing_support::RpcRequest& request) {
-      Record(kHistory, request);
-      const int page = eng::MessagePackSerializer::Deserialize<int32_t>(request.body);
-      testing_support::RpcReply reply{
-          0, "", eng::MessagePackSerializer::Serialize(Page(page <= static_cast<int>(sizes.size()) ? sizes[page - 1] : 0))};
-      if (page > 1) reply.delay_ms = 600;  // further pages are still out while the test looks
-      return reply;
-    });
+    server_.Handle(
+        std::string("/") + kHistory, [this, sizes](const testing_support::RpcRequest& request) {
+          Record(kHistory, request);
+          const int page = eng::MessagePackSerializer::Deserialize<int32_t>(request.body);
+          testing_support::RpcReply reply{
+              0, "",
+              eng::MessagePackSerializer::Serialize(
+                  Page(page <= static_cast<int>(sizes.size()) ? sizes[page - 1] : 0))};
+          if (page > 1) reply.delay_ms = 600;  // further pages are still out while the test looks
+          return reply;
+        });
   }
   void Ready(const char* remain, std::vector<S::Info_Purchase> purchases = {}) {
     S::Ready_Withdrawal ready;
@@ -205,7 +218,9 @@ class WalletWindowStackTest : public popup_server_fixture::PopupServerTest {
     EXPECT_TRUE(TickUntil([wallet] { return !wallet->IsHistoryLoading(); }));
     return wallet;
   }
-  static void Type(Popup_UI_Wallet* wallet, const std::string& text) { wallet->amountToWithdraw->SetText(text); }
+  static void Type(Popup_UI_Wallet* wallet, const std::string& text) {
+    wallet->amountToWithdraw->SetText(text);
+  }
   template <class T>
   static T* Shown(eUILayer layer = eUILayer::BASE) {
     return UIManager::Instance()->GetUIBase<T>(layer);
@@ -213,11 +228,13 @@ class WalletWindowStackTest : public popup_server_fixture::PopupServerTest {
   static Popup_UI_Tool_Tip* ToolTip() { return Shown<Popup_UI_Tool_Tip>(eUILayer::SYSTEM); }
   static void Drag(eng::SceneObject* list, float contentY) {
     eng::PointerEventData data;
-    eng::ExecuteEvents::Execute<eng::IBeginDragHandler>(list, [&](eng::IBeginDragHandler& h) { h.OnBeginDrag(data); });
+    eng::ExecuteEvents::Execute<eng::IBeginDragHandler>(
+        list, [&](eng::IBeginDragHandler& h) { h.OnBeginDrag(data); });
     InfinityScrollView* view = list->GetComponent<InfinityScrollView>();
     view->ContentsRectTransform()->SetAnchoredPosition({0, contentY});
     view->OnValueChanged({0, contentY});
-    eng::ExecuteEvents::Execute<eng::IEndDragHandler>(list, [&](eng::IEndDragHandler& h) { h.OnEndDrag(data); });
+    eng::ExecuteEvents::Execute<eng::IEndDragHandler>(
+        list, [&](eng::IEndDragHandler& h) { h.OnEndDrag(data); });
   }
 
   void Tick() { driver_.Tick(); }
@@ -234,8 +251,10 @@ TEST_F(WalletWindowStackTest, AnAmountItCannotTakeShowsItsBoxAndOpensNothing) {
     const char* typed;
     const char* box;
   };
-  for (const Case& c : {Case{"0", "<error_withdrawal_zero_popup_text>"}, Case{"-5", "<error_withdrawal_zero_popup_text>"},
-                        Case{"3", "<error_withdrawal_min_popup_text>"}, Case{"5", "<error_withdrawal_over_popup_text>"}}) {
+  for (const Case& c : {Case{"0", "<error_withdrawal_zero_popup_text>"},
+                        Case{"-5", "<error_withdrawal_zero_popup_text>"},
+                        Case{"3", "<error_withdrawal_min_popup_text>"},
+                        Case{"5", "<error_withdrawal_over_popup_text>"}}) {
     SCOPED_TRACE(c.typed);
     boxes_.clear();
     Type(wallet, c.typed);
@@ -258,8 +277,10 @@ TEST_F(WalletWindowStackTest, AWithdrawalPaidToPayPalGoesFromTheWalletToTheApply
   driver_.Tick();
   auto* summary = Shown<Popup_UI_Account_Withdrawal>();
   ASSERT_NE(summary, nullptr);
-  EXPECT_EQ(summary->textBonusCash->Text(), "-" + Corvel::Util::Extension::ToCashText(rt::Decimal(2), true));
-  EXPECT_EQ(summary->textBalance->Text(), Corvel::Util::Extension::ToCashText(rt::Decimal(5), true));
+  EXPECT_EQ(summary->textBonusCash->Text(),
+            "-" + Corvel::Util::Extension::ToCashText(rt::Decimal(2), true));
+  EXPECT_EQ(summary->textBalance->Text(),
+            Corvel::Util::Extension::ToCashText(rt::Decimal(5), true));
 
   summary->OnClickNext();
   ASSERT_TRUE(TickUntil([] { return Shown<Popup_UI_Account_Transaction>() != nullptr; }));
@@ -324,7 +345,8 @@ TEST_F(WalletWindowStackTest, TheGuideToolTipAndTheHelpLinkWhileTheWalletIsOpen)
   driver_.Tick();
   ASSERT_NE(ToolTip(), nullptr);
   EXPECT_EQ(ToolTip()->Desc->Text(), "<account_main_withdraw_guide_text>");
-  auto* link = wallet->GetSceneObject()->GetComponentInChildren<Corvel::UI::Component::Link_UI_Text_Mesh_Pro>(true);
+  auto* link = wallet->GetSceneObject()
+                   ->GetComponentInChildren<Corvel::UI::Component::Link_UI_Text_Mesh_Pro>(true);
   ASSERT_NE(link, nullptr);
   link->OnClickLink().Invoke(Corvel::UI::Component::eTextLinkType::OpenSupport);
   driver_.TickFor(0.5);
@@ -409,8 +431,10 @@ TEST_F(WalletWindowStackTest, TheTransactionEventCarriesTheRefundsAsNegativeReve
   params[Popup_UI_Account_Transaction::PARAM_WITHDRAWAL_ID] = rt::Box(int64_t{4242});
   params[Popup_UI_Account_Transaction::PARAM_REQ_WITHDRAWAL] = rt::Box(rt::Decimal(20));
   params[Popup_UI_Account_Transaction::PARAM_PURCHASE_INFOS] =
-      rt::Box(std::make_shared<rt::NList<S::Info_Purchase>>(std::vector<S::Info_Purchase>{card, paypal, again}));
-  auto* popup = UIManager::Instance()->Add<Popup_UI_Account_Transaction>("g-transaction", eUILayer::BASE, &params);
+      rt::Box(std::make_shared<rt::NList<S::Info_Purchase>>(
+          std::vector<S::Info_Purchase>{card, paypal, again}));
+  auto* popup = UIManager::Instance()->Add<Popup_UI_Account_Transaction>("g-transaction",
+                                                                         eUILayer::BASE, &params);
   ASSERT_NE(popup, nullptr);
   const auto rows = LiveCells<Cell_UI_Account_Transaction>(*popup->_Info_PurchaseScrollView);
   ASSERT_EQ(rows.size(), 2u);
@@ -442,25 +466,33 @@ TEST_F(WalletWindowStackTest, OwnersDestroyedFromInsideTheirCallbacksAreNotTouch
        },
        [](WalletWindowStackTest&, Popup_UI_Wallet* wallet) {
          auto* view = wallet->_HistoryScrollView->ScrollView();
-         Drag(wallet->_HistoryScrollView->GetSceneObject(), view->ContentsRectTransform()->SizeDelta().y);
+         Drag(wallet->_HistoryScrollView->GetSceneObject(),
+              view->ContentsRectTransform()->SizeDelta().y);
        }},
       {"the list's end-drag callback destroys the wallet",
        [](WalletWindowStackTest&, Popup_UI_Wallet* wallet, std::function<void()> kill) {
          wallet->_HistoryScrollView->EndDragScrollCallback(kill);
        },
-       [](WalletWindowStackTest&, Popup_UI_Wallet* wallet) { Drag(wallet->_HistoryScrollView->GetSceneObject(), 0); }},
+       [](WalletWindowStackTest&, Popup_UI_Wallet* wallet) {
+         Drag(wallet->_HistoryScrollView->GetSceneObject(), 0);
+       }},
       {"the list's begin-drag callback destroys the wallet",
        [](WalletWindowStackTest&, Popup_UI_Wallet* wallet, std::function<void()> kill) {
          wallet->_HistoryScrollView->BeginDragScrollCallback(kill);
        },
        [](WalletWindowStackTest&, Popup_UI_Wallet* wallet) {
          eng::PointerEventData data;
-         eng::ExecuteEvents::Execute<eng::IBeginDragHandler>(wallet->_HistoryScrollView->GetSceneObject(),
-                                                             [&](eng::IBeginDragHandler& h) { h.OnBeginDrag(data); });
+         eng::ExecuteEvents::Execute<eng::IBeginDragHandler>(
+             wallet->_HistoryScrollView->GetSceneObject(),
+             [&](eng::IBeginDragHandler& h) { h.OnBeginDrag(data); });
        }},
       {"the help link's popup destroys the wallet",
-       [](WalletWindowStackTest& t, Popup_UI_Wallet*, std::function<void()> kill) { t.help_->onOpen = kill; },
-       [](WalletWindowStackTest&, Popup_UI_Wallet* wallet) { wallet->OnClicked_TextLink(Corvel::UI::Component::eTextLinkType::OpenHelp); }},
+       [](WalletWindowStackTest& t, Popup_UI_Wallet*, std::function<void()> kill) {
+         t.help_->onOpen = kill;
+       },
+       [](WalletWindowStackTest&, Popup_UI_Wallet* wallet) {
+         wallet->OnClicked_TextLink(Corvel::UI::Component::eTextLinkType::OpenHelp);
+       }},
       {"the withdrawal's answer destroys the wallet and its popups",
        [](WalletWindowStackTest& t, Popup_UI_Wallet* wallet, std::function<void()> kill) {
          t.Process(S::ErrorCode::SUCCESS);
@@ -477,7 +509,8 @@ TEST_F(WalletWindowStackTest, OwnersDestroyedFromInsideTheirCallbacksAreNotTouch
            std::function<void()> kill;
            eng::ObjPtr<Popup_UI_Account_Transaction> popup;
            void WithdrawalRequest(bool) override {
-             if (Popup_UI_Account_Transaction* live = popup.Get()) eng::DestroyImmediate(live->GetSceneObject());
+             if (Popup_UI_Account_Transaction* live = popup.Get())
+               eng::DestroyImmediate(live->GetSceneObject());
              kill();
            }
          };

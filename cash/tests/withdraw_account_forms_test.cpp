@@ -34,7 +34,8 @@ class WithdrawAccountFormsTest : public AccountFormTest {
  public:
   void SetUp() override {
     AccountFormTest::SetUp();
-    for (const char* path : {"IAccountService/Request_Auth_Code", "IAccountService/Request_Auth_CodeForSignup"}) {
+    for (const char* path :
+         {"IAccountService/Request_Auth_Code", "IAccountService/Request_Auth_CodeForSignup"}) {
       S::Request_Auth_Code record;
       record.errorCode = ErrorCode::SUCCESS;
       record.remainSecond = 180;
@@ -42,7 +43,8 @@ class WithdrawAccountFormsTest : public AccountFormTest {
     }
     S::Verify_Email verified;
     verified.verifyId = rt::NStr("verify-7");
-    for (const char* path : {"IAccountService/Verify_EmailSignup", "IAccountService/Verify_Email"}) {
+    for (const char* path :
+         {"IAccountService/Verify_EmailSignup", "IAccountService/Verify_Email"}) {
       Answer(path, Reply(verified));
     }
     auto country = std::make_shared<Corvel::Data::Data_Country>();
@@ -74,7 +76,8 @@ class WithdrawAccountFormsTest : public AccountFormTest {
     verify_->AuthCodeInput->SetTextWithChangedEvent("1234");
   }
   void WaitVerified() {
-    ASSERT_TRUE(driver.TickUntilWithin([&] { return !verify_ || !verify_->IsVerifyPending(); }, 10));
+    ASSERT_TRUE(
+        driver.TickUntilWithin([&] { return !verify_ || !verify_->IsVerifyPending(); }, 10));
   }
 
   void BuildPersonal(eng::SceneObject* parent = nullptr) {
@@ -88,15 +91,19 @@ class WithdrawAccountFormsTest : public AccountFormTest {
     int i = 0;
     for (Info_Common_Personal::InputFieldSet* set :
          {&personal_->FirstNameInput, &personal_->LastNameInput, &personal_->AddressInput,
-          &personal_->OptionalAddressInput, &personal_->CityInput, &personal_->StateInput, &personal_->ZipCodeInput}) {
+          &personal_->OptionalAddressInput, &personal_->CityInput, &personal_->StateInput,
+          &personal_->ZipCodeInput}) {
       const std::string name = "Field" + std::to_string(i++);
       set->InputField = AddField(name.c_str(), personalRoot_);
       set->TitleRoot = eng::SceneObject::Create("Title", set->InputField->GetSceneObject());
       set->UpdateTag = eng::SceneObject::Create("Updated", set->InputField->GetSceneObject());
     }
-    personal_->CountryCode = eng::SceneObject::Create("Country", personalRoot_)->AddComponent<Code_UI_Country>();
-    personal_->StateCode = eng::SceneObject::Create("State", personalRoot_)->AddComponent<Code_UI_State>();
-    personal_->StateCodeButton = eng::SceneObject::Create("StateButton", personalRoot_)->AddComponent<eng::Button>();
+    personal_->CountryCode =
+        eng::SceneObject::Create("Country", personalRoot_)->AddComponent<Code_UI_Country>();
+    personal_->StateCode =
+        eng::SceneObject::Create("State", personalRoot_)->AddComponent<Code_UI_State>();
+    personal_->StateCodeButton =
+        eng::SceneObject::Create("StateButton", personalRoot_)->AddComponent<eng::Button>();
     driver.Tick();
   }
   static RpcReply Stored() {
@@ -122,7 +129,8 @@ class WithdrawAccountFormsTest : public AccountFormTest {
   Info_Common_Personal* personal_ = nullptr;
 };
 
-TEST_F(WithdrawAccountFormsTest, TheEmailFormFromTheWithdrawalVerifiesByLoginKindAndReportsToTheStep) {
+TEST_F(WithdrawAccountFormsTest,
+       TheEmailFormFromTheWithdrawalVerifiesByLoginKindAndReportsToTheStep) {
   struct Case {
     const char* name;
     bool verifyOnly;
@@ -132,13 +140,16 @@ TEST_F(WithdrawAccountFormsTest, TheEmailFormFromTheWithdrawalVerifiesByLoginKin
                        Case{"no e-mail login", false, "/IAccountService/Verify_EmailSignup"}}) {
     SCOPED_TRACE(c.name);
     BuildVerify();
-    auto adapter = std::make_shared<Verify_Email_Form_Adapter>(eng::ObjPtr<Email_Common_Verify>(verify_));
+    auto adapter =
+        std::make_shared<Verify_Email_Form_Adapter>(eng::ObjPtr<Email_Common_Verify>(verify_));
     std::vector<std::string> seen;
     adapter->SetListeners(
         [&seen](const IVerifyEmailForm::Success& s) {
-          seen.push_back(s.verifyId + " " + s.email + " " + s.authCode + " " + std::to_string(s.completeType));
+          seen.push_back(s.verifyId + " " + s.email + " " + s.authCode + " " +
+                         std::to_string(s.completeType));
         },
-        [&seen](bool valid) { seen.push_back(valid ? "valid" : "invalid"); }, [&seen] { seen.push_back("complete"); });
+        [&seen](bool valid) { seen.push_back(valid ? "valid" : "invalid"); },
+        [&seen] { seen.push_back("complete"); });
     adapter->Init(c.verifyOnly);
     EnterCode();
     Mark();
@@ -177,7 +188,8 @@ TEST_F(WithdrawAccountFormsTest, AnEmailFormOrItsAdapterEndedFromInsideAListener
     SCOPED_TRACE(c.name);
     BuildVerify();
     eng::ObjPtr<eng::SceneObject> root(verifyRoot_);
-    auto adapter = std::make_shared<Verify_Email_Form_Adapter>(eng::ObjPtr<Email_Common_Verify>(verify_));
+    auto adapter =
+        std::make_shared<Verify_Email_Form_Adapter>(eng::ObjPtr<Email_Common_Verify>(verify_));
     int calls = 0;
     auto end = [&, root] {
       ++calls;
@@ -252,7 +264,8 @@ TEST_F(WithdrawAccountFormsTest, ThePersonalFormSavesOncePerTapAndReportsItsEndT
   EXPECT_FALSE(Logged("Leeds"));
 }
 
-TEST_F(WithdrawAccountFormsTest, APersonalFormOrItsAdapterEndedFromInsideItsCallbacksIsNotTouchedAgain) {
+TEST_F(WithdrawAccountFormsTest,
+       APersonalFormOrItsAdapterEndedFromInsideItsCallbacksIsNotTouchedAgain) {
   struct Case {
     const char* name;
     bool inSave;
@@ -267,7 +280,8 @@ TEST_F(WithdrawAccountFormsTest, APersonalFormOrItsAdapterEndedFromInsideItsCall
     Corvel::Data::Manager_Client_Info::Instance().Info_User_Member().Apply(nullptr);
     BuildPersonal();
     eng::ObjPtr<eng::SceneObject> root(personalRoot_);
-    auto adapter = std::make_shared<Personal_Info_Form_Adapter>(eng::ObjPtr<Info_Common_Personal>(personal_));
+    auto adapter =
+        std::make_shared<Personal_Info_Form_Adapter>(eng::ObjPtr<Info_Common_Personal>(personal_));
     int calls = 0;
     auto end = [&, root] {
       ++calls;
@@ -298,7 +312,8 @@ TEST_F(WithdrawAccountFormsTest, AStepEnteredWithoutAFormRunsOnTheAccountFormInI
   Answer("IAccountService/GetMemberInfo", Stored());
   eng::SceneObject* personalStep = eng::SceneObject::Create("PersonalStep");
   personalStep->AddComponent<eng::LayoutRect>();
-  auto* personal = personalStep->AddComponent<::UI::Popup::Withdraw::Step_UI_Withdraw_Personal_Info>();
+  auto* personal =
+      personalStep->AddComponent<::UI::Popup::Withdraw::Step_UI_Withdraw_Personal_Info>();
   BuildPersonal(personalStep);
   personalRoot_->SetActive(false);
   personal->Enter();

@@ -10,50 +10,50 @@
 #include <string>
 #include <vector>
 
+#include "appcore/scenes/path_outgame_prefab.h"
 #include "cash/missions/cash_exchange_manager.h"
 #include "cash/missions/cash_mission_configs_manager.h"
 #include "cash/missions/data_cash_exchange.h"
 #include "cash/missions/manager_cash_mission.h"
+#include "cash/withdraw/formula_shared.h"
 #include "cash/withdraw/step_ui_withdraw_complete.h"
 #include "cash/withdraw/step_ui_withdraw_method.h"
 #include "cash/withdraw/step_ui_withdraw_personal_info.h"
 #include "cash/withdraw/step_ui_withdraw_verify_email.h"
+#include "cash/withdraw/step_ui_withdraw_withdraw.h"
+#include "cash/withdraw/withdraw_templates.h"
+#include "cash/withdraw/withdraw_ui_common.h"
+#include "data/client/client_ports.h"
 #include "data/client/info_user_currency.h"
 #include "data/client/info_user_login.h"
 #include "data/client/info_user_withdraw.h"
-#include "foundation/core/expansion.h"
-#include "foundation/core/manager_game_object_pool.h"
-#include "appcore/scenes/path_outgame_prefab.h"
-#include "engine/ui/scroll_view.h"
-#include "engine/ui/snap_carousel.h"
-#include "ui/kit/widgets/e_advanced_input_field_p_2.h"
-#include "cash/withdraw/step_ui_withdraw_withdraw.h"
-#include "cash/withdraw/formula_shared.h"
-#include "cash/withdraw/withdraw_templates.h"
-#include "cash/withdraw/withdraw_ui_common.h"
-#include "engine/ui/input_field.h"
-#include "ui/kit/widgets/link_ui_text_mesh_pro.h"
-#include "data/client/client_ports.h"
 #include "data/client/manager_client_info.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
 #include "engine/text/label.h"
-#include "engine/ui/layout_rect.h"
-#include "engine/ui/selectable.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/layout_rect.h"
 #include "engine/ui/pointer_event_data.h"
+#include "engine/ui/scroll_view.h"
+#include "engine/ui/selectable.h"
+#include "engine/ui/snap_carousel.h"
+#include "foundation/core/expansion.h"
+#include "foundation/core/manager_game_object_pool.h"
 #include "foundation/util/extension_format.h"
 #include "ui/kit/manager_currency.h"
 #include "ui/kit/manager_ui_popup.h"
 #include "ui/kit/popups/popup_ui_tool_tip.h"
 #include "ui/kit/tests/popup_server_fixture.h"
+#include "ui/kit/widgets/e_advanced_input_field_p_2.h"
+#include "ui/kit/widgets/link_ui_text_mesh_pro.h"
 
 namespace withdraw_wizard_test {
 
 namespace S = Corvel::Shared;
 using ::UI::Popup::Withdraw::ChangeStepReason;
-using ::UI::Popup::Withdraw::Step_UI_Common_Withdraw;
 using ::UI::Popup::Withdraw::List_UI_Common_Withdraw_Refund;
+using ::UI::Popup::Withdraw::Step_UI_Common_Withdraw;
 using ::UI::Popup::Withdraw::Step_UI_Withdraw_Complete;
 using ::UI::Popup::Withdraw::Step_UI_Withdraw_Method;
 using ::UI::Popup::Withdraw::Step_UI_Withdraw_Personal_Info;
@@ -98,8 +98,10 @@ Step_UI_Withdraw_Withdraw* AmountStep(eng::SceneObject* root) {
   step->textProcessingFee = Text(object, "Fee");
   step->textInputError = Text(object, "Error");
   step->textCancelWithdraw = Text(object, "Cancel");
-  step->textCancelWithdraw->GetSceneObject()->AddComponent<Corvel::UI::Component::Link_UI_Text_Mesh_Pro>();
-  step->inputWithdrawalAmount.SetComponent(eng::SceneObject::Create("Amount", object)->AddComponent<eng::InputField>());
+  step->textCancelWithdraw->GetSceneObject()
+      ->AddComponent<Corvel::UI::Component::Link_UI_Text_Mesh_Pro>();
+  step->inputWithdrawalAmount.SetComponent(
+      eng::SceneObject::Create("Amount", object)->AddComponent<eng::InputField>());
   step->buttonAllAmount = eng::SceneObject::Create("All", object)->AddComponent<eng::Button>();
   step->withdrawInfomationUIs = {eng::SceneObject::Create("Row", object)};
   object->SetActive(false);
@@ -135,10 +137,12 @@ Step_UI_Withdraw_Method* MethodStep(eng::SceneObject* root) {
   step->remainCashSendPaypal = eng::SceneObject::Create("PaypalNote", object);
   step->remainCashSendCheck = eng::SceneObject::Create("CheckNote", object);
   step->cardSelectFrame = eng::SceneObject::Create("Frame", object);
-  step->WithdrawParamInput = eng::SceneObject::Create("Account", object)
-                                 ->AddComponent<Corvel::UI::Component::E_Advanced_Input_Field_P_2>();
+  step->WithdrawParamInput =
+      eng::SceneObject::Create("Account", object)
+          ->AddComponent<Corvel::UI::Component::E_Advanced_Input_Field_P_2>();
   eng::SceneObject* viewObject = eng::SceneObject::Create("Carousel", object);
-  viewObject->AddComponent<eng::LayoutRect>()->SetLayout({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {400, 300});
+  viewObject->AddComponent<eng::LayoutRect>()->SetLayout({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f},
+                                                         {0, 0}, {400, 300});
   auto* scroll = viewObject->AddComponent<eng::ScrollView>();
   eng::SceneObject* content = eng::SceneObject::Create("Content", viewObject);
   auto* contentRect = content->AddComponent<eng::LayoutRect>();
@@ -146,8 +150,10 @@ Step_UI_Withdraw_Method* MethodStep(eng::SceneObject* root) {
   scroll->SetContent(contentRect);
   for (int i = 0; i < 4; ++i) {
     eng::SceneObject* panel = eng::SceneObject::Create("Panel" + std::to_string(i), content);
-    panel->AddComponent<eng::LayoutRect>()->SetLayout({0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {400.0f * i, 0}, {400, 300});
-    panel->AddComponent<::UI::Popup::Withdraw::Method_UI_Withdraw>()->type = static_cast<S::WITHDRAWAL_TYPE>(i + 1);
+    panel->AddComponent<eng::LayoutRect>()->SetLayout({0, 0.5f}, {0, 0.5f}, {0, 0.5f},
+                                                      {400.0f * i, 0}, {400, 300});
+    panel->AddComponent<::UI::Popup::Withdraw::Method_UI_Withdraw>()->type =
+        static_cast<S::WITHDRAWAL_TYPE>(i + 1);
   }
   step->scrollSnapRefundList = viewObject->AddComponent<eng::SnapCarousel>();
   object->SetActive(false);
@@ -161,7 +167,9 @@ struct Form final : ::UI::Popup::Withdraw::IPersonalInfoForm {
   std::string notice;
   std::function<void()> pendingSave;
   std::function<void(bool)> listener;
-  void Init(const std::string& informEmail) override { calls.push_back("Init(" + informEmail + ")"); }
+  void Init(const std::string& informEmail) override {
+    calls.push_back("Init(" + informEmail + ")");
+  }
   bool IsValid() override { return valid; }
   bool IsChangedFromNotEmpty() override { return changed; }
   void Save(std::function<void()> onComplete) override {
@@ -194,12 +202,14 @@ struct Port final : ::UI::Popup::Withdraw::IWithdrawWizardPort {
   void CompleteAchieve() override { calls.push_back("CompleteAchieve"); }
   bool passwordResult = true;
   std::function<void()> onPassword;
-  eng::task::Task<bool> ChangePassword(std::string email, std::string verifyId, std::string password) override {
+  eng::task::Task<bool> ChangePassword(std::string email, std::string verifyId,
+                                       std::string password) override {
     calls.push_back("ChangePassword(" + email + ", " + verifyId + ", " + password + ")");
     if (onPassword) onPassword();
     co_return passwordResult;
   }
-  eng::task::Task<bool> PlatformAddEmail(std::string email, std::string password, std::string code) override {
+  eng::task::Task<bool> PlatformAddEmail(std::string email, std::string password,
+                                         std::string code) override {
     calls.push_back("PlatformAddEmail(" + email + ", " + password + ", " + code + ")");
     if (onPassword) onPassword();
     co_return passwordResult;
@@ -211,7 +221,9 @@ struct VerifyForm final : ::UI::Popup::Withdraw::IVerifyEmailForm {
   std::vector<std::string> calls;
   std::function<void(const Success&)> onSuccess;
   std::function<void(bool)> onChanged;
-  void Init(bool verifyOnly) override { calls.push_back(verifyOnly ? "Init(VerifyOnly)" : "Init(SignUp)"); }
+  void Init(bool verifyOnly) override {
+    calls.push_back(verifyOnly ? "Init(VerifyOnly)" : "Init(SignUp)");
+  }
   void Verify() override { calls.push_back("Verify"); }
   void SetComplete() override { calls.push_back("SetComplete"); }
   void SetCompleteImmediately() override { calls.push_back("SetCompleteImmediately"); }
@@ -262,8 +274,10 @@ class WithdrawWizardTest : public popup_server_fixture::PopupServerTest {
       root->AddComponent<eng::LayoutRect>();
       auto* wizard = root->AddComponent<Withdraw_UI_Common>();
       wizard->textTitle = eng::SceneObject::Create("Title", root)->AddComponent<eng::Label>();
-      wizard->buttonConfirm = eng::SceneObject::Create("Confirm", root)->AddComponent<eng::Button>();
-      wizard->textConfirmButton = eng::SceneObject::Create("ConfirmText", root)->AddComponent<eng::Label>();
+      wizard->buttonConfirm =
+          eng::SceneObject::Create("Confirm", root)->AddComponent<eng::Button>();
+      wizard->textConfirmButton =
+          eng::SceneObject::Create("ConfirmText", root)->AddComponent<eng::Label>();
       for (const StepPlan& plan : plans_) {
         if (plan.real) {
           if (plan.name == kAmount) {
@@ -274,10 +288,12 @@ class WithdrawWizardTest : public popup_server_fixture::PopupServerTest {
             step->VerifyEmail = verifyForm_;
             step->VerifyEmailRoot = eng::SceneObject::Create("VerifyRoot", object);
             step->PasswordRoot = eng::SceneObject::Create("PasswordRoot", object);
-            step->NewPasswordInput = eng::SceneObject::Create("New", object)
-                                         ->AddComponent<Corvel::UI::Component::E_Advanced_Input_Field_P_2>();
-            step->ConfirmPasswordInput = eng::SceneObject::Create("Again", object)
-                                             ->AddComponent<Corvel::UI::Component::E_Advanced_Input_Field_P_2>();
+            step->NewPasswordInput =
+                eng::SceneObject::Create("New", object)
+                    ->AddComponent<Corvel::UI::Component::E_Advanced_Input_Field_P_2>();
+            step->ConfirmPasswordInput =
+                eng::SceneObject::Create("Again", object)
+                    ->AddComponent<Corvel::UI::Component::E_Advanced_Input_Field_P_2>();
             object->SetActive(false);
             wizard->steps.emplace_back(step);
           } else if (plan.name == kPersonal) {
@@ -313,7 +329,8 @@ class WithdrawWizardTest : public popup_server_fixture::PopupServerTest {
     TooltipTemplate();
     Start();
     driver_.SetStep(0.1);
-    Corvel::Util::FoundationPorts::SetCurrencyExchange(std::make_shared<Corvel::UIKit::CurrencyExchangePort>());
+    Corvel::Util::FoundationPorts::SetCurrencyExchange(
+        std::make_shared<Corvel::UIKit::CurrencyExchangePort>());
     Answer("ILobbyService/GetMyWallet", S::MyWallet{});
     Withdraw_UI_Common::SetWizardPort(port_);
     Connect();
@@ -341,10 +358,13 @@ class WithdrawWizardTest : public popup_server_fixture::PopupServerTest {
   }
   Step_UI_Withdraw_Withdraw* OpenAmount(Withdraw_UI_Common*& wizard) {
     // A signed-in player always holds a currency record; the answers update it.
-    Corvel::Data::Manager_Client_Info::Instance().Info_User_Currency().Set(rt::New<S::Currency_Info>());
+    Corvel::Data::Manager_Client_Info::Instance().Info_User_Currency().Set(
+        rt::New<S::Currency_Info>());
     wizard = Open({{kAmount, false, true}, {"B"}});
     // The step shows the answer once the record is held (the server answers on its own threads).
-    EXPECT_TRUE(TickUntil([] { return Corvel::Data::Manager_Client_Info::Instance().Info_User_Withdrawal().Get() != nullptr; }));
+    EXPECT_TRUE(TickUntil([] {
+      return Corvel::Data::Manager_Client_Info::Instance().Info_User_Withdrawal().Get() != nullptr;
+    }));
     driver_.Tick(3);
     return dynamic_cast<Step_UI_Withdraw_Withdraw*>(wizard->FindStep(kAmount));
   }
@@ -377,7 +397,9 @@ class WithdrawWizardTest : public popup_server_fixture::PopupServerTest {
   static TestStep* Step(Withdraw_UI_Common* wizard, const std::string& name) {
     return dynamic_cast<TestStep*>(wizard->FindStep(name));
   }
-  static bool Open() { return UIManager::Instance()->GetUIBase<Withdraw_UI_Common>(eUILayer::BASE) != nullptr; }
+  static bool Open() {
+    return UIManager::Instance()->GetUIBase<Withdraw_UI_Common>(eUILayer::BASE) != nullptr;
+  }
   static Corvel::Data::Able_User_Withdraw& Withdrawal() {
     return Corvel::Data::Manager_Client_Info::Instance().Able_User_Withdraw();
   }
@@ -425,7 +447,8 @@ TEST_F(WithdrawWizardTest, OpeningFinishesACashOutCycleBeforeItClearsTheExpiredO
     Corvel::CashExchangeManager::GetExchangeList().push_back(record);
   }
   std::vector<int32_t> noticed;
-  const int listener = missions->AddGearMisisonAllFinishEvent([&](int32_t cash) { noticed.push_back(cash); });
+  const int listener =
+      missions->AddGearMisisonAllFinishEvent([&](int32_t cash) { noticed.push_back(cash); });
   Open({{kAmount}, {"B"}});
   EXPECT_EQ(noticed, (std::vector<int32_t>{10}));
   EXPECT_TRUE(Corvel::CashExchangeManager::GetExchangeList().empty());
@@ -527,15 +550,31 @@ TEST_F(WithdrawWizardTest, CancellingAPendingWithdrawalFollowsTheServersAnswer) 
     return result;
   };
   const Case cases[] = {
-      {"success", [&](WithdrawWizardTest& t) { t.Answer(kCancel, result(S::ErrorCode::SUCCESS, false)); },
-       S::WITHDRAWAL_STATUS::NONE, {"<withdraw_cancel_complete_popup_text>"}, true, false},
+      {"success",
+       [&](WithdrawWizardTest& t) { t.Answer(kCancel, result(S::ErrorCode::SUCCESS, false)); },
+       S::WITHDRAWAL_STATUS::NONE,
+       {"<withdraw_cancel_complete_popup_text>"},
+       true,
+       false},
       {"refused with the withdrawal's data",
        [&](WithdrawWizardTest& t) { t.Answer(kCancel, result(S::ErrorCode::UNKNOWN, true)); },
-       S::WITHDRAWAL_STATUS::DECLINED, {"<INVALID_WITHDRAWAL_CANCLE>"}, false, false},
-      {"refused without it", [&](WithdrawWizardTest& t) { t.Answer(kCancel, result(S::ErrorCode::UNKNOWN, false)); },
-       S::WITHDRAWAL_STATUS::PROCESSING, {"<INVALID_WITHDRAWAL_CANCLE>"}, false, false},
+       S::WITHDRAWAL_STATUS::DECLINED,
+       {"<INVALID_WITHDRAWAL_CANCLE>"},
+       false,
+       false},
+      {"refused without it",
+       [&](WithdrawWizardTest& t) { t.Answer(kCancel, result(S::ErrorCode::UNKNOWN, false)); },
+       S::WITHDRAWAL_STATUS::PROCESSING,
+       {"<INVALID_WITHDRAWAL_CANCLE>"},
+       false,
+       false},
       // No answer: nothing more is shown and the server's record (no withdrawal) is read again.
-      {"lost", [](WithdrawWizardTest& t) { t.Fail(kCancel, 14); }, S::WITHDRAWAL_STATUS::NONE, {}, false, true},
+      {"lost",
+       [](WithdrawWizardTest& t) { t.Fail(kCancel, 14); },
+       S::WITHDRAWAL_STATUS::NONE,
+       {},
+       false,
+       true},
   };
   Answer(kRead, S::Info_Withdrawal{});
   for (const Case& c : cases) {
@@ -578,26 +617,31 @@ TEST_F(WithdrawWizardTest, AWizardDestroyedFromInsideItsStepsAndBoxesIsNotTouche
     std::function<void(WithdrawWizardTest&, Withdraw_UI_Common*, std::function<void()> kill)> run;
   };
   const Case cases[] = {
-      {"the next step's entry", [](WithdrawWizardTest&, Withdraw_UI_Common* w, std::function<void()> kill) {
+      {"the next step's entry",
+       [](WithdrawWizardTest&, Withdraw_UI_Common* w, std::function<void()> kill) {
          Step(w, "B")->onEnter = [kill](TestStep&) { kill(); };
          w->OnClickedConfirm();
        }},
-      {"the step's leaving", [](WithdrawWizardTest&, Withdraw_UI_Common* w, std::function<void()> kill) {
+      {"the step's leaving",
+       [](WithdrawWizardTest&, Withdraw_UI_Common* w, std::function<void()> kill) {
          Step(w, kAmount)->onExit = [kill](TestStep&) { kill(); };
          w->OnClickedClose();
        }},
-      {"the back key's step change", [](WithdrawWizardTest&, Withdraw_UI_Common* w, std::function<void()> kill) {
+      {"the back key's step change",
+       [](WithdrawWizardTest&, Withdraw_UI_Common* w, std::function<void()> kill) {
          w->OnClickedConfirm();
          Step(w, kAmount)->onEnter = [kill](TestStep&) { kill(); };
          w->OnBackButton();
        }},
-      {"the home box's answer", [](WithdrawWizardTest& t, Withdraw_UI_Common* w, std::function<void()> kill) {
+      {"the home box's answer",
+       [](WithdrawWizardTest& t, Withdraw_UI_Common* w, std::function<void()> kill) {
          w->OnClickHome();
          t.Tick();
          kill();
          Boxes()[0]->PressOk();
        }},
-      {"the cancel's answer", [](WithdrawWizardTest& t, Withdraw_UI_Common* w, std::function<void()> kill) {
+      {"the cancel's answer",
+       [](WithdrawWizardTest& t, Withdraw_UI_Common* w, std::function<void()> kill) {
          S::Result_Withdrawal ok;
          t.Answer(kCancel, ok);
          w->CancelWithdraw();
@@ -633,8 +677,8 @@ TEST_F(WithdrawWizardTest, TheAmountIsCheckedAgainstTheMinimumAndTheWithdrawable
   };
   for (const Case& c : {Case{"4", "<error_withdraw_input_minimum_text>", "0"},
                         Case{"abc", "<error_withdraw_input_minimum_text>", "0"},
-                        Case{"101", "<error_withdraw_input_over_balance_text>", "0"}, Case{"$12", "", "12"},
-                        Case{"100", "", "100"}}) {
+                        Case{"101", "<error_withdraw_input_over_balance_text>", "0"},
+                        Case{"$12", "", "12"}, Case{"100", "", "100"}}) {
     SCOPED_TRACE(c.typed);
     step->OnEndEditWithdrawalAmount(c.typed, 0);
     EXPECT_EQ(step->textInputError->Text(), c.error);
@@ -669,7 +713,8 @@ TEST_F(WithdrawWizardTest, WhileAWithdrawalIsProcessingNothingCanBeTypedAndItsCa
   EXPECT_FALSE(wizard->buttonConfirm->IsInteractable());
   EXPECT_EQ(wizard->textConfirmButton->Text(), "<withdraw_main_in_progress_button>");
   EXPECT_TRUE(step->textCancelWithdraw->GetSceneObject()->ActiveSelf());
-  auto* link = step->textCancelWithdraw->GetSceneObject()->GetComponent<Corvel::UI::Component::Link_UI_Text_Mesh_Pro>();
+  auto* link = step->textCancelWithdraw->GetSceneObject()
+                   ->GetComponent<Corvel::UI::Component::Link_UI_Text_Mesh_Pro>();
   link->OnClickLink().Invoke(Corvel::UI::Component::eTextLinkType::OpenWithdrawalCancel);
   Tick();
   ASSERT_EQ(Boxes().size(), 1u);
@@ -677,7 +722,8 @@ TEST_F(WithdrawWizardTest, WhileAWithdrawalIsProcessingNothingCanBeTypedAndItsCa
   EXPECT_EQ(link->OnClickLink().Count(), 1u);
 }
 
-TEST_F(WithdrawWizardTest, LeavingForwardWithoutALinkedPlatformOpensTheSaveAccountPopupAndGoesOnOnlyOnceOneIsLinked) {
+TEST_F(WithdrawWizardTest,
+       LeavingForwardWithoutALinkedPlatformOpensTheSaveAccountPopupAndGoesOnOnlyOnceOneIsLinked) {
   for (bool linked : {false, true}) {
     SCOPED_TRACE(linked);
     port_->calls.clear();
@@ -725,10 +771,11 @@ TEST_F(WithdrawWizardTest, TheCompletionStepSendsTheWithdrawalOnceAndFollowsItsA
       {"success", [&](WithdrawWizardTest& t) { t.Answer(kProcess, result(S::ErrorCode::SUCCESS)); },
        S::WITHDRAWAL_STATUS::PROCESSING, kComplete, 0},
       {"refused without the withdrawal's data",
-       [&](WithdrawWizardTest& t) { t.Answer(kProcess, result(S::ErrorCode::UNKNOWN)); }, S::WITHDRAWAL_STATUS::FAILED,
-       kAmount, 0},
+       [&](WithdrawWizardTest& t) { t.Answer(kProcess, result(S::ErrorCode::UNKNOWN)); },
+       S::WITHDRAWAL_STATUS::FAILED, kAmount, 0},
       // The payout may be under way: the status stays, the wizard closes, the record is read again.
-      {"lost", [](WithdrawWizardTest& t) { t.Fail(kProcess, 14); }, S::WITHDRAWAL_STATUS::READY, "closed", 1},
+      {"lost", [](WithdrawWizardTest& t) { t.Fail(kProcess, 14); }, S::WITHDRAWAL_STATUS::READY,
+       "closed", 1},
   };
   // The read again is refused here, so that what the lost answer itself left shows.
   S::Info_Withdrawal refusedRead;
@@ -760,7 +807,8 @@ TEST_F(WithdrawWizardTest, TheCompletionStepSendsTheWithdrawalOnceAndFollowsItsA
     EXPECT_EQ(Open() ? Current(wizard) : std::string("closed"), c.current);
     EXPECT_EQ(Requests(kRead).size(), c.reads);
     if (c.status == S::WITHDRAWAL_STATUS::PROCESSING) {
-      EXPECT_EQ(step->textCompleteValue->Text(), Corvel::Util::Extension::ToCashText(rt::Decimal::Parse("18.5"), false));
+      EXPECT_EQ(step->textCompleteValue->Text(),
+                Corvel::Util::Extension::ToCashText(rt::Decimal::Parse("18.5"), false));
     }
     if (Open()) {
       wizard->Remove();
@@ -880,7 +928,9 @@ TEST_F(WithdrawWizardTest, LeavingTheMethodStepRemovesItsTooltip) {
   S::Ready_Withdrawal ready;
   ready.withdrawalReferenceID = 9003;
   Answer("ICashService/Ready_Withdrawal", ready);
-  const auto shownTip = [] { return UIManager::Instance()->GetUIBase<Corvel::UI::Popup_UI_Tool_Tip>(eUILayer::SYSTEM); };
+  const auto shownTip = [] {
+    return UIManager::Instance()->GetUIBase<Corvel::UI::Popup_UI_Tool_Tip>(eUILayer::SYSTEM);
+  };
   for (const bool closesTheWizard : {false, true}) {
     SCOPED_TRACE(closesTheWizard ? "its removal closes the wizard" : "plain");
     Withdraw_UI_Common* wizard = Open({{kAmount}, {kMethod, false, true}, {kComplete}});
@@ -889,8 +939,10 @@ TEST_F(WithdrawWizardTest, LeavingTheMethodStepRemovesItsTooltip) {
     auto* step = dynamic_cast<Step_UI_Withdraw_Method*>(wizard->FindStep(kMethod));
     ASSERT_EQ(Current(wizard), kMethod);
     ASSERT_TRUE(TickUntil([step] { return !step->IsPreparing(); }));
-    auto* anchor = eng::SceneObject::Create("Anchor", step->GetSceneObject())->AddComponent<eng::LayoutRect>();
-    Corvel::UI::Popup_UI_Tool_Tip* tip = Corvel::UI::Popup_UI_Tool_Tip::GetUITooltip(anchor, "Pick how you are paid");
+    auto* anchor =
+        eng::SceneObject::Create("Anchor", step->GetSceneObject())->AddComponent<eng::LayoutRect>();
+    Corvel::UI::Popup_UI_Tool_Tip* tip =
+        Corvel::UI::Popup_UI_Tool_Tip::GetUITooltip(anchor, "Pick how you are paid");
     ASSERT_NE(tip, nullptr);
     step->_tooltip = tip;
     const eng::ObjPtr<Withdraw_UI_Common> alive(wizard);
@@ -925,7 +977,8 @@ TEST_F(WithdrawWizardTest, ARefusedPreparationShowsItsBoxThenTheAmountStep) {
   EXPECT_EQ(Current(wizard), kAmount);
 }
 
-TEST_F(WithdrawWizardTest, UnchangedPersonalInformationGoesOnAtOnceAndChangedWaitsForTheAccuracyOk) {
+TEST_F(WithdrawWizardTest,
+       UnchangedPersonalInformationGoesOnAtOnceAndChangedWaitsForTheAccuracyOk) {
   struct Case {
     const char* name;
     bool changed;
@@ -990,8 +1043,10 @@ TEST_F(WithdrawWizardTest, TheVerifyStepVerifiesThenSetsThePasswordByTheLoginItH
     const char* init;
     const char* call;
   };
-  for (const Case& c : {Case{"connected, unverified", "a@b.co", "Init(VerifyOnly)", "ChangePassword(a@b.co, v-1, Secret#123)"},
-                        Case{"no e-mail login", "", "Init(SignUp)", "PlatformAddEmail(a@b.co, Secret#123, 4321)"}}) {
+  for (const Case& c : {Case{"connected, unverified", "a@b.co", "Init(VerifyOnly)",
+                             "ChangePassword(a@b.co, v-1, Secret#123)"},
+                        Case{"no e-mail login", "", "Init(SignUp)",
+                             "PlatformAddEmail(a@b.co, Secret#123, 4321)"}}) {
     SCOPED_TRACE(c.name);
     HoldEmailLogin(c.key, "");
     verifyForm_->calls.clear();
@@ -1016,7 +1071,8 @@ TEST_F(WithdrawWizardTest, TheVerifyStepVerifiesThenSetsThePasswordByTheLoginItH
     port_->passwordResult = false;
     wizard->OnClickedConfirm();
     Tick();
-    EXPECT_EQ(step->CurrentSubStep(), Step_UI_Withdraw_Verify_Email::SubStep::Password);  // a failure stays
+    EXPECT_EQ(step->CurrentSubStep(),
+              Step_UI_Withdraw_Verify_Email::SubStep::Password);  // a failure stays
     EXPECT_EQ(step->ConfirmPasswordInput->text(), "Secret#123");
     port_->passwordResult = true;
     wizard->OnClickedConfirm();
@@ -1046,17 +1102,20 @@ TEST_F(WithdrawWizardTest, StepsDestroyedFromInsideTheirCallsAndBoxesAreNotTouch
     std::function<void(WithdrawWizardTest&, Withdraw_UI_Common*, std::function<void()> kill)> run;
   };
   const Case cases[] = {
-      {"while the method step's preparation is out", {{kAmount}, {kMethod, false, true}, {kComplete}},
+      {"while the method step's preparation is out",
+       {{kAmount}, {kMethod, false, true}, {kComplete}},
        [](WithdrawWizardTest&, Withdraw_UI_Common* w, std::function<void()> kill) {
          w->OnClickedConfirm();
          kill();
        }},
-      {"while the completion's request is out", {{kAmount}, {kComplete, false, true}},
+      {"while the completion's request is out",
+       {{kAmount}, {kComplete, false, true}},
        [](WithdrawWizardTest&, Withdraw_UI_Common* w, std::function<void()> kill) {
          w->OnClickedConfirm();
          kill();
        }},
-      {"while the accuracy popup is open", {{kAmount}, {kPersonal, false, true}, {"Next"}},
+      {"while the accuracy popup is open",
+       {{kAmount}, {kPersonal, false, true}, {"Next"}},
        [](WithdrawWizardTest& t, Withdraw_UI_Common* w, std::function<void()> kill) {
          t.form_->changed = true;
          w->OnClickedConfirm();
@@ -1065,7 +1124,8 @@ TEST_F(WithdrawWizardTest, StepsDestroyedFromInsideTheirCallsAndBoxesAreNotTouch
          kill();
          for (auto* box : Boxes()) box->PressOk();
        }},
-      {"inside the save's completion", {{kAmount}, {kPersonal, false, true}, {"Next"}},
+      {"inside the save's completion",
+       {{kAmount}, {kPersonal, false, true}, {"Next"}},
        [](WithdrawWizardTest& t, Withdraw_UI_Common* w, std::function<void()> kill) {
          t.form_->changed = false;
          w->OnClickedConfirm();
@@ -1073,7 +1133,8 @@ TEST_F(WithdrawWizardTest, StepsDestroyedFromInsideTheirCallsAndBoxesAreNotTouch
          kill();
          t.form_->FinishSave();
        }},
-      {"inside the password call", {{kAmount}, {kVerify, false, true}, {"Next"}},
+      {"inside the password call",
+       {{kAmount}, {kVerify, false, true}, {"Next"}},
        [](WithdrawWizardTest& t, Withdraw_UI_Common* w, std::function<void()> kill) {
          HoldEmailLogin("a@b.co", "");
          t.port_->onPassword = kill;
@@ -1094,7 +1155,6 @@ TEST_F(WithdrawWizardTest, StepsDestroyedFromInsideTheirCallsAndBoxesAreNotTouch
     port_->onPassword = nullptr;
   }
 }
-
 
 // The server's refusals of a withdrawal request: each shows the box of its own code, leaves the
 // balance the server last sent, was asked once (a second confirm on the amount step it returns
@@ -1164,9 +1224,12 @@ TEST_F(WithdrawWizardTest, AnAmountTheChecksRefuseNeverReachesTheServer) {
   ready.withdrawalReferenceID = 9;
   Answer("ICashService/Ready_Withdrawal", ready);
   HoldEmailLogin("a@b.co", "a@b.co");
-  Corvel::Data::Manager_Client_Info::Instance().Info_User_Currency().Set(rt::New<S::Currency_Info>());
+  Corvel::Data::Manager_Client_Info::Instance().Info_User_Currency().Set(
+      rt::New<S::Currency_Info>());
   Withdraw_UI_Common* wizard = Open({{kAmount, false, true}, {kMethod, false, true}, {kComplete}});
-  ASSERT_TRUE(TickUntil([] { return Corvel::Data::Manager_Client_Info::Instance().Info_User_Withdrawal().Get() != nullptr; }));
+  ASSERT_TRUE(TickUntil([] {
+    return Corvel::Data::Manager_Client_Info::Instance().Info_User_Withdrawal().Get() != nullptr;
+  }));
   Tick(3);
   auto* step = dynamic_cast<Step_UI_Withdraw_Withdraw*>(wizard->FindStep(kAmount));
   ASSERT_NE(step, nullptr);
@@ -1176,7 +1239,8 @@ TEST_F(WithdrawWizardTest, AnAmountTheChecksRefuseNeverReachesTheServer) {
     eng::PointerEventData data;
     data.button = eng::PointerButton::Left;
     eng::ExecuteEvents::ExecuteHierarchy<eng::IPointerClickHandler>(
-        wizard->buttonConfirm->GetSceneObject(), [&](eng::IPointerClickHandler& h) { h.OnPointerClick(data); });
+        wizard->buttonConfirm->GetSceneObject(),
+        [&](eng::IPointerClickHandler& h) { h.OnPointerClick(data); });
     TickUntil([] { return false; }, 0.3);
     EXPECT_EQ(Current(wizard), kAmount);
   }
@@ -1222,7 +1286,9 @@ TEST_F(WithdrawWizardTest, TheShippedWizardWithdrawsAllWithTheFeeShownAndTakesTh
   auto* wizard = UIManager::Instance()->Add<Withdraw_UI_Common>("g-shipped", eUILayer::BASE);
   ASSERT_NE(wizard, nullptr);
   eng::SceneObject* root = wizard->GetSceneObject();
-  ASSERT_TRUE(TickUntil([] { return Corvel::Data::Manager_Client_Info::Instance().Info_User_Withdrawal().Get() != nullptr; }));
+  ASSERT_TRUE(TickUntil([] {
+    return Corvel::Data::Manager_Client_Info::Instance().Info_User_Withdrawal().Get() != nullptr;
+  }));
   Tick(3);
   const auto tap = [root](const std::string& name) {
     eng::SceneObject* target = nullptr;
@@ -1236,17 +1302,22 @@ TEST_F(WithdrawWizardTest, TheShippedWizardWithdrawsAllWithTheFeeShownAndTakesTh
     if (!target) return false;
     eng::PointerEventData data;
     data.button = eng::PointerButton::Left;
-    eng::ExecuteEvents::ExecuteHierarchy<eng::IPointerClickHandler>(target, [&](eng::IPointerClickHandler& h) { h.OnPointerClick(data); });
+    eng::ExecuteEvents::ExecuteHierarchy<eng::IPointerClickHandler>(
+        target, [&](eng::IPointerClickHandler& h) { h.OnPointerClick(data); });
     return true;
   };
   ASSERT_EQ(Current(wizard), kAmount);
   ASSERT_TRUE(tap(T::WithdrawAllButtonName));
-  const rt::Decimal fee = Corvel_Shared::Formula_Shared::CalcWithdrawalFee(rt::Decimal(25), rt::Decimal(50), rt::Decimal(100));
+  const rt::Decimal fee = Corvel_Shared::Formula_Shared::CalcWithdrawalFee(
+      rt::Decimal(25), rt::Decimal(50), rt::Decimal(100));
   ASSERT_GT(fee, rt::Decimal::Zero);
   auto* amount = dynamic_cast<Step_UI_Withdraw_Withdraw*>(wizard->FindStep(kAmount));
-  EXPECT_EQ(amount->textProcessingFee->Text(), "-" + Corvel::Util::Extension::ToCashText(fee, true));
-  EXPECT_EQ(amount->textReceiveCash->Text(), Corvel::Util::Extension::ToCashText(rt::Decimal(25) - fee, true));
-  EXPECT_TRUE(Requests("ICashService/Ready_Withdrawal").empty()) << "the fee is shown before anything is sent";
+  EXPECT_EQ(amount->textProcessingFee->Text(),
+            "-" + Corvel::Util::Extension::ToCashText(fee, true));
+  EXPECT_EQ(amount->textReceiveCash->Text(),
+            Corvel::Util::Extension::ToCashText(rt::Decimal(25) - fee, true));
+  EXPECT_TRUE(Requests("ICashService/Ready_Withdrawal").empty())
+      << "the fee is shown before anything is sent";
 
   ASSERT_TRUE(tap(T::ConfirmButtonName));
   ASSERT_TRUE(TickUntil([wizard] { return Current(wizard) == kPersonal; }));
@@ -1269,10 +1340,12 @@ TEST_F(WithdrawWizardTest, TheShippedWizardWithdrawsAllWithTheFeeShownAndTakesTh
   ASSERT_EQ(Requests("ICashService/WithdrawalProcess").size(), 1u);
   EXPECT_NE(Requests("ICashService/WithdrawalProcess")[0].find("9001"), std::string::npos);
   EXPECT_NE(Requests("ICashService/WithdrawalProcess")[0].find("payee@b.co"), std::string::npos);
-  EXPECT_EQ(Corvel::Data::Manager_Client_Info::Instance().Info_User_Currency().Get()->cash, rt::Decimal(3));
+  EXPECT_EQ(Corvel::Data::Manager_Client_Info::Instance().Info_User_Currency().Get()->cash,
+            rt::Decimal(3));
   EXPECT_EQ(Withdrawal().WithdrawID, 9001);
   auto* complete = dynamic_cast<Step_UI_Withdraw_Complete*>(wizard->FindStep(kComplete));
-  EXPECT_EQ(complete->textCompleteValue->Text(), Corvel::Util::Extension::ToCashText(rt::Decimal(25) - fee, false));
+  EXPECT_EQ(complete->textCompleteValue->Text(),
+            Corvel::Util::Extension::ToCashText(rt::Decimal(25) - fee, false));
 }
 
 }  // namespace withdraw_wizard_test

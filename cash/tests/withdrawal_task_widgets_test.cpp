@@ -54,7 +54,8 @@ class WithdrawalTaskWidgetsTest : public ::testing::Test {
     eng::RunConfig config;
     config.data_folder = folder.Path().string();
     eng::Application::Configure(config);
-    Corvel::Util::FoundationPorts::SetCurrencyExchange(std::make_shared<UIKit::CurrencyExchangePort>());
+    Corvel::Util::FoundationPorts::SetCurrencyExchange(
+        std::make_shared<UIKit::CurrencyExchangePort>());
     CashMissionConfigsManager::SetConfiguration({{{1, 1, 1, CashMissionType::FinishBattle, "k1"},
                                                   {2, 2, 2, CashMissionType::FinishBattle, "k2"},
                                                   {3, 4, 2, CashMissionType::FinishBattle, "k3"},

@@ -152,7 +152,8 @@ eng::task::Task<void> Popup_UI_Account_Withdrawal::OpenAccountTransactionPopup(
   params[Popup_UI_Account_Transaction::PARAM_WITHDRAWAL_ID] =
       rt::Box(response->withdrawalReferenceID);
   params[Popup_UI_Account_Transaction::PARAM_PAYPAL_AMOUNT] = rt::Box(response->remainAmount);
-  params[Popup_UI_Account_Transaction::PARAM_PURCHASE_INFOS] = rt::Box(std::make_shared<rt::NList<Shared::Info_Purchase>>(response->purchaseInfos));
+  params[Popup_UI_Account_Transaction::PARAM_PURCHASE_INFOS] =
+      rt::Box(std::make_shared<rt::NList<Shared::Info_Purchase>>(response->purchaseInfos));
   params[Popup_UI_Account_Transaction::PARAM_REQ_WITHDRAWAL] = rt::Box(self->_withdrawal);
   auto* popup = UIManager::Instance()->Add<Popup_UI_Account_Transaction>(
       paths->Popup_UI_Account_Transaction, eUILayer::BASE, &params);
@@ -178,8 +179,10 @@ void Popup_UI_Account_Transaction::Setup() {
   _withdrawal_Id = GetParam<int64_t>(PARAM_WITHDRAWAL_ID);
   _paypalRemainAmount = GetParam<rt::Decimal>(PARAM_PAYPAL_AMOUNT);
   _reqWithdrawal = GetParam<rt::Decimal>(PARAM_REQ_WITHDRAWAL);
-  const auto listed = GetParam<std::shared_ptr<rt::NList<Shared::Info_Purchase>>>(PARAM_PURCHASE_INFOS);
-  const rt::NList<Shared::Info_Purchase> received = listed ? *listed : rt::NList<Shared::Info_Purchase>();
+  const auto listed =
+      GetParam<std::shared_ptr<rt::NList<Shared::Info_Purchase>>>(PARAM_PURCHASE_INFOS);
+  const rt::NList<Shared::Info_Purchase> received =
+      listed ? *listed : rt::NList<Shared::Info_Purchase>();
   _email.clear();
   // One row per card (by its last digits) or account (by its address), amounts added up.
   _purchaseInfos.clear();
@@ -334,7 +337,8 @@ Popup_UI_Account_Transaction::TransactionEventParameters() const {
 
 void Popup_UI_Account_Transaction::SendTransactionEvent() {
   Plugins::AnalyticsParameters parameters;
-  for (auto& [key, value] : TransactionEventParameters()) parameters.emplace_back(key, std::move(value));
+  for (auto& [key, value] : TransactionEventParameters())
+    parameters.emplace_back(key, std::move(value));
   Plugins::Manager_Analytics::LogAttributionEvent("af_purchase", std::move(parameters));
 }
 

@@ -46,7 +46,8 @@ namespace Corvel::UI::LobbyTab::Account {
 enum class Info_PurchaseType : int32_t { Card = 1, Paypal = 2 };
 
 // One purchase row: the card icon, the amount and the card's last digits or the account.
-class Cell_UI_Account_Transaction : public eng::Cloneable<Cell_UI_Account_Transaction, InfinityCell> {
+class Cell_UI_Account_Transaction
+    : public eng::Cloneable<Cell_UI_Account_Transaction, InfinityCell> {
  public:
   eng::ObjPtr<eng::Label> textCardInfo;
   eng::ObjPtr<eng::Label> textAmount;

@@ -14,11 +14,11 @@
 #include "engine/tasks/frame_waits.h"
 #include "engine/text/label.h"
 #include "engine/ui/input_field.h"
+#include "engine/ui/layout_rect.h"
 #include "foundation/ui/ui_manager.h"
 #include "foundation/util/extension_format.h"
 #include "foundation/util/foundation_ports.h"
 #include "netclient/wrapper/wrapper_magic_onion_service.h"
-#include "engine/ui/layout_rect.h"
 #include "ui/kit/manager_sound.h"
 #include "ui/kit/manager_ui_popup.h"
 #include "ui/kit/popups/popup_ui_tool_tip.h"
@@ -108,7 +108,9 @@ void Cell_UI_Account_History::RemapReferences(const eng::ObjectRemap& remap) {
 
 // ---- the history list ---------------------------------------------------------------------
 
-void Controller_UI_Account_Transaction_Scroll_View::Start() { Show(_refreshIndicator, false); }
+void Controller_UI_Account_Transaction_Scroll_View::Start() {
+  Show(_refreshIndicator, false);
+}
 
 void Controller_UI_Account_Transaction_Scroll_View::Clear(bool destroy) {
   if (InfinityScrollView* view = ScrollView()) view->ChildClear(destroy);
@@ -146,7 +148,8 @@ void Controller_UI_Account_Transaction_Scroll_View::BeginRefreshing() {
     const eng::LayoutRect* viewport = view->ScrollRectTransform();
     const float height = content ? content->SizeDelta().y : 0.0f;
     const float shown = viewport ? viewport->Size().y : 0.0f;
-    _stopPos = eng::Vector2(content ? content->AnchoredPosition().x : 0.0f, height - shown + _refreshGap);
+    _stopPos =
+        eng::Vector2(content ? content->AnchoredPosition().x : 0.0f, height - shown + _refreshGap);
     if (!_isDragging) view->HoldPosition(_stopPos);
   }
   Show(_refreshIndicator, true);
@@ -251,8 +254,8 @@ void Popup_UI_Wallet::OnClickWalletHelp() {
   RemoveToolTip();
   _toolTipPopup = Popup_UI_Tool_Tip::GetUITooltip(
       walletHelpTooltipRoot.Get(),
-      Corvel::Util::FoundationPorts::GetString("account_main_withdraw_guide_text"), eUILayer::SYSTEM,
-      eng::HorizontalTextAlignment::Center, false, 0.0f, false);
+      Corvel::Util::FoundationPorts::GetString("account_main_withdraw_guide_text"),
+      eUILayer::SYSTEM, eng::HorizontalTextAlignment::Center, false, 0.0f, false);
 }
 
 void Popup_UI_Wallet::OnClicked_TextLink(::Corvel::UI::Component::eTextLinkType type) {

@@ -61,7 +61,8 @@ class Cell_UI_Account_History : public eng::Cloneable<Cell_UI_Account_History, I
 // movement stops, scrolling is off, the content is held _refreshGap past its end with the
 // indicator shown, and the refresh callback asks for more; StopRefreshing lets go.
 class Controller_UI_Account_Transaction_Scroll_View
-    : public eng::Cloneable<Controller_UI_Account_Transaction_Scroll_View, InfinityScrollViewController>,
+    : public eng::Cloneable<Controller_UI_Account_Transaction_Scroll_View,
+                            InfinityScrollViewController>,
       public eng::IBeginDragHandler,
       public eng::IDragHandler,
       public eng::IEndDragHandler {

@@ -44,18 +44,21 @@ void Step_UI_Withdraw_Complete::Enter() {
     main->SetHomeButton(true);
   }
   const auto& withdrawal = Manager_Client_Info::Instance().Able_User_Withdraw();
-  CompleteText(textReferenceNumber, Ports::GetStringFormat("withdraw_complete_reference_number", withdrawal.WithdrawID));
+  CompleteText(textReferenceNumber,
+               Ports::GetStringFormat("withdraw_complete_reference_number", withdrawal.WithdrawID));
   SetLinkListeners(true);
   if (_requesting) return;  // the process call is out already: it is never sent twice
   _requesting = true;
   eng::task::Forget(Request(eng::ObjPtr<Step_UI_Withdraw_Complete>(this)));
 }
 
-eng::task::Task<void> Step_UI_Withdraw_Complete::Request(eng::ObjPtr<Step_UI_Withdraw_Complete> self) {
+eng::task::Task<void> Step_UI_Withdraw_Complete::Request(
+    eng::ObjPtr<Step_UI_Withdraw_Complete> self) {
   CompleteText(self->textCompleteValue, "");
   auto& withdrawal = Manager_Client_Info::Instance().Able_User_Withdraw();
   rt::Ref<S::Result_Withdrawal> response = co_await Wrapper::Instance()->WithdrawalProcess(
-      withdrawal.WithdrawID, withdrawal.Type, rt::NStr(withdrawal.Param), rt::NStr(withdrawal.InformEmail));
+      withdrawal.WithdrawID, withdrawal.Type, rt::NStr(withdrawal.Param),
+      rt::NStr(withdrawal.InformEmail));
   if (self) self->_requesting = false;
   if (!response) {
     // The payout may be under way: the status stays, the wizard closes and the server's own
@@ -64,7 +67,8 @@ eng::task::Task<void> Step_UI_Withdraw_Complete::Request(eng::ObjPtr<Step_UI_Wit
       if (Withdraw_UI_Common* main = self->Main()) main->Remove();
     }
     rt::Ref<S::Info_Withdrawal> info = co_await Wrapper::Instance()->Info_Withdrawal();
-    if (info && info->IsSuccess() && Manager_Client_Info::IsValidInstance()) Manager_Client_Info::Instance().Apply(info);
+    if (info && info->IsSuccess() && Manager_Client_Info::IsValidInstance())
+      Manager_Client_Info::Instance().Apply(info);
     co_return;
   }
   if (response->IsSuccess()) {
@@ -74,14 +78,16 @@ eng::task::Task<void> Step_UI_Withdraw_Complete::Request(eng::ObjPtr<Step_UI_Wit
         top->UpdateCurrencyInfo(response->infoCurrency);
     }
     if (self)
-      CompleteText(self->textCompleteValue, Corvel::Util::Extension::ToCashText(withdrawal.Cash - withdrawal.Fee, false));
+      CompleteText(self->textCompleteValue,
+                   Corvel::Util::Extension::ToCashText(withdrawal.Cash - withdrawal.Fee, false));
     withdrawal.SetStatus(response->currentWithdrawalData ? response->currentWithdrawalData->status
                                                          : S::WITHDRAWAL_STATUS::PROCESSING);
     co_return;
   }
   withdrawal.SetStatus(response->currentWithdrawalData ? response->currentWithdrawalData->status
                                                        : S::WITHDRAWAL_STATUS::FAILED);
-  auto* box = Corvel::UIKit::Manager_UI_Popup::GetErrorMessageBox_OK(response->errorCode, eUILayer::SYSTEM, {}, {}, true);
+  auto* box = Corvel::UIKit::Manager_UI_Popup::GetErrorMessageBox_OK(
+      response->errorCode, eUILayer::SYSTEM, {}, {}, true);
   if (box) co_await box->GetResultAsync();
   if (!self) co_return;
   if (Withdraw_UI_Common* main = self->Main()) main->FirstStep();
@@ -91,7 +97,9 @@ void Step_UI_Withdraw_Complete::SetLinkListeners(bool add) {
   eng::Label* text = textCancelWithdraw.Get();
   if (!text) return;
   const auto handler = rt::Bind(this, &Step_UI_Withdraw_Complete::OnClicked_TextLink);
-  for (auto* link : text->GetSceneObject()->GetComponentsInChildren<Corvel::UI::Component::Link_UI_Text_Mesh_Pro>(true)) {
+  for (auto* link :
+       text->GetSceneObject()
+           ->GetComponentsInChildren<Corvel::UI::Component::Link_UI_Text_Mesh_Pro>(true)) {
     link->OnClickLink() -= handler;
     if (add) link->OnClickLink() += handler;
   }
@@ -103,7 +111,8 @@ void Step_UI_Withdraw_Complete::OnExit(ChangeStepReason reason) {
 }
 
 void Step_UI_Withdraw_Complete::OnClicked_TextLink(::Corvel::UI::Component::eTextLinkType type) {
-  if (type != ::Corvel::UI::Component::eTextLinkType::OpenWithdrawalCancel || !IsActiveAndEnabled()) return;
+  if (type != ::Corvel::UI::Component::eTextLinkType::OpenWithdrawalCancel || !IsActiveAndEnabled())
+    return;
   Corvel::UIKit::Manager_Sound::Instance().PlaySound("UI_BUTTON_POSITIVE", 1.0f);
   if (Withdraw_UI_Common* main = Main()) main->OpenCancelWithdrawPopup();
 }
@@ -119,7 +128,8 @@ void Step_UI_Withdraw_Complete::RemapReferences(const eng::ObjectRemap& remap) {
 
 void List_UI_Common_Withdraw_Refund::SetData(const CellDatas& datas) {
   if (datas.empty()) return;
-  if (const S::Info_Purchase* purchase = datas.front().TryGet<S::Info_Purchase>()) SetData(*purchase);
+  if (const S::Info_Purchase* purchase = datas.front().TryGet<S::Info_Purchase>())
+    SetData(*purchase);
 }
 
 void List_UI_Common_Withdraw_Refund::SetData(const S::Info_Purchase& data) {
@@ -127,7 +137,8 @@ void List_UI_Common_Withdraw_Refund::SetData(const S::Info_Purchase& data) {
   Corvel::Util::Extension::SetSprite(imgCardCompany.Get(), _iconKey);
   CompleteText(textAmount, rt::Format("${0}", data.amount.ToString()));
   if (data.payType == S::PURCHASE_TYPE::CARD) {
-    CompleteText(textCardInfo, Ports::GetStringFormat("account_withdraw_method_popup_cardnumber", data.endNumber.Value()));
+    CompleteText(textCardInfo, Ports::GetStringFormat("account_withdraw_method_popup_cardnumber",
+                                                      data.endNumber.Value()));
   } else if (data.payType == S::PURCHASE_TYPE::_NONE) {
     CompleteText(textCardInfo, data.transaction_id.Value());
   } else {

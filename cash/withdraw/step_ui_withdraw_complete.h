@@ -17,7 +17,8 @@ class Image;
 
 namespace UI::Popup::Withdraw {
 
-class Step_UI_Withdraw_Complete : public eng::Cloneable<Step_UI_Withdraw_Complete, Step_UI_Common_Withdraw> {
+class Step_UI_Withdraw_Complete
+    : public eng::Cloneable<Step_UI_Withdraw_Complete, Step_UI_Common_Withdraw> {
  public:
   eng::ObjPtr<eng::Label> textReferenceNumber;
   eng::ObjPtr<eng::Label> textCompleteValue;
@@ -42,7 +43,8 @@ class Step_UI_Withdraw_Complete : public eng::Cloneable<Step_UI_Withdraw_Complet
 
 // One earlier purchase to be refunded: the card icon, the amount and the card, transaction or
 // account it goes back to.
-class List_UI_Common_Withdraw_Refund : public eng::Cloneable<List_UI_Common_Withdraw_Refund, InfinityCell> {
+class List_UI_Common_Withdraw_Refund
+    : public eng::Cloneable<List_UI_Common_Withdraw_Refund, InfinityCell> {
  public:
   eng::ObjPtr<eng::Label> textCardInfo;
   eng::ObjPtr<eng::Label> textAmount;

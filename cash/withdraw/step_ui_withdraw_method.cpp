@@ -4,8 +4,8 @@
 
 #include "account/ui/input_validation_rules.h"
 #include "appcore/scenes/path_outgame_prefab.h"
-#include "cash/withdraw/step_ui_withdraw_complete.h"
 #include "cash/withdraw/formula_shared.h"
+#include "cash/withdraw/step_ui_withdraw_complete.h"
 #include "data/client/info_user_withdraw.h"
 #include "data/client/manager_client_info.h"
 #include "engine/core/log.h"
@@ -84,8 +84,8 @@ void Step_UI_Withdraw_Method::HookInput() {
   input->OnValidationCheck().AddListener(listener);
 }
 
-void Step_UI_Withdraw_Method::OnValidationCheckEmailResult(const std::string& text, bool valid,
-                                                           Corvel::UI::Component::InputValidationResult) {
+void Step_UI_Withdraw_Method::OnValidationCheckEmailResult(
+    const std::string& text, bool valid, Corvel::UI::Component::InputValidationResult) {
   OnValidationCheckEmail(text, valid);
 }
 
@@ -105,7 +105,8 @@ void Step_UI_Withdraw_Method::HookCarousel() {
 
 eng::task::Task<void> Step_UI_Withdraw_Method::Prepare(eng::ObjPtr<Step_UI_Withdraw_Method> self) {
   auto& withdrawal = Manager_Client_Info::Instance().Able_User_Withdraw();
-  MethodText(self->textReceiveValue, Corvel::Util::Extension::ToCashText(withdrawal.Cash - withdrawal.Fee, false));
+  MethodText(self->textReceiveValue,
+             Corvel::Util::Extension::ToCashText(withdrawal.Cash - withdrawal.Fee, false));
   rt::Ref<S::MemberInfo> member = co_await Wrapper::Instance()->GetMemberInfo();
   if (!self) co_return;
   if (!member) {
@@ -115,10 +116,11 @@ eng::task::Task<void> Step_UI_Withdraw_Method::Prepare(eng::ObjPtr<Step_UI_Withd
   MethodText(self->textPersonalName, member->FirstName.Value() + " " + member->LastName.Value());
   MethodText(self->textPersonalAddress, member->Address1.Value() + " " + member->Address2.Value());
   const auto& held = Manager_Client_Info::Instance().Info_User_Withdrawal().Get();
-  const rt::Decimal fee = held ? Corvel_Shared::Formula_Shared::CalcWithdrawalFee(withdrawal.Cash, held->payed_remain,
-                                                                                   held->payed_denominator)
+  const rt::Decimal fee = held ? Corvel_Shared::Formula_Shared::CalcWithdrawalFee(
+                                     withdrawal.Cash, held->payed_remain, held->payed_denominator)
                                : rt::Decimal::Zero;
-  rt::Ref<S::Ready_Withdrawal> ready = co_await Wrapper::Instance()->Ready_Withdrawal(withdrawal.Cash, fee);
+  rt::Ref<S::Ready_Withdrawal> ready =
+      co_await Wrapper::Instance()->Ready_Withdrawal(withdrawal.Cash, fee);
   if (!self) co_return;
   self->_preparing = false;
   if (!ready) co_return;
@@ -127,15 +129,18 @@ eng::task::Task<void> Step_UI_Withdraw_Method::Prepare(eng::ObjPtr<Step_UI_Withd
     self->SelectMethod(S::WITHDRAWAL_TYPE::PAYPAL, false);
     co_return;
   }
-  auto* box = Corvel::UIKit::Manager_UI_Popup::GetErrorMessageBox_OK(ready->errorCode, eUILayer::SYSTEM, {}, {}, true);
+  auto* box = Corvel::UIKit::Manager_UI_Popup::GetErrorMessageBox_OK(
+      ready->errorCode, eUILayer::SYSTEM, {}, {}, true);
   if (box) co_await box->GetResultAsync();
   if (!self) co_return;
   if (Withdraw_UI_Common* main = self->Main()) main->FirstStep();
 }
 
 void Step_UI_Withdraw_Method::ShowStatus(S::WITHDRAWAL_TYPE type) {
-  if (eng::SceneObject* paypal = remainCashSendPaypal.Get()) paypal->SetActive(type == S::WITHDRAWAL_TYPE::PAYPAL);
-  if (eng::SceneObject* check = remainCashSendCheck.Get()) check->SetActive(type == S::WITHDRAWAL_TYPE::CHECK);
+  if (eng::SceneObject* paypal = remainCashSendPaypal.Get())
+    paypal->SetActive(type == S::WITHDRAWAL_TYPE::PAYPAL);
+  if (eng::SceneObject* check = remainCashSendCheck.Get())
+    check->SetActive(type == S::WITHDRAWAL_TYPE::CHECK);
 }
 
 void Step_UI_Withdraw_Method::SelectMethod(S::WITHDRAWAL_TYPE type, bool animate) {
@@ -148,7 +153,8 @@ void Step_UI_Withdraw_Method::UpdateScrollPosition(bool animate) {
   eng::SnapCarousel* carousel = scrollSnapRefundList.Get();
   if (!carousel) return;
   const S::WITHDRAWAL_TYPE type = Manager_Client_Info::Instance().Able_User_Withdraw().Type;
-  const auto markers = carousel->GetSceneObject()->GetComponentsInChildren<Method_UI_Withdraw>(false);
+  const auto markers =
+      carousel->GetSceneObject()->GetComponentsInChildren<Method_UI_Withdraw>(false);
   for (std::size_t i = 0; i < markers.size(); ++i) {
     if (markers[i]->WithdrawalType() == type) {
       UpdateScrollPosition(static_cast<int>(i), animate);
@@ -159,7 +165,8 @@ void Step_UI_Withdraw_Method::UpdateScrollPosition(bool animate) {
 
 void Step_UI_Withdraw_Method::UpdateScrollPosition(int panelIndex, bool animate) {
   const eng::ObjPtr<Step_UI_Withdraw_Method> self(this);
-  if (eng::SnapCarousel* carousel = scrollSnapRefundList.Get()) carousel->GoToPanel(panelIndex, animate);
+  if (eng::SnapCarousel* carousel = scrollSnapRefundList.Get())
+    carousel->GoToPanel(panelIndex, animate);
   if (!self) return;
   if (Corvel::UI::Component::Scroll_UI_Move* move = moveScroll.Get()) move->MoveToBottom(animate);
 }

@@ -35,7 +35,8 @@ class Method_UI_Withdraw : public eng::Cloneable<Method_UI_Withdraw> {
   Corvel::Shared::WITHDRAWAL_TYPE WithdrawalType() const { return type; }
 };
 
-class Step_UI_Withdraw_Method : public eng::Cloneable<Step_UI_Withdraw_Method, Step_UI_Common_Withdraw> {
+class Step_UI_Withdraw_Method
+    : public eng::Cloneable<Step_UI_Withdraw_Method, Step_UI_Common_Withdraw> {
  public:
   Step_UI_Withdraw_Method();
   Step_UI_Withdraw_Method(const Step_UI_Withdraw_Method& other);

@@ -52,7 +52,8 @@ void Step_UI_Withdraw_Personal_Info::Exit(ChangeStepReason reason) {
   if (self) OnExit(ChangeStepReason::MoveNext);
 }
 
-eng::task::Task<void> Step_UI_Withdraw_Personal_Info::ConfirmAccuracy(eng::ObjPtr<Step_UI_Withdraw_Personal_Info> self) {
+eng::task::Task<void> Step_UI_Withdraw_Personal_Info::ConfirmAccuracy(
+    eng::ObjPtr<Step_UI_Withdraw_Personal_Info> self) {
   auto* box = Corvel::UIKit::Manager_UI_Popup::GetCheckboxPopup(true);
   if (!box) co_return;
   box->SetCheckBox(false);
@@ -71,7 +72,8 @@ void Step_UI_Withdraw_Personal_Info::Save() {
   form->Save([self] {
     if (!self) return;
     const std::string notice = self->GetReceiveByAnotherEmail();
-    if (!notice.empty()) Corvel::Data::Manager_Client_Info::Instance().Able_User_Withdraw().Apply(notice);
+    if (!notice.empty())
+      Corvel::Data::Manager_Client_Info::Instance().Able_User_Withdraw().Apply(notice);
     self->_isExit = true;
     self->OnExit(ChangeStepReason::MoveNext);
   });

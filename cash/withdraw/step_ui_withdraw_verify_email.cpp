@@ -20,19 +20,26 @@ using Step = Step_UI_Withdraw_Verify_Email;
 
 const char* SubStepName(Step::SubStep step) {
   switch (step) {
-    case Step::SubStep::None: return "None";
-    case Step::SubStep::VerifyEmail: return "VerifyEmail";
-    case Step::SubStep::Password: return "Password";
-    case Step::SubStep::Complete: return "Complete";
+    case Step::SubStep::None:
+      return "None";
+    case Step::SubStep::VerifyEmail:
+      return "VerifyEmail";
+    case Step::SubStep::Password:
+      return "Password";
+    case Step::SubStep::Complete:
+      return "Complete";
   }
   return "None";
 }
 
 const char* PhaseName(Step::Phase phase) {
   switch (phase) {
-    case Step::Phase::OnEnter: return "OnEnter";
-    case Step::Phase::Do: return "Do";
-    case Step::Phase::OnExit: return "OnExit";
+    case Step::Phase::OnEnter:
+      return "OnEnter";
+    case Step::Phase::Do:
+      return "Do";
+    case Step::Phase::OnExit:
+      return "OnExit";
   }
   return "OnEnter";
 }
@@ -46,9 +53,11 @@ void ShowObject(const eng::ObjPtr<eng::SceneObject>& object, bool on) {
 using namespace step_ui_withdraw_verify_email_detail;
 
 Step_UI_Withdraw_Verify_Email::Step_UI_Withdraw_Verify_Email()
-    : _passwordCheck(std::make_unique<Corvel::UI::Component::InputField::Check_Passsword_Validation>()) {}
+    : _passwordCheck(
+          std::make_unique<Corvel::UI::Component::InputField::Check_Passsword_Validation>()) {}
 
-Step_UI_Withdraw_Verify_Email::Step_UI_Withdraw_Verify_Email(const Step_UI_Withdraw_Verify_Email& other)
+Step_UI_Withdraw_Verify_Email::Step_UI_Withdraw_Verify_Email(
+    const Step_UI_Withdraw_Verify_Email& other)
     : Cloneable(other),
       VerifyEmail(other.VerifyEmail),
       VerifyEmailRoot(other.VerifyEmailRoot),
@@ -56,7 +65,8 @@ Step_UI_Withdraw_Verify_Email::Step_UI_Withdraw_Verify_Email(const Step_UI_Withd
       NewPasswordInput(other.NewPasswordInput),
       ConfirmPasswordInput(other.ConfirmPasswordInput),
       OrderedSubSteps(other.OrderedSubSteps),
-      _passwordCheck(std::make_unique<Corvel::UI::Component::InputField::Check_Passsword_Validation>()) {}
+      _passwordCheck(
+          std::make_unique<Corvel::UI::Component::InputField::Check_Passsword_Validation>()) {}
 
 Step_UI_Withdraw_Verify_Email::~Step_UI_Withdraw_Verify_Email() = default;
 
@@ -79,9 +89,15 @@ void Step_UI_Withdraw_Verify_Email::Enter() {
 
 void Step_UI_Withdraw_Verify_Email::Exit(ChangeStepReason reason) {
   switch (reason) {
-    case ChangeStepReason::MovePrev: SetPrevSubStep(); break;
-    case ChangeStepReason::MoveNext: InvokeStepMethod(_currentSubStep, Phase::Do); break;
-    case ChangeStepReason::Exit: OnExit(ChangeStepReason::Exit); break;
+    case ChangeStepReason::MovePrev:
+      SetPrevSubStep();
+      break;
+    case ChangeStepReason::MoveNext:
+      InvokeStepMethod(_currentSubStep, Phase::Do);
+      break;
+    case ChangeStepReason::Exit:
+      OnExit(ChangeStepReason::Exit);
+      break;
   }
 }
 
@@ -104,15 +120,19 @@ void Step_UI_Withdraw_Verify_Email::ClearVerified() {
 void Step_UI_Withdraw_Verify_Email::SetNextSubStep() {
   if (OrderedSubSteps.empty()) return;
   const auto at = std::find(OrderedSubSteps.begin(), OrderedSubSteps.end(), _currentSubStep);
-  const int i = at == OrderedSubSteps.end() ? 0 : static_cast<int>(at - OrderedSubSteps.begin()) + 1;
-  MoveSubStep(OrderedSubSteps[static_cast<std::size_t>(std::clamp(i, 0, static_cast<int>(OrderedSubSteps.size()) - 1))]);
+  const int i =
+      at == OrderedSubSteps.end() ? 0 : static_cast<int>(at - OrderedSubSteps.begin()) + 1;
+  MoveSubStep(OrderedSubSteps[static_cast<std::size_t>(
+      std::clamp(i, 0, static_cast<int>(OrderedSubSteps.size()) - 1))]);
 }
 
 void Step_UI_Withdraw_Verify_Email::SetPrevSubStep() {
   if (OrderedSubSteps.empty()) return;
   const auto at = std::find(OrderedSubSteps.begin(), OrderedSubSteps.end(), _currentSubStep);
-  const int i = at == OrderedSubSteps.end() ? -2 : static_cast<int>(at - OrderedSubSteps.begin()) - 1;
-  MoveSubStep(OrderedSubSteps[static_cast<std::size_t>(std::clamp(i, 0, static_cast<int>(OrderedSubSteps.size()) - 1))]);
+  const int i =
+      at == OrderedSubSteps.end() ? -2 : static_cast<int>(at - OrderedSubSteps.begin()) - 1;
+  MoveSubStep(OrderedSubSteps[static_cast<std::size_t>(
+      std::clamp(i, 0, static_cast<int>(OrderedSubSteps.size()) - 1))]);
 }
 
 void Step_UI_Withdraw_Verify_Email::MoveSubStep(SubStep step) {
@@ -144,7 +164,9 @@ void Step_UI_Withdraw_Verify_Email::InvokeStepMethod(SubStep step, Phase phase) 
   if (found != handlers.end()) (this->*(found->second))();
 }
 
-void Step_UI_Withdraw_Verify_Email::OnEnter_None() { OnExit(ChangeStepReason::MovePrev); }
+void Step_UI_Withdraw_Verify_Email::OnEnter_None() {
+  OnExit(ChangeStepReason::MovePrev);
+}
 
 void Step_UI_Withdraw_Verify_Email::OnEnter_VerifyEmail() {
   ShowObject(VerifyEmailRoot, true);
@@ -163,7 +185,8 @@ void Step_UI_Withdraw_Verify_Email::OnEnter_VerifyEmail() {
         [] {});
   }
   if (Withdraw_UI_Common* main = Main()) {
-    main->SetTitle("verify_email_main_title", connected ? "regist_email_popup_01_top_text" : "verify_email_main_top_text");
+    main->SetTitle("verify_email_main_title",
+                   connected ? "regist_email_popup_01_top_text" : "verify_email_main_top_text");
     main->SetConfirmButtonText("regist_email_popup_next_button");
     main->SetConfirmButton(false);
   }
@@ -198,15 +221,19 @@ void Step_UI_Withdraw_Verify_Email::OnEnter_Password() {
   if (fresh) {
     fresh->SetText("");
     fresh->SetValidationCheck(_passwordCheck.get());
-    const auto listener = rt::Bind(this, &Step_UI_Withdraw_Verify_Email::OnNewPasswordValidationCheck);
+    const auto listener =
+        rt::Bind(this, &Step_UI_Withdraw_Verify_Email::OnNewPasswordValidationCheck);
     fresh->OnValidationCheck().RemoveListener(listener);
     fresh->OnValidationCheck().AddListener(listener);
   }
   if (confirm) {
     confirm->SetText("");
-    _confirmCheck = std::make_unique<Corvel::UI::Component::InputField::Check_Confirm_Password_Validation>(fresh);
+    _confirmCheck =
+        std::make_unique<Corvel::UI::Component::InputField::Check_Confirm_Password_Validation>(
+            fresh);
     confirm->SetValidationCheck(_confirmCheck.get());
-    const auto listener = rt::Bind(this, &Step_UI_Withdraw_Verify_Email::OnCheck_Confirm_Password_Validation);
+    const auto listener =
+        rt::Bind(this, &Step_UI_Withdraw_Verify_Email::OnCheck_Confirm_Password_Validation);
     confirm->OnValidationCheck().RemoveListener(listener);
     confirm->OnValidationCheck().AddListener(listener);
   }
@@ -217,14 +244,14 @@ void Step_UI_Withdraw_Verify_Email::OnEnter_Password() {
   }
 }
 
-void Step_UI_Withdraw_Verify_Email::OnNewPasswordValidationCheck(const std::string&, bool,
-                                                                 Corvel::UI::Component::InputValidationResult) {
+void Step_UI_Withdraw_Verify_Email::OnNewPasswordValidationCheck(
+    const std::string&, bool, Corvel::UI::Component::InputValidationResult) {
   auto* confirm = ConfirmPasswordInput.Get();
   if (Withdraw_UI_Common* main = Main()) main->SetConfirmButton(confirm && confirm->IsValid());
 }
 
-void Step_UI_Withdraw_Verify_Email::OnCheck_Confirm_Password_Validation(const std::string&, bool valid,
-                                                                        Corvel::UI::Component::InputValidationResult) {
+void Step_UI_Withdraw_Verify_Email::OnCheck_Confirm_Password_Validation(
+    const std::string&, bool valid, Corvel::UI::Component::InputValidationResult) {
   if (Withdraw_UI_Common* main = Main()) main->SetConfirmButton(valid);
 }
 
@@ -236,8 +263,8 @@ void Step_UI_Withdraw_Verify_Email::Do_Password() {
   eng::task::Forget(SetPassword(eng::ObjPtr<Step_UI_Withdraw_Verify_Email>(this), password));
 }
 
-eng::task::Task<void> Step_UI_Withdraw_Verify_Email::SetPassword(eng::ObjPtr<Step_UI_Withdraw_Verify_Email> self,
-                                                                 std::string password) {
+eng::task::Task<void> Step_UI_Withdraw_Verify_Email::SetPassword(
+    eng::ObjPtr<Step_UI_Withdraw_Verify_Email> self, std::string password) {
   const auto port = Withdraw_UI_Common::WizardPort();
   bool done = false;
   if (port) {
@@ -254,7 +281,8 @@ eng::task::Task<void> Step_UI_Withdraw_Verify_Email::SetPassword(eng::ObjPtr<Ste
 
 void Step_UI_Withdraw_Verify_Email::OnExit_Password() {
   if (auto* fresh = NewPasswordInput.Get())
-    fresh->OnValidationCheck().RemoveListener(rt::Bind(this, &Step_UI_Withdraw_Verify_Email::OnNewPasswordValidationCheck));
+    fresh->OnValidationCheck().RemoveListener(
+        rt::Bind(this, &Step_UI_Withdraw_Verify_Email::OnNewPasswordValidationCheck));
   if (auto* confirm = ConfirmPasswordInput.Get())
     confirm->OnValidationCheck().RemoveListener(
         rt::Bind(this, &Step_UI_Withdraw_Verify_Email::OnCheck_Confirm_Password_Validation));

@@ -63,7 +63,8 @@ class Step_UI_Withdraw_Verify_Email
   eng::ObjPtr<eng::SceneObject> PasswordRoot;
   eng::ObjPtr<Corvel::UI::Component::E_Advanced_Input_Field_P_2> NewPasswordInput;
   eng::ObjPtr<Corvel::UI::Component::E_Advanced_Input_Field_P_2> ConfirmPasswordInput;
-  std::vector<SubStep> OrderedSubSteps{SubStep::None, SubStep::VerifyEmail, SubStep::Password, SubStep::Complete};
+  std::vector<SubStep> OrderedSubSteps{SubStep::None, SubStep::VerifyEmail, SubStep::Password,
+                                       SubStep::Complete};
 
   std::string StepName() const override { return "Step_UI_Withdraw_Verify_Email"; }
   bool Skip() override { return IsEmailConnected() && IsEmailVerified(); }
@@ -103,7 +104,8 @@ class Step_UI_Withdraw_Verify_Email
   void OnExit_Password();
   void OnEnter_Complete();
   void Do_Complete();
-  static eng::task::Task<void> SetPassword(eng::ObjPtr<Step_UI_Withdraw_Verify_Email> self, std::string password);
+  static eng::task::Task<void> SetPassword(eng::ObjPtr<Step_UI_Withdraw_Verify_Email> self,
+                                           std::string password);
   void ClearVerified();
 
   SubStep _currentSubStep = SubStep::None;
@@ -111,7 +113,8 @@ class Step_UI_Withdraw_Verify_Email
   int32_t _verifyCompleteType = 0;
   bool _settingPassword = false;
   std::unique_ptr<Corvel::UI::Component::InputField::Check_Passsword_Validation> _passwordCheck;
-  std::unique_ptr<Corvel::UI::Component::InputField::Check_Confirm_Password_Validation> _confirmCheck;
+  std::unique_ptr<Corvel::UI::Component::InputField::Check_Confirm_Password_Validation>
+      _confirmCheck;
 };
 
 }  // namespace UI::Popup::Withdraw

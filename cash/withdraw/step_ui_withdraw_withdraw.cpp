@@ -36,7 +36,9 @@ using Corvel::Data::Manager_Client_Info;
 using Ports = Corvel::Util::FoundationPorts;
 using Wrapper = Corvel::Client::Network::Wrapper_Magic_Onion_Service;
 
-std::string Cash(const rt::Decimal& amount) { return Corvel::Util::Extension::ToCashText(amount, true); }
+std::string Cash(const rt::Decimal& amount) {
+  return Corvel::Util::Extension::ToCashText(amount, true);
+}
 
 void Write(const eng::ObjPtr<eng::Label>& label, const std::string& text) {
   if (eng::Label* target = label.Get()) target->SetText(text);
@@ -47,7 +49,8 @@ void ShowLabel(const eng::ObjPtr<eng::Label>& label, bool on) {
 }
 
 void HelpBox(const char* title, const char* message, const char* button) {
-  auto* box = Corvel::UIKit::Manager_UI_Popup::GetMessageBox2_Ok(true, Corvel::UIKit::TipType::None);
+  auto* box =
+      Corvel::UIKit::Manager_UI_Popup::GetMessageBox2_Ok(true, Corvel::UIKit::TipType::None);
   if (!box) return;
   box->SetTitleLocalizeKey(title);
   box->SetMessageLocalizeKey(message);
@@ -81,13 +84,16 @@ void Step_UI_Withdraw_Withdraw::SetLinkListeners(bool add) {
   eng::Label* text = textCancelWithdraw.Get();
   if (!text) return;
   const auto handler = rt::Bind(this, &Step_UI_Withdraw_Withdraw::OnClicked_TextLink);
-  for (auto* link : text->GetSceneObject()->GetComponentsInChildren<Corvel::UI::Component::Link_UI_Text_Mesh_Pro>(true)) {
+  for (auto* link :
+       text->GetSceneObject()
+           ->GetComponentsInChildren<Corvel::UI::Component::Link_UI_Text_Mesh_Pro>(true)) {
     link->OnClickLink() -= handler;  // one listener however often the step is entered
     if (add) link->OnClickLink() += handler;
   }
 }
 
-eng::task::Task<void> Step_UI_Withdraw_Withdraw::Info_Withdrawal(eng::ObjPtr<Step_UI_Withdraw_Withdraw> self) {
+eng::task::Task<void> Step_UI_Withdraw_Withdraw::Info_Withdrawal(
+    eng::ObjPtr<Step_UI_Withdraw_Withdraw> self) {
   rt::Ref<S::Info_Withdrawal> info = co_await Wrapper::Instance()->Info_Withdrawal();
   if (!self || !info || !info->IsSuccess()) co_return;
   Manager_Client_Info::Instance().Apply(info);
@@ -149,10 +155,13 @@ bool Step_UI_Withdraw_Withdraw::CheckWithdrawalAmount(const std::string& text) {
 rt::Decimal Step_UI_Withdraw_Withdraw::GetProcessingFee(const rt::Decimal& amount) {
   const auto& held = Manager_Client_Info::Instance().Info_User_Withdrawal().Get();
   if (!held) return rt::Decimal::Zero;
-  return Corvel_Shared::Formula_Shared::CalcWithdrawalFee(amount, held->payed_remain, held->payed_denominator);
+  return Corvel_Shared::Formula_Shared::CalcWithdrawalFee(amount, held->payed_remain,
+                                                          held->payed_denominator);
 }
 
-void Step_UI_Withdraw_Withdraw::SetProcessingFee(const rt::Decimal& fee) { Write(textProcessingFee, "-" + Cash(fee)); }
+void Step_UI_Withdraw_Withdraw::SetProcessingFee(const rt::Decimal& fee) {
+  Write(textProcessingFee, "-" + Cash(fee));
+}
 
 void Step_UI_Withdraw_Withdraw::SetWithdrawalUI(const std::string& text) {
   auto& withdrawal = Manager_Client_Info::Instance().Able_User_Withdraw();
@@ -197,7 +206,8 @@ void Step_UI_Withdraw_Withdraw::OnClickedHistory() {
   eng::task::Forget(OpenHistory(eng::ObjPtr<Step_UI_Withdraw_Withdraw>(this)));
 }
 
-eng::task::Task<void> Step_UI_Withdraw_Withdraw::OpenHistory(eng::ObjPtr<Step_UI_Withdraw_Withdraw> self) {
+eng::task::Task<void> Step_UI_Withdraw_Withdraw::OpenHistory(
+    eng::ObjPtr<Step_UI_Withdraw_Withdraw> self) {
   const auto port = Withdraw_UI_Common::WizardPort();
   if (!port) co_return;
   const bool allowed = co_await port->AllowCashContents();
@@ -208,7 +218,8 @@ eng::task::Task<void> Step_UI_Withdraw_Withdraw::OpenHistory(eng::ObjPtr<Step_UI
 }
 
 void Step_UI_Withdraw_Withdraw::OnClickedBonusCashInfo() {
-  HelpBox("wallet_bonuscash_popup_title", "wallet_bonuscash_popup_text", "wallet_bonuscash_popup_button");
+  HelpBox("wallet_bonuscash_popup_title", "wallet_bonuscash_popup_text",
+          "wallet_bonuscash_popup_button");
 }
 
 void Step_UI_Withdraw_Withdraw::OnClickedProcessingFeeInfo() {
@@ -216,7 +227,8 @@ void Step_UI_Withdraw_Withdraw::OnClickedProcessingFeeInfo() {
 }
 
 void Step_UI_Withdraw_Withdraw::OnClicked_TextLink(::Corvel::UI::Component::eTextLinkType type) {
-  if (type != ::Corvel::UI::Component::eTextLinkType::OpenWithdrawalCancel || !IsActiveAndEnabled()) return;
+  if (type != ::Corvel::UI::Component::eTextLinkType::OpenWithdrawalCancel || !IsActiveAndEnabled())
+    return;
   Corvel::UIKit::Manager_Sound::Instance().PlaySound("UI_BUTTON_POSITIVE", 1.0f);
   if (Withdraw_UI_Common* main = Main()) main->OpenCancelWithdrawPopup();
 }

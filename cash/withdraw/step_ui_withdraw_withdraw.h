@@ -14,7 +14,8 @@
 
 namespace UI::Popup::Withdraw {
 
-class Step_UI_Withdraw_Withdraw : public eng::Cloneable<Step_UI_Withdraw_Withdraw, Step_UI_Common_Withdraw> {
+class Step_UI_Withdraw_Withdraw
+    : public eng::Cloneable<Step_UI_Withdraw_Withdraw, Step_UI_Common_Withdraw> {
  public:
   static constexpr int MinimumCash = 5;
 

@@ -20,7 +20,8 @@ struct Verify_Email_Form_Adapter::Hooks {
   std::function<void(const Success&)> onSuccess;
   std::function<void(bool)> onVerificationChanged;
   std::function<void()> onComplete;
-  rt::Delegate<void(const std::string&, const std::string&, const std::string&, Email_Common_Verify::CompleteType)>
+  rt::Delegate<void(const std::string&, const std::string&, const std::string&,
+                    Email_Common_Verify::CompleteType)>
       success;
   rt::Delegate<void(bool, const std::string&, const std::string&)> changed;
   rt::Delegate<void()> complete;
@@ -30,8 +31,8 @@ struct Verify_Email_Form_Adapter::Hooks {
 Verify_Email_Form_Adapter::Verify_Email_Form_Adapter(eng::ObjPtr<Email_Common_Verify> form)
     : _form(std::move(form)), _hooks(std::make_shared<Hooks>()) {
   std::weak_ptr<Hooks> weak = _hooks;
-  _hooks->success = [weak](const std::string& verifyId, const std::string& email, const std::string& code,
-                           Email_Common_Verify::CompleteType type) {
+  _hooks->success = [weak](const std::string& verifyId, const std::string& email,
+                           const std::string& code, Email_Common_Verify::CompleteType type) {
     const auto hooks = weak.lock();
     if (!hooks || !hooks->onSuccess) return;
     auto listener = hooks->onSuccess;
@@ -51,7 +52,9 @@ Verify_Email_Form_Adapter::Verify_Email_Form_Adapter(eng::ObjPtr<Email_Common_Ve
   };
 }
 
-Verify_Email_Form_Adapter::~Verify_Email_Form_Adapter() { Detach(); }
+Verify_Email_Form_Adapter::~Verify_Email_Form_Adapter() {
+  Detach();
+}
 
 void Verify_Email_Form_Adapter::Detach() {
   if (!_hooks->added) return;
@@ -64,8 +67,10 @@ void Verify_Email_Form_Adapter::Detach() {
 
 void Verify_Email_Form_Adapter::Init(bool verifyOnly) {
   if (!_form) return;
-  _form->Init(Email_Common_Verify::CompleteType::FromWithdraw, Corvel::Account::Request_Auth_CodeType::Default,
-              verifyOnly ? Corvel::Account::Verify_EmailType::VerifyOnly : Corvel::Account::Verify_EmailType::SignUp);
+  _form->Init(Email_Common_Verify::CompleteType::FromWithdraw,
+              Corvel::Account::Request_Auth_CodeType::Default,
+              verifyOnly ? Corvel::Account::Verify_EmailType::VerifyOnly
+                         : Corvel::Account::Verify_EmailType::SignUp);
 }
 
 void Verify_Email_Form_Adapter::Verify() {
@@ -115,7 +120,9 @@ Personal_Info_Form_Adapter::Personal_Info_Form_Adapter(eng::ObjPtr<Info_Common_P
   };
 }
 
-Personal_Info_Form_Adapter::~Personal_Info_Form_Adapter() { Detach(); }
+Personal_Info_Form_Adapter::~Personal_Info_Form_Adapter() {
+  Detach();
+}
 
 void Personal_Info_Form_Adapter::Detach() {
   if (!_hooks->added) return;
@@ -127,9 +134,13 @@ void Personal_Info_Form_Adapter::Init(const std::string& informEmail) {
   if (_form) _form->Init(informEmail);
 }
 
-bool Personal_Info_Form_Adapter::IsValid() { return _form && _form->IsValid(); }
+bool Personal_Info_Form_Adapter::IsValid() {
+  return _form && _form->IsValid();
+}
 
-bool Personal_Info_Form_Adapter::IsChangedFromNotEmpty() { return _form && _form->IsChangedFromNotEmpty(); }
+bool Personal_Info_Form_Adapter::IsChangedFromNotEmpty() {
+  return _form && _form->IsChangedFromNotEmpty();
+}
 
 void Personal_Info_Form_Adapter::Save(std::function<void()> onComplete) {
   if (!_form) {
@@ -161,14 +172,16 @@ void Personal_Info_Form_Adapter::SetValidationListener(std::function<void(bool)>
 void BindLayoutForm(Step_UI_Withdraw_Verify_Email& step) {
   if (step.VerifyEmail || !step.GetSceneObject()) return;
   if (auto* form = step.GetSceneObject()->GetComponentInChildren<Email_Common_Verify>(true)) {
-    step.VerifyEmail = std::make_shared<Verify_Email_Form_Adapter>(eng::ObjPtr<Email_Common_Verify>(form));
+    step.VerifyEmail =
+        std::make_shared<Verify_Email_Form_Adapter>(eng::ObjPtr<Email_Common_Verify>(form));
   }
 }
 
 void BindLayoutForm(Step_UI_Withdraw_Personal_Info& step) {
   if (step.PersonalInfo || !step.GetSceneObject()) return;
   if (auto* form = step.GetSceneObject()->GetComponentInChildren<Info_Common_Personal>(true)) {
-    step.PersonalInfo = std::make_shared<Personal_Info_Form_Adapter>(eng::ObjPtr<Info_Common_Personal>(form));
+    step.PersonalInfo =
+        std::make_shared<Personal_Info_Form_Adapter>(eng::ObjPtr<Info_Common_Personal>(form));
   }
 }
 

@@ -31,7 +31,8 @@ class Verify_Email_Form_Adapter final : public IVerifyEmailForm {
   void Verify() override;
   void SetComplete() override;
   void SetCompleteImmediately() override;
-  void SetListeners(std::function<void(const Success&)> onSuccess, std::function<void(bool valid)> onVerificationChanged,
+  void SetListeners(std::function<void(const Success&)> onSuccess,
+                    std::function<void(bool valid)> onVerificationChanged,
                     std::function<void()> onComplete) override;
 
  private:

@@ -16,8 +16,8 @@
 #include "cash/withdraw/withdraw_ui_common.h"
 #include "engine/assets/object_template.h"
 #include "engine/core/object.h"
-#include "engine/core/template_registry.h"
 #include "engine/core/scene_object.h"
+#include "engine/core/template_registry.h"
 #include "engine/text/label.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
@@ -39,7 +39,8 @@ using Field = Corvel::UI::Component::E_Advanced_Input_Field_P_2;
 eng::SceneObject* Node(eng::SceneObject* parent, const std::string& name, eng::Vector2 at = {0, 0},
                        eng::Vector2 size = {600, 80}) {
   eng::SceneObject* object = eng::SceneObject::Create(name, parent);
-  object->AddComponent<eng::LayoutRect>()->SetLayout({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, at, size);
+  object->AddComponent<eng::LayoutRect>()->SetLayout({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, at,
+                                                     size);
   return object;
 }
 
@@ -48,7 +49,8 @@ eng::Label* Text(eng::SceneObject* parent, const std::string& name, eng::Vector2
 }
 
 // An input field with its text, its invalid mark and its message, as the account forms use.
-Field* InputField(eng::SceneObject* parent, const std::string& name, eng::Vector2 at, int limit = 0) {
+Field* InputField(eng::SceneObject* parent, const std::string& name, eng::Vector2 at,
+                  int limit = 0) {
   eng::SceneObject* object = Node(parent, name, at);
   object->AddComponent<eng::Image>();
   auto* field = object->AddComponent<Field>();
@@ -64,7 +66,8 @@ Field* InputField(eng::SceneObject* parent, const std::string& name, eng::Vector
 }
 
 template <class Handler>
-eng::Button* Button(eng::SceneObject* parent, const std::string& name, eng::Vector2 at, Handler handler) {
+eng::Button* Button(eng::SceneObject* parent, const std::string& name, eng::Vector2 at,
+                    Handler handler) {
   eng::SceneObject* object = Node(parent, name, at, {300, 100});
   object->AddComponent<eng::Image>();
   auto* button = object->AddComponent<eng::Button>();
@@ -88,25 +91,31 @@ Step_UI_Withdraw_Withdraw* AmountStep(eng::SceneObject* root) {
   step->textBonusCash = Text(balance, "Text_Withdraw_Bonus", {0, -60});
   Field* amount = InputField(object, AmountInputName, {0, 200});
   step->inputWithdrawalAmount.SetComponent(amount);
-  amount->OnEndEdit().AddListener([held = eng::ObjPtr<Step_UI_Withdraw_Withdraw>(step)](const std::string& text) {
-    if (Step_UI_Withdraw_Withdraw* live = held.Get()) live->OnEndEditWithdrawalAmount(text, 0);
-  });
-  step->buttonAllAmount = Button(object, WithdrawAllButtonName, {360, 200}, [held = eng::ObjPtr<Step_UI_Withdraw_Withdraw>(step)] {
-    if (Step_UI_Withdraw_Withdraw* live = held.Get()) live->OnClickedWithdrawAll();
-  });
+  amount->OnEndEdit().AddListener(
+      [held = eng::ObjPtr<Step_UI_Withdraw_Withdraw>(step)](const std::string& text) {
+        if (Step_UI_Withdraw_Withdraw* live = held.Get()) live->OnEndEditWithdrawalAmount(text, 0);
+      });
+  step->buttonAllAmount = Button(object, WithdrawAllButtonName, {360, 200},
+                                 [held = eng::ObjPtr<Step_UI_Withdraw_Withdraw>(step)] {
+                                   if (Step_UI_Withdraw_Withdraw* live = held.Get())
+                                     live->OnClickedWithdrawAll();
+                                 });
   step->textInputError = Text(object, "Text_Withdraw_Error", {0, 120});
   eng::SceneObject* information = Node(object, "Information", {0, -50}, {900, 200});
   step->textProcessingFee = Text(information, FeeTextName, {0, 40});
   step->textReceiveCash = Text(information, ReceiveTextName, {0, -40});
   step->withdrawInfomationUIs = {information};
   step->textCancelWithdraw = Text(object, "Text_Withdraw_Cancel", {0, -300});
-  step->textCancelWithdraw->GetSceneObject()->AddComponent<Corvel::UI::Component::Link_UI_Text_Mesh_Pro>();
-  Button(object, HistoryButtonName, {-360, 500}, [held = eng::ObjPtr<Step_UI_Withdraw_Withdraw>(step)] {
-    if (Step_UI_Withdraw_Withdraw* live = held.Get()) live->OnClickedHistory();
-  });
-  Button(object, "Button_Withdraw_Fee_Info", {360, -10}, [held = eng::ObjPtr<Step_UI_Withdraw_Withdraw>(step)] {
-    if (Step_UI_Withdraw_Withdraw* live = held.Get()) live->OnClickedProcessingFeeInfo();
-  });
+  step->textCancelWithdraw->GetSceneObject()
+      ->AddComponent<Corvel::UI::Component::Link_UI_Text_Mesh_Pro>();
+  Button(object, HistoryButtonName, {-360, 500},
+         [held = eng::ObjPtr<Step_UI_Withdraw_Withdraw>(step)] {
+           if (Step_UI_Withdraw_Withdraw* live = held.Get()) live->OnClickedHistory();
+         });
+  Button(object, "Button_Withdraw_Fee_Info", {360, -10},
+         [held = eng::ObjPtr<Step_UI_Withdraw_Withdraw>(step)] {
+           if (Step_UI_Withdraw_Withdraw* live = held.Get()) live->OnClickedProcessingFeeInfo();
+         });
   return step;
 }
 
@@ -119,7 +128,8 @@ Step_UI_Withdraw_Verify_Email* VerifyStep(eng::SceneObject* root) {
   auto* form = verifyRoot->AddComponent<Corvel::UI::Email_Common_Verify>();
   form->VerifyRoot = Node(verifyRoot, "Verify", {0, 0}, {1000, 600});
   form->EmailInput = InputField(form->VerifyRoot.Get(), "Input_Withdraw_Verify_Email", {0, 200});
-  eng::SceneObject* send = Node(form->VerifyRoot.Get(), "Button_Withdraw_Send_Code", {0, 100}, {300, 100});
+  eng::SceneObject* send =
+      Node(form->VerifyRoot.Get(), "Button_Withdraw_Send_Code", {0, 100}, {300, 100});
   send->AddComponent<eng::Image>();
   auto* sendButton = send->AddComponent<Corvel::UI::UIButton>();
   sendButton->m_Text.SetComponent(Text(send, "Label"));
@@ -153,22 +163,27 @@ Step_UI_Withdraw_Personal_Info* PersonalStep(eng::SceneObject* root) {
   form->EmailRoot = Node(formRoot, "EmailRoot", {0, 560}, {1000, 120});
   form->EmailInput = InputField(form->EmailRoot.Get(), "Input_Withdraw_Inform_Email", {0, 0});
   form->EmailInputBgRoot = Node(form->EmailRoot.Get(), "EmailBg");
-  form->EmailInputTextLink =
-      Text(form->EmailRoot.Get(), "Link", {0, -50})->GetSceneObject()->AddComponent<Corvel::UI::Component::Link_UI_Text_Mesh_Pro>();
+  form->EmailInputTextLink = Text(form->EmailRoot.Get(), "Link", {0, -50})
+                                 ->GetSceneObject()
+                                 ->AddComponent<Corvel::UI::Component::Link_UI_Text_Mesh_Pro>();
   float y = 420;
   int i = 0;
   for (Corvel::UI::Info_Common_Personal::InputFieldSet* set :
-       {&form->FirstNameInput, &form->LastNameInput, &form->AddressInput, &form->OptionalAddressInput, &form->CityInput,
-        &form->StateInput, &form->ZipCodeInput}) {
-    static const char* const names[] = {"First_Name", "Last_Name", "Address", "Address_2", "City", "State", "Zip_Code"};
+       {&form->FirstNameInput, &form->LastNameInput, &form->AddressInput,
+        &form->OptionalAddressInput, &form->CityInput, &form->StateInput, &form->ZipCodeInput}) {
+    static const char* const names[] = {"First_Name", "Last_Name", "Address", "Address_2",
+                                        "City",       "State",     "Zip_Code"};
     set->InputField = InputField(formRoot, std::string("Input_Withdraw_") + names[i++], {0, y});
     set->TitleRoot = Node(set->InputField->GetSceneObject(), "Title", {0, 50});
     set->UpdateTag = Node(set->InputField->GetSceneObject(), "Updated", {280, 50}, {80, 30});
     y -= 120;
   }
-  form->CountryCode = Node(formRoot, "Country", {0, y})->AddComponent<Corvel::UI::Code_UI_Country>();
-  form->StateCode = Node(formRoot, "StateCode", {0, y - 120})->AddComponent<Corvel::UI::Code_UI_State>();
-  form->StateCodeButton = Node(formRoot, "Button_Withdraw_State", {300, y - 120}, {100, 80})->AddComponent<eng::Button>();
+  form->CountryCode =
+      Node(formRoot, "Country", {0, y})->AddComponent<Corvel::UI::Code_UI_Country>();
+  form->StateCode =
+      Node(formRoot, "StateCode", {0, y - 120})->AddComponent<Corvel::UI::Code_UI_State>();
+  form->StateCodeButton = Node(formRoot, "Button_Withdraw_State", {300, y - 120}, {100, 80})
+                              ->AddComponent<eng::Button>();
   return step;
 }
 
@@ -192,19 +207,31 @@ Step_UI_Withdraw_Method* MethodStep(eng::SceneObject* root) {
   scroll->SetContent(contentRect);
   static const char* const panels[] = {"Paypal", "Amazon", "Venmo", "Check"};
   for (int i = 0; i < 4; ++i) {
-    eng::SceneObject* panel = eng::SceneObject::Create(std::string("Panel_Withdraw_") + panels[i], content);
-    panel->AddComponent<eng::LayoutRect>()->SetLayout({0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {400.0f * static_cast<float>(i), 0},
-                                                       {400, 300});
+    eng::SceneObject* panel =
+        eng::SceneObject::Create(std::string("Panel_Withdraw_") + panels[i], content);
+    panel->AddComponent<eng::LayoutRect>()->SetLayout(
+        {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {400.0f * static_cast<float>(i), 0}, {400, 300});
     panel->AddComponent<eng::Image>();
-    panel->AddComponent<Method_UI_Withdraw>()->type = static_cast<Corvel::Shared::WITHDRAWAL_TYPE>(i + 1);
+    panel->AddComponent<Method_UI_Withdraw>()->type =
+        static_cast<Corvel::Shared::WITHDRAWAL_TYPE>(i + 1);
   }
   step->scrollSnapRefundList = view->AddComponent<eng::SnapCarousel>();
   const eng::ObjPtr<Step_UI_Withdraw_Method> held(step);
-  Button(object, "Button_Withdraw_Paypal", {-450, 100}, [held] { if (held) held->OnClickedPaypal(); });
-  Button(object, "Button_Withdraw_Amazon", {-150, 100}, [held] { if (held) held->OnClickedAmazon(); });
-  Button(object, "Button_Withdraw_Venmo", {150, 100}, [held] { if (held) held->OnClickedVenmo(); });
-  Button(object, "Button_Withdraw_Check", {450, 100}, [held] { if (held) held->OnClickedCheck(); });
-  Button(object, "Button_Withdraw_Personal_Info", {0, -500}, [held] { if (held) held->OnClickedPersonalInfo(); });
+  Button(object, "Button_Withdraw_Paypal", {-450, 100}, [held] {
+    if (held) held->OnClickedPaypal();
+  });
+  Button(object, "Button_Withdraw_Amazon", {-150, 100}, [held] {
+    if (held) held->OnClickedAmazon();
+  });
+  Button(object, "Button_Withdraw_Venmo", {150, 100}, [held] {
+    if (held) held->OnClickedVenmo();
+  });
+  Button(object, "Button_Withdraw_Check", {450, 100}, [held] {
+    if (held) held->OnClickedCheck();
+  });
+  Button(object, "Button_Withdraw_Personal_Info", {0, -500}, [held] {
+    if (held) held->OnClickedPersonalInfo();
+  });
   return step;
 }
 
@@ -214,7 +241,8 @@ Step_UI_Withdraw_Complete* CompleteStep(eng::SceneObject* root) {
   step->textReferenceNumber = Text(object, ReferenceTextName, {0, 200});
   step->textCompleteValue = Text(object, "Text_Withdraw_Complete_Value", {0, 100});
   step->textCancelWithdraw = Text(object, "Text_Withdraw_Complete_Cancel", {0, -200});
-  step->textCancelWithdraw->GetSceneObject()->AddComponent<Corvel::UI::Component::Link_UI_Text_Mesh_Pro>();
+  step->textCancelWithdraw->GetSceneObject()
+      ->AddComponent<Corvel::UI::Component::Link_UI_Text_Mesh_Pro>();
   return step;
 }
 
@@ -231,10 +259,16 @@ eng::SceneObject* Wizard() {
   wizard->PageDescRoot = Node(root, "PageDesc", {0, 820});
   wizard->textPageDesc = Text(wizard->PageDescRoot.Get(), "Text_Withdraw_Page");
   const eng::ObjPtr<Withdraw_UI_Common> held(wizard);
-  wizard->buttonConfirm = Button(root, ConfirmButtonName, {0, -850}, [held] { if (held) held->OnClickedConfirm(); });
+  wizard->buttonConfirm = Button(root, ConfirmButtonName, {0, -850}, [held] {
+    if (held) held->OnClickedConfirm();
+  });
   wizard->textConfirmButton = Text(wizard->buttonConfirm->GetSceneObject(), "Label");
-  wizard->buttonClose = Button(root, CloseButtonName, {-450, 900}, [held] { if (held) held->OnClickedClose(); })->GetSceneObject();
-  wizard->buttonHome = Button(root, HomeButtonName, {450, 900}, [held] { if (held) held->OnClickHome(); })->GetSceneObject();
+  wizard->buttonClose = Button(root, CloseButtonName, {-450, 900}, [held] {
+                          if (held) held->OnClickedClose();
+                        })->GetSceneObject();
+  wizard->buttonHome = Button(root, HomeButtonName, {450, 900}, [held] {
+                         if (held) held->OnClickHome();
+                       })->GetSceneObject();
   wizard->readMoreRedDot = Node(root, "ReadMore", {300, -850}, {40, 40});
   wizard->steps.emplace_back(AmountStep(root));
   wizard->steps.emplace_back(VerifyStep(root));
@@ -248,12 +282,14 @@ eng::SceneObject* Wizard() {
   eng::SceneObject* entry = CashOut::CashOutEntry();
   eng::SceneObject* confirm = CashOut::CashOutConfirm();
   eng::SceneObject* withdraw = CashOut::CashOutWithdraw();
-  for (eng::SceneObject* panel : {start, entry, confirm, withdraw}) panel->GetTransform()->SetParent(root->GetTransform(), false);
+  for (eng::SceneObject* panel : {start, entry, confirm, withdraw})
+    panel->GetTransform()->SetParent(root->GetTransform(), false);
   wizard->StartPanel = start->GetComponent<Corvel::Exchanage_Cash_Start>();
   wizard->DisplayPanel = entry;
   wizard->ConfirmPanel = confirm;
   wizard->WithdrawPanel = withdraw;
-  CashOut::LinkCashOutPanels(wizard->StartPanel.Get(), entry->GetComponent<Corvel::Exchanage_Cash_Diplay>(),
+  CashOut::LinkCashOutPanels(wizard->StartPanel.Get(),
+                             entry->GetComponent<Corvel::Exchanage_Cash_Diplay>(),
                              confirm->GetComponent<Corvel::Exchanage_Cash_Confirm>(),
                              withdraw->GetComponent<Corvel::Exchanage_Cash_Withdraw>());
   return root;
@@ -291,23 +327,31 @@ eng::SceneObject* Wallet() {
   const eng::ObjPtr<Corvel::UI::Popup_UI_Wallet> held(wallet);
   wallet->textCash = Text(root, "Text_Wallet_Cash", {0, 850});
   wallet->textWithdrawable = Text(root, "Text_Wallet_Withdrawable", {0, 770});
-  Button(root, "Button_Wallet_Close", {-450, 900}, [held] { if (held) held->Remove(); });
-  Button(root, "Button_Wallet_Bonus_Help", {400, 770}, [held] { if (held) held->OnClickBonusCashHelp(); });
-  Button(root, "Button_Wallet_Help", {400, 850}, [held] { if (held) held->OnClickWalletHelp(); });
-  wallet->walletHelpTooltipRoot = eng::LayoutRect::Of(Node(root, "WalletHelpTooltip", {400, 700}, {40, 40}));
+  Button(root, "Button_Wallet_Close", {-450, 900}, [held] {
+    if (held) held->Remove();
+  });
+  Button(root, "Button_Wallet_Bonus_Help", {400, 770}, [held] {
+    if (held) held->OnClickBonusCashHelp();
+  });
+  Button(root, "Button_Wallet_Help", {400, 850}, [held] {
+    if (held) held->OnClickWalletHelp();
+  });
+  wallet->walletHelpTooltipRoot =
+      eng::LayoutRect::Of(Node(root, "WalletHelpTooltip", {400, 700}, {40, 40}));
   eng::SceneObject* amount = Node(root, "Input_Wallet_Amount", {0, 650});
   amount->AddComponent<eng::Image>();
   auto* field = amount->AddComponent<eng::InputField>();
   field->SetTextComponent(Text(amount, "Text"));
   wallet->SetAmountInputField(field);
   wallet->amountToWithdraw = field;
-  wallet->buttonSubmit = Button(root, WalletWithdrawButtonName, {0, 540}, [held] { if (held) held->OnClickWithdrawal(); })
-                             ->GetSceneObject();
+  wallet->buttonSubmit = Button(root, WalletWithdrawButtonName, {0, 540}, [held] {
+                           if (held) held->OnClickWithdrawal();
+                         })->GetSceneObject();
   wallet->buttonProgress = Node(root, "Button_Wallet_Progress", {0, 540}, {300, 100});
   wallet->buttonProgress->SetActive(false);
-  wallet->buttonWithdrawalHelp =
-      Button(root, "Button_Wallet_Withdrawal_Help", {250, 540}, [held] { if (held) held->OnClickWithdrawalHelp(); })
-          ->GetSceneObject();
+  wallet->buttonWithdrawalHelp = Button(root, "Button_Wallet_Withdrawal_Help", {250, 540}, [held] {
+                                   if (held) held->OnClickWithdrawalHelp();
+                                 })->GetSceneObject();
   wallet->buttonWithdrawalHelp->SetActive(false);
   // The history: rows from the top of a 900 x 1200 view, the footer after the last.
   wallet->_EmptyListContentRoot = Node(root, "Empty_Wallet_History", {0, -100}, {900, 1200});
@@ -318,7 +362,8 @@ eng::SceneObject* Wallet() {
   view->m_ScrollDirection = InfinityScrollView::ScrollDirection::Vertical;
   view->m_StartAnchor = InfinityScrollView::eAnchor::UpperLeft;
   for (const char* name : {HistoryRowName, HistoryFooterName}) {
-    view->m_Prefabs.push_back(std::make_shared<eng::ObjectTemplate>(std::string("Assets/UI/") + name + ".prefab", name));
+    view->m_Prefabs.push_back(
+        std::make_shared<eng::ObjectTemplate>(std::string("Assets/UI/") + name + ".prefab", name));
   }
   auto* list = scroll->AddComponent<Corvel::UI::Controller_UI_Account_Transaction_Scroll_View>();
   list->_refreshIndicator = Node(root, "Indicator_Wallet_History", {0, -700}, {HistoryWidth, 80});

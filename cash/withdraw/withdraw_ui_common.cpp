@@ -46,7 +46,9 @@ void Show(const eng::ObjPtr<eng::SceneObject>& object, bool on) {
   if (eng::SceneObject* target = object.Get()) target->SetActive(on);
 }
 
-Corvel::Data::Able_User_Withdraw& Withdrawal() { return Manager_Client_Info::Instance().Able_User_Withdraw(); }
+Corvel::Data::Able_User_Withdraw& Withdrawal() {
+  return Manager_Client_Info::Instance().Able_User_Withdraw();
+}
 
 bool IsEmailPayout(S::WITHDRAWAL_TYPE type) {
   return type == S::WITHDRAWAL_TYPE::PAYPAL || type == S::WITHDRAWAL_TYPE::AMAZON_GIFT ||
@@ -76,7 +78,8 @@ void Step_UI_Common_Withdraw::OnExit(ChangeStepReason reason) {
   if (Withdraw_UI_Common* main = _main.Get()) main->OnExitStep(this, reason);
 }
 
-void Step_UI_Common_Withdraw::SetLink(Step_UI_Common_Withdraw* next, Step_UI_Common_Withdraw* prev) {
+void Step_UI_Common_Withdraw::SetLink(Step_UI_Common_Withdraw* next,
+                                      Step_UI_Common_Withdraw* prev) {
   _next = next;
   _prev = prev;
 }
@@ -93,7 +96,9 @@ void Withdraw_UI_Common::SetWizardPort(std::shared_ptr<IWithdrawWizardPort> port
   AccountPort() = std::move(port);
 }
 
-std::shared_ptr<IWithdrawWizardPort> Withdraw_UI_Common::WizardPort() { return AccountPort(); }
+std::shared_ptr<IWithdrawWizardPort> Withdraw_UI_Common::WizardPort() {
+  return AccountPort();
+}
 
 void Withdraw_UI_Common::SetTitle(const std::string& titleKey, const std::string& descKey) {
   if (eng::Label* title = textTitle.Get()) title->SetText(Ports::GetString(titleKey));
@@ -104,7 +109,9 @@ void Withdraw_UI_Common::SetTitle(const std::string& titleKey, const std::string
   }
 }
 
-void Withdraw_UI_Common::HidePageDescription() { Show(PageDescRoot, false); }
+void Withdraw_UI_Common::HidePageDescription() {
+  Show(PageDescRoot, false);
+}
 
 void Withdraw_UI_Common::SetConfirmButtonText(const std::string& key) {
   if (eng::Label* label = textConfirmButton.Get()) label->SetText(Ports::GetString(key));
@@ -114,9 +121,15 @@ void Withdraw_UI_Common::SetConfirmButton(bool enable) {
   if (eng::Button* button = buttonConfirm.Get()) button->SetInteractable(enable);
 }
 
-void Withdraw_UI_Common::SetCloseButton(bool active) { Show(buttonClose, active); }
-void Withdraw_UI_Common::SetHomeButton(bool active) { Show(buttonHome, active); }
-void Withdraw_UI_Common::SetReadMore(bool active) { Show(readMoreRedDot, active); }
+void Withdraw_UI_Common::SetCloseButton(bool active) {
+  Show(buttonClose, active);
+}
+void Withdraw_UI_Common::SetHomeButton(bool active) {
+  Show(buttonHome, active);
+}
+void Withdraw_UI_Common::SetReadMore(bool active) {
+  Show(readMoreRedDot, active);
+}
 
 // ---- opening and closing ------------------------------------------------------------------
 
@@ -152,7 +165,8 @@ void Withdraw_UI_Common::LinkSteps() {
     if (count > 1 && i + 1 == count) {
       step->SetLink(nullptr, nullptr);  // the last step: no way back, no way on
     } else {
-      step->SetLink(i + 1 < count ? steps[i + 1].Get() : nullptr, i > 0 ? steps[i - 1].Get() : nullptr);
+      step->SetLink(i + 1 < count ? steps[i + 1].Get() : nullptr,
+                    i > 0 ? steps[i - 1].Get() : nullptr);
     }
   }
 }
@@ -160,7 +174,8 @@ void Withdraw_UI_Common::LinkSteps() {
 void Withdraw_UI_Common::InitStartPanel() {
   eng::task::Forget(Corvel::Outgame::Process_Outgame::Instance().UpdateWallet());
   currencyInfo = Manager_Client_Info::Instance().Info_User_Currency().Get();
-  for (const auto* panel : {&DisplayPanel, &ConfirmPanel, &WithdrawPanel, &TutorialPanel, &LoadingPanel})
+  for (const auto* panel :
+       {&DisplayPanel, &ConfirmPanel, &WithdrawPanel, &TutorialPanel, &LoadingPanel})
     Show(*panel, false);
   if (Corvel::Exchanage_Cash_Start* start = StartPanel.Get()) {
     start->SetScrolle();
@@ -172,7 +187,8 @@ void Withdraw_UI_Common::InitStartPanel() {
 void Withdraw_UI_Common::OnExit() {
   Corvel::UIKit::UICorvelPopup::OnExit();
   if (_isSaveAccount) {
-    if (const std::shared_ptr<IWithdrawWizardPort> port = AccountPort()) port->AfterSaveAccountProcess();
+    if (const std::shared_ptr<IWithdrawWizardPort> port = AccountPort())
+      port->AfterSaveAccountProcess();
   }
 }
 
@@ -264,14 +280,16 @@ bool Withdraw_UI_Common::NextStep() {
     auto* box = Manager_UI_Popup::GetMessageBox2_OkNo(true);
     if (!box) return true;
     box->SetTitleLocalizeKey("account_withdraw_apply_popup_title");
-    box->SetMessage(Withdrawal().InformEmail + "\n\n" + Ports::GetString("account_withdraw_apply_popup_text"));
+    box->SetMessage(Withdrawal().InformEmail + "\n\n" +
+                    Ports::GetString("account_withdraw_apply_popup_text"));
     box->SetOkButtonLocalizeKey("account_withdraw_apply_popup_button");
     box->SetNoButtonLocalizeKey("System_Cancel_Button");
     const eng::ObjPtr<Withdraw_UI_Common> self(this);
     const eng::ObjPtr<Step_UI_Common_Withdraw> asked(current);
     box->SetOnOk([self, asked] {
       if (!self || !asked || self->_currentStep.Get() != asked.Get()) return;
-      if (Step_UI_Common_Withdraw* next = asked->Next()) self->SetStep(next, ChangeStepReason::MoveNext);
+      if (Step_UI_Common_Withdraw* next = asked->Next())
+        self->SetStep(next, ChangeStepReason::MoveNext);
     });
     return true;
   }
@@ -339,7 +357,9 @@ eng::task::Task<void> Withdraw_UI_Common::HomeAsync(eng::ObjPtr<Withdraw_UI_Comm
 
 // ---- the account gate ---------------------------------------------------------------------
 
-void Withdraw_UI_Common::SaveAccount() { eng::task::Forget(SaveAccountAsync(eng::ObjPtr<Withdraw_UI_Common>(this))); }
+void Withdraw_UI_Common::SaveAccount() {
+  eng::task::Forget(SaveAccountAsync(eng::ObjPtr<Withdraw_UI_Common>(this)));
+}
 
 eng::task::Task<void> Withdraw_UI_Common::SaveAccountAsync(eng::ObjPtr<Withdraw_UI_Common> self) {
   const std::shared_ptr<IWithdrawWizardPort> port = AccountPort();
@@ -362,9 +382,12 @@ void Withdraw_UI_Common::OpenCancelWithdrawPopup() {
   eng::task::Forget(CancelWithdrawPopupAsync(eng::ObjPtr<Withdraw_UI_Common>(this)));
 }
 
-eng::task::Task<void> Withdraw_UI_Common::CancelWithdrawPopupAsync(eng::ObjPtr<Withdraw_UI_Common> self) {
+eng::task::Task<void> Withdraw_UI_Common::CancelWithdrawPopupAsync(
+    eng::ObjPtr<Withdraw_UI_Common> self) {
   const std::string message =
-      rt::Format("{0}\n{1}", Ports::GetStringFormat("withdraw_cancel_popup_reference_number_text", Withdrawal().WithdrawID),
+      rt::Format("{0}\n{1}",
+                 Ports::GetStringFormat("withdraw_cancel_popup_reference_number_text",
+                                        Withdrawal().WithdrawID),
                  Ports::GetString("withdraw_cancel_popup_text"));
   auto* box = Manager_UI_Popup::GetMessageBox2_OkNo(true);
   if (!box) co_return;
@@ -382,8 +405,10 @@ void Withdraw_UI_Common::CancelWithdraw() {
   eng::task::Forget(CancelWithdrawAsync(eng::ObjPtr<Withdraw_UI_Common>(this)));
 }
 
-eng::task::Task<void> Withdraw_UI_Common::CancelWithdrawAsync(eng::ObjPtr<Withdraw_UI_Common> self) {
-  rt::Ref<S::Result_Withdrawal> response = co_await Wrapper::Instance()->WithdrawalCancel(Withdrawal().WithdrawID);
+eng::task::Task<void> Withdraw_UI_Common::CancelWithdrawAsync(
+    eng::ObjPtr<Withdraw_UI_Common> self) {
+  rt::Ref<S::Result_Withdrawal> response =
+      co_await Wrapper::Instance()->WithdrawalCancel(Withdrawal().WithdrawID);
   if (self) self->_cancelling = false;
   if (!response) {
     // The cancel may have gone through: the wrapper has shown its failure; the status stays
@@ -395,8 +420,8 @@ eng::task::Task<void> Withdraw_UI_Common::CancelWithdrawAsync(eng::ObjPtr<Withdr
   if (!response->IsSuccess()) {
     Withdrawal().SetStatus(response->currentWithdrawalData ? response->currentWithdrawalData->status
                                                            : S::WITHDRAWAL_STATUS::PROCESSING);
-    Manager_UI_Popup::GetErrorMessageBox_OK(std::string("INVALID_WITHDRAWAL_CANCLE"), std::string(), eUILayer::SYSTEM,
-                                            {}, {}, true)
+    Manager_UI_Popup::GetErrorMessageBox_OK(std::string("INVALID_WITHDRAWAL_CANCLE"), std::string(),
+                                            eUILayer::SYSTEM, {}, {}, true)
         ->Forget();
     co_return;
   }
@@ -418,7 +443,8 @@ eng::task::Task<void> Withdraw_UI_Common::CancelWithdrawAsync(eng::ObjPtr<Withdr
 
 eng::task::Task<void> Withdraw_UI_Common::ReadWithdrawal() {
   rt::Ref<S::Info_Withdrawal> info = co_await Wrapper::Instance()->Info_Withdrawal();
-  if (info && info->IsSuccess() && Manager_Client_Info::IsValidInstance()) Manager_Client_Info::Instance().Apply(info);
+  if (info && info->IsSuccess() && Manager_Client_Info::IsValidInstance())
+    Manager_Client_Info::Instance().Apply(info);
 }
 
 void Withdraw_UI_Common::RemapReferences(const eng::ObjectRemap& remap) {

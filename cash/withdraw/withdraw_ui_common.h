@@ -85,9 +85,11 @@ class IWithdrawWizardPort {
   // The achievement check after a link.
   virtual void CompleteAchieve() = 0;
   // A new password for the verified e-mail login (empty old password); true when set.
-  virtual eng::task::Task<bool> ChangePassword(std::string email, std::string verifyId, std::string password) = 0;
+  virtual eng::task::Task<bool> ChangePassword(std::string email, std::string verifyId,
+                                               std::string password) = 0;
   // Adds an e-mail login with the verified address, the password and the code; true when added.
-  virtual eng::task::Task<bool> PlatformAddEmail(std::string email, std::string password, std::string authCode) = 0;
+  virtual eng::task::Task<bool> PlatformAddEmail(std::string email, std::string password,
+                                                 std::string authCode) = 0;
 };
 
 class Withdraw_UI_Common : public eng::Cloneable<Withdraw_UI_Common, Corvel::UIKit::UICorvelPopup> {

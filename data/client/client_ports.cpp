@@ -38,7 +38,9 @@ bool ClientPorts::LeagueDefaultFoldValue() {
   return port ? port->DefaultFoldValue() : false;
 }
 
-void ClientPorts::SetLeagueSettings(std::shared_ptr<ILeagueSettings> port) { Get().leagueSettings = std::move(port); }
+void ClientPorts::SetLeagueSettings(std::shared_ptr<ILeagueSettings> port) {
+  Get().leagueSettings = std::move(port);
+}
 void ClientPorts::SetLocationAllowance(std::shared_ptr<ILocationAllowance> port) {
   Get().locationAllowance = std::move(port);
 }
@@ -50,7 +52,8 @@ std::optional<std::vector<LeagueGroup>> ClientPorts::LeagueGroupOrder() {
   return port->GroupOrder();
 }
 
-bool ClientPorts::CanUseLocationCheckContentsUI(AllowLocationContentsType contentsType, bool allowUnknown) {
+bool ClientPorts::CanUseLocationCheckContentsUI(AllowLocationContentsType contentsType,
+                                                bool allowUnknown) {
   const std::shared_ptr<ILocationAllowance> port = Get().locationAllowance;
   if (!port) return allowUnknown;
   return port->CanUseLocationCheckContentsUI(contentsType, allowUnknown);
@@ -68,7 +71,9 @@ bool ClientPorts::IsSupportedLogin_PlatformType(Shared::LOGIN_PLATFORM_TYPE plat
 void ClientPorts::SetPlatformServices(std::shared_ptr<IPlatformServices> port) {
   Get().platformServices = std::move(port);
 }
-std::shared_ptr<IPlatformServices> ClientPorts::PlatformServices() { return Get().platformServices; }
+std::shared_ptr<IPlatformServices> ClientPorts::PlatformServices() {
+  return Get().platformServices;
+}
 
 void ClientPorts::SetWaitingInterstitialPopup(std::shared_ptr<IWaitingInterstitialPopup> port) {
   Get().waitingInterstitial = std::move(port);

@@ -14,11 +14,11 @@
 #include <string>
 #include <vector>
 
+#include "data/client/ad_placements.h"
 #include "data/info/league_group.h"
 #include "data/tables/location_tables.h"
 #include "engine/tasks/task.h"
 #include "net/protocol/account_records.h"
-#include "data/client/ad_placements.h"
 
 namespace Corvel::Data {
 
@@ -41,7 +41,8 @@ class ILocationAllowance {
   virtual ~ILocationAllowance() = default;
   // Whether content of that kind may be shown where the player is; allowUnknown answers
   // for a player whose place is not known.
-  virtual bool CanUseLocationCheckContentsUI(AllowLocationContentsType contentsType, bool allowUnknown) = 0;
+  virtual bool CanUseLocationCheckContentsUI(AllowLocationContentsType contentsType,
+                                             bool allowUnknown) = 0;
 };
 
 class ILoginPlatformSupport {
@@ -75,7 +76,8 @@ class IWaitingInterstitialPopup {
   virtual ~IWaitingInterstitialPopup() = default;
   // Opens the popup on the base layer with "PLACEMENT" and "SHOWCOUNT"; completes with its
   // result when it closes.
-  virtual eng::task::Task<bool> Open(Plugins::InterstitialAdPlacement placement, int32_t showCount) = 0;
+  virtual eng::task::Task<bool> Open(Plugins::InterstitialAdPlacement placement,
+                                     int32_t showCount) = 0;
 };
 
 // The slots. Empty after start-up and after rt::StaticReset.
@@ -101,7 +103,8 @@ class ClientPorts {
   static void SetWaitingInterstitialPopup(std::shared_ptr<IWaitingInterstitialPopup> port);
   static std::shared_ptr<IWaitingInterstitialPopup> WaitingInterstitialPopup();
   // allowUnknown without a port: nothing is known of the player's place.
-  static bool CanUseLocationCheckContentsUI(AllowLocationContentsType contentsType, bool allowUnknown);
+  static bool CanUseLocationCheckContentsUI(AllowLocationContentsType contentsType,
+                                            bool allowUnknown);
 };
 
 }  // namespace Corvel::Data

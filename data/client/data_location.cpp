@@ -47,7 +47,8 @@ std::optional<Data_Location> Data_Location::Parse(std::string_view text) {
   if (json.contains("CurrentTime")) {
     if (!Read(json, "CurrentTime", time)) return std::nullopt;
     rt::DateTime parsed;
-    if (!rt::DateTime::TryParse(time, rt::Culture::Invariant(), rt::DateTimeStyles::RoundtripKind, parsed)) {
+    if (!rt::DateTime::TryParse(time, rt::Culture::Invariant(), rt::DateTimeStyles::RoundtripKind,
+                                parsed)) {
       return std::nullopt;
     }
     record.CurrentTime = parsed;
@@ -56,7 +57,8 @@ std::optional<Data_Location> Data_Location::Parse(std::string_view text) {
   if (place != json.end() && !place->is_null()) {
     if (!place->is_object()) return std::nullopt;
     Corvel::Util::Location::Data_Reverse_Geocode geocode;
-    if (!Read(*place, "countryCode", geocode.countryCode) || !Read(*place, "countryName", geocode.countryName) ||
+    if (!Read(*place, "countryCode", geocode.countryCode) ||
+        !Read(*place, "countryName", geocode.countryName) ||
         !Read(*place, "principalSubdivision", geocode.principalSubdivision) ||
         !Read(*place, "principalSubdivisionCode", geocode.principalSubdivisionCode)) {
       return std::nullopt;
@@ -74,10 +76,11 @@ std::string Data_Location::ToString() const {
   json["CurrentTime"] = CurrentTime.ToString("o", rt::Culture::Invariant());
   json["CanUseForCheckContents"] = CanUseForCheckContents;
   if (Data_Reverse_Geocode) {
-    json["Data_Reverse_Geocode"] = Json{{"countryCode", Data_Reverse_Geocode->countryCode},
-                                        {"countryName", Data_Reverse_Geocode->countryName},
-                                        {"principalSubdivision", Data_Reverse_Geocode->principalSubdivision},
-                                        {"principalSubdivisionCode", Data_Reverse_Geocode->principalSubdivisionCode}};
+    json["Data_Reverse_Geocode"] =
+        Json{{"countryCode", Data_Reverse_Geocode->countryCode},
+             {"countryName", Data_Reverse_Geocode->countryName},
+             {"principalSubdivision", Data_Reverse_Geocode->principalSubdivision},
+             {"principalSubdivisionCode", Data_Reverse_Geocode->principalSubdivisionCode}};
   } else {
     json["Data_Reverse_Geocode"] = nullptr;
   }

@@ -6,8 +6,8 @@
 #include "data/client/game_code.h"
 #include "data/client/info_user_currency.h"
 #include "data/client/info_user_local.h"
-#include "data/info/league_info.h"
 #include "data/client/manager_client_info.h"
+#include "data/info/league_info.h"
 #include "engine/core/log.h"
 #include "engine/platform/stored_settings.h"
 #include "engine/runtime/named_enum.h"
@@ -45,10 +45,13 @@ GateInput ReadInput(const LeagueInfo& league) {
   input.takesGemFee = league.IsEntryFeeGem();
   input.level = manager.GetUserLevel();
   const auto& currency = manager.Info_User_Currency();
-  input.affordable = input.category != LEAGUE_CATEGORY::FREE_ENTRY && input.category != LEAGUE_CATEGORY::FREE_ROLL &&
-                     currency.Get() && currency.Gem() >= league.EntryFeeGem() && league.EntryFeeCash() <= currency.Cash();
+  input.affordable = input.category != LEAGUE_CATEGORY::FREE_ENTRY &&
+                     input.category != LEAGUE_CATEGORY::FREE_ROLL && currency.Get() &&
+                     currency.Gem() >= league.EntryFeeGem() &&
+                     league.EntryFeeCash() <= currency.Cash();
   input.interstitialAdditional = manager.UserInterstitialAdditional();
-  if (const auto services = ClientPorts::PlatformServices()) input.gamesPlayed = services->GetGamePlayTimes();
+  if (const auto services = ClientPorts::PlatformServices())
+    input.gamesPlayed = services->GetGamePlayTimes();
   if (input.category == LEAGUE_CATEGORY::SPIN_N_GO) {
     Info_User_Local& keys = manager.Info_User_Local();
     input.spinGoSlot = league.Id() == Info_User_Local::RozedLeagueSpinGoTwoDollars ? 1 : 2;
@@ -83,7 +86,8 @@ void Run(const std::function<void()>& callback) {
   if (callback) callback();
 }
 
-eng::task::Task<void> RunGate(GateInput input, std::function<void()> clickEvent, std::function<void()> spinGoClickEvent) {
+eng::task::Task<void> RunGate(GateInput input, std::function<void()> clickEvent,
+                              std::function<void()> spinGoClickEvent) {
   if (input.category == LEAGUE_CATEGORY::SPIN_N_GO && input.spinGoBattleCount >= 1) {
     if (!input.spinGoNeedsAd) co_return;
     const bool watched = co_await ShowRewardedVideo(RewardedPlacement::LeagueSpinGoLeague);
@@ -102,8 +106,9 @@ eng::task::Task<void> RunGate(GateInput input, std::function<void()> clickEvent,
     co_return;
   }
   if (input.level > 3 && input.affordable) {
-    const InterstitialAdPlacement placement =
-        input.takesGemFee ? InterstitialAdPlacement::enter_gem_league : InterstitialAdPlacement::enter_cash_league;
+    const InterstitialAdPlacement placement = input.takesGemFee
+                                                  ? InterstitialAdPlacement::enter_gem_league
+                                                  : InterstitialAdPlacement::enter_cash_league;
     co_await GameInfo::ShowEnterGameInterstitialAd(
         placement, GameInfo::InterstitialCount(input.gamesPlayed, input.interstitialAdditional));
   }
@@ -119,7 +124,8 @@ GameInfo::GameInfo() {
 }
 
 void GameInfo::DetermineGameType() {
-  if (const auto parsed = GameTypeOfCode(Corvel::Util::FoundationPorts::GameCode())) GameType = *parsed;
+  if (const auto parsed = GameTypeOfCode(Corvel::Util::FoundationPorts::GameCode()))
+    GameType = *parsed;
 }
 
 void GameInfo::Apply(const Client::Network::Data_Gateway&) {
@@ -127,15 +133,16 @@ void GameInfo::Apply(const Client::Network::Data_Gateway&) {
   eng::StoredSettings::Shared().SetInt(kIsRNGKey, 0);
 }
 
-void GameInfo::InterstitialAdvertisement(std::function<void()> clickEvent, std::shared_ptr<LeagueInfo> leagueInfo,
+void GameInfo::InterstitialAdvertisement(std::function<void()> clickEvent,
+                                         std::shared_ptr<LeagueInfo> leagueInfo,
                                          std::function<void()> SpinGoclickEvent) {
   if (!leagueInfo || !leagueInfo->Value()) return;
   eng::task::Forget(game_info::RunGate(game_info::ReadInput(*leagueInfo), std::move(clickEvent),
                                        std::move(SpinGoclickEvent)));
 }
 
-eng::task::Task<void> GameInfo::ShowEnterGameInterstitialAd(Plugins::InterstitialAdPlacement placement,
-                                                            int32_t showRemaing) {
+eng::task::Task<void> GameInfo::ShowEnterGameInterstitialAd(
+    Plugins::InterstitialAdPlacement placement, int32_t showRemaing) {
   const auto popup = ClientPorts::WaitingInterstitialPopup();
   if (!popup) co_return;
   co_await popup->Open(placement, showRemaing);

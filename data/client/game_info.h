@@ -7,9 +7,9 @@
 #include <functional>
 #include <memory>
 
+#include "data/client/ad_placements.h"
 #include "engine/tasks/task.h"
 #include "net/protocol/shared_values.h"
-#include "data/client/ad_placements.h"
 
 namespace Corvel::Client::Network {
 struct Data_Gateway;
@@ -46,13 +46,14 @@ class GameInfo {
   // entry. The gate reads the held money, level and counters now, and holds neither this
   // object nor the client info, so a reset or the end of this object while an advertisement
   // shows does not stop it. A failing advertisement service ends it without an entry.
-  virtual void InterstitialAdvertisement(std::function<void()> clickEvent, std::shared_ptr<LeagueInfo> leagueInfo,
+  virtual void InterstitialAdvertisement(std::function<void()> clickEvent,
+                                         std::shared_ptr<LeagueInfo> leagueInfo,
                                          std::function<void()> SpinGoclickEvent);
 
   // Opens the waiting-interstitial popup and completes when it closes; its result is not
   // used.
-  static eng::task::Task<void> ShowEnterGameInterstitialAd(Plugins::InterstitialAdPlacement placement,
-                                                           int32_t showRemaing);
+  static eng::task::Task<void> ShowEnterGameInterstitialAd(
+      Plugins::InterstitialAdPlacement placement, int32_t showRemaing);
 
   // The number of interstitials for the games played so far: 1, and on every second game
   // from the sixth on 1 plus the profile's additional count.

@@ -78,7 +78,9 @@ void Info_Reset_Time::Apply(int32_t nextMidnightRemainSec) {
 }
 
 void Info_Reset_Time::Apply(const Shared::Base_Response* response) {
-  if (!response || response->nextMidnightRemainSec == Shared::Base_Response::kNextMidnightNotSupplied) return;
+  if (!response ||
+      response->nextMidnightRemainSec == Shared::Base_Response::kNextMidnightNotSupplied)
+    return;
   Apply(response->nextMidnightRemainSec);
 }
 

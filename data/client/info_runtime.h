@@ -38,7 +38,9 @@ class Info_Runtime_Static {
   void VisitDeepLinkCode(std::string_view key, std::string_view code);
   void ClearCachedDeeplinkCodes() { _cachedDeepLinkCodes.clear(); }
 
-  void SaveLocationTempData(Util::Location::Data_Location location) { _tempData_Location = std::move(location); }
+  void SaveLocationTempData(Util::Location::Data_Location location) {
+    _tempData_Location = std::move(location);
+  }
   // The kept location, forgotten as it is taken.
   std::optional<Util::Location::Data_Location> GetTempData_LocationOnce();
 
@@ -86,7 +88,9 @@ class Info_Server_Setting : public UserInfo<rt::Ref<Shared::Values_Server_Settin
   rt::TimeSpan GetBroadCastingTimeSpan() const;
   // 0 without settings.
   int32_t QuickResultRequestSec() const { return Get() ? Get()->QuickResultRequestSec : 0; }
-  int32_t QuickResultRequestPeriodSec() const { return Get() ? Get()->QuickResultRequestPeriodSec : 0; }
+  int32_t QuickResultRequestPeriodSec() const {
+    return Get() ? Get()->QuickResultRequestPeriodSec : 0;
+  }
   // -1 without settings.
   int32_t QuickResultToastAFK() const { return Get() ? Get()->QuickResultToastAFK : -1; }
 };

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "data/client/info_runtime.h"
-#include "data/info/league_info.h"
 #include "data/client/manager_client_info.h"
+#include "data/info/league_info.h"
 
 namespace Corvel::Data {
 
@@ -74,7 +74,9 @@ void Info_User_Level::ApplyLevel(int32_t level, int32_t curExp, int32_t maxExp) 
   Apply(std::move(record));
 }
 
-void Info_User_Level::Apply(const Shared::UserInfo& user) { ApplyLevel(user.level, user.curExp, user.maxExp); }
+void Info_User_Level::Apply(const Shared::UserInfo& user) {
+  ApplyLevel(user.level, user.curExp, user.maxExp);
+}
 
 void Info_User_Level::Apply(const rt::Ref<Shared::MyWallet>& wallet) {
   if (wallet) ApplyLevel(wallet->level, wallet->curExp, wallet->maxExp);
@@ -104,7 +106,8 @@ bool Info_User_Level::IsLevelUpCondition(const rt::Ref<Shared::InfoLevel>& level
   return level && !IsMaxLevel(level) && level->curExp >= level->maxExp;
 }
 
-void Info_User_Level::OnChanged(rt::Ref<Shared::InfoLevel> oldValue, rt::Ref<Shared::InfoLevel> newValue) {
+void Info_User_Level::OnChanged(rt::Ref<Shared::InfoLevel> oldValue,
+                                rt::Ref<Shared::InfoLevel> newValue) {
   if (oldValue && newValue && oldValue->level != newValue->level) Reward_Level_Up.clear();
   AnnounceToObservers(std::move(newValue));
 }

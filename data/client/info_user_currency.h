@@ -39,7 +39,8 @@ class Info_User_Currency : public UserInfo<rt::Ref<Shared::Currency_Info>> {
   bool HasEnoughCurrency(const std::shared_ptr<LeagueInfo>& league) const;
 
  protected:
-  void OnChanged(rt::Ref<Shared::Currency_Info> oldValue, rt::Ref<Shared::Currency_Info> newValue) override;
+  void OnChanged(rt::Ref<Shared::Currency_Info> oldValue,
+                 rt::Ref<Shared::Currency_Info> newValue) override;
 };
 
 // Holds back the experience of games whose result has not been shown yet: every applied level

@@ -5,10 +5,10 @@
 namespace Corvel::Data {
 
 namespace info_user_lobby {
-rt::DateTime ServerNow() { return Corvel::Util::FoundationPorts::CurrentServerTime(); }
+rt::DateTime ServerNow() {
+  return Corvel::Util::FoundationPorts::CurrentServerTime();
+}
 }  // namespace info_user_lobby
-
-
 
 void Info_User_Lobby::Apply(const rt::Ref<Shared::Reward_Daily>& reward) {
   const rt::Ref<Shared::LobbyInfo>& held = Get();
@@ -55,7 +55,8 @@ void Info_User_Daily_Reward::Apply(const rt::Ref<Shared::LobbyInfo>& lobby) {
   UserInfo::Apply(std::move(record));
 }
 
-void Info_User_Daily_Reward::OnChanged(rt::Ref<Shared::Reward_Daily>, rt::Ref<Shared::Reward_Daily> newValue) {
+void Info_User_Daily_Reward::OnChanged(rt::Ref<Shared::Reward_Daily>,
+                                       rt::Ref<Shared::Reward_Daily> newValue) {
   ResetTimeUtc = info_user_lobby::ServerNow().AddSeconds(newValue->dailyRewardRemainSec);
   AnnounceToObservers(std::move(newValue));
 }
@@ -69,7 +70,8 @@ void Info_User_Ad_View_Reward::Apply(const rt::Ref<Shared::LobbyInfo>& lobby) {
   UserInfo::Apply(std::move(record));
 }
 
-void Info_User_Ad_View_Reward::OnChanged(rt::Ref<Shared::Reward_Ad_View>, rt::Ref<Shared::Reward_Ad_View> newValue) {
+void Info_User_Ad_View_Reward::OnChanged(rt::Ref<Shared::Reward_Ad_View>,
+                                         rt::Ref<Shared::Reward_Ad_View> newValue) {
   ResetTimeUtc = info_user_lobby::ServerNow().AddSeconds(newValue->adViewRemainSec);
   RemainCount = newValue->adViewRemainCount;
   AnnounceToObservers(std::move(newValue));

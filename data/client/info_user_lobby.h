@@ -56,7 +56,8 @@ class Info_User_Daily_Reward : public UserInfo<rt::Ref<Shared::Reward_Daily>> {
   void Apply(const rt::Ref<Shared::LobbyInfo>& lobby);
 
  protected:
-  void OnChanged(rt::Ref<Shared::Reward_Daily> oldValue, rt::Ref<Shared::Reward_Daily> newValue) override;
+  void OnChanged(rt::Ref<Shared::Reward_Daily> oldValue,
+                 rt::Ref<Shared::Reward_Daily> newValue) override;
 };
 
 // Announces every applied record. UserRewards is the lobby's reward for watching an ad; the
@@ -70,7 +71,8 @@ class Info_User_Ad_View_Reward : public UserInfo<rt::Ref<Shared::Reward_Ad_View>
   void Apply(const rt::Ref<Shared::LobbyInfo>& lobby);
 
  protected:
-  void OnChanged(rt::Ref<Shared::Reward_Ad_View> oldValue, rt::Ref<Shared::Reward_Ad_View> newValue) override;
+  void OnChanged(rt::Ref<Shared::Reward_Ad_View> oldValue,
+                 rt::Ref<Shared::Reward_Ad_View> newValue) override;
 };
 
 // Nobody is told.

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "data/client/client_ports.h"
-#include "data/info/container_game_room_result_info.h"
 #include "data/client/manager_client_info.h"
+#include "data/info/container_game_room_result_info.h"
 #include "data/info/league_containers.h"
 #include "engine/platform/application.h"
 #include "engine/platform/protected_store.h"
@@ -26,7 +26,8 @@ std::vector<std::string> Split(std::string_view text, char separator) {
   std::size_t start = 0;
   while (true) {
     const auto at = text.find(separator, start);
-    parts.emplace_back(text.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start));
+    parts.emplace_back(
+        text.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start));
     if (at == std::string_view::npos) return parts;
     start = at + 1;
   }
@@ -43,7 +44,8 @@ std::string Join(const std::vector<std::string>& parts, char separator) {
 
 // A stored tick count outside the date range reads as the minimum date.
 rt::DateTime FromTicks(int64_t ticks) {
-  if (ticks < rt::DateTime::MinTicks || ticks > rt::DateTime::MaxTicks) return rt::DateTime::MinValue();
+  if (ticks < rt::DateTime::MinTicks || ticks > rt::DateTime::MaxTicks)
+    return rt::DateTime::MinValue();
   return rt::DateTime(ticks);
 }
 
@@ -58,7 +60,9 @@ void TakeOverPlainSecret(const std::string& name) {
   plain.Save();
 }
 
-bool IsClassification(int32_t value) { return value >= 0 && value <= 2; }
+bool IsClassification(int32_t value) {
+  return value >= 0 && value <= 2;
+}
 
 }  // namespace
 
@@ -111,25 +115,35 @@ struct Info_User_Local::Account {
 };
 
 Info_User_Local::Info_User_Local()
-    : session_key_name_(Prefix() + ".SessionKeyV2"), login_platform_name_(Prefix() + ".LoginPlatform") {
+    : session_key_name_(Prefix() + ".SessionKeyV2"),
+      login_platform_name_(Prefix() + ".LoginPlatform") {
   TakeOverPlainSecret(session_key_name_);
   TakeOverPlainSecret(login_platform_name_);
 }
 
 Info_User_Local::~Info_User_Local() = default;
 
-std::string Info_User_Local::AppIdentifier() const { return eng::Application::identifier(); }
-std::string Info_User_Local::BuildType() { return ::Util::Runtime::Util::GetBuildType(); }
-std::string Info_User_Local::Prefix() const { return AppIdentifier() + "." + BuildType(); }
+std::string Info_User_Local::AppIdentifier() const {
+  return eng::Application::identifier();
+}
+std::string Info_User_Local::BuildType() {
+  return ::Util::Runtime::Util::GetBuildType();
+}
+std::string Info_User_Local::Prefix() const {
+  return AppIdentifier() + "." + BuildType();
+}
 
-void Info_User_Local::Apply(const Shared::Response_Login& response, Shared::LOGIN_PLATFORM_TYPE platform) {
-  eng::ProtectedStore::Shared().SetString(session_key_name_, static_cast<const std::string&>(response.sessionKey));
+void Info_User_Local::Apply(const Shared::Response_Login& response,
+                            Shared::LOGIN_PLATFORM_TYPE platform) {
+  eng::ProtectedStore::Shared().SetString(session_key_name_,
+                                          static_cast<const std::string&>(response.sessionKey));
   if (!response.accountInfo) return;
   ApplyInfo_Account(*response.accountInfo);
   SetLoginPlatform(platform, response.accountInfo->loginStatus);
 }
 
-void Info_User_Local::Apply(const Shared::Platform_Add& response, Shared::LOGIN_PLATFORM_TYPE platform) {
+void Info_User_Local::Apply(const Shared::Platform_Add& response,
+                            Shared::LOGIN_PLATFORM_TYPE platform) {
   if (!response.accountInfo) return;
   ApplyInfo_Account(*response.accountInfo);
   SetLoginPlatform(platform, response.accountInfo->loginStatus);
@@ -150,7 +164,8 @@ void Info_User_Local::Apply(const Shared::LobbyInfo* lobbyInfo) {
 }
 
 void Info_User_Local::ApplyInfo_Account(const Shared::Info_Account& accountInfo) {
-  account_ = std::make_unique<Account>(Prefix(), static_cast<const std::string&>(accountInfo.accountUlid));
+  account_ =
+      std::make_unique<Account>(Prefix(), static_cast<const std::string&>(accountInfo.accountUlid));
   rate_us_bound_ = true;
   LoadFold();
 }
@@ -159,10 +174,12 @@ void Info_User_Local::SetLoginPlatform(Shared::LOGIN_PLATFORM_TYPE platform,
                                        const rt::NList<rt::NStr>& loginStatus) {
   std::vector<std::string> keys;
   for (const auto& key : loginStatus) keys.emplace_back(static_cast<const std::string&>(key));
-  eng::ProtectedStore::Shared().SetString(login_platform_name_, rt::ToString(platform) + "|" + Join(keys, '|'));
+  eng::ProtectedStore::Shared().SetString(login_platform_name_,
+                                          rt::ToString(platform) + "|" + Join(keys, '|'));
 }
 
-void Info_User_Local::GetLastLoginInfo(Shared::LOGIN_PLATFORM_TYPE& platform, std::string& info) const {
+void Info_User_Local::GetLastLoginInfo(Shared::LOGIN_PLATFORM_TYPE& platform,
+                                       std::string& info) const {
   platform = Shared::LOGIN_PLATFORM_TYPE::MAX;
   info.clear();
   const auto fields = Split(eng::ProtectedStore::Shared().GetString(login_platform_name_), '|');
@@ -209,8 +226,9 @@ void Info_User_Local::ClearUserInfo() {
 
 Events::RateUsData Info_User_Local::RateUs() {
   if (!account_ || !rate_us_bound_) return {};
-  return Events::RateUsData::Parse(account_->rateUs.Value(),
-                                   [this](const std::string& text) { account_->rateUs.SetValue(text); });
+  return Events::RateUsData::Parse(account_->rateUs.Value(), [this](const std::string& text) {
+    account_->rateUs.SetValue(text);
+  });
 }
 
 void Info_User_Local::SetRateUs(const Events::RateUsData& value) {
@@ -221,7 +239,8 @@ void Info_User_Local::SetRateUs(const Events::RateUsData& value) {
 std::optional<Util::Location::Data_Location> Info_User_Local::GeoInfo() const {
   if (!account_) return std::nullopt;
   TakeOverPlainSecret(account_->geoInfoKey);
-  return Util::Location::Data_Location::Parse(eng::ProtectedStore::Shared().GetString(account_->geoInfoKey));
+  return Util::Location::Data_Location::Parse(
+      eng::ProtectedStore::Shared().GetString(account_->geoInfoKey));
 }
 
 void Info_User_Local::SetGeoInfo(const std::optional<Util::Location::Data_Location>& value) {
@@ -232,7 +251,8 @@ void Info_User_Local::SetGeoInfo(const std::optional<Util::Location::Data_Locati
 
 rt::Decimal Info_User_Local::LastSignUpTooltipCash() const {
   rt::Decimal value;
-  if (!account_ || !rt::Decimal::TryParse(account_->upRecommendSign.Value(), value)) return rt::Decimal();
+  if (!account_ || !rt::Decimal::TryParse(account_->upRecommendSign.Value(), value))
+    return rt::Decimal();
   return value;
 }
 
@@ -256,14 +276,17 @@ Data::LeagueType Info_User_Local::LeagueType() {
 }
 
 void Info_User_Local::SetLeagueType(Data::LeagueType value) {
-  SetLobbyClassificationType(value == Data::LeagueType::Cash ? Shared::LOBBY_CLASSIFICATION_TYPE::CASH
-                                                             : Shared::LOBBY_CLASSIFICATION_TYPE::GEM);
+  SetLobbyClassificationType(value == Data::LeagueType::Cash
+                                 ? Shared::LOBBY_CLASSIFICATION_TYPE::CASH
+                                 : Shared::LOBBY_CLASSIFICATION_TYPE::GEM);
 }
 
-#define CORVEL_LOCAL_VALUE(Type, Name, Member, Default)                     \
-  Type Info_User_Local::Name() const { return account_ ? account_->Member.Value() : Default; } \
-  void Info_User_Local::Set##Name(Type value) {                             \
-    if (account_) account_->Member.SetValue(value);                         \
+#define CORVEL_LOCAL_VALUE(Type, Name, Member, Default)   \
+  Type Info_User_Local::Name() const {                    \
+    return account_ ? account_->Member.Value() : Default; \
+  }                                                       \
+  void Info_User_Local::Set##Name(Type value) {           \
+    if (account_) account_->Member.SetValue(value);       \
   }
 CORVEL_LOCAL_VALUE(bool, IsFriendsBattleUse, friendsBattleUse, false)
 CORVEL_LOCAL_VALUE(bool, IsFirstOpenwithDrawPanel, withDrawPanelOpen, false)
@@ -274,12 +297,12 @@ CORVEL_LOCAL_VALUE(int32_t, LeagueSpinGoBattleCountID1001017, spinGoBattle1017, 
 CORVEL_LOCAL_VALUE(int32_t, LeagueSpinGoWatchAdCountID1001017, spinGoWatchAd1017, 0)
 #undef CORVEL_LOCAL_VALUE
 
-#define CORVEL_LOCAL_TIME(Name, Member)                                                        \
-  rt::DateTime Info_User_Local::Name() const {                                                  \
-    return account_ ? FromTicks(account_->Member.Value()) : rt::DateTime::MinValue();           \
-  }                                                                                             \
-  void Info_User_Local::Set##Name(const rt::DateTime& value) {                                  \
-    if (account_) account_->Member.SetValue(value.Ticks());                                     \
+#define CORVEL_LOCAL_TIME(Name, Member)                                               \
+  rt::DateTime Info_User_Local::Name() const {                                        \
+    return account_ ? FromTicks(account_->Member.Value()) : rt::DateTime::MinValue(); \
+  }                                                                                   \
+  void Info_User_Local::Set##Name(const rt::DateTime& value) {                        \
+    if (account_) account_->Member.SetValue(value.Ticks());                           \
   }
 CORVEL_LOCAL_TIME(AttendanceReceiveTime, attendanceReceiveTime)
 CORVEL_LOCAL_TIME(AttendanceReceivePSTTime, attendanceReceivePSTTime)
@@ -288,7 +311,9 @@ CORVEL_LOCAL_TIME(LeagueSpinGoNextOpenTimeID1001017, spinGoNextOpen1017)
 CORVEL_LOCAL_TIME(MiniGameWatchAdUTCTimer, miniGameTimer)
 #undef CORVEL_LOCAL_TIME
 
-void Info_User_Local::SaveLastLeagueEnter(const LeagueInfo&) { (void)LobbyClassificationType(); }
+void Info_User_Local::SaveLastLeagueEnter(const LeagueInfo&) {
+  (void)LobbyClassificationType();
+}
 
 rt::DateTime Info_User_Local::LeagueSpinGoNextOpenTime() const {
   const auto& container = Manager_Client_Info::Instance().LeagueContainer();
@@ -298,19 +323,24 @@ rt::DateTime Info_User_Local::LeagueSpinGoNextOpenTime() const {
                                                      : LeagueSpinGoNextOpenTimeID1001017();
 }
 
-bool Info_User_Local::NeedLeagueCollectAd() const { return LeagueCollectCount() > 4; }
+bool Info_User_Local::NeedLeagueCollectAd() const {
+  return LeagueCollectCount() > 4;
+}
 
 bool Info_User_Local::NeedLeagueSpinGoCollectAd(int index) const {
   if (index != 1 && index != 2) return false;
   if (!account_) return true;
-  const int32_t count = index == 1 ? account_->spinGoWatchAd1016.Value() : account_->spinGoWatchAd1017.Value();
+  const int32_t count =
+      index == 1 ? account_->spinGoWatchAd1016.Value() : account_->spinGoWatchAd1017.Value();
   return count < 2;
 }
 
 void Info_User_Local::SetDebugSpinGoTimer(int index, int minutes, const rt::DateTime& utcNow) {
   const rt::DateTime at = utcNow.AddMinutes(minutes);
-  if (index == 2) SetLeagueSpinGoNextOpenTimeID1001017(at);
-  else if (index == 1) SetLeagueSpinGoNextOpenTimeID1001016(at);
+  if (index == 2)
+    SetLeagueSpinGoNextOpenTimeID1001017(at);
+  else if (index == 1)
+    SetLeagueSpinGoNextOpenTimeID1001016(at);
 }
 
 int32_t Info_User_Local::MiniGameWatchAdCount(MiniGame game) const {
@@ -322,12 +352,15 @@ void Info_User_Local::SetMiniGameWatchAdCount(MiniGame game, int32_t value) {
 }
 
 void Info_User_Local::LoadFold() {
-  if (_cachedLeagueGroupFold) _cachedLeagueGroupFold->clear();
-  else _cachedLeagueGroupFold = std::make_unique<std::vector<Tournaments::Data_Group_Fold>>();
+  if (_cachedLeagueGroupFold)
+    _cachedLeagueGroupFold->clear();
+  else
+    _cachedLeagueGroupFold = std::make_unique<std::vector<Tournaments::Data_Group_Fold>>();
   if (!account_ || account_->groupFold.Value().empty()) return;
   const bool defaultFold = ClientPorts::LeagueDefaultFoldValue();
   for (const auto& part : Split(account_->groupFold.Value(), '|')) {
-    if (auto entry = Tournaments::Data_Group_Fold::Pasrse(part, defaultFold)) _cachedLeagueGroupFold->push_back(*entry);
+    if (auto entry = Tournaments::Data_Group_Fold::Pasrse(part, defaultFold))
+      _cachedLeagueGroupFold->push_back(*entry);
   }
 }
 
@@ -343,14 +376,17 @@ const std::vector<Tournaments::Data_Group_Fold>& Info_User_Local::CachedLeagueGr
   return *_cachedLeagueGroupFold;
 }
 
-void Info_User_Local::SetLeagueGroupFold(Data::LeagueType leagueType, LeagueGroup leagueGroup, bool fold) {
+void Info_User_Local::SetLeagueGroupFold(Data::LeagueType leagueType, LeagueGroup leagueGroup,
+                                         bool fold) {
   (void)CachedLeagueGroupFold();
   auto& list = *_cachedLeagueGroupFold;
   auto it = std::find_if(list.begin(), list.end(), [&](const auto& e) {
     return e.LeagueType == leagueType && e.Group == leagueGroup;
   });
-  if (it != list.end()) it->SetFold(fold);
-  else list.push_back(Tournaments::Data_Group_Fold::Create(leagueType, leagueGroup, fold));
+  if (it != list.end())
+    it->SetFold(fold);
+  else
+    list.push_back(Tournaments::Data_Group_Fold::Create(leagueType, leagueGroup, fold));
   SaveFold();
 }
 
@@ -361,7 +397,8 @@ bool Info_User_Local::IsLeagueGroupFold(Data::LeagueType leagueType, LeagueGroup
     return e.LeagueType == leagueType && e.Group == leagueGroup;
   });
   if (it != list.end()) return it->Fold;
-  list.push_back(Tournaments::Data_Group_Fold::Create(leagueType, leagueGroup, ClientPorts::LeagueDefaultFoldValue()));
+  list.push_back(Tournaments::Data_Group_Fold::Create(leagueType, leagueGroup,
+                                                      ClientPorts::LeagueDefaultFoldValue()));
   return list.back().Fold;
 }
 

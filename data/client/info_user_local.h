@@ -18,15 +18,15 @@
 #include <string_view>
 #include <vector>
 
+#include "data/client/data_group_fold.h"
 #include "data/client/data_location.h"
+#include "data/client/rate_us_data.h"
 #include "data/info/league_group.h"
 #include "engine/runtime/date_time.h"
 #include "engine/runtime/decimal.h"
-#include "data/client/rate_us_data.h"
 #include "net/protocol/account_records.h"
 #include "net/protocol/lobby_records.h"
 #include "net/protocol/shared_values.h"
-#include "data/client/data_group_fold.h"
 
 namespace Corvel::Data {
 
@@ -60,7 +60,8 @@ class Info_User_Local {
   void ApplyInfo_Account(const Shared::Info_Account& accountInfo);
 
   // Stores "<platform name>|<key 0>|...|<key 5>".
-  void SetLoginPlatform(Shared::LOGIN_PLATFORM_TYPE platform, const rt::NList<rt::NStr>& loginStatus);
+  void SetLoginPlatform(Shared::LOGIN_PLATFORM_TYPE platform,
+                        const rt::NList<rt::NStr>& loginStatus);
   void GetLastLoginInfo(Shared::LOGIN_PLATFORM_TYPE& platform, std::string& info) const;
   bool IsLastLoginStatusContains(Shared::LOGIN_PLATFORM_TYPE platform) const;
   // Replaces the EMAIL login key when the stored record has more than 3 fields.

@@ -52,9 +52,9 @@ std::string Info_User_Login_Account::GetLogin_PlatformKey(LOGIN_PLATFORM_TYPE pl
 ConnectionStatus Info_User_Login_Account::GetPlatformConnectionStatus() const {
   bool anyLinked = false;
   bool allLinked = true;
-  for (const LOGIN_PLATFORM_TYPE platform : {LOGIN_PLATFORM_TYPE::EMAIL, LOGIN_PLATFORM_TYPE::PHONE,
-                                             LOGIN_PLATFORM_TYPE::FACEBOOK, LOGIN_PLATFORM_TYPE::GOOGLE,
-                                             LOGIN_PLATFORM_TYPE::APPLE}) {
+  for (const LOGIN_PLATFORM_TYPE platform :
+       {LOGIN_PLATFORM_TYPE::EMAIL, LOGIN_PLATFORM_TYPE::PHONE, LOGIN_PLATFORM_TYPE::FACEBOOK,
+        LOGIN_PLATFORM_TYPE::GOOGLE, LOGIN_PLATFORM_TYPE::APPLE}) {
     if (!ClientPorts::IsSupportedLogin_PlatformType(platform)) continue;
     if (IsPlatformConnected(platform)) {
       anyLinked = true;
@@ -70,7 +70,8 @@ std::string Info_User_Login_Account::VerifiedEmail() const {
   return Get() ? Get()->VerifyEmail.Value() : std::string();
 }
 
-void Info_User_Member::OnChanged(rt::Ref<Shared::MemberInfo> oldValue, rt::Ref<Shared::MemberInfo> newValue) {
+void Info_User_Member::OnChanged(rt::Ref<Shared::MemberInfo> oldValue,
+                                 rt::Ref<Shared::MemberInfo> newValue) {
   (void)oldValue;
   AnnounceToObservers(std::move(newValue));
 }
@@ -80,8 +81,9 @@ FillStatus Info_User_Member::GetFillStatus() const {
   if (!member) return FillStatus::Nothing;
   int filled = 0;
   int empty = 0;
-  for (const rt::NStr* field : {&member->FirstName, &member->LastName, &member->Address1, &member->City,
-                                &member->State, &member->ZipCode, &member->CountryCode}) {
+  for (const rt::NStr* field :
+       {&member->FirstName, &member->LastName, &member->Address1, &member->City, &member->State,
+        &member->ZipCode, &member->CountryCode}) {
     if (field->empty()) {
       ++empty;
     } else {
@@ -99,8 +101,12 @@ bool ConstantIsSet(const char* key) {
 }
 }  // namespace
 
-bool Info_User_Tutorial::IsExistLobbyTutorialIndex() { return ConstantIsSet(TutorialIndex_League); }
-bool Info_User_Tutorial::IsExistMissionTutorialIndex() { return ConstantIsSet(TutorialIndex_Mission); }
+bool Info_User_Tutorial::IsExistLobbyTutorialIndex() {
+  return ConstantIsSet(TutorialIndex_League);
+}
+bool Info_User_Tutorial::IsExistMissionTutorialIndex() {
+  return ConstantIsSet(TutorialIndex_Mission);
+}
 
 bool Info_User_Tutorial::CanEnterLobbyTutorialLeague() {
   const auto& leagues = Manager_Client_Info::Instance().LeagueContainer();

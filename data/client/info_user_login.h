@@ -37,13 +37,18 @@ class Info_User_Login_Account : public UserInfo<rt::Ref<Shared::Info_Account>> {
   // Over the platforms this device offers for sign-in (guests never count); All when none is
   // offered.
   ConnectionStatus GetPlatformConnectionStatus() const;
-  bool IsAllPlatformConnected() const { return GetPlatformConnectionStatus() == ConnectionStatus::All; }
-  bool IsAnyPlatformConnected() const { return GetPlatformConnectionStatus() != ConnectionStatus::Nothing; }
+  bool IsAllPlatformConnected() const {
+    return GetPlatformConnectionStatus() == ConnectionStatus::All;
+  }
+  bool IsAnyPlatformConnected() const {
+    return GetPlatformConnectionStatus() != ConnectionStatus::Nothing;
+  }
   bool IsEmailVerified() const { return !VerifiedEmail().empty(); }
   std::string VerifiedEmail() const;
 
  protected:
-  void OnChanged(rt::Ref<Shared::Info_Account> oldValue, rt::Ref<Shared::Info_Account> newValue) override;
+  void OnChanged(rt::Ref<Shared::Info_Account> oldValue,
+                 rt::Ref<Shared::Info_Account> newValue) override;
 };
 
 // The postal details; announces every applied record.
@@ -54,7 +59,8 @@ class Info_User_Member : public UserInfo<rt::Ref<Shared::MemberInfo>> {
   FillStatus GetFillStatus() const;
 
  protected:
-  void OnChanged(rt::Ref<Shared::MemberInfo> oldValue, rt::Ref<Shared::MemberInfo> newValue) override;
+  void OnChanged(rt::Ref<Shared::MemberInfo> oldValue,
+                 rt::Ref<Shared::MemberInfo> newValue) override;
 };
 
 // The ban record; nobody is told. Every question is false when no record is held.

@@ -21,7 +21,8 @@ rt::DateTime Info_User_Personal_Cashback::StartTime() const {
   return Corvel::Util::FoundationPorts::CurrentServerTime();
 }
 
-rt::Decimal Info_User_Personal_Cashback::GetCashbackRate(int32_t productID, const rt::Decimal& deposit) const {
+rt::Decimal Info_User_Personal_Cashback::GetCashbackRate(int32_t productID,
+                                                         const rt::Decimal& deposit) const {
   switch (GetRateMethodType()) {
     case CashbackRateMethodType::Product:
     case CashbackRateMethodType::ProductWithFixedRate:
@@ -43,7 +44,8 @@ Info_User_Personal_Cashback::SectionRate Info_User_Personal_Cashback::GetSection
   return SectionRate{};
 }
 
-rt::Decimal Info_User_Personal_Cashback::GetProductRateInfo(CashbackRateMethodType method, int32_t productId) const {
+rt::Decimal Info_User_Personal_Cashback::GetProductRateInfo(CashbackRateMethodType method,
+                                                            int32_t productId) const {
   if (rateProducts.empty()) return rt::Decimal();
   rt::Decimal rate;
   for (const auto& [id, productRate] : rateProducts) {
@@ -56,7 +58,8 @@ rt::Decimal Info_User_Personal_Cashback::GetProductRateInfo(CashbackRateMethodTy
   return rate;
 }
 
-Info_User_Personal_Cashback::InstallmentInfo Info_User_Personal_Cashback::GetInstallmentInfo(int32_t count) const {
+Info_User_Personal_Cashback::InstallmentInfo Info_User_Personal_Cashback::GetInstallmentInfo(
+    int32_t count) const {
   if (count < 1 || count > installmentInfo.Count()) return InstallmentInfo{};
   return installmentInfo[static_cast<std::size_t>(count - 1)];
 }

@@ -19,7 +19,8 @@ namespace Corvel::Data {
 RT_ENUM(CashbackState, int32_t, (None, 0)(NotParticipate, 1)(Progress, 2)(Installments, 3))
 
 // How the payback rate of a purchase is found, as rateMethod holds it.
-RT_ENUM(CashbackRateMethodType, int32_t, (Fixed, 0)(Section, 1)(Product, 2)(ProductWithFixedRate, 3)(None, 4))
+RT_ENUM(CashbackRateMethodType, int32_t,
+        (Fixed, 0)(Section, 1)(Product, 2)(ProductWithFixedRate, 3)(None, 4))
 
 class Info_User_Personal_Cashback : public Shared::Payback_User,
                                     public IDataKey<int32_t>,
@@ -29,13 +30,16 @@ class Info_User_Personal_Cashback : public Shared::Payback_User,
   using InstallmentInfo = std::tuple<int32_t, rt::Decimal>;
 
   Info_User_Personal_Cashback() = default;
-  explicit Info_User_Personal_Cashback(const Shared::Payback_User& record) : Shared::Payback_User(record) {}
+  explicit Info_User_Personal_Cashback(const Shared::Payback_User& record)
+      : Shared::Payback_User(record) {}
 
   int32_t Key() const { return paybackId; }
   int32_t DataKey() const override { return paybackId; }
 
   CashbackState GetCashbackState() const { return static_cast<CashbackState>(paybackStep); }
-  CashbackRateMethodType GetRateMethodType() const { return static_cast<CashbackRateMethodType>(rateMethod); }
+  CashbackRateMethodType GetRateMethodType() const {
+    return static_cast<CashbackRateMethodType>(rateMethod);
+  }
   // The next installment while paying out, the offer's end while it runs, the end of its
   // display before the user joined; the minimum date otherwise.
   rt::DateTime GetEndTime() const;
@@ -58,13 +62,18 @@ class Info_User_Personal_Cashback : public Shared::Payback_User,
   // Always now on the server clock.
   rt::DateTime StartTime() const override;
   rt::DateTime EndTime() const override { return GetEndTime(); }
-  LobbyEventBannerType EventBannerType() const override { return LobbyEventBannerType::Back_Personal_Cash; }
+  LobbyEventBannerType EventBannerType() const override {
+    return LobbyEventBannerType::Back_Personal_Cash;
+  }
   std::string ResourceName() const override { return "AmazingCashback"; }
   bool IsComplete() const override { return GetCashbackState() == CashbackState::None; }
   bool ShowBannerAfterExpired() const override {
-    return GetCashbackState() == CashbackState::Progress || GetCashbackState() == CashbackState::Installments;
+    return GetCashbackState() == CashbackState::Progress ||
+           GetCashbackState() == CashbackState::Installments;
   }
-  bool HideBannerAfterComplete() const override { return GetCashbackState() == CashbackState::None; }
+  bool HideBannerAfterComplete() const override {
+    return GetCashbackState() == CashbackState::None;
+  }
 };
 
 }  // namespace Corvel::Data

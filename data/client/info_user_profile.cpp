@@ -8,9 +8,11 @@ rt::Ref<Shared::Profile_User> Info_User_Profile::HeldOrNew() const {
   return Get() ? Get() : std::make_shared<Shared::Profile_User>();
 }
 
-void Info_User_Profile::OnChanged(rt::Ref<Shared::Profile_User> oldValue, rt::Ref<Shared::Profile_User> newValue) {
+void Info_User_Profile::OnChanged(rt::Ref<Shared::Profile_User> oldValue,
+                                  rt::Ref<Shared::Profile_User> newValue) {
   (void)oldValue;
-  _profileData = Corvel::Item::ProfileData::CreateProfile_User(newValue, _profileData.CustomTexture());
+  _profileData =
+      Corvel::Item::ProfileData::CreateProfile_User(newValue, _profileData.CustomTexture());
   AnnounceToObservers(std::move(newValue));
 }
 

@@ -29,7 +29,8 @@ class Info_User_Profile : public UserInfo<rt::Ref<Shared::Profile_User>> {
   bool HasItem(int32_t itemId) const { return _profileData.HasItem(itemId); }
 
  protected:
-  void OnChanged(rt::Ref<Shared::Profile_User> oldValue, rt::Ref<Shared::Profile_User> newValue) override;
+  void OnChanged(rt::Ref<Shared::Profile_User> oldValue,
+                 rt::Ref<Shared::Profile_User> newValue) override;
 
  private:
   rt::Ref<Shared::Profile_User> HeldOrNew() const;

@@ -10,7 +10,9 @@ namespace Corvel::Data {
 using Shared::VIP_TIER;
 
 namespace {
-rt::DateTime ServerNow() { return Corvel::Util::FoundationPorts::CurrentServerTime(); }
+rt::DateTime ServerNow() {
+  return Corvel::Util::FoundationPorts::CurrentServerTime();
+}
 
 void CopyBenefits(const Info_User_Vip::BenefitMap& from, Info_User_Vip::BenefitMap& to) {
   if (&from == &to) return;
@@ -19,18 +21,25 @@ void CopyBenefits(const Info_User_Vip::BenefitMap& from, Info_User_Vip::BenefitM
 }
 }  // namespace
 
-VIPMission::VIPMission(VIPMissionType type, rt::Decimal accumulated, rt::Decimal per, rt::Decimal maxValue,
-                       int32_t point, bool isLast)
-    : Type(type), Per(per != rt::Decimal::Zero ? per : rt::Decimal::One), Point(point), IsLast(isLast) {
+VIPMission::VIPMission(VIPMissionType type, rt::Decimal accumulated, rt::Decimal per,
+                       rt::Decimal maxValue, int32_t point, bool isLast)
+    : Type(type),
+      Per(per != rt::Decimal::Zero ? per : rt::Decimal::One),
+      Point(point),
+      IsLast(isLast) {
   Current = rt::Decimal::Min(accumulated, maxValue);
   Progress = rt::Decimal::ToSingle((Current % Per) / Per);
   Stack = rt::Decimal::ToInt32(rt::Decimal::Floor(Current / Per));
   if (Progress == 0.0f && Current >= maxValue) Progress = 1.0f;
 }
 
-Info_User_Vip::Info_User_Vip() { VIP::Extension::AddVipInfoSource(this); }
+Info_User_Vip::Info_User_Vip() {
+  VIP::Extension::AddVipInfoSource(this);
+}
 
-Info_User_Vip::~Info_User_Vip() { VIP::Extension::RemoveVipInfoSource(this); }
+Info_User_Vip::~Info_User_Vip() {
+  VIP::Extension::RemoveVipInfoSource(this);
+}
 
 void Info_User_Vip::Apply(const rt::Ref<Shared::LobbyInfo>& lobby) {
   if (!lobby) return;
@@ -73,7 +82,8 @@ void Info_User_Vip::Apply(const rt::Ref<Shared::Info_Exchange>& exchange) {
   Apply(held);
 }
 
-void Info_User_Vip::OnChanged(rt::Ref<Shared::VipInfo> oldValue, rt::Ref<Shared::VipInfo> newValue) {
+void Info_User_Vip::OnChanged(rt::Ref<Shared::VipInfo> oldValue,
+                              rt::Ref<Shared::VipInfo> newValue) {
   if (newValue->dicBenefits) {
     CopyBenefits(*newValue->dicBenefits, Benefits);
   } else {
@@ -163,9 +173,13 @@ void Info_Vip_Cash_Bounce_Back::OnChanged(rt::Ref<Shared::Info_Res_Vip_Cash_Boun
   EndTimeDate = ServerNow().AddSeconds(newValue->remainSec);
 }
 
-bool Info_Vip_Cash_Bounce_Back::IsEnded() const { return ServerNow() > EndTimeDate; }
+bool Info_Vip_Cash_Bounce_Back::IsEnded() const {
+  return ServerNow() > EndTimeDate;
+}
 
-double Info_Vip_Cash_Bounce_Back::GetRemainSec() const { return (EndTimeDate - ServerNow()).TotalSeconds(); }
+double Info_Vip_Cash_Bounce_Back::GetRemainSec() const {
+  return (EndTimeDate - ServerNow()).TotalSeconds();
+}
 
 void Info_Vip_Cash_Bounce_Back_Pot::Apply(rt::Ref<Shared::Info_Res_Vip_Cash_Bounce_Back_Pot> pot) {
   if (!pot) {
@@ -176,7 +190,8 @@ void Info_Vip_Cash_Bounce_Back_Pot::Apply(rt::Ref<Shared::Info_Res_Vip_Cash_Boun
   IsReservedEvent = false;
 }
 
-rt::Ref<Shared::dashboard_product> Info_Vip_Cash_Bounce_Back_Pot::GetProductInfo(int32_t productID) const {
+rt::Ref<Shared::dashboard_product> Info_Vip_Cash_Bounce_Back_Pot::GetProductInfo(
+    int32_t productID) const {
   const auto& pot = Get();
   if (!pot || !pot->potProduct || pot->potProduct->product_id != productID) return nullptr;
   return pot->potProduct;

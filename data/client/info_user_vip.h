@@ -36,8 +36,8 @@ struct VIPMission {
 
   VIPMission() = default;
   // The counter capped at maxValue; a per of 0 counts per 1.
-  VIPMission(VIPMissionType type, rt::Decimal accumulated, rt::Decimal per, rt::Decimal maxValue, int32_t point,
-             bool isLast);
+  VIPMission(VIPMissionType type, rt::Decimal accumulated, rt::Decimal per, rt::Decimal maxValue,
+             int32_t point, bool isLast);
 };
 
 // Announces every applied VIP record; the lobby's tier and benefits are taken silently.
@@ -103,7 +103,8 @@ class Info_Vip_Cash_Bounce_Back : public UserInfo<rt::Ref<Shared::Info_Res_Vip_C
                  rt::Ref<Shared::Info_Res_Vip_Cash_Bounce_Back> newValue) override;
 };
 
-class Info_Vip_Cash_Bounce_Back_Pot : public UserInfo<rt::Ref<Shared::Info_Res_Vip_Cash_Bounce_Back_Pot>> {
+class Info_Vip_Cash_Bounce_Back_Pot
+    : public UserInfo<rt::Ref<Shared::Info_Res_Vip_Cash_Bounce_Back_Pot>> {
  public:
   bool IsReservedEvent = false;
   // An empty pot drops the held one; nobody is told either way.

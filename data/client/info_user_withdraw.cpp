@@ -4,7 +4,8 @@ namespace Corvel::Data {
 
 using Shared::WITHDRAWAL_STATUS;
 
-void Info_User_Withdrawal::OnChanged(rt::Ref<Shared::Info_Withdrawal>, rt::Ref<Shared::Info_Withdrawal> newValue) {
+void Info_User_Withdrawal::OnChanged(rt::Ref<Shared::Info_Withdrawal>,
+                                     rt::Ref<Shared::Info_Withdrawal> newValue) {
   AnnounceToObservers(std::move(newValue));
 }
 
@@ -43,7 +44,8 @@ void Able_User_Withdraw::Apply(const rt::Ref<Shared::Info_Account>& account) {
   if (account) InformEmail = account->VerifyEmail;
 }
 
-std::unique_ptr<BannerList> Info_User_Rakeback::GetEventBannerInfoList(Shared::LOBBY_CLASSIFICATION_TYPE type) {
+std::unique_ptr<BannerList> Info_User_Rakeback::GetEventBannerInfoList(
+    Shared::LOBBY_CLASSIFICATION_TYPE type) {
   if (!Get() || !Banner::MatchesClassification(type, Get()->classification)) return nullptr;
   std::shared_ptr<Info_User_Rakeback> self = weak_from_this().lock();
   if (!self) return nullptr;

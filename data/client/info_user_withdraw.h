@@ -23,7 +23,8 @@ namespace Corvel::Data {
 // Announces every applied withdrawal record.
 class Info_User_Withdrawal : public UserInfo<rt::Ref<Shared::Info_Withdrawal>> {
  protected:
-  void OnChanged(rt::Ref<Shared::Info_Withdrawal> oldValue, rt::Ref<Shared::Info_Withdrawal> newValue) override;
+  void OnChanged(rt::Ref<Shared::Info_Withdrawal> oldValue,
+                 rt::Ref<Shared::Info_Withdrawal> newValue) override;
 };
 
 // The withdrawal status cell: every status set is announced, also an unchanged one.
@@ -105,8 +106,12 @@ class Info_User_Rakeback : public UserInfo<rt::Ref<Shared::rakeback_product>>,
     return Get() ? Get()->classification : Shared::LOBBY_CLASSIFICATION_TYPE::ALL;
   }
   int32_t Order() const override { return Get() ? Get()->order : -1; }
-  rt::DateTime StartTime() const override { return Get() ? Get()->event_start_time : rt::DateTime::MinValue(); }
-  rt::DateTime EndTime() const override { return Get() ? Get()->event_end_time : rt::DateTime::MinValue(); }
+  rt::DateTime StartTime() const override {
+    return Get() ? Get()->event_start_time : rt::DateTime::MinValue();
+  }
+  rt::DateTime EndTime() const override {
+    return Get() ? Get()->event_end_time : rt::DateTime::MinValue();
+  }
   LobbyEventBannerType EventBannerType() const override { return LobbyEventBannerType::Rakeback; }
   std::string ResourceName() const override { return "PiggyBank"; }
   bool IsComplete() const override { return !Get(); }
@@ -114,7 +119,8 @@ class Info_User_Rakeback : public UserInfo<rt::Ref<Shared::rakeback_product>>,
   bool HideBannerAfterComplete() const override { return false; }
 
   // This record alone when it holds a product of that lobby (or of every lobby); else none.
-  std::unique_ptr<BannerList> GetEventBannerInfoList(Shared::LOBBY_CLASSIFICATION_TYPE type) override;
+  std::unique_ptr<BannerList> GetEventBannerInfoList(
+      Shared::LOBBY_CLASSIFICATION_TYPE type) override;
 };
 
 }  // namespace Corvel::Data

@@ -5,8 +5,8 @@
 #include "data/client/game_info.h"
 #include "data/client/info_runtime.h"
 #include "data/client/info_user_currency.h"
-#include "data/client/info_user_local.h"
 #include "data/client/info_user_lobby.h"
+#include "data/client/info_user_local.h"
 #include "data/client/info_user_login.h"
 #include "data/client/info_user_profile.h"
 #include "data/client/info_user_vip.h"
@@ -52,7 +52,8 @@ void Manager_Client_Info::ApplyReward(const Reward& reward, RecordStep&& recordS
   RunWhileCurrent(
       generation_, [level = info_user_level_, &reward] { level->Apply(reward->changedLevel); },
       [currency = info_user_currency_, &reward] { currency->Apply(reward->changedCurrency); },
-      std::forward<RecordStep>(recordStep), [items = item_info_, &reward] { items->Apply(reward->changedItem); });
+      std::forward<RecordStep>(recordStep),
+      [items = item_info_, &reward] { items->Apply(reward->changedItem); });
 }
 
 std::string ClientInfoSignedInAccount::AccountUlid() {
@@ -90,9 +91,13 @@ std::string Manager_Client_Info::GetSessionKey() const {
   return login ? login->sessionKey.Value() : std::string();
 }
 
-int32_t Manager_Client_Info::GetUserLevel() const { return info_user_level_->GetLevel(); }
+int32_t Manager_Client_Info::GetUserLevel() const {
+  return info_user_level_->GetLevel();
+}
 
-Shared::GameType Manager_Client_Info::GameType() const { return game_info_->GameType; }
+Shared::GameType Manager_Client_Info::GameType() const {
+  return game_info_->GameType;
+}
 
 void Manager_Client_Info::Init() {
   ++generation_;
@@ -123,8 +128,10 @@ void Manager_Client_Info::Init() {
   lobby_event_mission_info_ = std::make_shared<Corvel::Data::Container_Lobby_Event_Mission_Info>();
   shop_product_info_ = std::make_shared<Corvel::Data::Container_Shop_Product_Info>();
   special_product_info_ = std::make_shared<Corvel::Data::Container_Special_Product_Info>();
-  special_bundle_product_info_ = std::make_shared<Corvel::Data::Container_Special_Bundle_Product_Info>();
-  special_bundle_offer_info_ = std::make_shared<Corvel::Data::Container_Special_Bundle_Offer_Info>();
+  special_bundle_product_info_ =
+      std::make_shared<Corvel::Data::Container_Special_Bundle_Product_Info>();
+  special_bundle_offer_info_ =
+      std::make_shared<Corvel::Data::Container_Special_Bundle_Offer_Info>();
   personal_cashback_info_ = std::make_shared<Corvel::Data::Container_Personal_Cashback_Info>();
   corvel_tour_info_ = std::make_shared<Corvel::Data::Container_Corvel_Tour_Info>();
   notice_info_ = std::make_shared<Corvel::Data::Container_Notice_Info>();
@@ -132,11 +139,15 @@ void Manager_Client_Info::Init() {
   red_dot_info_ = std::make_shared<Corvel::Data::Container_Red_Dot_Info>();
   game_room_result_info_ = MakeGameRoomResults();
   quest_mission_info_ = std::make_shared<Corvel::Data::Container_Quest_Mission_Info>();
-  quest_seasonal_mission_info_ = std::make_shared<Corvel::Data::Container_Quest_Seasonal_Mission_Info>();
-  quest_achieve_mission_info_ = std::make_shared<Corvel::Data::Container_Quest_Achieve_Mission_Info>();
-  quest_achieve_mission_info_->SetRewardInventorySlot(
-      [](const Shared::ItemTypeValue& reward) { return Corvel::Item::ItemHelper::GetItemInventoryType(&reward); });
-  quest_achieve_seasonal_mission_info_ = std::make_shared<Corvel::Data::Container_Quest_Achieve_Seasonal_Mission_Info>();
+  quest_seasonal_mission_info_ =
+      std::make_shared<Corvel::Data::Container_Quest_Seasonal_Mission_Info>();
+  quest_achieve_mission_info_ =
+      std::make_shared<Corvel::Data::Container_Quest_Achieve_Mission_Info>();
+  quest_achieve_mission_info_->SetRewardInventorySlot([](const Shared::ItemTypeValue& reward) {
+    return Corvel::Item::ItemHelper::GetItemInventoryType(&reward);
+  });
+  quest_achieve_seasonal_mission_info_ =
+      std::make_shared<Corvel::Data::Container_Quest_Achieve_Seasonal_Mission_Info>();
   mini_game_info_ = std::make_shared<Corvel::Data::Container_Mini_Game_Info>();
   event_roulette_info_ = std::make_shared<Corvel::Data::Container_Event_Roulette_Info>();
   cash_mine_info_ = std::make_shared<Corvel::Data::Container_Cash_Mine_Info>();
@@ -145,22 +156,27 @@ void Manager_Client_Info::Init() {
 }
 
 void Manager_Client_Info::InitStaticInfo() {
-  info_runtime_static_ = std::make_unique<Corvel::Data::Info_Runtime_Static>([this] {
-    return info_user_account_ ? info_user_account_->accountUlid : std::string();
-  });
+  info_runtime_static_ = std::make_unique<Corvel::Data::Info_Runtime_Static>(
+      [this] { return info_user_account_ ? info_user_account_->accountUlid : std::string(); });
   external_links_ = std::make_shared<Corvel::Data::Container_External_Links>();
 }
 
-void Manager_Client_Info::Reset() { Init(); }
+void Manager_Client_Info::Reset() {
+  Init();
+}
 
-std::shared_ptr<Corvel::Data::Container_Game_Room_Result_Info> Manager_Client_Info::MakeGameRoomResults() {
+std::shared_ptr<Corvel::Data::Container_Game_Room_Result_Info>
+Manager_Client_Info::MakeGameRoomResults() {
   auto results = std::make_shared<Corvel::Data::Container_Game_Room_Result_Info>();
   // Answered from the manager's objects of the moment.
   GameRoomAdRefundQuestions questions;
   questions.leagueAdRefundAvailable = [](int32_t leagueId) {
-    return Manager_Client_Info::Instance().LeagueExtensionContainer()->LeagueAdRefundAvailable(leagueId);
+    return Manager_Client_Info::Instance().LeagueExtensionContainer()->LeagueAdRefundAvailable(
+        leagueId);
   };
-  questions.hasAdRefund = [] { return Manager_Client_Info::Instance().Info_User_Ad_Refund().HasAdRefund(); };
+  questions.hasAdRefund = [] {
+    return Manager_Client_Info::Instance().Info_User_Ad_Refund().HasAdRefund();
+  };
   results->SetAdRefundQuestions(std::move(questions));
   return results;
 }
@@ -250,7 +266,9 @@ void Manager_Client_Info::Apply(const rt::Ref<Shared::BlockInfo>& blockInfo) {
   held->Apply(blockInfo);
 }
 
-void Manager_Client_Info::Apply(const rt::Ref<Shared::MatchInfo>& matchInfo) { info_matched_game_->Apply(matchInfo); }
+void Manager_Client_Info::Apply(const rt::Ref<Shared::MatchInfo>& matchInfo) {
+  info_matched_game_->Apply(matchInfo);
+}
 
 void Manager_Client_Info::Apply(const rt::Ref<Shared::Currency_Info>& currency) {
   const auto held = info_user_currency_;
@@ -290,7 +308,8 @@ void Manager_Client_Info::Apply(const rt::Ref<Shared::Reward_Corvel_Tour>& rewar
   if (reward) ApplyRewards(reward->changedLevel, reward->changedCurrency, reward->itemInfo);
 }
 
-void Manager_Client_Info::Apply(const rt::Ref<Shared::Reward_Basic_Attendance>& reward, bool isSpecial) {
+void Manager_Client_Info::Apply(const rt::Ref<Shared::Reward_Basic_Attendance>& reward,
+                                bool isSpecial) {
   if (!reward) return;
   if (isSpecial) {
     ApplyRewards(reward->spChangedLevel, reward->spChangedCurrency, reward->spChangedItem);
@@ -304,7 +323,9 @@ void Manager_Client_Info::Apply(const rt::Ref<Shared::List_Game_Room_Result_Info
   held->Apply(results);
 }
 
-void Manager_Client_Info::Apply(const rt::Ref<Shared::NoticeList>& notices) { notice_info_->Apply(notices); }
+void Manager_Client_Info::Apply(const rt::Ref<Shared::NoticeList>& notices) {
+  notice_info_->Apply(notices);
+}
 
 void Manager_Client_Info::Apply(const rt::Ref<Shared::LobbyEvent>& lobbyEvent) {
   if (!lobbyEvent) return;
@@ -373,34 +394,46 @@ void Manager_Client_Info::Apply(const rt::Ref<Shared::dashboard_shop_product_lis
   if (products) shop_product_info_->Apply(products->shop_product_list);
 }
 
-
 void Manager_Client_Info::Apply(const rt::Ref<Shared::LobbyQuest>& quests) {
   if (!quests) return;
   RunWhileCurrent(
-      generation_, [normal = quest_mission_info_, &quests] { normal->Apply(&quests->listMission_Quest); },
-      [seasonal = quest_seasonal_mission_info_, &quests] { seasonal->Apply(&quests->listSeasonal_Quest); });
+      generation_,
+      [normal = quest_mission_info_, &quests] { normal->Apply(&quests->listMission_Quest); },
+      [seasonal = quest_seasonal_mission_info_, &quests] {
+        seasonal->Apply(&quests->listSeasonal_Quest);
+      });
 }
 
 void Manager_Client_Info::Apply(const rt::Ref<Shared::Complete_Lobby_Quest>& reward) {
   if (!reward) return;
-  ApplyReward(reward, [quests = quest_mission_info_, &reward] { quests->Apply(&reward->questList); });
+  ApplyReward(reward,
+              [quests = quest_mission_info_, &reward] { quests->Apply(&reward->questList); });
 }
 
 void Manager_Client_Info::Apply(const rt::Ref<Shared::Complete_Lobby_Seasonal>& reward) {
   if (!reward) return;
-  ApplyReward(reward, [quests = quest_seasonal_mission_info_, &reward] { quests->Apply(&reward->seasonalList); });
+  ApplyReward(reward, [quests = quest_seasonal_mission_info_, &reward] {
+    quests->Apply(&reward->seasonalList);
+  });
 }
 
 void Manager_Client_Info::ApplyAchieve(const rt::Ref<Shared::LobbyQuest>& quests) {
   if (!quests) return;
   RunWhileCurrent(
-      generation_, [achieve = quest_achieve_mission_info_, &quests] { achieve->Apply(&quests->listMission_Quest); },
-      [seasonal = quest_achieve_seasonal_mission_info_, &quests] { seasonal->Apply(&quests->listSeasonal_Quest); });
+      generation_,
+      [achieve = quest_achieve_mission_info_, &quests] {
+        achieve->Apply(&quests->listMission_Quest);
+      },
+      [seasonal = quest_achieve_seasonal_mission_info_, &quests] {
+        seasonal->Apply(&quests->listSeasonal_Quest);
+      });
 }
 
 void Manager_Client_Info::ApplyAchieve(const rt::Ref<Shared::Complete_Lobby_Quest>& reward) {
   if (!reward) return;
-  ApplyReward(reward, [quests = quest_achieve_mission_info_, &reward] { quests->Apply(&reward->questList); });
+  ApplyReward(reward, [quests = quest_achieve_mission_info_, &reward] {
+    quests->Apply(&reward->questList);
+  });
 }
 
 void Manager_Client_Info::ApplyChangedQuest(const rt::NList<Shared::Mission_Quest>* quests) {
@@ -415,7 +448,8 @@ void Manager_Client_Info::ApplyChangedQuest(const rt::NList<Shared::Seasonal_Que
 
 void Manager_Client_Info::Apply(const rt::NList<Shared::Info_Minigame>& miniGames) {
   std::vector<rt::Ref<Shared::Info_Minigame>> shared;
-  for (const Shared::Info_Minigame& game : miniGames) shared.push_back(rt::New<Shared::Info_Minigame>(game));
+  for (const Shared::Info_Minigame& game : miniGames)
+    shared.push_back(rt::New<Shared::Info_Minigame>(game));
   mini_game_info_->ApplyList(&shared, Info_Mini_Game::Create);
 }
 
@@ -616,15 +650,23 @@ namespace {
 // The league lists' questions, answered from the manager's local user keys of the moment.
 class LeagueLocalKeys final : public ILeagueLocalKeys {
  public:
-  Shared::LOBBY_CLASSIFICATION_TYPE LobbyClassificationType() override { return Keys().LobbyClassificationType(); }
-  int32_t RozedLeagueSpinGoTwoDollars() override { return Info_User_Local::RozedLeagueSpinGoTwoDollars; }
+  Shared::LOBBY_CLASSIFICATION_TYPE LobbyClassificationType() override {
+    return Keys().LobbyClassificationType();
+  }
+  int32_t RozedLeagueSpinGoTwoDollars() override {
+    return Info_User_Local::RozedLeagueSpinGoTwoDollars;
+  }
   int32_t LeagueSpinGoBattleCount(int slot) override {
-    return slot == 1 ? Keys().LeagueSpinGoBattleCountID1001016() : Keys().LeagueSpinGoBattleCountID1001017();
+    return slot == 1 ? Keys().LeagueSpinGoBattleCountID1001016()
+                     : Keys().LeagueSpinGoBattleCountID1001017();
   }
   rt::DateTime LeagueSpinGoNextOpenTime(int slot) override {
-    return slot == 1 ? Keys().LeagueSpinGoNextOpenTimeID1001016() : Keys().LeagueSpinGoNextOpenTimeID1001017();
+    return slot == 1 ? Keys().LeagueSpinGoNextOpenTimeID1001016()
+                     : Keys().LeagueSpinGoNextOpenTimeID1001017();
   }
-  bool NeedLeagueSpinGoCollectAd(int slot) override { return Keys().NeedLeagueSpinGoCollectAd(slot); }
+  bool NeedLeagueSpinGoCollectAd(int slot) override {
+    return Keys().NeedLeagueSpinGoCollectAd(slot);
+  }
 
  private:
   static Info_User_Local& Keys() { return Manager_Client_Info::Instance().Info_User_Local(); }
@@ -657,7 +699,8 @@ void Manager_Client_Info::Apply(const rt::Ref<Shared::LobbyInfo>& lobbyInfo,
   const auto currency = info_user_currency_;
   const auto vip = info_user_vip_;
   const std::shared_ptr<Corvel::Data::Container_League_Info> leagues = league_info_;
-  const std::shared_ptr<Corvel::Data::Container_League_Extension_Info> extensions = league_extension_info_;
+  const std::shared_ptr<Corvel::Data::Container_League_Extension_Info> extensions =
+      league_extension_info_;
   const auto notices = notice_info_;
   const auto roomResults = game_room_result_info_;
   const std::shared_ptr<Corvel::Data::Container_Item_Info> items = item_info_;
@@ -731,9 +774,11 @@ eng::task::Task<void> SendAttributionEvent(std::string key, std::string value) {
   const auto plugins = Corvel::Client::Network::NetworkPorts::Plugins();
   const std::string deviceId = plugins ? plugins->GetDeviceID() : std::string();
   auto* wrapper = Corvel::Client::Network::Wrapper_Magic_Onion_Service::Instance();
-  const rt::Ref<Shared::Base_Response> response = co_await wrapper->AppsflyerEventSet(deviceId, key, value);
+  const rt::Ref<Shared::Base_Response> response =
+      co_await wrapper->AppsflyerEventSet(deviceId, key, value);
   if (response) {
-    Corvel::DebugLog::LogFormat("AFEventSet : {0} {1}", key, response->errorCode == Shared::ErrorCode::SUCCESS);
+    Corvel::DebugLog::LogFormat("AFEventSet : {0} {1}", key,
+                                response->errorCode == Shared::ErrorCode::SUCCESS);
   }
 }
 
@@ -745,18 +790,27 @@ eng::task::Task<void> Manager_Client_Info::AFEventSet(std::string key, std::stri
 
 Corvel::Data::Info_Runtime_Static& Manager_Client_Info::Info_Runtime_Static() {
   if (!info_runtime_static_) {
-    info_runtime_static_ = std::make_unique<Corvel::Data::Info_Runtime_Static>([this] {
-      return info_user_account_ ? info_user_account_->accountUlid : std::string();
-    });
+    info_runtime_static_ = std::make_unique<Corvel::Data::Info_Runtime_Static>(
+        [this] { return info_user_account_ ? info_user_account_->accountUlid : std::string(); });
   }
   return *info_runtime_static_;
 }
 
-std::string ClientInfoNetworkData::GetSessionKey() { return Manager_Client_Info::Instance().GetSessionKey(); }
-void ClientInfoNetworkData::Reset() { Manager_Client_Info::Instance().Reset(); }
-Shared::GameType ClientInfoNetworkData::GetGameType() { return Manager_Client_Info::Instance().GameType(); }
-std::string ClientInfoNetworkData::GetDeviceId() { return DeviceInfo::GetDeviceId(); }
-rt::Ref<Shared::DeviceInfo> ClientInfoNetworkData::GetDeviceInfo() { return DeviceInfo::GetDeviceInfo(); }
+std::string ClientInfoNetworkData::GetSessionKey() {
+  return Manager_Client_Info::Instance().GetSessionKey();
+}
+void ClientInfoNetworkData::Reset() {
+  Manager_Client_Info::Instance().Reset();
+}
+Shared::GameType ClientInfoNetworkData::GetGameType() {
+  return Manager_Client_Info::Instance().GameType();
+}
+std::string ClientInfoNetworkData::GetDeviceId() {
+  return DeviceInfo::GetDeviceId();
+}
+rt::Ref<Shared::DeviceInfo> ClientInfoNetworkData::GetDeviceInfo() {
+  return DeviceInfo::GetDeviceInfo();
+}
 void ClientInfoNetworkData::ApplyAlarms(const std::vector<Shared::Alarm_Ingame>& alarms) {
   Manager_Client_Info::Instance().Apply(alarms);
 }
@@ -766,7 +820,8 @@ void ClientInfoNetworkData::ApplyRedDots(const std::vector<Shared::RedDotInfo>& 
 void ClientInfoNetworkData::ApplyResetTime(int32_t nextMidnightRemainSec) {
   Manager_Client_Info::Instance().ResetTime().Apply(nextMidnightRemainSec);
 }
-void ClientInfoNetworkData::ApplyServerSetting(const rt::Ref<Shared::Values_Server_Setting>& values) {
+void ClientInfoNetworkData::ApplyServerSetting(
+    const rt::Ref<Shared::Values_Server_Setting>& values) {
   Manager_Client_Info::Instance().ServerSetting().Apply(values);
 }
 

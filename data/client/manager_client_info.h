@@ -130,7 +130,9 @@ class Manager_Client_Info : public ::Util::Runtime::Singleton<Manager_Client_Inf
 
   // The user's records; new, empty ones after Reset (observers of the old ones are not
   // carried over). Held shared so that an update in progress outlives a reset by an observer.
-  Corvel::Data::Info_User_Login_Account& Info_User_Login_Account() { return *info_user_login_account_; }
+  Corvel::Data::Info_User_Login_Account& Info_User_Login_Account() {
+    return *info_user_login_account_;
+  }
   Corvel::Data::Info_User_Member& Info_User_Member() { return *info_user_member_; }
   Corvel::Data::Info_User_Block& Info_User_Block() { return *info_user_block_; }
   Corvel::Data::Info_User_Geo& Info_User_Geo() { return *info_user_geo_; }
@@ -139,12 +141,18 @@ class Manager_Client_Info : public ::Util::Runtime::Singleton<Manager_Client_Inf
   Corvel::Data::Info_User_Level& Info_User_Level() { return *info_user_level_; }
   Corvel::Data::Info_User_Wallet& Info_User_Wallet() { return *info_user_wallet_; }
   Corvel::Data::Info_User_Vip& Info_User_Vip() { return *info_user_vip_; }
-  Corvel::Data::Info_User_Vip_Tier_Down& Info_User_Vip_Tier_Down() { return *info_user_vip_tier_down_; }
-  Corvel::Data::Info_Vip_Cash_Bounce_Back& Info_Vip_Cash_Bounce_Back() { return *info_vip_cash_bounce_back_; }
+  Corvel::Data::Info_User_Vip_Tier_Down& Info_User_Vip_Tier_Down() {
+    return *info_user_vip_tier_down_;
+  }
+  Corvel::Data::Info_Vip_Cash_Bounce_Back& Info_Vip_Cash_Bounce_Back() {
+    return *info_vip_cash_bounce_back_;
+  }
   Corvel::Data::Info_Vip_Cash_Bounce_Back_Pot& Info_Vip_Cash_Bounce_Back_Pot() {
     return *info_vip_cash_bounce_back_pot_;
   }
-  const std::shared_ptr<Corvel::Data::Info_User_Currency>& CurrencyRecord() const { return info_user_currency_; }
+  const std::shared_ptr<Corvel::Data::Info_User_Currency>& CurrencyRecord() const {
+    return info_user_currency_;
+  }
 
   // The lobby's reward records, the withdrawal and payment state and the rakeback offer; new,
   // empty ones after Reset.
@@ -152,11 +160,15 @@ class Manager_Client_Info : public ::Util::Runtime::Singleton<Manager_Client_Inf
   Corvel::Data::Info_User_Lobby& Info_User_Lobby() { return *status_.lobby; }
   Corvel::Data::Info_User_Attendance& Info_User_Attendance() { return *status_.attendance; }
   Corvel::Data::Info_User_Daily_Reward& Info_User_Daily_Reward() { return *status_.dailyReward; }
-  Corvel::Data::Info_User_Ad_View_Reward& Info_User_Ad_View_Reward() { return *status_.adViewReward; }
+  Corvel::Data::Info_User_Ad_View_Reward& Info_User_Ad_View_Reward() {
+    return *status_.adViewReward;
+  }
   Corvel::Data::Info_User_Ad_Refund& Info_User_Ad_Refund() { return *status_.adRefund; }
   Corvel::Data::Able_User_Withdraw& Able_User_Withdraw() { return *status_.withdraw; }
   Corvel::Data::Info_User_Withdrawal& Info_User_Withdrawal() { return *status_.withdrawal; }
-  const std::shared_ptr<Corvel::Data::Info_User_Rakeback>& Info_User_Rakeback() const { return status_.rakeback; }
+  const std::shared_ptr<Corvel::Data::Info_User_Rakeback>& Info_User_Rakeback() const {
+    return status_.rakeback;
+  }
   Corvel::Data::Status_Payment_Process& Status_Payment_Process() { return *status_.payment; }
 
   // Whether the lobby switches that content off (its entry's is_on is 0); false without a
@@ -173,15 +185,23 @@ class Manager_Client_Info : public ::Util::Runtime::Singleton<Manager_Client_Inf
   void Apply(const rt::Ref<Shared::Attendance_Basic>& book);
   // The withdrawal record, the withdrawal in progress, then the balances it carries.
   void Apply(const rt::Ref<Shared::Info_Withdrawal>& withdrawal);
-  const std::shared_ptr<Corvel::Data::Info_User_Level>& LevelRecord() const { return info_user_level_; }
+  const std::shared_ptr<Corvel::Data::Info_User_Level>& LevelRecord() const {
+    return info_user_level_;
+  }
   Corvel::Data::Info_User_Profile& Info_User_Profile() { return *info_user_profile_; }
-  const std::shared_ptr<Corvel::Data::Info_User_Profile>& ProfileRecord() const { return info_user_profile_; }
+  const std::shared_ptr<Corvel::Data::Info_User_Profile>& ProfileRecord() const {
+    return info_user_profile_;
+  }
   // The user's items; a new, empty container after Reset.
-  const std::shared_ptr<Corvel::Data::Container_Item_Info>& Container_Item_Info() const { return item_info_; }
+  const std::shared_ptr<Corvel::Data::Container_Item_Info>& Container_Item_Info() const {
+    return item_info_;
+  }
 
   // The server info containers; new, empty ones after Reset except the external links.
-#define CORVEL_HELD(Type, member) \
-  const std::shared_ptr<Corvel::Data::Type>& Type() const { return member; }
+#define CORVEL_HELD(Type, member)                           \
+  const std::shared_ptr<Corvel::Data::Type>& Type() const { \
+    return member;                                          \
+  }
   CORVEL_HELD(Info_User_Exchange, info_user_exchange_)
   CORVEL_HELD(Container_Lobby_Event_Mission_Info, lobby_event_mission_info_)
   CORVEL_HELD(Container_Shop_Product_Info, shop_product_info_)
@@ -285,43 +305,65 @@ class Manager_Client_Info : public ::Util::Runtime::Singleton<Manager_Client_Inf
   void Apply(const rt::Ref<Shared::GameEnd>& gameEnd);
 
   // The league reset time and the server's client settings of the last answer.
-  Corvel::Data::Info_Reset_Time& ResetTime() { return *reset_time_; }
-  Corvel::Data::Info_Server_Setting& ServerSetting() { return *server_setting_; }
-  Corvel::Data::Info_Matched_Game& Info_Matched_Game() { return *info_matched_game_; }
-  Corvel::Data::Info_User_Friend_Battle& Info_User_Friend_Battle() { return *info_user_friend_battle_; }
+  Corvel::Data::Info_Reset_Time& ResetTime() {
+    return *reset_time_;
+  }
+  Corvel::Data::Info_Server_Setting& ServerSetting() {
+    return *server_setting_;
+  }
+  Corvel::Data::Info_Matched_Game& Info_Matched_Game() {
+    return *info_matched_game_;
+  }
+  Corvel::Data::Info_User_Friend_Battle& Info_User_Friend_Battle() {
+    return *info_user_friend_battle_;
+  }
   // Kept for the whole run: Reset keeps it.
   Corvel::Data::Info_Runtime_Static& Info_Runtime_Static();
 
   // The lobby's leagues, their ad settings and the league quick matching picked; new, empty
   // objects after Reset (observers of the old ones are not carried over).
-  const std::shared_ptr<Corvel::Data::Container_League_Info>& LeagueContainer() const { return league_info_; }
-  const std::shared_ptr<Corvel::Data::Container_League_Extension_Info>& LeagueExtensionContainer() const {
+  const std::shared_ptr<Corvel::Data::Container_League_Info>& LeagueContainer() const {
+    return league_info_;
+  }
+  const std::shared_ptr<Corvel::Data::Container_League_Extension_Info>& LeagueExtensionContainer()
+      const {
     return league_extension_info_;
   }
   const std::shared_ptr<Corvel::Data::Info_Quick_Matching_League>& QuickMatchingLeague() const {
     return quick_matching_league_;
   }
   // The same objects under their record names.
-  const std::shared_ptr<Corvel::Data::Container_League_Info>& Container_League_Info() const { return league_info_; }
-  const std::shared_ptr<Corvel::Data::Container_League_Extension_Info>& Container_League_Extension_Info() const {
+  const std::shared_ptr<Corvel::Data::Container_League_Info>& Container_League_Info() const {
+    return league_info_;
+  }
+  const std::shared_ptr<Corvel::Data::Container_League_Extension_Info>&
+  Container_League_Extension_Info() const {
     return league_extension_info_;
   }
-  const std::shared_ptr<Corvel::Data::Info_Quick_Matching_League>& Info_Quick_Matching_League() const {
+  const std::shared_ptr<Corvel::Data::Info_Quick_Matching_League>& Info_Quick_Matching_League()
+      const {
     return quick_matching_league_;
   }
-  Corvel::Data::Info_Reset_Time& Info_Reset_Time() { return *reset_time_; }
-  Corvel::Data::Info_Server_Setting& Info_Server_Setting() { return *server_setting_; }
+  Corvel::Data::Info_Reset_Time& Info_Reset_Time() {
+    return *reset_time_;
+  }
+  Corvel::Data::Info_Server_Setting& Info_Server_Setting() {
+    return *server_setting_;
+  }
   // A league list response for the lobby it was asked for.
-  void Apply(const rt::Ref<Shared::ListLeague>& leagues, Shared::LOBBY_CLASSIFICATION_TYPE lobbyType);
+  void Apply(const rt::Ref<Shared::ListLeague>& leagues,
+             Shared::LOBBY_CLASSIFICATION_TYPE lobbyType);
   // The lobby answer for the lobby it was asked for, in this order: the account, profile,
   // level and balances of its user record, the VIP tier and benefits, the leagues and their
   // ad settings, the notices, the first page of room results, the lobby events, the cash
   // mines, the user's items, the winners tip of a fresh account (the newest decided room
   // counts as shown), the cash bounce-back (an empty one keeps the held one) and its pot (an
   // empty one clears it). Once an observer resets the manager the rest is dropped.
-  void Apply(const rt::Ref<Shared::LobbyInfo>& lobbyInfo, Shared::LOBBY_CLASSIFICATION_TYPE lobbyType);
+  void Apply(const rt::Ref<Shared::LobbyInfo>& lobbyInfo,
+             Shared::LOBBY_CLASSIFICATION_TYPE lobbyType);
   // The light lobby refresh: its leagues, then its lobby events.
-  void Apply(const rt::Ref<Shared::Lite_Lobby_Info>& lobbyInfo, Shared::LOBBY_CLASSIFICATION_TYPE lobbyType);
+  void Apply(const rt::Ref<Shared::Lite_Lobby_Info>& lobbyInfo,
+             Shared::LOBBY_CLASSIFICATION_TYPE lobbyType);
 
   // The user's level; 0 before a level record arrives.
   int32_t GetUserLevel() const;
@@ -334,7 +376,8 @@ class Manager_Client_Info : public ::Util::Runtime::Singleton<Manager_Client_Inf
   ~Manager_Client_Info();
   Manager_Client_Info();
   // Level, currency and items of a reward answer, each ignored when empty.
-  void ApplyRewards(const rt::Ref<Shared::InfoLevel>& level, const rt::Ref<Shared::Currency_Info>& currency,
+  void ApplyRewards(const rt::Ref<Shared::InfoLevel>& level,
+                    const rt::Ref<Shared::Currency_Info>& currency,
                     const rt::Ref<Shared::InfoItem>& items);
 
   std::shared_ptr<Corvel::Data::Info_User_Account> info_user_account_;
@@ -373,7 +416,8 @@ class Manager_Client_Info : public ::Util::Runtime::Singleton<Manager_Client_Inf
   std::shared_ptr<Corvel::Data::Container_Quest_Mission_Info> quest_mission_info_;
   std::shared_ptr<Corvel::Data::Container_Quest_Seasonal_Mission_Info> quest_seasonal_mission_info_;
   std::shared_ptr<Corvel::Data::Container_Quest_Achieve_Mission_Info> quest_achieve_mission_info_;
-  std::shared_ptr<Corvel::Data::Container_Quest_Achieve_Seasonal_Mission_Info> quest_achieve_seasonal_mission_info_;
+  std::shared_ptr<Corvel::Data::Container_Quest_Achieve_Seasonal_Mission_Info>
+      quest_achieve_seasonal_mission_info_;
   std::shared_ptr<Corvel::Data::Container_Mini_Game_Info> mini_game_info_;
   std::shared_ptr<Corvel::Data::Container_Event_Roulette_Info> event_roulette_info_;
   std::shared_ptr<Corvel::Data::Container_Cash_Mine_Info> cash_mine_info_;

@@ -18,7 +18,8 @@ std::optional<I> ReadInteger(std::string_view text) {
 
 std::optional<rt::DateTime> ReadTicks(std::string_view text) {
   const auto ticks = ReadInteger<int64_t>(text);
-  if (!ticks || *ticks < rt::DateTime::MinTicks || *ticks > rt::DateTime::MaxTicks) return std::nullopt;
+  if (!ticks || *ticks < rt::DateTime::MinTicks || *ticks > rt::DateTime::MaxTicks)
+    return std::nullopt;
   return rt::DateTime(*ticks);
 }
 
@@ -27,7 +28,8 @@ std::optional<RateUsData> TryRead(std::string_view text) {
   std::size_t start = 0;
   while (true) {
     const auto comma = text.find(',', start);
-    fields.push_back(text.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start));
+    fields.push_back(text.substr(
+        start, comma == std::string_view::npos ? std::string_view::npos : comma - start));
     if (comma == std::string_view::npos) break;
     start = comma + 1;
   }
@@ -49,7 +51,8 @@ std::optional<RateUsData> TryRead(std::string_view text) {
 
 }  // namespace
 
-RateUsData RateUsData::Parse(std::string_view text, const std::function<void(const std::string&)>& writeBack) {
+RateUsData RateUsData::Parse(std::string_view text,
+                             const std::function<void(const std::string&)>& writeBack) {
   if (auto data = TryRead(text)) return *data;
   RateUsData zero;
   if (writeBack) writeBack(zero.ToString());

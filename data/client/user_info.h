@@ -104,7 +104,9 @@ class ObserverList {
  private:
   // Counts a walk in progress, also when an observer throws; nothing once the list is gone.
   struct Walking {
-    Walking(ObserverList* list, const std::shared_ptr<bool>& alive) : list_(list), alive_(alive) { ++list_->walking_; }
+    Walking(ObserverList* list, const std::shared_ptr<bool>& alive) : list_(list), alive_(alive) {
+      ++list_->walking_;
+    }
     ~Walking() {
       if (*alive_) --list_->walking_;
     }
@@ -142,9 +144,13 @@ class UserInfo : public IObserable {
   UserInfo(const UserInfo&) = delete;
   UserInfo& operator=(const UserInfo&) = delete;
   // Appends the observer unless that object is already registered.
-  void AddObserver(const std::shared_ptr<IObserver>& observer) override { _observers.Add(observer); }
+  void AddObserver(const std::shared_ptr<IObserver>& observer) override {
+    _observers.Add(observer);
+  }
   // Removes the observer when registered; otherwise nothing.
-  void RemoveObserver(const std::shared_ptr<IObserver>& observer) override { _observers.Remove(observer); }
+  void RemoveObserver(const std::shared_ptr<IObserver>& observer) override {
+    _observers.Remove(observer);
+  }
 
   // Stores the value; no hook runs and nobody is told.
   virtual void Set(T value) { _info = std::move(value); }

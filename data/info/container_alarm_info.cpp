@@ -17,7 +17,9 @@ void Container_Alarm_Info::Apply(const std::vector<Shared::Alarm_Ingame>* alarms
   }
 }
 
-void Container_Alarm_Info::OnChanged(const AlarmRef& alarm) { _observers.Announce(alarm); }
+void Container_Alarm_Info::OnChanged(const AlarmRef& alarm) {
+  _observers.Announce(alarm);
+}
 
 bool Container_Alarm_Info::IsDateTime(const Shared::Alarm_Ingame& alarm) {
   return Corvel::Util::FoundationPorts::CurrentServerTime() > alarm.startTime;

@@ -21,8 +21,12 @@ class Container_Alarm_Info : public IObserable {
   Container_Alarm_Info(const Container_Alarm_Info&) = delete;
   Container_Alarm_Info& operator=(const Container_Alarm_Info&) = delete;
 
-  void AddObserver(const std::shared_ptr<IObserver>& observer) override { _observers.Add(observer); }
-  void RemoveObserver(const std::shared_ptr<IObserver>& observer) override { _observers.Remove(observer); }
+  void AddObserver(const std::shared_ptr<IObserver>& observer) override {
+    _observers.Add(observer);
+  }
+  void RemoveObserver(const std::shared_ptr<IObserver>& observer) override {
+    _observers.Remove(observer);
+  }
 
   // Stores each alarm under its id (an id handed out before is stored again too) and tells
   // the observers; stops when one of them let the container go. An absent list does nothing.

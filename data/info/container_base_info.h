@@ -86,8 +86,12 @@ class Container_Base_Info : public Container_Base_Data<TKey, TInfo>, public IObs
     }
   }
 
-  void AddObserver(const std::shared_ptr<IObserver>& observer) override { _observers.Add(observer); }
-  void RemoveObserver(const std::shared_ptr<IObserver>& observer) override { _observers.Remove(observer); }
+  void AddObserver(const std::shared_ptr<IObserver>& observer) override {
+    _observers.Add(observer);
+  }
+  void RemoveObserver(const std::shared_ptr<IObserver>& observer) override {
+    _observers.Remove(observer);
+  }
 
  protected:
   // The hook of each concrete container; the base tells nobody.

@@ -25,14 +25,16 @@ Container_Cash_Mine_Info::MineRef Container_Cash_Mine_Info::FirstUnreceived(
   MineRef found;
   for (const MineRef& mine : GetValueList()) {
     if (mine->isReceived) continue;
-    if (classification && static_cast<int32_t>(mine->entryFeeType) != static_cast<int32_t>(*classification)) continue;
+    if (classification &&
+        static_cast<int32_t>(mine->entryFeeType) != static_cast<int32_t>(*classification))
+      continue;
     if (!found || mine->mineIdx < found->mineIdx) found = mine;
   }
   return found;
 }
 
-std::unique_ptr<std::vector<Container_Cash_Mine_Info::MineRef>> Container_Cash_Mine_Info::GetInfo_Cash_MineList()
-    const {
+std::unique_ptr<std::vector<Container_Cash_Mine_Info::MineRef>>
+Container_Cash_Mine_Info::GetInfo_Cash_MineList() const {
   const MineRef mine = FirstUnreceived(nullptr);
   if (!mine) return nullptr;
   return std::make_unique<std::vector<MineRef>>(1, mine);

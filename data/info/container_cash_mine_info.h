@@ -29,7 +29,8 @@ class Container_Cash_Mine_Info : public Container_Base_Info<int32_t, Info_Cash_M
   // The mine not yet received with the smallest index; none when there is none.
   std::unique_ptr<std::vector<MineRef>> GetInfo_Cash_MineList() const;
   // The same choice among the mines of that lobby (matched with the entry fee kind by number).
-  std::unique_ptr<BannerList> GetEventBannerInfoList(Shared::LOBBY_CLASSIFICATION_TYPE classification) override;
+  std::unique_ptr<BannerList> GetEventBannerInfoList(
+      Shared::LOBBY_CLASSIFICATION_TYPE classification) override;
 
  protected:
   void OnChanged(const int32_t& key, const MineRef& previous, const MineRef& current) override;

@@ -8,12 +8,14 @@ using Shared::ENTRY_FEE_TYPE;
 
 namespace {
 
-bool TourHasStarted(const Info_Corvel_Tour& tour, rt::DateTime now) { return !(tour.start_datetime > now); }
+bool TourHasStarted(const Info_Corvel_Tour& tour, rt::DateTime now) {
+  return !(tour.start_datetime > now);
+}
 
 // Among the tours of that kind for which the condition holds, the one with the smallest id.
 template <class Condition>
-std::shared_ptr<Info_Corvel_Tour> SmallestTourId(const Container_Corvel_Tour_Info& tours, int32_t kind,
-                                             Condition&& condition) {
+std::shared_ptr<Info_Corvel_Tour> SmallestTourId(const Container_Corvel_Tour_Info& tours,
+                                                 int32_t kind, Condition&& condition) {
   std::shared_ptr<Info_Corvel_Tour> found;
   for (const auto& tour : tours.GetValueList()) {
     if (static_cast<int32_t>(tour->type) != kind || !condition(*tour)) continue;
@@ -42,8 +44,8 @@ void Container_Corvel_Tour_Info::OnChanged(const int32_t&, const TourRef&, const
   if (current) AnnounceToObservers(current);
 }
 
-std::unique_ptr<std::vector<Container_Corvel_Tour_Info::TourRef>> Container_Corvel_Tour_Info::GetInfo_Corvel_TourList()
-    const {
+std::unique_ptr<std::vector<Container_Corvel_Tour_Info::TourRef>>
+Container_Corvel_Tour_Info::GetInfo_Corvel_TourList() const {
   const rt::DateTime now = Corvel::Util::FoundationPorts::CurrentServerTime();
   const auto started = [now](const Info_Corvel_Tour& tour) { return TourHasStarted(tour, now); };
   const TourRef gem = SmallestTourId(*this, static_cast<int32_t>(ENTRY_FEE_TYPE::GEM), started);
@@ -58,9 +60,10 @@ std::unique_ptr<std::vector<Container_Corvel_Tour_Info::TourRef>> Container_Corv
 std::unique_ptr<BannerList> Container_Corvel_Tour_Info::GetEventBannerInfoList(
     Shared::LOBBY_CLASSIFICATION_TYPE classification) {
   const rt::DateTime now = Corvel::Util::FoundationPorts::CurrentServerTime();
-  const TourRef tour = SmallestTourId(*this, static_cast<int32_t>(classification), [now](const Info_Corvel_Tour& t) {
-    return TourHasStarted(t, now) && !(t.rank == 0 && t.end_datetime < now);
-  });
+  const TourRef tour =
+      SmallestTourId(*this, static_cast<int32_t>(classification), [now](const Info_Corvel_Tour& t) {
+        return TourHasStarted(t, now) && !(t.rank == 0 && t.end_datetime < now);
+      });
   if (!tour) return nullptr;
   auto list = std::make_unique<BannerList>();
   list->push_back(tour);

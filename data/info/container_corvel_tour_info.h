@@ -31,7 +31,8 @@ class Container_Corvel_Tour_Info : public Container_Base_Info<int32_t, Info_Corv
   std::unique_ptr<std::vector<TourRef>> GetInfo_Corvel_TourList() const;
   // The started tour of that lobby with the smallest id; an ended one only while the player
   // holds a rank in it. The lobby is matched with the tour's entry fee kind by number.
-  std::unique_ptr<BannerList> GetEventBannerInfoList(Shared::LOBBY_CLASSIFICATION_TYPE classification) override;
+  std::unique_ptr<BannerList> GetEventBannerInfoList(
+      Shared::LOBBY_CLASSIFICATION_TYPE classification) override;
 
  protected:
   void OnChanged(const int32_t& key, const TourRef& previous, const TourRef& current) override;

@@ -13,16 +13,21 @@
 
 namespace Corvel::Data {
 
-class Info_Event_Roulette : public InfoBase<int32_t, Shared::Roulette_Event_Mission, Info_Event_Roulette>,
-                            public ILobbyEventBannerInfo {
+class Info_Event_Roulette
+    : public InfoBase<int32_t, Shared::Roulette_Event_Mission, Info_Event_Roulette>,
+      public ILobbyEventBannerInfo {
  public:
   int32_t Key() const override { return Value()->eventIndex; }
   int32_t Index() const override { return Value()->eventIndex; }
-  Shared::LOBBY_CLASSIFICATION_TYPE LobbyClassificationType() const override { return Value()->classification; }
+  Shared::LOBBY_CLASSIFICATION_TYPE LobbyClassificationType() const override {
+    return Value()->classification;
+  }
   int32_t Order() const override { return Value()->order; }
   rt::DateTime StartTime() const override { return Value()->eventStartTime; }
   rt::DateTime EndTime() const override { return Value()->eventEndTime; }
-  LobbyEventBannerType EventBannerType() const override { return LobbyEventBannerType::EventRoulette; }
+  LobbyEventBannerType EventBannerType() const override {
+    return LobbyEventBannerType::EventRoulette;
+  }
   std::string ResourceName() const override { return Value()->resourceName; }
   // The server clock has reached the event's end.
   bool IsComplete() const override;
@@ -40,7 +45,8 @@ class Container_Event_Roulette_Info : public Container_Base_Info<int32_t, Info_E
   // Each event of the list, shared with the response, replaces the entry of its index;
   // events missing from the list stay. An absent response or list does nothing.
   template <class TResponse>
-  void Apply(const rt::Ref<TResponse>& response, rt::NList<Shared::Roulette_Event_Mission>& events) {
+  void Apply(const rt::Ref<TResponse>& response,
+             rt::NList<Shared::Roulette_Event_Mission>& events) {
     const auto shared = ShareRecords(response, events);
     ApplyList(shared.get(), [](const rt::Ref<Shared::Roulette_Event_Mission>& event) {
       return Info_Event_Roulette::Create(event);
@@ -49,7 +55,8 @@ class Container_Event_Roulette_Info : public Container_Base_Info<int32_t, Info_E
 
   // Every held event not yet complete, in store order, of every lobby; an empty list when
   // there is none. The lobby asked for is not used.
-  std::unique_ptr<BannerList> GetEventBannerInfoList(Shared::LOBBY_CLASSIFICATION_TYPE classification) override;
+  std::unique_ptr<BannerList> GetEventBannerInfoList(
+      Shared::LOBBY_CLASSIFICATION_TYPE classification) override;
 };
 
 }  // namespace Corvel::Data

@@ -10,7 +10,9 @@ namespace Corvel::Data {
 
 using Shared::GameRoomStatus;
 
-Container_Game_Room_Result_Info::Container_Game_Room_Result_Info() { _container.reserve(kDefaultMaxCountPerPage); }
+Container_Game_Room_Result_Info::Container_Game_Room_Result_Info() {
+  _container.reserve(kDefaultMaxCountPerPage);
+}
 
 void Container_Game_Room_Result_Info::OnChanged(Page /*previous*/, Page current) {
   Rebuild(current);
@@ -49,7 +51,9 @@ void Container_Game_Room_Result_Info::Append(const Page& next) {
   Rebuild(extended);
 }
 
-int32_t Container_Game_Room_Result_Info::LastFinType() const { return Get() ? Get()->finTimeType : 0; }
+int32_t Container_Game_Room_Result_Info::LastFinType() const {
+  return Get() ? Get()->finTimeType : 0;
+}
 rt::DateTime Container_Game_Room_Result_Info::LastFinTime() const {
   return Get() ? Get()->finTime : rt::DateTime::MinValue();
 }
@@ -81,17 +85,19 @@ GameRoomResultRef Container_Game_Room_Result_Info::GetData(const rt::NStr& roomI
   return nullptr;
 }
 
-bool Container_Game_Room_Result_Info::CheckCanAdRefund(const Shared::Info_Game_Room_Result& result) const {
+bool Container_Game_Room_Result_Info::CheckCanAdRefund(
+    const Shared::Info_Game_Room_Result& result) const {
   if (result.gameRoomStatus != GameRoomStatus::CLOSE) return false;
   if (result.IsRefunded()) return false;
-  if (!_adRefund.leagueAdRefundAvailable || !_adRefund.leagueAdRefundAvailable(result.league_id)) return false;
+  if (!_adRefund.leagueAdRefundAvailable || !_adRefund.leagueAdRefundAvailable(result.league_id))
+    return false;
   if (!_adRefund.hasAdRefund || !_adRefund.hasAdRefund()) return false;
   return !result.hasCollected;
 }
 
-void Container_Game_Room_Result_Info::GetList_Game_Room_Result_Info(bool cashBan,
-                                                                    std::vector<GameRoomResultRef>& current,
-                                                                    std::vector<GameRoomResultRef>& completed) {
+void Container_Game_Room_Result_Info::GetList_Game_Room_Result_Info(
+    bool cashBan, std::vector<GameRoomResultRef>& current,
+    std::vector<GameRoomResultRef>& completed) {
   _cachedPendingList.clear();
   _cachedAdRefundList.clear();
   for (const GameRoomResultRef& result : _container) {
@@ -113,10 +119,12 @@ void Container_Game_Room_Result_Info::GetList_Game_Room_Result_Info(bool cashBan
         break;
     }
   }
-  std::stable_sort(current.begin(), current.end(), [](const GameRoomResultRef& a, const GameRoomResultRef& b) {
-    if (a->gameRoomStatus != b->gameRoomStatus) return a->gameRoomStatus < b->gameRoomStatus;
-    return a->ended_at < b->ended_at;
-  });
+  std::stable_sort(current.begin(), current.end(),
+                   [](const GameRoomResultRef& a, const GameRoomResultRef& b) {
+                     if (a->gameRoomStatus != b->gameRoomStatus)
+                       return a->gameRoomStatus < b->gameRoomStatus;
+                     return a->ended_at < b->ended_at;
+                   });
   // Rooms not ranked yet come after the ranked ones.
   const auto rankOf = [](const GameRoomResultRef& r) {
     return r->rank < 1 ? std::numeric_limits<int32_t>::max() : r->rank;
@@ -142,7 +150,8 @@ int Container_Game_Room_Result_Info::GetCollectableCount() const {
   return count;
 }
 
-std::vector<GameRoomResultRef> Container_Game_Room_Result_Info::GetList_Game_Room_Result_InfoWinOrLose() const {
+std::vector<GameRoomResultRef>
+Container_Game_Room_Result_Info::GetList_Game_Room_Result_InfoWinOrLose() const {
   std::vector<GameRoomResultRef> decided;
   for (const GameRoomResultRef& result : _container) {
     if (IsDecidedWinOrLose(result.get())) decided.push_back(result);

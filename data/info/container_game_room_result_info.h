@@ -28,14 +28,17 @@ struct GameRoomAdRefundQuestions {
   std::function<bool()> hasAdRefund;
 };
 
-class Container_Game_Room_Result_Info : public UserInfo<rt::Ref<Shared::List_Game_Room_Result_Info>> {
+class Container_Game_Room_Result_Info
+    : public UserInfo<rt::Ref<Shared::List_Game_Room_Result_Info>> {
  public:
   using Page = rt::Ref<Shared::List_Game_Room_Result_Info>;
   static constexpr int32_t kDefaultMaxCountPerPage = 200;
 
   Container_Game_Room_Result_Info();
 
-  void SetAdRefundQuestions(GameRoomAdRefundQuestions questions) { _adRefund = std::move(questions); }
+  void SetAdRefundQuestions(GameRoomAdRefundQuestions questions) {
+    _adRefund = std::move(questions);
+  }
 
   using UserInfo::Apply;
   // Makes the flat list these results, in order; an absent or empty list leaves it empty.

@@ -12,7 +12,8 @@ namespace {
 
 // No time left on the server clock, read afresh for each event.
 bool EventHasNoTimeLeft(const Info_Lobby_Event_Mission& event) {
-  return (event.eventEndTime - Corvel::Util::FoundationPorts::CurrentServerTime()).TotalSeconds() <= 0;
+  return (event.eventEndTime - Corvel::Util::FoundationPorts::CurrentServerTime()).TotalSeconds() <=
+         0;
 }
 
 }  // namespace
@@ -46,10 +47,11 @@ std::unique_ptr<LobbyEventMissionList> Container_Lobby_Event_Mission_Info::GetMa
     list->push_back(event);
   }
   if (list->empty()) return nullptr;
-  std::sort(list->begin(), list->end(), [](const LobbyEventMissionRef& a, const LobbyEventMissionRef& b) {
-    if (a->order != b->order) return a->order > b->order;
-    return a->eventStartTime < b->eventStartTime;
-  });
+  std::sort(list->begin(), list->end(),
+            [](const LobbyEventMissionRef& a, const LobbyEventMissionRef& b) {
+              if (a->order != b->order) return a->order > b->order;
+              return a->eventStartTime < b->eventStartTime;
+            });
   return list;
 }
 

@@ -19,16 +19,21 @@ class Info_Lobby_Event_Mission : public Shared::Mission_Event,
                                  public IDataKey<int32_t> {
  public:
   Info_Lobby_Event_Mission() = default;
-  explicit Info_Lobby_Event_Mission(const Shared::Mission_Event& record) : Shared::Mission_Event(record) {}
+  explicit Info_Lobby_Event_Mission(const Shared::Mission_Event& record)
+      : Shared::Mission_Event(record) {}
 
   int32_t Key() const { return eventIndex; }
   int32_t DataKey() const override { return eventIndex; }
   int32_t Index() const override { return eventIndex; }
-  Shared::LOBBY_CLASSIFICATION_TYPE LobbyClassificationType() const override { return classification; }
+  Shared::LOBBY_CLASSIFICATION_TYPE LobbyClassificationType() const override {
+    return classification;
+  }
   int32_t Order() const override { return order; }
   rt::DateTime StartTime() const override { return eventStartTime; }
   rt::DateTime EndTime() const override { return eventEndTime; }
-  LobbyEventBannerType EventBannerType() const override { return LobbyEventBannerType::Mission_Event; }
+  LobbyEventBannerType EventBannerType() const override {
+    return LobbyEventBannerType::Mission_Event;
+  }
   std::string ResourceName() const override { return resourceName; }
   // The goal is reached.
   bool IsComplete() const override { return currentValue >= targetValue; }
@@ -42,8 +47,9 @@ using LobbyEventMissionList = std::vector<LobbyEventMissionRef>;
 extern template class Container_Base_Data<int32_t, Info_Lobby_Event_Mission>;
 extern template class Container_Base_Info<int32_t, Info_Lobby_Event_Mission>;
 
-class Container_Lobby_Event_Mission_Info : public Container_Base_Info<int32_t, Info_Lobby_Event_Mission>,
-                                           public ILobbyEventBannerInfoContainer {
+class Container_Lobby_Event_Mission_Info
+    : public Container_Base_Info<int32_t, Info_Lobby_Event_Mission>,
+      public ILobbyEventBannerInfoContainer {
  public:
   using Container_Base_Info::Apply;
 
@@ -56,14 +62,15 @@ class Container_Lobby_Event_Mission_Info : public Container_Base_Info<int32_t, I
 
   // The running top-level events of that goal kind (_NONE: every kind) for that lobby,
   // larger order first, then earlier start; none when there is none.
-  std::unique_ptr<LobbyEventMissionList> GetMasterEventList(Shared::EVENT_GOAL_TYPE eventType,
-                                                            Shared::LOBBY_CLASSIFICATION_TYPE classification) const;
+  std::unique_ptr<LobbyEventMissionList> GetMasterEventList(
+      Shared::EVENT_GOAL_TYPE eventType, Shared::LOBBY_CLASSIFICATION_TYPE classification) const;
   // Every held event whose master is that index, in store order, ended ones too; none when
   // there is none. 0 gives every top-level event.
   std::unique_ptr<LobbyEventMissionList> GetSubEventList(int32_t masterEventIndex) const;
   // The running top-level events of that lobby with a banner: multi-round masters have none,
   // and an event that hides on completion loses it once its reward is collected.
-  std::unique_ptr<BannerList> GetEventBannerInfoList(Shared::LOBBY_CLASSIFICATION_TYPE classification) override;
+  std::unique_ptr<BannerList> GetEventBannerInfoList(
+      Shared::LOBBY_CLASSIFICATION_TYPE classification) override;
 
  protected:
   void OnChanged(const int32_t& key, const LobbyEventMissionRef& previous,

@@ -6,16 +6,20 @@ namespace Corvel::Data {
 
 namespace {
 
-rt::DateTime CashbackNow() { return Corvel::Util::FoundationPorts::CurrentServerTime(); }
+rt::DateTime CashbackNow() {
+  return Corvel::Util::FoundationPorts::CurrentServerTime();
+}
 
 // Joined or not yet joined, and not past its end.
 bool IsRunningCashback(const Info_User_Personal_Cashback& cashback, rt::DateTime now) {
   const CashbackState state = cashback.GetCashbackState();
-  return state != CashbackState::None && state != CashbackState::Installments && !(cashback.GetEndTime() < now);
+  return state != CashbackState::None && state != CashbackState::Installments &&
+         !(cashback.GetEndTime() < now);
 }
 
 template <class TTest>
-std::unique_ptr<std::vector<PersonalCashbackRef>> SelectCashbacks(const std::vector<PersonalCashbackRef>& entries, TTest&& passes) {
+std::unique_ptr<std::vector<PersonalCashbackRef>> SelectCashbacks(
+    const std::vector<PersonalCashbackRef>& entries, TTest&& passes) {
   auto kept = std::make_unique<std::vector<PersonalCashbackRef>>();
   for (const PersonalCashbackRef& entry : entries) {
     if (passes(entry)) kept->push_back(entry);
@@ -26,7 +30,8 @@ std::unique_ptr<std::vector<PersonalCashbackRef>> SelectCashbacks(const std::vec
 
 }  // namespace
 
-void Container_Personal_Cashback_Info::Apply(const rt::NList<Shared::Payback_User>& paybackInfoList) {
+void Container_Personal_Cashback_Info::Apply(
+    const rt::NList<Shared::Payback_User>& paybackInfoList) {
   Reset();
   if (paybackInfoList.empty()) return;
   const std::shared_ptr<bool> alive = AliveToken();
@@ -47,7 +52,8 @@ void Container_Personal_Cashback_Info::Remove(const rt::Ref<Shared::Payback_User
 }
 
 void Container_Personal_Cashback_Info::SetMileageAdded(int32_t paybackId) {
-  if (const PersonalCashbackRef cashback = GetData(paybackId)) cashback->mileageAdded = rt::Decimal();
+  if (const PersonalCashbackRef cashback = GetData(paybackId))
+    cashback->mileageAdded = rt::Decimal();
 }
 
 void Container_Personal_Cashback_Info::OnChanged(const int32_t&, const PersonalCashbackRef&,
@@ -79,7 +85,8 @@ std::unique_ptr<BannerList> Container_Personal_Cashback_Info::GetEventBannerInfo
   return kept;
 }
 
-rt::Decimal Container_Personal_Cashback_Info::GetCashbackRate(int32_t productId, const rt::Decimal& deposit) const {
+rt::Decimal Container_Personal_Cashback_Info::GetCashbackRate(int32_t productId,
+                                                              const rt::Decimal& deposit) const {
   const rt::DateTime now = CashbackNow();
   for (const PersonalCashbackRef& entry : GetValueList()) {
     if (entry && IsRunningCashback(*entry, now)) return entry->GetCashbackRate(productId, deposit);
@@ -92,9 +99,11 @@ bool Container_Personal_Cashback_Info::CanShowBack_Personal_Cash(int32_t payBack
   return entry && IsRunningCashback(*entry, CashbackNow());
 }
 
-bool Container_Personal_Cashback_Info::CanReceiveBack_Personal_Cash(const PersonalCashbackRef& cashback) {
+bool Container_Personal_Cashback_Info::CanReceiveBack_Personal_Cash(
+    const PersonalCashbackRef& cashback) {
   return cashback && cashback->GetCashbackState() == CashbackState::Installments &&
-         cashback->nextInstallmentCount >= 1 && !(cashback->nextInstallmentDateTime > CashbackNow());
+         cashback->nextInstallmentCount >= 1 &&
+         !(cashback->nextInstallmentDateTime > CashbackNow());
 }
 
 bool Container_Personal_Cashback_Info::CanReceiveBack_Personal_Cash(int32_t payBackId) const {
@@ -103,12 +112,16 @@ bool Container_Personal_Cashback_Info::CanReceiveBack_Personal_Cash(int32_t payB
 
 std::unique_ptr<std::vector<PersonalCashbackRef>>
 Container_Personal_Cashback_Info::GetCanReceiveBack_Personal_CashInfoList() const {
-  return SelectCashbacks(GetValueList(), [](const PersonalCashbackRef& entry) { return CanReceiveBack_Personal_Cash(entry); });
+  return SelectCashbacks(GetValueList(), [](const PersonalCashbackRef& entry) {
+    return CanReceiveBack_Personal_Cash(entry);
+  });
 }
 
-bool Container_Personal_Cashback_Info::CanCollectBack_Personal_Cash(const PersonalCashbackRef& cashback) {
-  return cashback && cashback->GetCashbackState() == CashbackState::Progress && cashback->GetEndTime() > CashbackNow() &&
-         cashback->mileageAdded > rt::Decimal() && cashback->mileagePrev != cashback->mileage;
+bool Container_Personal_Cashback_Info::CanCollectBack_Personal_Cash(
+    const PersonalCashbackRef& cashback) {
+  return cashback && cashback->GetCashbackState() == CashbackState::Progress &&
+         cashback->GetEndTime() > CashbackNow() && cashback->mileageAdded > rt::Decimal() &&
+         cashback->mileagePrev != cashback->mileage;
 }
 
 bool Container_Personal_Cashback_Info::CanCollectBack_Personal_Cash(int32_t payBackId) const {
@@ -117,16 +130,22 @@ bool Container_Personal_Cashback_Info::CanCollectBack_Personal_Cash(int32_t payB
 
 std::unique_ptr<std::vector<PersonalCashbackRef>>
 Container_Personal_Cashback_Info::GetCanCollectBack_Personal_CashInfoList() const {
-  return SelectCashbacks(GetValueList(), [](const PersonalCashbackRef& entry) { return CanCollectBack_Personal_Cash(entry); });
+  return SelectCashbacks(GetValueList(), [](const PersonalCashbackRef& entry) {
+    return CanCollectBack_Personal_Cash(entry);
+  });
 }
 
-bool Container_Personal_Cashback_Info::CanChooseBonusBack_Personal_Cash(const PersonalCashbackRef& cashback) {
-  return cashback && cashback->GetCashbackState() == CashbackState::Installments && cashback->nextInstallmentCount < 1;
+bool Container_Personal_Cashback_Info::CanChooseBonusBack_Personal_Cash(
+    const PersonalCashbackRef& cashback) {
+  return cashback && cashback->GetCashbackState() == CashbackState::Installments &&
+         cashback->nextInstallmentCount < 1;
 }
 
-bool Container_Personal_Cashback_Info::CanRequestChooseBonusBack_Personal_Cash(const PersonalCashbackRef& cashback) {
-  return cashback && cashback->GetCashbackState() == CashbackState::Progress && cashback->mileage > rt::Decimal() &&
-         cashback->nextInstallmentCount < 1 && !(cashback->GetEndTime() > CashbackNow());
+bool Container_Personal_Cashback_Info::CanRequestChooseBonusBack_Personal_Cash(
+    const PersonalCashbackRef& cashback) {
+  return cashback && cashback->GetCashbackState() == CashbackState::Progress &&
+         cashback->mileage > rt::Decimal() && cashback->nextInstallmentCount < 1 &&
+         !(cashback->GetEndTime() > CashbackNow());
 }
 
 // The containers' template members, compiled here once for every user.

@@ -24,8 +24,9 @@ using PersonalCashbackRef = std::shared_ptr<Info_User_Personal_Cashback>;
 extern template class Container_Base_Data<int32_t, Info_User_Personal_Cashback>;
 extern template class Container_Base_Info<int32_t, Info_User_Personal_Cashback>;
 
-class Container_Personal_Cashback_Info : public Container_Base_Info<int32_t, Info_User_Personal_Cashback>,
-                                         public ILobbyEventBannerInfoContainer {
+class Container_Personal_Cashback_Info
+    : public Container_Base_Info<int32_t, Info_User_Personal_Cashback>,
+      public ILobbyEventBannerInfoContainer {
  public:
   using Container_Base_Info::Apply;
   using Container_Base_Info::Remove;
@@ -39,7 +40,8 @@ class Container_Personal_Cashback_Info : public Container_Base_Info<int32_t, Inf
   void SetMileageAdded(int32_t paybackId);
 
   // The same list for every lobby, unsorted; none when nothing shows.
-  std::unique_ptr<BannerList> GetEventBannerInfoList(Shared::LOBBY_CLASSIFICATION_TYPE classification) override;
+  std::unique_ptr<BannerList> GetEventBannerInfoList(
+      Shared::LOBBY_CLASSIFICATION_TYPE classification) override;
   // The rate of the first running offer; 0 when none runs.
   rt::Decimal GetCashbackRate(int32_t productId, const rt::Decimal& deposit) const;
 
@@ -55,7 +57,8 @@ class Container_Personal_Cashback_Info : public Container_Base_Info<int32_t, Inf
   static bool CanRequestChooseBonusBack_Personal_Cash(const PersonalCashbackRef& cashback);
 
  protected:
-  void OnChanged(const int32_t& key, const PersonalCashbackRef& previous, const PersonalCashbackRef& current) override;
+  void OnChanged(const int32_t& key, const PersonalCashbackRef& previous,
+                 const PersonalCashbackRef& current) override;
 };
 
 }  // namespace Corvel::Data

@@ -14,7 +14,9 @@ namespace {
 
 constexpr std::string_view kDateFormat = "yyyy-MM-dd";
 
-eng::StoredSettings& Store() { return eng::StoredSettings::Shared(); }
+eng::StoredSettings& Store() {
+  return eng::StoredSettings::Shared();
+}
 
 // Written at once; a failed write is logged and the values stay for the next save.
 void SaveNow() {
@@ -25,7 +27,9 @@ void SaveNow() {
   }
 }
 
-std::string DateText(const rt::DateTime& date) { return date.ToString(kDateFormat, rt::Culture::Invariant()); }
+std::string DateText(const rt::DateTime& date) {
+  return date.ToString(kDateFormat, rt::Culture::Invariant());
+}
 
 }  // namespace
 
@@ -40,7 +44,8 @@ void Helper_League_Info::CheckIfNewDay() {
     eng::Log::Info("首次运行，视为新一天");
   } else {
     rt::DateTime last;
-    if (!rt::DateTime::TryParseExact(stored, kDateFormat, rt::Culture::Invariant(), rt::DateTimeStyles::None, last)) {
+    if (!rt::DateTime::TryParseExact(stored, kDateFormat, rt::Culture::Invariant(),
+                                     rt::DateTimeStyles::None, last)) {
       eng::Log::Warning("日期解析失败，重置");
     } else if (today <= last.Date()) {
       eng::Log::Info("今天已经签到过了");
@@ -56,7 +61,8 @@ void Helper_League_Info::CheckIfNewDay() {
 
 void Helper_League_Info::ResetData() {
   const auto container = Manager_Client_Info::Instance().LeagueContainer();
-  for (const auto& league : container->AllLeagues()) Store().DeleteKey(RewardedAdsCountKey(league->Id()));
+  for (const auto& league : container->AllLeagues())
+    Store().DeleteKey(RewardedAdsCountKey(league->Id()));
 }
 
 void Helper_League_Info::SaveToday() {
@@ -67,14 +73,16 @@ void Helper_League_Info::SaveToday() {
 void Helper_League_Info::DebugLogInfoForLeague() {
   const auto container = Manager_Client_Info::Instance().LeagueContainer();
   for (const auto& league : container->AllLeagues()) {
-    eng::Log::Info(rt::Format("LeagueInfo=>leagueId:{0},HasRewardedAds:{1},RewardedAdsCount:{2},RewardedAdsRatio:{3}",
-                              league->Id(), league->HasRewardedAds(), league->RewardedAdsCount(),
-                              league->RewardedAdsRatio()));
+    eng::Log::Info(rt::Format(
+        "LeagueInfo=>leagueId:{0},HasRewardedAds:{1},RewardedAdsCount:{2},RewardedAdsRatio:{3}",
+        league->Id(), league->HasRewardedAds(), league->RewardedAdsCount(),
+        league->RewardedAdsRatio()));
   }
 }
 
 std::shared_ptr<LeagueExtensionInfo> Helper_League_Info::GetLeagueAdsInfo(int32_t leagueId) {
-  return Manager_Client_Info::Instance().LeagueExtensionContainer()->GetLeagueExtensionInfo(leagueId);
+  return Manager_Client_Info::Instance().LeagueExtensionContainer()->GetLeagueExtensionInfo(
+      leagueId);
 }
 
 int32_t Helper_League_Info::RewardedAdsCount(int32_t leagueId) {
@@ -83,8 +91,10 @@ int32_t Helper_League_Info::RewardedAdsCount(int32_t leagueId) {
     eng::Log::Warning("[LeagueAds] GetCount. info is null");
     return 1;
   }
-  const int32_t count = Store().GetInt(RewardedAdsCountKey(leagueId), extension->RewardedAdsCount());
-  eng::Log::Warning(rt::Format("[LeagueAds] GetCount.  {0} , default: {1}", count, extension->RewardedAdsCount()));
+  const int32_t count =
+      Store().GetInt(RewardedAdsCountKey(leagueId), extension->RewardedAdsCount());
+  eng::Log::Warning(rt::Format("[LeagueAds] GetCount.  {0} , default: {1}", count,
+                               extension->RewardedAdsCount()));
   return extension->RewardedAdsCount() != 0 ? count : 1;
 }
 
@@ -104,7 +114,8 @@ bool Helper_League_Info::HasRewardedAdsCount(int32_t leagueId) {
     return false;
   }
   if (extension->RewardedAdsCount() != 0) {
-    const int32_t count = Store().GetInt(RewardedAdsCountKey(leagueId), extension->RewardedAdsCount());
+    const int32_t count =
+        Store().GetInt(RewardedAdsCountKey(leagueId), extension->RewardedAdsCount());
     eng::Log::Warning("[LeagueAds] adsinfo count " + std::to_string(count));
     return count > 0;
   }
@@ -123,8 +134,10 @@ std::shared_ptr<LeagueInfo> Helper_League_Info::GetLeagueInfo(int32_t leagueId) 
 bool Helper_League_Info::CanShowLeagueInfo(const LeagueInfo* league) {
   if (!league) return false;
   if (league->Category() != Shared::LEAGUE_CATEGORY::SPIN_N_GO) return true;
-  // Cash content needs a location known to allow it; gem content is shown where the location is unknown.
-  if (league->IsCashLeague()) return ClientPorts::CanUseLocationCheckContentsUI(AllowLocationContentsType::CashSpinGo, false);
+  // Cash content needs a location known to allow it; gem content is shown where the location is
+  // unknown.
+  if (league->IsCashLeague())
+    return ClientPorts::CanUseLocationCheckContentsUI(AllowLocationContentsType::CashSpinGo, false);
   return ClientPorts::CanUseLocationCheckContentsUI(AllowLocationContentsType::GemSpinGo, true);
 }
 

@@ -16,7 +16,9 @@ std::shared_ptr<INoticeMarks>& NoticeMarksSlot() {
 
 }  // namespace
 
-void InfoPorts::SetNoticeMarks(std::shared_ptr<INoticeMarks> port) { NoticeMarksSlot() = std::move(port); }
+void InfoPorts::SetNoticeMarks(std::shared_ptr<INoticeMarks> port) {
+  NoticeMarksSlot() = std::move(port);
+}
 
 NoticeMarks InfoPorts::GetNoticePrefsDic() {
   // A copy of the slot: the port may be replaced while it answers.

@@ -9,11 +9,21 @@
 
 namespace Corvel::Data {
 
-Shared::ITEM_TYPE ItemInfo::Type() const { return _itemData ? _itemData->Type() : Shared::ITEM_TYPE::EQUIPMENT; }
-Shared::INVENTORY ItemInfo::Slot() const { return _itemData ? _itemData->Slot() : Shared::INVENTORY::MAX; }
-bool ItemInfo::Stackable() const { return _itemData && _itemData->Stackable(); }
-bool ItemInfo::IsDefault() const { return _itemData && _itemData->IsDefault(); }
-int32_t ItemInfo::Order() const { return _itemData ? _itemData->Order() : 0; }
+Shared::ITEM_TYPE ItemInfo::Type() const {
+  return _itemData ? _itemData->Type() : Shared::ITEM_TYPE::EQUIPMENT;
+}
+Shared::INVENTORY ItemInfo::Slot() const {
+  return _itemData ? _itemData->Slot() : Shared::INVENTORY::MAX;
+}
+bool ItemInfo::Stackable() const {
+  return _itemData && _itemData->Stackable();
+}
+bool ItemInfo::IsDefault() const {
+  return _itemData && _itemData->IsDefault();
+}
+int32_t ItemInfo::Order() const {
+  return _itemData ? _itemData->Order() : 0;
+}
 
 void ItemInfo::Update(int32_t change) {
   Shared::UserItem& record = *Value();
@@ -29,7 +39,8 @@ void Container_Item_Info::SetAdditionalInfo(const ItemInfoRef& item) {
   item->SetItemData(catalogue ? catalogue->GetData(item->Id()) : nullptr);
 }
 
-void Container_Item_Info::OnChanged(const int32_t& /*key*/, const Info& /*previous*/, const Info& current) {
+void Container_Item_Info::OnChanged(const int32_t& /*key*/, const Info& /*previous*/,
+                                    const Info& current) {
   SetAdditionalInfo(current);
   AnnounceToObservers(current);
 }
@@ -41,7 +52,9 @@ void Container_Item_Info::Apply(const rt::NList<Shared::UserItem>* userItems) {
   });
 }
 
-void Container_Item_Info::Apply(const rt::Ref<Shared::InfoItem>& changes) { Apply(changes.get()); }
+void Container_Item_Info::Apply(const rt::Ref<Shared::InfoItem>& changes) {
+  Apply(changes.get());
+}
 
 void Container_Item_Info::Apply(const Shared::InfoItem* changes) {
   if (!changes || changes->changeItems.IsNull()) return;
@@ -80,12 +93,14 @@ bool Container_Item_Info::OnChangeItem(const Shared::ChangeItem* change) {
   } else {
     if (value.changeValue < 1) {
       // Only this change is refused: the rest of the list (and of the answer) still applies.
-      eng::Log::Error(rt::Format("Container_Item_Info: item {0} is not owned, its change {1} is refused",
-                                 value.itemId, value.changeValue));
+      eng::Log::Error(
+          rt::Format("Container_Item_Info: item {0} is not owned, its change {1} is refused",
+                     value.itemId, value.changeValue));
       return true;
     }
     RecordGain(value);
-    const Info added = ItemInfo::Create(std::make_shared<Shared::UserItem>(rt::NStr(""), value.itemId, 0));
+    const Info added =
+        ItemInfo::Create(std::make_shared<Shared::UserItem>(rt::NStr(""), value.itemId, 0));
     added->Update(value.changeValue);
     Container_Base_Info::Apply(added);
     if (!*alive) return false;

@@ -20,8 +20,10 @@ namespace {
 // Whole seconds from now on the server clock to the given time, rounded up, held within the
 // 32-bit range.
 int32_t SecondsUntil(rt::DateTime time) {
-  const double seconds = std::ceil((time - Corvel::Util::FoundationPorts::CurrentServerTime()).TotalSeconds());
-  return static_cast<int32_t>(std::clamp(seconds, static_cast<double>(std::numeric_limits<int32_t>::min()),
+  const double seconds =
+      std::ceil((time - Corvel::Util::FoundationPorts::CurrentServerTime()).TotalSeconds());
+  return static_cast<int32_t>(std::clamp(seconds,
+                                         static_cast<double>(std::numeric_limits<int32_t>::min()),
                                          static_cast<double>(std::numeric_limits<int32_t>::max())));
 }
 
@@ -38,7 +40,8 @@ void Container_League_Info_Sub::SetAdditionalInfo(LeagueInfo& league) const {
   league.SetGroup();
 }
 
-void Container_League_Info_Sub::OnChanged(const int32_t&, const LeagueInfoRef&, const LeagueInfoRef& current) {
+void Container_League_Info_Sub::OnChanged(const int32_t&, const LeagueInfoRef&,
+                                          const LeagueInfoRef& current) {
   SetAdditionalInfo(*current);
   AnnounceToObservers(current);
 }
@@ -55,7 +58,9 @@ class Container_League_Info::Relay : public IObserverGeneric<LeagueInfoRef> {
 };
 
 Container_League_Info::Container_League_Info() : _relay(std::make_shared<Relay>(this)) {}
-Container_League_Info::~Container_League_Info() { _relay->_owner = nullptr; }
+Container_League_Info::~Container_League_Info() {
+  _relay->_owner = nullptr;
+}
 
 Container_League_Info_Sub* Container_League_Info::FindSub(Lobby lobbyType) const {
   for (const auto& [type, sub] : SubContainers) {
@@ -77,7 +82,8 @@ void Container_League_Info::Apply(const rt::Ref<Shared::ListLeague>& record, Lob
   Apply(leagues.get(), lobbyType);
 }
 
-void Container_League_Info::Apply(const std::vector<rt::Ref<Shared::League>>* leagues, Lobby lobbyType) {
+void Container_League_Info::Apply(const std::vector<rt::Ref<Shared::League>>* leagues,
+                                  Lobby lobbyType) {
   const std::shared_ptr<bool> alive = AliveToken();
   Container_League_Info_Sub& own = GetSubContainer(lobbyType);
   own.Reset();
@@ -87,13 +93,15 @@ void Container_League_Info::Apply(const std::vector<rt::Ref<Shared::League>>* le
       if (!*alive) return;
     }
   }
-  Container_League_Info_Sub& other = GetSubContainer(lobbyType == Lobby::CASH ? Lobby::GEM : Lobby::CASH);
+  Container_League_Info_Sub& other =
+      GetSubContainer(lobbyType == Lobby::CASH ? Lobby::GEM : Lobby::CASH);
   Container_League_Info_Sub& shared = GetSubContainer(Lobby::ALL);
   const std::string allName = rt::ToString(Lobby::ALL);
 
   for (const LeagueInfoRef& league : own.GetValueList()) {
     if (!other.Holds(league->Id())) continue;
-    DebugLog::Log(rt::Format("Container_League_Info.Apply (Type = {0}) {1} Added.", allName, league->Id()));
+    DebugLog::Log(
+        rt::Format("Container_League_Info.Apply (Type = {0}) {1} Added.", allName, league->Id()));
     other.Container_Base_Info::Apply(league);
     if (!*alive) return;
     shared.Container_Base_Info::Apply(league);
@@ -109,14 +117,16 @@ void Container_League_Info::Apply(const std::vector<rt::Ref<Shared::League>>* le
   }
 }
 
-Container_League_Info::LeagueGroupList Container_League_Info::GetSortedLeagueList(Lobby lobbyType, int32_t userLevel) {
+Container_League_Info::LeagueGroupList Container_League_Info::GetSortedLeagueList(
+    Lobby lobbyType, int32_t userLevel) {
   LeagueInfo::SortingLevel = userLevel;
   std::vector<LeagueInfoRef> leagues;
   for (const LeagueInfoRef& league : GetSubContainer(lobbyType).GetValueList()) {
     if (Helper_League_Info::CanShowLeagueInfo(league.get())) leagues.push_back(league);
   }
-  std::stable_sort(leagues.begin(), leagues.end(),
-                   [](const LeagueInfoRef& a, const LeagueInfoRef& b) { return a->CompareTo(b.get()) < 0; });
+  std::stable_sort(
+      leagues.begin(), leagues.end(),
+      [](const LeagueInfoRef& a, const LeagueInfoRef& b) { return a->CompareTo(b.get()) < 0; });
 
   LeagueGroupList groups;
   std::vector<LeagueGroup> groupOf;
@@ -142,7 +152,8 @@ Container_League_Info::LeagueGroupList Container_League_Info::GetSortedLeagueLis
   return groups;
 }
 
-std::vector<LeagueInfoRef> Container_League_Info::GetLeagueList(Lobby lobbyType, const LeaguePredicate& predicate) {
+std::vector<LeagueInfoRef> Container_League_Info::GetLeagueList(Lobby lobbyType,
+                                                                const LeaguePredicate& predicate) {
   std::vector<LeagueInfoRef> leagues;
   for (const LeagueInfoRef& league : GetSubContainer(lobbyType).GetValueList()) {
     if (!predicate || predicate(*league)) leagues.push_back(league);
@@ -152,7 +163,8 @@ std::vector<LeagueInfoRef> Container_League_Info::GetLeagueList(Lobby lobbyType,
 
 std::vector<LeagueInfoRef> Container_League_Info::GetLeagueList(const LeaguePredicate& predicate) {
   std::vector<LeagueInfoRef> leagues = GetLeagueList(Lobby::CASH, predicate);
-  for (LeagueInfoRef& league : GetLeagueList(Lobby::GEM, predicate)) leagues.push_back(std::move(league));
+  for (LeagueInfoRef& league : GetLeagueList(Lobby::GEM, predicate))
+    leagues.push_back(std::move(league));
   return leagues;
 }
 
@@ -196,7 +208,9 @@ Lobby Container_League_Info::CurrentLobby() const {
 LeagueInfoRef Container_League_Info::GetCurrentLobbyTutorialLeagueInfo() const {
   const Container_League_Info_Sub* sub = FindSub(CurrentLobby());
   if (!sub) return nullptr;
-  return sub->Find([](const LeagueInfo& league) { return league.Category() == LEAGUE_CATEGORY::LEAGUE_TUTORIAL; });
+  return sub->Find([](const LeagueInfo& league) {
+    return league.Category() == LEAGUE_CATEGORY::LEAGUE_TUTORIAL;
+  });
 }
 
 LeagueInfoRef Container_League_Info::GetCurrentInfiniteFieldInCooling() const {
@@ -219,7 +233,9 @@ LeagueInfoRef Container_League_Info::GetCurrentSpinFieldInCooling() const {
   return league;
 }
 
-bool Container_League_Info::IsLoadedCurrentLobby() const { return FindSub(CurrentLobby()) != nullptr; }
+bool Container_League_Info::IsLoadedCurrentLobby() const {
+  return FindSub(CurrentLobby()) != nullptr;
+}
 
 void Container_League_Info::Remove(const LeagueInfo& league) {
   for (auto& [type, sub] : SubContainers) sub->Remove(league.Id());
@@ -230,9 +246,11 @@ bool Container_League_Info::Contains(Lobby lobbyType, int32_t leagueId) const {
   return sub && sub->Holds(leagueId);
 }
 
-void Container_League_Extension_Info::Apply(const std::vector<rt::Ref<Shared::LeagueAds>>* records) {
+void Container_League_Extension_Info::Apply(
+    const std::vector<rt::Ref<Shared::LeagueAds>>* records) {
   if (!records || records->empty()) return;
-  for (const rt::Ref<Shared::LeagueAds>& record : *records) Container_Base_Info::Apply(LeagueExtensionInfo::Create(record));
+  for (const rt::Ref<Shared::LeagueAds>& record : *records)
+    Container_Base_Info::Apply(LeagueExtensionInfo::Create(record));
 }
 
 bool Container_League_Extension_Info::LeagueAdRefundAvailable(int32_t leagueId) const {

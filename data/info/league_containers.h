@@ -24,7 +24,8 @@ using LeagueInfoRef = std::shared_ptr<LeagueInfo>;
 // The records of a list inside a response, each shared with the response (which stays alive
 // as long as one of them is held); none for a null list.
 template <class TOwner, class TRecord>
-std::unique_ptr<std::vector<rt::Ref<TRecord>>> ShareRecords(const rt::Ref<TOwner>& owner, rt::NList<TRecord>& list) {
+std::unique_ptr<std::vector<rt::Ref<TRecord>>> ShareRecords(const rt::Ref<TOwner>& owner,
+                                                            rt::NList<TRecord>& list) {
   if (!owner || list.IsNull()) return nullptr;
   auto shared = std::make_unique<std::vector<rt::Ref<TRecord>>>();
   for (std::size_t i = 0; i < list.size(); ++i) shared->emplace_back(owner, &list[i]);
@@ -52,7 +53,8 @@ extern template class Container_Base_Info<int32_t, LeagueInfo>;
 
 class Container_League_Info_Sub : public Container_Base_Info<int32_t, LeagueInfo> {
  public:
-  explicit Container_League_Info_Sub(Shared::LOBBY_CLASSIFICATION_TYPE lobbyType) : _lobbyType(lobbyType) {}
+  explicit Container_League_Info_Sub(Shared::LOBBY_CLASSIFICATION_TYPE lobbyType)
+      : _lobbyType(lobbyType) {}
   Shared::LOBBY_CLASSIFICATION_TYPE LobbyType() const { return _lobbyType; }
 
   // Moves the league to this lobby and restarts its end times from now on the server clock.
@@ -60,7 +62,8 @@ class Container_League_Info_Sub : public Container_Base_Info<int32_t, LeagueInfo
   bool Holds(int32_t leagueId) const { return this->_container.ContainsKey(leagueId); }
 
  protected:
-  void OnChanged(const int32_t& key, const LeagueInfoRef& previous, const LeagueInfoRef& current) override;
+  void OnChanged(const int32_t& key, const LeagueInfoRef& previous,
+                 const LeagueInfoRef& current) override;
 
  private:
   friend class Container_League_Info;
@@ -122,21 +125,28 @@ class LeagueExtensionInfo : public InfoBase<int32_t, Shared::LeagueAds, LeagueEx
   int32_t RewardedAdsCount() const { return Value()->RewardedAdsCount; }
   const rt::Decimal& RewardedAdsRatio() const { return Value()->RewardedAdsRatio; }
   bool HasAdRefund() const { return Value()->HasAdRefund; }
-  int CompareTo(const LeagueExtensionInfo& other) const { return (Id() > other.Id()) - (Id() < other.Id()); }
+  int CompareTo(const LeagueExtensionInfo& other) const {
+    return (Id() > other.Id()) - (Id() < other.Id());
+  }
 };
 
 extern template class Container_Base_Data<int32_t, LeagueExtensionInfo>;
 extern template class Container_Base_Info<int32_t, LeagueExtensionInfo>;
 
-class Container_League_Extension_Info : public Container_Base_Info<int32_t, LeagueExtensionInfo>,
-                                        public IObserverGeneric<std::shared_ptr<LeagueExtensionInfo>> {
+class Container_League_Extension_Info
+    : public Container_Base_Info<int32_t, LeagueExtensionInfo>,
+      public IObserverGeneric<std::shared_ptr<LeagueExtensionInfo>> {
  public:
   // Applied by league id; a league missing from a later list keeps its last settings.
   void Apply(const std::vector<rt::Ref<Shared::LeagueAds>>* records);
-  std::shared_ptr<LeagueExtensionInfo> GetLeagueExtensionInfo(int32_t leagueId) const { return GetData(leagueId); }
+  std::shared_ptr<LeagueExtensionInfo> GetLeagueExtensionInfo(int32_t leagueId) const {
+    return GetData(leagueId);
+  }
   bool LeagueAdRefundAvailable(int32_t leagueId) const;
   // A value told to it is told again to its own observers.
-  void OnChanged(const std::shared_ptr<LeagueExtensionInfo>& value) override { AnnounceToObservers(value); }
+  void OnChanged(const std::shared_ptr<LeagueExtensionInfo>& value) override {
+    AnnounceToObservers(value);
+  }
   using Container_Base_Info::Apply;
 };
 

@@ -15,7 +15,9 @@ const bool sortingLevelReset = rt::StaticReset::Register([] { LeagueInfo::Sortin
 
 namespace {
 
-int Compare(int32_t a, int32_t b) { return (a > b) - (a < b); }
+int Compare(int32_t a, int32_t b) {
+  return (a > b) - (a < b);
+}
 
 int CompareDecimal(const rt::Decimal& a, const rt::Decimal& b) {
   const auto order = a <=> b;
@@ -59,8 +61,9 @@ void LeagueInfo::SetTimer(rt::DateTime now) {
 
 void LeagueInfo::SetPrize() {
   if (IsPrizeCash()) {
-    PrizePool = Shared::ItemTypeValue(IsBonusCashPrize() ? Shared::REWARD_TYPE::CASH : Shared::REWARD_TYPE::REAL_CASH,
-                                      PrizeCash());
+    PrizePool = Shared::ItemTypeValue(
+        IsBonusCashPrize() ? Shared::REWARD_TYPE::CASH : Shared::REWARD_TYPE::REAL_CASH,
+        PrizeCash());
   } else {
     PrizePool = Shared::ItemTypeValue(Shared::REWARD_TYPE::GEM, rt::Decimal(PrizeGem()));
   }
@@ -93,8 +96,12 @@ LeagueGroup LeagueInfo::GetGroup(const Shared::League& record) {
   }
 }
 
-bool LeagueInfo::IsEntryFeeCash() const { return EntryFeeCash() > rt::Decimal::Zero; }
-bool LeagueInfo::IsPrizeCash() const { return PrizeCash() > rt::Decimal::Zero; }
+bool LeagueInfo::IsEntryFeeCash() const {
+  return EntryFeeCash() > rt::Decimal::Zero;
+}
+bool LeagueInfo::IsPrizeCash() const {
+  return PrizeCash() > rt::Decimal::Zero;
+}
 bool LeagueInfo::IsTutorialLeague() const {
   return Category() == LEAGUE_CATEGORY::NONE || Category() == LEAGUE_CATEGORY::LEAGUE_TUTORIAL;
 }
@@ -104,7 +111,9 @@ bool LeagueInfo::IsEnd() const {
   return EndTimeUtc <= Corvel::Util::FoundationPorts::CurrentServerTime();
 }
 
-bool LeagueInfo::IsEnd(rt::DateTime now) const { return RemainSec() > 0 && EndTimeUtc <= now; }
+bool LeagueInfo::IsEnd(rt::DateTime now) const {
+  return RemainSec() > 0 && EndTimeUtc <= now;
+}
 
 bool LeagueInfo::NeedLocationCheck() const {
   switch (Category()) {
@@ -156,7 +165,8 @@ int LeagueInfo::CompareTo(const LeagueInfo* other) const {
   const bool extra = ExtraRoomCount() != 0;
   if (extra != (o.ExtraRoomCount() != 0)) return extra ? -1 : 1;
 
-  if (int c = Compare(CategoryPriority(Category()), CategoryPriority(o.Category())); c != 0) return c;
+  if (int c = Compare(CategoryPriority(Category()), CategoryPriority(o.Category())); c != 0)
+    return c;
 
   if ((DisplayOrder() != 0) != (o.DisplayOrder() != 0)) return DisplayOrder() != 0 ? -1 : 1;
   if (DisplayOrder() != o.DisplayOrder()) return DisplayOrder() < o.DisplayOrder() ? -1 : 1;
@@ -164,13 +174,17 @@ int LeagueInfo::CompareTo(const LeagueInfo* other) const {
   const int direction =
       Category() == LEAGUE_CATEGORY::EVENT || Category() == LEAGUE_CATEGORY::RECOMMEND ? -1 : 1;
 
-  if (int c = Compare(MoneyKind(EntryFeeCash(), EntryFeeGem()), MoneyKind(o.EntryFeeCash(), o.EntryFeeGem())); c != 0)
+  if (int c = Compare(MoneyKind(EntryFeeCash(), EntryFeeGem()),
+                      MoneyKind(o.EntryFeeCash(), o.EntryFeeGem()));
+      c != 0)
     return c;
   int fee = EntryFeeCash() != o.EntryFeeCash() ? CompareDecimal(EntryFeeCash(), o.EntryFeeCash())
                                                : Compare(EntryFeeGem(), o.EntryFeeGem());
   if (fee != 0) return fee * direction;
 
-  if (int c = Compare(MoneyKind(PrizeCash(), PrizeGem()), MoneyKind(o.PrizeCash(), o.PrizeGem())); c != 0) return c;
+  if (int c = Compare(MoneyKind(PrizeCash(), PrizeGem()), MoneyKind(o.PrizeCash(), o.PrizeGem()));
+      c != 0)
+    return c;
   int prize = PrizeCash() != o.PrizeCash() ? CompareDecimal(PrizeCash(), o.PrizeCash())
                                            : Compare(PrizeGem(), o.PrizeGem());
   if (prize != 0) return prize * direction;

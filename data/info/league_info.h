@@ -64,9 +64,13 @@ class LeagueInfo : public InfoBase<int32_t, Shared::League, LeagueInfo> {
   int32_t QuickResultToastTime() const { return Value()->QuickResultToastTime; }
   int32_t LimitPendingRoomCount() const { return Value()->LimitPendingRoomCount; }
   bool IsAvailableEntry() const { return Value()->IsAvailableEntry; }
-  const rt::Ref<Shared::Info_Free_Entry>& Info_Free_Entry() const { return Value()->Info_Free_Entry; }
+  const rt::Ref<Shared::Info_Free_Entry>& Info_Free_Entry() const {
+    return Value()->Info_Free_Entry;
+  }
   int32_t FriendLeagueTimer() const { return Value()->FriendLeagueTimer; }
-  const rt::Ref<Shared::Info_Spin_And_Go>& Info_Spin_And_Go() const { return Value()->Info_Spin_And_Go; }
+  const rt::Ref<Shared::Info_Spin_And_Go>& Info_Spin_And_Go() const {
+    return Value()->Info_Spin_And_Go;
+  }
   const rt::Ref<Shared::Info_Free_Roll>& Info_Free_Roll() const { return Value()->Info_Free_Roll; }
   bool HasRewardedAds() const { return Value()->HasRewardedAds; }
   int32_t RewardedAdsCount() const { return Value()->RewardedAdsCount; }
@@ -93,7 +97,9 @@ class LeagueInfo : public InfoBase<int32_t, Shared::League, LeagueInfo> {
 
   bool HasVipBenefitFreeEntry() const;
   bool HasVipBenefitFreeRoll() const;
-  bool HasVipBenefitFreeEnter() const { return HasVipBenefitFreeEntry() || HasVipBenefitFreeRoll(); }
+  bool HasVipBenefitFreeEnter() const {
+    return HasVipBenefitFreeEntry() || HasVipBenefitFreeRoll();
+  }
 
   // The lobby order: below 0 when this league comes first; an absent other gives 1.
   int CompareTo(const LeagueInfo* other) const;

@@ -40,7 +40,8 @@ class ILobbyEventBannerInfoContainer {
  public:
   virtual ~ILobbyEventBannerInfoContainer() = default;
   // The entries of that lobby, the containers' own records; null when nothing qualifies.
-  virtual std::unique_ptr<BannerList> GetEventBannerInfoList(Shared::LOBBY_CLASSIFICATION_TYPE classification) = 0;
+  virtual std::unique_ptr<BannerList> GetEventBannerInfoList(
+      Shared::LOBBY_CLASSIFICATION_TYPE classification) = 0;
 };
 
 namespace Banner {
@@ -48,8 +49,8 @@ namespace Banner {
 // A request for ALL takes every entry; otherwise entries of ALL and of the requested lobby.
 inline bool MatchesClassification(Shared::LOBBY_CLASSIFICATION_TYPE requested,
                                   Shared::LOBBY_CLASSIFICATION_TYPE entry) {
-  return requested == Shared::LOBBY_CLASSIFICATION_TYPE::ALL || entry == Shared::LOBBY_CLASSIFICATION_TYPE::ALL ||
-         entry == requested;
+  return requested == Shared::LOBBY_CLASSIFICATION_TYPE::ALL ||
+         entry == Shared::LOBBY_CLASSIFICATION_TYPE::ALL || entry == requested;
 }
 
 // Order descending, then StartTime ascending.
@@ -63,10 +64,13 @@ inline void SortBanners(BannerList& banners) {
 }  // namespace Banner
 
 // A tour event of the lobby.
-class Info_Corvel_Tour : public Shared::dashboard_corvel_tour, public ILobbyEventBannerInfo, public IDataKey<int32_t> {
+class Info_Corvel_Tour : public Shared::dashboard_corvel_tour,
+                         public ILobbyEventBannerInfo,
+                         public IDataKey<int32_t> {
  public:
   Info_Corvel_Tour() = default;
-  explicit Info_Corvel_Tour(const Shared::dashboard_corvel_tour& record) : Shared::dashboard_corvel_tour(record) {}
+  explicit Info_Corvel_Tour(const Shared::dashboard_corvel_tour& record)
+      : Shared::dashboard_corvel_tour(record) {}
 
   int32_t Key() const { return corvel_tour_id; }
   int32_t DataKey() const override { return Key(); }
@@ -95,7 +99,8 @@ struct Info_Corvel_Tour_Rank : Shared::tb_corvel_tour {
 
   // A copy of the row; IsMe when its account is accountUlid. A row without an account is nobody's,
   // so a missing profile (empty accountUlid) marks no row.
-  static Info_Corvel_Tour_Rank From(const Shared::tb_corvel_tour& row, const std::string& accountUlid,
+  static Info_Corvel_Tour_Rank From(const Shared::tb_corvel_tour& row,
+                                    const std::string& accountUlid,
                                     Shared::ENTRY_FEE_TYPE entryFeeType) {
     Info_Corvel_Tour_Rank rank;
     static_cast<Shared::tb_corvel_tour&>(rank) = row;
@@ -106,10 +111,13 @@ struct Info_Corvel_Tour_Rank : Shared::tb_corvel_tour {
 };
 
 // A cash mine of the lobby.
-class Info_Cash_Mine_Event : public Shared::Info_Cash_Mine, public ILobbyEventBannerInfo, public IDataKey<int32_t> {
+class Info_Cash_Mine_Event : public Shared::Info_Cash_Mine,
+                             public ILobbyEventBannerInfo,
+                             public IDataKey<int32_t> {
  public:
   Info_Cash_Mine_Event() = default;
-  explicit Info_Cash_Mine_Event(const Shared::Info_Cash_Mine& record) : Shared::Info_Cash_Mine(record) {}
+  explicit Info_Cash_Mine_Event(const Shared::Info_Cash_Mine& record)
+      : Shared::Info_Cash_Mine(record) {}
 
   int32_t Key() const { return mineIdx; }
   int32_t DataKey() const override { return Key(); }
@@ -122,7 +130,9 @@ class Info_Cash_Mine_Event : public Shared::Info_Cash_Mine, public ILobbyEventBa
   rt::DateTime StartTime() const override { return rt::DateTime::MinValue(); }
   rt::DateTime EndTime() const override { return eventEndDate; }
   LobbyEventBannerType EventBannerType() const override { return LobbyEventBannerType::CashMine; }
-  std::string ResourceName() const override { return rsc_name.empty() ? std::string("CashMine") : rsc_name.Value(); }
+  std::string ResourceName() const override {
+    return rsc_name.empty() ? std::string("CashMine") : rsc_name.Value();
+  }
   bool IsComplete() const override { return isComplete; }
   bool ShowBannerAfterExpired() const override { return true; }
   bool HideBannerAfterComplete() const override { return false; }

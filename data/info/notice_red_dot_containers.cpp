@@ -13,7 +13,8 @@ namespace Corvel::Data {
 
 void Container_Notice_Info::Apply(const Shared::NoticeList& noticeList) {
   _notices.clear();
-  for (const Shared::Notice& notice : noticeList.noticeList) _notices.push_back(std::make_shared<Shared::Notice>(notice));
+  for (const Shared::Notice& notice : noticeList.noticeList)
+    _notices.push_back(std::make_shared<Shared::Notice>(notice));
 }
 
 void Container_Notice_Info::Apply(const rt::Ref<Shared::NoticeList>& noticeList) {
@@ -30,8 +31,8 @@ std::vector<NoticeRef> Container_Notice_Info::GetNoticeList(bool isDayCheck) con
   if (notices.empty()) return listed;
   if (!isDayCheck) return notices;
 
-  const std::string today =
-      Corvel::Util::FoundationPorts::CurrentServerTimePST().ToString("yyyyMMdd", rt::Culture::Invariant());
+  const std::string today = Corvel::Util::FoundationPorts::CurrentServerTimePST().ToString(
+      "yyyyMMdd", rt::Culture::Invariant());
   const NoticeMarks marks = InfoPorts::GetNoticePrefsDic();
   if (marks.empty()) return notices;
 

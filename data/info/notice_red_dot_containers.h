@@ -61,12 +61,18 @@ class Container_Red_Dot_Info : public IObserable {
   // The count to show; 0 when none is stored.
   int32_t GetRedDot(Shared::RedDotType type) const;
 
-  void AddObserver(const std::shared_ptr<IObserver>& observer) override { _observerContainer.Add(observer); }
-  void RemoveObserver(const std::shared_ptr<IObserver>& observer) override { _observerContainer.Remove(observer); }
+  void AddObserver(const std::shared_ptr<IObserver>& observer) override {
+    _observerContainer.Add(observer);
+  }
+  void RemoveObserver(const std::shared_ptr<IObserver>& observer) override {
+    _observerContainer.Remove(observer);
+  }
 
   // Tells the observers; false when the container was let go meanwhile.
   bool OnChanged(const RedDotInfoRef& redDot) { return AnnounceToObservers(redDot); }
-  bool AnnounceToObservers(const RedDotInfoRef& redDot) { return _observerContainer.Announce(redDot); }
+  bool AnnounceToObservers(const RedDotInfoRef& redDot) {
+    return _observerContainer.Announce(redDot);
+  }
 
  private:
   rt::Dictionary<Shared::RedDotType, RedDotInfoRef> _redDotInfos;
@@ -74,7 +80,8 @@ class Container_Red_Dot_Info : public IObserable {
 };
 
 // The state of one mini-game kind.
-class Info_Mini_Game : public InfoBase<Shared::MINIGAME_TYPE, Shared::Info_Minigame, Info_Mini_Game> {
+class Info_Mini_Game
+    : public InfoBase<Shared::MINIGAME_TYPE, Shared::Info_Minigame, Info_Mini_Game> {
  public:
   Shared::MINIGAME_TYPE Key() const override { return Value()->type; }
 };
@@ -83,7 +90,8 @@ extern template class Container_Base_Data<Shared::MINIGAME_TYPE, Info_Mini_Game>
 extern template class Container_Base_Info<Shared::MINIGAME_TYPE, Info_Mini_Game>;
 
 // Keyed by kind; a list replaces the entries of its kinds and keeps the others. Tells nobody.
-class Container_Mini_Game_Info : public Container_Base_Info<Shared::MINIGAME_TYPE, Info_Mini_Game> {};
+class Container_Mini_Game_Info : public Container_Base_Info<Shared::MINIGAME_TYPE, Info_Mini_Game> {
+};
 
 // The exchange counters; its own operations tell nobody.
 class Info_User_Exchange : public UserInfo<rt::Ref<Shared::Info_Exchange>> {

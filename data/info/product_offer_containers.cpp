@@ -53,7 +53,8 @@ void ApplyOfferCopies(TContainer& container, const rt::NList<TRecord>& records) 
 
 bool IsListedSpecialOffer(const Info_Special_Product& product) {
   return product.ProductType() == PRODUCT_TYPE::SPECIAL_OFFER && !IsOfferExpired(product) &&
-         !(product.purchase_limit_count >= 1 && product.purchase_count >= product.purchase_limit_count);
+         !(product.purchase_limit_count >= 1 &&
+           product.purchase_count >= product.purchase_limit_count);
 }
 
 }  // namespace
@@ -70,9 +71,10 @@ void Container_Special_Product_Info::Apply(const rt::Ref<Shared::dashboard_produ
 
 std::unique_ptr<std::vector<SpecialProductRef>> Container_Special_Product_Info::GetProductList(
     PRODUCT_TYPE productType) {
-  return CollectOffers<SpecialProductRef>(*this, [productType](const Info_Special_Product& product) {
-    return !IsOfferExpired(product) && product.ProductType() == productType;
-  });
+  return CollectOffers<SpecialProductRef>(
+      *this, [productType](const Info_Special_Product& product) {
+        return !IsOfferExpired(product) && product.ProductType() == productType;
+      });
 }
 
 std::unique_ptr<SpecialProductList> Container_Special_Product_Info::GetInfo_Special_ProductList() {
@@ -97,52 +99,64 @@ SpecialProductRef Container_Special_Product_Info::GetProductInfo(std::string_vie
   return GetData(id);
 }
 
-std::unique_ptr<BannerList> Container_Special_Product_Info::GetEventBannerInfoList(Lobby classification) {
-  return CollectOffers<std::shared_ptr<ILobbyEventBannerInfo>>(*this, [classification](const Info_Special_Product& product) {
-    return product.lobby_banner_show && Banner::MatchesClassification(classification, product.classification) &&
-           IsListedSpecialOffer(product);
-  });
+std::unique_ptr<BannerList> Container_Special_Product_Info::GetEventBannerInfoList(
+    Lobby classification) {
+  return CollectOffers<std::shared_ptr<ILobbyEventBannerInfo>>(
+      *this, [classification](const Info_Special_Product& product) {
+        return product.lobby_banner_show &&
+               Banner::MatchesClassification(classification, product.classification) &&
+               IsListedSpecialOffer(product);
+      });
 }
 
 // ---- bundle offers ----
 
-void Container_Special_Bundle_Offer_Info::Apply(const rt::NList<Shared::dashboard_product_bundle>& bundles) {
+void Container_Special_Bundle_Offer_Info::Apply(
+    const rt::NList<Shared::dashboard_product_bundle>& bundles) {
   ApplyOfferCopies<Info_Special_Bundle_Offer>(*this, bundles);
 }
 
-void Container_Special_Bundle_Offer_Info::Apply(const rt::Ref<Shared::dashboard_product_bundle>& bundle) {
+void Container_Special_Bundle_Offer_Info::Apply(
+    const rt::Ref<Shared::dashboard_product_bundle>& bundle) {
   ApplyOfferCopy<Info_Special_Bundle_Offer>(*this, bundle);
 }
 
 std::unique_ptr<std::vector<BundleOfferRef>> Container_Special_Bundle_Offer_Info::GetProductList() {
-  return CollectOffers<BundleOfferRef>(*this, [](const Info_Special_Bundle_Offer& bundle) { return !IsOfferExpired(bundle); });
+  return CollectOffers<BundleOfferRef>(
+      *this, [](const Info_Special_Bundle_Offer& bundle) { return !IsOfferExpired(bundle); });
 }
 
-std::unique_ptr<SpecialProductList> Container_Special_Bundle_Offer_Info::GetInfo_Special_ProductList() {
+std::unique_ptr<SpecialProductList>
+Container_Special_Bundle_Offer_Info::GetInfo_Special_ProductList() {
   return CollectOffers<std::shared_ptr<ILobbyInfo_Special_Product>>(
       *this, [](const Info_Special_Bundle_Offer& bundle) { return !IsOfferExpired(bundle); });
 }
 
-std::shared_ptr<ILobbyInfo_Special_Product> Container_Special_Bundle_Offer_Info::FindTargetingOffer() {
+std::shared_ptr<ILobbyInfo_Special_Product>
+Container_Special_Bundle_Offer_Info::FindTargetingOffer() {
   const auto list = GetInfo_Special_ProductList();
   return list && !list->empty() ? list->front() : nullptr;
 }
 
-std::unique_ptr<BannerList> Container_Special_Bundle_Offer_Info::GetEventBannerInfoList(Lobby classification) {
+std::unique_ptr<BannerList> Container_Special_Bundle_Offer_Info::GetEventBannerInfoList(
+    Lobby classification) {
   return CollectOffers<std::shared_ptr<ILobbyEventBannerInfo>>(
       *this, [classification](const Info_Special_Bundle_Offer& bundle) {
-        return bundle.lobby_banner_show && Banner::MatchesClassification(classification, bundle.classification) &&
+        return bundle.lobby_banner_show &&
+               Banner::MatchesClassification(classification, bundle.classification) &&
                !IsOfferExpired(bundle);
       });
 }
 
 // ---- bundle products and shop products ----
 
-void Container_Special_Bundle_Product_Info::Apply(const rt::NList<Shared::dashboard_product>& products) {
+void Container_Special_Bundle_Product_Info::Apply(
+    const rt::NList<Shared::dashboard_product>& products) {
   ApplyOfferCopies<Info_Special_Product>(*this, products);
 }
 
-void Container_Special_Bundle_Product_Info::Apply(const rt::Ref<Shared::dashboard_product>& product) {
+void Container_Special_Bundle_Product_Info::Apply(
+    const rt::Ref<Shared::dashboard_product>& product) {
   ApplyOfferCopy<Info_Special_Product>(*this, product);
 }
 

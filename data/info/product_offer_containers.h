@@ -58,7 +58,8 @@ class Info_Special_Product : public Shared::dashboard_product,
                              public ILobbyEventBannerInfo {
  public:
   Info_Special_Product() = default;
-  explicit Info_Special_Product(const Shared::dashboard_product& record) : Shared::dashboard_product(record) {}
+  explicit Info_Special_Product(const Shared::dashboard_product& record)
+      : Shared::dashboard_product(record) {}
 
   int32_t Key() const { return product_id; }
   int32_t DataKey() const override { return product_id; }
@@ -66,15 +67,21 @@ class Info_Special_Product : public Shared::dashboard_product,
   int32_t ProductId() const override { return product_id; }
   int32_t Order() const override { return order; }
   rt::DateTime StartTime() const override { return event_start_time; }
-  Shared::PRODUCT_TYPE ProductType() const override { return static_cast<Shared::PRODUCT_TYPE>(product_type); }
+  Shared::PRODUCT_TYPE ProductType() const override {
+    return static_cast<Shared::PRODUCT_TYPE>(product_type);
+  }
   std::string ResourceName() const override { return image_name.Value(); }
   bool IsSoldOut() const override { return IsSoldOutCount(purchase_limit_count, purchase_count); }
   int32_t PopupCoolTime() const override { return popup_cooltime_min; }
 
   int32_t Index() const override { return product_id; }
-  Shared::LOBBY_CLASSIFICATION_TYPE LobbyClassificationType() const override { return classification; }
+  Shared::LOBBY_CLASSIFICATION_TYPE LobbyClassificationType() const override {
+    return classification;
+  }
   rt::DateTime EndTime() const override { return event_end_time; }
-  LobbyEventBannerType EventBannerType() const override { return LobbyEventBannerType::SpecialProduct; }
+  LobbyEventBannerType EventBannerType() const override {
+    return LobbyEventBannerType::SpecialProduct;
+  }
   bool IsComplete() const override { return IsSoldOut(); }
   bool ShowBannerAfterExpired() const override { return false; }
   bool HideBannerAfterComplete() const override { return true; }
@@ -102,9 +109,13 @@ class Info_Special_Bundle_Offer : public Shared::dashboard_product_bundle,
   int32_t PopupCoolTime() const override { return 0; }
 
   int32_t Index() const override { return bundle_id; }
-  Shared::LOBBY_CLASSIFICATION_TYPE LobbyClassificationType() const override { return classification; }
+  Shared::LOBBY_CLASSIFICATION_TYPE LobbyClassificationType() const override {
+    return classification;
+  }
   rt::DateTime EndTime() const override { return event_end_time; }
-  LobbyEventBannerType EventBannerType() const override { return LobbyEventBannerType::BundleOffer; }
+  LobbyEventBannerType EventBannerType() const override {
+    return LobbyEventBannerType::BundleOffer;
+  }
   bool IsComplete() const override { return IsSoldOut(); }
   bool ShowBannerAfterExpired() const override { return false; }
   bool HideBannerAfterComplete() const override { return true; }
@@ -114,7 +125,8 @@ class Info_Special_Bundle_Offer : public Shared::dashboard_product_bundle,
 class Info_Shop_Product : public Shared::dashboard_product, public IDataKey<int32_t> {
  public:
   Info_Shop_Product() = default;
-  explicit Info_Shop_Product(const Shared::dashboard_product& record) : Shared::dashboard_product(record) {}
+  explicit Info_Shop_Product(const Shared::dashboard_product& record)
+      : Shared::dashboard_product(record) {}
 
   int32_t Key() const { return product_id; }
   int32_t DataKey() const override { return product_id; }
@@ -148,15 +160,17 @@ class Container_Special_Product_Info : public Container_Base_Info<int32_t, Info_
   // The product whose id the text gives in decimal; none for other text or an unknown id.
   SpecialProductRef GetProductInfo(std::string_view productId) const;
 
-  std::unique_ptr<BannerList> GetEventBannerInfoList(Shared::LOBBY_CLASSIFICATION_TYPE classification) override;
+  std::unique_ptr<BannerList> GetEventBannerInfoList(
+      Shared::LOBBY_CLASSIFICATION_TYPE classification) override;
 };
 
 extern template class Container_Base_Data<int32_t, Info_Special_Bundle_Offer>;
 extern template class Container_Base_Info<int32_t, Info_Special_Bundle_Offer>;
 
-class Container_Special_Bundle_Offer_Info : public Container_Base_Info<int32_t, Info_Special_Bundle_Offer>,
-                                            public ILobbyContainer_Special_Product_Info,
-                                            public ILobbyEventBannerInfoContainer {
+class Container_Special_Bundle_Offer_Info
+    : public Container_Base_Info<int32_t, Info_Special_Bundle_Offer>,
+      public ILobbyContainer_Special_Product_Info,
+      public ILobbyEventBannerInfoContainer {
  public:
   using Container_Base_Info::Apply;
   // Empties the container, then stores a copy of each bundle; an absent list leaves it empty.
@@ -170,11 +184,13 @@ class Container_Special_Bundle_Offer_Info : public Container_Base_Info<int32_t, 
   std::shared_ptr<ILobbyInfo_Special_Product> FindTargetingOffer();
 
   // Sold-out bundles are listed: their banner takes itself out once complete.
-  std::unique_ptr<BannerList> GetEventBannerInfoList(Shared::LOBBY_CLASSIFICATION_TYPE classification) override;
+  std::unique_ptr<BannerList> GetEventBannerInfoList(
+      Shared::LOBBY_CLASSIFICATION_TYPE classification) override;
 };
 
 // The products inside the bundles; looked up by id.
-class Container_Special_Bundle_Product_Info : public Container_Base_Info<int32_t, Info_Special_Product> {
+class Container_Special_Bundle_Product_Info
+    : public Container_Base_Info<int32_t, Info_Special_Product> {
  public:
   using Container_Base_Info::Apply;
   void Apply(const rt::NList<Shared::dashboard_product>& products);

@@ -7,11 +7,15 @@ namespace Corvel::Data {
 
 using Shared::QUEST_TYPE;
 
-rt::DateTime QuestServerNow() { return Corvel::Util::FoundationPorts::CurrentServerTime(); }
+rt::DateTime QuestServerNow() {
+  return Corvel::Util::FoundationPorts::CurrentServerTime();
+}
 
 namespace {
 
-bool QuestGoalReached(int32_t current, int32_t target) { return current >= target; }
+bool QuestGoalReached(int32_t current, int32_t target) {
+  return current >= target;
+}
 
 // Sub-goals reached and not yet claimed.
 int ReachedUnclaimedQuestSubs(const Shared::Mission_Quest& quest) {
@@ -31,7 +35,8 @@ void Container_Quest_Mission_Info::Apply(const Shared::Mission_Quest& quest) {
 
 int Container_Quest_Mission_Info::GetCompleteCount(const Info_Quest_Mission* quest) const {
   if (!quest || quest->isReceived) return 0;
-  return (QuestGoalReached(quest->currentValue, quest->targetValue) ? 1 : 0) + ReachedUnclaimedQuestSubs(*quest);
+  return (QuestGoalReached(quest->currentValue, quest->targetValue) ? 1 : 0) +
+         ReachedUnclaimedQuestSubs(*quest);
 }
 
 std::vector<const Shared::QuestSubs*> Container_Quest_Mission_Info::GetCompleteSubsList(
@@ -39,7 +44,8 @@ std::vector<const Shared::QuestSubs*> Container_Quest_Mission_Info::GetCompleteS
   std::vector<const Shared::QuestSubs*> subs;
   if (!quest || quest->isReceived) return subs;
   for (const Shared::QuestSubs& sub : quest->lstSubs) {
-    if (!sub.isReceived && QuestGoalReached(sub.currentValue, sub.targetValue)) subs.push_back(&sub);
+    if (!sub.isReceived && QuestGoalReached(sub.currentValue, sub.targetValue))
+      subs.push_back(&sub);
   }
   return subs;
 }
@@ -54,7 +60,8 @@ int Container_Quest_Achieve_Mission_Info::GetCompleteCount(const Info_Quest_Miss
   if (!quest || quest->isReceived) return 0;
   // Sub-goals waiting to be claimed count as progress of the achievement itself.
   const int claimable = ReachedUnclaimedQuestSubs(*quest);
-  return claimable + (QuestGoalReached(quest->currentValue + claimable, quest->targetValue) ? 1 : 0);
+  return claimable +
+         (QuestGoalReached(quest->currentValue + claimable, quest->targetValue) ? 1 : 0);
 }
 
 void Container_Quest_Achieve_Mission_Info::ApplyRewardItems() {
@@ -84,14 +91,16 @@ void Container_Quest_Achieve_Mission_Info::ApplyRewardItems() {
   }
 }
 
-QuestSubRef Container_Quest_Achieve_Mission_Info::GetQuestSub(Shared::INVENTORY slot, int32_t itemId) const {
+QuestSubRef Container_Quest_Achieve_Mission_Info::GetQuestSub(Shared::INVENTORY slot,
+                                                              int32_t itemId) const {
   const QuestSubsByItem* items = _rewardItemsMissionInfos.Find(slot);
   if (!items) return nullptr;
   const QuestSubRef* sub = items->Find(itemId);
   return sub ? *sub : nullptr;
 }
 
-QuestSubsByItem Container_Quest_Achieve_Mission_Info::GetQuestSubsList(Shared::INVENTORY slot) const {
+QuestSubsByItem Container_Quest_Achieve_Mission_Info::GetQuestSubsList(
+    Shared::INVENTORY slot) const {
   const QuestSubsByItem* items = _rewardItemsMissionInfos.Find(slot);
   return items ? *items : QuestSubsByItem();
 }
@@ -105,7 +114,8 @@ QuestSubRef Container_Quest_Achieve_Mission_Info::GetQuestSub(int32_t subIndex) 
   return nullptr;
 }
 
-int Container_Quest_Seasonal_Mission_Info::GetCompleteCount(const Info_Quest_Seasonal_Mission* quest) const {
+int Container_Quest_Seasonal_Mission_Info::GetCompleteCount(
+    const Info_Quest_Seasonal_Mission* quest) const {
   if (!quest || quest->IsComplete()) return 0;
   int count = 0;
   for (const Shared::Subs_Quest_Season& sub : quest->lstSubs) {
@@ -119,7 +129,8 @@ std::shared_ptr<Info_Quest_Seasonal_Mission> Container_Quest_Seasonal_Mission_In
   if (title.empty()) return nullptr;
   const std::string wanted = rt::u16::ToLowerInvariant(title);
   for (const Info& quest : GetValueList()) {
-    if (!quest->title.empty() && rt::u16::ToLowerInvariant(quest->title.Value()) == wanted) return quest;
+    if (!quest->title.empty() && rt::u16::ToLowerInvariant(quest->title.Value()) == wanted)
+      return quest;
   }
   return nullptr;
 }

@@ -51,10 +51,13 @@ class ILobbyContainer_Quest_Mission_Info {
   virtual void ForEach(const std::function<void(const LobbyQuestRef&)>& action) const = 0;
 };
 
-class Info_Quest_Mission : public Shared::Mission_Quest, public ILobbyInfo_Quest_Mission, public IDataKey<int32_t> {
+class Info_Quest_Mission : public Shared::Mission_Quest,
+                           public ILobbyInfo_Quest_Mission,
+                           public IDataKey<int32_t> {
  public:
   Info_Quest_Mission() = default;
-  explicit Info_Quest_Mission(const Shared::Mission_Quest& record) : Shared::Mission_Quest(record) {}
+  explicit Info_Quest_Mission(const Shared::Mission_Quest& record)
+      : Shared::Mission_Quest(record) {}
 
   int32_t Key() const { return questIndex; }
   int32_t DataKey() const override { return questIndex; }
@@ -75,7 +78,8 @@ class Info_Quest_Seasonal_Mission : public Shared::Seasonal_Quest,
                                     public IDataKey<int32_t> {
  public:
   Info_Quest_Seasonal_Mission() = default;
-  explicit Info_Quest_Seasonal_Mission(const Shared::Seasonal_Quest& record) : Shared::Seasonal_Quest(record) {}
+  explicit Info_Quest_Seasonal_Mission(const Shared::Seasonal_Quest& record)
+      : Shared::Seasonal_Quest(record) {}
 
   int32_t Key() const { return questIndex; }
   int32_t DataKey() const override { return questIndex; }
@@ -95,7 +99,8 @@ rt::DateTime QuestServerNow();
 
 // What the quest containers share; TRecord is the server record that TInfo wraps.
 template <class TInfo, class TRecord>
-class Container_Quest_Base : public Container_Base_Info<int32_t, TInfo>, public ILobbyContainer_Quest_Mission_Info {
+class Container_Quest_Base : public Container_Base_Info<int32_t, TInfo>,
+                             public ILobbyContainer_Quest_Mission_Info {
  public:
   using Info = std::shared_ptr<TInfo>;
   using Base = Container_Base_Info<int32_t, TInfo>;
@@ -117,7 +122,9 @@ class Container_Quest_Base : public Container_Base_Info<int32_t, TInfo>, public 
   // The quests that have not ended on the server clock, by order; none when there is none.
   std::unique_ptr<std::vector<Info>> GetQuestInfoList() const;
 
-  LobbyQuestRef GetInfo_Quest_Mission(int32_t questIndex) const override { return this->GetData(questIndex); }
+  LobbyQuestRef GetInfo_Quest_Mission(int32_t questIndex) const override {
+    return this->GetData(questIndex);
+  }
   std::unique_ptr<LobbyQuestList> GetInfo_Quest_MissionList() const override {
     auto list = std::make_unique<LobbyQuestList>();
     for (const Info& quest : this->GetValueList()) {
@@ -131,7 +138,9 @@ class Container_Quest_Base : public Container_Base_Info<int32_t, TInfo>, public 
   }
   // The goals of the quest that can be claimed now; 0 for no quest.
   virtual int GetCompleteCount(const TInfo* quest) const = 0;
-  int GetCompleteCount(int32_t questIndex) const override { return GetCompleteCount(this->GetData(questIndex).get()); }
+  int GetCompleteCount(int32_t questIndex) const override {
+    return GetCompleteCount(this->GetData(questIndex).get());
+  }
   int GetTotalCompleteCount() const override {
     int total = 0;
     for (const Info& quest : this->GetValueList()) total += GetCompleteCount(quest.get());
@@ -163,7 +172,8 @@ extern template class Container_Base_Data<int32_t, Info_Quest_Seasonal_Mission>;
 extern template class Container_Base_Info<int32_t, Info_Quest_Seasonal_Mission>;
 extern template class Container_Quest_Base<Info_Quest_Seasonal_Mission, Shared::Seasonal_Quest>;
 
-class Container_Quest_Mission_Info : public Container_Quest_Base<Info_Quest_Mission, Shared::Mission_Quest> {
+class Container_Quest_Mission_Info
+    : public Container_Quest_Base<Info_Quest_Mission, Shared::Mission_Quest> {
  public:
   using Container_Quest_Base::Apply;
   using Container_Quest_Base::GetCompleteCount;
@@ -175,7 +185,8 @@ class Container_Quest_Mission_Info : public Container_Quest_Base<Info_Quest_Miss
   // quest's reward is collected.
   int GetCompleteCount(const Info_Quest_Mission* quest) const override;
   // The reached sub-goals not yet claimed; empty for no quest or a collected one.
-  static std::vector<const Shared::QuestSubs*> GetCompleteSubsList(const Shared::Mission_Quest* quest);
+  static std::vector<const Shared::QuestSubs*> GetCompleteSubsList(
+      const Shared::Mission_Quest* quest);
 
  protected:
   bool Lists(const Info_Quest_Mission& quest) const override {
@@ -214,7 +225,9 @@ class Container_Quest_Achieve_Mission_Info
   QuestSubRef GetQuestSub(int32_t subIndex) const;
 
  protected:
-  bool Lists(const Info_Quest_Mission& quest) const override { return quest.questType == Shared::QUEST_TYPE::ACHIEVE; }
+  bool Lists(const Info_Quest_Mission& quest) const override {
+    return quest.questType == Shared::QUEST_TYPE::ACHIEVE;
+  }
 
  private:
   void ApplyRewardItems();
@@ -238,18 +251,21 @@ class Container_Quest_Seasonal_Mission_Info
 };
 
 template <class TInfo, class TRecord>
-std::unique_ptr<std::vector<std::shared_ptr<TInfo>>> Container_Quest_Base<TInfo, TRecord>::GetQuestInfoList() const {
+std::unique_ptr<std::vector<std::shared_ptr<TInfo>>>
+Container_Quest_Base<TInfo, TRecord>::GetQuestInfoList() const {
   const rt::DateTime now = QuestServerNow();
   auto list = std::make_unique<std::vector<Info>>();
   for (const Info& quest : this->GetValueList()) {
     if ((quest->EndTime() - now).TotalSeconds() > 0) list->push_back(quest);
   }
   if (list->empty()) return nullptr;
-  std::sort(list->begin(), list->end(), [](const Info& a, const Info& b) { return a->order < b->order; });
+  std::sort(list->begin(), list->end(),
+            [](const Info& a, const Info& b) { return a->order < b->order; });
   return list;
 }
 
 // The seasonal part of the achievements answer.
-class Container_Quest_Achieve_Seasonal_Mission_Info : public Container_Quest_Seasonal_Mission_Info {};
+class Container_Quest_Achieve_Seasonal_Mission_Info : public Container_Quest_Seasonal_Mission_Info {
+};
 
 }  // namespace Corvel::Data

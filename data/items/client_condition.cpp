@@ -34,7 +34,9 @@ std::string_view TrimConditionText(std::string_view text) {
 
 }  // namespace
 
-VIP_TIER Base_Vip_Condition::UserTier() const { return Corvel::Data::Manager_Client_Info::Instance().Info_User_Vip().Tier; }
+VIP_TIER Base_Vip_Condition::UserTier() const {
+  return Corvel::Data::Manager_Client_Info::Instance().Info_User_Vip().Tier;
+}
 
 bool Base_Vip_Condition::CheckCondition(const std::string& value) {
   VIP_TIER named = VIP_TIER::NONE;
@@ -45,7 +47,9 @@ bool Base_Vip_Condition::CheckCondition(const std::string& value) {
 bool VIP_OVER::Passes(VIP_TIER user, VIP_TIER named) const {
   return static_cast<int32_t>(user) >= static_cast<int32_t>(named);
 }
-bool VIP::Passes(VIP_TIER user, VIP_TIER named) const { return user == named; }
+bool VIP::Passes(VIP_TIER user, VIP_TIER named) const {
+  return user == named;
+}
 bool VIP_UNDER::Passes(VIP_TIER user, VIP_TIER named) const {
   return static_cast<int32_t>(user) <= static_cast<int32_t>(named);
 }
@@ -69,8 +73,8 @@ std::vector<Shared::Conditions> Checker_Client_Condition::ConditionParser(std::s
   std::size_t start = 0;
   while (start <= trimmed.size()) {
     const std::size_t stop = trimmed.find_first_of("[]", start);
-    const std::string_view piece =
-        trimmed.substr(start, stop == std::string_view::npos ? std::string_view::npos : stop - start);
+    const std::string_view piece = trimmed.substr(
+        start, stop == std::string_view::npos ? std::string_view::npos : stop - start);
     const std::size_t colon = piece.find(':');
     if (!piece.empty() && colon != std::string_view::npos && colon > 0) {
       pairs.emplace_back(rt::NStr(piece.substr(0, colon)), rt::NStr(piece.substr(colon + 1)));
@@ -94,7 +98,8 @@ bool Checker_Client_Condition::CheckConsitions(std::string_view text, std::strin
   return true;
 }
 
-Checker_Client_Condition::Report Checker_Client_Condition::TryCheck(const Shared::Conditions& pair, bool& success) {
+Checker_Client_Condition::Report Checker_Client_Condition::TryCheck(const Shared::Conditions& pair,
+                                                                    bool& success) {
   Report report;
   report.CheckType = pair.key.Value();
   const auto found = _checkers.find(pair.key.Value());

@@ -32,7 +32,8 @@ std::optional<Shared::ChangeItem> Extension::ToAddItem(const Shared::ItemTypeVal
   return ToChangeItem(reward);
 }
 
-std::vector<Shared::ChangeItem> Extension::ToAddItems(const rt::NList<Shared::ItemTypeValue>& rewards) {
+std::vector<Shared::ChangeItem> Extension::ToAddItems(
+    const rt::NList<Shared::ItemTypeValue>& rewards) {
   std::vector<Shared::ChangeItem> gains;
   for (const Shared::ItemTypeValue& reward : rewards) {
     if (auto change = ToAddItem(reward)) gains.push_back(*change);

@@ -20,7 +20,8 @@ class Extension {
   static rt::Ref<Shared::InfoItem> ToInfoItem(const rt::NList<Shared::ItemTypeValue>* rewards);
   // As ToChangeItem, but also none for an amount below 1.
   static std::optional<Shared::ChangeItem> ToAddItem(const Shared::ItemTypeValue& reward);
-  static std::vector<Shared::ChangeItem> ToAddItems(const rt::NList<Shared::ItemTypeValue>& rewards);
+  static std::vector<Shared::ChangeItem> ToAddItems(
+      const rt::NList<Shared::ItemTypeValue>& rewards);
   // The gains of the record, in order; empty for none.
   static std::vector<Shared::ChangeItem> ToAddItems(const rt::Ref<Shared::InfoItem>& items);
 };

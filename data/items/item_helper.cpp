@@ -7,10 +7,10 @@
 #include <random>
 
 #include "data/client/info_user_profile.h"
+#include "data/client/manager_client_info.h"
 #include "data/info/item_info.h"
 #include "data/items/item_extension.h"
 #include "data/items/item_ports.h"
-#include "data/client/manager_client_info.h"
 #include "data/tables/manager_version_data.h"
 #include "engine/runtime/format.h"
 #include "foundation/util/extension_format.h"
@@ -36,22 +36,35 @@ std::string Lower(std::string text) {
   return text;
 }
 
-std::string SlotWord(INVENTORY slot) { return Lower(rt::ToString(slot)); }
+std::string SlotWord(INVENTORY slot) {
+  return Lower(rt::ToString(slot));
+}
 
 std::string RankWord(VIP::VIPRankType rank) {
   using R = VIP::VIPRankType;
   switch (rank) {
-    case R::Lock: return "lock";
-    case R::Normal: return "normal";
-    case R::Bronze: return "bronze";
-    case R::Silver: return "silver";
-    case R::Gold: return "gold";
-    case R::Platinum: return "platinum";
-    case R::Diamond: return "diamond";
-    case R::White_Diamond: return "white_diamond";
-    case R::Yellow_Diamond: return "yellow_diamond";
-    case R::Pink_Diamond: return "pink_diamond";
-    case R::Rainbow: return "rainbow";
+    case R::Lock:
+      return "lock";
+    case R::Normal:
+      return "normal";
+    case R::Bronze:
+      return "bronze";
+    case R::Silver:
+      return "silver";
+    case R::Gold:
+      return "gold";
+    case R::Platinum:
+      return "platinum";
+    case R::Diamond:
+      return "diamond";
+    case R::White_Diamond:
+      return "white_diamond";
+    case R::Yellow_Diamond:
+      return "yellow_diamond";
+    case R::Pink_Diamond:
+      return "pink_diamond";
+    case R::Rainbow:
+      return "rainbow";
   }
   return "normal";
 }
@@ -64,7 +77,8 @@ const ItemData::UnlockCondition* FirstCondition(const ItemData& item) {
 // The end of the seasonal quest whose title is the item's first unlock condition.
 std::optional<rt::DateTime> SeasonalQuestEndTime(const ItemData& item) {
   const auto* condition = FirstCondition(item);
-  if (!condition || condition->first != ItemUnlockType::SEASONAL || condition->second.empty()) return std::nullopt;
+  if (!condition || condition->first != ItemUnlockType::SEASONAL || condition->second.empty())
+    return std::nullopt;
   const auto quests = ItemPorts::Quests();
   return quests ? quests->SeasonalQuestEndTime(condition->second.Value()) : std::nullopt;
 }
@@ -143,7 +157,8 @@ int Compare(const SortKey& x, const SortKey& y) {
   if (x.locked != y.locked) return x.locked ? 1 : -1;
   if (x.locked) {
     if (x.remain > 0 || y.remain > 0) {
-      if (x.remain > 0 && y.remain > 0) return x.remain < y.remain ? -1 : (x.remain > y.remain ? 1 : 0);
+      if (x.remain > 0 && y.remain > 0)
+        return x.remain < y.remain ? -1 : (x.remain > y.remain ? 1 : 0);
       return x.remain > 0 ? -1 : 1;
     }
   } else if (x.collect != y.collect) {
@@ -161,7 +176,8 @@ std::vector<ItemHelper::ItemDataRef> ItemHelper::GetInventoryItems(INVENTORY slo
   for (ItemDataRef& item : GetAllItems(slot)) {
     if (item) keyed.emplace_back(KeyOf(item), std::move(item));
   }
-  std::sort(keyed.begin(), keyed.end(), [](const auto& x, const auto& y) { return Compare(x.first, y.first) < 0; });
+  std::sort(keyed.begin(), keyed.end(),
+            [](const auto& x, const auto& y) { return Compare(x.first, y.first) < 0; });
   std::vector<ItemDataRef> items;
   items.reserve(keyed.size());
   for (auto& [key, item] : keyed) items.push_back(std::move(item));
@@ -174,8 +190,12 @@ std::shared_ptr<Data::ItemInfo> ItemHelper::GetUserItemInfo(int32_t itemId) {
   return container ? container->GetData(itemId) : nullptr;
 }
 
-bool ItemHelper::ExistItem(int32_t itemId) { return GetUserItemInfo(itemId) != nullptr; }
-bool ItemHelper::HasItem(int32_t itemId) { return ExistItem(itemId); }
+bool ItemHelper::ExistItem(int32_t itemId) {
+  return GetUserItemInfo(itemId) != nullptr;
+}
+bool ItemHelper::HasItem(int32_t itemId) {
+  return ExistItem(itemId);
+}
 
 bool ItemHelper::IsEquippedItem(int32_t itemId) {
   if (!Data::Manager_Client_Info::IsValidInstance()) return false;
@@ -194,7 +214,9 @@ bool ItemHelper::IsLocked(const ItemDataRef& item) {
   return !item->IsDefault() && !ExistItem(item->Id());
 }
 
-bool ItemHelper::IsLocked(int32_t itemId) { return IsLocked(GetItemData(itemId)); }
+bool ItemHelper::IsLocked(int32_t itemId) {
+  return IsLocked(GetItemData(itemId));
+}
 
 int32_t ItemHelper::GetUnlockRemainTime(const ItemDataRef& item) {
   if (!IsLocked(item)) return 0;
@@ -258,14 +280,16 @@ std::string ItemHelper::GetUnlockConditionDescription(int32_t itemId) {
   const std::string type = Lower(rt::ToString(condition->first));
   switch (condition->first) {
     case ItemUnlockType::Default:
-      return FoundationPorts::GetStringFormat("item_loc_" + type + "_text", GetItemInventoryTypeText(item->Slot()));
+      return FoundationPorts::GetStringFormat("item_loc_" + type + "_text",
+                                              GetItemInventoryTypeText(item->Slot()));
     case ItemUnlockType::VIP: {
       const auto tier = VipTier(condition->second);
       if (!tier) return FoundationPorts::GetString("item_loc_unknown");
-      const VIP::VIPRankType rank =
-          *tier == Shared::VIP_TIER::MAX ? VIP::VIPRankType::Normal : VIP::Extension::ToVIPRankType(*tier);
-      return FoundationPorts::GetStringFormat("item_loc_" + type + "_text",
-                                              FoundationPorts::GetString("vip_rank_" + RankWord(rank)));
+      const VIP::VIPRankType rank = *tier == Shared::VIP_TIER::MAX
+                                        ? VIP::VIPRankType::Normal
+                                        : VIP::Extension::ToVIPRankType(*tier);
+      return FoundationPorts::GetStringFormat(
+          "item_loc_" + type + "_text", FoundationPorts::GetString("vip_rank_" + RankWord(rank)));
     }
     case ItemUnlockType::ACHIEVE: {
       const auto goal = AchieveSubGoal(condition->second);

@@ -88,8 +88,10 @@ class ItemHelper {
   // display lookups
   // Asset paths of display objects and pictures: {0} the slot name, {1} the id, "Default" or
   // "Empty".
-  static constexpr std::string_view PrefabPath = "Assets/Bundles/Common/Prefab_Bundle/Item/{0}_Bundle/{1}";
-  static constexpr std::string_view SpritePath = "Assets/Bundles/Common/Texture_Bundle/Item/{0}_Bundle/{1}";
+  static constexpr std::string_view PrefabPath =
+      "Assets/Bundles/Common/Prefab_Bundle/Item/{0}_Bundle/{1}";
+  static constexpr std::string_view SpritePath =
+      "Assets/Bundles/Common/Texture_Bundle/Item/{0}_Bundle/{1}";
   static constexpr std::string_view DefaultResourceName = "Default";
   static constexpr std::string_view EmptyResourceName = "Empty";
   static std::string GetItemObjectResourcePath(const ItemDataRef& item);
@@ -104,14 +106,18 @@ class ItemHelper {
   static eng::SceneObject* GetItemObject(const ItemDataRef& item, eng::SceneObject* parent);
   static eng::SceneObject* GetDefaultItemObject(Shared::INVENTORY slot, eng::SceneObject* parent);
   static eng::SceneObject* GetEmptyItemObject(Shared::INVENTORY slot, eng::SceneObject* parent);
-  static eng::SceneObject* GetItemObject(const std::string& path, const std::string& name, eng::SceneObject* parent);
+  static eng::SceneObject* GetItemObject(const std::string& path, const std::string& name,
+                                         eng::SceneObject* parent);
   // A picture, or none without the resources loader, a path or an asset.
   static std::shared_ptr<eng::Sprite> GetItemSprite(int32_t itemId);
   static std::shared_ptr<eng::Sprite> GetItemSprite(const ItemDataRef& item);
-  static std::shared_ptr<eng::Sprite> GetDefaultItemSprite(Shared::INVENTORY slot, eng::SceneObject* parent);
-  static std::shared_ptr<eng::Sprite> GetEmptyItemSprite(Shared::INVENTORY slot, eng::SceneObject* parent);
+  static std::shared_ptr<eng::Sprite> GetDefaultItemSprite(Shared::INVENTORY slot,
+                                                           eng::SceneObject* parent);
+  static std::shared_ptr<eng::Sprite> GetEmptyItemSprite(Shared::INVENTORY slot,
+                                                         eng::SceneObject* parent);
   static std::shared_ptr<eng::Sprite> GetItemSprite(const std::string& path);
-  static std::shared_ptr<eng::Sprite> GetStringItemSpricte(const std::string& a, const std::string& b);
+  static std::shared_ptr<eng::Sprite> GetStringItemSpricte(const std::string& a,
+                                                           const std::string& b);
   // Gives a display object back to the pool of its name (destroyed once the pool is gone).
   static void ReleaseItemObject(eng::SceneObject* object);
 };

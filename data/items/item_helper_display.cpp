@@ -12,9 +12,9 @@
 #include "engine/core/scene_object.h"
 #include "engine/core/transform.h"
 #include "engine/graphics/sprite.h"
-#include "engine/ui/image.h"
 #include "engine/runtime/format.h"
 #include "engine/runtime/named_enum.h"
+#include "engine/ui/image.h"
 #include "foundation/resources/resources_loader.h"
 
 namespace Corvel::Item {
@@ -24,7 +24,9 @@ namespace item_helper_display_detail {
 std::string Name(Shared::INVENTORY slot, std::string_view what) {
   return rt::Format("{0}_{1}", rt::ToString(slot), std::string(what));
 }
-std::string Name(const Data::ItemData& item) { return rt::Format("{0}_{1}", rt::ToString(item.Slot()), item.Id()); }
+std::string Name(const Data::ItemData& item) {
+  return rt::Format("{0}_{1}", rt::ToString(item.Slot()), item.Id());
+}
 std::string PathOf(std::string_view pattern, Shared::INVENTORY slot, std::string_view what) {
   return rt::Format(pattern, rt::ToString(slot), std::string(what));
 }
@@ -62,14 +64,18 @@ eng::SceneObject* ItemHelper::GetItemObject(const ItemDataRef& item, eng::SceneO
   if (!item) return nullptr;
   return GetItemObject(GetItemObjectResourcePath(item), detail::Name(*item), parent);
 }
-eng::SceneObject* ItemHelper::GetDefaultItemObject(Shared::INVENTORY slot, eng::SceneObject* parent) {
-  return GetItemObject(GetDefaultItemObjectResourcePath(slot), detail::Name(slot, DefaultResourceName), parent);
+eng::SceneObject* ItemHelper::GetDefaultItemObject(Shared::INVENTORY slot,
+                                                   eng::SceneObject* parent) {
+  return GetItemObject(GetDefaultItemObjectResourcePath(slot),
+                       detail::Name(slot, DefaultResourceName), parent);
 }
 eng::SceneObject* ItemHelper::GetEmptyItemObject(Shared::INVENTORY slot, eng::SceneObject* parent) {
-  return GetItemObject(GetEmptyItemObjectResourcePath(slot), detail::Name(slot, EmptyResourceName), parent);
+  return GetItemObject(GetEmptyItemObjectResourcePath(slot), detail::Name(slot, EmptyResourceName),
+                       parent);
 }
 
-eng::SceneObject* ItemHelper::GetItemObject(const std::string& path, const std::string& name, eng::SceneObject* parent) {
+eng::SceneObject* ItemHelper::GetItemObject(const std::string& path, const std::string& name,
+                                            eng::SceneObject* parent) {
   if (!ResourcesLoader::IsValidInstance()) return nullptr;
   ItemObjectPool* pool = ItemObjectPool::Instance();
   if (eng::SceneObject* idle = pool != nullptr ? pool->Take(name) : nullptr) {
@@ -94,14 +100,18 @@ eng::SceneObject* ItemHelper::GetItemObject(const std::string& path, const std::
   return made;
 }
 
-std::shared_ptr<eng::Sprite> ItemHelper::GetItemSprite(int32_t itemId) { return GetItemSprite(GetItemData(itemId)); }
+std::shared_ptr<eng::Sprite> ItemHelper::GetItemSprite(int32_t itemId) {
+  return GetItemSprite(GetItemData(itemId));
+}
 std::shared_ptr<eng::Sprite> ItemHelper::GetItemSprite(const ItemDataRef& item) {
   return item ? GetItemSprite(GetItemSpriteResourcePath(item)) : nullptr;
 }
-std::shared_ptr<eng::Sprite> ItemHelper::GetDefaultItemSprite(Shared::INVENTORY slot, eng::SceneObject*) {
+std::shared_ptr<eng::Sprite> ItemHelper::GetDefaultItemSprite(Shared::INVENTORY slot,
+                                                              eng::SceneObject*) {
   return GetItemSprite(GetDefaultItemSpriteResourcePath(slot));
 }
-std::shared_ptr<eng::Sprite> ItemHelper::GetEmptyItemSprite(Shared::INVENTORY slot, eng::SceneObject*) {
+std::shared_ptr<eng::Sprite> ItemHelper::GetEmptyItemSprite(Shared::INVENTORY slot,
+                                                            eng::SceneObject*) {
   return GetItemSprite(GetEmptyItemSpriteResourcePath(slot));
 }
 
@@ -118,7 +128,8 @@ std::shared_ptr<eng::Sprite> ItemHelper::GetItemSprite(const std::string& path) 
   }
 }
 
-std::shared_ptr<eng::Sprite> ItemHelper::GetStringItemSpricte(const std::string& a, const std::string& b) {
+std::shared_ptr<eng::Sprite> ItemHelper::GetStringItemSpricte(const std::string& a,
+                                                              const std::string& b) {
   if (a.empty() || b.starts_with('/')) return GetItemSprite(b);
   return GetItemSprite(a.ends_with('/') ? a + b : a + "/" + b);
 }

@@ -19,9 +19,17 @@ Slots& Get() {
 
 }  // namespace
 
-void ItemPorts::SetBadges(std::shared_ptr<IItemBadges> port) { Get().badges = std::move(port); }
-std::shared_ptr<IItemBadges> ItemPorts::Badges() { return Get().badges; }
-void ItemPorts::SetQuests(std::shared_ptr<IItemQuests> port) { Get().quests = std::move(port); }
-std::shared_ptr<IItemQuests> ItemPorts::Quests() { return Get().quests; }
+void ItemPorts::SetBadges(std::shared_ptr<IItemBadges> port) {
+  Get().badges = std::move(port);
+}
+std::shared_ptr<IItemBadges> ItemPorts::Badges() {
+  return Get().badges;
+}
+void ItemPorts::SetQuests(std::shared_ptr<IItemQuests> port) {
+  Get().quests = std::move(port);
+}
+std::shared_ptr<IItemQuests> ItemPorts::Quests() {
+  return Get().quests;
+}
 
 }  // namespace Corvel::Item

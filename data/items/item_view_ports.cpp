@@ -19,7 +19,9 @@ std::shared_ptr<Port>& Slot() {
 void ItemViewPorts::SetBadgeViews(std::shared_ptr<IItemBadgeViews> port) {
   item_view_ports_detail::Slot<IItemBadgeViews>() = std::move(port);
 }
-std::shared_ptr<IItemBadgeViews> ItemViewPorts::BadgeViews() { return item_view_ports_detail::Slot<IItemBadgeViews>(); }
+std::shared_ptr<IItemBadgeViews> ItemViewPorts::BadgeViews() {
+  return item_view_ports_detail::Slot<IItemBadgeViews>();
+}
 void ItemViewPorts::SetCountdownTimers(std::shared_ptr<ICountdownTimers> port) {
   item_view_ports_detail::Slot<ICountdownTimers>() = std::move(port);
 }

@@ -51,7 +51,8 @@ ProfileData ProfileData::Copy() const {
   return copy;
 }
 
-ProfileData ProfileData::Create(std::shared_ptr<Slots> slots, Texture texture, std::string imageUrl) {
+ProfileData ProfileData::Create(std::shared_ptr<Slots> slots, Texture texture,
+                                std::string imageUrl) {
   ProfileData record;
   record.ItemContainer = std::move(slots);
   record._customTexture = std::move(texture);
@@ -59,8 +60,9 @@ ProfileData ProfileData::Create(std::shared_ptr<Slots> slots, Texture texture, s
   return record;
 }
 
-ProfileData ProfileData::Create(int32_t avatar, int32_t border, int32_t background, int32_t ceremony,
-                                int32_t ceremonySpecial, Texture texture, std::string imageUrl) {
+ProfileData ProfileData::Create(int32_t avatar, int32_t border, int32_t background,
+                                int32_t ceremony, int32_t ceremonySpecial, Texture texture,
+                                std::string imageUrl) {
   auto slots = std::make_shared<Slots>();
   const std::pair<INVENTORY, int32_t> worn[] = {{INVENTORY::AVATAR, avatar},
                                                 {INVENTORY::BORDER, border},
@@ -85,41 +87,47 @@ ProfileData Filled(ProfileData record, bool defaultAvatar) {
 
 ProfileData ProfileData::Create(const rt::Ref<Shared::Profile_User>& profile) {
   if (!profile) return {};
-  return Filled(Create(profile->photoIndex, profile->profileBorder, profile->profileBackgroud, profile->ceremoneyIndex,
-                       profile->ceremoneySpecial, nullptr, profile->imgUrl.Value()),
-                !profile->accountUlid.empty());
+  return Filled(
+      Create(profile->photoIndex, profile->profileBorder, profile->profileBackgroud,
+             profile->ceremoneyIndex, profile->ceremoneySpecial, nullptr, profile->imgUrl.Value()),
+      !profile->accountUlid.empty());
 }
 
-ProfileData ProfileData::CreateProfile_User(const rt::Ref<Shared::Profile_User>& profile, Texture texture) {
+ProfileData ProfileData::CreateProfile_User(const rt::Ref<Shared::Profile_User>& profile,
+                                            Texture texture) {
   if (!profile) return {};
-  return Filled(Create(profile->photoIndex, profile->profileBorder, profile->profileBackgroud, profile->ceremoneyIndex,
-                       profile->ceremoneySpecial, std::move(texture), profile->imgUrl.Value()),
+  return Filled(Create(profile->photoIndex, profile->profileBorder, profile->profileBackgroud,
+                       profile->ceremoneyIndex, profile->ceremoneySpecial, std::move(texture),
+                       profile->imgUrl.Value()),
                 true);
 }
 
 ProfileData ProfileData::Create(const rt::Ref<Shared::Back_Welcome>& welcome) {
   if (!welcome) return {};
-  return Filled(Create(welcome->photo_index, welcome->profile_border, welcome->profile_background,
-                       welcome->ceremony_index, welcome->ceremony_special, nullptr, welcome->img_url.Value()),
-                true);
+  return Filled(
+      Create(welcome->photo_index, welcome->profile_border, welcome->profile_background,
+             welcome->ceremony_index, welcome->ceremony_special, nullptr, welcome->img_url.Value()),
+      true);
 }
 
 ProfileData ProfileData::Create(const rt::Ref<Shared::Result_Game_Room>& result) {
   if (!result) return {};
-  return Filled(Create(result->photoIdx, result->profileBorder, result->profileBackground, result->ceremoneyIdx,
-                       result->ceremoneySpecial, nullptr, result->imgUrl.Value()),
-                !result->accountUlid.empty());
+  return Filled(
+      Create(result->photoIdx, result->profileBorder, result->profileBackground,
+             result->ceremoneyIdx, result->ceremoneySpecial, nullptr, result->imgUrl.Value()),
+      !result->accountUlid.empty());
 }
 
 ProfileData ProfileData::Create(const rt::Ref<Shared::tb_corvel_tour>& tour) {
   if (!tour) return {};
-  return Filled(Create(tour->photo_index, tour->profileBorder, tour->profileBackground, tour->ceremoneyIdx,
-                       tour->ceremoneySpecial, nullptr, tour->img_url.Value()),
+  return Filled(Create(tour->photo_index, tour->profileBorder, tour->profileBackground,
+                       tour->ceremoneyIdx, tour->ceremoneySpecial, nullptr, tour->img_url.Value()),
                 !tour->account_ulid.empty());
 }
 
 void ProfileData::SetDefaultItems(ProfileData& record) {
-  for (INVENTORY slot : {INVENTORY::BACKGROUND, INVENTORY::BORDER, INVENTORY::CEREMONY, INVENTORY::CEREMONY_SPECIAL}) {
+  for (INVENTORY slot : {INVENTORY::BACKGROUND, INVENTORY::BORDER, INVENTORY::CEREMONY,
+                         INVENTORY::CEREMONY_SPECIAL}) {
     SetDefaultItem(record, slot);
   }
 }

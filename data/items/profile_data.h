@@ -78,7 +78,8 @@ class ProfileData {
   // an empty record. The default avatar goes in only for a player with an account id (bots
   // keep avatar 0), except for the signed-in user's and the welcome-back profiles.
   static ProfileData Create(const rt::Ref<Shared::Profile_User>& profile);
-  static ProfileData CreateProfile_User(const rt::Ref<Shared::Profile_User>& profile, Texture texture);
+  static ProfileData CreateProfile_User(const rt::Ref<Shared::Profile_User>& profile,
+                                        Texture texture);
   static ProfileData Create(const rt::Ref<Shared::Back_Welcome>& welcome);
   static ProfileData Create(const rt::Ref<Shared::Result_Game_Room>& result);
   static ProfileData Create(const rt::Ref<Shared::tb_corvel_tour>& tour);

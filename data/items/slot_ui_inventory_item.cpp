@@ -82,7 +82,9 @@ void Slot_UI_Inventory_Item::SetRemainTime() {
   });
 }
 
-void Slot_UI_Inventory_Item::SetEquipped() { detail::Show(EquippedRoot, ItemHelper::IsEquippedItem(ItemId())); }
+void Slot_UI_Inventory_Item::SetEquipped() {
+  detail::Show(EquippedRoot, ItemHelper::IsEquippedItem(ItemId()));
+}
 
 void Slot_UI_Inventory_Item::SetSelected() {
   IInventory* inventory = Inventory();

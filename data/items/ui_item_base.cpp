@@ -11,7 +11,9 @@
 
 namespace Corvel::Item::UI {
 
-void UIItemBase::Set(int32_t itemId) { Set(ItemHelper::GetItemData(itemId)); }
+void UIItemBase::Set(int32_t itemId) {
+  Set(ItemHelper::GetItemData(itemId));
+}
 
 void UIItemBase::Set(const std::shared_ptr<Data::ItemInfo>& info) {
   Set(info ? ItemHelper::GetItemData(info->Id()) : nullptr);
@@ -76,7 +78,8 @@ void UIItemBase::SetSprite(const std::shared_ptr<eng::Sprite>& picture) {
   icon->SetSprite(picture);
   icon->SetEnabled(picture != nullptr);
   // The icon usually sits on a child; on the view's own object only the component is switched.
-  if (icon->GetSceneObject() != GetSceneObject()) icon->GetSceneObject()->SetActive(picture != nullptr);
+  if (icon->GetSceneObject() != GetSceneObject())
+    icon->GetSceneObject()->SetActive(picture != nullptr);
 }
 
 eng::SceneObject* UIItemBase::GetItemObject(const ItemHelper::ItemDataRef& item) const {
@@ -98,7 +101,9 @@ std::shared_ptr<eng::Sprite> UIItemBase::GetEmptyItemSprite(Shared::INVENTORY sl
   return ItemHelper::GetEmptyItemSprite(slot, ItemObjectRoot.Get());
 }
 
-void UIItemBase::OnDestroy() { Release(); }
+void UIItemBase::OnDestroy() {
+  Release();
+}
 
 void UIItemBase::RemapReferences(const eng::ObjectRemap& remap) {
   remap.Remap(ItemIcon);

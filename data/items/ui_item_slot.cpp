@@ -53,6 +53,8 @@ void UIItemSlot::SetEmpty() {
   if (UIItemBase* view = Item.Get()) view->SetEmpty(inventory);
 }
 
-void UIItemSlot::RemapReferences(const eng::ObjectRemap& remap) { remap.Remap(Item); }
+void UIItemSlot::RemapReferences(const eng::ObjectRemap& remap) {
+  remap.Remap(Item);
+}
 
 }  // namespace Corvel::Item::UI

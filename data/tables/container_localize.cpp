@@ -10,11 +10,13 @@ namespace Corvel::Data {
 
 RT_JSON_DEFINE(Data_Localize)
 
-bool Container_Localize::Load(std::string_view targetLanguage, std::string_view tableName, bool merge) {
-  std::optional<std::vector<Data_Localize>> entries = LoadParsedJsonString(targetLanguage, tableName);
+bool Container_Localize::Load(std::string_view targetLanguage, std::string_view tableName,
+                              bool merge) {
+  std::optional<std::vector<Data_Localize>> entries =
+      LoadParsedJsonString(targetLanguage, tableName);
   if (!entries || entries->empty()) {
-    DebugLog::LogError("#[LocalizationContainer] " + std::string(targetLanguage) + " : " + std::string(tableName) +
-                       " parse failed");
+    DebugLog::LogError("#[LocalizationContainer] " + std::string(targetLanguage) + " : " +
+                       std::string(tableName) + " parse failed");
     return false;
   }
   std::shared_ptr<LanguageDic>& dictionary = _entireLanguageDic[std::string(targetLanguage)];
@@ -34,8 +36,10 @@ namespace container_localize_detail {
 
 // The resource map knows the table under that root.
 bool HasGuid(std::string_view root, std::string_view targetLanguage, std::string_view tableName) {
-  ResourcesLoader* loader = ResourcesLoader::IsValidInstance() ? ResourcesLoader::Instance() : nullptr;
-  const std::string path = std::string(root) + "/" + std::string(targetLanguage) + "/" + std::string(tableName);
+  ResourcesLoader* loader =
+      ResourcesLoader::IsValidInstance() ? ResourcesLoader::Instance() : nullptr;
+  const std::string path =
+      std::string(root) + "/" + std::string(targetLanguage) + "/" + std::string(tableName);
   return loader && !loader->GetPathToGUID(path).empty();
 }
 
@@ -67,24 +71,24 @@ void Container_Localize::Clear() {
   for (auto& [language, dictionary] : _entireLanguageDic) dictionary->clear();
 }
 
-std::optional<std::vector<Data_Localize>> Container_Localize::LoadParsedJsonString(std::string_view targetLanguage,
-                                                                                   std::string_view tableName) {
+std::optional<std::vector<Data_Localize>> Container_Localize::LoadParsedJsonString(
+    std::string_view targetLanguage, std::string_view tableName) {
   try {
     // Before the patch has brought the bundles (a first start) the bundle copy cannot be there;
     // the shipped copy covers it, so its absence is no fault worth a warning.
     using container_localize_detail::HasGuid;
-    const bool onlyShipped =
-        !HasGuid(_bundleRoot, targetLanguage, tableName) && HasGuid(_resourceRoot, targetLanguage, tableName);
+    const bool onlyShipped = !HasGuid(_bundleRoot, targetLanguage, tableName) &&
+                             HasGuid(_resourceRoot, targetLanguage, tableName);
     std::shared_ptr<eng::TextAsset> asset =
         onlyShipped ? nullptr : LoadTextAsset(_bundleRoot, targetLanguage, tableName);
     if (!asset) {
-      DebugLog::Log("#[LocalizationContainer] TextAssetLoadFail : " + std::string(_bundleRoot) + ", " +
-                    std::string(targetLanguage) + ", " + std::string(tableName));
+      DebugLog::Log("#[LocalizationContainer] TextAssetLoadFail : " + std::string(_bundleRoot) +
+                    ", " + std::string(targetLanguage) + ", " + std::string(tableName));
       asset = LoadTextAsset(_resourceRoot, targetLanguage, tableName);
     }
     if (!asset) {
-      DebugLog::Log("#[LocalizationContainer] TextAssetLoadFail : " + std::string(_resourceRoot) + ", " +
-                    std::string(targetLanguage) + ", " + std::string(tableName));
+      DebugLog::Log("#[LocalizationContainer] TextAssetLoadFail : " + std::string(_resourceRoot) +
+                    ", " + std::string(targetLanguage) + ", " + std::string(tableName));
       return std::nullopt;
     }
     std::vector<Data_Localize> entries;
@@ -92,15 +96,17 @@ std::optional<std::vector<Data_Localize>> Container_Localize::LoadParsedJsonStri
     rt::JsonRead(rt::Json::Parse(asset->Text()), entries, context);
     return entries;
   } catch (const std::exception& failure) {
-    DebugLog::LogErrorFormat("#[LocalizationContainer]  LoadTextAsset Exception : {0}, {1}", tableName,
-                             std::string_view(failure.what()));
+    DebugLog::LogErrorFormat("#[LocalizationContainer]  LoadTextAsset Exception : {0}, {1}",
+                             tableName, std::string_view(failure.what()));
     return std::nullopt;
   }
 }
 
-std::shared_ptr<eng::TextAsset> Container_Localize::LoadTextAsset(std::string_view root, std::string_view targetLanguage,
+std::shared_ptr<eng::TextAsset> Container_Localize::LoadTextAsset(std::string_view root,
+                                                                  std::string_view targetLanguage,
                                                                   std::string_view tableName) {
-  const std::string path = std::string(root) + "/" + std::string(targetLanguage) + "/" + std::string(tableName);
+  const std::string path =
+      std::string(root) + "/" + std::string(targetLanguage) + "/" + std::string(tableName);
   ResourcesLoader* loader = ResourcesLoader::Instance();
   const std::string guid = loader ? loader->GetPathToGUID(path) : std::string();
   if (guid.empty()) {
@@ -128,7 +134,9 @@ class LocalizeTablesPort final : public ILocalizeTables {
 
 class LocalizeSettingsPort final : public ILocalizeSettings {
  public:
-  bool IsSupported(eng::SystemLanguage language) override { return Settings_Localize::Instance()->IsSupported(language); }
+  bool IsSupported(eng::SystemLanguage language) override {
+    return Settings_Localize::Instance()->IsSupported(language);
+  }
   std::optional<std::string> CultureInfoName(eng::SystemLanguage language) override {
     const Info_Localize* info = Settings_Localize::Instance()->GetInfo_Localize(language);
     return info ? std::optional<std::string>(info->CultureInfoName) : std::nullopt;

@@ -61,7 +61,8 @@ class Container_Localize : public ::Util::Runtime::Singleton<Container_Localize>
                                                                  std::string_view tableName);
   // The text asset at root/language/table through the resources loader; none (with a
   // warning) when the path has no GUID.
-  std::shared_ptr<eng::TextAsset> LoadTextAsset(std::string_view root, std::string_view targetLanguage,
+  std::shared_ptr<eng::TextAsset> LoadTextAsset(std::string_view root,
+                                                std::string_view targetLanguage,
                                                 std::string_view tableName);
 
  private:

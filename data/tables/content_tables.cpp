@@ -28,11 +28,16 @@ std::mt19937& Random() {
 bool Data_Local_Notification::IsTargetGroup(int32_t level) const {
   if (TARGET_USER_GROUPS_ID.empty()) return true;
   const std::size_t comma = TARGET_USER_GROUPS_ID.find(',');
-  if (comma == std::string::npos || TARGET_USER_GROUPS_ID.find(',', comma + 1) != std::string::npos) return false;
+  if (comma == std::string::npos || TARGET_USER_GROUPS_ID.find(',', comma + 1) != std::string::npos)
+    return false;
   int32_t lowest = 0;
   int32_t highest = 0;
-  if (!content_tables_detail::ReadInt(std::string_view(TARGET_USER_GROUPS_ID).substr(0, comma), lowest)) return false;
-  if (!content_tables_detail::ReadInt(std::string_view(TARGET_USER_GROUPS_ID).substr(comma + 1), highest)) return false;
+  if (!content_tables_detail::ReadInt(std::string_view(TARGET_USER_GROUPS_ID).substr(0, comma),
+                                      lowest))
+    return false;
+  if (!content_tables_detail::ReadInt(std::string_view(TARGET_USER_GROUPS_ID).substr(comma + 1),
+                                      highest))
+    return false;
   return lowest <= level && level <= highest;
 }
 
@@ -44,11 +49,13 @@ std::optional<rt::TimeSpan> Data_Local_Notification::GetIntervalTime() const {
 
 bool Data_Seasonal_Define::IsActivated() const {
   try {
-    const rt::DateTime now = Corvel::Util::FoundationPorts::CurrentServerTime().AddHours(UtcHourOffset);
+    const rt::DateTime now =
+        Corvel::Util::FoundationPorts::CurrentServerTime().AddHours(UtcHourOffset);
     return StartDate.Ticks() < now.Ticks() && now.Ticks() < EndDate.Ticks();
   } catch (const std::exception& failure) {
     const auto* managed = dynamic_cast<const rt::Exception*>(&failure);
-    eng::Log::Error("Data_Seasonal_Define Exception \n" + (managed ? managed->ToString() : std::string(failure.what())));
+    eng::Log::Error("Data_Seasonal_Define Exception \n" +
+                    (managed ? managed->ToString() : std::string(failure.what())));
     return false;
   }
 }
@@ -67,7 +74,8 @@ std::vector<Container_Ceremony_Data::Record> Container_Ceremony_Data::GetData_Ce
   return list;
 }
 
-Container_Ceremony_Data::Record Container_Ceremony_Data::GetMigration(int32_t index, eCeremonyType type) const {
+Container_Ceremony_Data::Record Container_Ceremony_Data::GetMigration(int32_t index,
+                                                                      eCeremonyType type) const {
   const std::vector<Record> list = GetData_Ceremony({type});
   for (const Record& ceremony : list) {
     if (ceremony->Index == index) return ceremony;
@@ -75,7 +83,8 @@ Container_Ceremony_Data::Record Container_Ceremony_Data::GetMigration(int32_t in
   return list.empty() ? nullptr : list.front();
 }
 
-void Container_Ceremony_Data::ReadRecords(const rt::Json& json, std::vector<Data_Ceremony>& records) {
+void Container_Ceremony_Data::ReadRecords(const rt::Json& json,
+                                          std::vector<Data_Ceremony>& records) {
   rt::JsonRead(json, records);
 }
 
@@ -86,7 +95,8 @@ Container_Local_Notification::Record Container_Local_Notification::GetRandomNoti
   const std::string lowerGame = rt::u16::ToLowerInvariant(gameCode);
   std::vector<Record> kept;
   for (const auto& [id, entry] : _container) {
-    if (entry->IsTargetGroup(level) && entry->NotificationType == groupID && rt::u16::ToLowerInvariant(entry->Code) == lowerGame) {
+    if (entry->IsTargetGroup(level) && entry->NotificationType == groupID &&
+        rt::u16::ToLowerInvariant(entry->Code) == lowerGame) {
       kept.push_back(entry);
     }
   }
@@ -95,11 +105,13 @@ Container_Local_Notification::Record Container_Local_Notification::GetRandomNoti
   return kept[pick(content_tables_detail::Random())];
 }
 
-void Container_Local_Notification::ReadRecords(const rt::Json& json, std::vector<Data_Local_Notification>& records) {
+void Container_Local_Notification::ReadRecords(const rt::Json& json,
+                                               std::vector<Data_Local_Notification>& records) {
   rt::JsonRead(json, records);
 }
 
-Container_Seasonal_Define_Data::Record Container_Seasonal_Define_Data::GetDataByCode(const std::string& code) const {
+Container_Seasonal_Define_Data::Record Container_Seasonal_Define_Data::GetDataByCode(
+    const std::string& code) const {
   const Record* found = _codeDataPairs.Find(code);
   return found ? *found : nullptr;
 }
@@ -113,11 +125,13 @@ void Container_Seasonal_Define_Data::OnAddData(const int32_t& /*key*/, const Rec
   _codeDataPairs.TryAdd(value->SeasonalCode, value);
 }
 
-void Container_Seasonal_Define_Data::ReadRecords(const rt::Json& json, std::vector<Data_Seasonal_Define>& records) {
+void Container_Seasonal_Define_Data::ReadRecords(const rt::Json& json,
+                                                 std::vector<Data_Seasonal_Define>& records) {
   rt::JsonRead(json, records);
 }
 
-void Container_Seasonal_Asset_Data::ReadRecords(const rt::Json& json, std::vector<Data_Seasonal_Asset>& records) {
+void Container_Seasonal_Asset_Data::ReadRecords(const rt::Json& json,
+                                                std::vector<Data_Seasonal_Asset>& records) {
   rt::JsonRead(json, records);
 }
 
@@ -144,7 +158,8 @@ void Container_Tutorial_Data::Add(const Key_Tutorial_Data& /*key*/, const Record
   steps->push_back(value);
 }
 
-void Container_Tutorial_Data::ReadRecords(const rt::Json& json, std::vector<Data_Tutorial>& records) {
+void Container_Tutorial_Data::ReadRecords(const rt::Json& json,
+                                          std::vector<Data_Tutorial>& records) {
   rt::JsonRead(json, records);
 }
 

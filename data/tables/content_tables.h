@@ -17,7 +17,8 @@
 
 namespace Corvel::Data {
 
-RT_FLAGS_ENUM(eCeremonyType, int32_t, (Ceremony, 1)(Emoji, 2)(Special, 4)(SeasonalMission, 8)(SpecialAll, 14))
+RT_FLAGS_ENUM(eCeremonyType, int32_t,
+              (Ceremony, 1)(Emoji, 2)(Special, 4)(SeasonalMission, 8)(SpecialAll, 14))
 
 struct Data_Ceremony {
   int32_t Index = 0;
@@ -36,12 +37,13 @@ struct Data_Ceremony {
 };
 
 struct Data_Local_Notification {
-  RT_NESTED_ENUM(eNotificationType, int32_t,
-                 (ContinueGame, 100000000)(GameTIP, 100000001)(GameResult, 100000002)(Wallet, 100000003)(
-                     DailyBonus, 100000004)(TimeGift, 100000005)(QKTour, 100000006)(Invite, 100000007)(
-                     Register, 100000008)(WithDraw, 100000009)(LocationCheck, 100000010)(GetPrize, 100000011)(
-                     EventLeague, 100000012)(SpecialOffer, 100000013)(MultiMission_Event, 100000014)(
-                     InfiniteFieldRefresh, 100000015)(SpinFieldRefresh, 100000016))
+  RT_NESTED_ENUM(
+      eNotificationType, int32_t,
+      (ContinueGame, 100000000)(GameTIP, 100000001)(GameResult, 100000002)(Wallet, 100000003)(
+          DailyBonus, 100000004)(TimeGift, 100000005)(QKTour, 100000006)(Invite, 100000007)(
+          Register, 100000008)(WithDraw, 100000009)(LocationCheck, 100000010)(GetPrize, 100000011)(
+          EventLeague, 100000012)(SpecialOffer, 100000013)(MultiMission_Event, 100000014)(
+          InfiniteFieldRefresh, 100000015)(SpinFieldRefresh, 100000016))
 
   int32_t ID = 0;
   eNotificationType NotificationType = eNotificationType::ContinueGame;
@@ -78,7 +80,8 @@ struct Data_Local_Notification {
 struct Key_Local_Notification_Data {
   int32_t ID = 0;
   std::string Code;
-  friend bool operator==(const Key_Local_Notification_Data&, const Key_Local_Notification_Data&) = default;
+  friend bool operator==(const Key_Local_Notification_Data&,
+                         const Key_Local_Notification_Data&) = default;
 };
 
 struct Data_Seasonal_Define {
@@ -135,7 +138,9 @@ struct Key_Tutorial_Data {
   int32_t Index = 0;
   int32_t Step = 0;
   friend bool operator==(const Key_Tutorial_Data&, const Key_Tutorial_Data&) = default;
-  std::string ToString() const { return "(" + std::to_string(Index) + ", " + std::to_string(Step) + ")"; }
+  std::string ToString() const {
+    return "(" + std::to_string(Index) + ", " + std::to_string(Step) + ")";
+  }
 };
 
 struct Data_Tutorial {
@@ -174,7 +179,8 @@ struct std::hash<Corvel::Data::Key_Seasonal_Asset_Data> {
 template <>
 struct std::hash<Corvel::Data::Key_Tutorial_Data> {
   std::size_t operator()(const Corvel::Data::Key_Tutorial_Data& key) const noexcept {
-    return std::hash<int64_t>{}((static_cast<int64_t>(key.Index) << 32) ^ static_cast<uint32_t>(key.Step));
+    return std::hash<int64_t>{}((static_cast<int64_t>(key.Index) << 32) ^
+                                static_cast<uint32_t>(key.Step));
   }
 };
 
@@ -193,19 +199,22 @@ class Container_Ceremony_Data : public Container_Base_Table_Data<int32_t, Data_C
   void ReadRecords(const rt::Json& json, std::vector<Data_Ceremony>& records) override;
 };
 
-class Container_Local_Notification : public Container_Base_Table_Data<int32_t, Data_Local_Notification> {
+class Container_Local_Notification
+    : public Container_Base_Table_Data<int32_t, Data_Local_Notification> {
  public:
   std::string TableFileName() const override { return "Data_Local_Notification.json"; }
   // One of the entries of the group and game (codes compared lower-cased) that target the
   // user's level, each with the same chance; null when none does or before the client info
   // manager exists.
-  Record GetRandomNotificationData(Data_Local_Notification::eNotificationType groupID, const std::string& gameCode) const;
+  Record GetRandomNotificationData(Data_Local_Notification::eNotificationType groupID,
+                                   const std::string& gameCode) const;
 
  protected:
   void ReadRecords(const rt::Json& json, std::vector<Data_Local_Notification>& records) override;
 };
 
-class Container_Seasonal_Define_Data : public Container_Base_Table_Data<int32_t, Data_Seasonal_Define> {
+class Container_Seasonal_Define_Data
+    : public Container_Base_Table_Data<int32_t, Data_Seasonal_Define> {
  public:
   std::string TableFileName() const override { return "Data_Seasonal_Define.json"; }
   // The first record with that seasonal code, or null.
@@ -220,7 +229,8 @@ class Container_Seasonal_Define_Data : public Container_Base_Table_Data<int32_t,
   rt::Dictionary<std::string, Record> _codeDataPairs;
 };
 
-class Container_Seasonal_Asset_Data : public Container_Base_Table_Data<Key_Seasonal_Asset_Data, Data_Seasonal_Asset> {
+class Container_Seasonal_Asset_Data
+    : public Container_Base_Table_Data<Key_Seasonal_Asset_Data, Data_Seasonal_Asset> {
  public:
   std::string TableFileName() const override { return "Data_Seasonal_Asset.json"; }
 
@@ -232,7 +242,9 @@ class Container_Tutorial_Data : public Container_Base_Table_Data<Key_Tutorial_Da
  public:
   std::string TableFileName() const override { return "Data_Tutorial.json"; }
   // The tutorial's steps in order, or null when it has none.
-  const std::vector<Record>* GetDataList(int32_t index) const { return _indexDataListPair.Find(index); }
+  const std::vector<Record>* GetDataList(int32_t index) const {
+    return _indexDataListPair.Find(index);
+  }
   void Clear() override;
 
  protected:

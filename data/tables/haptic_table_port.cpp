@@ -14,7 +14,8 @@ namespace {
 class HapticTablePort final : public Game::IHapticDataTable {
  public:
   std::optional<Game::HapticDataRow> GetData(std::string_view key) override {
-    const std::shared_ptr<Container_Haptic_Data> table = Manager_Table_Data::Instance().Container_Haptic_Data();
+    const std::shared_ptr<Container_Haptic_Data> table =
+        Manager_Table_Data::Instance().Container_Haptic_Data();
     if (!table) return std::nullopt;
     const auto record = table->GetData(std::string(key));
     if (!record) return std::nullopt;
@@ -31,6 +32,8 @@ class HapticTablePort final : public Game::IHapticDataTable {
 
 }  // namespace
 
-void RegisterHapticPorts() { Game::HapticPorts::SetHapticDataTable(std::make_shared<HapticTablePort>()); }
+void RegisterHapticPorts() {
+  Game::HapticPorts::SetHapticDataTable(std::make_shared<HapticTablePort>());
+}
 
 }  // namespace Corvel::Data

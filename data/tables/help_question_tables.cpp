@@ -41,7 +41,8 @@ std::string ReplaceAll(std::string text, std::string_view what, std::string_view
 
 }  // namespace help_question_tables_detail
 
-void FAQData::SetLocalizeKey(std::string questionKey, std::string answerKey, const std::string& gameCode) {
+void FAQData::SetLocalizeKey(std::string questionKey, std::string answerKey,
+                             const std::string& gameCode) {
   _questionLocalizeKey = std::move(questionKey);
   _answerLocalizeKey = std::move(answerKey);
   ReloadText(gameCode);
@@ -50,11 +51,14 @@ void FAQData::SetLocalizeKey(std::string questionKey, std::string answerKey, con
 void FAQData::ReloadText(const std::string& gameCode) {
   using Corvel::Util::FoundationPorts;
   const std::string gameName = Corvel::Util::Util::GetGameName(gameCode);
-  QuestionText = help_question_tables_detail::ReplaceAll(FoundationPorts::GetString(_questionLocalizeKey), "{GameName}", gameName);
-  AnswerText = help_question_tables_detail::ReplaceAll(FoundationPorts::GetString(_answerLocalizeKey), "{GameName}", gameName);
+  QuestionText = help_question_tables_detail::ReplaceAll(
+      FoundationPorts::GetString(_questionLocalizeKey), "{GameName}", gameName);
+  AnswerText = help_question_tables_detail::ReplaceAll(
+      FoundationPorts::GetString(_answerLocalizeKey), "{GameName}", gameName);
 }
 
-void Container_FAQ_Category_Data::ReadRecords(const rt::Json& json, std::vector<Data_FAQ_Category>& records) {
+void Container_FAQ_Category_Data::ReadRecords(const rt::Json& json,
+                                              std::vector<Data_FAQ_Category>& records) {
   rt::JsonRead(json, records);
 }
 
@@ -73,12 +77,13 @@ const std::string& Container_FAQ_Data::LowerGameCode() const {
 }
 
 bool Container_FAQ_Data::ListHoldsGame(const std::string& list) const {
-  const std::string cleaned =
-      help_question_tables_detail::RemoveMatches(help_question_tables_detail::GameListFilter(), rt::u16::ToLowerInvariant(list));
+  const std::string cleaned = help_question_tables_detail::RemoveMatches(
+      help_question_tables_detail::GameListFilter(), rt::u16::ToLowerInvariant(list));
   std::size_t start = 0;
   while (true) {
     const std::size_t comma = cleaned.find(',', start);
-    const std::string part = cleaned.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+    const std::string part =
+        cleaned.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
     if (part == LowerGameCode()) return true;
     if (comma == std::string::npos) return false;
     start = comma + 1;
@@ -106,7 +111,8 @@ void Container_FAQ_Data::Add(const std::string& key, const Record& value) {
   Container_Base_Table_Data::Add(key, value);
 }
 
-std::vector<Container_FAQ_Data::Record> Container_FAQ_Data::GetQuestions(const std::string& category) const {
+std::vector<Container_FAQ_Data::Record> Container_FAQ_Data::GetQuestions(
+    const std::string& category) const {
   std::vector<Record> list;
   for (const auto& [key, question] : _container) {
     if (question->Category == category) list.push_back(question);
@@ -114,7 +120,8 @@ std::vector<Container_FAQ_Data::Record> Container_FAQ_Data::GetQuestions(const s
   return list;
 }
 
-bool Container_FAQ_Data::IsMatchForSearch(const std::vector<std::string>* words, const std::string& text) {
+bool Container_FAQ_Data::IsMatchForSearch(const std::vector<std::string>* words,
+                                          const std::string& text) {
   if (words == nullptr || text.empty()) return false;
   const std::string lower = rt::u16::ToLowerInvariant(text);
   for (const std::string& word : *words) {
@@ -123,14 +130,17 @@ bool Container_FAQ_Data::IsMatchForSearch(const std::vector<std::string>* words,
   return false;
 }
 
-std::vector<Container_FAQ_Data::Record> Container_FAQ_Data::SearchQuestions(const std::string& searchKey) const {
+std::vector<Container_FAQ_Data::Record> Container_FAQ_Data::SearchQuestions(
+    const std::string& searchKey) const {
   std::vector<std::string> words;
-  for (const rt::RegexMatch& match : help_question_tables_detail::WordPattern().Matches(searchKey)) {
+  for (const rt::RegexMatch& match :
+       help_question_tables_detail::WordPattern().Matches(searchKey)) {
     words.push_back(*match.Group(0));
   }
   std::vector<Record> list;
   for (const auto& [key, question] : _container) {
-    if (IsMatchForSearch(&words, question->QuestionText) || IsMatchForSearch(&words, question->AnswerText)) {
+    if (IsMatchForSearch(&words, question->QuestionText) ||
+        IsMatchForSearch(&words, question->AnswerText)) {
       list.push_back(question);
     }
   }
@@ -146,4 +156,3 @@ void Container_FAQ_Data::ReadRecords(const rt::Json& json, std::vector<FAQData>&
 }
 
 }  // namespace Corvel::Data
-

@@ -66,7 +66,8 @@ struct FAQData {
   std::string _answerLocalizeKey;
 };
 
-class Container_FAQ_Category_Data : public Container_Base_Table_Data<std::string, Data_FAQ_Category> {
+class Container_FAQ_Category_Data
+    : public Container_Base_Table_Data<std::string, Data_FAQ_Category> {
  public:
   std::string TableFileName() const override { return "Data_FAQ_Category.json"; }
 

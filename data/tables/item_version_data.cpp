@@ -35,7 +35,8 @@ std::string version_data_detail::SaveFileName(const std::string& fileName) {
   return rt::Format("{0}_{1}", fileName, Info_User_Local::BuildType());
 }
 
-ItemData::ItemData(std::shared_ptr<const Shared::Base_Metadata_Item> baseData) : _baseData(std::move(baseData)) {
+ItemData::ItemData(std::shared_ptr<const Shared::Base_Metadata_Item> baseData)
+    : _baseData(std::move(baseData)) {
   ApplyUnlockCondition();
 }
 
@@ -47,11 +48,14 @@ void ItemData::ApplyUnlockCondition() {
       const std::vector<std::string> pieces = item_version_data_detail::Split(part, ':');
       ItemUnlockType type{};
       // One member name or number, in its exact letter case.
-      if (pieces[0].empty() || pieces[0].find(',') != std::string::npos || !rt::TryParse(pieces[0], type, false)) continue;
+      if (pieces[0].empty() || pieces[0].find(',') != std::string::npos ||
+          !rt::TryParse(pieces[0], type, false))
+        continue;
       _unlockConditions.emplace_back(type, pieces.size() > 1 ? rt::NStr(pieces[1]) : rt::NStr());
     }
   }
-  if (_unlockConditions.empty()) _unlockConditions.emplace_back(ItemUnlockType::Default, rt::NStr());
+  if (_unlockConditions.empty())
+    _unlockConditions.emplace_back(ItemUnlockType::Default, rt::NStr());
 }
 
 const std::string& ItemData::ToString() const {
@@ -68,7 +72,8 @@ std::optional<Data_Item_Version> Container_Item_Data::ReadSaved(const std::strin
   return item_version_data_detail::Read<Data_Item_Version>(fileName);
 }
 
-void Container_Item_Data::WriteSaved(const std::string& fileName, const Data_Item_Version& copy) const {
+void Container_Item_Data::WriteSaved(const std::string& fileName,
+                                     const Data_Item_Version& copy) const {
   item_version_data_detail::Write(fileName, copy);
 }
 
@@ -93,20 +98,24 @@ void Container_Item_Data::OnAddData(const int32_t& /*key*/, const Record& item) 
   if (item->IsActive()) slot->Set(item->Id(), item);
   if (item->BaseData().default_item >= 1) {
     const std::shared_ptr<ItemData>* current = _defaultDataContainer.Find(item->Slot());
-    if (current == nullptr || (*current)->Id() >= item->Id()) _defaultDataContainer.Set(item->Slot(), item);
+    if (current == nullptr || (*current)->Id() >= item->Id())
+      _defaultDataContainer.Set(item->Slot(), item);
   }
 }
 
-std::optional<Data_Policy_Version> Container_TOU_Data::ReadSaved(const std::string& fileName) const {
+std::optional<Data_Policy_Version> Container_TOU_Data::ReadSaved(
+    const std::string& fileName) const {
   return item_version_data_detail::Read<Data_Policy_Version>(fileName);
 }
-void Container_TOU_Data::WriteSaved(const std::string& fileName, const Data_Policy_Version& copy) const {
+void Container_TOU_Data::WriteSaved(const std::string& fileName,
+                                    const Data_Policy_Version& copy) const {
   item_version_data_detail::Write(fileName, copy);
 }
 std::optional<Data_Policy_Version> Container_PP_Data::ReadSaved(const std::string& fileName) const {
   return item_version_data_detail::Read<Data_Policy_Version>(fileName);
 }
-void Container_PP_Data::WriteSaved(const std::string& fileName, const Data_Policy_Version& copy) const {
+void Container_PP_Data::WriteSaved(const std::string& fileName,
+                                   const Data_Policy_Version& copy) const {
   item_version_data_detail::Write(fileName, copy);
 }
 

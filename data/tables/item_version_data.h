@@ -85,7 +85,8 @@ class ItemData final : public IItemData {
 };
 
 class Container_Item_Data
-    : public Container_Base_Version_Data<int32_t, ItemData, rt::NList<Shared::Base_Metadata_Item>, Data_Item_Version> {
+    : public Container_Base_Version_Data<int32_t, ItemData, rt::NList<Shared::Base_Metadata_Item>,
+                                         Data_Item_Version> {
  public:
   using Slot = rt::Dictionary<int32_t, std::shared_ptr<ItemData>>;
 

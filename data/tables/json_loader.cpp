@@ -36,7 +36,8 @@ std::span<const uint8_t> BytesOf(const std::string& text) {
 }
 
 std::string FullText(const std::exception& failure) {
-  if (const auto* managed = dynamic_cast<const rt::Exception*>(&failure)) return managed->ToString();
+  if (const auto* managed = dynamic_cast<const rt::Exception*>(&failure))
+    return managed->ToString();
   return failure.what();
 }
 
@@ -70,7 +71,8 @@ std::optional<std::string> FindUnder(std::string_view root, const std::string& t
 
 }  // namespace json_loader_detail
 
-std::string DesEncrypt::Decryptor::Decrypt(std::string_view header, std::string_view encrypted) const {
+std::string DesEncrypt::Decryptor::Decrypt(std::string_view header,
+                                           std::string_view encrypted) const {
   try {
     std::string body(encrypted.substr(std::min(header.size(), encrypted.size())));
     for (char& c : body) {
@@ -80,7 +82,8 @@ std::string DesEncrypt::Decryptor::Decrypt(std::string_view header, std::string_
     return KVX::KVXUtil::DESDecrypt(cipher, json_loader_detail::BytesOf(_publicKey),
                                     json_loader_detail::BytesOf(_secretkey));
   } catch (const rt::Exception& failure) {
-    if (const rt::Exception* caught = failure.InnerException()) throw rt::Exception(failure.Message(), *caught);
+    if (const rt::Exception* caught = failure.InnerException())
+      throw rt::Exception(failure.Message(), *caught);
     throw rt::Exception(failure.Message());
   } catch (const std::exception& failure) {
     throw rt::Exception(failure.what());
@@ -96,7 +99,8 @@ bool JsonLoader::IsEncrypted(std::string_view text) {
 }
 
 std::optional<std::string> JsonLoader::FindText(const std::string& tableName) {
-  if (std::optional<std::string> text = json_loader_detail::FindUnder(bundleRoot, tableName)) return text;
+  if (std::optional<std::string> text = json_loader_detail::FindUnder(bundleRoot, tableName))
+    return text;
   return json_loader_detail::FindUnder(resourceRoot, tableName);
 }
 

@@ -65,7 +65,9 @@ class JsonLoader final : public IDataLoader {
   // The cipher's key and vector texts for every table; the defaults until set.
   static void SetCipherKeys(std::string publicKey, std::string secretKey);
 
-  void SetDirectoryPath(std::string directoryPath) override { _directoryPath = std::move(directoryPath); }
+  void SetDirectoryPath(std::string directoryPath) override {
+    _directoryPath = std::move(directoryPath);
+  }
   const std::string& GetDirectoryPath() const override { return _directoryPath; }
   bool Load(const std::string& tableName, DataLoadResult& result, const Reader& read) override;
 

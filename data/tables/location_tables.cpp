@@ -26,8 +26,10 @@ std::string_view Trim(std::string_view text) {
 int CompareCulture(const std::string& a, const std::string& b) {
   const std::string name = Corvel::Util::FoundationPorts::LanguageCulture()->Name();
   UErrorCode status = U_ZERO_ERROR;
-  const icu::Locale locale = name.empty() ? icu::Locale::getRoot() : icu::Locale::forLanguageTag(name, status);
-  std::unique_ptr<icu::Collator> collator(U_SUCCESS(status) ? icu::Collator::createInstance(locale, status) : nullptr);
+  const icu::Locale locale =
+      name.empty() ? icu::Locale::getRoot() : icu::Locale::forLanguageTag(name, status);
+  std::unique_ptr<icu::Collator> collator(
+      U_SUCCESS(status) ? icu::Collator::createInstance(locale, status) : nullptr);
   if (!collator || U_FAILURE(status)) return a.compare(b) < 0 ? -1 : (a == b ? 0 : 1);
   const UCollationResult result = collator->compareUTF8(a, b, status);
   if (U_FAILURE(status)) return a.compare(b) < 0 ? -1 : (a == b ? 0 : 1);
@@ -37,7 +39,9 @@ int CompareCulture(const std::string& a, const std::string& b) {
 template <class R>
 void SortBy(std::vector<std::shared_ptr<R>>& list, int (*compare)(const R*, const R*)) {
   std::stable_sort(list.begin(), list.end(),
-                   [compare](const std::shared_ptr<R>& x, const std::shared_ptr<R>& y) { return compare(x.get(), y.get()) < 0; });
+                   [compare](const std::shared_ptr<R>& x, const std::shared_ptr<R>& y) {
+                     return compare(x.get(), y.get()) < 0;
+                   });
 }
 
 }  // namespace location_tables_detail
@@ -57,11 +61,12 @@ void Data_Allow_Location::ParseContents() {
   std::size_t start = 0;
   while (start <= Contents.size()) {
     const std::size_t comma = Contents.find(',', start);
-    const std::string_view part = location_tables_detail::Trim(
-        std::string_view(Contents).substr(start, comma == std::string::npos ? std::string::npos : comma - start));
+    const std::string_view part = location_tables_detail::Trim(std::string_view(Contents).substr(
+        start, comma == std::string::npos ? std::string::npos : comma - start));
     AllowLocationContentsType parsed{};
     // One member name or number per part, in its exact letter case.
-    if (!part.empty() && part.find(',') == std::string_view::npos && rt::TryParse(part, parsed, false)) {
+    if (!part.empty() && part.find(',') == std::string_view::npos &&
+        rt::TryParse(part, parsed, false)) {
       _contentsType |= parsed;
     }
     if (comma == std::string::npos) break;
@@ -90,7 +95,8 @@ bool Container_Allow_Location_Data::IsAllowed(const std::string& locationCode,
   return record && record->IsAllowed(contentsType);
 }
 
-void Container_Allow_Location_Data::ReadRecords(const rt::Json& json, std::vector<Data_Allow_Location>& records) {
+void Container_Allow_Location_Data::ReadRecords(const rt::Json& json,
+                                                std::vector<Data_Allow_Location>& records) {
   rt::JsonRead(json, records);
 }
 
@@ -113,7 +119,8 @@ std::vector<Container_Country_Data::Record> Container_Country_Data::GetSMSList(
   if (additionalCodes != nullptr) {
     for (const std::string& code : *additionalCodes) {
       const Record country = GetData(code);
-      if (country && std::find(list.begin(), list.end(), country) == list.end()) list.push_back(country);
+      if (country && std::find(list.begin(), list.end(), country) == list.end())
+        list.push_back(country);
     }
   }
   if (sorted) location_tables_detail::SortBy<Data_Country>(list, &SortBySMSOrder);
@@ -128,7 +135,8 @@ Container_Country_Data::Record Container_Country_Data::GetDefaultSMSData_Country
 int Container_Country_Data::SortByName(const Data_Country* x, const Data_Country* y) {
   if (x == nullptr || y == nullptr) return 0;
   using Corvel::Util::FoundationPorts;
-  if (!FoundationPorts::HasLocalizedStrings()) return location_tables_detail::CompareCulture(x->Code, y->Code);
+  if (!FoundationPorts::HasLocalizedStrings())
+    return location_tables_detail::CompareCulture(x->Code, y->Code);
   return location_tables_detail::CompareCulture(FoundationPorts::GetString(x->LocalizeKey()),
                                                 FoundationPorts::GetString(y->LocalizeKey()));
 }
@@ -143,7 +151,8 @@ void Container_Country_Data::ReadRecords(const rt::Json& json, std::vector<Data_
   rt::JsonRead(json, records);
 }
 
-std::vector<Container_State_Data::Record> Container_State_Data::GetCountryStateList(const std::string& countryCode) const {
+std::vector<Container_State_Data::Record> Container_State_Data::GetCountryStateList(
+    const std::string& countryCode) const {
   std::vector<Record> list;
   for (const auto& [code, state] : _container) {
     if (state->CountryCode == countryCode) list.push_back(state);

@@ -13,7 +13,8 @@
 
 namespace Corvel::Data {
 
-RT_FLAGS_ENUM(AllowLocationContentsType, int32_t, (None, 0)(Cash, 1)(GemSpinGo, 2)(CashSpinGo, 4)(SpinGo, 6))
+RT_FLAGS_ENUM(AllowLocationContentsType, int32_t,
+              (None, 0)(Cash, 1)(GemSpinGo, 2)(CashSpinGo, 4)(SpinGo, 6))
 
 struct Data_Allow_Location {
   std::string LocationCode;
@@ -58,7 +59,8 @@ struct StateData {
 };
 
 // "Data_Allow_Location_" + the game code + ".json", the code read each time.
-class Container_Allow_Location_Data : public Container_Base_Table_Data<std::string, Data_Allow_Location> {
+class Container_Allow_Location_Data
+    : public Container_Base_Table_Data<std::string, Data_Allow_Location> {
  public:
   std::string TableFileName() const override;
   // Whether a record has exactly that code.
@@ -79,7 +81,8 @@ class Container_Country_Data : public Container_Base_Table_Data<std::string, Dat
   std::vector<Record> GetAll(bool sorted) const;
   // The countries offering SMS in table order, then the additional codes' countries not yet
   // listed; ordered by SortBySMSOrder when sorted.
-  std::vector<Record> GetSMSList(bool sorted, const std::vector<std::string>* additionalCodes = nullptr) const;
+  std::vector<Record> GetSMSList(bool sorted,
+                                 const std::vector<std::string>* additionalCodes = nullptr) const;
   Record GetDefaultSMSData_Country() const;
   // Negative, zero or positive as x sorts before, with or after y.
   static int SortByName(const Data_Country* x, const Data_Country* y);

@@ -31,7 +31,8 @@ void Data_Money_Shortage::ParseShortcut() {
   ShortcutKey = Shortcut.substr(0, colon);
   if (colon == std::string::npos) return;
   const std::size_t next = Shortcut.find(':', colon + 1);
-  const std::string action = Shortcut.substr(colon + 1, next == std::string::npos ? std::string::npos : next - colon - 1);
+  const std::string action =
+      Shortcut.substr(colon + 1, next == std::string::npos ? std::string::npos : next - colon - 1);
   if (action.empty()) return;
   MoneyShortageShortcutAction parsed{};
   if (rt::TryParse(action, parsed, false)) ShortcutAction = parsed;
@@ -45,28 +46,32 @@ rt::NStr Container_Constant_Data::GetString(const std::string& key, rt::NStr def
 int32_t Container_Constant_Data::GetInt(const std::string& key, int32_t defaultValue) const {
   const Record record = GetData(key);
   int32_t value = 0;
-  if (record && lookup_tables_detail::ReadNumber(record->Value, rt::NumberStyles::Integer, value)) return value;
+  if (record && lookup_tables_detail::ReadNumber(record->Value, rt::NumberStyles::Integer, value))
+    return value;
   return defaultValue;
 }
 
 int64_t Container_Constant_Data::GetLong(const std::string& key, int64_t defaultValue) const {
   const Record record = GetData(key);
   int64_t value = 0;
-  if (record && lookup_tables_detail::ReadNumber(record->Value, rt::NumberStyles::Integer, value)) return value;
+  if (record && lookup_tables_detail::ReadNumber(record->Value, rt::NumberStyles::Integer, value))
+    return value;
   return defaultValue;
 }
 
 float Container_Constant_Data::GetFloat(const std::string& key, float defaultValue) const {
   const Record record = GetData(key);
   float value = 0;
-  if (record && lookup_tables_detail::ReadNumber(record->Value, rt::NumberStyles::Float, value)) return value;
+  if (record && lookup_tables_detail::ReadNumber(record->Value, rt::NumberStyles::Float, value))
+    return value;
   return defaultValue;
 }
 
 bool Container_Constant_Data::GetBool(const std::string& key, bool defaultValue) const {
   const Record record = GetData(key);
   if (!record || record->Value.IsNull()) return defaultValue;
-  const std::string lower = rt::u16::ToLowerInvariant(lookup_tables_detail::Trim(record->Value.Value()));
+  const std::string lower =
+      rt::u16::ToLowerInvariant(lookup_tables_detail::Trim(record->Value.Value()));
   if (lower == "true") return true;
   if (lower == "false") return false;
   return defaultValue;
@@ -92,7 +97,8 @@ std::vector<std::string> Container_Constant_Data::Split(const std::string& text,
   return pieces;
 }
 
-void Container_Constant_Data::ReadRecords(const rt::Json& json, std::vector<Data_Constant>& records) {
+void Container_Constant_Data::ReadRecords(const rt::Json& json,
+                                          std::vector<Data_Constant>& records) {
   rt::JsonRead(json, records);
 }
 void Container_Sound_Data::ReadRecords(const rt::Json& json, std::vector<SoundData>& records) {
@@ -104,10 +110,12 @@ void Container_Haptic_Data::ReadRecords(const rt::Json& json, std::vector<Haptic
 void Container_Score_Data::ReadRecords(const rt::Json& json, std::vector<ScoreData>& records) {
   rt::JsonRead(json, records);
 }
-void Container_Shortcut_Data::ReadRecords(const rt::Json& json, std::vector<Data_Shortcut>& records) {
+void Container_Shortcut_Data::ReadRecords(const rt::Json& json,
+                                          std::vector<Data_Shortcut>& records) {
   rt::JsonRead(json, records);
 }
-void Container_Money_Shortage_Data::ReadRecords(const rt::Json& json, std::vector<Data_Money_Shortage>& records) {
+void Container_Money_Shortage_Data::ReadRecords(const rt::Json& json,
+                                                std::vector<Data_Money_Shortage>& records) {
   rt::JsonRead(json, records);
 }
 void Container_Money_Shortage_Data::OnAddData(const std::string& /*key*/, const Record& value) {
@@ -122,8 +130,11 @@ void Container_Low_Memory_Device_Data::ReadRecords(const rt::Json& json,
   rt::JsonRead(json, records);
 }
 bool Container_Low_Memory_Device_Data::IsLowMemoryDevice(const std::string& deviceModel) const {
-  return Find([&](const Data_Low_Memory_Device& device) { return device.Device == deviceModel; }) != nullptr;
+  return Find([&](const Data_Low_Memory_Device& device) { return device.Device == deviceModel; }) !=
+         nullptr;
 }
-void Container_Word_Data::ReadLists(const rt::Json& json, Lists& lists) { rt::JsonRead(json, lists); }
+void Container_Word_Data::ReadLists(const rt::Json& json, Lists& lists) {
+  rt::JsonRead(json, lists);
+}
 
 }  // namespace Corvel::Data

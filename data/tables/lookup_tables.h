@@ -17,24 +17,32 @@
 namespace Corvel::Data {
 
 RT_ENUM(ConstantKey, int32_t,
-        (Outgame_Photo_Width, 0)(Outgame_Photo_Height, 1)(Outgame_Photo_Custom, 2)(Outgame_Default_Country, 3)(
-            Outgame_AuthCode_Length, 4)(Outgame_AuthCode_Retry, 5)(Outgame_Nickname_Length_Min, 6)(
-            Outgame_Nickname_Length_Max, 7)(Outgame_Age_Min, 8)(Outgame_Location_Accuracy_Distance, 9)(
-            Outgame_Location_Update_Distance, 10)(Outgame_Location_Geocode_Language, 11)(
-            Outgame_Location_Start_Timeout, 12)(Outgame_Location_Expire_Time, 13)(Outgame_Location_Refresh_Time, 14)(
-            Outgame_Location_Refresh_Distance, 15)(Outgame_Share_Dialog_Title, 16)(Outgame_Share_Dialog_Text, 17)(
-            Outgame_Share_Dialog_Subject, 18)(Outgame_Share_GameCode_Dialog_Title, 19)(
-            Outgame_Share_GameCode_Dialog_Text, 20)(Outgame_Share_GameCode_Dialog_Subject, 21)(
-            Outgame_RateUs_Rank_Max, 22)(Outgame_RateUs_Condition_Count, 23)(Outgame_RateUs_Count_Max, 24)(
-            Outgame_RateUs_Level_Max, 25)(Outgame_Date_Day_Range, 26)(Outgame_Date_Month_Range, 27)(
-            Outgame_Date_Year_Range, 28)(Outgame_Text_Input_Max, 29)(Outgame_ResultTab_Scroll_After_Delay, 30))
+        (Outgame_Photo_Width, 0)(Outgame_Photo_Height, 1)(Outgame_Photo_Custom, 2)(
+            Outgame_Default_Country, 3)(Outgame_AuthCode_Length, 4)(Outgame_AuthCode_Retry, 5)(
+            Outgame_Nickname_Length_Min, 6)(Outgame_Nickname_Length_Max, 7)(Outgame_Age_Min, 8)(
+            Outgame_Location_Accuracy_Distance, 9)(Outgame_Location_Update_Distance, 10)(
+            Outgame_Location_Geocode_Language, 11)(Outgame_Location_Start_Timeout,
+                                                   12)(Outgame_Location_Expire_Time,
+                                                       13)(Outgame_Location_Refresh_Time,
+                                                           14)(Outgame_Location_Refresh_Distance,
+                                                               15)(Outgame_Share_Dialog_Title, 16)(
+            Outgame_Share_Dialog_Text, 17)(Outgame_Share_Dialog_Subject,
+                                           18)(Outgame_Share_GameCode_Dialog_Title,
+                                               19)(Outgame_Share_GameCode_Dialog_Text,
+                                                   20)(Outgame_Share_GameCode_Dialog_Subject,
+                                                       21)(Outgame_RateUs_Rank_Max,
+                                                           22)(Outgame_RateUs_Condition_Count, 23)(
+            Outgame_RateUs_Count_Max, 24)(Outgame_RateUs_Level_Max, 25)(Outgame_Date_Day_Range, 26)(
+            Outgame_Date_Month_Range, 27)(Outgame_Date_Year_Range,
+                                          28)(Outgame_Text_Input_Max,
+                                              29)(Outgame_ResultTab_Scroll_After_Delay, 30))
 
 RT_ENUM(Sound, int32_t, (Bgm, 0)(Sfx, 1)(UI, 2)(Voice, 3)(MAX, 4))
 
 RT_ENUM(HapticType, int32_t,
         (Constant, 0)(Preset_Selection, 1)(Preset_Success, 2)(Preset_Warning, 3)(Preset_Failure, 4)(
-            Preset_LightImpact, 5)(Preset_MediumImpact, 6)(Preset_HeavyImpact, 7)(Preset_RigidImpact, 8)(
-            Preset_SoftImpact, 9)(Haptic_Clip, 10)(MAX, 11))
+            Preset_LightImpact, 5)(Preset_MediumImpact, 6)(Preset_HeavyImpact, 7)(
+            Preset_RigidImpact, 8)(Preset_SoftImpact, 9)(Haptic_Clip, 10)(MAX, 11))
 
 RT_ENUM(MoneyShortageShortcutAction, int32_t, (None, 0)(Complete, 1)(Refresh, 2)(RefreshAll, 3))
 
@@ -200,13 +208,15 @@ class Container_Constant_Data : public Container_Base_Table_Data<std::string, Da
   // The constant split at every separator (empty pieces kept), each piece converted; none
   // without a converter or a constant under the key.
   template <class T>
-  std::optional<std::vector<T>> GetArray(const std::string& key, char separator,
-                                         const std::function<T(const std::string&)>& converter) const {
+  std::optional<std::vector<T>> GetArray(
+      const std::string& key, char separator,
+      const std::function<T(const std::string&)>& converter) const {
     if (!converter) return std::nullopt;
     const Record record = GetData(key);
     if (!record) return std::nullopt;
     std::vector<T> values;
-    for (const std::string& piece : Split(record->Value.Value(), separator)) values.push_back(converter(piece));
+    for (const std::string& piece : Split(record->Value.Value(), separator))
+      values.push_back(converter(piece));
     return values;
   }
   int32_t GetInt(ConstantKey key, int32_t defaultValue = 0) const;
@@ -251,7 +261,8 @@ class Container_Shortcut_Data : public Container_Base_Table_Data<std::string, Da
   void ReadRecords(const rt::Json& json, std::vector<Data_Shortcut>& records) override;
 };
 
-class Container_Money_Shortage_Data : public Container_Base_Table_Data<std::string, Data_Money_Shortage> {
+class Container_Money_Shortage_Data
+    : public Container_Base_Table_Data<std::string, Data_Money_Shortage> {
  public:
   std::string TableFileName() const override { return "Data_Money_Shortage.json"; }
 
@@ -260,7 +271,8 @@ class Container_Money_Shortage_Data : public Container_Base_Table_Data<std::stri
   void OnAddData(const std::string& key, const Record& value) override;
 };
 
-class Container_MiniGame_MaxRewards : public Container_Base_Table_Data<std::string, Data_MiniGame_MaxRewards> {
+class Container_MiniGame_MaxRewards
+    : public Container_Base_Table_Data<std::string, Data_MiniGame_MaxRewards> {
  public:
   std::string TableFileName() const override { return "Data_MiniGame_MaxRewards.json"; }
 
@@ -268,7 +280,8 @@ class Container_MiniGame_MaxRewards : public Container_Base_Table_Data<std::stri
   void ReadRecords(const rt::Json& json, std::vector<Data_MiniGame_MaxRewards>& records) override;
 };
 
-class Container_Low_Memory_Device_Data : public Container_Base_Table_Data<std::string, Data_Low_Memory_Device> {
+class Container_Low_Memory_Device_Data
+    : public Container_Base_Table_Data<std::string, Data_Low_Memory_Device> {
  public:
   std::string TableFileName() const override { return "Data_Low_Memory_Device.json"; }
   // Whether a record has exactly that model name (case-sensitive).

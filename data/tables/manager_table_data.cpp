@@ -41,7 +41,8 @@ void Manager_Table_Data::Reload() {
 
 void Manager_Table_Data::SetDirectoryPath(const std::string& path) {
   const std::vector<std::shared_ptr<ITableDataContainer>> containers = _tableDataContainers;
-  for (const std::shared_ptr<ITableDataContainer>& container : containers) container->SetDirectoryPath(path);
+  for (const std::shared_ptr<ITableDataContainer>& container : containers)
+    container->SetDirectoryPath(path);
 }
 
 }  // namespace Corvel::Data

@@ -22,39 +22,73 @@ class Manager_Table_Data : public ::Util::Runtime::Singleton<Manager_Table_Data>
   void Reload();
   void SetDirectoryPath(const std::string& path);
   bool IsLoaded() const { return _isLoaded; }
-  const std::vector<std::shared_ptr<ITableDataContainer>>& TableDataContainers() const { return _tableDataContainers; }
+  const std::vector<std::shared_ptr<ITableDataContainer>>& TableDataContainers() const {
+    return _tableDataContainers;
+  }
 
-  const std::shared_ptr<Corvel::Data::Container_Sound_Data>& Container_Sound_Data() const { return _sound; }
-  const std::shared_ptr<Corvel::Data::Container_Country_Data>& Container_Country_Data() const { return _country; }
-  const std::shared_ptr<Corvel::Data::Container_State_Data>& Container_State_Data() const { return _state; }
-  const std::shared_ptr<Corvel::Data::Container_Score_Data>& Container_Score_Data() const { return _score; }
-  const std::shared_ptr<Corvel::Data::Container_FAQ_Category_Data>& Container_FAQ_Category_Data() const { return _faqCategory; }
-  const std::shared_ptr<Corvel::Data::Container_FAQ_Data>& Container_FAQ_Data() const { return _faq; }
-  const std::shared_ptr<Corvel::Data::Container_Tutorial_Data>& Container_Tutorial_Data() const { return _tutorial; }
-  const std::shared_ptr<Corvel::Data::Container_Constant_Data>& Container_Constant_Data() const { return _constant; }
-  const std::shared_ptr<Corvel::Data::Container_Allow_Location_Data>& Container_Allow_Location_Data() const {
+  const std::shared_ptr<Corvel::Data::Container_Sound_Data>& Container_Sound_Data() const {
+    return _sound;
+  }
+  const std::shared_ptr<Corvel::Data::Container_Country_Data>& Container_Country_Data() const {
+    return _country;
+  }
+  const std::shared_ptr<Corvel::Data::Container_State_Data>& Container_State_Data() const {
+    return _state;
+  }
+  const std::shared_ptr<Corvel::Data::Container_Score_Data>& Container_Score_Data() const {
+    return _score;
+  }
+  const std::shared_ptr<Corvel::Data::Container_FAQ_Category_Data>& Container_FAQ_Category_Data()
+      const {
+    return _faqCategory;
+  }
+  const std::shared_ptr<Corvel::Data::Container_FAQ_Data>& Container_FAQ_Data() const {
+    return _faq;
+  }
+  const std::shared_ptr<Corvel::Data::Container_Tutorial_Data>& Container_Tutorial_Data() const {
+    return _tutorial;
+  }
+  const std::shared_ptr<Corvel::Data::Container_Constant_Data>& Container_Constant_Data() const {
+    return _constant;
+  }
+  const std::shared_ptr<Corvel::Data::Container_Allow_Location_Data>&
+  Container_Allow_Location_Data() const {
     return _allowLocation;
   }
-  const std::shared_ptr<Corvel::Data::Container_Local_Notification>& Container_Local_Notification() const {
+  const std::shared_ptr<Corvel::Data::Container_Local_Notification>& Container_Local_Notification()
+      const {
     return _localNotification;
   }
-  const std::shared_ptr<Corvel::Data::Container_Word_Data>& Container_Word_Data() const { return _word; }
-  const std::shared_ptr<Corvel::Data::Container_Haptic_Data>& Container_Haptic_Data() const { return _haptic; }
-  const std::shared_ptr<Corvel::Data::Container_Ceremony_Data>& Container_Ceremony_Data() const { return _ceremony; }
-  const std::shared_ptr<Corvel::Data::Container_Seasonal_Define_Data>& Container_Seasonal_Define_Data() const {
+  const std::shared_ptr<Corvel::Data::Container_Word_Data>& Container_Word_Data() const {
+    return _word;
+  }
+  const std::shared_ptr<Corvel::Data::Container_Haptic_Data>& Container_Haptic_Data() const {
+    return _haptic;
+  }
+  const std::shared_ptr<Corvel::Data::Container_Ceremony_Data>& Container_Ceremony_Data() const {
+    return _ceremony;
+  }
+  const std::shared_ptr<Corvel::Data::Container_Seasonal_Define_Data>&
+  Container_Seasonal_Define_Data() const {
     return _seasonalDefine;
   }
-  const std::shared_ptr<Corvel::Data::Container_Seasonal_Asset_Data>& Container_Seasonal_Asset_Data() const {
+  const std::shared_ptr<Corvel::Data::Container_Seasonal_Asset_Data>&
+  Container_Seasonal_Asset_Data() const {
     return _seasonalAsset;
   }
-  const std::shared_ptr<Corvel::Data::Container_Shortcut_Data>& Container_Shortcut_Data() const { return _shortcut; }
-  const std::shared_ptr<Corvel::Data::Container_Money_Shortage_Data>& Container_Money_Shortage_Data() const {
+  const std::shared_ptr<Corvel::Data::Container_Shortcut_Data>& Container_Shortcut_Data() const {
+    return _shortcut;
+  }
+  const std::shared_ptr<Corvel::Data::Container_Money_Shortage_Data>&
+  Container_Money_Shortage_Data() const {
     return _moneyShortage;
   }
-  const std::shared_ptr<Corvel::Data::Container_Low_Memory_Device_Data>& Container_Low_Memory_Device_Data() const {
+  const std::shared_ptr<Corvel::Data::Container_Low_Memory_Device_Data>&
+  Container_Low_Memory_Device_Data() const {
     return _lowMemoryDevice;
   }
-  const std::shared_ptr<Corvel::Data::Container_MiniGame_MaxRewards>& Container_MiniGame_MaxRewards() const {
+  const std::shared_ptr<Corvel::Data::Container_MiniGame_MaxRewards>&
+  Container_MiniGame_MaxRewards() const {
     return _miniGameMaxRewards;
   }
 

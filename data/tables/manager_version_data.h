@@ -17,8 +17,12 @@ class Manager_Version_Data : public ::Util::Runtime::Singleton<Manager_Version_D
   void Load();
   void Reload();
 
-  const std::shared_ptr<Corvel::Data::Container_Item_Data>& Container_Item_Data() const { return _item; }
-  const std::shared_ptr<Corvel::Data::Container_TOU_Data>& Container_TOU_Data() const { return _tou; }
+  const std::shared_ptr<Corvel::Data::Container_Item_Data>& Container_Item_Data() const {
+    return _item;
+  }
+  const std::shared_ptr<Corvel::Data::Container_TOU_Data>& Container_TOU_Data() const {
+    return _tou;
+  }
   const std::shared_ptr<Corvel::Data::Container_PP_Data>& Container_PP_Data() const { return _pp; }
 
  private:

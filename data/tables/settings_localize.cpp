@@ -25,7 +25,9 @@ std::shared_ptr<Settings_Localize>& Cached() {
 
 }  // namespace
 
-void Settings_Localize::Register() { eng::RegisterSettingsAsset<Settings_Localize>(kResourcePath); }
+void Settings_Localize::Register() {
+  eng::RegisterSettingsAsset<Settings_Localize>(kResourcePath);
+}
 
 std::shared_ptr<Settings_Localize> Settings_Localize::NullableInstance() {
   std::shared_ptr<Settings_Localize>& cached = Cached();

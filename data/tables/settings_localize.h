@@ -44,7 +44,9 @@ class Settings_Localize {
   static std::shared_ptr<Settings_Localize> NullableInstance();
   // The first entry of the language; none when the list has none.
   const Info_Localize* GetInfo_Localize(eng::SystemLanguage language) const;
-  bool IsSupported(eng::SystemLanguage language) const { return GetInfo_Localize(language) != nullptr; }
+  bool IsSupported(eng::SystemLanguage language) const {
+    return GetInfo_Localize(language) != nullptr;
+  }
 
   // Makes the asset loadable from the built-in resources.
   static void Register();

@@ -7,7 +7,9 @@
 
 namespace Corvel::Data {
 
-bool IsJsonNull(const rt::Json& json) { return json.IsNull(); }
+bool IsJsonNull(const rt::Json& json) {
+  return json.IsNull();
+}
 
 void Table_Data_Loading::Load(const std::string& specifiedName) {
   if (_loaded) return;
@@ -29,7 +31,9 @@ bool Table_Data_Loading::LoadInternal(const std::string& name) {
 
 namespace table_log {
 
-void Read(std::string_view fileName) { eng::Log::Info(rt::Format("Table Data Load, TableFileName ({0})", fileName)); }
+void Read(std::string_view fileName) {
+  eng::Log::Info(rt::Format("Table Data Load, TableFileName ({0})", fileName));
+}
 
 void ReadFailed(std::string_view fileName, bool asError) {
   const std::string line = rt::Format("Table Data Load Failed , TableFileName ({0})", fileName);
@@ -46,14 +50,16 @@ void OnLoaded(std::string_view fileName, int count) {
 
 void AddFailed(std::string_view typeName, const std::exception& failure) {
   const auto* managed = dynamic_cast<const rt::Exception*>(&failure);
-  eng::Log::Error(rt::Format("{0}, Exception ({1})", typeName, managed ? managed->ToString() : std::string(failure.what())));
+  eng::Log::Error(rt::Format("{0}, Exception ({1})", typeName,
+                             managed ? managed->ToString() : std::string(failure.what())));
 }
 
 std::string PartName(std::string_view fileName, int part) {
   // The file name's extension starts at its last "." after the last folder separator.
   const std::size_t slash = fileName.find_last_of("/\\");
   const std::size_t dot = fileName.rfind('.');
-  const bool hasExtension = dot != std::string_view::npos && (slash == std::string_view::npos || dot > slash);
+  const bool hasExtension =
+      dot != std::string_view::npos && (slash == std::string_view::npos || dot > slash);
   const std::string_view stem = hasExtension ? fileName.substr(0, dot) : fileName;
   const std::string_view extension = hasExtension ? fileName.substr(dot) : std::string_view();
   return std::string(stem) + std::to_string(part) + std::string(extension);

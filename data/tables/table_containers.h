@@ -70,7 +70,9 @@ class ITableDataContainer : public std::enable_shared_from_this<ITableDataContai
 class Table_Data_Loading : public ITableDataContainer {
  public:
   bool Loaded() const override { return _loaded; }
-  void SetDirectoryPath(std::string path) override { _dataLoader->SetDirectoryPath(std::move(path)); }
+  void SetDirectoryPath(std::string path) override {
+    _dataLoader->SetDirectoryPath(std::move(path));
+  }
   // Once: the given name (or the table's own when empty), falling back to the table's own
   // name and its parts; marked loaded whatever the outcome.
   void Load(const std::string& specifiedName = {}) override;
@@ -152,7 +154,8 @@ class Container_Base_Data : public IDataContainer<TKey, std::shared_ptr<TValue>>
 
 // A keyed table read from "<TableFileName>" or its numbered parts.
 template <class TKey, class TValue>
-class Container_Base_Table_Data : public Container_Base_Data<TKey, TValue>, public Table_Data_Loading {
+class Container_Base_Table_Data : public Container_Base_Data<TKey, TValue>,
+                                  public Table_Data_Loading {
  protected:
   void OnLoaded() override { table_log::OnLoaded(TableFileName(), this->Count()); }
   void ClearRecords() override { this->Clear(); }
@@ -184,7 +187,9 @@ class Container_Base_Table_List_Data : public IDataContainer<TKey, const std::ve
                                        public Table_Data_Loading {
  public:
   // The stored list itself, or null.
-  const std::vector<TValue>* GetData(const TKey& key) const override { return _container.Find(key); }
+  const std::vector<TValue>* GetData(const TKey& key) const override {
+    return _container.Find(key);
+  }
   void AddData(const std::vector<TValue>* /*value*/) override {}
   int Count() const { return _container.Count(); }
   virtual void Clear() { _container.Clear(); }
@@ -217,10 +222,13 @@ class Container_Base_Table_List_Data : public IDataContainer<TKey, const std::ve
 
 // A keyed table spread over one file per category: "<TableFileName><category>.json".
 template <class TKey, class TValue>
-class Container_Multi_Table_Data : public Container_Base_Data<TKey, TValue>, public ITableDataContainer {
+class Container_Multi_Table_Data : public Container_Base_Data<TKey, TValue>,
+                                   public ITableDataContainer {
  public:
   bool Loaded() const override { return _loaded; }
-  void SetDirectoryPath(std::string path) override { _dataLoader->SetDirectoryPath(std::move(path)); }
+  void SetDirectoryPath(std::string path) override {
+    _dataLoader->SetDirectoryPath(std::move(path));
+  }
   // The name is not used: every category file is read.
   void Load(const std::string& /*tableName*/ = {}) override {
     if (_loaded) return;
@@ -261,10 +269,10 @@ class Container_Multi_Table_Data : public Container_Base_Data<TKey, TValue>, pub
 
   std::unique_ptr<IDataLoader> _dataLoader = std::make_unique<JsonLoader>();
   bool _loaded = false;
-  std::vector<std::string> _names = {"Bus",       "Class",     "Common",    "Inbox",      "Lab",
-                                     "Lobby",     "Login",     "Parts_Name", "Shop",      "Slot",
-                                     "Tutorial",  "Unit_Desc", "Unit_name", "Unit_Speed", "System",
-                                     "Unit_Range", "Unit_ATKSPD", "Onelink"};
+  std::vector<std::string> _names = {
+      "Bus",       "Class",      "Common", "Inbox",      "Lab",         "Lobby",
+      "Login",     "Parts_Name", "Shop",   "Slot",       "Tutorial",    "Unit_Desc",
+      "Unit_name", "Unit_Speed", "System", "Unit_Range", "Unit_ATKSPD", "Onelink"};
 };
 
 }  // namespace Corvel::Data

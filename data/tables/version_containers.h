@@ -52,7 +52,8 @@ class Version_Data_Core : public Base {
   std::string EncryptKey() const override { return ""; }
   const TSaveData& SaveData() const { return _saveData; }
   const std::string& GetFileName() const {
-    if (_fileNameInternal.empty()) _fileNameInternal = version_data_detail::SaveFileName(FileName());
+    if (_fileNameInternal.empty())
+      _fileNameInternal = version_data_detail::SaveFileName(FileName());
     return _fileNameInternal;
   }
 
@@ -96,7 +97,8 @@ class Container_Base_Version_Data;
 
 // A versioned data object kept whole.
 template <class TObject, class TSaveData>
-class Container_Base_Version_Data<TObject, TSaveData> : public Version_Data_Core<TObject, TSaveData, IVersionDataContainerOf<TObject>> {
+class Container_Base_Version_Data<TObject, TSaveData>
+    : public Version_Data_Core<TObject, TSaveData, IVersionDataContainerOf<TObject>> {
  public:
   const TObject& GetData() const { return this->_saveData.Data; }
 };
@@ -109,7 +111,8 @@ class Container_Base_Version_Data<TKey, TValue, TObject, TSaveData>
  protected:
   virtual void ReloadContainer(const TObject& dataObject) = 0;
   void UpdateSaveData(TSaveData copy) override {
-    Version_Data_Core<TObject, TSaveData, IVersionDataContainerOf<TObject>>::UpdateSaveData(std::move(copy));
+    Version_Data_Core<TObject, TSaveData, IVersionDataContainerOf<TObject>>::UpdateSaveData(
+        std::move(copy));
     ReloadContainer(this->_saveData.Data);
   }
 };

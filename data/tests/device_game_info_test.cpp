@@ -16,9 +16,9 @@
 #include "data/client/info_user_currency.h"
 #include "data/client/info_user_local.h"
 #include "data/client/info_user_profile.h"
+#include "data/client/manager_client_info.h"
 #include "data/device_info.h"
 #include "data/info/league_info.h"
-#include "data/client/manager_client_info.h"
 #include "data/info_user_account.h"
 #include "engine/core/log.h"
 #include "engine/platform/application.h"
@@ -138,7 +138,8 @@ class DeviceGameInfoTest : public ::testing::Test {
     eng::StoredSettings::Shared().SetInt("gameplay_times:acc-7", gamesPlayed);
     manager.Info_User_Profile().Get()->userInterstitialAdditional = additional;
   }
-  static std::shared_ptr<LeagueInfo> League(LEAGUE_CATEGORY category, int gemFee, int cashFee, int id = 1001) {
+  static std::shared_ptr<LeagueInfo> League(LEAGUE_CATEGORY category, int gemFee, int cashFee,
+                                            int id = 1001) {
     auto record = rt::New<Shared::League>();
     record->Id = id;
     record->Category = category;
@@ -147,14 +148,15 @@ class DeviceGameInfoTest : public ::testing::Test {
     return LeagueInfo::Create(record, rt::DateTime(2026, 12, 30, 8, 0, 0, rt::DateTimeKind::Utc));
   }
   void Gate(const std::shared_ptr<LeagueInfo>& league) {
-    Manager_Client_Info::Instance().GameInfo().InterstitialAdvertisement([this] { ++clicks_; }, league,
-                                                                           [this] { ++spinGoClicks_; });
+    Manager_Client_Info::Instance().GameInfo().InterstitialAdvertisement(
+        [this] { ++clicks_; }, league, [this] { ++spinGoClicks_; });
   }
 
   testing_support::FrameDriver driver_;
   testing_support::TempDataFolder folder_;
   std::shared_ptr<RecordingPopup> popup_ = std::make_shared<RecordingPopup>();
-  std::shared_ptr<Plugins::ScriptedAdvertisementPlugin> ads_ = std::make_shared<Plugins::ScriptedAdvertisementPlugin>();
+  std::shared_ptr<Plugins::ScriptedAdvertisementPlugin> ads_ =
+      std::make_shared<Plugins::ScriptedAdvertisementPlugin>();
   int clicks_ = 0;
   int spinGoClicks_ = 0;
 };
@@ -164,12 +166,12 @@ TEST_F(DeviceGameInfoTest, TheTimeZoneTextKeepsTheSignOfTheMinutes) {
     double hours;
     const char* expected;
   };
-  const Case cases[] = {{-8, "m_08_00"}, {5.5, "p_05_30"}, {-3.5, "m_03_-30"}, {0, "p_00_00"},
+  const Case cases[] = {{-8, "m_08_00"}, {5.5, "p_05_30"},   {-3.5, "m_03_-30"}, {0, "p_00_00"},
                         {14, "p_14_00"}, {-0.5, "p_00_-30"}, {5.75, "p_05_45"}};
   for (const Case& c : cases) {
     EXPECT_EQ(DeviceInfo::FormatTimeZone(rt::TimeSpan::FromHours(c.hours)), c.expected) << c.hours;
-    rt::TimeZoneProvider::SetLocal(
-        rt::TimeZoneInfo::CreateCustomTimeZone("Test", rt::TimeSpan::FromHours(c.hours), "Test", "Test"));
+    rt::TimeZoneProvider::SetLocal(rt::TimeZoneInfo::CreateCustomTimeZone(
+        "Test", rt::TimeSpan::FromHours(c.hours), "Test", "Test"));
     EXPECT_EQ(std::string(DeviceInfo::GetDeviceInfo()->timeZone), c.expected) << c.hours;
   }
 }
@@ -214,7 +216,8 @@ TEST_F(DeviceGameInfoTest, TheDeviceRecordTakesThePlatformServicesAnswersWhenItI
   provider->SetAttributionPlugin(attribution);
   auto push = std::make_shared<eng::sdk::NotificationSdk>();
   push->SetToken("push-7");
-  provider->SetPlugin<::Plugins::FirebaseMessagingPlugin>(std::make_shared<Plugins::ScriptedNotificationPlugin>(push));
+  provider->SetPlugin<::Plugins::FirebaseMessagingPlugin>(
+      std::make_shared<Plugins::ScriptedNotificationPlugin>(push));
   provider->SetPushAgreement(true);
   const auto info = DeviceInfo::GetDeviceInfo();
   EXPECT_NE(info, organic);
@@ -261,13 +264,11 @@ TEST_F(DeviceGameInfoTest, TheGameTypeIsTheBuildsGameCodeInAnyLetterCase) {
     const char* code;
     Shared::GameType expected;
   };
-  const Case cases[] = {{"rozed", Shared::GameType::ROZED},
-                        {"Solitaire", Shared::GameType::SOLITAIRE},
-                        {"BUBBLE", Shared::GameType::BUBBLE},
-                        {"Yacht", static_cast<Shared::GameType>(4)},
-                        {"yACHT", static_cast<Shared::GameType>(4)},
-                        {"dice", static_cast<Shared::GameType>(0)},
-                        {"", static_cast<Shared::GameType>(0)}};
+  const Case cases[] = {
+      {"rozed", Shared::GameType::ROZED},          {"Solitaire", Shared::GameType::SOLITAIRE},
+      {"BUBBLE", Shared::GameType::BUBBLE},        {"Yacht", static_cast<Shared::GameType>(4)},
+      {"yACHT", static_cast<Shared::GameType>(4)}, {"dice", static_cast<Shared::GameType>(0)},
+      {"", static_cast<Shared::GameType>(0)}};
   for (const Case& c : cases) {
     Corvel::Util::FoundationPorts::SetGameSettings(std::make_shared<GameCode>(c.code));
     GameInfo info;
@@ -328,7 +329,8 @@ TEST_F(DeviceGameInfoTest, TheCommonGateShowsInterstitialsOnlyToAffordingPlayers
       {"short of gems", LEAGUE_CATEGORY::BASIC, 10, 0, 4, 9, 0, 0, 0, false, gemLeague, 0},
       {"short of cash", LEAGUE_CATEGORY::BASIC, 0, 3, 4, 0, 2, 0, 0, false, gemLeague, 0},
       {"no balances", LEAGUE_CATEGORY::BASIC, 0, 0, 4, -1, 0, 0, 0, false, gemLeague, 0},
-      {"spin-and-go before a battle", LEAGUE_CATEGORY::SPIN_N_GO, 0, 0, 3, 0, 0, 0, 0, false, gemLeague, 0},
+      {"spin-and-go before a battle", LEAGUE_CATEGORY::SPIN_N_GO, 0, 0, 3, 0, 0, 0, 0, false,
+       gemLeague, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -407,10 +409,12 @@ TEST_F(DeviceGameInfoTest, ASpinAndGoLeagueAfterABattleAsksForItsCollectVideo) {
     EXPECT_EQ(spinGoClicks_, c.spinGoClicks);
     EXPECT_EQ(clicks_, 0);
     EXPECT_EQ(log.Contains(eng::LogLevel::Error, "播放广告失败"), c.failureLogged);
-    EXPECT_EQ(two ? keys.LeagueSpinGoWatchAdCountID1001016() : keys.LeagueSpinGoWatchAdCountID1001017(),
-              c.watchedAfter);
-    EXPECT_EQ(two ? keys.LeagueSpinGoBattleCountID1001016() : keys.LeagueSpinGoBattleCountID1001017(),
-              c.battlesAfter);
+    EXPECT_EQ(
+        two ? keys.LeagueSpinGoWatchAdCountID1001016() : keys.LeagueSpinGoWatchAdCountID1001017(),
+        c.watchedAfter);
+    EXPECT_EQ(
+        two ? keys.LeagueSpinGoBattleCountID1001016() : keys.LeagueSpinGoBattleCountID1001017(),
+        c.battlesAfter);
     const rt::DateTime nextOpen =
         two ? keys.LeagueSpinGoNextOpenTimeID1001016() : keys.LeagueSpinGoNextOpenTimeID1001017();
     EXPECT_EQ(nextOpen, c.spinGoClicks > 0 ? rt::DateTime::MinValue() : later);

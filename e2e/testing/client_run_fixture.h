@@ -35,7 +35,8 @@ struct ClientRun {
   std::vector<std::string> States() const {
     std::vector<std::string> states;
     for (const std::string& line : Lines(log)) {
-      if (line.rfind("AppState_", 0) == 0 && line.size() > 6 && line.compare(line.size() - 6, 6, " Enter") == 0) {
+      if (line.rfind("AppState_", 0) == 0 && line.size() > 6 &&
+          line.compare(line.size() - 6, 6, " Enter") == 0) {
         states.push_back(line.substr(0, line.size() - 6));
       }
     }
@@ -45,8 +46,9 @@ struct ClientRun {
   // code without its data row, a text asset or template without its entry in the resource map,
   // a screen without its template, a collect effect without its template.
   std::vector<std::string> MissingContentLines() const {
-    static constexpr const char* kMarks[] = {"Not Found", "no guid", "TextAssetLoadFail", "prefabGuid is empty",
-                                             "Not Prefab", "No template is registered"};
+    static constexpr const char* kMarks[] = {"Not Found",         "no guid",
+                                             "TextAssetLoadFail", "prefabGuid is empty",
+                                             "Not Prefab",        "No template is registered"};
     std::vector<std::string> missing;
     for (const std::string& line : Lines(log)) {
       if (line.rfind("[warning]", 0) != 0 && line.rfind("[error]", 0) != 0) continue;
@@ -87,7 +89,8 @@ class ClientRunTest : public ::testing::Test {
       for (const std::string& line : Lines(text)) {
         std::istringstream words(line);
         std::string tag, http, base, game, target;
-        if (words >> tag >> http >> base >> game >> target && tag == "standin:" && http == "http" && game == "game") {
+        if (words >> tag >> http >> base >> game >> target && tag == "standin:" && http == "http" &&
+            game == "game") {
           http_ = base;
           game_ = target;
           return;
@@ -99,21 +102,31 @@ class ClientRunTest : public ::testing::Test {
   }
 
   // The device profile is the shipped portrait phone unless a test gives its own.
-  ClientRun RunClient(std::vector<std::string> extra = {}, const std::string& goal = "AppState_Lobby",
-                      fs::path device = {}) {
+  ClientRun RunClient(std::vector<std::string> extra = {},
+                      const std::string& goal = "AppState_Lobby", fs::path device = {}) {
     const fs::path log = folder_.Path() / ("client" + std::to_string(++runs_) + ".log");
     if (device.empty()) device = Content() / "devices" / "phone_portrait.json";
     std::vector<std::string> args{CLIENT_EXE,
-                                  "--data", Data().string(),
-                                  "--content", Content().string(),
-                                  "--device", device.string(),
-                                  "--dt", "0.0167",
-                                  "--frames", "12000",
-                                  "--timeout", "150",
-                                  "--gateway", http_ + "/gateway",
-                                  "--init-log", http_ + "/log/init",
-                                  "--event-log", http_ + "/log/event",
-                                  "--game-server", game_};
+                                  "--data",
+                                  Data().string(),
+                                  "--content",
+                                  Content().string(),
+                                  "--device",
+                                  device.string(),
+                                  "--dt",
+                                  "0.0167",
+                                  "--frames",
+                                  "12000",
+                                  "--timeout",
+                                  "150",
+                                  "--gateway",
+                                  http_ + "/gateway",
+                                  "--init-log",
+                                  http_ + "/log/init",
+                                  "--event-log",
+                                  http_ + "/log/event",
+                                  "--game-server",
+                                  game_};
     // Without a goal the run ends at its frame limit.
     if (!goal.empty()) args.insert(args.end(), {"--until", goal});
     args.insert(args.end(), extra.begin(), extra.end());
@@ -141,13 +154,17 @@ class ClientRunTest : public ::testing::Test {
     std::string picture;
     bool inside = false;
     for (const std::string& line : Lines(log)) {
-      if (line.rfind("screen: ", 0) == 0) inside = line == "screen: " + when;
-      else if (inside && line.rfind("| ", 0) == 0) picture += line.substr(2) + "\n";
+      if (line.rfind("screen: ", 0) == 0)
+        inside = line == "screen: " + when;
+      else if (inside && line.rfind("| ", 0) == 0)
+        picture += line.substr(2) + "\n";
     }
     return picture;
   }
   // The text picture printed at the end of the run (--show), its "| " taken off each line.
-  static std::vector<std::string> EndPicture(const std::string& log) { return Picture(log, "end of run"); }
+  static std::vector<std::string> EndPicture(const std::string& log) {
+    return Picture(log, "end of run");
+  }
   // The last text picture printed under "screen: <when>" (--show), its "| " taken off each
   // line; empty when none was.
   static std::vector<std::string> Picture(const std::string& log, const std::string& when) {
@@ -175,7 +192,8 @@ class ClientRunTest : public ::testing::Test {
   }
   // The English text the content ships for a key ("" when it ships none).
   std::string ShippedText(const std::string& key) const {
-    const std::string table = ReadText(Content() / "Resources" / "localizebasic" / "English" / "Localize_Basic.json");
+    const std::string table =
+        ReadText(Content() / "Resources" / "localizebasic" / "English" / "Localize_Basic.json");
     const std::string marker = "\"LocalizeKey\": \"" + key + "\", \"value\": \"";
     const std::size_t at = table.find(marker);
     if (at == std::string::npos) return {};

@@ -248,7 +248,8 @@ void Animation::Advance(float delta) {
     state->time_ += delta * state->speed_;
     if (state->clip_ && state->speed_ >= 0.0f) {
       const bool loop = EffectiveWrapMode(*state) == eng::WrapMode::Loop;
-      std::vector<AnimationEvent> passed = state->clip_->EventsPassed(from, state->time_, state->jumped_, loop);
+      std::vector<AnimationEvent> passed =
+          state->clip_->EventsPassed(from, state->time_, state->jumped_, loop);
       events.insert(events.end(), passed.begin(), passed.end());
     }
     state->jumped_ = false;
@@ -298,7 +299,8 @@ bool Animation::SampleClipAt(std::string_view name, float seconds) {
   if (root == nullptr) return false;
   for (const AnimationCurveBinding& binding : state->clip_->Curves()) {
     Transform* target = AnimationClip::Target(root, binding.path);
-    if (target != nullptr) AnimationClip::Write(*target, binding.property, binding.curve.Evaluate(seconds));
+    if (target != nullptr)
+      AnimationClip::Write(*target, binding.property, binding.curve.Evaluate(seconds));
   }
   return true;
 }

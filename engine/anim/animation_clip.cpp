@@ -81,7 +81,8 @@ void AnimationClip::SendEvents(SceneObject* object, const std::vector<AnimationE
     for (const ObjPtr<Component>& receiver : receivers) {
       if (!owner.Get()) return;
       if (Component* component = receiver.Get()) {
-        CatchAndLog([&] { dynamic_cast<IAnimationEventReceiver*>(component)->OnAnimationEvent(event); });
+        CatchAndLog(
+            [&] { dynamic_cast<IAnimationEventReceiver*>(component)->OnAnimationEvent(event); });
       }
     }
   }
@@ -106,12 +107,18 @@ float AnimationClip::Read(const Transform& transform, AnimatedProperty property)
   const Vector3& position = transform.LocalPosition();
   const Vector3& scale = transform.LocalScale();
   switch (property) {
-    case AnimatedProperty::LocalPositionX: return position.x;
-    case AnimatedProperty::LocalPositionY: return position.y;
-    case AnimatedProperty::LocalPositionZ: return position.z;
-    case AnimatedProperty::LocalScaleX: return scale.x;
-    case AnimatedProperty::LocalScaleY: return scale.y;
-    case AnimatedProperty::LocalScaleZ: return scale.z;
+    case AnimatedProperty::LocalPositionX:
+      return position.x;
+    case AnimatedProperty::LocalPositionY:
+      return position.y;
+    case AnimatedProperty::LocalPositionZ:
+      return position.z;
+    case AnimatedProperty::LocalScaleX:
+      return scale.x;
+    case AnimatedProperty::LocalScaleY:
+      return scale.y;
+    case AnimatedProperty::LocalScaleZ:
+      return scale.z;
   }
   return 0.0f;
 }
@@ -120,12 +127,24 @@ void AnimationClip::Write(Transform& transform, AnimatedProperty property, float
   Vector3 position = transform.LocalPosition();
   Vector3 scale = transform.LocalScale();
   switch (property) {
-    case AnimatedProperty::LocalPositionX: position.x = value; break;
-    case AnimatedProperty::LocalPositionY: position.y = value; break;
-    case AnimatedProperty::LocalPositionZ: position.z = value; break;
-    case AnimatedProperty::LocalScaleX: scale.x = value; break;
-    case AnimatedProperty::LocalScaleY: scale.y = value; break;
-    case AnimatedProperty::LocalScaleZ: scale.z = value; break;
+    case AnimatedProperty::LocalPositionX:
+      position.x = value;
+      break;
+    case AnimatedProperty::LocalPositionY:
+      position.y = value;
+      break;
+    case AnimatedProperty::LocalPositionZ:
+      position.z = value;
+      break;
+    case AnimatedProperty::LocalScaleX:
+      scale.x = value;
+      break;
+    case AnimatedProperty::LocalScaleY:
+      scale.y = value;
+      break;
+    case AnimatedProperty::LocalScaleZ:
+      scale.z = value;
+      break;
   }
   switch (property) {
     case AnimatedProperty::LocalPositionX:

@@ -16,7 +16,8 @@
 
 namespace eng {
 
-void AnimatorController::AddState(std::string name, std::shared_ptr<AnimationClip> clip, bool loop) {
+void AnimatorController::AddState(std::string name, std::shared_ptr<AnimationClip> clip,
+                                  bool loop) {
   for (State& state : states_) {
     if (state.name == name) {
       state.clip = std::move(clip);
@@ -77,7 +78,8 @@ struct AnimatorPlayback {
     for (const ObjPtr<Animator>& handle : snapshot) {
       Animator* animator = handle.Get();
       if (animator == nullptr || !animator->IsActiveAndEnabled()) continue;
-      const float step = animator->UpdateMode() == AnimatorUpdateMode::UnscaledTime ? unscaled : delta;
+      const float step =
+          animator->UpdateMode() == AnimatorUpdateMode::UnscaledTime ? unscaled : delta;
       CatchAndLog([&] { animator->Update(step); });
     }
   }
@@ -93,7 +95,8 @@ Animator::Animator(const Animator& other)
 }
 
 const AnimatorController::State* Animator::StateOf(const Playing& playing) const {
-  if (!controller_ || playing.index < 0 || playing.index >= static_cast<int>(controller_->States().size())) {
+  if (!controller_ || playing.index < 0 ||
+      playing.index >= static_cast<int>(controller_->States().size())) {
     return nullptr;
   }
   return &controller_->States()[static_cast<size_t>(playing.index)];
@@ -139,7 +142,8 @@ bool ValidLayer(int layer, std::string_view what) {
 void Animator::Play(std::string_view stateName, int layer, float normalizedTime) {
   if (layer == kOverlayLayer) return PlayOverlay(stateName, normalizedTime);
   if (!ValidLayer(layer, "Animator.Play")) return;
-  const AnimatorController::State* state = controller_ ? controller_->FindState(stateName) : nullptr;
+  const AnimatorController::State* state =
+      controller_ ? controller_->FindState(stateName) : nullptr;
   if (state == nullptr) {
     Log::Warning("Animator.Play: state could not be found: " + std::string(stateName));
     return;
@@ -160,7 +164,8 @@ void Animator::Play(std::string_view stateName, int layer, float normalizedTime)
 
 void Animator::CrossFade(std::string_view stateName, float seconds, int layer) {
   if (!ValidLayer(layer, "Animator.CrossFade")) return;
-  const AnimatorController::State* state = controller_ ? controller_->FindState(stateName) : nullptr;
+  const AnimatorController::State* state =
+      controller_ ? controller_->FindState(stateName) : nullptr;
   if (state == nullptr) {
     Log::Warning("Animator.CrossFade: state could not be found: " + std::string(stateName));
     return;
@@ -175,7 +180,8 @@ void Animator::CrossFade(std::string_view stateName, float seconds, int layer) {
   }
 }
 
-void Animator::CrossFadeNormalized(std::string_view stateName, float normalizedDuration, int layer) {
+void Animator::CrossFadeNormalized(std::string_view stateName, float normalizedDuration,
+                                   int layer) {
   const float length = StateOf(current_) != nullptr ? Info(current_).length : 0.0f;
   CrossFade(stateName, normalizedDuration * length, layer);
 }
@@ -213,14 +219,17 @@ std::vector<AnimatorClipInfo> Animator::GetCurrentAnimatorClipInfo(int layer) co
   return {AnimatorClipInfo{state->clip, 1.0f}};
 }
 
-bool Animator::IsInTransition(int layer) const { return layer == 0 && in_transition_; }
+bool Animator::IsInTransition(int layer) const {
+  return layer == 0 && in_transition_;
+}
 
 void Animator::Pose(const Playing& playing) const {
   const AnimatorController::State* state = StateOf(playing);
   if (state == nullptr || !state->clip) return;
   const float length = state->clip->Length();
   float time = playing.time;
-  if (state->loop && length > 0.0f && (time < 0.0f || time > length)) time = Mathf::Repeat(time, length);
+  if (state->loop && length > 0.0f && (time < 0.0f || time > length))
+    time = Mathf::Repeat(time, length);
   state->clip->SampleAnimation(GetTransform(), time);
 }
 
@@ -233,7 +242,8 @@ void Animator::Update(float delta) {
     const float from = playing.time;
     playing.time += step;
     if (state && state->clip && step >= 0.0f) {
-      std::vector<AnimationEvent> passed = state->clip->EventsPassed(from, playing.time, playing.jumped, state->loop);
+      std::vector<AnimationEvent> passed =
+          state->clip->EventsPassed(from, playing.time, playing.jumped, state->loop);
       events.insert(events.end(), passed.begin(), passed.end());
     }
     playing.jumped = false;
@@ -261,8 +271,9 @@ void Animator::OnEnable() {
 }
 
 void Animator::OnDisable() {
-  std::erase_if(animator_detail::Live().live,
-                [this](const ObjPtr<Animator>& handle) { return handle.Get() == this || !handle.IsAlive(); });
+  std::erase_if(animator_detail::Live().live, [this](const ObjPtr<Animator>& handle) {
+    return handle.Get() == this || !handle.IsAlive();
+  });
   if (!keep_state_on_disable_) {
     bool_values_.clear();
     int_values_.clear();
@@ -305,7 +316,8 @@ int Animator::StringToHash(std::string_view name) {
 }
 
 void Animator::SetBool(int hash, bool value) {
-  const AnimatorController::BoolParameter* parameter = controller_ ? controller_->FindBool(hash) : nullptr;
+  const AnimatorController::BoolParameter* parameter =
+      controller_ ? controller_->FindBool(hash) : nullptr;
   if (parameter == nullptr) {
     Log::Warning("Animator: no bool parameter with hash " + std::to_string(hash));
     return;
@@ -325,7 +337,8 @@ void Animator::SetBool(int hash, bool value) {
     const AnimatorController::State* state = controller_->FindState(target.state);
     if (state == nullptr) continue;
     const int index = IndexOf(state);
-    if ((in_transition_ && next_.index == index) || (!in_transition_ && current_.index == index)) return;
+    if ((in_transition_ && next_.index == index) || (!in_transition_ && current_.index == index))
+      return;
     CrossFade(target.state, controller_->TriggerTransitionSeconds(), 0);
     return;
   }
@@ -335,7 +348,8 @@ bool Animator::GetBool(int hash) const {
   for (const auto& entry : bool_values_) {
     if (entry.first == hash) return entry.second;
   }
-  const AnimatorController::BoolParameter* parameter = controller_ ? controller_->FindBool(hash) : nullptr;
+  const AnimatorController::BoolParameter* parameter =
+      controller_ ? controller_->FindBool(hash) : nullptr;
   return parameter != nullptr && parameter->defaultValue;
 }
 
@@ -369,7 +383,8 @@ float Animator::ClipLength(std::string_view clipName) const {
 namespace eng {
 
 void Animator::PlayOverlay(std::string_view stateName, float normalizedTime) {
-  const AnimatorController::State* state = controller_ ? controller_->FindState(stateName) : nullptr;
+  const AnimatorController::State* state =
+      controller_ ? controller_->FindState(stateName) : nullptr;
   if (state == nullptr) {
     Log::Warning("Animator.Play: state could not be found: " + std::string(stateName));
     return;

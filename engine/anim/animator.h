@@ -102,7 +102,9 @@ class Animator : public Cloneable<Animator> {
   Animator(const Animator& other);
   Animator& operator=(const Animator&) = delete;
 
-  const std::shared_ptr<AnimatorController>& RuntimeAnimatorController() const { return controller_; }
+  const std::shared_ptr<AnimatorController>& RuntimeAnimatorController() const {
+    return controller_;
+  }
   // Starts the controller's default state from its beginning (none without states).
   void SetRuntimeAnimatorController(std::shared_ptr<AnimatorController> controller);
 

@@ -21,9 +21,12 @@ float Number(const rt::Json& json, std::string_view key) {
 
 std::optional<AnimatedProperty> Property(const std::string& name) {
   static const std::pair<const char*, AnimatedProperty> kNames[] = {
-      {"LocalPositionX", AnimatedProperty::LocalPositionX}, {"LocalPositionY", AnimatedProperty::LocalPositionY},
-      {"LocalPositionZ", AnimatedProperty::LocalPositionZ}, {"LocalScaleX", AnimatedProperty::LocalScaleX},
-      {"LocalScaleY", AnimatedProperty::LocalScaleY},       {"LocalScaleZ", AnimatedProperty::LocalScaleZ}};
+      {"LocalPositionX", AnimatedProperty::LocalPositionX},
+      {"LocalPositionY", AnimatedProperty::LocalPositionY},
+      {"LocalPositionZ", AnimatedProperty::LocalPositionZ},
+      {"LocalScaleX", AnimatedProperty::LocalScaleX},
+      {"LocalScaleY", AnimatedProperty::LocalScaleY},
+      {"LocalScaleZ", AnimatedProperty::LocalScaleZ}};
   for (const auto& [text, property] : kNames) {
     if (name == text) return property;
   }
@@ -34,10 +37,12 @@ std::optional<AnimatedProperty> Property(const std::string& name) {
 AnimationCurve LinearCurve(const rt::JsonArray& pairs) {
   std::vector<Keyframe> keys;
   for (const rt::Json& pair : pairs) {
-    if (!pair.IsArray() || pair.AsArray().size() != 2 || !pair.AsArray()[0].IsNumber() || !pair.AsArray()[1].IsNumber()) {
+    if (!pair.IsArray() || pair.AsArray().size() != 2 || !pair.AsArray()[0].IsNumber() ||
+        !pair.AsArray()[1].IsNumber()) {
       continue;
     }
-    keys.push_back({static_cast<float>(pair.AsArray()[0].AsDouble()), static_cast<float>(pair.AsArray()[1].AsDouble())});
+    keys.push_back({static_cast<float>(pair.AsArray()[0].AsDouble()),
+                    static_cast<float>(pair.AsArray()[1].AsDouble())});
   }
   for (size_t i = 0; i + 1 < keys.size(); ++i) {
     const float dt = keys[i + 1].time - keys[i].time;
@@ -61,7 +66,8 @@ std::shared_ptr<AnimationClip> ClipFromJson(const rt::Json& json) {
   }
   if (const rt::Json* events = json.Find("events"); events && events->IsArray()) {
     for (const rt::Json& event : events->AsArray()) {
-      if (event.IsObject()) clip->AddEvent({Number(event, "time"), Text(event, "function"), Text(event, "text")});
+      if (event.IsObject())
+        clip->AddEvent({Number(event, "time"), Text(event, "function"), Text(event, "text")});
     }
   }
   return clip;
@@ -78,7 +84,8 @@ std::shared_ptr<AnimatorController> AnimatorControllerFromJson(const rt::Json& j
     if (!state.IsObject()) continue;
     const rt::Json* clip = state.Find("clip");
     const rt::Json* loop = state.Find("loop");
-    controller->AddState(Text(state, "name"), clip && clip->IsObject() ? ClipFromJson(*clip) : nullptr,
+    controller->AddState(Text(state, "name"),
+                         clip && clip->IsObject() ? ClipFromJson(*clip) : nullptr,
                          loop && loop->IsBool() && loop->AsBool());
   }
   return controller;
@@ -88,8 +95,8 @@ void RegisterAnimatorAssets() {
   AssetTypes::RegisterStaged<AnimatorController, rt::Json>(
       "AnimatorController",
       [](const AssetSource& source) {
-        return rt::Json::TryParse(
-            std::string_view(reinterpret_cast<const char*>(source.bytes.data()), source.bytes.size()));
+        return rt::Json::TryParse(std::string_view(
+            reinterpret_cast<const char*>(source.bytes.data()), source.bytes.size()));
       },
       [](const AssetSource&, rt::Json& json) { return AnimatorControllerFromJson(json); });
   AssetTypes::SetMainType("AnimatorController", typeid(AnimatorController));

@@ -6,7 +6,9 @@
 namespace eng {
 
 PlayableDirector::PlayableDirector(const PlayableDirector& other)
-    : Cloneable<PlayableDirector, Behaviour>(other), asset_(other.asset_), wrap_mode_(other.wrap_mode_) {}
+    : Cloneable<PlayableDirector, Behaviour>(other),
+      asset_(other.asset_),
+      wrap_mode_(other.wrap_mode_) {}
 
 void PlayableDirector::Raise(const rt::Event<PlayableDirector*>& event) {
   CatchAndLog([&] { event.Invoke(this); });
@@ -50,14 +52,17 @@ void PlayableDirector::Stop() {
   if (was_live) Raise(stopped);
 }
 
-void PlayableDirector::Evaluate() { ++evaluations_; }
+void PlayableDirector::Evaluate() {
+  ++evaluations_;
+}
 
 void PlayableDirector::RebuildGraph() {
   graph_ = asset_ != nullptr;
   if (graph_) ++graph_builds_;
 }
 
-float PlayableDirector::SampleTrack(const TrackAsset& track, const char* property, float fallback) const {
+float PlayableDirector::SampleTrack(const TrackAsset& track, const char* property,
+                                    float fallback) const {
   const auto& curves = track.Curves();
   return curves ? curves->Evaluate(property, static_cast<float>(time_), fallback) : fallback;
 }

@@ -58,7 +58,8 @@ class AudioTrack : public TrackAsset {
 
 class TimelineAsset {
  public:
-  explicit TimelineAsset(std::string name = {}, double duration = 0.0) : name_(std::move(name)), duration_(duration) {}
+  explicit TimelineAsset(std::string name = {}, double duration = 0.0)
+      : name_(std::move(name)), duration_(duration) {}
   const std::string& Name() const { return name_; }
   double Duration() const { return duration_; }
   void SetDuration(double duration) { duration_ = duration; }

@@ -30,7 +30,8 @@ std::string PathWithoutExtension(std::string_view path) {
 }
 
 std::string FileStem(std::string_view path) {
-  std::string_view name = path.substr(path.find_last_of('/') == std::string_view::npos ? 0 : path.find_last_of('/') + 1);
+  std::string_view name = path.substr(
+      path.find_last_of('/') == std::string_view::npos ? 0 : path.find_last_of('/') + 1);
   return Lower(name.substr(0, name.find('.')));
 }
 
@@ -42,7 +43,8 @@ std::vector<std::shared_ptr<AssetBundle>>& Loaded() {
   return loaded;
 }
 
-std::shared_ptr<AssetBundle> Fail(const std::string& file_path, const std::string& reason, std::string* error) {
+std::shared_ptr<AssetBundle> Fail(const std::string& file_path, const std::string& reason,
+                                  std::string* error) {
   std::string message = "Failed to load asset bundle '" + file_path + "': " + reason;
   Log::Error(message);
   if (error) *error = message;
@@ -75,15 +77,17 @@ ReadEntry Read(const bundle_file::BundleFile& file, uint64_t offset, BundleEntry
 
 // The reads of the asynchronous forms, on a worker (plain functions: the work's closure must
 // not live in a coroutine frame).
-task::Task<bundle_file::OpenedBundle> OpenOnWorker(std::string file_path,
-                                                   std::shared_ptr<task::IProgress<float>> progress) {
+task::Task<bundle_file::OpenedBundle> OpenOnWorker(
+    std::string file_path, std::shared_ptr<task::IProgress<float>> progress) {
   return task::WorkerPool::Run(
-      [file_path](task::WorkerProgress& reporter) { return bundle_file::OpenBundle(file_path, &reporter); }, {},
-      std::move(progress));
+      [file_path](task::WorkerProgress& reporter) {
+        return bundle_file::OpenBundle(file_path, &reporter);
+      },
+      {}, std::move(progress));
 }
 
-task::Task<ReadEntry> ReadOnWorker(std::shared_ptr<bundle_file::BundleFile> file, uint64_t offset, BundleEntry entry,
-                                   std::optional<StagedDecoder> staged,
+task::Task<ReadEntry> ReadOnWorker(std::shared_ptr<bundle_file::BundleFile> file, uint64_t offset,
+                                   BundleEntry entry, std::optional<StagedDecoder> staged,
                                    std::shared_ptr<task::IProgress<float>> progress) {
   return task::WorkerPool::Run(
       [file, offset, entry, staged](task::WorkerProgress& reporter) {
@@ -103,7 +107,8 @@ struct AssetBundle::Impl {
   std::unordered_map<std::string, std::size_t> by_lower_path;
   std::unordered_map<std::string, std::size_t> by_path_without_extension;
   std::unordered_map<std::string, std::size_t> by_stem;
-  std::map<std::pair<std::size_t, std::type_index>, std::shared_ptr<asset_ref_detail::Slot>> objects;
+  std::map<std::pair<std::size_t, std::type_index>, std::shared_ptr<asset_ref_detail::Slot>>
+      objects;
 };
 
 AssetBundle::AssetBundle(std::string file_path, BundleHeader header, std::shared_ptr<Impl> impl)
@@ -118,35 +123,42 @@ AssetBundle::AssetBundle(std::string file_path, BundleHeader header, std::shared
   }
 }
 
-AssetBundle::~AssetBundle() { impl_->owner = nullptr; }
+AssetBundle::~AssetBundle() {
+  impl_->owner = nullptr;
+}
 
-std::shared_ptr<AssetBundle> AssetBundle::Open(const std::string& file_path, bundle_file::OpenedBundle&& opened,
+std::shared_ptr<AssetBundle> AssetBundle::Open(const std::string& file_path,
+                                               bundle_file::OpenedBundle&& opened,
                                                std::string* error) {
   if (!opened.error.empty()) return asset_bundle_detail::Fail(file_path, opened.error, error);
   const BundleHeader& header = opened.header;
   if (GetLoaded(header.name)) {
-    return asset_bundle_detail::Fail(file_path, "another bundle named '" + header.name + "' is already loaded", error);
+    return asset_bundle_detail::Fail(
+        file_path, "another bundle named '" + header.name + "' is already loaded", error);
   }
   for (const std::string& dependency : header.dependencies) {
     if (dependency != header.name && !GetLoaded(dependency)) {
-      return asset_bundle_detail::Fail(file_path, "it depends on bundle '" + dependency + "', which is not loaded",
-                                       error);
+      return asset_bundle_detail::Fail(
+          file_path, "it depends on bundle '" + dependency + "', which is not loaded", error);
     }
   }
   auto impl = std::make_shared<Impl>();
   impl->file = std::move(opened.file);
-  std::shared_ptr<AssetBundle> bundle(new AssetBundle(file_path, std::move(opened.header), std::move(impl)));
+  std::shared_ptr<AssetBundle> bundle(
+      new AssetBundle(file_path, std::move(opened.header), std::move(impl)));
   asset_bundle_detail::Loaded().push_back(bundle);
   return bundle;
 }
 
-std::shared_ptr<AssetBundle> AssetBundle::LoadFromFile(const std::string& file_path, std::string* error) {
+std::shared_ptr<AssetBundle> AssetBundle::LoadFromFile(const std::string& file_path,
+                                                       std::string* error) {
   return Open(file_path, bundle_file::OpenBundle(file_path), error);
 }
 
 task::Task<std::shared_ptr<AssetBundle>> AssetBundle::LoadFromFileAsync(
     std::string file_path, std::shared_ptr<task::IProgress<float>> progress) {
-  bundle_file::OpenedBundle opened = co_await asset_bundle_detail::OpenOnWorker(file_path, std::move(progress));
+  bundle_file::OpenedBundle opened =
+      co_await asset_bundle_detail::OpenOnWorker(file_path, std::move(progress));
   co_return Open(file_path, std::move(opened), nullptr);
 }
 
@@ -214,7 +226,8 @@ AssetBundle* AssetBundle::Live(const Impl& impl) {
   return impl.owner && impl.owner->loaded_ ? impl.owner : nullptr;
 }
 
-std::shared_ptr<asset_ref_detail::Slot> AssetBundle::Cached(std::size_t index, std::type_index type) const {
+std::shared_ptr<asset_ref_detail::Slot> AssetBundle::Cached(std::size_t index,
+                                                            std::type_index type) const {
   auto found = impl_->objects.find(std::make_pair(index, type));
   return found != impl_->objects.end() && found->second->object ? found->second : nullptr;
 }
@@ -234,7 +247,8 @@ std::shared_ptr<asset_ref_detail::Slot> AssetBundle::Decode(
     return nullptr;
   }
   if (!object) {
-    Log::Error("Asset bundle '" + name + "': '" + path + "' (" + entry_type + ") could not be decoded");
+    Log::Error("Asset bundle '" + name + "': '" + path + "' (" + entry_type +
+               ") could not be decoded");
     return nullptr;
   }
   auto slot = std::make_shared<asset_ref_detail::Slot>();
@@ -243,20 +257,23 @@ std::shared_ptr<asset_ref_detail::Slot> AssetBundle::Decode(
   return slot;
 }
 
-std::shared_ptr<asset_ref_detail::Slot> AssetBundle::DecodeRead(std::size_t index, std::type_index type,
-                                                             std::vector<uint8_t> bytes,
-                                                             std::optional<StagedDecoder> staged,
-                                                             std::shared_ptr<void> data) {
+std::shared_ptr<asset_ref_detail::Slot> AssetBundle::DecodeRead(std::size_t index,
+                                                                std::type_index type,
+                                                                std::vector<uint8_t> bytes,
+                                                                std::optional<StagedDecoder> staged,
+                                                                std::shared_ptr<void> data) {
   if (staged) {
-    return Decode(index, type, bytes,
-                  [&](const AssetSource& source) { return staged->build(source, std::move(data)); });
+    return Decode(index, type, bytes, [&](const AssetSource& source) {
+      return staged->build(source, std::move(data));
+    });
   }
   const AssetTypes::ErasedDecoder* decoder = AssetTypes::Find(header_.entries[index].type, type);
   if (!decoder) return nullptr;
   return Decode(index, type, bytes, AssetTypes::ErasedDecoder(*decoder));
 }
 
-std::shared_ptr<asset_ref_detail::Slot> AssetBundle::LoadErased(std::string_view name, std::type_index type) {
+std::shared_ptr<asset_ref_detail::Slot> AssetBundle::LoadErased(std::string_view name,
+                                                                std::type_index type) {
   if (!loaded_) return nullptr;
   const BundleEntry* entry = FindEntry(name);
   if (!entry) return nullptr;
@@ -273,7 +290,8 @@ task::Task<std::shared_ptr<asset_ref_detail::Slot>> AssetBundle::LoadErasedAsync
     std::shared_ptr<task::IProgress<float>> progress) {
   AssetBundle* bundle = Live(*impl);
   const BundleEntry* entry = bundle ? bundle->FindEntry(name) : nullptr;
-  const std::size_t index = entry ? static_cast<std::size_t>(entry - bundle->header_.entries.data()) : 0;
+  const std::size_t index =
+      entry ? static_cast<std::size_t>(entry - bundle->header_.entries.data()) : 0;
   if (!entry || !AssetTypes::Find(entry->type, type) || bundle->Cached(index, type)) {
     // Nothing to read: the answer LoadAsset gives then, in the next frame.
     co_await task::NextFrame();
@@ -284,8 +302,8 @@ task::Task<std::shared_ptr<asset_ref_detail::Slot>> AssetBundle::LoadErasedAsync
   const uint64_t offset = bundle->header_.header_size + entry->offset;
   std::optional<StagedDecoder> staged;
   if (const StagedDecoder* found = AssetTypes::FindStaged(entry->type, type)) staged = *found;
-  asset_bundle_detail::ReadEntry read =
-      co_await asset_bundle_detail::ReadOnWorker(impl->file, offset, *entry, staged, std::move(progress));
+  asset_bundle_detail::ReadEntry read = co_await asset_bundle_detail::ReadOnWorker(
+      impl->file, offset, *entry, staged, std::move(progress));
   // Only what `impl` says is alive is touched from here on.
   bundle = Live(*impl);
   if (!bundle) {
@@ -304,10 +322,12 @@ task::Task<std::shared_ptr<asset_ref_detail::Slot>> AssetBundle::LoadErasedAsync
                ") could not be decoded: " + read.failure);
     co_return nullptr;
   }
-  co_return bundle->DecodeRead(index, type, std::move(read.bytes), std::move(staged), std::move(read.data));
+  co_return bundle->DecodeRead(index, type, std::move(read.bytes), std::move(staged),
+                               std::move(read.data));
 }
 
-std::vector<std::shared_ptr<asset_ref_detail::Slot>> AssetBundle::LoadAllErased(std::type_index type) {
+std::vector<std::shared_ptr<asset_ref_detail::Slot>> AssetBundle::LoadAllErased(
+    std::type_index type) {
   std::vector<std::shared_ptr<asset_ref_detail::Slot>> out;
   // A decoder may unload or destroy this bundle: stop when it did.
   std::shared_ptr<Impl> impl = impl_;
@@ -335,8 +355,9 @@ void AssetBundle::Unload(bool unload_all_loaded_objects) {
   }
   impl_->objects.clear();
   auto& loaded = asset_bundle_detail::Loaded();
-  auto found = std::find_if(loaded.begin(), loaded.end(),
-                            [this](const std::shared_ptr<AssetBundle>& b) { return b.get() == this; });
+  auto found =
+      std::find_if(loaded.begin(), loaded.end(),
+                   [this](const std::shared_ptr<AssetBundle>& b) { return b.get() == this; });
   if (found == loaded.end()) return;
   // The list may hold the last owner: keep this object alive until the call returns.
   std::shared_ptr<AssetBundle> keep = std::move(*found);

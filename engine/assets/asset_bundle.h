@@ -53,7 +53,8 @@ class AssetBundle {
   // The opened bundle, or null with an error log; `error` (when given) receives the reason:
   // a missing file, a foreign or damaged file, a truncated one, a missing dependency, or a
   // bundle of that name already loaded.
-  static std::shared_ptr<AssetBundle> LoadFromFile(const std::string& file_path, std::string* error = nullptr);
+  static std::shared_ptr<AssetBundle> LoadFromFile(const std::string& file_path,
+                                                   std::string* error = nullptr);
   // The same, with the header read on a worker thread. `progress` hears on the frame
   // thread how much of the header was read, then 1 just before a success.
   static task::Task<std::shared_ptr<AssetBundle>> LoadFromFileAsync(
@@ -88,8 +89,8 @@ class AssetBundle {
   // read stage runs, see asset_types.h) on a worker thread, the object is made on the frame
   // thread. `progress` hears the fraction read, then 1 just before the result.
   template <class T>
-  task::Task<AssetRef<T>> LoadAssetAsync(std::string name,
-                                         std::shared_ptr<task::IProgress<float>> progress = nullptr) {
+  task::Task<AssetRef<T>> LoadAssetAsync(
+      std::string name, std::shared_ptr<task::IProgress<float>> progress = nullptr) {
     return AsRef<T>(LoadErasedAsync(impl_, std::move(name), typeid(T), std::move(progress)));
   }
   // Every entry that decodes into T, in file order.
@@ -115,8 +116,8 @@ class AssetBundle {
   struct Impl;
   AssetBundle(std::string file_path, BundleHeader header, std::shared_ptr<Impl> impl);
   // The frame thread's half of opening: the checks against the loaded bundles, then the bundle.
-  static std::shared_ptr<AssetBundle> Open(const std::string& file_path, bundle_file::OpenedBundle&& opened,
-                                           std::string* error);
+  static std::shared_ptr<AssetBundle> Open(const std::string& file_path,
+                                           bundle_file::OpenedBundle&& opened, std::string* error);
 
   // Static: the loads resume on a bundle they find alive, never on a stored this.
   static task::Task<std::shared_ptr<asset_ref_detail::Slot>> LoadErasedAsync(
@@ -130,13 +131,14 @@ class AssetBundle {
   static AssetBundle* Live(const Impl& impl);
   std::shared_ptr<asset_ref_detail::Slot> Cached(std::size_t index, std::type_index type) const;
   // Decodes the entry's bytes with `decode` and keeps the object.
-  std::shared_ptr<asset_ref_detail::Slot> Decode(std::size_t index, std::type_index type,
-                                                 std::span<const uint8_t> bytes,
-                                                 const std::function<std::shared_ptr<void>(const AssetSource&)>& decode);
+  std::shared_ptr<asset_ref_detail::Slot> Decode(
+      std::size_t index, std::type_index type, std::span<const uint8_t> bytes,
+      const std::function<std::shared_ptr<void>(const AssetSource&)>& decode);
   // Decodes what a worker read: with the build stage of `staged` and its data, else with the
   // one-stage decoder.
   std::shared_ptr<asset_ref_detail::Slot> DecodeRead(std::size_t index, std::type_index type,
-                                                     std::vector<uint8_t> bytes, std::optional<StagedDecoder> staged,
+                                                     std::vector<uint8_t> bytes,
+                                                     std::optional<StagedDecoder> staged,
                                                      std::shared_ptr<void> data);
 
   std::string file_path_;

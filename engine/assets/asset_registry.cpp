@@ -20,7 +20,7 @@ struct Entry {
   AssetRegistry::ErasedFactory factory;  // empty for assets registered as objects
   // Set for two-stage factories (whose `factory` runs both stages).
   std::shared_ptr<const AssetRegistry::ErasedStages> stages;
-  uint64_t order = 0;                    // registration order, for untyped loads
+  uint64_t order = 0;  // registration order, for untyped loads
 };
 
 struct State {
@@ -48,17 +48,21 @@ void AssetRegistry::RegisterErased(std::string path, std::type_index type,
 void AssetRegistry::RegisterFactoryErased(std::string path, std::type_index type,
                                           ErasedFactory factory) {
   auto& state = asset_registry_detail::Get();
-  state.store[{std::move(path), type}] = {nullptr, std::move(factory), nullptr, ++state.registrations};
+  state.store[{std::move(path), type}] = {nullptr, std::move(factory), nullptr,
+                                          ++state.registrations};
 }
 
-void AssetRegistry::RegisterStagedFactoryErased(std::string path, std::type_index type, ErasedStages stages) {
+void AssetRegistry::RegisterStagedFactoryErased(std::string path, std::type_index type,
+                                                ErasedStages stages) {
   auto shared = std::make_shared<const ErasedStages>(std::move(stages));
   ErasedFactory factory = [shared] { return shared->build(shared->plan()()); };
   auto& state = asset_registry_detail::Get();
-  state.store[{std::move(path), type}] = {nullptr, std::move(factory), std::move(shared), ++state.registrations};
+  state.store[{std::move(path), type}] = {nullptr, std::move(factory), std::move(shared),
+                                          ++state.registrations};
 }
 
-task::Task<std::shared_ptr<void>> AssetRegistry::LoadErasedAsync(std::string path, std::type_index type) {
+task::Task<std::shared_ptr<void>> AssetRegistry::LoadErasedAsync(std::string path,
+                                                                 std::type_index type) {
   auto& store = asset_registry_detail::Get().store;
   auto found = store.find(asset_registry_detail::Key{path, type});
   if (found == store.end() || found->second.asset || !found->second.stages) {
@@ -69,7 +73,8 @@ task::Task<std::shared_ptr<void>> AssetRegistry::LoadErasedAsync(std::string pat
   std::shared_ptr<void> data = co_await task::WorkerPool::Run(stages->plan());
   // The store may have changed meanwhile: made by another load, replaced or removed.
   auto again = store.find(asset_registry_detail::Key{path, type});
-  if (again == store.end() || again->second.stages != stages || again->second.asset) co_return LoadErased(path, type);
+  if (again == store.end() || again->second.stages != stages || again->second.asset)
+    co_return LoadErased(path, type);
   std::shared_ptr<void> made = stages->build(std::move(data));
   // Looked up again: the build may register further assets.
   again = store.find(asset_registry_detail::Key{path, type});
@@ -141,13 +146,16 @@ int AssetRegistry::Unregister(std::string_view path) {
   return removed;
 }
 
-void AssetRegistry::Clear() { asset_registry_detail::Get().store.clear(); }
+void AssetRegistry::Clear() {
+  asset_registry_detail::Get().store.clear();
+}
 
 int AssetRegistry::UnloadUnusedAssets() {
   // Destroyed after the walk: an asset's destructor may register or unregister assets.
   std::vector<std::shared_ptr<void>> dropped;
   for (auto& [key, entry] : asset_registry_detail::Get().store) {
-    if (entry.factory && entry.asset && entry.asset.use_count() == 1) dropped.push_back(std::move(entry.asset));
+    if (entry.factory && entry.asset && entry.asset.use_count() == 1)
+      dropped.push_back(std::move(entry.asset));
   }
   const int count = static_cast<int>(dropped.size());
   dropped.clear();
@@ -179,7 +187,8 @@ std::string AssetRegistry::PathToGuid(std::string_view path) {
   return found == map.end() ? std::string() : found->second;
 }
 
-void AssetRegistry::RegisterTemplate(std::string path, std::function<SceneObject*()> builder, std::string guid) {
+void AssetRegistry::RegisterTemplate(std::string path, std::function<SceneObject*()> builder,
+                                     std::string guid) {
   if (!guid.empty()) RegisterGuid(guid, path);
   RegisterBuiltIn(path, std::make_shared<ObjectTemplate>(path, path));
   TemplateRegistry::Register(std::move(path), std::move(builder), std::move(guid));

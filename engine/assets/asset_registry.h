@@ -61,7 +61,8 @@ class AssetRegistry {
   }
   // Adds an asset made on demand by `factory` (a builder returning a fresh object).
   template <class T>
-  static void RegisterBuiltInFactory(std::string path, std::function<std::shared_ptr<T>()> factory) {
+  static void RegisterBuiltInFactory(std::string path,
+                                     std::function<std::shared_ptr<T>()> factory) {
     RegisterFactoryErased(std::move(path), typeid(T),
                           [factory = std::move(factory)]() -> std::shared_ptr<void> {
                             return std::static_pointer_cast<void>(factory());
@@ -76,10 +77,13 @@ class AssetRegistry {
     RegisterStagedFactoryErased(
         std::move(path), typeid(T),
         {[plan = std::move(plan)]() -> std::function<std::shared_ptr<void>()> {
-           return [work = plan()]() -> std::shared_ptr<void> { return std::make_shared<Data>(work()); };
+           return [work = plan()]() -> std::shared_ptr<void> {
+             return std::make_shared<Data>(work());
+           };
          },
          [build = std::move(build)](std::shared_ptr<void> data) -> std::shared_ptr<void> {
-           return std::static_pointer_cast<void>(build(std::move(*std::static_pointer_cast<Data>(data))));
+           return std::static_pointer_cast<void>(
+               build(std::move(*std::static_pointer_cast<Data>(data))));
          }});
   }
   template <class T>
@@ -120,14 +124,16 @@ class AssetRegistry {
   // Templates: object trees made by C++ builders (engine/core's TemplateRegistry, so
   // Instantiate finds them by path and by GUID); a GUID is also tied to the path here, and
   // the built-in store holds an ObjectTemplate (object_template.h) under the path.
-  static void RegisterTemplate(std::string path, std::function<SceneObject*()> builder, std::string guid = {});
+  static void RegisterTemplate(std::string path, std::function<SceneObject*()> builder,
+                               std::string guid = {});
 
   // Every registered path, sorted.
   static std::vector<std::string> Paths();
 
   static void RegisterErased(std::string path, std::type_index type, std::shared_ptr<void> asset);
   static void RegisterFactoryErased(std::string path, std::type_index type, ErasedFactory factory);
-  static void RegisterStagedFactoryErased(std::string path, std::type_index type, ErasedStages stages);
+  static void RegisterStagedFactoryErased(std::string path, std::type_index type,
+                                          ErasedStages stages);
   static std::shared_ptr<void> LoadErased(std::string_view path, std::type_index type);
   static task::Task<std::shared_ptr<void>> LoadErasedAsync(std::string path, std::type_index type);
   static bool ContainsErased(std::string_view path, std::type_index type);

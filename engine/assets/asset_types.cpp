@@ -25,7 +25,9 @@ struct Decoding {
 
 using Table = std::map<Key, Decoding, std::less<>>;
 
-std::optional<DecodedImage> ReadImage(const AssetSource& source) { return Texture2D::DecodeImage(source.bytes); }
+std::optional<DecodedImage> ReadImage(const AssetSource& source) {
+  return Texture2D::DecodeImage(source.bytes);
+}
 
 std::shared_ptr<Texture2D> BuildTexture(const AssetSource& source, DecodedImage& image) {
   auto texture = std::make_shared<Texture2D>(1, 1);
@@ -37,11 +39,13 @@ std::shared_ptr<Texture2D> BuildTexture(const AssetSource& source, DecodedImage&
 
 std::shared_ptr<Sprite> BuildSprite(const AssetSource& source, DecodedImage& image) {
   std::shared_ptr<Texture2D> texture = BuildTexture(source, image);
-  return Sprite::Create(texture, {0, 0, static_cast<float>(texture->Width()), static_cast<float>(texture->Height())});
+  return Sprite::Create(
+      texture, {0, 0, static_cast<float>(texture->Width()), static_cast<float>(texture->Height())});
 }
 
 std::optional<rt::Json> ReadJson(const AssetSource& source) {
-  return rt::Json::TryParse(std::string_view(reinterpret_cast<const char*>(source.bytes.data()), source.bytes.size()));
+  return rt::Json::TryParse(
+      std::string_view(reinterpret_cast<const char*>(source.bytes.data()), source.bytes.size()));
 }
 
 void Add(Table& table, std::string type, std::type_index cpp, AssetTypes::ErasedDecoder decoder) {
@@ -49,7 +53,8 @@ void Add(Table& table, std::string type, std::type_index cpp, AssetTypes::Erased
 }
 
 void AddStaged(Table& table, std::string type, std::type_index cpp, StagedDecoder staged) {
-  AssetTypes::ErasedDecoder whole = [read = staged.read, build = staged.build](const AssetSource& source) {
+  AssetTypes::ErasedDecoder whole = [read = staged.read,
+                                     build = staged.build](const AssetSource& source) {
     return build(source, read(source));
   };
   table[{std::move(type), cpp}] = {std::move(whole), std::move(staged)};
@@ -59,7 +64,8 @@ float Number(const rt::Json* json, float fallback) {
   return json && json->IsNumber() ? static_cast<float>(json->AsDouble()) : fallback;
 }
 
-// {"tag", "texture", "sprites": [{"name", "rect": [x, y, w, h], "pivot", "pixelsPerUnit", "border"}]}
+// {"tag", "texture", "sprites": [{"name", "rect": [x, y, w, h], "pivot", "pixelsPerUnit",
+// "border"}]}
 std::shared_ptr<SpriteAtlas> DecodeAtlas(const AssetSource& source) {
   std::optional<rt::Json> json = rt::Json::TryParse(
       std::string_view(reinterpret_cast<const char*>(source.bytes.data()), source.bytes.size()));
@@ -68,7 +74,8 @@ std::shared_ptr<SpriteAtlas> DecodeAtlas(const AssetSource& source) {
   const rt::Json* texture_path = json->Find("texture");
   const rt::Json* sprites = json->Find("sprites");
   if (!tag || !tag->IsString() || !texture_path || !texture_path->IsString()) return nullptr;
-  std::shared_ptr<Texture2D> texture = source.bundle->LoadAsset<Texture2D>(texture_path->AsString()).Shared();
+  std::shared_ptr<Texture2D> texture =
+      source.bundle->LoadAsset<Texture2D>(texture_path->AsString()).Shared();
   if (!texture) return nullptr;
   auto atlas = std::make_shared<SpriteAtlas>(tag->AsString());
   if (!sprites || !sprites->IsArray()) return atlas;
@@ -76,7 +83,8 @@ std::shared_ptr<SpriteAtlas> DecodeAtlas(const AssetSource& source) {
     if (!item.IsObject()) return nullptr;
     const rt::Json* name = item.Find("name");
     const rt::Json* rect = item.Find("rect");
-    if (!name || !name->IsString() || !rect || !rect->IsArray() || rect->AsArray().size() != 4) return nullptr;
+    if (!name || !name->IsString() || !rect || !rect->IsArray() || rect->AsArray().size() != 4)
+      return nullptr;
     const auto& r = rect->AsArray();
     Vector2 pivot{0.5f, 0.5f};
     if (const rt::Json* p = item.Find("pivot"); p && p->IsArray() && p->AsArray().size() == 2) {
@@ -88,8 +96,9 @@ std::shared_ptr<SpriteAtlas> DecodeAtlas(const AssetSource& source) {
       border = {Number(&v[0], 0), Number(&v[1], 0), Number(&v[2], 0), Number(&v[3], 0)};
     }
     try {
-      auto sprite = Sprite::Create(texture, {Number(&r[0], 0), Number(&r[1], 0), Number(&r[2], 0), Number(&r[3], 0)},
-                                   pivot, Number(item.Find("pixelsPerUnit"), 100.0f), border);
+      auto sprite = Sprite::Create(
+          texture, {Number(&r[0], 0), Number(&r[1], 0), Number(&r[2], 0), Number(&r[3], 0)}, pivot,
+          Number(item.Find("pixelsPerUnit"), 100.0f), border);
       sprite->SetName(name->AsString());
       atlas->Add(std::move(sprite));
     } catch (const rt::Exception& e) {
@@ -103,8 +112,9 @@ std::shared_ptr<SpriteAtlas> DecodeAtlas(const AssetSource& source) {
 void AddEngineTypes(Table& table) {
   auto text = [](const AssetSource& source) -> std::shared_ptr<void> {
     std::string_view name = source.path.substr(source.path.find_last_of('/') + 1);
-    return std::make_shared<TextAsset>(std::string(name.substr(0, name.find('.'))),
-                                       std::vector<uint8_t>(source.bytes.begin(), source.bytes.end()));
+    return std::make_shared<TextAsset>(
+        std::string(name.substr(0, name.find('.'))),
+        std::vector<uint8_t>(source.bytes.begin(), source.bytes.end()));
   };
   Add(table, "Text", typeid(TextAsset), text);
   Add(table, "Binary", typeid(TextAsset), text);
@@ -112,15 +122,20 @@ void AddEngineTypes(Table& table) {
   Add(table, "Texture", typeid(TextAsset), text);
   Add(table, "Settings", typeid(TextAsset), text);
   // Images decode off the frame thread; the texture is made on it.
-  AddStaged(table, "Texture", typeid(Texture2D), AssetTypes::MakeStaged<Texture2D, DecodedImage>(&ReadImage, &BuildTexture));
-  AddStaged(table, "Texture", typeid(Sprite), AssetTypes::MakeStaged<Sprite, DecodedImage>(&ReadImage, &BuildSprite));
-  Add(table, "Template", typeid(ObjectTemplate),
-      [](const AssetSource& s) { return std::static_pointer_cast<void>(ObjectTemplate::FromBundleEntry(s)); });
-  Add(table, "SpriteAtlas", typeid(SpriteAtlas), [](const AssetSource& s) { return std::static_pointer_cast<void>(DecodeAtlas(s)); });
-  AddStaged(table, "Settings", typeid(rt::Json),
-            AssetTypes::MakeStaged<rt::Json, rt::Json>(&ReadJson, [](const AssetSource&, rt::Json& json) {
-              return std::make_shared<rt::Json>(std::move(json));
-            }));
+  AddStaged(table, "Texture", typeid(Texture2D),
+            AssetTypes::MakeStaged<Texture2D, DecodedImage>(&ReadImage, &BuildTexture));
+  AddStaged(table, "Texture", typeid(Sprite),
+            AssetTypes::MakeStaged<Sprite, DecodedImage>(&ReadImage, &BuildSprite));
+  Add(table, "Template", typeid(ObjectTemplate), [](const AssetSource& s) {
+    return std::static_pointer_cast<void>(ObjectTemplate::FromBundleEntry(s));
+  });
+  Add(table, "SpriteAtlas", typeid(SpriteAtlas),
+      [](const AssetSource& s) { return std::static_pointer_cast<void>(DecodeAtlas(s)); });
+  AddStaged(
+      table, "Settings", typeid(rt::Json),
+      AssetTypes::MakeStaged<rt::Json, rt::Json>(&ReadJson, [](const AssetSource&, rt::Json& json) {
+        return std::make_shared<rt::Json>(std::move(json));
+      }));
 }
 
 Table& GetTable() {
@@ -136,8 +151,10 @@ Table& GetTable() {
 }
 
 std::map<std::string, std::type_index, std::less<>> EngineMainTypes() {
-  return {{"Text", typeid(TextAsset)},     {"Binary", typeid(TextAsset)},
-          {"Settings", typeid(rt::Json)},  {"Texture", typeid(Texture2D)},
+  return {{"Text", typeid(TextAsset)},
+          {"Binary", typeid(TextAsset)},
+          {"Settings", typeid(rt::Json)},
+          {"Texture", typeid(Texture2D)},
           {"SpriteAtlas", typeid(SpriteAtlas)}};
 }
 
@@ -161,15 +178,20 @@ std::optional<std::type_index> AssetTypes::MainType(std::string_view entry_type)
   return found->second;
 }
 
-void AssetTypes::RegisterErased(std::string entry_type, std::type_index type, ErasedDecoder decoder) {
-  asset_types_detail::Add(asset_types_detail::GetTable(), std::move(entry_type), type, std::move(decoder));
+void AssetTypes::RegisterErased(std::string entry_type, std::type_index type,
+                                ErasedDecoder decoder) {
+  asset_types_detail::Add(asset_types_detail::GetTable(), std::move(entry_type), type,
+                          std::move(decoder));
 }
 
-void AssetTypes::RegisterStagedErased(std::string entry_type, std::type_index type, StagedDecoder decoder) {
-  asset_types_detail::AddStaged(asset_types_detail::GetTable(), std::move(entry_type), type, std::move(decoder));
+void AssetTypes::RegisterStagedErased(std::string entry_type, std::type_index type,
+                                      StagedDecoder decoder) {
+  asset_types_detail::AddStaged(asset_types_detail::GetTable(), std::move(entry_type), type,
+                                std::move(decoder));
 }
 
-const AssetTypes::ErasedDecoder* AssetTypes::Find(std::string_view entry_type, std::type_index type) {
+const AssetTypes::ErasedDecoder* AssetTypes::Find(std::string_view entry_type,
+                                                  std::type_index type) {
   auto& table = asset_types_detail::GetTable();
   auto found = table.find(asset_types_detail::Key{std::string(entry_type), type});
   return found == table.end() ? nullptr : &found->second.whole;

@@ -53,16 +53,19 @@ class AssetTypes {
   // cannot read (the load then yields null, with an error log).
   template <class T>
   static void Register(std::string entry_type, Decoder<T> decoder) {
-    RegisterErased(std::move(entry_type), typeid(T),
-                   [decoder = std::move(decoder)](const AssetSource& source) -> std::shared_ptr<void> {
-                     return std::static_pointer_cast<void>(decoder(source));
-                   });
+    RegisterErased(
+        std::move(entry_type), typeid(T),
+        [decoder = std::move(decoder)](const AssetSource& source) -> std::shared_ptr<void> {
+          return std::static_pointer_cast<void>(decoder(source));
+        });
   }
   // `read` gives nullopt for bytes it cannot read; `build` may still give null.
   template <class T, class Data>
-  static void RegisterStaged(std::string entry_type, std::function<std::optional<Data>(const AssetSource&)> read,
+  static void RegisterStaged(std::string entry_type,
+                             std::function<std::optional<Data>(const AssetSource&)> read,
                              std::function<std::shared_ptr<T>(const AssetSource&, Data&)> build) {
-    RegisterStagedErased(std::move(entry_type), typeid(T), MakeStaged<T, Data>(std::move(read), std::move(build)));
+    RegisterStagedErased(std::move(entry_type), typeid(T),
+                         MakeStaged<T, Data>(std::move(read), std::move(build)));
   }
   template <class T, class Data, class Read, class Build>
   static StagedDecoder MakeStaged(Read read, Build build) {
@@ -70,13 +73,16 @@ class AssetTypes {
               std::optional<Data> data = read(source);
               return data ? std::make_shared<Data>(std::move(*data)) : nullptr;
             },
-            [build = std::move(build)](const AssetSource& source, std::shared_ptr<void> data) -> std::shared_ptr<void> {
+            [build = std::move(build)](const AssetSource& source,
+                                       std::shared_ptr<void> data) -> std::shared_ptr<void> {
               if (!data) return nullptr;
-              return std::static_pointer_cast<void>(build(source, *std::static_pointer_cast<Data>(data)));
+              return std::static_pointer_cast<void>(
+                  build(source, *std::static_pointer_cast<Data>(data)));
             }};
   }
   static void RegisterErased(std::string entry_type, std::type_index type, ErasedDecoder decoder);
-  static void RegisterStagedErased(std::string entry_type, std::type_index type, StagedDecoder decoder);
+  static void RegisterStagedErased(std::string entry_type, std::type_index type,
+                                   StagedDecoder decoder);
   // Empty when the pair has no decoder. A staged decoder is found here as one decoder too.
   static const ErasedDecoder* Find(std::string_view entry_type, std::type_index type);
   // The stages of a staged decoder; empty for a one-stage decoder or none.

@@ -61,12 +61,13 @@ constexpr std::size_t kMinEntrySize = 2 + 2 + 8 + 8;
 
 }  // namespace bundle_format_detail
 
-std::optional<uint32_t> BundleFormat::ReadHeaderSize(std::span<const uint8_t> prefix, uint64_t file_size,
-                                                     std::string& error) {
+std::optional<uint32_t> BundleFormat::ReadHeaderSize(std::span<const uint8_t> prefix,
+                                                     uint64_t file_size, std::string& error) {
   if (prefix.size() < BundleHeader::kPrefixSize || file_size < BundleHeader::kPrefixSize) {
     // Too short for the magic: foreign unless what there is matches the magic's start.
     const std::size_t n = std::min(prefix.size(), BundleHeader::kMagic.size());
-    const bool magic_start = n > 0 && std::memcmp(prefix.data(), BundleHeader::kMagic.data(), n) == 0;
+    const bool magic_start =
+        n > 0 && std::memcmp(prefix.data(), BundleHeader::kMagic.data(), n) == 0;
     error = magic_start ? "truncated: the file ends inside the bundle header"
                         : "not an asset bundle (no bundle signature)";
     return std::nullopt;
@@ -98,8 +99,8 @@ std::optional<uint32_t> BundleFormat::ReadHeaderSize(std::span<const uint8_t> pr
   return header_size;
 }
 
-std::optional<BundleHeader> BundleFormat::ReadHeader(std::span<const uint8_t> bytes, uint64_t file_size,
-                                                     std::string& error) {
+std::optional<BundleHeader> BundleFormat::ReadHeader(std::span<const uint8_t> bytes,
+                                                     uint64_t file_size, std::string& error) {
   std::optional<uint32_t> header_size = ReadHeaderSize(bytes, file_size, error);
   if (!header_size) return std::nullopt;
   if (bytes.size() < *header_size) {
@@ -128,7 +129,8 @@ std::optional<BundleHeader> BundleFormat::ReadHeader(std::span<const uint8_t> by
     }
   }
   uint32_t entry_count = 0;
-  if (!cursor.ReadU32(entry_count) || entry_count > cursor.Remaining() / bundle_format_detail::kMinEntrySize) {
+  if (!cursor.ReadU32(entry_count) ||
+      entry_count > cursor.Remaining() / bundle_format_detail::kMinEntrySize) {
     error = damaged + " (entry table)";
     return std::nullopt;
   }
@@ -136,8 +138,8 @@ std::optional<BundleHeader> BundleFormat::ReadHeader(std::span<const uint8_t> by
   std::set<std::string_view> paths;
   header.entries.resize(entry_count);
   for (BundleEntry& entry : header.entries) {
-    if (!cursor.ReadText(entry.path) || !cursor.ReadText(entry.type) || !cursor.ReadU64(entry.offset) ||
-        !cursor.ReadU64(entry.size) || entry.path.empty()) {
+    if (!cursor.ReadText(entry.path) || !cursor.ReadText(entry.type) ||
+        !cursor.ReadU64(entry.offset) || !cursor.ReadU64(entry.size) || entry.path.empty()) {
       error = damaged + " (entry table)";
       return std::nullopt;
     }
@@ -159,7 +161,8 @@ std::optional<BundleHeader> BundleFormat::ReadHeader(std::span<const uint8_t> by
   return header;
 }
 
-std::vector<uint8_t> BundleFormat::Write(std::string_view name, const std::vector<std::string>& dependencies,
+std::vector<uint8_t> BundleFormat::Write(std::string_view name,
+                                         const std::vector<std::string>& dependencies,
                                          const std::vector<BundleSource>& sources) {
   if (name.empty()) throw rt::ArgumentException("A bundle needs a name");
   if (dependencies.size() > 0xFFFF) throw rt::ArgumentException("Too many bundle dependencies");
@@ -176,7 +179,8 @@ std::vector<uint8_t> BundleFormat::Write(std::string_view name, const std::vecto
   std::vector<uint8_t> table;
   bundle_format_detail::PutText(table, name);
   bundle_format_detail::PutLittle<uint16_t>(table, static_cast<uint16_t>(dependencies.size()));
-  for (const std::string& dependency : dependencies) bundle_format_detail::PutText(table, dependency);
+  for (const std::string& dependency : dependencies)
+    bundle_format_detail::PutText(table, dependency);
   bundle_format_detail::PutLittle<uint32_t>(table, static_cast<uint32_t>(sources.size()));
   uint64_t offset = 0;
   for (const BundleSource& source : sources) {
@@ -187,7 +191,8 @@ std::vector<uint8_t> BundleFormat::Write(std::string_view name, const std::vecto
     offset += source.bytes.size();
   }
   const std::size_t header_size = BundleHeader::kPrefixSize + table.size();
-  if (header_size > BundleHeader::kMaxHeaderSize) throw rt::ArgumentException("Bundle header too large");
+  if (header_size > BundleHeader::kMaxHeaderSize)
+    throw rt::ArgumentException("Bundle header too large");
 
   std::vector<uint8_t> out(BundleHeader::kMagic.begin(), BundleHeader::kMagic.end());
   bundle_format_detail::PutLittle<uint16_t>(out, BundleHeader::kVersion);
@@ -195,7 +200,8 @@ std::vector<uint8_t> BundleFormat::Write(std::string_view name, const std::vecto
   bundle_format_detail::PutLittle<uint32_t>(out, static_cast<uint32_t>(header_size));
   out.insert(out.end(), table.begin(), table.end());
   out.reserve(out.size() + offset);
-  for (const BundleSource& source : sources) out.insert(out.end(), source.bytes.begin(), source.bytes.end());
+  for (const BundleSource& source : sources)
+    out.insert(out.end(), source.bytes.begin(), source.bytes.end());
   return out;
 }
 

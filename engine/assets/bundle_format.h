@@ -53,7 +53,8 @@ class BundleFormat {
                                                 std::string& error);
   // The whole file. Throws rt::ArgumentException for an empty name, an empty or duplicate
   // path, or a text longer than 65535 bytes.
-  static std::vector<uint8_t> Write(std::string_view name, const std::vector<std::string>& dependencies,
+  static std::vector<uint8_t> Write(std::string_view name,
+                                    const std::vector<std::string>& dependencies,
                                     const std::vector<BundleSource>& sources);
 };
 

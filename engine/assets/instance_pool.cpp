@@ -6,10 +6,12 @@
 
 namespace eng {
 
-InstancePool::Taken InstancePool::Take(const std::shared_ptr<ObjectTemplate>& asset, SceneObject* parent) {
+InstancePool::Taken InstancePool::Take(const std::shared_ptr<ObjectTemplate>& asset,
+                                       SceneObject* parent) {
   if (!asset) return {};
   std::erase_if(handed_out_, [](const HandedOut& h) { return !h.instance; });
-  auto entry = std::find_if(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.asset == asset; });
+  auto entry = std::find_if(entries_.begin(), entries_.end(),
+                            [&](const Entry& e) { return e.asset == asset; });
   if (entry == entries_.end()) {
     entries_.push_back(Entry{asset, {}});
     entry = entries_.end() - 1;
@@ -29,7 +31,8 @@ InstancePool::Taken InstancePool::Take(const std::shared_ptr<ObjectTemplate>& as
 }
 
 bool InstancePool::Give(const SceneObject* object) {
-  auto it = std::find_if(handed_out_.begin(), handed_out_.end(), [&](const HandedOut& h) { return h.identity == object; });
+  auto it = std::find_if(handed_out_.begin(), handed_out_.end(),
+                         [&](const HandedOut& h) { return h.identity == object; });
   if (it == handed_out_.end()) return false;
   const HandedOut handed = *it;
   handed_out_.erase(it);
@@ -52,7 +55,9 @@ bool InstancePool::IsHandedOut(const SceneObject* object) const {
 bool InstancePool::RemoveIdle(const SceneObject* object) {
   bool removed = false;
   for (Entry& entry : entries_) {
-    removed |= std::erase_if(entry.idle, [&](const ObjPtr<SceneObject>& o) { return o.Unchecked() == object; }) > 0;
+    removed |= std::erase_if(entry.idle, [&](const ObjPtr<SceneObject>& o) {
+                 return o.Unchecked() == object;
+               }) > 0;
   }
   return removed;
 }
@@ -67,7 +72,9 @@ std::vector<SceneObject*> InstancePool::Idle() const {
   return idle;
 }
 
-void InstancePool::ClearIdle() { entries_.clear(); }
+void InstancePool::ClearIdle() {
+  entries_.clear();
+}
 
 void InstancePool::Clear() {
   entries_.clear();

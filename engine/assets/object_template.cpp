@@ -14,8 +14,9 @@ ObjectTemplate::ObjectTemplate(std::string_view path, std::string builder_name)
 
 std::shared_ptr<ObjectTemplate> ObjectTemplate::FromBundleEntry(const AssetSource& source) {
   std::string builder(reinterpret_cast<const char*>(source.bytes.data()), source.bytes.size());
-  std::string where = "Template '" + std::string(source.path) + "'" +
-                      (source.bundle ? " of bundle '" + source.bundle->Name() + "'" : std::string());
+  std::string where =
+      "Template '" + std::string(source.path) + "'" +
+      (source.bundle ? " of bundle '" + source.bundle->Name() + "'" : std::string());
   if (builder.empty() || !TemplateRegistry::Contains(builder)) {
     Log::Error(where + " names builder '" + builder + "', which is not registered");
     return nullptr;
@@ -23,7 +24,8 @@ std::shared_ptr<ObjectTemplate> ObjectTemplate::FromBundleEntry(const AssetSourc
   return std::make_shared<ObjectTemplate>(source.path, std::move(builder));
 }
 
-SceneObject* Instantiate(const ObjectTemplate& asset, SceneObject* parent, bool world_position_stays) {
+SceneObject* Instantiate(const ObjectTemplate& asset, SceneObject* parent,
+                         bool world_position_stays) {
   return Instantiate(std::string_view(asset.BuilderName()), parent, world_position_stays);
 }
 

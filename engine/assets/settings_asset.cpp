@@ -25,8 +25,8 @@ Override ReadOverride(const std::string& file) {
   rt::JsonParseError error;
   read.json = rt::Json::TryParse(text.str(), &error);
   if (!read.json) {
-    read.error = "Settings override '" + file + "' is not valid JSON (line " + std::to_string(error.line) +
-                 "); the defaults are used";
+    read.error = "Settings override '" + file + "' is not valid JSON (line " +
+                 std::to_string(error.line) + "); the defaults are used";
   }
   return read;
 }
@@ -37,8 +37,8 @@ void LogOverrideError(const Override& read) {
 
 std::optional<std::optional<rt::Json>> ParseBytes(const AssetSource& source) {
   return std::optional<std::optional<rt::Json>>(
-      std::in_place,
-      rt::Json::TryParse(std::string_view(reinterpret_cast<const char*>(source.bytes.data()), source.bytes.size())));
+      std::in_place, rt::Json::TryParse(std::string_view(
+                         reinterpret_cast<const char*>(source.bytes.data()), source.bytes.size())));
 }
 
 void LogMappingFailure(const std::string& path, const std::exception& failure) {

@@ -64,7 +64,9 @@ void RegisterSettingsAsset(std::string path) {
   AssetRegistry::RegisterBuiltInFactory<T, Override>(
       path,
       [path] {
-        return [file = settings_asset_detail::OverrideFile(path)] { return settings_asset_detail::ReadOverride(file); };
+        return [file = settings_asset_detail::OverrideFile(path)] {
+          return settings_asset_detail::ReadOverride(file);
+        };
       },
       [path](Override read) {
         settings_asset_detail::LogOverrideError(read);

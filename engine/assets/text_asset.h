@@ -10,7 +10,8 @@ namespace eng {
 class TextAsset {
  public:
   TextAsset() = default;
-  TextAsset(std::string name, std::vector<uint8_t> bytes) : name_(std::move(name)), bytes_(std::move(bytes)) {}
+  TextAsset(std::string name, std::vector<uint8_t> bytes)
+      : name_(std::move(name)), bytes_(std::move(bytes)) {}
 
   const std::string& Name() const { return name_; }
   const std::vector<uint8_t>& Bytes() const { return bytes_; }

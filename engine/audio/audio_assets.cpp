@@ -30,7 +30,8 @@ bool HasTag(std::span<const uint8_t> bytes, size_t at, const char* tag) {
 
 std::optional<WavInfo> ReadWavInfo(std::span<const uint8_t> bytes) {
   using namespace audio_assets_detail;
-  if (bytes.size() < 12 || !HasTag(bytes, 0, "RIFF") || !HasTag(bytes, 8, "WAVE")) return std::nullopt;
+  if (bytes.size() < 12 || !HasTag(bytes, 0, "RIFF") || !HasTag(bytes, 8, "WAVE"))
+    return std::nullopt;
   WavInfo info;
   bool have_format = false;
   size_t at = 12;
@@ -45,13 +46,15 @@ std::optional<WavInfo> ReadWavInfo(std::span<const uint8_t> bytes) {
       info.channels = ReadU16(bytes, body + 2);
       info.frequency = static_cast<int32_t>(ReadU32(bytes, body + 4));
       info.bits_per_sample = ReadU16(bytes, body + 14);
-      if (info.channels <= 0 || info.frequency <= 0 || info.bits_per_sample <= 0 || info.bits_per_sample % 8 != 0) {
+      if (info.channels <= 0 || info.frequency <= 0 || info.bits_per_sample <= 0 ||
+          info.bits_per_sample % 8 != 0) {
         return std::nullopt;
       }
       have_format = true;
     } else if (HasTag(bytes, at, "data")) {
       if (!have_format) return std::nullopt;
-      const uint64_t frame_bytes = static_cast<uint64_t>(info.channels) * (info.bits_per_sample / 8);
+      const uint64_t frame_bytes =
+          static_cast<uint64_t>(info.channels) * (info.bits_per_sample / 8);
       info.samples = static_cast<int64_t>(size / frame_bytes);
       return info;
     }
@@ -64,7 +67,8 @@ void RegisterAudioAssets() {
   AssetTypes::RegisterStaged<AudioClip, WavInfo>(
       "AudioClip", [](const AssetSource& source) { return ReadWavInfo(source.bytes); },
       [](const AssetSource& source, WavInfo& info) {
-        return std::make_shared<AudioClip>(std::string(source.path), info.samples, info.channels, info.frequency);
+        return std::make_shared<AudioClip>(std::string(source.path), info.samples, info.channels,
+                                           info.frequency);
       });
   AssetTypes::SetMainType("AudioClip", typeid(AudioClip));
 }

@@ -4,7 +4,8 @@
 
 namespace eng {
 
-AudioClip::AudioClip(std::string name, int64_t samples, int32_t channels, int32_t frequency, bool has_data)
+AudioClip::AudioClip(std::string name, int64_t samples, int32_t channels, int32_t frequency,
+                     bool has_data)
     : name_(std::move(name)),
       samples_(samples < 0 ? 0 : samples),
       channels_(channels),

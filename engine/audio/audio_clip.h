@@ -18,7 +18,8 @@ class AudioClip {
  public:
   // `samples` is the number of sample frames (one frame holds a sample of every channel).
   // A clip with `has_data` false stands for a clip whose audio data is missing.
-  AudioClip(std::string name, int64_t samples, int32_t channels, int32_t frequency, bool has_data = true);
+  AudioClip(std::string name, int64_t samples, int32_t channels, int32_t frequency,
+            bool has_data = true);
 
   const std::string& Name() const { return name_; }
   void SetName(std::string name) { name_ = std::move(name); }

@@ -4,6 +4,8 @@
 
 namespace eng {
 
-double AudioClock::Now() { return Time::RealtimeSinceStartup(); }
+double AudioClock::Now() {
+  return Time::RealtimeSinceStartup();
+}
 
 }  // namespace eng

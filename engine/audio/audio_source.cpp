@@ -9,9 +9,13 @@
 
 namespace eng {
 
-void AudioSource::SetVolume(float value) { volume_ = Mathf::Clamp01(value); }
+void AudioSource::SetVolume(float value) {
+  volume_ = Mathf::Clamp01(value);
+}
 
-double AudioSource::ClipLength() const { return clip_ ? clip_->Length() : 0.0; }
+double AudioSource::ClipLength() const {
+  return clip_ ? clip_->Length() : 0.0;
+}
 
 void AudioSource::SetClip(std::shared_ptr<AudioClip> clip) {
   if (clip == clip_) return;
@@ -81,7 +85,9 @@ void AudioSource::SetTimeSamples(int64_t samples) {
   SetTime(static_cast<double>(samples) / clip_->Frequency());
 }
 
-void AudioSource::Play() { PlayScheduled(AudioClock::Now()); }
+void AudioSource::Play() {
+  PlayScheduled(AudioClock::Now());
+}
 
 void AudioSource::PlayScheduled(double audio_clock_time) {
   Settle();

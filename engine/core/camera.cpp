@@ -29,7 +29,8 @@ void Camera::AddToStack(Camera* overlay) {
 }
 
 void Camera::RemoveFromStack(Camera* overlay) {
-  std::erase_if(stack_, [overlay](const ObjPtr<Camera>& c) { return c.Unchecked() == overlay || !c; });
+  std::erase_if(stack_,
+                [overlay](const ObjPtr<Camera>& c) { return c.Unchecked() == overlay || !c; });
 }
 
 Rect Camera::PixelRect() const {
@@ -41,8 +42,12 @@ Rect Camera::PixelRect() const {
   return {x0 * w, y0 * h, (x1 - x0) * w, (y1 - y0) * h};
 }
 
-int Camera::PixelWidth() const { return static_cast<int>(std::lround(PixelRect().width)); }
-int Camera::PixelHeight() const { return static_cast<int>(std::lround(PixelRect().height)); }
+int Camera::PixelWidth() const {
+  return static_cast<int>(std::lround(PixelRect().width));
+}
+int Camera::PixelHeight() const {
+  return static_cast<int>(std::lround(PixelRect().height));
+}
 
 float Camera::Aspect() const {
   Rect r = PixelRect();
@@ -112,12 +117,13 @@ Vector3 Camera::ViewportToWorldPoint(const Vector3& viewport) const {
     if (det == 0.0f) {
       local = {0.0f, 0.0f, viewport.z};
     } else {
-      local = {(a[0][2] * a[1][1] - a[0][1] * a[1][2]) / det, (a[0][0] * a[1][2] - a[0][2] * a[1][0]) / det,
-               viewport.z};
+      local = {(a[0][2] * a[1][1] - a[0][1] * a[1][2]) / det,
+               (a[0][0] * a[1][2] - a[0][2] * a[1][0]) / det, viewport.z};
     }
   } else if (orthographic_) {
     float half_h = orthographic_size_;
-    local = {(viewport.x - 0.5f) * 2.0f * half_h * aspect, (viewport.y - 0.5f) * 2.0f * half_h, viewport.z};
+    local = {(viewport.x - 0.5f) * 2.0f * half_h * aspect, (viewport.y - 0.5f) * 2.0f * half_h,
+             viewport.z};
   } else {
     float tan_half = std::tan(field_of_view_ * Mathf::Deg2Rad * 0.5f);
     local = {(viewport.x - 0.5f) * 2.0f * viewport.z * tan_half * aspect,
@@ -155,7 +161,9 @@ std::vector<Camera*> Camera::AllCameras() {
   return cameras;
 }
 
-int Camera::AllCamerasCount() { return static_cast<int>(AllCameras().size()); }
+int Camera::AllCamerasCount() {
+  return static_cast<int>(AllCameras().size());
+}
 
 Camera* Camera::Main() {
   for (Camera* camera : AllCameras()) {

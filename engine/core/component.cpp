@@ -5,7 +5,9 @@
 
 namespace eng {
 
-void ObjectRemap::Add(const Object* original, Object* copy) { pairs_.emplace_back(original, copy); }
+void ObjectRemap::Add(const Object* original, Object* copy) {
+  pairs_.emplace_back(original, copy);
+}
 
 Object* ObjectRemap::Map(const Object* original) const {
   for (const auto& [from, to] : pairs_) {
@@ -19,7 +21,9 @@ Component::Component(const Component& other) : Object(other), enabled_(other.ena
 
 Component::~Component() = default;
 
-Transform* Component::GetTransform() const { return owner_ ? owner_->GetTransform() : nullptr; }
+Transform* Component::GetTransform() const {
+  return owner_ ? owner_->GetTransform() : nullptr;
+}
 
 const std::string& Component::Name() const {
   static const std::string kNone;
@@ -35,7 +39,9 @@ const std::string& Component::Tag() const {
   return owner_ ? owner_->Tag() : kUntagged;
 }
 
-bool Component::CompareTag(std::string_view tag) const { return Tag() == tag; }
+bool Component::CompareTag(std::string_view tag) const {
+  return Tag() == tag;
+}
 
 void Component::SetEnabledFlag(bool enabled) {
   if (enabled_ == enabled) return;

@@ -30,7 +30,9 @@ void RunPhase(FramePhase phase) {
 }
 
 // Components that may take part in this phase: those that exist when it begins.
-std::vector<ComponentEntry> Snapshot() { return GetWorld().components; }
+std::vector<ComponentEntry> Snapshot() {
+  return GetWorld().components;
+}
 
 bool Runs(const ComponentEntry& entry) {
   return entry.Alive() && Access::IsLive(entry.component) && Access::IsStarted(entry.component);
@@ -115,16 +117,26 @@ struct FrameGuard {
 
 const char* FramePhaseName(FramePhase phase) {
   switch (phase) {
-    case FramePhase::Initialization: return "Initialization";
-    case FramePhase::EarlyUpdate: return "EarlyUpdate";
-    case FramePhase::FixedUpdate: return "FixedUpdate";
-    case FramePhase::PointerDispatch: return "PointerDispatch";
-    case FramePhase::Update: return "Update";
-    case FramePhase::TaskUpdate: return "TaskUpdate";
-    case FramePhase::Animation: return "Animation";
-    case FramePhase::LateUpdate: return "LateUpdate";
-    case FramePhase::PostLateUpdate: return "PostLateUpdate";
-    case FramePhase::EndOfFrame: return "EndOfFrame";
+    case FramePhase::Initialization:
+      return "Initialization";
+    case FramePhase::EarlyUpdate:
+      return "EarlyUpdate";
+    case FramePhase::FixedUpdate:
+      return "FixedUpdate";
+    case FramePhase::PointerDispatch:
+      return "PointerDispatch";
+    case FramePhase::Update:
+      return "Update";
+    case FramePhase::TaskUpdate:
+      return "TaskUpdate";
+    case FramePhase::Animation:
+      return "Animation";
+    case FramePhase::LateUpdate:
+      return "LateUpdate";
+    case FramePhase::PostLateUpdate:
+      return "PostLateUpdate";
+    case FramePhase::EndOfFrame:
+      return "EndOfFrame";
   }
   return "Unknown";
 }
@@ -155,7 +167,8 @@ int Engine::AddPhaseCallback(FramePhase phase, std::function<void()> fn) {
   auto& world = engine_detail::GetWorld();
   int id = world.next_callback_id++;
   world.phase_callbacks[static_cast<int>(phase)].push_back(
-      std::make_shared<world_detail::PhaseCallback>(world_detail::PhaseCallback{id, std::move(fn)}));
+      std::make_shared<world_detail::PhaseCallback>(
+          world_detail::PhaseCallback{id, std::move(fn)}));
   return id;
 }
 
@@ -171,16 +184,24 @@ void Engine::RemovePhaseCallback(int id) {
   }
 }
 
-bool Engine::InFrame() { return engine_detail::GetWorld().in_frame; }
-FramePhase Engine::CurrentPhase() { return engine_detail::GetWorld().phase; }
-int64_t Engine::ResetGeneration() { return engine_detail::GetWorld().reset_generation; }
+bool Engine::InFrame() {
+  return engine_detail::GetWorld().in_frame;
+}
+FramePhase Engine::CurrentPhase() {
+  return engine_detail::GetWorld().phase;
+}
+int64_t Engine::ResetGeneration() {
+  return engine_detail::GetWorld().reset_generation;
+}
 
 void Engine::SendApplicationPause(bool paused) {
-  engine_detail::ForEachAwake([paused](Component* c) { world_detail::Access::SendPause(c, paused); });
+  engine_detail::ForEachAwake(
+      [paused](Component* c) { world_detail::Access::SendPause(c, paused); });
 }
 
 void Engine::SendApplicationFocus(bool focused) {
-  engine_detail::ForEachAwake([focused](Component* c) { world_detail::Access::SendFocus(c, focused); });
+  engine_detail::ForEachAwake(
+      [focused](Component* c) { world_detail::Access::SendFocus(c, focused); });
 }
 
 void Engine::SendApplicationQuit() {
@@ -188,12 +209,18 @@ void Engine::SendApplicationQuit() {
   engine_detail::ForEachAwake([](Component* c) { world_detail::Access::SendQuit(c); });
 }
 
-bool Engine::IsQuitting() { return engine_detail::GetWorld().quitting; }
-bool Engine::IsSplashScreenFinished() { return engine_detail::GetWorld().splash_finished; }
+bool Engine::IsQuitting() {
+  return engine_detail::GetWorld().quitting;
+}
+bool Engine::IsSplashScreenFinished() {
+  return engine_detail::GetWorld().splash_finished;
+}
 void Engine::SetSplashScreenFinished(bool finished) {
   engine_detail::GetWorld().splash_finished = finished;
 }
 
-void Engine::ResetWorld() { world_detail::Access::ResetAll(); }
+void Engine::ResetWorld() {
+  world_detail::Access::ResetAll();
+}
 
 }  // namespace eng

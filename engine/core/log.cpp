@@ -33,10 +33,14 @@ Registry& Sinks() {
 
 const char* Prefix(LogLevel level) {
   switch (level) {
-    case LogLevel::Info: return "";
-    case LogLevel::Warning: return "[warning] ";
-    case LogLevel::Error: return "[error] ";
-    case LogLevel::Exception: return "[exception] ";
+    case LogLevel::Info:
+      return "";
+    case LogLevel::Warning:
+      return "[warning] ";
+    case LogLevel::Error:
+      return "[error] ";
+    case LogLevel::Exception:
+      return "[exception] ";
   }
   return "";
 }
@@ -64,9 +68,15 @@ void Log::Write(LogLevel level, std::string_view message) {
   }
 }
 
-void Log::Info(std::string_view message) { Write(LogLevel::Info, message); }
-void Log::Warning(std::string_view message) { Write(LogLevel::Warning, message); }
-void Log::Error(std::string_view message) { Write(LogLevel::Error, message); }
+void Log::Info(std::string_view message) {
+  Write(LogLevel::Info, message);
+}
+void Log::Warning(std::string_view message) {
+  Write(LogLevel::Warning, message);
+}
+void Log::Error(std::string_view message) {
+  Write(LogLevel::Error, message);
+}
 
 void Log::Exception(const std::exception& failure) {
   if (auto* managed = dynamic_cast<const rt::Exception*>(&failure)) {
@@ -80,8 +90,7 @@ int Log::AddSink(Sink sink) {
   auto& registry = log_detail::Sinks();
   std::lock_guard lock(registry.mutex);
   int id = registry.next_id++;
-  registry.sinks.push_back(
-      std::make_shared<log_detail::SinkEntry>(id, std::move(sink)));
+  registry.sinks.push_back(std::make_shared<log_detail::SinkEntry>(id, std::move(sink)));
   return id;
 }
 
@@ -104,7 +113,9 @@ void Log::SetConsoleEnabled(bool enabled) {
 LogCapture::LogCapture()
     : sink_id_(Log::AddSink([this](const LogEntry& entry) { entries_.push_back(entry); })) {}
 
-LogCapture::~LogCapture() { Log::RemoveSink(sink_id_); }
+LogCapture::~LogCapture() {
+  Log::RemoveSink(sink_id_);
+}
 
 std::size_t LogCapture::Count(LogLevel level) const {
   std::size_t count = 0;

@@ -95,7 +95,8 @@ class MemberVisitor {
                   std::initializer_list<const MemberAttribute*> attributes = {}) {
     VisitOtherField({name, access, Span(attributes)});
   }
-  void Method(std::string_view name, std::function<void()> invoke, MemberAccess access = MemberAccess::Public,
+  void Method(std::string_view name, std::function<void()> invoke,
+              MemberAccess access = MemberAccess::Public,
               std::initializer_list<const MemberAttribute*> attributes = {}) {
     VisitMethod({name, access, std::move(invoke), Span(attributes)});
   }

@@ -40,7 +40,8 @@ int SendMessage(SceneObject* object, std::string_view name, SendMessageOptions o
   if (!object || !object->IsAlive()) return 0;
   const ObjPtr<SceneObject> target(object);
   std::vector<ObjPtr<Component>> components;
-  for (int i = 0; i < object->ComponentCount(); ++i) components.emplace_back(object->GetComponentAt(i));
+  for (int i = 0; i < object->ComponentCount(); ++i)
+    components.emplace_back(object->GetComponentAt(i));
   // Copied so that a handler registering another one does not move the entries under us.
   const std::vector<message_registry_detail::Entry> entries = message_registry_detail::Entries();
   int calls = 0;

@@ -53,7 +53,9 @@ Object::Object(const Object& other) : Object(other.name_) {}
 
 // Whatever way the memory goes (graveyard, world reset, a tree freed with its root), a
 // handle never outlives it as alive.
-Object::~Object() { object_detail::MarkDestroyed(handle_); }
+Object::~Object() {
+  object_detail::MarkDestroyed(handle_);
+}
 
 int Object::AddDestroyListener(std::function<void()> fn) const {
   if (!fn) return 0;
@@ -67,7 +69,8 @@ int Object::AddDestroyListener(std::function<void()> fn) const {
 }
 
 void Object::RemoveDestroyListener(int id) const {
-  std::erase_if(handle_->destroy_listeners, [id](const auto& listener) { return listener.id == id; });
+  std::erase_if(handle_->destroy_listeners,
+                [id](const auto& listener) { return listener.id == id; });
 }
 
 void Destroy(Object* object, float delay_seconds) {

@@ -88,11 +88,11 @@ class ObjPtr {
  public:
   ObjPtr() = default;
   ObjPtr(std::nullptr_t) {}  // NOLINT: null converts implicitly
-  ObjPtr(T* object)  // NOLINT: a pointer converts implicitly, as a reference assignment
+  ObjPtr(T* object)          // NOLINT: a pointer converts implicitly, as a reference assignment
       : handle_(object ? object->LivenessHandle() : nullptr), object_(object) {}
   template <class U>
-    requires std::is_convertible_v<U*, T*>
-  ObjPtr(const ObjPtr<U>& other)  // NOLINT: upcasts are implicit
+  requires std::is_convertible_v<U*, T*> ObjPtr(
+      const ObjPtr<U>& other)  // NOLINT: upcasts are implicit
       : handle_(other.RawHandle()), object_(other.Unchecked()) {}
 
   // The object, or nullptr when there is none or it was destroyed.

@@ -58,7 +58,9 @@ void Random::InitState(int32_t seed) {
   random_detail::Seed(state, static_cast<uint32_t>(seed));
 }
 
-uint32_t Random::NextUInt() { return random_detail::Next(random_detail::Get()); }
+uint32_t Random::NextUInt() {
+  return random_detail::Next(random_detail::Get());
+}
 
 float Random::Value() {
   return static_cast<float>(static_cast<double>(NextUInt()) / static_cast<double>(UINT32_MAX));
@@ -68,13 +70,14 @@ int32_t Random::Range(int32_t minInclusive, int32_t maxExclusive) {
   if (minInclusive == maxExclusive) return minInclusive;
   random_detail::State& state = random_detail::Get();
   if (minInclusive < maxExclusive) {
-    const uint32_t span =
-        static_cast<uint32_t>(static_cast<int64_t>(maxExclusive) - minInclusive);
-    return static_cast<int32_t>(minInclusive + static_cast<int64_t>(random_detail::Below(state, span)));
+    const uint32_t span = static_cast<uint32_t>(static_cast<int64_t>(maxExclusive) - minInclusive);
+    return static_cast<int32_t>(minInclusive +
+                                static_cast<int64_t>(random_detail::Below(state, span)));
   }
   // Reversed bounds: (max, min].
   const uint32_t span = static_cast<uint32_t>(static_cast<int64_t>(minInclusive) - maxExclusive);
-  return static_cast<int32_t>(minInclusive - static_cast<int64_t>(random_detail::Below(state, span)));
+  return static_cast<int32_t>(minInclusive -
+                              static_cast<int64_t>(random_detail::Below(state, span)));
 }
 
 float Random::Range(float minInclusive, float maxInclusive) {

@@ -23,7 +23,8 @@ void DestroyRoots(SceneData& scene) {
 // Removes a scene that has no objects left; returns whether it was there.
 bool RemoveScene(int handle) {
   auto& scenes = GetWorld().scenes;
-  auto it = std::find_if(scenes.begin(), scenes.end(), [handle](const auto& s) { return s->handle == handle; });
+  auto it = std::find_if(scenes.begin(), scenes.end(),
+                         [handle](const auto& s) { return s->handle == handle; });
   if (it == scenes.end()) return false;
   // Objects a hook created meanwhile go with the scene's memory.
   std::vector<std::shared_ptr<object_detail::Handle>> handles;
@@ -48,7 +49,9 @@ void SetActive(int handle) {
 
 }  // namespace scene_detail
 
-bool Scene::IsValid() const { return handle_ != 0 && world_detail::FindScene(handle_) != nullptr; }
+bool Scene::IsValid() const {
+  return handle_ != 0 && world_detail::FindScene(handle_) != nullptr;
+}
 
 std::string Scene::Name() const {
   auto* scene = world_detail::FindScene(handle_);
@@ -68,7 +71,9 @@ std::vector<SceneObject*> Scene::GetRootObjects() const {
   return roots;
 }
 
-Scene SceneManager::GetActiveScene() { return Scene(world_detail::ActiveScene().handle); }
+Scene SceneManager::GetActiveScene() {
+  return Scene(world_detail::ActiveScene().handle);
+}
 
 bool SceneManager::SetActiveScene(Scene scene) {
   if (!scene.IsValid() || scene == DontDestroyOnLoadScene()) return false;
@@ -84,7 +89,9 @@ Scene SceneManager::GetSceneByName(std::string_view name) {
   return Scene();
 }
 
-int SceneManager::SceneCount() { return static_cast<int>(world_detail::GetWorld().scenes.size()) - 1; }
+int SceneManager::SceneCount() {
+  return static_cast<int>(world_detail::GetWorld().scenes.size()) - 1;
+}
 
 Scene SceneManager::GetSceneAt(int index) {
   auto& scenes = world_detail::GetWorld().scenes;
@@ -92,7 +99,9 @@ Scene SceneManager::GetSceneAt(int index) {
   return Scene(scenes[index + 1]->handle);
 }
 
-Scene SceneManager::DontDestroyOnLoadScene() { return Scene(world_detail::KeptScene().handle); }
+Scene SceneManager::DontDestroyOnLoadScene() {
+  return Scene(world_detail::KeptScene().handle);
+}
 
 void SceneManager::RegisterScene(std::string name, Builder builder) {
   world_detail::GetWorld().scene_builders[std::move(name)] = std::move(builder);
@@ -177,6 +186,8 @@ rt::Event<Scene, LoadSceneMode>& SceneManager::SceneLoaded() {
   return world_detail::GetWorld().scene_loaded;
 }
 
-rt::Event<Scene>& SceneManager::SceneUnloaded() { return world_detail::GetWorld().scene_unloaded; }
+rt::Event<Scene>& SceneManager::SceneUnloaded() {
+  return world_detail::GetWorld().scene_unloaded;
+}
 
 }  // namespace eng

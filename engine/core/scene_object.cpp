@@ -25,7 +25,8 @@ std::vector<std::string_view> SplitPath(std::string_view path) {
 const SceneObject* FollowPath(const SceneObject* from, const std::vector<std::string_view>& parts,
                               std::size_t first) {
   const SceneObject* current = from;
-  for (std::size_t i = first; i < parts.size() && current; ++i) current = current->FindChild(parts[i]);
+  for (std::size_t i = first; i < parts.size() && current; ++i)
+    current = current->FindChild(parts[i]);
   return current;
 }
 
@@ -66,7 +67,9 @@ SceneObject::~SceneObject() {
   while (!components_.empty()) components_.pop_back();
 }
 
-SceneObject* SceneObject::Create(std::string name) { return Create(std::move(name), nullptr); }
+SceneObject* SceneObject::Create(std::string name) {
+  return Create(std::move(name), nullptr);
+}
 
 SceneObject* SceneObject::Create(std::string name, SceneObject* parent) {
   using world_detail::Access;
@@ -100,7 +103,9 @@ void SceneObject::SetActive(bool active) {
   world_detail::Access::PropagateActive(this);
 }
 
-Scene SceneObject::GetScene() const { return Scene(scene_handle_); }
+Scene SceneObject::GetScene() const {
+  return Scene(scene_handle_);
+}
 
 void SceneObject::SetParent(SceneObject* parent, bool world_position_stays) {
   using world_detail::Access;
@@ -129,8 +134,8 @@ void SceneObject::SetParent(SceneObject* parent, bool world_position_stays) {
     transform_->SetRotation(rotation);
     Vector3 parent_scale = parent ? parent->transform_->LossyScale() : Vector3::One();
     auto divide = [](float a, float b) { return b == 0.0f ? a : a / b; };
-    transform_->SetLocalScale(
-        {divide(scale.x, parent_scale.x), divide(scale.y, parent_scale.y), divide(scale.z, parent_scale.z)});
+    transform_->SetLocalScale({divide(scale.x, parent_scale.x), divide(scale.y, parent_scale.y),
+                               divide(scale.z, parent_scale.z)});
   }
   Access::PropagateActive(this);
   Access::NotifyParentChanged(this);

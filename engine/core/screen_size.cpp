@@ -6,8 +6,12 @@
 
 namespace eng {
 
-int ScreenSize::Width() { return world_detail::GetWorld().screen_width; }
-int ScreenSize::Height() { return world_detail::GetWorld().screen_height; }
+int ScreenSize::Width() {
+  return world_detail::GetWorld().screen_width;
+}
+int ScreenSize::Height() {
+  return world_detail::GetWorld().screen_height;
+}
 
 void ScreenSize::Set(int width, int height) {
   auto& world = world_detail::GetWorld();

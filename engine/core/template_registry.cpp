@@ -47,7 +47,8 @@ SceneObject* CopyTree(const SceneObject* src, SceneObject* dst_parent, ObjectRem
       cloned.release();
       Access::ReplaceTransform(copy, std::unique_ptr<Transform>(as_transform));
     } else {
-      Log::Warning("The transform of '" + src->Name() + "' cannot be copied; the copy has a plain one.");
+      Log::Warning("The transform of '" + src->Name() +
+                   "' cannot be copied; the copy has a plain one.");
     }
   }
   remap.Add(src_transform, copy->GetTransform());
@@ -56,8 +57,8 @@ SceneObject* CopyTree(const SceneObject* src, SceneObject* dst_parent, ObjectRem
     const Component* original = src->GetComponentAt(i);
     auto cloned = Access::Clone(original);
     if (!cloned) {
-      Log::Warning("A component of type " + rt::type_name_detail::FromTypeInfo(typeid(*original)) + " on '" + src->Name() +
-                   "' cannot be copied; the copy lacks it.");
+      Log::Warning("A component of type " + rt::type_name_detail::FromTypeInfo(typeid(*original)) +
+                   " on '" + src->Name() + "' cannot be copied; the copy lacks it.");
       continue;
     }
     Component* raw = cloned.get();
@@ -150,7 +151,8 @@ void TemplateRegistry::Unregister(std::string_view name) {
                 [&](const world_detail::TemplateEntry& e) { return e.name == name; });
 }
 
-SceneObject* Instantiate(std::string_view name_or_guid, SceneObject* parent, bool world_position_stays) {
+SceneObject* Instantiate(std::string_view name_or_guid, SceneObject* parent,
+                         bool world_position_stays) {
   const auto* entry = template_registry_detail::FindTemplate(name_or_guid);
   if (!entry) {
     Log::Error("No template is registered as '" + std::string(name_or_guid) + "'.");
@@ -174,7 +176,8 @@ SceneObject* Instantiate(std::string_view name_or_guid, SceneObject* parent, boo
   return result->IsAlive() ? result : nullptr;
 }
 
-SceneObject* Instantiate(const SceneObject* original, SceneObject* parent, bool world_position_stays) {
+SceneObject* Instantiate(const SceneObject* original, SceneObject* parent,
+                         bool world_position_stays) {
   if (!original || !original->IsAlive()) return nullptr;
   const Transform* t = original->GetTransform();
   bool world = !parent || world_position_stays;
@@ -184,8 +187,8 @@ SceneObject* Instantiate(const SceneObject* original, SceneObject* parent, bool 
   return template_registry_detail::Clone(original, parent, placement, world_position_stays);
 }
 
-SceneObject* Instantiate(const SceneObject* original, const Vector3& position, const Quaternion& rotation,
-                         SceneObject* parent) {
+SceneObject* Instantiate(const SceneObject* original, const Vector3& position,
+                         const Quaternion& rotation, SceneObject* parent) {
   if (!original || !original->IsAlive()) return nullptr;
   template_registry_detail::Placement placement{true, position, rotation,
                                                 original->GetTransform()->LocalScale()};

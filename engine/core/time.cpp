@@ -43,13 +43,21 @@ float Time::DeltaTime() {
   auto& s = time_state_detail::State();
   return s.in_fixed_step ? s.fixed_delta : s.delta;
 }
-float Time::UnscaledDeltaTime() { return time_state_detail::State().unscaled_delta; }
-float Time::SmoothDeltaTime() { return time_state_detail::State().smooth_delta; }
-float Time::MaximumDeltaTime() { return time_state_detail::State().maximum_delta; }
+float Time::UnscaledDeltaTime() {
+  return time_state_detail::State().unscaled_delta;
+}
+float Time::SmoothDeltaTime() {
+  return time_state_detail::State().smooth_delta;
+}
+float Time::MaximumDeltaTime() {
+  return time_state_detail::State().maximum_delta;
+}
 void Time::SetMaximumDeltaTime(float seconds) {
   if (seconds > 0.0f) time_state_detail::State().maximum_delta = seconds;
 }
-float Time::TimeScale() { return time_state_detail::State().time_scale; }
+float Time::TimeScale() {
+  return time_state_detail::State().time_scale;
+}
 void Time::SetTimeScale(float scale) {
   if (scale >= 0.0f) time_state_detail::State().time_scale = scale;
 }
@@ -57,24 +65,38 @@ double Time::TimeSinceStart() {
   auto& s = time_state_detail::State();
   return s.in_fixed_step ? s.fixed_time : s.time;
 }
-double Time::UnscaledTime() { return time_state_detail::State().unscaled_time; }
+double Time::UnscaledTime() {
+  return time_state_detail::State().unscaled_time;
+}
 double Time::RealtimeSinceStartup() {
   auto& s = time_state_detail::State();
   return s.clock->NowSeconds() - s.clock_origin;
 }
-int Time::FrameCount() { return time_state_detail::State().frame_count; }
-int Time::TargetFrameRate() { return time_state_detail::State().target_frame_rate; }
-void Time::SetTargetFrameRate(int fps) { time_state_detail::State().target_frame_rate = fps; }
+int Time::FrameCount() {
+  return time_state_detail::State().frame_count;
+}
+int Time::TargetFrameRate() {
+  return time_state_detail::State().target_frame_rate;
+}
+void Time::SetTargetFrameRate(int fps) {
+  time_state_detail::State().target_frame_rate = fps;
+}
 int Time::EffectiveFrameRate() {
   int target = TargetFrameRate();
   return target > 0 ? target : DefaultFrameRate();
 }
-float Time::FixedDeltaTime() { return time_state_detail::State().fixed_delta; }
+float Time::FixedDeltaTime() {
+  return time_state_detail::State().fixed_delta;
+}
 void Time::SetFixedDeltaTime(float seconds) {
   if (seconds > 0.0f) time_state_detail::State().fixed_delta = seconds;
 }
-double Time::FixedTime() { return time_state_detail::State().fixed_time; }
-bool Time::InFixedTimeStep() { return time_state_detail::State().in_fixed_step; }
+double Time::FixedTime() {
+  return time_state_detail::State().fixed_time;
+}
+bool Time::InFixedTimeStep() {
+  return time_state_detail::State().in_fixed_step;
+}
 
 void Time::SetClock(std::shared_ptr<Clock> clock) {
   auto& s = time_state_detail::State();
@@ -82,7 +104,9 @@ void Time::SetClock(std::shared_ptr<Clock> clock) {
   s.clock_origin = s.clock->NowSeconds();
 }
 
-const Clock& Time::GetClock() { return *time_state_detail::State().clock; }
+const Clock& Time::GetClock() {
+  return *time_state_detail::State().clock;
+}
 
 namespace time_detail {
 
@@ -91,7 +115,8 @@ void BeginFrame(double real_dt_seconds) {
   double real = std::max(0.0, real_dt_seconds);
   s.unscaled_delta = static_cast<float>(std::min(real, static_cast<double>(s.maximum_delta)));
   s.delta = s.unscaled_delta * s.time_scale;
-  s.smooth_delta = s.frame_count == 0 ? s.delta : s.smooth_delta + (s.delta - s.smooth_delta) * 0.2f;
+  s.smooth_delta =
+      s.frame_count == 0 ? s.delta : s.smooth_delta + (s.delta - s.smooth_delta) * 0.2f;
   s.time += s.delta;
   s.unscaled_time += s.unscaled_delta;
   ++s.frame_count;
@@ -107,7 +132,9 @@ bool BeginFixedStep() {
   return true;
 }
 
-void EndFixedSteps() { time_state_detail::State().in_fixed_step = false; }
+void EndFixedSteps() {
+  time_state_detail::State().in_fixed_step = false;
+}
 
 void Reset() {
   auto& s = time_state_detail::State();

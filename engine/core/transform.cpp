@@ -15,19 +15,27 @@ void Transform::SetParent(Transform* parent, bool world_position_stays) {
   }
 }
 
-int Transform::ChildCount() const { return GetSceneObject() ? GetSceneObject()->ChildCount() : 0; }
+int Transform::ChildCount() const {
+  return GetSceneObject() ? GetSceneObject()->ChildCount() : 0;
+}
 
 Transform* Transform::GetChild(int index) const {
   SceneObject* child = GetSceneObject() ? GetSceneObject()->GetChild(index) : nullptr;
   return child ? child->GetTransform() : nullptr;
 }
 
-int Transform::SiblingIndex() const { return GetSceneObject() ? GetSceneObject()->SiblingIndex() : 0; }
+int Transform::SiblingIndex() const {
+  return GetSceneObject() ? GetSceneObject()->SiblingIndex() : 0;
+}
 void Transform::SetSiblingIndex(int index) {
   if (GetSceneObject()) GetSceneObject()->SetSiblingIndex(index);
 }
-void Transform::SetAsFirstSibling() { SetSiblingIndex(0); }
-void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
+void Transform::SetAsFirstSibling() {
+  SetSiblingIndex(0);
+}
+void Transform::SetAsLastSibling() {
+  SetSiblingIndex(1 << 30);
+}
 
 Transform* Transform::Root() const {
   return GetSceneObject() ? GetSceneObject()->Root()->GetTransform() : nullptr;
@@ -101,7 +109,9 @@ Matrix4x4 Transform::LocalToWorldMatrix() const {
   return parent ? parent->LocalToWorldMatrix() * LocalMatrix() : LocalMatrix();
 }
 
-Matrix4x4 Transform::WorldToLocalMatrix() const { return LocalToWorldMatrix().Inverse(); }
+Matrix4x4 Transform::WorldToLocalMatrix() const {
+  return LocalToWorldMatrix().Inverse();
+}
 
 Vector3 Transform::TransformPoint(const Vector3& local) const {
   return LocalToWorldMatrix().MultiplyPoint3x4(local);
@@ -111,7 +121,9 @@ Vector3 Transform::InverseTransformPoint(const Vector3& world) const {
   return WorldToLocalMatrix().MultiplyPoint3x4(world);
 }
 
-Vector3 Transform::TransformDirection(const Vector3& local) const { return Rotation() * local; }
+Vector3 Transform::TransformDirection(const Vector3& local) const {
+  return Rotation() * local;
+}
 
 Vector3 Transform::InverseTransformDirection(const Vector3& world) const {
   return Quaternion::Inverse(Rotation()) * world;

@@ -148,11 +148,14 @@ void ParticleSystem::RunStopActions(const std::vector<ObjPtr<ParticleSystem>>& b
       case ParticleSystemStopAction::Callback: {
         std::vector<ObjPtr<Component>> receivers;
         for (Component* component : object->GetComponents<Component>()) {
-          if (dynamic_cast<IParticleSystemStoppedReceiver*>(component)) receivers.emplace_back(component);
+          if (dynamic_cast<IParticleSystemStoppedReceiver*>(component))
+            receivers.emplace_back(component);
         }
         for (const ObjPtr<Component>& receiver : receivers) {
           if (Component* component = receiver.Get()) {
-            CatchAndLog([&] { dynamic_cast<IParticleSystemStoppedReceiver*>(component)->OnParticleSystemStopped(); });
+            CatchAndLog([&] {
+              dynamic_cast<IParticleSystemStoppedReceiver*>(component)->OnParticleSystemStopped();
+            });
           }
         }
         break;
@@ -179,8 +182,9 @@ void ParticleSystem::SetParticles(const std::vector<Particle>& particles, int si
 
 Color32 ParticleSystem::GetCurrentColor(const Particle& particle) const {
   if (!color_over_lifetime_.enabled) return particle.startColor;
-  const float life =
-      particle.startLifetime > 0.0f ? 1.0f - particle.remainingLifetime / particle.startLifetime : 0.0f;
+  const float life = particle.startLifetime > 0.0f
+                         ? 1.0f - particle.remainingLifetime / particle.startLifetime
+                         : 0.0f;
   const float pick = static_cast<float>(particle.randomSeed % 1000u) / 999.0f;
   return Color(particle.startColor) * color_over_lifetime_.color.Evaluate(life, pick);
 }

@@ -19,8 +19,12 @@ struct Bounds {
   }
 
   constexpr Vector3 Size() const { return {extents.x * 2.0f, extents.y * 2.0f, extents.z * 2.0f}; }
-  constexpr Vector3 Min() const { return {center.x - extents.x, center.y - extents.y, center.z - extents.z}; }
-  constexpr Vector3 Max() const { return {center.x + extents.x, center.y + extents.y, center.z + extents.z}; }
+  constexpr Vector3 Min() const {
+    return {center.x - extents.x, center.y - extents.y, center.z - extents.z};
+  }
+  constexpr Vector3 Max() const {
+    return {center.x + extents.x, center.y + extents.y, center.z + extents.z};
+  }
 
   // Grows the box, when needed, to take in point.
   void Encapsulate(const Vector3& point) {

@@ -72,8 +72,11 @@ std::vector<DrawQuad> CollectQuads() {
     if (!renderer->IsActiveAndEnabled()) continue;
     const Rect r = renderer->WorldRect();
     const float z = renderer->GetTransform()->Position().z;
-    quads.push_back({{r.XMin(), r.YMin(), z}, {r.XMax(), r.YMax(), z}, renderer->GetColor(),
-                     renderer->GetSprite(), renderer->GetSceneObject()->Layer(),
+    quads.push_back({{r.XMin(), r.YMin(), z},
+                     {r.XMax(), r.YMax(), z},
+                     renderer->GetColor(),
+                     renderer->GetSprite(),
+                     renderer->GetSceneObject()->Layer(),
                      renderer->SortingOrder()});
   }
   // Over a copy: a source may add or remove sources while it draws. One removed earlier in
@@ -81,11 +84,13 @@ std::vector<DrawQuad> CollectQuads() {
   const auto sources = Get().sources;
   for (const auto& [id, source] : sources) {
     const auto& live = Get().sources;
-    bool registered = std::any_of(live.begin(), live.end(), [id = id](const auto& e) { return e.first == id; });
+    bool registered =
+        std::any_of(live.begin(), live.end(), [id = id](const auto& e) { return e.first == id; });
     if (registered) CatchAndLog([&] { source(quads); });
   }
-  std::stable_sort(quads.begin(), quads.end(),
-                   [](const DrawQuad& a, const DrawQuad& b) { return a.sorting_order < b.sorting_order; });
+  std::stable_sort(quads.begin(), quads.end(), [](const DrawQuad& a, const DrawQuad& b) {
+    return a.sorting_order < b.sorting_order;
+  });
   return quads;
 }
 
@@ -105,7 +110,8 @@ void Draw(Camera& camera, Surface surface) {
   for (const DrawQuad& quad : CollectQuads()) {
     if ((camera.CullingMask() & (1 << (quad.layer & 31))) == 0) continue;
     float u0, v0, u1, v1;
-    if (!ToViewport(camera, aspect, quad.min, u0, v0) || !ToViewport(camera, aspect, quad.max, u1, v1)) {
+    if (!ToViewport(camera, aspect, quad.min, u0, v0) ||
+        !ToViewport(camera, aspect, quad.max, u1, v1)) {
       continue;
     }
     const float px0 = surface.vx + std::min(u0, u1) * surface.vw;
@@ -115,12 +121,18 @@ void Draw(Camera& camera, Surface surface) {
     if (!(px1 > px0) || !(py1 > py0)) continue;  // also refuses NaN
     // Pixels whose centres fall inside the rectangle; bounds are clamped to the view as
     // floats first, since a far-reaching quad would not fit an int.
-    auto clamp_x = [&](float v) { return std::clamp(v, surface.vx - 1.0f, surface.vx + surface.vw + 1.0f); };
-    auto clamp_y = [&](float v) { return std::clamp(v, surface.vy - 1.0f, surface.vy + surface.vh + 1.0f); };
+    auto clamp_x = [&](float v) {
+      return std::clamp(v, surface.vx - 1.0f, surface.vx + surface.vw + 1.0f);
+    };
+    auto clamp_y = [&](float v) {
+      return std::clamp(v, surface.vy - 1.0f, surface.vy + surface.vh + 1.0f);
+    };
     const int x_begin = std::max(surface.vx, static_cast<int>(std::ceil(clamp_x(px0) - 0.5f)));
-    const int x_end = std::min(surface.vx + surface.vw, static_cast<int>(std::ceil(clamp_x(px1) - 0.5f)));
+    const int x_end =
+        std::min(surface.vx + surface.vw, static_cast<int>(std::ceil(clamp_x(px1) - 0.5f)));
     const int y_begin = std::max(surface.vy, static_cast<int>(std::ceil(clamp_y(py0) - 0.5f)));
-    const int y_end = std::min(surface.vy + surface.vh, static_cast<int>(std::ceil(clamp_y(py1) - 0.5f)));
+    const int y_end =
+        std::min(surface.vy + surface.vh, static_cast<int>(std::ceil(clamp_y(py1) - 0.5f)));
     const bool flip_u = u1 < u0, flip_v = v1 < v0;
     for (int y = y_begin; y < y_end; ++y) {
       float tv = (y + 0.5f - py0) / (py1 - py0);
@@ -184,7 +196,8 @@ int Graphics::AddDrawSource(DrawSource source) {
 }
 
 void Graphics::RemoveDrawSource(int id) {
-  std::erase_if(graphics_detail::Get().sources, [id](const auto& entry) { return entry.first == id; });
+  std::erase_if(graphics_detail::Get().sources,
+                [id](const auto& entry) { return entry.first == id; });
 }
 
 bool Graphics::Render(Camera& camera) {

@@ -15,8 +15,12 @@ int& MaxTextureSizeSlot() {
 
 }  // namespace graphics_limits_detail
 
-int GraphicsLimits::MaxTextureSize() { return graphics_limits_detail::MaxTextureSizeSlot(); }
+int GraphicsLimits::MaxTextureSize() {
+  return graphics_limits_detail::MaxTextureSizeSlot();
+}
 
-void GraphicsLimits::SetMaxTextureSize(int pixels) { graphics_limits_detail::MaxTextureSizeSlot() = pixels; }
+void GraphicsLimits::SetMaxTextureSize(int pixels) {
+  graphics_limits_detail::MaxTextureSizeSlot() = pixels;
+}
 
 }  // namespace eng

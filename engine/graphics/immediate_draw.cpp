@@ -54,7 +54,8 @@ void ImmediateDraw::PopMatrix() {
 }
 
 void ImmediateDraw::LoadPixelMatrix(float left, float right, float bottom, float top) {
-  immediate_draw_detail::Get().current = immediate_draw_detail::PixelMatrix{left, right, bottom, top};
+  immediate_draw_detail::Get().current =
+      immediate_draw_detail::PixelMatrix{left, right, bottom, top};
 }
 
 void ImmediateDraw::Clear(bool, bool clear_color, const Color& background_color) {
@@ -62,13 +63,14 @@ void ImmediateDraw::Clear(bool, bool clear_color, const Color& background_color)
   if (target && clear_color) target->Clear(Color32(background_color));
 }
 
-void ImmediateDraw::DrawTexture(const Rect& screen_rect, const Texture2D& texture, const Material*) {
+void ImmediateDraw::DrawTexture(const Rect& screen_rect, const Texture2D& texture,
+                                const Material*) {
   std::shared_ptr<RenderTexture> target = RenderTexture::Active();
   if (!target || texture.UploadedPixels().empty()) return;
   float x0, y0, x1, y1;
   immediate_draw_detail::ToPixels(*target, screen_rect.x, screen_rect.y, x0, y0);
-  immediate_draw_detail::ToPixels(*target, screen_rect.x + screen_rect.width, screen_rect.y + screen_rect.height, x1,
-                                  y1);
+  immediate_draw_detail::ToPixels(*target, screen_rect.x + screen_rect.width,
+                                  screen_rect.y + screen_rect.height, x1, y1);
   const float left = std::min(x0, x1), right = std::max(x0, x1);
   const float bottom = std::min(y0, y1), top = std::max(y0, y1);
   if (right <= left || top <= bottom) return;

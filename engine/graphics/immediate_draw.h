@@ -37,7 +37,8 @@ class ImmediateDraw {
   // (bilinear, or point for point-filtered textures), replacing what was there; parts
   // outside the target are clipped. Nothing is shaded headless, so the material (which may
   // be null) changes nothing.
-  static void DrawTexture(const Rect& screen_rect, const Texture2D& texture, const Material* material = nullptr);
+  static void DrawTexture(const Rect& screen_rect, const Texture2D& texture,
+                          const Material* material = nullptr);
 };
 
 }  // namespace eng

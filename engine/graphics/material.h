@@ -79,14 +79,18 @@ class Material {
   bool HasColor(std::string_view name) const { return colors_.find(name) != colors_.end(); }
 
   // Float and texture parameters not set read 0 and null.
-  void SetFloat(std::string_view name, float value) { floats_.insert_or_assign(std::string(name), value); }
+  void SetFloat(std::string_view name, float value) {
+    floats_.insert_or_assign(std::string(name), value);
+  }
   float GetFloat(std::string_view name) const {
     auto found = floats_.find(name);
     return found == floats_.end() ? 0.0f : found->second;
   }
   // Int parameters are their own kind: an int and a float of one name are two properties.
   // One never set reads 0.
-  void SetInt(std::string_view name, int32_t value) { ints_.insert_or_assign(std::string(name), value); }
+  void SetInt(std::string_view name, int32_t value) {
+    ints_.insert_or_assign(std::string(name), value);
+  }
   int32_t GetInt(std::string_view name) const {
     auto found = ints_.find(name);
     return found == ints_.end() ? 0 : found->second;
@@ -101,10 +105,13 @@ class Material {
   }
   // The main texture ("_MainTex"); null until one is set.
   std::shared_ptr<Texture2D> MainTexture() const { return GetTexture(kMainTextureName); }
-  void SetMainTexture(std::shared_ptr<Texture2D> texture) { SetTexture(kMainTextureName, std::move(texture)); }
+  void SetMainTexture(std::shared_ptr<Texture2D> texture) {
+    SetTexture(kMainTextureName, std::move(texture));
+  }
   // Whether the material has a colour, float, int or texture property of that name.
   bool HasProperty(std::string_view name) const {
-    return HasColor(name) || floats_.contains(name) || ints_.contains(name) || textures_.contains(name);
+    return HasColor(name) || floats_.contains(name) || ints_.contains(name) ||
+           textures_.contains(name);
   }
 
   void EnableKeyword(std::string_view keyword) { keywords_.insert(std::string(keyword)); }

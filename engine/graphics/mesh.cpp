@@ -32,7 +32,8 @@ void Mesh::SetVertices(std::span<const Vector3> vertices) {
   const int highest = mesh_detail::HighestIndex(triangles_);
   if (highest >= static_cast<int>(vertices.size())) {
     Log::Error("Mesh '" + name_ + "': " + std::to_string(vertices.size()) +
-               " vertices are fewer than the triangles use (index " + std::to_string(highest) + ").");
+               " vertices are fewer than the triangles use (index " + std::to_string(highest) +
+               ").");
     return;
   }
   vertices_.assign(vertices.begin(), vertices.end());
@@ -82,7 +83,9 @@ void Mesh::SetUVs(int channel, std::span<const Vector2> uvs) {
   uvs_[channel].assign(uvs.begin(), uvs.end());
 }
 
-std::vector<Color32> Mesh::Colors32() const { return {colors_.begin(), colors_.end()}; }
+std::vector<Color32> Mesh::Colors32() const {
+  return {colors_.begin(), colors_.end()};
+}
 
 void Mesh::SetColors(std::span<const Color> colors) {
   if (!ChannelFits(colors.size(), "colours")) return;

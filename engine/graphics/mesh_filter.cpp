@@ -9,7 +9,8 @@ void MeshFilter::SetSharedMesh(std::shared_ptr<eng::Mesh> mesh) {
 
 const std::shared_ptr<eng::Mesh>& MeshFilter::Mesh() {
   if (!owns_mesh_) {
-    shared_mesh_ = shared_mesh_ ? std::make_shared<eng::Mesh>(*shared_mesh_) : std::make_shared<eng::Mesh>();
+    shared_mesh_ =
+        shared_mesh_ ? std::make_shared<eng::Mesh>(*shared_mesh_) : std::make_shared<eng::Mesh>();
     if (!shared_mesh_->Name().empty()) shared_mesh_->SetName(shared_mesh_->Name() + " Instance");
     owns_mesh_ = true;
   }

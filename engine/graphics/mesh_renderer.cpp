@@ -35,7 +35,8 @@ void MeshRenderer::SetSharedMaterials(std::vector<std::shared_ptr<Material>> mat
 bool MeshRenderer::IsInstance(int index) const {
   if (index < 0 || index >= static_cast<int>(materials_.size()) || !materials_[index]) return false;
   const Material* material = materials_[index].get();
-  return std::find(owned_.materials.begin(), owned_.materials.end(), material) != owned_.materials.end();
+  return std::find(owned_.materials.begin(), owned_.materials.end(), material) !=
+         owned_.materials.end();
 }
 
 const std::vector<std::shared_ptr<Material>>& MeshRenderer::Materials() {

@@ -24,7 +24,9 @@ RenderTexture::RenderTexture(int width, int height, int depth)
   pixels_.assign(static_cast<std::size_t>(width) * height, Color32{});
 }
 
-void RenderTexture::Clear(const Color32& color) { std::fill(pixels_.begin(), pixels_.end(), color); }
+void RenderTexture::Clear(const Color32& color) {
+  std::fill(pixels_.begin(), pixels_.end(), color);
+}
 
 void RenderTexture::Release() {
   pixels_.clear();
@@ -36,7 +38,9 @@ void RenderTexture::Create() {
   pixels_.assign(static_cast<std::size_t>(width_) * height_, Color32{});
 }
 
-std::shared_ptr<RenderTexture> RenderTexture::Active() { return render_texture_detail::ActiveSlot(); }
+std::shared_ptr<RenderTexture> RenderTexture::Active() {
+  return render_texture_detail::ActiveSlot();
+}
 
 void RenderTexture::SetActive(std::shared_ptr<RenderTexture> texture) {
   render_texture_detail::ActiveSlot() = std::move(texture);

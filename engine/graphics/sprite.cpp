@@ -27,7 +27,8 @@ std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture2D> texture, const
 Color32 Sprite::Sample(float u, float v) const {
   const float tw = static_cast<float>(texture_->Width());
   const float th = static_cast<float>(texture_->Height());
-  return texture_->SampleUploaded((rect_.x + u * rect_.width) / tw, (rect_.y + v * rect_.height) / th);
+  return texture_->SampleUploaded((rect_.x + u * rect_.width) / tw,
+                                  (rect_.y + v * rect_.height) / th);
 }
 
 }  // namespace eng

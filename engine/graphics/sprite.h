@@ -30,7 +30,9 @@ class Sprite {
   const Vector4& Border() const { return border_; }
   float PixelsPerUnit() const { return pixels_per_unit_; }
   // Size in world units.
-  Vector2 WorldSize() const { return {rect_.width / pixels_per_unit_, rect_.height / pixels_per_unit_}; }
+  Vector2 WorldSize() const {
+    return {rect_.width / pixels_per_unit_, rect_.height / pixels_per_unit_};
+  }
   // The colour the sprite shows at (u, v) in 0..1 across its rectangle (uploaded pixels).
   Color32 Sample(float u, float v) const;
 

@@ -20,7 +20,8 @@ Rect SpriteRenderer::WorldRect() const {
 Bounds SpriteRenderer::WorldBounds() const {
   const Rect rect = WorldRect();
   const Vector2 center = rect.Center();
-  return Bounds({center.x, center.y, GetTransform()->Position().z}, {rect.width, rect.height, 0.0f});
+  return Bounds({center.x, center.y, GetTransform()->Position().z},
+                {rect.width, rect.height, 0.0f});
 }
 
 }  // namespace eng

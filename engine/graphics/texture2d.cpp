@@ -29,7 +29,7 @@ int WrapCoordinate(int value, int size, TextureWrapMode mode) {
 }
 
 Color Bilinear(const std::vector<Color32>& pixels, int width, int height, TextureWrapMode wrap,
-                 float u, float v) {
+               float u, float v) {
   if (width <= 0 || height <= 0 || pixels.empty()) return Color::Clear();
   const float fx = u * width - 0.5f;
   const float fy = v * height - 0.5f;
@@ -49,7 +49,10 @@ Color Bilinear(const std::vector<Color32>& pixels, int width, int height, Textur
 }  // namespace texture2d_detail
 
 Texture2D::Texture2D(int width, int height, TextureFormat format, bool mip_chain)
-    : width_(std::max(width, 1)), height_(std::max(height, 1)), format_(format), mip_chain_(mip_chain) {
+    : width_(std::max(width, 1)),
+      height_(std::max(height, 1)),
+      format_(format),
+      mip_chain_(mip_chain) {
   if (width <= 0 || height <= 0) {
     throw rt::ArgumentException("Texture size must be positive");
   }
@@ -97,7 +100,9 @@ void Texture2D::LoadDecodedImage(DecodedImage image, bool mark_non_readable) {
   Apply(true, mark_non_readable);
 }
 
-Color Texture2D::GetPixel(int x, int y) const { return GetPixel32(x, y); }
+Color Texture2D::GetPixel(int x, int y) const {
+  return GetPixel32(x, y);
+}
 
 Color32 Texture2D::GetPixel32(int x, int y) const {
   ThrowIfUnreadable();
@@ -126,7 +131,8 @@ void Texture2D::SetPixels32(std::span<const Color32> pixels) {
   if (pixels.size() != pixels_.size()) {
     throw rt::ArgumentException("Array size must be at least width*height");
   }
-  std::transform(pixels.begin(), pixels.end(), pixels_.begin(), [this](Color32 c) { return Stored(c); });
+  std::transform(pixels.begin(), pixels.end(), pixels_.begin(),
+                 [this](Color32 c) { return Stored(c); });
 }
 
 void Texture2D::Fill(const Color32& color) {
@@ -148,8 +154,9 @@ void Texture2D::Resize(int width, int height) {
   std::vector<Color32> scaled(static_cast<std::size_t>(width) * height);
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) {
-      scaled[static_cast<std::size_t>(y) * width + x] = Color32(texture2d_detail::Bilinear(
-          pixels_, width_, height_, TextureWrapMode::Clamp, (x + 0.5f) / width, (y + 0.5f) / height));
+      scaled[static_cast<std::size_t>(y) * width + x] =
+          Color32(texture2d_detail::Bilinear(pixels_, width_, height_, TextureWrapMode::Clamp,
+                                             (x + 0.5f) / width, (y + 0.5f) / height));
     }
   }
   width_ = width;

@@ -15,7 +15,11 @@ std::string& ClipboardBuffer() {
 
 }  // namespace
 
-const std::string& Clipboard::Text() { return ClipboardBuffer(); }
-void Clipboard::SetText(std::string text) { ClipboardBuffer() = std::move(text); }
+const std::string& Clipboard::Text() {
+  return ClipboardBuffer();
+}
+void Clipboard::SetText(std::string text) {
+  ClipboardBuffer() = std::move(text);
+}
 
 }  // namespace eng

@@ -1,8 +1,8 @@
 #include "engine/input/input.h"
 
 #include <algorithm>
-#include <optional>
 #include <array>
+#include <optional>
 #include <variant>
 
 #include "engine/core/engine.h"
@@ -68,7 +68,8 @@ void EnsureHooked() {
   State& state = Get();
   if (state.hooked_generation == Engine::ResetGeneration() && state.hooked_id != 0) return;
   state.hooked_generation = Engine::ResetGeneration();
-  state.hooked_id = Engine::AddPhaseCallback(FramePhase::Initialization, [] { Input::BeginFrame(); });
+  state.hooked_id =
+      Engine::AddPhaseCallback(FramePhase::Initialization, [] { Input::BeginFrame(); });
 }
 
 State& Get() {
@@ -88,7 +89,9 @@ int KeyIndex(KeyCode key) {
   return index >= 0 && index < kKeys ? index : 0;
 }
 
-bool ValidButton(int button) { return button >= 0 && button < kMouseButtons; }
+bool ValidButton(int button) {
+  return button >= 0 && button < kMouseButtons;
+}
 
 void ApplyTouch(State& state, const TouchEvent& event) {
   auto finger = std::find_if(state.fingers.begin(), state.fingers.end(),
@@ -120,8 +123,12 @@ void Input::InjectMouseButton(int button, bool down, const Vector2& position) {
 void Input::InjectMouseMove(const Vector2& position) {
   input_detail::Queue(input_detail::MouseMoveEvent{position});
 }
-void Input::InjectScroll(const Vector2& delta) { input_detail::Queue(input_detail::ScrollEvent{delta}); }
-void Input::InjectKey(KeyCode key, bool down) { input_detail::Queue(input_detail::KeyEvent{key, down}); }
+void Input::InjectScroll(const Vector2& delta) {
+  input_detail::Queue(input_detail::ScrollEvent{delta});
+}
+void Input::InjectKey(KeyCode key, bool down) {
+  input_detail::Queue(input_detail::KeyEvent{key, down});
+}
 void Input::InjectKeyPress(KeyCode key) {
   InjectKey(key, true);
   InjectKey(key, false);
@@ -136,12 +143,13 @@ void Input::BeginFrame() {
   state.key_down.fill(false);
   state.key_up.fill(false);
   state.scroll = Vector2::Zero();
-  if (state.primary_finger && std::none_of(state.fingers.begin(), state.fingers.end(), [&](const FingerState& f) {
-        return f.id == *state.primary_finger;
-      })) {
+  if (state.primary_finger &&
+      std::none_of(state.fingers.begin(), state.fingers.end(),
+                   [&](const FingerState& f) { return f.id == *state.primary_finger; })) {
     state.primary_finger.reset();
   }
-  if (!state.primary_finger && !state.fingers.empty()) state.primary_finger = state.fingers.front().id;
+  if (!state.primary_finger && !state.fingers.empty())
+    state.primary_finger = state.fingers.front().id;
   std::vector<Event> events;
   events.swap(state.pending);
   for (const Event& event : events) {
@@ -150,7 +158,8 @@ void Input::BeginFrame() {
     } else if (const auto* button = std::get_if<MouseButtonEvent>(&event)) {
       if (!ValidButton(button->button)) continue;
       state.mouse_position = button->position;
-      if (button->down && !state.mouse_held[button->button]) state.mouse_down[button->button] = true;
+      if (button->down && !state.mouse_held[button->button])
+        state.mouse_down[button->button] = true;
       if (!button->down && state.mouse_held[button->button]) state.mouse_up[button->button] = true;
       state.mouse_held[button->button] = button->down;
     } else if (const auto* move = std::get_if<MouseMoveEvent>(&event)) {
@@ -168,12 +177,17 @@ void Input::BeginFrame() {
   for (const FingerState& finger : state.fingers) {
     bool reported = std::any_of(state.touches.begin(), state.touches.end(),
                                 [&](const Touch& t) { return t.fingerId == finger.id; });
-    if (!reported) state.touches.push_back({finger.id, finger.position, {}, TouchPhase::Stationary});
+    if (!reported)
+      state.touches.push_back({finger.id, finger.position, {}, TouchPhase::Stationary});
   }
 }
 
-const std::vector<Touch>& Input::Touches() { return input_detail::Get().touches; }
-int Input::TouchCount() { return static_cast<int>(Touches().size()); }
+const std::vector<Touch>& Input::Touches() {
+  return input_detail::Get().touches;
+}
+int Input::TouchCount() {
+  return static_cast<int>(Touches().size());
+}
 Touch Input::GetTouch(int index) {
   const auto& touches = Touches();
   if (index < 0 || index >= static_cast<int>(touches.size())) {
@@ -181,10 +195,16 @@ Touch Input::GetTouch(int index) {
   }
   return touches[static_cast<size_t>(index)];
 }
-bool Input::MultiTouchEnabled() { return input_detail::Get().multi_touch; }
-void Input::SetMultiTouchEnabled(bool enabled) { input_detail::Get().multi_touch = enabled; }
+bool Input::MultiTouchEnabled() {
+  return input_detail::Get().multi_touch;
+}
+void Input::SetMultiTouchEnabled(bool enabled) {
+  input_detail::Get().multi_touch = enabled;
+}
 
-Vector2 Input::MousePosition() { return input_detail::Get().mouse_position; }
+Vector2 Input::MousePosition() {
+  return input_detail::Get().mouse_position;
+}
 bool Input::GetMouseButton(int button) {
   return input_detail::ValidButton(button) && input_detail::Get().mouse_held[button];
 }
@@ -194,7 +214,9 @@ bool Input::GetMouseButtonDown(int button) {
 bool Input::GetMouseButtonUp(int button) {
   return input_detail::ValidButton(button) && input_detail::Get().mouse_up[button];
 }
-Vector2 Input::MouseScrollDelta() { return input_detail::Get().scroll; }
+Vector2 Input::MouseScrollDelta() {
+  return input_detail::Get().scroll;
+}
 
 PrimaryPointer Input::GetPrimaryPointer() {
   PrimaryPointer pointer;
@@ -232,7 +254,9 @@ bool Input::GetKeyUp(KeyCode key) {
 }
 bool Input::AnyKeyDown() {
   const auto& state = input_detail::Get();
-  auto any = [](const auto& flags) { return std::any_of(flags.begin(), flags.end(), [](bool b) { return b; }); };
+  auto any = [](const auto& flags) {
+    return std::any_of(flags.begin(), flags.end(), [](bool b) { return b; });
+  };
   return any(state.key_down) || any(state.mouse_down);
 }
 

@@ -25,7 +25,18 @@ struct Touch {
 };
 
 // Only the keys the client reacts to; Escape is the Android back key.
-enum class KeyCode { None, Escape, Return, Backspace, Tab, Space, UpArrow, DownArrow, LeftArrow, RightArrow };
+enum class KeyCode {
+  None,
+  Escape,
+  Return,
+  Backspace,
+  Tab,
+  Space,
+  UpArrow,
+  DownArrow,
+  LeftArrow,
+  RightArrow
+};
 
 // The primary pointer in one frame: the finger that went down first among those down (it keeps
 // the part until it lifts), else the left mouse button. A tap begun and ended within one frame

@@ -26,10 +26,18 @@ SoftKeyboardState& SoftKeyboardStateOf() {
 
 }  // namespace
 
-bool SoftKeyboard::IsSupported() { return SoftKeyboardStateOf().supported; }
-void SoftKeyboard::SetSupported(bool supported) { SoftKeyboardStateOf().supported = supported; }
-bool SoftKeyboard::Visible() { return SoftKeyboardStateOf().visible; }
-int32_t SoftKeyboard::Height() { return SoftKeyboardStateOf().visible ? SoftKeyboardStateOf().height : 0; }
+bool SoftKeyboard::IsSupported() {
+  return SoftKeyboardStateOf().supported;
+}
+void SoftKeyboard::SetSupported(bool supported) {
+  SoftKeyboardStateOf().supported = supported;
+}
+bool SoftKeyboard::Visible() {
+  return SoftKeyboardStateOf().visible;
+}
+int32_t SoftKeyboard::Height() {
+  return SoftKeyboardStateOf().visible ? SoftKeyboardStateOf().height : 0;
+}
 
 Rect SoftKeyboard::Area() {
   if (!Visible()) return Rect();
@@ -50,14 +58,28 @@ void SoftKeyboard::Hide() {
   ++state.changes;
 }
 
-uint64_t SoftKeyboard::ChangeCount() { return SoftKeyboardStateOf().changes; }
-bool SoftKeyboard::HideInput() { return SoftKeyboardStateOf().hide_input; }
-void SoftKeyboard::SetHideInput(bool hide) { SoftKeyboardStateOf().hide_input = hide; }
-bool SoftKeyboard::ConsumesOutsideTouches() { return SoftKeyboardStateOf().consumes_outside; }
-void SoftKeyboard::SetConsumesOutsideTouches(bool consumes) { SoftKeyboardStateOf().consumes_outside = consumes; }
+uint64_t SoftKeyboard::ChangeCount() {
+  return SoftKeyboardStateOf().changes;
+}
+bool SoftKeyboard::HideInput() {
+  return SoftKeyboardStateOf().hide_input;
+}
+void SoftKeyboard::SetHideInput(bool hide) {
+  SoftKeyboardStateOf().hide_input = hide;
+}
+bool SoftKeyboard::ConsumesOutsideTouches() {
+  return SoftKeyboardStateOf().consumes_outside;
+}
+void SoftKeyboard::SetConsumesOutsideTouches(bool consumes) {
+  SoftKeyboardStateOf().consumes_outside = consumes;
+}
 
-void SoftKeyboard::Type(const std::string& text) { SoftKeyboardStateOf().typing.text = text; }
-void SoftKeyboard::Submit() { SoftKeyboardStateOf().typing.submitted = true; }
+void SoftKeyboard::Type(const std::string& text) {
+  SoftKeyboardStateOf().typing.text = text;
+}
+void SoftKeyboard::Submit() {
+  SoftKeyboardStateOf().typing.submitted = true;
+}
 
 bool SoftKeyboard::HasTyping() {
   const Typing& typing = SoftKeyboardStateOf().typing;

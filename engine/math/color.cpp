@@ -24,17 +24,17 @@ struct NamedColor {
 };
 
 constexpr NamedColor kNamed[] = {
-    {"red", {255, 0, 0, 255}},        {"cyan", {0, 255, 255, 255}},
-    {"blue", {0, 0, 255, 255}},       {"darkblue", {0, 0, 160, 255}},
+    {"red", {255, 0, 0, 255}},           {"cyan", {0, 255, 255, 255}},
+    {"blue", {0, 0, 255, 255}},          {"darkblue", {0, 0, 160, 255}},
     {"lightblue", {173, 216, 230, 255}}, {"purple", {128, 0, 128, 255}},
-    {"yellow", {255, 255, 0, 255}},   {"lime", {0, 255, 0, 255}},
-    {"fuchsia", {255, 0, 255, 255}},  {"white", {255, 255, 255, 255}},
-    {"silver", {192, 192, 192, 255}}, {"grey", {128, 128, 128, 255}},
-    {"gray", {128, 128, 128, 255}},   {"black", {0, 0, 0, 255}},
-    {"orange", {255, 165, 0, 255}},   {"brown", {165, 42, 42, 255}},
-    {"maroon", {128, 0, 0, 255}},     {"green", {0, 128, 0, 255}},
-    {"olive", {128, 128, 0, 255}},    {"navy", {0, 0, 128, 255}},
-    {"teal", {0, 128, 128, 255}},     {"aqua", {0, 255, 255, 255}},
+    {"yellow", {255, 255, 0, 255}},      {"lime", {0, 255, 0, 255}},
+    {"fuchsia", {255, 0, 255, 255}},     {"white", {255, 255, 255, 255}},
+    {"silver", {192, 192, 192, 255}},    {"grey", {128, 128, 128, 255}},
+    {"gray", {128, 128, 128, 255}},      {"black", {0, 0, 0, 255}},
+    {"orange", {255, 165, 0, 255}},      {"brown", {165, 42, 42, 255}},
+    {"maroon", {128, 0, 0, 255}},        {"green", {0, 128, 0, 255}},
+    {"olive", {128, 128, 0, 255}},       {"navy", {0, 0, 128, 255}},
+    {"teal", {0, 128, 128, 255}},        {"aqua", {0, 255, 255, 255}},
     {"magenta", {255, 0, 255, 255}},
 };
 
@@ -90,12 +90,18 @@ Color Color::HSVToRGB(float h, float s, float v) {
   float q = v * (1.0f - s * f);
   float t = v * (1.0f - s * (1.0f - f));
   switch (sector) {
-    case 0: return {v, t, p, 1.0f};
-    case 1: return {q, v, p, 1.0f};
-    case 2: return {p, v, t, 1.0f};
-    case 3: return {p, q, v, 1.0f};
-    case 4: return {t, p, v, 1.0f};
-    default: return {v, p, q, 1.0f};
+    case 0:
+      return {v, t, p, 1.0f};
+    case 1:
+      return {q, v, p, 1.0f};
+    case 2:
+      return {p, v, t, 1.0f};
+    case 3:
+      return {p, q, v, 1.0f};
+    case 4:
+      return {t, p, v, 1.0f};
+    default:
+      return {v, p, q, 1.0f};
   }
 }
 
@@ -112,7 +118,8 @@ std::optional<Color> ColorUtility::ParseHtmlString(std::string_view text) {
     Color32 c{0, 0, 0, 255};
     uint8_t* channels[4] = {&c.r, &c.g, &c.b, &c.a};
     if (hex.size() == 3 || hex.size() == 4) {
-      for (std::size_t i = 0; i < hex.size(); ++i) *channels[i] = static_cast<uint8_t>(digits[i] * 17);
+      for (std::size_t i = 0; i < hex.size(); ++i)
+        *channels[i] = static_cast<uint8_t>(digits[i] * 17);
     } else if (hex.size() == 6 || hex.size() == 8) {
       for (std::size_t i = 0; i < hex.size() / 2; ++i)
         *channels[i] = static_cast<uint8_t>(digits[2 * i] * 16 + digits[2 * i + 1]);

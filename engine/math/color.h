@@ -36,9 +36,12 @@ struct Color {
   static constexpr Color Gray() { return {0.5f, 0.5f, 0.5f, 1.0f}; }
   static constexpr Color Clear() { return {0.0f, 0.0f, 0.0f, 0.0f}; }
 
-  static Color Lerp(const Color& x, const Color& y, float t) { return LerpUnclamped(x, y, Mathf::Clamp01(t)); }
+  static Color Lerp(const Color& x, const Color& y, float t) {
+    return LerpUnclamped(x, y, Mathf::Clamp01(t));
+  }
   static Color LerpUnclamped(const Color& x, const Color& y, float t) {
-    return {x.r + (y.r - x.r) * t, x.g + (y.g - x.g) * t, x.b + (y.b - x.b) * t, x.a + (y.a - x.a) * t};
+    return {x.r + (y.r - x.r) * t, x.g + (y.g - x.g) * t, x.b + (y.b - x.b) * t,
+            x.a + (y.a - x.a) * t};
   }
   // Hue, saturation and value in 0..1 (hue 0 = red).
   static void RGBToHSV(const Color& c, float& h, float& s, float& v);
@@ -48,9 +51,15 @@ struct Color {
   float MaxColorComponent() const { return Mathf::Max(Mathf::Max(r, g), b); }
   constexpr operator Vector4() const { return {r, g, b, a}; }  // NOLINT: implicit as the engine's
 
-  friend Color operator+(const Color& x, const Color& y) { return {x.r + y.r, x.g + y.g, x.b + y.b, x.a + y.a}; }
-  friend Color operator-(const Color& x, const Color& y) { return {x.r - y.r, x.g - y.g, x.b - y.b, x.a - y.a}; }
-  friend Color operator*(const Color& x, const Color& y) { return {x.r * y.r, x.g * y.g, x.b * y.b, x.a * y.a}; }
+  friend Color operator+(const Color& x, const Color& y) {
+    return {x.r + y.r, x.g + y.g, x.b + y.b, x.a + y.a};
+  }
+  friend Color operator-(const Color& x, const Color& y) {
+    return {x.r - y.r, x.g - y.g, x.b - y.b, x.a - y.a};
+  }
+  friend Color operator*(const Color& x, const Color& y) {
+    return {x.r * y.r, x.g * y.g, x.b * y.b, x.a * y.a};
+  }
   friend Color operator*(const Color& x, float f) { return {x.r * f, x.g * f, x.b * f, x.a * f}; }
   friend Color operator/(const Color& x, float f) { return {x.r / f, x.g / f, x.b / f, x.a / f}; }
   // Approximate, as vectors.

@@ -14,7 +14,8 @@ struct GradientColorKey {
   float time = 0.0f;
 
   constexpr GradientColorKey() = default;
-  constexpr GradientColorKey(const Color& key_color, float key_time) : color(key_color), time(key_time) {}
+  constexpr GradientColorKey(const Color& key_color, float key_time)
+      : color(key_color), time(key_time) {}
 };
 
 struct GradientAlphaKey {

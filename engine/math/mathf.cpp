@@ -4,10 +4,18 @@
 
 namespace eng {
 
-float Mathf::Round(float v) { return rt::RoundHalfEven(v); }
-int32_t Mathf::RoundToInt(float v) { return rt::RoundToInt(static_cast<double>(v)); }
-int32_t Mathf::FloorToInt(float v) { return rt::FloorToInt(static_cast<double>(v)); }
-int32_t Mathf::CeilToInt(float v) { return rt::CeilToInt(static_cast<double>(v)); }
+float Mathf::Round(float v) {
+  return rt::RoundHalfEven(v);
+}
+int32_t Mathf::RoundToInt(float v) {
+  return rt::RoundToInt(static_cast<double>(v));
+}
+int32_t Mathf::FloorToInt(float v) {
+  return rt::FloorToInt(static_cast<double>(v));
+}
+int32_t Mathf::CeilToInt(float v) {
+  return rt::CeilToInt(static_cast<double>(v));
+}
 
 float Mathf::LerpAngle(float a, float b, float t) {
   float delta = Repeat(b - a, 360.0f);

@@ -22,7 +22,8 @@ struct Matrix4x4 {
   static Matrix4x4 TRS(const Vector3& t, const Quaternion& r, const Vector3& s);
   // Orthographic and perspective projections to clip space (-1..1 on every axis, z toward
   // the viewer as the usual graphics convention).
-  static Matrix4x4 Ortho(float left, float right, float bottom, float top, float z_near, float z_far);
+  static Matrix4x4 Ortho(float left, float right, float bottom, float top, float z_near,
+                         float z_far);
   static Matrix4x4 Perspective(float fov_degrees, float aspect, float z_near, float z_far);
 
   float& operator()(int row, int column) { return m[row][column]; }

@@ -25,7 +25,8 @@ Path::Path(PathType type, std::vector<Vector3> waypoints, int resolution)
   }
 }
 
-Vector3 Path::CatmullRom(const Vector3& p0, const Vector3& p1, const Vector3& p2, const Vector3& p3, float t) {
+Vector3 Path::CatmullRom(const Vector3& p0, const Vector3& p1, const Vector3& p2, const Vector3& p3,
+                         float t) {
   float t2 = t * t;
   float t3 = t2 * t;
   return 0.5f * ((2.0f * p1) + (p2 - p0) * t + (2.0f * p0 - 5.0f * p1 + 4.0f * p2 - p3) * t2 +
@@ -84,7 +85,9 @@ int Path::WaypointIndexAt(float fraction) const {
   float slack = 1e-5f * std::max(1.0f, Length());
   int reached = 0;
   for (int index = 1; index <= last; ++index) {
-    if (cumulative_[static_cast<size_t>(index) * static_cast<size_t>(resolution_)] <= distance + slack) reached = index;
+    if (cumulative_[static_cast<size_t>(index) * static_cast<size_t>(resolution_)] <=
+        distance + slack)
+      reached = index;
   }
   return reached;
 }
@@ -97,19 +100,21 @@ std::vector<Vector3> Path::SamplePoints(int count) const {
     points.push_back(PointAt(0.0f));
     return points;
   }
-  for (int i = 0; i < count; ++i) points.push_back(PointAt(static_cast<float>(i) / static_cast<float>(count - 1)));
+  for (int i = 0; i < count; ++i)
+    points.push_back(PointAt(static_cast<float>(i) / static_cast<float>(count - 1)));
   return points;
 }
 
 Vector3 Bezier::Cubic(const Vector3& start, const Vector3& start_control, const Vector3& end,
                       const Vector3& end_control, float t) {
   float u = 1.0f - t;
-  return (u * u * u) * start + (3.0f * u * u * t) * start_control + (3.0f * u * t * t) * end_control +
-         (t * t * t) * end;
+  return (u * u * u) * start + (3.0f * u * u * t) * start_control +
+         (3.0f * u * t * t) * end_control + (t * t * t) * end;
 }
 
-std::vector<Vector3> Bezier::CubicPoints(const Vector3& start, const Vector3& start_control, const Vector3& end,
-                                         const Vector3& end_control, int resolution) {
+std::vector<Vector3> Bezier::CubicPoints(const Vector3& start, const Vector3& start_control,
+                                         const Vector3& end, const Vector3& end_control,
+                                         int resolution) {
   std::vector<Vector3> points;
   if (resolution < 1) return points;
   if (resolution == 1) {

@@ -41,7 +41,8 @@ class Path {
   Vector3 LegPoint(int leg, float t) const;
 
   // One Catmull-Rom segment from p1 to p2 with p0 and p3 as neighbours.
-  static Vector3 CatmullRom(const Vector3& p0, const Vector3& p1, const Vector3& p2, const Vector3& p3, float t);
+  static Vector3 CatmullRom(const Vector3& p0, const Vector3& p1, const Vector3& p2,
+                            const Vector3& p3, float t);
 
  private:
   struct Entry {
@@ -63,8 +64,9 @@ class Bezier {
                        const Vector3& end_control, float t);
   // resolution points at evenly spaced parameters, the start first and the end last
   // (resolution 1: the start alone; below 1: nothing).
-  static std::vector<Vector3> CubicPoints(const Vector3& start, const Vector3& start_control, const Vector3& end,
-                                          const Vector3& end_control, int resolution);
+  static std::vector<Vector3> CubicPoints(const Vector3& start, const Vector3& start_control,
+                                          const Vector3& end, const Vector3& end_control,
+                                          int resolution);
 };
 
 }  // namespace eng

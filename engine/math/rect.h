@@ -37,8 +37,16 @@ struct Rect {
     y = c.y - height / 2.0f;
   }
   // Moves one edge, keeping the opposite one.
-  void SetXMin(float v) { float m = XMax(); x = v; width = m - v; }
-  void SetYMin(float v) { float m = YMax(); y = v; height = m - v; }
+  void SetXMin(float v) {
+    float m = XMax();
+    x = v;
+    width = m - v;
+  }
+  void SetYMin(float v) {
+    float m = YMax();
+    y = v;
+    height = m - v;
+  }
   void SetXMax(float v) { width = v - x; }
   void SetYMax(float v) { height = v - y; }
 
@@ -54,7 +62,8 @@ struct Rect {
     return {Mathf::Lerp(r.x, r.x + r.width, n.x), Mathf::Lerp(r.y, r.y + r.height, n.y)};
   }
   static Vector2 PointToNormalized(const Rect& r, const Vector2& p) {
-    return {Mathf::InverseLerp(r.x, r.x + r.width, p.x), Mathf::InverseLerp(r.y, r.y + r.height, p.y)};
+    return {Mathf::InverseLerp(r.x, r.x + r.width, p.x),
+            Mathf::InverseLerp(r.y, r.y + r.height, p.y)};
   }
 
   friend constexpr bool operator==(const Rect&, const Rect&) = default;

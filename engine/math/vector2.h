@@ -84,10 +84,26 @@ struct Vector2 {
             Mathf::SmoothDamp(current.y, target.y, velocity.y, smooth_time, max_speed, delta_time)};
   }
 
-  Vector2& operator+=(const Vector2& o) { x += o.x; y += o.y; return *this; }
-  Vector2& operator-=(const Vector2& o) { x -= o.x; y -= o.y; return *this; }
-  Vector2& operator*=(float f) { x *= f; y *= f; return *this; }
-  Vector2& operator/=(float f) { x /= f; y /= f; return *this; }
+  Vector2& operator+=(const Vector2& o) {
+    x += o.x;
+    y += o.y;
+    return *this;
+  }
+  Vector2& operator-=(const Vector2& o) {
+    x -= o.x;
+    y -= o.y;
+    return *this;
+  }
+  Vector2& operator*=(float f) {
+    x *= f;
+    y *= f;
+    return *this;
+  }
+  Vector2& operator/=(float f) {
+    x /= f;
+    y /= f;
+    return *this;
+  }
   friend Vector2 operator+(Vector2 a, const Vector2& b) { return a += b; }
   friend Vector2 operator-(Vector2 a, const Vector2& b) { return a -= b; }
   friend Vector2 operator-(const Vector2& a) { return {-a.x, -a.y}; }
@@ -96,7 +112,9 @@ struct Vector2 {
   friend Vector2 operator*(const Vector2& a, const Vector2& b) { return {a.x * b.x, a.y * b.y}; }
   friend Vector2 operator/(Vector2 a, float f) { return a /= f; }
   friend Vector2 operator/(const Vector2& a, const Vector2& b) { return {a.x / b.x, a.y / b.y}; }
-  friend bool operator==(const Vector2& a, const Vector2& b) { return (a - b).SqrMagnitude() < 1e-10f; }
+  friend bool operator==(const Vector2& a, const Vector2& b) {
+    return (a - b).SqrMagnitude() < 1e-10f;
+  }
   friend bool operator!=(const Vector2& a, const Vector2& b) { return !(a == b); }
 };
 

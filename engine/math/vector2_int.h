@@ -38,8 +38,12 @@ struct Vector2Int {
   int32_t SqrMagnitude() const { return x * x + y * y; }
   float Magnitude() const { return Mathf::Sqrt(static_cast<float>(SqrMagnitude())); }
 
-  friend constexpr Vector2Int operator+(Vector2Int a, Vector2Int b) { return {a.x + b.x, a.y + b.y}; }
-  friend constexpr Vector2Int operator-(Vector2Int a, Vector2Int b) { return {a.x - b.x, a.y - b.y}; }
+  friend constexpr Vector2Int operator+(Vector2Int a, Vector2Int b) {
+    return {a.x + b.x, a.y + b.y};
+  }
+  friend constexpr Vector2Int operator-(Vector2Int a, Vector2Int b) {
+    return {a.x - b.x, a.y - b.y};
+  }
   friend constexpr Vector2Int operator-(Vector2Int a) { return {-a.x, -a.y}; }
   friend constexpr Vector2Int operator*(Vector2Int a, int32_t f) { return {a.x * f, a.y * f}; }
   friend constexpr bool operator==(Vector2Int a, Vector2Int b) = default;

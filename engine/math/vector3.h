@@ -42,7 +42,9 @@ struct Vector3 {
   static Vector3 Cross(const Vector3& a, const Vector3& b) {
     return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
   }
-  static Vector3 Scale(const Vector3& a, const Vector3& b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
+  static Vector3 Scale(const Vector3& a, const Vector3& b) {
+    return {a.x * b.x, a.y * b.y, a.z * b.z};
+  }
   static float Distance(const Vector3& a, const Vector3& b) {
     return Vector3(a.x - b.x, a.y - b.y, a.z - b.z).Magnitude();
   }
@@ -90,17 +92,39 @@ struct Vector3 {
             Mathf::SmoothDamp(current.z, target.z, velocity.z, smooth_time, max_speed, delta_time)};
   }
 
-  Vector3& operator+=(const Vector3& o) { x += o.x; y += o.y; z += o.z; return *this; }
-  Vector3& operator-=(const Vector3& o) { x -= o.x; y -= o.y; z -= o.z; return *this; }
-  Vector3& operator*=(float f) { x *= f; y *= f; z *= f; return *this; }
-  Vector3& operator/=(float f) { x /= f; y /= f; z /= f; return *this; }
+  Vector3& operator+=(const Vector3& o) {
+    x += o.x;
+    y += o.y;
+    z += o.z;
+    return *this;
+  }
+  Vector3& operator-=(const Vector3& o) {
+    x -= o.x;
+    y -= o.y;
+    z -= o.z;
+    return *this;
+  }
+  Vector3& operator*=(float f) {
+    x *= f;
+    y *= f;
+    z *= f;
+    return *this;
+  }
+  Vector3& operator/=(float f) {
+    x /= f;
+    y /= f;
+    z /= f;
+    return *this;
+  }
   friend Vector3 operator+(Vector3 a, const Vector3& b) { return a += b; }
   friend Vector3 operator-(Vector3 a, const Vector3& b) { return a -= b; }
   friend Vector3 operator-(const Vector3& a) { return {-a.x, -a.y, -a.z}; }
   friend Vector3 operator*(Vector3 a, float f) { return a *= f; }
   friend Vector3 operator*(float f, Vector3 a) { return a *= f; }
   friend Vector3 operator/(Vector3 a, float f) { return a /= f; }
-  friend bool operator==(const Vector3& a, const Vector3& b) { return (a - b).SqrMagnitude() < 1e-10f; }
+  friend bool operator==(const Vector3& a, const Vector3& b) {
+    return (a - b).SqrMagnitude() < 1e-10f;
+  }
   friend bool operator!=(const Vector3& a, const Vector3& b) { return !(a == b); }
 };
 

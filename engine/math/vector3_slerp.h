@@ -31,6 +31,8 @@ inline Vector3 SlerpUnclamped(const Vector3& a, const Vector3& b, float t) {
   return (from * std::cos(turned) + ortho * std::sin(turned)) * length;
 }
 
-inline Vector3 Slerp(const Vector3& a, const Vector3& b, float t) { return SlerpUnclamped(a, b, std::clamp(t, 0.0f, 1.0f)); }
+inline Vector3 Slerp(const Vector3& a, const Vector3& b, float t) {
+  return SlerpUnclamped(a, b, std::clamp(t, 0.0f, 1.0f));
+}
 
 }  // namespace eng

@@ -37,14 +37,34 @@ struct Vector4 {
             a.w + (b.w - a.w) * t};
   }
 
-  Vector4& operator+=(const Vector4& o) { x += o.x; y += o.y; z += o.z; w += o.w; return *this; }
-  Vector4& operator-=(const Vector4& o) { x -= o.x; y -= o.y; z -= o.z; w -= o.w; return *this; }
-  Vector4& operator*=(float f) { x *= f; y *= f; z *= f; w *= f; return *this; }
+  Vector4& operator+=(const Vector4& o) {
+    x += o.x;
+    y += o.y;
+    z += o.z;
+    w += o.w;
+    return *this;
+  }
+  Vector4& operator-=(const Vector4& o) {
+    x -= o.x;
+    y -= o.y;
+    z -= o.z;
+    w -= o.w;
+    return *this;
+  }
+  Vector4& operator*=(float f) {
+    x *= f;
+    y *= f;
+    z *= f;
+    w *= f;
+    return *this;
+  }
   friend Vector4 operator+(Vector4 a, const Vector4& b) { return a += b; }
   friend Vector4 operator-(Vector4 a, const Vector4& b) { return a -= b; }
   friend Vector4 operator*(Vector4 a, float f) { return a *= f; }
   friend Vector4 operator*(float f, Vector4 a) { return a *= f; }
-  friend bool operator==(const Vector4& a, const Vector4& b) { return (a - b).SqrMagnitude() < 1e-10f; }
+  friend bool operator==(const Vector4& a, const Vector4& b) {
+    return (a - b).SqrMagnitude() < 1e-10f;
+  }
   friend bool operator!=(const Vector4& a, const Vector4& b) { return !(a == b); }
 };
 

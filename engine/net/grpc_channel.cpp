@@ -102,8 +102,7 @@ GrpcChannel::~GrpcChannel() {
 }
 
 void GrpcChannel::InvokeUnary(const std::string& method, std::vector<uint8_t> request,
-                              const RpcCallOptions& options,
-                              std::function<void(RpcResult)> done) {
+                              const RpcCallOptions& options, std::function<void(RpcResult)> done) {
   if (impl_->shut_down) {
     // Delivered on the next poll, like every other completion.
     RpcResult refused{{static_cast<int>(RpcStatusCode::Unavailable), "channel is shut down"}, {}};

@@ -3,8 +3,8 @@
 #include <curl/curl.h>
 
 #include <algorithm>
-#include <cmath>
 #include <cctype>
+#include <cmath>
 #include <map>
 #include <mutex>
 
@@ -22,8 +22,10 @@ std::string Lower(std::string text) {
 }
 
 std::string Trim(std::string_view text) {
-  while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) text.remove_prefix(1);
-  while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.remove_suffix(1);
+  while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front())))
+    text.remove_prefix(1);
+  while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back())))
+    text.remove_suffix(1);
   return std::string(text);
 }
 
@@ -283,7 +285,8 @@ std::shared_ptr<HttpOperation> CurlHttpClient::Send(HttpRequest request,
   auto op = std::make_shared<CurlOperation>();
   op->request = std::move(request);
   op->done = std::move(done);
-  if (!op->request.download_handler) op->request.download_handler = std::make_shared<DownloadHandlerBuffer>();
+  if (!op->request.download_handler)
+    op->request.download_handler = std::make_shared<DownloadHandlerBuffer>();
 
   CURL* easy = curl_easy_init();
   op->easy = easy;
@@ -293,7 +296,8 @@ std::shared_ptr<HttpOperation> CurlHttpClient::Send(HttpRequest request,
   curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 32L);
   if (op->request.max_body_bytes != 0) {
     // Refuses an announced length at once; the write callback checks what actually arrives.
-    curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(op->request.max_body_bytes));
+    curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE,
+                     static_cast<curl_off_t>(op->request.max_body_bytes));
   }
   if (!op->request.allowed_schemes.empty() &&
       !http_client_detail::RestrictSchemes(easy, op->request.allowed_schemes)) {
@@ -361,7 +365,9 @@ void CurlHttpClient::Poll() {
   }
 }
 
-int CurlHttpClient::ActiveTransfers() const { return static_cast<int>(impl_->running.size()); }
+int CurlHttpClient::ActiveTransfers() const {
+  return static_cast<int>(impl_->running.size());
+}
 
 void CurlHttpClient::AttachToFrameLoop() {
   if (impl_->phase_callback != 0) return;

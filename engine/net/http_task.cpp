@@ -35,8 +35,8 @@ task::Task<std::shared_ptr<HttpOperation>> SendAsync(IHttpClient& client, HttpRe
   token.ThrowIfCancellationRequested();
   task::TaskCompletionSource<void> finished;
   http_task_detail::TransferGuard guard;
-  guard.operation =
-      client.Send(std::move(request), [finished](HttpOperation&) mutable { finished.TrySetResult(); });
+  guard.operation = client.Send(std::move(request),
+                                [finished](HttpOperation&) mutable { finished.TrySetResult(); });
   std::shared_ptr<HttpOperation> operation = guard.operation;
   task::Task<void> done = finished.Task();
   // Cancellation aborts at once; the completion then arrives with the next poll.
@@ -46,7 +46,8 @@ task::Task<std::shared_ptr<HttpOperation>> SendAsync(IHttpClient& client, HttpRe
     co_await task::NextFrame();
   }
   guard.registration.Dispose();
-  if (token.IsCancellationRequested()) throw rt::OperationCanceledException("The request was canceled");
+  if (token.IsCancellationRequested())
+    throw rt::OperationCanceledException("The request was canceled");
   http_task_detail::Report(progress, operation->DownloadProgress());
   co_return operation;
 }

@@ -47,9 +47,8 @@ struct MessagePackFormatter<Vector4>
                                                         &Vector4::z, &Vector4::w> {};
 template <>
 struct MessagePackFormatter<Quaternion>
-    : message_pack_engine_types_detail::FloatComponents<Quaternion, 4, &Quaternion::x,
-                                                        &Quaternion::y, &Quaternion::z,
-                                                        &Quaternion::w> {};
+    : message_pack_engine_types_detail::FloatComponents<
+          Quaternion, 4, &Quaternion::x, &Quaternion::y, &Quaternion::z, &Quaternion::w> {};
 template <>
 struct MessagePackFormatter<Color>
     : message_pack_engine_types_detail::FloatComponents<Color, 4, &Color::r, &Color::g, &Color::b,

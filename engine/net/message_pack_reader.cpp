@@ -35,7 +35,8 @@ uint8_t MessagePackReader::Take() {
 }
 
 uint64_t MessagePackReader::TakeBigEndian(int byte_count) {
-  if (Remaining() < static_cast<std::size_t>(byte_count)) Fail("Unexpected end of MessagePack data");
+  if (Remaining() < static_cast<std::size_t>(byte_count))
+    Fail("Unexpected end of MessagePack data");
   uint64_t value = 0;
   for (int i = 0; i < byte_count; ++i) value = (value << 8) | bytes_[position_++];
   return value;
@@ -55,12 +56,15 @@ MessagePackType MessagePackReader::PeekType() const {
   if (code <= 0x9F) return MessagePackType::Array;
   if (code <= 0xBF) return MessagePackType::String;
   switch (code) {
-    case 0xC0: return MessagePackType::Nil;
+    case 0xC0:
+      return MessagePackType::Nil;
     case 0xC2:
-    case 0xC3: return MessagePackType::Boolean;
+    case 0xC3:
+      return MessagePackType::Boolean;
     case 0xC4:
     case 0xC5:
-    case 0xC6: return MessagePackType::Binary;
+    case 0xC6:
+      return MessagePackType::Binary;
     case 0xC7:
     case 0xC8:
     case 0xC9:
@@ -68,9 +72,11 @@ MessagePackType MessagePackReader::PeekType() const {
     case 0xD5:
     case 0xD6:
     case 0xD7:
-    case 0xD8: return MessagePackType::Extension;
+    case 0xD8:
+      return MessagePackType::Extension;
     case 0xCA:
-    case 0xCB: return MessagePackType::Float;
+    case 0xCB:
+      return MessagePackType::Float;
     case 0xCC:
     case 0xCD:
     case 0xCE:
@@ -78,15 +84,20 @@ MessagePackType MessagePackReader::PeekType() const {
     case 0xD0:
     case 0xD1:
     case 0xD2:
-    case 0xD3: return MessagePackType::Integer;
+    case 0xD3:
+      return MessagePackType::Integer;
     case 0xD9:
     case 0xDA:
-    case 0xDB: return MessagePackType::String;
+    case 0xDB:
+      return MessagePackType::String;
     case 0xDC:
-    case 0xDD: return MessagePackType::Array;
+    case 0xDD:
+      return MessagePackType::Array;
     case 0xDE:
-    case 0xDF: return MessagePackType::Map;
-    default: break;
+    case 0xDF:
+      return MessagePackType::Map;
+    default:
+      break;
   }
   Fail("Invalid msgpack code " + message_pack_reader_detail::CodeText(code));
 }
@@ -115,45 +126,54 @@ __int128 ReadWideInteger(uint8_t code, auto&& take_big_endian, auto&& fail) {
   if (code <= 0x7F) return code;
   if (code >= 0xE0) return static_cast<int8_t>(code);
   switch (code) {
-    case 0xCC: return take_big_endian(1);
-    case 0xCD: return take_big_endian(2);
-    case 0xCE: return take_big_endian(4);
-    case 0xCF: return take_big_endian(8);
-    case 0xD0: return static_cast<int8_t>(take_big_endian(1));
-    case 0xD1: return static_cast<int16_t>(take_big_endian(2));
-    case 0xD2: return static_cast<int32_t>(take_big_endian(4));
-    case 0xD3: return static_cast<int64_t>(take_big_endian(8));
-    default: fail();
+    case 0xCC:
+      return take_big_endian(1);
+    case 0xCD:
+      return take_big_endian(2);
+    case 0xCE:
+      return take_big_endian(4);
+    case 0xCF:
+      return take_big_endian(8);
+    case 0xD0:
+      return static_cast<int8_t>(take_big_endian(1));
+    case 0xD1:
+      return static_cast<int16_t>(take_big_endian(2));
+    case 0xD2:
+      return static_cast<int32_t>(take_big_endian(4));
+    case 0xD3:
+      return static_cast<int64_t>(take_big_endian(8));
+    default:
+      fail();
   }
   return 0;
 }
 
 }  // namespace message_pack_reader_detail
 
-#define CORVEL_READ_INTEGER(Type, Name)                                                        \
-  Type MessagePackReader::Name() {                                                             \
-    std::size_t start = position_;                                                             \
-    uint8_t code = Code();                                                                     \
-    /* A positive fixint fits every target. */                                                 \
-    if (code <= 0x7F) {                                                                        \
-      ++position_;                                                                             \
-      return static_cast<Type>(code);                                                          \
-    }                                                                                          \
-    /* Another family: PeekType fails first for the unused code, as it would alone. */         \
-    auto fail = [this, start] {                                                                \
-      position_ = start;                                                                       \
-      (void)PeekType();                                                                        \
-      FailUnexpected("an integer");                                                            \
-    };                                                                                         \
-    ++position_;                                                                               \
-    __int128 value = message_pack_reader_detail::ReadWideInteger(                              \
-        code, [this](int n) { return TakeBigEndian(n); }, fail);                               \
-    if (value < static_cast<__int128>(std::numeric_limits<Type>::min()) ||                     \
-        value > static_cast<__int128>(std::numeric_limits<Type>::max())) {                     \
-      position_ = start;                                                                       \
-      Fail("Integer value out of range for " #Type);                                           \
-    }                                                                                          \
-    return static_cast<Type>(value);                                                           \
+#define CORVEL_READ_INTEGER(Type, Name)                                                \
+  Type MessagePackReader::Name() {                                                     \
+    std::size_t start = position_;                                                     \
+    uint8_t code = Code();                                                             \
+    /* A positive fixint fits every target. */                                         \
+    if (code <= 0x7F) {                                                                \
+      ++position_;                                                                     \
+      return static_cast<Type>(code);                                                  \
+    }                                                                                  \
+    /* Another family: PeekType fails first for the unused code, as it would alone. */ \
+    auto fail = [this, start] {                                                        \
+      position_ = start;                                                               \
+      (void)PeekType();                                                                \
+      FailUnexpected("an integer");                                                    \
+    };                                                                                 \
+    ++position_;                                                                       \
+    __int128 value = message_pack_reader_detail::ReadWideInteger(                      \
+        code, [this](int n) { return TakeBigEndian(n); }, fail);                       \
+    if (value < static_cast<__int128>(std::numeric_limits<Type>::min()) ||             \
+        value > static_cast<__int128>(std::numeric_limits<Type>::max())) {             \
+      position_ = start;                                                               \
+      Fail("Integer value out of range for " #Type);                                   \
+    }                                                                                  \
+    return static_cast<Type>(value);                                                   \
   }
 
 CORVEL_READ_INTEGER(int64_t, ReadInt64)
@@ -184,7 +204,9 @@ double MessagePackReader::ReadFloat64() {
   FailUnexpected("a number");
 }
 
-float MessagePackReader::ReadFloat32() { return static_cast<float>(ReadFloat64()); }
+float MessagePackReader::ReadFloat32() {
+  return static_cast<float>(ReadFloat64());
+}
 
 std::size_t MessagePackReader::ReadStringLength() {
   uint8_t code = Code();
@@ -193,14 +215,23 @@ std::size_t MessagePackReader::ReadStringLength() {
     return code & 0x1F;
   }
   switch (code) {
-    case 0xD9: ++position_; return TakeBigEndian(1);
-    case 0xDA: ++position_; return TakeBigEndian(2);
-    case 0xDB: ++position_; return TakeBigEndian(4);
-    default: FailUnexpected("a string");
+    case 0xD9:
+      ++position_;
+      return TakeBigEndian(1);
+    case 0xDA:
+      ++position_;
+      return TakeBigEndian(2);
+    case 0xDB:
+      ++position_;
+      return TakeBigEndian(4);
+    default:
+      FailUnexpected("a string");
   }
 }
 
-std::string MessagePackReader::ReadString() { return std::string(ReadStringView()); }
+std::string MessagePackReader::ReadString() {
+  return std::string(ReadStringView());
+}
 
 std::string_view MessagePackReader::ReadStringView() {
   std::size_t start = position_;
@@ -222,9 +253,18 @@ std::vector<uint8_t> MessagePackReader::ReadBinary() {
   uint8_t code = Code();
   std::size_t length;
   switch (code) {
-    case 0xC4: ++position_; length = TakeBigEndian(1); break;
-    case 0xC5: ++position_; length = TakeBigEndian(2); break;
-    case 0xC6: ++position_; length = TakeBigEndian(4); break;
+    case 0xC4:
+      ++position_;
+      length = TakeBigEndian(1);
+      break;
+    case 0xC5:
+      ++position_;
+      length = TakeBigEndian(2);
+      break;
+    case 0xC6:
+      ++position_;
+      length = TakeBigEndian(4);
+      break;
     default:
       if (PeekType() != MessagePackType::String) FailUnexpected("binary data");
       length = ReadStringLength();
@@ -276,15 +316,40 @@ MessagePackExtensionHeader MessagePackReader::ReadExtensionHeader() {
   uint8_t code = Code();
   uint32_t length;
   switch (code) {
-    case 0xD4: ++position_; length = 1; break;
-    case 0xD5: ++position_; length = 2; break;
-    case 0xD6: ++position_; length = 4; break;
-    case 0xD7: ++position_; length = 8; break;
-    case 0xD8: ++position_; length = 16; break;
-    case 0xC7: ++position_; length = static_cast<uint32_t>(TakeBigEndian(1)); break;
-    case 0xC8: ++position_; length = static_cast<uint32_t>(TakeBigEndian(2)); break;
-    case 0xC9: ++position_; length = static_cast<uint32_t>(TakeBigEndian(4)); break;
-    default: FailUnexpected("an extension");
+    case 0xD4:
+      ++position_;
+      length = 1;
+      break;
+    case 0xD5:
+      ++position_;
+      length = 2;
+      break;
+    case 0xD6:
+      ++position_;
+      length = 4;
+      break;
+    case 0xD7:
+      ++position_;
+      length = 8;
+      break;
+    case 0xD8:
+      ++position_;
+      length = 16;
+      break;
+    case 0xC7:
+      ++position_;
+      length = static_cast<uint32_t>(TakeBigEndian(1));
+      break;
+    case 0xC8:
+      ++position_;
+      length = static_cast<uint32_t>(TakeBigEndian(2));
+      break;
+    case 0xC9:
+      ++position_;
+      length = static_cast<uint32_t>(TakeBigEndian(4));
+      break;
+    default:
+      FailUnexpected("an extension");
   }
   auto type = static_cast<int8_t>(Take());
   if (length > Remaining()) Fail("Extension length exceeds the remaining data");
@@ -336,7 +401,9 @@ void MessagePackReader::Skip() {
     --pending;
     switch (PeekType()) {
       case MessagePackType::Nil:
-      case MessagePackType::Boolean: ++position_; break;
+      case MessagePackType::Boolean:
+        ++position_;
+        break;
       case MessagePackType::Integer: {
         uint8_t code = Take();
         if (code >= 0xCC && code <= 0xD3) TakeBytes(std::size_t{1} << ((code - 0xCC) & 3));
@@ -347,15 +414,23 @@ void MessagePackReader::Skip() {
         TakeBytes(code == 0xCA ? 4 : 8);
         break;
       }
-      case MessagePackType::String: TakeBytes(ReadStringLength()); break;
+      case MessagePackType::String:
+        TakeBytes(ReadStringLength());
+        break;
       case MessagePackType::Binary: {
         uint8_t code = Take();
         TakeBytes(TakeBigEndian(code == 0xC4 ? 1 : code == 0xC5 ? 2 : 4));
         break;
       }
-      case MessagePackType::Array: pending += ReadArrayHeader(); break;
-      case MessagePackType::Map: pending += 2ull * ReadMapHeader(); break;
-      case MessagePackType::Extension: TakeBytes(ReadExtensionHeader().length); break;
+      case MessagePackType::Array:
+        pending += ReadArrayHeader();
+        break;
+      case MessagePackType::Map:
+        pending += 2ull * ReadMapHeader();
+        break;
+      case MessagePackType::Extension:
+        TakeBytes(ReadExtensionHeader().length);
+        break;
     }
   }
 }

@@ -64,9 +64,9 @@ using RecordReader = MemberThunk<MessagePackReader, void*>;
 // only the thunks' functions are compiled per record.
 struct RecordPlanData {
   bool text_keys = false;
-  std::vector<RecordWriter> writers;                       // array form: index = key; empty = nil
+  std::vector<RecordWriter> writers;                        // array form: index = key; empty = nil
   std::vector<std::pair<std::string, RecordWriter>> named;  // map form, in order
-  std::vector<RecordReader> readers;                       // array form: index = key
+  std::vector<RecordReader> readers;                        // array form: index = key
   std::vector<std::pair<std::string, RecordReader>> named_readers;
   // The property descriptions that the thunks point at.
   std::vector<std::shared_ptr<const void>> properties;
@@ -102,16 +102,16 @@ void ReadRecordBody(MessagePackReader& r, T& record);
 }  // namespace message_pack_detail
 }  // namespace eng
 
-#define ENG_MESSAGE_PACK_EXTERN_RECORD(...)                                                        \
-  extern template struct ::eng::message_pack_detail::RecordPlan<__VA_ARGS__>;                      \
-  extern template void ::eng::message_pack_detail::WriteRecordBody<__VA_ARGS__>(                   \
-      ::eng::MessagePackWriter&, const __VA_ARGS__&);                                              \
-  extern template void ::eng::message_pack_detail::ReadRecordBody<__VA_ARGS__>(::eng::MessagePackReader&, \
-                                                                               __VA_ARGS__&)
+#define ENG_MESSAGE_PACK_EXTERN_RECORD(...)                                      \
+  extern template struct ::eng::message_pack_detail::RecordPlan<__VA_ARGS__>;    \
+  extern template void ::eng::message_pack_detail::WriteRecordBody<__VA_ARGS__>( \
+      ::eng::MessagePackWriter&, const __VA_ARGS__&);                            \
+  extern template void ::eng::message_pack_detail::ReadRecordBody<__VA_ARGS__>(  \
+      ::eng::MessagePackReader&, __VA_ARGS__&)
 
 #define ENG_MESSAGE_PACK_RECORD(...)                                                               \
   template struct ::eng::message_pack_detail::RecordPlan<__VA_ARGS__>;                             \
-  template void ::eng::message_pack_detail::WriteRecordBody<__VA_ARGS__>(::eng::MessagePackWriter&, \
-                                                                         const __VA_ARGS__&);      \
+  template void ::eng::message_pack_detail::WriteRecordBody<__VA_ARGS__>(                          \
+      ::eng::MessagePackWriter&, const __VA_ARGS__&);                                              \
   template void ::eng::message_pack_detail::ReadRecordBody<__VA_ARGS__>(::eng::MessagePackReader&, \
                                                                         __VA_ARGS__&)

@@ -39,14 +39,15 @@ MessagePackCompositeResolver& MessagePackCompositeResolver::Instance() {
   return instance;
 }
 
-void MessagePackCompositeResolver::Register(std::vector<const IMessagePackFormatterResolver*> resolvers) {
+void MessagePackCompositeResolver::Register(
+    std::vector<const IMessagePackFormatterResolver*> resolvers) {
   std::lock_guard<std::mutex> lock(mutex_);
   if (used_) throw rt::InvalidOperationException(std::string(kRegisterTooLate));
   resolvers_ = std::move(resolvers);
 }
 
-MessagePackCompositeResolver::Entry MessagePackCompositeResolver::Lookup(std::type_index type,
-                                                                         const void* standard) const {
+MessagePackCompositeResolver::Entry MessagePackCompositeResolver::Lookup(
+    std::type_index type, const void* standard) const {
   std::lock_guard<std::mutex> lock(mutex_);
   used_ = true;
   auto found = cache_.find(type);
@@ -63,12 +64,13 @@ MessagePackCompositeResolver::Entry MessagePackCompositeResolver::Lookup(std::ty
   return entry;
 }
 
-const IMessagePackFormatterResolver* MessagePackCompositeResolver::ResolverOf(std::type_index type,
-                                                                              const void* standard) const {
+const IMessagePackFormatterResolver* MessagePackCompositeResolver::ResolverOf(
+    std::type_index type, const void* standard) const {
   return Lookup(type, standard).resolver;
 }
 
-const void* MessagePackCompositeResolver::GetFormatter(std::type_index type, const void* standard) const {
+const void* MessagePackCompositeResolver::GetFormatter(std::type_index type,
+                                                       const void* standard) const {
   return Lookup(type, standard).formatter;
 }
 

@@ -29,7 +29,7 @@ void MessagePackFormatter<rt::DateTime>::Read(MessagePackReader& r, rt::DateTime
   r.ReadTimestamp(seconds, nanoseconds);
   if (nanoseconds >= 1'000'000'000u) throw MessagePackException("Invalid timestamp nanoseconds");
   constexpr int64_t kMinSeconds = -rt::DateTime::UnixEpochTicks / kTicksPerSecond;
-  constexpr int64_t kMaxSeconds = 253402300799 ;  // 9999-12-31T23:59:59Z
+  constexpr int64_t kMaxSeconds = 253402300799;  // 9999-12-31T23:59:59Z
   if (seconds < kMinSeconds || seconds > kMaxSeconds) {
     throw MessagePackException("Timestamp out of the range of DateTime");
   }

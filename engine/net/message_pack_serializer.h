@@ -15,13 +15,13 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
-#include <typeinfo>
 #include <memory>
 #include <optional>
 #include <span>
 #include <string>
 #include <tuple>
 #include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -58,7 +58,8 @@ class MessagePackSerializer {
   // Through the formatter that the options' resolver finds for T (message_pack_resolver.h
   // defines these); a type no resolver serves fails with MessagePackException.
   template <class T>
-  static std::vector<uint8_t> Serialize(const T& value, const MessagePackSerializerOptions& options);
+  static std::vector<uint8_t> Serialize(const T& value,
+                                        const MessagePackSerializerOptions& options);
   template <class T>
   static T Deserialize(std::span<const uint8_t> bytes, const MessagePackSerializerOptions& options);
 
@@ -114,7 +115,8 @@ struct MessagePackFormatter<bool> {
 };
 
 template <class T>
-struct MessagePackFormatter<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>> {
+struct MessagePackFormatter<T,
+                            std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>> {
   static void Write(MessagePackWriter& w, T v) {
     if constexpr (std::is_signed_v<T>) {
       w.WriteInt(static_cast<int64_t>(v));
@@ -149,9 +151,7 @@ struct MessagePackFormatter<T, std::enable_if_t<std::is_integral_v<T> && !std::i
 template <class T>
 struct MessagePackFormatter<T, std::enable_if_t<std::is_enum_v<T>>> {
   using Underlying = std::underlying_type_t<T>;
-  static void Write(MessagePackWriter& w, T v) {
-    MessagePackWrite(w, static_cast<Underlying>(v));
-  }
+  static void Write(MessagePackWriter& w, T v) { MessagePackWrite(w, static_cast<Underlying>(v)); }
   static void Read(MessagePackReader& r, T& v) {
     Underlying raw{};
     MessagePackRead(r, raw);
@@ -369,7 +369,8 @@ struct MessagePackFormatter<std::tuple<Ts...>> {
   static void Read(MessagePackReader& r, std::tuple<Ts...>& v) {
     if (r.IsNil()) throw MessagePackException("Data is Nil, ValueTuple can not be null.");
     message_pack_detail::NestingScope scope(r);
-    if (r.ReadArrayHeader() != sizeof...(Ts)) throw MessagePackException("Invalid ValueTuple count");
+    if (r.ReadArrayHeader() != sizeof...(Ts))
+      throw MessagePackException("Invalid ValueTuple count");
     std::apply([&r](auto&... items) { (MessagePackRead(r, items), ...); }, v);
   }
 };
@@ -470,7 +471,9 @@ void ReadRecordBody(MessagePackReader& r, T& record) {
 // (a managed value type), for which nil fails as for any value type.
 template <class T>
 struct MessagePackFormatter<T, std::enable_if_t<rt::IsRecord<T>>> {
-  static void Write(MessagePackWriter& w, const T& v) { message_pack_detail::WriteRecordBody(w, v); }
+  static void Write(MessagePackWriter& w, const T& v) {
+    message_pack_detail::WriteRecordBody(w, v);
+  }
   static void Read(MessagePackReader& r, T& v) {
     if (r.IsNil()) {
       if (rt::RecordInfo<T>().markers.Has("struct")) {
@@ -530,7 +533,8 @@ struct MessagePackFormatter<std::shared_ptr<T>, std::enable_if_t<rt::IsRecord<T>
     message_pack_detail::NestingScope scope(r);
     // Anything but [key, variant] (another kind of value too) is refused with one text.
     if (r.PeekType() != MessagePackType::Array || r.ReadArrayHeader() != 2) {
-      throw MessagePackException("Invalid Union data was detected. Type:global::" + rt::TypeName<T>());
+      throw MessagePackException("Invalid Union data was detected. Type:global::" +
+                                 rt::TypeName<T>());
     }
     int32_t key = r.ReadInt32();
     v.reset();

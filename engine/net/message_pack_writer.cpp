@@ -60,11 +60,17 @@ void MessagePackWriter::WriteInt(int64_t value) {
   }
 }
 
-void MessagePackWriter::WriteInt32Full(int32_t value) { Put32(0xD2, static_cast<uint32_t>(value)); }
+void MessagePackWriter::WriteInt32Full(int32_t value) {
+  Put32(0xD2, static_cast<uint32_t>(value));
+}
 
-void MessagePackWriter::WriteFloat32(float value) { Put32(0xCA, std::bit_cast<uint32_t>(value)); }
+void MessagePackWriter::WriteFloat32(float value) {
+  Put32(0xCA, std::bit_cast<uint32_t>(value));
+}
 
-void MessagePackWriter::WriteFloat64(double value) { Put64(0xCB, std::bit_cast<uint64_t>(value)); }
+void MessagePackWriter::WriteFloat64(double value) {
+  Put64(0xCB, std::bit_cast<uint64_t>(value));
+}
 
 void MessagePackWriter::WriteString(std::string_view utf8) {
   auto size = utf8.size();
@@ -115,12 +121,23 @@ void MessagePackWriter::WriteMapHeader(uint32_t count) {
 void MessagePackWriter::WriteExtensionHeader(int8_t type, uint32_t length) {
   auto type_byte = static_cast<uint8_t>(type);
   switch (length) {
-    case 1: Put8(0xD4, type_byte); return;
-    case 2: Put8(0xD5, type_byte); return;
-    case 4: Put8(0xD6, type_byte); return;
-    case 8: Put8(0xD7, type_byte); return;
-    case 16: Put8(0xD8, type_byte); return;
-    default: break;
+    case 1:
+      Put8(0xD4, type_byte);
+      return;
+    case 2:
+      Put8(0xD5, type_byte);
+      return;
+    case 4:
+      Put8(0xD6, type_byte);
+      return;
+    case 8:
+      Put8(0xD7, type_byte);
+      return;
+    case 16:
+      Put8(0xD8, type_byte);
+      return;
+    default:
+      break;
   }
   if (length <= 0xFF) {
     Put8(0xC7, static_cast<uint8_t>(length));
@@ -135,7 +152,8 @@ void MessagePackWriter::WriteExtensionHeader(int8_t type, uint32_t length) {
 void MessagePackWriter::WriteTimestamp(int64_t unix_seconds, uint32_t nanoseconds) {
   constexpr int8_t kTimestamp = -1;
   if ((static_cast<uint64_t>(unix_seconds) >> 34) == 0) {
-    uint64_t data = (static_cast<uint64_t>(nanoseconds) << 34) | static_cast<uint64_t>(unix_seconds);
+    uint64_t data =
+        (static_cast<uint64_t>(nanoseconds) << 34) | static_cast<uint64_t>(unix_seconds);
     if ((data & 0xFFFFFFFF00000000ull) == 0) {
       WriteExtensionHeader(kTimestamp, 4);
       AppendBigEndian(data, 4);

@@ -37,7 +37,9 @@ PackageFileRead ReadFromDisk(const std::string& path) {
 
 }  // namespace package_file_detail
 
-void PackageFiles::SetHttpClient(std::shared_ptr<IHttpClient> client) { package_file_detail::Client() = std::move(client); }
+void PackageFiles::SetHttpClient(std::shared_ptr<IHttpClient> client) {
+  package_file_detail::Client() = std::move(client);
+}
 
 std::shared_ptr<IHttpClient> PackageFiles::HttpClient() {
   auto& client = package_file_detail::Client();
@@ -68,7 +70,8 @@ task::Task<PackageFileRead> PackageFiles::ReadAsync(std::string source) {
     read.error = operation->Error();
     co_return read;
   }
-  if (auto* buffer = dynamic_cast<DownloadHandlerBuffer*>(&operation->Handler())) read.data = buffer->Data();
+  if (auto* buffer = dynamic_cast<DownloadHandlerBuffer*>(&operation->Handler()))
+    read.data = buffer->Data();
   read.ok = true;
   co_return read;
 }

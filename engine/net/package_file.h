@@ -34,8 +34,8 @@ class PackageFiles {
   static std::shared_ptr<IHttpClient> HttpClient();
 
   // The file's bytes. A source with "://" is fetched, its blanks sent as "%20" (any answer
-  // but a success fails, with the request's error text); any other source is a path read from disk (a missing or
-  // unreadable file fails). Never raises for a failed read.
+  // but a success fails, with the request's error text); any other source is a path read from disk
+  // (a missing or unreadable file fails). Never raises for a failed read.
   static task::Task<PackageFileRead> ReadAsync(std::string source);
 };
 

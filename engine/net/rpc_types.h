@@ -58,8 +58,7 @@ class IUnaryInvoker {
  public:
   virtual ~IUnaryInvoker() = default;
   virtual void InvokeUnary(const std::string& method, std::vector<uint8_t> request,
-                           const RpcCallOptions& options,
-                           std::function<void(RpcResult)> done) = 0;
+                           const RpcCallOptions& options, std::function<void(RpcResult)> done) = 0;
 };
 
 }  // namespace eng

@@ -14,7 +14,9 @@ Vector2 Collider2D::WorldCenter() const {
   return {world.x, world.y};
 }
 
-void Collider2D::OnEnable() { Physics2D::EnsureStepping(); }
+void Collider2D::OnEnable() {
+  Physics2D::EnsureStepping();
+}
 
 bool Collider2D::Overlaps(const Collider2D& other) const {
   const auto* circle = dynamic_cast<const CircleCollider2D*>(this);
@@ -74,7 +76,8 @@ Vector2 BoxCollider2D::WorldCenter() const {
 Vector2 BoxCollider2D::ClosestPoint(const Vector2& position) const {
   const Vector2 c = WorldCenter();
   const Vector2 h = WorldHalfExtents();
-  return {std::clamp(position.x, c.x - h.x, c.x + h.x), std::clamp(position.y, c.y - h.y, c.y + h.y)};
+  return {std::clamp(position.x, c.x - h.x, c.x + h.x),
+          std::clamp(position.y, c.y - h.y, c.y + h.y)};
 }
 
 Vector2 BoxCollider2D::WorldHalfExtents() const {

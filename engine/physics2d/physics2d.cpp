@@ -22,7 +22,8 @@ struct Contact {
 
 // First time a point moving from origin along the unit dir comes within radius of centre;
 // none when it starts there or never does.
-std::optional<float> EnterCircle(const Vector2& origin, const Vector2& dir, const Vector2& centre, float radius) {
+std::optional<float> EnterCircle(const Vector2& origin, const Vector2& dir, const Vector2& centre,
+                                 float radius) {
   const Vector2 f = origin - centre;
   const float b = Vector2::Dot(f, dir);
   const float c = f.SqrMagnitude() - radius * radius;
@@ -34,7 +35,8 @@ std::optional<float> EnterCircle(const Vector2& origin, const Vector2& dir, cons
   return t;
 }
 
-std::optional<Contact> CastCircle(const Vector2& origin, float radius, const Vector2& dir, const CircleCollider2D& circle) {
+std::optional<Contact> CastCircle(const Vector2& origin, float radius, const Vector2& dir,
+                                  const CircleCollider2D& circle) {
   const Vector2 centre = circle.WorldCenter();
   const float own = circle.WorldRadius();
   const float reach = radius + own;
@@ -50,10 +52,12 @@ std::optional<Contact> CastCircle(const Vector2& origin, float radius, const Vec
   return Contact{*t, centre + normal * own, normal};
 }
 
-std::optional<Contact> CastBox(const Vector2& origin, float radius, const Vector2& dir, const BoxCollider2D& box) {
+std::optional<Contact> CastBox(const Vector2& origin, float radius, const Vector2& dir,
+                               const BoxCollider2D& box) {
   const Vector2 c = box.WorldCenter();
   const Vector2 h = box.WorldHalfExtents();
-  const Vector2 closest{std::clamp(origin.x, c.x - h.x, c.x + h.x), std::clamp(origin.y, c.y - h.y, c.y + h.y)};
+  const Vector2 closest{std::clamp(origin.x, c.x - h.x, c.x + h.x),
+                        std::clamp(origin.y, c.y - h.y, c.y + h.y)};
   const Vector2 apart = origin - closest;
   if (apart.SqrMagnitude() <= radius * radius) {
     if (apart.SqrMagnitude() <= 1e-12f) return Contact{0.0f, origin, -dir};
@@ -75,7 +79,8 @@ std::optional<Contact> CastBox(const Vector2& origin, float radius, const Vector
     const float t = Vector2::Dot(onFace - origin, n) / denom;
     if (t < 0.0f) continue;
     const Vector2 centroid = origin + dir * t;
-    const bool inSpan = n.x != 0.0f ? std::fabs(centroid.y - c.y) <= h.y : std::fabs(centroid.x - c.x) <= h.x;
+    const bool inSpan =
+        n.x != 0.0f ? std::fabs(centroid.y - c.y) <= h.y : std::fabs(centroid.x - c.x) <= h.x;
     if (inSpan) consider(t, centroid - n * radius, n);
   }
   // The four rounded corners.
@@ -93,8 +98,8 @@ std::optional<Contact> CastBox(const Vector2& origin, float radius, const Vector
 
 }  // namespace physics2d_detail
 
-RaycastHit2D Physics2D::CircleCast(const Vector2& origin, float radius, const Vector2& direction, float distance,
-                                   const Collider2D* skip) {
+RaycastHit2D Physics2D::CircleCast(const Vector2& origin, float radius, const Vector2& direction,
+                                   float distance, const Collider2D* skip) {
   RaycastHit2D hit;
   if (radius < 0.0f || direction.Magnitude() <= 1e-5f) return hit;
   const Vector2 dir = direction.Normalized();
@@ -135,7 +140,8 @@ void Tell(ObjPtr<Collider2D> self, ObjPtr<Collider2D> other, bool enter) {
   if (!self || !other) return;
   SceneObject* object = self->GetSceneObject();
   std::vector<ObjPtr<Component>> components;
-  for (Component* component : object->GetComponents<Component>()) components.emplace_back(component);
+  for (Component* component : object->GetComponents<Component>())
+    components.emplace_back(component);
   for (const ObjPtr<Component>& component : components) {
     if (!component || !self || !other) continue;
     auto* handler = dynamic_cast<ITriggerEnter2DHandler*>(component.Get());
@@ -172,17 +178,21 @@ void Physics2D::SimulateTriggers() {
       if (live[i]->Overlaps(*live[j])) now.push_back({live[i], live[j]});
     }
   }
-  auto same = [](const TriggerPair& x, const TriggerPair& y) { return x.a.Get() == y.a.Get() && x.b.Get() == y.b.Get(); };
+  auto same = [](const TriggerPair& x, const TriggerPair& y) {
+    return x.a.Get() == y.a.Get() && x.b.Get() == y.b.Get();
+  };
   std::vector<TriggerPair> entered, exited;
   const std::vector<TriggerPair> before = std::exchange(Touching(), now);
   for (const TriggerPair& pair : now) {
-    if (std::none_of(before.begin(), before.end(), [&](const TriggerPair& old) { return same(old, pair); })) {
+    if (std::none_of(before.begin(), before.end(),
+                     [&](const TriggerPair& old) { return same(old, pair); })) {
       entered.push_back(pair);
     }
   }
   for (const TriggerPair& pair : before) {
     if (!pair.a || !pair.b) continue;
-    if (std::none_of(now.begin(), now.end(), [&](const TriggerPair& cur) { return same(cur, pair); })) {
+    if (std::none_of(now.begin(), now.end(),
+                     [&](const TriggerPair& cur) { return same(cur, pair); })) {
       exited.push_back(pair);
     }
   }

@@ -44,8 +44,8 @@ struct Physics2D {
   static RaycastHit2D CircleCast(const Vector2& origin, float radius, const Vector2& direction,
                                  float distance = Infinity, const Collider2D* skip = nullptr);
   // A circle cast of radius 0.
-  static RaycastHit2D Raycast(const Vector2& origin, const Vector2& direction, float distance = Infinity,
-                              const Collider2D* skip = nullptr);
+  static RaycastHit2D Raycast(const Vector2& origin, const Vector2& direction,
+                              float distance = Infinity, const Collider2D* skip = nullptr);
 
   // Hooks the trigger step into the fixed step, once per world.
   static void EnsureStepping();

@@ -28,6 +28,8 @@ bool AdvertisingId::Request(Callback callback) {
   return provider(std::move(callback));
 }
 
-void AdvertisingId::SetProvider(Provider provider) { advertising_id_detail::Slot() = std::move(provider); }
+void AdvertisingId::SetProvider(Provider provider) {
+  advertising_id_detail::Slot() = std::move(provider);
+}
 
 }  // namespace eng

@@ -217,7 +217,6 @@ std::shared_ptr<const FakeJavaClass> AndroidBridge::Find(std::string_view name) 
   throw AndroidJavaException(message);
 }
 
-
 // ---- what tests read of the bridge's use ----
 
 namespace android_bridge_detail {

@@ -185,7 +185,9 @@ void Application::NotifyLowMemory() {
 
 bool Application::CanOpenURL(std::string_view url) {
   for (char ch : url) {
-    if (std::isspace(static_cast<unsigned char>(ch)) || std::iscntrl(static_cast<unsigned char>(ch))) return false;
+    if (std::isspace(static_cast<unsigned char>(ch)) ||
+        std::iscntrl(static_cast<unsigned char>(ch)))
+      return false;
   }
   const std::string scheme = LinkScheme(url);
   const std::string_view rest = url.substr(std::min(url.size(), scheme.size() + 1));

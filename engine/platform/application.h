@@ -3,9 +3,9 @@
 //
 // All values come from the run configuration and the device profile (Configure); the Set...
 // functions let tests and the headless client change them while running. The calls that
-// would leave the process on a phone (an allowed OpenURL, Quit) are recorded instead, for the headless
-// client and tests to observe. rt::StaticReset returns everything to the defaults.
-// Main thread only.
+// would leave the process on a phone (an allowed OpenURL, Quit) are recorded instead, for the
+// headless client and tests to observe. rt::StaticReset returns everything to the defaults. Main
+// thread only.
 #pragma once
 
 #include <cstdint>

@@ -146,9 +146,8 @@ class TemporaryFile {
 
   void WriteAll(std::string_view bytes, const std::string& path) {
     while (!bytes.empty()) {
-      const ssize_t written = Call(AtomicFileCall::Write, temporary_, [&] {
-        return ::write(fd_, bytes.data(), bytes.size());
-      });
+      const ssize_t written = Call(AtomicFileCall::Write, temporary_,
+                                   [&] { return ::write(fd_, bytes.data(), bytes.size()); });
       if (written < 0) {
         if (errno == EINTR) continue;
         throw AtomicWriteException(AtomicWriteStep::Write, errno, path);
@@ -164,7 +163,8 @@ class TemporaryFile {
   }
 
   void RenameOver(const std::string& path) {
-    if (Call(AtomicFileCall::Rename, temporary_, [&] { return ::rename(temporary_.c_str(), path.c_str()); }) != 0) {
+    if (Call(AtomicFileCall::Rename, temporary_,
+             [&] { return ::rename(temporary_.c_str(), path.c_str()); }) != 0) {
       throw AtomicWriteException(AtomicWriteStep::Replace, errno, path);
     }
     renamed_ = true;
@@ -209,7 +209,8 @@ std::string AtomicTemporaryPath(std::string_view path) {
 }
 
 bool IsAtomicTemporaryName(std::string_view file_name) {
-  return file_name.size() > kAtomicTemporarySuffix.size() && file_name.ends_with(kAtomicTemporarySuffix);
+  return file_name.size() > kAtomicTemporarySuffix.size() &&
+         file_name.ends_with(kAtomicTemporarySuffix);
 }
 
 struct StagedAtomicWrite::Impl {
@@ -232,7 +233,8 @@ StagedAtomicWrite::StagedAtomicWrite(StagedAtomicWrite&&) noexcept = default;
 StagedAtomicWrite& StagedAtomicWrite::operator=(StagedAtomicWrite&&) noexcept = default;
 
 void StagedAtomicWrite::Commit() {
-  if (!impl_ || impl_->committed) throw rt::InvalidOperationException("This write was committed already.");
+  if (!impl_ || impl_->committed)
+    throw rt::InvalidOperationException("This write was committed already.");
   impl_->file.RenameOver(impl_->path);
   impl_->committed = true;
   atomic_file_detail::SyncFolder(impl_->path);
@@ -262,7 +264,9 @@ void WriteOwnerOnlyFileAtomically(const std::string& path, std::string_view cont
 
 struct AtomicFileStream::Impl {
   explicit Impl(const std::string& target)
-      : path(target), claim(AtomicTemporaryPath(target)), file(target, AtomicTemporaryPath(target)) {}
+      : path(target),
+        claim(AtomicTemporaryPath(target)),
+        file(target, AtomicTemporaryPath(target)) {}
   std::string path;
   atomic_file_detail::Claim claim;
   atomic_file_detail::TemporaryFile file;
@@ -274,11 +278,14 @@ AtomicFileStream::~AtomicFileStream() = default;
 AtomicFileStream::AtomicFileStream(AtomicFileStream&&) noexcept = default;
 AtomicFileStream& AtomicFileStream::operator=(AtomicFileStream&&) noexcept = default;
 
-const std::string& AtomicFileStream::Path() const { return impl_->path; }
+const std::string& AtomicFileStream::Path() const {
+  return impl_->path;
+}
 
 void AtomicFileStream::Write(std::span<const uint8_t> bytes) {
   if (impl_->committed) throw rt::InvalidOperationException("This write was committed already.");
-  impl_->file.WriteAll(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), impl_->path);
+  impl_->file.WriteAll(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
+                       impl_->path);
 }
 
 void AtomicFileStream::Commit() {
@@ -333,7 +340,9 @@ void CreateFolderDurably(const std::string& folder) {
   }
   for (auto at = missing.rbegin(); at != missing.rend(); ++at) {
     const std::string path = at->string();
-    if (atomic_file_detail::Call(AtomicFileCall::CreateFolder, path, [&] { return ::mkdir(path.c_str(), kOwnerOnlyFolderMode); }) != 0) {
+    if (atomic_file_detail::Call(AtomicFileCall::CreateFolder, path, [&] {
+          return ::mkdir(path.c_str(), kOwnerOnlyFolderMode);
+        }) != 0) {
       if (errno == EEXIST) continue;  // made meanwhile by someone else, who flushes it
       return;
     }

@@ -119,14 +119,23 @@ void FlushFile(const std::string& path);
 // Flushes folder's entries to disk: a file created, renamed or removed in it lasts once this
 // returns. Throws AtomicWriteException (Flush, naming the folder).
 void FlushFolder(const std::string& folder);
-// Makes folder and each missing folder above it (mode 0700), each new one flushed into its parent, so
-// that the path of a file written there next lasts as well as its bytes. A folder that cannot
-// be made is left to the write that follows (whose open fails, naming its file); throws
+// Makes folder and each missing folder above it (mode 0700), each new one flushed into its parent,
+// so that the path of a file written there next lasts as well as its bytes. A folder that cannot be
+// made is left to the write that follows (whose open fails, naming its file); throws
 // AtomicWriteException (Flush, naming the parent) when a new folder's parent cannot be flushed.
 void CreateFolderDurably(const std::string& folder);
 
 // The file system calls made here, as a fault hook sees them.
-enum class AtomicFileCall { CreateTemporary, SetMode, Write, FlushFile, CloseFile, Rename, FlushFolder, CreateFolder };
+enum class AtomicFileCall {
+  CreateTemporary,
+  SetMode,
+  Write,
+  FlushFile,
+  CloseFile,
+  Rename,
+  FlushFolder,
+  CreateFolder
+};
 // Test seam: while a hook is set it is asked before each call, with the path the call acts on
 // (the temporary or flushed file, the folder flushed or made); a nonzero errno value it
 // returns makes that call fail with that error without running it (a close runs all the

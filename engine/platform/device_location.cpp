@@ -28,7 +28,9 @@ bool DeviceLocation::Request(Callback callback) {
   return provider(std::move(callback));
 }
 
-void DeviceLocation::SetProvider(Provider provider) { device_location_detail::Slot() = std::move(provider); }
+void DeviceLocation::SetProvider(Provider provider) {
+  device_location_detail::Slot() = std::move(provider);
+}
 
 DeviceLocation::Provider DeviceLocation::Scripted(DeviceLocationReading reading) {
   return [reading = std::move(reading)](Callback callback) {

@@ -23,15 +23,35 @@ Switches& State() {
 
 }  // namespace
 
-bool EngineAnalytics::Enabled() { return State().enabled; }
-void EngineAnalytics::SetEnabled(bool value) { State().enabled = value; }
-bool EngineAnalytics::InitializeOnStartup() { return State().initializeOnStartup; }
-void EngineAnalytics::SetInitializeOnStartup(bool value) { State().initializeOnStartup = value; }
-bool EngineAnalytics::PerformanceReportingEnabled() { return State().performanceReporting; }
-void EngineAnalytics::SetPerformanceReportingEnabled(bool value) { State().performanceReporting = value; }
-bool EngineAnalytics::DeviceStatsEnabled() { return State().deviceStats; }
-void EngineAnalytics::SetDeviceStatsEnabled(bool value) { State().deviceStats = value; }
-bool EngineAnalytics::LimitUserTracking() { return State().limitUserTracking; }
-void EngineAnalytics::SetLimitUserTracking(bool value) { State().limitUserTracking = value; }
+bool EngineAnalytics::Enabled() {
+  return State().enabled;
+}
+void EngineAnalytics::SetEnabled(bool value) {
+  State().enabled = value;
+}
+bool EngineAnalytics::InitializeOnStartup() {
+  return State().initializeOnStartup;
+}
+void EngineAnalytics::SetInitializeOnStartup(bool value) {
+  State().initializeOnStartup = value;
+}
+bool EngineAnalytics::PerformanceReportingEnabled() {
+  return State().performanceReporting;
+}
+void EngineAnalytics::SetPerformanceReportingEnabled(bool value) {
+  State().performanceReporting = value;
+}
+bool EngineAnalytics::DeviceStatsEnabled() {
+  return State().deviceStats;
+}
+void EngineAnalytics::SetDeviceStatsEnabled(bool value) {
+  State().deviceStats = value;
+}
+bool EngineAnalytics::LimitUserTracking() {
+  return State().limitUserTracking;
+}
+void EngineAnalytics::SetLimitUserTracking(bool value) {
+  State().limitUserTracking = value;
+}
 
 }  // namespace eng

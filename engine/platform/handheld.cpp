@@ -15,7 +15,9 @@ int32_t& Count() {
 
 }  // namespace handheld_detail
 
-bool Handheld::supportsVibration() { return platform_state_detail::State().profile.supports_vibration; }
+bool Handheld::supportsVibration() {
+  return platform_state_detail::State().profile.supports_vibration;
+}
 
 void Handheld::SetSupportsVibration(bool value) {
   platform_state_detail::State().profile.supports_vibration = value;
@@ -26,6 +28,8 @@ void Handheld::Vibrate() {
   ++handheld_detail::Count();
 }
 
-int32_t Handheld::vibrationCount() { return handheld_detail::Count(); }
+int32_t Handheld::vibrationCount() {
+  return handheld_detail::Count();
+}
 
 }  // namespace eng

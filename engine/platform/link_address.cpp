@@ -28,7 +28,8 @@ std::size_t SchemeLength(std::string_view url) {
 
 std::string LinkScheme(std::string_view url) {
   const std::size_t length = link_address_detail::SchemeLength(url);
-  return length == std::string_view::npos ? std::string() : link_address_detail::Lower(url.substr(0, length));
+  return length == std::string_view::npos ? std::string()
+                                          : link_address_detail::Lower(url.substr(0, length));
 }
 
 std::string LinkHost(std::string_view url) {
@@ -38,10 +39,13 @@ std::string LinkHost(std::string_view url) {
   if (!rest.starts_with("//")) return {};
   rest.remove_prefix(2);
   std::string_view authority = rest.substr(0, rest.find_first_of("/?#\\"));
-  if (const std::size_t at = authority.rfind('@'); at != std::string_view::npos) authority.remove_prefix(at + 1);
+  if (const std::size_t at = authority.rfind('@'); at != std::string_view::npos)
+    authority.remove_prefix(at + 1);
   if (authority.starts_with('[')) {
     const std::size_t close = authority.find(']');
-    return close == std::string_view::npos ? std::string() : link_address_detail::Lower(authority.substr(1, close - 1));
+    return close == std::string_view::npos
+               ? std::string()
+               : link_address_detail::Lower(authority.substr(1, close - 1));
   }
   return link_address_detail::Lower(authority.substr(0, authority.find(':')));
 }

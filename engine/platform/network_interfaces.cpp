@@ -15,7 +15,9 @@ std::vector<NetworkInterface>& Listed() {
 
 }  // namespace network_interfaces_detail
 
-const std::vector<NetworkInterface>& NetworkInterfaces::All() { return network_interfaces_detail::Listed(); }
+const std::vector<NetworkInterface>& NetworkInterfaces::All() {
+  return network_interfaces_detail::Listed();
+}
 
 void NetworkInterfaces::Set(std::vector<NetworkInterface> interfaces) {
   network_interfaces_detail::Listed() = std::move(interfaces);

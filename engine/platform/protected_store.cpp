@@ -85,8 +85,10 @@ std::string Seal(const Key& key, std::string_view name, std::string_view value) 
   auto* bytes = reinterpret_cast<unsigned char*>(out.data());
   std::copy(nonce.begin(), nonce.end(), bytes);
   int length = 0;
-  bool ok = c.ctx && EVP_EncryptInit_ex(c.ctx, EVP_aes_256_gcm(), nullptr, key.data(), nonce.data()) == 1 &&
-            EVP_EncryptUpdate(c.ctx, nullptr, &length, reinterpret_cast<const unsigned char*>(name.data()),
+  bool ok = c.ctx &&
+            EVP_EncryptInit_ex(c.ctx, EVP_aes_256_gcm(), nullptr, key.data(), nonce.data()) == 1 &&
+            EVP_EncryptUpdate(c.ctx, nullptr, &length,
+                              reinterpret_cast<const unsigned char*>(name.data()),
                               static_cast<int>(name.size())) == 1 &&
             EVP_EncryptUpdate(c.ctx, bytes + kNonceSize, &length,
                               reinterpret_cast<const unsigned char*>(value.data()),
@@ -107,13 +109,17 @@ std::optional<std::string> Open(const Key& key, std::string_view name, std::stri
   std::copy(bytes + kNonceSize + size, bytes + sealed.size(), tag.begin());
   CipherContext c;
   int length = 0;
-  bool ok = c.ctx && EVP_DecryptInit_ex(c.ctx, EVP_aes_256_gcm(), nullptr, key.data(), bytes) == 1 &&
-            EVP_DecryptUpdate(c.ctx, nullptr, &length, reinterpret_cast<const unsigned char*>(name.data()),
-                              static_cast<int>(name.size())) == 1 &&
-            EVP_DecryptUpdate(c.ctx, reinterpret_cast<unsigned char*>(out.data()), &length,
-                              bytes + kNonceSize, static_cast<int>(size)) == 1 &&
-            EVP_CIPHER_CTX_ctrl(c.ctx, EVP_CTRL_GCM_SET_TAG, static_cast<int>(kTagSize), tag.data()) == 1 &&
-            EVP_DecryptFinal_ex(c.ctx, reinterpret_cast<unsigned char*>(out.data()) + length, &length) == 1;
+  bool ok =
+      c.ctx && EVP_DecryptInit_ex(c.ctx, EVP_aes_256_gcm(), nullptr, key.data(), bytes) == 1 &&
+      EVP_DecryptUpdate(c.ctx, nullptr, &length,
+                        reinterpret_cast<const unsigned char*>(name.data()),
+                        static_cast<int>(name.size())) == 1 &&
+      EVP_DecryptUpdate(c.ctx, reinterpret_cast<unsigned char*>(out.data()), &length,
+                        bytes + kNonceSize, static_cast<int>(size)) == 1 &&
+      EVP_CIPHER_CTX_ctrl(c.ctx, EVP_CTRL_GCM_SET_TAG, static_cast<int>(kTagSize), tag.data()) ==
+          1 &&
+      EVP_DecryptFinal_ex(c.ctx, reinterpret_cast<unsigned char*>(out.data()) + length, &length) ==
+          1;
   if (!ok) return std::nullopt;
   return out;
 }
@@ -156,7 +162,8 @@ struct ProtectedStore::Impl {
       raw = d::Unhex(rest);
     }
     if (!raw || raw->size() != d::kKeySize) {
-      Log::Error("Protected store: the key file '" + key_path + "' is damaged; its values are lost");
+      Log::Error("Protected store: the key file '" + key_path +
+                 "' is damaged; its values are lost");
       return;
     }
     d::Key k{};
@@ -180,8 +187,11 @@ struct ProtectedStore::Impl {
     while (std::getline(lines, line)) {
       if (line.empty()) continue;
       const auto tab = line.find('\t');
-      const auto name = tab == std::string::npos ? std::nullopt : d::Unhex(std::string_view(line).substr(0, tab));
-      const auto sealed = tab == std::string::npos ? std::nullopt : d::Unhex(std::string_view(line).substr(tab + 1));
+      const auto name =
+          tab == std::string::npos ? std::nullopt : d::Unhex(std::string_view(line).substr(0, tab));
+      const auto sealed = tab == std::string::npos
+                              ? std::nullopt
+                              : d::Unhex(std::string_view(line).substr(tab + 1));
       std::optional<std::string> value;
       if (name && sealed) value = d::Open(*key, *name, *sealed);
       if (!value) {
@@ -237,7 +247,8 @@ ProtectedStore& ProtectedStore::Shared() {
   std::lock_guard lock(shared.mutex);
   const std::string& folder = Application::persistentDataPath();
   if (folder.empty()) {
-    throw rt::InvalidOperationException("Protected store: no data folder is configured (Application::Configure)");
+    throw rt::InvalidOperationException(
+        "Protected store: no data folder is configured (Application::Configure)");
   }
   if (!shared.store || shared.store->impl_->folder != folder) {
     shared.store = std::make_unique<ProtectedStore>(folder);
@@ -250,7 +261,9 @@ std::string ProtectedStore::GetString(std::string_view key, std::string_view def
   return it == impl_->entries.end() ? std::string(default_value) : it->second;
 }
 
-bool ProtectedStore::HasKey(std::string_view key) const { return impl_->entries.contains(key); }
+bool ProtectedStore::HasKey(std::string_view key) const {
+  return impl_->entries.contains(key);
+}
 
 void ProtectedStore::SetString(std::string_view key, std::string_view value) {
   auto next = impl_->entries;
@@ -278,7 +291,11 @@ bool ProtectedStore::MovePlainSetting(std::string_view key) {
   return true;
 }
 
-const std::string& ProtectedStore::FilePath() const { return impl_->path; }
-const std::string& ProtectedStore::KeyFilePath() const { return impl_->key_path; }
+const std::string& ProtectedStore::FilePath() const {
+  return impl_->path;
+}
+const std::string& ProtectedStore::KeyFilePath() const {
+  return impl_->key_path;
+}
 
 }  // namespace eng

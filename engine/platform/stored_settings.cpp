@@ -10,8 +10,8 @@
 #include <variant>
 
 #include "engine/core/log.h"
-#include "engine/platform/atomic_file.h"
 #include "engine/platform/application.h"
+#include "engine/platform/atomic_file.h"
 #include "engine/runtime/exception.h"
 #include "engine/runtime/static_reset.h"
 

@@ -21,7 +21,6 @@
 
 namespace rt {
 
-
 namespace box_detail {
 
 template <class T>
@@ -36,13 +35,14 @@ class Box {
   Box() = default;
   Box(std::nullptr_t) {}  // NOLINT
   // Texts box as std::string, whatever form they are given in.
-  Box(const char* text) : Box(std::string(text)) {}          // NOLINT
-  Box(std::string_view text) : Box(std::string(text)) {}     // NOLINT
+  Box(const char* text) : Box(std::string(text)) {}       // NOLINT
+  Box(std::string_view text) : Box(std::string(text)) {}  // NOLINT
   template <class T>
-    requires(!std::is_same_v<std::decay_t<T>, Box> && !std::is_same_v<std::decay_t<T>, std::nullptr_t> &&
-             !std::is_convertible_v<T, const char*> &&
-             !std::is_same_v<std::decay_t<T>, std::string_view>)
-  Box(T&& value)  // NOLINT: boxing is implicit in C#
+  requires(!std::is_same_v<std::decay_t<T>, Box> &&
+           !std::is_same_v<std::decay_t<T>, std::nullptr_t> &&
+           !std::is_convertible_v<T, const char*> &&
+           !std::is_same_v<std::decay_t<T>, std::string_view>)
+      Box(T&& value)  // NOLINT: boxing is implicit in C#
       : holder_(std::make_shared<const Holder<std::decay_t<T>>>(std::forward<T>(value))) {}
 
   bool IsNull() const noexcept { return holder_ == nullptr; }
@@ -61,7 +61,8 @@ class Box {
   // The value; fails as the managed unboxing cast does.
   template <class T>
   const T& Get() const {
-    if (!holder_) throw NullReferenceException("Object reference not set to an instance of an object.");
+    if (!holder_)
+      throw NullReferenceException("Object reference not set to an instance of an object.");
     if (!Is<T>()) {
       throw InvalidCastException("Unable to cast object of type '" + holder_->Name() +
                                  "' to type '" + rt::TypeName<T>() + "'.");

@@ -13,9 +13,13 @@
 
 namespace rt::culture_compare_detail {
 
-int Sign(int value) { return value < 0 ? -1 : (value > 0 ? 1 : 0); }
+int Sign(int value) {
+  return value < 0 ? -1 : (value > 0 ? 1 : 0);
+}
 
-int Ordinal(std::string_view a, std::string_view b) { return Sign(a.compare(b)); }
+int Ordinal(std::string_view a, std::string_view b) {
+  return Sign(a.compare(b));
+}
 
 // One collator per culture name for the whole run; a name without one maps to null. The
 // collators are immutable after creation, and compare is const.
@@ -26,7 +30,8 @@ const icu::Collator* CollatorFor(const std::string& name) {
   auto it = collators.find(name);
   if (it != collators.end()) return it->second.get();
   UErrorCode status = U_ZERO_ERROR;
-  const icu::Locale locale = name.empty() ? icu::Locale::getRoot() : icu::Locale::forLanguageTag(name, status);
+  const icu::Locale locale =
+      name.empty() ? icu::Locale::getRoot() : icu::Locale::forLanguageTag(name, status);
   std::unique_ptr<icu::Collator> collator;
   if (U_SUCCESS(status)) collator.reset(icu::Collator::createInstance(locale, status));
   if (U_FAILURE(status)) collator.reset();
@@ -59,7 +64,9 @@ int CompareCulture(std::string_view a, std::string_view b, const Culture& cultur
   return result == UCOL_LESS ? -1 : (result == UCOL_EQUAL ? 0 : 1);
 }
 
-int CompareCulture(std::string_view a, std::string_view b) { return CompareCulture(a, b, Culture::Current()); }
+int CompareCulture(std::string_view a, std::string_view b) {
+  return CompareCulture(a, b, Culture::Current());
+}
 
 int CompareOrdinalIgnoreCase(std::string_view a, std::string_view b) {
   const std::u16string x = u16::ToUtf16(u16::ToUpperInvariant(a));

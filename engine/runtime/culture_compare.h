@@ -2,7 +2,8 @@
 // collator (ICU; the root order for the invariant culture), and the ordinal comparison that
 // ignores case. Each answers negative, zero or positive as a sorts before, with or after b.
 //
-//   std::sort(names.begin(), names.end(), [&](auto& x, auto& y) { return rt::CompareCulture(x, y, culture) < 0; });
+//   std::sort(names.begin(), names.end(), [&](auto& x, auto& y) { return rt::CompareCulture(x, y,
+//   culture) < 0; });
 #pragma once
 
 #include <string_view>

@@ -35,12 +35,13 @@ constexpr auto kMax96Over10 = [] {
 }();
 
 // The doubles the managed conversions scale by; literals, so each is the nearest double.
-constexpr double kDoublePow10[29] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                     1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                     1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22, 1e23,
-                                     1e24, 1e25, 1e26, 1e27, 1e28};
+constexpr double kDoublePow10[29] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,
+                                     1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19,
+                                     1e20, 1e21, 1e22, 1e23, 1e24, 1e25, 1e26, 1e27, 1e28};
 
-[[noreturn]] void ThrowOverflow() { throw OverflowException(kOverflowText); }
+[[noreturn]] void ThrowOverflow() {
+  throw OverflowException(kOverflowText);
+}
 
 // An unsigned integer wide enough for every exact intermediate: a 96-bit magnitude times
 // 10^28 (alignment for add and compare) or times another 96-bit magnitude (multiply).
@@ -168,12 +169,10 @@ Wide DivideRounded(Wide value, int n, MidpointRounding mode, bool negative) {
 // Reaches the private representation for the file-local helpers.
 struct DecimalAccess {
   using U128 = decimal_detail::U128;
-  static U128 Magnitude(const Decimal& value) {
-    return (U128{value.high_} << 64) | value.low64_;
-  }
+  static U128 Magnitude(const Decimal& value) { return (U128{value.high_} << 64) | value.low64_; }
   static Decimal Make(U128 magnitude, int scale, bool negative) {
-    return Decimal(static_cast<uint64_t>(magnitude), static_cast<uint32_t>(magnitude >> 64),
-                   scale, negative);
+    return Decimal(static_cast<uint64_t>(magnitude), static_cast<uint32_t>(magnitude >> 64), scale,
+                   negative);
   }
   // The exact value magnitude / 10^scale brought into range: rounded half to even to the
   // largest scale (at most 28) whose magnitude fits in 96 bits; overflow when even scale
@@ -402,8 +401,8 @@ Decimal DecimalAccess::Remainder(const Decimal& a, const Decimal& b) {
 
 Decimal DecimalAccess::RoundOff(const Decimal& value, int digits, MidpointRounding mode) {
   using decimal_detail::Wide;
-  Wide rounded = decimal_detail::DivideRounded(Wide::From(Magnitude(value)), digits, mode,
-                                               value.negative_);
+  Wide rounded =
+      decimal_detail::DivideRounded(Wide::From(Magnitude(value)), digits, mode, value.negative_);
   return Make(rounded.Low128(), value.scale_ - digits, value.negative_);
 }
 
@@ -550,7 +549,9 @@ Decimal Decimal::Multiply(const Decimal& a, const Decimal& b) {
   return DecimalAccess::Multiply(a, b);
 }
 
-Decimal Decimal::Divide(const Decimal& a, const Decimal& b) { return DecimalAccess::Divide(a, b); }
+Decimal Decimal::Divide(const Decimal& a, const Decimal& b) {
+  return DecimalAccess::Divide(a, b);
+}
 
 Decimal Decimal::Remainder(const Decimal& a, const Decimal& b) {
   return DecimalAccess::Remainder(a, b);
@@ -574,7 +575,9 @@ Decimal Decimal::Truncate(const Decimal& value) {
   return DecimalAccess::RoundOff(value, value.scale_, MidpointRounding::ToZero);
 }
 
-Decimal Decimal::Round(const Decimal& value) { return Round(value, 0, MidpointRounding::ToEven); }
+Decimal Decimal::Round(const Decimal& value) {
+  return Round(value, 0, MidpointRounding::ToEven);
+}
 
 Decimal Decimal::Round(const Decimal& value, int decimals) {
   return Round(value, decimals, MidpointRounding::ToEven);
@@ -589,8 +592,7 @@ Decimal Decimal::Round(const Decimal& value, int decimals, MidpointRounding mode
     throw ArgumentOutOfRangeException(
         "Decimal can only round to between 0 and 28 digits of precision.");
   }
-  if (static_cast<int32_t>(mode) < 0 ||
-      mode > MidpointRounding::ToPositiveInfinity) {
+  if (static_cast<int32_t>(mode) < 0 || mode > MidpointRounding::ToPositiveInfinity) {
     throw ArgumentException("The value '" + std::to_string(static_cast<int32_t>(mode)) +
                             "' is not valid for this usage of the type MidpointRounding.");
   }
@@ -604,9 +606,13 @@ Decimal Decimal::Abs(const Decimal& value) {
   return result;
 }
 
-Decimal Decimal::Max(const Decimal& a, const Decimal& b) { return Compare(a, b) >= 0 ? a : b; }
+Decimal Decimal::Max(const Decimal& a, const Decimal& b) {
+  return Compare(a, b) >= 0 ? a : b;
+}
 
-Decimal Decimal::Min(const Decimal& a, const Decimal& b) { return Compare(a, b) <= 0 ? a : b; }
+Decimal Decimal::Min(const Decimal& a, const Decimal& b) {
+  return Compare(a, b) <= 0 ? a : b;
+}
 
 int Decimal::Sign(const Decimal& value) {
   if (value.IsZero()) return 0;
@@ -673,18 +679,18 @@ Unsigned ToUnsigned(const Decimal& value, const char* overflowText) {
 }  // namespace decimal_detail
 
 int32_t Decimal::ToInt32(const Decimal& value) {
-  return decimal_detail::ToSigned<int32_t>(
-      value, "Value was either too large or too small for an Int32.");
+  return decimal_detail::ToSigned<int32_t>(value,
+                                           "Value was either too large or too small for an Int32.");
 }
 
 int64_t Decimal::ToInt64(const Decimal& value) {
-  return decimal_detail::ToSigned<int64_t>(
-      value, "Value was either too large or too small for an Int64.");
+  return decimal_detail::ToSigned<int64_t>(value,
+                                           "Value was either too large or too small for an Int64.");
 }
 
 int16_t Decimal::ToInt16(const Decimal& value) {
-  return decimal_detail::ToSigned<int16_t>(
-      value, "Value was either too large or too small for an Int16.");
+  return decimal_detail::ToSigned<int16_t>(value,
+                                           "Value was either too large or too small for an Int16.");
 }
 
 int8_t Decimal::ToSByte(const Decimal& value) {
@@ -720,7 +726,9 @@ double Decimal::ToDouble(const Decimal& value) {
   return value.negative_ ? -result : result;
 }
 
-float Decimal::ToSingle(const Decimal& value) { return static_cast<float>(ToDouble(value)); }
+float Decimal::ToSingle(const Decimal& value) {
+  return static_cast<float>(ToDouble(value));
+}
 
 // ---------------------------------------------------------------------------------------
 // Parsing: the managed number scanner (invariant symbols) followed by its conversion of
@@ -739,8 +747,12 @@ struct ScannedNumber {
   bool hasNonZeroTail = false;
 };
 
-bool IsWhite(char ch) { return ch == ' ' || (ch >= '\t' && ch <= '\r'); }
-bool IsDigit(char ch) { return ch >= '0' && ch <= '9'; }
+bool IsWhite(char ch) {
+  return ch == ' ' || (ch >= '\t' && ch <= '\r');
+}
+bool IsDigit(char ch) {
+  return ch >= '0' && ch <= '9';
+}
 
 // The position after `symbol` when the text at p starts with it, else nullptr.
 const char* Match(const char* p, const char* end, std::string_view symbol) {
@@ -752,8 +764,7 @@ const char* Match(const char* p, const char* end, std::string_view symbol) {
 constexpr std::string_view kCurrencySymbol = "\xC2\xA4";  // the invariant culture's "¤"
 
 bool Scan(const char*& position, const char* end, NumberStyles styles, ScannedNumber& number) {
-  constexpr int kSign = 1, kParens = 2, kDigits = 4, kNonZero = 8, kDecimal = 16,
-                kCurrency = 32;
+  constexpr int kSign = 1, kParens = 2, kDigits = 4, kNonZero = 8, kDecimal = 16, kCurrency = 32;
   auto allows = [styles](NumberStyles flag) { return HasStyle(styles, flag); };
   const char* p = position;
   auto at = [&p, end]() { return p < end ? *p : '\0'; };
@@ -892,8 +903,7 @@ bool ToDecimal(const ScannedNumber& number, Decimal& result) {
   if (e > 29) return false;
   U128 magnitude = 0;
   // Take digits while the integer part needs them or places remain, up to 96 bits.
-  while ((e > 0 || (c != 0 && e > -28)) &&
-         magnitude * 10 + (c != 0 ? c - '0' : 0) <= kMax96) {
+  while ((e > 0 || (c != 0 && e > -28)) && magnitude * 10 + (c != 0 ? c - '0' : 0) <= kMax96) {
     magnitude = magnitude * 10 + (c != 0 ? c - '0' : 0);
     if (c != 0) c = static_cast<unsigned char>(*++p);
     --e;
@@ -925,9 +935,8 @@ bool ToDecimal(const ScannedNumber& number, Decimal& result) {
 }
 
 void CheckStyles(NumberStyles styles) {
-  if ((static_cast<int32_t>(styles) & ~static_cast<int32_t>(NumberStyles::Any |
-                                                             NumberStyles::AllowHexSpecifier)) !=
-      0) {
+  if ((static_cast<int32_t>(styles) &
+       ~static_cast<int32_t>(NumberStyles::Any | NumberStyles::AllowHexSpecifier)) != 0) {
     throw ArgumentException("An undefined NumberStyles value is being used.");
   }
   if (HasStyle(styles, NumberStyles::AllowHexSpecifier)) {
@@ -1009,17 +1018,29 @@ bool Decimal::TryParseCanonical(std::string_view text, Decimal& result) {
 
 namespace Convert {
 
-int32_t ToInt32(const Decimal& value) { return Decimal::ToInt32(Decimal::Round(value)); }
+int32_t ToInt32(const Decimal& value) {
+  return Decimal::ToInt32(Decimal::Round(value));
+}
 
-int64_t ToInt64(const Decimal& value) { return Decimal::ToInt64(Decimal::Round(value)); }
+int64_t ToInt64(const Decimal& value) {
+  return Decimal::ToInt64(Decimal::Round(value));
+}
 
-uint32_t ToUInt32(const Decimal& value) { return Decimal::ToUInt32(Decimal::Round(value)); }
+uint32_t ToUInt32(const Decimal& value) {
+  return Decimal::ToUInt32(Decimal::Round(value));
+}
 
-uint64_t ToUInt64(const Decimal& value) { return Decimal::ToUInt64(Decimal::Round(value)); }
+uint64_t ToUInt64(const Decimal& value) {
+  return Decimal::ToUInt64(Decimal::Round(value));
+}
 
-double ToDouble(const Decimal& value) { return Decimal::ToDouble(value); }
+double ToDouble(const Decimal& value) {
+  return Decimal::ToDouble(value);
+}
 
-float ToSingle(const Decimal& value) { return Decimal::ToSingle(value); }
+float ToSingle(const Decimal& value) {
+  return Decimal::ToSingle(value);
+}
 
 }  // namespace Convert
 

@@ -36,8 +36,8 @@ class Decimal {
 
   // Integers convert implicitly, as in C#, with scale 0.
   template <class Integer>
-    requires(std::is_integral_v<Integer> && !std::is_same_v<Integer, bool>)
-  constexpr Decimal(Integer value) {  // NOLINT(google-explicit-constructor)
+  requires(std::is_integral_v<Integer> && !std::is_same_v<Integer, bool>) constexpr Decimal(
+      Integer value) {  // NOLINT(google-explicit-constructor)
     if constexpr (std::is_signed_v<Integer>) {
       negative_ = value < 0;
       low64_ = negative_ ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
@@ -119,7 +119,7 @@ class Decimal {
   static Decimal Floor(const Decimal& value);
   static Decimal Ceiling(const Decimal& value);
   static Decimal Truncate(const Decimal& value);
-  static Decimal Round(const Decimal& value);  // half to even
+  static Decimal Round(const Decimal& value);                // half to even
   static Decimal Round(const Decimal& value, int decimals);  // half to even
   static Decimal Round(const Decimal& value, MidpointRounding mode);
   static Decimal Round(const Decimal& value, int decimals, MidpointRounding mode);

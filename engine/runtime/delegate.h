@@ -133,8 +133,8 @@ struct BoundMethod {
 };
 
 template <class Obj, class Member>
-  requires std::is_member_function_pointer_v<Member>
-BoundMethod<Obj, Member> Bind(Obj* target, Member method, std::function<bool()> alive = {}) {
+requires std::is_member_function_pointer_v<Member> BoundMethod<Obj, Member> Bind(
+    Obj* target, Member method, std::function<bool()> alive = {}) {
   return {target, method, std::move(alive)};
 }
 
@@ -148,8 +148,8 @@ class Delegate<R(Args...)> {
 
   // From a free function (or a capture-less function pointer): identity is the address.
   template <class FR, class... FArgs>
-    requires std::is_invocable_r_v<R, FR (*)(FArgs...), Args...>
-  Delegate(FR (*function)(FArgs...)) {  // NOLINT: implicit, as C#'s method group conversion
+  requires std::is_invocable_r_v<R, FR (*)(FArgs...), Args...> Delegate(
+      FR (*function)(FArgs...)) {  // NOLINT: implicit, as C#'s method group conversion
     if (function == nullptr) return;
     Single(delegate_detail::MakeKeyed(delegate_detail::Kind::Function, nullptr, function),
            [function](Args... args) -> R { return function(std::forward<Args>(args)...); }, {});
@@ -157,12 +157,12 @@ class Delegate<R(Args...)> {
 
   // From a lambda or functor: identity is a new creation id.
   template <class F>
-    requires(!std::is_same_v<std::remove_cvref_t<F>, Delegate> &&
-             !std::is_pointer_v<std::remove_cvref_t<F>> &&
-             !std::is_function_v<std::remove_cvref_t<F>> &&
-             !std::is_same_v<std::remove_cvref_t<F>, std::nullptr_t> &&
-             std::is_invocable_r_v<R, std::decay_t<F>&, Args...>)
-  Delegate(F&& callable) {  // NOLINT: implicit, as C#'s lambda conversion
+  requires(!std::is_same_v<std::remove_cvref_t<F>, Delegate> &&
+           !std::is_pointer_v<std::remove_cvref_t<F>> &&
+           !std::is_function_v<std::remove_cvref_t<F>> &&
+           !std::is_same_v<std::remove_cvref_t<F>, std::nullptr_t> &&
+           std::is_invocable_r_v<R, std::decay_t<F>&, Args...>)
+      Delegate(F&& callable) {  // NOLINT: implicit, as C#'s lambda conversion
     if constexpr (delegate_detail::IsStdFunction<std::remove_cvref_t<F>>) {
       if (!callable) return;  // an empty std::function makes a null delegate
     }
@@ -177,7 +177,7 @@ class Delegate<R(Args...)> {
   // Bound to an object: identity is (target, method). A null target makes an entry whose
   // target is gone (reported by IsTargetGone, refused by Invoke).
   template <class Obj, class Class, class Fn>
-    requires std::derived_from<std::remove_cv_t<Obj>, Class> && std::is_function_v<Fn>
+  requires std::derived_from<std::remove_cv_t<Obj>, Class> && std::is_function_v<Fn>
   static Delegate Bind(Obj* target, Fn Class::*method, std::function<bool()> alive = {}) {
     using Member = Fn Class::*;
     static_assert(std::is_invocable_r_v<R, Member, Obj*, Args...>,
@@ -185,19 +185,19 @@ class Delegate<R(Args...)> {
     if (!alive && target != nullptr) alive = delegate_detail::AliveHookFor(target);
     const Class* identity_target = target;
     Delegate d;
-    d.Single(delegate_detail::MakeKeyed<Member>(delegate_detail::Kind::Method, identity_target,
-                                                 method),
-             [target, method](Args... args) -> R {
-               return std::invoke(method, target, std::forward<Args>(args)...);
-             },
-             std::move(alive));
+    d.Single(
+        delegate_detail::MakeKeyed<Member>(delegate_detail::Kind::Method, identity_target, method),
+        [target, method](Args... args) -> R {
+          return std::invoke(method, target, std::forward<Args>(args)...);
+        },
+        std::move(alive));
     return d;
   }
 
   // Bound through shared ownership: holds the target weakly (an owner storing a delegate to
   // itself must not keep itself alive); the target is gone once the last owner lets go.
   template <class Obj, class Class, class Fn>
-    requires std::derived_from<std::remove_cv_t<Obj>, Class> && std::is_function_v<Fn>
+  requires std::derived_from<std::remove_cv_t<Obj>, Class> && std::is_function_v<Fn>
   static Delegate Bind(const std::shared_ptr<Obj>& target, Fn Class::*method) {
     using Member = Fn Class::*;
     static_assert(std::is_invocable_r_v<R, Member, Obj*, Args...>,
@@ -205,14 +205,14 @@ class Delegate<R(Args...)> {
     std::weak_ptr<Obj> weak = target;
     const Class* identity_target = target.get();
     Delegate d;
-    d.Single(delegate_detail::MakeKeyed<Member>(delegate_detail::Kind::Method, identity_target,
-                                                 method),
-             [weak, method](Args... args) -> R {
-               std::shared_ptr<Obj> locked = weak.lock();
-               if (!locked) throw NullReferenceException(kGoneMessage);
-               return std::invoke(method, locked.get(), std::forward<Args>(args)...);
-             },
-             [weak] { return !weak.expired(); });
+    d.Single(
+        delegate_detail::MakeKeyed<Member>(delegate_detail::Kind::Method, identity_target, method),
+        [weak, method](Args... args) -> R {
+          std::shared_ptr<Obj> locked = weak.lock();
+          if (!locked) throw NullReferenceException(kGoneMessage);
+          return std::invoke(method, locked.get(), std::forward<Args>(args)...);
+        },
+        [weak] { return !weak.expired(); });
     return d;
   }
 
@@ -328,7 +328,8 @@ class Delegate<R(Args...)> {
   }
 
  private:
-  static constexpr const char* kGoneMessage = "Object reference not set to an instance of an object.";
+  static constexpr const char* kGoneMessage =
+      "Object reference not set to an instance of an object.";
 
   struct Callable {
     std::function<R(Args...)> call;

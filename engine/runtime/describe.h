@@ -213,7 +213,6 @@ class Attribute {
   virtual ~Attribute() = default;
 };
 
-
 enum MemberFlag : std::uint8_t {
   kMemberReadOnly = 1,
   kMemberComputed = 2,
@@ -252,17 +251,35 @@ class MemberOptions {
     return nullptr;
   }
 
-  constexpr Self& Key(WireKey key) { return Set([&] { key_ = key; }); }
+  constexpr Self& Key(WireKey key) {
+    return Set([&] { key_ = key; });
+  }
   constexpr Self& Key(std::int32_t number) { return Key(WireKey(number)); }
   constexpr Self& Key(const char* text) { return Key(WireKey(text)); }
-  constexpr Self& Public() { return Set([&] { visibility_ = rt::Visibility::Public; }); }
-  constexpr Self& Protected() { return Set([&] { visibility_ = rt::Visibility::Protected; }); }
-  constexpr Self& Internal() { return Set([&] { visibility_ = rt::Visibility::Internal; }); }
-  constexpr Self& Private() { return Set([&] { visibility_ = rt::Visibility::Private; }); }
-  constexpr Self& ReadOnly() { return Set([&] { flags_ |= kMemberReadOnly; }); }
-  constexpr Self& Computed() { return Set([&] { flags_ |= kMemberComputed; }); }
-  constexpr Self& Ignored() { return Set([&] { flags_ |= kMemberIgnored; }); }
-  constexpr Self& Array(int rank = 1) { return Set([&] { rank_ = rank; }); }
+  constexpr Self& Public() {
+    return Set([&] { visibility_ = rt::Visibility::Public; });
+  }
+  constexpr Self& Protected() {
+    return Set([&] { visibility_ = rt::Visibility::Protected; });
+  }
+  constexpr Self& Internal() {
+    return Set([&] { visibility_ = rt::Visibility::Internal; });
+  }
+  constexpr Self& Private() {
+    return Set([&] { visibility_ = rt::Visibility::Private; });
+  }
+  constexpr Self& ReadOnly() {
+    return Set([&] { flags_ |= kMemberReadOnly; });
+  }
+  constexpr Self& Computed() {
+    return Set([&] { flags_ |= kMemberComputed; });
+  }
+  constexpr Self& Ignored() {
+    return Set([&] { flags_ |= kMemberIgnored; });
+  }
+  constexpr Self& Array(int rank = 1) {
+    return Set([&] { rank_ = rank; });
+  }
   constexpr Self& Marker(std::string_view name, std::string_view value = {}) {
     return Set([&] { markers_.Add({name, value}); });
   }
@@ -358,24 +375,23 @@ constexpr FieldMember<C, T> Field(std::string_view name, T C::*pointer) {
 // getter give the record type: Property<C>("Total", [](const C& c) { ... }).
 template <class C, class R>
 constexpr PropertyMember<C, R (C::*)() const, NoSetter> Property(std::string_view name,
-                                                                  R (C::*getter)() const) {
+                                                                 R (C::*getter)() const) {
   return {name, getter, NoSetter{}};
 }
 template <class C, class R, class S>
-  requires std::is_member_function_pointer_v<S>
+requires std::is_member_function_pointer_v<S>
 constexpr PropertyMember<C, R (C::*)() const, S> Property(std::string_view name,
-                                                           R (C::*getter)() const, S setter) {
+                                                          R (C::*getter)() const, S setter) {
   return {name, getter, setter};
 }
 template <class C, class Getter>
-  requires(!std::is_member_function_pointer_v<Getter>)
-constexpr PropertyMember<C, Getter, NoSetter> Property(std::string_view name, Getter getter) {
+requires(!std::is_member_function_pointer_v<Getter>) constexpr PropertyMember<
+    C, Getter, NoSetter> Property(std::string_view name, Getter getter) {
   return {name, getter, NoSetter{}};
 }
 template <class C, class Getter, class Setter>
-  requires(!std::is_member_function_pointer_v<Getter>)
-constexpr PropertyMember<C, Getter, Setter> Property(std::string_view name, Getter getter,
-                                                     Setter setter) {
+requires(!std::is_member_function_pointer_v<Getter>) constexpr PropertyMember<
+    C, Getter, Setter> Property(std::string_view name, Getter getter, Setter setter) {
   return {name, getter, setter};
 }
 
@@ -411,7 +427,9 @@ inline constexpr bool IsHashSet = describe_detail::kIsSpecialization<T, HashSet>
 // ---- walking ---------------------------------------------------------------------------------
 
 template <class T>
-concept IsRecord = requires { &T::template Describe<type_name_detail::NameProbe>; };
+concept IsRecord = requires {
+  &T::template Describe<type_name_detail::NameProbe>;
+};
 
 enum class MemberOrder {
   Declared,    // the record's own members only
@@ -504,14 +522,14 @@ struct UnionVisitor {
 
 // Calls fn(member) for every member of T and its bases in the given order.
 template <class T, class Fn>
-  requires IsRecord<T>
+requires IsRecord<T>
 void ForEachMember(MemberOrder order, Fn&& fn) {
   describe_detail::Walk<T>(fn, order, false);
 }
 
 // Calls fn(const UnionCase<Variant>&) for each variant of a union base, in declaration order.
 template <class T, class Fn>
-  requires IsRecord<T>
+requires IsRecord<T>
 void ForEachUnionCase(Fn&& fn) {
   describe_detail::UnionVisitor<Fn> visitor{fn};
   T::Describe(visitor);
@@ -526,8 +544,7 @@ struct RecordSummary {
 };
 
 template <class T>
-  requires IsRecord<T>
-RecordSummary RecordInfo() {
+requires IsRecord<T> RecordSummary RecordInfo() {
   describe_detail::InfoProbe probe;
   T::Describe(probe);
   return {probe.name, probe.markers, probe.has_base, std::move(probe.base_name)};

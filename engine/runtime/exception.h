@@ -36,30 +36,31 @@ class Exception : public std::exception {
 
 // Every kind of the runtime, with its base and its managed name. Clone is defined once in
 // exception.cpp: inline it would instantiate a shared pointer of each kind in every unit.
-#define RT_EXCEPTION_KINDS(X)  \
-  X(SystemException, Exception, "System.SystemException") \
-  X(InvalidOperationException, SystemException, "System.InvalidOperationException") \
-  X(ArgumentException, SystemException, "System.ArgumentException") \
-  X(ArgumentNullException, ArgumentException, "System.ArgumentNullException") \
-  X(ArgumentOutOfRangeException, ArgumentException, "System.ArgumentOutOfRangeException") \
-  X(IndexOutOfRangeException, SystemException, "System.IndexOutOfRangeException") \
+#define RT_EXCEPTION_KINDS(X)                                                                 \
+  X(SystemException, Exception, "System.SystemException")                                     \
+  X(InvalidOperationException, SystemException, "System.InvalidOperationException")           \
+  X(ArgumentException, SystemException, "System.ArgumentException")                           \
+  X(ArgumentNullException, ArgumentException, "System.ArgumentNullException")                 \
+  X(ArgumentOutOfRangeException, ArgumentException, "System.ArgumentOutOfRangeException")     \
+  X(IndexOutOfRangeException, SystemException, "System.IndexOutOfRangeException")             \
   X(KeyNotFoundException, SystemException, "System.Collections.Generic.KeyNotFoundException") \
-  X(FormatException, SystemException, "System.FormatException") \
-  X(ArithmeticException, SystemException, "System.ArithmeticException") \
-  X(OverflowException, ArithmeticException, "System.OverflowException") \
-  X(DivideByZeroException, ArithmeticException, "System.DivideByZeroException") \
-  X(NotSupportedException, SystemException, "System.NotSupportedException") \
-  X(NotImplementedException, SystemException, "System.NotImplementedException") \
-  X(NullReferenceException, SystemException, "System.NullReferenceException") \
-  X(OperationCanceledException, SystemException, "System.OperationCanceledException") \
-  X(CryptographicException, SystemException, "System.Security.Cryptography.CryptographicException") \
-  X(IOException, SystemException, "System.IO.IOException") \
-  X(FileNotFoundException, IOException, "System.IO.FileNotFoundException") \
-  X(DirectoryNotFoundException, IOException, "System.IO.DirectoryNotFoundException") \
-  X(UnauthorizedAccessException, SystemException, "System.UnauthorizedAccessException") \
-  X(SecurityException, SystemException, "System.Security.SecurityException") \
-  X(InvalidCastException, SystemException, "System.InvalidCastException") \
-  X(TimeoutException, SystemException, "System.TimeoutException") \
+  X(FormatException, SystemException, "System.FormatException")                               \
+  X(ArithmeticException, SystemException, "System.ArithmeticException")                       \
+  X(OverflowException, ArithmeticException, "System.OverflowException")                       \
+  X(DivideByZeroException, ArithmeticException, "System.DivideByZeroException")               \
+  X(NotSupportedException, SystemException, "System.NotSupportedException")                   \
+  X(NotImplementedException, SystemException, "System.NotImplementedException")               \
+  X(NullReferenceException, SystemException, "System.NullReferenceException")                 \
+  X(OperationCanceledException, SystemException, "System.OperationCanceledException")         \
+  X(CryptographicException, SystemException,                                                  \
+    "System.Security.Cryptography.CryptographicException")                                    \
+  X(IOException, SystemException, "System.IO.IOException")                                    \
+  X(FileNotFoundException, IOException, "System.IO.FileNotFoundException")                    \
+  X(DirectoryNotFoundException, IOException, "System.IO.DirectoryNotFoundException")          \
+  X(UnauthorizedAccessException, SystemException, "System.UnauthorizedAccessException")       \
+  X(SecurityException, SystemException, "System.Security.SecurityException")                  \
+  X(InvalidCastException, SystemException, "System.InvalidCastException")                     \
+  X(TimeoutException, SystemException, "System.TimeoutException")                             \
   X(TimeZoneNotFoundException, Exception, "System.TimeZoneNotFoundException")
 
 #define RT_DECLARE_EXCEPTION(Name, Base, FullName)                           \

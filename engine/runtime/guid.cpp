@@ -18,15 +18,20 @@ std::unique_ptr<std::mt19937>& SeededSource() {
 }  // namespace
 
 void Guid::SeedNewGuids(std::uint64_t seed) {
-  SeededSource() = std::make_unique<std::mt19937>(static_cast<std::mt19937::result_type>(seed ^ (seed >> 32)));
+  SeededSource() =
+      std::make_unique<std::mt19937>(static_cast<std::mt19937::result_type>(seed ^ (seed >> 32)));
 }
 
-void Guid::UnseedNewGuids() { SeededSource().reset(); }
+void Guid::UnseedNewGuids() {
+  SeededSource().reset();
+}
 
 Guid Guid::NewGuid() {
   std::random_device device;
   auto& seeded = SeededSource();
-  auto source = [&]() -> std::uint32_t { return seeded ? static_cast<std::uint32_t>((*seeded)()) : device(); };
+  auto source = [&]() -> std::uint32_t {
+    return seeded ? static_cast<std::uint32_t>((*seeded)()) : device();
+  };
   std::array<std::uint8_t, 16> bytes{};
   for (std::size_t i = 0; i < bytes.size(); i += 4) {
     const std::uint32_t bits = source();

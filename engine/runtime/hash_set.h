@@ -199,7 +199,9 @@ class HashSet {
 
 template <class T, class C>
 struct TypeNameOf<HashSet<T, C>> {
-  static std::string Name() { return type_name_detail::Generic<T>("System.Collections.Generic.HashSet"); }
+  static std::string Name() {
+    return type_name_detail::Generic<T>("System.Collections.Generic.HashSet");
+  }
 };
 
 }  // namespace rt

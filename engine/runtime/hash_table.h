@@ -42,12 +42,15 @@ namespace hash_table_detail {
 inline constexpr const char* kCollectionModified =
     "Collection was modified; enumeration operation may not execute.";
 
-[[noreturn]] inline void ThrowModified() { throw InvalidOperationException(kCollectionModified); }
+[[noreturn]] inline void ThrowModified() {
+  throw InvalidOperationException(kCollectionModified);
+}
 
 template <class T>
 concept NullableKey = requires(const T& key) {
   { key.IsNull() } -> std::convertible_to<bool>;
-} || requires(const T& key) {
+}
+|| requires(const T& key) {
   { key == nullptr } -> std::convertible_to<bool>;
 };
 
@@ -96,7 +99,8 @@ class Table {
   const Comparer& GetComparer() const noexcept { return comparer_; }
 
   void CheckKey(const Key& key) const {
-    if (!kIsSet && IsNullKey(key)) throw ArgumentNullException("Value cannot be null. (Parameter 'key')");
+    if (!kIsSet && IsNullKey(key))
+      throw ArgumentNullException("Value cannot be null. (Parameter 'key')");
   }
 
   // The slot index holding key, or -1.

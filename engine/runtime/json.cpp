@@ -1,7 +1,7 @@
 #include "engine/runtime/json.h"
 
-#include <nlohmann/json.hpp>
 #include <unicode/uchar.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cctype>
@@ -51,8 +51,11 @@ struct NameHash {
 // only match the same bytes).
 char32_t NextCodePoint(std::string_view text, std::size_t& i) {
   const auto lead = static_cast<unsigned char>(text[i]);
-  int length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3
-                                 : (lead >> 3) == 0x1E ? 4 : 0;
+  int length = lead < 0x80           ? 1
+               : (lead >> 5) == 0x6  ? 2
+               : (lead >> 4) == 0xE  ? 3
+               : (lead >> 3) == 0x1E ? 4
+                                     : 0;
   if (length == 0 || i + length > text.size()) {
     ++i;
     return 0x110000 + lead;
@@ -96,11 +99,10 @@ bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
 }
 
 [[noreturn]] void ThrowKind(const char* wanted, JsonKind actual) {
-  static constexpr const char* kNames[] = {"Null",   "Boolean", "Integer", "Integer",
-                                           "Float",  "String",  "Array",   "Object"};
+  static constexpr const char* kNames[] = {"Null",  "Boolean", "Integer", "Integer",
+                                           "Float", "String",  "Array",   "Object"};
   throw InvalidOperationException(std::string("Cannot read a JSON ") +
-                                  kNames[static_cast<int>(actual)] + " value as " + wanted +
-                                  ".");
+                                  kNames[static_cast<int>(actual)] + " value as " + wanted + ".");
 }
 
 const Json& NullValue() {
@@ -325,18 +327,28 @@ JsonObject& JsonObject::operator=(const JsonObject& other) {
 JsonObject& JsonObject::operator=(JsonObject&& other) noexcept = default;
 JsonObject::~JsonObject() = default;
 
-std::size_t JsonObject::size() const noexcept { return members_.size(); }
-bool JsonObject::empty() const noexcept { return members_.empty(); }
-JsonObject::const_iterator JsonObject::begin() const noexcept { return members_.begin(); }
-JsonObject::const_iterator JsonObject::end() const noexcept { return members_.end(); }
+std::size_t JsonObject::size() const noexcept {
+  return members_.size();
+}
+bool JsonObject::empty() const noexcept {
+  return members_.empty();
+}
+JsonObject::const_iterator JsonObject::begin() const noexcept {
+  return members_.begin();
+}
+JsonObject::const_iterator JsonObject::end() const noexcept {
+  return members_.end();
+}
 
 const JsonMember& JsonObject::MemberAt(std::size_t index) const {
-  if (index >= members_.size()) throw IndexOutOfRangeException("Index was outside the bounds of the object.");
+  if (index >= members_.size())
+    throw IndexOutOfRangeException("Index was outside the bounds of the object.");
   return members_[index];
 }
 
 Json& JsonObject::ValueAt(std::size_t index) {
-  if (index >= members_.size()) throw IndexOutOfRangeException("Index was outside the bounds of the object.");
+  if (index >= members_.size())
+    throw IndexOutOfRangeException("Index was outside the bounds of the object.");
   return members_[index].value;
 }
 
@@ -443,7 +455,8 @@ Json Json::Parse(std::string_view text) {
 
 std::optional<Json> Json::TryParse(std::string_view text, JsonParseError* error) {
   json_detail::DomBuilder builder(text);
-  nlohmann::json::sax_parse(text.begin(), text.end(), &builder, nlohmann::json::input_format_t::json,
+  nlohmann::json::sax_parse(text.begin(), text.end(), &builder,
+                            nlohmann::json::input_format_t::json,
                             /*strict=*/true, /*ignore_comments=*/true);
   if (builder.Failed()) {
     if (error != nullptr) *error = builder.Error();
@@ -454,15 +467,23 @@ std::optional<Json> Json::TryParse(std::string_view text, JsonParseError* error)
 
 JsonKind Json::Kind() const noexcept {
   switch (value_.index()) {
-    case 0: return JsonKind::Null;
-    case 1: return JsonKind::Bool;
-    case 2: return JsonKind::Integer;
-    case 3: return JsonKind::Unsigned;
+    case 0:
+      return JsonKind::Null;
+    case 1:
+      return JsonKind::Bool;
+    case 2:
+      return JsonKind::Integer;
+    case 3:
+      return JsonKind::Unsigned;
     case 4:
-    case 5: return JsonKind::Double;
-    case 6: return JsonKind::String;
-    case 7: return JsonKind::Array;
-    default: return JsonKind::Object;
+    case 5:
+      return JsonKind::Double;
+    case 6:
+      return JsonKind::String;
+    case 7:
+      return JsonKind::Array;
+    default:
+      return JsonKind::Object;
   }
 }
 
@@ -482,7 +503,8 @@ std::int64_t Json::AsInt64() const {
 std::uint64_t Json::AsUInt64() const {
   if (const auto* value = std::get_if<std::uint64_t>(&value_)) return *value;
   if (const auto* value = std::get_if<std::int64_t>(&value_)) {
-    if (*value < 0) throw OverflowException("Value was either too large or too small for a UInt64.");
+    if (*value < 0)
+      throw OverflowException("Value was either too large or too small for a UInt64.");
     return static_cast<std::uint64_t>(*value);
   }
   json_detail::ThrowKind("UInt64", Kind());
@@ -503,14 +525,18 @@ const JsonArray& Json::AsArray() const {
   json_detail::ThrowKind("Array", Kind());
 }
 
-JsonArray& Json::AsArray() { return const_cast<JsonArray&>(std::as_const(*this).AsArray()); }
+JsonArray& Json::AsArray() {
+  return const_cast<JsonArray&>(std::as_const(*this).AsArray());
+}
 
 const JsonObject& Json::AsObject() const {
   if (const auto* value = std::get_if<JsonObject>(&value_)) return *value;
   json_detail::ThrowKind("Object", Kind());
 }
 
-JsonObject& Json::AsObject() { return const_cast<JsonObject&>(std::as_const(*this).AsObject()); }
+JsonObject& Json::AsObject() {
+  return const_cast<JsonObject&>(std::as_const(*this).AsObject());
+}
 
 std::optional<bool> Json::TryGetBool() const noexcept {
   if (const bool* value = std::get_if<bool>(&value_)) return *value;
@@ -532,19 +558,34 @@ std::optional<std::uint64_t> Json::TryGetUInt64() const noexcept {
 
 std::optional<double> Json::TryGetDouble() const noexcept {
   switch (value_.index()) {
-    case 2: return static_cast<double>(std::get<std::int64_t>(value_));
-    case 3: return static_cast<double>(std::get<std::uint64_t>(value_));
-    case 4: return std::get<double>(value_);
-    case 5: return static_cast<double>(std::get<float>(value_));
-    default: return std::nullopt;
+    case 2:
+      return static_cast<double>(std::get<std::int64_t>(value_));
+    case 3:
+      return static_cast<double>(std::get<std::uint64_t>(value_));
+    case 4:
+      return std::get<double>(value_);
+    case 5:
+      return static_cast<double>(std::get<float>(value_));
+    default:
+      return std::nullopt;
   }
 }
 
-const std::string* Json::TryGetString() const noexcept { return std::get_if<std::string>(&value_); }
-const JsonArray* Json::TryGetArray() const noexcept { return std::get_if<JsonArray>(&value_); }
-JsonArray* Json::TryGetArray() noexcept { return std::get_if<JsonArray>(&value_); }
-const JsonObject* Json::TryGetObject() const noexcept { return std::get_if<JsonObject>(&value_); }
-JsonObject* Json::TryGetObject() noexcept { return std::get_if<JsonObject>(&value_); }
+const std::string* Json::TryGetString() const noexcept {
+  return std::get_if<std::string>(&value_);
+}
+const JsonArray* Json::TryGetArray() const noexcept {
+  return std::get_if<JsonArray>(&value_);
+}
+JsonArray* Json::TryGetArray() noexcept {
+  return std::get_if<JsonArray>(&value_);
+}
+const JsonObject* Json::TryGetObject() const noexcept {
+  return std::get_if<JsonObject>(&value_);
+}
+JsonObject* Json::TryGetObject() noexcept {
+  return std::get_if<JsonObject>(&value_);
+}
 
 std::size_t Json::size() const noexcept {
   if (const auto* array = TryGetArray()) return array->size();
@@ -618,12 +659,18 @@ bool operator==(const Json& a, const Json& b) noexcept {
   if (a.IsNumber() && b.IsNumber()) return json_detail::NumbersEqual(a, b);
   if (a.Kind() != b.Kind()) return false;
   switch (a.Kind()) {
-    case JsonKind::Null: return true;
-    case JsonKind::Bool: return *a.TryGetBool() == *b.TryGetBool();
-    case JsonKind::String: return *a.TryGetString() == *b.TryGetString();
-    case JsonKind::Array: return *a.TryGetArray() == *b.TryGetArray();
-    case JsonKind::Object: return *a.TryGetObject() == *b.TryGetObject();
-    default: return false;
+    case JsonKind::Null:
+      return true;
+    case JsonKind::Bool:
+      return *a.TryGetBool() == *b.TryGetBool();
+    case JsonKind::String:
+      return *a.TryGetString() == *b.TryGetString();
+    case JsonKind::Array:
+      return *a.TryGetArray() == *b.TryGetArray();
+    case JsonKind::Object:
+      return *a.TryGetObject() == *b.TryGetObject();
+    default:
+      return false;
   }
 }
 

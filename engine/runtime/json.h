@@ -56,8 +56,8 @@ class JsonException : public Exception {
 // Where a text stopped being JSON. Line and position are 1-based; position counts code
 // points on the line up to and including the offending one.
 struct JsonParseError {
-  std::string reason;   // what the reader found, without the location
-  std::string path;     // member path of the value being read, e.g. "items[2].name"
+  std::string reason;  // what the reader found, without the location
+  std::string path;    // member path of the value being read, e.g. "items[2].name"
   std::size_t line = 0;
   std::size_t position = 0;
   std::size_t offset = 0;  // byte offset into the text
@@ -238,13 +238,13 @@ class Json {
   Json& operator[](std::size_t index);
   const Json& operator[](std::size_t index) const;
   // Any integer index (so json[0] is not taken for a null member name).
-  template <class I, std::enable_if_t<std::is_integral_v<I> && !std::is_same_v<I, std::size_t>,
-                                      int> = 0>
+  template <class I,
+            std::enable_if_t<std::is_integral_v<I> && !std::is_same_v<I, std::size_t>, int> = 0>
   Json& operator[](I index) {
     return (*this)[static_cast<std::size_t>(index)];
   }
-  template <class I, std::enable_if_t<std::is_integral_v<I> && !std::is_same_v<I, std::size_t>,
-                                      int> = 0>
+  template <class I,
+            std::enable_if_t<std::is_integral_v<I> && !std::is_same_v<I, std::size_t>, int> = 0>
   const Json& operator[](I index) const {
     return (*this)[static_cast<std::size_t>(index)];
   }
@@ -379,11 +379,11 @@ std::string JsonFloatText(float value);
 
 // Declares a described record's JSON entry points (defined by RT_JSON_DEFINE in its .cpp,
 // see json_record.h); use in the record's namespace.
-#define RT_JSON_DECLARE(Type)                                                               \
-  ::rt::Json ToJson(const Type& value, const ::rt::JsonWriteOptions& options = {});         \
-  void FromJson(const ::rt::Json& json, Type& value, ::rt::JsonReadContext& context);       \
-  inline void FromJson(const ::rt::Json& json, Type& value,                                 \
-                       const ::rt::JsonReadOptions& options = {}) {                         \
-    ::rt::JsonReadContext context(options);                                                 \
-    FromJson(json, value, context);                                                         \
+#define RT_JSON_DECLARE(Type)                                                         \
+  ::rt::Json ToJson(const Type& value, const ::rt::JsonWriteOptions& options = {});   \
+  void FromJson(const ::rt::Json& json, Type& value, ::rt::JsonReadContext& context); \
+  inline void FromJson(const ::rt::Json& json, Type& value,                           \
+                       const ::rt::JsonReadOptions& options = {}) {                   \
+    ::rt::JsonReadContext context(options);                                           \
+    FromJson(json, value, context);                                                   \
   }

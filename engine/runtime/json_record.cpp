@@ -13,7 +13,9 @@ namespace rt {
 namespace json_record_detail {
 
 // White space of the managed number parser.
-bool IsNumberBlank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+bool IsNumberBlank(char c) {
+  return c == ' ' || (c >= '\t' && c <= '\r');
+}
 
 std::string_view TrimBlanks(std::string_view text) {
   while (!text.empty() && IsNumberBlank(text.front())) text.remove_prefix(1);
@@ -110,7 +112,8 @@ std::string_view ShortTypeName(std::string_view type_name) {
                                    JsonReadContext& context) {
   const std::string full_name = type_name();
   const std::string_view name = ShortTypeName(full_name);
-  const bool vowel = !name.empty() && std::string_view("AEIOU").find(name[0]) != std::string_view::npos;
+  const bool vowel =
+      !name.empty() && std::string_view("AEIOU").find(name[0]) != std::string_view::npos;
   context.Fail("JSON integer " + number + " is too large or small for " + (vowel ? "an " : "a ") +
                std::string(name) + ".");
 }
@@ -136,9 +139,12 @@ bool RoundToUnsigned(double value, std::uint64_t max, std::uint64_t& result) {
 // The invariant text of a boolean or number.
 std::string ScalarText(const Json& value) {
   switch (value.Kind()) {
-    case JsonKind::Bool: return value.AsBool() ? "True" : "False";
-    case JsonKind::Integer: return std::to_string(value.AsInt64());
-    case JsonKind::Unsigned: return std::to_string(value.AsUInt64());
+    case JsonKind::Bool:
+      return value.AsBool() ? "True" : "False";
+    case JsonKind::Integer:
+      return std::to_string(value.AsInt64());
+    case JsonKind::Unsigned:
+      return std::to_string(value.AsUInt64());
     default:
       return value.IsSingle() ? JsonFloatText(static_cast<float>(value.AsDouble()))
                               : JsonDoubleText(value.AsDouble());
@@ -148,11 +154,15 @@ std::string ScalarText(const Json& value) {
 // The value as the managed messages quote it.
 std::string ValueText(const Json& value) {
   switch (value.Kind()) {
-    case JsonKind::Null: return "{null}";
-    case JsonKind::String: return '"' + value.AsString() + '"';
+    case JsonKind::Null:
+      return "{null}";
+    case JsonKind::String:
+      return '"' + value.AsString() + '"';
     case JsonKind::Array:
-    case JsonKind::Object: return value.ToString();
-    default: return ScalarText(value);
+    case JsonKind::Object:
+      return value.ToString();
+    default:
+      return ScalarText(value);
   }
 }
 
@@ -170,8 +180,7 @@ std::string JsonReadContext::Path() const {
       continue;
     }
     const bool plain =
-        !segment.name.empty() &&
-        std::all_of(segment.name.begin(), segment.name.end(), [](char c) {
+        !segment.name.empty() && std::all_of(segment.name.begin(), segment.name.end(), [](char c) {
           return std::isalnum(static_cast<unsigned char>(c)) || c == '_' ||
                  static_cast<unsigned char>(c) >= 0x80;
         });
@@ -230,7 +239,8 @@ std::int64_t JsonReadSigned(const Json& value, std::int64_t min, std::int64_t ma
       }
       context.FailConversion(value, type_name());
     }
-    default: context.FailConversion(value, type_name());
+    default:
+      context.FailConversion(value, type_name());
   }
 }
 
@@ -263,7 +273,8 @@ std::uint64_t JsonReadUnsigned(const Json& value, std::uint64_t max, JsonTypeNam
       }
       context.FailConversion(value, type_name());
     }
-    default: context.FailConversion(value, type_name());
+    default:
+      context.FailConversion(value, type_name());
   }
 }
 
@@ -299,13 +310,16 @@ bool JsonReadBool(const Json& value, JsonReadContext& context) {
 
 std::optional<std::string> JsonReadText(const Json& value, JsonReadContext& context) {
   switch (value.Kind()) {
-    case JsonKind::Null: return std::nullopt;
-    case JsonKind::String: return value.AsString();
+    case JsonKind::Null:
+      return std::nullopt;
+    case JsonKind::String:
+      return value.AsString();
     case JsonKind::Array:
     case JsonKind::Object:
       context.Fail(std::string("Error reading string. Unexpected token: ") +
                    (value.IsArray() ? "StartArray." : "StartObject."));
-    default: return json_record_detail::ScalarText(value);
+    default:
+      return json_record_detail::ScalarText(value);
   }
 }
 

@@ -94,7 +94,9 @@ struct JsonTraits<Decimal> {
 namespace json_record_detail {
 
 template <class T>
-concept HasTraits = !requires { typename JsonTraits<T>::NotSpecialised; };
+concept HasTraits = !requires {
+  typename JsonTraits<T>::NotSpecialised;
+};
 
 template <class T>
 concept HasHooks = requires(const T& in, T& out, const Json& json, JsonReadContext& context,
@@ -234,8 +236,7 @@ void ReadEnum(const Json& json, E& value, JsonReadContext& context) {
   if (json.IsInteger() || json.IsString()) {
     if constexpr (std::is_signed_v<U>) {
       value = static_cast<E>(JsonReadSigned(json, std::numeric_limits<U>::min(),
-                                            std::numeric_limits<U>::max(), &TypeName<E>,
-                                            context));
+                                            std::numeric_limits<U>::max(), &TypeName<E>, context));
     } else {
       value = static_cast<E>(
           JsonReadUnsigned(json, std::numeric_limits<U>::max(), &TypeName<E>, context));
@@ -263,8 +264,7 @@ void ReadItems(const Json& json, std::vector<T>& items, JsonReadContext& context
 
 // The walkers behind RT_JSON_DEFINE: always walk T's own description.
 template <class T>
-  requires IsRecord<T>
-Json RecordToJson(const T& record, const JsonWriteOptions& options = {}) {
+requires IsRecord<T> Json RecordToJson(const T& record, const JsonWriteOptions& options = {}) {
   Json out = Json::NewObject();
   JsonObject& members = out.AsObject();
   ForEachMember<T>(MemberOrder::BaseFirst, [&](const auto& member) {
@@ -276,7 +276,7 @@ Json RecordToJson(const T& record, const JsonWriteOptions& options = {}) {
 }
 
 template <class T>
-  requires IsRecord<T>
+requires IsRecord<T>
 void RecordFromJson(const Json& json, T& record, JsonReadContext& context) {
   if (json.IsNull()) {
     record = T{};
@@ -488,10 +488,10 @@ T JsonClone(const T& value) {
 }  // namespace rt
 
 // Defines the entry points RT_JSON_DECLARE declared; use in the record's namespace.
-#define RT_JSON_DEFINE(Type)                                                              \
-  ::rt::Json ToJson(const Type& value, const ::rt::JsonWriteOptions& options) {           \
-    return ::rt::RecordToJson(value, options);                                            \
-  }                                                                                       \
-  void FromJson(const ::rt::Json& json, Type& value, ::rt::JsonReadContext& context) {    \
-    ::rt::RecordFromJson(json, value, context);                                           \
+#define RT_JSON_DEFINE(Type)                                                           \
+  ::rt::Json ToJson(const Type& value, const ::rt::JsonWriteOptions& options) {        \
+    return ::rt::RecordToJson(value, options);                                         \
+  }                                                                                    \
+  void FromJson(const ::rt::Json& json, Type& value, ::rt::JsonReadContext& context) { \
+    ::rt::RecordFromJson(json, value, context);                                        \
   }

@@ -70,7 +70,8 @@ std::string FloatingText(T value, int precision) {
   if (std::isnan(value)) return "NaN";
   if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
   char buffer[64];
-  const auto written = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
+  const auto written =
+      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
   return RoundTripText(buffer, written.ptr, precision);
 }
 
@@ -116,13 +117,27 @@ void AppendString(std::string& out, std::string_view text) {
     const auto c = static_cast<unsigned char>(text[i]);
     if (c < 0x80) {
       switch (c) {
-        case '"': out += "\\\""; break;
-        case '\\': out += "\\\\"; break;
-        case '\b': out += "\\b"; break;
-        case '\t': out += "\\t"; break;
-        case '\n': out += "\\n"; break;
-        case '\f': out += "\\f"; break;
-        case '\r': out += "\\r"; break;
+        case '"':
+          out += "\\\"";
+          break;
+        case '\\':
+          out += "\\\\";
+          break;
+        case '\b':
+          out += "\\b";
+          break;
+        case '\t':
+          out += "\\t";
+          break;
+        case '\n':
+          out += "\\n";
+          break;
+        case '\f':
+          out += "\\f";
+          break;
+        case '\r':
+          out += "\\r";
+          break;
         default:
           if (c < 0x20) {
             AppendHex4(out, c);
@@ -170,15 +185,25 @@ void AppendNewLine(std::string& out, int depth) {
 
 void Write(std::string& out, const Json& value, bool indented, int depth) {
   switch (value.Kind()) {
-    case JsonKind::Null: out += "null"; return;
-    case JsonKind::Bool: out += value.AsBool() ? "true" : "false"; return;
-    case JsonKind::Integer: out += std::to_string(value.AsInt64()); return;
-    case JsonKind::Unsigned: out += std::to_string(value.AsUInt64()); return;
+    case JsonKind::Null:
+      out += "null";
+      return;
+    case JsonKind::Bool:
+      out += value.AsBool() ? "true" : "false";
+      return;
+    case JsonKind::Integer:
+      out += std::to_string(value.AsInt64());
+      return;
+    case JsonKind::Unsigned:
+      out += std::to_string(value.AsUInt64());
+      return;
     case JsonKind::Double:
       AppendFloating(out, value.IsSingle() ? JsonFloatText(static_cast<float>(value.AsDouble()))
                                            : JsonDoubleText(value.AsDouble()));
       return;
-    case JsonKind::String: AppendString(out, value.AsString()); return;
+    case JsonKind::String:
+      AppendString(out, value.AsString());
+      return;
     case JsonKind::Array: {
       const JsonArray& items = value.AsArray();
       out += '[';
@@ -212,9 +237,13 @@ void Write(std::string& out, const Json& value, bool indented, int depth) {
 
 }  // namespace json_writer_detail
 
-std::string JsonDoubleText(double value) { return json_writer_detail::FloatingText(value, 15); }
+std::string JsonDoubleText(double value) {
+  return json_writer_detail::FloatingText(value, 15);
+}
 
-std::string JsonFloatText(float value) { return json_writer_detail::FloatingText(value, 7); }
+std::string JsonFloatText(float value) {
+  return json_writer_detail::FloatingText(value, 7);
+}
 
 std::string Json::ToString(JsonFormatting formatting) const {
   std::string out;

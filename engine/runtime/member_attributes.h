@@ -26,12 +26,12 @@ struct AttributedMember {
 // Every public member of T (and of its bases) with an attribute of class A, once each, with the
 // first such attribute.
 template <class A, class T>
-  requires IsRecord<T>
-std::vector<AttributedMember<A>> MembersWithAttribute() {
+requires IsRecord<T> std::vector<AttributedMember<A>> MembersWithAttribute() {
   std::vector<AttributedMember<A>> found;
   ForEachMember<T>(MemberOrder::Reflection, [&](const auto& member) {
     if (!member.IsPublic()) return;
-    if (const A* attribute = member.template GetAttribute<A>()) found.push_back({member.Name(), attribute});
+    if (const A* attribute = member.template GetAttribute<A>())
+      found.push_back({member.Name(), attribute});
   });
   return found;
 }
@@ -39,8 +39,7 @@ std::vector<AttributedMember<A>> MembersWithAttribute() {
 // The value of the public field of that name (the record's own first, then its bases'), boxed;
 // a null box when the type has no such field.
 template <class T>
-  requires IsRecord<T>
-Box GetFieldValue(const T& record, std::string_view name) {
+requires IsRecord<T> Box GetFieldValue(const T& record, std::string_view name) {
   Box value;
   bool done = false;
   ForEachMember<T>(MemberOrder::Reflection, [&](const auto& member) {

@@ -33,7 +33,8 @@ namespace rt {
 
 struct EnumAttribute {
   constexpr EnumAttribute() = default;
-  constexpr EnumAttribute(std::string_view k, std::string_view v = {}) : key(k), value(v) {}  // NOLINT
+  constexpr EnumAttribute(std::string_view k, std::string_view v = {})
+      : key(k), value(v) {}  // NOLINT
   std::string_view key;
   std::string_view value;
 };
@@ -216,7 +217,7 @@ bool HasEnumAttribute(E value, std::string_view key) {
 
 // Enum.HasFlag: every bit of flag is set in value.
 template <class E>
-  requires std::is_enum_v<E>
+requires std::is_enum_v<E>
 constexpr bool HasFlag(E value, E flag) {
   return (named_enum_detail::Bits(value) & named_enum_detail::Bits(flag)) ==
          named_enum_detail::Bits(flag);
@@ -239,50 +240,56 @@ constexpr bool HasFlag(E value, E flag) {
 #define RT_ENUM_DEF_A_END
 #define RT_ENUM_DEF_B_END
 
-#define RT_ENUM_ROW_ITEM(name, value, ...)                                   \
-  ::rt::EnumEntry{::rt::named_enum_detail::Bits(RtEnumSelf::name), #name,    \
+#define RT_ENUM_ROW_ITEM(name, value, ...)                                \
+  ::rt::EnumEntry{::rt::named_enum_detail::Bits(RtEnumSelf::name), #name, \
                   ::rt::EnumAttributes{__VA_ARGS__}},
 #define RT_ENUM_ROW_A(...) RT_ENUM_ROW_ITEM RT_ENUM_EMPTY()(__VA_ARGS__) RT_ENUM_ROW_B
 #define RT_ENUM_ROW_B(...) RT_ENUM_ROW_ITEM RT_ENUM_EMPTY()(__VA_ARGS__) RT_ENUM_ROW_A
 #define RT_ENUM_ROW_A_END
 #define RT_ENUM_ROW_B_END
 
-#define RT_ENUM_TABLE(Name, Underlying, is_flags, seq, friend_kw)                            \
-  enum class Name : Underlying { RT_ENUM_CAT(RT_ENUM_DEF_A seq, _END) };                     \
-  friend_kw inline const ::rt::EnumInfo& RtEnumTable(Name) {                                 \
-    using RtEnumSelf = Name;                                                                 \
-    static constexpr ::rt::EnumEntry entries[] = {RT_ENUM_CAT(RT_ENUM_ROW_A seq, _END)};     \
-    static constexpr ::rt::EnumInfo info{entries, sizeof(entries) / sizeof(entries[0]),      \
-                                         is_flags, std::is_signed_v<Underlying>,            \
-                                         static_cast<int>(sizeof(Underlying))};              \
-    return info;                                                                             \
+#define RT_ENUM_TABLE(Name, Underlying, is_flags, seq, friend_kw)                                 \
+  enum class Name : Underlying { RT_ENUM_CAT(RT_ENUM_DEF_A seq, _END) };                          \
+  friend_kw inline const ::rt::EnumInfo& RtEnumTable(Name) {                                      \
+    using RtEnumSelf = Name;                                                                      \
+    static constexpr ::rt::EnumEntry entries[] = {RT_ENUM_CAT(RT_ENUM_ROW_A seq, _END)};          \
+    static constexpr ::rt::EnumInfo info{entries, sizeof(entries) / sizeof(entries[0]), is_flags, \
+                                         std::is_signed_v<Underlying>,                            \
+                                         static_cast<int>(sizeof(Underlying))};                   \
+    return info;                                                                                  \
   }
 
-#define RT_ENUM_FLAG_OPERATORS(Name, friend_kw)                                              \
-  friend_kw constexpr Name operator|(Name a, Name b) {                                       \
-    return static_cast<Name>(static_cast<std::underlying_type_t<Name>>(a) |                  \
-                             static_cast<std::underlying_type_t<Name>>(b));                  \
-  }                                                                                          \
-  friend_kw constexpr Name operator&(Name a, Name b) {                                       \
-    return static_cast<Name>(static_cast<std::underlying_type_t<Name>>(a) &                  \
-                             static_cast<std::underlying_type_t<Name>>(b));                  \
-  }                                                                                          \
-  friend_kw constexpr Name operator^(Name a, Name b) {                                       \
-    return static_cast<Name>(static_cast<std::underlying_type_t<Name>>(a) ^                  \
-                             static_cast<std::underlying_type_t<Name>>(b));                  \
-  }                                                                                          \
-  friend_kw constexpr Name operator~(Name a) {                                               \
-    return static_cast<Name>(~static_cast<std::underlying_type_t<Name>>(a));                 \
-  }                                                                                          \
-  friend_kw constexpr Name& operator|=(Name& a, Name b) { return a = a | b; }                \
-  friend_kw constexpr Name& operator&=(Name& a, Name b) { return a = a & b; }                \
-  friend_kw constexpr Name& operator^=(Name& a, Name b) { return a = a ^ b; }
+#define RT_ENUM_FLAG_OPERATORS(Name, friend_kw)                              \
+  friend_kw constexpr Name operator|(Name a, Name b) {                       \
+    return static_cast<Name>(static_cast<std::underlying_type_t<Name>>(a) |  \
+                             static_cast<std::underlying_type_t<Name>>(b));  \
+  }                                                                          \
+  friend_kw constexpr Name operator&(Name a, Name b) {                       \
+    return static_cast<Name>(static_cast<std::underlying_type_t<Name>>(a) &  \
+                             static_cast<std::underlying_type_t<Name>>(b));  \
+  }                                                                          \
+  friend_kw constexpr Name operator^(Name a, Name b) {                       \
+    return static_cast<Name>(static_cast<std::underlying_type_t<Name>>(a) ^  \
+                             static_cast<std::underlying_type_t<Name>>(b));  \
+  }                                                                          \
+  friend_kw constexpr Name operator~(Name a) {                               \
+    return static_cast<Name>(~static_cast<std::underlying_type_t<Name>>(a)); \
+  }                                                                          \
+  friend_kw constexpr Name& operator|=(Name& a, Name b) {                    \
+    return a = a | b;                                                        \
+  }                                                                          \
+  friend_kw constexpr Name& operator&=(Name& a, Name b) {                    \
+    return a = a & b;                                                        \
+  }                                                                          \
+  friend_kw constexpr Name& operator^=(Name& a, Name b) {                    \
+    return a = a ^ b;                                                        \
+  }
 
 #define RT_ENUM(Name, Underlying, seq) RT_ENUM_TABLE(Name, Underlying, false, seq, )
-#define RT_FLAGS_ENUM(Name, Underlying, seq)       \
-  RT_ENUM_TABLE(Name, Underlying, true, seq, )     \
+#define RT_FLAGS_ENUM(Name, Underlying, seq)   \
+  RT_ENUM_TABLE(Name, Underlying, true, seq, ) \
   RT_ENUM_FLAG_OPERATORS(Name, )
 #define RT_NESTED_ENUM(Name, Underlying, seq) RT_ENUM_TABLE(Name, Underlying, false, seq, friend)
-#define RT_NESTED_FLAGS_ENUM(Name, Underlying, seq) \
+#define RT_NESTED_FLAGS_ENUM(Name, Underlying, seq)  \
   RT_ENUM_TABLE(Name, Underlying, true, seq, friend) \
   RT_ENUM_FLAG_OPERATORS(Name, friend)

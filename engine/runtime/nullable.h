@@ -20,8 +20,8 @@ class NStr {
  public:
   static constexpr std::string_view kTypeName = "System.String";
 
-  NStr() = default;  // null, as a string field the constructor does not set
-  NStr(std::nullptr_t) {}                                            // NOLINT
+  NStr() = default;        // null, as a string field the constructor does not set
+  NStr(std::nullptr_t) {}  // NOLINT
   NStr(std::string value) : value_(std::move(value)), null_(false) {}  // NOLINT
   NStr(std::string_view value) : value_(value), null_(false) {}        // NOLINT
   NStr(const char* value) : null_(value == nullptr) {                  // NOLINT
@@ -79,8 +79,8 @@ class NList {
   using value_type = T;
   using const_iterator = typename std::vector<T>::const_iterator;
 
-  NList() = default;  // null
-  NList(std::nullptr_t) {}                                               // NOLINT
+  NList() = default;                                                       // null
+  NList(std::nullptr_t) {}                                                 // NOLINT
   NList(std::vector<T> items) : items_(std::move(items)), null_(false) {}  // NOLINT
   NList(std::initializer_list<T> items) : items_(items), null_(false) {}
   static NList Empty() { return NList(std::vector<T>{}); }
@@ -125,7 +125,8 @@ class NList {
 
  private:
   void CheckNotNull() const {
-    if (null_) throw NullReferenceException("Object reference not set to an instance of an object.");
+    if (null_)
+      throw NullReferenceException("Object reference not set to an instance of an object.");
   }
   std::size_t CheckIndex(std::size_t index) const {
     CheckNotNull();

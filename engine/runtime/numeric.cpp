@@ -60,9 +60,13 @@ float RoundHalfEven(float value) {
   return static_cast<float>(RoundHalfEven(static_cast<double>(value)));
 }
 
-double Round(double value, int digits) { return Round(value, digits, MidpointRounding::ToEven); }
+double Round(double value, int digits) {
+  return Round(value, digits, MidpointRounding::ToEven);
+}
 
-double Round(double value, MidpointRounding mode) { return Round(value, 0, mode); }
+double Round(double value, MidpointRounding mode) {
+  return Round(value, 0, mode);
+}
 
 double Round(double value, int digits, MidpointRounding mode) {
   if (digits < 0 || digits > 15) {
@@ -124,19 +128,33 @@ int64_t CheckedToInt64(double value) {
   return static_cast<int64_t>(value);
 }
 
-int32_t SaturatingToInt32(double value) { return numeric_detail::Saturate<int32_t>(value); }
+int32_t SaturatingToInt32(double value) {
+  return numeric_detail::Saturate<int32_t>(value);
+}
 
-int64_t SaturatingToInt64(double value) { return numeric_detail::Saturate<int64_t>(value); }
+int64_t SaturatingToInt64(double value) {
+  return numeric_detail::Saturate<int64_t>(value);
+}
 
-uint32_t SaturatingToUInt32(double value) { return numeric_detail::Saturate<uint32_t>(value); }
+uint32_t SaturatingToUInt32(double value) {
+  return numeric_detail::Saturate<uint32_t>(value);
+}
 
-uint8_t SaturatingToByte(double value) { return numeric_detail::Saturate<uint8_t>(value); }
+uint8_t SaturatingToByte(double value) {
+  return numeric_detail::Saturate<uint8_t>(value);
+}
 
-int32_t RoundToInt(double value) { return TruncateToInt32(RoundHalfEven(value)); }
+int32_t RoundToInt(double value) {
+  return TruncateToInt32(RoundHalfEven(value));
+}
 
-int32_t FloorToInt(double value) { return TruncateToInt32(std::floor(value)); }
+int32_t FloorToInt(double value) {
+  return TruncateToInt32(std::floor(value));
+}
 
-int32_t CeilToInt(double value) { return TruncateToInt32(std::ceil(value)); }
+int32_t CeilToInt(double value) {
+  return TruncateToInt32(std::ceil(value));
+}
 
 namespace Convert {
 
@@ -158,7 +176,9 @@ int32_t ToInt32(double value) {
   throw OverflowException(numeric_detail::kInt32OverflowText);
 }
 
-int32_t ToInt32(float value) { return ToInt32(static_cast<double>(value)); }
+int32_t ToInt32(float value) {
+  return ToInt32(static_cast<double>(value));
+}
 
 int32_t ToInt32(int64_t value) {
   if (value < std::numeric_limits<int32_t>::min() || value > std::numeric_limits<int32_t>::max()) {
@@ -168,9 +188,13 @@ int32_t ToInt32(int64_t value) {
 }
 
 // checked((long)Math.Round(value)) in the managed code, hence the generic message.
-int64_t ToInt64(double value) { return CheckedToInt64(RoundHalfEven(value)); }
+int64_t ToInt64(double value) {
+  return CheckedToInt64(RoundHalfEven(value));
+}
 
-int64_t ToInt64(float value) { return ToInt64(static_cast<double>(value)); }
+int64_t ToInt64(float value) {
+  return ToInt64(static_cast<double>(value));
+}
 
 }  // namespace Convert
 

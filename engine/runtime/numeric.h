@@ -101,10 +101,16 @@ int64_t ToInt64(double value);
 int64_t ToInt64(float value);
 // Integer arguments, so that Convert::ToInt32(3) is not ambiguous; a 64-bit value outside
 // the 32-bit range throws rt::OverflowException.
-constexpr int32_t ToInt32(int32_t value) { return value; }
+constexpr int32_t ToInt32(int32_t value) {
+  return value;
+}
 int32_t ToInt32(int64_t value);
-constexpr int64_t ToInt64(int64_t value) { return value; }
-constexpr int64_t ToInt64(int32_t value) { return value; }
+constexpr int64_t ToInt64(int64_t value) {
+  return value;
+}
+constexpr int64_t ToInt64(int32_t value) {
+  return value;
+}
 }  // namespace Convert
 
 }  // namespace rt

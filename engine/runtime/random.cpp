@@ -49,7 +49,9 @@ int32_t Random::InternalSample() {
   return result;
 }
 
-double Random::Sample() { return InternalSample() * (1.0 / random_detail::kBig); }
+double Random::Sample() {
+  return InternalSample() * (1.0 / random_detail::kBig);
+}
 
 // Two samples, so that ranges wider than int32 still reach every value.
 double Random::SampleForLargeRange() {
@@ -61,11 +63,14 @@ double Random::SampleForLargeRange() {
   return d;
 }
 
-int32_t Random::Next() { return InternalSample(); }
+int32_t Random::Next() {
+  return InternalSample();
+}
 
 int32_t Random::Next(int32_t maxValue) {
   if (maxValue < 0) {
-    throw ArgumentOutOfRangeException("'maxValue' must be greater than zero. (Parameter 'maxValue')");
+    throw ArgumentOutOfRangeException(
+        "'maxValue' must be greater than zero. (Parameter 'maxValue')");
   }
   return static_cast<int32_t>(Sample() * maxValue);
 }
@@ -80,6 +85,8 @@ int32_t Random::Next(int32_t minValue, int32_t maxValue) {
   return static_cast<int32_t>(static_cast<int64_t>(SampleForLargeRange() * range) + minValue);
 }
 
-double Random::NextDouble() { return Sample(); }
+double Random::NextDouble() {
+  return Sample();
+}
 
 }  // namespace rt

@@ -25,7 +25,8 @@ uint32_t CompileFlags(RegexOptions options) {
 
 // The match data of one call, freed on every path.
 struct MatchData {
-  explicit MatchData(const pcre2_code* code) : data(pcre2_match_data_create_from_pattern(code, nullptr)) {}
+  explicit MatchData(const pcre2_code* code)
+      : data(pcre2_match_data_create_from_pattern(code, nullptr)) {}
   ~MatchData() { pcre2_match_data_free(data); }
   MatchData(const MatchData&) = delete;
   MatchData& operator=(const MatchData&) = delete;
@@ -42,8 +43,8 @@ std::optional<std::string> RegexMatch::Group(std::size_t index) const {
   return groups_[index];
 }
 
-std::shared_ptr<const Regex::Compiled> Regex::Compile(std::string_view pattern, RegexOptions options,
-                                                      std::string* error) {
+std::shared_ptr<const Regex::Compiled> Regex::Compile(std::string_view pattern,
+                                                      RegexOptions options, std::string* error) {
   int errorCode = 0;
   PCRE2_SIZE errorOffset = 0;
   pcre2_code* code = pcre2_compile(reinterpret_cast<PCRE2_SPTR>(pattern.data()), pattern.size(),
@@ -52,8 +53,8 @@ std::shared_ptr<const Regex::Compiled> Regex::Compile(std::string_view pattern, 
     if (error != nullptr) {
       PCRE2_UCHAR message[256] = {};
       pcre2_get_error_message(errorCode, message, sizeof(message));
-      *error = "Invalid pattern '" + std::string(pattern) + "' at offset " + std::to_string(errorOffset) + ": " +
-               reinterpret_cast<const char*>(message);
+      *error = "Invalid pattern '" + std::string(pattern) + "' at offset " +
+               std::to_string(errorOffset) + ": " + reinterpret_cast<const char*>(message);
     }
     return nullptr;
   }
@@ -65,7 +66,8 @@ std::shared_ptr<const Regex::Compiled> Regex::Compile(std::string_view pattern, 
 Regex::Regex(std::string pattern, RegexOptions options, std::shared_ptr<const Compiled> compiled)
     : pattern_(std::move(pattern)), options_(options), compiled_(std::move(compiled)) {}
 
-Regex::Regex(std::string_view pattern, RegexOptions options) : pattern_(pattern), options_(options) {
+Regex::Regex(std::string_view pattern, RegexOptions options)
+    : pattern_(pattern), options_(options) {
   std::string error;
   compiled_ = Compile(pattern, options, &error);
   if (!compiled_) throw ArgumentException(error);
@@ -82,17 +84,43 @@ std::string Regex::Escape(std::string_view literal) {
   escaped.reserve(literal.size());
   for (const char c : literal) {
     switch (c) {
-      case '\\': case '*': case '+': case '?': case '|': case '{': case '}': case '[': case ']':
-      case '(': case ')': case '^': case '$': case '.': case '#': case ' ':
+      case '\\':
+      case '*':
+      case '+':
+      case '?':
+      case '|':
+      case '{':
+      case '}':
+      case '[':
+      case ']':
+      case '(':
+      case ')':
+      case '^':
+      case '$':
+      case '.':
+      case '#':
+      case ' ':
         escaped += '\\';
         escaped += c;
         break;
-      case '\t': escaped += "\\t"; break;
-      case '\n': escaped += "\\n"; break;
-      case '\r': escaped += "\\r"; break;
-      case '\f': escaped += "\\f"; break;
-      case '\v': escaped += "\\x0B"; break;
-      default: escaped += c; break;
+      case '\t':
+        escaped += "\\t";
+        break;
+      case '\n':
+        escaped += "\\n";
+        break;
+      case '\r':
+        escaped += "\\r";
+        break;
+      case '\f':
+        escaped += "\\f";
+        break;
+      case '\v':
+        escaped += "\\x0B";
+        break;
+      default:
+        escaped += c;
+        break;
     }
   }
   return escaped;
@@ -104,8 +132,8 @@ RegexMatch Regex::Match(std::string_view input, std::size_t startAt) const {
   const MatchData match(compiled_->code);
   if (match.data == nullptr) return result;
   // Invalid UTF-8 and other match errors are negative answers: no match.
-  const int found = pcre2_match(compiled_->code, reinterpret_cast<PCRE2_SPTR>(input.data()), input.size(), startAt,
-                                0, match.data, nullptr);
+  const int found = pcre2_match(compiled_->code, reinterpret_cast<PCRE2_SPTR>(input.data()),
+                                input.size(), startAt, 0, match.data, nullptr);
   if (found <= 0) return result;
   uint32_t groups = 0;
   pcre2_pattern_info(compiled_->code, PCRE2_INFO_CAPTURECOUNT, &groups);
@@ -141,15 +169,16 @@ std::vector<RegexMatch> Regex::Matches(std::string_view input) const {
 
 std::size_t Regex::NextCharacter(std::string_view input, std::size_t offset) {
   ++offset;
-  while (offset < input.size() && (static_cast<unsigned char>(input[offset]) & 0xC0) == 0x80) ++offset;
+  while (offset < input.size() && (static_cast<unsigned char>(input[offset]) & 0xC0) == 0x80)
+    ++offset;
   return offset;
 }
 
 bool Regex::IsMatch(std::string_view input) const {
   const MatchData match(compiled_->code);
   if (match.data == nullptr) return false;
-  return pcre2_match(compiled_->code, reinterpret_cast<PCRE2_SPTR>(input.data()), input.size(), 0, 0, match.data,
-                     nullptr) > 0;
+  return pcre2_match(compiled_->code, reinterpret_cast<PCRE2_SPTR>(input.data()), input.size(), 0,
+                     0, match.data, nullptr) > 0;
 }
 
 bool Regex::IsMatch(std::string_view input, std::string_view pattern, RegexOptions options) {

@@ -1,13 +1,13 @@
 // Regular expressions over UTF-8 text, with the syntax of Perl-compatible expressions
 // (look-ahead, look-behind, classes, groups, lazy quantifiers).
 //
-//   const rt::Regex words("(?=.*" + rt::Regex::Escape("a.b") + ").*", rt::RegexOptions::IgnoreCase);
-//   words.IsMatch("x A.B y");                        // true
+//   const rt::Regex words("(?=.*" + rt::Regex::Escape("a.b") + ").*",
+//   rt::RegexOptions::IgnoreCase); words.IsMatch("x A.B y");                        // true
 //   rt::Regex("[?&]id=([^&#]*)").Match(url).Group(1);  // the captured value, or none
 //
 // Classes such as \w, \d and \s take Unicode properties ("\w" matches "é"), as in the
-// managed runtime. A pattern that does not compile throws rt::ArgumentException with the compiler's message
-// and the offset of the fault; TryCreate answers none instead. Text that is not valid UTF-8
+// managed runtime. A pattern that does not compile throws rt::ArgumentException with the compiler's
+// message and the offset of the fault; TryCreate answers none instead. Text that is not valid UTF-8
 // matches nothing. A compiled expression is immutable and may be copied and shared.
 #pragma once
 
@@ -59,7 +59,8 @@ class Regex {
  public:
   Regex(std::string_view pattern, RegexOptions options = RegexOptions::None);
   // None when the pattern does not compile.
-  static std::optional<Regex> TryCreate(std::string_view pattern, RegexOptions options = RegexOptions::None);
+  static std::optional<Regex> TryCreate(std::string_view pattern,
+                                        RegexOptions options = RegexOptions::None);
 
   // The literal text as a pattern that matches exactly it: the metacharacters
   // \ * + ? | { } [ ] ( ) ^ $ . # and white space are escaped.
@@ -67,7 +68,8 @@ class Regex {
 
   // Whether the pattern matches somewhere in the text.
   bool IsMatch(std::string_view input) const;
-  static bool IsMatch(std::string_view input, std::string_view pattern, RegexOptions options = RegexOptions::None);
+  static bool IsMatch(std::string_view input, std::string_view pattern,
+                      RegexOptions options = RegexOptions::None);
   // The first match at or after the byte offset.
   RegexMatch Match(std::string_view input, std::size_t startAt = 0) const;
   // Every match, left to right, none overlapping; an empty match moves the search on by one
@@ -81,7 +83,8 @@ class Regex {
   struct Compiled;
   Regex(std::string pattern, RegexOptions options, std::shared_ptr<const Compiled> compiled);
   static std::size_t NextCharacter(std::string_view input, std::size_t offset);
-  static std::shared_ptr<const Compiled> Compile(std::string_view pattern, RegexOptions options, std::string* error);
+  static std::shared_ptr<const Compiled> Compile(std::string_view pattern, RegexOptions options,
+                                                 std::string* error);
 
   std::string pattern_;
   RegexOptions options_ = RegexOptions::None;

@@ -20,7 +20,6 @@
 
 namespace rt {
 
-
 // The offset rules of one zone; ICU and fixed offsets implement it, tests may add others.
 class TimeZoneRules {
  public:

@@ -45,7 +45,9 @@ struct NameProbe {
 };
 
 template <class T>
-concept HasDescribedName = requires(NameProbe& probe) { T::Describe(probe); };
+concept HasDescribedName = requires(NameProbe& probe) {
+  T::Describe(probe);
+};
 
 template <class T>
 concept HasStaticName = requires {
@@ -61,9 +63,9 @@ template <class T>
 struct BuiltIn {
   static constexpr std::string_view kName{};
 };
-#define RT_BUILT_IN_TYPE_NAME(Type, Name)        \
-  template <>                                    \
-  struct BuiltIn<Type> {                         \
+#define RT_BUILT_IN_TYPE_NAME(Type, Name)           \
+  template <>                                       \
+  struct BuiltIn<Type> {                            \
     static constexpr std::string_view kName = Name; \
   };
 RT_BUILT_IN_TYPE_NAME(bool, "System.Boolean")

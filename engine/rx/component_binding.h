@@ -28,15 +28,15 @@ Observable<T> TakeUntilDestroy(Observable<T> source, const Component* owner) {
   }();
   return Observable<T>([source, handle](Observer<T> observer) {
     auto upstream = std::make_shared<Subscription>();
-    *upstream = source.Subscribe(Observer<T>{
-        [handle, upstream, on_next = observer.on_next](const T& value) {
-          if (!handle->alive) {
-            upstream->Dispose();
-            return;
-          }
-          if (on_next) on_next(value);
-        },
-        observer.on_completed});
+    *upstream = source.Subscribe(
+        Observer<T>{[handle, upstream, on_next = observer.on_next](const T& value) {
+                      if (!handle->alive) {
+                        upstream->Dispose();
+                        return;
+                      }
+                      if (on_next) on_next(value);
+                    },
+                    observer.on_completed});
     if (!handle->alive) upstream->Dispose();
     return Subscription([upstream] { upstream->Dispose(); });
   });

@@ -4,7 +4,9 @@
 
 namespace eng::rx {
 
-CompositeDisposable::~CompositeDisposable() { Dispose(); }
+CompositeDisposable::~CompositeDisposable() {
+  Dispose();
+}
 
 void CompositeDisposable::Add(Subscription subscription) {
   if (disposed_) {

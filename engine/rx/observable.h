@@ -35,7 +35,7 @@ struct Observer {
 namespace detail {
 // Calls fn at the next run of the phase (see eng::task::Yield).
 void CallAtPhase(FramePhase phase, std::function<void()> fn);
-}
+}  // namespace detail
 
 template <class T>
 class Observable {
@@ -94,21 +94,20 @@ class Observable {
       auto batch = std::make_shared<Batch>();
       batch->observer = std::move(observer);
       std::weak_ptr<Batch> weak = batch;
-      auto upstream = subscribe(Observer<T>{
-          [batch, weak, phase](const T& value) {
-            batch->pending.push_back(value);
-            if (batch->scheduled) return;
-            batch->scheduled = true;
-            detail::CallAtPhase(phase, [weak] {
-              if (auto alive = weak.lock()) alive->Flush();
-            });
-          },
-          [weak] {
-            auto alive = weak.lock();
-            if (!alive || alive->disposed) return;
-            alive->Flush();
-            alive->observer.Completed();
-          }});
+      auto upstream = subscribe(Observer<T>{[batch, weak, phase](const T& value) {
+                                              batch->pending.push_back(value);
+                                              if (batch->scheduled) return;
+                                              batch->scheduled = true;
+                                              detail::CallAtPhase(phase, [weak] {
+                                                if (auto alive = weak.lock()) alive->Flush();
+                                              });
+                                            },
+                                            [weak] {
+                                              auto alive = weak.lock();
+                                              if (!alive || alive->disposed) return;
+                                              alive->Flush();
+                                              alive->observer.Completed();
+                                            }});
       return Subscription([batch, upstream]() mutable {
         batch->disposed = true;
         upstream.Dispose();
@@ -127,10 +126,10 @@ Observable<T> Merge(std::vector<Observable<T>> sources) {
     auto remaining = std::make_shared<std::size_t>(sources.size());
     std::vector<Subscription> subscriptions;
     for (const auto& source : sources) {
-      subscriptions.push_back(source.Subscribe(Observer<T>{
-          observer.on_next, [remaining, on_completed = observer.on_completed] {
-            if (--*remaining == 0 && on_completed) on_completed();
-          }}));
+      subscriptions.push_back(source.Subscribe(
+          Observer<T>{observer.on_next, [remaining, on_completed = observer.on_completed] {
+                        if (--*remaining == 0 && on_completed) on_completed();
+                      }}));
     }
     return Subscription([subscriptions]() mutable {
       for (auto& subscription : subscriptions) subscription.Dispose();
@@ -139,8 +138,8 @@ Observable<T> Merge(std::vector<Observable<T>> sources) {
 }
 
 template <class T, class... More>
-  requires(std::is_same_v<Observable<T>, More> && ...)
-Observable<T> Merge(Observable<T> first, More... more) {
+requires(std::is_same_v<Observable<T>, More>&&...) Observable<T> Merge(Observable<T> first,
+                                                                       More... more) {
   return Merge(std::vector<Observable<T>>{std::move(first), std::move(more)...});
 }
 

@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/runtime/life_token.h"
 #include "engine/rx/observable.h"
 #include "engine/rx/subject.h"
-#include "engine/runtime/life_token.h"
 
 namespace eng::rx {
 

@@ -18,8 +18,7 @@ template <class T>
 class ReactiveProperty {
  public:
   ReactiveProperty() : ReactiveProperty(T{}) {}
-  explicit ReactiveProperty(T initial)
-      : core_(std::make_shared<Core>(std::move(initial))) {}
+  explicit ReactiveProperty(T initial) : core_(std::make_shared<Core>(std::move(initial))) {}
 
   const T& Value() const { return core_->value; }
   void SetValue(T value) {

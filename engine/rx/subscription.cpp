@@ -16,6 +16,8 @@ void Subscription::Dispose() {
   if (dispose) dispose();
 }
 
-bool Subscription::IsDisposed() const { return !state_ || state_->disposed; }
+bool Subscription::IsDisposed() const {
+  return !state_ || state_->disposed;
+}
 
 }  // namespace eng::rx

@@ -22,10 +22,12 @@ void AsyncOperation::Complete(Scene scene) {
 
 void AsyncOperation::Fail(std::exception_ptr failure) {
   if (done_) return;
-  Finish([&](task::TaskCompletionSource<void>& completion) { completion.TrySetException(failure); });
+  Finish(
+      [&](task::TaskCompletionSource<void>& completion) { completion.TrySetException(failure); });
 }
 
-void AsyncOperation::Finish(const std::function<void(task::TaskCompletionSource<void>&)>& complete) {
+void AsyncOperation::Finish(
+    const std::function<void(task::TaskCompletionSource<void>&)>& complete) {
   done_ = true;
   // Copies of what the call needs after a handler: any handler may destroy the operation.
   std::weak_ptr<bool> alive = alive_;

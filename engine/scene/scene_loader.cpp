@@ -73,8 +73,8 @@ std::string FromBundles(std::string_view key) {
         std::vector<uint8_t> bytes = bundle->ReadBytes(path);
         std::string name(bytes.begin(), bytes.end());
         if (SceneManager::IsSceneRegistered(name)) return name;
-        Log::Error("Scene '" + path + "' of bundle '" + bundle->Name() + "' names builder '" + name +
-                   "', which is not registered");
+        Log::Error("Scene '" + path + "' of bundle '" + bundle->Name() + "' names builder '" +
+                   name + "', which is not registered");
         return {};
       }
     }
@@ -106,7 +106,8 @@ void Step() {
     if (SceneManager::UnloadScene(unload.scene)) {
       unload.operation->Complete(unload.scene);
     } else {
-      unload.operation->Fail(std::make_exception_ptr(rt::InvalidOperationException("Scene could not be unloaded")));
+      unload.operation->Fail(
+          std::make_exception_ptr(rt::InvalidOperationException("Scene could not be unloaded")));
     }
   }
   if (state.loads.empty()) return;
@@ -116,7 +117,8 @@ void Step() {
     // Exactly 0.9 once loaded: waiters compare against 0.9f, which the product may miss.
     head.operation->SetProgress(head.frames_loaded == state.load_frames
                                     ? 0.9f
-                                    : 0.9f * static_cast<float>(head.frames_loaded) / static_cast<float>(state.load_frames));
+                                    : 0.9f * static_cast<float>(head.frames_loaded) /
+                                          static_cast<float>(state.load_frames));
     return;
   }
   if (!head.operation->AllowSceneActivation()) return;
@@ -140,7 +142,8 @@ void EnsureHooked() {
 
 }  // namespace scene_loader_detail
 
-void SceneLoader::RegisterScene(std::string name, Builder builder, std::string path, std::string guid) {
+void SceneLoader::RegisterScene(std::string name, Builder builder, std::string path,
+                                std::string guid) {
   auto& scenes = scene_loader_detail::Get().scenes;
   std::erase_if(scenes, [&](const scene_loader_detail::Registration& r) { return r.name == name; });
   scenes.push_back({name, std::move(path), std::move(guid)});
@@ -170,17 +173,20 @@ Scene SceneLoader::LoadScene(std::string_view key, LoadSceneMode mode) {
   std::string name = ResolveSceneName(key);
   if (name.empty()) {
     Log::Error("Scene '" + std::string(key) +
-               "' couldn't be loaded: no scene of that name, path or GUID is registered or in a loaded bundle");
+               "' couldn't be loaded: no scene of that name, path or GUID is registered or in a "
+               "loaded bundle");
     return Scene();
   }
   return scene_loader_detail::Activate(name, mode);
 }
 
-std::shared_ptr<AsyncOperation> SceneLoader::LoadSceneAsync(std::string_view key, LoadSceneMode mode) {
+std::shared_ptr<AsyncOperation> SceneLoader::LoadSceneAsync(std::string_view key,
+                                                            LoadSceneMode mode) {
   std::string name = ResolveSceneName(key);
   if (name.empty()) {
     Log::Error("Scene '" + std::string(key) +
-               "' couldn't be loaded: no scene of that name, path or GUID is registered or in a loaded bundle");
+               "' couldn't be loaded: no scene of that name, path or GUID is registered or in a "
+               "loaded bundle");
     return nullptr;
   }
   scene_loader_detail::EnsureHooked();
@@ -190,7 +196,8 @@ std::shared_ptr<AsyncOperation> SceneLoader::LoadSceneAsync(std::string_view key
 }
 
 std::shared_ptr<AsyncOperation> SceneLoader::UnloadSceneAsync(Scene scene) {
-  if (!scene.IsValid() || scene == SceneManager::DontDestroyOnLoadScene() || SceneManager::SceneCount() <= 1) {
+  if (!scene.IsValid() || scene == SceneManager::DontDestroyOnLoadScene() ||
+      SceneManager::SceneCount() <= 1) {
     return nullptr;
   }
   scene_loader_detail::EnsureHooked();
@@ -199,15 +206,24 @@ std::shared_ptr<AsyncOperation> SceneLoader::UnloadSceneAsync(Scene scene) {
   return operation;
 }
 
-int SceneLoader::LoadFrames() { return scene_loader_detail::Get().load_frames; }
-void SceneLoader::SetLoadFrames(int frames) { scene_loader_detail::Get().load_frames = std::max(frames, 1); }
-int SceneLoader::PendingLoads() { return static_cast<int>(scene_loader_detail::Get().loads.size()); }
+int SceneLoader::LoadFrames() {
+  return scene_loader_detail::Get().load_frames;
+}
+void SceneLoader::SetLoadFrames(int frames) {
+  scene_loader_detail::Get().load_frames = std::max(frames, 1);
+}
+int SceneLoader::PendingLoads() {
+  return static_cast<int>(scene_loader_detail::Get().loads.size());
+}
 
 void SceneLoader::AddStartupHook(SceneLoadHook when, std::function<void()> hook) {
   auto& state = scene_loader_detail::Get();
-  (when == SceneLoadHook::BeforeSceneLoad ? state.before_hooks : state.after_hooks).push_back(std::move(hook));
+  (when == SceneLoadHook::BeforeSceneLoad ? state.before_hooks : state.after_hooks)
+      .push_back(std::move(hook));
 }
 
-bool SceneLoader::FirstSceneLoaded() { return scene_loader_detail::Get().first_load_done; }
+bool SceneLoader::FirstSceneLoaded() {
+  return scene_loader_detail::Get().first_load_done;
+}
 
 }  // namespace eng

@@ -38,16 +38,20 @@ class SceneLoader {
  public:
   using Builder = SceneManager::Builder;
 
-  static void RegisterScene(std::string name, Builder builder, std::string path = {}, std::string guid = {});
+  static void RegisterScene(std::string name, Builder builder, std::string path = {},
+                            std::string guid = {});
   // The builder's name for a name, path or GUID; "" when nothing matches.
   static std::string ResolveSceneName(std::string_view name_path_or_guid);
-  static bool CanLoad(std::string_view name_path_or_guid) { return !ResolveSceneName(name_path_or_guid).empty(); }
+  static bool CanLoad(std::string_view name_path_or_guid) {
+    return !ResolveSceneName(name_path_or_guid).empty();
+  }
 
   // At once. An invalid scene (and an error log) when nothing matches.
-  static Scene LoadScene(std::string_view name_path_or_guid, LoadSceneMode mode = LoadSceneMode::Single);
+  static Scene LoadScene(std::string_view name_path_or_guid,
+                         LoadSceneMode mode = LoadSceneMode::Single);
   // Null (and an error log) when nothing matches.
   static std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string_view name_path_or_guid,
-                                                       LoadSceneMode mode = LoadSceneMode::Single);
+                                                        LoadSceneMode mode = LoadSceneMode::Single);
   // Done in the next frame's EarlyUpdate; null for a scene that cannot be unloaded (the
   // DontDestroyOnLoad scene, the last loaded one, an invalid one).
   static std::shared_ptr<AsyncOperation> UnloadSceneAsync(Scene scene);
@@ -61,7 +65,9 @@ class SceneLoader {
   static bool FirstSceneLoaded();
 
   static Scene GetActiveScene() { return SceneManager::GetActiveScene(); }
-  static rt::Event<Scene, Scene>& ActiveSceneChanged() { return SceneManager::ActiveSceneChanged(); }
+  static rt::Event<Scene, Scene>& ActiveSceneChanged() {
+    return SceneManager::ActiveSceneChanged();
+  }
 };
 
 }  // namespace eng

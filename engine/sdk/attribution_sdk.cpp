@@ -26,13 +26,20 @@ void AttributionSdk::SetDeviceAttributionHandler(AttributionHandler handler) {
   Current().attribution = std::move(handler);
 }
 
-void AttributionSdk::SetLinkHandler(LinkHandler handler) { Current().link = std::move(handler); }
+void AttributionSdk::SetLinkHandler(LinkHandler handler) {
+  Current().link = std::move(handler);
+}
 
-bool AttributionSdk::HasDeviceAttributionHandler() { return static_cast<bool>(Current().attribution); }
+bool AttributionSdk::HasDeviceAttributionHandler() {
+  return static_cast<bool>(Current().attribution);
+}
 
-bool AttributionSdk::HasLinkHandler() { return static_cast<bool>(Current().link); }
+bool AttributionSdk::HasLinkHandler() {
+  return static_cast<bool>(Current().link);
+}
 
-void AttributionSdk::DeliverDeviceAttribution(const rt::Dictionary<std::string, rt::Box>& attributes) {
+void AttributionSdk::DeliverDeviceAttribution(
+    const rt::Dictionary<std::string, rt::Box>& attributes) {
   auto handler = Current().attribution;
   if (handler) handler(attributes);
 }

@@ -21,7 +21,9 @@ namespace {
 bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   for (std::size_t i = 0; i < a.size(); ++i) {
-    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    const auto lower = [](char c) {
+      return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    };
     if (lower(a[i]) != lower(b[i])) return false;
   }
   return true;
@@ -38,7 +40,8 @@ std::optional<double> ParseNumber(std::string_view text) {
   if (!text.empty() && text.front() == '+') text.remove_prefix(1);
   double value = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) return std::nullopt;
+  if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
+    return std::nullopt;
   return value;
 }
 
@@ -90,7 +93,8 @@ std::string Read(const OptionDefinition& option) {
   try {
     return DebugConsole::ToText(option, option.get());
   } catch (const std::exception& failure) {
-    Log::Write(LogLevel::Error, std::string("[DebugConsole] ") + option.name + ": " + failure.what());
+    Log::Write(LogLevel::Error,
+               std::string("[DebugConsole] ") + option.name + ": " + failure.what());
     return {};
   }
 }
@@ -116,8 +120,9 @@ std::string DebugConsole::ToText(const OptionDefinition& option, const OptionVal
   if (const auto* b = std::get_if<bool>(&value)) return *b ? "True" : "False";
   if (const auto* i = std::get_if<int32_t>(&value)) {
     if (option.kind == OptionKind::Enum) {
-      return *i >= 0 && static_cast<std::size_t>(*i) < option.enumNames.size() ? option.enumNames[*i]
-                                                                                : std::to_string(*i);
+      return *i >= 0 && static_cast<std::size_t>(*i) < option.enumNames.size()
+                 ? option.enumNames[*i]
+                 : std::to_string(*i);
     }
     return std::to_string(*i);
   }
@@ -137,7 +142,8 @@ void DebugConsole::AddContainer(std::shared_ptr<OptionContainer> container) {
   auto group = std::make_shared<Group>();
   group->container = std::move(container);
   for (const auto& option : group->container->Options()) {
-    if (std::find(categoryOrder_.begin(), categoryOrder_.end(), option.category) == categoryOrder_.end()) {
+    if (std::find(categoryOrder_.begin(), categoryOrder_.end(), option.category) ==
+        categoryOrder_.end()) {
       categoryOrder_.push_back(option.category);
     }
     group->shown.push_back(Read(option));
@@ -146,7 +152,8 @@ void DebugConsole::AddContainer(std::shared_ptr<OptionContainer> container) {
 }
 
 void DebugConsole::RemoveContainer(const std::shared_ptr<OptionContainer>& container) {
-  std::erase_if(groups_, [&](const std::shared_ptr<Group>& group) { return group->container == container; });
+  std::erase_if(groups_,
+                [&](const std::shared_ptr<Group>& group) { return group->container == container; });
 }
 
 void DebugConsole::Clear() {
@@ -155,9 +162,13 @@ void DebugConsole::Clear() {
   optionChanged_.Clear();
 }
 
-std::size_t DebugConsole::ContainerCount() const { return groups_.size(); }
+std::size_t DebugConsole::ContainerCount() const {
+  return groups_.size();
+}
 
-std::vector<std::shared_ptr<DebugConsole::Group>> DebugConsole::Snapshot() const { return groups_; }
+std::vector<std::shared_ptr<DebugConsole::Group>> DebugConsole::Snapshot() const {
+  return groups_;
+}
 
 std::vector<ShownOption> DebugConsole::Options() const {
   std::vector<ShownOption> rows;
@@ -170,7 +181,8 @@ std::vector<ShownOption> DebugConsole::Options() const {
     }
   }
   const auto categoryIndex = [this](const std::string& category) {
-    return std::find(categoryOrder_.begin(), categoryOrder_.end(), category) - categoryOrder_.begin();
+    return std::find(categoryOrder_.begin(), categoryOrder_.end(), category) -
+           categoryOrder_.begin();
   };
   std::stable_sort(rows.begin(), rows.end(), [&](const ShownOption& a, const ShownOption& b) {
     const auto ca = categoryIndex(a.category);
@@ -236,7 +248,8 @@ bool DebugConsole::Step(std::string_view name, int steps) {
       if (option.kind != OptionKind::Int && option.kind != OptionKind::Float) return false;
       const auto set = option.set;
       const OptionValue current = option.get();
-      const double now = option.kind == OptionKind::Float ? std::get<float>(current) : std::get<int32_t>(current);
+      const double now =
+          option.kind == OptionKind::Float ? std::get<float>(current) : std::get<int32_t>(current);
       const double increment = option.increment > 0 ? option.increment : 1.0;
       set(NumberValue(option, HoldToRange(option, now + steps * increment)));
       if (alive.expired()) return true;

@@ -57,8 +57,8 @@ struct OptionDefinition {
   bool ReadOnly() const { return kind != OptionKind::Action && !set; }
 };
 
-inline OptionDefinition MakeOption(std::string name, std::string category, OptionKind kind, int32_t sort = 0,
-                                   std::string label = {}) {
+inline OptionDefinition MakeOption(std::string name, std::string category, OptionKind kind,
+                                   int32_t sort = 0, std::string label = {}) {
   OptionDefinition option;
   option.name = std::move(name);
   option.category = std::move(category);
@@ -141,7 +141,8 @@ class DebugConsole {
 // console then shows.
 class DebugConsoleDriver {
  public:
-  explicit DebugConsoleDriver(DebugConsole& console = DebugConsole::Shared()) : console_(&console) {}
+  explicit DebugConsoleDriver(DebugConsole& console = DebugConsole::Shared())
+      : console_(&console) {}
 
   bool Set(std::string_view name, std::string_view text) { return console_->Set(name, text); }
   bool Step(std::string_view name, int steps) { return console_->Step(name, steps); }

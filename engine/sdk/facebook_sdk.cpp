@@ -13,7 +13,8 @@ FacebookSdk& FacebookSdk::Shared() {
   return *instance;
 }
 
-void FacebookSdk::Init(std::function<void()> onInitComplete, std::function<void(bool)> onHideUnity) {
+void FacebookSdk::Init(std::function<void()> onInitComplete,
+                       std::function<void(bool)> onHideUnity) {
   calls_.push_back({"Init", std::nullopt, {}, 0});
   onInitComplete_ = std::move(onInitComplete);
   onHideUnity_ = std::move(onHideUnity);
@@ -41,7 +42,8 @@ void FacebookSdk::SetSession(std::shared_ptr<const FacebookAccessToken> access,
   loggedIn_ = accessToken_ != nullptr;
 }
 
-void FacebookSdk::LogIn(const char* name, std::optional<std::vector<std::string>> permissions, LoginCallback callback) {
+void FacebookSdk::LogIn(const char* name, std::optional<std::vector<std::string>> permissions,
+                        LoginCallback callback) {
   calls_.push_back({name, std::move(permissions), {}, 0});
   if (loginScripts_.empty()) {
     pendingLogins_.push_back(std::move(callback));
@@ -53,7 +55,8 @@ void FacebookSdk::LogIn(const char* name, std::optional<std::vector<std::string>
   AnswerLogin(std::move(result));
 }
 
-void FacebookSdk::LogInWithReadPermissions(std::optional<std::vector<std::string>> permissions, LoginCallback callback) {
+void FacebookSdk::LogInWithReadPermissions(std::optional<std::vector<std::string>> permissions,
+                                           LoginCallback callback) {
   LogIn("LogInWithReadPermissions", std::move(permissions), std::move(callback));
 }
 
@@ -96,7 +99,9 @@ void FacebookSdk::AppLink(const char* name, AppLinkCallback callback) {
   AnswerAppLink(std::move(result));
 }
 
-void FacebookSdk::GetAppLink(AppLinkCallback callback) { AppLink("GetAppLink", std::move(callback)); }
+void FacebookSdk::GetAppLink(AppLinkCallback callback) {
+  AppLink("GetAppLink", std::move(callback));
+}
 
 void FacebookSdk::FetchDeferredAppLinkData(AppLinkCallback callback) {
   AppLink("FetchDeferredAppLinkData", std::move(callback));

@@ -82,10 +82,14 @@ class FacebookSdk {
   bool IsInitialized() const { return initialized_; }
   bool IsLoggedIn() const { return loggedIn_; }
   std::shared_ptr<const FacebookAccessToken> CurrentAccessToken() const { return accessToken_; }
-  std::shared_ptr<const FacebookAuthenticationToken> CurrentAuthenticationToken() const { return authToken_; }
+  std::shared_ptr<const FacebookAuthenticationToken> CurrentAuthenticationToken() const {
+    return authToken_;
+  }
   std::shared_ptr<const FacebookProfile> CurrentProfile() const { return profile_; }
-  void LogInWithReadPermissions(std::optional<std::vector<std::string>> permissions, LoginCallback callback);
-  void LogInWithPublishPermissions(std::optional<std::vector<std::string>> permissions, LoginCallback callback);
+  void LogInWithReadPermissions(std::optional<std::vector<std::string>> permissions,
+                                LoginCallback callback);
+  void LogInWithPublishPermissions(std::optional<std::vector<std::string>> permissions,
+                                   LoginCallback callback);
   // Throws rt::InvalidOperationException with the scripted text when one is set.
   void LogOut();
   void LogAppEvent(const std::string& eventName, std::optional<float> valueToSum,
@@ -113,7 +117,8 @@ class FacebookSdk {
   const std::vector<CallRecord>& Calls() const { return calls_; }
 
  private:
-  void LogIn(const char* name, std::optional<std::vector<std::string>> permissions, LoginCallback callback);
+  void LogIn(const char* name, std::optional<std::vector<std::string>> permissions,
+             LoginCallback callback);
   void AppLink(const char* name, AppLinkCallback callback);
 
   std::function<void()> onInitComplete_;

@@ -6,7 +6,8 @@
 
 namespace eng::sdk {
 
-task::Task<void> ContinueWithOnMainThread(task::Task<void> finished, task::CancellationToken token) {
+task::Task<void> ContinueWithOnMainThread(task::Task<void> finished,
+                                          task::CancellationToken token) {
   return task::AttachExternalCancellation(std::move(finished), std::move(token));
 }
 
@@ -18,7 +19,9 @@ FirebaseAuth& FirebaseAuth::DefaultInstance() {
   return *instance;
 }
 
-std::shared_ptr<AuthTask<std::string>> FirebaseUser::TokenAsync(bool) { return FirebaseAuth::DefaultInstance().NextToken(); }
+std::shared_ptr<AuthTask<std::string>> FirebaseUser::TokenAsync(bool) {
+  return FirebaseAuth::DefaultInstance().NextToken();
+}
 
 std::shared_ptr<AuthTask<std::string>> FirebaseAuth::NextToken() {
   ++tokenRequests_;
@@ -34,7 +37,8 @@ std::shared_ptr<AuthTask<std::string>> FirebaseAuth::NextToken() {
       task->End(Status::Completed, script.token);
       break;
     case Outcome::Faulted:
-      task->End(Status::Faulted, {}, std::make_exception_ptr(rt::InvalidOperationException(script.failure)));
+      task->End(Status::Faulted, {},
+                std::make_exception_ptr(rt::InvalidOperationException(script.failure)));
       break;
     case Outcome::Cancelled:
       task->End(Status::Cancelled);
@@ -53,7 +57,8 @@ void FirebaseAuth::End(AuthTask<SignInResult>& task, const Script& script) {
       task.End(Status::Completed, SignInResult{script.user});
       break;
     case Outcome::Faulted:
-      task.End(Status::Faulted, {}, std::make_exception_ptr(rt::InvalidOperationException(script.failure)));
+      task.End(Status::Faulted, {},
+               std::make_exception_ptr(rt::InvalidOperationException(script.failure)));
       break;
     case Outcome::Cancelled:
       task.End(Status::Cancelled);
@@ -63,7 +68,8 @@ void FirebaseAuth::End(AuthTask<SignInResult>& task, const Script& script) {
   }
 }
 
-std::shared_ptr<AuthTask<SignInResult>> FirebaseAuth::SignInWithProviderAsync(FederatedOAuthProviderData provider) {
+std::shared_ptr<AuthTask<SignInResult>> FirebaseAuth::SignInWithProviderAsync(
+    FederatedOAuthProviderData provider) {
   providers_.push_back(std::move(provider));
   Script script{Outcome::Cancelled, nullptr, {}};
   if (!signIns_.empty()) {

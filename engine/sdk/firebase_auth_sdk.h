@@ -57,7 +57,8 @@ class AuthTask {
 };
 
 // Firebase's continuation on the frame thread, cancelled when the token fires first.
-task::Task<void> ContinueWithOnMainThread(task::Task<void> finished, task::CancellationToken token = {});
+task::Task<void> ContinueWithOnMainThread(task::Task<void> finished,
+                                          task::CancellationToken token = {});
 
 struct FederatedOAuthProviderData {
   std::string ProviderId;
@@ -106,7 +107,8 @@ class FirebaseAuth {
   void ScriptSignIn(Script script) { signIns_.push_back(std::move(script)); }
   void ScriptToken(TokenScript script) { tokens_.push_back(std::move(script)); }
 
-  std::shared_ptr<AuthTask<SignInResult>> SignInWithProviderAsync(FederatedOAuthProviderData provider);
+  std::shared_ptr<AuthTask<SignInResult>> SignInWithProviderAsync(
+      FederatedOAuthProviderData provider);
   const std::shared_ptr<FirebaseUser>& CurrentUser() const { return currentUser_; }
   void SignOut();
 

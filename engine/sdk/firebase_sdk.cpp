@@ -37,14 +37,20 @@ FirebaseSdk& FirebaseSdk::Shared() {
   return *instance;
 }
 
-FirebaseSdk::~FirebaseSdk() { WaitIdle(); }
+FirebaseSdk::~FirebaseSdk() {
+  WaitIdle();
+}
 
-void FirebaseSdk::ScriptCheck(CheckScript script) { scripts_.push_back(std::move(script)); }
+void FirebaseSdk::ScriptCheck(CheckScript script) {
+  scripts_.push_back(std::move(script));
+}
 
 void FirebaseSdk::Answer(Continuation continuation, DependencyStatus status, int delayMs) {
-  threads_.Run([continuation = std::move(continuation), status] {
-    if (continuation) continuation(status);
-  }, delayMs);
+  threads_.Run(
+      [continuation = std::move(continuation), status] {
+        if (continuation) continuation(status);
+      },
+      delayMs);
 }
 
 void FirebaseSdk::CheckAndFixDependenciesAsync(Continuation continuation) {
@@ -80,6 +86,8 @@ void FirebaseSdk::FinishPendingCheck(DependencyStatus status) {
   Answer(std::move(continuation), status, 0);
 }
 
-void FirebaseSdk::WaitIdle() { threads_.WaitIdle(); }
+void FirebaseSdk::WaitIdle() {
+  threads_.WaitIdle();
+}
 
 }  // namespace eng::sdk

@@ -57,9 +57,13 @@ class FirebaseSdk {
     // The check never answers until FinishPendingCheck.
     bool pending = false;
 
-    static CheckScript Answers(DependencyStatus status, int delayMs = 0) { return {status, delayMs, {}, false}; }
+    static CheckScript Answers(DependencyStatus status, int delayMs = 0) {
+      return {status, delayMs, {}, false};
+    }
     static CheckScript Pending() { return {DependencyStatus::Available, 0, {}, true}; }
-    static CheckScript Throws(std::string text) { return {DependencyStatus::Available, 0, std::move(text), false}; }
+    static CheckScript Throws(std::string text) {
+      return {DependencyStatus::Available, 0, std::move(text), false};
+    }
   };
   using Continuation = std::function<void(DependencyStatus)>;
 

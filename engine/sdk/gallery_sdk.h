@@ -3,9 +3,9 @@
 // whose choice the test delivers (a file path, or "" for a cancel), and loads a picked image
 // file into a readable CPU RGBA picture no larger than a given side (scaled down
 // nearest-neighbour, aspect kept). A test may script the next picks (a file path, or
-// NoPicture for a player who backs out), answered as the picker opens. The share sheet records each request (title, subject, text,
-// target apps, whether the custom dialog was forced) and answers it when the test says.
-// rt::StaticReset forgets everything. Main thread only.
+// NoPicture for a player who backs out), answered as the picker opens. The share sheet records each
+// request (title, subject, text, target apps, whether the custom dialog was forced) and answers it
+// when the test says. rt::StaticReset forgets everything. Main thread only.
 #pragma once
 
 #include <functional>

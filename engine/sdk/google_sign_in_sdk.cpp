@@ -34,9 +34,11 @@ std::exception_ptr GoogleSignInTask::Exception() const {
 namespace google_sign_in_sdk {
 
 // Tells the continuation on an SDK thread, holding the task until it returns.
-void Tell(SdkThreads& threads, std::shared_ptr<GoogleSignInTask> task, std::function<void(const GoogleSignInTask&)> continuation) {
+void Tell(SdkThreads& threads, std::shared_ptr<GoogleSignInTask> task,
+          std::function<void(const GoogleSignInTask&)> continuation) {
   if (!continuation) return;
-  threads.Run([task = std::move(task), continuation = std::move(continuation)] { continuation(*task); });
+  threads.Run(
+      [task = std::move(task), continuation = std::move(continuation)] { continuation(*task); });
 }
 
 }  // namespace google_sign_in_sdk
@@ -51,7 +53,9 @@ void GoogleSignInTask::ContinueWith(std::function<void(const GoogleSignInTask&)>
       shared_->continuation = std::move(continuation);
     }
   }
-  if (tellNow) google_sign_in_sdk::Tell(*shared_->threads, std::make_shared<GoogleSignInTask>(*this), std::move(continuation));
+  if (tellNow)
+    google_sign_in_sdk::Tell(*shared_->threads, std::make_shared<GoogleSignInTask>(*this),
+                             std::move(continuation));
 }
 
 GoogleSignInSdk& GoogleSignInSdk::DefaultInstance() {
@@ -62,16 +66,22 @@ GoogleSignInSdk& GoogleSignInSdk::DefaultInstance() {
   return *instance;
 }
 
-GoogleSignInSdk::~GoogleSignInSdk() { threads_.WaitIdle(); }
+GoogleSignInSdk::~GoogleSignInSdk() {
+  threads_.WaitIdle();
+}
 
 void GoogleSignInSdk::SetConfiguration(GoogleSignInConfiguration configuration) {
   calls_.push_back(Call::Configure);
   configuration_ = std::move(configuration);
 }
 
-std::shared_ptr<GoogleSignInTask> GoogleSignInSdk::SignIn() { return Start(Call::SignIn, signIn_); }
+std::shared_ptr<GoogleSignInTask> GoogleSignInSdk::SignIn() {
+  return Start(Call::SignIn, signIn_);
+}
 
-std::shared_ptr<GoogleSignInTask> GoogleSignInSdk::SignInSilently() { return Start(Call::SignInSilently, silent_); }
+std::shared_ptr<GoogleSignInTask> GoogleSignInSdk::SignInSilently() {
+  return Start(Call::SignInSilently, silent_);
+}
 
 std::shared_ptr<GoogleSignInTask> GoogleSignInSdk::Start(Call call, std::deque<Script>& scripts) {
   calls_.push_back(call);

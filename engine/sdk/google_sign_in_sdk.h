@@ -39,7 +39,8 @@ struct GoogleSignInConfiguration {
   bool HidePopups = false;
   std::string AccountName;
   std::vector<std::string> AdditionalScopes;
-  friend bool operator==(const GoogleSignInConfiguration&, const GoogleSignInConfiguration&) = default;
+  friend bool operator==(const GoogleSignInConfiguration&,
+                         const GoogleSignInConfiguration&) = default;
 };
 
 struct GoogleSignInUser {

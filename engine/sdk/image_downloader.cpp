@@ -75,7 +75,9 @@ void ImageDownloader::SetHttpClient(std::shared_ptr<IHttpClient> client) {
   image_downloader_detail::Get().client = std::move(client);
 }
 
-bool ImageDownloader::IsAllowedUrl(const std::string& url) { return IsSecureOrLoopbackHttp(url); }
+bool ImageDownloader::IsAllowedUrl(const std::string& url) {
+  return IsSecureOrLoopbackHttp(url);
+}
 
 void ImageDownloader::Load(const std::string& url, Image* image, Loaded onLoaded) {
   if (!IsAllowedUrl(url)) {
@@ -96,6 +98,8 @@ std::shared_ptr<Texture2D> ImageDownloader::Cached(const std::string& url) {
   return found == cache.end() ? nullptr : found->second;
 }
 
-void ImageDownloader::ClearCache() { image_downloader_detail::Get().cache.clear(); }
+void ImageDownloader::ClearCache() {
+  image_downloader_detail::Get().cache.clear();
+}
 
 }  // namespace eng::sdk

@@ -18,7 +18,8 @@ struct NotificationSdk::State {
 namespace {
 
 // Holds the state, never the stand-in: the owner may go while this waits.
-task::Task<void> RunCommand(std::shared_ptr<NotificationSdk::State> state, NotificationSdk::CommandScript script) {
+task::Task<void> RunCommand(std::shared_ptr<NotificationSdk::State> state,
+                            NotificationSdk::CommandScript script) {
   if (script.delaySeconds > 0) co_await task::Delay(script.delaySeconds);
   if (!script.failure.empty()) throw rt::Exception(script.failure);
   if (!script.tokenAfter.empty()) state->token = script.tokenAfter;
@@ -28,8 +29,12 @@ task::Task<void> RunCommand(std::shared_ptr<NotificationSdk::State> state, Notif
 
 NotificationSdk::NotificationSdk() : state_(std::make_shared<State>()) {}
 
-const std::string& NotificationSdk::Token() const { return state_->token; }
-void NotificationSdk::SetToken(std::string token) { state_->token = std::move(token); }
+const std::string& NotificationSdk::Token() const {
+  return state_->token;
+}
+void NotificationSdk::SetToken(std::string token) {
+  state_->token = std::move(token);
+}
 
 void NotificationSdk::ScriptCommand(const std::string& command, CommandScript script) {
   state_->scripts[command] = std::move(script);
@@ -42,7 +47,9 @@ task::Task<void> NotificationSdk::SendCommand(std::string command) {
   return RunCommand(state_, found->second);
 }
 
-std::vector<std::string> NotificationSdk::Commands() const { return state_->commands; }
+std::vector<std::string> NotificationSdk::Commands() const {
+  return state_->commands;
+}
 
 int NotificationSdk::AddMessageListener(MessageListener listener) {
   const int id = state_->nextListener++;

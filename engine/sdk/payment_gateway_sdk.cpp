@@ -31,7 +31,9 @@ State& Current() {
   return state;
 }
 
-Answer& AnswerOf(PaymentGatewaySdk::Method method) { return Current().answers[static_cast<size_t>(method)]; }
+Answer& AnswerOf(PaymentGatewaySdk::Method method) {
+  return Current().answers[static_cast<size_t>(method)];
+}
 
 }  // namespace payment_gateway
 
@@ -39,7 +41,9 @@ void PaymentGatewaySdk::ScriptNonce(Method method, std::string nonce, std::strin
   payment_gateway::AnswerOf(method) = {Outcome::Nonce, std::move(nonce), std::move(deviceData), {}};
 }
 
-void PaymentGatewaySdk::ScriptCancel(Method method) { payment_gateway::AnswerOf(method) = {Outcome::Cancel, {}, {}, {}}; }
+void PaymentGatewaySdk::ScriptCancel(Method method) {
+  payment_gateway::AnswerOf(method) = {Outcome::Cancel, {}, {}, {}};
+}
 
 void PaymentGatewaySdk::ScriptFailure(Method method, std::string error) {
   payment_gateway::AnswerOf(method) = {Outcome::Failure, {}, {}, std::move(error)};
@@ -49,7 +53,8 @@ void PaymentGatewaySdk::ScriptNotSupported(Method method) {
   payment_gateway::AnswerOf(method) = {Outcome::NotSupported, {}, {}, {}};
 }
 
-task::Task<PaymentGatewaySdk::CheckoutResult> PaymentGatewaySdk::Checkout(Method method, CheckoutRequest request) {
+task::Task<PaymentGatewaySdk::CheckoutResult> PaymentGatewaySdk::Checkout(Method method,
+                                                                          CheckoutRequest request) {
   payment_gateway::Current().calls.push_back({method, request.amount, request.currencyCode});
   // The answer as scripted when the checkout started; the sheet answers a frame later.
   const payment_gateway::Answer answer = payment_gateway::AnswerOf(method);
@@ -64,11 +69,14 @@ task::Task<PaymentGatewaySdk::CheckoutResult> PaymentGatewaySdk::Checkout(Method
   } else if (answer.outcome == Outcome::Failure) {
     result.error = answer.error;
   }
-  Log::Info(std::string("[PaymentGateway] ") + MethodName(method) + " checkout: " + OutcomeName(answer.outcome));
+  Log::Info(std::string("[PaymentGateway] ") + MethodName(method) +
+            " checkout: " + OutcomeName(answer.outcome));
   co_return result;
 }
 
-const std::vector<PaymentGatewaySdk::CheckoutCall>& PaymentGatewaySdk::Calls() { return payment_gateway::Current().calls; }
+const std::vector<PaymentGatewaySdk::CheckoutCall>& PaymentGatewaySdk::Calls() {
+  return payment_gateway::Current().calls;
+}
 
 const char* PaymentGatewaySdk::MethodName(Method method) {
   switch (method) {

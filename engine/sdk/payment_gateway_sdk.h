@@ -8,7 +8,8 @@
 // everything. Main thread only.
 //
 //   PaymentGatewaySdk::ScriptNonce(PaymentGatewaySdk::Method::PayPal, "nonce-1");
-//   auto result = co_await PaymentGatewaySdk::Checkout(PaymentGatewaySdk::Method::PayPal, {"10.00", "USD"});
+//   auto result = co_await PaymentGatewaySdk::Checkout(PaymentGatewaySdk::Method::PayPal, {"10.00",
+//   "USD"});
 //   // result.outcome == Outcome::Nonce, result.json == {"nonce":"nonce-1","deviceData":"..."}
 #pragma once
 

@@ -34,7 +34,9 @@ void StoreReviewSdk::ScriptRequest(RequestAnswer answer, int error) {
   store_review::Current().requestError = error;
 }
 
-void StoreReviewSdk::ScriptLaunch(int error) { store_review::Current().launchError = error; }
+void StoreReviewSdk::ScriptLaunch(int error) {
+  store_review::Current().launchError = error;
+}
 
 task::Task<StoreReviewSdk::RequestResult> StoreReviewSdk::RequestReviewFlow() {
   auto& state = store_review::Current();
@@ -66,8 +68,14 @@ task::Task<int> StoreReviewSdk::LaunchReviewFlow(std::shared_ptr<const ReviewInf
   co_return error;
 }
 
-int StoreReviewSdk::Requests() { return store_review::Current().requests; }
-int StoreReviewSdk::Launches() { return store_review::Current().launches; }
-int StoreReviewSdk::Shown() { return store_review::Current().shown; }
+int StoreReviewSdk::Requests() {
+  return store_review::Current().requests;
+}
+int StoreReviewSdk::Launches() {
+  return store_review::Current().launches;
+}
+int StoreReviewSdk::Shown() {
+  return store_review::Current().shown;
+}
 
 }  // namespace eng::sdk

@@ -24,15 +24,20 @@ bool UriBuilder::IsAbsolute(std::string_view uri) {
   return scheme > 0 && scheme < uri.size();
 }
 
-std::optional<std::string> UriBuilder::WithQuery(std::string_view absoluteUri, std::string_view query) {
+std::optional<std::string> UriBuilder::WithQuery(std::string_view absoluteUri,
+                                                 std::string_view query) {
   if (!IsAbsolute(absoluteUri)) return std::nullopt;
   const std::size_t hash = absoluteUri.find('#');
-  const std::string_view fragment = hash == std::string_view::npos ? std::string_view() : absoluteUri.substr(hash);
-  std::string_view head = absoluteUri.substr(0, hash == std::string_view::npos ? absoluteUri.size() : hash);
-  if (const std::size_t question = head.find('?'); question != std::string_view::npos) head = head.substr(0, question);
+  const std::string_view fragment =
+      hash == std::string_view::npos ? std::string_view() : absoluteUri.substr(hash);
+  std::string_view head =
+      absoluteUri.substr(0, hash == std::string_view::npos ? absoluteUri.size() : hash);
+  if (const std::size_t question = head.find('?'); question != std::string_view::npos)
+    head = head.substr(0, question);
   std::string out(head);
   const std::size_t scheme = uri_builder_detail::SchemeLength(absoluteUri);
-  if (head.substr(scheme).starts_with("//") && head.find('/', scheme + 2) == std::string_view::npos) out += '/';
+  if (head.substr(scheme).starts_with("//") && head.find('/', scheme + 2) == std::string_view::npos)
+    out += '/';
   if (!query.empty()) {
     out += '?';
     out += query;

@@ -28,13 +28,19 @@ void Record(VibrationSdk::Played played) {
 
 }  // namespace vibration_sdk_detail
 
-using vibration_sdk_detail::SdkState;
 using vibration_sdk_detail::Record;
+using vibration_sdk_detail::SdkState;
 
-void VibrationSdk::Init() { SdkState().initialized = true; }
-bool VibrationSdk::IsInitialized() { return SdkState().initialized; }
+void VibrationSdk::Init() {
+  SdkState().initialized = true;
+}
+bool VibrationSdk::IsInitialized() {
+  return SdkState().initialized;
+}
 
-void VibrationSdk::Vibrate() { Record(Played::Default()); }
+void VibrationSdk::Vibrate() {
+  Record(Played::Default());
+}
 
 void VibrationSdk::Vibrate(int64_t milliseconds) {
   if (milliseconds < 1) return;
@@ -61,9 +67,15 @@ void VibrationSdk::VibrateOneShot(int64_t milliseconds, int32_t amplitude) {
   Record(Played::OneShot(milliseconds, std::clamp(amplitude, 1, 255)));
 }
 
-bool VibrationSdk::HasAmplitudeControl() { return SdkState().amplitude_control; }
-void VibrationSdk::SetHasAmplitudeControl(bool value) { SdkState().amplitude_control = value; }
+bool VibrationSdk::HasAmplitudeControl() {
+  return SdkState().amplitude_control;
+}
+void VibrationSdk::SetHasAmplitudeControl(bool value) {
+  SdkState().amplitude_control = value;
+}
 
-const std::vector<VibrationSdk::Played>& VibrationSdk::PlayedVibrations() { return SdkState().played; }
+const std::vector<VibrationSdk::Played>& VibrationSdk::PlayedVibrations() {
+  return SdkState().played;
+}
 
 }  // namespace eng::sdk

@@ -10,7 +10,8 @@ void WebViewObject::Init(Callbacks callbacks, Options options) {
   _initialized = true;
 }
 
-void WebViewObject::SetMargins(int32_t left, int32_t top, int32_t right, int32_t bottom, bool relative) {
+void WebViewObject::SetMargins(int32_t left, int32_t top, int32_t right, int32_t bottom,
+                               bool relative) {
   _margins = {left, top, right, bottom, relative};
   ++_marginUpdates;
 }

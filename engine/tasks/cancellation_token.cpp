@@ -55,7 +55,8 @@ void CancellationTokenRegistration::Dispose() noexcept {
 }
 
 void CancellationToken::ThrowIfCancellationRequested() const {
-  if (IsCancellationRequested()) throw rt::OperationCanceledException("The operation was canceled.");
+  if (IsCancellationRequested())
+    throw rt::OperationCanceledException("The operation was canceled.");
 }
 
 CancellationTokenRegistration CancellationToken::Register(std::function<void()> callback) const {

@@ -39,8 +39,7 @@ struct CancelableResult {
 };
 
 template <class T>
-  requires(!std::is_void_v<T>)
-Task<CancelableResult<T>> SuppressCancellationThrow(Task<T> task) {
+requires(!std::is_void_v<T>) Task<CancelableResult<T>> SuppressCancellationThrow(Task<T> task) {
   try {
     co_return CancelableResult<T>{false, co_await std::move(task)};
   } catch (const rt::OperationCanceledException&) {

@@ -14,9 +14,7 @@ namespace frame_waits_detail {
 
 class WaitEntry : public FrameScheduler::Entry {
  public:
-  explicit WaitEntry(CancellationToken token) : token_(std::move(token)) {
-    BindToCurrentRoutine();
-  }
+  explicit WaitEntry(CancellationToken token) : token_(std::move(token)) { BindToCurrentRoutine(); }
 
   Task<void> GetTask() const { return Task<void>(producer_.State()); }
 
@@ -79,7 +77,8 @@ class DelayEntry final : public WaitEntry {
 
  private:
   bool IsDue() override {
-    if (type_ == DelayType::Realtime) return Reached(Time::RealtimeSinceStartup() - start_realtime_);
+    if (type_ == DelayType::Realtime)
+      return Reached(Time::RealtimeSinceStartup() - start_realtime_);
     if (Time::FrameCount() == start_frame_) return false;
     elapsed_ += type_ == DelayType::DeltaTime ? Time::DeltaTime() : Time::UnscaledDeltaTime();
     return Reached(elapsed_);
@@ -141,15 +140,13 @@ Task<void> DelayMs(int milliseconds, DelayType type, CancellationToken token, Fr
       std::make_unique<frame_waits_detail::DelayEntry>(token, std::max(milliseconds, 0), type));
 }
 
-Task<void> WaitUntil(std::function<bool()> predicate, CancellationToken token,
-                     FramePhase phase) {
+Task<void> WaitUntil(std::function<bool()> predicate, CancellationToken token, FramePhase phase) {
   return frame_waits_detail::Schedule(
       phase, token,
       std::make_unique<frame_waits_detail::PredicateEntry>(token, std::move(predicate), true));
 }
 
-Task<void> WaitWhile(std::function<bool()> predicate, CancellationToken token,
-                     FramePhase phase) {
+Task<void> WaitWhile(std::function<bool()> predicate, CancellationToken token, FramePhase phase) {
   return frame_waits_detail::Schedule(
       phase, token,
       std::make_unique<frame_waits_detail::PredicateEntry>(token, std::move(predicate), false));

@@ -44,19 +44,20 @@ inline Task<void> Delay(double seconds, CancellationToken token) {
 }
 // Integers are ambiguous between seconds and milliseconds: say which (Delay(1.0), DelayMs(1000)).
 template <class I>
-  requires std::is_integral_v<I>
-Task<void> Delay(I, DelayType = DelayType::DeltaTime, CancellationToken = {},
-                 FramePhase = FramePhase::TaskUpdate) = delete;
+requires std::is_integral_v<I> Task<void> Delay(I, DelayType = DelayType::DeltaTime,
+                                                CancellationToken = {},
+                                                FramePhase = FramePhase::TaskUpdate)
+= delete;
 template <class I>
-  requires std::is_integral_v<I>
-Task<void> Delay(I, CancellationToken) = delete;
+requires std::is_integral_v<I> Task<void> Delay(I, CancellationToken)
+= delete;
 // A delay counted in whole milliseconds: the frame times since the wait began are summed and
 // the wait ends once their sum, rounded to the nearest millisecond, reaches the delay. A
 // frame time that float storage leaves a hair short (0.03 s stored as 0.0299999993 s) thus
 // still counts as its milliseconds: DelayMs(300) over 0.03 s frames ends in the tenth one.
 // Realtime compares the clock the same way. 0 or less ends in the next frame.
-Task<void> DelayMs(int milliseconds, DelayType type = DelayType::DeltaTime, CancellationToken token = {},
-                   FramePhase phase = FramePhase::TaskUpdate);
+Task<void> DelayMs(int milliseconds, DelayType type = DelayType::DeltaTime,
+                   CancellationToken token = {}, FramePhase phase = FramePhase::TaskUpdate);
 
 // Polls the predicate once per run of the phase, the first time at the next run (not at
 // the call), and ends when it returns true (WaitWhile: false). A throw from the predicate

@@ -18,8 +18,7 @@ namespace detail {
 
 class OwnedRoutine final : public RoutineContext {
  public:
-  explicit OwnedRoutine(const Component* owner)
-      : owner_(owner), handle_(owner->LivenessHandle()) {}
+  explicit OwnedRoutine(const Component* owner) : owner_(owner), handle_(owner->LivenessHandle()) {}
 
   bool IsStopped() const override {
     if (stopped_) return true;
@@ -110,7 +109,9 @@ std::shared_ptr<RoutineContext> ContextOf(const std::shared_ptr<OwnedRoutine>& r
   return routine;
 }
 
-bool IsRoutineStopped(const OwnedRoutine& routine) { return routine.IsStopped(); }
+bool IsRoutineStopped(const OwnedRoutine& routine) {
+  return routine.IsStopped();
+}
 
 void StopOwnedRoutine(OwnedRoutine& routine) {
   routine.Stop();

@@ -55,16 +55,16 @@ class Routine {
 
  private:
   template <class F>
-    requires std::is_invocable_r_v<Task<void>, F&>
-  friend Routine StartRoutine(const Component* owner, F&& start);
+  requires std::is_invocable_r_v<Task<void>, F&> friend Routine StartRoutine(const Component* owner,
+                                                                             F&& start);
 
   std::shared_ptr<detail::OwnedRoutine> routine_;
   Task<void> task_;
 };
 
 template <class F>
-  requires std::is_invocable_r_v<Task<void>, F&>
-Routine StartRoutine(const Component* owner, F&& start) {
+requires std::is_invocable_r_v<Task<void>, F&> Routine StartRoutine(const Component* owner,
+                                                                    F&& start) {
   Routine routine;
   routine.routine_ = detail::BeginRoutine(owner);
   if (!routine.routine_) return routine;
@@ -79,13 +79,15 @@ Routine StartRoutine(const Component* owner, F&& start) {
 // Starts a coroutine that belongs to no routine, even when called from inside one: work that
 // must outlive the routine's owner (a scene load asked for by the scene being left).
 template <class F>
-  requires std::is_invocable_v<F&>
+requires std::is_invocable_v<F&>
 auto StartDetached(F&& start) {
   detail::RoutineScope scope(nullptr);
   return start();
 }
 
-inline void StopRoutine(Routine& routine) { routine.Stop(); }
+inline void StopRoutine(Routine& routine) {
+  routine.Stop();
+}
 // Stops every routine the component started.
 void StopAllRoutines(const Component* owner);
 

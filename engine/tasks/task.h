@@ -78,10 +78,8 @@ template <class T>
 class TaskPromise : public PromiseBase<T> {
  public:
   template <class U = T>
-    requires std::is_convertible_v<U&&, T>
-  void return_value(U&& value) {
-    this->state_->StoreValue(std::forward<U>(value));
-  }
+  requires std::is_convertible_v<U&&, T>
+  void return_value(U&& value) { this->state_->StoreValue(std::forward<U>(value)); }
 };
 
 template <>
@@ -133,12 +131,9 @@ class [[nodiscard]] Task {
   using ValueType = T;
 
   Task() = default;
-  explicit Task(std::shared_ptr<detail::TaskState<T>> state) noexcept
-      : state_(std::move(state)) {}
+  explicit Task(std::shared_ptr<detail::TaskState<T>> state) noexcept : state_(std::move(state)) {}
 
-  TaskStatus Status() const noexcept {
-    return state_ ? state_->Status() : TaskStatus::Succeeded;
-  }
+  TaskStatus Status() const noexcept { return state_ ? state_->Status() : TaskStatus::Succeeded; }
   bool IsCompleted() const noexcept { return Status() != TaskStatus::Pending; }
   bool IsCompletedSuccessfully() const noexcept { return Status() == TaskStatus::Succeeded; }
   bool IsFaulted() const noexcept { return Status() == TaskStatus::Faulted; }
@@ -156,15 +151,12 @@ class [[nodiscard]] Task {
   }
 
   template <class U = T>
-    requires(!std::is_void_v<U>)
-  static Task FromResult(U value) {
+  requires(!std::is_void_v<U>) static Task FromResult(U value) {
     auto state = std::make_shared<detail::TaskState<T>>();
     state->StoreValue(std::move(value));
     return Task(std::move(state));
   }
-  static Task CompletedTask()
-    requires std::is_void_v<T>
-  {
+  static Task CompletedTask() requires std::is_void_v<T> {
     auto state = std::make_shared<detail::TaskState<T>>();
     state->StoreValue();
     return Task(std::move(state));
@@ -175,7 +167,7 @@ class [[nodiscard]] Task {
     return Task(std::move(state));
   }
   template <class E>
-    requires std::is_base_of_v<std::exception, E>
+  requires std::is_base_of_v<std::exception, E>
   static Task FromException(const E& failure) {
     return FromException(std::make_exception_ptr(failure));
   }
@@ -185,9 +177,7 @@ class [[nodiscard]] Task {
   detail::TaskAwaiter<T> operator co_await() && noexcept { return {std::move(state_), true}; }
 
   // For the combinators of this library.
-  const std::shared_ptr<detail::TaskState<T>>& StateForLibrary() const noexcept {
-    return state_;
-  }
+  const std::shared_ptr<detail::TaskState<T>>& StateForLibrary() const noexcept { return state_; }
 
  private:
   void ThrowIfPending() const;
@@ -209,6 +199,8 @@ template <class T>
 Task<std::decay_t<T>> FromResult(T&& value) {
   return Task<std::decay_t<T>>::FromResult(std::forward<T>(value));
 }
-inline Task<void> CompletedTask() { return Task<void>::CompletedTask(); }
+inline Task<void> CompletedTask() {
+  return Task<void>::CompletedTask();
+}
 
 }  // namespace eng::task

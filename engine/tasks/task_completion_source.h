@@ -33,7 +33,7 @@ class TaskCompletionSource {
     return producer_->TrySetException(std::move(failure));
   }
   template <class E>
-    requires std::is_base_of_v<std::exception, E>
+  requires std::is_base_of_v<std::exception, E>
   bool TrySetException(const E& failure) {
     return TrySetException(std::make_exception_ptr(failure));
   }
@@ -48,10 +48,8 @@ class TaskCompletionSource {
     if (!TrySetException(std::move(failure))) detail::ThrowAlreadyCompleted();
   }
   template <class E>
-    requires std::is_base_of_v<std::exception, E>
-  void SetException(const E& failure) {
-    SetException(std::make_exception_ptr(failure));
-  }
+  requires std::is_base_of_v<std::exception, E>
+  void SetException(const E& failure) { SetException(std::make_exception_ptr(failure)); }
   void SetCanceled() {
     if (!TrySetCanceled()) detail::ThrowAlreadyCompleted();
   }

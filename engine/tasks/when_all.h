@@ -83,8 +83,7 @@ inline Task<void> WhenAll(std::vector<Task<void>> tasks) {
 }
 
 template <class T>
-  requires(!std::is_void_v<T>)
-Task<std::vector<T>> WhenAll(std::vector<Task<T>> tasks) {
+requires(!std::is_void_v<T>) Task<std::vector<T>> WhenAll(std::vector<Task<T>> tasks) {
   std::vector<Task<void>> outcomes;
   outcomes.reserve(tasks.size());
   for (auto& task : tasks) outcomes.push_back(AsVoid(task));
@@ -96,8 +95,7 @@ Task<std::vector<T>> WhenAll(std::vector<Task<T>> tasks) {
 }
 
 template <class... T>
-  requires(sizeof...(T) >= 2 && (std::is_void_v<T> && ...))
-Task<void> WhenAll(Task<T>... tasks) {
+requires(sizeof...(T) >= 2 && (std::is_void_v<T> && ...)) Task<void> WhenAll(Task<T>... tasks) {
   return WhenAll(std::vector<Task<void>>{std::move(tasks)...});
 }
 
@@ -105,16 +103,15 @@ namespace detail {
 // g++ 12 cannot copy a parameter pack into a coroutine frame: the pack travels as a tuple.
 template <class... T>
 Task<std::tuple<T...>> WhenAllOfTuple(std::tuple<Task<T>...> tasks) {
-  co_await WhenAll(std::apply(
-      [](auto&... task) { return std::vector<Task<void>>{AsVoid(task)...}; }, tasks));
-  co_return std::apply([](auto&... task) { return std::tuple<T...>(task.GetResult()...); },
-                       tasks);
+  co_await WhenAll(
+      std::apply([](auto&... task) { return std::vector<Task<void>>{AsVoid(task)...}; }, tasks));
+  co_return std::apply([](auto&... task) { return std::tuple<T...>(task.GetResult()...); }, tasks);
 }
 }  // namespace detail
 
 template <class... T>
-  requires(sizeof...(T) >= 2 && (!std::is_void_v<T> && ...))
-Task<std::tuple<T...>> WhenAll(Task<T>... tasks) {
+requires(sizeof...(T) >= 2 &&
+         (!std::is_void_v<T> && ...)) Task<std::tuple<T...>> WhenAll(Task<T>... tasks) {
   return detail::WhenAllOfTuple<T...>(std::tuple<Task<T>...>(std::move(tasks)...));
 }
 
@@ -139,8 +136,7 @@ inline Task<int> WhenAny(std::vector<Task<void>> tasks) {
 }
 
 template <class T>
-  requires(!std::is_void_v<T>)
-Task<WhenAnyResult<T>> WhenAny(std::vector<Task<T>> tasks) {
+requires(!std::is_void_v<T>) Task<WhenAnyResult<T>> WhenAny(std::vector<Task<T>> tasks) {
   if (tasks.empty()) detail::ThrowNoTasks();
   TaskCompletionSource<WhenAnyResult<T>> source;
   for (int i = 0; i < static_cast<int>(tasks.size()) && !source.IsCompleted(); ++i) {
@@ -157,14 +153,14 @@ Task<WhenAnyResult<T>> WhenAny(std::vector<Task<T>> tasks) {
 }
 
 template <class... T>
-  requires(sizeof...(T) >= 2 && (std::is_void_v<T> && ...))
-Task<int> WhenAny(Task<T>... tasks) {
+requires(sizeof...(T) >= 2 && (std::is_void_v<T> && ...)) Task<int> WhenAny(Task<T>... tasks) {
   return WhenAny(std::vector<Task<void>>{std::move(tasks)...});
 }
 
 template <class T, class... More>
-  requires(sizeof...(More) >= 1 && !std::is_void_v<T> && (std::is_same_v<T, More> && ...))
-Task<WhenAnyResult<T>> WhenAny(Task<T> first, Task<More>... more) {
+requires(sizeof...(More) >= 1 && !std::is_void_v<T> &&
+         (std::is_same_v<T, More> && ...)) Task<WhenAnyResult<T>> WhenAny(Task<T> first,
+                                                                          Task<More>... more) {
   return WhenAny(std::vector<Task<T>>{std::move(first), std::move(more)...});
 }
 

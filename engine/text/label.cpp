@@ -32,15 +32,23 @@ struct Glyph {
   float line_height;
 };
 
-bool IsSpace(char32_t c) { return c == U' ' || c == U'\t' || c == 0x3000; }
+bool IsSpace(char32_t c) {
+  return c == U' ' || c == U'\t' || c == 0x3000;
+}
 
 constexpr float kFitSlack = 1e-3f;
 
 }  // namespace label_detail
 
-void Label::SetBoxSource(BoxSource source) { label_detail::Get().box_source = source; }
-rt::Event<Label*>& Label::TextChanged() { return label_detail::Get().text_changed; }
-uint64_t Label::ChangeCount() { return label_detail::Get().changes; }
+void Label::SetBoxSource(BoxSource source) {
+  label_detail::Get().box_source = source;
+}
+rt::Event<Label*>& Label::TextChanged() {
+  return label_detail::Get().text_changed;
+}
+uint64_t Label::ChangeCount() {
+  return label_detail::Get().changes;
+}
 
 void Label::Changed() {
   ++version_;
@@ -136,7 +144,9 @@ void Label::SetFontStyleNormal() {
   SetBold(false);
 }
 
-std::shared_ptr<FontAsset> Label::GetFontAsset() const { return TextAssets::FindFontAsset(font_); }
+std::shared_ptr<FontAsset> Label::GetFontAsset() const {
+  return TextAssets::FindFontAsset(font_);
+}
 
 std::shared_ptr<Material> Label::SharedMaterial() const {
   if (shared_material_) return shared_material_;
@@ -185,7 +195,8 @@ TextInfo Label::Layout(float size, float box_width, bool wrap) const {
     FontFactors factors = c.style.font == base.font || !TextMetrics::HasFont(c.style.font)
                               ? base_factors
                               : TextMetrics::Factors(c.style.font);
-    float advance = c.is_sprite ? c.style.size : TextMetrics::Advance(c.code_point, factors, c.style.size);
+    float advance =
+        c.is_sprite ? c.style.size : TextMetrics::Advance(c.code_point, factors, c.style.size);
     if (!c.is_sprite && c.code_point == U'\n') advance = 0.0f;
     glyphs.push_back({&c, advance, TextMetrics::LineHeight(factors, c.style.size)});
   }
@@ -199,8 +210,10 @@ TextInfo Label::Layout(float size, float box_width, bool wrap) const {
     size_t last_space = static_cast<size_t>(-1);
     for (size_t i = begin; i < end; ++i) {
       float advance = glyphs[i].advance;
-      bool space = !glyphs[i].source->is_sprite && label_detail::IsSpace(glyphs[i].source->code_point);
-      if (wrap && i > line_start && !space && width + advance > box_width + label_detail::kFitSlack) {
+      bool space =
+          !glyphs[i].source->is_sprite && label_detail::IsSpace(glyphs[i].source->code_point);
+      if (wrap && i > line_start && !space &&
+          width + advance > box_width + label_detail::kFitSlack) {
         if (last_space != static_cast<size_t>(-1) && last_space >= line_start) {
           ranges.emplace_back(line_start, last_space + 1);
           line_start = last_space + 1;
@@ -222,7 +235,8 @@ TextInfo Label::Layout(float size, float box_width, bool wrap) const {
   };
   size_t paragraph = 0;
   for (size_t i = 0; i <= glyphs.size(); ++i) {
-    bool newline = i < glyphs.size() && !glyphs[i].source->is_sprite && glyphs[i].source->code_point == U'\n';
+    bool newline =
+        i < glyphs.size() && !glyphs[i].source->is_sprite && glyphs[i].source->code_point == U'\n';
     if (i == glyphs.size() || newline) {
       wrap_paragraph(paragraph, i);
       paragraph = i + 1;
@@ -286,7 +300,9 @@ bool Label::Fits(float size, const Rect& box) const {
   return true;
 }
 
-float Label::FontSizeUsed() const { return GetTextInfo().font_size; }
+float Label::FontSizeUsed() const {
+  return GetTextInfo().font_size;
+}
 
 const TextInfo& Label::GetTextInfo() const {
   Rect box = Box();
@@ -318,7 +334,8 @@ const TextInfo& Label::GetTextInfo() const {
   float left = box.x + margin_.x;
   float top = box.y + box.height - margin_.y;
   float y_offset = top;
-  if (vertical_ == VerticalTextAlignment::Middle) y_offset = top - (content_height - info.height) * 0.5f;
+  if (vertical_ == VerticalTextAlignment::Middle)
+    y_offset = top - (content_height - info.height) * 0.5f;
   if (vertical_ == VerticalTextAlignment::Bottom) y_offset = top - (content_height - info.height);
   bool cut = overflow_ == TextOverflowMode::Truncate || overflow_ == TextOverflowMode::Ellipsis;
   info.overflowing = info.height > content_height + label_detail::kFitSlack ||
@@ -327,7 +344,8 @@ const TextInfo& Label::GetTextInfo() const {
   for (size_t l = 0; l < info.lines.size(); ++l) {
     TextLineInfo& line = info.lines[l];
     float x_offset = left;
-    if (horizontal_ == HorizontalTextAlignment::Center) x_offset = left + (content_width - line.width) * 0.5f;
+    if (horizontal_ == HorizontalTextAlignment::Center)
+      x_offset = left + (content_width - line.width) * 0.5f;
     if (horizontal_ == HorizontalTextAlignment::Right) x_offset = left + content_width - line.width;
     line.left = x_offset;
     line.top += y_offset;
@@ -338,7 +356,8 @@ const TextInfo& Label::GetTextInfo() const {
       TextCharacterInfo& character = info.characters[static_cast<size_t>(c)];
       character.cell.x += x_offset;
       character.cell.y += y_offset;
-      character.visible = line_visible && (max_visible_characters_ < 0 || visible_seen < max_visible_characters_);
+      character.visible =
+          line_visible && (max_visible_characters_ < 0 || visible_seen < max_visible_characters_);
       if (character.visible) ++visible_seen;
     }
   }
@@ -362,7 +381,8 @@ float Label::PreferredHeight() const {
   float width = box.width - margin_.x - margin_.z;
   if (preferred_height_version_ != version_ || preferred_height_width_ != width) {
     float size = auto_size_ ? font_size_max_ : font_size_;
-    preferred_height_ = Layout(size, width, wrapping_ && width > 0.0f).height + margin_.y + margin_.w;
+    preferred_height_ =
+        Layout(size, width, wrapping_ && width > 0.0f).height + margin_.y + margin_.w;
     preferred_height_version_ = version_;
     preferred_height_width_ = width;
   }
@@ -387,7 +407,8 @@ std::string Label::LinkAtLocalPoint(const Vector2& local) const {
   for (const TextCharacterInfo& c : info.characters) {
     if (c.link < 0 || !c.visible) continue;
     const Rect& cell = c.cell;
-    if (local.x >= cell.x && local.x < cell.x + cell.width && local.y >= cell.y && local.y < cell.y + cell.height) {
+    if (local.x >= cell.x && local.x < cell.x + cell.width && local.y >= cell.y &&
+        local.y < cell.y + cell.height) {
       return info.links[static_cast<size_t>(c.link)];
     }
   }

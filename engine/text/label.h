@@ -71,8 +71,8 @@ struct TextInfo {
   std::vector<TextCharacterInfo> characters;
   std::vector<TextLineInfo> lines;
   std::vector<std::string> links;
-  float width = 0.0f;   // widest line
-  float height = 0.0f;  // sum of line heights
+  float width = 0.0f;      // widest line
+  float height = 0.0f;     // sum of line heights
   float font_size = 0.0f;  // the size used (after auto size)
   bool overflowing = false;
   // A word had to be broken between characters to fit the width.

@@ -38,7 +38,9 @@ void RemoveLast(std::vector<D>& list, const D& resolver) {
   }
 }
 
-int NameHash(std::string_view name) { return static_cast<int>(std::hash<std::string_view>{}(name)); }
+int NameHash(std::string_view name) {
+  return static_cast<int>(std::hash<std::string_view>{}(name));
+}
 
 template <class Asset, class Resolver>
 std::shared_ptr<Asset> Find(std::map<std::string, std::shared_ptr<Asset>, std::less<>>& known,
@@ -65,7 +67,8 @@ std::string StringMember(const rt::Json& json, std::string_view key) {
 }
 
 std::optional<rt::Json> ReadJson(const AssetSource& source) {
-  return rt::Json::TryParse(std::string_view(reinterpret_cast<const char*>(source.bytes.data()), source.bytes.size()));
+  return rt::Json::TryParse(
+      std::string_view(reinterpret_cast<const char*>(source.bytes.data()), source.bytes.size()));
 }
 
 }  // namespace text_assets_detail
@@ -95,7 +98,9 @@ void TextAssets::AddSpriteAssetResolver(const SpriteResolver& resolver) {
 void TextAssets::RemoveSpriteAssetResolver(const SpriteResolver& resolver) {
   text_assets_detail::RemoveLast(text_assets_detail::Get().sprite_resolvers, resolver);
 }
-int TextAssets::FontAssetResolverCount() { return static_cast<int>(text_assets_detail::Get().font_resolvers.size()); }
+int TextAssets::FontAssetResolverCount() {
+  return static_cast<int>(text_assets_detail::Get().font_resolvers.size());
+}
 int TextAssets::SpriteAssetResolverCount() {
   return static_cast<int>(text_assets_detail::Get().sprite_resolvers.size());
 }
@@ -112,14 +117,12 @@ std::shared_ptr<SpriteAsset> TextAssets::FindSpriteAsset(std::string_view name) 
 void RegisterTextAssets() {
   using text_assets_detail::StringMember;
   AssetTypes::RegisterStaged<FontAsset, rt::Json>(
-      "FontAsset", &text_assets_detail::ReadJson,
-      [](const AssetSource&, rt::Json& json) {
+      "FontAsset", &text_assets_detail::ReadJson, [](const AssetSource&, rt::Json& json) {
         auto material = std::make_shared<Material>(StringMember(json, "material"));
         return std::make_shared<FontAsset>(StringMember(json, "name"), material);
       });
   AssetTypes::RegisterStaged<SpriteAsset, rt::Json>(
-      "SpriteAsset", &text_assets_detail::ReadJson,
-      [](const AssetSource&, rt::Json& json) {
+      "SpriteAsset", &text_assets_detail::ReadJson, [](const AssetSource&, rt::Json& json) {
         std::vector<std::string> names;
         if (const rt::Json* sprites = json.Find("sprites"); sprites && sprites->IsArray()) {
           for (const rt::Json& item : sprites->AsArray()) {

@@ -36,17 +36,38 @@ const struct {
   Ease ease;
   const char* name;
 } kNames[] = {
-    {Ease::Unset, "Unset"},         {Ease::Linear, "Linear"},         {Ease::InSine, "InSine"},
-    {Ease::OutSine, "OutSine"},     {Ease::InOutSine, "InOutSine"},   {Ease::InQuad, "InQuad"},
-    {Ease::OutQuad, "OutQuad"},     {Ease::InOutQuad, "InOutQuad"},   {Ease::InCubic, "InCubic"},
-    {Ease::OutCubic, "OutCubic"},   {Ease::InOutCubic, "InOutCubic"}, {Ease::InQuart, "InQuart"},
-    {Ease::OutQuart, "OutQuart"},   {Ease::InOutQuart, "InOutQuart"}, {Ease::InQuint, "InQuint"},
-    {Ease::OutQuint, "OutQuint"},   {Ease::InOutQuint, "InOutQuint"}, {Ease::InExpo, "InExpo"},
-    {Ease::OutExpo, "OutExpo"},     {Ease::InOutExpo, "InOutExpo"},   {Ease::InCirc, "InCirc"},
-    {Ease::OutCirc, "OutCirc"},     {Ease::InOutCirc, "InOutCirc"},   {Ease::InBack, "InBack"},
-    {Ease::OutBack, "OutBack"},     {Ease::InOutBack, "InOutBack"},   {Ease::InElastic, "InElastic"},
-    {Ease::OutElastic, "OutElastic"}, {Ease::InOutElastic, "InOutElastic"}, {Ease::InBounce, "InBounce"},
-    {Ease::OutBounce, "OutBounce"}, {Ease::InOutBounce, "InOutBounce"},
+    {Ease::Unset, "Unset"},
+    {Ease::Linear, "Linear"},
+    {Ease::InSine, "InSine"},
+    {Ease::OutSine, "OutSine"},
+    {Ease::InOutSine, "InOutSine"},
+    {Ease::InQuad, "InQuad"},
+    {Ease::OutQuad, "OutQuad"},
+    {Ease::InOutQuad, "InOutQuad"},
+    {Ease::InCubic, "InCubic"},
+    {Ease::OutCubic, "OutCubic"},
+    {Ease::InOutCubic, "InOutCubic"},
+    {Ease::InQuart, "InQuart"},
+    {Ease::OutQuart, "OutQuart"},
+    {Ease::InOutQuart, "InOutQuart"},
+    {Ease::InQuint, "InQuint"},
+    {Ease::OutQuint, "OutQuint"},
+    {Ease::InOutQuint, "InOutQuint"},
+    {Ease::InExpo, "InExpo"},
+    {Ease::OutExpo, "OutExpo"},
+    {Ease::InOutExpo, "InOutExpo"},
+    {Ease::InCirc, "InCirc"},
+    {Ease::OutCirc, "OutCirc"},
+    {Ease::InOutCirc, "InOutCirc"},
+    {Ease::InBack, "InBack"},
+    {Ease::OutBack, "OutBack"},
+    {Ease::InOutBack, "InOutBack"},
+    {Ease::InElastic, "InElastic"},
+    {Ease::OutElastic, "OutElastic"},
+    {Ease::InOutElastic, "InOutElastic"},
+    {Ease::InBounce, "InBounce"},
+    {Ease::OutBounce, "OutBounce"},
+    {Ease::InOutBounce, "InOutBounce"},
 };
 
 }  // namespace ease_detail
@@ -79,7 +100,8 @@ float EvaluateEase(Ease ease, float t, float overshoot, float period) {
       return u * u * u + 1.0f;
     }
     case Ease::InOutCubic:
-      return t < 0.5f ? 4.0f * t * t * t : (t - 1.0f) * (2.0f * t - 2.0f) * (2.0f * t - 2.0f) + 1.0f;
+      return t < 0.5f ? 4.0f * t * t * t
+                      : (t - 1.0f) * (2.0f * t - 2.0f) * (2.0f * t - 2.0f) + 1.0f;
     case Ease::InQuart:
       return t * t * t * t;
     case Ease::OutQuart: {
@@ -108,7 +130,8 @@ float EvaluateEase(Ease ease, float t, float overshoot, float period) {
       return t == 1.0f ? 1.0f : 1.0f - std::pow(2.0f, -10.0f * t);
     case Ease::InOutExpo:
       if (t == 0.0f || t == 1.0f) return t;
-      return t < 0.5f ? 0.5f * std::pow(2.0f, 20.0f * t - 10.0f) : 1.0f - 0.5f * std::pow(2.0f, -20.0f * t + 10.0f);
+      return t < 0.5f ? 0.5f * std::pow(2.0f, 20.0f * t - 10.0f)
+                      : 1.0f - 0.5f * std::pow(2.0f, -20.0f * t + 10.0f);
     case Ease::InCirc:
       return 1.0f - std::sqrt(1.0f - t * t);
     case Ease::OutCirc: {
@@ -143,7 +166,8 @@ float EvaluateEase(Ease ease, float t, float overshoot, float period) {
     case Ease::OutBounce:
       return OutBounce(t);
     case Ease::InOutBounce:
-      return t < 0.5f ? 0.5f * (1.0f - OutBounce(1.0f - 2.0f * t)) : 0.5f * OutBounce(2.0f * t - 1.0f) + 0.5f;
+      return t < 0.5f ? 0.5f * (1.0f - OutBounce(1.0f - 2.0f * t))
+                      : 0.5f * OutBounce(2.0f * t - 1.0f) + 0.5f;
   }
   return t;
 }
@@ -163,16 +187,20 @@ const char* EaseName(Ease ease) {
 }
 
 AnimationCurve::AnimationCurve(std::vector<Keyframe> keys) : keys_(std::move(keys)) {
-  std::stable_sort(keys_.begin(), keys_.end(), [](const Keyframe& a, const Keyframe& b) { return a.time < b.time; });
+  std::stable_sort(keys_.begin(), keys_.end(),
+                   [](const Keyframe& a, const Keyframe& b) { return a.time < b.time; });
 }
 
-AnimationCurve AnimationCurve::Linear(float time_start, float value_start, float time_end, float value_end) {
+AnimationCurve AnimationCurve::Linear(float time_start, float value_start, float time_end,
+                                      float value_end) {
   float span = time_end - time_start;
   float slope = span != 0.0f ? (value_end - value_start) / span : 0.0f;
-  return AnimationCurve({{time_start, value_start, 0.0f, slope}, {time_end, value_end, slope, 0.0f}});
+  return AnimationCurve(
+      {{time_start, value_start, 0.0f, slope}, {time_end, value_end, slope, 0.0f}});
 }
 
-AnimationCurve AnimationCurve::EaseInOut(float time_start, float value_start, float time_end, float value_end) {
+AnimationCurve AnimationCurve::EaseInOut(float time_start, float value_start, float time_end,
+                                         float value_end) {
   return AnimationCurve({{time_start, value_start, 0.0f, 0.0f}, {time_end, value_end, 0.0f, 0.0f}});
 }
 

@@ -10,17 +10,38 @@
 namespace eng {
 
 enum class Ease {
-  Unset, Linear,
-  InSine, OutSine, InOutSine,
-  InQuad, OutQuad, InOutQuad,
-  InCubic, OutCubic, InOutCubic,
-  InQuart, OutQuart, InOutQuart,
-  InQuint, OutQuint, InOutQuint,
-  InExpo, OutExpo, InOutExpo,
-  InCirc, OutCirc, InOutCirc,
-  InBack, OutBack, InOutBack,
-  InElastic, OutElastic, InOutElastic,
-  InBounce, OutBounce, InOutBounce,
+  Unset,
+  Linear,
+  InSine,
+  OutSine,
+  InOutSine,
+  InQuad,
+  OutQuad,
+  InOutQuad,
+  InCubic,
+  OutCubic,
+  InOutCubic,
+  InQuart,
+  OutQuart,
+  InOutQuart,
+  InQuint,
+  OutQuint,
+  InOutQuint,
+  InExpo,
+  OutExpo,
+  InOutExpo,
+  InCirc,
+  OutCirc,
+  InOutCirc,
+  InBack,
+  OutBack,
+  InOutBack,
+  InElastic,
+  OutElastic,
+  InOutElastic,
+  InBounce,
+  OutBounce,
+  InOutBounce,
 };
 
 // Tweens use this when none is set.
@@ -44,8 +65,10 @@ class AnimationCurve {
  public:
   AnimationCurve() = default;
   explicit AnimationCurve(std::vector<Keyframe> keys);
-  static AnimationCurve Linear(float time_start, float value_start, float time_end, float value_end);
-  static AnimationCurve EaseInOut(float time_start, float value_start, float time_end, float value_end);
+  static AnimationCurve Linear(float time_start, float value_start, float time_end,
+                               float value_end);
+  static AnimationCurve EaseInOut(float time_start, float value_start, float time_end,
+                                  float value_end);
   static AnimationCurve Constant(float time_start, float time_end, float value);
   // Straight lines between the keys (time and value; sorted by time): each key's in and out
   // tangents are the slopes of the segments on its two sides, so the curve runs linearly

@@ -7,8 +7,8 @@
 
 namespace eng {
 
-PathTween::PathTween(Getter getter, Setter setter, std::vector<Vector3> points, float duration, PathType type,
-                     PathMode mode, int resolution)
+PathTween::PathTween(Getter getter, Setter setter, std::vector<Vector3> points, float duration,
+                     PathType type, PathMode mode, int resolution)
     : getter_(std::move(getter)),
       setter_(std::move(setter)),
       points_(std::move(points)),

@@ -32,8 +32,8 @@ class PathTween final : public Tween {
   using Setter = std::function<void(Vector3)>;
   using Orienter = std::function<void(Quaternion)>;
 
-  PathTween(Getter getter, Setter setter, std::vector<Vector3> points, float duration, PathType type,
-            PathMode mode = PathMode::Full3D, int resolution = 10);
+  PathTween(Getter getter, Setter setter, std::vector<Vector3> points, float duration,
+            PathType type, PathMode mode = PathMode::Full3D, int resolution = 10);
 
   PathTween& OnWaypointChange(std::function<void(int)> fn);
   // look_ahead: a fraction of the length (0 … 1); 0 (the default) turns nothing.

@@ -7,8 +7,8 @@
 
 namespace eng {
 
-ShakeTween::ShakeTween(Getter getter, Setter setter, float duration, float strength, int vibrato, float randomness,
-                       bool fadeOut, uint32_t seed)
+ShakeTween::ShakeTween(Getter getter, Setter setter, float duration, float strength, int vibrato,
+                       float randomness, bool fadeOut, uint32_t seed)
     : getter_(std::move(getter)),
       setter_(std::move(setter)),
       strength_(strength),
@@ -19,10 +19,11 @@ ShakeTween::ShakeTween(Getter getter, Setter setter, float duration, float stren
   duration_ = duration;
 }
 
-std::shared_ptr<ShakeTween> ShakeTween::Make(Getter getter, Setter setter, float duration, float strength, int vibrato,
-                                             float randomness, bool fadeOut, uint32_t seed) {
-  auto tween = std::make_shared<ShakeTween>(std::move(getter), std::move(setter), duration, strength, vibrato,
-                                            randomness, fadeOut, seed);
+std::shared_ptr<ShakeTween> ShakeTween::Make(Getter getter, Setter setter, float duration,
+                                             float strength, int vibrato, float randomness,
+                                             bool fadeOut, uint32_t seed) {
+  auto tween = std::make_shared<ShakeTween>(std::move(getter), std::move(setter), duration,
+                                            strength, vibrato, randomness, fadeOut, seed);
   TweenManager::Add(tween);
   return tween;
 }
@@ -40,9 +41,11 @@ void ShakeTween::Startup() {
   float angle = draw(0.0f, 360.0f, anyAngle);
   offsets_.clear();
   for (int i = 0; i < swings - 1; ++i) {
-    const float strength = fadeOut_ ? strength_ * static_cast<float>(swings - 1 - i) / static_cast<float>(swings - 1)
-                                    : strength_;
-    offsets_.emplace_back(std::cos(angle * kDegrees) * strength, std::sin(angle * kDegrees) * strength);
+    const float strength =
+        fadeOut_ ? strength_ * static_cast<float>(swings - 1 - i) / static_cast<float>(swings - 1)
+                 : strength_;
+    offsets_.emplace_back(std::cos(angle * kDegrees) * strength,
+                          std::sin(angle * kDegrees) * strength);
     angle += 180.0f + draw(-randomness_ * 0.5f, randomness_ * 0.5f, turn);
   }
   offsets_.emplace_back(0.0f, 0.0f);
@@ -55,7 +58,8 @@ void ShakeTween::Apply(float eased, int /*loop*/) {
   const int index = std::min(static_cast<int>(position), static_cast<int>(offsets_.size()) - 1);
   const Vector2 from = index == 0 ? Vector2() : offsets_[static_cast<std::size_t>(index - 1)];
   const Vector2 to = offsets_[static_cast<std::size_t>(index)];
-  const Vector2 offset = eased >= 1.0f ? Vector2() : Vector2::Lerp(from, to, position - static_cast<float>(index));
+  const Vector2 offset =
+      eased >= 1.0f ? Vector2() : Vector2::Lerp(from, to, position - static_cast<float>(index));
   setter_(Vector2(start_.x + offset.x, start_.y + offset.y));
 }
 

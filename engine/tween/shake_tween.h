@@ -6,8 +6,8 @@
 // shake each time, or from a random source handed in before the shake starts (tests script
 // its draws: the first angle, then one turn per swing).
 //
-//   auto shake = eng::ShakeTween::Make(getter, setter, 0.5f, 20.0f);  // 10 swings, 90 degrees, fading
-//   shake->SetTarget(rect).SetLink(rect->GetSceneObject());
+//   auto shake = eng::ShakeTween::Make(getter, setter, 0.5f, 20.0f);  // 10 swings, 90 degrees,
+//   fading shake->SetTarget(rect).SetLink(rect->GetSceneObject());
 // UiTweens::ShakeAnchorPos (engine/ui/ui_tweens.h) is this shake on a rectangle's anchored
 // position.
 #pragma once
@@ -31,8 +31,9 @@ class ShakeTween final : public Tween {
   ShakeTween(Getter getter, Setter setter, float duration, float strength, int vibrato = 10,
              float randomness = 90.0f, bool fadeOut = true, uint32_t seed = 0);
   // Made and handed to the tween manager (playing).
-  static std::shared_ptr<ShakeTween> Make(Getter getter, Setter setter, float duration, float strength,
-                                          int vibrato = 10, float randomness = 90.0f, bool fadeOut = true,
+  static std::shared_ptr<ShakeTween> Make(Getter getter, Setter setter, float duration,
+                                          float strength, int vibrato = 10,
+                                          float randomness = 90.0f, bool fadeOut = true,
                                           uint32_t seed = 0);
 
   // Draws the swings from the source instead of the seeded generator; the source must live

@@ -12,7 +12,9 @@ RotationTween::RotationTween(Getter getter, Setter setter, const Quaternion& end
   duration_ = duration;
 }
 
-void RotationTween::Startup() { start_ = getter_ ? getter_() : Quaternion::Identity(); }
+void RotationTween::Startup() {
+  start_ = getter_ ? getter_() : Quaternion::Identity();
+}
 
 void RotationTween::Apply(float eased, int /*loop*/) {
   if (setter_) setter_(Quaternion::SlerpUnclamped(start_, end_, eased));
@@ -20,8 +22,9 @@ void RotationTween::Apply(float eased, int /*loop*/) {
 
 namespace transform_tweens_detail {
 
-std::shared_ptr<PathTween> MakePath(Transform* transform, std::vector<Vector3> points, float duration, PathType type,
-                                    PathMode mode, int resolution, bool local) {
+std::shared_ptr<PathTween> MakePath(Transform* transform, std::vector<Vector3> points,
+                                    float duration, PathType type, PathMode mode, int resolution,
+                                    bool local) {
   ObjPtr<Transform> handle(transform);
   auto tween = std::make_shared<PathTween>(
       [handle, local]() -> Vector3 {
@@ -55,18 +58,24 @@ std::shared_ptr<PathTween> MakePath(Transform* transform, std::vector<Vector3> p
 
 }  // namespace transform_tweens_detail
 
-std::shared_ptr<PathTween> TransformTweens::LocalPath(Transform* transform, std::vector<Vector3> points,
-                                                      float duration, PathType type, PathMode mode, int resolution) {
-  return transform_tweens_detail::MakePath(transform, std::move(points), duration, type, mode, resolution, true);
+std::shared_ptr<PathTween> TransformTweens::LocalPath(Transform* transform,
+                                                      std::vector<Vector3> points, float duration,
+                                                      PathType type, PathMode mode,
+                                                      int resolution) {
+  return transform_tweens_detail::MakePath(transform, std::move(points), duration, type, mode,
+                                           resolution, true);
 }
 
-std::shared_ptr<PathTween> TransformTweens::Path(Transform* transform, std::vector<Vector3> points, float duration,
-                                                 PathType type, PathMode mode, int resolution) {
-  return transform_tweens_detail::MakePath(transform, std::move(points), duration, type, mode, resolution, false);
+std::shared_ptr<PathTween> TransformTweens::Path(Transform* transform, std::vector<Vector3> points,
+                                                 float duration, PathType type, PathMode mode,
+                                                 int resolution) {
+  return transform_tweens_detail::MakePath(transform, std::move(points), duration, type, mode,
+                                           resolution, false);
 }
 
 std::shared_ptr<RotationTween> TransformTweens::LocalRotateShortest(Transform* transform,
-                                                                    const Vector3& euler_degrees, float duration) {
+                                                                    const Vector3& euler_degrees,
+                                                                    float duration) {
   ObjPtr<Transform> handle(transform);
   auto tween = std::make_shared<RotationTween>(
       [handle]() {

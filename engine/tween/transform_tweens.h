@@ -41,14 +41,17 @@ class RotationTween final : public Tween {
 class TransformTweens {
  public:
   // Walks the local position from where it is at the start through the points.
-  static std::shared_ptr<PathTween> LocalPath(Transform* transform, std::vector<Vector3> points, float duration,
-                                              PathType type, PathMode mode = PathMode::Full3D,
+  static std::shared_ptr<PathTween> LocalPath(Transform* transform, std::vector<Vector3> points,
+                                              float duration, PathType type,
+                                              PathMode mode = PathMode::Full3D,
                                               int resolution = 10);
   // The same in world space.
-  static std::shared_ptr<PathTween> Path(Transform* transform, std::vector<Vector3> points, float duration,
-                                         PathType type, PathMode mode = PathMode::Full3D, int resolution = 10);
+  static std::shared_ptr<PathTween> Path(Transform* transform, std::vector<Vector3> points,
+                                         float duration, PathType type,
+                                         PathMode mode = PathMode::Full3D, int resolution = 10);
   // Turns the local rotation the shortest way to the rotation of the Euler angles (degrees).
-  static std::shared_ptr<RotationTween> LocalRotateShortest(Transform* transform, const Vector3& euler_degrees,
+  static std::shared_ptr<RotationTween> LocalRotateShortest(Transform* transform,
+                                                            const Vector3& euler_degrees,
                                                             float duration);
 };
 

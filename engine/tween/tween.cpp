@@ -127,7 +127,9 @@ Tween& Tween::OnKill(std::function<void()> fn) {
   return *this;
 }
 
-bool Tween::IsLinkedObjectGone() const { return link_.WasAssigned() && !link_.IsAlive(); }
+bool Tween::IsLinkedObjectGone() const {
+  return link_.WasAssigned() && !link_.IsAlive();
+}
 
 bool Tween::KilledForGoneLink() {
   if (killed_) return true;
@@ -137,9 +139,13 @@ bool Tween::KilledForGoneLink() {
   return true;
 }
 
-float Tween::Duration() const { return duration_; }
+float Tween::Duration() const {
+  return duration_;
+}
 
-float Tween::FullDuration() const { return loops_ < 0 ? -1.0f : delay_ + duration_ * static_cast<float>(loops_); }
+float Tween::FullDuration() const {
+  return loops_ < 0 ? -1.0f : delay_ + duration_ * static_cast<float>(loops_);
+}
 
 int Tween::CompletedLoops() const {
   if (complete_ && loops_ >= 0) return loops_;
@@ -148,9 +154,15 @@ int Tween::CompletedLoops() const {
   return loops_ < 0 ? done : std::min(done, loops_);
 }
 
-void Tween::Play() { playing_ = true; }
-void Tween::Pause() { playing_ = false; }
-void Tween::TogglePause() { playing_ = !playing_; }
+void Tween::Play() {
+  playing_ = true;
+}
+void Tween::Pause() {
+  playing_ = false;
+}
+void Tween::TogglePause() {
+  playing_ = !playing_;
+}
 
 void Tween::Begin() {
   if (started_) return;
@@ -172,7 +184,8 @@ void Tween::Render() {
     loop = loops_ < 0 ? 0 : loops_ - 1;
     fraction = 1.0f;
     complete_ = loops_ >= 0;
-  } else if (loops_ >= 0 && elapsed_ >= length * static_cast<float>(loops_) * (1.0f - tween_detail::kEndSlack)) {
+  } else if (loops_ >= 0 &&
+             elapsed_ >= length * static_cast<float>(loops_) * (1.0f - tween_detail::kEndSlack)) {
     loop = loops_ - 1;
     fraction = 1.0f;
     complete_ = true;
@@ -294,7 +307,9 @@ task::Task<void> Tween::AwaitKill() {
 
 // ---- Sequence
 
-Sequence::Sequence() { SetEase(Ease::Linear); }
+Sequence::Sequence() {
+  SetEase(Ease::Linear);
+}
 
 SequencePtr Sequence::Create() {
   SequencePtr sequence(new Sequence());
@@ -419,7 +434,8 @@ void TweenManager::Update() {
     tween->Update(tween->IgnoresTimeScale() ? unscaled : scaled);
   }
   auto& live = tween_detail::Get().live;
-  live.erase(std::remove_if(live.begin(), live.end(), [](const TweenPtr& t) { return !t->IsActive() || t->InSequence(); }),
+  live.erase(std::remove_if(live.begin(), live.end(),
+                            [](const TweenPtr& t) { return !t->IsActive() || t->InSequence(); }),
              live.end());
 }
 
@@ -453,11 +469,13 @@ int CompleteWhere(Match match) {
 }  // namespace tween_detail
 
 int TweenManager::Kill(const void* target, bool complete) {
-  return tween_detail::KillWhere([&](const Tween& t) { return target && t.Target() == target; }, complete);
+  return tween_detail::KillWhere([&](const Tween& t) { return target && t.Target() == target; },
+                                 complete);
 }
 
 int TweenManager::KillById(std::string_view id, bool complete) {
-  return tween_detail::KillWhere([&](const Tween& t) { return !id.empty() && t.Id() == id; }, complete);
+  return tween_detail::KillWhere([&](const Tween& t) { return !id.empty() && t.Id() == id; },
+                                 complete);
 }
 
 int TweenManager::KillAll(bool complete) {
@@ -465,18 +483,22 @@ int TweenManager::KillAll(bool complete) {
 }
 
 int TweenManager::Complete(const void* target) {
-  return tween_detail::CompleteWhere([&](const Tween& t) { return target && t.Target() == target; });
+  return tween_detail::CompleteWhere(
+      [&](const Tween& t) { return target && t.Target() == target; });
 }
 
 int TweenManager::CompleteById(std::string_view id) {
   return tween_detail::CompleteWhere([&](const Tween& t) { return !id.empty() && t.Id() == id; });
 }
 
-bool TweenManager::IsTweening(const void* target) { return !TweensByTarget(target).empty(); }
+bool TweenManager::IsTweening(const void* target) {
+  return !TweensByTarget(target).empty();
+}
 
 int TweenManager::PlayingCount() {
   int count = 0;
-  for (const TweenPtr& t : tween_detail::Get().live) count += t->IsPlaying() && !t->InSequence() ? 1 : 0;
+  for (const TweenPtr& t : tween_detail::Get().live)
+    count += t->IsPlaying() && !t->InSequence() ? 1 : 0;
   return count;
 }
 

@@ -21,11 +21,18 @@ namespace eng {
 
 namespace tweener_detail {
 
-inline float Magnitude(float v) { return std::fabs(v); }
-inline float Magnitude(const Vector2& v) { return v.Magnitude(); }
-inline float Magnitude(const Vector3& v) { return v.Magnitude(); }
+inline float Magnitude(float v) {
+  return std::fabs(v);
+}
+inline float Magnitude(const Vector2& v) {
+  return v.Magnitude();
+}
+inline float Magnitude(const Vector3& v) {
+  return v.Magnitude();
+}
 inline float Magnitude(const Color& c) {
-  return std::fmax(std::fmax(std::fabs(c.r), std::fabs(c.g)), std::fmax(std::fabs(c.b), std::fabs(c.a)));
+  return std::fmax(std::fmax(std::fabs(c.r), std::fabs(c.g)),
+                   std::fmax(std::fabs(c.b), std::fabs(c.a)));
 }
 
 template <class T>
@@ -90,7 +97,8 @@ class Tweener final : public Tween {
     change_ = end - start_;
   }
   void Apply(float eased, int loop) override {
-    float amount = GetLoopType() == LoopType::Incremental ? eased + static_cast<float>(loop) : eased;
+    float amount =
+        GetLoopType() == LoopType::Incremental ? eased + static_cast<float>(loop) : eased;
     setter_(Math::FromWork(start_ + change_ * amount));
   }
   float Distance() const override { return tweener_detail::Magnitude(change_); }
@@ -110,8 +118,8 @@ class Tweens {
  public:
   // A new playing tween, registered with the manager.
   template <class T>
-  static std::shared_ptr<Tweener<T>> To(typename Tweener<T>::Getter getter, typename Tweener<T>::Setter setter,
-                                        T end, float duration) {
+  static std::shared_ptr<Tweener<T>> To(typename Tweener<T>::Getter getter,
+                                        typename Tweener<T>::Setter setter, T end, float duration) {
     auto tween = std::make_shared<Tweener<T>>(std::move(getter), std::move(setter), end, duration);
     TweenManager::Add(tween);
     return tween;
@@ -119,7 +127,8 @@ class Tweens {
   // A counter: an integer tween from a given start (not read) to `to`, telling onValue each
   // new whole number a frame shows, in order and once each (a frame that passes several tells
   // only the last of them).
-  static std::shared_ptr<Tweener<int>> Counter(int from, int to, float duration, std::function<void(int)> onValue) {
+  static std::shared_ptr<Tweener<int>> Counter(int from, int to, float duration,
+                                               std::function<void(int)> onValue) {
     auto shown = std::make_shared<std::optional<int>>();
     return To<int>([from] { return from; },
                    [shown, onValue = std::move(onValue)](int value) {

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "engine/core/scene_object.h"
 #include "engine/core/log.h"
+#include "engine/core/scene_object.h"
 #include "engine/core/screen_size.h"
 #include "engine/math/mathf.h"
 #include "engine/ui/canvas_scaler.h"
@@ -23,7 +23,9 @@ ui_detail::LiveList<Canvas>& Live() {
 
 }  // namespace canvas_detail
 
-const std::vector<Canvas*>& Canvas::AllCanvases() { return canvas_detail::Live().Items(); }
+const std::vector<Canvas*>& Canvas::AllCanvases() {
+  return canvas_detail::Live().Items();
+}
 
 void Canvas::OnEnable() {
   canvas_detail::Live().Add(this);
@@ -38,7 +40,8 @@ void Canvas::OnDisable() {
 
 Canvas* Canvas::Of(const SceneObject* object) {
   for (const SceneObject* o = object; o; o = o->Parent()) {
-    if (Canvas* canvas = o->GetComponent<Canvas>(); canvas && canvas->IsActiveAndEnabled()) return canvas;
+    if (Canvas* canvas = o->GetComponent<Canvas>(); canvas && canvas->IsActiveAndEnabled())
+      return canvas;
   }
   return nullptr;
 }
@@ -69,7 +72,9 @@ const Canvas* Canvas::SortingCanvas() const {
   return canvas;
 }
 
-int Canvas::EffectiveSortingOrder() const { return SortingCanvas()->sorting_order_; }
+int Canvas::EffectiveSortingOrder() const {
+  return SortingCanvas()->sorting_order_;
+}
 
 float Canvas::ScaleFactor() const {
   return IsRootCanvas() ? scale_factor_ : RootCanvas()->scale_factor_;
@@ -92,7 +97,9 @@ Camera* Canvas::EventCamera() const {
   return nullptr;
 }
 
-LayoutRect* Canvas::GetLayoutRect() const { return LayoutRect::Of(GetSceneObject()); }
+LayoutRect* Canvas::GetLayoutRect() const {
+  return LayoutRect::Of(GetSceneObject());
+}
 
 void Canvas::UpdatePlacement() {
   if (!IsRootCanvas() || render_mode_ == RenderMode::WorldSpace) return;
@@ -110,17 +117,19 @@ void Canvas::UpdatePlacement() {
   Camera* camera = render_mode_ == RenderMode::ScreenSpaceCamera ? world_camera_.Get() : nullptr;
   if (camera) {
     Transform* eye = camera->GetTransform();
-    float view_height = camera->Orthographic()
-                            ? 2.0f * camera->OrthographicSize()
-                            : 2.0f * plane_distance_ * std::tan(camera->FieldOfView() * 0.5f * Mathf::Deg2Rad);
+    float view_height =
+        camera->Orthographic()
+            ? 2.0f * camera->OrthographicSize()
+            : 2.0f * plane_distance_ * std::tan(camera->FieldOfView() * 0.5f * Mathf::Deg2Rad);
     world_per_pixel = view_height / height;
     position = eye->Position() + eye->Forward() * plane_distance_;
     rotation = eye->Rotation();
   }
   float scale = scale_factor_ * world_per_pixel;
   const Vector2 zero = Vector2::Zero();
-  if (rect->AnchorMin() != zero || rect->AnchorMax() != zero || rect->Pivot() != Vector2(0.5f, 0.5f) ||
-      rect->SizeDelta().x != size.x || rect->SizeDelta().y != size.y) {
+  if (rect->AnchorMin() != zero || rect->AnchorMax() != zero ||
+      rect->Pivot() != Vector2(0.5f, 0.5f) || rect->SizeDelta().x != size.x ||
+      rect->SizeDelta().y != size.y) {
     rect->SetLayout(zero, zero, Vector2(0.5f, 0.5f), rect->AnchoredPosition(), size);
   }
   if (rect->Parent()) {

@@ -86,14 +86,17 @@ void CanvasGroup::NotifyChanged() {
     if (!object->ActiveInHierarchy() || object->IsBeingDestroyed()) continue;
     for (int i = 0; i < object->ComponentCount(); ++i) {
       Component* component = object->GetComponentAt(i);
-      if (dynamic_cast<ICanvasGroupChangedHandler*>(component) != nullptr) handlers.emplace_back(component);
+      if (dynamic_cast<ICanvasGroupChangedHandler*>(component) != nullptr)
+        handlers.emplace_back(component);
     }
     for (int i = object->ChildCount(); i-- > 0;) pending.push_back(object->GetChild(i));
   }
   for (const ObjPtr<Component>& handler : handlers) {
     Component* component = handler.Get();
     if (component == nullptr || !component->IsActiveAndEnabled()) continue;
-    CatchAndLog([component] { dynamic_cast<ICanvasGroupChangedHandler*>(component)->OnCanvasGroupChanged(); });
+    CatchAndLog([component] {
+      dynamic_cast<ICanvasGroupChangedHandler*>(component)->OnCanvasGroupChanged();
+    });
   }
 }
 

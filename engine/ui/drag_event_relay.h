@@ -15,7 +15,10 @@
 
 namespace eng {
 
-class DragEventRelay : public Cloneable<DragEventRelay>, public IBeginDragHandler, public IDragHandler, public IEndDragHandler {
+class DragEventRelay : public Cloneable<DragEventRelay>,
+                       public IBeginDragHandler,
+                       public IDragHandler,
+                       public IEndDragHandler {
  public:
   UIEvent<PointerEventData&>& OnBeginDragEvent() { return on_begin_drag_; }
   UIEvent<PointerEventData&>& OnDragEvent() { return on_drag_; }

@@ -33,7 +33,8 @@ constexpr float kDoubleClickSeconds = 0.3f;
 Vector3 IntoChild(const Transform& child, const Vector3& parent_point) {
   Vector3 p = Quaternion::Inverse(child.LocalRotation()) * (parent_point - child.LocalPosition());
   const Vector3& s = child.LocalScale();
-  return Vector3(s.x != 0.0f ? p.x / s.x : 1e30f, s.y != 0.0f ? p.y / s.y : 1e30f, s.z != 0.0f ? p.z / s.z : 0.0f);
+  return Vector3(s.x != 0.0f ? p.x / s.x : 1e30f, s.y != 0.0f ? p.y / s.y : 1e30f,
+                 s.z != 0.0f ? p.z / s.z : 0.0f);
 }
 
 struct Walker {
@@ -67,10 +68,13 @@ struct Walker {
         if (canvas->OverrideSorting()) sorting = canvas->SortingOrder();
       } else if (kind & ui_detail::kCanvasGroup) {
         auto* group = static_cast<CanvasGroup*>(component);
-        if (group->IsActiveAndEnabled()) blocks = group->IgnoreParentGroups() ? group->BlocksRaycasts() : blocks && group->BlocksRaycasts();
+        if (group->IsActiveAndEnabled())
+          blocks = group->IgnoreParentGroups() ? group->BlocksRaycasts()
+                                               : blocks && group->BlocksRaycasts();
       } else if (kind & ui_detail::kRectMask) {
         auto* mask = static_cast<RectMask*>(component);
-        if (mask->IsActiveAndEnabled() && !mask->ClipRect().Contains(Vector2(local.x, local.y))) return;
+        if (mask->IsActiveAndEnabled() && !mask->ClipRect().Contains(Vector2(local.x, local.y)))
+          return;
       }
     }
     if (hit_here && blocks) {
@@ -135,7 +139,6 @@ void EventSystem::OnDisable() {
   }
 }
 
-
 float EventSystem::EffectiveDragThreshold() const {
   if (drag_threshold_screen_fitted_) return static_cast<float>(pixel_drag_threshold_);
   float dpi = Screen::dpi();
@@ -143,7 +146,9 @@ float EventSystem::EffectiveDragThreshold() const {
   return static_cast<float>(pixel_drag_threshold_) * scale;
 }
 
-void EventSystem::SetSelectedGameObject(SceneObject* object) { selected_ = object; }
+void EventSystem::SetSelectedGameObject(SceneObject* object) {
+  selected_ = object;
+}
 
 bool EventSystem::IsPointerOverGameObject(int pointer_id) const {
   auto it = pointers_.find(pointer_id);
@@ -158,10 +163,12 @@ std::vector<RaycastResult> EventSystem::RaycastAll(const Vector2& screen_point) 
     Vector3 world;
     if (!event_system_detail::WorldPointOnCanvas(*canvas, screen_point, world)) continue;
     SceneObject* root = canvas->GetSceneObject();
-    walker.Walk(root, root->GetTransform()->InverseTransformPoint(world), canvas->SortingOrder(), true);
+    walker.Walk(root, root->GetTransform()->InverseTransformPoint(world), canvas->SortingOrder(),
+                true);
   }
   std::stable_sort(hits.begin(), hits.end(), [](const RaycastResult& a, const RaycastResult& b) {
-    return a.sorting_order != b.sorting_order ? a.sorting_order > b.sorting_order : a.depth > b.depth;
+    return a.sorting_order != b.sorting_order ? a.sorting_order > b.sorting_order
+                                              : a.depth > b.depth;
   });
   return hits;
 }
@@ -186,14 +193,16 @@ void EventSystem::HandleEnterExit(PointerEventData& data, SceneObject* target) {
     if (target && target->IsChildOf(a)) common = a;
   }
   for (SceneObject* o = entered; o && o != common; o = o->Parent()) {
-    ExecuteEvents::Execute<IPointerExitHandler>(o, [&](IPointerExitHandler& h) { h.OnPointerExit(data); });
+    ExecuteEvents::Execute<IPointerExitHandler>(
+        o, [&](IPointerExitHandler& h) { h.OnPointerExit(data); });
     if (Halted()) return;
   }
   data.pointerEnter = target;
   std::vector<SceneObject*> chain;
   for (SceneObject* o = target; o && o != common; o = o->Parent()) chain.push_back(o);
   for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
-    ExecuteEvents::Execute<IPointerEnterHandler>(*it, [&](IPointerEnterHandler& h) { h.OnPointerEnter(data); });
+    ExecuteEvents::Execute<IPointerEnterHandler>(
+        *it, [&](IPointerEnterHandler& h) { h.OnPointerEnter(data); });
     if (Halted()) return;
   }
 }
@@ -216,10 +225,12 @@ void EventSystem::ProcessPress(PointerEventData& data, bool pressed, bool releas
     if (Halted()) return;
     current = hit.Get();
     SceneObject* pressed_object = down_object.Get();
-    if (!down_object.WasAssigned()) pressed_object = ExecuteEvents::GetEventHandler<IPointerClickHandler>(current);
+    if (!down_object.WasAssigned())
+      pressed_object = ExecuteEvents::GetEventHandler<IPointerClickHandler>(current);
     if (selected_.Get() && selected_.Get() != pressed_object) selected_ = nullptr;
     float now = Time::UnscaledTime() > 0.0 ? static_cast<float>(Time::UnscaledTime()) : 0.0f;
-    if (pressed_object && pressed_object == data.pointerClick.Get() && now - data.clickTime < event_system_detail::kDoubleClickSeconds) {
+    if (pressed_object && pressed_object == data.pointerClick.Get() &&
+        now - data.clickTime < event_system_detail::kDoubleClickSeconds) {
       ++data.clickCount;
     } else {
       data.clickCount = 1;
@@ -236,24 +247,28 @@ void EventSystem::ProcessPress(PointerEventData& data, bool pressed, bool releas
   }
   if (released) {
     if (SceneObject* press = data.pointerPress.Get()) {
-      ExecuteEvents::Execute<IPointerUpHandler>(press, [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
+      ExecuteEvents::Execute<IPointerUpHandler>(press,
+                                                [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
       if (Halted()) return;
       current = hit.Get();
     }
     SceneObject* click_handler = ExecuteEvents::GetEventHandler<IPointerClickHandler>(current);
     SceneObject* press = data.pointerPress.Get();
     if (press && press == click_handler && data.eligibleForClick) {
-      ExecuteEvents::Execute<IPointerClickHandler>(press, [&](IPointerClickHandler& h) { h.OnPointerClick(data); });
+      ExecuteEvents::Execute<IPointerClickHandler>(
+          press, [&](IPointerClickHandler& h) { h.OnPointerClick(data); });
       if (Halted()) return;
     }
     data.eligibleForClick = false;
     data.pointerPress = nullptr;
     data.rawPointerPress = nullptr;
     if (data.pointerDrag.Get() && data.dragging) {
-      ExecuteEvents::ExecuteHierarchy<IDropHandler>(hit.Get(), [&](IDropHandler& h) { h.OnDrop(data); });
+      ExecuteEvents::ExecuteHierarchy<IDropHandler>(hit.Get(),
+                                                    [&](IDropHandler& h) { h.OnDrop(data); });
       if (Halted()) return;
       if (SceneObject* drag = data.pointerDrag.Get()) {
-        ExecuteEvents::Execute<IEndDragHandler>(drag, [&](IEndDragHandler& h) { h.OnEndDrag(data); });
+        ExecuteEvents::Execute<IEndDragHandler>(drag,
+                                                [&](IEndDragHandler& h) { h.OnEndDrag(data); });
       }
     }
     data.dragging = false;
@@ -261,7 +276,9 @@ void EventSystem::ProcessPress(PointerEventData& data, bool pressed, bool releas
   }
 }
 
-void EventSystem::ProcessMove(PointerEventData& data) { HandleEnterExit(data, data.pointerCurrentRaycast.object); }
+void EventSystem::ProcessMove(PointerEventData& data) {
+  HandleEnterExit(data, data.pointerCurrentRaycast.object);
+}
 
 void EventSystem::ProcessDrag(PointerEventData& data) {
   SceneObject* drag = data.pointerDrag.Get();
@@ -271,12 +288,14 @@ void EventSystem::ProcessDrag(PointerEventData& data) {
     bool far_enough = !data.useDragThreshold ||
                       (data.pressPosition - data.position).SqrMagnitude() >= threshold * threshold;
     if (!far_enough) return;
-    ExecuteEvents::Execute<IBeginDragHandler>(drag, [&](IBeginDragHandler& h) { h.OnBeginDrag(data); });
+    ExecuteEvents::Execute<IBeginDragHandler>(drag,
+                                              [&](IBeginDragHandler& h) { h.OnBeginDrag(data); });
     if (Halted()) return;
     data.dragging = true;
   }
   if (SceneObject* press = data.pointerPress.Get(); press && press != drag) {
-    ExecuteEvents::Execute<IPointerUpHandler>(press, [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
+    ExecuteEvents::Execute<IPointerUpHandler>(press,
+                                              [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
     if (Halted()) return;
     data.eligibleForClick = false;
     data.pointerPress = nullptr;
@@ -295,8 +314,10 @@ void EventSystem::Process() {
   bool mouse_up = Input::GetMouseButtonUp(0);
   Vector2 scroll = Input::MouseScrollDelta();
   auto mouse_data = pointers_.find(event_system_detail::kMousePointer);
-  bool mouse_moved = mouse_data == pointers_.end() ? (mouse != Vector2::Zero()) : !(mouse_data->second.position == mouse);
-  bool use_mouse = touches.empty() && (mouse_down || mouse_up || mouse_moved || scroll.SqrMagnitude() > 0.0f);
+  bool mouse_moved = mouse_data == pointers_.end() ? (mouse != Vector2::Zero())
+                                                   : !(mouse_data->second.position == mouse);
+  bool use_mouse =
+      touches.empty() && (mouse_down || mouse_up || mouse_moved || scroll.SqrMagnitude() > 0.0f);
   if (touches.empty() && !use_mouse) return;
   Canvas::ForceUpdateCanvases();
 
@@ -364,7 +385,9 @@ void EventSystem::Process() {
 
 // ---- ExecuteEvents
 
-SceneObject* ExecuteEvents::ParentOf(SceneObject* object) { return object->Parent(); }
+SceneObject* ExecuteEvents::ParentOf(SceneObject* object) {
+  return object->Parent();
+}
 
 std::vector<Component*> ExecuteEvents::LiveComponents(SceneObject* object) {
   std::vector<Component*> live;
@@ -377,6 +400,8 @@ std::vector<Component*> ExecuteEvents::LiveComponents(SceneObject* object) {
   return live;
 }
 
-void ExecuteEvents::Invoke(const std::function<void()>& fn) { CatchAndLog(fn); }
+void ExecuteEvents::Invoke(const std::function<void()>& fn) {
+  CatchAndLog(fn);
+}
 
 }  // namespace eng

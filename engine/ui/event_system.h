@@ -117,7 +117,8 @@ class ExecuteEvents {
   }
   // Execute on the nearest handler up from object; returns the object that handled it.
   template <class Handler>
-  static SceneObject* ExecuteHierarchy(SceneObject* object, const std::function<void(Handler&)>& fn) {
+  static SceneObject* ExecuteHierarchy(SceneObject* object,
+                                       const std::function<void(Handler&)>& fn) {
     SceneObject* target = GetEventHandler<Handler>(object);
     if (target) Execute<Handler>(target, fn);
     return target;

@@ -17,7 +17,13 @@
 
 namespace eng {
 
-enum class EventTriggerType : int32_t { PointerEnter = 0, PointerExit = 1, PointerDown = 2, PointerUp = 3, PointerClick = 4 };
+enum class EventTriggerType : int32_t {
+  PointerEnter = 0,
+  PointerExit = 1,
+  PointerDown = 2,
+  PointerUp = 3,
+  PointerClick = 4
+};
 
 class EventTrigger : public Cloneable<EventTrigger>,
                      public IPointerEnterHandler,
@@ -37,11 +43,15 @@ class EventTrigger : public Cloneable<EventTrigger>,
   // Adds the listener to the first entry for the id, making that entry when there is none.
   void AddListener(EventTriggerType id, Listener listener);
 
-  void OnPointerEnter(PointerEventData& data) override { Run(EventTriggerType::PointerEnter, data); }
+  void OnPointerEnter(PointerEventData& data) override {
+    Run(EventTriggerType::PointerEnter, data);
+  }
   void OnPointerExit(PointerEventData& data) override { Run(EventTriggerType::PointerExit, data); }
   void OnPointerDown(PointerEventData& data) override { Run(EventTriggerType::PointerDown, data); }
   void OnPointerUp(PointerEventData& data) override { Run(EventTriggerType::PointerUp, data); }
-  void OnPointerClick(PointerEventData& data) override { Run(EventTriggerType::PointerClick, data); }
+  void OnPointerClick(PointerEventData& data) override {
+    Run(EventTriggerType::PointerClick, data);
+  }
 
  private:
   void Run(EventTriggerType id, PointerEventData& data);

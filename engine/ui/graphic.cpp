@@ -10,7 +10,8 @@
 
 namespace eng {
 
-void Graphic::CrossFadeColor(const Color& target, float /*duration*/, bool /*ignore_time_scale*/, bool use_alpha) {
+void Graphic::CrossFadeColor(const Color& target, float /*duration*/, bool /*ignore_time_scale*/,
+                             bool use_alpha) {
   float alpha = tint_.a;
   tint_ = target;
   if (!use_alpha) tint_.a = alpha;
@@ -36,9 +37,13 @@ void Graphic::CrossFadeAlpha(float alpha, float duration, bool ignore_time_scale
   tween->SetTarget(&tint_).SetLink(this).SetUpdate(ignore_time_scale);
 }
 
-LayoutRect* Graphic::GetLayoutRect() const { return LayoutRect::Of(GetSceneObject()); }
+LayoutRect* Graphic::GetLayoutRect() const {
+  return LayoutRect::Of(GetSceneObject());
+}
 
-Canvas* Graphic::GetCanvas() const { return Canvas::Of(GetSceneObject()); }
+Canvas* Graphic::GetCanvas() const {
+  return Canvas::Of(GetSceneObject());
+}
 
 bool Graphic::IsRaycastLocationValid(const Vector2& local_point) const {
   LayoutRect* rect = GetLayoutRect();
@@ -76,7 +81,11 @@ Vector4 OuterUV(const Sprite* sprite) {
   return Vector4(r.XMin() / w, r.YMin() / h, r.XMax() / w, r.YMax() / h);
 }
 
-void Graphic::OnEnable() { LayoutRebuilder::MarkDirty(); }
-void Graphic::OnDisable() { LayoutRebuilder::MarkDirty(); }
+void Graphic::OnEnable() {
+  LayoutRebuilder::MarkDirty();
+}
+void Graphic::OnDisable() {
+  LayoutRebuilder::MarkDirty();
+}
 
 }  // namespace eng

@@ -17,13 +17,16 @@ float PixelsPerUnit(const Image& image, const Sprite& sprite) {
 
 }  // namespace image_detail
 
-void Image::SetFillAmount(float amount) { fill_amount_ = Mathf::Clamp01(amount); }
+void Image::SetFillAmount(float amount) {
+  fill_amount_ = Mathf::Clamp01(amount);
+}
 
 float Image::PreferredWidth() const {
   const SpritePtr& sprite = OverrideSprite();
   if (!sprite) return 0.0f;
   float ppu = image_detail::PixelsPerUnit(*this, *sprite);
-  if (type_ == Type::Sliced || type_ == Type::Tiled) return (sprite->Border().x + sprite->Border().z) / ppu;
+  if (type_ == Type::Sliced || type_ == Type::Tiled)
+    return (sprite->Border().x + sprite->Border().z) / ppu;
   return sprite->TextureRect().width / ppu;
 }
 
@@ -31,7 +34,8 @@ float Image::PreferredHeight() const {
   const SpritePtr& sprite = OverrideSprite();
   if (!sprite) return 0.0f;
   float ppu = image_detail::PixelsPerUnit(*this, *sprite);
-  if (type_ == Type::Sliced || type_ == Type::Tiled) return (sprite->Border().y + sprite->Border().w) / ppu;
+  if (type_ == Type::Sliced || type_ == Type::Tiled)
+    return (sprite->Border().y + sprite->Border().w) / ppu;
   return sprite->TextureRect().height / ppu;
 }
 
@@ -41,7 +45,8 @@ void Image::SetNativeSize() {
   if (!rect || !sprite) return;
   float ppu = image_detail::PixelsPerUnit(*this, *sprite);
   rect->SetAnchorMax(rect->AnchorMin());
-  rect->SetSizeDelta(Vector2(sprite->TextureRect().width / ppu, sprite->TextureRect().height / ppu));
+  rect->SetSizeDelta(
+      Vector2(sprite->TextureRect().width / ppu, sprite->TextureRect().height / ppu));
 }
 
 void RawImage::SetNativeSize() {

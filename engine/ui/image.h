@@ -1,10 +1,10 @@
 // Images: a sprite drawn simple, sliced, tiled or filled, with the fill values as data.
 #pragma once
 
-#include "engine/ui/graphic.h"
-#include "engine/ui/layout_element.h"
 #include "engine/graphics/sprite.h"
 #include "engine/graphics/texture2d.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/layout_element.h"
 
 namespace eng {
 
@@ -76,7 +76,9 @@ class RawImage : public Cloneable<RawImage, Graphic> {
   void SetNativeSize();
   // A render texture shown in place of the texture (a camera's live picture); null: none.
   const std::shared_ptr<RenderTexture>& GetRenderTexture() const { return render_texture_; }
-  void SetRenderTexture(std::shared_ptr<RenderTexture> texture) { render_texture_ = std::move(texture); }
+  void SetRenderTexture(std::shared_ptr<RenderTexture> texture) {
+    render_texture_ = std::move(texture);
+  }
 
  private:
   TexturePtr texture_;

@@ -6,6 +6,12 @@
 
 namespace eng {
 
-enum class AspectMode : int32_t { None = 0, WidthControlsHeight, HeightControlsWidth, FitInParent, EnvelopeParent };
+enum class AspectMode : int32_t {
+  None = 0,
+  WidthControlsHeight,
+  HeightControlsWidth,
+  FitInParent,
+  EnvelopeParent
+};
 
 }  // namespace eng

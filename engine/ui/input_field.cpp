@@ -11,8 +11,6 @@
 
 namespace eng {
 
-
-
 namespace {
 
 ObjPtr<InputField>& LastSelectedField() {
@@ -87,9 +85,13 @@ void InputField::SetTextComponent(Label* label) {
   Show();
 }
 
-void InputField::SetPlaceholder(Label* label) { placeholder_ = label; }
+void InputField::SetPlaceholder(Label* label) {
+  placeholder_ = label;
+}
 
-void InputField::SetTextViewport(LayoutRect* viewport) { viewport_ = viewport; }
+void InputField::SetTextViewport(LayoutRect* viewport) {
+  viewport_ = viewport;
+}
 
 void InputField::SetProcessedTextComponent(Label* label) {
   processed_text_ = label;
@@ -131,7 +133,8 @@ void InputField::Scroll(float delta) {
   }
 }
 
-std::u16string InputField::Filter(const std::u16string& start, const std::u16string& input, int at) const {
+std::u16string InputField::Filter(const std::u16string& start, const std::u16string& input,
+                                  int at) const {
   std::u16string kept = start;
   int index = at;
   for (char16_t c : input) {
@@ -189,7 +192,8 @@ void InputField::SubmitText() {
 
 void InputField::Set(const std::string& value, bool notify) {
   std::u16string units = rt::u16::ToUtf16(value);
-  if (character_limit_ > 0 && static_cast<int>(units.size()) > character_limit_) units.resize(character_limit_);
+  if (character_limit_ > 0 && static_cast<int>(units.size()) > character_limit_)
+    units.resize(character_limit_);
   const int size = static_cast<int>(units.size());
   caret_ = std::min(caret_, size);
   select_ = std::min(select_, size);
@@ -202,8 +206,9 @@ void InputField::Set(const std::string& value, bool notify) {
 
 void InputField::Show() {
   const std::string shown =
-      decoration_filter_ ? rt::u16::ToUtf8(decoration_filter_->ProcessText(rt::u16::ToUtf16(text_), caret_))
-                         : ProcessedText();
+      decoration_filter_
+          ? rt::u16::ToUtf8(decoration_filter_->ProcessText(rt::u16::ToUtf16(text_), caret_))
+          : ProcessedText();
   if (Label* label = text_component_.Get()) label->SetText(shown);
   if (Label* label = processed_text_.Get()) label->SetText(shown);
 }
@@ -256,7 +261,9 @@ int InputField::CaretPositionFromLocalPoint(const Vector2& local) const {
   return best;
 }
 
-InputField* InputField::LastSelected() { return LastSelectedField().Get(); }
+InputField* InputField::LastSelected() {
+  return LastSelectedField().Get();
+}
 
 void InputField::ActivateInputField() {
   if (focused_) return;
@@ -313,7 +320,9 @@ void InputField::Select(bool raise) {
   RaiseBeginEdit(wasEditing);
 }
 
-void InputField::ManualSelect() { Select(true); }
+void InputField::ManualSelect() {
+  Select(true);
+}
 
 void InputField::ManualDeselect() {
   const bool was = selected_ || focused_;
@@ -339,7 +348,8 @@ void InputField::OnPointerDown(PointerEventData& data) {
   if (!self.IsAlive()) return;
   if (Label* label = text_component_.Get()) {
     if (LayoutRect* rect = LayoutRect::Of(label->GetSceneObject())) {
-      const Vector3 local = rect->InverseTransformPoint(Vector3(data.position.x, data.position.y, 0));
+      const Vector3 local =
+          rect->InverseTransformPoint(Vector3(data.position.x, data.position.y, 0));
       const int oldCaret = caret_, oldSelect = select_;
       caret_ = select_ = CaretPositionFromLocalPoint(Vector2(local.x, local.y));
       RaiseCaretMoved(oldCaret, oldSelect);
@@ -363,7 +373,8 @@ void InputField::OnEndDrag(PointerEventData& /*data*/) {}
 void InputField::Update() {
   Selectable::Update();
   // What the keyboard typed goes to the one field being edited, the last one focused.
-  if (focused_ && LastSelectedField().Get() == this && IsActiveAndEnabled() && SoftKeyboard::HasTyping()) {
+  if (focused_ && LastSelectedField().Get() == this && IsActiveAndEnabled() &&
+      SoftKeyboard::HasTyping()) {
     const SoftKeyboard::Typing typing = SoftKeyboard::TakeTyping();
     const ObjPtr<InputField> self(this);
     if (typing.text) ReceiveText(*typing.text);
@@ -399,7 +410,8 @@ void InputField::RemapReferences(const ObjectRemap& remap) {
 
 // Edit-state processing, display decoration and the per-character validate hook.
 
-std::u16string InputField::ValidateEach(const std::u16string& start, const std::u16string& input, int& at) const {
+std::u16string InputField::ValidateEach(const std::u16string& start, const std::u16string& input,
+                                        int& at) const {
   std::u16string kept = start;
   for (char16_t c : input) {
     if (character_limit_ > 0 && static_cast<int>(kept.size()) >= character_limit_) break;
@@ -417,7 +429,8 @@ void InputField::ProcessEdit(std::u16string& next, int& caret) {
   int end = caret;
   if (std::shared_ptr<IInputProcessingFilter> filter = processing_filter_) {
     const InputEditState previous{rt::u16::ToUtf16(text_), select_, caret_};
-    InputEditState state = filter->ProcessTextEditUpdate(InputEditState{next, caret, caret}, previous);
+    InputEditState state =
+        filter->ProcessTextEditUpdate(InputEditState{next, caret, caret}, previous);
     const int size = static_cast<int>(state.text.size());
     start = std::clamp(state.selectionStart, 0, size);
     end = std::clamp(state.selectionEnd, 0, size);
@@ -435,7 +448,8 @@ void InputField::SetDecorationFilter(std::shared_ptr<IInputDecorationFilter> fil
 int InputField::DisplayedCaret() const {
   if (!decoration_filter_) return caret_;
   const std::u16string units = rt::u16::ToUtf16(text_);
-  return decoration_filter_->DetermineProcessedCaret(units, caret_, decoration_filter_->ProcessText(units, caret_));
+  return decoration_filter_->DetermineProcessedCaret(
+      units, caret_, decoration_filter_->ProcessText(units, caret_));
 }
 
 void InputField::SetDisplayedCaret(int displayedCaret) {

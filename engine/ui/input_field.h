@@ -61,7 +61,8 @@ class InputField : public Cloneable<InputField, Selectable>,
     bool selectAll = false;
   };
   // The character to insert at charIndex of text, or 0 to drop it.
-  using Validator = std::function<char16_t(const std::u16string& text, int charIndex, char16_t addedChar)>;
+  using Validator =
+      std::function<char16_t(const std::u16string& text, int charIndex, char16_t addedChar)>;
 
   InputField() = default;
   InputField(const InputField& other);
@@ -221,10 +222,15 @@ class InputField : public Cloneable<InputField, Selectable>,
   // caret (both passed in and out) and answers the character to append to the text as it
   // left it, or 0 to drop the character. Takes the place of the validator and the content
   // type's check while set.
-  using CharacterValidator = std::function<char16_t(std::u16string& text, int& caret, char16_t addedChar)>;
-  void SetCharacterValidator(CharacterValidator validator) { character_validator_ = std::move(validator); }
+  using CharacterValidator =
+      std::function<char16_t(std::u16string& text, int& caret, char16_t addedChar)>;
+  void SetCharacterValidator(CharacterValidator validator) {
+    character_validator_ = std::move(validator);
+  }
   // Rewrites every edit (typed or pasted text) before the field keeps it.
-  void SetProcessingFilter(std::shared_ptr<IInputProcessingFilter> filter) { processing_filter_ = std::move(filter); }
+  void SetProcessingFilter(std::shared_ptr<IInputProcessingFilter> filter) {
+    processing_filter_ = std::move(filter);
+  }
   // Rewrites only what is shown; the stored text stays as it is.
   void SetDecorationFilter(std::shared_ptr<IInputDecorationFilter> filter);
   // The caret in the shown text, and setting the caret from a position in the shown text.
@@ -232,7 +238,8 @@ class InputField : public Cloneable<InputField, Selectable>,
   void SetDisplayedCaret(int displayedCaret);
 
  private:
-  std::u16string ValidateEach(const std::u16string& start, const std::u16string& input, int& at) const;
+  std::u16string ValidateEach(const std::u16string& start, const std::u16string& input,
+                              int& at) const;
   void ProcessEdit(std::u16string& next, int& caret);
 
   CharacterValidator character_validator_;
@@ -279,7 +286,8 @@ struct InputEditState {
 class IInputProcessingFilter {
  public:
   virtual ~IInputProcessingFilter() = default;
-  virtual InputEditState ProcessTextEditUpdate(const InputEditState& next, const InputEditState& previous) = 0;
+  virtual InputEditState ProcessTextEditUpdate(const InputEditState& next,
+                                               const InputEditState& previous) = 0;
 };
 
 // Rewrites the text a field shows and maps caret positions between the text and what is shown.
@@ -287,8 +295,10 @@ class IInputDecorationFilter {
  public:
   virtual ~IInputDecorationFilter() = default;
   virtual std::u16string ProcessText(const std::u16string& text, int caret) = 0;
-  virtual int DetermineProcessedCaret(const std::u16string& text, int caret, const std::u16string& displayed) = 0;
-  virtual int DetermineCaret(const std::u16string& text, const std::u16string& displayed, int displayedCaret) = 0;
+  virtual int DetermineProcessedCaret(const std::u16string& text, int caret,
+                                      const std::u16string& displayed) = 0;
+  virtual int DetermineCaret(const std::u16string& text, const std::u16string& displayed,
+                             int displayedCaret) = 0;
 };
 
 }  // namespace eng

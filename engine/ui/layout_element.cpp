@@ -93,7 +93,8 @@ LayoutSizes LayoutUtility::GetSizes(const LayoutRect& rect, int axis) {
   int count = owner ? owner->ComponentCount() : 0;
   for (int i = 0; i < count; ++i) {
     Component* component = owner->GetComponentAt(i);
-    if (!component || component == owner->GetTransform() || !component->IsActiveAndEnabled()) continue;
+    if (!component || component == owner->GetTransform() || !component->IsActiveAndEnabled())
+      continue;
     uint32_t kind = ui_detail::KindOf(component);
     if (kind & ui_detail::kLayoutElementSource) {
       ILayoutElement* element = ui_detail::AsLayoutElement(component);
@@ -116,7 +117,8 @@ float LayoutUtility::GetMinSize(const LayoutRect& rect, int axis) {
 
 float LayoutUtility::GetPreferredSize(const LayoutRect& rect, int axis) {
   float min = GetMinSize(rect, axis);
-  float preferred = layout_element_detail::Get(rect, layout_element_detail::Property::Preferred, axis, 0.0f);
+  float preferred =
+      layout_element_detail::Get(rect, layout_element_detail::Property::Preferred, axis, 0.0f);
   return preferred > min ? preferred : min;
 }
 
@@ -148,7 +150,11 @@ void LayoutElement::Set(float& field, float value) {
   LayoutRebuilder::MarkDirty();
 }
 
-void LayoutElement::OnEnable() { LayoutRebuilder::MarkDirty(); }
-void LayoutElement::OnDisable() { LayoutRebuilder::MarkDirty(); }
+void LayoutElement::OnEnable() {
+  LayoutRebuilder::MarkDirty();
+}
+void LayoutElement::OnDisable() {
+  LayoutRebuilder::MarkDirty();
+}
 
 }  // namespace eng

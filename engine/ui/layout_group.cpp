@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "engine/core/scene_object.h"
+#include "engine/math/mathf.h"
 #include "engine/tasks/forget.h"
 #include "engine/tasks/frame_waits.h"
-#include "engine/math/mathf.h"
 #include "engine/ui/layout_rebuilder.h"
 #include "engine/ui/layout_rect.h"
 
@@ -14,7 +14,9 @@ namespace eng {
 
 // ---- LayoutGroup
 
-LayoutRect* LayoutGroup::GetLayoutRect() const { return LayoutRect::Of(GetSceneObject()); }
+LayoutRect* LayoutGroup::GetLayoutRect() const {
+  return LayoutRect::Of(GetSceneObject());
+}
 
 void LayoutGroup::OnEnable() {
   LayoutRebuilder::Register(this);
@@ -26,9 +28,13 @@ void LayoutGroup::OnDisable() {
   LayoutRebuilder::MarkDirty();
 }
 
-void LayoutGroup::OnTransformChildrenChanged() { LayoutRebuilder::MarkDirty(); }
+void LayoutGroup::OnTransformChildrenChanged() {
+  LayoutRebuilder::MarkDirty();
+}
 
-void LayoutGroup::Changed() { LayoutRebuilder::MarkDirty(); }
+void LayoutGroup::Changed() {
+  LayoutRebuilder::MarkDirty();
+}
 
 void LayoutGroup::SetPadding(const RectOffset& value) {
   padding_ = value;
@@ -62,7 +68,8 @@ void LayoutGroup::SetTotals(int axis, float min, float preferred, float flexible
 
 float LayoutGroup::AlignmentOnAxis(int axis) const {
   int alignment = static_cast<int>(child_alignment_);
-  return axis == 0 ? static_cast<float>(alignment % 3) * 0.5f : static_cast<float>(alignment / 3) * 0.5f;
+  return axis == 0 ? static_cast<float>(alignment % 3) * 0.5f
+                   : static_cast<float>(alignment / 3) * 0.5f;
 }
 
 float LayoutGroup::StartOffset(int axis, float required_space_without_padding) const {
@@ -76,7 +83,8 @@ float LayoutGroup::StartOffset(int axis, float required_space_without_padding) c
 }
 
 void LayoutGroup::SetChildAlongAxis(LayoutRect& child, int axis, float position, float size) {
-  child.SetInsetAndSizeFromParentEdge(axis == 0 ? LayoutRect::Edge::Left : LayoutRect::Edge::Top, position, size);
+  child.SetInsetAndSizeFromParentEdge(axis == 0 ? LayoutRect::Edge::Left : LayoutRect::Edge::Top,
+                                      position, size);
 }
 
 void LayoutGroup::SetChildAlongAxis(LayoutRect& child, int axis, float position) {
@@ -184,7 +192,8 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis) {
   };
 
   if (along_other_axis) {
-    float inner = size - static_cast<float>(axis == 0 ? Padding().Horizontal() : Padding().Vertical());
+    float inner =
+        size - static_cast<float>(axis == 0 ? Padding().Horizontal() : Padding().Vertical());
     for (int i = 0; i < count; ++i) {
       LayoutRect& child = at(i);
       float min, preferred, flexible;
@@ -216,7 +225,8 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis) {
     }
   }
   float min_max_lerp = 0.0f;
-  if (total_min != total_preferred) min_max_lerp = Mathf::Clamp01((size - total_min) / (total_preferred - total_min));
+  if (total_min != total_preferred)
+    min_max_lerp = Mathf::Clamp01((size - total_min) / (total_preferred - total_min));
 
   for (int i = 0; i < count; ++i) {
     LayoutRect& child = at(i);
@@ -289,8 +299,10 @@ void GridLayoutGroup::CalculateLayoutInputVertical() {
   } else {
     LayoutRect* own = GetLayoutRect();
     float width = own ? own->Size().x : 0.0f;
-    int cells_x = std::max(1, static_cast<int>(std::floor((width - static_cast<float>(Padding().Horizontal()) +
-                                                            spacing_.x + 0.001f) / (cell_size_.x + spacing_.x))));
+    int cells_x =
+        std::max(1, static_cast<int>(std::floor(
+                        (width - static_cast<float>(Padding().Horizontal()) + spacing_.x + 0.001f) /
+                        (cell_size_.x + spacing_.x))));
     min_rows = (count + cells_x - 1) / cells_x;
   }
   float padding = static_cast<float>(Padding().Vertical());
@@ -326,10 +338,12 @@ void GridLayoutGroup::SetCellsAlongAxis(int axis) {
     float height = size.y - static_cast<float>(Padding().Vertical());
     cells_x = cell_size_.x + spacing_.x <= 0.0f
                   ? 1 << 30
-                  : std::max(1, static_cast<int>(std::floor((width + spacing_.x + 0.001f) / (cell_size_.x + spacing_.x))));
+                  : std::max(1, static_cast<int>(std::floor((width + spacing_.x + 0.001f) /
+                                                            (cell_size_.x + spacing_.x))));
     cells_y = cell_size_.y + spacing_.y <= 0.0f
                   ? 1 << 30
-                  : std::max(1, static_cast<int>(std::floor((height + spacing_.y + 0.001f) / (cell_size_.y + spacing_.y))));
+                  : std::max(1, static_cast<int>(std::floor((height + spacing_.y + 0.001f) /
+                                                            (cell_size_.y + spacing_.y))));
   }
   int corner = static_cast<int>(start_corner_);
   int corner_x = corner % 2;
@@ -348,8 +362,10 @@ void GridLayoutGroup::SetCellsAlongAxis(int axis) {
   }
   columns_ = actual_x;
   rows_ = actual_y;
-  Vector2 required(static_cast<float>(actual_x) * cell_size_.x + static_cast<float>(std::max(0, actual_x - 1)) * spacing_.x,
-                   static_cast<float>(actual_y) * cell_size_.y + static_cast<float>(std::max(0, actual_y - 1)) * spacing_.y);
+  Vector2 required(static_cast<float>(actual_x) * cell_size_.x +
+                       static_cast<float>(std::max(0, actual_x - 1)) * spacing_.x,
+                   static_cast<float>(actual_y) * cell_size_.y +
+                       static_cast<float>(std::max(0, actual_y - 1)) * spacing_.y);
   Vector2 start(StartOffset(0, required.x), StartOffset(1, required.y));
   for (int i = 0; i < count; ++i) {
     int x = start_axis_ == Axis::Horizontal ? i % cells_per_main : i / cells_per_main;
@@ -357,8 +373,10 @@ void GridLayoutGroup::SetCellsAlongAxis(int axis) {
     if (corner_x == 1) x = actual_x - 1 - x;
     if (corner_y == 1) y = actual_y - 1 - y;
     LayoutRect& child = *children[static_cast<size_t>(i)];
-    SetChildAlongAxis(child, 0, start.x + (cell_size_.x + spacing_.x) * static_cast<float>(x), cell_size_.x);
-    SetChildAlongAxis(child, 1, start.y + (cell_size_.y + spacing_.y) * static_cast<float>(y), cell_size_.y);
+    SetChildAlongAxis(child, 0, start.x + (cell_size_.x + spacing_.x) * static_cast<float>(x),
+                      cell_size_.x);
+    SetChildAlongAxis(child, 1, start.y + (cell_size_.y + spacing_.y) * static_cast<float>(y),
+                      cell_size_.y);
   }
 }
 
@@ -389,7 +407,8 @@ void ContentSizeFitter::Fit(int axis) {
   if (!rect || fit_[axis] == FitMode::Unconstrained) return;
   float size = fit_[axis] == FitMode::MinSize ? LayoutUtility::GetMinSize(*rect, axis)
                                               : LayoutUtility::GetPreferredSize(*rect, axis);
-  rect->SetSizeWithCurrentAnchors(axis == 0 ? LayoutRect::Axis::Horizontal : LayoutRect::Axis::Vertical, size);
+  rect->SetSizeWithCurrentAnchors(
+      axis == 0 ? LayoutRect::Axis::Horizontal : LayoutRect::Axis::Vertical, size);
 }
 
 namespace {

@@ -20,9 +20,15 @@
 namespace eng {
 
 enum class TextAnchor {
-  UpperLeft, UpperCenter, UpperRight,
-  MiddleLeft, MiddleCenter, MiddleRight,
-  LowerLeft, LowerCenter, LowerRight
+  UpperLeft,
+  UpperCenter,
+  UpperRight,
+  MiddleLeft,
+  MiddleCenter,
+  MiddleRight,
+  LowerLeft,
+  LowerCenter,
+  LowerRight
 };
 
 struct RectOffset {
@@ -113,7 +119,8 @@ class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
  private:
   void CalcAlongAxis(int axis);
   void SetChildrenAlongAxis(int axis);
-  void ChildSizes(const LayoutRect& child, int axis, float& min, float& preferred, float& flexible) const;
+  void ChildSizes(const LayoutRect& child, int axis, float& min, float& preferred,
+                  float& flexible) const;
   // The children's sizes found by the input pass, reused by the placing pass.
   std::vector<LayoutSizes> sizes_[2];
 
@@ -124,7 +131,8 @@ class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
   bool reverse_ = false;
 };
 
-class HorizontalLayoutGroup : public Cloneable<HorizontalLayoutGroup, HorizontalOrVerticalLayoutGroup> {
+class HorizontalLayoutGroup
+    : public Cloneable<HorizontalLayoutGroup, HorizontalOrVerticalLayoutGroup> {
  public:
   HorizontalLayoutGroup() : Cloneable(false) {}
 };

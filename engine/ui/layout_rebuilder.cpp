@@ -53,11 +53,14 @@ void SortEntries(State& state) {
   // Depth can change with re-parenting, so the order is refreshed every pass; the sort is
   // cheap next to the layout itself.
   state.entries.clear();
-  for (LayoutGroup* group : state.groups.Items()) state.entries.push_back({Depth(group), 1, group, nullptr});
-  for (ContentSizeFitter* fitter : state.fitters.Items()) state.entries.push_back({Depth(fitter), 0, nullptr, fitter});
-  std::stable_sort(state.entries.begin(), state.entries.end(), [](const State::Entry& a, const State::Entry& b) {
-    return a.depth != b.depth ? a.depth < b.depth : a.order < b.order;
-  });
+  for (LayoutGroup* group : state.groups.Items())
+    state.entries.push_back({Depth(group), 1, group, nullptr});
+  for (ContentSizeFitter* fitter : state.fitters.Items())
+    state.entries.push_back({Depth(fitter), 0, nullptr, fitter});
+  std::stable_sort(state.entries.begin(), state.entries.end(),
+                   [](const State::Entry& a, const State::Entry& b) {
+                     return a.depth != b.depth ? a.depth < b.depth : a.order < b.order;
+                   });
 }
 
 void RunAxis(State& state, int axis) {
@@ -116,7 +119,8 @@ void LayoutRebuilder::MarkDirty() {
 bool LayoutRebuilder::IsDirty() {
   auto& state = layout_rebuilder_detail::Get();
   return state.dirty || state.seen_rect_changes != LayoutRect::ChangeCount() ||
-         state.seen_label_changes != Label::ChangeCount() || state.seen_groups != state.groups.Version() ||
+         state.seen_label_changes != Label::ChangeCount() ||
+         state.seen_groups != state.groups.Version() ||
          state.seen_fitters != state.fitters.Version();
 }
 
@@ -130,17 +134,23 @@ void LayoutRebuilder::ForceRebuildLayoutImmediate(LayoutRect* /*rect*/) {
   layout_rebuilder_detail::Run(layout_rebuilder_detail::Get());
 }
 
-int LayoutRebuilder::RebuildCount() { return layout_rebuilder_detail::Get().rebuilds; }
+int LayoutRebuilder::RebuildCount() {
+  return layout_rebuilder_detail::Get().rebuilds;
+}
 
 void LayoutRebuilder::Register(LayoutGroup* group) {
   UiSystem::EnsureHooked();
   layout_rebuilder_detail::Get().groups.Add(group);
 }
-void LayoutRebuilder::Unregister(LayoutGroup* group) { layout_rebuilder_detail::Get().groups.Remove(group); }
+void LayoutRebuilder::Unregister(LayoutGroup* group) {
+  layout_rebuilder_detail::Get().groups.Remove(group);
+}
 void LayoutRebuilder::Register(ContentSizeFitter* fitter) {
   UiSystem::EnsureHooked();
   layout_rebuilder_detail::Get().fitters.Add(fitter);
 }
-void LayoutRebuilder::Unregister(ContentSizeFitter* fitter) { layout_rebuilder_detail::Get().fitters.Remove(fitter); }
+void LayoutRebuilder::Unregister(ContentSizeFitter* fitter) {
+  layout_rebuilder_detail::Get().fitters.Remove(fitter);
+}
 
 }  // namespace eng

@@ -54,9 +54,13 @@ void LayoutRect::NotifyIfSizeChanged() {
     dynamic_cast<IRectSizeChangedHandler*>(c)->OnRectSizeChanged();
   }
 }
-void LayoutRect::OnDisable() { ++layout_rect_detail::Changes(); }
+void LayoutRect::OnDisable() {
+  ++layout_rect_detail::Changes();
+}
 
-uint64_t LayoutRect::ChangeCount() { return layout_rect_detail::Changes(); }
+uint64_t LayoutRect::ChangeCount() {
+  return layout_rect_detail::Changes();
+}
 
 LayoutRect* LayoutRect::Of(const SceneObject* object) {
   return object ? ui_detail::AsLayoutRect(object->GetTransform()) : nullptr;
@@ -123,7 +127,8 @@ void LayoutRect::PlaceChildren() {
     if (!child) continue;
     child->ApplyPlacement();
     // A child stretched along an axis changes size with us, and so moves its own children.
-    if (child->anchor_min_.x != child->anchor_max_.x || child->anchor_min_.y != child->anchor_max_.y) {
+    if (child->anchor_min_.x != child->anchor_max_.x ||
+        child->anchor_min_.y != child->anchor_max_.y) {
       child->PlaceChildren();
     }
   }
@@ -175,8 +180,9 @@ void LayoutRect::SetSizeDelta(const Vector2& value) {
   PlaceChildren();
 }
 
-void LayoutRect::SetLayout(const Vector2& anchor_min, const Vector2& anchor_max, const Vector2& pivot,
-                           const Vector2& anchored_position, const Vector2& size_delta) {
+void LayoutRect::SetLayout(const Vector2& anchor_min, const Vector2& anchor_max,
+                           const Vector2& pivot, const Vector2& anchored_position,
+                           const Vector2& size_delta) {
   ++layout_rect_detail::Changes();
   anchor_min_ = anchor_min;
   anchor_max_ = anchor_max;

@@ -41,7 +41,8 @@ void AspectRatioFitter::UpdateRect() {
       const bool useHeight = (mode_ == AspectMode::FitInParent) == parentWider;
       const Vector2 wanted = useHeight ? Vector2(parentSize.y * ratio_, parentSize.y)
                                        : Vector2(parentSize.x, parentSize.x / ratio_);
-      rect->SetLayout({0, 0}, {1, 1}, rect->Pivot(), {0, 0}, {wanted.x - parentSize.x, wanted.y - parentSize.y});
+      rect->SetLayout({0, 0}, {1, 1}, rect->Pivot(), {0, 0},
+                      {wanted.x - parentSize.x, wanted.y - parentSize.y});
       break;
     }
     case AspectMode::None:

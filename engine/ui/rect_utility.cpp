@@ -38,7 +38,8 @@ bool RectUtility::ScreenPointToWorldPointInRectangle(const LayoutRect& rect, con
   Vector3 direction(0.0f, 0.0f, 2.0e4f);
   if (camera) {
     origin = camera->ScreenToWorldPoint(Vector3(screen.x, screen.y, camera->NearClipPlane()));
-    direction = camera->ScreenToWorldPoint(Vector3(screen.x, screen.y, camera->FarClipPlane())) - origin;
+    direction =
+        camera->ScreenToWorldPoint(Vector3(screen.x, screen.y, camera->FarClipPlane())) - origin;
   }
   Vector3 normal = rect.Forward();
   float denominator = Vector3::Dot(normal, direction);
@@ -57,9 +58,11 @@ bool RectUtility::ScreenPointToLocalPointInRectangle(const LayoutRect& rect, con
   return true;
 }
 
-bool RectUtility::RectangleContainsScreenPoint(const LayoutRect& rect, const Vector2& screen, const Camera* camera) {
+bool RectUtility::RectangleContainsScreenPoint(const LayoutRect& rect, const Vector2& screen,
+                                               const Camera* camera) {
   Vector2 local;
-  return ScreenPointToLocalPointInRectangle(rect, screen, camera, local) && rect.GetRect().Contains(local);
+  return ScreenPointToLocalPointInRectangle(rect, screen, camera, local) &&
+         rect.GetRect().Contains(local);
 }
 
 Vector2 RectUtility::WorldToScreenPoint(const Camera* camera, const Vector3& world) {
@@ -68,9 +71,11 @@ Vector2 RectUtility::WorldToScreenPoint(const Camera* camera, const Vector3& wor
   return Vector2(p.x, p.y);
 }
 
-Rect RectUtility::CalculateRelativeRectTransformBounds(const LayoutRect& root, const LayoutRect& child) {
+Rect RectUtility::CalculateRelativeRectTransformBounds(const LayoutRect& root,
+                                                       const LayoutRect& child) {
   float bounds[4] = {1e30f, 1e30f, -1e30f, -1e30f};
-  if (child.GetSceneObject()) rect_utility_detail::GrowTree(root.WorldToLocalMatrix(), *child.GetSceneObject(), bounds);
+  if (child.GetSceneObject())
+    rect_utility_detail::GrowTree(root.WorldToLocalMatrix(), *child.GetSceneObject(), bounds);
   if (bounds[0] > bounds[2]) return Rect();
   return Rect::MinMaxRect(bounds[0], bounds[1], bounds[2], bounds[3]);
 }
@@ -86,11 +91,13 @@ Camera* RectUtility::EventCameraFor(const LayoutRect& rect) {
   return canvas ? canvas->EventCamera() : nullptr;
 }
 
-void RectUtility::FlipLayoutOnAxis(LayoutRect& rect, LayoutRect::Axis axis, bool keep_positioning, bool recursive) {
+void RectUtility::FlipLayoutOnAxis(LayoutRect& rect, LayoutRect::Axis axis, bool keep_positioning,
+                                   bool recursive) {
   if (recursive) {
     SceneObject* object = rect.GetSceneObject();
     for (int i = 0; object != nullptr && i < object->ChildCount(); ++i) {
-      if (LayoutRect* child = LayoutRect::Of(object->GetChild(i))) FlipLayoutOnAxis(*child, axis, false, true);
+      if (LayoutRect* child = LayoutRect::Of(object->GetChild(i)))
+        FlipLayoutOnAxis(*child, axis, false, true);
     }
   }
   const bool horizontal = axis == LayoutRect::Axis::Horizontal;

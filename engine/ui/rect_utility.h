@@ -4,9 +4,9 @@
 #pragma once
 
 #include "engine/math/rect.h"
-#include "engine/ui/layout_rect.h"
 #include "engine/math/vector2.h"
 #include "engine/math/vector3.h"
+#include "engine/ui/layout_rect.h"
 
 namespace eng {
 
@@ -16,11 +16,12 @@ class RectUtility {
  public:
   // Where the screen ray meets the rectangle's plane, in its local space; false when the ray
   // runs parallel to the plane.
-  static bool ScreenPointToLocalPointInRectangle(const LayoutRect& rect, const Vector2& screen, const Camera* camera,
-                                                 Vector2& local);
-  static bool ScreenPointToWorldPointInRectangle(const LayoutRect& rect, const Vector2& screen, const Camera* camera,
-                                                 Vector3& world);
-  static bool RectangleContainsScreenPoint(const LayoutRect& rect, const Vector2& screen, const Camera* camera);
+  static bool ScreenPointToLocalPointInRectangle(const LayoutRect& rect, const Vector2& screen,
+                                                 const Camera* camera, Vector2& local);
+  static bool ScreenPointToWorldPointInRectangle(const LayoutRect& rect, const Vector2& screen,
+                                                 const Camera* camera, Vector3& world);
+  static bool RectangleContainsScreenPoint(const LayoutRect& rect, const Vector2& screen,
+                                           const Camera* camera);
   static Vector2 WorldToScreenPoint(const Camera* camera, const Vector3& world);
   // The box (min corner, size) holding child's rectangle and every active descendant's, in
   // root's local space.
@@ -35,7 +36,8 @@ class RectUtility {
   // negated, so the rectangle lands at the mirrored place. With keep_positioning the rectangle
   // stays where it is (only the pivot changes). With recursive, each child rectangle is first
   // mirrored the same way within this one (positions never kept below the top).
-  static void FlipLayoutOnAxis(LayoutRect& rect, LayoutRect::Axis axis, bool keep_positioning, bool recursive);
+  static void FlipLayoutOnAxis(LayoutRect& rect, LayoutRect::Axis axis, bool keep_positioning,
+                               bool recursive);
 };
 
 }  // namespace eng

@@ -21,7 +21,9 @@ int FloorDiv(int a, int b) {
   return q;
 }
 
-int Mod(int a, int b) { return a - FloorDiv(a, b) * b; }
+int Mod(int a, int b) {
+  return a - FloorDiv(a, b) * b;
+}
 
 const std::string& IdentifierOf(const RecyclingScrollerCell& cell) {
   return cell.cellIdentifier.empty() ? cell.GetSceneObject()->Name() : cell.cellIdentifier;
@@ -53,7 +55,9 @@ void RecyclingScroller::RemapReferences(const ObjectRemap& remap) {
   remap.Remap(container_);
 }
 
-void RecyclingScroller::OnCreate() { Initialize(); }
+void RecyclingScroller::OnCreate() {
+  Initialize();
+}
 
 void RecyclingScroller::Initialize() {
   SceneObject* object = GetSceneObject();
@@ -68,9 +72,15 @@ void RecyclingScroller::Initialize() {
   SizeContainer();
 }
 
-ScrollView* RecyclingScroller::scrollView() const { return scroll_view_.Get(); }
-LayoutRect* RecyclingScroller::scrollRect() const { return LayoutRect::Of(GetSceneObject()); }
-LayoutRect* RecyclingScroller::container() const { return container_.Get(); }
+ScrollView* RecyclingScroller::scrollView() const {
+  return scroll_view_.Get();
+}
+LayoutRect* RecyclingScroller::scrollRect() const {
+  return LayoutRect::Of(GetSceneObject());
+}
+LayoutRect* RecyclingScroller::container() const {
+  return container_.Get();
+}
 
 bool RecyclingScroller::HasValidLayout() const {
   return loaded_ && scroll_view_ && container_ && ScrollRectSize() > 0.0f;
@@ -95,14 +105,21 @@ float RecyclingScroller::CellSize(int dataIndex) const {
 
 float RecyclingScroller::CellStart(int cellIndex) const {
   if (count_ == 0) return 0.0f;
-  return static_cast<float>(FloorDiv(cellIndex, count_)) * round_ + starts_[static_cast<size_t>(Mod(cellIndex, count_))];
+  return static_cast<float>(FloorDiv(cellIndex, count_)) * round_ +
+         starts_[static_cast<size_t>(Mod(cellIndex, count_))];
 }
 
-float RecyclingScroller::MaxPosition() const { return std::max(0.0f, ContentSize() - ScrollRectSize()); }
+float RecyclingScroller::MaxPosition() const {
+  return std::max(0.0f, ContentSize() - ScrollRectSize());
+}
 
-int RecyclingScroller::DataIndexOf(int cellIndex) const { return count_ == 0 ? -1 : Mod(cellIndex, count_); }
+int RecyclingScroller::DataIndexOf(int cellIndex) const {
+  return count_ == 0 ? -1 : Mod(cellIndex, count_);
+}
 
-float RecyclingScroller::GetScrollPositionForCellViewIndex(int cellIndex) const { return CellStart(cellIndex); }
+float RecyclingScroller::GetScrollPositionForCellViewIndex(int cellIndex) const {
+  return CellStart(cellIndex);
+}
 
 int RecyclingScroller::GetCellViewIndexAtPosition(float position) const {
   if (count_ == 0) return -1;
@@ -150,14 +167,17 @@ float RecyclingScroller::LinearVelocity() const {
 void RecyclingScroller::SetLinearVelocity(float velocity) {
   ScrollView* view = scroll_view_.Get();
   if (!view) return;
-  view->SetVelocity(scrollDirection == Direction::Horizontal ? Vector2(-velocity, 0.0f) : Vector2(0.0f, velocity));
+  view->SetVelocity(scrollDirection == Direction::Horizontal ? Vector2(-velocity, 0.0f)
+                                                             : Vector2(0.0f, velocity));
 }
 
 void RecyclingScroller::StopScrolling() {
   if (ScrollView* view = scroll_view_.Get()) view->StopMovement();
 }
 
-bool RecyclingScroller::IsScrolling() const { return dragging_ || LinearVelocity() != 0.0f; }
+bool RecyclingScroller::IsScrolling() const {
+  return dragging_ || LinearVelocity() != 0.0f;
+}
 
 std::vector<RecyclingScrollerCell*> RecyclingScroller::ActiveCells() const {
   std::vector<RecyclingScrollerCell*> cells;
@@ -253,15 +273,18 @@ bool RecyclingScroller::LayoutCells() {
     }
   }
   for (int k = first; k <= last; ++k) {
-    bool shown = std::any_of(active_.begin(), active_.end(),
-                             [k](const ObjPtr<RecyclingScrollerCell>& cell) { return cell && cell->cellIndex == k; });
+    bool shown = std::any_of(
+        active_.begin(), active_.end(),
+        [k](const ObjPtr<RecyclingScrollerCell>& cell) { return cell && cell->cellIndex == k; });
     if (shown) continue;
     ObjPtr<RecyclingScrollerCell> cell(data_source_->GetCellView(*this, DataIndexOf(k), k));
     if (!self) return false;
     if (!cell || !data_source_) continue;
     // A view handed out twice in one pass (the source gave an active one) moves to this cell.
-    std::erase_if(active_, [&](const ObjPtr<RecyclingScrollerCell>& other) { return other == cell; });
-    std::erase_if(recycled_, [&](const ObjPtr<RecyclingScrollerCell>& other) { return other == cell; });
+    std::erase_if(active_,
+                  [&](const ObjPtr<RecyclingScrollerCell>& other) { return other == cell; });
+    std::erase_if(recycled_,
+                  [&](const ObjPtr<RecyclingScrollerCell>& other) { return other == cell; });
     cell->dataIndex = DataIndexOf(k);
     cell->cellIndex = k;
     cell->active = true;
@@ -273,9 +296,10 @@ bool RecyclingScroller::LayoutCells() {
       if (!self) return false;
     }
   }
-  std::sort(active_.begin(), active_.end(), [](const ObjPtr<RecyclingScrollerCell>& a, const ObjPtr<RecyclingScrollerCell>& b) {
-    return (a ? a->cellIndex : 0) < (b ? b->cellIndex : 0);
-  });
+  std::sort(active_.begin(), active_.end(),
+            [](const ObjPtr<RecyclingScrollerCell>& a, const ObjPtr<RecyclingScrollerCell>& b) {
+              return (a ? a->cellIndex : 0) < (b ? b->cellIndex : 0);
+            });
   return true;
 }
 
@@ -331,9 +355,9 @@ void RecyclingScroller::StopTween() {
   jump_ = Jump();
 }
 
-void RecyclingScroller::JumpToDataIndex(int dataIndex, float scrollerOffset, float cellOffset, bool useSpacing,
-                                        ScrollerTween tween, float tweenTime, std::function<void()> jumpComplete,
-                                        TweenStep step) {
+void RecyclingScroller::JumpToDataIndex(int dataIndex, float scrollerOffset, float cellOffset,
+                                        bool useSpacing, ScrollerTween tween, float tweenTime,
+                                        std::function<void()> jumpComplete, TweenStep step) {
   if (!HasValidLayout() || count_ == 0) return;
   dataIndex = std::clamp(dataIndex, 0, count_ - 1);
   int cellIndex = dataIndex;
@@ -344,26 +368,29 @@ void RecyclingScroller::JumpToDataIndex(int dataIndex, float scrollerOffset, flo
     float best = Mathf::Infinity;
     for (int r = round_index - 1; r <= round_index + 1; ++r) {
       const int candidate = r * count_ + dataIndex;
-      const float distance = std::fabs(JumpTarget(candidate, scrollerOffset, cellOffset, useSpacing) - position);
+      const float distance =
+          std::fabs(JumpTarget(candidate, scrollerOffset, cellOffset, useSpacing) - position);
       if (distance < best) {
         best = distance;
         cellIndex = candidate;
       }
     }
   }
-  JumpToCellIndex(cellIndex, scrollerOffset, cellOffset, useSpacing, tween, tweenTime, false, std::move(jumpComplete),
-                  std::move(step));
+  JumpToCellIndex(cellIndex, scrollerOffset, cellOffset, useSpacing, tween, tweenTime, false,
+                  std::move(jumpComplete), std::move(step));
 }
 
-float RecyclingScroller::JumpTarget(int cellIndex, float scrollerOffset, float cellOffset, bool useSpacing) const {
+float RecyclingScroller::JumpTarget(int cellIndex, float scrollerOffset, float cellOffset,
+                                    bool useSpacing) const {
   const float extent = CellSize(DataIndexOf(cellIndex)) + (useSpacing ? spacing : 0.0f);
-  const float target = CellStart(cellIndex) + cellOffset * extent - scrollerOffset * ScrollRectSize();
+  const float target =
+      CellStart(cellIndex) + cellOffset * extent - scrollerOffset * ScrollRectSize();
   return loop ? target : std::clamp(target, 0.0f, MaxPosition());
 }
 
-bool RecyclingScroller::JumpToCellIndex(int cellIndex, float scrollerOffset, float cellOffset, bool useSpacing,
-                                        ScrollerTween tween, float tweenTime, bool snap, std::function<void()> complete,
-                                        TweenStep step) {
+bool RecyclingScroller::JumpToCellIndex(int cellIndex, float scrollerOffset, float cellOffset,
+                                        bool useSpacing, ScrollerTween tween, float tweenTime,
+                                        bool snap, std::function<void()> complete, TweenStep step) {
   const ObjPtr<RecyclingScroller> self(this);
   const float target = JumpTarget(cellIndex, scrollerOffset, cellOffset, useSpacing);
   StopTween();
@@ -404,20 +431,24 @@ bool RecyclingScroller::FinishJump(Jump jump) {
   return true;
 }
 
-void RecyclingScroller::Snap(TweenStep step) { SnapNow(std::move(step)); }
+void RecyclingScroller::Snap(TweenStep step) {
+  SnapNow(std::move(step));
+}
 
 void RecyclingScroller::SnapNow(TweenStep step) {
   if (!HasValidLayout() || count_ == 0) return;
   StopScrolling();
-  const int cellIndex = GetCellViewIndexAtPosition(ScrollPosition() + snapWatchOffset * ScrollRectSize());
-  JumpToCellIndex(cellIndex, snapJumpToOffset, snapCellCenterOffset, snapUseCellSpacing, snapTweenType, snapTweenTime,
-                  true, {}, std::move(step));
+  const int cellIndex =
+      GetCellViewIndexAtPosition(ScrollPosition() + snapWatchOffset * ScrollRectSize());
+  JumpToCellIndex(cellIndex, snapJumpToOffset, snapCellCenterOffset, snapUseCellSpacing,
+                  snapTweenType, snapTweenTime, true, {}, std::move(step));
 }
 
 void RecyclingScroller::OnSnapTweenEnded(bool /*tweenComplete*/, const TweenStep& /*step*/) {
   const ObjPtr<RecyclingScroller> self(this);
   moved_since_snap_ = false;
-  const int cellIndex = GetCellViewIndexAtPosition(ScrollPosition() + snapWatchOffset * ScrollRectSize());
+  const int cellIndex =
+      GetCellViewIndexAtPosition(ScrollPosition() + snapWatchOffset * ScrollRectSize());
   const int dataIndex = DataIndexOf(cellIndex);
   const std::vector<SnappedListener> listeners = snapped_;
   for (const SnappedListener& listener : listeners) {
@@ -442,7 +473,9 @@ void RecyclingScroller::OnEndDrag(PointerEventData& data) {
   moved_since_snap_ = true;
 }
 
-void RecyclingScroller::LateUpdate() { ScrollerUpdate(); }
+void RecyclingScroller::LateUpdate() {
+  ScrollerUpdate();
+}
 
 void RecyclingScroller::ScrollerUpdate() {
   const ObjPtr<RecyclingScroller> self(this);
@@ -475,7 +508,9 @@ void RecyclingScroller::ScrollerUpdate() {
   }
   if (!LayoutCells()) return;
   if (moved && !NotifyScrolled(position)) return;
-  if (snapping && !dragging_ && moved_since_snap_ && std::fabs(LinearVelocity()) < snapVelocityThreshold) SnapNow({});
+  if (snapping && !dragging_ && moved_since_snap_ &&
+      std::fabs(LinearVelocity()) < snapVelocityThreshold)
+    SnapNow({});
 }
 
 // ---- The range in sight and positions by data index ----

@@ -59,14 +59,16 @@ class IRecyclingScrollerDataSource {
   virtual ~IRecyclingScrollerDataSource() = default;
   virtual int GetNumberOfCells(RecyclingScroller& scroller) = 0;
   virtual float GetCellViewSize(RecyclingScroller& scroller, int dataIndex) = 0;
-  virtual RecyclingScrollerCell* GetCellView(RecyclingScroller& scroller, int dataIndex, int cellIndex) = 0;
+  virtual RecyclingScrollerCell* GetCellView(RecyclingScroller& scroller, int dataIndex,
+                                             int cellIndex) = 0;
 };
 
 // Told when a cell view comes into sight (active) or goes (recycled).
 class IRecyclingScrollerDelegate {
  public:
   virtual ~IRecyclingScrollerDelegate() = default;
-  virtual void CellViewVisibilityChanged(RecyclingScroller& /*scroller*/, RecyclingScrollerCell& /*cell*/) {}
+  virtual void CellViewVisibilityChanged(RecyclingScroller& /*scroller*/,
+                                         RecyclingScrollerCell& /*cell*/) {}
 };
 
 // How a jump or snap moves: at once, or eased over its time.
@@ -86,7 +88,8 @@ class RecyclingScroller : public Cloneable<RecyclingScroller>,
   // Called after each step of a tween with the new scroll position.
   using TweenStep = std::function<void(float position)>;
   // The snapped cell's cell index, data index and view (null when out of sight).
-  using SnappedListener = std::function<void(RecyclingScroller&, int cellIndex, int dataIndex, RecyclingScrollerCell*)>;
+  using SnappedListener =
+      std::function<void(RecyclingScroller&, int cellIndex, int dataIndex, RecyclingScrollerCell*)>;
 
   RecyclingScroller() = default;
   RecyclingScroller(const RecyclingScroller& other);
@@ -153,9 +156,10 @@ class RecyclingScroller : public Cloneable<RecyclingScroller>,
   // Moves so that the point cellOffset (fraction of the cell) of the data index's cell sits
   // at scrollerOffset (fraction of the view); with useSpacing the spacing counts as part of
   // the cell. Looping scrollers go to the nearest such cell.
-  void JumpToDataIndex(int dataIndex, float scrollerOffset = 0.0f, float cellOffset = 0.0f, bool useSpacing = true,
-                       ScrollerTween tween = ScrollerTween::Immediate(), float tweenTime = 0.0f,
-                       std::function<void()> jumpComplete = {}, TweenStep step = {});
+  void JumpToDataIndex(int dataIndex, float scrollerOffset = 0.0f, float cellOffset = 0.0f,
+                       bool useSpacing = true, ScrollerTween tween = ScrollerTween::Immediate(),
+                       float tweenTime = 0.0f, std::function<void()> jumpComplete = {},
+                       TweenStep step = {});
   // Snaps now (whatever the velocity), the step callback after each step of its tween.
   void Snap(TweenStep step = {});
   void StopTween();
@@ -217,8 +221,9 @@ class RecyclingScroller : public Cloneable<RecyclingScroller>,
   // The position that puts the cell's offset point at the view's offset point.
   float JumpTarget(int cellIndex, float scrollerOffset, float cellOffset, bool useSpacing) const;
   // Starts a jump to a cell index; false when a call-out destroyed the scroller.
-  bool JumpToCellIndex(int cellIndex, float scrollerOffset, float cellOffset, bool useSpacing, ScrollerTween tween,
-                       float tweenTime, bool snap, std::function<void()> complete, TweenStep step);
+  bool JumpToCellIndex(int cellIndex, float scrollerOffset, float cellOffset, bool useSpacing,
+                       ScrollerTween tween, float tweenTime, bool snap,
+                       std::function<void()> complete, TweenStep step);
   void SnapNow(TweenStep step);
   // Runs the end of a jump; false when a call-out destroyed the scroller.
   bool FinishJump(Jump jump);

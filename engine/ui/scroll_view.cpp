@@ -130,16 +130,20 @@ void ScrollView::OnBeginDrag(PointerEventData& data) {
   if (data.button != PointerButton::Left || !IsActiveAndEnabled() || !view || !content_) return;
   UpdateBounds();
   pointer_start_ = Vector2::Zero();
-  RectUtility::ScreenPointToLocalPointInRectangle(*view, data.position, RectUtility::EventCameraFor(*view), pointer_start_);
+  RectUtility::ScreenPointToLocalPointInRectangle(
+      *view, data.position, RectUtility::EventCameraFor(*view), pointer_start_);
   content_start_ = content_->AnchoredPosition();
   dragging_ = true;
 }
 
 void ScrollView::OnDrag(PointerEventData& data) {
   LayoutRect* view = Viewport();
-  if (!dragging_ || data.button != PointerButton::Left || !IsActiveAndEnabled() || !view || !content_) return;
+  if (!dragging_ || data.button != PointerButton::Left || !IsActiveAndEnabled() || !view ||
+      !content_)
+    return;
   Vector2 local;
-  if (!RectUtility::ScreenPointToLocalPointInRectangle(*view, data.position, RectUtility::EventCameraFor(*view), local)) {
+  if (!RectUtility::ScreenPointToLocalPointInRectangle(*view, data.position,
+                                                       RectUtility::EventCameraFor(*view), local)) {
     return;
   }
   UpdateBounds();
@@ -174,7 +178,8 @@ void ScrollView::OnScroll(PointerEventData& data) {
   }
   if (data.IsPointerMoving()) scrolling_ = true;
   Vector2 position = content_->AnchoredPosition() + delta * scroll_sensitivity_;
-  if (movement_type_ == MovementType::Clamped) position += CalculateOffset(position - content_->AnchoredPosition());
+  if (movement_type_ == MovementType::Clamped)
+    position += CalculateOffset(position - content_->AnchoredPosition());
   SetContentAnchoredPosition(position);
   UpdateBounds();
 }
@@ -192,8 +197,9 @@ void ScrollView::LateUpdate() {
       if (movement_type_ == MovementType::Elastic && offset[axis] != 0.0f) {
         float speed = velocity_[axis];
         float smooth_time = scrolling_ ? elasticity_ * 3.0f : elasticity_;
-        position[axis] = Mathf::SmoothDamp(content->AnchoredPosition()[axis], content->AnchoredPosition()[axis] + offset[axis],
-                                           speed, smooth_time, Mathf::Infinity, dt);
+        position[axis] = Mathf::SmoothDamp(content->AnchoredPosition()[axis],
+                                           content->AnchoredPosition()[axis] + offset[axis], speed,
+                                           smooth_time, Mathf::Infinity, dt);
         if (std::fabs(speed) < 1.0f) speed = 0.0f;
         velocity_[axis] = speed;
       } else if (inertia_) {
@@ -216,7 +222,8 @@ void ScrollView::LateUpdate() {
   }
   if (!scroll_view_detail::Same(view_bounds_, previous_view_bounds_) ||
       !scroll_view_detail::Same(content_bounds_, previous_content_bounds_) ||
-      content->AnchoredPosition().x != previous_position_.x || content->AnchoredPosition().y != previous_position_.y) {
+      content->AnchoredPosition().x != previous_position_.x ||
+      content->AnchoredPosition().y != previous_position_.y) {
     on_value_changed_.Invoke(NormalizedPosition());
     UpdatePrevious();
   }
@@ -231,10 +238,12 @@ void ScrollView::UpdatePrevious() {
 
 float ScrollView::HorizontalNormalizedPosition() {
   UpdateBounds();
-  if (content_bounds_.width <= view_bounds_.width || Mathf::Approximately(content_bounds_.width, view_bounds_.width)) {
+  if (content_bounds_.width <= view_bounds_.width ||
+      Mathf::Approximately(content_bounds_.width, view_bounds_.width)) {
     return view_bounds_.XMin() > content_bounds_.XMin() ? 1.0f : 0.0f;
   }
-  return (view_bounds_.XMin() - content_bounds_.XMin()) / (content_bounds_.width - view_bounds_.width);
+  return (view_bounds_.XMin() - content_bounds_.XMin()) /
+         (content_bounds_.width - view_bounds_.width);
 }
 
 float ScrollView::VerticalNormalizedPosition() {
@@ -243,7 +252,8 @@ float ScrollView::VerticalNormalizedPosition() {
       Mathf::Approximately(content_bounds_.height, view_bounds_.height)) {
     return view_bounds_.YMin() > content_bounds_.YMin() ? 1.0f : 0.0f;
   }
-  return (view_bounds_.YMin() - content_bounds_.YMin()) / (content_bounds_.height - view_bounds_.height);
+  return (view_bounds_.YMin() - content_bounds_.YMin()) /
+         (content_bounds_.height - view_bounds_.height);
 }
 
 Vector2 ScrollView::NormalizedPosition() {

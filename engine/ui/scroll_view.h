@@ -16,7 +16,6 @@
 
 namespace eng {
 
-
 class ScrollView : public Cloneable<ScrollView>,
                    public IInitializePotentialDragHandler,
                    public IBeginDragHandler,

@@ -54,7 +54,8 @@ void Selectable::DoStateTransition(SelectionState state, bool instant) {
       if (state == SelectionState::Pressed) tint = &colors_.pressedColor;
       if (state == SelectionState::Selected) tint = &colors_.selectedColor;
       if (state == SelectionState::Disabled) tint = &colors_.disabledColor;
-      graphic->CrossFadeColor(*tint * colors_.colorMultiplier, instant ? 0.0f : colors_.fadeDuration, true, true);
+      graphic->CrossFadeColor(*tint * colors_.colorMultiplier,
+                              instant ? 0.0f : colors_.fadeDuration, true, true);
       break;
     }
     case Transition::SpriteSwap: {
@@ -79,7 +80,8 @@ void Selectable::DoStateTransition(SelectionState state, bool instant) {
       if (state == SelectionState::Selected) trigger = &triggers_.selectedTrigger;
       if (state == SelectionState::Disabled) trigger = &triggers_.disabledTrigger;
       last_trigger_ = *trigger;
-      if (auto* animator = GetSceneObject()->GetComponent<Animator>()) animator->SetTrigger(*trigger);
+      if (auto* animator = GetSceneObject()->GetComponent<Animator>())
+        animator->SetTrigger(*trigger);
       break;
     }
   }
@@ -129,7 +131,9 @@ void Selectable::Update() {
   RefreshState();
 }
 
-void Selectable::RemapReferences(const ObjectRemap& remap) { remap.Remap(target_graphic_); }
+void Selectable::RemapReferences(const ObjectRemap& remap) {
+  remap.Remap(target_graphic_);
+}
 
 void Button::Press() {
   if (!IsActiveAndEnabled() || !IsInteractable()) return;

@@ -10,8 +10,8 @@
 #include "engine/core/component.h"
 #include "engine/math/color.h"
 #include "engine/ui/graphic.h"
-#include "engine/ui/pointer_event_data.h"
 #include "engine/ui/image.h"
+#include "engine/ui/pointer_event_data.h"
 #include "engine/ui/ui_event.h"
 
 namespace eng {

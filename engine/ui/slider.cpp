@@ -34,14 +34,18 @@ float Slider::ClampValue(float value) const {
   return whole_numbers_ ? Mathf::Round(clamped) : clamped;
 }
 
-float Slider::Value() const { return whole_numbers_ ? Mathf::Round(value_) : value_; }
+float Slider::Value() const {
+  return whole_numbers_ ? Mathf::Round(value_) : value_;
+}
 
 float Slider::NormalizedValue() const {
   if (Mathf::Approximately(min_value_, max_value_)) return 0.0f;
   return Mathf::InverseLerp(min_value_, max_value_, Value());
 }
 
-void Slider::SetNormalizedValue(float value) { SetValue(Mathf::Lerp(min_value_, max_value_, value)); }
+void Slider::SetNormalizedValue(float value) {
+  SetValue(Mathf::Lerp(min_value_, max_value_, value));
+}
 
 void Slider::Set(float value, bool notify) {
   float clamped = ClampValue(value);
@@ -90,7 +94,8 @@ void Slider::UpdateDrag(const PointerEventData& data) {
   if (!track) track = LayoutRect::Of(GetSceneObject());
   if (!track) return;
   Vector2 local;
-  if (!RectUtility::ScreenPointToLocalPointInRectangle(*track, data.position, RectUtility::EventCameraFor(*track), local)) {
+  if (!RectUtility::ScreenPointToLocalPointInRectangle(
+          *track, data.position, RectUtility::EventCameraFor(*track), local)) {
     return;
   }
   Rect rect = track->GetRect();
@@ -112,7 +117,9 @@ void Slider::OnDrag(PointerEventData& data) {
   UpdateDrag(data);
 }
 
-void Slider::OnInitializePotentialDrag(PointerEventData& data) { data.useDragThreshold = false; }
+void Slider::OnInitializePotentialDrag(PointerEventData& data) {
+  data.useDragThreshold = false;
+}
 
 void Slider::RemapReferences(const ObjectRemap& remap) {
   Selectable::RemapReferences(remap);

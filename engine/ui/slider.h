@@ -8,7 +8,9 @@ namespace eng {
 
 class LayoutRect;
 
-class Slider : public Cloneable<Slider, Selectable>, public IDragHandler, public IInitializePotentialDragHandler {
+class Slider : public Cloneable<Slider, Selectable>,
+               public IDragHandler,
+               public IInitializePotentialDragHandler {
  public:
   enum class Direction { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
 
@@ -46,8 +48,12 @@ class Slider : public Cloneable<Slider, Selectable>, public IDragHandler, public
   float ClampValue(float value) const;
   void UpdateVisuals();
   void UpdateDrag(const PointerEventData& data);
-  int Axis() const { return direction_ == Direction::LeftToRight || direction_ == Direction::RightToLeft ? 0 : 1; }
-  bool Reversed() const { return direction_ == Direction::RightToLeft || direction_ == Direction::TopToBottom; }
+  int Axis() const {
+    return direction_ == Direction::LeftToRight || direction_ == Direction::RightToLeft ? 0 : 1;
+  }
+  bool Reversed() const {
+    return direction_ == Direction::RightToLeft || direction_ == Direction::TopToBottom;
+  }
 
   Direction direction_ = Direction::LeftToRight;
   float min_value_ = 0.0f;

@@ -90,7 +90,9 @@ void SnapCarousel::OnBeginDrag(PointerEventData& /*data*/) {
   on_selecting_.Invoke(selected_);
 }
 
-void SnapCarousel::OnEndDrag(PointerEventData& /*data*/) { GoToPanel(NearestPanel(), true); }
+void SnapCarousel::OnEndDrag(PointerEventData& /*data*/) {
+  GoToPanel(NearestPanel(), true);
+}
 
 void SnapCarousel::LateUpdate() {
   const ObjPtr<SnapCarousel> self(this);
@@ -109,6 +111,8 @@ void SnapCarousel::LateUpdate() {
   UpdateCentered();
 }
 
-void SnapCarousel::RemapReferences(const ObjectRemap& remap) { remap.Remap(scroll_view_); }
+void SnapCarousel::RemapReferences(const ObjectRemap& remap) {
+  remap.Remap(scroll_view_);
+}
 
 }  // namespace eng

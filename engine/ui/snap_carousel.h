@@ -16,7 +16,9 @@ namespace eng {
 class LayoutRect;
 class ScrollView;
 
-class SnapCarousel : public Cloneable<SnapCarousel>, public IBeginDragHandler, public IEndDragHandler {
+class SnapCarousel : public Cloneable<SnapCarousel>,
+                     public IBeginDragHandler,
+                     public IEndDragHandler {
  public:
   float slideTime = 0.25f;
   Ease slideEase = Ease::OutQuad;

@@ -12,7 +12,9 @@
 
 namespace eng {
 
-ScrollView* SnapPageView::Scroll() const { return GetSceneObject()->GetComponent<ScrollView>(); }
+ScrollView* SnapPageView::Scroll() const {
+  return GetSceneObject()->GetComponent<ScrollView>();
+}
 
 LayoutRect* SnapPageView::Content() const {
   ScrollView* scroll = Scroll();
@@ -36,7 +38,9 @@ float SnapPageView::PanelWidth() const {
 }
 
 // The content's anchored x that centres the panel.
-float SnapPageView::PositionOf(int index) const { return -PanelWidth() * static_cast<float>(index); }
+float SnapPageView::PositionOf(int index) const {
+  return -PanelWidth() * static_cast<float>(index);
+}
 
 int SnapPageView::NearestPanel() const {
   LayoutRect* content = Content();
@@ -77,7 +81,9 @@ void SnapPageView::RemovePanel(int index) {
   }
 }
 
-void SnapPageView::RemoveFromBack() { RemovePanel(PanelCount() - 1); }
+void SnapPageView::RemoveFromBack() {
+  RemovePanel(PanelCount() - 1);
+}
 
 void SnapPageView::LayOut() {
   LayoutRect* content = Content();
@@ -86,7 +92,8 @@ void SnapPageView::LayOut() {
   const int count = PanelCount();
   laid_width_ = width;
   // The content spans all panels from the viewport's left edge; each panel fills one width.
-  content->SetLayout({0, 0}, {0, 1}, {0, 0.5f}, content->AnchoredPosition(), {width * static_cast<float>(count), 0});
+  content->SetLayout({0, 0}, {0, 1}, {0, 0.5f}, content->AnchoredPosition(),
+                     {width * static_cast<float>(count), 0});
   for (int i = 0; i < count; ++i) {
     if (auto* rect = Panel(i)->GetComponent<LayoutRect>()) {
       rect->SetLayout({0, 0}, {0, 1}, {0, 0.5f}, {width * static_cast<float>(i), 0}, {width, 0});
@@ -143,11 +150,14 @@ void SnapPageView::SetPagination(ToggleGroup* group) {
     ObjPtr<SnapPageView> self(this);
     ObjPtr<Toggle> which = toggle;
     UIEvent<bool>::Listener hook = [self, which](bool on) {
-      if (SnapPageView* view = self.Get(); view && on && !view->syncing_ && view->toggle_navigation_) {
+      if (SnapPageView* view = self.Get();
+          view && on && !view->syncing_ && view->toggle_navigation_) {
         for (size_t i = 0; i < view->hooked_.size(); ++i) {
           const int index = static_cast<int>(i);
           // The toggle of the panel the view stands on asks for nothing.
-          if (view->hooked_[i] != which || (index == view->centered_panel_ && view->target_panel_ < 0)) continue;
+          if (view->hooked_[i] != which ||
+              (index == view->centered_panel_ && view->target_panel_ < 0))
+            continue;
           view->GoToPanel(index);
         }
       }
@@ -207,7 +217,8 @@ void SnapPageView::LateUpdate() {
   ObjPtr<SnapPageView> self(this);
   LayoutRect* content = Content();
   ScrollView* scroll = Scroll();
-  if (content && std::fabs(PanelWidth() - laid_width_) > 0.5f && !(scroll && scroll->IsDragging())) {
+  if (content && std::fabs(PanelWidth() - laid_width_) > 0.5f &&
+      !(scroll && scroll->IsDragging())) {
     LayOut();
     if (target_panel_ < 0 && centered_panel_ >= 0) {
       content->SetAnchoredPosition({PositionOf(centered_panel_), content->AnchoredPosition().y});
@@ -237,7 +248,9 @@ void SnapPageView::LateUpdate() {
 
 void SnapPageView::RunTransitions() {
   LayoutRect* content = Content();
-  if (!content || on_transition_effect_.ListenerCount() + on_transition_effect_.GetPersistentEventCount() == 0) {
+  if (!content ||
+      on_transition_effect_.ListenerCount() + on_transition_effect_.GetPersistentEventCount() ==
+          0) {
     return;
   }
   ObjPtr<SnapPageView> self(this);
@@ -247,7 +260,9 @@ void SnapPageView::RunTransitions() {
   }
 }
 
-void SnapPageView::OnDestroy() { UnhookToggles(); }
+void SnapPageView::OnDestroy() {
+  UnhookToggles();
+}
 
 void SnapPageView::RemapReferences(const ObjectRemap& remap) {
   Component::RemapReferences(remap);

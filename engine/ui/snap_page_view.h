@@ -27,7 +27,9 @@ class SceneObject;
 class Toggle;
 class ToggleGroup;
 
-class SnapPageView : public Cloneable<SnapPageView>, public IBeginDragHandler, public IEndDragHandler {
+class SnapPageView : public Cloneable<SnapPageView>,
+                     public IBeginDragHandler,
+                     public IEndDragHandler {
  public:
   SnapPageView() = default;
 

@@ -7,10 +7,12 @@
 
 namespace eng {
 
-std::string TextUtility::FindIntersectingLink(const Label& label, const Vector2& screen, const Camera* camera) {
+std::string TextUtility::FindIntersectingLink(const Label& label, const Vector2& screen,
+                                              const Camera* camera) {
   LayoutRect* rect = LayoutRect::Of(label.GetSceneObject());
   Vector2 local;
-  if (!rect || !RectUtility::ScreenPointToLocalPointInRectangle(*rect, screen, camera, local)) return std::string();
+  if (!rect || !RectUtility::ScreenPointToLocalPointInRectangle(*rect, screen, camera, local))
+    return std::string();
   return label.LinkAtLocalPoint(local);
 }
 

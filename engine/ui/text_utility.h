@@ -14,7 +14,8 @@ class TextUtility {
  public:
   // The id of the link under the screen point, or "" when none (or the label has no layout
   // rectangle). camera: the label's canvas camera, nullptr for overlay canvases.
-  static std::string FindIntersectingLink(const Label& label, const Vector2& screen, const Camera* camera);
+  static std::string FindIntersectingLink(const Label& label, const Vector2& screen,
+                                          const Camera* camera);
 };
 
 }  // namespace eng

@@ -22,7 +22,8 @@ void Toggle::SetCheckGraphic(Graphic* graphic) {
 
 void Toggle::ShowValue(bool instant) {
   const float duration = !instant && toggle_transition_ == ToggleTransition::Fade ? 0.1f : 0.0f;
-  if (Graphic* check = check_graphic_.Get()) check->CrossFadeAlpha(is_on_ ? 1.0f : 0.0f, duration, true);
+  if (Graphic* check = check_graphic_.Get())
+    check->CrossFadeAlpha(is_on_ ? 1.0f : 0.0f, duration, true);
 }
 
 void Toggle::Set(bool value, bool notify) {
@@ -69,7 +70,8 @@ void Toggle::RemapReferences(const ObjectRemap& remap) {
 }
 
 bool ToggleGroup::AnyTogglesOn() const {
-  return std::any_of(toggles_.begin(), toggles_.end(), [](const ObjPtr<Toggle>& t) { return t && t->IsOn(); });
+  return std::any_of(toggles_.begin(), toggles_.end(),
+                     [](const ObjPtr<Toggle>& t) { return t && t->IsOn(); });
 }
 
 std::vector<Toggle*> ToggleGroup::ActiveToggles() const {
@@ -125,7 +127,8 @@ void ToggleGroup::EnsureValidState() {
 
 void ToggleGroup::RegisterToggle(Toggle* toggle) {
   toggles_.erase(std::remove(toggles_.begin(), toggles_.end(), nullptr), toggles_.end());
-  if (std::find(toggles_.begin(), toggles_.end(), toggle) == toggles_.end()) toggles_.emplace_back(toggle);
+  if (std::find(toggles_.begin(), toggles_.end(), toggle) == toggles_.end())
+    toggles_.emplace_back(toggle);
 }
 
 void ToggleGroup::UnregisterToggle(Toggle* toggle) {

@@ -16,13 +16,25 @@ void TextSelectionCursor::SetPositionImmediately(const Vector2& position) {
 
 void TextSelectionCursor::OnBeginDrag(PointerEventData& /*data*/) {}
 
-void TextSelectionCursor::OnDrag(PointerEventData& data) { on_moved_.Invoke(this, data); }
+void TextSelectionCursor::OnDrag(PointerEventData& data) {
+  on_moved_.Invoke(this, data);
+}
 
-InputField* TouchTextSelectionHandler::Field() const { return field_.Get(); }
-void TouchTextSelectionHandler::SetField(InputField* field) { field_ = field; }
-LayoutRect* TouchTextSelectionHandler::TextArea() const { return text_area_.Get(); }
-void TouchTextSelectionHandler::SetTextArea(LayoutRect* area) { text_area_ = area; }
-TextSelectionCursor* TouchTextSelectionHandler::CurrentCursor() const { return cursor_.Get(); }
+InputField* TouchTextSelectionHandler::Field() const {
+  return field_.Get();
+}
+void TouchTextSelectionHandler::SetField(InputField* field) {
+  field_ = field;
+}
+LayoutRect* TouchTextSelectionHandler::TextArea() const {
+  return text_area_.Get();
+}
+void TouchTextSelectionHandler::SetTextArea(LayoutRect* area) {
+  text_area_ = area;
+}
+TextSelectionCursor* TouchTextSelectionHandler::CurrentCursor() const {
+  return cursor_.Get();
+}
 
 void TouchTextSelectionHandler::SetCurrentCursor(TextSelectionCursor* cursor) {
   cursor_ = cursor;
@@ -37,7 +49,8 @@ void TouchTextSelectionHandler::Init() {
   subscribed_ = true;
 }
 
-bool TouchTextSelectionHandler::ScreenToTextArea(const Vector2& screen, const Camera* camera, Vector2& local) const {
+bool TouchTextSelectionHandler::ScreenToTextArea(const Vector2& screen, const Camera* camera,
+                                                 Vector2& local) const {
   LayoutRect* area = text_area_.Get();
   return area && RectUtility::ScreenPointToLocalPointInRectangle(*area, screen, camera, local);
 }
@@ -46,7 +59,8 @@ bool TouchTextSelectionHandler::IsOutOfBounds(const Vector2& screen) const {
   LayoutRect* area = text_area_.Get();
   if (!area) return true;
   Vector2 local;
-  if (!RectUtility::ScreenPointToLocalPointInRectangle(*area, screen, RectUtility::EventCameraFor(*area), local)) {
+  if (!RectUtility::ScreenPointToLocalPointInRectangle(*area, screen,
+                                                       RectUtility::EventCameraFor(*area), local)) {
     return true;
   }
   return !area->GetRect().Contains(local);
@@ -76,11 +90,13 @@ Vector2 TouchTextSelectionHandler::MoveCaretTo(const Vector2& local) {
     const Rect& cell = info.characters.back().cell;
     at = {cell.XMax(), cell.y + cell.height * 0.5f};
   }
-  const Vector3 back = area->InverseTransformPoint(text ? text->TransformPoint({at.x, at.y, 0}) : Vector3(at.x, at.y, 0));
+  const Vector3 back = area->InverseTransformPoint(text ? text->TransformPoint({at.x, at.y, 0})
+                                                        : Vector3(at.x, at.y, 0));
   return {back.x + offset.x, back.y + offset.y};
 }
 
-void TouchTextSelectionHandler::HandleCursorMoved(TextSelectionCursor* cursor, PointerEventData& data) {
+void TouchTextSelectionHandler::HandleCursorMoved(TextSelectionCursor* cursor,
+                                                  PointerEventData& data) {
   if (!cursor) return;
   cursor->outOfBounds = IsOutOfBounds(data.position);
   Vector2 local;

@@ -4,7 +4,8 @@
 // may replace that handling with its own (unsubscribe HandleCursorMoved, subscribe another).
 //
 // Caret positions are string positions of the field; points are in the text area's content
-// space: x from its left edge, y from its top edge (upwards, so negative inside). Listeners may destroy the cursor or the handler: nothing is touched after an event.
+// space: x from its left edge, y from its top edge (upwards, so negative inside). Listeners may
+// destroy the cursor or the handler: nothing is touched after an event.
 #pragma once
 
 #include "engine/core/component.h"

@@ -48,7 +48,8 @@ bool SwitchedOff(const SceneObject& object) {
 
 class Walk {
  public:
-  Walk(const SceneObject& root, const UiPicture::LeaveOut& leave_out) : root_(root), leave_out_(leave_out) {
+  Walk(const SceneObject& root, const UiPicture::LeaveOut& leave_out)
+      : root_(root), leave_out_(leave_out) {
     Count(root);
   }
 
@@ -61,7 +62,8 @@ class Walk {
       const std::size_t at = lines_.size();
       lines_.emplace_back();
       for (const SceneObject* child : object.Children()) Visit(*child, depth + 1, &texts);
-      lines_[at] = Indent(depth) + "[" + TapName(object) + (SwitchedOff(object) ? " off]" : "]") + texts;
+      lines_[at] =
+          Indent(depth) + "[" + TapName(object) + (SwitchedOff(object) ? " off]" : "]") + texts;
       return;
     }
     if (!text.empty()) {
@@ -81,7 +83,9 @@ class Walk {
   }
 
  private:
-  static std::string Indent(int depth) { return std::string(static_cast<std::size_t>(depth > 0 ? depth : 0) * 2, ' '); }
+  static std::string Indent(int depth) {
+    return std::string(static_cast<std::size_t>(depth > 0 ? depth : 0) * 2, ' ');
+  }
 
   void Count(const SceneObject& object) {
     ++names_[object.Name()];
@@ -91,7 +95,8 @@ class Walk {
   std::string TapName(const SceneObject& object) const {
     if (names_.at(object.Name()) < 2) return object.Name();
     for (const SceneObject* above = object.Parent(); above; above = above->Parent()) {
-      if (names_.at(above->Name()) < 2 && Below(*above, object.Name()) == 1) return above->Name() + "/" + object.Name();
+      if (names_.at(above->Name()) < 2 && Below(*above, object.Name()) == 1)
+        return above->Name() + "/" + object.Name();
       if (above == &root_) break;
     }
     return object.Name();
@@ -99,7 +104,8 @@ class Walk {
 
   static int Below(const SceneObject& object, const std::string& name) {
     int found = 0;
-    for (const SceneObject* child : object.Children()) found += (child->Name() == name) + Below(*child, name);
+    for (const SceneObject* child : object.Children())
+      found += (child->Name() == name) + Below(*child, name);
     return found;
   }
 
@@ -119,13 +125,17 @@ std::string UiPicture::Of(const SceneObject& object, int depth, const LeaveOut& 
 
 bool UiPicture::Tappable(const SceneObject& object) {
   auto* live = const_cast<SceneObject*>(&object);
-  return ExecuteEvents::HasHandler<IPointerClickHandler>(live) || ExecuteEvents::HasHandler<IPointerDownHandler>(live);
+  return ExecuteEvents::HasHandler<IPointerClickHandler>(live) ||
+         ExecuteEvents::HasHandler<IPointerDownHandler>(live);
 }
 
-bool UiPicture::SwitchedOff(const SceneObject& object) { return ui_picture_detail::SwitchedOff(object); }
+bool UiPicture::SwitchedOff(const SceneObject& object) {
+  return ui_picture_detail::SwitchedOff(object);
+}
 
 bool UiPicture::Visible(const SceneObject& object) {
-  return object.IsAlive() && object.ActiveInHierarchy() && CanvasGroup::EffectiveAlpha(&object) > 0.0f;
+  return object.IsAlive() && object.ActiveInHierarchy() &&
+         CanvasGroup::EffectiveAlpha(&object) > 0.0f;
 }
 
 }  // namespace eng

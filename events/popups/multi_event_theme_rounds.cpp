@@ -43,9 +43,11 @@ void Prize_UI_Multi_Event_Theme_Round::RebuildNextFrame() {
   eng::task::Forget(Rebuild(eng::ObjPtr<Prize_UI_Multi_Event_Theme_Round>(this)));
 }
 
-eng::task::Task<void> Prize_UI_Multi_Event_Theme_Round::Rebuild(eng::ObjPtr<Prize_UI_Multi_Event_Theme_Round> self) {
+eng::task::Task<void> Prize_UI_Multi_Event_Theme_Round::Rebuild(
+    eng::ObjPtr<Prize_UI_Multi_Event_Theme_Round> self) {
   co_await eng::task::NextFrame();
-  if (self && self->RewardRect) eng::LayoutRebuilder::ForceRebuildLayoutImmediate(self->RewardRect.Get());
+  if (self && self->RewardRect)
+    eng::LayoutRebuilder::ForceRebuildLayoutImmediate(self->RewardRect.Get());
 }
 
 void Prize_UI_Multi_Event_Theme_Round::RemapReferences(const eng::ObjectRemap& remap) {
@@ -55,9 +57,9 @@ void Prize_UI_Multi_Event_Theme_Round::RemapReferences(const eng::ObjectRemap& r
 
 // --- Round displays ---
 
-void Prize_UI_Multi_Event_Popup_Cashout_Festival_Round::Init(int32_t round, eRoundState state, int32_t current,
-                                                             int32_t target,
-                                                             const std::vector<Shared::ItemTypeValue>& rewards) {
+void Prize_UI_Multi_Event_Popup_Cashout_Festival_Round::Init(
+    int32_t round, eRoundState state, int32_t current, int32_t target,
+    const std::vector<Shared::ItemTypeValue>& rewards) {
   Prize_UI_Multi_Event_Theme_Round::Init(round, state, current, target, rewards);
   GetSceneObject()->SetActive(state != eRoundState::Received);
   if (state == eRoundState::Received) return;
@@ -68,16 +70,17 @@ void Prize_UI_Multi_Event_Popup_Cashout_Festival_Round::Init(int32_t round, eRou
   RebuildNextFrame();
 }
 
-void Prize_UI_Multi_Event_Popup_Cashout_Festival_Round::RemapReferences(const eng::ObjectRemap& remap) {
+void Prize_UI_Multi_Event_Popup_Cashout_Festival_Round::RemapReferences(
+    const eng::ObjectRemap& remap) {
   Prize_UI_Multi_Event_Theme_Round::RemapReferences(remap);
   remap.Remap(SelectedBg);
   remap.Remap(DisableBg);
   remap.Remap(Anim);
 }
 
-void Step_UI_Multi_Event_Popup_Cashout_Festival_Round::Init(int32_t round, eRoundState state, int32_t current,
-                                                            int32_t target,
-                                                            const std::vector<Shared::ItemTypeValue>& rewards) {
+void Step_UI_Multi_Event_Popup_Cashout_Festival_Round::Init(
+    int32_t round, eRoundState state, int32_t current, int32_t target,
+    const std::vector<Shared::ItemTypeValue>& rewards) {
   Prize_UI_Multi_Event_Theme_Round::Init(round, state, current, target, rewards);
   // EnableBg, DisableBg and CompletedRoot form one radio group.
   Show(CompletedRoot, state == eRoundState::Received);
@@ -89,7 +92,8 @@ void Step_UI_Multi_Event_Popup_Cashout_Festival_Round::Init(int32_t round, eRoun
   if (state != eRoundState::Received) RebuildNextFrame();
 }
 
-void Step_UI_Multi_Event_Popup_Cashout_Festival_Round::RemapReferences(const eng::ObjectRemap& remap) {
+void Step_UI_Multi_Event_Popup_Cashout_Festival_Round::RemapReferences(
+    const eng::ObjectRemap& remap) {
   Prize_UI_Multi_Event_Theme_Round::RemapReferences(remap);
   remap.Remap(TargetValueText);
   remap.Remap(PuzzleBg);
@@ -99,8 +103,9 @@ void Step_UI_Multi_Event_Popup_Cashout_Festival_Round::RemapReferences(const eng
   remap.Remap(Anim);
 }
 
-void Prize_UI_Multi_Event_Popup_Fireworks_Round::Init(int32_t round, eRoundState state, int32_t current, int32_t target,
-                                                      const std::vector<Shared::ItemTypeValue>& rewards) {
+void Prize_UI_Multi_Event_Popup_Fireworks_Round::Init(
+    int32_t round, eRoundState state, int32_t current, int32_t target,
+    const std::vector<Shared::ItemTypeValue>& rewards) {
   Prize_UI_Multi_Event_Theme_Round::Init(round, state, current, target, rewards);
   Show(EnableBg, state == eRoundState::Current);
   Show(DisableBg, state == eRoundState::Received);
@@ -119,9 +124,9 @@ void Prize_UI_Multi_Event_Popup_Fireworks_Round::RemapReferences(const eng::Obje
   remap.Remap(FuseImage);
 }
 
-void Prize_UI_Multi_Event_Popup_Mysterious_Flower_Round::Init(int32_t round, eRoundState state, int32_t current,
-                                                              int32_t target,
-                                                              const std::vector<Shared::ItemTypeValue>& rewards) {
+void Prize_UI_Multi_Event_Popup_Mysterious_Flower_Round::Init(
+    int32_t round, eRoundState state, int32_t current, int32_t target,
+    const std::vector<Shared::ItemTypeValue>& rewards) {
   Prize_UI_Multi_Event_Theme_Round::Init(round, state, current, target, rewards);
   const bool currentRound = state == eRoundState::Current;
   const bool received = state == eRoundState::Received;
@@ -136,23 +141,25 @@ void Prize_UI_Multi_Event_Popup_Mysterious_Flower_Round::Init(int32_t round, eRo
   RebuildNextFrame();
 }
 
-void Prize_UI_Multi_Event_Popup_Mysterious_Flower_Round::RemapReferences(const eng::ObjectRemap& remap) {
+void Prize_UI_Multi_Event_Popup_Mysterious_Flower_Round::RemapReferences(
+    const eng::ObjectRemap& remap) {
   Prize_UI_Multi_Event_Theme_Round::RemapReferences(remap);
   remap.Remap(TargetValueText);
-  for (auto* object : {&EnableBg, &DisableBg, &EnableRewardBg, &DisableRewardBg, &RewardRoot, &TargetValueRoot,
-                       &CompletedRoot}) {
+  for (auto* object : {&EnableBg, &DisableBg, &EnableRewardBg, &DisableRewardBg, &RewardRoot,
+                       &TargetValueRoot, &CompletedRoot}) {
     remap.Remap(*object);
   }
 }
 
-void Prize_UI_Multi_Event_Popup_Shiny_Pearl_Round::Init(int32_t round, eRoundState state, int32_t current,
-                                                        int32_t target,
-                                                        const std::vector<Shared::ItemTypeValue>& rewards) {
+void Prize_UI_Multi_Event_Popup_Shiny_Pearl_Round::Init(
+    int32_t round, eRoundState state, int32_t current, int32_t target,
+    const std::vector<Shared::ItemTypeValue>& rewards) {
   Prize_UI_Multi_Event_Theme_Round::Init(round, state, current, target, rewards);
   Show(UnlockRoot, state != eRoundState::Lock);
   Show(LockRoot, state == eRoundState::Lock);
   Show(CompletedRoot, state == eRoundState::Received);
-  if (LockedRewardCurrencyAmount && !rewards.empty()) LockedRewardCurrencyAmount->Set(&rewards.front());
+  if (LockedRewardCurrencyAmount && !rewards.empty())
+    LockedRewardCurrencyAmount->Set(&rewards.front());
   RebuildNextFrame();
 }
 
@@ -164,31 +171,33 @@ void Prize_UI_Multi_Event_Popup_Shiny_Pearl_Round::RemapReferences(const eng::Ob
   remap.Remap(LockedRewardCurrencyAmount);
 }
 
-void Prize_UI_Multi_Event_Popup_Goldmine_Rush_Round::Init(int32_t round, eRoundState state, int32_t current,
-                                                          int32_t target,
-                                                          const std::vector<Shared::ItemTypeValue>& rewards) {
+void Prize_UI_Multi_Event_Popup_Goldmine_Rush_Round::Init(
+    int32_t round, eRoundState state, int32_t current, int32_t target,
+    const std::vector<Shared::ItemTypeValue>& rewards) {
   Prize_UI_Multi_Event_Theme_Round::Init(round, state, current, target, rewards);
   Show(FxGlowRoot, state != eRoundState::Received);
   Show(CompletedRoot, state == eRoundState::Received);
   RebuildNextFrame();
 }
 
-void Prize_UI_Multi_Event_Popup_Goldmine_Rush_Round::RemapReferences(const eng::ObjectRemap& remap) {
+void Prize_UI_Multi_Event_Popup_Goldmine_Rush_Round::RemapReferences(
+    const eng::ObjectRemap& remap) {
   Prize_UI_Multi_Event_Theme_Round::RemapReferences(remap);
   remap.Remap(FxGlowRoot);
   remap.Remap(CompletedRoot);
 }
 
-void Prize_UI_Multi_Event_Popup_Kingdom_Quest_Round::Init(int32_t round, eRoundState state, int32_t current,
-                                                          int32_t target,
-                                                          const std::vector<Shared::ItemTypeValue>& rewards) {
+void Prize_UI_Multi_Event_Popup_Kingdom_Quest_Round::Init(
+    int32_t round, eRoundState state, int32_t current, int32_t target,
+    const std::vector<Shared::ItemTypeValue>& rewards) {
   Prize_UI_Multi_Event_Theme_Round::Init(round, state, current, target, rewards);
   Show(LockRoot, state != eRoundState::Received);
   Show(CompletedRoot, state == eRoundState::Received);
   RebuildNextFrame();
 }
 
-void Prize_UI_Multi_Event_Popup_Kingdom_Quest_Round::RemapReferences(const eng::ObjectRemap& remap) {
+void Prize_UI_Multi_Event_Popup_Kingdom_Quest_Round::RemapReferences(
+    const eng::ObjectRemap& remap) {
   Prize_UI_Multi_Event_Theme_Round::RemapReferences(remap);
   remap.Remap(LockRoot);
   remap.Remap(CompletedRoot);
@@ -207,7 +216,8 @@ void BindRounds(const std::vector<List_UI_Round_Prize>& list, const Shared::Miss
 }  // namespace theme_rounds
 
 void Fireworks_UI_Multi_Event_Popup::SetRoundLayout() {
-  if (const Shared::Mission_Event* master = MasterMission_Event()) theme_rounds::BindRounds(RoundPrizeList, *master);
+  if (const Shared::Mission_Event* master = MasterMission_Event())
+    theme_rounds::BindRounds(RoundPrizeList, *master);
 }
 
 void Fireworks_UI_Multi_Event_Popup::SetProgressGauge() {
@@ -215,8 +225,8 @@ void Fireworks_UI_Multi_Event_Popup::SetProgressGauge() {
   if (!master) return;
   Gauge.Fill(*master);
   if (LevelText) {
-    LevelText->SetText(Util::FoundationPorts::GetStringFormat("mission_multi_event_gauge_common_round_desc",
-                                                              master->multiRoundCurrent));
+    LevelText->SetText(Util::FoundationPorts::GetStringFormat(
+        "mission_multi_event_gauge_common_round_desc", master->multiRoundCurrent));
   }
 }
 
@@ -238,7 +248,8 @@ void Pearl_UI_Multi_Event_Popup_Shiny::SetRoundLayout() {
   if (!master) return;
   theme_rounds::BindRounds(RoundPrizeList, *master);
   if (RoundDescText) {
-    RoundDescText->SetText(Util::FoundationPorts::GetStringFormat(RoundDescLocalKey, master->multiRoundCurrent));
+    RoundDescText->SetText(
+        Util::FoundationPorts::GetStringFormat(RoundDescLocalKey, master->multiRoundCurrent));
   }
 }
 
@@ -256,11 +267,12 @@ void Gauge_UI_Round_Progress::Fill(const Shared::Mission_Event& master) const {
   const int32_t current = master.multiRoundCurrent;
   if (Round == current) {
     const int32_t value = std::min(master.currentValue, master.targetValue);
-    const float fraction = Multi_Event_Single_Gauge::Fraction(master.currentValue, master.targetValue);
+    const float fraction =
+        Multi_Event_Single_Gauge::Fraction(master.currentValue, master.targetValue);
     Show(ProgressGaugeFx, fraction > 0.0f);
     if (ProgressText) {
-      ProgressText->SetText(Util::FoundationPorts::GetStringFormat("mission_repeat_progress_text", value,
-                                                                   master.targetValue));
+      ProgressText->SetText(Util::FoundationPorts::GetStringFormat("mission_repeat_progress_text",
+                                                                   value, master.targetValue));
     }
     if (ProgressGaugeSlider) ProgressGaugeSlider->SetValue(fraction);
     Show(ProgressAvatar, true);
@@ -280,7 +292,8 @@ void Gauge_UI_Round_Progress::Remap(const eng::ObjectRemap& remap) {
 }
 
 void Rush_UI_Multi_Event_Popup_Goldmine::SetRoundLayout() {
-  if (const Shared::Mission_Event* master = MasterMission_Event()) theme_rounds::BindRounds(RoundPrizeList, *master);
+  if (const Shared::Mission_Event* master = MasterMission_Event())
+    theme_rounds::BindRounds(RoundPrizeList, *master);
 }
 
 void Rush_UI_Multi_Event_Popup_Goldmine::SetProgressGauge() {
@@ -300,10 +313,15 @@ void Rush_UI_Multi_Event_Popup_Goldmine::SetTitleDesc(const Shared::Mission_Even
       second = "mission_multi_event_point_desc_play_league_2";
       break;
     case EVENT_GOAL_TYPE::ENTRY_FEE_CASH:
-    case EVENT_GOAL_TYPE::ENTRY_FEE_GEM: first = "score_cashoutelevator_popup_entry_fee_title_desc_text"; break;
+    case EVENT_GOAL_TYPE::ENTRY_FEE_GEM:
+      first = "score_cashoutelevator_popup_entry_fee_title_desc_text";
+      break;
     case EVENT_GOAL_TYPE::WIN_PRIZE_CASH:
-    case EVENT_GOAL_TYPE::WIN_PRIZE_GEM: first = "score_cashoutelevator_popup_win_prize_title_desc_text"; break;
-    default: break;
+    case EVENT_GOAL_TYPE::WIN_PRIZE_GEM:
+      first = "score_cashoutelevator_popup_win_prize_title_desc_text";
+      break;
+    default:
+      break;
   }
   if (first.empty() && second.empty()) {
     Show(TitleSubRoot, false);
@@ -325,7 +343,8 @@ void Rush_UI_Multi_Event_Popup_Goldmine::RemapReferences(const eng::ObjectRemap&
 }
 
 void Quest_UI_Multi_Event_Popup_Kingdom::SetRoundLayout() {
-  if (const Shared::Mission_Event* master = MasterMission_Event()) theme_rounds::BindRounds(RoundPrizeList, *master);
+  if (const Shared::Mission_Event* master = MasterMission_Event())
+    theme_rounds::BindRounds(RoundPrizeList, *master);
 }
 
 void Quest_UI_Multi_Event_Popup_Kingdom::SetProgressGauge() {

@@ -26,7 +26,8 @@ namespace Corvel::UI::Popup {
 
 // A round display whose layout under RewardRect is rebuilt one frame after it was bound.
 class Prize_UI_Multi_Event_Theme_Round
-    : public eng::Cloneable<Prize_UI_Multi_Event_Theme_Round, Prize_UI_Base_Multi_Event_Popup_Round> {
+    : public eng::Cloneable<Prize_UI_Multi_Event_Theme_Round,
+                            Prize_UI_Base_Multi_Event_Popup_Round> {
  public:
   eng::ObjPtr<eng::LayoutRect> RewardRect;
 
@@ -39,7 +40,8 @@ class Prize_UI_Multi_Event_Theme_Round
 };
 
 class Prize_UI_Multi_Event_Popup_Cashout_Festival_Round
-    : public eng::Cloneable<Prize_UI_Multi_Event_Popup_Cashout_Festival_Round, Prize_UI_Multi_Event_Theme_Round> {
+    : public eng::Cloneable<Prize_UI_Multi_Event_Popup_Cashout_Festival_Round,
+                            Prize_UI_Multi_Event_Theme_Round> {
  public:
   eng::ObjPtr<eng::SceneObject> SelectedBg, DisableBg;
   eng::ObjPtr<eng::Animator> Anim;
@@ -52,7 +54,8 @@ class Prize_UI_Multi_Event_Popup_Cashout_Festival_Round
 };
 
 class Step_UI_Multi_Event_Popup_Cashout_Festival_Round
-    : public eng::Cloneable<Step_UI_Multi_Event_Popup_Cashout_Festival_Round, Prize_UI_Multi_Event_Theme_Round> {
+    : public eng::Cloneable<Step_UI_Multi_Event_Popup_Cashout_Festival_Round,
+                            Prize_UI_Multi_Event_Theme_Round> {
  public:
   eng::ObjPtr<eng::Label> TargetValueText;
   eng::ObjPtr<eng::SceneObject> PuzzleBg, EnableBg, DisableBg, CompletedRoot;
@@ -66,7 +69,8 @@ class Step_UI_Multi_Event_Popup_Cashout_Festival_Round
 };
 
 class Prize_UI_Multi_Event_Popup_Fireworks_Round
-    : public eng::Cloneable<Prize_UI_Multi_Event_Popup_Fireworks_Round, Prize_UI_Multi_Event_Theme_Round> {
+    : public eng::Cloneable<Prize_UI_Multi_Event_Popup_Fireworks_Round,
+                            Prize_UI_Multi_Event_Theme_Round> {
  public:
   eng::ObjPtr<eng::Label> TargetValueText;
   eng::ObjPtr<eng::SceneObject> EnableBg, DisableBg, CompletedImage, FuseImage;
@@ -78,11 +82,12 @@ class Prize_UI_Multi_Event_Popup_Fireworks_Round
 };
 
 class Prize_UI_Multi_Event_Popup_Mysterious_Flower_Round
-    : public eng::Cloneable<Prize_UI_Multi_Event_Popup_Mysterious_Flower_Round, Prize_UI_Multi_Event_Theme_Round> {
+    : public eng::Cloneable<Prize_UI_Multi_Event_Popup_Mysterious_Flower_Round,
+                            Prize_UI_Multi_Event_Theme_Round> {
  public:
   eng::ObjPtr<eng::Label> TargetValueText;
-  eng::ObjPtr<eng::SceneObject> EnableBg, DisableBg, EnableRewardBg, DisableRewardBg, RewardRoot, TargetValueRoot,
-      CompletedRoot;
+  eng::ObjPtr<eng::SceneObject> EnableBg, DisableBg, EnableRewardBg, DisableRewardBg, RewardRoot,
+      TargetValueRoot, CompletedRoot;
   void Init(int32_t round, eRoundState state, int32_t missionCurrentValue, int32_t targetValue,
             const std::vector<Shared::ItemTypeValue>& rewardItemList) override;
 
@@ -91,7 +96,8 @@ class Prize_UI_Multi_Event_Popup_Mysterious_Flower_Round
 };
 
 class Prize_UI_Multi_Event_Popup_Shiny_Pearl_Round
-    : public eng::Cloneable<Prize_UI_Multi_Event_Popup_Shiny_Pearl_Round, Prize_UI_Multi_Event_Theme_Round> {
+    : public eng::Cloneable<Prize_UI_Multi_Event_Popup_Shiny_Pearl_Round,
+                            Prize_UI_Multi_Event_Theme_Round> {
  public:
   eng::ObjPtr<eng::SceneObject> LockRoot, UnlockRoot, CompletedRoot;
   eng::ObjPtr<UIKit::Amount_UI_Currency> LockedRewardCurrencyAmount;
@@ -104,7 +110,8 @@ class Prize_UI_Multi_Event_Popup_Shiny_Pearl_Round
 
 // Goldmine rush and kingdom quest: a highlight (or a lock) until the round is received.
 class Prize_UI_Multi_Event_Popup_Goldmine_Rush_Round
-    : public eng::Cloneable<Prize_UI_Multi_Event_Popup_Goldmine_Rush_Round, Prize_UI_Multi_Event_Theme_Round> {
+    : public eng::Cloneable<Prize_UI_Multi_Event_Popup_Goldmine_Rush_Round,
+                            Prize_UI_Multi_Event_Theme_Round> {
  public:
   eng::ObjPtr<eng::SceneObject> FxGlowRoot, CompletedRoot;
   void Init(int32_t round, eRoundState state, int32_t missionCurrentValue, int32_t targetValue,
@@ -115,7 +122,8 @@ class Prize_UI_Multi_Event_Popup_Goldmine_Rush_Round
 };
 
 class Prize_UI_Multi_Event_Popup_Kingdom_Quest_Round
-    : public eng::Cloneable<Prize_UI_Multi_Event_Popup_Kingdom_Quest_Round, Prize_UI_Multi_Event_Theme_Round> {
+    : public eng::Cloneable<Prize_UI_Multi_Event_Popup_Kingdom_Quest_Round,
+                            Prize_UI_Multi_Event_Theme_Round> {
  public:
   eng::ObjPtr<eng::SceneObject> LockRoot, CompletedRoot;
   void Init(int32_t round, eRoundState state, int32_t missionCurrentValue, int32_t targetValue,

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "appcore/scenes/activities.h"
-#include "engine/anim/animator.h"
 #include "data/tables/lookup_tables.h"
 #include "data/tables/manager_table_data.h"
+#include "engine/anim/animator.h"
 #include "engine/core/scene_object.h"
 #include "engine/runtime/named_enum.h"
 #include "engine/text/label.h"
@@ -36,7 +36,8 @@ void BindRounds(const std::vector<List_UI_Round_Prize>& list, const Shared::Miss
   }
 }
 
-void ShowFirstReward(const eng::ObjPtr<UIKit::Amount_UI_Currency>& amount, const Shared::Mission_Event& master) {
+void ShowFirstReward(const eng::ObjPtr<UIKit::Amount_UI_Currency>& amount,
+                     const Shared::Mission_Event& master) {
   if (amount && !master.multiRoundRewards.empty()) amount->Set(&master.multiRoundRewards[0]);
 }
 
@@ -54,7 +55,8 @@ void Multi_Event_Single_Gauge::Fill(const Shared::Mission_Event& master) const {
   const float fraction = Fraction(master.currentValue, master.targetValue);
   if (ProgressGaugeSlider) ProgressGaugeSlider->SetValue(fraction);
   multi_event_themes::SetActive(ProgressGaugeFx, fraction > 0.0f);
-  if (ProgressText) ProgressText->SetText(multi_event_themes::ProgressText(value, master.targetValue));
+  if (ProgressText)
+    ProgressText->SetText(multi_event_themes::ProgressText(value, master.targetValue));
   multi_event_themes::ShowFirstReward(CurrentRewardAmount, master);
 }
 
@@ -69,12 +71,16 @@ std::string Multi_Event_Title_Keys::KeyFor(Shared::EVENT_GOAL_TYPE type) const {
   using Shared::EVENT_GOAL_TYPE;
   switch (type) {
     case EVENT_GOAL_TYPE::PLAY:
-    case EVENT_GOAL_TYPE::LEAGUEPLAY: return PlayTitleDescKey;
+    case EVENT_GOAL_TYPE::LEAGUEPLAY:
+      return PlayTitleDescKey;
     case EVENT_GOAL_TYPE::ENTRY_FEE_CASH:
-    case EVENT_GOAL_TYPE::ENTRY_FEE_GEM: return EntryFeeTitleDescKey;
+    case EVENT_GOAL_TYPE::ENTRY_FEE_GEM:
+      return EntryFeeTitleDescKey;
     case EVENT_GOAL_TYPE::WIN_PRIZE_CASH:
-    case EVENT_GOAL_TYPE::WIN_PRIZE_GEM: return WinPrizeTitleDescKey;
-    default: return std::string();
+    case EVENT_GOAL_TYPE::WIN_PRIZE_GEM:
+      return WinPrizeTitleDescKey;
+    default:
+      return std::string();
   }
 }
 
@@ -106,7 +112,9 @@ void Festival_UI_Multi_Event_Popup_Cashout::SetRoundLayout() {
     if (step.RoundPrize) step.RoundPrize->GetSceneObject()->SetActive(hasGoal);
     if (!hasGoal) continue;
     const std::size_t index = static_cast<std::size_t>(step.Round - 1);
-    auto* rect = step.RoundPrize ? step.RoundPrize->GetSceneObject()->GetComponent<eng::LayoutRect>() : nullptr;
+    auto* rect = step.RoundPrize
+                     ? step.RoundPrize->GetSceneObject()->GetComponent<eng::LayoutRect>()
+                     : nullptr;
     if (step.Round >= 1 && index < settings.size() && rect) {
       rect->SetAnchoredPosition({settings[index].Postion.x, settings[index].Postion.y});
       rect->SetSizeDelta(settings[index].Size);
@@ -184,10 +192,11 @@ void House_UI_Multi_Event_Popup_Magic::RemapReferences(const eng::ObjectRemap& r
   remap.Remap(Title.TitleDescText);
 }
 
-void Prize_UI_Multi_Event_Popup_Magic_House::Init(int32_t round, eRoundState state, int32_t missionCurrentValue,
-                                                  int32_t targetValue,
-                                                  const std::vector<Shared::ItemTypeValue>& rewardItemList) {
-  Prize_UI_Base_Multi_Event_Popup_Round::Init(round, state, missionCurrentValue, targetValue, rewardItemList);
+void Prize_UI_Multi_Event_Popup_Magic_House::Init(
+    int32_t round, eRoundState state, int32_t missionCurrentValue, int32_t targetValue,
+    const std::vector<Shared::ItemTypeValue>& rewardItemList) {
+  Prize_UI_Base_Multi_Event_Popup_Round::Init(round, state, missionCurrentValue, targetValue,
+                                              rewardItemList);
   _missionCurrentValue = missionCurrentValue;
   _targetValue = targetValue;
   const std::size_t colorIndex = static_cast<std::size_t>(Round - 1);
@@ -200,19 +209,30 @@ void Prize_UI_Multi_Event_Popup_Magic_House::Init(int32_t round, eRoundState sta
     case eRoundState::Received:
       if (bookGauge) bookGauge->SetValue(1.0f);
       multi_event_themes::SetActive(bookGaugeFx, false);
-      if (_targetText) _targetText->SetText(tinted(Util::FoundationPorts::GetString("mission_common_complete_text")));
+      if (_targetText)
+        _targetText->SetText(
+            tinted(Util::FoundationPorts::GetString("mission_common_complete_text")));
       break;
     case eRoundState::Current:
-      if (bookGauge) bookGauge->SetValue(Multi_Event_Single_Gauge::Fraction(_missionCurrentValue, _targetValue));
+      if (bookGauge)
+        bookGauge->SetValue(Multi_Event_Single_Gauge::Fraction(_missionCurrentValue, _targetValue));
       multi_event_themes::SetActive(bookGaugeFx, _missionCurrentValue > 0);
       if (_targetText) {
-        _targetText->SetText(tinted(std::to_string(_missionCurrentValue)) + "/" + std::to_string(_targetValue));
+        _targetText->SetText(tinted(std::to_string(_missionCurrentValue)) + "/" +
+                             std::to_string(_targetValue));
       }
       break;
     default:
       if (bookGauge) bookGauge->SetValue(0.0f);
       multi_event_themes::SetActive(bookGaugeFx, false);
-      if (_targetText) _targetText->SetText(::Util::Runtime::Extension::SetColorTag("?" "?" "?/?" "?" "?", _lockColor));
+      if (_targetText)
+        _targetText->SetText(
+            ::Util::Runtime::Extension::SetColorTag("?"
+                                                    "?"
+                                                    "?/?"
+                                                    "?"
+                                                    "?",
+                                                    _lockColor));
       break;
   }
 }
@@ -232,8 +252,12 @@ namespace multi_event_themes {
 int32_t CurrentValue(const Shared::Mission_Event* master) {
   return master ? std::min(master->currentValue, master->targetValue) : 0;
 }
-int32_t TargetValue(const Shared::Mission_Event* master) { return master ? master->targetValue : 1; }
-bool Full(const Shared::Mission_Event* master) { return master && master->currentValue >= master->targetValue; }
+int32_t TargetValue(const Shared::Mission_Event* master) {
+  return master ? master->targetValue : 1;
+}
+bool Full(const Shared::Mission_Event* master) {
+  return master && master->currentValue >= master->targetValue;
+}
 
 }  // namespace multi_event_themes
 
@@ -256,11 +280,13 @@ void Cashout_UI_Multi_Event_Popup_Divedada::OnEnter() {
 }
 
 std::string Cashout_UI_Multi_Event_Popup_Divedada::GetOpenAnimationClipName() const {
-  return IsProgressFull() ? ProgressFullAnimationClipName : Popup_UI_Base_Multi_Event::GetOpenAnimationClipName();
+  return IsProgressFull() ? ProgressFullAnimationClipName
+                          : Popup_UI_Base_Multi_Event::GetOpenAnimationClipName();
 }
 
 std::string Cashout_UI_Multi_Event_Popup_Divedada::GetOpenAnimationStateName() const {
-  return IsProgressFull() ? ProgressFullAnimationStateName : Popup_UI_Base_Multi_Event::GetOpenAnimationStateName();
+  return IsProgressFull() ? ProgressFullAnimationStateName
+                          : Popup_UI_Base_Multi_Event::GetOpenAnimationStateName();
 }
 
 void Cashout_UI_Multi_Event_Popup_Divedada::OnExit() {
@@ -281,7 +307,8 @@ void Cashout_UI_Multi_Event_Popup_Divedada::SetProgressGauge() {
   }
   if (ProgressText) ProgressText->SetText(multi_event_themes::ProgressText(value, target));
   if (GameSessions) {
-    GameSessions->SetText(Util::FoundationPorts::GetStringFormat("TQX_Text_Multi_Event_Divedada_Cashout_Sub", target));
+    GameSessions->SetText(Util::FoundationPorts::GetStringFormat(
+        "TQX_Text_Multi_Event_Divedada_Cashout_Sub", target));
   }
   if (master) multi_event_themes::ShowFirstReward(CurrentRewardAmount, *master);
 }
@@ -313,11 +340,13 @@ void Cashout_UI_Multi_Event_Popup_Welcome::OnEnter() {
 }
 
 std::string Cashout_UI_Multi_Event_Popup_Welcome::GetOpenAnimationClipName() const {
-  return IsProgressFull() ? ProgressFullAnimationClipName : Popup_UI_Base_Multi_Event::GetOpenAnimationClipName();
+  return IsProgressFull() ? ProgressFullAnimationClipName
+                          : Popup_UI_Base_Multi_Event::GetOpenAnimationClipName();
 }
 
 std::string Cashout_UI_Multi_Event_Popup_Welcome::GetOpenAnimationStateName() const {
-  return IsProgressFull() ? ProgressFullAnimationStateName : Popup_UI_Base_Multi_Event::GetOpenAnimationStateName();
+  return IsProgressFull() ? ProgressFullAnimationStateName
+                          : Popup_UI_Base_Multi_Event::GetOpenAnimationStateName();
 }
 
 void Cashout_UI_Multi_Event_Popup_Welcome::OnExit() {
@@ -344,8 +373,8 @@ void Cashout_UI_Multi_Event_Popup_Welcome::SetProgressGauge() {
 void Cashout_UI_Multi_Event_Popup_Welcome::SetEventPointDesc() {
   const Shared::Mission_Event* master = MasterMission_Event();
   if (EventDescText && master) {
-    EventDescText->SetText(
-        Util::FoundationPorts::GetStringFormat("mission_multi_popup_desc_welcomecashout", master->targetValue));
+    EventDescText->SetText(Util::FoundationPorts::GetStringFormat(
+        "mission_multi_popup_desc_welcomecashout", master->targetValue));
   }
 }
 
@@ -353,7 +382,8 @@ void Cashout_UI_Multi_Event_Popup_Welcome::GoToShortcut() {
   const auto sub = GetSubMission();
   if (!sub) return;
   const auto& shortcuts = Data::Manager_Table_Data::Instance().Container_Shortcut_Data();
-  const auto shortcut = shortcuts ? shortcuts->GetData(std::string(rt::ToString(sub->eventType))) : nullptr;
+  const auto shortcut =
+      shortcuts ? shortcuts->GetData(std::string(rt::ToString(sub->eventType))) : nullptr;
   if (!shortcut) return;
   if (App::Manager_Activity* activities = App::Manager_Activity::Instance()) {
     activities->Run(shortcut->ActivityType, shortcut->ActivityValue);
@@ -371,29 +401,44 @@ void Cashout_UI_Multi_Event_Popup_Welcome::RemapReferences(const eng::ObjectRema
 
 // --- Special-product prize row ---
 
-void Component_UI_Special_Product_Prize::SetPrizeInfo(Shared::REWARD_TYPE type, const rt::Decimal& amount) {
+void Component_UI_Special_Product_Prize::SetPrizeInfo(Shared::REWARD_TYPE type,
+                                                      const rt::Decimal& amount) {
   using Shared::REWARD_TYPE;
   eng::ObjPtr<eng::SceneObject>* root = nullptr;
   eng::ObjPtr<eng::Label>* text = nullptr;
   switch (type) {
-    case REWARD_TYPE::GEM: root = &GemRoot, text = &GemText; break;
-    case REWARD_TYPE::CASH: root = &BonusCashRoot, text = &BonusCashText; break;
-    case REWARD_TYPE::REAL_CASH: root = &CashRoot, text = &CashText; break;
-    case REWARD_TYPE::TICKET: root = &TicketRoot, text = &TicketText; break;
+    case REWARD_TYPE::GEM:
+      root = &GemRoot, text = &GemText;
+      break;
+    case REWARD_TYPE::CASH:
+      root = &BonusCashRoot, text = &BonusCashText;
+      break;
+    case REWARD_TYPE::REAL_CASH:
+      root = &CashRoot, text = &CashText;
+      break;
+    case REWARD_TYPE::TICKET:
+      root = &TicketRoot, text = &TicketText;
+      break;
     case REWARD_TYPE::EXP:
-    case REWARD_TYPE::EXP_PER: root = &ExpRoot, text = &ExpText; break;
-    default: return;
+    case REWARD_TYPE::EXP_PER:
+      root = &ExpRoot, text = &ExpText;
+      break;
+    default:
+      return;
   }
   // One radio group: the shown root hides the others.
-  for (eng::ObjPtr<eng::SceneObject>* member : {&CashRoot, &BonusCashRoot, &GemRoot, &ExpRoot, &TicketRoot}) {
+  for (eng::ObjPtr<eng::SceneObject>* member :
+       {&CashRoot, &BonusCashRoot, &GemRoot, &ExpRoot, &TicketRoot}) {
     multi_event_themes::SetActive(*member, member == root);
   }
   if (*text) (*text)->SetText(Util::Extension::ToText_Currency(amount, type, true, false));
 }
 
 void Component_UI_Special_Product_Prize::RemapReferences(const eng::ObjectRemap& remap) {
-  for (auto* root : {&CashRoot, &BonusCashRoot, &GemRoot, &ExpRoot, &TicketRoot}) remap.Remap(*root);
-  for (auto* text : {&CashText, &BonusCashText, &GemText, &ExpText, &TicketText}) remap.Remap(*text);
+  for (auto* root : {&CashRoot, &BonusCashRoot, &GemRoot, &ExpRoot, &TicketRoot})
+    remap.Remap(*root);
+  for (auto* text : {&CashText, &BonusCashText, &GemText, &ExpText, &TicketText})
+    remap.Remap(*text);
 }
 
 }  // namespace Corvel::UI::Popup

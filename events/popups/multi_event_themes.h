@@ -106,7 +106,8 @@ class House_UI_Multi_Event_Popup_Magic
 
 // One book of the magic house: its own progress in the colour of its round.
 class Prize_UI_Multi_Event_Popup_Magic_House
-    : public eng::Cloneable<Prize_UI_Multi_Event_Popup_Magic_House, Prize_UI_Base_Multi_Event_Popup_Round> {
+    : public eng::Cloneable<Prize_UI_Multi_Event_Popup_Magic_House,
+                            Prize_UI_Base_Multi_Event_Popup_Round> {
  public:
   int32_t Round = 0;
   std::vector<eng::Color> _colors;
@@ -188,7 +189,8 @@ class Cashout_UI_Multi_Event_Popup_Welcome
 };
 
 // One prize of a special offer: the root and text of its currency, in its short form.
-class Component_UI_Special_Product_Prize : public eng::Cloneable<Component_UI_Special_Product_Prize> {
+class Component_UI_Special_Product_Prize
+    : public eng::Cloneable<Component_UI_Special_Product_Prize> {
  public:
   eng::ObjPtr<eng::SceneObject> CashRoot, BonusCashRoot, GemRoot, ExpRoot, TicketRoot;
   eng::ObjPtr<eng::Label> CashText, BonusCashText, GemText, ExpText, TicketText;

@@ -11,7 +11,9 @@ namespace {
 
 eng::task::Task<std::optional<Outgame::MoneyShortage::OfferPopupOutcome>> AwaitTopEventPopup() {
   Popup_UI_Base_Event* top =
-      UIManager::IsValidInstance() ? UIManager::Instance()->GetUIBase<Popup_UI_Base_Event>(eUILayer::BASE) : nullptr;
+      UIManager::IsValidInstance()
+          ? UIManager::Instance()->GetUIBase<Popup_UI_Base_Event>(eUILayer::BASE)
+          : nullptr;
   if (!top) co_return std::nullopt;
   // The popup may be destroyed while it is awaited: it is looked at again only through this.
   eng::ObjPtr<Popup_UI_Base_Event> popup(top);
@@ -24,8 +26,8 @@ eng::task::Task<std::optional<Outgame::MoneyShortage::OfferPopupOutcome>> AwaitT
 
 }  // namespace
 
-eng::task::Task<std::optional<Outgame::MoneyShortage::OfferPopupOutcome>> EventPopupOfferPort::OpenAndAwaitPurchase(
-    std::shared_ptr<Data::ILobbyEventBannerInfo> banner) {
+eng::task::Task<std::optional<Outgame::MoneyShortage::OfferPopupOutcome>>
+EventPopupOfferPort::OpenAndAwaitPurchase(std::shared_ptr<Data::ILobbyEventBannerInfo> banner) {
   // Opened before the coroutine starts, so nothing here waits on this port.
   if (banner && _openBanner) _openBanner(banner);
   return AwaitTopEventPopup();

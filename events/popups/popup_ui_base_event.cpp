@@ -62,12 +62,13 @@ void Popup_UI_Base_Event::UpdateRemainTime() {
 
 void Popup_UI_Base_Event::UpdateTimeLimitAnimation() {
   if (!UseTimeLimitAlarmAnimation) return;
-  const TimeLimitState state = _remainTime.TotalSeconds() < static_cast<double>(TimeLimitAlarmSecond)
-                                   ? TimeLimitState::Alarm
-                                   : TimeLimitState::Idle;
+  const TimeLimitState state =
+      _remainTime.TotalSeconds() < static_cast<double>(TimeLimitAlarmSecond) ? TimeLimitState::Alarm
+                                                                             : TimeLimitState::Idle;
   if (state == _timeLimitState) return;
   _timeLimitState = state;
-  const std::string& name = state == TimeLimitState::Alarm ? TimeLimitAlarmAnimation : TimeLimitIdleAnimation;
+  const std::string& name =
+      state == TimeLimitState::Alarm ? TimeLimitAlarmAnimation : TimeLimitIdleAnimation;
   if (!TimeLimitAlarmAnim || name.empty()) return;
   TimeLimitAlarmAnim->Rebind();
   TimeLimitAlarmAnim->Play(name);
@@ -113,7 +114,8 @@ void Popup_UI_Base_Event::SetTermsLinkTextSetting() {
   if (!TermsLinkText->RichText()) TermsLinkText->SetRichText(true);
   if (!TermsLinkText->RaycastTarget()) TermsLinkText->SetRaycastTarget(true);
   eng::SceneObject* object = TermsLinkText->GetSceneObject();
-  if (!object->GetComponent<UI::Component::Link_UI_Text_Mesh_Pro>()) object->AddComponent<UI::Component::Link_UI_Text_Mesh_Pro>();
+  if (!object->GetComponent<UI::Component::Link_UI_Text_Mesh_Pro>())
+    object->AddComponent<UI::Component::Link_UI_Text_Mesh_Pro>();
 }
 
 void Popup_UI_Base_Event::RemapReferences(const eng::ObjectRemap& remap) {
@@ -126,19 +128,22 @@ void Popup_UI_Base_Event::RemapReferences(const eng::ObjectRemap& remap) {
   remap.Remap(TimeLimitAlarmAnim);
 }
 
-std::vector<Shared::ItemTypeValue> Popup_UI_Base_Event::GetCollectableReward(int32_t subEventIndex) const {
+std::vector<Shared::ItemTypeValue> Popup_UI_Base_Event::GetCollectableReward(
+    int32_t subEventIndex) const {
   auto it = _rewardsBySubEvenet.find(subEventIndex);
   return it == _rewardsBySubEvenet.end() ? std::vector<Shared::ItemTypeValue>() : it->second;
 }
 
 void InstallEventPopupCollectReader() {
   UIKit::OutgameDriverPort::Get().SetEventPopupCollectReader(
-      [](UIKit::UICorvelPopup& popup, int32_t subEventIndex) -> std::optional<UIKit::EventPopupCollect> {
+      [](UIKit::UICorvelPopup& popup,
+         int32_t subEventIndex) -> std::optional<UIKit::EventPopupCollect> {
         auto* event = dynamic_cast<Popup_UI_Base_Event*>(&popup);
         if (!event) return std::nullopt;
         UIKit::EventPopupCollect collect;
         collect.completeEventIndex = event->CompleteEventIndex;
-        collect.rewards = subEventIndex < 1 ? event->GetCollectableRewardList() : event->GetCollectableReward(subEventIndex);
+        collect.rewards = subEventIndex < 1 ? event->GetCollectableRewardList()
+                                            : event->GetCollectableReward(subEventIndex);
         return collect;
       });
 }

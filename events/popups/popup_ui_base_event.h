@@ -33,7 +33,12 @@ namespace Corvel::UI::Popup {
 class Popup_UI_Base_Event : public eng::Cloneable<Popup_UI_Base_Event, UIKit::UICorvelPopup> {
  public:
   // The parameter keys (each the member's name as text); the base reads only "EventIndex".
-  enum class eParamType : int32_t { EventIndex = 0, AutoClose = 1, Reward_CollectCallback = 2, GiveUpRewardCallback = 3 };
+  enum class eParamType : int32_t {
+    EventIndex = 0,
+    AutoClose = 1,
+    Reward_CollectCallback = 2,
+    GiveUpRewardCallback = 3
+  };
   enum class TimeLimitState : int32_t { None = 0, Idle = 1, Alarm = 2 };
   static constexpr const char* TermsLinkTextFormat = "<link={0}>{1}</link>";
 

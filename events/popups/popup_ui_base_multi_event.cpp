@@ -11,11 +11,11 @@
 #include "engine/text/label.h"
 #include "engine/ui/layout_rect.h"
 #include "foundation/util/foundation_ports.h"
-#include "ui/kit/outgame_driver_port.h"
 #include "services/manager_advertisement.h"
 #include "services/manager_analytics.h"
 #include "ui/kit/amount_ui_currency.h"
 #include "ui/kit/manager_sound.h"
+#include "ui/kit/outgame_driver_port.h"
 
 namespace Corvel::UI::Popup {
 
@@ -23,30 +23,34 @@ using eRoundState = Prize_UI_Base_Multi_Event_Popup_Round::eRoundState;
 
 // --- Round prize display and binding ---
 
-void Prize_UI_Base_Multi_Event_Popup_Round::Init(int32_t round, eRoundState state, int32_t missionCurrentValue,
-                                                  int32_t targetValue,
-                                                  const std::vector<Shared::ItemTypeValue>& rewardItemList) {
+void Prize_UI_Base_Multi_Event_Popup_Round::Init(
+    int32_t round, eRoundState state, int32_t missionCurrentValue, int32_t targetValue,
+    const std::vector<Shared::ItemTypeValue>& rewardItemList) {
   (void)missionCurrentValue;
   (void)targetValue;
   _round = round;
   _state = state;
-  if (RewardCurrencyAmount) RewardCurrencyAmount->Set(rewardItemList.empty() ? nullptr : &rewardItemList.front());
+  if (RewardCurrencyAmount)
+    RewardCurrencyAmount->Set(rewardItemList.empty() ? nullptr : &rewardItemList.front());
 }
 
 void Prize_UI_Base_Multi_Event_Popup_Round::RemapReferences(const eng::ObjectRemap& remap) {
   remap.Remap(RewardCurrencyAmount);
 }
 
-eRoundState Popup_UI_Base_Multi_Event::List_UI_Round_Prize::GetState(int32_t round, int32_t curRound) {
+eRoundState Popup_UI_Base_Multi_Event::List_UI_Round_Prize::GetState(int32_t round,
+                                                                     int32_t curRound) {
   if (round < curRound) return eRoundState::Received;
   if (round == curRound) return eRoundState::Current;
   return eRoundState::Lock;
 }
 
-void Popup_UI_Base_Multi_Event::List_UI_Round_Prize::Init(const Shared::Mission_Event& mission) const {
+void Popup_UI_Base_Multi_Event::List_UI_Round_Prize::Init(
+    const Shared::Mission_Event& mission) const {
   const Shared::Reward_Multi_Event_Round_Goal* goal = mission.GetRoundInfo(Round);
   if (!goal || !RoundPrize) return;
-  RoundPrize->Init(Round, GetState(mission.multiRoundCurrent), mission.currentValue, goal->goalCount,
+  RoundPrize->Init(Round, GetState(mission.multiRoundCurrent), mission.currentValue,
+                   goal->goalCount,
                    std::vector<Shared::ItemTypeValue>(goal->rewards.begin(), goal->rewards.end()));
 }
 
@@ -54,7 +58,9 @@ void Popup_UI_Base_Multi_Event::List_UI_Round_Prize::Init(const Shared::Mission_
 
 namespace multi_event_popup {
 
-std::string Localized(const std::string& key) { return Util::FoundationPorts::GetString(key); }
+std::string Localized(const std::string& key) {
+  return Util::FoundationPorts::GetString(key);
+}
 
 void SetActive(const eng::ObjPtr<eng::SceneObject>& object, bool active) {
   if (object) object->SetActive(active);
@@ -67,12 +73,14 @@ void Popup_UI_Base_Multi_Event::Init(int32_t masterEventIndex) {
   _masterMission_Event = missions ? missions->GetData(masterEventIndex) : nullptr;
   if (!_masterMission_Event) {
     // Nothing to show for an unknown event: the template stays as it is.
-    eng::Log::Warning("[Popup_UI_Base_Multi_Event] no event mission " + std::to_string(masterEventIndex));
+    eng::Log::Warning("[Popup_UI_Base_Multi_Event] no event mission " +
+                      std::to_string(masterEventIndex));
     return;
   }
   PlayPopupBgm();
   SetEndTime(_masterMission_Event->eventEndTime);
-  if (TrySetTermsLinkText(_masterMission_Event->termsText.Value(), _masterMission_Event->termsUrl.Value())) {
+  if (TrySetTermsLinkText(_masterMission_Event->termsText.Value(),
+                          _masterMission_Event->termsUrl.Value())) {
     SetTermsLinkTextSetting();
   }
   SetCollectableRewardInfo();
@@ -97,24 +105,27 @@ void Popup_UI_Base_Multi_Event::SetCollectableRewardInfo() {
   if (!master || master->IsGrandPrizeCollected() || master->multiRoundRewards.empty()) return;
   // A goal of 0 counts as reached.
   if (master->currentValue >= master->targetValue) {
-    _collectableRewardList.assign(master->multiRoundRewards.begin(), master->multiRoundRewards.end());
+    _collectableRewardList.assign(master->multiRoundRewards.begin(),
+                                  master->multiRoundRewards.end());
   }
   if (!_collectableRewardList.empty()) CompleteEventIndex = master->eventIndex;
 }
 
 void Popup_UI_Base_Multi_Event::SetCollectButtonText() {
   if (CollectButtonText) {
-    CollectButtonText->SetText(multi_event_popup::Localized(CanCollect() ? "mission_common_button_collect"
-                                                                         : "mission_repeat_popup_button_01"));
+    CollectButtonText->SetText(multi_event_popup::Localized(
+        CanCollect() ? "mission_common_button_collect" : "mission_repeat_popup_button_01"));
   }
   multi_event_popup::SetActive(CollectButtonWatchAd, CanCollect());
 }
 
 bool Popup_UI_Base_Multi_Event::IsExistBonusCashReward() const {
   if (!_masterMission_Event) return false;
-  for (const Shared::Reward_Multi_Event_Round_Goal& goal : _masterMission_Event->multiRoundRewardsTotal) {
+  for (const Shared::Reward_Multi_Event_Round_Goal& goal :
+       _masterMission_Event->multiRoundRewardsTotal) {
     for (const Shared::ItemTypeValue& reward : goal.rewards) {
-      if (reward.type == Shared::REWARD_TYPE::CASH || reward.type == Shared::REWARD_TYPE::REAL_CASH) return true;
+      if (reward.type == Shared::REWARD_TYPE::CASH || reward.type == Shared::REWARD_TYPE::REAL_CASH)
+        return true;
     }
   }
   return false;
@@ -127,7 +138,8 @@ void Popup_UI_Base_Multi_Event::ShowBonusCashRewardDesc() {
 std::shared_ptr<Shared::Mission_Event> Popup_UI_Base_Multi_Event::GetSubMission() const {
   if (!_masterMission_Event) return nullptr;
   const auto& missions = Data::Manager_Client_Info::Instance().Container_Lobby_Event_Mission_Info();
-  const auto subs = missions ? missions->GetSubEventList(_masterMission_Event->eventIndex) : nullptr;
+  const auto subs =
+      missions ? missions->GetSubEventList(_masterMission_Event->eventIndex) : nullptr;
   if (!subs) return nullptr;
   std::shared_ptr<Shared::Mission_Event> current;
   for (const auto& sub : *subs) {
@@ -151,16 +163,21 @@ void Popup_UI_Base_Multi_Event::SetEventPointDesc() {
   if (play) return;
   if (EventPointDescText) {
     std::string key;
-    if (type == EVENT_GOAL_TYPE::ENTRY_FEE_CASH || type == EVENT_GOAL_TYPE::ENTRY_FEE_GEM) key = EntryFeeKey;
-    if (type == EVENT_GOAL_TYPE::WIN_PRIZE_CASH || type == EVENT_GOAL_TYPE::WIN_PRIZE_GEM) key = WinPrizeKey;
+    if (type == EVENT_GOAL_TYPE::ENTRY_FEE_CASH || type == EVENT_GOAL_TYPE::ENTRY_FEE_GEM)
+      key = EntryFeeKey;
+    if (type == EVENT_GOAL_TYPE::WIN_PRIZE_CASH || type == EVENT_GOAL_TYPE::WIN_PRIZE_GEM)
+      key = WinPrizeKey;
     EventPointDescText->SetText(multi_event_popup::Localized(key));
   }
   if (CurrencyRatio) {
-    const bool cash = type == EVENT_GOAL_TYPE::ENTRY_FEE_CASH || type == EVENT_GOAL_TYPE::WIN_PRIZE_CASH;
-    CurrencyRatio->Set(cash ? Shared::REWARD_TYPE::CASH : Shared::REWARD_TYPE::GEM, rt::Decimal(sub->targetValue));
+    const bool cash =
+        type == EVENT_GOAL_TYPE::ENTRY_FEE_CASH || type == EVENT_GOAL_TYPE::WIN_PRIZE_CASH;
+    CurrencyRatio->Set(cash ? Shared::REWARD_TYPE::CASH : Shared::REWARD_TYPE::GEM,
+                       rt::Decimal(sub->targetValue));
   }
   if (!sub->rewards.empty() && EventPointRatio) {
-    EventPointRatio->SetText(rt::Format(multi_event_popup::Localized(EventPointRatioKey), sub->rewards[0].value));
+    EventPointRatio->SetText(
+        rt::Format(multi_event_popup::Localized(EventPointRatioKey), sub->rewards[0].value));
   }
 }
 
@@ -185,7 +202,8 @@ void Popup_UI_Base_Multi_Event::OnClickCollect() {
   eng::task::Forget(CollectAsync(eng::ObjPtr<Popup_UI_Base_Multi_Event>(this)));
 }
 
-eng::task::Task<void> Popup_UI_Base_Multi_Event::CollectAsync(eng::ObjPtr<Popup_UI_Base_Multi_Event> self) {
+eng::task::Task<void> Popup_UI_Base_Multi_Event::CollectAsync(
+    eng::ObjPtr<Popup_UI_Base_Multi_Event> self) {
   const bool watched = co_await Plugins::Manager_Advertisement::instance().ShowRewardedVideoAsync(
       Plugins::RewardedPlacement::ActivitiesMultiEventReward);
   if (!self) co_return;
@@ -205,7 +223,8 @@ void Popup_UI_Base_Multi_Event::OnExit() {
   const std::string popupBgm = PopupBgmCode;
   const std::string prevBgm = _prevBgmCode;
   Popup_UI_Base_Event::OnExit();
-  if (!popupBgm.empty() && !prevBgm.empty()) UIKit::Manager_Sound::Instance().PlaySound(prevBgm, 1.0f);
+  if (!popupBgm.empty() && !prevBgm.empty())
+    UIKit::Manager_Sound::Instance().PlaySound(prevBgm, 1.0f);
 }
 
 void Popup_UI_Base_Multi_Event::PlayPopupBgm() {

@@ -22,14 +22,15 @@ class Amount_UI_Currency;
 
 namespace Corvel::UI::Popup {
 
-class Prize_UI_Base_Multi_Event_Popup_Round : public eng::Cloneable<Prize_UI_Base_Multi_Event_Popup_Round> {
+class Prize_UI_Base_Multi_Event_Popup_Round
+    : public eng::Cloneable<Prize_UI_Base_Multi_Event_Popup_Round> {
  public:
   enum class eRoundState : int32_t { None = 0, Received = 1, Current = 2, Lock = 3 };
   eng::ObjPtr<UIKit::Amount_UI_Currency> RewardCurrencyAmount;
 
   // Shows the first reward of the list, or clears the amount for an empty list.
-  virtual void Init(int32_t round, eRoundState state, int32_t missionCurrentValue, int32_t targetValue,
-                    const std::vector<Shared::ItemTypeValue>& rewardItemList);
+  virtual void Init(int32_t round, eRoundState state, int32_t missionCurrentValue,
+                    int32_t targetValue, const std::vector<Shared::ItemTypeValue>& rewardItemList);
 
   // What the display was last bound with.
   int32_t BoundRound() const { return _round; }
@@ -43,7 +44,8 @@ class Prize_UI_Base_Multi_Event_Popup_Round : public eng::Cloneable<Prize_UI_Bas
   eRoundState _state = eRoundState::None;
 };
 
-class Popup_UI_Base_Multi_Event : public eng::Cloneable<Popup_UI_Base_Multi_Event, Popup_UI_Base_Event> {
+class Popup_UI_Base_Multi_Event
+    : public eng::Cloneable<Popup_UI_Base_Multi_Event, Popup_UI_Base_Event> {
  public:
   // A round number of the template and its prize display.
   struct List_UI_Round_Prize {
@@ -51,7 +53,8 @@ class Popup_UI_Base_Multi_Event : public eng::Cloneable<Popup_UI_Base_Multi_Even
     eng::ObjPtr<Prize_UI_Base_Multi_Event_Popup_Round> RoundPrize;
 
     // Received below the current round, Current at it, Lock above.
-    static Prize_UI_Base_Multi_Event_Popup_Round::eRoundState GetState(int32_t round, int32_t curRound);
+    static Prize_UI_Base_Multi_Event_Popup_Round::eRoundState GetState(int32_t round,
+                                                                       int32_t curRound);
     Prize_UI_Base_Multi_Event_Popup_Round::eRoundState GetState(int32_t curRound) const {
       return GetState(Round, curRound);
     }

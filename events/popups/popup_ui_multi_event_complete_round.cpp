@@ -52,11 +52,14 @@ eng::task::Task<void> Popup_UI_Multi_Event_Complete_Round::CloseSoon(
   if (self) self->Remove();
 }
 
-int32_t Popup_UI_Multi_Event_Complete_Round::GetCompleteRound(const Shared::Mission_Event& eventMission) {
-  return eventMission.IsGrandPrizeCollected() ? eventMission.multiRoundCurrent : eventMission.multiRoundCurrent - 1;
+int32_t Popup_UI_Multi_Event_Complete_Round::GetCompleteRound(
+    const Shared::Mission_Event& eventMission) {
+  return eventMission.IsGrandPrizeCollected() ? eventMission.multiRoundCurrent
+                                              : eventMission.multiRoundCurrent - 1;
 }
 
-void Popup_UI_Multi_Event_Complete_Round::SetRoundRewards(const Shared::Mission_Event& eventMission) {
+void Popup_UI_Multi_Event_Complete_Round::SetRoundRewards(
+    const Shared::Mission_Event& eventMission) {
   if (eventMission.multiRoundRewardsTotal.empty() || CompleteRoundAnimList.empty()) return;
   if (UseSingleAnimation) {
     SetSingleAnimationRoundReward(eventMission);
@@ -70,13 +73,16 @@ void Popup_UI_Multi_Event_Complete_Round::SetRoundRewards(const Shared::Mission_
   }
 }
 
-void Popup_UI_Multi_Event_Complete_Round::SetSingleAnimationRoundReward(const Shared::Mission_Event& eventMission) {
-  const Shared::Reward_Multi_Event_Round_Goal* goal = eventMission.GetRoundInfo(GetCompleteRound(eventMission));
+void Popup_UI_Multi_Event_Complete_Round::SetSingleAnimationRoundReward(
+    const Shared::Mission_Event& eventMission) {
+  const Shared::Reward_Multi_Event_Round_Goal* goal =
+      eventMission.GetRoundInfo(GetCompleteRound(eventMission));
   if (!goal || goal->rewards.empty() || CompleteRoundAnimList.empty()) return;
   CompleteRoundAnimList.front().SetReward(goal->rewards[0]);
 }
 
-const Anim* Popup_UI_Multi_Event_Complete_Round::GetInfo_Complete_Round_Anim(int32_t completeRound) const {
+const Anim* Popup_UI_Multi_Event_Complete_Round::GetInfo_Complete_Round_Anim(
+    int32_t completeRound) const {
   if (CompleteRoundAnimList.empty()) return nullptr;
   if (UseSingleAnimation) return &CompleteRoundAnimList.front();
   return complete_round_popup::FirstOfRound(CompleteRoundAnimList, completeRound);
@@ -114,9 +120,11 @@ void Popup_UI_Multi_Event_Complete_Round::RemapReferences(const eng::ObjectRemap
   for (Anim& anim : CompleteRoundAnimList) remap.Remap(anim.RewardAmount);
 }
 
-const std::vector<Anim>& Popup_UI_Multi_Event_Cashout_Festival_Complete_Round::GetTargetAnimList() const {
-  const bool three = _eventMissionInfo && !Complete3RoundAnimList.empty() &&
-                     _eventMissionInfo->multiRoundMax == static_cast<int32_t>(Complete3RoundAnimList.size());
+const std::vector<Anim>& Popup_UI_Multi_Event_Cashout_Festival_Complete_Round::GetTargetAnimList()
+    const {
+  const bool three =
+      _eventMissionInfo && !Complete3RoundAnimList.empty() &&
+      _eventMissionInfo->multiRoundMax == static_cast<int32_t>(Complete3RoundAnimList.size());
   return three ? Complete3RoundAnimList : CompleteRoundAnimList;
 }
 
@@ -127,7 +135,8 @@ const Anim* Popup_UI_Multi_Event_Cashout_Festival_Complete_Round::GetInfo_Comple
   return complete_round_popup::FirstOfRound(list, completeRound);
 }
 
-void Popup_UI_Multi_Event_Cashout_Festival_Complete_Round::RemapReferences(const eng::ObjectRemap& remap) {
+void Popup_UI_Multi_Event_Cashout_Festival_Complete_Round::RemapReferences(
+    const eng::ObjectRemap& remap) {
   Cloneable::RemapReferences(remap);
   for (Anim& anim : Complete3RoundAnimList) remap.Remap(anim.RewardAmount);
 }

@@ -60,12 +60,14 @@ class Popup_UI_Multi_Event_Complete_Round
 
  private:
   // Held by handle: it ends quietly when the popup is destroyed while it waits.
-  static eng::task::Task<void> PlayCompleteRoundAnim(eng::ObjPtr<Popup_UI_Multi_Event_Complete_Round> self);
+  static eng::task::Task<void> PlayCompleteRoundAnim(
+      eng::ObjPtr<Popup_UI_Multi_Event_Complete_Round> self);
   static eng::task::Task<void> CloseSoon(eng::ObjPtr<Popup_UI_Multi_Event_Complete_Round> self);
 };
 
 class Popup_UI_Multi_Event_Cashout_Festival_Complete_Round
-    : public eng::Cloneable<Popup_UI_Multi_Event_Cashout_Festival_Complete_Round, Popup_UI_Multi_Event_Complete_Round> {
+    : public eng::Cloneable<Popup_UI_Multi_Event_Cashout_Festival_Complete_Round,
+                            Popup_UI_Multi_Event_Complete_Round> {
  public:
   std::vector<Info_Complete_Round_Anim> Complete3RoundAnimList;
 

@@ -29,9 +29,13 @@ namespace Corvel::UI::Popup {
 
 namespace golden_key_popup {
 
-float Height(const eng::LayoutRect* rect) { return rect ? rect->SizeDelta().y : 0.0f; }
+float Height(const eng::LayoutRect* rect) {
+  return rect ? rect->SizeDelta().y : 0.0f;
+}
 
-float Clamp01(float value) { return std::clamp(value, 0.0f, 1.0f); }
+float Clamp01(float value) {
+  return std::clamp(value, 0.0f, 1.0f);
+}
 
 // Moves the carpet's y, held by handle.
 std::function<void(float)> CarpetMover(eng::ObjPtr<eng::LayoutRect> carpet) {
@@ -74,11 +78,13 @@ void Key_UI_Multi_Event_Popup_Golden::OnEnter() {
 }
 
 std::string Key_UI_Multi_Event_Popup_Golden::GetOpenAnimationClipName() const {
-  return IsProgressFull() ? ProgressFullAnimationClipName : Popup_UI_Base_Multi_Event::GetOpenAnimationClipName();
+  return IsProgressFull() ? ProgressFullAnimationClipName
+                          : Popup_UI_Base_Multi_Event::GetOpenAnimationClipName();
 }
 
 std::string Key_UI_Multi_Event_Popup_Golden::GetOpenAnimationStateName() const {
-  return IsProgressFull() ? ProgressFullAnimationStateName : Popup_UI_Base_Multi_Event::GetOpenAnimationStateName();
+  return IsProgressFull() ? ProgressFullAnimationStateName
+                          : Popup_UI_Base_Multi_Event::GetOpenAnimationStateName();
 }
 
 void Key_UI_Multi_Event_Popup_Golden::InitTower() {
@@ -107,9 +113,11 @@ void Key_UI_Multi_Event_Popup_Golden::SetProgressGauge() {
   if (!master) return;
   if (ProgressGaugeSlider) ProgressGaugeSlider->SetValue(ToGaugeRatio(*master));
   if (ProgressText) {
-    ProgressText->SetText(std::to_string(master->currentValue) + "/" + std::to_string(master->targetValue));
+    ProgressText->SetText(std::to_string(master->currentValue) + "/" +
+                          std::to_string(master->targetValue));
   }
-  if (CurrentRewardAmount && !master->multiRoundRewards.empty()) CurrentRewardAmount->Set(&master->multiRoundRewards[0]);
+  if (CurrentRewardAmount && !master->multiRoundRewards.empty())
+    CurrentRewardAmount->Set(&master->multiRoundRewards[0]);
 }
 
 void Key_UI_Multi_Event_Popup_Golden::SetCacheCanvasRect() {
@@ -167,16 +175,18 @@ void Key_UI_Multi_Event_Popup_Golden::SetGaugeBar(float heightSum, float rowHeig
   if (!GaugeRoot) return;
   GaugeRoot->GetSceneObject()->SetAsLastSibling();
   const eng::Vector2 position = GaugeRoot->AnchoredPosition();
-  GaugeRoot->SetAnchoredPosition({position.x, golden_key_popup::Height(_bottom.Get()) - 0.5f * rowHeight});
+  GaugeRoot->SetAnchoredPosition(
+      {position.x, golden_key_popup::Height(_bottom.Get()) - 0.5f * rowHeight});
   GaugeRoot->SetSizeDelta({GaugeRoot->SizeDelta().x, heightSum});
 }
 
 void Key_UI_Multi_Event_Popup_Golden::CreateMarker(float heightSum) {
   if (!GaugeMarker) return;
   const int32_t rounds = static_cast<int32_t>(MasterMission_Event()->multiRoundRewardsTotal.size());
-  eng::SceneObject* parent = GaugeMarker->GetSceneObject()->GetTransform()->Parent()
-                                 ? GaugeMarker->GetSceneObject()->GetTransform()->Parent()->GetSceneObject()
-                                 : nullptr;
+  eng::SceneObject* parent =
+      GaugeMarker->GetSceneObject()->GetTransform()->Parent()
+          ? GaugeMarker->GetSceneObject()->GetTransform()->Parent()->GetSceneObject()
+          : nullptr;
   const float x = GaugeMarker->AnchoredPosition().x;
   for (int32_t i = 1; i < rounds; ++i) {
     eng::SceneObject* copy = eng::Instantiate(GaugeMarker->GetSceneObject(), parent);
@@ -194,7 +204,8 @@ float Key_UI_Multi_Event_Popup_Golden::GaugeBarPosY(float ratio) const {
 
 float Key_UI_Multi_Event_Popup_Golden::ToRatio(float y) const {
   const float canvas = _canvasRect ? _canvasRect->GetRect().height : 0.0f;
-  const float content = Scroll && Scroll->Content() ? golden_key_popup::Height(Scroll->Content()) : 0.0f;
+  const float content =
+      Scroll && Scroll->Content() ? golden_key_popup::Height(Scroll->Content()) : 0.0f;
   if (content - canvas == 0.0f) return 0.0f;
   return (y - 0.5f * canvas) / (content - canvas);
 }
@@ -202,10 +213,12 @@ float Key_UI_Multi_Event_Popup_Golden::ToRatio(float y) const {
 void Key_UI_Multi_Event_Popup_Golden::SetCarpet() {
   if (!CarpetRoot) return;
   const Shared::Mission_Event& master = *MasterMission_Event();
-  const float rounds = static_cast<float>(std::max<std::size_t>(master.multiRoundRewardsTotal.size(), 1));
+  const float rounds =
+      static_cast<float>(std::max<std::size_t>(master.multiRoundRewardsTotal.size(), 1));
   CarpetRoot->GetSceneObject()->SetAsLastSibling();
   const eng::Vector2 position = CarpetRoot->AnchoredPosition();
-  CarpetRoot->SetAnchoredPosition({position.x, GaugeBarPosY(static_cast<float>(master.multiRoundCurrent - 1) / rounds)});
+  CarpetRoot->SetAnchoredPosition(
+      {position.x, GaugeBarPosY(static_cast<float>(master.multiRoundCurrent - 1) / rounds)});
 }
 
 void Key_UI_Multi_Event_Popup_Golden::SetTowerButton() {
@@ -226,7 +239,8 @@ void Key_UI_Multi_Event_Popup_Golden::ScrollBg() {
   }
 }
 
-eng::task::Task<void> Key_UI_Multi_Event_Popup_Golden::ScrollAsync(eng::ObjPtr<Key_UI_Multi_Event_Popup_Golden> self) {
+eng::task::Task<void> Key_UI_Multi_Event_Popup_Golden::ScrollAsync(
+    eng::ObjPtr<Key_UI_Multi_Event_Popup_Golden> self) {
   co_await eng::task::NextFrame();
   if (!self) co_return;
   if (self->Scroll && self->ProgressGaugeSlider) {
@@ -236,15 +250,16 @@ eng::task::Task<void> Key_UI_Multi_Event_Popup_Golden::ScrollAsync(eng::ObjPtr<K
   co_await eng::task::DelayMs(500);
   if (!self || !self->CanCollect() || !self->CarpetRoot || !self->MasterMission_Event()) co_return;
   const Shared::Mission_Event& master = *self->MasterMission_Event();
-  const float rounds = static_cast<float>(std::max<std::size_t>(master.multiRoundRewardsTotal.size(), 1));
+  const float rounds =
+      static_cast<float>(std::max<std::size_t>(master.multiRoundRewardsTotal.size(), 1));
   const float start = self->CarpetRoot->AnchoredPosition().y;
   const float end = self->GaugeBarPosY(static_cast<float>(master.multiRoundCurrent) / rounds);
   co_await DoScroll(self, golden_key_popup::CarpetMover(self->CarpetRoot), start, end, 1.0f);
 }
 
-eng::task::Task<void> Key_UI_Multi_Event_Popup_Golden::DoScroll(eng::ObjPtr<Key_UI_Multi_Event_Popup_Golden> self,
-                                                                 std::function<void(float)> apply, float start,
-                                                                 float end, float duration) {
+eng::task::Task<void> Key_UI_Multi_Event_Popup_Golden::DoScroll(
+    eng::ObjPtr<Key_UI_Multi_Event_Popup_Golden> self, std::function<void(float)> apply,
+    float start, float end, float duration) {
   const eng::AnimationCurve curve = eng::AnimationCurve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f);
   float elapsed = 0.0f;
   while (elapsed < duration) {
@@ -272,23 +287,25 @@ void Key_UI_Multi_Event_Popup_Golden::RemapReferences(const eng::ObjectRemap& re
 
 // --- Golden-key box ---
 
-const Prize_UI_Multi_Event_Popup_Golden_Keyr_Round::Resource_Icon* Prize_UI_Multi_Event_Popup_Golden_Keyr_Round::IconOf(
-    int32_t round) const {
+const Prize_UI_Multi_Event_Popup_Golden_Keyr_Round::Resource_Icon*
+Prize_UI_Multi_Event_Popup_Golden_Keyr_Round::IconOf(int32_t round) const {
   for (const Resource_Icon& icon : Icons) {
     if (icon.Round == round) return &icon;
   }
   return Icons.empty() ? nullptr : &Icons.front();
 }
 
-void Prize_UI_Multi_Event_Popup_Golden_Keyr_Round::Init(int32_t round, eRoundState state, int32_t missionCurrentValue,
-                                                        int32_t targetValue,
-                                                        const std::vector<Shared::ItemTypeValue>& rewardItemList) {
-  Prize_UI_Base_Multi_Event_Popup_Round::Init(round, state, missionCurrentValue, targetValue, rewardItemList);
+void Prize_UI_Multi_Event_Popup_Golden_Keyr_Round::Init(
+    int32_t round, eRoundState state, int32_t missionCurrentValue, int32_t targetValue,
+    const std::vector<Shared::ItemTypeValue>& rewardItemList) {
+  Prize_UI_Base_Multi_Event_Popup_Round::Init(round, state, missionCurrentValue, targetValue,
+                                              rewardItemList);
   const bool opened = state == eRoundState::Received;
   if (OpenFx) OpenFx->SetActive(opened);
   const Resource_Icon* icon = IconOf(round);
   if (!ImageBox || !icon) return;
-  ImageBox->SetSprite(ResourcesLoader::Instance()->Load<eng::Sprite>(opened ? icon->Open : icon->Default));
+  ImageBox->SetSprite(
+      ResourcesLoader::Instance()->Load<eng::Sprite>(opened ? icon->Open : icon->Default));
 }
 
 void Prize_UI_Multi_Event_Popup_Golden_Keyr_Round::RemapReferences(const eng::ObjectRemap& remap) {
@@ -329,8 +346,8 @@ std::pair<float, float> WorldSpan(const eng::LayoutRect* rect) {
 
 }  // namespace elevator_popup
 
-void Prize_UI_Multi_Event_Popup_Cashout_Elevator::Init(eRoundState state, bool topFloor,
-                                                        const std::vector<Shared::ItemTypeValue>& rewards) {
+void Prize_UI_Multi_Event_Popup_Cashout_Elevator::Init(
+    eRoundState state, bool topFloor, const std::vector<Shared::ItemTypeValue>& rewards) {
   const Prize_UI_Cashout_Elevator& prize = topFloor ? TopFloorPrize : NormalPrize;
   elevator_popup::Show(TopFloorRoot, topFloor);
   elevator_popup::Show(NormalRoot, !topFloor);
@@ -339,7 +356,8 @@ void Prize_UI_Multi_Event_Popup_Cashout_Elevator::Init(eRoundState state, bool t
   const std::string& animation = state == eRoundState::Current ? ProgressAnimKey : IdleAnimKey;
   if (Anim && !animation.empty()) Anim->Play(animation);
   if (prize.Prize && !rewards.empty()) prize.Prize->Set(&rewards.front());
-  eng::task::Forget(Rebuild(eng::ObjPtr<Prize_UI_Multi_Event_Popup_Cashout_Elevator>(this), topFloor));
+  eng::task::Forget(
+      Rebuild(eng::ObjPtr<Prize_UI_Multi_Event_Popup_Cashout_Elevator>(this), topFloor));
 }
 
 eng::task::Task<void> Prize_UI_Multi_Event_Popup_Cashout_Elevator::Rebuild(
@@ -373,8 +391,9 @@ void Top_UI_Multi_Event_Popup_Cashout_Elevator::RemapReferences(const eng::Objec
   remap.Remap(BuildingType3);
 }
 
-void Unit_UI_Multi_Event_Popup_Cashout_Elevator_Round::Init(int32_t round, int32_t currentRound, bool topFloor,
-                                                             const Shared::Reward_Multi_Event_Round_Goal* goal) {
+void Unit_UI_Multi_Event_Popup_Cashout_Elevator_Round::Init(
+    int32_t round, int32_t currentRound, bool topFloor,
+    const Shared::Reward_Multi_Event_Round_Goal* goal) {
   _round = round;
   elevator_popup::Building(BuildingType1, BuildingType2, BuildingType3, round);
   if (RoundText) RoundText->SetText(std::to_string(round));
@@ -390,7 +409,8 @@ float Unit_UI_Multi_Event_Popup_Cashout_Elevator_Round::Height() const {
   return RootRect ? RootRect->SizeDelta().y : 0.0f;
 }
 
-void Unit_UI_Multi_Event_Popup_Cashout_Elevator_Round::RemapReferences(const eng::ObjectRemap& remap) {
+void Unit_UI_Multi_Event_Popup_Cashout_Elevator_Round::RemapReferences(
+    const eng::ObjectRemap& remap) {
   remap.Remap(RootRect);
   remap.Remap(BuildingType1);
   remap.Remap(BuildingType2);
@@ -447,15 +467,16 @@ void Elevator_UI_Multi_Event_Popup_Cashout::CreateContents() {
   if (ProgressGaugeSlider) {
     const float height = GaugeRoot ? GaugeRoot->SizeDelta().y : 0.0f;
     const float least = height > 0.0f ? MinHandleRectPosY / height : 0.0f;
-    ProgressGaugeSlider->SetValue(std::max(Key_UI_Multi_Event_Popup_Golden::ToGaugeRatio(master), least));
+    ProgressGaugeSlider->SetValue(
+        std::max(Key_UI_Multi_Event_Popup_Golden::ToGaugeRatio(master), least));
   }
 }
 
 void Elevator_UI_Multi_Event_Popup_Cashout::SetProgressGauge() {
   const Shared::Mission_Event* master = MasterMission_Event();
   if (!master || !ProgressText) return;
-  ProgressText->SetText(
-      Util::FoundationPorts::GetStringFormat("mission_repeat_progress_text", master->currentValue, master->targetValue));
+  ProgressText->SetText(Util::FoundationPorts::GetStringFormat(
+      "mission_repeat_progress_text", master->currentValue, master->targetValue));
 }
 
 void Elevator_UI_Multi_Event_Popup_Cashout::SetTitleSub(Shared::EVENT_GOAL_TYPE type) {
@@ -469,10 +490,15 @@ void Elevator_UI_Multi_Event_Popup_Cashout::SetTitleSub(Shared::EVENT_GOAL_TYPE 
       second = "mission_multi_event_point_desc_play_league_2";
       break;
     case EVENT_GOAL_TYPE::ENTRY_FEE_CASH:
-    case EVENT_GOAL_TYPE::ENTRY_FEE_GEM: first = "score_cashoutelevator_popup_entry_fee_title_desc_text"; break;
+    case EVENT_GOAL_TYPE::ENTRY_FEE_GEM:
+      first = "score_cashoutelevator_popup_entry_fee_title_desc_text";
+      break;
     case EVENT_GOAL_TYPE::WIN_PRIZE_CASH:
-    case EVENT_GOAL_TYPE::WIN_PRIZE_GEM: first = "score_cashoutelevator_popup_win_prize_title_desc_text"; break;
-    default: break;
+    case EVENT_GOAL_TYPE::WIN_PRIZE_GEM:
+      first = "score_cashoutelevator_popup_win_prize_title_desc_text";
+      break;
+    default:
+      break;
   }
   if (first.empty() && second.empty()) {
     elevator_popup::Show(TitleSubRoot, false);
@@ -495,15 +521,19 @@ void Elevator_UI_Multi_Event_Popup_Cashout::SetEventPointDesc() {
   elevator_popup::Show(PlayLeagueDescRoot, play);
   elevator_popup::Show(EventPointRatioDescRoot, !play);
   if (play) return;
-  const bool entryFee = type == EVENT_GOAL_TYPE::ENTRY_FEE_CASH || type == EVENT_GOAL_TYPE::ENTRY_FEE_GEM;
-  const bool winPrize = type == EVENT_GOAL_TYPE::WIN_PRIZE_CASH || type == EVENT_GOAL_TYPE::WIN_PRIZE_GEM;
+  const bool entryFee =
+      type == EVENT_GOAL_TYPE::ENTRY_FEE_CASH || type == EVENT_GOAL_TYPE::ENTRY_FEE_GEM;
+  const bool winPrize =
+      type == EVENT_GOAL_TYPE::WIN_PRIZE_CASH || type == EVENT_GOAL_TYPE::WIN_PRIZE_GEM;
   if (entryFee || winPrize) {
     elevator_popup::Show(EntryFeeLableImage, entryFee);
     elevator_popup::Show(WinPrizeLableImage, winPrize);
   }
   if (CurrencyRatio) {
-    const bool cash = type == EVENT_GOAL_TYPE::ENTRY_FEE_CASH || type == EVENT_GOAL_TYPE::WIN_PRIZE_CASH;
-    CurrencyRatio->Set(cash ? Shared::REWARD_TYPE::CASH : Shared::REWARD_TYPE::GEM, rt::Decimal(sub->targetValue));
+    const bool cash =
+        type == EVENT_GOAL_TYPE::ENTRY_FEE_CASH || type == EVENT_GOAL_TYPE::WIN_PRIZE_CASH;
+    CurrencyRatio->Set(cash ? Shared::REWARD_TYPE::CASH : Shared::REWARD_TYPE::GEM,
+                       rt::Decimal(sub->targetValue));
   }
   if (!sub->rewards.empty() && EventPointRatio) {
     EventPointRatio->SetText(
@@ -543,7 +573,8 @@ eng::task::Task<void> Elevator_UI_Multi_Event_Popup_Cashout::ScrollAsync(
   const float viewport = elevator_popup::WorldSpan(self->Scroll->Viewport()).second;
   if (content <= viewport) co_return;  // it fits: no scroll at all
   const float value = self->ProgressGaugeSlider ? self->ProgressGaugeSlider->Value() : 0.0f;
-  self->Scroll->SetVerticalNormalizedPosition(golden_key_popup::Clamp01(self->ToRatio(self->GaugeBarPosY(value))));
+  self->Scroll->SetVerticalNormalizedPosition(
+      golden_key_popup::Clamp01(self->ToRatio(self->GaugeBarPosY(value))));
   self->ScrollBg();
   eng::ObjPtr<Elevator_UI_Multi_Event_Popup_Cashout> held = self;
   self->_onScrolled = rt::Delegate<void(eng::Vector2)>([held](eng::Vector2) {

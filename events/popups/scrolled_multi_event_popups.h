@@ -80,7 +80,8 @@ class Key_UI_Multi_Event_Popup_Golden
   void ScrollBg();
   static eng::task::Task<void> ScrollAsync(eng::ObjPtr<Key_UI_Multi_Event_Popup_Golden> self);
   static eng::task::Task<void> DoScroll(eng::ObjPtr<Key_UI_Multi_Event_Popup_Golden> self,
-                                        std::function<void(float)> apply, float start, float end, float duration);
+                                        std::function<void(float)> apply, float start, float end,
+                                        float duration);
 
   eng::ObjPtr<eng::LayoutRect> _canvasRect;
   eng::ObjPtr<eng::LayoutRect> _top;
@@ -91,7 +92,8 @@ class Key_UI_Multi_Event_Popup_Golden
 
 // A golden-key row's prize: a key box, opened for a received round, closed otherwise.
 class Prize_UI_Multi_Event_Popup_Golden_Keyr_Round
-    : public eng::Cloneable<Prize_UI_Multi_Event_Popup_Golden_Keyr_Round, Prize_UI_Base_Multi_Event_Popup_Round> {
+    : public eng::Cloneable<Prize_UI_Multi_Event_Popup_Golden_Keyr_Round,
+                            Prize_UI_Base_Multi_Event_Popup_Round> {
  public:
   // The box sprites of a round, as asset identifiers.
   struct Resource_Icon {
@@ -118,7 +120,8 @@ namespace Corvel::UI::Popup {
 
 // The elevator's floor prize: the top floor's prize set or the normal one.
 class Prize_UI_Multi_Event_Popup_Cashout_Elevator
-    : public eng::Cloneable<Prize_UI_Multi_Event_Popup_Cashout_Elevator, Prize_UI_Base_Multi_Event_Popup_Round> {
+    : public eng::Cloneable<Prize_UI_Multi_Event_Popup_Cashout_Elevator,
+                            Prize_UI_Base_Multi_Event_Popup_Round> {
  public:
   struct Prize_UI_Cashout_Elevator {
     eng::ObjPtr<UIKit::Amount_UI_Currency> Prize;
@@ -139,11 +142,13 @@ class Prize_UI_Multi_Event_Popup_Cashout_Elevator
   void RemapReferences(const eng::ObjectRemap& remap) override;
 
  private:
-  static eng::task::Task<void> Rebuild(eng::ObjPtr<Prize_UI_Multi_Event_Popup_Cashout_Elevator> self, bool topFloor);
+  static eng::task::Task<void> Rebuild(
+      eng::ObjPtr<Prize_UI_Multi_Event_Popup_Cashout_Elevator> self, bool topFloor);
 };
 
 // The elevator's roof: a building picture by the number of floors.
-class Top_UI_Multi_Event_Popup_Cashout_Elevator : public eng::Cloneable<Top_UI_Multi_Event_Popup_Cashout_Elevator> {
+class Top_UI_Multi_Event_Popup_Cashout_Elevator
+    : public eng::Cloneable<Top_UI_Multi_Event_Popup_Cashout_Elevator> {
  public:
   eng::ObjPtr<eng::SceneObject> BuildingType1, BuildingType2, BuildingType3;
   // (N + 1) mod 3: 0 the first picture, 1 the second, 2 the third.
@@ -163,7 +168,8 @@ class Unit_UI_Multi_Event_Popup_Cashout_Elevator_Round
   eng::ObjPtr<Prize_UI_Multi_Event_Popup_Cashout_Elevator> RoundPrize;
 
   // The building picture by round mod 3, the round number and the floor's prize.
-  void Init(int32_t round, int32_t currentRound, bool topFloor, const Shared::Reward_Multi_Event_Round_Goal* goal);
+  void Init(int32_t round, int32_t currentRound, bool topFloor,
+            const Shared::Reward_Multi_Event_Round_Goal* goal);
   int32_t Round() const { return _round; }
   float Height() const;
 
@@ -196,7 +202,9 @@ class Elevator_UI_Multi_Event_Popup_Cashout
 
   float GaugeBarPosY(float ratio) const;
   float ToRatio(float y) const;
-  const std::vector<eng::ObjPtr<Unit_UI_Multi_Event_Popup_Cashout_Elevator_Round>>& Rounds() const { return _roundList; }
+  const std::vector<eng::ObjPtr<Unit_UI_Multi_Event_Popup_Cashout_Elevator_Round>>& Rounds() const {
+    return _roundList;
+  }
   Top_UI_Multi_Event_Popup_Cashout_Elevator* TopPiece() const { return _top.Get(); }
 
  protected:

@@ -18,13 +18,16 @@ std::string_view ShortClassName(std::string_view className) {
 namespace {
 
 void LogEvent(const char* format, const std::shared_ptr<IEvent>& iEvent) {
-  const std::string name = iEvent ? std::string(ShortClassName(iEvent->ClassName())) : std::string("null");
+  const std::string name =
+      iEvent ? std::string(ShortClassName(iEvent->ClassName())) : std::string("null");
   eng::Log::Info(rt::Format(format, name));
 }
 
 }  // namespace
 
-HandlerCore::~HandlerCore() { UIKit::Manager_Indicator::Remove(_touchDisabler); }
+HandlerCore::~HandlerCore() {
+  UIKit::Manager_Indicator::Remove(_touchDisabler);
+}
 
 void HandlerCore::HandleEvent(const std::shared_ptr<IEvent>& target) {
   // Held across the call-outs: the work may tear down the manager that keeps this handler.
@@ -62,7 +65,8 @@ void HandlerCore::DisableDisabler_Touch() {
   _touchDisabler = 0;
 }
 
-void HandlerCore::RunHandleAsync(const std::shared_ptr<IEvent>& target, eng::task::Task<void> work) {
+void HandlerCore::RunHandleAsync(const std::shared_ptr<IEvent>& target,
+                                 eng::task::Task<void> work) {
   if (!target) return;
   auto self = std::static_pointer_cast<HandlerCore>(shared_from_this());
   eng::task::Task<void> guarded = GuardWork(std::move(self), target, std::move(work));
@@ -71,7 +75,8 @@ void HandlerCore::RunHandleAsync(const std::shared_ptr<IEvent>& target, eng::tas
   eng::task::Forget(eng::task::SuppressCancellationThrow(std::move(attached)));
 }
 
-eng::task::Task<void> HandlerCore::GuardWork(std::shared_ptr<HandlerCore> self, std::shared_ptr<IEvent> target,
+eng::task::Task<void> HandlerCore::GuardWork(std::shared_ptr<HandlerCore> self,
+                                             std::shared_ptr<IEvent> target,
                                              eng::task::Task<void> work) {
   std::string failure;
   bool dropped = false;

@@ -43,7 +43,8 @@ class HandlerCore : public IHandler {
   bool HoldsTouchBlocker() const { return _touchDisabler != 0; }
 
  protected:
-  explicit HandlerCore(std::string_view eventClassName) : _eventName(ShortClassName(eventClassName)) {}
+  explicit HandlerCore(std::string_view eventClassName)
+      : _eventName(ShortClassName(eventClassName)) {}
   ~HandlerCore() override;
   virtual void OnHandleEvent(const std::shared_ptr<IEvent>& target) { (void)target; }
   virtual void HandleTarget(const std::shared_ptr<IEvent>& target) = 0;
@@ -56,7 +57,8 @@ class HandlerCore : public IHandler {
   void RunHandleAsync(const std::shared_ptr<IEvent>& target, eng::task::Task<void> work);
 
  private:
-  static eng::task::Task<void> GuardWork(std::shared_ptr<HandlerCore> self, std::shared_ptr<IEvent> target,
+  static eng::task::Task<void> GuardWork(std::shared_ptr<HandlerCore> self,
+                                         std::shared_ptr<IEvent> target,
                                          eng::task::Task<void> work);
 
   std::string _eventName;

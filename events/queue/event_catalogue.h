@@ -36,7 +36,8 @@ class UICorvelPopup;
 
 namespace Corvel::Outgame::Event {
 
-#define CORVEL_EVENT_CLASS(Name) static constexpr const char* kClassName = "Corvel.Outgame.Event." #Name
+#define CORVEL_EVENT_CLASS(Name) \
+  static constexpr const char* kClassName = "Corvel.Outgame.Event." #Name
 
 class Account_Post_Save : public EventBase<Account_Post_Save, true> {
  public:
@@ -90,7 +91,13 @@ class Event_Enter_Game : public EventBase<Event_Enter_Game, true> {
  public:
   CORVEL_EVENT_CLASS(Event_Enter_Game);
   // Which lobby control started the entry; its name is what the money-shortage popup reads.
-  enum class EntryPoint : int32_t { LeagueTab = 0, QuickStart = 1, PlayAgain = 2, MoneyShortage = 3, InvitedRoom = 4 };
+  enum class EntryPoint : int32_t {
+    LeagueTab = 0,
+    QuickStart = 1,
+    PlayAgain = 2,
+    MoneyShortage = 3,
+    InvitedRoom = 4
+  };
   static std::string EntryPointName(EntryPoint entry);
 
   int32_t LeagueId = 0;
@@ -100,11 +107,16 @@ class Event_Enter_Game : public EventBase<Event_Enter_Game, true> {
 
 inline std::string Event_Enter_Game::EntryPointName(EntryPoint entry) {
   switch (entry) {
-    case EntryPoint::LeagueTab: return "LeagueTab";
-    case EntryPoint::QuickStart: return "QuickStart";
-    case EntryPoint::PlayAgain: return "PlayAgain";
-    case EntryPoint::MoneyShortage: return "MoneyShortage";
-    case EntryPoint::InvitedRoom: return "InvitedRoom";
+    case EntryPoint::LeagueTab:
+      return "LeagueTab";
+    case EntryPoint::QuickStart:
+      return "QuickStart";
+    case EntryPoint::PlayAgain:
+      return "PlayAgain";
+    case EntryPoint::MoneyShortage:
+      return "MoneyShortage";
+    case EntryPoint::InvitedRoom:
+      return "InvitedRoom";
   }
   return std::to_string(static_cast<int32_t>(entry));
 }
@@ -195,7 +207,8 @@ class Mining_Request_Cash_Mine : public EventBase<Mining_Request_Cash_Mine, fals
   int32_t MyScore = 0;
 };
 
-class Point_Reserve_Collect_Multi_Event : public EventBase<Point_Reserve_Collect_Multi_Event, false> {
+class Point_Reserve_Collect_Multi_Event
+    : public EventBase<Point_Reserve_Collect_Multi_Event, false> {
  public:
   CORVEL_EVENT_CLASS(Point_Reserve_Collect_Multi_Event);
   int32_t EventIndex = 0;
@@ -233,7 +246,8 @@ class Popup_Reserve_Corvel_Tour : public EventBase<Popup_Reserve_Corvel_Tour, fa
   UIParams Param;
 };
 
-class Popup_Reserve_Corvel_Tour_Leaderboard : public EventBase<Popup_Reserve_Corvel_Tour_Leaderboard, false> {
+class Popup_Reserve_Corvel_Tour_Leaderboard
+    : public EventBase<Popup_Reserve_Corvel_Tour_Leaderboard, false> {
  public:
   CORVEL_EVENT_CLASS(Popup_Reserve_Corvel_Tour_Leaderboard);
   int32_t EventIndex = 0;
@@ -266,7 +280,8 @@ class Popup_Reserve_Leaderboard : public EventBase<Popup_Reserve_Leaderboard, fa
   rt::Ref<Shared::Detail_Game_Room_Result> Detail_Game_Room_Result;
 };
 
-class Popup_Reserve_Multi_Event_Complete_Round : public EventBase<Popup_Reserve_Multi_Event_Complete_Round, false> {
+class Popup_Reserve_Multi_Event_Complete_Round
+    : public EventBase<Popup_Reserve_Multi_Event_Complete_Round, false> {
  public:
   CORVEL_EVENT_CLASS(Popup_Reserve_Multi_Event_Complete_Round);
   int32_t EventIndex = 0;
@@ -286,7 +301,8 @@ class Popup_Reserve_Special_Product : public EventBase<Popup_Reserve_Special_Pro
   bool IgnoreOpenedCheck = false;
 };
 
-class Popup_Reserve_Special_Product_Payment : public EventBase<Popup_Reserve_Special_Product_Payment, false> {
+class Popup_Reserve_Special_Product_Payment
+    : public EventBase<Popup_Reserve_Special_Product_Payment, false> {
  public:
   CORVEL_EVENT_CLASS(Popup_Reserve_Special_Product_Payment);
   int32_t BundleId = 0;

@@ -12,7 +12,7 @@ namespace Corvel::Outgame::Event {
 class Event_Wait_Until : public EventBase<Event_Wait_Until, false> {
  public:
   static constexpr const char* kClassName = "Corvel.Outgame.Event.Event_Wait_Until";
-  std::function<bool()> IsFinished;      // required
+  std::function<bool()> IsFinished;        // required
   std::function<void()> FinishedCallback;  // may be empty
 };
 

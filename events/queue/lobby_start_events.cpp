@@ -2,6 +2,8 @@
 
 namespace Corvel::Outgame::Event {
 
-std::string LobbyEventClassName(const std::string& name) { return "Corvel.Outgame.Event." + name; }
+std::string LobbyEventClassName(const std::string& name) {
+  return "Corvel.Outgame.Event." + name;
+}
 
 }  // namespace Corvel::Outgame::Event

@@ -17,7 +17,8 @@ std::string LobbyEventClassName(const std::string& name);
 
 class Lobby_Start_Event : public IEvent {
  public:
-  explicit Lobby_Start_Event(std::string name, bool unique = false) : name_(std::move(name)), unique_(unique) {}
+  explicit Lobby_Start_Event(std::string name, bool unique = false)
+      : name_(std::move(name)), unique_(unique) {}
   std::string ClassName() const override { return LobbyEventClassName(name_); }
   bool IsUnique() const override { return unique_; }
   const std::string& Name() const { return name_; }
@@ -28,11 +29,11 @@ class Lobby_Start_Event : public IEvent {
 };
 
 // A unique one is refused while one of its class is stored or in process.
-#define CORVEL_LOBBY_EVENT(Name, Unique)                              \
-  class Name : public Lobby_Start_Event {                             \
-   public:                                                            \
+#define CORVEL_LOBBY_EVENT(Name, Unique)                                     \
+  class Name : public Lobby_Start_Event {                                    \
+   public:                                                                   \
     static constexpr const char* kClassName = "Corvel.Outgame.Event." #Name; \
-    Name() : Lobby_Start_Event(#Name, Unique) {}                      \
+    Name() : Lobby_Start_Event(#Name, Unique) {}                             \
   };
 CORVEL_LOBBY_EVENT(Event_Enter_Lobby, false)
 CORVEL_LOBBY_EVENT(Reward_Invitee, false)

@@ -17,9 +17,13 @@ namespace {
 // The handler classes the queue brings itself (its general events and the sign-up
 // recommendation), found through their event classes.
 void AddGeneralHandlers(std::map<std::string, Manager_Event::HandlerFactory>& byEvent) {
-  byEvent[Event_Wait_Until::kClassName] = [] { return std::make_shared<Handler_Wait_Until_Event>(); };
+  byEvent[Event_Wait_Until::kClassName] = [] {
+    return std::make_shared<Handler_Wait_Until_Event>();
+  };
   byEvent[Callback_Event::kClassName] = [] { return std::make_shared<Handler_Callback_Event>(); };
-  byEvent[Up_Recommend_Sign::kClassName] = [] { return std::make_shared<Handler_Up_Recommend_Sign>(); };
+  byEvent[Up_Recommend_Sign::kClassName] = [] {
+    return std::make_shared<Handler_Up_Recommend_Sign>();
+  };
 }
 
 struct HandlerClassTable {
@@ -76,7 +80,9 @@ void IEvent::SetComplete() {
 
 // The container.
 
-Manager_Event::Container_Event::~Container_Event() { UIKit::Manager_Indicator::Remove(_td); }
+Manager_Event::Container_Event::~Container_Event() {
+  UIKit::Manager_Indicator::Remove(_td);
+}
 
 bool Manager_Event::Container_Event::CanRaise(const std::shared_ptr<IEvent>& iEvent) const {
   if (!_canRaiseEvent) return false;
@@ -126,7 +132,8 @@ void Manager_Event::Container_Event::OnComplete(const std::shared_ptr<IEvent>& i
   if (iEvent != _processEvent) return;
   _processEvent = nullptr;
   UIKit::Manager_Indicator::Remove(_td);
-  _td = !Peek() ? 0 : UIKit::Manager_Indicator::Add(UIKit::IndicatorOption::Clean(), 0.5, "OnComplete");
+  _td = !Peek() ? 0
+                : UIKit::Manager_Indicator::Add(UIKit::IndicatorOption::Clean(), 0.5, "OnComplete");
 }
 
 void Manager_Event::Container_Event::CancelAll() {
@@ -180,7 +187,8 @@ void Manager_Event::EventList::RemoveAllWhere(const std::function<bool(const IEv
 // The queue storage.
 std::vector<std::shared_ptr<IEvent>> Manager_Event::EventQueue::Events() const {
   std::vector<std::shared_ptr<IEvent>> events;
-  for (std::queue<std::shared_ptr<IEvent>> copy = _eventQueue; !copy.empty(); copy.pop()) events.push_back(copy.front());
+  for (std::queue<std::shared_ptr<IEvent>> copy = _eventQueue; !copy.empty(); copy.pop())
+    events.push_back(copy.front());
   return events;
 }
 
@@ -232,16 +240,19 @@ void Manager_Event::RegisterHandlerClassFor(std::string eventClassName, HandlerF
   HandlerClasses().byEvent[std::move(eventClassName)] = std::move(factory);
 }
 
-void Manager_Event::AwakeInternal() { RegisterEventQueue(EventType::Default); }
+void Manager_Event::AwakeInternal() {
+  RegisterEventQueue(EventType::Default);
+}
 
 void Manager_Event::RegisterEventQueue(EventType type) {
   // The lookup reaches the manager through its liveness handle: a container kept alive by a
   // running handler after the manager has gone finds no handler.
   eng::ObjPtr<Manager_Event> self = this;
-  _dictContainer_Event[type] = std::make_shared<EventList>([self](const std::shared_ptr<IEvent>& iEvent) {
-    Manager_Event* manager = self.Get();
-    return manager ? manager->FindHandler(iEvent) : nullptr;
-  });
+  _dictContainer_Event[type] =
+      std::make_shared<EventList>([self](const std::shared_ptr<IEvent>& iEvent) {
+        Manager_Event* manager = self.Get();
+        return manager ? manager->FindHandler(iEvent) : nullptr;
+      });
 }
 
 void Manager_Event::Update() {
@@ -281,7 +292,8 @@ eng::task::Task<void> Manager_Event::RaiseEventFirstWithAwaiter(std::shared_ptr<
   return WaitComplete(std::move(iEvent));
 }
 
-eng::task::Task<void> Manager_Event::RaiseEventsWithAwaiter(const std::vector<std::shared_ptr<IEvent>>& events) {
+eng::task::Task<void> Manager_Event::RaiseEventsWithAwaiter(
+    const std::vector<std::shared_ptr<IEvent>>& events) {
   std::shared_ptr<IEvent> last;
   for (const auto& iEvent : events) {
     if (RaiseEvent(iEvent)) last = iEvent;
@@ -302,7 +314,8 @@ void Manager_Event::CancelAllTypeOf(const std::string& className) {
 
 bool Manager_Event::IsEventReservedOrProcess(const std::string& className) const {
   for (const auto& [type, container] : _dictContainer_Event) {
-    if (container->CurrentEvent() && container->CurrentEvent()->ClassName() == className) return true;
+    if (container->CurrentEvent() && container->CurrentEvent()->ClassName() == className)
+      return true;
     for (const auto& stored : container->Events()) {
       if (stored->ClassName() == className) return true;
     }
@@ -324,7 +337,8 @@ void Manager_Event::RemoveStored(const std::function<bool(const IEvent&)>& match
   for (const auto& [type, container] : _dictContainer_Event) container->RemoveStored(match);
 }
 
-void Manager_Event::ForEach(const std::function<void(const std::shared_ptr<IEvent>&)>& action) const {
+void Manager_Event::ForEach(
+    const std::function<void(const std::shared_ptr<IEvent>&)>& action) const {
   if (!action) return;
   std::vector<std::shared_ptr<IEvent>> stored;
   for (const auto& [type, container] : _dictContainer_Event) {
@@ -378,7 +392,8 @@ std::shared_ptr<IHandler> Manager_Event::FindHandler(const std::shared_ptr<IEven
   return CreateHandler(iEvent);
 }
 
-void Manager_Event::RegisterEventHandler(const std::string& className, std::shared_ptr<IHandler> handler) {
+void Manager_Event::RegisterEventHandler(const std::string& className,
+                                         std::shared_ptr<IHandler> handler) {
   _dictHandler[className] = std::move(handler);
 }
 

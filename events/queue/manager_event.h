@@ -141,8 +141,9 @@ class Manager_Event : public ::Util::Runtime::SingletonMono<Manager_Event> {
 };
 
 // A container: one event in process, the stored ones front first; the storage is its kind's.
-class Manager_Event::Container_Event : public IEventListener,
-                                       public std::enable_shared_from_this<Manager_Event::Container_Event> {
+class Manager_Event::Container_Event
+    : public IEventListener,
+      public std::enable_shared_from_this<Manager_Event::Container_Event> {
  public:
   using HandlerLookup = std::function<std::shared_ptr<IHandler>(const std::shared_ptr<IEvent>&)>;
   explicit Container_Event(HandlerLookup getHandler) : _getHandler(std::move(getHandler)) {}
@@ -189,7 +190,9 @@ class Manager_Event::Container_Event : public IEventListener,
 class Manager_Event::EventList final : public Manager_Event::Container_Event {
  public:
   using Container_Event::Container_Event;
-  std::vector<std::shared_ptr<IEvent>> Events() const override { return {_eventList.begin(), _eventList.end()}; }
+  std::vector<std::shared_ptr<IEvent>> Events() const override {
+    return {_eventList.begin(), _eventList.end()};
+  }
 
  protected:
   bool AddLast(const std::shared_ptr<IEvent>& iEvent) override;

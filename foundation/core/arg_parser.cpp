@@ -45,9 +45,8 @@ bool TryBool(std::string_view text, bool& result) {
 }
 
 void ThrowNotValid(std::string_view text, std::string_view type_name, const rt::Exception& inner) {
-  throw rt::Exception(std::string(text) + " is not a valid value for " + std::string(type_name) +
-                          ".",
-                      inner);
+  throw rt::Exception(
+      std::string(text) + " is not a valid value for " + std::string(type_name) + ".", inner);
 }
 
 bool ConvertBool(std::string_view text) {
@@ -61,8 +60,8 @@ bool ConvertBool(std::string_view text) {
 
 int64_t ConvertSigned(std::string_view text, int64_t min, int64_t max, std::string_view type_name) {
   try {
-    const int64_t value = rt::Parse<int64_t>(TrimWhite(text), rt::NumberStyles::Integer,
-                                             rt::Culture::Current());
+    const int64_t value =
+        rt::Parse<int64_t>(TrimWhite(text), rt::NumberStyles::Integer, rt::Culture::Current());
     if (value < min || value > max) {
       throw rt::OverflowException("Value was either too large or too small for an " +
                                   std::string(type_name) + ".");
@@ -77,8 +76,8 @@ int64_t ConvertSigned(std::string_view text, int64_t min, int64_t max, std::stri
 
 uint64_t ConvertUnsigned(std::string_view text, uint64_t max, std::string_view type_name) {
   try {
-    const uint64_t value = rt::Parse<uint64_t>(TrimWhite(text), rt::NumberStyles::Integer,
-                                               rt::Culture::Current());
+    const uint64_t value =
+        rt::Parse<uint64_t>(TrimWhite(text), rt::NumberStyles::Integer, rt::Culture::Current());
     if (value > max) {
       throw rt::OverflowException("Value was either too large or too small for a " +
                                   std::string(type_name) + ".");

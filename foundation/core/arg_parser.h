@@ -97,23 +97,23 @@ struct ArgConverter<bool> {
 };
 
 template <class T>
-  requires(std::is_integral_v<T> && !std::is_same_v<T, bool> && !std::is_same_v<T, char>)
-struct ArgConverter<T> {
+requires(std::is_integral_v<T> && !std::is_same_v<T, bool> &&
+         !std::is_same_v<T, char>) struct ArgConverter<T> {
   static constexpr bool kAvailable = true;
   static T ConvertFromString(std::string_view text) {
     if constexpr (std::is_signed_v<T>) {
-      return static_cast<T>(arg_parser_detail::ConvertSigned(
-          text, std::numeric_limits<T>::min(), std::numeric_limits<T>::max(),
-          rt::ShortTypeName<T>()));
+      return static_cast<T>(arg_parser_detail::ConvertSigned(text, std::numeric_limits<T>::min(),
+                                                             std::numeric_limits<T>::max(),
+                                                             rt::ShortTypeName<T>()));
     } else {
-      return static_cast<T>(arg_parser_detail::ConvertUnsigned(
-          text, std::numeric_limits<T>::max(), rt::ShortTypeName<T>()));
+      return static_cast<T>(arg_parser_detail::ConvertUnsigned(text, std::numeric_limits<T>::max(),
+                                                               rt::ShortTypeName<T>()));
     }
   }
 };
 
 template <class T>
-  requires std::is_floating_point_v<T>
+requires std::is_floating_point_v<T>
 struct ArgConverter<T> {
   static constexpr bool kAvailable = true;
   static T ConvertFromString(std::string_view text) {

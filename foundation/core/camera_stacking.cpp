@@ -10,8 +10,8 @@ CameraStacking::~CameraStacking() {
 
 void CameraStacking::Start() {
   Stack();
-  _sceneChanged = rt::Delegate<void(eng::Scene, eng::Scene)>::Bind(
-      this, &CameraStacking::OnActiveSceneChanged);
+  _sceneChanged =
+      rt::Delegate<void(eng::Scene, eng::Scene)>::Bind(this, &CameraStacking::OnActiveSceneChanged);
   eng::SceneManager::ActiveSceneChanged() += _sceneChanged;
 }
 

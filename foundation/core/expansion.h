@@ -63,7 +63,10 @@ class Expansion {
         return !alsoDestroyed || value->IsAlive();
       }
       return true;
-    } else if constexpr (requires { value.Get(); value.IsAlive(); }) {  // eng::ObjPtr
+    } else if constexpr (requires {
+                           value.Get();
+                           value.IsAlive();
+                         }) {  // eng::ObjPtr
       return alsoDestroyed ? value.Get() != nullptr : static_cast<bool>(value.RawHandle());
     } else if constexpr (requires { value == nullptr; }) {
       return !(value == nullptr);
@@ -172,7 +175,8 @@ class Expansion {
     size_t start = 0;
     for (;;) {
       const size_t end = str.find(split, start);
-      const std::string_view piece = str.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+      const std::string_view piece =
+          str.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
       list.push_back(ConvertPiece<T>(piece));
       if (end == std::string_view::npos) break;
       start = end + 1;
@@ -188,8 +192,10 @@ class Expansion {
   // element there and i is below the count of datas, onHide(i) when it has one and i is not,
   // onAddNew(i) when self has none there. Unset callbacks are skipped.
   template <class T1, class T2>
-  static void SyncList(const std::vector<T1>* self, const std::vector<T2>* datas, const std::function<void(int)>& onReplace,
-                       const std::function<void(int)>& onAddNew, const std::function<void(int)>& onHide) {
+  static void SyncList(const std::vector<T1>* self, const std::vector<T2>* datas,
+                       const std::function<void(int)>& onReplace,
+                       const std::function<void(int)>& onAddNew,
+                       const std::function<void(int)>& onHide) {
     const int selfCount = self ? static_cast<int>(self->size()) : 0;
     const int dataCount = datas ? static_cast<int>(datas->size()) : 0;
     const int n = std::max(selfCount, dataCount);
@@ -223,7 +229,8 @@ class Expansion {
     } else if constexpr (rt::NamedEnum<T>) {
       T value{};
       if (!rt::TryParse(piece, value)) {
-        throw rt::ArgumentException(std::string(piece) + " is not a valid value for " + "the enumeration.");
+        throw rt::ArgumentException(std::string(piece) + " is not a valid value for " +
+                                    "the enumeration.");
       }
       return value;
     } else {
@@ -231,7 +238,8 @@ class Expansion {
       try {
         return rt::Parse<T>(piece, rt::Culture::Current());
       } catch (const rt::Exception& failure) {
-        throw rt::ArgumentException(std::string(piece) + " is not a valid value for the element type.", failure);
+        throw rt::ArgumentException(
+            std::string(piece) + " is not a valid value for the element type.", failure);
       }
     }
   }

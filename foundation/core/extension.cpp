@@ -17,16 +17,16 @@ std::string Channel(float value) {
 }  // namespace extension_detail
 
 std::string SetTagSize(std::string_view this_, float fontSize) {
-  return "<size=" + std::to_string(rt::RoundToInt(fontSize)) + ">" + std::string(this_) +
-         "</size>";
+  return "<size=" + std::to_string(rt::RoundToInt(fontSize)) + ">" + std::string(this_) + "</size>";
 }
 
 std::string SetTagSizeRatio(std::string_view this_, float ratio) {
-  return "<size=" + std::to_string(rt::RoundToInt(ratio)) + "%>" + std::string(this_) +
-         "</size>";
+  return "<size=" + std::to_string(rt::RoundToInt(ratio)) + "%>" + std::string(this_) + "</size>";
 }
 
-std::string SetBoldTag(std::string_view this_) { return "<b>" + std::string(this_) + "</b>"; }
+std::string SetBoldTag(std::string_view this_) {
+  return "<b>" + std::string(this_) + "</b>";
+}
 
 std::string SetColorTag(std::string_view this_, const eng::Color& color) {
   // NaN channels count as 0 rather than reaching the rounding.

@@ -27,12 +27,20 @@ std::string SetBoldTag(std::string_view this_);
 // "<color=#rrggbb>text</color>": channels clamped to 0..1; alpha is left out.
 std::string SetColorTag(std::string_view this_, const eng::Color& color);
 
-inline bool IsNullOrEmpty(std::string_view text) { return text.empty(); }
+inline bool IsNullOrEmpty(std::string_view text) {
+  return text.empty();
+}
 // Length in UTF-16 code units, as the managed strings count it.
-inline int ExGetCount(std::string_view text) { return static_cast<int>(rt::u16::Length(text)); }
-inline bool ExIsNullOrEmpty(std::string_view text) { return ExGetCount(text) == 0; }
+inline int ExGetCount(std::string_view text) {
+  return static_cast<int>(rt::u16::Length(text));
+}
+inline bool ExIsNullOrEmpty(std::string_view text) {
+  return ExGetCount(text) == 0;
+}
 // Ordinal, case-sensitive.
-inline bool ExEquals(std::string_view str, std::string_view other) { return str == other; }
+inline bool ExEquals(std::string_view str, std::string_view other) {
+  return str == other;
+}
 
 // Invokes the delegate when it is set; otherwise does nothing and gives the result type's
 // default.
@@ -60,13 +68,17 @@ R ExFire(const std::function<R(Params...)>& this_, Args&&... args) {
 }
 
 // Absent, or an engine object that has been destroyed.
-inline bool ExIsNull(const eng::Object* obj) { return obj == nullptr || !obj->IsAlive(); }
+inline bool ExIsNull(const eng::Object* obj) {
+  return obj == nullptr || !obj->IsAlive();
+}
 template <class T>
 bool ExIsNull(const eng::ObjPtr<T>& obj) {
   return !obj.IsAlive();
 }
 // Any other object: absent only.
-inline bool ExIsNull(const void* obj) { return obj == nullptr; }
+inline bool ExIsNull(const void* obj) {
+  return obj == nullptr;
+}
 // ExIsNull<T>(t): a plain reference test, without the engine's liveness test.
 template <class T>
 bool ExIsNull(std::type_identity_t<const T*> t) {
@@ -75,7 +87,9 @@ bool ExIsNull(std::type_identity_t<const T*> t) {
 
 // 0 for an absent collection, else its element count.
 template <class C>
-  requires requires(const C& c) { c.size(); }
+requires requires(const C& c) {
+  c.size();
+}
 int ExGetCount(const C* collection) {
   if (collection == nullptr) return 0;
   if constexpr (std::is_convertible_v<const C&, std::string_view>) {
@@ -85,7 +99,9 @@ int ExGetCount(const C* collection) {
   }
 }
 template <class C>
-  requires requires(const C& c) { c.size(); }
+requires requires(const C& c) {
+  c.size();
+}
 bool ExIsNullOrEmpty(const C* collection) {
   return ExGetCount(collection) == 0;
 }

@@ -15,13 +15,19 @@ class Extension_Math {
 
   static eng::Vector2 GetXY(const eng::Vector3& v) { return eng::Vector2(v.x, v.y); }
 
-  static eng::Vector2 ConvertVector(const rt::Numerics::Vector2& v) { return eng::Vector2(v.X, v.Y); }
-  static eng::Vector3 ConvertVector(const rt::Numerics::Vector3& v) { return eng::Vector3(v.X, v.Y, v.Z); }
+  static eng::Vector2 ConvertVector(const rt::Numerics::Vector2& v) {
+    return eng::Vector2(v.X, v.Y);
+  }
+  static eng::Vector3 ConvertVector(const rt::Numerics::Vector3& v) {
+    return eng::Vector3(v.X, v.Y, v.Z);
+  }
   static rt::Numerics::Vector2 ConvertVector(const eng::Vector2& v) { return {v.x, v.y}; }
   static rt::Numerics::Vector3 ConvertVector(const eng::Vector3& v) { return {v.x, v.y, v.z}; }
 
   // z is 0.
-  static eng::Vector3 ConvertVector3(const rt::Numerics::Vector2& v) { return eng::Vector3(v.X, v.Y, 0.0f); }
+  static eng::Vector3 ConvertVector3(const rt::Numerics::Vector2& v) {
+    return eng::Vector3(v.X, v.Y, 0.0f);
+  }
   static rt::Numerics::Vector3 ConvertVector3(const eng::Vector2& v) { return {v.x, v.y, 0.0f}; }
 
   // z is dropped.

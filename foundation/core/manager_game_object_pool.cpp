@@ -4,7 +4,8 @@
 
 namespace Util::ObjectPool {
 
-std::shared_ptr<eng::ObjectTemplate> Manager_Game_Object_Pool::LoadTemplate(const std::string& guid) {
+std::shared_ptr<eng::ObjectTemplate> Manager_Game_Object_Pool::LoadTemplate(
+    const std::string& guid) {
   return ResourcesLoader::Instance()->Load<eng::ObjectTemplate>(guid);
 }
 

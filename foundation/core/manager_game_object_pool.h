@@ -43,7 +43,8 @@ class Manager_Game_Object_Pool : public Runtime::SceneSingletonMono<Manager_Game
     T* component = Cast<T>(*it->second).pool.Pool().Get();
     if (component == nullptr) return nullptr;
     for (const Spawned& s : spawnGameObject) {
-      if (s.identity == component && s.component) throw rt::ArgumentException("An item with the same key has already been added.");
+      if (s.identity == component && s.component)
+        throw rt::ArgumentException("An item with the same key has already been added.");
     }
     spawnGameObject.push_back(Spawned{component, component, guid});
     return component;
@@ -72,7 +73,8 @@ class Manager_Game_Object_Pool : public Runtime::SceneSingletonMono<Manager_Game
   void ReleaseAll(const std::string& guid) {
     std::vector<eng::ObjPtr<eng::Component>> noted;
     for (const Spawned& s : spawnGameObject) {
-      if (s.guid == guid && dynamic_cast<T*>(s.component.Get()) != nullptr) noted.push_back(s.component);
+      if (s.guid == guid && dynamic_cast<T*>(s.component.Get()) != nullptr)
+        noted.push_back(s.component);
     }
     std::erase_if(spawnGameObject, [&](const Spawned& s) {
       return s.guid == guid && std::find(noted.begin(), noted.end(), s.component) != noted.end();
@@ -98,7 +100,8 @@ class Manager_Game_Object_Pool : public Runtime::SceneSingletonMono<Manager_Game
   template <class T>
   struct Typed final : Entry {
     explicit Typed(std::shared_ptr<eng::ObjectTemplate> prefab)
-        : Entry(typeid(T)), pool(std::move(prefab), nullptr, eng::Vector3(), eng::Quaternion(0, 0, 0, 0)) {}
+        : Entry(typeid(T)),
+          pool(std::move(prefab), nullptr, eng::Vector3(), eng::Quaternion(0, 0, 0, 0)) {}
     void Clear() override { pool.Pool().Clear(); }
     Pool::Pool_Game_Object_Object<T> pool;
   };

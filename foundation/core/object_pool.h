@@ -75,24 +75,26 @@ PooledObject<T> IObjectPool<T>::Get(T& v) {
 }
 
 template <class T>
-  requires std::equality_comparable<T>
+requires std::equality_comparable<T>
 class ObjectPool : public IObjectPool<T> {
  public:
   using Action = std::function<void(T)>;
 
   // Throws rt::ArgumentNullException ("createFunc") without a create callback and
   // rt::ArgumentException when maxSize is not above 0.
-  ObjectPool(std::function<T()> createFunc, Action actionOnGet = nullptr, Action actionOnRelease = nullptr,
-             Action actionOnDestroy = nullptr, bool collectionCheck = true, int32_t defaultCapacity = 10,
-             int32_t maxSize = 10000)
+  ObjectPool(std::function<T()> createFunc, Action actionOnGet = nullptr,
+             Action actionOnRelease = nullptr, Action actionOnDestroy = nullptr,
+             bool collectionCheck = true, int32_t defaultCapacity = 10, int32_t maxSize = 10000)
       : m_CreateFunc(std::move(createFunc)),
         m_ActionOnGet(std::move(actionOnGet)),
         m_ActionOnRelease(std::move(actionOnRelease)),
         m_ActionOnDestroy(std::move(actionOnDestroy)),
         m_MaxSize(maxSize),
         m_CollectionCheck(collectionCheck) {
-    if (!m_CreateFunc) throw rt::ArgumentNullException("Value cannot be null. (Parameter 'createFunc')");
-    if (maxSize <= 0) throw rt::ArgumentException("Max Size must be greater than 0 (Parameter 'maxSize')");
+    if (!m_CreateFunc)
+      throw rt::ArgumentNullException("Value cannot be null. (Parameter 'createFunc')");
+    if (maxSize <= 0)
+      throw rt::ArgumentException("Max Size must be greater than 0 (Parameter 'maxSize')");
     m_Stack.reserve(static_cast<std::size_t>(std::max<int32_t>(defaultCapacity, 0)));
   }
   ObjectPool(const ObjectPool&) = delete;
@@ -191,8 +193,8 @@ class Pool_Game_Object_Object {
  private:
   class Copies final : public IObjectPool<T*> {
    public:
-    Copies(std::shared_ptr<eng::ObjectTemplate> prefab, eng::SceneObject* parent, eng::Vector3 position,
-           eng::Quaternion rotation)
+    Copies(std::shared_ptr<eng::ObjectTemplate> prefab, eng::SceneObject* parent,
+           eng::Vector3 position, eng::Quaternion rotation)
         : prefab_(std::move(prefab)),
           parent_(parent),
           position_(position),
@@ -249,7 +251,9 @@ class Pool_Game_Object_Object {
     }
 
    private:
-    static bool IsZero(const eng::Quaternion& q) { return q.x == 0 && q.y == 0 && q.z == 0 && q.w == 0; }
+    static bool IsZero(const eng::Quaternion& q) {
+      return q.x == 0 && q.y == 0 && q.z == 0 && q.w == 0;
+    }
 
     std::shared_ptr<eng::ObjectTemplate> prefab_;
     eng::ObjPtr<eng::SceneObject> parent_;

@@ -7,11 +7,15 @@
 namespace Util::Runtime {
 namespace player_prefs_detail {
 
-eng::StoredSettings& Store() { return eng::StoredSettings::Shared(); }
+eng::StoredSettings& Store() {
+  return eng::StoredSettings::Shared();
+}
 
 }  // namespace player_prefs_detail
 
-void PlayerPrefsBase::Delete() { player_prefs_detail::Store().DeleteKey(_key); }
+void PlayerPrefsBase::Delete() {
+  player_prefs_detail::Store().DeleteKey(_key);
+}
 
 PlayerPrefsString::PlayerPrefsString(std::string storageKey, std::string_view defaultValue)
     : PlayerPrefsBase(std::move(storageKey)),

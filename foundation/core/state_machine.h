@@ -27,7 +27,7 @@ class State {
 // one has finished, then runs in the order asked: each change sees the machine as the one
 // before it left it. A machine destroyed from inside a state's call stops there.
 template <class T>
-  requires std::is_base_of_v<State, T>
+requires std::is_base_of_v<State, T>
 class StateMachine {
  public:
   StateMachine() = default;

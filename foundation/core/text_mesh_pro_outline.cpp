@@ -25,13 +25,15 @@ bool TextMeshProOutline::Create() {
   if (material) return true;  // used as it is; not counted
   // A text without any material gets a fresh one rather than nothing to write on.
   const std::shared_ptr<eng::Material> source = label->SharedMaterial();
-  material = source ? std::make_shared<eng::Material>(*source) : std::make_shared<eng::Material>("Distance Field");
+  material = source ? std::make_shared<eng::Material>(*source)
+                    : std::make_shared<eng::Material>("Distance Field");
   ++instanceMaterialDict()[material->GetHashCode()];
   _isCreate = true;
   return true;
 }
 
-TextMeshProOutline& TextMeshProOutline::SetOutline(const eng::Color& color, float thickneess, bool isInit) {
+TextMeshProOutline& TextMeshProOutline::SetOutline(const eng::Color& color, float thickneess,
+                                                   bool isInit) {
   if (!_isCreate && !Create()) return *this;
   Outline_Color = color;
   material->EnableKeyword(kOutlineOn);
@@ -48,7 +50,8 @@ TextMeshProOutline& TextMeshProOutline::SetOutline(const eng::Color& color, floa
   return *this;
 }
 
-TextMeshProOutline& TextMeshProOutline::SetShadow(const eng::Color& color, float dilate, float x, float y, bool isInit) {
+TextMeshProOutline& TextMeshProOutline::SetShadow(const eng::Color& color, float dilate, float x,
+                                                  float y, bool isInit) {
   if (!_isCreate && !Create()) return *this;
   Shadow_Color = color;
   material->SetColor(kUnderlayColor, color);
@@ -67,7 +70,8 @@ TextMeshProOutline& TextMeshProOutline::SetShadow(const eng::Color& color, float
   return *this;
 }
 
-TextMeshProOutline& TextMeshProOutline::SetFace(float dilate, bool isInit, std::shared_ptr<eng::Texture2D> texture) {
+TextMeshProOutline& TextMeshProOutline::SetFace(float dilate, bool isInit,
+                                                std::shared_ptr<eng::Texture2D> texture) {
   if (!_isCreate && !Create()) return *this;
   material->SetFloat(kFaceDilate, std::clamp(dilate, -1.0f, 1.0f));
   material->SetTexture(kFaceTex, std::move(texture));
@@ -79,8 +83,8 @@ void TextMeshProOutline::SetBold() {
   if (!isBold) return;
   eng::Label* label = text.Get();
   if (label == nullptr) return;
-  const bool anyEffect =
-      Outline_Thickness != 0.0f || Shadow_Dilate != 0.0f || Shadow_Offset_x != 0.0f || Shadow_Offset_y != 0.0f;
+  const bool anyEffect = Outline_Thickness != 0.0f || Shadow_Dilate != 0.0f ||
+                         Shadow_Offset_x != 0.0f || Shadow_Offset_y != 0.0f;
   if (anyEffect) {
     label->SetBold(true);
   } else {
@@ -109,7 +113,9 @@ void TextMeshProOutline::Init() {
   SetAllDirty();
 }
 
-void TextMeshProOutline::OnCreate() { Init(); }
+void TextMeshProOutline::OnCreate() {
+  Init();
+}
 
 void TextMeshProOutline::OnDestroy() {
   if (!material) return;
@@ -120,7 +126,8 @@ void TextMeshProOutline::OnDestroy() {
     if (found->second > 0) return;
   }
   // The text goes back to its font's material rather than keeping a destroyed one.
-  if (eng::Label* label = text.Get(); label && label->SharedMaterial() == material) label->SetSharedMaterial(nullptr);
+  if (eng::Label* label = text.Get(); label && label->SharedMaterial() == material)
+    label->SetSharedMaterial(nullptr);
   material.reset();
 }
 
@@ -129,8 +136,10 @@ void TextMeshProOutline::OnDestroy() {
 namespace Util {
 
 void Manager_TMP_Custom_Load::Initialized() {
-  const eng::TextAssets::FontResolver font = rt::Bind(this, &Manager_TMP_Custom_Load::ResolveFontAsset);
-  const eng::TextAssets::SpriteResolver sprite = rt::Bind(this, &Manager_TMP_Custom_Load::ResolveSpriteAsset);
+  const eng::TextAssets::FontResolver font =
+      rt::Bind(this, &Manager_TMP_Custom_Load::ResolveFontAsset);
+  const eng::TextAssets::SpriteResolver sprite =
+      rt::Bind(this, &Manager_TMP_Custom_Load::ResolveSpriteAsset);
   eng::TextAssets::RemoveFontAssetResolver(font);
   eng::TextAssets::AddFontAssetResolver(font);
   eng::TextAssets::RemoveSpriteAssetResolver(sprite);
@@ -140,7 +149,8 @@ void Manager_TMP_Custom_Load::Initialized() {
 namespace {
 
 // The GUID of name under the bundle root, else under the resources root; "" when neither.
-std::string FindGUID(std::string_view bundleRoot, std::string_view resourcesRoot, const std::string& name) {
+std::string FindGUID(std::string_view bundleRoot, std::string_view resourcesRoot,
+                     const std::string& name) {
   ::ResourcesLoader* loader = ::ResourcesLoader::Instance();
   if (loader == nullptr) return {};
   std::string guid = loader->GetPathToGUID(std::string(bundleRoot) + "/" + name);
@@ -150,12 +160,14 @@ std::string FindGUID(std::string_view bundleRoot, std::string_view resourcesRoot
 
 }  // namespace
 
-std::shared_ptr<eng::FontAsset> Manager_TMP_Custom_Load::ResolveFontAsset(int /*hashCode*/, std::string name) {
+std::shared_ptr<eng::FontAsset> Manager_TMP_Custom_Load::ResolveFontAsset(int /*hashCode*/,
+                                                                          std::string name) {
   const std::string guid = FindGUID(FontBundleRoot, FontResourcesRoot, name);
   return guid.empty() ? nullptr : ::ResourcesLoader::Instance()->Load<eng::FontAsset>(guid);
 }
 
-std::shared_ptr<eng::SpriteAsset> Manager_TMP_Custom_Load::ResolveSpriteAsset(int /*hashCode*/, std::string name) {
+std::shared_ptr<eng::SpriteAsset> Manager_TMP_Custom_Load::ResolveSpriteAsset(int /*hashCode*/,
+                                                                              std::string name) {
   const std::string guid = FindGUID(EmojiBundleRoot, EmojiResourcesRoot, name);
   return guid.empty() ? nullptr : ::ResourcesLoader::Instance()->Load<eng::SpriteAsset>(guid);
 }

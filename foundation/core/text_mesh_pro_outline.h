@@ -65,7 +65,8 @@ class TextMeshProOutline : public eng::Behaviour {
   TextMeshProOutline& SetOutline(const eng::Color& color, float thickneess, bool isInit);
   // Only the colour is recorded in the fields. Values clamped to -1..1; any kKeep switches
   // the underlay off (the colour still set).
-  TextMeshProOutline& SetShadow(const eng::Color& color, float dilate, float x, float y, bool isInit);
+  TextMeshProOutline& SetShadow(const eng::Color& color, float dilate, float x, float y,
+                                bool isInit);
   // Face dilate clamped to -1..1 (Face_Dilate unchanged) and face texture (null clears it).
   TextMeshProOutline& SetFace(float dilate, bool isInit, std::shared_ptr<eng::Texture2D> texture);
   // Applies every field; run once when the component is created.
@@ -92,7 +93,8 @@ class Manager_TMP_Custom_Load : public Runtime::SingletonMono<Manager_TMP_Custom
  public:
   static constexpr std::string_view FontBundleRoot = "Assets/Bundles/Common/Font_Bundle";
   static constexpr std::string_view FontResourcesRoot = "Assets/Resources/TMP_Bundle/Font";
-  static constexpr std::string_view EmojiBundleRoot = "Assets/Bundles/Common/TMP_Bundle/Emoji_Bundle";
+  static constexpr std::string_view EmojiBundleRoot =
+      "Assets/Bundles/Common/TMP_Bundle/Emoji_Bundle";
   static constexpr std::string_view EmojiResourcesRoot = "Assets/Resources/TMP_Bundle/Emoji";
 
   // Registers the two resolvers with the text component (each removed first, so repeated

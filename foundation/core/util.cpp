@@ -87,8 +87,12 @@ Util::eBuildType Util::GetEnumBuildType() {
   return static_cast<eBuildType>(Corvel::Wire::kBuildType);
 }
 
-std::string Util::GetBuildType() { return rt::ToString(GetEnumBuildType()); }
+std::string Util::GetBuildType() {
+  return rt::ToString(GetEnumBuildType());
+}
 
-std::string Util::GetPlatform() { return "Android"; }
+std::string Util::GetPlatform() {
+  return "Android";
+}
 
 }  // namespace Util::Runtime

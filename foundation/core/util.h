@@ -22,7 +22,8 @@ class Util {
   // Cuts the extension after the file name's last "." (keeping the "."), then removes every
   // "." left in the path: Assets/v1.2/icon.png gives Assets/v12/icon.
   static std::string GetPathWithoutExtension(std::string_view path);
-  // Fixed when the program is built (the CORVEL_BUILD_TYPE setting: 0, 1 or 2); a release build is Live.
+  // Fixed when the program is built (the CORVEL_BUILD_TYPE setting: 0, 1 or 2); a release build is
+  // Live.
   static eBuildType GetEnumBuildType();
   // "Development", "QA" or "Live"; part of download addresses.
   static std::string GetBuildType();

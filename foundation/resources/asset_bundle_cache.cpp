@@ -70,7 +70,8 @@ std::string AssetBundleCache::BundleCacheRoot() {
 
 bool AssetBundleCache::IsNewBuild() {
   eng::StoredSettings& settings = eng::StoredSettings::Shared();
-  return !settings.HasKey(BUILD_VERSION) || settings.GetString(BUILD_VERSION) != eng::Application::version();
+  return !settings.HasKey(BUILD_VERSION) ||
+         settings.GetString(BUILD_VERSION) != eng::Application::version();
 }
 
 void AssetBundleCache::BuiltInBundle() {
@@ -103,7 +104,9 @@ void AssetBundleCache::ClearCache() {
       if (!entry->is_regular_file(kind)) continue;
       std::error_code removal;
       std::filesystem::remove(entry->path(), removal);
-      if (removal) eng::Log::Warning("Cannot remove the cached bundle " + entry->path().string() + ": " + removal.message());
+      if (removal)
+        eng::Log::Warning("Cannot remove the cached bundle " + entry->path().string() + ": " +
+                          removal.message());
     }
   }
   // A first start has no cache folder yet: there is nothing to clear.
@@ -141,7 +144,8 @@ void AssetBundleCache::LoadBundleCacheData() {
 void AssetBundleCache::SaveBundleCacheData() {
   auto& state = asset_bundle_cache_detail::Get();
   if (state.cacheMpManifest) {
-    Save_Message_Pack_LocalManager::Instance().Save(LOCAL_CACHE_FILE_MP, *state.cacheMpManifest, true, false);
+    Save_Message_Pack_LocalManager::Instance().Save(LOCAL_CACHE_FILE_MP, *state.cacheMpManifest,
+                                                    true, false);
   }
 }
 
@@ -153,16 +157,19 @@ void AssetBundleCache::DeleteProtobufCache() {
 bool AssetBundleCache::IsCaching(const AssetBundleDataMP& data) {
   const std::string& name = data.FileName.Value();
   if (!IsSafeBundleName(name)) return false;
-  if (const BundleData* legacy = BundleCacheData().GetBundleData(name); legacy && legacy->MD5 == data.MD5.Value()) {
-    const bool present = legacy->BuiltInBundle
-                             ? PackageFileReader::FileExists(asset_bundle_cache_detail::PackagePath(name))
-                             : asset_bundle_cache_detail::FileAt(GetBundlePath(name));
+  if (const BundleData* legacy = BundleCacheData().GetBundleData(name);
+      legacy && legacy->MD5 == data.MD5.Value()) {
+    const bool present =
+        legacy->BuiltInBundle
+            ? PackageFileReader::FileExists(asset_bundle_cache_detail::PackagePath(name))
+            : asset_bundle_cache_detail::FileAt(GetBundlePath(name));
     if (present) {
       AddBundle(data);
       return true;
     }
   }
-  if (const AssetBundleDataMP* cached = CacheMpManifest().GetBundleData(name); cached && cached->MD5 == data.MD5) {
+  if (const AssetBundleDataMP* cached = CacheMpManifest().GetBundleData(name);
+      cached && cached->MD5 == data.MD5) {
     // A record downloaded into the cache is looked for there, whatever the current
     // manifest's record says.
     return cached->BuiltInBundle ? PackageFileReader::FileExists(GetBundlePath(*cached))
@@ -190,7 +197,8 @@ void AssetBundleCache::AddBundle(const AssetBundleDataMP& data) {
   CacheMpManifest().Datas.Set(copy.FileName.Value(), copy);
   if (AssetBundleManager::IsValidInstance()) {
     if (AssetBundleMPManifest* current = AssetBundleManager::Instance()->AssetBundleMpData()) {
-      if (AssetBundleDataMP* record = current->Datas.Find(copy.FileName.Value())) record->BuiltInBundle = false;
+      if (AssetBundleDataMP* record = current->Datas.Find(copy.FileName.Value()))
+        record->BuiltInBundle = false;
     }
   }
 }
@@ -205,7 +213,8 @@ std::string AssetBundleCache::GetBundlePath(const AssetBundleDataMP& data) {
 }
 
 std::string AssetBundleCache::GetBundlePath(const BundleData& data) {
-  return data.BuiltInBundle ? asset_bundle_cache_detail::PackagePath(data.FileName) : GetBundlePath(data.FileName);
+  return data.BuiltInBundle ? asset_bundle_cache_detail::PackagePath(data.FileName)
+                            : GetBundlePath(data.FileName);
 }
 
 std::string AssetBundleCache::GetBundlePath(std::string_view fileName) {
@@ -226,14 +235,17 @@ void AssetBundleCache::DeleteCache(std::string_view fileName) {
   }
 }
 
-void AssetBundleCache::DeleteCache(const AssetBundleDataMP& data) { DeleteCache(data.FileName.Value()); }
+void AssetBundleCache::DeleteCache(const AssetBundleDataMP& data) {
+  DeleteCache(data.FileName.Value());
+}
 
 void AssetBundleCache::DeleteBuiltInCache(std::string_view fileName) {
   if (!IsSafeBundleName(fileName)) {
     eng::Log::Error("DeleteBuiltInCache refused : " + std::string(fileName));
     return;
   }
-  const std::string path = PackageFileReader::FullPath(asset_bundle_cache_detail::PackagePath(fileName));
+  const std::string path =
+      PackageFileReader::FullPath(asset_bundle_cache_detail::PackagePath(fileName));
   if (path.empty() || !asset_bundle_cache_detail::FileAt(path)) return;
   eng::Log::Error("Delete!!! : " + std::string(fileName));
   std::filesystem::remove(path);
@@ -265,7 +277,9 @@ void AssetBundleCache::RemoveDownloadLeftovers() {
   }
   for (const auto& path : leftovers) {
     std::filesystem::remove(path, error);
-    if (error) eng::Log::Warning("Cannot remove the leftover download " + path.string() + ": " + error.message());
+    if (error)
+      eng::Log::Warning("Cannot remove the leftover download " + path.string() + ": " +
+                        error.message());
   }
 }
 
@@ -286,7 +300,8 @@ void AssetBundleCache::LoadAssetBundle(const std::string& bundleName, LoadedBund
   if (bundle) loaded[bundleName] = std::move(bundle);
 }
 
-void AssetBundleCache::LoadAssetBundleAndDependencies(const std::string& bundleName, LoadedBundles& loaded) {
+void AssetBundleCache::LoadAssetBundleAndDependencies(const std::string& bundleName,
+                                                      LoadedBundles& loaded) {
   if (!AssetBundleManager::IsValidInstance()) return;
   const AssetBundleMPManifest* current = AssetBundleManager::Instance()->AssetBundleMpData();
   const AssetBundleDataMP* record = current ? current->GetBundleData(bundleName) : nullptr;
@@ -298,15 +313,17 @@ void AssetBundleCache::LoadAssetBundleAndDependencies(const std::string& bundleN
 }
 
 bool AssetBundleCache::IsSafeBundleName(std::string_view name) {
-  return !name.empty() && name.find('/') == std::string_view::npos && name.find('\\') == std::string_view::npos &&
-         name.find("..") == std::string_view::npos;
+  return !name.empty() && name.find('/') == std::string_view::npos &&
+         name.find('\\') == std::string_view::npos && name.find("..") == std::string_view::npos;
 }
 
 std::vector<std::string> AssetBundleCache::RejectUnsafeRecords(AssetBundleMPManifest& manifest) {
   std::vector<std::string> rejected;
   for (const auto& [key, record] : manifest.Datas) {
-    bool safe = IsSafeBundleName(key) && !record.FileName.IsNull() && IsSafeBundleName(record.FileName.Value());
-    for (const std::string& dependency : record.AllDependencies) safe = safe && IsSafeBundleName(dependency);
+    bool safe = IsSafeBundleName(key) && !record.FileName.IsNull() &&
+                IsSafeBundleName(record.FileName.Value());
+    for (const std::string& dependency : record.AllDependencies)
+      safe = safe && IsSafeBundleName(dependency);
     if (!safe) rejected.push_back(key);
   }
   for (const std::string& key : rejected) {
@@ -316,9 +333,10 @@ std::vector<std::string> AssetBundleCache::RejectUnsafeRecords(AssetBundleMPMani
   return rejected;
 }
 
-std::optional<AssetBundleMPManifest> AssetBundleCache::DecodeManifest(std::span<const uint8_t> bytes,
-                                                                       std::vector<std::string>* rejected) {
-  std::optional<AssetBundleMPManifest> manifest = MessagePackSave::LoadByte<AssetBundleMPManifest>(bytes, "");
+std::optional<AssetBundleMPManifest> AssetBundleCache::DecodeManifest(
+    std::span<const uint8_t> bytes, std::vector<std::string>* rejected) {
+  std::optional<AssetBundleMPManifest> manifest =
+      MessagePackSave::LoadByte<AssetBundleMPManifest>(bytes, "");
   if (!manifest) return std::nullopt;
   std::vector<std::string> dropped = RejectUnsafeRecords(*manifest);
   if (rejected) *rejected = std::move(dropped);

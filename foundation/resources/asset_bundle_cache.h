@@ -92,6 +92,6 @@ class AssetBundleCache {
   static std::vector<std::string> RejectUnsafeRecords(AssetBundleMPManifest& manifest);
   // A manifest's bytes decoded (no decryption) and checked by RejectUnsafeRecords; none when
   // they do not decode. `rejected` (when given) receives the dropped keys.
-  static std::optional<AssetBundleMPManifest> DecodeManifest(std::span<const uint8_t> bytes,
-                                                             std::vector<std::string>* rejected = nullptr);
+  static std::optional<AssetBundleMPManifest> DecodeManifest(
+      std::span<const uint8_t> bytes, std::vector<std::string>* rejected = nullptr);
 };

@@ -30,7 +30,8 @@ struct AssetBundleDataMP {
     v.Member(rt::Field("FileSize", &AssetBundleDataMP::FileSize).Key("FileSize"));
     v.Member(rt::Field("PatchVersion", &AssetBundleDataMP::PatchVersion).Key("PatchVersion"));
     v.Member(rt::Field("BuiltInBundle", &AssetBundleDataMP::BuiltInBundle).Key("BuiltInBundle"));
-    v.Member(rt::Field("AllDependencies", &AssetBundleDataMP::AllDependencies).Key("AllDependencies"));
+    v.Member(
+        rt::Field("AllDependencies", &AssetBundleDataMP::AllDependencies).Key("AllDependencies"));
   }
   friend bool operator==(const AssetBundleDataMP&, const AssetBundleDataMP&) = default;
 };
@@ -40,13 +41,16 @@ struct AssetBundleMPManifest {
   AssetGUIDToPathMP BundleGUIDToPath;
 
   // The record stored under the bundle's file name, or nullptr.
-  const AssetBundleDataMP* GetBundleData(const std::string& bundleName) const { return Datas.Find(bundleName); }
+  const AssetBundleDataMP* GetBundleData(const std::string& bundleName) const {
+    return Datas.Find(bundleName);
+  }
 
   template <class V>
   static void Describe(V& v) {
     v.Type(rt::RecordType("AssetBundleMPManifest"));
     v.Member(rt::Field("Datas", &AssetBundleMPManifest::Datas).Key("Datas"));
-    v.Member(rt::Field("BundleGUIDToPath", &AssetBundleMPManifest::BundleGUIDToPath).Key("BundleGUIDToPath"));
+    v.Member(rt::Field("BundleGUIDToPath", &AssetBundleMPManifest::BundleGUIDToPath)
+                 .Key("BundleGUIDToPath"));
   }
 };
 
@@ -84,7 +88,9 @@ struct AssetBundleData {
   rt::Dictionary<std::string, BundleData> BundleDatas;
   AssetGUIDToPath BundleGUIDToPath;
 
-  const BundleData* GetBundleData(const std::string& bundleName) const { return BundleDatas.Find(bundleName); }
+  const BundleData* GetBundleData(const std::string& bundleName) const {
+    return BundleDatas.Find(bundleName);
+  }
 
   template <class V>
   static void Describe(V& v) {

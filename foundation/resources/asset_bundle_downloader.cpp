@@ -16,8 +16,8 @@ namespace asset_bundle_downloader_detail {
 
 int& MaxParallel() {
   static int value = AssetBundleDownloader::kDefaultMaxParallelDownloads;
-  static const bool registered =
-      rt::StaticReset::Register([] { value = AssetBundleDownloader::kDefaultMaxParallelDownloads; });
+  static const bool registered = rt::StaticReset::Register(
+      [] { value = AssetBundleDownloader::kDefaultMaxParallelDownloads; });
   (void)registered;
   return value;
 }
@@ -31,28 +31,33 @@ struct AssetBundleDownloader::Queue {
   std::vector<std::exception_ptr> failures;
 };
 
-int AssetBundleDownloader::MaxParallelDownloads() { return asset_bundle_downloader_detail::MaxParallel(); }
+int AssetBundleDownloader::MaxParallelDownloads() {
+  return asset_bundle_downloader_detail::MaxParallel();
+}
 
 void AssetBundleDownloader::SetMaxParallelDownloads(int count) {
   asset_bundle_downloader_detail::MaxParallel() = std::max(count, 1);
 }
 
-eng::task::Task<void> AssetBundleDownloader::Download(std::vector<AssetBundleDataMP> downloads,
-                                                      eng::task::CancellationTokenSource cancellationTokenSource,
-                                                      bool isVersion, DownloadPopup downloadPopup) {
-  return Run(shared_from_this(), std::move(downloads), std::move(cancellationTokenSource), isVersion,
-             std::move(downloadPopup));
+eng::task::Task<void> AssetBundleDownloader::Download(
+    std::vector<AssetBundleDataMP> downloads,
+    eng::task::CancellationTokenSource cancellationTokenSource, bool isVersion,
+    DownloadPopup downloadPopup) {
+  return Run(shared_from_this(), std::move(downloads), std::move(cancellationTokenSource),
+             isVersion, std::move(downloadPopup));
 }
 
 eng::task::Task<void> AssetBundleDownloader::GetDownloadAssetBundle(
-    AssetBundleDataMP bundleData, eng::task::CancellationTokenSource cancellationTokenSource, bool isVersion) {
-  return Transfer(shared_from_this(), std::move(bundleData), std::move(cancellationTokenSource), isVersion);
+    AssetBundleDataMP bundleData, eng::task::CancellationTokenSource cancellationTokenSource,
+    bool isVersion) {
+  return Transfer(shared_from_this(), std::move(bundleData), std::move(cancellationTokenSource),
+                  isVersion);
 }
 
-eng::task::Task<void> AssetBundleDownloader::Run(std::shared_ptr<AssetBundleDownloader> self,
-                                                 std::vector<AssetBundleDataMP> downloads,
-                                                 eng::task::CancellationTokenSource cancellationTokenSource,
-                                                 bool isVersion, DownloadPopup downloadPopup) {
+eng::task::Task<void> AssetBundleDownloader::Run(
+    std::shared_ptr<AssetBundleDownloader> self, std::vector<AssetBundleDataMP> downloads,
+    eng::task::CancellationTokenSource cancellationTokenSource, bool isVersion,
+    DownloadPopup downloadPopup) {
   self->_currentCurrentTotalProgress = 0;
   self->_currentDownloadCount = 0;
   self->_downloadCount = static_cast<int32_t>(downloads.size());
@@ -77,21 +82,22 @@ eng::task::Task<void> AssetBundleDownloader::Run(std::shared_ptr<AssetBundleDown
   queue->failures.resize(queue->items.size());
   const std::size_t workers = std::min<std::size_t>(queue->items.size(), MaxParallelDownloads());
   std::vector<eng::task::Task<void>> running;
-  for (std::size_t i = 0; i < workers; ++i) running.push_back(Worker(self, queue, cancellationTokenSource, isVersion));
+  for (std::size_t i = 0; i < workers; ++i)
+    running.push_back(Worker(self, queue, cancellationTokenSource, isVersion));
   co_await eng::task::WhenAll(std::move(running));
   for (const std::exception_ptr& failure : queue->failures) {
     if (failure) std::rethrow_exception(failure);
   }
 }
 
-eng::task::Task<void> AssetBundleDownloader::Worker(std::shared_ptr<AssetBundleDownloader> self,
-                                                    std::shared_ptr<Queue> queue,
-                                                    eng::task::CancellationTokenSource cancellationTokenSource,
-                                                    bool isVersion) {
+eng::task::Task<void> AssetBundleDownloader::Worker(
+    std::shared_ptr<AssetBundleDownloader> self, std::shared_ptr<Queue> queue,
+    eng::task::CancellationTokenSource cancellationTokenSource, bool isVersion) {
   while (queue->next < queue->items.size() && !cancellationTokenSource.IsCancellationRequested()) {
     const std::size_t index = queue->next++;
     try {
-      eng::task::Task<void> transfer = Transfer(self, queue->items[index], cancellationTokenSource, isVersion);
+      eng::task::Task<void> transfer =
+          Transfer(self, queue->items[index], cancellationTokenSource, isVersion);
       co_await transfer;
     } catch (const rt::OperationCanceledException&) {
       // The run ends normally with the files finished so far.
@@ -101,10 +107,9 @@ eng::task::Task<void> AssetBundleDownloader::Worker(std::shared_ptr<AssetBundleD
   }
 }
 
-eng::task::Task<void> AssetBundleDownloader::Transfer(std::shared_ptr<AssetBundleDownloader> self,
-                                                      AssetBundleDataMP bundleData,
-                                                      eng::task::CancellationTokenSource cancellationTokenSource,
-                                                      bool isVersion) {
+eng::task::Task<void> AssetBundleDownloader::Transfer(
+    std::shared_ptr<AssetBundleDownloader> self, AssetBundleDataMP bundleData,
+    eng::task::CancellationTokenSource cancellationTokenSource, bool isVersion) {
   const std::string fileName = bundleData.FileName.Value();
   eng::HttpRequest request;
   request.url = isVersion ? AssetBundleManager::GetURL(eng::Application::version(), fileName, "")
@@ -114,14 +119,16 @@ eng::task::Task<void> AssetBundleDownloader::Transfer(std::shared_ptr<AssetBundl
   request.download_handler = handler;
   request.receive_buffer_size = 4096;
   std::shared_ptr<eng::IHttpClient> client = AssetBundleManager::HttpClient();
-  std::function<void(float)> progress = std::bind_front(&AssetBundleDownloader::OnProgress, self, fileName);
-  eng::task::Task<std::shared_ptr<eng::HttpOperation>> sending =
-      eng::SendAsync(*client, std::move(request), cancellationTokenSource.Token(), std::move(progress));
+  std::function<void(float)> progress =
+      std::bind_front(&AssetBundleDownloader::OnProgress, self, fileName);
+  eng::task::Task<std::shared_ptr<eng::HttpOperation>> sending = eng::SendAsync(
+      *client, std::move(request), cancellationTokenSource.Token(), std::move(progress));
   std::shared_ptr<eng::HttpOperation> operation = co_await sending;
   // A transfer reported as a success that still carries an error text did not succeed either:
   // its file is not taken.
   if (operation->Result() != eng::HttpResult::Success || !operation->Error().empty()) {
-    throw rt::Exception(operation->Error().empty() ? "Download of " + fileName + " failed" : operation->Error());
+    throw rt::Exception(operation->Error().empty() ? "Download of " + fileName + " failed"
+                                                   : operation->Error());
   }
   if (std::string problem = handler->Commit(); !problem.empty()) throw rt::Exception(problem);
   self->_currentDownloadCount += 1;

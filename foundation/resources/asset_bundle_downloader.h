@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/runtime/dictionary.h"
 #include "engine/tasks/cancellation_token_source.h"
 #include "engine/tasks/task.h"
 #include "engine/tasks/task_completion_source.h"
-#include "engine/runtime/dictionary.h"
 #include "foundation/resources/asset_bundle_data.h"
 
 class AssetBundleDownloader : public std::enable_shared_from_this<AssetBundleDownloader> {
@@ -31,26 +31,31 @@ class AssetBundleDownloader : public std::enable_shared_from_this<AssetBundleDow
   int CurrentDownloadCount() const { return _currentDownloadCount; }
   int DownloadCount() const { return _downloadCount; }
   float DownloadProgress() const {
-    return _downloadCount == 0 ? 0.0f : _currentCurrentTotalProgress / static_cast<float>(_downloadCount);
+    return _downloadCount == 0 ? 0.0f
+                               : _currentCurrentTotalProgress / static_cast<float>(_downloadCount);
   }
 
   eng::task::Task<void> Download(std::vector<AssetBundleDataMP> downloads,
-                                 eng::task::CancellationTokenSource cancellationTokenSource, bool isVersion,
-                                 DownloadPopup downloadPopup);
-  eng::task::Task<void> GetDownloadAssetBundle(AssetBundleDataMP bundleData,
-                                               eng::task::CancellationTokenSource cancellationTokenSource,
-                                               bool isVersion);
+                                 eng::task::CancellationTokenSource cancellationTokenSource,
+                                 bool isVersion, DownloadPopup downloadPopup);
+  eng::task::Task<void> GetDownloadAssetBundle(
+      AssetBundleDataMP bundleData, eng::task::CancellationTokenSource cancellationTokenSource,
+      bool isVersion);
 
  private:
   struct Queue;
   static eng::task::Task<void> Run(std::shared_ptr<AssetBundleDownloader> self,
                                    std::vector<AssetBundleDataMP> downloads,
-                                   eng::task::CancellationTokenSource cancellationTokenSource, bool isVersion,
-                                   DownloadPopup downloadPopup);
-  static eng::task::Task<void> Worker(std::shared_ptr<AssetBundleDownloader> self, std::shared_ptr<Queue> queue,
-                                      eng::task::CancellationTokenSource cancellationTokenSource, bool isVersion);
-  static eng::task::Task<void> Transfer(std::shared_ptr<AssetBundleDownloader> self, AssetBundleDataMP bundleData,
-                                        eng::task::CancellationTokenSource cancellationTokenSource, bool isVersion);
+                                   eng::task::CancellationTokenSource cancellationTokenSource,
+                                   bool isVersion, DownloadPopup downloadPopup);
+  static eng::task::Task<void> Worker(std::shared_ptr<AssetBundleDownloader> self,
+                                      std::shared_ptr<Queue> queue,
+                                      eng::task::CancellationTokenSource cancellationTokenSource,
+                                      bool isVersion);
+  static eng::task::Task<void> Transfer(std::shared_ptr<AssetBundleDownloader> self,
+                                        AssetBundleDataMP bundleData,
+                                        eng::task::CancellationTokenSource cancellationTokenSource,
+                                        bool isVersion);
   void OnProgress(const std::string& fileName, float value);
 
   float _currentCurrentTotalProgress = 0;

@@ -55,7 +55,8 @@ std::string HostOf(std::string_view url) {
   std::string_view rest = url.substr(scheme_end + 3);
   rest = rest.substr(0, rest.find_first_of("/?#"));
   if (auto at = rest.rfind('@'); at != std::string_view::npos) rest = rest.substr(at + 1);
-  if (!rest.empty() && rest.front() == '[') return Lower(std::string(rest.substr(1, rest.find(']') - 1)));
+  if (!rest.empty() && rest.front() == '[')
+    return Lower(std::string(rest.substr(1, rest.find(']') - 1)));
   return Lower(std::string(rest.substr(0, rest.find(':'))));
 }
 
@@ -100,7 +101,8 @@ eng::task::Task<Fetched> FetchManifest(std::string uri) {
     auto buffer = std::make_shared<eng::DownloadHandlerBuffer>();
     request.download_handler = buffer;
     std::shared_ptr<eng::IHttpClient> client = AssetBundleManager::HttpClient();
-    eng::task::Task<std::shared_ptr<eng::HttpOperation>> sending = eng::SendAsync(*client, std::move(request));
+    eng::task::Task<std::shared_ptr<eng::HttpOperation>> sending =
+        eng::SendAsync(*client, std::move(request));
     std::shared_ptr<eng::HttpOperation> operation = co_await sending;
     if (operation->Result() == eng::HttpResult::Success) {
       fetched.manifest = AssetBundleCache::DecodeManifest(buffer->Data(), &fetched.rejected);
@@ -108,7 +110,8 @@ eng::task::Task<Fetched> FetchManifest(std::string uri) {
         fetched.request.isSuccess = true;
         fetched.request.error = "";
       } else {
-        fetched.request.error = "Cannot decode " + std::string(AssetBundleManager::AssetBundleDataFileName);
+        fetched.request.error =
+            "Cannot decode " + std::string(AssetBundleManager::AssetBundleDataFileName);
       }
     } else {
       fetched.request.error = operation->Error();
@@ -128,9 +131,13 @@ eng::task::Task<Fetched> FetchManifest(std::string uri) {
 
 }  // namespace asset_bundle_manager_detail
 
-const std::string& AssetBundleManager::BaseURL() { return asset_bundle_manager_detail::Get().baseUrl; }
+const std::string& AssetBundleManager::BaseURL() {
+  return asset_bundle_manager_detail::Get().baseUrl;
+}
 
-void AssetBundleManager::SetBaseURL(std::string url) { asset_bundle_manager_detail::Get().baseUrl = std::move(url); }
+void AssetBundleManager::SetBaseURL(std::string url) {
+  asset_bundle_manager_detail::Get().baseUrl = std::move(url);
+}
 
 void AssetBundleManager::SetHttpClient(std::shared_ptr<eng::IHttpClient> client) {
   asset_bundle_manager_detail::Get().client = std::move(client);
@@ -174,7 +181,9 @@ std::string AssetBundleManager::GetPathToBundleName(std::string_view assetPath) 
   path = asset_bundle_manager_detail::Lower(std::move(path));
   path = path.substr(0, path.find('.'));
   constexpr std::string_view kMarker = "_bundle";
-  const bool endsWithMarker = path.size() >= kMarker.size() && path.compare(path.size() - kMarker.size(), kMarker.size(), kMarker) == 0;
+  const bool endsWithMarker =
+      path.size() >= kMarker.size() &&
+      path.compare(path.size() - kMarker.size(), kMarker.size(), kMarker) == 0;
   if (!endsWithMarker) {
     const std::size_t last = path.rfind(kMarker);
     if (last == std::string::npos) return "assets-bundles.bundle";
@@ -200,13 +209,15 @@ void AssetBundleManager::Initialized(std::function<void()> onComplete) {
   if (onComplete) onComplete();
 }
 
-eng::task::Task<AssetBundleManager::AssetBundleDataRequest> AssetBundleManager::GetAssetBundleData(std::string uri) {
+eng::task::Task<AssetBundleManager::AssetBundleDataRequest> AssetBundleManager::GetAssetBundleData(
+    std::string uri) {
   return FetchManifest(_state, std::move(uri));
 }
 
 eng::task::Task<AssetBundleManager::AssetBundleDataRequest> AssetBundleManager::FetchManifest(
     std::shared_ptr<State> state, std::string uri) {
-  asset_bundle_manager_detail::Fetched fetched = co_await asset_bundle_manager_detail::FetchManifest(std::move(uri));
+  asset_bundle_manager_detail::Fetched fetched =
+      co_await asset_bundle_manager_detail::FetchManifest(std::move(uri));
   // A failed fetch keeps the manifest held so far.
   if (fetched.request.isSuccess) {
     state->manifest = std::make_shared<AssetBundleMPManifest>(std::move(*fetched.manifest));
@@ -220,9 +231,10 @@ AssetBundleManager::IsDifferentAssetBundleData(std::string uri) {
   return CheckManifest(std::move(uri));
 }
 
-eng::task::Task<std::pair<AssetBundleManager::AssetBundleDataRequest, bool>> AssetBundleManager::CheckManifest(
-    std::string uri) {
-  asset_bundle_manager_detail::Fetched fetched = co_await asset_bundle_manager_detail::FetchManifest(std::move(uri));
+eng::task::Task<std::pair<AssetBundleManager::AssetBundleDataRequest, bool>>
+AssetBundleManager::CheckManifest(std::string uri) {
+  asset_bundle_manager_detail::Fetched fetched =
+      co_await asset_bundle_manager_detail::FetchManifest(std::move(uri));
   if (!fetched.request.isSuccess) co_return std::pair{fetched.request, false};
   bool isDifferent = !fetched.rejected.empty();
   for (const auto& [name, record] : fetched.manifest->Datas) {
@@ -252,29 +264,28 @@ int64_t AssetBundleManager::GetDownloadSize(const std::vector<AssetBundleDataMP>
   return total;
 }
 
-eng::task::Task<void> AssetBundleManager::Download(std::vector<AssetBundleDataMP> downloadBundleList,
-                                                   eng::task::CancellationTokenSource cancellationTokenSource,
-                                                   bool isVersion, AssetBundleDownloader::DownloadPopup downloadPopup) {
-  return _downloader->Download(std::move(downloadBundleList), std::move(cancellationTokenSource), isVersion,
-                               std::move(downloadPopup));
+eng::task::Task<void> AssetBundleManager::Download(
+    std::vector<AssetBundleDataMP> downloadBundleList,
+    eng::task::CancellationTokenSource cancellationTokenSource, bool isVersion,
+    AssetBundleDownloader::DownloadPopup downloadPopup) {
+  return _downloader->Download(std::move(downloadBundleList), std::move(cancellationTokenSource),
+                               isVersion, std::move(downloadPopup));
 }
 
-eng::task::Task<void> AssetBundleManager::PreDownload(std::function<void()> onComplete,
-                                                      eng::task::CancellationTokenSource cancellationTokenSource,
-                                                      bool isVersion, AssetBundleDownloader::DownloadPopup downloadPopup) {
-  return RunPreDownload(_downloader, GetDownloadFileList(), std::move(onComplete), std::move(cancellationTokenSource),
-                        isVersion, std::move(downloadPopup));
+eng::task::Task<void> AssetBundleManager::PreDownload(
+    std::function<void()> onComplete, eng::task::CancellationTokenSource cancellationTokenSource,
+    bool isVersion, AssetBundleDownloader::DownloadPopup downloadPopup) {
+  return RunPreDownload(_downloader, GetDownloadFileList(), std::move(onComplete),
+                        std::move(cancellationTokenSource), isVersion, std::move(downloadPopup));
 }
 
-eng::task::Task<void> AssetBundleManager::RunPreDownload(std::shared_ptr<AssetBundleDownloader> downloader,
-                                                         std::vector<AssetBundleDataMP> list,
-                                                         std::function<void()> onComplete,
-                                                         eng::task::CancellationTokenSource cancellationTokenSource,
-                                                         bool isVersion,
-                                                         AssetBundleDownloader::DownloadPopup downloadPopup) {
+eng::task::Task<void> AssetBundleManager::RunPreDownload(
+    std::shared_ptr<AssetBundleDownloader> downloader, std::vector<AssetBundleDataMP> list,
+    std::function<void()> onComplete, eng::task::CancellationTokenSource cancellationTokenSource,
+    bool isVersion, AssetBundleDownloader::DownloadPopup downloadPopup) {
   if (!list.empty()) {
-    eng::task::Task<void> download =
-        downloader->Download(std::move(list), std::move(cancellationTokenSource), isVersion, std::move(downloadPopup));
+    eng::task::Task<void> download = downloader->Download(
+        std::move(list), std::move(cancellationTokenSource), isVersion, std::move(downloadPopup));
     co_await download;
   }
   if (onComplete) onComplete();

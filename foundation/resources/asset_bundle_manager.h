@@ -51,8 +51,10 @@ class AssetBundleManager : public Util::Runtime::SingletonMono<AssetBundleManage
   static std::vector<std::string> AllowedSchemes(std::string_view url);
 
   static std::string GetURL(std::string_view fileName);
-  static std::string GetBundlePath(std::string_view version, std::string_view fileName, std::string_view subversion);
-  static std::string GetURL(std::string_view version, std::string_view fileName, std::string_view subversion);
+  static std::string GetBundlePath(std::string_view version, std::string_view fileName,
+                                   std::string_view subversion);
+  static std::string GetURL(std::string_view version, std::string_view fileName,
+                            std::string_view subversion);
   static std::string GetPathToBundleName(std::string_view assetPath);
 
   AssetBundleDownloader& Downloader() { return *_downloader; }
@@ -64,21 +66,26 @@ class AssetBundleManager : public Util::Runtime::SingletonMono<AssetBundleManage
 
   void Initialized(std::function<void()> onComplete = {});
   eng::task::Task<AssetBundleDataRequest> GetAssetBundleData(std::string uri);
-  eng::task::Task<std::pair<AssetBundleDataRequest, bool>> IsDifferentAssetBundleData(std::string uri);
+  eng::task::Task<std::pair<AssetBundleDataRequest, bool>> IsDifferentAssetBundleData(
+      std::string uri);
   std::vector<AssetBundleDataMP> GetDownloadFileList();
   static int64_t GetDownloadSize(const std::vector<AssetBundleDataMP>& downloadData);
   eng::task::Task<void> Download(std::vector<AssetBundleDataMP> downloadBundleList,
                                  eng::task::CancellationTokenSource cancellationTokenSource = {},
-                                 bool isVersion = false, AssetBundleDownloader::DownloadPopup downloadPopup = {});
+                                 bool isVersion = false,
+                                 AssetBundleDownloader::DownloadPopup downloadPopup = {});
   eng::task::Task<void> PreDownload(std::function<void()> onComplete = {},
                                     eng::task::CancellationTokenSource cancellationTokenSource = {},
-                                    bool isVersion = false, AssetBundleDownloader::DownloadPopup downloadPopup = {});
+                                    bool isVersion = false,
+                                    AssetBundleDownloader::DownloadPopup downloadPopup = {});
 
   // The loaded bundle of the asset (with its dependencies), or null. Throws rt::Exception
   // "Not Bundle Path : <path>" when the manifest's map has no entry for the path, and
   // "Rejected Bundle Name : <name>" when the asset's bundle was dropped for its name.
   std::shared_ptr<eng::AssetBundle> GetAssetBundle(const std::string& assetPath);
-  bool IsLoadedBundle(const std::string& bundleName) const { return _loadedAssetBundles.count(bundleName) != 0; }
+  bool IsLoadedBundle(const std::string& bundleName) const {
+    return _loadedAssetBundles.count(bundleName) != 0;
+  }
   bool IsLoadedBundleByAssetGuid(const std::string& guid);
   bool IsLoadedBundleByAssetPath(const std::string& path);
   void UnloadBundle(const std::string& bundleName);
@@ -89,12 +96,13 @@ class AssetBundleManager : public Util::Runtime::SingletonMono<AssetBundleManage
     std::shared_ptr<AssetBundleMPManifest> manifest;
     std::set<std::string> rejected;
   };
-  static eng::task::Task<AssetBundleDataRequest> FetchManifest(std::shared_ptr<State> state, std::string uri);
+  static eng::task::Task<AssetBundleDataRequest> FetchManifest(std::shared_ptr<State> state,
+                                                               std::string uri);
   static eng::task::Task<std::pair<AssetBundleDataRequest, bool>> CheckManifest(std::string uri);
-  static eng::task::Task<void> RunPreDownload(std::shared_ptr<AssetBundleDownloader> downloader,
-                                              std::vector<AssetBundleDataMP> list, std::function<void()> onComplete,
-                                              eng::task::CancellationTokenSource cancellationTokenSource,
-                                              bool isVersion, AssetBundleDownloader::DownloadPopup downloadPopup);
+  static eng::task::Task<void> RunPreDownload(
+      std::shared_ptr<AssetBundleDownloader> downloader, std::vector<AssetBundleDataMP> list,
+      std::function<void()> onComplete, eng::task::CancellationTokenSource cancellationTokenSource,
+      bool isVersion, AssetBundleDownloader::DownloadPopup downloadPopup);
 
   AssetBundleCache::LoadedBundles _loadedAssetBundles;
   std::shared_ptr<AssetBundleDownloader> _downloader = std::make_shared<AssetBundleDownloader>();

@@ -5,7 +5,9 @@
 
 namespace asset_guid_to_path_detail {
 
-std::string Lower(std::string_view text) { return rt::u16::ToLowerInvariant(text); }
+std::string Lower(std::string_view text) {
+  return rt::u16::ToLowerInvariant(text);
+}
 
 }  // namespace asset_guid_to_path_detail
 
@@ -40,7 +42,8 @@ std::string AssetGUIDToPathMP::GetWithOutExtensionPath(std::string_view path) {
 }
 
 std::string AssetGUIDToPathMP::PathToGUID(std::string_view path) const {
-  const std::string* guid = _PathsToGuid.Find(asset_guid_to_path_detail::Lower(GetWithOutExtensionPath(path)));
+  const std::string* guid =
+      _PathsToGuid.Find(asset_guid_to_path_detail::Lower(GetWithOutExtensionPath(path)));
   return guid == nullptr ? std::string() : *guid;
 }
 

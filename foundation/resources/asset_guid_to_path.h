@@ -40,7 +40,8 @@ struct AssetDataMP {
     v.Member(rt::Field("path", &AssetDataMP::path).Key("path"));
     v.Member(rt::Field("spriteAtlasTag", &AssetDataMP::spriteAtlasTag).Key("spriteAtlasTag"));
     v.Member(rt::Field("assetBundleName", &AssetDataMP::assetBundleName).Key("assetBundleName"));
-    v.Member(rt::Field("IsSpriteAtlasVariant", &AssetDataMP::IsSpriteAtlasVariant).Key("IsSpriteAtlasVariant"));
+    v.Member(rt::Field("IsSpriteAtlasVariant", &AssetDataMP::IsSpriteAtlasVariant)
+                 .Key("IsSpriteAtlasVariant"));
   }
   friend bool operator==(const AssetDataMP&, const AssetDataMP&) = default;
 };
@@ -56,7 +57,9 @@ class AssetGUIDToPathMP {
   rt::Dictionary<std::string, AssetDataMP>& GetGuidToPath() { return GUIDToPaths; }
   // Building a map for storage: none of these touches the derived indexes.
   void Clear() { GUIDToPaths.Clear(); }
-  void AddModify(const std::string& key, AssetDataMP value) { GUIDToPaths.Set(key, std::move(value)); }
+  void AddModify(const std::string& key, AssetDataMP value) {
+    GUIDToPaths.Set(key, std::move(value));
+  }
   void RemoveKey(const std::string& key) { GUIDToPaths.Remove(key); }
 
   bool Contains(const std::string& guid) const { return GUIDToPaths.ContainsKey(guid); }
@@ -74,8 +77,12 @@ class AssetGUIDToPathMP {
     v.Type(rt::RecordType("AssetGUIDToPathMP"));
     v.Member(rt::Field("GUIDToPaths", &AssetGUIDToPathMP::GUIDToPaths).Key("GUIDToPaths"));
     v.Member(rt::Field("_PathsToGuid", &AssetGUIDToPathMP::_PathsToGuid).Private().Ignored());
-    v.Member(rt::Field("_spriteAtlasMasterGuids", &AssetGUIDToPathMP::_spriteAtlasMasterGuids).Private().Ignored());
-    v.Member(rt::Field("_spriteAtlasVariantGuids", &AssetGUIDToPathMP::_spriteAtlasVariantGuids).Private().Ignored());
+    v.Member(rt::Field("_spriteAtlasMasterGuids", &AssetGUIDToPathMP::_spriteAtlasMasterGuids)
+                 .Private()
+                 .Ignored());
+    v.Member(rt::Field("_spriteAtlasVariantGuids", &AssetGUIDToPathMP::_spriteAtlasVariantGuids)
+                 .Private()
+                 .Ignored());
   }
 
  private:
@@ -106,7 +113,9 @@ class AssetGUIDToPath {
   rt::Dictionary<std::string, AssetData>& GetGuidToPath() { return _GUIDToPath; }
   const rt::Dictionary<std::string, AssetData>& GetGuidToPath() const { return _GUIDToPath; }
   void Clear() { _GUIDToPath.Clear(); }
-  void AddModify(const std::string& key, AssetData value) { _GUIDToPath.Set(key, std::move(value)); }
+  void AddModify(const std::string& key, AssetData value) {
+    _GUIDToPath.Set(key, std::move(value));
+  }
   void RemoveKey(const std::string& key) { _GUIDToPath.Remove(key); }
   bool Contains(const std::string& guid) const { return _GUIDToPath.ContainsKey(guid); }
   const AssetData* GetGuidToData(const std::string& guid) const { return _GUIDToPath.Find(guid); }

@@ -13,7 +13,9 @@ namespace custom_asset_bundle_download_handler_detail {
 bool SameHex(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   for (std::size_t i = 0; i < a.size(); ++i) {
-    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
+    if (std::tolower(static_cast<unsigned char>(a[i])) !=
+        std::tolower(static_cast<unsigned char>(b[i])))
+      return false;
   }
   return true;
 }
@@ -37,7 +39,9 @@ CustomAssetBundleDownloadHandler::CustomAssetBundleDownloadHandler(AssetBundleDa
   std::setvbuf(_stream, _buffer.get(), _IOFBF, std::max<std::size_t>(bufferSize, 1));
 }
 
-CustomAssetBundleDownloadHandler::~CustomAssetBundleDownloadHandler() { Dispose(); }
+CustomAssetBundleDownloadHandler::~CustomAssetBundleDownloadHandler() {
+  Dispose();
+}
 
 bool CustomAssetBundleDownloadHandler::ReceiveData(std::span<const uint8_t> data) {
   if (data.empty() || !_stream) return false;
@@ -56,7 +60,8 @@ void CustomAssetBundleDownloadHandler::CompleteContent() {
 
 float CustomAssetBundleDownloadHandler::GetProgress() const {
   if (_contentLength == 0 && _received == 0) return 0.0f;
-  return std::min(1.0f, static_cast<float>(static_cast<double>(_received) / static_cast<double>(contentLength())));
+  return std::min(1.0f, static_cast<float>(static_cast<double>(_received) /
+                                           static_cast<double>(contentLength())));
 }
 
 void CustomAssetBundleDownloadHandler::CloseStream() {
@@ -76,7 +81,8 @@ void CustomAssetBundleDownloadHandler::Dispose() {
 std::string CustomAssetBundleDownloadHandler::Commit() {
   const std::string name = _bundleData.FileName.Value();
   CloseStream();
-  if (!_completed || _failed || _temporaryPath.empty()) return "Download of " + name + " did not complete";
+  if (!_completed || _failed || _temporaryPath.empty())
+    return "Download of " + name + " did not complete";
   std::error_code error;
   const uint64_t size = std::filesystem::file_size(_temporaryPath, error);
   if (error || size != static_cast<uint64_t>(_bundleData.FileSize)) {

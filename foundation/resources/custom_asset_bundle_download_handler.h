@@ -26,7 +26,9 @@ class CustomAssetBundleDownloadHandler final : public eng::DownloadHandler {
   CustomAssetBundleDownloadHandler(const CustomAssetBundleDownloadHandler&) = delete;
   CustomAssetBundleDownloadHandler& operator=(const CustomAssetBundleDownloadHandler&) = delete;
 
-  void ReceiveContentLengthHeader(uint64_t contentLength) override { _contentLength = contentLength; }
+  void ReceiveContentLengthHeader(uint64_t contentLength) override {
+    _contentLength = contentLength;
+  }
   // False for no data or a write that failed (the transfer is then aborted).
   bool ReceiveData(std::span<const uint8_t> data) override;
   void CompleteContent() override;

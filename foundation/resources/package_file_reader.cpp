@@ -19,9 +19,13 @@ bool Escapes(const std::filesystem::path& relative) {
 
 }  // namespace package_file_reader_detail
 
-void PackageFileReader::Initialize() { (void)Root(); }
+void PackageFileReader::Initialize() {
+  (void)Root();
+}
 
-const std::string& PackageFileReader::Root() { return eng::Application::streamingAssetsPath(); }
+const std::string& PackageFileReader::Root() {
+  return eng::Application::streamingAssetsPath();
+}
 
 std::string PackageFileReader::FullPath(std::string_view relativePath) {
   std::filesystem::path relative(relativePath);
@@ -40,7 +44,8 @@ std::optional<std::vector<uint8_t>> PackageFileReader::ReadAllBytes(std::string_
   std::ifstream in(FullPath(relativePath), std::ios::binary);
   if (!in) return std::nullopt;
   try {
-    std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in),
+                               std::istreambuf_iterator<char>()};
     if (in.bad()) return std::nullopt;
     return bytes;
   } catch (const std::exception&) {
@@ -48,7 +53,8 @@ std::optional<std::vector<uint8_t>> PackageFileReader::ReadAllBytes(std::string_
   }
 }
 
-std::shared_ptr<eng::AssetBundle> PackageFileReader::LoadAssetBundle(std::string_view relativePath) {
+std::shared_ptr<eng::AssetBundle> PackageFileReader::LoadAssetBundle(
+    std::string_view relativePath) {
   std::string path = FullPath(relativePath);
   if (path.empty()) return nullptr;
   return eng::AssetBundle::LoadFromFile(path);

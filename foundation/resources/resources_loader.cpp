@@ -15,7 +15,9 @@ namespace resources_loader_detail {
 
 // The bundle map of the current manifest, or null.
 const AssetGUIDToPathMP* BundleMap() {
-  AssetBundleMPManifest* manifest = AssetBundleManager::Instance() ? AssetBundleManager::Instance()->AssetBundleMpData() : nullptr;
+  AssetBundleMPManifest* manifest = AssetBundleManager::Instance()
+                                        ? AssetBundleManager::Instance()->AssetBundleMpData()
+                                        : nullptr;
   return manifest ? &manifest->BundleGUIDToPath : nullptr;
 }
 
@@ -27,7 +29,8 @@ void ResourcesLoader::Initialized() {
   if (auto bytes = PackageFileReader::ReadAllBytes(RESOURCES_GUID_TO_ASSET)) {
     _resourcesGUIDToPath = MessagePackSave::LoadByte<AssetGUIDToPathMP>(*bytes, "");
     if (!_resourcesGUIDToPath) {
-      eng::Log::Warning(rt::Format("_resourcesGUIDToPath NULL, readBytes length={0}", static_cast<int>(bytes->size())));
+      eng::Log::Warning(rt::Format("_resourcesGUIDToPath NULL, readBytes length={0}",
+                                   static_cast<int>(bytes->size())));
     }
   }
   _init = true;
@@ -38,7 +41,8 @@ std::string ResourcesLoader::GetGUIDToPath(const std::string& guid) {
     std::string path = bundles->GUIDToPath(guid);
     if (!path.empty()) return path;
   }
-  if (_resourcesGUIDToPath && _resourcesGUIDToPath->Contains(guid)) return _resourcesGUIDToPath->GUIDToPath(guid);
+  if (_resourcesGUIDToPath && _resourcesGUIDToPath->Contains(guid))
+    return _resourcesGUIDToPath->GUIDToPath(guid);
   return {};
 }
 
@@ -55,13 +59,16 @@ std::string ResourcesLoader::GetSpriteAtlasGUID(const std::string& tag) {
     std::string guid = bundles->GetSpriteAtlasTagToGUID(tag, _isSpriteAtlasVariant);
     if (!guid.empty()) return guid;
   }
-  return _resourcesGUIDToPath ? _resourcesGUIDToPath->GetSpriteAtlasTagToGUID(tag, _isSpriteAtlasVariant) : std::string();
+  return _resourcesGUIDToPath
+             ? _resourcesGUIDToPath->GetSpriteAtlasTagToGUID(tag, _isSpriteAtlasVariant)
+             : std::string();
 }
 
 std::optional<std::string> ResourcesLoader::BuiltInPath(const std::string& storedPath) {
   const std::size_t at = storedPath.find(RESOURCES_FOLDER);
   if (at == std::string::npos) return std::nullopt;
-  return Util::Runtime::Util::GetPathWithoutExtension(storedPath.substr(at + RESOURCES_FOLDER.size()));
+  return Util::Runtime::Util::GetPathWithoutExtension(
+      storedPath.substr(at + RESOURCES_FOLDER.size()));
 }
 
 std::shared_ptr<void> ResourcesLoader::LoadErased(const std::string& guid, std::type_index type) {
@@ -98,15 +105,19 @@ ResourcesLoader::AsyncSource ResourcesLoader::ResolveAsync(const std::string& gu
   return source;
 }
 
-eng::SceneObject* ResourcesLoader::InstantiateObject(const std::string& guid, eng::SceneObject* parent) {
+eng::SceneObject* ResourcesLoader::InstantiateObject(const std::string& guid,
+                                                     eng::SceneObject* parent) {
   std::shared_ptr<eng::ObjectTemplate> asset = Load<eng::ObjectTemplate>(guid);
   if (!asset) throw rt::ArgumentException("The Object you want to instantiate is null.");
   return eng::Instantiate(*asset, parent);
 }
 
-bool ResourcesLoader::IsResourcesDownload(const std::string& guid, std::optional<AssetBundleDataMP>& downloadBundle) {
+bool ResourcesLoader::IsResourcesDownload(const std::string& guid,
+                                          std::optional<AssetBundleDataMP>& downloadBundle) {
   downloadBundle.reset();
-  AssetBundleMPManifest* manifest = AssetBundleManager::Instance() ? AssetBundleManager::Instance()->AssetBundleMpData() : nullptr;
+  AssetBundleMPManifest* manifest = AssetBundleManager::Instance()
+                                        ? AssetBundleManager::Instance()->AssetBundleMpData()
+                                        : nullptr;
   if (!manifest || manifest->BundleGUIDToPath.GUIDToPath(guid).empty()) return false;
   const AssetDataMP* data = manifest->BundleGUIDToPath.GetGuidToData(guid);
   if (!data || data->assetBundleName.IsNullOrEmpty()) return false;
@@ -116,16 +127,17 @@ bool ResourcesLoader::IsResourcesDownload(const std::string& guid, std::optional
   return true;
 }
 
-eng::task::Task<void> ResourcesLoader::DownloadFor(const std::string& guid,
-                                                   eng::task::CancellationTokenSource cancellationTokenSource,
-                                                   bool isVersion, AssetBundleDownloader::DownloadPopup downloadPopup) {
+eng::task::Task<void> ResourcesLoader::DownloadFor(
+    const std::string& guid, eng::task::CancellationTokenSource cancellationTokenSource,
+    bool isVersion, AssetBundleDownloader::DownloadPopup downloadPopup) {
   std::optional<AssetBundleDataMP> record;
   if (!IsResourcesDownload(guid, record)) return eng::task::Task<void>::CompletedTask();
-  return AssetBundleManager::Instance()->Download({*record}, std::move(cancellationTokenSource), isVersion,
-                                                  std::move(downloadPopup));
+  return AssetBundleManager::Instance()->Download({*record}, std::move(cancellationTokenSource),
+                                                  isVersion, std::move(downloadPopup));
 }
 
-eng::task::Task<void> ResourcesLoader::WaitAll(std::vector<eng::task::Task<void>> loads, std::function<void()> onComplete) {
+eng::task::Task<void> ResourcesLoader::WaitAll(std::vector<eng::task::Task<void>> loads,
+                                               std::function<void()> onComplete) {
   co_await eng::task::WhenAll(std::move(loads));
   if (onComplete) onComplete();
 }
@@ -138,17 +150,20 @@ eng::task::Task<std::shared_ptr<eng::SpriteAtlas>> ResourcesLoader::LoadAtlas(st
 }
 
 eng::task::Task<std::shared_ptr<eng::SpriteAtlas>> ResourcesLoader::CacheAtlas(
-    eng::ObjPtr<ResourcesLoader> self, std::string guid, eng::task::Task<std::shared_ptr<eng::SpriteAtlas>> load) {
+    eng::ObjPtr<ResourcesLoader> self, std::string guid,
+    eng::task::Task<std::shared_ptr<eng::SpriteAtlas>> load) {
   std::shared_ptr<eng::SpriteAtlas> atlas = co_await load;
   if (atlas && self) self->_cachedSpriteAtlas.TryAdd(guid, atlas);
   co_return atlas;
 }
 
-void ResourcesLoader::RequestAtlas(std::string tag, eng::SpriteAtlasManager::RequestCallback callback) {
+void ResourcesLoader::RequestAtlas(std::string tag,
+                                   eng::SpriteAtlasManager::RequestCallback callback) {
   eng::task::Forget(AsyncAtlasLoad(std::move(tag), std::move(callback)));
 }
 
-eng::task::Task<void> ResourcesLoader::AsyncAtlasLoad(std::string tag, eng::SpriteAtlasManager::RequestCallback callback) {
+eng::task::Task<void> ResourcesLoader::AsyncAtlasLoad(
+    std::string tag, eng::SpriteAtlasManager::RequestCallback callback) {
   std::string guid = GetSpriteAtlasGUID(tag);
   if (guid.empty()) {
     eng::Log::Info(rt::Format("AsyncAtlasLoad Not Found : {0}", tag));
@@ -157,8 +172,9 @@ eng::task::Task<void> ResourcesLoader::AsyncAtlasLoad(std::string tag, eng::Spri
   return AnswerAtlas(std::move(tag), LoadAtlas(guid), std::move(callback));
 }
 
-eng::task::Task<void> ResourcesLoader::AnswerAtlas(std::string tag, eng::task::Task<std::shared_ptr<eng::SpriteAtlas>> load,
-                                                   eng::SpriteAtlasManager::RequestCallback callback) {
+eng::task::Task<void> ResourcesLoader::AnswerAtlas(
+    std::string tag, eng::task::Task<std::shared_ptr<eng::SpriteAtlas>> load,
+    eng::SpriteAtlasManager::RequestCallback callback) {
   (void)tag;
   std::shared_ptr<eng::SpriteAtlas> atlas = co_await load;
   if (atlas) callback.Invoke(atlas);
@@ -168,13 +184,15 @@ eng::task::Task<void> ResourcesLoader::PreLoadSpriteAtlas() {
   const AssetGUIDToPathMP* bundles = resources_loader_detail::BundleMap();
   if (!bundles) return eng::task::Task<void>::CompletedTask();
   std::vector<eng::task::Task<void>> loads;
-  for (const std::string& guid : bundles->GetSpriteAtlasPaths(_isSpriteAtlasVariant)) loads.push_back(Discard(LoadAtlas(guid)));
+  for (const std::string& guid : bundles->GetSpriteAtlasPaths(_isSpriteAtlasVariant))
+    loads.push_back(Discard(LoadAtlas(guid)));
   return WaitAll(std::move(loads), {});
 }
 
 void ResourcesLoader::Unload(bool unloadAllObjects) {
   _cachedSpriteAtlas.Clear();
-  if (AssetBundleManager* manager = AssetBundleManager::Instance()) manager->UnloadBundles(unloadAllObjects);
+  if (AssetBundleManager* manager = AssetBundleManager::Instance())
+    manager->UnloadBundles(unloadAllObjects);
   eng::AssetRegistry::UnloadUnusedAssets();
 }
 

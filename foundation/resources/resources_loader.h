@@ -15,9 +15,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeindex>
 #include <typeinfo>
-#include <type_traits>
 #include <vector>
 
 #include "engine/assets/asset_bundle.h"
@@ -39,13 +39,16 @@ class Sprite;
 
 class ResourcesLoader : public Util::Runtime::SingletonMono<ResourcesLoader> {
  public:
-  static constexpr std::string_view RESOURCES_GUID_TO_ASSET = "asset-guid-to-path-resources-mp.data";
+  static constexpr std::string_view RESOURCES_GUID_TO_ASSET =
+      "asset-guid-to-path-resources-mp.data";
   static constexpr std::string_view RESOURCES_FOLDER = "resources/";
 
   void Initialized();
   bool IsInit() const { return _init; }
   // The built-in map, or null when it was not loaded.
-  const AssetGUIDToPathMP* ResourcesGUIDToPath() const { return _resourcesGUIDToPath ? &*_resourcesGUIDToPath : nullptr; }
+  const AssetGUIDToPathMP* ResourcesGUIDToPath() const {
+    return _resourcesGUIDToPath ? &*_resourcesGUIDToPath : nullptr;
+  }
 
   std::string GetGUIDToPath(const std::string& guid);
   std::string GetPathToGUID(const std::string& path);
@@ -84,7 +87,8 @@ class ResourcesLoader : public Util::Runtime::SingletonMono<ResourcesLoader> {
   // Completes in a later frame. An empty GUID, or a bundle that cannot be loaded, gives none
   // without calling onComplete; otherwise onComplete gets the result (none included).
   template <class T>
-  eng::task::Task<std::shared_ptr<T>> LoadAsync(std::string guid, std::function<void(std::shared_ptr<T>)> onComplete = {}) {
+  eng::task::Task<std::shared_ptr<T>> LoadAsync(
+      std::string guid, std::function<void(std::shared_ptr<T>)> onComplete = {}) {
     AsyncSource source;
     try {
       source = ResolveAsync(guid);
@@ -96,18 +100,22 @@ class ResourcesLoader : public Util::Runtime::SingletonMono<ResourcesLoader> {
   // Downloads the asset's own bundle first when it is stale; a failed download fails it.
   template <class T>
   eng::task::Task<std::shared_ptr<T>> LoadAsyncWithDownload(
-      std::string guid, eng::task::CancellationTokenSource cancellationTokenSource = {}, bool isVersion = false,
-      std::function<void(std::shared_ptr<T>)> onComplete = {}, AssetBundleDownloader::DownloadPopup downloadPopup = {}) {
-    eng::task::Task<void> download = DownloadFor(guid, std::move(cancellationTokenSource), isVersion, std::move(downloadPopup));
-    return DownloadThenLoad<T>(eng::ObjPtr<ResourcesLoader>(this), std::move(download), std::move(guid),
-                               std::move(onComplete));
+      std::string guid, eng::task::CancellationTokenSource cancellationTokenSource = {},
+      bool isVersion = false, std::function<void(std::shared_ptr<T>)> onComplete = {},
+      AssetBundleDownloader::DownloadPopup downloadPopup = {}) {
+    eng::task::Task<void> download =
+        DownloadFor(guid, std::move(cancellationTokenSource), isVersion, std::move(downloadPopup));
+    return DownloadThenLoad<T>(eng::ObjPtr<ResourcesLoader>(this), std::move(download),
+                               std::move(guid), std::move(onComplete));
   }
   // Whether the asset's bundle is listed but not cached; downloadBundle receives its record.
   // (Without the loader, once the download is done, the result is none.)
-  bool IsResourcesDownload(const std::string& guid, std::optional<AssetBundleDataMP>& downloadBundle);
+  bool IsResourcesDownload(const std::string& guid,
+                           std::optional<AssetBundleDataMP>& downloadBundle);
   // Loads every GUID at once (as T) and waits for all; the objects are not returned.
   template <class T = eng::ObjectTemplate>
-  eng::task::Task<void> LoadManyAsync(std::vector<std::string> guids, std::function<void()> onComplete = {}) {
+  eng::task::Task<void> LoadManyAsync(std::vector<std::string> guids,
+                                      std::function<void()> onComplete = {}) {
     std::vector<eng::task::Task<void>> loads;
     for (const std::string& guid : guids) loads.push_back(Discard(LoadAsync<T>(guid)));
     return WaitAll(std::move(loads), std::move(onComplete));
@@ -115,7 +123,8 @@ class ResourcesLoader : public Util::Runtime::SingletonMono<ResourcesLoader> {
 
   eng::task::Task<std::shared_ptr<eng::SpriteAtlas>> LoadAtlas(std::string guid);
   void RequestAtlas(std::string tag, eng::SpriteAtlasManager::RequestCallback callback);
-  eng::task::Task<void> AsyncAtlasLoad(std::string tag, eng::SpriteAtlasManager::RequestCallback callback);
+  eng::task::Task<void> AsyncAtlasLoad(std::string tag,
+                                       eng::SpriteAtlasManager::RequestCallback callback);
   eng::task::Task<void> PreLoadSpriteAtlas();
   int CachedSpriteAtlasCount() const { return _cachedSpriteAtlas.Count(); }
 
@@ -138,12 +147,14 @@ class ResourcesLoader : public Util::Runtime::SingletonMono<ResourcesLoader> {
   eng::SceneObject* InstantiateObject(const std::string& guid, eng::SceneObject* parent);
   // The built-in store path of a built-in map path: after "resources/", without extension.
   static std::optional<std::string> BuiltInPath(const std::string& storedPath);
-  eng::task::Task<void> DownloadFor(const std::string& guid, eng::task::CancellationTokenSource cancellationTokenSource,
-                                    bool isVersion, AssetBundleDownloader::DownloadPopup downloadPopup);
+  eng::task::Task<void> DownloadFor(const std::string& guid,
+                                    eng::task::CancellationTokenSource cancellationTokenSource,
+                                    bool isVersion,
+                                    AssetBundleDownloader::DownloadPopup downloadPopup);
 
   template <class T>
-  static eng::task::Task<std::shared_ptr<T>> FinishAsync(AsyncSource source, std::string guid,
-                                                         std::function<void(std::shared_ptr<T>)> onComplete) {
+  static eng::task::Task<std::shared_ptr<T>> FinishAsync(
+      AsyncSource source, std::string guid, std::function<void(std::shared_ptr<T>)> onComplete) {
     std::shared_ptr<T> result;
     switch (source.kind) {
       case AsyncSource::Kind::NoBundle:
@@ -155,7 +166,8 @@ class ResourcesLoader : public Util::Runtime::SingletonMono<ResourcesLoader> {
         break;
       }
       case AsyncSource::Kind::BuiltIn: {
-        eng::task::Task<std::shared_ptr<T>> loading = eng::AssetRegistry::LoadBuiltInAsync<T>(source.builtInPath);
+        eng::task::Task<std::shared_ptr<T>> loading =
+            eng::AssetRegistry::LoadBuiltInAsync<T>(source.builtInPath);
         result = co_await loading;
         break;
       }
@@ -167,22 +179,26 @@ class ResourcesLoader : public Util::Runtime::SingletonMono<ResourcesLoader> {
     co_return result;
   }
   template <class T>
-  static eng::task::Task<std::shared_ptr<T>> DownloadThenLoad(eng::ObjPtr<ResourcesLoader> self, eng::task::Task<void> download,
-                                                              std::string guid,
-                                                              std::function<void(std::shared_ptr<T>)> onComplete) {
+  static eng::task::Task<std::shared_ptr<T>> DownloadThenLoad(
+      eng::ObjPtr<ResourcesLoader> self, eng::task::Task<void> download, std::string guid,
+      std::function<void(std::shared_ptr<T>)> onComplete) {
     co_await download;
     if (!self) co_return nullptr;
-    eng::task::Task<std::shared_ptr<T>> load = self->LoadAsync<T>(std::move(guid), std::move(onComplete));
+    eng::task::Task<std::shared_ptr<T>> load =
+        self->LoadAsync<T>(std::move(guid), std::move(onComplete));
     co_return co_await load;
   }
   template <class T>
   static eng::task::Task<void> Discard(eng::task::Task<T> task) {
     co_await task;
   }
-  static eng::task::Task<void> WaitAll(std::vector<eng::task::Task<void>> loads, std::function<void()> onComplete);
-  static eng::task::Task<std::shared_ptr<eng::SpriteAtlas>> CacheAtlas(eng::ObjPtr<ResourcesLoader> self, std::string guid,
-                                                                      eng::task::Task<std::shared_ptr<eng::SpriteAtlas>> load);
-  static eng::task::Task<void> AnswerAtlas(std::string tag, eng::task::Task<std::shared_ptr<eng::SpriteAtlas>> load,
+  static eng::task::Task<void> WaitAll(std::vector<eng::task::Task<void>> loads,
+                                       std::function<void()> onComplete);
+  static eng::task::Task<std::shared_ptr<eng::SpriteAtlas>> CacheAtlas(
+      eng::ObjPtr<ResourcesLoader> self, std::string guid,
+      eng::task::Task<std::shared_ptr<eng::SpriteAtlas>> load);
+  static eng::task::Task<void> AnswerAtlas(std::string tag,
+                                           eng::task::Task<std::shared_ptr<eng::SpriteAtlas>> load,
                                            eng::SpriteAtlasManager::RequestCallback callback);
 
   std::optional<AssetGUIDToPathMP> _resourcesGUIDToPath;

@@ -60,18 +60,20 @@ void Elapsed(bool logged, std::string_view step, double start) {
 
 }  // namespace scene_management_detail
 
-eng::task::Task<void> SceneManagement::LoadAsyncScene(std::string guid, std::function<void()> onComplete,
-                                                      std::function<void(float)> progress, AllowToken allowToken,
+eng::task::Task<void> SceneManagement::LoadAsyncScene(std::string guid,
+                                                      std::function<void()> onComplete,
+                                                      std::function<void(float)> progress,
+                                                      AllowToken allowToken,
                                                       eng::LoadSceneMode sceneMode) {
-  return Run({std::move(guid), std::nullopt, std::move(onComplete), std::move(progress), std::move(allowToken), sceneMode});
+  return Run({std::move(guid), std::nullopt, std::move(onComplete), std::move(progress),
+              std::move(allowToken), sceneMode});
 }
 
-eng::task::Task<void> SceneManagement::DeferredLoadAsyncScene(std::string guid, std::string sceneClassName,
-                                                              std::function<void()> onComplete,
-                                                              std::function<void(float)> progress, AllowToken allowToken,
-                                                              eng::LoadSceneMode sceneMode) {
-  return Run({std::move(guid), std::move(sceneClassName), std::move(onComplete), std::move(progress),
-              std::move(allowToken), sceneMode});
+eng::task::Task<void> SceneManagement::DeferredLoadAsyncScene(
+    std::string guid, std::string sceneClassName, std::function<void()> onComplete,
+    std::function<void(float)> progress, AllowToken allowToken, eng::LoadSceneMode sceneMode) {
+  return Run({std::move(guid), std::move(sceneClassName), std::move(onComplete),
+              std::move(progress), std::move(allowToken), sceneMode});
 }
 
 eng::task::Task<void> SceneManagement::LoadAsyncScenes(std::vector<LoadSceneData> scenes) {
@@ -81,7 +83,11 @@ eng::task::Task<void> SceneManagement::LoadAsyncScenes(std::vector<LoadSceneData
 eng::task::Task<void> SceneManagement::RunList(std::vector<LoadSceneData> scenes) {
   for (LoadSceneData& scene : scenes) {
     // Built apart from the await: g++ 12 mishandles temporaries inside a co_await operand.
-    Request request{scene._SceneGUID, std::nullopt, scene._onComplete, scene._Progress, scene._TaskCompletionSource,
+    Request request{scene._SceneGUID,
+                    std::nullopt,
+                    scene._onComplete,
+                    scene._Progress,
+                    scene._TaskCompletionSource,
                     scene._SceneMode};
     eng::task::Task<void> load = Run(std::move(request));
     co_await load;
@@ -99,7 +105,8 @@ eng::task::Task<void> SceneManagement::Run(Request request) {
   Elapsed(logged, "1", start);
   const bool fromBundle = target.fromBundle;
   if (!fromBundle) Elapsed(logged, "3", start);
-  std::shared_ptr<eng::AsyncOperation> operation = eng::SceneLoader::LoadSceneAsync(target.sceneToLoad, request.sceneMode);
+  std::shared_ptr<eng::AsyncOperation> operation =
+      eng::SceneLoader::LoadSceneAsync(target.sceneToLoad, request.sceneMode);
   Elapsed(logged, fromBundle ? "2" : "3_1", start);
   Elapsed(logged, "4", start);
   if (!operation) {
@@ -122,14 +129,16 @@ eng::task::Task<void> SceneManagement::Run(Request request) {
   if (request.sceneClassName) {
     std::vector<eng::ObjPtr<SceneBase>> entering;
     for (SceneBase* controller : eng::FindObjectsByType<SceneBase>()) {
-      if (controller->GetSceneObject()->Name() == *request.sceneClassName) entering.emplace_back(controller);
+      if (controller->GetSceneObject()->Name() == *request.sceneClassName)
+        entering.emplace_back(controller);
     }
     for (const eng::ObjPtr<SceneBase>& controller : entering) {
       if (controller) controller->OnEnter();
     }
     if (previous) previous->OnExit();
   } else {
-    if (eng::ObjPtr<SceneBase> current = eng::FindFirstObjectByType<SceneBase>()) current->OnEnter();
+    if (eng::ObjPtr<SceneBase> current = eng::FindFirstObjectByType<SceneBase>())
+      current->OnEnter();
     Elapsed(logged, "8", start);
   }
   if (request.onComplete) request.onComplete();
@@ -150,6 +159,8 @@ void SceneManagement::OnAfterSceneLoad() {
 }
 
 void SceneManagement::RegisterStartupHooks() {
-  eng::SceneLoader::AddStartupHook(eng::SceneLoadHook::BeforeSceneLoad, &SceneManagement::OnBeforeSceneLoad);
-  eng::SceneLoader::AddStartupHook(eng::SceneLoadHook::AfterSceneLoad, &SceneManagement::OnAfterSceneLoad);
+  eng::SceneLoader::AddStartupHook(eng::SceneLoadHook::BeforeSceneLoad,
+                                   &SceneManagement::OnBeforeSceneLoad);
+  eng::SceneLoader::AddStartupHook(eng::SceneLoadHook::AfterSceneLoad,
+                                   &SceneManagement::OnAfterSceneLoad);
 }

@@ -34,8 +34,10 @@ class SceneManagement : public Util::Runtime::SingletonMono<SceneManagement> {
   using AllowToken = std::optional<eng::task::TaskCompletionSource<void>>;
 
   struct LoadSceneData {
-    LoadSceneData(std::string sceneGUID, std::function<void()> onComplete = {}, std::function<void(float)> progress = {},
-                  AllowToken taskCompletionSource = std::nullopt, eng::LoadSceneMode sceneMode = eng::LoadSceneMode::Single)
+    LoadSceneData(std::string sceneGUID, std::function<void()> onComplete = {},
+                  std::function<void(float)> progress = {},
+                  AllowToken taskCompletionSource = std::nullopt,
+                  eng::LoadSceneMode sceneMode = eng::LoadSceneMode::Single)
         : _SceneGUID(std::move(sceneGUID)),
           _onComplete(std::move(onComplete)),
           _Progress(std::move(progress)),
@@ -50,13 +52,13 @@ class SceneManagement : public Util::Runtime::SingletonMono<SceneManagement> {
   };
 
   eng::task::Task<void> LoadAsyncScene(std::string guid, std::function<void()> onComplete = {},
-                                       std::function<void(float)> progress = {}, AllowToken allowToken = std::nullopt,
+                                       std::function<void(float)> progress = {},
+                                       AllowToken allowToken = std::nullopt,
                                        eng::LoadSceneMode sceneMode = eng::LoadSceneMode::Single);
-  eng::task::Task<void> DeferredLoadAsyncScene(std::string guid, std::string sceneClassName,
-                                               std::function<void()> onComplete = {},
-                                               std::function<void(float)> progress = {},
-                                               AllowToken allowToken = std::nullopt,
-                                               eng::LoadSceneMode sceneMode = eng::LoadSceneMode::Single);
+  eng::task::Task<void> DeferredLoadAsyncScene(
+      std::string guid, std::string sceneClassName, std::function<void()> onComplete = {},
+      std::function<void(float)> progress = {}, AllowToken allowToken = std::nullopt,
+      eng::LoadSceneMode sceneMode = eng::LoadSceneMode::Single);
   eng::task::Task<void> LoadAsyncScenes(std::vector<LoadSceneData> scenes);
 
   // The engine start hooks: before the first scene (resources loader, bundle manager) and

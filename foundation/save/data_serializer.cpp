@@ -22,12 +22,14 @@ void DataSerializer::ThrowNone() {
 }
 
 void DataSerializer::LogMember(std::string_view type_name, std::string_view member_name) const {
-  eng::Log::Warning("Serialize object [" + std::string(type_name) + "." + std::string(member_name) + "]");
+  eng::Log::Warning("Serialize object [" + std::string(type_name) + "." + std::string(member_name) +
+                    "]");
 }
 
 void DataSerializer::LogGeneric(std::string_view what, const std::string& full_name,
                                 std::size_t count) const {
-  eng::Log::Warning(std::string(what) + " [TYPE:" + full_name + " SIZE:" + std::to_string(count) + "]");
+  eng::Log::Warning(std::string(what) + " [TYPE:" + full_name + " SIZE:" + std::to_string(count) +
+                    "]");
 }
 
 void DataSerializer::WriteText(std::span<uint8_t> buffer, int& position, std::string_view text) {
@@ -61,7 +63,8 @@ void DataSerializer::MultiSByteToStream(std::span<uint8_t> b, int& p, std::span<
     throw rt::ArgumentException("Offset and length were out of bounds for the array.");
   }
   packet_bytes::CheckWrite(b, p, static_cast<std::size_t>(count));
-  for (int i = 0; i < count; ++i) b[static_cast<std::size_t>(p + i)] = static_cast<uint8_t>(v[static_cast<std::size_t>(i)]);
+  for (int i = 0; i < count; ++i)
+    b[static_cast<std::size_t>(p + i)] = static_cast<uint8_t>(v[static_cast<std::size_t>(i)]);
   p += count;
 }
 
@@ -74,17 +77,20 @@ void DataSerializer::CharToStream(std::span<uint8_t> b, int& p, std::span<const 
   for (char16_t unit : units) packet_bytes::Put(b, p, unit, 2);
 }
 
-std::vector<uint8_t> DataSerializer::StreamToMultiByte(std::span<const uint8_t> b, int& p, int count) {
+std::vector<uint8_t> DataSerializer::StreamToMultiByte(std::span<const uint8_t> b, int& p,
+                                                       int count) {
   packet_bytes::CheckCount(b, p, count, 1, "Byte");
   std::vector<uint8_t> bytes(b.begin() + p, b.begin() + p + count);
   p += count;
   return bytes;
 }
 
-std::vector<int8_t> DataSerializer::StreamToMultiSByte(std::span<const uint8_t> b, int& p, int count) {
+std::vector<int8_t> DataSerializer::StreamToMultiSByte(std::span<const uint8_t> b, int& p,
+                                                       int count) {
   packet_bytes::CheckCount(b, p, count, 1, "Byte");
   std::vector<int8_t> bytes(static_cast<std::size_t>(count));
-  for (int i = 0; i < count; ++i) bytes[static_cast<std::size_t>(i)] = static_cast<int8_t>(b[static_cast<std::size_t>(p + i)]);
+  for (int i = 0; i < count; ++i)
+    bytes[static_cast<std::size_t>(i)] = static_cast<int8_t>(b[static_cast<std::size_t>(p + i)]);
   p += count;
   return bytes;
 }

@@ -86,7 +86,8 @@ bool IsNone(const T& value) {
 template <class T>
 const auto& Items(const T& value) {
   if constexpr (rt::IsNList<T>) {
-    if (value.IsNull()) throw rt::NullReferenceException("Object reference not set to an instance of an object.");
+    if (value.IsNull())
+      throw rt::NullReferenceException("Object reference not set to an instance of an object.");
     return value.Items();
   } else {
     return value;
@@ -306,7 +307,8 @@ class DataSerializer : public Util::Runtime::Singleton<DataSerializer> {
     } else if constexpr (kIsSequence<T>) {
       if (IsNone(value)) ThrowNone();
       const auto& items = Items(value);
-      if (mLogType >= LOG_TYPE::GENERIC_INFO) LogGeneric("List write", rt::TypeName<T>(), items.size());
+      if (mLogType >= LOG_TYPE::GENERIC_INFO)
+        LogGeneric("List write", rt::TypeName<T>(), items.size());
       IntToStream(buffer, position, static_cast<int32_t>(items.size()));
       for (const auto& item : items) WriteObject(buffer, position, item, 0);
     } else if constexpr (rt::IsDictionary<T>) {
@@ -352,7 +354,8 @@ class DataSerializer : public Util::Runtime::Singleton<DataSerializer> {
   void ReadObject(std::span<const uint8_t> buffer, int& position, T& value, int rank = 0) {
     using namespace data_serializer_detail;  // NOLINT: function scope only
     if (rank > 2) {
-      std::string name = InnermostName<T>() + "[" + std::string(static_cast<std::size_t>(rank - 1), ',') + "]";
+      std::string name =
+          InnermostName<T>() + "[" + std::string(static_cast<std::size_t>(rank - 1), ',') + "]";
       throw ProtoException("Arrays are only supported in two dimensions or less. - name : " + name +
                            ", dimensions - " + std::to_string(rank));
     }
@@ -380,17 +383,21 @@ class DataSerializer : public Util::Runtime::Singleton<DataSerializer> {
     } else if constexpr (kIsSequence<T>) {
       auto& items = MutableItems(value);
       const int32_t count = StreamToInt(buffer, position);
-      if (mLogType >= LOG_TYPE::GENERIC_INFO) LogGeneric("List read", rt::TypeName<T>(), static_cast<std::size_t>(count));
+      if (mLogType >= LOG_TYPE::GENERIC_INFO)
+        LogGeneric("List read", rt::TypeName<T>(), static_cast<std::size_t>(count));
       packet_bytes::CheckCount(buffer, position, count, MinWidth<Element<T>>(0), "List");
       items.clear();
       items.reserve(static_cast<std::size_t>(count));
-      for (int32_t i = 0; i < count; ++i) items.push_back(ReadGenericObject<Element<T>>(buffer, position));
+      for (int32_t i = 0; i < count; ++i)
+        items.push_back(ReadGenericObject<Element<T>>(buffer, position));
     } else if constexpr (rt::IsDictionary<T>) {
       using K = typename T::key_type;
       using V = typename T::mapped_type;
       const int32_t count = StreamToInt(buffer, position);
-      if (mLogType >= LOG_TYPE::GENERIC_INFO) LogGeneric("Dictionary read", rt::TypeName<T>(), static_cast<std::size_t>(count));
-      packet_bytes::CheckCount(buffer, position, count, MinWidth<K>(0) + MinWidth<V>(0), "Dictionary");
+      if (mLogType >= LOG_TYPE::GENERIC_INFO)
+        LogGeneric("Dictionary read", rt::TypeName<T>(), static_cast<std::size_t>(count));
+      packet_bytes::CheckCount(buffer, position, count, MinWidth<K>(0) + MinWidth<V>(0),
+                               "Dictionary");
       value.Clear();
       for (int32_t i = 0; i < count; ++i) {
         K key = ReadGenericObject<K>(buffer, position);
@@ -461,7 +468,8 @@ class DataSerializer : public Util::Runtime::Singleton<DataSerializer> {
         rt::ForEachMember<T>(rt::MemberOrder::Reflection, [&sum](const auto& m) {
           using M = std::decay_t<decltype(m)>;
           using V = typename M::ValueType;
-          if constexpr (M::kIsField && !std::is_same_v<V, rt::NStr> && !rt::IsNList<V> && !rt::IsRef<V>) {
+          if constexpr (M::kIsField && !std::is_same_v<V, rt::NStr> && !rt::IsNList<V> &&
+                        !rt::IsRef<V>) {
             if (IsSelected<T>(m)) sum += MinWidth<V>(m.Rank());
           }
         });
@@ -475,32 +483,75 @@ class DataSerializer : public Util::Runtime::Singleton<DataSerializer> {
 
   // ---- scalars ---------------------------------------------------------------------------
 
-  static void ByteToStream(std::span<uint8_t> b, int& p, uint8_t v) { packet_bytes::Put(b, p, v, 1); }
-  static void SByteToStream(std::span<uint8_t> b, int& p, int8_t v) { packet_bytes::Put(b, p, static_cast<uint8_t>(v), 1); }
-  static void BoolToStream(std::span<uint8_t> b, int& p, bool v) { packet_bytes::Put(b, p, v ? 1 : 0, 1); }
-  static void ShortToStream(std::span<uint8_t> b, int& p, int16_t v) { packet_bytes::Put(b, p, static_cast<uint16_t>(v), 2); }
-  static void UShortToStream(std::span<uint8_t> b, int& p, uint16_t v) { packet_bytes::Put(b, p, v, 2); }
-  static void IntToStream(std::span<uint8_t> b, int& p, int32_t v) { packet_bytes::Put(b, p, static_cast<uint32_t>(v), 4); }
-  static void UIntToStream(std::span<uint8_t> b, int& p, uint32_t v) { packet_bytes::Put(b, p, v, 4); }
-  static void LongToStream(std::span<uint8_t> b, int& p, int64_t v) { packet_bytes::Put(b, p, static_cast<uint64_t>(v), 8); }
-  static void FloatToStream(std::span<uint8_t> b, int& p, float v) { packet_bytes::PutFloat(b, p, v); }
-  static void DoubleToStream(std::span<uint8_t> b, int& p, double v) { packet_bytes::PutDouble(b, p, v); }
-  static void MultiByteToStream(std::span<uint8_t> b, int& p, std::span<const uint8_t> v, int count);
-  static void MultiSByteToStream(std::span<uint8_t> b, int& p, std::span<const int8_t> v, int count);
-  [[noreturn]] static void MultiSByteToStream(std::span<uint8_t> b, int& p, std::span<const char16_t> v, int count);
+  static void ByteToStream(std::span<uint8_t> b, int& p, uint8_t v) {
+    packet_bytes::Put(b, p, v, 1);
+  }
+  static void SByteToStream(std::span<uint8_t> b, int& p, int8_t v) {
+    packet_bytes::Put(b, p, static_cast<uint8_t>(v), 1);
+  }
+  static void BoolToStream(std::span<uint8_t> b, int& p, bool v) {
+    packet_bytes::Put(b, p, v ? 1 : 0, 1);
+  }
+  static void ShortToStream(std::span<uint8_t> b, int& p, int16_t v) {
+    packet_bytes::Put(b, p, static_cast<uint16_t>(v), 2);
+  }
+  static void UShortToStream(std::span<uint8_t> b, int& p, uint16_t v) {
+    packet_bytes::Put(b, p, v, 2);
+  }
+  static void IntToStream(std::span<uint8_t> b, int& p, int32_t v) {
+    packet_bytes::Put(b, p, static_cast<uint32_t>(v), 4);
+  }
+  static void UIntToStream(std::span<uint8_t> b, int& p, uint32_t v) {
+    packet_bytes::Put(b, p, v, 4);
+  }
+  static void LongToStream(std::span<uint8_t> b, int& p, int64_t v) {
+    packet_bytes::Put(b, p, static_cast<uint64_t>(v), 8);
+  }
+  static void FloatToStream(std::span<uint8_t> b, int& p, float v) {
+    packet_bytes::PutFloat(b, p, v);
+  }
+  static void DoubleToStream(std::span<uint8_t> b, int& p, double v) {
+    packet_bytes::PutDouble(b, p, v);
+  }
+  static void MultiByteToStream(std::span<uint8_t> b, int& p, std::span<const uint8_t> v,
+                                int count);
+  static void MultiSByteToStream(std::span<uint8_t> b, int& p, std::span<const int8_t> v,
+                                 int count);
+  [[noreturn]] static void MultiSByteToStream(std::span<uint8_t> b, int& p,
+                                              std::span<const char16_t> v, int count);
   static void CharToStream(std::span<uint8_t> b, int& p, std::span<const char16_t> units);
   static void EnumToStream(std::span<uint8_t>, int&) {}
 
-  static uint8_t StreamToByte(std::span<const uint8_t> b, int& p) { return static_cast<uint8_t>(packet_bytes::Get(b, p, 1)); }
-  static int8_t StreamToSByte(std::span<const uint8_t> b, int& p) { return static_cast<int8_t>(packet_bytes::Get(b, p, 1)); }
-  static bool StreamToBool(std::span<const uint8_t> b, int& p) { return packet_bytes::Get(b, p, 1) != 0; }
-  static int16_t StreamToShort(std::span<const uint8_t> b, int& p) { return static_cast<int16_t>(packet_bytes::Get(b, p, 2)); }
-  static uint16_t StreamToUShort(std::span<const uint8_t> b, int& p) { return static_cast<uint16_t>(packet_bytes::Get(b, p, 2)); }
-  static int32_t StreamToInt(std::span<const uint8_t> b, int& p) { return static_cast<int32_t>(packet_bytes::Get(b, p, 4)); }
-  static uint32_t StreamToUInt(std::span<const uint8_t> b, int& p) { return static_cast<uint32_t>(packet_bytes::Get(b, p, 4)); }
-  static int64_t StreamToLong(std::span<const uint8_t> b, int& p) { return static_cast<int64_t>(packet_bytes::Get(b, p, 8)); }
-  static float StreamToFloat(std::span<const uint8_t> b, int& p) { return packet_bytes::GetFloat(b, p); }
-  static double StreamToDouble(std::span<const uint8_t> b, int& p) { return packet_bytes::GetDouble(b, p); }
+  static uint8_t StreamToByte(std::span<const uint8_t> b, int& p) {
+    return static_cast<uint8_t>(packet_bytes::Get(b, p, 1));
+  }
+  static int8_t StreamToSByte(std::span<const uint8_t> b, int& p) {
+    return static_cast<int8_t>(packet_bytes::Get(b, p, 1));
+  }
+  static bool StreamToBool(std::span<const uint8_t> b, int& p) {
+    return packet_bytes::Get(b, p, 1) != 0;
+  }
+  static int16_t StreamToShort(std::span<const uint8_t> b, int& p) {
+    return static_cast<int16_t>(packet_bytes::Get(b, p, 2));
+  }
+  static uint16_t StreamToUShort(std::span<const uint8_t> b, int& p) {
+    return static_cast<uint16_t>(packet_bytes::Get(b, p, 2));
+  }
+  static int32_t StreamToInt(std::span<const uint8_t> b, int& p) {
+    return static_cast<int32_t>(packet_bytes::Get(b, p, 4));
+  }
+  static uint32_t StreamToUInt(std::span<const uint8_t> b, int& p) {
+    return static_cast<uint32_t>(packet_bytes::Get(b, p, 4));
+  }
+  static int64_t StreamToLong(std::span<const uint8_t> b, int& p) {
+    return static_cast<int64_t>(packet_bytes::Get(b, p, 8));
+  }
+  static float StreamToFloat(std::span<const uint8_t> b, int& p) {
+    return packet_bytes::GetFloat(b, p);
+  }
+  static double StreamToDouble(std::span<const uint8_t> b, int& p) {
+    return packet_bytes::GetDouble(b, p);
+  }
   static std::vector<uint8_t> StreamToMultiByte(std::span<const uint8_t> b, int& p, int count);
   static std::vector<int8_t> StreamToMultiSByte(std::span<const uint8_t> b, int& p, int count);
   static std::vector<char16_t> StreamToChar(std::span<const uint8_t> b, int& p, int count);
@@ -522,7 +573,8 @@ class DataSerializer : public Util::Runtime::Singleton<DataSerializer> {
     } else if constexpr (std::is_same_v<T, double>) {
       DoubleToStream(b, p, v);
     } else {
-      packet_bytes::Put(b, p, static_cast<uint64_t>(static_cast<std::make_unsigned_t<T>>(v)), sizeof(T));
+      packet_bytes::Put(b, p, static_cast<uint64_t>(static_cast<std::make_unsigned_t<T>>(v)),
+                        sizeof(T));
     }
   }
   template <class T>
@@ -532,14 +584,18 @@ class DataSerializer : public Util::Runtime::Singleton<DataSerializer> {
     } else if constexpr (std::is_same_v<T, double>) {
       return StreamToDouble(b, p);
     } else {
-      return static_cast<T>(static_cast<std::make_unsigned_t<T>>(packet_bytes::Get(b, p, sizeof(T))));
+      return static_cast<T>(
+          static_cast<std::make_unsigned_t<T>>(packet_bytes::Get(b, p, sizeof(T))));
     }
   }
   template <class E>
   static void WriteEnum(std::span<uint8_t> b, int& p, E v) {
     constexpr int width = data_serializer_detail::EnumWidth<E>();
     if constexpr (width > 0) {
-      packet_bytes::Put(b, p, static_cast<uint64_t>(static_cast<std::make_unsigned_t<std::underlying_type_t<E>>>(v)), width);
+      packet_bytes::Put(
+          b, p,
+          static_cast<uint64_t>(static_cast<std::make_unsigned_t<std::underlying_type_t<E>>>(v)),
+          width);
     }
   }
   template <class E>
@@ -547,7 +603,8 @@ class DataSerializer : public Util::Runtime::Singleton<DataSerializer> {
     using U = std::underlying_type_t<E>;
     constexpr int width = data_serializer_detail::EnumWidth<E>();
     if constexpr (width > 0) {
-      v = static_cast<E>(static_cast<U>(static_cast<std::make_unsigned_t<U>>(packet_bytes::Get(b, p, width))));
+      v = static_cast<E>(
+          static_cast<U>(static_cast<std::make_unsigned_t<U>>(packet_bytes::Get(b, p, width))));
     }
   }
 
@@ -596,7 +653,8 @@ class DataSerializer : public Util::Runtime::Singleton<DataSerializer> {
         for (const auto& item : items) WriteObject(buffer, position, item, 0);
       } else if constexpr (rt::IsRecord<E>) {
         if (rt::RecordInfo<E>().markers.Has("struct")) {
-          throw rt::NotSupportedException("Arrays of structs cannot be written: " + rt::TypeName<E>());
+          throw rt::NotSupportedException("Arrays of structs cannot be written: " +
+                                          rt::TypeName<E>());
         }
         for (const auto& item : items) WriteObject(buffer, position, item, 0);
       } else {
@@ -629,7 +687,8 @@ class DataSerializer : public Util::Runtime::Singleton<DataSerializer> {
     const int32_t length = StreamToInt(buffer, position);
     packet_bytes::CheckCount(buffer, position, length, MinWidth<E>(0), "Array");
     const auto n = static_cast<std::size_t>(length);
-    if constexpr (std::is_same_v<E, char16_t> || std::is_same_v<E, bool> || kIsNumber<E> || std::is_enum_v<E>) {
+    if constexpr (std::is_same_v<E, char16_t> || std::is_same_v<E, bool> || kIsNumber<E> ||
+                  std::is_enum_v<E>) {
       // Values: a stored length other than the target's gives a new array of that length.
       if (items.size() != n) items.assign(n, E{});
       if constexpr (std::is_same_v<E, char16_t>) {
@@ -642,7 +701,8 @@ class DataSerializer : public Util::Runtime::Singleton<DataSerializer> {
       // References: a shorter target grows with fresh elements of its first element's type
       // (so an empty target cannot grow); elements past the stored length stay as they are.
       if (items.size() < n) {
-        if (items.empty()) throw rt::IndexOutOfRangeException("Index was outside the bounds of the array.");
+        if (items.empty())
+          throw rt::IndexOutOfRangeException("Index was outside the bounds of the array.");
         if (IsNone(items.front())) ThrowNone();
         // One fresh element each: copies of one would share a single object when E is a
         // reference.
@@ -670,7 +730,8 @@ class DataSerializer : public Util::Runtime::Singleton<DataSerializer> {
         }
         return true;
       };
-      if constexpr (std::is_same_v<E, bool> || std::is_same_v<E, float> || std::is_same_v<E, uint8_t>) {
+      if constexpr (std::is_same_v<E, bool> || std::is_same_v<E, float> ||
+                    std::is_same_v<E, uint8_t>) {
         if (!same_shape()) {
           rows.assign(static_cast<std::size_t>(d0), typename V::value_type{});
           for (auto& row : rows) MutableItems(row).assign(static_cast<std::size_t>(d1), E{});
@@ -680,14 +741,18 @@ class DataSerializer : public Util::Runtime::Singleton<DataSerializer> {
         }
         return;
       } else if constexpr (rt::IsRecord<E>) {
-        if (!same_shape()) throw ProtoException("The stored dimensions of a two-dimensional array of records differ from the target's.");
+        if (!same_shape())
+          throw ProtoException(
+              "The stored dimensions of a two-dimensional array of records differ from the "
+              "target's.");
         for (auto& row : rows) {
           for (auto& item : MutableItems(row)) ReadObject(buffer, position, item, 0);
         }
         return;
       }
     }
-    throw rt::NotSupportedException("Two-dimensional arrays of " + InnermostName<V>() + " cannot be read.");
+    throw rt::NotSupportedException("Two-dimensional arrays of " + InnermostName<V>() +
+                                    " cannot be read.");
   }
 
   LOG_TYPE mLogType = LOG_TYPE::NONE;

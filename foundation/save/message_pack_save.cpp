@@ -16,6 +16,7 @@ void LogLoadFailed(const std::exception& failure) {
 
 }  // namespace message_pack_save_detail
 
-void Save_Message_Pack_Local::LogLoadFailed(const std::string& message, std::string_view name, bool isIDCommon) const {
+void Save_Message_Pack_Local::LogLoadFailed(const std::string& message, std::string_view name,
+                                            bool isIDCommon) const {
   eng::Log::Warning("File load failed exception " + message + " : " + FileName(name, isIDCommon));
 }

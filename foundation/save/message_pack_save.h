@@ -26,7 +26,8 @@ template <class T>
 std::vector<uint8_t> Encode(const T& record, std::string_view key) {
   std::vector<uint8_t> bytes =
       eng::MessagePackSerializer::Serialize(record, eng::MessagePackSerializerOptions::Default());
-  if (!key.empty()) bytes = Util::Runtime::Util::Encrypt(bytes, static_cast<int>(bytes.size()), key);
+  if (!key.empty())
+    bytes = Util::Runtime::Util::Encrypt(bytes, static_cast<int>(bytes.size()), key);
   return bytes;
 }
 
@@ -39,7 +40,8 @@ std::optional<T> Decode(std::span<const uint8_t> bytes, std::string_view key) {
     bytes = plain;
   }
   if (!bytes.empty() && bytes[0] == 0xC0) return std::nullopt;
-  return eng::MessagePackSerializer::Deserialize<T>(bytes, eng::MessagePackSerializerOptions::Default());
+  return eng::MessagePackSerializer::Deserialize<T>(bytes,
+                                                    eng::MessagePackSerializerOptions::Default());
 }
 
 void LogSaveFailed(const std::exception& failure, const std::string& where);
@@ -84,8 +86,9 @@ class MessagePackSave {
 };
 
 // The asset code's MessagePack files, in "LOCAL_DATA" beside the packet save files.
-class Save_Message_Pack_LocalManager : public Util::Runtime::Singleton<Save_Message_Pack_LocalManager>,
-                                       public SaveFolder {
+class Save_Message_Pack_LocalManager
+    : public Util::Runtime::Singleton<Save_Message_Pack_LocalManager>,
+      public SaveFolder {
  public:
   static constexpr std::string_view DIR_NAME = "LOCAL_DATA";
   static constexpr std::string_view kDefaultEncryptKey = "DRUM_PEXOT";
@@ -106,13 +109,16 @@ class Save_Message_Pack_LocalManager : public Util::Runtime::Singleton<Save_Mess
  private:
   friend class Util::Runtime::Singleton<Save_Message_Pack_LocalManager>;
   Save_Message_Pack_LocalManager() : SaveFolder(std::string(DIR_NAME)) {}
-  std::string_view KeyFor(bool isDecrypt) const { return isDecrypt ? std::string_view(m_encryptKey) : std::string_view(); }
+  std::string_view KeyFor(bool isDecrypt) const {
+    return isDecrypt ? std::string_view(m_encryptKey) : std::string_view();
+  }
 
   std::string m_encryptKey{kDefaultEncryptKey};
 };
 
 // The game features' MessagePack files, in "Message_LocalData"; each caller gives its key.
-class Save_Message_Pack_Local : public Util::Runtime::Singleton<Save_Message_Pack_Local>, public SaveFolder {
+class Save_Message_Pack_Local : public Util::Runtime::Singleton<Save_Message_Pack_Local>,
+                                public SaveFolder {
  public:
   static constexpr std::string_view DIR_NAME = "Message_LocalData";
 
@@ -121,7 +127,8 @@ class Save_Message_Pack_Local : public Util::Runtime::Singleton<Save_Message_Pac
     if (!HasDataFolder()) return RefuseWithoutDataFolder(name);
     const std::string file = FileName(name, isIDCommon);
     try {
-      save_files::WriteReplacing(DataPath() + "/" + file, message_pack_save_detail::Encode(record, key));
+      save_files::WriteReplacing(DataPath() + "/" + file,
+                                 message_pack_save_detail::Encode(record, key));
       return true;
     } catch (const std::exception& failure) {
       message_pack_save_detail::LogSaveFailed(failure, file);
@@ -153,7 +160,8 @@ class Save_Message_Pack_Local : public Util::Runtime::Singleton<Save_Message_Pac
       return attempt;
     }
     try {
-      attempt.record = message_pack_save_detail::Decode<T>(save_files::ReadAll(PathOf(name, isIDCommon)), key);
+      attempt.record =
+          message_pack_save_detail::Decode<T>(save_files::ReadAll(PathOf(name, isIDCommon)), key);
     } catch (const std::exception& failure) {
       attempt.failed = true;
       attempt.failure = save_files::Message(failure);

@@ -24,7 +24,8 @@ bool RememberMember(const std::string& key, bool marked) {
 }
 
 void WriteAndClose(std::ostream& stream, std::span<const uint8_t> image) {
-  stream.write(reinterpret_cast<const char*>(image.data()), static_cast<std::streamsize>(image.size()));
+  stream.write(reinterpret_cast<const char*>(image.data()),
+               static_cast<std::streamsize>(image.size()));
   stream.flush();
   bool failed = !stream;
   if (auto* file = dynamic_cast<std::ofstream*>(&stream)) {

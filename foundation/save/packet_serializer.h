@@ -32,7 +32,8 @@
 namespace packet_serializer_detail {
 
 template <class T>
-inline constexpr bool kIsNumber = data_serializer_detail::kIsNumber<T> || std::is_same_v<T, uint64_t>;
+inline constexpr bool kIsNumber =
+    data_serializer_detail::kIsNumber<T> || std::is_same_v<T, uint64_t>;
 
 bool IsAsyncSocketClass(std::string_view full_name);
 // Writes the image to the stream, flushes it and closes it when it is a file; a stream that
@@ -56,7 +57,8 @@ class PacketSerializer {
     std::fill(buffer.begin(), buffer.end(), uint8_t{0});
     packet_bytes::PrintLine(rt::TypeName<T>());
     int position = 0;
-    TopLevel<T>(false, [&](const auto& m) { WriteObject(buffer, position, m.Get(value), m.Rank()); });
+    TopLevel<T>(false,
+                [&](const auto& m) { WriteObject(buffer, position, m.Get(value), m.Rank()); });
     return position;
   }
   template <class T>
@@ -78,7 +80,8 @@ class PacketSerializer {
     packet_bytes::PrintLine("TypeSerializer.Write");
     std::vector<uint8_t> buffer(kStreamBufferSize);
     const int count = Write(std::span<uint8_t>(buffer), value);
-    packet_serializer_detail::WriteAndClose(stream, std::span<const uint8_t>(buffer.data(), static_cast<std::size_t>(count)));
+    packet_serializer_detail::WriteAndClose(
+        stream, std::span<const uint8_t>(buffer.data(), static_cast<std::size_t>(count)));
     return count;
   }
   template <class T>
@@ -97,14 +100,19 @@ class PacketSerializer {
     return Read(stream, target);
   }
 
-  static void ULongToStream(std::span<uint8_t> b, int& p, uint64_t v) { packet_bytes::Put(b, p, v, 8); }
-  static uint64_t StreamToULong(std::span<const uint8_t> b, int& p) { return packet_bytes::Get(b, p, 8); }
+  static void ULongToStream(std::span<uint8_t> b, int& p, uint64_t v) {
+    packet_bytes::Put(b, p, v, 8);
+  }
+  static uint64_t StreamToULong(std::span<const uint8_t> b, int& p) {
+    return packet_bytes::Get(b, p, 8);
+  }
 
   template <class T>
   static T& Read(std::span<const uint8_t> buffer, T& target) {
     packet_bytes::PrintLine(rt::TypeName<T>());
     int position = 0;
-    TopLevel<T>(true, [&](const auto& m) { ReadObject(buffer, position, m.Ref(target), m.Rank()); });
+    TopLevel<T>(true,
+                [&](const auto& m) { ReadObject(buffer, position, m.Ref(target), m.Rank()); });
     return target;
   }
   template <class T>
@@ -148,7 +156,10 @@ class PacketSerializer {
     } else if constexpr (std::is_enum_v<T>) {
       constexpr int width = data_serializer_detail::EnumWidth<T>();
       if constexpr (width > 0) {
-        packet_bytes::Put(b, p, static_cast<uint64_t>(static_cast<std::make_unsigned_t<std::underlying_type_t<T>>>(v)), width);
+        packet_bytes::Put(
+            b, p,
+            static_cast<uint64_t>(static_cast<std::make_unsigned_t<std::underlying_type_t<T>>>(v)),
+            width);
       }
     } else if constexpr (rt::IsDictionary<T>) {
       DataSerializer::IntToStream(b, p, v.Count());
@@ -215,13 +226,16 @@ class PacketSerializer {
       using U = std::underlying_type_t<T>;
       constexpr int width = data_serializer_detail::EnumWidth<T>();
       if constexpr (width > 0) {
-        v = static_cast<T>(static_cast<U>(static_cast<std::make_unsigned_t<U>>(packet_bytes::Get(b, p, width))));
+        v = static_cast<T>(
+            static_cast<U>(static_cast<std::make_unsigned_t<U>>(packet_bytes::Get(b, p, width))));
       }
     } else if constexpr (rt::IsDictionary<T>) {
       using K = typename T::key_type;
       using V = typename T::mapped_type;
       const int32_t count = DataSerializer::StreamToInt(b, p);
-      packet_bytes::CheckCount(b, p, count, DataSerializer::MinWidth<K>(0) + DataSerializer::MinWidth<V>(0), "Dictionary");
+      packet_bytes::CheckCount(b, p, count,
+                               DataSerializer::MinWidth<K>(0) + DataSerializer::MinWidth<V>(0),
+                               "Dictionary");
       for (int32_t i = 0; i < count; ++i) {
         K key = data_serializer_detail::Fresh<K>();
         ReadObject(b, p, key, 0);
@@ -268,7 +282,8 @@ class PacketSerializer {
   // The top-level record: marked fields only, with the "AsyncSocketClass" exclusions.
   template <class T, class Fn>
   static void TopLevel(bool reading, Fn&& fn) {
-    const bool own_skipped = reading && packet_serializer_detail::IsAsyncSocketClass(rt::TypeName<T>());
+    const bool own_skipped =
+        reading && packet_serializer_detail::IsAsyncSocketClass(rt::TypeName<T>());
     for (bool inherited : {true, false}) {
       rt::ForEachMember<T>(rt::MemberOrder::Reflection, [&](const auto& m) {
         using M = std::decay_t<decltype(m)>;
@@ -279,7 +294,9 @@ class PacketSerializer {
           const std::string declaring = rt::TypeName<D>();
           if (inherited && packet_serializer_detail::IsAsyncSocketClass(declaring)) return;
           if (!inherited && own_skipped) return;
-          if (!packet_serializer_detail::RememberMember(declaring + "." + std::string(m.Name()), m.HasMarker("member"))) return;
+          if (!packet_serializer_detail::RememberMember(declaring + "." + std::string(m.Name()),
+                                                        m.HasMarker("member")))
+            return;
           fn(m);
         }
       });
@@ -293,7 +310,8 @@ class PacketSerializer {
     } else if constexpr (std::is_same_v<T, double>) {
       DataSerializer::DoubleToStream(b, p, v);
     } else {
-      packet_bytes::Put(b, p, static_cast<uint64_t>(static_cast<std::make_unsigned_t<T>>(v)), sizeof(T));
+      packet_bytes::Put(b, p, static_cast<uint64_t>(static_cast<std::make_unsigned_t<T>>(v)),
+                        sizeof(T));
     }
   }
   template <class T>
@@ -303,7 +321,8 @@ class PacketSerializer {
     } else if constexpr (std::is_same_v<T, double>) {
       return DataSerializer::StreamToDouble(b, p);
     } else {
-      return static_cast<T>(static_cast<std::make_unsigned_t<T>>(packet_bytes::Get(b, p, sizeof(T))));
+      return static_cast<T>(
+          static_cast<std::make_unsigned_t<T>>(packet_bytes::Get(b, p, sizeof(T))));
     }
   }
 };

@@ -15,6 +15,8 @@ bool ProtoSaveManager::FileDelete(const std::string& path) {
 void ProtoSaveManager::LogSerializeFailure(const std::exception& failure) {
   // No stack traces here: the failure's kind stands in for it.
   const auto* managed = dynamic_cast<const rt::Exception*>(&failure);
-  const std::string kind = managed ? std::string(managed->TypeName()) : std::string("std::exception");
-  eng::Log::Warning("Can't serialize save file[STACK:" + kind + " \r\nMSG:" + save_files::Message(failure) + "]");
+  const std::string kind =
+      managed ? std::string(managed->TypeName()) : std::string("std::exception");
+  eng::Log::Warning("Can't serialize save file[STACK:" + kind +
+                    " \r\nMSG:" + save_files::Message(failure) + "]");
 }

@@ -62,8 +62,8 @@ class ProtoSaveManager {
       return std::nullopt;
     }
     if (bytes.empty()) return std::nullopt;
-    eng::Log::Info("Load file : " + std::filesystem::path(path).stem().string() + " [SIZE:" +
-                   std::to_string(bytes.size()) + "]");
+    eng::Log::Info("Load file : " + std::filesystem::path(path).stem().string() +
+                   " [SIZE:" + std::to_string(bytes.size()) + "]");
     return LoadByte<T>(bytes, key);
   }
 
@@ -72,7 +72,8 @@ class ProtoSaveManager {
     try {
       const std::vector<uint8_t> image = Decrypt(bytes, key);
       T record{};
-      if (DataSerializer::Instance().Deserialize(std::span<const uint8_t>(image), record) == nullptr) {
+      if (DataSerializer::Instance().Deserialize(std::span<const uint8_t>(image), record) ==
+          nullptr) {
         eng::Log::Error(rt::ShortTypeName<T>() + " load failed.");
         return std::nullopt;
       }
@@ -83,7 +84,8 @@ class ProtoSaveManager {
     }
   }
 
-  static std::vector<uint8_t> Encrypt(std::span<const uint8_t> bytes, int length, std::string_view key) {
+  static std::vector<uint8_t> Encrypt(std::span<const uint8_t> bytes, int length,
+                                      std::string_view key) {
     return Util::Runtime::Util::Encrypt(bytes, length, key);
   }
   static std::vector<uint8_t> Decrypt(std::span<const uint8_t> bytes, std::string_view key) {
@@ -123,7 +125,9 @@ class LocalSaveManager : public Util::Runtime::Singleton<LocalSaveManager>, publ
  private:
   friend class Util::Runtime::Singleton<LocalSaveManager>;
   LocalSaveManager() : SaveFolder(std::string(DIR_NAME)) {}
-  std::string_view KeyFor(bool isDecrypt) const { return isDecrypt ? std::string_view(m_encryptKey) : std::string_view(); }
+  std::string_view KeyFor(bool isDecrypt) const {
+    return isDecrypt ? std::string_view(m_encryptKey) : std::string_view();
+  }
 
   std::string m_encryptKey{kDefaultEncryptKey};
 };

@@ -26,7 +26,8 @@ void WriteReplacing(const std::string& path, std::span<const uint8_t> bytes) {
 std::vector<uint8_t> ReadAll(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   if (!in) throw rt::IOException("Could not open the file '" + path + "'.");
-  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                             std::istreambuf_iterator<char>());
   if (in.bad()) throw rt::IOException("Could not read the file '" + path + "'.");
   return bytes;
 }
@@ -37,20 +38,28 @@ bool Exists(const std::string& path) {
 }
 
 std::string FullText(const std::exception& failure) {
-  if (const auto* managed = dynamic_cast<const rt::Exception*>(&failure)) return managed->ToString();
+  if (const auto* managed = dynamic_cast<const rt::Exception*>(&failure))
+    return managed->ToString();
   return failure.what();
 }
 
-std::string Message(const std::exception& failure) { return failure.what(); }
+std::string Message(const std::exception& failure) {
+  return failure.what();
+}
 
 }  // namespace save_files
 
-SaveFolder::SaveFolder(std::string dirName) : dir_name_(std::move(dirName)) { CreateFolder(); }
+SaveFolder::SaveFolder(std::string dirName) : dir_name_(std::move(dirName)) {
+  CreateFolder();
+}
 
-bool SaveFolder::HasDataFolder() { return !eng::Application::persistentDataPath().empty(); }
+bool SaveFolder::HasDataFolder() {
+  return !eng::Application::persistentDataPath().empty();
+}
 
 bool SaveFolder::RefuseWithoutDataFolder(std::string_view name) const {
-  eng::Log::Error("Can't save file " + std::string(name) + " in " + dir_name_ + ": no data folder is configured");
+  eng::Log::Error("Can't save file " + std::string(name) + " in " + dir_name_ +
+                  ": no data folder is configured");
   return false;
 }
 
@@ -58,7 +67,8 @@ std::string SaveFolder::DataPath() const {
   const std::string& root = eng::Application::persistentDataPath();
   // Without a data folder the path would name a folder at the file system's root.
   if (root.empty())
-    throw rt::InvalidOperationException("Save folder " + dir_name_ + ": no data folder is configured");
+    throw rt::InvalidOperationException("Save folder " + dir_name_ +
+                                        ": no data folder is configured");
   return root + "/" + dir_name_;
 }
 
@@ -116,7 +126,8 @@ std::vector<std::string> SaveFolder::GetAllName() const {
   std::error_code error;
   for (const auto& entry : std::filesystem::directory_iterator(DataPath(), error)) {
     std::string name = entry.path().filename().string();
-    if (entry.is_regular_file() && !eng::IsAtomicTemporaryName(name)) names.push_back(std::move(name));
+    if (entry.is_regular_file() && !eng::IsAtomicTemporaryName(name))
+      names.push_back(std::move(name));
   }
   std::sort(names.begin(), names.end());
   return names;
@@ -132,6 +143,7 @@ void SaveFolder::CreateFolder() const {
   }
   std::error_code error;
   if (!std::filesystem::is_directory(DataPath(), error)) {
-    eng::Log::Info("Can't create save directory[" + (error ? error.message() : DataPath() + " is not a folder") + "]");
+    eng::Log::Info("Can't create save directory[" +
+                   (error ? error.message() : DataPath() + " is not a folder") + "]");
   }
 }

@@ -36,7 +36,8 @@ class AssetBundleManagerTest : public BundlePipelineTest {
   }
 
   void FetchManifest() {
-    auto fetch = Manager().GetAssetBundleData(AssetBundleManager::GetURL("assetbundledata-mp.data"));
+    auto fetch =
+        Manager().GetAssetBundleData(AssetBundleManager::GetURL("assetbundledata-mp.data"));
     Finish(fetch);
     ASSERT_TRUE(fetch.GetResult().isSuccess) << fetch.GetResult().error.Value();
   }
@@ -86,7 +87,8 @@ TEST_F(AssetBundleManagerTest, ARunCutOffMidwayResumesWithWhatItFinished) {
   eng::task::CancellationTokenSource cancel;
   auto run = Manager().Download(Manager().GetDownloadFileList(), cancel);
   const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  while (Manager().Downloader().CurrentDownloadCount() < 1 && std::chrono::steady_clock::now() < give_up) {
+  while (Manager().Downloader().CurrentDownloadCount() < 1 &&
+         std::chrono::steady_clock::now() < give_up) {
     driver_.Tick();
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
@@ -138,7 +140,9 @@ TEST_F(AssetBundleManagerTest, ANewBuildEmptiesTheCacheAndSeedsItFromThePackage)
     Manager().Initialized();
     EXPECT_TRUE(Manager().Init());
     EXPECT_EQ(CacheFiles(), std::vector<std::string>{});
-    EXPECT_EQ(eng::StoredSettings(eng::StoredSettings::Shared().FilePath()).GetString("BUILD_VERSION"), "1.0.0");
+    EXPECT_EQ(
+        eng::StoredSettings(eng::StoredSettings::Shared().FilePath()).GetString("BUILD_VERSION"),
+        "1.0.0");
     if (c.withBuiltInManifest) {
       EXPECT_EQ(ReadFile(LocalData() / "assetbundledata-mp.data"), manifestBytes);
       EXPECT_EQ(ReadFile(LocalData() / "AssetCacheData_MP.bytes"), manifestBytes);
@@ -177,7 +181,8 @@ TEST_F(AssetBundleManagerTest, AFirstStartWithoutACacheFolderSeedsTheManifestAnd
   EXPECT_EQ(ReadFile(LocalData() / "AssetCacheData_MP.bytes"), manifestBytes);
 }
 
-TEST_F(AssetBundleManagerTest, ACacheFolderThatCannotBeClearedIsReportedAndTheNewBuildIsStillSeeded) {
+TEST_F(AssetBundleManagerTest,
+       ACacheFolderThatCannotBeClearedIsReportedAndTheNewBuildIsStillSeeded) {
   // A cache folder that names itself cannot be read, even by a privileged user.
   fs::remove_all(CacheFolder());
   fs::create_symlink(CacheFolder(), CacheFolder());
@@ -190,9 +195,12 @@ TEST_F(AssetBundleManagerTest, ACacheFolderThatCannotBeClearedIsReportedAndTheNe
   Manager().Initialized();
   EXPECT_TRUE(Manager().Init());
   EXPECT_TRUE(log.Contains(eng::LogLevel::Warning, "Cannot clear the bundle cache"));
-  EXPECT_EQ(ReadFile(LocalData() / "assetbundledata-mp.data"), manifestBytes) << "the built-in manifest is seeded";
+  EXPECT_EQ(ReadFile(LocalData() / "assetbundledata-mp.data"), manifestBytes)
+      << "the built-in manifest is seeded";
   EXPECT_EQ(ReadFile(LocalData() / "AssetCacheData_MP.bytes"), manifestBytes);
-  EXPECT_EQ(eng::StoredSettings(eng::StoredSettings::Shared().FilePath()).GetString("BUILD_VERSION"), "1.0.0");
+  EXPECT_EQ(
+      eng::StoredSettings(eng::StoredSettings::Shared().FilePath()).GetString("BUILD_VERSION"),
+      "1.0.0");
   ASSERT_NE(Manager().AssetBundleMpData(), nullptr);
   fs::remove(CacheFolder());
 }
@@ -214,7 +222,8 @@ TEST_F(AssetBundleManagerTest, ADownloadIsCheckedBeforeItReplacesTheCachedFile) 
   const std::vector<Case> cases = {
       {"an error answer with a full body", 404, fresh, false, "HTTP/1.1 404 Not Found"},
       {"other bytes of the same size", 200, sameSizeOther, false, "does not match its MD5"},
-      {"a short body", 200, Bytes(fresh.begin(), fresh.end() - 3), false, "bytes, the manifest lists"},
+      {"a short body", 200, Bytes(fresh.begin(), fresh.end() - 3), false,
+       "bytes, the manifest lists"},
       {"the right bytes, MD5 in upper case", 200, fresh, true, ""},
   };
   for (const Case& c : cases) {
@@ -225,15 +234,17 @@ TEST_F(AssetBundleManagerTest, ADownloadIsCheckedBeforeItReplacesTheCachedFile) 
     AssetBundleCache::SaveBundleCacheData();
 
     std::string body(c.served.begin(), c.served.end());
-    server_.Handle("GET", "/ui.bundle", [body, status = c.status](const testing_support::HttpServerRequest&) {
-      testing_support::HttpServerReply reply;
-      reply.status = status;
-      reply.body = body;
-      return reply;
-    });
+    server_.Handle("GET", "/ui.bundle",
+                   [body, status = c.status](const testing_support::HttpServerRequest&) {
+                     testing_support::HttpServerReply reply;
+                     reply.status = status;
+                     reply.body = body;
+                     return reply;
+                   });
     AssetBundleDataMP wanted = Record("ui.bundle", fresh);
     if (c.upperCaseMd5) {
-      std::transform(wanted.MD5.Mutable().begin(), wanted.MD5.Mutable().end(), wanted.MD5.Mutable().begin(),
+      std::transform(wanted.MD5.Mutable().begin(), wanted.MD5.Mutable().end(),
+                     wanted.MD5.Mutable().begin(),
                      [](unsigned char ch) { return static_cast<char>(std::toupper(ch)); });
     }
     auto run = Manager().Download({wanted});
@@ -276,7 +287,8 @@ TEST_F(AssetBundleManagerTest, AManifestThatDoesNotDecodeFailsAndKeepsThePreviou
   ASSERT_EQ(Manager().AssetBundleMpData(), before);
   EXPECT_EQ(Manager().AssetBundleMpData()->Datas.Count(), 3);
 
-  auto check = Manager().IsDifferentAssetBundleData(AssetBundleManager::GetURL("assetbundledata-mp.data"));
+  auto check =
+      Manager().IsDifferentAssetBundleData(AssetBundleManager::GetURL("assetbundledata-mp.data"));
   Finish(check);
   EXPECT_FALSE(check.GetResult().first.isSuccess);
   EXPECT_FALSE(check.GetResult().second);
@@ -292,13 +304,15 @@ TEST_F(AssetBundleManagerTest, AManifestThatDoesNotDecodeFailsAndKeepsThePreviou
 
 TEST_F(AssetBundleManagerTest, IsDifferentAssetBundleDataComparesWithoutStoring) {
   ServeThree();
-  auto first = Manager().IsDifferentAssetBundleData(AssetBundleManager::GetURL("assetbundledata-mp.data"));
+  auto first =
+      Manager().IsDifferentAssetBundleData(AssetBundleManager::GetURL("assetbundledata-mp.data"));
   Finish(first);
   EXPECT_TRUE(first.GetResult().first.isSuccess);
   EXPECT_TRUE(first.GetResult().second);
   EXPECT_EQ(Manager().AssetBundleMpData(), nullptr);
   PatchRun();
-  auto second = Manager().IsDifferentAssetBundleData(AssetBundleManager::GetURL("assetbundledata-mp.data"));
+  auto second =
+      Manager().IsDifferentAssetBundleData(AssetBundleManager::GetURL("assetbundledata-mp.data"));
   Finish(second);
   EXPECT_TRUE(second.GetResult().first.isSuccess);
   EXPECT_FALSE(second.GetResult().second);
@@ -313,17 +327,18 @@ TEST_F(AssetBundleManagerTest, ParallelTransfersAreCappedAndTheResultsStayTheSam
     Bytes bytes = Pack(name);
     list.push_back(Record(name, bytes));
     std::string body(bytes.begin(), bytes.end());
-    server_.Handle("GET", "/" + name, [body, inFlight, most](const testing_support::HttpServerRequest&) {
-      const int now = ++*inFlight;
-      int seen = most->load();
-      while (now > seen && !most->compare_exchange_weak(seen, now)) {
-      }
-      std::this_thread::sleep_for(std::chrono::milliseconds(80));
-      --*inFlight;
-      testing_support::HttpServerReply reply;
-      reply.body = body;
-      return reply;
-    });
+    server_.Handle("GET", "/" + name,
+                   [body, inFlight, most](const testing_support::HttpServerRequest&) {
+                     const int now = ++*inFlight;
+                     int seen = most->load();
+                     while (now > seen && !most->compare_exchange_weak(seen, now)) {
+                     }
+                     std::this_thread::sleep_for(std::chrono::milliseconds(80));
+                     --*inFlight;
+                     testing_support::HttpServerReply reply;
+                     reply.body = body;
+                     return reply;
+                   });
   }
   for (int cap : {1, 2, 6}) {
     SCOPED_TRACE(cap);
@@ -367,8 +382,10 @@ TEST_F(AssetBundleManagerTest, UnsafeBundleNamesAreDroppedWhenAManifestIsDecoded
   manifest.Datas.Add("renamed.bundle", renamed);
   manifest.Datas.Add("needs.bundle", Record("needs.bundle", good, {"..\\outside.bundle"}));
   manifest.Datas.Add("dots..bundle", Record("dots..bundle", good));
-  manifest.BundleGUIDToPath.AddModify("g-good", AssetDataMP{"Assets/Good_Bundle/Icon", "", "good.bundle", false});
-  manifest.BundleGUIDToPath.AddModify("g-needs", AssetDataMP{"Assets/Needs_Bundle/Icon", "", "needs.bundle", false});
+  manifest.BundleGUIDToPath.AddModify(
+      "g-good", AssetDataMP{"Assets/Good_Bundle/Icon", "", "good.bundle", false});
+  manifest.BundleGUIDToPath.AddModify(
+      "g-needs", AssetDataMP{"Assets/Needs_Bundle/Icon", "", "needs.bundle", false});
   ServeManifest(manifest);
 
   eng::LogCapture logs;
@@ -379,7 +396,8 @@ TEST_F(AssetBundleManagerTest, UnsafeBundleNamesAreDroppedWhenAManifestIsDecoded
   EXPECT_NE(current->GetBundleData("good.bundle"), nullptr);
   for (const char* key : {"../escape.bundle", "renamed.bundle", "needs.bundle", "dots..bundle"}) {
     SCOPED_TRACE(key);
-    EXPECT_TRUE(logs.Contains(eng::LogLevel::Error, std::string("Rejected bundle record with an unsafe name : ") + key));
+    EXPECT_TRUE(logs.Contains(eng::LogLevel::Error,
+                              std::string("Rejected bundle record with an unsafe name : ") + key));
     EXPECT_EQ(Manager().RejectedBundles().count(key), 1u);
   }
   // The download pass fetches only the good one.
@@ -423,15 +441,15 @@ TEST_F(AssetBundleManagerTest, TransfersStayOnHttpsOutsideLoopback) {
   const std::vector<std::string> any = {"http", "https"};
   const std::vector<std::string> secure = {"https"};
   for (const Case& c : std::vector<Case>{{"http://127.0.0.1:8080/cdn", any},
-                                          {"http://localhost/cdn", any},
-                                          {"http://[::1]:9/", any},
-                                          {"http://user@127.1.2.3/", any},
-                                          {"https://cdn.example.com/a", secure},
-                                          {"http://cdn.example.com/a", secure},
-                                          {"http://127.example.com/a", secure},
-                                          {"http://127.0.0.1.example.com/", secure},
-                                          {"http://localhost.example.com/", secure},
-                                          {"", secure}}) {
+                                         {"http://localhost/cdn", any},
+                                         {"http://[::1]:9/", any},
+                                         {"http://user@127.1.2.3/", any},
+                                         {"https://cdn.example.com/a", secure},
+                                         {"http://cdn.example.com/a", secure},
+                                         {"http://127.example.com/a", secure},
+                                         {"http://127.0.0.1.example.com/", secure},
+                                         {"http://localhost.example.com/", secure},
+                                         {"", secure}}) {
     SCOPED_TRACE(c.url);
     EXPECT_EQ(AssetBundleManager::AllowedSchemes(c.url), c.schemes);
   }
@@ -452,7 +470,8 @@ TEST_F(AssetBundleManagerTest, TransfersStayOnHttpsOutsideLoopback) {
       return reply;
     });
   }
-  auto redirected = Manager().GetAssetBundleData(AssetBundleManager::GetURL("assetbundledata-mp.data"));
+  auto redirected =
+      Manager().GetAssetBundleData(AssetBundleManager::GetURL("assetbundledata-mp.data"));
   Finish(redirected);
   EXPECT_EQ(redirected.GetResult().error, "Unsupported protocol");
   auto bundle = Manager().Download({Record("x.bundle", Pack("x.bundle"))});
@@ -471,8 +490,10 @@ TEST_F(AssetBundleManagerTest, AddressesAndBundleNamesFollowTheirRules) {
   };
   const std::string build = Util::Runtime::Util::GetBuildType();
   const std::string platform = Util::Runtime::Util::GetPlatform();
-  for (const UrlCase& c : {UrlCase{"https://cdn/x", "1.2", "", "https://cdn/x/f.bundle", "https://cdn/x/{b}/{p}/1.2/f.bundle"},
-                           UrlCase{"https://cdn/x/", "1.2", "s", "https://cdn/x/f.bundle", "https://cdn/x/{b}/{p}/1.2/s/f.bundle"},
+  for (const UrlCase& c : {UrlCase{"https://cdn/x", "1.2", "", "https://cdn/x/f.bundle",
+                                   "https://cdn/x/{b}/{p}/1.2/f.bundle"},
+                           UrlCase{"https://cdn/x/", "1.2", "s", "https://cdn/x/f.bundle",
+                                   "https://cdn/x/{b}/{p}/1.2/s/f.bundle"},
                            UrlCase{"", "1.2", "", "f.bundle", "{b}/{p}/1.2/f.bundle"}}) {
     SCOPED_TRACE(c.base);
     AssetBundleManager::SetBaseURL(c.base);
@@ -486,12 +507,13 @@ TEST_F(AssetBundleManagerTest, AddressesAndBundleNamesFollowTheirRules) {
     const char* path;
     const char* bundle;
   };
-  for (const NameCase& c : {NameCase{"Assets/Bundles/Common/Texture_Bundle/Icon.png", "assets-bundles-common-texture-bundle.bundle"},
-                            NameCase{"Assets\\Bundles\\Common\\Texture_Bundle\\MoneyShortage_Bundle",
-                                     "assets-bundles-common-texture-bundle-moneyshortage-bundle.bundle"},
-                            NameCase{"Assets/UI/Icon.png", "assets-bundles.bundle"},
-                            NameCase{"Assets/A_Bundlex", "assets-a.bundle"},
-                            NameCase{"", "assets-bundles.bundle"}}) {
+  for (const NameCase& c :
+       {NameCase{"Assets/Bundles/Common/Texture_Bundle/Icon.png",
+                 "assets-bundles-common-texture-bundle.bundle"},
+        NameCase{"Assets\\Bundles\\Common\\Texture_Bundle\\MoneyShortage_Bundle",
+                 "assets-bundles-common-texture-bundle-moneyshortage-bundle.bundle"},
+        NameCase{"Assets/UI/Icon.png", "assets-bundles.bundle"},
+        NameCase{"Assets/A_Bundlex", "assets-a.bundle"}, NameCase{"", "assets-bundles.bundle"}}) {
     SCOPED_TRACE(c.path);
     EXPECT_EQ(AssetBundleManager::GetPathToBundleName(c.path), c.bundle);
   }
@@ -562,8 +584,8 @@ class FileFaults {
  public:
   FileFaults() = default;
   FileFaults(eng::AtomicFileCall failing, std::function<bool(const std::string&)> on, int error) {
-    eng::SetAtomicFileFaultHook([this, failing, on = std::move(on), error](eng::AtomicFileCall call,
-                                                                          const std::string& path) {
+    eng::SetAtomicFileFaultHook([this, failing, on = std::move(on), error](
+                                    eng::AtomicFileCall call, const std::string& path) {
       calls.emplace_back(call, path);
       return call == failing && on(path) ? error : 0;
     });
@@ -573,7 +595,8 @@ class FileFaults {
   FileFaults& operator=(const FileFaults&) = delete;
 
   // Where the first call of the kind on a path that satisfies the test is; calls.size() if none.
-  std::size_t First(eng::AtomicFileCall call, const std::function<bool(const std::string&)>& on) const {
+  std::size_t First(eng::AtomicFileCall call,
+                    const std::function<bool(const std::string&)>& on) const {
     for (std::size_t i = 0; i < calls.size(); ++i) {
       if (calls[i].first == call && on(calls[i].second)) return i;
     }
@@ -583,7 +606,9 @@ class FileFaults {
   std::vector<std::pair<eng::AtomicFileCall, std::string>> calls;
 };
 
-bool IsDownload(const std::string& path) { return path.ends_with(".download"); }
+bool IsDownload(const std::string& path) {
+  return path.ends_with(".download");
+}
 
 // The downloaded file is flushed before it takes the bundle's name and the cache folder after;
 // a flush or rename that fails is the run's failure and keeps what was cached.
@@ -609,9 +634,10 @@ TEST_F(AssetBundleManagerTest, AFailedFlushOrRenameKeepsTheCachedBundleAndItsRec
     ASSERT_TRUE(run.IsCompletedSuccessfully());
     const std::size_t fileFlushed = observed.First(eng::AtomicFileCall::FlushFile, IsDownload);
     const std::size_t folderFlushed = observed.First(eng::AtomicFileCall::FlushFolder, inCache);
-    const std::size_t recordSaved = observed.First(eng::AtomicFileCall::CreateTemporary, [](const std::string& path) {
-      return path.find("AssetCacheData_MP.bytes") != std::string::npos;
-    });
+    const std::size_t recordSaved =
+        observed.First(eng::AtomicFileCall::CreateTemporary, [](const std::string& path) {
+          return path.find("AssetCacheData_MP.bytes") != std::string::npos;
+        });
     EXPECT_LT(fileFlushed, folderFlushed);
     EXPECT_LT(folderFlushed, recordSaved);
     EXPECT_LT(recordSaved, observed.calls.size());
@@ -630,7 +656,8 @@ TEST_F(AssetBundleManagerTest, AFailedFlushOrRenameKeepsTheCachedBundleAndItsRec
        "Downloaded ui.bundle cannot be kept"},
       {"the downloaded file's close fails", eng::AtomicFileCall::CloseFile, IsDownload, false,
        "Downloaded ui.bundle cannot be kept"},
-      {"a folder stands where the bundle goes", eng::AtomicFileCall::FlushFile, IsDownload, true, "Cannot replace"},
+      {"a folder stands where the bundle goes", eng::AtomicFileCall::FlushFile, IsDownload, true,
+       "Cannot replace"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -641,7 +668,8 @@ TEST_F(AssetBundleManagerTest, AFailedFlushOrRenameKeepsTheCachedBundleAndItsRec
     }
     const Bytes manifestBefore = ReadFile(LocalData() / "AssetCacheData_MP.bytes");
     std::function<bool(const std::string&)> failOn = c.on;
-    if (c.folderAtTheBundlesPath) failOn = [](const std::string&) { return false; };  // a real failure
+    if (c.folderAtTheBundlesPath)
+      failOn = [](const std::string&) { return false; };  // a real failure
     FileFaults faults(c.failing, failOn, EIO);
     auto run = Manager().Download({Record("ui.bundle", fresh)});
     Finish(run);
@@ -655,7 +683,8 @@ TEST_F(AssetBundleManagerTest, AFailedFlushOrRenameKeepsTheCachedBundleAndItsRec
     ASSERT_TRUE(StoredCacheManifest());
     ASSERT_NE(StoredCacheManifest()->GetBundleData("ui.bundle"), nullptr);
     EXPECT_EQ(StoredCacheManifest()->GetBundleData("ui.bundle")->MD5.Value(), Md5(old));
-    EXPECT_EQ(ReadFile(c.folderAtTheBundlesPath ? CacheFolder() / "ui.bundle" / "inside" : CacheFolder() / "ui.bundle"),
+    EXPECT_EQ(ReadFile(c.folderAtTheBundlesPath ? CacheFolder() / "ui.bundle" / "inside"
+                                                : CacheFolder() / "ui.bundle"),
               old);
     EXPECT_FALSE(AssetBundleCache::IsCaching(Record("ui.bundle", fresh)));
     EXPECT_EQ(CacheFiles(), std::vector<std::string>{"ui.bundle"});
@@ -688,10 +717,12 @@ TEST_F(AssetBundleManagerTest, ANewCacheFolderIsFlushedIntoItsParentBeforeABundl
   ASSERT_TRUE(run.IsCompletedSuccessfully());
   const std::string cacheFolder = CacheFolder().string();
   const std::string dataFolder = DataFolder().string();
-  const std::size_t made = observed.First(eng::AtomicFileCall::CreateFolder,
-                                          [&](const std::string& path) { return path == cacheFolder; });
-  const std::size_t flushed = observed.First(eng::AtomicFileCall::FlushFolder,
-                                             [&](const std::string& path) { return path == dataFolder; });
+  const std::size_t made =
+      observed.First(eng::AtomicFileCall::CreateFolder,
+                     [&](const std::string& path) { return path == cacheFolder; });
+  const std::size_t flushed =
+      observed.First(eng::AtomicFileCall::FlushFolder,
+                     [&](const std::string& path) { return path == dataFolder; });
   const std::size_t kept = observed.First(eng::AtomicFileCall::FlushFile, IsDownload);
   EXPECT_LT(made, flushed);
   EXPECT_LT(flushed, kept);
@@ -701,7 +732,8 @@ TEST_F(AssetBundleManagerTest, ANewCacheFolderIsFlushedIntoItsParentBeforeABundl
 
 // What a killed run left of its transfers goes when the cache starts; the bundles stay.
 TEST_F(AssetBundleManagerTest, DownloadLeftoversGoWhenTheCacheStartsAndTheBundlesStay) {
-  eng::StoredSettings::Shared().SetString("BUILD_VERSION", "1.0.0");  // the same build: nothing reseeded
+  eng::StoredSettings::Shared().SetString("BUILD_VERSION",
+                                          "1.0.0");  // the same build: nothing reseeded
   const Bytes bundle = Pack("ui.bundle");
   WriteFile(CacheFolder() / "ui.bundle", bundle);
   AssetBundleCache::AddBundle(Record("ui.bundle", bundle));
@@ -711,20 +743,17 @@ TEST_F(AssetBundleManagerTest, DownloadLeftoversGoWhenTheCacheStartsAndTheBundle
     bool leftover;
   };
   const std::vector<Case> cases = {
-      {"ui.bundle.1.download", true},
-      {"ui.bundle.982.download", true},
-      {"gone.bundle.7.download", true},
-      {"notes.download", false},
-      {"ui.bundle..download", false},
-      {".3.download", false},
-      {"ui.bundle.3.download.bak", false},
-      {"ui.bundle.x3.download", false},
+      {"ui.bundle.1.download", true},      {"ui.bundle.982.download", true},
+      {"gone.bundle.7.download", true},    {"notes.download", false},
+      {"ui.bundle..download", false},      {".3.download", false},
+      {"ui.bundle.3.download.bak", false}, {"ui.bundle.x3.download", false},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(AssetBundleCache::IsDownloadTemporaryName(c.name), c.leftover) << c.name;
     WriteFile(CacheFolder() / c.name, BytesOf("half of " + c.name));
   }
-  EXPECT_TRUE(AssetBundleCache::IsDownloadTemporaryName(AssetBundleCache::DownloadTemporaryName("a.bundle")));
+  EXPECT_TRUE(AssetBundleCache::IsDownloadTemporaryName(
+      AssetBundleCache::DownloadTemporaryName("a.bundle")));
 
   Manager().Initialized();
   std::vector<std::string> kept = {"ui.bundle"};
@@ -748,7 +777,8 @@ class ScriptedHttpClient final : public eng::IHttpClient {
   };
   explicit ScriptedHttpClient(Script script) : script_(std::move(script)) {}
 
-  std::shared_ptr<eng::HttpOperation> Send(eng::HttpRequest request, std::function<void(eng::HttpOperation&)> done) override {
+  std::shared_ptr<eng::HttpOperation> Send(eng::HttpRequest request,
+                                           std::function<void(eng::HttpOperation&)> done) override {
     auto operation = std::make_shared<Operation>(std::move(request.download_handler), script_);
     pending_.emplace_back(operation, std::move(done));
     urls.push_back(std::move(request.url));
@@ -777,7 +807,9 @@ class ScriptedHttpClient final : public eng::IHttpClient {
       done_ = true;
     }
     bool IsDone() const override { return done_; }
-    eng::HttpResult Result() const override { return done_ ? script_.result : eng::HttpResult::InProgress; }
+    eng::HttpResult Result() const override {
+      return done_ ? script_.result : eng::HttpResult::InProgress;
+    }
     long ResponseCode() const override { return done_ ? 200 : 0; }
     const std::string& Error() const override { return script_.error; }
     std::string ResponseHeader(const std::string&) const override { return {}; }
@@ -794,7 +826,8 @@ class ScriptedHttpClient final : public eng::IHttpClient {
   };
 
   Script script_;
-  std::vector<std::pair<std::shared_ptr<Operation>, std::function<void(eng::HttpOperation&)>>> pending_;
+  std::vector<std::pair<std::shared_ptr<Operation>, std::function<void(eng::HttpOperation&)>>>
+      pending_;
 };
 
 TEST_F(AssetBundleManagerTest, ASuccessThatCarriesAnErrorTextFailsTheRunAndLeavesTheCache) {
@@ -843,7 +876,8 @@ TEST_F(AssetBundleManagerTest, DestroyingTheManagerDuringItsWorkIsSafe) {
     ServeThree();
     AssetBundleManager* manager = AssetBundleManager::Instance();
     if (when == When::DuringAFetch) {
-      auto fetch = manager->GetAssetBundleData(AssetBundleManager::GetURL("assetbundledata-mp.data"));
+      auto fetch =
+          manager->GetAssetBundleData(AssetBundleManager::GetURL("assetbundledata-mp.data"));
       eng::DestroyImmediate(manager->GetSceneObject());
       Finish(fetch);
       EXPECT_TRUE(fetch.GetResult().isSuccess);
@@ -851,7 +885,8 @@ TEST_F(AssetBundleManagerTest, DestroyingTheManagerDuringItsWorkIsSafe) {
     }
     FetchManifest();
     if (when == When::InsidePreDownloadsCallback) {
-      auto run = manager->PreDownload([manager] { eng::DestroyImmediate(manager->GetSceneObject()); });
+      auto run =
+          manager->PreDownload([manager] { eng::DestroyImmediate(manager->GetSceneObject()); });
       Finish(run);
       EXPECT_TRUE(run.IsCompletedSuccessfully());
     } else {

@@ -5,7 +5,9 @@
 
 namespace bundle_pipeline_fixture {
 
-Bytes BytesOf(std::string_view text) { return {text.begin(), text.end()}; }
+Bytes BytesOf(std::string_view text) {
+  return {text.begin(), text.end()};
+}
 
 Bytes ReadFile(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -15,7 +17,8 @@ Bytes ReadFile(const fs::path& path) {
 void WriteFile(const fs::path& path, const Bytes& bytes) {
   fs::create_directories(path.parent_path());
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  out.write(reinterpret_cast<const char*>(bytes.data()),
+            static_cast<std::streamsize>(bytes.size()));
 }
 
 void ConfigureApplication(const fs::path& root) {
@@ -39,8 +42,9 @@ void SaveInstalledManifest(const AssetBundleMPManifest& manifest) {
 }
 
 void WritePackedMap(const fs::path& packageFolder, const AssetGUIDToPathMP& map) {
-  WriteFile(packageFolder / "asset-guid-to-path-resources-mp.data",
-            eng::MessagePackSerializer::Serialize(map, eng::MessagePackSerializerOptions::Default()));
+  WriteFile(
+      packageFolder / "asset-guid-to-path-resources-mp.data",
+      eng::MessagePackSerializer::Serialize(map, eng::MessagePackSerializerOptions::Default()));
 }
 
 BundlePipelineTest::BundlePipelineTest() = default;
@@ -51,14 +55,20 @@ void BundlePipelineTest::SetUp() {
   AssetBundleManager::SetBaseURL(server_.BaseUrl());
 }
 
-void BundlePipelineTest::TearDown() { AssetBundleManager::SetHttpClient(nullptr); }
+void BundlePipelineTest::TearDown() {
+  AssetBundleManager::SetHttpClient(nullptr);
+}
 
-Bytes BundlePipelineTest::Pack(const std::string& name, const std::vector<std::string>& assets, int revision) {
+Bytes BundlePipelineTest::Pack(const std::string& name, const std::vector<std::string>& assets,
+                               int revision) {
   std::vector<eng::BundleSource> sources;
   for (const std::string& asset : assets) {
-    sources.push_back({asset, "Text", BytesOf(name + " r" + std::to_string(revision) + " " + asset)});
+    sources.push_back(
+        {asset, "Text", BytesOf(name + " r" + std::to_string(revision) + " " + asset)});
   }
-  if (sources.empty()) sources.push_back({"Assets/" + name + "/Readme", "Text", BytesOf(name + std::to_string(revision))});
+  if (sources.empty())
+    sources.push_back(
+        {"Assets/" + name + "/Readme", "Text", BytesOf(name + std::to_string(revision))});
   return eng::BundleFormat::Write(name, {}, sources);
 }
 
@@ -67,7 +77,8 @@ std::string BundlePipelineTest::Md5(const Bytes& bytes) {
   WriteFile(scratch, bytes);
   std::string hex = Util::Runtime::MD5Util::GetMD5HashFromFile(scratch.string());
   fs::remove(scratch);
-  std::transform(hex.begin(), hex.end(), hex.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  std::transform(hex.begin(), hex.end(), hex.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   return hex;
 }
 
@@ -92,7 +103,8 @@ void BundlePipelineTest::Serve(const std::string& name, Bytes bytes, int delay_m
 }
 
 Bytes BundlePipelineTest::Encode(const AssetBundleMPManifest& manifest) {
-  return eng::MessagePackSerializer::Serialize(manifest, eng::MessagePackSerializerOptions::Default());
+  return eng::MessagePackSerializer::Serialize(manifest,
+                                               eng::MessagePackSerializerOptions::Default());
 }
 
 void BundlePipelineTest::ServeManifest(const AssetBundleMPManifest& manifest) {
@@ -107,18 +119,21 @@ std::size_t BundlePipelineTest::RequestsFor(const std::string& path) const {
 
 std::size_t BundlePipelineTest::BundleRequests() const {
   std::size_t count = 0;
-  for (const auto& request : server_.Requests()) count += request.path != "/assetbundledata-mp.data" ? 1 : 0;
+  for (const auto& request : server_.Requests())
+    count += request.path != "/assetbundledata-mp.data" ? 1 : 0;
   return count;
 }
 
 std::optional<AssetBundleMPManifest> BundlePipelineTest::StoredCacheManifest() {
-  return Save_Message_Pack_LocalManager::Instance().Load<AssetBundleMPManifest>("AssetCacheData_MP.bytes", true, false);
+  return Save_Message_Pack_LocalManager::Instance().Load<AssetBundleMPManifest>(
+      "AssetCacheData_MP.bytes", true, false);
 }
 
 std::vector<std::string> BundlePipelineTest::CacheFiles() const {
   std::vector<std::string> names;
   if (!fs::is_directory(CacheFolder())) return names;
-  for (const auto& entry : fs::directory_iterator(CacheFolder())) names.push_back(entry.path().filename().string());
+  for (const auto& entry : fs::directory_iterator(CacheFolder()))
+    names.push_back(entry.path().filename().string());
   std::sort(names.begin(), names.end());
   return names;
 }

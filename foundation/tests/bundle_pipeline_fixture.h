@@ -64,12 +64,14 @@ class BundlePipelineTest : public ::testing::Test {
 
   // A bundle file named after itself, holding one text entry per asset path (the text is
   // the bundle name and a revision, so two revisions differ).
-  static Bytes Pack(const std::string& name, const std::vector<std::string>& assets = {}, int revision = 1);
+  static Bytes Pack(const std::string& name, const std::vector<std::string>& assets = {},
+                    int revision = 1);
 
   // Lower-case hex MD5 of the bytes, computed by the foundation's file digest.
   std::string Md5(const Bytes& bytes);
 
-  AssetBundleDataMP Record(const std::string& name, const Bytes& bytes, std::vector<std::string> dependencies = {});
+  AssetBundleDataMP Record(const std::string& name, const Bytes& bytes,
+                           std::vector<std::string> dependencies = {});
 
   // Serves the bytes at "/<name>" (replacing what was served there).
   void Serve(const std::string& name, Bytes bytes, int delay_ms = 0);

@@ -12,9 +12,8 @@ namespace Corvel::Tests {
 class CameraStackingTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    eng::SceneManager::RegisterScene("Lobby", [] {
-      eng::SceneObject::Create("LobbyCamera")->AddComponent<eng::Camera>();
-    });
+    eng::SceneManager::RegisterScene(
+        "Lobby", [] { eng::SceneObject::Create("LobbyCamera")->AddComponent<eng::Camera>(); });
     eng::SceneManager::RegisterScene("Bare", [] {});
   }
 

@@ -75,7 +75,6 @@ TEST(DataSerializerTest, StructureHashesOfKnownLayouts) {
   EXPECT_EQ(Hex(buffer.data(), 4), "A6 41 89 D4");
 }
 
-
 struct Arrays {
   std::vector<int32_t> numbers{0, 0, 0, 0, 0};
   std::vector<Plain> records{Plain{}, Plain{}, Plain{}, Plain{}};
@@ -143,21 +142,25 @@ TEST(DataSerializerTest, EdgeCasesOfTheImage) {
 
   Arrays target;
   target.records[2].b = "kept";
-  ASSERT_NE(serializer.Read(std::span<const uint8_t>(buffer.data(), static_cast<std::size_t>(size)), target), nullptr);
-  EXPECT_EQ(target.numbers, (std::vector<int32_t>{7, 8, 9}));      // new array of the stored length
-  ASSERT_EQ(target.records.size(), 4u);                             // longer target keeps its length
+  ASSERT_NE(serializer.Read(std::span<const uint8_t>(buffer.data(), static_cast<std::size_t>(size)),
+                            target),
+            nullptr);
+  EXPECT_EQ(target.numbers, (std::vector<int32_t>{7, 8, 9}));  // new array of the stored length
+  ASSERT_EQ(target.records.size(), 4u);                        // longer target keeps its length
   EXPECT_EQ(target.records[0].a, "x");
   EXPECT_EQ(target.records[1].patch, 5);
   EXPECT_EQ(target.records[2].b, "kept");
   EXPECT_TRUE(target.maybe.IsNull());
   EXPECT_EQ(target.text, "");
-  EXPECT_TRUE(target.list.empty());                                 // the stale element is cleared
+  EXPECT_TRUE(target.list.empty());  // the stale element is cleared
   EXPECT_EQ(target.grid, source.grid);
 
   // A shorter target array of records grows with fresh elements.
   Arrays shorter;
   shorter.records = {Plain{}};
-  ASSERT_NE(serializer.Read(std::span<const uint8_t>(buffer.data(), static_cast<std::size_t>(size)), shorter), nullptr);
+  ASSERT_NE(serializer.Read(std::span<const uint8_t>(buffer.data(), static_cast<std::size_t>(size)),
+                            shorter),
+            nullptr);
   ASSERT_EQ(shorter.records.size(), 2u);
   EXPECT_EQ(shorter.records[1].patch, 5);
 
@@ -205,14 +208,17 @@ TEST(DataSerializerTest, ThreeDimensionalArraysAreRefused) {
   Bytes buffer(64);
   int position = 0;
   Cube cube;
-  EXPECT_THROW(serializer.WriteObject(std::span<uint8_t>(buffer), position, cube.cells, 3), rt::NotSupportedException);
+  EXPECT_THROW(serializer.WriteObject(std::span<uint8_t>(buffer), position, cube.cells, 3),
+               rt::NotSupportedException);
   EXPECT_EQ(position, 12);  // the three lengths went out before the failure
   int read_position = 0;
   try {
     serializer.ReadObject(std::span<const uint8_t>(buffer), read_position, cube.cells, 3);
     FAIL() << "no exception";
   } catch (const ProtoException& e) {
-    EXPECT_EQ(e.Message(), "Arrays are only supported in two dimensions or less. - name : Int32[,,], dimensions - 3");
+    EXPECT_EQ(
+        e.Message(),
+        "Arrays are only supported in two dimensions or less. - name : Int32[,,], dimensions - 3");
   }
 }
 
@@ -225,7 +231,9 @@ TEST(DataSerializerTest, StoredHashZeroOrForeignIsRefusedWithTheTypeName) {
   Bytes buffer(64);
   const int size = serializer.Write(std::span<uint8_t>(buffer), BundleData{});
   AssetBundleData other;
-  EXPECT_EQ(serializer.Read(std::span<const uint8_t>(buffer.data(), static_cast<std::size_t>(size)), other), nullptr);
+  EXPECT_EQ(serializer.Read(std::span<const uint8_t>(buffer.data(), static_cast<std::size_t>(size)),
+                            other),
+            nullptr);
   EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "Mismatch type hash code. - Empty"));
   EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "Mismatch type hash code. - AssetBundleData"));
 }
@@ -244,7 +252,9 @@ TEST(DataSerializerTest, LegacyCacheRecordRoundTrips) {
   Bytes buffer(4096);
   const int size = DataSerializer::Instance().Write(std::span<uint8_t>(buffer), cache);
   AssetBundleData back;
-  ASSERT_NE(DataSerializer::Instance().Deserialize(std::span<const uint8_t>(buffer.data(), static_cast<std::size_t>(size)), back), nullptr);
+  ASSERT_NE(DataSerializer::Instance().Deserialize(
+                std::span<const uint8_t>(buffer.data(), static_cast<std::size_t>(size)), back),
+            nullptr);
   ASSERT_NE(back.GetBundleData("ui_common"), nullptr);
   EXPECT_EQ(*back.GetBundleData("ui_common"), bundle);
   EXPECT_EQ(back.BundleGUIDToPath.GUIDToPath("guid-1"), "Assets/UI/Icon");
@@ -293,4 +303,3 @@ TEST(DataSerializerTest, GrownReferenceArrayElementsAreDistinct) {
 }
 
 }  // namespace
-

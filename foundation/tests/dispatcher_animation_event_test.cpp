@@ -21,7 +21,8 @@ using Corvel::Util::Dispatcher_Particle_System_Event;
 // x runs 0 → 1 over one second.
 std::shared_ptr<eng::AnimationClip> Clip(const std::string& name) {
   auto clip = std::make_shared<eng::AnimationClip>(name);
-  clip->SetCurve("", eng::AnimatedProperty::LocalPositionX, eng::AnimationCurve::Linear(0, 0, 1, 1));
+  clip->SetCurve("", eng::AnimatedProperty::LocalPositionX,
+                 eng::AnimationCurve::Linear(0, 0, 1, 1));
   return clip;
 }
 
@@ -38,7 +39,8 @@ class DispatcherTest : public ::testing::Test {
     object->AddComponent<eng::Animator>()->SetRuntimeAnimatorController(controller_);
     return Listen(object->AddComponent<Dispatcher_Animation_Event>());
   }
-  Dispatcher_Animation_Event* WithLegacy(eng::SceneObject* object, const std::shared_ptr<eng::AnimationClip>& clip) {
+  Dispatcher_Animation_Event* WithLegacy(eng::SceneObject* object,
+                                         const std::shared_ptr<eng::AnimationClip>& clip) {
     auto* animation = object->AddComponent<eng::Animation>();
     animation->SetClip(clip);
     auto* dispatcher = Listen(object->AddComponent<Dispatcher_Animation_Event>());
@@ -46,10 +48,10 @@ class DispatcherTest : public ::testing::Test {
     return dispatcher;
   }
   Dispatcher_Animation_Event* Listen(Dispatcher_Animation_Event* dispatcher) {
-    dispatcher->OnAnimationStart.AddListener(
-        rt::Delegate<void(std::string)>([this](std::string name) { seen_.push_back("start " + name); }));
-    dispatcher->OnAnimationComplete.AddListener(
-        rt::Delegate<void(std::string)>([this](std::string name) { seen_.push_back("complete " + name); }));
+    dispatcher->OnAnimationStart.AddListener(rt::Delegate<void(std::string)>(
+        [this](std::string name) { seen_.push_back("start " + name); }));
+    dispatcher->OnAnimationComplete.AddListener(rt::Delegate<void(std::string)>(
+        [this](std::string name) { seen_.push_back("complete " + name); }));
     return dispatcher;
   }
   void SetUp() override {
@@ -69,7 +71,8 @@ TEST_F(DispatcherTest, ClipsStartAndCompleteByNameForBothAnimationComponents) {
   for (bool legacy : {false, true}) {
     seen_.clear();
     eng::SceneObject* object = eng::SceneObject::Create("Popup");
-    Dispatcher_Animation_Event* dispatcher = legacy ? WithLegacy(object, Clip("Legacy")) : WithAnimator(object);
+    Dispatcher_Animation_Event* dispatcher =
+        legacy ? WithLegacy(object, Clip("Legacy")) : WithAnimator(object);
     const std::string clip = legacy ? "Legacy" : "Open";
     driver_.Tick();
     EXPECT_EQ(seen_, (std::vector<std::string>{"start " + clip})) << legacy;
@@ -96,7 +99,8 @@ TEST_F(DispatcherTest, ASharedClipIsInstrumentedOnce) {
 
 TEST_F(DispatcherTest, AnAnimatorWithoutClipsIsNotUsed) {
   eng::SceneObject* object = eng::SceneObject::Create("Bare");
-  object->AddComponent<eng::Animator>()->SetRuntimeAnimatorController(std::make_shared<eng::AnimatorController>());
+  object->AddComponent<eng::Animator>()->SetRuntimeAnimatorController(
+      std::make_shared<eng::AnimatorController>());
   auto legacy = Clip("Legacy");
   object->AddComponent<eng::Animation>()->SetClip(legacy);
   auto* dispatcher = object->AddComponent<Dispatcher_Animation_Event>();
@@ -115,12 +119,16 @@ TEST_F(DispatcherTest, ReenablingMidClipJumpsToTheEndOnlyWhenAsked) {
     bool force;
     bool finishedBefore;
   };
-  const Case cases[] = {{false, true, false}, {true, true, false}, {false, false, false},
-                        {false, true, true},  {true, true, true}};
+  const Case cases[] = {{false, true, false},
+                        {true, true, false},
+                        {false, false, false},
+                        {false, true, true},
+                        {true, true, true}};
   for (const Case& c : cases) {
     seen_.clear();
     eng::SceneObject* object = eng::SceneObject::Create("Popup");
-    Dispatcher_Animation_Event* dispatcher = c.legacy ? WithLegacy(object, Clip("Legacy")) : WithAnimator(object);
+    Dispatcher_Animation_Event* dispatcher =
+        c.legacy ? WithLegacy(object, Clip("Legacy")) : WithAnimator(object);
     dispatcher->ForceFinishLastAnim = c.force;
     driver_.Tick(c.finishedBefore ? 6 : 2);  // 1.5 s or 0.5 s into a 1 s clip
     const float before = object->GetTransform()->LocalPosition().x;

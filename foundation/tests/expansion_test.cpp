@@ -7,21 +7,23 @@
 
 #include "engine/core/scene_object.h"
 #include "engine/runtime/culture.h"
-#include "engine/runtime/named_enum.h"
-#include "testing/frame_driver.h"
 #include "engine/runtime/decimal.h"
+#include "engine/runtime/named_enum.h"
 #include "foundation/util/foundation_ports.h"
+#include "testing/frame_driver.h"
 
 namespace {
 
 RT_ENUM(Suit, uint8_t, (Spades, 3)(Hearts, 1)(Clubs, 200)(Diamonds, 2))
 
-using DX::Expansion;
 using Corvel::Util::FoundationPorts;
+using DX::Expansion;
 
 class ServerNow : public Corvel::Util::IServerClock {
  public:
-  rt::DateTime GetCurrentTime() override { return rt::DateTime(2030, 3, 4, 5, 6, 7, rt::DateTimeKind::Utc); }
+  rt::DateTime GetCurrentTime() override {
+    return rt::DateTime(2030, 3, 4, 5, 6, 7, rt::DateTimeKind::Utc);
+  }
   rt::DateTime GetCurrentTimePST() override { return rt::DateTime(2030, 3, 3, 21, 6, 7); }
 };
 
@@ -39,13 +41,13 @@ TEST(ExpansionTest, ServerDatesAreReadInEveryFormTheyComeIn) {
   };
   const rt::DateTime at(2026, 1, 2, 3, 4, 5, rt::DateTimeKind::Utc);
   const Case cases[] = {
-      {"2026-01-02T03:04:05.0000000Z", at},                   // round trip, UTC
-      {"2026-01-02T12:04:05.0000000+09:00", at},              // round trip with an offset
+      {"2026-01-02T03:04:05.0000000Z", at},       // round trip, UTC
+      {"2026-01-02T12:04:05.0000000+09:00", at},  // round trip with an offset
       {"2026-01-02 03:04:05Z", at},
-      {"2026-01-02 03:04:05", at},                            // no zone: UTC
+      {"2026-01-02 03:04:05", at},  // no zone: UTC
       {"2026/01/02 03:04:05", at},
-      {"01/02/2026 03:04:05", at},                            // month first, as written back
-      {"2 January 2026 03:04:05", at},                        // free reading
+      {"01/02/2026 03:04:05", at},      // month first, as written back
+      {"2 January 2026 03:04:05", at},  // free reading
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
@@ -93,15 +95,18 @@ TEST(ExpansionListTest, IsStartWithRemovesTheMatchesAndWantsDigitsLeft) {
     bool expected;
   };
   const Case cases[] = {
-      {"Item_12", "Item", true}, {"Item12", "Item", true}, {"Item_A", "Item", false},
-      {"Item", "Item", true},    // equal
-      {"Gem_3", "Item", false},  // no match at all
-      {"Item_", "Item", false},  // an underscore without digits
+      {"Item_12", "Item", true},
+      {"Item12", "Item", true},
+      {"Item_A", "Item", false},
+      {"Item", "Item", true},        // equal
+      {"Gem_3", "Item", false},      // no match at all
+      {"Item_", "Item", false},      // an underscore without digits
       {"ItemItem_7", "Item", true},  // every match removed
-      {"Box_12", "B.x", true},   // the target is an expression
+      {"Box_12", "B.x", true},       // the target is an expression
       {"", "", true},
   };
-  for (const Case& c : cases) EXPECT_EQ(Expansion::IsStartWith(c.text, c.target), c.expected) << c.text << " " << c.target;
+  for (const Case& c : cases)
+    EXPECT_EQ(Expansion::IsStartWith(c.text, c.target), c.expected) << c.text << " " << c.target;
   EXPECT_THROW(Expansion::IsStartWith("Item_1", "Item("), rt::ArgumentException);
 }
 
@@ -173,8 +178,10 @@ TEST(ExpansionListTest, SearchRandomAndTexts) {
   EXPECT_TRUE(Expansion::StringToList<int>("", ',').empty());
   EXPECT_THROW(Expansion::StringToList<int>("1,2,,3", ','), rt::ArgumentException);
   EXPECT_THROW(Expansion::StringToArray<int>("1,x", ','), rt::ArgumentException);
-  EXPECT_EQ(Expansion::StringToArray<std::string>("a,,b", ','), (std::vector<std::string>{"a", "", "b"}));
-  EXPECT_EQ(Expansion::StringToList<Suit>("Hearts|Clubs", '|'), (std::vector<Suit>{Suit::Hearts, Suit::Clubs}));
+  EXPECT_EQ(Expansion::StringToArray<std::string>("a,,b", ','),
+            (std::vector<std::string>{"a", "", "b"}));
+  EXPECT_EQ(Expansion::StringToList<Suit>("Hearts|Clubs", '|'),
+            (std::vector<Suit>{Suit::Hearts, Suit::Clubs}));
   rt::Culture::SetCurrent(rt::Culture::Get("de-DE"));
   EXPECT_EQ(Expansion::StringToList<double>("1,5;2", ';'), (std::vector<double>{1.5, 2.0}));
   rt::Culture::SetCurrent(nullptr);
@@ -208,9 +215,10 @@ TEST(ExpansionListTest, SyncListReusesHidesAndAdds) {
     for (int& v : storage) views.push_back(v ? &v : nullptr);
     const std::vector<int> items(static_cast<size_t>(c.items), 7);
     std::vector<std::string> calls;
-    Expansion::SyncList(&views, &items, [&](int i) { calls.push_back("replace " + std::to_string(i)); },
-                        [&](int i) { calls.push_back("add " + std::to_string(i)); },
-                        [&](int i) { calls.push_back("hide " + std::to_string(i)); });
+    Expansion::SyncList(
+        &views, &items, [&](int i) { calls.push_back("replace " + std::to_string(i)); },
+        [&](int i) { calls.push_back("add " + std::to_string(i)); },
+        [&](int i) { calls.push_back("hide " + std::to_string(i)); });
     EXPECT_EQ(calls, c.calls) << c.views.size() << " views, " << c.items << " items";
   }
   const std::vector<int*> none;

@@ -23,9 +23,8 @@ TEST(ResponseChecksTest, ThreeOutcomesPartitionEveryCall) {
     const Base_Response* response;
     bool success, handled, unhandled;
   };
-  const Case cases[] = {{none, false, true, false},
-                        {&ok, true, false, false},
-                        {&failed, false, false, true}};
+  const Case cases[] = {
+      {none, false, true, false}, {&ok, true, false, false}, {&failed, false, false, true}};
   for (const Case& c : cases) {
     EXPECT_EQ(ex::IsSuccess(c.response), c.success);
     EXPECT_EQ(ex::IsHandled(c.response), c.handled);
@@ -125,8 +124,9 @@ TEST(PhoneNumberTest, FullNumberCarriesTheDialCodeOrIsRefused) {
 }
 
 RT_ENUM(TestBanner, int32_t,
-        (None, 0)(Shop, 3, {"Attr_Lobby_Event_Banner_Type", "true"})
-        (Teaser, 4, {"Attr_Lobby_Event_Banner_Type", "false"}))
+        (None, 0)(Shop, 3,
+                  {"Attr_Lobby_Event_Banner_Type",
+                   "true"})(Teaser, 4, {"Attr_Lobby_Event_Banner_Type", "false"}))
 
 TEST(BannerChecksTest, ProductKindsCarryTheSetFlag) {
   EXPECT_TRUE(ex::IsProductBannerType(TestBanner::Shop));

@@ -212,8 +212,8 @@ TEST(FieldUpdateTest, CopiesNamesakesAndLeavesTheRest) {
 }
 
 RT_FLAGS_ENUM(Perk, int32_t,
-              (None, 0)(Fast, 1, {"Attr_Perk", "swift"})(Strong, 2, {"Attr_Perk", "mighty"})
-              (Plain, 4))
+              (None, 0)(Fast, 1, {"Attr_Perk", "swift"})(Strong, 2, {"Attr_Perk", "mighty"})(Plain,
+                                                                                             4))
 
 struct Attr_Perk {
   static constexpr std::string_view kAttributeName = "Attr_Perk";
@@ -257,7 +257,8 @@ TEST(DictionaryTextTest, ParsesAndWritesPairs) {
 
 TEST(DebugTextTest, CollectionStringAndContainsIgnoreCase) {
   const std::vector<int> numbers{1, 2};
-  EXPECT_EQ(ex::ToCollectionString(&numbers), "System.Collections.Generic.List`1[System.Int32]:{1}{2}");
+  EXPECT_EQ(ex::ToCollectionString(&numbers),
+            "System.Collections.Generic.List`1[System.Int32]:{1}{2}");
   const std::vector<int>* missing = nullptr;
   EXPECT_EQ(ex::ToCollectionString(missing), "");
   struct Case {
@@ -265,9 +266,12 @@ TEST(DebugTextTest, CollectionStringAndContainsIgnoreCase) {
     const char* word;
     bool expected;
   };
-  const Case cases[] = {{"Hello World", " WORLD ", true}, {"Hello World", "planet", false},
-                        {"Hello", "   ", true},           {"Hello", "", true},
-                        {"", "a", false},                 {"Straße", "SSE", false},
+  const Case cases[] = {{"Hello World", " WORLD ", true},
+                        {"Hello World", "planet", false},
+                        {"Hello", "   ", true},
+                        {"Hello", "", true},
+                        {"", "a", false},
+                        {"Straße", "SSE", false},
                         {"ÄPFEL", "äpf", true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.target) + "|" + c.word);

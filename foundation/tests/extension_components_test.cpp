@@ -12,10 +12,10 @@
 #include "engine/core/scene_object.h"
 #include "engine/core/transform.h"
 #include "engine/graphics/mesh_renderer.h"
-#include "engine/ui/selectable.h"
 #include "engine/ui/layout_element.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/layout_rect.h"
+#include "engine/ui/selectable.h"
 #include "engine/ui/slider.h"
 #include "foundation/util/component_ports.h"
 #include "testing/frame_driver.h"
@@ -53,7 +53,8 @@ class ExtensionComponentsTest : public ::testing::Test {
 
 TEST_F(ExtensionComponentsTest, SetOnClickListenerTwiceLeavesOneActionSoundAndHapticInOrder) {
   eng::Button* button = MakeButton(true, true);
-  button->OnClick().AddPersistentListener(rt::Delegate<void()>([] { Trace().push_back("authored"); }));
+  button->OnClick().AddPersistentListener(
+      rt::Delegate<void()>([] { Trace().push_back("authored"); }));
   Ext::SetOnClickListener(button, [] { Trace().push_back("first"); });
   Ext::SetOnClickListener(button, [] { Trace().push_back("action"); });
   EXPECT_EQ(button->OnClick().ListenerCount(), 3);
@@ -213,7 +214,7 @@ TEST_F(ExtensionComponentsTest, SliderValueAtANodesPosition) {
   };
   using D = eng::Slider::Direction;
   const Case cases[] = {
-      {D::LeftToRight, {-50, 0, 0}, 12.5f}, {D::LeftToRight, {500, 0, 0}, 20.0f},
+      {D::LeftToRight, {-50, 0, 0}, 12.5f},  {D::LeftToRight, {500, 0, 0}, 20.0f},
       {D::LeftToRight, {-500, 0, 0}, 10.0f}, {D::RightToLeft, {500, 0, 0}, 10.0f},
       {D::RightToLeft, {-50, 0, 0}, 17.5f},  {D::BottomToTop, {0, 5, 0}, 17.5f},
       {D::TopToBottom, {0, 5, 0}, 12.5f},
@@ -221,7 +222,8 @@ TEST_F(ExtensionComponentsTest, SliderValueAtANodesPosition) {
   for (const Case& c : cases) {
     slider->SetDirection(c.direction);
     node->SetPosition(c.at);
-    EXPECT_FLOAT_EQ(Ext::GetValue(slider, node), c.value) << static_cast<int>(c.direction) << " " << c.at.x;
+    EXPECT_FLOAT_EQ(Ext::GetValue(slider, node), c.value)
+        << static_cast<int>(c.direction) << " " << c.at.x;
   }
   node->SetPosition(eng::Vector3(0, 0, 0));
   slider->SetDirection(D::LeftToRight);
@@ -241,7 +243,8 @@ TEST_F(ExtensionComponentsTest, SliderValueAtANodesPosition) {
 
 std::shared_ptr<eng::AnimationClip> ClipNamed(const std::string& name, float length) {
   auto clip = std::make_shared<eng::AnimationClip>(name);
-  clip->SetCurve("", eng::AnimatedProperty::LocalPositionX, eng::AnimationCurve::Linear(0, 0, length, 1));
+  clip->SetCurve("", eng::AnimatedProperty::LocalPositionX,
+                 eng::AnimationCurve::Linear(0, 0, length, 1));
   return clip;
 }
 
@@ -278,7 +281,9 @@ TEST_F(ExtensionComponentsTest, AnimatorQueries) {
 // event of its clip.
 struct EndRecorder : eng::Behaviour, eng::IAnimationEventReceiver {
   std::vector<std::string> ends;
-  void OnAnimationEvent(const eng::AnimationEvent& event) override { ends.push_back(event.stringParameter); }
+  void OnAnimationEvent(const eng::AnimationEvent& event) override {
+    ends.push_back(event.stringParameter);
+  }
 };
 
 class ButtonEnableTest : public ExtensionComponentsTest {

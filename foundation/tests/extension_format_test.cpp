@@ -42,7 +42,9 @@ class Strings : public Corvel::Util::ILocalizedStrings {
     if (key == "ends_in") return "Ends in {0}";
     return "@" + std::string(key);
   }
-  std::shared_ptr<const rt::Culture> CurrentCultureInfo() override { return rt::Culture::Get(language); }
+  std::shared_ptr<const rt::Culture> CurrentCultureInfo() override {
+    return rt::Culture::Get(language);
+  }
   std::string language = "en-US";
 };
 
@@ -171,15 +173,16 @@ TEST_F(ExtensionFormatTest, CountersRatesAndOrdinals) {
   EXPECT_EQ(Ext::ToMilliseconds(1.2345f), 1234);
   EXPECT_EQ(Ext::ToMilliseconds(-0.0019f), -1);
   const std::pair<int, const char*> ordinals[] = {
-      {0, "0"},       {-4, "-4"},     {1, "1st"},     {2, "2nd"},     {3, "3rd"},   {4, "4th"},
-      {11, "11th"},   {12, "12th"},   {13, "13th"},   {21, "21st"},   {22, "22nd"}, {101, "101st"},
-      {111, "111th"}, {112, "112th"}, {122, "122nd"},
+      {0, "0"},     {-4, "-4"},     {1, "1st"},     {2, "2nd"},     {3, "3rd"},
+      {4, "4th"},   {11, "11th"},   {12, "12th"},   {13, "13th"},   {21, "21st"},
+      {22, "22nd"}, {101, "101st"}, {111, "111th"}, {112, "112th"}, {122, "122nd"},
   };
   for (const auto& [n, text] : ordinals) EXPECT_EQ(Ext::GetOrdinalNumberString(n), text) << n;
   EXPECT_EQ(Ext::GetCurrencyLocalKey(REWARD_TYPE::CASH), "offer_global_bonuscash");
   EXPECT_EQ(Ext::GetCurrencyLocalKey(REWARD_TYPE::EXP_PER), "offer_global_xp");
   EXPECT_EQ(Ext::GetCurrencyLocalKey(REWARD_TYPE::ITEM), "");
-  EXPECT_EQ(Ext::GetCurrencyEmojiLocalizeKey(REWARD_TYPE::REAL_CASH), "LocalNotification_Currency_Emoji_Cash");
+  EXPECT_EQ(Ext::GetCurrencyEmojiLocalizeKey(REWARD_TYPE::REAL_CASH),
+            "LocalNotification_Currency_Emoji_Cash");
   EXPECT_EQ(Ext::GetCurrencyEmojiLocalizeKey(REWARD_TYPE::_UNKNOWN), "");
 }
 
@@ -191,23 +194,33 @@ TEST_F(ExtensionFormatTest, BannerAndEventTimes) {
   EXPECT_EQ(Ext::GetTextTime(86400), "1 day");
   EXPECT_EQ(Ext::GetTextTime(172800), "2 days");
   const auto hours = [](double h) { return rt::TimeSpan::FromHours(h); };
-  EXPECT_EQ(Ext::GetEventRemainTimeText(hours(24), "ends_in", Ext::DaysLocalizeKey, Ext::DayLocalizeKey), "1 day");
-  EXPECT_EQ(Ext::GetEventRemainTimeText(hours(60), "ends_in", Ext::DaysLocalizeKey, Ext::DayLocalizeKey), "2 days");
-  EXPECT_EQ(Ext::GetEventRemainTimeText(hours(1.5), "ends_in", Ext::DaysLocalizeKey, Ext::DayLocalizeKey),
-            "Ends in 01:30:00");
-  EXPECT_EQ(Ext::GetEventRemainTimeText(hours(-1), "", Ext::DaysLocalizeKey, Ext::DayLocalizeKey), "00:00:00");
-  EXPECT_EQ(Ext::GetEventRemainTimeText(hours(2), "missing_key", Ext::DaysLocalizeKey, Ext::DayLocalizeKey),
+  EXPECT_EQ(
+      Ext::GetEventRemainTimeText(hours(24), "ends_in", Ext::DaysLocalizeKey, Ext::DayLocalizeKey),
+      "1 day");
+  EXPECT_EQ(
+      Ext::GetEventRemainTimeText(hours(60), "ends_in", Ext::DaysLocalizeKey, Ext::DayLocalizeKey),
+      "2 days");
+  EXPECT_EQ(
+      Ext::GetEventRemainTimeText(hours(1.5), "ends_in", Ext::DaysLocalizeKey, Ext::DayLocalizeKey),
+      "Ends in 01:30:00");
+  EXPECT_EQ(Ext::GetEventRemainTimeText(hours(-1), "", Ext::DaysLocalizeKey, Ext::DayLocalizeKey),
+            "00:00:00");
+  EXPECT_EQ(Ext::GetEventRemainTimeText(hours(2), "missing_key", Ext::DaysLocalizeKey,
+                                        Ext::DayLocalizeKey),
             "@missing_key");
 }
 
 class FixedClock : public Corvel::Util::IServerClock {
  public:
-  rt::DateTime GetCurrentTime() override { return rt::DateTime(2026, 5, 1, 12, 0, 0, rt::DateTimeKind::Utc); }
+  rt::DateTime GetCurrentTime() override {
+    return rt::DateTime(2026, 5, 1, 12, 0, 0, rt::DateTimeKind::Utc);
+  }
   rt::DateTime GetCurrentTimePST() override { return rt::DateTime(2026, 5, 1, 5, 0, 0); }
 };
 
 TEST_F(ExtensionFormatTest, RemainingSecondsAgainstTheServerClock) {
-  EXPECT_THROW(Ext::GetTimerRemainSeconds(rt::DateTime(2026, 5, 1), true), rt::InvalidOperationException);
+  EXPECT_THROW(Ext::GetTimerRemainSeconds(rt::DateTime(2026, 5, 1), true),
+               rt::InvalidOperationException);
   FoundationPorts::SetServerClock(std::make_shared<FixedClock>());
   const rt::DateTime now(2026, 5, 1, 12, 0, 0, rt::DateTimeKind::Utc);
   const rt::DateTime ahead = now.Add(rt::TimeSpan::FromMilliseconds(10200));
@@ -273,8 +286,10 @@ class Sounds : public Corvel::Util::ISoundRequests {
     void Stop() override { log_->push_back("stop"); }
     std::vector<std::string>* log_;
   };
-  std::shared_ptr<Corvel::Util::IPlayingSound> PlaySound(std::string_view code, float delayScale) override {
-    requests.push_back("play " + std::string(code) + " " + std::to_string(static_cast<int>(delayScale)));
+  std::shared_ptr<Corvel::Util::IPlayingSound> PlaySound(std::string_view code,
+                                                         float delayScale) override {
+    requests.push_back("play " + std::string(code) + " " +
+                       std::to_string(static_cast<int>(delayScale)));
     return code == "COUNT" ? std::make_shared<Playing>(&requests) : nullptr;
   }
   std::vector<std::string> requests;

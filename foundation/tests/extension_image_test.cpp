@@ -154,7 +154,8 @@ TEST_F(ExtensionImageTest, NothingToFetchOrNoPictureLeavesTheTextureAlone) {
   EXPECT_EQ(texture->Width(), 2);
   auto empty = Ext::SetImageFromUrl(texture, "", 0, 0);
   EXPECT_TRUE(empty.IsCompletedSuccessfully());
-  auto nothing = Ext::SetImageFromUrl(std::shared_ptr<eng::Texture2D>(), server_.BaseUrl() + "/avatar.png", 0, 0);
+  auto nothing = Ext::SetImageFromUrl(std::shared_ptr<eng::Texture2D>(),
+                                      server_.BaseUrl() + "/avatar.png", 0, 0);
   ASSERT_TRUE(nothing.IsFaulted());
   EXPECT_THROW(nothing.GetResult(), rt::NullReferenceException);
 }

@@ -50,7 +50,8 @@ class Form : public eng::Behaviour, public eng::IDescribedMembers {
     v.Field("PanelBoth", PanelBoth, eng::MemberAccess::Public, {&kBoth});
     // Two markers: the last one decides.
     v.Field("PanelLast", PanelLast, eng::MemberAccess::Public, {&kSignIn, &kHelp});
-    for (auto& hook : extraHooks) v.Method(hook.name, hook.invoke, eng::MemberAccess::Public, {hook.marker});
+    for (auto& hook : extraHooks)
+      v.Method(hook.name, hook.invoke, eng::MemberAccess::Public, {hook.marker});
     v.Method("OnEnterAny", [] { Calls().push_back("any"); }, eng::MemberAccess::Public,
              {&kEnterBoth});
     v.Method("OnEnterSignIn", [] { Calls().push_back("signin"); }, eng::MemberAccess::Public,
@@ -122,7 +123,7 @@ TEST_F(ExtensionStatusTest, SetRadioHidesTheGroupThenShowsTheNamedField) {
     EXPECT_EQ(Steps(), c.steps) << c.field;
     EXPECT_TRUE(Active(form_->_hidden)) << "non-public members are not seen";
     eng::Object* shown = Ext::GetRadio(*form_, c.field);
-    const eng::Object* expected = c.steps[2] ? static_cast<eng::Object*>(form_->StepThree.Get())
+    const eng::Object* expected = c.steps[2]   ? static_cast<eng::Object*>(form_->StepThree.Get())
                                   : c.steps[0] ? static_cast<eng::Object*>(form_->StepOne.Get())
                                                : static_cast<eng::Object*>(form_->StepTwo.Get());
     EXPECT_EQ(shown, expected) << c.field;
@@ -146,7 +147,8 @@ TEST_F(ExtensionStatusTest, AnUnknownOrNonPublicFieldLogsAndChangesNothing) {
     Ext::SetRadio(*form_, name);
     EXPECT_EQ(Ext::GetRadio(*form_, name), nullptr);
     EXPECT_EQ(log.Count(eng::LogLevel::Error), 2u);
-    EXPECT_TRUE(log.Contains(eng::LogLevel::Error, std::string("Not found field named (") + name + ")"));
+    EXPECT_TRUE(
+        log.Contains(eng::LogLevel::Error, std::string("Not found field named (") + name + ")"));
     EXPECT_EQ(Steps(), (std::vector<bool>{true, false, false}));
   }
 }
@@ -201,7 +203,8 @@ TEST_F(ExtensionStatusTest, SetStatusUpdateCallsPublicHooksWhoseFlagIncludesTheS
 
 TEST_F(ExtensionStatusTest, HookFailuresAndDoubleMarkersReachTheCaller) {
   static const EnterStatusAttribute kSignIn{FormStatus::SignIn};
-  form_->extraHooks.push_back({"Throws", [] { throw rt::InvalidOperationException("hook failed"); }, &kSignIn});
+  form_->extraHooks.push_back(
+      {"Throws", [] { throw rt::InvalidOperationException("hook failed"); }, &kSignIn});
   try {
     Ext::EnterStatusUpdate(*form_, FormStatus::SignIn);
     ADD_FAILURE() << "no failure";
@@ -218,7 +221,8 @@ TEST_F(ExtensionStatusTest, HookFailuresAndDoubleMarkersReachTheCaller) {
       v.Method("Hook", [] { Calls().push_back("twice"); }, eng::MemberAccess::Public, {&kA, &kB});
     }
   } twice;
-  EXPECT_THROW(Ext::EnterStatusUpdate(twice, FormStatus::SignIn), Corvel::Util::AmbiguousMatchException);
+  EXPECT_THROW(Ext::EnterStatusUpdate(twice, FormStatus::SignIn),
+               Corvel::Util::AmbiguousMatchException);
   EXPECT_TRUE(Calls().empty());
 }
 
@@ -241,9 +245,10 @@ TEST_F(ExtensionStatusTest, AHookMayDestroyItsWindow) {
     // Visibility first: the panels of the fresh form are empty references and are skipped.
     Ext::SetStatusUpdate(*form, FormStatus::SignIn);
     driver_.Tick();
-        // A deferred destruction leaves the window whole until the end of the frame.
+    // A deferred destruction leaves the window whole until the end of the frame.
     const std::vector<std::string> expected =
-        immediate ? std::vector<std::string>{"destroy"} : std::vector<std::string>{"destroy", "any", "signin"};
+        immediate ? std::vector<std::string>{"destroy"}
+                  : std::vector<std::string>{"destroy", "any", "signin"};
     EXPECT_EQ(Calls(), expected) << immediate;
   }
 }

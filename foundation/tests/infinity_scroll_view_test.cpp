@@ -81,7 +81,8 @@ class InfinityScrollViewTest : public ::testing::Test {
     view->m_StartAnchor = InfinityScrollView::eAnchor::UpperLeft;
     view->m_ColumOrRow = setup.columns;
     view->scrollContentPadding = {setup.startPadding, setup.endPadding};
-    view->m_Snapping = setup.snapping ? InfinityScrollView::eSnappingType::SNAPPING : InfinityScrollView::eSnappingType::NONE;
+    view->m_Snapping = setup.snapping ? InfinityScrollView::eSnappingType::SNAPPING
+                                      : InfinityScrollView::eSnappingType::NONE;
     view->m_Prefabs = {cellAsset_};
     controller_ = object->AddComponent<CountController>();
     return view;
@@ -262,7 +263,8 @@ TEST_F(InfinityScrollViewTest, AStretchingCellBecomesOneViewportAndDragsReportTh
     return cell;
   });
   InfinityScrollView* view = MakeList({});
-  view->AddChild(std::make_shared<eng::ObjectTemplate>("Assets/UI/PageCell.prefab", "PageCell"), eng::Rect(0, 0, 400, 800), {});
+  view->AddChild(std::make_shared<eng::ObjectTemplate>("Assets/UI/PageCell.prefab", "PageCell"),
+                 eng::Rect(0, 0, 400, 800), {});
   view->AddChild(cellAsset_, eng::Rect(), {});
   view->ReLoadData();
   EXPECT_EQ(view->DrawObject().at(0)->RectTrans()->SizeDelta(), eng::Vector2(400, 800));
@@ -312,7 +314,10 @@ TEST_F(InfinityScrollViewTest, AListDestroyedByItsOwnCallbacksStopsSafely) {
       if (lerpEnd) lerpEnd();
     }
   };
-  auto destroyList = [](InfinityCell& cell) { eng::DestroyImmediate(cell.ScrollView() ? cell.ScrollView()->GetSceneObject() : cell.GetSceneObject()->Parent()->Parent()); };
+  auto destroyList = [](InfinityCell& cell) {
+    eng::DestroyImmediate(cell.ScrollView() ? cell.ScrollView()->GetSceneObject()
+                                            : cell.GetSceneObject()->Parent()->Parent());
+  };
   struct Case {
     const char* name;
     std::function<void(InfinityScrollView&, Listener&)> arm;
@@ -320,16 +325,23 @@ TEST_F(InfinityScrollViewTest, AListDestroyedByItsOwnCallbacksStopsSafely) {
   };
   const Case cases[] = {
       {"SetData destroys the list", [&](auto&, auto&) { hooks_.onSetData = destroyList; },
-       [](InfinityScrollView& v) { ScrollTo(v, {0, 950}); }},
+       [](InfinityScrollView& v) {
+         ScrollTo(v, {0, 950});
+       }},
       {"OnNormalize destroys the list", [&](auto&, auto&) { hooks_.onNormalize = destroyList; },
-       [](InfinityScrollView& v) { ScrollTo(v, {0, 120}); }},
-      {"the measuring call destroys the list", [&](auto&, auto&) { hooks_.onMeasure = destroyList; },
+       [](InfinityScrollView& v) {
+         ScrollTo(v, {0, 120});
+       }},
+      {"the measuring call destroys the list",
+       [&](auto&, auto&) { hooks_.onMeasure = destroyList; },
        [this](InfinityScrollView&) { Fill(40); }},
       {"the snap callback destroys the list",
        [](InfinityScrollView& v, auto&) {
          v.m_SnapComplateCallback = [&v] { eng::DestroyImmediate(v.GetSceneObject()); };
        },
-       [](InfinityScrollView& v) { v.MoveIndex(30, InfinityScrollView::eMoveAnchor::CENTER, false); }},
+       [](InfinityScrollView& v) {
+         v.MoveIndex(30, InfinityScrollView::eMoveAnchor::CENTER, false);
+       }},
       {"a listener destroys the list at the glide's end",
        [](InfinityScrollView& v, Listener& l) {
          l.lerpEnd = [&v] { eng::DestroyImmediate(v.GetSceneObject()); };
@@ -367,10 +379,11 @@ TEST_F(InfinityScrollViewTest, ReloadAndMoveCenterCentresANarrowerRowFromEitherS
     int cells;
     float shift;  // content 100 per cell, view 500
   };
-  const Case cases[] = {{InfinityScrollView::eAnchor::UpperLeft, 3, 100.0f},
-                        {InfinityScrollView::eAnchor::LowerLeft, 3, 100.0f},
-                        {InfinityScrollView::eAnchor::UpperRight, 3, -100.0f},
-                        {InfinityScrollView::eAnchor::UpperLeft, 7, -100.0f}};  // wider: the other way
+  const Case cases[] = {
+      {InfinityScrollView::eAnchor::UpperLeft, 3, 100.0f},
+      {InfinityScrollView::eAnchor::LowerLeft, 3, 100.0f},
+      {InfinityScrollView::eAnchor::UpperRight, 3, -100.0f},
+      {InfinityScrollView::eAnchor::UpperLeft, 7, -100.0f}};  // wider: the other way
   for (const Case& c : cases) {
     Setup setup;
     setup.direction = InfinityScrollView::ScrollDirection::Horizontal;
@@ -380,7 +393,8 @@ TEST_F(InfinityScrollViewTest, ReloadAndMoveCenterCentresANarrowerRowFromEitherS
     controller_->SetDataCount(c.cells);
     controller_->ReLoadData(true);
     const float before = view->ContentsRectTransform()->LocalPosition().x;
-    ASSERT_FLOAT_EQ(view->ContentsRectTransform()->GetRect().width, 100.0f * static_cast<float>(c.cells));
+    ASSERT_FLOAT_EQ(view->ContentsRectTransform()->GetRect().width,
+                    100.0f * static_cast<float>(c.cells));
     Corvel::Util::Extension::ReloadAndMoveCenter(controller_, true);
     EXPECT_FLOAT_EQ(view->ContentsRectTransform()->LocalPosition().x - before, c.shift) << c.cells;
     eng::DestroyImmediate(view->GetSceneObject());

@@ -22,7 +22,8 @@ using Corvel::Util::PivotPresets;
 class LayoutConversionsTest : public ::testing::Test {
  protected:
   void SetUp() override { eng::Screen::SetSize(1080, 1920); }
-  static eng::LayoutRect* Rect(const char* name, eng::Vector2 size, eng::SceneObject* parent = nullptr) {
+  static eng::LayoutRect* Rect(const char* name, eng::Vector2 size,
+                               eng::SceneObject* parent = nullptr) {
     auto* rect = eng::SceneObject::Create(name, parent)->AddComponent<eng::LayoutRect>();
     rect->SetSizeDelta(size);
     return rect;
@@ -66,13 +67,16 @@ TEST_F(LayoutConversionsTest, SwitchRectTransformCarriesBothCornersThroughWorldS
     eng::DestroyImmediate(dst->GetSceneObject());
   }
   ExpectRect(Ext::SwitchRectTransform(eng::Rect(0, 0, 0, 0), src, src), {0, 0, 0, 0});
-  EXPECT_THROW(Ext::SwitchRectTransform(eng::Rect(10, 20, 30, 40), nullptr, src), rt::NullReferenceException);
-  EXPECT_THROW(Ext::SwitchRectTransform(eng::Rect(10, 20, 30, 40), src, nullptr), rt::NullReferenceException);
+  EXPECT_THROW(Ext::SwitchRectTransform(eng::Rect(10, 20, 30, 40), nullptr, src),
+               rt::NullReferenceException);
+  EXPECT_THROW(Ext::SwitchRectTransform(eng::Rect(10, 20, 30, 40), src, nullptr),
+               rt::NullReferenceException);
 }
 
 // The root is 400 × 200 with its pivot at (0.25, 0.5): its rectangle runs from (−100, −100)
 // to (300, 100) in its own space.
-TEST_F(LayoutConversionsTest, AnchoredPositionByLocalPositionPlacesAnElementAnchoredAtThePresetPoint) {
+TEST_F(LayoutConversionsTest,
+       AnchoredPositionByLocalPositionPlacesAnElementAnchoredAtThePresetPoint) {
   eng::LayoutRect* root = Rect("Root", {400, 200});
   root->SetPivot({0.25f, 0.5f});
   struct Case {
@@ -82,9 +86,12 @@ TEST_F(LayoutConversionsTest, AnchoredPositionByLocalPositionPlacesAnElementAnch
   };
   const eng::Vector2 target{150, 50};
   const Case cases[] = {
-      {PivotPresets::TopLeft, {0, 1}, {250, -50}},        {PivotPresets::TopCenter, {0.5f, 1}, {50, -50}},
-      {PivotPresets::MiddleCenter, {0.5f, 0.5f}, {50, 50}}, {PivotPresets::MiddleRight, {1, 0.5f}, {-150, 50}},
-      {PivotPresets::BottomRight, {1, 0}, {-150, 150}},    {PivotPresets::BottomCenter, {0.5f, 0}, {50, 150}},
+      {PivotPresets::TopLeft, {0, 1}, {250, -50}},
+      {PivotPresets::TopCenter, {0.5f, 1}, {50, -50}},
+      {PivotPresets::MiddleCenter, {0.5f, 0.5f}, {50, 50}},
+      {PivotPresets::MiddleRight, {1, 0.5f}, {-150, 50}},
+      {PivotPresets::BottomRight, {1, 0}, {-150, 150}},
+      {PivotPresets::BottomCenter, {0.5f, 0}, {50, 150}},
       {static_cast<PivotPresets>(9), {0, 0}, {250, 150}},  // not a preset: the point (0, 0)
   };
   for (const Case& c : cases) {

@@ -66,7 +66,8 @@ TEST(ObjectPoolTest, DoubleReleaseFailsWithTheCheckAndStacksTwiceWithout) {
     checked.pool->Release(a);
     ADD_FAILURE() << "no failure";
   } catch (const rt::InvalidOperationException& e) {
-    EXPECT_EQ(e.Message(), "Trying to release an object that has already been released to the pool.");
+    EXPECT_EQ(e.Message(),
+              "Trying to release an object that has already been released to the pool.");
   }
   EXPECT_EQ(checked.pool->CountInactive(), 1);
   EXPECT_EQ(checked.log.back(), "release 1");  // the second release ran no callback
@@ -123,7 +124,8 @@ TEST(ObjectPoolTest, ConstructionChecksItsArguments) {
 // Each callback destroys the pool that runs it; the pool must touch nothing of itself after.
 TEST(ObjectPoolTest, CallbacksMayDestroyTheirPool) {
   enum class Where { Create, Get, Release, DestroyOnOverflow, DestroyOnClear };
-  for (Where where : {Where::Create, Where::Get, Where::Release, Where::DestroyOnOverflow, Where::DestroyOnClear}) {
+  for (Where where : {Where::Create, Where::Get, Where::Release, Where::DestroyOnOverflow,
+                      Where::DestroyOnClear}) {
     SCOPED_TRACE(static_cast<int>(where));
     std::unique_ptr<ObjectPool<int>> pool;
     int next = 0, destroyed = 0;
@@ -169,7 +171,8 @@ class Piece : public eng::Behaviour {
 class TemplatePoolTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    eng::TemplateRegistry::Register("PieceBuilder", [] { return eng::SceneObject::Create("Piece"); });
+    eng::TemplateRegistry::Register("PieceBuilder",
+                                    [] { return eng::SceneObject::Create("Piece"); });
     prefab_ = std::make_shared<eng::ObjectTemplate>("Assets/Game/Piece.prefab", "PieceBuilder");
   }
   testing_support::FrameDriver driver_;
@@ -179,7 +182,8 @@ class TemplatePoolTest : public ::testing::Test {
 TEST_F(TemplatePoolTest, CopiesGetTheComponentPlacementAndActivation) {
   eng::SceneObject* parent = eng::SceneObject::Create("Board");
   // All four rotation components zero, as the pool manager passes: copies get no rotation.
-  Pool_Game_Object_Object<Piece> pool(prefab_, parent, eng::Vector3(1, 2, 3), eng::Quaternion(0, 0, 0, 0));
+  Pool_Game_Object_Object<Piece> pool(prefab_, parent, eng::Vector3(1, 2, 3),
+                                      eng::Quaternion(0, 0, 0, 0));
   Piece* piece = pool.Pool().Get();
   ASSERT_NE(piece, nullptr);
   eng::SceneObject* copy = piece->GetSceneObject();
@@ -200,7 +204,8 @@ TEST_F(TemplatePoolTest, CopiesGetTheComponentPlacementAndActivation) {
 }
 
 TEST_F(TemplatePoolTest, KeepsTwentyIdleCopiesAndDestroysTheTwentyFirst) {
-  Pool_Game_Object_Object<Piece> pool(prefab_, nullptr, eng::Vector3(), eng::Quaternion::Identity());
+  Pool_Game_Object_Object<Piece> pool(prefab_, nullptr, eng::Vector3(),
+                                      eng::Quaternion::Identity());
   std::vector<eng::ObjPtr<Piece>> pieces;
   for (int i = 0; i < 21; ++i) pieces.emplace_back(pool.Pool().Get());
   for (auto& p : pieces) pool.Pool().Release(p.Get());
@@ -218,7 +223,8 @@ TEST_F(TemplatePoolTest, KeepsTwentyIdleCopiesAndDestroysTheTwentyFirst) {
 }
 
 TEST_F(TemplatePoolTest, NoTemplateGivesNothingAndStrangersAreLeftAlone) {
-  Pool_Game_Object_Object<Piece> none(nullptr, nullptr, eng::Vector3(), eng::Quaternion::Identity());
+  Pool_Game_Object_Object<Piece> none(nullptr, nullptr, eng::Vector3(),
+                                      eng::Quaternion::Identity());
   EXPECT_EQ(none.Pool().Get(), nullptr);
   Piece* stranger = eng::SceneObject::Create("Other")->AddComponent<Piece>();
   none.Pool().Release(stranger);

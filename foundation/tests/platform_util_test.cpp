@@ -20,7 +20,9 @@ namespace Corvel::Tests {
 using Corvel::Util::ContractDigitType;
 using PlatformUtil = Corvel::Util::Util;
 
-rt::Decimal Dec(std::string_view text) { return rt::Decimal::Parse(text); }
+rt::Decimal Dec(std::string_view text) {
+  return rt::Decimal::Parse(text);
+}
 
 TEST(ContractDigitTest, TableOfAmounts) {
   struct Case {
@@ -88,15 +90,17 @@ TEST(TextsTest, AbbreviationsAndTheGameTitle) {
   const rt::TimeZoneInfo seoul = rt::TimeZoneInfo::CreateCustomTimeZone(
       "Asia/Seoul", rt::TimeSpan::FromHours(9), "(UTC+09:00) Seoul", "Korea Standard Time");
   EXPECT_EQ(PlatformUtil::AbbreviateTimeZoneName(seoul), "KST");
-  const rt::TimeZoneInfo unnamed = rt::TimeZoneInfo::CreateCustomTimeZone(
-      "UTC+9 Zone", rt::TimeSpan::FromHours(9), "", "");
+  const rt::TimeZoneInfo unnamed =
+      rt::TimeZoneInfo::CreateCustomTimeZone("UTC+9 Zone", rt::TimeSpan::FromHours(9), "", "");
   EXPECT_EQ(PlatformUtil::AbbreviateTimeZoneName(unnamed), "UTCZ");
 
   EXPECT_EQ(PlatformUtil::GetGameName("rozed"), "@Game_Title_Pentroll");
   class Strings : public Corvel::Util::ILocalizedStrings {
    public:
     std::string GetString(std::string_view key) override { return "[" + std::string(key) + "]"; }
-    std::shared_ptr<const rt::Culture> CurrentCultureInfo() override { return rt::Culture::Get("en-US"); }
+    std::shared_ptr<const rt::Culture> CurrentCultureInfo() override {
+      return rt::Culture::Get("en-US");
+    }
   };
   Corvel::Util::FoundationPorts::SetLocalizedStrings(std::make_shared<Strings>());
   EXPECT_EQ(PlatformUtil::GetGameName("rozed"), "[Game_Title_Pentroll]");

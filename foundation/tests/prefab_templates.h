@@ -17,8 +17,8 @@ class SceneObject;
 
 namespace prefab_templates {
 
-inline void AddPrefabTemplate(AssetGUIDToPathMP& map, const std::string& guid, const std::string& name,
-                              std::function<eng::SceneObject*()> builder) {
+inline void AddPrefabTemplate(AssetGUIDToPathMP& map, const std::string& guid,
+                              const std::string& name, std::function<eng::SceneObject*()> builder) {
   std::string lower = name;
   for (char& ch : lower) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
   eng::AssetRegistry::RegisterTemplate("ui/prefabs/" + lower, std::move(builder));

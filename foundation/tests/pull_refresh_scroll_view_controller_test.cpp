@@ -20,7 +20,9 @@ namespace {
 class PagingList : public PullRefreshScrollViewController {
  public:
   bool pages = false;
-  bool CanAppendScrollPosition() const override { return pages && ContentPosition().y > _appendRequestPos.y; }
+  bool CanAppendScrollPosition() const override {
+    return pages && ContentPosition().y > _appendRequestPos.y;
+  }
   void OnEndDragWithoutRefresh() override {
     if (CanAppendScrollPosition()) {
       HoldForAppend();
@@ -50,7 +52,8 @@ class PullRefreshListTest : public ::testing::Test {
     object->AddComponent<eng::ScrollView>();
     view_ = object->AddComponent<InfinityScrollView>();
     view_->m_ScrollDirection = InfinityScrollView::ScrollDirection::Vertical;
-    view_->m_Prefabs = {std::make_shared<eng::ObjectTemplate>("Assets/UI/PullCell.prefab", "PullCell")};
+    view_->m_Prefabs = {
+        std::make_shared<eng::ObjectTemplate>("Assets/UI/PullCell.prefab", "PullCell")};
     list_ = object->AddComponent<PagingList>();
     eng::SceneObject* indicator = eng::SceneObject::Create("RefreshIndicator", object);
     list_->_refreshIndicator = indicator->AddComponent<eng::LayoutRect>();
@@ -94,11 +97,13 @@ TEST_F(PullRefreshListTest, APullPastTheTopRefreshesAndHoldsTheContentUntilTheRe
   EXPECT_FLOAT_EQ(stop, -kIndicator);
 
   Drag(-100, stop + 10.0f);
-  EXPECT_EQ(calls, (std::vector<std::string>{"begin", "end"})) << "released short of the stop point";
+  EXPECT_EQ(calls, (std::vector<std::string>{"begin", "end"}))
+      << "released short of the stop point";
   calls.clear();
 
   Drag(-300, stop - 40.0f);
-  EXPECT_EQ(calls, (std::vector<std::string>{"begin", "ready", "refresh"})) << "ready once per drag";
+  EXPECT_EQ(calls, (std::vector<std::string>{"begin", "ready", "refresh"}))
+      << "ready once per drag";
   EXPECT_TRUE(list_->IsRefreshing());
   EXPECT_FALSE(view_->Scroll()->Enabled()) << "the list is held still while it refreshes";
   driver_.Tick(2);
@@ -119,7 +124,8 @@ TEST_F(PullRefreshListTest, APushPastTheEndAppendsOnlyWhereTheListPages) {
   EXPECT_FLOAT_EQ(list_->GetAppendRequestPos().y, 30 * 100.0f - 800.0f);
 
   Drag(300, pastEnd);
-  EXPECT_EQ(calls, std::vector<std::string>{"end"}) << "a list that does not page only ends the drag";
+  EXPECT_EQ(calls, std::vector<std::string>{"end"})
+      << "a list that does not page only ends the drag";
   calls.clear();
 
   list_->pages = true;
@@ -145,12 +151,17 @@ TEST_F(PullRefreshListTest, AListDestroyedByItsOwnCallbacksStopsThere) {
       {"a begin-drag listener", -300, false,
        [](PagingList& l, std::function<void()> kill) {
          l.BeginDragScrollCallback(kill);
-         l.BeginDragScrollCallback([] { ADD_FAILURE() << "a later listener heard a destroyed list"; });
+         l.BeginDragScrollCallback(
+             [] { ADD_FAILURE() << "a later listener heard a destroyed list"; });
        }},
-      {"the refresh-ready callback", -300, false, [](PagingList& l, std::function<void()> kill) { l.RefreshReadyCallback(kill); }},
-      {"the refresh callback", -300, false, [](PagingList& l, std::function<void()> kill) { l.RefreshScrollCallback(kill); }},
-      {"the end-drag callback", -100, false, [](PagingList& l, std::function<void()> kill) { l.EndDragScrollCallback(kill); }},
-      {"the append callback", 300, true, [](PagingList& l, std::function<void()> kill) { l.AppendScrollCallback(kill); }},
+      {"the refresh-ready callback", -300, false,
+       [](PagingList& l, std::function<void()> kill) { l.RefreshReadyCallback(kill); }},
+      {"the refresh callback", -300, false,
+       [](PagingList& l, std::function<void()> kill) { l.RefreshScrollCallback(kill); }},
+      {"the end-drag callback", -100, false,
+       [](PagingList& l, std::function<void()> kill) { l.EndDragScrollCallback(kill); }},
+      {"the append callback", 300, true,
+       [](PagingList& l, std::function<void()> kill) { l.AppendScrollCallback(kill); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -160,7 +171,8 @@ TEST_F(PullRefreshListTest, AListDestroyedByItsOwnCallbacksStopsThere) {
     eng::SceneObject* object = list_->GetSceneObject();
     c.arm(*list_, [object] { eng::DestroyImmediate(object); });
     const float to = c.dy > 0 ? list_->GetAppendRequestPos().y + 5.0f
-                              : (c.dy < -200 ? list_->GetRefreshStopPos().y - 40.0f : list_->GetRefreshStopPos().y + 10.0f);
+                              : (c.dy < -200 ? list_->GetRefreshStopPos().y - 40.0f
+                                             : list_->GetRefreshStopPos().y + 10.0f);
     Drag(c.dy, to);
     EXPECT_FALSE(alive.IsAlive());
     driver_.Tick(2);

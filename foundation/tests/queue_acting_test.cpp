@@ -24,8 +24,10 @@ TEST(QueueActingTest, EntriesRunInTurnAndWaitTheirLength) {
   Queue_Acting queue;
   std::vector<std::string> trace;
   int step = 0;
-  queue.Add("k", [&] { trace.push_back("A@" + std::to_string(step)); }, 0.25f);
-  queue.Add("k", [&] { trace.push_back("B@" + std::to_string(step)); }, 0.0f);
+  queue.Add(
+      "k", [&] { trace.push_back("A@" + std::to_string(step)); }, 0.25f);
+  queue.Add(
+      "k", [&] { trace.push_back("B@" + std::to_string(step)); }, 0.0f);
   std::vector<int> counts;
   std::vector<bool> playing;
   for (step = 1; step <= 8; ++step) {
@@ -45,8 +47,10 @@ TEST(QueueActingTest, KeysRunSideBySideAndEmptyActionsOnlyWait) {
   Queue_Acting queue;
   std::vector<std::string> trace;
   queue.Add("a", nullptr, 0.0f);
-  queue.Add("a", [&] { trace.push_back("a2"); }, 0.0f);
-  queue.Add("b", [&] { trace.push_back("b1"); }, 0.0f);
+  queue.Add(
+      "a", [&] { trace.push_back("a2"); }, 0.0f);
+  queue.Add(
+      "b", [&] { trace.push_back("b1"); }, 0.0f);
   driver.Tick();
   queue.Update();
   EXPECT_EQ(trace, std::vector<std::string>{"b1"});
@@ -61,7 +65,8 @@ TEST(QueueActingTest, ImmediateModeRunsAtOnceWithoutAQueue) {
   Queue_Acting queue;
   queue.SetImmediately(true);
   int ran = 0;
-  queue.Add("now", [&] { ++ran; }, 5.0f);
+  queue.Add(
+      "now", [&] { ++ran; }, 5.0f);
   queue.Add("now", nullptr, 5.0f);
   EXPECT_EQ(ran, 1);
   EXPECT_EQ(queue.GetQueueCount("now"), 0);
@@ -74,11 +79,17 @@ TEST(QueueActingTest, AnActionMayDestroyItsQueueOrAddToIt) {
   for (int addFirst : {0, 1}) {
     auto queue = std::make_unique<Queue_Acting>();
     int later = 0;
-    queue->Add("k", [&] {
-      for (int i = 0; i < 50 * addFirst; ++i) queue->Add("k" + std::to_string(i), [&] { ++later; }, 0.0f);
-      queue.reset();
-    }, 0.0f);
-    queue->Add("z", [&] { ++later; }, 0.0f);
+    queue->Add(
+        "k",
+        [&] {
+          for (int i = 0; i < 50 * addFirst; ++i)
+            queue->Add(
+                "k" + std::to_string(i), [&] { ++later; }, 0.0f);
+          queue.reset();
+        },
+        0.0f);
+    queue->Add(
+        "z", [&] { ++later; }, 0.0f);
     driver.Tick();
     queue->Update();
     EXPECT_EQ(queue, nullptr);
@@ -86,7 +97,13 @@ TEST(QueueActingTest, AnActionMayDestroyItsQueueOrAddToIt) {
   }
   Queue_Acting queue;
   int ran = 0;
-  queue.Add("k", [&] { queue.Add("k", [&] { ++ran; }, 0.0f); }, 0.0f);
+  queue.Add(
+      "k",
+      [&] {
+        queue.Add(
+            "k", [&] { ++ran; }, 0.0f);
+      },
+      0.0f);
   for (int i = 0; i < 4; ++i) {
     driver.Tick();
     queue.Update();
@@ -108,7 +125,8 @@ eng::task::Task<void> AwaitAndNote(eng::TweenPtr tween, eng::task::CancellationT
 class TweenAwaitTest : public ::testing::Test {
  protected:
   eng::TweenPtr Move(float duration) {
-    return eng::Tweens::To<float>([this] { return value_; }, [this](float v) { value_ = v; }, 10.0f, duration);
+    return eng::Tweens::To<float>([this] { return value_; }, [this](float v) { value_ = v; }, 10.0f,
+                                  duration);
   }
   testing_support::FrameDriver driver_{0.1};
   float value_ = 0.0f;
@@ -164,7 +182,8 @@ TEST(TokenProviderTest, EachRequestCancelsTheOneBeforeAndDestructionCancelsTheLa
   EXPECT_EQ(object->GetComponents<SetInteractableTokenProvider>().size(), 1u);
   eng::DestroyImmediate(object);
   EXPECT_TRUE(second.IsCancellationRequested());
-  EXPECT_THROW(SetInteractableTokenProvider::GetCancellationToken(nullptr), rt::NullReferenceException);
+  EXPECT_THROW(SetInteractableTokenProvider::GetCancellationToken(nullptr),
+               rt::NullReferenceException);
 }
 
 }  // namespace

@@ -19,10 +19,10 @@ TEST(RatioCameraTest, ScreensOutsideTheAspectBandGetBands) {
     float x, y, w, h;
   };
   const Case cases[] = {
-      {1200, 900, 0.21875f, 0.0f, 0.5625f, 1.0f},        // 4:3, bands left and right
-      {900, 2100, 0.0f, 0.0362650f, 1.0f, 0.9274700f},   // 9:21, bands top and bottom
-      {900, 1200, 0.0f, 0.0f, 1.0f, 1.0f},               // 3:4, exactly the upper bound
-      {900, 1600, 0.0f, 0.0f, 1.0f, 1.0f},               // 9:16
+      {1200, 900, 0.21875f, 0.0f, 0.5625f, 1.0f},       // 4:3, bands left and right
+      {900, 2100, 0.0f, 0.0362650f, 1.0f, 0.9274700f},  // 9:21, bands top and bottom
+      {900, 1200, 0.0f, 0.0f, 1.0f, 1.0f},              // 3:4, exactly the upper bound
+      {900, 1600, 0.0f, 0.0f, 1.0f, 1.0f},              // 9:16
   };
   testing_support::FrameDriver driver;
   for (const Case& c : cases) {

@@ -4,16 +4,16 @@
 #include "engine/assets/text_asset.h"
 #include "engine/core/log.h"
 #include "engine/core/template_registry.h"
+#include "engine/graphics/material.h"
+#include "engine/graphics/sprite.h"
 #include "engine/graphics/texture2d.h"
 #include "engine/platform/stored_settings.h"
 #include "engine/tasks/forget.h"
-#include "engine/graphics/sprite.h"
-#include "engine/graphics/material.h"
 #include "engine/text/label.h"
 #include "engine/text/text_assets.h"
-#include "foundation/core/text_mesh_pro_outline.h"
 #include "engine/ui/image.h"
 #include "foundation/core/manager_game_object_pool.h"
+#include "foundation/core/text_mesh_pro_outline.h"
 #include "foundation/util/component_ports.h"
 #include "foundation/util/extension_image.h"
 
@@ -41,7 +41,8 @@ class ResourcesLoaderTest : public BundlePipelineTest {
   void Install(const std::vector<BundleRow>& bundles, const AssetGUIDToPathMP& bundleMap,
                const AssetGUIDToPathMP* builtInMap = nullptr) {
     AssetBundleMPManifest manifest;
-    for (const auto& [guid, data] : bundleMap.GUIDToPaths) manifest.BundleGUIDToPath.AddModify(guid, data);
+    for (const auto& [guid, data] : bundleMap.GUIDToPaths)
+      manifest.BundleGUIDToPath.AddModify(guid, data);
     for (const BundleRow& row : bundles) {
       Bytes bytes = eng::BundleFormat::Write(row.name, {}, row.entries);
       if (row.onDisk) WriteFile(CacheFolder() / row.name, bytes);
@@ -52,7 +53,8 @@ class ResourcesLoaderTest : public BundlePipelineTest {
     store.Save("AssetCacheData_MP.bytes", manifest, true, false);
     if (builtInMap) {
       WriteFile(PackageFolder() / "asset-guid-to-path-resources-mp.data",
-                eng::MessagePackSerializer::Serialize(*builtInMap, eng::MessagePackSerializerOptions::Default()));
+                eng::MessagePackSerializer::Serialize(
+                    *builtInMap, eng::MessagePackSerializerOptions::Default()));
     }
     eng::StoredSettings::Shared().SetString("BUILD_VERSION", "1.0.0");
     Manager().Initialized();
@@ -64,7 +66,8 @@ class ResourcesLoaderTest : public BundlePipelineTest {
   }
   static std::vector<std::string> LoadedBundleNames() {
     std::vector<std::string> names;
-    for (const auto& bundle : eng::AssetBundle::GetAllLoadedAssetBundles()) names.push_back(bundle->Name());
+    for (const auto& bundle : eng::AssetBundle::GetAllLoadedAssetBundles())
+      names.push_back(bundle->Name());
     return names;
   }
 };
@@ -72,7 +75,9 @@ class ResourcesLoaderTest : public BundlePipelineTest {
 TEST_F(ResourcesLoaderTest, DependenciesLoadInListedOrderAndTheirOwnAreNotFollowed) {
   AssetGUIDToPathMP map;
   map.AddModify("g-main", AssetDataMP{"Assets/Main_Bundle/Text", "", "main.bundle", false});
-  Install({{"main.bundle", {"dep2.bundle", "dep1.bundle", "main.bundle"}, {TextEntry("g-main", "main text")}},
+  Install({{"main.bundle",
+            {"dep2.bundle", "dep1.bundle", "main.bundle"},
+            {TextEntry("g-main", "main text")}},
            {"dep1.bundle", {}, {TextEntry("g-dep1", "1")}},
            {"dep2.bundle", {"dep3.bundle"}, {TextEntry("g-dep2", "2")}},
            {"dep3.bundle", {}, {TextEntry("g-dep3", "3")}}},
@@ -80,7 +85,8 @@ TEST_F(ResourcesLoaderTest, DependenciesLoadInListedOrderAndTheirOwnAreNotFollow
   std::shared_ptr<eng::TextAsset> text = Loader().Load<eng::TextAsset>("g-main");
   ASSERT_TRUE(text);
   EXPECT_EQ(text->Text(), "main text");
-  EXPECT_EQ(LoadedBundleNames(), (std::vector<std::string>{"dep2.bundle", "dep1.bundle", "main.bundle"}));
+  EXPECT_EQ(LoadedBundleNames(),
+            (std::vector<std::string>{"dep2.bundle", "dep1.bundle", "main.bundle"}));
   EXPECT_TRUE(Manager().IsLoadedBundleByAssetGuid("g-main"));
   EXPECT_TRUE(Manager().IsLoadedBundleByAssetPath("assets/main_bundle/text.txt"));
   // Loaded once: a second load finds the bundle in the manager's map.
@@ -96,15 +102,19 @@ TEST_F(ResourcesLoaderTest, AMissingDependencyIsLoggedAndTheBundleStillLoads) {
   Install({{"main.bundle", {"ghost.bundle"}, {TextEntry("g-main", "main text")}}}, map);
   eng::LogCapture logs;
   std::shared_ptr<eng::TextAsset> text = Loader().Load<eng::TextAsset>("g-main");
-  EXPECT_TRUE(logs.Contains(eng::LogLevel::Error, "LoadAssetBundle Null BundleData : ghost.bundle"));
+  EXPECT_TRUE(
+      logs.Contains(eng::LogLevel::Error, "LoadAssetBundle Null BundleData : ghost.bundle"));
   ASSERT_TRUE(text);
   EXPECT_EQ(LoadedBundleNames(), std::vector<std::string>{"main.bundle"});
 }
 
 TEST_F(ResourcesLoaderTest, TheBundleMapWinsAndNeverFallsBackToTheBuiltInStore) {
-  eng::AssetRegistry::RegisterBuiltIn("ui/both", std::make_shared<eng::TextAsset>("Both", BytesOf("built in")));
-  eng::AssetRegistry::RegisterBuiltIn("ui/only", std::make_shared<eng::TextAsset>("Only", BytesOf("only built in")));
-  eng::AssetRegistry::RegisterBuiltIn("ui/empty", std::make_shared<eng::TextAsset>("Empty", BytesOf("empty path")));
+  eng::AssetRegistry::RegisterBuiltIn(
+      "ui/both", std::make_shared<eng::TextAsset>("Both", BytesOf("built in")));
+  eng::AssetRegistry::RegisterBuiltIn(
+      "ui/only", std::make_shared<eng::TextAsset>("Only", BytesOf("only built in")));
+  eng::AssetRegistry::RegisterBuiltIn(
+      "ui/empty", std::make_shared<eng::TextAsset>("Empty", BytesOf("empty path")));
   AssetGUIDToPathMP builtIn;
   // The built-in store path is what follows "resources/" (exact case).
   builtIn.AddModify("g-both", AssetDataMP{"assets/resources/ui/both", "", "", false});
@@ -122,33 +132,37 @@ TEST_F(ResourcesLoaderTest, TheBundleMapWinsAndNeverFallsBackToTheBuiltInStore) 
     const char* guid;
     const char* text;  // "" for none
   };
-  for (const Case& c : {Case{"g-both", ""}, Case{"g-only", "only built in"}, Case{"g-empty", "empty path"},
-                        Case{"g-nested", "only built in"}, Case{"g-upper", ""}, Case{"g-outside", ""},
-                        Case{"g-unknown", ""}}) {
+  for (const Case& c : {Case{"g-both", ""}, Case{"g-only", "only built in"},
+                        Case{"g-empty", "empty path"}, Case{"g-nested", "only built in"},
+                        Case{"g-upper", ""}, Case{"g-outside", ""}, Case{"g-unknown", ""}}) {
     SCOPED_TRACE(c.guid);
     eng::LogCapture logs;
     std::shared_ptr<eng::TextAsset> loaded = Loader().Load<eng::TextAsset>(c.guid);
     EXPECT_EQ(loaded ? loaded->Text() : std::string(), c.text);
     int called = 0;
-    auto async = Loader().LoadAsync<eng::TextAsset>(c.guid, [&](std::shared_ptr<eng::TextAsset>) { ++called; });
+    auto async = Loader().LoadAsync<eng::TextAsset>(
+        c.guid, [&](std::shared_ptr<eng::TextAsset>) { ++called; });
     Finish(async);
     std::shared_ptr<eng::TextAsset> asyncLoaded = async.GetResult();
     EXPECT_EQ(asyncLoaded ? asyncLoaded->Text() : std::string(), c.text);
     // A bundle that cannot load gives none without a callback; every other case calls back.
     EXPECT_EQ(called, std::string(c.guid) == "g-both" ? 0 : 1);
     if (std::string(c.guid) == "g-both") {
-      EXPECT_TRUE(logs.Contains(eng::LogLevel::Error, "Exception Load Failed AssetBundle : broken.bundle"));
+      EXPECT_TRUE(
+          logs.Contains(eng::LogLevel::Error, "Exception Load Failed AssetBundle : broken.bundle"));
     }
   }
   EXPECT_EQ(Loader().GetGUIDToPath("g-both"), "Assets/Broken_Bundle/Both");
   EXPECT_EQ(Loader().GetGUIDToPath("g-empty"), "assets/resources/ui/empty");
   EXPECT_EQ(Loader().GetPathToGUID("Assets/Resources/UI/Only.prefab"), "g-only");
-  std::shared_ptr<eng::TextAsset> byPath = Loader().LoadByPath<eng::TextAsset>("assets/resources/ui/only");
+  std::shared_ptr<eng::TextAsset> byPath =
+      Loader().LoadByPath<eng::TextAsset>("assets/resources/ui/only");
   ASSERT_TRUE(byPath);
   EXPECT_EQ(byPath->Text(), "only built in");
   // An empty GUID: none, no callback.
   int called = 0;
-  auto empty = Loader().LoadAsync<eng::TextAsset>("", [&](std::shared_ptr<eng::TextAsset>) { ++called; });
+  auto empty =
+      Loader().LoadAsync<eng::TextAsset>("", [&](std::shared_ptr<eng::TextAsset>) { ++called; });
   EXPECT_TRUE(empty.IsCompletedSuccessfully());
   EXPECT_EQ(empty.GetResult(), nullptr);
   EXPECT_EQ(called, 0);
@@ -175,12 +189,14 @@ TEST_F(ResourcesLoaderTest, TemplatesInstantiateFromBundlesAndTheBuiltInStore) {
     root->AddComponent<Marker>();
     return root;
   });
-  eng::AssetRegistry::RegisterTemplate("ui/prefabs/toast", [] { return eng::SceneObject::Create("Toast"); });
+  eng::AssetRegistry::RegisterTemplate("ui/prefabs/toast",
+                                       [] { return eng::SceneObject::Create("Toast"); });
   AssetGUIDToPathMP builtIn;
   builtIn.AddModify("g-toast", AssetDataMP{"assets/resources/ui/prefabs/toast", "", "", false});
   AssetGUIDToPathMP bundles;
   bundles.AddModify("g-popup", AssetDataMP{"Assets/UI_Bundle/Popup", "", "ui.bundle", false});
-  Install({{"ui.bundle", {}, {{"g-popup", "Template", BytesOf("PopupBuilder")}}}}, bundles, &builtIn);
+  Install({{"ui.bundle", {}, {{"g-popup", "Template", BytesOf("PopupBuilder")}}}}, bundles,
+          &builtIn);
 
   eng::SceneObject* canvas = eng::SceneObject::Create("Canvas");
   Marker* marker = Loader().Instantiate<Marker>("g-popup", canvas);
@@ -205,12 +221,17 @@ TEST_F(ResourcesLoaderTest, AtlasesLoadOnceAnswerLateRequestsAndPreloadTheirVari
   eng::Texture2D texture(4, 4);
   const Bytes png = texture.EncodeToPNG();
   auto atlasJson = [](const std::string& tag) {
-    return BytesOf("{\"tag\": \"" + tag + "\", \"texture\": \"tex\", \"sprites\": [{\"name\": \"coin\", \"rect\": [0, 0, 2, 2]}]}");
+    return BytesOf(
+        "{\"tag\": \"" + tag +
+        "\", \"texture\": \"tex\", \"sprites\": [{\"name\": \"coin\", \"rect\": [0, 0, 2, 2]}]}");
   };
   AssetGUIDToPathMP bundles;
-  bundles.AddModify("a-common", AssetDataMP{"Assets/Atlas_Bundle/Common", "Common", "atlas.bundle", false});
-  bundles.AddModify("a-common-low", AssetDataMP{"Assets/Atlas_Bundle/CommonLow", "Common", "atlas.bundle", true});
-  bundles.AddModify("a-icons", AssetDataMP{"Assets/Atlas_Bundle/Icons", "Icons", "atlas.bundle", false});
+  bundles.AddModify("a-common",
+                    AssetDataMP{"Assets/Atlas_Bundle/Common", "Common", "atlas.bundle", false});
+  bundles.AddModify("a-common-low",
+                    AssetDataMP{"Assets/Atlas_Bundle/CommonLow", "Common", "atlas.bundle", true});
+  bundles.AddModify("a-icons",
+                    AssetDataMP{"Assets/Atlas_Bundle/Icons", "Icons", "atlas.bundle", false});
   Install({{"atlas.bundle",
             {},
             {{"tex", "Texture", png},
@@ -240,7 +261,8 @@ TEST_F(ResourcesLoaderTest, AtlasesLoadOnceAnswerLateRequestsAndPreloadTheirVari
 
   // The engine's late-binding request is answered by the loader.
   std::shared_ptr<eng::SpriteAtlas> bound;
-  eng::SpriteAtlasManager::RequestAtlas("Icons", [&](std::shared_ptr<eng::SpriteAtlas> atlas) { bound = atlas; });
+  eng::SpriteAtlasManager::RequestAtlas(
+      "Icons", [&](std::shared_ptr<eng::SpriteAtlas> atlas) { bound = atlas; });
   driver_.TickUntil([&] { return bound != nullptr; }, 10);
   ASSERT_TRUE(bound);
   EXPECT_EQ(bound->Tag(), "Icons");
@@ -263,8 +285,8 @@ TEST_F(ResourcesLoaderTest, LoadAsyncWithDownloadFetchesAStaleBundleFirst) {
   ASSERT_TRUE(record);
   EXPECT_EQ(record->FileName, "remote.bundle");
   std::string seen;
-  auto load = Loader().LoadAsyncWithDownload<eng::TextAsset>("g-remote", {}, false,
-                                                             [&](std::shared_ptr<eng::TextAsset> t) { seen = t->Text(); });
+  auto load = Loader().LoadAsyncWithDownload<eng::TextAsset>(
+      "g-remote", {}, false, [&](std::shared_ptr<eng::TextAsset> t) { seen = t->Text(); });
   Finish(load);
   ASSERT_TRUE(load.GetResult());
   EXPECT_EQ(load.GetResult()->Text(), "fresh");
@@ -279,15 +301,15 @@ TEST_F(ResourcesLoaderTest, DestroyingTheLoaderDuringItsWorkIsSafe) {
   map.AddModify("g-main", AssetDataMP{"Assets/Main_Bundle/Text", "", "main.bundle", false});
   Install({{"main.bundle", {}, {TextEntry("g-main", "main text")}}}, map);
   enum class When { InsideLoadAsyncCallback, WhileAnAtlasLoads, WhileADownloadRuns };
-  for (When when : {When::InsideLoadAsyncCallback, When::WhileAnAtlasLoads, When::WhileADownloadRuns}) {
+  for (When when :
+       {When::InsideLoadAsyncCallback, When::WhileAnAtlasLoads, When::WhileADownloadRuns}) {
     SCOPED_TRACE(static_cast<int>(when));
     ResourcesLoader* loader = ResourcesLoader::Instance();
     ASSERT_NE(loader, nullptr);
     eng::SceneObject* object = loader->GetSceneObject();
     if (when == When::InsideLoadAsyncCallback) {
-      auto load = loader->LoadAsync<eng::TextAsset>("g-main", [object](std::shared_ptr<eng::TextAsset>) {
-        eng::DestroyImmediate(object);
-      });
+      auto load = loader->LoadAsync<eng::TextAsset>(
+          "g-main", [object](std::shared_ptr<eng::TextAsset>) { eng::DestroyImmediate(object); });
       Finish(load);
       EXPECT_TRUE(load.IsCompletedSuccessfully());
     } else if (when == When::WhileAnAtlasLoads) {
@@ -323,13 +345,16 @@ class Smoke : public eng::Behaviour {};
 
 TEST_F(ResourcesLoaderTest, ThePoolManagerKeepsOnePoolPerTemplate) {
   using Util::ObjectPool::Manager_Game_Object_Pool;
-  eng::TemplateRegistry::Register("BubbleBuilder", [] { return eng::SceneObject::Create("Bubble"); });
+  eng::TemplateRegistry::Register("BubbleBuilder",
+                                  [] { return eng::SceneObject::Create("Bubble"); });
   eng::TemplateRegistry::Register("SmokeBuilder", [] { return eng::SceneObject::Create("Smoke"); });
   AssetGUIDToPathMP bundles;
   bundles.AddModify("g-bubble", AssetDataMP{"Assets/Game_Bundle/Bubble", "", "game.bundle", false});
   bundles.AddModify("g-smoke", AssetDataMP{"Assets/Game_Bundle/Smoke", "", "game.bundle", false});
-  Install({{"game.bundle", {},
-            {{"g-bubble", "Template", BytesOf("BubbleBuilder")}, {"g-smoke", "Template", BytesOf("SmokeBuilder")}}}},
+  Install({{"game.bundle",
+            {},
+            {{"g-bubble", "Template", BytesOf("BubbleBuilder")},
+             {"g-smoke", "Template", BytesOf("SmokeBuilder")}}}},
           bundles);
   Manager_Game_Object_Pool* pools = Manager_Game_Object_Pool::Instance();
 
@@ -404,20 +429,23 @@ class SpriteByNameTest : public ResourcesLoaderTest {
     ResourcesLoaderTest::SetUp();
     AssetGUIDToPathMP map;
     for (const char* guid : {"g-gem", "g-cash", "g-level", "g-shop-cash", "g-broken"}) {
-      map.AddModify(guid, AssetDataMP{std::string("Assets/Icons_Bundle/") + guid, "", "icons.bundle", false});
+      map.AddModify(
+          guid, AssetDataMP{std::string("Assets/Icons_Bundle/") + guid, "", "icons.bundle", false});
     }
     eng::Texture2D picture(4, 2);
     const Bytes png = picture.EncodeToPNG();
     std::vector<eng::BundleSource> entries;
-    for (const char* guid : {"g-gem", "g-cash", "g-level", "g-shop-cash"}) entries.push_back({guid, "Texture", png});
+    for (const char* guid : {"g-gem", "g-cash", "g-level", "g-shop-cash"})
+      entries.push_back({guid, "Texture", png});
     entries.push_back({"g-broken", "Binary", BytesOf("not a texture")});
     Install({{"icons.bundle", {}, entries}}, map);
-    icons_ = std::make_shared<NamedSprites>(std::map<std::string, std::string>{{"Common_Icon_Gem", "g-gem"},
-                                                                             {"Common_Icon_Cash", "g-cash"},
-                                                                             {"Common_Icon_Level", "g-level"},
-                                                                             {"Shop_Icon_Cash", "g-shop-cash"},
-                                                                             {"Broken", "g-broken"},
-                                                                             {"Unlisted", "g-unknown"}});
+    icons_ = std::make_shared<NamedSprites>(
+        std::map<std::string, std::string>{{"Common_Icon_Gem", "g-gem"},
+                                           {"Common_Icon_Cash", "g-cash"},
+                                           {"Common_Icon_Level", "g-level"},
+                                           {"Shop_Icon_Cash", "g-shop-cash"},
+                                           {"Broken", "g-broken"},
+                                           {"Unlisted", "g-unknown"}});
     tables_ = std::make_shared<IconTables>();
     tables_->table = icons_;
     Corvel::Util::FoundationPorts::SetSpriteTables(tables_);
@@ -425,7 +453,8 @@ class SpriteByNameTest : public ResourcesLoaderTest {
   eng::Image* MakeImage(bool withTable, bool withMeta = true) {
     eng::SceneObject* object = eng::SceneObject::Create("Icon");
     auto* image = object->AddComponent<eng::Image>();
-    if (withMeta) object->AddComponent<ImageTable>()->scriptableObject = withTable ? icons_ : nullptr;
+    if (withMeta)
+      object->AddComponent<ImageTable>()->scriptableObject = withTable ? icons_ : nullptr;
     return image;
   }
   static std::string SpriteName(const eng::Image* image) {
@@ -477,10 +506,14 @@ TEST_F(SpriteByNameTest, CurrencyIconsByTypeAndPrefix) {
     const char* guid;  // of the expected sprite; "" for unchanged
   };
   const Case cases[] = {
-      {REWARD_TYPE::GEM, "", "g-gem"},         {REWARD_TYPE::CASH, "", "g-cash"},
-      {REWARD_TYPE::REAL_CASH, "", "g-cash"},  {REWARD_TYPE::EXP, "", "g-level"},
-      {REWARD_TYPE::EXP_PER, "", "g-level"},   {REWARD_TYPE::REAL_CASH, "Shop_Icon", "g-shop-cash"},
-      {REWARD_TYPE::ITEM, "", ""},             {REWARD_TYPE::TICKET, "", ""},
+      {REWARD_TYPE::GEM, "", "g-gem"},
+      {REWARD_TYPE::CASH, "", "g-cash"},
+      {REWARD_TYPE::REAL_CASH, "", "g-cash"},
+      {REWARD_TYPE::EXP, "", "g-level"},
+      {REWARD_TYPE::EXP_PER, "", "g-level"},
+      {REWARD_TYPE::REAL_CASH, "Shop_Icon", "g-shop-cash"},
+      {REWARD_TYPE::ITEM, "", ""},
+      {REWARD_TYPE::TICKET, "", ""},
   };
   for (const Case& c : cases) {
     // An image without a table gets the shared one, whatever the type.
@@ -514,11 +547,16 @@ TEST_F(ResourcesLoaderTest, FontsAndEmojiResolveFromTheBundleRootThenTheResource
     return BytesOf("{\"name\": \"" + name + "\", \"material\": \"" + material + "\"}");
   };
   AssetGUIDToPathMP map;
-  map.AddModify("g-roboto-bundle", AssetDataMP{"Assets/Bundles/Common/Font_Bundle/Roboto", "", "fonts.bundle", false});
-  map.AddModify("g-roboto-res", AssetDataMP{"Assets/Resources/TMP_Bundle/Font/Roboto", "", "fonts.bundle", false});
-  map.AddModify("g-lato-res", AssetDataMP{"Assets/Resources/TMP_Bundle/Font/Lato", "", "fonts.bundle", false});
-  map.AddModify("g-emoji", AssetDataMP{"Assets/Bundles/Common/TMP_Bundle/Emoji_Bundle/Faces", "", "fonts.bundle", false});
-  Install({{"fonts.bundle", {},
+  map.AddModify("g-roboto-bundle",
+                AssetDataMP{"Assets/Bundles/Common/Font_Bundle/Roboto", "", "fonts.bundle", false});
+  map.AddModify("g-roboto-res",
+                AssetDataMP{"Assets/Resources/TMP_Bundle/Font/Roboto", "", "fonts.bundle", false});
+  map.AddModify("g-lato-res",
+                AssetDataMP{"Assets/Resources/TMP_Bundle/Font/Lato", "", "fonts.bundle", false});
+  map.AddModify("g-emoji", AssetDataMP{"Assets/Bundles/Common/TMP_Bundle/Emoji_Bundle/Faces", "",
+                                       "fonts.bundle", false});
+  Install({{"fonts.bundle",
+            {},
             {{"g-roboto-bundle", "FontAsset", font("Roboto", "from bundles")},
              {"g-roboto-res", "FontAsset", font("Roboto", "from resources")},
              {"g-lato-res", "FontAsset", font("Lato", "lato")},

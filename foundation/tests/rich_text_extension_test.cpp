@@ -15,8 +15,10 @@ TEST(RichTextTest, SizesRoundHalfToEven) {
     float size;
     const char* tag;
   };
-  const Case cases[] = {{24.5f, "<size=24>a</size>"}, {25.5f, "<size=26>a</size>"},
-                        {2.5f, "<size=2>a</size>"},   {3.5f, "<size=4>a</size>"},
+  const Case cases[] = {{24.5f, "<size=24>a</size>"},
+                        {25.5f, "<size=26>a</size>"},
+                        {2.5f, "<size=2>a</size>"},
+                        {3.5f, "<size=4>a</size>"},
                         {30.2f, "<size=30>a</size>"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.size);

@@ -25,9 +25,9 @@ TEST(ArgParserTest, IntegersTakeWhiteSpaceAndSignsButNoFractionOrOverflow) {
     const char* text;
     int32_t expected;
   };
-  const Case cases[] = {{"12", 12},          {" -7 ", -7},   {"2147483648", 3}, {"1.5", 3},
-                        {"", 3},             {"+8", 8},      {"1,000", 3},      {"abc", 3},
-                        {"-2147483648", INT32_MIN}};
+  const Case cases[] = {{"12", 12},   {" -7 ", -7}, {"2147483648", 3},
+                        {"1.5", 3},   {"", 3},      {"+8", 8},
+                        {"1,000", 3}, {"abc", 3},   {"-2147483648", INT32_MIN}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
     EXPECT_EQ(ArgParser::ToInt(c.text, 3), c.expected);

@@ -44,7 +44,8 @@ class SaveFilesTest : public ::testing::Test {
   }
   void WriteFile(const fs::path& path, const Bytes& bytes) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
   }
   fs::path LocalData() const { return folder_.Path() / "LOCAL_DATA"; }
 
@@ -86,7 +87,8 @@ TEST_F(SaveFilesTest, LegacyCacheIsWrittenEncryptedAndReadBack) {
   Bytes image(4096);
   const int size = DataSerializer::Instance().Write(std::span<uint8_t>(image), SampleCache());
   EXPECT_EQ(file.size(), 16u * (static_cast<std::size_t>(size) / 16 + 1));
-  EXPECT_NE(Bytes(file.begin(), file.begin() + 4), Bytes(image.begin(), image.begin() + 4));  // not plain
+  EXPECT_NE(Bytes(file.begin(), file.begin() + 4),
+            Bytes(image.begin(), image.begin() + 4));  // not plain
 
   auto back = manager.Load<AssetBundleData>("AssetCacheData.bytes", true, false);
   ASSERT_TRUE(back.has_value());
@@ -98,7 +100,8 @@ TEST_F(SaveFilesTest, LegacyCacheIsWrittenEncryptedAndReadBack) {
   eng::LogCapture log;
   EXPECT_FALSE(manager.Load<AssetBundleData>("AssetCacheData.bytes", true, true).has_value());
   EXPECT_EQ(log.Count(eng::LogLevel::Error), 1u);
-  for (const auto& entry : log.Entries()) EXPECT_EQ(entry.message.find("DRUM_PEXOT"), std::string::npos);
+  for (const auto& entry : log.Entries())
+    EXPECT_EQ(entry.message.find("DRUM_PEXOT"), std::string::npos);
 }
 
 struct Empty {
@@ -114,7 +117,8 @@ TEST_F(SaveFilesTest, PacketFileSizesAndEmptyFiles) {
   WriteFile(LocalData() / "zero", {});
   eng::LogCapture log;
   EXPECT_FALSE(ProtoSaveManager::LoadPath<Empty>((LocalData() / "zero").string(), "k").has_value());
-  EXPECT_FALSE(ProtoSaveManager::LoadPath<Empty>((LocalData() / "missing").string(), "k").has_value());
+  EXPECT_FALSE(
+      ProtoSaveManager::LoadPath<Empty>((LocalData() / "missing").string(), "k").has_value());
   EXPECT_EQ(log.Count(eng::LogLevel::Error), 0u);
   EXPECT_FALSE(LocalSaveManager::Instance().Delete("missing", true));
   EXPECT_EQ(log.Entries().size(), 0u);
@@ -142,7 +146,8 @@ TEST_F(SaveFilesTest, FailedSaveKeepsThePreviousFile) {
   EXPECT_FALSE(manager.Save("AssetCacheData.bytes", huge, true, true));
   EXPECT_TRUE(log.Contains(eng::LogLevel::Warning, "Can't serialize save file[STACK:"));
   EXPECT_EQ(ReadFile(LocalData() / "AssetCacheData.bytes"), before);
-  EXPECT_EQ(manager.GetAllName(), std::vector<std::string>{"AssetCacheData.bytes"});  // no temp left
+  EXPECT_EQ(manager.GetAllName(),
+            std::vector<std::string>{"AssetCacheData.bytes"});  // no temp left
 
   Save_Message_Pack_LocalManager::Instance().Save("m.data", SampleManifest(), true, false);
   EXPECT_TRUE(Save_Message_Pack_LocalManager::Instance().DeleteAll());
@@ -168,7 +173,8 @@ TEST_F(SaveFilesTest, AFailedWriteLeavesThePreviousFileByteForByteInEveryStore) 
        [](int generation) {
          AssetBundleMPManifest manifest = SampleManifest();
          manifest.Datas.Add("g" + std::to_string(generation), AssetBundleDataMP{});
-         return Save_Message_Pack_LocalManager::Instance().Save("manifest.data", manifest, true, true);
+         return Save_Message_Pack_LocalManager::Instance().Save("manifest.data", manifest, true,
+                                                                true);
        }},
       {"MessagePack, feature folder", folder_.Path() / "Message_LocalData" / "opts",
        [](int generation) {
@@ -200,7 +206,8 @@ TEST_F(SaveFilesTest, AFailedWriteLeavesThePreviousFileByteForByteInEveryStore) 
 TEST_F(SaveFilesTest, ATemporaryFileLeftByACrashIsNotListedAndGoesWithTheNextSave) {
   auto& manager = LocalSaveManager::Instance();
   ASSERT_TRUE(manager.Save("AssetCacheData.bytes", SampleCache(), true, true));
-  const fs::path own_leftover = eng::AtomicTemporaryPath((LocalData() / "AssetCacheData.bytes").string());
+  const fs::path own_leftover =
+      eng::AtomicTemporaryPath((LocalData() / "AssetCacheData.bytes").string());
   const fs::path other_leftover = eng::AtomicTemporaryPath((LocalData() / "gone.bytes").string());
   WriteFile(own_leftover, Bytes(100, 0xAB));
   WriteFile(other_leftover, Bytes(3, 0x01));
@@ -209,7 +216,8 @@ TEST_F(SaveFilesTest, ATemporaryFileLeftByACrashIsNotListedAndGoesWithTheNextSav
   ASSERT_TRUE(manager.Save("other.bytes", SampleCache(), true, true));
   EXPECT_FALSE(fs::exists(own_leftover));
   EXPECT_FALSE(fs::exists(other_leftover));
-  EXPECT_EQ(manager.GetAllName(), (std::vector<std::string>{"AssetCacheData.bytes", "other.bytes"}));
+  EXPECT_EQ(manager.GetAllName(),
+            (std::vector<std::string>{"AssetCacheData.bytes", "other.bytes"}));
   EXPECT_TRUE(manager.Load<AssetBundleData>("AssetCacheData.bytes", true, true).has_value());
 }
 
@@ -218,23 +226,27 @@ TEST_F(SaveFilesTest, ManifestIsAStandardMessagePackMapInKeyOrder) {
                                       &ResourcesMessagePackResolver::Instance());
   MessagePackInitializer::RegisterResolvers();
   const auto& composite = eng::MessagePackCompositeResolver::Instance();
-  EXPECT_EQ(composite.ResolverOf(typeid(AssetBundleMPManifest), nullptr), &ResourcesMessagePackResolver::Instance());
+  EXPECT_EQ(composite.ResolverOf(typeid(AssetBundleMPManifest), nullptr),
+            &ResourcesMessagePackResolver::Instance());
   EXPECT_THROW(MessagePackInitializer::RegisterResolvers(), rt::InvalidOperationException);
 
   auto& manager = Save_Message_Pack_LocalManager::Instance();
   ASSERT_TRUE(manager.Save("assetbundledata-mp.data", SampleManifest(), true, false));
   const Bytes file = ReadFile(LocalData() / "assetbundledata-mp.data");
 
-  msgpack::object_handle handle = msgpack::unpack(reinterpret_cast<const char*>(file.data()), file.size());
+  msgpack::object_handle handle =
+      msgpack::unpack(reinterpret_cast<const char*>(file.data()), file.size());
   const msgpack::object& root = handle.get();
   ASSERT_EQ(root.type, msgpack::type::MAP);
   ASSERT_EQ(root.via.map.size, 2u);
   EXPECT_EQ(root.via.map.ptr[0].key.as<std::string>(), "Datas");
   EXPECT_EQ(root.via.map.ptr[1].key.as<std::string>(), "BundleGUIDToPath");
   const msgpack::object& bundle = root.via.map.ptr[0].val.via.map.ptr[0].val;
-  const char* bundle_keys[] = {"FileName", "MD5", "FileSize", "PatchVersion", "BuiltInBundle", "AllDependencies"};
+  const char* bundle_keys[] = {"FileName",     "MD5",           "FileSize",
+                               "PatchVersion", "BuiltInBundle", "AllDependencies"};
   ASSERT_EQ(bundle.via.map.size, 6u);
-  for (uint32_t i = 0; i < 6; ++i) EXPECT_EQ(bundle.via.map.ptr[i].key.as<std::string>(), bundle_keys[i]);
+  for (uint32_t i = 0; i < 6; ++i)
+    EXPECT_EQ(bundle.via.map.ptr[i].key.as<std::string>(), bundle_keys[i]);
   EXPECT_EQ(bundle.via.map.ptr[2].val.as<int64_t>(), -5'000'000'000);
   const msgpack::object& guid_map = root.via.map.ptr[1].val;
   ASSERT_EQ(guid_map.via.map.size, 1u);
@@ -242,7 +254,8 @@ TEST_F(SaveFilesTest, ManifestIsAStandardMessagePackMapInKeyOrder) {
   const msgpack::object& entry = guid_map.via.map.ptr[0].val.via.map.ptr[0].val;
   const char* entry_keys[] = {"path", "spriteAtlasTag", "assetBundleName", "IsSpriteAtlasVariant"};
   ASSERT_EQ(entry.via.map.size, 4u);
-  for (uint32_t i = 0; i < 4; ++i) EXPECT_EQ(entry.via.map.ptr[i].key.as<std::string>(), entry_keys[i]);
+  for (uint32_t i = 0; i < 4; ++i)
+    EXPECT_EQ(entry.via.map.ptr[i].key.as<std::string>(), entry_keys[i]);
 
   auto back = manager.Load<AssetBundleMPManifest>("assetbundledata-mp.data", true, false);
   ASSERT_TRUE(back.has_value());
@@ -291,16 +304,19 @@ TEST_F(SaveFilesTest, ReadingRulesOfTheMaps) {
   nil_path.push_back(0xC0);
   Bytes truncated = extra;
   truncated.resize(truncated.size() - 2);
-  const Bytes aes = Util::Runtime::Util::Encrypt(extra, static_cast<int>(extra.size()), "DRUM_PEXOT");
+  const Bytes aes =
+      Util::Runtime::Util::Encrypt(extra, static_cast<int>(extra.size()), "DRUM_PEXOT");
   const Case cases[] = {
-      {"extra keys", extra, true},      {"nil Datas", nil_datas, true},  {"nil path", nil_path, false},
-      {"truncated", truncated, false},  {"array root", {0x91, 0x01}, false}, {"aes root", aes, false},
+      {"extra keys", extra, true},         {"nil Datas", nil_datas, true},
+      {"nil path", nil_path, false},       {"truncated", truncated, false},
+      {"array root", {0x91, 0x01}, false}, {"aes root", aes, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     WriteFile(LocalData() / "case", c.bytes);
     eng::LogCapture log;
-    auto loaded = MessagePackSave::LoadPath<AssetBundleMPManifest>((LocalData() / "case").string(), "");
+    auto loaded =
+        MessagePackSave::LoadPath<AssetBundleMPManifest>((LocalData() / "case").string(), "");
     EXPECT_EQ(loaded.has_value(), c.loads);
     if (!c.loads) {
       EXPECT_TRUE(log.Contains(eng::LogLevel::Warning, "File load failed exception "));
@@ -327,7 +343,8 @@ TEST_F(SaveFilesTest, EncryptedMessagePackSavesAndPlainFilesWithAKey) {
   EXPECT_FALSE(local.Load<AssetBundleMPManifest>("opts", "", true).has_value());
   EXPECT_FALSE(local.Load<AssetBundleMPManifest>("missing", "secret", true).has_value());
   EXPECT_EQ(log.Count(eng::LogLevel::Warning), 1u);
-  for (const auto& entry : log.Entries()) EXPECT_EQ(entry.message.find("secret"), std::string::npos);
+  for (const auto& entry : log.Entries())
+    EXPECT_EQ(entry.message.find("secret"), std::string::npos);
 }
 
 struct Fixed {
@@ -413,9 +430,11 @@ TEST(PacketSerializerTest, UnsignedLongsAreEightLittleEndianBytes) {
   EXPECT_EQ(position, 9);
   EXPECT_EQ(buffer, (Bytes{0, 0xF8, 0xF7, 0xF6, 0xF5, 0xF4, 0xF3, 0xF2, 0xF1, 0}));
   position = 1;
-  EXPECT_EQ(PacketSerializer::StreamToULong(std::span<const uint8_t>(buffer), position), 0xF1F2F3F4F5F6F7F8ull);
+  EXPECT_EQ(PacketSerializer::StreamToULong(std::span<const uint8_t>(buffer), position),
+            0xF1F2F3F4F5F6F7F8ull);
   position = 3;
-  EXPECT_THROW(PacketSerializer::StreamToULong(std::span<const uint8_t>(buffer), position), rt::IndexOutOfRangeException);
+  EXPECT_THROW(PacketSerializer::StreamToULong(std::span<const uint8_t>(buffer), position),
+               rt::IndexOutOfRangeException);
 }
 
 // Truncated and random bytes into every reader: failures are exceptions or none, never a
@@ -428,7 +447,8 @@ TEST_F(SaveFilesTest, TruncatedAndRandomBytesNeverCrashAReader) {
   Fixed fixed_value;
   fixed_value.list = {1, 2, 3};
   Bytes fixed(64);
-  fixed.resize(static_cast<std::size_t>(PacketSerializer::Write(std::span<uint8_t>(fixed), fixed_value)));
+  fixed.resize(
+      static_cast<std::size_t>(PacketSerializer::Write(std::span<uint8_t>(fixed), fixed_value)));
 
   std::mt19937 random(1234);
   auto feed = [&](const Bytes& bytes) {
@@ -447,10 +467,12 @@ TEST_F(SaveFilesTest, TruncatedAndRandomBytesNeverCrashAReader) {
   };
   eng::LogCapture quiet;
   for (const Bytes* source : std::vector<const Bytes*>{&image, &manifest, &fixed}) {
-    for (std::size_t cut = 0; cut <= source->size(); ++cut) feed(Bytes(source->begin(), source->begin() + static_cast<long>(cut)));
+    for (std::size_t cut = 0; cut <= source->size(); ++cut)
+      feed(Bytes(source->begin(), source->begin() + static_cast<long>(cut)));
     for (int round = 0; round < 200; ++round) {
       Bytes mutated = *source;
-      for (int flips = 0; flips < 4; ++flips) mutated[random() % mutated.size()] = static_cast<uint8_t>(random());
+      for (int flips = 0; flips < 4; ++flips)
+        mutated[random() % mutated.size()] = static_cast<uint8_t>(random());
       feed(mutated);
     }
   }
@@ -458,7 +480,8 @@ TEST_F(SaveFilesTest, TruncatedAndRandomBytesNeverCrashAReader) {
   Bytes hostile(image.begin(), image.begin() + 4);
   hostile.insert(hostile.end(), {0xFF, 0xFF, 0xFF, 0x7F});
   AssetBundleData cache;
-  EXPECT_THROW(DataSerializer::Instance().Read(std::span<const uint8_t>(hostile), cache), ProtoException);
+  EXPECT_THROW(DataSerializer::Instance().Read(std::span<const uint8_t>(hostile), cache),
+               ProtoException);
 }
 
 }  // namespace
@@ -513,7 +536,9 @@ TEST_F(SaveFilesTest, AMissingSaveFolderIsFlushedIntoItsParentBeforeTheFileGoesI
   int flushFailure = 0;
   eng::SetAtomicFileFaultHook([&](eng::AtomicFileCall call, const std::string& path) {
     calls.emplace_back(call, path);
-    return call == eng::AtomicFileCall::FlushFolder && path == folder_.Path().string() ? flushFailure : 0;
+    return call == eng::AtomicFileCall::FlushFolder && path == folder_.Path().string()
+               ? flushFailure
+               : 0;
   });
   struct Unhook {
     ~Unhook() { eng::SetAtomicFileFaultHook(nullptr); }
@@ -528,7 +553,8 @@ TEST_F(SaveFilesTest, AMissingSaveFolderIsFlushedIntoItsParentBeforeTheFileGoesI
   ASSERT_TRUE(packets.Save("AssetCacheData.bytes", SampleCache(), true, true));
   const auto made = position(eng::AtomicFileCall::CreateFolder, LocalData().string());
   const auto flushed = position(eng::AtomicFileCall::FlushFolder, folder_.Path().string());
-  const auto written = position(eng::AtomicFileCall::CreateTemporary, eng::AtomicTemporaryPath(file));
+  const auto written =
+      position(eng::AtomicFileCall::CreateTemporary, eng::AtomicTemporaryPath(file));
   ASSERT_LT(written, static_cast<std::ptrdiff_t>(calls.size()));
   EXPECT_LT(made, flushed);
   EXPECT_LT(flushed, written);

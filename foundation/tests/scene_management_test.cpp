@@ -45,10 +45,13 @@ class SceneManagementTest : public BundlePipelineTest {
   }
 
   // The built-in map (and, when given, the bundle manifest), as the start hook reads them.
-  void Install(const AssetGUIDToPathMP& builtIn, const std::vector<std::pair<std::string, std::vector<eng::BundleSource>>>& bundles = {},
-               const std::vector<std::pair<std::string, AssetDataMP>>& bundleMap = {}) {
+  void Install(
+      const AssetGUIDToPathMP& builtIn,
+      const std::vector<std::pair<std::string, std::vector<eng::BundleSource>>>& bundles = {},
+      const std::vector<std::pair<std::string, AssetDataMP>>& bundleMap = {}) {
     WriteFile(PackageFolder() / "asset-guid-to-path-resources-mp.data",
-              eng::MessagePackSerializer::Serialize(builtIn, eng::MessagePackSerializerOptions::Default()));
+              eng::MessagePackSerializer::Serialize(builtIn,
+                                                    eng::MessagePackSerializerOptions::Default()));
     if (!bundles.empty() || !bundleMap.empty()) {
       AssetBundleMPManifest manifest;
       for (const auto& [name, entries] : bundles) {
@@ -57,8 +60,10 @@ class SceneManagementTest : public BundlePipelineTest {
         manifest.Datas.Add(name, Record(name, bytes));
       }
       for (const auto& [guid, data] : bundleMap) manifest.BundleGUIDToPath.AddModify(guid, data);
-      Save_Message_Pack_LocalManager::Instance().Save("assetbundledata-mp.data", manifest, true, false);
-      Save_Message_Pack_LocalManager::Instance().Save("AssetCacheData_MP.bytes", manifest, true, false);
+      Save_Message_Pack_LocalManager::Instance().Save("assetbundledata-mp.data", manifest, true,
+                                                      false);
+      Save_Message_Pack_LocalManager::Instance().Save("AssetCacheData_MP.bytes", manifest, true,
+                                                      false);
     }
     eng::StoredSettings::Shared().SetString("BUILD_VERSION", "1.0.0");
     SceneManagement::RegisterStartupHooks();
@@ -81,7 +86,8 @@ class SceneManagementTest : public BundlePipelineTest {
 TEST_F(SceneManagementTest, TheStartHooksSetUpTheLoaderAndManagerAndEnterTheFirstScene) {
   eng::LogCapture logs;
   WriteFile(PackageFolder() / "asset-guid-to-path-resources-mp.data",
-            eng::MessagePackSerializer::Serialize(BuiltInScenes(), eng::MessagePackSerializerOptions::Default()));
+            eng::MessagePackSerializer::Serialize(BuiltInScenes(),
+                                                  eng::MessagePackSerializerOptions::Default()));
   SceneManagement::RegisterStartupHooks();
   eng::SceneLoader::LoadScene("Logo");
   EXPECT_TRUE(ResourcesLoader::Instance()->IsInit());
@@ -118,7 +124,8 @@ TEST_F(SceneManagementTest, LoadAsyncSceneExitsThenHoldsAtTheGateThenEnters) {
   EXPECT_EQ(progress.size(), reported);
   std::vector<std::string> tail(journal_->end() - 2, journal_->end());
   EXPECT_EQ(tail, (std::vector<std::string>{"enter Lobby", "complete"}));
-  for (const char* step : {"LoadScene Elapsed1 ", "LoadScene Elapsed3 ", "LoadScene Elapsed3_1 ", "LoadScene Elapsed9 "}) {
+  for (const char* step : {"LoadScene Elapsed1 ", "LoadScene Elapsed3 ", "LoadScene Elapsed3_1 ",
+                           "LoadScene Elapsed9 "}) {
     EXPECT_TRUE(logs.Contains(eng::LogLevel::Warning, step)) << step;
   }
 
@@ -133,8 +140,9 @@ TEST_F(SceneManagementTest, DeferredLoadEntersTheNamedControllerBeforeTheOldOneE
   Install(BuiltInScenes());
   Journal journal = journal_;
   // Additive, so the old controller is still there to exit.
-  auto load = Scenes().DeferredLoadAsyncScene("s-lobby", "Lobby", [journal] { journal->push_back("complete"); }, {},
-                                              std::nullopt, eng::LoadSceneMode::Additive);
+  auto load = Scenes().DeferredLoadAsyncScene(
+      "s-lobby", "Lobby", [journal] { journal->push_back("complete"); }, {}, std::nullopt,
+      eng::LoadSceneMode::Additive);
   EXPECT_TRUE(journal_->empty());
   driver_.Tick(10);
   ASSERT_TRUE(load.IsCompletedSuccessfully());
@@ -142,8 +150,9 @@ TEST_F(SceneManagementTest, DeferredLoadEntersTheNamedControllerBeforeTheOldOneE
 
   journal_->clear();
   eng::LogCapture logs;
-  auto unnamed = Scenes().DeferredLoadAsyncScene("s-game", "NoSuchController", [journal] { journal->push_back("complete"); },
-                                                 {}, std::nullopt, eng::LoadSceneMode::Additive);
+  auto unnamed = Scenes().DeferredLoadAsyncScene(
+      "s-game", "NoSuchController", [journal] { journal->push_back("complete"); }, {}, std::nullopt,
+      eng::LoadSceneMode::Additive);
   driver_.Tick(10);
   ASSERT_TRUE(unnamed.IsCompletedSuccessfully());
   EXPECT_EQ(*journal_, (std::vector<std::string>{"exit Logo", "complete"}));
@@ -151,7 +160,8 @@ TEST_F(SceneManagementTest, DeferredLoadEntersTheNamedControllerBeforeTheOldOneE
 }
 
 TEST_F(SceneManagementTest, AScenePathThatCannotLoadFailsBeforeAnythingExits) {
-  Install(BuiltInScenes(), {{"scenes.bundle", {{"Assets/Scenes/Bundled", "Scene", BytesOf("Game")}}}},
+  Install(BuiltInScenes(),
+          {{"scenes.bundle", {{"Assets/Scenes/Bundled", "Scene", BytesOf("Game")}}}},
           {{"s-bundled", AssetDataMP{"Assets/Scenes/Bundled", "", "scenes.bundle", false}},
            {"s-lost", AssetDataMP{"Assets/Scenes/Lost", "", "lost.bundle", false}},
            {"s-dotted", AssetDataMP{"Assets/Scenes/V1.2/Game", "", "scenes.bundle", false}}});
@@ -204,8 +214,8 @@ TEST_F(SceneManagementTest, LoadAsyncScenesRunsItsListOneAfterAnother) {
   auto both = Scenes().LoadAsyncScenes(std::move(list));
   driver_.Tick(20);
   ASSERT_TRUE(both.IsCompletedSuccessfully());
-  EXPECT_EQ(*journal_, (std::vector<std::string>{"exit Logo", "enter Lobby", "lobby done", "exit Lobby", "enter Game",
-                                                 "game done"}));
+  EXPECT_EQ(*journal_, (std::vector<std::string>{"exit Logo", "enter Lobby", "lobby done",
+                                                 "exit Lobby", "enter Game", "game done"}));
   // A cancelled gate ends the load; nothing is entered.
   journal_->clear();
   eng::task::TaskCompletionSource<void> gate;
@@ -220,7 +230,8 @@ TEST_F(SceneManagementTest, LoadAsyncScenesRunsItsListOneAfterAnother) {
 // SceneManagement and the old controller may go away from inside the calls a load makes.
 TEST_F(SceneManagementTest, DestroyingOwnersFromInsideALoadIsSafe) {
   enum class When { InOldControllersExit, InProgress, InOnComplete, OldControllerInDeferredEnter };
-  for (When when : {When::InOldControllersExit, When::InProgress, When::InOnComplete, When::OldControllerInDeferredEnter}) {
+  for (When when : {When::InOldControllersExit, When::InProgress, When::InOnComplete,
+                    When::OldControllerInDeferredEnter}) {
     SCOPED_TRACE(static_cast<int>(when));
     TearDown();
     rt::StaticReset::ResetAll();
@@ -253,7 +264,8 @@ TEST_F(SceneManagementTest, DestroyingOwnersFromInsideALoadIsSafe) {
         controller->onExit = {};
         eng::DestroyImmediate(old);
       });
-      load = scenes->DeferredLoadAsyncScene("s-lobby", "Lobby", {}, {}, std::nullopt, eng::LoadSceneMode::Additive);
+      load = scenes->DeferredLoadAsyncScene("s-lobby", "Lobby", {}, {}, std::nullopt,
+                                            eng::LoadSceneMode::Additive);
     }
     driver_.Tick(10);
     EXPECT_TRUE(load.IsCompletedSuccessfully());

@@ -52,16 +52,22 @@ TEST_F(ScreenPictureTest, ListsLayersFromTheTopThenTheScenes) {
   eng::SceneObject::Create("Empty");
 
   const std::string window = "  window " + box->GetSceneObject()->Name();
-  EXPECT_EQ(Corvel::UI::ScreenPicture(),
-            "layer SYSTEM\n" + window + "\n"
-            "    \"Network error\"\n"
-            "    [Button_Ok] \"OK\"\n"
-            "layer BASE\n" + window + "\n"
-            "    \"calendar\"\n" + window + " (hidden)\n" + window + "\n"
-            "    \"lobby\"\n"
-            "scene " + eng::SceneManager::GetActiveScene().Name() + "\n"
-            "  Hud\n"
-            "    [Tab_Shop] \"Shop\"\n");
+  EXPECT_EQ(Corvel::UI::ScreenPicture(), "layer SYSTEM\n" + window +
+                                             "\n"
+                                             "    \"Network error\"\n"
+                                             "    [Button_Ok] \"OK\"\n"
+                                             "layer BASE\n" +
+                                             window +
+                                             "\n"
+                                             "    \"calendar\"\n" +
+                                             window + " (hidden)\n" + window +
+                                             "\n"
+                                             "    \"lobby\"\n"
+                                             "scene " +
+                                             eng::SceneManager::GetActiveScene().Name() +
+                                             "\n"
+                                             "  Hud\n"
+                                             "    [Tab_Shop] \"Shop\"\n");
 
   Manager().Remove(box);
   const std::string after = Corvel::UI::ScreenPicture();

@@ -1,5 +1,5 @@
-#include "foundation/core/framework_singleton.h"
 #include "foundation/core/singleton.h"
+#include "foundation/core/framework_singleton.h"
 #include "foundation/core/singleton_mono.h"
 
 #include <gtest/gtest.h>
@@ -151,9 +151,8 @@ TEST_F(SingletonMonoTest, QuitEndsTheAccessor) {
 
 TEST_F(SingletonMonoTest, SceneSingletonGoesWithItsScene) {
   eng::SceneManager::RegisterScene("Empty", [] {});
-  eng::SceneManager::RegisterScene("WithTimer", [] {
-    eng::SceneObject::Create("Timer")->AddComponent<LobbyTimer>();
-  });
+  eng::SceneManager::RegisterScene(
+      "WithTimer", [] { eng::SceneObject::Create("Timer")->AddComponent<LobbyTimer>(); });
 
   LobbyTimer* first = LobbyTimer::Instance();
   ASSERT_NE(first, nullptr);

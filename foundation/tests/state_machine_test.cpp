@@ -149,22 +149,44 @@ TEST_F(StateMachineTest, ChangesAskedForDuringAChangeRunAfterIt) {
     std::string current;
   };
   const std::vector<Case> cases = {
-      {"from the new state's OnEnter", {{"b", "c"}}, {},
-       {"a.OnExit(b)", "b.OnEnter(a)", "b.OnExit(c)", "c.OnEnter(b)"}, "c"},
-      {"from the old state's OnExit", {}, {{"a", "c"}},
-       {"a.OnExit(b)", "b.OnEnter(a)", "b.OnExit(c)", "c.OnEnter(b)"}, "c"},
-      {"several during one change, in the order asked", {{"b", "d"}}, {{"a", "c"}},
-       {"a.OnExit(b)", "b.OnEnter(a)", "b.OnExit(c)", "c.OnEnter(b)", "c.OnExit(d)", "d.OnEnter(c)"},
+      {"from the new state's OnEnter",
+       {{"b", "c"}},
+       {},
+       {"a.OnExit(b)", "b.OnEnter(a)", "b.OnExit(c)", "c.OnEnter(b)"},
+       "c"},
+      {"from the old state's OnExit",
+       {},
+       {{"a", "c"}},
+       {"a.OnExit(b)", "b.OnEnter(a)", "b.OnExit(c)", "c.OnEnter(b)"},
+       "c"},
+      {"several during one change, in the order asked",
+       {{"b", "d"}},
+       {{"a", "c"}},
+       {"a.OnExit(b)", "b.OnEnter(a)", "b.OnExit(c)", "c.OnEnter(b)", "c.OnExit(d)",
+        "d.OnEnter(c)"},
        "d"},
-      {"two from one call", {{"b", "c"}, {"b", "a"}}, {},
-       {"a.OnExit(b)", "b.OnEnter(a)", "b.OnExit(c)", "c.OnEnter(b)", "c.OnExit(a)", "a.OnEnter(c)"},
+      {"two from one call",
+       {{"b", "c"}, {"b", "a"}},
+       {},
+       {"a.OnExit(b)", "b.OnEnter(a)", "b.OnExit(c)", "c.OnEnter(b)", "c.OnExit(a)",
+        "a.OnEnter(c)"},
        "a"},
-      {"asked for by a change that was itself waiting", {{"b", "c"}, {"c", "d"}}, {},
-       {"a.OnExit(b)", "b.OnEnter(a)", "b.OnExit(c)", "c.OnEnter(b)", "c.OnExit(d)", "d.OnEnter(c)"},
+      {"asked for by a change that was itself waiting",
+       {{"b", "c"}, {"c", "d"}},
+       {},
+       {"a.OnExit(b)", "b.OnEnter(a)", "b.OnExit(c)", "c.OnEnter(b)", "c.OnExit(d)",
+        "d.OnEnter(c)"},
        "d"},
-      {"to the state that is becoming current", {{"b", "b"}}, {}, {"a.OnExit(b)", "b.OnEnter(a)"}, "b"},
-      {"to the state that is leaving", {{"b", "a"}}, {},
-       {"a.OnExit(b)", "b.OnEnter(a)", "b.OnExit(a)", "a.OnEnter(b)"}, "a"},
+      {"to the state that is becoming current",
+       {{"b", "b"}},
+       {},
+       {"a.OnExit(b)", "b.OnEnter(a)"},
+       "b"},
+      {"to the state that is leaving",
+       {{"b", "a"}},
+       {},
+       {"a.OnExit(b)", "b.OnEnter(a)", "b.OnExit(a)", "a.OnEnter(b)"},
+       "a"},
       {"to no state", {{"b", ""}}, {}, {"a.OnExit(b)", "b.OnEnter(a)", "b.OnExit(none)"}, ""},
   };
   const auto name_of = [](sm::State* state) {
@@ -175,7 +197,8 @@ TEST_F(StateMachineTest, ChangesAskedForDuringAChangeRunAfterIt) {
     SCOPED_TRACE(c.name);
     machine_.ChangeState(std::shared_ptr<RecordingState>());
     machine_.Clear();
-    std::vector<std::shared_ptr<RecordingState>> states = {Make("a"), Make("b"), Make("c"), Make("d")};
+    std::vector<std::shared_ptr<RecordingState>> states = {Make("a"), Make("b"), Make("c"),
+                                                           Make("d")};
     machine_.ChangeState("a");
     journal_.clear();
     std::vector<std::string> current_at_exit;
@@ -226,7 +249,8 @@ TEST(StateMachineLifetimeTest, MachineDestroyedFromInsideAStateStopsTheChange) {
   const std::vector<Case> cases = {
       {"in the old state's OnExit", Where::OldStateExit, {"a.OnExit(b)"}},
       {"in the new state's OnEnter", Where::NewStateEnter, {"a.OnExit(b)", "b.OnEnter(a)"}},
-      {"in the OnEnter of a change that waited", Where::WaitingStateEnter,
+      {"in the OnEnter of a change that waited",
+       Where::WaitingStateEnter,
        {"a.OnExit(b)", "b.OnEnter(a)", "b.OnExit(c)", "c.OnEnter(b)"}},
       {"in the current state's OnUpdate", Where::Update, {"a.OnUpdate(0.50)"}},
   };

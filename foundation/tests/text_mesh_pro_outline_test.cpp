@@ -56,7 +56,8 @@ TEST_F(OutlineTest, CreationCopiesTheFontMaterialAndAppliesTheEditorValues) {
   EXPECT_NE(o->material, fontMaterial_);
   EXPECT_EQ(o->material->Name(), "Roboto SDF");
   EXPECT_EQ(Text(o)->SharedMaterial(), o->material);
-  EXPECT_FALSE(fontMaterial_->IsKeywordEnabled(Outline::kOutlineOn)) << "the shared font material is untouched";
+  EXPECT_FALSE(fontMaterial_->IsKeywordEnabled(Outline::kOutlineOn))
+      << "the shared font material is untouched";
   EXPECT_EQ(Outline::instanceMaterialDict()[o->material->GetHashCode()], 1);
   EXPECT_FLOAT_EQ(o->material->GetFloat(Outline::kFaceDilate), 1.0f);
   EXPECT_FLOAT_EQ(o->Face_Dilate, 3.0f);
@@ -76,7 +77,8 @@ TEST_F(OutlineTest, OutlineWidthsAndTheKeepMarker) {
     float width;
     float expected;
   };
-  const Case cases[] = {{Outline::kKeep, 0.3f}, {2.0f, 1.0f}, {-1.0f, 0.0f}, {0.25f, 0.25f}, {Outline::kKeep, 0.25f}};
+  const Case cases[] = {
+      {Outline::kKeep, 0.3f}, {2.0f, 1.0f}, {-1.0f, 0.0f}, {0.25f, 0.25f}, {Outline::kKeep, 0.25f}};
   for (const Case& c : cases) {
     o->SetOutline(kRed, c.width, false);
     EXPECT_EQ(o->material->GetColor(Outline::kOutlineColor), kRed);

@@ -30,7 +30,8 @@ class UiGeometryTest : public ::testing::Test {
     eng::Canvas::ForceUpdateCanvases();
   }
   eng::LayoutRect* Child(const char* name, eng::Vector2 size, eng::SceneObject* parent = nullptr) {
-    auto* rect = eng::SceneObject::Create(name, parent ? parent : canvas_)->AddComponent<eng::LayoutRect>();
+    auto* rect =
+        eng::SceneObject::Create(name, parent ? parent : canvas_)->AddComponent<eng::LayoutRect>();
     rect->SetSizeDelta(size);
     return rect;
   }
@@ -70,7 +71,9 @@ TEST_F(UiGeometryTest, ASafeAreaControllerFollowsTheSafeAreaVertically) {
   EXPECT_NEAR(panel->AnchorMax().y, 2300.0f / 2400, 1e-6f);
   EXPECT_EQ(panel->AnchorMin().x, 0.1f);  // horizontal anchors as authored
   eng::Screen::SetSafeArea(std::nullopt);
-  panel->GetSceneObject()->GetComponent<Corvel::UI::Component::UISafeAreaController>()->OnResolution();
+  panel->GetSceneObject()
+      ->GetComponent<Corvel::UI::Component::UISafeAreaController>()
+      ->OnResolution();
   EXPECT_EQ(panel->AnchorMin(), eng::Vector2(0.1f, 0));
   EXPECT_EQ(panel->AnchorMax(), eng::Vector2(0.9f, 1));
 }
@@ -83,9 +86,9 @@ TEST_F(UiGeometryTest, ABackgroundStretchesToTheRootCanvasOnTheSidesItIsTold) {
   };
   // The background lies in a container inset 100 from every edge of the 1080 × 2400 canvas.
   const Case cases[] = {
-      {0, AnchorPresets::StretchAll, {5, 6}, {7, 8}},                  // the offsets only
+      {0, AnchorPresets::StretchAll, {5, 6}, {7, 8}},  // the offsets only
       {15, AnchorPresets::StretchAll, {-100 + 5, -100 + 6}, {100 + 7, 100 + 8}},
-      {15, AnchorPresets::MiddleCenter, {0, 0}, {0, 0}},                // a point keeps zero offsets
+      {15, AnchorPresets::MiddleCenter, {0, 0}, {0, 0}},  // a point keeps zero offsets
   };
   eng::LayoutRect* container = Child("SafeArea", {0, 0});
   ExtensionUI::SetAnchor(container, AnchorPresets::StretchAll);
@@ -127,7 +130,8 @@ TEST_F(UiGeometryTest, AnchorPresetsRoundTripAndUnknownValuesOnlyMove) {
   rect->SetAnchorMin({0.2f, 0.3f});
   rect->SetAnchorMax({0.7f, 0.9f});
   EXPECT_EQ(ExtensionUI::GetAnchor(rect), AnchorPresets::BottomLeft);
-  EXPECT_THROW(Ext::SetAnchor(nullptr, Corvel::Util::AnchorPresets::TopLeft), rt::NullReferenceException);
+  EXPECT_THROW(Ext::SetAnchor(nullptr, Corvel::Util::AnchorPresets::TopLeft),
+               rt::NullReferenceException);
   Ext::SetPivot(rect, Corvel::Util::PivotPresets::TopRight);
   EXPECT_EQ(rect->Pivot(), eng::Vector2(1, 1));
   Ext::SetPivot(rect, static_cast<Corvel::Util::PivotPresets>(9));
@@ -146,8 +150,10 @@ TEST_F(UiGeometryTest, MeasurementsOfRectanglesOnTheScreen) {
   EXPECT_GT(inside[1], 0);
   EXPECT_GT(inside[2], 0);
   EXPECT_LT(inside[3], 0);
-  EXPECT_EQ(Ext::GetRectTransformPos(rect, Corvel::Util::AnchorPresets::HorStretchTop, false), eng::Vector3());
-  EXPECT_EQ(Ext::GetRectTransformPos(rect, Corvel::Util::AnchorPresets::TopCenter, true), eng::Vector3(0, 50, 0));
+  EXPECT_EQ(Ext::GetRectTransformPos(rect, Corvel::Util::AnchorPresets::HorStretchTop, false),
+            eng::Vector3());
+  EXPECT_EQ(Ext::GetRectTransformPos(rect, Corvel::Util::AnchorPresets::TopCenter, true),
+            eng::Vector3(0, 50, 0));
   const eng::Rect world = Ext::WorldRect(rect);
   EXPECT_EQ(world.width, 200);
   EXPECT_EQ(world.height, 100);
@@ -162,9 +168,12 @@ TEST_F(UiGeometryTest, MeasurementsOfRectanglesOnTheScreen) {
   EXPECT_FALSE(Ext::Overlaps(rect, nullptr));
 
   EXPECT_EQ(Ext::GetTouchedScreenPosRatio({-10, 1200}), eng::Vector2(0, 0.5f));
-  EXPECT_EQ(Ext::GetScrollMoveDirection(true, {0, 10}, {0, 10.000001f}), Corvel::Util::ScrollMoveDirectionType::None);
-  EXPECT_EQ(Ext::GetScrollMoveDirection(true, {0, 10}, {0, 5}), Corvel::Util::ScrollMoveDirectionType::TopToBottom);
-  EXPECT_EQ(Ext::GetScrollMoveDirection(false, {10, 0}, {5, 0}), Corvel::Util::ScrollMoveDirectionType::RightToLeft);
+  EXPECT_EQ(Ext::GetScrollMoveDirection(true, {0, 10}, {0, 10.000001f}),
+            Corvel::Util::ScrollMoveDirectionType::None);
+  EXPECT_EQ(Ext::GetScrollMoveDirection(true, {0, 10}, {0, 5}),
+            Corvel::Util::ScrollMoveDirectionType::TopToBottom);
+  EXPECT_EQ(Ext::GetScrollMoveDirection(false, {10, 0}, {5, 0}),
+            Corvel::Util::ScrollMoveDirectionType::RightToLeft);
 }
 
 TEST_F(UiGeometryTest, ScrollingBringsAChildIntoViewAtOnceOrEased) {
@@ -185,7 +194,8 @@ TEST_F(UiGeometryTest, ScrollingBringsAChildIntoViewAtOnceOrEased) {
   item->SetAnchoredPosition({0, -100});  // already visible
   EXPECT_EQ(Ext::GetChildAnchoredPosition(scroll, item, 0, 0), content->AnchoredPosition());
   item->SetAnchoredPosition({0, -1000});
-  EXPECT_EQ(Ext::GetChildAnchoredPosition(scroll, item, 0, 0), eng::Vector2(0, 600));  // its bottom at the view's
+  EXPECT_EQ(Ext::GetChildAnchoredPosition(scroll, item, 0, 0),
+            eng::Vector2(0, 600));  // its bottom at the view's
 
   auto task = Ext::ScrollToChildAsync(scroll, item, 0.3f, 0, 0);
   EXPECT_FALSE(task.IsCompleted());

@@ -16,17 +16,20 @@ TEST(UniRxAssistantTest, FiltersKeepTrueFalseOrPresentValues) {
   eng::rx::Subject<bool> flags;
   std::vector<bool> trues;
   std::vector<bool> falses;
-  auto a = UniRxAssistant::WhereTrue(flags.AsObservable()).Subscribe([&](const bool& v) { trues.push_back(v); });
-  auto b = UniRxAssistant::WhereFalse(flags.AsObservable()).Subscribe([&](const bool& v) { falses.push_back(v); });
+  auto a = UniRxAssistant::WhereTrue(flags.AsObservable()).Subscribe([&](const bool& v) {
+    trues.push_back(v);
+  });
+  auto b = UniRxAssistant::WhereFalse(flags.AsObservable()).Subscribe([&](const bool& v) {
+    falses.push_back(v);
+  });
   for (bool v : {true, false, false, true, true}) flags.OnNext(v);
   EXPECT_EQ(trues, (std::vector<bool>{true, true, true}));
   EXPECT_EQ(falses, (std::vector<bool>{false, false}));
 
   eng::rx::Subject<std::shared_ptr<std::string>> names;
   std::vector<std::string> seen;
-  auto c = UniRxAssistant::WhereNotNull(names.AsObservable()).Subscribe([&](const std::shared_ptr<std::string>& s) {
-    seen.push_back(*s);
-  });
+  auto c = UniRxAssistant::WhereNotNull(names.AsObservable())
+               .Subscribe([&](const std::shared_ptr<std::string>& s) { seen.push_back(*s); });
   names.OnNext(std::make_shared<std::string>("a"));
   names.OnNext(nullptr);
   names.OnNext(std::make_shared<std::string>("b"));
@@ -40,7 +43,9 @@ TEST(UniRxAssistantTest, DictionaryChangesOfOneFrameGiveOneSignal) {
     items.Add("gem", 1);
     int signals = 0;
     auto subscription =
-        UniRxAssistant::ObserveChange(items, notifyCurrent).Subscribe([&](const eng::rx::Unit&) { ++signals; });
+        UniRxAssistant::ObserveChange(items, notifyCurrent).Subscribe([&](const eng::rx::Unit&) {
+          ++signals;
+        });
     EXPECT_EQ(signals, 0) << "delivered on the frame loop";
     driver.Tick();
     EXPECT_EQ(signals, notifyCurrent ? 1 : 0);

@@ -19,7 +19,9 @@ Bytes FromHex(const std::string& hex) {
   return bytes;
 }
 
-Bytes Text(const std::string& text) { return Bytes(text.begin(), text.end()); }
+Bytes Text(const std::string& text) {
+  return Bytes(text.begin(), text.end());
+}
 
 // Golden ciphertexts from `openssl enc -aes-128-cbc -K <block> -iv <block>`.
 TEST(UtilTest, AesAgreesWithOpenSslCommandLine) {
@@ -29,7 +31,8 @@ TEST(UtilTest, AesAgreesWithOpenSslCommandLine) {
     std::string cipher_hex;
   };
   const Case cases[] = {
-      {"DRUM_PEXOT", "0123456789abcdef", "5b28a9f92c57bbd9893b4003edc843c24a511b350283dbc610c0829c59fa3cf4"},
+      {"DRUM_PEXOT", "0123456789abcdef",
+       "5b28a9f92c57bbd9893b4003edc843c24a511b350283dbc610c0829c59fa3cf4"},
       {"DRUM_PEXOT", "hello", "2c95a3a64935182025315b3e2e60b148"},
       {"", "", "0143db63ee66b0cdff9f69917680151e"},
       {"", "hello", "9834ed518cbc8fbe9af3c6ecb75eb8c0"},
@@ -45,8 +48,10 @@ TEST(UtilTest, AesAgreesWithOpenSslCommandLine) {
 
 TEST(UtilTest, KeyTextsAgreeingInTheirFirstSixteenBytesGiveOneKey) {
   const Bytes plain = Text("same key block");
-  const Bytes a = Util::Runtime::Util::Encrypt(plain, static_cast<int>(plain.size()), "0123456789abcdefXYZ");
-  const Bytes b = Util::Runtime::Util::Encrypt(plain, static_cast<int>(plain.size()), "0123456789abcdef");
+  const Bytes a =
+      Util::Runtime::Util::Encrypt(plain, static_cast<int>(plain.size()), "0123456789abcdefXYZ");
+  const Bytes b =
+      Util::Runtime::Util::Encrypt(plain, static_cast<int>(plain.size()), "0123456789abcdef");
   EXPECT_EQ(a, b);
   EXPECT_EQ(Util::Runtime::Util::Encrypt(plain, 3, "k").size(), 16u);  // only the first 3 bytes
 }

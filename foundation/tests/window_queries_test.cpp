@@ -13,9 +13,9 @@
 #include "engine/platform/screen.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/layout_rect.h"
+#include "foundation/tests/window_stack_fixture.h"
 #include "foundation/ui/extension_ui.h"
 #include "foundation/ui/resolution_manager.h"
-#include "foundation/tests/window_stack_fixture.h"
 
 namespace {
 
@@ -56,8 +56,9 @@ class WindowQueriesTest : public WindowStackTest {
 
 TEST_F(WindowQueriesTest, RefreshReachesEveryOpenWindowLayersInRegistrationOrderBottomUp) {
   OpenFive();
-  ASSERT_EQ(Manager().Layers(), (std::vector<eUILayer>{eUILayer::BASE, eUILayer::DEPTH_1, eUILayer::DEPTH_2,
-                                                       eUILayer::SYSTEM, kLateLayer}));
+  ASSERT_EQ(Manager().Layers(),
+            (std::vector<eUILayer>{eUILayer::BASE, eUILayer::DEPTH_1, eUILayer::DEPTH_2,
+                                   eUILayer::SYSTEM, kLateLayer}));
   log_.clear();
   Manager().OnRefresh();
   EXPECT_EQ(Only(log_, "OnRefresh"), (Log{"A", "B", "D", "S", "L"}));
@@ -82,7 +83,8 @@ TEST_F(WindowQueriesTest, WindowsChangingTheStackDuringRefreshLeaveTheWalkSound)
   };
   const Case cases[] = {
       {"A closes itself", [](TestWindow& w) { w.Remove(); }, {"A", "D", "S", "L"}},
-      {"A destroys its own window", [](TestWindow& w) { eng::DestroyImmediate(w.GetSceneObject()); },
+      {"A destroys its own window",
+       [](TestWindow& w) { eng::DestroyImmediate(w.GetSceneObject()); },
        {"A", "B", "D", "S", "L"}},
       {"A opens a window over B",
        [this](TestWindow&) {
@@ -90,7 +92,8 @@ TEST_F(WindowQueriesTest, WindowsChangingTheStackDuringRefreshLeaveTheWalkSound)
          Manager().Add<TestWindow>("g-window", eUILayer::BASE, &params);
        },
        {"A", "B", "N", "D", "S", "L"}},
-      {"A destroys the manager", [this](TestWindow&) { eng::DestroyImmediate(Manager().GetSceneObject()); },
+      {"A destroys the manager",
+       [this](TestWindow&) { eng::DestroyImmediate(Manager().GetSceneObject()); },
        {"A"}},
   };
   for (const Case& c : cases) {
@@ -146,7 +149,8 @@ TEST_F(WindowQueriesTest, MaxCornersAreTheOutermostCornersOfTheActiveHierarchy) 
   };
   eng::LayoutRect* parent = make("Parent", nullptr, {200, 100});
   parent->SetPosition({500, 500, 0});
-  EXPECT_EQ(Manager().GetMaxRectTransformCorners(parent), parent->WorldCorners());  // alone: its own
+  EXPECT_EQ(Manager().GetMaxRectTransformCorners(parent),
+            parent->WorldCorners());  // alone: its own
 
   eng::LayoutRect* wide = make("Wide", parent->GetSceneObject(), {300, 50});
   eng::LayoutRect* tall = make("Tall", wide->GetSceneObject(), {100, 300});
@@ -170,10 +174,12 @@ TEST_F(WindowQueriesTest, MaxCornersOfAFullScreenWindowKeepItsCornerAtTheOrigin)
   eng::Canvas::ForceUpdateCanvases();
   eng::LayoutRect* rect = eng::LayoutRect::Of(window->GetSceneObject());
   ASSERT_EQ(rect->WorldCorners()[0], eng::Vector3(0, 0, 0));
-  auto* button = eng::SceneObject::Create("Button", window->GetSceneObject())->AddComponent<eng::LayoutRect>();
+  auto* button =
+      eng::SceneObject::Create("Button", window->GetSceneObject())->AddComponent<eng::LayoutRect>();
   button->SetSizeDelta({100, 100});
   button->SetPosition({600, 1000, 0});
-  EXPECT_EQ(Manager().GetMaxRectTransformCorners(rect), rect->WorldCorners());  // the button lies inside
+  EXPECT_EQ(Manager().GetMaxRectTransformCorners(rect),
+            rect->WorldCorners());  // the button lies inside
 
   button->SetPosition({-40, 1000, 0});  // 90 past the left edge
   const std::array<eng::Vector3, 4> expected{eng::Vector3(-90, 0, 0), eng::Vector3(-90, 1920, 0),
@@ -204,8 +210,8 @@ TEST_F(WindowQueriesTest, ASafeAreaTallerThanALetterboxedUiCameraLeavesTheAnchor
   const Case cases[] = {
       {eng::Rect(0, 0, 1080, 1920), {0.1f, 60.0f / 1920}, {0.9f, 1860.0f / 1920}},  // taller: kept
       {eng::Rect(0, 100, 1080, 1729), {0.1f, 60.0f / 1920}, {0.9f, 1860.0f / 1920}},
-      {eng::Rect(0, 96, 1080, 1728), {0.1f, 0.05f}, {0.9f, 0.95f}},                   // as tall: applies
-      {eng::Rect(0, 0, 1080, 1920), {0.1f, 0.05f}, {0.9f, 0.95f}},                    // kept again
+      {eng::Rect(0, 96, 1080, 1728), {0.1f, 0.05f}, {0.9f, 0.95f}},  // as tall: applies
+      {eng::Rect(0, 0, 1080, 1920), {0.1f, 0.05f}, {0.9f, 0.95f}},   // kept again
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.safe.height);
@@ -228,7 +234,8 @@ TEST_F(WindowQueriesTest, ALayerCanvasRectangleIsMeasuredThroughTheCameraThatDra
   using UI::Runtime::Common::ExtensionUI;
   eng::Canvas* canvas = Manager().GetCanvas(eUILayer::BASE);
   ASSERT_NE(canvas, nullptr);
-  auto* rect = eng::SceneObject::Create("Rect", canvas->GetSceneObject())->AddComponent<eng::LayoutRect>();
+  auto* rect =
+      eng::SceneObject::Create("Rect", canvas->GetSceneObject())->AddComponent<eng::LayoutRect>();
   rect->SetLayout({0, 0}, {0, 0}, {0, 0}, {100, 200}, {600, 800});
   const float width = static_cast<float>(eng::Screen::width());
   const float height = static_cast<float>(eng::Screen::height());

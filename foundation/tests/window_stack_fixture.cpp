@@ -2,10 +2,18 @@
 
 namespace foundation_window_stack {
 
-void TestWindow::OnEnter() { Run("OnEnter", onEnter); }
-void TestWindow::OnExit() { Run("OnExit", onExit); }
-void TestWindow::OnRemoveCallback() { Run("OnRemoveCallback", onRemoveCallback); }
-void TestWindow::OnRefresh() { Run("OnRefresh", onRefresh); }
+void TestWindow::OnEnter() {
+  Run("OnEnter", onEnter);
+}
+void TestWindow::OnExit() {
+  Run("OnExit", onExit);
+}
+void TestWindow::OnRemoveCallback() {
+  Run("OnRemoveCallback", onRemoveCallback);
+}
+void TestWindow::OnRefresh() {
+  Run("OnRefresh", onRefresh);
+}
 bool TestWindow::OnBackButton() {
   Run("OnBackButton", onBack);
   return false;
@@ -36,10 +44,11 @@ void WindowStackTest::SetUp() {
   eng::Screen::SetSize(1080, 1920);
   events = &log_;
   AssetGUIDToPathMP map;
-  window_root_templates::AddWindowRootTemplates(
-      [&map](const std::string& guid, const std::string& name, std::function<eng::SceneObject*()> builder) {
-        Template(map, guid, name, std::move(builder));
-      });
+  window_root_templates::AddWindowRootTemplates([&map](const std::string& guid,
+                                                       const std::string& name,
+                                                       std::function<eng::SceneObject*()> builder) {
+    Template(map, guid, name, std::move(builder));
+  });
   Template(map, "g-blocker", "TransparentInputBG", [] {
     eng::SceneObject* blocker = eng::SceneObject::Create("TransparentInputBG");
     Stretch(blocker);
@@ -64,7 +73,8 @@ void WindowStackTest::TearDown() {
   BundlePipelineTest::TearDown();
 }
 
-void WindowStackTest::Template(AssetGUIDToPathMP& map, const std::string& guid, const std::string& name,
+void WindowStackTest::Template(AssetGUIDToPathMP& map, const std::string& guid,
+                               const std::string& name,
                                std::function<eng::SceneObject*()> builder) {
   prefab_templates::AddPrefabTemplate(map, guid, name, std::move(builder));
 }
@@ -83,7 +93,8 @@ TestWindow* WindowStackTest::Open(const std::string& label, Kind kind, eUILayer 
   return Manager().Add<TestWindow>("g-window", layer, &params);
 }
 
-TestWindow* WindowStackTest::InsertAt(int index, const std::string& label, Kind kind, eUILayer layer) {
+TestWindow* WindowStackTest::InsertAt(int index, const std::string& label, Kind kind,
+                                      eUILayer layer) {
   const UIParams params = Params(label, kind);
   return Manager().Insert<TestWindow>("g-window", index, layer, &params);
 }
@@ -93,6 +104,8 @@ eng::SceneObject* WindowStackTest::BlockerParent() {
   return blocker ? blocker->GetSceneObject()->Parent() : nullptr;
 }
 
-bool WindowStackTest::BlockerShaded() { return Manager().InputBg()->GetImage()->GetColor().a > 0.0f; }
+bool WindowStackTest::BlockerShaded() {
+  return Manager().InputBg()->GetImage()->GetColor().a > 0.0f;
+}
 
 }  // namespace foundation_window_stack

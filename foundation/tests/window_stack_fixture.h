@@ -21,10 +21,10 @@
 #include "engine/ui/image.h"
 #include "engine/ui/layout_rect.h"
 #include "foundation/resources/resources_loader.h"
-#include "foundation/ui/transparent_input_bg.h"
-#include "foundation/ui/ui_base.h"
 #include "foundation/tests/prefab_templates.h"
 #include "foundation/tests/window_root_templates.h"
+#include "foundation/ui/transparent_input_bg.h"
+#include "foundation/ui/ui_base.h"
 #include "foundation/ui/ui_manager.h"
 #include "testing/ui_driver.h"
 
@@ -79,7 +79,8 @@ class WindowStackTest : public bundle_pipeline_fixture::BundlePipelineTest {
 
   static UIParams Params(const std::string& label, Kind kind);
   TestWindow* Open(const std::string& label, Kind kind = {}, eUILayer layer = eUILayer::BASE);
-  TestWindow* InsertAt(int index, const std::string& label, Kind kind = {}, eUILayer layer = eUILayer::BASE);
+  TestWindow* InsertAt(int index, const std::string& label, Kind kind = {},
+                       eUILayer layer = eUILayer::BASE);
 
   eng::SceneObject* BlockerParent();
   bool BlockerShaded();

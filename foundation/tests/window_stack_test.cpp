@@ -9,9 +9,9 @@
 
 #include "engine/runtime/decimal.h"
 #include "engine/ui/image.h"
+#include "foundation/tests/window_stack_fixture.h"
 #include "foundation/ui/extension_ui.h"
 #include "foundation/ui/input_manager.h"
-#include "foundation/tests/window_stack_fixture.h"
 
 namespace {
 
@@ -20,7 +20,8 @@ using Log = std::vector<std::string>;
 
 TEST_F(WindowStackTest, StartUpRegistersTheRootAssetsLayersInTheirOrder) {
   EXPECT_FALSE(Manager().IsClear());
-  EXPECT_EQ(Manager().Layers(), (std::vector<eUILayer>{eUILayer::BASE, eUILayer::DEPTH_1, eUILayer::DEPTH_2, eUILayer::SYSTEM}));
+  EXPECT_EQ(Manager().Layers(), (std::vector<eUILayer>{eUILayer::BASE, eUILayer::DEPTH_1,
+                                                       eUILayer::DEPTH_2, eUILayer::SYSTEM}));
   EXPECT_EQ(Manager().GetUIStackCount(eUILayer::BASE), 0);
   EXPECT_EQ(Manager().GetUIStackCount(eUILayer::MAX), -1);
   ASSERT_NE(Manager().UICamera(), nullptr);
@@ -57,10 +58,10 @@ TEST_F(WindowStackTest, OpenAndCloseSequenceCallsTheWindowsInOrderAndTheBlockerF
   EXPECT_EQ(BlockerParent(), c->GetSceneObject());
   Manager().Remove(c);
   EXPECT_EQ(BlockerParent(), Manager().GetSceneObject());  // parked
-  Manager().Remove(c);  // not open any more: nothing
+  Manager().Remove(c);                                     // not open any more: nothing
 
-  EXPECT_EQ(log_, (Log{"A.OnEnter", "B.OnEnter", "C.OnEnter", "B.OnExit", "C.OnRemoveCallback", "A.OnExit",
-                       "C.OnRemoveCallback", "C.OnExit"}));
+  EXPECT_EQ(log_, (Log{"A.OnEnter", "B.OnEnter", "C.OnEnter", "B.OnExit", "C.OnRemoveCallback",
+                       "A.OnExit", "C.OnRemoveCallback", "C.OnExit"}));
   EXPECT_EQ(Manager().GetUIStackCount(), 0);
 }
 
@@ -123,7 +124,8 @@ TEST_F(WindowStackTest, GetParamReadsValuesOfTheRequestedTypeAndDefaultsOtherwis
   EXPECT_EQ(third->GetParam<std::string>("label"), "Q");
   EXPECT_EQ(third->GetParam<int>("count"), 0);
   // AddWithParam fills a new dictionary.
-  TestWindow* filled = Manager().AddWithParam<TestWindow>("g-window", [](UIParams& p) { p.Set("label", std::string("F")); });
+  TestWindow* filled = Manager().AddWithParam<TestWindow>(
+      "g-window", [](UIParams& p) { p.Set("label", std::string("F")); });
   EXPECT_EQ(filled->Label(), "F");
   EXPECT_NE(filled, third);
 }
@@ -158,8 +160,8 @@ TEST_F(WindowStackTest, TheBackKeyUnderAFullScreenWindowWalksLayersDownAndStacks
   Open("System", {.back = true}, eUILayer::SYSTEM);
   log_.clear();
   ui_.PressBack();
-  EXPECT_EQ(log_, (Log{"System.OnBackButton", "Popup.OnBackButton", "Depth1.OnBackButton", "Base3.OnBackButton",
-                       "Base1.OnBackButton"}));
+  EXPECT_EQ(log_, (Log{"System.OnBackButton", "Popup.OnBackButton", "Depth1.OnBackButton",
+                       "Base3.OnBackButton", "Base1.OnBackButton"}));
 }
 
 TEST_F(WindowStackTest, WindowsClosingDuringTheBackKeyWalkLeaveTheOthersOneKeyEach) {
@@ -317,9 +319,11 @@ TEST_F(WindowStackTest, WindowsDestroyedFromTheirOwnCallbacksLeaveTheStackSound)
   auto destroySelf = [](TestWindow& w) { eng::DestroyImmediate(w.GetSceneObject()); };
   auto closeUpper = [](TestWindow& u) { u.Remove(); };
   const Case cases[] = {
-      {"OnExit destroys its window", [&](TestWindow&, TestWindow& u) { u.onExit = destroySelf; }, closeUpper},
+      {"OnExit destroys its window", [&](TestWindow&, TestWindow& u) { u.onExit = destroySelf; },
+       closeUpper},
       {"OnExit closes its window again",
-       [](TestWindow&, TestWindow& u) { u.onExit = [](TestWindow& w) { w.Remove(); }; }, closeUpper},
+       [](TestWindow&, TestWindow& u) { u.onExit = [](TestWindow& w) { w.Remove(); }; },
+       closeUpper},
       {"the close listener below destroys itself",
        [&](TestWindow& l, TestWindow&) { l.onRemoveCallback = destroySelf; }, closeUpper},
       {"OnEnter destroys its window", [](TestWindow&, TestWindow&) {},
@@ -378,7 +382,8 @@ TEST_F(WindowStackTest, AWindowClosedDuringItsOwnEntryLeavesItsStackAsTheEntryRe
          w.Remove();
        },
        nullptr, false},
-      {"closes itself for destruction", [this](TestWindow& w) { Manager().Remove(&w, true); }, nullptr, true},
+      {"closes itself for destruction", [this](TestWindow& w) { Manager().Remove(&w, true); },
+       nullptr, true},
       {"its exit destroys it", [](TestWindow& w) { w.Remove(); }, destroySelf, true},
       {"its exit destroys the manager", [](TestWindow& w) { w.Remove(); },
        [this](TestWindow&) { eng::DestroyImmediate(Manager().GetSceneObject()); }, true},
@@ -396,7 +401,8 @@ TEST_F(WindowStackTest, AWindowClosedDuringItsOwnEntryLeavesItsStackAsTheEntryRe
     const eng::ObjPtr<eng::SceneObject> element(first->GetSceneObject());
     log_.clear();
     TestWindow* again = Open("Self", {.popup = true});
-    EXPECT_EQ(log_.size() >= 2 ? Log(log_.begin(), log_.begin() + 2) : log_, (Log{"Self.OnEnter", "Self.OnExit"}));
+    EXPECT_EQ(log_.size() >= 2 ? Log(log_.begin(), log_.begin() + 2) : log_,
+              (Log{"Self.OnEnter", "Self.OnExit"}));
     if (!UIManager::IsValidInstance()) return;  // the manager's case is last
     if (again) {
       EXPECT_EQ(again->GetSceneObject(), element.Get());
@@ -428,7 +434,8 @@ using namespace foundation_window_stack;
 std::string ReadFixture(const std::string& name) {
   namespace fs = std::filesystem;
   fs::path source(__FILE__);
-  if (source.is_relative()) source = fs::read_symlink("/proc/self/exe").parent_path().parent_path() / source;
+  if (source.is_relative())
+    source = fs::read_symlink("/proc/self/exe").parent_path().parent_path() / source;
   std::ifstream in(source.parent_path() / "data" / name);
   return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
@@ -448,9 +455,9 @@ class LinkedWindow : public TestWindow {
   eng::ObjPtr<eng::Image> _icon;
   eng::ObjPtr<eng::Image> _hidden;
   eng::ObjPtr<eng::Image> _missing;
-  eng::ObjPtr<eng::Image> Banner;        // public: not bound
-  eng::ObjPtr<eng::Image> plain;         // no leading underscore: not bound
-  eng::ObjPtr<eng::LayoutRect> _label;   // a child of that name without this type
+  eng::ObjPtr<eng::Image> Banner;       // public: not bound
+  eng::ObjPtr<eng::Image> plain;        // no leading underscore: not bound
+  eng::ObjPtr<eng::LayoutRect> _label;  // a child of that name without this type
 
  protected:
   void DescribeMembers(eng::MemberVisitor& v) override {
@@ -475,7 +482,8 @@ TEST_F(WindowStackTest, AutoLinkBindsNonPublicUnderscoreFieldsToChildrenOfTheSam
   eng::SceneObject::Create("Banner", body)->AddComponent<eng::Image>();
   eng::SceneObject::Create("plain", body)->AddComponent<eng::Image>();
   eng::SceneObject::Create("_label", body)->AddComponent<eng::Image>();
-  eng::SceneObject::Create("_icons", body)->AddComponent<eng::Image>();  // the name must match exactly
+  eng::SceneObject::Create("_icons", body)
+      ->AddComponent<eng::Image>();  // the name must match exactly
   auto* kept = eng::SceneObject::Create("Elsewhere", body)->AddComponent<eng::Image>();
   window->_missing = kept;
 
@@ -508,7 +516,8 @@ class WindowGeometryTest : public WindowStackTest {
 
 TEST_F(WindowGeometryTest, ATooltipPastTheRightEdgeIsPushedBackByTheOverhang) {
   TestWindow* window = Open("Tips");
-  auto* tip = eng::SceneObject::Create("Tip", window->GetSceneObject())->AddComponent<eng::LayoutRect>();
+  auto* tip =
+      eng::SceneObject::Create("Tip", window->GetSceneObject())->AddComponent<eng::LayoutRect>();
   tip->SetSizeDelta({200, 100});
   tip->SetPosition({1010, 500, 0});  // right edge at 1110: 30 past the screen
   const auto moves = Manager().GetMoveDirection(tip);
@@ -526,8 +535,8 @@ TEST_F(WindowGeometryTest, ATooltipPastTheRightEdgeIsPushedBackByTheOverhang) {
 }
 
 TEST_F(WindowGeometryTest, ViewportSizesAreInTheLayersCanvasUnits) {
-  const std::array<eng::Vector2, 4> half{eng::Vector2(0, 0), eng::Vector2(0, 0.5f), eng::Vector2(0.5f, 0.5f),
-                                         eng::Vector2(0.5f, 0)};
+  const std::array<eng::Vector2, 4> half{eng::Vector2(0, 0), eng::Vector2(0, 0.5f),
+                                         eng::Vector2(0.5f, 0.5f), eng::Vector2(0.5f, 0)};
   EXPECT_EQ(Manager().GetViewPortSize(static_cast<eUILayer>(7), half), eng::Vector2(0, 0));
   eng::Canvas::ForceUpdateCanvases();
   EXPECT_EQ(Manager().GetViewPortSize(eUILayer::BASE, half), eng::Vector2(540, 960));
@@ -548,7 +557,8 @@ TEST_F(WindowStackTest, TheFrameUpdatesWindowsBottomUpAndSkipsTheOneThatMovesInt
   TestWindow* a = Open("A");
   TestWindow* b = Open("B");
   TestWindow* c = Open("C", {}, eUILayer::SYSTEM);
-  for (TestWindow* w : {a, b, c}) w->onUpdate = [&updates](TestWindow& self) { updates.push_back(self.Label()); };
+  for (TestWindow* w : {a, b, c})
+    w->onUpdate = [&updates](TestWindow& self) { updates.push_back(self.Label()); };
   driver_.Tick();
   EXPECT_EQ(updates, (Log{"A", "B", "C"}));
   updates.clear();

@@ -17,22 +17,38 @@ struct AnchorPair {
 
 AnchorPair Anchors(AnchorPresets preset) {
   switch (preset) {
-    case AnchorPresets::TopLeft: return {{0, 1}, {0, 1}};
-    case AnchorPresets::TopCenter: return {{0.5f, 1}, {0.5f, 1}};
-    case AnchorPresets::TopRight: return {{1, 1}, {1, 1}};
-    case AnchorPresets::MiddleLeft: return {{0, 0.5f}, {0, 0.5f}};
-    case AnchorPresets::MiddleCenter: return {{0.5f, 0.5f}, {0.5f, 0.5f}};
-    case AnchorPresets::MiddleRight: return {{1, 0.5f}, {1, 0.5f}};
-    case AnchorPresets::BottomLeft: return {{0, 0}, {0, 0}};
-    case AnchorPresets::BottonCenter: return {{0.5f, 0}, {0.5f, 0}};
-    case AnchorPresets::BottomRight: return {{1, 0}, {1, 0}};
-    case AnchorPresets::VertStretchLeft: return {{0, 0}, {0, 1}};
-    case AnchorPresets::VertStretchRight: return {{1, 0}, {1, 1}};
-    case AnchorPresets::VertStretchCenter: return {{0.5f, 0}, {0.5f, 1}};
-    case AnchorPresets::HorStretchTop: return {{0, 1}, {1, 1}};
-    case AnchorPresets::HorStretchMiddle: return {{0, 0.5f}, {1, 0.5f}};
-    case AnchorPresets::HorStretchBottom: return {{0, 0}, {1, 0}};
-    case AnchorPresets::StretchAll: return {{0, 0}, {1, 1}};
+    case AnchorPresets::TopLeft:
+      return {{0, 1}, {0, 1}};
+    case AnchorPresets::TopCenter:
+      return {{0.5f, 1}, {0.5f, 1}};
+    case AnchorPresets::TopRight:
+      return {{1, 1}, {1, 1}};
+    case AnchorPresets::MiddleLeft:
+      return {{0, 0.5f}, {0, 0.5f}};
+    case AnchorPresets::MiddleCenter:
+      return {{0.5f, 0.5f}, {0.5f, 0.5f}};
+    case AnchorPresets::MiddleRight:
+      return {{1, 0.5f}, {1, 0.5f}};
+    case AnchorPresets::BottomLeft:
+      return {{0, 0}, {0, 0}};
+    case AnchorPresets::BottonCenter:
+      return {{0.5f, 0}, {0.5f, 0}};
+    case AnchorPresets::BottomRight:
+      return {{1, 0}, {1, 0}};
+    case AnchorPresets::VertStretchLeft:
+      return {{0, 0}, {0, 1}};
+    case AnchorPresets::VertStretchRight:
+      return {{1, 0}, {1, 1}};
+    case AnchorPresets::VertStretchCenter:
+      return {{0.5f, 0}, {0.5f, 1}};
+    case AnchorPresets::HorStretchTop:
+      return {{0, 1}, {1, 1}};
+    case AnchorPresets::HorStretchMiddle:
+      return {{0, 0.5f}, {1, 0.5f}};
+    case AnchorPresets::HorStretchBottom:
+      return {{0, 0}, {1, 0}};
+    case AnchorPresets::StretchAll:
+      return {{0, 0}, {1, 1}};
   }
   return {};
 }
@@ -42,7 +58,9 @@ bool Known(AnchorPresets preset) {
   return value >= 0 && value <= 15;
 }
 
-bool Near(const eng::Vector2& a, const eng::Vector2& b) { return (a - b).SqrMagnitude() < 1e-10f; }
+bool Near(const eng::Vector2& a, const eng::Vector2& b) {
+  return (a - b).SqrMagnitude() < 1e-10f;
+}
 
 eng::Camera* UICamera() {
   UIManager* manager = UIManager::IsValidInstance() ? UIManager::Instance() : nullptr;
@@ -53,7 +71,8 @@ eng::Camera* UICamera() {
 // whose world coordinates are screen pixels already); the UI camera for a rectangle outside
 // any canvas.
 eng::Camera* DrawingCamera(const eng::LayoutRect* rect) {
-  const eng::Canvas* canvas = rect ? rect->GetSceneObject()->GetComponentInParent<eng::Canvas>(true) : nullptr;
+  const eng::Canvas* canvas =
+      rect ? rect->GetSceneObject()->GetComponentInParent<eng::Canvas>(true) : nullptr;
   if (!canvas) return UICamera();
   return canvas->EventCamera();
 }
@@ -84,7 +103,8 @@ const eng::Canvas* SortingCanvas(const eng::LayoutRect* rect) {
 
 }  // namespace extension_ui_detail
 
-void ExtensionUI::SetAnchor(eng::LayoutRect* rect, AnchorPresets allign, float offsetX, float offsetY) {
+void ExtensionUI::SetAnchor(eng::LayoutRect* rect, AnchorPresets allign, float offsetX,
+                            float offsetY) {
   rect->SetAnchoredPosition({offsetX, offsetY});
   if (!extension_ui_detail::Known(allign)) return;
   const auto anchors = extension_ui_detail::Anchors(allign);
@@ -121,14 +141,16 @@ void ExtensionUI::SetPivot(eng::LayoutRect* rect, PivotPresets preset) {
 
 ExtensionUI::Corners ExtensionUI::GetScreenPosition(const eng::LayoutRect* rect) {
   eng::Camera* camera = extension_ui_detail::DrawingCamera(rect);
-  return extension_ui_detail::Project(rect, [&](const eng::Vector3& w) { return camera ? camera->WorldToScreenPoint(w) : w; });
+  return extension_ui_detail::Project(
+      rect, [&](const eng::Vector3& w) { return camera ? camera->WorldToScreenPoint(w) : w; });
 }
 
 ExtensionUI::Corners ExtensionUI::GetViewPort(const eng::LayoutRect* rect) {
   eng::Camera* camera = extension_ui_detail::DrawingCamera(rect);
   return extension_ui_detail::Project(rect, [&](const eng::Vector3& w) {
     if (camera) return camera->WorldToViewportPoint(w);
-    return eng::Vector3(w.x / static_cast<float>(eng::Screen::width()), w.y / static_cast<float>(eng::Screen::height()), 0);
+    return eng::Vector3(w.x / static_cast<float>(eng::Screen::width()),
+                        w.y / static_cast<float>(eng::Screen::height()), 0);
   });
 }
 
@@ -140,11 +162,13 @@ ExtensionUI::Corners ExtensionUI::GetRectTransformSize(const eng::LayoutRect* re
   if (!canvasRect) return out;
   const eng::Vector2 size = canvasRect->SizeDelta();
   const Corners viewport = GetViewPort(rect);
-  for (std::size_t i = 0; i < out.size(); ++i) out[i] = {viewport[i].x * size.x, viewport[i].y * size.y};
+  for (std::size_t i = 0; i < out.size(); ++i)
+    out[i] = {viewport[i].x * size.x, viewport[i].y * size.y};
   return out;
 }
 
-std::array<float, 4> ExtensionUI::GetDiffSize(const eng::LayoutRect* src, const eng::LayoutRect* dec) {
+std::array<float, 4> ExtensionUI::GetDiffSize(const eng::LayoutRect* src,
+                                              const eng::LayoutRect* dec) {
   const Corners a = GetRectTransformSize(src);
   const Corners b = GetRectTransformSize(dec);
   return {b[0].x - a[0].x, b[3].x - a[3].x, b[1].y - a[1].y, b[0].y - a[0].y};

@@ -48,13 +48,20 @@ enum class PivotPresets : int32_t {
 
 class ExtensionUI {
  public:
-  enum class eCorners : int32_t { Left_Bottom = 0, Upper_Left = 1, Right_Upper = 2, Right_Bottom = 3, MAX = 4 };
+  enum class eCorners : int32_t {
+    Left_Bottom = 0,
+    Upper_Left = 1,
+    Right_Upper = 2,
+    Right_Bottom = 3,
+    MAX = 4
+  };
   enum class eSizeDir : int32_t { LEFT = 0, RIGHT = 1, UP = 2, BOTTOM = 3, MAX = 4 };
   using Corners = std::array<eng::Vector2, 4>;
 
   // The anchored position becomes (offsetX, offsetY), then the preset's anchors are set (a
   // value outside the presets only sets the position).
-  static void SetAnchor(eng::LayoutRect* rect, AnchorPresets allign, float offsetX = 0, float offsetY = 0);
+  static void SetAnchor(eng::LayoutRect* rect, AnchorPresets allign, float offsetX = 0,
+                        float offsetY = 0);
   // The preset whose anchors both equal the rectangle's (squared distance below 1e-10),
   // tried in the order 0 … 8, 12, 13, 14, 9, 11, 10, 15; BottomLeft when none.
   static AnchorPresets GetAnchor(const eng::LayoutRect* rect);

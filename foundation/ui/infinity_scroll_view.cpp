@@ -17,14 +17,17 @@
 namespace infinity_scroll_view_detail {
 
 // Runs a stored callback; false when it destroyed the view.
-bool Fire(const eng::ObjPtr<InfinityScrollView>& self, const InfinityScrollView::Callback& callback) {
+bool Fire(const eng::ObjPtr<InfinityScrollView>& self,
+          const InfinityScrollView::Callback& callback) {
   if (!callback) return true;
   const InfinityScrollView::Callback copy = callback;
   eng::CatchAndLog(copy);
   return self.IsAlive();
 }
 
-bool IsZero(const eng::Rect& rect) { return rect.x == 0 && rect.y == 0 && rect.width == 0 && rect.height == 0; }
+bool IsZero(const eng::Rect& rect) {
+  return rect.x == 0 && rect.y == 0 && rect.width == 0 && rect.height == 0;
+}
 
 }  // namespace infinity_scroll_view_detail
 
@@ -44,10 +47,14 @@ void InfinityCell::SendMessageObject(const std::string& funcName) {
 
 eng::Vector2 InfinityScrollView::GetAnchor() const {
   switch (m_StartAnchor) {
-    case eAnchor::UpperLeft: return {0, 1};
-    case eAnchor::UpperRight: return {1, 1};
-    case eAnchor::LowerLeft: return {0, 0};
-    case eAnchor::LowerRight: return {1, 0};
+    case eAnchor::UpperLeft:
+      return {0, 1};
+    case eAnchor::UpperRight:
+      return {1, 1};
+    case eAnchor::LowerLeft:
+      return {0, 0};
+    case eAnchor::LowerRight:
+      return {1, 0};
   }
   return {0.5f, 0.5f};
 }
@@ -60,7 +67,8 @@ bool InfinityScrollView::KnownAnchor() const {
 void InfinityScrollView::Initalize() {
   m_ScrollRect = GetSceneObject()->GetComponent<eng::ScrollView>();
   m_ScrollRectTransform = eng::LayoutRect::Of(GetSceneObject());
-  if (m_ScrollRect) m_ScrollRect->OnValueChanged().AddListener(rt::Bind(this, &InfinityScrollView::OnValueChanged));
+  if (m_ScrollRect)
+    m_ScrollRect->OnValueChanged().AddListener(rt::Bind(this, &InfinityScrollView::OnValueChanged));
   eng::SceneObject* content = GetSceneObject()->FindChild("Content");
   if (!content) {
     content = eng::SceneObject::Create("Content");
@@ -77,7 +85,8 @@ void InfinityScrollView::Initalize() {
   m_ScrollRect->SetContent(m_ContentRectTransform.Get());
   m_ScrollRect->SetVertical(IsVertical());
   m_ScrollRect->SetHorizontal(m_ScrollDirection == ScrollDirection::Horizontal);
-  if (m_Snapping != eSnappingType::SNAPPING) m_ScrollRect->SetMovementType(eng::ScrollView::MovementType::Elastic);
+  if (m_Snapping != eSnappingType::SNAPPING)
+    m_ScrollRect->SetMovementType(eng::ScrollView::MovementType::Elastic);
 }
 
 eng::Vector2 InfinityScrollView::ViewportSize() const {
@@ -113,7 +122,8 @@ void InfinityScrollView::AddChild(const CellAsset& prefab, eng::Rect rect, CellD
     rect.height = measured.y;
   }
   const eng::Vector2 position = GetCreateRect({rect.width, rect.height});
-  m_CellViewArray.push_back(CellView{{position.x, position.y, rect.width, rect.height}, prefab, std::move(datas)});
+  m_CellViewArray.push_back(
+      CellView{{position.x, position.y, rect.width, rect.height}, prefab, std::move(datas)});
   m_MaxWidth = std::max(m_MaxWidth, std::abs(position.x) + std::abs(rect.width));
   m_MaxHeight = std::max(m_MaxHeight, std::abs(position.y) + std::abs(rect.height));
   if (m_ContentRectTransform) m_ContentRectTransform->SetSizeDelta({m_MaxWidth, m_MaxHeight});
@@ -135,10 +145,12 @@ eng::Vector2 InfinityScrollView::GetCreateRect(eng::Vector2 /*size*/) const {
       origin = {IsLeft() ? start : -start, 0};
     }
   }
-  const bool known = KnownAnchor() && (IsVertical() || m_ScrollDirection == ScrollDirection::Horizontal);
+  const bool known =
+      KnownAnchor() && (IsVertical() || m_ScrollDirection == ScrollDirection::Horizontal);
   if (S == 0 || !known) return origin;
   const eng::Rect& R = m_CellViewArray[q == 0 ? S - 1 : S - C].rect;
-  const float Rx = std::abs(R.x), Ry = std::abs(R.y), Rw = std::abs(R.width), Rh = std::abs(R.height);
+  const float Rx = std::abs(R.x), Ry = std::abs(R.y), Rw = std::abs(R.width),
+              Rh = std::abs(R.height);
   const float ox = IsLeft() ? 1.0f : -1.0f;   // outward along x
   const float oy = IsUpper() ? -1.0f : 1.0f;  // outward along y
   if (IsVertical()) {
@@ -153,7 +165,8 @@ eng::Vector2 InfinityScrollView::GetEndScrollPos() const {
   const eng::Vector2 c = ContentSize();
   const eng::Vector2 v = ViewportSize();
   if (!KnownAnchor()) return {};
-  if (IsVertical()) return IsUpper() ? eng::Vector2{c.x - v.x, c.y - v.y} : eng::Vector2{c.x - v.x, -(c.y - v.y)};
+  if (IsVertical())
+    return IsUpper() ? eng::Vector2{c.x - v.x, c.y - v.y} : eng::Vector2{c.x - v.x, -(c.y - v.y)};
   if (m_ScrollDirection == ScrollDirection::Horizontal) {
     return IsLeft() ? eng::Vector2{-(c.x - v.x), c.y - v.y} : eng::Vector2{c.x - v.x, c.y - v.y};
   }
@@ -174,7 +187,8 @@ void InfinityScrollView::ReLoadData(bool resetPosition, int32_t startSnapIdx) {
   }
   m_DataCount = static_cast<int32_t>(m_CellViewArray.size());
   if (resetPosition) SetContentPosition({0, 0});
-  OnValueChanged(m_ContentRectTransform ? m_ContentRectTransform->AnchoredPosition() : eng::Vector2());
+  OnValueChanged(m_ContentRectTransform ? m_ContentRectTransform->AnchoredPosition()
+                                        : eng::Vector2());
   if (!self) return;
   if (m_Snapping == eSnappingType::SNAPPING) {
     MoveIndex(startSnapIdx, eMoveAnchor::CENTER, false);
@@ -234,19 +248,22 @@ void InfinityScrollView::OnValueChanged(eng::Vector2 position) {
   for (const auto& [index, cellPtr] : live) {
     InfinityCell* cell = cellPtr.Get();
     if (!cell) continue;
-    const eng::Vector2 at = cell->RectTrans() ? cell->RectTrans()->AnchoredPosition() : eng::Vector2();
+    const eng::Vector2 at =
+        cell->RectTrans() ? cell->RectTrans()->AnchoredPosition() : eng::Vector2();
     const float n = extent != 0 ? (std::abs(IsVertical() ? at.y : at.x) - D) / extent : 0.0f;
     eng::CatchAndLog([&] { cell->OnNormalize(n, m_ScrollPadding); });
     if (!self) return;
   }
 }
 
-int32_t InfinityScrollView::GetCellBinarySearch(float position, int32_t startIndex, int32_t endIndex) const {
+int32_t InfinityScrollView::GetCellBinarySearch(float position, int32_t startIndex,
+                                                int32_t endIndex) const {
   if (!IsVertical() && m_ScrollDirection != ScrollDirection::Horizontal) return 0;
   while (startIndex < endIndex) {
     const int32_t mid = (startIndex + endIndex) / 2;
     const eng::Rect& r = m_CellViewArray[static_cast<std::size_t>(mid)].rect;
-    const float key = IsVertical() ? std::abs(r.y) + std::abs(r.height) : std::abs(r.x) + std::abs(r.width);
+    const float key =
+        IsVertical() ? std::abs(r.y) + std::abs(r.height) : std::abs(r.x) + std::abs(r.width);
     if (position <= key) {
       endIndex = mid;
     } else {
@@ -279,7 +296,8 @@ bool InfinityScrollView::CreateChild(int32_t index, const CellView& view) {
   if (!cell) return true;
   cell->SetScrollView(this);
   cell->SetIndex(index);
-  instance->SetName(rt::Format("{0}_Cell_{1}", CellPrefix.empty() ? view.prefab->Name() : CellPrefix, index));
+  instance->SetName(
+      rt::Format("{0}_Cell_{1}", CellPrefix.empty() ? view.prefab->Name() : CellPrefix, index));
   m_DrawObject[index] = cell;
   if (mbSortSilbing) SortSibling();
   eng::CatchAndLog([&] { cell->SetData(view.datas); });
@@ -308,7 +326,9 @@ eng::Rect InfinityScrollView::TemplateRect(const CellAsset& asset) {
   return rect;
 }
 
-eng::SceneObject* InfinityScrollView::Spawn(const CellAsset& asset) { return m_ObjectPool.Take(asset).instance; }
+eng::SceneObject* InfinityScrollView::Spawn(const CellAsset& asset) {
+  return m_ObjectPool.Take(asset).instance;
+}
 
 void InfinityScrollView::Recycle(eng::SceneObject* object, bool destory) {
   if (!object) return;
@@ -334,7 +354,9 @@ void InfinityScrollView::ChildClear(bool destory) {
   _endPaddingApplied = false;
 }
 
-void InfinityScrollView::Clear() { m_ObjectPool.Clear(); }
+void InfinityScrollView::Clear() {
+  m_ObjectPool.Clear();
+}
 
 void InfinityScrollView::RemoveListener(IInfinityScrollListener* listener) {
   auto it = std::find(_listeners.begin(), _listeners.end(), listener);
@@ -381,7 +403,8 @@ eng::Vector2 InfinityScrollView::MoveIndexPos(int32_t i, eMoveAnchor moveAnchor)
   if (moveAnchor == eMoveAnchor::LAST) a = {r.width, r.height};
   const eng::Vector2 c = ContentSize();
   const eng::Vector2 v = ViewportSize();
-  const eng::Vector2 current = m_ContentRectTransform ? m_ContentRectTransform->AnchoredPosition() : eng::Vector2();
+  const eng::Vector2 current =
+      m_ContentRectTransform ? m_ContentRectTransform->AnchoredPosition() : eng::Vector2();
   const bool clamp = m_Snapping != eSnappingType::SNAPPING;
   auto axis = [&](bool shorter, float t, float lo, float hi) {
     if (shorter) return 0.0f;
@@ -400,7 +423,8 @@ void InfinityScrollView::Update() {
   if (!m_lerp) return;
   const eng::ObjPtr<InfinityScrollView> self(this);
   _deceleration = std::clamp(_deceleration + decelerationRate * eng::Time::DeltaTime(), 0.0f, 1.0f);
-  const eng::Vector2 position = m_ContentRectTransform ? m_ContentRectTransform->AnchoredPosition() : eng::Vector2();
+  const eng::Vector2 position =
+      m_ContentRectTransform ? m_ContentRectTransform->AnchoredPosition() : eng::Vector2();
   const eng::Vector2 next = position + (m_lerpTo - position) * _deceleration;
   SetContentPosition(next);
   OnValueChanged(next);
@@ -450,10 +474,13 @@ void InfinityScrollView::OnDrag(eng::PointerEventData& /*data*/) {
   }
 }
 
-void InfinityScrollView::OnEndDrag(eng::PointerEventData& /*data*/) { _ScrollEnd = true; }
+void InfinityScrollView::OnEndDrag(eng::PointerEventData& /*data*/) {
+  _ScrollEnd = true;
+}
 
 void InfinityScrollView::LateUpdate() {
-  if (_held && m_ContentRectTransform && m_ContentRectTransform->AnchoredPosition() != _heldPosition) {
+  if (_held && m_ContentRectTransform &&
+      m_ContentRectTransform->AnchoredPosition() != _heldPosition) {
     const eng::ObjPtr<InfinityScrollView> self(this);
     SetContentPosition(_heldPosition);
     OnValueChanged(_heldPosition);
@@ -474,9 +501,11 @@ void InfinityScrollView::OnScrollEnd() {
     MoveIndex(m_CurIndex, eMoveAnchor::CENTER, true);
     return;
   }
-  const eng::Vector2 position = m_ContentRectTransform ? m_ContentRectTransform->AnchoredPosition() : eng::Vector2();
+  const eng::Vector2 position =
+      m_ContentRectTransform ? m_ContentRectTransform->AnchoredPosition() : eng::Vector2();
   const eng::Vector2 view = ViewportSize();
-  const float D = IsVertical() ? std::abs(position.y) + 0.5f * view.y : std::abs(position.x) + 0.5f * view.x;
+  const float D =
+      IsVertical() ? std::abs(position.y) + 0.5f * view.y : std::abs(position.x) + 0.5f * view.x;
   // The authored offsets may point outside the cells: the search stays within 0 … N.
   const int32_t N = static_cast<int32_t>(m_CellViewArray.size());
   const int32_t low = std::clamp(_SnappingSearchMinOffset, 0, N);
@@ -505,7 +534,8 @@ void InfinityScrollViewController::AddChild() {
   const eng::ObjPtr<InfinityScrollView> alive(view);
   // Read once: a cell's measuring call may destroy the list and this controller with it.
   const int32_t count = m_DataCount;
-  for (int32_t i = 0; i < count && alive; ++i) view->AddChild(view->m_Prefabs.front(), eng::Rect(), {});
+  for (int32_t i = 0; i < count && alive; ++i)
+    view->AddChild(view->m_Prefabs.front(), eng::Rect(), {});
 }
 
 float InfinityScrollView::Overscroll() const {
@@ -529,4 +559,6 @@ void InfinityScrollView::HoldPosition(eng::Vector2 position) {
   _heldPosition = position;
 }
 
-void InfinityScrollView::SetMessageObj(eng::SceneObject* object) { m_messageObj = object; }
+void InfinityScrollView::SetMessageObj(eng::SceneObject* object) {
+  m_messageObj = object;
+}

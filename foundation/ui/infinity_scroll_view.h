@@ -60,7 +60,8 @@ class InfinityCell : public eng::Behaviour {
   virtual void SetData(const CellDatas& /*datas*/) {}
   // A by-name message to the list's message object ("Null MessageObj" when it has none).
   virtual void SendMessageObject(const std::string& funcName);
-  // On every live cell after every scroll change: 0 at the viewport's start edge, 1 at its far edge.
+  // On every live cell after every scroll change: 0 at the viewport's start edge, 1 at its far
+  // edge.
   virtual void OnNormalize(float /*normalize*/, eng::Vector2 /*scrollPadding*/) {}
   void OnSelect() {}
 
@@ -146,7 +147,8 @@ class InfinityScrollView : public eng::Behaviour,
   template <class T>
   T* GetCurIdxComponent() const {
     auto it = m_DrawObject.find(m_CurIndex);
-    return it != m_DrawObject.end() && it->second ? it->second->template GetComponent<T>() : nullptr;
+    return it != m_DrawObject.end() && it->second ? it->second->template GetComponent<T>()
+                                                  : nullptr;
   }
   void AddListener(IInfinityScrollListener* listener) { _listeners.push_back(listener); }
   void RemoveListener(IInfinityScrollListener* listener);
@@ -181,8 +183,12 @@ class InfinityScrollView : public eng::Behaviour,
 
  private:
   bool IsVertical() const { return m_ScrollDirection == ScrollDirection::Vertical; }
-  bool IsUpper() const { return m_StartAnchor == eAnchor::UpperLeft || m_StartAnchor == eAnchor::UpperRight; }
-  bool IsLeft() const { return m_StartAnchor == eAnchor::UpperLeft || m_StartAnchor == eAnchor::LowerLeft; }
+  bool IsUpper() const {
+    return m_StartAnchor == eAnchor::UpperLeft || m_StartAnchor == eAnchor::UpperRight;
+  }
+  bool IsLeft() const {
+    return m_StartAnchor == eAnchor::UpperLeft || m_StartAnchor == eAnchor::LowerLeft;
+  }
   bool KnownAnchor() const;
   eng::Vector2 ViewportSize() const;
   eng::Vector2 ContentSize() const;

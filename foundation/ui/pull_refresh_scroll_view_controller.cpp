@@ -16,13 +16,15 @@ namespace {
 eng::Vector2 ScreenRatio(const eng::PointerEventData& data) {
   const float width = static_cast<float>(std::max(eng::Screen::width(), 1));
   const float height = static_cast<float>(std::max(eng::Screen::height(), 1));
-  return eng::Vector2(std::clamp(data.position.x / width, 0.0f, 1.0f), std::clamp(data.position.y / height, 0.0f, 1.0f));
+  return eng::Vector2(std::clamp(data.position.x / width, 0.0f, 1.0f),
+                      std::clamp(data.position.y / height, 0.0f, 1.0f));
 }
 
 }  // namespace
 
 bool PullRefreshScrollViewController::Approximately(float a, float b) {
-  return std::fabs(b - a) < std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)), std::numeric_limits<float>::min() * 8.0f);
+  return std::fabs(b - a) < std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)),
+                                     std::numeric_limits<float>::min() * 8.0f);
 }
 
 void PullRefreshScrollViewController::Run(const Action& action) {
@@ -48,7 +50,8 @@ eng::LayoutRect* PullRefreshScrollViewController::GetScrollRectTransform() const
   return view ? view->ScrollRectTransform() : nullptr;
 }
 
-const std::map<int32_t, eng::ObjPtr<InfinityCell>>* PullRefreshScrollViewController::GetDraws() const {
+const std::map<int32_t, eng::ObjPtr<InfinityCell>>* PullRefreshScrollViewController::GetDraws()
+    const {
   InfinityScrollView* view = ScrollView();
   return view ? &view->DrawObject() : nullptr;
 }
@@ -212,5 +215,6 @@ void PullRefreshScrollViewController::MoveCenter(bool resetPosition) {
 
 void PullRefreshScrollViewController::ForceRefreshScrollRect() {
   InfinityScrollView* view = ScrollView();
-  if (eng::ScrollView* scroll = view ? view->Scroll() : nullptr) scroll->OnValueChanged().Invoke(eng::Vector2());
+  if (eng::ScrollView* scroll = view ? view->Scroll() : nullptr)
+    scroll->OnValueChanged().Invoke(eng::Vector2());
 }

@@ -102,10 +102,13 @@ class PullRefreshScrollViewController : public InfinityScrollViewController,
   void HoldForAppend();
   static void Run(const Action& action);
 
-  Action _refreshScrollCallback, _appendScrollCallback, _endDragScrollCallback, _refreshReadyCallback;
+  Action _refreshScrollCallback, _appendScrollCallback, _endDragScrollCallback,
+      _refreshReadyCallback;
   std::map<int32_t, Action> _beginDragScrollCallbacks;
   int32_t _nextBeginDragId = 1;
-  bool _isRefreshing = false, _isAppending = false, _isDragging = false, _invokeRefreshReady = false;
-  eng::Vector2 _refreshStopPos, _appendStopPos, _appendRequestPos, _lastAppendStopPos, _dragStartPosRatio;
+  bool _isRefreshing = false, _isAppending = false, _isDragging = false,
+       _invokeRefreshReady = false;
+  eng::Vector2 _refreshStopPos, _appendStopPos, _appendRequestPos, _lastAppendStopPos,
+      _dragStartPosRatio;
   float _appendRequestOffset = 0.0f;
 };

@@ -4,15 +4,17 @@
 #include "engine/core/engine.h"
 #include "engine/core/scene_object.h"
 #include "engine/platform/screen.h"
+#include "engine/runtime/static_reset.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/layout_rect.h"
-#include "engine/runtime/static_reset.h"
 #include "foundation/ui/extension_ui.h"
 #include "foundation/ui/ui_manager.h"
 
 namespace RenderManager::Runtime::Render::Common {
 
-void ResolutionManager::InitializeOnLoad() { (void)Instance(); }
+void ResolutionManager::InitializeOnLoad() {
+  (void)Instance();
+}
 
 ResolutionManager::Callback& ResolutionManager::ScreenSizeChangedCallback() {
   static Callback callback;
@@ -40,7 +42,8 @@ void ResolutionManager::OnResolution() {
 
 void ResolutionManager::CheckScreenSize() {
   (void)ScreenSizeChangedCallback();  // registers the reset of the sizes
-  if (_lastScreenWidth == eng::Screen::width() && _lastScreenHeight == eng::Screen::height()) return;
+  if (_lastScreenWidth == eng::Screen::width() && _lastScreenHeight == eng::Screen::height())
+    return;
   _lastScreenWidth = eng::Screen::width();
   _lastScreenHeight = eng::Screen::height();
   OnResolution();
@@ -85,17 +88,21 @@ void UISafeAreaController::OnCreate() {
 void UISafeAreaController::OnEnable() {
   ApplySafeAreaPosition(_rectTransform.Get());
   if (ResolutionManager::IsValidInstance()) {
-    ResolutionManager::ScreenSizeChangedCallback() += rt::Bind(this, &UISafeAreaController::OnResolution);
+    ResolutionManager::ScreenSizeChangedCallback() +=
+        rt::Bind(this, &UISafeAreaController::OnResolution);
   }
 }
 
 void UISafeAreaController::OnDisable() {
   if (ResolutionManager::IsValidInstance()) {
-    ResolutionManager::ScreenSizeChangedCallback() -= rt::Bind(this, &UISafeAreaController::OnResolution);
+    ResolutionManager::ScreenSizeChangedCallback() -=
+        rt::Bind(this, &UISafeAreaController::OnResolution);
   }
 }
 
-void UISafeAreaController::OnResolution() { ApplySafeAreaPosition(_rectTransform.Get()); }
+void UISafeAreaController::OnResolution() {
+  ApplySafeAreaPosition(_rectTransform.Get());
+}
 
 void UISafeAreaController::OnRectReset() {
   if (!_rectTransform) return;
@@ -113,13 +120,14 @@ void UISafeAreaController::ApplySafeAreaPosition(eng::LayoutRect* rect) {
   const int32_t seen = ResolutionManager::ScreenHeight();
   const auto H = static_cast<float>(seen != 0 ? seen : eng::Screen::height());
   eng::Camera* camera = UIManager::IsValidInstance() ? UIManager::Instance()->UICamera() : nullptr;
-  const float cameraHeight = camera ? camera->PixelRect().height : static_cast<float>(eng::Screen::height());
+  const float cameraHeight =
+      camera ? camera->PixelRect().height : static_cast<float>(eng::Screen::height());
   if (safe.height > cameraHeight || H <= 0) return;
   OnRectReset();
   const eng::Vector2 min{_anchorMin.x, safe.y / H};
   const eng::Vector2 max{_anchorMax.x, (safe.y + safe.height) / H};
-  if (rect->AnchorMin().x == min.x && rect->AnchorMin().y == min.y && rect->AnchorMax().x == max.x &&
-      rect->AnchorMax().y == max.y) {
+  if (rect->AnchorMin().x == min.x && rect->AnchorMin().y == min.y &&
+      rect->AnchorMax().x == max.x && rect->AnchorMax().y == max.y) {
     return;
   }
   rect->SetAnchorMin(min);
@@ -169,7 +177,9 @@ void UIBackgroundSafeAreaControl::Init() {
 }
 
 void UIBackgroundSafeAreaControl::InitRect() {
-  if (originalRect.x != 0 || originalRect.y != 0 || originalRect.width != 0 || originalRect.height != 0) return;
+  if (originalRect.x != 0 || originalRect.y != 0 || originalRect.width != 0 ||
+      originalRect.height != 0)
+    return;
   if (!myRectTransform) {
     myRectTransform = eng::LayoutRect::Of(GetSceneObject());
     if (!myRectTransform) return;
@@ -189,7 +199,8 @@ void UIBackgroundSafeAreaControl::InitRect() {
 void UIBackgroundSafeAreaControl::SafeAreaAction() {
   using ::UI::Runtime::Common::AnchorPresets;
   using ::UI::Runtime::Common::ExtensionUI;
-  if (!rootCanvasRectTransform) rootCanvasRectTransform = ui_background_safe_area_detail::RootCanvasRect(GetSceneObject());
+  if (!rootCanvasRectTransform)
+    rootCanvasRectTransform = ui_background_safe_area_detail::RootCanvasRect(GetSceneObject());
   eng::LayoutRect* rect = myRectTransform.Get();
   if (!rootCanvasRectTransform || !rect) return;
   rect->SetOffsetMin({0, 0});
@@ -205,20 +216,30 @@ void UIBackgroundSafeAreaControl::SafeAreaAction() {
   float minY = bottom ? B + Bottom_Offset : Bottom_Offset;
   float maxY = top ? U + Up_Offset : Up_Offset;
   switch (P) {
-    case AnchorPresets::VertStretchLeft: maxX = (right ? R : W) + Right_Offset; break;
-    case AnchorPresets::VertStretchRight: minX = left ? L + Left_Offset : Left_Offset - W; break;
+    case AnchorPresets::VertStretchLeft:
+      maxX = (right ? R : W) + Right_Offset;
+      break;
+    case AnchorPresets::VertStretchRight:
+      minX = left ? L + Left_Offset : Left_Offset - W;
+      break;
     case AnchorPresets::VertStretchCenter:
       minX = left ? L + Left_Offset : Left_Offset - 0.5f * W;
       maxX = (right ? R : 0.5f * W) + Right_Offset;
       break;
-    case AnchorPresets::HorStretchTop: minY = bottom ? B + Bottom_Offset : Bottom_Offset - Ht; break;
+    case AnchorPresets::HorStretchTop:
+      minY = bottom ? B + Bottom_Offset : Bottom_Offset - Ht;
+      break;
     case AnchorPresets::HorStretchMiddle:
       minY = (bottom ? B : -0.5f * Ht) + Bottom_Offset;
       maxY = (top ? U : 0.5f * Ht) + Up_Offset;
       break;
-    case AnchorPresets::HorStretchBottom: maxY = (top ? U : Ht) + Up_Offset; break;
-    case AnchorPresets::StretchAll: break;
-    default: return;  // a point preset keeps zero offsets
+    case AnchorPresets::HorStretchBottom:
+      maxY = (top ? U : Ht) + Up_Offset;
+      break;
+    case AnchorPresets::StretchAll:
+      break;
+    default:
+      return;  // a point preset keeps zero offsets
   }
   rect->SetOffsetMin({minX, minY});
   rect->SetOffsetMax({maxX, maxY});
@@ -247,7 +268,8 @@ void StrechImage::Update() {
   // changed size since the last placement counts as having moved the element too.
   const eng::Vector3 canvasPosition = target->Position();
   const eng::Vector2 canvasSize = target->SizeDelta();
-  const bool canvasChanged = !_placed || !(canvasPosition == _canvasPosition) || !(canvasSize == _canvasSize);
+  const bool canvasChanged =
+      !_placed || !(canvasPosition == _canvasPosition) || !(canvasSize == _canvasSize);
   if (!own->HasChanged() && !canvasChanged) return;
   own->SetPosition(canvasPosition);
   own->SetSizeDelta(canvasSize);

@@ -33,7 +33,9 @@ class ResolutionManager : public Util::Runtime::SingletonMono<ResolutionManager>
   static int32_t ScreenWidth() { return _lastScreenWidth; }
   static int32_t ScreenHeight() { return _lastScreenHeight; }
   static Callback& ScreenSizeChangedCallback();
-  static void SetScreenSizeChangedCallback(Callback callback) { ScreenSizeChangedCallback() = std::move(callback); }
+  static void SetScreenSizeChangedCallback(Callback callback) {
+    ScreenSizeChangedCallback() = std::move(callback);
+  }
   // The safe area's lower-left corner in x, y and its upper-right corner in width, height,
   // each as a fraction of the screen.
   static eng::Rect GetSafeArea();

@@ -14,11 +14,16 @@ namespace Corvel::UI {
 
 std::string LayerName(eUILayer layer) {
   switch (layer) {
-    case eUILayer::BASE: return "BASE";
-    case eUILayer::DEPTH_1: return "DEPTH_1";
-    case eUILayer::DEPTH_2: return "DEPTH_2";
-    case eUILayer::SYSTEM: return "SYSTEM";
-    case eUILayer::MAX: break;
+    case eUILayer::BASE:
+      return "BASE";
+    case eUILayer::DEPTH_1:
+      return "DEPTH_1";
+    case eUILayer::DEPTH_2:
+      return "DEPTH_2";
+    case eUILayer::SYSTEM:
+      return "SYSTEM";
+    case eUILayer::MAX:
+      break;
   }
   return std::to_string(static_cast<int>(layer));
 }
@@ -26,10 +31,14 @@ std::string LayerName(eUILayer layer) {
 namespace screen_picture_detail {
 
 // The stack's shared input blocker belongs to no window a user sees.
-bool Blocker(const eng::SceneObject& object) { return object.GetComponent<TransparentInputBG>() != nullptr; }
+bool Blocker(const eng::SceneObject& object) {
+  return object.GetComponent<TransparentInputBG>() != nullptr;
+}
 
 // The window stack while it is live; none once it is gone or the run is shutting down.
-UIManager* Stack() { return UIManager::IsValidInstance() ? UIManager::Instance() : nullptr; }
+UIManager* Stack() {
+  return UIManager::IsValidInstance() ? UIManager::Instance() : nullptr;
+}
 
 std::string Windows() {
   UIManager* live = Stack();
@@ -37,8 +46,9 @@ std::string Windows() {
   UIManager& manager = *live;
   std::vector<eUILayer> layers = manager.Layers();
   // The same order the back key walks: the highest layer is the one on top.
-  std::stable_sort(layers.begin(), layers.end(),
-                   [](eUILayer a, eUILayer b) { return static_cast<int>(a) > static_cast<int>(b); });
+  std::stable_sort(layers.begin(), layers.end(), [](eUILayer a, eUILayer b) {
+    return static_cast<int>(a) > static_cast<int>(b);
+  });
   std::string out;
   for (eUILayer layer : layers) {
     std::vector<UIBase*> windows = manager.Windows(layer);
@@ -73,7 +83,8 @@ std::string Scene(const eng::Scene& scene) {
 
 std::string ScreenPicture() {
   std::string out = screen_picture_detail::Windows();
-  for (int i = 0; i < eng::SceneManager::SceneCount(); ++i) out += screen_picture_detail::Scene(eng::SceneManager::GetSceneAt(i));
+  for (int i = 0; i < eng::SceneManager::SceneCount(); ++i)
+    out += screen_picture_detail::Scene(eng::SceneManager::GetSceneAt(i));
   out += screen_picture_detail::Scene(eng::SceneManager::DontDestroyOnLoadScene());
   return out;
 }

@@ -68,9 +68,13 @@ void Call(UIBase* window, F&& fn) {
 
 }  // namespace ui_manager_detail
 
-void UIManager::AwakeInternal() { Initialized(); }
+void UIManager::AwakeInternal() {
+  Initialized();
+}
 
-eng::SceneObject* UIManager::Element() { return GetSceneObject(); }
+eng::SceneObject* UIManager::Element() {
+  return GetSceneObject();
+}
 
 void UIManager::Initialized() {
   const std::string rootPath = ui_manager_detail::PrefabPath("UIRoot");
@@ -184,7 +188,8 @@ UIBase* UIManager::OpenErased(const std::string& guid, eUILayer layer, const UIP
   {
     // Placed as it will be once the window is on its stack, before OnEnter sees it.
     const std::vector<eng::ObjPtr<UIBase>>& stack = *Stack(layer);
-    const auto position = insertAt < 0 ? stack.size() : std::min<std::size_t>(insertAt, stack.size());
+    const auto position =
+        insertAt < 0 ? stack.size() : std::min<std::size_t>(insertAt, stack.size());
     pending_ = {window, layer, position};
     FollowTopWindow();
     pending_ = {};
@@ -195,8 +200,9 @@ UIBase* UIManager::OpenErased(const std::string& guid, eUILayer layer, const UIP
   entering.push_back(ui_manager_detail::Entering{this, window});
   ui_manager_detail::Call(window, [](UIBase& w) { w.OnEnter(); });
   ui_manager_detail::Entering entered;
-  if (const auto it = std::find_if(entering.begin(), entering.end(),
-                                   [this, window](const auto& e) { return e.manager == this && e.window == window; });
+  if (const auto it = std::find_if(
+          entering.begin(), entering.end(),
+          [this, window](const auto& e) { return e.manager == this && e.window == window; });
       it != entering.end()) {
     entered = *it;
     entering.erase(it);
@@ -214,8 +220,8 @@ UIBase* UIManager::OpenErased(const std::string& guid, eUILayer layer, const UIP
   return opened.Get();
 }
 
-UIBase* UIManager::CreateUI(const std::string& guid, eng::Canvas* canvas, eng::Component::Match match,
-                            WindowFactory make) {
+UIBase* UIManager::CreateUI(const std::string& guid, eng::Canvas* canvas,
+                            eng::Component::Match match, WindowFactory make) {
   auto asset = ui_manager_detail::LoadTemplate(guid);
   if (!asset) {
     ResourcesLoader* loader = ResourcesLoader::Instance();
@@ -226,7 +232,8 @@ UIBase* UIManager::CreateUI(const std::string& guid, eng::Canvas* canvas, eng::C
   eng::SceneObject* instance = Spawn(asset, canvasElement);
   if (!instance) return nullptr;
   instance->SetParent(canvasElement, false);
-  auto* window = static_cast<UIBase*>(instance->FindComponent(match, eng::Component::Scope::Self, true));
+  auto* window =
+      static_cast<UIBase*>(instance->FindComponent(match, eng::Component::Scope::Self, true));
   if (!window) window = make(*instance);
   if (!window) {
     Recycle(instance, true);
@@ -236,7 +243,8 @@ UIBase* UIManager::CreateUI(const std::string& guid, eng::Canvas* canvas, eng::C
   return window;
 }
 
-eng::SceneObject* UIManager::Spawn(const std::shared_ptr<eng::ObjectTemplate>& asset, eng::SceneObject* parent) {
+eng::SceneObject* UIManager::Spawn(const std::shared_ptr<eng::ObjectTemplate>& asset,
+                                   eng::SceneObject* parent) {
   const eng::InstancePool::Taken taken = m_ObjectPool.Take(asset, parent);
   if (taken.reused && parent) {
     taken.instance->SetParent(parent, false);
@@ -260,8 +268,9 @@ void UIManager::Recycle(eng::SceneObject* object, bool destory) {
 bool UIManager::IsOpen(const UIBase* window) {
   if (!window) return false;
   const std::vector<eng::ObjPtr<UIBase>>* stack = Stack(window->Layer);
-  return stack && std::any_of(stack->begin(), stack->end(),
-                              [&](const eng::ObjPtr<UIBase>& w) { return w.Unchecked() == window; });
+  return stack && std::any_of(stack->begin(), stack->end(), [&](const eng::ObjPtr<UIBase>& w) {
+           return w.Unchecked() == window;
+         });
 }
 
 void UIManager::Remove(UIBase* window, bool destroy) {
@@ -292,7 +301,8 @@ void UIManager::Remove(UIBase* window, bool destroy) {
   if (stack.empty()) {
     // Only a popup left on top hears about it (a full-screen window under a closed
     // overlay does not).
-    if (newTop && newTop->IsPopup()) ui_manager_detail::Call(newTop.Get(), [](UIBase& w) { w.OnRemoveCallback(); });
+    if (newTop && newTop->IsPopup())
+      ui_manager_detail::Call(newTop.Get(), [](UIBase& w) { w.OnRemoveCallback(); });
     if (self && element) Recycle(element.Get(), destroy);
   } else {
     if (element) Recycle(element.Get(), destroy);
@@ -320,8 +330,9 @@ void UIManager::Clear(bool destory, const std::vector<const std::type_info*>* ig
         closed.push_back(window.Unchecked());
         continue;
       }
-      const bool keep = ignoreUIBase && std::any_of(ignoreUIBase->begin(), ignoreUIBase->end(),
-                                                    [&](const std::type_info* t) { return *t == typeid(*live); });
+      const bool keep =
+          ignoreUIBase && std::any_of(ignoreUIBase->begin(), ignoreUIBase->end(),
+                                      [&](const std::type_info* t) { return *t == typeid(*live); });
       if (keep) continue;
       closed.push_back(live);
       const eng::ObjPtr<eng::SceneObject> element(live->GetSceneObject());
@@ -343,11 +354,13 @@ void UIManager::Destroy(UIBase* window) {
   if (!window || !window->IsAlive()) return;
   eng::SceneObject* element = window->GetSceneObject();
   if (m_ObjectPool.IsHandedOut(element)) {
-    eng::Log::Error("UIManager.Destroy " + element->Name() + " is in SpawnPool. Call Remove() first.");
+    eng::Log::Error("UIManager.Destroy " + element->Name() +
+                    " is in SpawnPool. Call Remove() first.");
     return;
   }
   if (IsOpen(window)) {
-    eng::Log::Error("UIManager.Destroy " + element->Name() + " is in uiLists. Call Remove() first.");
+    eng::Log::Error("UIManager.Destroy " + element->Name() +
+                    " is in uiLists. Call Remove() first.");
     return;
   }
   m_ObjectPool.RemoveIdle(element);
@@ -397,7 +410,9 @@ std::vector<UIBase*> UIManager::Windows(eUILayer layer) {
   return windows;
 }
 
-bool UIManager::IsOpenedPopup() { return !GetOpenedPopup().empty(); }
+bool UIManager::IsOpenedPopup() {
+  return !GetOpenedPopup().empty();
+}
 
 std::vector<UIBase*> UIManager::GetOpenedPopup() {
   std::vector<UIBase*> popups;
@@ -447,7 +462,8 @@ void UIManager::FollowTopWindow() {
     ParkBlocker();
     return;
   }
-  if (TransparentInputBG* blocker = InputBg()) blocker->SetParent(target->GetSceneObject(), target->IsPopup(), true);
+  if (TransparentInputBG* blocker = InputBg())
+    blocker->SetParent(target->GetSceneObject(), target->IsPopup(), true);
 }
 
 void UIManager::ParkBlocker() {
@@ -480,7 +496,8 @@ void UIManager::SetInputLock(bool enable) {
   }
   LayerEntry* entry = Entry(top->Layer);
   if (!entry || !entry->canvas) return;
-  if (TransparentInputBG* blocker = InputBg()) blocker->SetParent(entry->canvas->GetSceneObject(), false, false);
+  if (TransparentInputBG* blocker = InputBg())
+    blocker->SetParent(entry->canvas->GetSceneObject(), false, false);
 }
 
 void UIManager::Update() {
@@ -489,7 +506,8 @@ void UIManager::Update() {
   const float deltaTime = eng::Time::DeltaTime();
   for (std::size_t li = 0; li < _layers.size(); ++li) {
     for (std::size_t i = 0; i < _layers[li].windows.size(); ++i) {
-      ui_manager_detail::Call(_layers[li].windows[i].Get(), [&](UIBase& w) { w.OnUpdate(deltaTime); });
+      ui_manager_detail::Call(_layers[li].windows[i].Get(),
+                              [&](UIBase& w) { w.OnUpdate(deltaTime); });
       if (!self) return;
     }
   }
@@ -508,7 +526,8 @@ void UIManager::SendBackButtonsUIBase() {
   std::stable_sort(byValue.begin(), byValue.end(),
                    [](const LayerEntry* a, const LayerEntry* b) { return a->layer > b->layer; });
   std::vector<eng::ObjPtr<UIBase>> order;
-  for (const LayerEntry* entry : byValue) order.insert(order.end(), entry->windows.rbegin(), entry->windows.rend());
+  for (const LayerEntry* entry : byValue)
+    order.insert(order.end(), entry->windows.rbegin(), entry->windows.rend());
   const eng::ObjPtr<UIManager> self(this);
   for (const eng::ObjPtr<UIBase>& window : order) {
     if (!self) return;

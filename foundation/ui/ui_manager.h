@@ -63,7 +63,8 @@ class UIManager : public Util::Runtime::SingletonMono<UIManager> {
 
   // Opening. T is a UIBase class; the result is the window as T, or none.
   template <class T = UIBase>
-  T* Add(const std::string& guid, eUILayer layer = eUILayer::BASE, const UIParams* param = nullptr) {
+  T* Add(const std::string& guid, eUILayer layer = eUILayer::BASE,
+         const UIParams* param = nullptr) {
     return Open<T>(guid, layer, param, {}, -1);
   }
   template <class T = UIBase>
@@ -82,7 +83,8 @@ class UIManager : public Util::Runtime::SingletonMono<UIManager> {
   void Remove(UIBase* window, bool destroy = false);
   void LastUIPop(bool destroy = false);
   // ignoreUIBase: exact run-time classes of windows to keep.
-  void Clear(bool destory = false, const std::vector<const std::type_info*>* ignoreUIBase = nullptr);
+  void Clear(bool destory = false,
+             const std::vector<const std::type_info*>* ignoreUIBase = nullptr);
   void Destroy(UIBase* window);
 
   // Queries.
@@ -117,7 +119,8 @@ class UIManager : public Util::Runtime::SingletonMono<UIManager> {
   void SetInputLock(bool enable);
 
   // The instance pool.
-  eng::SceneObject* Spawn(const std::shared_ptr<eng::ObjectTemplate>& asset, eng::SceneObject* parent = nullptr);
+  eng::SceneObject* Spawn(const std::shared_ptr<eng::ObjectTemplate>& asset,
+                          eng::SceneObject* parent = nullptr);
   void Recycle(eng::SceneObject* object, bool destory = false);
 
   // The back key to every window that takes it: layers from the highest value down, each
@@ -127,7 +130,8 @@ class UIManager : public Util::Runtime::SingletonMono<UIManager> {
 
   // Geometry with the UI camera.
   eng::Vector2 GetViewPortSize(eUILayer layer, const std::array<eng::Vector2, 4>& corners);
-  eng::Vector3 GetViewPortCenterPosition(eUILayer layer, const std::array<eng::Vector2, 4>& corners);
+  eng::Vector3 GetViewPortCenterPosition(eUILayer layer,
+                                         const std::array<eng::Vector2, 4>& corners);
   eng::Vector3 ScreenToWorldPosition(const eng::Vector3& screen);
   // Corner by corner, over the parent and its active descendants: per axis, the corner
   // farthest from the parent's position (z of the last one); four zeros without a parent.
@@ -153,8 +157,8 @@ class UIManager : public Util::Runtime::SingletonMono<UIManager> {
   T* Open(const std::string& guid, eUILayer layer, const UIParams* param,
           std::function<void(UIParams&)> paramInit, int32_t insertAt) {
     static_assert(std::is_base_of_v<UIBase, T>, "windows derive from UIBase");
-    return dynamic_cast<T*>(OpenErased(guid, layer, param, std::move(paramInit), insertAt, &eng::Component::IsA<T>,
-                                       &MakeWindow<T>));
+    return dynamic_cast<T*>(OpenErased(guid, layer, param, std::move(paramInit), insertAt,
+                                       &eng::Component::IsA<T>, &MakeWindow<T>));
   }
   template <class T>
   static UIBase* MakeWindow(eng::SceneObject& root) {
@@ -167,9 +171,10 @@ class UIManager : public Util::Runtime::SingletonMono<UIManager> {
 
   void Initialized();
   UIBase* OpenErased(const std::string& guid, eUILayer layer, const UIParams* param,
-                     std::function<void(UIParams&)> paramInit, int32_t insertAt, eng::Component::Match match,
-                     WindowFactory make);
-  UIBase* CreateUI(const std::string& guid, eng::Canvas* canvas, eng::Component::Match match, WindowFactory make);
+                     std::function<void(UIParams&)> paramInit, int32_t insertAt,
+                     eng::Component::Match match, WindowFactory make);
+  UIBase* CreateUI(const std::string& guid, eng::Canvas* canvas, eng::Component::Match match,
+                   WindowFactory make);
   eng::Canvas* CreateCanvas(eUILayer layer);
   LayerEntry* Entry(eUILayer layer);
   LayerEntry& Register(eUILayer layer, eng::Canvas* canvas);

@@ -16,7 +16,8 @@ eng::Vector2 UIManager::GetViewPortSize(eUILayer layer, const std::array<eng::Ve
   return {std::abs(c[3].x - c[0].x) * size.x, std::abs(c[1].y - c[0].y) * size.y};
 }
 
-eng::Vector3 UIManager::GetViewPortCenterPosition(eUILayer layer, const std::array<eng::Vector2, 4>& c) {
+eng::Vector3 UIManager::GetViewPortCenterPosition(eUILayer layer,
+                                                  const std::array<eng::Vector2, 4>& c) {
   LayerEntry* entry = Entry(layer);
   eng::Camera* camera = UICamera();
   if (!entry || !entry->canvas || !camera) return {};
@@ -35,12 +36,15 @@ std::array<eng::Vector3, 4> UIManager::GetMaxRectTransformCorners(eng::LayoutRec
   // Whether a corner has been found yet is kept apart from its value: a corner found at the
   // world origin (that of a full-screen window) is a found corner.
   std::array<bool, 4> found{};
-  for (eng::LayoutRect* rect : parent->GetSceneObject()->GetComponentsInChildren<eng::LayoutRect>(false)) {
+  for (eng::LayoutRect* rect :
+       parent->GetSceneObject()->GetComponentsInChildren<eng::LayoutRect>(false)) {
     const auto corners = rect->WorldCorners();
     for (std::size_t k = 0; k < corners.size(); ++k) {
       const bool first = !found[k];
-      if (first || std::abs(corners[k].x - origin.x) > std::abs(result[k].x - origin.x)) result[k].x = corners[k].x;
-      if (first || std::abs(corners[k].y - origin.y) > std::abs(result[k].y - origin.y)) result[k].y = corners[k].y;
+      if (first || std::abs(corners[k].x - origin.x) > std::abs(result[k].x - origin.x))
+        result[k].x = corners[k].x;
+      if (first || std::abs(corners[k].y - origin.y) > std::abs(result[k].y - origin.y))
+        result[k].y = corners[k].y;
       result[k].z = corners[k].z;
       found[k] = true;
     }

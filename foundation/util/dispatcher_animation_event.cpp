@@ -20,7 +20,8 @@ bool Dispatcher_Animation_Event::TrySetAnimator() {
   return true;
 }
 
-void Dispatcher_Animation_Event::SetAnimationEvent(const std::shared_ptr<eng::AnimationClip>& clip) {
+void Dispatcher_Animation_Event::SetAnimationEvent(
+    const std::shared_ptr<eng::AnimationClip>& clip) {
   if (!clip) return;
   if (!Extension::IsContainEvent(clip.get(), kStartHandler)) {
     clip->AddEvent({0.0f, std::string(kStartHandler), clip->Name()});
@@ -40,7 +41,8 @@ void Dispatcher_Animation_Event::SetEndAnim(std::string_view stateName, float no
     return;
   }
   if (eng::Animation* animation = _animation.Get()) {
-    if (eng::AnimationState* state = animation->GetState(_currentAnimName)) state->SetNormalizedTime(normalizedTime);
+    if (eng::AnimationState* state = animation->GetState(_currentAnimName))
+      state->SetNormalizedTime(normalizedTime);
   }
 }
 
@@ -72,7 +74,9 @@ void Dispatcher_Animation_Event::OnCreate() {
   if (eng::Animation* animation = _animation.Get()) SetAnimationEvent(animation->Clip());
 }
 
-void Dispatcher_Animation_Event::OnEnable() { CheckFinishLastAnim(); }
+void Dispatcher_Animation_Event::OnEnable() {
+  CheckFinishLastAnim();
+}
 
 void Dispatcher_Particle_System_Event::OnCreate() {
   if (auto* system = GetSceneObject()->GetComponent<eng::ParticleSystem>()) {

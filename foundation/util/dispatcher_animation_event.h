@@ -65,7 +65,8 @@ class Dispatcher_Animation_Event : public eng::Behaviour, public eng::IAnimation
 
 // Sets its particle system's stop action to the call-back when created and raises
 // OnParticleSystemStop when the system stops.
-class Dispatcher_Particle_System_Event : public eng::Behaviour, public eng::IParticleSystemStoppedReceiver {
+class Dispatcher_Particle_System_Event : public eng::Behaviour,
+                                         public eng::IParticleSystemStoppedReceiver {
  public:
   Event_Unity_Particle_System OnParticleSystemStop;
 

@@ -70,7 +70,9 @@ bool IsGameCode(std::string_view gameCode) {
   return rt::u16::ToLowerInvariant(gameCode) == extension_checks_detail::GameCodeLower();
 }
 
-bool IsValidEmail(std::string_view email) { return FoundationPorts::IsValidEmail(email); }
+bool IsValidEmail(std::string_view email) {
+  return FoundationPorts::IsValidEmail(email);
+}
 
 std::string GetPhoneNumberFirstZeroRemoved(std::string_view phoneNumber) {
   return extension_checks_detail::NormalisedNationalNumber(phoneNumber);

@@ -24,22 +24,24 @@ inline bool IsSuccess(Corvel::Shared::ErrorCode errorCode) {
 inline bool IsSuccess(const Corvel::Shared::Base_Response* response) {
   return response != nullptr && IsSuccess(response->errorCode);
 }
-inline bool IsHandled(const Corvel::Shared::Base_Response* response) { return response == nullptr; }
+inline bool IsHandled(const Corvel::Shared::Base_Response* response) {
+  return response == nullptr;
+}
 inline bool HasUnhandledError(const Corvel::Shared::Base_Response* response) {
   return response != nullptr && !IsSuccess(response);
 }
 template <class R>
-  requires std::is_base_of_v<Corvel::Shared::Base_Response, R>
+requires std::is_base_of_v<Corvel::Shared::Base_Response, R>
 bool IsSuccess(const std::shared_ptr<R>& response) {
   return IsSuccess(response.get());
 }
 template <class R>
-  requires std::is_base_of_v<Corvel::Shared::Base_Response, R>
+requires std::is_base_of_v<Corvel::Shared::Base_Response, R>
 bool IsHandled(const std::shared_ptr<R>& response) {
   return IsHandled(response.get());
 }
 template <class R>
-  requires std::is_base_of_v<Corvel::Shared::Base_Response, R>
+requires std::is_base_of_v<Corvel::Shared::Base_Response, R>
 bool HasUnhandledError(const std::shared_ptr<R>& response) {
   return HasUnhandledError(response.get());
 }

@@ -188,8 +188,7 @@ void AssignMember(To& target, const From& value) {
 // every readable public property into the writable one of the same name. Members without a
 // namesake stay; a namesake of a type that cannot be assigned throws rt::ArgumentException.
 template <class Copy, class Data>
-  requires(rt::IsRecord<Copy> && rt::IsRecord<Data>)
-void FieldUpdate(Copy& copy, const Data& data) {
+requires(rt::IsRecord<Copy>&& rt::IsRecord<Data>) void FieldUpdate(Copy& copy, const Data& data) {
   rt::ForEachMember<Copy>(rt::MemberOrder::Reflection, [&](const auto& target) {
     using TM = std::decay_t<decltype(target)>;
     if constexpr (TM::kIsField) {

@@ -8,12 +8,12 @@
 #include "engine/core/layers.h"
 #include "engine/core/log.h"
 #include "engine/core/transform.h"
+#include "engine/graphics/mesh_renderer.h"
+#include "engine/runtime/exception.h"
 #include "engine/tasks/forget.h"
 #include "engine/tasks/frame_waits.h"
 #include "engine/ui/layout_rebuilder.h"
 #include "engine/ui/layout_rect.h"
-#include "engine/graphics/mesh_renderer.h"
-#include "engine/runtime/exception.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/slider.h"
 #include "foundation/ui/infinity_scroll_view.h"
@@ -44,7 +44,8 @@ void SetOnClickListener(eng::Button* button, std::function<void()> action) {
   }
 }
 
-void SetInteractableClicked(eng::Button* button, std::function<void(std::function<void()>)> action) {
+void SetInteractableClicked(eng::Button* button,
+                            std::function<void(std::function<void()>)> action) {
   if (button == nullptr) extension_components_detail::ThrowNull();
   button->OnClick().RemoveAllListeners();
   const eng::ObjPtr<eng::Button> target(button);
@@ -80,11 +81,12 @@ void SetButtonEnable(eng::Button* button, bool enable, bool skipAnim) {
   const eng::ObjPtr<eng::Button> target(button);
   const eng::ObjPtr<eng::Animator> controller(animator);
   eng::task::Task<void> wait = eng::task::WaitUntil(
-      [target, controller] { return !target || !controller || !controller->IsInTransition(0); }, token,
-      eng::FramePhase::Update);
-  eng::task::Forget(ThenUnlessCanceled(std::move(wait), [target, controller, state = std::string(enable ? "Normal" : "Disabled")] {
-    if (target && controller) controller->Play(state, -1, 1.0f);
-  }));
+      [target, controller] { return !target || !controller || !controller->IsInTransition(0); },
+      token, eng::FramePhase::Update);
+  eng::task::Forget(ThenUnlessCanceled(
+      std::move(wait), [target, controller, state = std::string(enable ? "Normal" : "Disabled")] {
+        if (target && controller) controller->Play(state, -1, 1.0f);
+      }));
 }
 
 float GetValue(eng::Slider* slider, eng::Transform* node) {
@@ -132,7 +134,8 @@ void ForceRebuildLayoutImmediate(eng::Component* component) {
 
 void ForceRebuildLayoutImmediate(eng::SceneObject* object) {
   if (IsMissing(object)) return;
-  if (auto* rect = object->GetComponent<eng::LayoutRect>()) eng::LayoutRebuilder::ForceRebuildLayoutImmediate(rect);
+  if (auto* rect = object->GetComponent<eng::LayoutRect>())
+    eng::LayoutRebuilder::ForceRebuildLayoutImmediate(rect);
 }
 
 namespace {
@@ -148,7 +151,8 @@ void ChangeLayersRecursively(eng::Transform* node, std::string_view name) {
   if (IsMissing(node)) extension_components_detail::ThrowNull();
   const int layer = eng::Layers::NameToLayer(name);
   if (layer < 0) {
-    eng::Log::Error("No layer is named \"" + std::string(name) + "\"; the layers are left as they are.");
+    eng::Log::Error("No layer is named \"" + std::string(name) +
+                    "\"; the layers are left as they are.");
     return;
   }
   SetLayerDepthFirst(node, layer);
@@ -160,8 +164,12 @@ void ReloadAndMoveCenter(InfinityScrollViewController* controller, bool resetPos
   controller->ReLoadData(resetPosition);
   if (!handle) return;  // the refill's callbacks may have destroyed the list
   InfinityScrollView* view = controller->ScrollView();
-  if (IsMissing(view) || IsMissing(view->ScrollRectTransform()) || IsMissing(view->ContentsRectTransform())) return;
-  const float b = (view->ScrollRectTransform()->GetRect().width - view->ContentsRectTransform()->GetRect().width) * 0.5f;
+  if (IsMissing(view) || IsMissing(view->ScrollRectTransform()) ||
+      IsMissing(view->ContentsRectTransform()))
+    return;
+  const float b = (view->ScrollRectTransform()->GetRect().width -
+                   view->ContentsRectTransform()->GetRect().width) *
+                  0.5f;
   eng::LayoutRect* content = view->ContentsRectTransform();
   eng::Vector3 position = content->LocalPosition();
   const bool left = view->m_StartAnchor == InfinityScrollView::eAnchor::UpperLeft ||
@@ -224,7 +232,8 @@ void SetInit(eng::Transform* node) {
   node->SetLocalPosition(eng::Vector3(0, 0, 0));
 }
 
-void SetSortingOrder(eng::SceneObject* object, std::string_view sortingLayerName, int sortingOrder) {
+void SetSortingOrder(eng::SceneObject* object, std::string_view sortingLayerName,
+                     int sortingOrder) {
   if (object == nullptr) extension_components_detail::ThrowNull();
   for (eng::MeshRenderer* renderer : object->GetComponentsInChildren<eng::MeshRenderer>(false)) {
     renderer->SetSortingLayerName(std::string(sortingLayerName));

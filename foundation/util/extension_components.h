@@ -31,7 +31,9 @@ namespace Corvel::Util::Extension {
 
 // Null, or an engine object that was destroyed (asked within the frame it was destroyed in or
 // through a handle).
-inline bool IsMissing(const eng::Object* object) { return object == nullptr || !object->IsAlive(); }
+inline bool IsMissing(const eng::Object* object) {
+  return object == nullptr || !object->IsAlive();
+}
 
 // Replaces the button's run-time click listeners by action, then the click sound and the
 // haptic pattern of the button's object when it has them.
@@ -50,30 +52,34 @@ void SetButtonEnable(eng::Button* button, bool enable, bool skipAnim);
 // A handle reads as missing once its component is destroyed; a raw pointer must be alive or
 // null.
 template <class T>
-  requires std::is_base_of_v<eng::Component, T>
+requires std::is_base_of_v<eng::Component, T>
 void SetActive(const eng::ObjPtr<T>& component, bool active) {
   if (component) component->GetSceneObject()->SetActive(active);
 }
 template <class T>
-  requires std::is_base_of_v<eng::Component, T>
+requires std::is_base_of_v<eng::Component, T>
 void SetActive(T* component, bool active) {
   SetActive(eng::ObjPtr<T>(component), active);
 }
 template <class T>
-  requires std::is_base_of_v<eng::Component, T>
+requires std::is_base_of_v<eng::Component, T>
 bool GetActive(const eng::ObjPtr<T>& component) {
   return component && component->GetSceneObject()->ActiveSelf();
 }
 template <class T>
-  requires std::is_base_of_v<eng::Component, T>
+requires std::is_base_of_v<eng::Component, T>
 bool GetActive(T* component) {
   return GetActive(eng::ObjPtr<T>(component));
 }
 // A null element throws rt::NullReferenceException.
 void SetActive(std::span<eng::SceneObject* const> objects, bool active);
 void SetEnable(eng::Behaviour* behaviour, bool enable);
-inline void SetEnable(eng::Behaviour* behaviour) { SetEnable(behaviour, true); }
-inline void SetDisable(eng::Behaviour* behaviour) { SetEnable(behaviour, false); }
+inline void SetEnable(eng::Behaviour* behaviour) {
+  SetEnable(behaviour, true);
+}
+inline void SetDisable(eng::Behaviour* behaviour) {
+  SetEnable(behaviour, false);
+}
 template <class T>
 T* GetComponentAuto(eng::SceneObject* object) {
   return object->GetOrAddComponent<T>();
@@ -84,8 +90,12 @@ void DestoryChild(eng::SceneObject* object);
 void DettachAndDestory(eng::SceneObject* object);
 // Local scale 1 and local position 0; rotation unchanged.
 void SetInit(eng::Transform* node);
-inline eng::Vector2 ToVec2(const eng::Vector3& v) { return eng::Vector2(v.x, v.y); }
-inline eng::Vector3 ToVec3(const eng::Vector2& v, float z) { return eng::Vector3(v.x, v.y, z); }
+inline eng::Vector2 ToVec2(const eng::Vector3& v) {
+  return eng::Vector2(v.x, v.y);
+}
+inline eng::Vector3 ToVec3(const eng::Vector2& v, float z) {
+  return eng::Vector3(v.x, v.y, z);
+}
 // The node's object and then each child, depth first, move to the layer named name. A name
 // no layer has logs an error and changes nothing. A null node throws
 // rt::NullReferenceException.
@@ -104,7 +114,9 @@ void SetValue(eng::Slider* slider, eng::Transform* node);
 void ForceRebuildLayoutImmediate(eng::Component* component);
 void ForceRebuildLayoutImmediate(eng::SceneObject* object);
 // Always empty.
-inline std::string GetHierarchy(eng::Transform* /*node*/) { return {}; }
+inline std::string GetHierarchy(eng::Transform* /*node*/) {
+  return {};
+}
 
 // Refills the controller's list, then moves the content along x by half of (view width −
 // content width): right for a list starting at a left corner, left for one at a right

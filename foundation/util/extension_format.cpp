@@ -24,19 +24,23 @@ std::string Compact(int64_t value, int count) {
 }
 
 eng::Label& Require(eng::Label* label) {
-  if (label == nullptr) throw rt::NullReferenceException("Object reference not set to an instance of an object.");
+  if (label == nullptr)
+    throw rt::NullReferenceException("Object reference not set to an instance of an object.");
   return *label;
 }
 
 std::string Clock(rt::TimeSpan span) {
-  return rt::Format(rt::Culture::Invariant(), "{0:00}:{1:00}:{2:00}", span.Hours(), span.Minutes(), span.Seconds());
+  return rt::Format(rt::Culture::Invariant(), "{0:00}:{1:00}:{2:00}", span.Hours(), span.Minutes(),
+                    span.Seconds());
 }
 
 int32_t RemainSeconds(rt::DateTime time, rt::DateTime now, bool isCeiling) {
   const double d = (time - now).TotalSeconds();
   const double r = isCeiling ? std::ceil(d) : std::trunc(d);
-  if (r >= static_cast<double>(std::numeric_limits<int32_t>::max())) return std::numeric_limits<int32_t>::max();
-  if (r <= static_cast<double>(std::numeric_limits<int32_t>::min())) return std::numeric_limits<int32_t>::min();
+  if (r >= static_cast<double>(std::numeric_limits<int32_t>::max()))
+    return std::numeric_limits<int32_t>::max();
+  if (r <= static_cast<double>(std::numeric_limits<int32_t>::min()))
+    return std::numeric_limits<int32_t>::min();
   return static_cast<int32_t>(r);
 }
 
@@ -45,18 +49,28 @@ int32_t RemainSeconds(rt::DateTime time, rt::DateTime now, bool isCeiling) {
 std::string ToCommaString(int64_t value) {
   return rt::Format(*FoundationPorts::LanguageCulture(), "{0:#,##0}", value);
 }
-std::string ToGemText(int64_t value) { return extension_format_detail::Compact(value, 7); }
-std::string ToGemTextShort(int64_t value) { return extension_format_detail::Compact(value, 3); }
-std::string ToTicketText(int64_t value) { return ToGemText(value); }
-std::string ToTicketTextShort(int64_t value) { return ToGemTextShort(value); }
+std::string ToGemText(int64_t value) {
+  return extension_format_detail::Compact(value, 7);
+}
+std::string ToGemTextShort(int64_t value) {
+  return extension_format_detail::Compact(value, 3);
+}
+std::string ToTicketText(int64_t value) {
+  return ToGemText(value);
+}
+std::string ToTicketTextShort(int64_t value) {
+  return ToGemTextShort(value);
+}
 
 std::string ToCashText(const rt::Decimal& value, bool dollarSign) {
-  const rt::Decimal local = FoundationPorts::ExchangeRateConversion(rt::Decimal::Max(rt::Decimal::Zero, value));
+  const rt::Decimal local =
+      FoundationPorts::ExchangeRateConversion(rt::Decimal::Max(rt::Decimal::Zero, value));
   const std::string number = Util::ContractDigit(local, 7, 2, true, true, ContractDigitType::Floor);
   return dollarSign ? FoundationPorts::MonetarySymbol() + number : number;
 }
 
-std::string ToText_Currency(const rt::Decimal& value, REWARD_TYPE type, bool isShort, bool naturalAmount) {
+std::string ToText_Currency(const rt::Decimal& value, REWARD_TYPE type, bool isShort,
+                            bool naturalAmount) {
   const rt::Culture& current = rt::Culture::Current();
   switch (type) {
     case REWARD_TYPE::GEM: {
@@ -85,9 +99,15 @@ std::string ToText_Currency(const Corvel::Shared::ItemTypeValue* itemTypeValue, 
   return ToText_Currency(itemTypeValue->value, itemTypeValue->type, isShort, false);
 }
 
-std::string ToLevelText(int32_t value) { return rt::ToString(std::max(0, value), "", rt::Culture::Current()); }
-std::string ToExpValueText(int32_t value) { return rt::ToString(value, "", rt::Culture::Current()); }
-std::string ToExpPerValueText(int32_t value) { return rt::Format("{0}%", value); }
+std::string ToLevelText(int32_t value) {
+  return rt::ToString(std::max(0, value), "", rt::Culture::Current());
+}
+std::string ToExpValueText(int32_t value) {
+  return rt::ToString(value, "", rt::Culture::Current());
+}
+std::string ToExpPerValueText(int32_t value) {
+  return rt::Format("{0}%", value);
+}
 std::string ToExpPerValueText(const rt::Decimal& value) {
   return ToExpPerValueText(rt::Decimal::ToInt32(rt::Decimal::Round(value)));
 }
@@ -102,17 +122,26 @@ std::string ToSaleRateText(int32_t value) {
   return rt::ToString(std::clamp(value, 0, 100) * 0.01, "0%", rt::Culture::Current());
 }
 
-int32_t ToMilliseconds(float value) { return static_cast<int32_t>(value * 1000.0f); }
+int32_t ToMilliseconds(float value) {
+  return static_cast<int32_t>(value * 1000.0f);
+}
 
 std::string GetOrdinalNumberString(int32_t num) {
   if (num < 1) return rt::ToString(num, "", rt::Culture::Current());
   std::string_view pattern = "{0}th";
   if (const int32_t hundred = num % 100; hundred < 11 || hundred > 13) {
     switch (num % 10) {
-      case 1: pattern = "{0}st"; break;
-      case 2: pattern = "{0}nd"; break;
-      case 3: pattern = "{0}rd"; break;
-      default: break;
+      case 1:
+        pattern = "{0}st";
+        break;
+      case 2:
+        pattern = "{0}nd";
+        break;
+      case 3:
+        pattern = "{0}rd";
+        break;
+      default:
+        break;
     }
   }
   return rt::Format(pattern, num);
@@ -120,33 +149,46 @@ std::string GetOrdinalNumberString(int32_t num) {
 
 std::string GetCurrencyLocalKey(REWARD_TYPE type) {
   switch (type) {
-    case REWARD_TYPE::GEM: return "offer_global_gem";
-    case REWARD_TYPE::CASH: return "offer_global_bonuscash";
-    case REWARD_TYPE::REAL_CASH: return "offer_global_cash";
+    case REWARD_TYPE::GEM:
+      return "offer_global_gem";
+    case REWARD_TYPE::CASH:
+      return "offer_global_bonuscash";
+    case REWARD_TYPE::REAL_CASH:
+      return "offer_global_cash";
     case REWARD_TYPE::EXP:
-    case REWARD_TYPE::EXP_PER: return "offer_global_xp";
-    case REWARD_TYPE::TICKET: return "offer_global_ticket";
-    default: return {};
+    case REWARD_TYPE::EXP_PER:
+      return "offer_global_xp";
+    case REWARD_TYPE::TICKET:
+      return "offer_global_ticket";
+    default:
+      return {};
   }
 }
 
 std::string GetCurrencyEmojiLocalizeKey(REWARD_TYPE type) {
   switch (type) {
-    case REWARD_TYPE::GEM: return "LocalNotification_Currency_Emoji_Gem";
+    case REWARD_TYPE::GEM:
+      return "LocalNotification_Currency_Emoji_Gem";
     case REWARD_TYPE::CASH:
-    case REWARD_TYPE::REAL_CASH: return "LocalNotification_Currency_Emoji_Cash";
+    case REWARD_TYPE::REAL_CASH:
+      return "LocalNotification_Currency_Emoji_Cash";
     case REWARD_TYPE::EXP:
-    case REWARD_TYPE::EXP_PER: return "LocalNotification_Currency_Emoji_Exp";
-    case REWARD_TYPE::TICKET: return "LocalNotification_Currency_Emoji_Ticket";
-    default: return {};
+    case REWARD_TYPE::EXP_PER:
+      return "LocalNotification_Currency_Emoji_Exp";
+    case REWARD_TYPE::TICKET:
+      return "LocalNotification_Currency_Emoji_Ticket";
+    default:
+      return {};
   }
 }
 
 void SetTextNumber(eng::Label* label, int64_t number) {
-  extension_format_detail::Require(label).SetText(rt::ToString(static_cast<long long>(number), "", rt::Culture::Current()));
+  extension_format_detail::Require(label).SetText(
+      rt::ToString(static_cast<long long>(number), "", rt::Culture::Current()));
 }
 
-void CountUp(eng::Label* label, int32_t from, int32_t to, float duration, std::string_view soundCode) {
+void CountUp(eng::Label* label, int32_t from, int32_t to, float duration,
+             std::string_view soundCode) {
   eng::Label& target = extension_format_detail::Require(label);
   auto digits = [](double value) {
     return rt::ToString(static_cast<long long>(value), "", rt::Culture::Invariant());
@@ -166,13 +208,13 @@ void CountUp(eng::Label* label, int32_t from, int32_t to, float duration, std::s
   };
   auto count = std::make_shared<Count>(Count{static_cast<float>(from), nullptr});
   const eng::ObjPtr<eng::Label> shown(label);
-  auto tween = eng::Tweens::To<float>(
-      [count] { return count->value; },
-      [count, shown, digits](float value) {
-        count->value = value;
-        if (eng::Label* l = shown.Get()) l->SetText(digits(std::round(value)));
-      },
-      static_cast<float>(to), duration);
+  auto tween = eng::Tweens::To<float>([count] { return count->value; },
+                                      [count, shown, digits](float value) {
+                                        count->value = value;
+                                        if (eng::Label* l = shown.Get())
+                                          l->SetText(digits(std::round(value)));
+                                      },
+                                      static_cast<float>(to), duration);
   tween->OnStart([count, code = std::string(soundCode)] {
     if (!code.empty()) count->sound = FoundationPorts::PlaySound(code, 1.0f);
   });
@@ -189,7 +231,8 @@ void SetText(std::span<eng::Label* const> labels, int32_t number) {
   for (eng::Label* label : labels) SetTextNumber(label, number);
 }
 
-void SetTextFormat(eng::Label* label, std::string_view format, std::span<const rt::FormatArg> args) {
+void SetTextFormat(eng::Label* label, std::string_view format,
+                   std::span<const rt::FormatArg> args) {
   eng::Label& target = extension_format_detail::Require(label);
   std::string text;
   try {
@@ -201,15 +244,19 @@ void SetTextFormat(eng::Label* label, std::string_view format, std::span<const r
   target.SetText(std::move(text));
 }
 
-void SetText(std::span<eng::Label* const> labels, std::string_view format, std::span<const rt::FormatArg> args) {
+void SetText(std::span<eng::Label* const> labels, std::string_view format,
+             std::span<const rt::FormatArg> args) {
   for (eng::Label* label : labels) SetTextFormat(label, format, args);
 }
 
 void SetTextProgress(eng::Label* label, int32_t curr, int32_t total) {
-  extension_format_detail::Require(label).SetText(rt::Format("{0}/{1}", ToCommaString(curr), ToCommaString(total)));
+  extension_format_detail::Require(label).SetText(
+      rt::Format("{0}/{1}", ToCommaString(curr), ToCommaString(total)));
 }
 
-void SetTextTime(eng::Label* label, double seconds) { extension_format_detail::Require(label).SetText(GetTextTime(seconds)); }
+void SetTextTime(eng::Label* label, double seconds) {
+  extension_format_detail::Require(label).SetText(GetTextTime(seconds));
+}
 
 std::string GetTextTime(double seconds) {
   const rt::TimeSpan span = rt::TimeSpan::FromSeconds(std::max(seconds, 0.0));
@@ -224,21 +271,30 @@ std::string GetEventRemainTimeText(rt::TimeSpan remainTime, std::string_view rem
   const double totalDays = remainTime.TotalDays();
   if (totalDays >= 2) return FoundationPorts::GetStringFormat(daysLocalKey, std::floor(totalDays));
   if (totalDays >= 1) return FoundationPorts::GetStringFormat(dayLocalKey, std::floor(totalDays));
-  const std::string t = remainTime.TotalSeconds() > 0 ? extension_format_detail::Clock(remainTime) : "00:00:00";
+  const std::string t =
+      remainTime.TotalSeconds() > 0 ? extension_format_detail::Clock(remainTime) : "00:00:00";
   if (remainTimeLocalKey.empty()) return t;
   return FoundationPorts::GetStringFormat(remainTimeLocalKey, t);
 }
 
 int32_t GetTimerRemainSeconds(rt::DateTime time, bool isCeiling) {
-  return extension_format_detail::RemainSeconds(time, FoundationPorts::CurrentServerTime(), isCeiling);
+  return extension_format_detail::RemainSeconds(time, FoundationPorts::CurrentServerTime(),
+                                                isCeiling);
 }
 int32_t GetPSTTimerRemainSeconds(rt::DateTime time, bool isCeiling) {
-  return extension_format_detail::RemainSeconds(time, FoundationPorts::CurrentServerTimePST(), isCeiling);
+  return extension_format_detail::RemainSeconds(time, FoundationPorts::CurrentServerTimePST(),
+                                                isCeiling);
 }
 
-rt::DateTime TruncateToYearStart(rt::DateTime dt) { return rt::DateTime(dt.Year(), 1, 1); }
-rt::DateTime TruncateToMonthStart(rt::DateTime dt) { return rt::DateTime(dt.Year(), dt.Month(), 1); }
-rt::DateTime TruncateToDayStart(rt::DateTime dt) { return rt::DateTime(dt.Year(), dt.Month(), dt.Day()); }
+rt::DateTime TruncateToYearStart(rt::DateTime dt) {
+  return rt::DateTime(dt.Year(), 1, 1);
+}
+rt::DateTime TruncateToMonthStart(rt::DateTime dt) {
+  return rt::DateTime(dt.Year(), dt.Month(), 1);
+}
+rt::DateTime TruncateToDayStart(rt::DateTime dt) {
+  return rt::DateTime(dt.Year(), dt.Month(), dt.Day());
+}
 rt::DateTime TruncateToHourStart(rt::DateTime dt) {
   return rt::DateTime(dt.Year(), dt.Month(), dt.Day(), dt.Hour(), 0, 0);
 }

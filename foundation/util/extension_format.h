@@ -39,8 +39,8 @@ std::string ToTicketTextShort(int64_t value);
 // max(0, value) exchanged to the region's currency (floored to hundredths), compact above
 // 10,000,000, two places unless whole, after the region's symbol when dollarSign.
 std::string ToCashText(const rt::Decimal& value, bool dollarSign);
-std::string ToText_Currency(const rt::Decimal& value, Corvel::Shared::REWARD_TYPE type, bool isShort,
-                            bool naturalAmount);
+std::string ToText_Currency(const rt::Decimal& value, Corvel::Shared::REWARD_TYPE type,
+                            bool isShort, bool naturalAmount);
 // "" for no record.
 std::string ToText_Currency(const Corvel::Shared::ItemTypeValue* itemTypeValue, bool isShort);
 std::string ToLevelText(int32_t value);
@@ -65,7 +65,8 @@ void SetTextFormatOf(eng::Label* label, std::string_view format, const Args&... 
   const std::array<rt::FormatArg, sizeof...(Args)> list = {rt::MakeFormatArg(args)...};
   SetTextFormat(label, format, std::span<const rt::FormatArg>(list.data(), list.size()));
 }
-void SetText(std::span<eng::Label* const> labels, std::string_view format, std::span<const rt::FormatArg> args);
+void SetText(std::span<eng::Label* const> labels, std::string_view format,
+             std::span<const rt::FormatArg> args);
 void SetTextProgress(eng::Label* label, int32_t curr, int32_t total);
 void SetTextTime(eng::Label* label, double seconds);
 // Counts the label's text from from to to over duration seconds (invariant digits, no
@@ -73,7 +74,8 @@ void SetTextTime(eng::Label* label, double seconds);
 // ends set the text at once and play nothing. The count does not hold the label: one
 // destroyed meanwhile stops the sound at the next step and is not touched. A null label
 // throws rt::NullReferenceException. Returns at once.
-void CountUp(eng::Label* label, int32_t from, int32_t to, float duration, std::string_view soundCode);
+void CountUp(eng::Label* label, int32_t from, int32_t to, float duration,
+             std::string_view soundCode);
 
 // Time texts and times.
 std::string GetTextTime(double seconds);

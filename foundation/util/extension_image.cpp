@@ -19,14 +19,17 @@ namespace Corvel::Util::Extension {
 
 ImageDownloadSettings& ImageDownloadSettings::Current() {
   static ImageDownloadSettings settings;
-  static const bool registered = rt::StaticReset::Register([] { settings = ImageDownloadSettings{}; });
+  static const bool registered =
+      rt::StaticReset::Register([] { settings = ImageDownloadSettings{}; });
   (void)registered;
   return settings;
 }
 
 namespace {
 
-bool Missing(const eng::Object* object) { return object == nullptr || !object->IsAlive(); }
+bool Missing(const eng::Object* object) {
+  return object == nullptr || !object->IsAlive();
+}
 
 }  // namespace
 
@@ -46,12 +49,15 @@ void SetSprite(std::span<eng::Image* const> images, std::string_view name) {
   for (eng::Image* image : images) SetSprite(image, name);
 }
 
-void SetSprite(eng::Image* image, Corvel::Shared::REWARD_TYPE itemType, std::string_view imagePrefix) {
+void SetSprite(eng::Image* image, Corvel::Shared::REWARD_TYPE itemType,
+               std::string_view imagePrefix) {
   using Corvel::Shared::REWARD_TYPE;
   if (Missing(image)) return;
-  const std::string prefix = imagePrefix.empty() ? std::string("Common_Icon") : std::string(imagePrefix);
+  const std::string prefix =
+      imagePrefix.empty() ? std::string("Common_Icon") : std::string(imagePrefix);
   auto* meta = image->GetSceneObject()->GetComponent<IMeta_Corvel_Image>();
-  if (meta != nullptr && !meta->scriptableObject) meta->scriptableObject = FoundationPorts::LoadCommonIconTable();
+  if (meta != nullptr && !meta->scriptableObject)
+    meta->scriptableObject = FoundationPorts::LoadCommonIconTable();
   const char* suffix = nullptr;
   switch (itemType) {
     case REWARD_TYPE::CASH:
@@ -85,15 +91,17 @@ eng::task::Task<std::optional<std::vector<uint8_t>>> DownloadImageData(std::stri
   // A client of its own, released when the download ends whatever its outcome.
   auto client = std::make_unique<eng::CurlHttpClient>();
   client->AttachToFrameLoop();
-  const std::shared_ptr<eng::HttpOperation> op = co_await eng::SendAsync(*client, std::move(request));
+  const std::shared_ptr<eng::HttpOperation> op =
+      co_await eng::SendAsync(*client, std::move(request));
   client.reset();
   if (op->Result() != eng::HttpResult::Success) throw rt::IOException(op->Error());
   co_return buffer->Data();
 }
 
-eng::task::Task<void> SetImageFromUrl(std::weak_ptr<eng::Texture2D> texture, std::string imgUrl, int /*width*/,
-                                      int /*height*/) {
-  if (texture.expired()) throw rt::NullReferenceException("Object reference not set to an instance of an object.");
+eng::task::Task<void> SetImageFromUrl(std::weak_ptr<eng::Texture2D> texture, std::string imgUrl,
+                                      int /*width*/, int /*height*/) {
+  if (texture.expired())
+    throw rt::NullReferenceException("Object reference not set to an instance of an object.");
   const std::optional<std::vector<uint8_t>> bytes = co_await DownloadImageData(std::move(imgUrl));
   if (!bytes) co_return;
   const auto size = eng::Texture2D::ReadImageSize(*bytes);
@@ -101,7 +109,8 @@ eng::task::Task<void> SetImageFromUrl(std::weak_ptr<eng::Texture2D> texture, std
   const uint64_t pixels = static_cast<uint64_t>(size->first) * static_cast<uint64_t>(size->second);
   if (pixels > ImageDownloadSettings::Current().maxPixels) {
     throw rt::InvalidOperationException("The image is " + std::to_string(size->first) + " x " +
-                                        std::to_string(size->second) + " pixels, more than allowed.");
+                                        std::to_string(size->second) +
+                                        " pixels, more than allowed.");
   }
   const std::shared_ptr<eng::Texture2D> target = texture.lock();
   if (!target) co_return;  // released while the download ran

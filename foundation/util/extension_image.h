@@ -23,7 +23,7 @@
 namespace eng {
 class Image;
 class Texture2D;
-}
+}  // namespace eng
 
 namespace Corvel::Util::Extension {
 
@@ -47,7 +47,8 @@ void SetSprite(std::span<eng::Image* const> images, std::string_view name);
 // The currency icon "<prefix>_<suffix>" (prefix "Common_Icon" when empty): Cash for cash and
 // real cash, Level for experience, Gem for gems; other types leave the sprite. An image whose
 // Meta_Corvel_Image has no table first gets the shared currency-icon table.
-void SetSprite(eng::Image* image, Corvel::Shared::REWARD_TYPE itemType, std::string_view imagePrefix);
+void SetSprite(eng::Image* image, Corvel::Shared::REWARD_TYPE itemType,
+               std::string_view imagePrefix);
 
 // Nothing at once for an empty URL; else the body of a GET of imgUrl. A failed transfer (no
 // connection, an error status, a refused scheme, the time-out or the size limit) ends the
@@ -57,7 +58,7 @@ eng::task::Task<std::optional<std::vector<uint8_t>>> DownloadImageData(std::stri
 // used). The texture is left unchanged when no bytes came, the bytes are no image, or it
 // was released meanwhile; an image declaring more than maxPixels ends the task with
 // rt::InvalidOperationException. A null texture ends the task with rt::NullReferenceException.
-eng::task::Task<void> SetImageFromUrl(std::weak_ptr<eng::Texture2D> texture, std::string imgUrl, int width,
-                                      int height);
+eng::task::Task<void> SetImageFromUrl(std::weak_ptr<eng::Texture2D> texture, std::string imgUrl,
+                                      int width, int height);
 
 }  // namespace Corvel::Util::Extension

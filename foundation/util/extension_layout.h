@@ -50,11 +50,23 @@ enum class PivotPresets : int32_t {
   BottomRight = 8,
 };
 
-enum class ScrollMoveDirectionType : int32_t { None = 0, LeftToRight = 1, RightToLeft = 2, BottomToTop = 3, TopToBottom = 4 };
+enum class ScrollMoveDirectionType : int32_t {
+  None = 0,
+  LeftToRight = 1,
+  RightToLeft = 2,
+  BottomToTop = 3,
+  TopToBottom = 4
+};
 
 namespace Extension {
 
-enum class eCorners : int32_t { Left_Bottom = 0, Upper_Left = 1, Right_Upper = 2, Right_Bottom = 3, MAX = 4 };
+enum class eCorners : int32_t {
+  Left_Bottom = 0,
+  Upper_Left = 1,
+  Right_Upper = 2,
+  Right_Bottom = 3,
+  MAX = 4
+};
 enum class eSizeDir : int32_t { LEFT = 0, RIGHT = 1, UP = 2, BOTTOM = 3, MAX = 4 };
 using Corners = std::array<eng::Vector2, 4>;
 
@@ -89,13 +101,13 @@ ScrollMoveDirectionType GetScrollMoveDirection(bool vertical, eng::Vector2 from,
 // that scroll; the other axis keeps its anchored position. A missing view, content or child
 // is an error (rt::NullReferenceException).
 void SnapTo(eng::ScrollView* scrollView, eng::LayoutRect* child);
-eng::Vector2 GetChildAnchoredPosition(eng::ScrollView* scrollView, const eng::LayoutRect* child, float topPadding,
-                                      float bottomPadding);
+eng::Vector2 GetChildAnchoredPosition(eng::ScrollView* scrollView, const eng::LayoutRect* child,
+                                      float topPadding, float bottomPadding);
 // Eases the content to GetChildAnchoredPosition over duration seconds of game time; the
 // first step runs inside the call. A view or child destroyed meanwhile ends the task with
 // rt::NullReferenceException.
-eng::task::Task<void> ScrollToChildAsync(eng::ScrollView* scrollView, eng::LayoutRect* child, float duration,
-                                         float topPadding, float bottomPadding);
+eng::task::Task<void> ScrollToChildAsync(eng::ScrollView* scrollView, eng::LayoutRect* child,
+                                         float duration, float topPadding, float bottomPadding);
 
 }  // namespace Extension
 }  // namespace Corvel::Util

@@ -45,7 +45,9 @@ class PublicMembers final : public eng::MemberVisitor {
   std::vector<MethodValue> methods;
 
  private:
-  static Attributes Copy(eng::MemberAttributes attributes) { return {attributes.begin(), attributes.end()}; }
+  static Attributes Copy(eng::MemberAttributes attributes) {
+    return {attributes.begin(), attributes.end()};
+  }
 
   void VisitComponentField(const ComponentField& field) override {
     if (field.access != eng::MemberAccess::Public) return;
@@ -99,7 +101,8 @@ const FieldValue* FindOrLog(const PublicMembers& members, std::string_view field
 // The member of the marker's enumeration named by a value, as Enum.GetName finds it.
 const rt::EnumEntry& NamedMember(const rt::EnumInfo& type, std::uint64_t bits) {
   const rt::EnumEntry* entry = rt::named_enum_detail::FindByBits(type, bits);
-  if (!entry) throw rt::ArgumentException("The value has no member name in the flag's enumeration.");
+  if (!entry)
+    throw rt::ArgumentException("The value has no member name in the flag's enumeration.");
   return *entry;
 }
 
@@ -164,14 +167,17 @@ void EnterStatusUpdate(eng::IDescribedMembers& baseClass, StatusValue status) {
   const bool isObject = window.Get() != nullptr;
   for (MethodValue& method : members.methods) {
     if (isObject && !window.Get()) return;
-    const std::vector<const EnterStatusAttribute*> markers = Markers<EnterStatusAttribute>(method.attributes);
+    const std::vector<const EnterStatusAttribute*> markers =
+        Markers<EnterStatusAttribute>(method.attributes);
     if (markers.empty()) continue;
-    if (markers.size() > 1) throw AmbiguousMatchException("Multiple custom attributes of the same type found.");
+    if (markers.size() > 1)
+      throw AmbiguousMatchException("Multiple custom attributes of the same type found.");
     if (!Includes(*markers.front(), status)) continue;
     try {
       method.invoke();
     } catch (const rt::Exception& failure) {
-      throw TargetInvocationException("Exception has been thrown by the target of an invocation.", failure);
+      throw TargetInvocationException("Exception has been thrown by the target of an invocation.",
+                                      failure);
     } catch (const std::exception& failure) {
       throw TargetInvocationException("Exception has been thrown by the target of an invocation.",
                                       rt::Exception(failure.what()));

@@ -26,7 +26,9 @@ namespace Corvel::Util {
 class TargetInvocationException : public rt::Exception {
  public:
   using rt::Exception::Exception;
-  std::string_view TypeName() const noexcept override { return "System.Reflection.TargetInvocationException"; }
+  std::string_view TypeName() const noexcept override {
+    return "System.Reflection.TargetInvocationException";
+  }
   std::shared_ptr<rt::Exception> Clone() const override {
     return std::make_shared<TargetInvocationException>(*this);
   }
@@ -36,8 +38,12 @@ class TargetInvocationException : public rt::Exception {
 class AmbiguousMatchException : public rt::SystemException {
  public:
   using rt::SystemException::SystemException;
-  std::string_view TypeName() const noexcept override { return "System.Reflection.AmbiguousMatchException"; }
-  std::shared_ptr<rt::Exception> Clone() const override { return std::make_shared<AmbiguousMatchException>(*this); }
+  std::string_view TypeName() const noexcept override {
+    return "System.Reflection.AmbiguousMatchException";
+  }
+  std::shared_ptr<rt::Exception> Clone() const override {
+    return std::make_shared<AmbiguousMatchException>(*this);
+  }
 };
 
 // A status given as a value of a named enumeration, or as a bare integer read in the
@@ -47,8 +53,7 @@ struct StatusValue {
   StatusValue(E value)  // NOLINT: statuses convert implicitly
       : bits(rt::named_enum_detail::Bits(value)), type(&rt::EnumInfoOf<E>()) {}
   template <class I>
-    requires std::is_integral_v<I>
-  StatusValue(I value)  // NOLINT
+  requires std::is_integral_v<I> StatusValue(I value)  // NOLINT
       : bits(static_cast<std::uint64_t>(static_cast<std::int64_t>(value))), type(nullptr) {}
 
   std::uint64_t bits;

@@ -32,9 +32,11 @@ Port& Require(const std::shared_ptr<Port>& port, const char* what) {
 
 }  // namespace foundation_ports_detail
 
-std::string ILocalizedStrings::GetString(std::string_view key, std::span<const rt::FormatArg> values) {
+std::string ILocalizedStrings::GetString(std::string_view key,
+                                         std::span<const rt::FormatArg> values) {
   const std::string text = GetString(key);
-  if (key.empty() || (!text.empty() && text[0] == '@' && std::string_view(text).substr(1) == key)) return text;
+  if (key.empty() || (!text.empty() && text[0] == '@' && std::string_view(text).substr(1) == key))
+    return text;
   std::string out;
   try {
     rt::FormatListTo(out, *CurrentCultureInfo(), text, values.data(), values.size());
@@ -107,12 +109,15 @@ bool FoundationPorts::IsValidEmail(std::string_view email) {
 
 namespace Corvel::Util {
 
-std::string FoundationPorts::GetString(std::string_view key, std::span<const rt::FormatArg> values) {
+std::string FoundationPorts::GetString(std::string_view key,
+                                       std::span<const rt::FormatArg> values) {
   const auto& port = foundation_ports_detail::Get().strings;
   return port ? port->GetString(key, values) : GetString(key);
 }
 
-bool FoundationPorts::HasLocalizedStrings() { return foundation_ports_detail::Get().strings != nullptr; }
+bool FoundationPorts::HasLocalizedStrings() {
+  return foundation_ports_detail::Get().strings != nullptr;
+}
 
 std::shared_ptr<const rt::Culture> FoundationPorts::LanguageCulture() {
   const auto& port = foundation_ports_detail::Get().strings;
@@ -121,17 +126,22 @@ std::shared_ptr<const rt::Culture> FoundationPorts::LanguageCulture() {
 }
 
 rt::DateTime FoundationPorts::CurrentServerTime() {
-  return foundation_ports_detail::Require(foundation_ports_detail::Get().clock, "server clock").GetCurrentTime();
+  return foundation_ports_detail::Require(foundation_ports_detail::Get().clock, "server clock")
+      .GetCurrentTime();
 }
 rt::DateTime FoundationPorts::CurrentServerTimePST() {
-  return foundation_ports_detail::Require(foundation_ports_detail::Get().clock, "server clock").GetCurrentTimePST();
+  return foundation_ports_detail::Require(foundation_ports_detail::Get().clock, "server clock")
+      .GetCurrentTimePST();
 }
 
 std::string FoundationPorts::MonetarySymbol() {
-  return foundation_ports_detail::Require(foundation_ports_detail::Get().currency, "currency service").MonetarySymbol();
+  return foundation_ports_detail::Require(foundation_ports_detail::Get().currency,
+                                          "currency service")
+      .MonetarySymbol();
 }
 rt::Decimal FoundationPorts::ExchangeRateConversion(const rt::Decimal& value) {
-  return foundation_ports_detail::Require(foundation_ports_detail::Get().currency, "currency service")
+  return foundation_ports_detail::Require(foundation_ports_detail::Get().currency,
+                                          "currency service")
       .ExchangeRateConversion(value);
 }
 

@@ -92,9 +92,13 @@ eng::task::Task<void> Ex_Tween_Awaiter::ToAwaiter(const eng::TweenPtr& tween,
   return done.Task();
 }
 
-eng::task::CancellationToken SetInteractableTokenProvider::GetCancellationToken(eng::Selectable* control) {
-  if (control == nullptr) throw rt::NullReferenceException("Object reference not set to an instance of an object.");
-  return control->GetSceneObject()->GetOrAddComponent<SetInteractableTokenProvider>()->CancellationToken();
+eng::task::CancellationToken SetInteractableTokenProvider::GetCancellationToken(
+    eng::Selectable* control) {
+  if (control == nullptr)
+    throw rt::NullReferenceException("Object reference not set to an instance of an object.");
+  return control->GetSceneObject()
+      ->GetOrAddComponent<SetInteractableTokenProvider>()
+      ->CancellationToken();
 }
 
 eng::task::CancellationToken SetInteractableTokenProvider::CancellationToken() {
@@ -111,6 +115,8 @@ void SetInteractableTokenProvider::Cancel() {
   source.Dispose();
 }
 
-void SetInteractableTokenProvider::OnDestroy() { Cancel(); }
+void SetInteractableTokenProvider::OnDestroy() {
+  Cancel();
+}
 
 }  // namespace Corvel::Util

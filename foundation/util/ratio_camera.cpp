@@ -29,7 +29,8 @@ void Ratio_Camera::OnRatioCamera() {
   eng::Camera* camera = Cam();
   const int32_t height = eng::Screen::height();
   if (camera == nullptr || height <= 0) return;
-  camera->SetViewportRect(ViewportFor(static_cast<float>(eng::Screen::width()) / static_cast<float>(height)));
+  camera->SetViewportRect(
+      ViewportFor(static_cast<float>(eng::Screen::width()) / static_cast<float>(height)));
 }
 
 void Ratio_Camera::OnEnable() {
@@ -41,7 +42,8 @@ void Ratio_Camera::OnEnable() {
 }
 
 void Ratio_Camera::OnDestroy() {
-  if (registered_) ResolutionManager::ScreenSizeChangedCallback() -= rt::Bind(this, &Ratio_Camera::OnRatioCamera);
+  if (registered_)
+    ResolutionManager::ScreenSizeChangedCallback() -= rt::Bind(this, &Ratio_Camera::OnRatioCamera);
   registered_ = false;
 }
 

@@ -23,7 +23,8 @@ namespace Corvel::Util {
 class UIRadioAttribute : public eng::MemberAttribute {
  public:
   UIRadioAttribute(std::initializer_list<std::string> fieldNames) : field_names_(fieldNames) {}
-  explicit UIRadioAttribute(std::vector<std::string> fieldNames) : field_names_(std::move(fieldNames)) {}
+  explicit UIRadioAttribute(std::vector<std::string> fieldNames)
+      : field_names_(std::move(fieldNames)) {}
   const std::vector<std::string>& FieldNames() const { return field_names_; }
 
  private:

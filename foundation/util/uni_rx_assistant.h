@@ -33,18 +33,20 @@ class UniRxAssistant {
   // changed its count (with notifyCurrent the count is sent at subscription too), delivered on
   // the frame loop after the frame's updates. Removals count through the count change.
   template <class K, class V>
-  static eng::rx::Observable<eng::rx::Unit> ObserveChange(const eng::rx::ReactiveDictionary<K, V>& dictionary,
-                                                           bool notifyCurrent) {
+  static eng::rx::Observable<eng::rx::Unit> ObserveChange(
+      const eng::rx::ReactiveDictionary<K, V>& dictionary, bool notifyCurrent) {
     using eng::rx::Unit;
     auto toUnit = [](const auto&) { return Unit{}; };
-    return eng::rx::Merge(dictionary.ObserveAdd().Select(toUnit), dictionary.ObserveReplace().Select(toUnit),
-                          dictionary.ObserveReset(), dictionary.ObserveCountChanged(notifyCurrent).Select(toUnit))
+    return eng::rx::Merge(dictionary.ObserveAdd().Select(toUnit),
+                          dictionary.ObserveReplace().Select(toUnit), dictionary.ObserveReset(),
+                          dictionary.ObserveCountChanged(notifyCurrent).Select(toUnit))
         .BatchFrame()
         .Select(toUnit);
   }
 
   // Writes each value to the slider; a slider destroyed meanwhile is skipped.
-  static eng::rx::Subscription SubscribeToSlider(const eng::rx::Observable<float>& source, eng::Slider* slider) {
+  static eng::rx::Subscription SubscribeToSlider(const eng::rx::Observable<float>& source,
+                                                 eng::Slider* slider) {
     return source.Subscribe([target = eng::ObjPtr<eng::Slider>(slider)](const float& value) {
       if (eng::Slider* live = target.Get()) live->SetValue(value);
     });

@@ -98,7 +98,9 @@ std::string Util::AbbreviateTimeZoneName(const rt::TimeZoneInfo& timeZone) {
   return result;
 }
 
-std::string Util::Abbreviate(std::string_view text) { return util_detail::Capitals(text); }
+std::string Util::Abbreviate(std::string_view text) {
+  return util_detail::Capitals(text);
+}
 
 std::vector<uint8_t> Util::Encrypt(std::span<const uint8_t> bytesToEncrypt, int lengh,
                                    std::string_view key) {

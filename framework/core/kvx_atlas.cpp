@@ -28,7 +28,8 @@ class IndexWriter {
  public:
   void Int32(int32_t value) {
     const uint32_t bits = static_cast<uint32_t>(value);
-    for (int shift = 0; shift < 32; shift += 8) bytes.push_back(static_cast<char>((bits >> shift) & 0xFF));
+    for (int shift = 0; shift < 32; shift += 8)
+      bytes.push_back(static_cast<char>((bits >> shift) & 0xFF));
   }
   void Float(float value) { Int32(static_cast<int32_t>(std::bit_cast<uint32_t>(value))); }
   void String(std::string_view text) {
@@ -54,7 +55,8 @@ class IndexReader {
   int32_t Int32() {
     Need(4);
     uint32_t bits = 0;
-    for (int i = 0; i < 4; ++i) bits |= static_cast<uint32_t>(static_cast<uint8_t>(bytes_[at_++])) << (8 * i);
+    for (int i = 0; i < 4; ++i)
+      bits |= static_cast<uint32_t>(static_cast<uint8_t>(bytes_[at_++])) << (8 * i);
     return static_cast<int32_t>(bits);
   }
   float Float() { return std::bit_cast<float>(static_cast<uint32_t>(Int32())); }
@@ -62,7 +64,8 @@ class IndexReader {
     uint64_t length = 0;
     for (int group = 0;; ++group) {
       // An int32 needs at most five groups.
-      if (group == 5) throw rt::FormatException("Too many bytes in what should have been a 7 bit encoded Int32.");
+      if (group == 5)
+        throw rt::FormatException("Too many bytes in what should have been a 7 bit encoded Int32.");
       Need(1);
       const uint8_t b = static_cast<uint8_t>(bytes_[at_++]);
       length |= static_cast<uint64_t>(b & 0x7F) << (7 * group);
@@ -93,13 +96,14 @@ bool ReadWhole(const std::string& path, std::string& bytes) {
 }  // namespace kvx_atlas_detail
 
 bool KVXAtlas::RegenerateAtlas(const std::vector<std::shared_ptr<eng::Texture2D>>& atlasImages,
-                               const eng::Color& argBgColor, const eng::Material* argAtlasMaterial, bool argReadOnly) {
+                               const eng::Color& argBgColor, const eng::Material* argAtlasMaterial,
+                               bool argReadOnly) {
   atlasTexture_ = std::make_shared<eng::Texture2D>(2, 2, eng::TextureFormat::RGBA32, false);
   atlasTexture_->SetName("KVXAtlas");
   const KVXTexturePackerResults packed = KVXTexturePacker::PackTextures(
-      *atlasTexture_, atlasImages, KVXTexturePacker::DEFAULT_STARTING_SIZE, KVXTexturePacker::DEFAULT_STARTING_SIZE,
-      KVXTexturePacker::DEFAULT_PADDING, eng::GraphicsLimits::MaxTextureSize(), argBgColor, argReadOnly,
-      argAtlasMaterial);
+      *atlasTexture_, atlasImages, KVXTexturePacker::DEFAULT_STARTING_SIZE,
+      KVXTexturePacker::DEFAULT_STARTING_SIZE, KVXTexturePacker::DEFAULT_PADDING,
+      eng::GraphicsLimits::MaxTextureSize(), argBgColor, argReadOnly, argAtlasMaterial);
   atlasDictionary_.Clear();
   if (!packed.packedRects) return false;
   for (std::size_t i = 0; i < atlasImages.size(); ++i) {
@@ -110,7 +114,8 @@ bool KVXAtlas::RegenerateAtlas(const std::vector<std::shared_ptr<eng::Texture2D>
 }
 
 std::shared_ptr<KVXAtlasSprite> KVXAtlas::operator[](const std::string& argSpriteName) const {
-  if (const std::shared_ptr<KVXAtlasSprite>* found = atlasDictionary_.Find(argSpriteName)) return *found;
+  if (const std::shared_ptr<KVXAtlasSprite>* found = atlasDictionary_.Find(argSpriteName))
+    return *found;
   eng::Log::Error("Unable to load sprite name from atlas: " + argSpriteName +
                   " Count: " + std::to_string(atlasDictionary_.Count()));
   return nullptr;
@@ -141,7 +146,8 @@ bool KVXAtlas::SaveToFile(const std::string& argFileName) {
     const std::filesystem::path folder = std::filesystem::path(indexPath).parent_path();
     if (!folder.empty()) std::filesystem::create_directories(folder);
     eng::StagedAtomicWrite indexWrite(indexPath, index.bytes);
-    eng::StagedAtomicWrite imageWrite(imagePath, std::string_view(reinterpret_cast<const char*>(png.data()), png.size()));
+    eng::StagedAtomicWrite imageWrite(
+        imagePath, std::string_view(reinterpret_cast<const char*>(png.data()), png.size()));
     // The image first: an index is never left naming sprites of a missing or older image.
     imageWrite.Commit();
     indexWrite.Commit();
@@ -156,12 +162,14 @@ bool KVXAtlas::SaveToFile(const std::string& argFileName) {
   return true;
 }
 
-bool KVXAtlas::LoadFromFile(const std::string& argFileName, const std::optional<std::string>& argValidationCode) {
+bool KVXAtlas::LoadFromFile(const std::string& argFileName,
+                            const std::optional<std::string>& argValidationCode) {
   using namespace kvx_atlas_detail;
   const std::string indexPath = PathWithExtension(argFileName, ".dat");
   const std::string imagePath = PathWithExtension(argFileName, ".png");
   std::error_code error;
-  if (!std::filesystem::exists(indexPath, error) || !std::filesystem::exists(imagePath, error)) return false;
+  if (!std::filesystem::exists(indexPath, error) || !std::filesystem::exists(imagePath, error))
+    return false;
   std::string indexBytes;
   if (!ReadWhole(indexPath, indexBytes)) return false;
   try {
@@ -186,9 +194,11 @@ bool KVXAtlas::LoadFromFile(const std::string& argFileName, const std::optional<
     }
 
     std::string imageBytes;
-    if (!ReadWhole(imagePath, imageBytes)) throw rt::IOException("Could not read '" + imagePath + "'");
+    if (!ReadWhole(imagePath, imageBytes))
+      throw rt::IOException("Could not read '" + imagePath + "'");
     std::shared_ptr<eng::Texture2D> texture = atlasTexture_;
-    if (!texture) texture = std::make_shared<eng::Texture2D>(2, 2, eng::TextureFormat::ARGB32, false);
+    if (!texture)
+      texture = std::make_shared<eng::Texture2D>(2, 2, eng::TextureFormat::ARGB32, false);
     const auto* data = reinterpret_cast<const uint8_t*>(imageBytes.data());
     if (!texture->LoadImage(std::span<const uint8_t>(data, imageBytes.size()), true)) {
       throw rt::FormatException("The atlas image '" + imagePath + "' is no image.");
@@ -206,7 +216,8 @@ bool KVXAtlas::DeleteAtlasFilesForPath(const std::string& argFileName) {
   for (const char* extension : {".dat", ".png"}) {
     std::error_code error;
     const std::string path = kvx_atlas_detail::PathWithExtension(argFileName, extension);
-    if (std::filesystem::exists(path, error)) deleted = std::filesystem::remove(path, error) && deleted;
+    if (std::filesystem::exists(path, error))
+      deleted = std::filesystem::remove(path, error) && deleted;
   }
   return deleted;
 }

@@ -5,7 +5,8 @@
 //
 //   KVXAtlas atlas;
 //   atlas.SetValidationString("build-42");
-//   if (atlas.RegenerateAtlas(images, eng::Color::Clear(), nullptr, false)) atlas.SaveToFile(cachePath);
+//   if (atlas.RegenerateAtlas(images, eng::Color::Clear(), nullptr, false))
+//   atlas.SaveToFile(cachePath);
 //   ... later: if (!atlas.LoadFromFile(cachePath, "build-42")) rebuild;
 //
 // Saving writes both files beside their targets and renames them into place only when both
@@ -59,7 +60,8 @@ class KVXAtlas {
   static constexpr int32_t ATLAS_BIN_VERSION = 1;
 
   KVXAtlas() = default;
-  explicit KVXAtlas(std::shared_ptr<eng::Texture2D> argTexture) : atlasTexture_(std::move(argTexture)) {}
+  explicit KVXAtlas(std::shared_ptr<eng::Texture2D> argTexture)
+      : atlasTexture_(std::move(argTexture)) {}
   KVXAtlas(std::shared_ptr<eng::Texture2D> argTexture, Dictionary argDictionary)
       : atlasTexture_(std::move(argTexture)), atlasDictionary_(std::move(argDictionary)) {}
   KVXAtlas(const KVXAtlas&) = delete;
@@ -73,10 +75,13 @@ class KVXAtlas {
   // maximum texture size) and adds one sprite per image under the image's name. False, with
   // no sprites, when the images do not fit. Two images of one name raise
   // rt::ArgumentException when the second is added; the sprites before it stay.
-  bool RegenerateAtlas(const std::vector<std::shared_ptr<eng::Texture2D>>& atlasImages, const eng::Color& argBgColor,
-                       const eng::Material* argAtlasMaterial, bool argReadOnly);
+  bool RegenerateAtlas(const std::vector<std::shared_ptr<eng::Texture2D>>& atlasImages,
+                       const eng::Color& argBgColor, const eng::Material* argAtlasMaterial,
+                       bool argReadOnly);
 
-  bool ContainsSprite(const std::string& argSpriteName) const { return atlasDictionary_.ContainsKey(argSpriteName); }
+  bool ContainsSprite(const std::string& argSpriteName) const {
+    return atlasDictionary_.ContainsKey(argSpriteName);
+  }
   // Null, with an error log naming the sprite and the count, for a name that is not there.
   std::shared_ptr<KVXAtlasSprite> operator[](const std::string& argSpriteName) const;
 
@@ -96,7 +101,8 @@ class KVXAtlas {
   // False when a file is missing, the version is not 1, the stored validation string differs
   // from the code (which still replaces validationString; the sprites stay as they were), or
   // the index or the image is damaged (then no sprites are left).
-  bool LoadFromFile(const std::string& argFileName, const std::optional<std::string>& argValidationCode);
+  bool LoadFromFile(const std::string& argFileName,
+                    const std::optional<std::string>& argValidationCode);
   // Deletes the ".dat" and ".png" files of the name; false when a deletion fails.
   static bool DeleteAtlasFilesForPath(const std::string& argFileName);
 

@@ -13,9 +13,15 @@
 namespace KVX::Common {
 namespace kvx_bezier_path_svg_parser_detail {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-bool IsLetterRange(char c) { return c >= 'A' && c <= 'z'; }
-bool IsAsciiLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
+bool IsLetterRange(char c) {
+  return c >= 'A' && c <= 'z';
+}
+bool IsAsciiLetter(char c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
 
 // The matches of "([A-z]+|-?\d+\.?\d*)", left to right.
 std::vector<std::string> Tokenise(const std::string& data) {
@@ -25,7 +31,8 @@ std::vector<std::string> Tokenise(const std::string& data) {
     const std::size_t start = i;
     if (IsLetterRange(data[i])) {
       while (i < data.size() && IsLetterRange(data[i])) ++i;
-    } else if (IsDigit(data[i]) || (data[i] == '-' && i + 1 < data.size() && IsDigit(data[i + 1]))) {
+    } else if (IsDigit(data[i]) ||
+               (data[i] == '-' && i + 1 < data.size() && IsDigit(data[i + 1]))) {
       if (data[i] == '-') ++i;
       while (i < data.size() && IsDigit(data[i])) ++i;
       if (i < data.size() && data[i] == '.') ++i;
@@ -39,11 +46,14 @@ std::vector<std::string> Tokenise(const std::string& data) {
   return tokens;
 }
 
-eng::Vector3 At(const eng::Vector2& p) { return {p.x, p.y, 0.0f}; }
+eng::Vector3 At(const eng::Vector2& p) {
+  return {p.x, p.y, 0.0f};
+}
 
 class PathBuilder {
  public:
-  PathBuilder(const std::vector<std::string>& tokens, float scale) : tokens_(tokens), scale_(scale) {}
+  PathBuilder(const std::vector<std::string>& tokens, float scale)
+      : tokens_(tokens), scale_(scale) {}
 
   KVXBezierPath Build() {
     KVXBezierPath path;
@@ -53,7 +63,8 @@ class PathBuilder {
         const std::string& token = tokens_[next_++];
         relative_ = std::islower(static_cast<unsigned char>(token[0])) != 0;
         command_.clear();
-        for (char c : token) command_ += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        for (char c : token)
+          command_ += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
       }
       const std::string acted = command_;
       Act(path);
@@ -75,7 +86,8 @@ class PathBuilder {
     if (!SkipEmpty()) return 0.0f;
     const std::string& token = tokens_[next_++];
     float value = 0.0f;
-    if (!rt::TryParse(token, rt::DefaultNumberStyles<float>(), rt::Culture::Invariant(), value)) value = 0.0f;
+    if (!rt::TryParse(token, rt::DefaultNumberStyles<float>(), rt::Culture::Invariant(), value))
+      value = 0.0f;
     return value * scale_;
   }
 
@@ -113,7 +125,8 @@ class PathBuilder {
       current_ = p;
     } else if (command_ == "S") {
       const eng::Vector2 b = NextPoint(), p = NextPoint();
-      const eng::Vector2 r = previous_ == "C" || previous_ == "S" ? Reflect(lastControl_, current_) : current_;
+      const eng::Vector2 r =
+          previous_ == "C" || previous_ == "S" ? Reflect(lastControl_, current_) : current_;
       path.AddBezierCurve(KVXBezierCurve(At(current_), At(r), At(b), At(p)));
       lastControl_ = b;
       current_ = p;
@@ -124,7 +137,8 @@ class PathBuilder {
       current_ = p;
     } else if (command_ == "T") {
       const eng::Vector2 p = NextPoint();
-      const eng::Vector2 r = previous_ == "Q" || previous_ == "T" ? Reflect(lastControl_, current_) : current_;
+      const eng::Vector2 r =
+          previous_ == "Q" || previous_ == "T" ? Reflect(lastControl_, current_) : current_;
       path.AddBezierCurve(KVXBezierCurve(At(current_), At(r), At(p)));
       lastControl_ = r;
       current_ = p;
@@ -143,18 +157,20 @@ class PathBuilder {
 
 }  // namespace kvx_bezier_path_svg_parser_detail
 
-std::optional<KVXBezierPath> KVXBezierPathSVGParser::CreateBezierPathFromTextAsset(const eng::TextAsset& argTextAsset,
-                                                                                   float argScaleFactor) {
+std::optional<KVXBezierPath> KVXBezierPathSVGParser::CreateBezierPathFromTextAsset(
+    const eng::TextAsset& argTextAsset, float argScaleFactor) {
   std::optional<std::vector<std::string>> tokens = ParsePathPoints(argTextAsset.Text());
   if (!tokens) return std::nullopt;
   return CreateBezierPathFromPathPoints(*tokens, argScaleFactor);
 }
 
-std::optional<std::vector<std::string>> KVXBezierPathSVGParser::ParsePathPoints(const std::string& svgPathXmlString) {
+std::optional<std::vector<std::string>> KVXBezierPathSVGParser::ParsePathPoints(
+    const std::string& svgPathXmlString) {
   try {
     const KVXUtil::KVXXmlDocument document = KVXUtil::LoadDocumentFromXmlString(svgPathXmlString);
     std::optional<std::string> data = document.AttributeInNamespace(SVG_NAMESPACE, "svg/path", "d");
-    if (!data) throw rt::NullReferenceException("Object reference not set to an instance of an object.");
+    if (!data)
+      throw rt::NullReferenceException("Object reference not set to an instance of an object.");
     return kvx_bezier_path_svg_parser_detail::Tokenise(*data);
   } catch (const std::exception& failure) {
     KVXLogger::LogErrorFormat("Error parsing SVG Path: {0}", std::string(failure.what()));
@@ -162,8 +178,8 @@ std::optional<std::vector<std::string>> KVXBezierPathSVGParser::ParsePathPoints(
   }
 }
 
-KVXBezierPath KVXBezierPathSVGParser::CreateBezierPathFromPathPoints(const std::vector<std::string>& argPathPoints,
-                                                                     float argScaleFactor) {
+KVXBezierPath KVXBezierPathSVGParser::CreateBezierPathFromPathPoints(
+    const std::vector<std::string>& argPathPoints, float argScaleFactor) {
   return kvx_bezier_path_svg_parser_detail::PathBuilder(argPathPoints, argScaleFactor).Build();
 }
 

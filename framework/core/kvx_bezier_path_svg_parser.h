@@ -24,12 +24,13 @@ class KVXBezierPathSVGParser {
   static constexpr const char* SVG_NAMESPACE = "http://www.w3.org/2000/svg";
 
   // nullopt when the document cannot be read (the failure is logged).
-  static std::optional<KVXBezierPath> CreateBezierPathFromTextAsset(const eng::TextAsset& argTextAsset,
-                                                                    float argScaleFactor);
+  static std::optional<KVXBezierPath> CreateBezierPathFromTextAsset(
+      const eng::TextAsset& argTextAsset, float argScaleFactor);
   // The path data's tokens: runs of the characters 'A' to 'z' and numbers (an optional minus
   // sign, digits, an optional point and further digits); everything else separates tokens.
   // nullopt after a failure, which is logged as "Error parsing SVG Path: {0}".
-  static std::optional<std::vector<std::string>> ParsePathPoints(const std::string& svgPathXmlString);
+  static std::optional<std::vector<std::string>> ParsePathPoints(
+      const std::string& svgPathXmlString);
   static KVXBezierPath CreateBezierPathFromPathPoints(const std::vector<std::string>& argPathPoints,
                                                       float argScaleFactor);
 };

@@ -15,19 +15,26 @@ class KVXCoordinatesUtil {
  public:
   KVXCoordinatesUtil() = delete;
 
-  static eng::Vector2 CanvasPointToScreenPoint(const eng::Canvas& canvas, const eng::Camera& uiCamera,
+  static eng::Vector2 CanvasPointToScreenPoint(const eng::Canvas& canvas,
+                                               const eng::Camera& uiCamera,
                                                const eng::Vector2& point);
-  static eng::Vector3 ScreenPointToWorldPoint(const eng::Canvas& canvas, const eng::Camera& worldCamera,
+  static eng::Vector3 ScreenPointToWorldPoint(const eng::Canvas& canvas,
+                                              const eng::Camera& worldCamera,
                                               const eng::Vector2& point);
-  static eng::Vector2 WorldPointToScreenPoint(const eng::Camera& worldCamera, const eng::Vector3& point);
+  static eng::Vector2 WorldPointToScreenPoint(const eng::Camera& worldCamera,
+                                              const eng::Vector3& point);
   // (0, 0) when the point cannot be converted.
-  static eng::Vector2 ScreenPointToCanvasPoint(const eng::Canvas& canvas, const eng::Camera& uiCamera,
+  static eng::Vector2 ScreenPointToCanvasPoint(const eng::Canvas& canvas,
+                                               const eng::Camera& uiCamera,
                                                const eng::Vector2& point);
   static eng::Vector3 CanvasPointToWorldPoint(const eng::Canvas& canvas, const eng::Camera& camera,
                                               const eng::Vector2& point);
-  static eng::Vector3 WorldPointToCanvasPoint(const eng::Canvas& canvas, const eng::Camera& worldCamera,
-                                              const eng::Camera& uiCamera, const eng::Vector3& point);
-  static eng::Vector3 WorldPointToCanvasPoint(const eng::Canvas& canvas, const eng::Camera& uiCamera,
+  static eng::Vector3 WorldPointToCanvasPoint(const eng::Canvas& canvas,
+                                              const eng::Camera& worldCamera,
+                                              const eng::Camera& uiCamera,
+                                              const eng::Vector3& point);
+  static eng::Vector3 WorldPointToCanvasPoint(const eng::Canvas& canvas,
+                                              const eng::Camera& uiCamera,
                                               const eng::Vector3& point);
 };
 

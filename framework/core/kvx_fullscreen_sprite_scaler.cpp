@@ -14,7 +14,8 @@ void KVXFullscreenSpriteScaler::SetSpriteFullscreen() {
   }
   const eng::Vector3 corner = camera->ViewportToWorldPoint({1.0f, 1.0f, 0.0f});
   const eng::Rect bounds = renderer->WorldRect();
-  renderer->GetTransform()->SetLocalScale({2.0f * corner.x / bounds.width, 2.0f * corner.y / bounds.height, 1.0f});
+  renderer->GetTransform()->SetLocalScale(
+      {2.0f * corner.x / bounds.width, 2.0f * corner.y / bounds.height, 1.0f});
 }
 
 }  // namespace KVX

@@ -106,21 +106,25 @@ class KVXPool final {
   void PerformOnEach(const std::function<void(const Item&)>& actionToPerform) {
     const std::vector<Item> items = Stack();
     const std::weak_ptr<const void> alive = life_.Watch();
-    for (auto it = items.rbegin(); it != items.rend() && !alive.expired(); ++it) actionToPerform(*it);
+    for (auto it = items.rbegin(); it != items.rend() && !alive.expired(); ++it)
+      actionToPerform(*it);
   }
 
  private:
   std::vector<Item>& Stack() {
-    if (!stack) throw rt::NullReferenceException("Object reference not set to an instance of an object.");
+    if (!stack)
+      throw rt::NullReferenceException("Object reference not set to an instance of an object.");
     return *stack;
   }
   const std::vector<Item>& Stack() const {
-    if (!stack) throw rt::NullReferenceException("Object reference not set to an instance of an object.");
+    if (!stack)
+      throw rt::NullReferenceException("Object reference not set to an instance of an object.");
     return *stack;
   }
   Item Create() {
     const Held<CreatePooledItem> create = delCreateItem;
-    if (!create) throw rt::NullReferenceException("Object reference not set to an instance of an object.");
+    if (!create)
+      throw rt::NullReferenceException("Object reference not set to an instance of an object.");
     return (*create)();
   }
 

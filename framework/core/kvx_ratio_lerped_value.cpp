@@ -14,13 +14,15 @@ float KVXAspectRatioLerpedValue::GetValue(float argCurrAspectRatio) const {
   }
   std::vector<KVXAspectRatioValue> sorted = entries;
   std::sort(sorted.begin(), sorted.end());
-  if (sorted.size() == 1 || argCurrAspectRatio < sorted.front().aspectRatio) return sorted.front().value;
+  if (sorted.size() == 1 || argCurrAspectRatio < sorted.front().aspectRatio)
+    return sorted.front().value;
   for (std::size_t i = 1; i < sorted.size(); ++i) {
     if (sorted[i].aspectRatio > argCurrAspectRatio) {
       const KVXAspectRatioValue& earlier = sorted[i - 1];
       const KVXAspectRatioValue& later = sorted[i];
-      const float t = std::clamp((argCurrAspectRatio - earlier.aspectRatio) / (later.aspectRatio - earlier.aspectRatio),
-                                 0.0f, 1.0f);
+      const float t = std::clamp(
+          (argCurrAspectRatio - earlier.aspectRatio) / (later.aspectRatio - earlier.aspectRatio),
+          0.0f, 1.0f);
       return earlier.value + (later.value - earlier.value) * t;
     }
   }

@@ -1,4 +1,5 @@
-// KVXAspectRatioLerpedValue: a value interpolated by screen aspect ratio between entries given in any order.
+// KVXAspectRatioLerpedValue: a value interpolated by screen aspect ratio between entries given in
+// any order.
 #pragma once
 
 #include <vector>

@@ -103,18 +103,20 @@ class QueueCore : public KVXIUpdatable {
 
 class KVXSequenceQueue : public kvx_sequence_queue_detail::QueueCore {
  public:
-  using SequenceHandler = std::function<void(const std::shared_ptr<KVXISequence>& argSequenceToHandle)>;
-  void BeginSequences(std::function<void()> argOnComplete = nullptr, SequenceHandler argOnStart = nullptr,
-                      SequenceHandler argOnEnd = nullptr) {
+  using SequenceHandler =
+      std::function<void(const std::shared_ptr<KVXISequence>& argSequenceToHandle)>;
+  void BeginSequences(std::function<void()> argOnComplete = nullptr,
+                      SequenceHandler argOnStart = nullptr, SequenceHandler argOnEnd = nullptr) {
     Begin(std::move(argOnComplete), std::move(argOnStart), std::move(argOnEnd));
   }
 };
 
 class Queue_KVX_Sequence : public kvx_sequence_queue_detail::QueueCore {
  public:
-  using SequenceHandler = std::function<void(const std::shared_ptr<KVXISequence>& argSequenceToHandle)>;
-  void BeginSequences(std::function<void()> argOnComplete = nullptr, SequenceHandler argOnStart = nullptr,
-                      SequenceHandler argOnEnd = nullptr) {
+  using SequenceHandler =
+      std::function<void(const std::shared_ptr<KVXISequence>& argSequenceToHandle)>;
+  void BeginSequences(std::function<void()> argOnComplete = nullptr,
+                      SequenceHandler argOnStart = nullptr, SequenceHandler argOnEnd = nullptr) {
     Begin(std::move(argOnComplete), std::move(argOnStart), std::move(argOnEnd));
   }
 };

@@ -6,7 +6,8 @@ namespace KVX {
 
 void KVXSynchronizedTextComponent::OnEnable() {
   if (!isSubscribedToGlobalEvent_) {
-    eng::Label::TextChanged() += rt::Bind(this, &KVXSynchronizedTextComponent::HandleOnTextChangedEvent);
+    eng::Label::TextChanged() +=
+        rt::Bind(this, &KVXSynchronizedTextComponent::HandleOnTextChangedEvent);
     isSubscribedToGlobalEvent_ = true;
   }
   if (!attachedTextComponent) attachedTextComponent = GetComponent<eng::Label>();
@@ -15,7 +16,8 @@ void KVXSynchronizedTextComponent::OnEnable() {
 
 void KVXSynchronizedTextComponent::OnDisable() {
   if (!isSubscribedToGlobalEvent_) return;
-  eng::Label::TextChanged() -= rt::Bind(this, &KVXSynchronizedTextComponent::HandleOnTextChangedEvent);
+  eng::Label::TextChanged() -=
+      rt::Bind(this, &KVXSynchronizedTextComponent::HandleOnTextChangedEvent);
   isSubscribedToGlobalEvent_ = false;
 }
 

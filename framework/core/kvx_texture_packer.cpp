@@ -10,10 +10,13 @@
 namespace KVX::TexturePacker {
 namespace kvx_texture_packer_detail {
 
-int32_t Whole(float value) { return static_cast<int32_t>(value); }
+int32_t Whole(float value) {
+  return static_cast<int32_t>(value);
+}
 
 bool IsContainedIn(const KVXRect& a, const KVXRect& b) {
-  return a.x >= b.x && a.y >= b.y && a.x + a.width <= b.x + b.width && a.y + a.height <= b.y + b.height;
+  return a.x >= b.x && a.y >= b.y && a.x + a.width <= b.x + b.width &&
+         a.y + a.height <= b.y + b.height;
 }
 
 int32_t CommonIntervalLength(int32_t i1start, int32_t i1end, int32_t i2start, int32_t i2end) {
@@ -71,7 +74,8 @@ KVXRect KVXTexturePacker::Insert(int32_t width, int32_t height, FreeRectChoiceHe
   return newNode;
 }
 
-KVXRect KVXTexturePacker::FindPosition(int32_t width, int32_t height, FreeRectChoiceHeuristic method) const {
+KVXRect KVXTexturePacker::FindPosition(int32_t width, int32_t height,
+                                       FreeRectChoiceHeuristic method) const {
   using kvx_texture_packer_detail::Whole;
   KVXRect best;
   int32_t bestPrimary = INT32_MAX;
@@ -123,14 +127,16 @@ KVXRect KVXTexturePacker::FindPosition(int32_t width, int32_t height, FreeRectCh
   return best;
 }
 
-int32_t KVXTexturePacker::ContactPointScore(int32_t x, int32_t y, int32_t width, int32_t height) const {
+int32_t KVXTexturePacker::ContactPointScore(int32_t x, int32_t y, int32_t width,
+                                            int32_t height) const {
   using kvx_texture_packer_detail::CommonIntervalLength;
   using kvx_texture_packer_detail::Whole;
   int32_t score = 0;
   if (x == 0 || x + width == binWidth) score += height;
   if (y == 0 || y + height == binHeight) score += width;
   for (const KVXRect& used : usedRectangles) {
-    const int32_t ux = Whole(used.x), uy = Whole(used.y), uw = Whole(used.width), uh = Whole(used.height);
+    const int32_t ux = Whole(used.x), uy = Whole(used.y), uw = Whole(used.width),
+                  uh = Whole(used.height);
     if (ux == x + width || ux + uw == x) score += CommonIntervalLength(uy, uy + uh, y, y + height);
     if (uy == y + height || uy + uh == y) score += CommonIntervalLength(ux, ux + uw, x, x + width);
   }
@@ -152,8 +158,8 @@ bool KVXTexturePacker::SplitFreeNode(KVXRect freeNode, const KVXRect& usedNode) 
   return true;
 }
 
-void KVXTexturePacker::AddSidePieces(const KVXRect& freeNode, const KVXRect& usedNode, float KVXRect::*position,
-                                     float KVXRect::*size) {
+void KVXTexturePacker::AddSidePieces(const KVXRect& freeNode, const KVXRect& usedNode,
+                                     float KVXRect::*position, float KVXRect::*size) {
   const float freeEnd = freeNode.*position + freeNode.*size;
   const float usedEnd = usedNode.*position + usedNode.*size;
   if (usedNode.*position > freeNode.*position && usedNode.*position < freeEnd) {
@@ -188,9 +194,9 @@ void KVXTexturePacker::PruneFreeList() {
   }
 }
 
-KVXTexturePackerResults KVXTexturePacker::PackRectangles(std::span<const eng::Vector2> argRectangles, int32_t argWidth,
-                                                         int32_t argHeight, int32_t argPadding, int32_t argMaxSize,
-                                                         bool argShouldNormalizeRects) {
+KVXTexturePackerResults KVXTexturePacker::PackRectangles(
+    std::span<const eng::Vector2> argRectangles, int32_t argWidth, int32_t argHeight,
+    int32_t argPadding, int32_t argMaxSize, bool argShouldNormalizeRects) {
   using kvx_texture_packer_detail::Whole;
   int32_t width = argWidth;
   int32_t height = argHeight;
@@ -207,10 +213,13 @@ KVXTexturePackerResults KVXTexturePacker::PackRectangles(std::span<const eng::Ve
     for (const eng::Vector2& size : argRectangles) {
       const int32_t w = Whole(size.x);
       const int32_t h = Whole(size.y);
-      const Storage tries[] = {{{0, 0, static_cast<float>(w + argPadding), static_cast<float>(h + argPadding)}, true, true},
-                               {{0, 0, static_cast<float>(w + argPadding), static_cast<float>(h)}, true, false},
-                               {{0, 0, static_cast<float>(w), static_cast<float>(h + argPadding)}, false, true},
-                               {{0, 0, static_cast<float>(w), static_cast<float>(h)}, false, false}};
+      const Storage tries[] = {
+          {{0, 0, static_cast<float>(w + argPadding), static_cast<float>(h + argPadding)},
+           true,
+           true},
+          {{0, 0, static_cast<float>(w + argPadding), static_cast<float>(h)}, true, false},
+          {{0, 0, static_cast<float>(w), static_cast<float>(h + argPadding)}, false, true},
+          {{0, 0, static_cast<float>(w), static_cast<float>(h)}, false, false}};
       bool fitted = false;
       for (const Storage& attempt : tries) {
         const KVXRect rect = packer.Insert(Whole(attempt.rect.width), Whole(attempt.rect.height),
@@ -239,7 +248,8 @@ KVXTexturePackerResults KVXTexturePacker::PackRectangles(std::span<const eng::Ve
     results.height = binH;
     results.packedRects.emplace();
     for (const Storage& s : placed) {
-      results.packedRects->emplace_back(s.rect.x, s.rect.y, s.rect.width - (s.paddingX ? argPadding : 0),
+      results.packedRects->emplace_back(s.rect.x, s.rect.y,
+                                        s.rect.width - (s.paddingX ? argPadding : 0),
                                         s.rect.height - (s.paddingY ? argPadding : 0));
     }
     if (argShouldNormalizeRects) results.NormalizePackedRects();
@@ -252,7 +262,8 @@ KVXTexturePackerResults KVXTexturePacker::PackRectangles(std::span<const float> 
   std::vector<eng::Vector2> sizes;
   sizes.reserve(argWidths.size());
   for (std::size_t i = 0; i < argWidths.size(); ++i) {
-    if (i >= argHeights.size()) throw rt::IndexOutOfRangeException("Index was outside the bounds of the array.");
+    if (i >= argHeights.size())
+      throw rt::IndexOutOfRangeException("Index was outside the bounds of the array.");
     sizes.emplace_back(argWidths[i], argHeights[i]);
   }
   return PackRectangles(sizes, DEFAULT_STARTING_SIZE, DEFAULT_STARTING_SIZE, DEFAULT_PADDING,
@@ -266,8 +277,12 @@ std::vector<float> KVXTexturePackerResultsAndroidProxy::Component(float KVXRect:
   return values;
 }
 
-std::vector<float> KVXTexturePackerResultsAndroidProxy::GetPackedTextureX() const { return Component(&KVXRect::x); }
-std::vector<float> KVXTexturePackerResultsAndroidProxy::GetPackedTextureY() const { return Component(&KVXRect::y); }
+std::vector<float> KVXTexturePackerResultsAndroidProxy::GetPackedTextureX() const {
+  return Component(&KVXRect::x);
+}
+std::vector<float> KVXTexturePackerResultsAndroidProxy::GetPackedTextureY() const {
+  return Component(&KVXRect::y);
+}
 std::vector<float> KVXTexturePackerResultsAndroidProxy::GetPackedTextureWidth() const {
   return Component(&KVXRect::width);
 }

@@ -87,29 +87,31 @@ class KVXTexturePacker {
 
   // The packing driver. The failure result (0 x 0, no rectangles) when the sizes do not fit
   // within argMaxSize.
-  static KVXTexturePackerResults PackRectangles(std::span<const eng::Vector2> argRectangles, int32_t argWidth,
-                                                int32_t argHeight, int32_t argPadding, int32_t argMaxSize,
+  static KVXTexturePackerResults PackRectangles(std::span<const eng::Vector2> argRectangles,
+                                                int32_t argWidth, int32_t argHeight,
+                                                int32_t argPadding, int32_t argMaxSize,
                                                 bool argShouldNormalizeRects);
   // Pairs the arrays by index (one size per width; rt::IndexOutOfRangeException when a
   // height is missing) and packs from 4 x 4 with padding 1 up to the device's maximum
   // texture size, without normalisation.
-  static KVXTexturePackerResults PackRectangles(std::span<const float> argWidths, std::span<const float> argHeights);
+  static KVXTexturePackerResults PackRectangles(std::span<const float> argWidths,
+                                                std::span<const float> argHeights);
 
   // Packs the textures' pixel sizes, draws each texture at its place into an offscreen
   // target cleared to argBgColor and reads the target back into argAtlasTexture (resized to
   // the bin, unreadable afterwards when argReadonly is set). Returns the normalised result;
   // the failure result, with nothing drawn and the texture unchanged, when the textures do not
   // fit within argMaxSize.
-  static KVXTexturePackerResults PackTextures(eng::Texture2D& argAtlasTexture,
-                                              const std::vector<std::shared_ptr<eng::Texture2D>>& argTextures,
-                                              int32_t argWidth, int32_t argHeight, int32_t argPadding,
-                                              int32_t argMaxSize, const eng::Color& argBgColor, bool argReadonly,
-                                              const eng::Material* argAtlasMaterial);
+  static KVXTexturePackerResults PackTextures(
+      eng::Texture2D& argAtlasTexture,
+      const std::vector<std::shared_ptr<eng::Texture2D>>& argTextures, int32_t argWidth,
+      int32_t argHeight, int32_t argPadding, int32_t argMaxSize, const eng::Color& argBgColor,
+      bool argReadonly, const eng::Material* argAtlasMaterial);
   // Checks, one try a frame up to argNumFramesRetry tries, that drawing into an offscreen
   // target and reading it back works, and reports once. Runs as a routine of the framework's
   // app manager (a free-running task when there is none); nothing without a callback.
-  static void WaitUntilTexturePackerFunctionalityIsAvailable(int32_t argNumFramesRetry,
-                                                             OnFunctionalityCheckCompleted argOnCheckCompleted);
+  static void WaitUntilTexturePackerFunctionalityIsAvailable(
+      int32_t argNumFramesRetry, OnFunctionalityCheckCompleted argOnCheckCompleted);
 
   int32_t binWidth = 0;
   int32_t binHeight = 0;
@@ -130,7 +132,8 @@ class KVXTexturePacker {
 // of the packed rectangles as float arrays.
 class KVXTexturePackerResultsAndroidProxy {
  public:
-  explicit KVXTexturePackerResultsAndroidProxy(KVXTexturePackerResults argResults) : results(std::move(argResults)) {}
+  explicit KVXTexturePackerResultsAndroidProxy(KVXTexturePackerResults argResults)
+      : results(std::move(argResults)) {}
 
   int32_t GetWidth() const { return results.width; }
   int32_t GetHeight() const { return results.height; }

@@ -23,10 +23,12 @@ namespace kvx_texture_packer_draw_detail {
 class OffscreenPass {
  public:
   OffscreenPass(int width, int height)
-      : previous_(eng::RenderTexture::Active()), target_(std::make_shared<eng::RenderTexture>(width, height, 0)) {
+      : previous_(eng::RenderTexture::Active()),
+        target_(std::make_shared<eng::RenderTexture>(width, height, 0)) {
     eng::RenderTexture::SetActive(target_);
     eng::ImmediateDraw::PushMatrix();
-    eng::ImmediateDraw::LoadPixelMatrix(0.0f, static_cast<float>(width), static_cast<float>(height), 0.0f);
+    eng::ImmediateDraw::LoadPixelMatrix(0.0f, static_cast<float>(width), static_cast<float>(height),
+                                        0.0f);
   }
   ~OffscreenPass() {
     eng::ImmediateDraw::PopMatrix();
@@ -39,7 +41,9 @@ class OffscreenPass {
   void ReadInto(eng::Texture2D& texture) const {
     texture.Reinitialize(target_->Width(), target_->Height());
     eng::RenderTexture::ReadPixels(
-        texture, {0.0f, 0.0f, static_cast<float>(target_->Width()), static_cast<float>(target_->Height())}, 0, 0);
+        texture,
+        {0.0f, 0.0f, static_cast<float>(target_->Width()), static_cast<float>(target_->Height())},
+        0, 0);
   }
 
  private:
@@ -64,13 +68,15 @@ bool ReadsBackTheSentinel(const eng::Texture2D& sentinel, eng::Texture2D& readBa
   return dr * dr + dg * dg + db * db + da * da < 1e-10f;
 }
 
-eng::task::Task<void> RunFunctionalityCheck(int32_t numFramesRetry,
-                                            KVXTexturePacker::OnFunctionalityCheckCompleted onCompleted) {
+eng::task::Task<void> RunFunctionalityCheck(
+    int32_t numFramesRetry, KVXTexturePacker::OnFunctionalityCheckCompleted onCompleted) {
   const double start = eng::Time::RealtimeSinceStartup();
-  auto sentinel = std::make_shared<eng::Texture2D>(kCheckSize, kCheckSize, eng::TextureFormat::RGBA32, false);
+  auto sentinel =
+      std::make_shared<eng::Texture2D>(kCheckSize, kCheckSize, eng::TextureFormat::RGBA32, false);
   sentinel->Fill(eng::Color32(eng::Color::Magenta()));
   sentinel->Apply(true, true);
-  auto readBack = std::make_shared<eng::Texture2D>(kCheckSize, kCheckSize, sentinel->Format(), false);
+  auto readBack =
+      std::make_shared<eng::Texture2D>(kCheckSize, kCheckSize, sentinel->Format(), false);
   KVXTexturePacker::TexturePackerFunctionalityCheckResults results;
   while (results.numTries < numFramesRetry) {
     results.numTries += 1;
@@ -88,17 +94,18 @@ eng::task::Task<void> RunFunctionalityCheck(int32_t numFramesRetry,
 
 }  // namespace kvx_texture_packer_draw_detail
 
-KVXTexturePackerResults KVXTexturePacker::PackTextures(eng::Texture2D& argAtlasTexture,
-                                                       const std::vector<std::shared_ptr<eng::Texture2D>>& argTextures,
-                                                       int32_t argWidth, int32_t argHeight, int32_t argPadding,
-                                                       int32_t argMaxSize, const eng::Color& argBgColor,
-                                                       bool argReadonly, const eng::Material* argAtlasMaterial) {
+KVXTexturePackerResults KVXTexturePacker::PackTextures(
+    eng::Texture2D& argAtlasTexture,
+    const std::vector<std::shared_ptr<eng::Texture2D>>& argTextures, int32_t argWidth,
+    int32_t argHeight, int32_t argPadding, int32_t argMaxSize, const eng::Color& argBgColor,
+    bool argReadonly, const eng::Material* argAtlasMaterial) {
   std::vector<eng::Vector2> sizes;
   sizes.reserve(argTextures.size());
   for (const auto& texture : argTextures) {
     sizes.emplace_back(static_cast<float>(texture->Width()), static_cast<float>(texture->Height()));
   }
-  KVXTexturePackerResults results = PackRectangles(sizes, argWidth, argHeight, argPadding, argMaxSize, false);
+  KVXTexturePackerResults results =
+      PackRectangles(sizes, argWidth, argHeight, argPadding, argMaxSize, false);
   if (!results.packedRects) return results;
 
   {
@@ -109,8 +116,9 @@ KVXTexturePackerResults KVXTexturePacker::PackTextures(eng::Texture2D& argAtlasT
       const KVXRect& packed = results[i];
       // The pixel matrix runs down from the top edge: the image lands at its packed place
       // measured from the bottom-left corner.
-      eng::ImmediateDraw::DrawTexture({packed.x, binHeight - (packed.y + packed.height), packed.width, packed.height},
-                                      *argTextures[i], argAtlasMaterial);
+      eng::ImmediateDraw::DrawTexture(
+          {packed.x, binHeight - (packed.y + packed.height), packed.width, packed.height},
+          *argTextures[i], argAtlasMaterial);
     }
     results.NormalizePackedRects();
     pass.ReadInto(argAtlasTexture);
@@ -119,17 +127,18 @@ KVXTexturePackerResults KVXTexturePacker::PackTextures(eng::Texture2D& argAtlasT
   return results;
 }
 
-void KVXTexturePacker::WaitUntilTexturePackerFunctionalityIsAvailable(int32_t argNumFramesRetry,
-                                                                      OnFunctionalityCheckCompleted argOnCheckCompleted) {
+void KVXTexturePacker::WaitUntilTexturePackerFunctionalityIsAvailable(
+    int32_t argNumFramesRetry, OnFunctionalityCheckCompleted argOnCheckCompleted) {
   if (!argOnCheckCompleted) return;
   if (KVXAppManager* appManager = KVXAppManager::instance().Get()) {
-    eng::task::StartRoutine(appManager, [argNumFramesRetry, callback = std::move(argOnCheckCompleted)]() {
-      return kvx_texture_packer_draw_detail::RunFunctionalityCheck(argNumFramesRetry, callback);
-    });
+    eng::task::StartRoutine(
+        appManager, [argNumFramesRetry, callback = std::move(argOnCheckCompleted)]() {
+          return kvx_texture_packer_draw_detail::RunFunctionalityCheck(argNumFramesRetry, callback);
+        });
     return;
   }
-  eng::task::Forget(kvx_texture_packer_draw_detail::RunFunctionalityCheck(argNumFramesRetry,
-                                                                          std::move(argOnCheckCompleted)));
+  eng::task::Forget(kvx_texture_packer_draw_detail::RunFunctionalityCheck(
+      argNumFramesRetry, std::move(argOnCheckCompleted)));
 }
 
 }  // namespace KVX::TexturePacker

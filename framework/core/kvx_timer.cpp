@@ -30,9 +30,13 @@ void KVXTimerBase::Resume() {
   if (currentState_ == States::Paused) currentState_ = States::Running;
 }
 
-void KVXTimerBase::Stop() { currentState_ = States::Stop; }
+void KVXTimerBase::Stop() {
+  currentState_ = States::Stop;
+}
 
-void KVXTimerBase::StopAndCallCompleteDelegate() { Fire(); }
+void KVXTimerBase::StopAndCallCompleteDelegate() {
+  Fire();
+}
 
 void KVXTimerBase::Fire() {
   currentState_ = States::Stop;
@@ -43,7 +47,8 @@ bool KVXTimerBase::CancelIfTargetGone() {
   if (!delOnComplete.IsTargetGone()) return false;
   currentState_ = States::Stop;
   delOnComplete = nullptr;
-  KVXLogger::LogWarning("KVXTimer - The target of the timer's callback was destroyed; the timer was cancelled.");
+  KVXLogger::LogWarning(
+      "KVXTimer - The target of the timer's callback was destroyed; the timer was cancelled.");
   return true;
 }
 

@@ -33,7 +33,9 @@ class KVXTimerBase : public KVXIUpdatable, public std::enable_shared_from_this<K
 
   KVXTimerBase(float argTargetSeconds, float argStartingTimeSeconds,
                OnTimerCompleteCallback argOnComplete)
-      : delOnComplete(std::move(argOnComplete)), targetTime_(argTargetSeconds), time_(argStartingTimeSeconds) {}
+      : delOnComplete(std::move(argOnComplete)),
+        targetTime_(argTargetSeconds),
+        time_(argStartingTimeSeconds) {}
 
   float targetTime() const { return targetTime_; }
   float time() const { return time_; }

@@ -49,7 +49,8 @@ void KVXTimerManager::DoUpdate(KVXTimeVals timeVals) {
   joining.swap(timersToAdd_);
   for (auto& timer : joining) {
     if (timer->currentState() == States::Stop) continue;
-    if (!kvx_timer_manager_detail::Holds(managedTimers_, timer.get())) managedTimers_.push_back(timer);
+    if (!kvx_timer_manager_detail::Holds(managedTimers_, timer.get()))
+      managedTimers_.push_back(timer);
     if (timer->currentState() == States::NotStarted) timer->SetCurrentState(States::Running);
   }
   for (const auto& leaving : timersToRemove_) {
@@ -72,8 +73,8 @@ void KVXTimerManager::DoUpdate(KVXTimeVals timeVals) {
         try {
           timer->DoUpdate(timeVals);
         } catch (const std::exception& failure) {
-          KVXLogger::LogExceptionWithDetails("KVXTimerManager", "Exception during timer's DoUpdate function",
-                                             failure, true);
+          KVXLogger::LogExceptionWithDetails(
+              "KVXTimerManager", "Exception during timer's DoUpdate function", failure, true);
         }
         if (!self.IsAlive()) return;
         break;

@@ -19,9 +19,12 @@ namespace KVX {
 class KVXTimerManager : public KVXSingletonManagerBehaviour<KVXTimerManager> {
  public:
   void StartTimer(std::shared_ptr<KVXTimerBase> argTimerToStart);
-  void StartCountdownTimer(float argStartingSeconds, KVXTimerBase::OnTimerCompleteCallback argOnComplete);
-  void StartCountupTimer(float argTargetSeconds, KVXTimerBase::OnTimerCompleteCallback argOnComplete);
-  void StartIntervalTimer(float argIntervalSeconds, KVXTimerBase::OnTimerCompleteCallback argOnComplete);
+  void StartCountdownTimer(float argStartingSeconds,
+                           KVXTimerBase::OnTimerCompleteCallback argOnComplete);
+  void StartCountupTimer(float argTargetSeconds,
+                         KVXTimerBase::OnTimerCompleteCallback argOnComplete);
+  void StartIntervalTimer(float argIntervalSeconds,
+                          KVXTimerBase::OnTimerCompleteCallback argOnComplete);
   void StartFrameTimer(int32_t argNumFrames, KVXTimerBase::OnTimerCompleteCallback argOnComplete);
 
   void DoUpdate(KVXTimeVals timeVals) override;

@@ -25,9 +25,7 @@ class KVXTuple {
 
   // The framework's text form, without a closing bracket.
   std::string ToString() const { return rt::Format("[<{0}, {1}>", item1, item2); }
-  std::size_t GetHashCode() const {
-    return std::hash<T1>{}(item1) ^ std::hash<T2>{}(item2);
-  }
+  std::size_t GetHashCode() const { return std::hash<T1>{}(item1) ^ std::hash<T2>{}(item2); }
 
   T1 item1{};
   T2 item2{};

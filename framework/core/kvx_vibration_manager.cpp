@@ -2,15 +2,15 @@
 
 #include <exception>
 
-#include "framework/core/base/kvx_logger.h"
 #include "framework/core/app/kvx_android_platform.h"
+#include "framework/core/base/kvx_logger.h"
 
 namespace KVX {
 
 void KVXVibrationManager::Init() {
   if (vibratorObject_ || !kvx_android_platform::IsAndroid()) return;
-  eng::AndroidJavaObject activity =
-      eng::AndroidJavaClass(eng::kAndroidPlayerClass).GetStatic<eng::AndroidJavaObject>("currentActivity");
+  eng::AndroidJavaObject activity = eng::AndroidJavaClass(eng::kAndroidPlayerClass)
+                                        .GetStatic<eng::AndroidJavaObject>("currentActivity");
   vibratorObject_ = activity.Call<eng::AndroidJavaObject>("getSystemService", "vibrator");
   int level = 0;
   if (kvx_android_platform::TryGetSdkLevel(level) && level > 25) {
@@ -29,22 +29,33 @@ bool KVXVibrationManager::CanVibrate() {
 
 int64_t KVXVibrationManager::DurationMilliseconds(AndroidVibrationDuration duration) {
   switch (duration) {
-    case AndroidVibrationDuration::_5: return 5;
-    case AndroidVibrationDuration::_10: return 10;
-    case AndroidVibrationDuration::_15: return 15;
-    case AndroidVibrationDuration::_25: return 25;
-    default: return 50;
+    case AndroidVibrationDuration::_5:
+      return 5;
+    case AndroidVibrationDuration::_10:
+      return 10;
+    case AndroidVibrationDuration::_15:
+      return 15;
+    case AndroidVibrationDuration::_25:
+      return 25;
+    default:
+      return 50;
   }
 }
 
 int32_t KVXVibrationManager::Amplitude(AndroidVibrationAmplitude amplitude) {
   switch (amplitude) {
-    case AndroidVibrationAmplitude::_16: return 16;
-    case AndroidVibrationAmplitude::_32: return 32;
-    case AndroidVibrationAmplitude::_64: return 64;
-    case AndroidVibrationAmplitude::_128: return 128;
-    case AndroidVibrationAmplitude::_255: return 255;
-    default: return -1;
+    case AndroidVibrationAmplitude::_16:
+      return 16;
+    case AndroidVibrationAmplitude::_32:
+      return 32;
+    case AndroidVibrationAmplitude::_64:
+      return 64;
+    case AndroidVibrationAmplitude::_128:
+      return 128;
+    case AndroidVibrationAmplitude::_255:
+      return 255;
+    default:
+      return -1;
   }
 }
 
@@ -84,8 +95,8 @@ void KVXVibrationManager::Vibrate(iOSVibrationStyle, iOSVibrationIntensity,
     const int64_t milliseconds = DurationMilliseconds(androidVibrationDuration);
     if (vibrationEffectClass_) {
       const int32_t amplitude = Amplitude(androidVibrationAmplitude);
-      eng::AndroidJavaObject effect =
-          vibrationEffectClass_->CallStatic<eng::AndroidJavaObject>("createOneShot", milliseconds, amplitude);
+      eng::AndroidJavaObject effect = vibrationEffectClass_->CallStatic<eng::AndroidJavaObject>(
+          "createOneShot", milliseconds, amplitude);
       vibratorObject_.Call("vibrate", effect);
     } else {
       vibratorObject_.Call("vibrate", milliseconds);

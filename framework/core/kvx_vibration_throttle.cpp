@@ -16,7 +16,8 @@ void KVXVibrationThrottle::Vibrate(VibrationStyle vibrationStyle) {
   }
   if (static_cast<int32_t>(callTimestamps.size()) >= throttleLimit) return;
   callTimestamps.push_back(now);
-  if (KVXVibrationManager* manager = KVXVibrationManager::instance().Get()) manager->Vibrate(vibrationStyle);
+  if (KVXVibrationManager* manager = KVXVibrationManager::instance().Get())
+    manager->Vibrate(vibrationStyle);
 }
 
 }  // namespace KVX

@@ -10,10 +10,14 @@ namespace KVX {
 
 namespace {
 
-bool HasPromptBeenShown(rt::DateTime lastShown) { return lastShown.Ticks() != 0; }
+bool HasPromptBeenShown(rt::DateTime lastShown) {
+  return lastShown.Ticks() != 0;
+}
 
 // Elapsed time truncated to complete days.
-int64_t WholeDaysBetween(rt::DateTime from, rt::DateTime to) { return (to - from).Days(); }
+int64_t WholeDaysBetween(rt::DateTime from, rt::DateTime to) {
+  return (to - from).Days();
+}
 
 }  // namespace
 

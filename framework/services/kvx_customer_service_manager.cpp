@@ -4,21 +4,21 @@
 #include <exception>
 #include <utility>
 
+#include "engine/platform/android_bridge.h"
 #include "engine/platform/application.h"
+#include "engine/platform/device_info.h"
+#include "engine/platform/platform_types.h"
+#include "engine/platform/screen.h"
 #include "engine/runtime/culture.h"
+#include "engine/runtime/format.h"
 #include "engine/runtime/number_parse.h"
+#include "framework/core/app/kvx_app_session_info.h"
 #include "framework/core/base/kvx_date_time.h"
 #include "framework/core/base/kvx_logger.h"
-#include "framework/core/app/kvx_app_session_info.h"
 #include "framework/core/base/kvx_user_device_info.h"
 #include "framework/core/util/kvx_util_android.h"
 #include "framework/core/util/kvx_util_device.h"
 #include "framework/core/util/kvx_util_screen.h"
-#include "engine/platform/android_bridge.h"
-#include "engine/platform/device_info.h"
-#include "engine/platform/platform_types.h"
-#include "engine/platform/screen.h"
-#include "engine/runtime/format.h"
 #include "framework/services/kvx_networking_manager.h"
 
 namespace KVX {
@@ -46,9 +46,13 @@ std::string OrEmpty(const std::function<std::string()>& getter) {
   }
 }
 
-std::string N2(double value) { return rt::Format(rt::Culture::Current(), "{0:N2}", value); }
+std::string N2(double value) {
+  return rt::Format(rt::Culture::Current(), "{0:N2}", value);
+}
 
-std::string DateText(rt::DateTime value) { return value.ToString(); }
+std::string DateText(rt::DateTime value) {
+  return value.ToString();
+}
 
 }  // namespace kvx_customer_service_manager_detail
 
@@ -65,7 +69,10 @@ void KVXCustomerServiceManager::RegisterDefaultMetaData() {
   RegisterMetaData({
       pair("Device Orientation", [] { return eng::ToString(eng::Screen::orientation()); }),
       pair("Screen Resolution",
-           [] { return std::to_string(eng::Screen::width()) + " x " + std::to_string(eng::Screen::height()); }),
+           [] {
+             return std::to_string(eng::Screen::width()) + " x " +
+                    std::to_string(eng::Screen::height());
+           }),
       pair("CPU Architecture", [] { return KVXUtil::GetCPUArchitecture(); }),
       pair("Screen DPI", [] { return d::N2(KVXUtil::GetScreenDPI()); }),
       pair("Density", [] { return d::N2(KVXUtil::GetScreenDPI() / 160.0); }),
@@ -88,11 +95,15 @@ void KVXCustomerServiceManager::RegisterDefaultMetaData() {
       pair("Android Version", [] { return eng::DeviceInfo::operatingSystem(); }),
       pair("Android SDK", [] { return d::BuildField("android.os.Build$VERSION", "SDK_INT"); }),
       pair("Don't Keep Activities",
-           [] { return d::OrEmpty([] { return std::string(KVXUtil::IsDontKeepActivitiesEnabled() ? "Yes" : "No"); }); }),
+           [] {
+             return d::OrEmpty(
+                 [] { return std::string(KVXUtil::IsDontKeepActivitiesEnabled() ? "Yes" : "No"); });
+           }),
       // Only while the player lets the advertising id be used.
       pair("GAID",
            [] {
-             if (!KVXUserDeviceInfo::adInfoReady() || KVXUserDeviceInfo::deviceLatEnabled()) return std::string();
+             if (!KVXUserDeviceInfo::adInfoReady() || KVXUserDeviceInfo::deviceLatEnabled())
+               return std::string();
              return KVXUserDeviceInfo::deviceAdvertisingId().Value();
            }),
       pair("GID",
@@ -109,7 +120,8 @@ void KVXCustomerServiceManager::RegisterDefaultMetaData() {
       pair("App Version Full", [] { return KVXUtil::versionFull(); }),
       pair("App Identifier", [] { return eng::Application::identifier(); }),
       pair("Install Date", [] { return d::DateText(KVXAppSessionInfo::freshInstallDateTime); }),
-      pair("Game Last Ran Date", [] { return d::DateText(KVXAppSessionInfo::gameLastRanDateTime); }),
+      pair("Game Last Ran Date",
+           [] { return d::DateText(KVXAppSessionInfo::gameLastRanDateTime); }),
       pair("Store", [] { return std::string("Google"); }),
   });
 }
@@ -177,7 +189,8 @@ void KVXCustomerServiceManager::didReceiveUnreadMessagesCount(const std::string&
   if (!rt::TryParse(argCount, rt::NumberStyles::Integer, rt::Culture::Invariant(), count))
     count = 0;
   if (!RaiseNotificationCountFetched(count)) return;
-  if (customerServiceEventHandler) customerServiceEventHandler->HandleOnUnreadMessageCountFetched(count);
+  if (customerServiceEventHandler)
+    customerServiceEventHandler->HandleOnUnreadMessageCountFetched(count);
 }
 
 void KVXCustomerServiceManager::DidReceiveUnreadMessagesCount(int32_t argCount) {
@@ -229,7 +242,8 @@ void KVXCustomerServiceManager::ComposeCustomerServiceEmail() {
     }
     body += pair->Key() + " : " + value + "\n";
   }
-  eng::Application::OpenURL("mailto:" + KVXNetworkingManager::UrlEncode(supportEmailAddress) + "?subject=" + subject +
+  eng::Application::OpenURL("mailto:" + KVXNetworkingManager::UrlEncode(supportEmailAddress) +
+                            "?subject=" + subject +
                             "&body=" + KVXNetworkingManager::UrlEncode(body));
 }
 

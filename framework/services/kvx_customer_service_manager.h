@@ -105,7 +105,8 @@ class KVXCustomerServiceManager : public KVXSingletonManagerBehaviour<KVXCustome
   void AddHelpshiftSessionEndedListener(std::function<void()> argOnSessionEnded);
   void HelpshiftSessionEndedCB();
 
-  // Opens "mailto:" the (percent-encoded) support address with the subject "{0} Support" and one line
+  // Opens "mailto:" the (percent-encoded) support address with the subject "{0} Support" and one
+  // line
   // "{0} : {1}" per metadata pair, sorted by key.
   void ComposeCustomerServiceEmail();
 

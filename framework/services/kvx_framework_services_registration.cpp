@@ -4,10 +4,10 @@
 
 #include "engine/audio/audio_assets.h"
 #include "framework/core/base/kvx_framework_services_port.h"
-#include "framework/services/localization/localization_assets.h"
+#include "framework/services/kvx_networking_manager.h"
 #include "framework/services/localization/kvx_localization.h"
 #include "framework/services/localization/loc_string.h"
-#include "framework/services/kvx_networking_manager.h"
+#include "framework/services/localization/localization_assets.h"
 #include "framework/services/privacy/kvx_loading_screen_services.h"
 
 namespace KVX {
@@ -26,7 +26,8 @@ class ServicesPort final : public KVXFrameworkServicesPort {
     return KVXNetworkingManager::UrlEncode(text);
   }
   std::string TranslatedText(int32_t serializedLocId) const override {
-    return Localization::KVXLocalization::GetTranslatedValue(Localization::LocString::IntToLocKey(serializedLocId));
+    return Localization::KVXLocalization::GetTranslatedValue(
+        Localization::LocString::IntToLocKey(serializedLocId));
   }
 };
 

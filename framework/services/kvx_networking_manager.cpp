@@ -9,8 +9,8 @@
 #include <optional>
 #include <string_view>
 
-#include "engine/net/download_handler_file.h"
 #include "engine/graphics/texture2d.h"
+#include "engine/net/download_handler_file.h"
 #include "engine/net/http_client.h"
 #include "engine/platform/link_address.h"
 #include "engine/runtime/guid.h"
@@ -89,7 +89,8 @@ std::string JoinUrl(const std::string& base, const std::string& request) {
 }
 
 std::string ReplaceAll(std::string text, std::string_view from, std::string_view to) {
-  for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
+  for (std::size_t at = text.find(from); at != std::string::npos;
+       at = text.find(from, at + to.size())) {
     text.replace(at, from.size(), to);
   }
   return text;
@@ -104,7 +105,8 @@ std::string UserAgent() {
 }
 
 constexpr std::string_view kNotInitialized = "KVXNetworkingManager is not initialized";
-constexpr std::string_view kInvalidToken = "Corvelgames AppToken is invalid and cannot be refreshed";
+constexpr std::string_view kInvalidToken =
+    "Corvelgames AppToken is invalid and cannot be refreshed";
 
 }  // namespace kvx_networking_manager_detail
 
@@ -112,21 +114,53 @@ namespace detail = kvx_networking_manager_detail;
 
 std::string HttpStatusCodeName(KVXHttpStatusCode code) {
   static const std::map<int32_t, std::string_view> names = {
-      {100, "Continue"}, {101, "SwitchingProtocols"}, {200, "OK"}, {201, "Created"}, {202, "Accepted"},
-      {203, "NonAuthoritativeInformation"}, {204, "NoContent"}, {205, "ResetContent"}, {206, "PartialContent"},
-      {300, "MultipleChoices"}, {301, "MovedPermanently"}, {302, "Found"}, {303, "SeeOther"},
-      {304, "NotModified"}, {305, "UseProxy"}, {307, "TemporaryRedirect"}, {308, "PermanentRedirect"},
-      {400, "BadRequest"}, {401, "Unauthorized"}, {402, "PaymentRequired"}, {403, "Forbidden"},
-      {404, "NotFound"}, {405, "MethodNotAllowed"}, {406, "NotAcceptable"},
-      {407, "ProxyAuthenticationRequired"}, {408, "RequestTimeout"}, {409, "Conflict"}, {410, "Gone"},
-      {411, "LengthRequired"}, {412, "PreconditionFailed"}, {413, "RequestEntityTooLarge"},
-      {414, "RequestUriTooLong"}, {415, "UnsupportedMediaType"}, {416, "RequestedRangeNotSatisfiable"},
-      {417, "ExpectationFailed"}, {426, "UpgradeRequired"}, {429, "TooManyRequests"},
-      {500, "InternalServerError"}, {501, "NotImplemented"}, {502, "BadGateway"},
-      {503, "ServiceUnavailable"}, {504, "GatewayTimeout"}, {505, "HttpVersionNotSupported"},
+      {100, "Continue"},
+      {101, "SwitchingProtocols"},
+      {200, "OK"},
+      {201, "Created"},
+      {202, "Accepted"},
+      {203, "NonAuthoritativeInformation"},
+      {204, "NoContent"},
+      {205, "ResetContent"},
+      {206, "PartialContent"},
+      {300, "MultipleChoices"},
+      {301, "MovedPermanently"},
+      {302, "Found"},
+      {303, "SeeOther"},
+      {304, "NotModified"},
+      {305, "UseProxy"},
+      {307, "TemporaryRedirect"},
+      {308, "PermanentRedirect"},
+      {400, "BadRequest"},
+      {401, "Unauthorized"},
+      {402, "PaymentRequired"},
+      {403, "Forbidden"},
+      {404, "NotFound"},
+      {405, "MethodNotAllowed"},
+      {406, "NotAcceptable"},
+      {407, "ProxyAuthenticationRequired"},
+      {408, "RequestTimeout"},
+      {409, "Conflict"},
+      {410, "Gone"},
+      {411, "LengthRequired"},
+      {412, "PreconditionFailed"},
+      {413, "RequestEntityTooLarge"},
+      {414, "RequestUriTooLong"},
+      {415, "UnsupportedMediaType"},
+      {416, "RequestedRangeNotSatisfiable"},
+      {417, "ExpectationFailed"},
+      {426, "UpgradeRequired"},
+      {429, "TooManyRequests"},
+      {500, "InternalServerError"},
+      {501, "NotImplemented"},
+      {502, "BadGateway"},
+      {503, "ServiceUnavailable"},
+      {504, "GatewayTimeout"},
+      {505, "HttpVersionNotSupported"},
   };
   const auto found = names.find(static_cast<int32_t>(code));
-  return found != names.end() ? std::string(found->second) : std::to_string(static_cast<int32_t>(code));
+  return found != names.end() ? std::string(found->second)
+                              : std::to_string(static_cast<int32_t>(code));
 }
 
 std::string_view ResponseStatusName(KVXResponseStatus status) {
@@ -186,15 +220,17 @@ void KVXRESTRequest::CleanUp() {
 
 std::string KVXNetworkAppTokenAppIdentityIDs::secretKey() const {
   std::string key = rt::u16::FromUtf16LeBytes(paidIdentifiers.secretKeyArray);
-  std::transform(key.begin(), key.end(), key.begin(),
-                 [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
+  std::transform(key.begin(), key.end(), key.begin(), [](char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+  });
   return key;
 }
 
 void KVXNetworkAppTokenAppIdentityIDs::OnValidate() {
   const auto lower = [](std::string& text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
+    std::transform(text.begin(), text.end(), text.begin(), [](char c) {
+      return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    });
   };
   for (KVXIdentityIDs* ids : {&freeIdentifiers, &paidIdentifiers}) {
     lower(ids->gameID);
@@ -208,8 +244,9 @@ bool KVXNetworkAppToken::IsOwnHost(std::string_view url) const {
   const std::string host = eng::LinkHost(url);
   if (host.empty()) return false;
   if (host == eng::LinkHost(appIdentityBaseUrl.value().Value())) return true;
-  return std::any_of(tokenHosts.begin(), tokenHosts.end(),
-                     [&host](const std::string& own) { return eng::LinkHost("https://" + own) == host; });
+  return std::any_of(tokenHosts.begin(), tokenHosts.end(), [&host](const std::string& own) {
+    return eng::LinkHost("https://" + own) == host;
+  });
 }
 
 bool KVXNetworkAppToken::IsTokenValid(rt::DateTime argCurTime) const {
@@ -229,7 +266,7 @@ void KVXNetworkAppToken::InitializeFromJson(std::string_view argJsonText) {
 }
 
 std::string KVXNetworkAppToken::GenerateIdentitySignature(const std::string& hashKey,
-                                                         const std::vector<std::string>& content) {
+                                                          const std::vector<std::string>& content) {
   std::string joined;
   for (std::size_t i = 0; i < content.size(); ++i) {
     if (i > 0) joined += ',';
@@ -240,8 +277,8 @@ std::string KVXNetworkAppToken::GenerateIdentitySignature(const std::string& has
   unsigned char digest[EVP_MAX_MD_SIZE];
   unsigned int length = 0;
   static const unsigned char kNoKey = 0;
-  HMAC(EVP_sha256(), key.empty() ? &kNoKey : key.data(), static_cast<int>(key.size()), data.data(), data.size(),
-       digest, &length);
+  HMAC(EVP_sha256(), key.empty() ? &kNoKey : key.data(), static_cast<int>(key.size()), data.data(),
+       data.size(), digest, &length);
   return KVXUtil::ToBase64(std::span<const uint8_t>(digest, length));
 }
 
@@ -268,11 +305,13 @@ void KVXNetworkAppToken::GetTokenAsync(rt::DateTime argCurTime, TokenCallback ar
   // The token's manager may be gone when the answer arrives: then nobody waits for it.
   const std::weak_ptr<KVXNetworkAppToken> self = weak_from_this();
   pendingRefreshRequest = KVXNetworkingManager::ExecuteRESTRequest(
-      KVXRESTMethod::GET, appIdentityBaseUrl.value().Value(), appIdentityAppTokenRequest.value().Value(),
+      KVXRESTMethod::GET, appIdentityBaseUrl.value().Value(),
+      appIdentityAppTokenRequest.value().Value(),
       [self](const KVXRESTResponse& response) {
-        if (const std::shared_ptr<KVXNetworkAppToken> token = self.lock()) token->HandleTokenRefreshResonse(response);
-      }, parameters,
-      KVXNetworkingManager::DEFAULT_TIME_OUT_SECONDS);
+        if (const std::shared_ptr<KVXNetworkAppToken> token = self.lock())
+          token->HandleTokenRefreshResonse(response);
+      },
+      parameters, KVXNetworkingManager::DEFAULT_TIME_OUT_SECONDS);
 }
 
 void KVXNetworkAppToken::HandleTokenRefreshResonse(const KVXRESTResponse& argResponse) {
@@ -305,31 +344,36 @@ std::shared_ptr<eng::IHttpClient> KVXNetworkingManager::HttpClient() {
 
 std::shared_ptr<KVXRESTRequest> KVXNetworkingManager::ExecuteAsyncRESTRequest(
     KVXRESTMethod argMethod, const std::string& argBaseURL, const std::string& argRequest,
-    RESTResponseHandler argOnResponse, const KVXRESTParameters& argParameters, int32_t argTimeOutSeconds) {
-  return ExecuteRESTRequest(argMethod, argBaseURL, argRequest, std::move(argOnResponse), argParameters,
-                            argTimeOutSeconds);
+    RESTResponseHandler argOnResponse, const KVXRESTParameters& argParameters,
+    int32_t argTimeOutSeconds) {
+  return ExecuteRESTRequest(argMethod, argBaseURL, argRequest, std::move(argOnResponse),
+                            argParameters, argTimeOutSeconds);
 }
 
 std::shared_ptr<KVXRESTRequest> KVXNetworkingManager::ExecuteAsyncRESTRequest(
     KVXRESTMethod argMethod, const std::string& argBaseURL, const std::string& argRequest,
-    RESTResponseHandler argOnResponse, const KVXRESTParameterMap& argParameters, int32_t argTimeOutSeconds) {
-  return ExecuteRESTRequest(argMethod, argBaseURL, argRequest, std::move(argOnResponse), argParameters,
-                            argTimeOutSeconds);
+    RESTResponseHandler argOnResponse, const KVXRESTParameterMap& argParameters,
+    int32_t argTimeOutSeconds) {
+  return ExecuteRESTRequest(argMethod, argBaseURL, argRequest, std::move(argOnResponse),
+                            argParameters, argTimeOutSeconds);
 }
 
 std::shared_ptr<KVXRESTRequest> KVXNetworkingManager::ExecuteRESTRequest(
     KVXRESTMethod argMethod, const std::string& argBaseURL, const std::string& argRequest,
-    RESTResponseHandler argOnResponse, const KVXRESTParameterMap& argParameters, int32_t argTimeOutSeconds) {
+    RESTResponseHandler argOnResponse, const KVXRESTParameterMap& argParameters,
+    int32_t argTimeOutSeconds) {
   return ExecuteRESTRequest(argMethod, argBaseURL, argRequest, std::move(argOnResponse),
                             DictionaryToRestParameters(argParameters), argTimeOutSeconds);
 }
 
 std::shared_ptr<KVXRESTRequest> KVXNetworkingManager::ExecuteRESTRequest(
     KVXRESTMethod argMethod, const std::string& argBaseURL, const std::string& argRequest,
-    RESTResponseHandler argOnResponse, const KVXRESTParameters& argParameters, int32_t argTimeOutSeconds) {
+    RESTResponseHandler argOnResponse, const KVXRESTParameters& argParameters,
+    int32_t argTimeOutSeconds) {
   using Type = KVXRESTParameter::KVXParameterType;
   eng::HttpRequest request;
-  if (const std::string agent = detail::UserAgent(); !agent.empty()) request.headers.emplace_back("user-agent", agent);
+  if (const std::string agent = detail::UserAgent(); !agent.empty())
+    request.headers.emplace_back("user-agent", agent);
   std::string url = detail::JoinUrl(argBaseURL, argRequest);
   bool firstQuery = true;
   std::optional<std::string> bodyType;
@@ -354,14 +398,16 @@ std::shared_ptr<KVXRESTRequest> KVXNetworkingManager::ExecuteRESTRequest(
   request.allowed_schemes = eng::FetchSchemesFor(url);
   // The application token is for the service's own hosts: a redirect elsewhere is not followed
   // with it (the answer is the redirect itself).
-  request.follow_redirects = std::none_of(argParameters.begin(), argParameters.end(), [](const KVXRESTParameter& p) {
-    return p.type == Type::HttpHeader && p.name == "ApplicationToken";
-  });
+  request.follow_redirects =
+      std::none_of(argParameters.begin(), argParameters.end(), [](const KVXRESTParameter& p) {
+        return p.type == Type::HttpHeader && p.name == "ApplicationToken";
+      });
   request.timeout_seconds = argTimeOutSeconds < 0 ? 0.0 : static_cast<double>(argTimeOutSeconds);
   if (const std::optional<std::string> verb = detail::VerbOf(argMethod)) {
     request.method = *verb;
   } else {
-    KVXLogger::LogError("KVXNetworkingManager - Unable to convert verb: " + std::to_string(static_cast<int32_t>(argMethod)));
+    KVXLogger::LogError("KVXNetworkingManager - Unable to convert verb: " +
+                        std::to_string(static_cast<int32_t>(argMethod)));
     request.method = "";
   }
   request.download_handler = std::make_shared<eng::DownloadHandlerBuffer>();
@@ -381,7 +427,8 @@ std::shared_ptr<KVXRESTRequest> KVXNetworkingManager::ExecuteRESTRequest(
           response.errorMessage = operation.Error();
           response.responseStatus = KVXResponseStatus::Error;
         }
-        if (const auto* buffer = dynamic_cast<const eng::DownloadHandlerBuffer*>(&operation.Handler())) {
+        if (const auto* buffer =
+                dynamic_cast<const eng::DownloadHandlerBuffer*>(&operation.Handler())) {
           response.content = buffer->Text();
         }
         response.statusCode = static_cast<KVXHttpStatusCode>(operation.ResponseCode());
@@ -391,11 +438,10 @@ std::shared_ptr<KVXRESTRequest> KVXNetworkingManager::ExecuteRESTRequest(
   return wrapper;
 }
 
-void KVXNetworkingManager::ExecuteAsyncCorvelgamesRESTRequest(KVXRESTMethod argMethod, const std::string& argBaseURL,
-                                                              const std::string& argRequest,
-                                                              RESTResponseHandler argOnResponse,
-                                                              const KVXRESTParameters& argParameters,
-                                                              int32_t argTimeOutSeconds) {
+void KVXNetworkingManager::ExecuteAsyncCorvelgamesRESTRequest(
+    KVXRESTMethod argMethod, const std::string& argBaseURL, const std::string& argRequest,
+    RESTResponseHandler argOnResponse, const KVXRESTParameters& argParameters,
+    int32_t argTimeOutSeconds) {
   KVXNetworkingManager* manager = instance().Get();
   if (manager == nullptr || !manager->corvelgamesNetworkAppToken) {
     if (argOnResponse) argOnResponse(KVXRESTResponse(std::string(detail::kNotInitialized)));
@@ -410,7 +456,8 @@ void KVXNetworkingManager::ExecuteAsyncCorvelgamesRESTRequest(KVXRESTMethod argM
     // credential and goes to the system's own hosts only.
     KVXLogger::LogWarning("KVXNetworkingManager - Request to " + eng::LinkSchemeAndHost(target) +
                           " sent without the application token: not one of the service's hosts");
-    ExecuteRESTRequest(argMethod, argBaseURL, argRequest, argOnResponse, argParameters, argTimeOutSeconds);
+    ExecuteRESTRequest(argMethod, argBaseURL, argRequest, argOnResponse, argParameters,
+                       argTimeOutSeconds);
     return;
   }
   token->GetTokenAsync(now, [argMethod, argBaseURL, argRequest, argOnResponse, argParameters,
@@ -421,13 +468,16 @@ void KVXNetworkingManager::ExecuteAsyncCorvelgamesRESTRequest(KVXRESTMethod argM
     }
     KVXRESTParameters parameters;
     parameters.reserve(argParameters.size() + 1);
-    parameters.emplace_back("ApplicationToken", value, KVXRESTParameter::KVXParameterType::HttpHeader);
+    parameters.emplace_back("ApplicationToken", value,
+                            KVXRESTParameter::KVXParameterType::HttpHeader);
     parameters.insert(parameters.end(), argParameters.begin(), argParameters.end());
-    ExecuteRESTRequest(argMethod, argBaseURL, argRequest, argOnResponse, parameters, argTimeOutSeconds);
+    ExecuteRESTRequest(argMethod, argBaseURL, argRequest, argOnResponse, parameters,
+                       argTimeOutSeconds);
   });
 }
 
-KVXRESTParameters KVXNetworkingManager::DictionaryToRestParameters(const KVXRESTParameterMap& argParameters) {
+KVXRESTParameters KVXNetworkingManager::DictionaryToRestParameters(
+    const KVXRESTParameterMap& argParameters) {
   KVXRESTParameters parameters;
   parameters.reserve(argParameters.size());
   for (const auto& [name, value] : argParameters) {
@@ -453,20 +503,22 @@ std::string KVXNetworkingManager::UrlEncode(const rt::NStr& text) {
   return out;
 }
 
-std::shared_ptr<KVXRESTRequest> KVXNetworkingManager::DownloadImageUrlToFile(const std::string& argUrl,
-                                                                             const std::string& argFilepath,
-                                                                             std::function<void(bool)> argCallback) {
+std::shared_ptr<KVXRESTRequest> KVXNetworkingManager::DownloadImageUrlToFile(
+    const std::string& argUrl, const std::string& argFilepath,
+    std::function<void(bool)> argCallback) {
   eng::HttpRequest request;
   request.url = argUrl;
   request.allowed_schemes = eng::FetchSchemesFor(argUrl);
   request.timeout_seconds = DEFAULT_TIME_OUT_SECONDS;
   request.download_handler = std::make_shared<eng::DownloadHandlerFile>(argFilepath);
   auto wrapper = std::make_shared<KVXRESTRequest>(nullptr);
-  wrapper->restRequest =
-      HttpClient()->Send(std::move(request), [wrapper, callback = std::move(argCallback)](eng::HttpOperation& operation) {
+  wrapper->restRequest = HttpClient()->Send(
+      std::move(request),
+      [wrapper, callback = std::move(argCallback)](eng::HttpOperation& operation) {
         if (!wrapper->IsPending()) return;  // cancelled
         const auto* file = dynamic_cast<const eng::DownloadHandlerFile*>(&operation.Handler());
-        const bool succeeded = operation.Result() == eng::HttpResult::Success && file != nullptr && file->Completed();
+        const bool succeeded =
+            operation.Result() == eng::HttpResult::Success && file != nullptr && file->Completed();
         wrapper->CleanUp();
         if (callback) callback(succeeded);
       });
@@ -474,7 +526,8 @@ std::shared_ptr<KVXRESTRequest> KVXNetworkingManager::DownloadImageUrlToFile(con
 }
 
 std::shared_ptr<KVXRESTRequest> KVXNetworkingManager::DownloadImageUrlToTexture(
-    const std::string& argUrl, bool argReadWrite, std::function<void(std::shared_ptr<eng::Texture2D>)> argCallback) {
+    const std::string& argUrl, bool argReadWrite,
+    std::function<void(std::shared_ptr<eng::Texture2D>)> argCallback) {
   eng::HttpRequest request;
   request.url = argUrl;
   request.allowed_schemes = eng::FetchSchemesFor(argUrl);
@@ -482,7 +535,8 @@ std::shared_ptr<KVXRESTRequest> KVXNetworkingManager::DownloadImageUrlToTexture(
   request.download_handler = std::make_shared<eng::DownloadHandlerBuffer>();
   auto wrapper = std::make_shared<KVXRESTRequest>(nullptr);
   wrapper->restRequest = HttpClient()->Send(
-      std::move(request), [wrapper, argReadWrite, callback = std::move(argCallback)](eng::HttpOperation& operation) {
+      std::move(request),
+      [wrapper, argReadWrite, callback = std::move(argCallback)](eng::HttpOperation& operation) {
         if (!wrapper->IsPending()) return;  // cancelled
         std::shared_ptr<eng::Texture2D> texture;
         const auto* buffer = dynamic_cast<const eng::DownloadHandlerBuffer*>(&operation.Handler());
@@ -497,17 +551,21 @@ std::shared_ptr<KVXRESTRequest> KVXNetworkingManager::DownloadImageUrlToTexture(
 }
 
 std::string KVXNetworkingManager::CalcServerSignatureFromDictionary(
-    const std::vector<std::pair<std::string, rt::NStr>>& dict, bool includeEncodedValues, const rt::NStr& salt) {
+    const std::vector<std::pair<std::string, rt::NStr>>& dict, bool includeEncodedValues,
+    const rt::NStr& salt) {
   std::vector<const std::pair<std::string, rt::NStr>*> sorted;
   sorted.reserve(dict.size());
   for (const auto& entry : dict) sorted.push_back(&entry);
-  std::stable_sort(sorted.begin(), sorted.end(), [](const auto* a, const auto* b) { return a->first < b->first; });
+  std::stable_sort(sorted.begin(), sorted.end(),
+                   [](const auto* a, const auto* b) { return a->first < b->first; });
   std::string text;
   bool first = true;
   for (const auto* entry : sorted) {
     if (entry->second.IsNull()) {
-      KVXLogger::LogError("The following dictionary value for the Server Signature is null and cannot be encoded: " +
-                          entry->first);
+      KVXLogger::LogError(
+          "The following dictionary value for the Server Signature is null and cannot be "
+          "encoded: " +
+          entry->first);
       continue;
     }
     if (includeEncodedValues) {
@@ -522,14 +580,17 @@ std::string KVXNetworkingManager::CalcServerSignatureFromDictionary(
   return KVXUtil::CalcMD5(text);
 }
 
-std::string KVXNetworkingUtil::SetQueryParameter(const std::string& argUrlString, const std::string& argParameterName,
+std::string KVXNetworkingUtil::SetQueryParameter(const std::string& argUrlString,
+                                                 const std::string& argParameterName,
                                                  const std::string& argValue) {
   const std::size_t fragmentAt = argUrlString.find('#');
-  const std::string fragment = fragmentAt == std::string::npos ? std::string() : argUrlString.substr(fragmentAt);
+  const std::string fragment =
+      fragmentAt == std::string::npos ? std::string() : argUrlString.substr(fragmentAt);
   const std::string withoutFragment = argUrlString.substr(0, fragmentAt);
   const std::size_t queryAt = withoutFragment.find('?');
   const std::string path = withoutFragment.substr(0, queryAt);
-  const std::string query = queryAt == std::string::npos ? std::string() : withoutFragment.substr(queryAt + 1);
+  const std::string query =
+      queryAt == std::string::npos ? std::string() : withoutFragment.substr(queryAt + 1);
   const std::string encodedName = KVXNetworkingManager::UrlEncode(argParameterName);
   const std::string pair = encodedName + "=" + KVXNetworkingManager::UrlEncode(argValue);
   std::string rebuilt;
@@ -543,8 +604,10 @@ std::string KVXNetworkingUtil::SetQueryParameter(const std::string& argUrlString
     if (!piece.empty()) {
       if (!rebuilt.empty()) rebuilt += "&";
       if (name == encodedName || name == argParameterName) {
-        if (!replaced) rebuilt += pair;
-        else rebuilt.pop_back();
+        if (!replaced)
+          rebuilt += pair;
+        else
+          rebuilt.pop_back();
         replaced = true;
       } else {
         rebuilt += piece;

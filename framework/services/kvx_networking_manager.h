@@ -33,7 +33,13 @@ class Texture2D;
 namespace KVX::Networking {
 
 enum class KVXRESTMethod : int32_t { GET = 0, POST = 1, PUT = 2, DELETE = 3, HEAD = 4 };
-enum class KVXResponseStatus : int32_t { None = 0, Completed = 1, Error = 2, TimedOut = 3, Aborted = 4 };
+enum class KVXResponseStatus : int32_t {
+  None = 0,
+  Completed = 1,
+  Error = 2,
+  TimedOut = 3,
+  Aborted = 4
+};
 
 // The standard HTTP status codes by number; 0 when no answer arrived.
 enum class KVXHttpStatusCode : int32_t {
@@ -105,7 +111,8 @@ using KVXRESTParameters = std::vector<KVXRESTParameter>;
 using KVXRESTParameterMap = std::vector<std::pair<std::string, std::string>>;
 
 struct KVXRESTResponse {
-  static constexpr std::string_view RESPONSE_STRING_FORMAT = "[Response]:{0}\n[Status]:{1}\n[URL]:{2}\n[Content]:{3}";
+  static constexpr std::string_view RESPONSE_STRING_FORMAT =
+      "[Response]:{0}\n[Status]:{1}\n[URL]:{2}\n[Content]:{3}";
   static constexpr std::string_view RESPONSE_STRING_ERROR_FORMAT =
       "[Response]:{0}\n[Status]:{1}\n[URL]:{2}\n[Error]:{3}\n[Content]:{4}";
 
@@ -120,7 +127,9 @@ struct KVXRESTResponse {
   std::string targetUrl;
 
   const KVXRESTParameters& requestedParameters() const { return requestedParameters_; }
-  void SetRequestedParameters(KVXRESTParameters parameters) { requestedParameters_ = std::move(parameters); }
+  void SetRequestedParameters(KVXRESTParameters parameters) {
+    requestedParameters_ = std::move(parameters);
+  }
 
   std::string ToString() const;
 
@@ -137,9 +146,11 @@ class KVXINetworkRequest {
   virtual void Cancel() = 0;
 };
 
-class KVXRESTRequest final : public KVXINetworkRequest, public std::enable_shared_from_this<KVXRESTRequest> {
+class KVXRESTRequest final : public KVXINetworkRequest,
+                             public std::enable_shared_from_this<KVXRESTRequest> {
  public:
-  explicit KVXRESTRequest(RESTResponseHandler argOnComplete) : onCompleteCallBack(std::move(argOnComplete)) {}
+  explicit KVXRESTRequest(RESTResponseHandler argOnComplete)
+      : onCompleteCallBack(std::move(argOnComplete)) {}
 
   bool IsPending() const override { return isPending_; }
   // Aborts the transfer; the handler is dropped, so a cancelled request does not report.
@@ -214,7 +225,8 @@ class KVXNetworkAppToken : public std::enable_shared_from_this<KVXNetworkAppToke
   void InitializeFromJson(std::string_view argJsonText);
   // HMAC-SHA256 under the UTF-16LE bytes of hashKey of the UTF-16LE bytes of the contents
   // joined with ",", as padded Base64.
-  static std::string GenerateIdentitySignature(const std::string& hashKey, const std::vector<std::string>& content);
+  static std::string GenerateIdentitySignature(const std::string& hashKey,
+                                               const std::vector<std::string>& content);
 
  private:
   void HandleTokenRefreshResonse(const KVXRESTResponse& argResponse);
@@ -241,28 +253,30 @@ class KVXNetworkingManager : public KVXSingletonManagerBehaviour<KVXNetworkingMa
   static void SetHttpClient(std::shared_ptr<eng::IHttpClient> client);
   static std::shared_ptr<eng::IHttpClient> HttpClient();
 
-  static std::shared_ptr<KVXRESTRequest> ExecuteAsyncRESTRequest(KVXRESTMethod argMethod, const std::string& argBaseURL,
-                                                                 const std::string& argRequest,
-                                                                 RESTResponseHandler argOnResponse = nullptr,
-                                                                 const KVXRESTParameters& argParameters = {},
-                                                                 int32_t argTimeOutSeconds = DEFAULT_TIME_OUT_SECONDS);
-  static std::shared_ptr<KVXRESTRequest> ExecuteAsyncRESTRequest(KVXRESTMethod argMethod, const std::string& argBaseURL,
-                                                                 const std::string& argRequest,
-                                                                 RESTResponseHandler argOnResponse,
-                                                                 const KVXRESTParameterMap& argParameters,
-                                                                 int32_t argTimeOutSeconds = DEFAULT_TIME_OUT_SECONDS);
-  static std::shared_ptr<KVXRESTRequest> ExecuteRESTRequest(KVXRESTMethod argMethod, const std::string& argBaseURL,
-                                                            const std::string& argRequest, RESTResponseHandler argOnResponse,
-                                                            const KVXRESTParameters& argParameters, int32_t argTimeOutSeconds);
-  static std::shared_ptr<KVXRESTRequest> ExecuteRESTRequest(KVXRESTMethod argMethod, const std::string& argBaseURL,
-                                                            const std::string& argRequest, RESTResponseHandler argOnResponse,
-                                                            const KVXRESTParameterMap& argParameters, int32_t argTimeOutSeconds);
+  static std::shared_ptr<KVXRESTRequest> ExecuteAsyncRESTRequest(
+      KVXRESTMethod argMethod, const std::string& argBaseURL, const std::string& argRequest,
+      RESTResponseHandler argOnResponse = nullptr, const KVXRESTParameters& argParameters = {},
+      int32_t argTimeOutSeconds = DEFAULT_TIME_OUT_SECONDS);
+  static std::shared_ptr<KVXRESTRequest> ExecuteAsyncRESTRequest(
+      KVXRESTMethod argMethod, const std::string& argBaseURL, const std::string& argRequest,
+      RESTResponseHandler argOnResponse, const KVXRESTParameterMap& argParameters,
+      int32_t argTimeOutSeconds = DEFAULT_TIME_OUT_SECONDS);
+  static std::shared_ptr<KVXRESTRequest> ExecuteRESTRequest(KVXRESTMethod argMethod,
+                                                            const std::string& argBaseURL,
+                                                            const std::string& argRequest,
+                                                            RESTResponseHandler argOnResponse,
+                                                            const KVXRESTParameters& argParameters,
+                                                            int32_t argTimeOutSeconds);
+  static std::shared_ptr<KVXRESTRequest> ExecuteRESTRequest(
+      KVXRESTMethod argMethod, const std::string& argBaseURL, const std::string& argRequest,
+      RESTResponseHandler argOnResponse, const KVXRESTParameterMap& argParameters,
+      int32_t argTimeOutSeconds);
   // Obtains the app token (at the server time when there is a server time manager), then
   // sends the request with it as the first parameter, header "ApplicationToken".
-  static void ExecuteAsyncCorvelgamesRESTRequest(KVXRESTMethod argMethod, const std::string& argBaseURL,
-                                                 const std::string& argRequest, RESTResponseHandler argOnResponse,
-                                                 const KVXRESTParameters& argParameters = {},
-                                                 int32_t argTimeOutSeconds = DEFAULT_TIME_OUT_SECONDS);
+  static void ExecuteAsyncCorvelgamesRESTRequest(
+      KVXRESTMethod argMethod, const std::string& argBaseURL, const std::string& argRequest,
+      RESTResponseHandler argOnResponse, const KVXRESTParameters& argParameters = {},
+      int32_t argTimeOutSeconds = DEFAULT_TIME_OUT_SECONDS);
 
   // One QueryString parameter per entry; empty for an empty map.
   static KVXRESTParameters DictionaryToRestParameters(const KVXRESTParameterMap& argParameters);
@@ -274,24 +288,28 @@ class KVXNetworkingManager : public KVXSingletonManagerBehaviour<KVXNetworkingMa
 
   // Streams the body into the file (whole or not at all); the callback hears whether the
   // transfer succeeded.
-  static std::shared_ptr<KVXRESTRequest> DownloadImageUrlToFile(const std::string& argUrl, const std::string& argFilepath,
-                                                                std::function<void(bool)> argCallback);
+  static std::shared_ptr<KVXRESTRequest> DownloadImageUrlToFile(
+      const std::string& argUrl, const std::string& argFilepath,
+      std::function<void(bool)> argCallback);
 
   // Downloads the URL as an image texture, kept readable by the program when argReadWrite;
   // the callback gets the texture, or none when the transfer failed or the body is no image.
   static std::shared_ptr<KVXRESTRequest> DownloadImageUrlToTexture(
-      const std::string& argUrl, bool argReadWrite, std::function<void(std::shared_ptr<eng::Texture2D>)> argCallback);
+      const std::string& argUrl, bool argReadWrite,
+      std::function<void(std::shared_ptr<eng::Texture2D>)> argCallback);
 
   // MD5 (lower-case hex) of the sorted parameters ("k=v&k=v", values encoded; or the encoded
   // values alone) followed by the salt. A null value is logged by its key and left out.
-  static std::string CalcServerSignatureFromDictionary(const std::vector<std::pair<std::string, rt::NStr>>& dict,
-                                                       bool includeEncodedValues = true, const rt::NStr& salt = rt::NStr());
+  static std::string CalcServerSignatureFromDictionary(
+      const std::vector<std::pair<std::string, rt::NStr>>& dict, bool includeEncodedValues = true,
+      const rt::NStr& salt = rt::NStr());
 };
 
 class KVXNetworkingUtil {
  public:
   // The URL with the query parameter set to the value (replaced when present, else added).
-  static std::string SetQueryParameter(const std::string& argUrlString, const std::string& argParameterName,
+  static std::string SetQueryParameter(const std::string& argUrlString,
+                                       const std::string& argParameterName,
                                        const std::string& argValue);
 };
 

@@ -58,10 +58,13 @@ KVXNotification::KVXNotification(std::string argTitle, std::string argBody) : KV
 }
 
 KVXNotification::KVXNotification(int32_t argRequestCode, int32_t argNotificationID,
-                                 std::string argNotificationChannelID, std::string argTitle, std::string argBody,
-                                 rt::DateTime argFireDate, std::string argIconName, std::string argLargeIconName,
-                                 std::string argActionTitle, int32_t argBadgeCount, RepeatInterval argInterval,
-                                 std::map<std::string, std::string> argUserInfo, std::string argSoundName)
+                                 std::string argNotificationChannelID, std::string argTitle,
+                                 std::string argBody, rt::DateTime argFireDate,
+                                 std::string argIconName, std::string argLargeIconName,
+                                 std::string argActionTitle, int32_t argBadgeCount,
+                                 RepeatInterval argInterval,
+                                 std::map<std::string, std::string> argUserInfo,
+                                 std::string argSoundName)
     : requestCode(argRequestCode),
       notificationID(argNotificationID),
       notificationChannelID(std::move(argNotificationChannelID)),
@@ -101,12 +104,14 @@ int64_t KVXNotification::RepeatIntervalToMilliseconds(RepeatInterval interval) {
 KVXNotificationChannel::KVXNotificationChannel(std::string argChannelID, std::string argDisplayName,
                                                std::string argDescription, int32_t argImportance,
                                                std::vector<int32_t> argRequestCodes)
-    : KVXNotificationChannel(std::move(argChannelID), std::move(argDisplayName), std::move(argDescription),
-                             argImportance, std::string(), std::move(argRequestCodes)) {}
+    : KVXNotificationChannel(std::move(argChannelID), std::move(argDisplayName),
+                             std::move(argDescription), argImportance, std::string(),
+                             std::move(argRequestCodes)) {}
 
 KVXNotificationChannel::KVXNotificationChannel(std::string argChannelID, std::string argDisplayName,
                                                std::string argDescription, int32_t argImportance,
-                                               std::string argSoundName, std::vector<int32_t> argRequestCodes)
+                                               std::string argSoundName,
+                                               std::vector<int32_t> argRequestCodes)
     : channelSoundName(std::move(argSoundName)),
       id_(std::move(argChannelID)),
       name_(std::move(argDisplayName)),
@@ -114,13 +119,15 @@ KVXNotificationChannel::KVXNotificationChannel(std::string argChannelID, std::st
       importance_(argImportance),
       requestCodes_(std::move(argRequestCodes)) {}
 
-KVXAndroidNotificationService::KVXAndroidNotificationService(std::shared_ptr<KVXIMobileNotifications> mobileNotifications)
+KVXAndroidNotificationService::KVXAndroidNotificationService(
+    std::shared_ptr<KVXIMobileNotifications> mobileNotifications)
     : mobileNotifications_(std::move(mobileNotifications)) {
   try {
-    nativeNotificationService =
-        eng::AndroidJavaClass(NATIVE_MANAGER_CLASS_NAME).CallStatic<eng::AndroidJavaObject>("instance");
+    nativeNotificationService = eng::AndroidJavaClass(NATIVE_MANAGER_CLASS_NAME)
+                                    .CallStatic<eng::AndroidJavaObject>("instance");
   } catch (const std::exception& error) {
-    KVXLogger::LogError(std::string("Failed to get the Android Notification Manager!\n") + error.what());
+    KVXLogger::LogError(std::string("Failed to get the Android Notification Manager!\n") +
+                        error.what());
   }
 }
 
@@ -144,9 +151,11 @@ std::string KVXAndroidNotificationService::notificationStatus() {
   return std::string(detail_notify::PermissionName(Permission()));
 }
 
-bool KVXAndroidNotificationService::AreChannelNotificationsEnabled(const std::string& argChannelID) {
+bool KVXAndroidNotificationService::AreChannelNotificationsEnabled(
+    const std::string& argChannelID) {
   if (!localNotificationsEnabled()) return false;
-  const std::optional<bool> enabled = mobileNotifications_ ? mobileNotifications_->ChannelEnabled(argChannelID) : std::nullopt;
+  const std::optional<bool> enabled =
+      mobileNotifications_ ? mobileNotifications_->ChannelEnabled(argChannelID) : std::nullopt;
   if (!enabled) {
     KVXLogger::LogError("Failed to find Android notification channel with ID " + argChannelID);
     return false;
@@ -154,7 +163,8 @@ bool KVXAndroidNotificationService::AreChannelNotificationsEnabled(const std::st
   return *enabled;
 }
 
-void KVXAndroidNotificationService::ScheduleLocalNotification(const KVXNotification& argNotificationToQueue) {
+void KVXAndroidNotificationService::ScheduleLocalNotification(
+    const KVXNotification& argNotificationToQueue) {
   if (!nativeNotificationService) return;
   const KVXNotification& n = argNotificationToQueue;
   std::string userInfo;
@@ -164,15 +174,17 @@ void KVXAndroidNotificationService::ScheduleLocalNotification(const KVXNotificat
     userInfo = json.ToString();
   }
   const int64_t fireTime = DateTimeExtensions::MillisecondsSinceEpoch(n.fireDate.ToUniversalTime());
-  nativeNotificationService.Call<void>("scheduleNotification", fireTime,
-                                       KVXNotification::RepeatIntervalToMilliseconds(n.interval), n.requestCode,
-                                       n.notificationID, n.notificationChannelID, n.title, n.body, n.body, n.iconName,
-                                       n.largeIconName, userInfo);
+  nativeNotificationService.Call<void>(
+      "scheduleNotification", fireTime, KVXNotification::RepeatIntervalToMilliseconds(n.interval),
+      n.requestCode, n.notificationID, n.notificationChannelID, n.title, n.body, n.body, n.iconName,
+      n.largeIconName, userInfo);
 }
 
-void KVXAndroidNotificationService::CancelLocalNotifications(const std::vector<int32_t>& argRequestCodes) {
+void KVXAndroidNotificationService::CancelLocalNotifications(
+    const std::vector<int32_t>& argRequestCodes) {
   if (!nativeNotificationService) return;
-  for (int32_t code : argRequestCodes) nativeNotificationService.Call<void>("cancelNotification", code);
+  for (int32_t code : argRequestCodes)
+    nativeNotificationService.Call<void>("cancelNotification", code);
 }
 
 void KVXAndroidNotificationService::CancelAllLocalNotifications() {
@@ -185,7 +197,8 @@ void KVXAndroidNotificationService::ClearAllLocalNotifications() {
   nativeNotificationService.Call<void>("clearAllNotifications");
 }
 
-void KVXAndroidNotificationService::RegisterNotificationChannel(const std::shared_ptr<KVXINotificationChannel>& argChannel) {
+void KVXAndroidNotificationService::RegisterNotificationChannel(
+    const std::shared_ptr<KVXINotificationChannel>& argChannel) {
   if (!argChannel) return;
   int32_t level = 0;
   try {
@@ -203,16 +216,19 @@ void KVXAndroidNotificationService::RegisterNotificationChannel(const std::share
       channel != nullptr && !channel->channelSoundName.empty()) {
     KVXAppManager* app = KVXAppManager::instance().Get();
     const std::string storeId = app != nullptr ? app->GetAppStoreID() : std::string();
-    soundUri = detail_notify::ReplaceFirst(
-        detail_notify::ReplaceFirst(SOUND_URI_FORMAT, "{0}", storeId), "{1}", channel->channelSoundName);
+    soundUri =
+        detail_notify::ReplaceFirst(detail_notify::ReplaceFirst(SOUND_URI_FORMAT, "{0}", storeId),
+                                    "{1}", channel->channelSoundName);
   }
   if (!nativeNotificationService) return;
   if (soundUri) {
-    nativeNotificationService.Call<void>("createNotificationChannel", argChannel->channelID(), argChannel->channelName(),
-                                         argChannel->channelDescription(), argChannel->channelImportance(), *soundUri);
+    nativeNotificationService.Call<void>(
+        "createNotificationChannel", argChannel->channelID(), argChannel->channelName(),
+        argChannel->channelDescription(), argChannel->channelImportance(), *soundUri);
   } else {
-    nativeNotificationService.Call<void>("createNotificationChannel", argChannel->channelID(), argChannel->channelName(),
-                                         argChannel->channelDescription(), argChannel->channelImportance());
+    nativeNotificationService.Call<void>(
+        "createNotificationChannel", argChannel->channelID(), argChannel->channelName(),
+        argChannel->channelDescription(), argChannel->channelImportance());
   }
 }
 
@@ -264,7 +280,8 @@ std::string KVXNotificationManager::notificationStatus() const {
   return service ? service->notificationStatus() : std::string("Not implemented");
 }
 
-void KVXNotificationManager::ScheduleLocalNotification(const std::shared_ptr<KVXNotification>& argNotificationToQueue) {
+void KVXNotificationManager::ScheduleLocalNotification(
+    const std::shared_ptr<KVXNotification>& argNotificationToQueue) {
   if (!argNotificationToQueue) return;
   if (const auto service = Service()) service->ScheduleLocalNotification(*argNotificationToQueue);
 }
@@ -273,7 +290,8 @@ void KVXNotificationManager::CancelLocalNotifications(const std::vector<int32_t>
   if (const auto service = Service()) service->CancelLocalNotifications(argRequestCodes);
 }
 
-void KVXNotificationManager::RegisterNotificationChannel(const std::shared_ptr<KVXINotificationChannel>& argChannel) {
+void KVXNotificationManager::RegisterNotificationChannel(
+    const std::shared_ptr<KVXINotificationChannel>& argChannel) {
   if (const auto service = Service()) service->RegisterNotificationChannel(argChannel);
 }
 
@@ -286,7 +304,8 @@ std::string KVXNotificationManager::GetDefaultNotificationIconName() const {
   return manager != nullptr ? manager->DefaultIconName() : DefaultIconName();
 }
 
-void KVXNotificationManager::RegisterForLocalNotifications(std::function<void(bool)> onRequestProcessed) {
+void KVXNotificationManager::RegisterForLocalNotifications(
+    std::function<void(bool)> onRequestProcessed) {
   // Held for the call: the callback may destroy this manager and with it the service's owner.
   std::shared_ptr<KVXILocalNotificationService> service = Service();
   if (!service) {
@@ -300,7 +319,8 @@ void KVXNotificationManager::OpenNotificationSettingsPage() {
   if (const auto service = Service()) service->OpenNotificationSettings();
 }
 
-bool KVXScriptedNotificationService::AreChannelNotificationsEnabled(const std::string& argChannelID) {
+bool KVXScriptedNotificationService::AreChannelNotificationsEnabled(
+    const std::string& argChannelID) {
   if (!systemEnabled) return false;
   for (const auto& off : disabledChannels) {
     if (off == argChannelID) return false;
@@ -308,14 +328,17 @@ bool KVXScriptedNotificationService::AreChannelNotificationsEnabled(const std::s
   return true;
 }
 
-void KVXScriptedNotificationService::ScheduleLocalNotification(const KVXNotification& argNotification) {
+void KVXScriptedNotificationService::ScheduleLocalNotification(
+    const KVXNotification& argNotification) {
   if (argNotification.requestCode >= 0) CancelLocalNotifications({argNotification.requestCode});
   scheduled.push_back(argNotification);
 }
 
-void KVXScriptedNotificationService::CancelLocalNotifications(const std::vector<int32_t>& argRequestCodes) {
+void KVXScriptedNotificationService::CancelLocalNotifications(
+    const std::vector<int32_t>& argRequestCodes) {
   std::erase_if(scheduled, [&](const KVXNotification& n) {
-    return std::find(argRequestCodes.begin(), argRequestCodes.end(), n.requestCode) != argRequestCodes.end();
+    return std::find(argRequestCodes.begin(), argRequestCodes.end(), n.requestCode) !=
+           argRequestCodes.end();
   });
 }
 
@@ -326,7 +349,8 @@ void KVXScriptedNotificationService::RegisterNotificationChannel(
   channels.push_back(argChannel);
 }
 
-void KVXScriptedNotificationService::RegisterForLocalNotifications(std::function<void(bool)> onRequestProcessed) {
+void KVXScriptedNotificationService::RegisterForLocalNotifications(
+    std::function<void(bool)> onRequestProcessed) {
   ++permissionRequests;
   waiting_.push_back(std::move(onRequestProcessed));
   if (!answerLater) Answer();
@@ -344,14 +368,16 @@ bool KVXScriptedNotificationService::Answer() {
   return true;
 }
 
-std::shared_ptr<KVXINotificationChannel> KVXScriptedNotificationService::Channel(const std::string& argChannelID) const {
+std::shared_ptr<KVXINotificationChannel> KVXScriptedNotificationService::Channel(
+    const std::string& argChannelID) const {
   for (const auto& c : channels) {
     if (c->channelID() == argChannelID) return c;
   }
   return nullptr;
 }
 
-std::vector<KVXNotification> KVXScriptedNotificationService::ScheduledWithCode(int32_t argRequestCode) const {
+std::vector<KVXNotification> KVXScriptedNotificationService::ScheduledWithCode(
+    int32_t argRequestCode) const {
   std::vector<KVXNotification> out;
   for (const auto& n : scheduled) {
     if (n.requestCode == argRequestCode) out.push_back(n);
@@ -360,8 +386,9 @@ std::vector<KVXNotification> KVXScriptedNotificationService::ScheduledWithCode(i
 }
 
 void InstallNotificationManagerPort() {
-  KVXFrameworkManagerSlots::FillNotification(
-      [] { return static_cast<KVXNotificationManagerPort*>(KVXNotificationManager::instance().Get()); });
+  KVXFrameworkManagerSlots::FillNotification([] {
+    return static_cast<KVXNotificationManagerPort*>(KVXNotificationManager::instance().Get());
+  });
 }
 
 }  // namespace KVX

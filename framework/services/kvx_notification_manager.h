@@ -26,19 +26,29 @@
 namespace KVX {
 
 struct KVXNotification {
-  enum class RepeatInterval : int32_t { NoRepeat = 0, Day = 16, Hour = 32, Minute = 64, Second = 128, Week = 256 };
+  enum class RepeatInterval : int32_t {
+    NoRepeat = 0,
+    Day = 16,
+    Hour = 32,
+    Minute = 64,
+    Second = 128,
+    Week = 256
+  };
   static constexpr const char* TEXT_FORMAT =
-      "Request Code: {0}, Notification ID: {1}, Notification Channel ID: {2}, Title: {3}, Body: {4}, Fire Date: "
-      "{5}, Icon Name: {6}, Large Icon Name: {7}, Action Title: {8}, Badge Count: {9}, Interval: {10}, User Info: "
+      "Request Code: {0}, Notification ID: {1}, Notification Channel ID: {2}, Title: {3}, Body: "
+      "{4}, Fire Date: "
+      "{5}, Icon Name: {6}, Large Icon Name: {7}, Action Title: {8}, Badge Count: {9}, Interval: "
+      "{10}, User Info: "
       "{11}";
 
   // Now, no channel or texts, the default icons, badge 1, no repeat, codes -1.
   KVXNotification();
   KVXNotification(std::string argTitle, std::string argBody);
-  KVXNotification(int32_t argRequestCode, int32_t argNotificationID, std::string argNotificationChannelID,
-                  std::string argTitle, std::string argBody, rt::DateTime argFireDate, std::string argIconName,
-                  std::string argLargeIconName, std::string argActionTitle, int32_t argBadgeCount,
-                  RepeatInterval argInterval, std::map<std::string, std::string> argUserInfo,
+  KVXNotification(int32_t argRequestCode, int32_t argNotificationID,
+                  std::string argNotificationChannelID, std::string argTitle, std::string argBody,
+                  rt::DateTime argFireDate, std::string argIconName, std::string argLargeIconName,
+                  std::string argActionTitle, int32_t argBadgeCount, RepeatInterval argInterval,
+                  std::map<std::string, std::string> argUserInfo,
                   std::string argSoundName = std::string());
 
   // One day, hour, minute or second, seven days; zero for NoRepeat and any other value.
@@ -75,10 +85,12 @@ class KVXINotificationChannel {
 
 class KVXNotificationChannel : public KVXINotificationChannel {
  public:
-  KVXNotificationChannel(std::string argChannelID, std::string argDisplayName, std::string argDescription,
-                         int32_t argImportance, std::vector<int32_t> argRequestCodes);
-  KVXNotificationChannel(std::string argChannelID, std::string argDisplayName, std::string argDescription,
-                         int32_t argImportance, std::string argSoundName, std::vector<int32_t> argRequestCodes);
+  KVXNotificationChannel(std::string argChannelID, std::string argDisplayName,
+                         std::string argDescription, int32_t argImportance,
+                         std::vector<int32_t> argRequestCodes);
+  KVXNotificationChannel(std::string argChannelID, std::string argDisplayName,
+                         std::string argDescription, int32_t argImportance,
+                         std::string argSoundName, std::vector<int32_t> argRequestCodes);
   std::string channelName() const override { return name_; }
   std::string channelID() const override { return id_; }
   std::string channelDescription() const override { return description_; }
@@ -104,7 +116,9 @@ class KVXILocalNotificationService {
   virtual int32_t receivedLocalNotificationCount() { return 0; }
   virtual int32_t scheduledLocalNotificationCount() { return 0; }
   virtual bool localNotificationsEnabled() { return false; }
-  virtual bool AreChannelNotificationsEnabled(const std::string&) { return localNotificationsEnabled(); }
+  virtual bool AreChannelNotificationsEnabled(const std::string&) {
+    return localNotificationsEnabled();
+  }
   virtual bool localNotificationsDenied() { return false; }
   virtual std::string notificationStatus() { return "Not implemented"; }
   virtual void ScheduleLocalNotification(const KVXNotification&) {}
@@ -112,7 +126,8 @@ class KVXILocalNotificationService {
   virtual void RegisterNotificationChannel(const std::shared_ptr<KVXINotificationChannel>&) {}
   // Asks nothing of the player unless the service does: the callback gets whether
   // notifications are allowed.
-  virtual void RegisterForLocalNotifications(std::function<void(bool notificationsEnabled)> onRequestProcessed) {
+  virtual void RegisterForLocalNotifications(
+      std::function<void(bool notificationsEnabled)> onRequestProcessed) {
     if (onRequestProcessed) onRequestProcessed(localNotificationsEnabled());
   }
   // Opens the phone's notification settings page of the app; nothing where there is none.
@@ -141,10 +156,12 @@ class KVXIMobileNotifications {
 // plug-in (logged once) scheduling, cancelling and clearing do nothing.
 class KVXAndroidNotificationService : public KVXILocalNotificationService {
  public:
-  static constexpr const char* NATIVE_MANAGER_CLASS_NAME = "com.corvel.kvx.plugin.KVXNotificationServices";
+  static constexpr const char* NATIVE_MANAGER_CLASS_NAME =
+      "com.corvel.kvx.plugin.KVXNotificationServices";
   static constexpr const char* SOUND_URI_FORMAT = "android.resource://{0}/raw/{1}";
 
-  explicit KVXAndroidNotificationService(std::shared_ptr<KVXIMobileNotifications> mobileNotifications = nullptr);
+  explicit KVXAndroidNotificationService(
+      std::shared_ptr<KVXIMobileNotifications> mobileNotifications = nullptr);
 
   void CancelAllScheduledNotifications() override { CancelAllLocalNotifications(); }
   void RemoveAllDisplayedNotifications() override { ClearAllLocalNotifications(); }
@@ -158,7 +175,8 @@ class KVXAndroidNotificationService : public KVXILocalNotificationService {
   void CancelAllLocalNotifications();
   void ClearAllLocalNotifications();
   // Below API level 26, or for a channel registered already, nothing.
-  void RegisterNotificationChannel(const std::shared_ptr<KVXINotificationChannel>& argChannel) override;
+  void RegisterNotificationChannel(
+      const std::shared_ptr<KVXINotificationChannel>& argChannel) override;
 
   eng::AndroidJavaObject nativeNotificationService;
   std::vector<std::shared_ptr<KVXINotificationChannel>> openChannels;
@@ -177,16 +195,22 @@ class KVXScriptedNotificationService : public KVXILocalNotificationService {
  public:
   void CancelAllScheduledNotifications() override { scheduled.clear(); }
   void RemoveAllDisplayedNotifications() override { ++displayedRemovals; }
-  int32_t scheduledLocalNotificationCount() override { return static_cast<int32_t>(scheduled.size()); }
+  int32_t scheduledLocalNotificationCount() override {
+    return static_cast<int32_t>(scheduled.size());
+  }
   bool localNotificationsEnabled() override { return systemEnabled; }
   bool AreChannelNotificationsEnabled(const std::string& argChannelID) override;
   bool localNotificationsDenied() override { return denied; }
-  std::string notificationStatus() override { return systemEnabled ? "Allowed" : (denied ? "Denied" : "NotRequested"); }
+  std::string notificationStatus() override {
+    return systemEnabled ? "Allowed" : (denied ? "Denied" : "NotRequested");
+  }
   void ScheduleLocalNotification(const KVXNotification& argNotification) override;
   void CancelLocalNotifications(const std::vector<int32_t>& argRequestCodes) override;
-  void RegisterNotificationChannel(const std::shared_ptr<KVXINotificationChannel>& argChannel) override;
+  void RegisterNotificationChannel(
+      const std::shared_ptr<KVXINotificationChannel>& argChannel) override;
   // Answers with permissionAnswer at once, or, with answerLater, when Answer() is called.
-  void RegisterForLocalNotifications(std::function<void(bool notificationsEnabled)> onRequestProcessed) override;
+  void RegisterForLocalNotifications(
+      std::function<void(bool notificationsEnabled)> onRequestProcessed) override;
   void OpenNotificationSettings() override { ++settingsPageOpenings; }
 
   // Gives the held permission request its scripted answer; false when none waits.
@@ -229,7 +253,8 @@ class KVXNotificationManager : public KVXSingletonManagerBehaviour<KVXNotificati
   bool localNotificationsEnabled() const;
   bool localNotificationsDenied() const;
   // Without a service the callback hears false at once.
-  void RegisterForLocalNotifications(std::function<void(bool notificationsEnabled)> onRequestProcessed);
+  void RegisterForLocalNotifications(
+      std::function<void(bool notificationsEnabled)> onRequestProcessed);
 
   int32_t receivedLocalNotificationCount() const;
   int32_t scheduledLocalNotificationCount() const;

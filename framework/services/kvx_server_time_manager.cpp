@@ -16,7 +16,9 @@ namespace KVX {
 
 namespace kvx_server_time_manager_detail {
 
-float RealTimeNow() { return static_cast<float>(eng::Time::RealtimeSinceStartup()); }
+float RealTimeNow() {
+  return static_cast<float>(eng::Time::RealtimeSinceStartup());
+}
 
 // The Unix seconds between the first "<string>" and the first "</string>".
 std::optional<int64_t> UnixSecondsIn(std::string_view content) {
@@ -28,12 +30,17 @@ std::optional<int64_t> UnixSecondsIn(std::string_view content) {
   const std::size_t start = open + kOpen.size();
   if (close < start) return std::nullopt;
   std::string_view digits = content.substr(start, close - start);
-  while (!digits.empty() && (digits.front() == ' ' || digits.front() == '\t' || digits.front() == '\n' || digits.front() == '\r')) digits.remove_prefix(1);
-  while (!digits.empty() && (digits.back() == ' ' || digits.back() == '\t' || digits.back() == '\n' || digits.back() == '\r')) digits.remove_suffix(1);
+  while (!digits.empty() && (digits.front() == ' ' || digits.front() == '\t' ||
+                             digits.front() == '\n' || digits.front() == '\r'))
+    digits.remove_prefix(1);
+  while (!digits.empty() && (digits.back() == ' ' || digits.back() == '\t' ||
+                             digits.back() == '\n' || digits.back() == '\r'))
+    digits.remove_suffix(1);
   if (!digits.empty() && digits.front() == '+') digits.remove_prefix(1);
   int64_t seconds = 0;
   const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), seconds);
-  if (digits.empty() || error != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
+  if (digits.empty() || error != std::errc() || end != digits.data() + digits.size())
+    return std::nullopt;
   return seconds;
 }
 
@@ -47,7 +54,8 @@ void KVXServerTimeManager::Start() {
 
 rt::DateTime KVXServerTimeManager::currentTime() const {
   if (!hasEverReceivedServerTime()) return KVXDateTime::Now();
-  return serverTime.AddSeconds(static_cast<double>(detail_time::RealTimeNow() - lastServerRequestTime));
+  return serverTime.AddSeconds(
+      static_cast<double>(detail_time::RealTimeNow() - lastServerRequestTime));
 }
 
 void KVXServerTimeManager::SetServerTime(const rt::DateTime& argServerTime) {
@@ -62,23 +70,24 @@ void KVXServerTimeManager::FetchLatestTimeIfNeeded() {
 
 std::shared_ptr<Networking::KVXRESTRequest> KVXServerTimeManager::GetCurrentTimeAsynch(
     std::function<void(const Networking::KVXRESTResponse&)> argCB) {
-  return Networking::KVXNetworkingManager::ExecuteAsyncRESTRequest(Networking::KVXRESTMethod::GET,
-                                                                  baseURL.value().Value(), getTimeURL.value().Value(),
-                                                                  std::move(argCB));
+  return Networking::KVXNetworkingManager::ExecuteAsyncRESTRequest(
+      Networking::KVXRESTMethod::GET, baseURL.value().Value(), getTimeURL.value().Value(),
+      std::move(argCB));
 }
 
 void KVXServerTimeManager::FetchLatestTime(TimeRequestCompleted callback) {
   const eng::ObjPtr<KVXServerTimeManager> self(this);
-  GetCurrentTimeAsynch([self, callback = std::move(callback)](const Networking::KVXRESTResponse& response) {
-    if (!self) {
-      if (callback) callback(rt::DateTime(), false);
-      return;
-    }
-    self->HandleTimeResponse(response);
-    const rt::DateTime time = self->serverTime;
-    const bool succeeded = self->lastRequestSucceeded_;
-    if (callback) callback(time, succeeded);
-  });
+  GetCurrentTimeAsynch(
+      [self, callback = std::move(callback)](const Networking::KVXRESTResponse& response) {
+        if (!self) {
+          if (callback) callback(rt::DateTime(), false);
+          return;
+        }
+        self->HandleTimeResponse(response);
+        const rt::DateTime time = self->serverTime;
+        const bool succeeded = self->lastRequestSucceeded_;
+        if (callback) callback(time, succeeded);
+      });
 }
 
 void KVXServerTimeManager::HandleTimeResponse(const Networking::KVXRESTResponse& response) {
@@ -101,9 +110,10 @@ void KVXServerTimeManager::PerformTimeDependentAction(TimeRequestCompleted actio
     actionToPerform(serverTime, true);
     return;
   }
-  FetchLatestTime([actionToPerform = std::move(actionToPerform)](rt::DateTime time, bool succeeded) {
-    actionToPerform(succeeded ? time : rt::DateTime(), succeeded);
-  });
+  FetchLatestTime(
+      [actionToPerform = std::move(actionToPerform)](rt::DateTime time, bool succeeded) {
+        actionToPerform(succeeded ? time : rt::DateTime(), succeeded);
+      });
 }
 
 }  // namespace KVX

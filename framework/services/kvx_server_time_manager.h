@@ -22,7 +22,8 @@ struct KVXRESTResponse;
 
 namespace KVX {
 
-class KVXServerTimeManager : public KVXSingletonManagerBehaviour<KVXServerTimeManager>, public KVXITimeProvider {
+class KVXServerTimeManager : public KVXSingletonManagerBehaviour<KVXServerTimeManager>,
+                             public KVXITimeProvider {
  public:
   using TimeRequestCompleted = std::function<void(rt::DateTime serverTime, bool requestSucceeded)>;
 

@@ -14,11 +14,16 @@ namespace KVX::Surveys {
 KVXSurveyPrompter::KVXSurveyPrompter(std::shared_ptr<KVXISurveyDataProvider> argDataProvider,
                                      std::shared_ptr<KVXISurveyPromptUIProvider> argUIProvider)
     : dataProvider(std::move(argDataProvider)), uiProvider(std::move(argUIProvider)) {
-  if (!dataProvider) throw rt::ArgumentException("Attempted to create an KVXSurveyPrompter with an invalid data provider.");
-  if (!uiProvider) throw rt::ArgumentException("Attempted to create an KVXSurveyPrompter with an invalid UI provider.");
+  if (!dataProvider)
+    throw rt::ArgumentException(
+        "Attempted to create an KVXSurveyPrompter with an invalid data provider.");
+  if (!uiProvider)
+    throw rt::ArgumentException(
+        "Attempted to create an KVXSurveyPrompter with an invalid UI provider.");
 }
 
-bool KVXSurveyPrompter::AttemptToShowSurveyPrompt(bool argIgnoreUrlArguments, std::function<void()> onAnswered) {
+bool KVXSurveyPrompter::AttemptToShowSurveyPrompt(bool argIgnoreUrlArguments,
+                                                  std::function<void()> onAnswered) {
   if (!dataProvider) return false;
   const std::string fullUrl = dataProvider->GetSurveyUrl();
   std::string surveyId = fullUrl;
@@ -88,8 +93,11 @@ bool KVXSurveyPrompter::CanShowSurvey(const std::string& surveyId) {
   }
   if (dataProvider->GetCurrentLanguage() != eng::SystemLanguage::English) return false;
   if (currSurveyTimesPrompted >= dataProvider->GetMaxSurveyPrompts()) return false;
-  const rt::DateTime reference = std::max(lastSurveyPromptTime, dataProvider->GetCurrentVersionInstallTime());
-  if ((dataProvider->GetCurrentTime() - reference).TotalDays() < dataProvider->GetMinDaysBetweenPrompts()) return false;
+  const rt::DateTime reference =
+      std::max(lastSurveyPromptTime, dataProvider->GetCurrentVersionInstallTime());
+  if ((dataProvider->GetCurrentTime() - reference).TotalDays() <
+      dataProvider->GetMinDaysBetweenPrompts())
+    return false;
   try {
     const std::optional<std::vector<std::string>> versions = dataProvider->GetValidAppVersions();
     if (versions && !versions->empty()) {
@@ -101,10 +109,12 @@ bool KVXSurveyPrompter::CanShowSurvey(const std::string& surveyId) {
   }
   if (dataProvider->IsSurveyForExistingUsersOnly() && !dataProvider->IsExistingUser()) return false;
   try {
-    const std::optional<std::vector<eng::RuntimePlatform>> platforms = dataProvider->GetValidPlatforms();
+    const std::optional<std::vector<eng::RuntimePlatform>> platforms =
+        dataProvider->GetValidPlatforms();
     if (platforms && !platforms->empty()) {
       const eng::RuntimePlatform current = dataProvider->GetCurrentPlatform();
-      if (std::find(platforms->begin(), platforms->end(), current) == platforms->end()) return false;
+      if (std::find(platforms->begin(), platforms->end(), current) == platforms->end())
+        return false;
     }
   } catch (const std::exception& error) {
     KVXLogger::LogException(error);

@@ -66,7 +66,8 @@ class KVXSurveyPrompter : public KVXISaveable {
 
   // Shows the invitation when the survey is eligible; whether it was shown. onAnswered runs
   // after the player answered.
-  bool AttemptToShowSurveyPrompt(bool argIgnoreUrlArguments = false, std::function<void()> onAnswered = nullptr);
+  bool AttemptToShowSurveyPrompt(bool argIgnoreUrlArguments = false,
+                                 std::function<void()> onAnswered = nullptr);
   void DebugForceShowSurveyPrompt();
   void DebugMarkSurveyAsTaken() { currSurveyTaken = true; }
 
@@ -89,7 +90,8 @@ class KVXSurveyPrompter : public KVXISaveable {
  private:
   bool CanShowSurvey(const std::string& surveyId);
   void Prompt(const std::string& fullUrl, std::function<void()> onAnswered);
-  void OnPromptClosed(bool surveyTaken, const std::string& fullUrl, const std::function<void()>& onAnswered);
+  void OnPromptClosed(bool surveyTaken, const std::string& fullUrl,
+                      const std::function<void()>& onAnswered);
 
   rt::LifeToken life_;
 };

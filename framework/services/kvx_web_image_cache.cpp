@@ -29,7 +29,8 @@ bool Exists(const fs::path& path) {
 
 namespace detail_cache = kvx_web_image_cache_detail;
 
-KVXWebImageCache::KVXWebImageCache(std::string argCacheFilepath) : state_(std::make_shared<State>()) {
+KVXWebImageCache::KVXWebImageCache(std::string argCacheFilepath)
+    : state_(std::make_shared<State>()) {
   state_->cacheFilepath = std::move(argCacheFilepath);
   std::error_code ignored;
   std::filesystem::create_directories(state_->cacheFilepath, ignored);
@@ -48,8 +49,8 @@ KVXWebImageCache::~KVXWebImageCache() {
 std::string KVXWebImageCache::GetFileNameForUrl(const std::string& argUrl) {
   const std::size_t slash = argUrl.rfind('/');
   const std::string name = slash == std::string::npos ? argUrl : argUrl.substr(slash + 1);
-  const bool unsafe = name.empty() || name == "." || name == ".." || name.find('\\') != std::string::npos ||
-                      name.find('\0') != std::string::npos;
+  const bool unsafe = name.empty() || name == "." || name == ".." ||
+                      name.find('\\') != std::string::npos || name.find('\0') != std::string::npos;
   return unsafe ? KVXUtil::CalcMD5(argUrl) : name;
 }
 
@@ -69,14 +70,17 @@ void KVXWebImageCache::CacheImage(const std::string& argUrl) {
   state_->completedDownloads.erase(name);
   state_->imagesDownloading.insert(name);
   const std::weak_ptr<State> weak = state_;
-  auto request = Networking::KVXNetworkingManager::DownloadImageUrlToFile(argUrl, path, [weak, name](bool succeeded) {
-    if (const std::shared_ptr<State> state = weak.lock()) OnDownloadEnded(state, name, succeeded);
-  });
+  auto request = Networking::KVXNetworkingManager::DownloadImageUrlToFile(
+      argUrl, path, [weak, name](bool succeeded) {
+        if (const std::shared_ptr<State> state = weak.lock())
+          OnDownloadEnded(state, name, succeeded);
+      });
   // A download that failed at once has ended already.
   if (state_->imagesDownloading.contains(name)) state_->requests[name] = std::move(request);
 }
 
-void KVXWebImageCache::OnDownloadEnded(const std::shared_ptr<State>& state, const std::string& name, bool succeeded) {
+void KVXWebImageCache::OnDownloadEnded(const std::shared_ptr<State>& state, const std::string& name,
+                                       bool succeeded) {
   state->requests.erase(name);
   state->imagesDownloading.erase(name);
   if (succeeded) {
@@ -98,7 +102,8 @@ bool KVXWebImageCache::IsImageCached(const std::string& argUrl) const {
          detail_cache::Exists(GetFilepathForUrl(argUrl));
 }
 
-void KVXWebImageCache::WaitForAllDownloadsToComplete(std::function<void()> argDownloadCompleteCallback) {
+void KVXWebImageCache::WaitForAllDownloadsToComplete(
+    std::function<void()> argDownloadCompleteCallback) {
   if (!argDownloadCompleteCallback) return;
   if (state_->imagesDownloading.empty()) {
     argDownloadCompleteCallback();
@@ -110,8 +115,8 @@ void KVXWebImageCache::WaitForAllDownloadsToComplete(std::function<void()> argDo
 std::vector<std::string> KVXWebImageCache::GetAllLocalImageFilepaths() const {
   std::vector<std::string> paths;
   std::error_code error;
-  for (std::filesystem::directory_iterator it(state_->cacheFilepath, error), end; !error && it != end;
-       it.increment(error)) {
+  for (std::filesystem::directory_iterator it(state_->cacheFilepath, error), end;
+       !error && it != end; it.increment(error)) {
     std::error_code ignored;
     if (!it->is_regular_file(ignored)) continue;
     // A download in flight writes beside its image; that file is not an image yet.
@@ -147,7 +152,8 @@ void KVXWebImageCache::SaveMyData(KVXIStorageWriter* writer) {
 
 void KVXWebImageCache::LoadMyData(KVXIStorageReader* reader) {
   state_->completedDownloads.clear();
-  const std::string text = reader->GetString(std::string(PREFS_CACHE_COMPLETED_DOWNLOADS), "").Value();
+  const std::string text =
+      reader->GetString(std::string(PREFS_CACHE_COMPLETED_DOWNLOADS), "").Value();
   std::size_t start = 0;
   while (start <= text.size()) {
     std::size_t end = text.find(COMPLETED_DOWNLOAD_SEPARATOR, start);

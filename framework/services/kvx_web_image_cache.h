@@ -30,7 +30,8 @@ namespace KVX {
 
 class KVXWebImageCache : public KVXISaveable {
  public:
-  static constexpr std::string_view PREFS_CACHE_COMPLETED_DOWNLOADS = "WEB_IMAGE_COMPLETED_DOWNLOADS";
+  static constexpr std::string_view PREFS_CACHE_COMPLETED_DOWNLOADS =
+      "WEB_IMAGE_COMPLETED_DOWNLOADS";
   static constexpr char COMPLETED_DOWNLOAD_SEPARATOR = '\x02';
 
   // Creates the folder when it does not exist.
@@ -58,7 +59,9 @@ class KVXWebImageCache : public KVXISaveable {
 
   const std::string& cacheFilepath() const { return state_->cacheFilepath; }
   const std::set<std::string>& completedDownloads() const { return state_->completedDownloads; }
-  const std::set<std::string>& imagesCachedThisSession() const { return state_->imagesCachedThisSession; }
+  const std::set<std::string>& imagesCachedThisSession() const {
+    return state_->imagesCachedThisSession;
+  }
   const std::set<std::string>& imagesDownloading() const { return state_->imagesDownloading; }
 
  private:
@@ -71,7 +74,8 @@ class KVXWebImageCache : public KVXISaveable {
     std::vector<std::function<void()>> onAllDownloadsCompleted;
     std::map<std::string, std::shared_ptr<Networking::KVXRESTRequest>> requests;
   };
-  static void OnDownloadEnded(const std::shared_ptr<State>& state, const std::string& name, bool succeeded);
+  static void OnDownloadEnded(const std::shared_ptr<State>& state, const std::string& name,
+                              bool succeeded);
 
   std::shared_ptr<State> state_;
 };

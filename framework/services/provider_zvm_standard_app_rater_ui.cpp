@@ -15,7 +15,8 @@ namespace ZVM::UI {
 namespace provider_zvm_standard_app_rater_ui_detail {
 
 std::string Translated(const char* key) {
-  return KVX::Localization::KVXLocalization::GetTranslatedValue(KVX::Localization::LocKeyFromName(key));
+  return KVX::Localization::KVXLocalization::GetTranslatedValue(
+      KVX::Localization::LocKeyFromName(key));
 }
 
 const eng::Color BLUE{0.0f, 0.0f, 1.0f, 1.0f};
@@ -30,7 +31,8 @@ void Provider_ZVM_Standard_App_Rater_UI::ShowInGameAppRaterPrompt(Answer argOnPr
   std::string appTitle;
   if (KVX::KVXAppManager* app = KVX::KVXAppManager::instance().Get()) appTitle = app->GetAppTitle();
   std::string message = d::Translated("ZVM_RATE_PROMPT_MESSAGE");
-  if (const std::size_t at = message.find("{0}"); at != std::string::npos) message.replace(at, 3, appTitle);
+  if (const std::size_t at = message.find("{0}"); at != std::string::npos)
+    message.replace(at, 3, appTitle);
   // One answer, whichever button or the cancel ends the box.
   auto answer = std::make_shared<Answer>(std::move(argOnPromptClosed));
   auto dontShowAgain = std::make_shared<bool>(false);

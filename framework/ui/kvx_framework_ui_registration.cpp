@@ -9,7 +9,8 @@ namespace KVX {
 void InstallFrameworkUiManagers() {
   KVXFrameworkManagerSlots::FillTween(
       [] { return static_cast<KVXTweenManagerPort*>(KVXTweenManager::instance().Get()); });
-  KVXFrameworkManagerSlots::FillUI([] { return static_cast<KVXUIManagerPort*>(KVXUIManager::instance().Get()); });
+  KVXFrameworkManagerSlots::FillUI(
+      [] { return static_cast<KVXUIManagerPort*>(KVXUIManager::instance().Get()); });
 }
 
 }  // namespace KVX

@@ -26,9 +26,9 @@
 #include "foundation/ui/transparent_input_bg.h"
 #include "foundation/ui/ui_manager.h"
 #include "foundation/util/extension_checks.h"
+#include "games/minigames/minigame_rewards.h"
 #include "games/minigames/minigame_settings.h"
 #include "games/minigames/path_minigame_resources.h"
-#include "games/minigames/minigame_rewards.h"
 #include "netclient/wrapper/wrapper_magic_onion_service.h"
 #include "outgame/process_outgame.h"
 #include "services/manager_advertisement.h"
@@ -45,7 +45,9 @@ namespace {
 using Wrapper = Client::Network::Wrapper_Magic_Onion_Service;
 using Local = Data::Info_User_Local;
 
-void Sound(const char* code) { UIKit::Manager_Sound::Instance().PlaySound(code, 1.0f); }
+void Sound(const char* code) {
+  UIKit::Manager_Sound::Instance().PlaySound(code, 1.0f);
+}
 
 void ShowBoardPart(const eng::ObjPtr<eng::SceneObject>& object, bool active) {
   if (eng::SceneObject* target = object.Get()) target->SetActive(active);
@@ -57,11 +59,17 @@ float TouchedSpeed() {
   return settings ? settings->TouchedSpeed : Setting_Bumblebee().TouchedSpeed;
 }
 
-int32_t Tickets() { return Data::Manager_Client_Info::Instance().Info_User_Currency().Ticket(); }
+int32_t Tickets() {
+  return Data::Manager_Client_Info::Instance().Info_User_Currency().Ticket();
+}
 
-Local& LocalInfo() { return Data::Manager_Client_Info::Instance().Info_User_Local(); }
+Local& LocalInfo() {
+  return Data::Manager_Client_Info::Instance().Info_User_Local();
+}
 
-void ShowError(Shared::ErrorCode code) { UIKit::Manager_UI_Popup::GetErrorMessageBox_OK(code, eUILayer::SYSTEM); }
+void ShowError(Shared::ErrorCode code) {
+  UIKit::Manager_UI_Popup::GetErrorMessageBox_OK(code, eUILayer::SYSTEM);
+}
 
 // Adds an advert's extra prize into the changed balances by its type.
 void AddExtra(Shared::Currency_Info& currency, const Shared::ItemTypeValue& extra) {
@@ -70,7 +78,8 @@ void AddExtra(Shared::Currency_Info& currency, const Shared::ItemTypeValue& extr
       currency.gem += rt::Decimal::ToInt64(rt::Decimal::Truncate(extra.value));
       break;
     case Shared::REWARD_TYPE::TICKET:
-      currency.ticket += static_cast<int32_t>(rt::Decimal::ToInt64(rt::Decimal::Truncate(extra.value)));
+      currency.ticket +=
+          static_cast<int32_t>(rt::Decimal::ToInt64(rt::Decimal::Truncate(extra.value)));
       break;
     default:
       currency.cash = currency.cash + extra.value;
@@ -83,7 +92,8 @@ Bee_UI_Bumblebee* OpenBeePopup(UIManager* ui, const std::string& guid,
                                const rt::Ref<Shared::Bee_Res_Minigame_Play_Bumble>& resPlay) {
   if (!ui) return nullptr;
   return ui->AddWithParam<Bee_UI_Bumblebee>(
-      guid, [resPlay](UIParams& params) { params.Set(Bee_UI_Bumblebee::ParamReward, resPlay); }, eUILayer::BASE);
+      guid, [resPlay](UIParams& params) { params.Set(Bee_UI_Bumblebee::ParamReward, resPlay); },
+      eUILayer::BASE);
 }
 
 std::function<bool()> ChoiceMade(eng::ObjPtr<Bee_UI_Bumblebee> popup) {
@@ -96,13 +106,16 @@ std::function<bool()> Finished(std::shared_ptr<bool> finished, eng::ObjPtr<Bumbl
 
 }  // namespace
 
-void Bumblebee_UI::Open() { eng::task::Forget(OpenAsync(Shared::MINIGAME_ID::BUMBLEBEE_7_19)); }
+void Bumblebee_UI::Open() {
+  eng::task::Forget(OpenAsync(Shared::MINIGAME_ID::BUMBLEBEE_7_19));
+}
 
 eng::task::Task<void> Bumblebee_UI::OpenAsync(Shared::MINIGAME_ID id) {
   UIKit::Block_Indicator block(UIKit::IndicatorOption::Default(), "OpenAsync");
   Wrapper* wrapper = Wrapper::Instance();
   if (!wrapper) co_return;
-  const rt::Ref<Shared::Bee_Res_Minigame_Component_Bumble> response = co_await wrapper->GetMinigameComponentBumbleBee(id);
+  const rt::Ref<Shared::Bee_Res_Minigame_Component_Bumble> response =
+      co_await wrapper->GetMinigameComponentBumbleBee(id);
   if (!response) co_return;
   if (!Util::Extension::IsSuccess(response)) {
     ShowError(response->errorCode);
@@ -112,7 +125,8 @@ eng::task::Task<void> Bumblebee_UI::OpenAsync(Shared::MINIGAME_ID id) {
   const auto paths = Path_Minigame_Resources::Instance();
   UIManager* ui = UIManager::IsValidInstance() ? UIManager::Instance() : nullptr;
   if (!paths || !ui) {
-    eng::Log::Warning(std::string("[Bumblebee_UI] no popup to open") + (paths ? "" : " (no paths)") + (ui ? "" : " (no window stack)"));
+    eng::Log::Warning(std::string("[Bumblebee_UI] no popup to open") +
+                      (paths ? "" : " (no paths)") + (ui ? "" : " (no window stack)"));
     co_return;
   }
   Bumblebee_UI* popup = ui->Add<Bumblebee_UI>(paths->Bumblebee, eUILayer::BASE);
@@ -120,14 +134,16 @@ eng::task::Task<void> Bumblebee_UI::OpenAsync(Shared::MINIGAME_ID id) {
   eng::task::Forget(Init(eng::ObjPtr<Bumblebee_UI>(popup), id, response));
 }
 
-eng::task::Task<void> Bumblebee_UI::Init(eng::ObjPtr<Bumblebee_UI> self, Shared::MINIGAME_ID id,
-                                         rt::Ref<Shared::Bee_Res_Minigame_Component_Bumble> component) {
+eng::task::Task<void> Bumblebee_UI::Init(
+    eng::ObjPtr<Bumblebee_UI> self, Shared::MINIGAME_ID id,
+    rt::Ref<Shared::Bee_Res_Minigame_Component_Bumble> component) {
   UIKit::Block_Indicator block(UIKit::IndicatorOption::Clean(), "Init");
   Sound("S_MINIGAME_BUMBLEBEE_INTRO");
   Mini_Game_Popup_Manager::Instance()->SetMiniGameWatchADCache();
   self->_currenctMinigameId = id;
   self->InitStage(component);
-  if (!component || (!component->userComponents.IsNull() && component->userComponents.size() > 0)) co_return;
+  if (!component || (!component->userComponents.IsNull() && component->userComponents.size() > 0))
+    co_return;
   Sound("S_MINIGAME_BUMBLEBEE_RESET");
   self->PlayStageClear(component->currentStage);
   co_await eng::task::DelayMs(1500);
@@ -141,14 +157,18 @@ void Bumblebee_UI::OnEnter() {
   _selected = nullptr;
   currentAdTciket = false;
   if (UIManager::IsValidInstance()) {
-    if (TransparentInputBG* back = UIManager::Instance()->InputBg()) back->SetParent(GetSceneObject(), false, true);
+    if (TransparentInputBG* back = UIManager::Instance()->InputBg())
+      back->SetParent(GetSceneObject(), false, true);
   }
 }
 
-void Bumblebee_UI::OnExit() { UIMiniGame::OnExit(); }
+void Bumblebee_UI::OnExit() {
+  UIMiniGame::OnExit();
+}
 
 void Bumblebee_UI::OnClickGuide() {
-  if (!GuidePopup.empty() && UIManager::IsValidInstance()) UIManager::Instance()->Add<UIBase>(GuidePopup, eUILayer::BASE);
+  if (!GuidePopup.empty() && UIManager::IsValidInstance())
+    UIManager::Instance()->Add<UIBase>(GuidePopup, eUILayer::BASE);
 }
 
 const Bumblebee_UI::StageInfo* Bumblebee_UI::FindStage(int32_t stage) const {
@@ -164,18 +184,21 @@ void Bumblebee_UI::InitStage(rt::Ref<Shared::Bee_Res_Minigame_Component_Bumble> 
     cell->GetSceneObject()->SetActive(false);
   }
   if (!_resMinigameComponent) return;
-  const std::string key = rt::Format("{0}_{1}", rt::ToString(_currenctMinigameId), _resMinigameComponent->currentStage);
+  const std::string key =
+      rt::Format("{0}_{1}", rt::ToString(_currenctMinigameId), _resMinigameComponent->currentStage);
   float maxRewards = 0;
   if (const auto& table = Data::Manager_Table_Data::Instance().Container_MiniGame_MaxRewards()) {
     if (const auto row = table->GetData(key)) maxRewards = row->MaxRewards;
   }
-  if (UIKit::Amount_UI_Currency* amount = StageReward.Get()) amount->Set(Shared::REWARD_TYPE::CASH, rt::Decimal(maxRewards));
+  if (UIKit::Amount_UI_Currency* amount = StageReward.Get())
+    amount->Set(Shared::REWARD_TYPE::CASH, rt::Decimal(maxRewards));
   UpdateCell(_resMinigameComponent->currentStage, _resMinigameComponent->currentStageComponentCount,
              _resMinigameComponent->userComponents);
   SetTicket(_resMinigameComponent->ticket);
 }
 
-void Bumblebee_UI::UpdateCell(int32_t stage, int32_t count, const rt::NList<Shared::Component_Bumble_Bee>& components) {
+void Bumblebee_UI::UpdateCell(int32_t stage, int32_t count,
+                              const rt::NList<Shared::Component_Bumble_Bee>& components) {
   const StageInfo* info = FindStage(stage);
   if (!info) {
     DebugLog::LogError("stageInfo == null");
@@ -205,7 +228,8 @@ void Bumblebee_UI::UpdateCell(int32_t stage, int32_t count, const rt::NList<Shar
 }
 
 bool Bumblebee_UI::HasWatchAd() const {
-  return LocalInfo().MiniGameWatchAdCount(Local::MiniGame::Undersea) < Local::MiniGameWatchAdMaxCount;
+  return LocalInfo().MiniGameWatchAdCount(Local::MiniGame::Undersea) <
+         Local::MiniGameWatchAdMaxCount;
 }
 
 void Bumblebee_UI::SetTicket(int32_t ticket) {
@@ -218,7 +242,8 @@ void Bumblebee_UI::SetTicket(int32_t ticket) {
   const bool ad = isLack && HasWatchAd();
   ShowBoardPart(AdCost, ad);
   ShowBoardPart(normalCost, !ad);
-  UIKit::Target_UI_Currency::NotifySetValue(App::CurrencyEffectType::Ticket, rt::Decimal(balance), rt::Box());
+  UIKit::Target_UI_Currency::NotifySetValue(App::CurrencyEffectType::Ticket, rt::Decimal(balance),
+                                            rt::Box());
 }
 
 bool Bumblebee_UI::IsEnoughTicket() const {
@@ -257,7 +282,8 @@ void Bumblebee_UI::OnPointerExit(Cell_Bumblebee*) {
 void Bumblebee_UI::OnPointerUp(Cell_Bumblebee*) {
   _isDown = false;
   if (Cell_Bumblebee* selected = _selected.Get()) {
-    eng::task::Forget(ProcPointUp(eng::ObjPtr<Bumblebee_UI>(this), eng::ObjPtr<Cell_Bumblebee>(selected)));
+    eng::task::Forget(
+        ProcPointUp(eng::ObjPtr<Bumblebee_UI>(this), eng::ObjPtr<Cell_Bumblebee>(selected)));
   }
 }
 
@@ -267,7 +293,8 @@ void Bumblebee_UI::OnSelect(Cell_Bumblebee* cell, bool active) {
     return;
   }
   if (MiniGame::CellFx* fx = CellFx.Get()) {
-    fx->GetSceneObject()->GetTransform()->SetPosition(cell->GetSceneObject()->GetTransform()->Position());
+    fx->GetSceneObject()->GetTransform()->SetPosition(
+        cell->GetSceneObject()->GetTransform()->Position());
     fx->OnSelectFx(cell, active, !IsEnoughTicket());
   }
   cell->OnTouch(active, TouchedSpeed());
@@ -275,13 +302,15 @@ void Bumblebee_UI::OnSelect(Cell_Bumblebee* cell, bool active) {
 
 void Bumblebee_UI::OnSelectedFx(Cell_Bumblebee* cell) {
   if (MiniGame::CellFx* fx = CellFx.Get()) {
-    fx->GetSceneObject()->GetTransform()->SetPosition(cell->GetSceneObject()->GetTransform()->Position());
+    fx->GetSceneObject()->GetTransform()->SetPosition(
+        cell->GetSceneObject()->GetTransform()->Position());
     fx->OnSelectedFx(cell);
   }
   Sound("S_MINIGAME_BUMBLEBEE_CLICKOPEN");
 }
 
-eng::task::Task<void> Bumblebee_UI::ProcPointUp(eng::ObjPtr<Bumblebee_UI> self, eng::ObjPtr<Cell_Bumblebee> cell) {
+eng::task::Task<void> Bumblebee_UI::ProcPointUp(eng::ObjPtr<Bumblebee_UI> self,
+                                                eng::ObjPtr<Cell_Bumblebee> cell) {
   cell->OnTouch(true, 2 * TouchedSpeed());
   rt::Ref<Shared::Bee_Res_Minigame_Play_Bumble> result;
   if (!cell->IsRewared() && self->IsEnoughTicket()) {
@@ -293,7 +322,8 @@ eng::task::Task<void> Bumblebee_UI::ProcPointUp(eng::ObjPtr<Bumblebee_UI> self, 
   if (self->currentAdTciket) {
     self->currentAdTciket = false;
     Local& local = LocalInfo();
-    local.SetMiniGameWatchAdCount(Local::MiniGame::Undersea, local.MiniGameWatchAdCount(Local::MiniGame::Undersea) + 1);
+    local.SetMiniGameWatchAdCount(Local::MiniGame::Undersea,
+                                  local.MiniGameWatchAdCount(Local::MiniGame::Undersea) + 1);
   }
   eng::task::Forget(MinigamePlayBumbleBee(self, cell, result));
 }
@@ -302,8 +332,10 @@ eng::task::Task<rt::Ref<Shared::Bee_Res_Minigame_Play_Bumble>> Bumblebee_UI::Req
     eng::ObjPtr<Bumblebee_UI> self, int32_t coordinate) {
   Wrapper* wrapper = Wrapper::Instance();
   if (!wrapper || !self->_resMinigameComponent) co_return nullptr;
-  const rt::Ref<Shared::Bee_Res_Minigame_Play_Bumble> response = co_await wrapper->MinigamePlayBumbleBee(
-      self->_currenctMinigameId, self->_resMinigameComponent->currentStage, coordinate, self->currentAdTciket);
+  const rt::Ref<Shared::Bee_Res_Minigame_Play_Bumble> response =
+      co_await wrapper->MinigamePlayBumbleBee(self->_currenctMinigameId,
+                                              self->_resMinigameComponent->currentStage, coordinate,
+                                              self->currentAdTciket);
   if (!response) co_return nullptr;
   if (!Util::Extension::IsSuccess(response)) {
     ShowError(response->errorCode);
@@ -321,15 +353,17 @@ void Bumblebee_UI::PlayBoardState(const std::string& state) {
 }
 
 void Bumblebee_UI::PlayStageClear(int32_t stage) {
-  PlayBoardState(stage == 1 ? "UI_Mission_Bumblebee_change_clear_1" : "UI_Mission_Bumblebee_change_clear_2");
+  PlayBoardState(stage == 1 ? "UI_Mission_Bumblebee_change_clear_1"
+                            : "UI_Mission_Bumblebee_change_clear_2");
 }
 
-eng::task::Task<void> Bumblebee_UI::MinigamePlayBumbleBee(eng::ObjPtr<Bumblebee_UI> self,
-                                                          eng::ObjPtr<Cell_Bumblebee> cell,
-                                                          rt::Ref<Shared::Bee_Res_Minigame_Play_Bumble> resPlay) {
+eng::task::Task<void> Bumblebee_UI::MinigamePlayBumbleBee(
+    eng::ObjPtr<Bumblebee_UI> self, eng::ObjPtr<Cell_Bumblebee> cell,
+    rt::Ref<Shared::Bee_Res_Minigame_Play_Bumble> resPlay) {
   UIKit::Block_Indicator block(UIKit::IndicatorOption::Clean(), 10.0, "MinigamePlayBumbleBee");
   if (!co_await ProcSelect(self, cell, resPlay, block)) co_return;
-  const rt::Ref<Shared::Bee_Res_Minigame_Component_Bumble> next = co_await ProcNextStage(self, resPlay);
+  const rt::Ref<Shared::Bee_Res_Minigame_Component_Bumble> next =
+      co_await ProcNextStage(self, resPlay);
   if (!self || !next) co_return;
   self->PlayBoardState("UI_Mission_Bumblebee_change");
   co_await eng::task::DelayMs(200);
@@ -342,9 +376,9 @@ eng::task::Task<void> Bumblebee_UI::MinigamePlayBumbleBee(eng::ObjPtr<Bumblebee_
   co_await eng::task::DelayMs(1500);
 }
 
-eng::task::Task<bool> Bumblebee_UI::ProcSelect(eng::ObjPtr<Bumblebee_UI> self, eng::ObjPtr<Cell_Bumblebee> cell,
-                                               rt::Ref<Shared::Bee_Res_Minigame_Play_Bumble> resPlay,
-                                               UIKit::Block_Indicator& block) {
+eng::task::Task<bool> Bumblebee_UI::ProcSelect(
+    eng::ObjPtr<Bumblebee_UI> self, eng::ObjPtr<Cell_Bumblebee> cell,
+    rt::Ref<Shared::Bee_Res_Minigame_Play_Bumble> resPlay, UIKit::Block_Indicator& block) {
   if (resPlay->isNextStage) Sound("S_MINIGAME_BUMBLEBEE_HITBEE");
   if (cell) {
     self->OnSelectedFx(cell.Get());
@@ -388,7 +422,8 @@ eng::task::Task<bool> Bumblebee_UI::ProcSelect(eng::ObjPtr<Bumblebee_UI> self, e
     }
     if (!self) co_return false;
     if (chosen == AdsType::Multiple) {
-      if (resPlay->changedCurrency && !resPlay->adsExtraRewards.IsNull() && resPlay->adsExtraRewards.size() > 0) {
+      if (resPlay->changedCurrency && !resPlay->adsExtraRewards.IsNull() &&
+          resPlay->adsExtraRewards.size() > 0) {
         AddExtra(*resPlay->changedCurrency, resPlay->adsExtraRewards[0]);
       }
       if (doubled) rewards.push_back(*doubled);
@@ -397,8 +432,8 @@ eng::task::Task<bool> Bumblebee_UI::ProcSelect(eng::ObjPtr<Bumblebee_UI> self, e
     }
   }
 
-  Outgame::Process_Outgame::ReserveCollectCurrencyProcess(rewards, resPlay->changedCurrency, resPlay->changedLevel,
-                                                          resPlay->changedItem, {});
+  Outgame::Process_Outgame::ReserveCollectCurrencyProcess(
+      rewards, resPlay->changedCurrency, resPlay->changedLevel, resPlay->changedItem, {});
   auto finished = std::make_shared<bool>(false);
   if (Outgame::Event::Manager_Event::IsValidInstance()) {
     auto callback = std::make_shared<Outgame::Event::Callback_Event>();
@@ -432,8 +467,8 @@ void Bumblebee_UI::OnClickedWatchAD() {
 }
 
 eng::task::Task<void> Bumblebee_UI::WatchAdTicket(eng::ObjPtr<Bumblebee_UI> self) {
-  const bool watched =
-      co_await WatchGameAdvert(Plugins::RewardedPlacement::AddUnderseaMiniGameCount, eng::ObjPtr<UIMiniGame>(self.Get()));
+  const bool watched = co_await WatchGameAdvert(
+      Plugins::RewardedPlacement::AddUnderseaMiniGameCount, eng::ObjPtr<UIMiniGame>(self.Get()));
   if (watched && self) self->currentAdTciket = true;
 }
 

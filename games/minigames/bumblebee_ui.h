@@ -72,13 +72,16 @@ class Bumblebee_UI : public UIMiniGame, public Cell_Bumblebee::IListener {
   void OnPointerUp(Cell_Bumblebee* cell) override;
 
   void InitStage(rt::Ref<Shared::Bee_Res_Minigame_Component_Bumble> component);
-  void UpdateCell(int32_t stage, int32_t count, const rt::NList<Shared::Component_Bumble_Bee>& components);
+  void UpdateCell(int32_t stage, int32_t count,
+                  const rt::NList<Shared::Component_Bumble_Bee>& components);
   void SetTicket(int32_t ticket);
   bool IsEnoughTicket() const;
   bool HasWatchAd() const;
   bool IsLack() const { return isLack; }
   bool HasAdTicket() const { return currentAdTciket; }
-  const rt::Ref<Shared::Bee_Res_Minigame_Component_Bumble>& Component() const { return _resMinigameComponent; }
+  const rt::Ref<Shared::Bee_Res_Minigame_Component_Bumble>& Component() const {
+    return _resMinigameComponent;
+  }
   // The stage's cells, or none for a stage the layout lacks.
   const StageInfo* FindStage(int32_t stage) const;
 
@@ -89,13 +92,16 @@ class Bumblebee_UI : public UIMiniGame, public Cell_Bumblebee::IListener {
   static eng::task::Task<void> OpenAsync(Shared::MINIGAME_ID id);
   static eng::task::Task<void> Init(eng::ObjPtr<Bumblebee_UI> self, Shared::MINIGAME_ID id,
                                     rt::Ref<Shared::Bee_Res_Minigame_Component_Bumble> component);
-  static eng::task::Task<void> ProcPointUp(eng::ObjPtr<Bumblebee_UI> self, eng::ObjPtr<Cell_Bumblebee> cell);
+  static eng::task::Task<void> ProcPointUp(eng::ObjPtr<Bumblebee_UI> self,
+                                           eng::ObjPtr<Cell_Bumblebee> cell);
   static eng::task::Task<rt::Ref<Shared::Bee_Res_Minigame_Play_Bumble>> ReqPlayBumbleBee(
       eng::ObjPtr<Bumblebee_UI> self, int32_t coordinate);
-  static eng::task::Task<void> MinigamePlayBumbleBee(eng::ObjPtr<Bumblebee_UI> self, eng::ObjPtr<Cell_Bumblebee> cell,
-                                                     rt::Ref<Shared::Bee_Res_Minigame_Play_Bumble> resPlay);
+  static eng::task::Task<void> MinigamePlayBumbleBee(
+      eng::ObjPtr<Bumblebee_UI> self, eng::ObjPtr<Cell_Bumblebee> cell,
+      rt::Ref<Shared::Bee_Res_Minigame_Play_Bumble> resPlay);
   // False when the board went away meanwhile.
-  static eng::task::Task<bool> ProcSelect(eng::ObjPtr<Bumblebee_UI> self, eng::ObjPtr<Cell_Bumblebee> cell,
+  static eng::task::Task<bool> ProcSelect(eng::ObjPtr<Bumblebee_UI> self,
+                                          eng::ObjPtr<Cell_Bumblebee> cell,
                                           rt::Ref<Shared::Bee_Res_Minigame_Play_Bumble> resPlay,
                                           UIKit::Block_Indicator& block);
   static eng::task::Task<rt::Ref<Shared::Bee_Res_Minigame_Component_Bumble>> ProcNextStage(

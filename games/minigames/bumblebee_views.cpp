@@ -12,8 +12,8 @@
 #include "engine/tasks/forget.h"
 #include "engine/tasks/frame_waits.h"
 #include "foundation/util/extension_checks.h"
-#include "games/minigames/minigame_settings.h"
 #include "games/minigames/minigame_rewards.h"
+#include "games/minigames/minigame_settings.h"
 #include "netclient/wrapper/wrapper_magic_onion_service.h"
 #include "outgame/process_outgame.h"
 #include "services/manager_advertisement.h"
@@ -31,7 +31,8 @@ void ShowView(const eng::ObjPtr<eng::SceneObject>& object, bool active) {
 // "$5" or "$0.5" for cash, "300" for gems and the rest: no trailing zeros.
 std::string PrizeText(const rt::Ref<Shared::ItemTypeValue>& prize) {
   if (!prize) return std::string();
-  const bool cash = prize->type == Shared::REWARD_TYPE::CASH || prize->type == Shared::REWARD_TYPE::REAL_CASH;
+  const bool cash =
+      prize->type == Shared::REWARD_TYPE::CASH || prize->type == Shared::REWARD_TYPE::REAL_CASH;
   std::string amount = prize->value.ToString();
   if (amount.find('.') != std::string::npos) {
     amount.erase(amount.find_last_not_of('0') + 1);
@@ -116,10 +117,18 @@ void Cell_Bumblebee::Tell(F&& call) {
   if (_listener && _listenerOwner.IsAlive()) call(*_listener);
 }
 
-void Cell_Bumblebee::OnPointerEnter(eng::PointerEventData&) { Tell([this](IListener& l) { l.OnPointerEnter(this); }); }
-void Cell_Bumblebee::OnPointerExit(eng::PointerEventData&) { Tell([this](IListener& l) { l.OnPointerExit(this); }); }
-void Cell_Bumblebee::OnPointerDown(eng::PointerEventData&) { Tell([this](IListener& l) { l.OnPointerDown(this); }); }
-void Cell_Bumblebee::OnPointerUp(eng::PointerEventData&) { Tell([this](IListener& l) { l.OnPointerUp(this); }); }
+void Cell_Bumblebee::OnPointerEnter(eng::PointerEventData&) {
+  Tell([this](IListener& l) { l.OnPointerEnter(this); });
+}
+void Cell_Bumblebee::OnPointerExit(eng::PointerEventData&) {
+  Tell([this](IListener& l) { l.OnPointerExit(this); });
+}
+void Cell_Bumblebee::OnPointerDown(eng::PointerEventData&) {
+  Tell([this](IListener& l) { l.OnPointerDown(this); });
+}
+void Cell_Bumblebee::OnPointerUp(eng::PointerEventData&) {
+  Tell([this](IListener& l) { l.OnPointerUp(this); });
+}
 
 void Cell_Bumblebee::RemapReferences(const eng::ObjectRemap& remap) {
   remap.Remap(BgFullWavy);
@@ -169,21 +178,26 @@ void Bee_UI_Bumblebee::OnEnter() {
   rt::NList<Shared::ItemTypeValue> merged;
   if (data && data->bumbleBeeComponent) {
     const auto& rewards = data->bumbleBeeComponent->rewards;
-    if (!rewards.IsNull() && rewards.size() > 0) reward = rt::New<Shared::ItemTypeValue>(rewards[0]);
+    if (!rewards.IsNull() && rewards.size() > 0)
+      reward = rt::New<Shared::ItemTypeValue>(rewards[0]);
     std::vector<Shared::ItemTypeValue> all;
     if (!rewards.IsNull()) all.insert(all.end(), rewards.begin(), rewards.end());
-    if (!data->adsExtraRewards.IsNull()) all.insert(all.end(), data->adsExtraRewards.begin(), data->adsExtraRewards.end());
+    if (!data->adsExtraRewards.IsNull())
+      all.insert(all.end(), data->adsExtraRewards.begin(), data->adsExtraRewards.end());
     merged = Utils::CommonUtils::RewardMerge(rt::NList<Shared::ItemTypeValue>(all));
   }
-  if (!merged.IsNull() && merged.size() > 0) DoubleReward = rt::New<Shared::ItemTypeValue>(merged[0]);
-  if (UIKit::Amount_UI_Currency* amount = Amount_UI_Currency.Get()) amount->Set(reward ? reward.get() : nullptr);
+  if (!merged.IsNull() && merged.size() > 0)
+    DoubleReward = rt::New<Shared::ItemTypeValue>(merged[0]);
+  if (UIKit::Amount_UI_Currency* amount = Amount_UI_Currency.Get())
+    amount->Set(reward ? reward.get() : nullptr);
   rewardDoubleNum.SetText(PrizeText(DoubleReward));
   rewardNum.SetText(PrizeText(reward));
   ShowView(BtnNormal, false);
   eng::task::Forget(SetBtnShow(self, EntryCount()));
 }
 
-eng::task::Task<void> Bee_UI_Bumblebee::SetBtnShow(eng::ObjPtr<Bee_UI_Bumblebee> self, uint64_t entry) {
+eng::task::Task<void> Bee_UI_Bumblebee::SetBtnShow(eng::ObjPtr<Bee_UI_Bumblebee> self,
+                                                   uint64_t entry) {
   co_await eng::task::Delay(1.5);
   if (!self || self->EntryCount() != entry || !self->IsOpened()) co_return;
   ShowView(self->BtnNormal, true);
@@ -212,7 +226,8 @@ void Bee_UI_Bumblebee::WatchAds() {
 eng::task::Task<void> Bee_UI_Bumblebee::BumbleBeeAdsReward(eng::ObjPtr<Bee_UI_Bumblebee> self) {
   self->_claiming = true;
   constexpr auto placement = Plugins::RewardedPlacement::minigame_bumbleBee;
-  const bool watched = co_await WatchRewardedAdvert(placement, eng::ObjPtr<eng::Object>(self.Get()));
+  const bool watched =
+      co_await WatchRewardedAdvert(placement, eng::ObjPtr<eng::Object>(self.Get()));
   if (!self) co_return;
   if (!watched) {
     self->_claiming = false;
@@ -224,7 +239,8 @@ eng::task::Task<void> Bee_UI_Bumblebee::BumbleBeeAdsReward(eng::ObjPtr<Bee_UI_Bu
   if (self->data) bee->rewards = self->data->adsExtraRewards;
   rt::Ref<Shared::Bee_Res_Minigame_Play_Bumble> response;
   if (auto* wrapper = Client::Network::Wrapper_Magic_Onion_Service::Instance()) {
-    response = co_await wrapper->MinigameGetBumbleBeeAdsReward(Shared::MINIGAME_ID::BUMBLEBEE_7_19, bee);
+    response =
+        co_await wrapper->MinigameGetBumbleBeeAdsReward(Shared::MINIGAME_ID::BUMBLEBEE_7_19, bee);
   }
   if (!self) co_return;
   self->_claiming = false;
@@ -238,8 +254,10 @@ eng::task::Task<void> Bee_UI_Bumblebee::BumbleBeeAdsReward(eng::ObjPtr<Bee_UI_Bu
 
 void Bee_UI_Bumblebee::SetAdsReward() {
   DebugLog::Log(rt::Format("广告前数值+>reardValue:{0}", reward ? reward->value : rt::Decimal()));
-  DebugLog::Log(rt::Format("广告后数值+>reardValue:{0}", DoubleReward ? DoubleReward->value : rt::Decimal()));
-  if (UIKit::Amount_UI_Currency* amount = Amount_UI_Currency.Get()) amount->Set(reward ? reward.get() : nullptr);
+  DebugLog::Log(
+      rt::Format("广告后数值+>reardValue:{0}", DoubleReward ? DoubleReward->value : rt::Decimal()));
+  if (UIKit::Amount_UI_Currency* amount = Amount_UI_Currency.Get())
+    amount->Set(reward ? reward.get() : nullptr);
 }
 
 void Bee_UI_Bumblebee::RemapReferences(const eng::ObjectRemap& remap) {

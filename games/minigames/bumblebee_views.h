@@ -68,8 +68,8 @@ class Cell_Bumblebee : public eng::Cloneable<Cell_Bumblebee, eng::Behaviour>,
 
   const InitData& Data() const { return _data; }
   // The listener gets the pointer events; its owner object guards the calls.
-  void Init(IListener* listener, eng::Object* listenerOwner, const Shared::Component_Bumble_Bee* component,
-            InitData data);
+  void Init(IListener* listener, eng::Object* listenerOwner,
+            const Shared::Component_Bumble_Bee* component, InitData data);
   // None: covered. A component: revealed, with the bee or the currency icon of the prize.
   void SetReward(const Shared::Component_Bumble_Bee* component);
   void OnSelected(const Shared::Component_Bumble_Bee* component) { SetReward(component); }

@@ -17,13 +17,13 @@
 #include "engine/core/time.h"
 #include "engine/tasks/forget.h"
 #include "engine/tasks/frame_waits.h"
+#include "engine/text/label.h"
 #include "engine/tween/shake_tween.h"
 #include "engine/tween/tweener.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout_rect.h"
 #include "engine/ui/ui_tweens.h"
-#include "engine/text/label.h"
 #include "foundation/core/manager_game_object_pool.h"
 #include "foundation/util/extension_format.h"
 #include "ui/kit/amount_ui_currency.h"
@@ -35,7 +35,8 @@ RT_JSON_DEFINE(Setting_Fruit_Slice_Game)
 
 void Setting_Fruit_Slice_Game::Register() {
   using P = Setting_Fruit_Slice_Game;
-  if (!eng::AssetRegistry::Contains<P>(App::PackedResourcePath<P>())) App::RegisterScriptableSettings<P>();
+  if (!eng::AssetRegistry::Contains<P>(App::PackedResourcePath<P>()))
+    App::RegisterScriptableSettings<P>();
 }
 
 Setting_Fruit_Slice_Game Setting_Fruit_Slice_Game::Current() {
@@ -49,9 +50,13 @@ namespace {
 constexpr float kDegToRad = 3.14159265358979f / 180.0f;
 constexpr float kRadToDeg = 180.0f / 3.14159265358979f;
 
-eng::Vector2 Flat(const eng::Vector3& v) { return {v.x, v.y}; }
+eng::Vector2 Flat(const eng::Vector3& v) {
+  return {v.x, v.y};
+}
 
-void FruitSound(const char* code) { UIKit::Manager_Sound::Instance().PlaySound(code, 1.0f); }
+void FruitSound(const char* code) {
+  UIKit::Manager_Sound::Instance().PlaySound(code, 1.0f);
+}
 
 using Pool = ::Util::ObjectPool::Manager_Game_Object_Pool;
 
@@ -106,13 +111,16 @@ void Item_UI_Fruit_Slice::Initialized(Orange_UI_Fruit_Slice* fruit, float degree
     rect->SetAnchoredPosition({std::cos(degree * kDegToRad) * settings._orangeRange,
                                std::sin(degree * kDegToRad) * settings._orangeRange});
   }
-  const eng::Vector2 towards = Flat(fruit->GetTransform()->Position()) - Flat(GetTransform()->Position());
-  GetTransform()->SetLocalEulerAngles({0, 0, std::atan2(towards.y, towards.x) * kRadToDeg - 270.0f});
+  const eng::Vector2 towards =
+      Flat(fruit->GetTransform()->Position()) - Flat(GetTransform()->Position());
+  GetTransform()->SetLocalEulerAngles(
+      {0, 0, std::atan2(towards.y, towards.x) * kRadToDeg - 270.0f});
   _fruitSliceComponent = component;
   if (_fade) _fade->Kill(false);
   _fade = nullptr;
   if (UIKit::Amount_UI_Currency* amount = _currencyAmount.Get()) {
-    if (!component.rewards.IsNull() && component.rewards.size() > 0) amount->Set(&component.rewards[0]);
+    if (!component.rewards.IsNull() && component.rewards.size() > 0)
+      amount->Set(&component.rewards[0]);
     if (eng::Image* icon = amount->IconImage()) icon->SetColor(eng::Color(1, 1, 1, 1));
   }
   if (eng::Collider2D* area = _collider2D.Get()) area->SetEnabled(true);
@@ -144,10 +152,12 @@ void Item_UI_Fruit_Slice::RemapReferences(const eng::ObjectRemap& remap) {
 
 // --- Knife_UI_Fruit_Slice ---
 
-eng::LayoutRect* Knife_UI_Fruit_Slice::Rect() const { return dynamic_cast<eng::LayoutRect*>(GetTransform()); }
+eng::LayoutRect* Knife_UI_Fruit_Slice::Rect() const {
+  return dynamic_cast<eng::LayoutRect*>(GetTransform());
+}
 
-void Knife_UI_Fruit_Slice::Initialized(IFruitSliceFlow*, Orange_UI_Fruit_Slice* fruit, Shooter_UI_Fruit_Slice_Knife* row,
-                                       int32_t index) {
+void Knife_UI_Fruit_Slice::Initialized(IFruitSliceFlow*, Orange_UI_Fruit_Slice* fruit,
+                                       Shooter_UI_Fruit_Slice_Knife* row, int32_t index) {
   _orange = fruit;
   _shooter = row;
   _idx = index;
@@ -183,7 +193,8 @@ void Knife_UI_Fruit_Slice::OnShoot() {
   eng::task::Forget(Shoot(eng::ObjPtr<Knife_UI_Fruit_Slice>(this), ++_routines));
 }
 
-eng::task::Task<void> Knife_UI_Fruit_Slice::Shoot(eng::ObjPtr<Knife_UI_Fruit_Slice> self, uint64_t run) {
+eng::task::Task<void> Knife_UI_Fruit_Slice::Shoot(eng::ObjPtr<Knife_UI_Fruit_Slice> self,
+                                                  uint64_t run) {
   if (eng::Collider2D* area = self->_collider2D.Get()) area->SetEnabled(true);
   self->_isOrangeCollision = false;
   const float step = Setting_Fruit_Slice_Game::Current()._knifeMoveSpeed;
@@ -209,7 +220,9 @@ void Knife_UI_Fruit_Slice::OnTriggerEnter2D(eng::Collider2D* other) {
     const eng::Vector2 centre = Flat(holder->Position());
     eng::Vector2 u = centre - p;
     u = u.Magnitude() < 0.00001f ? eng::Vector2(0, 0) : u.Normalized();
-    const float e = holder->TransformVector({Setting_Fruit_Slice_Game::Current()._KnifeDistance, 0, 0}).Magnitude();
+    const float e =
+        holder->TransformVector({Setting_Fruit_Slice_Game::Current()._KnifeDistance, 0, 0})
+            .Magnitude();
     const eng::Vector2 stick = centre - u * e;
     _childVector = Flat(holder->InverseTransformPoint({stick.x, stick.y, 0}));
   }
@@ -224,19 +237,23 @@ void Knife_UI_Fruit_Slice::OnTriggerEnter2D(eng::Collider2D* other) {
   }
 }
 
-void Knife_UI_Fruit_Slice::RemapReferences(const eng::ObjectRemap& remap) { remap.Remap(_collider2D); }
+void Knife_UI_Fruit_Slice::RemapReferences(const eng::ObjectRemap& remap) {
+  remap.Remap(_collider2D);
+}
 
 // --- Shooter_UI_Fruit_Slice_Knife ---
 
 void Shooter_UI_Fruit_Slice_Knife::Collect() {
   _knife.clear();
-  for (Knife_UI_Fruit_Slice* knife : GetSceneObject()->GetComponentsInChildren<Knife_UI_Fruit_Slice>(true)) {
+  for (Knife_UI_Fruit_Slice* knife :
+       GetSceneObject()->GetComponentsInChildren<Knife_UI_Fruit_Slice>(true)) {
     _knife.emplace_back(knife);
   }
   if (!_knife.empty() && _knife[0]->Rect()) _sizeDelta = _knife[0]->Rect()->SizeDelta();
 }
 
-void Shooter_UI_Fruit_Slice_Knife::Initialized(IFruitSliceFlow* flow, Orange_UI_Fruit_Slice* fruit) {
+void Shooter_UI_Fruit_Slice_Knife::Initialized(IFruitSliceFlow* flow,
+                                               Orange_UI_Fruit_Slice* fruit) {
   _flow = flow;
   _orange = fruit;
   if (_knife.empty()) Collect();
@@ -265,7 +282,8 @@ void Shooter_UI_Fruit_Slice_Knife::Shoot() {
   if (first) first->OnShoot();
   for (std::size_t i = 0; i < _knifeQueue.size(); ++i) {
     if (!_knifeQueue[i]) continue;
-    _knifeQueue[i]->OnMoveIdx({_sizeDelta.x * static_cast<float>(i), 0}, i == 0 ? _sizeDelta : _sizeDelta * sizeScale);
+    _knifeQueue[i]->OnMoveIdx({_sizeDelta.x * static_cast<float>(i), 0},
+                              i == 0 ? _sizeDelta : _sizeDelta * sizeScale);
   }
 }
 
@@ -289,7 +307,8 @@ void Orange_UI_Fruit_Slice::Initialized(IFruitSliceFlow* flow, Shooter_UI_Fruit_
   _knifeShooter = row;
   _rotate = false;
   if (_OrangeParent) _OrangeParent->SetLocalEulerAngles({0, 0, 0});
-  _randomSpeed = eng::Random::Range(settings._OrangeRotationSpeedMin, settings._OrangeRotationSpeedMax);
+  _randomSpeed =
+      eng::Random::Range(settings._OrangeRotationSpeedMin, settings._OrangeRotationSpeedMax);
   _orangeMaxSpeed = eng::Random::Range(settings._OrangeMinSpeed, settings._OrangeMaxSpeed);
   StopRoutines();
 }
@@ -310,14 +329,16 @@ T* Orange_UI_Fruit_Slice::TakeAtKnife(const std::string& key, Knife_UI_Fruit_Sli
   T* view = Pool::Instance()->Get<T>(key);
   if (view == nullptr) return nullptr;
   view->GetTransform()->SetParent(GetTransform(), false);
-  SetLocal2D(view->GetTransform(), Flat(GetTransform()->InverseTransformPoint(knife->GetTransform()->Position())));
+  SetLocal2D(view->GetTransform(),
+             Flat(GetTransform()->InverseTransformPoint(knife->GetTransform()->Position())));
   return view;
 }
 
 eng::task::Task<void> Orange_UI_Fruit_Slice::CreatePoint(Knife_UI_Fruit_Slice* knife) {
   const Setting_Fruit_Slice_Game settings = Setting_Fruit_Slice_Game::Current();
   Item_UI_Fruit_Slice* item = knife != nullptr ? knife->Item() : nullptr;
-  if (item == nullptr || item->Component().rewards.IsNull() || item->Component().rewards.size() == 0) {
+  if (item == nullptr || item->Component().rewards.IsNull() ||
+      item->Component().rewards.size() == 0) {
     return eng::task::CompletedTask();
   }
   eng::Label* text = TakeAtKnife<eng::Label>(settings.CurrencyCount, knife);
@@ -330,11 +351,13 @@ eng::task::Task<void> Orange_UI_Fruit_Slice::CreatePoint(Knife_UI_Fruit_Slice* k
   const Shared::ItemTypeValue& prize = item->Component().rewards[0];
   text->SetText(Util::Extension::ToText_Currency(prize.value, prize.type, true, false));
   text->SetAlpha(1);
-  return FadePrizeText(eng::ObjPtr<eng::Label>(text), settings.CurrencyDelay, settings.CurrencyDuration);
+  return FadePrizeText(eng::ObjPtr<eng::Label>(text), settings.CurrencyDelay,
+                       settings.CurrencyDuration);
 }
 
 eng::task::Task<void> Orange_UI_Fruit_Slice::CreateParticle(Knife_UI_Fruit_Slice* knife) {
-  eng::Transform* effect = TakeAtKnife<eng::Transform>(Setting_Fruit_Slice_Game::Current()._knifeEffect, knife);
+  eng::Transform* effect =
+      TakeAtKnife<eng::Transform>(Setting_Fruit_Slice_Game::Current()._knifeEffect, knife);
   if (effect == nullptr) return eng::task::CompletedTask();
   return HoldEffect(eng::ObjPtr<eng::Transform>(effect), 1.0);
 }
@@ -363,19 +386,23 @@ void Orange_UI_Fruit_Slice::OnRandom(const rt::NList<Shared::Component_Fruit_Sli
       found = !taken(degree);
     }
     if (!found) break;
-    Item_UI_Fruit_Slice* item = FruitSlice_Item.empty() ? nullptr : Pool::Instance()->Get<Item_UI_Fruit_Slice>(FruitSlice_Item);
+    Item_UI_Fruit_Slice* item = FruitSlice_Item.empty()
+                                    ? nullptr
+                                    : Pool::Instance()->Get<Item_UI_Fruit_Slice>(FruitSlice_Item);
     if (!item) {
       eng::Log::Error("[Orange_UI_Fruit_Slice] no item view " + FruitSlice_Item);
       break;
     }
-    item->GetTransform()->SetParent(_itemParent ? _itemParent->GetTransform() : GetTransform(), false);
+    item->GetTransform()->SetParent(_itemParent ? _itemParent->GetTransform() : GetTransform(),
+                                    false);
     item->GetSceneObject()->SetName("FruitItem");
     item->Initialized(this, degree, components[_fruitSliceItems.size()]);
     _fruitSliceItems.emplace_back(item);
   }
 }
 
-void Orange_UI_Fruit_Slice::OnGameStart(const rt::NList<Shared::Component_Fruit_Slice>& components) {
+void Orange_UI_Fruit_Slice::OnGameStart(
+    const rt::NList<Shared::Component_Fruit_Slice>& components) {
   OnRandom(components);
   _rotate = true;
   _idx = 0;
@@ -387,12 +414,15 @@ void Orange_UI_Fruit_Slice::OnGameStart(const rt::NList<Shared::Component_Fruit_
   eng::task::Forget(OnRandomRotation(eng::ObjPtr<Orange_UI_Fruit_Slice>(this), _routines));
 }
 
-eng::task::Task<void> Orange_UI_Fruit_Slice::OnRandomRotation(eng::ObjPtr<Orange_UI_Fruit_Slice> self, uint64_t run) {
+eng::task::Task<void> Orange_UI_Fruit_Slice::OnRandomRotation(
+    eng::ObjPtr<Orange_UI_Fruit_Slice> self, uint64_t run) {
   while (self && self->_routines == run) {
     const Setting_Fruit_Slice_Game settings = Setting_Fruit_Slice_Game::Current();
     self->_dir = eng::Random::Range(0, 100) < 51 ? 1.0f : -1.0f;
-    const float term = eng::Random::Range(settings._OrangeRotationRandomTermMin, settings._OrangeRotationRandomTermMax);
-    self->_randomSpeed = eng::Random::Range(settings._OrangeRotationSpeedMin, settings._OrangeRotationSpeedMax);
+    const float term = eng::Random::Range(settings._OrangeRotationRandomTermMin,
+                                          settings._OrangeRotationRandomTermMax);
+    self->_randomSpeed =
+        eng::Random::Range(settings._OrangeRotationSpeedMin, settings._OrangeRotationSpeedMax);
     self->_orangeMaxSpeed = eng::Random::Range(settings._OrangeMinSpeed, settings._OrangeMaxSpeed);
     co_await eng::task::Delay(term);
   }
@@ -421,7 +451,8 @@ void Orange_UI_Fruit_Slice::AttachKnife(Knife_UI_Fruit_Slice* knife) {
   SetLocal2D(knife->GetTransform(), knife->StickPoint());
   eng::Vector2 towards = Flat(holder->Position()) - Flat(knife->GetTransform()->Position());
   towards = towards.Magnitude() < 0.00001f ? eng::Vector2(0, 0) : towards.Normalized();
-  knife->GetTransform()->SetEulerAngles({0, 0, std::atan2(towards.y, towards.x) * kRadToDeg - 90.0f});
+  knife->GetTransform()->SetEulerAngles(
+      {0, 0, std::atan2(towards.y, towards.x) * kRadToDeg - 90.0f});
   if (knife->Item()) {
     eng::task::Forget(CreatePoint(knife));
     FruitSound("S_MINIGAME_ORANGE_HIT");
@@ -434,12 +465,13 @@ void Orange_UI_Fruit_Slice::AttachKnife(Knife_UI_Fruit_Slice* knife) {
     eng::LayoutRect* rect = target.Get();
     if (!rect) continue;
     eng::ObjPtr<eng::LayoutRect> shaken(rect);
-    auto shake = eng::ShakeTween::Make([shaken] { return shaken ? shaken->AnchoredPosition() : eng::Vector2(); },
-                                       [shaken](eng::Vector2 v) {
-                                         if (shaken) shaken->SetAnchoredPosition(v);
-                                       },
-                                       settings._knifeShakeDuration, static_cast<float>(settings._knifeShakeStrength), 10,
-                                       90.0f, true, static_cast<uint32_t>(eng::Random::NextUInt()));
+    auto shake = eng::ShakeTween::Make(
+        [shaken] { return shaken ? shaken->AnchoredPosition() : eng::Vector2(); },
+        [shaken](eng::Vector2 v) {
+          if (shaken) shaken->SetAnchoredPosition(v);
+        },
+        settings._knifeShakeDuration, static_cast<float>(settings._knifeShakeStrength), 10, 90.0f,
+        true, static_cast<uint32_t>(eng::Random::NextUInt()));
     shake->SetTarget(rect).SetLink(rect->GetSceneObject());
     shake->OnComplete([shaken] {
       if (shaken) shaken->SetAnchoredPosition({0, 0});
@@ -449,8 +481,13 @@ void Orange_UI_Fruit_Slice::AttachKnife(Knife_UI_Fruit_Slice* knife) {
 
 void Orange_UI_Fruit_Slice::OrangeSuccess(std::function<void()> completion) {
   const int32_t stage = _idx++;
-  auto stateAt = [this](int32_t i) { return i < static_cast<int32_t>(_OrangeState.size()) ? _OrangeState[static_cast<std::size_t>(i)] : std::string(); };
-  auto clip = [this](const std::string& state) { return _OrangeAnimator ? _OrangeAnimator->ClipLength(state) : 0.0f; };
+  auto stateAt = [this](int32_t i) {
+    return i < static_cast<int32_t>(_OrangeState.size()) ? _OrangeState[static_cast<std::size_t>(i)]
+                                                         : std::string();
+  };
+  auto clip = [this](const std::string& state) {
+    return _OrangeAnimator ? _OrangeAnimator->ClipLength(state) : 0.0f;
+  };
   if (stage == 0) {
     if (completion) completion();
     FruitSound("S_MINIGAME_ORANGE_PEELHIT");
@@ -460,19 +497,25 @@ void Orange_UI_Fruit_Slice::OrangeSuccess(std::function<void()> completion) {
     FruitSound("S_MINIGAME_ORANGE_BALL");
     const std::string state = stateAt(1);
     if (_OrangeAnimator && !state.empty()) _OrangeAnimator->Play(state, 0, 0.0f);
-    eng::task::Forget(WaitAndRun(eng::ObjPtr<Orange_UI_Fruit_Slice>(this), _routines, clip(state), std::move(completion)));
+    eng::task::Forget(WaitAndRun(eng::ObjPtr<Orange_UI_Fruit_Slice>(this), _routines, clip(state),
+                                 std::move(completion)));
     return;
   }
-  if (_itemParent) eng::UiTweens::Fade(_itemParent.Get(), 0.0f, 0.3f)->SetLink(_itemParent->GetSceneObject());
-  if (_KnifeAttachParent) eng::UiTweens::Fade(_KnifeAttachParent.Get(), 0.0f, 0.3f)->SetLink(_KnifeAttachParent->GetSceneObject());
+  if (_itemParent)
+    eng::UiTweens::Fade(_itemParent.Get(), 0.0f, 0.3f)->SetLink(_itemParent->GetSceneObject());
+  if (_KnifeAttachParent)
+    eng::UiTweens::Fade(_KnifeAttachParent.Get(), 0.0f, 0.3f)
+        ->SetLink(_KnifeAttachParent->GetSceneObject());
   FruitSound("S_MINIGAME_ORANGE_SQUASH");
   const std::string state = stateAt(2);
   if (_OrangeAnimator && !state.empty()) _OrangeAnimator->Play(state, 0, 0.0f);
-  eng::task::Forget(WaitAndRun(eng::ObjPtr<Orange_UI_Fruit_Slice>(this), _routines, clip(state), std::move(completion)));
+  eng::task::Forget(WaitAndRun(eng::ObjPtr<Orange_UI_Fruit_Slice>(this), _routines, clip(state),
+                               std::move(completion)));
 }
 
-eng::task::Task<void> Orange_UI_Fruit_Slice::WaitAndRun(eng::ObjPtr<Orange_UI_Fruit_Slice> self, uint64_t run,
-                                                        float seconds, std::function<void()> completion) {
+eng::task::Task<void> Orange_UI_Fruit_Slice::WaitAndRun(eng::ObjPtr<Orange_UI_Fruit_Slice> self,
+                                                        uint64_t run, float seconds,
+                                                        std::function<void()> completion) {
   co_await eng::task::Delay(seconds);
   if (!self || self->_routines != run) co_return;
   if (completion) completion();
@@ -480,11 +523,12 @@ eng::task::Task<void> Orange_UI_Fruit_Slice::WaitAndRun(eng::ObjPtr<Orange_UI_Fr
 
 void Orange_UI_Fruit_Slice::OnStopRotation() {
   eng::ObjPtr<Orange_UI_Fruit_Slice> self(this);
-  auto stop = std::make_shared<eng::Tweener<float>>([self] { return self ? self->_currentSpeed : 0.0f; },
-                                                    [self](float v) {
-                                                      if (self) self->_currentSpeed = v;
-                                                    },
-                                                    0.0f, 1.0f);
+  auto stop =
+      std::make_shared<eng::Tweener<float>>([self] { return self ? self->_currentSpeed : 0.0f; },
+                                            [self](float v) {
+                                              if (self) self->_currentSpeed = v;
+                                            },
+                                            0.0f, 1.0f);
   stop->SetLink(GetSceneObject());
   stop->OnComplete([self] {
     if (self) self->_rotate = false;
@@ -501,14 +545,18 @@ void Orange_UI_Fruit_Slice::OnStopRotation() {
 void Orange_UI_Fruit_Slice::OnGameEnd() {
   _rotate = false;
   eng::UiTweens::LocalPosition(GetTransform(), {0, 0, 0}, 0.2f)->SetLink(GetSceneObject());
-  if (_OrangeParent) eng::UiTweens::LocalRotate(_OrangeParent.Get(), {0, 0, 0}, 0.2f)->SetLink(_OrangeParent->GetSceneObject());
+  if (_OrangeParent)
+    eng::UiTweens::LocalRotate(_OrangeParent.Get(), {0, 0, 0}, 0.2f)
+        ->SetLink(_OrangeParent->GetSceneObject());
   ClearItems();
   if (_OrangeAnimator) _OrangeAnimator->SetBool("GameEnd", true);
   if (_orange) _orange->SetActive(true);
   StopRoutines();
 }
 
-void Orange_UI_Fruit_Slice::Remove() { ClearItems(); }
+void Orange_UI_Fruit_Slice::Remove() {
+  ClearItems();
+}
 
 void Orange_UI_Fruit_Slice::RemapReferences(const eng::ObjectRemap& remap) {
   remap.Remap(_OrangeParent);

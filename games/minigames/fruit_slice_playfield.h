@@ -116,7 +116,8 @@ class Item_UI_Fruit_Slice : public eng::Cloneable<Item_UI_Fruit_Slice, eng::Beha
   eng::ObjPtr<eng::Collider2D> _collider2D;
 
   // Also readies a view back from the pool: its fade stopped, its prize and trigger area back.
-  void Initialized(Orange_UI_Fruit_Slice* fruit, float degree, const Shared::Component_Fruit_Slice& component);
+  void Initialized(Orange_UI_Fruit_Slice* fruit, float degree,
+                   const Shared::Component_Fruit_Slice& component);
   // Closer than the settings' spacing to degree.
   bool CollisionCheck(float degree) const;
   void FadeOut();
@@ -134,11 +135,13 @@ class Item_UI_Fruit_Slice : public eng::Cloneable<Item_UI_Fruit_Slice, eng::Beha
 
 class Shooter_UI_Fruit_Slice_Knife;
 
-class Knife_UI_Fruit_Slice : public eng::Cloneable<Knife_UI_Fruit_Slice, eng::Behaviour>, public eng::ITriggerEnter2DHandler {
+class Knife_UI_Fruit_Slice : public eng::Cloneable<Knife_UI_Fruit_Slice, eng::Behaviour>,
+                             public eng::ITriggerEnter2DHandler {
  public:
   eng::ObjPtr<eng::Collider2D> _collider2D;
 
-  void Initialized(IFruitSliceFlow* flow, Orange_UI_Fruit_Slice* fruit, Shooter_UI_Fruit_Slice_Knife* row, int32_t index);
+  void Initialized(IFruitSliceFlow* flow, Orange_UI_Fruit_Slice* fruit,
+                   Shooter_UI_Fruit_Slice_Knife* row, int32_t index);
   void OnShoot();
   void OnMoveIdx(const eng::Vector2& position, const eng::Vector2& size);
   void OnTriggerEnter2D(eng::Collider2D* other) override;
@@ -165,7 +168,8 @@ class Knife_UI_Fruit_Slice : public eng::Cloneable<Knife_UI_Fruit_Slice, eng::Be
   uint64_t _routines = 0;
 };
 
-class Shooter_UI_Fruit_Slice_Knife : public eng::Cloneable<Shooter_UI_Fruit_Slice_Knife, eng::Behaviour> {
+class Shooter_UI_Fruit_Slice_Knife
+    : public eng::Cloneable<Shooter_UI_Fruit_Slice_Knife, eng::Behaviour> {
  public:
   float sizeScale = 0.75f;
 
@@ -236,9 +240,10 @@ class Orange_UI_Fruit_Slice : public eng::Cloneable<Orange_UI_Fruit_Slice, eng::
   void RemapReferences(const eng::ObjectRemap& remap) override;
 
  private:
-  static eng::task::Task<void> OnRandomRotation(eng::ObjPtr<Orange_UI_Fruit_Slice> self, uint64_t run);
-  static eng::task::Task<void> WaitAndRun(eng::ObjPtr<Orange_UI_Fruit_Slice> self, uint64_t run, float seconds,
-                                          std::function<void()> completion);
+  static eng::task::Task<void> OnRandomRotation(eng::ObjPtr<Orange_UI_Fruit_Slice> self,
+                                                uint64_t run);
+  static eng::task::Task<void> WaitAndRun(eng::ObjPtr<Orange_UI_Fruit_Slice> self, uint64_t run,
+                                          float seconds, std::function<void()> completion);
   void StopRoutines() { ++_routines; }
   // Gives every item view back to the pool.
   void ClearItems();

@@ -36,8 +36,8 @@
 #include "foundation/ui/ui_manager.h"
 #include "foundation/util/extension_checks.h"
 #include "foundation/util/extension_collections.h"
-#include "games/minigames/path_minigame_resources.h"
 #include "games/minigames/minigame_rewards.h"
+#include "games/minigames/path_minigame_resources.h"
 #include "net/protocol/minigame_records.h"
 #include "netclient/wrapper/wrapper_magic_onion_service.h"
 #include "outgame/process_outgame.h"
@@ -56,7 +56,8 @@ RT_JSON_DEFINE(Path_Minigame_Resources)
 // Registered again whenever the asset registry was cleared since (its entries go with it).
 void Path_Minigame_Resources::Register() {
   using P = Path_Minigame_Resources;
-  if (!eng::AssetRegistry::Contains<P>(App::PackedResourcePath<P>())) App::RegisterScriptableSettings<P>();
+  if (!eng::AssetRegistry::Contains<P>(App::PackedResourcePath<P>()))
+    App::RegisterScriptableSettings<P>();
 }
 
 namespace {
@@ -64,16 +65,26 @@ namespace {
 using Wrapper = Client::Network::Wrapper_Magic_Onion_Service;
 using Local = Data::Info_User_Local;
 
-void CardSound(const char* code) { UIKit::Manager_Sound::Instance().PlaySound(code, 1.0f); }
-void CardHaptic(const char* key) { ::Game::Manager_Haptic::Instance().PlayHapticData(key); }
+void CardSound(const char* code) {
+  UIKit::Manager_Sound::Instance().PlaySound(code, 1.0f);
+}
+void CardHaptic(const char* key) {
+  ::Game::Manager_Haptic::Instance().PlayHapticData(key);
+}
 void ShowObject(const eng::ObjPtr<eng::SceneObject>& object, bool active) {
   if (eng::SceneObject* target = object.Get()) target->SetActive(active);
 }
-int32_t CardTickets() { return Data::Manager_Client_Info::Instance().Info_User_Currency().Ticket(); }
-Local& CardLocal() { return Data::Manager_Client_Info::Instance().Info_User_Local(); }
+int32_t CardTickets() {
+  return Data::Manager_Client_Info::Instance().Info_User_Currency().Ticket();
+}
+Local& CardLocal() {
+  return Data::Manager_Client_Info::Instance().Info_User_Local();
+}
 
 // A fresh generator seeded from the engine's random stream.
-rt::Random FreshCardRandom() { return rt::Random(eng::Random::Range(0, 2147483647)); }
+rt::Random FreshCardRandom() {
+  return rt::Random(eng::Random::Range(0, 2147483647));
+}
 
 std::vector<Shared::ItemTypeValue> ItemList(const rt::NList<Shared::ItemTypeValue>& list) {
   return list.IsNull() ? std::vector<Shared::ItemTypeValue>() : list.Items();
@@ -96,7 +107,8 @@ eng::task::Task<void> GetMinigame_LuckyCard() {
     co_return;
   }
   ui->AddWithParam<Game_UI_Lucky_Card>(
-      paths->LuckyCardGame, [response](UIParams& params) { params.Set(Game_UI_Lucky_Card::kComponentParam, response); },
+      paths->LuckyCardGame,
+      [response](UIParams& params) { params.Set(Game_UI_Lucky_Card::kComponentParam, response); },
       eUILayer::BASE);
 }
 
@@ -122,7 +134,8 @@ void LuckyCard::SetReward(const rt::NList<Shared::ItemTypeValue>& rewards) {
   amount->Set(&rewards[0]);
   SetBG(rewards[0].type);
   if (DX::TextMeshProOutline* outline = Common_Text_Currency.Get()) {
-    const bool cash = rewards[0].type == Shared::REWARD_TYPE::CASH || rewards[0].type == Shared::REWARD_TYPE::REAL_CASH;
+    const bool cash = rewards[0].type == Shared::REWARD_TYPE::CASH ||
+                      rewards[0].type == Shared::REWARD_TYPE::REAL_CASH;
     outline->SetOutline(cash ? CashColor : GemColor, kAmountOutlineThickness, false);
   }
   amount->GetSceneObject()->SetActive(true);
@@ -137,7 +150,8 @@ void LuckyCard::SetBG(Shared::REWARD_TYPE type) {
 }
 
 void LuckyCard::Play(const std::string& state) {
-  if (eng::Animator* animator = _animatorController.Get(); animator && !state.empty()) animator->Play(state, 0, 0.0f);
+  if (eng::Animator* animator = _animatorController.Get(); animator && !state.empty())
+    animator->Play(state, 0, 0.0f);
 }
 
 void LuckyCard::OnSelectCard() {
@@ -154,7 +168,8 @@ void LuckyCard::OnSelectCard() {
 }
 
 eng::task::Task<void> LuckyCard::SelectOpen(eng::ObjPtr<LuckyCard> self, uint64_t run) {
-  const float length = self->_animatorController ? self->_animatorController->ClipLength(self->_SelectOpen) : 0.0f;
+  const float length =
+      self->_animatorController ? self->_animatorController->ClipLength(self->_SelectOpen) : 0.0f;
   co_await eng::task::Delay(length);
   if (!self || self->_routines != run) co_return;
   if (ILuckyCardListener* listener = self->Listener()) listener->OnSelectComplete(self.Get());
@@ -185,15 +200,21 @@ eng::task::Task<void> LuckyCard::RandomIdle(eng::ObjPtr<LuckyCard> self, uint64_
   co_await eng::task::Delay(eng::Random::Range(self->_DelayMin, self->_DelayMax));
   while (self && self->_routines == run) {
     self->Play(self->_idleAnimation);
-    const float length = self->_animatorController ? self->_animatorController->ClipLength(self->_idleAnimation) : 0.0f;
+    const float length = self->_animatorController
+                             ? self->_animatorController->ClipLength(self->_idleAnimation)
+                             : 0.0f;
     co_await eng::task::Delay(length);
     if (!self || self->_routines != run) co_return;
     co_await eng::task::Delay(eng::Random::Range(self->_IdleTermMin, self->_IdleTermMax));
   }
 }
 
-void LuckyCard::SetDim(bool dim) { ShowObject(_Dim, dim); }
-void LuckyCard::SetParticleObject(bool show) { ShowObject(_FxObject, show); }
+void LuckyCard::SetDim(bool dim) {
+  ShowObject(_Dim, dim);
+}
+void LuckyCard::SetParticleObject(bool show) {
+  ShowObject(_FxObject, show);
+}
 
 void LuckyCard::RemapReferences(const eng::ObjectRemap& remap) {
   remap.Remap(_CardBtn);
@@ -210,7 +231,9 @@ void LuckyCard::RemapReferences(const eng::ObjectRemap& remap) {
 
 // --- Game_UI_Lucky_Card ---
 
-void Game_UI_Lucky_Card::Open() { eng::task::Forget(GetMinigame_LuckyCard()); }
+void Game_UI_Lucky_Card::Open() {
+  eng::task::Forget(GetMinigame_LuckyCard());
+}
 
 void Game_UI_Lucky_Card::OnEnter() {
   eng::ObjPtr<Game_UI_Lucky_Card> self(this);
@@ -221,9 +244,11 @@ void Game_UI_Lucky_Card::OnEnter() {
   _isSelected = false;
   CardSound("S_MINIGAME_LCARD_INTRO");
   Mini_Game_Popup_Manager::Instance()->SetMiniGameWatchADCache();
-  _minigameComponent_Lucky_Card = GetParam<std::shared_ptr<Shared::Card_Res_Minigame_Component_Lucky>>(kComponentParam);
+  _minigameComponent_Lucky_Card =
+      GetParam<std::shared_ptr<Shared::Card_Res_Minigame_Component_Lucky>>(kComponentParam);
   if (UIManager::IsValidInstance()) {
-    if (TransparentInputBG* back = UIManager::Instance()->InputBg()) back->SetParent(GetSceneObject(), false, true);
+    if (TransparentInputBG* back = UIManager::Instance()->InputBg())
+      back->SetParent(GetSceneObject(), false, true);
   }
   SetTicket();
   SetLuckyCard();
@@ -239,14 +264,18 @@ void Game_UI_Lucky_Card::OnExit() {
   eng::ObjPtr<Game_UI_Lucky_Card> self(this);
   UIMiniGame::OnExit();
   if (!self) return;
-  if (DefaultNamespace::Timeline::Controller_Timeline* timeline = _listenedTimeline.Get()) timeline->RemoveListener(this);
+  if (DefaultNamespace::Timeline::Controller_Timeline* timeline = _listenedTimeline.Get())
+    timeline->RemoveListener(this);
   _listenedTimeline = nullptr;
 }
 
-int32_t Game_UI_Lucky_Card::Cost() const { return _minigameComponent_Lucky_Card ? _minigameComponent_Lucky_Card->ticket : 0; }
+int32_t Game_UI_Lucky_Card::Cost() const {
+  return _minigameComponent_Lucky_Card ? _minigameComponent_Lucky_Card->ticket : 0;
+}
 
 bool Game_UI_Lucky_Card::HasWatchAd() const {
-  return CardLocal().MiniGameWatchAdCount(Local::MiniGame::FlipCard) < Local::MiniGameWatchAdMaxCount;
+  return CardLocal().MiniGameWatchAdCount(Local::MiniGame::FlipCard) <
+         Local::MiniGameWatchAdMaxCount;
 }
 
 void Game_UI_Lucky_Card::SetTicket() {
@@ -255,12 +284,14 @@ void Game_UI_Lucky_Card::SetTicket() {
   if (CardTickets() < cost) text = LackColored(text);
   _ticketText.SetText(text);
   if (eng::Button* button = _shuffleBtn.Get()) button->SetInteractable(CardTickets() >= cost);
-  UIKit::Target_UI_Currency::NotifySetValue(App::CurrencyEffectType::Ticket, rt::Decimal(CardTickets()), rt::Box());
+  UIKit::Target_UI_Currency::NotifySetValue(App::CurrencyEffectType::Ticket,
+                                            rt::Decimal(CardTickets()), rt::Box());
 }
 
 void Game_UI_Lucky_Card::SetLuckyCard() {
   if (!_minigameComponent_Lucky_Card || _minigameComponent_Lucky_Card->components.IsNull()) return;
-  std::vector<Shared::Component_Lucky_Card>& components = _minigameComponent_Lucky_Card->components.Mutable();
+  std::vector<Shared::Component_Lucky_Card>& components =
+      _minigameComponent_Lucky_Card->components.Mutable();
   rt::Random random = FreshCardRandom();
   Util::Extension::Shuffle(components, random);
   std::size_t next = 0;
@@ -276,9 +307,11 @@ void Game_UI_Lucky_Card::SetLuckyCard() {
 void Game_UI_Lucky_Card::SetMaxReward() {
   float maxRewards = 0;
   if (const auto& table = Data::Manager_Table_Data::Instance().Container_MiniGame_MaxRewards()) {
-    if (const auto row = table->GetData(rt::ToString(Shared::MINIGAME_ID::LUCKYCARD9))) maxRewards = row->MaxRewards;
+    if (const auto row = table->GetData(rt::ToString(Shared::MINIGAME_ID::LUCKYCARD9)))
+      maxRewards = row->MaxRewards;
   }
-  if (UIKit::Amount_UI_Currency* amount = _maxRewardText.Get()) amount->Set(Shared::REWARD_TYPE::CASH, rt::Decimal(maxRewards));
+  if (UIKit::Amount_UI_Currency* amount = _maxRewardText.Get())
+    amount->Set(Shared::REWARD_TYPE::CASH, rt::Decimal(maxRewards));
 }
 
 void Game_UI_Lucky_Card::SetBtnActive(bool show) {
@@ -289,7 +322,8 @@ void Game_UI_Lucky_Card::SetBtnActive(bool show) {
 }
 
 void Game_UI_Lucky_Card::OnSetEnable(bool enable) {
-  if (eng::CanvasGroup* bar = MissionMenuTop() ? MissionMenuTop()->CG() : nullptr) bar->SetInteractable(enable);
+  if (eng::CanvasGroup* bar = MissionMenuTop() ? MissionMenuTop()->CG() : nullptr)
+    bar->SetInteractable(enable);
   const float target = enable ? 1.0f : 0.0f;
   if (enable) ShowObject(_PickOnCard, false);
   eng::ObjPtr<Game_UI_Lucky_Card> self(this);
@@ -311,26 +345,30 @@ void Game_UI_Lucky_Card::OnShuffle() {
   eng::task::Forget(GetMinigame_LuckyCard_Shuffle(eng::ObjPtr<Game_UI_Lucky_Card>(this), false));
 }
 
-eng::task::Task<void> Game_UI_Lucky_Card::GetMinigame_LuckyCard_Shuffle(eng::ObjPtr<Game_UI_Lucky_Card> self,
-                                                                        bool watchedAds) {
+eng::task::Task<void> Game_UI_Lucky_Card::GetMinigame_LuckyCard_Shuffle(
+    eng::ObjPtr<Game_UI_Lucky_Card> self, bool watchedAds) {
   self->_GamePlaying = true;
   UIKit::Block_Indicator block(UIKit::IndicatorOption::Clean(), "GetMinigame_LuckyCard_Shuffle");
   CardHaptic("OutGame_LuckyCard_StartButton");
   Wrapper* wrapper = Wrapper::Instance();
   rt::Ref<Shared::Gacha_Res_Minigame_Play> response;
-  if (wrapper) response = co_await wrapper->PlayMinigameGacha(Shared::MINIGAME_ID::LUCKYCARD9, watchedAds);
+  if (wrapper)
+    response = co_await wrapper->PlayMinigameGacha(Shared::MINIGAME_ID::LUCKYCARD9, watchedAds);
   if (!self) co_return;
   self->_minigameGacha = response;
   if (!Util::Extension::IsSuccess(response)) {
-    if (response) UIKit::Manager_UI_Popup::GetErrorMessageBox_OK(response->errorCode, eUILayer::SYSTEM);
+    if (response)
+      UIKit::Manager_UI_Popup::GetErrorMessageBox_OK(response->errorCode, eUILayer::SYSTEM);
     self->_GamePlaying = false;
     co_return;
   }
-  if (response->changedCurrency) Data::Manager_Client_Info::Instance().Apply(response->changedCurrency);
+  if (response->changedCurrency)
+    Data::Manager_Client_Info::Instance().Apply(response->changedCurrency);
   self->SetTicket();
   if (eng::CanvasGroup* group = self->_GameStartCanvasGroup.Get()) group->SetInteractable(false);
   if (self->_hasClaimedAD) {
-    if (eng::CanvasGroup* group = self->_GameStartADCanvasGroup.Get()) group->SetInteractable(false);
+    if (eng::CanvasGroup* group = self->_GameStartADCanvasGroup.Get())
+      group->SetInteractable(false);
   }
   for (const auto& card : self->_luckyCards) {
     if (!card) continue;
@@ -404,10 +442,12 @@ void Game_UI_Lucky_Card::OnSelectComplete(LuckyCard* picked) {
     }
   }
   CardSound("S_MINIGAME_LCARD_CARDREVERSE");
-  eng::task::Forget(WaitCurrency(eng::ObjPtr<Game_UI_Lucky_Card>(this), _GameResultDelayMillisecond));
+  eng::task::Forget(
+      WaitCurrency(eng::ObjPtr<Game_UI_Lucky_Card>(this), _GameResultDelayMillisecond));
 }
 
-eng::task::Task<void> Game_UI_Lucky_Card::WaitCurrency(eng::ObjPtr<Game_UI_Lucky_Card> self, int32_t delaymillisecond) {
+eng::task::Task<void> Game_UI_Lucky_Card::WaitCurrency(eng::ObjPtr<Game_UI_Lucky_Card> self,
+                                                       int32_t delaymillisecond) {
   co_await eng::task::DelayMs(delaymillisecond);
   if (!self) co_return;
   const rt::Ref<Shared::Gacha_Res_Minigame_Play> game = self->_minigameGacha;
@@ -422,8 +462,8 @@ eng::task::Task<void> Game_UI_Lucky_Card::WaitCurrency(eng::ObjPtr<Game_UI_Lucky
   const std::vector<Shared::ItemTypeValue> rewards = co_await AwaitRewardClaim(
       OpenRewardClaim(self->AdvertisingRewardCollectionPopup, param), game->changedCurrency, param);
   if (!self) co_return;
-  Outgame::Process_Outgame::ReserveCollectCurrencyProcess(rewards, game->changedCurrency, game->changedLevel,
-                                                          game->changedItem, {});
+  Outgame::Process_Outgame::ReserveCollectCurrencyProcess(
+      rewards, game->changedCurrency, game->changedLevel, game->changedItem, {});
   co_await CollectionPlayed();
   if (!self) co_return;
   for (const auto& card : self->_luckyCards) {
@@ -442,12 +482,13 @@ void Game_UI_Lucky_Card::OnClickedWatchAD() {
 }
 
 eng::task::Task<void> Game_UI_Lucky_Card::WatchAd(eng::ObjPtr<Game_UI_Lucky_Card> self) {
-  const bool watched =
-      co_await WatchGameAdvert(Plugins::RewardedPlacement::AddFlipCardMiniGameCount, eng::ObjPtr<UIMiniGame>(self.Get()));
+  const bool watched = co_await WatchGameAdvert(
+      Plugins::RewardedPlacement::AddFlipCardMiniGameCount, eng::ObjPtr<UIMiniGame>(self.Get()));
   if (!watched || !self) co_return;
   self->_hasClaimedAD = true;
   Local& local = CardLocal();
-  local.SetMiniGameWatchAdCount(Local::MiniGame::FlipCard, local.MiniGameWatchAdCount(Local::MiniGame::FlipCard) + 1);
+  local.SetMiniGameWatchAdCount(Local::MiniGame::FlipCard,
+                                local.MiniGameWatchAdCount(Local::MiniGame::FlipCard) + 1);
   eng::task::Forget(GetMinigame_LuckyCard_Shuffle(self, true));
 }
 

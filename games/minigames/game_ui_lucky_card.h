@@ -67,7 +67,8 @@ class LuckyCard : public eng::Cloneable<LuckyCard, eng::Behaviour> {
   static constexpr float kAmountOutlineThickness = 0.25f;
 
   // The listener's owner object guards the calls to it.
-  void Set(const Shared::Component_Lucky_Card& component, ILuckyCardListener* listener, eng::Object* listenerOwner);
+  void Set(const Shared::Component_Lucky_Card& component, ILuckyCardListener* listener,
+           eng::Object* listenerOwner);
   void SetReward(const rt::NList<Shared::ItemTypeValue>& rewards);
   void SetBG(Shared::REWARD_TYPE type);
   // The card button: the pick, when the card lies face down and nothing was picked yet.
@@ -89,7 +90,10 @@ class LuckyCard : public eng::Cloneable<LuckyCard, eng::Behaviour> {
 
  private:
   void Play(const std::string& state);
-  void StopRoutines() { ++_routines; _idleRun = 0; }
+  void StopRoutines() {
+    ++_routines;
+    _idleRun = 0;
+  }
   static eng::task::Task<void> RandomIdle(eng::ObjPtr<LuckyCard> self, uint64_t run);
   static eng::task::Task<void> SelectOpen(eng::ObjPtr<LuckyCard> self, uint64_t run);
   ILuckyCardListener* Listener() const { return _listenerOwner.IsAlive() ? _listener : nullptr; }
@@ -170,8 +174,10 @@ class Game_UI_Lucky_Card : public UIMiniGame,
   void SetBtnActive(bool show);
   void OnSetEnable(bool enable);
   int32_t Cost() const;
-  static eng::task::Task<void> GetMinigame_LuckyCard_Shuffle(eng::ObjPtr<Game_UI_Lucky_Card> self, bool watchedAds);
-  static eng::task::Task<void> WaitCurrency(eng::ObjPtr<Game_UI_Lucky_Card> self, int32_t delaymillisecond);
+  static eng::task::Task<void> GetMinigame_LuckyCard_Shuffle(eng::ObjPtr<Game_UI_Lucky_Card> self,
+                                                             bool watchedAds);
+  static eng::task::Task<void> WaitCurrency(eng::ObjPtr<Game_UI_Lucky_Card> self,
+                                            int32_t delaymillisecond);
   static eng::task::Task<void> WatchAd(eng::ObjPtr<Game_UI_Lucky_Card> self);
 
   std::shared_ptr<Shared::Card_Res_Minigame_Component_Lucky> _minigameComponent_Lucky_Card;

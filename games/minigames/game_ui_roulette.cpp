@@ -32,9 +32,9 @@
 #include "foundation/ui/transparent_input_bg.h"
 #include "foundation/ui/ui_manager.h"
 #include "foundation/util/extension_checks.h"
+#include "games/minigames/minigame_rewards.h"
 #include "games/minigames/minigame_settings.h"
 #include "games/minigames/path_minigame_resources.h"
-#include "games/minigames/minigame_rewards.h"
 #include "netclient/wrapper/wrapper_magic_onion_service.h"
 #include "outgame/process_outgame.h"
 #include "services/manager_advertisement.h"
@@ -61,15 +61,21 @@ Setting_Roulette_Game WheelSettings() {
   const auto settings = Setting_Roulette_Game::Instance();
   return settings ? *settings : Setting_Roulette_Game();
 }
-int32_t RouletteTickets() { return Data::Manager_Client_Info::Instance().Info_User_Currency().Ticket(); }
-void RouletteSound(const char* code) { UIKit::Manager_Sound::Instance().PlaySound(code, 1.0f); }
+int32_t RouletteTickets() {
+  return Data::Manager_Client_Info::Instance().Info_User_Currency().Ticket();
+}
+void RouletteSound(const char* code) {
+  UIKit::Manager_Sound::Instance().PlaySound(code, 1.0f);
+}
 void ShowMark(const eng::ObjPtr<eng::SceneObject>& object, bool active) {
   if (eng::SceneObject* target = object.Get()) target->SetActive(active);
 }
 const char* MachineSpinSound(Id id, int32_t curveIndex) {
   const bool alt = curveIndex == 1;
-  if (id == Id::ROULETTE_BRONZE) return alt ? "S_MINIGAME_ROULETTE_SPINBRONZE_ALT_1" : "S_MINIGAME_ROULETTE_SPINBRONZE";
-  if (id == Id::ROULETTE_SILVER) return alt ? "S_MINIGAME_ROULETTE_SPINSILVER_ALT_1" : "S_MINIGAME_ROULETTE_SPINSILVER";
+  if (id == Id::ROULETTE_BRONZE)
+    return alt ? "S_MINIGAME_ROULETTE_SPINBRONZE_ALT_1" : "S_MINIGAME_ROULETTE_SPINBRONZE";
+  if (id == Id::ROULETTE_SILVER)
+    return alt ? "S_MINIGAME_ROULETTE_SPINSILVER_ALT_1" : "S_MINIGAME_ROULETTE_SPINSILVER";
   return alt ? "S_MINIGAME_ROULETTE_SPINGOLD_ALT_1" : "S_MINIGAME_ROULETTE_SPINGOLD";
 }
 // The advert counter of a machine: bronze counts on the silver turntable's, silver on the gold
@@ -90,13 +96,16 @@ std::vector<Shared::ItemTypeValue> RewardList(const rt::NList<Shared::ItemTypeVa
   return list.IsNull() ? std::vector<Shared::ItemTypeValue>() : list.Items();
 }
 
-void LogRewardPlayed() { DebugLog::Log("小游戏领奖动画结束"); }
+void LogRewardPlayed() {
+  DebugLog::Log("小游戏领奖动画结束");
+}
 
 // True when the response failed; the error box is awaited first.
 eng::task::Task<bool> HandleError(rt::Ref<Shared::Roulette_Res_Minigame_Component> response) {
   if (Util::Extension::IsSuccess(response)) co_return false;
   if (!response) co_return true;
-  eng::ObjPtr<UIKit::Ok_UI_Message_Box_2> box(UIKit::Manager_UI_Popup::GetErrorMessageBox_OK(response->errorCode));
+  eng::ObjPtr<UIKit::Ok_UI_Message_Box_2> box(
+      UIKit::Manager_UI_Popup::GetErrorMessageBox_OK(response->errorCode));
   if (box) co_await box->Await();
   co_return true;
 }
@@ -116,13 +125,16 @@ std::map<Shared::MINIGAME_ID, int32_t>& Game_UI_Roulette::LastResults() {
   return results;
 }
 
-void Game_UI_Roulette::Open() { eng::task::Forget(GetMinigameRoulette(Id::NONE)); }
+void Game_UI_Roulette::Open() {
+  eng::task::Forget(GetMinigameRoulette(Id::NONE));
+}
 
 Shared::MINIGAME_ID Game_UI_Roulette::GetPlayableHighestRouletteId(const MachineMap& map) {
   std::vector<std::pair<Id, int32_t>> costs;
   for (const auto& [id, info] : map) costs.emplace_back(id, info ? info->ticket : 0);
   if (costs.empty()) return Id::ROULETTE_BRONZE;
-  std::stable_sort(costs.begin(), costs.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
+  std::stable_sort(costs.begin(), costs.end(),
+                   [](const auto& a, const auto& b) { return a.second > b.second; });
   const int32_t tickets = RouletteTickets();
   for (const auto& [id, cost] : costs) {
     if (cost <= tickets && cost <= 2) return id;
@@ -136,7 +148,8 @@ eng::task::Task<void> Game_UI_Roulette::GetMinigameRoulette(Shared::MINIGAME_ID 
   if (!wrapper) co_return;
   MachineMap map;
   for (Id id : {Id::ROULETTE_BRONZE, Id::ROULETTE_SILVER, Id::ROULETTE_GOLD}) {
-    const rt::Ref<Shared::Roulette_Res_Minigame_Component> response = co_await wrapper->GetMinigameComponent_Roulette(id);
+    const rt::Ref<Shared::Roulette_Res_Minigame_Component> response =
+        co_await wrapper->GetMinigameComponent_Roulette(id);
     if (co_await HandleError(response)) co_return;
     map[id] = response;
   }
@@ -160,7 +173,8 @@ void Game_UI_Roulette::OnEnter() {
   UIMiniGame::OnEnter();
   if (!self) return;
   if (UIManager::IsValidInstance()) {
-    if (TransparentInputBG* back = UIManager::Instance()->InputBg()) back->SetParent(GetSceneObject(), false, true);
+    if (TransparentInputBG* back = UIManager::Instance()->InputBg())
+      back->SetParent(GetSceneObject(), false, true);
   }
 }
 
@@ -197,13 +211,16 @@ void Game_UI_Roulette::Init(Shared::MINIGAME_ID selectedID, MachineMap map) {
     const auto last = LastResults().find(machine.MINIGAME_ID);
     const auto info = _rouletteInfoContainer.find(machine.MINIGAME_ID);
     const rt::NList<Shared::Component_Roulette> components =
-        info != _rouletteInfoContainer.end() && info->second ? info->second->components : rt::NList<Shared::Component_Roulette>();
+        info != _rouletteInfoContainer.end() && info->second
+            ? info->second->components
+            : rt::NList<Shared::Component_Roulette>();
     machine.Machine_UI_Roulette->Init(components, last != LastResults().end() ? last->second : -1);
   }
   using Listener = rt::Delegate<void()>;
-  const std::pair<Id, void (Game_UI_Roulette::*)()> tabs[] = {{Id::ROULETTE_BRONZE, &Game_UI_Roulette::OnClickButtonBronze},
-                                                              {Id::ROULETTE_SILVER, &Game_UI_Roulette::OnClickButtonSilver},
-                                                              {Id::ROULETTE_GOLD, &Game_UI_Roulette::OnClickButtonGold}};
+  const std::pair<Id, void (Game_UI_Roulette::*)()> tabs[] = {
+      {Id::ROULETTE_BRONZE, &Game_UI_Roulette::OnClickButtonBronze},
+      {Id::ROULETTE_SILVER, &Game_UI_Roulette::OnClickButtonSilver},
+      {Id::ROULETTE_GOLD, &Game_UI_Roulette::OnClickButtonGold}};
   for (const auto& [id, handler] : tabs) {
     const Define_Button* tab = GetButtonDef(id);
     if (!tab || !tab->Button) continue;
@@ -222,7 +239,8 @@ void Game_UI_Roulette::Init(Shared::MINIGAME_ID selectedID, MachineMap map) {
 void Game_UI_Roulette::ChangeMachine(Shared::MINIGAME_ID id) {
   if (id == _seletedID) return;
   RouletteSound("S_MINIGAME_ROULETTE_TIERCHANGE");
-  UIKit::Manager_Indicator::Add(UIKit::IndicatorOption::Clean(), WheelSettings().SwipeTime, "ChangeMachine");
+  UIKit::Manager_Indicator::Add(UIKit::IndicatorOption::Clean(), WheelSettings().SwipeTime,
+                                "ChangeMachine");
   const Id old = _seletedID;
   _seletedID = id;
   ChangeUI(old, id);
@@ -240,7 +258,8 @@ void Game_UI_Roulette::ChangeUI(Shared::MINIGAME_ID oldID, Shared::MINIGAME_ID n
 bool Game_UI_Roulette::HasWatchAd() const {
   Local::MiniGame game;
   if (!AdCounter(_seletedID, game)) return false;
-  return Data::Manager_Client_Info::Instance().Info_User_Local().MiniGameWatchAdCount(game) < Local::MiniGameWatchAdMaxCount;
+  return Data::Manager_Client_Info::Instance().Info_User_Local().MiniGameWatchAdCount(game) <
+         Local::MiniGameWatchAdMaxCount;
 }
 
 void Game_UI_Roulette::UpdateSpinButton(Shared::MINIGAME_ID id) {
@@ -250,7 +269,8 @@ void Game_UI_Roulette::UpdateSpinButton(Shared::MINIGAME_ID id) {
   ShowMark(ticketAdBtn, ad);
   if (ad) return;
   if (eng::Animator* animator = Animator.Get()) {
-    animator->Play(lack ? "UI_Mission_Roulette_Btn_Disable" : "UI_Mission_Roulette_Btn_Idle", 0, 0.0f);
+    animator->Play(lack ? "UI_Mission_Roulette_Btn_Disable" : "UI_Mission_Roulette_Btn_Idle", 0,
+                   0.0f);
   }
 }
 
@@ -262,23 +282,28 @@ float Game_UI_Roulette::GetMachineRad(int32_t i) const {
 eng::Vector3 Game_UI_Roulette::GetMachinePosition(float a) const {
   const Setting_Roulette_Game settings = WheelSettings();
   const float a0 = settings.StartAngle * 0.017453292f;
-  return {settings.Rad * (std::cos(a) - std::cos(a0)), settings.Rad * (std::sin(a) - std::sin(a0)), 0.0f};
+  return {settings.Rad * (std::cos(a) - std::cos(a0)), settings.Rad * (std::sin(a) - std::sin(a0)),
+          0.0f};
 }
 
-void Game_UI_Roulette::StartSwipe(Shared::MINIGAME_ID oldID, Shared::MINIGAME_ID newID, bool isInit) {
+void Game_UI_Roulette::StartSwipe(Shared::MINIGAME_ID oldID, Shared::MINIGAME_ID newID,
+                                  bool isInit) {
   eng::ObjPtr<Game_UI_Roulette> self(this);
   for (const Transfom_Machine& machine : Transfom_Machines) {
     if (!machine.Machine_UI_Roulette) continue;
     const int32_t diff = static_cast<int32_t>(oldID) - static_cast<int32_t>(newID);
-    const int32_t currIndex = static_cast<int32_t>(machine.MINIGAME_ID) - static_cast<int32_t>(oldID);
-    eng::task::Forget(SwipeTransform(self, isInit, eng::ObjPtr<eng::Transform>(machine.Machine_UI_Roulette->GetTransform()),
-                                     diff, currIndex));
+    const int32_t currIndex =
+        static_cast<int32_t>(machine.MINIGAME_ID) - static_cast<int32_t>(oldID);
+    eng::task::Forget(SwipeTransform(
+        self, isInit, eng::ObjPtr<eng::Transform>(machine.Machine_UI_Roulette->GetTransform()),
+        diff, currIndex));
   }
 }
 
-eng::task::Task<void> Game_UI_Roulette::SwipeTransform(eng::ObjPtr<Game_UI_Roulette> self, bool isInit,
-                                                       eng::ObjPtr<eng::Transform> transform, int32_t diff,
-                                                       int32_t currIndex) {
+eng::task::Task<void> Game_UI_Roulette::SwipeTransform(eng::ObjPtr<Game_UI_Roulette> self,
+                                                       bool isInit,
+                                                       eng::ObjPtr<eng::Transform> transform,
+                                                       int32_t diff, int32_t currIndex) {
   const Setting_Roulette_Game settings = WheelSettings();
   const int split = isInit ? 1 : 10;
   const float start = self->GetMachineRad(currIndex);
@@ -297,7 +322,8 @@ eng::task::Task<void> Game_UI_Roulette::SwipeTransform(eng::ObjPtr<Game_UI_Roule
     while (elapsed < length) {
       elapsed += eng::Time::DeltaTime();
       if (!transform) co_return;
-      transform->SetLocalPosition(eng::Vector3::Lerp(from, to, std::clamp(elapsed / length, 0.0f, 1.0f)));
+      transform->SetLocalPosition(
+          eng::Vector3::Lerp(from, to, std::clamp(elapsed / length, 0.0f, 1.0f)));
       co_await eng::task::NextFrame();
       if (!self || !transform) co_return;
     }
@@ -310,7 +336,8 @@ void Game_UI_Roulette::SetTicket(int32_t cost) {
   std::string text = Manager_Localize::Instance().GetStringFormat("minigame_ticket", cost);
   if (RouletteTickets() < cost) text = LackColored(text);
   TicketText.SetText(text);
-  UIKit::Target_UI_Currency::NotifySetValue(App::CurrencyEffectType::Ticket, rt::Decimal(RouletteTickets()), rt::Box());
+  UIKit::Target_UI_Currency::NotifySetValue(App::CurrencyEffectType::Ticket,
+                                            rt::Decimal(RouletteTickets()), rt::Box());
 }
 
 void Game_UI_Roulette::SetMaxReward(Shared::MINIGAME_ID id) {
@@ -320,7 +347,8 @@ void Game_UI_Roulette::SetMaxReward(Shared::MINIGAME_ID id) {
   }
   if (!maxRewardText.GetComponent()) return;
   auto& currency = UIKit::Manager_Currency::Instance();
-  maxRewardText.SetText(currency.ConfirmTheRegion().MonetarySymbol + rt::Format("{0}", currency.ExchangeRateConversion(value)));
+  maxRewardText.SetText(currency.ConfirmTheRegion().MonetarySymbol +
+                        rt::Format("{0}", currency.ExchangeRateConversion(value)));
 }
 
 void Game_UI_Roulette::SetTopBarInteractable(bool interactable) {
@@ -336,15 +364,16 @@ void Game_UI_Roulette::OnClickSpin() {
   eng::task::Forget(SpinTask(eng::ObjPtr<Game_UI_Roulette>(this), _seletedID, false));
 }
 
-eng::task::Task<void> Game_UI_Roulette::SpinTask(eng::ObjPtr<Game_UI_Roulette> self, Shared::MINIGAME_ID selectedID,
-                                                 bool watchedAds) {
+eng::task::Task<void> Game_UI_Roulette::SpinTask(eng::ObjPtr<Game_UI_Roulette> self,
+                                                 Shared::MINIGAME_ID selectedID, bool watchedAds) {
   UIKit::Block_Indicator block(UIKit::IndicatorOption::Clean(), "SpinTask");
   TopBarBack topBarBack{self};
   self->SetTopBarInteractable(false);
   DebugLog::Log("小游戏动画开始");
   RouletteSound("S_MINIGAME_ROULETTE_CLICK");
   ::Game::Manager_Haptic::Instance().PlayHapticData("OutGame_LuckyWheel_StartButton");
-  if (eng::Animator* animator = self->Animator.Get()) animator->Play("UI_Mission_Roulette_Btn_Push", 0, 0.0f);
+  if (eng::Animator* animator = self->Animator.Get())
+    animator->Play("UI_Mission_Roulette_Btn_Push", 0, 0.0f);
   const int32_t cost = self->Cost(selectedID);
   if (RouletteTickets() < cost && !watchedAds) {
     DebugLog::Log("小游戏门票不足，广告观看失败");
@@ -352,7 +381,8 @@ eng::task::Task<void> Game_UI_Roulette::SpinTask(eng::ObjPtr<Game_UI_Roulette> s
   }
   Wrapper* wrapper = Wrapper::Instance();
   if (!wrapper) co_return;
-  const rt::Ref<Shared::Gacha_Res_Minigame_Play> result = co_await wrapper->PlayMinigameGacha(selectedID, watchedAds);
+  const rt::Ref<Shared::Gacha_Res_Minigame_Play> result =
+      co_await wrapper->PlayMinigameGacha(selectedID, watchedAds);
   if (!self) co_return;
   if (!Util::Extension::IsSuccess(result)) {
     if (result) UIKit::Manager_UI_Popup::GetErrorMessageBox_OK(result->errorCode, eUILayer::SYSTEM);
@@ -391,11 +421,12 @@ eng::task::Task<void> Game_UI_Roulette::SpinTask(eng::ObjPtr<Game_UI_Roulette> s
   param.miniGameType = MiniGameType::Turntable;
   param.MINIGAME_ID = static_cast<int32_t>(selectedID);
   param.hasAds = !param.adsExtraRewards.empty();
-  const std::vector<Shared::ItemTypeValue> rewards = co_await AwaitRewardClaim(
-      OpenRewardClaim(self->AdvertisingRewardCollectionPopup, param), result->changedCurrency, param);
+  const std::vector<Shared::ItemTypeValue> rewards =
+      co_await AwaitRewardClaim(OpenRewardClaim(self->AdvertisingRewardCollectionPopup, param),
+                                result->changedCurrency, param);
   if (!self) co_return;
-  Outgame::Process_Outgame::ReserveCollectCurrencyProcess(rewards, result->changedCurrency, result->changedLevel,
-                                                          result->changedItem, {});
+  Outgame::Process_Outgame::ReserveCollectCurrencyProcess(
+      rewards, result->changedCurrency, result->changedLevel, result->changedItem, {});
   co_await CollectionPlayed(&LogRewardPlayed);
   if (!self) co_return;
   if (machine) machine->PlayIdleAnim();
@@ -412,9 +443,9 @@ void Game_UI_Roulette::OnClickedWatchAD() {
 
 eng::task::Task<void> Game_UI_Roulette::WatchAd(eng::ObjPtr<Game_UI_Roulette> self) {
   const Id id = self->_seletedID;
-  const Plugins::RewardedPlacement placement = id == Id::ROULETTE_BRONZE
-                                                   ? Plugins::RewardedPlacement::AddSilverTurntableMiniGameCount
-                                                   : Plugins::RewardedPlacement::AddGoldTurntableMiniGameCount;
+  const Plugins::RewardedPlacement placement =
+      id == Id::ROULETTE_BRONZE ? Plugins::RewardedPlacement::AddSilverTurntableMiniGameCount
+                                : Plugins::RewardedPlacement::AddGoldTurntableMiniGameCount;
   const bool watched = co_await WatchGameAdvert(placement, eng::ObjPtr<UIMiniGame>(self.Get()));
   if (!watched || !self) co_return;
   Local::MiniGame game;
@@ -427,11 +458,12 @@ eng::task::Task<void> Game_UI_Roulette::WatchAd(eng::ObjPtr<Game_UI_Roulette> se
 
 void Game_UI_Roulette::OnClickGuide() {
   RemoveTooltip();
-  _tooltip = UI::Popup_UI_Tool_Tip::GetUITooltip(InfoButtonRect.Get(),
-                                                 Manager_Localize::Instance().GetString("minigame_roulette_text"),
-                                                 eUILayer::SYSTEM, eng::HorizontalTextAlignment::Left, false, 0.0f, false);
+  _tooltip = UI::Popup_UI_Tool_Tip::GetUITooltip(
+      InfoButtonRect.Get(), Manager_Localize::Instance().GetString("minigame_roulette_text"),
+      eUILayer::SYSTEM, eng::HorizontalTextAlignment::Left, false, 0.0f, false);
   if (UI::Popup_UI_Tool_Tip* tip = _tooltip.Get(); tip && UIManager::IsValidInstance()) {
-    if (TransparentInputBG* back = UIManager::Instance()->InputBg()) back->SetParent(tip->GetSceneObject(), false, true);
+    if (TransparentInputBG* back = UIManager::Instance()->InputBg())
+      back->SetParent(tip->GetSceneObject(), false, true);
   }
 }
 

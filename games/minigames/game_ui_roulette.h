@@ -36,7 +36,8 @@ namespace Corvel::MiniGame {
 
 class Game_UI_Roulette : public UIMiniGame {
  public:
-  using MachineMap = std::map<Shared::MINIGAME_ID, rt::Ref<Shared::Roulette_Res_Minigame_Component>>;
+  using MachineMap =
+      std::map<Shared::MINIGAME_ID, rt::Ref<Shared::Roulette_Res_Minigame_Component>>;
   struct Transfom_Machine {
     Shared::MINIGAME_ID MINIGAME_ID = Shared::MINIGAME_ID::NONE;
     eng::ObjPtr<MiniGame::Machine_UI_Roulette> Machine_UI_Roulette;
@@ -100,9 +101,10 @@ class Game_UI_Roulette : public UIMiniGame {
   bool TopBarInteractable();
   static eng::task::Task<void> GetMinigameRoulette(Shared::MINIGAME_ID selectedID);
   static eng::task::Task<void> SwipeTransform(eng::ObjPtr<Game_UI_Roulette> self, bool isInit,
-                                              eng::ObjPtr<eng::Transform> transform, int32_t diff, int32_t currIndex);
-  static eng::task::Task<void> SpinTask(eng::ObjPtr<Game_UI_Roulette> self, Shared::MINIGAME_ID selectedID,
-                                        bool watchedAds);
+                                              eng::ObjPtr<eng::Transform> transform, int32_t diff,
+                                              int32_t currIndex);
+  static eng::task::Task<void> SpinTask(eng::ObjPtr<Game_UI_Roulette> self,
+                                        Shared::MINIGAME_ID selectedID, bool watchedAds);
   static eng::task::Task<void> WatchAd(eng::ObjPtr<Game_UI_Roulette> self);
 
   Shared::MINIGAME_ID _seletedID = Shared::MINIGAME_ID::ROULETTE_BRONZE;

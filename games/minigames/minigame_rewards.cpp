@@ -24,16 +24,18 @@ std::function<bool()> ChoiceMade(eng::ObjPtr<Claim> popup) {
 
 }  // namespace
 
-eng::ObjPtr<Claim> OpenRewardClaim(const std::string& popupGuid, const UI::Popup::AdvertisingRewardCollectionParam& param) {
+eng::ObjPtr<Claim> OpenRewardClaim(const std::string& popupGuid,
+                                   const UI::Popup::AdvertisingRewardCollectionParam& param) {
   UIManager* ui = UIManager::IsValidInstance() ? UIManager::Instance() : nullptr;
   if (ui == nullptr) return {};
   return eng::ObjPtr<Claim>(ui->AddWithParam<Claim>(
-      popupGuid, [param](UIParams& params) { params.Set(Claim::ParamReward, param); }, eUILayer::BASE));
+      popupGuid, [param](UIParams& params) { params.Set(Claim::ParamReward, param); },
+      eUILayer::BASE));
 }
 
-eng::task::Task<std::vector<Shared::ItemTypeValue>> AwaitRewardClaim(eng::ObjPtr<Claim> claim,
-                                                                     rt::Ref<Shared::Currency_Info> changedCurrency,
-                                                                     UI::Popup::AdvertisingRewardCollectionParam param) {
+eng::task::Task<std::vector<Shared::ItemTypeValue>> AwaitRewardClaim(
+    eng::ObjPtr<Claim> claim, rt::Ref<Shared::Currency_Info> changedCurrency,
+    UI::Popup::AdvertisingRewardCollectionParam param) {
   std::vector<Shared::ItemTypeValue> rewards = param.rewards;
   if (!claim) co_return rewards;
   co_await eng::task::WaitUntil(ChoiceMade(claim));
@@ -47,19 +49,24 @@ eng::task::Task<std::vector<Shared::ItemTypeValue>> AwaitRewardClaim(eng::ObjPtr
   co_return rewards;
 }
 
-eng::task::Task<bool> WatchRewardedAdvert(Plugins::RewardedPlacement placement, eng::ObjPtr<eng::Object> owner) {
-  bool watched = co_await Plugins::Manager_Advertisement::instance().ShowRewardedVideoAsync(placement);
-  if (watched || !owner) co_return watched && owner;
+eng::task::Task<bool> WatchRewardedAdvert(Plugins::RewardedPlacement placement,
+                                          eng::ObjPtr<eng::Object> owner) {
+  bool watched =
+      co_await Plugins::Manager_Advertisement::instance().ShowRewardedVideoAsync(placement);
+  if (watched || !owner) co_return watched&& owner;
   std::function<void()> onSuccess = [&watched] { watched = true; };
   std::function<void()> onFailed = [&watched] { watched = false; };
-  co_await Outgame::Process_Outgame::Instance().ShowWaitingAdPopup(static_cast<int32_t>(placement), onSuccess, onFailed);
-  co_return watched && owner;
+  co_await Outgame::Process_Outgame::Instance().ShowWaitingAdPopup(static_cast<int32_t>(placement),
+                                                                   onSuccess, onFailed);
+  co_return watched&& owner;
 }
 
-eng::task::Task<bool> WatchGameAdvert(Plugins::RewardedPlacement placement, eng::ObjPtr<UIMiniGame> game) {
+eng::task::Task<bool> WatchGameAdvert(Plugins::RewardedPlacement placement,
+                                      eng::ObjPtr<UIMiniGame> game) {
   if (!game) co_return false;
   game->SetWatchingAd(true);
-  const bool watched = co_await WatchRewardedAdvert(placement, eng::ObjPtr<eng::Object>(game.Get()));
+  const bool watched =
+      co_await WatchRewardedAdvert(placement, eng::ObjPtr<eng::Object>(game.Get()));
   if (!game) co_return false;
   game->SetWatchingAd(false);
   if (!watched) DebugLog::LogError("播放广告失败");

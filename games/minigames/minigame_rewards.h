@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "data/client/ad_placements.h"
 #include "engine/core/object.h"
 #include "engine/runtime/ref.h"
 #include "engine/tasks/task.h"
 #include "net/protocol/shared_values.h"
-#include "data/client/ad_placements.h"
 #include "shop/ads/advertising_reward_collection.h"
 
 namespace Corvel::MiniGame {
@@ -25,20 +25,23 @@ eng::ObjPtr<UI::Popup::AdvertisingRewardCollection> OpenRewardClaim(
 // answers the rewards it settles on: the plain ones, or those with the advert's extras added
 // into the changed currency record. The plain rewards when there is no popup or it is gone.
 eng::task::Task<std::vector<Shared::ItemTypeValue>> AwaitRewardClaim(
-    eng::ObjPtr<UI::Popup::AdvertisingRewardCollection> claim, rt::Ref<Shared::Currency_Info> changedCurrency,
+    eng::ObjPtr<UI::Popup::AdvertisingRewardCollection> claim,
+    rt::Ref<Shared::Currency_Info> changedCurrency,
     UI::Popup::AdvertisingRewardCollectionParam param);
 
 // Shows the rewarded advert of the placement and, when it did not play through, the waiting
 // popup that offers it again; answers whether it was watched. Nothing more is shown once the
 // owner is gone (false then).
-eng::task::Task<bool> WatchRewardedAdvert(Plugins::RewardedPlacement placement, eng::ObjPtr<eng::Object> owner);
+eng::task::Task<bool> WatchRewardedAdvert(Plugins::RewardedPlacement placement,
+                                          eng::ObjPtr<eng::Object> owner);
 
 class UIMiniGame;
 
 // A game's advert for a ticket or a play: the game is marked as watching (WatchingAd) while
 // the rewarded advert and its waiting popup run, and a failure logs "播放广告失败". True only
 // when the advert was watched and the game still lives.
-eng::task::Task<bool> WatchGameAdvert(Plugins::RewardedPlacement placement, eng::ObjPtr<UIMiniGame> game);
+eng::task::Task<bool> WatchGameAdvert(Plugins::RewardedPlacement placement,
+                                      eng::ObjPtr<UIMiniGame> game);
 
 // Completes once the event queue has played up to a mark raised now, that is once the reward
 // collection a game has just queued has been played; onPlayed runs as the mark is reached. At

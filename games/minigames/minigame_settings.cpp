@@ -14,13 +14,15 @@ RT_JSON_DEFINE(Setting_Roulette_Game)
 // Registered again whenever the asset registry was cleared since (its entries go with it).
 void Setting_Bumblebee::Register() {
   using P = Setting_Bumblebee;
-  if (!eng::AssetRegistry::Contains<P>(App::PackedResourcePath<P>())) App::RegisterScriptableSettings<P>();
+  if (!eng::AssetRegistry::Contains<P>(App::PackedResourcePath<P>()))
+    App::RegisterScriptableSettings<P>();
 }
 
 // Registered again whenever the asset registry was cleared since (its entries go with it).
 void Setting_Roulette_Game::Register() {
   using P = Setting_Roulette_Game;
-  if (!eng::AssetRegistry::Contains<P>(App::PackedResourcePath<P>())) App::RegisterScriptableSettings<P>();
+  if (!eng::AssetRegistry::Contains<P>(App::PackedResourcePath<P>()))
+    App::RegisterScriptableSettings<P>();
 }
 
 int32_t Setting_Roulette_Game::GetRandomCurve(eng::AnimationCurve& curve) const {

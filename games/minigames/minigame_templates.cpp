@@ -30,9 +30,11 @@ eng::SceneObject* Stretched(const std::string& name, eng::SceneObject* parent = 
   return object;
 }
 
-eng::SceneObject* Node(eng::SceneObject* parent, const std::string& name, eng::Vector2 at, eng::Vector2 size) {
+eng::SceneObject* Node(eng::SceneObject* parent, const std::string& name, eng::Vector2 at,
+                       eng::Vector2 size) {
   eng::SceneObject* object = eng::SceneObject::Create(name, parent);
-  object->AddComponent<eng::LayoutRect>()->SetLayout({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, at, size);
+  object->AddComponent<eng::LayoutRect>()->SetLayout({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, at,
+                                                     size);
   return object;
 }
 
@@ -54,21 +56,27 @@ eng::Button* Button(eng::SceneObject* object, T* owner, void (T::*action)()) {
 
 // The bar's collect target: a collect's final value lands on the amount too, so a kind the
 // client flies no pieces for still shows what the player now holds.
-class Mission_Bar_Currency_Target final : public eng::Cloneable<Mission_Bar_Currency_Target, UIKit::Target_UI_Currency> {
+class Mission_Bar_Currency_Target final
+    : public eng::Cloneable<Mission_Bar_Currency_Target, UIKit::Target_UI_Currency> {
  protected:
-  void OnUpdateResultValueInternal(const rt::Decimal& value, const rt::Box& /*extraData*/) override {
+  void OnUpdateResultValueInternal(const rt::Decimal& value,
+                                   const rt::Box& /*extraData*/) override {
     OnUpdateValueEvent().Invoke(value);
   }
 };
 
-UIKit::Target_UI_Currency* Amount(eng::SceneObject* bar, Top_UI_Mission_Menu* menu, const std::string& currency, float x,
-                                  UI::UIText& text, void (Top_UI_Mission_Menu::*action)(), UIKit::CurrencyEffectType type) {
+UIKit::Target_UI_Currency* Amount(eng::SceneObject* bar, Top_UI_Mission_Menu* menu,
+                                  const std::string& currency, float x, UI::UIText& text,
+                                  void (Top_UI_Mission_Menu::*action)(),
+                                  UIKit::CurrencyEffectType type) {
   eng::SceneObject* button = eng::SceneObject::Create("Button_" + currency, bar);
-  button->AddComponent<eng::LayoutRect>()->SetLayout({0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {x, 0}, {220, 110});
+  button->AddComponent<eng::LayoutRect>()->SetLayout({0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {x, 0},
+                                                     {220, 110});
   Button(button, menu, action);
   text.SetComponent(Text(button, "Text_" + currency));
   eng::SceneObject* place = eng::SceneObject::Create(currency + "Target", button);
-  place->AddComponent<eng::LayoutRect>()->SetLayout({0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {30, 0}, {60, 60});
+  place->AddComponent<eng::LayoutRect>()->SetLayout({0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {30, 0},
+                                                    {60, 60});
   auto* target = place->AddComponent<Mission_Bar_Currency_Target>();
   target->Type = type;
   target->EndPoint = place->GetTransform();
@@ -76,7 +84,8 @@ UIKit::Target_UI_Currency* Amount(eng::SceneObject* bar, Top_UI_Mission_Menu* me
 }
 
 // An amount of a currency: its icon and its text.
-UIKit::Amount_UI_Currency* CurrencyAmount(eng::SceneObject* parent, const std::string& name, eng::Vector2 at) {
+UIKit::Amount_UI_Currency* CurrencyAmount(eng::SceneObject* parent, const std::string& name,
+                                          eng::Vector2 at) {
   eng::SceneObject* object = Node(parent, name, at, {260, 80});
   auto* amount = object->AddComponent<UIKit::Amount_UI_Currency>();
   amount->Icon = Node(object, "Icon", {-100, 0}, {60, 60})->AddComponent<eng::Image>();
@@ -96,11 +105,14 @@ eng::SceneObject* MissionTopMenu() {
   using Type = UIKit::CurrencyEffectType;
   using Bar = Top_UI_Mission_Menu;
   eng::SceneObject* back = eng::SceneObject::Create("Button_MiniGame_Back", root);
-  back->AddComponent<eng::LayoutRect>()->SetLayout({0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {80, 0}, {120, 110});
+  back->AddComponent<eng::LayoutRect>()->SetLayout({0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {80, 0},
+                                                   {120, 110});
   bar->_BackButton = Button(back, bar, &Bar::OnClicked_Back);
   bar->GemTarget = Amount(root, bar, "Gem", 300, bar->_textGem, &Bar::OnClicked_Gem, Type::Gem);
-  bar->CashTarget = Amount(root, bar, "Cash", 530, bar->_textCash, &Bar::OnClicked_Cash, Type::Cash);
-  bar->TicketTarget = Amount(root, bar, "Ticket", 760, bar->_TicketText, &Bar::OnClicked_Ticket, Type::Ticket);
+  bar->CashTarget =
+      Amount(root, bar, "Cash", 530, bar->_textCash, &Bar::OnClicked_Cash, Type::Cash);
+  bar->TicketTarget =
+      Amount(root, bar, "Ticket", 760, bar->_TicketText, &Bar::OnClicked_Ticket, Type::Ticket);
   bar->_TicketTarget = bar->TicketTarget;
   eng::SceneObject* mask = Stretched("WithdrawMask", root);
   mask->AddComponent<eng::Image>();
@@ -117,7 +129,8 @@ eng::SceneObject* LuckyCardGame(const std::string& topMenuGuid, const std::strin
   popup->AdvertisingRewardCollectionPopup = claimGuid;
   // Three rows of three cards.
   for (int i = 0; i < 9; ++i) {
-    const eng::Vector2 at{static_cast<float>(i % 3 - 1) * 300.0f, 500.0f - static_cast<float>(i / 3) * 400.0f};
+    const eng::Vector2 at{static_cast<float>(i % 3 - 1) * 300.0f,
+                          500.0f - static_cast<float>(i / 3) * 400.0f};
     eng::SceneObject* object = Node(root, "Card_" + std::to_string(i + 1), at, {260, 360});
     auto* card = object->AddComponent<LuckyCard>();
     card->_CardBtn = Button(object, card, &LuckyCard::OnSelectCard);
@@ -130,7 +143,8 @@ eng::SceneObject* LuckyCardGame(const std::string& topMenuGuid, const std::strin
   eng::SceneObject* start = Node(root, "Start", {0, -900}, {600, 160});
   popup->_GameStartCanvasGroup = start->AddComponent<eng::CanvasGroup>();
   popup->ticketBtn = Node(start, "Ticket", {0, 0}, {600, 160});
-  eng::SceneObject* shuffle = Node(popup->ticketBtn.Get(), "Button_LuckyCard_Start", {0, 0}, {400, 140});
+  eng::SceneObject* shuffle =
+      Node(popup->ticketBtn.Get(), "Button_LuckyCard_Start", {0, 0}, {400, 140});
   popup->_shuffleBtn = Button(shuffle, popup, &Game_UI_Lucky_Card::OnShuffle);
   popup->_ticketText.SetComponent(Text(shuffle, "Text_LuckyCard_Price"));
   eng::SceneObject* startAd = Node(root, "StartAd", {0, -900}, {600, 160});
@@ -150,18 +164,22 @@ eng::SceneObject* RouletteGame(const std::string& topMenuGuid, const std::string
   popup->_MissionTopMenu = topMenuGuid;
   popup->AdvertisingRewardCollectionPopup = claimGuid;
   using Id = Shared::MINIGAME_ID;
-  const std::pair<Id, const char*> kinds[] = {{Id::ROULETTE_BRONZE, "Bronze"}, {Id::ROULETTE_SILVER, "Silver"}, {Id::ROULETTE_GOLD, "Gold"}};
+  const std::pair<Id, const char*> kinds[] = {{Id::ROULETTE_BRONZE, "Bronze"},
+                                              {Id::ROULETTE_SILVER, "Silver"},
+                                              {Id::ROULETTE_GOLD, "Gold"}};
   float x = -300;
   for (const auto& [id, kind] : kinds) {
     // The popup lays the machines out on their arc; each wheel turns with its wedges.
-    eng::SceneObject* object = Node(root, std::string("Machine_Roulette_") + kind, {0, 300}, {800, 800});
+    eng::SceneObject* object =
+        Node(root, std::string("Machine_Roulette_") + kind, {0, 300}, {800, 800});
     auto* machine = object->AddComponent<Machine_UI_Roulette>();
     eng::SceneObject* wheel = Node(object, "Wheel", {0, 0}, {800, 800});
     machine->SpinTargets = {eng::LayoutRect::Of(wheel)};
     machine->RewardRoot = Node(wheel, "Rewards", {0, 0}, {800, 800});
     machine->Reward_UI_RoulettePrefab = wedgeTemplate;
     popup->Transfom_Machines.push_back({id, machine});
-    eng::SceneObject* tab = Node(root, std::string("Button_Roulette_") + kind, {x, -600}, {260, 120});
+    eng::SceneObject* tab =
+        Node(root, std::string("Button_Roulette_") + kind, {x, -600}, {260, 120});
     eng::SceneObject* selected = Stretched("Selected", tab);
     selected->SetActive(false);
     tab->AddComponent<eng::Image>();
@@ -179,7 +197,8 @@ eng::SceneObject* RouletteGame(const std::string& topMenuGuid, const std::string
   eng::SceneObject* info = Node(root, "Button_Roulette_Info", {450, 800}, {80, 80});
   Button(info, popup, &Game_UI_Roulette::OnClickGuide);
   popup->InfoButtonRect = eng::LayoutRect::Of(info);
-  popup->maxRewardText.SetComponent(Text(Node(root, "Text_Roulette_MaxReward", {0, 800}, {600, 80}), "Text"));
+  popup->maxRewardText.SetComponent(
+      Text(Node(root, "Text_Roulette_MaxReward", {0, 800}, {600, 80}), "Text"));
   return root;
 }
 
@@ -202,7 +221,8 @@ eng::SceneObject* Bumblebee(const std::string& topMenuGuid, const std::string& b
   board->_MissionTopMenu = topMenuGuid;
   board->BeePopup = beeRewardGuid;
   board->StageReward = CurrencyAmount(root, "Text_Bumblebee_StagePrize", {0, 800});
-  board->TicketText.SetComponent(Text(Node(root, "Text_Bumblebee_Price", {0, -850}, {600, 80}), "Text"));
+  board->TicketText.SetComponent(
+      Text(Node(root, "Text_Bumblebee_Price", {0, -850}, {600, 80}), "Text"));
   board->TicketLack = Node(root, "TicketLack", {0, -930}, {600, 60});
   board->normalCost = Node(root, "NormalCost", {0, -850}, {600, 80});
   board->AdCost = Node(root, "Button_Bumblebee_Ad", {0, -850}, {400, 140});
@@ -226,7 +246,8 @@ eng::SceneObject* Bumblebee(const std::string& topMenuGuid, const std::string& b
     info.Stage = stage;
     const int cells = stage == 1 ? 7 : 19;
     for (int i = 0; i < cells; ++i) {
-      const eng::Vector2 at{static_cast<float>(i % 5 - 2) * 190.0f, 380.0f - static_cast<float>(i / 5) * 190.0f};
+      const eng::Vector2 at{static_cast<float>(i % 5 - 2) * 190.0f,
+                            380.0f - static_cast<float>(i / 5) * 190.0f};
       eng::SceneObject* object = Node(holder, "Cell_" + std::to_string(i + 1), at, {170, 170});
       object->AddComponent<eng::Image>();
       auto* cell = object->AddComponent<Cell_Bumblebee>();
@@ -257,7 +278,8 @@ eng::SceneObject* BeeReward() {
   return root;
 }
 
-eng::SceneObject* FruitSlice(const std::string& topMenuGuid, const std::string& claimGuid, const std::string& itemGuid) {
+eng::SceneObject* FruitSlice(const std::string& topMenuGuid, const std::string& claimGuid,
+                             const std::string& itemGuid) {
   eng::SceneObject* root = Stretched(FruitSliceName);
   root->AddComponent<eng::Image>();
   auto* popup = root->AddComponent<Slice_UI_Fruit>();
@@ -269,7 +291,8 @@ eng::SceneObject* FruitSlice(const std::string& topMenuGuid, const std::string& 
   fruit->_OrangeParent = eng::LayoutRect::Of(Node(fruitObject, "OrangeParent", {0, 0}, {600, 600}));
   eng::SceneObject* turning = fruit->_OrangeParent->GetSceneObject();
   fruit->_itemParent = Node(turning, "Items", {0, 0}, {600, 600})->AddComponent<eng::CanvasGroup>();
-  fruit->_KnifeAttachParent = Node(turning, "Knives", {0, 0}, {600, 600})->AddComponent<eng::CanvasGroup>();
+  fruit->_KnifeAttachParent =
+      Node(turning, "Knives", {0, 0}, {600, 600})->AddComponent<eng::CanvasGroup>();
   eng::SceneObject* orange = Node(turning, "Orange", {0, 0}, {560, 560});
   orange->AddComponent<eng::CircleCollider2D>()->SetRadius(280);
   fruit->_orange = orange;
@@ -285,16 +308,20 @@ eng::SceneObject* FruitSlice(const std::string& topMenuGuid, const std::string& 
   }
   shooter->Collect();
   popup->_knifeShooter = shooter;
-  popup->_Touch.SetComponent(Text(Node(root, "Text_FruitSlice_Touch", {0, -750}, {600, 80}), "Text"));
+  popup->_Touch.SetComponent(
+      Text(Node(root, "Text_FruitSlice_Touch", {0, -750}, {600, 80}), "Text"));
   eng::SceneObject* title = Node(root, "Title", {0, 700}, {800, 200});
   popup->_TitleCanvasGroup = title->AddComponent<eng::CanvasGroup>();
   popup->_RewardRoot = Node(title, "Banner_FruitSlice_MaxReward", {0, 0}, {800, 120});
-  popup->_RewardText.SetComponent(Text(Node(popup->_RewardRoot.Get(), "Caption", {0, 30}, {800, 60}), "Text"));
-  popup->_RewardTextValue.SetComponent(Text(Node(popup->_RewardRoot.Get(), "Amount", {0, -30}, {800, 60}), "Text"));
+  popup->_RewardText.SetComponent(
+      Text(Node(popup->_RewardRoot.Get(), "Caption", {0, 30}, {800, 60}), "Text"));
+  popup->_RewardTextValue.SetComponent(
+      Text(Node(popup->_RewardRoot.Get(), "Amount", {0, -30}, {800, 60}), "Text"));
   eng::SceneObject* bottom = Node(root, "Bottom", {0, -850}, {800, 200});
   popup->_BottomCanvasGroup = bottom->AddComponent<eng::CanvasGroup>();
   popup->ticketBtn = Node(bottom, "Ticket", {0, 0}, {600, 160});
-  eng::SceneObject* start = Node(popup->ticketBtn.Get(), "Button_FruitSlice_Start", {0, 0}, {400, 140});
+  eng::SceneObject* start =
+      Node(popup->ticketBtn.Get(), "Button_FruitSlice_Start", {0, 0}, {400, 140});
   popup->_gameStartBtn = Button(start, popup, &Slice_UI_Fruit::OnGameStart);
   popup->_ticketText.SetComponent(Text(start, "Text_FruitSlice_Price"));
   popup->ticketAdBtn = Node(bottom, "Button_FruitSlice_Ad", {0, 0}, {400, 140});
@@ -330,14 +357,18 @@ eng::SceneObject* RewardClaim() {
   root->AddComponent<eng::Image>();
   auto* popup = root->AddComponent<UI::Popup::AdvertisingRewardCollection>();
   for (int i = 0; i < 3; ++i) {
-    eng::SceneObject* block = Node(root, "Reward_" + std::to_string(i + 1), {static_cast<float>(i - 1) * 300.0f, 200}, {280, 200});
+    eng::SceneObject* block = Node(root, "Reward_" + std::to_string(i + 1),
+                                   {static_cast<float>(i - 1) * 300.0f, 200}, {280, 200});
     popup->rewardGameObjs.emplace_back(block);
-    popup->normalNumText.emplace_back(CurrencyAmount(block, "Text_Reward_" + std::to_string(i + 1), {0, 0}));
+    popup->normalNumText.emplace_back(
+        CurrencyAmount(block, "Text_Reward_" + std::to_string(i + 1), {0, 0}));
   }
   popup->normalButton = Node(root, "Button_Reward_Claim", {-250, -300}, {400, 140});
-  Button(popup->normalButton.Get(), popup, &UI::Popup::AdvertisingRewardCollection::NormalOnClickClaim);
+  Button(popup->normalButton.Get(), popup,
+         &UI::Popup::AdvertisingRewardCollection::NormalOnClickClaim);
   popup->moreButton = Node(root, "Button_Reward_Claim_Ad", {250, -300}, {400, 140});
-  Button(popup->moreButton.Get(), popup, &UI::Popup::AdvertisingRewardCollection::DoubleOnClickClaim);
+  Button(popup->moreButton.Get(), popup,
+         &UI::Popup::AdvertisingRewardCollection::DoubleOnClickClaim);
   return root;
 }
 

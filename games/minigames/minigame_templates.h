@@ -62,7 +62,8 @@ eng::SceneObject* BeeReward();
 // the ticket start ("Button_FruitSlice_Start", with the price text), the advert start
 // ("Button_FruitSlice_Ad") and the largest-prize banner, under the top bar of topMenuGuid; its
 // prizes are claimed in the popup of claimGuid.
-eng::SceneObject* FruitSlice(const std::string& topMenuGuid, const std::string& claimGuid, const std::string& itemGuid);
+eng::SceneObject* FruitSlice(const std::string& topMenuGuid, const std::string& claimGuid,
+                             const std::string& itemGuid);
 
 // A prize on the fruit's rim: its amount, and the area a knife passes through to win it.
 eng::SceneObject* FruitItem();

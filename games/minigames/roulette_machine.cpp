@@ -34,7 +34,8 @@ Setting_Roulette_Game Settings() {
 
 // --- Reward_UI_Roulette ---
 
-void Reward_UI_Roulette::Init(const Shared::ItemTypeValue& itemTypeValue, bool isShiny, bool isGrandPrize) {
+void Reward_UI_Roulette::Init(const Shared::ItemTypeValue& itemTypeValue, bool isShiny,
+                              bool isGrandPrize) {
   if (UIKit::Amount_UI_Currency* amount = uICurrencyAmount.Get()) amount->Set(&itemTypeValue);
   if (eng::SceneObject* shiny = Shiny.Get()) shiny->SetActive(isShiny);
   _itemTypeValue = itemTypeValue;
@@ -49,7 +50,8 @@ void Reward_UI_Roulette::RemapReferences(const eng::ObjectRemap& remap) {
 
 // --- Machine_UI_Roulette ---
 
-void Machine_UI_Roulette::ValidateInitIndex(int32_t& initIndex, const rt::NList<Shared::Component_Roulette>& compList) {
+void Machine_UI_Roulette::ValidateInitIndex(int32_t& initIndex,
+                                            const rt::NList<Shared::Component_Roulette>& compList) {
   const int32_t count = compList.IsNull() ? 0 : static_cast<int32_t>(compList.size());
   if (initIndex != -1 && (initIndex < 0 || initIndex >= count)) initIndex = -1;
 }
@@ -64,11 +66,14 @@ float Machine_UI_Roulette::RestAngle(int32_t index) const {
   return Settings().Reverse ? index * step : -index * step;
 }
 
-void Machine_UI_Roulette::SetAngle(int32_t index) { SetAngle(RestAngle(index)); }
+void Machine_UI_Roulette::SetAngle(int32_t index) {
+  SetAngle(RestAngle(index));
+}
 
 void Machine_UI_Roulette::SetAngle(float z) {
   for (const auto& target : SpinTargets) {
-    if (eng::LayoutRect* rect = target.Get()) rect->GetTransform()->SetLocalEulerAngles(eng::Vector3(0, 0, z));
+    if (eng::LayoutRect* rect = target.Get())
+      rect->GetTransform()->SetLocalEulerAngles(eng::Vector3(0, 0, z));
   }
 }
 
@@ -82,11 +87,13 @@ float Machine_UI_Roulette::Angle() const {
   return 0;
 }
 
-void Machine_UI_Roulette::Init(const rt::NList<Shared::Component_Roulette>& compList, int32_t initIndex) {
+void Machine_UI_Roulette::Init(const rt::NList<Shared::Component_Roulette>& compList,
+                               int32_t initIndex) {
   SetAngle(0.0f);
   if (eng::SceneObject* root = RewardRoot.Get()) {
     eng::Transform* transform = root->GetTransform();
-    for (int i = transform->ChildCount() - 1; i >= 0; --i) eng::DestroyImmediate(transform->GetChild(i)->GetSceneObject());
+    for (int i = transform->ChildCount() - 1; i >= 0; --i)
+      eng::DestroyImmediate(transform->GetChild(i)->GetSceneObject());
   }
   uIRouletteRewards.clear();
   if (compList.IsNull() || compList.size() == 0) return;
@@ -96,7 +103,8 @@ void Machine_UI_Roulette::Init(const rt::NList<Shared::Component_Roulette>& comp
   const bool reverse = Settings().Reverse;
   rt::Decimal top;
   for (const Shared::Component_Roulette& wedge : compList) {
-    if (!wedge.rewards.IsNull() && wedge.rewards.size() > 0 && wedge.rewards[0].value > top) top = wedge.rewards[0].value;
+    if (!wedge.rewards.IsNull() && wedge.rewards.size() > 0 && wedge.rewards[0].value > top)
+      top = wedge.rewards[0].value;
   }
   for (int32_t i = 0; i < count; ++i) {
     const Shared::Component_Roulette& wedge = compList[static_cast<std::size_t>(i)];
@@ -106,9 +114,11 @@ void Machine_UI_Roulette::Init(const rt::NList<Shared::Component_Roulette>& comp
       eng::Log::Error("[Machine_UI_Roulette] no wedge view " + Reward_UI_RoulettePrefab);
       continue;
     }
-    view->GetTransform()->SetLocalEulerAngles(eng::Vector3(0, 0, static_cast<float>(reverse ? -step * i : step * i)));
-    const Shared::ItemTypeValue first =
-        !wedge.rewards.IsNull() && wedge.rewards.size() > 0 ? wedge.rewards[0] : Shared::ItemTypeValue();
+    view->GetTransform()->SetLocalEulerAngles(
+        eng::Vector3(0, 0, static_cast<float>(reverse ? -step * i : step * i)));
+    const Shared::ItemTypeValue first = !wedge.rewards.IsNull() && wedge.rewards.size() > 0
+                                            ? wedge.rewards[0]
+                                            : Shared::ItemTypeValue();
     reward->Init(first, wedge.effectType == Shared::GACHA_EFFECT_TYPE::TWINKLE, first.value == top);
     uIRouletteRewards.push_back(reward);
     if (initIndex == -1 && wedge.initPosition == Shared::GACHA_INIT_POSITION::TOP) initIndex = i;
@@ -116,9 +126,10 @@ void Machine_UI_Roulette::Init(const rt::NList<Shared::Component_Roulette>& comp
   SetAngle(initIndex);
 }
 
-eng::task::Task<void> Machine_UI_Roulette::PlayAndWait(eng::ObjPtr<Machine_UI_Roulette> self, std::string state,
-                                                       float delay) {
-  if (eng::Animator* animator = self->Animator.Get(); animator && !state.empty()) animator->Play(state, 0, 0.0f);
+eng::task::Task<void> Machine_UI_Roulette::PlayAndWait(eng::ObjPtr<Machine_UI_Roulette> self,
+                                                       std::string state, float delay) {
+  if (eng::Animator* animator = self->Animator.Get(); animator && !state.empty())
+    animator->Play(state, 0, 0.0f);
   co_await eng::task::DelayMs(static_cast<int>(delay * 1000));
 }
 
@@ -131,15 +142,18 @@ eng::task::Task<void> Machine_UI_Roulette::PlayWinAnim() {
 }
 
 void Machine_UI_Roulette::PlayIdleAnim() {
-  if (eng::Animator* animator = Animator.Get(); animator && !IdleAnim.empty()) animator->Play(IdleAnim, 0, 0.0f);
+  if (eng::Animator* animator = Animator.Get(); animator && !IdleAnim.empty())
+    animator->Play(IdleAnim, 0, 0.0f);
 }
 
 eng::task::Task<void> Machine_UI_Roulette::Spin(int32_t target, eng::AnimationCurve curve) {
   if (target < 0 || target >= WedgeCount()) {
-    eng::Log::Error(rt::Format("[Machine_UI_Roulette] wedge {0} is off the wheel of {1}", target, WedgeCount()));
+    eng::Log::Error(rt::Format("[Machine_UI_Roulette] wedge {0} is off the wheel of {1}", target,
+                               WedgeCount()));
     co_return;
   }
-  const Shared::ItemTypeValue& reward = uIRouletteRewards[static_cast<std::size_t>(target)]->ItemTypeValue();
+  const Shared::ItemTypeValue& reward =
+      uIRouletteRewards[static_cast<std::size_t>(target)]->ItemTypeValue();
   eng::Log::Info(rt::Format("[{2}]{0}:{1}", rt::ToString(reward.type), reward.value, target));
   co_await CoSpin(eng::ObjPtr<Machine_UI_Roulette>(this), target, std::move(curve));
 }
@@ -150,15 +164,16 @@ void Machine_UI_Roulette::TestSpin() {
   const Setting_Roulette_Game settings = Settings();
   int32_t index = eng::Random::Range(0, std::min(count, 8));
   if (settings.Reverse) index = count - 1 - index;
-  const Shared::ItemTypeValue& reward = uIRouletteRewards[static_cast<std::size_t>(index)]->ItemTypeValue();
+  const Shared::ItemTypeValue& reward =
+      uIRouletteRewards[static_cast<std::size_t>(index)]->ItemTypeValue();
   eng::Log::Error(rt::Format("[{2}]{0}:{1}", rt::ToString(reward.type), reward.value, index));
   eng::AnimationCurve curve;
   settings.GetRandomCurve(curve);
   eng::task::Forget(CoSpin(eng::ObjPtr<Machine_UI_Roulette>(this), index, std::move(curve)));
 }
 
-eng::task::Task<void> Machine_UI_Roulette::CoSpin(eng::ObjPtr<Machine_UI_Roulette> self, int32_t target,
-                                                  eng::AnimationCurve curve) {
+eng::task::Task<void> Machine_UI_Roulette::CoSpin(eng::ObjPtr<Machine_UI_Roulette> self,
+                                                  int32_t target, eng::AnimationCurve curve) {
   const Setting_Roulette_Game settings = Settings();
   const float duration = settings.Time;
   const int32_t turns = eng::Random::Range(settings.MinSpin, settings.MaxSpin);

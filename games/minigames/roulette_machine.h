@@ -58,7 +58,8 @@ class Machine_UI_Roulette : public eng::Cloneable<Machine_UI_Roulette, eng::Beha
   // Builds the wedges and rests the wheel at initIndex, or at the first TOP wedge for -1 (or
   // an index off the wheel), or a step before wedge 0 without one.
   void Init(const rt::NList<Shared::Component_Roulette>& compList, int32_t initIndex);
-  static void ValidateInitIndex(int32_t& initIndex, const rt::NList<Shared::Component_Roulette>& compList);
+  static void ValidateInitIndex(int32_t& initIndex,
+                                const rt::NList<Shared::Component_Roulette>& compList);
   // Degrees between wedges (whole degrees); 45 without wedges.
   int32_t GetAnglePerWedge() const;
   // The wheel angle that brings wedge index to the pointer.
@@ -88,7 +89,8 @@ class Machine_UI_Roulette : public eng::Cloneable<Machine_UI_Roulette, eng::Beha
  private:
   static eng::task::Task<void> CoSpin(eng::ObjPtr<Machine_UI_Roulette> self, int32_t target,
                                       eng::AnimationCurve curve);
-  static eng::task::Task<void> PlayAndWait(eng::ObjPtr<Machine_UI_Roulette> self, std::string state, float delay);
+  static eng::task::Task<void> PlayAndWait(eng::ObjPtr<Machine_UI_Roulette> self, std::string state,
+                                           float delay);
   std::vector<eng::ObjPtr<Reward_UI_Roulette>> uIRouletteRewards;
 };
 

@@ -24,9 +24,9 @@
 #include "foundation/ui/transparent_input_bg.h"
 #include "foundation/ui/ui_manager.h"
 #include "foundation/util/extension_checks.h"
+#include "games/minigames/minigame_rewards.h"
 #include "games/minigames/minigame_settings.h"
 #include "games/minigames/path_minigame_resources.h"
-#include "games/minigames/minigame_rewards.h"
 #include "netclient/wrapper/wrapper_magic_onion_service.h"
 #include "outgame/process_outgame.h"
 #include "ui/kit/manager_indicator.h"
@@ -57,8 +57,10 @@ void ShowPart(const eng::ObjPtr<eng::SceneObject>& object, bool active) {
 
 const char* SpinSound(int32_t kind, int32_t curveIndex) {
   const bool alt = curveIndex == 1;
-  if (kind == 1) return alt ? "S_MINIGAME_ROULETTE_SPINBRONZE_ALT_1" : "S_MINIGAME_ROULETTE_SPINBRONZE";
-  if (kind == 2) return alt ? "S_MINIGAME_ROULETTE_SPINSILVER_ALT_1" : "S_MINIGAME_ROULETTE_SPINSILVER";
+  if (kind == 1)
+    return alt ? "S_MINIGAME_ROULETTE_SPINBRONZE_ALT_1" : "S_MINIGAME_ROULETTE_SPINBRONZE";
+  if (kind == 2)
+    return alt ? "S_MINIGAME_ROULETTE_SPINSILVER_ALT_1" : "S_MINIGAME_ROULETTE_SPINSILVER";
   return alt ? "S_MINIGAME_ROULETTE_SPINGOLD_ALT_1" : "S_MINIGAME_ROULETTE_SPINGOLD";
 }
 
@@ -67,7 +69,8 @@ const char* SpinSound(int32_t kind, int32_t curveIndex) {
 // --- wheels and tabs ---
 
 void Roulette_UI_Gemto_Cash::Transfom_Machine::SetActive(bool isActive) const {
-  if (MiniGame::Machine_UI_Roulette* machine = Machine_UI_Roulette.Get()) machine->GetSceneObject()->SetActive(isActive);
+  if (MiniGame::Machine_UI_Roulette* machine = Machine_UI_Roulette.Get())
+    machine->GetSceneObject()->SetActive(isActive);
   ShowPart(Deco, isActive);
 }
 
@@ -77,19 +80,23 @@ void Roulette_UI_Gemto_Cash::Transfom_Machine::SetSpinButon(bool interactable) c
   ShowPart(Deactive, !interactable);
 }
 
-int64_t Roulette_UI_Gemto_Cash::Gems() { return Data::Manager_Client_Info::Instance().Info_User_Currency().Gem(); }
+int64_t Roulette_UI_Gemto_Cash::Gems() {
+  return Data::Manager_Client_Info::Instance().Info_User_Currency().Gem();
+}
 
 int32_t Roulette_UI_Gemto_Cash::GetRequireValue(const Kind* kind) {
   if (!kind || kind->participationFee.IsNull() || kind->participationFee.size() == 0) return 0;
-  return static_cast<int32_t>(rt::Decimal::ToInt64(rt::Decimal::Truncate(kind->participationFee[0].value)));
+  return static_cast<int32_t>(
+      rt::Decimal::ToInt64(rt::Decimal::Truncate(kind->participationFee[0].value)));
 }
 
 int32_t Roulette_UI_Gemto_Cash::GetPlayableHighestRouletteId(rt::NList<Kind>& kinds) {
   if (kinds.IsNull() || kinds.size() == 0) return 1;
   const int64_t gems = Gems();
   std::vector<Kind>& list = kinds.Mutable();
-  std::stable_sort(list.begin(), list.end(),
-                   [](const Kind& a, const Kind& b) { return GetRequireValue(&a) > GetRequireValue(&b); });
+  std::stable_sort(list.begin(), list.end(), [](const Kind& a, const Kind& b) {
+    return GetRequireValue(&a) > GetRequireValue(&b);
+  });
   for (const Kind& kind : kinds) {
     if (GetRequireValue(&kind) <= gems) return kind.rouletteKind;
   }
@@ -113,7 +120,8 @@ Roulette_UI_Gemto_Cash* Roulette_UI_Gemto_Cash::Open(int32_t eventIndex) {
   }
   const int32_t selected = GetPlayableHighestRouletteId(event->roulletKind);
   auto* popup = ui->AddWithParam<Roulette_UI_Gemto_Cash>(
-      paths->EventRoulette, [eventIndex](UIParams& params) { params.Set(kEventIndexParam, rt::Box(eventIndex)); },
+      paths->EventRoulette,
+      [eventIndex](UIParams& params) { params.Set(kEventIndexParam, rt::Box(eventIndex)); },
       eUILayer::BASE);
   if (!popup) return nullptr;
   popup->Init(eventIndex, selected, event);
@@ -126,7 +134,8 @@ void Roulette_UI_Gemto_Cash::OnEnter() {
   if (!self) return;
   _eventIndex = GetParam<int32_t>(kEventIndexParam);
   if (UIManager::IsValidInstance()) {
-    if (TransparentInputBG* back = UIManager::Instance()->InputBg()) back->SetParent(GetSceneObject(), false, true);
+    if (TransparentInputBG* back = UIManager::Instance()->InputBg())
+      back->SetParent(GetSceneObject(), false, true);
   }
 }
 
@@ -145,14 +154,16 @@ const Kind* Roulette_UI_Gemto_Cash::SelectedInfo_Roulette() const {
   return nullptr;
 }
 
-const Roulette_UI_Gemto_Cash::Transfom_Machine* Roulette_UI_Gemto_Cash::FindMachine(int32_t kind) const {
+const Roulette_UI_Gemto_Cash::Transfom_Machine* Roulette_UI_Gemto_Cash::FindMachine(
+    int32_t kind) const {
   for (const Transfom_Machine& machine : Transfom_Machines) {
     if (machine.Kind == kind) return &machine;
   }
   return nullptr;
 }
 
-const Roulette_UI_Gemto_Cash::Transfom_Machine* Roulette_UI_Gemto_Cash::SelectedMachineTrasnform() const {
+const Roulette_UI_Gemto_Cash::Transfom_Machine* Roulette_UI_Gemto_Cash::SelectedMachineTrasnform()
+    const {
   return FindMachine(_seletedKind);
 }
 
@@ -161,7 +172,8 @@ MiniGame::Machine_UI_Roulette* Roulette_UI_Gemto_Cash::GetMachine(int32_t kind) 
   return machine ? machine->Machine_UI_Roulette.Get() : nullptr;
 }
 
-const Roulette_UI_Gemto_Cash::Define_Button* Roulette_UI_Gemto_Cash::GetButtonDef(int32_t kind) const {
+const Roulette_UI_Gemto_Cash::Define_Button* Roulette_UI_Gemto_Cash::GetButtonDef(
+    int32_t kind) const {
   for (const Define_Button& button : Define_Buttons) {
     if (button.Kind == kind) return &button;
   }
@@ -174,7 +186,8 @@ void Roulette_UI_Gemto_Cash::Init(int32_t eventindex, int32_t selectedKind,
   _eventIndex = eventindex;
   if (_event && !_event->roulletKind.IsNull()) {
     for (const Kind& kind : _event->roulletKind) {
-      if (MiniGame::Machine_UI_Roulette* machine = GetMachine(kind.rouletteKind)) machine->Init(kind.listPrize, -1);
+      if (MiniGame::Machine_UI_Roulette* machine = GetMachine(kind.rouletteKind))
+        machine->Init(kind.listPrize, -1);
     }
   }
   using Listener = rt::Delegate<void()>;
@@ -199,7 +212,8 @@ void Roulette_UI_Gemto_Cash::Init(int32_t eventindex, int32_t selectedKind,
 void Roulette_UI_Gemto_Cash::ChangeMachine(int32_t kind) {
   if (kind == _seletedKind) return;
   UIKit::Manager_Sound::Instance().PlaySound("S_MINIGAME_ROULETTE_TIERCHANGE", 1.0f);
-  UIKit::Manager_Indicator::Add(UIKit::IndicatorOption::Clean(), RouletteSettings().SwipeTime, "ChangeMachine");
+  UIKit::Manager_Indicator::Add(UIKit::IndicatorOption::Clean(), RouletteSettings().SwipeTime,
+                                "ChangeMachine");
   const int32_t old = _seletedKind;
   _seletedKind = kind;
   ChangeUI(old, kind);
@@ -223,8 +237,9 @@ void Roulette_UI_Gemto_Cash::StartSwipe(int32_t oldKind, int32_t newKind, bool i
   eng::task::Forget(SwapAnim(eng::ObjPtr<Roulette_UI_Gemto_Cash>(this), oldKind, newKind, isInit));
 }
 
-eng::task::Task<void> Roulette_UI_Gemto_Cash::SwapAnim(eng::ObjPtr<Roulette_UI_Gemto_Cash> self, int32_t previousKind,
-                                                       int32_t selectedKind, bool isInit) {
+eng::task::Task<void> Roulette_UI_Gemto_Cash::SwapAnim(eng::ObjPtr<Roulette_UI_Gemto_Cash> self,
+                                                       int32_t previousKind, int32_t selectedKind,
+                                                       bool isInit) {
   const Setting_Roulette_Game settings = RouletteSettings();
   const Transfom_Machine* selected = self->FindMachine(selectedKind);
   if (isInit) {
@@ -236,8 +251,10 @@ eng::task::Task<void> Roulette_UI_Gemto_Cash::SwapAnim(eng::ObjPtr<Roulette_UI_G
     co_return;
   }
   const Transfom_Machine* previous = self->FindMachine(previousKind);
-  eng::ObjPtr<MiniGame::Machine_UI_Roulette> previousWheel(previous ? previous->Machine_UI_Roulette.Get() : nullptr);
-  eng::ObjPtr<MiniGame::Machine_UI_Roulette> selectedWheel(selected ? selected->Machine_UI_Roulette.Get() : nullptr);
+  eng::ObjPtr<MiniGame::Machine_UI_Roulette> previousWheel(
+      previous ? previous->Machine_UI_Roulette.Get() : nullptr);
+  eng::ObjPtr<MiniGame::Machine_UI_Roulette> selectedWheel(
+      selected ? selected->Machine_UI_Roulette.Get() : nullptr);
   if (previous) previous->SetActive(true);
   if (selected) selected->SetActive(false);
   if (previousWheel) {
@@ -263,16 +280,19 @@ eng::task::Task<void> Roulette_UI_Gemto_Cash::SwapAnim(eng::ObjPtr<Roulette_UI_G
 
 void Roulette_UI_Gemto_Cash::SetTicket(int32_t required) {
   std::string text = Manager_Localize::Instance().GetStringFormat("minigame_ticket", required);
-  if (Gems() < required) text = "<color=#" + eng::ColorUtility::ToHtmlStringRGBA(LackColor) + ">" + text + "</color>";
+  if (Gems() < required)
+    text = "<color=#" + eng::ColorUtility::ToHtmlStringRGBA(LackColor) + ">" + text + "</color>";
   RequireText.SetText(text);
-  UIKit::Target_UI_Currency::NotifySetValue(App::CurrencyEffectType::Gem, rt::Decimal(Gems()), rt::Box());
+  UIKit::Target_UI_Currency::NotifySetValue(App::CurrencyEffectType::Gem, rt::Decimal(Gems()),
+                                            rt::Box());
 }
 
 void Roulette_UI_Gemto_Cash::OnClickSpin() {
   eng::task::Forget(SpinTask(eng::ObjPtr<Roulette_UI_Gemto_Cash>(this), _seletedKind));
 }
 
-eng::task::Task<void> Roulette_UI_Gemto_Cash::SpinTask(eng::ObjPtr<Roulette_UI_Gemto_Cash> self, int32_t selectedKind) {
+eng::task::Task<void> Roulette_UI_Gemto_Cash::SpinTask(eng::ObjPtr<Roulette_UI_Gemto_Cash> self,
+                                                       int32_t selectedKind) {
   const Setting_Roulette_Game settings = RouletteSettings();
   UIKit::Block_Indicator block(UIKit::IndicatorOption::Clean(), settings.Time + 5.0, "SpinTask");
   auto& sound = UIKit::Manager_Sound::Instance();
@@ -301,11 +321,13 @@ eng::task::Task<void> Roulette_UI_Gemto_Cash::SpinTask(eng::ObjPtr<Roulette_UI_G
   eng::ObjPtr<MiniGame::Machine_UI_Roulette> machine(self->GetMachine(selectedKind));
   eng::AnimationCurve curve;
   const int32_t curveIndex = settings.GetRandomCurve(curve);
-  std::shared_ptr<UIKit::Player_Sound> spinSound = sound.PlaySound(SpinSound(selectedKind, curveIndex), 1.0f);
+  std::shared_ptr<UIKit::Player_Sound> spinSound =
+      sound.PlaySound(SpinSound(selectedKind, curveIndex), 1.0f);
   if (machine) {
     co_await machine->PlaySpinAnim();
     if (!self) co_return;
-    if (machine) co_await machine->Spin(result->spinResult ? result->spinResult->idx - 1 : -1, curve);
+    if (machine)
+      co_await machine->Spin(result->spinResult ? result->spinResult->idx - 1 : -1, curve);
     if (!self) co_return;
   }
   if (spinSound) spinSound->Release();
@@ -331,11 +353,12 @@ eng::task::Task<void> Roulette_UI_Gemto_Cash::SpinTask(eng::ObjPtr<Roulette_UI_G
 
 void Roulette_UI_Gemto_Cash::OnClickGuide() {
   RemoveTooltip();
-  _tooltip = UI::Popup_UI_Tool_Tip::GetUITooltip(InfoButtonRect.Get(),
-                                                 Manager_Localize::Instance().GetString("gemtocash_roulette_text"),
-                                                 eUILayer::SYSTEM, eng::HorizontalTextAlignment::Left, false, 0.0f, false);
+  _tooltip = UI::Popup_UI_Tool_Tip::GetUITooltip(
+      InfoButtonRect.Get(), Manager_Localize::Instance().GetString("gemtocash_roulette_text"),
+      eUILayer::SYSTEM, eng::HorizontalTextAlignment::Left, false, 0.0f, false);
   if (UI::Popup_UI_Tool_Tip* tip = _tooltip.Get(); tip && UIManager::IsValidInstance()) {
-    if (TransparentInputBG* back = UIManager::Instance()->InputBg()) back->SetParent(tip->GetSceneObject(), false, true);
+    if (TransparentInputBG* back = UIManager::Instance()->InputBg())
+      back->SetParent(tip->GetSceneObject(), false, true);
   }
 }
 

@@ -63,10 +63,12 @@ class Roulette_UI_Gemto_Cash : public UIKit::UICorvelPopup {
   static Roulette_UI_Gemto_Cash* Open(int32_t eventIndex);
   // The kind of the dearest fee the player can pay, else the cheapest; sorts the list in place,
   // dearest first.
-  static int32_t GetPlayableHighestRouletteId(rt::NList<Shared::Kind_Event_Mission_Roulette>& kinds);
+  static int32_t GetPlayableHighestRouletteId(
+      rt::NList<Shared::Kind_Event_Mission_Roulette>& kinds);
   static int32_t GetRequireValue(const Shared::Kind_Event_Mission_Roulette* kind);
 
-  void Init(int32_t eventindex, int32_t selectedKind, std::shared_ptr<Shared::Roulette_Event_Mission> event);
+  void Init(int32_t eventindex, int32_t selectedKind,
+            std::shared_ptr<Shared::Roulette_Event_Mission> event);
   void OnClickButtonBronze() { ChangeMachine(1); }
   void OnClickButtonSilver() { ChangeMachine(2); }
   void OnClickButtonGold() { ChangeMachine(3); }
@@ -94,9 +96,10 @@ class Roulette_UI_Gemto_Cash : public UIKit::UICorvelPopup {
  private:
   void ChangeUI(int32_t oldKind, int32_t newKind);
   void StartSwipe(int32_t oldKind, int32_t newKind, bool isInit);
-  static eng::task::Task<void> SwapAnim(eng::ObjPtr<Roulette_UI_Gemto_Cash> self, int32_t previousKind,
-                                        int32_t selectedKind, bool isInit);
-  static eng::task::Task<void> SpinTask(eng::ObjPtr<Roulette_UI_Gemto_Cash> self, int32_t selectedKind);
+  static eng::task::Task<void> SwapAnim(eng::ObjPtr<Roulette_UI_Gemto_Cash> self,
+                                        int32_t previousKind, int32_t selectedKind, bool isInit);
+  static eng::task::Task<void> SpinTask(eng::ObjPtr<Roulette_UI_Gemto_Cash> self,
+                                        int32_t selectedKind);
   static int64_t Gems();
 
   int32_t _eventIndex = 0;

@@ -32,8 +32,8 @@
 #include "foundation/ui/transparent_input_bg.h"
 #include "foundation/ui/ui_manager.h"
 #include "foundation/util/extension_checks.h"
-#include "games/minigames/path_minigame_resources.h"
 #include "games/minigames/minigame_rewards.h"
+#include "games/minigames/path_minigame_resources.h"
 #include "netclient/wrapper/wrapper_magic_onion_service.h"
 #include "outgame/process_outgame.h"
 #include "services/manager_advertisement.h"
@@ -52,7 +52,9 @@ namespace {
 using Wrapper = Client::Network::Wrapper_Magic_Onion_Service;
 using Local = Data::Info_User_Local;
 
-int32_t FruitTickets() { return Data::Manager_Client_Info::Instance().Info_User_Currency().Ticket(); }
+int32_t FruitTickets() {
+  return Data::Manager_Client_Info::Instance().Info_User_Currency().Ticket();
+}
 void Shown(const eng::ObjPtr<eng::SceneObject>& object, bool active) {
   if (eng::SceneObject* target = object.Get()) target->SetActive(active);
 }
@@ -70,7 +72,8 @@ std::function<bool()> CoverDone(eng::ObjPtr<UIKit::PingPongWithDelay> cover) {
 
 // --- Wave_UI_Fruit ---
 
-eng::task::Task<void> Wave_UI_Fruit::DoWave(eng::ObjPtr<Wave_UI_Fruit> self, std::function<void()> WaveFullComplete) {
+eng::task::Task<void> Wave_UI_Fruit::DoWave(eng::ObjPtr<Wave_UI_Fruit> self,
+                                            std::function<void()> WaveFullComplete) {
   co_await eng::task::DelayMs(1);
   if (!self) co_return;
   eng::ObjPtr<UIKit::PingPongWithDelay> cover(self->pingPongWithDelay.Get());
@@ -95,7 +98,9 @@ void Wave_UI_Fruit::RemapReferences(const eng::ObjectRemap& remap) {
 
 // --- Slice_UI_Fruit ---
 
-void Slice_UI_Fruit::Open() { eng::task::Forget(GetMinigameFruitSlice()); }
+void Slice_UI_Fruit::Open() {
+  eng::task::Forget(GetMinigameFruitSlice());
+}
 
 eng::task::Task<void> Slice_UI_Fruit::GetMinigameFruitSlice() {
   UIKit::Block_Indicator block(UIKit::IndicatorOption::Default(), "GetMinigameFruitSlice");
@@ -112,7 +117,8 @@ eng::task::Task<void> Slice_UI_Fruit::GetMinigameFruitSlice() {
     co_return;
   }
   ui->AddWithParam<Slice_UI_Fruit>(
-      paths->FruitSlice, [response](UIParams& params) { params.Set(kComponentParam, response); }, eUILayer::BASE);
+      paths->FruitSlice, [response](UIParams& params) { params.Set(kComponentParam, response); },
+      eUILayer::BASE);
   UIKit::Manager_Sound::Instance().PlaySound("S_MINIGAME_ORANGE_INTRO", 1.0f);
 }
 
@@ -121,12 +127,15 @@ void Slice_UI_Fruit::OnEnter() {
   UIMiniGame::OnEnter();
   if (!self) return;
   Mini_Game_Popup_Manager::Instance()->SetMiniGameWatchADCache();
-  _FruitSlice = GetParam<std::shared_ptr<Shared::Slice_Res_Minigame_Component_Fruit>>(kComponentParam);
+  _FruitSlice =
+      GetParam<std::shared_ptr<Shared::Slice_Res_Minigame_Component_Fruit>>(kComponentParam);
   if (UIManager::IsValidInstance()) {
-    if (TransparentInputBG* back = UIManager::Instance()->InputBg()) back->SetParent(GetSceneObject(), false, true);
+    if (TransparentInputBG* back = UIManager::Instance()->InputBg())
+      back->SetParent(GetSceneObject(), false, true);
   }
   if (!_listening) {
-    InputManager::Instance()->PointerClick += InputManager::OnEventData::Bind(this, &Slice_UI_Fruit::PointerClick);
+    InputManager::Instance()->PointerClick +=
+        InputManager::OnEventData::Bind(this, &Slice_UI_Fruit::PointerClick);
     _listening = true;
   }
   if (_sliceOrange) _sliceOrange->Initialized(this, _knifeShooter.Get());
@@ -149,17 +158,19 @@ void Slice_UI_Fruit::OnExit() {
   if (PopupAnimator) PopupAnimator->SetBool("GamePlaying", false);
   if (_sliceOrange) _sliceOrange->Remove();
   if (_listening && InputManager::IsValidInstance()) {
-    InputManager::Instance()->PointerClick -= InputManager::OnEventData::Bind(this, &Slice_UI_Fruit::PointerClick);
+    InputManager::Instance()->PointerClick -=
+        InputManager::OnEventData::Bind(this, &Slice_UI_Fruit::PointerClick);
   }
   _listening = false;
 }
 
 void Slice_UI_Fruit::SetMaxReward() {
   const rt::Ref<Shared::ItemTypeValue> top = _FruitSlice ? _FruitSlice->winnerMaxReward : nullptr;
-  const bool cash = top &&
-                    (top->type == Shared::REWARD_TYPE::CASH || top->type == Shared::REWARD_TYPE::REAL_CASH ||
-                     top->type == Shared::REWARD_TYPE::CASH_RETURN) &&
-                    top->value != rt::Decimal(0);
+  const bool cash =
+      top &&
+      (top->type == Shared::REWARD_TYPE::CASH || top->type == Shared::REWARD_TYPE::REAL_CASH ||
+       top->type == Shared::REWARD_TYPE::CASH_RETURN) &&
+      top->value != rt::Decimal(0);
   Shown(_RewardRoot, cash);
   if (!cash) return;
   _RewardText.SetText(Manager_Localize::Instance().GetString("minigame_fruit_max_cash_text"));
@@ -168,12 +179,13 @@ void Slice_UI_Fruit::SetMaxReward() {
     if (const auto row = table->GetData("FRUIT_SLICE")) value = row->MaxRewards;
   }
   auto& currency = UIKit::Manager_Currency::Instance();
-  _RewardTextValue.SetText(currency.ConfirmTheRegion().MonetarySymbol + rt::Format("{0}", currency.ExchangeRateConversion(value)));
+  _RewardTextValue.SetText(currency.ConfirmTheRegion().MonetarySymbol +
+                           rt::Format("{0}", currency.ExchangeRateConversion(value)));
 }
 
 bool Slice_UI_Fruit::HasWatchAd() const {
-  return Data::Manager_Client_Info::Instance().Info_User_Local().MiniGameWatchAdCount(Local::MiniGame::CutFruit) <
-         Local::MiniGameWatchAdMaxCount;
+  return Data::Manager_Client_Info::Instance().Info_User_Local().MiniGameWatchAdCount(
+             Local::MiniGame::CutFruit) < Local::MiniGameWatchAdMaxCount;
 }
 
 void Slice_UI_Fruit::SetTicket(int32_t balance) {
@@ -186,7 +198,8 @@ void Slice_UI_Fruit::SetTicket(int32_t balance) {
   const bool ad = hasTicket && HasWatchAd();
   Shown(ticketBtn, !ad);
   Shown(ticketAdBtn, ad);
-  UIKit::Target_UI_Currency::NotifySetValue(App::CurrencyEffectType::Ticket, rt::Decimal(balance), rt::Box());
+  UIKit::Target_UI_Currency::NotifySetValue(App::CurrencyEffectType::Ticket, rt::Decimal(balance),
+                                            rt::Box());
 }
 
 void Slice_UI_Fruit::SetEnable(bool enable) {
@@ -213,11 +226,12 @@ void Slice_UI_Fruit::OnClickedWatchAD() {
 }
 
 eng::task::Task<void> Slice_UI_Fruit::WatchAd(eng::ObjPtr<Slice_UI_Fruit> self) {
-  const bool watched =
-      co_await WatchGameAdvert(Plugins::RewardedPlacement::AddCutFruitMiniGameCount, eng::ObjPtr<UIMiniGame>(self.Get()));
+  const bool watched = co_await WatchGameAdvert(
+      Plugins::RewardedPlacement::AddCutFruitMiniGameCount, eng::ObjPtr<UIMiniGame>(self.Get()));
   if (!watched || !self) co_return;
   Local& local = Data::Manager_Client_Info::Instance().Info_User_Local();
-  local.SetMiniGameWatchAdCount(Local::MiniGame::CutFruit, local.MiniGameWatchAdCount(Local::MiniGame::CutFruit) + 1);
+  local.SetMiniGameWatchAdCount(Local::MiniGame::CutFruit,
+                                local.MiniGameWatchAdCount(Local::MiniGame::CutFruit) + 1);
   self->SetTopBarInteractable(false);
   eng::task::Forget(MiniGameFruitSliceStart(self, true));
   self->SetTicket(FruitTickets());
@@ -226,7 +240,8 @@ eng::task::Task<void> Slice_UI_Fruit::WatchAd(eng::ObjPtr<Slice_UI_Fruit> self) 
 eng::task::Task<bool> Slice_UI_Fruit::Cover(eng::ObjPtr<Slice_UI_Fruit> self, bool start) {
   const Setting_Fruit_Slice_Game settings = Setting_Fruit_Slice_Game::Current();
   UIManager* ui = UIManager::IsValidInstance() ? UIManager::Instance() : nullptr;
-  eng::ObjPtr<Wave_UI_Fruit> wave(ui && !settings._WavePrefab.empty() ? ui->Add<Wave_UI_Fruit>(settings._WavePrefab) : nullptr);
+  eng::ObjPtr<Wave_UI_Fruit> wave(
+      ui && !settings._WavePrefab.empty() ? ui->Add<Wave_UI_Fruit>(settings._WavePrefab) : nullptr);
   std::function<void()> action = [self, start] {
     if (!self) return;
     if (start) {
@@ -248,10 +263,12 @@ eng::task::Task<bool> Slice_UI_Fruit::Cover(eng::ObjPtr<Slice_UI_Fruit> self, bo
 void Slice_UI_Fruit::StartCover() {
   if (PopupAnimator) PopupAnimator->SetBool("GamePlaying", true);
   if (UIManager::IsValidInstance()) {
-    if (TransparentInputBG* back = UIManager::Instance()->InputBg()) back->SetParent(GetSceneObject(), false, false);
+    if (TransparentInputBG* back = UIManager::Instance()->InputBg())
+      back->SetParent(GetSceneObject(), false, false);
   }
   if (_sliceOrange) {
-    eng::UiTweens::LocalPosition(_sliceOrange->GetTransform(), Setting_Fruit_Slice_Game::Current()._OrangeMoveLocalPos, 1.0f)
+    eng::UiTweens::LocalPosition(_sliceOrange->GetTransform(),
+                                 Setting_Fruit_Slice_Game::Current()._OrangeMoveLocalPos, 1.0f)
         ->SetLink(_sliceOrange->GetSceneObject());
   }
   std::fill(_rewardItem.begin(), _rewardItem.end(), 0);
@@ -263,7 +280,8 @@ void Slice_UI_Fruit::StartCover() {
 
 void Slice_UI_Fruit::EndCover() {
   if (UIManager::IsValidInstance()) {
-    if (TransparentInputBG* back = UIManager::Instance()->InputBg()) back->SetParent(GetSceneObject(), false, true);
+    if (TransparentInputBG* back = UIManager::Instance()->InputBg())
+      back->SetParent(GetSceneObject(), false, true);
   }
   if (_knifeShooter) _knifeShooter->OnShooterInit();
   if (_sliceOrange) _sliceOrange->OnGameEnd();
@@ -275,23 +293,27 @@ void Slice_UI_Fruit::EndCover() {
   Manager_CashMission::Instance()->UpdateCashMission(CashMissionType::PlaySmallGames, 1, false);
 }
 
-eng::task::Task<void> Slice_UI_Fruit::MiniGameFruitSliceStart(eng::ObjPtr<Slice_UI_Fruit> self, bool isAd) {
+eng::task::Task<void> Slice_UI_Fruit::MiniGameFruitSliceStart(eng::ObjPtr<Slice_UI_Fruit> self,
+                                                              bool isAd) {
   UIKit::Block_Indicator block(UIKit::IndicatorOption::Clean(), "MiniGameFruitSliceStart");
   ::Game::Manager_Haptic::Instance().PlayHapticData("OutGame_Orange_StartButton");
   Wrapper* wrapper = Wrapper::Instance();
   rt::Ref<Shared::Slice_Res_Minigame_Start_Fruit> response;
-  if (wrapper) response = co_await wrapper->MinigameStartFruitSlice(Shared::MINIGAME_ID::FRUIT_SLICE, isAd);
+  if (wrapper)
+    response = co_await wrapper->MinigameStartFruitSlice(Shared::MINIGAME_ID::FRUIT_SLICE, isAd);
   if (!self) co_return;
   self->_startFruitSlice = response;
   if (!Util::Extension::IsSuccess(response)) {
     // No answer at all is a failed start too, without a box.
-    if (response) UIKit::Manager_UI_Popup::GetErrorMessageBox_OK(response->errorCode, eUILayer::SYSTEM);
+    if (response)
+      UIKit::Manager_UI_Popup::GetErrorMessageBox_OK(response->errorCode, eUILayer::SYSTEM);
     self->SetTopBarInteractable(true);
     co_return;
   }
   const int32_t price = self->_FruitSlice ? self->_FruitSlice->ticket : 0;
   if (!isAd) self->SetTicket(FruitTickets() - price);
-  self->_Touch.SetText(Manager_Localize::Instance().GetString(Setting_Fruit_Slice_Game::Current()._TouchLocalText));
+  self->_Touch.SetText(
+      Manager_Localize::Instance().GetString(Setting_Fruit_Slice_Game::Current()._TouchLocalText));
   if (!co_await Cover(self, true)) co_return;
   self->_isGamePlaying = true;
 }
@@ -304,19 +326,23 @@ void Slice_UI_Fruit::OnShoot() {
   if (_knifeShooter) _knifeShooter->Shoot();
 }
 
-void Slice_UI_Fruit::OnGameEnd() { eng::task::Forget(GetMinigameClear(eng::ObjPtr<Slice_UI_Fruit>(this))); }
+void Slice_UI_Fruit::OnGameEnd() {
+  eng::task::Forget(GetMinigameClear(eng::ObjPtr<Slice_UI_Fruit>(this)));
+}
 
 void Slice_UI_Fruit::ShootEnd(Knife_UI_Fruit_Slice* knife) {
   const int32_t maxKnife = Setting_Fruit_Slice_Game::Current().MAX_KNIFE;
   const int32_t idx = knife->Index();
   if (maxKnife == idx + 2) {
-    _Touch.SetText(Manager_Localize::Instance().GetString(Setting_Fruit_Slice_Game::Current()._LastTouchLocalText));
+    _Touch.SetText(Manager_Localize::Instance().GetString(
+        Setting_Fruit_Slice_Game::Current()._LastTouchLocalText));
   } else if (idx + 1 >= maxKnife) {
     _Touch.SetText("");
   }
   const bool last = idx + 1 >= maxKnife;
   if (Item_UI_Fruit_Slice* item = knife->Item()) {
-    if (idx >= 0 && idx < static_cast<int32_t>(_rewardItem.size())) _rewardItem[static_cast<std::size_t>(idx)] = item->Component().idx;
+    if (idx >= 0 && idx < static_cast<int32_t>(_rewardItem.size()))
+      _rewardItem[static_cast<std::size_t>(idx)] = item->Component().idx;
     eng::ObjPtr<Slice_UI_Fruit> self(this);
     if (_sliceOrange) {
       _sliceOrange->OrangeSuccess([self, last] {
@@ -338,14 +364,16 @@ eng::task::Task<void> Slice_UI_Fruit::GetMinigameClear(eng::ObjPtr<Slice_UI_Frui
   rt::Ref<Shared::Slice_Res_Minigame_Clear_Fruit> response;
   if (wrapper) {
     response = co_await wrapper->MinigameClearFruitSlice(
-        Shared::MINIGAME_ID::FRUIT_SLICE, self->_startFruitSlice ? self->_startFruitSlice->minigamePlayTicketNumber : 0,
+        Shared::MINIGAME_ID::FRUIT_SLICE,
+        self->_startFruitSlice ? self->_startFruitSlice->minigamePlayTicketNumber : 0,
         rt::NList<int32_t>(self->_rewardItem));
   }
   if (!self) co_return;
   self->_clearFruitSlice = response;
   if (Util::Extension::IsSuccess(response)) {
     if (self->_sliceOrange) self->_sliceOrange->OnStopRotation();
-    co_await WaitCurrency(self, response, Setting_Fruit_Slice_Game::Current()._WaitCurrentMilliSecond, block);
+    co_await WaitCurrency(self, response,
+                          Setting_Fruit_Slice_Game::Current()._WaitCurrentMilliSecond, block);
     if (!self) co_return;
   } else if (response) {
     // A refused clear shows its box; the end cover then runs without a prize so the player
@@ -357,17 +385,18 @@ eng::task::Task<void> Slice_UI_Fruit::GetMinigameClear(eng::ObjPtr<Slice_UI_Frui
   self->_clearing = false;
 }
 
-eng::task::Task<void> Slice_UI_Fruit::WaitCurrency(eng::ObjPtr<Slice_UI_Fruit> self,
-                                                   rt::Ref<Shared::Slice_Res_Minigame_Clear_Fruit> clear, int32_t delay,
-                                                   UIKit::Block_Indicator& block) {
+eng::task::Task<void> Slice_UI_Fruit::WaitCurrency(
+    eng::ObjPtr<Slice_UI_Fruit> self, rt::Ref<Shared::Slice_Res_Minigame_Clear_Fruit> clear,
+    int32_t delay, UIKit::Block_Indicator& block) {
   co_await eng::task::DelayMs(delay);
   if (!self) co_return;
   auto& client = Data::Manager_Client_Info::Instance();
   if (clear->changedCurrency) client.Apply(clear->changedCurrency);
   if (clear->changedItem) client.Apply(clear->changedItem);
   std::vector<Shared::ItemTypeValue> rewards = Listed(clear->rewards);
-  const bool anyPrize = std::any_of(rewards.begin(), rewards.end(),
-                                    [](const Shared::ItemTypeValue& r) { return r.value > rt::Decimal(0); });
+  const bool anyPrize =
+      std::any_of(rewards.begin(), rewards.end(),
+                  [](const Shared::ItemTypeValue& r) { return r.value > rt::Decimal(0); });
   if (anyPrize) {
     UI::Popup::AdvertisingRewardCollectionParam param;
     param.rewards = rewards;
@@ -375,7 +404,9 @@ eng::task::Task<void> Slice_UI_Fruit::WaitCurrency(eng::ObjPtr<Slice_UI_Fruit> s
     param.miniGameType = MiniGameType::CutFruit;
     param.MINIGAME_ID = static_cast<int32_t>(Shared::MINIGAME_ID::FRUIT_SLICE);
     param.playerTicketNumber =
-        self->_startFruitSlice ? static_cast<int32_t>(self->_startFruitSlice->minigamePlayTicketNumber) : 0;
+        self->_startFruitSlice
+            ? static_cast<int32_t>(self->_startFruitSlice->minigamePlayTicketNumber)
+            : 0;
     param.hasAds = !param.adsExtraRewards.empty();
     const eng::ObjPtr<UI::Popup::AdvertisingRewardCollection> claim =
         OpenRewardClaim(self->AdvertisingRewardCollectionPopup, param);
@@ -384,8 +415,8 @@ eng::task::Task<void> Slice_UI_Fruit::WaitCurrency(eng::ObjPtr<Slice_UI_Fruit> s
     rewards = co_await AwaitRewardClaim(claim, clear->changedCurrency, param);
     if (!self) co_return;
   }
-  Outgame::Process_Outgame::ReserveCollectCurrencyProcess(rewards, clear->changedCurrency, clear->changedLevel,
-                                                          clear->changedItem, {});
+  Outgame::Process_Outgame::ReserveCollectCurrencyProcess(
+      rewards, clear->changedCurrency, clear->changedLevel, clear->changedItem, {});
   co_await CollectionPlayed();
 }
 

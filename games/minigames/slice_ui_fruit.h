@@ -45,7 +45,8 @@ class Wave_UI_Fruit : public UIKit::UICorvelPopup {
   void OnEnter() override { UICorvelPopup::OnEnter(); }
   // Completes when the cover has come (WaveFullComplete run meanwhile) and gone; at once when
   // a cover with an action is already playing.
-  static eng::task::Task<void> DoWave(eng::ObjPtr<Wave_UI_Fruit> self, std::function<void()> WaveFullComplete);
+  static eng::task::Task<void> DoWave(eng::ObjPtr<Wave_UI_Fruit> self,
+                                      std::function<void()> WaveFullComplete);
 
  protected:
   void RemapReferences(const eng::ObjectRemap& remap) override;
@@ -105,7 +106,8 @@ class Slice_UI_Fruit : public UIMiniGame, public IFruitSliceFlow {
   static eng::task::Task<void> GetMinigameFruitSlice();
   static eng::task::Task<void> MiniGameFruitSliceStart(eng::ObjPtr<Slice_UI_Fruit> self, bool isAd);
   static eng::task::Task<void> GetMinigameClear(eng::ObjPtr<Slice_UI_Fruit> self);
-  static eng::task::Task<void> WaitCurrency(eng::ObjPtr<Slice_UI_Fruit> self, rt::Ref<Shared::Slice_Res_Minigame_Clear_Fruit> clear,
+  static eng::task::Task<void> WaitCurrency(eng::ObjPtr<Slice_UI_Fruit> self,
+                                            rt::Ref<Shared::Slice_Res_Minigame_Clear_Fruit> clear,
                                             int32_t delay, UIKit::Block_Indicator& block);
   static eng::task::Task<void> WatchAd(eng::ObjPtr<Slice_UI_Fruit> self);
   static eng::task::Task<bool> Cover(eng::ObjPtr<Slice_UI_Fruit> self, bool start);

@@ -5,8 +5,8 @@
 #include "data/client/info_user_currency.h"
 #include "data/client/manager_client_info.h"
 #include "engine/core/log.h"
-#include "engine/ui/selectable.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/selectable.h"
 #include "engine/ui/ui_tweens.h"
 #include "events/queue/event_records.h"
 #include "events/queue/manager_event.h"
@@ -21,7 +21,9 @@ namespace Corvel::MiniGame {
 
 namespace {
 
-rt::Decimal CurrentCash() { return Data::Manager_Client_Info::Instance().Info_User_Currency().Cash(); }
+rt::Decimal CurrentCash() {
+  return Data::Manager_Client_Info::Instance().Info_User_Currency().Cash();
+}
 
 }  // namespace
 
@@ -51,7 +53,9 @@ void Top_UI_Mission_Menu::OnExit() {
   RefreshInfo_Quest_Mission();
 }
 
-void Top_UI_Mission_Menu::RefreshInfo_Quest_Mission() { Outgame::Process_Outgame::RefreshLobbyQuestInfo(); }
+void Top_UI_Mission_Menu::RefreshInfo_Quest_Mission() {
+  Outgame::Process_Outgame::RefreshLobbyQuestInfo();
+}
 
 void Top_UI_Mission_Menu::UpdateCurrencyInfo(const rt::Ref<Shared::Currency_Info>& currency) {
   Top_Common_Menu::UpdateCurrencyInfo(currency);
@@ -60,7 +64,8 @@ void Top_UI_Mission_Menu::UpdateCurrencyInfo(const rt::Ref<Shared::Currency_Info
 
 void Top_UI_Mission_Menu::UpdateTicketText(rt::Decimal value) {
   if (!_TicketText.GetComponent()) return;
-  _TicketText.SetText(Util::Extension::ToText_Currency(value, Shared::REWARD_TYPE::TICKET, true, false));
+  _TicketText.SetText(
+      Util::Extension::ToText_Currency(value, Shared::REWARD_TYPE::TICKET, true, false));
 }
 
 void Top_UI_Mission_Menu::OnClicked_Ticket() {
@@ -154,7 +159,8 @@ bool UIMiniGame::OnBackButton() {
 }
 
 std::string UIMiniGame::LackColored(const std::string& text) const {
-  return "<color=#" + eng::ColorUtility::ToHtmlStringRGBA(_TicketLackColor) + ">" + text + "</color>";
+  return "<color=#" + eng::ColorUtility::ToHtmlStringRGBA(_TicketLackColor) + ">" + text +
+         "</color>";
 }
 
 }  // namespace Corvel::MiniGame

@@ -32,8 +32,8 @@
 #include "net/protocol/vip_records.h"
 #include "netclient/settings/settings_network.h"
 #include "netclient/weblog/wrapper_web_request.h"
-#include "testing/servers/loopback_http_server.h"
 #include "shop/offers/prize_ui_offer_product_common.h"
+#include "testing/servers/loopback_http_server.h"
 #include "ui/kit/amount_ui_currency.h"
 #include "ui/kit/manager_currency.h"
 #include "ui/kit/tests/window_stack_fixture.h"
@@ -57,7 +57,9 @@ class Key final : public D::ILobbyEventBannerInfo {
  public:
   Key(LobbyEventBannerType type, int32_t index) : type_(type), index_(index) {}
   int32_t Index() const override { return index_; }
-  S::LOBBY_CLASSIFICATION_TYPE LobbyClassificationType() const override { return S::LOBBY_CLASSIFICATION_TYPE::ALL; }
+  S::LOBBY_CLASSIFICATION_TYPE LobbyClassificationType() const override {
+    return S::LOBBY_CLASSIFICATION_TYPE::ALL;
+  }
   int32_t Order() const override { return 0; }
   rt::DateTime StartTime() const override { return kNow; }
   rt::DateTime EndTime() const override { return kNow.AddDays(1); }
@@ -92,7 +94,9 @@ eng::SceneObject* Part(eng::SceneObject* parent, const std::string& name) {
   object->AddComponent<eng::LayoutRect>();
   return object;
 }
-eng::Label* Text(eng::SceneObject* parent, const std::string& name) { return Part(parent, name)->AddComponent<eng::Label>(); }
+eng::Label* Text(eng::SceneObject* parent, const std::string& name) {
+  return Part(parent, name)->AddComponent<eng::Label>();
+}
 
 template <class T>
 T* Body(const std::string& name) {
@@ -107,7 +111,9 @@ T* Body(const std::string& name) {
   return body;
 }
 
-bool Shows(const eng::ObjPtr<eng::SceneObject>& object) { return object && object->ActiveSelf(); }
+bool Shows(const eng::ObjPtr<eng::SceneObject>& object) {
+  return object && object->ActiveSelf();
+}
 template <class T>
 bool Shows(const eng::ObjPtr<T>& component) {
   return component && component->GetSceneObject()->ActiveSelf();
@@ -118,8 +124,10 @@ class BannerDescTest : public window_stack_fixture::WindowStackTest {
   void SetUp() override {
     WindowStackTest::SetUp();
     Corvel::Util::FoundationPorts::SetServerClock(std::make_shared<Clock>());
-    Corvel::Util::FoundationPorts::SetCurrencyExchange(std::make_shared<Corvel::UIKit::CurrencyExchangePort>());
-    Template(deposit_extra_template::kGuid, deposit_extra_template::kName, deposit_extra_template::Build);
+    Corvel::Util::FoundationPorts::SetCurrencyExchange(
+        std::make_shared<Corvel::UIKit::CurrencyExchangePort>());
+    Template(deposit_extra_template::kGuid, deposit_extra_template::kName,
+             deposit_extra_template::Build);
     Settings<Corvel::App::Path_Outgame_Prefab>(deposit_extra_template::kPaths);
     Start();
   }
@@ -131,7 +139,8 @@ class BannerDescTest : public window_stack_fixture::WindowStackTest {
   static D::Manager_Client_Info& Client() { return D::Manager_Client_Info::Instance(); }
 
   static void Cashback(int32_t id, int32_t step, int rate, int32_t nextInstallment = 0,
-                       std::vector<std::tuple<int32_t, rt::Decimal>> installments = {}, int mileage = 0) {
+                       std::vector<std::tuple<int32_t, rt::Decimal>> installments = {},
+                       int mileage = 0) {
     S::Payback_User record;
     record.paybackId = id;
     record.paybackStep = step;
@@ -143,7 +152,8 @@ class BannerDescTest : public window_stack_fixture::WindowStackTest {
     record.mileage = rt::Decimal(mileage);
     record.rateMethod = 0;
     record.rateFix = rt::Decimal(rate);
-    Client().Container_Personal_Cashback_Info()->Apply(rt::NList<S::Payback_User>(std::vector<S::Payback_User>{record}));
+    Client().Container_Personal_Cashback_Info()->Apply(
+        rt::NList<S::Payback_User>(std::vector<S::Payback_User>{record}));
   }
 
   Taps taps_;
@@ -160,7 +170,8 @@ TEST_F(BannerDescTest, TheButtonShowsOnlyInTheStripWithItsCaptionByKind) {
   };
   const std::vector<Case> cases = {
       {LobbyEventBannerType::Mission_Event, Parent::Container, true, "@mission_banner_button_text"},
-      {LobbyEventBannerType::Mission_Event, Parent::ListPopup, false, "@mission_banner_button_text"},
+      {LobbyEventBannerType::Mission_Event, Parent::ListPopup, false,
+       "@mission_banner_button_text"},
       {LobbyEventBannerType::SpecialProduct, Parent::Container, true, "@shop_item_deposit_text"},
       {LobbyEventBannerType::BundleOffer, Parent::ListPopup, false, "@shop_item_deposit_text"},
   };
@@ -190,7 +201,8 @@ TEST_F(BannerDescTest, ACashMineTapIsLoggedAndAPictureTapOnlyInTheListPopup) {
   };
   auto* log = Corvel::Client::Network::Wrapper_Web_Request::Instance();
   ASSERT_NE(log, nullptr);
-  for (const Case& c : {Case{0, Parent::Container, 1, 1}, Case{3, Parent::Container, 1, 1}, Case{3, Parent::ListPopup, 1, 2}}) {
+  for (const Case& c : {Case{0, Parent::Container, 1, 1}, Case{3, Parent::Container, 1, 1},
+                        Case{3, Parent::ListPopup, 1, 2}}) {
     S::Info_Cash_Mine mine;
     mine.mineIdx = 3;
     mine.myPickax = c.pickaxes;
@@ -248,8 +260,11 @@ TEST_F(BannerDescTest, ACashMineButtonTapSendsItsMiningStateToTheWebLog) {
     int32_t pickaxes;
     const char* sent;
   };
-  for (const Case& c : {Case{0, R"("event_key":"cashmine_banner_click","event_value":"normal","event_value2":null)"},
-                        Case{3, R"("event_key":"cashmine_banner_click","event_value":"mining","event_value2":"3")"}}) {
+  for (const Case& c :
+       {Case{0,
+             R"("event_key":"cashmine_banner_click","event_value":"normal","event_value2":null)"},
+        Case{3,
+             R"("event_key":"cashmine_banner_click","event_value":"mining","event_value2":"3")"}}) {
     SCOPED_TRACE(c.pickaxes);
     S::Info_Cash_Mine mine;
     mine.mineIdx = 3;
@@ -307,7 +322,8 @@ TEST_F(BannerDescTest, ALevelUpMissionShowsItsSubEventAndHidesPastTheLast) {
     Client().Container_Lobby_Event_Mission_Info()->Apply(&list);
     auto* body = Body<UI::Desc_UI_Lobby_Level_Up_Event_Banner>("LevelUp");
     body->DescText = Text(body->GetSceneObject(), "Desc");
-    body->RewardAmount = Part(body->GetSceneObject(), "Reward")->AddComponent<Corvel::UIKit::Amount_UI_Currency>();
+    body->RewardAmount =
+        Part(body->GetSceneObject(), "Reward")->AddComponent<Corvel::UIKit::Amount_UI_Currency>();
     body->Init(&taps_, Parent::Container, Banner(LobbyEventBannerType::Mission_Event, 40));
     EXPECT_EQ(Shows(body->DescText), c.shown) << c.currentValue;
     EXPECT_EQ(Shows(body->RewardAmount), c.shown) << c.currentValue;
@@ -328,12 +344,16 @@ TEST_F(BannerDescTest, PersonalCashbackShowsItsStep) {
     bool mileage;
     bool zero;
   };
-  const std::vector<std::tuple<int32_t, rt::Decimal>> three = {{1, rt::Decimal(2)}, {2, rt::Decimal(3)}, {3, rt::Decimal(4)}};
+  const std::vector<std::tuple<int32_t, rt::Decimal>> three = {
+      {1, rt::Decimal(2)}, {2, rt::Decimal(3)}, {3, rt::Decimal(4)}};
   const std::vector<Case> cases = {
-      {"first instalment", 3, 0, "@personal_Cashback_banner_desc_installments,1st.,", "$2", true, false, false},
-      {"second", 3, 2, "@personal_Cashback_banner_desc_installments,2nd.,", "$3", true, false, false},
-      {"last", 3, 3, "@personal_Cashback_banner_desc_installments,@personal_Cashback_banner_desc_final,", "$4", true,
+      {"first instalment", 3, 0, "@personal_Cashback_banner_desc_installments,1st.,", "$2", true,
        false, false},
+      {"second", 3, 2, "@personal_Cashback_banner_desc_installments,2nd.,", "$3", true, false,
+       false},
+      {"last", 3, 3,
+       "@personal_Cashback_banner_desc_installments,@personal_Cashback_banner_desc_final,", "$4",
+       true, false, false},
       {"mileage", 2, 0, "", "", false, true, false},
       {"not joined", 1, 0, "", "", false, false, true},
   };
@@ -380,9 +400,10 @@ TEST_F(BannerDescTest, PersonalCashbackShowsItsStep) {
 // goes on to the banner; a picture tap opens popups only in the banner list popup.
 TEST_F(BannerDescTest, ACashbackTapOpensTheChoiceOrTheDueInstalmentOrGoesOnToTheBanner) {
   std::vector<std::string> popups;
-  Corvel::Outgame::LobbyEvent::LobbyEventPopupPorts::SetCashbackOpener([&](bool choose, int32_t id) {
-    popups.push_back(std::string(choose ? "choose " : "receive ") + std::to_string(id));
-  });
+  Corvel::Outgame::LobbyEvent::LobbyEventPopupPorts::SetCashbackOpener(
+      [&](bool choose, int32_t id) {
+        popups.push_back(std::string(choose ? "choose " : "receive ") + std::to_string(id));
+      });
   struct Case {
     const char* name;
     int32_t step;
@@ -413,18 +434,21 @@ TEST_F(BannerDescTest, ACashbackTapOpensTheChoiceOrTheDueInstalmentOrGoesOnToThe
     record.endDisplayTime = kNow.AddDays(1);
     record.nextInstallmentDateTime = c.ended ? kNow.AddDays(-1) : kNow.AddDays(1);
     record.nextInstallmentCount = c.next;
-    Client().Container_Personal_Cashback_Info()->Apply(rt::NList<S::Payback_User>(std::vector<S::Payback_User>{record}));
+    Client().Container_Personal_Cashback_Info()->Apply(
+        rt::NList<S::Payback_User>(std::vector<S::Payback_User>{record}));
     auto* body = Body<UI::Desc_UI_Lobby_Personal_Cashback_Banner>("Cashback");
     body->Init(&taps_, c.parent, Banner(LobbyEventBannerType::Back_Personal_Cash, 9));
     popups.clear();
     taps_.calls.clear();
     body->OnClickButton();
-    const std::string button = !popups.empty() ? popups.back() : (!taps_.calls.empty() ? taps_.calls.back() : "");
+    const std::string button =
+        !popups.empty() ? popups.back() : (!taps_.calls.empty() ? taps_.calls.back() : "");
     EXPECT_EQ(button, c.afterButton);
     popups.clear();
     taps_.calls.clear();
     body->OnClickImage();
-    const std::string image = !popups.empty() ? popups.back() : (!taps_.calls.empty() ? taps_.calls.back() : "");
+    const std::string image =
+        !popups.empty() ? popups.back() : (!taps_.calls.empty() ? taps_.calls.back() : "");
     EXPECT_EQ(image, c.afterImage);
     eng::DestroyImmediate(body->GetSceneObject());
   }
@@ -434,7 +458,8 @@ TEST_F(BannerDescTest, ACashMineBannerFillsTheMiningGaugeWithItsPoints) {
   std::vector<std::string> gauges;
   Corvel::Outgame::LobbyEvent::LobbyEventPopupPorts::SetCashMineGauge(
       [&](eng::Slider* slider, eng::Label* text, int32_t current, int32_t max) {
-        gauges.push_back(std::to_string(current) + "/" + std::to_string(max) + (slider && text ? " parts" : " bare"));
+        gauges.push_back(std::to_string(current) + "/" + std::to_string(max) +
+                         (slider && text ? " parts" : " bare"));
       });
   S::Info_Cash_Mine mine;
   mine.mineIdx = 3;
@@ -488,7 +513,8 @@ TEST_F(BannerDescTest, TheRakebackPigFillsByRatioAndAMissingMaximumCountsAsFull)
     body->Init(&taps_, Parent::Container, Banner(LobbyEventBannerType::Rakeback, 1));
     const std::string at = std::to_string(c.current) + " of " + std::to_string(c.maximum);
     EXPECT_TRUE(root->FindChild(c.pig)->ActiveSelf()) << at;
-    EXPECT_EQ(Shows(body->PigEmptyRoot) + Shows(body->PigHalfRoot) + Shows(body->PigFullRoot), 1) << at;
+    EXPECT_EQ(Shows(body->PigEmptyRoot) + Shows(body->PigHalfRoot) + Shows(body->PigFullRoot), 1)
+        << at;
     EXPECT_EQ(Shows(body->HammerRoot), c.hammer) << at;
     EXPECT_EQ(body->ProgressText->Text(), c.progress) << at;
     EXPECT_FALSE(std::isnan(body->ProgressGauge->Value())) << at;
@@ -545,7 +571,8 @@ TEST_F(BannerDescTest, TheSaleTagShowsBonusShareAndCashbackRateFlooredAndHidesAt
     product.product_id = 5;
     product.bonus_cash = rt::Decimal(c.bonus);
     product.deposit = rt::Decimal(c.deposit);
-    Client().Container_Special_Product_Info()->Apply(rt::NList<S::dashboard_product>(std::vector<S::dashboard_product>{product}));
+    Client().Container_Special_Product_Info()->Apply(
+        rt::NList<S::dashboard_product>(std::vector<S::dashboard_product>{product}));
     auto* body = Body<UI::Desc_UI_Lobby_Special_Product_Banner>("Special");
     body->ShowSaleTag = true;
     body->SaleTagRoot = Part(body->GetSceneObject(), "Tag");
@@ -561,7 +588,8 @@ TEST_F(BannerDescTest, TheSaleTagShowsBonusShareAndCashbackRateFlooredAndHidesAt
   S::dashboard_product zero;
   zero.product_id = 6;
   zero.deposit = rt::Decimal(10);
-  Client().Container_Special_Bundle_Product_Info()->Apply(rt::NList<S::dashboard_product>(std::vector<S::dashboard_product>{zero}));
+  Client().Container_Special_Bundle_Product_Info()->Apply(
+      rt::NList<S::dashboard_product>(std::vector<S::dashboard_product>{zero}));
   S::dashboard_product_bundle bundle;
   bundle.bundle_id = 80;
   bundle.bundle_type = S::PRODUCT_BUNDLE_TYPE::PICKONE;
@@ -587,14 +615,16 @@ TEST_F(BannerDescTest, TheBuyButtonCarriesTheRibbonHigherWhileThereIsCashback) {
   S::dashboard_product product;
   product.product_id = 5;
   product.deposit = rt::Decimal(10);
-  Client().Container_Special_Product_Info()->Apply(rt::NList<S::dashboard_product>(std::vector<S::dashboard_product>{product}));
+  Client().Container_Special_Product_Info()->Apply(
+      rt::NList<S::dashboard_product>(std::vector<S::dashboard_product>{product}));
   auto* body = Body<UI::Desc_UI_Lobby_Special_Product_Banner>("Special");
   eng::SceneObject* button = Part(body->GetSceneObject(), "BuyButton");
   body->BannerButtonRect = button->GetComponent<eng::LayoutRect>();
   body->BannerButtonRect->SetAnchoredPosition({40, 77});
   body->Init(&taps_, Parent::Container, Banner(LobbyEventBannerType::SpecialProduct, 5));
   ASSERT_NE(body->DepositExtra(), nullptr);
-  EXPECT_EQ(body->DepositExtra()->GetSceneObject()->GetTransform()->Parent(), button->GetTransform());
+  EXPECT_EQ(body->DepositExtra()->GetSceneObject()->GetTransform()->Parent(),
+            button->GetTransform());
   EXPECT_EQ(body->DepositExtra()->CashbackValueText->Text(), "$0.50");
   EXPECT_FLOAT_EQ(body->BannerButtonRect->AnchoredPosition().y, 107.0f);
   EXPECT_FLOAT_EQ(body->BannerButtonRect->AnchoredPosition().x, 40.0f);
@@ -608,12 +638,15 @@ TEST_F(BannerDescTest, TheBuyButtonCarriesTheRibbonHigherWhileThereIsCashback) {
 }
 
 // A prize row of `entries` entries under parent, each an amount with its plus sign.
-Corvel::UI::Popup::Prize_UI_Special_Product_Common* PrizeRow(eng::SceneObject* parent, int entries) {
-  auto* row = Part(parent, "Prize")->AddComponent<Corvel::UI::Popup::Prize_UI_Special_Product_Common>();
+Corvel::UI::Popup::Prize_UI_Special_Product_Common* PrizeRow(eng::SceneObject* parent,
+                                                             int entries) {
+  auto* row =
+      Part(parent, "Prize")->AddComponent<Corvel::UI::Popup::Prize_UI_Special_Product_Common>();
   for (int i = 0; i < entries; ++i) {
     Corvel::UI::Popup::Currency_UI_Special_Product_Comon_Prize entry;
     entry.PlusRoot = Part(row->GetSceneObject(), "Plus");
-    auto* amount = Part(row->GetSceneObject(), "Amount")->AddComponent<Corvel::UIKit::Amount_UI_Currency>();
+    auto* amount =
+        Part(row->GetSceneObject(), "Amount")->AddComponent<Corvel::UIKit::Amount_UI_Currency>();
     amount->Text = Text(amount->GetSceneObject(), "Text");
     entry.CurrencyAmount = amount;
     row->PrizeCurrencyList.push_back(entry);
@@ -626,7 +659,8 @@ std::vector<std::string> Granted(const Corvel::UI::Popup::Prize_UI_Special_Produ
   std::vector<std::string> shown;
   for (const auto& entry : row.PrizeCurrencyList) {
     if (!Shows(entry.CurrencyAmount)) continue;
-    shown.push_back((entry.PlusRoot->ActiveSelf() ? "+" : "") + entry.CurrencyAmount->AmountText()->Text());
+    shown.push_back((entry.PlusRoot->ActiveSelf() ? "+" : "") +
+                    entry.CurrencyAmount->AmountText()->Text());
   }
   return shown;
 }
@@ -641,12 +675,14 @@ TEST_F(BannerDescTest, TheOfferBannersShowWhatTheirProductsGrant) {
   product.product_id = 5;
   product.deposit = rt::Decimal(10);
   product.bonus_reward_gem = 50;
-  Client().Container_Special_Product_Info()->Apply(rt::NList<S::dashboard_product>(std::vector<S::dashboard_product>{product}));
+  Client().Container_Special_Product_Info()->Apply(
+      rt::NList<S::dashboard_product>(std::vector<S::dashboard_product>{product}));
   auto* body = Body<UI::Desc_UI_Lobby_Special_Product_Banner>("Special");
   body->Prize = PrizeRow(body->GetSceneObject(), 3);
   body->Init(&taps_, Parent::Container, Banner(LobbyEventBannerType::SpecialProduct, 5));
-  EXPECT_EQ(Granted(*body->Prize), (std::vector<std::string>{Amount(10, S::REWARD_TYPE::REAL_CASH),
-                                                             "+" + Amount(50, S::REWARD_TYPE::GEM)}));
+  EXPECT_EQ(Granted(*body->Prize),
+            (std::vector<std::string>{Amount(10, S::REWARD_TYPE::REAL_CASH),
+                                      "+" + Amount(50, S::REWARD_TYPE::GEM)}));
 
   std::vector<S::dashboard_product> choices;
   for (int32_t id : {6, 7}) {
@@ -670,17 +706,20 @@ TEST_F(BannerDescTest, TheOfferBannersShowWhatTheirProductsGrant) {
   auto* sequential = Body<UI::Desc_UI_Lobby_Special_Product_Banner>("Bundle");
   sequential->Prize = PrizeRow(sequential->GetSceneObject(), 3);
   sequential->Init(&taps_, Parent::Container, Banner(LobbyEventBannerType::BundleOffer, 80));
-  EXPECT_EQ(Granted(*sequential->Prize), (std::vector<std::string>{Amount(7, S::REWARD_TYPE::CASH),
-                                                                   "+" + Amount(2, S::REWARD_TYPE::TICKET)}))
+  EXPECT_EQ(Granted(*sequential->Prize),
+            (std::vector<std::string>{Amount(7, S::REWARD_TYPE::CASH),
+                                      "+" + Amount(2, S::REWARD_TYPE::TICKET)}))
       << "a bundle shows its first purchasable product";
 
   auto* pick = Body<UI::Desc_UI_Lobby_Special_Pickone_Product_Banner>("Pick");
   pick->PrizeList.resize(2);
   for (auto& entry : pick->PrizeList) entry.Prize = PrizeRow(pick->GetSceneObject(), 2);
   pick->Init(&taps_, Parent::Container, Banner(LobbyEventBannerType::BundleOffer, 80));
-  EXPECT_EQ(Granted(*pick->PrizeList[0].Prize), std::vector<std::string>{Amount(6, S::REWARD_TYPE::CASH)});
-  EXPECT_EQ(Granted(*pick->PrizeList[1].Prize), (std::vector<std::string>{Amount(7, S::REWARD_TYPE::CASH),
-                                                                          "+" + Amount(2, S::REWARD_TYPE::TICKET)}))
+  EXPECT_EQ(Granted(*pick->PrizeList[0].Prize),
+            std::vector<std::string>{Amount(6, S::REWARD_TYPE::CASH)});
+  EXPECT_EQ(Granted(*pick->PrizeList[1].Prize),
+            (std::vector<std::string>{Amount(7, S::REWARD_TYPE::CASH),
+                                      "+" + Amount(2, S::REWARD_TYPE::TICKET)}))
       << "each choice shows its own product";
 }
 
@@ -694,9 +733,12 @@ TEST_F(BannerDescTest, ABodyDestroyedByItsOwnTapStopsThereAndStillLogs) {
     std::size_t logs;
   };
   const std::vector<Case> cases = {
-      {"button", Parent::Container, [](UI::Desc_UI_Lobby_Cash_Mine_Event_Banner* b) { b->BannerButton->OnClick().Invoke(); }, 1},
-      {"picture in the list popup", Parent::ListPopup, [](UI::Desc_UI_Lobby_Cash_Mine_Event_Banner* b) { b->OnClickImage(); }, 1},
-      {"picture in the strip", Parent::Container, [](UI::Desc_UI_Lobby_Cash_Mine_Event_Banner* b) { b->OnClickImage(); }, 0},
+      {"button", Parent::Container,
+       [](UI::Desc_UI_Lobby_Cash_Mine_Event_Banner* b) { b->BannerButton->OnClick().Invoke(); }, 1},
+      {"picture in the list popup", Parent::ListPopup,
+       [](UI::Desc_UI_Lobby_Cash_Mine_Event_Banner* b) { b->OnClickImage(); }, 1},
+      {"picture in the strip", Parent::Container,
+       [](UI::Desc_UI_Lobby_Cash_Mine_Event_Banner* b) { b->OnClickImage(); }, 0},
   };
   auto* log = Corvel::Client::Network::Wrapper_Web_Request::Instance();
   S::Info_Cash_Mine mine;

@@ -11,8 +11,8 @@
 #include "engine/core/transform.h"
 #include "engine/ui/layout_rect.h"
 #include "engine/ui/scroll_view.h"
-#include "lobby/popup_ui_lobby_event_banner_list.h"
 #include "games/minigames/tests/minigame_popup_fixture.h"
+#include "lobby/popup_ui_lobby_event_banner_list.h"
 
 namespace banner_list_popup_test {
 
@@ -109,7 +109,8 @@ class BannerListTest : public minigame_popup_fixture::MiniGamePopupTest {
   }
   static std::vector<int32_t> Shown(Popup_UI_Lobby_Event_Banner_List* popup) {
     std::vector<int32_t> indexes;
-    for (const auto& banner : popup->Banners()) indexes.push_back(banner ? banner->Info()->Index() : -1);
+    for (const auto& banner : popup->Banners())
+      indexes.push_back(banner ? banner->Info()->Index() : -1);
     return indexes;
   }
   static int ContentChildren(Popup_UI_Lobby_Event_Banner_List* popup) {
@@ -144,7 +145,8 @@ TEST_F(BannerListTest, TheSelectedBannerComesFirstInTheCallersListAndNoSelection
     }
     EXPECT_EQ(Shown(popup), Indexes(infos));
     EXPECT_EQ(ContentChildren(popup), 3);  // the earlier banners are gone
-    EXPECT_EQ(popup->Banners().front()->ParentType(), Banner_UI_Lobby_Event::BannerParentType::ListPopup);
+    EXPECT_EQ(popup->Banners().front()->ParentType(),
+              Banner_UI_Lobby_Event::BannerParentType::ListPopup);
   }
 }
 
@@ -210,7 +212,8 @@ struct OwnerCase {
   bool onClick;
 };
 
-class BannerListTeardownTest : public BannerListTest, public ::testing::WithParamInterface<OwnerCase> {};
+class BannerListTeardownTest : public BannerListTest,
+                               public ::testing::WithParamInterface<OwnerCase> {};
 
 TEST_P(BannerListTeardownTest, AnOpenerDestroyingThePopupFromItsCallbackEndsCleanly) {
   auto* popup = Open();
@@ -229,7 +232,10 @@ TEST_P(BannerListTeardownTest, AnOpenerDestroyingThePopupFromItsCallbackEndsClea
 }
 
 INSTANTIATE_TEST_SUITE_P(Owners, BannerListTeardownTest,
-                         ::testing::Values(OwnerCase{"DestroyedOnPictureTap", true}, OwnerCase{"DestroyedOnClose", false}),
-                         [](const ::testing::TestParamInfo<OwnerCase>& info) { return std::string(info.param.name); });
+                         ::testing::Values(OwnerCase{"DestroyedOnPictureTap", true},
+                                           OwnerCase{"DestroyedOnClose", false}),
+                         [](const ::testing::TestParamInfo<OwnerCase>& info) {
+                           return std::string(info.param.name);
+                         });
 
 }  // namespace banner_list_popup_test

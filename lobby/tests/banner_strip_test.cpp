@@ -52,7 +52,9 @@ struct Texts final : Corvel::Util::ILocalizedStrings {
     const std::string k(key);
     return k.rfind("lobby_banner_timer", 0) == 0 ? k + "({0})" : "@" + k;
   }
-  std::shared_ptr<const rt::Culture> CurrentCultureInfo() override { return rt::Culture::Get("en-US"); }
+  std::shared_ptr<const rt::Culture> CurrentCultureInfo() override {
+    return rt::Culture::Get("en-US");
+  }
 };
 
 class BannerRecord final : public D::ILobbyEventBannerInfo {
@@ -68,7 +70,9 @@ class BannerRecord final : public D::ILobbyEventBannerInfo {
   bool hideAfterComplete = false;
 
   int32_t Index() const override { return index; }
-  S::LOBBY_CLASSIFICATION_TYPE LobbyClassificationType() const override { return S::LOBBY_CLASSIFICATION_TYPE::ALL; }
+  S::LOBBY_CLASSIFICATION_TYPE LobbyClassificationType() const override {
+    return S::LOBBY_CLASSIFICATION_TYPE::ALL;
+  }
   int32_t Order() const override { return order; }
   rt::DateTime StartTime() const override { return start; }
   rt::DateTime EndTime() const override { return end; }
@@ -93,7 +97,9 @@ struct BannerCalls final : UI::Banner_UI_Lobby_Event::IListener {
   std::vector<std::string> calls;
   std::function<void()> onCall;
   void OnRefresh(bool cached) override { Log(cached ? "refresh cached" : "refresh server"); }
-  void OnClickButton(const InfoRef& info) override { Log("button " + std::to_string(info->Index())); }
+  void OnClickButton(const InfoRef& info) override {
+    Log("button " + std::to_string(info->Index()));
+  }
   void OnClickImage(const InfoRef& info) override { Log("image " + std::to_string(info->Index())); }
   void Log(std::string call) {
     calls.push_back(std::move(call));
@@ -105,7 +111,9 @@ struct StripCalls final : UI::Container_UI_Lobby_Event_Banner::IListener {
   using InfoRef = UI::Container_UI_Lobby_Event_Banner::InfoRef;
   std::vector<std::string> calls;
   std::function<void()> onCall;
-  void OnClickOpenEventPopup(const InfoRef& info) override { Log("popup " + std::to_string(info->Index())); }
+  void OnClickOpenEventPopup(const InfoRef& info) override {
+    Log("popup " + std::to_string(info->Index()));
+  }
   void OnClickOpenBannerListPopup(const InfoRef& info, eLobbyTabType tab) override {
     Log("list " + std::to_string(info->Index()) + " tab " + std::to_string(static_cast<int>(tab)));
   }
@@ -178,20 +186,27 @@ class BannerStripTest : public window_stack_fixture::WindowStackTest {
   // A banner of the list popup (no strip), for one record.
   UI::Banner_UI_Lobby_Event* Banner(const std::shared_ptr<BannerRecord>& record,
                                     UI::BannerParentType parent = UI::BannerParentType::ListPopup) {
-    auto* banner = ResourcesLoader::Instance()->Instantiate<UI::Banner_UI_Lobby_Event>("g-banner-Mission");
+    auto* banner =
+        ResourcesLoader::Instance()->Instantiate<UI::Banner_UI_Lobby_Event>("g-banner-Mission");
     banner->Init(&bannerCalls_, record, parent);
     return banner;
   }
 
-  static std::string TimeText(UI::Banner_UI_Lobby_Event* banner) { return banner->RemainTimeText->Text(); }
-  static bool Shows(const eng::ObjPtr<eng::SceneObject>& object) { return object && object->ActiveSelf(); }
+  static std::string TimeText(UI::Banner_UI_Lobby_Event* banner) {
+    return banner->RemainTimeText->Text();
+  }
+  static bool Shows(const eng::ObjPtr<eng::SceneObject>& object) {
+    return object && object->ActiveSelf();
+  }
 
   // The strip as the lobby lays it out: a paged scroll area inside a vertical lobby list.
   UI::Container_UI_Lobby_Event_Banner* Strip(
-      UI::Indicator_UI_Lobby_Event_Banner::IndicatorType indicator = UI::Indicator_UI_Lobby_Event_Banner::IndicatorType::Dot) {
+      UI::Indicator_UI_Lobby_Event_Banner::IndicatorType indicator =
+          UI::Indicator_UI_Lobby_Event_Banner::IndicatorType::Dot) {
     eng::SceneObject* canvas = eng::SceneObject::Create("Canvas");
     canvas_ = canvas;
-    canvas->AddComponent<eng::LayoutRect>()->SetLayout({0, 0}, {0, 0}, {0, 0}, {0, 0}, {1080, 1920});
+    canvas->AddComponent<eng::LayoutRect>()->SetLayout({0, 0}, {0, 0}, {0, 0}, {0, 0},
+                                                       {1080, 1920});
     eng::LayoutRect* lobby = Rect(canvas, "LobbyList", {1080, 1920});
     lobbyScroll_ = lobby->GetSceneObject()->AddComponent<eng::ScrollView>();
     lobbyScroll_->SetHorizontal(false);
@@ -203,14 +218,17 @@ class BannerStripTest : public window_stack_fixture::WindowStackTest {
     return strip;
   }
 
-  static eng::SnapPageView* Snap(UI::Container_UI_Lobby_Event_Banner* strip) { return strip->BannerScrollSnap.Get(); }
+  static eng::SnapPageView* Snap(UI::Container_UI_Lobby_Event_Banner* strip) {
+    return strip->BannerScrollSnap.Get();
+  }
   static eng::ScrollView* Area(UI::Container_UI_Lobby_Event_Banner* strip) {
     return strip->BannerScrollSnap->GetSceneObject()->GetComponent<eng::ScrollView>();
   }
   // The records' indices in the order the banners stand in the strip.
   static std::vector<int32_t> Shown(UI::Container_UI_Lobby_Event_Banner* strip) {
     std::vector<int32_t> indices;
-    for (int i = 0; i < strip->BannerCount(); ++i) indices.push_back(strip->GetEventBannerByListIndex(i)->Info()->Index());
+    for (int i = 0; i < strip->BannerCount(); ++i)
+      indices.push_back(strip->GetEventBannerByListIndex(i)->Info()->Index());
     return indices;
   }
   // Frames of the lobby's update, the strip ticked with each.
@@ -263,7 +281,8 @@ TEST_F(BannerStripTest, TheAlarmPlaysBelowTenMinutesAndIdlesAtExactlyTen) {
     auto record = Rec(1);
     record->end = kNow.AddSeconds(c.seconds);
     UI::Banner_UI_Lobby_Event* banner = Banner(record);
-    EXPECT_TRUE(banner->TimeLimitAlarmAnim->GetCurrentAnimatorStateInfo(0).IsName(c.state)) << c.seconds;
+    EXPECT_TRUE(banner->TimeLimitAlarmAnim->GetCurrentAnimatorStateInfo(0).IsName(c.state))
+        << c.seconds;
   }
 }
 
@@ -317,8 +336,13 @@ TEST_F(BannerStripTest, InTheListPopupTheButtonIsIgnoredAndThePictureHandedOn) {
 
 TEST_F(BannerStripTest, ARebuildReusesBannersByKindAndIndexAndSortsByOrderThenStart) {
   UI::Container_UI_Lobby_Event_Banner* strip = Strip();
-  EXPECT_NE(Area(strip)->GetSceneObject()->GetComponent<Corvel::UIKit::Manager_UI_Scroll_Conflict>(), nullptr);
-  EXPECT_EQ(Area(strip)->GetSceneObject()->GetComponent<Corvel::UIKit::Manager_UI_Scroll_Conflict>()->ParentScrollRect(),
+  EXPECT_NE(
+      Area(strip)->GetSceneObject()->GetComponent<Corvel::UIKit::Manager_UI_Scroll_Conflict>(),
+      nullptr);
+  EXPECT_EQ(Area(strip)
+                ->GetSceneObject()
+                ->GetComponent<Corvel::UIKit::Manager_UI_Scroll_Conflict>()
+                ->ParentScrollRect(),
             lobbyScroll_);
 
   auto early = Rec(1, 5);
@@ -346,7 +370,8 @@ TEST_F(BannerStripTest, ARebuildReusesBannersByKindAndIndexAndSortsByOrderThenSt
   strip->Refresh(&next, S::LOBBY_CLASSIFICATION_TYPE::ALL);
   driver_.Tick();
   EXPECT_EQ(Shown(strip), (std::vector<int32_t>{3, 1, 1}));
-  EXPECT_EQ(strip->GetEventBannerByListIndex(0), kept.Get()) << "the same banner takes the new record";
+  EXPECT_EQ(strip->GetEventBannerByListIndex(0), kept.Get())
+      << "the same banner takes the new record";
   EXPECT_EQ(kept->Info(), again);
   EXPECT_FALSE(gone) << "the banner of the vanished event is destroyed";
   EXPECT_EQ(Snap(strip)->PanelCount(), 3);
@@ -413,7 +438,8 @@ TEST_F(BannerStripTest, TapsDuringADragAreIgnoredAndRefreshesStopTheScroll) {
   Snap(strip)->OnEndDragEvent().Invoke();
   banner->OnClickBannerButton();
   banner->OnClickImage();
-  EXPECT_EQ(stripCalls_.calls, (std::vector<std::string>{"refresh cached", "popup 7", "list 7 tab 2"}));
+  EXPECT_EQ(stripCalls_.calls,
+            (std::vector<std::string>{"refresh cached", "popup 7", "list 7 tab 2"}));
   strip->Refresh(&records, S::LOBBY_CLASSIFICATION_TYPE::ALL);
   EXPECT_TRUE(Area(strip)->Enabled()) << "the next rebuild enables it again";
 }
@@ -476,7 +502,8 @@ TEST_F(BannerStripTest, UpToTenDotsAreCentredAndNeverMove) {
 }
 
 TEST_F(BannerStripTest, FifteenDotsShrinkAtTheEdgesAndSlideOneCellAtATime) {
-  auto* dots = ResourcesLoader::Instance()->Instantiate<UI::Indicator_UI_Lobby_Event_Banner_Dot>("g-dots");
+  auto* dots =
+      ResourcesLoader::Instance()->Instantiate<UI::Indicator_UI_Lobby_Event_Banner_Dot>("g-dots");
   dots->Init();
   dots->ResetIndicator(15);
   struct Step {
@@ -500,9 +527,11 @@ TEST_F(BannerStripTest, FifteenDotsShrinkAtTheEdgesAndSlideOneCellAtATime) {
       const bool medium = std::find(step.medium.begin(), step.medium.end(), i) != step.medium.end();
       const bool small = std::find(step.small.begin(), step.small.end(), i) != step.small.end();
       const float expected = i == step.banner ? 1.0f : medium ? 0.75f : small ? 0.5f : 1.0f;
-      EXPECT_EQ(dot->Selected->ActiveSelf(), i == step.banner) << "banner " << step.banner << " dot " << i;
+      EXPECT_EQ(dot->Selected->ActiveSelf(), i == step.banner)
+          << "banner " << step.banner << " dot " << i;
       const eng::SceneObject* shown = i == step.banner ? dot->Selected.Get() : dot->Normal.Get();
-      EXPECT_FLOAT_EQ(shown->GetTransform()->LocalScale().x, expected) << "banner " << step.banner << " dot " << i;
+      EXPECT_FLOAT_EQ(shown->GetTransform()->LocalScale().x, expected)
+          << "banner " << step.banner << " dot " << i;
     }
   }
 }
@@ -514,19 +543,23 @@ TEST_F(BannerStripTest, TheLineIsAPartOfATrackTenBaseWidthsLong) {
     float line;
   };
   for (const Case& c : {Case{12, 300.0f, 25.0f}, Case{10, 300.0f, 30.0f}, Case{4, 120.0f, 30.0f}}) {
-    auto* line = ResourcesLoader::Instance()->Instantiate<UI::Indicator_UI_Lobby_Event_Banner_Line>("g-line");
+    auto* line = ResourcesLoader::Instance()->Instantiate<UI::Indicator_UI_Lobby_Event_Banner_Line>(
+        "g-line");
     line->Init();
     line->ResetIndicator(c.count);
     EXPECT_FLOAT_EQ(line->IndicatorTrack->Size().x, c.track) << c.count;
     EXPECT_FLOAT_EQ(line->IndicatorLine->Size().x, c.line) << c.count;
     line->SetIndicator(3, c.count);
     driver_.TickFor(0.2);
-    EXPECT_FLOAT_EQ(line->IndicatorLine->AnchoredPosition().x, 3.0f / static_cast<float>(c.count) * c.track);
+    EXPECT_FLOAT_EQ(line->IndicatorLine->AnchoredPosition().x,
+                    3.0f / static_cast<float>(c.count) * c.track);
   }
-  UI::Container_UI_Lobby_Event_Banner* strip = Strip(UI::Indicator_UI_Lobby_Event_Banner::IndicatorType::Line);
+  UI::Container_UI_Lobby_Event_Banner* strip =
+      Strip(UI::Indicator_UI_Lobby_Event_Banner::IndicatorType::Line);
   Records one = {Rec(1)};
   strip->Refresh(&one, S::LOBBY_CLASSIFICATION_TYPE::ALL);
-  EXPECT_FALSE(strip->BannerIndicator()->GetSceneObject()->ActiveSelf()) << "one banner hides the line";
+  EXPECT_FALSE(strip->BannerIndicator()->GetSceneObject()->ActiveSelf())
+      << "one banner hides the line";
   Records two = {Rec(1), Rec(2)};
   strip->Refresh(&two, S::LOBBY_CLASSIFICATION_TYPE::ALL);
   EXPECT_TRUE(strip->BannerIndicator()->GetSceneObject()->ActiveSelf());
@@ -542,13 +575,16 @@ TEST_F(BannerStripTest, AStripDestroyedFromInsideItsCallsStopsThere) {
   const std::vector<Case> cases = {
       {"expiry refresh during the state check",
        [](BannerStripTest& t, UI::Container_UI_Lobby_Event_Banner* strip) { t.Run(strip, 3.0); }},
-      {"button", [](BannerStripTest&, UI::Container_UI_Lobby_Event_Banner* strip) {
+      {"button",
+       [](BannerStripTest&, UI::Container_UI_Lobby_Event_Banner* strip) {
          strip->GetEventBannerByListIndex(0)->OnClickBannerButton();
        }},
-      {"picture", [](BannerStripTest&, UI::Container_UI_Lobby_Event_Banner* strip) {
+      {"picture",
+       [](BannerStripTest&, UI::Container_UI_Lobby_Event_Banner* strip) {
          strip->GetEventBannerByListIndex(0)->OnClickImage();
        }},
-      {"hidden after completion", [](BannerStripTest&, UI::Container_UI_Lobby_Event_Banner* strip) {
+      {"hidden after completion",
+       [](BannerStripTest&, UI::Container_UI_Lobby_Event_Banner* strip) {
          auto done = Rec(1, 3);
          done->complete = true;
          done->hideAfterComplete = true;

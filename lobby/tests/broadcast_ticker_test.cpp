@@ -19,8 +19,8 @@
 #include "data/client/manager_client_info.h"
 #include "data/info/container_alarm_info.h"
 #include "engine/core/scene_object.h"
-#include "engine/text/rich_text.h"
 #include "engine/text/label.h"
+#include "engine/text/rich_text.h"
 #include "engine/ui/layout_rect.h"
 #include "foundation/save/message_pack_save.h"
 #include "foundation/util/foundation_ports.h"
@@ -65,7 +65,9 @@ S::Alarm_Ingame Alarm(int64_t id, S::NoticeType type, std::vector<std::string> v
   return alarm;
 }
 
-std::string NP(const std::string& value) { return eng::RichText::NoParse(value); }
+std::string NP(const std::string& value) {
+  return eng::RichText::NoParse(value);
+}
 
 class BroadcastTickerTest : public popup_server_fixture::PopupServerTest {
  protected:
@@ -73,7 +75,8 @@ class BroadcastTickerTest : public popup_server_fixture::PopupServerTest {
     PopupServerTest::SetUp();
     Template("g-roll", "Rolling_g-roll", [] {
       eng::SceneObject* object = eng::SceneObject::Create("Rolling");
-      object->AddComponent<eng::LayoutRect>()->SetLayout({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {200, 40});
+      object->AddComponent<eng::LayoutRect>()->SetLayout({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f},
+                                                         {0, 0}, {200, 40});
       auto* item = object->AddComponent<Text_UI_Rolling>();
       item->_RollingText = object->AddComponent<eng::Label>();
       return object;
@@ -111,7 +114,8 @@ class BroadcastTickerTest : public popup_server_fixture::PopupServerTest {
     root->AddComponent<eng::LayoutRect>();
     tab_ = root->AddComponent<L::League_UI_Lobby_Tab>();
     eng::SceneObject* line = eng::SceneObject::Create("Ticker", root);
-    line->AddComponent<eng::LayoutRect>()->SetLayout({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {1000, 40});
+    line->AddComponent<eng::LayoutRect>()->SetLayout({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f},
+                                                     {0, 0}, {1000, 40});
     ticker_ = line->AddComponent<Rolling_UITMP>();
     ticker_->RollingText = "g-roll";
     ticker_->_speed = 1000;
@@ -128,11 +132,14 @@ class BroadcastTickerTest : public popup_server_fixture::PopupServerTest {
     return texts;
   }
   static std::vector<uint8_t> FileBytes() {
-    const std::string path = Save_Message_Pack_LocalManager::Instance().PathOf("Data_Broad_Casting", false);
+    const std::string path =
+        Save_Message_Pack_LocalManager::Instance().PathOf("Data_Broad_Casting", false);
     std::ifstream in(path, std::ios::binary);
     return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
   }
-  static size_t EventLogs() { return Corvel::Client::Network::Wrapper_Web_Request::Instance()->QueuedEventLogs(); }
+  static size_t EventLogs() {
+    return Corvel::Client::Network::Wrapper_Web_Request::Instance()->QueuedEventLogs();
+  }
 
   std::shared_ptr<Clock> clock_;
   std::shared_ptr<Outgame> outgame_;
@@ -142,10 +149,12 @@ class BroadcastTickerTest : public popup_server_fixture::PopupServerTest {
 
 TEST_F(BroadcastTickerTest, EachAlarmKindMakesItsSentenceWithTheServersValuesShownAsWritten) {
   const auto& vip = Corvel::VIP::VIPSetting::Get();
-  const std::string gold = Corvel::VIP::VIPSetting::GetTMPSpriteRichText(S::VIP_TIER::GOLD, -12.0f, "100%") + " " +
-                           vip.GetTMPFontMaterialRichText(Corvel::VIP::VIPRankType::Gold, "NotGlow");
+  const std::string gold =
+      Corvel::VIP::VIPSetting::GetTMPSpriteRichText(S::VIP_TIER::GOLD, -12.0f, "100%") + " " +
+      vip.GetTMPFontMaterialRichText(Corvel::VIP::VIPRankType::Gold, "NotGlow");
   EXPECT_EQ(gold,
-            "<voffset=-12><size=100%><sprite=\"Noneatlas_Icon_Sprite_Asset\" name=\"Gold_VIP_Icon_Rank_S\"></size></voffset> ")
+            "<voffset=-12><size=100%><sprite=\"Noneatlas_Icon_Sprite_Asset\" "
+            "name=\"Gold_VIP_Icon_Rank_S\"></size></voffset> ")
       << "without the VIP settings asset the rank has no name font";
   struct Case {
     const char* name;
@@ -154,14 +163,27 @@ TEST_F(BroadcastTickerTest, EachAlarmKindMakesItsSentenceWithTheServersValuesSho
     std::string line;
   };
   const std::vector<Case> cases{
-      {"first winner", S::NoticeType::GAME_1ST_WINNER, {"Ace7", "$5.00"},
+      {"first winner",
+       S::NoticeType::GAME_1ST_WINNER,
+       {"Ace7", "$5.00"},
        "@broadcasting_won_reward_text," + NP("Ace7") + "," + NP("$5.00") + ","},
-      {"withdrawal", S::NoticeType::WITHDRAW_COMPLETE, {"Ace7", "$20.00"},
+      {"withdrawal",
+       S::NoticeType::WITHDRAW_COMPLETE,
+       {"Ace7", "$20.00"},
        "@broadcasting_withdraw_text," + NP("Ace7") + "," + NP("$20.00") + ","},
-      {"rank-up by name", S::NoticeType::VIP_TIER_UP, {"Ace7", "GOLD"}, "@broadcasting_vip_rankup_text," + NP("Ace7") + "," + gold + ","},
-      {"rank-up by number", S::NoticeType::VIP_TIER_UP, {"Ace7", "3"}, "@broadcasting_vip_rankup_text," + NP("Ace7") + "," + gold + ","},
-      {"a nickname with markup", S::NoticeType::GAME_1ST_WINNER, {"<color=red>Ace</color>", "<b>$9</b>"},
-       "@broadcasting_won_reward_text,<noparse><color=red>Ace</color></noparse>,<noparse><b>$9</b></noparse>,"},
+      {"rank-up by name",
+       S::NoticeType::VIP_TIER_UP,
+       {"Ace7", "GOLD"},
+       "@broadcasting_vip_rankup_text," + NP("Ace7") + "," + gold + ","},
+      {"rank-up by number",
+       S::NoticeType::VIP_TIER_UP,
+       {"Ace7", "3"},
+       "@broadcasting_vip_rankup_text," + NP("Ace7") + "," + gold + ","},
+      {"a nickname with markup",
+       S::NoticeType::GAME_1ST_WINNER,
+       {"<color=red>Ace</color>", "<b>$9</b>"},
+       "@broadcasting_won_reward_text,<noparse><color=red>Ace</color></noparse>,<noparse><b>$9</"
+       "b></noparse>,"},
       {"no tier", S::NoticeType::VIP_TIER_UP, {"Ace7", "SHINY"}, ""},
       {"one value", S::NoticeType::GAME_1ST_WINNER, {"Ace7"}, ""},
       {"a kind not announced", S::NoticeType::GAME_WIN, {"Ace7", "$5.00"}, ""},
@@ -173,13 +195,16 @@ TEST_F(BroadcastTickerTest, EachAlarmKindMakesItsSentenceWithTheServersValuesSho
   // Markup in a value stays written text on the label.
   eng::Label* label = eng::SceneObject::Create("Label")->AddComponent<eng::Label>();
   label->SetText(cases[4].line);
-  EXPECT_EQ(label->GetParsedText(), "@broadcasting_won_reward_text,<color=red>Ace</color>,<b>$9</b>,");
+  EXPECT_EQ(label->GetParsedText(),
+            "@broadcasting_won_reward_text,<color=red>Ace</color>,<b>$9</b>,");
 }
 
 TEST_F(BroadcastTickerTest, OnlyFreshNewUnshownAlarmsQueueAndNothingRollsBeforeTheStart) {
   Build();
-  tab_->SetBroadCasting(Alarm(1, S::NoticeType::GAME_1ST_WINNER, {"Old", "$1"}, kNow - rt::TimeSpan::FromSeconds(61)));
-  tab_->SetBroadCasting(Alarm(2, S::NoticeType::GAME_1ST_WINNER, {"Edge", "$1"}, kNow - rt::TimeSpan::FromSeconds(60)));
+  tab_->SetBroadCasting(Alarm(1, S::NoticeType::GAME_1ST_WINNER, {"Old", "$1"},
+                              kNow - rt::TimeSpan::FromSeconds(61)));
+  tab_->SetBroadCasting(Alarm(2, S::NoticeType::GAME_1ST_WINNER, {"Edge", "$1"},
+                              kNow - rt::TimeSpan::FromSeconds(60)));
   tab_->SetBroadCasting(Alarm(3, S::NoticeType::GAME_1ST_WINNER, {"Twice", "$1"}));
   tab_->SetBroadCasting(Alarm(3, S::NoticeType::GAME_1ST_WINNER, {"Twice", "$1"}));
   tab_->SetBroadCasting(Alarm(4, S::NoticeType::GAME_1ST_WINNER, {"Short"}));
@@ -190,14 +215,17 @@ TEST_F(BroadcastTickerTest, OnlyFreshNewUnshownAlarmsQueueAndNothingRollsBeforeT
   EXPECT_TRUE(Shown().empty()) << "queued, not started";
   std::vector<std::string> seen;
   tab_->StartRollingQueueUpdate();
-  driver_.TickUntil([&] {
-    for (const std::string& text : Shown()) {
-      if (seen.empty() || seen.back() != text) seen.push_back(text);
-    }
-    return !tab_->IsRollingAlarm(3);
-  }, 600);
-  EXPECT_EQ(seen, (std::vector<std::string>{"@broadcasting_won_reward_text," + NP("Edge") + "," + NP("$1") + ",",
-                                            "@broadcasting_won_reward_text," + NP("Twice") + "," + NP("$1") + ","}));
+  driver_.TickUntil(
+      [&] {
+        for (const std::string& text : Shown()) {
+          if (seen.empty() || seen.back() != text) seen.push_back(text);
+        }
+        return !tab_->IsRollingAlarm(3);
+      },
+      600);
+  EXPECT_EQ(seen, (std::vector<std::string>{
+                      "@broadcasting_won_reward_text," + NP("Edge") + "," + NP("$1") + ",",
+                      "@broadcasting_won_reward_text," + NP("Twice") + "," + NP("$1") + ","}));
   tab_->Init();
   EXPECT_FALSE(tab_->IsRollingAlarm(4)) << "Init empties the map";
 }
@@ -214,7 +242,8 @@ TEST_F(BroadcastTickerTest, AHalfWayLineIsRecordedUntilThenPlusTheSpanAndNotShow
   // The user's file: [ {77: [77, end]} ] with end = now + 60 s.
   const std::vector<uint8_t> bytes = FileBytes();
   ASSERT_FALSE(bytes.empty());
-  msgpack::object_handle handle = msgpack::unpack(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+  msgpack::object_handle handle =
+      msgpack::unpack(reinterpret_cast<const char*>(bytes.data()), bytes.size());
   const msgpack::object& root = handle.get();
   ASSERT_EQ(root.type, msgpack::type::ARRAY);
   ASSERT_EQ(root.via.array.size, 1u);
@@ -226,8 +255,9 @@ TEST_F(BroadcastTickerTest, AHalfWayLineIsRecordedUntilThenPlusTheSpanAndNotShow
   ASSERT_EQ(record.type, msgpack::type::ARRAY);
   ASSERT_EQ(record.via.array.size, 2u);
   EXPECT_EQ(record.via.array.ptr[0].as<int64_t>(), 77);
-  auto loaded = Save_Message_Pack_LocalManager::Instance().Load<Corvel::UI::BroadCasting::Data_Broad_Casting>(
-      "Data_Broad_Casting", false, false);
+  auto loaded =
+      Save_Message_Pack_LocalManager::Instance().Load<Corvel::UI::BroadCasting::Data_Broad_Casting>(
+          "Data_Broad_Casting", false, false);
   ASSERT_TRUE(loaded && loaded->_ViewCasting);
   const auto* held = loaded->_ViewCasting->Find(77);
   ASSERT_TRUE(held && *held);
@@ -251,15 +281,17 @@ TEST_F(BroadcastTickerTest, SavingDropsEveryRunOutRecordAndABadFileStartsEmpty) 
 
 TEST_F(BroadcastTickerTest, AnUnreadableFileStartsAnEmptyStoreThatTheNextSaveReplaces) {
   {
-    std::ofstream out(Save_Message_Pack_LocalManager::Instance().PathOf("Data_Broad_Casting", false),
-                      std::ios::binary | std::ios::trunc);
+    std::ofstream out(
+        Save_Message_Pack_LocalManager::Instance().PathOf("Data_Broad_Casting", false),
+        std::ios::binary | std::ios::trunc);
     out << "not a record";
   }
   auto& store = File_Broad_Casting::Instance();
   EXPECT_FALSE(store.IsView(1));
   store.SetView(5, kNow + rt::TimeSpan::FromSeconds(30));
-  auto loaded = Save_Message_Pack_LocalManager::Instance().Load<Corvel::UI::BroadCasting::Data_Broad_Casting>(
-      "Data_Broad_Casting", false, false);
+  auto loaded =
+      Save_Message_Pack_LocalManager::Instance().Load<Corvel::UI::BroadCasting::Data_Broad_Casting>(
+          "Data_Broad_Casting", false, false);
   ASSERT_TRUE(loaded && loaded->_ViewCasting);
   EXPECT_TRUE(loaded->_ViewCasting->ContainsKey(5));
 }

@@ -58,7 +58,8 @@ class DepositExtraTest : public window_stack_fixture::WindowStackTest {
   void SetUp() override {
     WindowStackTest::SetUp();
     Corvel::Util::FoundationPorts::SetServerClock(std::make_shared<Clock>());
-    Corvel::Util::FoundationPorts::SetCurrencyExchange(std::make_shared<Corvel::UIKit::CurrencyExchangePort>());
+    Corvel::Util::FoundationPorts::SetCurrencyExchange(
+        std::make_shared<Corvel::UIKit::CurrencyExchangePort>());
     Template("g-extra", "Info_UI_Deposit_Button_Extra", [] {
       eng::SceneObject* root = eng::SceneObject::Create("Extra");
       auto* rect = root->AddComponent<eng::LayoutRect>();
@@ -68,8 +69,10 @@ class DepositExtraTest : public window_stack_fixture::WindowStackTest {
       eng::SceneObject* ribbon = eng::SceneObject::Create("Ribbon", root);
       extra->CashbackRibbon = ribbon->AddComponent<eng::LayoutRect>();
       extra->CashbackRibbon->SetLayout({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {120, 10});
-      extra->CashbackLabelText = eng::SceneObject::Create("Label", ribbon)->AddComponent<eng::Label>();
-      extra->CashbackValueText = eng::SceneObject::Create("Value", ribbon)->AddComponent<eng::Label>();
+      extra->CashbackLabelText =
+          eng::SceneObject::Create("Label", ribbon)->AddComponent<eng::Label>();
+      extra->CashbackValueText =
+          eng::SceneObject::Create("Value", ribbon)->AddComponent<eng::Label>();
       extra->CashbackLabelText->SetFontSize(11);
       extra->CashbackValueText->SetFontSize(12);
       Extra::Setting_UI_Cashback_Font_Size popup;
@@ -87,7 +90,8 @@ class DepositExtraTest : public window_stack_fixture::WindowStackTest {
       fallback.BaseValueFontSize = 22;
       extra->CashbackFontSizeSettingList = {popup, fallback};
       extra->VipPointRoot = eng::SceneObject::Create("Vip", root);
-      extra->VipPointValueText = eng::SceneObject::Create("VipText", extra->VipPointRoot.Get())->AddComponent<eng::Label>();
+      extra->VipPointValueText = eng::SceneObject::Create("VipText", extra->VipPointRoot.Get())
+                                     ->AddComponent<eng::Label>();
       return root;
     });
     Template("g-pig", "UIPiggy", [] {
@@ -115,7 +119,9 @@ class DepositExtraTest : public window_stack_fixture::WindowStackTest {
         rt::NList<S::Payback_User>(std::vector<S::Payback_User>{record}));
   }
 
-  static Extra* Attach(eng::LayoutRect* button) { return Extra::AttachDepositButtonExtraInfo(button->GetSceneObject()); }
+  static Extra* Attach(eng::LayoutRect* button) {
+    return Extra::AttachDepositButtonExtraInfo(button->GetSceneObject());
+  }
 };
 
 TEST_F(DepositExtraTest, TheRibbonShowsTheCashbackOfThePurchaseAndAtLeastACent) {
@@ -128,8 +134,8 @@ TEST_F(DepositExtraTest, TheRibbonShowsTheCashbackOfThePurchaseAndAtLeastACent) 
     RunningCashback(c.rate);
     Extra* extra = Attach(Button("Buy", {300, 100}, false));
     ASSERT_NE(extra, nullptr);
-    extra->Init(extra->GetSceneObject()->GetTransform()->Parent()->GetSceneObject(), Product(7, c.deposit),
-                Parent::NormalProductList, false);
+    extra->Init(extra->GetSceneObject()->GetTransform()->Parent()->GetSceneObject(),
+                Product(7, c.deposit), Parent::NormalProductList, false);
     EXPECT_EQ(extra->CashbackValueText->Text(), c.text) << "rate " << c.rate;
   }
 }
@@ -139,11 +145,13 @@ TEST_F(DepositExtraTest, TheRibbonSitsUnderTheButtonsScaledPartSizedAndSetInFont
   eng::LayoutRect* scaled = Button("Scaled", {300, 100}, true);
   Extra* inner = Attach(scaled);
   ASSERT_NE(inner, nullptr);
-  EXPECT_EQ(inner->GetSceneObject()->GetTransform()->Parent()->GetSceneObject()->Name(), "Btn_Scale");
+  EXPECT_EQ(inner->GetSceneObject()->GetTransform()->Parent()->GetSceneObject()->Name(),
+            "Btn_Scale");
   eng::LayoutRect* plain = Button("Plain", {240, 80}, false);
   Extra* outer = Attach(plain);
   ASSERT_NE(outer, nullptr);
-  EXPECT_EQ(outer->GetSceneObject()->GetTransform()->Parent()->GetSceneObject(), plain->GetSceneObject());
+  EXPECT_EQ(outer->GetSceneObject()->GetTransform()->Parent()->GetSceneObject(),
+            plain->GetSceneObject());
   EXPECT_EQ(Extra::AttachDepositButtonExtraInfo(nullptr), nullptr);
 
   inner->Init(scaled, Product(7, 10), Parent::SpecialProductPopup, true);
@@ -158,7 +166,8 @@ TEST_F(DepositExtraTest, TheRibbonSitsUnderTheButtonsScaledPartSizedAndSetInFont
 
   outer->Init(plain, Product(7, 10), Parent::SpecialProductBanner, false);
   EXPECT_FLOAT_EQ(outer->CashbackRibbon->Size().y, 78.0f);
-  EXPECT_FLOAT_EQ(outer->CashbackLabelText->FontSize(), 18.0f) << "no entry for banners: the default one";
+  EXPECT_FLOAT_EQ(outer->CashbackLabelText->FontSize(), 18.0f)
+      << "no entry for banners: the default one";
   EXPECT_FLOAT_EQ(outer->CashbackValueText->FontSize(), 22.0f);
   EXPECT_FALSE(outer->CashbackValueText->EnableAutoSizing());
 
@@ -177,8 +186,9 @@ TEST_F(DepositExtraTest, TheRibbonSitsUnderTheButtonsScaledPartSizedAndSetInFont
 TEST_F(DepositExtraTest, ABundleShowsThePickOneProductReturningMostOrTheFirstPurchasable) {
   RunningCashback(5);
   auto& client = D::Manager_Client_Info::Instance();
-  client.Container_Special_Bundle_Product_Info()->Apply(rt::NList<S::dashboard_product>(
-      std::vector<S::dashboard_product>{Product(1, 10), Product(2, 30), Product(3, 30), Product(4, 100)}));
+  client.Container_Special_Bundle_Product_Info()->Apply(
+      rt::NList<S::dashboard_product>(std::vector<S::dashboard_product>{
+          Product(1, 10), Product(2, 30), Product(3, 30), Product(4, 100)}));
   auto element = [](int32_t id, S::PURCHASE_STATUS status) {
     S::bundle_element e;
     e.product_id = id;
@@ -195,14 +205,14 @@ TEST_F(DepositExtraTest, ABundleShowsThePickOneProductReturningMostOrTheFirstPur
   S::dashboard_product_bundle sequence = pick;
   sequence.bundle_id = 51;
   sequence.bundle_type = S::PRODUCT_BUNDLE_TYPE::SEQUENTIAL;
-  sequence.bundleElement = std::vector<S::bundle_element>{element(4, S::PURCHASE_STATUS::PURCHASED),
-                                                           element(3, S::PURCHASE_STATUS::PURCHASABLE),
-                                                           element(1, S::PURCHASE_STATUS::PURCHASABLE)};
+  sequence.bundleElement = std::vector<S::bundle_element>{
+      element(4, S::PURCHASE_STATUS::PURCHASED), element(3, S::PURCHASE_STATUS::PURCHASABLE),
+      element(1, S::PURCHASE_STATUS::PURCHASABLE)};
   S::dashboard_product_bundle none = pick;
   none.bundle_id = 52;
   none.bundleElement = std::vector<S::bundle_element>{element(4, S::PURCHASE_STATUS::PURCHASED)};
-  client.Container_Special_Bundle_Offer_Info()->Apply(
-      rt::NList<S::dashboard_product_bundle>(std::vector<S::dashboard_product_bundle>{pick, sequence, none}));
+  client.Container_Special_Bundle_Offer_Info()->Apply(rt::NList<S::dashboard_product_bundle>(
+      std::vector<S::dashboard_product_bundle>{pick, sequence, none}));
 
   eng::LayoutRect* button = Button("Buy", {300, 100}, false);
   Extra* extra = Attach(button);

@@ -14,7 +14,6 @@
 #include "data/info/container_corvel_tour_info.h"
 #include "data/info/container_lobby_event_mission_info.h"
 #include "data/info/container_personal_cashback_info.h"
-#include "net/protocol/vip_records.h"
 #include "engine/core/scene_object.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout_rect.h"
@@ -27,6 +26,7 @@
 #include "lobby/manager_lobby_event.h"
 #include "net/protocol/account_records.h"
 #include "net/protocol/tour_records.h"
+#include "net/protocol/vip_records.h"
 #include "ui/kit/tests/window_stack_fixture.h"
 
 namespace event_area_banners_test {
@@ -79,9 +79,11 @@ class EventAreaBannersTest : public window_stack_fixture::WindowStackTest {
   void SetUp() override {
     WindowStackTest::SetUp();
     Corvel::Util::FoundationPorts::SetServerClock(std::make_shared<Clock>());
-    Template("g-strip", "Container_UI_Lobby_Event_Banner", [] { return Corvel::Lobby::Templates::EventBannerStrip(); });
+    Template("g-strip", "Container_UI_Lobby_Event_Banner",
+             [] { return Corvel::Lobby::Templates::EventBannerStrip(); });
     for (const char* resource : {"Candy", "AmazingCashback"}) {
-      Template(std::string("g-banner-") + resource, std::string("UI_Lobby_Event_Banner_") + resource,
+      Template(std::string("g-banner-") + resource,
+               std::string("UI_Lobby_Event_Banner_") + resource,
                [] { return Corvel::Lobby::Templates::EventBanner(); });
     }
     Settings<Corvel::App::Path_Outgame_Prefab>(R"({"Container_UI_Lobby_Event_Banner": "g-strip"})");
@@ -91,8 +93,8 @@ class EventAreaBannersTest : public window_stack_fixture::WindowStackTest {
     const rt::NList<S::Mission_Event> missions(std::vector<S::Mission_Event>{
         Mission(1, Lobby::GEM, 5, 2), Mission(2, Lobby::CASH, 9), Mission(3, Lobby::ALL, 5, 1)});
     client.Container_Lobby_Event_Mission_Info()->Apply(&missions);
-    const rt::NList<S::dashboard_corvel_tour> tours(
-        std::vector<S::dashboard_corvel_tour>{Tour(20, S::ENTRY_FEE_TYPE::GEM, 7), Tour(21, S::ENTRY_FEE_TYPE::NONE, 1)});
+    const rt::NList<S::dashboard_corvel_tour> tours(std::vector<S::dashboard_corvel_tour>{
+        Tour(20, S::ENTRY_FEE_TYPE::GEM, 7), Tour(21, S::ENTRY_FEE_TYPE::NONE, 1)});
     client.Container_Corvel_Tour_Info()->Apply(&tours);
   }
   void TearDown() override {
@@ -105,19 +107,22 @@ class EventAreaBannersTest : public window_stack_fixture::WindowStackTest {
     const auto list = Manager_Lobby_Event::GetAllEventBannerInfoList(lobby, nullptr);
     if (!list) return lines;
     for (const auto& info : *list) {
-      lines.push_back(std::string(rt::ToString(info->EventBannerType())) + " " + std::to_string(info->Index()));
+      lines.push_back(std::string(rt::ToString(info->EventBannerType())) + " " +
+                      std::to_string(info->Index()));
     }
     return lines;
   }
 };
 
 TEST_F(EventAreaBannersTest, BannersOfEverySourceAreGatheredForTheLobbyAndSorted) {
-  EXPECT_EQ(Listed(Lobby::ALL), (std::vector<std::string>{"Mission_Event 2", "Mission_Event 1", "Mission_Event 3",
-                                                           "CorvelTour 21"}))
+  EXPECT_EQ(Listed(Lobby::ALL), (std::vector<std::string>{"Mission_Event 2", "Mission_Event 1",
+                                                          "Mission_Event 3", "CorvelTour 21"}))
       << "every mission; only the tour without an entry fee";
-  EXPECT_EQ(Listed(Lobby::GEM), (std::vector<std::string>{"CorvelTour 20", "Mission_Event 1", "Mission_Event 3"}));
+  EXPECT_EQ(Listed(Lobby::GEM),
+            (std::vector<std::string>{"CorvelTour 20", "Mission_Event 1", "Mission_Event 3"}));
   const auto toursOnly = Manager_Lobby_Event::GetAllEventBannerInfoList(
-      Lobby::GEM, [](D::LobbyEventBannerType type) { return type == D::LobbyEventBannerType::CorvelTour; });
+      Lobby::GEM,
+      [](D::LobbyEventBannerType type) { return type == D::LobbyEventBannerType::CorvelTour; });
   ASSERT_NE(toursOnly, nullptr);
   EXPECT_EQ(toursOnly->size(), 1u);
 }
@@ -134,7 +139,8 @@ TEST_F(EventAreaBannersTest, TheStripStandsFirstUnderTheEventNodeAndHidesForACas
 
   manager.RefreshEventUi();
   EXPECT_TRUE(strip->GetSceneObject()->ActiveSelf());
-  EXPECT_EQ(strip->BannerCount(), 2) << "the two gem-lobby missions have a template; the tour has none";
+  EXPECT_EQ(strip->BannerCount(), 2)
+      << "the two gem-lobby missions have a template; the tour has none";
 
   auto block = std::make_shared<S::BlockInfo>();
   block->blockType = 3;

@@ -17,29 +17,29 @@
 #include "appcore/services/manager_time.h"
 #include "data/client/info_user_login.h"
 #include "data/client/manager_client_info.h"
+#include "data/info/container_corvel_tour_info.h"
 #include "data/info/container_lobby_event_mission_info.h"
 #include "engine/anim/animator.h"
 #include "engine/core/scene_object.h"
 #include "engine/text/label.h"
 #include "engine/ui/layout_rect.h"
 #include "engine/ui/slider.h"
+#include "events/queue/event_catalogue.h"
+#include "events/queue/manager_event.h"
+#include "foundation/ui/ui_manager.h"
 #include "foundation/util/foundation_ports.h"
 #include "lobby/container_ui_lobby_event_gauge.h"
 #include "lobby/lobby_event_popup_ports.h"
 #include "lobby/lobby_menus.h"
 #include "lobby/manager_lobby_event.h"
-#include "net/protocol/account_records.h"
-#include "data/info/container_corvel_tour_info.h"
-#include "events/queue/event_catalogue.h"
-#include "events/queue/manager_event.h"
-#include "foundation/ui/ui_manager.h"
 #include "lobby/manager_lobby_event_popup.h"
+#include "lobby/tests/event_gauge_templates.h"
+#include "net/protocol/account_records.h"
 #include "net/protocol/tour_records.h"
 #include "ui/kit/amount_ui_currency.h"
-#include "ui/kit/ui_corvel.h"
 #include "ui/kit/target_ui_currency.h"
-#include "lobby/tests/event_gauge_templates.h"
 #include "ui/kit/tests/window_stack_fixture.h"
+#include "ui/kit/ui_corvel.h"
 
 namespace event_gauge_area_test {
 
@@ -59,12 +59,14 @@ using Parent = Corvel::UIKit::EventGaugeParentType;
 const rt::DateTime kNow(2026, 12, 30, 12, 0, 0, rt::DateTimeKind::Utc);
 
 struct Clock final : Corvel::Util::IServerClock {
-  rt::DateTime GetCurrentTime() override { return ::Game::Manager_Time::Instance().GetCurrentTime(); }
+  rt::DateTime GetCurrentTime() override {
+    return ::Game::Manager_Time::Instance().GetCurrentTime();
+  }
   rt::DateTime GetCurrentTimePST() override { return GetCurrentTime().AddHours(-8); }
 };
 
-S::Mission_Event Multi(int32_t index, const char* resource, int32_t order, int32_t current, int32_t target = 10,
-                       double endInSeconds = 3600, Lobby lobby = Lobby::ALL) {
+S::Mission_Event Multi(int32_t index, const char* resource, int32_t order, int32_t current,
+                       int32_t target = 10, double endInSeconds = 3600, Lobby lobby = Lobby::ALL) {
   S::Mission_Event mission;
   mission.eventIndex = index;
   mission.eventType = S::EVENT_GOAL_TYPE::MULTI_EVENT;
@@ -152,7 +154,8 @@ class EventGaugeAreaTest : public window_stack_fixture::WindowStackTest {
     std::vector<std::string> lines;
     for (eng::SceneObject* child : area->EventGaugeRoot->Children()) {
       auto* gauge = child->GetComponent<Gauge_UI_Lobby_Event>();
-      lines.push_back(std::to_string(gauge->Mission()->eventIndex) + (child->ActiveSelf() ? " shown" : " hidden"));
+      lines.push_back(std::to_string(gauge->Mission()->eventIndex) +
+                      (child->ActiveSelf() ? " shown" : " hidden"));
     }
     return lines;
   }
@@ -218,7 +221,8 @@ TEST_F(EventGaugeAreaTest, SpentGaugesGoAtTheNextShowing) {
     area->Refresh(&berry);
     // The hidden gauge's event is spent as its own record says.
     c.spend(candy);
-    area->EventGaugeRoot->Children().front()->GetComponent<Gauge_UI_Lobby_Event>()->Refresh(candy, 4);
+    area->EventGaugeRoot->Children().front()->GetComponent<Gauge_UI_Lobby_Event>()->Refresh(candy,
+                                                                                            4);
     area->Refresh(&berry);
     EXPECT_EQ(Gauges(area), (std::vector<std::string>{"6 shown"}));
   }
@@ -241,7 +245,8 @@ TEST_F(EventGaugeAreaTest, AChangedRecordRedrawsTheShownGaugeAndACollectedGrandP
   moved.prevValue = 4;
   moved.currentValue = 8;
   area->OnChangedEventInfo(&moved);
-  EXPECT_EQ(area->EventGauge()->ShownPoint(), 4) << "the gauge starts from the value the player saw";
+  EXPECT_EQ(area->EventGauge()->ShownPoint(), 4)
+      << "the gauge starts from the value the player saw";
   EXPECT_EQ(area->EventGauge()->Mission()->currentValue, 8);
   EXPECT_TRUE(area->GetSceneObject()->ActiveSelf());
 
@@ -268,7 +273,8 @@ TEST_F(EventGaugeAreaTest, AForcedRemovalDropsTheEventsGaugesOnlyWhenItsTemplate
   eng::DestroyImmediate(area->GetSceneObject());
 }
 
-TEST_F(EventGaugeAreaTest, TheShownGaugesExpiryIsCheckedEveryHalfSecondAndAsksOnceForAServerRefresh) {
+TEST_F(EventGaugeAreaTest,
+       TheShownGaugesExpiryIsCheckedEveryHalfSecondAndAsksOnceForAServerRefresh) {
   AreaListener listener;
   auto* area = MakeArea(&listener);
   const S::Mission_Event candy = Multi(5, "Candy", 1, 4, 10, 0.3);
@@ -327,13 +333,15 @@ TEST_F(EventGaugeAreaTest, TheGaugeShowsItsParentsBackgroundTheCollectCallOutAnd
     const char* background;
     bool defaultTarget;
   };
-  for (const Case& c : {Case{Parent::LobbyTab, "LobbyBg", false}, Case{Parent::Leaderboard, "LeaderboardBg", true},
-                        Case{Parent::ResultTab, "ResultBg", true}}) {
+  for (const Case& c :
+       {Case{Parent::LobbyTab, "LobbyBg", false}, Case{Parent::Leaderboard, "LeaderboardBg", true},
+        Case{Parent::ResultTab, "ResultBg", true}}) {
     SCOPED_TRACE(c.background);
     auto* gauge = ResourcesLoader::Instance()->Instantiate<Gauge_UI_Lobby_Event>("g-gauge-candy");
     gauge->Init(nullptr, c.parent);
     std::vector<std::string> shown;
-    for (const auto* bg : {gauge->LobbyTabBgRoot.Get(), gauge->LeaderboardBgRoot.Get(), gauge->ResultTabBgRoot.Get()}) {
+    for (const auto* bg : {gauge->LobbyTabBgRoot.Get(), gauge->LeaderboardBgRoot.Get(),
+                           gauge->ResultTabBgRoot.Get()}) {
       if (bg->ActiveSelf()) shown.push_back(bg->Name());
     }
     EXPECT_EQ(shown, std::vector<std::string>{c.background});
@@ -368,20 +376,26 @@ class EventAreaGaugeTest : public EventGaugeAreaTest {
     EventGaugeAreaTest::SetUp();
     tab_ = Rect(nullptr, "LeagueNode");
     Manager_Lobby_Event::Instance().Init(tab_, nullptr);
-    LE::LobbyEventPopupPorts::SetPopupOpener(
-        [this](LE::LobbyEventPopupClass popupClass, const std::string& guid, const UIParams& param) {
-          opened_.push_back(std::string(popupClass == LE::LobbyEventPopupClass::TourEntry ? "entry " : "") + guid + " " +
-                            std::to_string(param.Get("EventIndex").Get<int32_t>()));
-        });
-    LE::LobbyEventPopupPorts::SetRouletteOpener([this](int32_t index) { opened_.push_back("roulette " + std::to_string(index)); });
-    LE::LobbyEventPopupPorts::SetCashMineOpener([this](int32_t index) { opened_.push_back("mine " + std::to_string(index)); });
+    LE::LobbyEventPopupPorts::SetPopupOpener([this](LE::LobbyEventPopupClass popupClass,
+                                                    const std::string& guid,
+                                                    const UIParams& param) {
+      opened_.push_back(
+          std::string(popupClass == LE::LobbyEventPopupClass::TourEntry ? "entry " : "") + guid +
+          " " + std::to_string(param.Get("EventIndex").Get<int32_t>()));
+    });
+    LE::LobbyEventPopupPorts::SetRouletteOpener(
+        [this](int32_t index) { opened_.push_back("roulette " + std::to_string(index)); });
+    LE::LobbyEventPopupPorts::SetCashMineOpener(
+        [this](int32_t index) { opened_.push_back("mine " + std::to_string(index)); });
   }
   void TearDown() override {
     Manager_Lobby_Event::Instance().ReleaseEventUi();
     eng::DestroyImmediate(tab_->GetSceneObject());
     EventGaugeAreaTest::TearDown();
   }
-  static Container_UI_Lobby_Event_Gauge* Area() { return Manager_Lobby_Event::Instance().EventGaugeContainer(); }
+  static Container_UI_Lobby_Event_Gauge* Area() {
+    return Manager_Lobby_Event::Instance().EventGaugeContainer();
+  }
   static void Ban(bool banned) {
     std::shared_ptr<S::BlockInfo> block;
     if (banned) {
@@ -426,7 +440,8 @@ TEST_F(EventAreaGaugeTest, TheAreaShowsTheHighestRunningEventUntilItsGrandPrizeI
   // A cash-banned player: hidden and emptied.
   Missions({low});
   events.RefreshEventUi();
-  EXPECT_EQ(Area()->GaugeCount(), 2) << "the collected event's gauge stays until its own record says so";
+  EXPECT_EQ(Area()->GaugeCount(), 2)
+      << "the collected event's gauge stays until its own record says so";
   Ban(true);
   events.RefreshEventUi();
   EXPECT_FALSE(Area()->GetSceneObject()->ActiveSelf());
@@ -435,7 +450,8 @@ TEST_F(EventAreaGaugeTest, TheAreaShowsTheHighestRunningEventUntilItsGrandPrizeI
   Ban(false);
 }
 
-TEST_F(EventAreaGaugeTest, WhileTheTabIsSelectedAChangedRecordRedrawsTheGaugeAndATapOpensTheEventsPopup) {
+TEST_F(EventAreaGaugeTest,
+       WhileTheTabIsSelectedAChangedRecordRedrawsTheGaugeAndATapOpensTheEventsPopup) {
   auto& events = Manager_Lobby_Event::Instance();
   S::Mission_Event candy = Multi(5, "Candy", 1, 4);
   Missions({candy});
@@ -454,7 +470,8 @@ TEST_F(EventAreaGaugeTest, WhileTheTabIsSelectedAChangedRecordRedrawsTheGaugeAnd
   candy.isReceived = false;
   candy.currentValue = 9;
   container->Apply(candy);
-  EXPECT_NE(events.GetGauge_UI_Lobby_Event()->Mission()->currentValue, 9) << "not heard once released";
+  EXPECT_NE(events.GetGauge_UI_Lobby_Event()->Mission()->currentValue, 9)
+      << "not heard once released";
 
   // A cash-banned player's changes are ignored.
   events.OnSelected();
@@ -474,7 +491,9 @@ TEST_F(EventAreaGaugeTest, WhileTheTabIsSelectedAChangedRecordRedrawsTheGaugeAnd
 // cleared.
 class MissingGaugeKeyTest : public EventGaugeAreaTest {
  protected:
-  void BeforeStart() override { first_ = Manager_Lobby_Event::Instance().GetLobbyEventGaugeGuid("Candy"); }
+  void BeforeStart() override {
+    first_ = Manager_Lobby_Event::Instance().GetLobbyEventGaugeGuid("Candy");
+  }
   std::string first_ = "unasked";
 };
 
@@ -557,8 +576,10 @@ TEST_F(EventAreaGaugeTest, ABannerTapOpensWhatItsKindOpens) {
   };
   const std::vector<Case> cases{
       {std::make_shared<BannerRecord>(T::Rakeback, 41, "PiggyBank"), {"g-piggy-popup 41"}},
-      {std::make_shared<BannerRecord>(T::Back_Personal_Cash, 42, "AmazingCashback"), {"g-cashback-popup 42"}},
-      {std::make_shared<BannerRecord>(T::CorvelTour, 7, "GemPrizesRanking"), {"entry g-entry-popup 7"}},
+      {std::make_shared<BannerRecord>(T::Back_Personal_Cash, 42, "AmazingCashback"),
+       {"g-cashback-popup 42"}},
+      {std::make_shared<BannerRecord>(T::CorvelTour, 7, "GemPrizesRanking"),
+       {"entry g-entry-popup 7"}},
       {std::make_shared<BannerRecord>(T::CorvelTour, 8, "GemPrizesRanking"), {}},
       {std::make_shared<BannerRecord>(T::CorvelTour, 9, "GemPrizesRanking"), {}},
       {std::make_shared<BannerRecord>(T::CorvelTour, 99, "GemPrizesRanking"), {}},
@@ -569,7 +590,8 @@ TEST_F(EventAreaGaugeTest, ABannerTapOpensWhatItsKindOpens) {
       {nullptr, {}},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.banner ? std::string(rt::ToString(c.banner->EventBannerType())) + " " + std::to_string(c.banner->Index())
+    SCOPED_TRACE(c.banner ? std::string(rt::ToString(c.banner->EventBannerType())) + " " +
+                                std::to_string(c.banner->Index())
                           : "none");
     opened_.clear();
     LE::Manager_Lobby_Event_Popup::Instance().OpenBannerPopup(c.banner);
@@ -578,7 +600,8 @@ TEST_F(EventAreaGaugeTest, ABannerTapOpensWhatItsKindOpens) {
   // The ranked tour's leaderboard went to the head of the queue, once.
   std::vector<std::string> queued;
   for (const auto& event : events->Stored()) {
-    if (auto* board = dynamic_cast<Corvel::Outgame::Event::Popup_Reserve_Corvel_Tour_Leaderboard*>(event.get())) {
+    if (auto* board = dynamic_cast<Corvel::Outgame::Event::Popup_Reserve_Corvel_Tour_Leaderboard*>(
+            event.get())) {
       queued.push_back("leaderboard " + std::to_string(board->EventIndex) + " " + board->Guid);
     } else {
       queued.push_back("other");
@@ -594,7 +617,8 @@ TEST_F(EventAreaGaugeTest, AnInternalOpeningOpensOneOfItsClassAndNothingForAnEmp
   EXPECT_EQ(Popups::OpenPopupInternal<Corvel::UIKit::UICorvelPopup>("", param), nullptr);
   auto* first = Popups::OpenPopupInternal<Corvel::UIKit::UICorvelPopup>("g-popup", param);
   ASSERT_NE(first, nullptr);
-  EXPECT_EQ(Popups::OpenPopupInternal<Corvel::UIKit::UICorvelPopup>("g-popup", param), nullptr) << "one is open";
+  EXPECT_EQ(Popups::OpenPopupInternal<Corvel::UIKit::UICorvelPopup>("g-popup", param), nullptr)
+      << "one is open";
   EXPECT_EQ(UIManager::Instance()->GetUIStackCount(eUILayer::BASE), 1);
   UIManager::Instance()->Remove(first, true);
 }
@@ -602,11 +626,13 @@ TEST_F(EventAreaGaugeTest, AnInternalOpeningOpensOneOfItsClassAndNothingForAnEmp
 // The list popup as the event area sees it: what it was asked to show, and its close.
 class FakeBannerList final : public LE::ILobbyEventBannerList {
  public:
-  explicit FakeBannerList(LE::LobbyEventPopupPorts::BannerListCallbacks callbacks) : callbacks_(std::move(callbacks)) {}
+  explicit FakeBannerList(LE::LobbyEventPopupPorts::BannerListCallbacks callbacks)
+      : callbacks_(std::move(callbacks)) {}
   bool IsActive() const override { return open_; }
-  void Refresh(std::vector<InfoRef>& banners, D::LobbyEventBannerType type, int32_t index) override {
-    calls.push_back("refresh " + std::to_string(banners.size()) + " " + std::string(rt::ToString(type)) + " " +
-                    std::to_string(index));
+  void Refresh(std::vector<InfoRef>& banners, D::LobbyEventBannerType type,
+               int32_t index) override {
+    calls.push_back("refresh " + std::to_string(banners.size()) + " " +
+                    std::string(rt::ToString(type)) + " " + std::to_string(index));
   }
   void Close() override {
     calls.push_back("close");
@@ -631,12 +657,14 @@ struct ListListener final : LE::ILobbyEventBannerListPopupListener {
   void OnCloseBannerListPopup() override { heard.push_back("close"); }
 };
 
-TEST_F(EventAreaGaugeTest, TheBannerListOpensWithTheTappedBannerFollowsTheAreaAndTellsItsListeners) {
+TEST_F(EventAreaGaugeTest,
+       TheBannerListOpensWithTheTappedBannerFollowsTheAreaAndTellsItsListeners) {
   auto& events = Manager_Lobby_Event::Instance();
   std::shared_ptr<FakeBannerList> list;
   bool canOpen = false;
   LE::LobbyEventPopupPorts::SetBannerListOpener(
-      [&](LE::LobbyEventPopupPorts::BannerListCallbacks callbacks) -> std::shared_ptr<LE::ILobbyEventBannerList> {
+      [&](LE::LobbyEventPopupPorts::BannerListCallbacks callbacks)
+          -> std::shared_ptr<LE::ILobbyEventBannerList> {
         if (!canOpen) return nullptr;
         list = std::make_shared<FakeBannerList>(std::move(callbacks));
         return list;
@@ -655,7 +683,8 @@ TEST_F(EventAreaGaugeTest, TheBannerListOpensWithTheTappedBannerFollowsTheAreaAn
   events.OnClickOpenBannerListPopup(banner);
   ASSERT_NE(list, nullptr);
   EXPECT_EQ(listener.heard, std::vector<std::string>{"open"});
-  EXPECT_EQ(list->calls, std::vector<std::string>{"refresh 1 Mission_Event 21"}) << "the multi-round master has no banner";
+  EXPECT_EQ(list->calls, std::vector<std::string>{"refresh 1 Mission_Event 21"})
+      << "the multi-round master has no banner";
   events.RefreshEventUi();
   EXPECT_EQ(list->calls.back(), "refresh 1 None 0");
   list->Tap(banner);
@@ -682,7 +711,8 @@ TEST_F(EventAreaGaugeTest, ATabChangeOfTheOpenBottomBarClosesTheBannerList) {
   auto& events = Manager_Lobby_Event::Instance();
   std::shared_ptr<FakeBannerList> list;
   LE::LobbyEventPopupPorts::SetBannerListOpener(
-      [&](LE::LobbyEventPopupPorts::BannerListCallbacks callbacks) -> std::shared_ptr<LE::ILobbyEventBannerList> {
+      [&](LE::LobbyEventPopupPorts::BannerListCallbacks callbacks)
+          -> std::shared_ptr<LE::ILobbyEventBannerList> {
         list = std::make_shared<FakeBannerList>(std::move(callbacks));
         return list;
       });
@@ -690,7 +720,8 @@ TEST_F(EventAreaGaugeTest, ATabChangeOfTheOpenBottomBarClosesTheBannerList) {
   ASSERT_NE(bar, nullptr);
   events.AddTabChangedListener();
   events.AddTabChangedListener();
-  const auto banner = std::make_shared<BannerRecord>(D::LobbyEventBannerType::Rakeback, 41, "PiggyBank");
+  const auto banner =
+      std::make_shared<BannerRecord>(D::LobbyEventBannerType::Rakeback, 41, "PiggyBank");
   events.OnClickOpenBannerListPopup(banner);
   ASSERT_NE(list, nullptr);
   bar->MoveToTab(Corvel::Lobby::eLobbyTabType::Quest);

@@ -34,7 +34,8 @@ struct Clock final : Corvel::Util::IServerClock {
   rt::DateTime GetCurrentTimePST() override { return kNow.AddHours(-8); }
 };
 
-S::Mission_Event Master(int32_t index, int32_t order, int32_t round = 1, const char* resource = "Candy") {
+S::Mission_Event Master(int32_t index, int32_t order, int32_t round = 1,
+                        const char* resource = "Candy") {
   S::Mission_Event master;
   master.eventIndex = index;
   master.eventType = Goal::MULTI_EVENT;
@@ -47,8 +48,9 @@ S::Mission_Event Master(int32_t index, int32_t order, int32_t round = 1, const c
   return master;
 }
 
-S::Mission_Event Sub(int32_t index, int32_t master, Goal goal, const char* leagues, double points = 0,
-                     std::vector<Category> categories = {}, int32_t multiOrder = 0) {
+S::Mission_Event Sub(int32_t index, int32_t master, Goal goal, const char* leagues,
+                     double points = 0, std::vector<Category> categories = {},
+                     int32_t multiOrder = 0) {
   S::Mission_Event sub;
   sub.eventIndex = index;
   sub.masterEvent = master;
@@ -66,7 +68,8 @@ S::Mission_Event Sub(int32_t index, int32_t master, Goal goal, const char* leagu
   return sub;
 }
 
-std::shared_ptr<D::LeagueInfo> League(int32_t id, Lobby lobby, Category category = Category::BASIC) {
+std::shared_ptr<D::LeagueInfo> League(int32_t id, Lobby lobby,
+                                      Category category = Category::BASIC) {
   auto record = std::make_shared<S::League>();
   record->Id = id;
   record->Category = category;
@@ -87,7 +90,8 @@ class EventLeagueInfoTest : public ::testing::Test {
     D::Manager_Client_Info::Instance().Container_Lobby_Event_Mission_Info()->Apply(&list);
     Manager_Lobby_Event::Instance().RefreshEventLeagueInfo(false);
   }
-  static const ILobbyEventLeagueInfo* Info(int32_t id, Lobby lobby, Category category = Category::BASIC) {
+  static const ILobbyEventLeagueInfo* Info(int32_t id, Lobby lobby,
+                                           Category category = Category::BASIC) {
     const auto league = League(id, lobby, category);
     return Manager_Lobby_Event::Instance().GetEventLeagueRewardInfo(league.get());
   }
@@ -126,7 +130,8 @@ TEST_F(EventLeagueInfoTest, GoalsWithoutAValidLeagueListMarkTheirLobbysCategorie
       {"a goal of another kind", Goal::SCORE, "", {}},
   };
   for (const Case& c : cases) {
-    Events({Master(1, 5), Sub(11, 1, c.goal, c.leagues, 3, {Category::BASIC, Category::FREE_ENTRY})});
+    Events(
+        {Master(1, 5), Sub(11, 1, c.goal, c.leagues, 3, {Category::BASIC, Category::FREE_ENTRY})});
     for (Lobby lobby : {Lobby::CASH, Lobby::GEM}) {
       const bool marked = std::find(c.marked.begin(), c.marked.end(), lobby) != c.marked.end();
       const ILobbyEventLeagueInfo* info = Info(50, lobby, Category::FREE_ENTRY);
@@ -135,7 +140,8 @@ TEST_F(EventLeagueInfoTest, GoalsWithoutAValidLeagueListMarkTheirLobbysCategorie
         EXPECT_EQ(info->RewardAmount(), 1) << c.name;
         EXPECT_FALSE(info->ShowRewardAmount()) << c.name;
       }
-      EXPECT_EQ(Info(50, lobby, Category::SPIN_N_GO), nullptr) << c.name << ": a category not listed";
+      EXPECT_EQ(Info(50, lobby, Category::SPIN_N_GO), nullptr)
+          << c.name << ": a category not listed";
     }
   }
   Events({Master(1, 5), Sub(11, 1, Goal::ENTRY_FEE_GEM, "12", 3)});
@@ -146,8 +152,10 @@ TEST_F(EventLeagueInfoTest, GoalsWithoutAValidLeagueListMarkTheirLobbysCategorie
 }
 
 TEST_F(EventLeagueInfoTest, TheFirstEventListedWinsALeagueAndTheLastALobby) {
-  Events({Master(1, 1, 1, "Low"), Sub(11, 1, Goal::LEAGUEPLAY, "12", 2), Sub(12, 1, Goal::ENTRY_FEE_CASH, "", 0, {Category::BASIC}),
-          Master(2, 9, 1, "High"), Sub(21, 2, Goal::LEAGUEPLAY, "12", 5), Sub(22, 2, Goal::ENTRY_FEE_CASH, "", 0, {Category::BASIC})});
+  Events({Master(1, 1, 1, "Low"), Sub(11, 1, Goal::LEAGUEPLAY, "12", 2),
+          Sub(12, 1, Goal::ENTRY_FEE_CASH, "", 0, {Category::BASIC}), Master(2, 9, 1, "High"),
+          Sub(21, 2, Goal::LEAGUEPLAY, "12", 5),
+          Sub(22, 2, Goal::ENTRY_FEE_CASH, "", 0, {Category::BASIC})});
   const ILobbyEventLeagueInfo* league = Info(12, Lobby::CASH);
   ASSERT_NE(league, nullptr);
   EXPECT_EQ(league->ResourceName(), "High") << "higher order first";
@@ -158,7 +166,8 @@ TEST_F(EventLeagueInfoTest, TheFirstEventListedWinsALeagueAndTheLastALobby) {
 }
 
 TEST_F(EventLeagueInfoTest, OnlyTheRunningRoundsSubEventsCountAndCollectedEventsNone) {
-  Events({Master(1, 5, 1), Sub(11, 1, Goal::LEAGUEPLAY, "12", 2, {}, 2), Sub(12, 1, Goal::LEAGUEPLAY, "13", 2, {}, 0),
+  Events({Master(1, 5, 1), Sub(11, 1, Goal::LEAGUEPLAY, "12", 2, {}, 2),
+          Sub(12, 1, Goal::LEAGUEPLAY, "13", 2, {}, 0),
           Sub(14, 1, Goal::LEAGUEPLAY, "15", 2, {}, 1)});
   EXPECT_EQ(Info(12, Lobby::GEM), nullptr) << "round 2 while in round 1";
   EXPECT_NE(Info(13, Lobby::GEM), nullptr) << "no round: every round";

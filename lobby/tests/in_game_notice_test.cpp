@@ -22,8 +22,8 @@
 #include "events/queue/manager_event.h"
 #include "foundation/util/foundation_ports.h"
 #include "lobby/lobby_menus.h"
-#include "lobby/manager_seasonal_ui.h"
 #include "lobby/lobby_templates.h"
+#include "lobby/manager_seasonal_ui.h"
 #include "lobby/notice_ui_victory.h"
 #include "net/protocol/lobby_records.h"
 #include "services/plugins_provider.h"
@@ -62,7 +62,8 @@ class InGameNoticeTest : public popup_server_fixture::PopupServerTest {
     PopupServerTest::SetUp();
     for (const char* code : {"S_LEADERBOARD_BOARDOPEN", "S_VIP_ALARMRANK"}) {
       const std::string path = std::string("Sound/") + code;
-      eng::AssetRegistry::RegisterBuiltIn<eng::AudioClip>(path, std::make_shared<eng::AudioClip>(code, 2000, 1, 1000));
+      eng::AssetRegistry::RegisterBuiltIn<eng::AudioClip>(
+          path, std::make_shared<eng::AudioClip>(code, 2000, 1, 1000));
       auto sound = std::make_shared<D::SoundData>();
       sound->Code = code;
       sound->Path = path;
@@ -70,13 +71,17 @@ class InGameNoticeTest : public popup_server_fixture::PopupServerTest {
       sound->Volume = 1.0f;
       D::Manager_Table_Data::Instance().Container_Sound_Data()->AddData(sound);
     }
-    Template("g-victory", "Notice_UI_Victory", [] { return L::Templates::NoticeBanner("Victory", S::NoticeType::GAME_WIN); });
-    Template("g-common", "UICommonNotice", [] { return L::Templates::NoticeBanner("Common", S::NoticeType::NONE); });
+    Template("g-victory", "Notice_UI_Victory",
+             [] { return L::Templates::NoticeBanner("Victory", S::NoticeType::GAME_WIN); });
+    Template("g-common", "UICommonNotice",
+             [] { return L::Templates::NoticeBanner("Common", S::NoticeType::NONE); });
     Template("g-vip", "UIVIPNotice", [] {
       eng::SceneObject* root = eng::SceneObject::Create("VIP");
-      root->AddComponent<eng::LayoutRect>()->SetLayout({0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, 0}, {800, 200});
+      root->AddComponent<eng::LayoutRect>()->SetLayout({0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, 0},
+                                                       {800, 200});
       auto* notice = root->AddComponent<Corvel::UIKit::Messaging_UI_Top_Notice_Firebase>();
-      notice->RootRectTransform = eng::SceneObject::Create("Root", root)->AddComponent<eng::LayoutRect>();
+      notice->RootRectTransform =
+          eng::SceneObject::Create("Root", root)->AddComponent<eng::LayoutRect>();
       notice->_text = eng::SceneObject::Create("Text", root)->AddComponent<eng::Label>();
       return root;
     });
@@ -96,7 +101,8 @@ class InGameNoticeTest : public popup_server_fixture::PopupServerTest {
         R"({"Notice_UI_Victory": "g-victory", "UICommonNotice": "g-common", "m_VIP": {"UIVIPNotice": "g-vip"}})");
     // The shipped top notice settings asset: one VIP pattern.
     Corvel::UIKit::Setting_Top_Notice::Register();
-    Settings<Corvel::UIKit::Setting_Top_Notice>(R"({"notices": [{"Type": 1, "pattern": "\\bVIP\\b"}]})");
+    Settings<Corvel::UIKit::Setting_Top_Notice>(
+        R"({"notices": [{"Type": 1, "pattern": "\\bVIP\\b"}]})");
     Corvel::Util::FoundationPorts::SetServerClock(std::make_shared<Clock>());
     Answer("ILobbyService/Info_Get_Notice", S::NoticeInfo{});
     Start();
@@ -118,12 +124,19 @@ class InGameNoticeTest : public popup_server_fixture::PopupServerTest {
   static void Add(std::vector<S::Alarm_Ingame> alarms) {
     D::Manager_Client_Info::Instance().Container_Alarm_Info()->Apply(&alarms);
   }
-  static L::Notice_UI_Victory* Victory() { return L::Manager_In_Game_Notice::Instance().VictoryNotice(); }
-  static L::Notice_UI_Victory* Common() { return L::Manager_In_Game_Notice::Instance().CommonNotice(); }
-  static float Y(L::Notice_UI_Victory* banner) { return banner->RootRectTransform->AnchoredPosition().y; }
+  static L::Notice_UI_Victory* Victory() {
+    return L::Manager_In_Game_Notice::Instance().VictoryNotice();
+  }
+  static L::Notice_UI_Victory* Common() {
+    return L::Manager_In_Game_Notice::Instance().CommonNotice();
+  }
+  static float Y(L::Notice_UI_Victory* banner) {
+    return banner->RootRectTransform->AnchoredPosition().y;
+  }
   static int Plays(const std::string& code) {
     int plays = 0;
-    for (const std::string& request : Manager_Sound::Instance().Requests()) plays += request == "play " + code ? 1 : 0;
+    for (const std::string& request : Manager_Sound::Instance().Requests())
+      plays += request == "play " + code ? 1 : 0;
     return plays;
   }
 
@@ -146,7 +159,8 @@ TEST_F(InGameNoticeTest, OnTheShopTabNothingShowsAndTheNextPollComesThirtySecond
 }
 
 TEST_F(InGameNoticeTest, ThreeWinsGiveOneBannerThatSlidesInHoldsAndSlidesOut) {
-  Add({Alarm(1, S::NoticeType::GAME_WIN), Alarm(2, S::NoticeType::GAME_WIN), Alarm(3, S::NoticeType::GAME_WIN)});
+  Add({Alarm(1, S::NoticeType::GAME_WIN), Alarm(2, S::NoticeType::GAME_WIN),
+       Alarm(3, S::NoticeType::GAME_WIN)});
   L::Manager_In_Game_Notice::Instance().StartPooling();
   const float hidden = Y(Victory());
   driver_.Tick();
@@ -164,7 +178,8 @@ TEST_F(InGameNoticeTest, ThreeWinsGiveOneBannerThatSlidesInHoldsAndSlidesOut) {
   driver_.Tick();
   EXPECT_FALSE(Victory()->IsShowing());
   EXPECT_TRUE(Victory()->CanUpdate());
-  EXPECT_EQ(D::Manager_Client_Info::Instance().Container_Alarm_Info()->GetAvailableAlarm(S::NoticeType::GAME_WIN),
+  EXPECT_EQ(D::Manager_Client_Info::Instance().Container_Alarm_Info()->GetAvailableAlarm(
+                S::NoticeType::GAME_WIN),
             nullptr)
       << "the other two were marked used";
   driver_.TickFor(31.0);
@@ -200,7 +215,8 @@ TEST_F(InGameNoticeTest, CollectHandsTheResultsTabToTheLobbyAndSlidesTheBannerAw
 TEST_F(InGameNoticeTest, TheCommonBannerAsksTheServerThenShowsTheAlarmText) {
   Add({Alarm(5, S::NoticeType::NONE, "Maintenance at 09:00")});
   L::Manager_In_Game_Notice::Instance().StartPooling();
-  ASSERT_TRUE(TickUntil([&] { return Common()->IsShowing() && !Common()->CommonText->Text().empty(); }));
+  ASSERT_TRUE(
+      TickUntil([&] { return Common()->IsShowing() && !Common()->CommonText->Text().empty(); }));
   EXPECT_EQ(Requests("ILobbyService/Info_Get_Notice").size(), 1u);
   EXPECT_EQ(Common()->CommonText->Text(), "Maintenance at 09:00");
   Common()->CollectButton->OnClick().Invoke();
@@ -210,7 +226,8 @@ TEST_F(InGameNoticeTest, TheCommonBannerAsksTheServerThenShowsTheAlarmText) {
 
 TEST_F(InGameNoticeTest, APushBodyMatchingTwoVipPatternsShowsTheVipNoticeOnce) {
   auto settings = std::make_shared<Corvel::UIKit::Setting_Top_Notice>();
-  settings->notices = {{Corvel::UIKit::eNoticeType::VIP, "reached"}, {Corvel::UIKit::eNoticeType::NONE, "Gold"},
+  settings->notices = {{Corvel::UIKit::eNoticeType::VIP, "reached"},
+                       {Corvel::UIKit::eNoticeType::NONE, "Gold"},
                        {Corvel::UIKit::eNoticeType::VIP, "G.ld"}};
   L::Manager_In_Game_Notice::Instance().SetTopNoticeSettings(settings);
   auto* events = Corvel::Outgame::Event::Manager_Event::Instance();
@@ -218,12 +235,16 @@ TEST_F(InGameNoticeTest, APushBodyMatchingTwoVipPatternsShowsTheVipNoticeOnce) {
   events->StartHandleEvent();
   auto push = Corvel::Plugins::PluginsProvider::Instance()->GetPushMessageService();
   eng::LogCapture logs;
-  push->ReceiveMessage({"send_event", "server", eng::sdk::NotificationSdk::Notification{"VIP", "Ace7 reached Gold"}});
+  push->ReceiveMessage({"send_event", "server",
+                        eng::sdk::NotificationSdk::Notification{"VIP", "Ace7 reached Gold"}});
   EXPECT_TRUE(logs.Contains(eng::LogLevel::Info, "### MessageReceivedEventArgs Message Success"));
-  EXPECT_TRUE(logs.Contains(eng::LogLevel::Info, "### MessageReceivedEventArgs Message Notification Body : Ace7 reached Gold"));
+  EXPECT_TRUE(
+      logs.Contains(eng::LogLevel::Info,
+                    "### MessageReceivedEventArgs Message Notification Body : Ace7 reached Gold"));
   driver_.Tick(3);
   EXPECT_EQ(Plays("S_VIP_ALARMRANK"), 1);
-  auto* vip = dynamic_cast<Corvel::UIKit::Messaging_UI_Top_Notice_Firebase*>(L::Manager_In_Game_Notice::Instance().VIPNotice());
+  auto* vip = dynamic_cast<Corvel::UIKit::Messaging_UI_Top_Notice_Firebase*>(
+      L::Manager_In_Game_Notice::Instance().VIPNotice());
   ASSERT_NE(vip, nullptr);
   EXPECT_EQ(vip->_text->Text(), "Ace7 reached Gold");
   // Without a notification part: only the log lines.
@@ -232,7 +253,8 @@ TEST_F(InGameNoticeTest, APushBodyMatchingTwoVipPatternsShowsTheVipNoticeOnce) {
   EXPECT_EQ(Plays("S_VIP_ALARMRANK"), 1);
   // Init again: still heard once.
   L::Manager_In_Game_Notice::Instance().Init();
-  push->ReceiveMessage({"data", "server", eng::sdk::NotificationSdk::Notification{"VIP", "reached"}});
+  push->ReceiveMessage(
+      {"data", "server", eng::sdk::NotificationSdk::Notification{"VIP", "reached"}});
   driver_.Tick(3);
   EXPECT_EQ(Plays("S_VIP_ALARMRANK"), 2);
 }
@@ -244,14 +266,17 @@ TEST_F(InGameNoticeTest, WithoutGivenSettingsThePatternsComeFromTheSettingsAsset
   events->SetCanRaiseEvent(true);
   events->StartHandleEvent();
   auto push = Corvel::Plugins::PluginsProvider::Instance()->GetPushMessageService();
-  push->ReceiveMessage({"send_event", "server", eng::sdk::NotificationSdk::Notification{"Tier", "Ace7 is now VIP GOLD"}});
+  push->ReceiveMessage({"send_event", "server",
+                        eng::sdk::NotificationSdk::Notification{"Tier", "Ace7 is now VIP GOLD"}});
   driver_.Tick(3);
   EXPECT_EQ(Plays("S_VIP_ALARMRANK"), 1);
-  auto* vip = dynamic_cast<Corvel::UIKit::Messaging_UI_Top_Notice_Firebase*>(L::Manager_In_Game_Notice::Instance().VIPNotice());
+  auto* vip = dynamic_cast<Corvel::UIKit::Messaging_UI_Top_Notice_Firebase*>(
+      L::Manager_In_Game_Notice::Instance().VIPNotice());
   ASSERT_NE(vip, nullptr);
   EXPECT_EQ(vip->_text->Text(), "Ace7 is now VIP GOLD");
   // Not a whole word: no notice.
-  push->ReceiveMessage({"send_event", "server", eng::sdk::NotificationSdk::Notification{"Tier", "VIPER joined"}});
+  push->ReceiveMessage(
+      {"send_event", "server", eng::sdk::NotificationSdk::Notification{"Tier", "VIPER joined"}});
   driver_.Tick(3);
   EXPECT_EQ(Plays("S_VIP_ALARMRANK"), 1);
 }

@@ -12,37 +12,37 @@
 #include <vector>
 
 #include "appcore/services/haptic_ports.h"
+#include "appcore/services/manager_haptic.h"
 #include "appcore/services/manager_time.h"
 #include "cash/missions/lobby_spin_go_button_port_cash.h"
 #include "cash/missions/manager_cash_mission.h"
 #include "data/client/info_user_local.h"
 #include "data/client/manager_client_info.h"
+#include "data/info/league_info.h"
 #include "engine/anim/animation_clip.h"
 #include "engine/anim/animator.h"
-#include "engine/platform/application.h"
-#include "engine/platform/run_config.h"
-#include "engine/tasks/forget.h"
-#include "engine/ui/selectable.h"
-#include "ui/kit/holder_animation_clip.h"
-#include "ui/kit/manager_currency.h"
-#include "appcore/services/manager_haptic.h"
-#include "data/info/league_info.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/template_registry.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/graphics/sprite.h"
 #include "engine/graphics/texture2d.h"
+#include "engine/platform/application.h"
+#include "engine/platform/run_config.h"
+#include "engine/tasks/forget.h"
 #include "engine/text/label.h"
 #include "engine/ui/image.h"
 #include "engine/ui/pointer_event_data.h"
-#include "ui/kit/windows/gradient_controller.h"
+#include "engine/ui/selectable.h"
 #include "foundation/util/foundation_ports.h"
 #include "lobby/list_ui_lobby_league.h"
 #include "testing/animator_states.h"
 #include "testing/frame_driver.h"
 #include "testing/temp_data_folder.h"
 #include "tournaments/leagues/banners/league_banner_controllers.h"
+#include "ui/kit/holder_animation_clip.h"
+#include "ui/kit/manager_currency.h"
+#include "ui/kit/windows/gradient_controller.h"
 
 namespace league_banner_test {
 
@@ -70,7 +70,9 @@ struct Texts final : Corvel::Util::ILocalizedStrings {
     if (key == "lobby_banner_players_text") return "players";
     return std::string(key);
   }
-  std::shared_ptr<const rt::Culture> CurrentCultureInfo() override { return rt::Culture::Get("en-US"); }
+  std::shared_ptr<const rt::Culture> CurrentCultureInfo() override {
+    return rt::Culture::Get("en-US");
+  }
 };
 
 class Recorder final : public L::LeagueList::IEventListener {
@@ -126,7 +128,8 @@ class LeagueBannerTest : public ::testing::Test {
   }
 
   // A league ending `seconds` from now (none for 0: without a time limit).
-  std::shared_ptr<Corvel::Data::LeagueInfo> League(int32_t id, int32_t seconds, rt::DateTime created) {
+  std::shared_ptr<Corvel::Data::LeagueInfo> League(int32_t id, int32_t seconds,
+                                                   rt::DateTime created) {
     auto record = rt::New<S::League>();
     record->Id = id;
     record->RemainSec = seconds;
@@ -135,7 +138,8 @@ class LeagueBannerTest : public ::testing::Test {
 
   // The prize's currency icon with its two sprites.
   void GiveIcons() {
-    card_->_iconRozedImage = eng::SceneObject::Create("Icon", card_->GetSceneObject())->AddComponent<eng::Image>();
+    card_->_iconRozedImage =
+        eng::SceneObject::Create("Icon", card_->GetSceneObject())->AddComponent<eng::Image>();
     auto texture = std::make_shared<eng::Texture2D>(4, 4);
     card_->_iconRozedCash = eng::Sprite::Create(texture, eng::Rect(0, 0, 4, 4));
     card_->_iconRozedGem = eng::Sprite::Create(texture, eng::Rect(0, 0, 2, 2));
@@ -192,14 +196,16 @@ TEST_F(LeagueBannerTest, AReEnabledCardCountsTheTimeLeftToTheLeaguesEnd) {
   Pass(8.0);
   card_->GetSceneObject()->SetActive(true);
   Pass(2.1);
-  EXPECT_EQ(recorder_->calls, (std::vector<std::string>{"OnStartRemove 5"})) << "ten seconds after binding";
+  EXPECT_EQ(recorder_->calls, (std::vector<std::string>{"OnStartRemove 5"}))
+      << "ten seconds after binding";
 
   recorder_->calls.clear();
   card_->SetData(League(6, 10, clock_->now), recorder_, 1);
   card_->GetSceneObject()->SetActive(false);
   Pass(12.0);
   card_->GetSceneObject()->SetActive(true);
-  EXPECT_EQ(recorder_->calls, (std::vector<std::string>{"OnStartRemove 6"})) << "past its end: at once";
+  EXPECT_EQ(recorder_->calls, (std::vector<std::string>{"OnStartRemove 6"}))
+      << "past its end: at once";
 }
 
 TEST_F(LeagueBannerTest, ACardMarkedForRemovalRunsNoTimerAndIgnoresTaps) {
@@ -226,12 +232,27 @@ TEST_F(LeagueBannerTest, ThePrizesTypeColoursTheCard) {
     eng::Color32 top, bottom, desc, players, outline;
   };
   const Case cases[] = {
-      {S::REWARD_TYPE::CASH, true, {215, 246, 219, 255}, {143, 225, 191, 255}, {8, 66, 42, 255}, {208, 255, 227, 255},
+      {S::REWARD_TYPE::CASH,
+       true,
+       {215, 246, 219, 255},
+       {143, 225, 191, 255},
+       {8, 66, 42, 255},
+       {208, 255, 227, 255},
        {8, 66, 42, 255}},
-      {S::REWARD_TYPE::REAL_CASH, true, {254, 242, 200, 255}, {252, 207, 155, 255}, {137, 100, 48, 255},
-       {255, 251, 233, 255}, {108, 79, 38, 255}},
-      {S::REWARD_TYPE::GEM, false, {254, 242, 200, 255}, {252, 207, 155, 255}, {137, 100, 48, 255},
-       {255, 251, 233, 255}, {108, 79, 38, 255}},
+      {S::REWARD_TYPE::REAL_CASH,
+       true,
+       {254, 242, 200, 255},
+       {252, 207, 155, 255},
+       {137, 100, 48, 255},
+       {255, 251, 233, 255},
+       {108, 79, 38, 255}},
+      {S::REWARD_TYPE::GEM,
+       false,
+       {254, 242, 200, 255},
+       {252, 207, 155, 255},
+       {137, 100, 48, 255},
+       {255, 251, 233, 255},
+       {108, 79, 38, 255}},
   };
   int id = 1;
   for (const Case& c : cases) {
@@ -239,14 +260,16 @@ TEST_F(LeagueBannerTest, ThePrizesTypeColoursTheCard) {
     auto league = League(id++, 100, clock_->now);
     league->PrizePool = S::ItemTypeValue(c.type, rt::Decimal(5));
     card_->SetData(league, recorder_, 1);
-    EXPECT_EQ(card_->_iconRozedImage->GetSprite(), c.cashIcon ? card_->_iconRozedCash : card_->_iconRozedGem);
+    EXPECT_EQ(card_->_iconRozedImage->GetSprite(),
+              c.cashIcon ? card_->_iconRozedCash : card_->_iconRozedGem);
     const auto& gradient = prize->targetText->ColorGradient();
     EXPECT_EQ(eng::Color32(gradient.topLeft), c.top);
     EXPECT_EQ(eng::Color32(gradient.bottomRight), c.bottom);
     EXPECT_EQ(eng::Color32(card_->GameDescText->GetColor()), c.desc);
     EXPECT_EQ(eng::Color32(card_->GamePlayerText->GetColor()), c.players);
     EXPECT_EQ(eng::Color32(card_->GamePlayerText->OutlineColor()), c.outline);
-    EXPECT_FLOAT_EQ(card_->GamePlayerText->OutlineWidth(), 0.3f) << "the outline keeps its thickness";
+    EXPECT_FLOAT_EQ(card_->GamePlayerText->OutlineWidth(), 0.3f)
+        << "the outline keeps its thickness";
   }
 }
 
@@ -258,14 +281,16 @@ TEST_F(LeagueBannerTest, ASpinAndGoLeagueShowsItsUpToRewardsType) {
   record->RemainSec = 100;
   record->Category = S::LEAGUE_CATEGORY::SPIN_N_GO;
   record->Info_Spin_And_Go = rt::New<S::Info_Spin_And_Go>();
-  record->Info_Spin_And_Go->upToReward = rt::New<S::ItemTypeValue>(S::REWARD_TYPE::CASH, rt::Decimal(50));
+  record->Info_Spin_And_Go->upToReward =
+      rt::New<S::ItemTypeValue>(S::REWARD_TYPE::CASH, rt::Decimal(50));
   auto league = Corvel::Data::LeagueInfo::Create(record, clock_->now);
   league->PrizePool = S::ItemTypeValue(S::REWARD_TYPE::GEM, rt::Decimal(5));
   card_->SetData(league, recorder_, 1);
   EXPECT_EQ(card_->_iconRozedImage->GetSprite(), card_->_iconRozedCash);
   EXPECT_EQ(L::LeagueList::GetShownPrize(league.get()), record->Info_Spin_And_Go->upToReward.get());
   record->Category = S::LEAGUE_CATEGORY::BASIC;
-  EXPECT_EQ(L::LeagueList::GetShownPrize(league.get()), &league->PrizePool) << "any other league shows its pool";
+  EXPECT_EQ(L::LeagueList::GetShownPrize(league.get()), &league->PrizePool)
+      << "any other league shows its pool";
   EXPECT_EQ(L::LeagueList::GetShownPrize(nullptr), nullptr);
 }
 
@@ -311,7 +336,8 @@ TEST_F(LeagueBannerTest, FoldMovesScaleTheCardAlongItsCurves) {
                         {"an unfold without a curve", false, false, 0.8f, 1.0f, 1.0f}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    card_->_foldScaleCurve = c.curve ? eng::AnimationCurve::Linear(0, 0, 1, 1) : eng::AnimationCurve();
+    card_->_foldScaleCurve =
+        c.curve ? eng::AnimationCurve::Linear(0, 0, 1, 1) : eng::AnimationCurve();
     card_->_unfoldScaleCurve = card_->_foldScaleCurve;
     card_->GetSceneObject()->GetTransform()->SetLocalScale(eng::Vector3(c.start, c.start, c.start));
     card_->OnCreate();
@@ -359,7 +385,8 @@ class LeagueCardTest : public LeagueBannerTest {
     config.data_folder = data_.Path().string();
     eng::Application::Configure(config);
     Corvel::Util::FoundationPorts::SetLocalizedStrings(std::make_shared<Texts>());
-    Corvel::Util::FoundationPorts::SetCurrencyExchange(std::make_shared<Corvel::UIKit::CurrencyExchangePort>());
+    Corvel::Util::FoundationPorts::SetCurrencyExchange(
+        std::make_shared<Corvel::UIKit::CurrencyExchangePort>());
     S::Info_Account account;
     account.accountUlid = "01CARD";
     Corvel::Data::Manager_Client_Info::Instance().Info_User_Local().ApplyInfo_Account(account);
@@ -370,8 +397,9 @@ class LeagueCardTest : public LeagueBannerTest {
   }
 
   // A gem league of `capacity` players opening at `unlockLevel`.
-  std::shared_ptr<Corvel::Data::LeagueInfo> Versus(int32_t id, int32_t unlockLevel, int32_t capacity,
-                                                   S::LEAGUE_CATEGORY category = S::LEAGUE_CATEGORY::BASIC) {
+  std::shared_ptr<Corvel::Data::LeagueInfo> Versus(
+      int32_t id, int32_t unlockLevel, int32_t capacity,
+      S::LEAGUE_CATEGORY category = S::LEAGUE_CATEGORY::BASIC) {
     auto record = rt::New<S::League>();
     record->Id = id;
     record->RemainSec = 100;
@@ -383,13 +411,15 @@ class LeagueCardTest : public LeagueBannerTest {
     return Corvel::Data::LeagueInfo::Create(record, clock_->now);
   }
   // The card's parts named so, anywhere below it.
-  static void Collect(eng::SceneObject* object, const std::string& name, std::vector<eng::SceneObject*>& out) {
+  static void Collect(eng::SceneObject* object, const std::string& name,
+                      std::vector<eng::SceneObject*>& out) {
     for (eng::SceneObject* child : object->Children()) {
       if (child->Name() == name) out.push_back(child);
       Collect(child, name, out);
     }
   }
-  static std::vector<eng::SceneObject*> Parts(L::List_UI_Lobby_League* card, const std::string& name) {
+  static std::vector<eng::SceneObject*> Parts(L::List_UI_Lobby_League* card,
+                                              const std::string& name) {
     std::vector<eng::SceneObject*> found;
     Collect(card->GetSceneObject(), name, found);
     return found;
@@ -409,17 +439,19 @@ class LeagueCardTest : public LeagueBannerTest {
   }
   static Corvel::UI::LeagueList::League_Banner_Controllers* Owner(L::List_UI_Lobby_League* card) {
     card->Controllers();
-    return card->GetSceneObject()->GetComponent<Corvel::UI::LeagueList::League_Banner_Controllers>();
+    return card->GetSceneObject()
+        ->GetComponent<Corvel::UI::LeagueList::League_Banner_Controllers>();
   }
   // An animation holder on `object` whose keys play clips of those names and lengths.
-  static Corvel::Holder_Animation_Clip* Clips(eng::SceneObject* object,
-                                              std::initializer_list<std::pair<const char*, float>> clips) {
+  static Corvel::Holder_Animation_Clip* Clips(
+      eng::SceneObject* object, std::initializer_list<std::pair<const char*, float>> clips) {
     auto* animator = object->AddComponent<eng::Animator>();
     auto controller = std::make_shared<eng::AnimatorController>("Card");
     auto* holder = object->AddComponent<Corvel::Holder_Animation_Clip>();
     for (const auto& [name, length] : clips) {
       auto clip = std::make_shared<eng::AnimationClip>(name);
-      clip->SetCurve("", eng::AnimatedProperty::LocalScaleX, eng::AnimationCurve::Linear(0, 1, length, 1));
+      clip->SetCurve("", eng::AnimatedProperty::LocalScaleX,
+                     eng::AnimationCurve::Linear(0, 1, length, 1));
       controller->AddState(name, clip, false);
       holder->ClipPairContainer.push_back({name, name});
     }
@@ -436,7 +468,8 @@ TEST_F(LeagueCardTest, ALockedLeagueShowsItsLockAndHidesThePlayButtonBackgroundA
     int32_t userLevel;
     bool locked;
   };
-  for (const Case& c : {Case{"below the league's level", 3, true}, Case{"at the league's level", 5, false}}) {
+  for (const Case& c :
+       {Case{"below the league's level", 3, true}, Case{"at the league's level", 5, false}}) {
     SCOPED_TRACE(c.name);
     recorder_->calls.clear();
     haptics_->asked.clear();
@@ -458,7 +491,8 @@ TEST_F(LeagueCardTest, ALockedLeagueShowsItsLockAndHidesThePlayButtonBackgroundA
     // A tap opens the league popup only while the lock does not show.
     eng::PointerEventData tap;
     card_->OnPointerClick(tap);
-    EXPECT_EQ(recorder_->calls, c.locked ? std::vector<std::string>{} : std::vector<std::string>{"OpenLeaguePopup 5"});
+    EXPECT_EQ(recorder_->calls, c.locked ? std::vector<std::string>{}
+                                         : std::vector<std::string>{"OpenLeaguePopup 5"});
     EXPECT_EQ(haptics_->asked.size(), c.locked ? 0u : 1u);
   }
 }
@@ -509,18 +543,20 @@ TEST_F(LeagueCardTest, AnEndedLeagueStartsItsRemovalWhileBinding) {
     float clip;
     double gap;
   };
-  for (const Case c : {Case{"a short clip waits out the delay", 0.4f, 1.0}, Case{"a long clip", 1.5f, 1.5}}) {
+  for (const Case c :
+       {Case{"a short clip waits out the delay", 0.4f, 1.0}, Case{"a long clip", 1.5f, 1.5}}) {
     SCOPED_TRACE(c.name);
     auto* card = eng::SceneObject::Create("Card")->AddComponent<L::List_UI_Lobby_League>();
-    Corvel::Holder_Animation_Clip* holder = Clips(Part(card, "Background_Cash") ? Part(card, "Background_Cash")
-                                                                                  : card->GetSceneObject(),
-                                                  {{"None", 1.0f}, {"Remove", c.clip}});
+    Corvel::Holder_Animation_Clip* holder = Clips(
+        Part(card, "Background_Cash") ? Part(card, "Background_Cash") : card->GetSceneObject(),
+        {{"None", 1.0f}, {"Remove", c.clip}});
     Owner(card)->m_Background.AnimationHolder = holder;
     recorder_->calls.clear();
     recorder_->at.clear();
     card->SetData(League(5, 10, clock_->now.AddSeconds(-20)), recorder_, 1);
     ASSERT_EQ(recorder_->calls, (std::vector<std::string>{"OnStartRemove 5"}));
-    EXPECT_EQ(holder->CachedAnimator()->GetCurrentAnimatorStateInfo(0).name, "Remove") << "not redrawn over";
+    EXPECT_EQ(holder->CachedAnimator()->GetCurrentAnimatorStateInfo(0).name, "Remove")
+        << "not redrawn over";
     Pass(3.0);
     ASSERT_EQ(recorder_->calls, (std::vector<std::string>{"OnStartRemove 5", "OnRemove 5"}));
     EXPECT_NEAR(recorder_->at[1] - recorder_->at[0], c.gap, 0.11);
@@ -532,7 +568,8 @@ TEST_F(LeagueCardTest, AnEndedLeagueStartsItsRemovalWhileBinding) {
 // Leaving the tab pauses the controllers: the lock holds its clip.
 TEST_F(LeagueCardTest, LeavingTheTabPausesTheCardsControllers) {
   card_->SetData(Versus(5, 9, 5), recorder_, 1);
-  Corvel::Holder_Animation_Clip* holder = Clips(Part(card_, "Lock"), {{"Idle", 1.0f}, {"Paused", 1.0f}});
+  Corvel::Holder_Animation_Clip* holder =
+      Clips(Part(card_, "Lock"), {{"Idle", 1.0f}, {"Paused", 1.0f}});
   Owner(card_)->m_Lock.AnimationHolder = holder;
   frames_.Tick();
   EXPECT_EQ(holder->CachedAnimator()->GetCurrentAnimatorStateInfo(0).name, "Idle");
@@ -616,8 +653,10 @@ TEST_F(LeagueCardTest, ACardDestroyedInsideItsCallbacksStopsThere) {
     const char* name;
     Inside inside;
   };
-  const Case cases[] = {{"the removal's start", Inside::StartRemove}, {"the removal's end", Inside::Remove},
-                        {"the unlock", Inside::Unlock},            {"the free play button", Inside::EnterGame},
+  const Case cases[] = {{"the removal's start", Inside::StartRemove},
+                        {"the removal's end", Inside::Remove},
+                        {"the unlock", Inside::Unlock},
+                        {"the free play button", Inside::EnterGame},
                         {"a spin-and-go follower before the card", Inside::SpinGoBefore},
                         {"a spin-and-go follower after the card", Inside::SpinGoAfter}};
   Corvel::Manager_CashMission* missions = Corvel::Manager_CashMission::Instance();
@@ -628,13 +667,15 @@ TEST_F(LeagueCardTest, ACardDestroyedInsideItsCallbacksStopsThere) {
     auto destroy = [object] {
       if (eng::SceneObject* live = object.Get()) eng::DestroyImmediate(live);
     };
-    const int before = missions->AddRefreshSpinGoButtonEvent(c.inside == Inside::SpinGoBefore ? std::function<void()>(destroy)
-                                                                                               : [] {});
+    const int before = missions->AddRefreshSpinGoButtonEvent(
+        c.inside == Inside::SpinGoBefore ? std::function<void()>(destroy) : [] {});
     auto* card = object->AddComponent<L::List_UI_Lobby_League>();
-    recorder_->onStartRemove = c.inside == Inside::StartRemove ? std::function<void()>(destroy) : nullptr;
+    recorder_->onStartRemove =
+        c.inside == Inside::StartRemove ? std::function<void()>(destroy) : nullptr;
     recorder_->onRemove = c.inside == Inside::Remove ? std::function<void()>(destroy) : nullptr;
     recorder_->onUnlock = c.inside == Inside::Unlock ? std::function<void()>(destroy) : nullptr;
-    recorder_->onEnterGame = c.inside == Inside::EnterGame ? std::function<void()>(destroy) : nullptr;
+    recorder_->onEnterGame =
+        c.inside == Inside::EnterGame ? std::function<void()>(destroy) : nullptr;
     switch (c.inside) {
       case Inside::StartRemove:
       case Inside::Remove:
@@ -662,9 +703,8 @@ TEST_F(LeagueCardTest, ACardDestroyedInsideItsCallbacksStopsThere) {
       case Inside::SpinGoBefore:
       case Inside::SpinGoAfter: {
         card->SetData(Versus(2001016, 1, 3, S::LEAGUE_CATEGORY::SPIN_N_GO), recorder_, 1);
-        const int after = missions->AddRefreshSpinGoButtonEvent(c.inside == Inside::SpinGoAfter
-                                                                    ? std::function<void()>(destroy)
-                                                                    : [] {});
+        const int after = missions->AddRefreshSpinGoButtonEvent(
+            c.inside == Inside::SpinGoAfter ? std::function<void()>(destroy) : [] {});
         missions->RefreshLobbySpinGoButtonInfo();
         missions->RefreshLobbySpinGoButtonInfo();
         missions->RemoveRefreshSpinGoButtonEvent(after);
@@ -684,7 +724,8 @@ TEST_F(LeagueCardTest, ACardDestroyedInsideItsCallbacksStopsThere) {
       const auto at = std::find(recorder_->calls.begin(), recorder_->calls.end(), expected);
       ASSERT_NE(at, recorder_->calls.end());
       const std::vector<std::string> after(at + 1, recorder_->calls.end());
-      EXPECT_EQ(after, c.inside == Inside::Remove ? std::vector<std::string>{} : std::vector<std::string>{"OnRemove 5"});
+      EXPECT_EQ(after, c.inside == Inside::Remove ? std::vector<std::string>{}
+                                                  : std::vector<std::string>{"OnRemove 5"});
     }
   }
 }

@@ -32,7 +32,8 @@ class LeagueTabSwitchTest : public window_stack_fixture::WindowStackTest {
 
   void MissionTutorial() {
     sound_limits::SetConstant("TutorialIndex_Mission", 3);
-    Corvel::Data::Manager_Client_Info::Instance().Info_User_Tutorial().Set(Corvel::Shared::TutorialStep::T2_END);
+    Corvel::Data::Manager_Client_Info::Instance().Info_User_Tutorial().Set(
+        Corvel::Shared::TutorialStep::T2_END);
   }
 
   L::League_UI_Lobby_Tab* tab_ = nullptr;

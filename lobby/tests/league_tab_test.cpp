@@ -15,11 +15,11 @@
 #include "appcore/scenes/object_application_event.h"
 #include "appcore/scenes/path_outgame_prefab.h"
 #include "appcore/scenes/path_system_resource.h"
-#include "appcore/settings/sprite_settings.h"
 #include "appcore/scenes/settings_outgame.h"
 #include "appcore/services/haptic_ports.h"
 #include "appcore/services/manager_haptic.h"
 #include "appcore/services/manager_time.h"
+#include "appcore/settings/sprite_settings.h"
 #include "data/client/info_runtime.h"
 #include "data/client/info_user_lobby.h"
 #include "data/client/info_user_local.h"
@@ -35,8 +35,8 @@
 #include "engine/graphics/texture2d.h"
 #include "engine/text/label.h"
 #include "engine/ui/image.h"
-#include "ui/kit/meta_corvel_image.h"
 #include "engine/ui/layout_rect.h"
+#include "engine/ui/scroll_view.h"
 #include "engine/ui/selectable.h"
 #include "events/queue/event_base.h"
 #include "events/queue/event_catalogue.h"
@@ -49,16 +49,16 @@
 #include "lobby/manager_lobby_event.h"
 #include "lobby/manager_lobby_event_popup.h"
 #include "net/protocol/lobby_records.h"
+#include "testing/animator_states.h"
+#include "tournaments/leagues/banners/league_banner_controllers.h"
+#include "ui/kit/holder_animation_clip.h"
 #include "ui/kit/manager_indicator.h"
+#include "ui/kit/manager_ui_scroll_conflict.h"
+#include "ui/kit/meta_corvel_image.h"
 #include "ui/kit/tests/popup_server_fixture.h"
 #include "ui/kit/ui_corvel.h"
 #include "ui/kit/widgets/layout_ui_mask_fold.h"
 #include "ui/kit/widgets/view_ui_refresh_scroll.h"
-#include "engine/ui/scroll_view.h"
-#include "ui/kit/manager_ui_scroll_conflict.h"
-#include "testing/animator_states.h"
-#include "tournaments/leagues/banners/league_banner_controllers.h"
-#include "ui/kit/holder_animation_clip.h"
 
 namespace league_tab_test {
 
@@ -84,7 +84,9 @@ struct Haptics final : Game::IHapticDataTable {
 };
 
 struct Clock final : Corvel::Util::IServerClock {
-  rt::DateTime GetCurrentTime() override { return rt::DateTime(2026, 12, 30, 12, 0, 0, rt::DateTimeKind::Utc); }
+  rt::DateTime GetCurrentTime() override {
+    return rt::DateTime(2026, 12, 30, 12, 0, 0, rt::DateTimeKind::Utc);
+  }
   rt::DateTime GetCurrentTimePST() override { return GetCurrentTime(); }
 };
 
@@ -104,7 +106,8 @@ class EnterGame final : public Ev::Base_Handler<Ev::Event_Enter_Game> {
 
  protected:
   void Handle(const std::shared_ptr<Ev::Event_Enter_Game>& target) override {
-    entered.push_back(std::to_string(target->LeagueId) + " " + Ev::Event_Enter_Game::EntryPointName(target->Entry));
+    entered.push_back(std::to_string(target->LeagueId) + " " +
+                      Ev::Event_Enter_Game::EntryPointName(target->Entry));
     SetComplete(target);
   }
 };
@@ -137,7 +140,8 @@ class LeagueTabTest : public popup_server_fixture::PopupServerTest {
     Template("g-category", "Category", [this] {
       eng::SceneObject* root = L::Templates::LeagueCategory();
       if (presetIconTable_) {
-        auto* icon = root->GetComponent<L::Category_UI_Lobby_League>()->TitleIconImage->GetSceneObject();
+        auto* icon =
+            root->GetComponent<L::Category_UI_Lobby_League>()->TitleIconImage->GetSceneObject();
         icon->AddComponent<Corvel::UIKit::Meta_Corvel_Image>()->scriptableObject = IconTable();
       }
       return root;
@@ -162,8 +166,10 @@ class LeagueTabTest : public popup_server_fixture::PopupServerTest {
     Corvel::Account::LoginPorts::SetOutgame(outgame_);
     Answer(kEvents, S::LobbyEvent{});
     Answer(kFoldEvent, S::Base_Response{});
-    AnswerLeagues({LeagueRecord(1, S::LEAGUE_CATEGORY::FREE_ENTRY), LeagueRecord(2, S::LEAGUE_CATEGORY::FREE_ENTRY),
-                   LeagueRecord(5, S::LEAGUE_CATEGORY::BASIC, 2), LeagueRecord(6, S::LEAGUE_CATEGORY::BASIC, 2)});
+    AnswerLeagues({LeagueRecord(1, S::LEAGUE_CATEGORY::FREE_ENTRY),
+                   LeagueRecord(2, S::LEAGUE_CATEGORY::FREE_ENTRY),
+                   LeagueRecord(5, S::LEAGUE_CATEGORY::BASIC, 2),
+                   LeagueRecord(6, S::LEAGUE_CATEGORY::BASIC, 2)});
     BeforeStart();
     Start();
     Connect();
@@ -173,7 +179,8 @@ class LeagueTabTest : public popup_server_fixture::PopupServerTest {
   }
   void TearDown() override {
     if (tab_) eng::DestroyImmediate(tab_->GetSceneObject());
-    if (auto* events = Ev::Manager_Event::Instance()) eng::DestroyImmediate(events->GetSceneObject());
+    if (auto* events = Ev::Manager_Event::Instance())
+      eng::DestroyImmediate(events->GetSceneObject());
     UIManager::Instance()->Clear(true);
     Corvel::Account::LoginPorts::SetOutgame(nullptr);
     PopupServerTest::TearDown();
@@ -206,11 +213,13 @@ class LeagueTabTest : public popup_server_fixture::PopupServerTest {
   void LoadLeagues(std::vector<S::League> leagues) {
     std::vector<rt::Ref<S::League>> refs;
     for (auto& league : leagues) refs.push_back(rt::New<S::League>(league));
-    D::Manager_Client_Info::Instance().LeagueContainer()->Apply(&refs, S::LOBBY_CLASSIFICATION_TYPE::CASH);
+    D::Manager_Client_Info::Instance().LeagueContainer()->Apply(&refs,
+                                                                S::LOBBY_CLASSIFICATION_TYPE::CASH);
   }
 
   // The tab as its template holds it: switches, the pull-to-refresh view and a league list.
-  L::League_UI_Lobby_Tab* Build(const std::function<void(L::League_UI_Lobby_Tab*)>& beforeInit = {}) {
+  L::League_UI_Lobby_Tab* Build(
+      const std::function<void(L::League_UI_Lobby_Tab*)>& beforeInit = {}) {
     eng::SceneObject* root = L::Templates::LeagueTab("g-category", "g-banner");
     tab_ = root->GetComponent<L::League_UI_Lobby_Tab>();
     list_ = root->GetComponentInChildren<L::League_UI_Lobby>();
@@ -240,7 +249,8 @@ class LeagueTabTest : public popup_server_fixture::PopupServerTest {
     if (!category) return names;
     auto* layout = category->FoldLayout.Get();
     for (int i = 0; i < layout->ItemCount(); ++i) {
-      if (auto* item = layout->GetAt(i)) names.push_back(item->RectTransform()->GetSceneObject()->Name());
+      if (auto* item = layout->GetAt(i))
+        names.push_back(item->RectTransform()->GetSceneObject()->Name());
     }
     return names;
   }
@@ -262,11 +272,13 @@ TEST_F(LeagueTabTest, SidewaysDragsOnTheTabsListGoToTheTabContainersPageScroll) 
   auto* pages = eng::SceneObject::Create("Pages")->AddComponent<eng::ScrollView>();
   eng::ScrollView* listScroll = nullptr;
   Build([&](L::League_UI_Lobby_Tab* tab) {
-    listScroll = eng::SceneObject::Create("LeagueScroll", tab->GetSceneObject())->AddComponent<eng::ScrollView>();
+    listScroll = eng::SceneObject::Create("LeagueScroll", tab->GetSceneObject())
+                     ->AddComponent<eng::ScrollView>();
     tab->ScrollView = listScroll;
     tab->SetParentScrollRect(pages);
   });
-  auto* conflict = listScroll->GetSceneObject()->GetComponent<Corvel::UIKit::Manager_UI_Scroll_Conflict>();
+  auto* conflict =
+      listScroll->GetSceneObject()->GetComponent<Corvel::UIKit::Manager_UI_Scroll_Conflict>();
   ASSERT_NE(conflict, nullptr);
   EXPECT_EQ(conflict->ParentScrollRect(), pages);
   eng::DestroyImmediate(pages->GetSceneObject());
@@ -321,8 +333,9 @@ TEST_F(LeagueTabTest, ALockedCashSwitchStoresGemAsksForTheGemLobbyAndShowsTheGem
   EXPECT_TRUE(tab_->GemButtonRoot->ActiveSelf());
   EXPECT_FALSE(tab_->CashButtonRoot->ActiveSelf());
   EXPECT_TRUE(tab_->GemButton->IsInteractable());
-  EXPECT_EQ(Corvel::Outgame::LobbyEvent::Manager_Lobby_Event::Instance().CurrentLobbyClassificationType(),
-            S::LOBBY_CLASSIFICATION_TYPE::GEM);
+  EXPECT_EQ(
+      Corvel::Outgame::LobbyEvent::Manager_Lobby_Event::Instance().CurrentLobbyClassificationType(),
+      S::LOBBY_CLASSIFICATION_TYPE::GEM);
 }
 
 TEST_F(LeagueTabTest, AGemTapBlocksTouchesAndTheSwitchesUntilItsRefreshEnds) {
@@ -379,17 +392,20 @@ TEST_F(LeagueTabTest, APullPlaysItsHapticOncePerDragAndRunsOneRefresh) {
 }
 
 TEST_F(LeagueTabTest, AReturnToTheApplicationMarksTheBannersAsksForTheStoredLobbyAndRebuilds) {
-  LoadLeagues({LeagueRecord(1, S::LEAGUE_CATEGORY::FREE_ENTRY), LeagueRecord(5, S::LEAGUE_CATEGORY::BASIC, 2)});
+  LoadLeagues({LeagueRecord(1, S::LEAGUE_CATEGORY::FREE_ENTRY),
+               LeagueRecord(5, S::LEAGUE_CATEGORY::BASIC, 2)});
   Build();
   tab_->OnSelected(L::LobbyTab::SelectType::Script);
   ASSERT_TRUE(Settles([&] { return !tab_->IsRefreshing(); }));
   EXPECT_EQ(Banners(LeagueGroup::Free), (std::vector<std::string>{"List_UI_Lobby_League_1"}));
   ClearRequests();
-  AnswerLeagues({LeagueRecord(2, S::LEAGUE_CATEGORY::FREE_ENTRY), LeagueRecord(6, S::LEAGUE_CATEGORY::BASIC, 2)});
+  AnswerLeagues({LeagueRecord(2, S::LEAGUE_CATEGORY::FREE_ENTRY),
+                 LeagueRecord(6, S::LEAGUE_CATEGORY::BASIC, 2)});
   tab_->ApplicationPause(true);
   EXPECT_TRUE(Requests(kLite).empty());
   tab_->ApplicationPause(false);
-  EXPECT_TRUE(Corvel::Outgame::LobbyEvent::Manager_Lobby_Event::Instance().ShowsBannerRefreshIcon());
+  EXPECT_TRUE(
+      Corvel::Outgame::LobbyEvent::Manager_Lobby_Event::Instance().ShowsBannerRefreshIcon());
   ASSERT_TRUE(Settles([&] { return !tab_->IsRefreshing(); }));
   const auto asked = Requests(kLite);
   ASSERT_EQ(asked.size(), 1u);
@@ -445,8 +461,10 @@ TEST_F(LeagueTabTest, AnAccountChangeForgetsTheEventMemoryAndRedrawsTheCurrentTa
 // A league that ends inside a folded stack stays in place, marked and locked, until its removal;
 // the category's other banners do not move.
 TEST_F(LeagueTabTest, AnEndingLeagueInAFoldedStackIsMarkedInPlaceUntilItGoes) {
-  LoadLeagues({LeagueRecord(1, S::LEAGUE_CATEGORY::FREE_ENTRY), LeagueRecord(2, S::LEAGUE_CATEGORY::FREE_ENTRY),
-               LeagueRecord(3, S::LEAGUE_CATEGORY::FREE_ENTRY), LeagueRecord(5, S::LEAGUE_CATEGORY::BASIC, 2)});
+  LoadLeagues({LeagueRecord(1, S::LEAGUE_CATEGORY::FREE_ENTRY),
+               LeagueRecord(2, S::LEAGUE_CATEGORY::FREE_ENTRY),
+               LeagueRecord(3, S::LEAGUE_CATEGORY::FREE_ENTRY),
+               LeagueRecord(5, S::LEAGUE_CATEGORY::BASIC, 2)});
   Build();
   auto* free = list_->FindCategory(LeagueGroup::Free);
   ASSERT_NE(free, nullptr);
@@ -481,8 +499,10 @@ TEST_F(LeagueTabTest, AnEndingLeagueInAFoldedStackIsMarkedInPlaceUntilItGoes) {
 // lock's clip holds on its paused state; a tab that stays selected leaves them running.
 TEST_F(LeagueTabTest, LeavingTheTabPausesTheControllersOfEveryShownCard) {
   Corvel::UI::LeagueList::RegisterLeagueBannerControllers();
-  LoadLeagues({LeagueRecord(1, S::LEAGUE_CATEGORY::FREE_ENTRY), LeagueRecord(2, S::LEAGUE_CATEGORY::FREE_ENTRY),
-               LeagueRecord(5, S::LEAGUE_CATEGORY::BASIC, 2), LeagueRecord(6, S::LEAGUE_CATEGORY::BASIC, 2)});
+  LoadLeagues({LeagueRecord(1, S::LEAGUE_CATEGORY::FREE_ENTRY),
+               LeagueRecord(2, S::LEAGUE_CATEGORY::FREE_ENTRY),
+               LeagueRecord(5, S::LEAGUE_CATEGORY::BASIC, 2),
+               LeagueRecord(6, S::LEAGUE_CATEGORY::BASIC, 2)});
   Build();
   std::vector<eng::ObjPtr<Corvel::Holder_Animation_Clip>> clips;
   for (LeagueGroup group : {LeagueGroup::Free, LeagueGroup::Versus}) {
@@ -491,7 +511,8 @@ TEST_F(LeagueTabTest, LeavingTheTabPausesTheControllersOfEveryShownCard) {
     ASSERT_FALSE(category->LeagueContainer().empty());
     for (const auto& [id, banner] : category->LeagueContainer()) {
       ASSERT_NE(banner->Controllers(), nullptr);
-      auto* owner = banner->GetSceneObject()->GetComponent<Corvel::UI::LeagueList::League_Banner_Controllers>();
+      auto* owner = banner->GetSceneObject()
+                        ->GetComponent<Corvel::UI::LeagueList::League_Banner_Controllers>();
       eng::SceneObject* clip = eng::SceneObject::Create("LockClip", banner->GetSceneObject());
       clip->AddComponent<eng::Animator>()->SetRuntimeAnimatorController(
           testing_support::LoopingStates("Lock", {"Idle", "Paused"}));
@@ -504,7 +525,8 @@ TEST_F(LeagueTabTest, LeavingTheTabPausesTheControllersOfEveryShownCard) {
   ASSERT_EQ(clips.size(), 4u);
   const auto states = [&] {
     std::vector<std::string> names;
-    for (const auto& holder : clips) names.push_back(holder->CachedAnimator()->GetCurrentAnimatorStateInfo(0).name);
+    for (const auto& holder : clips)
+      names.push_back(holder->CachedAnimator()->GetCurrentAnimatorStateInfo(0).name);
     return names;
   };
   tab_->OnSelected(L::LobbyTab::SelectType::Script);
@@ -595,8 +617,10 @@ TEST_F(LeagueTabTest, ARefusedEventRefreshEndsWithoutItsNoticeAndAllowsTheNext) 
 // --- the categories ---
 
 TEST_F(LeagueTabTest, EachShownGroupGetsACategoryWithItsTitlesAndOtherGroupsNone) {
-  LoadLeagues({LeagueRecord(1, S::LEAGUE_CATEGORY::FREE_ENTRY), LeagueRecord(2, S::LEAGUE_CATEGORY::FREE_ENTRY),
-               LeagueRecord(5, S::LEAGUE_CATEGORY::BASIC, 2), LeagueRecord(9, S::LEAGUE_CATEGORY::PRACTICE)});
+  LoadLeagues({LeagueRecord(1, S::LEAGUE_CATEGORY::FREE_ENTRY),
+               LeagueRecord(2, S::LEAGUE_CATEGORY::FREE_ENTRY),
+               LeagueRecord(5, S::LEAGUE_CATEGORY::BASIC, 2),
+               LeagueRecord(9, S::LEAGUE_CATEGORY::PRACTICE)});
   Build();
   auto* free = list_->FindCategory(LeagueGroup::Free);
   auto* versus = list_->FindCategory(LeagueGroup::Versus);
@@ -607,15 +631,18 @@ TEST_F(LeagueTabTest, EachShownGroupGetsACategoryWithItsTitlesAndOtherGroupsNone
   EXPECT_EQ(versus->TitleText->Text(), "@lobby_league_group_versus");
   EXPECT_EQ(versus->BannerTitleText->Text(), "@GAME_Type_Title_02");
   EXPECT_LT(free->GetSceneObject()->SiblingIndex(), versus->GetSceneObject()->SiblingIndex());
-  EXPECT_EQ(tab_->FindGroupCategory(LeagueGroup::Versus), versus->GetSceneObject()->GetComponent<eng::LayoutRect>());
+  EXPECT_EQ(tab_->FindGroupCategory(LeagueGroup::Versus),
+            versus->GetSceneObject()->GetComponent<eng::LayoutRect>());
   const auto& asked = IconTable()->asked;
   EXPECT_NE(std::find(asked.begin(), asked.end(), "League_Icon_TitleFree"), asked.end());
   EXPECT_NE(std::find(asked.begin(), asked.end(), "League_Icon_TitleVersus"), asked.end());
 }
 
 TEST_F(LeagueTabTest, AFoldTapSendsTheFoldEventRemembersTheFoldAndShowsAShadowPerFoldedBanner) {
-  LoadLeagues({LeagueRecord(1, S::LEAGUE_CATEGORY::FREE_ENTRY), LeagueRecord(2, S::LEAGUE_CATEGORY::FREE_ENTRY),
-               LeagueRecord(3, S::LEAGUE_CATEGORY::FREE_ENTRY), LeagueRecord(5, S::LEAGUE_CATEGORY::BASIC, 2)});
+  LoadLeagues({LeagueRecord(1, S::LEAGUE_CATEGORY::FREE_ENTRY),
+               LeagueRecord(2, S::LEAGUE_CATEGORY::FREE_ENTRY),
+               LeagueRecord(3, S::LEAGUE_CATEGORY::FREE_ENTRY),
+               LeagueRecord(5, S::LEAGUE_CATEGORY::BASIC, 2)});
   Build();
   auto* free = list_->FindCategory(LeagueGroup::Free);
   ASSERT_NE(free, nullptr);
@@ -623,11 +650,14 @@ TEST_F(LeagueTabTest, AFoldTapSendsTheFoldEventRemembersTheFoldAndShowsAShadowPe
   EXPECT_TRUE(free->FoldButton->GetSceneObject()->ActiveSelf());
   EXPECT_FALSE(free->UnfoldButton->GetSceneObject()->ActiveSelf());
   free->FoldButton->OnClick().Invoke();
-  ASSERT_TRUE(Settles([&] { return free->FoldLayout->GetState() == State::Fold && !Requests(kFoldEvent).empty(); }));
+  ASSERT_TRUE(Settles([&] {
+    return free->FoldLayout->GetState() == State::Fold && !Requests(kFoldEvent).empty();
+  }));
   const auto sent = Requests(kFoldEvent);
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_NE(sent[0].find("\"OnClicked_FoldButton\",\"Free\"]"), std::string::npos) << sent[0];
-  EXPECT_TRUE(D::Manager_Client_Info::Instance().Info_User_Local().IsLeagueGroupFold(LeagueType::Cash, LeagueGroup::Free));
+  EXPECT_TRUE(D::Manager_Client_Info::Instance().Info_User_Local().IsLeagueGroupFold(
+      LeagueType::Cash, LeagueGroup::Free));
   // Three banners over a minimum of one: two folded, two shadows.
   EXPECT_TRUE(free->Shadows[0]->ActiveSelf());
   EXPECT_TRUE(free->Shadows[1]->ActiveSelf());
@@ -646,8 +676,10 @@ TEST_F(LeagueTabTest, AFoldTapSendsTheFoldEventRemembersTheFoldAndShowsAShadowPe
 // unfolding carries it down past them for the unfold completion; a fold or unfold without a
 // movement settles on its idle state, and a completion is kept when its movement ends.
 TEST_F(LeagueTabTest, TheShadowsPlayTheirCompletionOnceTheStackPassesThemAndIdleWithoutAMovement) {
-  LoadLeagues({LeagueRecord(1, S::LEAGUE_CATEGORY::FREE_ENTRY), LeagueRecord(2, S::LEAGUE_CATEGORY::FREE_ENTRY),
-               LeagueRecord(3, S::LEAGUE_CATEGORY::FREE_ENTRY), LeagueRecord(5, S::LEAGUE_CATEGORY::BASIC, 2)});
+  LoadLeagues({LeagueRecord(1, S::LEAGUE_CATEGORY::FREE_ENTRY),
+               LeagueRecord(2, S::LEAGUE_CATEGORY::FREE_ENTRY),
+               LeagueRecord(3, S::LEAGUE_CATEGORY::FREE_ENTRY),
+               LeagueRecord(5, S::LEAGUE_CATEGORY::BASIC, 2)});
   Build();
   auto* free = list_->FindCategory(LeagueGroup::Free);
   ASSERT_NE(free, nullptr);
@@ -679,7 +711,8 @@ TEST_F(LeagueTabTest, TheShadowsPlayTheirCompletionOnceTheStackPassesThemAndIdle
     if (stackBottom() > shadowBottom) ++framesPastWithoutCompletion;
     return false;
   }));
-  EXPECT_LE(framesPastWithoutCompletion, 1) << "the completion plays at the next frame's check once the stack is past";
+  EXPECT_LE(framesPastWithoutCompletion, 1)
+      << "the completion plays at the next frame's check once the stack is past";
   EXPECT_GT(stackBottom(), shadowBottom);
   EXPECT_EQ(free->FoldLayout->GetState(), State::Folding) << "while the stack still moves";
   ASSERT_TRUE(Settles([&] { return free->FoldLayout->GetState() == State::Fold; }));
@@ -703,13 +736,17 @@ class LeagueTabGroupIconsTest : public LeagueTabTest {
     table_ = std::make_shared<Corvel::App::Object_Sprite_Path_Scriptable>();
     table_->GUIDKeys = {"League_Icon_TitleFree", "League_Icon_TitleVersus"};
     table_->Sprites = {"g-free-icon", "g-versus-icon"};
-    eng::AssetRegistry::RegisterBuiltIn<Corvel::App::Object_Sprite_Path_Scriptable>("tables/leaguegroupicons", table_);
-    map_.AddModify("g-group-icons", AssetDataMP{"assets/resources/tables/leaguegroupicons.asset", "", "", false});
+    eng::AssetRegistry::RegisterBuiltIn<Corvel::App::Object_Sprite_Path_Scriptable>(
+        "tables/leaguegroupicons", table_);
+    map_.AddModify("g-group-icons",
+                   AssetDataMP{"assets/resources/tables/leaguegroupicons.asset", "", "", false});
     for (const char* name : {"free", "versus"}) {
-      auto sprite = eng::Sprite::Create(std::make_shared<eng::Texture2D>(4, 4), eng::Rect(0, 0, 4, 4));
+      auto sprite =
+          eng::Sprite::Create(std::make_shared<eng::Texture2D>(4, 4), eng::Rect(0, 0, 4, 4));
       eng::AssetRegistry::RegisterBuiltIn<eng::Sprite>(std::string("icons/") + name, sprite);
-      map_.AddModify(std::string("g-") + name + "-icon",
-                     AssetDataMP{std::string("assets/resources/icons/") + name + ".png", "", "", false});
+      map_.AddModify(
+          std::string("g-") + name + "-icon",
+          AssetDataMP{std::string("assets/resources/icons/") + name + ".png", "", "", false});
       sprites_.push_back(sprite);
     }
     Settings<Corvel::App::Resources_Outgame>(R"({"LeagueGroupIcons": "g-group-icons"})");
@@ -719,14 +756,16 @@ class LeagueTabGroupIconsTest : public LeagueTabTest {
 };
 
 TEST_F(LeagueTabGroupIconsTest, TheIconComesFromTheGroupIconTableOfTheOutgameResources) {
-  LoadLeagues({LeagueRecord(1, S::LEAGUE_CATEGORY::FREE_ENTRY), LeagueRecord(5, S::LEAGUE_CATEGORY::BASIC, 2)});
+  LoadLeagues({LeagueRecord(1, S::LEAGUE_CATEGORY::FREE_ENTRY),
+               LeagueRecord(5, S::LEAGUE_CATEGORY::BASIC, 2)});
   Build();
   auto* free = list_->FindCategory(LeagueGroup::Free);
   auto* versus = list_->FindCategory(LeagueGroup::Versus);
   ASSERT_TRUE(free && versus);
   EXPECT_EQ(free->TitleIconImage->GetSprite(), sprites_[0]);
   EXPECT_EQ(versus->TitleIconImage->GetSprite(), sprites_[1]);
-  auto* meta = free->TitleIconImage->GetSceneObject()->GetComponent<Corvel::UIKit::Meta_Corvel_Image>();
+  auto* meta =
+      free->TitleIconImage->GetSceneObject()->GetComponent<Corvel::UIKit::Meta_Corvel_Image>();
   ASSERT_NE(meta, nullptr);
   EXPECT_EQ(meta->scriptableObject, table_);
 }
@@ -739,7 +778,8 @@ class LeagueTabNoGroupIconsTest : public LeagueTabTest {
 };
 
 TEST_F(LeagueTabNoGroupIconsTest, WithoutAGroupIconTableEveryCategoryStillShowsItsBanners) {
-  LoadLeagues({LeagueRecord(1, S::LEAGUE_CATEGORY::FREE_ENTRY), LeagueRecord(5, S::LEAGUE_CATEGORY::BASIC, 2)});
+  LoadLeagues({LeagueRecord(1, S::LEAGUE_CATEGORY::FREE_ENTRY),
+               LeagueRecord(5, S::LEAGUE_CATEGORY::BASIC, 2)});
   Build();
   EXPECT_EQ(Banners(LeagueGroup::Free), std::vector<std::string>{"List_UI_Lobby_League_1"});
   EXPECT_EQ(Banners(LeagueGroup::Versus), std::vector<std::string>{"List_UI_Lobby_League_5"});
@@ -751,13 +791,16 @@ TEST_F(LeagueTabNoGroupIconsTest, WithoutAGroupIconTableEveryCategoryStillShowsI
 class LeagueTabFixedUnfoldTest : public LeagueTabTest {
  protected:
   void BeforeStart() override {
-    Settings<Corvel::App::Settings_Outgame>(R"({"League": {"FixUnfold": true, "DefaultFoldValue": true}})");
+    Settings<Corvel::App::Settings_Outgame>(
+        R"({"League": {"FixUnfold": true, "DefaultFoldValue": true}})");
   }
 };
 
 TEST_F(LeagueTabFixedUnfoldTest, EveryCategoryShowsUnfoldedWithoutButtonsOrShadows) {
-  LoadLeagues({LeagueRecord(1, S::LEAGUE_CATEGORY::FREE_ENTRY), LeagueRecord(2, S::LEAGUE_CATEGORY::FREE_ENTRY),
-               LeagueRecord(3, S::LEAGUE_CATEGORY::FREE_ENTRY), LeagueRecord(5, S::LEAGUE_CATEGORY::BASIC, 2)});
+  LoadLeagues({LeagueRecord(1, S::LEAGUE_CATEGORY::FREE_ENTRY),
+               LeagueRecord(2, S::LEAGUE_CATEGORY::FREE_ENTRY),
+               LeagueRecord(3, S::LEAGUE_CATEGORY::FREE_ENTRY),
+               LeagueRecord(5, S::LEAGUE_CATEGORY::BASIC, 2)});
   Build();
   auto* free = list_->FindCategory(LeagueGroup::Free);
   ASSERT_NE(free, nullptr);
@@ -773,7 +816,8 @@ TEST_F(LeagueTabFixedUnfoldTest, EveryCategoryShowsUnfoldedWithoutButtonsOrShado
 }
 
 TEST_F(LeagueTabTest, TwoRemovalsHalfASecondApartGiveOneListRefreshASecondAfterTheSecond) {
-  LoadLeagues({LeagueRecord(1, S::LEAGUE_CATEGORY::FREE_ENTRY), LeagueRecord(2, S::LEAGUE_CATEGORY::FREE_ENTRY),
+  LoadLeagues({LeagueRecord(1, S::LEAGUE_CATEGORY::FREE_ENTRY),
+               LeagueRecord(2, S::LEAGUE_CATEGORY::FREE_ENTRY),
                LeagueRecord(5, S::LEAGUE_CATEGORY::BASIC, 2)});
   Build();
   const auto& leagues = D::Manager_Client_Info::Instance().LeagueContainer();
@@ -812,7 +856,8 @@ TEST_F(LeagueTabTest, EachLeagueKindOpensItsPopupAndTheFirstFriendsActionShowsTh
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     D::Manager_Client_Info::Instance().Info_User_Local().SetIsFriendsBattleUse(false);
-    auto league = D::LeagueInfo::Create(rt::New<S::League>(LeagueRecord(7, c.category)), rt::DateTime::UtcNow());
+    auto league = D::LeagueInfo::Create(rt::New<S::League>(LeagueRecord(7, c.category)),
+                                        rt::DateTime::UtcNow());
     listener->OnClicked_OpenLeaguePopup(league);
     auto popups = UIManager::Instance()->GetOpenedPopup();
     ASSERT_EQ(popups.size(), 1u);
@@ -821,7 +866,8 @@ TEST_F(LeagueTabTest, EachLeagueKindOpensItsPopupAndTheFirstFriendsActionShowsTh
     EXPECT_EQ(params.ContainsKey("OnClickListener"), c.withListener);
     EXPECT_EQ(params.ContainsKey("Data"), c.withListener);
     if (!c.withListener) {
-      EXPECT_EQ(params["Command"].Get<L::LeagueList::RulesCommand>(), L::LeagueList::RulesCommand::None);
+      EXPECT_EQ(params["Command"].Get<L::LeagueList::RulesCommand>(),
+                L::LeagueList::RulesCommand::None);
       EXPECT_EQ(params["RuleType"].Get<S::LEAGUE_CATEGORY>(), c.category);
       EXPECT_TRUE(D::Manager_Client_Info::Instance().Info_User_Local().IsFriendsBattleUse());
     }
@@ -829,7 +875,8 @@ TEST_F(LeagueTabTest, EachLeagueKindOpensItsPopupAndTheFirstFriendsActionShowsTh
   }
   // Creating a room: the rules first, the room popup next time.
   D::Manager_Client_Info::Instance().Info_User_Local().SetIsFriendsBattleUse(false);
-  auto friends = D::LeagueInfo::Create(rt::New<S::League>(LeagueRecord(8, S::LEAGUE_CATEGORY::FRIENDS)), rt::DateTime::UtcNow());
+  auto friends = D::LeagueInfo::Create(
+      rt::New<S::League>(LeagueRecord(8, S::LEAGUE_CATEGORY::FRIENDS)), rt::DateTime::UtcNow());
   for (const char* popup : {"g-rules", "g-create"}) {
     SCOPED_TRACE(popup);
     listener->OnClicked_CreateRoom(friends);
@@ -839,19 +886,23 @@ TEST_F(LeagueTabTest, EachLeagueKindOpensItsPopupAndTheFirstFriendsActionShowsTh
     EXPECT_TRUE(popups[0]->Params->ContainsKey("Data"));
     UIManager::Instance()->Clear(true);
   }
-  // Joining a room: the rules first (command JoinRoom), then the join popup, for friends leagues only.
+  // Joining a room: the rules first (command JoinRoom), then the join popup, for friends leagues
+  // only.
   D::Manager_Client_Info::Instance().Info_User_Local().SetIsFriendsBattleUse(false);
-  auto practice = D::LeagueInfo::Create(rt::New<S::League>(LeagueRecord(9, S::LEAGUE_CATEGORY::PRACTICE)), rt::DateTime::UtcNow());
+  auto practice = D::LeagueInfo::Create(
+      rt::New<S::League>(LeagueRecord(9, S::LEAGUE_CATEGORY::PRACTICE)), rt::DateTime::UtcNow());
   listener->OnClicked_JoinRoom(practice);
   auto rules = UIManager::Instance()->GetOpenedPopup();
   ASSERT_EQ(rules.size(), 1u);
   EXPECT_EQ(rules[0]->GetSceneObject()->Name().find("g-rules"), 0u);
   const UIParams& ruleParams = *rules[0]->Params;
-  EXPECT_EQ(ruleParams["Command"].Get<L::LeagueList::RulesCommand>(), L::LeagueList::RulesCommand::JoinRoom);
+  EXPECT_EQ(ruleParams["Command"].Get<L::LeagueList::RulesCommand>(),
+            L::LeagueList::RulesCommand::JoinRoom);
   EXPECT_EQ(ruleParams["RuleType"].Get<S::LEAGUE_CATEGORY>(), S::LEAGUE_CATEGORY::PRACTICE);
   UIManager::Instance()->Clear(true);
   listener->OnClicked_JoinRoom(practice);
-  EXPECT_TRUE(UIManager::Instance()->GetOpenedPopup().empty()) << "a practice league has no room to join";
+  EXPECT_TRUE(UIManager::Instance()->GetOpenedPopup().empty())
+      << "a practice league has no room to join";
   listener->OnClicked_JoinRoom(friends);
   auto join = UIManager::Instance()->GetOpenedPopup();
   ASSERT_EQ(join.size(), 1u);
@@ -866,7 +917,8 @@ TEST_F(LeagueTabTest, PlayRaisesTheEnterGameEventFromTheLeagueTab) {
   events->SetCanRaiseEvent(true);
   events->RegisterEventHandler(Ev::Event_Enter_Game::kClassName, handler);
   events->StartHandleEvent();
-  LoadLeagues({LeagueRecord(1, S::LEAGUE_CATEGORY::FREE_ENTRY), LeagueRecord(5, S::LEAGUE_CATEGORY::BASIC, 2)});
+  LoadLeagues({LeagueRecord(1, S::LEAGUE_CATEGORY::FREE_ENTRY),
+               LeagueRecord(5, S::LEAGUE_CATEGORY::BASIC, 2)});
   Build();
   auto* category = list_->FindCategory(LeagueGroup::Versus);
   ASSERT_NE(category, nullptr);
@@ -906,13 +958,16 @@ TEST_F(LeagueTabTest, ATabDestroyedFromInsideItsCallsOrWhileItRefreshesStopsTher
        }},
       {"in a fold state listener while the list rebuilds",
        [](LeagueTabTest& t, std::function<void()> destroy) {
-         t.list_->FindCategory(LeagueGroup::Free)->FoldLayout->OnStateChanged().AddListener([destroy](State) { destroy(); });
+         t.list_->FindCategory(LeagueGroup::Free)
+             ->FoldLayout->OnStateChanged()
+             .AddListener([destroy](State) { destroy(); });
          t.tab_->RefreshUI();
        }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    LoadLeagues({LeagueRecord(1, S::LEAGUE_CATEGORY::FREE_ENTRY), LeagueRecord(2, S::LEAGUE_CATEGORY::FREE_ENTRY),
+    LoadLeagues({LeagueRecord(1, S::LEAGUE_CATEGORY::FREE_ENTRY),
+                 LeagueRecord(2, S::LEAGUE_CATEGORY::FREE_ENTRY),
                  LeagueRecord(5, S::LEAGUE_CATEGORY::BASIC, 2)});
     Build();
     tab_->OnSelected(L::LobbyTab::SelectType::Script);
@@ -968,7 +1023,8 @@ TEST_F(LeagueTabTest, TheFirstOpeningOfAProductPopupIsReportedOnce) {
     popups.SetOpenedPopup(D::LobbyEventPopupType::Mission_Event, 31);
   }
   ASSERT_TRUE(Settles([&] {
-    return !Requests("ILobbyService/ProductExposure").empty() && !Requests("ILobbyService/ProductBundleExposure").empty();
+    return !Requests("ILobbyService/ProductExposure").empty() &&
+           !Requests("ILobbyService/ProductBundleExposure").empty();
   }));
   Frames(0.3);
   EXPECT_EQ(Requests("ILobbyService/ProductExposure"), std::vector<std::string>{"31"});

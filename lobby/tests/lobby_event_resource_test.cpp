@@ -47,7 +47,8 @@ TEST(LobbyEventResourceTest, BannerNamesFollowTheirTypesAndResourceNames) {
 
 TEST(LobbyEventResourceTest, TheNoticePopupLiesUnderTheGamesBundle) {
   Corvel::Util::FoundationPorts::SetGameSettings(std::make_shared<Rozed>());
-  EXPECT_EQ(H::GetNoticePopup(), "Assets/Bundles/Rozed/UI/Common_Bundle/Prefab/UI_Rozed_Notice_Popup");
+  EXPECT_EQ(H::GetNoticePopup(),
+            "Assets/Bundles/Rozed/UI/Common_Bundle/Prefab/UI_Rozed_Notice_Popup");
 }
 
 TEST(LobbyEventResourceTest, BeforeTheLoaderExistsEveryEventKeyIsEmpty) {
@@ -84,13 +85,16 @@ TEST_F(LobbyEventKeysTest, KeysAreTheLoadersIdsOfTheEventBundlesAssets) {
     CorvelTourPopupType type;
     const char* guid;
   };
-  for (const Tour t : {Tour{CorvelTourPopupType::Leaderboard, "g-lb"}, Tour{CorvelTourPopupType::Result, "g-lb"},
-                       Tour{CorvelTourPopupType::Entry, "g-entry"}, Tour{CorvelTourPopupType::LastRanking, "g-last"},
-                       Tour{CorvelTourPopupType::None, ""}}) {
+  for (const Tour t :
+       {Tour{CorvelTourPopupType::Leaderboard, "g-lb"}, Tour{CorvelTourPopupType::Result, "g-lb"},
+        Tour{CorvelTourPopupType::Entry, "g-entry"},
+        Tour{CorvelTourPopupType::LastRanking, "g-last"}, Tour{CorvelTourPopupType::None, ""}}) {
     EXPECT_EQ(H::GetCorvelTourPopupGuid(t.type), t.guid);
   }
-  EXPECT_EQ(H::GetMission_EventPopupGuid(Corvel::Shared::EVENT_GOAL_TYPE::MULTI_EVENT, "Spring"), "g-multi");
-  EXPECT_EQ(H::GetMission_EventPopupGuid(Corvel::Shared::EVENT_GOAL_TYPE::LEVELUP, "Spring"), "g-mission");
+  EXPECT_EQ(H::GetMission_EventPopupGuid(Corvel::Shared::EVENT_GOAL_TYPE::MULTI_EVENT, "Spring"),
+            "g-multi");
+  EXPECT_EQ(H::GetMission_EventPopupGuid(Corvel::Shared::EVENT_GOAL_TYPE::LEVELUP, "Spring"),
+            "g-mission");
   std::string icon, bg;
   H::GetLobbyEventCurrencyIconSpriteGuid("Spring", icon, bg);
   EXPECT_EQ(icon, "g-icon");

@@ -27,7 +27,8 @@ struct Clock final : Corvel::Util::IServerClock {
   rt::DateTime GetCurrentTimePST() override { return now; }
 };
 
-Corvel::Shared::Mission_Event Round(int32_t round, int32_t previous, int32_t current, int32_t target) {
+Corvel::Shared::Mission_Event Round(int32_t round, int32_t previous, int32_t current,
+                                    int32_t target) {
   Corvel::Shared::Mission_Event mission;
   mission.eventIndex = 7;
   mission.multiRoundCurrent = round;
@@ -46,10 +47,12 @@ TEST(LobbyEventTest, AGaugeStartsFromWhatThePlayerLastSawOfTheEvent) {
   };
   const Case cases[] = {
       {"a later round starts empty", Round(1, 0, 8, 10), Round(2, 0, 3, 10), 0},
-      {"an earlier round starts from its previous value", Round(3, 0, 8, 10), Round(2, 4, 6, 10), 4},
+      {"an earlier round starts from its previous value", Round(3, 0, 8, 10), Round(2, 4, 6, 10),
+       4},
       {"nothing changed: the value seen", Round(1, 2, 6, 10), Round(1, 2, 6, 10), 6},
       {"the value seen is the new previous one", Round(1, 2, 6, 10), Round(1, 6, 9, 10), 6},
-      {"seen below the new previous value: the value seen, capped at its target", Round(1, 0, 3, 2), Round(1, 5, 9, 10), 2},
+      {"seen below the new previous value: the value seen, capped at its target", Round(1, 0, 3, 2),
+       Round(1, 5, 9, 10), 2},
       {"otherwise the new previous value", Round(1, 0, 8, 10), Round(1, 5, 9, 10), 5},
       {"capped at the target", Round(1, 4, 12, 10), Round(1, 4, 12, 10), 10},
   };
@@ -69,7 +72,8 @@ TEST(LobbyEventTest, AGaugeStartsFromWhatThePlayerLastSawOfTheEvent) {
   EXPECT_EQ(manager.GetLastMission_EventInfo(7)->currentValue, 6);
 }
 
-TEST(LobbyEventTest, AnOpenedPopupCountsAsOpenedForItsCoolTimeFromItsLastOpeningUntilTheCacheIsCleared) {
+TEST(LobbyEventTest,
+     AnOpenedPopupCountsAsOpenedForItsCoolTimeFromItsLastOpeningUntilTheCacheIsCleared) {
   auto clock = std::make_shared<Clock>();
   Corvel::Util::FoundationPorts::SetServerClock(clock);
   auto& popups = Manager_Lobby_Event_Popup::Instance();
@@ -91,7 +95,8 @@ TEST(LobbyEventTest, AnOpenedPopupCountsAsOpenedForItsCoolTimeFromItsLastOpening
   const Case cases[] = {
       {"no cool time: opened for ever", LobbyEventPopupType::Mission_Event, 3, 0, true},
       {"a cool time of one minute never counts", LobbyEventPopupType::Mission_Event, 3, 1, false},
-      {"within the cool time since the last opening", LobbyEventPopupType::Mission_Event, 3, 30, true},
+      {"within the cool time since the last opening", LobbyEventPopupType::Mission_Event, 3, 30,
+       true},
       {"the cool time has passed", LobbyEventPopupType::Mission_Event, 3, 10, false},
       {"another index", LobbyEventPopupType::Mission_Event, 4, 0, false},
       {"another kind", LobbyEventPopupType::SpecialProduct, 3, 0, false},

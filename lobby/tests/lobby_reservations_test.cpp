@@ -9,35 +9,35 @@
 #include <string>
 #include <vector>
 
+#include "appcore/services/debug_log.h"
 #include "appcore/services/manager_time.h"
+#include "data/client/info_runtime.h"
+#include "data/client/info_user_login.h"
+#include "data/client/info_user_vip.h"
 #include "data/client/manager_client_info.h"
 #include "data/info/container_cash_mine_info.h"
 #include "data/info/container_corvel_tour_info.h"
+#include "data/info/container_event_roulette_info.h"
+#include "data/info/container_lobby_event_mission_info.h"
+#include "data/info/container_personal_cashback_info.h"
+#include "data/info/league_containers.h"
+#include "data/info/notice_red_dot_containers.h"
+#include "data/info/product_offer_containers.h"
+#include "data/tables/lookup_tables.h"
+#include "data/tables/manager_table_data.h"
 #include "engine/platform/application.h"
 #include "engine/platform/stored_settings.h"
-#include "data/info/container_personal_cashback_info.h"
 #include "events/queue/event_catalogue.h"
 #include "events/queue/event_records.h"
-#include "lobby/manager_lobby_event.h"
 #include "events/queue/manager_event.h"
 #include "foundation/util/foundation_ports.h"
 #include "lobby/lobby_event_popup_ports.h"
+#include "lobby/manager_lobby_event.h"
 #include "lobby/manager_lobby_event_popup.h"
-#include "data/info/container_lobby_event_mission_info.h"
-#include "data/info/notice_red_dot_containers.h"
-#include "data/info/product_offer_containers.h"
-#include "data/client/info_runtime.h"
-#include "data/tables/lookup_tables.h"
-#include "data/tables/manager_table_data.h"
-#include "data/client/info_user_login.h"
-#include "data/info/container_event_roulette_info.h"
-#include "data/info/league_containers.h"
 #include "net/protocol/event_records.h"
 #include "net/protocol/lobby_records.h"
-#include "data/client/info_user_vip.h"
 #include "net/protocol/reward_records.h"
 #include "net/protocol/shop_products.h"
-#include "appcore/services/debug_log.h"
 #include "net/protocol/tour_records.h"
 #include "net/protocol/vip_records.h"
 #include "testing/frame_driver.h"
@@ -64,7 +64,8 @@ struct Account final : Corvel::Util::ISignedInAccount {
   std::string AccountUlid() override { return "01ACC"; }
 };
 
-S::dashboard_corvel_tour Tour(int32_t id, S::ENTRY_FEE_TYPE type, int32_t rank, bool ended, int32_t lastRewardRank = 3) {
+S::dashboard_corvel_tour Tour(int32_t id, S::ENTRY_FEE_TYPE type, int32_t rank, bool ended,
+                              int32_t lastRewardRank = 3) {
   S::dashboard_corvel_tour tour;
   tour.corvel_tour_id = id;
   tour.type = type;
@@ -93,7 +94,8 @@ class LobbyReservationsTest : public ::testing::Test {
   // What the pass queued, one line per tour or mine event.
   static std::vector<std::string> Pass() {
     Ev::Manager_Event::Instance()->CancelAll();
-    Manager_Lobby_Event_Popup::Instance().Popup_Reserve_Lobby_Event(S::LOBBY_CLASSIFICATION_TYPE::ALL);
+    Manager_Lobby_Event_Popup::Instance().Popup_Reserve_Lobby_Event(
+        S::LOBBY_CLASSIFICATION_TYPE::ALL);
     return Queued();
   }
   static std::vector<std::string> Queued() {
@@ -101,10 +103,12 @@ class LobbyReservationsTest : public ::testing::Test {
     std::vector<std::string> lines;
     for (const auto& event : events->Stored()) {
       if (auto* tour = dynamic_cast<Ev::Popup_Reserve_Corvel_Tour*>(event.get())) {
-        std::string line = "tour " + std::to_string(tour->TourId) + " " + std::string(rt::ToString(tour->EntryFeeType)) +
-                           " " + std::to_string(tour->PopupType);
+        std::string line = "tour " + std::to_string(tour->TourId) + " " +
+                           std::string(rt::ToString(tour->EntryFeeType)) + " " +
+                           std::to_string(tour->PopupType);
         int32_t index = 0;
-        if (tour->Param.ContainsKey("EventIndex")) index = tour->Param.Get("EventIndex").Get<int32_t>();
+        if (tour->Param.ContainsKey("EventIndex"))
+          index = tour->Param.Get("EventIndex").Get<int32_t>();
         line += " index " + std::to_string(index);
         if (!tour->IgnoreOpenedCheck) line += " checked";
         lines.push_back(line);
@@ -113,7 +117,8 @@ class LobbyReservationsTest : public ::testing::Test {
       } else if (auto* result = dynamic_cast<Ev::Popup_Reserve_Cash_Mine_Result*>(event.get())) {
         lines.push_back("mine result " + std::to_string(result->MineIndex));
       } else if (auto* cashback = dynamic_cast<Ev::Back_Personal_Cash*>(event.get())) {
-        lines.push_back("cashback " + std::to_string(cashback->payBackId) + (cashback->SkipShortCut ? " skip" : ""));
+        lines.push_back("cashback " + std::to_string(cashback->payBackId) +
+                        (cashback->SkipShortCut ? " skip" : ""));
       } else if (auto* rise = dynamic_cast<Ev::Reward_Personal_Cash_Back*>(event.get())) {
         lines.push_back("cashback reward " + std::to_string(rise->payBackId));
       } else if (auto* notice = dynamic_cast<Ev::Popup_Lobby_Notice*>(event.get())) {
@@ -122,7 +127,8 @@ class LobbyReservationsTest : public ::testing::Test {
       } else if (auto* mission = dynamic_cast<Ev::Popup_Reserve_Lobby_Event*>(event.get())) {
         lines.push_back("mission " + std::to_string(mission->Eventindex));
       } else if (auto* product = dynamic_cast<Ev::Popup_Reserve_Special_Product*>(event.get())) {
-        lines.push_back("product " + std::to_string(product->ProductId) + " cool " + std::to_string(product->CoolTime) +
+        lines.push_back("product " + std::to_string(product->ProductId) + " cool " +
+                        std::to_string(product->CoolTime) +
                         (product->IgnoreOpenedCheck ? "" : " checked"));
       } else if (auto* vip = dynamic_cast<Ev::Event_Vip_Cash_Bounce_Back*>(event.get())) {
         lines.push_back(std::string("vip bounce-back") + (vip->Info ? "" : " empty"));
@@ -130,7 +136,8 @@ class LobbyReservationsTest : public ::testing::Test {
         lines.push_back("roulette " + std::to_string(roulette->Eventindex));
       } else if (dynamic_cast<Ev::Popup_Lobby_Mini_Game*>(event.get())) {
         lines.push_back("mini-game");
-      } else if (auto* board = dynamic_cast<Ev::Popup_Reserve_Corvel_Tour_Leaderboard*>(event.get())) {
+      } else if (auto* board =
+                     dynamic_cast<Ev::Popup_Reserve_Corvel_Tour_Leaderboard*>(event.get())) {
         lines.push_back("tour leaderboard " + std::to_string(board->EventIndex));
       }
     }
@@ -161,15 +168,20 @@ class LobbyReservationsTest : public ::testing::Test {
 
 TEST_F(LobbyReservationsTest, ATourGetsItsPopupByStateAndTheEntryPopupOnceADay) {
   Tours({Tour(7, S::ENTRY_FEE_TYPE::GEM, 0, false), Tour(8, S::ENTRY_FEE_TYPE::CASH, 2, true)});
-  EXPECT_EQ(Pass(), (std::vector<std::string>{"tour 7 GEM 3 index 7 checked", "tour 8 CASH 4 index 8 checked"}));
-  Manager_Lobby_Event_Popup::Instance().SaveTodayOpenedCorvelTourPopup(7, S::ENTRY_FEE_TYPE::GEM, 3);
-  EXPECT_EQ(Pass(), (std::vector<std::string>{"tour 8 CASH 4 index 8 checked"})) << "today's list holds 7|GEM|Entry";
-  Manager_Lobby_Event_Popup::Instance().SaveTodayOpenedCorvelTourPopup(8, S::ENTRY_FEE_TYPE::CASH, 4);
+  EXPECT_EQ(Pass(), (std::vector<std::string>{"tour 7 GEM 3 index 7 checked",
+                                              "tour 8 CASH 4 index 8 checked"}));
+  Manager_Lobby_Event_Popup::Instance().SaveTodayOpenedCorvelTourPopup(7, S::ENTRY_FEE_TYPE::GEM,
+                                                                       3);
+  EXPECT_EQ(Pass(), (std::vector<std::string>{"tour 8 CASH 4 index 8 checked"}))
+      << "today's list holds 7|GEM|Entry";
+  Manager_Lobby_Event_Popup::Instance().SaveTodayOpenedCorvelTourPopup(8, S::ENTRY_FEE_TYPE::CASH,
+                                                                       4);
   EXPECT_EQ(Pass(), (std::vector<std::string>{"tour 8 CASH 4 index 8 checked"}))
       << "the last ranking is checked against the list by its handler only";
 
   Tours({Tour(8, S::ENTRY_FEE_TYPE::CASH, 4, true)});
-  EXPECT_EQ(Pass(), (std::vector<std::string>{"tour 8 CASH 1 index 8 checked"})) << "ranked below the rewards";
+  EXPECT_EQ(Pass(), (std::vector<std::string>{"tour 8 CASH 1 index 8 checked"}))
+      << "ranked below the rewards";
   Tours({Tour(8, S::ENTRY_FEE_TYPE::CASH, 2, false), Tour(9, S::ENTRY_FEE_TYPE::GEM, 0, true)});
   EXPECT_TRUE(Pass().empty()) << "a running entered tour and an ended unentered one get nothing";
 }
@@ -208,9 +220,12 @@ TEST_F(LobbyReservationsTest, TwoCashbackOffersQueueOnePopupAndOneRewardEvent) {
   };
   D::Manager_Client_Info::Instance().Container_Personal_Cashback_Info()->Apply(
       rt::NList<S::Payback_User>(std::vector<S::Payback_User>{offer(4), offer(5)}));
-  EXPECT_EQ(Pass(), (std::vector<std::string>{"cashback 4 skip"})) << "the queue refuses the second";
-  Manager_Lobby_Event_Popup::Instance().SetOpenedPopup(D::LobbyEventPopupType::Back_Personal_Cash, 4);
-  EXPECT_EQ(Pass(), (std::vector<std::string>{"cashback 5 skip"})) << "the next pass brings the other";
+  EXPECT_EQ(Pass(), (std::vector<std::string>{"cashback 4 skip"}))
+      << "the queue refuses the second";
+  Manager_Lobby_Event_Popup::Instance().SetOpenedPopup(D::LobbyEventPopupType::Back_Personal_Cash,
+                                                       4);
+  EXPECT_EQ(Pass(), (std::vector<std::string>{"cashback 5 skip"}))
+      << "the next pass brings the other";
 
   Ev::Manager_Event::Instance()->CancelAll();
   Corvel::Outgame::LobbyEvent::Manager_Lobby_Event::Instance().RefreshRiseEvent();
@@ -249,14 +264,17 @@ class FullLobbyReservationsTest : public LobbyReservationsTest {
     mission.targetValue = 10;
     const rt::NList<S::Mission_Event> missions(std::vector<S::Mission_Event>{mission});
     client.Container_Lobby_Event_Mission_Info()->Apply(&missions);
-    client.Container_Special_Product_Info()->Apply(rt::NList<S::dashboard_product>(
-        std::vector<S::dashboard_product>{Product(31, 0, 5), Product(32, 30, 9), Product(33, 1, 1, true)}));
+    client.Container_Special_Product_Info()->Apply(
+        rt::NList<S::dashboard_product>(std::vector<S::dashboard_product>{
+            Product(31, 0, 5), Product(32, 30, 9), Product(33, 1, 1, true)}));
     S::Payback_User offer;
     offer.paybackId = 4;
     offer.paybackStep = 2;
     offer.endDatetime = kNow.AddDays(1);
-    client.Container_Personal_Cashback_Info()->Apply(rt::NList<S::Payback_User>(std::vector<S::Payback_User>{offer}));
-    client.Info_Vip_Cash_Bounce_Back_Pot().Apply(std::make_shared<S::Info_Res_Vip_Cash_Bounce_Back_Pot>());
+    client.Container_Personal_Cashback_Info()->Apply(
+        rt::NList<S::Payback_User>(std::vector<S::Payback_User>{offer}));
+    client.Info_Vip_Cash_Bounce_Back_Pot().Apply(
+        std::make_shared<S::Info_Res_Vip_Cash_Bounce_Back_Pot>());
     auto roulettes = std::make_shared<S::UserEvents>();
     std::vector<S::Roulette_Event_Mission> wheels;
     for (int32_t id : {41, 42}) {
@@ -268,16 +286,20 @@ class FullLobbyReservationsTest : public LobbyReservationsTest {
     }
     roulettes->eventRouletteList = wheels;
     client.Container_Event_Roulette_Info()->Apply(roulettes, roulettes->eventRouletteList);
-    Corvel::Outgame::LobbyEvent::LobbyEventPopupPorts::SetMiniGameTrigger([this] { return miniGameDue_; });
+    Corvel::Outgame::LobbyEvent::LobbyEventPopupPorts::SetMiniGameTrigger(
+        [this] { return miniGameDue_; });
     Corvel::DebugLog::CallbackLog() = [this](std::string_view text) { logged_.emplace_back(text); };
   }
   void TearDown() override {
     Corvel::DebugLog::CallbackLog() = nullptr;
     D::Manager_Client_Info::Instance().Info_User_Tutorial().Set(S::TutorialStep::NONE);
   }
-  bool PassEndLogged() const { return std::find(logged_.begin(), logged_.end(), "弹窗") != logged_.end(); }
+  bool PassEndLogged() const {
+    return std::find(logged_.begin(), logged_.end(), "弹窗") != logged_.end();
+  }
 
-  static S::dashboard_product Product(int32_t id, int32_t coolTime, int32_t order, bool soldOut = false) {
+  static S::dashboard_product Product(int32_t id, int32_t coolTime, int32_t order,
+                                      bool soldOut = false) {
     S::dashboard_product product;
     product.product_id = id;
     product.product_type = static_cast<int32_t>(S::PRODUCT_TYPE::SPECIAL_OFFER);
@@ -296,23 +318,29 @@ class FullLobbyReservationsTest : public LobbyReservationsTest {
 };
 
 TEST_F(FullLobbyReservationsTest, ThePassQueuesEveryKindInItsOrderAndLogsTheEnd) {
-  const std::string notice = Corvel::Outgame::LobbyEvent::Helper_Lobby_Event_Resource::GetNoticePopup();
-  EXPECT_EQ(Pass(), (std::vector<std::string>{"notice 11 " + notice, "notice 12 " + notice, "tour 7 GEM 3 index 7 checked",
-                                              "mine 3", "mission 21", "product 32 cool 30 checked",
-                                              "product 31 cool 0 checked", "cashback 4 skip", "vip bounce-back",
-                                              "roulette 41", "roulette 42", "mini-game"}))
+  const std::string notice =
+      Corvel::Outgame::LobbyEvent::Helper_Lobby_Event_Resource::GetNoticePopup();
+  EXPECT_EQ(Pass(),
+            (std::vector<std::string>{
+                "notice 11 " + notice, "notice 12 " + notice, "tour 7 GEM 3 index 7 checked",
+                "mine 3", "mission 21", "product 32 cool 30 checked", "product 31 cool 0 checked",
+                "cashback 4 skip", "vip bounce-back", "roulette 41", "roulette 42", "mini-game"}))
       << "offers by order, the sold-out one left out";
   EXPECT_TRUE(PassEndLogged());
   miniGameDue_ = false;
   Manager_Lobby_Event_Popup::Instance().SetOpenedPopup(D::LobbyEventPopupType::EventRoulette, 41);
-  EXPECT_EQ(Pass(), (std::vector<std::string>{"tour 7 GEM 3 index 7 checked", "mine 3", "mission 21",
-                                              "product 32 cool 30 checked", "product 31 cool 0 checked",
-                                              "cashback 4 skip", "roulette 42"}))
-      << "notices once per account in a run, the bounce-back once per pot, an opened roulette not again, "
+  EXPECT_EQ(Pass(),
+            (std::vector<std::string>{"tour 7 GEM 3 index 7 checked", "mine 3", "mission 21",
+                                      "product 32 cool 30 checked", "product 31 cool 0 checked",
+                                      "cashback 4 skip", "roulette 42"}))
+      << "notices once per account in a run, the bounce-back once per pot, an opened roulette not "
+         "again, "
          "the mini-game when due";
-  D::Manager_Client_Info::Instance().Info_Vip_Cash_Bounce_Back_Pot().Apply(std::make_shared<S::Info_Res_Vip_Cash_Bounce_Back_Pot>());
+  D::Manager_Client_Info::Instance().Info_Vip_Cash_Bounce_Back_Pot().Apply(
+      std::make_shared<S::Info_Res_Vip_Cash_Bounce_Back_Pot>());
   const auto again = Pass();
-  EXPECT_EQ(std::vector<std::string>(again.end() - 2, again.end()), (std::vector<std::string>{"vip bounce-back", "roulette 42"}))
+  EXPECT_EQ(std::vector<std::string>(again.end() - 2, again.end()),
+            (std::vector<std::string>{"vip bounce-back", "roulette 42"}))
       << "a new pot is reserved again";
 }
 
@@ -320,7 +348,8 @@ TEST_F(FullLobbyReservationsTest, ACashBannedPlayerGetsTheNoticesOnly) {
   auto block = std::make_shared<S::BlockInfo>();
   block->blockType = 3;
   D::Manager_Client_Info::Instance().Info_User_Block().Set(block);
-  const std::string notice = Corvel::Outgame::LobbyEvent::Helper_Lobby_Event_Resource::GetNoticePopup();
+  const std::string notice =
+      Corvel::Outgame::LobbyEvent::Helper_Lobby_Event_Resource::GetNoticePopup();
   EXPECT_EQ(Pass(), (std::vector<std::string>{"notice 11 " + notice, "notice 12 " + notice}));
   D::Manager_Client_Info::Instance().Info_User_Block().Set(nullptr);
   EXPECT_EQ(Pass().front(), "tour 7 GEM 3 index 7 checked") << "the notices came already";
@@ -347,7 +376,8 @@ TEST_F(FullLobbyReservationsTest, ADueLobbyTutorialReservesNothing) {
   client.Info_User_Tutorial().Set(S::TutorialStep::T2_END);
   const auto lines = Pass();
   ASSERT_FALSE(lines.empty());
-  EXPECT_EQ(lines.front().rfind("notice 11", 0), 0u) << "the notices were kept for after the tutorial";
+  EXPECT_EQ(lines.front().rfind("notice 11", 0), 0u)
+      << "the notices were kept for after the tutorial";
   EXPECT_EQ(lines.back(), "mini-game");
   EXPECT_TRUE(PassEndLogged());
 }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "account/login/process/login_ports.h"
+#include "appcore/scenes/path_system_resource.h"
 #include "data/client/info_user_lobby.h"
 #include "data/client/manager_client_info.h"
 #include "data/info_user_account.h"
@@ -21,11 +22,10 @@
 #include "engine/text/label.h"
 #include "engine/ui/layout_element.h"
 #include "engine/ui/scroll_view.h"
+#include "engine/ui/selectable.h"
 #include "engine/ui/snap_page_view.h"
 #include "engine/ui/toggle.h"
 #include "engine/ui/ui_picture.h"
-#include "appcore/scenes/path_system_resource.h"
-#include "engine/ui/selectable.h"
 #include "foundation/util/foundation_ports.h"
 #include "lobby/lobby_cash_missions.h"
 #include "lobby/lobby_menus.h"
@@ -97,16 +97,16 @@ class Rozed final : public Corvel::Util::IGameSettings {
   std::string Code() override { return "Rozed"; }
 };
 
-eng::LayoutRect* Place(eng::SceneObject* object, eng::Vector2 min, eng::Vector2 max, eng::Vector2 pos,
-                       eng::Vector2 size) {
+eng::LayoutRect* Place(eng::SceneObject* object, eng::Vector2 min, eng::Vector2 max,
+                       eng::Vector2 pos, eng::Vector2 size) {
   auto* rect = object->GetOrAddComponent<eng::LayoutRect>();
   rect->SetLayout(min, max, {0.5f, 0.5f}, pos, size);
   return rect;
 }
 
 void SoundClip(const std::string& code) {
-  eng::AssetRegistry::RegisterBuiltIn<eng::AudioClip>("Sound/" + code,
-                                                     std::make_shared<eng::AudioClip>(code, 2000, 1, 1000));
+  eng::AssetRegistry::RegisterBuiltIn<eng::AudioClip>(
+      "Sound/" + code, std::make_shared<eng::AudioClip>(code, 2000, 1, 1000));
   auto data = std::make_shared<Corvel::Data::SoundData>();
   data->Code = code;
   data->Path = "Sound/" + code;
@@ -144,13 +144,17 @@ class LobbyTabsTest : public popup_server_fixture::PopupServerTest {
       eng::SceneObject* root = eng::SceneObject::Create("Box_UI_MessageOkNo2");
       root->AddComponent<eng::LayoutRect>();
       auto* box = root->AddComponent<Corvel::UIKit::No_UI_Message_Box_2_Ok>();
-      box->_textTitle.SetComponent(eng::SceneObject::Create("Title", root)->AddComponent<eng::Label>());
-      box->_textMessage.SetComponent(eng::SceneObject::Create("Message", root)->AddComponent<eng::Label>());
+      box->_textTitle.SetComponent(
+          eng::SceneObject::Create("Title", root)->AddComponent<eng::Label>());
+      box->_textMessage.SetComponent(
+          eng::SceneObject::Create("Message", root)->AddComponent<eng::Label>());
       box->_buttonClose = eng::SceneObject::Create("Close", root)->AddComponent<eng::Button>();
       box->_buttonOk = eng::SceneObject::Create("Ok", root)->AddComponent<eng::Button>();
       box->_buttonNo = eng::SceneObject::Create("No", root)->AddComponent<eng::Button>();
-      box->_textOkButton.SetComponent(eng::SceneObject::Create("OkLabel", root)->AddComponent<eng::Label>());
-      box->_textNoButton.SetComponent(eng::SceneObject::Create("NoLabel", root)->AddComponent<eng::Label>());
+      box->_textOkButton.SetComponent(
+          eng::SceneObject::Create("OkLabel", root)->AddComponent<eng::Label>());
+      box->_textNoButton.SetComponent(
+          eng::SceneObject::Create("NoLabel", root)->AddComponent<eng::Label>());
       return root;
     });
     Settings<Corvel::App::Path_System_Resource>(R"({"Box_UI_MessageOkNo2": "g-okno2"})");
@@ -190,17 +194,21 @@ class LobbyTabsTest : public popup_server_fixture::PopupServerTest {
   L::Bottom_Common_Btn_Tab* Button(eLobbyTabType type) const { return bar_->FindTabBtn(type); }
   std::string Panels() const {
     std::string names;
-    for (eng::SceneObject* panel : container_->_scrollRect->Content()->GetSceneObject()->Children()) {
+    for (eng::SceneObject* panel :
+         container_->_scrollRect->Content()->GetSceneObject()->Children()) {
       names += (names.empty() ? "" : ",") + panel->Name();
     }
     return names;
   }
   std::vector<std::string> AttributionValues() {
     std::vector<std::string> values;
-    for (const std::string& body : Requests("IAccountService/AppsflyerEventSet")) values.push_back(body);
+    for (const std::string& body : Requests("IAccountService/AppsflyerEventSet"))
+      values.push_back(body);
     return values;
   }
-  bool Playing(const char* code) { return Corvel::UIKit::Manager_Sound::Instance().IsPlayingSound(false, code); }
+  bool Playing(const char* code) {
+    return Corvel::UIKit::Manager_Sound::Instance().IsPlayingSound(false, code);
+  }
 
   testing_support::UiDriver ui_{driver_};
   std::shared_ptr<Quits> quits_;
@@ -239,10 +247,11 @@ TEST_F(LobbyTabsTest, ALockedLeagueKeepsItsPanelBehindTheLockImage) {
 
 TEST_F(LobbyTabsTest, ButtonsShowTheirLabelsAndTheGameCodeOnTheLeague) {
   Build();
-  const char* keys[] = {"lobby_main_tab_shop", "lobby_main_tab_result", "lobby_main_tab_league_rozed",
-                        "lobby_main_tab_quest"};
+  const char* keys[] = {"lobby_main_tab_shop", "lobby_main_tab_result",
+                        "lobby_main_tab_league_rozed", "lobby_main_tab_quest"};
   for (int i = 0; i < 4; ++i) {
-    EXPECT_EQ(Button(static_cast<eLobbyTabType>(i))->_buttonText->Text(), std::string("@") + keys[i]);
+    EXPECT_EQ(Button(static_cast<eLobbyTabType>(i))->_buttonText->Text(),
+              std::string("@") + keys[i]);
   }
 }
 
@@ -333,15 +342,19 @@ TEST_F(LobbyTabsTest, TheQuestButtonShowsItsBadgeWhileAGoalCanBeCollected) {
   R::Manager_Red_Dot::Instance()->Clear();
   Build();
   const auto picture = [this] { return eng::UiPicture::Of(*bar_->GetSceneObject()); };
-  EXPECT_EQ(picture(),
-            "[Btn_Shop] \"@lobby_main_tab_shop\"\n[Btn_Result] \"@lobby_main_tab_result\"\n"
-            "[Btn_League] \"@lobby_main_tab_league_rozed\"\n[Btn_Quest] \"@lobby_main_tab_quest\"\n");
+  EXPECT_EQ(
+      picture(),
+      "[Btn_Shop] \"@lobby_main_tab_shop\"\n[Btn_Result] \"@lobby_main_tab_result\"\n"
+      "[Btn_League] \"@lobby_main_tab_league_rozed\"\n[Btn_Quest] \"@lobby_main_tab_quest\"\n");
   R::Manager_Red_Dot::Instance()->SetNode(R::Path::QUEST_COMPLETE, R::eRedDotType::COUNT, 2, false);
-  EXPECT_NE(picture().find("[Btn_Quest] \"@lobby_main_tab_quest\" \"1\"\n"), std::string::npos) << picture();
+  EXPECT_NE(picture().find("[Btn_Quest] \"@lobby_main_tab_quest\" \"1\"\n"), std::string::npos)
+      << picture();
   R::Manager_Red_Dot::Instance()->SetNode(R::Path::RESULT, R::eRedDotType::COUNT, 3, false);
-  EXPECT_NE(picture().find("[Btn_Result] \"@lobby_main_tab_result\" \"3\"\n"), std::string::npos) << picture();
+  EXPECT_NE(picture().find("[Btn_Result] \"@lobby_main_tab_result\" \"3\"\n"), std::string::npos)
+      << picture();
   R::Manager_Red_Dot::Instance()->SetNode(R::Path::QUEST_COMPLETE, R::eRedDotType::NONE, 0, false);
-  EXPECT_NE(picture().find("[Btn_Quest] \"@lobby_main_tab_quest\"\n"), std::string::npos) << picture();
+  EXPECT_NE(picture().find("[Btn_Quest] \"@lobby_main_tab_quest\"\n"), std::string::npos)
+      << picture();
   // A tap still switches the tab with its badge up.
   ASSERT_TRUE(ui_.Tap("Btn_Result"));
   driver_.TickFor(1.0);
@@ -391,7 +404,8 @@ TEST_F(LobbyTabsTest, BackAsksBeforeQuitting) {
     c.press(*box);
     driver_.Tick(3);
     EXPECT_EQ(quits_->quits, c.quits);
-    EXPECT_EQ(UIManager::Instance()->GetUIBase<L::Container_UI_Lobby_Tab>(eUILayer::BASE), container_);
+    EXPECT_EQ(UIManager::Instance()->GetUIBase<L::Container_UI_Lobby_Tab>(eUILayer::BASE),
+              container_);
   }
 }
 
@@ -409,8 +423,9 @@ TEST_F(LobbyTabsTest, AnOpenBannerListStopsPaging) {
 
 // A tab that tears the lobby's frame down from inside each of its calls.
 TEST_F(LobbyTabsTest, ATabDestroyingTheContainerFromInsideItsCallsStopsIt) {
-  const char* calls[] = {"Quest OnSelecting", "Quest OnPreSelected(Drag)", "League OnPreReleased",
-                         "Quest OnSelected(Drag)", "League OnReleased", "League OnPreRelease"};
+  const char* calls[] = {"Quest OnSelecting",    "Quest OnPreSelected(Drag)",
+                         "League OnPreReleased", "Quest OnSelected(Drag)",
+                         "League OnReleased",    "League OnPreRelease"};
   for (const char* call : calls) {
     SCOPED_TRACE(call);
     RecordingTab::onCall = nullptr;
@@ -421,7 +436,8 @@ TEST_F(LobbyTabsTest, ATabDestroyingTheContainerFromInsideItsCallsStopsIt) {
     RecordingTab::onCall = [target](const std::string& line) {
       if (line != target) return;
       RecordingTab::onCall = nullptr;
-      if (auto* tabs = UIManager::Instance()->GetUIBase<L::Container_UI_Lobby_Tab>(eUILayer::BASE)) {
+      if (auto* tabs =
+              UIManager::Instance()->GetUIBase<L::Container_UI_Lobby_Tab>(eUILayer::BASE)) {
         UIManager::Instance()->Remove(tabs, true);
       }
     };
@@ -440,8 +456,9 @@ TEST_F(LobbyTabsTest, AccountAndLobbyRecordsReachEveryTabWhileTheLobbyIsOpen) {
   Log().clear();
   info.Info_User_Lobby().Apply(rt::New<S::LobbyInfo>());
   const std::vector<std::string> told = Log();
-  EXPECT_EQ(told, (std::vector<std::string>{"Shop OnChangedInfo_Account", "Result OnChangedInfo_Account",
-                                             "League OnChangedInfo_Account", "Quest OnChangedInfo_Account"}));
+  EXPECT_EQ(told, (std::vector<std::string>{
+                      "Shop OnChangedInfo_Account", "Result OnChangedInfo_Account",
+                      "League OnChangedInfo_Account", "Quest OnChangedInfo_Account"}));
   Log().clear();
   if (const auto& account = info.Info_User_Account()) {
     account->Apply(rt::New<S::Response_Login>());
@@ -461,7 +478,8 @@ TEST_F(LobbyTabsTest, AccountAndLobbyRecordsReachEveryTabWhileTheLobbyIsOpen) {
   Log().clear();
   info.Info_User_Lobby().Apply(rt::New<S::LobbyInfo>());
   EXPECT_TRUE(Log().empty());
-  EXPECT_NO_THROW(RenderManager::Runtime::Render::Common::ResolutionManager::ScreenSizeChangedCallback()());
+  EXPECT_NO_THROW(
+      RenderManager::Runtime::Render::Common::ResolutionManager::ScreenSizeChangedCallback()());
 }
 
 // A tab that closes the lobby while it hears of a new lobby record: the released tabs hear nothing.
@@ -531,7 +549,8 @@ class LobbyCashMissionsTest : public LobbyTabsTest {
   FakeCashMissions missions_;
 };
 
-TEST_F(LobbyCashMissionsTest, TheOpenLobbyCountsTheLoginAndOpensEachFinishedLevelsWithdrawalUntilItCloses) {
+TEST_F(LobbyCashMissionsTest,
+       TheOpenLobbyCountsTheLoginAndOpensEachFinishedLevelsWithdrawalUntilItCloses) {
   Build();
   EXPECT_EQ(missions_.logins, 1);
   ASSERT_EQ(missions_.handlers.size(), 1u);
@@ -550,9 +569,11 @@ TEST_F(LobbyCashMissionsTest, TheOpenLobbyCountsTheLoginAndOpensEachFinishedLeve
 // subscribe afterwards.
 TEST_F(LobbyCashMissionsTest, ALobbyClosedWhileItsLoginIsCountedSubscribesNothing) {
   missions_.onLogin = [] {
-    for (auto* tabs : eng::FindObjectsByType<L::Container_UI_Lobby_Tab>()) eng::DestroyImmediate(tabs->GetSceneObject());
+    for (auto* tabs : eng::FindObjectsByType<L::Container_UI_Lobby_Tab>())
+      eng::DestroyImmediate(tabs->GetSceneObject());
   };
-  const eng::ObjPtr<L::Container_UI_Lobby_Tab> live(UIManager::Instance()->Add<L::Container_UI_Lobby_Tab>("g-tabs"));
+  const eng::ObjPtr<L::Container_UI_Lobby_Tab> live(
+      UIManager::Instance()->Add<L::Container_UI_Lobby_Tab>("g-tabs"));
   driver_.Tick(2);
   missions_.onLogin = nullptr;
   EXPECT_FALSE(live);

@@ -7,17 +7,17 @@
 #include <string>
 #include <vector>
 
+#include "account/profile/ui_avatar.h"
 #include "appcore/services/manager_localize.h"
 #include "data/client/manager_client_info.h"
 #include "data/info_user_account.h"
 #include "data/tables/manager_table_data.h"
-#include "engine/assets/asset_registry.h"
 #include "engine/anim/animator.h"
+#include "engine/assets/asset_registry.h"
 #include "engine/audio/audio_clip.h"
-#include "engine/text/label.h"
 #include "engine/core/log.h"
+#include "engine/text/label.h"
 #include "games/session/common/context_game.h"
-#include "account/profile/ui_avatar.h"
 #include "lobby/lobby_templates.h"
 #include "lobby/matching_windows.h"
 #include "ui/kit/manager_sound.h"
@@ -56,7 +56,8 @@ class MatchingScreenTest : public window_stack_fixture::WindowStackTest {
     sound->Volume = 1.0f;
     Corvel::Data::Manager_Table_Data::Instance().Container_Sound_Data()->AddData(sound);
     Template("g-matching", "Matching_UI_Common", [] {
-      return L::Templates::MatchingScreen({3, 5}, [](eng::SceneObject& ring) { return ring.AddComponent<Ring>(); });
+      return L::Templates::MatchingScreen(
+          {3, 5}, [](eng::SceneObject& ring) { return ring.AddComponent<Ring>(); });
     });
     Start();
     Corvel::Data::Manager_Client_Info::Instance().Info_User_Account()->accountUlid = "01ME";
@@ -68,7 +69,8 @@ class MatchingScreenTest : public window_stack_fixture::WindowStackTest {
     data->Max = max;
     data->Profile_UserLists = rt::NList<S::Profile_User>(profiles);
     return UIManager::Instance()->AddWithParam<L::Matching_UI_Common>(
-        "g-matching", [data](UIParams& params) { params.Set("EnterData", data); }, eUILayer::SYSTEM);
+        "g-matching", [data](UIParams& params) { params.Set("EnterData", data); },
+        eUILayer::SYSTEM);
   }
 
   static std::string Players(int curr, int max) {
@@ -113,9 +115,10 @@ TEST_F(MatchingScreenTest, ARemovedScreenChangesNoTextAndPlaysNoSound) {
     bool destroy;
     double at;
   };
-  for (const Case c : {Case{"pooled while counting", false, 1.5}, Case{"destroyed while counting", true, 1.5},
-                       Case{"destroyed before the first wait ends", true, 0.5},
-                       Case{"pooled before the sound", false, 3.5}}) {
+  for (const Case c :
+       {Case{"pooled while counting", false, 1.5}, Case{"destroyed while counting", true, 1.5},
+        Case{"destroyed before the first wait ends", true, 0.5},
+        Case{"pooled before the sound", false, 3.5}}) {
     SCOPED_TRACE(c.name);
     Corvel::UIKit::Manager_Sound::Instance().Stop(false);
     auto* screen = Open(2, 4, {});
@@ -192,7 +195,8 @@ TEST_F(MatchingScreenTest, ARoomSizeTakesItsSlotSetOrTheNearestEnd) {
     int32_t size;
     const char* slots;
   };
-  for (const Case c : {Case{3, "Slots3"}, Case{5, "Slots5"}, Case{2, "Slots3"}, Case{4, "Slots5"}, Case{9, "Slots5"}}) {
+  for (const Case c : {Case{3, "Slots3"}, Case{5, "Slots5"}, Case{2, "Slots3"}, Case{4, "Slots5"},
+                       Case{9, "Slots5"}}) {
     SCOPED_TRACE(c.size);
     screen->SetTarget(c.size);
     EXPECT_EQ(screen->TargetRoot()->Name(), c.slots);
@@ -243,15 +247,17 @@ TEST_F(MatchingScreenTest, ATutorialLeaguesScreenReportsTheTutorialsMatchingStep
     S::LEAGUE_CATEGORY category;
     bool reported;
   };
-  for (const Case& c : {Case{"a tutorial league", S::LEAGUE_CATEGORY::LEAGUE_TUTORIAL, true},
-                        Case{"a basic league", S::LEAGUE_CATEGORY::BASIC, false},
-                        Case{"a tutorial league again", S::LEAGUE_CATEGORY::LEAGUE_TUTORIAL, true}}) {
+  for (const Case& c :
+       {Case{"a tutorial league", S::LEAGUE_CATEGORY::LEAGUE_TUTORIAL, true},
+        Case{"a basic league", S::LEAGUE_CATEGORY::BASIC, false},
+        Case{"a tutorial league again", S::LEAGUE_CATEGORY::LEAGUE_TUTORIAL, true}}) {
     SCOPED_TRACE(c.name);
     G::Context_Game::Instance().SetMode(std::make_shared<G::Match>(c.category, nullptr));
     eng::LogCapture logs;
     auto* screen = Open(1, 3, {});
     ASSERT_NE(screen, nullptr);
-    EXPECT_EQ(logs.Contains(eng::LogLevel::Info, "### AddEvent:second_tutorialgame_Matching"), c.reported);
+    EXPECT_EQ(logs.Contains(eng::LogLevel::Info, "### AddEvent:second_tutorialgame_Matching"),
+              c.reported);
     UIManager::Instance()->Remove(screen, true);
     driver_.Tick(2);
   }

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "account/profile/ui_avatar.h"
+#include "account/profile/ui_level.h"
 #include "appcore/scenes/path_outgame_prefab.h"
 #include "appcore/scenes/path_system_resource.h"
 #include "data/client/game_info.h"
@@ -16,27 +18,25 @@
 #include "data/client/info_user_login.h"
 #include "data/client/info_user_vip.h"
 #include "data/client/manager_client_info.h"
-#include "foundation/ui/input_manager.h"
-#include "engine/ui/pointer_event_data.h"
-#include "net/protocol/vip_records.h"
 #include "data/info_user_account.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
 #include "engine/platform/application.h"
 #include "engine/text/label.h"
 #include "engine/ui/layout_rect.h"
+#include "engine/ui/pointer_event_data.h"
 #include "engine/ui/selectable.h"
 #include "events/queue/manager_event.h"
-#include "account/profile/ui_avatar.h"
-#include "account/profile/ui_level.h"
+#include "foundation/ui/input_manager.h"
+#include "foundation/util/foundation_ports.h"
 #include "lobby/popup_menu.h"
 #include "lobby/popup_menu_template.h"
-#include "testing/ui_driver.h"
 #include "net/protocol/account_records.h"
 #include "net/protocol/lobby_records.h"
+#include "net/protocol/vip_records.h"
 #include "services/device_utilities.h"
 #include "services/open_url.h"
-#include "foundation/util/foundation_ports.h"
+#include "testing/ui_driver.h"
 #include "ui/kit/manager_ui_popup.h"
 #include "ui/kit/tests/window_stack_fixture.h"
 
@@ -52,7 +52,8 @@ struct Recorded final : L::PopupMenu::Flows {
   bool adShown = true;
   bool allowed = true;
   void OpenSignIn(bool reloadLobby, bool useSignUp, bool useClose) override {
-    calls.push_back(std::string("OpenSignIn ") + (reloadLobby ? "1" : "0") + (useSignUp ? "1" : "0") + (useClose ? "1" : "0"));
+    calls.push_back(std::string("OpenSignIn ") + (reloadLobby ? "1" : "0") +
+                    (useSignUp ? "1" : "0") + (useClose ? "1" : "0"));
   }
   eng::task::Task<void> OpenSaveAccount() override {
     calls.push_back("OpenSaveAccount");
@@ -80,7 +81,9 @@ struct Recorded final : L::PopupMenu::Flows {
 };
 
 struct Clock final : Corvel::Util::IServerClock {
-  rt::DateTime GetCurrentTime() override { return rt::DateTime(2026, 12, 30, 12, 0, 0, rt::DateTimeKind::Utc); }
+  rt::DateTime GetCurrentTime() override {
+    return rt::DateTime(2026, 12, 30, 12, 0, 0, rt::DateTimeKind::Utc);
+  }
   rt::DateTime GetCurrentTimePST() override { return GetCurrentTime(); }
 };
 
@@ -143,8 +146,9 @@ class PopupMenuTest : public window_stack_fixture::WindowStackTest {
       menu->VIPRankText.emplace_back(Text(root, "Rank"));
       menu->VIPRankIcon.emplace_back(eng::SceneObject::Create("RankIcon", root));
       menu->UserNickName.emplace_back(Text(root, "Nick"));
-      for (auto* field : {&menu->SaveAccountButtonRoot, &menu->VerifyEmailButtonRoot, &menu->SignInButtonRoot,
-                          &menu->SignOutButtonRoot, &menu->RecommendAreaRoot}) {
+      for (auto* field :
+           {&menu->SaveAccountButtonRoot, &menu->VerifyEmailButtonRoot, &menu->SignInButtonRoot,
+            &menu->SignOutButtonRoot, &menu->RecommendAreaRoot}) {
         *field = eng::SceneObject::Create("Button", root);
       }
       return root;
@@ -155,7 +159,8 @@ class PopupMenuTest : public window_stack_fixture::WindowStackTest {
       root->AddComponent<K::UICorvel>();
       return root;
     });
-    Settings<Corvel::App::Path_System_Resource>(R"({"Box_UI_MessageOk2": "g-ok2", "Box_UI_MessageOkNo2": "g-okno2"})");
+    Settings<Corvel::App::Path_System_Resource>(
+        R"({"Box_UI_MessageOk2": "g-ok2", "Box_UI_MessageOkNo2": "g-okno2"})");
     Template("g-wallet", "Popup_UI_Wallet", [] {
       eng::SceneObject* root = eng::SceneObject::Create("Popup_UI_Wallet");
       root->AddComponent<eng::LayoutRect>();
@@ -189,8 +194,12 @@ class PopupMenuTest : public window_stack_fixture::WindowStackTest {
     currency->cash = rt::Decimal::Parse(cash);
     client.Info_User_Currency().Set(currency);
   }
-  L::PopupMenu* Open() { return UIManager::Instance()->Add<L::PopupMenu>("g-menu", eUILayer::BASE); }
-  static std::string TextOf(const eng::ObjPtr<eng::Label>& label) { return label ? label->Text() : ""; }
+  L::PopupMenu* Open() {
+    return UIManager::Instance()->Add<L::PopupMenu>("g-menu", eUILayer::BASE);
+  }
+  static std::string TextOf(const eng::ObjPtr<eng::Label>& label) {
+    return label ? label->Text() : "";
+  }
   static K::Box_UI_Message2Core* TopBox() {
     auto boxes = K::Manager_UI_Popup::OpenBoxes();
     return boxes.empty() ? nullptr : boxes.back();
@@ -275,7 +284,8 @@ TEST_F(PopupMenuTest, SignInRefusesAGuestWithCashWarnsOneWithoutAndSendsAMemberS
   EXPECT_EQ(box->MessageText(), "@guest_sign_in_refuse_popup_text");
   box->PressOk();
   driver_.Tick(2);
-  EXPECT_EQ(flows_->calls, (std::vector<std::string>{"OpenSaveAccount", "AfterSaveAccountProcess"}));
+  EXPECT_EQ(flows_->calls,
+            (std::vector<std::string>{"OpenSaveAccount", "AfterSaveAccountProcess"}));
   flows_->calls.clear();
   Account(false, "0");
   menu->OnClickedSignIn();
@@ -329,8 +339,11 @@ TEST_F(PopupMenuTest, TheWithdrawalWaitsForTheAdvertThenTheLocationCheck) {
     EXPECT_EQ(flows_->calls, (std::vector<std::string>{"ad withdraw", "location"}));
     EXPECT_EQ(logs.Contains(eng::LogLevel::Error, "播放插屏广告失败"), !c.ad);
     EXPECT_EQ(UIManager::Instance()->GetUIBase<K::UICorvel>(eUILayer::BASE) != nullptr &&
-                  UIManager::Instance()->GetUIBase<K::UICorvel>(eUILayer::BASE)->GetSceneObject()->Name().rfind(
-                      "Withdraw", 0) == 0,
+                  UIManager::Instance()
+                          ->GetUIBase<K::UICorvel>(eUILayer::BASE)
+                          ->GetSceneObject()
+                          ->Name()
+                          .rfind("Withdraw", 0) == 0,
               c.allowed);
   }
 }
@@ -357,7 +370,8 @@ TEST_F(PopupMenuTest, TheOpenMenuFollowsTheLobbyAccountAndVipRecordsUntilItClose
   EXPECT_TRUE(menu->GuestAccountRoot->ActiveSelf());
   client.Info_User_Account()->isMember = true;
   client.Info_User_Login_Account().Apply(rt::New<S::Info_Account>());
-  EXPECT_TRUE(menu->MemberAccountRoot->ActiveSelf()) << "the account view follows the login account";
+  EXPECT_TRUE(menu->MemberAccountRoot->ActiveSelf())
+      << "the account view follows the login account";
   auto vip = rt::New<S::VipInfo>();
   vip->VipTier = S::VIP_TIER::GOLD;
   client.Info_User_Vip().Apply(vip);
@@ -405,7 +419,8 @@ TEST_F(PopupMenuTest, TheWalletSettingsAccountAndCertificationButtonsOpenTheirTa
   SettingsProbe::rows.clear();
   menu->OnClicked_Settings();
   EXPECT_EQ(SettingsProbe::rows,
-            (std::vector<std::string>{"PARAM_CONTENTS_SFX", "PARAM_CONTENTS_BGM", "PARAM_CONTENTS_VIBRATE"}));
+            (std::vector<std::string>{"PARAM_CONTENTS_SFX", "PARAM_CONTENTS_BGM",
+                                      "PARAM_CONTENTS_VIBRATE"}));
 
   flows_->calls.clear();
   menu->OnClicked_AccountSetting();
@@ -418,7 +433,8 @@ TEST_F(PopupMenuTest, TheWalletSettingsAccountAndCertificationButtonsOpenTheirTa
   menu->RNG_URL = "https://www.corvel.games/rng-certificate";
   menu->OnClicked_RNG();
   driver_.TickFor(1.0);
-  EXPECT_EQ(eng::Application::openedURLs(), (std::vector<std::string>{"https://www.corvel.games/rng-certificate"}));
+  EXPECT_EQ(eng::Application::openedURLs(),
+            (std::vector<std::string>{"https://www.corvel.games/rng-certificate"}));
 }
 
 // A tap on the backdrop closes the menu only while it is the topmost window.
@@ -475,7 +491,8 @@ TEST_F(PopupMenuTest, TheRateUsButtonShowsUntilTheFlowCompletesAndTheOtherButton
   menu->OnClicked_VerifyEmail();
   menu->OnClicked_HowToPlay();
   menu->OnClicked_FanPage();
-  EXPECT_EQ(flows_->calls, (std::vector<std::string>{"RateUs", "OpenVerifyEmail", "OpenHowToPlay", "OpenFanPage"}));
+  EXPECT_EQ(flows_->calls, (std::vector<std::string>{"RateUs", "OpenVerifyEmail", "OpenHowToPlay",
+                                                     "OpenFanPage"}));
 
   // A listener ahead of a newly opened menu destroys it: the completion no longer reaches it.
   UIManager::Instance()->Remove(menu, true);
@@ -496,8 +513,10 @@ TEST_F(PopupMenuTest, TheRateUsButtonShowsUntilTheFlowCompletesAndTheOtherButton
 TEST_F(PopupMenuTest, TheAvatarOpensTheProfileEditorAndTheLevelFollowsALevelUpWithRewards) {
   Account(true);
   L::PopupMenu* menu = Open();
-  menu->Avatar = eng::SceneObject::Create("Avatar", menu->GetSceneObject())->AddComponent<Corvel::Account::UIAvatar>();
-  auto* level = eng::SceneObject::Create("Level", menu->GetSceneObject())->AddComponent<Corvel::Account::UILevel>();
+  menu->Avatar = eng::SceneObject::Create("Avatar", menu->GetSceneObject())
+                     ->AddComponent<Corvel::Account::UIAvatar>();
+  auto* level = eng::SceneObject::Create("Level", menu->GetSceneObject())
+                    ->AddComponent<Corvel::Account::UILevel>();
   level->LevelText = Text(level->GetSceneObject(), "LevelText");
   menu->Level = level;
   menu->Init();
@@ -533,14 +552,16 @@ TEST_F(PopupMenuTest, TheShippedMenusButtonsAskAndStartTheAccountFlows) {
   EXPECT_TRUE(flows_->calls.empty());
   box->PressOk();
   driver_.Tick();
-  EXPECT_EQ(flows_->calls, (std::vector<std::string>{"OpenSaveAccount", "AfterSaveAccountProcess"}));
+  EXPECT_EQ(flows_->calls,
+            (std::vector<std::string>{"OpenSaveAccount", "AfterSaveAccountProcess"}));
   ASSERT_TRUE(ui.Tap(T::SideMenuCloseButtonName));
   driver_.TickFor(1.0);
   EXPECT_FALSE(menu->IsOpened());
 
   flows_->calls.clear();
   Account(true);
-  eng::ObjPtr<L::PopupMenu> member(UIManager::Instance()->Add<L::PopupMenu>("g-menu-shipped", eUILayer::BASE));
+  eng::ObjPtr<L::PopupMenu> member(
+      UIManager::Instance()->Add<L::PopupMenu>("g-menu-shipped", eUILayer::BASE));
   ASSERT_TRUE(member.IsAlive());
   driver_.Tick();
   EXPECT_EQ(TextOf(member->StatusText), "@lobby_menu_status_member");

@@ -51,7 +51,8 @@ class QuestTabTest : public popup_server_fixture::PopupServerTest {
     quest_->UiRoot = lists;
     eng::SceneObject::Create("Games", lists)->AddComponent<Q::Renewal_UI_Mini_Game_List>();
     eng::SceneObject* quests = eng::SceneObject::Create("Quests", lists);
-    quests->AddComponent<Q::Renewal_UI_Quest_List>()->QuestComponentRoot = eng::SceneObject::Create("Pages", quests);
+    quests->AddComponent<Q::Renewal_UI_Quest_List>()->QuestComponentRoot =
+        eng::SceneObject::Create("Pages", quests);
     tab_ = panel->AddComponent<L::Quest_Lobby_Tab>();
     tab_->Init();
   }
@@ -171,7 +172,8 @@ TEST_F(QuestTabTest, TheResultsTabHandsItsListTheTabStepsAfterItsOwn) {
   tab->OnReselected();
   tab->OnReleased();
   tab->OnChangedInfo_Account();
-  EXPECT_EQ(list->heard, (std::vector<std::string>{"init", "selecting", "selected", "reselected", "released", "selected"}));
+  EXPECT_EQ(list->heard, (std::vector<std::string>{"init", "selecting", "selected", "reselected",
+                                                   "released", "selected"}));
   EXPECT_EQ(outgame_->wallets, wallets + 2) << "the base's wallet refresh on each selection";
 }
 

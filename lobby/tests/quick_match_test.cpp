@@ -15,22 +15,22 @@
 #include "data/info/helper_league_info.h"
 #include "data/info/league_info.h"
 #include "engine/core/scene_object.h"
+#include "engine/core/time.h"
 #include "engine/graphics/sprite.h"
 #include "engine/graphics/texture2d.h"
-#include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/ui/image.h"
+#include "engine/ui/selectable.h"
 #include "events/queue/event_base.h"
-#include "foundation/util/foundation_ports.h"
 #include "events/queue/event_catalogue.h"
 #include "events/queue/manager_event.h"
+#include "foundation/util/foundation_ports.h"
 #include "lobby/lobby_templates.h"
-#include "ui/kit/manager_currency.h"
 #include "lobby/quick_match.h"
-#include "engine/ui/selectable.h"
-#include "tournaments/leagues/banners/league_banner_controllers.h"
 #include "net/protocol/lobby_records.h"
 #include "testing/frame_driver.h"
+#include "tournaments/leagues/banners/league_banner_controllers.h"
+#include "ui/kit/manager_currency.h"
 #include "ui/kit/tests/popup_server_fixture.h"
 
 namespace quick_match_test {
@@ -44,14 +44,17 @@ using R = Ev::Game_Quick_Start::HandleResult;
 const char* const kAsk = "ILobbyService/GetQuickResultCashLeague";
 
 struct Clock final : Corvel::Util::IServerClock {
-  rt::DateTime GetCurrentTime() override { return rt::DateTime(2026, 12, 30, 12, 0, 0, rt::DateTimeKind::Utc); }
+  rt::DateTime GetCurrentTime() override {
+    return rt::DateTime(2026, 12, 30, 12, 0, 0, rt::DateTimeKind::Utc);
+  }
   rt::DateTime GetCurrentTimePST() override { return GetCurrentTime(); }
 };
 
 // Where the player is: allowed, refused, or not known (the caller's default stands).
 struct Allowance final : Corvel::Data::ILocationAllowance {
   std::optional<bool> allowed;
-  bool CanUseLocationCheckContentsUI(Corvel::Data::AllowLocationContentsType, bool allowUnknown) override {
+  bool CanUseLocationCheckContentsUI(Corvel::Data::AllowLocationContentsType,
+                                     bool allowUnknown) override {
     return allowed.value_or(allowUnknown);
   }
 };
@@ -71,7 +74,9 @@ class FakeQuickStart final : public Ev::Base_Handler<Ev::Game_Quick_Start> {
     if (beforeAnswer) beforeAnswer();
     const std::size_t index = starts.size() - 1;
     if (!silent || index < script.size()) {
-      const Param answer = index < script.size() ? script[index] : Param{R::ReqGameStartFailed, S::ErrorCode::SUCCESS, 0};
+      const Param answer = index < script.size()
+                               ? script[index]
+                               : Param{R::ReqGameStartFailed, S::ErrorCode::SUCCESS, 0};
       if (target->CompleteCallback) target->CompleteCallback(answer);
     }
     SetComplete(target);
@@ -85,7 +90,8 @@ class QuickMatchTest : public popup_server_fixture::PopupServerTest {
     Corvel::Util::FoundationPorts::SetServerClock(std::make_shared<Clock>());
     Template("g-match", L::Templates::MatchPanelName, &L::Templates::MatchPanel);
     Corvel::UI::LeagueList::RegisterLeagueBannerControllers();
-    Corvel::Util::FoundationPorts::SetCurrencyExchange(std::make_shared<Corvel::UIKit::CurrencyExchangePort>());
+    Corvel::Util::FoundationPorts::SetCurrencyExchange(
+        std::make_shared<Corvel::UIKit::CurrencyExchangePort>());
     allowance_->allowed = true;
     Corvel::Data::ClientPorts::SetLocationAllowance(allowance_);
     Start();
@@ -169,7 +175,8 @@ TEST_F(QuickMatchTest, TheOfferIncludesCashSpinAndGoOnlyWhereTheLocationIsKnownT
   }
 }
 
-TEST_F(QuickMatchTest, WithoutServerSettingsTheFirstOfferIsAskedAboutFifteenSecondsAfterTheLeagueTabShows) {
+TEST_F(QuickMatchTest,
+       WithoutServerSettingsTheFirstOfferIsAskedAboutFifteenSecondsAfterTheLeagueTabShows) {
   Offer({"a"});
   ASSERT_NE(Open(), nullptr);
   const double start = eng::Time::TimeSinceStart();
@@ -183,7 +190,8 @@ TEST_F(QuickMatchTest, WithoutServerSettingsTheFirstOfferIsAskedAboutFifteenSeco
   EXPECT_EQ(Requests(kAsk).front(), "true");
   ASSERT_TRUE(TickUntil([&] { return CardShows(); }));
   EXPECT_EQ(panel_->Card->TimeText->Text(), "10");
-  EXPECT_EQ(panel_->Card->RoomType->Text(), "@lobby_league_group_versus") << "the offered league's group";
+  EXPECT_EQ(panel_->Card->RoomType->Text(), "@lobby_league_group_versus")
+      << "the offered league's group";
 }
 
 TEST_F(QuickMatchTest, PlayTriesTheOfferedRoomsInTurnUntilOneTakesThePlayer) {
@@ -195,17 +203,20 @@ TEST_F(QuickMatchTest, PlayTriesTheOfferedRoomsInTurnUntilOneTakesThePlayer) {
   };
   const Case cases[] = {
       {"two rooms gone, the third takes",
-       {{R::ReqGameStartFailed, S::ErrorCode::NOT_FOUND_ROOM, 0}, {R::ReqGameStartFailed, S::ErrorCode::NOT_FOUND_ROOM, 0},
+       {{R::ReqGameStartFailed, S::ErrorCode::NOT_FOUND_ROOM, 0},
+        {R::ReqGameStartFailed, S::ErrorCode::NOT_FOUND_ROOM, 0},
         {R::Success, S::ErrorCode::SUCCESS, 0}},
        {"a ads 0", "b ads 0", "c ads 0"},
        false},
       {"every room gone",
-       {{R::ReqGameStartFailed, S::ErrorCode::NOT_FOUND_ROOM, 0}, {R::ReqGameStartFailed, S::ErrorCode::ALREADY_IN_THIS_ROOM, 0},
+       {{R::ReqGameStartFailed, S::ErrorCode::NOT_FOUND_ROOM, 0},
+        {R::ReqGameStartFailed, S::ErrorCode::ALREADY_IN_THIS_ROOM, 0},
         {R::ReqGameStartFailed, S::ErrorCode::FAILED_TO_ENTER_ROOM_ROLLBACK, 0}},
        {"a ads 0", "b ads 0", "c ads 0"},
        true},
       {"the ads id goes on, a spin-and-go failure clears it",
-       {{R::ReqGameStartFailed, S::ErrorCode::NOT_FOUND_ROOM, 9}, {R::ReqSpinAndGoFailed, S::ErrorCode::SUCCESS, 5},
+       {{R::ReqGameStartFailed, S::ErrorCode::NOT_FOUND_ROOM, 9},
+        {R::ReqSpinAndGoFailed, S::ErrorCode::SUCCESS, 5},
         {R::Success, S::ErrorCode::SUCCESS, 0}},
        {"a ads 0", "b ads 9", "c ads 0"},
        false},
@@ -327,7 +338,8 @@ TEST_F(QuickMatchTest, IgnoredOffersStopTheAskingUntilATouch) {
     eng::Input::InjectTouch(0, eng::TouchPhase::Ended, {10, 10});
     driver_.Tick();
     driver_.TickFor(1.6);
-    TickUntil([&] { return Asked() > c.askedBeforeTouch; }, c.askedAfterTouch > c.askedBeforeTouch ? 5.0 : 0.3);
+    TickUntil([&] { return Asked() > c.askedBeforeTouch; },
+              c.askedAfterTouch > c.askedBeforeTouch ? 5.0 : 0.3);
     EXPECT_EQ(Asked(), c.askedAfterTouch);
   }
   Corvel::Data::Manager_Client_Info::Instance().Info_Server_Setting().Set(nullptr);
@@ -339,7 +351,8 @@ TEST_F(QuickMatchTest, SelectingTheLeagueTabDuringAnOfferCountsNoIgnoredOfferAnd
     bool selectTab;
     std::size_t asked;
   };
-  const Case cases[] = {{"offer left to run out", false, 1}, {"league tab selected meanwhile", true, 2}};
+  const Case cases[] = {{"offer left to run out", false, 1},
+                        {"league tab selected meanwhile", true, 2}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     UIManager::Instance()->Clear(true);
@@ -432,9 +445,11 @@ TEST(QuickMatchCardTest, TheCardsIconIsCashOnlyForACashPrize) {
   };
   const Case cases[] = {
       {"cash pool", S::LEAGUE_CATEGORY::BASIC, S::REWARD_TYPE::CASH, S::REWARD_TYPE::GEM, true},
-      {"real cash pool", S::LEAGUE_CATEGORY::BASIC, S::REWARD_TYPE::REAL_CASH, S::REWARD_TYPE::CASH, false},
+      {"real cash pool", S::LEAGUE_CATEGORY::BASIC, S::REWARD_TYPE::REAL_CASH, S::REWARD_TYPE::CASH,
+       false},
       {"gem pool", S::LEAGUE_CATEGORY::BASIC, S::REWARD_TYPE::GEM, S::REWARD_TYPE::CASH, false},
-      {"spin-and-go up to cash", S::LEAGUE_CATEGORY::SPIN_N_GO, S::REWARD_TYPE::GEM, S::REWARD_TYPE::CASH, true},
+      {"spin-and-go up to cash", S::LEAGUE_CATEGORY::SPIN_N_GO, S::REWARD_TYPE::GEM,
+       S::REWARD_TYPE::CASH, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -443,7 +458,8 @@ TEST(QuickMatchCardTest, TheCardsIconIsCashOnlyForACashPrize) {
     record->Category = c.category;
     record->Info_Spin_And_Go = rt::New<S::Info_Spin_And_Go>();
     record->Info_Spin_And_Go->upToReward = rt::New<S::ItemTypeValue>(c.upTo, rt::Decimal(10));
-    auto info = Corvel::Data::LeagueInfo::Create(record, rt::DateTime(2026, 12, 30, 12, 0, 0, rt::DateTimeKind::Utc));
+    auto info = Corvel::Data::LeagueInfo::Create(
+        record, rt::DateTime(2026, 12, 30, 12, 0, 0, rt::DateTimeKind::Utc));
     info->PrizePool = S::ItemTypeValue(c.pool, rt::Decimal(5));
     card->OnOpen(std::make_shared<S::League_Quick_Result>(), info, nullptr, 10.0f, 0.5f);
     EXPECT_EQ(card->PrizeIcon->GetSprite(), c.cash ? card->PrizeIconCash : card->PrizeIconGem);
@@ -469,7 +485,8 @@ TEST_F(QuickMatchTest, TheCardShowsTheOfferThroughTheLeagueCardsControllersAndTh
   EXPECT_TRUE(Shown("EntryFeeRoot"));
   eng::SceneObject* fee = Part("EntryFeeText");
   ASSERT_NE(fee, nullptr);
-  EXPECT_NE(fee->GetComponent<eng::Label>()->Text().find('3'), std::string::npos) << fee->GetComponent<eng::Label>()->Text();
+  EXPECT_NE(fee->GetComponent<eng::Label>()->Text().find('3'), std::string::npos)
+      << fee->GetComponent<eng::Label>()->Text();
   EXPECT_FALSE(Shown("Lock")) << "the quick-match card has no lock";
   ASSERT_NE(panel_->Card->Info(), nullptr);
   EXPECT_EQ(panel_->Card->Info()->Id(), 7);
@@ -491,7 +508,8 @@ TEST_F(QuickMatchTest, TheCardShowsTheOfferThroughTheLeagueCardsControllersAndTh
 
   // Play: the rooms in turn through the quick start.
   ASSERT_TRUE(TickUntil([&] { return CardShows(); }));
-  handler_->script = {{R::ReqGameStartFailed, S::ErrorCode::NOT_FOUND_ROOM, 0}, {R::Success, S::ErrorCode::SUCCESS, 0}};
+  handler_->script = {{R::ReqGameStartFailed, S::ErrorCode::NOT_FOUND_ROOM, 0},
+                      {R::Success, S::ErrorCode::SUCCESS, 0}};
   Play();
   driver_.TickFor(1.0);
   EXPECT_EQ(handler_->starts, (std::vector<std::string>{"a ads 0", "b ads 0"}));
@@ -531,7 +549,8 @@ TEST_F(QuickMatchTest, ACardDestroyedInsideItsControllersCallbacksStopsThere) {
     handler_->starts.clear();
     ASSERT_NE(Open(), nullptr);
     eng::ObjPtr<L::LeagueGo> card(panel_->Card.Get());
-    eng::ObjPtr<eng::SceneObject> doomed(c.what == Destroy::Card ? card->GetSceneObject() : panel_->GetSceneObject());
+    eng::ObjPtr<eng::SceneObject> doomed(c.what == Destroy::Card ? card->GetSceneObject()
+                                                                 : panel_->GetSceneObject());
     auto league = std::make_shared<S::League_Quick_Result>();
     league->Id = 7;
     league->EntryFeeCash = rt::Decimal(3);
@@ -579,7 +598,8 @@ TEST_F(QuickMatchTest, AnOfferTheCardCannotDrawIsDroppedAndTheNextIsAskedFor) {
   driver_.TickFor(1.0);
   EXPECT_FALSE(CardShows());
   EXPECT_FLOAT_EQ(panel_->Root->AnchoredPosition().y, -400.0f);
-  EXPECT_EQ(Corvel::Data::Manager_Client_Info::Instance().Info_Quick_Matching_League()->Get(), nullptr);
+  EXPECT_EQ(Corvel::Data::Manager_Client_Info::Instance().Info_Quick_Matching_League()->Get(),
+            nullptr);
   driver_.TickFor(15.4);
   EXPECT_TRUE(TickUntil([&] { return Asked() > 1; }, 2.0));
 }

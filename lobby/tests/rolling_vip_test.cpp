@@ -20,8 +20,8 @@
 #include "net/protocol/lobby_records.h"
 #include "net/protocol/vip_records.h"
 #include "shop/vip/vip_lobby_views.h"
-#include "ui/kit/windows/top_common_menu.h"
 #include "ui/kit/tests/window_stack_fixture.h"
+#include "ui/kit/windows/top_common_menu.h"
 
 namespace rolling_vip_test {
 
@@ -43,19 +43,23 @@ class RollingVipTest : public window_stack_fixture::WindowStackTest {
     scroll->SetContent(contentRect);
     for (int i = 0; i < 2; ++i) {
       eng::SceneObject* panel = eng::SceneObject::Create("Panel" + std::to_string(i), content);
-      panel->AddComponent<eng::LayoutRect>()->SetLayout({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+      panel->AddComponent<eng::LayoutRect>()->SetLayout({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0},
+                                                        {0, 0});
     }
     snap_ = root->AddComponent<eng::SnapPageView>();
     snap_->Setup();
     strip_ = root->AddComponent<Corvel::UI::Rolling_UI_Lobby_VIP>();
     strip_->_scrollSnap = snap_;
-    auto* rank = eng::SceneObject::Create("Rank", root)->AddComponent<Corvel::UI::Lobby::CommonTop::Rank_UI_Lobby_VIP>();
+    auto* rank = eng::SceneObject::Create("Rank", root)
+                     ->AddComponent<Corvel::UI::Lobby::CommonTop::Rank_UI_Lobby_VIP>();
     rank->RankIcon = eng::SceneObject::Create("Icon", rank->GetSceneObject());
-    rank->RankName = eng::SceneObject::Create("Name", rank->GetSceneObject())->AddComponent<eng::Label>();
+    rank->RankName =
+        eng::SceneObject::Create("Name", rank->GetSceneObject())->AddComponent<eng::Label>();
     rank->UnlockCondition = eng::SceneObject::Create("Unlock", rank->GetSceneObject());
     rank_ = rank;
     strip_->_ranks.emplace_back(rank);
-    auto* lounge = eng::SceneObject::Create("Lounge", root)->AddComponent<Corvel::UI::Lounge_UI_Lobby_VIP>();
+    auto* lounge =
+        eng::SceneObject::Create("Lounge", root)->AddComponent<Corvel::UI::Lounge_UI_Lobby_VIP>();
     lounge->offGameObject = eng::SceneObject::Create("Off", lounge->GetSceneObject());
     lounge->onGameObject = eng::SceneObject::Create("On", lounge->GetSceneObject());
     lounge_ = lounge;

@@ -42,8 +42,11 @@ class SeasonalTest : public window_stack_fixture::WindowStackTest {
         R"( {"Key": "P_Empty", "PrefabGUID": ""}, {"Key": "P_Unbuilt", "PrefabGUID": "g-none"}]}, {"Code": "LUNAR"}]})");
     Template("g-tree", "SeasonTree", [] { return eng::SceneObject::Create("SeasonTree"); });
     Start();
-    for (const auto& [key, prefab, inactive] : std::vector<std::tuple<std::string, std::string, bool>>{
-             {"Tree", "P_Tree", false}, {"Off", "P_Tree", true}, {"Blank", "P_Empty", false}, {"Unbuilt", "P_Unbuilt", false}}) {
+    for (const auto& [key, prefab, inactive] :
+         std::vector<std::tuple<std::string, std::string, bool>>{{"Tree", "P_Tree", false},
+                                                                 {"Off", "P_Tree", true},
+                                                                 {"Blank", "P_Empty", false},
+                                                                 {"Unbuilt", "P_Unbuilt", false}}) {
       auto row = std::make_shared<D::Data_Seasonal_Asset>();
       row->SeasonalCode = "XMAS";
       row->UIKey = key;
@@ -53,7 +56,8 @@ class SeasonalTest : public window_stack_fixture::WindowStackTest {
     }
   }
 
-  static void Season(int32_t index, const std::string& code, rt::DateTime start, rt::DateTime end, int32_t offset = 0) {
+  static void Season(int32_t index, const std::string& code, rt::DateTime start, rt::DateTime end,
+                     int32_t offset = 0) {
     auto row = std::make_shared<D::Data_Seasonal_Define>();
     row->Index = index;
     row->SeasonalCode = code;
@@ -76,21 +80,24 @@ class SeasonalTest : public window_stack_fixture::WindowStackTest {
     seasonal->UIKey = key;
     seasonal->Root = root;
     if constexpr (std::is_same_v<C, L::Alter_Seasonal_UI>) seasonal->Original = original;
-    if (events) seasonal->onChanged.AddListener([events](eng::SceneObject* shown) { events->push_back(shown); });
+    if (events)
+      seasonal->onChanged.AddListener(
+          [events](eng::SceneObject* shown) { events->push_back(shown); });
     return seasonal;
   }
   static int Copies(eng::SceneObject* root) {
     int copies = 0;
-    for (eng::SceneObject* child : root->Children()) copies += child->Name().rfind("SeasonTree", 0) == 0 ? 1 : 0;
+    for (eng::SceneObject* child : root->Children())
+      copies += child->Name().rfind("SeasonTree", 0) == 0 ? 1 : 0;
     return copies;
   }
 };
 
 TEST_F(SeasonalTest, TheFirstActiveRowWinsAndWindowsAreExclusiveAfterTheOffset) {
   auto hours = [](int n) { return rt::TimeSpan::FromHours(n); };
-  Season(1, "EDGE", kNow, kNow + hours(1));                        // starts exactly now
+  Season(1, "EDGE", kNow, kNow + hours(1));                         // starts exactly now
   Season(2, "SHIFTED_EDGE", kNow + hours(9), kNow + hours(10), 9);  // exactly now after +9 h
-  Season(3, "ENDED", kNow - hours(1), kNow);                       // ends exactly now
+  Season(3, "ENDED", kNow - hours(1), kNow);                        // ends exactly now
   Season(4, "XMAS", kNow - hours(1), kNow + hours(1));
   Season(5, "LUNAR", kNow - hours(2), kNow + hours(2));
   L::Manager_Seasonal_UI::Instance().Init();
@@ -114,7 +121,8 @@ TEST_F(SeasonalTest, ASwapHidesTheOriginalUntilTheSeasonEndsAndADecorationIsNeve
   EXPECT_FALSE(original->ActiveSelf());
   ASSERT_NE(alter->Created(), nullptr);
   EXPECT_EQ(Copies(alter->GetSceneObject()), 1);
-  EXPECT_EQ(swaps, (std::vector<eng::SceneObject*>{original, alter->Created()})) << "reset, then the one copy";
+  EXPECT_EQ(swaps, (std::vector<eng::SceneObject*>{original, alter->Created()}))
+      << "reset, then the one copy";
   EXPECT_TRUE(logs.Contains(eng::LogLevel::Info, "[SeasonalUI]Apply (XMAS, Tree)"));
   deco->Apply();
   EXPECT_EQ(Copies(deco->GetSceneObject()), 1) << "applied twice, one decoration";
@@ -136,11 +144,12 @@ TEST_F(SeasonalTest, WhatCannotBeAppliedIsLoggedAndLeavesTheNormalLook) {
     eng::LogLevel level;
     const char* line;
   };
-  for (const Case& c : {Case{"", eng::LogLevel::Error, "UIKey is null"},
-                        Case{"Gone", eng::LogLevel::Error, "Not Found Data_Seasonal_Asset ((XMAS, Gone))"},
-                        Case{"Off", eng::LogLevel::Info, "Is Inactive ((XMAS, Off))"},
-                        Case{"Blank", eng::LogLevel::Error, "Settings_Seasonal PrefabGUID is Null (P_Empty)"},
-                        Case{"Unbuilt", eng::LogLevel::Error, "Is Not Exist Asset (P_Unbuilt)"}}) {
+  for (const Case& c :
+       {Case{"", eng::LogLevel::Error, "UIKey is null"},
+        Case{"Gone", eng::LogLevel::Error, "Not Found Data_Seasonal_Asset ((XMAS, Gone))"},
+        Case{"Off", eng::LogLevel::Info, "Is Inactive ((XMAS, Off))"},
+        Case{"Blank", eng::LogLevel::Error, "Settings_Seasonal PrefabGUID is Null (P_Empty)"},
+        Case{"Unbuilt", eng::LogLevel::Error, "Is Not Exist Asset (P_Unbuilt)"}}) {
     SCOPED_TRACE(c.key);
     eng::LogCapture logs;
     auto* alter = Element<L::Alter_Seasonal_UI>(c.key);

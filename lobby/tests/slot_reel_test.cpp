@@ -25,7 +25,8 @@ namespace R = Corvel::Slot::Render;
 class TestSlot : public eng::Cloneable<TestSlot, R::Int::Slot> {
  protected:
   R::IReel_T<int>* CreateReel(int index, const eng::ObjectTemplate& prefab) override {
-    eng::SceneObject* copy = eng::Instantiate(prefab, GetRealRoot(index) ? GetRealRoot(index) : GetSceneObject());
+    eng::SceneObject* copy =
+        eng::Instantiate(prefab, GetRealRoot(index) ? GetRealRoot(index) : GetSceneObject());
     auto* reel = copy ? copy->GetComponent<R::Int::Reel>() : nullptr;
     if (!reel) return nullptr;
     copy->GetTransform()->SetLocalPosition(GetReelPosition(index));
@@ -38,7 +39,9 @@ class TestSlot : public eng::Cloneable<TestSlot, R::Int::Slot> {
 class Strips : public R::IProvider_Symbol<int> {
  public:
   explicit Strips(std::vector<std::vector<int>> strips) : strips_(std::move(strips)) {}
-  std::vector<int> GetSymbols(int reelIndex) override { return strips_.at(static_cast<size_t>(reelIndex)); }
+  std::vector<int> GetSymbols(int reelIndex) override {
+    return strips_.at(static_cast<size_t>(reelIndex));
+  }
 
  private:
   std::vector<std::vector<int>> strips_;
@@ -82,7 +85,8 @@ class SlotReelTest : public window_stack_fixture::WindowStackTest {
 
   // A slot of reelCount reels, window symbolCount, paddingCount before and after; a start of
   // 0.3 s and a stop of 0.5 s, both linear.
-  TestSlot* MakeSlot(std::vector<std::vector<int>> strips, int symbolCount = 3, int paddingCount = 1) {
+  TestSlot* MakeSlot(std::vector<std::vector<int>> strips, int symbolCount = 3,
+                     int paddingCount = 1) {
     auto* slot = eng::SceneObject::Create("Slot")->AddComponent<TestSlot>();
     slot->ReelPrefabGuid = "g-int-reel";
     slot->SlotData_.ReelCount = static_cast<int32_t>(strips.size());
@@ -105,17 +109,21 @@ class SlotReelTest : public window_stack_fixture::WindowStackTest {
     return values;
   }
   // Strip elements StopIndex - PaddingCount + i, wrapped, for each list position i.
-  static std::vector<int> Expected(const std::vector<int>& strip, int stopIndex, int paddingCount, int symbols) {
+  static std::vector<int> Expected(const std::vector<int>& strip, int stopIndex, int paddingCount,
+                                   int symbols) {
     std::vector<int> values;
     const int c = static_cast<int>(strip.size());
-    for (int i = 0; i < symbols; ++i) values.push_back(strip[static_cast<size_t>(((stopIndex - paddingCount + i) % c + c) % c)]);
+    for (int i = 0; i < symbols; ++i)
+      values.push_back(strip[static_cast<size_t>(((stopIndex - paddingCount + i) % c + c) % c)]);
     return values;
   }
   // Ticks until the slot is ready again after a spin, at most frames.
   bool TickUntilReady(TestSlot* slot, int frames = 600) {
     return driver_.TickUntil([&] { return slot->GetStateName() == "SlotState_Ready"; }, frames);
   }
-  static float RootY(R::Int::Reel* reel) { return reel->SymbolRoot->GetTransform()->LocalPosition().y; }
+  static float RootY(R::Int::Reel* reel) {
+    return reel->SymbolRoot->GetTransform()->LocalPosition().y;
+  }
 };
 
 TEST_F(SlotReelTest, TheStripIndexWrapsAndAnEmptyStripReadsNoElement) {
@@ -125,7 +133,8 @@ TEST_F(SlotReelTest, TheStripIndexWrapsAndAnEmptyStripReadsNoElement) {
     int i;
     int index;
   };
-  for (const Case c : {Case{-1, 4}, Case{7, 2}, Case{0, 0}, Case{5, 0}, Case{-5, 0}, Case{-6, 4}, Case{12, 2}}) {
+  for (const Case c :
+       {Case{-1, 4}, Case{7, 2}, Case{0, 0}, Case{5, 0}, Case{-5, 0}, Case{-6, 4}, Case{12, 2}}) {
     SCOPED_TRACE(c.i);
     EXPECT_EQ(reel->GetReelStripIndex(c.i), c.index);
     EXPECT_EQ(reel->GetSymbolData(c.i), 10 + c.index);
@@ -148,7 +157,8 @@ TEST_F(SlotReelTest, TheSlotIsReadyOnItsThirdFrameAndDropsASpinAskedBefore) {
   driver_.Tick();
   EXPECT_EQ(slot->GetStateName(), "SlotState_PreProcess");
   EXPECT_EQ(reel->GetStateName(), "ReelState_Init");
-  EXPECT_EQ(reel->ReelStrip, (std::vector<int>{1, 2, 3, 4, 5})) << "the strip arrived before the symbols were built";
+  EXPECT_EQ(reel->ReelStrip, (std::vector<int>{1, 2, 3, 4, 5}))
+      << "the strip arrived before the symbols were built";
   EXPECT_EQ(reel->Symbols().size(), 5u) << "SymbolCount + 2 x PaddingCount";
   EXPECT_EQ(Shown(reel), (std::vector<int>{5, 1, 2, 3, 4})) << "indices -1 .. 3";
   EXPECT_FALSE(slot->CanSpinStart());
@@ -173,7 +183,8 @@ TEST_F(SlotReelTest, TwoReelsStopOneSecondApartAndRestOnTheirStopIndices) {
   ASSERT_TRUE(slot->CanSpinStart());
   R::Int::Reel* reel0 = ReelAt(slot, 0);
   R::Int::Reel* reel1 = ReelAt(slot, 1);
-  EXPECT_EQ(reel1->GetSceneObject()->GetTransform()->LocalPosition().x, 200.0f) << "ReelPadding x index";
+  EXPECT_EQ(reel1->GetSceneObject()->GetTransform()->LocalPosition().x, 200.0f)
+      << "ReelPadding x index";
   slot->SpinStart();
   ASSERT_TRUE(driver_.TickUntil([&] { return slot->IsSpinState(); }, 120));
   EXPECT_EQ(slot->GetStateName(), "SlotState_Spin");
@@ -182,7 +193,8 @@ TEST_F(SlotReelTest, TwoReelsStopOneSecondApartAndRestOnTheirStopIndices) {
   driver_.Tick(10);
   slot->SetResult({3, 6});
   driver_.Tick();
-  EXPECT_NE(reel0->Updater_State.NextState(), nullptr) << "reel 0 leaves its spin at its next update";
+  EXPECT_NE(reel0->Updater_State.NextState(), nullptr)
+      << "reel 0 leaves its spin at its next update";
   EXPECT_EQ(reel1->Updater_State.NextState(), nullptr);
   driver_.Tick();
   EXPECT_EQ(reel0->GetStateName(), "ReelState_SpinEnd");
@@ -211,8 +223,10 @@ TEST_F(SlotReelTest, AThreeElementStripLandsOnItsStopIndexUnderAnyFrameSteps) {
     std::vector<double> steps;
     int spinFrames;
   };
-  for (const Case& c : {Case{"fixed 60 fps", {1.0 / 60}, 20}, Case{"varying", {0.013, 0.041, 0.007, 0.033, 0.021}, 17},
-                        Case{"slow", {0.1, 0.19}, 5}, Case{"at once after the start", {1.0 / 30}, 0}}) {
+  for (const Case& c :
+       {Case{"fixed 60 fps", {1.0 / 60}, 20},
+        Case{"varying", {0.013, 0.041, 0.007, 0.033, 0.021}, 17}, Case{"slow", {0.1, 0.19}, 5},
+        Case{"at once after the start", {1.0 / 30}, 0}}) {
     SCOPED_TRACE(c.name);
     TestSlot* slot = MakeSlot({strip}, 1, 1);
     driver_.Tick(3);
@@ -252,7 +266,8 @@ TEST_F(SlotReelTest, AResultDuringTheStartStopsRightAfterItWithoutTheSpin) {
   driver_.Tick();
   slot->SetResult({2});
   ASSERT_TRUE(TickUntilReady(slot));
-  EXPECT_EQ(states, (std::vector<std::string>{"ReelState_SpinStart", "ReelState_SpinEnd", "ReelState_Ready"}));
+  EXPECT_EQ(states, (std::vector<std::string>{"ReelState_SpinStart", "ReelState_SpinEnd",
+                                              "ReelState_Ready"}));
   EXPECT_EQ(Shown(reel), Expected(strip, 2, 1, 5));
 }
 
@@ -279,14 +294,16 @@ TEST_F(SlotReelTest, AReelStateRaisesForTheInputsItDoesNotTake) {
   reel->ChangeReelStrip(std::vector<int>{4, 5, 6});
   EXPECT_EQ(reel->ReelStrip, (std::vector<int>{4, 5, 6})) << "Init takes a strip";
   reel->ChangeReelStrip(std::vector<int>{});
-  EXPECT_EQ(reel->ReelStrip, (std::vector<int>{4, 5, 6})) << "an empty strip leaves the current one";
+  EXPECT_EQ(reel->ReelStrip, (std::vector<int>{4, 5, 6}))
+      << "an empty strip leaves the current one";
   driver_.Tick(2);
   ASSERT_EQ(reel->GetStateName(), "ReelState_Ready");
   expectRaise("ReelState_Ready does not handle Result", [&] { reel->SetResult({0, 0.0f}); });
   reel->SpinStart();
   ASSERT_TRUE(driver_.TickUntil([&] { return reel->GetStateName() == "ReelState_Spin"; }, 120));
   expectRaise("ReelState_Spin does not handle Spin", [&] { reel->SpinStart(); });
-  expectRaise("ReelState_Spin does not handle ReelStrip", [&] { reel->ChangeReelStrip(std::vector<int>{1}); });
+  expectRaise("ReelState_Spin does not handle ReelStrip",
+              [&] { reel->ChangeReelStrip(std::vector<int>{1}); });
   // The slot drops what its state does not take.
   slot->SpinStart();
   TestSlot* idle = MakeSlot({{1, 2, 3}});
@@ -299,7 +316,8 @@ TEST_F(SlotReelTest, StopValuesAddUpToTheDistanceWhateverTheSteps) {
   reel->ReelData_.EndCurve = eng::AnimationCurve::EaseInOut(0.0f, 1.0f, 0.7f, 0.0f);
   reel->ReelData_.StartCurve = eng::AnimationCurve::Linear(0.0f, 0.0f, 0.4f, -1.0f);
   for (const std::vector<double>& steps :
-       {std::vector<double>{1.0 / 60}, std::vector<double>{0.011, 0.093, 0.0371, 0.2}, std::vector<double>{0.3}}) {
+       {std::vector<double>{1.0 / 60}, std::vector<double>{0.011, 0.093, 0.0371, 0.2},
+        std::vector<double>{0.3}}) {
     for (float distance : {500.0f, 437.25f, 0.5f}) {
       eng::task::LazySequence<float> values = reel->GetEndEaseValue(distance);
       float sum = 0.0f;
@@ -366,9 +384,10 @@ TEST_F(SlotReelTest, OwnersDestroyedFromInsideTheirCallsOrWhileTheirRoutinesWait
     std::string atState;  // symbol state entry that destroys
     bool immediate;
   };
-  for (const Case& c : {Case{"slot destroyed from a symbol's spin entry", "ReelState_Spin", false},
-                        Case{"slot destroyed from a symbol's stop entry", "ReelState_SpinEnd", false},
-                        Case{"slot destroyed at once while the start routine waits", "", true}}) {
+  for (const Case& c :
+       {Case{"slot destroyed from a symbol's spin entry", "ReelState_Spin", false},
+        Case{"slot destroyed from a symbol's stop entry", "ReelState_SpinEnd", false},
+        Case{"slot destroyed at once while the start routine waits", "", true}}) {
     SCOPED_TRACE(c.name);
     TestSlot* slot = MakeSlot({{1, 2, 3, 4, 5}});
     eng::ObjPtr<eng::SceneObject> object(slot->GetSceneObject());
@@ -380,7 +399,8 @@ TEST_F(SlotReelTest, OwnersDestroyedFromInsideTheirCallsOrWhileTheirRoutinesWait
     };
     slot->SpinStart();
     if (c.immediate) {
-      ASSERT_TRUE(driver_.TickUntil([&] { return reel->GetStateName() == "ReelState_SpinStart"; }, 10));
+      ASSERT_TRUE(
+          driver_.TickUntil([&] { return reel->GetStateName() == "ReelState_SpinStart"; }, 10));
       driver_.Tick();
       eng::DestroyImmediate(object.Get());
     } else {

@@ -40,17 +40,22 @@ S::Component_Spin_And_Go_Roulette Component(int idx, S::REWARD_TYPE type, int va
   return component;
 }
 
-std::shared_ptr<S::Result_Res_Spin_And_Go> Result(std::vector<S::Component_Spin_And_Go_Roulette> components, int pickIdx,
-                                                  S::REWARD_TYPE winnerType = S::REWARD_TYPE::GEM, int winner = 10) {
+std::shared_ptr<S::Result_Res_Spin_And_Go> Result(
+    std::vector<S::Component_Spin_And_Go_Roulette> components, int pickIdx,
+    S::REWARD_TYPE winnerType = S::REWARD_TYPE::GEM, int winner = 10) {
   auto result = std::make_shared<S::Result_Res_Spin_And_Go>();
   result->spinAndGoResult = std::make_shared<S::Result_Spin_And_Go>();
-  result->spinAndGoResult->components = rt::NList<S::Component_Spin_And_Go_Roulette>(std::move(components));
+  result->spinAndGoResult->components =
+      rt::NList<S::Component_Spin_And_Go_Roulette>(std::move(components));
   result->spinAndGoResult->pickIdx = pickIdx;
-  result->spinAndGoResult->winnerReward = std::make_shared<S::ItemTypeValue>(winnerType, rt::Decimal(winner));
+  result->spinAndGoResult->winnerReward =
+      std::make_shared<S::ItemTypeValue>(winnerType, rt::Decimal(winner));
   return result;
 }
 
-eng::SceneObject* Child(eng::SceneObject* parent, const std::string& name) { return eng::SceneObject::Create(name, parent); }
+eng::SceneObject* Child(eng::SceneObject* parent, const std::string& name) {
+  return eng::SceneObject::Create(name, parent);
+}
 
 // A descendant by name, active or not.
 eng::SceneObject* Deep(eng::SceneObject* root, const std::string& name) {
@@ -90,15 +95,18 @@ class SpinAndGoTest : public window_stack_fixture::WindowStackTest {
     WindowStackTest::SetUp();
     OpenClipSeconds() = 0.0f;
     ReelingSeconds() = 1.5f;
-    Corvel::Util::FoundationPorts::SetCurrencyExchange(std::make_shared<Corvel::UIKit::CurrencyExchangePort>());
-    for (const char* code : {"S_SPINNGO_READY", "S_SPINNGO_GO", "S_SPINNGO_SPIN", "S_SPINNGO_REEL", "S_SPINNGO_HIT",
-                             "S_SPINNGO_HITSMALL", "BGM_LOBBY"}) {
+    Corvel::Util::FoundationPorts::SetCurrencyExchange(
+        std::make_shared<Corvel::UIKit::CurrencyExchangePort>());
+    for (const char* code : {"S_SPINNGO_READY", "S_SPINNGO_GO", "S_SPINNGO_SPIN", "S_SPINNGO_REEL",
+                             "S_SPINNGO_HIT", "S_SPINNGO_HITSMALL", "BGM_LOBBY"}) {
       const std::string path = std::string("Sound/") + code;
-      eng::AssetRegistry::RegisterBuiltIn<eng::AudioClip>(path, std::make_shared<eng::AudioClip>(code, 2000, 1, 1000));
+      eng::AssetRegistry::RegisterBuiltIn<eng::AudioClip>(
+          path, std::make_shared<eng::AudioClip>(code, 2000, 1, 1000));
       auto sound = std::make_shared<Corvel::Data::SoundData>();
       sound->Code = code;
       sound->Path = path;
-      sound->Type = std::string(code) == "BGM_LOBBY" ? Corvel::Data::Sound::Bgm : Corvel::Data::Sound::Sfx;
+      sound->Type =
+          std::string(code) == "BGM_LOBBY" ? Corvel::Data::Sound::Bgm : Corvel::Data::Sound::Sfx;
       sound->Volume = 1.0f;
       Corvel::Data::Manager_Table_Data::Instance().Container_Sound_Data()->AddData(sound);
     }
@@ -109,7 +117,9 @@ class SpinAndGoTest : public window_stack_fixture::WindowStackTest {
       symbol->InitRoots.push_back({S::REWARD_TYPE::CASH, Child(root, "PlainCash")});
       auto* render = Child(root, "Detail")->AddComponent<R::Render_Spin_And_Go_Symbol>();
       for (const auto& [type, name] : std::vector<std::pair<S::REWARD_TYPE, std::string>>{
-               {S::REWARD_TYPE::GEM, "DetailGem"}, {S::REWARD_TYPE::GEM, "DetailGemAgain"}, {S::REWARD_TYPE::CASH, "DetailCash"}}) {
+               {S::REWARD_TYPE::GEM, "DetailGem"},
+               {S::REWARD_TYPE::GEM, "DetailGemAgain"},
+               {S::REWARD_TYPE::CASH, "DetailCash"}}) {
         eng::SceneObject* node = Child(render->GetSceneObject(), name);
         node->SetActive(false);
         render->SymbolRoots.push_back({type, node, AmountUnder(node, "Amount")});
@@ -148,7 +158,8 @@ class SpinAndGoTest : public window_stack_fixture::WindowStackTest {
           roots->push_back({type, node, AmountUnder(node, "Amount")});
         }
       }
-      screen->Group_Active_Transforms.push_back({S::REWARD_TYPE::GEM, {Child(root, "GemDeco1"), Child(root, "GemDeco2")}});
+      screen->Group_Active_Transforms.push_back(
+          {S::REWARD_TYPE::GEM, {Child(root, "GemDeco1"), Child(root, "GemDeco2")}});
       screen->Group_Active_Transforms.push_back({S::REWARD_TYPE::CASH, {Child(root, "CashDeco")}});
       auto* slot = Child(root, "Slot")->AddComponent<R::Slot_Spin_And_Go>();
       slot->ReelPrefabGuid = "g-sg-reel";
@@ -168,7 +179,9 @@ class SpinAndGoTest : public window_stack_fixture::WindowStackTest {
     driver_.SetStep(1.0 / 64);
   }
 
-  L::Go_UI_League_Spin* Open() { return UIManager::Instance()->Add<L::Go_UI_League_Spin>("g-spin", eUILayer::SYSTEM); }
+  L::Go_UI_League_Spin* Open() {
+    return UIManager::Instance()->Add<L::Go_UI_League_Spin>("g-spin", eUILayer::SYSTEM);
+  }
 
   static std::vector<std::string> Plays() {
     std::vector<std::string> plays;
@@ -183,7 +196,8 @@ class SpinAndGoTest : public window_stack_fixture::WindowStackTest {
   }
   static std::string AmountText(eng::SceneObject* root, const std::string& name) {
     eng::SceneObject* node = Deep(root, name);
-    auto* amount = node ? node->GetComponentInChildren<Corvel::UIKit::Amount_UI_Currency>(true) : nullptr;
+    auto* amount =
+        node ? node->GetComponentInChildren<Corvel::UIKit::Amount_UI_Currency>(true) : nullptr;
     return amount && amount->AmountText() ? amount->AmountText()->Text() : "";
   }
   static R::Reel_Spin_And_Go* ReelOf(L::Go_UI_League_Spin* screen) {
@@ -193,7 +207,8 @@ class SpinAndGoTest : public window_stack_fixture::WindowStackTest {
   static std::vector<R::Symbol_Spin_And_Go*> SymbolsOf(L::Go_UI_League_Spin* screen) {
     std::vector<R::Symbol_Spin_And_Go*> symbols;
     if (R::Reel_Spin_And_Go* reel = ReelOf(screen)) {
-      for (auto* symbol : reel->Symbols()) symbols.push_back(dynamic_cast<R::Symbol_Spin_And_Go*>(symbol));
+      for (auto* symbol : reel->Symbols())
+        symbols.push_back(dynamic_cast<R::Symbol_Spin_And_Go*>(symbol));
     }
     return symbols;
   }
@@ -213,7 +228,8 @@ TEST_F(SpinAndGoTest, TheEntryStopsTheMusicAndTheChainsPlayTheirSoundsAndStatesI
   screen->SetShuffleSeed(7);
   screen->Init(Result(Mixed(), 3));
   EXPECT_FALSE(Manager_Sound::Instance().IsPlayingSound(true, "BGM_LOBBY"));
-  EXPECT_EQ(Plays(), (std::vector<std::string>{"S_SPINNGO_READY", "S_SPINNGO_GO", "S_SPINNGO_SPIN"}));
+  EXPECT_EQ(Plays(),
+            (std::vector<std::string>{"S_SPINNGO_READY", "S_SPINNGO_GO", "S_SPINNGO_SPIN"}));
   EXPECT_TRUE(InState(screen, "Reeling")) << "no open clip: the opened hook ran inside the entry";
   driver_.TickFor(0.5 - 1.0 / 64);
   EXPECT_EQ(Plays().size(), 3u);
@@ -229,7 +245,8 @@ TEST_F(SpinAndGoTest, TheEntryStopsTheMusicAndTheChainsPlayTheirSoundsAndStatesI
 
 TEST_F(SpinAndGoTest, TheWinnerAndThePickAddUpInTheWinnersTypeAndOnlyItsGroupShows) {
   L::Go_UI_League_Spin* screen = Open();
-  screen->Init(Result({Component(1, S::REWARD_TYPE::GEM, 5), Component(2, S::REWARD_TYPE::GEM, 8)}, 1));
+  screen->Init(
+      Result({Component(1, S::REWARD_TYPE::GEM, 5), Component(2, S::REWARD_TYPE::GEM, 8)}, 1));
   eng::SceneObject* root = screen->GetSceneObject();
   EXPECT_TRUE(Active(root, "RewardGem"));
   EXPECT_FALSE(Active(root, "RewardCash"));
@@ -251,7 +268,10 @@ TEST_F(SpinAndGoTest, ThePickedPrizeDecidesTheHit) {
   };
   const std::vector<Case> cases{
       {"the smallest", Mixed(), 5, false},
-      {"tied with the smallest", {Component(1, S::REWARD_TYPE::GEM, 3), Component(2, S::REWARD_TYPE::GEM, 3)}, 2, false},
+      {"tied with the smallest",
+       {Component(1, S::REWARD_TYPE::GEM, 3), Component(2, S::REWARD_TYPE::GEM, 3)},
+       2,
+       false},
       {"above the smallest", Mixed(), 2, true},
       {"one component", {Component(9, S::REWARD_TYPE::GEM, 40)}, 9, false},
   };
@@ -280,7 +300,8 @@ TEST_F(SpinAndGoTest, TheReelRestsOnThePickedComponentWhateverTheShuffle) {
     ASSERT_GE(screen->StopIndex(), 0);
     EXPECT_EQ(screen->Strip()[static_cast<size_t>(screen->StopIndex())].idx, 4);
     ASSERT_TRUE(driver_.TickUntil([&] { return screen->IsEndAnim(); }, 400));
-    ASSERT_TRUE(driver_.TickUntil([&] { return ReelOf(screen)->GetStateName() == "ReelState_Ready"; }, 200));
+    ASSERT_TRUE(driver_.TickUntil(
+        [&] { return ReelOf(screen)->GetStateName() == "ReelState_Ready"; }, 200));
     const auto symbols = SymbolsOf(screen);
     ASSERT_EQ(symbols.size(), 5u);
     EXPECT_EQ(symbols[1]->CurrentValue().idx, 4) << "the picked component at the origin";
@@ -290,7 +311,8 @@ TEST_F(SpinAndGoTest, TheReelRestsOnThePickedComponentWhateverTheShuffle) {
     driver_.Tick();
   }
   std::sort(orders.begin(), orders.end());
-  EXPECT_GT(std::unique(orders.begin(), orders.end()) - orders.begin(), 1) << "the seeds shuffle differently";
+  EXPECT_GT(std::unique(orders.begin(), orders.end()) - orders.begin(), 1)
+      << "the seeds shuffle differently";
 }
 
 TEST_F(SpinAndGoTest, SymbolsShowTheirPlainLookUntilTheFirstSpinThenOnlyTheDetailedOne) {
@@ -320,7 +342,8 @@ TEST_F(SpinAndGoTest, SymbolsShowTheirPlainLookUntilTheFirstSpinThenOnlyTheDetai
     EXPECT_EQ(Active(root, "DetailGem"), gem);
     EXPECT_FALSE(Active(root, "DetailGemAgain")) << "only the first root of a type";
     EXPECT_EQ(Active(root, "DetailCash"), !gem);
-    EXPECT_FALSE(AmountText(root, gem ? "DetailGem" : "DetailCash").empty()) << "the amount is shown";
+    EXPECT_FALSE(AmountText(root, gem ? "DetailGem" : "DetailCash").empty())
+        << "the amount is shown";
   }
 }
 
@@ -386,8 +409,9 @@ TEST_F(SpinAndGoTest, AScreenGoneWhileItsChainsWaitPlaysNothingMoreAndEndsTheWai
     double at;
     bool destroy;
   };
-  for (const Case& c : {Case{"destroyed before the spin", 0.2, true}, Case{"destroyed while reeling", 1.0, true},
-                        Case{"put away during the idle time", 2.0, false}}) {
+  for (const Case& c :
+       {Case{"destroyed before the spin", 0.2, true}, Case{"destroyed while reeling", 1.0, true},
+        Case{"put away during the idle time", 2.0, false}}) {
     SCOPED_TRACE(c.name);
     L::Go_UI_League_Spin* screen = Open();
     screen->Init(Result(Mixed(), 2));

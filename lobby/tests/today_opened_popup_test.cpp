@@ -58,7 +58,8 @@ TEST_F(TodayOpenedPopupTest, TheDaysKeysAreStoredUnderThePacificDateForTheAccoun
   EXPECT_EQ(Stored("01ACC"), "12-30-2026;7|GEM|Entry_CashMine|3");
   EXPECT_TRUE(Popups().IsTodayOpenedCorvelTourPopup(7, S::ENTRY_FEE_TYPE::GEM, 3));
   EXPECT_TRUE(Popups().IsTodayOpenedCashMinePopup(3));
-  EXPECT_FALSE(Popups().IsTodayOpenedCorvelTourPopup(7, S::ENTRY_FEE_TYPE::GEM, 1)) << "another popup of the tour";
+  EXPECT_FALSE(Popups().IsTodayOpenedCorvelTourPopup(7, S::ENTRY_FEE_TYPE::GEM, 1))
+      << "another popup of the tour";
   EXPECT_FALSE(Popups().IsTodayOpenedCorvelTourPopup(7, S::ENTRY_FEE_TYPE::CASH, 3));
   EXPECT_FALSE(Popups().IsTodayOpenedCashMinePopup(33)) << "keys match whole";
 
@@ -79,8 +80,10 @@ TEST_F(TodayOpenedPopupTest, AKeyOpenedAgainTheSameDayIsRecordedOnce) {
 
 TEST_F(TodayOpenedPopupTest, ANewPacificDayStartsTheListOverWithOnlyTheNewKey) {
   Popups().SaveTodayOpenedCorvelTourPopup(7, S::ENTRY_FEE_TYPE::GEM, 3);
-  clock_->pst = clock_->pst.AddHours(1);  // 00:30 Pacific on the 31st; still the 31st's morning in UTC
-  EXPECT_FALSE(Popups().IsTodayOpenedCorvelTourPopup(7, S::ENTRY_FEE_TYPE::GEM, 3)) << "yesterday's key";
+  clock_->pst =
+      clock_->pst.AddHours(1);  // 00:30 Pacific on the 31st; still the 31st's morning in UTC
+  EXPECT_FALSE(Popups().IsTodayOpenedCorvelTourPopup(7, S::ENTRY_FEE_TYPE::GEM, 3))
+      << "yesterday's key";
   Popups().SaveTodayOpenedCashMinePopup(3);
   EXPECT_EQ(Stored("01ACC"), "12-31-2026;CashMine|3");
 }

@@ -44,7 +44,8 @@ class TourManagerTest : public ::testing::Test {
     tour.last_reward_rank = lastRewardRank;
     D::Manager_Client_Info::Instance().Container_Corvel_Tour_Info()->Apply(tour);
   }
-  static S::Detail_Corvel_Tour Detail(std::vector<std::string> accounts, std::vector<int32_t> rewardedRanks) {
+  static S::Detail_Corvel_Tour Detail(std::vector<std::string> accounts,
+                                      std::vector<int32_t> rewardedRanks) {
     S::Detail_Corvel_Tour detail;
     std::vector<S::tb_corvel_tour> rows;
     for (const std::string& account : accounts) {

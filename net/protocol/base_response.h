@@ -18,14 +18,15 @@
 namespace Corvel::Shared {
 
 RT_ENUM(NoticeType, int32_t,
-        (NONE, 0)(GAME_WIN, 1)(GAME_FORFEITED, 2)(GAME_END, 3)(GAME_1ST_WINNER, 4)
-        (WITHDRAW_COMPLETE, 5)(VIP_TIER_UP, 6))
+        (NONE, 0)(GAME_WIN, 1)(GAME_FORFEITED, 2)(GAME_END, 3)(GAME_1ST_WINNER,
+                                                               4)(WITHDRAW_COMPLETE, 5)(VIP_TIER_UP,
+                                                                                        6))
 
 RT_ENUM(RedDotType, int32_t,
-        (NONE, 0)(GAME_RESULT, 1)(QUEST_COMPLETE, 2)(ACHIEVE_COMPLETE, 3)(VIP_OFFER_COUNT, 50)
-        (VIP_DEC_NOTICE, 51)(VIP_ATTENDANCE_CHANGE, 52)(VIP_UNLOCK, 53)(VIP_EXCHANGE, 54)
-        (VIP_WARNING_TIER_DOWN, 55)(VIP_CASH_BOUNCE_BACK, 56)(VIP_EXCLUSIVE_AVATAR, 57)
-        (VIP_EXCLUSIVE_FRAME, 58)(VIP_AMBASSADOR, 59)(VIP_CASH_BOUNCE_BACK_RATE, 60))
+        (NONE, 0)(GAME_RESULT, 1)(QUEST_COMPLETE, 2)(ACHIEVE_COMPLETE, 3)(VIP_OFFER_COUNT, 50)(
+            VIP_DEC_NOTICE, 51)(VIP_ATTENDANCE_CHANGE, 52)(VIP_UNLOCK, 53)(VIP_EXCHANGE, 54)(
+            VIP_WARNING_TIER_DOWN, 55)(VIP_CASH_BOUNCE_BACK, 56)(VIP_EXCLUSIVE_AVATAR, 57)(
+            VIP_EXCLUSIVE_FRAME, 58)(VIP_AMBASSADOR, 59)(VIP_CASH_BOUNCE_BACK_RATE, 60))
 
 // Server-controlled client settings; values of 0 or below make the client use its own
 // data-table constants instead.
@@ -38,10 +39,15 @@ struct Values_Server_Setting {
   template <class V>
   static void Describe(V& v) {
     v.Type(rt::RecordType("Corvel.Shared.Values_Server_Setting"));
-    v.Member(rt::Field("QuickResultRequestSec", &Values_Server_Setting::QuickResultRequestSec).Key(0));
-    v.Member(rt::Field("QuickResultRequestPeriodSec", &Values_Server_Setting::QuickResultRequestPeriodSec).Key(1));
+    v.Member(
+        rt::Field("QuickResultRequestSec", &Values_Server_Setting::QuickResultRequestSec).Key(0));
+    v.Member(rt::Field("QuickResultRequestPeriodSec",
+                       &Values_Server_Setting::QuickResultRequestPeriodSec)
+                 .Key(1));
     v.Member(rt::Field("QuickResultToastAFK", &Values_Server_Setting::QuickResultToastAFK).Key(2));
-    v.Member(rt::Field("BroadcastingCorrectionSec", &Values_Server_Setting::BroadcastingCorrectionSec).Key(3));
+    v.Member(
+        rt::Field("BroadcastingCorrectionSec", &Values_Server_Setting::BroadcastingCorrectionSec)
+            .Key(3));
   }
 };
 

@@ -1,5 +1,5 @@
-// The codec plans of the base answer and its server values, compiled here once for every file that writes or reads
-// them.
+// The codec plans of the base answer and its server values, compiled here once for every file that
+// writes or reads them.
 #include "net/protocol/base_response.h"
 
 #include "engine/net/message_pack_serializer.h"

@@ -211,9 +211,9 @@ RT_ENUM(ErrorCode, int32_t,
 // Status codes of a call that failed below the response: the standard gRPC codes and three of
 // the service's own (20 to 22), which travel unchanged.
 RT_ENUM(ServiceStatusCode, int32_t,
-        (OK, 0)(Cancelled, 1)(Unknown, 2)(InvalidArgument, 3)(DeadlineExceeded, 4)(NotFound, 5)
-        (AlreadyExists, 6)(PermissionDenied, 7)(ResourceExhausted, 8)(FailedPrecondition, 9)
-        (Aborted, 10)(OutOfRange, 11)(Unimplemented, 12)(Internal, 13)(Unavailable, 14)
-        (DataLoss, 15)(Unauthenticated, 16)(Kicked, 20)(BadRequest, 21)(WrongClientVersion, 22))
+        (OK, 0)(Cancelled, 1)(Unknown, 2)(InvalidArgument, 3)(DeadlineExceeded, 4)(NotFound, 5)(
+            AlreadyExists, 6)(PermissionDenied, 7)(ResourceExhausted, 8)(FailedPrecondition, 9)(
+            Aborted, 10)(OutOfRange, 11)(Unimplemented, 12)(Internal, 13)(Unavailable, 14)(
+            DataLoss, 15)(Unauthenticated, 16)(Kicked, 20)(BadRequest, 21)(WrongClientVersion, 22))
 
 }  // namespace Corvel::Shared

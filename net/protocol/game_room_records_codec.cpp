@@ -1,5 +1,6 @@
-// The codec plans of the game room records (start, resume, game data), compiled here once for every file that writes or
-// reads them (the rest of the header's records are in game_room_results_codec.cpp).
+// The codec plans of the game room records (start, resume, game data), compiled here once for every
+// file that writes or reads them (the rest of the header's records are in
+// game_room_results_codec.cpp).
 #include "net/protocol/game_room_records.h"
 
 #include "engine/net/message_pack_serializer.h"

@@ -1,5 +1,5 @@
-// The codec plans of the game room results, refunds, replays and tutorials, compiled here once for every file that writes or
-// reads them.
+// The codec plans of the game room results, refunds, replays and tutorials, compiled here once for
+// every file that writes or reads them.
 #include "net/protocol/game_room_records.h"
 
 #include "engine/net/message_pack_serializer.h"

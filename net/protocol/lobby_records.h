@@ -155,8 +155,7 @@ struct League {
   ItemTypeValue Prize() const {
     if (PrizeCash > rt::Decimal::Zero) {
       return ItemTypeValue(
-          EntryFeeCash > rt::Decimal::Zero ? REWARD_TYPE::REAL_CASH : REWARD_TYPE::CASH,
-          PrizeCash);
+          EntryFeeCash > rt::Decimal::Zero ? REWARD_TYPE::REAL_CASH : REWARD_TYPE::CASH, PrizeCash);
     }
     return ItemTypeValue(REWARD_TYPE::GEM, rt::Decimal(PrizeGem));
   }

@@ -13,7 +13,9 @@ ItemTypeValue::ItemTypeValue(const ItemTypeValue* src) {
   value = src->value;
 }
 
-ItemTypeValue ItemTypeValue::Clone() const { return ItemTypeValue(type, value, amount); }
+ItemTypeValue ItemTypeValue::Clone() const {
+  return ItemTypeValue(type, value, amount);
+}
 
 std::string ItemTypeValue::ToString() const {
   return rt::Format("ItemTypeValue: Type:{0} Value:{1} Amount:{2}", type, value, amount);

@@ -20,13 +20,13 @@
 namespace Corvel::Shared {
 
 RT_ENUM(REWARD_TYPE, int32_t,
-        (_UNKNOWN, 0)(GEM, 1)(CASH, 2)(REAL_CASH, 3)(EXP, 4)(EXP_PER, 5)(TICKET, 6)(ITEM, 7)
-        (VIP_POINT, 8)(BOX, 10)(EVENTPOINT, 98)(EVENTPOINT_CASH, 99)(EVENTPOINT_GEM, 100)
-        (CASH_RETURN, 101))
+        (_UNKNOWN, 0)(GEM, 1)(CASH, 2)(REAL_CASH, 3)(EXP, 4)(EXP_PER, 5)(TICKET, 6)(ITEM, 7)(
+            VIP_POINT, 8)(BOX, 10)(EVENTPOINT, 98)(EVENTPOINT_CASH, 99)(EVENTPOINT_GEM,
+                                                                        100)(CASH_RETURN, 101))
 
 RT_ENUM(VIP_TIER, int32_t,
-        (LOCK, -1)(NONE, 0)(BRONZE, 1)(SILVER, 2)(GOLD, 3)(PLATINUM, 4)(DIAMOND, 5)(WHITE_DIA, 6)
-        (YELLOW_DIA, 7)(PINK_DIA, 8)(RAINBOW, 9)(MAX, 10))
+        (LOCK, -1)(NONE, 0)(BRONZE, 1)(SILVER, 2)(GOLD, 3)(PLATINUM, 4)(DIAMOND, 5)(WHITE_DIA, 6)(
+            YELLOW_DIA, 7)(PINK_DIA, 8)(RAINBOW, 9)(MAX, 10))
 
 RT_ENUM(GameType, int32_t, (ROZED, 1)(SOLITAIRE, 2)(BUBBLE, 3))
 
@@ -36,9 +36,9 @@ RT_ENUM(LOBBY_CLASSIFICATION_TYPE, int32_t, (ALL, 0)(GEM, 1)(CASH, 2))
 
 // 12 to 14 are not defined; NONE and LEAGUE_TUTORIAL count as tutorial leagues.
 RT_ENUM(LEAGUE_CATEGORY, int32_t,
-        (NONE, 0)(BASIC, 1)(EVENT, 2)(RECOMMEND, 3)(LEAGUE_TUTORIAL, 4)(PRACTICE, 5)(FRIENDS, 6)
-        (FREE_ENTRY, 7)(FREE_ROLL, 8)(SPIN_N_GO, 9)(TIME_GUARANTEED, 10)(WIN_UP_TO_BC, 11)
-        (ADS_ENTRY, 15))
+        (NONE, 0)(BASIC, 1)(EVENT, 2)(RECOMMEND, 3)(LEAGUE_TUTORIAL, 4)(PRACTICE, 5)(FRIENDS, 6)(
+            FREE_ENTRY, 7)(FREE_ROLL, 8)(SPIN_N_GO, 9)(TIME_GUARANTEED, 10)(WIN_UP_TO_BC,
+                                                                            11)(ADS_ENTRY, 15))
 
 // Balances after a change; cash is the sum of real and bonus cash. The prev_ members are
 // local slots for the balances before a change and never travel.
@@ -219,7 +219,8 @@ struct UserInfo {
     v.Member(rt::Field("vipTier", &UserInfo::vipTier).Key(15));
     v.Member(rt::Field("userVersion", &UserInfo::userVersion).Key(16));
     v.Member(rt::Field("accountRegDate", &UserInfo::accountRegDate).Key(17));
-    v.Member(rt::Field("userInterstitialAdditional", &UserInfo::userInterstitialAdditional).Key(18));
+    v.Member(
+        rt::Field("userInterstitialAdditional", &UserInfo::userInterstitialAdditional).Key(18));
   }
 };
 
@@ -258,7 +259,8 @@ struct Profile_User {
     v.Member(rt::Field("vipTier", &Profile_User::vipTier).Key(9));
     v.Member(rt::Field("userVersion", &Profile_User::userVersion).Key(10));
     v.Member(rt::Field("accountRegDate", &Profile_User::accountRegDate).Key(11));
-    v.Member(rt::Field("userInterstitialAdditional", &Profile_User::userInterstitialAdditional).Key(12));
+    v.Member(
+        rt::Field("userInterstitialAdditional", &Profile_User::userInterstitialAdditional).Key(12));
     v.Member(rt::Field("eloInfo", &Profile_User::eloInfo).Key(99));
   }
 };

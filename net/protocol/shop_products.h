@@ -18,8 +18,8 @@ namespace Corvel::Shared {
 
 // 3 is not defined.
 RT_ENUM(PRODUCT_TYPE, int32_t,
-        (NORMAL, 0)(SPECIAL_OFFER, 1)(BUNDLE, 2)(SECRET_PACK, 4)(GEM_SHORTAGE, 5)(RAKE_BACK, 6)
-        (VIP_OFFER, 7)(CASH_BOUNCE_BACK, 8))
+        (NORMAL, 0)(SPECIAL_OFFER, 1)(BUNDLE, 2)(SECRET_PACK, 4)(GEM_SHORTAGE, 5)(RAKE_BACK, 6)(
+            VIP_OFFER, 7)(CASH_BOUNCE_BACK, 8))
 
 RT_ENUM(PRODUCT_BUNDLE_TYPE, int32_t, (NONE, 0)(SEQUENTIAL, 1)(PICKONE, 2)(BIRTHDAY, 3))
 
@@ -253,7 +253,8 @@ struct dashboard_shop_product_list : Base_Response {
   template <class V>
   static void Describe(V& v) {
     v.Type(rt::RecordType("Corvel.Shared.dashboard_shop_product_list").Base<Base_Response>());
-    v.Member(rt::Field("shop_product_list", &dashboard_shop_product_list::shop_product_list).Key(0));
+    v.Member(
+        rt::Field("shop_product_list", &dashboard_shop_product_list::shop_product_list).Key(0));
   }
 };
 

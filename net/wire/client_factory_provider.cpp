@@ -22,7 +22,8 @@ class EmptyHubProvider final : public IStreamingHubClientFactoryProvider {
 
 struct Defaults {
   std::shared_ptr<const IClientFactoryProvider> clients = std::make_shared<EmptyProvider>();
-  std::shared_ptr<const IStreamingHubClientFactoryProvider> hubs = std::make_shared<EmptyHubProvider>();
+  std::shared_ptr<const IStreamingHubClientFactoryProvider> hubs =
+      std::make_shared<EmptyHubProvider>();
 };
 
 Defaults& Current() {

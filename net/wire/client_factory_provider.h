@@ -41,9 +41,12 @@ class IStreamingHubClientFactoryProvider {
 
 class ClientFactoryProviderChain final : public IClientFactoryProvider {
  public:
-  explicit ClientFactoryProviderChain(std::vector<std::shared_ptr<const IClientFactoryProvider>> providers)
+  explicit ClientFactoryProviderChain(
+      std::vector<std::shared_ptr<const IClientFactoryProvider>> providers)
       : providers_(std::move(providers)) {}
-  const std::vector<std::shared_ptr<const IClientFactoryProvider>>& Providers() const { return providers_; }
+  const std::vector<std::shared_ptr<const IClientFactoryProvider>>& Providers() const {
+    return providers_;
+  }
   const void* TryGetFactory(std::type_index service) const override;
   using IClientFactoryProvider::TryGetFactory;
 

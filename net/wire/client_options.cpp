@@ -16,19 +16,20 @@ eng::task::Task<ResponseContext> SendOverInvoker(std::shared_ptr<eng::IUnaryInvo
   eng::task::TaskCompletionSource<ResponseContext> completion;
   // The invoker holds the callback until the call ends; the completion source shares the
   // task's state, so the awaiting code resumes inside the callback, on the polling thread.
-  invoker->InvokeUnary(context.FullMethodName(), std::move(context.RequestBody),
-                       context.CallOptions, [completion](eng::RpcResult result) mutable {
-                         if (!result.status.Ok()) {
-                           completion.TrySetException(RpcException(std::move(result.status)));
-                           return;
-                         }
-                         completion.TrySetResult(
-                             ResponseContext{std::move(result.status), std::move(result.body)});
-                       });
+  invoker->InvokeUnary(
+      context.FullMethodName(), std::move(context.RequestBody), context.CallOptions,
+      [completion](eng::RpcResult result) mutable {
+        if (!result.status.Ok()) {
+          completion.TrySetException(RpcException(std::move(result.status)));
+          return;
+        }
+        completion.TrySetResult(ResponseContext{std::move(result.status), std::move(result.body)});
+      });
   return completion.Task();
 }
 
-eng::task::Task<ResponseContext> Accepted(eng::task::Task<ResponseContext> sent, AcceptResponse accept) {
+eng::task::Task<ResponseContext> Accepted(eng::task::Task<ResponseContext> sent,
+                                          AcceptResponse accept) {
   ResponseContext response = co_await std::move(sent);
   accept(response);
   co_return response;
@@ -43,7 +44,8 @@ eng::task::Task<ResponseContext> SendUnary(const ClientOptions& options, Request
   // owner lets it go. A channel gone by the time of a (re)send fails that send.
   IClientFilter::Next next = [invoker = std::weak_ptr<eng::IUnaryInvoker>(options.Invoker),
                               accept = std::move(accept)](RequestContext inner) {
-    eng::task::Task<ResponseContext> sent = client_options_detail::SendOverInvoker(invoker.lock(), std::move(inner));
+    eng::task::Task<ResponseContext> sent =
+        client_options_detail::SendOverInvoker(invoker.lock(), std::move(inner));
     if (!accept) return sent;
     return client_options_detail::Accepted(std::move(sent), accept);
   };

@@ -45,11 +45,16 @@ std::shared_ptr<const Chain> Appended(const std::shared_ptr<const Provider>& cur
 const void* GeneratedClientFactoryProvider::TryGetFactory(std::type_index service) const {
   namespace detail = generated_client_initializer_detail;
   namespace S = Corvel::Shared;
-  if (service == typeid(S::IAccountService)) return detail::FactoryOf<S::IAccountService, S::AccountServiceClient>();
-  if (service == typeid(S::ICashService)) return detail::FactoryOf<S::ICashService, S::CashServiceClient>();
-  if (service == typeid(S::ILobbyService)) return detail::FactoryOf<S::ILobbyService, S::LobbyServiceClient>();
-  if (service == typeid(S::IReplayService)) return detail::FactoryOf<S::IReplayService, S::ReplayServiceClient>();
-  if (service == typeid(S::IShopService)) return detail::FactoryOf<S::IShopService, S::ShopServiceClient>();
+  if (service == typeid(S::IAccountService))
+    return detail::FactoryOf<S::IAccountService, S::AccountServiceClient>();
+  if (service == typeid(S::ICashService))
+    return detail::FactoryOf<S::ICashService, S::CashServiceClient>();
+  if (service == typeid(S::ILobbyService))
+    return detail::FactoryOf<S::ILobbyService, S::LobbyServiceClient>();
+  if (service == typeid(S::IReplayService))
+    return detail::FactoryOf<S::IReplayService, S::ReplayServiceClient>();
+  if (service == typeid(S::IShopService))
+    return detail::FactoryOf<S::IShopService, S::ShopServiceClient>();
   return nullptr;
 }
 
@@ -67,7 +72,9 @@ GeneratedClientInitializer::HubFactoryProvider() {
   return generated_client_initializer_detail::Current().provider;
 }
 
-void GeneratedClientInitializer::Register() { (void)TryRegisterProviderFactory(); }
+void GeneratedClientInitializer::Register() {
+  (void)TryRegisterProviderFactory();
+}
 
 bool GeneratedClientInitializer::TryRegisterProviderFactory() {
   namespace detail = generated_client_initializer_detail;
@@ -75,9 +82,9 @@ bool GeneratedClientInitializer::TryRegisterProviderFactory() {
   auto& state = detail::Current();
   if (state.isRegistered) return false;
   state.isRegistered = true;
-  ClientFactoryProviders::SetDefault(
-      detail::Appended<Corvel::Wire::IClientFactoryProvider, Corvel::Wire::ClientFactoryProviderChain>(
-          ClientFactoryProviders::Default(), state.provider));
+  ClientFactoryProviders::SetDefault(detail::Appended<Corvel::Wire::IClientFactoryProvider,
+                                                      Corvel::Wire::ClientFactoryProviderChain>(
+      ClientFactoryProviders::Default(), state.provider));
   ClientFactoryProviders::SetHubDefault(
       detail::Appended<Corvel::Wire::IStreamingHubClientFactoryProvider,
                        Corvel::Wire::StreamingHubClientFactoryProviderChain>(

@@ -9,8 +9,9 @@
 #include "net/wire/client_factory_provider.h"
 #include "net/wire/generated_formatter_resolver.h"
 
-class GeneratedClientFactoryProvider final : public Corvel::Wire::IClientFactoryProvider,
-                                             public Corvel::Wire::IStreamingHubClientFactoryProvider {
+class GeneratedClientFactoryProvider final
+    : public Corvel::Wire::IClientFactoryProvider,
+      public Corvel::Wire::IStreamingHubClientFactoryProvider {
  public:
   const void* TryGetFactory(std::type_index service) const override;
   const void* TryGetFactory(std::type_index hub, std::type_index receiver) const override;
@@ -30,9 +31,12 @@ class GeneratedClientInitializer {
  public:
   GeneratedClientInitializer() = delete;
 
-  static const GeneratedFormatterResolver& Resolver() { return GeneratedFormatterResolver::Instance(); }
+  static const GeneratedFormatterResolver& Resolver() {
+    return GeneratedFormatterResolver::Instance();
+  }
   static std::shared_ptr<const Corvel::Wire::IClientFactoryProvider> ClientFactoryProvider();
-  static std::shared_ptr<const Corvel::Wire::IStreamingHubClientFactoryProvider> HubFactoryProvider();
+  static std::shared_ptr<const Corvel::Wire::IStreamingHubClientFactoryProvider>
+  HubFactoryProvider();
 
   // Runs once at load, just before the first scene.
   static void Register();

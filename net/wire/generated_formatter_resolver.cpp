@@ -67,14 +67,16 @@ void Fill(eng::MessagePackTableResolver& table) {
   table.Add<ArgumentTuple<int64_t, S::WITHDRAWAL_TYPE, Str, Str>>();
   table.Add<ArgumentTuple<Str, Login, Str, Device, Str>>();
   table.Add<ArgumentTuple<Str, Login, Str, Str, Device, Str>>();
-  table.Add<ArgumentTuple<Str, Login, Str, Str, Secret, Str, int32_t, Bytes, Device, Str, int32_t>>();
+  table.Add<
+      ArgumentTuple<Str, Login, Str, Str, Secret, Str, int32_t, Bytes, Device, Str, int32_t>>();
   table.Add<ArgumentTuple<Str, Login, Str, Str, Secret>>();
   table.Add<ArgumentTuple<Str, Login, Str>>();
   table.Add<ArgumentTuple<Str, bool>>();
   table.Add<ArgumentTuple<Str, int32_t, rt::Ref<S::GameData>, int32_t,
                           std::optional<rt::Dictionary<int32_t, int32_t>>,
                           std::optional<rt::Dictionary<S::QUEST_GAME_ATTAIN, int32_t>>>>();
-  table.Add<ArgumentTuple<Str, int32_t, S::PURCHASEDETAIL_TYPE, Purchase, S::PURCHASEDETAIL_RESULT, Str>>();
+  table.Add<ArgumentTuple<Str, int32_t, S::PURCHASEDETAIL_TYPE, Purchase, S::PURCHASEDETAIL_RESULT,
+                          Str>>();
   table.Add<ArgumentTuple<Str, int32_t, Bytes, int32_t, int32_t>>();
   table.Add<ArgumentTuple<Str, int32_t, Bytes, int32_t>>();
   table.Add<ArgumentTuple<Str, int32_t>>();

@@ -12,7 +12,9 @@ namespace message_pack_initializer_detail {
 // them; this entry keeps their place (and name) in the chain.
 class EngineTypesResolver final : public eng::IMessagePackFormatterResolver {
  public:
-  const void* GetFormatter(std::type_index, const void* standard) const override { return standard; }
+  const void* GetFormatter(std::type_index, const void* standard) const override {
+    return standard;
+  }
   std::string Name() const override { return "MessagePack.EngineTypes.EngineTypesResolver"; }
 };
 
@@ -21,13 +23,15 @@ const EngineTypesResolver& EngineTypes() {
   return instance;
 }
 
-using Slots = std::array<const eng::IMessagePackFormatterResolver*, MessagePackInitializer::kSlotCount>;
+using Slots =
+    std::array<const eng::IMessagePackFormatterResolver*, MessagePackInitializer::kSlotCount>;
 
 Slots DefaultSlots() {
   Slots slots{};
   slots[static_cast<std::size_t>(MessagePackInitializer::ResolverSlot::RemoteCalls)] =
       &GeneratedClientInitializer::Resolver();
-  slots[static_cast<std::size_t>(MessagePackInitializer::ResolverSlot::EngineTypes)] = &EngineTypes();
+  slots[static_cast<std::size_t>(MessagePackInitializer::ResolverSlot::EngineTypes)] =
+      &EngineTypes();
   slots[static_cast<std::size_t>(MessagePackInitializer::ResolverSlot::Standard)] =
       &eng::MessagePackStandardResolver::Instance();
   return slots;

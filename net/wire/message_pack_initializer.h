@@ -18,7 +18,12 @@
 
 class MessagePackInitializer {
  public:
-  enum class ResolverSlot : std::size_t { RemoteCalls = 0, EngineTypes = 1, Resources = 2, Standard = 3 };
+  enum class ResolverSlot : std::size_t {
+    RemoteCalls = 0,
+    EngineTypes = 1,
+    Resources = 2,
+    Standard = 3
+  };
   static constexpr std::size_t kSlotCount = 4;
 
   MessagePackInitializer() = delete;

@@ -52,7 +52,8 @@ class UnaryMethod {
       decoded->emplace(eng::MessagePackSerializer::Deserialize<Response>(
           std::span<const uint8_t>(response.ResponseBody), serializer));
     };
-    return Decoded(SendUnary(options, std::move(context), std::move(decode)), std::move(decoded), serializer_);
+    return Decoded(SendUnary(options, std::move(context), std::move(decode)), std::move(decoded),
+                   serializer_);
   }
 
  private:
@@ -70,8 +71,8 @@ class UnaryMethod {
                                            eng::MessagePackSerializerOptions serializer) {
     ResponseContext response = co_await std::move(pending);
     if (*decoded) co_return std::move(**decoded);
-    co_return eng::MessagePackSerializer::Deserialize<Response>(std::span<const uint8_t>(response.ResponseBody),
-                                                                serializer);
+    co_return eng::MessagePackSerializer::Deserialize<Response>(
+        std::span<const uint8_t>(response.ResponseBody), serializer);
   }
 
   std::string service_name_;

@@ -3,8 +3,8 @@
 #include <optional>
 
 #include "engine/core/log.h"
-#include "netclient/calls/per_call_send.h"
 #include "net/wire/rpc_exception.h"
+#include "netclient/calls/per_call_send.h"
 #include "netclient/wrapper/call_safety.h"
 
 namespace Corvel::Client::Network {
@@ -15,8 +15,9 @@ namespace {
 #define CALLS_SERVICE_Cash "ICashService"
 #define CALLS_SERVICE_Shop "IShopService"
 #define CALLS_SERVICE_Lobby "ILobbyService"
-#define CALLS_ROW(Method, Service, Operation, Indicator, Flags) \
-  Wrapper_Magic_Onion_Service::CallRow{#Method, CALLS_SERVICE_##Service "/" #Operation, Indicator, Flags},
+#define CALLS_ROW(Method, Service, Operation, Indicator, Flags)                                    \
+  Wrapper_Magic_Onion_Service::CallRow{#Method, CALLS_SERVICE_##Service "/" #Operation, Indicator, \
+                                       Flags},
 
 using W = Wrapper_Magic_Onion_Service;
 using Ind = Block_IndicatorType;
@@ -28,7 +29,8 @@ constexpr W::CallRow kRows[] = {
 #define Caller(parameter) W::kCallerIndicator
 #define CALL(Method, Service, Operation, Response, Indicator, Flags, Params, Sent) \
   CALLS_ROW(Method, Service, Operation, Indicator, Flags)
-#define OWN(Method, Service, Operation, Indicator, Flags) CALLS_ROW(Method, Service, Operation, Indicator, Flags)
+#define OWN(Method, Service, Operation, Indicator, Flags) \
+  CALLS_ROW(Method, Service, Operation, Indicator, Flags)
 #include "netclient/calls/per_call_table.def"
 #undef CALL
 #undef OWN
@@ -72,9 +74,13 @@ eng::task::Task<std::string> RandomNickName(calls_detail::WrapperRef self) {
 
 }  // namespace
 
-std::span<const W::CallRow> Wrapper_Magic_Onion_Service::CallTable() { return kRows; }
+std::span<const W::CallRow> Wrapper_Magic_Onion_Service::CallTable() {
+  return kRows;
+}
 
-const W::CallRow& Wrapper_Magic_Onion_Service::Row(CallId id) { return kRows[static_cast<std::size_t>(id)]; }
+const W::CallRow& Wrapper_Magic_Onion_Service::Row(CallId id) {
+  return kRows[static_cast<std::size_t>(id)];
+}
 
 void Wrapper_Magic_Onion_Service::MarkSafeCalls() {
   for (const CallRow& row : kRows) {

@@ -60,7 +60,12 @@ class Base_Debug_Filter {
         if (std::begin(value) == std::end(value)) return;
         text.append("[IList]");
         int index = 0;
-        for (const auto& item : value) text.append(",(i:").append(std::to_string(index++)).append(",").append(Inline(item)).append(") ");
+        for (const auto& item : value)
+          text.append(",(i:")
+              .append(std::to_string(index++))
+              .append(",")
+              .append(Inline(item))
+              .append(") ");
         text.append("[~IList] ");
       }
     } else if constexpr (rt::IsRecord<T>) {
@@ -95,7 +100,9 @@ class Base_Debug_Filter {
                                    std::is_same_v<T, std::string> || std::is_same_v<T, rt::NStr> ||
                                    std::is_same_v<T, Corvel::Wire::SecretText> ||
                                    (!IsCollection<T> && !rt::IsRecord<T> && !IsPointer<T> &&
-                                    requires(const T& v) { { v.ToString() } -> std::convertible_to<std::string>; });
+                                    requires(const T& v) {
+                                      { v.ToString() } -> std::convertible_to<std::string>;
+                                    });
 
   template <class T>
   static std::string SimpleText(const T& value) {

@@ -21,7 +21,8 @@ void Component_Cheat::ShowText(std::string text) {
   _coShowText.Stop();
   if (!_text) return;
   // Owned by this component: stopped, never resumed, once the component goes.
-  _coShowText = eng::task::StartRoutine(this, [this, text = std::move(text)] { return ShowRoutine(text); });
+  _coShowText =
+      eng::task::StartRoutine(this, [this, text = std::move(text)] { return ShowRoutine(text); });
 }
 
 eng::task::Task<void> Component_Cheat::ShowRoutine(std::string text) {
@@ -38,14 +39,16 @@ void Component_Cheat::OnGUI(IImmediateGui& gui, IVibration* vibration) {
   gui.BeginHorizontal();
   gui.Space(20);
   gui.BeginVertical(third, 50);
-  _vibrateStrength = static_cast<int32_t>(gui.HorizontalSlider(static_cast<float>(_vibrateStrength), 1, 255, third));
+  _vibrateStrength = static_cast<int32_t>(
+      gui.HorizontalSlider(static_cast<float>(_vibrateStrength), 1, 255, third));
   gui.Label(std::to_string(_vibrateStrength));
   gui.EndVertical();
   gui.Space(20);
   const std::string length = gui.TextArea(std::to_string(_vibrateLength), 100, 50);
   int64_t parsed = 0;
   const auto [end, error] = std::from_chars(length.data(), length.data() + length.size(), parsed);
-  if (error == std::errc() && end == length.data() + length.size() && !length.empty()) _vibrateLength = parsed;
+  if (error == std::errc() && end == length.data() + length.size() && !length.empty())
+    _vibrateLength = parsed;
   gui.Space(20);
   if (gui.Button("Run", 100, 50) && vibration) vibration->Vibrate(_vibrateStrength, _vibrateLength);
   gui.EndHorizontal();

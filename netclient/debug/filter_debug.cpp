@@ -6,8 +6,8 @@
 
 namespace Corvel::Client::Network {
 
-eng::task::Task<Corvel::Wire::ResponseContext> Filter_Debug_Request::SendAsync(Corvel::Wire::RequestContext context,
-                                                                               Next next) {
+eng::task::Task<Corvel::Wire::ResponseContext> Filter_Debug_Request::SendAsync(
+    Corvel::Wire::RequestContext context, Next next) {
   std::string text = rt::Format("{0} {1}", "#Send", context.MethodPath) + "\n(" +
                      std::to_string(context.RequestBody.size()) + " bytes)";
   eng::Log::Write(eng::LogLevel::Info, ::Util::Runtime::Extension::SetColorTag(text, sendColor_));

@@ -5,8 +5,8 @@
 #pragma once
 
 #include "engine/math/color.h"
-#include "netclient/debug/base_debug_filter.h"
 #include "net/wire/client_options.h"
+#include "netclient/debug/base_debug_filter.h"
 
 namespace Corvel::Client::Network {
 

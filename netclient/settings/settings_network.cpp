@@ -46,7 +46,8 @@ std::string Settings_Network::GetConnectURL() const {
   return environment ? environment->GatewayDataUrl() : std::string();
 }
 
-void Settings_Network::Assign(const Data_Gateway* gatewayData, ::Util::Runtime::Util::eBuildType build) {
+void Settings_Network::Assign(const Data_Gateway* gatewayData,
+                              ::Util::Runtime::Util::eBuildType build) {
   _gameServerAddr = GameServerAddr();
   _gameServerPort = GameServerPort();
   if (gatewayData && !gatewayData->Addr.empty()) {
@@ -90,8 +91,10 @@ bool IsLoopbackHost(std::string_view host) {
   if (host.substr(0, 4) != "127.") return false;
   int dots = 0;
   for (char c : host.substr(4)) {
-    if (c == '.') ++dots;
-    else if (c < '0' || c > '9') return false;
+    if (c == '.')
+      ++dots;
+    else if (c < '0' || c > '9')
+      return false;
   }
   return dots == 2;
 }

@@ -12,7 +12,8 @@ RT_JSON_DEFINE(Body_Gateway_Request)
 RT_JSON_DEFINE(Data_Gateway)
 
 eng::task::Task<std::optional<Data_Gateway>> RequestGateway(std::shared_ptr<eng::IHttpClient> http,
-                                                            std::string url, Body_Gateway_Request body,
+                                                            std::string url,
+                                                            Body_Gateway_Request body,
                                                             double timeoutSeconds) {
   eng::HttpRequest request;
   request.method = "POST";
@@ -34,7 +35,8 @@ eng::task::Task<std::optional<Data_Gateway>> RequestGateway(std::shared_ptr<eng:
     FromJson(rt::Json::Parse(buffer ? buffer->Text() : std::string()), answer);
     co_return answer;
   } catch (const std::exception& failure) {
-    eng::Log::Write(eng::LogLevel::Error, std::string("[Gateway] Unreadable answer : ") + failure.what());
+    eng::Log::Write(eng::LogLevel::Error,
+                    std::string("[Gateway] Unreadable answer : ") + failure.what());
     co_return std::nullopt;
   }
 }

@@ -74,7 +74,8 @@ RT_JSON_DECLARE(Data_Gateway)
 // gateway is asked over https only, unless it is on this machine. An answer that has not come
 // within timeoutSeconds (0: no limit) counts as none.
 eng::task::Task<std::optional<Data_Gateway>> RequestGateway(std::shared_ptr<eng::IHttpClient> http,
-                                                            std::string url, Body_Gateway_Request body,
+                                                            std::string url,
+                                                            Body_Gateway_Request body,
                                                             double timeoutSeconds = 0);
 
 }  // namespace Corvel::Client::Network

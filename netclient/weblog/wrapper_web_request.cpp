@@ -30,7 +30,9 @@ struct Wrapper_Web_Request::SendState {
 
 namespace {
 
-void Info(const std::string& text) { eng::Log::Write(eng::LogLevel::Info, text); }
+void Info(const std::string& text) {
+  eng::Log::Write(eng::LogLevel::Info, text);
+}
 
 std::string DeviceId() {
   auto data = NetworkPorts::ClientData();
@@ -41,8 +43,8 @@ template <class T>
 void PushBounded(std::deque<T>& queue, T value, const char* kind) {
   if (queue.size() >= Wrapper_Web_Request::kMaxQueued) {
     queue.pop_front();
-    eng::Log::Write(eng::LogLevel::Warning,
-                    std::string("[Wrapper_Web_Request] ") + kind + " queue full: the oldest report was dropped");
+    eng::Log::Write(eng::LogLevel::Warning, std::string("[Wrapper_Web_Request] ") + kind +
+                                                " queue full: the oldest report was dropped");
   }
   queue.push_back(std::move(value));
 }
@@ -51,7 +53,8 @@ std::string HostOf(const std::string& url) {
   std::size_t start = url.find("://");
   start = start == std::string::npos ? 0 : start + 3;
   std::size_t end = url.find_first_of("/?#", start);
-  std::string authority = url.substr(start, end == std::string::npos ? std::string::npos : end - start);
+  std::string authority =
+      url.substr(start, end == std::string::npos ? std::string::npos : end - start);
   if (auto at = authority.rfind('@'); at != std::string::npos) authority.erase(0, at + 1);
   if (!authority.empty() && authority.front() == '[') {
     return authority.substr(0, authority.find(']') + 1);
@@ -72,14 +75,16 @@ eng::HttpRequest PostJson(const std::string& url, const std::string& json) {
 // Sends one report (label "InitLog" or "RequestEventLog" names it in the log); what it needs
 // is held here, so the object may go while it waits. Logs the report's tag and size, not
 // its body, which carries the device and advertising ids.
-eng::task::Task<std::string> Post(std::shared_ptr<Wrapper_Web_Request::SendState> state, std::string url,
-                                  std::string json, std::string tag, std::string label) {
+eng::task::Task<std::string> Post(std::shared_ptr<Wrapper_Web_Request::SendState> state,
+                                  std::string url, std::string json, std::string tag,
+                                  std::string label) {
   Info("[Wrapper_Web_Request] Body : " + tag + " (" + std::to_string(json.size()) + " bytes)");
   Info("[Wrapper_Web_Request] Request " + label + " : " + url);
   auto http = state->http;
   auto operation = co_await eng::SendAsync(*http, PostJson(url, json));
   if (operation->Result() != eng::HttpResult::Success) {
-    eng::Log::Write(eng::LogLevel::Error, "[Wrapper_Web_Request] Request " + label + " Error : " + operation->Error());
+    eng::Log::Write(eng::LogLevel::Error,
+                    "[Wrapper_Web_Request] Request " + label + " Error : " + operation->Error());
   }
   auto* buffer = dynamic_cast<eng::DownloadHandlerBuffer*>(&operation->Handler());
   std::string answer = buffer ? buffer->Text() : std::string();
@@ -87,8 +92,8 @@ eng::task::Task<std::string> Post(std::shared_ptr<Wrapper_Web_Request::SendState
   co_return answer;
 }
 
-eng::task::Task<void> SendInitLog(std::shared_ptr<Wrapper_Web_Request::SendState> state, std::string eventTag,
-                                  std::string logKey, std::string adid) {
+eng::task::Task<void> SendInitLog(std::shared_ptr<Wrapper_Web_Request::SendState> state,
+                                  std::string eventTag, std::string logKey, std::string adid) {
   try {
     Body_Init_Log_Request body;
     body.log_key = std::move(logKey);
@@ -136,10 +141,18 @@ void Wrapper_Web_Request::AwakeInternal() {
   state_->http->AttachToFrameLoop();
 }
 
-const std::string& Wrapper_Web_Request::LogKey() const { return state_->logKey; }
-const std::string& Wrapper_Web_Request::AdvertisingId() const { return state_->advertisingId; }
-std::size_t Wrapper_Web_Request::QueuedInitLogs() const { return state_->initLogQueue.size(); }
-std::size_t Wrapper_Web_Request::QueuedEventLogs() const { return state_->webEventLogDatas.size(); }
+const std::string& Wrapper_Web_Request::LogKey() const {
+  return state_->logKey;
+}
+const std::string& Wrapper_Web_Request::AdvertisingId() const {
+  return state_->advertisingId;
+}
+std::size_t Wrapper_Web_Request::QueuedInitLogs() const {
+  return state_->initLogQueue.size();
+}
+std::size_t Wrapper_Web_Request::QueuedEventLogs() const {
+  return state_->webEventLogDatas.size();
+}
 const std::deque<Body_Web_Event_Log_Request>& Wrapper_Web_Request::WaitingEventLogs() const {
   return state_->webEventLogDatas;
 }
@@ -159,8 +172,8 @@ void Wrapper_Web_Request::RequestInitLog(std::string eventTag) {
   PushBounded(state_->initLogQueue, std::move(eventTag), "InitLog");
 }
 
-void Wrapper_Web_Request::RequestEventLog(std::string key, rt::NStr value, rt::NStr value2, rt::NStr value3,
-                                          rt::NStr value4) {
+void Wrapper_Web_Request::RequestEventLog(std::string key, rt::NStr value, rt::NStr value2,
+                                          rt::NStr value3, rt::NStr value4) {
   Body_Web_Event_Log_Request body;
   auto plugins = NetworkPorts::Plugins();
   body.appsflyer_id = plugins ? plugins->GetDeviceID() : std::string();

@@ -103,8 +103,8 @@ class Wrapper_Web_Request final : public ::Util::Runtime::SingletonMono<Wrapper_
   // Queues a start-up tag (asking for the advertising id first when it is not known).
   void RequestInitLog(std::string eventTag);
   // Queues an event report built from the current client data.
-  void RequestEventLog(std::string key, rt::NStr value = {}, rt::NStr value2 = {}, rt::NStr value3 = {},
-                       rt::NStr value4 = {});
+  void RequestEventLog(std::string key, rt::NStr value = {}, rt::NStr value2 = {},
+                       rt::NStr value3 = {}, rt::NStr value4 = {});
 
   const std::string& LogKey() const;
   const std::string& AdvertisingId() const;

@@ -20,7 +20,11 @@ std::set<std::string, std::less<>>& Marked() {
 void CallSafety::MarkSafeToRepeat(std::string methodPath) {
   if (!methodPath.empty()) Marked().insert(std::move(methodPath));
 }
-bool CallSafety::IsSafeToRepeat(std::string_view methodPath) { return Marked().contains(methodPath); }
-void CallSafety::Clear() { Marked().clear(); }
+bool CallSafety::IsSafeToRepeat(std::string_view methodPath) {
+  return Marked().contains(methodPath);
+}
+void CallSafety::Clear() {
+  Marked().clear();
+}
 
 }  // namespace Corvel::Client::Network

@@ -14,14 +14,18 @@ namespace {
 using Corvel::Wire::RequestContext;
 using Corvel::Wire::ResponseContext;
 
-bool Closed(const std::shared_ptr<const std::atomic<bool>>& closed) { return closed && closed->load(); }
+bool Closed(const std::shared_ptr<const std::atomic<bool>>& closed) {
+  return closed && closed->load();
+}
 
 // Holds copies only: the filter object may be gone (its connection replaced) while this waits.
-eng::task::Task<ResponseContext> SendWithRetries(RequestContext context, Corvel::Wire::IClientFilter::Next next,
+eng::task::Task<ResponseContext> SendWithRetries(RequestContext context,
+                                                 Corvel::Wire::IClientFilter::Next next,
                                                  std::shared_ptr<const std::atomic<bool>> closed) {
   const bool safe = CallSafety::IsSafeToRepeat(context.MethodPath);
   for (int attempt = 0; attempt < Filter_Post_Request::RetryCount; ++attempt) {
-    if (Closed(closed)) throw rt::InvalidOperationException("The connection was closed; the call was not sent.");
+    if (Closed(closed))
+      throw rt::InvalidOperationException("The connection was closed; the call was not sent.");
     std::optional<Corvel::Wire::RpcException> rex;
     std::exception_ptr other;
     try {
@@ -32,7 +36,8 @@ eng::task::Task<ResponseContext> SendWithRetries(RequestContext context, Corvel:
       other = std::current_exception();
     }
     if (rex) {
-      const HandleRpcResult handled = co_await Wrapper_Magic_Onion_Service::HandleRpcException(*rex, safe);
+      const HandleRpcResult handled =
+          co_await Wrapper_Magic_Onion_Service::HandleRpcException(*rex, safe);
       if (!handled.NeedRetry) {
         throw rt::InvalidOperationException("The call ended without a response: " + rex->Message());
       }

@@ -22,14 +22,30 @@ Slots& State() {
 
 }  // namespace
 
-void NetworkPorts::SetClientData(std::shared_ptr<IClientDataPort> port) { State().clientData = std::move(port); }
-void NetworkPorts::SetAppState(std::shared_ptr<IAppStatePort> port) { State().appState = std::move(port); }
-void NetworkPorts::SetUiKit(std::shared_ptr<IUiKitPort> port) { State().uiKit = std::move(port); }
-void NetworkPorts::SetPlugins(std::shared_ptr<IPluginsPort> port) { State().plugins = std::move(port); }
-std::shared_ptr<IClientDataPort> NetworkPorts::ClientData() { return State().clientData; }
-std::shared_ptr<IAppStatePort> NetworkPorts::AppState() { return State().appState; }
-std::shared_ptr<IUiKitPort> NetworkPorts::UiKit() { return State().uiKit; }
-std::shared_ptr<IPluginsPort> NetworkPorts::Plugins() { return State().plugins; }
+void NetworkPorts::SetClientData(std::shared_ptr<IClientDataPort> port) {
+  State().clientData = std::move(port);
+}
+void NetworkPorts::SetAppState(std::shared_ptr<IAppStatePort> port) {
+  State().appState = std::move(port);
+}
+void NetworkPorts::SetUiKit(std::shared_ptr<IUiKitPort> port) {
+  State().uiKit = std::move(port);
+}
+void NetworkPorts::SetPlugins(std::shared_ptr<IPluginsPort> port) {
+  State().plugins = std::move(port);
+}
+std::shared_ptr<IClientDataPort> NetworkPorts::ClientData() {
+  return State().clientData;
+}
+std::shared_ptr<IAppStatePort> NetworkPorts::AppState() {
+  return State().appState;
+}
+std::shared_ptr<IUiKitPort> NetworkPorts::UiKit() {
+  return State().uiKit;
+}
+std::shared_ptr<IPluginsPort> NetworkPorts::Plugins() {
+  return State().plugins;
+}
 
 std::string NetworkPorts::SessionKey() {
   auto data = ClientData();
@@ -51,7 +67,8 @@ void NetworkPorts::SetCustomKey(std::string key, std::string value) {
   if (auto plugins = Plugins()) plugins->SetCustomKey(std::move(key), std::move(value));
 }
 
-IndicatorEntry::IndicatorEntry(IndicatorOption option, std::string caller) : ui_(NetworkPorts::UiKit()) {
+IndicatorEntry::IndicatorEntry(IndicatorOption option, std::string caller)
+    : ui_(NetworkPorts::UiKit()) {
   if (ui_) id_ = ui_->AddIndicator(option, std::move(caller));
 }
 

@@ -11,9 +11,9 @@
 #include "engine/tasks/frame_waits.h"
 #include "foundation/core/extension.h"
 #include "foundation/util/foundation_ports.h"
+#include "net/wire/client_factory_provider.h"
 #include "netclient/filters/filter_authentication.h"
 #include "netclient/settings/settings_network.h"
-#include "net/wire/client_factory_provider.h"
 #include "netclient/wrapper/filter_post_request.h"
 
 namespace Corvel::Client::Network {
@@ -71,8 +71,10 @@ ServiceConnector::ServiceConnector() : closed_(std::make_shared<std::atomic<bool
 
 ServiceConnector::~ServiceConnector() = default;
 
-std::vector<std::shared_ptr<Corvel::Wire::IClientFilter>> ServiceConnector::GetClientFilter() const {
-  return {std::make_shared<Filter_Authentication>(), std::make_shared<Filter_Post_Request>(closed_)};
+std::vector<std::shared_ptr<Corvel::Wire::IClientFilter>> ServiceConnector::GetClientFilter()
+    const {
+  return {std::make_shared<Filter_Authentication>(),
+          std::make_shared<Filter_Post_Request>(closed_)};
 }
 
 Corvel::Wire::ClientOptions ServiceConnector::MakeClientOptions() const {
@@ -92,15 +94,17 @@ void ServiceConnector::Connect() {
     const int32_t port = recorded ? settings->_gameServerPort : settings->GameServerPort();
     if (!ssl) {
       if (!PlainTextAllowed(host, ::Util::Runtime::Util::GetEnumBuildType())) {
-        eng::Log::Write(eng::LogLevel::Error,
-                        rt::Format("[Connect To Server] Plain text refused for {0}: a live build connects "
-                                   "to other hosts over TLS only.",
-                                   host));
+        eng::Log::Write(
+            eng::LogLevel::Error,
+            rt::Format("[Connect To Server] Plain text refused for {0}: a live build connects "
+                       "to other hosts over TLS only.",
+                       host));
         return;
       }
       if (!IsLoopbackHost(host)) {
-        eng::Log::Write(eng::LogLevel::Warning,
-                        rt::Format("[Connect To Server] Plain text to {0}: calls travel unencrypted.", host));
+        eng::Log::Write(
+            eng::LogLevel::Warning,
+            rt::Format("[Connect To Server] Plain text to {0}: calls travel unencrypted.", host));
       }
     }
     eng::GrpcChannelOptions options;
@@ -108,8 +112,8 @@ void ServiceConnector::Connect() {
     options.insecure = !ssl;
     _channel = std::make_shared<eng::GrpcChannel>(std::move(options));
     _channel->AttachToFrameLoop();
-    eng::Log::Write(eng::LogLevel::Info, rt::Format("[Connect To Server] URL: {0}:{1}, SSL: {2}", host, port,
-                                                    ssl ? "True" : "False"));
+    eng::Log::Write(eng::LogLevel::Info, rt::Format("[Connect To Server] URL: {0}:{1}, SSL: {2}",
+                                                    host, port, ssl ? "True" : "False"));
   }
   CreateIfEmpty(_accountService, MakeClientOptions().WithFilters(GetClientFilter()));
   CreateIfEmpty(_lobbyService, MakeClientOptions().WithFilters(GetClientFilter()));
@@ -137,14 +141,18 @@ void Wrapper_Magic_Onion_Service::Connect() {
   _serviceConnector = std::move(connector);
 }
 
-std::string Wrapper_Magic_Onion_Service::ClientVersion() { return eng::Application::version(); }
+std::string Wrapper_Magic_Onion_Service::ClientVersion() {
+  return eng::Application::version();
+}
 
 std::string Wrapper_Magic_Onion_Service::DeviceId() {
   auto data = NetworkPorts::ClientData();
   return data ? data->GetDeviceId() : std::string();
 }
 
-bool Wrapper_Magic_Onion_Service::IsValid() const { return _serviceConnector && _serviceConnector->IsValid(); }
+bool Wrapper_Magic_Onion_Service::IsValid() const {
+  return _serviceConnector && _serviceConnector->IsValid();
+}
 
 std::shared_ptr<eng::GrpcChannel> Wrapper_Magic_Onion_Service::GetChannel() const {
   return _serviceConnector ? _serviceConnector->GetChannel() : nullptr;
@@ -174,7 +182,9 @@ std::shared_ptr<Shared::ICashService> Wrapper_Magic_Onion_Service::GetCashServic
   return RequireClient(_serviceConnector, &ServiceConnector::GetCashService);
 }
 
-void Wrapper_Magic_Onion_Service::AwakeInternal() { MarkSafeCalls(); }
+void Wrapper_Magic_Onion_Service::AwakeInternal() {
+  MarkSafeCalls();
+}
 
 void Wrapper_Magic_Onion_Service::OnDestroy() {
   if (_serviceConnector) _serviceConnector->Shutdown();
@@ -187,7 +197,8 @@ std::unique_ptr<IndicatorEntry> Wrapper_Magic_Onion_Service::GetServiceBlock_Ind
     Block_IndicatorType blockType) {
   switch (blockType) {
     case Block_IndicatorType::Default:
-      return std::make_unique<IndicatorEntry>(IndicatorOption::Default, "GetServiceBlock_Indicator");
+      return std::make_unique<IndicatorEntry>(IndicatorOption::Default,
+                                              "GetServiceBlock_Indicator");
     case Block_IndicatorType::Clean:
       return std::make_unique<IndicatorEntry>(IndicatorOption::Clean, "GetServiceBlock_Indicator");
     case Block_IndicatorType::Dim:
@@ -236,8 +247,8 @@ void Wrapper_Magic_Onion_Service::HandleAlrams(const Shared::Base_Response* resp
   }
 }
 
-eng::task::Task<void> Wrapper_Magic_Onion_Service::HandleCommonError(const Shared::Base_Response* response,
-                                                                     std::string typeName) {
+eng::task::Task<void> Wrapper_Magic_Onion_Service::HandleCommonError(
+    const Shared::Base_Response* response, std::string typeName) {
   if (!response) co_return;
   const Shared::ErrorCode code = response->errorCode;
   NetworkPorts::SetCustomKey("response", std::move(typeName));
@@ -271,8 +282,8 @@ bool Wrapper_Magic_Onion_Service::IsNetworkEnvironment() {
 eng::task::Task<void> Wrapper_Magic_Onion_Service::NetworkCheck(std::function<void()> complete) {
   const double pause = Settings_Network::Instance()->_internetCheckWaitingTime;
   while (!IsNetworkEnvironment()) {
-    co_await NetworkPorts::ShowMessageBox(MessageBox("System_Network_Error_Title",
-                                                     FoundationPorts::GetString("System_Network_Error_Text01")));
+    co_await NetworkPorts::ShowMessageBox(MessageBox(
+        "System_Network_Error_Title", FoundationPorts::GetString("System_Network_Error_Text01")));
     IndicatorEntry indicator(IndicatorOption::Default, "NetworkCheck");
     co_await eng::task::Delay(pause);
   }
@@ -304,8 +315,8 @@ eng::task::Task<void> Wrapper_Magic_Onion_Service::ShowWrongClientVersionPopup()
 }
 
 eng::task::Task<void> Wrapper_Magic_Onion_Service::ShowErrorBox(std::string messageKey) {
-  co_await NetworkPorts::ShowMessageBox(
-      MessageBox("error_popup_title", FoundationPorts::GetString(messageKey), "error_popup_button"));
+  co_await NetworkPorts::ShowMessageBox(MessageBox(
+      "error_popup_title", FoundationPorts::GetString(messageKey), "error_popup_button"));
 }
 
 namespace {
@@ -320,8 +331,9 @@ std::string StatusText(int code) {
 
 // "The connection was lost (status)".
 MessageBox NetworkLostBox(int code) {
-  return MessageBox("System_Network_Error_Title",
-                    rt::Format("{0}({1})", FoundationPorts::GetString("System_Network_Error_Text07"), code));
+  return MessageBox(
+      "System_Network_Error_Title",
+      rt::Format("{0}({1})", FoundationPorts::GetString("System_Network_Error_Text07"), code));
 }
 
 eng::task::Task<void> ShowNetworkLost(int code) {
@@ -335,8 +347,8 @@ eng::task::Task<void> ShowNetworkLost(int code) {
 
 }  // namespace
 
-eng::task::Task<HandleRpcResult> Wrapper_Magic_Onion_Service::HandleRpcException(Corvel::Wire::RpcException rex,
-                                                                                 bool allowRetry) {
+eng::task::Task<HandleRpcResult> Wrapper_Magic_Onion_Service::HandleRpcException(
+    Corvel::Wire::RpcException rex, bool allowRetry) {
   HandleRpcResult result;
   eng::Log::Write(eng::LogLevel::Error, rex.Message());
   if (auto plugins = NetworkPorts::Plugins()) plugins->LogException(rex);
@@ -389,7 +401,8 @@ eng::task::Task<void> Wrapper_Magic_Onion_Service::HandleException(std::exceptio
   if (::Util::Runtime::Util::GetEnumBuildType() != ::Util::Runtime::Util::eBuildType::Live) {
     message += "(" + FailureText(e) + ")";
   }
-  co_await NetworkPorts::ShowMessageBox(MessageBox("error_popup_title", std::move(message), "error_popup_button"));
+  co_await NetworkPorts::ShowMessageBox(
+      MessageBox("error_popup_title", std::move(message), "error_popup_button"));
 }
 
 }  // namespace Corvel::Client::Network

@@ -58,7 +58,9 @@ class ServiceConnector {
   bool IsValid() const;
 
   const std::shared_ptr<eng::GrpcChannel>& GetChannel() const { return _channel; }
-  const std::shared_ptr<Shared::IAccountService>& GetAccountService() const { return _accountService; }
+  const std::shared_ptr<Shared::IAccountService>& GetAccountService() const {
+    return _accountService;
+  }
   const std::shared_ptr<Shared::ILobbyService>& GetLobbyService() const { return _lobbyService; }
   const std::shared_ptr<Shared::IShopService>& GetShopService() const { return _shopService; }
   const std::shared_ptr<Shared::ICashService>& GetCashService() const { return _cashService; }

@@ -71,7 +71,8 @@ void Component_UI_Charge_Sub::SetBg(int index, int length) {
   } else if (index == length - 1) {
     shown = &BottomBgRoot;
   }
-  for (eng::ObjPtr<eng::SceneObject>* root : {&TopBgRoot, &MiddleBgRoot, &BottomBgRoot, &SingleBgRoot}) {
+  for (eng::ObjPtr<eng::SceneObject>* root :
+       {&TopBgRoot, &MiddleBgRoot, &BottomBgRoot, &SingleBgRoot}) {
     if (*root) (*root)->SetActive(root == shown);
   }
 }
@@ -107,7 +108,8 @@ void Component_UI_Charge_League_Sub::RemapReferences(const eng::ObjectRemap& rem
 }
 
 void Component_UI_Charge_Shop_Row::SetData(std::shared_ptr<Shared::dashboard_product> product,
-                                           std::weak_ptr<IChargeProductListener> listener, int, int) {
+                                           std::weak_ptr<IChargeProductListener> listener, int,
+                                           int) {
   _product = std::move(product);
   _listener = std::move(listener);
 }

@@ -46,7 +46,8 @@ class ISupplier_MoneyListener {
 class Component_UI_Charge_Sub : public eng::Cloneable<Component_UI_Charge_Sub> {
  public:
   // The folder of the row icons.
-  static constexpr const char* IconPath = "Assets/Bundles/Common/Texture_Bundle/MoneyShortage_Bundle";
+  static constexpr const char* IconPath =
+      "Assets/Bundles/Common/Texture_Bundle/MoneyShortage_Bundle";
 
   eng::ObjPtr<eng::Image> Icon;
   // The row text (a label or text mesh).
@@ -58,7 +59,8 @@ class Component_UI_Charge_Sub : public eng::Cloneable<Component_UI_Charge_Sub> {
   Component_UI_Charge_Sub(const Component_UI_Charge_Sub& other);
 
   // The listener is held weakly: a row outliving its popup calls nobody.
-  virtual void Init(std::shared_ptr<ISupplier_Money> supplier, std::weak_ptr<ISupplier_MoneyListener> listener);
+  virtual void Init(std::shared_ptr<ISupplier_Money> supplier,
+                    std::weak_ptr<ISupplier_MoneyListener> listener);
   void SetIcon(const std::string& name);
   void SetText(const std::string& key);
   void SetButton(const std::shared_ptr<ISupplier_Money>& supplier);
@@ -76,12 +78,14 @@ class Component_UI_Charge_Sub : public eng::Cloneable<Component_UI_Charge_Sub> {
 };
 
 // The charge part of a league card: the row plus the league's entry fee.
-class Component_UI_Charge_League_Sub : public eng::Cloneable<Component_UI_Charge_League_Sub, Component_UI_Charge_Sub> {
+class Component_UI_Charge_League_Sub
+    : public eng::Cloneable<Component_UI_Charge_League_Sub, Component_UI_Charge_Sub> {
  public:
   eng::ObjPtr<UIKit::Amount_UI_Currency> EntryFeeGem;
   eng::ObjPtr<UIKit::Amount_UI_Currency> EntryFeeCash;
 
-  void Init(std::shared_ptr<ISupplier_Money> supplier, std::weak_ptr<ISupplier_MoneyListener> listener) override;
+  void Init(std::shared_ptr<ISupplier_Money> supplier,
+            std::weak_ptr<ISupplier_MoneyListener> listener) override;
 
  protected:
   void RemapReferences(const eng::ObjectRemap& remap) override;
@@ -98,8 +102,8 @@ class IChargeProductListener {
 class Component_UI_Charge_Shop_Row : public eng::Cloneable<Component_UI_Charge_Shop_Row> {
  public:
   // Shows the product as row index of count; its press goes to the listener.
-  virtual void SetData(std::shared_ptr<Shared::dashboard_product> product, std::weak_ptr<IChargeProductListener> listener,
-                       int index, int count);
+  virtual void SetData(std::shared_ptr<Shared::dashboard_product> product,
+                       std::weak_ptr<IChargeProductListener> listener, int index, int count);
   const std::shared_ptr<Shared::dashboard_product>& Product() const { return _product; }
 
  protected:

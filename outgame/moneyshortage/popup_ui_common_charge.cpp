@@ -10,8 +10,8 @@
 #include "data/client/info_user_local.h"
 #include "data/client/manager_client_info.h"
 #include "data/info/league_info.h"
-#include "data/info/product_offer_containers.h"
 #include "data/info/lobby_event_banner.h"
+#include "data/info/product_offer_containers.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/transform.h"
@@ -42,11 +42,15 @@ ProductRef ProductOf(const ISupplier_Money& supplier) {
   return ExtraAs<ProductRef>(supplier);
 }
 
-rt::NStr Text(const std::optional<std::string>& value) { return value ? rt::NStr(*value) : rt::NStr(); }
+rt::NStr Text(const std::optional<std::string>& value) {
+  return value ? rt::NStr(*value) : rt::NStr();
+}
 
-void QueueLog(const std::string& key, rt::NStr value, const Supplier_Money::LogValues& values = {}) {
+void QueueLog(const std::string& key, rt::NStr value,
+              const Supplier_Money::LogValues& values = {}) {
   if (auto* web = Client::Network::Wrapper_Web_Request::Instance()) {
-    web->RequestEventLog(key, std::move(value), Text(values.value1), Text(values.value2), Text(values.value3));
+    web->RequestEventLog(key, std::move(value), Text(values.value1), Text(values.value2),
+                         Text(values.value3));
   }
 }
 
@@ -104,7 +108,8 @@ void Popup_UI_Common_Charge::SupplierDef::Init() {
   if (!Suppliers) Suppliers = Supplier_Money::Create(Keys);
 }
 
-bool Popup_UI_Common_Charge::SupplierDef::Contains(const std::shared_ptr<ISupplier_Money>& supplier) const {
+bool Popup_UI_Common_Charge::SupplierDef::Contains(
+    const std::shared_ptr<ISupplier_Money>& supplier) const {
   return Suppliers && std::find(Suppliers->begin(), Suppliers->end(), supplier) != Suppliers->end();
 }
 
@@ -124,7 +129,9 @@ Popup_UI_Common_Charge::Popup_UI_Common_Charge(const Popup_UI_Common_Charge& oth
   }
 }
 
-Popup_UI_Common_Charge::~Popup_UI_Common_Charge() { _listener->Detach(); }
+Popup_UI_Common_Charge::~Popup_UI_Common_Charge() {
+  _listener->Detach();
+}
 
 void Popup_UI_Common_Charge::RemapReferences(const eng::ObjectRemap& remap) {
   UICorvelPopup::RemapReferences(remap);
@@ -154,7 +161,9 @@ void Popup_UI_Common_Charge::OnExit() {
   cd::QueueLog("moneyshortage_popup_close", rt::NStr(std::string()));
 }
 
-void Popup_UI_Common_Charge::InitData() { _leagueInfo = GetParam<LeagueRef>("LeagueInfo"); }
+void Popup_UI_Common_Charge::InitData() {
+  _leagueInfo = GetParam<LeagueRef>("LeagueInfo");
+}
 
 // --- Rows ---
 
@@ -232,8 +241,8 @@ void Popup_UI_Common_Charge::CreateAll(SupplierDef& group) {
   if (group.EmptyDescRoot) group.EmptyDescRoot->SetActive(count < group.MaxCount);
 }
 
-eng::Component* Popup_UI_Common_Charge::CreateObject(const std::shared_ptr<ISupplier_Money>& supplier,
-                                                     eng::SceneObject* root) {
+eng::Component* Popup_UI_Common_Charge::CreateObject(
+    const std::shared_ptr<ISupplier_Money>& supplier, eng::SceneObject* root) {
   const std::string guid = supplier->GetPrefabGuid();
   if (guid.empty()) return nullptr;
   auto* pool = Manager_Game_Object_Pool::Instance();
@@ -246,7 +255,8 @@ eng::Component* Popup_UI_Common_Charge::CreateObject(const std::shared_ptr<ISupp
       if (!card) return nullptr;
       cd::Place(card, root);
       card->SetData(league, _listener, Data::Manager_Client_Info::Instance().GetUserLevel());
-      if (auto* part = card->GetSceneObject()->GetComponent<Component_UI_Charge_Sub>()) part->Init(supplier, {});
+      if (auto* part = card->GetSceneObject()->GetComponent<Component_UI_Charge_Sub>())
+        part->Init(supplier, {});
       return card;
     }
     case Supplier_MoneyType::Offer: {
@@ -276,7 +286,8 @@ eng::Component* Popup_UI_Common_Charge::CreateObject(const std::shared_ptr<ISupp
       row->Init(supplier, _listener);
       return row;
     }
-    case Supplier_MoneyType::None: return nullptr;
+    case Supplier_MoneyType::None:
+      return nullptr;
   }
   return nullptr;
 }
@@ -288,14 +299,22 @@ void Popup_UI_Common_Charge::ReleaseObject(Supplier_MoneyType type, eng::Compone
     case Supplier_MoneyType::League:
       pool->Release(dynamic_cast<Lobby::List_UI_Lobby_League*>(component));
       return;
-    case Supplier_MoneyType::Offer: pool->Release(dynamic_cast<UI::Banner_UI_Lobby_Event*>(component)); return;
-    case Supplier_MoneyType::Product_Shop: pool->Release(dynamic_cast<Component_UI_Charge_Shop_Row*>(component)); return;
-    case Supplier_MoneyType::Reward: pool->Release(dynamic_cast<Component_UI_Charge_Sub*>(component)); return;
-    case Supplier_MoneyType::None: return;
+    case Supplier_MoneyType::Offer:
+      pool->Release(dynamic_cast<UI::Banner_UI_Lobby_Event*>(component));
+      return;
+    case Supplier_MoneyType::Product_Shop:
+      pool->Release(dynamic_cast<Component_UI_Charge_Shop_Row*>(component));
+      return;
+    case Supplier_MoneyType::Reward:
+      pool->Release(dynamic_cast<Component_UI_Charge_Sub*>(component));
+      return;
+    case Supplier_MoneyType::None:
+      return;
   }
 }
 
-Popup_UI_Common_Charge::SupplierDef* Popup_UI_Common_Charge::GroupOf(const std::shared_ptr<ISupplier_Money>& supplier) {
+Popup_UI_Common_Charge::SupplierDef* Popup_UI_Common_Charge::GroupOf(
+    const std::shared_ptr<ISupplier_Money>& supplier) {
   if (!_currentSupplierDefs) return nullptr;
   for (SupplierDef& group : *_currentSupplierDefs) {
     if (group.Contains(supplier)) return &group;
@@ -310,7 +329,8 @@ void Popup_UI_Common_Charge::Refresh(const std::shared_ptr<ISupplier_Money>& sup
   if (row == _usedComponents.end()) return;
   SupplierDef* group = GroupOf(supplier);
   if (!group) return;
-  const int sibling = row->component ? row->component->GetSceneObject()->GetTransform()->SiblingIndex() : -1;
+  const int sibling =
+      row->component ? row->component->GetSceneObject()->GetTransform()->SiblingIndex() : -1;
   ReleaseObject(supplier->Type(), row->component.Get());
   _usedComponents.erase(row);
   eng::Component* made = CreateObject(supplier, group->Root.Get());
@@ -329,10 +349,17 @@ void Popup_UI_Common_Charge::DoButtonAction(const std::shared_ptr<ISupplier_Mone
   supplier->DoButtonAction([self, pressed](MoneyShortageShortcutAction result) {
     if (!self) return;
     switch (result) {
-      case MoneyShortageShortcutAction::Complete: self->Remove(); return;
-      case MoneyShortageShortcutAction::Refresh: self->Refresh(pressed.lock()); return;
-      case MoneyShortageShortcutAction::RefreshAll: self->RefreshAll(); return;
-      default: return;
+      case MoneyShortageShortcutAction::Complete:
+        self->Remove();
+        return;
+      case MoneyShortageShortcutAction::Refresh:
+        self->Refresh(pressed.lock());
+        return;
+      case MoneyShortageShortcutAction::RefreshAll:
+        self->RefreshAll();
+        return;
+      default:
+        return;
     }
   });
 }
@@ -345,9 +372,15 @@ void Popup_UI_Common_Charge::OnClicked_Shop() {
   Remove();
 }
 
-void Popup_UI_Common_Charge::OnClicked_EnterGame(const LeagueRef& league) { DoButtonAction(FindLeagueSupplier(league)); }
-void Popup_UI_Common_Charge::OnClickBanner(const BannerRef& banner) { DoButtonAction(FindOfferSupplier(banner)); }
-void Popup_UI_Common_Charge::OnClickProduct(const ProductRef& product) { DoButtonAction(FindProduct_ShopSupplier(product)); }
+void Popup_UI_Common_Charge::OnClicked_EnterGame(const LeagueRef& league) {
+  DoButtonAction(FindLeagueSupplier(league));
+}
+void Popup_UI_Common_Charge::OnClickBanner(const BannerRef& banner) {
+  DoButtonAction(FindOfferSupplier(banner));
+}
+void Popup_UI_Common_Charge::OnClickProduct(const ProductRef& product) {
+  DoButtonAction(FindProduct_ShopSupplier(product));
+}
 
 void Popup_UI_Common_Charge::OnClicked_OpenLeaguePopup(const LeagueRef& league) {
   if (!league) return;
@@ -365,12 +398,19 @@ void Popup_UI_Common_Charge::OnClicked_OpenLeaguePopup(const LeagueRef& league) 
       params.Set("RuleType", rt::Box(league->Category()));
       params.Set("Command", rt::Box(Lobby::LeagueList::RulesCommand::None));
       break;
-    case Category::FREE_ROLL: guid = paths->UILeagueFreeRollPopup; break;
-    case Category::SPIN_N_GO: guid = paths->UILeagueSpinAndGoPopup; break;
-    default: guid = paths->Popup_UI_League_Reward; break;
+    case Category::FREE_ROLL:
+      guid = paths->UILeagueFreeRollPopup;
+      break;
+    case Category::SPIN_N_GO:
+      guid = paths->UILeagueSpinAndGoPopup;
+      break;
+    default:
+      guid = paths->Popup_UI_League_Reward;
+      break;
   }
   if (!params.ContainsKey("RuleType")) {
-    params.Set("OnClickListener", rt::Box(std::shared_ptr<Lobby::LeagueList::IEventListener>(_listener)));
+    params.Set("OnClickListener",
+               rt::Box(std::shared_ptr<Lobby::LeagueList::IEventListener>(_listener)));
     params.Set("Data", rt::Box(league));
   }
   if (!guid.empty()) ui->Add(guid, eUILayer::BASE, &params);
@@ -378,7 +418,8 @@ void Popup_UI_Common_Charge::OnClicked_OpenLeaguePopup(const LeagueRef& league) 
 
 // --- Look-ups ---
 
-std::shared_ptr<ISupplier_Money> Popup_UI_Common_Charge::FindLeagueSupplier(const LeagueRef& league) const {
+std::shared_ptr<ISupplier_Money> Popup_UI_Common_Charge::FindLeagueSupplier(
+    const LeagueRef& league) const {
   if (!league) return nullptr;
   for (const Row& row : _usedComponents) {
     if (row.supplier->Type() != Supplier_MoneyType::League) continue;
@@ -388,7 +429,8 @@ std::shared_ptr<ISupplier_Money> Popup_UI_Common_Charge::FindLeagueSupplier(cons
   return nullptr;
 }
 
-std::shared_ptr<ISupplier_Money> Popup_UI_Common_Charge::FindOfferSupplier(const BannerRef& banner) const {
+std::shared_ptr<ISupplier_Money> Popup_UI_Common_Charge::FindOfferSupplier(
+    const BannerRef& banner) const {
   if (!banner) return nullptr;
   for (const Row& row : _usedComponents) {
     if (row.supplier->Type() != Supplier_MoneyType::Offer) continue;
@@ -398,7 +440,8 @@ std::shared_ptr<ISupplier_Money> Popup_UI_Common_Charge::FindOfferSupplier(const
   return nullptr;
 }
 
-std::shared_ptr<ISupplier_Money> Popup_UI_Common_Charge::FindProduct_ShopSupplier(const ProductRef& product) const {
+std::shared_ptr<ISupplier_Money> Popup_UI_Common_Charge::FindProduct_ShopSupplier(
+    const ProductRef& product) const {
   if (!product) return nullptr;
   for (const Row& row : _usedComponents) {
     if (row.supplier->Type() != Supplier_MoneyType::Product_Shop) continue;
@@ -415,12 +458,14 @@ Supplier_Money::LogValues Popup_UI_Common_Charge::GetLogValues() const {
   const auto& currency = Data::Manager_Client_Info::Instance().Info_User_Currency();
   if (_leagueInfo) {
     values.value1 = std::to_string(_leagueInfo->Id());
-    values.value2 = ShowsCashGroups() ? "cash," + _leagueInfo->EntryFeeCash().ToString() + "," + currency.Cash().ToString()
+    values.value2 = ShowsCashGroups() ? "cash," + _leagueInfo->EntryFeeCash().ToString() + "," +
+                                            currency.Cash().ToString()
                                       : "gem," + std::to_string(_leagueInfo->EntryFeeGem()) + "," +
                                             std::to_string(currency.Gem());
   }
   std::string keys;
-  for (const Row& row : _usedComponents) keys += (keys.empty() ? "" : ",") + row.supplier->DataKey();
+  for (const Row& row : _usedComponents)
+    keys += (keys.empty() ? "" : ",") + row.supplier->DataKey();
   values.value3 = keys;
   return values;
 }

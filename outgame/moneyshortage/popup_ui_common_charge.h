@@ -71,8 +71,10 @@ class Popup_UI_Common_Charge : public eng::Cloneable<Popup_UI_Common_Charge, UIK
   void OnClickProduct(const std::shared_ptr<Shared::dashboard_product>& product);
 
   std::shared_ptr<ISupplier_Money> FindLeagueSupplier(const LeagueRef& league) const;
-  std::shared_ptr<ISupplier_Money> FindOfferSupplier(const std::shared_ptr<Data::ILobbyEventBannerInfo>& banner) const;
-  std::shared_ptr<ISupplier_Money> FindProduct_ShopSupplier(const std::shared_ptr<Shared::dashboard_product>& product) const;
+  std::shared_ptr<ISupplier_Money> FindOfferSupplier(
+      const std::shared_ptr<Data::ILobbyEventBannerInfo>& banner) const;
+  std::shared_ptr<ISupplier_Money> FindProduct_ShopSupplier(
+      const std::shared_ptr<Shared::dashboard_product>& product) const;
 
   // The groups on show (none before a currency was found short).
   const std::vector<SupplierDef>* CurrentSupplierDefs() const { return _currentSupplierDefs; }
@@ -97,7 +99,8 @@ class Popup_UI_Common_Charge : public eng::Cloneable<Popup_UI_Common_Charge, UIK
   void Clear();
   void Clear(SupplierDef& group);
   void CreateAll(SupplierDef& group);
-  eng::Component* CreateObject(const std::shared_ptr<ISupplier_Money>& supplier, eng::SceneObject* root);
+  eng::Component* CreateObject(const std::shared_ptr<ISupplier_Money>& supplier,
+                               eng::SceneObject* root);
   void ReleaseObject(Supplier_MoneyType type, eng::Component* component);
   SupplierDef* GroupOf(const std::shared_ptr<ISupplier_Money>& supplier);
   void SendOpenLog(const std::optional<std::string>& entryPoint) const;

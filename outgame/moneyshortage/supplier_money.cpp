@@ -8,6 +8,7 @@
 
 #include "appcore/scenes/activities.h"
 #include "appcore/scenes/path_outgame_prefab.h"
+#include "appcore/services/manager_time.h"
 #include "data/client/info_user_currency.h"
 #include "data/client/info_user_lobby.h"
 #include "data/client/info_user_local.h"
@@ -33,7 +34,6 @@
 #include "foundation/ui/ui_manager.h"
 #include "foundation/util/extension_format.h"
 #include "lobby/helper_lobby_event_resource.h"
-#include "appcore/services/manager_time.h"
 #include "net/protocol/cash_records.h"
 #include "net/protocol/vip_records.h"
 #include "netclient/weblog/wrapper_web_request.h"
@@ -49,11 +49,17 @@ namespace supplier_detail {
 
 using Lobby = Shared::LOBBY_CLASSIFICATION_TYPE;
 
-Data::Manager_Client_Info& Info() { return Data::Manager_Client_Info::Instance(); }
+Data::Manager_Client_Info& Info() {
+  return Data::Manager_Client_Info::Instance();
+}
 
-bool Locked(const char* key) { return Info().IsDashBoardLock(key); }
+bool Locked(const char* key) {
+  return Info().IsDashBoardLock(key);
+}
 
-int32_t SecondsLeft(const rt::DateTime& time) { return Util::Extension::GetTimerRemainSeconds(time, true); }
+int32_t SecondsLeft(const rt::DateTime& time) {
+  return Util::Extension::GetTimerRemainSeconds(time, true);
+}
 
 std::vector<LeagueRef> Leagues(Lobby type) {
   const auto& leagues = Info().LeagueContainer();
@@ -61,7 +67,9 @@ std::vector<LeagueRef> Leagues(Lobby type) {
 }
 
 // The list the free kinds search: the player's current lobby kind.
-std::vector<LeagueRef> CurrentLobbyLeagues() { return Leagues(Info().Info_User_Local().LobbyClassificationType()); }
+std::vector<LeagueRef> CurrentLobbyLeagues() {
+  return Leagues(Info().Info_User_Local().LobbyClassificationType());
+}
 
 std::vector<LeagueRef> CashThenGemLeagues() {
   std::vector<LeagueRef> leagues = Leagues(Lobby::CASH);
@@ -119,9 +127,11 @@ std::shared_ptr<ISupplier_Money> Supplier_Money::Create(const std::string& key) 
     RegisterSuppliers();
     type = Supplier_MoneyFieldAttribute::GetType(key);
   }
-  if (!type || !type->Create) throw TypeAccessException("No money-shortage supplier serves the key " + key);
+  if (!type || !type->Create)
+    throw TypeAccessException("No money-shortage supplier serves the key " + key);
   std::shared_ptr<Supplier_Money> supplier = type->Create();
-  if (!supplier) throw TypeAccessException("The money-shortage supplier of " + key + " cannot be made");
+  if (!supplier)
+    throw TypeAccessException("The money-shortage supplier of " + key + " cannot be made");
   supplier->Init(key, type->Declaration.Type);
   if (Data::Manager_Table_Data::IsValidInstance()) {
     const auto& table = Data::Manager_Table_Data::Instance().Container_Money_Shortage_Data();
@@ -130,7 +140,8 @@ std::shared_ptr<ISupplier_Money> Supplier_Money::Create(const std::string& key) 
   return supplier;
 }
 
-std::vector<std::shared_ptr<ISupplier_Money>> Supplier_Money::Create(const std::vector<std::string>& keys) {
+std::vector<std::shared_ptr<ISupplier_Money>> Supplier_Money::Create(
+    const std::vector<std::string>& keys) {
   std::vector<std::shared_ptr<ISupplier_Money>> suppliers;
   suppliers.reserve(keys.size());
   for (const std::string& key : keys) {
@@ -202,16 +213,19 @@ void Supplier_Money::DoButtonAction(ButtonActionComplete onComplete) {
 
 void Supplier_Money::SendDoActionLog() const {
   const LogValues values = GetDoActionLogValue();
-  auto text = [](const std::optional<std::string>& value) { return value ? rt::NStr(*value) : rt::NStr(); };
+  auto text = [](const std::optional<std::string>& value) {
+    return value ? rt::NStr(*value) : rt::NStr();
+  };
   if (auto* web = Client::Network::Wrapper_Web_Request::Instance()) {
-    web->RequestEventLog("moneyshortage_do_action", rt::NStr(Key), text(values.value1), text(values.value2),
-                         text(values.value3));
+    web->RequestEventLog("moneyshortage_do_action", rt::NStr(Key), text(values.value1),
+                         text(values.value2), text(values.value3));
   }
 }
 
 void Supplier_Money::SendPurchaseLog(int32_t productId) const {
   if (auto* web = Client::Network::Wrapper_Web_Request::Instance()) {
-    web->RequestEventLog("moneyshortage_purchase", rt::NStr(Key), rt::NStr(std::to_string(productId)));
+    web->RequestEventLog("moneyshortage_purchase", rt::NStr(Key),
+                         rt::NStr(std::to_string(productId)));
   }
 }
 
@@ -225,18 +239,22 @@ bool Supplier_Money::RunShortcut() const {
 
 // --- Leagues ---
 
-std::any League::ExtraData() const { return _leagueInfo; }
+std::any League::ExtraData() const {
+  return _leagueInfo;
+}
 
 bool League::IsAvailableLeague(const Data::LeagueInfo& league) const {
   if (!Data::Helper_League_Info::CanShowLeagueInfo(&league)) return false;
   if (TriedLeagueInfo && league.Id() == TriedLeagueInfo->Id()) return false;
-  if (league.Category() == Shared::LEAGUE_CATEGORY::LEAGUE_TUTORIAL || league.Category() == Shared::LEAGUE_CATEGORY::FREE_ROLL) {
+  if (league.Category() == Shared::LEAGUE_CATEGORY::LEAGUE_TUTORIAL ||
+      league.Category() == Shared::LEAGUE_CATEGORY::FREE_ROLL) {
     return false;
   }
   if (sd::Info().GetUserLevel() < league.UnlockLevel()) return false;
   if (!(league.PrizeCash() > rt::Decimal(0) || league.PrizeGem() >= 1)) return false;
   if (league.IsEnd() || !league.IsAvailableEntry() || league.IsMaintenance()) return false;
-  if (league.Category() == Shared::LEAGUE_CATEGORY::TIME_GUARANTEED && sd::SecondsLeft(league.FriendLeagueEndTimeUtc) >= 1) {
+  if (league.Category() == Shared::LEAGUE_CATEGORY::TIME_GUARANTEED &&
+      sd::SecondsLeft(league.FriendLeagueEndTimeUtc) >= 1) {
     return false;
   }
   return true;
@@ -247,7 +265,8 @@ bool League::HasFreeEntryLeft(const Data::LeagueInfo& league) {
   const auto& entry = league.Info_Free_Entry();
   if (!entry) return false;
   if (entry->userFreeEntryCount < entry->freeEntryDaily) return true;
-  return entry->userAdsEntryCount + entry->userVipAdsEntryDaily < entry->adsEntryDaily + entry->vipAdsEntryDaily &&
+  return entry->userAdsEntryCount + entry->userVipAdsEntryDaily <
+             entry->adsEntryDaily + entry->vipAdsEntryDaily &&
          sd::SecondsLeft(entry->nextAvilableAdsTime) < 1;
 }
 
@@ -282,7 +301,8 @@ void League::DoKindButtonAction(ButtonActionComplete onComplete) {
     auto enter = std::make_shared<Event::Event_Enter_Game>();
     enter->LeagueId = leagueId;
     enter->Entry = Event::Event_Enter_Game::EntryPoint::MoneyShortage;
-    if (auto* events = Event::Manager_Event::Instance()) co_await events->RaiseEventFirstWithAwaiter(enter);
+    if (auto* events = Event::Manager_Event::Instance())
+      co_await events->RaiseEventFirstWithAwaiter(enter);
     if (done) done(MoneyShortageShortcutAction::None);
   };
   eng::task::Forget(body(_leagueInfo ? _leagueInfo->Id() : 0, std::move(onComplete)));
@@ -291,7 +311,8 @@ void League::DoKindButtonAction(ButtonActionComplete onComplete) {
 LeagueRef League_Cash_Free::FindLeagueInfo() {
   std::vector<LeagueRef> found;
   for (const LeagueRef& league : sd::CurrentLobbyLeagues()) {
-    if (league && IsAvailableLeague(*league) && !league->HasEntryFee() && league->IsPrizeCash() && HasFreeEntryLeft(*league)) {
+    if (league && IsAvailableLeague(*league) && !league->HasEntryFee() && league->IsPrizeCash() &&
+        HasFreeEntryLeft(*league)) {
       found.push_back(league);
     }
   }
@@ -302,10 +323,13 @@ LeagueRef League_Gem_Free::FindLeagueInfo() {
   std::vector<LeagueRef> gemPrize;
   std::vector<LeagueRef> cashPrize;
   for (const LeagueRef& league : sd::CurrentLobbyLeagues()) {
-    if (!league || !IsAvailableLeague(*league) || league->HasEntryFee() || !HasFreeEntryLeft(*league)) continue;
+    if (!league || !IsAvailableLeague(*league) || league->HasEntryFee() ||
+        !HasFreeEntryLeft(*league))
+      continue;
     (league->IsPrizeCash() ? cashPrize : gemPrize).push_back(league);
   }
-  if (!gemPrize.empty()) return Highest(gemPrize, [](const Data::LeagueInfo& l) { return rt::Decimal(l.PrizeGem()); });
+  if (!gemPrize.empty())
+    return Highest(gemPrize, [](const Data::LeagueInfo& l) { return rt::Decimal(l.PrizeGem()); });
   return Highest(cashPrize, [](const Data::LeagueInfo& l) { return l.PrizeCash(); });
 }
 
@@ -313,7 +337,8 @@ LeagueRef CashLeague::FindLeagueInfo() {
   const rt::Decimal cash = sd::Info().Info_User_Currency().Cash();
   std::vector<LeagueRef> found;
   for (const LeagueRef& league : sd::CashThenGemLeagues()) {
-    if (league && IsAvailableLeague(*league) && league->IsEntryFeeCash() && league->EntryFeeCash() <= cash) {
+    if (league && IsAvailableLeague(*league) && league->IsEntryFeeCash() &&
+        league->EntryFeeCash() <= cash) {
       found.push_back(league);
     }
   }
@@ -324,7 +349,8 @@ LeagueRef GemLeague::FindLeagueInfo() {
   const int64_t gem = sd::Info().Info_User_Currency().Gem();
   std::vector<LeagueRef> found;
   for (const LeagueRef& league : sd::CashThenGemLeagues()) {
-    if (league && IsAvailableLeague(*league) && league->IsEntryFeeGem() && gem >= league->EntryFeeGem()) {
+    if (league && IsAvailableLeague(*league) && league->IsEntryFeeGem() &&
+        gem >= league->EntryFeeGem()) {
       found.push_back(league);
     }
   }
@@ -342,15 +368,20 @@ Offer::RandomSource& RandomSourceSlot() {
 
 double Draw() {
   if (const auto& source = RandomSourceSlot()) return source();
-  static std::mt19937_64 engine(static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+  static std::mt19937_64 engine(
+      static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
   return std::uniform_real_distribution<double>(0.0, 1.0)(engine);
 }
 
-int Compare(const rt::Decimal& a, const rt::Decimal& b) { return a < b ? -1 : (b < a ? 1 : 0); }
+int Compare(const rt::Decimal& a, const rt::Decimal& b) {
+  return a < b ? -1 : (b < a ? 1 : 0);
+}
 
 }  // namespace supplier_detail
 
-void Offer::SetRandomSource(RandomSource source) { sd::RandomSourceSlot() = std::move(source); }
+void Offer::SetRandomSource(RandomSource source) {
+  sd::RandomSourceSlot() = std::move(source);
+}
 
 rt::Decimal Offer::GetSaleValue(const Shared::dashboard_product* product) {
   if (!product || !(product->deposit > rt::Decimal(0))) return rt::Decimal(0);
@@ -363,22 +394,27 @@ bool Offer::IsAvailableBannerInfo(const Data::ILobbyEventBannerInfo* record) {
   if (record->IsComplete()) return false;
   using LobbyEvent::Helper_Lobby_Event_Resource;
   return !Helper_Lobby_Event_Resource::GetEventPrefabGuid(
-              Helper_Lobby_Event_Resource::GetBannerPrefabName(record->EventBannerType(), record->ResourceName()))
+              Helper_Lobby_Event_Resource::GetBannerPrefabName(record->EventBannerType(),
+                                                               record->ResourceName()))
               .empty();
 }
 
-rt::Decimal Offer::TriedCashFee() const { return TriedLeagueInfo ? TriedLeagueInfo->EntryFeeCash() : rt::Decimal(0); }
+rt::Decimal Offer::TriedCashFee() const {
+  return TriedLeagueInfo ? TriedLeagueInfo->EntryFeeCash() : rt::Decimal(0);
+}
 
 bool Offer::IsAvailableProduct(const Data::Info_Special_Product& product) const {
   if (!IsAvailableBannerInfo(&product)) return false;
   if (product.product_type == static_cast<int32_t>(Shared::PRODUCT_TYPE::SPECIAL_OFFER)) {
-    if (product.purchase_limit_count > 0 && product.purchase_count >= product.purchase_limit_count) return false;
+    if (product.purchase_limit_count > 0 && product.purchase_count >= product.purchase_limit_count)
+      return false;
   }
   return true;
 }
 
-bool Offer::IsAvailableBundleProduct(const Data::Info_Special_Product& product,
-                                     std::shared_ptr<Data::Info_Special_Bundle_Offer>& bundle) const {
+bool Offer::IsAvailableBundleProduct(
+    const Data::Info_Special_Product& product,
+    std::shared_ptr<Data::Info_Special_Bundle_Offer>& bundle) const {
   bundle = nullptr;
   const auto& offers = sd::Info().Container_Special_Bundle_Offer_Info();
   if (!offers) return false;
@@ -398,7 +434,8 @@ bool Offer::IsAvailableBundleProduct(const Data::Info_Special_Product& product,
 void Offer::PreloadKind() {
   _bannerInfo = nullptr;
   std::vector<std::shared_ptr<Data::Info_Special_Product>> products;
-  if (const auto& special = sd::Info().Container_Special_Product_Info()) products = special->GetValueList();
+  if (const auto& special = sd::Info().Container_Special_Product_Info())
+    products = special->GetValueList();
   if (const auto& bundled = sd::Info().Container_Special_Bundle_Product_Info()) {
     const auto more = bundled->GetValueList();
     products.insert(products.end(), more.begin(), more.end());
@@ -430,7 +467,8 @@ std::string Offer::PrefabPath() const {
   if (!_bannerInfo) return {};
   using LobbyEvent::Helper_Lobby_Event_Resource;
   return Helper_Lobby_Event_Resource::GetEventPrefabPath(
-      Helper_Lobby_Event_Resource::GetBannerPrefabName(_bannerInfo->EventBannerType(), _bannerInfo->ResourceName()));
+      Helper_Lobby_Event_Resource::GetBannerPrefabName(_bannerInfo->EventBannerType(),
+                                                       _bannerInfo->ResourceName()));
 }
 
 Supplier_Money::LogValues Offer::GetDoActionLogValue() const {
@@ -445,11 +483,17 @@ namespace {
 IOfferPopupPort* installedOfferPort = nullptr;
 }
 
-void OfferPopupPort::Install(IOfferPopupPort* port) { installedOfferPort = port; }
-IOfferPopupPort* OfferPopupPort::Get() { return installedOfferPort; }
+void OfferPopupPort::Install(IOfferPopupPort* port) {
+  installedOfferPort = port;
+}
+IOfferPopupPort* OfferPopupPort::Get() {
+  return installedOfferPort;
+}
 
 // Polls once a frame until no reward collection is queued or running.
-eng::task::Task<void> WaitForRewardCollect() { return eng::task::WaitUntil(sd::NoRewardCollect); }
+eng::task::Task<void> WaitForRewardCollect() {
+  return eng::task::WaitUntil(sd::NoRewardCollect);
+}
 
 void Supplier_Money::OpenBannerAndAwaitPurchase(std::shared_ptr<Data::ILobbyEventBannerInfo> banner,
                                                 bool logPurchase, ButtonActionComplete onComplete) {
@@ -461,7 +505,8 @@ void Supplier_Money::OpenBannerAndAwaitPurchase(std::shared_ptr<Data::ILobbyEven
   auto body = [](IOfferPopupPort* offers, std::weak_ptr<Supplier_Money> supplier,
                  std::shared_ptr<Data::ILobbyEventBannerInfo> record, bool log,
                  ButtonActionComplete done) -> eng::task::Task<void> {
-    std::optional<OfferPopupOutcome> outcome = co_await offers->OpenAndAwaitPurchase(std::move(record));
+    std::optional<OfferPopupOutcome> outcome =
+        co_await offers->OpenAndAwaitPurchase(std::move(record));
     // No event popup opened: the row stays as it is.
     if (!outcome) co_return;
     if (!outcome->purchased) {
@@ -475,7 +520,8 @@ void Supplier_Money::OpenBannerAndAwaitPurchase(std::shared_ptr<Data::ILobbyEven
     }
     if (done) done(MoneyShortageShortcutAction::Complete);
   };
-  eng::task::Forget(body(port, weak_from_this(), std::move(banner), logPurchase, std::move(onComplete)));
+  eng::task::Forget(
+      body(port, weak_from_this(), std::move(banner), logPurchase, std::move(onComplete)));
 }
 
 void Offer::DoKindButtonAction(ButtonActionComplete onComplete) {
@@ -487,11 +533,13 @@ bool CashOffer::IsAvailableProduct(const Data::Info_Special_Product& product) co
          product.product_type != static_cast<int32_t>(Shared::PRODUCT_TYPE::GEM_SHORTAGE) &&
          product.deposit >= TriedCashFee();
 }
-bool CashOffer::IsAvailableBundleProduct(const Data::Info_Special_Product& product,
-                                         std::shared_ptr<Data::Info_Special_Bundle_Offer>& bundle) const {
+bool CashOffer::IsAvailableBundleProduct(
+    const Data::Info_Special_Product& product,
+    std::shared_ptr<Data::Info_Special_Bundle_Offer>& bundle) const {
   return Offer::IsAvailableBundleProduct(product, bundle) && product.deposit >= TriedCashFee();
 }
-int CashOffer::SortProduct(const Shared::dashboard_product& x, const Shared::dashboard_product& y) const {
+int CashOffer::SortProduct(const Shared::dashboard_product& x,
+                           const Shared::dashboard_product& y) const {
   const int bySale = sd::Compare(GetSaleValue(&x), GetSaleValue(&y));
   return bySale != 0 ? bySale : sd::Compare(x.deposit, y.deposit);
 }
@@ -499,20 +547,27 @@ int CashOffer::SortProduct(const Shared::dashboard_product& x, const Shared::das
 bool GemOffer::IsAvailableProduct(const Data::Info_Special_Product& product) const {
   return Offer::IsAvailableProduct(product) && product.bonus_reward_gem > 0;
 }
-bool GemOffer::IsAvailableBundleProduct(const Data::Info_Special_Product& product,
-                                        std::shared_ptr<Data::Info_Special_Bundle_Offer>& bundle) const {
+bool GemOffer::IsAvailableBundleProduct(
+    const Data::Info_Special_Product& product,
+    std::shared_ptr<Data::Info_Special_Bundle_Offer>& bundle) const {
   return Offer::IsAvailableBundleProduct(product, bundle) && product.bonus_reward_gem > 0;
 }
-int GemOffer::SortProduct(const Shared::dashboard_product& x, const Shared::dashboard_product& y) const {
-  if (x.bonus_reward_gem != y.bonus_reward_gem) return x.bonus_reward_gem < y.bonus_reward_gem ? -1 : 1;
+int GemOffer::SortProduct(const Shared::dashboard_product& x,
+                          const Shared::dashboard_product& y) const {
+  if (x.bonus_reward_gem != y.bonus_reward_gem)
+    return x.bonus_reward_gem < y.bonus_reward_gem ? -1 : 1;
   return sd::Compare(GetSaleValue(&x), GetSaleValue(&y));
 }
 
 // --- Shop products ---
 
-std::any Product_Shop::ExtraData() const { return _productInfo; }
+std::any Product_Shop::ExtraData() const {
+  return _productInfo;
+}
 
-bool Product_Shop::IsLocked() const { return sd::Locked("SHOP_TAB"); }
+bool Product_Shop::IsLocked() const {
+  return sd::Locked("SHOP_TAB");
+}
 
 Supplier_Money::LogValues Product_Shop::GetDoActionLogValue() const {
   LogValues values;
@@ -526,14 +581,18 @@ void Product_Shop::DoKindButtonAction(ButtonActionComplete onComplete) {
   const int32_t productId = _productInfo->product_id;
   std::shared_ptr<const Shared::IProductInfo> product = _productInfo;
   Process_Outgame::Instance().OpenSpecialProductPaymentPopup(
-      product, 0, true, [weak, productId, onComplete = std::move(onComplete)](rt::Ref<Shared::Reward_Product> response) {
-        auto after = [](std::weak_ptr<Supplier_Money> supplier, int32_t id, rt::Ref<Shared::Reward_Product> answer,
+      product, 0, true,
+      [weak, productId,
+       onComplete = std::move(onComplete)](rt::Ref<Shared::Reward_Product> response) {
+        auto after = [](std::weak_ptr<Supplier_Money> supplier, int32_t id,
+                        rt::Ref<Shared::Reward_Product> answer,
                         ButtonActionComplete done) -> eng::task::Task<void> {
           if (!answer || answer->errorCode != Shared::ErrorCode::SUCCESS) {
             if (done) done(MoneyShortageShortcutAction::None);
             co_return;
           }
-          if (auto self = supplier.lock()) static_cast<Product_Shop*>(self.get())->SendPurchaseLog(id);
+          if (auto self = supplier.lock())
+            static_cast<Product_Shop*>(self.get())->SendPurchaseLog(id);
           co_await WaitForRewardCollect();
           if (done) done(MoneyShortageShortcutAction::Complete);
         };
@@ -551,8 +610,10 @@ std::shared_ptr<Data::Info_Shop_Product> Product_Cash_Shop::FindProduct_Shop() {
   if (!shop) return nullptr;
   std::vector<std::shared_ptr<Data::Info_Shop_Product>> products = shop->GetValueList();
   if (products.empty()) return nullptr;
-  std::stable_sort(products.begin(), products.end(), [](const auto& a, const auto& b) { return a->deposit < b->deposit; });
-  const rt::Decimal target = (TriedLeagueInfo ? TriedLeagueInfo->EntryFeeCash() : rt::Decimal(0)) * multiplier;
+  std::stable_sort(products.begin(), products.end(),
+                   [](const auto& a, const auto& b) { return a->deposit < b->deposit; });
+  const rt::Decimal target =
+      (TriedLeagueInfo ? TriedLeagueInfo->EntryFeeCash() : rt::Decimal(0)) * multiplier;
   for (const auto& product : products) {
     if (product->deposit >= target) return product;
   }
@@ -576,21 +637,25 @@ std::shared_ptr<Data::Info_Shop_Product> Product_Gem_Shop::FindProduct_Shop() {
   for (const auto& product : products) {
     if (product->banner_type == bannerType) return product;
   }
-  std::stable_sort(products.begin(), products.end(),
-                   [](const auto& a, const auto& b) { return a->bonus_reward_gem < b->bonus_reward_gem; });
+  std::stable_sort(products.begin(), products.end(), [](const auto& a, const auto& b) {
+    return a->bonus_reward_gem < b->bonus_reward_gem;
+  });
   return products.empty() ? nullptr : products.back();
 }
 
 // --- Rewards ---
 
-bool Mission::IsLocked() const { return sd::Locked("MISSIONS_TAB"); }
+bool Mission::IsLocked() const {
+  return sd::Locked("MISSIONS_TAB");
+}
 bool Mission::IsActiveConditionOfKind() {
   const auto& missions = sd::Info().Container_Quest_Mission_Info();
   return missions && missions->GetTotalCompleteCount() > 0;
 }
 void Mission::DoKindButtonAction(ButtonActionComplete onComplete) {
   const bool moved = sd::RunActivity("MoveTab", "Quest");
-  if (onComplete) onComplete(moved ? MoneyShortageShortcutAction::Complete : MoneyShortageShortcutAction::None);
+  if (onComplete)
+    onComplete(moved ? MoneyShortageShortcutAction::Complete : MoneyShortageShortcutAction::None);
 }
 
 int32_t Exchange::MinimumExchangePrice() {
@@ -601,9 +666,12 @@ int32_t Exchange::MinimumExchangePrice() {
   for (const auto& [cash, price] : record->exchangeList.Items()) lowest = std::min(lowest, price);
   return lowest;
 }
-bool Exchange::IsLocked() const { return sd::Locked("VIP_LOUNGE"); }
+bool Exchange::IsLocked() const {
+  return sd::Locked("VIP_LOUNGE");
+}
 bool Exchange::IsActiveConditionOfKind() {
-  if (!sd::Info().Info_User_Vip().IsEnabledBenefit(VIP::VIPBenefitType::ExchangeCount)) return false;
+  if (!sd::Info().Info_User_Vip().IsEnabledBenefit(VIP::VIPBenefitType::ExchangeCount))
+    return false;
   const auto& exchange = sd::Info().Info_User_Exchange();
   const auto record = exchange ? exchange->Get() : nullptr;
   if (!record || record->enableExchangeCount <= 0) return false;
@@ -616,7 +684,8 @@ void Exchange::DoKindButtonAction(ButtonActionComplete onComplete) {
     rt::Ref<Shared::Info_Exchange> record = exchange ? exchange->Get() : nullptr;
     if (prefabs && UIManager::IsValidInstance()) {
       auto* popup = UIManager::Instance()->AddWithParam<UIKit::UICorvelPopup>(
-          prefabs->m_VIP.Popup_UIVIP_Exchange, [record](UIParams& params) { params.Set("Info_Exchange", rt::Box(record)); },
+          prefabs->m_VIP.Popup_UIVIP_Exchange,
+          [record](UIParams& params) { params.Set("Info_Exchange", rt::Box(record)); },
           eUILayer::BASE);
       if (popup) co_await popup->Await();
     }
@@ -634,14 +703,22 @@ int32_t MiniGame::MinimumTicketCount() {
   }
   return lowest;
 }
-bool MiniGame::IsLocked() const { return sd::Locked("MISSIONS_TAB"); }
-bool MiniGame::IsActiveConditionOfKind() { return sd::Info().Info_User_Currency().Ticket() >= MinimumTicketCount(); }
+bool MiniGame::IsLocked() const {
+  return sd::Locked("MISSIONS_TAB");
+}
+bool MiniGame::IsActiveConditionOfKind() {
+  return sd::Info().Info_User_Currency().Ticket() >= MinimumTicketCount();
+}
 void MiniGame::DoKindButtonAction(ButtonActionComplete onComplete) {
   const bool moved = sd::RunActivity("MoveTab", "Quest");
-  if (onComplete) onComplete(moved ? MoneyShortageShortcutAction::Complete : MoneyShortageShortcutAction::Refresh);
+  if (onComplete)
+    onComplete(moved ? MoneyShortageShortcutAction::Complete
+                     : MoneyShortageShortcutAction::Refresh);
 }
 
-bool Invite::IsLocked() const { return sd::Locked("SHOP_TAB"); }
+bool Invite::IsLocked() const {
+  return sd::Locked("SHOP_TAB");
+}
 bool Invite::IsActiveConditionOfKind() {
   const auto lobby = sd::Info().Info_User_Lobby().Get();
   return lobby && lobby->inviteInfo && lobby->inviteInfo->remainCodeCount > 0;
@@ -662,8 +739,12 @@ void PiggyBank::DoKindButtonAction(ButtonActionComplete onComplete) {
   OpenBannerAndAwaitPurchase(rakeback, false, std::move(onComplete));
 }
 
-bool TimeGift::IsLocked() const { return sd::Locked("SHOP_TAB"); }
-bool TimeGift::IsActiveConditionOfKind() { return sd::SecondsLeft(sd::Info().Info_User_Daily_Reward().ResetTimeUtc) < 1; }
+bool TimeGift::IsLocked() const {
+  return sd::Locked("SHOP_TAB");
+}
+bool TimeGift::IsActiveConditionOfKind() {
+  return sd::SecondsLeft(sd::Info().Info_User_Daily_Reward().ResetTimeUtc) < 1;
+}
 void TimeGift::DoKindButtonAction(ButtonActionComplete onComplete) {
   auto body = [](ButtonActionComplete done) -> eng::task::Task<void> {
     co_await Process_Outgame::Instance().CollectTimeBonus();
@@ -672,19 +753,23 @@ void TimeGift::DoKindButtonAction(ButtonActionComplete onComplete) {
   eng::task::Forget(body(std::move(onComplete)));
 }
 
-bool WatchAds::IsLocked() const { return sd::Locked("SHOP_TAB"); }
+bool WatchAds::IsLocked() const {
+  return sd::Locked("SHOP_TAB");
+}
 bool WatchAds::IsActiveConditionOfKind() {
   const Data::Info_User_Ad_View_Reward& ads = sd::Info().Info_User_Ad_View_Reward();
   return ads.RemainCount >= 1 && sd::SecondsLeft(ads.ResetTimeUtc) < 1;
 }
 eng::task::Task<void> WatchAds::ShowVideoAndReward_Collect() {
-  bool watched = co_await Plugins::Manager_Advertisement::instance().ShowRewardedVideoAsync(Plugins::RewardedPlacement::etc);
+  bool watched = co_await Plugins::Manager_Advertisement::instance().ShowRewardedVideoAsync(
+      Plugins::RewardedPlacement::etc);
   if (!watched) {
     auto result = std::make_shared<bool>(false);
     std::function<void()> onSuccess = [result] { *result = true; };
     std::function<void()> onFailed = [result] { *result = false; };
-    co_await Process_Outgame::Instance().ShowWaitingAdPopup(static_cast<int32_t>(Plugins::RewardedPlacement::etc),
-                                                            std::move(onSuccess), std::move(onFailed));
+    co_await Process_Outgame::Instance().ShowWaitingAdPopup(
+        static_cast<int32_t>(Plugins::RewardedPlacement::etc), std::move(onSuccess),
+        std::move(onFailed));
     watched = *result;
   }
   if (watched) co_await Process_Outgame::Instance().CollectAdReward();

@@ -46,7 +46,9 @@ class TypeAccessException : public rt::SystemException {
  public:
   using rt::SystemException::SystemException;
   std::string_view TypeName() const noexcept override { return "System.TypeAccessException"; }
-  std::shared_ptr<rt::Exception> Clone() const override { return std::make_shared<TypeAccessException>(*this); }
+  std::shared_ptr<rt::Exception> Clone() const override {
+    return std::make_shared<TypeAccessException>(*this);
+  }
 };
 
 // What the charge popup sees of a supplier.
@@ -116,8 +118,8 @@ class Supplier_Money : public ISupplier_Money, public std::enable_shared_from_th
   // Opens the banner's event popup through the installed port and answers Complete when a
   // product was bought there (after its purchase log and collection, when logPurchase), None
   // when not; never calls back without a banner, a port or an event popup.
-  void OpenBannerAndAwaitPurchase(std::shared_ptr<Data::ILobbyEventBannerInfo> banner, bool logPurchase,
-                                  ButtonActionComplete onComplete);
+  void OpenBannerAndAwaitPurchase(std::shared_ptr<Data::ILobbyEventBannerInfo> banner,
+                                  bool logPurchase, ButtonActionComplete onComplete);
 
  private:
   Supplier_MoneyType _type = Supplier_MoneyType::None;
@@ -127,7 +129,9 @@ class Supplier_Money : public ISupplier_Money, public std::enable_shared_from_th
 
 class League : public Supplier_Money {
  public:
-  std::string PrefabPath() const override { return "Assets/Bundles/Common/Prefab_Bundle/UI_Charge_league_SubComponent"; }
+  std::string PrefabPath() const override {
+    return "Assets/Bundles/Common/Prefab_Bundle/UI_Charge_league_SubComponent";
+  }
   std::any ExtraData() const override;
   bool IsLocked() const override;
   LogValues GetDoActionLogValue() const override;
@@ -143,7 +147,8 @@ class League : public Supplier_Money {
   virtual LeagueRef FindLeagueInfo() = 0;
   virtual bool IsAvailableLeague(const Data::LeagueInfo& league) const;
   // The last of the leagues in a stable ascending sort by the value: among equals the later.
-  static LeagueRef Highest(const std::vector<LeagueRef>& leagues, const std::function<rt::Decimal(const Data::LeagueInfo&)>& value);
+  static LeagueRef Highest(const std::vector<LeagueRef>& leagues,
+                           const std::function<rt::Decimal(const Data::LeagueInfo&)>& value);
 
   LeagueRef _leagueInfo;
 };
@@ -191,10 +196,12 @@ class Offer : public Supplier_Money {
   // Opens the banner's own popup and waits for its purchase result.
   void DoKindButtonAction(ButtonActionComplete onComplete) override;
   virtual bool IsAvailableProduct(const Data::Info_Special_Product& product) const;
-  virtual bool IsAvailableBundleProduct(const Data::Info_Special_Product& product,
-                                        std::shared_ptr<Data::Info_Special_Bundle_Offer>& bundle) const;
+  virtual bool IsAvailableBundleProduct(
+      const Data::Info_Special_Product& product,
+      std::shared_ptr<Data::Info_Special_Bundle_Offer>& bundle) const;
   // Ascending order of the kind; ties left to the random draw.
-  virtual int SortProduct(const Shared::dashboard_product& x, const Shared::dashboard_product& y) const = 0;
+  virtual int SortProduct(const Shared::dashboard_product& x,
+                          const Shared::dashboard_product& y) const = 0;
   // The tried league's cash fee (0 without one).
   rt::Decimal TriedCashFee() const;
 
@@ -204,24 +211,30 @@ class Offer : public Supplier_Money {
 class CashOffer final : public Offer {
  protected:
   bool IsAvailableProduct(const Data::Info_Special_Product& product) const override;
-  bool IsAvailableBundleProduct(const Data::Info_Special_Product& product,
-                                std::shared_ptr<Data::Info_Special_Bundle_Offer>& bundle) const override;
-  int SortProduct(const Shared::dashboard_product& x, const Shared::dashboard_product& y) const override;
+  bool IsAvailableBundleProduct(
+      const Data::Info_Special_Product& product,
+      std::shared_ptr<Data::Info_Special_Bundle_Offer>& bundle) const override;
+  int SortProduct(const Shared::dashboard_product& x,
+                  const Shared::dashboard_product& y) const override;
 };
 
 class GemOffer final : public Offer {
  protected:
   bool IsAvailableProduct(const Data::Info_Special_Product& product) const override;
-  bool IsAvailableBundleProduct(const Data::Info_Special_Product& product,
-                                std::shared_ptr<Data::Info_Special_Bundle_Offer>& bundle) const override;
-  int SortProduct(const Shared::dashboard_product& x, const Shared::dashboard_product& y) const override;
+  bool IsAvailableBundleProduct(
+      const Data::Info_Special_Product& product,
+      std::shared_ptr<Data::Info_Special_Bundle_Offer>& bundle) const override;
+  int SortProduct(const Shared::dashboard_product& x,
+                  const Shared::dashboard_product& y) const override;
 };
 
 // --- Shop products ---
 
 class Product_Shop : public Supplier_Money {
  public:
-  std::string PrefabPath() const override { return "Assets/Bundles/Common/Prefab_Bundle/UI_Charge_Shop_SubComponent"; }
+  std::string PrefabPath() const override {
+    return "Assets/Bundles/Common/Prefab_Bundle/UI_Charge_Shop_SubComponent";
+  }
   std::any ExtraData() const override;
   bool IsLocked() const override;
   LogValues GetDoActionLogValue() const override;
@@ -249,7 +262,9 @@ class Product_Gem_Shop final : public Product_Shop {
 
 class Supplier_Reward : public Supplier_Money {
  public:
-  std::string PrefabPath() const override { return "Assets/Bundles/Common/Prefab_Bundle/UI_Charge_SubComponent"; }
+  std::string PrefabPath() const override {
+    return "Assets/Bundles/Common/Prefab_Bundle/UI_Charge_SubComponent";
+  }
   std::any ExtraData() const override { return {}; }
 
  protected:

@@ -30,8 +30,8 @@
 #include "net/protocol/vip_records.h"
 #include "outgame/tests/collect_flow_fixture.h"
 #include "outgame/tests/outgame_flow_fixture.h"
-#include "tournaments/rewards/popup_ui_common_daily_reward.h"
 #include "tournaments/results/replay_popups.h"
+#include "tournaments/rewards/popup_ui_common_daily_reward.h"
 #include "ui/kit/currency_gauge_targets.h"
 #include "ui/kit/manager_sound.h"
 #include "ui/kit/ui_corvel.h"
@@ -68,7 +68,9 @@ struct ReplayStrings final : Corvel::Util::ILocalizedStrings {
     if (key == "error_popup_replay_fail_text") return "Replay failed: {0}";
     return "<" + std::string(key) + ">";
   }
-  std::shared_ptr<const rt::Culture> CurrentCultureInfo() override { return rt::Culture::Get("en-US"); }
+  std::shared_ptr<const rt::Culture> CurrentCultureInfo() override {
+    return rt::Culture::Get("en-US");
+  }
 };
 
 struct Module final : Corvel::GameLogic::Common::ICorvelModule {
@@ -102,7 +104,8 @@ class BonusFlowsTest : public OutgameFlowTest {
   void SetUp() override {
     OutgameFlowTest::SetUp();
     Template("g-daily", "Popup_UI_Common_Daily_Reward", [] {
-      eng::SceneObject* root = testing_support::PopupRecorder::Template("g-daily", "Popup_UI_Common_Daily_Reward")();
+      eng::SceneObject* root =
+          testing_support::PopupRecorder::Template("g-daily", "Popup_UI_Common_Daily_Reward")();
       root->AddComponent<eng::LayoutRect>();
       // Only a gem reward has its look: another first reward is refused by the popup.
       auto* popup = root->AddComponent<Corvel::UI::Popup_UI_Common_Daily_Reward>();
@@ -134,7 +137,9 @@ class BonusFlowsTest : public OutgameFlowTest {
     }
     return count;
   }
-  static const S::LobbyInfo& Lobby() { return *Manager_Client_Info::Instance().Info_User_Lobby().Get(); }
+  static const S::LobbyInfo& Lobby() {
+    return *Manager_Client_Info::Instance().Info_User_Lobby().Get();
+  }
   // The order of the lines of interest: "popup" for the daily reward popup, "collect" for the
   // reward display.
   static std::vector<std::string> Steps(const eng::LogCapture& logs) {
@@ -199,7 +204,8 @@ TEST_F(BonusFlowsTest, ATimeBonusWithoutRewardsPlaysItsSoundAndCountsAchievement
 
 TEST_F(BonusFlowsTest, ATimeBonusWithRewardsShowsTheFirstInItsPopupBeforeTheCollect) {
   S::Reward_Daily granted;
-  granted.rewards = rt::NList<S::ItemTypeValue>({Reward(S::REWARD_TYPE::GEM, 7), Reward(S::REWARD_TYPE::TICKET, 2)});
+  granted.rewards = rt::NList<S::ItemTypeValue>(
+      {Reward(S::REWARD_TYPE::GEM, 7), Reward(S::REWARD_TYPE::TICKET, 2)});
   script_->Answer(kDaily, granted);
   eng::LogCapture logs;
   auto task = Outgame().CollectTimeBonus();
@@ -280,11 +286,12 @@ class ReplayFlowsTest : public OutgameFlowTest {
   void SetUp() override {
     OutgameFlowTest::SetUp();
     Template("g-replay", "Popup_UI_Common_Replay", [] {
-      eng::SceneObject* root = testing_support::PopupRecorder::Template("g-replay", "Popup_UI_Common_Replay")();
+      eng::SceneObject* root =
+          testing_support::PopupRecorder::Template("g-replay", "Popup_UI_Common_Replay")();
       root->AddComponent<eng::LayoutRect>();
       auto* popup = root->AddComponent<Popup_UI_Common_Replay>();
-      for (auto* label : {&popup->Title, &popup->Text, &popup->BottomText, &popup->ScoreText, &popup->Score,
-                          &popup->ButtonTitle}) {
+      for (auto* label : {&popup->Title, &popup->Text, &popup->BottomText, &popup->ScoreText,
+                          &popup->Score, &popup->ButtonTitle}) {
         *label = eng::SceneObject::Create("Label", root)->AddComponent<eng::Label>();
       }
       return root;
@@ -308,7 +315,7 @@ class ReplayFlowsTest : public OutgameFlowTest {
   void Choose(Corvel::UIKit::eBox_UI_Message2_Result answer) {
     popups_.SetScript("Popup_UI_Common_Replay", [this, answer](UIBase& window) {
       auto& popup = static_cast<Popup_UI_Common_Replay&>(window);
-      texts_ = {popup.Title->Text(),     popup.Text->Text(),  popup.BottomText->Text(),
+      texts_ = {popup.Title->Text(),       popup.Text->Text(),      popup.BottomText->Text(),
                 popup.ButtonTitle->Text(), popup.ScoreText->Text(), popup.Score->Text()};
       if (answer == Corvel::UIKit::eBox_UI_Message2_Result::Ok) {
         popup.OnClickReplay();
@@ -320,7 +327,8 @@ class ReplayFlowsTest : public OutgameFlowTest {
   static S::Data_Game_Replay Replay(int32_t version, bool check) {
     S::Data_Game_Replay replay;
     replay.roomId = rt::NStr(std::string("room-7"));
-    replay.gameData = rt::New<S::GameData>(S::GameData::Create(S::GameType::SOLITAIRE, version, rt::NList<uint8_t>({1})));
+    replay.gameData = rt::New<S::GameData>(
+        S::GameData::Create(S::GameType::SOLITAIRE, version, rt::NList<uint8_t>({1})));
     replay.needCheckVersion = check;
     return replay;
   }
@@ -343,8 +351,9 @@ TEST_F(ReplayFlowsTest, TheQuestionShowsTheNameAndTheScoreAndItsCloseSendsNothin
   Choose(Corvel::UIKit::eBox_UI_Message2_Result::Close);
   auto task = Show();
   ASSERT_TRUE(Run(task));
-  EXPECT_EQ(texts_, (std::vector<std::string>{"<replay_popup_title>", "Watch Ann play", "<replay_popup_01_text>",
-                                              "<replay_popup_button>", "<replay_popup_score>", "1,234,567"}));
+  EXPECT_EQ(texts_, (std::vector<std::string>{"<replay_popup_title>", "Watch Ann play",
+                                              "<replay_popup_01_text>", "<replay_popup_button>",
+                                              "<replay_popup_score>", "1,234,567"}));
   ASSERT_EQ(popups_.Opened().size(), 1u);
   EXPECT_EQ(popups_.Opened()[0].layer, eUILayer::BASE);
   EXPECT_TRUE(script_->Calls().empty());
@@ -366,7 +375,16 @@ TEST_F(ReplayFlowsTest, EachOutcomeShowsItsBoxAndReportsOnlyItsOwnCode) {
       {"refused", 1, true, true, true, 3, {"Replay failed: Invalid GameData"}, 1, {}, 0},
       {"no game data", 2, true, true, true, 3, {"Replay failed: Invalid GameData"}, 1, {}, 0},
       {"no module", 0, false, true, true, 3, {"Replay failed: Module Not Found"}, 0, {}, 0},
-      {"other version", 0, true, true, true, 4, {"Replay failed: Invalid Verison"}, 0, {"\"rp-1\",901"}, 0},
+      {"other version",
+       0,
+       true,
+       true,
+       true,
+       4,
+       {"Replay failed: Invalid Verison"},
+       0,
+       {"\"rp-1\",901"},
+       0},
       {"other version unchecked", 0, true, true, false, 4, {}, 0, {"\"rp-1\",0"}, 1},
       {"unreadable", 0, true, false, false, 3, {"<Unknown_Error>"}, 0, {"\"rp-1\",902"}, 0},
       {"started", 0, true, true, true, 3, {}, 0, {"\"rp-1\",0"}, 1},
@@ -401,7 +419,8 @@ TEST_F(ReplayFlowsTest, EachOutcomeShowsItsBoxAndReportsOnlyItsOwnCode) {
       EXPECT_EQ(mode->ReplayResultDetail, detail_);
     }
   }
-  EXPECT_EQ(game_->replayed, (std::vector<int32_t>{4, 3})) << "the unchecked and the matching version were started";
+  EXPECT_EQ(game_->replayed, (std::vector<int32_t>{4, 3}))
+      << "the unchecked and the matching version were started";
 }
 
 TEST_F(ReplayFlowsTest, AnUnansweredDownloadEndsWithoutABoxOrAReport) {
@@ -435,11 +454,13 @@ class MineFlowsTest : public OutgameFlowTest {
     Process_Outgame::SetCashMinePopups(
         {[this](int32_t used, int32_t score) {
            steps_.push_back("result(" + std::to_string(used) + ", " + std::to_string(score) + ")");
-           return UIManager::Instance()->Add<Corvel::UIKit::UICorvelPopup>("g-result", eUILayer::BASE);
+           return UIManager::Instance()->Add<Corvel::UIKit::UICorvelPopup>("g-result",
+                                                                           eUILayer::BASE);
          },
          [this](int32_t mine) {
            steps_.push_back("leaderboard(" + std::to_string(mine) + ")");
-           return UIManager::Instance()->Add<Corvel::UIKit::UICorvelPopup>("g-board", eUILayer::BASE);
+           return UIManager::Instance()->Add<Corvel::UIKit::UICorvelPopup>("g-board",
+                                                                           eUILayer::BASE);
          }});
     // Each popup closes once it has been seen, as the player would close it.
     popups_.SetScript("UICorvelPopup", [this](UIBase& window) {
@@ -471,7 +492,8 @@ TEST_F(MineFlowsTest, ADigBelowThePreviousScoreShowsNoGainThenTheLeaderboard) {
   auto task = Outgame().CashMineMining(2, 300, 5, 55);
   ASSERT_TRUE(Run(task));
   EXPECT_EQ(script_->Calls(), std::vector<std::string>{"CashMineMining(2,300)"});
-  EXPECT_EQ(steps_, (std::vector<std::string>{"result(5, 0)", "closed", "leaderboard(2)", "closed"}));
+  EXPECT_EQ(steps_,
+            (std::vector<std::string>{"result(5, 0)", "closed", "leaderboard(2)", "closed"}));
   EXPECT_EQ(HeldPickaxes(2), 1) << "the dig's mine is applied";
   steps_.clear();
   script_->Answer(kMining, Dug(70));
@@ -561,12 +583,14 @@ TEST_F(MineFlowsTest, TheFetchesApplyTheirAnswerBeforeTheCallbackAndCallNothingO
   EXPECT_EQ(heldAtCallback, 9);
   script_->Answer("ILobbyService/CashMineGetLeaderBoard", Dug(12));
   rt::Ref<S::Members_Cash_Mine> board;
-  Outgame().CashMineGetLeaderBoard(2, 300, [&](rt::Ref<S::Members_Cash_Mine> answer) { board = std::move(answer); });
+  Outgame().CashMineGetLeaderBoard(
+      2, 300, [&](rt::Ref<S::Members_Cash_Mine> answer) { board = std::move(answer); });
   ASSERT_TRUE(RunUntil([&] { return board != nullptr; }));
   EXPECT_EQ(board->infoMine->myScore, 12);
   EXPECT_EQ(script_->CallsOf("CashMineGetLeaderBoard"), std::vector<std::string>{"2,300"});
   // A refusal boxes and calls nothing.
-  script_->Code<S::Members_Cash_Mine>("ILobbyService/CashMineGetLeaderBoard", S::ErrorCode::INVALID_PARAM);
+  script_->Code<S::Members_Cash_Mine>("ILobbyService/CashMineGetLeaderBoard",
+                                      S::ErrorCode::INVALID_PARAM);
   bool called = false;
   Outgame().CashMineGetLeaderBoard(2, 300, [&](rt::Ref<S::Members_Cash_Mine>) { called = true; });
   ASSERT_TRUE(RunUntil([&] { return !boxes_.empty(); }));
@@ -584,7 +608,8 @@ TEST_F(MineFlowsTest, APopupReplacedWhileItIsShownStillEndsTheDig) {
   });
   auto task = Outgame().CashMineMining(2, 300, 1, 0);
   ASSERT_TRUE(Run(task));
-  EXPECT_EQ(steps_, (std::vector<std::string>{"result(1, 10)", "closed", "leaderboard(2)", "closed"}));
+  EXPECT_EQ(steps_,
+            (std::vector<std::string>{"result(1, 10)", "closed", "leaderboard(2)", "closed"}));
 }
 
 // --- Pickaxes won in a game flying into the lobby's cash-mine counter ---
@@ -597,7 +622,8 @@ class PickaxeFlyInTest : public collect_flow_fixture::CollectFlowTest {
     counter_ = OnScreen<Counter>(
         Corvel::UIKit::CurrencyEffectType::CashMine, "Mine", [this](Counter& counter) {
           eng::SceneObject* root = counter.GetSceneObject();
-          counter.ProgressGaugeSlider = eng::SceneObject::Create("Gauge", root)->AddComponent<eng::Slider>();
+          counter.ProgressGaugeSlider =
+              eng::SceneObject::Create("Gauge", root)->AddComponent<eng::Slider>();
           count_ = eng::SceneObject::Create("Count", root)->AddComponent<eng::Label>();
           counter.ProgressText = count_.Get();
           gauge_ = counter.ProgressGaugeSlider.Get();

@@ -27,7 +27,8 @@ using namespace outgame_flow_fixture;
 using Corvel::Data::Manager_Client_Info;
 
 constexpr const char* kDraw = "ILobbyService/Payback_PersonalReq";
-constexpr const char* kPrefabs = R"({"m_Cashback": {"Popup_UI_Cash_Back": "g-event", "Popup_UI_Cash_Back_Collect": "g-collect",
+constexpr const char* kPrefabs =
+    R"({"m_Cashback": {"Popup_UI_Cash_Back": "g-event", "Popup_UI_Cash_Back_Collect": "g-collect",
   "Popup_UI_Cash_Back_Choose_Bonus": "g-choose", "Popup_UI_Cash_Back_Bonus_Ready": "g-ready",
   "Popup_UI_Cash_Back_Reconfirm": "g-reconfirm"}})";
 
@@ -49,16 +50,18 @@ class CashbackFlowsTest : public OutgameFlowTest {
  protected:
   void SetUp() override {
     OutgameFlowTest::SetUp();
-    for (const char* guid : {"g-event", "g-collect", "g-choose", "g-ready", "g-reconfirm"}) PopupTemplate(guid, guid);
+    for (const char* guid : {"g-event", "g-collect", "g-choose", "g-ready", "g-reconfirm"})
+      PopupTemplate(guid, guid);
     Start(kPrefabs);
     Corvel::App::Manager_Time::Instance().SetTimeStamp(rt::DateTime(2026, 12, 31, 10, 0, 0),
-                                                         rt::DateTime(2026, 12, 31, 2, 0, 0));
+                                                       rt::DateTime(2026, 12, 31, 2, 0, 0));
     now_ = Corvel::App::Manager_Time::Instance().GetCurrentTime();
     // Every popup closes as soon as it is seen, as a player's tap would.
     popups_.SetScript("UICorvelPopup", [](UIBase& window) { window.Remove(); });
   }
   static void Hold(const std::vector<S::Payback_User>& paybacks) {
-    Manager_Client_Info::Instance().Container_Personal_Cashback_Info()->Apply(rt::NList<S::Payback_User>(paybacks));
+    Manager_Client_Info::Instance().Container_Personal_Cashback_Info()->Apply(
+        rt::NList<S::Payback_User>(paybacks));
   }
   // The opened popups as "guid:params".
   std::vector<std::string> Shown() const {
@@ -76,7 +79,8 @@ class CashbackFlowsTest : public OutgameFlowTest {
       if (auto* collect = dynamic_cast<const Ev::Collect_Personal_Cash_Back*>(&event)) {
         return "collect " + std::to_string(collect->PayBackId);
       }
-      if (auto* popup = dynamic_cast<const Ev::Back_Personal_Cash*>(&event)) return "event " + std::to_string(popup->payBackId);
+      if (auto* popup = dynamic_cast<const Ev::Back_Personal_Cash*>(&event))
+        return "event " + std::to_string(popup->payBackId);
       return "other";
     });
   }
@@ -117,15 +121,18 @@ TEST_F(CashbackFlowsTest, ADrawAppliesShowsTheDrawingPopupThenCollectsWhatIsDue)
     EXPECT_EQ(script_->CallsOf("Payback_PersonalReq"),
               std::vector<std::string>{std::string("7,") + (c.installments ? "true" : "false")});
     EXPECT_EQ(Shown(), std::vector<std::string>{"g-collect PaybackId=7 PopupType=1"});
-    const auto held = Manager_Client_Info::Instance().Container_Personal_Cashback_Info()->GetData(7);
+    const auto held =
+        Manager_Client_Info::Instance().Container_Personal_Cashback_Info()->GetData(7);
     ASSERT_NE(held, nullptr) << "the answer is applied";
     EXPECT_EQ(held->mileage, rt::Decimal::Parse(c.mileage));
     // A collect ends with the new items' check.
-    EXPECT_EQ(Queued(), c.collects ? std::vector<std::string>{"AddItems"} : std::vector<std::string>{});
+    EXPECT_EQ(Queued(),
+              c.collects ? std::vector<std::string>{"AddItems"} : std::vector<std::string>{});
     EXPECT_TRUE(boxes_.empty());
   }
   EXPECT_EQ(std::get<1>(Process_Outgame::GetCashbackInstallmentsInfo(7)), rt::Decimal(0));
-  EXPECT_EQ(Process_Outgame::GetCashbackInstallmentsInfo(99), (std::tuple<int32_t, rt::Decimal>{0, rt::Decimal(0)}));
+  EXPECT_EQ(Process_Outgame::GetCashbackInstallmentsInfo(99),
+            (std::tuple<int32_t, rt::Decimal>{0, rt::Decimal(0)}));
   const auto reward = Process_Outgame::CreateCashbackRewardData(rt::Decimal(0));
   ASSERT_EQ(reward.size(), 1u);
   EXPECT_EQ(reward[0].type, S::REWARD_TYPE::CASH);
@@ -140,7 +147,8 @@ TEST_F(CashbackFlowsTest, ARefusedOrLostDrawAppliesAndShowsNothingButTheRefusals
   ASSERT_EQ(boxes_.size(), 1u);
   EXPECT_EQ(boxes_[0].layer, eUILayer::SYSTEM);
   EXPECT_TRUE(popups_.Opened().empty());
-  EXPECT_EQ(Manager_Client_Info::Instance().Container_Personal_Cashback_Info()->GetData(7), nullptr);
+  EXPECT_EQ(Manager_Client_Info::Instance().Container_Personal_Cashback_Info()->GetData(7),
+            nullptr);
 
   script_->None(kDraw);
   auto lost = Outgame().GetPayback_Personal(7, false);
@@ -150,7 +158,8 @@ TEST_F(CashbackFlowsTest, ARefusedOrLostDrawAppliesAndShowsNothingButTheRefusals
   EXPECT_TRUE(Queued().empty());
 }
 
-TEST_F(CashbackFlowsTest, AfterAPurchaseEachCollectablePaybackQueuesItsCollectAndAnUnseenEventPopup) {
+TEST_F(CashbackFlowsTest,
+       AfterAPurchaseEachCollectablePaybackQueuesItsCollectAndAnUnseenEventPopup) {
   Hold({Collectable(1, now_), Collectable(2, now_)});
   Corvel::Outgame::LobbyEvent::Manager_Lobby_Event_Popup::Instance().SetOpenedPopup(
       Corvel::Data::LobbyEventPopupType::Back_Personal_Cash, 2);
@@ -159,13 +168,15 @@ TEST_F(CashbackFlowsTest, AfterAPurchaseEachCollectablePaybackQueuesItsCollectAn
   Process_Outgame::RefreshCollect_Cash_Back();
   // Behind what was waiting, in the container's order. A collect waits once per payback, so the
   // second payback's collect is kept; the event popup shows one payback at a time.
-  EXPECT_EQ(QueuedPaybacks(), (std::vector<std::string>{"other", "collect 1", "event 1", "collect 2"}));
+  EXPECT_EQ(QueuedPaybacks(),
+            (std::vector<std::string>{"other", "collect 1", "event 1", "collect 2"}));
 
   // A refresh while they wait queues no second collect of either payback.
   Corvel::Outgame::LobbyEvent::Manager_Lobby_Event_Popup::Instance().SetOpenedPopup(
       Corvel::Data::LobbyEventPopupType::Back_Personal_Cash, 1);
   Process_Outgame::RefreshCollect_Cash_Back();
-  EXPECT_EQ(QueuedPaybacks(), (std::vector<std::string>{"other", "collect 1", "event 1", "collect 2"}));
+  EXPECT_EQ(QueuedPaybacks(),
+            (std::vector<std::string>{"other", "collect 1", "event 1", "collect 2"}));
 
   // Nothing collectable: nothing queued.
   Ev::Manager_Event::Instance()->CancelAll();
@@ -181,10 +192,13 @@ TEST_F(CashbackFlowsTest, EachOpenerPassesItsParametersAndEndsWhenItsPopupCloses
     std::string shown;
   };
   const std::vector<Case> cases = {
-      {"event", [] { return Outgame().OpenCashBackEventPopup(5, true); }, "g-event EventIndex=5 SkipShortCut=true"},
-      {"choose bonus", [] { return Outgame().OpenCashBackChooseBonusPopup(5); }, "g-choose PaybackId=5"},
+      {"event", [] { return Outgame().OpenCashBackEventPopup(5, true); },
+       "g-event EventIndex=5 SkipShortCut=true"},
+      {"choose bonus", [] { return Outgame().OpenCashBackChooseBonusPopup(5); },
+       "g-choose PaybackId=5"},
       {"bonus ready", [] { return Outgame().OpenReceiveCashBackPopup(5); }, "g-ready PaybackId=5"},
-      {"collect", [] { return Outgame().OpenCollect_Cash_BackPopup(5, 0); }, "g-collect PaybackId=5 PopupType=0"},
+      {"collect", [] { return Outgame().OpenCollect_Cash_BackPopup(5, 0); },
+       "g-collect PaybackId=5 PopupType=0"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -242,7 +256,8 @@ TEST_F(CashbackFlowsTest, EveryCollectablePaybackGetsItsCollectPopupOneAfterTheO
 }
 
 TEST_F(CashbackFlowsTest, ACollectPopupThatCannotOpenIsSkipped) {
-  Settings<Corvel::App::Path_Outgame_Prefab>(R"({"m_Cashback": {"Popup_UI_Cash_Back_Collect": "g-missing"}})");
+  Settings<Corvel::App::Path_Outgame_Prefab>(
+      R"({"m_Cashback": {"Popup_UI_Cash_Back_Collect": "g-missing"}})");
   Hold({Collectable(1, now_), Collectable(2, now_)});
   eng::LogCapture log;
   auto task = Outgame().OpenCollect_Cash_BackPopup();

@@ -2,10 +2,18 @@
 
 namespace charge_popup_fixture {
 
-std::string ScriptedReward::PrefabPath() const { return "Assets/Resources/UI/Prefabs/ChargeRow"; }
-bool ScriptedReward::IsLocked() const { return false; }
-void ScriptedReward::PreloadKind() { ++Mine().preloads; }
-bool ScriptedReward::IsActiveConditionOfKind() { return Mine().active; }
+std::string ScriptedReward::PrefabPath() const {
+  return "Assets/Resources/UI/Prefabs/ChargeRow";
+}
+bool ScriptedReward::IsLocked() const {
+  return false;
+}
+void ScriptedReward::PreloadKind() {
+  ++Mine().preloads;
+}
+bool ScriptedReward::IsActiveConditionOfKind() {
+  return Mine().active;
+}
 
 void ScriptedReward::DoKindButtonAction(ButtonActionComplete onComplete) {
   Script& script = Mine();
@@ -17,7 +25,9 @@ void ScriptedReward::DoKindButtonAction(ButtonActionComplete onComplete) {
   if (onComplete) onComplete(*script.answer);
 }
 
-Script& ScriptedReward::Mine() const { return (*scripts)[Key]; }
+Script& ScriptedReward::Mine() const {
+  return (*scripts)[Key];
+}
 
 ChargePopupTest::ChargePopupTest() = default;
 ChargePopupTest::~ChargePopupTest() = default;
@@ -36,8 +46,9 @@ void ChargePopupTest::SetUp() {
     row->AddComponent<eng::LayoutRect>();
     auto* part = row->AddComponent<Component_UI_Charge_Sub>();
     part->Button = eng::SceneObject::Create("Button", row)->AddComponent<Corvel::UI::UIButton>();
-    for (auto [field, name] : {std::pair{&part->TopBgRoot, "Top"}, std::pair{&part->MiddleBgRoot, "Middle"},
-                                std::pair{&part->BottomBgRoot, "Bottom"}, std::pair{&part->SingleBgRoot, "Single"}}) {
+    for (auto [field, name] :
+         {std::pair{&part->TopBgRoot, "Top"}, std::pair{&part->MiddleBgRoot, "Middle"},
+          std::pair{&part->BottomBgRoot, "Bottom"}, std::pair{&part->SingleBgRoot, "Single"}}) {
       *field = eng::SceneObject::Create(name, row);
     }
     return row;
@@ -60,8 +71,10 @@ void ChargePopupTest::SetUp() {
     return popup->GetSceneObject();
   });
   // The league popups as plain popups: the recorder tells them apart by their GUIDs.
-  for (auto [guid, name] : {std::pair{"g-rules", "Popup_UI_League_Rules"}, std::pair{"g-reward", "Popup_UI_League_Reward"},
-                            std::pair{"g-freeroll", "UILeagueFreeRollPopup"}, std::pair{"g-spin", "UILeagueSpinAndGoPopup"}}) {
+  for (auto [guid, name] : {std::pair{"g-rules", "Popup_UI_League_Rules"},
+                            std::pair{"g-reward", "Popup_UI_League_Reward"},
+                            std::pair{"g-freeroll", "UILeagueFreeRollPopup"},
+                            std::pair{"g-spin", "UILeagueSpinAndGoPopup"}}) {
     const std::string id = guid;
     Template(guid, name, [id, name] {
       eng::SceneObject* object = testing_support::PopupRecorder::Template(id, name)();
@@ -78,9 +91,12 @@ void ChargePopupTest::SetUp() {
   level->level = 5;
   Manager_Client_Info::Instance().Info_User_Level().Set(level);
   Wallet("1.5", 0);
-  Leagues({{1, "5", 0, S::LEAGUE_CATEGORY::NONE}, {2, "0", 30, S::LEAGUE_CATEGORY::NONE},
-           {3, "1", 30, S::LEAGUE_CATEGORY::PRACTICE}, {4, "0", 0, S::LEAGUE_CATEGORY::FREE_ROLL},
-           {5, "0", 0, S::LEAGUE_CATEGORY::SPIN_N_GO}, {6, "0", 0, S::LEAGUE_CATEGORY::FRIENDS}});
+  Leagues({{1, "5", 0, S::LEAGUE_CATEGORY::NONE},
+           {2, "0", 30, S::LEAGUE_CATEGORY::NONE},
+           {3, "1", 30, S::LEAGUE_CATEGORY::PRACTICE},
+           {4, "0", 0, S::LEAGUE_CATEGORY::FREE_ROLL},
+           {5, "0", 0, S::LEAGUE_CATEGORY::SPIN_N_GO},
+           {6, "0", 0, S::LEAGUE_CATEGORY::FRIENDS}});
   web_ = Corvel::Client::Network::Wrapper_Web_Request::Instance();
   ASSERT_NE(web_, nullptr);
   logsBefore_ = web_->WaitingEventLogs().size();
@@ -106,7 +122,9 @@ void ChargePopupTest::Leagues(const std::vector<LeagueRow>& rows) {
   Manager_Client_Info::Instance().LeagueContainer()->Apply(&records, Lobby::CASH);
 }
 
-LeagueRef ChargePopupTest::League(int32_t id) { return Manager_Client_Info::Instance().LeagueContainer()->GetLeagueInfo(id); }
+LeagueRef ChargePopupTest::League(int32_t id) {
+  return Manager_Client_Info::Instance().LeagueContainer()->GetLeagueInfo(id);
+}
 
 void ChargePopupTest::Wallet(const char* cash, int64_t gem) {
   auto wallet = rt::New<S::Currency_Info>();
@@ -119,12 +137,15 @@ Popup_UI_Common_Charge* ChargePopupTest::Open(int32_t leagueId, const std::strin
   UIParams params;
   params.Set("LeagueInfo", rt::Box(League(leagueId)));
   params.Set("EntryPoint", rt::Box(entryPoint));
-  auto* popup = UIManager::Instance()->Add<Popup_UI_Common_Charge>("g-charge", eUILayer::BASE, &params);
+  auto* popup =
+      UIManager::Instance()->Add<Popup_UI_Common_Charge>("g-charge", eUILayer::BASE, &params);
   Frame();
   return popup;
 }
 
-Popup_UI_Common_Charge* ChargePopupTest::Shown() { return UIManager::Instance()->GetUIBase<Popup_UI_Common_Charge>(eUILayer::BASE); }
+Popup_UI_Common_Charge* ChargePopupTest::Shown() {
+  return UIManager::Instance()->GetUIBase<Popup_UI_Common_Charge>(eUILayer::BASE);
+}
 
 std::vector<std::string> ChargePopupTest::ShownKeys(const Popup_UI_Common_Charge& popup) {
   std::vector<std::string> keys;
@@ -132,23 +153,27 @@ std::vector<std::string> ChargePopupTest::ShownKeys(const Popup_UI_Common_Charge
   eng::Transform* root = group.Root->GetTransform();
   for (int i = 0; i < root->ChildCount(); ++i) {
     auto* row = root->GetChild(i)->GetSceneObject()->GetComponent<Component_UI_Charge_Sub>();
-    if (row && row->GetSceneObject()->ActiveSelf() && row->Supplier()) keys.push_back(row->Supplier()->DataKey());
+    if (row && row->GetSceneObject()->ActiveSelf() && row->Supplier())
+      keys.push_back(row->Supplier()->DataKey());
   }
   return keys;
 }
 
 std::string ChargePopupTest::Background(Component_UI_Charge_Sub& row) {
   std::string shown;
-  for (auto [root, name] : {std::pair{row.TopBgRoot, "Top"}, std::pair{row.MiddleBgRoot, "Middle"},
-                            std::pair{row.BottomBgRoot, "Bottom"}, std::pair{row.SingleBgRoot, "Single"}}) {
+  for (auto [root, name] :
+       {std::pair{row.TopBgRoot, "Top"}, std::pair{row.MiddleBgRoot, "Middle"},
+        std::pair{row.BottomBgRoot, "Bottom"}, std::pair{row.SingleBgRoot, "Single"}}) {
     if (root->ActiveSelf()) shown += (shown.empty() ? "" : "+") + std::string(name);
   }
   return shown;
 }
 
-Component_UI_Charge_Sub* ChargePopupTest::RowOf(const Popup_UI_Common_Charge& popup, const std::string& key) {
+Component_UI_Charge_Sub* ChargePopupTest::RowOf(const Popup_UI_Common_Charge& popup,
+                                                const std::string& key) {
   for (const auto& row : popup.Rows()) {
-    if (row.supplier->DataKey() == key) return dynamic_cast<Component_UI_Charge_Sub*>(row.component.Get());
+    if (row.supplier->DataKey() == key)
+      return dynamic_cast<Component_UI_Charge_Sub*>(row.component.Get());
   }
   return nullptr;
 }
@@ -159,9 +184,11 @@ std::vector<std::string> ChargePopupTest::Logs(const std::string& prefix) const 
   for (std::size_t i = logsBefore_; i < waiting.size(); ++i) {
     const auto& log = waiting[i];
     if (log.event_key.rfind(prefix, 0) != 0) continue;
-    auto text = [](const rt::NStr& value) { return value.IsNull() ? std::string("-") : value.Value(); };
-    logs.push_back(log.event_key + "|" + text(log.event_value) + "|" + text(log.event_value2) + "|" +
-                   text(log.event_value3) + "|" + text(log.event_value4));
+    auto text = [](const rt::NStr& value) {
+      return value.IsNull() ? std::string("-") : value.Value();
+    };
+    logs.push_back(log.event_key + "|" + text(log.event_value) + "|" + text(log.event_value2) +
+                   "|" + text(log.event_value3) + "|" + text(log.event_value4));
   }
   return logs;
 }

@@ -93,7 +93,8 @@ class ChargePopupTest : public OutgameFlowTest {
   // The keys of the rows on show, in their order under the group's root.
   static std::vector<std::string> ShownKeys(const Popup_UI_Common_Charge& popup);
   static std::string Background(Component_UI_Charge_Sub& row);
-  static Component_UI_Charge_Sub* RowOf(const Popup_UI_Common_Charge& popup, const std::string& key);
+  static Component_UI_Charge_Sub* RowOf(const Popup_UI_Common_Charge& popup,
+                                        const std::string& key);
   // The reports queued since the set-up: key, value, value2, value3, value4 joined by "|".
   std::vector<std::string> Logs(const std::string& prefix = "moneyshortage_popup") const;
 

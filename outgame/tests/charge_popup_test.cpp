@@ -185,8 +185,11 @@ TEST_F(ChargePopupTest, LeagueInformationOpensTheRulesOrTheCategorysRewardPopup)
     const char* guid;
     bool rules;
   };
-  const Case cases[] = {{3, "g-rules", true}, {6, "g-rules", true}, {4, "g-freeroll", false},
-                        {5, "g-spin", false}, {1, "g-reward", false}};
+  const Case cases[] = {{3, "g-rules", true},
+                        {6, "g-rules", true},
+                        {4, "g-freeroll", false},
+                        {5, "g-spin", false},
+                        {1, "g-reward", false}};
   Popup_UI_Common_Charge* popup = Open(1);
   ASSERT_NE(popup, nullptr);
   Manager_Client_Info::Instance().Info_User_Local().SetIsFriendsBattleUse(false);
@@ -226,9 +229,9 @@ TEST_F(ChargePopupTest, LeagueInformationOpensTheRulesOrTheCategorysRewardPopup)
 TEST_F(ChargePopupTest, APopupGoneBeforeOrInsideARowsActionIsLeftAlone) {
   struct Case {
     const char* name;
-    bool destroy;       // destroyed rather than closed
-    bool inside;        // from inside the press
-    Action late;        // what the action answers afterwards
+    bool destroy;  // destroyed rather than closed
+    bool inside;   // from inside the press
+    Action late;   // what the action answers afterwards
   };
   const Case cases[] = {{"destroyed inside the press", true, true, Action::Refresh},
                         {"destroyed while the action is out", true, false, Action::RefreshAll},
@@ -282,7 +285,9 @@ class GivenOffer final : public Offer {
 
  protected:
   void PreloadKind() override { _bannerInfo = givenBanner; }
-  int SortProduct(const S::dashboard_product&, const S::dashboard_product&) const override { return 0; }
+  int SortProduct(const S::dashboard_product&, const S::dashboard_product&) const override {
+    return 0;
+  }
 };
 
 // Opens nothing: it notes each banner asked for and answers at once with the outcome set.
@@ -301,8 +306,10 @@ class ChargeLeagueAndOfferRowsTest : public ChargePopupTest {
   void SetUp() override {
     cashKeys_ = {"CashLeague", "CashOffer"};
     ChargePopupTest::SetUp();
-    Corvel::Supplier_MoneyFieldAttribute::AttachFactory("CashLeague", [] { return std::make_shared<GivenLeague>(); });
-    Corvel::Supplier_MoneyFieldAttribute::AttachFactory("CashOffer", [] { return std::make_shared<GivenOffer>(); });
+    Corvel::Supplier_MoneyFieldAttribute::AttachFactory(
+        "CashLeague", [] { return std::make_shared<GivenLeague>(); });
+    Corvel::Supplier_MoneyFieldAttribute::AttachFactory(
+        "CashOffer", [] { return std::make_shared<GivenOffer>(); });
     givenLeague = League(3);
     auto product = std::make_shared<Corvel::Data::Info_Special_Product>();
     product->product_id = 8;
@@ -322,9 +329,11 @@ class ChargeLeagueAndOfferRowsTest : public ChargePopupTest {
       eng::SceneObject* card = Corvel::Lobby::Templates::LeagueCard();
       auto* league = card->GetComponent<Corvel::Lobby::List_UI_Lobby_League>();
       league->EnterGameButton = eng::SceneObject::Create("Play", card)->AddComponent<eng::Button>();
-      league->LeagueInfoButton = eng::SceneObject::Create("Info", card)->AddComponent<eng::Button>();
+      league->LeagueInfoButton =
+          eng::SceneObject::Create("Info", card)->AddComponent<eng::Button>();
       auto* part = card->AddComponent<Component_UI_Charge_League_Sub>();
-      for (auto [field, name] : {std::pair{&part->EntryFeeCash, "FeeCash"}, std::pair{&part->EntryFeeGem, "FeeGem"}}) {
+      for (auto [field, name] :
+           {std::pair{&part->EntryFeeCash, "FeeCash"}, std::pair{&part->EntryFeeGem, "FeeGem"}}) {
         eng::SceneObject* object = eng::SceneObject::Create(name, card);
         auto* amount = object->AddComponent<Corvel::UIKit::Amount_UI_Currency>();
         amount->Text = eng::SceneObject::Create("Text", object)->AddComponent<eng::Label>();
@@ -332,7 +341,8 @@ class ChargeLeagueAndOfferRowsTest : public ChargePopupTest {
       }
       return card;
     });
-    Template("g-offer-row", "ChargeOfferRow", [] { return Corvel::Lobby::Templates::EventBanner(); });
+    Template("g-offer-row", "ChargeOfferRow",
+             [] { return Corvel::Lobby::Templates::EventBanner(); });
   }
   template <class T>
   static T* RowOfType(const Popup_UI_Common_Charge& popup) {
@@ -345,7 +355,8 @@ class ChargeLeagueAndOfferRowsTest : public ChargePopupTest {
   AnsweringOfferPort port_;
 };
 
-TEST_F(ChargeLeagueAndOfferRowsTest, TheLeagueCardShowsItsLeagueAndFeeAndItsButtonsEnterOrOpenTheRules) {
+TEST_F(ChargeLeagueAndOfferRowsTest,
+       TheLeagueCardShowsItsLeagueAndFeeAndItsButtonsEnterOrOpenTheRules) {
   Popup_UI_Common_Charge* popup = Open(1);
   ASSERT_NE(popup, nullptr);
   auto* card = RowOfType<Corvel::Lobby::List_UI_Lobby_League>(*popup);
@@ -368,21 +379,27 @@ TEST_F(ChargeLeagueAndOfferRowsTest, TheLeagueCardShowsItsLeagueAndFeeAndItsButt
   const auto queued = Queued();
   ASSERT_FALSE(queued.empty());
   EXPECT_NE(queued.front().find("Event_Enter_Game"), std::string::npos) << queued.front();
-  EXPECT_EQ(Logs("moneyshortage_do_action"), std::vector<std::string>{"moneyshortage_do_action|CashLeague|3|-|-"});
+  EXPECT_EQ(Logs("moneyshortage_do_action"),
+            std::vector<std::string>{"moneyshortage_do_action|CashLeague|3|-|-"});
 }
 
-TEST_F(ChargeLeagueAndOfferRowsTest, TheOfferBannerShowsItsTimeLeftAndATapOpensItsPopupThenClosesOnAPurchase) {
+TEST_F(ChargeLeagueAndOfferRowsTest,
+       TheOfferBannerShowsItsTimeLeftAndATapOpensItsPopupThenClosesOnAPurchase) {
   struct Case {
     const char* name;
     bool image;      // the picture tapped, else the button
     bool purchased;  // what the banner's popup answers
   };
-  for (const Case& c : {Case{"button, not bought", false, false}, Case{"picture, bought", true, true}}) {
+  for (const Case& c :
+       {Case{"button, not bought", false, false}, Case{"picture, bought", true, true}}) {
     SCOPED_TRACE(c.name);
     port_.asked.clear();
-    port_.outcome = {c.purchased, c.purchased ? std::static_pointer_cast<S::IProductInfo>(
-                                                    std::dynamic_pointer_cast<Corvel::Data::Info_Special_Product>(givenBanner))
-                                              : nullptr};
+    port_.outcome = {
+        c.purchased,
+        c.purchased
+            ? std::static_pointer_cast<S::IProductInfo>(
+                  std::dynamic_pointer_cast<Corvel::Data::Info_Special_Product>(givenBanner))
+            : nullptr};
     Popup_UI_Common_Charge* popup = Open(1);
     ASSERT_NE(popup, nullptr);
     auto* banner = RowOfType<Corvel::UI::Banner_UI_Lobby_Event>(*popup);

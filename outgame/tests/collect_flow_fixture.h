@@ -19,7 +19,8 @@ class CollectFlowTest : public outgame_flow_fixture::OutgameFlowTest {
   }
   // A counter of the kind on the base canvas, set up by `fill` before it is switched on.
   template <class T>
-  static T* OnScreen(Corvel::UIKit::CurrencyEffectType type, const std::string& name, const std::function<void(T&)>& fill) {
+  static T* OnScreen(Corvel::UIKit::CurrencyEffectType type, const std::string& name,
+                     const std::function<void(T&)>& fill) {
     return currency_collect_fixture::PlaceCounter<T>(type, name, true, fill);
   }
 };

@@ -27,7 +27,8 @@ using namespace outgame_flow_fixture;
 
 std::shared_ptr<eng::AnimationClip> Clip(const std::string& name, float length) {
   auto clip = std::make_shared<eng::AnimationClip>(name);
-  clip->SetCurve("", eng::AnimatedProperty::LocalPositionX, eng::AnimationCurve::Linear(0, 0, length, 1));
+  clip->SetCurve("", eng::AnimatedProperty::LocalPositionX,
+                 eng::AnimationCurve::Linear(0, 0, length, 1));
   return clip;
 }
 
@@ -37,7 +38,8 @@ class FanPageBonusPopupTest : public OutgameFlowTest {
     OutgameFlowTest::SetUp();
     Template("g-fan", "UIFanpageBonusPopup", [] {
       eng::SceneObject* root = eng::SceneObject::Create("UIFanpageBonusPopup");
-      root->AddComponent<eng::LayoutRect>()->SetLayout({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+      root->AddComponent<eng::LayoutRect>()->SetLayout({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0},
+                                                       {0, 0});
       auto* popup = root->AddComponent<Popup_UI_Fan_Page_Bonus>();
       for (S::REWARD_TYPE type : {S::REWARD_TYPE::GEM, S::REWARD_TYPE::CASH}) {
         Popup_UI_Fan_Page_Bonus::Setting setting;
@@ -49,13 +51,15 @@ class FanPageBonusPopupTest : public OutgameFlowTest {
       auto* animator = root->AddComponent<eng::Animator>();
       auto controller = std::make_shared<eng::AnimatorController>();
       controller->AddState("Idle", Clip("Idle", 1.0f));
-      for (const char* state : {"Open", "BoxOpen", "Close"}) controller->AddState(state, Clip(state, 0.5f));
+      for (const char* state : {"Open", "BoxOpen", "Close"})
+        controller->AddState(state, Clip(state, 0.5f));
       animator->SetRuntimeAnimatorController(controller);
       popup->Animator = animator;
       return root;
     });
     Start(R"({"UIFanpageBonusPopup": "g-fan"})");
-    for (const char* code : {"S_POPUP_IN", "S_BONUSHIT_FANPAGE", "S_POPUP_OUT", "UI_BUTTON_NEGATIVE"}) {
+    for (const char* code :
+         {"S_POPUP_IN", "S_BONUSHIT_FANPAGE", "S_POPUP_OUT", "UI_BUTTON_NEGATIVE"}) {
       Corvel::UIKit::Manager_Sound::Instance().AddSound(code);
     }
   }
@@ -71,7 +75,8 @@ class FanPageBonusPopupTest : public OutgameFlowTest {
   }
   static int Plays(const std::string& code) {
     int count = 0;
-    for (const auto& request : Corvel::UIKit::Manager_Sound::Instance().Requests()) count += request == "play " + code ? 1 : 0;
+    for (const auto& request : Corvel::UIKit::Manager_Sound::Instance().Requests())
+      count += request == "play " + code ? 1 : 0;
     return count;
   }
   // Opens the popup through its flow, which waits for it to close.

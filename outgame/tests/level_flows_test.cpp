@@ -14,18 +14,18 @@
 #include "data/client/manager_client_info.h"
 #include "data/info/container_lobby_event_mission_info.h"
 #include "data/info/notice_red_dot_containers.h"
+#include "data/info/product_offer_containers.h"
+#include "engine/text/label.h"
+#include "engine/ui/slider.h"
 #include "events/queue/event_catalogue.h"
 #include "events/queue/lobby_start_events.h"
 #include "games/session/tutorial/manager_tutorial.h"
 #include "games/session/tutorial/tests/tutorial_window_bundle.h"
-#include "data/info/product_offer_containers.h"
 #include "lobby/helper_lobby_event_resource.h"
 #include "net/protocol/event_records.h"
 #include "net/protocol/reward_records.h"
 #include "outgame/tests/collect_flow_fixture.h"
 #include "outgame/tests/outgame_flow_fixture.h"
-#include "engine/text/label.h"
-#include "engine/ui/slider.h"
 #include "testing/recording_analytics_sink.h"
 #include "ui/kit/currency_gauge_targets.h"
 #include "ui/kit/reward_data.h"
@@ -48,7 +48,8 @@ rt::Ref<S::InfoLevel> Level(int32_t level, int32_t curExp, int32_t maxExp) {
   return info;
 }
 
-std::vector<uint8_t> Answer(S::ErrorCode code, rt::Ref<S::InfoLevel> level, std::vector<S::ItemTypeValue> rewards = {}) {
+std::vector<uint8_t> Answer(S::ErrorCode code, rt::Ref<S::InfoLevel> level,
+                            std::vector<S::ItemTypeValue> rewards = {}) {
   S::Reward_Level_Up answer;
   answer.errorCode = code;
   answer.changedLevel = std::move(level);
@@ -110,11 +111,12 @@ TEST_F(LevelFlowsTest, AGameWorthTwoLevelsMakesTwoPairsOfCallsAndShowsTwoPopups)
   ASSERT_TRUE(Run(task));
   std::vector<std::string> levelCalls;
   for (const auto& call : script_->Calls()) {
-    if (call.rfind("CheckReward", 0) == 0 || call.rfind("GetReward", 0) == 0) levelCalls.push_back(call);
+    if (call.rfind("CheckReward", 0) == 0 || call.rfind("GetReward", 0) == 0)
+      levelCalls.push_back(call);
   }
-  EXPECT_EQ(levelCalls,
-            (std::vector<std::string>{"CheckReward_Level_Up()", "GetReward_Level_Up_V3(false,false)",
-                                      "CheckReward_Level_Up()", "GetReward_Level_Up_V3(false,false)"}));
+  EXPECT_EQ(levelCalls, (std::vector<std::string>{
+                            "CheckReward_Level_Up()", "GetReward_Level_Up_V3(false,false)",
+                            "CheckReward_Level_Up()", "GetReward_Level_Up_V3(false,false)"}));
   EXPECT_EQ(popups_.Opened().size(), 2u);
   EXPECT_EQ(levelUpsShown_, 2);
   EXPECT_EQ(Manager_Client_Info::Instance().Info_User_Level().GetLevel(), 5);
@@ -155,7 +157,8 @@ TEST_F(LevelFlowsTest, LevelTwoLogsTheGuideStepOnceAndOddLevelsGoToAttribution) 
     int32_t level;
     bool attribution;
   };
-  const Case cases[] = {{2, false}, {3, true}, {4, false}, {5, true}, {7, true}, {10, true}, {11, false}};
+  const Case cases[] = {{2, false}, {3, true},  {4, false}, {5, true},
+                        {7, true},  {10, true}, {11, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.level);
     const std::size_t before = Logged("af_level_up").size();
@@ -169,7 +172,8 @@ TEST_F(LevelFlowsTest, LevelTwoLogsTheGuideStepOnceAndOddLevelsGoToAttribution) 
       EXPECT_EQ(sent.back(), "af_level_up{af_param_1=" + std::to_string(c.level) + "}");
     }
   }
-  EXPECT_EQ(Logged("complete_guide"), std::vector<std::string>{"complete_guide{guide_step=claim_upgrade_reward}"});
+  EXPECT_EQ(Logged("complete_guide"),
+            std::vector<std::string>{"complete_guide{guide_step=claim_upgrade_reward}"});
 }
 
 TEST_F(LevelFlowsTest, ARefusedClaimAtTheMaximumAppliesItsLevelAndShowsTheBox) {
@@ -190,7 +194,8 @@ TEST_F(LevelFlowsTest, ARefusedCheckAsksForNoRewardAndIsNotRepeated) {
   auto task = Outgame().LevelUp(Level(3, 100, 100), false);
   ASSERT_TRUE(Run(task, 10.0));
   EXPECT_EQ(script_->CallsOf("CheckReward_Level_Up").size(), 1u);
-  EXPECT_TRUE(script_->CallsOf("GetReward_Level_Up_V3").empty()) << "no reward the player never saw is given up";
+  EXPECT_TRUE(script_->CallsOf("GetReward_Level_Up_V3").empty())
+      << "no reward the player never saw is given up";
   EXPECT_TRUE(boxes_.empty());
   EXPECT_TRUE(popups_.Opened().empty());
   EXPECT_EQ(Manager_Client_Info::Instance().Info_User_Level().GetLevel(), 3);
@@ -202,7 +207,8 @@ TEST_F(LevelFlowsTest, ALevelCheckWithoutAnswerEndsTheRoad) {
   auto task = Outgame().LevelUp(Level(3, 250, 100), false);
   ASSERT_TRUE(Run(task, 10.0));
   EXPECT_TRUE(script_->CallsOf("GetReward_Level_Up_V3").empty());
-  EXPECT_TRUE(script_->CallsOf("GetEventList").empty()) << "no level-up event check after a lost call";
+  EXPECT_TRUE(script_->CallsOf("GetEventList").empty())
+      << "no level-up event check after a lost call";
   EXPECT_EQ(levelUpsShown_, 1);
 }
 
@@ -217,7 +223,8 @@ TEST_F(LevelFlowsTest, TheNextLevelsRewardsComeFromThePendingOnesOrTheServer) {
   EXPECT_EQ(first.GetResult()->size(), 1u);
   auto second = Outgame().CheckReward_Level_Up();
   ASSERT_TRUE(Run(second));
-  EXPECT_EQ(script_->CallsOf("CheckReward_Level_Up").size(), 1u) << "the pending rewards are answered at once";
+  EXPECT_EQ(script_->CallsOf("CheckReward_Level_Up").size(), 1u)
+      << "the pending rewards are answered at once";
 }
 
 // The level-up popup torn down from inside its own button's callback, or by a cleared stack.
@@ -265,8 +272,8 @@ TEST_F(LevelFlowsTest, ACollectedRewardRunsItsLevelUpThenQueuesTheNewItemsCheck)
   S::ItemTypeValue exp;
   exp.type = S::REWARD_TYPE::EXP;
   exp.value = rt::Decimal(120);
-  auto task = Outgame().Reward_Collect(
-      Corvel::UIKit::RewardData::Create(rt::NList<S::ItemTypeValue>{exp}, nullptr, Level(3, 120, 100), nullptr));
+  auto task = Outgame().Reward_Collect(Corvel::UIKit::RewardData::Create(
+      rt::NList<S::ItemTypeValue>{exp}, nullptr, Level(3, 120, 100), nullptr));
   ASSERT_TRUE(Run(task));
   EXPECT_EQ(script_->CallsOf("GetReward_Level_Up_V3").size(), 1u);
   EXPECT_EQ(Queued(), std::vector<std::string>{"AddItems"});
@@ -274,8 +281,8 @@ TEST_F(LevelFlowsTest, ACollectedRewardRunsItsLevelUpThenQueuesTheNewItemsCheck)
   // A lost level call ends the chain before the items' check.
   Ev::Manager_Event::Instance()->CancelAll();
   script_->None(kCheck);
-  auto lost = Outgame().Reward_Collect(
-      Corvel::UIKit::RewardData::Create(rt::NList<S::ItemTypeValue>{exp}, nullptr, Level(4, 120, 100), nullptr));
+  auto lost = Outgame().Reward_Collect(Corvel::UIKit::RewardData::Create(
+      rt::NList<S::ItemTypeValue>{exp}, nullptr, Level(4, 120, 100), nullptr));
   ASSERT_TRUE(Run(lost, 10.0));
   EXPECT_TRUE(Queued().empty());
 }
@@ -292,11 +299,13 @@ TEST_F(LevelFlowsTest, AnUnlockShownByTheVipStepReplacesTheWaitingVipNotice) {
   popups_.SetScript("UICorvelPopup", [](UIBase& window) { window.Remove(); });
   auto waiting = std::make_shared<Ev::VIPNotice>();
   Ev::Manager_Event::Instance()->RaiseEvent(waiting);
-  auto task = Outgame().Reward_Collect(Corvel::UIKit::RewardData::Create(rt::NList<S::ItemTypeValue>{}, nullptr, nullptr, nullptr));
+  auto task = Outgame().Reward_Collect(
+      Corvel::UIKit::RewardData::Create(rt::NList<S::ItemTypeValue>{}, nullptr, nullptr, nullptr));
   ASSERT_TRUE(Run(task));
   EXPECT_EQ(Queued(), (std::vector<std::string>{"AddItems", "VIPNotice"}));
   bool stillWaiting = false;
-  Ev::Manager_Event::Instance()->ForEach([&](const std::shared_ptr<Ev::IEvent>& event) { stillWaiting |= event == waiting; });
+  Ev::Manager_Event::Instance()->ForEach(
+      [&](const std::shared_ptr<Ev::IEvent>& event) { stillWaiting |= event == waiting; });
   EXPECT_FALSE(stillWaiting) << "the older notice was cancelled";
 }
 
@@ -306,7 +315,8 @@ TEST_F(LevelFlowsTest, AtTheMaximumLevelOrWithoutGameExperienceOnlyTheVipStepAnd
     rt::Ref<S::InfoLevel> held;
     int32_t lastGameExp;
   };
-  const Case cases[] = {{"maximum level", Level(30, 0, 0), 50}, {"no game experience", Level(3, 10, 100), 0}};
+  const Case cases[] = {{"maximum level", Level(30, 0, 0), 50},
+                        {"no game experience", Level(3, 10, 100), 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Ev::Manager_Event::Instance()->CancelAll();
@@ -348,20 +358,23 @@ S::dashboard_product SecretPack(int32_t id, const char* picture, int32_t coolTim
 
 // The special-product reservations in the lobby's queue: "id guid cool-time [ignoring]".
 std::vector<std::string> ReservedPacks() {
-  std::vector<std::string> events = testing_support::QueuedEvents([](const Ev::IEvent& event) -> std::string {
-    auto* popup = dynamic_cast<const Ev::Popup_Reserve_Special_Product*>(&event);
-    if (!popup) return "";
-    return std::to_string(popup->ProductId) + " " + popup->Guid + " " + std::to_string(popup->CoolTime) +
-           (popup->IgnoreOpenedCheck ? " ignoring" : "");
-  });
+  std::vector<std::string> events =
+      testing_support::QueuedEvents([](const Ev::IEvent& event) -> std::string {
+        auto* popup = dynamic_cast<const Ev::Popup_Reserve_Special_Product*>(&event);
+        if (!popup) return "";
+        return std::to_string(popup->ProductId) + " " + popup->Guid + " " +
+               std::to_string(popup->CoolTime) + (popup->IgnoreOpenedCheck ? " ignoring" : "");
+      });
   std::erase(events, std::string());
   return events;
 }
 
-std::vector<std::string> LevelFlowsTest::ReservedAfterLevelUp(S::TutorialStep step, bool byGame, bool expected) {
+std::vector<std::string> LevelFlowsTest::ReservedAfterLevelUp(S::TutorialStep step, bool byGame,
+                                                              bool expected) {
   Ev::Manager_Event::Instance()->CancelAll();
-  Manager_Client_Info::Instance().Container_Special_Product_Info()->Apply(rt::NList<S::dashboard_product>(
-      std::vector<S::dashboard_product>{SecretPack(71, "SecretA", 30), SecretPack(72, "SecretB", 5)}));
+  Manager_Client_Info::Instance().Container_Special_Product_Info()->Apply(
+      rt::NList<S::dashboard_product>(std::vector<S::dashboard_product>{
+          SecretPack(71, "SecretA", 30), SecretPack(72, "SecretB", 5)}));
   Manager_Client_Info::Instance().Info_User_Tutorial().Set(step);
   script_->AnswerBytes(kCheck, Answer(S::ErrorCode::SUCCESS, Level(4, 10, 100)));
   script_->AnswerBytes(kClaim, Answer(S::ErrorCode::SUCCESS, Level(4, 10, 100)));
@@ -394,7 +407,8 @@ TEST_F(LevelFlowsTest, AGameLevelReservesTheFirstSecretPackOnceTheSecondTutorial
   EXPECT_TRUE(Process_Outgame::ReserveSecretPackProduct());
   EXPECT_EQ(ReservedPacks(), std::vector<std::string>{"71  30"});
   Ev::Manager_Event::Instance()->CancelAll();
-  Manager_Client_Info::Instance().Container_Special_Product_Info()->Apply(rt::NList<S::dashboard_product>());
+  Manager_Client_Info::Instance().Container_Special_Product_Info()->Apply(
+      rt::NList<S::dashboard_product>());
   EXPECT_FALSE(Process_Outgame::ReserveSecretPackProduct());
   EXPECT_TRUE(ReservedPacks().empty());
 }
@@ -402,22 +416,25 @@ TEST_F(LevelFlowsTest, AGameLevelReservesTheFirstSecretPackOnceTheSecondTutorial
 // A game level past the tutorials reserves no secret pack while a tutorial of the table runs,
 // and the same level reserves the first one once the player has skipped that tutorial.
 TEST_F(LevelFlowsTest, AGameLevelReservesNoSecretPackWhileATutorialRuns) {
-  tutorial_fixture::WriteTutorialWindowBundle(CacheFolder(), {},
-                                              [this](const std::string& name, const tutorial_fixture::Bytes& bytes) {
-                                                return BundlePipelineTest::Record(name, bytes);
-                                              });
-  tutorial_fixture::LoadTutorialTable(PackageFolder(), R"([{"Index":5,"Command":"WaitForSeconds","CommandValue":"3600"}])");
+  tutorial_fixture::WriteTutorialWindowBundle(
+      CacheFolder(), {}, [this](const std::string& name, const tutorial_fixture::Bytes& bytes) {
+        return BundlePipelineTest::Record(name, bytes);
+      });
+  tutorial_fixture::LoadTutorialTable(
+      PackageFolder(), R"([{"Index":5,"Command":"WaitForSeconds","CommandValue":"3600"}])");
   Corvel::Data::Manager_Tutorial* tutorial = Corvel::Data::Manager_Tutorial::Instance();
   std::vector<bool> ends;
   ASSERT_TRUE(tutorial->StartTutorial(5, [&](bool isSkip) { ends.push_back(isSkip); }));
   ASSERT_TRUE(tutorial->IsProgressing());
-  EXPECT_EQ(ReservedAfterLevelUp(S::TutorialStep::MISSION_TAB_TUTORIAL, true, false), std::vector<std::string>{});
+  EXPECT_EQ(ReservedAfterLevelUp(S::TutorialStep::MISSION_TAB_TUTORIAL, true, false),
+            std::vector<std::string>{});
   ASSERT_TRUE(tutorial->IsProgressing()) << "the level ran inside the tutorial";
   // The player skips it.
   tutorial->OnSkip();
   ASSERT_FALSE(tutorial->IsProgressing());
   EXPECT_EQ(ends, std::vector<bool>{true});
-  EXPECT_EQ(ReservedAfterLevelUp(S::TutorialStep::MISSION_TAB_TUTORIAL, true, true), std::vector<std::string>{"71  30"});
+  EXPECT_EQ(ReservedAfterLevelUp(S::TutorialStep::MISSION_TAB_TUTORIAL, true, true),
+            std::vector<std::string>{"71  30"});
 }
 
 // The lobby's level-up: the popup's buttons claim the reward; the queue then runs the reward,
@@ -436,15 +453,28 @@ TEST_F(LevelFlowsTest, TheLobbysLevelUpPopupClaimsByItsButtonsAndQueuesTheStepsA
     int levelUps;
     int boxes;
   };
-  const std::vector<std::string> taken{"Reward_Collect", "Up_Post_Level", "Complete_Lobby_Level_Up_Event"};
+  const std::vector<std::string> taken{"Reward_Collect", "Up_Post_Level",
+                                       "Complete_Lobby_Level_Up_Event"};
   const std::vector<std::string> givenUp{"Up_Post_Level", "Complete_Lobby_Level_Up_Event"};
   const Case cases[] = {
       {"taken", "CollectCallback", false, 0, false, "false,false", taken, 4, 130, 1, 0},
       {"doubled", "CollectCallbackDouble", false, 0, false, "false,true", taken, 4, 130, 1, 0},
-      {"given up by a banned player", "CollectCallback", true, 0, false, "true,false", givenUp, 4, 100, 1, 1},
-      {"refused at the maximum", "CollectCallback", false, 1, false, "false,false", {"Up_Post_Level"}, 9, 100, 1, 1},
+      {"given up by a banned player", "CollectCallback", true, 0, false, "true,false", givenUp, 4,
+       100, 1, 1},
+      {"refused at the maximum",
+       "CollectCallback",
+       false,
+       1,
+       false,
+       "false,false",
+       {"Up_Post_Level"},
+       9,
+       100,
+       1,
+       1},
       {"unanswered", "CollectCallback", false, 2, false, "false,false", {}, 3, 100, 0, 0},
-      {"popup destroyed in its button's callback", "CollectCallback", false, 0, true, "false,false", taken, 4, 130, 1, 0},
+      {"popup destroyed in its button's callback", "CollectCallback", false, 0, true, "false,false",
+       taken, 4, 130, 1, 0},
   };
   S::ItemTypeValue cash;
   cash.type = S::REWARD_TYPE::CASH;
@@ -491,7 +521,8 @@ TEST_F(LevelFlowsTest, TheLobbysLevelUpPopupClaimsByItsButtonsAndQueuesTheStepsA
     EXPECT_EQ(Manager_Client_Info::Instance().Info_User_Currency().Get()->gem, c.gems);
     EXPECT_EQ(levelUpsShown_, c.levelUps);
     EXPECT_EQ(static_cast<int>(boxes_.size()), c.boxes) << "the ban box or the refusal's";
-    EXPECT_TRUE(UIManager::Instance()->GetUIBase<Corvel::UIKit::UICorvelPopup>(eUILayer::BASE) == nullptr)
+    EXPECT_TRUE(UIManager::Instance()->GetUIBase<Corvel::UIKit::UICorvelPopup>(eUILayer::BASE) ==
+                nullptr)
         << "the popup is closed";
   }
   Ban(false);
@@ -525,11 +556,13 @@ class PostLevelTest : public collect_flow_fixture::CollectFlowTest {
   }
   void PlaceCounter() {
     using Counter = Corvel::UIKit::Exp_UI_Currency_Target;
-    counter_ = OnScreen<Counter>(
-        Corvel::UIKit::CurrencyEffectType::Exp, "Exp", [this](Counter& counter) {
+    counter_ =
+        OnScreen<Counter>(Corvel::UIKit::CurrencyEffectType::Exp, "Exp", [this](Counter& counter) {
           eng::SceneObject* root = counter.GetSceneObject();
-          auto* level = eng::SceneObject::Create("Level", root)->AddComponent<Corvel::Account::UILevel>();
-          level->LevelText = eng::SceneObject::Create("LevelText", root)->AddComponent<eng::Label>();
+          auto* level =
+              eng::SceneObject::Create("Level", root)->AddComponent<Corvel::Account::UILevel>();
+          level->LevelText =
+              eng::SceneObject::Create("LevelText", root)->AddComponent<eng::Label>();
           level->ExpText = eng::SceneObject::Create("ExpText", root)->AddComponent<eng::Label>();
           level->ExpGauge = eng::SceneObject::Create("Bar", root)->AddComponent<eng::Slider>();
           counter.Level = level;
@@ -566,7 +599,8 @@ TEST_F(PostLevelTest, AtTheMaximumOrWithNothingGainedTheCounterShowsTheRecordAtO
     float bar;
     const char* percent;
   };
-  const Case cases[] = {{"maximum level", Level(30, 0, 0), 1.0f, "100%"}, {"nothing gained yet", Level(5, 0, 100), 0.0f, "0%"}};
+  const Case cases[] = {{"maximum level", Level(30, 0, 0), 1.0f, "100%"},
+                        {"nothing gained yet", Level(5, 0, 100), 0.0f, "0%"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Manager_Client_Info::Instance().Info_User_Level().Set(c.record);

@@ -45,7 +45,8 @@ S::Mission_Event Event(int32_t index, S::EVENT_GOAL_TYPE type, int32_t current, 
   return event;
 }
 
-S::Mission_Event Multi(int32_t index, int32_t current, int32_t target, int32_t round, int32_t rounds) {
+S::Mission_Event Multi(int32_t index, int32_t current, int32_t target, int32_t round,
+                       int32_t rounds) {
   S::Mission_Event event = Event(index, S::EVENT_GOAL_TYPE::MULTI_EVENT, current, target);
   event.multiRoundCurrent = round;
   event.multiRoundMax = rounds;
@@ -72,10 +73,11 @@ class LobbyEventFlowsTest : public OutgameFlowTest {
   void SetUp() override {
     OutgameFlowTest::SetUp();
     Template("g-area", "Container_UI_Lobby_Event_Gauge", event_gauge_templates::AreaTemplate);
-    Template("g-gauge-candy", "UI_LobbyEvent_MultiEvent_Gauge_Candy", event_gauge_templates::GaugeTemplate);
+    Template("g-gauge-candy", "UI_LobbyEvent_MultiEvent_Gauge_Candy",
+             event_gauge_templates::GaugeTemplate);
     Start(R"({"Container_UI_Lobby_Event_Gauge": "g-area"})");
     Corvel::App::Manager_Time::Instance().SetTimeStamp(rt::DateTime(2026, 3, 14, 10, 0, 0),
-                                                         rt::DateTime(2026, 3, 14, 3, 0, 0));
+                                                       rt::DateTime(2026, 3, 14, 3, 0, 0));
     auto block = rt::New<S::BlockInfo>();
     Manager_Client_Info::Instance().Info_User_Block().Set(block);
   }
@@ -87,8 +89,9 @@ class LobbyEventFlowsTest : public OutgameFlowTest {
 };
 
 TEST_F(LobbyEventFlowsTest, CashRewardsSumIntoOneCashEntry) {
-  const auto sum = Process_Outgame::GetCashRewardSum(
-      {Reward(S::REWARD_TYPE::CASH, "1.5"), Reward(S::REWARD_TYPE::GEM, "9"), Reward(S::REWARD_TYPE::REAL_CASH, "2")});
+  const auto sum = Process_Outgame::GetCashRewardSum({Reward(S::REWARD_TYPE::CASH, "1.5"),
+                                                      Reward(S::REWARD_TYPE::GEM, "9"),
+                                                      Reward(S::REWARD_TYPE::REAL_CASH, "2")});
   ASSERT_TRUE(sum.has_value());
   ASSERT_EQ(sum->size(), 1u);
   EXPECT_EQ((*sum)[0].type, S::REWARD_TYPE::CASH);
@@ -100,7 +103,8 @@ TEST_F(LobbyEventFlowsTest, ABannedPlayersCashRewardIsCompletedWithTheRewardDeni
   Ban();
   Hold(Event(12, S::EVENT_GOAL_TYPE::PLAY, 5, 5));
   script_->Answer(kComplete, Completed(S::ErrorCode::SUCCESS, {}));
-  auto task = Outgame().GetLobbyEventReward(12, {Reward(S::REWARD_TYPE::CASH, "2")}, true, nullptr, 3);
+  auto task =
+      Outgame().GetLobbyEventReward(12, {Reward(S::REWARD_TYPE::CASH, "2")}, true, nullptr, 3);
   ASSERT_TRUE(Run(task));
   EXPECT_TRUE(task.GetResult());
   EXPECT_EQ(script_->Calls(), std::vector<std::string>{"Complete_Lobby_Event_V2(12,true,3)"});
@@ -108,7 +112,8 @@ TEST_F(LobbyEventFlowsTest, ABannedPlayersCashRewardIsCompletedWithTheRewardDeni
   EXPECT_EQ(boxes_[0].titleKey, "cashban_popup_title");
   // An unbanned player and a gem reward: no check, nothing denied.
   Manager_Client_Info::Instance().Info_User_Block().Get()->blockType = 0;
-  auto gems = Outgame().GetLobbyEventReward(12, {Reward(S::REWARD_TYPE::GEM, "2")}, true, nullptr, 0);
+  auto gems =
+      Outgame().GetLobbyEventReward(12, {Reward(S::REWARD_TYPE::GEM, "2")}, true, nullptr, 0);
   ASSERT_TRUE(Run(gems));
   EXPECT_EQ(script_->CallsOf("Complete_Lobby_Event_V2").back(), "12,false,0");
 }
@@ -119,14 +124,21 @@ TEST_F(LobbyEventFlowsTest, ARefusedEventCompletionIsAppliedThenBoxedThenFails) 
   received.isReceived = true;
   script_->Answer(kComplete, Completed(S::ErrorCode::INVALID_PARAM, {}, {received}));
   std::vector<std::string> seen;
-  auto task = Outgame().GetLobbyEventReward(12, {}, false, [&seen] {
-    seen.push_back(Corvel::UIKit::Manager_UI_Popup::OpenBoxes().empty() ? "after the box" : "with the box open");
-  }, 0);
+  auto task = Outgame().GetLobbyEventReward(
+      12, {}, false,
+      [&seen] {
+        seen.push_back(Corvel::UIKit::Manager_UI_Popup::OpenBoxes().empty() ? "after the box"
+                                                                            : "with the box open");
+      },
+      0);
   ASSERT_TRUE(Run(task));
   EXPECT_FALSE(task.GetResult());
   EXPECT_EQ(seen, std::vector<std::string>{"after the box"});
   EXPECT_EQ(boxes_.size(), 1u);
-  EXPECT_TRUE(Manager_Client_Info::Instance().Container_Lobby_Event_Mission_Info()->GetData(12)->isReceived);
+  EXPECT_TRUE(Manager_Client_Info::Instance()
+                  .Container_Lobby_Event_Mission_Info()
+                  ->GetData(12)
+                  ->isReceived);
   EXPECT_TRUE(Queued().empty());
 }
 
@@ -134,11 +146,12 @@ TEST_F(LobbyEventFlowsTest, AReservedMultiEventRewardRunsRoundPopupRewardGaugeTh
   Hold(Multi(40, 10, 10, 1, 3));
   Ev::Manager_Event::Instance()->RaiseEvent(std::make_shared<Ev::Complete_Achieve>());
   script_->Answer(kComplete, Completed(S::ErrorCode::SUCCESS, {Reward(S::REWARD_TYPE::CASH, "1")}));
-  auto task = Outgame().GetLobbyEventReward(40, {Reward(S::REWARD_TYPE::GEM, "10")}, true, nullptr, 0);
+  auto task =
+      Outgame().GetLobbyEventReward(40, {Reward(S::REWARD_TYPE::GEM, "10")}, true, nullptr, 0);
   ASSERT_TRUE(Run(task));
-  EXPECT_EQ(Queued(), (std::vector<std::string>{"Popup_Reserve_Multi_Event_Complete_Round", "Reward_Collect",
-                                                "Gauge_Increase_Lobby_Tab_Event", "Complete_Achieve",
-                                                "Up_Recommend_Sign"}));
+  EXPECT_EQ(Queued(), (std::vector<std::string>{"Popup_Reserve_Multi_Event_Complete_Round",
+                                                "Reward_Collect", "Gauge_Increase_Lobby_Tab_Event",
+                                                "Complete_Achieve", "Up_Recommend_Sign"}));
 
   // An ordinary mission without rewards queues nothing.
   Ev::Manager_Event::Instance()->CancelAll();
@@ -163,10 +176,12 @@ TEST_F(LobbyEventFlowsTest, FinishedLevelUpEventsReserveTheirPopupsLevelUpFirst)
   ASSERT_TRUE(Run(task));
   const auto queued = testing_support::QueuedEvents([](const Ev::IEvent& event) {
     auto* popup = dynamic_cast<const Ev::Popup_Reserve_Lobby_Event*>(&event);
-    return popup ? "Popup_Reserve_Lobby_Event(" + std::to_string(popup->Eventindex) + ")" : std::string("other");
+    return popup ? "Popup_Reserve_Lobby_Event(" + std::to_string(popup->Eventindex) + ")"
+                 : std::string("other");
   });
   // Each goes to the head, so the level-up one, reserved first, now waits behind the other.
-  EXPECT_EQ(queued, (std::vector<std::string>{"Popup_Reserve_Lobby_Event(41)", "Popup_Reserve_Lobby_Event(40)"}));
+  EXPECT_EQ(queued, (std::vector<std::string>{"Popup_Reserve_Lobby_Event(41)",
+                                              "Popup_Reserve_Lobby_Event(40)"}));
 
   // A list that cannot be fetched ends the check.
   Ev::Manager_Event::Instance()->CancelAll();
@@ -208,11 +223,14 @@ TEST_F(LobbyEventFlowsTest, TwoRoundsFinishedByOneGameAreCompletedOneAfterTheOth
   // The first answer leaves the next round full too, the second one not.
   S::Mission_Event second = Multi(40, 15, 10, 2, 3);
   S::Mission_Event third = Multi(40, 5, 10, 3, 3);
-  script_->AnswerSequence(kComplete, {testing_support::RpcScript::Bytes(Completed(S::ErrorCode::SUCCESS, {}, {second})),
-                                      testing_support::RpcScript::Bytes(Completed(S::ErrorCode::SUCCESS, {}, {third}))});
+  script_->AnswerSequence(
+      kComplete,
+      {testing_support::RpcScript::Bytes(Completed(S::ErrorCode::SUCCESS, {}, {second})),
+       testing_support::RpcScript::Bytes(Completed(S::ErrorCode::SUCCESS, {}, {third}))});
   auto task = Outgame().RepeatComplete_Lobby_Multi_EventProcess(40);
   ASSERT_TRUE(Run(task));
-  EXPECT_EQ(script_->CallsOf("Complete_Lobby_Event_V2"), (std::vector<std::string>{"40,false,0", "40,false,0"}));
+  EXPECT_EQ(script_->CallsOf("Complete_Lobby_Event_V2"),
+            (std::vector<std::string>{"40,false,0", "40,false,0"}));
 }
 
 TEST_F(LobbyEventFlowsTest, ARefusedOrUnansweredRoundIsSentOnceAndTheRepeatEnds) {
@@ -247,8 +265,8 @@ TEST_F(LobbyEventFlowsTest, ARefusedRoundRedrawsTheEventGaugeFromTheServersRecor
   for (const Case& c : {Case{"refused", false}, Case{"refused for a banned player", true}}) {
     SCOPED_TRACE(c.name);
     Manager_Client_Info::Instance().Info_User_Block().Get()->blockType = c.banned ? 3 : 0;
-    eng::LayoutRect* parent =
-        event_gauge_templates::Rect(UIManager::Instance()->GetCanvas(eUILayer::BASE)->GetSceneObject(), "EventArea");
+    eng::LayoutRect* parent = event_gauge_templates::Rect(
+        UIManager::Instance()->GetCanvas(eUILayer::BASE)->GetSceneObject(), "EventArea");
     LE::Manager_Lobby_Event::Instance().InitGaugeContainer(parent);
     auto* area = LE::Manager_Lobby_Event::Instance().EventGaugeContainer();
     ASSERT_NE(area, nullptr);
@@ -276,7 +294,8 @@ TEST_F(LobbyEventFlowsTest, ARefusedRoundRedrawsTheEventGaugeFromTheServersRecor
 
 TEST_F(LobbyEventFlowsTest, AGamesPointsReserveOneCollectPerMultiEventThenOneLevelUpCheck) {
   auto task = Outgame().CollectMultiEventPoint(
-      std::vector<S::Mission_Event>{Multi(40, 3, 10, 1, 3), Event(12, S::EVENT_GOAL_TYPE::PLAY, 1, 5),
+      std::vector<S::Mission_Event>{Multi(40, 3, 10, 1, 3),
+                                    Event(12, S::EVENT_GOAL_TYPE::PLAY, 1, 5),
                                     Multi(44, 2, 10, 1, 3)},
       true);
   ASSERT_TRUE(task.IsCompleted());
@@ -287,10 +306,12 @@ TEST_F(LobbyEventFlowsTest, AGamesPointsReserveOneCollectPerMultiEventThenOneLev
     const std::string name = event.ClassName();
     return name.substr(name.rfind('.') + 1);
   });
-  EXPECT_EQ(queued, (std::vector<std::string>{"Point_Reserve_Collect_Multi_Event(40)",
-                                              "Point_Reserve_Collect_Multi_Event(44)", "Event_Level_Up"}));
+  EXPECT_EQ(queued,
+            (std::vector<std::string>{"Point_Reserve_Collect_Multi_Event(40)",
+                                      "Point_Reserve_Collect_Multi_Event(44)", "Event_Level_Up"}));
   Ev::Manager_Event::Instance()->CancelAll();
-  auto none = Outgame().CollectMultiEventPoint(std::vector<S::Mission_Event>{Event(12, S::EVENT_GOAL_TYPE::PLAY, 1, 5)}, true);
+  auto none = Outgame().CollectMultiEventPoint(
+      std::vector<S::Mission_Event>{Event(12, S::EVENT_GOAL_TYPE::PLAY, 1, 5)}, true);
   ASSERT_TRUE(none.IsCompleted());
   EXPECT_TRUE(Queued().empty());
 }

@@ -32,7 +32,9 @@ struct GameStrings final : Corvel::Util::ILocalizedStrings {
     if (key == "Game_Title_Pentroll") return "Pentroll";
     return "<" + std::string(key) + ">";
   }
-  std::shared_ptr<const rt::Culture> CurrentCultureInfo() override { return rt::Culture::Get("en-US"); }
+  std::shared_ptr<const rt::Culture> CurrentCultureInfo() override {
+    return rt::Culture::Get("en-US");
+  }
 };
 
 class LobbyFlowsTest : public OutgameFlowTest {
@@ -43,9 +45,11 @@ class LobbyFlowsTest : public OutgameFlowTest {
     PopupTemplate("g-invite", "Popup_UI_Invite");
     Start(R"({"Popup_UI_Invite": "g-invite"})");
     Constants()->Clear();
-    logSink_ = eng::Log::AddSink([this](const eng::LogEntry& entry) { logged_.push_back(entry.message); });
+    logSink_ =
+        eng::Log::AddSink([this](const eng::LogEntry& entry) { logged_.push_back(entry.message); });
     dir_ = std::filesystem::temp_directory_path() /
-           ("lobby_flows_test_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+           ("lobby_flows_test_" +
+            std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     std::filesystem::create_directories(dir_);
   }
   void TearDown() override {
@@ -71,7 +75,8 @@ class LobbyFlowsTest : public OutgameFlowTest {
     const std::vector<uint8_t> bytes = texture.EncodeToPNG();
     const std::string path = (dir_ / "photo.png").string();
     std::ofstream(path, std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        .write(reinterpret_cast<const char*>(bytes.data()),
+               static_cast<std::streamsize>(bytes.size()));
     return path;
   }
   bool Logged(const std::string& text) const {
@@ -97,14 +102,22 @@ TEST_F(LobbyFlowsTest, TheGalleryAsksShowsOrLoadsByThePermission) {
     bool loaded;
   };
   const std::vector<Case> cases = {
-      {"denied, settings openable", Permission::Denied, Permission::Granted, true,
+      {"denied, settings openable",
+       Permission::Denied,
+       Permission::Granted,
+       true,
        {"image_popup_permission_title", "Let Pentroll read photos", eUILayer::SYSTEM, true,
         "<image_popup_permission_allow_button>"},
-       1, false},
-      {"denied, no settings page", Permission::Denied, Permission::Granted, false,
+       1,
+       false},
+      {"denied, no settings page",
+       Permission::Denied,
+       Permission::Granted,
+       false,
        {"image_popup_permission_title", "<image_popup_permission_text>", eUILayer::SYSTEM, true,
         "<image_popup_button>"},
-       0, false},
+       0,
+       false},
       {"first request refused", Permission::ShouldAsk, Permission::Denied, true, {}, 0, false},
       {"first request left open", Permission::ShouldAsk, Permission::ShouldAsk, true, {}, 0, false},
       {"first request granted", Permission::ShouldAsk, Permission::Granted, true, {}, 0, true},
@@ -125,7 +138,8 @@ TEST_F(LobbyFlowsTest, TheGalleryAsksShowsOrLoadsByThePermission) {
     GallerySdk::SetCanOpenSettings(c.canOpenSettings);
     if (c.loaded) GallerySdk::ScriptPick(photo);
     std::vector<std::shared_ptr<eng::Texture2D>> loaded;
-    Process_Outgame::LoadGallery([&](std::shared_ptr<eng::Texture2D> texture) { loaded.push_back(texture); });
+    Process_Outgame::LoadGallery(
+        [&](std::shared_ptr<eng::Texture2D> texture) { loaded.push_back(texture); });
     Settle(5);
     if (c.box.titleKey.empty()) {
       EXPECT_TRUE(boxes_.empty());
@@ -138,7 +152,8 @@ TEST_F(LobbyFlowsTest, TheGalleryAsksShowsOrLoadsByThePermission) {
     }
     // The box's OK (pressed by the fixture) opens the settings page, never the picker.
     EXPECT_EQ(GallerySdk::SettingsOpened() - settingsBefore, c.settingsOpened);
-    EXPECT_EQ(GallerySdk::PermissionRequests() - requestsBefore, c.before == Permission::ShouldAsk ? 1 : 0);
+    EXPECT_EQ(GallerySdk::PermissionRequests() - requestsBefore,
+              c.before == Permission::ShouldAsk ? 1 : 0);
     EXPECT_EQ(Logged("Gallery Read Permission Granted!"), c.loaded);
     ASSERT_EQ(loaded.size(), c.loaded ? 1u : 0u);
     if (c.loaded) {
@@ -183,7 +198,8 @@ TEST_F(LobbyFlowsTest, TheInvitePopupOpensOnlyWithTheLobbyRecordsInvitation) {
   S::ItemTypeValue gem;
   gem.type = S::REWARD_TYPE::GEM;
   gem.value = rt::Decimal(50);
-  lobby->inviteInfo->rewardsInvite = rt::NList<S::ItemTypeValue>(std::vector<S::ItemTypeValue>{gem});
+  lobby->inviteInfo->rewardsInvite =
+      rt::NList<S::ItemTypeValue>(std::vector<S::ItemTypeValue>{gem});
   lobby->inviteInfo->maxCodeCount = 12;
   Manager_Client_Info::Instance().Info_User_Lobby().Set(lobby);
   auto shown = Outgame().OpenInvitePopup();
@@ -192,15 +208,16 @@ TEST_F(LobbyFlowsTest, TheInvitePopupOpensOnlyWithTheLobbyRecordsInvitation) {
   const auto& opened = popups_.Opened().front();
   EXPECT_EQ(opened.guid, "g-invite");
   EXPECT_EQ(opened.layer, eUILayer::BASE);
-  EXPECT_EQ(opened.params, (std::vector<std::string>{"InviteCode=\"FRIEND7\"", "Reward=<value>", "MaxInviteCount=12"}));
-  const auto rewards = opened.window->GetParam<std::shared_ptr<const std::vector<S::ItemTypeValue>>>("Reward");
+  EXPECT_EQ(opened.params, (std::vector<std::string>{"InviteCode=\"FRIEND7\"", "Reward=<value>",
+                                                     "MaxInviteCount=12"}));
+  const auto rewards =
+      opened.window->GetParam<std::shared_ptr<const std::vector<S::ItemTypeValue>>>("Reward");
   ASSERT_NE(rewards, nullptr);
   ASSERT_EQ(rewards->size(), 1u);
   EXPECT_EQ((*rewards)[0].type, S::REWARD_TYPE::GEM);
   opened.window->Remove();
   ASSERT_TRUE(Run(shown));
 }
-
 
 TEST_F(LobbyFlowsTest, TheFreeEntryTicketHandsOnItsAdvertOrZeroBeforeAnyBox) {
   constexpr const char* kAds = "ILobbyService/AdsForFreeEntryLeague";
@@ -217,8 +234,9 @@ TEST_F(LobbyFlowsTest, TheFreeEntryTicketHandsOnItsAdvertOrZeroBeforeAnyBox) {
   const std::vector<Case> cases = {
       {"ticket", [&] { script_->Answer(kAds, ticket); }, true, 9000000001, 0, 0},
       {"no answer", [&] { script_->None(kAds); }, false, 0, 0, 0},
-      {"refused", [&] { script_->Code<S::League_Res_Ads_For_Free_Entry>(kAds, S::ErrorCode::INVALID_PARAM); }, false, 0, 0,
-       1},
+      {"refused",
+       [&] { script_->Code<S::League_Res_Ads_For_Free_Entry>(kAds, S::ErrorCode::INVALID_PARAM); },
+       false, 0, 0, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -7,23 +7,23 @@
 #include <string>
 #include <vector>
 
+#include "appcore/services/manager_time.h"
 #include "data/client/info_user_currency.h"
 #include "data/client/info_user_lobby.h"
 #include "data/client/info_user_withdraw.h"
 #include "data/client/manager_client_info.h"
 #include "data/info/league_containers.h"
-#include "engine/core/log.h"
 #include "data/info/league_info.h"
 #include "data/info/notice_red_dot_containers.h"
 #include "data/info/product_offer_containers.h"
 #include "data/tables/lookup_tables.h"
 #include "data/tables/manager_table_data.h"
-#include "appcore/services/manager_time.h"
+#include "engine/core/log.h"
+#include "events/queue/quest_events.h"
+#include "lobby/helper_lobby_event_resource.h"
 #include "net/protocol/lobby_records.h"
 #include "net/protocol/vip_records.h"
 #include "netclient/weblog/wrapper_web_request.h"
-#include "lobby/helper_lobby_event_resource.h"
-#include "events/queue/quest_events.h"
 #include "outgame/moneyshortage/offer_popup_port.h"
 #include "outgame/moneyshortage/supplier_money.h"
 #include "outgame/tests/outgame_flow_fixture.h"
@@ -67,7 +67,7 @@ class MoneyShortageSuppliersTest : public OutgameFlowTest {
     OutgameFlowTest::SetUp();
     Start();
     Corvel::App::Manager_Time::Instance().SetTimeStamp(rt::DateTime(2026, 12, 31, 10, 0, 0),
-                                                         rt::DateTime(2026, 12, 31, 2, 0, 0));
+                                                       rt::DateTime(2026, 12, 31, 2, 0, 0));
     Manager_Client_Info::Instance().Info_User_Lobby().Set(rt::New<S::LobbyInfo>());
     auto level = rt::New<S::InfoLevel>();
     level->level = 5;
@@ -87,7 +87,9 @@ class MoneyShortageSuppliersTest : public OutgameFlowTest {
       Manager_Client_Info::Instance().LeagueContainer()->Apply(&records, lobby);
     }
   }
-  static LeagueRef League(int32_t id) { return Manager_Client_Info::Instance().LeagueContainer()->GetLeagueInfo(id); }
+  static LeagueRef League(int32_t id) {
+    return Manager_Client_Info::Instance().LeagueContainer()->GetLeagueInfo(id);
+  }
   // The league the kind chooses (0 for none), trying the league of triedId.
   static int32_t Chosen(const std::string& key, int32_t triedId) {
     auto supplier = Supplier_Money::Create(key);
@@ -129,33 +131,39 @@ TEST_F(MoneyShortageSuppliersTest, EachKeyMakesItsClassWithItsOwnRecordAndAnUnkn
   // Without a record: no texts.
   auto bare = Supplier_Money::Create("CashLeague");
   EXPECT_EQ(bare->LocalizeKey(), std::nullopt);
-  for (const char* key : {"League_Cash_Free", "League_Gem_Free", "GemLeague", "Product_Cash_Shop", "Product_Gem_Shop",
-                          "Mission", "Exchange", "MiniGame", "Invite", "TimeGift", "WatchAds"}) {
+  for (const char* key :
+       {"League_Cash_Free", "League_Gem_Free", "GemLeague", "Product_Cash_Shop", "Product_Gem_Shop",
+        "Mission", "Exchange", "MiniGame", "Invite", "TimeGift", "WatchAds"}) {
     EXPECT_NO_THROW(Supplier_Money::Create(key)) << key;
   }
   EXPECT_THROW(Supplier_Money::Create("NoSuchSupplier"), TypeAccessException);
   EXPECT_EQ(Supplier_Money::Create(std::vector<std::string>{"TimeGift", "WatchAds"}).size(), 2u);
   // A template's unknown key is reported and its row left out; the others are made.
   eng::LogCapture log;
-  const auto rows = Supplier_Money::Create(std::vector<std::string>{"TimeGift", "NoSuchSupplier", "WatchAds"});
+  const auto rows =
+      Supplier_Money::Create(std::vector<std::string>{"TimeGift", "NoSuchSupplier", "WatchAds"});
   ASSERT_EQ(rows.size(), 2u);
   EXPECT_EQ(rows[0]->DataKey(), "TimeGift");
   EXPECT_EQ(rows[1]->DataKey(), "WatchAds");
-  EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "No money-shortage supplier serves the key NoSuchSupplier"));
+  EXPECT_TRUE(log.Contains(eng::LogLevel::Error,
+                           "No money-shortage supplier serves the key NoSuchSupplier"));
 }
 
 TEST_F(MoneyShortageSuppliersTest, LeagueKindsSkipWhatCannotBeEnteredAndPreferTheLaterOfEquals) {
   Wallet("10", 40);
   Leagues(
       {
-          {.id = 1, .feeCash = "8"},                                        // the tried league
+          {.id = 1, .feeCash = "8"},  // the tried league
           {.id = 2, .category = S::LEAGUE_CATEGORY::LEAGUE_TUTORIAL, .feeCash = "9"},
           {.id = 3, .category = S::LEAGUE_CATEGORY::FREE_ROLL, .feeCash = "9"},
-          {.id = 4, .feeCash = "9", .unlockLevel = 6},                      // above the level
-          {.id = 5, .prizeGem = 0, .feeCash = "9"},                         // no prize
-          {.id = 6, .category = S::LEAGUE_CATEGORY::TIME_GUARANTEED, .feeCash = "9", .friendTimer = 60},
+          {.id = 4, .feeCash = "9", .unlockLevel = 6},  // above the level
+          {.id = 5, .prizeGem = 0, .feeCash = "9"},     // no prize
+          {.id = 6,
+           .category = S::LEAGUE_CATEGORY::TIME_GUARANTEED,
+           .feeCash = "9",
+           .friendTimer = 60},
           {.id = 7, .feeCash = "5"},
-          {.id = 8, .feeCash = "11"},                                       // above the cash held
+          {.id = 8, .feeCash = "11"},  // above the cash held
       },
       {{.id = 9, .feeCash = "5"}, {.id = 10, .feeGem = 30}, {.id = 11, .feeGem = 50}});
   EXPECT_EQ(Chosen("CashLeague", 1), 9) << "equal fees: the gem list's comes later";
@@ -166,11 +174,16 @@ TEST_F(MoneyShortageSuppliersTest, LeagueKindsSkipWhatCannotBeEnteredAndPreferTh
 }
 
 TEST_F(MoneyShortageSuppliersTest, TheFreeGemKindFallsBackToTheHighestCashPrize) {
-  Leagues({{.id = 1, .prizeCash = "2", .prizeGem = 0}, {.id = 2, .prizeCash = "4", .prizeGem = 0}, {.id = 3, .feeGem = 5}},
+  Leagues({{.id = 1, .prizeCash = "2", .prizeGem = 0},
+           {.id = 2, .prizeCash = "4", .prizeGem = 0},
+           {.id = 3, .feeGem = 5}},
           {});
   EXPECT_EQ(Chosen("League_Gem_Free", 0), 2);
   EXPECT_EQ(Chosen("League_Cash_Free", 0), 2);
-  Leagues({{.id = 1, .prizeCash = "2", .prizeGem = 0}, {.id = 4, .prizeGem = 7}, {.id = 5, .prizeGem = 3}}, {});
+  Leagues({{.id = 1, .prizeCash = "2", .prizeGem = 0},
+           {.id = 4, .prizeGem = 7},
+           {.id = 5, .prizeGem = 3}},
+          {});
   EXPECT_EQ(Chosen("League_Gem_Free", 0), 4) << "a gem prize first";
 }
 
@@ -189,7 +202,8 @@ TEST_F(MoneyShortageSuppliersTest, AFoundLeagueIsLockedByTheTabLocksOfTheListsIt
       {{"GEM_LEAGUE_TAB"}, true, true, false},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(::testing::PrintToString(c.locks) + (c.inCash ? " cash" : "") + (c.inGem ? " gem" : ""));
+    SCOPED_TRACE(::testing::PrintToString(c.locks) + (c.inCash ? " cash" : "") +
+                 (c.inGem ? " gem" : ""));
     std::vector<LeagueRow> cash, gem;
     if (c.inCash) cash.push_back({.id = 3, .feeCash = "1"});
     if (c.inGem) gem.push_back({.id = 3, .feeCash = "1"});
@@ -207,8 +221,8 @@ TEST_F(MoneyShortageSuppliersTest, ShopKindsTakeTheirProductByTheConditionValue)
   auto* table = Corvel::Data::Manager_Table_Data::Instance().Container_Money_Shortage_Data().get();
   auto shop = Manager_Client_Info::Instance().Container_Shop_Product_Info();
   std::vector<S::dashboard_product> products;
-  for (const auto& [id, deposit, banner, gem] : std::vector<std::tuple<int, int, int, int>>{
-           {1, 20, 2, 5}, {2, 5, 3, 50}, {3, 10, 1, 9}}) {
+  for (const auto& [id, deposit, banner, gem] :
+       std::vector<std::tuple<int, int, int, int>>{{1, 20, 2, 5}, {2, 5, 3, 50}, {3, 10, 1, 9}}) {
     S::dashboard_product product;
     product.product_id = id;
     product.deposit = rt::Decimal(deposit);
@@ -224,12 +238,12 @@ TEST_F(MoneyShortageSuppliersTest, ShopKindsTakeTheirProductByTheConditionValue)
     int32_t product;
   };
   const std::vector<Case> cases = {
-      {"Product_Cash_Shop", "2", 3},    // the first deposit of at least 10
-      {"Product_Cash_Shop", "x", 2},    // not a number: the fee itself
-      {"Product_Cash_Shop", "9", 1},    // none reaches 45: the largest
-      {"Product_Gem_Shop", nullptr, 3}, // banner type 1 by default
+      {"Product_Cash_Shop", "2", 3},     // the first deposit of at least 10
+      {"Product_Cash_Shop", "x", 2},     // not a number: the fee itself
+      {"Product_Cash_Shop", "9", 1},     // none reaches 45: the largest
+      {"Product_Gem_Shop", nullptr, 3},  // banner type 1 by default
       {"Product_Gem_Shop", "3", 2},
-      {"Product_Gem_Shop", "7", 2},     // no such banner: the most bonus gems
+      {"Product_Gem_Shop", "7", 2},  // no such banner: the most bonus gems
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.key) + " " + (c.condition ? c.condition : "-"));
@@ -242,7 +256,8 @@ TEST_F(MoneyShortageSuppliersTest, ShopKindsTakeTheirProductByTheConditionValue)
     }
     auto supplier = Supplier_Money::Create(c.key);
     supplier->Preload(League(1));
-    const auto found = std::any_cast<std::shared_ptr<Corvel::Data::Info_Shop_Product>>(supplier->ExtraData());
+    const auto found =
+        std::any_cast<std::shared_ptr<Corvel::Data::Info_Shop_Product>>(supplier->ExtraData());
     ASSERT_NE(found, nullptr);
     EXPECT_EQ(found->product_id, c.product);
   }
@@ -311,7 +326,6 @@ TEST_F(MoneyShortageSuppliersTest, EachPressLogsOnceAndAnAcceptedShortcutReplace
   table->Clear();
 }
 
-
 TEST(MoneyShortageSaleValueTest, TheSaleValueIsTheBonusShareRoundedDown) {
   struct Case {
     const char* deposit;
@@ -332,16 +346,19 @@ class MoneyShortageOfferTest : public MoneyShortageSuppliersTest {
  protected:
   void SetUp() override {
     // The special products' banner template, known to the loader.
-    map_.AddModify("g-sale-banner", ::AssetDataMP{Corvel::Outgame::LobbyEvent::Helper_Lobby_Event_Resource::GetBannerPrefabPath(
-                                                      Corvel::Data::LobbyEventBannerType::SpecialProduct, "Sale"),
-                                                  "", "", false});
+    map_.AddModify(
+        "g-sale-banner",
+        ::AssetDataMP{Corvel::Outgame::LobbyEvent::Helper_Lobby_Event_Resource::GetBannerPrefabPath(
+                          Corvel::Data::LobbyEventBannerType::SpecialProduct, "Sale"),
+                      "", "", false});
     MoneyShortageSuppliersTest::SetUp();
   }
   void TearDown() override {
     Offer::SetRandomSource({});
     MoneyShortageSuppliersTest::TearDown();
   }
-  static S::dashboard_product Product(int32_t id, S::PRODUCT_TYPE type, const char* deposit, const char* bonus) {
+  static S::dashboard_product Product(int32_t id, S::PRODUCT_TYPE type, const char* deposit,
+                                      const char* bonus) {
     S::dashboard_product product;
     product.product_id = id;
     product.product_type = static_cast<int32_t>(type);
@@ -352,12 +369,14 @@ class MoneyShortageOfferTest : public MoneyShortageSuppliersTest {
     return product;
   }
   static void Offers(const std::vector<S::dashboard_product>& products) {
-    Manager_Client_Info::Instance().Container_Special_Product_Info()->Apply(rt::NList<S::dashboard_product>(products));
+    Manager_Client_Info::Instance().Container_Special_Product_Info()->Apply(
+        rt::NList<S::dashboard_product>(products));
   }
   static int32_t ChosenOffer(const std::string& key) {
     auto supplier = Supplier_Money::Create(key);
     supplier->Preload(League(1));
-    const auto banner = std::any_cast<std::shared_ptr<Corvel::Data::ILobbyEventBannerInfo>>(supplier->ExtraData());
+    const auto banner =
+        std::any_cast<std::shared_ptr<Corvel::Data::ILobbyEventBannerInfo>>(supplier->ExtraData());
     return banner ? banner->Index() : 0;
   }
 };
@@ -369,9 +388,9 @@ TEST_F(MoneyShortageOfferTest, TheCashOfferIsTheBestBonusShareThePlayerMayStillB
   usedUp.purchase_count = 2;
   auto unlimited = Product(5, S::PRODUCT_TYPE::SPECIAL_OFFER, "8", "2.4");  // 30 %, no limit
   unlimited.purchase_count = 9;
-  Offers({Product(1, S::PRODUCT_TYPE::NORMAL, "10", "2.5"),        // 25 %
-          Product(2, S::PRODUCT_TYPE::GEM_SHORTAGE, "30", "30"),   // 100 %, never for cash
-          Product(3, S::PRODUCT_TYPE::NORMAL, "4", "2"),           // 50 %, under the fee
+  Offers({Product(1, S::PRODUCT_TYPE::NORMAL, "10", "2.5"),       // 25 %
+          Product(2, S::PRODUCT_TYPE::GEM_SHORTAGE, "30", "30"),  // 100 %, never for cash
+          Product(3, S::PRODUCT_TYPE::NORMAL, "4", "2"),          // 50 %, under the fee
           usedUp, unlimited});
   EXPECT_EQ(ChosenOffer("CashOffer"), 5);
   unlimited.purchase_limit_count = 9;
@@ -384,7 +403,8 @@ TEST_F(MoneyShortageOfferTest, TheCashOfferIsTheBestBonusShareThePlayerMayStillB
 
 TEST_F(MoneyShortageOfferTest, EqualOffersAreOrderedByTheDrawOfTheRandomSource) {
   Leagues({{.id = 1, .feeCash = "5"}}, {});
-  Offers({Product(1, S::PRODUCT_TYPE::NORMAL, "10", "2"), Product(2, S::PRODUCT_TYPE::NORMAL, "10", "2")});
+  Offers({Product(1, S::PRODUCT_TYPE::NORMAL, "10", "2"),
+          Product(2, S::PRODUCT_TYPE::NORMAL, "10", "2")});
   for (const bool rising : {true, false}) {
     SCOPED_TRACE(rising ? "rising draws" : "falling draws");
     auto next = std::make_shared<double>(rising ? 0.0 : 1.0);
@@ -418,8 +438,9 @@ class FakeOfferPort final : public IOfferPopupPort {
   }
 
  private:
-  static eng::task::Task<std::optional<OfferPopupOutcome>> Run(std::shared_ptr<OfferPortState> state,
-                                                               std::shared_ptr<Corvel::Data::ILobbyEventBannerInfo> banner) {
+  static eng::task::Task<std::optional<OfferPopupOutcome>> Run(
+      std::shared_ptr<OfferPortState> state,
+      std::shared_ptr<Corvel::Data::ILobbyEventBannerInfo> banner) {
     state->opened.push_back(banner ? banner->Index() : -1);
     if (!state->hasPopup) co_return std::nullopt;
     // Named, not a temporary of the co_await expression.
@@ -447,7 +468,8 @@ TEST_F(MoneyShortageOfferTest, AnOfferOrAFullPiggyBankOpensItsBannersPopupAndAns
   auto purchases = [web] {
     std::vector<std::string> logged;
     for (const auto& log : web->WaitingEventLogs()) {
-      if (log.event_key == "moneyshortage_purchase") logged.push_back(log.event_value.Value() + ":" + log.event_value2.Value());
+      if (log.event_key == "moneyshortage_purchase")
+        logged.push_back(log.event_value.Value() + ":" + log.event_value2.Value());
     }
     return logged;
   };
@@ -469,7 +491,8 @@ TEST_F(MoneyShortageOfferTest, AnOfferOrAFullPiggyBankOpensItsBannersPopupAndAns
       {"PiggyBank", true, false, 31, {Action::None}, {}},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.key) + (c.hasPopup ? "" : " without a popup") + (c.bought ? " bought" : ""));
+    SCOPED_TRACE(std::string(c.key) + (c.hasPopup ? "" : " without a popup") +
+                 (c.bought ? " bought" : ""));
     port.state = std::make_shared<OfferPortState>();
     port.state->hasPopup = c.hasPopup;
     port.state->outcome = {c.bought, c.bought ? bought : nullptr};
@@ -495,7 +518,9 @@ TEST_F(MoneyShortageOfferTest, AnOfferOrAFullPiggyBankOpensItsBannersPopupAndAns
     Settle(3);
     EXPECT_EQ(answers, c.answers);
     const auto logged = purchases();
-    EXPECT_EQ(std::vector<std::string>(logged.begin() + static_cast<std::ptrdiff_t>(logsBefore), logged.end()), c.logged);
+    EXPECT_EQ(std::vector<std::string>(logged.begin() + static_cast<std::ptrdiff_t>(logsBefore),
+                                       logged.end()),
+              c.logged);
   }
   // The supplier let go while its popup is open (the charge popup closed): the purchase still
   // answers, without a log of a supplier that is gone.

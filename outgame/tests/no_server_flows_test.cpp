@@ -21,7 +21,9 @@ using Corvel::Data::Manager_Client_Info;
 
 // What the callbacks of one flow heard, in order ("done" when the flow's task ended).
 using Heard = std::vector<std::string>;
-std::string Flag(bool value) { return value ? "true" : "false"; }
+std::string Flag(bool value) {
+  return value ? "true" : "false";
+}
 
 class NoServerFlowsTest : public OutgameFlowTest {
  protected:
@@ -47,95 +49,130 @@ TEST_F(NoServerFlowsTest, EveryFlowTakesItsFailureRoadSendsNothingAndSaysSo) {
        [](Heard* heard) -> eng::task::Task<void> {
          heard->push_back(Flag(co_await P::Instance().TryCollectAllLeagueReward(false)));
        },
-       {"false"}, 1},
+       {"false"},
+       1},
       {"Reward_Collect",
        [](Heard* heard) -> eng::task::Task<void> {
-         co_await P::Instance().Reward_Collect("room-1", false, S::TUTORIAL_TYPE::NONE,
-                                               [heard](bool done) { heard->push_back(Flag(done)); }, false, false, 0);
+         co_await P::Instance().Reward_Collect(
+             "room-1", false, S::TUTORIAL_TYPE::NONE,
+             [heard](bool done) { heard->push_back(Flag(done)); }, false, false, 0);
        },
-       {"false"}, 1},
+       {"false"},
+       1},
       {"GetRefund",
        [](Heard* heard) -> eng::task::Task<void> {
-         co_await P::Instance().GetRefund("room-1", false, [heard](bool done) { heard->push_back(Flag(done)); }, false,
-                                          true);
+         co_await P::Instance().GetRefund(
+             "room-1", false, [heard](bool done) { heard->push_back(Flag(done)); }, false, true);
        },
-       {"false"}, 1},
+       {"false"},
+       1},
       {"CollectAllReward",
        [](Heard* heard) -> eng::task::Task<void> {
-         co_await P::Instance().CollectAllReward(false, [heard](bool done) { heard->push_back(Flag(done)); });
+         co_await P::Instance().CollectAllReward(
+             false, [heard](bool done) { heard->push_back(Flag(done)); });
        },
-       {"false"}, 1},
+       {"false"},
+       1},
       // A question asked before a collect: no box.
       {"GetPreCollectAllReward",
        [](Heard* heard) -> eng::task::Task<void> {
          const auto state = co_await P::Instance().GetPreCollectAllReward();
          heard->push_back(state == P::PreCollectAllState::EmptyReward ? "empty" : "other");
        },
-       {"empty"}, 0},
+       {"empty"},
+       0},
       // The list hears of it before the box.
       {"GetList_Game_Room_Result_Info",
        [](Heard* heard) -> eng::task::Task<void> {
-         co_await P::Instance().GetList_Game_Room_Result_Info([heard] { heard->push_back("listed"); });
+         co_await P::Instance().GetList_Game_Room_Result_Info(
+             [heard] { heard->push_back("listed"); });
        },
-       {"listed"}, 1},
+       {"listed"},
+       1},
       {"AppendList_Game_Room_Result_Info",
        [](Heard* heard) -> eng::task::Task<void> {
          co_await P::Instance().AppendList_Game_Room_Result_Info(
-             1, rt::DateTime(2026, 12, 1, 0, 0, 0), [heard](P::Result_Game_RoomListAppendState state) {
-               heard->push_back(state == P::Result_Game_RoomListAppendState::EndOfPage ? "end" : "more");
+             1, rt::DateTime(2026, 12, 1, 0, 0, 0),
+             [heard](P::Result_Game_RoomListAppendState state) {
+               heard->push_back(state == P::Result_Game_RoomListAppendState::EndOfPage ? "end"
+                                                                                       : "more");
              });
        },
-       {"end"}, 1},
+       {"end"},
+       1},
       {"GetDetail_Corvel_Tour",
        [](Heard* heard) -> eng::task::Task<void> {
-         co_await P::Instance().GetDetail_Corvel_Tour(4, S::ENTRY_FEE_TYPE::GEM, [heard](P::TourRanking ranking) {
-           heard->push_back(ranking ? "ranking" : "none");
-         });
+         co_await P::Instance().GetDetail_Corvel_Tour(
+             4, S::ENTRY_FEE_TYPE::GEM,
+             [heard](P::TourRanking ranking) { heard->push_back(ranking ? "ranking" : "none"); });
        },
-       {"none"}, 1},
+       {"none"},
+       1},
       {"GetInfo_Corvel_Tour",
        [](Heard* heard) -> eng::task::Task<void> {
          co_await P::Instance().GetInfo_Corvel_Tour([heard] { heard->push_back("applied"); });
        },
-       {}, 1},
+       {},
+       1},
       {"OnReward_Collect_Corvel_Tour",
-       [](Heard*) -> eng::task::Task<void> { co_await P::Instance().OnReward_Collect_Corvel_Tour(nullptr, 4); }, {}, 1},
+       [](Heard*) -> eng::task::Task<void> {
+         co_await P::Instance().OnReward_Collect_Corvel_Tour(nullptr, 4);
+       },
+       {},
+       1},
       {"GetPayback_Personal",
        [](Heard* heard) -> eng::task::Task<void> {
          heard->push_back(Flag(co_await P::Instance().GetPayback_Personal(41, true)));
        },
-       {"false"}, 1},
+       {"false"},
+       1},
       {"CashMineMining",
-       [](Heard*) -> eng::task::Task<void> { co_await P::Instance().CashMineMining(1, 2, 3, 4); }, {}, 1},
+       [](Heard*) -> eng::task::Task<void> { co_await P::Instance().CashMineMining(1, 2, 3, 4); },
+       {},
+       1},
       {"Collect_Cash_Mine",
        [](Heard* heard) -> eng::task::Task<void> {
          co_await P::Instance().Collect_Cash_Mine(1, 2, [heard] { heard->push_back("collected"); });
        },
-       {}, 1},
-      {"CollectTimeBonus", [](Heard*) -> eng::task::Task<void> { co_await P::Instance().CollectTimeBonus(); }, {}, 1},
-      {"CollectAdReward", [](Heard*) -> eng::task::Task<void> { co_await P::Instance().CollectAdReward(); }, {}, 1},
+       {},
+       1},
+      {"CollectTimeBonus",
+       [](Heard*) -> eng::task::Task<void> { co_await P::Instance().CollectTimeBonus(); },
+       {},
+       1},
+      {"CollectAdReward",
+       [](Heard*) -> eng::task::Task<void> { co_await P::Instance().CollectAdReward(); },
+       {},
+       1},
       {"CanEnterFreeEntryLeague",
        [](Heard* heard) -> eng::task::Task<void> {
          const bool ok = co_await P::Instance().CanEnterFreeEntryLeague(
              3, [heard](int64_t adsId) { heard->push_back("ad " + std::to_string(adsId)); });
          heard->push_back(Flag(ok));
        },
-       {"ad 0", "false"}, 1},
+       {"ad 0", "false"},
+       1},
       {"WebViewPurchase",
        [](Heard* heard) -> eng::task::Task<void> {
-         co_await P::Instance().WebViewPurchase(7, 1, false, [heard](rt::Ref<S::Reward_Product> answer) {
-           heard->push_back(answer ? "answer" : "none");
-         });
+         co_await P::Instance().WebViewPurchase(7, 1, false,
+                                                [heard](rt::Ref<S::Reward_Product> answer) {
+                                                  heard->push_back(answer ? "answer" : "none");
+                                                });
        },
-       {"none"}, 1},
+       {"none"},
+       1},
       {"StartReplay",
        [](Heard* heard) -> eng::task::Task<void> {
-         const auto result = co_await P::StartReplay("replay-1", nullptr, [heard] { heard->push_back("failed"); });
+         const auto result =
+             co_await P::StartReplay("replay-1", nullptr, [heard] { heard->push_back("failed"); });
          heard->push_back(result == P::ShowReplayResult::NullServerResponse ? "null" : "other");
        },
-       {"failed", "null"}, 1},
+       {"failed", "null"},
+       1},
       // The tip is never asked for by the player: it stays quiet.
-      {"OpenWinnersTip", [](Heard*) -> eng::task::Task<void> { co_await P::Instance().OpenWinnersTip("room-1"); }, {},
+      {"OpenWinnersTip",
+       [](Heard*) -> eng::task::Task<void> { co_await P::Instance().OpenWinnersTip("room-1"); },
+       {},
        0},
   };
   for (const Case& c : cases) {
@@ -169,7 +206,8 @@ TEST_F(NoServerFlowsTest, TheFireAndForgetFlowsEndWithoutSendingAndReleaseTheirC
   EXPECT_EQ(answers, 0);
   EXPECT_EQ(ends, 1) << "the leaderboard's caller may release its refreshing state";
   EXPECT_EQ(NoServerBoxes(), 1u) << "the leaderboard the player opened says why it is empty";
-  EXPECT_TRUE(log.Contains(eng::LogLevel::Warning, "room-9 not sent")) << "the notice is only a courtesy";
+  EXPECT_TRUE(log.Contains(eng::LogLevel::Warning, "room-9 not sent"))
+      << "the notice is only a courtesy";
   EXPECT_TRUE(script_->Calls().empty());
 }
 

@@ -42,7 +42,8 @@ void OutgameFlowTest::Frame() {
     open.insert(box->InstanceId());
     // A box reused for a new showing is written down again.
     if (!seenBoxes_.count(box->InstanceId())) {
-      boxes_.push_back({box->TitleKey(), box->MessageText(), box->Layer, box->UseClose(), box->OkText()});
+      boxes_.push_back(
+          {box->TitleKey(), box->MessageText(), box->Layer, box->UseClose(), box->OkText()});
     }
     if (answerBoxes_) box->PressOk();
     if (!box->IsOpen()) open.erase(box->InstanceId());
@@ -77,6 +78,8 @@ Process_Outgame::PurchaseComplete OutgameFlowTest::Record() {
   };
 }
 
-std::vector<std::string> OutgameFlowTest::Queued() { return testing_support::QueuedEvents(); }
+std::vector<std::string> OutgameFlowTest::Queued() {
+  return testing_support::QueuedEvents();
+}
 
 }  // namespace outgame_flow_fixture

@@ -6,8 +6,8 @@
 
 #include <chrono>
 #include <functional>
-#include <set>
 #include <memory>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -16,13 +16,13 @@
 #include "appcore/services/manager_time.h"
 #include "data/client/info_user_login.h"
 #include "data/client/manager_client_info.h"
-#include "foundation/util/foundation_ports.h"
 #include "engine/tasks/task.h"
 #include "events/queue/manager_event.h"
 #include "foundation/ui/ui_manager.h"
+#include "foundation/util/foundation_ports.h"
+#include "games/minigames/tests/minigame_popup_fixture.h"
 #include "net/protocol/account_records.h"
 #include "net/protocol/cash_records.h"
-#include "games/minigames/tests/minigame_popup_fixture.h"
 #include "outgame/process_outgame.h"
 #include "testing/event_queue_snapshot.h"
 #include "testing/popup_recorder.h"
@@ -35,7 +35,8 @@ namespace outgame_flow_fixture {
 namespace Ev = Corvel::Outgame::Event;
 namespace S = Corvel::Shared;
 
-// A purchase's answer: 30 gems granted, 130 gems held after it (the code given, success by default).
+// A purchase's answer: 30 gems granted, 130 gems held after it (the code given, success by
+// default).
 S::Reward_Product Bought(S::ErrorCode code = S::ErrorCode::SUCCESS);
 using Corvel::Outgame::Process_Outgame;
 

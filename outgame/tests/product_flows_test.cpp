@@ -12,17 +12,16 @@
 #include "data/client/manager_client_info.h"
 #include "data/info/product_offer_containers.h"
 #include "engine/platform/application.h"
+#include "events/queue/event_catalogue.h"
+#include "lobby/manager_lobby_event_popup.h"
 #include "net/protocol/cash_records.h"
 #include "net/protocol/lobby_records.h"
 #include "net/protocol/shop_products.h"
 #include "outgame/tests/outgame_flow_fixture.h"
 #include "services/open_url.h"
-#include "shop/payment/setting_payments.h"
 #include "shop/payment/popup_ui_shop_binding.h"
 #include "shop/payment/popup_ui_shop_payment.h"
-#include "data/info/product_offer_containers.h"
-#include "events/queue/event_catalogue.h"
-#include "lobby/manager_lobby_event_popup.h"
+#include "shop/payment/setting_payments.h"
 #include "ui/kit/manager_sound.h"
 
 namespace product_flows_test {
@@ -81,11 +80,13 @@ TEST_F(ProductFlowsTest, AFreeClaimIsOneCardPurchaseThatAppliesReloadsAndReserve
     auto task = Outgame().OpenSpecialProductPopup(Product(42, true), 3, reserve, Record());
     ASSERT_TRUE(Run(task));
     EXPECT_TRUE(script_->CallsOf("Ready_Purchase").empty()) << "a free product is never prepared";
-    EXPECT_EQ(script_->CallsOf("CardPurchase"), std::vector<std::string>{"1,\"\",\"\",\"\",\"\",42,3,false"});
+    EXPECT_EQ(script_->CallsOf("CardPurchase"),
+              std::vector<std::string>{"1,\"\",\"\",\"\",\"\",42,3,false"});
     EXPECT_EQ(script_->CallsOf("GetSpecialProductList").size(), 1u);
     EXPECT_TRUE(Played("S_BONUSHIT"));
     EXPECT_EQ(Manager_Client_Info::Instance().Info_User_Currency().Gem(), 130);
-    EXPECT_EQ(Queued(), reserve ? std::vector<std::string>{"Reward_Collect"} : std::vector<std::string>{});
+    EXPECT_EQ(Queued(),
+              reserve ? std::vector<std::string>{"Reward_Collect"} : std::vector<std::string>{});
     EXPECT_EQ(answers_, std::vector<int>{0});
     EXPECT_TRUE(boxes_.empty());
   }
@@ -103,7 +104,9 @@ TEST_F(ProductFlowsTest, AHeldOfferIsQueuedForPaymentAndBoughtThroughTheSameRoad
   Process_Outgame::Popup_Reserve_Special_Product_Payment(offer, 4, Record(), true);
   const auto payments = testing_support::QueuedEvents([](const Ev::IEvent& event) -> std::string {
     auto* payment = dynamic_cast<const Ev::Popup_Reserve_Special_Product_Payment*>(&event);
-    return payment ? std::to_string(payment->ProductInfo->product_id) + "/" + std::to_string(payment->BundleId) : "other";
+    return payment ? std::to_string(payment->ProductInfo->product_id) + "/" +
+                         std::to_string(payment->BundleId)
+                   : "other";
   });
   EXPECT_EQ(payments, (std::vector<std::string>{"42/4", "other", "42/3"}));
   Ev::Manager_Event::Instance()->CancelAll();
@@ -111,12 +114,15 @@ TEST_F(ProductFlowsTest, AHeldOfferIsQueuedForPaymentAndBoughtThroughTheSameRoad
   script_->Answer(kCard, Bought());
   auto task = Outgame().OpenSpecialProductPopup(offer, 3, false, Record());
   ASSERT_TRUE(Run(task));
-  EXPECT_EQ(script_->CallsOf("CardPurchase"), std::vector<std::string>{"1,\"\",\"\",\"\",\"\",42,3,false"});
+  EXPECT_EQ(script_->CallsOf("CardPurchase"),
+            std::vector<std::string>{"1,\"\",\"\",\"\",\"\",42,3,false"});
   EXPECT_EQ(answers_, std::vector<int>{0});
   // A missing offer buys nothing and calls nobody, on either road.
-  auto none = Outgame().OpenSpecialProductPopup(std::shared_ptr<Corvel::Data::Info_Special_Product>(), 3, false, Record());
+  auto none = Outgame().OpenSpecialProductPopup(
+      std::shared_ptr<Corvel::Data::Info_Special_Product>(), 3, false, Record());
   ASSERT_TRUE(Run(none));
-  auto noneWeb = Outgame().WebViewPurchase(std::shared_ptr<Corvel::Data::Info_Special_Product>(), 3, false, Record());
+  auto noneWeb = Outgame().WebViewPurchase(std::shared_ptr<Corvel::Data::Info_Special_Product>(), 3,
+                                           false, Record());
   ASSERT_TRUE(Run(noneWeb));
   EXPECT_EQ(script_->CallsOf("CardPurchase").size(), 1u);
   EXPECT_TRUE(script_->CallsOf("Ready_Paypal_Purchase").empty());
@@ -142,7 +148,8 @@ TEST_F(ProductFlowsTest, ARefusedFreeClaimShowsItsBoxAndStillCallsBack) {
   };
   const std::vector<Case> cases = {
       {"limit used up", S::ErrorCode::EXCEEDED_PURCHASE_LIMIT, true, ""},
-      {"frozen card", S::ErrorCode::NOT_FOUND_BRAINTREE_BADREQUEST, false, "<error_popup_frozencard_text>"},
+      {"frozen card", S::ErrorCode::NOT_FOUND_BRAINTREE_BADREQUEST, false,
+       "<error_popup_frozencard_text>"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -181,7 +188,8 @@ TEST_F(ProductFlowsTest, APreparedPurchaseOpensTheCardEntryOrTheSavedCardByTheAn
       {"saved card", S::ErrorCode::SUCCESS, "tok_9", false, "Popup_UI_Shop_Binding"},
       {"no saved card", S::ErrorCode::SUCCESS, "", false, "Popup_UI_Shop_Payment"},
       {"direct payment locked", S::ErrorCode::SUCCESS, "tok_9", true, "Popup_UI_Shop_Payment"},
-      {"no card payment yet", S::ErrorCode::NOT_FOUND_BRAINTREE_PURCHASE, "tok_9", false, "Popup_UI_Shop_Payment"},
+      {"no card payment yet", S::ErrorCode::NOT_FOUND_BRAINTREE_PURCHASE, "tok_9", false,
+       "Popup_UI_Shop_Payment"},
       {"limit without details", S::ErrorCode::CUSTOMER_PURCHASE_LIMIT, "tok_9", false, ""},
       {"other refusal", S::ErrorCode::NOT_FOUND_PRODUCT_ID, "tok_9", false, ""},
   };
@@ -241,9 +249,10 @@ TEST_F(ProductFlowsTest, APreparedPurchaseOpensTheCardEntryOrTheSavedCardByTheAn
     }
     if (std::string(c.opened) == "Popup_UI_Shop_Binding") {
       EXPECT_EQ(popups_.Opened()[0].params,
-                (std::vector<std::string>{"PRODUCT_ID=42", "BUNDLE_ID=3", "CARD_MASKED=\"**** 4242\"",
-                                          "CARD_TYPE=\"visa\"", "TOKEN=\"tok_9\"", "NEW_CASH=<value>",
-                                          "PURCHASE_COMPLETE_CALLBACK=<value>", "RESERVE_COLLECT_CURRENCY=true"}));
+                (std::vector<std::string>{
+                    "PRODUCT_ID=42", "BUNDLE_ID=3", "CARD_MASKED=\"**** 4242\"",
+                    "CARD_TYPE=\"visa\"", "TOKEN=\"tok_9\"", "NEW_CASH=<value>",
+                    "PURCHASE_COMPLETE_CALLBACK=<value>", "RESERVE_COLLECT_CURRENCY=true"}));
     }
   }
   EXPECT_TRUE(answers_.empty()) << "the payment popups call back, not the flow";
@@ -265,9 +274,10 @@ TEST_F(ProductFlowsTest, TheDepositLimitExplainsItselfAndItsHelpButtonOpensTheSu
     ASSERT_TRUE(RunUntil([] { return !Corvel::UIKit::Manager_UI_Popup::OpenBoxes().empty(); }));
     auto* box = Corvel::UIKit::Manager_UI_Popup::OpenBoxes().front();
     EXPECT_EQ(box->TitleKey(), "responsible_gaming_deposit_popup_title");
-    EXPECT_EQ(box->MessageText(),
-              "<responsible_gaming_deposit_popup_text>\n\n<responsible_gaming_deposit_popup_cash_text>\n"
-              "<responsible_gaming_deposit_popup_date_text>");
+    EXPECT_EQ(
+        box->MessageText(),
+        "<responsible_gaming_deposit_popup_text>\n\n<responsible_gaming_deposit_popup_cash_text>\n"
+        "<responsible_gaming_deposit_popup_date_text>");
     EXPECT_FALSE(box->UseClose());
     if (help) {
       box->PressNo();
@@ -308,7 +318,8 @@ TEST_F(ProductFlowsTest, TheOfferReloadAppliesOnlyASuccessAndNeedsNoOpenLobby) {
   S::special_product_list list;
   S::dashboard_product offer;
   offer.product_id = 5;
-  list.special_offer_list = rt::NList<S::dashboard_product>(std::vector<S::dashboard_product>{offer});
+  list.special_offer_list =
+      rt::NList<S::dashboard_product>(std::vector<S::dashboard_product>{offer});
   script_->Answer(kOffers, list);
   auto task = Process_Outgame::RefreshSpecialOffer();
   ASSERT_TRUE(Run(task));
@@ -322,15 +333,16 @@ TEST_F(ProductFlowsTest, TheOfferReloadAppliesOnlyASuccessAndNeedsNoOpenLobby) {
   Process_Outgame::RefreshShopTabBanner(true);
 }
 
-
 TEST_F(ProductFlowsTest, AReservedOfferPopupIsRecordedAsOpenedAndAwaited) {
   using Corvel::Outgame::LobbyEvent::Manager_Lobby_Event_Popup;
   auto none = Outgame().OpenReservedSpecialProductPopup(7, "");
   EXPECT_TRUE(none.IsCompleted());
-  EXPECT_FALSE(Manager_Lobby_Event_Popup::Instance().IsOpenedPopup(Corvel::Data::LobbyEventPopupType::SpecialProduct, 7, 0));
+  EXPECT_FALSE(Manager_Lobby_Event_Popup::Instance().IsOpenedPopup(
+      Corvel::Data::LobbyEventPopupType::SpecialProduct, 7, 0));
   auto task = Outgame().OpenReservedSpecialProductPopup(7, "g-offer");
   ASSERT_TRUE(RunUntil([this] { return !popups_.Opened().empty(); }));
-  EXPECT_TRUE(Manager_Lobby_Event_Popup::Instance().IsOpenedPopup(Corvel::Data::LobbyEventPopupType::SpecialProduct, 7, 0));
+  EXPECT_TRUE(Manager_Lobby_Event_Popup::Instance().IsOpenedPopup(
+      Corvel::Data::LobbyEventPopupType::SpecialProduct, 7, 0));
   EXPECT_EQ(popups_.Opened()[0].guid, "g-offer");
   EXPECT_EQ(popups_.Opened()[0].params, std::vector<std::string>{"EventIndex=7"});
   EXPECT_FALSE(task.IsCompleted());

@@ -10,12 +10,12 @@
 #include "data/client/manager_client_info.h"
 #include "data/info/notice_red_dot_containers.h"
 #include "data/info/quest_containers.h"
+#include "engine/core/scene_object.h"
 #include "events/queue/lobby_start_events.h"
 #include "events/queue/quest_events.h"
+#include "net/protocol/lobby_records.h"
 #include "net/protocol/quest_records.h"
 #include "outgame/tests/outgame_flow_fixture.h"
-#include "engine/core/scene_object.h"
-#include "net/protocol/lobby_records.h"
 #include "quests/quest/quest_ui_lobby_tab.h"
 #include "quests/quest/renewal_ui_quest_list.h"
 #include "ui/kit/manager_indicator.h"
@@ -88,8 +88,10 @@ TEST_F(QuestFlowsTest, ACollectedQuestClearsItsRedDotThenShowsItsRewardBeforeThe
   EXPECT_TRUE(Corvel::UIKit::Manager_Indicator::IsShown());
   ASSERT_TRUE(Run(task));
   EXPECT_FALSE(failed);
-  EXPECT_EQ(script_->Calls(), (std::vector<std::string>{"ClearReddot(2)", "Complete_Lobby_Quest_V2(5,0,false)"}));
-  EXPECT_EQ(QueuedWithFields(), (std::vector<std::string>{"Reward_Collect(1)", "Gauge_Increase_Normal_Quest(5)"}));
+  EXPECT_EQ(script_->Calls(),
+            (std::vector<std::string>{"ClearReddot(2)", "Complete_Lobby_Quest_V2(5,0,false)"}));
+  EXPECT_EQ(QueuedWithFields(),
+            (std::vector<std::string>{"Reward_Collect(1)", "Gauge_Increase_Normal_Quest(5)"}));
   EXPECT_TRUE(QuestHeld(5));
   EXPECT_TRUE(boxes_.empty());
 }
@@ -98,7 +100,8 @@ TEST_F(QuestFlowsTest, ARefusedQuestIsAppliedResyncsTheWalletAndFailsBeforeItsBo
   script_->Answer(kComplete, Completed(S::ErrorCode::INVALID_PARAM, 5));
   std::vector<std::string> seen;
   auto task = Outgame().Complete_Lobby_Quest(5, 0, false, [&seen] {
-    seen.push_back(Corvel::UIKit::Manager_UI_Popup::OpenBoxes().empty() ? "failed, no box yet" : "failed after the box");
+    seen.push_back(Corvel::UIKit::Manager_UI_Popup::OpenBoxes().empty() ? "failed, no box yet"
+                                                                        : "failed after the box");
   });
   ASSERT_TRUE(Run(task));
   EXPECT_EQ(seen, std::vector<std::string>{"failed, no box yet"});
@@ -129,7 +132,8 @@ TEST_F(QuestFlowsTest, TheTabCollectsEveryFinishedQuestAndTheMainRewardItsOwn) {
   ASSERT_TRUE(Run(tab));
   auto main = Outgame().LobbyQuestMainComplete(8, nullptr);
   ASSERT_TRUE(Run(main));
-  EXPECT_EQ(script_->CallsOf("Complete_Lobby_Quest_V2"), (std::vector<std::string>{"8,-1,false", "8,0,false"}));
+  EXPECT_EQ(script_->CallsOf("Complete_Lobby_Quest_V2"),
+            (std::vector<std::string>{"8,-1,false", "8,0,false"}));
 }
 
 TEST_F(QuestFlowsTest, TheQuestListCallsBackWithoutAnAnswerTheAchievementListDoesNot) {
@@ -203,7 +207,8 @@ TEST_F(QuestFlowsTest, TheLobbysQuestTabRedrawsItsListUnlessItIsLocked) {
   Process_Outgame::RefreshLobbyQuestInfo();  // no tab: nothing
   eng::SceneObject* object = eng::SceneObject::Create("Quest_UI_Lobby_Tab");
   auto* tab = object->AddComponent<Corvel::Quest::Quest_UI_Lobby_Tab>();
-  tab->_uiQuestListRenewal = eng::SceneObject::Create("QuestList", object)->AddComponent<Corvel::Quest::Renewal_UI_Quest_List>();
+  tab->_uiQuestListRenewal = eng::SceneObject::Create("QuestList", object)
+                                 ->AddComponent<Corvel::Quest::Renewal_UI_Quest_List>();
   Process_Outgame::RefreshLobbyQuestInfo();
   EXPECT_EQ(tab->QuestListRefreshes(), 1);
   // The "MISSIONS_TAB" switch locks the tab: no redraw.

@@ -13,14 +13,14 @@
 #include "data/client/manager_client_info.h"
 #include "data/info/container_cash_mine_info.h"
 #include "data/info/container_game_room_result_info.h"
-#include "engine/platform/stored_settings.h"
-#include "net/protocol/vip_records.h"
 #include "data/tables/lookup_tables.h"
 #include "data/tables/manager_table_data.h"
+#include "engine/platform/stored_settings.h"
 #include "events/queue/event_catalogue.h"
 #include "net/protocol/game_room_records.h"
 #include "net/protocol/lobby_records.h"
 #include "net/protocol/reward_records.h"
+#include "net/protocol/vip_records.h"
 #include "outgame/tests/outgame_flow_fixture.h"
 
 namespace results_tip_flows_test {
@@ -47,7 +47,8 @@ void Hold(std::vector<S::Info_Game_Room_Result> rows) {
 
 std::vector<std::string> HeldIds() {
   std::vector<std::string> ids;
-  for (const auto& row : Manager_Client_Info::Instance().Container_Game_Room_Result_Info()->Container()) {
+  for (const auto& row :
+       Manager_Client_Info::Instance().Container_Game_Room_Result_Info()->Container()) {
     ids.push_back(row->room_id.Value());
   }
   return ids;
@@ -88,7 +89,9 @@ class ResultsTipFlowsTest : public OutgameFlowTest {
     record->Value = rt::NStr(value);
     Constants()->AddData(record);
   }
-  static Corvel::Data::Info_User_Local& Local() { return Manager_Client_Info::Instance().Info_User_Local(); }
+  static Corvel::Data::Info_User_Local& Local() {
+    return Manager_Client_Info::Instance().Info_User_Local();
+  }
   // The room of each WinnersTip waiting, head first.
   static std::vector<std::string> Tips() {
     std::vector<std::string> rooms;
@@ -141,8 +144,8 @@ TEST_F(ResultsTipFlowsTest, TheNextPageEndsOnAnyRefusalAndBoxesAllButNotFound) {
     boxes_.clear();
     script_->Answer(kPage, Page(c.code, {Row("n2", S::GameRoomStatus::CLOSE, 1)}));
     std::vector<State> states;
-    auto task = Outgame().AppendList_Game_Room_Result_Info(1, rt::DateTime(2026, 3, 1),
-                                                           [&states](State state) { states.push_back(state); });
+    auto task = Outgame().AppendList_Game_Room_Result_Info(
+        1, rt::DateTime(2026, 3, 1), [&states](State state) { states.push_back(state); });
     ASSERT_TRUE(Run(task));
     Settle(3);
     EXPECT_EQ(states, std::vector<State>{c.state});
@@ -176,16 +179,32 @@ TEST_F(ResultsTipFlowsTest, ATipFollowsTheSetRunOfLostUntippedGames) {
     std::vector<std::string> tips;
   };
   const auto lost = S::GameRoomStatus::CLOSE;
-  const std::vector<S::Info_Game_Room_Result> threeLost = {Row("a", lost, 3), Row("c", lost, 1), Row("b", lost, 2),
+  const std::vector<S::Info_Game_Room_Result> threeLost = {Row("a", lost, 3), Row("c", lost, 1),
+                                                           Row("b", lost, 2),
                                                            Row("z", S::GameRoomStatus::COLLECT, 9)};
   const std::vector<Case> cases = {
       {"three lost", "3", threeLost, nullptr, false, {"c"}},
       {"one tipped", "3", threeLost, "b", false, {}},
-      {"a win among them", "3", {Row("a", lost, 3), Row("c", lost, 1), Row("b", S::GameRoomStatus::COLLECT, 2)}, nullptr, false, {}},
+      {"a win among them",
+       "3",
+       {Row("a", lost, 3), Row("c", lost, 1), Row("b", S::GameRoomStatus::COLLECT, 2)},
+       nullptr,
+       false,
+       {}},
       {"too few", "3", {Row("a", lost, 3), Row("c", lost, 1)}, nullptr, false, {}},
       {"locked", "3", threeLost, nullptr, true, {}},
-      {"constant missing", nullptr, {Row("w", S::GameRoomStatus::COLLECT, 1)}, nullptr, false, {"w"}},
-      {"constant missing, nothing decided", nullptr, {Row("p", S::GameRoomStatus::PENDING, 1)}, nullptr, false, {}},
+      {"constant missing",
+       nullptr,
+       {Row("w", S::GameRoomStatus::COLLECT, 1)},
+       nullptr,
+       false,
+       {"w"}},
+      {"constant missing, nothing decided",
+       nullptr,
+       {Row("p", S::GameRoomStatus::PENDING, 1)},
+       nullptr,
+       false,
+       {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -227,7 +246,8 @@ TEST_F(ResultsTipFlowsTest, TheTipOpensWithItsTextsAndMarksTheRoomAndNoMoreTipsO
   ASSERT_EQ(popups_.Opened().size(), 1u);
   EXPECT_EQ(popups_.Opened()[0].guid, "g-tip");
   EXPECT_EQ(popups_.Opened()[0].params,
-            (std::vector<std::string>{"Profile=<value>", "TipText=\"Aim for the corners\"", "SubText=\"from the winner\""}));
+            (std::vector<std::string>{"Profile=<value>", "TipText=\"Aim for the corners\"",
+                                      "SubText=\"from the winner\""}));
   EXPECT_TRUE(Local().DidShowWinnersTip("t1"));
 
   script_->Code<S::WinnersTip>(kTip, S::ErrorCode::NO_MORE_WINNNERSTIP);
@@ -273,7 +293,8 @@ class CashMineFlowsTest : public ResultsTipFlowsTest {
   static std::vector<int32_t> MineLeaderboards() {
     std::vector<int32_t> mines;
     Ev::Manager_Event::Instance()->ForEach([&mines](const std::shared_ptr<Ev::IEvent>& event) {
-      if (auto* open = dynamic_cast<Ev::Popup_Open_Cash_Mine_Leaderboard*>(event.get())) mines.push_back(open->MineIndex);
+      if (auto* open = dynamic_cast<Ev::Popup_Open_Cash_Mine_Leaderboard*>(event.get()))
+        mines.push_back(open->MineIndex);
     });
     return mines;
   }

@@ -21,14 +21,14 @@
 #include "engine/core/log.h"
 #include "engine/platform/stored_settings.h"
 #include "engine/sdk/local_notification_sdk.h"
-#include "foundation/util/foundation_ports.h"
-#include "services/manager_local_notification.h"
 #include "events/queue/event_catalogue.h"
 #include "events/queue/manager_event.h"
+#include "foundation/util/foundation_ports.h"
 #include "lobby/manager_lobby_event.h"
 #include "net/protocol/game_room_records.h"
 #include "net/protocol/tour_records.h"
 #include "outgame/tests/outgame_flow_fixture.h"
+#include "services/manager_local_notification.h"
 #include "ui/kit/ui_corvel.h"
 
 namespace room_prize_flows_test {
@@ -58,7 +58,8 @@ rt::Ref<S::Currency_Info> Currency(const char* cash, int64_t gem) {
   return currency;
 }
 
-S::Collect Collected(std::vector<S::ItemTypeValue> rewards, rt::Ref<S::Currency_Info> currency = nullptr) {
+S::Collect Collected(std::vector<S::ItemTypeValue> rewards,
+                     rt::Ref<S::Currency_Info> currency = nullptr) {
   S::Collect answer;
   answer.rewards = rt::NList<S::ItemTypeValue>(std::move(rewards));
   answer.changedCurrency = std::move(currency);
@@ -80,7 +81,8 @@ void HoldResults(std::vector<S::Info_Game_Room_Result> rows) {
 }
 
 S::GameRoomStatus StatusOf(const char* roomId) {
-  const auto row = Manager_Client_Info::Instance().Container_Game_Room_Result_Info()->GetData(rt::NStr(std::string(roomId)));
+  const auto row = Manager_Client_Info::Instance().Container_Game_Room_Result_Info()->GetData(
+      rt::NStr(std::string(roomId)));
   return row ? row->gameRoomStatus : S::GameRoomStatus::INVALID_GAME;
 }
 
@@ -94,7 +96,8 @@ class RoomPrizeFlowsTest : public OutgameFlowTest {
     Manager_Client_Info::Instance().Info_User_Currency().Set(Currency("1", 10));
     eng::StoredSettings::Shared().DeleteKey(Process_Outgame::Popup_Recommend_PushKey);
     Constants()->Clear();
-    HoldResults({Row("r1", S::GameRoomStatus::COLLECT, 2), Row("r2", S::GameRoomStatus::REFUND, 0)});
+    HoldResults(
+        {Row("r1", S::GameRoomStatus::COLLECT, 2), Row("r2", S::GameRoomStatus::REFUND, 0)});
   }
   void TearDown() override {
     Constants()->Clear();
@@ -119,11 +122,14 @@ class RoomPrizeFlowsTest : public OutgameFlowTest {
   // Collects r1 and writes down, when the callback comes, its value and what was queued.
   eng::task::Task<void> CollectR1(bool reserve, S::TUTORIAL_TYPE tutorial = S::TUTORIAL_TYPE::NONE,
                                   int32_t league = 0, bool checkLocation = true) {
-    return Outgame().Reward_Collect("r1", checkLocation, tutorial, [this](bool done) {
-      results_.push_back(done);
-      queuedAtCallback_ = Queued();
-      boxesAtCallback_ = boxes_.size();
-    }, reserve, false, league);
+    return Outgame().Reward_Collect(
+        "r1", checkLocation, tutorial,
+        [this](bool done) {
+          results_.push_back(done);
+          queuedAtCallback_ = Queued();
+          boxesAtCallback_ = boxes_.size();
+        },
+        reserve, false, league);
   }
   std::vector<bool> results_;
   std::vector<std::string> queuedAtCallback_;
@@ -149,10 +155,12 @@ TEST_F(RoomPrizeFlowsTest, AReservedCollectAppliesMarksCountsTheAdvertAndCallsBa
   ASSERT_TRUE(Run(task));
   EXPECT_EQ(script_->CallsOf("Collect_V2"), std::vector<std::string>{"\"r1\",false"});
   EXPECT_EQ(results_, std::vector<bool>{true});
-  EXPECT_TRUE(eng::StoredSettings::Shared().HasKey(adsKey)) << "the league's watched advert is counted";
+  EXPECT_TRUE(eng::StoredSettings::Shared().HasKey(adsKey))
+      << "the league's watched advert is counted";
   eng::StoredSettings::Shared().DeleteKey(adsKey);
   EXPECT_EQ(Manager_Client_Info::Instance().Info_User_Currency().Get()->gem, 15);
-  EXPECT_EQ(StatusOf("r1"), S::GameRoomStatus::CLOSE) << "the collected room is no longer collectable";
+  EXPECT_EQ(StatusOf("r1"), S::GameRoomStatus::CLOSE)
+      << "the collected room is no longer collectable";
   // The rewards wait at the head; the push recommendation waits at the back.
   ASSERT_FALSE(queuedAtCallback_.empty());
   EXPECT_EQ(queuedAtCallback_.front(), "Reward_Collect");
@@ -161,17 +169,22 @@ TEST_F(RoomPrizeFlowsTest, AReservedCollectAppliesMarksCountsTheAdvertAndCallsBa
   EXPECT_TRUE(boxes_.empty());
 }
 
-TEST_F(RoomPrizeFlowsTest, ACollectShownAtOnceShowsItsRewardsBeforeTheCallbackAndCountsTheCashMission) {
+TEST_F(RoomPrizeFlowsTest,
+       ACollectShownAtOnceShowsItsRewardsBeforeTheCallbackAndCountsTheCashMission) {
   int awards = 0;
   Process_Outgame::SetCashMissionHost([&awards] { ++awards; });
   script_->Answer(kCollect, Collected({Reward(S::REWARD_TYPE::GEM, "5")}, Currency("1", 15)));
   eng::LogCapture logs;
   bool shownAtCallback = false;
-  auto task = Outgame().Reward_Collect("r1", true, S::TUTORIAL_TYPE::NONE, [&](bool done) {
-    results_.push_back(done);
-    shownAtCallback = logs.Contains(eng::LogLevel::Error, "[Collect_UI_Currency] the collect popup cannot be opened");
-    queuedAtCallback_ = Queued();
-  }, false, false, 0);
+  auto task = Outgame().Reward_Collect(
+      "r1", true, S::TUTORIAL_TYPE::NONE,
+      [&](bool done) {
+        results_.push_back(done);
+        shownAtCallback = logs.Contains(eng::LogLevel::Error,
+                                        "[Collect_UI_Currency] the collect popup cannot be opened");
+        queuedAtCallback_ = Queued();
+      },
+      false, false, 0);
   ASSERT_TRUE(Run(task));
   Process_Outgame::SetCashMissionHost(nullptr);
   EXPECT_EQ(results_, std::vector<bool>{true});
@@ -196,7 +209,8 @@ TEST_F(RoomPrizeFlowsTest, LeagueZeroCountsNoAdvert) {
   EXPECT_FALSE(eng::StoredSettings::Shared().HasKey(adsKey));
 }
 
-TEST_F(RoomPrizeFlowsTest, ThePushRecommendationIsReservedOncePerInstallationAndNeverForATutorialRoom) {
+TEST_F(RoomPrizeFlowsTest,
+       ThePushRecommendationIsReservedOncePerInstallationAndNeverForATutorialRoom) {
   script_->Answer(kCollect, Collected({Reward(S::REWARD_TYPE::GEM, "5")}));
   auto tutorial = CollectR1(true, S::TUTORIAL_TYPE::T2);
   ASSERT_TRUE(Run(tutorial));
@@ -274,16 +288,19 @@ TEST_F(RoomPrizeFlowsTest, AnAdvertRefundSendsTheAdvertCallAndTakesItsCounters) 
   script_->Answer(kAdRefund, answer);
   script_->Answer(kRefund, S::Refund{});
   std::vector<bool> done;
-  auto ad = Outgame().GetRefund("r2", false, [&done](bool ok) { done.push_back(ok); }, true, true);
+  auto ad = Outgame().GetRefund(
+      "r2", false, [&done](bool ok) { done.push_back(ok); }, true, true);
   ASSERT_TRUE(Run(ad));
-  auto plain = Outgame().GetRefund("r2", false, [&done](bool ok) { done.push_back(ok); }, true, false);
+  auto plain = Outgame().GetRefund(
+      "r2", false, [&done](bool ok) { done.push_back(ok); }, true, false);
   ASSERT_TRUE(Run(plain));
   EXPECT_EQ(script_->Calls(), (std::vector<std::string>{"RefundByAd(\"r2\")", "Refund(\"r2\")"}));
   EXPECT_EQ(done, (std::vector<bool>{true, true}));
   ASSERT_TRUE(Manager_Client_Info::Instance().Info_User_Ad_Refund().Get());
   EXPECT_EQ(Manager_Client_Info::Instance().Info_User_Ad_Refund().Get()->refundCount, 1);
   EXPECT_EQ(Manager_Client_Info::Instance().Info_User_Currency().Cash(), rt::Decimal::Parse("3"));
-  EXPECT_EQ(StatusOf("r2"), S::GameRoomStatus::FAILED_TO_FIND) << "the refunded room is no longer refundable";
+  EXPECT_EQ(StatusOf("r2"), S::GameRoomStatus::FAILED_TO_FIND)
+      << "the refunded room is no longer refundable";
 }
 
 TEST_F(RoomPrizeFlowsTest, CollectAllAsksForARatingForTheFirstCollectableRoomWithinTheRank) {
@@ -298,7 +315,8 @@ TEST_F(RoomPrizeFlowsTest, CollectAllAsksForARatingForTheFirstCollectableRoomWit
   ASSERT_TRUE(Run(task));
   EXPECT_EQ(done, std::vector<bool>{true});
   Ev::Manager_Event::Instance()->ForEach([&rateUsRoom](const std::shared_ptr<Ev::IEvent>& event) {
-    if (auto* rateUs = dynamic_cast<Ev::Event_Auto_Rate_Us*>(event.get()); rateUs && rateUsRoom.empty()) {
+    if (auto* rateUs = dynamic_cast<Ev::Event_Auto_Rate_Us*>(event.get());
+        rateUs && rateUsRoom.empty()) {
       rateUsRoom = rateUs->RoomId;
     }
   });
@@ -375,14 +393,17 @@ TEST_F(TourPrizeFlowsTest, APrizeIsAskedForByTheTourAloneThenReservedAndTheEvent
   eng::ObjPtr<Corvel::UIKit::UICorvelPopup> watched(popup);
   // A prize without cash asks nothing of a banned player.
   Ban();
-  const int32_t refreshes = Corvel::Outgame::LobbyEvent::Manager_Lobby_Event::Instance().RefreshCount();
-  auto task = Outgame().OnReward_Collect_Corvel_Tour(watched, 31, {Reward(S::REWARD_TYPE::GEM, "5")});
+  const int32_t refreshes =
+      Corvel::Outgame::LobbyEvent::Manager_Lobby_Event::Instance().RefreshCount();
+  auto task =
+      Outgame().OnReward_Collect_Corvel_Tour(watched, 31, {Reward(S::REWARD_TYPE::GEM, "5")});
   ASSERT_TRUE(Run(task));
   Settle(3);
   const auto calls = script_->Calls();
   ASSERT_FALSE(calls.empty());
   EXPECT_EQ(calls.front(), "CorvelTourGetReward(31)");
-  EXPECT_EQ(Corvel::Outgame::LobbyEvent::Manager_Lobby_Event::Instance().RefreshCount(), refreshes + 1)
+  EXPECT_EQ(Corvel::Outgame::LobbyEvent::Manager_Lobby_Event::Instance().RefreshCount(),
+            refreshes + 1)
       << "the lobby's events are refreshed";
   EXPECT_FALSE(watched && watched->IsOpened());
   EXPECT_TRUE(boxes_.empty());
@@ -420,13 +441,15 @@ TEST_F(TourPrizeFlowsTest, ACashPrizeShowsABannedPlayerTheBanBoxAndIsNotAskedFor
   eng::ObjPtr<Corvel::UIKit::UICorvelPopup> watched(popup);
   Ban();
   answerBoxes_ = false;
-  auto task = Outgame().OnReward_Collect_Corvel_Tour(watched, 31, {Reward(S::REWARD_TYPE::CASH, "2.5")});
+  auto task =
+      Outgame().OnReward_Collect_Corvel_Tour(watched, 31, {Reward(S::REWARD_TYPE::CASH, "2.5")});
   ASSERT_TRUE(RunUntil([&] { return !boxes_.empty(); }, 10.0));
   EXPECT_EQ(boxes_[0].titleKey, "cashban_popup_title");
   EXPECT_TRUE(script_->Calls().empty()) << "nothing is asked for while the ban box is up";
   answerBoxes_ = true;
   ASSERT_TRUE(Run(task));
-  EXPECT_TRUE(script_->CallsOf("CorvelTourGetReward").empty()) << "a denied player's cash prize is not requested";
+  EXPECT_TRUE(script_->CallsOf("CorvelTourGetReward").empty())
+      << "a denied player's cash prize is not requested";
   Settle(3);
   EXPECT_TRUE(Queued().empty());
   EXPECT_FALSE(watched && watched->IsOpened());
@@ -454,7 +477,8 @@ TEST_F(TourPrizeFlowsTest, TheTourListIsAppliedBeforeTheCallbackAndARefusalOnlyB
   int calls = 0;
   auto task = Outgame().GetInfo_Corvel_Tour([&] {
     ++calls;
-    heldAtCallback = Manager_Client_Info::Instance().Container_Corvel_Tour_Info()->GetData(31) != nullptr;
+    heldAtCallback =
+        Manager_Client_Info::Instance().Container_Corvel_Tour_Info()->GetData(31) != nullptr;
   });
   ASSERT_TRUE(Run(task));
   EXPECT_EQ(calls, 1);
@@ -510,7 +534,8 @@ TEST_F(TourPrizeFlowsTest, APopupDestroyedWhileItsPrizeIsReportedEndsCleanly) {
     const char* name;
     bool refused;
   };
-  for (const Case& c : {Case{"while the refusal box shows", true}, Case{"while the request runs", false}}) {
+  for (const Case& c :
+       {Case{"while the refusal box shows", true}, Case{"while the request runs", false}}) {
     SCOPED_TRACE(c.name);
     boxes_.clear();
     S::Reward_Corvel_Tour answer;
@@ -539,11 +564,14 @@ namespace room_prize_flows_test {
 class WithdrawReminderTest : public RoomPrizeFlowsTest {
  protected:
   void Table(bool enabled) {
-    const auto table = PackageFolder() / "Assets/TableData/Resources/Data_Resources/Data_Local_Notification.json";
+    const auto table =
+        PackageFolder() / "Assets/TableData/Resources/Data_Resources/Data_Local_Notification.json";
     std::filesystem::create_directories(table.parent_path());
-    std::ofstream(table) << R"([{"ID":1,"NotificationType":100000009,"Code":")" << Corvel::Util::FoundationPorts::GameCode()
-                         << R"(","TITLE":"withdraw_title","SHORT_MSG":"withdraw_body","IntervalTime":"02:00:00","Enable":)"
-                         << (enabled ? "true" : "false") << "}]";
+    std::ofstream(table)
+        << R"([{"ID":1,"NotificationType":100000009,"Code":")"
+        << Corvel::Util::FoundationPorts::GameCode()
+        << R"(","TITLE":"withdraw_title","SHORT_MSG":"withdraw_body","IntervalTime":"02:00:00","Enable":)"
+        << (enabled ? "true" : "false") << "}]";
     Corvel::Data::Manager_Table_Data::Instance().Container_Local_Notification()->Load();
     auto& notifications = Corvel::Plugins::Manager_Local_Notification::Instance();
     if (!notifications.IsInitialized()) notifications.Initialize();
@@ -591,7 +619,8 @@ TEST_F(TourPrizeFlowsTest, TheReservedRankingOpensOnlyForAHeldTourWithItsTemplat
   S::dashboard_corvel_tour tour;
   tour.corvel_tour_id = 31;
   Manager_Client_Info::Instance().Container_Corvel_Tour_Info()->Apply(tour);
-  for (auto [index, guid] : {std::pair<int32_t, const char*>{32, "g-tour"}, std::pair<int32_t, const char*>{31, ""}}) {
+  for (auto [index, guid] :
+       {std::pair<int32_t, const char*>{32, "g-tour"}, std::pair<int32_t, const char*>{31, ""}}) {
     auto none = Outgame().OpenCorvelTourLeaderboardPopup(index, guid);
     ASSERT_TRUE(Run(none));
   }

@@ -76,7 +76,8 @@ TEST_F(SeasonalFlowsTest, TheTabCollectSendsEverySeasonalQuestAndAppliesNothing)
   auto task = Outgame().LobbySeasonalTabComplete();
   ASSERT_TRUE(Run(task));
   ASSERT_NE(task.GetResult(), nullptr);
-  EXPECT_EQ(script_->Calls(), (std::vector<std::string>{"ClearReddot(2)", "Complete_Lobby_Seasonal(0,0)"}));
+  EXPECT_EQ(script_->Calls(),
+            (std::vector<std::string>{"ClearReddot(2)", "Complete_Lobby_Seasonal(0,0)"}));
   EXPECT_FALSE(SeasonalHeld(31));
   EXPECT_TRUE(Queued().empty());
   EXPECT_TRUE(boxes_.empty());
@@ -88,8 +89,8 @@ TEST_F(SeasonalFlowsTest, AnAppliedCompletionCallsBackThenQueuesTheLevelUpCheck)
   auto request = Outgame().RequestComplete_Lobby_Seasonal(31, 2);
   ASSERT_TRUE(Run(request));
   std::vector<std::string> queuedAtCallback;
-  auto apply = Outgame().ApplyComplete_Lobby_SeasonalReward(request.GetResult(),
-                                                            [&queuedAtCallback] { queuedAtCallback = Queued(); });
+  auto apply = Outgame().ApplyComplete_Lobby_SeasonalReward(
+      request.GetResult(), [&queuedAtCallback] { queuedAtCallback = Queued(); });
   ASSERT_TRUE(Run(apply));
   EXPECT_TRUE(queuedAtCallback.empty());
   EXPECT_EQ(Queued(), std::vector<std::string>{"Event_Level_Up"});
@@ -99,9 +100,11 @@ TEST_F(SeasonalFlowsTest, AnAppliedCompletionCallsBackThenQueuesTheLevelUpCheck)
 
 TEST_F(SeasonalFlowsTest, ARefusedCompletionIsAppliedResyncsTheWalletAndCallsBackBeforeItsBox) {
   std::vector<std::string> seen;
-  auto apply = Outgame().ApplyComplete_Lobby_SeasonalReward(rt::New<S::Complete_Lobby_Seasonal>(Answer(S::ErrorCode::INVALID_PARAM)), [&seen] {
-    seen.push_back(Corvel::UIKit::Manager_UI_Popup::OpenBoxes().empty() ? "before the box" : "after the box");
-  });
+  auto apply = Outgame().ApplyComplete_Lobby_SeasonalReward(
+      rt::New<S::Complete_Lobby_Seasonal>(Answer(S::ErrorCode::INVALID_PARAM)), [&seen] {
+        seen.push_back(Corvel::UIKit::Manager_UI_Popup::OpenBoxes().empty() ? "before the box"
+                                                                            : "after the box");
+      });
   ASSERT_TRUE(Run(apply));
   EXPECT_EQ(seen, std::vector<std::string>{"before the box"});
   ASSERT_EQ(boxes_.size(), 1u);
@@ -141,7 +144,8 @@ TEST_F(SeasonalFlowsTest, TheCompletionHandsAnyAnswerToTheCollectActionAndNoAnsw
         },
         [&called] { called.push_back("complete"); });
     ASSERT_TRUE(Run(task));
-    const std::string expected = c.answered ? "collect " + std::to_string(static_cast<int>(c.code)) : "complete";
+    const std::string expected =
+        c.answered ? "collect " + std::to_string(static_cast<int>(c.code)) : "complete";
     EXPECT_EQ(called, std::vector<std::string>{expected});
     EXPECT_TRUE(boxes_.empty());
     EXPECT_FALSE(SeasonalHeld(31));
@@ -199,7 +203,8 @@ TEST_F(SeasonalFlowsTest, AnItemOnTheTrackShowsTheUnlockPopupAndAMissingEntryEnd
   const auto& opened = popups_.Opened()[0];
   EXPECT_EQ(opened.layer, eUILayer::SYSTEM);
   EXPECT_EQ(opened.guid, "g-unlock");
-  auto* popup = UIManager::Instance()->GetUIBase<Corvel::Account::Popup_UI_Achievement_Unlock>(eUILayer::SYSTEM);
+  auto* popup = UIManager::Instance()->GetUIBase<Corvel::Account::Popup_UI_Achievement_Unlock>(
+      eUILayer::SYSTEM);
   ASSERT_NE(popup, nullptr);
   EXPECT_TRUE(popup->SkipShortcut());
   ASSERT_EQ(popup->Items().size(), 1u);
@@ -208,13 +213,15 @@ TEST_F(SeasonalFlowsTest, AnItemOnTheTrackShowsTheUnlockPopupAndAMissingEntryEnd
   EXPECT_FALSE(task.IsCompleted()) << "waits for the popup";
   popup->OnClickClose();
   ASSERT_TRUE(Run(task));
-  EXPECT_EQ(Manager_Client_Info::Instance().Info_User_Currency().Gem(), 7) << "the gems after the gap are not collected";
+  EXPECT_EQ(Manager_Client_Info::Instance().Info_User_Currency().Gem(), 7)
+      << "the gems after the gap are not collected";
   EXPECT_TRUE(Manager_Client_Info::Instance().Container_Item_Info()->GetCachedAddItems().empty());
 }
 
 TEST_F(SeasonalFlowsTest, ACurrencyOnTheTrackIsAppliedBeforeItFlies) {
   Currency("10", "6", "4", 7);
-  auto task = Outgame().CollectSeasonalReward({Reward(S::REWARD_TYPE::GEM, "50"), Reward(S::REWARD_TYPE::CASH, "1")});
+  auto task = Outgame().CollectSeasonalReward(
+      {Reward(S::REWARD_TYPE::GEM, "50"), Reward(S::REWARD_TYPE::CASH, "1")});
   ASSERT_TRUE(Run(task));
   EXPECT_EQ(Manager_Client_Info::Instance().Info_User_Currency().Gem(), 57);
   EXPECT_EQ(Manager_Client_Info::Instance().Info_User_Currency().Cash(), rt::Decimal::Parse("11"));
@@ -227,7 +234,8 @@ TEST_F(SeasonalFlowsTest, AnUnlockPopupDestroyedWhileTheCollectionWaitsEndsIt) {
     SCOPED_TRACE(clearStack ? "stack cleared" : "destroyed");
     auto task = Outgame().CollectSeasonalReward({Reward(S::REWARD_TYPE::ITEM, "1203", 1)});
     Frame();
-    auto* popup = UIManager::Instance()->GetUIBase<Corvel::Account::Popup_UI_Achievement_Unlock>(eUILayer::SYSTEM);
+    auto* popup = UIManager::Instance()->GetUIBase<Corvel::Account::Popup_UI_Achievement_Unlock>(
+        eUILayer::SYSTEM);
     ASSERT_NE(popup, nullptr);
     if (clearStack) {
       UIManager::Instance()->Clear(true);
@@ -248,7 +256,8 @@ TEST_F(SeasonalFlowsTest, TheUnlockPopupShowsTheItemsGainedSinceItsLastShowingAn
   }
   auto task = Outgame().OpenAchievementUnlockPopup();
   Frame();
-  auto* popup = UIManager::Instance()->GetUIBase<Corvel::Account::Popup_UI_Achievement_Unlock>(eUILayer::BASE);
+  auto* popup = UIManager::Instance()->GetUIBase<Corvel::Account::Popup_UI_Achievement_Unlock>(
+      eUILayer::BASE);
   ASSERT_NE(popup, nullptr);
   ASSERT_EQ(popup->Items().size(), 2u);
   EXPECT_EQ(popup->Items()[0]->itemId, 1203);

@@ -50,8 +50,9 @@ class SmallFlowsTest : public OutgameFlowTest {
     account.accountUlid = rt::NStr(std::string("01RATER"));
     Manager_Client_Info::Instance().Info_User_Local().ApplyInfo_Account(account);
     Corvel::App::Manager_Time::Instance().SetTimeStamp(rt::DateTime(2026, 3, 14, 10, 0, 0),
-                                                         rt::DateTime(2026, 3, 14, 3, 0, 0));
-    logSink_ = eng::Log::AddSink([this](const eng::LogEntry& entry) { logged_.push_back(entry.message); });
+                                                       rt::DateTime(2026, 3, 14, 3, 0, 0));
+    logSink_ =
+        eng::Log::AddSink([this](const eng::LogEntry& entry) { logged_.push_back(entry.message); });
     Corvel::Plugins::OpenUrl::SetDelay(0);
   }
   void TearDown() override {
@@ -151,7 +152,8 @@ TEST_F(SmallFlowsTest, TheHelpMailNamesTheAccountOnlyWhenSignedInAndTheBalancesO
   Outgame().OpenHelpCS("", "");
   ASSERT_EQ(Opened().size(), 1u);
   const std::string guest = MailBody(Opened().back());
-  EXPECT_EQ(Opened().back().rfind("mailto:support@corvel.example?subject=", 0), 0u) << Opened().back();
+  EXPECT_EQ(Opened().back().rfind("mailto:support@corvel.example?subject=", 0), 0u)
+      << Opened().back();
   EXPECT_EQ(MailSubject(Opened().back()).rfind("<cs_email_title>", 0), 0u);
   EXPECT_EQ(guest.rfind("<cs_email_text>", 0), 0u) << guest;
   EXPECT_EQ(guest.find("User ID : "), std::string::npos);
@@ -205,7 +207,9 @@ TEST_F(SmallFlowsTest, TheNetworkIndicatorAloneDoesNotCountAsAnOpenPopup) {
   PopupTemplate("g-fan", "Popup_UI_Fan_Page");
   Start(R"({"Popup_UI_Fan_Page": "g-fan"})");
   EXPECT_FALSE(Process_Outgame::IsOpenedPopup());
-  ASSERT_NE(UIManager::Instance()->Add<Corvel::UIKit::Indicator_UI>("g-indicator", eUILayer::SYSTEM), nullptr);
+  ASSERT_NE(
+      UIManager::Instance()->Add<Corvel::UIKit::Indicator_UI>("g-indicator", eUILayer::SYSTEM),
+      nullptr);
   EXPECT_FALSE(Process_Outgame::IsOpenedPopup());
   Process_Outgame::OpenFanPagePopup();
   EXPECT_TRUE(Process_Outgame::IsOpenedPopup());
@@ -286,11 +290,13 @@ TEST_F(SmallFlowsTest, RateUsPopupsDestroyedFromTheirOwnCallbacksEndTheFlow) {
     auto task = c.cs ? Outgame().ShowRateUsCSPopup(source) : Outgame().ShowRateUsPopup(source);
     Frame();
     if (c.cs) {
-      auto* popup = UIManager::Instance()->GetUIBase<Corvel::Account::Popup_UI_Rate_Us_CS>(eUILayer::BASE);
+      auto* popup =
+          UIManager::Instance()->GetUIBase<Corvel::Account::Popup_UI_Rate_Us_CS>(eUILayer::BASE);
       ASSERT_NE(popup, nullptr);
       // The form sends only a text, and tells its opener once the server took it.
       script_->Answer("ILobbyService/HelpUsImprove", Corvel::Shared::Base_Response());
-      popup->_inputText.SetComponent(eng::SceneObject::Create("Input", popup->GetSceneObject())->AddComponent<eng::InputField>());
+      popup->_inputText.SetComponent(eng::SceneObject::Create("Input", popup->GetSceneObject())
+                                         ->AddComponent<eng::InputField>());
       popup->_inputText.SetText("More tables");
       popup->OnClickSubmit();
     } else {
@@ -325,8 +331,9 @@ TEST_F(SmallFlowsTest, TheTermsPagesOpenOnTheConfiguredHost) {
   Start();
   Process_Outgame::OpenTermsTOUPopup();
   Process_Outgame::OpenTermsPPPopup();
-  EXPECT_EQ(Opened(), (std::vector<std::string>{"https://legal.example/tou/Terms_and_Conditions.html",
-                                                "https://legal.example/pp/Privacy_Policy.html"}));
+  EXPECT_EQ(Opened(),
+            (std::vector<std::string>{"https://legal.example/tou/Terms_and_Conditions.html",
+                                      "https://legal.example/pp/Privacy_Policy.html"}));
 }
 
 }  // namespace small_flows_test

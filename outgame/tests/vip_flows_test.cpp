@@ -40,7 +40,9 @@ void UnlockRedDot(int32_t count) {
   Manager_Client_Info::Instance().Container_Red_Dot_Info()->Apply(std::vector<S::RedDotInfo>{dot});
 }
 
-void Tier(S::VIP_TIER tier) { Manager_Client_Info::Instance().Info_User_Vip().Tier = tier; }
+void Tier(S::VIP_TIER tier) {
+  Manager_Client_Info::Instance().Info_User_Vip().Tier = tier;
+}
 
 class VipFlowsTest : public OutgameFlowTest {
  protected:
@@ -142,7 +144,8 @@ TEST_F(VipFlowsTest, PurchasePointsFillTheGaugeThroughEachTierPassedBeforeTheRan
   currency_collect_fixture::PlaceCounter<Gauge>(
       Corvel::UIKit::CurrencyEffectType::VipPurchasePoint, "Purchase", true, [&](Gauge& gauge) {
         bar = eng::SceneObject::Create("Bar", gauge.GetSceneObject())->AddComponent<eng::Slider>();
-        percent = eng::SceneObject::Create("Percent", gauge.GetSceneObject())->AddComponent<eng::Label>();
+        percent =
+            eng::SceneObject::Create("Percent", gauge.GetSceneObject())->AddComponent<eng::Label>();
         gauge.ProgressBar = bar.Get();
         gauge.ProgressText = percent.Get();
         gauge.IncreaseDuration = Corvel::Util::Range<float>(0.1f, 0.2f);
@@ -170,7 +173,8 @@ TEST_F(VipFlowsTest, PurchasePointsFillTheGaugeThroughEachTierPassedBeforeTheRan
     if (shown.empty() || shown.back() != percent->Text()) shown.push_back(percent->Text());
     if (bar->Value() + 0.5f < last) ++drops;
     last = bar->Value();
-    for (const auto& popup : popups_.Opened()) rankUpDuringFill |= popup.guid == "g-rank" && bar->Value() != 0.25f;
+    for (const auto& popup : popups_.Opened())
+      rankUpDuringFill |= popup.guid == "g-rank" && bar->Value() != 0.25f;
     return task.IsCompleted();
   }));
   vip.ShowPurchasePointIncrease = false;

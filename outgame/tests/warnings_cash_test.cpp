@@ -86,7 +86,8 @@ TEST_F(WarningsCashTest, TheBanBoxHasNoCloseButtonAndBlocksOnlyCash) {
   auto none = Outgame().CanGetRewardProcess({});
   ASSERT_TRUE(none.IsCompleted());
   EXPECT_TRUE(none.GetResult());
-  auto cash = Outgame().CanGetRewardProcess({Reward(S::REWARD_TYPE::GEM, 3), Reward(S::REWARD_TYPE::REAL_CASH, 1)});
+  auto cash = Outgame().CanGetRewardProcess(
+      {Reward(S::REWARD_TYPE::GEM, 3), Reward(S::REWARD_TYPE::REAL_CASH, 1)});
   ASSERT_TRUE(Run(cash));
   EXPECT_FALSE(cash.GetResult());
   EXPECT_EQ(boxes_.size(), 2u);
@@ -123,7 +124,8 @@ TEST_F(WarningsCashTest, ThePickaxeWarningShowsOnceAtTheLimitAndIsRememberedOnDi
   }
   // Saved at once: a new start reads the mark from the file.
   eng::StoredSettings reread((std::filesystem::path(eng::Application::persistentDataPath()) /
-                              std::string(eng::StoredSettings::kFileName)).string());
+                              std::string(eng::StoredSettings::kFileName))
+                                 .string());
   EXPECT_EQ(reread.GetInt("MaxPickaxeAlarmKey", 0), 1);
 }
 
@@ -149,7 +151,9 @@ TEST_F(WarningsCashTest, TheWaitingAdvertPopupTurnsItsResultIntoOneCallback) {
     bool watched;
     bool callbacks;
   };
-  const Case cases[] = {{"watched", true, true}, {"closed", false, true}, {"watched, no callbacks", true, false},
+  const Case cases[] = {{"watched", true, true},
+                        {"closed", false, true},
+                        {"watched, no callbacks", true, false},
                         {"closed, no callbacks", false, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -186,7 +190,8 @@ TEST_F(WarningsCashTest, TheWaitingAdvertPopupTurnsItsResultIntoOneCallback) {
 TEST_F(WarningsCashTest, AWaitingAdvertPopupThatCannotOpenFailsAtOnce) {
   Start();  // no template for the popup
   bool failed = false;
-  auto task = Outgame().ShowWaitingAdPopup(3, [] { FAIL() << "no video was shown"; }, [&failed] { failed = true; });
+  auto task = Outgame().ShowWaitingAdPopup(
+      3, [] { FAIL() << "no video was shown"; }, [&failed] { failed = true; });
   ASSERT_TRUE(task.IsCompleted());
   EXPECT_TRUE(failed);
 }
@@ -226,8 +231,9 @@ TEST_F(WarningsCashTest, AWaitingAdvertPopupDestroyedFromItsCallbacksEndsTheFlow
 }
 
 TEST_F(WarningsCashTest, RewardSumsGroupCashAndEventPoints) {
-  const auto sum = Process_Outgame::GetRewardSum(
-      {Reward(S::REWARD_TYPE::CASH, 10), Reward(S::REWARD_TYPE::REAL_CASH, 5), Reward(S::REWARD_TYPE::GEM, 3)});
+  const auto sum = Process_Outgame::GetRewardSum({Reward(S::REWARD_TYPE::CASH, 10),
+                                                  Reward(S::REWARD_TYPE::REAL_CASH, 5),
+                                                  Reward(S::REWARD_TYPE::GEM, 3)});
   ASSERT_TRUE(sum.has_value());
   ASSERT_EQ(sum->size(), 2u);
   EXPECT_EQ((*sum)[0].type, S::REWARD_TYPE::REAL_CASH);
@@ -256,7 +262,8 @@ TEST_F(WarningsCashTest, ReservedCollectsGoToTheHeadAndTheSignUpRecommendationTo
   Process_Outgame::ReserveCollectCurrencyProcess({});
   const auto queued = testing_support::QueuedEvents([](const Ev::IEvent& event) {
     if (auto* collect = dynamic_cast<const Ev::Reward_Collect*>(&event)) {
-      return "Reward_Collect(" + std::to_string(static_cast<int>(collect->Data.Rewards.at(0).type)) + ")";
+      return "Reward_Collect(" +
+             std::to_string(static_cast<int>(collect->Data.Rewards.at(0).type)) + ")";
     }
     if (auto* sign = dynamic_cast<const Ev::Up_Recommend_Sign*>(&event)) {
       return "Up_Recommend_Sign(" + sign->Cash.ToString() + ")";
@@ -264,7 +271,8 @@ TEST_F(WarningsCashTest, ReservedCollectsGoToTheHeadAndTheSignUpRecommendationTo
     return std::string("other");
   });
   // The later call shows first; the gems go without a recommendation.
-  EXPECT_EQ(queued, (std::vector<std::string>{"Reward_Collect(2)", "Reward_Collect(1)", "other", "Up_Recommend_Sign(12.5)"}));
+  EXPECT_EQ(queued, (std::vector<std::string>{"Reward_Collect(2)", "Reward_Collect(1)", "other",
+                                              "Up_Recommend_Sign(12.5)"}));
 }
 
 }  // namespace warnings_cash_test

@@ -58,14 +58,17 @@ class WebViewPurchaseTest : public OutgameFlowTest {
     Manager_Client_Info::Instance().Info_User_Lobby().Set(rt::New<S::LobbyInfo>());
     Corvel::Shop::Setting_Payments::SetUrl(kPage);
     script_->Answer(kOffers, S::special_product_list{});
-    logSink_ = eng::Log::AddSink([this](const eng::LogEntry& entry) { logged_.push_back(entry.message); });
+    logSink_ =
+        eng::Log::AddSink([this](const eng::LogEntry& entry) { logged_.push_back(entry.message); });
   }
   void TearDown() override {
     eng::Log::RemoveSink(logSink_);
     Corvel::Shop::Setting_Payments::SetUrl("");
     OutgameFlowTest::TearDown();
   }
-  static View_UI_Common_Web* Page() { return UIManager::Instance()->GetUIBase<View_UI_Common_Web>(eUILayer::BASE); }
+  static View_UI_Common_Web* Page() {
+    return UIManager::Instance()->GetUIBase<View_UI_Common_Web>(eUILayer::BASE);
+  }
   static eng::sdk::WebViewObject* View() {
     View_UI_Common_Web* page = Page();
     auto* web = page ? page->_webView.Get() : nullptr;
@@ -115,7 +118,8 @@ TEST_F(WebViewPurchaseTest, ASuccessFromThePaymentPageCompletesAppliesAndCallsBa
     EXPECT_TRUE(Logged("Apply Reward Complete"));
     EXPECT_TRUE(Logged("Collect Currency Process Complete"));
     EXPECT_EQ(script_->CallsOf("GetSpecialProductList").size(), 1u);
-    EXPECT_EQ(Queued(), reserve ? std::vector<std::string>{"Reward_Collect"} : std::vector<std::string>{});
+    EXPECT_EQ(Queued(),
+              reserve ? std::vector<std::string>{"Reward_Collect"} : std::vector<std::string>{});
     EXPECT_EQ(answers_, std::vector<int>{0});
     EXPECT_TRUE(boxes_.empty());
   }
@@ -124,7 +128,7 @@ TEST_F(WebViewPurchaseTest, ASuccessFromThePaymentPageCompletesAppliesAndCallsBa
 TEST_F(WebViewPurchaseTest, ThePagesOtherWordsEndThePurchaseWithTheirBoxOrQuietly) {
   struct Case {
     const char* word;
-    std::string title;    // "" for no box
+    std::string title;  // "" for no box
     std::string message;
     std::vector<int> answers;
   };
@@ -166,8 +170,9 @@ TEST_F(WebViewPurchaseTest, ASuccessPostedFromAnotherOriginIsIgnored) {
   script_->Answer(kComplete, Bought());
   auto task = Outgame().WebViewPurchase(42, 3, true, Record());
   ASSERT_TRUE(PageLoaded());
-  for (const char* elsewhere : {"https://evil.example/start", "http://pay.example.com/start",
-                                "https://pay.example.com.evil.example/start", "https://pay.example.com:8443/start"}) {
+  for (const char* elsewhere :
+       {"https://evil.example/start", "http://pay.example.com/start",
+        "https://pay.example.com.evil.example/start", "https://pay.example.com:8443/start"}) {
     SCOPED_TRACE(elsewhere);
     View()->Navigate(elsewhere);
     View()->FireJSCall("success");
@@ -208,10 +213,13 @@ TEST_F(WebViewPurchaseTest, AFailedPreparationOrABadPurchaseIdNeverShowsThePage)
     std::string message;
   };
   const std::vector<Case> cases = {
-      {"refused", [&] { script_->Code<S::Ready_Paypal>(kPrepare, S::ErrorCode::INVALID_PARAM); }, 1, ""},
+      {"refused", [&] { script_->Code<S::Ready_Paypal>(kPrepare, S::ErrorCode::INVALID_PARAM); }, 1,
+       ""},
       {"no answer", [&] { script_->None(kPrepare); }, 0, ""},
-      {"purchase id no number", [&] { script_->Answer(kPrepare, Prepared("12ab")); }, 1, "<Unknown_Error>"},
-      {"purchase id too large", [&] { script_->Answer(kPrepare, Prepared("4294967296")); }, 1, "<Unknown_Error>"},
+      {"purchase id no number", [&] { script_->Answer(kPrepare, Prepared("12ab")); }, 1,
+       "<Unknown_Error>"},
+      {"purchase id too large", [&] { script_->Answer(kPrepare, Prepared("4294967296")); }, 1,
+       "<Unknown_Error>"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -240,10 +248,16 @@ TEST_F(WebViewPurchaseTest, ARefusedOrLostCompletionAppliesNothing) {
     std::size_t boxes;
   };
   const std::vector<Case> cases = {
-      {"limit used up", [&] { script_->Answer(kComplete, Bought(S::ErrorCode::EXCEEDED_PURCHASE_LIMIT)); }, 1,
-       {static_cast<int>(S::ErrorCode::EXCEEDED_PURCHASE_LIMIT)}, 1},
-      {"other refusal", [&] { script_->Answer(kComplete, Bought(S::ErrorCode::INVALID_PARAM)); }, 0,
-       {static_cast<int>(S::ErrorCode::INVALID_PARAM)}, 1},
+      {"limit used up",
+       [&] { script_->Answer(kComplete, Bought(S::ErrorCode::EXCEEDED_PURCHASE_LIMIT)); },
+       1,
+       {static_cast<int>(S::ErrorCode::EXCEEDED_PURCHASE_LIMIT)},
+       1},
+      {"other refusal",
+       [&] { script_->Answer(kComplete, Bought(S::ErrorCode::INVALID_PARAM)); },
+       0,
+       {static_cast<int>(S::ErrorCode::INVALID_PARAM)},
+       1},
       {"no answer", [&] { script_->None(kComplete); }, 0, {}, 0},
   };
   for (const Case& c : cases) {

@@ -15,9 +15,11 @@ namespace Corvel::Quest::Templates {
 
 namespace mini_game_list_templates_detail {
 
-eng::SceneObject* Node(eng::SceneObject* parent, const std::string& name, eng::Vector2 at, eng::Vector2 size) {
+eng::SceneObject* Node(eng::SceneObject* parent, const std::string& name, eng::Vector2 at,
+                       eng::Vector2 size) {
   eng::SceneObject* object = eng::SceneObject::Create(name, parent);
-  object->AddComponent<eng::LayoutRect>()->SetLayout({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, at, size);
+  object->AddComponent<eng::LayoutRect>()->SetLayout({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, at,
+                                                     size);
   return object;
 }
 
@@ -63,17 +65,22 @@ eng::SceneObject* MiniGameIcon() {
   });
   icon->IconImage = Node(root, "Icon", {0, 10}, {160, 140})->AddComponent<eng::Image>();
   icon->IconImage->SetRaycastTarget(false);
-  icon->InactiveImage = Node(root, "Icon_Inactive", {0, 10}, {160, 140})->AddComponent<eng::Image>();
+  icon->InactiveImage =
+      Node(root, "Icon_Inactive", {0, 10}, {160, 140})->AddComponent<eng::Image>();
   icon->InactiveImage->SetRaycastTarget(false);
-  for (Shared::MINIGAME_TYPE type : {Shared::MINIGAME_TYPE::ROULETTE, Shared::MINIGAME_TYPE::LUCKYCARD,
-                                     Shared::MINIGAME_TYPE::BUMBLEBEE, Shared::MINIGAME_TYPE::FRUITSLICE}) {
-    eng::SceneObject* mark = Node(root, std::string("MiniGame_") + rt::ToString(type), {0, 10}, {160, 140});
+  for (Shared::MINIGAME_TYPE type :
+       {Shared::MINIGAME_TYPE::ROULETTE, Shared::MINIGAME_TYPE::LUCKYCARD,
+        Shared::MINIGAME_TYPE::BUMBLEBEE, Shared::MINIGAME_TYPE::FRUITSLICE}) {
+    eng::SceneObject* mark =
+        Node(root, std::string("MiniGame_") + rt::ToString(type), {0, 10}, {160, 140});
     mark->SetActive(false);
     icon->entryTypeGames.push_back({type, mark});
   }
   icon->TicketBgImage = Node(root, "TicketBg", {0, -70}, {120, 40});
   icon->TicketAmountRoot = Node(root, "TicketAmount", {0, -70}, {120, 40});
-  icon->TicketAmountText = Node(icon->TicketAmountRoot.Get(), "Text_MiniGame_Price", {0, 0}, {120, 40})->AddComponent<eng::Label>();
+  icon->TicketAmountText =
+      Node(icon->TicketAmountRoot.Get(), "Text_MiniGame_Price", {0, 0}, {120, 40})
+          ->AddComponent<eng::Label>();
   return root;
 }
 

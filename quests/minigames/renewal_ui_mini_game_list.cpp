@@ -16,9 +16,9 @@
 #include "engine/tasks/forget.h"
 #include "engine/tasks/frame_waits.h"
 #include "engine/text/label.h"
-#include "engine/ui/selectable.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout_rect.h"
+#include "engine/ui/selectable.h"
 #include "foundation/ui/transparent_input_bg.h"
 #include "foundation/ui/ui_manager.h"
 #include "foundation/util/extension_components.h"
@@ -47,10 +47,13 @@ std::map<MINIGAME_TYPE, MiniGameOpeners::Opener>& Openers() {
 }
 
 bool MiniGamesLocked() {
-  return Data::Manager_Client_Info::IsValidInstance() && Data::Manager_Client_Info::Instance().IsDashBoardLock("MINI_GAMES");
+  return Data::Manager_Client_Info::IsValidInstance() &&
+         Data::Manager_Client_Info::Instance().IsDashBoardLock("MINI_GAMES");
 }
 
-std::string LowerName(MINIGAME_TYPE type) { return rt::u16::ToLowerInvariant(rt::ToString(type)); }
+std::string LowerName(MINIGAME_TYPE type) {
+  return rt::u16::ToLowerInvariant(rt::ToString(type));
+}
 
 class WalletObserver final : public Data::IObserverGeneric<rt::Ref<Shared::MyWallet>> {
  public:
@@ -73,7 +76,9 @@ using QuestViews::Show;
 
 // The openers.
 
-void MiniGameOpeners::Set(MINIGAME_TYPE type, Opener opener) { Openers()[type] = std::move(opener); }
+void MiniGameOpeners::Set(MINIGAME_TYPE type, Opener opener) {
+  Openers()[type] = std::move(opener);
+}
 
 bool MiniGameOpeners::Open(MINIGAME_TYPE type) {
   auto found = Openers().find(type);
@@ -85,7 +90,8 @@ bool MiniGameOpeners::Open(MINIGAME_TYPE type) {
 
 // The icons.
 
-void Component_UI_Mini_Game_Base_Icon::Init(IListener* listener, const Data::Info_Mini_Game* info, bool hasNativeSize) {
+void Component_UI_Mini_Game_Base_Icon::Init(IListener* listener, const Data::Info_Mini_Game* info,
+                                            bool hasNativeSize) {
   _listener = listener;
   if (!info || !info->Value()) return;
   _miniGameType = info->Value()->type;
@@ -104,13 +110,15 @@ void Component_UI_Mini_Game_Base_Icon::SetIconImage(MINIGAME_TYPE type, bool has
   const std::string typeName = rt::ToString(type);
   if (typeName.empty()) return;
   const bool none = type == MINIGAME_TYPE::NONE;
-  const std::string spriteName = none ? DefaultIconImageName : rt::Format(IconImageName, LowerName(type));
+  const std::string spriteName =
+      none ? DefaultIconImageName : rt::Format(IconImageName, LowerName(type));
   if (eng::Image* icon = IconImage.Get()) {
     Ext::SetSprite(icon, spriteName);
     if (hasNativeSize) icon->SetNativeSize();
   }
   if (eng::Image* inactive = InactiveImage.Get()) {
-    Ext::SetSprite(inactive, none ? std::string(DefaultIconImageName) : rt::Format("{0}_inactive", spriteName));
+    Ext::SetSprite(inactive, none ? std::string(DefaultIconImageName)
+                                  : rt::Format("{0}_inactive", spriteName));
   }
   const bool locked = MiniGamesLocked();
   if (eng::Image* inactive = InactiveImage.Get()) inactive->GetSceneObject()->SetActive(locked);
@@ -134,7 +142,8 @@ void Component_UI_Mini_Game_Base_Icon::OnClick() {
   if (MiniGamesLocked()) return;
   const bool game = _miniGameType != MINIGAME_TYPE::NONE;
   PlayAnimation(game ? OnClickAnimKey : OnClickComingSoonAnimKey);
-  UIKit::Manager_Sound::Instance().PlaySound(game ? MiniGameClickSoundCode : ComingSoonClickSoundCode, 1.0f);
+  UIKit::Manager_Sound::Instance().PlaySound(
+      game ? MiniGameClickSoundCode : ComingSoonClickSoundCode, 1.0f);
   if (_listener) _listener->OnClick(_miniGameType);
 }
 
@@ -148,7 +157,8 @@ void Component_UI_Mini_Game_Normal_Icon::ShowEntryType(MINIGAME_TYPE type) {
   for (const EntryTypeGame& entry : entryTypeGames) Show(entry.Object, entry.entrtType == type);
 }
 
-void Component_UI_Mini_Game_Normal_Icon::Init(IListener* listener, const Data::Info_Mini_Game* info, bool) {
+void Component_UI_Mini_Game_Normal_Icon::Init(IListener* listener, const Data::Info_Mini_Game* info,
+                                              bool) {
   if (!info || !info->Value()) return;
   _type = info->Value()->type;
   ShowEntryType(_type);
@@ -190,24 +200,33 @@ void Component_UI_Mini_Game_Normal_Icon::RemapReferences(const eng::ObjectRemap&
 // The strip.
 
 Root_UI_Mini_Game_List::Root_UI_Mini_Game_List(const Root_UI_Mini_Game_List& other)
-    : Root(other.Root), IconRoot(other.IconRoot), TicketAmount(other.TicketAmount), IconPrefab(other.IconPrefab) {}
+    : Root(other.Root),
+      IconRoot(other.IconRoot),
+      TicketAmount(other.TicketAmount),
+      IconPrefab(other.IconPrefab) {}
 
-Root_UI_Mini_Game_List::~Root_UI_Mini_Game_List() { StopGameLoop(); }
-
-void Root_UI_Mini_Game_List::SetTicketInfo(const rt::Decimal& amount) {
-  if (UIKit::Amount_UI_Currency* ticket = TicketAmount.Get()) ticket->Set(Shared::REWARD_TYPE::TICKET, amount);
+Root_UI_Mini_Game_List::~Root_UI_Mini_Game_List() {
+  StopGameLoop();
 }
 
-void Root_UI_Mini_Game_List::SetMiniGameIcon(Component_UI_Mini_Game_Base_Icon::IListener* listener,
-                                             std::vector<std::shared_ptr<Data::Info_Mini_Game>> miniGameInfos) {
+void Root_UI_Mini_Game_List::SetTicketInfo(const rt::Decimal& amount) {
+  if (UIKit::Amount_UI_Currency* ticket = TicketAmount.Get())
+    ticket->Set(Shared::REWARD_TYPE::TICKET, amount);
+}
+
+void Root_UI_Mini_Game_List::SetMiniGameIcon(
+    Component_UI_Mini_Game_Base_Icon::IListener* listener,
+    std::vector<std::shared_ptr<Data::Info_Mini_Game>> miniGameInfos) {
   _state->miniGamesInfo = std::move(miniGameInfos);
   for (const auto& info : _state->miniGamesInfo) {
-    auto* icon = InstantiateQuestPrefab<Component_UI_Mini_Game_Base_Icon>(IconPrefab, IconRoot.Get());
+    auto* icon =
+        InstantiateQuestPrefab<Component_UI_Mini_Game_Base_Icon>(IconPrefab, IconRoot.Get());
     if (!icon) continue;
     icon->Init(listener, info.get(), false);
     _state->iconComponents.emplace_back(icon);
   }
-  if (auto* comingSoon = InstantiateQuestPrefab<Component_UI_Mini_Game_Base_Icon>(IconPrefab, IconRoot.Get())) {
+  if (auto* comingSoon =
+          InstantiateQuestPrefab<Component_UI_Mini_Game_Base_Icon>(IconPrefab, IconRoot.Get())) {
     comingSoon->InitDefaultIcon();
     _state->iconComponents.emplace_back(comingSoon);
   }
@@ -219,7 +238,8 @@ void Root_UI_Mini_Game_List::Clear() {
 }
 
 void Root_UI_Mini_Game_List::ResetIconScrollPosition() {
-  if (eng::SceneObject* row = IconRoot.Get()) row->GetTransform()->SetLocalPosition(eng::Vector3(0, 0, 0));
+  if (eng::SceneObject* row = IconRoot.Get())
+    row->GetTransform()->SetLocalPosition(eng::Vector3(0, 0, 0));
 }
 
 void Root_UI_Mini_Game_List::SetVisible(bool visible) {
@@ -250,7 +270,8 @@ void Root_UI_Mini_Game_List::StopGameLoop() {
   _mainLoopCts.reset();
 }
 
-eng::task::Task<void> Root_UI_Mini_Game_List::GameLoop(std::shared_ptr<State> state, eng::task::CancellationToken token) {
+eng::task::Task<void> Root_UI_Mini_Game_List::GameLoop(std::shared_ptr<State> state,
+                                                       eng::task::CancellationToken token) {
   while (!token.IsCancellationRequested() && state->isPlaying) {
     co_await ProcessOneRound(state, token);
     if (token.IsCancellationRequested() || !state->isPlaying) co_return;
@@ -259,7 +280,7 @@ eng::task::Task<void> Root_UI_Mini_Game_List::GameLoop(std::shared_ptr<State> st
 }
 
 eng::task::Task<void> Root_UI_Mini_Game_List::ProcessOneRound(std::shared_ptr<State> state,
-                                                             eng::task::CancellationToken token) {
+                                                              eng::task::CancellationToken token) {
   const std::size_t count = state->miniGamesInfo.size();
   for (std::size_t i = 0; i < count && !token.IsCancellationRequested() && state->isPlaying; ++i) {
     if (i == 0) co_await eng::task::DelayMs(600, eng::task::DelayType::DeltaTime, token);
@@ -273,7 +294,8 @@ eng::task::Task<void> Root_UI_Mini_Game_List::ProcessOneRound(std::shared_ptr<St
       }
     }
     if (icon) icon->ShowAnimator(info->Value()->type);
-    co_await eng::task::DelayMs(i + 1 == count ? 3400 : 4000, eng::task::DelayType::DeltaTime, token);
+    co_await eng::task::DelayMs(i + 1 == count ? 3400 : 4000, eng::task::DelayType::DeltaTime,
+                                token);
   }
 }
 
@@ -329,7 +351,9 @@ void Renewal_UI_Mini_Game_List::UpdateTicket(const rt::Decimal& value) {
   MiniGameListRoot.SetTicketInfo(rt::Decimal::Truncate(value));
 }
 
-UI::Popup_UI_Tool_Tip* Renewal_UI_Mini_Game_List::ToolTip() const { return _toolTipPopup.Get(); }
+UI::Popup_UI_Tool_Tip* Renewal_UI_Mini_Game_List::ToolTip() const {
+  return _toolTipPopup.Get();
+}
 
 void Renewal_UI_Mini_Game_List::RemovePopup() {
   if (UI::Popup_UI_Tool_Tip* tip = _toolTipPopup.Get()) tip->Remove();
@@ -339,24 +363,28 @@ void Renewal_UI_Mini_Game_List::RemovePopup() {
 void Renewal_UI_Mini_Game_List::OnClickInfo_Mini_GameTooltip() {
   RemovePopup();
   eng::Button* button = Info_Mini_GameButton.Get();
-  auto* target = button ? dynamic_cast<eng::LayoutRect*>(button->GetSceneObject()->GetTransform()) : nullptr;
-  _toolTipPopup = UI::Popup_UI_Tool_Tip::GetUITooltip(target, App::Manager_Localize::Instance().GetString(InfoTextKey),
-                                                      eUILayer::SYSTEM, eng::HorizontalTextAlignment::Center, false, 0.0f,
-                                                      false);
+  auto* target =
+      button ? dynamic_cast<eng::LayoutRect*>(button->GetSceneObject()->GetTransform()) : nullptr;
+  _toolTipPopup = UI::Popup_UI_Tool_Tip::GetUITooltip(
+      target, App::Manager_Localize::Instance().GetString(InfoTextKey), eUILayer::SYSTEM,
+      eng::HorizontalTextAlignment::Center, false, 0.0f, false);
   UI::Popup_UI_Tool_Tip* tip = _toolTipPopup.Get();
   if (!tip || !UIManager::IsValidInstance()) return;
-  if (TransparentInputBG* blocker = UIManager::Instance()->InputBg()) blocker->SetParent(tip->GetSceneObject(), false, true);
+  if (TransparentInputBG* blocker = UIManager::Instance()->InputBg())
+    blocker->SetParent(tip->GetSceneObject(), false, true);
 }
 
 void Renewal_UI_Mini_Game_List::OnClick(MINIGAME_TYPE miniGameType) {
   RemovePopup();
-  eng::Log::Info(rt::Format("[UIMiniGameList] OnClick icon miniGameType = {0}", rt::ToString(miniGameType)));
+  eng::Log::Info(
+      rt::Format("[UIMiniGameList] OnClick icon miniGameType = {0}", rt::ToString(miniGameType)));
   MiniGameOpeners::Open(miniGameType);
 }
 
 void Renewal_UI_Mini_Game_List::OnClickDiceGame() {
   if (UIManager::IsValidInstance()) UIManager::Instance()->SetActive(false);
-  if (ZVM::Controller_ZVM_Loading_Screen* loading = ZVM::Controller_ZVM_Loading_Screen::instance()) loading->DebugOpenGame();
+  if (ZVM::Controller_ZVM_Loading_Screen* loading = ZVM::Controller_ZVM_Loading_Screen::instance())
+    loading->DebugOpenGame();
 }
 
 void Renewal_UI_Mini_Game_List::RemapReferences(const eng::ObjectRemap& remap) {

@@ -141,7 +141,9 @@ class Root_UI_Mini_Game_List {
   void PlayAnimator(bool isPlay) { SetPlayState(isPlay); }
   void SetPlayState(bool play);
   bool IsPlaying() const { return _state->isPlaying; }
-  const std::vector<eng::ObjPtr<Component_UI_Mini_Game_Base_Icon>>& Icons() const { return _state->iconComponents; }
+  const std::vector<eng::ObjPtr<Component_UI_Mini_Game_Base_Icon>>& Icons() const {
+    return _state->iconComponents;
+  }
   void RemapReferences(const eng::ObjectRemap& remap);
 
  private:
@@ -154,8 +156,10 @@ class Root_UI_Mini_Game_List {
   };
   void StartGameLoop();
   void StopGameLoop();
-  static eng::task::Task<void> GameLoop(std::shared_ptr<State> state, eng::task::CancellationToken token);
-  static eng::task::Task<void> ProcessOneRound(std::shared_ptr<State> state, eng::task::CancellationToken token);
+  static eng::task::Task<void> GameLoop(std::shared_ptr<State> state,
+                                        eng::task::CancellationToken token);
+  static eng::task::Task<void> ProcessOneRound(std::shared_ptr<State> state,
+                                               eng::task::CancellationToken token);
 
   std::shared_ptr<State> _state = std::make_shared<State>();
   std::unique_ptr<eng::task::CancellationTokenSource> _mainLoopCts;

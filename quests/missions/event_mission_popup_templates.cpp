@@ -16,9 +16,11 @@ namespace Corvel::UI::Popup::Templates {
 
 namespace event_mission_popup_templates_detail {
 
-eng::SceneObject* Sized(const std::string& name, eng::SceneObject* parent, eng::Vector2 at, eng::Vector2 size) {
+eng::SceneObject* Sized(const std::string& name, eng::SceneObject* parent, eng::Vector2 at,
+                        eng::Vector2 size) {
   eng::SceneObject* object = eng::SceneObject::Create(name, parent);
-  object->AddComponent<eng::LayoutRect>()->SetLayout({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, at, size);
+  object->AddComponent<eng::LayoutRect>()->SetLayout({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, at,
+                                                     size);
   return object;
 }
 
@@ -26,7 +28,8 @@ eng::Label* Text(const std::string& name, eng::SceneObject* parent, eng::Vector2
   return Sized(name, parent, at, {600, 60})->AddComponent<eng::Label>();
 }
 
-UIKit::Amount_UI_Currency* Amount(const std::string& name, eng::SceneObject* parent, eng::Vector2 at) {
+UIKit::Amount_UI_Currency* Amount(const std::string& name, eng::SceneObject* parent,
+                                  eng::Vector2 at) {
   eng::SceneObject* object = Sized(name, parent, at, {240, 80});
   auto* amount = object->AddComponent<UIKit::Amount_UI_Currency>();
   amount->Icon = Sized("Icon", object, {-90, 0}, {60, 60})->AddComponent<eng::Image>();
@@ -34,7 +37,9 @@ UIKit::Amount_UI_Currency* Amount(const std::string& name, eng::SceneObject* par
   return amount;
 }
 
-void Close(Popup_UI_Repeat_Event_League_Play_Mission& popup) { popup.OnBackButton(); }
+void Close(Popup_UI_Repeat_Event_League_Play_Mission& popup) {
+  popup.OnBackButton();
+}
 
 }  // namespace event_mission_popup_templates_detail
 

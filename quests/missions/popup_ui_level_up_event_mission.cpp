@@ -25,11 +25,11 @@
 #include "foundation/core/arg_parser.h"
 #include "foundation/util/extension_components.h"
 #include "foundation/util/foundation_ports.h"
-#include "ui/kit/outgame_driver_port.h"
 #include "services/manager_advertisement.h"
 #include "services/manager_analytics.h"
 #include "ui/kit/amount_ui_currency.h"
 #include "ui/kit/manager_sound.h"
+#include "ui/kit/outgame_driver_port.h"
 
 namespace Corvel::UI::Popup {
 
@@ -50,11 +50,13 @@ T* At(const std::vector<eng::ObjPtr<T>>& list, int32_t index) {
 // Mathf.Approximately: the difference below a millionth of the larger magnitude, or below 8
 // times the smallest positive float.
 bool Approximately(float a, float b) {
-  return std::fabs(b - a) <
-         std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)), std::numeric_limits<float>::denorm_min() * 8.0f);
+  return std::fabs(b - a) < std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)),
+                                     std::numeric_limits<float>::denorm_min() * 8.0f);
 }
 
-bool IsReached(const Shared::Mission_Event& step) { return step.currentValue >= step.targetValue; }
+bool IsReached(const Shared::Mission_Event& step) {
+  return step.currentValue >= step.targetValue;
+}
 
 }  // namespace
 
@@ -96,7 +98,8 @@ void Step_UI_Level_Up_Event_Mission::SetGoalFxPlay(bool play) {
 
 void Step_UI_Level_Up_Event_Mission::PlayCompleteStepAnimation() {
   if (!CompleteStepAnimator || CompleteStepAnimation.empty()) return;
-  if (!CompleteStepSoundCode.empty()) UIKit::Manager_Sound::Instance().PlaySound(CompleteStepSoundCode, 1.0f);
+  if (!CompleteStepSoundCode.empty())
+    UIKit::Manager_Sound::Instance().PlaySound(CompleteStepSoundCode, 1.0f);
   SetObjectActive(CompleteStamp, false);
   CompleteStepAnimator->Rebind();
   CompleteStepAnimator->Play(CompleteStepAnimation, -1, 0.0f);
@@ -128,16 +131,18 @@ void Gauge_UI_Level_Up_Event_Mission::Init() {
     if (line && length != 0) {
       f = (horizontal ? line->AnchoredPosition().x : line->AnchoredPosition().y) / length;
     }
-    _fillAmountDiffPerStep.push_back(_fillAmountPerStep.empty() ? f : f - _fillAmountPerStep.back());
+    _fillAmountDiffPerStep.push_back(_fillAmountPerStep.empty() ? f
+                                                                : f - _fillAmountPerStep.back());
     _fillAmountPerStep.push_back(f);
   }
 }
 
 float Gauge_UI_Level_Up_Event_Mission::GetGaugeAmount(int32_t step, int32_t prevGoal, int32_t goal,
-                                                       int32_t level) const {
+                                                      int32_t level) const {
   const auto count = static_cast<int32_t>(_fillAmountPerStep.size());
   float base = 0;
-  if (step > 0) base = step - 1 < count ? _fillAmountPerStep[static_cast<std::size_t>(step - 1)] : 1.0f;
+  if (step > 0)
+    base = step - 1 < count ? _fillAmountPerStep[static_cast<std::size_t>(step - 1)] : 1.0f;
   float t = 0;
   if (prevGoal >= 1 && goal == 0) {
     t = 1;
@@ -148,7 +153,8 @@ float Gauge_UI_Level_Up_Event_Mission::GetGaugeAmount(int32_t step, int32_t prev
     t = std::max(0.0f, static_cast<float>(level - prevGoal) / static_cast<float>(goal - prevGoal));
   }
   float span = 0;
-  if (step >= 0) span = step < count ? _fillAmountDiffPerStep[static_cast<std::size_t>(step)] : 1.0f;
+  if (step >= 0)
+    span = step < count ? _fillAmountDiffPerStep[static_cast<std::size_t>(step)] : 1.0f;
   const float value = base + t * span;
   if (value > 1) return 1;
   if (value < 0.05f) return 0.05f;
@@ -185,7 +191,8 @@ void Gauge_UI_Level_Up_Event_Mission::RemapReferences(const eng::ObjectRemap& re
 // --- Popup ---
 
 void Popup_UI_Level_Up_Event_Mission::Init(int32_t eventIndex) {
-  const auto& container = Data::Manager_Client_Info::Instance().Container_Lobby_Event_Mission_Info();
+  const auto& container =
+      Data::Manager_Client_Info::Instance().Container_Lobby_Event_Mission_Info();
   _masterMission_Event = container ? container->GetData(eventIndex) : nullptr;
   _prevGaugeRatio = 0;
   _subMission_EventInfos.clear();
@@ -237,12 +244,15 @@ void Popup_UI_Level_Up_Event_Mission::SetCollectableRewardInfo() {
   const std::size_t count = std::max(_subMission_EventInfos.size(), CollectButtons.size());
   for (std::size_t i = 0; i < count; ++i) {
     const auto index = static_cast<int32_t>(i);
-    const Shared::Mission_Event* step = i < _subMission_EventInfos.size() ? _subMission_EventInfos[i].get() : nullptr;
+    const Shared::Mission_Event* step =
+        i < _subMission_EventInfos.size() ? _subMission_EventInfos[i].get() : nullptr;
     if (step) {
-      _rewardsBySubEvenet[step->eventIndex] = std::vector<Shared::ItemTypeValue>(step->rewards.begin(), step->rewards.end());
+      _rewardsBySubEvenet[step->eventIndex] =
+          std::vector<Shared::ItemTypeValue>(step->rewards.begin(), step->rewards.end());
       if (eng::Button* button = At(CollectButtons, index)) {
         const int32_t subEventIndex = step->eventIndex;
-        Ext::SetOnClickListener(button, [this, subEventIndex] { OnClickCollectReward(subEventIndex); });
+        Ext::SetOnClickListener(button,
+                                [this, subEventIndex] { OnClickCollectReward(subEventIndex); });
       }
     }
     eng::SceneObject* ad = At(WatchAdBtns, index);
@@ -251,13 +261,16 @@ void Popup_UI_Level_Up_Event_Mission::SetCollectableRewardInfo() {
     if (step && !step->isReceived) {
       if (ad) ad->SetActive(true);
       if (mask) mask->SetActive(false);
-      _collectableRewardList.insert(_collectableRewardList.end(), step->rewards.begin(), step->rewards.end());
+      _collectableRewardList.insert(_collectableRewardList.end(), step->rewards.begin(),
+                                    step->rewards.end());
     } else {
       if (ad) ad->SetActive(false);
       if (mask) mask->SetActive(true);
     }
   }
-  CompleteEventIndex = !_collectableRewardList.empty() && _masterMission_Event ? _masterMission_Event->eventIndex : 0;
+  CompleteEventIndex = !_collectableRewardList.empty() && _masterMission_Event
+                           ? _masterMission_Event->eventIndex
+                           : 0;
 }
 
 void Popup_UI_Level_Up_Event_Mission::PlayGaugeSound() {
@@ -270,7 +283,8 @@ void Popup_UI_Level_Up_Event_Mission::StopGaugeSound() {
 }
 
 void Popup_UI_Level_Up_Event_Mission::PlayCompleteAnimation() {
-  if (!CompleteSoundCode.empty()) UIKit::Manager_Sound::Instance().PlaySound(CompleteSoundCode, 1.0f);
+  if (!CompleteSoundCode.empty())
+    UIKit::Manager_Sound::Instance().PlaySound(CompleteSoundCode, 1.0f);
   if (!CompleteAnimator || CompleteAnimation.empty()) return;
   CompleteAnimator->Rebind();
   CompleteAnimator->Play(CompleteAnimation, -1, 0.0f);
@@ -301,11 +315,13 @@ void Popup_UI_Level_Up_Event_Mission::SetMission_EventGauge() {
     if (master.isReceived) {
       seq->AppendCallback([this] { PlayGaugeSound(); });
       tweenTo(1.0f);
-      if (StepView(master.currentValue - 1)) seq->AppendCallback([this] { PlayCompleteAnimation(); });
+      if (StepView(master.currentValue - 1))
+        seq->AppendCallback([this] { PlayCompleteAnimation(); });
     }
   } else {
     for (int32_t a = master.currentValue; a < master.targetValue; ++a) {
-      if (a < 0 || static_cast<std::size_t>(a) >= _subMission_EventInfos.size() || !_subMission_EventInfos[static_cast<std::size_t>(a)])
+      if (a < 0 || static_cast<std::size_t>(a) >= _subMission_EventInfos.size() ||
+          !_subMission_EventInfos[static_cast<std::size_t>(a)])
         continue;
       const Shared::Mission_Event& step = *_subMission_EventInfos[static_cast<std::size_t>(a)];
       const int32_t prevGoal = GetPrevGoalLevel(a, level);
@@ -318,9 +334,10 @@ void Popup_UI_Level_Up_Event_Mission::SetMission_EventGauge() {
           seq->AppendCallback([this] { StopGaugeSound(); });
           _prevGaugeRatio = ratio;
         }
-        if (StepView(a)) seq->AppendCallback([this, a] {
-          if (auto* view = StepView(a)) view->SetGoalFxPlay(true);
-        });
+        if (StepView(a))
+          seq->AppendCallback([this, a] {
+            if (auto* view = StepView(a)) view->SetGoalFxPlay(true);
+          });
         break;
       }
       seq->AppendCallback([this] { PlayGaugeSound(); });
@@ -348,11 +365,14 @@ void Popup_UI_Level_Up_Event_Mission::SetMission_EventGauge() {
   seq->Play();
 }
 
-void Popup_UI_Level_Up_Event_Mission::OnClickCollect() { Remove(); }
+void Popup_UI_Level_Up_Event_Mission::OnClickCollect() {
+  Remove();
+}
 
 void Popup_UI_Level_Up_Event_Mission::OnClickCollectReward(int32_t subEventIndex) {
-  auto found = std::find_if(_subMission_EventInfos.begin(), _subMission_EventInfos.end(),
-                            [&](const auto& step) { return step && step->eventIndex == subEventIndex; });
+  auto found =
+      std::find_if(_subMission_EventInfos.begin(), _subMission_EventInfos.end(),
+                   [&](const auto& step) { return step && step->eventIndex == subEventIndex; });
   if (found == _subMission_EventInfos.end()) {
     eng::Log::Error("[Levelblast] sub mission not exist");
     return;
@@ -369,16 +389,18 @@ void Popup_UI_Level_Up_Event_Mission::OnClickCollectReward(int32_t subEventIndex
   // One advert at a time: a second tap while one plays does nothing.
   if (_claiming) return;
   _claiming = true;
-  eng::task::Forget(ClaimAsync(eng::ObjPtr<Popup_UI_Level_Up_Event_Mission>(this), position, subEventIndex));
+  eng::task::Forget(
+      ClaimAsync(eng::ObjPtr<Popup_UI_Level_Up_Event_Mission>(this), position, subEventIndex));
 }
 
-eng::task::Task<void> Popup_UI_Level_Up_Event_Mission::ClaimAsync(eng::ObjPtr<Popup_UI_Level_Up_Event_Mission> self,
-                                                                  int32_t position, int32_t subEventIndex) {
+eng::task::Task<void> Popup_UI_Level_Up_Event_Mission::ClaimAsync(
+    eng::ObjPtr<Popup_UI_Level_Up_Event_Mission> self, int32_t position, int32_t subEventIndex) {
   using Placement = Plugins::RewardedAdPlacement;
-  static constexpr Placement placements[] = {Placement::ActivitiesLvUpRewardFirst, Placement::ActivitiesLvUpRewardSecond,
+  static constexpr Placement placements[] = {Placement::ActivitiesLvUpRewardFirst,
+                                             Placement::ActivitiesLvUpRewardSecond,
                                              Placement::ActivitiesLvUpRewardThird};
-  const bool rewarded =
-      co_await Plugins::Manager_Advertisement::instance().ShowRewardedVideoAsync(placements[position]);
+  const bool rewarded = co_await Plugins::Manager_Advertisement::instance().ShowRewardedVideoAsync(
+      placements[position]);
   // The popup may have gone while the advert played: nothing is claimed for it then.
   if (!self) co_return;
   self->_claiming = false;

@@ -64,7 +64,8 @@ class Step_UI_Level_Up_Event_Mission : public eng::Cloneable<Step_UI_Level_Up_Ev
   void RemapReferences(const eng::ObjectRemap& remap) override;
 
  private:
-  static eng::task::Task<void> RebuildRewardAtEndOfFrame(eng::ObjPtr<Step_UI_Level_Up_Event_Mission> self);
+  static eng::task::Task<void> RebuildRewardAtEndOfFrame(
+      eng::ObjPtr<Step_UI_Level_Up_Event_Mission> self);
 };
 
 // The gauge: the bar with one mark per step.
@@ -101,7 +102,8 @@ class Gauge_UI_Level_Up_Event_Mission : public eng::Cloneable<Gauge_UI_Level_Up_
   std::shared_ptr<eng::Tween> _tween;
 };
 
-class Popup_UI_Level_Up_Event_Mission : public eng::Cloneable<Popup_UI_Level_Up_Event_Mission, Popup_UI_Base_Event> {
+class Popup_UI_Level_Up_Event_Mission
+    : public eng::Cloneable<Popup_UI_Level_Up_Event_Mission, Popup_UI_Base_Event> {
  public:
   eng::ObjPtr<Gauge_UI_Level_Up_Event_Mission> MissionProgressGauge;
   std::vector<eng::ObjPtr<Step_UI_Level_Up_Event_Mission>> MissionStepUiList;
@@ -125,7 +127,9 @@ class Popup_UI_Level_Up_Event_Mission : public eng::Cloneable<Popup_UI_Level_Up_
   // a number.
   int32_t GetGoalLevel(int32_t step) const;
   int32_t GetPrevGoalLevel(int32_t step, int32_t level) const;
-  const std::vector<std::shared_ptr<const Shared::Mission_Event>>& Steps() const { return _subMission_EventInfos; }
+  const std::vector<std::shared_ptr<const Shared::Mission_Event>>& Steps() const {
+    return _subMission_EventInfos;
+  }
   const std::shared_ptr<eng::Sequence>& GaugeSequence() const { return _gaugeSeq; }
 
  protected:
@@ -138,8 +142,8 @@ class Popup_UI_Level_Up_Event_Mission : public eng::Cloneable<Popup_UI_Level_Up_
   void PlayCompleteAnimation();
   float CompleteAnimationLength() const;
   Step_UI_Level_Up_Event_Mission* StepView(int32_t index) const;
-  static eng::task::Task<void> ClaimAsync(eng::ObjPtr<Popup_UI_Level_Up_Event_Mission> self, int32_t position,
-                                          int32_t subEventIndex);
+  static eng::task::Task<void> ClaimAsync(eng::ObjPtr<Popup_UI_Level_Up_Event_Mission> self,
+                                          int32_t position, int32_t subEventIndex);
 
   float _prevGaugeRatio = 0;
   std::shared_ptr<eng::Sequence> _gaugeSeq;

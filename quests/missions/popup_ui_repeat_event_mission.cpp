@@ -16,8 +16,8 @@
 #include "foundation/core/arg_parser.h"
 #include "foundation/ui/ui_manager.h"
 #include "foundation/util/foundation_ports.h"
-#include "ui/kit/outgame_driver_port.h"
 #include "ui/kit/amount_ui_currency.h"
+#include "ui/kit/outgame_driver_port.h"
 
 namespace Corvel::UI::Popup {
 
@@ -50,29 +50,35 @@ std::string GetGoalTypeDesc(Goal goalType, const std::string& goalValue, int32_t
   };
   // The play goals: no argument for one, the goal count for many.
   auto withCount = [&](ValueKeys keys) {
-    return one ? FoundationPorts::GetString(keys.one) : FoundationPorts::GetStringFormat(keys.many, goalCount);
+    return one ? FoundationPorts::GetString(keys.one)
+               : FoundationPorts::GetStringFormat(keys.many, goalCount);
   };
   switch (goalType) {
     case Goal::GEM:
-      return withValue({"mission_repeat_popup_condition_prizegem_01", "mission_repeat_popup_condition_prizegemcount_01"});
+      return withValue({"mission_repeat_popup_condition_prizegem_01",
+                        "mission_repeat_popup_condition_prizegemcount_01"});
     case Goal::CASH:
-      return withValue(
-          {"mission_repeat_popup_condition_prizecash_01", "mission_repeat_popup_condition_prizecashcount_01"});
+      return withValue({"mission_repeat_popup_condition_prizecash_01",
+                        "mission_repeat_popup_condition_prizecashcount_01"});
     case Goal::RANK:
       if (::Util::Runtime::ArgParser::ToInt(goalValue, 0) > 1) {
-        return withValue(
-            {"mission_repeat_popup_condition_rankover_01", "mission_repeat_popup_condition_rankovercount_01"});
+        return withValue({"mission_repeat_popup_condition_rankover_01",
+                          "mission_repeat_popup_condition_rankovercount_01"});
       }
-      return withValue({"mission_repeat_popup_condition_rank_01", "mission_repeat_popup_condition_rankcount_01"});
+      return withValue({"mission_repeat_popup_condition_rank_01",
+                        "mission_repeat_popup_condition_rankcount_01"});
     case Goal::SCORE:
-      return withValue({"mission_repeat_popup_condition_score_01", "mission_repeat_popup_condition_scorecount_01"});
+      return withValue({"mission_repeat_popup_condition_score_01",
+                        "mission_repeat_popup_condition_scorecount_01"});
     case Goal::PLAY:
-      return withCount({"mission_repeat_popup_condition_play_01", "mission_repeat_popup_condition_playcount_01"});
+      return withCount({"mission_repeat_popup_condition_play_01",
+                        "mission_repeat_popup_condition_playcount_01"});
     case Goal::GEMPLAY:
-      return withCount({"mission_repeat_popup_condition_playgem_01", "mission_repeat_popup_condition_playgemcount_01"});
+      return withCount({"mission_repeat_popup_condition_playgem_01",
+                        "mission_repeat_popup_condition_playgemcount_01"});
     case Goal::CASHPLAY:
-      return withCount(
-          {"mission_repeat_popup_condition_playcash_01", "mission_repeat_popup_condition_playcashcount_01"});
+      return withCount({"mission_repeat_popup_condition_playcash_01",
+                        "mission_repeat_popup_condition_playcashcount_01"});
     default:
       return {};
   }
@@ -85,8 +91,10 @@ void Item_UI_Repeat_Event_Mission_List::SetData(const CellDatas& datas) {
   if (datas.empty()) return;
   const Shared::Mission_Event* mission = datas.front().TryGet<Shared::Mission_Event>();
   if (!mission) return;
-  SetText(DescText, GetGoalTypeDesc(mission->eventType, mission->goalValue.Value(), mission->targetValue));
-  SetText(PrizeEventItemCountText, mission->rewards.empty() ? std::string("0") : mission->rewards[0].value.ToString());
+  SetText(DescText,
+          GetGoalTypeDesc(mission->eventType, mission->goalValue.Value(), mission->targetValue));
+  SetText(PrizeEventItemCountText,
+          mission->rewards.empty() ? std::string("0") : mission->rewards[0].value.ToString());
 }
 
 void Item_UI_Repeat_Event_Mission_List::RemapReferences(const eng::ObjectRemap& remap) {
@@ -96,7 +104,8 @@ void Item_UI_Repeat_Event_Mission_List::RemapReferences(const eng::ObjectRemap& 
   remap.Remap(PrizeEventItemCountText);
 }
 
-void Controller_UI_Repeat_Event_Mission_Infinity_Scroll_View::Add(const std::vector<Shared::Mission_Event>& list) {
+void Controller_UI_Repeat_Event_Mission_Infinity_Scroll_View::Add(
+    const std::vector<Shared::Mission_Event>& list) {
   _dataList.insert(_dataList.end(), list.begin(), list.end());
 }
 
@@ -119,12 +128,13 @@ void Controller_UI_Repeat_Event_Mission_Infinity_Scroll_View::AddChild() {
   }
 }
 
-void Controller_UI_Repeat_Event_Mission_Infinity_Scroll_View::EndScrollCallback(std::function<void()> callback) {
+void Controller_UI_Repeat_Event_Mission_Infinity_Scroll_View::EndScrollCallback(
+    std::function<void()> callback) {
   if (InfinityScrollView* view = ScrollView()) view->m_EndScrollCallback = std::move(callback);
 }
 
-const std::map<int32_t, eng::ObjPtr<InfinityCell>>* Controller_UI_Repeat_Event_Mission_Infinity_Scroll_View::GetDraws()
-    const {
+const std::map<int32_t, eng::ObjPtr<InfinityCell>>*
+Controller_UI_Repeat_Event_Mission_Infinity_Scroll_View::GetDraws() const {
   InfinityScrollView* view = ScrollView();
   return view ? &view->DrawObject() : nullptr;
 }
@@ -133,7 +143,8 @@ const std::map<int32_t, eng::ObjPtr<InfinityCell>>* Controller_UI_Repeat_Event_M
 
 void Popup_UI_Repeat_Event_League_Play_Mission::Init(int32_t eventIndex) {
   _collecting = false;
-  const auto& container = Data::Manager_Client_Info::Instance().Container_Lobby_Event_Mission_Info();
+  const auto& container =
+      Data::Manager_Client_Info::Instance().Container_Lobby_Event_Mission_Info();
   _masterMission_Event = container ? container->GetData(eventIndex) : nullptr;
   if (!_masterMission_Event) return;
   const Shared::Mission_Event master = *_masterMission_Event;
@@ -149,12 +160,16 @@ void Popup_UI_Repeat_Event_League_Play_Mission::Init(int32_t eventIndex) {
     SetText(GrandPrizeText, "0");
   }
   if (GrandPrizeCompleteAniamtor) {
-    const std::string& state = grandPrizeCollected ? GrandPrizeCompleteAnimationKey : GrandPrizeProgressAnimationKey;
+    const std::string& state =
+        grandPrizeCollected ? GrandPrizeCompleteAnimationKey : GrandPrizeProgressAnimationKey;
     if (!state.empty()) GrandPrizeCompleteAniamtor->Play(state);
   }
-  SetText(CollectButtonText, FoundationPorts::GetString(grandPrizeCollected ? CloseButtonKey : CollectButtonKey));
-  const int32_t collected = grandPrizeCollected ? master.multiRoundMax : std::max(0, master.multiRoundCurrent - 1);
-  SetText(GiftCollectedText, FoundationPorts::GetStringFormat(CollectedTextKey, collected, master.multiRoundMax));
+  SetText(CollectButtonText,
+          FoundationPorts::GetString(grandPrizeCollected ? CloseButtonKey : CollectButtonKey));
+  const int32_t collected =
+      grandPrizeCollected ? master.multiRoundMax : std::max(0, master.multiRoundCurrent - 1);
+  SetText(GiftCollectedText,
+          FoundationPorts::GetStringFormat(CollectedTextKey, collected, master.multiRoundMax));
 
   // A round goal of 0 is a reached goal: the bar shows full.
   const int32_t goal = master.targetValue;
@@ -181,8 +196,10 @@ void Popup_UI_Repeat_Event_League_Play_Mission::SetCollectableRewardInfo() {
   if (master.currentValue >= master.targetValue) {
     _collectableRewardList.insert(_collectableRewardList.end(), master.multiRoundRewards.begin(),
                                   master.multiRoundRewards.end());
-    if (CollectsGrandPrize() && master.multiRoundCurrent >= master.multiRoundMax && !master.rewards.empty()) {
-      _collectableRewardList.insert(_collectableRewardList.end(), master.rewards.begin(), master.rewards.end());
+    if (CollectsGrandPrize() && master.multiRoundCurrent >= master.multiRoundMax &&
+        !master.rewards.empty()) {
+      _collectableRewardList.insert(_collectableRewardList.end(), master.rewards.begin(),
+                                    master.rewards.end());
     }
   }
   CompleteEventIndex = _collectableRewardList.empty() ? 0 : master.eventIndex;
@@ -192,8 +209,8 @@ void Popup_UI_Repeat_Event_League_Play_Mission::OnClickCollect() {
   // One collection per opening: the flow closes the popup.
   if (_collecting) return;
   _collecting = true;
-  eng::task::Forget(
-      UIKit::OutgameDriverPort::Get().OnCollectEventReward(eng::ObjPtr<UIKit::UICorvelPopup>(this), true, 0));
+  eng::task::Forget(UIKit::OutgameDriverPort::Get().OnCollectEventReward(
+      eng::ObjPtr<UIKit::UICorvelPopup>(this), true, 0));
 }
 
 void Popup_UI_Repeat_Event_League_Play_Mission::RemapReferences(const eng::ObjectRemap& remap) {
@@ -214,7 +231,8 @@ void Popup_UI_Repeat_Event_League_Play_Mission::RemapReferences(const eng::Objec
 void Popup_UI_Repeat_Event_Mission::SetMissionList() {
   if (!MissionScroll || !_masterMission_Event) return;
   std::vector<Shared::Mission_Event> missions;
-  const auto& container = Data::Manager_Client_Info::Instance().Container_Lobby_Event_Mission_Info();
+  const auto& container =
+      Data::Manager_Client_Info::Instance().Container_Lobby_Event_Mission_Info();
   if (container) {
     if (auto subs = container->GetSubEventList(_masterMission_Event->eventIndex)) {
       for (const auto& sub : *subs)

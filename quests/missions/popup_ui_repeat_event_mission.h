@@ -31,10 +31,12 @@ namespace Corvel::UI::Popup {
 
 // The description of one mission of a repeat event, by its goal type: "one" below a goal count
 // of 2, "many" otherwise; a goal type without a text gives the empty text.
-std::string GetGoalTypeDesc(Shared::EVENT_GOAL_TYPE goalType, const std::string& goalValue, int32_t goalCount);
+std::string GetGoalTypeDesc(Shared::EVENT_GOAL_TYPE goalType, const std::string& goalValue,
+                            int32_t goalCount);
 
 // One row of the mission list: what the mission asks and the count of its prize.
-class Item_UI_Repeat_Event_Mission_List : public eng::Cloneable<Item_UI_Repeat_Event_Mission_List, InfinityCell> {
+class Item_UI_Repeat_Event_Mission_List
+    : public eng::Cloneable<Item_UI_Repeat_Event_Mission_List, InfinityCell> {
  public:
   eng::ObjPtr<eng::Label> DescText;
   eng::ObjPtr<eng::Image> PrizeEventItemImage;
@@ -50,7 +52,8 @@ class Item_UI_Repeat_Event_Mission_List : public eng::Cloneable<Item_UI_Repeat_E
 // The mission list: one row per mission record, each sized by its own laid-out rectangle but
 // the last, which takes the row template's.
 class Controller_UI_Repeat_Event_Mission_Infinity_Scroll_View
-    : public eng::Cloneable<Controller_UI_Repeat_Event_Mission_Infinity_Scroll_View, InfinityScrollViewController> {
+    : public eng::Cloneable<Controller_UI_Repeat_Event_Mission_Infinity_Scroll_View,
+                            InfinityScrollViewController> {
  public:
   void Set(std::vector<Shared::Mission_Event> list) { _dataList = std::move(list); }
   void Add(const std::vector<Shared::Mission_Event>& list);
@@ -94,7 +97,9 @@ class Popup_UI_Repeat_Event_League_Play_Mission
   void OnClickCollect() override;
   void SetCollectableRewardInfo() override;
 
-  const std::shared_ptr<const Shared::Mission_Event>& MasterEvent() const { return _masterMission_Event; }
+  const std::shared_ptr<const Shared::Mission_Event>& MasterEvent() const {
+    return _masterMission_Event;
+  }
 
  protected:
   void RemapReferences(const eng::ObjectRemap& remap) override;
@@ -111,7 +116,8 @@ class Popup_UI_Repeat_Event_League_Play_Mission
 };
 
 class Popup_UI_Repeat_Event_Mission
-    : public eng::Cloneable<Popup_UI_Repeat_Event_Mission, Popup_UI_Repeat_Event_League_Play_Mission> {
+    : public eng::Cloneable<Popup_UI_Repeat_Event_Mission,
+                            Popup_UI_Repeat_Event_League_Play_Mission> {
  public:
   static constexpr const char* InfoTitleKey = "mission_repeat_popup_tooltip_title_01";
   static constexpr const char* InfoDescKey = "mission_repeat_popup_tooltip_01";

@@ -17,10 +17,10 @@ inline constexpr std::string_view QuestGoalValueSuffix = "_goalvalue";
 
 std::string GetDescText(const Shared::IMission_QuestSubInfo& subInfo);
 std::string GetRankDescKey(std::string_view goalType, const rt::Decimal& parsedGoalValue);
-std::string GetDescKey(std::string_view goalTypeStr, bool parseResult, std::string_view rawGoalValue,
-                       const rt::Decimal& parsedGoalValue);
+std::string GetDescKey(std::string_view goalTypeStr, bool parseResult,
+                       std::string_view rawGoalValue, const rt::Decimal& parsedGoalValue);
 // None when the goal is reached once, or for a gem or cash goal without a goal value.
-std::optional<std::string> GetRepeatDescText(Shared::QUEST_GOAL_TYPE goalType, const rt::Decimal& parsedGoalValue,
-                                             int32_t goalCount);
+std::optional<std::string> GetRepeatDescText(Shared::QUEST_GOAL_TYPE goalType,
+                                             const rt::Decimal& parsedGoalValue, int32_t goalCount);
 
 }  // namespace Corvel::Quest::Extension

@@ -18,8 +18,8 @@
 
 namespace Corvel::Quest {
 
-using QuestViews::Show;
 using Outgame::Manager_Lobby_Quest_Mission;
+using QuestViews::Show;
 
 // The button.
 
@@ -31,8 +31,9 @@ UI::Button_UI_Tab* Button_UI_Quest_Category_Tab::TabButton() {
   return _tabButton.Get();
 }
 
-void Button_UI_Quest_Category_Tab::Init(IListener* listener, UI::Group_UI_Tab_Button* tabGroup, Data::LobbyQuestRef info,
-                                        TabButtonPosition position, std::function<void(bool)> action) {
+void Button_UI_Quest_Category_Tab::Init(IListener* listener, UI::Group_UI_Tab_Button* tabGroup,
+                                        Data::LobbyQuestRef info, TabButtonPosition position,
+                                        std::function<void(bool)> action) {
   (void)position;  // the background pieces are the template's (SetBottomBg shows one on demand)
   _action = std::move(action);
   _listener = listener;
@@ -80,7 +81,8 @@ void Button_UI_Quest_Category_Tab::SetBottomBg(TabButtonPosition tabButtonPositi
 void Button_UI_Quest_Category_Tab::OnValueChanged(bool isOn) {
   if (isOn == _prevIsOn) return;
   eng::ObjPtr<Button_UI_Quest_Category_Tab> self(this);
-  if (isOn && _listener && _questInfo) _listener->OnClick(_questInfo->QuestTabType(), _questInfo->Index());
+  if (isOn && _listener && _questInfo)
+    _listener->OnClick(_questInfo->QuestTabType(), _questInfo->Index());
   if (!self) return;
   SetTabButtonLayout(isOn, true);
 }
@@ -120,7 +122,8 @@ void Button_UI_Quest_Category_Tab::SetTitleText(QuestCategoryState state) {
   const std::string title =
       state == QuestCategoryState::Lock
           ? texts.GetStringFormat("mission_unlock_title", _questInfo->UnlockLevel())
-          : texts.GetString("missions_main_title_" + rt::u16::ToLowerInvariant(rt::ToString(_questInfo->QuestType())));
+          : texts.GetString("missions_main_title_" +
+                            rt::u16::ToLowerInvariant(rt::ToString(_questInfo->QuestType())));
   TabButton()->SetText(title);
 }
 
@@ -159,12 +162,14 @@ void Button_UI_Quest_Category_Tab::RemapReferences(const eng::ObjectRemap& remap
 UI::Group_UI_Tab_Button* Group_UI_Quest_Category_Tab_Button::TabButtonGroup() {
   if (!_tabButtonGroup) {
     _tabButtonGroup = GetSceneObject()->GetComponent<UI::Group_UI_Tab_Button>();
-    if (!_tabButtonGroup) _tabButtonGroup = GetSceneObject()->AddComponent<UI::Group_UI_Tab_Button>();
+    if (!_tabButtonGroup)
+      _tabButtonGroup = GetSceneObject()->AddComponent<UI::Group_UI_Tab_Button>();
   }
   return _tabButtonGroup.Get();
 }
 
-void Group_UI_Quest_Category_Tab_Button::Init(IListener* listener, const Data::LobbyQuestList& questMissionInfos,
+void Group_UI_Quest_Category_Tab_Button::Init(IListener* listener,
+                                              const Data::LobbyQuestList& questMissionInfos,
                                               int32_t prevSelectedTabQuestIndex,
                                               Data::Mission_QuestTabType prevSelectedTabQuestType) {
   Clear();
@@ -177,12 +182,14 @@ void Group_UI_Quest_Category_Tab_Button::Init(IListener* listener, const Data::L
 void Group_UI_Quest_Category_Tab_Button::Clear() {
   _tabButtonList.clear();
   TabButtonGroup()->Clear();
-  if (!TabButtonPrefab.empty()) ::Util::ObjectPool::Manager_Game_Object_Pool::Instance()->ReleaseAll<Button_UI_Quest_Category_Tab>(TabButtonPrefab);
+  if (!TabButtonPrefab.empty())
+    ::Util::ObjectPool::Manager_Game_Object_Pool::Instance()
+        ->ReleaseAll<Button_UI_Quest_Category_Tab>(TabButtonPrefab);
 }
 
-void Group_UI_Quest_Category_Tab_Button::SetTabButton(const Data::LobbyQuestList& questMissionInfos,
-                                                      int32_t prevSelectedTabQuestIndex,
-                                                      Data::Mission_QuestTabType prevSelectedTabQuestType) {
+void Group_UI_Quest_Category_Tab_Button::SetTabButton(
+    const Data::LobbyQuestList& questMissionInfos, int32_t prevSelectedTabQuestIndex,
+    Data::Mission_QuestTabType prevSelectedTabQuestType) {
   eng::ObjPtr<Group_UI_Quest_Category_Tab_Button> self(this);
   Button_UI_Quest_Category_Tab* remembered = nullptr;
   const std::size_t count = questMissionInfos.size();
@@ -191,20 +198,22 @@ void Group_UI_Quest_Category_Tab_Button::SetTabButton(const Data::LobbyQuestList
     if (!info) continue;
     auto* button = TabButtonPrefab.empty()
                        ? nullptr
-                       : ::Util::ObjectPool::Manager_Game_Object_Pool::Instance()->Get<Button_UI_Quest_Category_Tab>(
-                             TabButtonPrefab);
+                       : ::Util::ObjectPool::Manager_Game_Object_Pool::Instance()
+                             ->Get<Button_UI_Quest_Category_Tab>(TabButtonPrefab);
     if (!button) continue;
     eng::Transform* node = button->GetSceneObject()->GetTransform();
     if (eng::SceneObject* root = Root.Get()) node->SetParent(root->GetTransform(), false);
     node->SetLocalScale(eng::Vector3(1, 1, 1));
     node->SetLocalPosition(eng::Vector3(0, 0, 0));
     const TabButtonPosition position =
-        i == 0 ? TabButtonPosition::Left : (i + 1 == count ? TabButtonPosition::Right : TabButtonPosition::Middle);
+        i == 0 ? TabButtonPosition::Left
+               : (i + 1 == count ? TabButtonPosition::Right : TabButtonPosition::Middle);
     button->Init(this, TabButtonGroup(), info, position, [self](bool isWithdrawal) {
       if (self) self->TabShow(isWithdrawal);
     });
     _tabButtonList.emplace_back(button);
-    if (info->Index() == prevSelectedTabQuestIndex && info->QuestTabType() == prevSelectedTabQuestType) {
+    if (info->Index() == prevSelectedTabQuestIndex &&
+        info->QuestTabType() == prevSelectedTabQuestType) {
       remembered = button;
     }
   }
@@ -217,16 +226,18 @@ void Group_UI_Quest_Category_Tab_Button::SetTabButton(const Data::LobbyQuestList
 
 void Group_UI_Quest_Category_Tab_Button::PressWithdrawalTask() {
   eng::ObjPtr<Group_UI_Quest_Category_Tab_Button> self(this);
-  QuestScreenPorts::Flows()->PressWithdrawalTask(Button_WithdrawalTask.Get(), [self](bool isWithdrawal) {
-    if (self) self->TabShow(isWithdrawal);
-  });
+  QuestScreenPorts::Flows()->PressWithdrawalTask(Button_WithdrawalTask.Get(),
+                                                 [self](bool isWithdrawal) {
+                                                   if (self) self->TabShow(isWithdrawal);
+                                                 });
 }
 
 void Group_UI_Quest_Category_Tab_Button::TabShow(bool isWithdrawal) {
   std::shared_ptr<IQuestScreenFlows> flows = QuestScreenPorts::Flows();
   if (isWithdrawal) {
     // Only the layouts are turned off; the toggles keep their state.
-    for (const auto& button : std::vector<eng::ObjPtr<Button_UI_Quest_Category_Tab>>(_tabButtonList)) {
+    for (const auto& button :
+         std::vector<eng::ObjPtr<Button_UI_Quest_Category_Tab>>(_tabButtonList)) {
       if (button) button->OnValueChanged(false);
     }
     flows->InitWithdrawalTaskView(UIWithdrawalTaskGroup.Get());
@@ -241,7 +252,8 @@ void Group_UI_Quest_Category_Tab_Button::ShowWithdrawal() {
   Show(WithdrawalTaskButton, QuestScreenPorts::Flows()->WantsWithdrawalTaskButton());
 }
 
-Button_UI_Quest_Category_Tab* Group_UI_Quest_Category_Tab_Button::FindButton(int32_t questIndex) const {
+Button_UI_Quest_Category_Tab* Group_UI_Quest_Category_Tab_Button::FindButton(
+    int32_t questIndex) const {
   for (const auto& button : _tabButtonList) {
     if (button && button->QuestIndex() == questIndex) return button.Get();
   }
@@ -257,7 +269,8 @@ void Group_UI_Quest_Category_Tab_Button::RefreshTabButton(const Data::LobbyQuest
   if (Button_UI_Quest_Category_Tab* button = FindButton(info->Index())) button->Refresh(info);
 }
 
-void Group_UI_Quest_Category_Tab_Button::OnClick(Data::Mission_QuestTabType questMissionTabType, int32_t questIndex) {
+void Group_UI_Quest_Category_Tab_Button::OnClick(Data::Mission_QuestTabType questMissionTabType,
+                                                 int32_t questIndex) {
   if (_listener) _listener->OnClick(questMissionTabType, questIndex);
 }
 

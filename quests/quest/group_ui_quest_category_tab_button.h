@@ -93,8 +93,9 @@ class Button_UI_Quest_Category_Tab : public eng::Cloneable<Button_UI_Quest_Categ
   std::function<void(bool)> _action;
 };
 
-class Group_UI_Quest_Category_Tab_Button : public eng::Cloneable<Group_UI_Quest_Category_Tab_Button>,
-                                           public IQuestCategoryTabListener {
+class Group_UI_Quest_Category_Tab_Button
+    : public eng::Cloneable<Group_UI_Quest_Category_Tab_Button>,
+      public IQuestCategoryTabListener {
  public:
   using IListener = IQuestCategoryTabListener;
 
@@ -108,10 +109,12 @@ class Group_UI_Quest_Category_Tab_Button : public eng::Cloneable<Group_UI_Quest_
   eng::ObjPtr<eng::SceneObject> WithdrawalTaskButton;
 
   UI::Group_UI_Tab_Button* TabButtonGroup();
-  const std::vector<eng::ObjPtr<Button_UI_Quest_Category_Tab>>& TabButtons() const { return _tabButtonList; }
+  const std::vector<eng::ObjPtr<Button_UI_Quest_Category_Tab>>& TabButtons() const {
+    return _tabButtonList;
+  }
 
-  void Init(IListener* listener, const Data::LobbyQuestList& questMissionInfos, int32_t prevSelectedTabQuestIndex,
-            Data::Mission_QuestTabType prevSelectedTabQuestType);
+  void Init(IListener* listener, const Data::LobbyQuestList& questMissionInfos,
+            int32_t prevSelectedTabQuestIndex, Data::Mission_QuestTabType prevSelectedTabQuestType);
   void Clear();
   void TabShow(bool isWithdrawal);
   void ShowWithdrawal();
@@ -127,7 +130,8 @@ class Group_UI_Quest_Category_Tab_Button : public eng::Cloneable<Group_UI_Quest_
   void RemapReferences(const eng::ObjectRemap& remap) override;
 
  private:
-  void SetTabButton(const Data::LobbyQuestList& questMissionInfos, int32_t prevSelectedTabQuestIndex,
+  void SetTabButton(const Data::LobbyQuestList& questMissionInfos,
+                    int32_t prevSelectedTabQuestIndex,
                     Data::Mission_QuestTabType prevSelectedTabQuestType);
   Button_UI_Quest_Category_Tab* FindButton(int32_t questIndex) const;
 

@@ -24,6 +24,8 @@ std::optional<Corvel::Item::ItemAchieveGoal> ItemQuests::AchieveSubGoal(int32_t 
   return Corvel::Item::ItemAchieveGoal{rt::ToString(sub->goalType), Extension::GetDescText(*sub)};
 }
 
-void RegisterItemQuestPorts() { Corvel::Item::ItemPorts::SetQuests(std::make_shared<ItemQuests>()); }
+void RegisterItemQuestPorts() {
+  Corvel::Item::ItemPorts::SetQuests(std::make_shared<ItemQuests>());
+}
 
 }  // namespace Corvel::Quest

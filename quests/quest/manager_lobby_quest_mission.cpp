@@ -39,13 +39,15 @@ void Manager_Lobby_Quest_Mission::Init() {
   _questMissionContainerList.push_back(data.Container_Quest_Seasonal_Mission_Info());
 }
 
-std::string Manager_Lobby_Quest_Mission::GetSeasonalEventGuid(const std::string& resourceName, const char* type,
-                                                             const char* folder, const char* fileName) {
+std::string Manager_Lobby_Quest_Mission::GetSeasonalEventGuid(const std::string& resourceName,
+                                                              const char* type, const char* folder,
+                                                              const char* fileName) {
   const std::string key = resourceName + "_" + type;
   if (auto cached = _seasonalGuids.find(key); cached != _seasonalGuids.end()) return cached->second;
   auto guidOf = [&](const std::string& name) -> std::string {
     if (!ResourcesLoader::IsValidInstance()) return {};
-    return ResourcesLoader::Instance()->GetPathToGUID(std::string(folder) + "/" + rt::Format(fileName, name));
+    return ResourcesLoader::Instance()->GetPathToGUID(std::string(folder) + "/" +
+                                                      rt::Format(fileName, name));
   };
   std::string guid = guidOf(resourceName);
   if (guid.empty()) guid = guidOf("Seasonal");
@@ -54,23 +56,28 @@ std::string Manager_Lobby_Quest_Mission::GetSeasonalEventGuid(const std::string&
 }
 
 std::string Manager_Lobby_Quest_Mission::GetSeasonalEventIconGuid(const std::string& resourceName) {
-  return GetSeasonalEventGuid(resourceName, "PointIcon", "Assets/Bundles/Common/Texture_Bundle/Quest_Bundle",
+  return GetSeasonalEventGuid(resourceName, "PointIcon",
+                              "Assets/Bundles/Common/Texture_Bundle/Quest_Bundle",
                               "Quest_Icon_EventPoint_{0}");
 }
 
-std::shared_ptr<eng::Sprite> Manager_Lobby_Quest_Mission::LoadSeasonalEventIcon(const std::string& resourceName) {
+std::shared_ptr<eng::Sprite> Manager_Lobby_Quest_Mission::LoadSeasonalEventIcon(
+    const std::string& resourceName) {
   const std::string guid = GetSeasonalEventIconGuid(resourceName);
   if (guid.empty() || !ResourcesLoader::IsValidInstance()) return nullptr;
   return ResourcesLoader::Instance()->Load<eng::Sprite>(guid);
 }
 
-std::string Manager_Lobby_Quest_Mission::GetSeasonalEventCurrencyEffectGuid(const std::string& resourceName) {
+std::string Manager_Lobby_Quest_Mission::GetSeasonalEventCurrencyEffectGuid(
+    const std::string& resourceName) {
   return GetSeasonalEventGuid(resourceName, "CurrencyEffect", "Assets/Bundles/Common/Prefab_Bundle",
                               "UI_Quest_Event_Point_Effect_{0}");
 }
 
-std::string Manager_Lobby_Quest_Mission::GetSeasonalEventTabPageGuid(const std::string& resourceName) {
-  return GetSeasonalEventGuid(resourceName, "TabPage", "Assets/Bundles/Common/Prefab_Bundle", "UI_Quest_Tab_Page_{0}");
+std::string Manager_Lobby_Quest_Mission::GetSeasonalEventTabPageGuid(
+    const std::string& resourceName) {
+  return GetSeasonalEventGuid(resourceName, "TabPage", "Assets/Bundles/Common/Prefab_Bundle",
+                              "UI_Quest_Tab_Page_{0}");
 }
 
 const Data::ILobbyContainer_Quest_Mission_Info* Manager_Lobby_Quest_Mission::ContainerOf(
@@ -81,8 +88,8 @@ const Data::ILobbyContainer_Quest_Mission_Info* Manager_Lobby_Quest_Mission::Con
   return nullptr;
 }
 
-Data::LobbyQuestRef Manager_Lobby_Quest_Mission::GetInfo_Quest_Mission(Data::Mission_QuestTabType questType,
-                                                                      int32_t questIndex) const {
+Data::LobbyQuestRef Manager_Lobby_Quest_Mission::GetInfo_Quest_Mission(
+    Data::Mission_QuestTabType questType, int32_t questIndex) const {
   const auto* container = ContainerOf(questType == Data::Mission_QuestTabType::Seasonal
                                           ? Data::Mission_QuestTabType::Seasonal
                                           : Data::Mission_QuestTabType::Normal);
@@ -93,16 +100,18 @@ Data::LobbyQuestList Manager_Lobby_Quest_Mission::GetAllInfo_Quest_MissionList()
   Data::LobbyQuestList all;
   for (const auto& container : _questMissionContainerList) {
     if (!container) continue;
-    if (const auto list = container->GetInfo_Quest_MissionList()) all.insert(all.end(), list->begin(), list->end());
+    if (const auto list = container->GetInfo_Quest_MissionList())
+      all.insert(all.end(), list->begin(), list->end());
   }
   const Shared::InfoLevel* level = manager_lobby_quest_mission_detail::LevelRecord();
   const int32_t playerLevel = level != nullptr ? level->level : 1;
   const auto key = [playerLevel](const Data::LobbyQuestRef& quest) {
-    return std::make_tuple(static_cast<int32_t>(quest->QuestTabType()), playerLevel < quest->UnlockLevel(),
-                           quest->Order());
+    return std::make_tuple(static_cast<int32_t>(quest->QuestTabType()),
+                           playerLevel < quest->UnlockLevel(), quest->Order());
   };
-  std::stable_sort(all.begin(), all.end(),
-                   [&](const Data::LobbyQuestRef& a, const Data::LobbyQuestRef& b) { return key(a) < key(b); });
+  std::stable_sort(
+      all.begin(), all.end(),
+      [&](const Data::LobbyQuestRef& a, const Data::LobbyQuestRef& b) { return key(a) < key(b); });
   return all;
 }
 
@@ -120,14 +129,16 @@ int Manager_Lobby_Quest_Mission::GetQuestComplete_MissionCount(Data::Mission_Que
   return container != nullptr ? container->GetCompleteCount(questIndex) : 0;
 }
 
-QuestCategoryState Manager_Lobby_Quest_Mission::GetQuestCategoryState(Data::Mission_QuestTabType tabType,
-                                                                      int32_t index) {
+QuestCategoryState Manager_Lobby_Quest_Mission::GetQuestCategoryState(
+    Data::Mission_QuestTabType tabType, int32_t index) {
   const auto* container = ContainerOf(tabType);
-  const Data::LobbyQuestRef info = container != nullptr ? container->GetInfo_Quest_Mission(index) : nullptr;
+  const Data::LobbyQuestRef info =
+      container != nullptr ? container->GetInfo_Quest_Mission(index) : nullptr;
   return info ? GetQuestCategoryState(*info) : QuestCategoryState::None;
 }
 
-QuestCategoryState Manager_Lobby_Quest_Mission::GetQuestCategoryState(const Data::ILobbyInfo_Quest_Mission& info) {
+QuestCategoryState Manager_Lobby_Quest_Mission::GetQuestCategoryState(
+    const Data::ILobbyInfo_Quest_Mission& info) {
   const Shared::InfoLevel* level = manager_lobby_quest_mission_detail::LevelRecord();
   if (level == nullptr || level->level < info.UnlockLevel()) return QuestCategoryState::Lock;
   if (IsUnlockNoticeQuest(info.Index())) return QuestCategoryState::Progress;
@@ -160,7 +171,8 @@ void Manager_Lobby_Quest_Mission::LoadUnlockNoticedQuest() {
   for (const std::string& piece : *pieces) {
     int32_t index = 0;
     const auto [end, error] = std::from_chars(piece.data(), piece.data() + piece.size(), index);
-    if (!piece.empty() && error == std::errc() && end == piece.data() + piece.size()) _unlockNoticedQuestList.insert(index);
+    if (!piece.empty() && error == std::errc() && end == piece.data() + piece.size())
+      _unlockNoticedQuestList.insert(index);
   }
   _initUnlockNoticedQuest = true;
 }
@@ -180,9 +192,11 @@ void Manager_Lobby_Quest_Mission::SetUnlockNoticeCheck(int32_t questIndex) {
   OnUnlockNoticeChanged.Invoke();
 }
 
-void Manager_Lobby_Quest_Mission::SetUnlockNoticeCheck(Data::Mission_QuestTabType tabType, int32_t index) {
+void Manager_Lobby_Quest_Mission::SetUnlockNoticeCheck(Data::Mission_QuestTabType tabType,
+                                                       int32_t index) {
   const Data::LobbyQuestRef info = GetInfo_Quest_Mission(tabType, index);
-  if (info && GetQuestCategoryState(*info) == QuestCategoryState::UnlockNotice) SetUnlockNoticeCheck(info->Index());
+  if (info && GetQuestCategoryState(*info) == QuestCategoryState::UnlockNotice)
+    SetUnlockNoticeCheck(info->Index());
 }
 
 }  // namespace Corvel::Outgame

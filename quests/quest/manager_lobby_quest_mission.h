@@ -9,8 +9,8 @@
 #include <cstdint>
 #include <map>
 #include <memory>
-#include <string>
 #include <set>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -42,7 +42,8 @@ class Manager_Lobby_Quest_Mission : public ::Util::Runtime::Singleton<Manager_Lo
   void Init();
 
   // Seasonal looks in the seasonal container; every other tab type in the normal one.
-  Data::LobbyQuestRef GetInfo_Quest_Mission(Data::Mission_QuestTabType questType, int32_t questIndex) const;
+  Data::LobbyQuestRef GetInfo_Quest_Mission(Data::Mission_QuestTabType questType,
+                                            int32_t questIndex) const;
   // Every category of both containers: Normal before Seasonal, then unlocked before locked
   // (at the player's level, 1 without a level record), then by order.
   Data::LobbyQuestList GetAllInfo_Quest_MissionList() const;
@@ -78,16 +79,19 @@ class Manager_Lobby_Quest_Mission : public ::Util::Runtime::Singleton<Manager_Lo
   using ContainerList = std::vector<std::shared_ptr<Data::ILobbyContainer_Quest_Mission_Info>>;
   const ContainerList& QuestContainers() const { return _questMissionContainerList; }
   // The containers read until the next Init (which takes the client data's again).
-  void SetQuestContainers(ContainerList containers) { _questMissionContainerList = std::move(containers); }
+  void SetQuestContainers(ContainerList containers) {
+    _questMissionContainerList = std::move(containers);
+  }
 
  private:
   friend class ::Util::Runtime::Singleton<Manager_Lobby_Quest_Mission>;
   Manager_Lobby_Quest_Mission() { Init(); }
   void LoadUnlockNoticedQuest();
-  const Data::ILobbyContainer_Quest_Mission_Info* ContainerOf(Data::Mission_QuestTabType tabType) const;
+  const Data::ILobbyContainer_Quest_Mission_Info* ContainerOf(
+      Data::Mission_QuestTabType tabType) const;
 
-  std::string GetSeasonalEventGuid(const std::string& resourceName, const char* type, const char* folder,
-                                   const char* fileName);
+  std::string GetSeasonalEventGuid(const std::string& resourceName, const char* type,
+                                   const char* folder, const char* fileName);
 
   std::map<std::string, std::string> _seasonalGuids;
   bool _initUnlockNoticedQuest = false;

@@ -15,13 +15,14 @@
 
 namespace Corvel::Quest {
 
-void Page_UI_Quest_Base_Tab::Init(const Data::LobbyQuestRef& questInfo, eng::ScrollView* parentScrollRect,
-                                  IListener* listener) {
+void Page_UI_Quest_Base_Tab::Init(const Data::LobbyQuestRef& questInfo,
+                                  eng::ScrollView* parentScrollRect, IListener* listener) {
   if (!questInfo) return;
   _listener = listener;
   _mission_QuestType = questInfo->QuestTabType();
   _mission_QuestIndex = questInfo->Index();
-  if (UIKit::Manager_UI_Scroll_Conflict* conflict = ScManager.Get()) conflict->SetParentScrollRect(parentScrollRect);
+  if (UIKit::Manager_UI_Scroll_Conflict* conflict = ScManager.Get())
+    conflict->SetParentScrollRect(parentScrollRect);
   if (UIKit::Manager_UI_Scroll_Conflict* conflict = CloseRootScManager.Get()) {
     conflict->SetParentScrollRect(parentScrollRect);
   }
@@ -53,14 +54,16 @@ bool Page_UI_Quest_Base_Tab::IsLock(const Data::ILobbyInfo_Quest_Mission& questI
   return !level || level->level < questInfo.UnlockLevel();
 }
 
-Page_UI_Quest_Base_Tab::QuestTabState Page_UI_Quest_Base_Tab::GetState(const Data::ILobbyInfo_Quest_Mission& questInfo) {
+Page_UI_Quest_Base_Tab::QuestTabState Page_UI_Quest_Base_Tab::GetState(
+    const Data::ILobbyInfo_Quest_Mission& questInfo) {
   if (IsLock(questInfo)) return QuestTabState::Lock;
   return IsComplete() ? QuestTabState::Complete : QuestTabState::Progress;
 }
 
 void Page_UI_Quest_Base_Tab::SetLockDesc(const Data::ILobbyInfo_Quest_Mission& questInfo) {
   if (eng::Label* desc = LockDesc.Get()) {
-    desc->SetText(App::Manager_Localize::Instance().GetStringFormat("mission_unlock_desc", questInfo.UnlockLevel()));
+    desc->SetText(App::Manager_Localize::Instance().GetStringFormat("mission_unlock_desc",
+                                                                    questInfo.UnlockLevel()));
   }
 }
 
@@ -93,7 +96,8 @@ void Page_UI_Quest_Base_Tab::SetMission_Quest(const Data::LobbyQuestRef& questIn
 }
 
 void Page_UI_Quest_Base_Tab::ShowTime(const Data::ILobbyInfo_Quest_Mission* questInfo) {
-  const int32_t seconds = questInfo ? Corvel::Util::Extension::GetTimerRemainSeconds(questInfo->EndTime(), true) : 0;
+  const int32_t seconds =
+      questInfo ? Corvel::Util::Extension::GetTimerRemainSeconds(questInfo->EndTime(), true) : 0;
   for (Component_Corvel_Timer* timer : {CloseTimerText.Get(), TimerText.Get()}) {
     if (!timer) continue;
     timer->GetSceneObject()->SetActive(seconds > 0);
@@ -101,7 +105,10 @@ void Page_UI_Quest_Base_Tab::ShowTime(const Data::ILobbyInfo_Quest_Mission* ques
   }
 }
 
-eng::task::Task<void> Page_UI_Quest_Base_Tab::CollectEventReward(rt::Ref<Shared::Complete_Lobby_Seasonal>) { co_return; }
+eng::task::Task<void> Page_UI_Quest_Base_Tab::CollectEventReward(
+    rt::Ref<Shared::Complete_Lobby_Seasonal>) {
+  co_return;
+}
 
 void Page_UI_Quest_Base_Tab::RemapReferences(const eng::ObjectRemap& remap) {
   remap.Remap(ProgressRoot);

@@ -39,9 +39,11 @@ class Page_UI_Quest_Base_Tab : public eng::Cloneable<Page_UI_Quest_Base_Tab> {
   class IListener {
    public:
     virtual ~IListener() = default;
-    virtual void OnClickCompleteSub(Data::Mission_QuestTabType questMissionTabType, int32_t questMainIndex,
-                                    int32_t questSubIndex, bool rewardAds) = 0;
-    virtual void OnClickCompleteMain(Data::Mission_QuestTabType questMissionTabType, int32_t questMainIndex) = 0;
+    virtual void OnClickCompleteSub(Data::Mission_QuestTabType questMissionTabType,
+                                    int32_t questMainIndex, int32_t questSubIndex,
+                                    bool rewardAds) = 0;
+    virtual void OnClickCompleteMain(Data::Mission_QuestTabType questMissionTabType,
+                                     int32_t questMainIndex) = 0;
   };
 
   // Set in the template.
@@ -62,7 +64,8 @@ class Page_UI_Quest_Base_Tab : public eng::Cloneable<Page_UI_Quest_Base_Tab> {
 
   // Nothing without a record; otherwise takes the listener and the category, builds the
   // content, puts the scroll at its start and starts the countdowns.
-  void Init(const Data::LobbyQuestRef& questInfo, eng::ScrollView* parentScrollRect, IListener* listener);
+  void Init(const Data::LobbyQuestRef& questInfo, eng::ScrollView* parentScrollRect,
+            IListener* listener);
   // The listener alone, for a page whose content is built without Init.
   void SetListener(IListener* listener) { _listener = listener; }
   void Refresh(const Data::LobbyQuestRef& questInfo, bool holdScrollPos);
@@ -83,7 +86,8 @@ class Page_UI_Quest_Base_Tab : public eng::Cloneable<Page_UI_Quest_Base_Tab> {
   virtual void OnClickCollectAll() {}
   // The points and track animation of a successful seasonal claim; only the seasonal page
   // has one (here it ends at once).
-  virtual eng::task::Task<void> CollectEventReward(rt::Ref<Shared::Complete_Lobby_Seasonal> response);
+  virtual eng::task::Task<void> CollectEventReward(
+      rt::Ref<Shared::Complete_Lobby_Seasonal> response);
 
  protected:
   IListener* Listener() const { return _listener; }

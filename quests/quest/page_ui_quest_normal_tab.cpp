@@ -10,15 +10,15 @@
 #include "engine/anim/animator.h"
 #include "engine/core/scene_object.h"
 #include "engine/runtime/named_enum.h"
+#include "engine/runtime/utf16.h"
 #include "engine/tasks/forget.h"
 #include "engine/tasks/frame_waits.h"
 #include "engine/text/label.h"
 #include "engine/tween/tweener.h"
-#include "engine/ui/selectable.h"
 #include "engine/ui/image.h"
+#include "engine/ui/selectable.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/ui_tweens.h"
-#include "engine/runtime/utf16.h"
 #include "foundation/util/extension_components.h"
 #include "quests/quest/quest_claim.h"
 #include "quests/quest/quest_prefabs.h"
@@ -40,19 +40,21 @@ void Icon_UI_Quest_Normal_Tab_Main_Reward::Init(IListener* listener) {
   });
 }
 
-void Icon_UI_Quest_Normal_Tab_Main_Reward::SetMainQuestRewardItem(const std::vector<Shared::ItemTypeValue>& rewards,
-                                                                  bool isComplete) {
+void Icon_UI_Quest_Normal_Tab_Main_Reward::SetMainQuestRewardItem(
+    const std::vector<Shared::ItemTypeValue>& rewards, bool isComplete) {
   if (rewards.empty()) {
     if (eng::SceneObject* root = RewardRoot.Get()) root->SetActive(false);
     return;
   }
   if (UIKit::Amount_UI_Currency* amount = RewardAmount.Get()) amount->Set(&rewards.front());
-  if (eng::Animator* animator = RewardAnim.Get()) animator->Play(isComplete ? RewardAnimCompleteKey : RewardAnimProgressKey);
+  if (eng::Animator* animator = RewardAnim.Get())
+    animator->Play(isComplete ? RewardAnimCompleteKey : RewardAnimProgressKey);
 }
 
 void Icon_UI_Quest_Normal_Tab_Main_Reward::PlayLockedAnimation() {
   eng::Animator* animator = RewardAnim.Get();
-  if (!animator || !Ext::IsPlaying(animator, RewardAnimLockKey)) UIKit::Manager_Sound::Instance().PlaySound(LockRewardSoundCode);
+  if (!animator || !Ext::IsPlaying(animator, RewardAnimLockKey))
+    UIKit::Manager_Sound::Instance().PlaySound(LockRewardSoundCode);
   if (animator) animator->Play(RewardAnimLockKey);
 }
 
@@ -62,7 +64,8 @@ eng::task::Task<void> Icon_UI_Quest_Normal_Tab_Main_Reward::PlayCompleteAnim() {
   int waitMs = 0;
   if (eng::Animator* animator = RewardAnim.Get()) {
     animator->Play(RewardAnimPressKey);
-    waitMs = static_cast<int>(std::ceil(static_cast<double>(Ext::GetClipLength(animator, RewardAnimPressKey)) * 1000.0));
+    waitMs = static_cast<int>(
+        std::ceil(static_cast<double>(Ext::GetClipLength(animator, RewardAnimPressKey)) * 1000.0));
   }
   return eng::task::DelayMs(waitMs);
 }
@@ -99,82 +102,103 @@ void Page_UI_Quest_Normal_Tab::SetInfo_Quest_Mission(const Data::LobbyQuestRef& 
   _questInfo = std::dynamic_pointer_cast<Data::Info_Quest_Mission>(info);
 }
 
-bool Page_UI_Quest_Normal_Tab::IsComplete() { return _questInfo && _questInfo->isReceived; }
+bool Page_UI_Quest_Normal_Tab::IsComplete() {
+  return _questInfo && _questInfo->isReceived;
+}
 
 void Page_UI_Quest_Normal_Tab::Clear() {
   Ext::DestoryChild(SubQuestListRoot.Get());
   _questSubComponetList.clear();
-  if (Icon_UI_Quest_Normal_Tab_Main_Reward* icon = MainRewardIcon.Get()) icon->ReleaseCompleteSound();
+  if (Icon_UI_Quest_Normal_Tab_Main_Reward* icon = MainRewardIcon.Get())
+    icon->ReleaseCompleteSound();
 }
 
 float Page_UI_Quest_Normal_Tab::GaugeRatio(int32_t value) const {
   if (!_questInfo) return 0;
-  const float divisor = _questInfo->targetValue < 1 ? 1.0f : static_cast<float>(_questInfo->targetValue);
+  const float divisor =
+      _questInfo->targetValue < 1 ? 1.0f : static_cast<float>(_questInfo->targetValue);
   const float ratio = static_cast<float>(value) / divisor;
   return ratio < 0 ? 0 : (ratio > 1 ? 1 : ratio);
 }
 
 std::string Page_UI_Quest_Normal_Tab::ProgressTextOf(int32_t value) const {
-  return App::Manager_Localize::Instance().GetStringFormat(ProgressKey, value, _questInfo ? _questInfo->targetValue : 0);
+  return App::Manager_Localize::Instance().GetStringFormat(
+      ProgressKey, value, _questInfo ? _questInfo->targetValue : 0);
 }
 
 void Page_UI_Quest_Normal_Tab::SetMainQuest() {
   if (!_questInfo) return;
   if (Icon_UI_Quest_Normal_Tab_Main_Reward* icon = MainRewardIcon.Get()) icon->Init(this);
-  const std::string key = DescKeyPrefix + rt::u16::ToLowerInvariant(rt::ToString(_questInfo->questType));
-  if (eng::Label* desc = MainQuestDescText.Get()) desc->SetText(App::Manager_Localize::Instance().GetString(key));
+  const std::string key =
+      DescKeyPrefix + rt::u16::ToLowerInvariant(rt::ToString(_questInfo->questType));
+  if (eng::Label* desc = MainQuestDescText.Get())
+    desc->SetText(App::Manager_Localize::Instance().GetString(key));
   if (eng::Image* box = CompleteRewardBox.Get()) {
     switch (_questInfo->questType) {
-      case Shared::QUEST_TYPE::DAILY: box->SetSprite(DescDaily); break;
-      case Shared::QUEST_TYPE::WEEKLY: box->SetSprite(DescWeekly); break;
-      default: box->SetSprite(FirstTerm); break;
+      case Shared::QUEST_TYPE::DAILY:
+        box->SetSprite(DescDaily);
+        break;
+      case Shared::QUEST_TYPE::WEEKLY:
+        box->SetSprite(DescWeekly);
+        break;
+      default:
+        box->SetSprite(FirstTerm);
+        break;
     }
   }
   _lastMainProgress_Quest = _questInfo->currentValue;
-  if (eng::Slider* gauge = ProgressGauge.Get()) gauge->SetValue(GaugeRatio(_lastMainProgress_Quest));
+  if (eng::Slider* gauge = ProgressGauge.Get())
+    gauge->SetValue(GaugeRatio(_lastMainProgress_Quest));
   if (eng::Label* text = ProgressText.Get()) text->SetText(ProgressTextOf(_lastMainProgress_Quest));
   if (Icon_UI_Quest_Normal_Tab_Main_Reward* icon = MainRewardIcon.Get()) {
-    icon->SetMainQuestRewardItem(_questInfo->questRewards.Items(), _questInfo->currentValue >= _questInfo->targetValue);
+    icon->SetMainQuestRewardItem(_questInfo->questRewards.Items(),
+                                 _questInfo->currentValue >= _questInfo->targetValue);
   }
 }
 
-void Page_UI_Quest_Normal_Tab::SortSubQuest(std::vector<Shared::QuestSubs>& subs, bool missionTutorial) {
+void Page_UI_Quest_Normal_Tab::SortSubQuest(std::vector<Shared::QuestSubs>& subs,
+                                            bool missionTutorial) {
   const bool tutorialOrder = missionTutorial && !subs.empty() && subs.front().questIndex == 1;
   // In the tutorial order goal 4 takes goal 3's place and goal 3 comes just after it.
   auto rank = [tutorialOrder](int32_t subIndex) -> double {
     if (tutorialOrder && subIndex == 4) return 2.5;
     return subIndex;
   };
-  std::stable_sort(subs.begin(), subs.end(), [&](const Shared::QuestSubs& a, const Shared::QuestSubs& b) {
-    if (a.isReceived != b.isReceived) return !a.isReceived;
-    const bool aReached = a.currentValue >= a.targetValue;
-    const bool bReached = b.currentValue >= b.targetValue;
-    if (aReached != bReached) return aReached;
-    return rank(a.subIndex) < rank(b.subIndex);
-  });
+  std::stable_sort(subs.begin(), subs.end(),
+                   [&](const Shared::QuestSubs& a, const Shared::QuestSubs& b) {
+                     if (a.isReceived != b.isReceived) return !a.isReceived;
+                     const bool aReached = a.currentValue >= a.targetValue;
+                     const bool bReached = b.currentValue >= b.targetValue;
+                     if (aReached != bReached) return aReached;
+                     return rank(a.subIndex) < rank(b.subIndex);
+                   });
 }
 
 void Page_UI_Quest_Normal_Tab::SetSubQuestList() {
   if (!_questInfo || _questInfo->lstSubs.empty()) return;
-  const bool tutorial = Data::Manager_Client_Info::IsValidInstance() &&
-                        Data::Manager_Client_Info::Instance().Info_User_Tutorial().CanMissionTutorial();
+  const bool tutorial =
+      Data::Manager_Client_Info::IsValidInstance() &&
+      Data::Manager_Client_Info::Instance().Info_User_Tutorial().CanMissionTutorial();
   SortSubQuest(_questInfo->lstSubs.Mutable(), tutorial);
   const std::string resourceName = _questInfo->resourceName;
   for (const Shared::QuestSubs& sub : _questInfo->lstSubs) {
-    auto* row = InstantiateQuestPrefab<Renewal_UI_Quest_Sub_Component>(QuestSubComponentPrefab, SubQuestListRoot.Get());
+    auto* row = InstantiateQuestPrefab<Renewal_UI_Quest_Sub_Component>(QuestSubComponentPrefab,
+                                                                       SubQuestListRoot.Get());
     if (!row) continue;
     row->Init(this, std::make_shared<Shared::QuestSubs>(sub), resourceName);
     _questSubComponetList.emplace_back(row);
   }
   const int count = static_cast<int>(_questSubComponetList.size());
   for (int i = 0; i < count; ++i) {
-    if (Renewal_UI_Quest_Sub_Component* row = _questSubComponetList[i].Get()) row->SetBgLayout(i, count, true);
+    if (Renewal_UI_Quest_Sub_Component* row = _questSubComponetList[i].Get())
+      row->SetBgLayout(i, count, true);
   }
   Ext::ForceRebuildLayoutImmediate(GetSceneObject());
 }
 
 void Page_UI_Quest_Normal_Tab::OnPreReleaseLobbyTab() {
-  if (Icon_UI_Quest_Normal_Tab_Main_Reward* icon = MainRewardIcon.Get()) icon->ReleaseCompleteSound();
+  if (Icon_UI_Quest_Normal_Tab_Main_Reward* icon = MainRewardIcon.Get())
+    icon->ReleaseCompleteSound();
 }
 
 void Page_UI_Quest_Normal_Tab::OnClickCollectAll() {
@@ -187,32 +211,38 @@ bool Page_UI_Quest_Normal_Tab::IsCompleteMainQuestReward() const {
   return _questInfo && _questInfo->currentValue >= _questInfo->targetValue;
 }
 
-void Page_UI_Quest_Normal_Tab::OnClickCompleteSub(int32_t questMainIndex, int32_t questSubIndex, bool rewardAds) {
-  if (Page_UI_Quest_Base_Tab::IListener* listener = Listener()) listener->OnClickCompleteSub(Mission_QuestType(), questMainIndex, questSubIndex, rewardAds);
+void Page_UI_Quest_Normal_Tab::OnClickCompleteSub(int32_t questMainIndex, int32_t questSubIndex,
+                                                  bool rewardAds) {
+  if (Page_UI_Quest_Base_Tab::IListener* listener = Listener())
+    listener->OnClickCompleteSub(Mission_QuestType(), questMainIndex, questSubIndex, rewardAds);
 }
 
 void Page_UI_Quest_Normal_Tab::OnClickCollectMainReward() {
   if (!_questInfo) return;
   if (_questInfo->currentValue < _questInfo->targetValue) {
-    if (Icon_UI_Quest_Normal_Tab_Main_Reward* icon = MainRewardIcon.Get()) icon->PlayLockedAnimation();
+    if (Icon_UI_Quest_Normal_Tab_Main_Reward* icon = MainRewardIcon.Get())
+      icon->PlayLockedAnimation();
     return;
   }
   eng::task::Forget(RequestReward(eng::ObjPtr<Page_UI_Quest_Normal_Tab>(this)));
 }
 
-eng::task::Task<void> Page_UI_Quest_Normal_Tab::RequestReward(eng::ObjPtr<Page_UI_Quest_Normal_Tab> self) {
+eng::task::Task<void> Page_UI_Quest_Normal_Tab::RequestReward(
+    eng::ObjPtr<Page_UI_Quest_Normal_Tab> self) {
   if (!self || !self->_questInfo) return eng::task::Task<void>::CompletedTask();
   // Taken now: the page may be rebuilt or go while the icon plays.
   Page_UI_Quest_Base_Tab::IListener* listener = self->Listener();
   const Data::Mission_QuestTabType tabType = self->Mission_QuestType();
   const int32_t questIndex = self->_questInfo->questIndex;
   eng::ObjPtr<Icon_UI_Quest_Normal_Tab_Main_Reward> icon = self->MainRewardIcon;
-  return ClaimBehindBlocker([icon] { return icon ? icon->PlayCompleteAnim() : eng::task::Task<void>::CompletedTask(); },
-                            listener, ListenerObject(listener),
-                            [listener, tabType, questIndex] { listener->OnClickCompleteMain(tabType, questIndex); });
+  return ClaimBehindBlocker(
+      [icon] { return icon ? icon->PlayCompleteAnim() : eng::task::Task<void>::CompletedTask(); },
+      listener, ListenerObject(listener),
+      [listener, tabType, questIndex] { listener->OnClickCompleteMain(tabType, questIndex); });
 }
 
-void Page_UI_Quest_Normal_Tab::IncreaseMainProgress_Quest(int32_t curVal, std::function<void()> onComplete) {
+void Page_UI_Quest_Normal_Tab::IncreaseMainProgress_Quest(int32_t curVal,
+                                                          std::function<void()> onComplete) {
   if (!_questInfo || _questInfo->currentValue >= curVal) {
     if (onComplete) onComplete();
     return;
@@ -231,7 +261,8 @@ void Page_UI_Quest_Normal_Tab::IncreaseMainProgress_Quest(int32_t curVal, std::f
   auto sound = std::make_shared<std::shared_ptr<UIKit::Player_Sound>>();
   const std::string soundCode = GaugeIncreaseSoundCode;
   eng::SequencePtr sequence = eng::Sequence::Create();
-  sequence->AppendCallback([sound, soundCode] { *sound = UIKit::Manager_Sound::Instance().PlaySound(soundCode); });
+  sequence->AppendCallback(
+      [sound, soundCode] { *sound = UIKit::Manager_Sound::Instance().PlaySound(soundCode); });
   eng::ObjPtr<eng::Label> label(text);
   auto counter = eng::Tweens::Counter(startValue, targetValue, duration, [self, label](int value) {
     if (self && label) label->SetText(self->ProgressTextOf(value));

@@ -39,8 +39,9 @@ namespace Corvel::Quest {
 // "PlayCompleteSound", plays the complete sound (heard only while the quest tab shows and no
 // popup is open); the sound is let go when the page is cleared or left and when the press
 // animation starts.
-class Icon_UI_Quest_Normal_Tab_Main_Reward : public eng::Cloneable<Icon_UI_Quest_Normal_Tab_Main_Reward>,
-                                             public eng::IAnimationEventReceiver {
+class Icon_UI_Quest_Normal_Tab_Main_Reward
+    : public eng::Cloneable<Icon_UI_Quest_Normal_Tab_Main_Reward>,
+      public eng::IAnimationEventReceiver {
  public:
   static constexpr const char* CompleteSoundEvent = "PlayCompleteSound";
 
@@ -81,9 +82,10 @@ class Icon_UI_Quest_Normal_Tab_Main_Reward : public eng::Cloneable<Icon_UI_Quest
   IListener* _listener = nullptr;
 };
 
-class Page_UI_Quest_Normal_Tab : public eng::Cloneable<Page_UI_Quest_Normal_Tab, Page_UI_Quest_Base_Tab>,
-                                 public Renewal_UI_Quest_Sub_Component::IListener,
-                                 public Icon_UI_Quest_Normal_Tab_Main_Reward::IListener {
+class Page_UI_Quest_Normal_Tab
+    : public eng::Cloneable<Page_UI_Quest_Normal_Tab, Page_UI_Quest_Base_Tab>,
+      public Renewal_UI_Quest_Sub_Component::IListener,
+      public Icon_UI_Quest_Normal_Tab_Main_Reward::IListener {
  public:
   static constexpr const char* DescKeyPrefix = "mission_normal_desc_";
   static constexpr const char* ProgressKey = "mission_repeat_progress_text";
@@ -119,7 +121,9 @@ class Page_UI_Quest_Normal_Tab : public eng::Cloneable<Page_UI_Quest_Normal_Tab,
   // The goal order: unreceived first, then reached, then by index (in the mission tutorial on
   // main quest 1, goal 4 before goal 3).
   static void SortSubQuest(std::vector<Shared::QuestSubs>& subs, bool missionTutorial);
-  const std::vector<eng::ObjPtr<Renewal_UI_Quest_Sub_Component>>& Rows() const { return _questSubComponetList; }
+  const std::vector<eng::ObjPtr<Renewal_UI_Quest_Sub_Component>>& Rows() const {
+    return _questSubComponetList;
+  }
   int32_t LastMainProgress() const { return _lastMainProgress_Quest; }
 
  protected:

@@ -8,7 +8,8 @@
 namespace Corvel::Quest {
 
 eng::task::Task<void> ClaimBehindBlocker(std::function<eng::task::Task<void>()> playAnimation,
-                                         const void* listener, eng::ObjPtr<eng::Object> listenerObject,
+                                         const void* listener,
+                                         eng::ObjPtr<eng::Object> listenerObject,
                                          std::function<void()> tellListener) {
   const bool listenerIsObject = listenerObject.WasAssigned();
   UIKit::Block_Indicator blocker(UIKit::IndicatorOption::Clean(), "RequestReward");

@@ -12,7 +12,8 @@
 namespace Corvel::Quest {
 
 eng::task::Task<void> ClaimBehindBlocker(std::function<eng::task::Task<void>()> playAnimation,
-                                         const void* listener, eng::ObjPtr<eng::Object> listenerObject,
+                                         const void* listener,
+                                         eng::ObjPtr<eng::Object> listenerObject,
                                          std::function<void()> tellListener);
 
 // The liveness handle of a listener that is an engine object; none for a plain one.

@@ -19,7 +19,8 @@ class Silent final : public IQuestScreenFlows {
     if (onComplete) onComplete();
     co_return;
   }
-  eng::task::Task<void> Complete_Lobby_Quest(int32_t, int32_t, bool, std::function<void()> onFailed) override {
+  eng::task::Task<void> Complete_Lobby_Quest(int32_t, int32_t, bool,
+                                             std::function<void()> onFailed) override {
     Warn("Complete_Lobby_Quest");
     if (onFailed) onFailed();
     co_return;
@@ -42,7 +43,8 @@ class Silent final : public IQuestScreenFlows {
     Warn("LobbySeasonalTabComplete");
     co_return nullptr;
   }
-  eng::task::Task<void> ApplyComplete_Lobby_SeasonalReward(SeasonalAnswer, std::function<void()> onComplete) override {
+  eng::task::Task<void> ApplyComplete_Lobby_SeasonalReward(
+      SeasonalAnswer, std::function<void()> onComplete) override {
     Warn("ApplyComplete_Lobby_SeasonalReward");
     if (onComplete) onComplete();
     co_return;
@@ -57,15 +59,20 @@ class Silent final : public IQuestScreenFlows {
   std::shared_ptr<void> WatchAccountChanges(std::function<void()>) override { return nullptr; }
   bool IsWithdrawalTaskSelected() override { return false; }
   void ResetWithdrawalTaskSelection() override {}
-  std::shared_ptr<void> WatchWithdrawalTaskButton(std::function<void()>) override { return nullptr; }
+  std::shared_ptr<void> WatchWithdrawalTaskButton(std::function<void()>) override {
+    return nullptr;
+  }
   bool WantsWithdrawalTaskButton() override { return false; }
-  void PressWithdrawalTask(eng::SceneObject*, std::function<void(bool)>) override { Warn("PressWithdrawalTask"); }
+  void PressWithdrawalTask(eng::SceneObject*, std::function<void(bool)>) override {
+    Warn("PressWithdrawalTask");
+  }
   void InitialWithdrawalTask(eng::SceneObject*) override {}
   void InitWithdrawalTaskView(eng::SceneObject*) override {}
 
  private:
   void Warn(const char* call) {
-    if (warned_.insert(call).second) eng::Log::Warning(std::string("[QuestScreenPorts] no flows for ") + call);
+    if (warned_.insert(call).second)
+      eng::Log::Warning(std::string("[QuestScreenPorts] no flows for ") + call);
   }
   std::set<std::string> warned_;
 };
@@ -79,7 +86,9 @@ std::shared_ptr<IQuestScreenFlows>& Slot() {
 
 }  // namespace quest_screen_ports
 
-void QuestScreenPorts::SetFlows(std::shared_ptr<IQuestScreenFlows> flows) { quest_screen_ports::Slot() = std::move(flows); }
+void QuestScreenPorts::SetFlows(std::shared_ptr<IQuestScreenFlows> flows) {
+  quest_screen_ports::Slot() = std::move(flows);
+}
 
 std::shared_ptr<IQuestScreenFlows> QuestScreenPorts::Flows() {
   std::shared_ptr<IQuestScreenFlows>& slot = quest_screen_ports::Slot();

@@ -31,15 +31,18 @@ class IQuestScreenFlows {
 
   // The flow driver's quest calls (their answers are applied there).
   virtual eng::task::Task<void> GetLobbyQuest(std::function<void()> onComplete) = 0;
-  virtual eng::task::Task<void> Complete_Lobby_Quest(int32_t questMainIndex, int32_t questSubIndex, bool rewardAds,
+  virtual eng::task::Task<void> Complete_Lobby_Quest(int32_t questMainIndex, int32_t questSubIndex,
+                                                     bool rewardAds,
                                                      std::function<void()> onFailed) = 0;
-  virtual eng::task::Task<void> LobbyQuestMainComplete(int32_t questMainIndex, std::function<void()> onFailed) = 0;
-  virtual eng::task::Task<void> LobbyQuestTabComplete(int32_t questMainIndex, std::function<void()> onFailed) = 0;
+  virtual eng::task::Task<void> LobbyQuestMainComplete(int32_t questMainIndex,
+                                                       std::function<void()> onFailed) = 0;
+  virtual eng::task::Task<void> LobbyQuestTabComplete(int32_t questMainIndex,
+                                                      std::function<void()> onFailed) = 0;
   virtual eng::task::Task<SeasonalAnswer> RequestComplete_Lobby_Seasonal(int32_t questMainIndex,
-                                                                        int32_t questSubIndex) = 0;
+                                                                         int32_t questSubIndex) = 0;
   virtual eng::task::Task<SeasonalAnswer> LobbySeasonalTabComplete() = 0;
-  virtual eng::task::Task<void> ApplyComplete_Lobby_SeasonalReward(SeasonalAnswer response,
-                                                                   std::function<void()> onComplete) = 0;
+  virtual eng::task::Task<void> ApplyComplete_Lobby_SeasonalReward(
+      SeasonalAnswer response, std::function<void()> onComplete) = 0;
   // The waiting-for-advertisement popup of that placement; whether it ended in the reward.
   virtual eng::task::Task<bool> ShowWaitingAdPopup(int32_t placement) = 0;
   // A popup other than the network indicator is open.

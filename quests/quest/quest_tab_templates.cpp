@@ -34,7 +34,8 @@ eng::Animator* StateAnimator(eng::SceneObject* object, const std::vector<std::st
   controller->AddState("Idle", std::make_shared<eng::AnimationClip>("Idle"), true);
   for (const std::string& state : states) {
     auto clip = std::make_shared<eng::AnimationClip>(state);
-    clip->SetCurve("", eng::AnimatedProperty::LocalPositionZ, eng::AnimationCurve::Linear(0, 0, 0.1f, 0));
+    clip->SetCurve("", eng::AnimatedProperty::LocalPositionZ,
+                   eng::AnimationCurve::Linear(0, 0, 0.1f, 0));
     controller->AddState(state, clip);
   }
   auto* animator = object->AddComponent<eng::Animator>();
@@ -66,7 +67,8 @@ eng::SceneObject* QuestRow() {
   row->QuestStepText = ChildWith<eng::Label>("Step", root);
   row->CurrencyRewardRoot = Child("Currency", root);
   row->SeasonalEventRewardRoot = Child("Seasonal", root);
-  row->SeasonalEventRewardIcon = ChildWith<eng::Image>("PointIcon", row->SeasonalEventRewardRoot.Get());
+  row->SeasonalEventRewardIcon =
+      ChildWith<eng::Image>("PointIcon", row->SeasonalEventRewardRoot.Get());
   row->SeasonalEventRewardText = ChildWith<eng::Label>("Points", root);
   row->CollectButtonRoot = Child("CollectRoot", root);
   row->CollectButton = ChildWith<eng::Button>("Collect", row->CollectButtonRoot.Get());
@@ -80,7 +82,8 @@ eng::SceneObject* QuestRow() {
   row->Complete = Child("Complete", root);
   row->CollectRootLayout = ChildWith<eng::LayoutElement>("CollectArea", root);
   row->RewardAnim = StateAnimator(Child("Anim", root), {"Progress", "Received", "ClickComplete"});
-  for (auto type : {BgLayoutType::Top, BgLayoutType::Middle, BgLayoutType::Bottom, BgLayoutType::Single}) {
+  for (auto type :
+       {BgLayoutType::Top, BgLayoutType::Middle, BgLayoutType::Bottom, BgLayoutType::Single}) {
     Row::BgLayout layout;
     layout.Type = type;
     layout.Root = ChildWith<eng::Image>(("Bg" + rt::ToString(type)).c_str(), root);
@@ -114,8 +117,9 @@ eng::SceneObject* NormalPage(const std::string& rowGuid) {
   icon->CollectMainRewardButton = ChildWith<eng::Button>("CollectMain", iconObject);
   // The complete clip calls for the complete sound 0.05 s in.
   eng::Animator* animator = StateAnimator(iconObject, {"Progress", "Complete", "Press", "Lock"});
-  animator->RuntimeAnimatorController()->FindState("Complete")->clip->AddEvent(
-      {0.05f, Icon_UI_Quest_Normal_Tab_Main_Reward::CompleteSoundEvent, ""});
+  animator->RuntimeAnimatorController()
+      ->FindState("Complete")
+      ->clip->AddEvent({0.05f, Icon_UI_Quest_Normal_Tab_Main_Reward::CompleteSoundEvent, ""});
   icon->RewardAnim = animator;
   page->MainRewardIcon = icon;
   return root;

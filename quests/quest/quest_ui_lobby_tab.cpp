@@ -27,17 +27,24 @@ T* Make(const std::string& path, eng::SceneObject* parent) {
 }
 }  // namespace
 
-Renewal_UI_Quest_List* Quest_UI_Lobby_Tab::UiQuestListRenewal() const { return _uiQuestListRenewal.Get(); }
+Renewal_UI_Quest_List* Quest_UI_Lobby_Tab::UiQuestListRenewal() const {
+  return _uiQuestListRenewal.Get();
+}
 
 void Quest_UI_Lobby_Tab::Init(eng::ScrollView* parentScrollRect) {
   eng::SceneObject* object = GetSceneObject();
   eng::SceneObject* root = UiRoot ? UiRoot.Get() : object;
   const auto paths = App::Path_Outgame_Prefab::Instance();
-  if (!_uiMiniGameListRenewal) _uiMiniGameListRenewal = object->GetComponentInChildren<Renewal_UI_Mini_Game_List>(true);
-  if (!_uiMiniGameListRenewal && paths) _uiMiniGameListRenewal = Make<Renewal_UI_Mini_Game_List>(paths->Renewal_UI_Mini_Game_List, root);
+  if (!_uiMiniGameListRenewal)
+    _uiMiniGameListRenewal = object->GetComponentInChildren<Renewal_UI_Mini_Game_List>(true);
+  if (!_uiMiniGameListRenewal && paths)
+    _uiMiniGameListRenewal =
+        Make<Renewal_UI_Mini_Game_List>(paths->Renewal_UI_Mini_Game_List, root);
   if (Renewal_UI_Mini_Game_List* games = _uiMiniGameListRenewal.Get()) games->Init();
-  if (!_uiQuestListRenewal) _uiQuestListRenewal = object->GetComponentInChildren<Renewal_UI_Quest_List>(true);
-  if (!_uiQuestListRenewal && paths) _uiQuestListRenewal = Make<Renewal_UI_Quest_List>(paths->Renewal_UI_Quest_List, root);
+  if (!_uiQuestListRenewal)
+    _uiQuestListRenewal = object->GetComponentInChildren<Renewal_UI_Quest_List>(true);
+  if (!_uiQuestListRenewal && paths)
+    _uiQuestListRenewal = Make<Renewal_UI_Quest_List>(paths->Renewal_UI_Quest_List, root);
   if (Renewal_UI_Quest_List* quests = _uiQuestListRenewal.Get()) quests->Init(parentScrollRect);
 }
 
@@ -88,7 +95,8 @@ void Quest_UI_Lobby_Tab::RefreshQuestList() {
 
 void Quest_UI_Lobby_Tab::RefreshCanPlayGames(bool isShown) {
   _canPlayGames = isShown;
-  if (Renewal_UI_Mini_Game_List* games = _uiMiniGameListRenewal.Get()) games->SetCanPlayGames(isShown);
+  if (Renewal_UI_Mini_Game_List* games = _uiMiniGameListRenewal.Get())
+    games->SetCanPlayGames(isShown);
 }
 
 Quest_UI_Lobby_Tab* Quest_UI_Lobby_Tab::GetLobbyQuestTab() {

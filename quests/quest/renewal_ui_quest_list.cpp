@@ -6,8 +6,8 @@
 #include "data/client/manager_client_info.h"
 #include "engine/core/scene_object.h"
 #include "engine/tasks/forget.h"
-#include "engine/ui/selectable.h"
 #include "engine/ui/scroll_view.h"
+#include "engine/ui/selectable.h"
 #include "foundation/util/extension_components.h"
 #include "quests/quest/manager_lobby_quest_mission.h"
 #include "quests/quest/quest_prefabs.h"
@@ -42,7 +42,9 @@ void Renewal_UI_Quest_List::OnEnable() {
   });
 }
 
-void Renewal_UI_Quest_List::OnDisable() { _withdrawalWatch.reset(); }
+void Renewal_UI_Quest_List::OnDisable() {
+  _withdrawalWatch.reset();
+}
 
 void Renewal_UI_Quest_List::InitQuestList() {
   _requestRefresh = true;
@@ -52,7 +54,8 @@ void Renewal_UI_Quest_List::InitQuestList() {
     if (!self) return;
     self->SetQuestListUI();
     if (!self) return;
-    std::function<void()> callback = self->InitializeCallback;  // it may clear itself or destroy the list
+    std::function<void()> callback =
+        self->InitializeCallback;  // it may clear itself or destroy the list
     if (callback) callback();
   }));
 }
@@ -60,7 +63,8 @@ void Renewal_UI_Quest_List::InitQuestList() {
 void Renewal_UI_Quest_List::SetQuestListUI() {
   if (!QuestComponentRoot) return;
   _canUpdateUI = false;
-  const Data::LobbyQuestList list = Manager_Lobby_Quest_Mission::Instance().GetAllInfo_Quest_MissionList();
+  const Data::LobbyQuestList list =
+      Manager_Lobby_Quest_Mission::Instance().GetAllInfo_Quest_MissionList();
   if (!list.empty()) {
     const Data::LobbyQuestRef chosen = GetHighestPriorityMissionTabInfo(list);
     if (Group_UI_Quest_Category_Tab_Button* group = CategoryTabButtonGroup.Get()) {
@@ -73,19 +77,25 @@ void Renewal_UI_Quest_List::SetQuestListUI() {
   _requestRefresh = false;
 }
 
-Data::LobbyQuestRef Renewal_UI_Quest_List::GetHighestPriorityMissionTabInfo(const Data::LobbyQuestList& list) const {
+Data::LobbyQuestRef Renewal_UI_Quest_List::GetHighestPriorityMissionTabInfo(
+    const Data::LobbyQuestList& list) const {
   const bool tutorialDone = !QuestScreenPorts::Flows()->IsTutorialProgressing() &&
                             Data::Manager_Client_Info::IsValidInstance() &&
-                            Data::Manager_Client_Info::Instance().Info_User_Tutorial().Get() > Shared::TutorialStep::T2_END;
-  if (tutorialDone && _selectedTabQuestType != Mission_QuestTabType::None && _selectedTabQuestIndex > 0) {
+                            Data::Manager_Client_Info::Instance().Info_User_Tutorial().Get() >
+                                Shared::TutorialStep::T2_END;
+  if (tutorialDone && _selectedTabQuestType != Mission_QuestTabType::None &&
+      _selectedTabQuestIndex > 0) {
     for (const Data::LobbyQuestRef& info : list) {
-      if (info && info->QuestTabType() == _selectedTabQuestType && info->Index() == _selectedTabQuestIndex) return info;
+      if (info && info->QuestTabType() == _selectedTabQuestType &&
+          info->Index() == _selectedTabQuestIndex)
+        return info;
     }
   }
   return list.front();
 }
 
-void Renewal_UI_Quest_List::SetTabPage(const Data::LobbyQuestRef& questMissionInfo, bool isProactivelyClick) {
+void Renewal_UI_Quest_List::SetTabPage(const Data::LobbyQuestRef& questMissionInfo,
+                                       bool isProactivelyClick) {
   if (!questMissionInfo) return;
   if (isProactivelyClick) QuestScreenPorts::Flows()->ResetWithdrawalTaskSelection();
   const Mission_QuestTabType type = questMissionInfo->QuestTabType();
@@ -93,7 +103,8 @@ void Renewal_UI_Quest_List::SetTabPage(const Data::LobbyQuestRef& questMissionIn
   const bool holdScrollPos = type == _selectedTabQuestType && index == _selectedTabQuestIndex;
   _selectedTabQuestType = type;
   _selectedTabQuestIndex = index;
-  if (Page_UI_Quest_Base_Tab* current = _curTabPage.Get()) current->GetSceneObject()->SetActive(false);
+  if (Page_UI_Quest_Base_Tab* current = _curTabPage.Get())
+    current->GetSceneObject()->SetActive(false);
 
   const PageKey key{type, type == Mission_QuestTabType::Normal ? 0 : index};
   if (auto found = _tabPageDic.find(key); found != _tabPageDic.end() && found->second) {
@@ -103,10 +114,11 @@ void Renewal_UI_Quest_List::SetTabPage(const Data::LobbyQuestRef& questMissionIn
     _curTabPage = page;
     return;
   }
-  const std::string guid = type == Mission_QuestTabType::Seasonal
-                               ? Manager_Lobby_Quest_Mission::Instance().GetSeasonalEventTabPageGuid(
-                                     questMissionInfo->ResourceName())
-                               : NormalTabPagePrefab;
+  const std::string guid =
+      type == Mission_QuestTabType::Seasonal
+          ? Manager_Lobby_Quest_Mission::Instance().GetSeasonalEventTabPageGuid(
+                questMissionInfo->ResourceName())
+          : NormalTabPagePrefab;
   auto* page = InstantiateQuestPrefab<Page_UI_Quest_Base_Tab>(guid, QuestComponentRoot.Get());
   if (!page) return;
   page->Init(questMissionInfo, _parentScrollRect.Get(), this);
@@ -117,17 +129,19 @@ void Renewal_UI_Quest_List::SetTabPage(const Data::LobbyQuestRef& questMissionIn
 void Renewal_UI_Quest_List::RefreshCurrentQuestTab() {
   std::shared_ptr<IQuestScreenFlows> flows = QuestScreenPorts::Flows();
   if (flows->IsWithdrawalTaskSelected()) {
-    if (Group_UI_Quest_Category_Tab_Button* group = CategoryTabButtonGroup.Get()) group->PressWithdrawalTask();
+    if (Group_UI_Quest_Category_Tab_Button* group = CategoryTabButtonGroup.Get())
+      group->PressWithdrawalTask();
     return;
   }
-  const Data::LobbyQuestRef info =
-      Manager_Lobby_Quest_Mission::Instance().GetInfo_Quest_Mission(_selectedTabQuestType, _selectedTabQuestIndex);
+  const Data::LobbyQuestRef info = Manager_Lobby_Quest_Mission::Instance().GetInfo_Quest_Mission(
+      _selectedTabQuestType, _selectedTabQuestIndex);
   if (!info) {
     SetQuestListUI();
     return;
   }
   _canUpdateUI = false;
-  if (Group_UI_Quest_Category_Tab_Button* group = CategoryTabButtonGroup.Get()) group->RefreshTabButton(info);
+  if (Group_UI_Quest_Category_Tab_Button* group = CategoryTabButtonGroup.Get())
+    group->RefreshTabButton(info);
   if (Page_UI_Quest_Base_Tab* page = _curTabPage.Get()) page->Refresh(info, false);
   ShowCollectAllButton(false);
   _canUpdateUI = true;
@@ -150,7 +164,8 @@ void Renewal_UI_Quest_List::OnReleased() {
   _accountWatch.reset();
   _canUpdateUI = false;
   if (_isSelected) {
-    Manager_Lobby_Quest_Mission::Instance().SetUnlockNoticeCheck(_selectedTabQuestType, _selectedTabQuestIndex);
+    Manager_Lobby_Quest_Mission::Instance().SetUnlockNoticeCheck(_selectedTabQuestType,
+                                                                 _selectedTabQuestIndex);
     _isSelected = false;
   }
   if (Page_UI_Quest_Base_Tab* page = _curTabPage.Get()) page->ResetScrollPosition();
@@ -163,7 +178,8 @@ void Renewal_UI_Quest_List::OnUpdate(float deltaTime) {
     return;
   }
   ++_pageUpdates;
-  if (Page_UI_Quest_Base_Tab* page = _curTabPage.Get(); page && page->GetSceneObject()->ActiveInHierarchy()) {
+  if (Page_UI_Quest_Base_Tab* page = _curTabPage.Get();
+      page && page->GetSceneObject()->ActiveInHierarchy()) {
     page->OnUpdate(deltaTime);
   }
   _lastUpdateTime = 0;
@@ -179,7 +195,8 @@ void Renewal_UI_Quest_List::RefreshQuestList() {
 void Renewal_UI_Quest_List::SelectMissionCategoryTab(Shared::QUEST_TYPE questType) {
   Group_UI_Quest_Category_Tab_Button* group = CategoryTabButtonGroup.Get();
   if (!group) return;
-  for (const Data::LobbyQuestRef& info : Manager_Lobby_Quest_Mission::Instance().GetAllInfo_Quest_MissionList()) {
+  for (const Data::LobbyQuestRef& info :
+       Manager_Lobby_Quest_Mission::Instance().GetAllInfo_Quest_MissionList()) {
     if (!info || info->QuestType() != questType) continue;
     group->SetTabButtonOn(info->Index(), true);
     return;
@@ -188,20 +205,21 @@ void Renewal_UI_Quest_List::SelectMissionCategoryTab(Shared::QUEST_TYPE questTyp
 
 Shared::QUEST_TYPE Renewal_UI_Quest_List::SelectedMissionCategory() const {
   if (_selectedTabQuestType == Mission_QuestTabType::None) return Shared::QUEST_TYPE::_NONE;
-  const Data::LobbyQuestRef info =
-      Manager_Lobby_Quest_Mission::Instance().GetInfo_Quest_Mission(_selectedTabQuestType, _selectedTabQuestIndex);
+  const Data::LobbyQuestRef info = Manager_Lobby_Quest_Mission::Instance().GetInfo_Quest_Mission(
+      _selectedTabQuestType, _selectedTabQuestIndex);
   return info ? info->QuestType() : Shared::QUEST_TYPE::_NONE;
 }
 
-void Renewal_UI_Quest_List::IncreaseNormalProgress_Quest(const Shared::Mission_Quest* changedQuestInfo,
-                                                         std::function<void()> onComplete) {
+void Renewal_UI_Quest_List::IncreaseNormalProgress_Quest(
+    const Shared::Mission_Quest* changedQuestInfo, std::function<void()> onComplete) {
   auto* page = dynamic_cast<Page_UI_Quest_Normal_Tab*>(_curTabPage.Get());
   if (changedQuestInfo && page && _selectedTabQuestType == Mission_QuestTabType::Normal) {
     eng::ObjPtr<Renewal_UI_Quest_List> self(this);
-    page->IncreaseMainProgress_Quest(changedQuestInfo->currentValue, [self, onComplete = std::move(onComplete)] {
-      if (self) self->RefreshCurrentQuestTab();
-      if (onComplete) onComplete();
-    });
+    page->IncreaseMainProgress_Quest(changedQuestInfo->currentValue,
+                                     [self, onComplete = std::move(onComplete)] {
+                                       if (self) self->RefreshCurrentQuestTab();
+                                       if (onComplete) onComplete();
+                                     });
     return;
   }
   RefreshCurrentQuestTab();
@@ -215,22 +233,27 @@ std::function<void()> Renewal_UI_Quest_List::FailureAction() {
   };
 }
 
-void Renewal_UI_Quest_List::OnClickCompleteSub(Mission_QuestTabType questMissionTabType, int32_t questMainIndex,
-                                               int32_t questSubIndex, bool rewardAds) {
+void Renewal_UI_Quest_List::OnClickCompleteSub(Mission_QuestTabType questMissionTabType,
+                                               int32_t questMainIndex, int32_t questSubIndex,
+                                               bool rewardAds) {
   if (questMissionTabType == Mission_QuestTabType::Seasonal) {
-    eng::task::Forget(ClaimSeasonal(eng::ObjPtr<Renewal_UI_Quest_List>(this), questMainIndex, questSubIndex, false));
+    eng::task::Forget(ClaimSeasonal(eng::ObjPtr<Renewal_UI_Quest_List>(this), questMainIndex,
+                                    questSubIndex, false));
     return;
   }
   std::shared_ptr<IQuestScreenFlows> flows = QuestScreenPorts::Flows();
-  eng::task::Forget(flows->Complete_Lobby_Quest(questMainIndex, questSubIndex, rewardAds, FailureAction()));
+  eng::task::Forget(
+      flows->Complete_Lobby_Quest(questMainIndex, questSubIndex, rewardAds, FailureAction()));
 }
 
-void Renewal_UI_Quest_List::OnClickCompleteMain(Mission_QuestTabType questMissionTabType, int32_t questMainIndex) {
+void Renewal_UI_Quest_List::OnClickCompleteMain(Mission_QuestTabType questMissionTabType,
+                                                int32_t questMainIndex) {
   if (questMissionTabType != Mission_QuestTabType::Normal) return;
   eng::task::Forget(ClaimMain(eng::ObjPtr<Renewal_UI_Quest_List>(this), questMainIndex));
 }
 
-eng::task::Task<void> Renewal_UI_Quest_List::ClaimMain(eng::ObjPtr<Renewal_UI_Quest_List> self, int32_t questMainIndex) {
+eng::task::Task<void> Renewal_UI_Quest_List::ClaimMain(eng::ObjPtr<Renewal_UI_Quest_List> self,
+                                                       int32_t questMainIndex) {
   if (!self) co_return;
   std::shared_ptr<IQuestScreenFlows> flows = QuestScreenPorts::Flows();
   co_await flows->LobbyQuestMainComplete(questMainIndex, self->FailureAction());
@@ -239,7 +262,8 @@ eng::task::Task<void> Renewal_UI_Quest_List::ClaimMain(eng::ObjPtr<Renewal_UI_Qu
 }
 
 eng::task::Task<void> Renewal_UI_Quest_List::ClaimSeasonal(eng::ObjPtr<Renewal_UI_Quest_List> self,
-                                                          int32_t questMainIndex, int32_t questSubIndex, bool all) {
+                                                           int32_t questMainIndex,
+                                                           int32_t questSubIndex, bool all) {
   std::shared_ptr<IQuestScreenFlows> flows = QuestScreenPorts::Flows();
   rt::Ref<Shared::Complete_Lobby_Seasonal> response;
   // (Not one conditional expression: g++ 12 mishandles a co_await in each branch of one.)
@@ -252,12 +276,13 @@ eng::task::Task<void> Renewal_UI_Quest_List::ClaimSeasonal(eng::ObjPtr<Renewal_U
   co_await CollectSeasonal(self, std::move(response));
 }
 
-eng::task::Task<void> Renewal_UI_Quest_List::CollectSeasonalEventReward(rt::Ref<Shared::Complete_Lobby_Seasonal> response) {
+eng::task::Task<void> Renewal_UI_Quest_List::CollectSeasonalEventReward(
+    rt::Ref<Shared::Complete_Lobby_Seasonal> response) {
   return CollectSeasonal(eng::ObjPtr<Renewal_UI_Quest_List>(this), std::move(response));
 }
 
-eng::task::Task<void> Renewal_UI_Quest_List::CollectSeasonal(eng::ObjPtr<Renewal_UI_Quest_List> self,
-                                                            rt::Ref<Shared::Complete_Lobby_Seasonal> response) {
+eng::task::Task<void> Renewal_UI_Quest_List::CollectSeasonal(
+    eng::ObjPtr<Renewal_UI_Quest_List> self, rt::Ref<Shared::Complete_Lobby_Seasonal> response) {
   if (!self) co_return;
   std::shared_ptr<IQuestScreenFlows> flows = QuestScreenPorts::Flows();
   const bool success = response && response->errorCode == Shared::ErrorCode::SUCCESS;
@@ -284,7 +309,8 @@ void Renewal_UI_Quest_List::OnClickCollectAll() {
 }
 
 void Renewal_UI_Quest_List::OnClick(Mission_QuestTabType questMissionTabType, int32_t questIndex) {
-  const Data::LobbyQuestRef info = Manager_Lobby_Quest_Mission::Instance().GetInfo_Quest_Mission(questMissionTabType, questIndex);
+  const Data::LobbyQuestRef info = Manager_Lobby_Quest_Mission::Instance().GetInfo_Quest_Mission(
+      questMissionTabType, questIndex);
   SetTabPage(info, true);
   ShowCollectAllButton(false);
 }

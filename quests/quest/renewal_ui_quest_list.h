@@ -67,11 +67,13 @@ class Renewal_UI_Quest_List : public eng::Cloneable<Renewal_UI_Quest_List>,
   void SelectMissionCategoryTab(Shared::QUEST_TYPE questType);
   // Raises the normal page's main gauge to the claimed quest's value (while it is shown),
   // then draws the selection again and runs onComplete.
-  void IncreaseNormalProgress_Quest(const Shared::Mission_Quest* changedQuestInfo, std::function<void()> onComplete);
+  void IncreaseNormalProgress_Quest(const Shared::Mission_Quest* changedQuestInfo,
+                                    std::function<void()> onComplete);
   // A seasonal claim's answer: the shown seasonal page plays its points and track first
   // (success only), then the answer is applied and the selection drawn again. Ends when all
   // of it has run; stops when the list goes.
-  eng::task::Task<void> CollectSeasonalEventReward(rt::Ref<Shared::Complete_Lobby_Seasonal> response);
+  eng::task::Task<void> CollectSeasonalEventReward(
+      rt::Ref<Shared::Complete_Lobby_Seasonal> response);
   // Draws the selected category again from the client data (also every claim's failure).
   void RefreshCurrentQuestTab();
 
@@ -94,7 +96,8 @@ class Renewal_UI_Quest_List : public eng::Cloneable<Renewal_UI_Quest_List>,
   // The pages' claims and the category buttons' events.
   void OnClickCompleteSub(Data::Mission_QuestTabType questMissionTabType, int32_t questMainIndex,
                           int32_t questSubIndex, bool rewardAds) override;
-  void OnClickCompleteMain(Data::Mission_QuestTabType questMissionTabType, int32_t questMainIndex) override;
+  void OnClickCompleteMain(Data::Mission_QuestTabType questMissionTabType,
+                           int32_t questMainIndex) override;
   void OnClick(Data::Mission_QuestTabType questMissionTabType, int32_t questIndex) override;
   void RequestRefresh() override;
   void OnClickCollectAll();
@@ -115,9 +118,11 @@ class Renewal_UI_Quest_List : public eng::Cloneable<Renewal_UI_Quest_List>,
   std::function<void()> FailureAction();
   static eng::task::Task<void> CollectSeasonal(eng::ObjPtr<Renewal_UI_Quest_List> self,
                                                rt::Ref<Shared::Complete_Lobby_Seasonal> response);
-  static eng::task::Task<void> ClaimSeasonal(eng::ObjPtr<Renewal_UI_Quest_List> self, int32_t questMainIndex,
-                                             int32_t questSubIndex, bool all);
-  static eng::task::Task<void> ClaimMain(eng::ObjPtr<Renewal_UI_Quest_List> self, int32_t questMainIndex);
+  static eng::task::Task<void> ClaimSeasonal(eng::ObjPtr<Renewal_UI_Quest_List> self,
+                                             int32_t questMainIndex, int32_t questSubIndex,
+                                             bool all);
+  static eng::task::Task<void> ClaimMain(eng::ObjPtr<Renewal_UI_Quest_List> self,
+                                         int32_t questMainIndex);
 
   float _lastUpdateTime = 0;
   bool _isSelected = false;

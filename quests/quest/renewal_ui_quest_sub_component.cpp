@@ -13,15 +13,15 @@
 #include "engine/tasks/forget.h"
 #include "engine/tasks/frame_waits.h"
 #include "engine/text/label.h"
-#include "engine/ui/selectable.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout_element.h"
+#include "engine/ui/selectable.h"
 #include "engine/ui/slider.h"
 #include "foundation/util/extension_components.h"
+#include "quests/quest/extension.h"
 #include "quests/quest/manager_lobby_quest_mission.h"
 #include "quests/quest/quest_claim.h"
 #include "quests/quest/quest_screen_ports.h"
-#include "quests/quest/extension.h"
 #include "quests/quest/quest_view_helpers.h"
 #include "services/manager_advertisement.h"
 #include "ui/kit/amount_ui_currency.h"
@@ -47,8 +47,9 @@ using quest_sub_component::Text;
 using QuestViews::Show;
 using QuestViews::ShowOf;
 
-void Renewal_UI_Quest_Sub_Component::Init(IListener* listener, std::shared_ptr<Shared::IMission_QuestSubInfo> questSubInfo,
-                                          const std::string& resourceName) {
+void Renewal_UI_Quest_Sub_Component::Init(
+    IListener* listener, std::shared_ptr<Shared::IMission_QuestSubInfo> questSubInfo,
+    const std::string& resourceName) {
   _listener = listener;
   subInfo = std::move(questSubInfo);
   eng::ObjPtr<Renewal_UI_Quest_Sub_Component> self(this);
@@ -78,15 +79,17 @@ void Renewal_UI_Quest_Sub_Component::SetDescText(const Shared::IMission_QuestSub
   Text(DescText, Extension::GetDescText(info));
 }
 
-void Renewal_UI_Quest_Sub_Component::SetSubQuestStepText(const Shared::IMission_QuestSubInfo& info) {
+void Renewal_UI_Quest_Sub_Component::SetSubQuestStepText(
+    const Shared::IMission_QuestSubInfo& info) {
   eng::Label* label = QuestStepText.Get();
   if (!label) return;
   const auto* seasonal = dynamic_cast<const Shared::Subs_Quest_Season*>(&info);
   label->GetSceneObject()->SetActive(seasonal != nullptr);
   if (!seasonal) return;
   const auto& texts = App::Manager_Localize::Instance();
-  label->SetText(seasonal->isPhaseMax ? texts.GetString("mission_seasonal_max_step")
-                                      : texts.GetStringFormat("mission_seasonal_step", seasonal->phase));
+  label->SetText(seasonal->isPhaseMax
+                     ? texts.GetString("mission_seasonal_max_step")
+                     : texts.GetStringFormat("mission_seasonal_step", seasonal->phase));
 }
 
 void Renewal_UI_Quest_Sub_Component::SetProgressBar(int32_t curVal, int32_t targetVal) {
@@ -99,23 +102,24 @@ void Renewal_UI_Quest_Sub_Component::SetProgressBar(int32_t curVal, int32_t targ
   Text(ProgressText, rt::Format("{0}/{1}", curVal, targetVal));
 }
 
-Renewal_UI_Quest_Sub_Component::QuestState Renewal_UI_Quest_Sub_Component::GetQuestState(int32_t currentValue,
-                                                                                       int32_t targetValue,
-                                                                                       bool isReceived) {
+Renewal_UI_Quest_Sub_Component::QuestState Renewal_UI_Quest_Sub_Component::GetQuestState(
+    int32_t currentValue, int32_t targetValue, bool isReceived) {
   if (isReceived) return QuestState::Received;
   return currentValue < targetValue ? QuestState::Progress : QuestState::Completed;
 }
 
 void Renewal_UI_Quest_Sub_Component::SetLayout(const Shared::IMission_QuestSubInfo& info,
                                                const std::string& resourceName) {
-  const QuestState state = GetQuestState(info.CurrentValue(), info.TargetValue(), info.IsFinished());
+  const QuestState state =
+      GetQuestState(info.CurrentValue(), info.TargetValue(), info.IsFinished());
   SetRewardState(info, state);
   SetBgColor(state);
   SetReward(info, resourceName);
   Ext::ForceRebuildLayoutImmediate(GetSceneObject());
 }
 
-void Renewal_UI_Quest_Sub_Component::SetRewardState(const Shared::IMission_QuestSubInfo& info, QuestState state) {
+void Renewal_UI_Quest_Sub_Component::SetRewardState(const Shared::IMission_QuestSubInfo& info,
+                                                    QuestState state) {
   eng::Animator* animator = RewardAnim.Get();
   const Shared::QuestSubs* goal = NormalGoal(info);
   if (!animator || !goal) return;
@@ -134,7 +138,8 @@ void Renewal_UI_Quest_Sub_Component::SetRewardState(const Shared::IMission_Quest
       }
     }
   }
-  if (!goal->subRewards.empty()) Text(CollectCountText, rt::Format("{0}", goal->subRewards[0].value));
+  if (!goal->subRewards.empty())
+    Text(CollectCountText, rt::Format("{0}", goal->subRewards[0].value));
   if (eng::LayoutElement* layout = CollectRootLayout.Get()) {
     layout->SetMinHeight(adOffer ? AdOfferCollectHeight : CollectHeight);
     layout->SetMinWidth(CollectWidth);
@@ -146,15 +151,19 @@ void Renewal_UI_Quest_Sub_Component::SetRewardState(const Shared::IMission_Quest
 
 void Renewal_UI_Quest_Sub_Component::SetBgColor(QuestState state) {
   for (const BgLayout& layout : BgLayoutList) {
-    if (eng::Image* root = layout.Root.Get()) root->SetColor(state == QuestState::Received ? CompleteBgColor : DefaultBgColor);
+    if (eng::Image* root = layout.Root.Get())
+      root->SetColor(state == QuestState::Received ? CompleteBgColor : DefaultBgColor);
   }
 }
 
 void Renewal_UI_Quest_Sub_Component::SetBgLayout(int curIndex, int totalCount, bool isNormal) {
   BgLayoutType target = BgLayoutType::Middle;
-  if (totalCount == 1) target = BgLayoutType::Single;
-  else if (curIndex == 0) target = BgLayoutType::Top;
-  else if (curIndex == totalCount - 1) target = BgLayoutType::Bottom;
+  if (totalCount == 1)
+    target = BgLayoutType::Single;
+  else if (curIndex == 0)
+    target = BgLayoutType::Top;
+  else if (curIndex == totalCount - 1)
+    target = BgLayoutType::Bottom;
   const BgLayout* chosen = nullptr;
   for (const BgLayout& layout : BgLayoutList) {
     ShowOf(layout.Root, layout.Type == target);
@@ -171,11 +180,13 @@ void Renewal_UI_Quest_Sub_Component::SetReward(const Shared::IMission_QuestSubIn
     Show(SeasonalEventRewardRoot, true);
     Show(CurrencyRewardRoot, false);
     if (eng::Image* icon = SeasonalEventRewardIcon.Get()) {
-      if (auto sprite = Outgame::Manager_Lobby_Quest_Mission::Instance().LoadSeasonalEventIcon(resourceName)) {
+      if (auto sprite = Outgame::Manager_Lobby_Quest_Mission::Instance().LoadSeasonalEventIcon(
+              resourceName)) {
         icon->SetSprite(sprite);
       }
     }
-    Text(SeasonalEventRewardText, seasonal->reward_point >= 2 ? rt::Format("{0}", seasonal->reward_point) : "");
+    Text(SeasonalEventRewardText,
+         seasonal->reward_point >= 2 ? rt::Format("{0}", seasonal->reward_point) : "");
     return;
   }
   Show(SeasonalEventRewardRoot, false);
@@ -238,24 +249,26 @@ void Renewal_UI_Quest_Sub_Component::OnClickDoubleAdSub() {
   eng::task::Forget(TaskDoubleAdsReward(eng::ObjPtr<Renewal_UI_Quest_Sub_Component>(this)));
 }
 
-eng::task::Task<void> Renewal_UI_Quest_Sub_Component::RequestReward(eng::ObjPtr<Renewal_UI_Quest_Sub_Component> self,
-                                                                   bool rewardAds) {
+eng::task::Task<void> Renewal_UI_Quest_Sub_Component::RequestReward(
+    eng::ObjPtr<Renewal_UI_Quest_Sub_Component> self, bool rewardAds) {
   if (!self) return eng::task::Task<void>::CompletedTask();
   // What the claim needs is taken now: the row may go while its animation plays.
   IListener* listener = self->_listener;
   const int32_t questIndex = self->subInfo ? self->subInfo->QuestIndex() : 0;
   const int32_t subIndex = self->SubIndex();
-  return ClaimBehindBlocker([self] { return self ? self->PlayCompleteAnim() : eng::task::Task<void>::CompletedTask(); },
-                            listener, ListenerObject(listener),
-                            [listener, questIndex, subIndex, rewardAds] {
-                              listener->OnClickCompleteSub(questIndex, subIndex, rewardAds);
-                            });
+  return ClaimBehindBlocker(
+      [self] { return self ? self->PlayCompleteAnim() : eng::task::Task<void>::CompletedTask(); },
+      listener, ListenerObject(listener),
+      [listener, questIndex, subIndex, rewardAds] {
+        listener->OnClickCompleteSub(questIndex, subIndex, rewardAds);
+      });
 }
 
 eng::task::Task<void> Renewal_UI_Quest_Sub_Component::TaskDoubleAdsReward(
     eng::ObjPtr<Renewal_UI_Quest_Sub_Component> self) {
   constexpr auto placement = Plugins::RewardedPlacement::complete_mission;
-  bool watched = co_await Plugins::Manager_Advertisement::instance().ShowRewardedVideoAsync(placement);
+  bool watched =
+      co_await Plugins::Manager_Advertisement::instance().ShowRewardedVideoAsync(placement);
   if (!watched) {
     std::shared_ptr<IQuestScreenFlows> flows = QuestScreenPorts::Flows();
     watched = co_await flows->ShowWaitingAdPopup(static_cast<int32_t>(placement));

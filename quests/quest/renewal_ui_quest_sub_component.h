@@ -52,7 +52,8 @@ class Renewal_UI_Quest_Sub_Component : public eng::Cloneable<Renewal_UI_Quest_Su
   class IListener {
    public:
     virtual ~IListener() = default;
-    virtual void OnClickCompleteSub(int32_t questMainIndex, int32_t questSubIndex, bool rewardAds) = 0;
+    virtual void OnClickCompleteSub(int32_t questMainIndex, int32_t questSubIndex,
+                                    bool rewardAds) = 0;
   };
 
   struct BgLayout {
@@ -101,7 +102,8 @@ class Renewal_UI_Quest_Sub_Component : public eng::Cloneable<Renewal_UI_Quest_Su
 
   void Init(IListener* listener, std::shared_ptr<Shared::IMission_QuestSubInfo> questSubInfo,
             const std::string& resourceName);
-  void SetQuestSubInfo(const Shared::IMission_QuestSubInfo& questSubInfo, const std::string& resourceName);
+  void SetQuestSubInfo(const Shared::IMission_QuestSubInfo& questSubInfo,
+                       const std::string& resourceName);
   // The background of the row's place among totalCount rows.
   void SetBgLayout(int curIndex, int totalCount, bool isNormal);
   // A row whose goal reached its target shows the received look at once.
@@ -122,8 +124,10 @@ class Renewal_UI_Quest_Sub_Component : public eng::Cloneable<Renewal_UI_Quest_Su
   void RemapReferences(const eng::ObjectRemap& remap) override;
 
  private:
-  static eng::task::Task<void> RequestReward(eng::ObjPtr<Renewal_UI_Quest_Sub_Component> self, bool rewardAds);
-  static eng::task::Task<void> TaskDoubleAdsReward(eng::ObjPtr<Renewal_UI_Quest_Sub_Component> self);
+  static eng::task::Task<void> RequestReward(eng::ObjPtr<Renewal_UI_Quest_Sub_Component> self,
+                                             bool rewardAds);
+  static eng::task::Task<void> TaskDoubleAdsReward(
+      eng::ObjPtr<Renewal_UI_Quest_Sub_Component> self);
   bool CanClaim() const;
   void SetDescText(const Shared::IMission_QuestSubInfo& info);
   void SetSubQuestStepText(const Shared::IMission_QuestSubInfo& info);

@@ -6,11 +6,14 @@
 
 namespace Corvel::Quest {
 
-std::string SeasonalQuestCurrencyEffects::GetSeasonalEventCurrencyEffectGuid(const std::string& resourceName) {
+std::string SeasonalQuestCurrencyEffects::GetSeasonalEventCurrencyEffectGuid(
+    const std::string& resourceName) {
   const std::string key = resourceName + "_CurrencyEffect";
   auto cached = _cache.find(key);
   if (cached != _cache.end()) return cached->second;
-  std::string guid = Outgame::Manager_Lobby_Quest_Mission::Instance().GetSeasonalEventCurrencyEffectGuid(resourceName);
+  std::string guid =
+      Outgame::Manager_Lobby_Quest_Mission::Instance().GetSeasonalEventCurrencyEffectGuid(
+          resourceName);
   _cache[key] = guid;
   return guid;
 }

@@ -45,7 +45,8 @@ void Data_Red_Dot_Save::Load(std::string_view ulid) {
     return;
   }
   for (const auto& [key, entry] : stored->_data) {
-    if (!_data.TryAdd(entry.Path, entry)) eng::Log::Warning("SaveDataContainer.Load duplicate path " + entry.Path);
+    if (!_data.TryAdd(entry.Path, entry))
+      eng::Log::Warning("SaveDataContainer.Load duplicate path " + entry.Path);
   }
 }
 
@@ -61,7 +62,8 @@ void Data_Red_Dot_Save::Reset() {
   _ulid.clear();
 }
 
-void Data_Red_Dot_Save::UpdateData(std::string_view path, eRedDotType type, int32_t count, rt::DateTime time) {
+void Data_Red_Dot_Save::UpdateData(std::string_view path, eRedDotType type, int32_t count,
+                                   rt::DateTime time) {
   const std::string key(path);
   SaveData* entry = _data.Find(key);
   if (entry == nullptr) {
@@ -74,13 +76,16 @@ void Data_Red_Dot_Save::UpdateData(std::string_view path, eRedDotType type, int3
   entry->SaveTime = time;
 }
 
-void Data_Red_Dot_Save::UpdateData(std::string_view path, const RedDotData& record, rt::DateTime time) {
+void Data_Red_Dot_Save::UpdateData(std::string_view path, const RedDotData& record,
+                                   rt::DateTime time) {
   if (_ulid.empty()) return;
   UpdateData(path, record._dotType, record.count, time);
   _data.Find(std::string(path))->Ignore = record.Ignore;
 }
 
-void Data_Red_Dot_Save::RemoveData(std::string_view path) { _data.Remove(std::string(path)); }
+void Data_Red_Dot_Save::RemoveData(std::string_view path) {
+  _data.Remove(std::string(path));
+}
 
 void Data_Red_Dot_Save::ClearData(std::string_view rootPath) {
   if (rootPath.empty()) {

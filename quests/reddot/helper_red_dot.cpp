@@ -4,25 +4,25 @@
 #include <memory>
 #include <vector>
 
-#include "data/client/manager_client_info.h"
-#include "data/info/item_info.h"
-#include "data/items/item_helper.h"
-#include "foundation/util/foundation_ports.h"
-#include "data/info/notice_red_dot_containers.h"
-#include "data/tables/manager_version_data.h"
-#include "data/client/info_user_withdraw.h"
 #include "data/client/info_user_lobby.h"
 #include "data/client/info_user_vip.h"
-#include "data/info_user_account.h"
+#include "data/client/info_user_withdraw.h"
+#include "data/client/manager_client_info.h"
 #include "data/info/container_alarm_info.h"
 #include "data/info/container_game_room_result_info.h"
+#include "data/info/item_info.h"
+#include "data/info/notice_red_dot_containers.h"
 #include "data/info/quest_containers.h"
-#include "engine/tasks/forget.h"
-#include "engine/tasks/frame_waits.h"
-#include "netclient/wrapper/wrapper_magic_onion_service.h"
+#include "data/info_user_account.h"
+#include "data/items/item_helper.h"
+#include "data/tables/manager_version_data.h"
 #include "engine/core/object.h"
 #include "engine/runtime/format.h"
 #include "engine/runtime/named_enum.h"
+#include "engine/tasks/forget.h"
+#include "engine/tasks/frame_waits.h"
+#include "foundation/util/foundation_ports.h"
+#include "netclient/wrapper/wrapper_magic_onion_service.h"
 #include "quests/quest/manager_lobby_quest_mission.h"
 #include "quests/reddot/manager_red_dot.h"
 #include "quests/reddot/vip_lounge_state.h"
@@ -31,26 +31,29 @@ namespace Corvel::RedDot {
 
 // The registrations on the client data's records: held by the helper, forwarding each change
 // while the helper lives (the records hold their observers weakly).
-class RedDotSourceObserver final : public Data::IObserverGeneric<Data::RedDotInfoRef>,
-                                   public Data::IObserverGeneric<std::shared_ptr<Data::Info_Quest_Mission>>,
-                                   public Data::IObserverGeneric<std::shared_ptr<Data::Info_Quest_Seasonal_Mission>>,
-                                   public Data::IObserverGeneric<Shared::WITHDRAWAL_STATUS>,
-                                   public Data::IObserverGeneric<rt::Ref<Shared::Reward_Daily>>,
-                                   public Data::IObserverGeneric<rt::Ref<Shared::Response_Login>>,
-                                   public Data::IObserverGeneric<Shared::ChangeItem>,
-                                   public Data::IObserverGeneric<Data::AlarmRef>,
-                                   public Data::IObserverGeneric<rt::Ref<Shared::List_Game_Room_Result_Info>>,
-                                   public Data::IObserverGeneric<rt::Ref<Shared::VipInfo>> {
+class RedDotSourceObserver final
+    : public Data::IObserverGeneric<Data::RedDotInfoRef>,
+      public Data::IObserverGeneric<std::shared_ptr<Data::Info_Quest_Mission>>,
+      public Data::IObserverGeneric<std::shared_ptr<Data::Info_Quest_Seasonal_Mission>>,
+      public Data::IObserverGeneric<Shared::WITHDRAWAL_STATUS>,
+      public Data::IObserverGeneric<rt::Ref<Shared::Reward_Daily>>,
+      public Data::IObserverGeneric<rt::Ref<Shared::Response_Login>>,
+      public Data::IObserverGeneric<Shared::ChangeItem>,
+      public Data::IObserverGeneric<Data::AlarmRef>,
+      public Data::IObserverGeneric<rt::Ref<Shared::List_Game_Room_Result_Info>>,
+      public Data::IObserverGeneric<rt::Ref<Shared::VipInfo>> {
  public:
   explicit RedDotSourceObserver(Helper_Red_Dot* helper) : _helper(helper) {}
   void OnChanged(const Data::RedDotInfoRef& info) override {
     if (Helper_Red_Dot* helper = _helper.Get()) helper->SetRedDotInfo(info.get());
   }
   void OnChanged(const std::shared_ptr<Data::Info_Quest_Mission>& quest) override {
-    if (Helper_Red_Dot* helper = _helper.Get(); helper != nullptr && quest) helper->SetQuestCompleteCountRedDot(*quest);
+    if (Helper_Red_Dot* helper = _helper.Get(); helper != nullptr && quest)
+      helper->SetQuestCompleteCountRedDot(*quest);
   }
   void OnChanged(const std::shared_ptr<Data::Info_Quest_Seasonal_Mission>& quest) override {
-    if (Helper_Red_Dot* helper = _helper.Get(); helper != nullptr && quest) helper->SetQuestCompleteCountRedDot(*quest);
+    if (Helper_Red_Dot* helper = _helper.Get(); helper != nullptr && quest)
+      helper->SetQuestCompleteCountRedDot(*quest);
   }
   void OnChanged(const Shared::WITHDRAWAL_STATUS& status) override {
     if (Helper_Red_Dot* helper = _helper.Get()) helper->SetWithdrawStatus(status);
@@ -62,7 +65,8 @@ class RedDotSourceObserver final : public Data::IObserverGeneric<Data::RedDotInf
     if (Helper_Red_Dot* helper = _helper.Get()) helper->SetAlarmRedDot(alarm.get());
   }
   void OnChanged(const Shared::ChangeItem& change) override {
-    if (Helper_Red_Dot* helper = _helper.Get()) helper->SetChangeItem(change.itemId, change.changeValue);
+    if (Helper_Red_Dot* helper = _helper.Get())
+      helper->SetChangeItem(change.itemId, change.changeValue);
   }
   void OnChanged(const rt::Ref<Shared::Reward_Daily>&) override {
     if (Helper_Red_Dot* helper = _helper.Get()) helper->SetTimeBonus();
@@ -90,7 +94,9 @@ std::shared_ptr<IVipLoungeState>& VipLounge() {
   return port;
 }
 
-bool IsVipLoungeOpen() { return VipLounge() && VipLounge()->IsVipLoungeOpen(); }
+bool IsVipLoungeOpen() {
+  return VipLounge() && VipLounge()->IsVipLoungeOpen();
+}
 
 std::function<rt::Event<>*()>& LevelUpCompleteSource() {
   static std::function<rt::Event<>*()> source;
@@ -98,13 +104,15 @@ std::function<rt::Event<>*()>& LevelUpCompleteSource() {
 }
 
 bool IsLocked(const std::string& key) {
-  return Data::Manager_Client_Info::IsValidInstance() && Data::Manager_Client_Info::Instance().IsDashBoardLock(key);
+  return Data::Manager_Client_Info::IsValidInstance() &&
+         Data::Manager_Client_Info::Instance().IsDashBoardLock(key);
 }
 
 }  // namespace helper_red_dot_detail
 
 void Helper_Red_Dot::SetVipLoungeState(std::shared_ptr<IVipLoungeState> port) {
-  helper_red_dot_detail::VipLounge() = port ? std::move(port) : std::make_shared<VipLoungeOnWindowStack>();
+  helper_red_dot_detail::VipLounge() =
+      port ? std::move(port) : std::make_shared<VipLoungeOnWindowStack>();
 }
 
 void Helper_Red_Dot::SetLevelUpCompleteSource(std::function<rt::Event<>*()> source) {
@@ -118,7 +126,8 @@ void Helper_Red_Dot::RegisterObservers() {
   auto& data = Data::Manager_Client_Info::Instance();
   if (const auto& dots = data.Container_Red_Dot_Info()) dots->AddObserver(_observer);
   if (const auto& quests = data.Container_Quest_Mission_Info()) quests->AddObserver(_observer);
-  if (const auto& seasonal = data.Container_Quest_Seasonal_Mission_Info()) seasonal->AddObserver(_observer);
+  if (const auto& seasonal = data.Container_Quest_Seasonal_Mission_Info())
+    seasonal->AddObserver(_observer);
   data.Able_User_Withdraw().WithdrawStatus().AddObserver(_observer);
   data.Info_User_Daily_Reward().AddObserver(_observer);
   if (const auto& account = data.Info_User_Account()) account->AddObserver(_observer);
@@ -142,25 +151,30 @@ void Helper_Red_Dot::UnregisterObservers() {
     auto& data = Data::Manager_Client_Info::Instance();
     if (const auto& dots = data.Container_Red_Dot_Info()) dots->RemoveObserver(_observer);
     if (const auto& quests = data.Container_Quest_Mission_Info()) quests->RemoveObserver(_observer);
-    if (const auto& seasonal = data.Container_Quest_Seasonal_Mission_Info()) seasonal->RemoveObserver(_observer);
+    if (const auto& seasonal = data.Container_Quest_Seasonal_Mission_Info())
+      seasonal->RemoveObserver(_observer);
     data.Able_User_Withdraw().WithdrawStatus().RemoveObserver(_observer);
     data.Info_User_Daily_Reward().RemoveObserver(_observer);
     if (const auto& account = data.Info_User_Account()) account->RemoveObserver(_observer);
     if (const auto& items = data.Container_Item_Info()) items->RemoveObserver(_observer);
     if (const auto& alarms = data.Container_Alarm_Info()) alarms->RemoveObserver(_observer);
-    if (const auto& results = data.Container_Game_Room_Result_Info()) results->RemoveObserver(_observer);
+    if (const auto& results = data.Container_Game_Room_Result_Info())
+      results->RemoveObserver(_observer);
     data.Info_User_Vip().RemoveObserver(_observer);
   }
   // The unlock-notice handler holds the observer weakly: dropping it ends that listening.
   _observer.reset();
 }
 
-void Helper_Red_Dot::CancelAll() { _timeBonusWait.Stop(); }
+void Helper_Red_Dot::CancelAll() {
+  _timeBonusWait.Stop();
+}
 
 namespace helper_red_dot_detail {
 
 // The wait belongs to the helper's routine: it never resumes once the helper has gone.
-eng::task::Task<void> WaitForTimeBonusAvailable(eng::ObjPtr<Helper_Red_Dot> helper, double seconds) {
+eng::task::Task<void> WaitForTimeBonusAvailable(eng::ObjPtr<Helper_Red_Dot> helper,
+                                                double seconds) {
   co_await eng::task::Delay(seconds);
   if (Helper_Red_Dot* alive = helper.Get()) alive->SetTimeBonus();
 }
@@ -169,8 +183,10 @@ eng::task::Task<void> WaitForTimeBonusAvailable(eng::ObjPtr<Helper_Red_Dot> help
 
 void Helper_Red_Dot::SetTimeBonus() {
   if (!Data::Manager_Client_Info::IsValidInstance()) return;
-  const rt::DateTime reset = Data::Manager_Client_Info::Instance().Info_User_Daily_Reward().ResetTimeUtc;
-  const double remaining = (reset - Corvel::Util::FoundationPorts::CurrentServerTime()).TotalSeconds();
+  const rt::DateTime reset =
+      Data::Manager_Client_Info::Instance().Info_User_Daily_Reward().ResetTimeUtc;
+  const double remaining =
+      (reset - Corvel::Util::FoundationPorts::CurrentServerTime()).TotalSeconds();
   _timeBonusWait.Stop();
   if (remaining <= 0) {
     SetDot(Path::TIME_BONUS, !helper_red_dot_detail::IsLocked("SHOP_TAB"), false);
@@ -188,7 +204,8 @@ void Helper_Red_Dot::SetLoginRedDot(const Shared::Response_Login* response) {
   eng::ObjPtr<Helper_Red_Dot> self(this);
   Reload();
   if (!self || response == nullptr) return;
-  const bool unverified = !response->accountInfo || response->accountInfo->VerifyEmail.Value().empty();
+  const bool unverified =
+      !response->accountInfo || response->accountInfo->VerifyEmail.Value().empty();
   SetDot(Path::VERIFY_EMAIL, unverified, true);
   if (!self || !Data::Manager_Client_Info::IsValidInstance()) return;
   const auto& account = Data::Manager_Client_Info::Instance().Info_User_Account();
@@ -198,15 +215,17 @@ void Helper_Red_Dot::SetLoginRedDot(const Shared::Response_Login* response) {
 void Helper_Red_Dot::SetAlarmRedDot(const Shared::Alarm_Ingame* alarm) {
   if (alarm == nullptr || alarm->alarmType != Shared::NoticeType::GAME_END || !alarm->data) return;
   // The count travels in the low 32 bits.
-  const auto low = static_cast<uint32_t>(static_cast<uint64_t>(alarm->data->redDotResults) & 0xFFFFFFFFu);
+  const auto low =
+      static_cast<uint32_t>(static_cast<uint64_t>(alarm->data->redDotResults) & 0xFFFFFFFFu);
   SetCount(Path::RESULT, static_cast<int32_t>(low), false);
 }
 
 void Helper_Red_Dot::SetResultCount() {
   if (!Data::Manager_Client_Info::IsValidInstance()) return;
   const auto& results = Data::Manager_Client_Info::Instance().Container_Game_Room_Result_Info();
-  const int32_t count =
-      results && !helper_red_dot_detail::IsLocked("RESULTS_TAB") ? results->GetCollectableCount() : 0;
+  const int32_t count = results && !helper_red_dot_detail::IsLocked("RESULTS_TAB")
+                            ? results->GetCollectableCount()
+                            : 0;
   SetCount(Path::RESULT, count, false);
 }
 
@@ -242,18 +261,30 @@ void Helper_Red_Dot::OnDestroy() {
 std::string Helper_Red_Dot::ToPath(Shared::RedDotType type) {
   using T = Shared::RedDotType;
   switch (type) {
-    case T::GAME_RESULT: return std::string(Path::RESULT);
-    case T::QUEST_COMPLETE: return std::string(Path::QUEST_COMPLETE);
-    case T::VIP_OFFER_COUNT: return std::string(Path::VIP_OFFER);
-    case T::VIP_ATTENDANCE_CHANGE: return std::string(Path::VIP_BENEFIT_ATTENDANCE);
-    case T::VIP_EXCHANGE: return std::string(Path::VIP_EXCHANGE);
-    case T::VIP_WARNING_TIER_DOWN: return std::string(Path::VIP_WARNING_TIER_DOWN);
-    case T::VIP_CASH_BOUNCE_BACK: return std::string(Path::VIP_CASH_BOUNDCE_BACK);
-    case T::VIP_EXCLUSIVE_AVATAR: return std::string(Path::VIP_BENEFIT_AVATAR);
-    case T::VIP_EXCLUSIVE_FRAME: return std::string(Path::VIP_BENEFIT_BADGE);
-    case T::VIP_AMBASSADOR: return std::string(Path::VIP_BENEFIT_VIP_AMBASSADOR);
-    case T::VIP_CASH_BOUNCE_BACK_RATE: return std::string(Path::VIP_CASH_BOUNDCE_BACK_RATE);
-    default: return {};
+    case T::GAME_RESULT:
+      return std::string(Path::RESULT);
+    case T::QUEST_COMPLETE:
+      return std::string(Path::QUEST_COMPLETE);
+    case T::VIP_OFFER_COUNT:
+      return std::string(Path::VIP_OFFER);
+    case T::VIP_ATTENDANCE_CHANGE:
+      return std::string(Path::VIP_BENEFIT_ATTENDANCE);
+    case T::VIP_EXCHANGE:
+      return std::string(Path::VIP_EXCHANGE);
+    case T::VIP_WARNING_TIER_DOWN:
+      return std::string(Path::VIP_WARNING_TIER_DOWN);
+    case T::VIP_CASH_BOUNCE_BACK:
+      return std::string(Path::VIP_CASH_BOUNDCE_BACK);
+    case T::VIP_EXCLUSIVE_AVATAR:
+      return std::string(Path::VIP_BENEFIT_AVATAR);
+    case T::VIP_EXCLUSIVE_FRAME:
+      return std::string(Path::VIP_BENEFIT_BADGE);
+    case T::VIP_AMBASSADOR:
+      return std::string(Path::VIP_BENEFIT_VIP_AMBASSADOR);
+    case T::VIP_CASH_BOUNCE_BACK_RATE:
+      return std::string(Path::VIP_CASH_BOUNDCE_BACK_RATE);
+    default:
+      return {};
   }
 }
 
@@ -281,11 +312,16 @@ bool Helper_Red_Dot::IsVipRedDot(Shared::RedDotType type) {
 
 std::string Helper_Red_Dot::GetQuestRedDotPath(Shared::QUEST_TYPE questType, int32_t questIndex) {
   switch (questType) {
-    case Shared::QUEST_TYPE::FIRST_TERM: return std::string(Path::QUEST_FIRST_TERM);
-    case Shared::QUEST_TYPE::DAILY: return std::string(Path::QUEST_DAILY);
-    case Shared::QUEST_TYPE::WEEKLY: return std::string(Path::QUEST_WEEKLY);
-    case Shared::QUEST_TYPE::SEASONAL: return rt::Format(Path::QUEST_SEASONAL, questIndex);
-    default: return {};
+    case Shared::QUEST_TYPE::FIRST_TERM:
+      return std::string(Path::QUEST_FIRST_TERM);
+    case Shared::QUEST_TYPE::DAILY:
+      return std::string(Path::QUEST_DAILY);
+    case Shared::QUEST_TYPE::WEEKLY:
+      return std::string(Path::QUEST_WEEKLY);
+    case Shared::QUEST_TYPE::SEASONAL:
+      return rt::Format(Path::QUEST_SEASONAL, questIndex);
+    default:
+      return {};
   }
 }
 
@@ -318,7 +354,8 @@ void Helper_Red_Dot::SetQuestCompleteCountRedDot(const Data::ILobbyInfo_Quest_Mi
   auto& quests = Outgame::Manager_Lobby_Quest_Mission::Instance();
   const int32_t index = quest.Index();
   const Shared::QUEST_TYPE type = quest.QuestType();
-  const int32_t count = quest.IsComplete() ? 0 : quests.GetQuestComplete_MissionCount(quest.QuestTabType(), index);
+  const int32_t count =
+      quest.IsComplete() ? 0 : quests.GetQuestComplete_MissionCount(quest.QuestTabType(), index);
   SetCount(Path::QUEST_COMPLETE, quests.GetTotalQuestComplete_MissionCount(), false);
   if (!self) return;
   SetCount(GetQuestRedDotPath(type, index), count, false);
@@ -478,11 +515,15 @@ int32_t Helper_Red_Dot::GetRedDot(Shared::RedDotType type) {
   return dots ? dots->GetRedDot(type) : 0;
 }
 
-bool Helper_Red_Dot::IsEnabledRedDot(Shared::RedDotType type) { return GetRedDot(type) > 0; }
+bool Helper_Red_Dot::IsEnabledRedDot(Shared::RedDotType type) {
+  return GetRedDot(type) > 0;
+}
 
 void Helper_Red_Dot::SendClearRedDot(Shared::RedDotType type) {
   using Client::Network::Wrapper_Magic_Onion_Service;
-  if (!Wrapper_Magic_Onion_Service::IsValidInstance() || !Wrapper_Magic_Onion_Service::Instance()->IsValid()) return;
+  if (!Wrapper_Magic_Onion_Service::IsValidInstance() ||
+      !Wrapper_Magic_Onion_Service::Instance()->IsValid())
+    return;
   // Not awaited: the answer is not read.
   eng::task::Forget(Wrapper_Magic_Onion_Service::Instance()->ClearRedDot(type));
 }

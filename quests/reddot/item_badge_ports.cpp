@@ -21,7 +21,9 @@ void ItemBadges::SetInventoryClear(Shared::INVENTORY inventory) {
   if (Helper_Red_Dot* helper = Helper_Red_Dot::Instance()) helper->SetInventoryClear(inventory);
 }
 
-std::string ItemBadges::GetItemNewPath(int32_t itemId) { return Helper_Red_Dot::GetItemNewPath(itemId); }
+std::string ItemBadges::GetItemNewPath(int32_t itemId) {
+  return Helper_Red_Dot::GetItemNewPath(itemId);
+}
 
 void ItemBadges::SetPath(eng::Component& redDotView, const std::string& path) {
   if (auto* view = dynamic_cast<UIRedDot*>(&redDotView)) view->SetPath(path);

@@ -9,7 +9,9 @@ namespace Corvel::RedDot {
 
 namespace manager_red_dot_detail {
 
-RedDotCell NewCell() { return RedDotCell(std::make_shared<RedDotData>()); }
+RedDotCell NewCell() {
+  return RedDotCell(std::make_shared<RedDotData>());
+}
 
 std::vector<std::string_view> Split(std::string_view path) {
   std::vector<std::string_view> segments;
@@ -64,7 +66,8 @@ TreeNode* Manager_Red_Dot::AddChild(std::string_view path) {
     key = rt::u16::ToUpperInvariant(key + "/" + std::string(segments[i]));
     const auto& index = node->ElementsIndex();
     auto found = index.find(key);
-    node = found != index.end() ? found->second : node->AddChild(key, manager_red_dot_detail::NewCell());
+    node = found != index.end() ? found->second
+                                : node->AddChild(key, manager_red_dot_detail::NewCell());
   }
   return node;
 }
@@ -79,7 +82,9 @@ TreeNode* Manager_Red_Dot::GetTreeNode(std::string_view path) const {
   return found != index.end() ? found->second : nullptr;
 }
 
-bool Manager_Red_Dot::ContainsPath(std::string_view path) const { return GetTreeNode(path) != nullptr; }
+bool Manager_Red_Dot::ContainsPath(std::string_view path) const {
+  return GetTreeNode(path) != nullptr;
+}
 
 std::string Manager_Red_Dot::GetLastKey(std::string_view path) {
   if (path.empty()) return {};
@@ -93,7 +98,8 @@ void Manager_Red_Dot::Notify(TreeNode& node) {
   cell.SetValueAndForceNotify(cell.Value());
 }
 
-void Manager_Red_Dot::SetNode(std::string_view path, eRedDotType dotType, int32_t count, bool ignore) {
+void Manager_Red_Dot::SetNode(std::string_view path, eRedDotType dotType, int32_t count,
+                              bool ignore) {
   if (path.empty()) {
     eng::Log::Error("NullOrEmpty Path : " + std::string(path));
     return;
@@ -112,14 +118,16 @@ void Manager_Red_Dot::SetNode(std::string_view path, eRedDotType dotType, int32_
   // A view redrawing inside the notification may write again; the tree only grows, so the
   // nodes walked here stay.
   Notify(*node);
-  for (TreeNode* parent = node->Parent(); parent != nullptr; parent = parent->Parent()) Notify(*parent);
+  for (TreeNode* parent = node->Parent(); parent != nullptr; parent = parent->Parent())
+    Notify(*parent);
 }
 
 void Manager_Red_Dot::SetChildClear(std::string_view rootPath) {
   TreeNode* root = rootPath.empty() ? nullptr : GetTreeNode(rootPath);
   if (root == nullptr) return;
   // A copy: the writes notify views, which may make new nodes below the root.
-  std::vector<std::pair<std::string, TreeNode*>> nodes(root->ElementsIndex().begin(), root->ElementsIndex().end());
+  std::vector<std::pair<std::string, TreeNode*>> nodes(root->ElementsIndex().begin(),
+                                                       root->ElementsIndex().end());
   for (const auto& [key, node] : nodes) SetNode(key, eRedDotType::NONE, 0, node->Record().Ignore);
 }
 

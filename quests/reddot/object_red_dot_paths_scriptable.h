@@ -21,7 +21,8 @@ struct RedDotPath {
   }
 };
 
-struct Object_Red_Dot_Paths_Scriptable : Corvel::Object_Singleton_Scriptable<Object_Red_Dot_Paths_Scriptable> {
+struct Object_Red_Dot_Paths_Scriptable
+    : Corvel::Object_Singleton_Scriptable<Object_Red_Dot_Paths_Scriptable> {
   static constexpr CorvelAssetClassifyAttribute AssetClassify{.IsCommon = true};
 
   std::vector<RedDotPath> _paths;

@@ -36,7 +36,8 @@ struct Path {
   static constexpr std::string_view VIP_WARNING_TIER_DOWN = "RedDotRoot/VIP/WarningTierDown";
   static constexpr std::string_view VIP_OFFER = "RedDotRoot/VIP/Offer";
   static constexpr std::string_view VIP_CASH_BOUNDCE_BACK = "RedDotRoot/VIP/CashBounceBack";
-  static constexpr std::string_view VIP_CASH_BOUNDCE_BACK_RATE = "RedDotRoot/VIP/CashBounceBackRate";
+  static constexpr std::string_view VIP_CASH_BOUNDCE_BACK_RATE =
+      "RedDotRoot/VIP/CashBounceBackRate";
   static constexpr std::string_view VIP_EXCHANGE = "RedDotRoot/VIP/Exchange";
   static constexpr std::string_view VIP_BENEFIT_AVATAR = "RedDotRoot/VIP/ExclusiveAvatar";
   static constexpr std::string_view VIP_BENEFIT_BADGE = "RedDotRoot/VIP/ExclusiveBadge";

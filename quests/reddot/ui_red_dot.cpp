@@ -2,11 +2,11 @@
 
 #include <memory>
 
+#include "appcore/services/manager_localize.h"
 #include "engine/core/scene_object.h"
-#include "engine/rx/component_binding.h"
 #include "engine/runtime/format.h"
 #include "engine/runtime/utf16.h"
-#include "appcore/services/manager_localize.h"
+#include "engine/rx/component_binding.h"
 #include "engine/tasks/forget.h"
 #include "engine/tasks/frame_waits.h"
 #include "engine/text/label.h"
@@ -51,7 +51,9 @@ void UIRedDot::Start() {
   if (_path != Manager_Red_Dot::None && _currentPath.empty()) SetPath(_path);
 }
 
-void UIRedDot::Unsubscribe() { _subscription.Dispose(); }
+void UIRedDot::Unsubscribe() {
+  _subscription.Dispose();
+}
 
 void UIRedDot::SetPath(std::string_view path) {
   _currentPath = rt::u16::ToUpperInvariant(path);
@@ -64,12 +66,14 @@ void UIRedDot::SetPath(std::string_view path) {
   eng::ObjPtr<UIRedDot> self(this);
   _subscription = eng::rx::AddTo(node->Data().Subscribe([self](const std::shared_ptr<RedDotData>&) {
     if (self) self->SetSubscribe();
-  }), this);
+  }),
+                                 this);
 }
 
 void UIRedDot::SetSubscribe() {
   Manager_Red_Dot* manager = Manager_Red_Dot::Instance();
-  const TreeNode* node = manager != nullptr && !_currentPath.empty() ? manager->GetTreeNode(_currentPath) : nullptr;
+  const TreeNode* node =
+      manager != nullptr && !_currentPath.empty() ? manager->GetTreeNode(_currentPath) : nullptr;
   if (node == nullptr) {
     ui_red_dot_detail::Show(_countBadge, false);
     ui_red_dot_detail::Show(_redDot, false);
@@ -98,14 +102,17 @@ void UIRedDot::SetSubscribe() {
 
 std::string UIRedDot::GetCountText(int32_t count) const {
   if (count < _maxCount) {
-    return _countTextLocalizeKey.empty() ? rt::Format("{0}", count) : GetLocalizedCountText(_countTextLocalizeKey, count);
+    return _countTextLocalizeKey.empty() ? rt::Format("{0}", count)
+                                         : GetLocalizedCountText(_countTextLocalizeKey, count);
   }
   if (count == _maxCount) {
-    return _maxCountTextLocalizeKey.empty() ? rt::Format("{0}", _maxCount)
-                                            : GetLocalizedCountText(_maxCountTextLocalizeKey, count);
+    return _maxCountTextLocalizeKey.empty()
+               ? rt::Format("{0}", _maxCount)
+               : GetLocalizedCountText(_maxCountTextLocalizeKey, count);
   }
-  return _overMaxCountTextLocalizeKey.empty() ? rt::Format("{0}+", count)
-                                              : GetLocalizedCountText(_overMaxCountTextLocalizeKey, count);
+  return _overMaxCountTextLocalizeKey.empty()
+             ? rt::Format("{0}+", count)
+             : GetLocalizedCountText(_overMaxCountTextLocalizeKey, count);
 }
 
 std::string UIRedDot::GetLocalizedCountText(std::string_view key, int32_t count) {
@@ -115,7 +122,8 @@ std::string UIRedDot::GetLocalizedCountText(std::string_view key, int32_t count)
 eng::task::Task<void> UIRedDot::UpdateUI(eng::ObjPtr<UIRedDot> self) {
   co_await eng::task::WaitForEndOfFrame();
   if (!self) co_return;
-  if (eng::LayoutRect* layout = self->_RedDotLayout.Get()) eng::LayoutRebuilder::ForceRebuildLayoutImmediate(layout);
+  if (eng::LayoutRect* layout = self->_RedDotLayout.Get())
+    eng::LayoutRebuilder::ForceRebuildLayoutImmediate(layout);
 }
 
 }  // namespace Corvel::RedDot

@@ -9,8 +9,8 @@
 
 #include "engine/core/component.h"
 #include "engine/core/object.h"
-#include "engine/rx/subscription.h"
 #include "engine/runtime/named_enum.h"
+#include "engine/rx/subscription.h"
 #include "engine/tasks/task.h"
 #include "quests/reddot/red_dot_data.h"
 

@@ -5,7 +5,8 @@
 namespace Corvel::RedDot {
 
 bool VipLoungeOnWindowStack::IsVipLoungeOpen() {
-  return UIManager::IsValidInstance() && UIManager::Instance()->GetUIBase<IVipLoungeWindow>(eUILayer::BASE) != nullptr;
+  return UIManager::IsValidInstance() &&
+         UIManager::Instance()->GetUIBase<IVipLoungeWindow>(eUILayer::BASE) != nullptr;
 }
 
 }  // namespace Corvel::RedDot

@@ -36,7 +36,8 @@ void SetObjectActive(const eng::ObjPtr<eng::SceneObject>& object, bool active) {
 
 // --- Chapter view ---
 
-std::pair<std::string, std::string> Component_UI_Quest_Seasonal_Chapter::LockRemainTimeParts(rt::TimeSpan remain) {
+std::pair<std::string, std::string> Component_UI_Quest_Seasonal_Chapter::LockRemainTimeParts(
+    rt::TimeSpan remain) {
   if (remain.TotalSeconds() >= 24 * 3600) {
     return {rt::Format("{0}D", remain.Days()), rt::Format("{0}H", remain.Hours())};
   }
@@ -46,7 +47,8 @@ std::pair<std::string, std::string> Component_UI_Quest_Seasonal_Chapter::LockRem
   return {rt::Format("{0}M", remain.Minutes()), rt::Format("{0}S", std::max(0, remain.Seconds()))};
 }
 
-void Component_UI_Quest_Seasonal_Chapter::SortSubQuest(std::vector<Shared::Subs_Quest_Season>& subs) {
+void Component_UI_Quest_Seasonal_Chapter::SortSubQuest(
+    std::vector<Shared::Subs_Quest_Season>& subs) {
   std::stable_sort(subs.begin(), subs.end(), [](const auto& a, const auto& b) {
     if (a.isClosed != b.isClosed) return !a.isClosed;
     const bool aDone = a.currentValue >= a.targetValue;
@@ -56,9 +58,10 @@ void Component_UI_Quest_Seasonal_Chapter::SortSubQuest(std::vector<Shared::Subs_
   });
 }
 
-void Component_UI_Quest_Seasonal_Chapter::Init(IListener* listener, const std::string& resourceName,
-                                               const Shared::Chapter_Quest_Season& chapterInfo,
-                                               const std::vector<Shared::Subs_Quest_Season>& subInfoList) {
+void Component_UI_Quest_Seasonal_Chapter::Init(
+    IListener* listener, const std::string& resourceName,
+    const Shared::Chapter_Quest_Season& chapterInfo,
+    const std::vector<Shared::Subs_Quest_Season>& subInfoList) {
   _listener = listener;
   _resourceName = resourceName;
   _seasonalStartTime = chapterInfo.chapterStart;
@@ -81,7 +84,8 @@ void Component_UI_Quest_Seasonal_Chapter::Clear() {
 void Component_UI_Quest_Seasonal_Chapter::UpdateLockRemainTime() {
   _lockRemainTime = _seasonalStartTime - App::Manager_Time::Instance().GetCurrentTime();
   const auto [first, second] = LockRemainTimeParts(_lockRemainTime);
-  if (LockRemainTimeText) LockRemainTimeText->SetText(FoundationPorts::GetStringFormat(UnlocksKey, first, second));
+  if (LockRemainTimeText)
+    LockRemainTimeText->SetText(FoundationPorts::GetStringFormat(UnlocksKey, first, second));
 }
 
 bool Component_UI_Quest_Seasonal_Chapter::IsComplete() const {
@@ -118,8 +122,8 @@ void Component_UI_Quest_Seasonal_Chapter::SetSubQuestList() {
   if (_seasonalSubList.empty()) return;
   SortSubQuest(_seasonalSubList);
   for (const auto& sub : _seasonalSubList) {
-    auto* row = Quest::InstantiateQuestPrefab<Quest::Renewal_UI_Quest_Sub_Component>(QuestSubComponentPrefab,
-                                                                                     SubQuestListRoot.Get());
+    auto* row = Quest::InstantiateQuestPrefab<Quest::Renewal_UI_Quest_Sub_Component>(
+        QuestSubComponentPrefab, SubQuestListRoot.Get());
     if (!row) continue;
     row->Init(this, std::make_shared<Shared::Subs_Quest_Season>(sub), _resourceName);
     _questSubComponetList.emplace_back(row);
@@ -130,7 +134,8 @@ void Component_UI_Quest_Seasonal_Chapter::SetSubQuestList() {
 void Component_UI_Quest_Seasonal_Chapter::SetSubQuestListLayout() {
   const int count = static_cast<int>(_questSubComponetList.size());
   for (int i = 0; i < count; ++i) {
-    if (Quest::Renewal_UI_Quest_Sub_Component* row = _questSubComponetList[i].Get()) row->SetBgLayout(i, count, false);
+    if (Quest::Renewal_UI_Quest_Sub_Component* row = _questSubComponetList[i].Get())
+      row->SetBgLayout(i, count, false);
   }
   if (Root) Util::Extension::ForceRebuildLayoutImmediate(Root.Get());
 }
@@ -151,7 +156,8 @@ void Component_UI_Quest_Seasonal_Chapter::SetCompleteRewardState() {
     if (row) row->SetCompleteRewardState();
 }
 
-void Component_UI_Quest_Seasonal_Chapter::OnClickCompleteSub(int32_t questMainIndex, int32_t questSubIndex,
+void Component_UI_Quest_Seasonal_Chapter::OnClickCompleteSub(int32_t questMainIndex,
+                                                             int32_t questSubIndex,
                                                              bool rewardAds) {
   if (_listener) _listener->OnClickCompleteSub(questMainIndex, questSubIndex, rewardAds);
 }
@@ -175,8 +181,9 @@ void Page_UI_Quest_Seasonal_Tab::SetInfo_Quest_Mission(const Data::LobbyQuestRef
 
 bool Page_UI_Quest_Seasonal_Tab::IsComplete() {
   if (!_seasonalInfo) return false;
-  const auto received = std::count_if(_seasonalInfo->lstRewards.begin(), _seasonalInfo->lstRewards.end(),
-                                      [](const auto& reward) { return reward.isReceived; });
+  const auto received =
+      std::count_if(_seasonalInfo->lstRewards.begin(), _seasonalInfo->lstRewards.end(),
+                    [](const auto& reward) { return reward.isReceived; });
   return static_cast<std::size_t>(received) >= _seasonalInfo->lstRewards.size();
 }
 
@@ -191,17 +198,19 @@ void Page_UI_Quest_Seasonal_Tab::SetMainQuest() {
   if (!_seasonalInfo || !SeasonalReward) return;
   SeasonalReward->Init(this, _seasonalInfo->currentCollectPoint, _seasonalInfo->maxCollrectPoint,
                        _seasonalInfo->resourceName.Value(),
-                       std::vector<Shared::Rewards_Quest_Seasonal>(_seasonalInfo->lstRewards.begin(),
-                                                                    _seasonalInfo->lstRewards.end()));
+                       std::vector<Shared::Rewards_Quest_Seasonal>(
+                           _seasonalInfo->lstRewards.begin(), _seasonalInfo->lstRewards.end()));
 }
 
 void Page_UI_Quest_Seasonal_Tab::SetSubQuestList() {
   if (!_seasonalInfo) return;
   auto* pool = ::Util::ObjectPool::Manager_Game_Object_Pool::Instance();
   if (!pool) return;
-  const std::vector<Shared::Subs_Quest_Season> subs(_seasonalInfo->lstSubs.begin(), _seasonalInfo->lstSubs.end());
+  const std::vector<Shared::Subs_Quest_Season> subs(_seasonalInfo->lstSubs.begin(),
+                                                    _seasonalInfo->lstSubs.end());
   for (const auto& chapter : _seasonalInfo->chapterTime) {
-    auto* view = pool->Get<Component_UI_Quest_Seasonal_Chapter>(Seasonal_QuestChapterComponentPrefab);
+    auto* view =
+        pool->Get<Component_UI_Quest_Seasonal_Chapter>(Seasonal_QuestChapterComponentPrefab);
     if (!view) continue;
     if (ChapterListRoot) view->GetSceneObject()->SetParent(ChapterListRoot.Get());
     view->GetTransform()->SetLocalScale(eng::Vector3::One());
@@ -233,9 +242,11 @@ void Page_UI_Quest_Seasonal_Tab::OnClickCollectAll() {
     if (chapter) chapter->SetCompleteRewardState();
 }
 
-void Page_UI_Quest_Seasonal_Tab::OnClickCompleteSub(int32_t questMainIndex, int32_t questSubIndex, bool rewardAds) {
+void Page_UI_Quest_Seasonal_Tab::OnClickCompleteSub(int32_t questMainIndex, int32_t questSubIndex,
+                                                    bool rewardAds) {
   if (IListener* listener = Listener()) {
-    listener->OnClickCompleteSub(Data::Mission_QuestTabType::Seasonal, questMainIndex, questSubIndex, rewardAds);
+    listener->OnClickCompleteSub(Data::Mission_QuestTabType::Seasonal, questMainIndex,
+                                 questSubIndex, rewardAds);
   }
 }
 
@@ -253,28 +264,35 @@ void Page_UI_Quest_Seasonal_Tab::ShowRewardItemInfoTooltip(Shared::INVENTORY inv
                                                            eng::LayoutRect* targetRewardIconRoot) {
   RemoveTooltip();
   const std::string title = _seasonalInfo ? _seasonalInfo->title.Value() : std::string();
-  const std::string titleText = FoundationPorts::GetString(TooltipTitleKey + rt::u16::ToLowerInvariant(title));
+  const std::string titleText =
+      FoundationPorts::GetString(TooltipTitleKey + rt::u16::ToLowerInvariant(title));
   const std::string typeText = Item::ItemHelper::GetItemInventoryTypeText(invenType);
   const std::string desc = FoundationPorts::GetStringFormat(TooltipDescKey, titleText, typeText);
-  auto* tooltip = Popup_UI_Tool_Tip::GetUITooltip(targetRewardIconRoot, desc, eUILayer::SYSTEM,
-                                                  eng::HorizontalTextAlignment::Center, false, 0.0f, false);
+  auto* tooltip =
+      Popup_UI_Tool_Tip::GetUITooltip(targetRewardIconRoot, desc, eUILayer::SYSTEM,
+                                      eng::HorizontalTextAlignment::Center, false, 0.0f, false);
   _tooltip = tooltip;
   if (!tooltip || !UIManager::IsValidInstance()) return;
   if (TransparentInputBG* catcher = UIManager::Instance()->InputBg())
     catcher->SetParent(tooltip->GetSceneObject(), false, true);
 }
 
-eng::task::Task<void> Page_UI_Quest_Seasonal_Tab::CollectEventReward(rt::Ref<Shared::Complete_Lobby_Seasonal> response) {
+eng::task::Task<void> Page_UI_Quest_Seasonal_Tab::CollectEventReward(
+    rt::Ref<Shared::Complete_Lobby_Seasonal> response) {
   return PlayCollect(eng::ObjPtr<Page_UI_Quest_Seasonal_Tab>(this), std::move(response));
 }
 
-eng::task::Task<void> Page_UI_Quest_Seasonal_Tab::PlayCollect(eng::ObjPtr<Page_UI_Quest_Seasonal_Tab> self,
-                                                             rt::Ref<Shared::Complete_Lobby_Seasonal> response) {
+eng::task::Task<void> Page_UI_Quest_Seasonal_Tab::PlayCollect(
+    eng::ObjPtr<Page_UI_Quest_Seasonal_Tab> self,
+    rt::Ref<Shared::Complete_Lobby_Seasonal> response) {
   // A refused claim earned nothing: no points fly and the track stays.
-  if (!response || response->errorCode != Shared::ErrorCode::SUCCESS || response->seasonalList.empty()) co_return;
+  if (!response || response->errorCode != Shared::ErrorCode::SUCCESS ||
+      response->seasonalList.empty())
+    co_return;
   if (!self->_seasonalInfo) co_return;
-  const auto found = std::find_if(response->seasonalList.begin(), response->seasonalList.end(),
-                                  [&](const auto& quest) { return quest.questIndex == self->_seasonalInfo->questIndex; });
+  const auto found = std::find_if(
+      response->seasonalList.begin(), response->seasonalList.end(),
+      [&](const auto& quest) { return quest.questIndex == self->_seasonalInfo->questIndex; });
   if (found == response->seasonalList.end()) co_return;
   const int32_t total = found->currentCollectPoint;
   auto before = rt::New<Shared::Seasonal_Quest>(*self->_seasonalInfo);

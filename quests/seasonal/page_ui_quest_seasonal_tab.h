@@ -30,22 +30,23 @@ class LayoutRect;
 class SceneObject;
 }  // namespace eng
 
-
 namespace Corvel::UI {
 
 class Popup_UI_Tool_Tip;
 
 // Its rows are quest rows (Renewal_UI_Quest_Sub_Component) with the seasonal reward background;
 // their claims come back here and go on to the page.
-class Component_UI_Quest_Seasonal_Chapter : public eng::Cloneable<Component_UI_Quest_Seasonal_Chapter>,
-                                            public Quest::Renewal_UI_Quest_Sub_Component::IListener {
+class Component_UI_Quest_Seasonal_Chapter
+    : public eng::Cloneable<Component_UI_Quest_Seasonal_Chapter>,
+      public Quest::Renewal_UI_Quest_Sub_Component::IListener {
  public:
   enum class ChapterState : int32_t { None = 0, Progressing = 1, Locked = 2, Complete = 3 };
 
   class IListener {
    public:
     virtual ~IListener() = default;
-    virtual void OnClickCompleteSub(int32_t questMainIndex, int32_t questSubIndex, bool rewardAds) = 0;
+    virtual void OnClickCompleteSub(int32_t questMainIndex, int32_t questSubIndex,
+                                    bool rewardAds) = 0;
   };
 
   static constexpr const char* TitleKey = "mission_seasonal_chapter_title";
@@ -60,7 +61,8 @@ class Component_UI_Quest_Seasonal_Chapter : public eng::Cloneable<Component_UI_Q
   eng::ObjPtr<eng::SceneObject> LockRoot;
   eng::ObjPtr<eng::Label> LockRemainTimeText;
 
-  void Init(IListener* listener, const std::string& resourceName, const Shared::Chapter_Quest_Season& chapterInfo,
+  void Init(IListener* listener, const std::string& resourceName,
+            const Shared::Chapter_Quest_Season& chapterInfo,
             const std::vector<Shared::Subs_Quest_Season>& subInfoList);
   // Only a locked chapter changes by itself: once its start has passed it opens its rows.
   void OnUpdate(float deltaTime);
@@ -77,7 +79,9 @@ class Component_UI_Quest_Seasonal_Chapter : public eng::Cloneable<Component_UI_Q
   ChapterState State() const { return _chapterState; }
   int32_t Chapter() const { return _chapter; }
   const std::vector<Shared::Subs_Quest_Season>& SubList() const { return _seasonalSubList; }
-  const std::vector<eng::ObjPtr<Quest::Renewal_UI_Quest_Sub_Component>>& Rows() const { return _questSubComponetList; }
+  const std::vector<eng::ObjPtr<Quest::Renewal_UI_Quest_Sub_Component>>& Rows() const {
+    return _questSubComponetList;
+  }
 
  protected:
   void RemapReferences(const eng::ObjectRemap& remap) override;
@@ -102,9 +106,10 @@ class Component_UI_Quest_Seasonal_Chapter : public eng::Cloneable<Component_UI_Q
 };
 
 // One of the quest list's pages: its claims go to the list through the page base's listener.
-class Page_UI_Quest_Seasonal_Tab : public eng::Cloneable<Page_UI_Quest_Seasonal_Tab, Quest::Page_UI_Quest_Base_Tab>,
-                                   public Component_UI_Quest_Seasonal_Chapter::IListener,
-                                   public Reward_UI_Quest_Seasonal::IListener {
+class Page_UI_Quest_Seasonal_Tab
+    : public eng::Cloneable<Page_UI_Quest_Seasonal_Tab, Quest::Page_UI_Quest_Base_Tab>,
+      public Component_UI_Quest_Seasonal_Chapter::IListener,
+      public Reward_UI_Quest_Seasonal::IListener {
  public:
   // The quest list, where the page's claims go.
   using IListener = Quest::Page_UI_Quest_Base_Tab::IListener;
@@ -130,14 +135,19 @@ class Page_UI_Quest_Seasonal_Tab : public eng::Cloneable<Page_UI_Quest_Seasonal_
   void OnUpdate(float deltaTime) override;
   void OnClickCollectAll() override;
   // The points and track animation of a successful claim.
-  eng::task::Task<void> CollectEventReward(rt::Ref<Shared::Complete_Lobby_Seasonal> response) override;
+  eng::task::Task<void> CollectEventReward(
+      rt::Ref<Shared::Complete_Lobby_Seasonal> response) override;
 
   void OnClickCompleteSub(int32_t questMainIndex, int32_t questSubIndex, bool rewardAds) override;
-  void OnClickRewardItemIcon(Shared::INVENTORY invenType, eng::LayoutRect* targetRewardIconRoot) override;
-  void ShowRewardItemInfoTooltip(Shared::INVENTORY invenType, eng::LayoutRect* targetRewardIconRoot);
+  void OnClickRewardItemIcon(Shared::INVENTORY invenType,
+                             eng::LayoutRect* targetRewardIconRoot) override;
+  void ShowRewardItemInfoTooltip(Shared::INVENTORY invenType,
+                                 eng::LayoutRect* targetRewardIconRoot);
   void RemoveTooltip();
 
-  const std::shared_ptr<const Shared::Seasonal_Quest>& SeasonalInfo() const { return _seasonalInfo; }
+  const std::shared_ptr<const Shared::Seasonal_Quest>& SeasonalInfo() const {
+    return _seasonalInfo;
+  }
   const std::vector<eng::ObjPtr<Component_UI_Quest_Seasonal_Chapter>>& Chapters() const {
     return _chapterComponentList;
   }

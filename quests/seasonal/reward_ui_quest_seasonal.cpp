@@ -28,12 +28,12 @@
 #include "foundation/resources/resources_loader.h"
 #include "foundation/util/extension_components.h"
 #include "foundation/util/foundation_ports.h"
-#include "ui/kit/outgame_driver_port.h"
 #include "quests/quest/manager_lobby_quest_mission.h"
 #include "ui/kit/amount_ui_currency.h"
 #include "ui/kit/currency_info.h"
 #include "ui/kit/manager_indicator.h"
 #include "ui/kit/manager_sound.h"
+#include "ui/kit/outgame_driver_port.h"
 #include "ui/kit/popups/collect_ui_currency.h"
 
 namespace Corvel::UI {
@@ -50,7 +50,9 @@ void PlayOn(eng::Animator* animator, const std::string& state, float normalizedT
   if (animator && !state.empty()) animator->Play(state, -1, normalizedTime);
 }
 
-int32_t Milliseconds(float seconds) { return static_cast<int32_t>(seconds * 1000.0f); }
+int32_t Milliseconds(float seconds) {
+  return static_cast<int32_t>(seconds * 1000.0f);
+}
 
 eng::LayoutRect* RectOf(eng::Component* component) {
   return component ? eng::LayoutRect::Of(component->GetSceneObject()) : nullptr;
@@ -68,7 +70,8 @@ SeasonalRewardFlows DefaultFlows() {
     return UIKit::OutgameDriverPort::Get().CollectSeasonalReward(std::move(rewards));
   };
   flows.collectPoints = [](rt::Ref<Shared::Seasonal_Quest> quest, int32_t added, int32_t result) {
-    return UIKit::Collect_UI_Currency::Add(UIKit::CurrencyInfo::Create(quest, rt::Decimal(added), rt::Decimal(result)));
+    return UIKit::Collect_UI_Currency::Add(
+        UIKit::CurrencyInfo::Create(quest, rt::Decimal(added), rt::Decimal(result)));
   };
   return flows;
 }
@@ -80,12 +83,14 @@ SeasonalRewardFlows& SeasonalRewardFlows::Get() {
   return flows;
 }
 
-void SeasonalRewardFlows::SetDefaults() { Get() = DefaultFlows(); }
+void SeasonalRewardFlows::SetDefaults() {
+  Get() = DefaultFlows();
+}
 
 // --- Icon view ---
 
-void Icon_UI_Quest_Seasonal_Reward::Init(IListener_Seasonal_Reward_Icon* listener, const Shared::ItemTypeValue& info,
-                                         RewardState state) {
+void Icon_UI_Quest_Seasonal_Reward::Init(IListener_Seasonal_Reward_Icon* listener,
+                                         const Shared::ItemTypeValue& info, RewardState state) {
   _listener = listener;
   _rewardItemInfo = info;
   _curState = state;
@@ -101,7 +106,8 @@ void Icon_UI_Quest_Seasonal_Reward::Init(IListener_Seasonal_Reward_Icon* listene
   if (!data) return;
   if (ItemRewardIcon) ItemRewardIcon->Set(data);
   const Shared::INVENTORY slot = data->Slot();
-  SetActive(DefaultProfile, slot == Shared::INVENTORY::BACKGROUND || slot == Shared::INVENTORY::BORDER);
+  SetActive(DefaultProfile,
+            slot == Shared::INVENTORY::BACKGROUND || slot == Shared::INVENTORY::BORDER);
   SetActive(DefaultBackground, slot == Shared::INVENTORY::AVATAR);
   if (slot == Shared::INVENTORY::BACKGROUND) {
     if (DefaultProfile) DefaultProfile->GetTransform()->SetAsLastSibling();
@@ -134,7 +140,8 @@ void Icon_UI_Quest_Seasonal_Reward::OnClickItemIcon() {
   if (_rewardItemInfo.type != Shared::REWARD_TYPE::ITEM || !_listener) return;
   const auto data = Item::ItemHelper::GetItemData(static_cast<int32_t>(_rewardItemInfo.value));
   if (!data) return;
-  _listener->OnClickRewardItemIcon(data->Slot(), ItemRewardRoot ? eng::LayoutRect::Of(ItemRewardRoot.Get()) : nullptr);
+  _listener->OnClickRewardItemIcon(
+      data->Slot(), ItemRewardRoot ? eng::LayoutRect::Of(ItemRewardRoot.Get()) : nullptr);
 }
 
 void Icon_UI_Quest_Seasonal_Reward::RemapReferences(const eng::ObjectRemap& remap) {
@@ -205,18 +212,22 @@ void Component_UI_Quest_Seasonal_Reward::InitStartComponent() {
 }
 
 void Component_UI_Quest_Seasonal_Reward::Init(IListener_Seasonal_Reward_Icon* listener,
-                                              const Shared::Rewards_Quest_Seasonal& info, bool isActiveReward) {
+                                              const Shared::Rewards_Quest_Seasonal& info,
+                                              bool isActiveReward) {
   _listener = listener;
   _rewardInfo = info;
-  _curState = isActiveReward ? RewardState::Active : info.isReceived ? RewardState::Received : RewardState::Normal;
+  _curState = isActiveReward    ? RewardState::Active
+              : info.isReceived ? RewardState::Received
+                                : RewardState::Normal;
   PlayState(_curState, 1.0f);
   if (PointerText) PointerText->SetText(std::to_string(info.collectPoint));
   std::size_t shown = 0;
   for (const auto& reward : info.rewards) {
-    Icon_UI_Quest_Seasonal_Reward* icon = shown < _rewardIconList.size() ? _rewardIconList[shown].Get() : nullptr;
+    Icon_UI_Quest_Seasonal_Reward* icon =
+        shown < _rewardIconList.size() ? _rewardIconList[shown].Get() : nullptr;
     if (!icon && IconRoot) {
-      icon = ResourcesLoader::Instance()->Instantiate<Icon_UI_Quest_Seasonal_Reward>(RewardIconPrefab,
-                                                                                      IconRoot->GetSceneObject());
+      icon = ResourcesLoader::Instance()->Instantiate<Icon_UI_Quest_Seasonal_Reward>(
+          RewardIconPrefab, IconRoot->GetSceneObject());
       if (!icon) continue;
       if (shown < _rewardIconList.size()) {
         _rewardIconList[shown] = icon;
@@ -235,14 +246,15 @@ void Component_UI_Quest_Seasonal_Reward::Init(IListener_Seasonal_Reward_Icon* li
   _rewardIconList.resize(shown);
   if (_rewardIconList.empty()) return;
   eng::LayoutRect* first = _rewardIconList.front()->Root ? _rewardIconList.front()->Root.Get()
-                                                          : RectOf(_rewardIconList.front().Get());
+                                                         : RectOf(_rewardIconList.front().Get());
   _rewardIconWidth = first ? first->Size().x : 0.0f;
   if (Root) {
     Root->SetSizeWithCurrentAnchors(eng::LayoutRect::Axis::Horizontal,
                                     _rewardIconWidth * static_cast<float>(_rewardIconList.size()));
   }
   for (std::size_t j = 0; j < _rewardIconList.size(); ++j) {
-    eng::LayoutRect* rect = _rewardIconList[j]->Root ? _rewardIconList[j]->Root.Get() : RectOf(_rewardIconList[j].Get());
+    eng::LayoutRect* rect = _rewardIconList[j]->Root ? _rewardIconList[j]->Root.Get()
+                                                     : RectOf(_rewardIconList[j].Get());
     if (rect) rect->SetAnchoredPosition({_rewardIconWidth * (static_cast<float>(j) + 0.5f), 0});
   }
 }
@@ -260,8 +272,8 @@ float Component_UI_Quest_Seasonal_Reward::GetRewardComponentAnimLength(RewardSta
   return Ext::GetClipLength(RewardAnim.Get(), StateKey(state));
 }
 
-void Component_UI_Quest_Seasonal_Reward::OnClickRewardItemIcon(Shared::INVENTORY invenType,
-                                                               eng::LayoutRect* targetRewardIconRoot) {
+void Component_UI_Quest_Seasonal_Reward::OnClickRewardItemIcon(
+    Shared::INVENTORY invenType, eng::LayoutRect* targetRewardIconRoot) {
   if (_listener) _listener->OnClickRewardItemIcon(invenType, targetRewardIconRoot);
 }
 
@@ -276,26 +288,28 @@ void Component_UI_Quest_Seasonal_Reward::RemapReferences(const eng::ObjectRemap&
 
 // --- Track ---
 
-void Reward_UI_Quest_Seasonal::Init(IListener* listener, int32_t curPoint, int32_t maxPoint,
-                                    const std::string& resourceName,
-                                    const std::vector<Shared::Rewards_Quest_Seasonal>& questSeasonalRewards) {
+void Reward_UI_Quest_Seasonal::Init(
+    IListener* listener, int32_t curPoint, int32_t maxPoint, const std::string& resourceName,
+    const std::vector<Shared::Rewards_Quest_Seasonal>& questSeasonalRewards) {
   _listener = listener;
   _curPoint = curPoint;
   _maxCollrectPoint = maxPoint;
   const auto n = static_cast<float>(questSeasonalRewards.size());
-  _maxDisablerExpireTime = ResetScrollPositionDelay + ResetScrollPositionDuration +
-                           n * (GaugeIncreaseDuration + GaugeIncreaseDelay + ScrollMoveDuration + ScrollMoveDelay);
+  _maxDisablerExpireTime =
+      ResetScrollPositionDelay + ResetScrollPositionDuration +
+      n * (GaugeIncreaseDuration + GaugeIncreaseDelay + ScrollMoveDuration + ScrollMoveDelay);
 
   const auto count = static_cast<int32_t>(questSeasonalRewards.size());
-  const auto setting = std::find_if(ScrollSettings.begin(), ScrollSettings.end(), [&](const auto& s) {
-    return s.Count == count || (s.Count < count && s.AllowGreater);
-  });
+  const auto setting = std::find_if(
+      ScrollSettings.begin(), ScrollSettings.end(),
+      [&](const auto& s) { return s.Count == count || (s.Count < count && s.AllowGreater); });
   if (setting != ScrollSettings.end()) {
     if (LayoutGroup) LayoutGroup->SetSpacing(setting->Spacing);
     if (ScrollView) ScrollView->SetEnabled(setting->EnableScroll);
   } else {
     // The layout's own spacing stays and the row scrolls.
-    eng::Log::Warning(rt::Format("[Reward_UI_Quest_Seasonal] no scroll setting for {0} steps", count));
+    eng::Log::Warning(
+        rt::Format("[Reward_UI_Quest_Seasonal] no scroll setting for {0} steps", count));
     if (ScrollView) ScrollView->SetEnabled(true);
   }
   _spacing = LayoutGroup ? LayoutGroup->Spacing() : 0.0f;
@@ -304,7 +318,8 @@ void Reward_UI_Quest_Seasonal::Init(IListener* listener, int32_t curPoint, int32
   SetGaugeGeometry();
   // The event's own point icon; without one the image keeps its sprite.
   if (eng::Image* icon = EventPointIconImage.Get()) {
-    if (auto sprite = Outgame::Manager_Lobby_Quest_Mission::Instance().LoadSeasonalEventIcon(resourceName)) {
+    if (auto sprite =
+            Outgame::Manager_Lobby_Quest_Mission::Instance().LoadSeasonalEventIcon(resourceName)) {
       icon->SetSprite(sprite);
     }
   }
@@ -316,15 +331,18 @@ void Reward_UI_Quest_Seasonal::Init(IListener* listener, int32_t curPoint, int32
   if (ScrollView) {
     ScrollView->OnValueChanged().RemoveAllListeners();
     // The scroll view may outlive the track (it need not sit on the track's object).
-    ScrollView->OnValueChanged().AddListener([self = eng::ObjPtr<Reward_UI_Quest_Seasonal>(this)](eng::Vector2) {
-      if (self) self->OnScrollValueChanged();
-    });
+    ScrollView->OnValueChanged().AddListener(
+        [self = eng::ObjPtr<Reward_UI_Quest_Seasonal>(this)](eng::Vector2) {
+          if (self) self->OnScrollValueChanged();
+        });
   }
 }
 
-void Reward_UI_Quest_Seasonal::SetRewardIcon(const std::vector<Shared::Rewards_Quest_Seasonal>& rewards) {
+void Reward_UI_Quest_Seasonal::SetRewardIcon(
+    const std::vector<Shared::Rewards_Quest_Seasonal>& rewards) {
   auto* pool = ::Util::ObjectPool::Manager_Game_Object_Pool::Instance();
-  if (pool) pool->ReleaseAll<Component_UI_Quest_Seasonal_Reward>(Seasonal_QuestRewardComponentPrefab);
+  if (pool)
+    pool->ReleaseAll<Component_UI_Quest_Seasonal_Reward>(Seasonal_QuestRewardComponentPrefab);
   _seasonalRewardComponentList.clear();
   _curProgressRewardIndex = -1;
   if (rewards.empty() || !pool) return;
@@ -341,23 +359,29 @@ void Reward_UI_Quest_Seasonal::SetRewardIcon(const std::vector<Shared::Rewards_Q
     start->InitStartComponent();
     _seasonalRewardComponentList.emplace_back(start);
   }
-  const auto active = std::find_if(rewards.begin(), rewards.end(),
-                                    [&](const auto& r) { return r.collectPoint > _curPoint && !r.isReceived; });
+  const auto active = std::find_if(rewards.begin(), rewards.end(), [&](const auto& r) {
+    return r.collectPoint > _curPoint && !r.isReceived;
+  });
   for (std::size_t p = 0; p < rewards.size(); ++p) {
     auto* view = take();
     if (!view) continue;
-    view->Init(this, rewards[p], active != rewards.end() && rewards[p].collectPoint == active->collectPoint);
+    view->Init(this, rewards[p],
+               active != rewards.end() && rewards[p].collectPoint == active->collectPoint);
     _seasonalRewardComponentList.emplace_back(view);
-    if (_curProgressRewardIndex == -1 && !rewards[p].isReceived) _curProgressRewardIndex = static_cast<int32_t>(p + 1);
+    if (_curProgressRewardIndex == -1 && !rewards[p].isReceived)
+      _curProgressRewardIndex = static_cast<int32_t>(p + 1);
   }
   eng::task::Forget(UpdateUi(eng::ObjPtr<Reward_UI_Quest_Seasonal>(this),
-                             eng::ObjPtr<Component_UI_Quest_Seasonal_Reward>(GetRewardComponent(_curProgressRewardIndex))));
+                             eng::ObjPtr<Component_UI_Quest_Seasonal_Reward>(
+                                 GetRewardComponent(_curProgressRewardIndex))));
 }
 
-Component_UI_Quest_Seasonal_Reward* Reward_UI_Quest_Seasonal::GetRewardComponent(int32_t index) const {
+Component_UI_Quest_Seasonal_Reward* Reward_UI_Quest_Seasonal::GetRewardComponent(
+    int32_t index) const {
   if (_seasonalRewardComponentList.empty()) return nullptr;
   if (index < 0) return _seasonalRewardComponentList.front().Get();
-  if (static_cast<std::size_t>(index) >= _seasonalRewardComponentList.size()) return _seasonalRewardComponentList.back().Get();
+  if (static_cast<std::size_t>(index) >= _seasonalRewardComponentList.size())
+    return _seasonalRewardComponentList.back().Get();
   return _seasonalRewardComponentList[static_cast<std::size_t>(index)].Get();
 }
 
@@ -365,16 +389,19 @@ void Reward_UI_Quest_Seasonal::SetGaugeGeometry() {
   const auto& views = _seasonalRewardComponentList;
   float width = 0;
   for (std::size_t i = 0; i + 1 < views.size(); ++i) {
-    if (views[i] && views[i + 1]) width += views[i]->Width() / 2 + views[i + 1]->Width() / 2 + _spacing;
+    if (views[i] && views[i + 1])
+      width += views[i]->Width() / 2 + views[i + 1]->Width() / 2 + _spacing;
   }
   _progressGaugeWidth = width;
-  if (ProgressGaugeRect) ProgressGaugeRect->SetSizeWithCurrentAnchors(eng::LayoutRect::Axis::Horizontal, width);
+  if (ProgressGaugeRect)
+    ProgressGaugeRect->SetSizeWithCurrentAnchors(eng::LayoutRect::Axis::Horizontal, width);
   _sectionRatioList.clear();
   _sectionRatioList.push_back(0);
   Component_UI_Quest_Seasonal_Reward* previous = views.empty() ? nullptr : views.front().Get();
   for (std::size_t i = 1; i < views.size(); ++i) {
     if (!views[i]) continue;
-    const float share = (previous ? previous->Width() / 2 : 0.0f) + views[i]->Width() / 2 + _spacing;
+    const float share =
+        (previous ? previous->Width() / 2 : 0.0f) + views[i]->Width() / 2 + _spacing;
     _sectionRatioList.push_back(width > 0 ? share / width : 0.0f);
     previous = views[i].Get();
   }
@@ -395,7 +422,8 @@ float Reward_UI_Quest_Seasonal::GetEventPointRatio(int32_t point) const {
     const int32_t threshold = view->RewardInfo()->collectPoint;
     if (point < threshold) {
       if (point - prev >= 1) {
-        sum += static_cast<float>(point - prev) / static_cast<float>(threshold - prev) * GetSectionRatio(static_cast<int32_t>(i));
+        sum += static_cast<float>(point - prev) / static_cast<float>(threshold - prev) *
+               GetSectionRatio(static_cast<int32_t>(i));
       }
       break;
     }
@@ -403,13 +431,15 @@ float Reward_UI_Quest_Seasonal::GetEventPointRatio(int32_t point) const {
     prev = threshold;
     ++reached;
   }
-  if (!_seasonalRewardComponentList.empty() && reached == _seasonalRewardComponentList.size() - 1) return 1;
+  if (!_seasonalRewardComponentList.empty() && reached == _seasonalRewardComponentList.size() - 1)
+    return 1;
   return sum;
 }
 
 void Reward_UI_Quest_Seasonal::SetPointText(int32_t point) {
   if (EventPointText) {
-    EventPointText->SetText(Util::FoundationPorts::GetStringFormat(PointProgressKey, point, _maxCollrectPoint));
+    EventPointText->SetText(
+        Util::FoundationPorts::GetStringFormat(PointProgressKey, point, _maxCollrectPoint));
   }
 }
 
@@ -419,11 +449,13 @@ float Reward_UI_Quest_Seasonal::ScrollTargetX(Component_UI_Quest_Seasonal_Reward
   if (!rect || !viewport || !RewardIconRoot) return 0;
   const float viewportWidth = viewport->Size().x;
   const float contentWidth = RewardIconRoot->Size().x;
-  return std::min(-std::min(rect->AnchoredPosition().x - viewportWidth / 2, contentWidth - viewportWidth), 0.0f);
+  return std::min(
+      -std::min(rect->AnchoredPosition().x - viewportWidth / 2, contentWidth - viewportWidth),
+      0.0f);
 }
 
-void Reward_UI_Quest_Seasonal::RewardListScrollMove(Component_UI_Quest_Seasonal_Reward* view, bool immediately,
-                                                    float duration) {
+void Reward_UI_Quest_Seasonal::RewardListScrollMove(Component_UI_Quest_Seasonal_Reward* view,
+                                                    bool immediately, float duration) {
   if (!view || !RewardIconRoot) return;
   // The row laid out now: a build earlier in this frame has not been laid out yet.
   Ext::ForceRebuildLayoutImmediate(RewardIconRoot.Get());
@@ -434,7 +466,8 @@ void Reward_UI_Quest_Seasonal::RewardListScrollMove(Component_UI_Quest_Seasonal_
     return;
   }
   if (ScrollView) ScrollView->SetEnabled(false);
-  // The same place the immediate move puts it: the anchored position, whatever the viewport's pivot.
+  // The same place the immediate move puts it: the anchored position, whatever the viewport's
+  // pivot.
   auto move = eng::UiTweens::AnchorPos(RewardIconRoot.Get(), {x, 0}, duration);
   move->SetEase(eng::Ease::InOutSine);
   move->SetLink(this);
@@ -460,7 +493,9 @@ void Reward_UI_Quest_Seasonal::UpdateScrollShadow() {
   }
 }
 
-void Reward_UI_Quest_Seasonal::OnScrollValueChanged() { UpdateScrollShadow(); }
+void Reward_UI_Quest_Seasonal::OnScrollValueChanged() {
+  UpdateScrollShadow();
+}
 
 bool Reward_UI_Quest_Seasonal::IsCurrentActiveRewardVisible() const {
   Component_UI_Quest_Seasonal_Reward* view = GetRewardComponent(_curProgressRewardIndex);
@@ -473,8 +508,9 @@ bool Reward_UI_Quest_Seasonal::IsCurrentActiveRewardVisible() const {
   return contentX + x - half > 0 && contentX + x + half < viewport->Size().x;
 }
 
-eng::task::Task<void> Reward_UI_Quest_Seasonal::UpdateUi(eng::ObjPtr<Reward_UI_Quest_Seasonal> self,
-                                                         eng::ObjPtr<Component_UI_Quest_Seasonal_Reward> view) {
+eng::task::Task<void> Reward_UI_Quest_Seasonal::UpdateUi(
+    eng::ObjPtr<Reward_UI_Quest_Seasonal> self,
+    eng::ObjPtr<Component_UI_Quest_Seasonal_Reward> view) {
   if (!view) co_return;
   co_await eng::task::NextFrame();
   if (!self || !view) co_return;
@@ -488,8 +524,8 @@ eng::task::Task<void> Reward_UI_Quest_Seasonal::UpdateUi(eng::ObjPtr<Reward_UI_Q
 
 void Reward_UI_Quest_Seasonal::AddTouchDisabler() {
   if (_touchDisabler) UIKit::Manager_Indicator::Remove(_touchDisabler);
-  _touchDisabler = UIKit::Manager_Indicator::Add(UIKit::IndicatorOption::Clean(), _maxDisablerExpireTime,
-                                                 "Disabler_Add_Touch");
+  _touchDisabler = UIKit::Manager_Indicator::Add(UIKit::IndicatorOption::Clean(),
+                                                 _maxDisablerExpireTime, "Disabler_Add_Touch");
 }
 
 void Reward_UI_Quest_Seasonal::RemoveTouchDisabler() {
@@ -512,7 +548,8 @@ eng::task::Task<void> Reward_UI_Quest_Seasonal::InitScrollPosition() {
   return ScrollIntoView(eng::ObjPtr<Reward_UI_Quest_Seasonal>(this));
 }
 
-eng::task::Task<void> Reward_UI_Quest_Seasonal::ScrollIntoView(eng::ObjPtr<Reward_UI_Quest_Seasonal> self) {
+eng::task::Task<void> Reward_UI_Quest_Seasonal::ScrollIntoView(
+    eng::ObjPtr<Reward_UI_Quest_Seasonal> self) {
   self->AddTouchDisabler();
   if (self->IsCurrentActiveRewardVisible()) {
     self->RemoveTouchDisabler();
@@ -542,12 +579,13 @@ void Reward_UI_Quest_Seasonal::StartRise() {
   _gaugeSound = UIKit::Manager_Sound::Instance().PlaySound(GaugeIncreaseSoundCode, 1.0f);
 }
 
-std::shared_ptr<eng::Sequence> Reward_UI_Quest_Seasonal::StepRise(int32_t start, int32_t end, float ratio,
-                                                                 Component_UI_Quest_Seasonal_Reward* view) {
+std::shared_ptr<eng::Sequence> Reward_UI_Quest_Seasonal::StepRise(
+    int32_t start, int32_t end, float ratio, Component_UI_Quest_Seasonal_Reward* view) {
   if (EventPointText) eng::TweenManager::Kill(EventPointText.Get(), true);
   if (ProgressGauge) eng::TweenManager::Kill(ProgressGauge.Get(), true);
-  const float receivedLength =
-      view ? view->GetRewardComponentAnimLength(Component_UI_Quest_Seasonal_Reward::RewardState::Received) : 0.0f;
+  const float receivedLength = view ? view->GetRewardComponentAnimLength(
+                                          Component_UI_Quest_Seasonal_Reward::RewardState::Received)
+                                    : 0.0f;
   auto seq = eng::Sequence::Create();
   seq->SetLink(this);
   seq->InsertCallback(0, [this] { StartRise(); });
@@ -561,16 +599,20 @@ std::shared_ptr<eng::Sequence> Reward_UI_Quest_Seasonal::StepRise(int32_t start,
   eng::ObjPtr<Component_UI_Quest_Seasonal_Reward> step(view);
   seq->InsertCallback(GaugeIncreaseDuration + GaugeIncreaseDelay, [this, step] {
     StopGaugeSound();
-    if (step) step->SetRewardComponentState(Component_UI_Quest_Seasonal_Reward::RewardState::Received);
+    if (step)
+      step->SetRewardComponentState(Component_UI_Quest_Seasonal_Reward::RewardState::Received);
   });
-  seq->InsertCallback(GaugeIncreaseDuration + GaugeIncreaseDelay + receivedLength, [this] { RemoveTouchDisabler(); });
+  seq->InsertCallback(GaugeIncreaseDuration + GaugeIncreaseDelay + receivedLength,
+                      [this] { RemoveTouchDisabler(); });
   seq->Play();
   return seq;
 }
 
-std::shared_ptr<eng::Sequence> Reward_UI_Quest_Seasonal::NextStep(Component_UI_Quest_Seasonal_Reward* view) {
-  const float activeLength =
-      view ? view->GetRewardComponentAnimLength(Component_UI_Quest_Seasonal_Reward::RewardState::Active) : 0.0f;
+std::shared_ptr<eng::Sequence> Reward_UI_Quest_Seasonal::NextStep(
+    Component_UI_Quest_Seasonal_Reward* view) {
+  const float activeLength = view ? view->GetRewardComponentAnimLength(
+                                        Component_UI_Quest_Seasonal_Reward::RewardState::Active)
+                                  : 0.0f;
   eng::ObjPtr<Component_UI_Quest_Seasonal_Reward> step(view);
   auto seq = eng::Sequence::Create();
   seq->SetLink(this);
@@ -579,19 +621,22 @@ std::shared_ptr<eng::Sequence> Reward_UI_Quest_Seasonal::NextStep(Component_UI_Q
     if (step) RewardListScrollMove(step.Get(), false, ScrollMoveDuration);
   });
   seq->InsertCallback(ScrollMoveDelay, [step] {
-    if (step) step->SetRewardComponentState(Component_UI_Quest_Seasonal_Reward::RewardState::Active);
+    if (step)
+      step->SetRewardComponentState(Component_UI_Quest_Seasonal_Reward::RewardState::Active);
   });
   seq->InsertCallback(ScrollMoveDelay + activeLength, [this] { RemoveTouchDisabler(); });
   seq->Play();
   return seq;
 }
 
-std::shared_ptr<eng::Sequence> Reward_UI_Quest_Seasonal::RemainingRise(int32_t start, int32_t end, float ratio) {
+std::shared_ptr<eng::Sequence> Reward_UI_Quest_Seasonal::RemainingRise(int32_t start, int32_t end,
+                                                                       float ratio) {
   auto seq = eng::Sequence::Create();
   seq->SetLink(this);
   seq->InsertCallback(0, [this] { StartRise(); });
   seq->Insert(0, PointCounter(start, end));
-  if (ProgressGauge) seq->Insert(0, eng::UiTweens::Value(ProgressGauge.Get(), ratio, GaugeIncreaseDuration));
+  if (ProgressGauge)
+    seq->Insert(0, eng::UiTweens::Value(ProgressGauge.Get(), ratio, GaugeIncreaseDuration));
   seq->InsertCallback(GaugeIncreaseDuration, [this, end] { _curPoint = end; });
   seq->InsertCallback(GaugeIncreaseDuration + GaugeIncreaseDelay, [this] {
     StopGaugeSound();
@@ -605,7 +650,8 @@ eng::task::Task<void> Reward_UI_Quest_Seasonal::IncreaseEventPoint(int32_t targe
   return Advance(eng::ObjPtr<Reward_UI_Quest_Seasonal>(this), targetValue);
 }
 
-eng::task::Task<void> Reward_UI_Quest_Seasonal::Advance(eng::ObjPtr<Reward_UI_Quest_Seasonal> self, int32_t targetValue) {
+eng::task::Task<void> Reward_UI_Quest_Seasonal::Advance(eng::ObjPtr<Reward_UI_Quest_Seasonal> self,
+                                                        int32_t targetValue) {
   co_await self->InitScrollPosition();
   if (!self) co_return;
   const int32_t clamped = std::min(targetValue, self->_maxCollrectPoint);
@@ -625,7 +671,8 @@ eng::task::Task<void> Reward_UI_Quest_Seasonal::Advance(eng::ObjPtr<Reward_UI_Qu
     if (targetValue < entry.collectPoint) {
       // A section is divided only when the points lie at least 1 inside it.
       if (targetValue - prev < 1) co_return;
-      ratio += share * static_cast<float>(targetValue - prev) / static_cast<float>(entry.collectPoint - prev);
+      ratio += share * static_cast<float>(targetValue - prev) /
+               static_cast<float>(entry.collectPoint - prev);
       co_await self->RemainingRise(shown, clamped, ratio)->AwaitCompletion();
       co_return;
     }
@@ -637,13 +684,15 @@ eng::task::Task<void> Reward_UI_Quest_Seasonal::Advance(eng::ObjPtr<Reward_UI_Qu
     SeasonalRewardFlows::Rewards rewards(entry.rewards.begin(), entry.rewards.end());
     co_await SeasonalRewardFlows::Get().collectSeasonalReward(std::move(rewards));
     if (!self) co_return;
-    Component_UI_Quest_Seasonal_Reward* next =
-        i + 1 < self->_seasonalRewardComponentList.size() ? self->_seasonalRewardComponentList[i + 1].Get() : nullptr;
+    Component_UI_Quest_Seasonal_Reward* next = i + 1 < self->_seasonalRewardComponentList.size()
+                                                   ? self->_seasonalRewardComponentList[i + 1].Get()
+                                                   : nullptr;
     co_await self->NextStep(next)->AwaitCompletion();
   }
 }
 
-void Reward_UI_Quest_Seasonal::OnClickRewardItemIcon(Shared::INVENTORY invenType, eng::LayoutRect* targetRewardIconRoot) {
+void Reward_UI_Quest_Seasonal::OnClickRewardItemIcon(Shared::INVENTORY invenType,
+                                                     eng::LayoutRect* targetRewardIconRoot) {
   if (_listener) _listener->OnClickRewardItemIcon(invenType, targetRewardIconRoot);
 }
 

@@ -51,7 +51,9 @@ struct SeasonalRewardFlows {
   using Rewards = std::vector<std::optional<Shared::ItemTypeValue>>;
   std::function<eng::task::Task<void>(Rewards)> collectSeasonalReward;
   // The points' flight: the quest before the claim, the points earned, the total after it.
-  std::function<eng::task::Task<void>(rt::Ref<Shared::Seasonal_Quest>, int32_t added, int32_t result)> collectPoints;
+  std::function<eng::task::Task<void>(rt::Ref<Shared::Seasonal_Quest>, int32_t added,
+                                      int32_t result)>
+      collectPoints;
 
   static SeasonalRewardFlows& Get();
   // The out-game driver's CollectSeasonalReward and the currency collect effect.
@@ -61,7 +63,8 @@ struct SeasonalRewardFlows {
 class IListener_Seasonal_Reward_Icon {
  public:
   virtual ~IListener_Seasonal_Reward_Icon() = default;
-  virtual void OnClickRewardItemIcon(Shared::INVENTORY invenType, eng::LayoutRect* targetRewardIconRoot) = 0;
+  virtual void OnClickRewardItemIcon(Shared::INVENTORY invenType,
+                                     eng::LayoutRect* targetRewardIconRoot) = 0;
 };
 
 // One reward of a step: a currency amount or an item.
@@ -78,7 +81,8 @@ class Icon_UI_Quest_Seasonal_Reward : public eng::Cloneable<Icon_UI_Quest_Season
   eng::ObjPtr<eng::Animator> RewardIconAnim;
   std::string RewardIconAnimNormalKey, RewardIconAnimActiveKey, RewardIconAnimReceivedKey;
 
-  void Init(IListener_Seasonal_Reward_Icon* listener, const Shared::ItemTypeValue& info, RewardState state);
+  void Init(IListener_Seasonal_Reward_Icon* listener, const Shared::ItemTypeValue& info,
+            RewardState state);
   // Plays the state from its start and records it, when it differs from the recorded one.
   void SetState(RewardState state);
   // The tap on the icon: an item reward with item data tells the listener its slot.
@@ -97,8 +101,9 @@ class Icon_UI_Quest_Seasonal_Reward : public eng::Cloneable<Icon_UI_Quest_Season
 };
 
 // One step of the track: its threshold label and its reward icons.
-class Component_UI_Quest_Seasonal_Reward : public eng::Cloneable<Component_UI_Quest_Seasonal_Reward>,
-                                           public IListener_Seasonal_Reward_Icon {
+class Component_UI_Quest_Seasonal_Reward
+    : public eng::Cloneable<Component_UI_Quest_Seasonal_Reward>,
+      public IListener_Seasonal_Reward_Icon {
  public:
   enum class RewardState : int32_t { None = 0, Start = 1, Normal = 2, Active = 3, Received = 4 };
 
@@ -113,15 +118,19 @@ class Component_UI_Quest_Seasonal_Reward : public eng::Cloneable<Component_UI_Qu
 
   // The start marker: no reward, state Start shown at its end, label "0", the base width.
   void InitStartComponent();
-  void Init(IListener_Seasonal_Reward_Icon* listener, const Shared::Rewards_Quest_Seasonal& info, bool isActiveReward);
+  void Init(IListener_Seasonal_Reward_Icon* listener, const Shared::Rewards_Quest_Seasonal& info,
+            bool isActiveReward);
   void SetRewardComponentState(RewardState state);
   // 0 for the recorded state, else the length of the state's clip.
   float GetRewardComponentAnimLength(RewardState state) const;
-  void OnClickRewardItemIcon(Shared::INVENTORY invenType, eng::LayoutRect* targetRewardIconRoot) override;
+  void OnClickRewardItemIcon(Shared::INVENTORY invenType,
+                             eng::LayoutRect* targetRewardIconRoot) override;
 
   RewardState State() const { return _curState; }
   const std::optional<Shared::Rewards_Quest_Seasonal>& RewardInfo() const { return _rewardInfo; }
-  const std::vector<eng::ObjPtr<Icon_UI_Quest_Seasonal_Reward>>& Icons() const { return _rewardIconList; }
+  const std::vector<eng::ObjPtr<Icon_UI_Quest_Seasonal_Reward>>& Icons() const {
+    return _rewardIconList;
+  }
   float Width() const;
 
  protected:
@@ -170,14 +179,16 @@ class Reward_UI_Quest_Seasonal : public eng::Cloneable<Reward_UI_Quest_Seasonal>
 
   static constexpr const char* PointProgressKey = "mission_seasonal_point_progress";
 
-  void Init(IListener* listener, int32_t curPoint, int32_t maxPoint, const std::string& resourceName,
+  void Init(IListener* listener, int32_t curPoint, int32_t maxPoint,
+            const std::string& resourceName,
             const std::vector<Shared::Rewards_Quest_Seasonal>& questSeasonalRewards);
   // The advance to the new total; ends when its last animation step has.
   eng::task::Task<void> IncreaseEventPoint(int32_t targetValue);
   // Brings the current step into view first (a scroll and a wait when it is not).
   eng::task::Task<void> InitScrollPosition();
   void OnScrollValueChanged();
-  void OnClickRewardItemIcon(Shared::INVENTORY invenType, eng::LayoutRect* targetRewardIconRoot) override;
+  void OnClickRewardItemIcon(Shared::INVENTORY invenType,
+                             eng::LayoutRect* targetRewardIconRoot) override;
 
   // The gauge value for that many points.
   float GetEventPointRatio(int32_t point) const;
@@ -201,7 +212,8 @@ class Reward_UI_Quest_Seasonal : public eng::Cloneable<Reward_UI_Quest_Seasonal>
   void SetGaugeGeometry();
   void SetPointText(int32_t point);
   Component_UI_Quest_Seasonal_Reward* GetRewardComponent(int32_t index) const;
-  void RewardListScrollMove(Component_UI_Quest_Seasonal_Reward* view, bool immediately, float duration);
+  void RewardListScrollMove(Component_UI_Quest_Seasonal_Reward* view, bool immediately,
+                            float duration);
   void UpdateScrollShadow();
   void AddTouchDisabler();
   void RemoveTouchDisabler();
@@ -210,12 +222,14 @@ class Reward_UI_Quest_Seasonal : public eng::Cloneable<Reward_UI_Quest_Seasonal>
   void StartRise();
   std::shared_ptr<eng::Tween> PointCounter(int32_t start, int32_t end);
   // The three animation steps, each a timeline started at once.
-  std::shared_ptr<eng::Sequence> StepRise(int32_t start, int32_t end, float ratio, Component_UI_Quest_Seasonal_Reward* view);
+  std::shared_ptr<eng::Sequence> StepRise(int32_t start, int32_t end, float ratio,
+                                          Component_UI_Quest_Seasonal_Reward* view);
   std::shared_ptr<eng::Sequence> NextStep(Component_UI_Quest_Seasonal_Reward* view);
   std::shared_ptr<eng::Sequence> RemainingRise(int32_t start, int32_t end, float ratio);
   static eng::task::Task<void> UpdateUi(eng::ObjPtr<Reward_UI_Quest_Seasonal> self,
                                         eng::ObjPtr<Component_UI_Quest_Seasonal_Reward> view);
-  static eng::task::Task<void> Advance(eng::ObjPtr<Reward_UI_Quest_Seasonal> self, int32_t targetValue);
+  static eng::task::Task<void> Advance(eng::ObjPtr<Reward_UI_Quest_Seasonal> self,
+                                       int32_t targetValue);
   static eng::task::Task<void> ScrollIntoView(eng::ObjPtr<Reward_UI_Quest_Seasonal> self);
 
   int _touchDisabler = 0;

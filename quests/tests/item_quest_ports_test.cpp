@@ -60,7 +60,8 @@ class ItemQuestPortsTest : public quests_fixture::QuestsTest {
     Corvel::Util::FoundationPorts::SetServerClock(std::make_shared<FixedClock>());
     Corvel::Util::FoundationPorts::SetLocalizedStrings(std::make_shared<KeyStrings>());
     Manager_Client_Info::Instance().Reset();
-    SetCatalogue({Unlocked(501, "ACHIEVE:12"), Unlocked(502, "SEASONAL:Winter Cup"), Unlocked(503, "ACHIEVE:99")});
+    SetCatalogue({Unlocked(501, "ACHIEVE:12"), Unlocked(502, "SEASONAL:Winter Cup"),
+                  Unlocked(503, "ACHIEVE:99")});
     Corvel::Quest::RegisterItemQuestPorts();
 
     auto achievements = rt::New<S::LobbyQuest>();
@@ -98,7 +99,8 @@ TEST_F(ItemQuestPortsTest, LockedItemsReadTheirQuestsThroughTheManagersContainer
     int32_t remain;
   };
   const std::vector<Case> cases = {
-      {"achievement item: its sub-goal's goal type in small letters", 501, "item_loc_achieve_win_cash", 0},
+      {"achievement item: its sub-goal's goal type in small letters", 501,
+       "item_loc_achieve_win_cash", 0},
       {"seasonal item: the title is matched ignoring case", 502, "item_loc_seasonal_502", 60},
       {"achievement item whose sub-goal nobody grants", 503, "item_loc_unknown", 0},
   };
@@ -112,11 +114,12 @@ TEST_F(ItemQuestPortsTest, LockedItemsReadTheirQuestsThroughTheManagersContainer
 // Locked seasonal items go before the other locked items, the one whose quest ends first
 // leading; owned items come before them all.
 TEST_F(ItemQuestPortsTest, TheInventoryOrderReadsTheSeasonalQuestsEndsFromTheManager) {
-  SetCatalogue({Unlocked(601, "ACHIEVE:99"), Unlocked(602, "SEASONAL:Long Quest"), Unlocked(603, "SEASONAL:Short Quest"),
-                Unlocked(604, ""), Unlocked(605, "")});
+  SetCatalogue({Unlocked(601, "ACHIEVE:99"), Unlocked(602, "SEASONAL:Long Quest"),
+                Unlocked(603, "SEASONAL:Short Quest"), Unlocked(604, ""), Unlocked(605, "")});
   auto seasonal = rt::New<S::LobbyQuest>();
   seasonal->listSeasonal_Quest = rt::NList<S::Seasonal_Quest>::Empty();
-  for (const auto& [index, title, seconds] : {std::tuple{7, "long quest", 3600}, std::tuple{8, "short quest", 60}}) {
+  for (const auto& [index, title, seconds] :
+       {std::tuple{7, "long quest", 3600}, std::tuple{8, "short quest", 60}}) {
     S::Seasonal_Quest season;
     season.questIndex = index;
     season.title = title;
@@ -133,7 +136,8 @@ TEST_F(ItemQuestPortsTest, TheInventoryOrderReadsTheSeasonalQuestsEndsFromTheMan
   Manager_Client_Info::Instance().Apply(owned);
 
   std::vector<int32_t> order;
-  for (const auto& entry : ItemHelper::GetInventoryItems(S::INVENTORY::AVATAR)) order.push_back(entry->Id());
+  for (const auto& entry : ItemHelper::GetInventoryItems(S::INVENTORY::AVATAR))
+    order.push_back(entry->Id());
   EXPECT_EQ(order, (std::vector<int32_t>{605, 603, 602, 601, 604}));
   EXPECT_EQ(ItemHelper::GetUnlockRemainTime(ItemHelper::GetItemData(603)), 60);
   EXPECT_EQ(ItemHelper::GetUnlockRemainTime(ItemHelper::GetItemData(602)), 3600);

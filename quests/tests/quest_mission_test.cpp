@@ -70,7 +70,8 @@ TEST_F(QuestMissionTest, CategoriesListNormalFirstThenUnlockedFirstThenByOrder) 
   for (const auto& quest : Quests().GetAllInfo_Quest_MissionList()) order.push_back(quest->Index());
   EXPECT_EQ(order, (std::vector<int32_t>{3, 1, 2, 40}));
   EXPECT_EQ(Quests().GetInfo_Quest_Mission(Mission_QuestTabType::Seasonal, 40)->Index(), 40);
-  EXPECT_EQ(Quests().GetInfo_Quest_Mission(Mission_QuestTabType::None, 3)->Index(), 3);  // read as Normal
+  EXPECT_EQ(Quests().GetInfo_Quest_Mission(Mission_QuestTabType::None, 3)->Index(),
+            3);  // read as Normal
   EXPECT_EQ(Quests().GetInfo_Quest_Mission(Mission_QuestTabType::Seasonal, 3), nullptr);
 }
 
@@ -78,10 +79,14 @@ TEST_F(QuestMissionTest, ACategoryIsLockedBelowItsLevelAndReadsUnseenUntilMarked
   account_->ulid = "Q";
   Stored().DeleteKey("UnlockMission_QuestNotice_Q");
   Answer(10, {Quest(7, 10, 1), Quest(8, 11, 2)}, {});
-  EXPECT_EQ(Quests().GetQuestCategoryState(Mission_QuestTabType::Normal, 7), QuestCategoryState::UnlockNotice);
-  EXPECT_EQ(Quests().GetQuestCategoryState(Mission_QuestTabType::Normal, 8), QuestCategoryState::Lock);
-  EXPECT_EQ(Quests().GetQuestCategoryState(Mission_QuestTabType::Seasonal, 7), QuestCategoryState::None);
-  EXPECT_EQ(Quests().GetQuestCategoryState(Mission_QuestTabType::Normal, 99), QuestCategoryState::None);
+  EXPECT_EQ(Quests().GetQuestCategoryState(Mission_QuestTabType::Normal, 7),
+            QuestCategoryState::UnlockNotice);
+  EXPECT_EQ(Quests().GetQuestCategoryState(Mission_QuestTabType::Normal, 8),
+            QuestCategoryState::Lock);
+  EXPECT_EQ(Quests().GetQuestCategoryState(Mission_QuestTabType::Seasonal, 7),
+            QuestCategoryState::None);
+  EXPECT_EQ(Quests().GetQuestCategoryState(Mission_QuestTabType::Normal, 99),
+            QuestCategoryState::None);
   EXPECT_TRUE(Quests().ExistsUnlockNoticeQuest());
 
   int changes = 0;
@@ -95,7 +100,8 @@ TEST_F(QuestMissionTest, ACategoryIsLockedBelowItsLevelAndReadsUnseenUntilMarked
   Quests().OnUnlockNoticeChanged -= heard;
   EXPECT_EQ(changes, 1);
   EXPECT_EQ(Stored().GetString("UnlockMission_QuestNotice_Q"), "7;");
-  EXPECT_EQ(Quests().GetQuestCategoryState(Mission_QuestTabType::Normal, 7), QuestCategoryState::Progress);
+  EXPECT_EQ(Quests().GetQuestCategoryState(Mission_QuestTabType::Normal, 7),
+            QuestCategoryState::Progress);
   EXPECT_FALSE(Quests().ExistsUnlockNoticeQuest());
 }
 
@@ -104,17 +110,20 @@ TEST_F(QuestMissionTest, AchievementsNeverCountAsNewlyUnlocked) {
   Stored().DeleteKey("UnlockMission_QuestNotice_Q");
   Answer(5, {}, {});
   auto achievements = std::make_shared<Corvel::Data::Container_Quest_Achieve_Mission_Info>();
-  rt::NList<Corvel::Shared::Mission_Quest> list(std::vector<Corvel::Shared::Mission_Quest>{Quest(60, 1, 1, QUEST_TYPE::ACHIEVE)});
+  rt::NList<Corvel::Shared::Mission_Quest> list(
+      std::vector<Corvel::Shared::Mission_Quest>{Quest(60, 1, 1, QUEST_TYPE::ACHIEVE)});
   achievements->Apply(&list);
   Quests().SetQuestContainers({achievements});
-  ASSERT_EQ(Quests().GetQuestCategoryState(Mission_QuestTabType::Normal, 60), QuestCategoryState::UnlockNotice);
+  ASSERT_EQ(Quests().GetQuestCategoryState(Mission_QuestTabType::Normal, 60),
+            QuestCategoryState::UnlockNotice);
   EXPECT_FALSE(Quests().ExistsUnlockNoticeQuest());
   Quests().Init();
 }
 
 TEST_F(QuestMissionTest, NoLevelRecordLocksEveryCategoryAndListsAsLevelOne) {
   Answer(0, {Quest(1, 2, 1), Quest(2, 1, 2)}, {});
-  EXPECT_EQ(Quests().GetQuestCategoryState(Mission_QuestTabType::Normal, 2), QuestCategoryState::Lock);
+  EXPECT_EQ(Quests().GetQuestCategoryState(Mission_QuestTabType::Normal, 2),
+            QuestCategoryState::Lock);
   std::vector<int32_t> order;
   for (const auto& quest : Quests().GetAllInfo_Quest_MissionList()) order.push_back(quest->Index());
   EXPECT_EQ(order, (std::vector<int32_t>{2, 1}));
@@ -128,7 +137,8 @@ TEST_F(QuestMissionTest, AListenerThatResetsOrMarksAgainInsideTheChange) {
     bool init;
     const char* stored;
   };
-  const Case cases[] = {{"the logout inside the change", true, "7;"}, {"another mark inside the change", false, "7;8;"}};
+  const Case cases[] = {{"the logout inside the change", true, "7;"},
+                        {"another mark inside the change", false, "7;8;"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     account_->ulid = "R";

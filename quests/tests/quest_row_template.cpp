@@ -10,7 +10,8 @@ std::string BackgroundOf(const Corvel::Quest::Renewal_UI_Quest_Sub_Component& ro
   for (const auto& layout : row.BgLayoutList) {
     if (!layout.Root->GetSceneObject()->ActiveSelf()) continue;
     shown += rt::ToString(layout.Type);
-    if (seasonal) *seasonal = layout.SeasonalRewardBg->ActiveSelf() && !layout.NormalRewardBg->ActiveSelf();
+    if (seasonal)
+      *seasonal = layout.SeasonalRewardBg->ActiveSelf() && !layout.NormalRewardBg->ActiveSelf();
   }
   return shown;
 }

@@ -11,10 +11,13 @@ namespace quest_row_template {
 
 using Corvel::Quest::Templates::Child;
 using Corvel::Quest::Templates::ChildWith;
-inline eng::SceneObject* RowTemplate() { return Corvel::Quest::Templates::QuestRow(); }
+inline eng::SceneObject* RowTemplate() {
+  return Corvel::Quest::Templates::QuestRow();
+}
 
 // The background the row shows ("Top", "Middle", "Bottom", "Single"; "" for none) and whether
 // its reward piece is the seasonal one.
-std::string BackgroundOf(const Corvel::Quest::Renewal_UI_Quest_Sub_Component& row, bool* seasonal = nullptr);
+std::string BackgroundOf(const Corvel::Quest::Renewal_UI_Quest_Sub_Component& row,
+                         bool* seasonal = nullptr);
 
 }  // namespace quest_row_template

@@ -10,7 +10,8 @@ namespace {
 using Corvel::Shared::QUEST_GOAL_TYPE;
 
 struct Goal final : Corvel::Shared::IMission_QuestSubInfo {
-  Goal(QUEST_GOAL_TYPE type, rt::NStr value, int32_t target) : type_(type), value_(std::move(value)), target_(target) {}
+  Goal(QUEST_GOAL_TYPE type, rt::NStr value, int32_t target)
+      : type_(type), value_(std::move(value)), target_(target) {}
   Corvel::Shared::QuestSubMissionType SubMissionType() const override { return {}; }
   int32_t QuestIndex() const override { return 1; }
   int32_t SubIndex() const override { return 1; }
@@ -52,17 +53,21 @@ TEST_F(QuestTextTest, GoalsBecomeTheirSentence) {
        "Play 3 games (3 times)"},
       {"a null goal value reads as empty", QUEST_GOAL_TYPE::PLAY, rt::NStr(), 1, "Play 1 games"},
       {"a goal value is the argument, once", QUEST_GOAL_TYPE::WIN_CASH, rt::NStr("5"), 1, "Win $5"},
-      {"gems without a value never repeat", QUEST_GOAL_TYPE::GEM, rt::NStr("0"), 100, "Collect 100 gems"},
-      {"gems with a value repeat", QUEST_GOAL_TYPE::GEM, rt::NStr("2"), 100, "Collect 2 gems at once (100 times)"},
-      {"a fraction counts as a value", QUEST_GOAL_TYPE::GEM, rt::NStr("1.5"), 1, "Collect 1.5 gems at once"},
+      {"gems without a value never repeat", QUEST_GOAL_TYPE::GEM, rt::NStr("0"), 100,
+       "Collect 100 gems"},
+      {"gems with a value repeat", QUEST_GOAL_TYPE::GEM, rt::NStr("2"), 100,
+       "Collect 2 gems at once (100 times)"},
+      {"a fraction counts as a value", QUEST_GOAL_TYPE::GEM, rt::NStr("1.5"), 1,
+       "Collect 1.5 gems at once"},
       {"first rank", QUEST_GOAL_TYPE::RANK, rt::NStr("1"), 1, "Finish first"},
-      {"other ranks take the raw value", QUEST_GOAL_TYPE::RANK, rt::NStr("3"), 1, "Finish in the top 3"},
-      {"a word joins the key in small letters; doubled braces fold once joined", QUEST_GOAL_TYPE::SCORE,
-       rt::NStr("Bonus"), 2, "Score a bonus {x} 2 times (2 times)"},
+      {"other ranks take the raw value", QUEST_GOAL_TYPE::RANK, rt::NStr("3"), 1,
+       "Finish in the top 3"},
+      {"a word joins the key in small letters; doubled braces fold once joined",
+       QUEST_GOAL_TYPE::SCORE, rt::NStr("Bonus"), 2, "Score a bonus {x} 2 times (2 times)"},
       {"a missing text shows its key and argument", QUEST_GOAL_TYPE::WIN, rt::NStr(""), 1,
        "@mission_goal_type_win,1,"},
-      {"a brace from the server is no format: the joined sentence shows", QUEST_GOAL_TYPE::RANK, rt::NStr("{3"), 2,
-       "Finish in the top {3 (2 times)"},
+      {"a brace from the server is no format: the joined sentence shows", QUEST_GOAL_TYPE::RANK,
+       rt::NStr("{3"), 2, "Finish in the top {3 (2 times)"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -75,12 +80,16 @@ TEST_F(QuestTextTest, TheKeysFollowTheGoalTypeAndValue) {
   EXPECT_EQ(E::GetRankDescKey("rank", rt::Decimal(1)), "mission_goal_type_rank_1st");
   EXPECT_EQ(E::GetRankDescKey("rank", rt::Decimal(3)), "mission_goal_type_rank_others");
   EXPECT_EQ(E::GetDescKey("score", false, "", rt::Decimal(0)), "mission_goal_type_score");
-  EXPECT_EQ(E::GetDescKey("score", false, "Bonus", rt::Decimal(0)), "mission_goal_type_score_bonus");
+  EXPECT_EQ(E::GetDescKey("score", false, "Bonus", rt::Decimal(0)),
+            "mission_goal_type_score_bonus");
   EXPECT_EQ(E::GetDescKey("gem", true, "2", rt::Decimal(2)), "mission_goal_type_gem_goalvalue");
   EXPECT_EQ(E::GetDescKey("gem", true, "0", rt::Decimal(0)), "mission_goal_type_gem");
-  EXPECT_FALSE(E::GetRepeatDescText(QUEST_GOAL_TYPE::PLAY, rt::Decimal(0), 1).has_value()) << "once";
-  EXPECT_FALSE(E::GetRepeatDescText(QUEST_GOAL_TYPE::CASH, rt::Decimal(0), 5).has_value()) << "cash without a value";
-  EXPECT_EQ(E::GetRepeatDescText(QUEST_GOAL_TYPE::CASH, rt::Decimal(2), 5).value_or(""), " (5 times)");
+  EXPECT_FALSE(E::GetRepeatDescText(QUEST_GOAL_TYPE::PLAY, rt::Decimal(0), 1).has_value())
+      << "once";
+  EXPECT_FALSE(E::GetRepeatDescText(QUEST_GOAL_TYPE::CASH, rt::Decimal(0), 5).has_value())
+      << "cash without a value";
+  EXPECT_EQ(E::GetRepeatDescText(QUEST_GOAL_TYPE::CASH, rt::Decimal(2), 5).value_or(""),
+            " (5 times)");
 }
 
 }  // namespace

@@ -22,7 +22,9 @@ namespace quests_fixture {
 
 class EnglishOnly final : public Corvel::ILocalizeSettings {
  public:
-  bool IsSupported(eng::SystemLanguage language) override { return language == eng::SystemLanguage::English; }
+  bool IsSupported(eng::SystemLanguage language) override {
+    return language == eng::SystemLanguage::English;
+  }
   std::optional<std::string> CultureInfoName(eng::SystemLanguage language) override {
     if (language != eng::SystemLanguage::English) return std::nullopt;
     return "en-US";
@@ -31,7 +33,8 @@ class EnglishOnly final : public Corvel::ILocalizeSettings {
 
 class Texts final : public Corvel::ILocalizeTables {
  public:
-  explicit Texts(std::map<std::string, std::string, std::less<>> texts) : texts_(std::move(texts)) {}
+  explicit Texts(std::map<std::string, std::string, std::less<>> texts)
+      : texts_(std::move(texts)) {}
   bool Load(std::string_view, std::string_view, bool) override { return true; }
   bool SetLanguageContainer(std::string_view) override { return true; }
   bool Get(std::string_view key, std::optional<std::string>& text) override {
@@ -68,7 +71,8 @@ class QuestsTest : public ::testing::Test {
   // Saves the catalogue and makes it the version data's.
   void SetCatalogue(std::vector<Corvel::Shared::Base_Metadata_Item> items) {
     auto& manager = Corvel::Data::Manager_Version_Data::Instance();
-    manager.Container_Item_Data()->Save(1, rt::NList<Corvel::Shared::Base_Metadata_Item>(std::move(items)));
+    manager.Container_Item_Data()->Save(
+        1, rt::NList<Corvel::Shared::Base_Metadata_Item>(std::move(items)));
     manager.Reload();
   }
 

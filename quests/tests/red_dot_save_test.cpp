@@ -38,7 +38,8 @@ class SignedIn final : public Corvel::Util::ISignedInAccount {
 
 class FixedClock final : public Corvel::Util::IServerClock {
  public:
-  rt::DateTime now = rt::DateTime(2026, 12, 31, 12, 0, 0, rt::DateTimeKind::Utc).AddMilliseconds(400);
+  rt::DateTime now =
+      rt::DateTime(2026, 12, 31, 12, 0, 0, rt::DateTimeKind::Utc).AddMilliseconds(400);
   rt::DateTime GetCurrentTime() override { return now; }
   rt::DateTime GetCurrentTimePST() override { return now; }
 };
@@ -55,8 +56,8 @@ class RedDotSaveTest : public quests_fixture::QuestsTest {
     Corvel::Util::FoundationPorts::SetServerClock(nullptr);
   }
   static std::filesystem::path FileOf(const std::string& ulid) {
-    return Save_Message_Pack_Local::Instance().PathOf("RedDot_" + ulid + "_" + Corvel::Data::Info_User_Local::BuildType(),
-                                                      false);
+    return Save_Message_Pack_Local::Instance().PathOf(
+        "RedDot_" + ulid + "_" + Corvel::Data::Info_User_Local::BuildType(), false);
   }
   static std::vector<uint8_t> Bytes(const std::filesystem::path& path) {
     const std::string text = testing_support::ReadFileText(path);
@@ -121,14 +122,16 @@ TEST_F(RedDotSaveTest, LoadingMakesAMissingFileAndAnEmptyIdBindsNothing) {
   save.Load("");
   EXPECT_TRUE(logs.Contains(eng::LogLevel::Error, "SaveDataContainer.Load ulid is null"));
   EXPECT_EQ(save.Ulid(), "");
-  save.UpdateData("RedDotRoot/X", Corvel::RedDot::RedDotData{eRedDotType::DOT, 0, true}, rt::DateTime());
+  save.UpdateData("RedDotRoot/X", Corvel::RedDot::RedDotData{eRedDotType::DOT, 0, true},
+                  rt::DateTime());
   EXPECT_EQ(save.Count(), 0);  // a record is kept only for a bound account
 }
 
 // An account id is part of the file name: one that could leave the save folder or break the
 // name keeps its badges in memory and writes no file anywhere.
 TEST_F(RedDotSaveTest, AnIdThatCannotNameAFileKeepsTheSaveInMemory) {
-  const std::string cases[] = {"../escape", "a/b", "a\\b", "..", std::string("a\nb"), std::string("a\x01")};
+  const std::string cases[] = {"../escape",         "a/b", "a\\b", "..", std::string("a\nb"),
+                               std::string("a\x01")};
   for (const std::string& ulid : cases) {
     SCOPED_TRACE(ulid);
     eng::LogCapture logs;
@@ -160,8 +163,9 @@ TEST_F(RedDotSaveTest, ClearingARootKeepsPathsThatOnlyShareItsLetters) {
 // A badge the player has seen (count back to 0) stays off after a restart; its entry and
 // its collect time stay.
 TEST_F(RedDotSaveTest, ASpentItemBadgeStaysOffAfterAReload) {
-  SetCatalogue({quests_fixture::Item(1, INVENTORY::AVATAR), quests_fixture::Item(2, INVENTORY::AVATAR),
-                quests_fixture::Item(5, INVENTORY::AVATAR), quests_fixture::Item(9, INVENTORY::BORDER)});
+  SetCatalogue(
+      {quests_fixture::Item(1, INVENTORY::AVATAR), quests_fixture::Item(2, INVENTORY::AVATAR),
+       quests_fixture::Item(5, INVENTORY::AVATAR), quests_fixture::Item(9, INVENTORY::BORDER)});
   account_->ulid = "acc1";
   Helper().Reload();
   Hold({1, 2, 5, 9});
@@ -186,7 +190,8 @@ TEST_F(RedDotSaveTest, ASpentItemBadgeStaysOffAfterAReload) {
   Helper().Reload();
   const auto& items = *Corvel::Data::Manager_Version_Data::Instance().Container_Item_Data();
   EXPECT_EQ(Helper().GetInventoryRedDotCount(INVENTORY::AVATAR), 2);
-  EXPECT_FALSE(Manager_Red_Dot::DotReading(*Tree().GetTreeNode("RedDotRoot/Item/New/Deco/AVATAR/1")));
+  EXPECT_FALSE(
+      Manager_Red_Dot::DotReading(*Tree().GetTreeNode("RedDotRoot/Item/New/Deco/AVATAR/1")));
   EXPECT_EQ(Helper().GetItemRedDotTime(items.GetData(1).get()), spentTime);
 
   Helper().SetInventoryClear(INVENTORY::BORDER);
@@ -204,7 +209,8 @@ TEST_F(RedDotSaveTest, TheBadgesAreWrittenWhenTheApplicationGoesToTheBackground)
   Helper().Reload();
   const std::filesystem::path file = FileOf("bg");
   const std::string empty = testing_support::ReadFileText(file);
-  Helper().SaveData().UpdateData("RedDotRoot/Item/New/Deco/AVATAR/4", eRedDotType::COUNT, 1, clock_->now);
+  Helper().SaveData().UpdateData("RedDotRoot/Item/New/Deco/AVATAR/4", eRedDotType::COUNT, 1,
+                                 clock_->now);
   eng::Engine::SendApplicationPause(false);  // coming back writes nothing
   EXPECT_EQ(testing_support::ReadFileText(file), empty);
   eng::Engine::SendApplicationPause(true);

@@ -26,7 +26,8 @@ class RedDotServerTest : public wrapper_testing::WrapperFixture {
  protected:
   RedDotServerTest() {
     Answer("ILobbyService/ClearReddot",
-           testing_support::RpcReply{0, "", eng::MessagePackSerializer::Serialize(Corvel::Shared::Base_Response{})});
+           testing_support::RpcReply{
+               0, "", eng::MessagePackSerializer::Serialize(Corvel::Shared::Base_Response{})});
     Helper_Red_Dot::SetVipLoungeState(lounge_);
     Corvel::Data::Manager_Client_Info::Instance().Reset();
     Helper_Red_Dot::Instance()->RegisterObservers();
@@ -45,7 +46,8 @@ class RedDotServerTest : public wrapper_testing::WrapperFixture {
   }
   std::size_t Clears() const {
     std::size_t n = 0;
-    for (const auto& request : server.Requests()) n += request.method == "/ILobbyService/ClearReddot" ? 1 : 0;
+    for (const auto& request : server.Requests())
+      n += request.method == "/ILobbyService/ClearReddot" ? 1 : 0;
     return n;
   }
   std::shared_ptr<Lounge> lounge_ = std::make_shared<Lounge>();

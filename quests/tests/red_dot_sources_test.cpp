@@ -8,13 +8,13 @@
 #include "data/client/info_user_lobby.h"
 #include "data/client/info_user_vip.h"
 #include "data/client/info_user_withdraw.h"
-#include "foundation/util/foundation_ports.h"
 #include "data/client/manager_client_info.h"
 #include "data/info/container_alarm_info.h"
 #include "data/info/notice_red_dot_containers.h"
 #include "data/info/quest_containers.h"
 #include "engine/core/object.h"
 #include "engine/core/scene_object.h"
+#include "foundation/util/foundation_ports.h"
 #include "quests/quest/manager_lobby_quest_mission.h"
 #include "quests/reddot/helper_red_dot.h"
 #include "quests/reddot/manager_red_dot.h"
@@ -67,10 +67,13 @@ class RedDotSourcesTest : public quests_fixture::QuestsTest {
     Corvel::Shared::Contents content;
     content.key = rt::NStr(key);
     content.is_on = 0;
-    lobby->contents = rt::NList<Corvel::Shared::Contents>(std::vector<Corvel::Shared::Contents>{content});
+    lobby->contents =
+        rt::NList<Corvel::Shared::Contents>(std::vector<Corvel::Shared::Contents>{content});
     Data().Info_User_Lobby().Apply(lobby);
   }
-  static Corvel::Data::Manager_Client_Info& Data() { return Corvel::Data::Manager_Client_Info::Instance(); }
+  static Corvel::Data::Manager_Client_Info& Data() {
+    return Corvel::Data::Manager_Client_Info::Instance();
+  }
   static void ServerCount(RedDotType type, int32_t count) {
     Corvel::Shared::RedDotInfo info;
     info.reddotType = type;
@@ -95,7 +98,8 @@ class RedDotSourcesTest : public quests_fixture::QuestsTest {
     sub.subIndex = 1;
     sub.currentValue = 3;
     sub.targetValue = 3;
-    quest.lstSubs = rt::NList<Corvel::Shared::QuestSubs>(std::vector<Corvel::Shared::QuestSubs>{sub});
+    quest.lstSubs =
+        rt::NList<Corvel::Shared::QuestSubs>(std::vector<Corvel::Shared::QuestSubs>{sub});
     return quest;
   }
 
@@ -147,7 +151,8 @@ TEST_F(RedDotSourcesTest, AGameEndAlarmWithDataSetsTheResultsCount) {
   };
   const Case cases[] = {
       {"game end", Corvel::Shared::NoticeType::GAME_END, true, 3, 3},
-      {"only the low 32 bits", Corvel::Shared::NoticeType::GAME_END, true, (int64_t{1} << 32) + 5, 5},
+      {"only the low 32 bits", Corvel::Shared::NoticeType::GAME_END, true, (int64_t{1} << 32) + 5,
+       5},
       {"another alarm", Corvel::Shared::NoticeType::GAME_WIN, true, 9, 5},
       {"no data", Corvel::Shared::NoticeType::GAME_END, false, 9, 5},
   };
@@ -181,7 +186,8 @@ TEST_F(RedDotSourcesTest, TheWithdrawDotShowsWhileAWithdrawalIsUnderWay) {
     int32_t status;
     bool lit;
   };
-  const Case cases[] = {{4, true}, {7, false}, {2, true}, {12, true}, {-1, true}, {0, false}, {6, true}, {9, false}};
+  const Case cases[] = {{4, true},  {7, false}, {2, true}, {12, true},
+                        {-1, true}, {0, false}, {6, true}, {9, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.status);
     Data().Able_User_Withdraw().SetStatus(static_cast<WITHDRAWAL_STATUS>(c.status));
@@ -211,7 +217,8 @@ TEST_F(RedDotSourcesTest, ServerCountsWriteTheirPathsAndTheLoungeKeepsItsOwn) {
 }
 
 TEST_F(RedDotSourcesTest, AQuestWritesTheTotalAndItsOwnBadgeUntilComplete) {
-  rt::NList<Corvel::Shared::Mission_Quest> open(std::vector<Corvel::Shared::Mission_Quest>{Weekly(21, false)});
+  rt::NList<Corvel::Shared::Mission_Quest> open(
+      std::vector<Corvel::Shared::Mission_Quest>{Weekly(21, false)});
   Data().Container_Quest_Mission_Info()->Apply(&open);
   EXPECT_EQ(Count(Corvel::RedDot::Path::QUEST_WEEKLY), 2);
   EXPECT_EQ(Count(Corvel::RedDot::Path::QUEST_COMPLETE), 2);
@@ -236,24 +243,28 @@ struct EndCase {
   bool quest;
 };
 
-class RedDotSourcesEndTest : public RedDotSourcesTest, public ::testing::WithParamInterface<EndCase> {};
+class RedDotSourcesEndTest : public RedDotSourcesTest,
+                             public ::testing::WithParamInterface<EndCase> {};
 
 TEST_P(RedDotSourcesEndTest, AHelperEndedByARedrawInsideItsRule) {
   const EndCase& c = GetParam();
   auto* node = Manager_Red_Dot::Instance()->AddChild(c.watched);
   bool greeted = false;
   int redraws = 0;
-  eng::rx::Subscription view = node->Data().Subscribe([&](const std::shared_ptr<Corvel::RedDot::RedDotData>&) {
-    if (!greeted) {
-      greeted = true;
-      return;
-    }
-    ++redraws;
-    if (Helper_Red_Dot::IsValidInstance()) eng::DestroyImmediate(Helper_Red_Dot::Instance()->GetSceneObject());
-  });
+  eng::rx::Subscription view =
+      node->Data().Subscribe([&](const std::shared_ptr<Corvel::RedDot::RedDotData>&) {
+        if (!greeted) {
+          greeted = true;
+          return;
+        }
+        ++redraws;
+        if (Helper_Red_Dot::IsValidInstance())
+          eng::DestroyImmediate(Helper_Red_Dot::Instance()->GetSceneObject());
+      });
   if (c.quest) {
     Data().Container_Quest_Mission_Info()->Apply(Weekly(30, false));
-    EXPECT_FALSE(Manager_Red_Dot::Instance()->ContainsPath(Corvel::RedDot::Path::QUEST_WEEKLY));  // stopped
+    EXPECT_FALSE(
+        Manager_Red_Dot::Instance()->ContainsPath(Corvel::RedDot::Path::QUEST_WEEKLY));  // stopped
   } else {
     Data().Able_User_Withdraw().SetStatus(WITHDRAWAL_STATUS::DECLINED);
   }
@@ -265,10 +276,11 @@ TEST_P(RedDotSourcesEndTest, AHelperEndedByARedrawInsideItsRule) {
   view.Dispose();
 }
 
-INSTANTIATE_TEST_SUITE_P(Rules, RedDotSourcesEndTest,
-                         ::testing::Values(EndCase{"QuestTotal", Corvel::RedDot::Path::QUEST_COMPLETE, true},
-                                           EndCase{"WithdrawDot", Corvel::RedDot::Path::WITHDRAW, false}),
-                         [](const ::testing::TestParamInfo<EndCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Rules, RedDotSourcesEndTest,
+    ::testing::Values(EndCase{"QuestTotal", Corvel::RedDot::Path::QUEST_COMPLETE, true},
+                      EndCase{"WithdrawDot", Corvel::RedDot::Path::WITHDRAW, false}),
+    [](const ::testing::TestParamInfo<EndCase>& info) { return std::string(info.param.name); });
 
 }  // namespace red_dot_sources_test
 
@@ -324,7 +336,8 @@ TEST_F(LevelUpNoticeTest, ALevelUpThatOpensAQuestCategoryLightsItsUnlockNotice) 
   Corvel::Shared::Mission_Quest daily = Weekly(7, false);
   daily.questType = QUEST_TYPE::DAILY;
   daily.unlockLevel = 10;
-  rt::NList<Corvel::Shared::Mission_Quest> quests(std::vector<Corvel::Shared::Mission_Quest>{daily});
+  rt::NList<Corvel::Shared::Mission_Quest> quests(
+      std::vector<Corvel::Shared::Mission_Quest>{daily});
   Data().Container_Quest_Mission_Info()->Apply(&quests);
   EXPECT_FALSE(Lit(Corvel::RedDot::Path::QUEST_UNLOCK)) << "locked below its level";
   // The level record alone is not watched: the level-up's completion checks the notice.
@@ -343,7 +356,8 @@ TEST_F(LevelUpNoticeTest, TheHelperDestroyedInsideALevelUpListenerIsLeftAlone) {
   // The destroying listener runs before the helper's own.
   Helper_Red_Dot::Instance()->UnregisterObservers();
   levelUpComplete_ += rt::Event<>::Handler([] {
-    if (Helper_Red_Dot::IsValidInstance()) eng::DestroyImmediate(Helper_Red_Dot::Instance()->GetSceneObject());
+    if (Helper_Red_Dot::IsValidInstance())
+      eng::DestroyImmediate(Helper_Red_Dot::Instance()->GetSceneObject());
   });
   Helper_Red_Dot::Instance()->RegisterObservers();
   Level(10);

@@ -9,9 +9,9 @@
 #include "engine/text/label.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/layout_rect.h"
-#include "quests/reddot/object_red_dot_paths_scriptable.h"
 #include "quests/reddot/helper_red_dot.h"
 #include "quests/reddot/manager_red_dot.h"
+#include "quests/reddot/object_red_dot_paths_scriptable.h"
 #include "quests/reddot/ui_red_dot.h"
 #include "quests_fixture.h"
 
@@ -40,7 +40,8 @@ class RedDotTest : public quests_fixture::QuestsTest {
   View MakeView(eViewType type, const std::string& path) {
     eng::SceneObject* object = eng::SceneObject::Create("RedDot");
     View v{object->AddComponent<UIRedDot>(), eng::SceneObject::Create("Dot", object),
-           eng::SceneObject::Create("Badge", object), eng::SceneObject::Create("Over", object), nullptr};
+           eng::SceneObject::Create("Badge", object), eng::SceneObject::Create("Over", object),
+           nullptr};
     v.text = eng::SceneObject::Create("Count", v.badge)->AddComponent<eng::Label>();
     v.view->viewType = type;
     v.view->_redDot = eng::ObjPtr<eng::SceneObject>(v.dot);
@@ -56,7 +57,8 @@ TEST_F(RedDotTest, PathsReachNodesWhateverTheirCase) {
   Tree().SetNode("redDotRoot/vip/offer", eRedDotType::COUNT, 4, false);
   ASSERT_NE(Tree().GetTreeNode("REDDOTROOT/VIP/OFFER"), nullptr);
   EXPECT_EQ(Tree().GetTreeNode("RedDotRoot/VIP/Offer")->Record().count, 4);
-  EXPECT_EQ(Tree().GetTreeNode("RedDotRoot/VIP")->Record()._dotType, eRedDotType::NONE);  // made, not set
+  EXPECT_EQ(Tree().GetTreeNode("RedDotRoot/VIP")->Record()._dotType,
+            eRedDotType::NONE);  // made, not set
 
   Tree().SetNode("RedDotRoot", eRedDotType::DOT, 0, false);
   EXPECT_EQ(Tree().Root().Record()._dotType, eRedDotType::DOT);
@@ -82,11 +84,14 @@ TEST_F(RedDotTest, ViewsReadTheirSubtree) {
   };
   // Under P: A is COUNT 5, B is a DOT, C is an ignored DOT, D is a COUNT 3 parent of E (DOT).
   const Case cases[] = {
-      {"a count view on a parent counts set nodes, not totals", eViewType::COUNT, "RedDotRoot/P", false, true, "4"},
+      {"a count view on a parent counts set nodes, not totals", eViewType::COUNT, "RedDotRoot/P",
+       false, true, "4"},
       {"a dot view on a parent", eViewType::DOT, "RedDotRoot/P", true, false, ""},
       {"a count view on a counted child", eViewType::COUNT, "RedDotRoot/P/A", false, true, "5"},
-      {"a node's own count wins over its children", eViewType::COUNT, "RedDotRoot/P/D", false, true, "3"},
-      {"an ignored child still shows on its own view", eViewType::DOT, "RedDotRoot/P/C", true, false, ""},
+      {"a node's own count wins over its children", eViewType::COUNT, "RedDotRoot/P/D", false, true,
+       "3"},
+      {"an ignored child still shows on its own view", eViewType::DOT, "RedDotRoot/P/C", true,
+       false, ""},
       {"a path nobody wrote shows nothing", eViewType::DOT, "RedDotRoot/Nobody", false, false, ""},
   };
   Helper().SetCount("RedDotRoot/P/A", 5, false);
@@ -121,7 +126,8 @@ TEST_F(RedDotTest, CountTextsSwitchToThePlusFormAboveTheMaximum) {
     const char* text;
     bool over;
   };
-  const Case cases[] = {{98, "98", false}, {99, "99", false}, {100, "100+", true}, {150, "150+", true}};
+  const Case cases[] = {
+      {98, "98", false}, {99, "99", false}, {100, "100+", true}, {150, "150+", true}};
   View v = MakeView(eViewType::COUNT, "RedDotRoot/Counter");
   for (const Case& c : cases) {
     SCOPED_TRACE(c.count);
@@ -162,22 +168,25 @@ TEST_F(RedDotTest, AViewDestroyedDuringAWriteIsNotDrawn) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const std::string path = std::string("RedDotRoot/Torn/") + (c.wholeObject ? "O" : "V") + (c.immediate ? "1" : "0");
+    const std::string path =
+        std::string("RedDotRoot/Torn/") + (c.wholeObject ? "O" : "V") + (c.immediate ? "1" : "0");
     Corvel::RedDot::TreeNode* node = Tree().AddChild(path);
     bool armed = false;
     View v{};
     int heard = 0;
-    eng::rx::Subscription listener = node->Data().Subscribe([&](const std::shared_ptr<Corvel::RedDot::RedDotData>&) {
-      ++heard;
-      if (!armed) return;
-      armed = false;
-      eng::Object* target = c.wholeObject ? static_cast<eng::Object*>(v.view->GetSceneObject()) : v.view;
-      if (c.immediate) {
-        eng::DestroyImmediate(target);
-      } else {
-        eng::Destroy(target);
-      }
-    });
+    eng::rx::Subscription listener =
+        node->Data().Subscribe([&](const std::shared_ptr<Corvel::RedDot::RedDotData>&) {
+          ++heard;
+          if (!armed) return;
+          armed = false;
+          eng::Object* target =
+              c.wholeObject ? static_cast<eng::Object*>(v.view->GetSceneObject()) : v.view;
+          if (c.immediate) {
+            eng::DestroyImmediate(target);
+          } else {
+            eng::Destroy(target);
+          }
+        });
     v = MakeView(eViewType::COUNT, path);
     eng::ObjPtr<eng::SceneObject> badge(v.badge);
     armed = true;
@@ -195,8 +204,9 @@ TEST_F(RedDotTest, AViewDestroyedDuringAWriteIsNotDrawn) {
 }
 
 TEST_F(RedDotTest, ItemBadgePathsFollowTheSlot) {
-  SetCatalogue({Item(1001, INVENTORY::AVATAR), Item(2001, INVENTORY::BORDER), Item(3012, INVENTORY::CEREMONY),
-                Item(4001, INVENTORY::CEREMONY_SPECIAL), Item(5001, INVENTORY::MAX)});
+  SetCatalogue({Item(1001, INVENTORY::AVATAR), Item(2001, INVENTORY::BORDER),
+                Item(3012, INVENTORY::CEREMONY), Item(4001, INVENTORY::CEREMONY_SPECIAL),
+                Item(5001, INVENTORY::MAX)});
   struct Case {
     int id;
     const char* path;
@@ -211,7 +221,8 @@ TEST_F(RedDotTest, ItemBadgePathsFollowTheSlot) {
     SCOPED_TRACE(c.id);
     EXPECT_EQ(Helper_Red_Dot::GetItemNewPath(c.id), c.path);
   }
-  EXPECT_EQ(Helper_Red_Dot::GetInventoryRoot(INVENTORY::BACKGROUND), "RedDotRoot/Item/New/Deco/BACKGROUND");
+  EXPECT_EQ(Helper_Red_Dot::GetInventoryRoot(INVENTORY::BACKGROUND),
+            "RedDotRoot/Item/New/Deco/BACKGROUND");
   EXPECT_EQ(Helper_Red_Dot::GetInventoryRoot(INVENTORY::MAX), "");
 }
 
@@ -240,7 +251,8 @@ TEST_F(RedDotTest, InventoryBadgesCountItemsAndClearOneSlot) {
 
   Helper().SetInventoryClear(INVENTORY::BORDER);
   EXPECT_EQ(save.GetData("RedDotRoot/Item/New/Deco/BORDER/7"), nullptr);
-  EXPECT_NE(save.GetData("RedDotRoot/Item/New/Deco/BORDER2/8"), nullptr);  // same letters, another root
+  EXPECT_NE(save.GetData("RedDotRoot/Item/New/Deco/BORDER2/8"),
+            nullptr);                          // same letters, another root
   Helper().SetInventoryClear(INVENTORY::MAX);  // no root: nothing else is forgotten
   EXPECT_EQ(save.Count(), 1);
 }
@@ -248,7 +260,8 @@ TEST_F(RedDotTest, InventoryBadgesCountItemsAndClearOneSlot) {
 TEST_F(RedDotTest, AnItemsCollectTimeIsItsSavedBadgeTime) {
   SetCatalogue({Item(1001, INVENTORY::AVATAR), Item(1002, INVENTORY::AVATAR)});
   const rt::DateTime when = rt::DateTime(2026, 12, 30, 12, 0, 0, rt::DateTimeKind::Utc);
-  Helper().SaveData().UpdateData("RedDotRoot/Item/New/Deco/AVATAR/1001", eRedDotType::COUNT, 0, when);
+  Helper().SaveData().UpdateData("RedDotRoot/Item/New/Deco/AVATAR/1001", eRedDotType::COUNT, 0,
+                                 when);
   const auto& items = *Corvel::Data::Manager_Version_Data::Instance().Container_Item_Data();
   EXPECT_EQ(Helper().GetItemRedDotTime(items.GetData(1001).get()), when);
   EXPECT_EQ(Helper().GetItemRedDotTime(items.GetData(1002).get()), Helper_Red_Dot::DefaultTime);
@@ -302,7 +315,8 @@ TEST_F(RedDotTest, AWriteMakesMissingNodesAndNotifiesTheNodeThenEachAncestorEven
         }));
   }
   Tree().SetNode("RedDotRoot/A/B/C", eRedDotType::DOT, 0, false);  // the same state again
-  EXPECT_EQ(heard, (std::vector<std::string>{"REDDOTROOT/A/B/C", "REDDOTROOT/A/B", "REDDOTROOT/A", "REDDOTROOT"}));
+  EXPECT_EQ(heard, (std::vector<std::string>{"REDDOTROOT/A/B/C", "REDDOTROOT/A/B", "REDDOTROOT/A",
+                                             "REDDOTROOT"}));
   for (auto& subscription : listening) subscription.Dispose();
 }
 
@@ -332,7 +346,9 @@ using Corvel::RedDot::UIRedDot;
 class RedDotCountTextTest : public quests_fixture::QuestsTest {
  protected:
   RedDotCountTextTest()
-      : QuestsTest({{"RedDot_Count", "{0} new"}, {"RedDot_Max", "full {0}"}, {"RedDot_Over", "lots ({0})"}}) {}
+      : QuestsTest({{"RedDot_Count", "{0} new"},
+                    {"RedDot_Max", "full {0}"},
+                    {"RedDot_Over", "lots ({0})"}}) {}
 
   // A count view whose badge lays its text out in a row and fits its width to it.
   UIRedDot* MakeCountView(eng::Label*& text, eng::LayoutRect*& badge) {
@@ -342,7 +358,8 @@ class RedDotCountTextTest : public quests_fixture::QuestsTest {
     eng::SceneObject* badgeObject = eng::SceneObject::Create("Badge", object);
     badge = badgeObject->AddComponent<eng::LayoutRect>();
     badgeObject->AddComponent<eng::HorizontalLayoutGroup>();
-    badgeObject->AddComponent<eng::ContentSizeFitter>()->SetHorizontalFit(eng::ContentSizeFitter::FitMode::PreferredSize);
+    badgeObject->AddComponent<eng::ContentSizeFitter>()->SetHorizontalFit(
+        eng::ContentSizeFitter::FitMode::PreferredSize);
     eng::SceneObject* textObject = eng::SceneObject::Create("Count", badgeObject);
     textObject->AddComponent<eng::LayoutRect>();
     text = textObject->AddComponent<eng::Label>();
@@ -361,8 +378,8 @@ TEST_F(RedDotCountTextTest, EachRangeUsesItsOwnLocalisationKeyAndFallsBackToDigi
     bool keys;
     const char* text;
   };
-  const Case cases[] = {{5, true, "5 new"},  {99, true, "full 99"}, {150, true, "lots (150)"},
-                        {5, false, "5"},     {99, false, "99"},     {150, false, "150+"}};
+  const Case cases[] = {{5, true, "5 new"}, {99, true, "full 99"}, {150, true, "lots (150)"},
+                        {5, false, "5"},    {99, false, "99"},     {150, false, "150+"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
     eng::Label* text = nullptr;
@@ -373,7 +390,8 @@ TEST_F(RedDotCountTextTest, EachRangeUsesItsOwnLocalisationKeyAndFallsBackToDigi
       view->_maxCountTextLocalizeKey = "RedDot_Max";
       view->_overMaxCountTextLocalizeKey = "RedDot_Over";
     }
-    const std::string path = std::string("RedDotRoot/Keys/") + (c.keys ? "K" : "D") + std::to_string(c.count);
+    const std::string path =
+        std::string("RedDotRoot/Keys/") + (c.keys ? "K" : "D") + std::to_string(c.count);
     view->SetPath(path);
     Helper_Red_Dot::Instance()->SetCount(path, c.count, false);
     EXPECT_EQ(text->Text(), c.text);

@@ -25,7 +25,8 @@ class UiPickerTest : public ::testing::Test {
  protected:
   void SetUp() override {
     column_ = eng::SceneObject::Create("Column");
-    column_->AddComponent<eng::LayoutRect>()->SetLayout({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {300, 600});
+    column_->AddComponent<eng::LayoutRect>()->SetLayout({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f},
+                                                        {0, 0}, {300, 600});
     band_ = eng::SceneObject::Create("Band", column_)->AddComponent<eng::LayoutRect>();
     band_->SetLayout({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {300, 40});
   }
@@ -33,10 +34,13 @@ class UiPickerTest : public ::testing::Test {
   // A cell 40 high centred y above the band: in range up to 40 away.
   DayLabel* Cell(const char* name, float y) {
     eng::SceneObject* item = eng::SceneObject::Create(name, column_);
-    item->AddComponent<eng::LayoutRect>()->SetLayout({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, y}, {300, 40});
+    item->AddComponent<eng::LayoutRect>()->SetLayout({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f},
+                                                     {0, y}, {300, 40});
     return item->AddComponent<DayLabel>();
   }
-  static void MoveTo(DayLabel* cell, float y) { eng::LayoutRect::Of(cell->GetSceneObject())->SetAnchoredPosition({0, y}); }
+  static void MoveTo(DayLabel* cell, float y) {
+    eng::LayoutRect::Of(cell->GetSceneObject())->SetAnchoredPosition({0, y});
+  }
 
   testing_support::FrameDriver frames_;
   eng::SceneObject* column_ = nullptr;
@@ -48,7 +52,9 @@ TEST_F(UiPickerTest, TheFirstNearCellTakesThePickAndKeepsIt) {
   DayLabel* thirty = Cell("Thirty", 30);
   Picker picker(band_);
   std::vector<DayLabel*> picks;
-  picker.SetCells({twelve, thirty}).SetOnPickListener([&](DayLabel* cell) { picks.push_back(cell); });
+  picker.SetCells({twelve, thirty}).SetOnPickListener([&](DayLabel* cell) {
+    picks.push_back(cell);
+  });
   EXPECT_EQ(picker.LastPickedCell(), nullptr);
   frames_.Tick(2);  // reports 12 then 30, then 12 and 30 again
   EXPECT_EQ(picker.LastPickedCell(), twelve);
@@ -112,9 +118,9 @@ TEST_F(UiPickerTest, BindingTwiceListsOnceAndForceInvokeNeedsAPickAndAListener) 
 TEST_F(UiPickerTest, APickerEndedInsideItsOwnCallbacks) {
   struct Case {
     const char* name;
-    bool onPick;      // else on focus-in
-    bool dispose;     // else destroy the picker object
-    bool dropCell;    // the callback also destroys the cell's object
+    bool onPick;    // else on focus-in
+    bool dispose;   // else destroy the picker object
+    bool dropCell;  // the callback also destroys the cell's object
   };
   const Case cases[] = {
       {"destroyed on pick", true, false, false},

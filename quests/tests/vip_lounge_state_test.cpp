@@ -22,7 +22,8 @@ namespace vip_lounge_state_test {
 
 using Corvel::RedDot::Helper_Red_Dot;
 
-struct LoungeWindow : eng::Cloneable<LoungeWindow, Corvel::UIKit::UICorvelPopup>, Corvel::RedDot::IVipLoungeWindow {};
+struct LoungeWindow : eng::Cloneable<LoungeWindow, Corvel::UIKit::UICorvelPopup>,
+                      Corvel::RedDot::IVipLoungeWindow {};
 
 class VipLoungeStateTest : public window_stack_fixture::WindowStackTest {
  protected:
@@ -57,7 +58,9 @@ class VipLoungeStateTest : public window_stack_fixture::WindowStackTest {
     Corvel::Data::Manager_Client_Info::Instance().Container_Red_Dot_Info()->Apply(
         std::vector<Corvel::Shared::RedDotInfo>{info});
   }
-  static int32_t Exchange() { return Helper_Red_Dot::Instance()->GetCount(Corvel::RedDot::Path::VIP_EXCHANGE); }
+  static int32_t Exchange() {
+    return Helper_Red_Dot::Instance()->GetCount(Corvel::RedDot::Path::VIP_EXCHANGE);
+  }
 };
 
 TEST_F(VipLoungeStateTest, ALoungeOwnedCountWaitsWhileTheLoungeWindowIsOnTheBaseLayer) {

@@ -13,8 +13,6 @@ namespace Corvel::Plugins {
 
 namespace manager_applovin {
 
-
-
 // Waits the backoff in real time and loads again unless the wait was cancelled or the wrapper
 // has gone. Holds only the wrapper's liveness, never the wrapper.
 eng::task::Task<void> ReloadAfter(double seconds, eng::task::CancellationToken token,
@@ -279,8 +277,8 @@ bool Manager_Applovin::Initialize() {
   _resultCallback = nullptr;
   _retryCallback = nullptr;
   if (initSubscription_ == 0) {
-    initSubscription_ =
-        ApplovinSdk::SubscribeSdkInitialized([this](bool success) { SdkInitializationdEvent(success); });
+    initSubscription_ = ApplovinSdk::SubscribeSdkInitialized(
+        [this](bool success) { SdkInitializationdEvent(success); });
   }
   ApplovinSdk::InitializeSdk();
   return true;

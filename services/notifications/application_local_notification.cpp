@@ -15,8 +15,8 @@
 #include "engine/runtime/static_reset.h"
 #include "foundation/util/extension_format.h"
 #include "foundation/util/foundation_ports.h"
-#include "netclient/weblog/wrapper_web_request.h"
 #include "net/protocol/event_records.h"
+#include "netclient/weblog/wrapper_web_request.h"
 #include "services/manager_local_notification.h"
 
 namespace Corvel::LocalNotification {

@@ -30,21 +30,27 @@ bool Extensions_Android_Notification_Center::Initialize() {
   if (state.s_Initialized) return true;
   try {
     const eng::AndroidJavaObject activity =
-        eng::AndroidJavaClass(eng::kAndroidPlayerClass).GetStatic<eng::AndroidJavaObject>("currentActivity");
+        eng::AndroidJavaClass(eng::kAndroidPlayerClass)
+            .GetStatic<eng::AndroidJavaObject>("currentActivity");
     const auto context = activity.Call<eng::AndroidJavaObject>("getApplicationContext");
-    const auto service = context.Call<eng::AndroidJavaObject>("getSystemService", std::string("notification"));
+    const auto service =
+        context.Call<eng::AndroidJavaObject>("getSystemService", std::string("notification"));
     state.s_AndroidNotificationExtensions =
-        eng::AndroidJavaClass(kJavaClass).CallStatic<eng::AndroidJavaObject>("getExtensionsImpl", context, service);
+        eng::AndroidJavaClass(kJavaClass)
+            .CallStatic<eng::AndroidJavaObject>("getExtensionsImpl", context, service);
     state.s_Initialized = true;
     return true;
   } catch (const std::exception& failure) {
-    eng::Log::Error(std::string("Failed to initialize Android notification extensions: ") + failure.what());
+    eng::Log::Error(std::string("Failed to initialize Android notification extensions: ") +
+                    failure.what());
     state.s_Initialized = false;
     return false;
   }
 }
 
-bool Extensions_Android_Notification_Center::IsInitialized() { return detail::Center().s_Initialized; }
+bool Extensions_Android_Notification_Center::IsInitialized() {
+  return detail::Center().s_Initialized;
+}
 
 eng::AndroidJavaObject Extensions_Android_Notification_Center::ExtensionsObject() {
   return detail::Center().s_AndroidNotificationExtensions;

@@ -4,7 +4,8 @@
 //
 //   iOS::iOSNotificationData data;
 //   std::string json = data.Serialize(notification);
-//   // {"aps":{"alert":{"title":"Gift","subtitle":null,"body":"Come back"},"category":"TimeGift"},"type":"TimeGift"}
+//   // {"aps":{"alert":{"title":"Gift","subtitle":null,"body":"Come
+//   back"},"category":"TimeGift"},"type":"TimeGift"}
 #pragma once
 
 #include <string>

@@ -23,21 +23,25 @@ eng::task::Task<ResultPtr> UnsupportedAdNetworkImpl::CommandAsyncImpl(std::strin
 }
 
 void VideoAdsImpl::HandleInitialize(ResultCode resultCode, const std::string& message) {
-  eng::Log::Write(eng::LogLevel::Info, rt::Format("#VideoAdsImpl OnInitialize = {0} : {1}", ToString(resultCode), message));
+  eng::Log::Write(eng::LogLevel::Info, rt::Format("#VideoAdsImpl OnInitialize = {0} : {1}",
+                                                  ToString(resultCode), message));
   if (auto listener = resultCallback) listener(Result(resultCode));
 }
 
-void VideoAdsImpl::HandleLoadAds(ResultCode resultCode, const std::string& unit, const std::string& message) {
-  eng::Log::Write(eng::LogLevel::Info,
-                  rt::Format("#VideoAdsImpl OnLoadAds({0}) = {1} : {2}", unit, ToString(resultCode), message));
+void VideoAdsImpl::HandleLoadAds(ResultCode resultCode, const std::string& unit,
+                                 const std::string& message) {
+  eng::Log::Write(eng::LogLevel::Info, rt::Format("#VideoAdsImpl OnLoadAds({0}) = {1} : {2}", unit,
+                                                  ToString(resultCode), message));
   if (auto listener = resultCallback) listener(Result(resultCode));
 }
 
-void VideoAdsImpl::HandleShowAds(ResultCode resultCode, const std::string& unit, const std::string& message) {
-  eng::Log::Write(eng::LogLevel::Info,
-                  rt::Format("#VideoAdsImpl OnShowAds({0}) = {1} : {2}", unit, ToString(resultCode), message));
+void VideoAdsImpl::HandleShowAds(ResultCode resultCode, const std::string& unit,
+                                 const std::string& message) {
+  eng::Log::Write(eng::LogLevel::Info, rt::Format("#VideoAdsImpl OnShowAds({0}) = {1} : {2}", unit,
+                                                  ToString(resultCode), message));
   const bool shown = resultCode == ResultCode::Success && unit == adUnitId;
-  if (auto listener = resultCallback) listener(Result(shown ? ResultCode::Success : ResultCode::Failed));
+  if (auto listener = resultCallback)
+    listener(Result(shown ? ResultCode::Success : ResultCode::Failed));
 }
 
 }  // namespace Plugins::Impl

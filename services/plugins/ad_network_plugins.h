@@ -43,8 +43,10 @@ class VideoAdsImpl final : public UnsupportedAdNetworkImpl, public IAdvertisemen
   // The SDK's events: "#VideoAdsImpl OnInitialize = {code} : {message}" and the like; a show
   // reports Success only for the pending ad unit.
   void HandleInitialize(ResultCode resultCode, const std::string& message);
-  void HandleLoadAds(ResultCode resultCode, const std::string& adUnitId, const std::string& message);
-  void HandleShowAds(ResultCode resultCode, const std::string& adUnitId, const std::string& message);
+  void HandleLoadAds(ResultCode resultCode, const std::string& adUnitId,
+                     const std::string& message);
+  void HandleShowAds(ResultCode resultCode, const std::string& adUnitId,
+                     const std::string& message);
 
   // The pending request's ad unit and listener (nothing in this client sets them).
   std::string adUnitId;
@@ -61,8 +63,12 @@ class GoogleAdmobPlugin final : public BasePlugin {
 class VideoAdsPlugin final : public BasePlugin, public IAdvertisementPlugin {
  public:
   VideoAdsPlugin() { SetImpl(std::make_shared<Impl::VideoAdsImpl>()); }
-  void LoadRewardedAd(ResultCallback callback) override { As<IAdvertisementPlugin>(Keep()).LoadRewardedAd(std::move(callback)); }
-  void ShowRewardedAd(ResultCallback callback) override { As<IAdvertisementPlugin>(Keep()).ShowRewardedAd(std::move(callback)); }
+  void LoadRewardedAd(ResultCallback callback) override {
+    As<IAdvertisementPlugin>(Keep()).LoadRewardedAd(std::move(callback));
+  }
+  void ShowRewardedAd(ResultCallback callback) override {
+    As<IAdvertisementPlugin>(Keep()).ShowRewardedAd(std::move(callback));
+  }
 };
 
 }  // namespace Plugins

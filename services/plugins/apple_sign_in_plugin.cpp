@@ -16,7 +16,9 @@ namespace apple_sign_in_plugin {
 using eng::sdk::AuthTask;
 using eng::sdk::SignInResult;
 
-void Write(const char* line) { eng::Log::Write(eng::LogLevel::Info, line); }
+void Write(const char* line) {
+  eng::Log::Write(eng::LogLevel::Info, line);
+}
 
 Payload ExceptionPayload(std::exception_ptr failure) {
   return std::make_shared<PluginValue<std::exception_ptr>>(std::move(failure));
@@ -25,7 +27,8 @@ Payload ExceptionPayload(std::exception_ptr failure) {
 // The pause watch of one task-form sign-in: at the first pause it listens for the return,
 // and from that return the sign-in's cancellation fires after the time limit.
 struct PauseWatch {
-  std::shared_ptr<eng::task::CancellationTokenSource> cancel = std::make_shared<eng::task::CancellationTokenSource>();
+  std::shared_ptr<eng::task::CancellationTokenSource> cancel =
+      std::make_shared<eng::task::CancellationTokenSource>();
   int pauseId = 0;
   int resumeId = 0;
 
@@ -80,9 +83,13 @@ eng::sdk::FirebaseAuth*& AppleSignInImpl::Auth() {
   return auth;
 }
 
-const AppleSignInSettings& AppleSignInImpl::Settings() { return PluginSettings::Instance()->GetSetting().AppleSignIn; }
+const AppleSignInSettings& AppleSignInImpl::Settings() {
+  return PluginSettings::Instance()->GetSetting().AppleSignIn;
+}
 
-bool AppleSignInImpl::IsSupportLogin() { return IsSupported() && Settings().SupportLogin; }
+bool AppleSignInImpl::IsSupportLogin() {
+  return IsSupported() && Settings().SupportLogin;
+}
 
 bool AppleSignInImpl::SupportLoginWithLocalData() {
   return Settings().SupportAutoLogin && Settings().SupportAutoLoginWithLocalData;
@@ -95,9 +102,12 @@ std::vector<std::string> AppleSignInImpl::GetLoginScopes() {
   return scopes;
 }
 
-eng::sdk::FederatedOAuthProviderData AppleSignInImpl::CreateProvider() { return {ProviderId, GetLoginScopes()}; }
+eng::sdk::FederatedOAuthProviderData AppleSignInImpl::CreateProvider() {
+  return {ProviderId, GetLoginScopes()};
+}
 
-std::optional<eng::sdk::FirebaseUserInfo> AppleSignInImpl::GetUser(const std::shared_ptr<eng::sdk::FirebaseUser>& user) {
+std::optional<eng::sdk::FirebaseUserInfo> AppleSignInImpl::GetUser(
+    const std::shared_ptr<eng::sdk::FirebaseUser>& user) {
   if (!user) return std::nullopt;
   for (const auto& entry : user->ProviderData) {
     if (entry.ProviderId == ProviderId) return entry;
@@ -105,8 +115,8 @@ std::optional<eng::sdk::FirebaseUserInfo> AppleSignInImpl::GetUser(const std::sh
   return eng::sdk::FirebaseUserInfo{{}, user->UserId, user->Email, user->DisplayName};
 }
 
-std::shared_ptr<Plugins::LoginUser> AppleSignInImpl::CreateLoginUser(const eng::sdk::SignInResult* result,
-                                                                      const std::string& token) {
+std::shared_ptr<Plugins::LoginUser> AppleSignInImpl::CreateLoginUser(
+    const eng::sdk::SignInResult* result, const std::string& token) {
   if (!result) return nullptr;
   auto login = std::make_shared<Plugins::LoginUser>();
   login->accessToken = token;
@@ -124,7 +134,8 @@ std::shared_ptr<Plugins::LoginUser> AppleSignInImpl::CreateLoginUser(const eng::
 ResultPtr AppleSignInImpl::HandleFirInitializeResult(const ResultPtr& result) {
   try {
     if (!result) throw rt::InvalidOperationException("no Firebase start-up result");
-    if (result->ResultCode() == ResultCode::Success) Auth() = &eng::sdk::FirebaseAuth::DefaultInstance();
+    if (result->ResultCode() == ResultCode::Success)
+      Auth() = &eng::sdk::FirebaseAuth::DefaultInstance();
   } catch (const std::exception& failure) {
     eng::Log::Exception(failure);
   }
@@ -138,13 +149,14 @@ void AppleSignInImpl::AutoLogin() {
 void AppleSignInImpl::InitializeImpl(ResultCallback callback) {
   auto firebase = std::make_shared<FirebasePluginImpl>();
   IPlugin& plugin = *firebase;
-  plugin.Initialize([firebase, alive = Alive(), this, callback = std::move(callback)](const ResultPtr& result) {
-    if (!alive.expired()) {
-      AutoLogin();
-      HandleFirInitializeResult(result);
-    }
-    if (callback) callback(result);
-  });
+  plugin.Initialize(
+      [firebase, alive = Alive(), this, callback = std::move(callback)](const ResultPtr& result) {
+        if (!alive.expired()) {
+          AutoLogin();
+          HandleFirInitializeResult(result);
+        }
+        if (callback) callback(result);
+      });
 }
 
 eng::task::Task<ResultPtr> AppleSignInImpl::InitializeAsyncImpl() {
@@ -173,18 +185,20 @@ eng::task::Task<ResultPtr> AppleSignInImpl::CreateLoginResult(eng::sdk::SignInRe
     if (request->IsCompleted()) {
       token = request->Result();
     } else {
-      failure = request->IsFaulted() ? request->Exception() : std::make_exception_ptr(rt::OperationCanceledException());
+      failure = request->IsFaulted() ? request->Exception()
+                                     : std::make_exception_ptr(rt::OperationCanceledException());
     }
   } else {
     failure = std::make_exception_ptr(rt::InvalidOperationException("the sign-in gave no user"));
   }
   ClassWideLoginUser<AppleSignInImpl>() = CreateLoginUser(&result, token);
   if (failure) std::rethrow_exception(failure);
-  co_return std::make_shared<LoginResult>(ResultCode::Success, Payload(ClassWideLoginUser<AppleSignInImpl>()));
+  co_return std::make_shared<LoginResult>(ResultCode::Success,
+                                          Payload(ClassWideLoginUser<AppleSignInImpl>()));
 }
 
-eng::task::Task<void> AppleSignInImpl::LoginThen(std::shared_ptr<eng::sdk::AuthTask<eng::sdk::SignInResult>> signIn,
-                                                 ResultCallback callback) {
+eng::task::Task<void> AppleSignInImpl::LoginThen(
+    std::shared_ptr<eng::sdk::AuthTask<eng::sdk::SignInResult>> signIn, ResultCallback callback) {
   co_await eng::sdk::ContinueWithOnMainThread(signIn->Finished());
   asp::Write("# AppleSignIn Android Response_Login");
   if (signIn->IsCanceled()) {
@@ -192,7 +206,9 @@ eng::task::Task<void> AppleSignInImpl::LoginThen(std::shared_ptr<eng::sdk::AuthT
     co_return;
   }
   if (signIn->IsFaulted()) {
-    if (callback) callback(std::make_shared<LoginResult>(ResultCode::PluginError, asp::ExceptionPayload(signIn->Exception())));
+    if (callback)
+      callback(std::make_shared<LoginResult>(ResultCode::PluginError,
+                                             asp::ExceptionPayload(signIn->Exception())));
     co_return;
   }
   const eng::sdk::SignInResult result = signIn->Result();
@@ -205,7 +221,9 @@ eng::task::Task<void> AppleSignInImpl::LoginThen(std::shared_ptr<eng::sdk::AuthT
     auto user = ClassWideLoginUser<AppleSignInImpl>();
     if (user && request->IsCompleted()) user->accessToken = user->authToken = request->Result();
   }
-  if (callback) callback(std::make_shared<LoginResult>(ResultCode::Success, Payload(ClassWideLoginUser<AppleSignInImpl>())));
+  if (callback)
+    callback(std::make_shared<LoginResult>(ResultCode::Success,
+                                           Payload(ClassWideLoginUser<AppleSignInImpl>())));
 }
 
 void AppleSignInImpl::LoginImpl(ResultCallback callback) {
@@ -214,7 +232,8 @@ void AppleSignInImpl::LoginImpl(ResultCallback callback) {
   eng::task::Forget(LoginThen(std::move(signIn), std::move(callback)));
 }
 
-eng::task::Task<ResultPtr> AppleSignInImpl::SignInAwaited(std::shared_ptr<eng::sdk::AuthTask<eng::sdk::SignInResult>> signIn) {
+eng::task::Task<ResultPtr> AppleSignInImpl::SignInAwaited(
+    std::shared_ptr<eng::sdk::AuthTask<eng::sdk::SignInResult>> signIn) {
   const auto watch = asp::PauseWatch::Arm(Settings().TaskTimeoutMs);
   ResultPtr answer;
   std::exception_ptr failure;
@@ -225,7 +244,8 @@ eng::task::Task<ResultPtr> AppleSignInImpl::SignInAwaited(std::shared_ptr<eng::s
       answer = std::make_shared<LoginResult>(ResultCode::Cancelled);
     } else if (signIn->IsFaulted()) {
       asp::Write("AppleSignInImpl Faulted");
-      answer = std::make_shared<LoginResult>(ResultCode::PluginError, asp::ExceptionPayload(signIn->Exception()));
+      answer = std::make_shared<LoginResult>(ResultCode::PluginError,
+                                             asp::ExceptionPayload(signIn->Exception()));
     } else if (!signIn->IsCompleted()) {
       asp::Write("AppleSignInImpl InProcess");
       answer = std::make_shared<LoginResult>(ResultCode::PluginError);

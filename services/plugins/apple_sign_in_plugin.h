@@ -30,8 +30,10 @@ class AppleSignInImpl final : public LoginPluginImpl {
   static std::vector<std::string> GetLoginScopes();
   static eng::sdk::FederatedOAuthProviderData CreateProvider();
   // The result's Firebase user seen through its Apple entry; none without a user.
-  static std::optional<eng::sdk::FirebaseUserInfo> GetUser(const std::shared_ptr<eng::sdk::FirebaseUser>& user);
-  static std::shared_ptr<Plugins::LoginUser> CreateLoginUser(const eng::sdk::SignInResult* result, const std::string& token);
+  static std::optional<eng::sdk::FirebaseUserInfo> GetUser(
+      const std::shared_ptr<eng::sdk::FirebaseUser>& user);
+  static std::shared_ptr<Plugins::LoginUser> CreateLoginUser(const eng::sdk::SignInResult* result,
+                                                             const std::string& token);
   ResultPtr HandleFirInitializeResult(const ResultPtr& result);
   void AutoLogin();
   ResultPtr Logout_Internal();
@@ -47,7 +49,9 @@ class AppleSignInImpl final : public LoginPluginImpl {
     return eng::task::FromResult(MakeResult(ResultCode::Success));
   }
 
-  std::shared_ptr<Plugins::LoginUser> GetLoginUser() override { return ClassWideLoginUser<AppleSignInImpl>(); }
+  std::shared_ptr<Plugins::LoginUser> GetLoginUser() override {
+    return ClassWideLoginUser<AppleSignInImpl>();
+  }
   void SetLoginUser(std::shared_ptr<Plugins::LoginUser> user) override {
     ClassWideLoginUser<AppleSignInImpl>() = std::move(user);
   }
@@ -59,16 +63,19 @@ class AppleSignInImpl final : public LoginPluginImpl {
   eng::task::Task<ResultPtr> LoginAsyncImpl() override;
   eng::task::Task<void> LoginCoroutineImpl(ResultCallback callback) override;
   void LogoutImpl(ResultCallback callback) override;
-  eng::task::Task<ResultPtr> LogoutAsyncImpl() override { return eng::task::FromResult(Logout_Internal()); }
+  eng::task::Task<ResultPtr> LogoutAsyncImpl() override {
+    return eng::task::FromResult(Logout_Internal());
+  }
   eng::task::Task<void> LogoutCoroutineImpl(ResultCallback callback) override;
 
  private:
   static const AppleSignInSettings& Settings();
   // The result when the ID token came, the failure otherwise; the user is set either way.
   static eng::task::Task<ResultPtr> CreateLoginResult(eng::sdk::SignInResult result);
-  static eng::task::Task<ResultPtr> SignInAwaited(std::shared_ptr<eng::sdk::AuthTask<eng::sdk::SignInResult>> signIn);
-  static eng::task::Task<void> LoginThen(std::shared_ptr<eng::sdk::AuthTask<eng::sdk::SignInResult>> signIn,
-                                         ResultCallback callback);
+  static eng::task::Task<ResultPtr> SignInAwaited(
+      std::shared_ptr<eng::sdk::AuthTask<eng::sdk::SignInResult>> signIn);
+  static eng::task::Task<void> LoginThen(
+      std::shared_ptr<eng::sdk::AuthTask<eng::sdk::SignInResult>> signIn, ResultCallback callback);
 };
 
 }  // namespace Impl

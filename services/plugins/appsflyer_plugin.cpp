@@ -20,11 +20,14 @@ ResultCode AppsflyerImpl::Reason() {
   return ResultCode::Success;
 }
 
-DeepLinkResultPtr AppsflyerImpl::DeepLinkAnswer() { return std::make_shared<DeepLinkResult>(Reason()); }
+DeepLinkResultPtr AppsflyerImpl::DeepLinkAnswer() {
+  return std::make_shared<DeepLinkResult>(Reason());
+}
 
 void AppsflyerImpl::AddEvent(const std::string&, const EventParameters*) {
   const ResultCode code = Reason();
-  const char* prefix = code == ResultCode::Success ? "# Appsflyer AddEvent: " : "# Appsflyer AddEvent Failed: ";
+  const char* prefix =
+      code == ResultCode::Success ? "# Appsflyer AddEvent: " : "# Appsflyer AddEvent Failed: ";
   eng::Log::Write(eng::LogLevel::Info, prefix + ToString(code));
 }
 
@@ -37,7 +40,9 @@ eng::task::Task<void> AppsflyerImpl::InitializeCoroutineImpl(ResultCallback call
   return eng::task::CompletedTask();
 }
 
-eng::task::Task<ResultPtr> AppsflyerImpl::CommandAsyncImpl(std::string) { return ResultFromWorker(ResultCode::Success); }
+eng::task::Task<ResultPtr> AppsflyerImpl::CommandAsyncImpl(std::string) {
+  return ResultFromWorker(ResultCode::Success);
+}
 
 void AppsflyerImpl::GetDirectDeepLink(DeepLinkCallback callback) {
   if (callback) callback(GetDirectDeepLink_Internal());
@@ -51,7 +56,8 @@ namespace appsflyer_plugin {
 
 // The answer of an unsupported or uninitialised attribution service, made on a worker.
 eng::task::Task<DeepLinkResultPtr> FromWorker(ResultCode code) {
-  return eng::task::WorkerPool::Run([code] { return DeepLinkResultPtr(std::make_shared<DeepLinkResult>(code)); });
+  return eng::task::WorkerPool::Run(
+      [code] { return DeepLinkResultPtr(std::make_shared<DeepLinkResult>(code)); });
 }
 
 }  // namespace appsflyer_plugin

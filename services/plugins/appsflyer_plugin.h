@@ -14,7 +14,10 @@
 namespace Plugins {
 namespace Impl {
 
-class AppsflyerImpl final : public PluginImpl, public IAppEventPlugin, public IDeepLinkPlugin, public IDeviceInfoPlugin {
+class AppsflyerImpl final : public PluginImpl,
+                            public IAppEventPlugin,
+                            public IDeepLinkPlugin,
+                            public IDeviceInfoPlugin {
  public:
   bool IsSupported() override { return false; }
   bool IsInitialized() override { return Initialized(); }
@@ -50,7 +53,9 @@ class AppsflyerImpl final : public PluginImpl, public IAppEventPlugin, public ID
 
  protected:
   void InitializeImpl(ResultCallback callback) override;
-  eng::task::Task<ResultPtr> InitializeAsyncImpl() override { return eng::task::FromResult(Initialize_Internal()); }
+  eng::task::Task<ResultPtr> InitializeAsyncImpl() override {
+    return eng::task::FromResult(Initialize_Internal());
+  }
   eng::task::Task<void> InitializeCoroutineImpl(ResultCallback callback) override;
   eng::task::Task<ResultPtr> CommandAsyncImpl(std::string command) override;
 
@@ -63,19 +68,28 @@ class AppsflyerImpl final : public PluginImpl, public IAppEventPlugin, public ID
 
 // Not final: a build with a supported attribution service (and tests) put their link
 // generation in a derived facade.
-class AppsflyerPlugin : public BasePlugin, public IAppEventPlugin, public IDeepLinkPlugin, public IDeviceInfoPlugin {
+class AppsflyerPlugin : public BasePlugin,
+                        public IAppEventPlugin,
+                        public IDeepLinkPlugin,
+                        public IDeviceInfoPlugin {
  public:
   AppsflyerPlugin() { SetImpl(std::make_shared<Impl::AppsflyerImpl>()); }
 
   void AddEvent(const std::string& eventName, const EventParameters* parameters) override {
     Attribution()->AddEvent(eventName, parameters);
   }
-  void GetDirectDeepLink(DeepLinkCallback callback) override { Attribution()->GetDirectDeepLink(std::move(callback)); }
-  eng::task::Task<DeepLinkResultPtr> GetDirectDeepLinkAsync() override { return Attribution()->GetDirectDeepLinkAsync(); }
+  void GetDirectDeepLink(DeepLinkCallback callback) override {
+    Attribution()->GetDirectDeepLink(std::move(callback));
+  }
+  eng::task::Task<DeepLinkResultPtr> GetDirectDeepLinkAsync() override {
+    return Attribution()->GetDirectDeepLinkAsync();
+  }
   eng::task::Task<void> GetDirectDeepLinkCoroutine(DeepLinkCallback callback) override {
     return Attribution()->GetDirectDeepLinkCoroutine(std::move(callback));
   }
-  void GetDeferredDeepLink(DeepLinkCallback callback) override { Attribution()->GetDeferredDeepLink(std::move(callback)); }
+  void GetDeferredDeepLink(DeepLinkCallback callback) override {
+    Attribution()->GetDeferredDeepLink(std::move(callback));
+  }
   eng::task::Task<DeepLinkResultPtr> GetDeferredDeepLinkAsync() override {
     return Attribution()->GetDeferredDeepLinkAsync();
   }
@@ -91,7 +105,8 @@ class AppsflyerPlugin : public BasePlugin, public IAppEventPlugin, public IDeepL
 
   // Answered here, never by the implementation.
   void SetAppInviteOneLink() {}
-  virtual void GenerateUserInviteLink(const std::string&, const std::map<std::string, std::string>&) {}
+  virtual void GenerateUserInviteLink(const std::string&,
+                                      const std::map<std::string, std::string>&) {}
   virtual std::string GetInviteLink(const std::string&) { return {}; }
   void AddListner(Corvel::Plugins::IAppsFlyerAppOpenAttribution*) {}
   void RemoveListner(Corvel::Plugins::IAppsFlyerAppOpenAttribution*) {}
@@ -100,7 +115,9 @@ class AppsflyerPlugin : public BasePlugin, public IAppEventPlugin, public IDeepL
 
  private:
   // Held for the call: a caller may drop the facade from inside an answer.
-  std::shared_ptr<Impl::AppsflyerImpl> Attribution() { return std::static_pointer_cast<Impl::AppsflyerImpl>(Keep()); }
+  std::shared_ptr<Impl::AppsflyerImpl> Attribution() {
+    return std::static_pointer_cast<Impl::AppsflyerImpl>(Keep());
+  }
 };
 
 }  // namespace Plugins

@@ -14,9 +14,7 @@ namespace Plugins {
 
 class BasePlugin : public virtual IPlugin {
  public:
-  void SetImpl(std::shared_ptr<Impl::PluginImpl> impl) {
-    impl_ = std::move(impl);
-  }
+  void SetImpl(std::shared_ptr<Impl::PluginImpl> impl) { impl_ = std::move(impl); }
   const std::shared_ptr<Impl::PluginImpl>& impl() const { return impl_; }
 
   // Each call holds the implementation until it returns (and a task or routine until it
@@ -65,7 +63,9 @@ class BaseLoginPlugin : public BasePlugin, public virtual ILoginPlugin {
   bool IsSupportLogin() override { return As<ILoginPlugin>(Keep()).IsSupportLogin(); }
   bool IsLoggedIn() override { return As<ILoginPlugin>(Keep()).IsLoggedIn(); }
   std::shared_ptr<ILoginUser> LoginUser() override { return As<ILoginPlugin>(Keep()).LoginUser(); }
-  void Login(ResultCallback callback) override { As<ILoginPlugin>(Keep()).Login(std::move(callback)); }
+  void Login(ResultCallback callback) override {
+    As<ILoginPlugin>(Keep()).Login(std::move(callback));
+  }
   eng::task::Task<ResultPtr> LoginAsync() override {
     auto keep = Keep();
     return Hold(keep, As<ILoginPlugin>(keep).LoginAsync());
@@ -74,7 +74,9 @@ class BaseLoginPlugin : public BasePlugin, public virtual ILoginPlugin {
     auto keep = Keep();
     return Hold(keep, As<ILoginPlugin>(keep).LoginCoroutine(std::move(callback)));
   }
-  void Logout(ResultCallback callback) override { As<ILoginPlugin>(Keep()).Logout(std::move(callback)); }
+  void Logout(ResultCallback callback) override {
+    As<ILoginPlugin>(Keep()).Logout(std::move(callback));
+  }
   eng::task::Task<ResultPtr> LogoutAsync() override {
     auto keep = Keep();
     return Hold(keep, As<ILoginPlugin>(keep).LogoutAsync());

@@ -25,9 +25,13 @@ eng::task::Task<void> PassOn(eng::task::Task<R> answer, std::function<void(const
 
 namespace fbp = facebook_plugin;
 
-const FacebookSettings& FacebookImpl::Settings() { return PluginSettings::Instance()->GetSetting().Facebook; }
+const FacebookSettings& FacebookImpl::Settings() {
+  return PluginSettings::Instance()->GetSetting().Facebook;
+}
 
-bool FacebookImpl::IsSupportLogin() { return IsSupported() && Settings().SupportLogin; }
+bool FacebookImpl::IsSupportLogin() {
+  return IsSupported() && Settings().SupportLogin;
+}
 
 bool FacebookImpl::SupportLoginWithLocalData() {
   return Settings().SupportAutoLogin && Settings().SupportAutoLoginWithLocalData;
@@ -35,7 +39,8 @@ bool FacebookImpl::SupportLoginWithLocalData() {
 
 std::shared_ptr<Plugins::LoginUser> FacebookImpl::CreateLoginUser(
     std::shared_ptr<const eng::sdk::FacebookAccessToken> access,
-    std::shared_ptr<const eng::sdk::FacebookAuthenticationToken> auth, std::shared_ptr<const eng::sdk::FacebookProfile> profile) {
+    std::shared_ptr<const eng::sdk::FacebookAuthenticationToken> auth,
+    std::shared_ptr<const eng::sdk::FacebookProfile> profile) {
   if (!access && !auth && !profile) return nullptr;
   auto user = std::make_shared<Plugins::LoginUser>();
   if (access) {
@@ -56,12 +61,14 @@ std::shared_ptr<Plugins::LoginUser> FacebookImpl::CreateLoginUser(
 void FacebookImpl::AutoLogin() {
   auto& sdk = fbp::FacebookSdk::Shared();
   if (sdk.IsLoggedIn()) {
-    auto user = CreateLoginUser(sdk.CurrentAccessToken(), sdk.CurrentAuthenticationToken(), sdk.CurrentProfile());
+    auto user = CreateLoginUser(sdk.CurrentAccessToken(), sdk.CurrentAuthenticationToken(),
+                                sdk.CurrentProfile());
     SetLoginUser(user);
     if (user) SaveLocalLoginUser(user);
     return;
   }
-  if (Settings().SupportAutoLogin && Settings().SupportAutoLoginWithLocalData) SetLoginUser(LoadLocalLoginUser());
+  if (Settings().SupportAutoLogin && Settings().SupportAutoLoginWithLocalData)
+    SetLoginUser(LoadLocalLoginUser());
 }
 
 void FacebookImpl::InitializeImpl(ResultCallback callback) {
@@ -90,13 +97,20 @@ eng::task::Task<void> FacebookImpl::InitializeCoroutineImpl(ResultCallback callb
   return fbp::PassOn<ResultPtr>(InitializeAsyncImpl(), std::move(callback));
 }
 
-eng::task::Task<ResultPtr> FacebookImpl::CommandAsyncImpl(std::string) { return ResultFromWorker(ResultCode::Success); }
+eng::task::Task<ResultPtr> FacebookImpl::CommandAsyncImpl(std::string) {
+  return ResultFromWorker(ResultCode::Success);
+}
 
-ResultPtr FacebookImpl::HandleLoginResult(std::shared_ptr<const eng::sdk::FacebookLoginResult> result) {
-  const Payload payload = std::make_shared<PluginValue<std::shared_ptr<const eng::sdk::FacebookLoginResult>>>(result);
-  if (!result || result->Cancelled) return std::make_shared<LoginResult>(ResultCode::Cancelled, payload);
-  if (!result->Error.empty()) return std::make_shared<LoginResult>(ResultCode::PluginError, payload);
-  auto user = CreateLoginUser(result->AccessToken, result->AuthenticationToken, fbp::FacebookSdk::Shared().CurrentProfile());
+ResultPtr FacebookImpl::HandleLoginResult(
+    std::shared_ptr<const eng::sdk::FacebookLoginResult> result) {
+  const Payload payload =
+      std::make_shared<PluginValue<std::shared_ptr<const eng::sdk::FacebookLoginResult>>>(result);
+  if (!result || result->Cancelled)
+    return std::make_shared<LoginResult>(ResultCode::Cancelled, payload);
+  if (!result->Error.empty())
+    return std::make_shared<LoginResult>(ResultCode::PluginError, payload);
+  auto user = CreateLoginUser(result->AccessToken, result->AuthenticationToken,
+                              fbp::FacebookSdk::Shared().CurrentProfile());
   ClassWideLoginUser<FacebookImpl>() = user;
   return std::make_shared<LoginResult>(ResultCode::Success, Payload(user));
 }
@@ -134,8 +148,10 @@ ResultPtr FacebookImpl::Logout_Internal() {
     fbp::FacebookSdk::Shared().LogOut();
   } catch (const std::exception& failure) {
     eng::Log::Write(eng::LogLevel::Error, std::string("# FB.LogOut, ") + failure.what());
-    // The SDK may still hold its session: the caller hears the failure (the local user is cleared all the same).
-    return MakeResult(ResultCode::PluginError, std::make_shared<PluginValue<std::string>>(failure.what()));
+    // The SDK may still hold its session: the caller hears the failure (the local user is cleared
+    // all the same).
+    return MakeResult(ResultCode::PluginError,
+                      std::make_shared<PluginValue<std::string>>(failure.what()));
   }
   return MakeResult(ResultCode::Success);
 }
@@ -157,13 +173,18 @@ eng::task::Task<void> FacebookImpl::LogoutCoroutineImpl(ResultCallback callback)
 
 void FacebookImpl::AddEvent(const std::string& eventName, const EventParameters* parameters) {
   if (!IsSupported() || !IsInitialized()) return;
-  fbp::FacebookSdk::Shared().LogAppEvent(eventName, std::nullopt, parameters ? *parameters : EventParameters{});
+  fbp::FacebookSdk::Shared().LogAppEvent(eventName, std::nullopt,
+                                         parameters ? *parameters : EventParameters{});
 }
 
-DeepLinkResultPtr FacebookImpl::HandleDeeplinkResult(std::shared_ptr<const eng::sdk::FacebookAppLinkResult> result) {
-  const Payload payload = std::make_shared<PluginValue<std::shared_ptr<const eng::sdk::FacebookAppLinkResult>>>(result);
-  if (!result || result->Cancelled) return std::make_shared<DeepLinkResult>(ResultCode::Cancelled, payload);
-  if (!result->Error.empty()) return std::make_shared<DeepLinkResult>(ResultCode::PluginError, payload);
+DeepLinkResultPtr FacebookImpl::HandleDeeplinkResult(
+    std::shared_ptr<const eng::sdk::FacebookAppLinkResult> result) {
+  const Payload payload =
+      std::make_shared<PluginValue<std::shared_ptr<const eng::sdk::FacebookAppLinkResult>>>(result);
+  if (!result || result->Cancelled)
+    return std::make_shared<DeepLinkResult>(ResultCode::Cancelled, payload);
+  if (!result->Error.empty())
+    return std::make_shared<DeepLinkResult>(ResultCode::PluginError, payload);
   auto link = std::make_shared<DeepLinkResult>(ResultCode::Success, payload);
   link->data = std::make_shared<DeepLinkData>(result->Extras);
   link->url = result->Url;
@@ -189,8 +210,12 @@ void FacebookImpl::AppLink(bool direct, DeepLinkCallback callback) {
   }
 }
 
-void FacebookImpl::GetDirectDeepLink(DeepLinkCallback callback) { AppLink(true, std::move(callback)); }
-void FacebookImpl::GetDeferredDeepLink(DeepLinkCallback callback) { AppLink(false, std::move(callback)); }
+void FacebookImpl::GetDirectDeepLink(DeepLinkCallback callback) {
+  AppLink(true, std::move(callback));
+}
+void FacebookImpl::GetDeferredDeepLink(DeepLinkCallback callback) {
+  AppLink(false, std::move(callback));
+}
 
 eng::task::Task<DeepLinkResultPtr> FacebookImpl::GetDirectDeepLinkAsync() {
   eng::task::TaskCompletionSource<DeepLinkResultPtr> done;

@@ -26,7 +26,8 @@ namespace Impl {
 
 class FacebookImpl final : public LoginPluginImpl, public IAppEventPlugin, public IDeepLinkPlugin {
  public:
-  explicit FacebookImpl(std::function<void(bool)> hideGameCallback = {}) : hideGameCallback_(std::move(hideGameCallback)) {}
+  explicit FacebookImpl(std::function<void(bool)> hideGameCallback = {})
+      : hideGameCallback_(std::move(hideGameCallback)) {}
 
   const std::function<void(bool)>& HideGameCallback() const { return hideGameCallback_; }
   void SetPermissionType(FacebookPermissionType type) { permissionType_ = type; }
@@ -47,11 +48,13 @@ class FacebookImpl final : public LoginPluginImpl, public IAppEventPlugin, publi
   void AutoLogin();
   ResultPtr Logout_Internal();
   // The user of the SDK's objects; none when all three are missing.
-  static std::shared_ptr<Plugins::LoginUser> CreateLoginUser(std::shared_ptr<const eng::sdk::FacebookAccessToken> access,
-                                                              std::shared_ptr<const eng::sdk::FacebookAuthenticationToken> auth,
-                                                              std::shared_ptr<const eng::sdk::FacebookProfile> profile);
+  static std::shared_ptr<Plugins::LoginUser> CreateLoginUser(
+      std::shared_ptr<const eng::sdk::FacebookAccessToken> access,
+      std::shared_ptr<const eng::sdk::FacebookAuthenticationToken> auth,
+      std::shared_ptr<const eng::sdk::FacebookProfile> profile);
   static ResultPtr HandleLoginResult(std::shared_ptr<const eng::sdk::FacebookLoginResult> result);
-  static DeepLinkResultPtr HandleDeeplinkResult(std::shared_ptr<const eng::sdk::FacebookAppLinkResult> result);
+  static DeepLinkResultPtr HandleDeeplinkResult(
+      std::shared_ptr<const eng::sdk::FacebookAppLinkResult> result);
 
  protected:
   void InitializeImpl(ResultCallback callback) override;
@@ -59,8 +62,12 @@ class FacebookImpl final : public LoginPluginImpl, public IAppEventPlugin, publi
   eng::task::Task<void> InitializeCoroutineImpl(ResultCallback callback) override;
   eng::task::Task<ResultPtr> CommandAsyncImpl(std::string command) override;
 
-  std::shared_ptr<Plugins::LoginUser> GetLoginUser() override { return ClassWideLoginUser<FacebookImpl>(); }
-  void SetLoginUser(std::shared_ptr<Plugins::LoginUser> user) override { ClassWideLoginUser<FacebookImpl>() = std::move(user); }
+  std::shared_ptr<Plugins::LoginUser> GetLoginUser() override {
+    return ClassWideLoginUser<FacebookImpl>();
+  }
+  void SetLoginUser(std::shared_ptr<Plugins::LoginUser> user) override {
+    ClassWideLoginUser<FacebookImpl>() = std::move(user);
+  }
   std::string LocalLoginUserKey() override { return "Facebook.Login"; }
   bool IsPlatformLoggedIn() override { return eng::sdk::FacebookSdk::Shared().IsLoggedIn(); }
   bool SupportLoginWithLocalData() override;
@@ -82,7 +89,9 @@ class FacebookImpl final : public LoginPluginImpl, public IAppEventPlugin, publi
 
 }  // namespace Impl
 
-class FacebookPlugin final : public BaseLoginPlugin, public IAppEventPlugin, public IDeepLinkPlugin {
+class FacebookPlugin final : public BaseLoginPlugin,
+                             public IAppEventPlugin,
+                             public IDeepLinkPlugin {
  public:
   FacebookPlugin() : FacebookPlugin(nullptr) {}
   explicit FacebookPlugin(std::function<void(bool)> hideGameCallback) {
@@ -110,13 +119,21 @@ class FacebookPlugin final : public BaseLoginPlugin, public IAppEventPlugin, pub
   void AddEvent(const std::string& eventName, const EventParameters* parameters) override {
     Facebook()->AddEvent(eventName, parameters);
   }
-  void GetDirectDeepLink(DeepLinkCallback callback) override { Facebook()->GetDirectDeepLink(std::move(callback)); }
-  eng::task::Task<DeepLinkResultPtr> GetDirectDeepLinkAsync() override { return Facebook()->GetDirectDeepLinkAsync(); }
+  void GetDirectDeepLink(DeepLinkCallback callback) override {
+    Facebook()->GetDirectDeepLink(std::move(callback));
+  }
+  eng::task::Task<DeepLinkResultPtr> GetDirectDeepLinkAsync() override {
+    return Facebook()->GetDirectDeepLinkAsync();
+  }
   eng::task::Task<void> GetDirectDeepLinkCoroutine(DeepLinkCallback callback) override {
     return Facebook()->GetDirectDeepLinkCoroutine(std::move(callback));
   }
-  void GetDeferredDeepLink(DeepLinkCallback callback) override { Facebook()->GetDeferredDeepLink(std::move(callback)); }
-  eng::task::Task<DeepLinkResultPtr> GetDeferredDeepLinkAsync() override { return Facebook()->GetDeferredDeepLinkAsync(); }
+  void GetDeferredDeepLink(DeepLinkCallback callback) override {
+    Facebook()->GetDeferredDeepLink(std::move(callback));
+  }
+  eng::task::Task<DeepLinkResultPtr> GetDeferredDeepLinkAsync() override {
+    return Facebook()->GetDeferredDeepLinkAsync();
+  }
   eng::task::Task<void> GetDeferredDeepLinkCoroutine(DeepLinkCallback callback) override {
     return Facebook()->GetDeferredDeepLinkCoroutine(std::move(callback));
   }
@@ -124,7 +141,9 @@ class FacebookPlugin final : public BaseLoginPlugin, public IAppEventPlugin, pub
 
  private:
   // Held for the call: a caller may drop the facade from inside an answer.
-  std::shared_ptr<Impl::FacebookImpl> Facebook() { return std::static_pointer_cast<Impl::FacebookImpl>(Keep()); }
+  std::shared_ptr<Impl::FacebookImpl> Facebook() {
+    return std::static_pointer_cast<Impl::FacebookImpl>(Keep());
+  }
 };
 
 }  // namespace Plugins

@@ -19,7 +19,9 @@ namespace Plugins::Impl {
 
 namespace firebase_plugins {
 
-void Write(const std::string& line) { eng::Log::Write(eng::LogLevel::Info, line); }
+void Write(const std::string& line) {
+  eng::Log::Write(eng::LogLevel::Info, line);
+}
 
 // "# Task: FirebaseApp.CheckAndFixDependenciesAsync" followed by the two parts.
 void WriteTaskLine(const std::string& what, const std::string& detail) {
@@ -27,7 +29,8 @@ void WriteTaskLine(const std::string& what, const std::string& detail) {
 }
 
 void WriteTimeoutSet(int milliseconds) {
-  Write(rt::Format("# Task: FirebaseApp.CheckAndFixDependenciesAsync SetTimeOut {0}", milliseconds));
+  Write(
+      rt::Format("# Task: FirebaseApp.CheckAndFixDependenciesAsync SetTimeOut {0}", milliseconds));
 }
 
 // What the time-out race shares with the check that may end after it.
@@ -36,16 +39,20 @@ struct CheckRace {
   std::optional<eng::sdk::DependencyStatus> status;
 };
 
-eng::task::Task<void> AwaitCheck(eng::task::Task<eng::sdk::DependencyStatus> check, std::shared_ptr<CheckRace> race) {
+eng::task::Task<void> AwaitCheck(eng::task::Task<eng::sdk::DependencyStatus> check,
+                                 std::shared_ptr<CheckRace> race) {
   const eng::sdk::DependencyStatus status = co_await check;
   if (race->decided) {
-    Write("# Task: FirebaseApp.CheckAndFixDependenciesAsync ignored late " + eng::sdk::ToString(status));
+    Write("# Task: FirebaseApp.CheckAndFixDependenciesAsync ignored late " +
+          eng::sdk::ToString(status));
     co_return;
   }
   race->status = status;
 }
 
-bool StillProcessing() { return FirebasePluginImpl::CurrentInitState() == InitState::Processing; }
+bool StillProcessing() {
+  return FirebasePluginImpl::CurrentInitState() == InitState::Processing;
+}
 
 std::string TextOf(const PluginArgs& args, std::size_t index) {
   if (index >= args.size()) return {};
@@ -80,8 +87,9 @@ InitState& FirebasePluginImpl::CurrentInitState() {
 }
 
 void FirebasePluginImpl::SetDebugLevel() {
-  eng::sdk::FirebaseSdk::Shared().SetLogLevel(PluginSettings::Instance()->DebugMode() ? eng::sdk::FirebaseLogLevel::Verbose
-                                                                                       : eng::sdk::FirebaseLogLevel::Error);
+  eng::sdk::FirebaseSdk::Shared().SetLogLevel(PluginSettings::Instance()->DebugMode()
+                                                  ? eng::sdk::FirebaseLogLevel::Verbose
+                                                  : eng::sdk::FirebaseLogLevel::Error);
 }
 
 ResultPtr FirebasePluginImpl::HandleInitializeResult(eng::sdk::DependencyStatus status) {
@@ -93,7 +101,8 @@ ResultPtr FirebasePluginImpl::HandleInitializeResult(eng::sdk::DependencyStatus 
   }
   CurrentInitState() = InitState::Failed;
   fp::Write("# Task: FirebaseApp.HandleInitializeResult - 3 : " + ToString(CurrentInitState()));
-  return MakeResult(ResultCode::Failed, std::make_shared<PluginValue<eng::sdk::DependencyStatus>>(status));
+  return MakeResult(ResultCode::Failed,
+                    std::make_shared<PluginValue<eng::sdk::DependencyStatus>>(status));
 }
 
 eng::task::Task<ResultPtr> FirebasePluginImpl::SharedInitializeAsync() {
@@ -114,8 +123,10 @@ eng::task::Task<ResultPtr> FirebasePluginImpl::SharedInitializeAsync() {
   eng::task::CancellationTokenSource timer;
   int first = 0;
   try {
-    auto check = fp::AwaitCheck(eng::sdk::FirebaseSdk::Shared().CheckAndFixDependenciesTask(), race);
-    auto delay = eng::task::DelayMs(kCheckTimeoutMs, eng::task::DelayType::UnscaledDeltaTime, timer.Token());
+    auto check =
+        fp::AwaitCheck(eng::sdk::FirebaseSdk::Shared().CheckAndFixDependenciesTask(), race);
+    auto delay =
+        eng::task::DelayMs(kCheckTimeoutMs, eng::task::DelayType::UnscaledDeltaTime, timer.Token());
     std::vector<eng::task::Task<void>> racing;
     racing.push_back(check);
     racing.push_back(delay);
@@ -152,8 +163,9 @@ eng::task::Task<void> FirebasePluginImpl::SharedInitializeCoroutine(ResultCallba
     }
     case InitState::Success:
       if (callback) {
-        callback(MakeResult(ResultCode::Success, std::make_shared<PluginValue<std::shared_ptr<eng::sdk::FirebaseApp>>>(
-                                                     eng::sdk::FirebaseSdk::Shared().DefaultInstance())));
+        callback(MakeResult(ResultCode::Success,
+                            std::make_shared<PluginValue<std::shared_ptr<eng::sdk::FirebaseApp>>>(
+                                eng::sdk::FirebaseSdk::Shared().DefaultInstance())));
       }
       co_return;
     case InitState::Failed:
@@ -169,29 +181,34 @@ void FirebasePluginImpl::StartCheck(ResultCallback callback) {
   eng::task::MainThreadQueue::Prepare();
   try {
     // The answer comes on the SDK's thread: it is handled on the frame thread.
-    eng::sdk::FirebaseSdk::Shared().CheckAndFixDependenciesAsync([callback](eng::sdk::DependencyStatus status) {
-      eng::task::MainThreadQueue::Post([callback, status] {
-        ResultPtr result = HandleInitializeResult(status);
-        if (callback) callback(result);
-      });
-    });
+    eng::sdk::FirebaseSdk::Shared().CheckAndFixDependenciesAsync(
+        [callback](eng::sdk::DependencyStatus status) {
+          eng::task::MainThreadQueue::Post([callback, status] {
+            ResultPtr result = HandleInitializeResult(status);
+            if (callback) callback(result);
+          });
+        });
   } catch (const std::exception& failure) {
     CurrentInitState() = InitState::Failed;
-    fp::Write(std::string("# IEnumerator: FirebaseApp.CheckAndFixDependenciesAsync failed: ") + failure.what());
+    fp::Write(std::string("# IEnumerator: FirebaseApp.CheckAndFixDependenciesAsync failed: ") +
+              failure.what());
     if (callback) callback(MakeResult(ResultCode::Failed));
   }
 }
 
 void FirebasePluginImpl::InitializeImpl(ResultCallback callback) {
-  eng::task::StartRoutine(PluginHelperObject::Instance(),
-                          [this, callback = std::move(callback)] { return InitializeCoroutineImpl(callback); });
+  eng::task::StartRoutine(PluginHelperObject::Instance(), [this, callback = std::move(callback)] {
+    return InitializeCoroutineImpl(callback);
+  });
 }
 
 eng::task::Task<void> FirebasePluginImpl::InitializeCoroutineImpl(ResultCallback callback) {
   return SharedInitializeCoroutine(std::move(callback));
 }
 
-eng::task::Task<ResultPtr> FirebasePluginImpl::CommandAsyncImpl(std::string) { return ResultFromWorker(ResultCode::Success); }
+eng::task::Task<ResultPtr> FirebasePluginImpl::CommandAsyncImpl(std::string) {
+  return ResultFromWorker(ResultCode::Success);
+}
 
 // ---- messaging ----
 
@@ -202,9 +219,12 @@ std::string& FirebaseMessagingImpl::LastToken() {
   return token;
 }
 
-bool FirebaseMessagingImpl::IsEnabled() { return ::Util::Runtime::PlayerPrefsBool(kPushPreference, true).Value(); }
+bool FirebaseMessagingImpl::IsEnabled() {
+  return ::Util::Runtime::PlayerPrefsBool(kPushPreference, true).Value();
+}
 
-std::string FirebaseMessagingImpl::GetTopic(bool subSuffix, ::Util::Runtime::Util::eBuildType buildType) const {
+std::string FirebaseMessagingImpl::GetTopic(bool subSuffix,
+                                            ::Util::Runtime::Util::eBuildType buildType) const {
   using BuildType = ::Util::Runtime::Util::eBuildType;
   const char* format = buildType == BuildType::QA     ? "{0}_qa_{1}"
                        : buildType == BuildType::Live ? "{0}_live_{1}"
@@ -222,8 +242,9 @@ void FirebaseMessagingImpl::RegisterImpl(PluginArgs args) {
 }
 
 void FirebaseMessagingImpl::InitializeImpl(ResultCallback callback) {
-  eng::task::StartRoutine(PluginHelperObject::Instance(),
-                          [this, callback = std::move(callback)] { return InitializeCoroutineImpl(callback); });
+  eng::task::StartRoutine(PluginHelperObject::Instance(), [this, callback = std::move(callback)] {
+    return InitializeCoroutineImpl(callback);
+  });
 }
 
 eng::task::Task<ResultPtr> FirebaseMessagingImpl::InitializeAsyncImpl() {

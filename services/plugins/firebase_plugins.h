@@ -83,7 +83,9 @@ class FirebaseMessagingImpl final : public FirebasePluginImpl, public INotificat
   void SetEnable(bool) override {}
   // "{base}_live_{suffix}" (Live), "{base}_qa_{suffix}" (QA), "{base}_dev_{suffix}"
   // otherwise; the sub-suffix in place of the suffix when asked.
-  std::string GetTopic(bool subSuffix) const { return GetTopic(subSuffix, ::Util::Runtime::Util::GetEnumBuildType()); }
+  std::string GetTopic(bool subSuffix) const {
+    return GetTopic(subSuffix, ::Util::Runtime::Util::GetEnumBuildType());
+  }
   std::string GetTopic(bool subSuffix, ::Util::Runtime::Util::eBuildType buildType) const;
   eng::task::Task<void> GetTokenAsync() { return eng::task::CompletedTask(); }
 
@@ -119,8 +121,12 @@ class FirebaseCrashlyticsPlugin final : public BasePlugin, public ICrashReportPl
     return As<ICrashReportPlugin>(Keep()).SetCustomKey(key, value);
   }
   void Log(const std::string& message) override { As<ICrashReportPlugin>(Keep()).Log(message); }
-  void SetUserId(const std::string& identifier) override { As<ICrashReportPlugin>(Keep()).SetUserId(identifier); }
-  void LogException(const std::exception& failure) override { As<ICrashReportPlugin>(Keep()).LogException(failure); }
+  void SetUserId(const std::string& identifier) override {
+    As<ICrashReportPlugin>(Keep()).SetUserId(identifier);
+  }
+  void LogException(const std::exception& failure) override {
+    As<ICrashReportPlugin>(Keep()).LogException(failure);
+  }
 };
 
 class FirebaseMessagingPlugin final : public BasePlugin, public INotificatinPlugin {
@@ -129,7 +135,9 @@ class FirebaseMessagingPlugin final : public BasePlugin, public INotificatinPlug
   std::string Token() override { return As<INotificatinPlugin>(Keep()).Token(); }
   bool IsEnabled() override { return As<INotificatinPlugin>(Keep()).IsEnabled(); }
   void SetEnable(bool enable) override { As<INotificatinPlugin>(Keep()).SetEnable(enable); }
-  std::string GetTopic(bool subSuffix) { return As<Impl::FirebaseMessagingImpl>(Keep()).GetTopic(subSuffix); }
+  std::string GetTopic(bool subSuffix) {
+    return As<Impl::FirebaseMessagingImpl>(Keep()).GetTopic(subSuffix);
+  }
 };
 
 }  // namespace Plugins

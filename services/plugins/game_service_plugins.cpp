@@ -1,14 +1,15 @@
 #include "services/plugins/game_service_plugins.h"
 
+#include "engine/tasks/forget.h"
 #include "engine/tasks/worker_pool.h"
 #include "services/plugins/worker_answer.h"
-#include "engine/tasks/forget.h"
 
 namespace Plugins::Impl {
 
 namespace game_service_plugins {
 
-eng::task::Task<void> AwaitThenAnswer(eng::task::Task<void> wait, ResultPtr result, ResultCallback callback) {
+eng::task::Task<void> AwaitThenAnswer(eng::task::Task<void> wait, ResultPtr result,
+                                      ResultCallback callback) {
   co_await wait;
   if (callback) callback(result);
 }
@@ -46,14 +47,16 @@ eng::task::Task<void> GameServiceImpl::LogoutCoroutineImpl(ResultCallback callba
   return eng::task::CompletedTask();
 }
 
-eng::task::Task<ResultPtr> GameServiceImpl::CommandAsyncImpl(std::string) { return ResultFromWorker(ResultCode::Success); }
+eng::task::Task<ResultPtr> GameServiceImpl::CommandAsyncImpl(std::string) {
+  return ResultFromWorker(ResultCode::Success);
+}
 
 // ---- Play Games: its own start-up answers NotSupported after the (empty) auto sign-in ----
 
 void GooglePlayGamesImpl::InitializeImpl(ResultCallback callback) {
   ResultPtr result = Initialize_Internal();
-  eng::task::Forget(game_service_plugins::AwaitThenAnswer(
-      eng::task::WorkerPool::Run([] {}), std::move(result), std::move(callback)));
+  eng::task::Forget(game_service_plugins::AwaitThenAnswer(eng::task::WorkerPool::Run([] {}),
+                                                          std::move(result), std::move(callback)));
 }
 
 eng::task::Task<ResultPtr> GooglePlayGamesImpl::InitializeAsyncImpl() {
@@ -61,8 +64,8 @@ eng::task::Task<ResultPtr> GooglePlayGamesImpl::InitializeAsyncImpl() {
 }
 
 eng::task::Task<void> GooglePlayGamesImpl::InitializeCoroutineImpl(ResultCallback callback) {
-  return game_service_plugins::AwaitThenAnswer(eng::task::WorkerPool::Run([] {}), Initialize_Internal(),
-                                               std::move(callback));
+  return game_service_plugins::AwaitThenAnswer(eng::task::WorkerPool::Run([] {}),
+                                               Initialize_Internal(), std::move(callback));
 }
 
 bool GooglePlayGamesImpl::SupportLoginWithLocalData() {

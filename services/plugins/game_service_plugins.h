@@ -52,7 +52,9 @@ class GooglePlayGamesImpl final : public GameServiceImpl {
   void InitializeImpl(ResultCallback callback) override;
   eng::task::Task<ResultPtr> InitializeAsyncImpl() override;
   eng::task::Task<void> InitializeCoroutineImpl(ResultCallback callback) override;
-  std::shared_ptr<Plugins::LoginUser> GetLoginUser() override { return ClassWideLoginUser<GooglePlayGamesImpl>(); }
+  std::shared_ptr<Plugins::LoginUser> GetLoginUser() override {
+    return ClassWideLoginUser<GooglePlayGamesImpl>();
+  }
   void SetLoginUser(std::shared_ptr<Plugins::LoginUser> user) override {
     ClassWideLoginUser<GooglePlayGamesImpl>() = std::move(user);
   }
@@ -74,7 +76,9 @@ class AppleGameCenterImpl final : public GameServiceImpl {
   void InitializeImpl(ResultCallback callback) override;
   eng::task::Task<ResultPtr> InitializeAsyncImpl() override;
   eng::task::Task<void> InitializeCoroutineImpl(ResultCallback callback) override;
-  std::shared_ptr<Plugins::LoginUser> GetLoginUser() override { return ClassWideLoginUser<AppleGameCenterImpl>(); }
+  std::shared_ptr<Plugins::LoginUser> GetLoginUser() override {
+    return ClassWideLoginUser<AppleGameCenterImpl>();
+  }
   void SetLoginUser(std::shared_ptr<Plugins::LoginUser> user) override {
     ClassWideLoginUser<AppleGameCenterImpl>() = std::move(user);
   }

@@ -13,17 +13,21 @@ namespace google_sign_in_plugin {
 using eng::sdk::GoogleSignInSdk;
 using eng::sdk::GoogleSignInTask;
 
-void Write(const char* line) { eng::Log::Write(eng::LogLevel::Info, line); }
+void Write(const char* line) {
+  eng::Log::Write(eng::LogLevel::Info, line);
+}
 
 Payload ExceptionPayload(std::exception_ptr failure) {
   return std::make_shared<PluginValue<std::exception_ptr>>(std::move(failure));
 }
 
 // The SDK task as it stood when the SDK told its end, handed to the frame thread.
-eng::task::Task<std::shared_ptr<GoogleSignInTask>> OnFrameThread(std::shared_ptr<GoogleSignInTask> task) {
+eng::task::Task<std::shared_ptr<GoogleSignInTask>> OnFrameThread(
+    std::shared_ptr<GoogleSignInTask> task) {
   eng::task::MainThreadQueue::Prepare();
   eng::task::TaskCompletionSource<std::shared_ptr<GoogleSignInTask>> source;
-  auto carried = std::make_shared<eng::task::TaskCompletionSource<std::shared_ptr<GoogleSignInTask>>>(source);
+  auto carried =
+      std::make_shared<eng::task::TaskCompletionSource<std::shared_ptr<GoogleSignInTask>>>(source);
   // Captures no handle of the task: a task never told must not keep itself alive.
   task->ContinueWith([carried](const GoogleSignInTask& finished) {
     auto handle = std::make_shared<GoogleSignInTask>(finished);
@@ -41,11 +45,17 @@ eng::task::Task<void> AnswerAfter(eng::task::Task<ResultPtr> work, ResultCallbac
 
 namespace gsp = google_sign_in_plugin;
 
-const GoogleSignInSettings& GoogleSignInImpl::Settings() { return PluginSettings::Instance()->GetSetting().GoogleSignIn; }
+const GoogleSignInSettings& GoogleSignInImpl::Settings() {
+  return PluginSettings::Instance()->GetSetting().GoogleSignIn;
+}
 
-bool GoogleSignInImpl::IsInitialized() { return gsp::GoogleSignInSdk::DefaultInstance().Configuration().has_value(); }
+bool GoogleSignInImpl::IsInitialized() {
+  return gsp::GoogleSignInSdk::DefaultInstance().Configuration().has_value();
+}
 
-bool GoogleSignInImpl::IsSupportLogin() { return IsSupported() && Settings().SupportLogin; }
+bool GoogleSignInImpl::IsSupportLogin() {
+  return IsSupported() && Settings().SupportLogin;
+}
 
 bool GoogleSignInImpl::SupportLoginWithLocalData() {
   return Settings().SupportAutoLogin && Settings().SupportAutoLoginWithLocalData;
@@ -68,7 +78,8 @@ ResultPtr GoogleSignInImpl::Initialize_Internal() {
   return MakeResult(ResultCode::Success);
 }
 
-std::shared_ptr<Plugins::LoginUser> GoogleSignInImpl::CreateLoginUser(std::shared_ptr<const eng::sdk::GoogleSignInUser> user) {
+std::shared_ptr<Plugins::LoginUser> GoogleSignInImpl::CreateLoginUser(
+    std::shared_ptr<const eng::sdk::GoogleSignInUser> user) {
   if (!user) return nullptr;
   auto login = std::make_shared<Plugins::LoginUser>();
   login->accessToken = user->IdToken;
@@ -124,18 +135,23 @@ void GoogleSignInImpl::InitializeImpl(ResultCallback callback) {
   eng::task::Forget(gsp::AnswerAfter(InitializeThenAutoLogin(), std::move(callback)));
 }
 
-eng::task::Task<ResultPtr> GoogleSignInImpl::InitializeAsyncImpl() { return InitializeThenAutoLogin(); }
+eng::task::Task<ResultPtr> GoogleSignInImpl::InitializeAsyncImpl() {
+  return InitializeThenAutoLogin();
+}
 
 eng::task::Task<void> GoogleSignInImpl::InitializeCoroutineImpl(ResultCallback callback) {
   return gsp::AnswerAfter(InitializeThenAutoLogin(), std::move(callback));
 }
 
-eng::task::Task<ResultPtr> GoogleSignInImpl::CommandAsyncImpl(std::string) { return ResultFromWorker(ResultCode::Success); }
+eng::task::Task<ResultPtr> GoogleSignInImpl::CommandAsyncImpl(std::string) {
+  return ResultFromWorker(ResultCode::Success);
+}
 
 ResultPtr GoogleSignInImpl::AnswerFor(const gsp::GoogleSignInTask& task, bool logged) {
   if (task.IsFaulted()) {
     if (logged) gsp::Write("GoogleSignInImpl Falted");
-    return std::make_shared<LoginResult>(ResultCode::PluginError, gsp::ExceptionPayload(task.Exception()));
+    return std::make_shared<LoginResult>(ResultCode::PluginError,
+                                         gsp::ExceptionPayload(task.Exception()));
   }
   if (task.IsCanceled()) {
     if (logged) gsp::Write("GoogleSignInImpl Cacelled");
@@ -153,7 +169,8 @@ ResultPtr GoogleSignInImpl::AnswerFor(const gsp::GoogleSignInTask& task, bool lo
 void GoogleSignInImpl::LoginImpl(ResultCallback callback) {
   auto task = gsp::GoogleSignInSdk::DefaultInstance().SignIn();
   eng::task::MainThreadQueue::Prepare();
-  task->ContinueWith([alive = Alive(), this, callback = std::move(callback)](const gsp::GoogleSignInTask& finished) {
+  task->ContinueWith([alive = Alive(), this,
+                      callback = std::move(callback)](const gsp::GoogleSignInTask& finished) {
     auto handle = std::make_shared<gsp::GoogleSignInTask>(finished);
     eng::task::MainThreadQueue::Post([alive, this, callback, handle] {
       if (alive.expired()) return;
@@ -176,7 +193,8 @@ eng::task::Task<ResultPtr> GoogleSignInImpl::LoginAsyncImpl() {
   }
   if (failure) {
     gsp::Write("GoogleSignInImpl Exception");
-    co_return std::make_shared<LoginResult>(ResultCode::PluginError, gsp::ExceptionPayload(failure));
+    co_return std::make_shared<LoginResult>(ResultCode::PluginError,
+                                            gsp::ExceptionPayload(failure));
   }
   if (!stored) co_return std::make_shared<LoginResult>(ResultCode::PluginError);
   co_return stored;

@@ -34,7 +34,8 @@ class GoogleSignInImpl final : public LoginPluginImpl {
   eng::task::Task<void> AutoLogin();
   void HandleAutoLoginFailed();
   ResultPtr Logout_Internal();
-  static std::shared_ptr<Plugins::LoginUser> CreateLoginUser(std::shared_ptr<const eng::sdk::GoogleSignInUser> user);
+  static std::shared_ptr<Plugins::LoginUser> CreateLoginUser(
+      std::shared_ptr<const eng::sdk::GoogleSignInUser> user);
 
  protected:
   void InitializeImpl(ResultCallback callback) override;
@@ -42,7 +43,9 @@ class GoogleSignInImpl final : public LoginPluginImpl {
   eng::task::Task<void> InitializeCoroutineImpl(ResultCallback callback) override;
   eng::task::Task<ResultPtr> CommandAsyncImpl(std::string command) override;
 
-  std::shared_ptr<Plugins::LoginUser> GetLoginUser() override { return ClassWideLoginUser<GoogleSignInImpl>(); }
+  std::shared_ptr<Plugins::LoginUser> GetLoginUser() override {
+    return ClassWideLoginUser<GoogleSignInImpl>();
+  }
   void SetLoginUser(std::shared_ptr<Plugins::LoginUser> user) override {
     ClassWideLoginUser<GoogleSignInImpl>() = std::move(user);
   }

@@ -27,14 +27,17 @@ eng::task::Task<std::string> DeeplinkValue(std::string key) {
 
 }  // namespace
 
-std::string InviteGameLink::Key() const { return CodeKey(); }
+std::string InviteGameLink::Key() const {
+  return CodeKey();
+}
 
 eng::task::Task<InviteGameLink> InviteGameLink::GetData() {
   InviteGameLink link;
   link.Code = co_await DeeplinkValue(CodeKey());
   link.Path = co_await DeeplinkValue(PathKey());
   // The code is the inviter's: it is never logged.
-  eng::Log::Info(std::string("# InviteGameLink Code : ") + (link.Code.empty() ? "none" : "present"));
+  eng::Log::Info(std::string("# InviteGameLink Code : ") +
+                 (link.Code.empty() ? "none" : "present"));
   co_return link;
 }
 
@@ -46,7 +49,8 @@ void InviteGameLink::RequestGenerateInviteGameLink(const Shared::InviteInfo* inv
   RequestGenerateInviteGameLink(inviteInfo, CodeKey());
 }
 
-void InviteGameLink::RequestGenerateInviteGameLink(const Shared::InviteInfo* inviteInfo, const std::string& codeKey) {
+void InviteGameLink::RequestGenerateInviteGameLink(const Shared::InviteInfo* inviteInfo,
+                                                   const std::string& codeKey) {
   if (inviteInfo == nullptr || !PluginsProvider::IsValidInstance()) return;
   std::map<std::string, std::string> parameters{{codeKey, inviteInfo->myInviteCode.Value()}};
   PluginsProvider::Instance()->RequestGenerateInviteLink(codeKey, parameters);

@@ -27,7 +27,8 @@ class InviteGameLink {
   // Asks for the player's room invitation link: {code key: the invitation code}, the key from
   // the application settings; nothing without an invitation record.
   static void RequestGenerateInviteGameLink(const Shared::InviteInfo* inviteInfo);
-  static void RequestGenerateInviteGameLink(const Shared::InviteInfo* inviteInfo, const std::string& codeKey);
+  static void RequestGenerateInviteGameLink(const Shared::InviteInfo* inviteInfo,
+                                            const std::string& codeKey);
   // The generated room link; "" while none was generated.
   static std::string GetInviteGameLink();
 };

@@ -63,7 +63,8 @@ std::vector<Shared::ItemTypeValue> InviteRewardLink::ParseRewards(const std::str
 
 namespace Corvel::Plugins::Deeplink {
 
-bool InviteRewardLink::TrySerialize(const rt::NList<Shared::ItemTypeValue>& rewards, std::string& json) {
+bool InviteRewardLink::TrySerialize(const rt::NList<Shared::ItemTypeValue>& rewards,
+                                    std::string& json) {
   try {
     if (rewards.IsNull()) {
       json = "null";
@@ -90,11 +91,13 @@ bool InviteRewardLink::TrySerialize(const rt::NList<Shared::ItemTypeValue>& rewa
 
 void InviteRewardLink::RequestGenerateInviteRewardLink(const Shared::InviteInfo* inviteInfo) {
   RequestGenerateInviteRewardLink(
-      inviteInfo, invite_reward_link::Setting(&App::Object_Setting_Scriptable::OneLink_InviteCode_Key),
+      inviteInfo,
+      invite_reward_link::Setting(&App::Object_Setting_Scriptable::OneLink_InviteCode_Key),
       invite_reward_link::Setting(&App::Object_Setting_Scriptable::OneLink_InviteReward_Key));
 }
 
-void InviteRewardLink::RequestGenerateInviteRewardLink(const Shared::InviteInfo* inviteInfo, const std::string& codeKey,
+void InviteRewardLink::RequestGenerateInviteRewardLink(const Shared::InviteInfo* inviteInfo,
+                                                       const std::string& codeKey,
                                                        const std::string& rewardKey) {
   if (inviteInfo == nullptr || !PluginsProvider::IsValidInstance()) return;
   std::string json;
@@ -106,8 +109,8 @@ void InviteRewardLink::RequestGenerateInviteRewardLink(const Shared::InviteInfo*
 
 std::string InviteRewardLink::GetInviteRewardLink() {
   PluginsProvider* provider = PluginsProvider::Instance();
-  return provider ? provider->GetInviteLink(
-                        invite_reward_link::Setting(&App::Object_Setting_Scriptable::OneLink_InviteCode_Key))
+  return provider ? provider->GetInviteLink(invite_reward_link::Setting(
+                        &App::Object_Setting_Scriptable::OneLink_InviteCode_Key))
                   : std::string();
 }
 

@@ -31,7 +31,8 @@ class InviteRewardLink {
   // invitee rewards' JSON text ("" when they cannot be written)}, the keys from the
   // application settings; nothing without an invitation record.
   static void RequestGenerateInviteRewardLink(const Shared::InviteInfo* inviteInfo);
-  static void RequestGenerateInviteRewardLink(const Shared::InviteInfo* inviteInfo, const std::string& codeKey,
+  static void RequestGenerateInviteRewardLink(const Shared::InviteInfo* inviteInfo,
+                                              const std::string& codeKey,
                                               const std::string& rewardKey);
   // The generated referral link; "" while none was generated.
   static std::string GetInviteRewardLink();

@@ -30,7 +30,8 @@ const eng::AndroidJavaClass& CorvelNative_Android::CorvelNativeUtil() {
 }
 
 void CorvelNative_Android::GotoNotificationPermission() {
-  CorvelNativeUtil().CallStatic("GotoNotificationPermission", Helper::Native_AndroidHelper::HostActivity());
+  CorvelNativeUtil().CallStatic("GotoNotificationPermission",
+                                Helper::Native_AndroidHelper::HostActivity());
 }
 
 ICorvelNative& CorvelNative::Native() {
@@ -85,13 +86,14 @@ void Native_Android::SetTest() {
 void Native_Android::CallShowToast(const std::string& text) {
   auto& bridge = native_bridges::Bridge();
   if (!bridge.activityContext || !bridge.javaClassInstance) {
-    eng::Log::Write(eng::LogLevel::Warning, "Native_Android: no test plug-in yet; the toast is ignored");
+    eng::Log::Write(eng::LogLevel::Warning,
+                    "Native_Android: no test plug-in yet; the toast is ignored");
     return;
   }
   eng::AndroidJavaObject instance = bridge.javaClassInstance;
-  bridge.activityContext.Call("runOnUiThread", std::make_shared<eng::AndroidJavaRunnable>([instance, text] {
-                                instance.Call("ShowToast", text);
-                              }));
+  bridge.activityContext.Call("runOnUiThread",
+                              std::make_shared<eng::AndroidJavaRunnable>(
+                                  [instance, text] { instance.Call("ShowToast", text); }));
 }
 
 void Test_Android_Native::Start() {

@@ -75,5 +75,6 @@ class SkAdNetworkWrapper {
  public:
   enum class eCoarseConversionValue { low = 0, medium = 1, high = 2 };
   static void RegisterAppForAdNetworkAttribution() {}
-  static void UpdatePostbackConversionValue(int32_t, eCoarseConversionValue, bool, std::function<void(std::string)>) {}
+  static void UpdatePostbackConversionValue(int32_t, eCoarseConversionValue, bool,
+                                            std::function<void(std::string)>) {}
 };

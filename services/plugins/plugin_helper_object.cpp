@@ -21,7 +21,8 @@ void PluginHelperObject::OnApplicationPause(bool paused) {
   // Each lasting callback still registered when its turn comes.
   const std::vector<Entry> lasting = lasting_;
   for (const Entry& entry : lasting) {
-    const bool listed = std::any_of(lasting_.begin(), lasting_.end(), [&](const Entry& e) { return e.id == entry.id; });
+    const bool listed = std::any_of(lasting_.begin(), lasting_.end(),
+                                    [&](const Entry& e) { return e.id == entry.id; });
     if (!listed) continue;
     if (entry.callback) entry.callback(paused);
     if (alive.expired()) return;

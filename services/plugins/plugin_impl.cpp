@@ -88,7 +88,9 @@ bool PluginImpl::CanUsePlugin(ResultCode& failedReason) {
 
 // ---- sign-in ----
 
-bool LoginPluginImpl::IsLoggedIn() { return IsPlatformLoggedIn() || GetLoginUser() != nullptr; }
+bool LoginPluginImpl::IsLoggedIn() {
+  return IsPlatformLoggedIn() || GetLoginUser() != nullptr;
+}
 
 bool LoginPluginImpl::CanTryLogin(ResultCode& failedReason) {
   if (!CanUsePlugin(failedReason)) return false;
@@ -105,7 +107,9 @@ bool LoginPluginImpl::CanTryLogout(ResultCode& failedReason) {
   return true;
 }
 
-bool LoginPluginImpl::CanUsePluginWithLogin(ResultCode& failedReason) { return CanTryLogout(failedReason); }
+bool LoginPluginImpl::CanUsePluginWithLogin(ResultCode& failedReason) {
+  return CanTryLogout(failedReason);
+}
 
 ResultPtr LoginPluginImpl::RefusedLogin(ResultCode reason) {
   if (reason == ResultCode::Success) return MakeResult(reason, GetLoginUser());

@@ -31,7 +31,9 @@ class PluginImpl : public virtual IPlugin {
   eng::task::Task<ResultPtr> InitializeAsync() final;
   eng::task::Task<void> InitializeCoroutine(ResultCallback callback) final;
   void Register(PluginArgs args) override { RegisterImpl(std::move(args)); }
-  eng::task::Task<ResultPtr> CommandAsync(std::string command) final { return CommandAsyncImpl(std::move(command)); }
+  eng::task::Task<ResultPtr> CommandAsync(std::string command) final {
+    return CommandAsyncImpl(std::move(command));
+  }
 
   // false and NotSupported when unsupported; false and Success when initialised already;
   // else true and Success.

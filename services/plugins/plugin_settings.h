@@ -3,7 +3,8 @@
 // content leaves them empty. An app without an entry gets one with empty records, so every
 // plug-in answers from zero settings (sign-in not offered).
 //
-//   const GoogleSignInSettings& google = PluginSettings::Instance()->Setting().Android.GoogleSignIn;
+//   const GoogleSignInSettings& google =
+//   PluginSettings::Instance()->Setting().Android.GoogleSignIn;
 //
 // Main thread only.
 #pragma once

@@ -21,7 +21,9 @@ void PluginsLogSettings::Set(std::shared_ptr<IPluginsLogSettings> settings) {
   plugins_log_settings_detail::Slot() = std::move(settings);
 }
 
-std::shared_ptr<IPluginsLogSettings> PluginsLogSettings::Get() { return plugins_log_settings_detail::Slot(); }
+std::shared_ptr<IPluginsLogSettings> PluginsLogSettings::Get() {
+  return plugins_log_settings_detail::Slot();
+}
 
 std::optional<eng::Color> PluginsLogSettings::EventColor() {
   // Held across the call: the port may be replaced from inside it.

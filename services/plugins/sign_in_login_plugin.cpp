@@ -66,7 +66,9 @@ void SignInLoginPlugin::Login(::Plugins::ResultCallback callback) {
   eng::task::Forget(sip::Answer(sip::SignIn(sdk_), std::move(callback)));
 }
 
-eng::task::Task<::Plugins::ResultPtr> SignInLoginPlugin::LoginAsync() { return sip::SignIn(sdk_); }
+eng::task::Task<::Plugins::ResultPtr> SignInLoginPlugin::LoginAsync() {
+  return sip::SignIn(sdk_);
+}
 
 eng::task::Task<void> SignInLoginPlugin::LoginCoroutine(::Plugins::ResultCallback callback) {
   return sip::Answer(sip::SignIn(sdk_), std::move(callback));
@@ -76,7 +78,9 @@ void SignInLoginPlugin::Logout(::Plugins::ResultCallback callback) {
   eng::task::Forget(sip::Answer(sip::SignOut(sdk_), std::move(callback)));
 }
 
-eng::task::Task<::Plugins::ResultPtr> SignInLoginPlugin::LogoutAsync() { return sip::SignOut(sdk_); }
+eng::task::Task<::Plugins::ResultPtr> SignInLoginPlugin::LogoutAsync() {
+  return sip::SignOut(sdk_);
+}
 
 eng::task::Task<void> SignInLoginPlugin::LogoutCoroutine(::Plugins::ResultCallback callback) {
   return sip::Answer(sip::SignOut(sdk_), std::move(callback));

@@ -4,7 +4,8 @@
 // PluginsProvider::SetLoginPlugin). Login answers Success or Failed; the user is the SDK's
 // current user id.
 //
-//   provider->SetLoginPlugin(LOGIN_PLATFORM_TYPE::GOOGLE, std::make_shared<SignInLoginPlugin>(googleSdk));
+//   provider->SetLoginPlugin(LOGIN_PLATFORM_TYPE::GOOGLE,
+//   std::make_shared<SignInLoginPlugin>(googleSdk));
 #pragma once
 
 #include <memory>

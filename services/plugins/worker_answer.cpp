@@ -2,7 +2,8 @@
 
 namespace Plugins {
 
-eng::task::Task<void> AnswerWhenDone(eng::task::Task<ResultPtr> task, std::function<void(const ResultPtr&)> callback) {
+eng::task::Task<void> AnswerWhenDone(eng::task::Task<ResultPtr> task,
+                                     std::function<void(const ResultPtr&)> callback) {
   ResultPtr result = co_await task;
   if (callback) callback(result);
 }

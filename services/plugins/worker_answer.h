@@ -12,6 +12,7 @@ inline eng::task::Task<ResultPtr> ResultFromWorker(ResultCode code) {
 }
 
 // Calls the callback, when present, with the task's result once it completes.
-eng::task::Task<void> AnswerWhenDone(eng::task::Task<ResultPtr> task, std::function<void(const ResultPtr&)> callback);
+eng::task::Task<void> AnswerWhenDone(eng::task::Task<ResultPtr> task,
+                                     std::function<void(const ResultPtr&)> callback);
 
 }  // namespace Plugins

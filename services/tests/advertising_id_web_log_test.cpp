@@ -90,7 +90,8 @@ class AdvertisingIdWebLogTest : public WrapperFixture {
 };
 
 TEST_F(AdvertisingIdWebLogTest, TheStartUpLogCarriesThePlatformsIdentifier) {
-  ExpectLoggedId(true, "38400000-8cf0-11bd-b23e-10b96e40000d", "38400000-8cf0-11bd-b23e-10b96e40000d");
+  ExpectLoggedId(true, "38400000-8cf0-11bd-b23e-10b96e40000d",
+                 "38400000-8cf0-11bd-b23e-10b96e40000d");
 }
 
 TEST_F(AdvertisingIdWebLogTest, APlatformWithNoIdentifierToGiveLogsTheFallback) {

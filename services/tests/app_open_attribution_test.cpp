@@ -29,7 +29,8 @@ namespace P = Corvel::Plugins;
 
 class Listener final : public P::IAppsFlyerAppOpenAttribution {
  public:
-  Listener(std::string name, std::vector<std::string>& told) : name_(std::move(name)), told_(told) {}
+  Listener(std::string name, std::vector<std::string>& told)
+      : name_(std::move(name)), told_(told) {}
   void OnAppOpenAttribution(const std::string& data) override {
     if (onTold) onTold();
     // Written after the call-out, so a listener freed from inside it shows under ASan.
@@ -48,7 +49,8 @@ class AttributionTest : public ::testing::Test {
   static P::PluginsProvider* Provider() { return P::PluginsProvider::Instance(); }
 
   testing_support::FrameDriver driver_;
-  std::shared_ptr<P::ScriptedAttributionPlugin> plugin_ = std::make_shared<P::ScriptedAttributionPlugin>();
+  std::shared_ptr<P::ScriptedAttributionPlugin> plugin_ =
+      std::make_shared<P::ScriptedAttributionPlugin>();
   std::vector<std::string> told_;
 };
 
@@ -62,7 +64,8 @@ TEST_F(AttributionTest, ListenersAreToldInTheOrderAddedOncePerRegistration) {
   told_.clear();
   Provider()->RemoveListnerOpenAttribute(&a);
   Provider()->OnAppOpenAttribution("y");
-  EXPECT_EQ(told_, (std::vector<std::string>{"b:y", "a:y"})) << "one removal removes one occurrence";
+  EXPECT_EQ(told_, (std::vector<std::string>{"b:y", "a:y"}))
+      << "one removal removes one occurrence";
   told_.clear();
   Provider()->RemoveListnerOpenAttribute(&a);
   Provider()->RemoveListnerOpenAttribute(&b);
@@ -156,7 +159,8 @@ P::Deeplink::InviteGameLink Read(testing_support::FrameDriver& driver) {
   return read.value_or(P::Deeplink::InviteGameLink{});
 }
 
-TEST_F(AttributionTest, TheInviteGameLinkIsReadFromTheDirectDeepLinkWithEmptyTextsForWhatIsMissing) {
+TEST_F(AttributionTest,
+       TheInviteGameLinkIsReadFromTheDirectDeepLinkWithEmptyTextsForWhatIsMissing) {
   struct Row {
     const char* name;
     std::map<std::string, std::string> deepLink;
@@ -180,11 +184,13 @@ TEST_F(AttributionTest, TheInviteGameLinkIsReadFromTheDirectDeepLinkWithEmptyTex
     EXPECT_EQ(link.Code, row.code);
     EXPECT_EQ(link.Path, row.path);
     EXPECT_EQ(link.Key(), "");
-    EXPECT_TRUE(log.Contains(eng::LogLevel::Info, std::string("# InviteGameLink Code : ") +
-                                                      (std::string(row.code).empty() ? "none" : "present")));
+    EXPECT_TRUE(log.Contains(eng::LogLevel::Info,
+                             std::string("# InviteGameLink Code : ") +
+                                 (std::string(row.code).empty() ? "none" : "present")));
     if (!std::string(row.code).empty()) {
       for (const eng::LogEntry& entry : log.Entries()) {
-        EXPECT_EQ(entry.message.find(row.code), std::string::npos) << "the invitation code is never logged";
+        EXPECT_EQ(entry.message.find(row.code), std::string::npos)
+            << "the invitation code is never logged";
       }
     }
   }
@@ -243,8 +249,10 @@ TEST(AnalyticsStartTest, WithoutASinkTheActivationIsLoggedWithTheIdentifierBySiz
   P::Manager_Analytics::Initialize();
   P::Manager_Analytics::LogEvent_DeviceActiviate();
   EXPECT_TRUE(P::Manager_Analytics::IsInitialized());
-  EXPECT_TRUE(log.Contains(eng::LogLevel::Info, "[Analytics] device_activiate device_activate_time=(11 chars)"));
-  for (const eng::LogEntry& entry : log.Entries()) EXPECT_EQ(entry.message.find("device-1234"), std::string::npos);
+  EXPECT_TRUE(log.Contains(eng::LogLevel::Info,
+                           "[Analytics] device_activiate device_activate_time=(11 chars)"));
+  for (const eng::LogEntry& entry : log.Entries())
+    EXPECT_EQ(entry.message.find("device-1234"), std::string::npos);
 }
 
 bool Start(testing_support::FrameDriver& driver) {

@@ -27,7 +27,9 @@ std::shared_ptr<eng::sdk::FirebaseUser> AppleUser(bool withAppleEntry) {
   user->UserId = "firebase-uid";
   user->Email = "firebase@x.test";
   user->DisplayName = "Firebase Name";
-  if (withAppleEntry) user->ProviderData = {{"password", "pw-id", "pw@x.test", "Pw"}, {"apple.com", "apple-id", "a@privaterelay.test", "Apple Name"}};
+  if (withAppleEntry)
+    user->ProviderData = {{"password", "pw-id", "pw@x.test", "Pw"},
+                          {"apple.com", "apple-id", "a@privaterelay.test", "Apple Name"}};
   return user;
 }
 
@@ -61,7 +63,8 @@ class AppleSignInPluginTest : public ::testing::Test {
         seconds));
     return task.GetResult();
   }
-  void Initialize(AppleSignInPlugin& plugin, eng::sdk::DependencyStatus status = eng::sdk::DependencyStatus::Available) {
+  void Initialize(AppleSignInPlugin& plugin,
+                  eng::sdk::DependencyStatus status = eng::sdk::DependencyStatus::Available) {
     FirebaseSdk::Shared().ScriptCheck(FirebaseSdk::CheckScript::Answers(status));
     Await(plugin.InitializeAsync());
   }
@@ -145,7 +148,8 @@ TEST_F(AppleSignInPluginTest, OnlyAReturnFromTheBackgroundArmsTheTimeLimit) {
   }
 }
 
-TEST_F(AppleSignInPluginTest, AFailedTokenGivesEmptyTokensToTheCallbackFormAndAnErrorToTheTaskForm) {
+TEST_F(AppleSignInPluginTest,
+       AFailedTokenGivesEmptyTokensToTheCallbackFormAndAnErrorToTheTaskForm) {
   AppleSignInPlugin plugin;
   Initialize(plugin);
   Auth().ScriptSignIn({Outcome::Completed, AppleUser(true), {}});
@@ -171,7 +175,8 @@ TEST_F(AppleSignInPluginTest, AFailedTokenGivesEmptyTokensToTheCallbackFormAndAn
 
 TEST_F(AppleSignInPluginTest, AFailedFirebaseStartUpRestoresTheStoredUserButRefusesALogin) {
   Settings().SupportAutoLogin = Settings().SupportAutoLoginWithLocalData = true;
-  eng::ProtectedStore::Shared().SetString("com.corvel.test.Corvel.Plugins.AppleSignIn.Login", R"({"userId":"apple-saved"})");
+  eng::ProtectedStore::Shared().SetString("com.corvel.test.Corvel.Plugins.AppleSignIn.Login",
+                                          R"({"userId":"apple-saved"})");
   AppleSignInPlugin plugin;
   Initialize(plugin, eng::sdk::DependencyStatus::UnavailableOther);
   EXPECT_FALSE(plugin.IsInitialized());

@@ -201,9 +201,11 @@ TEST_F(MoreRulesTest, TheMultiRoundReminderNamesTheFirstRoundRewardsCurrencyAndE
     std::string emoji;
   };
   const std::vector<Case> cases = {
-      {{Shared::REWARD_TYPE::GEM, Shared::REWARD_TYPE::CASH}, "<offer_global_gem>",
+      {{Shared::REWARD_TYPE::GEM, Shared::REWARD_TYPE::CASH},
+       "<offer_global_gem>",
        "<LocalNotification_Currency_Emoji_Gem>"},
-      {{Shared::REWARD_TYPE::REAL_CASH}, "<offer_global_cash>",
+      {{Shared::REWARD_TYPE::REAL_CASH},
+       "<offer_global_cash>",
        "<LocalNotification_Currency_Emoji_Cash>"},
       {{Shared::REWARD_TYPE::_UNKNOWN}, "", ""},
       {{}, "", ""},

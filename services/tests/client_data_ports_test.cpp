@@ -57,7 +57,8 @@ TEST_F(ClientDataPortsTest, GamesPlayedAreCountedPerAccountAndForAGuestApart) {
     const char* key;
     int played;
   };
-  const Case cases[] = {{"acc-1", "gameplay_times:acc-1", 6}, {"acc-2", "gameplay_times:acc-2", 0},
+  const Case cases[] = {{"acc-1", "gameplay_times:acc-1", 6},
+                        {"acc-2", "gameplay_times:acc-2", 0},
                         {"", "gameplay_times:guest", 2}};
   for (const Case& c : cases) {
     SignIn(c.account);
@@ -82,7 +83,8 @@ TEST_F(ClientDataPortsTest, ThePortAnswersFromTheProviderAndTheAdvertisementMana
   provider->SetAttributionPlugin(attribution);
   auto push = std::make_shared<eng::sdk::NotificationSdk>();
   push->SetToken("tok-1");
-  provider->SetPlugin<::Plugins::FirebaseMessagingPlugin>(std::make_shared<P::ScriptedNotificationPlugin>(push));
+  provider->SetPlugin<::Plugins::FirebaseMessagingPlugin>(
+      std::make_shared<P::ScriptedNotificationPlugin>(push));
   EXPECT_FALSE(port->GetPushAgreement()) << "the player has not answered yet";
   provider->SetPushAgreement(true);
   EXPECT_EQ(port->GetDeviceID(), "af-1");

@@ -70,10 +70,12 @@ TEST_F(FacebookPluginTest, AnEmptyPermissionListAsksForTheDefaultsAndAnUnknownTy
   FacebookPlugin plugin;
   Initialize(plugin);
   Sdk().ScriptLogin({true, {}, nullptr, nullptr});
-  EXPECT_EQ(plugin.LoginAsync(FacebookPermissionType::Read).GetResult()->ResultCode(), ResultCode::Cancelled);
+  EXPECT_EQ(plugin.LoginAsync(FacebookPermissionType::Read).GetResult()->ResultCode(),
+            ResultCode::Cancelled);
   Settings().PublishPermissions = {"publish_actions"};
   Sdk().ScriptLogin({false, "denied", nullptr, nullptr});
-  EXPECT_EQ(plugin.LoginAsync(FacebookPermissionType::Publish).GetResult()->ResultCode(), ResultCode::PluginError);
+  EXPECT_EQ(plugin.LoginAsync(FacebookPermissionType::Publish).GetResult()->ResultCode(),
+            ResultCode::PluginError);
   const auto& calls = Sdk().Calls();
   ASSERT_GE(calls.size(), 2u);
   EXPECT_EQ(calls[calls.size() - 2].name, "LogInWithReadPermissions");
@@ -121,7 +123,8 @@ TEST_F(FacebookPluginTest, AThrowingLogOutIsLoggedAnsweredAsAFailureAndStillClea
   access->UserId = "fb-9";
   Sdk().ScriptLogin({false, {}, access, nullptr});
   EXPECT_TRUE(plugin.LoginAsync().GetResult()->IsSuccess());
-  EXPECT_TRUE(eng::ProtectedStore::Shared().HasKey("com.corvel.test.Corvel.Plugins.Facebook.Login"));
+  EXPECT_TRUE(
+      eng::ProtectedStore::Shared().HasKey("com.corvel.test.Corvel.Plugins.Facebook.Login"));
   Sdk().ThrowOnLogOut("session lost");
   eng::LogCapture log;
   const auto result = plugin.LogoutAsync().GetResult();
@@ -130,7 +133,8 @@ TEST_F(FacebookPluginTest, AThrowingLogOutIsLoggedAnsweredAsAFailureAndStillClea
   EXPECT_EQ(result->ResultCode(), ResultCode::PluginError);
   EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "# FB.LogOut, session lost"));
   EXPECT_EQ(plugin.LoginUser(), nullptr);
-  EXPECT_FALSE(eng::ProtectedStore::Shared().HasKey("com.corvel.test.Corvel.Plugins.Facebook.Login"));
+  EXPECT_FALSE(
+      eng::ProtectedStore::Shared().HasKey("com.corvel.test.Corvel.Plugins.Facebook.Login"));
 }
 
 TEST_F(FacebookPluginTest, AppLinksAndEventsWaitForTheSdkAndTheLinksUrlIsItsText) {

@@ -22,7 +22,8 @@ using testing_support::FrameDriver;
 // A Firebase-based plug-in as the sign-in providers make their own.
 class StartUp final : public FirebasePluginImpl {};
 
-TEST(FirebasePluginTest, TwoInitialisationsInOneFrameMakeOneCheckAndTheSecondAnswersFromTheFinalState) {
+TEST(FirebasePluginTest,
+     TwoInitialisationsInOneFrameMakeOneCheckAndTheSecondAnswersFromTheFinalState) {
   FrameDriver frames;
   auto& sdk = FirebaseSdk::Shared();
   sdk.ScriptCheck(FirebaseSdk::CheckScript::Answers(DependencyStatus::Available));
@@ -39,7 +40,8 @@ TEST(FirebasePluginTest, TwoInitialisationsInOneFrameMakeOneCheckAndTheSecondAns
   EXPECT_TRUE(firstAnswer->IsSuccess());
   EXPECT_TRUE(secondAnswer->IsSuccess());
   // The routine's answer from a successful state carries the default app.
-  auto app = std::dynamic_pointer_cast<PluginValue<std::shared_ptr<eng::sdk::FirebaseApp>>>(secondAnswer->PluginResult());
+  auto app = std::dynamic_pointer_cast<PluginValue<std::shared_ptr<eng::sdk::FirebaseApp>>>(
+      secondAnswer->PluginResult());
   ASSERT_NE(app, nullptr);
   EXPECT_EQ(app->Value, sdk.DefaultInstance());
   EXPECT_EQ(sdk.CheckCount(), 1);
@@ -79,7 +81,8 @@ TEST(FirebasePluginTest, TheCheckAnswerIsAppliedAndCalledBackOnTheFrameThread) {
 TEST(FirebasePluginTest, AnUnavailableStatusFailsWithTheStatusAndAWaitingTaskGetsNoAnswer) {
   FrameDriver frames;
   auto& sdk = FirebaseSdk::Shared();
-  sdk.ScriptCheck(FirebaseSdk::CheckScript::Answers(DependencyStatus::UnavailableUpdaterequired, 20));
+  sdk.ScriptCheck(
+      FirebaseSdk::CheckScript::Answers(DependencyStatus::UnavailableUpdaterequired, 20));
   StartUp first, second;
   auto task = first.InitializeAsync();
   auto whileProcessing = second.InitializeAsync();
@@ -108,11 +111,13 @@ TEST(FirebasePluginTest, ACheckSlowerThanTheTimeOutFailsForGoodAndItsLateAnswerI
   EXPECT_FALSE(task.IsCompleted());
   ASSERT_TRUE(frames.TickUntil([&] { return task.IsCompleted(); }, 20));
   EXPECT_EQ(task.GetResult()->ResultCode(), ResultCode::Failed);
-  EXPECT_TRUE(log.Contains(eng::LogLevel::Info, "# Task: FirebaseApp.CheckAndFixDependenciesAsync OnTimeOut"));
+  EXPECT_TRUE(log.Contains(eng::LogLevel::Info,
+                           "# Task: FirebaseApp.CheckAndFixDependenciesAsync OnTimeOut"));
   EXPECT_EQ(FirebasePluginImpl::CurrentInitState(), InitState::Failed);
   // A routine asked now does not wait for a change nobody makes.
   ResultPtr routineAnswer;
-  EXPECT_TRUE(StartUp().InitializeCoroutine([&](const ResultPtr& r) { routineAnswer = r; }).IsCompleted());
+  EXPECT_TRUE(
+      StartUp().InitializeCoroutine([&](const ResultPtr& r) { routineAnswer = r; }).IsCompleted());
   ASSERT_NE(routineAnswer, nullptr);
   EXPECT_EQ(routineAnswer->ResultCode(), ResultCode::Failed);
 
@@ -130,7 +135,8 @@ TEST(FirebasePluginTest, AThrowingCheckEndsFailedInBothForms) {
     StartUp plugin;
     ResultPtr answer;
     if (routineForm) {
-      EXPECT_TRUE(plugin.InitializeCoroutine([&](const ResultPtr& r) { answer = r; }).IsCompleted());
+      EXPECT_TRUE(
+          plugin.InitializeCoroutine([&](const ResultPtr& r) { answer = r; }).IsCompleted());
     } else {
       auto task = plugin.InitializeAsync();
       ASSERT_TRUE(frames.TickUntil([&] { return task.IsCompleted(); }, 5));
@@ -150,7 +156,8 @@ TEST(FirebasePluginTest, OwnersDestroyedWhileTheStartUpWaitsOrFromItsAnswerAreSa
     const char* name;
     bool destroyWaiter;
   };
-  for (const Case c : {Case{"waiting plug-in destroyed", true}, Case{"host destroyed by the answer", false}}) {
+  for (const Case c :
+       {Case{"waiting plug-in destroyed", true}, Case{"host destroyed by the answer", false}}) {
     FrameDriver frames;
     auto& sdk = FirebaseSdk::Shared();
     sdk.ScriptCheck(FirebaseSdk::CheckScript::Pending());

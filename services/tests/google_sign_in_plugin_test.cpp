@@ -7,11 +7,11 @@
 
 #include <thread>
 
-#include "engine/core/log.h"
-#include "engine/runtime/static_reset.h"
 #include <algorithm>
+#include "engine/core/log.h"
 #include "engine/platform/application.h"
 #include "engine/platform/protected_store.h"
+#include "engine/runtime/static_reset.h"
 #include "engine/sdk/google_sign_in_sdk.h"
 #include "services/plugins/google_sign_in_plugin.h"
 #include "testing/frame_driver.h"
@@ -73,7 +73,9 @@ class GoogleSignInPluginTest : public ::testing::Test {
     EXPECT_TRUE(task.IsCompleted());
     return task.GetResult();
   }
-  void Initialize(GoogleSignInPlugin& plugin) { EXPECT_TRUE(Await(plugin.InitializeAsync())->IsSuccess()); }
+  void Initialize(GoogleSignInPlugin& plugin) {
+    EXPECT_TRUE(Await(plugin.InitializeAsync())->IsSuccess());
+  }
   bool Stored() { return eng::ProtectedStore::Shared().HasKey(kKey); }
 
   testing_support::FrameDriver frames_;
@@ -127,7 +129,8 @@ TEST_F(GoogleSignInPluginTest, AFailedSilentSignInFallsBackToTheStoredUserOnlyWi
       // Signed in from the save: the login answers with it and opens no chooser.
       const ResultPtr login = Await(plugin.LoginAsync());
       EXPECT_TRUE(login->IsSuccess()) << c.name;
-      EXPECT_EQ(std::dynamic_pointer_cast<::Plugins::LoginUser>(login->PluginResult())->userId, "saved-7");
+      EXPECT_EQ(std::dynamic_pointer_cast<::Plugins::LoginUser>(login->PluginResult())->userId,
+                "saved-7");
       EXPECT_EQ(std::count(Sdk().Calls().begin(), Sdk().Calls().end(), Call::SignIn), 0) << c.name;
     }
     rt::StaticReset::ResetAll();
@@ -170,11 +173,26 @@ TEST_F(GoogleSignInPluginTest, EachSignInOutcomeEndsInItsCodeAndLogLine) {
     bool exceptionPayload;
   };
   const Case cases[] = {
-      {{Outcome::Faulted, std::nullopt, "network"}, ResultCode::PluginError, "GoogleSignInImpl Falted", true},
-      {{Outcome::Cancelled, std::nullopt, {}}, ResultCode::Cancelled, "GoogleSignInImpl Cacelled", false},
-      {{Outcome::Completed, Someone("g-1"), {}}, ResultCode::Success, "GoogleSignInImpl Complete", false},
-      {{Outcome::Pending, std::nullopt, {}}, ResultCode::PluginError, "GoogleSignInImpl InProcess", false},
-      {{Outcome::Throws, std::nullopt, "no chooser"}, ResultCode::PluginError, "GoogleSignInImpl Exception", true},
+      {{Outcome::Faulted, std::nullopt, "network"},
+       ResultCode::PluginError,
+       "GoogleSignInImpl Falted",
+       true},
+      {{Outcome::Cancelled, std::nullopt, {}},
+       ResultCode::Cancelled,
+       "GoogleSignInImpl Cacelled",
+       false},
+      {{Outcome::Completed, Someone("g-1"), {}},
+       ResultCode::Success,
+       "GoogleSignInImpl Complete",
+       false},
+      {{Outcome::Pending, std::nullopt, {}},
+       ResultCode::PluginError,
+       "GoogleSignInImpl InProcess",
+       false},
+      {{Outcome::Throws, std::nullopt, "no chooser"},
+       ResultCode::PluginError,
+       "GoogleSignInImpl Exception",
+       true},
   };
   Use(false, false);
   for (const Case& c : cases) {
@@ -185,7 +203,8 @@ TEST_F(GoogleSignInPluginTest, EachSignInOutcomeEndsInItsCodeAndLogLine) {
     const ResultPtr result = Await(plugin.LoginAsync());
     EXPECT_EQ(result->ResultCode(), c.code) << c.line;
     EXPECT_TRUE(log.Contains(eng::LogLevel::Info, c.line)) << c.line;
-    EXPECT_EQ(std::dynamic_pointer_cast<PluginValue<std::exception_ptr>>(result->PluginResult()) != nullptr,
+    EXPECT_EQ(std::dynamic_pointer_cast<PluginValue<std::exception_ptr>>(result->PluginResult()) !=
+                  nullptr,
               c.exceptionPayload)
         << c.line;
     EXPECT_EQ(plugin.IsLoggedIn(), c.code == ResultCode::Success) << c.line;
@@ -244,8 +263,10 @@ TEST_F(GoogleSignInPluginTest, APluginDestroyedWhileSigningInOrFromItsAnswerIsSa
     int form;  // 0 callback, 1 task, 2 routine
     bool fromAnswer;
   };
-  const Case cases[] = {{"callback, dropped while open", 0, false}, {"task, dropped while open", 1, false},
-                        {"routine, dropped while open", 2, false}, {"callback, dropped by its answer", 0, true},
+  const Case cases[] = {{"callback, dropped while open", 0, false},
+                        {"task, dropped while open", 1, false},
+                        {"routine, dropped while open", 2, false},
+                        {"callback, dropped by its answer", 0, true},
                         {"routine, dropped by its answer", 2, true}};
   for (const Case& c : cases) {
     auto plugin = std::make_shared<GoogleSignInPlugin>();

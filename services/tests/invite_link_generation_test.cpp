@@ -24,7 +24,8 @@ class LinkBuilder final : public ::Plugins::AppsflyerPlugin {
     std::map<std::string, std::string> parameters;
   };
   std::vector<Request> requests;
-  void GenerateUserInviteLink(const std::string& key, const std::map<std::string, std::string>& parameters) override {
+  void GenerateUserInviteLink(const std::string& key,
+                              const std::map<std::string, std::string>& parameters) override {
     requests.push_back({key, parameters});
   }
   std::string GetInviteLink(const std::string& key) override {
@@ -39,7 +40,8 @@ Shared::InviteInfo Invite(rt::NList<Shared::ItemTypeValue> rewards) {
   return info;
 }
 
-TEST(InviteLinkGenerationTest, TheRewardLinkCarriesTheCodeAndTheRewardsTextAndNothingGoesWithoutARecord) {
+TEST(InviteLinkGenerationTest,
+     TheRewardLinkCarriesTheCodeAndTheRewardsTextAndNothingGoesWithoutARecord) {
   testing_support::FrameDriver frames;
   auto builder = std::make_shared<LinkBuilder>();
   PluginsProvider::Instance()->SetPlugin<::Plugins::AppsflyerPlugin>(builder);

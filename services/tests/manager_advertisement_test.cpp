@@ -336,15 +336,18 @@ TEST_F(AdvertisementFlowTest, TheCallbackFormsAnswerOnceWithTheirResultCodes) {
   using Code = ::Plugins::ResultCode;
   using Form = std::function<void(Manager_Advertisement::ResultCallback)>;
   const std::vector<std::pair<const char*, Form>> forms{
-      {"rewarded", [](auto cb) { Manager_Advertisement::instance().ShowRewardedAd(std::move(cb)); }},
-      {"interstitial", [](auto cb) { Manager_Advertisement::instance().ShowInterstitialAd(std::move(cb)); }},
-      {"retry-load", [](auto cb) { Manager_Advertisement::instance().RetryLoadRewaredAd(std::move(cb)); }},
+      {"rewarded",
+       [](auto cb) { Manager_Advertisement::instance().ShowRewardedAd(std::move(cb)); }},
+      {"interstitial",
+       [](auto cb) { Manager_Advertisement::instance().ShowInterstitialAd(std::move(cb)); }},
+      {"retry-load",
+       [](auto cb) { Manager_Advertisement::instance().RetryLoadRewaredAd(std::move(cb)); }},
   };
   struct Case {
     const char* name;
     bool withPlugin;
     bool started;
-    bool scripted;  // the network's answer: shown, watched, loaded
+    bool scripted;               // the network's answer: shown, watched, loaded
     std::vector<Code> expected;  // rewarded, interstitial, retry-load
   };
   const std::vector<Case> cases{
@@ -403,7 +406,8 @@ TEST_F(AdvertisementFlowTest, ACallbackThatDestroysTheManagerOrShowsAgainIsSafe)
     answers.push_back(code);
     Manager_Advertisement::DestroyInstance();
   });
-  Manager_Advertisement::instance().ShowInterstitialAd([&answers](Code code) { answers.push_back(code); });
+  Manager_Advertisement::instance().ShowInterstitialAd(
+      [&answers](Code code) { answers.push_back(code); });
   ASSERT_EQ(answers, std::vector<Code>{Code::Failed});
   EXPECT_TRUE(plugin_->Release(true));
   EXPECT_EQ(answers, (std::vector<Code>{Code::Failed, Code::Success}));
@@ -434,7 +438,8 @@ class CountingHost final : public Corvel::Plugins::IAdvertisementHost {
   int credited = 0;
 };
 
-TEST(ManagerAdvertisementOutcomeTest, AVideoAnswersCompletedFailedOrSkippedAndOnlyACompletedOneCredits) {
+TEST(ManagerAdvertisementOutcomeTest,
+     AVideoAnswersCompletedFailedOrSkippedAndOnlyACompletedOneCredits) {
   testing_support::FrameDriver driver;
   auto host = std::make_shared<CountingHost>();
   Manager_Advertisement::SetHost(host);
@@ -448,11 +453,14 @@ TEST(ManagerAdvertisementOutcomeTest, AVideoAnswersCompletedFailedOrSkippedAndOn
     int credited;
   };
   // The fourth has no outcome left and takes the scripted true; the fifth has nothing at all.
-  const Case cases[] = {{RewardedVideoOutcome::Completed, 1}, {RewardedVideoOutcome::Skipped, 1},
-                        {RewardedVideoOutcome::Failed, 1},    {RewardedVideoOutcome::Completed, 2},
+  const Case cases[] = {{RewardedVideoOutcome::Completed, 1},
+                        {RewardedVideoOutcome::Skipped, 1},
+                        {RewardedVideoOutcome::Failed, 1},
+                        {RewardedVideoOutcome::Completed, 2},
                         {RewardedVideoOutcome::Failed, 2}};
   for (const Case& c : cases) {
-    auto task = Manager_Advertisement::instance().ShowRewardedVideoOutcomeAsync(RewardedPlacement::etc);
+    auto task =
+        Manager_Advertisement::instance().ShowRewardedVideoOutcomeAsync(RewardedPlacement::etc);
     ASSERT_TRUE(task.IsCompleted());
     EXPECT_EQ(task.GetResult(), c.expected);
     EXPECT_EQ(host->credited, c.credited);
@@ -462,10 +470,12 @@ TEST(ManagerAdvertisementOutcomeTest, AVideoAnswersCompletedFailedOrSkippedAndOn
 
   // A held video answers later; a second request meanwhile fails at once.
   plugin->holdRequests = true;
-  auto held = Manager_Advertisement::instance().ShowRewardedVideoOutcomeAsync(RewardedPlacement::etc);
+  auto held =
+      Manager_Advertisement::instance().ShowRewardedVideoOutcomeAsync(RewardedPlacement::etc);
   EXPECT_FALSE(held.IsCompleted());
   EXPECT_TRUE(host->muted);
-  auto second = Manager_Advertisement::instance().ShowRewardedVideoOutcomeAsync(RewardedPlacement::etc);
+  auto second =
+      Manager_Advertisement::instance().ShowRewardedVideoOutcomeAsync(RewardedPlacement::etc);
   ASSERT_TRUE(second.IsCompleted());
   EXPECT_EQ(second.GetResult(), RewardedVideoOutcome::Failed);
   EXPECT_TRUE(plugin->ReleaseOutcome(RewardedVideoOutcome::Skipped));
@@ -474,7 +484,8 @@ TEST(ManagerAdvertisementOutcomeTest, AVideoAnswersCompletedFailedOrSkippedAndOn
   EXPECT_EQ(host->credited, 2);
 
   Manager_Advertisement::instance().SetPlugin(nullptr);
-  auto none = Manager_Advertisement::instance().ShowRewardedVideoOutcomeAsync(RewardedPlacement::etc);
+  auto none =
+      Manager_Advertisement::instance().ShowRewardedVideoOutcomeAsync(RewardedPlacement::etc);
   ASSERT_TRUE(none.IsCompleted());
   EXPECT_EQ(none.GetResult(), RewardedVideoOutcome::Failed);
   Manager_Advertisement::SetHost(nullptr);

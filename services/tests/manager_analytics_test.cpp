@@ -472,9 +472,11 @@ struct RecordingSink final : P::IAnalyticsSink {
 TEST_F(ManagerAnalyticsTest, AnAttributionEventCarriesItsParametersInTheirOrder) {
   auto sink = std::make_shared<RecordingSink>();
   P::Manager_Analytics::SetSink(sink);
-  P::Manager_Analytics::LogAttributionEvent(
-      "af_purchase", {{"af_revenue", rt::Decimal::Parse("-10.25")}, {"af_currency", "USD"},
-                      {"af_content_id", int64_t{4242}}, {"af_order_id", ""}});
+  P::Manager_Analytics::LogAttributionEvent("af_purchase",
+                                            {{"af_revenue", rt::Decimal::Parse("-10.25")},
+                                             {"af_currency", "USD"},
+                                             {"af_content_id", int64_t{4242}},
+                                             {"af_order_id", ""}});
   P::Manager_Analytics::LogAttributionEvent("af_level_up");
   ASSERT_EQ(sink->sent.size(), 2u);
   EXPECT_EQ(sink->sent[0].name, "af_purchase");

@@ -182,7 +182,8 @@ TEST_F(ManagerApplovinTest, AServedNetworkStartsLoadsAndShowsInterstitialsOnLate
   EXPECT_FALSE(answer.has_value()) << "the close comes on a later frame";
   driver_->Tick();
   EXPECT_EQ(answer, true);
-  EXPECT_EQ(Sdk::CountCalls("LoadInterstitial:inter-1"), 2) << "the next ad is loaded after the close";
+  EXPECT_EQ(Sdk::CountCalls("LoadInterstitial:inter-1"), 2)
+      << "the next ad is loaded after the close";
   ShowRewarded();
   driver_->Tick(3);
   EXPECT_EQ(answer_, false) << "no rewarded ad is in stock";
@@ -319,7 +320,8 @@ TEST_F(ManagerApplovinTest, ListeningBeforeTheWrappersExistOnlyLogs) {
        "[Manager_Applovin] Rewarded: 不应该在初始化激励广告之前监听事件！"},
       {[](P::Manager_Applovin& p) { p.UnRegisterRewardedAdEvents(); }, eng::LogLevel::Error,
        "[Manager_Applovin] Rewarded: 不应该在初始化激励广告之前卸载监听事件！"},
-      {[](P::Manager_Applovin& p) { p.RegisterInterstitialAdEvents(nullptr); }, eng::LogLevel::Error,
+      {[](P::Manager_Applovin& p) { p.RegisterInterstitialAdEvents(nullptr); },
+       eng::LogLevel::Error,
        "[Manager_Applovin] InterstitialAd: 不应该在初始化插屏广告之前监听事件！"},
       {[](P::Manager_Applovin& p) { p.UnRegisterInterstitialAd(nullptr); }, eng::LogLevel::Error,
        "[Manager_Applovin] InterstitialAd: 不应该在初始化插屏广告之前卸载监听事件！"},

@@ -218,9 +218,8 @@ std::vector<std::string> Titles(const std::vector<CorvelNotification::Notificati
 TEST_F(LocalNotificationManagerTest, EachFrameDropsPendingNotificationsWhoseTimeHasPassed) {
   Manager().Initialize();
   std::vector<CorvelNotification::Notification_Pending> expired;
-  Manager().LocalNotificationExpired += [&](const CorvelNotification::Notification_Pending& p) {
-    expired.push_back(p);
-  };
+  Manager().LocalNotificationExpired +=
+      [&](const CorvelNotification::Notification_Pending& p) { expired.push_back(p); };
   Manager().SendNotification(1, "one minute", "b", 60.0, false);
   Manager().SendNotification(2, "two minutes", "b", 120.0, false);
   Manager().SendNotification(3, "one hour", "b", 3600.0, false);
@@ -257,9 +256,8 @@ TEST_F(LocalNotificationManagerTest, WithoutTheQueueNothingIsSweptAndTheClaimSta
 TEST_F(LocalNotificationManagerTest, ADeliveryInTheForegroundLeavesThePendingListAndIsRaised) {
   Manager().Initialize();
   std::vector<CorvelNotification::Notification_Pending> delivered;
-  Manager().LocalNotificationDelivered += [&](const CorvelNotification::Notification_Pending& p) {
-    delivered.push_back(p);
-  };
+  Manager().LocalNotificationDelivered +=
+      [&](const CorvelNotification::Notification_Pending& p) { delivered.push_back(p); };
   Manager().SendNotification(5, "first", "b", 60.0, false);
   Manager().SendNotification(6, "second", "b", 60.0, false);
   Service::Sent shown;

@@ -21,11 +21,12 @@ TEST(NativeBridgesTest, TwoPermissionRequestsMakeOneUtilityHandleAndPassTheFirst
   const auto activity = eng::FakeAndroidActivity();
   eng::AndroidBridge::Register(Player(activity));
   std::vector<eng::AndroidJavaObject> passed;
-  eng::AndroidBridge::Register(eng::FakeJavaClass(CorvelNative::CorvelNative_Android::kUtilityClass)
-                                   .OnStaticCall("GotoNotificationPermission", [&](const eng::JavaArgs& args) {
-                                     passed.push_back(args.at(0).As<eng::AndroidJavaObject>());
-                                     return eng::JavaValue();
-                                   }));
+  eng::AndroidBridge::Register(
+      eng::FakeJavaClass(CorvelNative::CorvelNative_Android::kUtilityClass)
+          .OnStaticCall("GotoNotificationPermission", [&](const eng::JavaArgs& args) {
+            passed.push_back(args.at(0).As<eng::AndroidJavaObject>());
+            return eng::JavaValue();
+          }));
   CorvelNative::CorvelNative::GotoNotificationPermission();
   // A recreated activity: the first one read stays.
   eng::AndroidBridge::Register(Player(eng::FakeAndroidActivity()));
@@ -33,7 +34,8 @@ TEST(NativeBridgesTest, TwoPermissionRequestsMakeOneUtilityHandleAndPassTheFirst
   ASSERT_EQ(passed.size(), 2u);
   EXPECT_EQ(passed[0], activity);
   EXPECT_EQ(passed[1], activity);
-  EXPECT_EQ(eng::AndroidBridge::ClassHandlesMade(CorvelNative::CorvelNative_Android::kUtilityClass), 1);
+  EXPECT_EQ(eng::AndroidBridge::ClassHandlesMade(CorvelNative::CorvelNative_Android::kUtilityClass),
+            1);
 }
 
 TEST(NativeBridgesTest, AToastGoesThroughTheUiThreadToThePluginInstance) {
@@ -51,17 +53,22 @@ TEST(NativeBridgesTest, AToastGoesThroughTheUiThreadToThePluginInstance) {
     return eng::JavaValue();
   });
   eng::AndroidBridge::Register(eng::FakeJavaClass(Native_Android::kToastPluginClass)
-                                   .OnStaticCall("instance", [instance](const eng::JavaArgs&) { return eng::JavaValue(instance); }));
+                                   .OnStaticCall("instance", [instance](const eng::JavaArgs&) {
+                                     return eng::JavaValue(instance);
+                                   }));
   Native_Android::SetTest();
   EXPECT_EQ(context, activity);
   Native_Android::CallShowToast("hello");
   EXPECT_EQ(toasts, std::vector<std::string>{"hello"});
   const auto calls = eng::AndroidBridge::Calls();
   const std::vector<std::string> tail(calls.end() - 2, calls.end());
-  EXPECT_EQ(tail, (std::vector<std::string>{"android.app.Activity.runOnUiThread",
-                                            std::string(Native_Android::kToastPluginClass) + ".ShowToast"}));
+  EXPECT_EQ(tail, (std::vector<std::string>{
+                      "android.app.Activity.runOnUiThread",
+                      std::string(Native_Android::kToastPluginClass) + ".ShowToast"}));
   for (const char* name : {eng::kAndroidPlayerClass.data(), Native_Android::kToastPluginClass}) {
-    EXPECT_EQ(eng::AndroidBridge::ClassHandlesReleased(name), eng::AndroidBridge::ClassHandlesMade(name)) << name;
+    EXPECT_EQ(eng::AndroidBridge::ClassHandlesReleased(name),
+              eng::AndroidBridge::ClassHandlesMade(name))
+        << name;
   }
 }
 

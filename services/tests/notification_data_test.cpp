@@ -36,7 +36,8 @@ class NotificationDataTest : public ::testing::Test {
     extension_ = eng::AndroidJavaObject::Fake(std::string(Center::kJavaClass));
     auto context = context_;
     auto service = service_;
-    activity_.OnCall("getApplicationContext", [context](const eng::JavaArgs&) { return eng::JavaValue(context); });
+    activity_.OnCall("getApplicationContext",
+                     [context](const eng::JavaArgs&) { return eng::JavaValue(context); });
     context_.OnCall("getSystemService", [this, service](const eng::JavaArgs& args) {
       serviceNames_.push_back(args.at(0).As<std::string>());
       return eng::JavaValue(service);
@@ -44,19 +45,21 @@ class NotificationDataTest : public ::testing::Test {
     extension_.OnCall("areNotificationsEnabled", [this, appEnabled](const eng::JavaArgs& args) {
       if (args.empty()) return eng::JavaValue(appEnabled);
       const std::string channel = args.at(0).As<std::string>();
-      if (channel == "broken") throw eng::AndroidJavaException("java.lang.IllegalStateException: no channel");
+      if (channel == "broken")
+        throw eng::AndroidJavaException("java.lang.IllegalStateException: no channel");
       return eng::JavaValue(channel == "game_channel0");
     });
     eng::FakeJavaClass player{std::string(eng::kAndroidPlayerClass)};
     player.SetStaticField("currentActivity", activity_);
     eng::AndroidBridge::Register(player);
     auto extension = extension_;
-    eng::AndroidBridge::Register(eng::FakeJavaClass(std::string(Center::kJavaClass))
-                                     .OnStaticCall("getExtensionsImpl", [this, extension](const eng::JavaArgs& args) {
-                                       made_.push_back(args.at(0).As<eng::AndroidJavaObject>());
-                                       made_.push_back(args.at(1).As<eng::AndroidJavaObject>());
-                                       return eng::JavaValue(extension);
-                                     }));
+    eng::AndroidBridge::Register(
+        eng::FakeJavaClass(std::string(Center::kJavaClass))
+            .OnStaticCall("getExtensionsImpl", [this, extension](const eng::JavaArgs& args) {
+              made_.push_back(args.at(0).As<eng::AndroidJavaObject>());
+              made_.push_back(args.at(1).As<eng::AndroidJavaObject>());
+              return eng::JavaValue(extension);
+            }));
   }
 
   eng::AndroidJavaObject activity_, context_, service_, extension_;
@@ -141,7 +144,8 @@ TEST_F(NotificationDataTest, AnExtensionThatCannotBeMadeIsLoggedAndTheChecksAnsw
   eng::LogCapture log;
   EXPECT_FALSE(Center::Initialize()) << "no Java side on this device";
   EXPECT_FALSE(Center::IsInitialized());
-  EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "Failed to initialize Android notification extensions: "));
+  EXPECT_TRUE(
+      log.Contains(eng::LogLevel::Error, "Failed to initialize Android notification extensions: "));
   EXPECT_TRUE(Center::AreNotificationsEnabled());
   EXPECT_TRUE(Center::AreNotificationsEnabled("game_channel0"));
   // The device's side appears later: the next start makes it.
@@ -164,7 +168,8 @@ TEST_F(NotificationDataTest, OnTheDeviceThePlatformAsksTheExtensionElsewhereTheS
   RegisterDevice(false);
   N::Platform_Android_Notifications platform;
   EXPECT_TRUE(Center::IsInitialized());
-  EXPECT_FALSE(platform.IsNotificationEnabled()) << "the application's notifications are off on the device";
+  EXPECT_FALSE(platform.IsNotificationEnabled())
+      << "the application's notifications are off on the device";
 }
 
 }  // namespace notification_data_test

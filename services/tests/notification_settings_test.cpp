@@ -21,33 +21,41 @@ struct Device {
 
 // An Android device of the API level whose activity records the intents it starts.
 void RegisterDevice(Device& device, int32_t sdk) {
-  eng::AndroidBridge::Register(eng::FakeJavaClass("android.os.Build$VERSION").SetStaticField("SDK_INT", sdk));
   eng::AndroidBridge::Register(
-      eng::FakeJavaClass("android.net.Uri").OnStaticCall("fromParts", [](const eng::JavaArgs& args) {
-        return eng::JavaValue(eng::AndroidJavaObject::Fake("android.net.Uri")
-                                  .SetField("text", args[0].As<std::string>() + ":" + args[1].As<std::string>()));
-      }));
+      eng::FakeJavaClass("android.os.Build$VERSION").SetStaticField("SDK_INT", sdk));
   eng::AndroidBridge::Register(
-      eng::FakeJavaClass("android.content.Intent").OnConstruct([&device](const eng::JavaArgs& args) {
-        auto intent = eng::AndroidJavaObject::Fake("android.content.Intent");
-        intent.SetField("action", args[0].As<std::string>());
-        intent.SetField("data", args.size() > 1 ? args[1].As<eng::AndroidJavaObject>().Get<std::string>("text") : "");
-        intent.OnCall("putExtra", [&device](const eng::JavaArgs& extra) {
-          device.extra = extra[0].As<std::string>() + "=" + extra[1].As<std::string>();
-          return eng::JavaValue();
-        });
-        return eng::JavaValue(intent);
-      }));
+      eng::FakeJavaClass("android.net.Uri")
+          .OnStaticCall("fromParts", [](const eng::JavaArgs& args) {
+            return eng::JavaValue(
+                eng::AndroidJavaObject::Fake("android.net.Uri")
+                    .SetField("text", args[0].As<std::string>() + ":" + args[1].As<std::string>()));
+          }));
+  eng::AndroidBridge::Register(
+      eng::FakeJavaClass("android.content.Intent")
+          .OnConstruct([&device](const eng::JavaArgs& args) {
+            auto intent = eng::AndroidJavaObject::Fake("android.content.Intent");
+            intent.SetField("action", args[0].As<std::string>());
+            intent.SetField("data",
+                            args.size() > 1
+                                ? args[1].As<eng::AndroidJavaObject>().Get<std::string>("text")
+                                : "");
+            intent.OnCall("putExtra", [&device](const eng::JavaArgs& extra) {
+              device.extra = extra[0].As<std::string>() + "=" + extra[1].As<std::string>();
+              return eng::JavaValue();
+            });
+            return eng::JavaValue(intent);
+          }));
   auto activity = eng::AndroidJavaObject::Fake("android.app.Activity");
-  activity.OnCall("getPackageName", [](const eng::JavaArgs&) { return eng::JavaValue("com.corvel.client"); });
+  activity.OnCall("getPackageName",
+                  [](const eng::JavaArgs&) { return eng::JavaValue("com.corvel.client"); });
   activity.OnCall("startActivity", [&device](const eng::JavaArgs& args) {
     const auto intent = args[0].As<eng::AndroidJavaObject>();
     device.intents.push_back(intent.Get<std::string>("action") + "|" + device.extra + "|" +
                              intent.Get<std::string>("data"));
     return eng::JavaValue();
   });
-  eng::AndroidBridge::Register(
-      eng::FakeJavaClass(std::string(eng::kAndroidPlayerClass)).SetStaticField("currentActivity", activity));
+  eng::AndroidBridge::Register(eng::FakeJavaClass(std::string(eng::kAndroidPlayerClass))
+                                   .SetStaticField("currentActivity", activity));
 }
 
 class NotificationSettingsTest : public ::testing::Test {
@@ -64,8 +72,12 @@ TEST_F(NotificationSettingsTest, EachAndroidVersionOpensItsSettingsPageForTheApp
     std::string intent;
   };
   const Case cases[] = {
-      {26, "android.settings.APP_NOTIFICATION_SETTINGS|android.provider.extra.APP_PACKAGE=com.corvel.client|"},
-      {33, "android.settings.APP_NOTIFICATION_SETTINGS|android.provider.extra.APP_PACKAGE=com.corvel.client|"},
+      {26,
+       "android.settings.APP_NOTIFICATION_SETTINGS|android.provider.extra.APP_PACKAGE=com.corvel."
+       "client|"},
+      {33,
+       "android.settings.APP_NOTIFICATION_SETTINGS|android.provider.extra.APP_PACKAGE=com.corvel."
+       "client|"},
       {25, "android.settings.APPLICATION_DETAILS_SETTINGS||package:com.corvel.client"},
   };
   for (const Case& c : cases) {
@@ -75,13 +87,15 @@ TEST_F(NotificationSettingsTest, EachAndroidVersionOpensItsSettingsPageForTheApp
     ASSERT_EQ(device.intents.size(), 1u) << c.sdk;
     EXPECT_EQ(device.intents[0], c.intent) << c.sdk;
   }
-  EXPECT_TRUE(log_.Contains(eng::LogLevel::Info, "[Notification] OpenNotification Settings Completed."));
+  EXPECT_TRUE(
+      log_.Contains(eng::LogLevel::Info, "[Notification] OpenNotification Settings Completed."));
 }
 
 TEST_F(NotificationSettingsTest, AFailingBridgeIsLoggedAndOtherPlatformsOpenNothing) {
   // No Java classes registered: the failure is logged, not raised.
   EXPECT_NO_THROW(Manager_Local_Notification::Instance().GotoNotificationSetting());
-  EXPECT_TRUE(log_.Contains(eng::LogLevel::Error, "[Notification] OpenNotification Settings Error: "));
+  EXPECT_TRUE(
+      log_.Contains(eng::LogLevel::Error, "[Notification] OpenNotification Settings Error: "));
 
   Device device;
   RegisterDevice(device, 30);

@@ -1,6 +1,6 @@
 // Links opened in another application: only https pages, the store's page scheme and mail
-// drafts leave the client; anything else is refused and logged. An opened link starts a window in which
-// further links are dropped; before the opener is ready every link is dropped.
+// drafts leave the client; anything else is refused and logged. An opened link starts a window in
+// which further links are dropped; before the opener is ready every link is dropped.
 #include "services/open_url.h"
 
 #include <gtest/gtest.h>
@@ -19,20 +19,22 @@ TEST(OpenUrlTest, OnlyHttpsStorePagesAndMailDraftsAreOpened) {
     const char* url;
     bool opened;
   };
-  for (const Case& c : {Case{"https://store.example.com/app", true}, Case{"HTTPS://store.example.com/app", true},
-                        Case{"market://details?id=com.example", true}, Case{"http://store.example.com/app", false},
-                        Case{"javascript:alert(1)", false}, Case{"file:///etc/passwd", false},
-                        Case{"intent://scan#Intent;end", false}, Case{"https://", false}, Case{"", false},
-                        Case{"https://store.example.com/a b", false},
-                        Case{"mailto:?subject=&body=%28Sorted%29", true}, Case{"MAILTO:someone@example.com", true},
-                        Case{"mailto:", false}, Case{"mailto:?body=a b", false}}) {
+  for (const Case& c :
+       {Case{"https://store.example.com/app", true}, Case{"HTTPS://store.example.com/app", true},
+        Case{"market://details?id=com.example", true}, Case{"http://store.example.com/app", false},
+        Case{"javascript:alert(1)", false}, Case{"file:///etc/passwd", false},
+        Case{"intent://scan#Intent;end", false}, Case{"https://", false}, Case{"", false},
+        Case{"https://store.example.com/a b", false},
+        Case{"mailto:?subject=&body=%28Sorted%29", true}, Case{"MAILTO:someone@example.com", true},
+        Case{"mailto:", false}, Case{"mailto:?body=a b", false}}) {
     SCOPED_TRACE(c.url);
     OpenUrl::SetDelay(0);
     eng::Application::ClearOpenedURLs();
     eng::LogCapture log;
     EXPECT_EQ(OpenUrl::CanOpen(c.url), c.opened);
     EXPECT_EQ(OpenUrl::Open(c.url), c.opened);
-    const std::vector<std::string> expected = c.opened ? std::vector<std::string>{c.url} : std::vector<std::string>{};
+    const std::vector<std::string> expected =
+        c.opened ? std::vector<std::string>{c.url} : std::vector<std::string>{};
     EXPECT_EQ(eng::Application::openedURLs(), expected);
     EXPECT_EQ(log.Contains(eng::LogLevel::Warning, "[OpenUrl] Refused"), !c.opened);
   }
@@ -43,7 +45,8 @@ TEST(OpenUrlTest, AnOpenedLinkDropsTheNextOnesUntilTheDelayHasPassed) {
   eng::Application::ClearOpenedURLs();
   OpenUrl::SetDelay(1.5);
   EXPECT_TRUE(OpenUrl::Open("https://a.example.com/"));
-  EXPECT_EQ(eng::Application::openedURLs(), std::vector<std::string>{"https://a.example.com/"}) << "at once";
+  EXPECT_EQ(eng::Application::openedURLs(), std::vector<std::string>{"https://a.example.com/"})
+      << "at once";
   driver.Tick(5);
   EXPECT_TRUE(OpenUrl::IsDelayWaiting());
   EXPECT_TRUE(OpenUrl::Open("https://b.example.com/")) << "dropped, yet reported as accepted";

@@ -62,10 +62,16 @@ class ScriptedLoginImpl final : public Impl::LoginPluginImpl {
     InitializeImpl(std::move(callback));
     return eng::task::CompletedTask();
   }
-  Task<ResultPtr> CommandAsyncImpl(std::string) override { return eng::task::FromResult(MakeResult(ResultCode::Success)); }
+  Task<ResultPtr> CommandAsyncImpl(std::string) override {
+    return eng::task::FromResult(MakeResult(ResultCode::Success));
+  }
 
-  std::shared_ptr<::Plugins::LoginUser> GetLoginUser() override { return Impl::ClassWideLoginUser<ProviderTag>(); }
-  void SetLoginUser(std::shared_ptr<::Plugins::LoginUser> user) override { Impl::ClassWideLoginUser<ProviderTag>() = std::move(user); }
+  std::shared_ptr<::Plugins::LoginUser> GetLoginUser() override {
+    return Impl::ClassWideLoginUser<ProviderTag>();
+  }
+  void SetLoginUser(std::shared_ptr<::Plugins::LoginUser> user) override {
+    Impl::ClassWideLoginUser<ProviderTag>() = std::move(user);
+  }
   std::string LocalLoginUserKey() override { return "GoogleSignIn.Login"; }
   bool IsPlatformLoggedIn() override { return platformSession; }
   bool SupportLoginWithLocalData() override { return storeOn; }
@@ -156,8 +162,9 @@ class PluginBaseTest : public ::testing::Test {
 
 TEST(PluginResultTest, OnlySuccessIsSuccessAndTheCodesKeepTheirValues) {
   const std::pair<ResultCode, int> codes[] = {
-      {ResultCode::Success, 0},        {ResultCode::Failed, 1},      {ResultCode::NotSupported, 2},
-      {ResultCode::PluginError, 3},    {ResultCode::NotInitialized, 4}, {ResultCode::NotLoggedIn, 5},
+      {ResultCode::Success, 0},          {ResultCode::Failed, 1},
+      {ResultCode::NotSupported, 2},     {ResultCode::PluginError, 3},
+      {ResultCode::NotInitialized, 4},   {ResultCode::NotLoggedIn, 5},
       {ResultCode::InvalidParameter, 6}, {ResultCode::Cancelled, 7}};
   for (const auto& [code, value] : codes) {
     EXPECT_EQ(static_cast<int>(code), value);
@@ -176,7 +183,8 @@ TEST(PluginResultTest, ALoginResultHoldsTheUserOnlyWhereTheFormSaysSo) {
   const LoginResult userAsPayload(ResultCode::Success, Payload(user));
   EXPECT_EQ(userAsPayload.LoginUser(), user);
 
-  const LoginResult other(ResultCode::PluginError, std::make_shared<PluginValue<std::string>>("boom"));
+  const LoginResult other(ResultCode::PluginError,
+                          std::make_shared<PluginValue<std::string>>("boom"));
   EXPECT_EQ(other.LoginUser(), nullptr);
   EXPECT_EQ(other.ResultType(), std::type_index(typeid(PluginValue<std::string>)));
   EXPECT_EQ(LoginResult(ResultCode::Failed).PluginResult(), nullptr);
@@ -214,7 +222,8 @@ TEST_F(PluginBaseTest, AnUnsupportedPluginAnswersNotSupportedInEveryFormWithoutI
   std::vector<ResultCode> answers;
   plugin_->Initialize([&](const ResultPtr& r) { answers.push_back(r->ResultCode()); });
   answers.push_back(Done(plugin_->InitializeAsync())->ResultCode());
-  auto routine = plugin_->InitializeCoroutine([&](const ResultPtr& r) { answers.push_back(r->ResultCode()); });
+  auto routine =
+      plugin_->InitializeCoroutine([&](const ResultPtr& r) { answers.push_back(r->ResultCode()); });
   EXPECT_TRUE(routine.IsCompleted());
   plugin_->Login([&](const ResultPtr& r) { answers.push_back(r->ResultCode()); });
   answers.push_back(Done(plugin_->LoginAsync())->ResultCode());
@@ -303,7 +312,8 @@ TEST_F(PluginBaseTest, LogoutSignedOutIsRefusedAndAFailedLogoutStillClearsTheUse
       {"routine",
        [](ScriptedLoginPlugin& p) {
          ResultCode code = ResultCode::Success;
-         EXPECT_TRUE(p.LogoutCoroutine([&](const ResultPtr& r) { code = r->ResultCode(); }).IsCompleted());
+         EXPECT_TRUE(
+             p.LogoutCoroutine([&](const ResultPtr& r) { code = r->ResultCode(); }).IsCompleted());
          return code;
        }},
   };
@@ -359,14 +369,17 @@ TEST_F(PluginBaseTest, WithTheStoreOffTheEntryIsLeftAloneButAPlainEntryStillMove
   eng::ProtectedStore::Shared().DeleteKey(Key());
 
   // An older build's plain entry, tokens included.
-  eng::StoredSettings::Shared().SetString(Key(), R"({"accessToken":"plain-tok","userId":"p1","authToken":"plain-code"})");
+  eng::StoredSettings::Shared().SetString(
+      Key(), R"({"accessToken":"plain-tok","userId":"p1","authToken":"plain-code"})");
   eng::StoredSettings::SaveShared();
-  ASSERT_NE(Slurp(folder_.Path() / eng::StoredSettings::kFileName).find("plain-tok"), std::string::npos);
+  ASSERT_NE(Slurp(folder_.Path() / eng::StoredSettings::kFileName).find("plain-tok"),
+            std::string::npos);
   EXPECT_EQ(impl.LoadLocalLoginUser(), nullptr);
   EXPECT_FALSE(eng::StoredSettings::Shared().HasKey(Key()));
   ASSERT_TRUE(HasStored());
   // Off the disk at once, not at the next pause: a crash before it must not leave the copy.
-  EXPECT_EQ(Slurp(folder_.Path() / eng::StoredSettings::kFileName).find("plain-tok"), std::string::npos);
+  EXPECT_EQ(Slurp(folder_.Path() / eng::StoredSettings::kFileName).find("plain-tok"),
+            std::string::npos);
 
   impl.storeOn = true;
   const auto user = impl.LoadLocalLoginUser();
@@ -384,7 +397,9 @@ TEST_F(PluginBaseTest, APluginDestroyedFromInsideItsAnswerIsSafe) {
   };
   const Case cases[] = {
       {"login callback",
-       [](std::shared_ptr<ScriptedLoginPlugin>& p) { p->Login([&p](const ResultPtr&) { p.reset(); }); }},
+       [](std::shared_ptr<ScriptedLoginPlugin>& p) {
+         p->Login([&p](const ResultPtr&) { p.reset(); });
+       }},
       {"login routine",
        [](std::shared_ptr<ScriptedLoginPlugin>& p) {
          auto routine = p->LoginCoroutine([&p](const ResultPtr&) { p.reset(); });
@@ -425,20 +440,23 @@ TEST(PluginHelperObjectTest, OnceCallbacksRunAtTheNextPauseOrResumeOnlyAndOneAdd
   testing_support::FrameDriver frames;
   auto* helper = PluginHelperObject::Instance();
   std::vector<std::string> calls;
-  helper->AddCallbackOnApplicationPause([&](bool p) { calls.push_back(std::string("lasting ") + (p ? "1" : "0")); }, false);
+  helper->AddCallbackOnApplicationPause(
+      [&](bool p) { calls.push_back(std::string("lasting ") + (p ? "1" : "0")); }, false);
   helper->AddCallbackOnApplicationPause(
       [&, helper](bool p) {
         calls.push_back(std::string("once ") + (p ? "1" : "0"));
-        helper->AddCallbackOnApplicationPause([&](bool q) { calls.push_back(std::string("late ") + (q ? "1" : "0")); },
-                                              true);
+        helper->AddCallbackOnApplicationPause(
+            [&](bool q) { calls.push_back(std::string("late ") + (q ? "1" : "0")); }, true);
       },
       true);
-  const int removed = helper->AddCallbackOnApplicationPause([&](bool) { calls.push_back("removed"); }, true);
+  const int removed =
+      helper->AddCallbackOnApplicationPause([&](bool) { calls.push_back("removed"); }, true);
   helper->RemoveCallbackOnApplicationPause(removed);
   helper->OnApplicationPause(false);
   helper->OnApplicationPause(true);
   helper->OnApplicationPause(false);
-  EXPECT_EQ(calls, (std::vector<std::string>{"lasting 0", "once 0", "lasting 1", "late 1", "lasting 0"}));
+  EXPECT_EQ(calls,
+            (std::vector<std::string>{"lasting 0", "once 0", "lasting 1", "late 1", "lasting 0"}));
 }
 
 TEST(PluginHelperObjectTest, ACallbackThatDestroysTheObjectEndsThePass) {
@@ -446,8 +464,8 @@ TEST(PluginHelperObjectTest, ACallbackThatDestroysTheObjectEndsThePass) {
     testing_support::FrameDriver frames;
     auto* helper = PluginHelperObject::Instance();
     int later = 0;
-    helper->AddCallbackOnApplicationPause([helper](bool) { eng::DestroyImmediate(helper->GetSceneObject()); },
-                                          once);
+    helper->AddCallbackOnApplicationPause(
+        [helper](bool) { eng::DestroyImmediate(helper->GetSceneObject()); }, once);
     helper->AddCallbackOnApplicationPause([&later](bool) { ++later; }, once);
     helper->OnApplicationPause(true);
     EXPECT_EQ(later, 0) << once;

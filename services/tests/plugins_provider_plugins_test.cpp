@@ -10,9 +10,9 @@
 
 #include "data/tables/manager_table_data.h"
 #include "engine/core/log.h"
-#include "engine/runtime/decimal.h"
 #include "engine/platform/application.h"
 #include "engine/platform/run_config.h"
+#include "engine/runtime/decimal.h"
 #include "engine/sdk/notification_sdk.h"
 #include "foundation/util/foundation_ports.h"
 #include "services/plugins/appsflyer_plugin.h"
@@ -28,7 +28,9 @@ using Corvel::Plugins::PluginsProvider;
 using namespace ::Plugins;
 
 // An attribution plug-in whose deep links the test sets and whose events it records.
-class RecordingAttribution final : public BasePlugin, public IAppEventPlugin, public IDeepLinkPlugin {
+class RecordingAttribution final : public BasePlugin,
+                                   public IAppEventPlugin,
+                                   public IDeepLinkPlugin {
  public:
   RecordingAttribution() { SetImpl(std::make_shared<Impl::AppsflyerImpl>()); }
   struct Event {
@@ -43,11 +45,19 @@ class RecordingAttribution final : public BasePlugin, public IAppEventPlugin, pu
     events.push_back({name, parameters != nullptr, parameters ? parameters->size() : 0});
   }
   void GetDirectDeepLink(DeepLinkCallback callback) override { callback(direct); }
-  eng::task::Task<DeepLinkResultPtr> GetDirectDeepLinkAsync() override { return eng::task::FromResult(direct); }
-  eng::task::Task<void> GetDirectDeepLinkCoroutine(DeepLinkCallback) override { return eng::task::CompletedTask(); }
+  eng::task::Task<DeepLinkResultPtr> GetDirectDeepLinkAsync() override {
+    return eng::task::FromResult(direct);
+  }
+  eng::task::Task<void> GetDirectDeepLinkCoroutine(DeepLinkCallback) override {
+    return eng::task::CompletedTask();
+  }
   void GetDeferredDeepLink(DeepLinkCallback callback) override { callback(deferred); }
-  eng::task::Task<DeepLinkResultPtr> GetDeferredDeepLinkAsync() override { return eng::task::FromResult(deferred); }
-  eng::task::Task<void> GetDeferredDeepLinkCoroutine(DeepLinkCallback) override { return eng::task::CompletedTask(); }
+  eng::task::Task<DeepLinkResultPtr> GetDeferredDeepLinkAsync() override {
+    return eng::task::FromResult(deferred);
+  }
+  eng::task::Task<void> GetDeferredDeepLinkCoroutine(DeepLinkCallback) override {
+    return eng::task::CompletedTask();
+  }
   void ResetData() override {}
 };
 
@@ -91,7 +101,8 @@ TEST(PluginsProviderPluginsTest, AttributionEventsSendTheirParametersOnlyWithAKe
   // A decimal amount is written as a number.
   const EventParameters revenue{{"af_revenue", rt::Decimal::Parse("12.5")}};
   provider->AddAFEvent("af_purchase", &revenue);
-  EXPECT_TRUE(log.Contains(eng::LogLevel::Info, R"(# AF event: af_purchase ({"af_revenue":12.5}))"));
+  EXPECT_TRUE(
+      log.Contains(eng::LogLevel::Info, R"(# AF event: af_purchase ({"af_revenue":12.5}))"));
 
   // The shipped attribution plug-in drops it with its own line.
   provider->SetPlugin<AppsflyerPlugin>(nullptr);
@@ -111,7 +122,8 @@ TEST(PluginsProviderPluginsTest, ThePushAndCrashReportPathsUseTheFirebasePlugins
   const auto notification = provider->GetNotificationPlugin();
   ASSERT_NE(notification, nullptr);
   EXPECT_NE(dynamic_cast<FirebaseMessagingPlugin*>(notification.get()), nullptr);
-  EXPECT_EQ(dynamic_cast<IPlugin*>(notification.get()), provider->GetPlugin<FirebaseMessagingPlugin>().get());
+  EXPECT_EQ(dynamic_cast<IPlugin*>(notification.get()),
+            provider->GetPlugin<FirebaseMessagingPlugin>().get());
   EXPECT_EQ(provider->GetPushToken(), "");
   EXPECT_TRUE(provider->GetPushAgreement()) << "a fresh install agrees";
   provider->SetPushAgreement(false);
@@ -146,12 +158,14 @@ TEST(PluginsProviderPluginsTest, PushMessagesComeFromTheScriptedPluginsServiceOr
   ASSERT_NE(own, nullptr);
   EXPECT_EQ(provider->GetPushMessageService(), own) << "the same service each time";
   auto service = std::make_shared<eng::sdk::NotificationSdk>();
-  provider->SetPlugin<FirebaseMessagingPlugin>(std::make_shared<Corvel::Plugins::ScriptedNotificationPlugin>(service));
+  provider->SetPlugin<FirebaseMessagingPlugin>(
+      std::make_shared<Corvel::Plugins::ScriptedNotificationPlugin>(service));
   EXPECT_EQ(provider->GetPushMessageService(), service);
   std::vector<std::string> heard;
-  service->AddMessageListener([&heard](const void*, const eng::sdk::NotificationSdk::Message& message) {
-    heard.push_back(message.MessageType);
-  });
+  service->AddMessageListener(
+      [&heard](const void*, const eng::sdk::NotificationSdk::Message& message) {
+        heard.push_back(message.MessageType);
+      });
   provider->GetPushMessageService()->ReceiveMessage({"send_event", "server", std::nullopt});
   EXPECT_EQ(heard, std::vector<std::string>{"send_event"});
 }
@@ -166,7 +180,8 @@ class EventColourSettings final : public Corvel::Plugins::IPluginsLogSettings {
   std::optional<eng::Color> colour_;
 };
 
-TEST(PluginsProviderPluginsTest, EventLinesCarryTheSettingsEventColourTagAndAreWrittenPlainWithoutIt) {
+TEST(PluginsProviderPluginsTest,
+     EventLinesCarryTheSettingsEventColourTagAndAreWrittenPlainWithoutIt) {
   using Corvel::Plugins::PluginsLogSettings;
   struct Case {
     const char* name;
@@ -175,12 +190,16 @@ TEST(PluginsProviderPluginsTest, EventLinesCarryTheSettingsEventColourTagAndAreW
   };
   const std::vector<Case> cases{
       {"no settings", nullptr, "### AddEvent:App_Start", "### AddEvent:App_Start:k:"},
-      {"settings without a colour", std::make_shared<EventColourSettings>(std::nullopt), "### AddEvent:App_Start",
-       "### AddEvent:App_Start:k:"},
-      {"the shipped event colour", std::make_shared<EventColourSettings>(eng::Color(1.0f, 0.921568632f, 0.0156862754f, 1.0f)),
-       "<color=#ffeb04>### AddEvent:App_Start</color>", "<color=#ffeb04>### AddEvent:App_Start:k:</color>"},
-      {"another colour, its alpha left out", std::make_shared<EventColourSettings>(eng::Color(0.0f, 0.2f, 1.0f, 0.25f)),
-       "<color=#0033ff>### AddEvent:App_Start</color>", "<color=#0033ff>### AddEvent:App_Start:k:</color>"},
+      {"settings without a colour", std::make_shared<EventColourSettings>(std::nullopt),
+       "### AddEvent:App_Start", "### AddEvent:App_Start:k:"},
+      {"the shipped event colour",
+       std::make_shared<EventColourSettings>(eng::Color(1.0f, 0.921568632f, 0.0156862754f, 1.0f)),
+       "<color=#ffeb04>### AddEvent:App_Start</color>",
+       "<color=#ffeb04>### AddEvent:App_Start:k:</color>"},
+      {"another colour, its alpha left out",
+       std::make_shared<EventColourSettings>(eng::Color(0.0f, 0.2f, 1.0f, 0.25f)),
+       "<color=#0033ff>### AddEvent:App_Start</color>",
+       "<color=#0033ff>### AddEvent:App_Start:k:</color>"},
   };
   auto* provider = PluginsProvider::Instance();
   for (const Case& c : cases) {
@@ -240,7 +259,8 @@ TEST(PluginsProviderPluginsTest, WithoutAGivenCodeTheBuildsGameCodeNamesTheWebLi
   EXPECT_FALSE(parameters.contains("af_dp"));
 }
 
-TEST(PluginsProviderPluginsTest, DeepLinksPreferTheDeferredLinkAndParsedDataIsNeverThePluginsEmptyMap) {
+TEST(PluginsProviderPluginsTest,
+     DeepLinksPreferTheDeferredLinkAndParsedDataIsNeverThePluginsEmptyMap) {
   testing_support::FrameDriver frames;
   auto* provider = PluginsProvider::Instance();
   auto recording = std::make_shared<RecordingAttribution>();
@@ -268,7 +288,8 @@ TEST(PluginsProviderPluginsTest, TheShippedAttributionPluginGivesNoDeepLinkDataA
   auto value = provider->GetDeeplinkData("invite_code");
   ASSERT_TRUE(value.IsCompleted());
   EXPECT_EQ(value.GetResult(), "");
-  EXPECT_TRUE(log.Contains(eng::LogLevel::Info, "[PluginsProvider] IsSuccess : False, Data : False"));
+  EXPECT_TRUE(
+      log.Contains(eng::LogLevel::Info, "[PluginsProvider] IsSuccess : False, Data : False"));
 }
 
 }  // namespace plugins_provider_plugins_test

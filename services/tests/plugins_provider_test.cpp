@@ -6,8 +6,8 @@
 
 #include "engine/core/log.h"
 #include "engine/core/object.h"
-#include "services/plugins/firebase_plugins.h"
 #include "netclient/wrapper/tests/wrapper_fixture.h"
+#include "services/plugins/firebase_plugins.h"
 
 namespace {
 
@@ -56,15 +56,18 @@ TEST_F(PluginsProviderTest, ACallsKeysAndItsFailureReachTheCrashReportPath) {
   Fail(kWithdraw, 13);
   eng::LogCapture log;
   EXPECT_EQ(CallWithdraw(), nullptr);
-  EXPECT_TRUE(log.Contains(eng::LogLevel::Info, "(no send)Crashlytics Key:request Value:GetSpecialProductList"));
+  EXPECT_TRUE(log.Contains(eng::LogLevel::Info,
+                           "(no send)Crashlytics Key:request Value:GetSpecialProductList"));
   ASSERT_EQ(crashReport->failures.size(), 1u);
   EXPECT_NE(crashReport->failures[0].find("refused"), std::string::npos);
 
   Answer(kSpecialOffers, RpcReply{0, "", OffersBody(S::ErrorCode::KICK_USER)});
   ASSERT_NE(CallOffers(), nullptr);
   EXPECT_TRUE(
-      log.Contains(eng::LogLevel::Info, "(no send)Crashlytics Key:response Value:Corvel.Shared.special_product_list"));
-  EXPECT_TRUE(log.Contains(eng::LogLevel::Info, "(no send)Crashlytics Key:response_error Value:KICK_USER"));
+      log.Contains(eng::LogLevel::Info,
+                   "(no send)Crashlytics Key:response Value:Corvel.Shared.special_product_list"));
+  EXPECT_TRUE(
+      log.Contains(eng::LogLevel::Info, "(no send)Crashlytics Key:response_error Value:KICK_USER"));
 }
 
 TEST_F(PluginsProviderTest, IdentifiersAreWrittenBySizeNeverByValue) {
@@ -127,7 +130,13 @@ TEST_F(PluginsProviderTest, CreatePushTokenAsksThePluginOnlyWhenNoTokenIsHeld) {
       {"a token arrives", "", true, {"tok-9", 0.5, ""}, {"GetTokenAsync"}, "tok-9", nullptr},
       {"a token is held", "tok-1", true, {"tok-9", 0.5, ""}, {}, "tok-1", nullptr},
       {"the platform has no push", "", false, {}, {"GetTokenAsync"}, "", nullptr},
-      {"the request fails", "", true, {"", 0.2, "push denied"}, {"GetTokenAsync"}, "", "push denied"},
+      {"the request fails",
+       "",
+       true,
+       {"", 0.2, "push denied"},
+       {"GetTokenAsync"},
+       "",
+       "push denied"},
   };
   auto port = N::NetworkPorts::Plugins();
   for (const auto& c : cases) {
@@ -182,7 +191,8 @@ TEST_F(PluginsProviderTest, TheLastAppOpenAttributionIsEmptyAndNamesAMissingPlug
     EXPECT_EQ(port->GetLastAppOpenAttribution(), "");
     EXPECT_TRUE(log.Contains(eng::LogLevel::Info, "# Appsflyer Plugin is null"));
   }
-  P::PluginsProvider::Instance()->SetAttributionPlugin(std::make_shared<P::ScriptedAttributionPlugin>());
+  P::PluginsProvider::Instance()->SetAttributionPlugin(
+      std::make_shared<P::ScriptedAttributionPlugin>());
   eng::LogCapture log;
   EXPECT_EQ(port->GetLastAppOpenAttribution(), "");
   EXPECT_FALSE(AnyEntryContains(log, "Appsflyer Plugin is null"));
@@ -215,7 +225,8 @@ TEST_F(PluginsProviderTest, AttributionAnswersComeFromThePluginAndAnOrganicInsta
     EXPECT_EQ(provider->GetCampaign(), c.campaign);
     EXPECT_EQ(provider->GetAdgroupID(), c.adgroupId);
     EXPECT_EQ(provider->IsOrganic(), c.organic);
-    EXPECT_EQ(log.Contains(eng::LogLevel::Info, "# Appsflyer Plugin is null"), c.namesMissingPlugin);
+    EXPECT_EQ(log.Contains(eng::LogLevel::Info, "# Appsflyer Plugin is null"),
+              c.namesMissingPlugin);
   }
 }
 

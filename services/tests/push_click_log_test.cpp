@@ -47,7 +47,8 @@ class PushClickLogTest : public ::testing::Test {
     settings->_initLogDataUrl = http_.BaseUrl() + "/init";
     settings->_eventLogDataUrl = http_.BaseUrl() + "/event";
     N::Settings_Network::SetInstance(settings);
-    http_.Handle("POST", "/init", [](const HttpServerRequest&) { return Json(R"({"log_key":"K1"})"); });
+    http_.Handle("POST", "/init",
+                 [](const HttpServerRequest&) { return Json(R"({"log_key":"K1"})"); });
     http_.Handle("POST", "/event", [](const HttpServerRequest&) { return Json("{}"); });
   }
   void TearDown() override {

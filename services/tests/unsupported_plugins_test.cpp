@@ -43,7 +43,8 @@ class UnsupportedPluginsTest : public ::testing::Test {
   testing_support::TempDataFolder folder_;
 };
 
-TEST_F(UnsupportedPluginsTest, EveryUnsupportedPluginAnswersNotSupportedToInitialiseAndSuccessToCommands) {
+TEST_F(UnsupportedPluginsTest,
+       EveryUnsupportedPluginAnswersNotSupportedToInitialiseAndSuccessToCommands) {
   struct Case {
     const char* name;
     std::function<std::shared_ptr<IPlugin>()> make;
@@ -63,7 +64,8 @@ TEST_F(UnsupportedPluginsTest, EveryUnsupportedPluginAnswersNotSupportedToInitia
     eng::LogCapture log;
     std::vector<ResultCode> answers;
     plugin->Initialize([&](const ResultPtr& r) { answers.push_back(r->ResultCode()); });
-    auto routine = plugin->InitializeCoroutine([&](const ResultPtr& r) { answers.push_back(r->ResultCode()); });
+    auto routine = plugin->InitializeCoroutine(
+        [&](const ResultPtr& r) { answers.push_back(r->ResultCode()); });
     EXPECT_TRUE(routine.IsCompleted()) << c.name;
     answers.push_back(Await(frames_, plugin->InitializeAsync())->ResultCode());
     EXPECT_EQ(answers, std::vector<ResultCode>(3, ResultCode::NotSupported)) << c.name;
@@ -71,7 +73,8 @@ TEST_F(UnsupportedPluginsTest, EveryUnsupportedPluginAnswersNotSupportedToInitia
     // Nothing of an implementation's own start-up ran (the messaging one would log).
     EXPECT_TRUE(log.Entries().empty()) << c.name;
     for (const char* command : {"", "GetTokenAsync", "anything"}) {
-      EXPECT_TRUE(Await(frames_, plugin->CommandAsync(command))->IsSuccess()) << c.name << " " << command;
+      EXPECT_TRUE(Await(frames_, plugin->CommandAsync(command))->IsSuccess())
+          << c.name << " " << command;
     }
   }
 }
@@ -79,7 +82,8 @@ TEST_F(UnsupportedPluginsTest, EveryUnsupportedPluginAnswersNotSupportedToInitia
 TEST_F(UnsupportedPluginsTest, TheGameServicesRefuseSignInAndStoreNothing) {
   PluginSetting setting;
   setting.AppIdentifier = "com.corvel.test";
-  setting.Android.GooglePlayGames.SupportAutoLogin = setting.Android.GooglePlayGames.SupportAutoLoginWithLocalData = true;
+  setting.Android.GooglePlayGames.SupportAutoLogin =
+      setting.Android.GooglePlayGames.SupportAutoLoginWithLocalData = true;
   auto settings = std::make_shared<PluginSettings>();
   settings->Settings = {setting};
   PluginSettings::SetResource(settings);
@@ -94,8 +98,10 @@ TEST_F(UnsupportedPluginsTest, TheGameServicesRefuseSignInAndStoreNothing) {
     EXPECT_FALSE(plugin->IsLoggedIn());
     EXPECT_EQ(plugin->LoginUser(), nullptr);
   }
-  EXPECT_FALSE(eng::ProtectedStore::Shared().HasKey("com.corvel.test.Corvel.Plugins.GooglePlayGames.Login"));
-  EXPECT_FALSE(eng::StoredSettings::Shared().HasKey("com.corvel.test.Corvel.Plugins.GooglePlayGames.Login"));
+  EXPECT_FALSE(
+      eng::ProtectedStore::Shared().HasKey("com.corvel.test.Corvel.Plugins.GooglePlayGames.Login"));
+  EXPECT_FALSE(
+      eng::StoredSettings::Shared().HasKey("com.corvel.test.Corvel.Plugins.GooglePlayGames.Login"));
 }
 
 TEST_F(UnsupportedPluginsTest, CalledDirectlyPlayGamesAndGameCenterGiveOppositeAnswers) {
@@ -105,10 +111,12 @@ TEST_F(UnsupportedPluginsTest, CalledDirectlyPlayGamesAndGameCenterGiveOppositeA
   playGames.Initialize_Direct([&](const ResultPtr& r) { playInit = r->ResultCode(); });
   frames_.TickUntilWithin([&] { return playInit != ResultCode::Success; }, 5.0);
   EXPECT_EQ(playInit, ResultCode::NotSupported);
-  EXPECT_EQ(Await(frames_, playGames.InitializeAsync_Direct())->ResultCode(), ResultCode::NotSupported);
+  EXPECT_EQ(Await(frames_, playGames.InitializeAsync_Direct())->ResultCode(),
+            ResultCode::NotSupported);
   EXPECT_EQ(Await(frames_, gameCenter.InitializeAsync_Direct())->ResultCode(), ResultCode::Success);
   EXPECT_EQ(Await(frames_, playGames.LogoutAsync_Direct())->ResultCode(), ResultCode::Success);
-  EXPECT_EQ(Await(frames_, gameCenter.LogoutAsync_Direct())->ResultCode(), ResultCode::NotSupported);
+  EXPECT_EQ(Await(frames_, gameCenter.LogoutAsync_Direct())->ResultCode(),
+            ResultCode::NotSupported);
 }
 
 TEST_F(UnsupportedPluginsTest, AnAttributionEventWritesOneLineWithoutItsNameOrParameters) {
@@ -119,9 +127,10 @@ TEST_F(UnsupportedPluginsTest, AnAttributionEventWritesOneLineWithoutItsNameOrPa
   ASSERT_EQ(log.Entries().size(), 1u);
   EXPECT_EQ(log.Entries()[0].message, "# Appsflyer AddEvent Failed: NotSupported");
   EXPECT_TRUE(plugin.IsOrganic());
-  for (const std::string& value : {plugin.GetDeviceID(), plugin.GetAdgroupID(), plugin.GetCampaign(),
-                                   plugin.GetMediaSource(), plugin.GetInviteLink("invite"),
-                                   plugin.GetLastData_Conversion(), plugin.GetLastAppOpenAttribution()}) {
+  for (const std::string& value :
+       {plugin.GetDeviceID(), plugin.GetAdgroupID(), plugin.GetCampaign(), plugin.GetMediaSource(),
+        plugin.GetInviteLink("invite"), plugin.GetLastData_Conversion(),
+        plugin.GetLastAppOpenAttribution()}) {
     EXPECT_EQ(value, "");
   }
   int called = 0;
@@ -132,10 +141,12 @@ TEST_F(UnsupportedPluginsTest, AnAttributionEventWritesOneLineWithoutItsNameOrPa
     EXPECT_EQ(r->Data(), nullptr);
   });
   EXPECT_EQ(called, 1);
-  EXPECT_EQ(Await(frames_, plugin.GetDirectDeepLinkAsync())->ResultCode(), ResultCode::NotSupported);
+  EXPECT_EQ(Await(frames_, plugin.GetDirectDeepLinkAsync())->ResultCode(),
+            ResultCode::NotSupported);
 }
 
-TEST_F(UnsupportedPluginsTest, TheRewardedVideoNetworkAnswersBeforeReturningAndReportsOnlyItsOwnUnitShown) {
+TEST_F(UnsupportedPluginsTest,
+       TheRewardedVideoNetworkAnswersBeforeReturningAndReportsOnlyItsOwnUnitShown) {
   VideoAdsPlugin plugin;
   std::vector<ResultCode> answers;
   plugin.ShowRewardedAd(nullptr);
@@ -151,9 +162,12 @@ TEST_F(UnsupportedPluginsTest, TheRewardedVideoNetworkAnswersBeforeReturningAndR
   impl.HandleShowAds(ResultCode::Success, "rewarded-2", "shown");
   impl.HandleShowAds(ResultCode::Success, "rewarded-1", "shown");
   impl.HandleLoadAds(ResultCode::PluginError, "rewarded-1", "no fill");
-  EXPECT_EQ(reported, (std::vector<ResultCode>{ResultCode::Failed, ResultCode::Success, ResultCode::PluginError}));
-  EXPECT_TRUE(log.Contains(eng::LogLevel::Info, "#VideoAdsImpl OnShowAds(rewarded-2) = Success : shown"));
-  EXPECT_TRUE(log.Contains(eng::LogLevel::Info, "#VideoAdsImpl OnLoadAds(rewarded-1) = PluginError : no fill"));
+  EXPECT_EQ(reported, (std::vector<ResultCode>{ResultCode::Failed, ResultCode::Success,
+                                               ResultCode::PluginError}));
+  EXPECT_TRUE(
+      log.Contains(eng::LogLevel::Info, "#VideoAdsImpl OnShowAds(rewarded-2) = Success : shown"));
+  EXPECT_TRUE(log.Contains(eng::LogLevel::Info,
+                           "#VideoAdsImpl OnLoadAds(rewarded-1) = PluginError : no fill"));
 }
 
 TEST_F(UnsupportedPluginsTest, MessagingKeepsItsTopicAndAPushPreferenceItNeverWrites) {

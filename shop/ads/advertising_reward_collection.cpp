@@ -29,7 +29,8 @@ namespace advertising_reward_collection {
 using Items = std::vector<Shared::ItemTypeValue>;
 
 Items Merge(const Items& items) {
-  const rt::NList<Shared::ItemTypeValue> merged = Utils::CommonUtils::RewardMerge(rt::NList<Shared::ItemTypeValue>(items));
+  const rt::NList<Shared::ItemTypeValue> merged =
+      Utils::CommonUtils::RewardMerge(rt::NList<Shared::ItemTypeValue>(items));
   return merged.IsNull() ? Items() : merged.Items();
 }
 
@@ -47,7 +48,9 @@ T* At(const std::vector<eng::ObjPtr<T>>& list, std::size_t index) {
   return index < list.size() ? list[index].Get() : nullptr;
 }
 
-Shared::ILobbyService::Rewards Listed(const Items& items) { return Shared::ILobbyService::Rewards(items); }
+Shared::ILobbyService::Rewards Listed(const Items& items) {
+  return Shared::ILobbyService::Rewards(items);
+}
 
 }  // namespace advertising_reward_collection
 
@@ -115,8 +118,8 @@ void AdvertisingRewardCollection::SetBtnShow(bool show) {
   eng::task::Forget(ShowNormalButtonLater(eng::ObjPtr<AdvertisingRewardCollection>(this), _entry));
 }
 
-eng::task::Task<void> AdvertisingRewardCollection::ShowNormalButtonLater(eng::ObjPtr<AdvertisingRewardCollection> self,
-                                                                         uint64_t entry) {
+eng::task::Task<void> AdvertisingRewardCollection::ShowNormalButtonLater(
+    eng::ObjPtr<AdvertisingRewardCollection> self, uint64_t entry) {
   co_await eng::task::Delay(kNormalButtonDelaySeconds, eng::task::DelayType::DeltaTime);
   // A later showing of a reused popup sets its own buttons.
   if (!self || self->_entry != entry || !self->IsOpened()) co_return;
@@ -153,7 +156,8 @@ void AdvertisingRewardCollection::SetCurrencyImage() {
   for (std::size_t i = 0; i < rewardDatas.size(); ++i) {
     eng::Image* icon = arc::At(rewardIcons, i);
     if (!icon) continue;
-    std::shared_ptr<eng::Sprite> sprite = settings ? settings->GetSprite(Key, rewardDatas[i].type) : nullptr;
+    std::shared_ptr<eng::Sprite> sprite =
+        settings ? settings->GetSprite(Key, rewardDatas[i].type) : nullptr;
     const bool found = sprite != nullptr;
     if (found) icon->SetSprite(std::move(sprite));
     arc::Show(rewardIcons[i], found);
@@ -163,12 +167,18 @@ void AdvertisingRewardCollection::SetCurrencyImage() {
 Plugins::RewardedAdPlacement AdvertisingRewardCollection::GetPlacement() const {
   using P = Plugins::RewardedAdPlacement;
   switch (currentType) {
-    case MiniGameType::Undersea: return P::minigame_bumbleBee;
-    case MiniGameType::Turntable: return P::minigame_gacha;
-    case MiniGameType::FlipCard: return P::minigame_luckcard;
-    case MiniGameType::CutFruit: return P::minigame_fruitslice;
-    case MiniGameType::Attendance: return P::Attendance;
-    default: return P::etc;
+    case MiniGameType::Undersea:
+      return P::minigame_bumbleBee;
+    case MiniGameType::Turntable:
+      return P::minigame_gacha;
+    case MiniGameType::FlipCard:
+      return P::minigame_luckcard;
+    case MiniGameType::CutFruit:
+      return P::minigame_fruitslice;
+    case MiniGameType::Attendance:
+      return P::Attendance;
+    default:
+      return P::etc;
   }
 }
 
@@ -176,10 +186,12 @@ void AdvertisingRewardCollection::NormalOnClickClaim() {
   eng::task::Forget(NormalClaim(eng::ObjPtr<AdvertisingRewardCollection>(this)));
 }
 
-eng::task::Task<void> AdvertisingRewardCollection::NormalClaim(eng::ObjPtr<AdvertisingRewardCollection> self) {
+eng::task::Task<void> AdvertisingRewardCollection::NormalClaim(
+    eng::ObjPtr<AdvertisingRewardCollection> self) {
   const uint64_t entry = self->_entry;
   if (self->paramData.MINIGAME_ID != 0) {
-    co_await Plugins::Manager_Advertisement::instance().ShowInterstitialAsync(Plugins::InterstitialAdPlacement::mini_game);
+    co_await Plugins::Manager_Advertisement::instance().ShowInterstitialAsync(
+        Plugins::InterstitialAdPlacement::mini_game);
     if (!self || self->_entry != entry) co_return;
   }
   self->adsType = AdsType::Normal;
@@ -197,12 +209,13 @@ void AdvertisingRewardCollection::ChooseMultiple(const rt::Decimal& factor) {
   UIKit::Effect_UI_Currency::AdsRewardMultiple = factor;
 }
 
-eng::task::Task<void> AdvertisingRewardCollection::DoubleClaim(eng::ObjPtr<AdvertisingRewardCollection> self) {
+eng::task::Task<void> AdvertisingRewardCollection::DoubleClaim(
+    eng::ObjPtr<AdvertisingRewardCollection> self) {
   const uint64_t entry = self->_entry;
   // The video, else the waiting popup of the same placement; a video not watched leaves the
   // choice open (the flow has logged it).
-  const bool watched =
-      co_await UIKit::OutgameFlowPort::ShowRewardedAdOrWaitingPopup(static_cast<int32_t>(self->GetPlacement()));
+  const bool watched = co_await UIKit::OutgameFlowPort::ShowRewardedAdOrWaitingPopup(
+      static_cast<int32_t>(self->GetPlacement()));
   if (!self || self->_entry != entry || !watched) co_return;
   switch (self->currentType) {
     case MiniGameType::Undersea:
@@ -234,8 +247,8 @@ eng::task::Task<void> AdvertisingRewardCollection::DoubleClaim(eng::ObjPtr<Adver
   }
 }
 
-eng::task::Task<bool> AdvertisingRewardCollection::RequestAdsReward(AdvertisingRewardCollectionParam param,
-                                                                    std::vector<Shared::ItemTypeValue> normal) {
+eng::task::Task<bool> AdvertisingRewardCollection::RequestAdsReward(
+    AdvertisingRewardCollectionParam param, std::vector<Shared::ItemTypeValue> normal) {
   auto* wrapper = Client::Network::Wrapper_Magic_Onion_Service::IsValidInstance()
                       ? Client::Network::Wrapper_Magic_Onion_Service::Instance()
                       : nullptr;
@@ -253,17 +266,19 @@ eng::task::Task<bool> AdvertisingRewardCollection::RequestAdsReward(AdvertisingR
         first.push_back(entry);
       }
       bee->rewards = arc::Listed(first);
-      const auto answer = co_await wrapper->MinigameGetBumbleBeeAdsReward(Shared::MINIGAME_ID::BUMBLEBEE_7_19, bee);
+      const auto answer =
+          co_await wrapper->MinigameGetBumbleBeeAdsReward(Shared::MINIGAME_ID::BUMBLEBEE_7_19, bee);
       co_return Util::Extension::IsSuccess(answer.get());
     }
     case MiniGameType::Turntable:
     case MiniGameType::FlipCard: {
-      const auto answer = co_await wrapper->MinigameGachaAdsReward(id, arc::Listed(param.adsExtraRewards));
+      const auto answer =
+          co_await wrapper->MinigameGachaAdsReward(id, arc::Listed(param.adsExtraRewards));
       co_return Util::Extension::IsSuccess(answer.get());
     }
     case MiniGameType::CutFruit: {
-      const auto answer = co_await wrapper->MinigameGetFruitSliceAdsReward(id, param.playerTicketNumber,
-                                                                           arc::Listed(param.adsExtraRewards));
+      const auto answer = co_await wrapper->MinigameGetFruitSliceAdsReward(
+          id, param.playerTicketNumber, arc::Listed(param.adsExtraRewards));
       co_return Util::Extension::IsSuccess(answer.get());
     }
     default:
@@ -289,7 +304,8 @@ void AdvertisingRewardCollection::Claim(bool doubled) {
 }
 
 std::vector<Shared::ItemTypeValue> AdvertisingRewardCollection::FinalReward(
-    const rt::Ref<Shared::Currency_Info>& currency, const std::vector<Shared::ItemTypeValue>& normalRewards,
+    const rt::Ref<Shared::Currency_Info>& currency,
+    const std::vector<Shared::ItemTypeValue>& normalRewards,
     const std::vector<Shared::ItemTypeValue>& adsExtraRewards) const {
   arc::Items all = normalRewards;
   if (adsType == AdsType::Multiple) {
@@ -306,10 +322,13 @@ std::vector<Shared::ItemTypeValue> AdvertisingRewardCollection::FinalReward(
           if (currency) currency->cash_real = currency->cash_real + extra.value;
           break;
         case Shared::REWARD_TYPE::TICKET:
-          if (currency) currency->ticket += static_cast<int32_t>(rt::Decimal::ToInt64(rt::Decimal::Truncate(extra.value)));
+          if (currency)
+            currency->ticket +=
+                static_cast<int32_t>(rt::Decimal::ToInt64(rt::Decimal::Truncate(extra.value)));
           break;
         default:
-          DebugLog::LogError(rt::Format("[AdvertisingRewardCollection] UnSportted Reward Type: {0}", rt::ToString(extra.type)));
+          DebugLog::LogError(rt::Format("[AdvertisingRewardCollection] UnSportted Reward Type: {0}",
+                                        rt::ToString(extra.type)));
           break;
       }
     }
@@ -324,9 +343,9 @@ void AdvertisingRewardCollection::RemapReferences(const eng::ObjectRemap& remap)
   for (auto& item : normalNumText) remap.Remap(item);
   for (auto& item : normalNumButtonTexts) remap.Remap(item);
   for (auto& item : doubleNumButtonTexts) remap.Remap(item);
-  for (auto* item : {&addText, &addText_2, &moreButton, &normalButton, &leagueBaseButton, &attendanceButton,
-                     &AttendanceClaim, &doubleMultipleText, &otherMultipleText, &adsExtraRewardObj, &NormalClaimedX1,
-                     &NormalClaimedText}) {
+  for (auto* item : {&addText, &addText_2, &moreButton, &normalButton, &leagueBaseButton,
+                     &attendanceButton, &AttendanceClaim, &doubleMultipleText, &otherMultipleText,
+                     &adsExtraRewardObj, &NormalClaimedX1, &NormalClaimedText}) {
     remap.Remap(*item);
   }
 }

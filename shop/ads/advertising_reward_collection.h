@@ -14,13 +14,13 @@
 #include <vector>
 
 #include "cash/missions/mini_game_popup_manager.h"
+#include "data/client/ad_placements.h"
 #include "engine/core/object.h"
 #include "engine/runtime/decimal.h"
 #include "engine/runtime/named_enum.h"
 #include "engine/runtime/ref.h"
 #include "engine/tasks/task.h"
 #include "net/protocol/shared_values.h"
-#include "data/client/ad_placements.h"
 #include "ui/kit/ui_corvel.h"
 
 namespace eng {
@@ -55,7 +55,8 @@ struct AdvertisingRewardCollectionParam {
   std::vector<Shared::ItemTypeValue> adsExtraRewards;
 };
 
-class AdvertisingRewardCollection : public eng::Cloneable<AdvertisingRewardCollection, UIKit::UICorvelPopup> {
+class AdvertisingRewardCollection
+    : public eng::Cloneable<AdvertisingRewardCollection, UIKit::UICorvelPopup> {
  public:
   static constexpr const char* ParamReward = "ParamReward";
   // Seconds of scaled game time between the doubled-claim button and the normal one.
@@ -106,9 +107,10 @@ class AdvertisingRewardCollection : public eng::Cloneable<AdvertisingRewardColle
   // The reward to collect: the normal rewards, and after a doubled claim the extras too,
   // each extra also added into the matching total of the currency record (gems, cash, real
   // cash, tickets; another type is logged and left out of the totals); merged by type.
-  std::vector<Shared::ItemTypeValue> FinalReward(const rt::Ref<Shared::Currency_Info>& currency,
-                                                 const std::vector<Shared::ItemTypeValue>& normalRewards,
-                                                 const std::vector<Shared::ItemTypeValue>& adsExtraRewards) const;
+  std::vector<Shared::ItemTypeValue> FinalReward(
+      const rt::Ref<Shared::Currency_Info>& currency,
+      const std::vector<Shared::ItemTypeValue>& normalRewards,
+      const std::vector<Shared::ItemTypeValue>& adsExtraRewards) const;
   Plugins::RewardedAdPlacement GetPlacement() const;
   // The doubled reward: the normal rewards with the extras merged, or each merged normal
   // reward times the factor.
@@ -128,7 +130,8 @@ class AdvertisingRewardCollection : public eng::Cloneable<AdvertisingRewardColle
  private:
   static eng::task::Task<void> NormalClaim(eng::ObjPtr<AdvertisingRewardCollection> self);
   static eng::task::Task<void> DoubleClaim(eng::ObjPtr<AdvertisingRewardCollection> self);
-  static eng::task::Task<void> ShowNormalButtonLater(eng::ObjPtr<AdvertisingRewardCollection> self, uint64_t entry);
+  static eng::task::Task<void> ShowNormalButtonLater(eng::ObjPtr<AdvertisingRewardCollection> self,
+                                                     uint64_t entry);
   // The mini-game's extra reward request; true when its answer has error code 0.
   static eng::task::Task<bool> RequestAdsReward(AdvertisingRewardCollectionParam param,
                                                 std::vector<Shared::ItemTypeValue> normal);

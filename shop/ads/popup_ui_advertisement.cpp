@@ -49,13 +49,15 @@ void Popup_UI_Advertisement::OnClicked_ShowRewardedAd() {
   eng::task::Forget(ShowRewardedAd(eng::ObjPtr<Popup_UI_Advertisement>(this)));
 }
 
-eng::task::Task<void> Popup_UI_Advertisement::ShowRewardedAd(eng::ObjPtr<Popup_UI_Advertisement> self) {
+eng::task::Task<void> Popup_UI_Advertisement::ShowRewardedAd(
+    eng::ObjPtr<Popup_UI_Advertisement> self) {
   if (eng::Button* button = self->ShowRewardedAdButton.Get()) button->SetInteractable(false);
   const Plugins::RewardedAdPlacement placement = self->_placement;
   // The callbacks are the opener's: they run even when the popup went meanwhile.
   const SuccessAction success = self->_successAction;
   const FailedAction failed = self->_failedAction;
-  const bool watched = co_await Plugins::Manager_Advertisement::instance().ShowRewardedVideoAsync(placement);
+  const bool watched =
+      co_await Plugins::Manager_Advertisement::instance().ShowRewardedVideoAsync(placement);
   if (watched) {
     DebugLog::Log("[Popup_UI_Advertisement] ProcessShowRewardedAd success");
     if (success) success();

@@ -11,9 +11,9 @@
 #include <cstdint>
 #include <functional>
 
+#include "data/client/ad_placements.h"
 #include "engine/core/object.h"
 #include "engine/tasks/task.h"
-#include "data/client/ad_placements.h"
 #include "ui/kit/ui_corvel.h"
 
 namespace eng {

@@ -22,7 +22,8 @@ namespace waiting_advertisement {
 
 float DelayTime() {
   const auto& constants = Data::Manager_Table_Data::Instance().Container_Constant_Data();
-  return constants ? constants->GetFloat(Popup_UI_Waiting_Advertisement::kDelayTimeKey, 0.0f) : 0.0f;
+  return constants ? constants->GetFloat(Popup_UI_Waiting_Advertisement::kDelayTimeKey, 0.0f)
+                   : 0.0f;
 }
 
 void Show(const eng::ObjPtr<eng::SceneObject>& object, bool show) {
@@ -190,7 +191,8 @@ void Popup_UI_Waiting_Advertisement::OnDestroy() {
 void Popup_UI_Waiting_Advertisement::SubscribePointerClick(bool subscribe) {
   if (subscribe == _subscribed) return;
   // Made on demand when subscribing; never made again while the application shuts down.
-  InputManager* input = subscribe || InputManager::IsValidInstance() ? InputManager::Instance() : nullptr;
+  InputManager* input =
+      subscribe || InputManager::IsValidInstance() ? InputManager::Instance() : nullptr;
   _subscribed = subscribe && input;
   if (!input) return;
   auto handler = rt::Bind(this, &Popup_UI_Waiting_Advertisement::OnClicked_Dim);
@@ -202,13 +204,15 @@ void Popup_UI_Waiting_Advertisement::SubscribePointerClick(bool subscribe) {
 }
 
 eng::task::CancellationToken Popup_UI_Waiting_Advertisement::Token() {
-  if (!_cancellationTokenSource) _cancellationTokenSource = std::make_shared<eng::task::CancellationTokenSource>();
+  if (!_cancellationTokenSource)
+    _cancellationTokenSource = std::make_shared<eng::task::CancellationTokenSource>();
   return _cancellationTokenSource->Token();
 }
 
 void Popup_UI_Waiting_Advertisement::CancelWaits() {
   if (!_cancellationTokenSource) return;
-  const std::shared_ptr<eng::task::CancellationTokenSource> source = std::move(_cancellationTokenSource);
+  const std::shared_ptr<eng::task::CancellationTokenSource> source =
+      std::move(_cancellationTokenSource);
   _cancellationTokenSource.reset();
   source->Cancel();
   source->Dispose();
@@ -221,8 +225,8 @@ eng::task::Task<void> Popup_UI_Waiting_Advertisement::RetryLoadRewardedVideoAsyn
   bool loaded = false;
   try {
     loaded = co_await eng::task::Timeout(
-        eng::task::AttachExternalCancellation(Plugins::Manager_Advertisement::instance().RetryLoadRewardedVideoAsync(),
-                                              token),
+        eng::task::AttachExternalCancellation(
+            Plugins::Manager_Advertisement::instance().RetryLoadRewardedVideoAsync(), token),
         kRetryTimeoutSeconds, eng::task::DelayType::DeltaTime);
   } catch (const rt::TimeoutException&) {
     loaded = false;

@@ -92,10 +92,10 @@ class Popup_UI_Waiting_Advertisement
   eng::task::CancellationToken Token();
   void CancelWaits();
   void SubscribePointerClick(bool subscribe);
-  static eng::task::Task<void> RetryLoadRewardedVideoAsync(eng::ObjPtr<Popup_UI_Waiting_Advertisement> self,
-                                                           eng::task::CancellationToken token);
-  static eng::task::Task<void> ShowRewardedVideoAsync(eng::ObjPtr<Popup_UI_Waiting_Advertisement> self,
-                                                      eng::task::CancellationToken token);
+  static eng::task::Task<void> RetryLoadRewardedVideoAsync(
+      eng::ObjPtr<Popup_UI_Waiting_Advertisement> self, eng::task::CancellationToken token);
+  static eng::task::Task<void> ShowRewardedVideoAsync(
+      eng::ObjPtr<Popup_UI_Waiting_Advertisement> self, eng::task::CancellationToken token);
 
   bool _updateRemainTime = true;
   WaitingState _prevWaitingState = WaitingState::None;

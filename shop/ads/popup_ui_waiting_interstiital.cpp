@@ -16,8 +16,8 @@ void Popup_UI_Waiting_Interstiital::OnEnter() {
   eng::task::Forget(ShowAd(eng::ObjPtr<Popup_UI_Waiting_Interstiital>(this), EntryCount()));
 }
 
-eng::task::Task<void> Popup_UI_Waiting_Interstiital::ShowAd(eng::ObjPtr<Popup_UI_Waiting_Interstiital> popup,
-                                                            uint64_t entry) {
+eng::task::Task<void> Popup_UI_Waiting_Interstiital::ShowAd(
+    eng::ObjPtr<Popup_UI_Waiting_Interstiital> popup, uint64_t entry) {
   // The stack files a window only after its OnEnter: a popup with nothing to show closes on
   // the next task run, not from inside OnEnter, where closing would be lost.
   if (popup && popup->_showCount < 1) co_await eng::task::Yield();
@@ -44,11 +44,13 @@ WaitingInterstitialPopupPort::WaitingInterstitialPopupPort(std::function<std::st
   }
 }
 
-eng::task::Task<bool> WaitingInterstitialPopupPort::Open(Plugins::InterstitialAdPlacement placement, int32_t showCount) {
+eng::task::Task<bool> WaitingInterstitialPopupPort::Open(Plugins::InterstitialAdPlacement placement,
+                                                         int32_t showCount) {
   UIParams params;
   params.Set(Popup_UI_Waiting_Interstiital::PLACEMENT, placement);
   params.Set(Popup_UI_Waiting_Interstiital::SHOWCOUNT, showCount);
-  auto* popup = UIManager::Instance()->Add<Popup_UI_Waiting_Interstiital>(guidSource_(), eUILayer::BASE, &params);
+  auto* popup = UIManager::Instance()->Add<Popup_UI_Waiting_Interstiital>(guidSource_(),
+                                                                          eUILayer::BASE, &params);
   if (!popup) return eng::task::FromResult(false);
   return popup->GetResultAsync();
 }

@@ -10,10 +10,10 @@
 #include <memory>
 #include <string>
 
+#include "data/client/ad_placements.h"
 #include "data/client/client_ports.h"
 #include "engine/core/object.h"
 #include "engine/tasks/task.h"
-#include "data/client/ad_placements.h"
 #include "ui/kit/ui_corvel.h"
 
 namespace Corvel::UI::Popup {
@@ -35,7 +35,8 @@ class Popup_UI_Waiting_Interstiital
  private:
   // The sequence holds the popup by a liveness handle and its entry, never by this: a popup
   // closed or shown again meanwhile ends it.
-  static eng::task::Task<void> ShowAd(eng::ObjPtr<Popup_UI_Waiting_Interstiital> popup, uint64_t entry);
+  static eng::task::Task<void> ShowAd(eng::ObjPtr<Popup_UI_Waiting_Interstiital> popup,
+                                      uint64_t entry);
   bool IsEntry(uint64_t entry) const { return IsOpened() && EntryCount() == entry; }
 
   Plugins::InterstitialAdPlacement _placement{};
@@ -48,7 +49,8 @@ class Popup_UI_Waiting_Interstiital
 class WaitingInterstitialPopupPort final : public Data::IWaitingInterstitialPopup {
  public:
   explicit WaitingInterstitialPopupPort(std::function<std::string()> guidSource = {});
-  eng::task::Task<bool> Open(Plugins::InterstitialAdPlacement placement, int32_t showCount) override;
+  eng::task::Task<bool> Open(Plugins::InterstitialAdPlacement placement,
+                             int32_t showCount) override;
 
  private:
   std::function<std::string()> guidSource_;

@@ -40,7 +40,8 @@ eng::task::Task<void> LayOutAtEndOfFrame(eng::ObjPtr<Prize_UI_Special_Product_Co
 
 }  // namespace
 
-void Currency_UI_Special_Product_Comon_Prize::Set(REWARD_TYPE type, const rt::Decimal& amount, bool isPrevCurrencyShow) {
+void Currency_UI_Special_Product_Comon_Prize::Set(REWARD_TYPE type, const rt::Decimal& amount,
+                                                  bool isPrevCurrencyShow) {
   bool iconShown = false;
   if (UIKit::Amount_UI_Currency* widget = CurrencyAmount.Get()) {
     widget->GetSceneObject()->SetActive(true);
@@ -57,7 +58,8 @@ void Currency_UI_Special_Product_Comon_Prize::SetCurrencyTitleMaterial(REWARD_TY
   eng::Label* title = CurrencyTitle.Get();
   if (!title) return;
   title->GetSceneObject()->SetActive(true);
-  title->SetText(Manager_Localize::Instance().GetString(Util::Extension::GetCurrencyLocalKey(type)));
+  title->SetText(
+      Manager_Localize::Instance().GetString(Util::Extension::GetCurrencyLocalKey(type)));
   const eng::Label* amount = CurrencyAmount ? CurrencyAmount->AmountText() : nullptr;
   if (!amount) return;
   title->SetFont(amount->Font());
@@ -94,7 +96,8 @@ void Prize_UI_Special_Product_Common::SetPrizeInfo(const Data::Info_Special_Prod
   SetPrizeInfo(static_cast<const Shared::dashboard_product&>(product));
 }
 
-int32_t Prize_UI_Special_Product_Common::GetProductPrizeCount(const Shared::dashboard_product& product) {
+int32_t Prize_UI_Special_Product_Common::GetProductPrizeCount(
+    const Shared::dashboard_product& product) {
   const rt::Decimal zero;
   int32_t count = 0;
   if (product.deposit > zero) ++count;
@@ -105,10 +108,12 @@ int32_t Prize_UI_Special_Product_Common::GetProductPrizeCount(const Shared::dash
   return count;
 }
 
-void Prize_UI_Special_Product_Common::AddPrize(REWARD_TYPE type, const rt::Decimal& amount, bool isPrevCurrencyShow) {
+void Prize_UI_Special_Product_Common::AddPrize(REWARD_TYPE type, const rt::Decimal& amount,
+                                               bool isPrevCurrencyShow) {
   if (amount <= rt::Decimal()) return;
   if (_currentPrizeComponentIndex >= PrizeCount()) return;
-  PrizeCurrencyList[static_cast<std::size_t>(_currentPrizeComponentIndex++)].Set(type, amount, isPrevCurrencyShow);
+  PrizeCurrencyList[static_cast<std::size_t>(_currentPrizeComponentIndex++)].Set(
+      type, amount, isPrevCurrencyShow);
 }
 
 void Prize_UI_Special_Product_Common::SetPrizeInfo(const Shared::dashboard_product& product) {
@@ -129,18 +134,24 @@ void Prize_UI_Special_Product_Common::SetPrizeInfo(const Shared::dashboard_produ
   } else {
     AddPrize(REWARD_TYPE::EXP_PER, rt::Decimal(product.bonus_reward_expper), cash || bonus || gem);
   }
-  AddPrize(REWARD_TYPE::TICKET, rt::Decimal(product.bonus_reward_ticket), cash || bonus || gem || exp);
+  AddPrize(REWARD_TYPE::TICKET, rt::Decimal(product.bonus_reward_ticket),
+           cash || bonus || gem || exp);
 
   eng::task::Forget(LayOutAtEndOfFrame(eng::ObjPtr<Prize_UI_Special_Product_Common>(this)));
 }
 
 std::string Prize_UI_Special_Product_Common::GetPrizeAnimKey(int32_t prizeCount) const {
   switch (prizeCount) {
-    case 2: return Prize2OpenAnimKey;
-    case 3: return Prize3OpenAnimKey;
-    case 4: return Prize4OpenAnimKey;
-    case 5: return Prize5OpenAnimKey;
-    default: return std::string();
+    case 2:
+      return Prize2OpenAnimKey;
+    case 3:
+      return Prize3OpenAnimKey;
+    case 4:
+      return Prize4OpenAnimKey;
+    case 5:
+      return Prize5OpenAnimKey;
+    default:
+      return std::string();
   }
 }
 

@@ -27,7 +27,9 @@ namespace popup_ui_shop_binding {
 
 using Wrapper = Client::Network::Wrapper_Magic_Onion_Service;
 
-bool Connected() { return Wrapper::IsValidInstance() && Wrapper::Instance()->IsValid(); }
+bool Connected() {
+  return Wrapper::IsValidInstance() && Wrapper::Instance()->IsValid();
+}
 
 }  // namespace popup_ui_shop_binding
 
@@ -68,11 +70,13 @@ void Popup_UI_Shop_Binding::Remove() {
 
 void Popup_UI_Shop_Binding::SetData(int32_t productId, int32_t bundleId, std::string maskedNumber,
                                     Shared::CREDITCARD_TYPE brand) {
-  eng::task::Forget(Fill(eng::ObjPtr<Popup_UI_Shop_Binding>(this), productId, bundleId, std::move(maskedNumber), brand));
+  eng::task::Forget(Fill(eng::ObjPtr<Popup_UI_Shop_Binding>(this), productId, bundleId,
+                         std::move(maskedNumber), brand));
 }
 
-eng::task::Task<void> Popup_UI_Shop_Binding::Fill(eng::ObjPtr<Popup_UI_Shop_Binding> self, int32_t productId,
-                                                  int32_t bundleId, std::string maskedNumber,
+eng::task::Task<void> Popup_UI_Shop_Binding::Fill(eng::ObjPtr<Popup_UI_Shop_Binding> self,
+                                                  int32_t productId, int32_t bundleId,
+                                                  std::string maskedNumber,
                                                   Shared::CREDITCARD_TYPE brand) {
   if (!self) co_return;
   const bool sameProduct = productId == self->_product_id;
@@ -100,42 +104,49 @@ eng::task::Task<void> Popup_UI_Shop_Binding::Fill(eng::ObjPtr<Popup_UI_Shop_Bind
   self->_SpecialProduct = GetInfo_Special_Product(bundleId, productId);
   if (const auto& special = self->_SpecialProduct) {
     self->SetCashText(cash, special->BonusCash(), special->Deposit());
-    status.StartPayment(special->ProductType() == Shared::PRODUCT_TYPE::BUNDLE ? bundleId : special->ProductID());
+    status.StartPayment(
+        special->ProductType() == Shared::PRODUCT_TYPE::BUNDLE ? bundleId : special->ProductID());
   }
 }
 
-eng::task::Task<rt::Ref<Shared::dashboard_product>> Popup_UI_Shop_Binding::GetProduct(int32_t productId) {
+eng::task::Task<rt::Ref<Shared::dashboard_product>> Popup_UI_Shop_Binding::GetProduct(
+    int32_t productId) {
   if (!psb::Connected()) co_return nullptr;
   const auto list = co_await psb::Wrapper::Instance()->GetProduct_ShopList();
   if (!list) co_return nullptr;
   Data::Manager_Client_Info::Instance().Apply(list);
   for (const Shared::dashboard_product& product : list->shop_product_list.Items()) {
-    if (product.product_id == productId) co_return std::make_shared<Shared::dashboard_product>(product);
+    if (product.product_id == productId)
+      co_return std::make_shared<Shared::dashboard_product>(product);
   }
   co_return nullptr;
 }
 
-std::shared_ptr<const Shared::IProductInfo> Popup_UI_Shop_Binding::GetInfo_Special_Product(int32_t bundleId,
-                                                                                          int32_t productId) {
+std::shared_ptr<const Shared::IProductInfo> Popup_UI_Shop_Binding::GetInfo_Special_Product(
+    int32_t bundleId, int32_t productId) {
   auto& info = Data::Manager_Client_Info::Instance();
   if (const auto& rakeback = info.Info_User_Rakeback()) {
-    if (const auto& offer = rakeback->GetValue(); offer && offer->ProductID() == productId) return offer;
+    if (const auto& offer = rakeback->GetValue(); offer && offer->ProductID() == productId)
+      return offer;
   }
   if (bundleId > 0) {
-    if (auto product = info.Container_Special_Bundle_Product_Info()->GetData(productId)) return product;
+    if (auto product = info.Container_Special_Bundle_Product_Info()->GetData(productId))
+      return product;
   }
   if (auto product = info.Container_Special_Product_Info()->GetData(productId)) return product;
   return info.Info_Vip_Cash_Bounce_Back_Pot().GetProductInfo(productId);
 }
 
-void Popup_UI_Shop_Binding::SetCashText(const rt::Decimal& cash, const rt::Decimal& bonus, const rt::Decimal& deposit) {
+void Popup_UI_Shop_Binding::SetCashText(const rt::Decimal& cash, const rt::Decimal& bonus,
+                                        const rt::Decimal& deposit) {
   using Util::Extension::ToCashText;
   textBonusCash.SetText(ToCashText(bonus, true));
   textCash.SetText(ToCashText(deposit, true));
   textNewBalance.SetText(ToCashText(cash + bonus + deposit, true));
 }
 
-void Popup_UI_Shop_Binding::SetCardInfo(const std::string& maskedNumber, Shared::CREDITCARD_TYPE brand) {
+void Popup_UI_Shop_Binding::SetCardInfo(const std::string& maskedNumber,
+                                        Shared::CREDITCARD_TYPE brand) {
   textCardNumber.SetText("**** " + maskedNumber);
   if (eng::Image* icon = _CardCompany.Get()) Util::Extension::SetSprite(icon, CardIconName(brand));
 }
@@ -144,7 +155,8 @@ Shared::CREDITCARD_TYPE Popup_UI_Shop_Binding::ParseCardType(const std::string& 
   Shared::CREDITCARD_TYPE brand = Shared::CREDITCARD_TYPE::Unknown;
   // One member only: no lists of names, no numbers outside the members.
   if (text.empty() || text.find(',') != std::string::npos) return brand;
-  if (!rt::TryParse(text, brand, false) || !rt::IsDefined(brand)) return Shared::CREDITCARD_TYPE::Unknown;
+  if (!rt::TryParse(text, brand, false) || !rt::IsDefined(brand))
+    return Shared::CREDITCARD_TYPE::Unknown;
   return brand;
 }
 
@@ -162,14 +174,16 @@ const char* Popup_UI_Shop_Binding::CardIconName(Shared::CREDITCARD_TYPE brand) {
 void Popup_UI_Shop_Binding::OnClickDeposit() {
   // One deposit at a time: a second tap while one is out would pay twice.
   if (_depositRunning) return;
-  Deposit::SendLog(_product_id, Shared::PURCHASEDETAIL_TYPE::PURCHASE_CLICK, Shared::PURCHASE_TYPE::CARD);
+  Deposit::SendLog(_product_id, Shared::PURCHASEDETAIL_TYPE::PURCHASE_CLICK,
+                   Shared::PURCHASE_TYPE::CARD);
   _depositRunning = true;
   eng::task::Forget(RunDeposit(eng::ObjPtr<Popup_UI_Shop_Binding>(this)));
 }
 
 eng::task::Task<void> Popup_UI_Shop_Binding::RunDeposit(eng::ObjPtr<Popup_UI_Shop_Binding> self) {
   if (!self) co_return;
-  const Shared::PURCHASE_TYPE type = self->isToken ? Shared::PURCHASE_TYPE::TOKEN : Shared::PURCHASE_TYPE::CARD;
+  const Shared::PURCHASE_TYPE type =
+      self->isToken ? Shared::PURCHASE_TYPE::TOKEN : Shared::PURCHASE_TYPE::CARD;
   const int32_t productId = self->_product_id;
   const bool allowed = co_await Deposit::MayPay(type, productId);
   if (!self) co_return;
@@ -180,7 +194,8 @@ eng::task::Task<void> Popup_UI_Shop_Binding::RunDeposit(eng::ObjPtr<Popup_UI_Sho
   // Everything the request and its answer need, taken now: the popup may go meanwhile.
   const bool token = self->isToken;
   Corvel::Wire::SecretText number{std::string()};
-  if (!token && !self->_cardNumber.Reveal().empty()) number = Deposit::WithoutDashes(self->_cardNumber.Reveal());
+  if (!token && !self->_cardNumber.Reveal().empty())
+    number = Deposit::WithoutDashes(self->_cardNumber.Reveal());
   Corvel::Wire::SecretText expDate = self->_expDate;
   Corvel::Wire::SecretText cvv = self->_cvv;
   Corvel::Wire::SecretText savedToken = self->_token;
@@ -194,24 +209,30 @@ eng::task::Task<void> Popup_UI_Shop_Binding::RunDeposit(eng::ObjPtr<Popup_UI_Sho
   steps.onComplete = self->_onPurchaseComplete;
   steps.closeOnSuccess = {.payment = true, .cardEntry = true};
   const rt::Decimal revenue = self->Revenue();
-  steps.sendPurchaseEvent = [productId, revenue] { Deposit::SendPurchaseEvent(productId, revenue); };
-  const auto started = co_await Deposit::WriteLog(productId, Shared::PURCHASEDETAIL_TYPE::PURCHASE_START, type);
+  steps.sendPurchaseEvent = [productId, revenue] {
+    Deposit::SendPurchaseEvent(productId, revenue);
+  };
+  const auto started =
+      co_await Deposit::WriteLog(productId, Shared::PURCHASEDETAIL_TYPE::PURCHASE_START, type);
   if (!started) {
     // The start was not recorded: no deposit is sent; the popup closes as after a lost answer.
     if (self) self->_depositRunning = false;
-    co_await Deposit::HandleAnswer(eng::ObjPtr<UIKit::UICorvelPopup>(self.Get()), nullptr, std::move(steps));
+    co_await Deposit::HandleAnswer(eng::ObjPtr<UIKit::UICorvelPopup>(self.Get()), nullptr,
+                                   std::move(steps));
     co_return;
   }
   steps.logKey = *started;
-  eng::Log::Info(std::string("#Purchase: ") + (token ? "token" : "card") + ", product " + std::to_string(productId));
+  eng::Log::Info(std::string("#Purchase: ") + (token ? "token" : "card") + ", product " +
+                 std::to_string(productId));
   rt::Ref<Shared::Reward_Product> answer;
   if (psb::Connected()) {
-    answer = co_await psb::Wrapper::Instance()->CardPurchase(type, std::move(number), std::move(expDate),
-                                                             std::move(cvv), std::move(savedToken), productId,
-                                                             bundleId, save);
+    answer = co_await psb::Wrapper::Instance()->CardPurchase(
+        type, std::move(number), std::move(expDate), std::move(cvv), std::move(savedToken),
+        productId, bundleId, save);
   }
   if (self) self->_depositRunning = false;
-  co_await Deposit::HandleAnswer(eng::ObjPtr<UIKit::UICorvelPopup>(self.Get()), std::move(answer), std::move(steps));
+  co_await Deposit::HandleAnswer(eng::ObjPtr<UIKit::UICorvelPopup>(self.Get()), std::move(answer),
+                                 std::move(steps));
 }
 
 void Popup_UI_Shop_Binding::OnClickModify() {
@@ -249,9 +270,13 @@ void Popup_UI_Shop_Binding::OnClickPaymentPopup() {
   }
 }
 
-void Popup_UI_Shop_Binding::OnClickBonusCashHelp() { Deposit::ShowBonusCashInfo(); }
+void Popup_UI_Shop_Binding::OnClickBonusCashHelp() {
+  Deposit::ShowBonusCashInfo();
+}
 
-void Popup_UI_Shop_Binding::SendTransactionEvent() { Deposit::SendPurchaseEvent(_product_id, Revenue()); }
+void Popup_UI_Shop_Binding::SendTransactionEvent() {
+  Deposit::SendPurchaseEvent(_product_id, Revenue());
+}
 
 rt::Decimal Popup_UI_Shop_Binding::Revenue() const {
   if (_Product) return _Product->Deposit();
@@ -275,7 +300,8 @@ void Popup_UI_Shop_Binding::ClearCardData() {
 }
 
 void Popup_UI_Shop_Binding::EndPayment() {
-  if (Data::Manager_Client_Info::IsValidInstance()) Data::Manager_Client_Info::Instance().Status_Payment_Process().EndPayment();
+  if (Data::Manager_Client_Info::IsValidInstance())
+    Data::Manager_Client_Info::Instance().Status_Payment_Process().EndPayment();
 }
 
 void Popup_UI_Shop_Binding::RemapReferences(const eng::ObjectRemap& remap) {

@@ -72,7 +72,8 @@ class Popup_UI_Shop_Binding : public eng::Cloneable<Popup_UI_Shop_Binding, UIKit
   void SetData(const Shared::IProductInfo& /*product*/) override {}
 
   // Fills the popup; returns at once and runs on.
-  void SetData(int32_t productId, int32_t bundleId, std::string maskedNumber, Shared::CREDITCARD_TYPE brand);
+  void SetData(int32_t productId, int32_t bundleId, std::string maskedNumber,
+               Shared::CREDITCARD_TYPE brand);
   void SetCashText(const rt::Decimal& cash, const rt::Decimal& bonus, const rt::Decimal& deposit);
   void SetCardInfo(const std::string& maskedNumber, Shared::CREDITCARD_TYPE brand);
   void OnClickDeposit();
@@ -85,7 +86,8 @@ class Popup_UI_Shop_Binding : public eng::Cloneable<Popup_UI_Shop_Binding, UIKit
   static eng::task::Task<rt::Ref<Shared::dashboard_product>> GetProduct(int32_t productId);
   // The rakeback offer, the bundle's product, the special product or the bounce-back pot's
   // product of that id, first found; none without.
-  static std::shared_ptr<const Shared::IProductInfo> GetInfo_Special_Product(int32_t bundleId, int32_t productId);
+  static std::shared_ptr<const Shared::IProductInfo> GetInfo_Special_Product(int32_t bundleId,
+                                                                             int32_t productId);
   // A member name of CREDITCARD_TYPE (letter case counts) or a member's number; else Unknown.
   static Shared::CREDITCARD_TYPE ParseCardType(const std::string& text);
   static const char* CardIconName(Shared::CREDITCARD_TYPE brand);
@@ -94,7 +96,9 @@ class Popup_UI_Shop_Binding : public eng::Cloneable<Popup_UI_Shop_Binding, UIKit
   int32_t BundleId() const { return _bundle_id; }
   bool IsToken() const { return isToken; }
   const std::shared_ptr<const Shared::IProductInfo>& Product() const { return _Product; }
-  const std::shared_ptr<const Shared::IProductInfo>& SpecialProduct() const { return _SpecialProduct; }
+  const std::shared_ptr<const Shared::IProductInfo>& SpecialProduct() const {
+    return _SpecialProduct;
+  }
   const PurchaseComplete& OnComplete() const { return _onPurchaseComplete; }
   bool ReserveCollectCurrency() const { return _reserveCollectCurrency; }
   ILobbyTab_Shop* Listner() const { return _listner.Get(); }
@@ -103,8 +107,9 @@ class Popup_UI_Shop_Binding : public eng::Cloneable<Popup_UI_Shop_Binding, UIKit
   void RemapReferences(const eng::ObjectRemap& remap) override;
 
  private:
-  static eng::task::Task<void> Fill(eng::ObjPtr<Popup_UI_Shop_Binding> self, int32_t productId, int32_t bundleId,
-                                    std::string maskedNumber, Shared::CREDITCARD_TYPE brand);
+  static eng::task::Task<void> Fill(eng::ObjPtr<Popup_UI_Shop_Binding> self, int32_t productId,
+                                    int32_t bundleId, std::string maskedNumber,
+                                    Shared::CREDITCARD_TYPE brand);
   static eng::task::Task<void> RunDeposit(eng::ObjPtr<Popup_UI_Shop_Binding> self);
   static eng::task::Task<void> Modify(eng::ObjPtr<Popup_UI_Shop_Binding> self);
   // The deposit of the known product: the shop's, else the special one's, else 0.

@@ -31,16 +31,22 @@ using Shared::CREDITCARD_TYPE;
 
 constexpr eng::Color kInvalid(1, 0, 0, 1);
 
-bool Connected() { return Wrapper::IsValidInstance() && Wrapper::Instance()->IsValid(); }
+bool Connected() {
+  return Wrapper::IsValidInstance() && Wrapper::Instance()->IsValid();
+}
 
-int Length(const std::string& text) { return static_cast<int>(text.size()); }
+int Length(const std::string& text) {
+  return static_cast<int>(text.size());
+}
 
 }  // namespace popup_ui_shop_card_info
 
 namespace psci = popup_ui_shop_card_info;
 
-Popup_UI_Shop_Card_Info* Popup_UI_Shop_Card_Info::Open(int32_t productId, int32_t bundleId, bool reserveCollectCurrency,
-                                                       PurchaseComplete onComplete, ILobbyTab_Shop* listner) {
+Popup_UI_Shop_Card_Info* Popup_UI_Shop_Card_Info::Open(int32_t productId, int32_t bundleId,
+                                                       bool reserveCollectCurrency,
+                                                       PurchaseComplete onComplete,
+                                                       ILobbyTab_Shop* listner) {
   const auto prefabs = App::Path_Outgame_Prefab::Instance();
   UIManager* ui = UIManager::IsValidInstance() ? UIManager::Instance() : nullptr;
   if (!prefabs || !ui) return nullptr;
@@ -49,7 +55,8 @@ Popup_UI_Shop_Card_Info* Popup_UI_Shop_Card_Info::Open(int32_t productId, int32_
   params.Set(PARAM_BUNDLE_ID, rt::Box(bundleId));
   params.Set(PARAM_RESERVE_COLLECT_CURRENCY, rt::Box(reserveCollectCurrency));
   params.Set(PARAM_PURCHASE_COMPLETE_CALLBACK, rt::Box(std::move(onComplete)));
-  auto* popup = ui->Add<Popup_UI_Shop_Card_Info>(prefabs->Popup_UI_Shop_Card_Info, eUILayer::BASE, &params);
+  auto* popup =
+      ui->Add<Popup_UI_Shop_Card_Info>(prefabs->Popup_UI_Shop_Card_Info, eUILayer::BASE, &params);
   if (popup) popup->SetListner(listner);
   return popup;
 }
@@ -145,7 +152,8 @@ void Popup_UI_Shop_Card_Info::OnValueChangeCardNumber(const std::string& text) {
 }
 
 void Popup_UI_Shop_Card_Info::OnEndEditCardNumber(const std::string& text) {
-  if (psci::Length(text) >= _CardNumber.characterLimit() - 1 && IsCardNumberValidate(GetNumbers(text))) {
+  if (psci::Length(text) >= _CardNumber.characterLimit() - 1 &&
+      IsCardNumberValidate(GetNumbers(text))) {
     _ExpDate.Activate();
   }
 }
@@ -166,7 +174,8 @@ void Popup_UI_Shop_Card_Info::OnValueChangeExpDate(const std::string& text) {
 }
 
 void Popup_UI_Shop_Card_Info::OnEndEditExpDate(const std::string& text) {
-  if (psci::Length(text) == _ExpDate.characterLimit() && IsExpDateValidate(GetNumbers(text))) _CVV.Activate();
+  if (psci::Length(text) == _ExpDate.characterLimit() && IsExpDateValidate(GetNumbers(text)))
+    _CVV.Activate();
 }
 
 void Popup_UI_Shop_Card_Info::OnValueChangeCVV(const std::string& text) {
@@ -209,7 +218,8 @@ void Popup_UI_Shop_Card_Info::OnClickDeposit() {
   std::string number = _CardNumber.text();
   std::string expDate = _ExpDate.processedText();
   std::string cvv = _CVV.text();
-  Deposit::SendLog(_product_id, Shared::PURCHASEDETAIL_TYPE::PURCHASE_CLICK, Shared::PURCHASE_TYPE::CARD);
+  Deposit::SendLog(_product_id, Shared::PURCHASEDETAIL_TYPE::PURCHASE_CLICK,
+                   Shared::PURCHASE_TYPE::CARD);
   if (!IsCardNumberValidate(GetNumbers(number))) {
     Deposit::ShowErrorKey("error_popup_cardnumber_text");
     return;
@@ -229,8 +239,9 @@ void Popup_UI_Shop_Card_Info::OnClickDeposit() {
   eng::task::Forget(RunDeposit(self, std::move(number), std::move(expDate), std::move(cvv)));
 }
 
-eng::task::Task<void> Popup_UI_Shop_Card_Info::RunDeposit(eng::ObjPtr<Popup_UI_Shop_Card_Info> self, std::string number,
-                                                          std::string expDate, std::string cvv) {
+eng::task::Task<void> Popup_UI_Shop_Card_Info::RunDeposit(eng::ObjPtr<Popup_UI_Shop_Card_Info> self,
+                                                          std::string number, std::string expDate,
+                                                          std::string cvv) {
   if (!self) co_return;
   // Everything the answer needs, taken now: the popup may go while the call is out.
   Deposit::AnswerSteps steps;
@@ -244,29 +255,31 @@ eng::task::Task<void> Popup_UI_Shop_Card_Info::RunDeposit(eng::ObjPtr<Popup_UI_S
   steps.sendPurchaseEvent = [productId] { SendTransactionEvent(productId); };
   const int32_t bundleId = self->_bundleId;
   const bool save = self->_isSaveCard;
-  Corvel::Wire::SecretText sentNumber(number.empty() ? std::string() : Deposit::WithoutDashes(number));
+  Corvel::Wire::SecretText sentNumber(number.empty() ? std::string()
+                                                     : Deposit::WithoutDashes(number));
   Corvel::Wire::SecretText sentExpDate(std::move(expDate));
   Corvel::Wire::SecretText sentCvv(std::move(cvv));
   Corvel::Wire::SecretText(std::move(number)).Clear();
-  const auto started = co_await Deposit::WriteLog(productId, Shared::PURCHASEDETAIL_TYPE::PURCHASE_START,
-                                                  Shared::PURCHASE_TYPE::CARD);
+  const auto started = co_await Deposit::WriteLog(
+      productId, Shared::PURCHASEDETAIL_TYPE::PURCHASE_START, Shared::PURCHASE_TYPE::CARD);
   if (!started) {
     // The start was not recorded: no deposit is sent; the popup closes as after a lost answer.
     if (self) self->_depositRunning = false;
-    co_await Deposit::HandleAnswer(eng::ObjPtr<UIKit::UICorvelPopup>(self.Get()), nullptr, std::move(steps));
+    co_await Deposit::HandleAnswer(eng::ObjPtr<UIKit::UICorvelPopup>(self.Get()), nullptr,
+                                   std::move(steps));
     co_return;
   }
   steps.logKey = *started;
   eng::Log::Info("#Purchase: " + std::to_string(productId));
   rt::Ref<Shared::Reward_Product> answer;
   if (psci::Connected()) {
-    answer = co_await psci::Wrapper::Instance()->CardPurchase(Shared::PURCHASE_TYPE::CARD, std::move(sentNumber),
-                                                              std::move(sentExpDate), std::move(sentCvv),
-                                                              Corvel::Wire::SecretText(std::string()), productId,
-                                                              bundleId, save);
+    answer = co_await psci::Wrapper::Instance()->CardPurchase(
+        Shared::PURCHASE_TYPE::CARD, std::move(sentNumber), std::move(sentExpDate),
+        std::move(sentCvv), Corvel::Wire::SecretText(std::string()), productId, bundleId, save);
   }
   if (self) self->_depositRunning = false;
-  co_await Deposit::HandleAnswer(eng::ObjPtr<UIKit::UICorvelPopup>(self.Get()), std::move(answer), std::move(steps));
+  co_await Deposit::HandleAnswer(eng::ObjPtr<UIKit::UICorvelPopup>(self.Get()), std::move(answer),
+                                 std::move(steps));
 }
 
 std::vector<int> Popup_UI_Shop_Card_Info::GetNumbers(std::string_view text) {
@@ -298,8 +311,8 @@ bool Popup_UI_Shop_Card_Info::IsExpDateValidate(const std::vector<int>& digits) 
   return IsExpDateValidate(digits, _ExpDate.characterLimit(), today.Year(), today.Month());
 }
 
-bool Popup_UI_Shop_Card_Info::IsExpDateValidate(const std::vector<int>& digits, int characterLimit, int currentYear,
-                                                int currentMonth) {
+bool Popup_UI_Shop_Card_Info::IsExpDateValidate(const std::vector<int>& digits, int characterLimit,
+                                                int currentYear, int currentMonth) {
   if (digits.size() != 4 || static_cast<int>(digits.size()) != characterLimit) return false;
   const int month = digits[0] * 10 + digits[1];
   if (month < 1 || month > 12) return false;
@@ -325,13 +338,15 @@ Shared::CREDITCARD_TYPE Popup_UI_Shop_Card_Info::GetCardType(std::string_view te
   if (is6011 && (d[4] == 0 || (d[4] >= 2 && d[4] <= 4))) return CREDITCARD_TYPE::Discover;
   if (d.size() == 5) return CREDITCARD_TYPE::Unknown;
   const int fifthSixth = d[4] * 10 + d[5];
-  if (is6011 && ((fifthSixth >= 74 && fifthSixth <= 79) || (fifthSixth >= 86 && fifthSixth <= 99))) {
+  if (is6011 &&
+      ((fifthSixth >= 74 && fifthSixth <= 79) || (fifthSixth >= 86 && fifthSixth <= 99))) {
     return CREDITCARD_TYPE::Discover;
   }
   return CREDITCARD_TYPE::Unknown;
 }
 
-bool Popup_UI_Shop_Card_Info::IsCVVValidate(Shared::CREDITCARD_TYPE type, const std::vector<int>& digits) {
+bool Popup_UI_Shop_Card_Info::IsCVVValidate(Shared::CREDITCARD_TYPE type,
+                                            const std::vector<int>& digits) {
   return digits.size() == (type == Shared::CREDITCARD_TYPE::AmericanExpress ? 4u : 3u);
 }
 
@@ -359,7 +374,8 @@ eng::task::Task<rt::Decimal> Popup_UI_Shop_Card_Info::GetRevenue(int32_t product
       }
     }
   }
-  if (const auto special = info.Container_Special_Product_Info()->GetData(productId)) co_return special->Deposit();
+  if (const auto special = info.Container_Special_Product_Info()->GetData(productId))
+    co_return special->Deposit();
   co_return rt::Decimal();
 }
 
@@ -370,7 +386,9 @@ void Popup_UI_Shop_Card_Info::SendTransactionEvent(int32_t productId) {
   }(productId));
 }
 
-void Popup_UI_Shop_Card_Info::SetCvvLimit(int limit) { _CVV.SetCharacterLimit(limit); }
+void Popup_UI_Shop_Card_Info::SetCvvLimit(int limit) {
+  _CVV.SetCharacterLimit(limit);
+}
 
 void Popup_UI_Shop_Card_Info::HideCvvHelp() {
   if (eng::SceneObject* help = _CVVHelp.Get()) help->SetActive(false);

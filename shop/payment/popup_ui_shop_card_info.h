@@ -33,8 +33,9 @@ class Toggle;
 
 namespace Corvel::Shop {
 
-class Popup_UI_Shop_Card_Info : public eng::Cloneable<Popup_UI_Shop_Card_Info, UIKit::UICorvelPopup>,
-                                public eng::IPointerClickHandler {
+class Popup_UI_Shop_Card_Info
+    : public eng::Cloneable<Popup_UI_Shop_Card_Info, UIKit::UICorvelPopup>,
+      public eng::IPointerClickHandler {
  public:
   static constexpr const char* PARAM_PRODUCT_ID = "PRODUCT_ID";
   static constexpr const char* PARAM_BUNDLE_ID = "BUNDLE_ID";
@@ -56,8 +57,9 @@ class Popup_UI_Shop_Card_Info : public eng::Cloneable<Popup_UI_Shop_Card_Info, U
   eng::ObjPtr<eng::Toggle> _SaveCard;
 
   // Adds the popup on the base layer with the four parameters and gives it the listener.
-  static Popup_UI_Shop_Card_Info* Open(int32_t productId, int32_t bundleId, bool reserveCollectCurrency,
-                                       PurchaseComplete onComplete, ILobbyTab_Shop* listner);
+  static Popup_UI_Shop_Card_Info* Open(int32_t productId, int32_t bundleId,
+                                       bool reserveCollectCurrency, PurchaseComplete onComplete,
+                                       ILobbyTab_Shop* listner);
 
   void OnEnter() override;
   // The typed card data goes with every exit.
@@ -83,7 +85,8 @@ class Popup_UI_Shop_Card_Info : public eng::Cloneable<Popup_UI_Shop_Card_Info, U
   static bool IsCardNumberValidate(const std::vector<int>& digits);
   // Month and two-digit year against today's local date.
   bool IsExpDateValidate(const std::vector<int>& digits) const;
-  static bool IsExpDateValidate(const std::vector<int>& digits, int characterLimit, int currentYear, int currentMonth);
+  static bool IsExpDateValidate(const std::vector<int>& digits, int characterLimit, int currentYear,
+                                int currentMonth);
   static Shared::CREDITCARD_TYPE GetCardType(std::string_view text);
   static bool IsCVVValidate(Shared::CREDITCARD_TYPE type, const std::vector<int>& digits);
   // The brand icon's sprite name in the number field.
@@ -105,8 +108,8 @@ class Popup_UI_Shop_Card_Info : public eng::Cloneable<Popup_UI_Shop_Card_Info, U
   void RemapReferences(const eng::ObjectRemap& remap) override;
 
  private:
-  static eng::task::Task<void> RunDeposit(eng::ObjPtr<Popup_UI_Shop_Card_Info> self, std::string number,
-                                          std::string expDate, std::string cvv);
+  static eng::task::Task<void> RunDeposit(eng::ObjPtr<Popup_UI_Shop_Card_Info> self,
+                                          std::string number, std::string expDate, std::string cvv);
   void SetCvvLimit(int limit);
   void HideCvvHelp();
   void ClearCardData();

@@ -103,14 +103,14 @@ eng::task::Task<void> AwaitErrorBox(ErrorCode code) {
 
 // The wallet's nonce sent, and the answer handled as the card popups' are, apart from the
 // purchase-detail end and the attribution event, which wallet purchases do not write.
-eng::task::Task<void> SendWalletPurchase(WalletPurchase purchase, PURCHASE_TYPE type, Corvel::Wire::SecretText nonce,
-                                         std::string deviceData) {
+eng::task::Task<void> SendWalletPurchase(WalletPurchase purchase, PURCHASE_TYPE type,
+                                         Corvel::Wire::SecretText nonce, std::string deviceData) {
   using Wrapper = Client::Network::Wrapper_Magic_Onion_Service;
   using Outgame::Process_Outgame;
   if (!Wrapper::IsValidInstance()) co_return;
-  auto answer = co_await Wrapper::Instance()->PaymentPurchase(type, std::move(nonce), rt::NStr(std::move(deviceData)),
-                                                              rt::NStr(std::string()), purchase.productId,
-                                                              purchase.bundleId);
+  auto answer = co_await Wrapper::Instance()->PaymentPurchase(
+      type, std::move(nonce), rt::NStr(std::move(deviceData)), rt::NStr(std::string()),
+      purchase.productId, purchase.bundleId);
   if (!answer) co_return;
   if (answer->errorCode == ErrorCode::SUCCESS) {
     {
@@ -118,8 +118,9 @@ eng::task::Task<void> SendWalletPurchase(WalletPurchase purchase, PURCHASE_TYPE 
       Data::Manager_Client_Info::Instance().Apply(answer);
       eng::Log::Info("Apply Reward Complete");
       if (purchase.reserveCollectCurrency) {
-        Process_Outgame::ReserveCollectCurrencyProcess(answer->rewards.Items(), answer->changedCurrency,
-                                                       answer->changedLevel, answer->changeItem, {});
+        Process_Outgame::ReserveCollectCurrencyProcess(
+            answer->rewards.Items(), answer->changedCurrency, answer->changedLevel,
+            answer->changeItem, {});
       }
       eng::Log::Info("Collect Currency Process Complete");
       co_await Process_Outgame::RefreshSpecialOffer();
@@ -129,7 +130,8 @@ eng::task::Task<void> SendWalletPurchase(WalletPurchase purchase, PURCHASE_TYPE 
     if (ILobbyTab_Shop* listener = purchase.listener.Get()) listener->RefreshProduct();
   } else {
     co_await AwaitErrorBox(answer->errorCode);
-    if (answer->errorCode == ErrorCode::NOT_FOUND_PRODUCT_ID || answer->errorCode == ErrorCode::EXCEEDED_PURCHASE_LIMIT) {
+    if (answer->errorCode == ErrorCode::NOT_FOUND_PRODUCT_ID ||
+        answer->errorCode == ErrorCode::EXCEEDED_PURCHASE_LIMIT) {
       co_await Process_Outgame::RefreshSpecialOffer();
       Deposit::Close({.cardEntry = true, .savedCard = true});
     }
@@ -143,7 +145,8 @@ namespace psp = popup_ui_shop_payment;
 
 void Popup_UI_Shop_Payment::OnEnter() {
   UIKit::UICorvelPopup::OnEnter();
-  for (const auto* button : {&buttonCard, &buttonPaypal, &buttonApplePay, &buttonVenmo, &buttonGooglePay}) {
+  for (const auto* button :
+       {&buttonCard, &buttonPaypal, &buttonApplePay, &buttonVenmo, &buttonGooglePay}) {
     if (eng::Button* held = button->Get()) Util::Extension::SetButtonEnable(held, false, true);
   }
   if (eng::Toggle* toggle = toggleTermsAndConditions.Get()) {
@@ -160,8 +163,10 @@ void Popup_UI_Shop_Payment::OnEnter() {
 void Popup_UI_Shop_Payment::OnExit() {
   RemoveTextLinkCallback(rt::Bind(this, &Popup_UI_Shop_Payment::OnClicked_TextLink));
   RemoveTouchBlocker();
-  Deposit::SendLog(ProductId(), Shared::PURCHASEDETAIL_TYPE::PURCHASE_POPUP_CLOSE, Shared::PURCHASE_TYPE::_NONE);
-  if (Data::Manager_Client_Info::IsValidInstance()) Data::Manager_Client_Info::Instance().Status_Payment_Process().EndPayment();
+  Deposit::SendLog(ProductId(), Shared::PURCHASEDETAIL_TYPE::PURCHASE_POPUP_CLOSE,
+                   Shared::PURCHASE_TYPE::_NONE);
+  if (Data::Manager_Client_Info::IsValidInstance())
+    Data::Manager_Client_Info::Instance().Status_Payment_Process().EndPayment();
   UIKit::UICorvelPopup::OnExit();
 }
 
@@ -174,23 +179,27 @@ void Popup_UI_Shop_Payment::SetData(std::shared_ptr<const Shared::IProductInfo> 
   Fill(std::move(product), 0, true, {}, false);
 }
 
-void Popup_UI_Shop_Payment::SetData(std::shared_ptr<const Shared::IProductInfo> product, int32_t bundleId,
-                                    bool reserveCollectCurrency, PurchaseComplete onComplete) {
+void Popup_UI_Shop_Payment::SetData(std::shared_ptr<const Shared::IProductInfo> product,
+                                    int32_t bundleId, bool reserveCollectCurrency,
+                                    PurchaseComplete onComplete) {
   Fill(std::move(product), bundleId, reserveCollectCurrency, std::move(onComplete), true);
 }
 
-void Popup_UI_Shop_Payment::Fill(std::shared_ptr<const Shared::IProductInfo> product, int32_t bundleId,
-                                 bool reserveCollectCurrency, PurchaseComplete onComplete, bool specialOffer) {
+void Popup_UI_Shop_Payment::Fill(std::shared_ptr<const Shared::IProductInfo> product,
+                                 int32_t bundleId, bool reserveCollectCurrency,
+                                 PurchaseComplete onComplete, bool specialOffer) {
   _product = std::move(product);
   _bundleId = bundleId;
   _reserveCollectCurrency = reserveCollectCurrency;
   _onPurchaseComplete = std::move(onComplete);
   if (!_product) return;
   SetText(_product->Deposit(), _product->BonusCash());
-  Deposit::SendLog(_product->ProductID(), Shared::PURCHASEDETAIL_TYPE::PURCHASE_POPUP, Shared::PURCHASE_TYPE::_NONE);
+  Deposit::SendLog(_product->ProductID(), Shared::PURCHASEDETAIL_TYPE::PURCHASE_POPUP,
+                   Shared::PURCHASE_TYPE::_NONE);
   // A bundle's offer is paid under its bundle.
   const bool bundle = specialOffer && _product->ProductType() == Shared::PRODUCT_TYPE::BUNDLE;
-  Data::Manager_Client_Info::Instance().Status_Payment_Process().StartPayment(bundle ? _bundleId : _product->ProductID());
+  Data::Manager_Client_Info::Instance().Status_Payment_Process().StartPayment(
+      bundle ? _bundleId : _product->ProductID());
 }
 
 void Popup_UI_Shop_Payment::SetData(std::shared_ptr<const Shared::IProductInfo> product,
@@ -202,7 +211,8 @@ void Popup_UI_Shop_Payment::SetData(const Shared::IProductInfo& product) {
   SetData(std::make_shared<psp::ProductSnapshot>(product));
 }
 
-void Popup_UI_Shop_Payment::SetText(const rt::Decimal& product_cash, const rt::Decimal& product_bonusCash) {
+void Popup_UI_Shop_Payment::SetText(const rt::Decimal& product_cash,
+                                    const rt::Decimal& product_bonusCash) {
   using Util::Extension::ToCashText;
   const rt::Decimal cash = Data::Manager_Client_Info::Instance().Info_User_Currency().Cash();
   textBonusCash.SetText(ToCashText(product_bonusCash, true));
@@ -219,7 +229,8 @@ void Popup_UI_Shop_Payment::UpdateOnOffButtons() {
 }
 
 void Popup_UI_Shop_Payment::OnClickTermsAndConditionsToggle(bool enable) {
-  for (const auto* button : {&buttonCard, &buttonPaypal, &buttonApplePay, &buttonVenmo, &buttonGooglePay}) {
+  for (const auto* button :
+       {&buttonCard, &buttonPaypal, &buttonApplePay, &buttonVenmo, &buttonGooglePay}) {
     psp::SetInteractable(*button, enable);
   }
 }
@@ -242,16 +253,21 @@ void Popup_UI_Shop_Payment::OnClicked_TextLink(UI::Component::eTextLinkType type
   }
 }
 
-void Popup_UI_Shop_Payment::OnClickBonusCashInfo() { Deposit::ShowBonusCashInfo(); }
+void Popup_UI_Shop_Payment::OnClickBonusCashInfo() {
+  Deposit::ShowBonusCashInfo();
+}
 
-void Popup_UI_Shop_Payment::OnClickCard() { eng::task::Forget(CardMethod(eng::ObjPtr<Popup_UI_Shop_Payment>(this))); }
+void Popup_UI_Shop_Payment::OnClickCard() {
+  eng::task::Forget(CardMethod(eng::ObjPtr<Popup_UI_Shop_Payment>(this)));
+}
 
 void Popup_UI_Shop_Payment::OnPayment(Shared::PURCHASE_TYPE purchaseType) {
   eng::task::Forget(WalletMethod(eng::ObjPtr<Popup_UI_Shop_Payment>(this), purchaseType));
 }
 
 void Popup_UI_Shop_Payment::PaymentPurchase(Shared::PURCHASE_TYPE type, std::string json) {
-  eng::task::Forget(WalletCompletion(eng::ObjPtr<Popup_UI_Shop_Payment>(this), type, std::move(json)));
+  eng::task::Forget(
+      WalletCompletion(eng::ObjPtr<Popup_UI_Shop_Payment>(this), type, std::move(json)));
 }
 
 eng::task::Task<void> Popup_UI_Shop_Payment::CardMethod(eng::ObjPtr<Popup_UI_Shop_Payment> self) {
@@ -259,8 +275,8 @@ eng::task::Task<void> Popup_UI_Shop_Payment::CardMethod(eng::ObjPtr<Popup_UI_Sho
   const int32_t productId = self->ProductId();
   const bool allowed = co_await Deposit::MayPay(Shared::PURCHASE_TYPE::CARD, productId);
   if (!allowed || !self) co_return;
-  Popup_UI_Shop_Card_Info::Open(productId, self->_bundleId, self->_reserveCollectCurrency, self->_onPurchaseComplete,
-                                self->_listner.Get());
+  Popup_UI_Shop_Card_Info::Open(productId, self->_bundleId, self->_reserveCollectCurrency,
+                                self->_onPurchaseComplete, self->_listner.Get());
 }
 
 eng::task::Task<void> Popup_UI_Shop_Payment::WalletMethod(eng::ObjPtr<Popup_UI_Shop_Payment> self,
@@ -268,11 +284,13 @@ eng::task::Task<void> Popup_UI_Shop_Payment::WalletMethod(eng::ObjPtr<Popup_UI_S
   if (!self) co_return;
   const int32_t productId = self->ProductId();
   // A record whose answer was lost stops the hand-over: nothing is paid.
-  const auto clicked = co_await Deposit::WriteLog(productId, Shared::PURCHASEDETAIL_TYPE::PURCHASE_CLICK, type);
+  const auto clicked =
+      co_await Deposit::WriteLog(productId, Shared::PURCHASEDETAIL_TYPE::PURCHASE_CLICK, type);
   if (!clicked || !self) co_return;
   const bool allowed = co_await Deposit::MayPay(type, productId);
   if (!allowed || !self) co_return;
-  const auto started = co_await Deposit::WriteLog(productId, Shared::PURCHASEDETAIL_TYPE::PURCHASE_START, type);
+  const auto started =
+      co_await Deposit::WriteLog(productId, Shared::PURCHASEDETAIL_TYPE::PURCHASE_START, type);
   if (!started || !self) co_return;
   self->RemoveTouchBlocker();
   const int blocker = UIKit::Manager_Indicator::Add(UIKit::IndicatorOption::Default(), "OnPayment");
@@ -299,15 +317,17 @@ eng::task::Task<void> Popup_UI_Shop_Payment::WalletMethod(eng::ObjPtr<Popup_UI_S
   if (result.outcome != psp::Gateway::Outcome::Cancel) Deposit::ShowErrorKey("Unknown_Error");
 }
 
-eng::task::Task<void> Popup_UI_Shop_Payment::WalletCompletion(eng::ObjPtr<Popup_UI_Shop_Payment> self,
-                                                              Shared::PURCHASE_TYPE type, std::string json) {
+eng::task::Task<void> Popup_UI_Shop_Payment::WalletCompletion(
+    eng::ObjPtr<Popup_UI_Shop_Payment> self, Shared::PURCHASE_TYPE type, std::string json) {
   // The nonce is read out of the payment method and the text wiped at once.
   Corvel::Wire::SecretText nonce;
   std::string deviceData;
   try {
     const rt::Json method = rt::Json::Parse(json);
-    if (const rt::Json* found = method.Find("nonce"); found && found->TryGetString()) nonce = *found->TryGetString();
-    if (const rt::Json* found = method.Find("deviceData"); found && found->TryGetString()) deviceData = *found->TryGetString();
+    if (const rt::Json* found = method.Find("nonce"); found && found->TryGetString())
+      nonce = *found->TryGetString();
+    if (const rt::Json* found = method.Find("deviceData"); found && found->TryGetString())
+      deviceData = *found->TryGetString();
   } catch (const std::exception&) {
     eng::Log::Error("Popup_UI_Shop_Payment: the payment method could not be read");
   }
@@ -315,17 +335,20 @@ eng::task::Task<void> Popup_UI_Shop_Payment::WalletCompletion(eng::ObjPtr<Popup_
   co_await eng::task::WaitForEndOfFrame();
   if (!self) co_return;
   self->RemoveTouchBlocker();
-  psp::WalletPurchase purchase{self->ProductId(), self->_bundleId, self->_reserveCollectCurrency, self->_listner,
-                               self->_onPurchaseComplete};
+  psp::WalletPurchase purchase{self->ProductId(), self->_bundleId, self->_reserveCollectCurrency,
+                               self->_listner, self->_onPurchaseComplete};
   self->Remove();
   if (nonce.IsNull() || nonce.Reveal().empty()) {
     Deposit::ShowErrorKey("Unknown_Error");
     co_return;
   }
-  co_await psp::SendWalletPurchase(std::move(purchase), type, std::move(nonce), std::move(deviceData));
+  co_await psp::SendWalletPurchase(std::move(purchase), type, std::move(nonce),
+                                   std::move(deviceData));
 }
 
-int32_t Popup_UI_Shop_Payment::ProductId() const { return _product ? _product->ProductID() : 0; }
+int32_t Popup_UI_Shop_Payment::ProductId() const {
+  return _product ? _product->ProductID() : 0;
+}
 
 void Popup_UI_Shop_Payment::RemoveTouchBlocker() {
   if (_td == 0) return;

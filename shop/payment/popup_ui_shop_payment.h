@@ -59,10 +59,11 @@ class Popup_UI_Shop_Payment : public eng::Cloneable<Popup_UI_Shop_Payment, UIKit
   // Shop form: no bundle, no callback, the collect effect on.
   void SetData(std::shared_ptr<const Shared::IProductInfo> product);
   // Special-offer form.
-  void SetData(std::shared_ptr<const Shared::IProductInfo> product, int32_t bundleId, bool reserveCollectCurrency,
-               PurchaseComplete onComplete);
+  void SetData(std::shared_ptr<const Shared::IProductInfo> product, int32_t bundleId,
+               bool reserveCollectCurrency, PurchaseComplete onComplete);
   // As the shop form; the ready-purchase answer is not used.
-  void SetData(std::shared_ptr<const Shared::IProductInfo> product, const Shared::Ready_Purchase& purchaseReady);
+  void SetData(std::shared_ptr<const Shared::IProductInfo> product,
+               const Shared::Ready_Purchase& purchaseReady);
   // The shop tab's form: the product's values are kept.
   void SetData(const Shared::IProductInfo& product) override;
   void SetListner(ILobbyTab_Shop* listner) { _listner = ShopListenerRef(listner); }
@@ -98,11 +99,12 @@ class Popup_UI_Shop_Payment : public eng::Cloneable<Popup_UI_Shop_Payment, UIKit
 
  private:
   static eng::task::Task<void> CardMethod(eng::ObjPtr<Popup_UI_Shop_Payment> self);
-  static eng::task::Task<void> WalletMethod(eng::ObjPtr<Popup_UI_Shop_Payment> self, Shared::PURCHASE_TYPE type);
-  static eng::task::Task<void> WalletCompletion(eng::ObjPtr<Popup_UI_Shop_Payment> self, Shared::PURCHASE_TYPE type,
-                                                std::string json);
-  void Fill(std::shared_ptr<const Shared::IProductInfo> product, int32_t bundleId, bool reserveCollectCurrency,
-            PurchaseComplete onComplete, bool specialOffer);
+  static eng::task::Task<void> WalletMethod(eng::ObjPtr<Popup_UI_Shop_Payment> self,
+                                            Shared::PURCHASE_TYPE type);
+  static eng::task::Task<void> WalletCompletion(eng::ObjPtr<Popup_UI_Shop_Payment> self,
+                                                Shared::PURCHASE_TYPE type, std::string json);
+  void Fill(std::shared_ptr<const Shared::IProductInfo> product, int32_t bundleId,
+            bool reserveCollectCurrency, PurchaseComplete onComplete, bool specialOffer);
   int32_t ProductId() const;
   void RemoveTouchBlocker();
 

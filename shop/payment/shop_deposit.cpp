@@ -26,10 +26,12 @@ namespace Corvel::Shop {
 namespace shop_deposit {
 
 using Wrapper = Client::Network::Wrapper_Magic_Onion_Service;
-using Shared::ErrorCode;
 using Outgame::Process_Outgame;
+using Shared::ErrorCode;
 
-bool Connected() { return Wrapper::IsValidInstance() && Wrapper::Instance()->IsValid(); }
+bool Connected() {
+  return Wrapper::IsValidInstance() && Wrapper::Instance()->IsValid();
+}
 
 template <class T>
 void CloseTopmost() {
@@ -45,7 +47,9 @@ eng::task::Task<void> AwaitBox(UIKit::Ok_UI_Message_Box_2* box) {
 }  // namespace shop_deposit
 
 ShopListenerRef::ShopListenerRef(ILobbyTab_Shop* listener)
-    : listener_(listener), component_(dynamic_cast<eng::Component*>(listener)), isComponent_(component_.IsAlive()) {}
+    : listener_(listener),
+      component_(dynamic_cast<eng::Component*>(listener)),
+      isComponent_(component_.IsAlive()) {}
 
 ILobbyTab_Shop* ShopListenerRef::Get() const {
   if (isComponent_ && !component_.IsAlive()) return nullptr;
@@ -54,7 +58,9 @@ ILobbyTab_Shop* ShopListenerRef::Get() const {
 
 namespace Deposit {
 
-std::string ErrorName(Shared::ErrorCode code) { return rt::ToString(code); }
+std::string ErrorName(Shared::ErrorCode code) {
+  return rt::ToString(code);
+}
 
 std::string WithoutDashes(std::string_view number) {
   std::string sent;
@@ -65,18 +71,21 @@ std::string WithoutDashes(std::string_view number) {
   return sent;
 }
 
-eng::task::Task<std::optional<std::string>> WriteLog(int32_t productId, Shared::PURCHASEDETAIL_TYPE type,
+eng::task::Task<std::optional<std::string>> WriteLog(int32_t productId,
+                                                     Shared::PURCHASEDETAIL_TYPE type,
                                                      Shared::PURCHASE_TYPE purchaseType,
-                                                     Shared::PURCHASEDETAIL_RESULT result, std::string logKey,
-                                                     std::string errorText) {
+                                                     Shared::PURCHASEDETAIL_RESULT result,
+                                                     std::string logKey, std::string errorText) {
   if (!shop_deposit::Connected()) co_return std::nullopt;
   const auto answer = co_await shop_deposit::Wrapper::Instance()->Purchase_WriteLog(
-      rt::NStr(std::move(logKey)), productId, type, purchaseType, result, rt::NStr(std::move(errorText)));
+      rt::NStr(std::move(logKey)), productId, type, purchaseType, result,
+      rt::NStr(std::move(errorText)));
   if (!answer) co_return std::nullopt;
   co_return answer->logKey.Value();
 }
 
-void SendLog(int32_t productId, Shared::PURCHASEDETAIL_TYPE type, Shared::PURCHASE_TYPE purchaseType) {
+void SendLog(int32_t productId, Shared::PURCHASEDETAIL_TYPE type,
+             Shared::PURCHASE_TYPE purchaseType) {
   eng::task::Forget(WriteLog(productId, type, purchaseType));
 }
 
@@ -84,17 +93,19 @@ eng::task::Task<bool> MayPay(Shared::PURCHASE_TYPE purchaseType, int32_t product
   const bool cashAllowed = co_await shop_deposit::Process_Outgame::Instance().CanUseCashProcess();
   if (!cashAllowed) co_return false;
   const bool placeAllowed =
-      co_await Util::Location::Manager_Location::Instance().GetLocationAllowanceProcessAsync(purchaseType, productId);
+      co_await Util::Location::Manager_Location::Instance().GetLocationAllowanceProcessAsync(
+          purchaseType, productId);
   co_return placeAllowed;
 }
 
 void SendPurchaseEvent(int32_t productId, const rt::Decimal& revenue) {
   const auto settings = App::Object_Setting_Scriptable::Instance();
   const std::string currency = settings ? settings->currencyCody : std::string("USD");
-  const ::Plugins::EventParameters parameters{{"af_revenue", std::any(revenue)},
-                                              {"af_currency", std::any(currency)},
-                                              {"af_content_id", std::any(static_cast<int>(productId))},
-                                              {"af_order_id", std::any(std::string())}};
+  const ::Plugins::EventParameters parameters{
+      {"af_revenue", std::any(revenue)},
+      {"af_currency", std::any(currency)},
+      {"af_content_id", std::any(static_cast<int>(productId))},
+      {"af_order_id", std::any(std::string())}};
   Plugins::PluginsProvider::Instance()->AddAFEvent("af_purchase", &parameters);
 }
 
@@ -116,8 +127,8 @@ void Close(CloseOnBase which) {
   if (which.payment) shop_deposit::CloseTopmost<Popup_UI_Shop_Payment>();
 }
 
-eng::task::Task<void> HandleAnswer(eng::ObjPtr<UIKit::UICorvelPopup> requester, rt::Ref<Shared::Reward_Product> answer,
-                                   AnswerSteps steps) {
+eng::task::Task<void> HandleAnswer(eng::ObjPtr<UIKit::UICorvelPopup> requester,
+                                   rt::Ref<Shared::Reward_Product> answer, AnswerSteps steps) {
   using namespace shop_deposit;
   // Lost: the network layer has told the player; nothing else happens.
   if (!answer) {
@@ -129,29 +140,32 @@ eng::task::Task<void> HandleAnswer(eng::ObjPtr<UIKit::UICorvelPopup> requester, 
     Data::Manager_Client_Info::Instance().Apply(answer);
     if (steps.sendPurchaseEvent) steps.sendPurchaseEvent();
     if (steps.reserveCollectCurrency) {
-      Process_Outgame::ReserveCollectCurrencyProcess(answer->rewards.Items(), answer->changedCurrency,
-                                                     answer->changedLevel, answer->changeItem, {});
+      Process_Outgame::ReserveCollectCurrencyProcess(answer->rewards.Items(),
+                                                     answer->changedCurrency, answer->changedLevel,
+                                                     answer->changeItem, {});
     }
     co_await Process_Outgame::RefreshSpecialOffer();
     if (steps.reserveCollectCurrency) Process_Outgame::RefreshCollect_Cash_Back();
     Close(steps.closeOnSuccess);
     if (ILobbyTab_Shop* listener = steps.listener.Get()) listener->RefreshProduct();
-    co_await WriteLog(steps.productId, Shared::PURCHASEDETAIL_TYPE::PURCHASE_END, steps.purchaseType,
-                      Shared::PURCHASEDETAIL_RESULT::SUCCESS, steps.logKey);
+    co_await WriteLog(steps.productId, Shared::PURCHASEDETAIL_TYPE::PURCHASE_END,
+                      steps.purchaseType, Shared::PURCHASEDETAIL_RESULT::SUCCESS, steps.logKey);
   } else {
     const ErrorCode code = answer->errorCode;
     if (code == ErrorCode::NOT_FOUND_BRAINTREE_BADREQUEST) {
-      co_await AwaitBox(UIKit::Manager_UI_Popup::GetErrorMessageBox_OK(std::string("error_popup_frozencard_text"), "",
-                                                                      eUILayer::SYSTEM));
+      co_await AwaitBox(UIKit::Manager_UI_Popup::GetErrorMessageBox_OK(
+          std::string("error_popup_frozencard_text"), "", eUILayer::SYSTEM));
     } else {
-      co_await AwaitBox(UIKit::Manager_UI_Popup::GetErrorMessageBox_OK(code, eUILayer::SYSTEM, {}, {}, true));
+      co_await AwaitBox(
+          UIKit::Manager_UI_Popup::GetErrorMessageBox_OK(code, eUILayer::SYSTEM, {}, {}, true));
     }
     if (code == ErrorCode::NOT_FOUND_PRODUCT_ID || code == ErrorCode::EXCEEDED_PURCHASE_LIMIT) {
       co_await Process_Outgame::RefreshSpecialOffer();
       Close({.payment = true, .cardEntry = true});
     }
-    co_await WriteLog(steps.productId, Shared::PURCHASEDETAIL_TYPE::PURCHASE_END, steps.purchaseType,
-                      Shared::PURCHASEDETAIL_RESULT::FAILURE, steps.logKey, ErrorName(code));
+    co_await WriteLog(steps.productId, Shared::PURCHASEDETAIL_TYPE::PURCHASE_END,
+                      steps.purchaseType, Shared::PURCHASEDETAIL_RESULT::FAILURE, steps.logKey,
+                      ErrorName(code));
   }
   if (steps.onComplete) steps.onComplete(answer);
   if (auto* popup = requester.Get()) popup->Remove();

@@ -64,12 +64,13 @@ std::string WithoutDashes(std::string_view number);
 
 // Writes one purchase-detail record and yields the key the server answered ("" for none), or
 // nothing when the record's answer was lost (the network layer has told the player).
-eng::task::Task<std::optional<std::string>> WriteLog(int32_t productId, Shared::PURCHASEDETAIL_TYPE type,
-                                      Shared::PURCHASE_TYPE purchaseType,
-                                      Shared::PURCHASEDETAIL_RESULT result = Shared::PURCHASEDETAIL_RESULT::SUCCESS,
-                                      std::string logKey = {}, std::string errorText = {});
+eng::task::Task<std::optional<std::string>> WriteLog(
+    int32_t productId, Shared::PURCHASEDETAIL_TYPE type, Shared::PURCHASE_TYPE purchaseType,
+    Shared::PURCHASEDETAIL_RESULT result = Shared::PURCHASEDETAIL_RESULT::SUCCESS,
+    std::string logKey = {}, std::string errorText = {});
 // The same, not awaited.
-void SendLog(int32_t productId, Shared::PURCHASEDETAIL_TYPE type, Shared::PURCHASE_TYPE purchaseType);
+void SendLog(int32_t productId, Shared::PURCHASEDETAIL_TYPE type,
+             Shared::PURCHASE_TYPE purchaseType);
 
 // The steps before any money moves: the cash-use check, then the location allowance for the
 // purchase type; false (each has shown its own popup) stops the deposit.
@@ -108,8 +109,8 @@ struct AnswerSteps {
 
 // The deposit answer's rules; the requesting popup closes at the end (at once without an
 // answer).
-eng::task::Task<void> HandleAnswer(eng::ObjPtr<UIKit::UICorvelPopup> requester, rt::Ref<Shared::Reward_Product> answer,
-                                   AnswerSteps steps);
+eng::task::Task<void> HandleAnswer(eng::ObjPtr<UIKit::UICorvelPopup> requester,
+                                   rt::Ref<Shared::Reward_Product> answer, AnswerSteps steps);
 
 }  // namespace Deposit
 

@@ -15,9 +15,11 @@ namespace Corvel::Shop::Templates {
 
 namespace shop_payment_templates_detail {
 
-eng::SceneObject* Sized(const std::string& name, eng::SceneObject* parent, eng::Vector2 at, eng::Vector2 size) {
+eng::SceneObject* Sized(const std::string& name, eng::SceneObject* parent, eng::Vector2 at,
+                        eng::Vector2 size) {
   eng::SceneObject* object = eng::SceneObject::Create(name, parent);
-  object->AddComponent<eng::LayoutRect>()->SetLayout({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, at, size);
+  object->AddComponent<eng::LayoutRect>()->SetLayout({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, at,
+                                                     size);
   return object;
 }
 
@@ -38,7 +40,9 @@ eng::Button* MethodButton(const std::string& name, eng::SceneObject* root, eng::
   return button;
 }
 
-void Close(Popup_UI_Shop_Payment& popup) { popup.OnBackButton(); }
+void Close(Popup_UI_Shop_Payment& popup) {
+  popup.OnBackButton();
+}
 
 }  // namespace shop_payment_templates_detail
 
@@ -55,13 +59,16 @@ eng::SceneObject* PaymentPopup() {
   eng::SceneObject* terms = detail::Sized("Toggle_Terms", root, {0, 220}, {600, 90});
   terms->AddComponent<eng::Image>();
   popup->toggleTermsAndConditions = terms->AddComponent<eng::Toggle>();
-  popup->buttonCard = detail::MethodButton("Button_Card", root, {0, 80}, &Popup_UI_Shop_Payment::OnClickCard);
-  popup->buttonPaypal = detail::MethodButton("Button_PayPal", root, {0, -50}, &Popup_UI_Shop_Payment::OnClickPaypal);
-  popup->buttonVenmo = detail::MethodButton("Button_Venmo", root, {0, -180}, &Popup_UI_Shop_Payment::OnClickVenmo);
-  popup->buttonGooglePay =
-      detail::MethodButton("Button_GooglePay", root, {0, -310}, &Popup_UI_Shop_Payment::OnClickGooglePay);
-  popup->buttonApplePay =
-      detail::MethodButton("Button_ApplePay", root, {0, -440}, &Popup_UI_Shop_Payment::OnClickApplePay);
+  popup->buttonCard =
+      detail::MethodButton("Button_Card", root, {0, 80}, &Popup_UI_Shop_Payment::OnClickCard);
+  popup->buttonPaypal =
+      detail::MethodButton("Button_PayPal", root, {0, -50}, &Popup_UI_Shop_Payment::OnClickPaypal);
+  popup->buttonVenmo =
+      detail::MethodButton("Button_Venmo", root, {0, -180}, &Popup_UI_Shop_Payment::OnClickVenmo);
+  popup->buttonGooglePay = detail::MethodButton("Button_GooglePay", root, {0, -310},
+                                                &Popup_UI_Shop_Payment::OnClickGooglePay);
+  popup->buttonApplePay = detail::MethodButton("Button_ApplePay", root, {0, -440},
+                                               &Popup_UI_Shop_Payment::OnClickApplePay);
   eng::SceneObject* close = detail::Sized("Button_Close", root, {420, 620}, {110, 110});
   close->AddComponent<eng::Image>();
   const eng::ObjPtr<Popup_UI_Shop_Payment> held(popup);

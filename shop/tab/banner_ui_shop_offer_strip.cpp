@@ -24,10 +24,12 @@ namespace banner_ui_shop_offer_strip_detail {
 
 void Append(Data::BannerList& banners, Data::ILobbyEventBannerInfoContainer* container) {
   if (!container) return;
-  const std::unique_ptr<Data::BannerList> found = container->GetEventBannerInfoList(Shared::LOBBY_CLASSIFICATION_TYPE::ALL);
+  const std::unique_ptr<Data::BannerList> found =
+      container->GetEventBannerInfoList(Shared::LOBBY_CLASSIFICATION_TYPE::ALL);
   if (!found) return;
   for (const auto& info : *found) {
-    if (info && Util::Extension::IsProductBannerType(info->EventBannerType())) banners.push_back(info);
+    if (info && Util::Extension::IsProductBannerType(info->EventBannerType()))
+      banners.push_back(info);
   }
 }
 
@@ -63,7 +65,8 @@ void Banner_UI_Shop_Special_Product::Init(Listener* listener, eng::ScrollView* p
       AddBannerListPopupListener(carousel);
     }
     if (UIManager::IsValidInstance()) {
-      if (auto* menu = UIManager::Instance()->GetUIBase<Lobby::Bottom_Common_Menu>(eUILayer::BASE)) {
+      if (auto* menu =
+              UIManager::Instance()->GetUIBase<Lobby::Bottom_Common_Menu>(eUILayer::BASE)) {
         menu->AddTabChangedListener(this);
         _tabMenu = menu;
       }
@@ -89,7 +92,8 @@ void Banner_UI_Shop_Special_Product::OnRequestRefreshBanner(std::function<void()
     return;
   }
   _requestRefresh = true;
-  eng::task::Forget(RequestSpecialProductList(eng::ObjPtr<Banner_UI_Shop_Special_Product>(this), std::move(onComplete)));
+  eng::task::Forget(RequestSpecialProductList(eng::ObjPtr<Banner_UI_Shop_Special_Product>(this),
+                                              std::move(onComplete)));
 }
 
 eng::task::Task<void> Banner_UI_Shop_Special_Product::RequestSpecialProductList(
@@ -176,7 +180,8 @@ void Banner_UI_Shop_Special_Product::OnClickOpenBannerListPopup(const InfoRef& b
   UIManager* ui = UIManager::IsValidInstance() ? UIManager::Instance() : nullptr;
   if (!prefabs || !ui) return;
   const eng::ObjPtr<Banner_UI_Shop_Special_Product> self(this);
-  auto* popup = ui->Add<Popup::Popup_UI_Lobby_Event_Banner_List>(prefabs->UIShopBannerListPopup, eUILayer::BASE);
+  auto* popup = ui->Add<Popup::Popup_UI_Lobby_Event_Banner_List>(prefabs->UIShopBannerListPopup,
+                                                                 eUILayer::BASE);
   if (!self) return;
   _bannerListPopup = popup;
   if (!popup) return;
@@ -189,7 +194,8 @@ void Banner_UI_Shop_Special_Product::OnClickOpenBannerListPopup(const InfoRef& b
   popup->RefreshBannerList(banners, bannerInfo->EventBannerType(), bannerInfo->Index());
 }
 
-void Banner_UI_Shop_Special_Product::OnClickOpenBannerListPopup(const InfoRef& bannerInfo, Lobby::eLobbyTabType) {
+void Banner_UI_Shop_Special_Product::OnClickOpenBannerListPopup(const InfoRef& bannerInfo,
+                                                                Lobby::eLobbyTabType) {
   OnClickOpenBannerListPopup(bannerInfo);
 }
 
@@ -202,18 +208,22 @@ void Banner_UI_Shop_Special_Product::OnRefresh(bool) {
 }
 
 void Banner_UI_Shop_Special_Product::OnChangedEventInfo(const InfoRef& bannerInfo) {
-  if (UI::Container_UI_Lobby_Event_Banner* carousel = _productBannerContainer.Get()) carousel->OnChangedEventInfo(bannerInfo);
+  if (UI::Container_UI_Lobby_Event_Banner* carousel = _productBannerContainer.Get())
+    carousel->OnChangedEventInfo(bannerInfo);
 }
 
 void Banner_UI_Shop_Special_Product::OnReleaseTab() {
-  if (UI::Container_UI_Lobby_Event_Banner* carousel = _productBannerContainer.Get()) carousel->OnReleaseTab();
+  if (UI::Container_UI_Lobby_Event_Banner* carousel = _productBannerContainer.Get())
+    carousel->OnReleaseTab();
 }
 
 void Banner_UI_Shop_Special_Product::OnClickOpenEventPopup(const InfoRef& bannerInfo) {
   Outgame::LobbyEvent::Manager_Lobby_Event_Popup::Instance().OpenBannerPopup(bannerInfo);
 }
 
-void Banner_UI_Shop_Special_Product::OnClose() { NotifyListPopup(false); }
+void Banner_UI_Shop_Special_Product::OnClose() {
+  NotifyListPopup(false);
+}
 
 void Banner_UI_Shop_Special_Product::OnTabChanged(Lobby::eLobbyTabType tabType) {
   (void)tabType;

@@ -18,10 +18,10 @@
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/tasks/task.h"
-#include "lobby/popup_ui_lobby_event_banner_list.h"
 #include "lobby/container_ui_lobby_event_banner.h"
 #include "lobby/lobby_menus.h"
 #include "lobby/manager_lobby_event.h"
+#include "lobby/popup_ui_lobby_event_banner_list.h"
 
 namespace eng {
 class LayoutRect;
@@ -55,7 +55,8 @@ class Banner_UI_Shop_Special_Product : public eng::Cloneable<Banner_UI_Shop_Spec
   // The first call keeps the listener, makes the banner carousel under BannerContainerRoot
   // (which stops rolling while the list popup is open) and listens to the lobby's tab changes
   // when the bottom menu is open; every call asks the server.
-  void Init(Listener* listener, eng::ScrollView* parentScrollRect, std::function<void()> onComplete);
+  void Init(Listener* listener, eng::ScrollView* parentScrollRect,
+            std::function<void()> onComplete);
   // From the client data at once (then onComplete), or from the server.
   void Refresh(bool useCachedInfo, std::function<void()> onComplete);
   void OnRequestRefreshBanner(std::function<void()> onComplete);
@@ -70,16 +71,21 @@ class Banner_UI_Shop_Special_Product : public eng::Cloneable<Banner_UI_Shop_Spec
   void RemoveBannerListPopupListener(ListPopupListener* listener);
   // A banner's picture: opens the list popup of the product banners with it selected.
   void OnClickOpenBannerListPopup(const InfoRef& bannerInfo);
-  Popup::Popup_UI_Lobby_Event_Banner_List* BannerListPopup() const { return _bannerListPopup.Get(); }
+  Popup::Popup_UI_Lobby_Event_Banner_List* BannerListPopup() const {
+    return _bannerListPopup.Get();
+  }
 
   // The carousel's calls: a banner's picture opens the list popup; a banner's request for new
   // data always goes to the server, then the shop tab is told.
-  void OnClickOpenBannerListPopup(const InfoRef& bannerInfo, Lobby::eLobbyTabType parentTabType) override;
+  void OnClickOpenBannerListPopup(const InfoRef& bannerInfo,
+                                  Lobby::eLobbyTabType parentTabType) override;
   void OnRefresh(bool useCachedInfo) override;
   // The carousel's banner of that event takes the new record.
   void OnChangedEventInfo(const InfoRef& bannerInfo);
   void OnReleaseTab();
-  UI::Container_UI_Lobby_Event_Banner* BannerContainer() const { return _productBannerContainer.Get(); }
+  UI::Container_UI_Lobby_Event_Banner* BannerContainer() const {
+    return _productBannerContainer.Get();
+  }
 
   // The list popup's and the carousel's banner button: the lobby event popups open that
   // banner's popup (an offer's by its picture's name, with its id); nothing without a banner.
@@ -94,8 +100,8 @@ class Banner_UI_Shop_Special_Product : public eng::Cloneable<Banner_UI_Shop_Spec
   void OnDestroy() override;
 
  private:
-  static eng::task::Task<void> RequestSpecialProductList(eng::ObjPtr<Banner_UI_Shop_Special_Product> self,
-                                                         std::function<void()> onComplete);
+  static eng::task::Task<void> RequestSpecialProductList(
+      eng::ObjPtr<Banner_UI_Shop_Special_Product> self, std::function<void()> onComplete);
   void RefreshBannerContainer();
   void SetLayout(bool hasBanners);
   void NotifyListPopup(bool opened);

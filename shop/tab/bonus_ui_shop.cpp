@@ -23,9 +23,13 @@ void Show(const eng::ObjPtr<eng::SceneObject>& object, bool show) {
   if (object) object->SetActive(show);
 }
 
-bool IsLocked(const std::string& key) { return Data::Manager_Client_Info::Instance().IsDashBoardLock(key); }
+bool IsLocked(const std::string& key) {
+  return Data::Manager_Client_Info::Instance().IsDashBoardLock(key);
+}
 
-int32_t SecondsLeft(const rt::DateTime& reset) { return Util::Extension::GetTimerRemainSeconds(reset, true); }
+int32_t SecondsLeft(const rt::DateTime& reset) {
+  return Util::Extension::GetTimerRemainSeconds(reset, true);
+}
 
 }  // namespace bonus_ui_shop
 
@@ -55,7 +59,8 @@ void Button_UI_Shop_Bonus::SetRewardUI(const std::vector<Shared::ItemTypeValue>&
   if (!amount || rewards.empty()) return;
   amount->Set(&rewards.front());
   if (eng::SceneObject* object = amount->GetSceneObject()) {
-    if (auto* rect = object->GetComponent<eng::LayoutRect>()) eng::LayoutRebuilder::ForceRebuildLayoutImmediate(rect);
+    if (auto* rect = object->GetComponent<eng::LayoutRect>())
+      eng::LayoutRebuilder::ForceRebuildLayoutImmediate(rect);
   }
 }
 
@@ -78,7 +83,8 @@ void Button_UI_Shop_Bonus::RemapReferences(const eng::ObjectRemap& remap) {
 }
 
 void Reward_UI_Shop_Bonus_Daily::RefreshInternal() {
-  const int32_t left = bus::SecondsLeft(Data::Manager_Client_Info::Instance().Info_User_Daily_Reward().ResetTimeUtc);
+  const int32_t left =
+      bus::SecondsLeft(Data::Manager_Client_Info::Instance().Info_User_Daily_Reward().ResetTimeUtc);
   if (left < 1) {
     SetActiveBonusRoot(true);
     return;
@@ -92,7 +98,8 @@ void Reward_UI_Shop_Bonus_Ad::RefreshInternal() {
   const int32_t left = bus::SecondsLeft(adView.ResetTimeUtc);
   if (left <= 0 && adView.RemainCount >= 1) {
     SetActiveBonusRoot(true);
-    SetRewardUI(adView.UserRewards.IsNull() ? std::vector<Shared::ItemTypeValue>() : adView.UserRewards.Items());
+    SetRewardUI(adView.UserRewards.IsNull() ? std::vector<Shared::ItemTypeValue>()
+                                            : adView.UserRewards.Items());
     return;
   }
   SetActiveBonusRoot(false);
@@ -108,7 +115,8 @@ void Share_UI_Shop_Bonus_Invite::RefreshInternal() {
   }
   const Shared::InviteInfo& invite = *lobby->inviteInfo;
   SetActiveBonusRoot(invite.remainCodeCount > 0);
-  SetRewardUI(invite.rewardsReferral.IsNull() ? std::vector<Shared::ItemTypeValue>() : invite.rewardsReferral.Items());
+  SetRewardUI(invite.rewardsReferral.IsNull() ? std::vector<Shared::ItemTypeValue>()
+                                              : invite.rewardsReferral.Items());
 }
 
 // ---- the row ----
@@ -143,7 +151,8 @@ void Bonus_UI_Shop::OnClickAdReward() {
 }
 
 void Bonus_UI_Shop::OnClickFreeTicketAd() {
-  if (_listener) _listener->OnClickAdReward(static_cast<int32_t>(Plugins::RewardedAdPlacement::free_ticket));
+  if (_listener)
+    _listener->OnClickAdReward(static_cast<int32_t>(Plugins::RewardedAdPlacement::free_ticket));
 }
 
 void Bonus_UI_Shop::OnClickInviteShare() {
@@ -178,9 +187,13 @@ void Certified_UI_Shop::RemapReferences(const eng::ObjectRemap& remap) {
 
 // ---- notification reward row ----
 
-rt::Decimal Reward_UI_Notification_Settings::getCashNum() { return Cash::Common_Notification_Permission_Popup::getCashNum(); }
+rt::Decimal Reward_UI_Notification_Settings::getCashNum() {
+  return Cash::Common_Notification_Permission_Popup::getCashNum();
+}
 
-bool Reward_UI_Notification_Settings::GetClaimState() { return Cash::Common_Notification_Permission_Popup::IsClaimed(); }
+bool Reward_UI_Notification_Settings::GetClaimState() {
+  return Cash::Common_Notification_Permission_Popup::IsClaimed();
+}
 
 void Reward_UI_Notification_Settings::Start() {
   Subscribe(true);
@@ -194,7 +207,8 @@ void Reward_UI_Notification_Settings::Refresh() {
     return;
   }
   if (eng::Label* text = cashNumText.Get()) {
-    text->SetText(Util::Extension::ToText_Currency(getCashNum(), Shared::REWARD_TYPE::CASH, true, false));
+    text->SetText(
+        Util::Extension::ToText_Currency(getCashNum(), Shared::REWARD_TYPE::CASH, true, false));
   }
   if (row) row->SetActive(true);
 }

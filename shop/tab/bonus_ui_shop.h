@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
+#include "data/client/ad_placements.h"
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/runtime/decimal.h"
 #include "net/protocol/shared_values.h"
-#include "data/client/ad_placements.h"
 
 class Component_Corvel_Timer;
 
@@ -56,19 +56,22 @@ class Button_UI_Shop_Bonus : public eng::Cloneable<Button_UI_Shop_Bonus, eng::Be
 };
 
 // Takeable from the daily reward's reset time on.
-class Reward_UI_Shop_Bonus_Daily : public eng::Cloneable<Reward_UI_Shop_Bonus_Daily, Button_UI_Shop_Bonus> {
+class Reward_UI_Shop_Bonus_Daily
+    : public eng::Cloneable<Reward_UI_Shop_Bonus_Daily, Button_UI_Shop_Bonus> {
  protected:
   void RefreshInternal() override;
 };
 
 // Takeable from the ad-view reset time on while views remain; shows the ad reward.
-class Reward_UI_Shop_Bonus_Ad : public eng::Cloneable<Reward_UI_Shop_Bonus_Ad, Button_UI_Shop_Bonus> {
+class Reward_UI_Shop_Bonus_Ad
+    : public eng::Cloneable<Reward_UI_Shop_Bonus_Ad, Button_UI_Shop_Bonus> {
  protected:
   void RefreshInternal() override;
 };
 
 // Takeable while invitation codes remain; shows the referral reward either way.
-class Share_UI_Shop_Bonus_Invite : public eng::Cloneable<Share_UI_Shop_Bonus_Invite, Button_UI_Shop_Bonus> {
+class Share_UI_Shop_Bonus_Invite
+    : public eng::Cloneable<Share_UI_Shop_Bonus_Invite, Button_UI_Shop_Bonus> {
  protected:
   void RefreshInternal() override;
 };
@@ -130,9 +133,11 @@ class Certified_UI_Shop : public eng::Cloneable<Certified_UI_Shop, eng::Behaviou
 
 // Offers the cash gift for allowing notifications until it has been claimed; its button opens
 // the notification permission popup, which claims the gift.
-class Reward_UI_Notification_Settings : public eng::Cloneable<Reward_UI_Notification_Settings, eng::Behaviour> {
+class Reward_UI_Notification_Settings
+    : public eng::Cloneable<Reward_UI_Notification_Settings, eng::Behaviour> {
  public:
-  static constexpr const char* NOTIFYWHETHERTHEREWARDHASBEENCLAIMED = "NOTIFYWHETHERTHEREWARDHASBEENCLAIMED";
+  static constexpr const char* NOTIFYWHETHERTHEREWARDHASBEENCLAIMED =
+      "NOTIFYWHETHERTHEREWARDHASBEENCLAIMED";
   static rt::Decimal getCashNum();
 
   eng::ObjPtr<eng::Label> cashNumText;

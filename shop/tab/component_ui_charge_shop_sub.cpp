@@ -9,14 +9,15 @@
 
 namespace Corvel::UI::LobbyTab::Shop {
 
-void Component_UI_Charge_Shop_Sub::SetData(std::shared_ptr<Shared::dashboard_product> product,
-                                           std::weak_ptr<Outgame::MoneyShortage::IChargeProductListener> listener,
-                                           int index, int count) {
+void Component_UI_Charge_Shop_Sub::SetData(
+    std::shared_ptr<Shared::dashboard_product> product,
+    std::weak_ptr<Outgame::MoneyShortage::IChargeProductListener> listener, int index, int count) {
   Component_UI_Charge_Shop_Row::SetData(std::move(product), std::move(listener), index, count);
   if (!_product) return;
   if (!ProductRow) ProductRow = GetComponent<Product_UI_Shop>();
   if (Product_UI_Shop* row = ProductRow.Get()) row->SetData(*_product, this, index, count);
-  if (Popup::Prize_UI_Special_Product_Common* prize = ProductPrize.Get()) prize->SetPrizeInfo(*_product);
+  if (Popup::Prize_UI_Special_Product_Common* prize = ProductPrize.Get())
+    prize->SetPrizeInfo(*_product);
   if (_product->banner_type > 0) {
     if (Product_UI_Shop* row = ProductRow.Get()) row->MostPopular(eng::Time::DeltaTime());
   }

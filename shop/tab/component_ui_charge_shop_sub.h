@@ -22,7 +22,8 @@ namespace Corvel::UI::LobbyTab::Shop {
 class Product_UI_Shop;
 
 class Component_UI_Charge_Shop_Sub
-    : public eng::Cloneable<Component_UI_Charge_Shop_Sub, Outgame::MoneyShortage::Component_UI_Charge_Shop_Row>,
+    : public eng::Cloneable<Component_UI_Charge_Shop_Sub,
+                            Outgame::MoneyShortage::Component_UI_Charge_Shop_Row>,
       public ILobbyTab_Shop {
  public:
   // Set on the template: the deposit card the row shows (taken from the row's object when
@@ -31,7 +32,8 @@ class Component_UI_Charge_Shop_Sub
   eng::ObjPtr<Popup::Prize_UI_Special_Product_Common> ProductPrize;
 
   void SetData(std::shared_ptr<Shared::dashboard_product> product,
-               std::weak_ptr<Outgame::MoneyShortage::IChargeProductListener> listener, int index, int count) override;
+               std::weak_ptr<Outgame::MoneyShortage::IChargeProductListener> listener, int index,
+               int count) override;
 
   // ILobbyTab_Shop, as the card's listener: a press goes to the charge popup with the row's
   // product; the popup has no list to refresh.

@@ -14,7 +14,8 @@ void Controller_UI_Shop_Infinity_Product::Set(std::vector<Shared::dashboard_prod
   _listener = listener;
 }
 
-void Controller_UI_Shop_Infinity_Product::Add(const std::vector<Shared::dashboard_product>& dataList) {
+void Controller_UI_Shop_Infinity_Product::Add(
+    const std::vector<Shared::dashboard_product>& dataList) {
   _dataList.insert(_dataList.end(), dataList.begin(), dataList.end());
 }
 

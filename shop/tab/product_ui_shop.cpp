@@ -48,8 +48,8 @@ void MoveButtonY(eng::LayoutRect* button, float y) {
 
 }  // namespace product_ui_shop_detail
 
-void Product_UI_Shop::SetData(const Shared::dashboard_product& product, ILobbyTab_Shop* listener, int32_t index,
-                              int32_t count) {
+void Product_UI_Shop::SetData(const Shared::dashboard_product& product, ILobbyTab_Shop* listener,
+                              int32_t index, int32_t count) {
   if (!animator) animator = GetComponent<eng::Animator>();
   _product = product;
   _hasProduct = true;
@@ -63,8 +63,11 @@ void Product_UI_Shop::SetData(const Shared::dashboard_product& product, ILobbyTa
 
 void Product_UI_Shop::SetData(const CellDatas& datas) {
   if (datas.empty() || !datas[0].Is<Shared::dashboard_product>()) return;
-  ILobbyTab_Shop* listener = datas.size() > 1 && datas[1].Is<ILobbyTab_Shop*>() ? datas[1].Get<ILobbyTab_Shop*>() : nullptr;
-  const int32_t index = datas.size() > 2 && datas[2].Is<int32_t>() ? datas[2].Get<int32_t>() : std::max(0, Index());
+  ILobbyTab_Shop* listener = datas.size() > 1 && datas[1].Is<ILobbyTab_Shop*>()
+                                 ? datas[1].Get<ILobbyTab_Shop*>()
+                                 : nullptr;
+  const int32_t index =
+      datas.size() > 2 && datas[2].Is<int32_t>() ? datas[2].Get<int32_t>() : std::max(0, Index());
   const int32_t count = datas.size() > 3 && datas[3].Is<int32_t>() ? datas[3].Get<int32_t>() : 0;
   SetData(datas[0].Get<Shared::dashboard_product>(), listener, index, count);
 }
@@ -76,7 +79,8 @@ void Product_UI_Shop::SetUI() {
     amount->Set(Shared::REWARD_TYPE::REAL_CASH, _product.deposit);
     amount->GetSceneObject()->SetActive(true);
   }
-  if (ButtonDepositText) ButtonDepositText->SetText(Util::Extension::ToCashText(_product.deposit, true));
+  if (ButtonDepositText)
+    ButtonDepositText->SetText(Util::Extension::ToCashText(_product.deposit, true));
   SetBonusReward();
   SetExtraText();
   SetProductImage(Index() + 1);
@@ -110,7 +114,9 @@ void Product_UI_Shop::RefreshDepositButtonExtraInfo() {
   if (_hasProduct) SetDepositButtonExtraInfo(_product);
 }
 
-Info_UI_Deposit_Button_Extra* Product_UI_Shop::DepositExtraInfo() const { return _depositExtraInfo.Get(); }
+Info_UI_Deposit_Button_Extra* Product_UI_Shop::DepositExtraInfo() const {
+  return _depositExtraInfo.Get();
+}
 
 void Product_UI_Shop::ListenToEventRefresh() {
   if (_onRefreshEventInfo.IsNull()) {
@@ -127,14 +133,16 @@ void Product_UI_Shop::ListenToEventRefresh() {
 
 void Product_UI_Shop::OnDestroy() {
   _mostPopular.Stop();
-  if (_onRefreshEventInfo.IsNull() || !Outgame::LobbyEvent::Manager_Lobby_Event::IsValidInstance()) return;
+  if (_onRefreshEventInfo.IsNull() || !Outgame::LobbyEvent::Manager_Lobby_Event::IsValidInstance())
+    return;
   Outgame::LobbyEvent::Manager_Lobby_Event::Instance().OnRefreshEventInfo() -= _onRefreshEventInfo;
 }
 
 void Product_UI_Shop::SetBonusReward() {
   std::vector<std::pair<Shared::REWARD_TYPE, rt::Decimal>> bonuses;
   if (_hasProduct) {
-    if (_product.bonus_cash > rt::Decimal(0)) bonuses.emplace_back(Shared::REWARD_TYPE::CASH, _product.bonus_cash);
+    if (_product.bonus_cash > rt::Decimal(0))
+      bonuses.emplace_back(Shared::REWARD_TYPE::CASH, _product.bonus_cash);
     if (_product.bonus_reward_gem >= 1)
       bonuses.emplace_back(Shared::REWARD_TYPE::GEM, rt::Decimal(_product.bonus_reward_gem));
     if (_product.bonus_reward_ticket > 0)
@@ -151,7 +159,8 @@ void Product_UI_Shop::SetBonusReward() {
     slot->SetCurrencyEnable(k < filled);
     if (k < filled) slot->Set(bonuses[k].first, bonuses[k].second);
   }
-  for (std::size_t k = 0; k < PlusObjects.size(); ++k) product_ui_shop_detail::Show(PlusObjects[k], k < filled);
+  for (std::size_t k = 0; k < PlusObjects.size(); ++k)
+    product_ui_shop_detail::Show(PlusObjects[k], k < filled);
   product_ui_shop_detail::Show(BonusRoot_Currency, filled > 0);
 }
 
@@ -187,7 +196,8 @@ void Product_UI_Shop::MostPopular(float delay) {
   if (!IsActiveAndEnabled()) return;
   _mostPopular.Stop();
   const eng::ObjPtr<Product_UI_Shop> self(this);
-  _mostPopular = eng::task::StartRoutine(this, [self, delay] { return product_ui_shop_detail::WaitThenMark(self, delay); });
+  _mostPopular = eng::task::StartRoutine(
+      this, [self, delay] { return product_ui_shop_detail::WaitThenMark(self, delay); });
 }
 
 void Product_UI_Shop::Default() {

@@ -38,7 +38,8 @@ class Amount_UI_Currency;
 
 namespace Corvel::UI::LobbyTab::Shop {
 
-class Product_UI_Shop : public eng::Cloneable<Product_UI_Shop, InfinityCell>, public eng::IAnimationEventReceiver {
+class Product_UI_Shop : public eng::Cloneable<Product_UI_Shop, InfinityCell>,
+                        public eng::IAnimationEventReceiver {
  public:
   // A filled card's object is named "<NamePrefix>_<product id>".
   static constexpr const char* NamePrefix = "Product_UI_Shop";
@@ -77,7 +78,8 @@ class Product_UI_Shop : public eng::Cloneable<Product_UI_Shop, InfinityCell>, pu
 
   // Fills the card: the product, the tab, the card's position (its cell index) and the list's
   // length.
-  void SetData(const Shared::dashboard_product& product, ILobbyTab_Shop* listener, int32_t index, int32_t count);
+  void SetData(const Shared::dashboard_product& product, ILobbyTab_Shop* listener, int32_t index,
+               int32_t count);
   // As a cell of an infinite list: [product, listener, position, length]; a missing position
   // keeps the cell's index, a missing length is 0; nothing without a product.
   void SetData(const CellDatas& datas) override;

@@ -24,7 +24,8 @@ eng::LayoutRect* Stretched(const std::string& name, eng::SceneObject* parent) {
   return rect;
 }
 
-eng::LayoutRect* Sized(const std::string& name, eng::SceneObject* parent, eng::Vector2 at, eng::Vector2 size) {
+eng::LayoutRect* Sized(const std::string& name, eng::SceneObject* parent, eng::Vector2 at,
+                       eng::Vector2 size) {
   auto* rect = eng::SceneObject::Create(name, parent)->AddComponent<eng::LayoutRect>();
   rect->SetLayout({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, at, size);
   return rect;
@@ -34,10 +35,12 @@ eng::Label* Text(const std::string& name, eng::SceneObject* parent) {
   return Stretched(name, parent)->GetSceneObject()->AddComponent<eng::Label>();
 }
 
-UIKit::Amount_UI_Currency* Amount(const std::string& name, eng::SceneObject* parent, eng::Vector2 at) {
+UIKit::Amount_UI_Currency* Amount(const std::string& name, eng::SceneObject* parent,
+                                  eng::Vector2 at) {
   eng::SceneObject* root = Sized(name, parent, at, {300, 80})->GetSceneObject();
   auto* amount = root->AddComponent<UIKit::Amount_UI_Currency>();
-  amount->Icon = Sized("Icon", root, {-120, 0}, {60, 60})->GetSceneObject()->AddComponent<eng::Image>();
+  amount->Icon =
+      Sized("Icon", root, {-120, 0}, {60, 60})->GetSceneObject()->AddComponent<eng::Image>();
   amount->Text = Text("Text", root);
   return amount;
 }
@@ -56,23 +59,28 @@ eng::SceneObject* ShopTab(const std::string& cardGuid) {
   view->GetSceneObject()->AddComponent<eng::Image>();
   auto* scroll = view->GetSceneObject()->AddComponent<eng::ScrollView>();
   scroll->SetHorizontal(false);
-  auto* content = eng::SceneObject::Create("Content", view->GetSceneObject())->AddComponent<eng::LayoutRect>();
+  auto* content =
+      eng::SceneObject::Create("Content", view->GetSceneObject())->AddComponent<eng::LayoutRect>();
   content->SetLayout({0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 2000});
   content->GetSceneObject()->AddComponent<eng::VerticalLayoutGroup>();
   scroll->SetContent(content);
   tab->ShopScrollRect = scroll;
   tab->_layoutGroup = content;
 
-  eng::SceneObject* products = detail::Stretched("Products", content->GetSceneObject())->GetSceneObject();
+  eng::SceneObject* products =
+      detail::Stretched("Products", content->GetSceneObject())->GetSceneObject();
   products->AddComponent<eng::VerticalLayoutGroup>();
   tab->_rootProduct = products;
 
-  eng::SceneObject* promo = detail::Sized("PromoCode", content->GetSceneObject(), {0, 0}, {900, 160})->GetSceneObject();
+  eng::SceneObject* promo =
+      detail::Sized("PromoCode", content->GetSceneObject(), {0, 0}, {900, 160})->GetSceneObject();
   tab->_rootPromoCode = promo;
-  eng::SceneObject* input = detail::Sized("Input_PromoCode", promo, {-150, 0}, {560, 120})->GetSceneObject();
+  eng::SceneObject* input =
+      detail::Sized("Input_PromoCode", promo, {-150, 0}, {560, 120})->GetSceneObject();
   input->AddComponent<eng::Image>();
   tab->_inputPromoCode.SetComponent(input->AddComponent<eng::InputField>());
-  eng::SceneObject* submit = detail::Sized("Button_PromoCode", promo, {330, 0}, {220, 120})->GetSceneObject();
+  eng::SceneObject* submit =
+      detail::Sized("Button_PromoCode", promo, {330, 0}, {220, 120})->GetSceneObject();
   submit->AddComponent<eng::Image>();
   tab->_btnSubmitPromoCode = submit->AddComponent<eng::Button>();
   return page;
@@ -80,14 +88,18 @@ eng::SceneObject* ShopTab(const std::string& cardGuid) {
 
 eng::SceneObject* ProductCard() {
   eng::SceneObject* root = eng::SceneObject::Create(ProductCardName);
-  root->AddComponent<eng::LayoutRect>()->SetLayout({0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, 0}, {900, 240});
+  root->AddComponent<eng::LayoutRect>()->SetLayout({0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, 0},
+                                                   {900, 240});
   root->AddComponent<eng::Image>();
   auto* card = root->AddComponent<Product_UI_Shop>();
   card->animator = root->AddComponent<eng::Animator>();
-  card->imgProduct = detail::Sized("Picture", root, {-360, 0}, {160, 160})->GetSceneObject()->AddComponent<eng::Image>();
+  card->imgProduct = detail::Sized("Picture", root, {-360, 0}, {160, 160})
+                         ->GetSceneObject()
+                         ->AddComponent<eng::Image>();
   card->DepositCurrencyAmount = detail::Amount("Amount", root, {-100, 50});
 
-  eng::LayoutRect* button = detail::Sized("Button_Deposit", root, {300, card->BaseButtonPosY}, {260, 110});
+  eng::LayoutRect* button =
+      detail::Sized("Button_Deposit", root, {300, card->BaseButtonPosY}, {260, 110});
   button->GetSceneObject()->AddComponent<eng::Image>();
   card->ButtonDeposit = button->GetSceneObject()->AddComponent<eng::Button>();
   // A press hands the card's product to the tab, while the card lives.
@@ -102,8 +114,10 @@ eng::SceneObject* ProductCard() {
   card->BonusRoot_Currency = bonus;
   for (int i = 0; i < 2; ++i) {
     const std::string slot = std::to_string(i + 1);
-    card->PlusObjects.emplace_back(detail::Sized("Plus" + slot, bonus, {-240.0f + 250.0f * i, 0}, {30, 30})->GetSceneObject());
-    card->BonusCurrencyAmounts.emplace_back(detail::Amount("Bonus" + slot, bonus, {-80.0f + 250.0f * i, 0}));
+    card->PlusObjects.emplace_back(
+        detail::Sized("Plus" + slot, bonus, {-240.0f + 250.0f * i, 0}, {30, 30})->GetSceneObject());
+    card->BonusCurrencyAmounts.emplace_back(
+        detail::Amount("Bonus" + slot, bonus, {-80.0f + 250.0f * i, 0}));
   }
 
   Product_UI_Shop::Extra_UI_Shop_Product extra;

@@ -23,8 +23,8 @@ inline constexpr const char* ProductCardName = "Product_UI_Shop";
 // input "Input_PromoCode" and the button "Button_PromoCode").
 eng::SceneObject* ShopTab(const std::string& cardGuid);
 // A card of 900 by 240: the deposit amount ("Amount"), the deposit button ("Button_Deposit",
-// its text the price; a press starts the card's purchase), the bonus row ("Bonus": two amounts, each after a plus sign) and the
-// extra-rate badge ("Extra", over 0 up to 1000 percent).
+// its text the price; a press starts the card's purchase), the bonus row ("Bonus": two amounts,
+// each after a plus sign) and the extra-rate badge ("Extra", over 0 up to 1000 percent).
 eng::SceneObject* ProductCard();
 
 }  // namespace Corvel::UI::LobbyTab::Shop::Templates

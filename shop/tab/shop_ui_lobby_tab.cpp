@@ -6,12 +6,12 @@
 #include "appcore/scenes/path_outgame_prefab.h"
 #include "data/client/game_info.h"
 #include "data/client/info_user_lobby.h"
+#include "data/client/info_user_login.h"
 #include "data/client/manager_client_info.h"
 #include "data/info/container_personal_cashback_info.h"
-#include "engine/core/log.h"
 #include "data/info/product_offer_containers.h"
-#include "data/client/info_user_login.h"
 #include "engine/core/engine.h"
+#include "engine/core/log.h"
 #include "engine/core/scene_object.h"
 #include "engine/runtime/delegate.h"
 #include "engine/tasks/forget.h"
@@ -28,12 +28,12 @@
 #include "net/protocol/reward_records.h"
 #include "netclient/wrapper/wrapper_magic_onion_service.h"
 #include "outgame/process_outgame.h"
-#include "ui/kit/manager_ui_scroll_conflict.h"
 #include "shop/ads/popup_ui_advertisement.h"
 #include "shop/payment/setting_payments.h"
 #include "shop/tab/product_ui_shop.h"
 #include "ui/kit/manager_sound.h"
 #include "ui/kit/manager_ui_popup.h"
+#include "ui/kit/manager_ui_scroll_conflict.h"
 #include "ui/kit/outgame_flow_port.h"
 #include "ui/kit/popups/box_ui_message2.h"
 #include "ui/kit/reward_data.h"
@@ -68,14 +68,18 @@ void Rebuild(const eng::ObjPtr<eng::LayoutRect>& rect) {
 
 void Rebuild(const eng::ObjPtr<eng::SceneObject>& object) {
   if (!object) return;
-  if (auto* rect = object->GetComponent<eng::LayoutRect>()) eng::LayoutRebuilder::ForceRebuildLayoutImmediate(rect);
+  if (auto* rect = object->GetComponent<eng::LayoutRect>())
+    eng::LayoutRebuilder::ForceRebuildLayoutImmediate(rect);
 }
 
 Wrapper_Magic_Onion_Service* Wrapper() {
-  return Wrapper_Magic_Onion_Service::IsValidInstance() ? Wrapper_Magic_Onion_Service::Instance() : nullptr;
+  return Wrapper_Magic_Onion_Service::IsValidInstance() ? Wrapper_Magic_Onion_Service::Instance()
+                                                        : nullptr;
 }
 
-bool IsUsedUpPromoCode(int32_t code) { return code >= 381 && code <= 386; }
+bool IsUsedUpPromoCode(int32_t code) {
+  return code >= 381 && code <= 386;
+}
 
 eng::task::Task<void> ShowErrorBox(Shared::ErrorCode code) {
   auto* box = UIKit::Manager_UI_Popup::GetErrorMessageBox_OK(code, eUILayer::SYSTEM, {}, {}, true);
@@ -111,9 +115,11 @@ class ShopTabDataObserver final : public Data::IObserverGeneric<rt::Ref<Shared::
 void Shop_UI_Lobby_Tab::Init() {
   Base_UI_Lobby_Tab::Init();
   hasClickedWatchAds = true;
-  if (UIKit::Manager_UI_Scroll_Conflict* conflict = _scrollConflict.Get()) conflict->SetParentScrollRect(ParentScrollRect());
+  if (UIKit::Manager_UI_Scroll_Conflict* conflict = _scrollConflict.Get())
+    conflict->SetParentScrollRect(ParentScrollRect());
   if (auto* input = dynamic_cast<eng::InputField*>(_inputPromoCode.GetComponent())) {
-    const rt::Delegate<void(const std::string&)> changed = rt::Bind(this, &Shop_UI_Lobby_Tab::OnValueChanged_PromoCode);
+    const rt::Delegate<void(const std::string&)> changed =
+        rt::Bind(this, &Shop_UI_Lobby_Tab::OnValueChanged_PromoCode);
     input->OnValueChanged().RemoveListener(changed);
     input->OnValueChanged().AddListener(changed);
   }
@@ -140,7 +146,8 @@ void Shop_UI_Lobby_Tab::RegisterObservers() {
   data.Info_User_Lobby().AddObserver(_observer);
   data.Info_User_Daily_Reward().AddObserver(_observer);
   data.Info_User_Ad_View_Reward().AddObserver(_observer);
-  if (const auto& cashbacks = data.Container_Personal_Cashback_Info()) cashbacks->AddObserver(_observer);
+  if (const auto& cashbacks = data.Container_Personal_Cashback_Info())
+    cashbacks->AddObserver(_observer);
 }
 
 void Shop_UI_Lobby_Tab::UnregisterObservers() {
@@ -150,7 +157,8 @@ void Shop_UI_Lobby_Tab::UnregisterObservers() {
     data.Info_User_Lobby().RemoveObserver(_observer);
     data.Info_User_Daily_Reward().RemoveObserver(_observer);
     data.Info_User_Ad_View_Reward().RemoveObserver(_observer);
-    if (const auto& cashbacks = data.Container_Personal_Cashback_Info()) cashbacks->RemoveObserver(_observer);
+    if (const auto& cashbacks = data.Container_Personal_Cashback_Info())
+      cashbacks->RemoveObserver(_observer);
   }
   _observer.reset();
 }
@@ -169,7 +177,8 @@ void Shop_UI_Lobby_Tab::OnChangedAdViewReward() {
   if (Bonus_UI_Shop* bonus = ShopBonus.Get()) bonus->RefreshAdReward();
 }
 
-void Shop_UI_Lobby_Tab::OnChangedPersonalCashback(const Data::Info_User_Personal_Cashback* cashback) {
+void Shop_UI_Lobby_Tab::OnChangedPersonalCashback(
+    const Data::Info_User_Personal_Cashback* cashback) {
   if (!cashback || Data::Manager_Client_Info::Instance().Info_User_Block().IsCashBan()) return;
   if (cashback->paybackStep == 0) {
     RefreshBanner(true);
@@ -179,7 +188,8 @@ void Shop_UI_Lobby_Tab::OnChangedPersonalCashback(const Data::Info_User_Personal
   Banner_UI_Shop_Special_Product* strip = ShopSpecialProductBanner.Get();
   const auto& cashbacks = Data::Manager_Client_Info::Instance().Container_Personal_Cashback_Info();
   if (strip && cashbacks) {
-    if (auto held = cashbacks->GetData(cashback->paybackId)) strip->OnChangedEventInfo(std::move(held));
+    if (auto held = cashbacks->GetData(cashback->paybackId))
+      strip->OnChangedEventInfo(std::move(held));
   }
 }
 
@@ -214,7 +224,8 @@ void Shop_UI_Lobby_Tab::OnDestroy() {
 }
 
 eng::task::CancellationToken Shop_UI_Lobby_Tab::RefreshToken() {
-  if (!_cancellationTokenSource) _cancellationTokenSource = std::make_shared<eng::task::CancellationTokenSource>();
+  if (!_cancellationTokenSource)
+    _cancellationTokenSource = std::make_shared<eng::task::CancellationTokenSource>();
   return _cancellationTokenSource->Token();
 }
 
@@ -224,7 +235,8 @@ void Shop_UI_Lobby_Tab::RefreshProduct(bool select) {
   InitUI();
 }
 
-eng::task::Task<void> Shop_UI_Lobby_Tab::SetProducts(eng::ObjPtr<Shop_UI_Lobby_Tab> self, bool select,
+eng::task::Task<void> Shop_UI_Lobby_Tab::SetProducts(eng::ObjPtr<Shop_UI_Lobby_Tab> self,
+                                                     bool select,
                                                      eng::task::CancellationToken token) {
   auto* wrapper = shop_ui_lobby_tab_detail::Wrapper();
   rt::Ref<Shared::dashboard_shop_product_list> list;
@@ -232,7 +244,8 @@ eng::task::Task<void> Shop_UI_Lobby_Tab::SetProducts(eng::ObjPtr<Shop_UI_Lobby_T
   Shop_UI_Lobby_Tab* tab = self.Get();
   if (!tab) co_return;
   if (list) {
-    if (const auto& container = Data::Manager_Client_Info::Instance().Container_Shop_Product_Info()) {
+    if (const auto& container =
+            Data::Manager_Client_Info::Instance().Container_Shop_Product_Info()) {
       container->Apply(list->shop_product_list);
     }
     const std::vector<Shared::dashboard_product> products =
@@ -264,8 +277,8 @@ eng::task::Task<void> Shop_UI_Lobby_Tab::SetProducts(eng::ObjPtr<Shop_UI_Lobby_T
       }
     }
     if (marked > 0 && select) {
-      const bool canceled =
-          co_await eng::task::SuppressCancellationThrow(eng::task::NextFrame(eng::FramePhase::Update, token));
+      const bool canceled = co_await eng::task::SuppressCancellationThrow(
+          eng::task::NextFrame(eng::FramePhase::Update, token));
       if (canceled || !self) co_return;
       UIKit::Manager_Sound::Instance().PlaySound(kSpecialOfferSound, 1.0f);
       tab = self.Get();
@@ -284,7 +297,8 @@ std::vector<Shared::dashboard_product> Shop_UI_Lobby_Tab::ShownProducts(
       reason = "of an unknown kind";
     } else if (!product.is_free && product.deposit <= rt::Decimal(0)) {
       reason = "without a price";
-    } else if (product.purchase_limit_count > 0 && product.purchase_count >= product.purchase_limit_count) {
+    } else if (product.purchase_limit_count > 0 &&
+               product.purchase_count >= product.purchase_limit_count) {
       reason = "bought up to its limit";
     } else if (!ids.insert(product.product_id).second) {
       reason = "listed twice";
@@ -293,21 +307,27 @@ std::vector<Shared::dashboard_product> Shop_UI_Lobby_Tab::ShownProducts(
       shown.push_back(product);
       continue;
     }
-    const std::string what = "Shop: product " + std::to_string(product.product_id) + " " + reason + " is not shown";
+    const std::string what =
+        "Shop: product " + std::to_string(product.product_id) + " " + reason + " is not shown";
     if (reported.insert(what).second) eng::Log::Warning(what);
   }
   return shown;
 }
 
-void Shop_UI_Lobby_Tab::CreateProduct(const Shared::dashboard_product& product, int32_t index, int32_t count) {
+void Shop_UI_Lobby_Tab::CreateProduct(const Shared::dashboard_product& product, int32_t index,
+                                      int32_t count) {
   const std::size_t at = static_cast<std::size_t>(index);
   if (at < _listProduct.size() && _listProduct[at]) {
     _listProduct[at]->SetData(product, this, index, count);
     return;
   }
-  ResourcesLoader* loader = ResourcesLoader::IsValidInstance() ? ResourcesLoader::Instance() : nullptr;
-  if (!loader || _uiProduct_ShopList.empty() || !loader->Load<eng::ObjectTemplate>(_uiProduct_ShopList)) return;
-  Product_UI_Shop* card = loader->Instantiate<Product_UI_Shop>(_uiProduct_ShopList, _rootProduct.Get());
+  ResourcesLoader* loader =
+      ResourcesLoader::IsValidInstance() ? ResourcesLoader::Instance() : nullptr;
+  if (!loader || _uiProduct_ShopList.empty() ||
+      !loader->Load<eng::ObjectTemplate>(_uiProduct_ShopList))
+    return;
+  Product_UI_Shop* card =
+      loader->Instantiate<Product_UI_Shop>(_uiProduct_ShopList, _rootProduct.Get());
   if (!card) return;
   card->SetData(product, this, index, count);
   _listProduct.emplace_back(card);
@@ -330,9 +350,12 @@ void Shop_UI_Lobby_Tab::InitUI() {
   if (self && ShopSpecialProductBanner) ShopSpecialProductBanner->AddBannerListPopupListener(this);
 }
 
-void Shop_UI_Lobby_Tab::RefreshShopArea() { eng::task::Forget(RebuildShopAreaNextFrame(eng::ObjPtr<Shop_UI_Lobby_Tab>(this))); }
+void Shop_UI_Lobby_Tab::RefreshShopArea() {
+  eng::task::Forget(RebuildShopAreaNextFrame(eng::ObjPtr<Shop_UI_Lobby_Tab>(this)));
+}
 
-eng::task::Task<void> Shop_UI_Lobby_Tab::RebuildShopAreaNextFrame(eng::ObjPtr<Shop_UI_Lobby_Tab> self) {
+eng::task::Task<void> Shop_UI_Lobby_Tab::RebuildShopAreaNextFrame(
+    eng::ObjPtr<Shop_UI_Lobby_Tab> self) {
   co_await eng::task::NextFrame();
   if (self) shop_ui_lobby_tab_detail::Rebuild(self->_shopArea);
 }
@@ -346,19 +369,26 @@ void Shop_UI_Lobby_Tab::RefreshBanner(bool useCachedInfo) {
   });
 }
 
-void Shop_UI_Lobby_Tab::OnRefreshBanner() { RefreshShopArea(); }
-
-void Shop_UI_Lobby_Tab::AddBannerListPopupListener(Outgame::LobbyEvent::ILobbyEventBannerListPopupListener* listener) {
-  if (Banner_UI_Shop_Special_Product* strip = ShopSpecialProductBanner.Get()) strip->AddBannerListPopupListener(listener);
+void Shop_UI_Lobby_Tab::OnRefreshBanner() {
+  RefreshShopArea();
 }
 
-void Shop_UI_Lobby_Tab::RemoveBannerListPopupListener(Outgame::LobbyEvent::ILobbyEventBannerListPopupListener* listener) {
-  if (Banner_UI_Shop_Special_Product* strip = ShopSpecialProductBanner.Get()) strip->RemoveBannerListPopupListener(listener);
+void Shop_UI_Lobby_Tab::AddBannerListPopupListener(
+    Outgame::LobbyEvent::ILobbyEventBannerListPopupListener* listener) {
+  if (Banner_UI_Shop_Special_Product* strip = ShopSpecialProductBanner.Get())
+    strip->AddBannerListPopupListener(listener);
+}
+
+void Shop_UI_Lobby_Tab::RemoveBannerListPopupListener(
+    Outgame::LobbyEvent::ILobbyEventBannerListPopupListener* listener) {
+  if (Banner_UI_Shop_Special_Product* strip = ShopSpecialProductBanner.Get())
+    strip->RemoveBannerListPopupListener(listener);
 }
 
 void Shop_UI_Lobby_Tab::OnUpdate(float deltaTime) {
   Base_UI_Lobby_Tab::OnUpdate(deltaTime);
-  if (Banner_UI_Shop_Special_Product* strip = ShopSpecialProductBanner.Get()) strip->OnUpdate(deltaTime);
+  if (Banner_UI_Shop_Special_Product* strip = ShopSpecialProductBanner.Get())
+    strip->OnUpdate(deltaTime);
 }
 
 void Shop_UI_Lobby_Tab::InitPromoCodeUI() {
@@ -385,7 +415,8 @@ void Shop_UI_Lobby_Tab::SetScrollEnable(bool enable) {
 
 void Shop_UI_Lobby_Tab::OnClickProduct(const Shared::dashboard_product& product) {
   if (Corvel::Shop::Setting_Payments::IsWebView()) {
-    eng::task::Forget(Outgame::Process_Outgame::Instance().WebViewPurchase(product.product_id, 0, true, {}));
+    eng::task::Forget(
+        Outgame::Process_Outgame::Instance().WebViewPurchase(product.product_id, 0, true, {}));
     return;
   }
   eng::task::Forget(OpenProduct(eng::ObjPtr<Shop_UI_Lobby_Tab>(this), product));
@@ -395,21 +426,24 @@ eng::task::Task<void> Shop_UI_Lobby_Tab::OpenProduct(eng::ObjPtr<Shop_UI_Lobby_T
                                                      Shared::dashboard_product product) {
   auto* wrapper = shop_ui_lobby_tab_detail::Wrapper();
   if (!wrapper) co_return;
-  const rt::Ref<Shared::Ready_Purchase> ready = co_await wrapper->GetReady_Purchase(
-      rt::NStr(std::to_string(product.product_id)), shop_ui_lobby_tab_detail::Block_IndicatorType::Default);
+  const rt::Ref<Shared::Ready_Purchase> ready =
+      co_await wrapper->GetReady_Purchase(rt::NStr(std::to_string(product.product_id)),
+                                          shop_ui_lobby_tab_detail::Block_IndicatorType::Default);
   // No answer: the wrapper has told the player; nothing is sent again and nothing opens.
   if (!ready || !self) co_return;
   OnReadyPurchase(self, product, *ready);
 }
 
-void Shop_UI_Lobby_Tab::OnReadyPurchase(eng::ObjPtr<Shop_UI_Lobby_Tab> self, const Shared::dashboard_product& product,
+void Shop_UI_Lobby_Tab::OnReadyPurchase(eng::ObjPtr<Shop_UI_Lobby_Tab> self,
+                                        const Shared::dashboard_product& product,
                                         const Shared::Ready_Purchase& ready) {
   using Shared::ErrorCode;
   Shop_UI_Lobby_Tab* tab = self.Get();
   if (!tab) return;
   switch (ready.errorCode) {
     case ErrorCode::SUCCESS:
-      if (!std::string(ready.token).empty() && !Data::Manager_Client_Info::Instance().IsDashBoardLock("BRAINTREE_DIRECT")) {
+      if (!std::string(ready.token).empty() &&
+          !Data::Manager_Client_Info::Instance().IsDashBoardLock("BRAINTREE_DIRECT")) {
         tab->OpenSavedCardPopup(ready);
       } else {
         tab->OpenPaymentPopup(product);
@@ -474,13 +508,15 @@ std::string Shop_UI_Lobby_Tab::DepositLimitMessage(const Shared::Limit_Purchase&
                                                 : "responsible_gaming_deposit_popup_date_type3";
   const std::string period = FoundationPorts::GetString(periodKey);
   return FoundationPorts::GetString("responsible_gaming_deposit_popup_text") + "\n\n" +
-         FoundationPorts::GetStringFormat("responsible_gaming_deposit_popup_cash_text", limit.limitAmount,
-                                          limit.availablePayment) +
-         "\n" + FoundationPorts::GetStringFormat("responsible_gaming_deposit_popup_date_text", period);
+         FoundationPorts::GetStringFormat("responsible_gaming_deposit_popup_cash_text",
+                                          limit.limitAmount, limit.availablePayment) +
+         "\n" +
+         FoundationPorts::GetStringFormat("responsible_gaming_deposit_popup_date_text", period);
 }
 
 eng::task::Task<void> Shop_UI_Lobby_Tab::ShowDepositLimit(Shared::Limit_Purchase limit) {
-  auto* box = UIKit::Manager_UI_Popup::GetMessageBox2_OkNo("No_UI_Message_Box_2_Ok", eUILayer::SYSTEM, false);
+  auto* box = UIKit::Manager_UI_Popup::GetMessageBox2_OkNo("No_UI_Message_Box_2_Ok",
+                                                           eUILayer::SYSTEM, false);
   if (!box) co_return;
   box->SetTitleLocalizeKey("responsible_gaming_deposit_popup_title")
       .SetMessage(DepositLimitMessage(limit))
@@ -493,20 +529,24 @@ eng::task::Task<void> Shop_UI_Lobby_Tab::ShowDepositLimit(Shared::Limit_Purchase
 // ---- bonuses ----
 
 void Shop_UI_Lobby_Tab::OnClickReward_Daily() {
-  const rt::DateTime reset = Data::Manager_Client_Info::Instance().Info_User_Daily_Reward().ResetTimeUtc;
+  const rt::DateTime reset =
+      Data::Manager_Client_Info::Instance().Info_User_Daily_Reward().ResetTimeUtc;
   if (reset <= Util::FoundationPorts::CurrentServerTime()) {
     eng::task::Forget(Outgame::Process_Outgame::Instance().CollectTimeBonus());
     return;
   }
-  UIKit::Manager_UI_Popup::GetErrorMessageBox_OK(Shared::ErrorCode::DAILY_REWARD_NOT_YET, eUILayer::SYSTEM, {}, {}, true);
+  UIKit::Manager_UI_Popup::GetErrorMessageBox_OK(Shared::ErrorCode::DAILY_REWARD_NOT_YET,
+                                                 eUILayer::SYSTEM, {}, {}, true);
 }
 
 void Shop_UI_Lobby_Tab::OnClickAdReward(int32_t placement) {
   const auto& adView = Data::Manager_Client_Info::Instance().Info_User_Ad_View_Reward();
   const rt::Ref<Shared::Reward_Ad_View>& reply = adView.Get();
   // Without a stored reply nothing tells how many views remain: no advert starts.
-  if (!reply || (reply->adViewRemainCount < 1 && Util::FoundationPorts::CurrentServerTime() < adView.ResetTimeUtc)) {
-    UIKit::Manager_UI_Popup::GetErrorMessageBox_OK(Shared::ErrorCode::AD_VIEW_NO_MORE, eUILayer::SYSTEM, {}, {}, true);
+  if (!reply || (reply->adViewRemainCount < 1 &&
+                 Util::FoundationPorts::CurrentServerTime() < adView.ResetTimeUtc)) {
+    UIKit::Manager_UI_Popup::GetErrorMessageBox_OK(Shared::ErrorCode::AD_VIEW_NO_MORE,
+                                                   eUILayer::SYSTEM, {}, {}, true);
     return;
   }
   ShowAdPopup(placement);
@@ -521,7 +561,8 @@ void Shop_UI_Lobby_Tab::ShowAdPopup(int32_t placement) {
 void Shop_UI_Lobby_Tab::OnShowWaitingAdPopup(int32_t placement) {
   const eng::ObjPtr<Shop_UI_Lobby_Tab> self(this);
   UIManager* ui = UIManager::IsValidInstance() ? UIManager::Instance() : nullptr;
-  if (auto* offer = ui ? ui->GetUIBase<UI::Popup::Popup_UI_Advertisement>(eUILayer::BASE) : nullptr) offer->Remove();
+  if (auto* offer = ui ? ui->GetUIBase<UI::Popup::Popup_UI_Advertisement>(eUILayer::BASE) : nullptr)
+    offer->Remove();
   // The offer's close may take the shop down with it.
   if (self) StartWaitingAdPopup(placement);
 }
@@ -540,7 +581,9 @@ eng::task::Task<void> Shop_UI_Lobby_Tab::OnRetryAdViewSuccess(eng::ObjPtr<Shop_U
   if (self) self->hasClickedWatchAds = true;
 }
 
-void Shop_UI_Lobby_Tab::OnClickInviteShare() { eng::task::Forget(Outgame::Process_Outgame::Instance().OpenInvitePopup()); }
+void Shop_UI_Lobby_Tab::OnClickInviteShare() {
+  eng::task::Forget(Outgame::Process_Outgame::Instance().OpenInvitePopup());
+}
 
 // ---- promo code ----
 
@@ -566,7 +609,8 @@ void Shop_UI_Lobby_Tab::ResetPromoCodeIfUsed(int32_t errorCode) {
   if (shop_ui_lobby_tab_detail::IsUsedUpPromoCode(errorCode)) InitPromoCodeUI();
 }
 
-eng::task::Task<void> Shop_UI_Lobby_Tab::SubmitPromoCodeProcess(eng::ObjPtr<Shop_UI_Lobby_Tab> self, std::string code) {
+eng::task::Task<void> Shop_UI_Lobby_Tab::SubmitPromoCodeProcess(eng::ObjPtr<Shop_UI_Lobby_Tab> self,
+                                                                std::string code) {
   auto* wrapper = shop_ui_lobby_tab_detail::Wrapper();
   if (!wrapper) co_return;
   const rt::Ref<Shared::Reward_Promo> check = co_await wrapper->CheckPromoCode(rt::NStr(code));
@@ -592,13 +636,15 @@ eng::task::Task<void> Shop_UI_Lobby_Tab::SubmitPromoCodeProcess(eng::ObjPtr<Shop
   if (!giveUp) {
     UIKit::Manager_Sound::Instance().PlaySound("S_BONUSHIT", 1.0f);
     Data::Manager_Client_Info::Instance().Apply(used);
-    UIKit::OutgameFlowPort::ReserveCollectCurrencyProcess(
-        UIKit::RewardData::Create(used->rewards, used->changedCurrency, used->changedLevel, used->changedItem));
+    UIKit::OutgameFlowPort::ReserveCollectCurrencyProcess(UIKit::RewardData::Create(
+        used->rewards, used->changedCurrency, used->changedLevel, used->changedItem));
   }
   if (self) self->InitPromoCodeUI();
 }
 
-void Shop_UI_Lobby_Tab::OnClicked_FanPage() { Outgame::Process_Outgame::OpenFanPagePopup(); }
+void Shop_UI_Lobby_Tab::OnClicked_FanPage() {
+  Outgame::Process_Outgame::OpenFanPagePopup();
+}
 
 void Shop_UI_Lobby_Tab::RemapReferences(const eng::ObjectRemap& remap) {
   Base_UI_Lobby_Tab::RemapReferences(remap);

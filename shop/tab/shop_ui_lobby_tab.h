@@ -88,9 +88,9 @@ class Shop_UI_Lobby_Tab : public eng::Cloneable<Shop_UI_Lobby_Tab, Lobby::Base_U
   void OnUpdate(float deltaTime) override;
 
   // Client-data changes while the tab is shown: the lobby record refreshes the bonus row's
-  // invite button and decides the promo block again, a daily or ad-view record its button; a personal cashback that ended (step 0) refreshes the strip from the client data and
-  // a running one updates its banner in the strip's carousel, except for an account barred
-  // from cash.
+  // invite button and decides the promo block again, a daily or ad-view record its button; a
+  // personal cashback that ended (step 0) refreshes the strip from the client data and a running
+  // one updates its banner in the strip's carousel, except for an account barred from cash.
   void OnChangedLobbyInfo();
   void OnChangedDailyReward();
   void OnChangedAdViewReward();
@@ -107,8 +107,10 @@ class Shop_UI_Lobby_Tab : public eng::Cloneable<Shop_UI_Lobby_Tab, Lobby::Base_U
   void RefreshBanner(bool useCachedInfo) override;
   void OnRefreshBanner() override;
   // The strip's list popup is heard by the listener too (the lobby's tab container).
-  void AddBannerListPopupListener(Outgame::LobbyEvent::ILobbyEventBannerListPopupListener* listener) override;
-  void RemoveBannerListPopupListener(Outgame::LobbyEvent::ILobbyEventBannerListPopupListener* listener) override;
+  void AddBannerListPopupListener(
+      Outgame::LobbyEvent::ILobbyEventBannerListPopupListener* listener) override;
+  void RemoveBannerListPopupListener(
+      Outgame::LobbyEvent::ILobbyEventBannerListPopupListener* listener) override;
   // The strip's list popup: the tab's scroller is off while it is open.
   void OnOpenBannerListPopup() override { SetScrollEnable(false); }
   void OnCloseBannerListPopup() override { SetScrollEnable(true); }
@@ -154,8 +156,8 @@ class Shop_UI_Lobby_Tab : public eng::Cloneable<Shop_UI_Lobby_Tab, Lobby::Base_U
   // not know, one without a price, one bought up to its purchase limit and a second listing of
   // an id are left out, each with a warning the first time reported (which remembers it) sees
   // that product left out for that reason.
-  static std::vector<Shared::dashboard_product> ShownProducts(const std::vector<Shared::dashboard_product>& products,
-                                                              std::set<std::string>& reported);
+  static std::vector<Shared::dashboard_product> ShownProducts(
+      const std::vector<Shared::dashboard_product>& products, std::set<std::string>& reported);
 
  protected:
   void OnDestroy() override;
@@ -164,12 +166,15 @@ class Shop_UI_Lobby_Tab : public eng::Cloneable<Shop_UI_Lobby_Tab, Lobby::Base_U
  private:
   static eng::task::Task<void> SetProducts(eng::ObjPtr<Shop_UI_Lobby_Tab> self, bool select,
                                            eng::task::CancellationToken token);
-  static eng::task::Task<void> OpenProduct(eng::ObjPtr<Shop_UI_Lobby_Tab> self, Shared::dashboard_product product);
+  static eng::task::Task<void> OpenProduct(eng::ObjPtr<Shop_UI_Lobby_Tab> self,
+                                           Shared::dashboard_product product);
   static eng::task::Task<void> ShowDepositLimit(Shared::Limit_Purchase limit);
-  static eng::task::Task<void> SubmitPromoCodeProcess(eng::ObjPtr<Shop_UI_Lobby_Tab> self, std::string code);
+  static eng::task::Task<void> SubmitPromoCodeProcess(eng::ObjPtr<Shop_UI_Lobby_Tab> self,
+                                                      std::string code);
   // Applies a ready answer: the saved-card popup, the payment popup, the limit notice or the
   // code's box.
-  static void OnReadyPurchase(eng::ObjPtr<Shop_UI_Lobby_Tab> self, const Shared::dashboard_product& product,
+  static void OnReadyPurchase(eng::ObjPtr<Shop_UI_Lobby_Tab> self,
+                              const Shared::dashboard_product& product,
                               const Shared::Ready_Purchase& ready);
   void OpenSavedCardPopup(const Shared::Ready_Purchase& ready);
   void OpenPaymentPopup(const Shared::dashboard_product& product);

@@ -27,9 +27,10 @@ void UIVIPRank::Show(int32_t tier, const std::string& point) {
   }
   const Corvel::VIP::VIPRankType rank = Corvel::VIP::Extension::ToVIPRankType(tier);
   if (eng::Label* name = RankText.Get()) {
-    name->SetText(rank == Corvel::VIP::VIPRankType::Lock ? Corvel::VIP::Extension::GetVIPUnlockLocalText()
-                                            : Manager_Localize::Instance().GetString(
-                                                  Corvel::VIP::Extension::GetNameLocalizeKey(rank)));
+    name->SetText(rank == Corvel::VIP::VIPRankType::Lock
+                      ? Corvel::VIP::Extension::GetVIPUnlockLocalText()
+                      : Manager_Localize::Instance().GetString(
+                            Corvel::VIP::Extension::GetNameLocalizeKey(rank)));
     if (UseNameFont) Corvel::VIP::VIPSetting::Get().ApplyTextFont(name, rank, variant);
   }
   if (eng::Label* text = Point.Get()) {

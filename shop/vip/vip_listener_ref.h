@@ -12,7 +12,8 @@ class VipListenerRef {
  public:
   VipListenerRef() = default;
   explicit VipListenerRef(I* listener)
-      : listener_(listener), object_(eng::ObjPtr<eng::Object>(dynamic_cast<eng::Object*>(listener))) {}
+      : listener_(listener),
+        object_(eng::ObjPtr<eng::Object>(dynamic_cast<eng::Object*>(listener))) {}
 
   // The listener, or null when none was given or its object is gone.
   I* Get() const {

@@ -36,9 +36,10 @@ void Rank_UI_Lobby_VIP::SetRankIcon(Shared::VIP_TIER tier) {
     if (!locked) icon->Set(tier);
   }
   if (eng::Label* name = RankName.Get()) {
-    name->SetText(locked ? Corvel::VIP::Extension::GetVIPUnlockLocalText()
-                         : Manager_Localize::Instance().GetString(
-                               Corvel::VIP::Extension::GetNameLocalizeKey(Corvel::VIP::Extension::ToVIPRankType(tier))));
+    name->SetText(
+        locked ? Corvel::VIP::Extension::GetVIPUnlockLocalText()
+               : Manager_Localize::Instance().GetString(Corvel::VIP::Extension::GetNameLocalizeKey(
+                     Corvel::VIP::Extension::ToVIPRankType(tier))));
   }
 }
 

@@ -96,7 +96,9 @@ LoopbackHttpServer::~LoopbackHttpServer() {
   impl_->thread.join();
 }
 
-int LoopbackHttpServer::Port() const { return impl_->port; }
+int LoopbackHttpServer::Port() const {
+  return impl_->port;
+}
 
 std::string LoopbackHttpServer::BaseUrl() const {
   return "http://127.0.0.1:" + std::to_string(impl_->port);

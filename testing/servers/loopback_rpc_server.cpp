@@ -56,7 +56,8 @@ struct LoopbackRpcServer::Impl {
   mutable std::mutex mutex;
   std::map<std::string, Handler> handlers;
   Handler default_handler = [](const RpcRequest&) {
-    return RpcReply{static_cast<int>(eng::RpcStatusCode::Unimplemented), "no handler", {}, 0, false};
+    return RpcReply{
+        static_cast<int>(eng::RpcStatusCode::Unimplemented), "no handler", {}, 0, false};
   };
   std::vector<RpcRequest> requests;
 
@@ -91,9 +92,9 @@ struct LoopbackRpcServer::Impl {
       grpc::ByteBuffer buffer(&slice, 1);
       call->stream.WriteAndFinish(buffer, grpc::WriteOptions(), grpc::Status::OK, call);
     } else {
-      call->stream.Finish(grpc::Status(static_cast<grpc::StatusCode>(call->reply.status_code),
-                                       call->reply.message),
-                          call);
+      call->stream.Finish(
+          grpc::Status(static_cast<grpc::StatusCode>(call->reply.status_code), call->reply.message),
+          call);
     }
   }
 
@@ -116,16 +117,15 @@ struct LoopbackRpcServer::Impl {
     try {
       call->reply = handler(request);
     } catch (const std::exception& failure) {
-      call->reply = RpcReply{static_cast<int>(eng::RpcStatusCode::Internal), failure.what(), {}, 0,
-                             false};
+      call->reply =
+          RpcReply{static_cast<int>(eng::RpcStatusCode::Internal), failure.what(), {}, 0, false};
     }
     if (call->reply.never_answer) return;
     if (call->reply.delay_ms > 0 && !queue_shut_down) {
       call->stage = Stage::Delaying;
-      call->alarm.Set(queue.get(),
-                      std::chrono::system_clock::now() +
-                          std::chrono::milliseconds(call->reply.delay_ms),
-                      call);
+      call->alarm.Set(
+          queue.get(),
+          std::chrono::system_clock::now() + std::chrono::milliseconds(call->reply.delay_ms), call);
       return;
     }
     Finish(call);
@@ -177,7 +177,8 @@ LoopbackRpcServer::LoopbackRpcServer() : impl_(std::make_unique<Impl>()) {
   builder.RegisterAsyncGenericService(&impl_->service);
   impl_->queue = builder.AddCompletionQueue();
   impl_->server = builder.BuildAndStart();
-  if (!impl_->server || impl_->port == 0) throw std::runtime_error("loopback gRPC server failed to start");
+  if (!impl_->server || impl_->port == 0)
+    throw std::runtime_error("loopback gRPC server failed to start");
   impl_->RequestNext();
   impl_->thread = std::thread([impl = impl_.get()] { impl->Run(); });
 }
@@ -192,9 +193,13 @@ LoopbackRpcServer::~LoopbackRpcServer() {
   impl_->thread.join();
 }
 
-int LoopbackRpcServer::Port() const { return impl_->port; }
+int LoopbackRpcServer::Port() const {
+  return impl_->port;
+}
 
-std::string LoopbackRpcServer::Target() const { return "127.0.0.1:" + std::to_string(impl_->port); }
+std::string LoopbackRpcServer::Target() const {
+  return "127.0.0.1:" + std::to_string(impl_->port);
+}
 
 void LoopbackRpcServer::Handle(const std::string& method, Handler handler) {
   std::lock_guard lock(impl_->mutex);

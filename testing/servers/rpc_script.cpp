@@ -22,7 +22,8 @@ std::string Arguments(const std::vector<uint8_t>& body) {
   std::string text = RpcScript::Render(body);
   // A call without arguments sends nil.
   if (text == "nil") return "";
-  if (text.size() >= 2 && text.front() == '[' && text.back() == ']') return text.substr(1, text.size() - 2);
+  if (text.size() >= 2 && text.front() == '[' && text.back() == ']')
+    return text.substr(1, text.size() - 2);
   return text;
 }
 
@@ -31,13 +32,18 @@ std::string Arguments(const std::vector<uint8_t>& body) {
 RpcScript::RpcScript(LoopbackRpcServer& server) : server_(server) {}
 RpcScript::~RpcScript() = default;
 
-std::string RpcScript::Path(const std::string& method) { return method.starts_with("/") ? method : "/" + method; }
-
-void RpcScript::AnswerBytes(const std::string& method, std::vector<uint8_t> body) {
-  server_.Handle(Path(method), [body = std::move(body)](const RpcRequest&) { return RpcReply{0, "", body}; });
+std::string RpcScript::Path(const std::string& method) {
+  return method.starts_with("/") ? method : "/" + method;
 }
 
-void RpcScript::AnswerSequence(const std::string& method, std::vector<std::vector<uint8_t>> bodies) {
+void RpcScript::AnswerBytes(const std::string& method, std::vector<uint8_t> body) {
+  server_.Handle(Path(method), [body = std::move(body)](const RpcRequest&) {
+    return RpcReply{0, "", body};
+  });
+}
+
+void RpcScript::AnswerSequence(const std::string& method,
+                               std::vector<std::vector<uint8_t>> bodies) {
   struct Turns {
     std::mutex mutex;
     std::vector<std::vector<uint8_t>> bodies;
@@ -48,17 +54,21 @@ void RpcScript::AnswerSequence(const std::string& method, std::vector<std::vecto
   server_.Handle(Path(method), [turns](const RpcRequest&) {
     std::lock_guard<std::mutex> lock(turns->mutex);
     if (turns->bodies.empty()) return RpcReply{kNoAnswerStatus, "no answer", {}};
-    const std::size_t at = turns->next < turns->bodies.size() ? turns->next : turns->bodies.size() - 1;
+    const std::size_t at =
+        turns->next < turns->bodies.size() ? turns->next : turns->bodies.size() - 1;
     ++turns->next;
     return RpcReply{0, "", turns->bodies[at]};
   });
 }
 
 void RpcScript::None(const std::string& method, int status) {
-  server_.Handle(Path(method), [status](const RpcRequest&) { return RpcReply{status, "no answer", {}}; });
+  server_.Handle(Path(method), [status](const RpcRequest&) {
+    return RpcReply{status, "no answer", {}};
+  });
 }
 
-void RpcScript::Compute(const std::string& method, std::function<RpcReply(const RpcRequest&)> handler) {
+void RpcScript::Compute(const std::string& method,
+                        std::function<RpcReply(const RpcRequest&)> handler) {
   server_.Handle(Path(method), std::move(handler));
 }
 
@@ -76,13 +86,16 @@ std::vector<std::string> RpcScript::CallsOf(const std::string& method) const {
   const std::vector<RpcRequest> requests = server_.Requests();
   const bool withService = method.find('/') != std::string::npos;
   for (std::size_t i = skipped_; i < requests.size(); ++i) {
-    const bool match = withService ? requests[i].method == Path(method) : MethodName(requests[i].method) == method;
+    const bool match =
+        withService ? requests[i].method == Path(method) : MethodName(requests[i].method) == method;
     if (match) calls.push_back(Arguments(requests[i].body));
   }
   return calls;
 }
 
-void RpcScript::ClearCalls() { skipped_ = server_.RequestCount(); }
+void RpcScript::ClearCalls() {
+  skipped_ = server_.RequestCount();
+}
 
 std::string RpcScript::Render(const std::vector<uint8_t>& body) {
   if (body.empty()) return "";

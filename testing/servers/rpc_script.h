@@ -9,7 +9,8 @@
 //   script.Code<Shared::Response_Base>("IQuestService/Complete_Lobby_Quest", ErrorCode::FAIL);
 //   script.None("ILobbyService/GetMyWallet");
 //   ... run the flow ...
-//   EXPECT_EQ(script.Calls(), (std::vector<std::string>{"ClearRedDot(2)", "Complete_Lobby_Quest(5,0,false)"}));
+//   EXPECT_EQ(script.Calls(), (std::vector<std::string>{"ClearRedDot(2)",
+//   "Complete_Lobby_Quest(5,0,false)"}));
 #pragma once
 
 #include <cstdint>

@@ -30,8 +30,12 @@ void Popup_UI_Common_Guide::OnEnter() {
   }
 }
 
-bool Popup_UI_Common_Guide::OnBackButton() { return guide_popups::CloseOnBack(*this); }
+bool Popup_UI_Common_Guide::OnBackButton() {
+  return guide_popups::CloseOnBack(*this);
+}
 
-bool Popup_UI_Lobby_Event_Guide::OnBackButton() { return guide_popups::CloseOnBack(*this); }
+bool Popup_UI_Lobby_Event_Guide::OnBackButton() {
+  return guide_popups::CloseOnBack(*this);
+}
 
 }  // namespace Corvel::UI::Popup

@@ -20,7 +20,9 @@ namespace Corvel::UI::Popup {
 class Popup_UI_Common_Guide : public UIKit::UICorvelPopup {
  public:
   enum class eParamType : int32_t { INFO_TITLE = 0, INFO_DESC = 1 };
-  static std::string ParamKey(eParamType type) { return type == eParamType::INFO_TITLE ? "INFO_TITLE" : "INFO_DESC"; }
+  static std::string ParamKey(eParamType type) {
+    return type == eParamType::INFO_TITLE ? "INFO_TITLE" : "INFO_DESC";
+  }
 
   eng::ObjPtr<eng::Label> TitleText, DescText;
   eng::ObjPtr<eng::LayoutRect> ScrollContents;

@@ -57,7 +57,8 @@ void Popup_UI_Game_Guide::OnEnter() {
   if (snap) snap->SetToggleNavigation(false);
   game_guide_detail::Bind(_buttonNextPage.Get(), _nextListener);
   if (eng::ScrollView* scroll = _scrollRect.Get()) {
-    eng::LayoutRebuilder::ForceRebuildLayoutImmediate(scroll->GetSceneObject()->GetComponent<eng::LayoutRect>());
+    eng::LayoutRebuilder::ForceRebuildLayoutImmediate(
+        scroll->GetSceneObject()->GetComponent<eng::LayoutRect>());
   }
   if (snap) {
     snap->OnPanelPreCentered().AddListener(_pageListener);
@@ -90,7 +91,8 @@ void Popup_UI_Game_Guide::OnEnter() {
 void Popup_UI_Game_Guide::BuildPage(const App::UIGameGuide& entry, eng::SceneObject* dotParent) {
   eng::SnapPageView* snap = _scrollSnap.Get();
   if (dotParent) {
-    eng::Toggle* dot = _paginationPrefab ? eng::InstantiateComponent(_paginationPrefab.Get(), dotParent) : nullptr;
+    eng::Toggle* dot =
+        _paginationPrefab ? eng::InstantiateComponent(_paginationPrefab.Get(), dotParent) : nullptr;
     if (!dot) dot = eng::SceneObject::Create("PageDot", dotParent)->AddComponent<eng::Toggle>();
     dot->SetIsOnWithoutNotify(false);
     dot->GetSceneObject()->SetActive(true);
@@ -98,7 +100,8 @@ void Popup_UI_Game_Guide::BuildPage(const App::UIGameGuide& entry, eng::SceneObj
     _dots.emplace_back(dot->GetSceneObject());
   }
   eng::ScrollView* scroll = _scrollRect.Get();
-  eng::SceneObject* content = scroll && scroll->Content() ? scroll->Content()->GetSceneObject() : nullptr;
+  eng::SceneObject* content =
+      scroll && scroll->Content() ? scroll->Content()->GetSceneObject() : nullptr;
   eng::SceneObject* page = nullptr;
   const std::string& guid = entry.ContentRoot;
   if (contentLoader) {
@@ -127,7 +130,8 @@ bool Popup_UI_Game_Guide::OnBackButton() {
 }
 
 void Popup_UI_Game_Guide::Clear() {
-  if (eng::SnapPageView* hooked = _hooked.Get()) hooked->OnPanelPreCentered().RemoveListener(_pageListener);
+  if (eng::SnapPageView* hooked = _hooked.Get())
+    hooked->OnPanelPreCentered().RemoveListener(_pageListener);
   _hooked = nullptr;
   if (eng::SnapPageView* snap = _scrollSnap.Get()) {
     while (snap->PanelCount() > 0) {
@@ -182,7 +186,9 @@ void Popup_UI_Game_Guide::OnPageChange(int newIndex, int /*oldIndex*/) {
   const int count = static_cast<int>(_gameGuides.size());
   if (newIndex >= count) return;
   _page = newIndex;
-  if (_textTitle) _textTitle->SetText(Manager_Localize::Instance().GetString(_gameGuides[newIndex].TitleLocalizeKey));
+  if (_textTitle)
+    _textTitle->SetText(
+        Manager_Localize::Instance().GetString(_gameGuides[newIndex].TitleLocalizeKey));
   const bool last = newIndex == count - 1;
   if (_buttonLastPage) _buttonLastPage->SetActive(last);
   if (_buttonNextPage) _buttonNextPage->SetActive(!last);

@@ -50,7 +50,8 @@ using namespace help_popup;
 
 // --- Question row ---
 
-void Cell_UI_Help_Question::Set(std::shared_ptr<Data::FAQData> data, std::shared_ptr<Data::Data_FAQ_Category> category,
+void Cell_UI_Help_Question::Set(std::shared_ptr<Data::FAQData> data,
+                                std::shared_ptr<Data::Data_FAQ_Category> category,
                                 Popup_UI_Help* popup) {
   _data = std::move(data);
   _categoryData = std::move(category);
@@ -59,15 +60,19 @@ void Cell_UI_Help_Question::Set(std::shared_ptr<Data::FAQData> data, std::shared
   if (_link && !_subscribed) {
     _subscribed = true;
     eng::ObjPtr<Cell_UI_Help_Question> self(this);
-    _link->OnClickLink() += rt::Event<::Corvel::UI::Component::eTextLinkType>::Handler([self](::Corvel::UI::Component::eTextLinkType kind) {
-      if (!self || kind != ::Corvel::UI::Component::eTextLinkType::OpenSupport || !self->_popup) return;
-      UIKit::Manager_Sound::Instance().PlaySound("UI_BUTTON_POSITIVE");
-      self->_popup->OpenSupport(self->_categoryData ? self->_categoryData->Key : std::string(), std::string());
-    });
+    _link->OnClickLink() += rt::Event<::Corvel::UI::Component::eTextLinkType>::Handler(
+        [self](::Corvel::UI::Component::eTextLinkType kind) {
+          if (!self || kind != ::Corvel::UI::Component::eTextLinkType::OpenSupport || !self->_popup)
+            return;
+          UIKit::Manager_Sound::Instance().PlaySound("UI_BUTTON_POSITIVE");
+          self->_popup->OpenSupport(self->_categoryData ? self->_categoryData->Key : std::string(),
+                                    std::string());
+        });
   }
 }
 
-void Cell_UI_Help_Category::Set(std::shared_ptr<Data::Data_FAQ_Category> data, Popup_UI_Help* popup) {
+void Cell_UI_Help_Category::Set(std::shared_ptr<Data::Data_FAQ_Category> data,
+                                Popup_UI_Help* popup) {
   _data = std::move(data);
   _popup = popup;
   if (!_data) return;
@@ -77,7 +82,8 @@ void Cell_UI_Help_Category::Set(std::shared_ptr<Data::Data_FAQ_Category> data, P
     try {
       Util::Extension::SetSprite(_imageIcon.Get(), _data->Icon);
     } catch (const std::exception& error) {
-      eng::Log::Warning(std::string("[Popup_UI_Help] no icon ") + _data->Icon + ": " + error.what());
+      eng::Log::Warning(std::string("[Popup_UI_Help] no icon ") + _data->Icon + ": " +
+                        error.what());
     }
   }
 }
@@ -127,10 +133,17 @@ void Popup_UI_Help::ChangePage(Status status) {
   Reveal(HomeButtonRoot, _info.ActiveHomeButton);
   Reveal(SearchInputRoot, _info.ActiveSearchInput);
   switch (_info.Current) {
-    case Status::Category: OnEnter_Category(); break;
-    case Status::Question: OnEnter_Question(); break;
-    case Status::Answer: OnEnter_Answer(); break;
-    default: break;
+    case Status::Category:
+      OnEnter_Category();
+      break;
+    case Status::Question:
+      OnEnter_Question();
+      break;
+    case Status::Answer:
+      OnEnter_Answer();
+      break;
+    default:
+      break;
   }
 }
 
@@ -171,7 +184,8 @@ void Popup_UI_Help::ShowCategories() {
     if (!category) continue;
     Cell_UI_Help_Category* row = nullptr;
     try {
-      row = ResourcesLoader::Instance()->Instantiate<Cell_UI_Help_Category>(CategoryRowGuid, CategoryListRoot.Get());
+      row = ResourcesLoader::Instance()->Instantiate<Cell_UI_Help_Category>(CategoryRowGuid,
+                                                                            CategoryListRoot.Get());
     } catch (const std::exception& error) {
       eng::Log::Error(std::string("[Popup_UI_Help] no category row: ") + error.what());
     }
@@ -210,11 +224,13 @@ void Popup_UI_Help::OnEnter_Question() {
     });
   } else if (table && category) {
     questions = table->GetQuestions(_category);
-    std::stable_sort(questions.begin(), questions.end(), [](const auto& a, const auto& b) { return a->Order < b->Order; });
+    std::stable_sort(questions.begin(), questions.end(),
+                     [](const auto& a, const auto& b) { return a->Order < b->Order; });
   }
   ShowQuestions(std::move(questions));
   if (TitleText) {
-    TitleText->SetText(Util::FoundationPorts::GetString(category ? category->LocalizeKey : std::string("help_popup_title")));
+    TitleText->SetText(Util::FoundationPorts::GetString(
+        category ? category->LocalizeKey : std::string("help_popup_title")));
   }
 }
 
@@ -229,7 +245,8 @@ void Popup_UI_Help::ShowQuestions(std::vector<std::shared_ptr<Data::FAQData>> qu
   for (auto& question : questions) {
     Cell_UI_Help_Question* row = nullptr;
     try {
-      row = ResourcesLoader::Instance()->Instantiate<Cell_UI_Help_Question>(QuestionRowGuid, QuestionListRoot.Get());
+      row = ResourcesLoader::Instance()->Instantiate<Cell_UI_Help_Question>(QuestionRowGuid,
+                                                                            QuestionListRoot.Get());
     } catch (const std::exception& error) {
       eng::Log::Error(std::string("[Popup_UI_Help] no question row: ") + error.what());
     }
@@ -249,15 +266,19 @@ void Popup_UI_Help::OnEnter_Answer() {
   if (_textQuestion) _textQuestion->SetText(question ? question->QuestionText : std::string());
   if (_textAnswer) _textAnswer->SetText(question ? question->AnswerText : std::string());
   const auto category = question ? CategoryOf(question->Category) : nullptr;
-  if (TitleText && category) TitleText->SetText(Util::FoundationPorts::GetString(category->LocalizeKey));
+  if (TitleText && category)
+    TitleText->SetText(Util::FoundationPorts::GetString(category->LocalizeKey));
   if (_answerLink && !_answerLinkBound) {
     _answerLinkBound = true;
     eng::ObjPtr<Popup_UI_Help> self(this);
-    _answerLink->OnClickLink() += rt::Event<::Corvel::UI::Component::eTextLinkType>::Handler([self](::Corvel::UI::Component::eTextLinkType kind) {
-      if (!self || kind != ::Corvel::UI::Component::eTextLinkType::OpenSupport || self->_info.Current != Status::Answer) return;
-      UIKit::Manager_Sound::Instance().PlaySound("UI_BUTTON_POSITIVE");
-      self->OpenSupport(std::string(), self->_question);
-    });
+    _answerLink->OnClickLink() += rt::Event<::Corvel::UI::Component::eTextLinkType>::Handler(
+        [self](::Corvel::UI::Component::eTextLinkType kind) {
+          if (!self || kind != ::Corvel::UI::Component::eTextLinkType::OpenSupport ||
+              self->_info.Current != Status::Answer)
+            return;
+          UIKit::Manager_Sound::Instance().PlaySound("UI_BUTTON_POSITIVE");
+          self->OpenSupport(std::string(), self->_question);
+        });
   }
 }
 
@@ -293,6 +314,8 @@ class HelpPopupPort final : public UIKit::IHelpPopupPort {
 
 }  // namespace help_popup
 
-void RegisterHelpPopupPort() { UIKit::Manager_UI_Popup::SetHelpPopupPort(std::make_shared<help_popup::HelpPopupPort>()); }
+void RegisterHelpPopupPort() {
+  UIKit::Manager_UI_Popup::SetHelpPopupPort(std::make_shared<help_popup::HelpPopupPort>());
+}
 
 }  // namespace Corvel::UI

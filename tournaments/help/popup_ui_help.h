@@ -59,7 +59,8 @@ class Cell_UI_Help_Question : public eng::Cloneable<Cell_UI_Help_Question> {
   eng::ObjPtr<eng::Label> _textQuestion;
   eng::ObjPtr<::Corvel::UI::Component::Link_UI_Text_Mesh_Pro> _link;
 
-  void Set(std::shared_ptr<Data::FAQData> data, std::shared_ptr<Data::Data_FAQ_Category> category, Popup_UI_Help* popup);
+  void Set(std::shared_ptr<Data::FAQData> data, std::shared_ptr<Data::Data_FAQ_Category> category,
+           Popup_UI_Help* popup);
   void OnClicked();
   const std::shared_ptr<Data::FAQData>& Data() const { return _data; }
 
@@ -120,7 +121,9 @@ class Popup_UI_Help : public UIKit::UICorvelPopup {
   const std::string& QuestionKey() const { return _question; }
   Status CurrentStatus() const { return _info.Current; }
   const std::vector<eng::ObjPtr<Cell_UI_Help_Question>>& QuestionRows() const { return _rows; }
-  const std::vector<eng::ObjPtr<Cell_UI_Help_Category>>& CategoryRows() const { return _categoryRows; }
+  const std::vector<eng::ObjPtr<Cell_UI_Help_Category>>& CategoryRows() const {
+    return _categoryRows;
+  }
 
  private:
   void ChangePage(Status status);

@@ -122,7 +122,8 @@ void Popup_UI_Settings::SwitchSfx(bool on) {
   option->SoundVolume.resize(4, 1.0f);
   for (SoundChannel channel : {SoundChannel::Sfx, SoundChannel::UI, SoundChannel::Voice}) {
     option->SoundVolume[static_cast<int>(channel)] = volume;
-    UIKit::Manager_Sound::Instance().SetVolume(static_cast<Data::Sound>(static_cast<int>(channel)), volume);
+    UIKit::Manager_Sound::Instance().SetVolume(static_cast<Data::Sound>(static_cast<int>(channel)),
+                                               volume);
   }
   options->SaveGameOption();
 }

@@ -28,7 +28,8 @@ class Popup_UI_Settings : public UIKit::UICorvelPopup {
   static constexpr const char* PARAM_CONTENTS_SFX = "PARAM_CONTENTS_SFX";
   static constexpr const char* PARAM_CONTENTS_BGM = "PARAM_CONTENTS_BGM";
   static constexpr const char* PARAM_CONTENTS_VIBRATE = "PARAM_CONTENTS_VIBRATE";
-  static constexpr const char* PARAM_CONTENTS_HOWTOPLAY_CALLBACK = "PARAM_CONTENTS_HOWTOPLAY_CALLBACK";
+  static constexpr const char* PARAM_CONTENTS_HOWTOPLAY_CALLBACK =
+      "PARAM_CONTENTS_HOWTOPLAY_CALLBACK";
   static constexpr const char* PARAM_GAME_END_CALLBACK = "PARAM_GAME_END_CALLBACK";
   static constexpr const char* PARAM_BUBBLE_PATTERN = "PARAM_BUBBLE_PATTERN";
   // The text-link kind that runs the how-to-play callback.

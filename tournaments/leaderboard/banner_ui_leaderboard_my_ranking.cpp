@@ -33,13 +33,14 @@ void Banner_UI_Leaderboard_My_Ranking::StopFollowing() {
   if (!_listener) return;
   if (_scrollViewController) {
     InfinityScrollView* view = _scrollViewController->ScrollView();
-    if (eng::ScrollView* scroll = view ? view->Scroll() : nullptr) scroll->OnValueChanged().RemoveListener(_listener);
+    if (eng::ScrollView* scroll = view ? view->Scroll() : nullptr)
+      scroll->OnValueChanged().RemoveListener(_listener);
   }
   _listener = {};
 }
 
-void Banner_UI_Leaderboard_My_Ranking::SetMyRankingBanner(Controller_UI_Leaderboard_Infinity_Scroll_View* controller,
-                                                          const rt::Box& entry) {
+void Banner_UI_Leaderboard_My_Ranking::SetMyRankingBanner(
+    Controller_UI_Leaderboard_Infinity_Scroll_View* controller, const rt::Box& entry) {
   Clear();
   StopFollowing();
   _scrollViewController = controller;
@@ -49,10 +50,11 @@ void Banner_UI_Leaderboard_My_Ranking::SetMyRankingBanner(Controller_UI_Leaderbo
   if (RankingBannerRoot && ResourcesLoader::IsValidInstance()) {
     eng::SceneObject* row = nullptr;
     try {
-      row = ResourcesLoader::Instance()->Instantiate<eng::SceneObject>(LeaderRankingComponentPrefab,
-                                                                       RankingBannerRoot->GetSceneObject());
+      row = ResourcesLoader::Instance()->Instantiate<eng::SceneObject>(
+          LeaderRankingComponentPrefab, RankingBannerRoot->GetSceneObject());
     } catch (const std::exception& error) {
-      eng::Log::Error(std::string("[Banner_UI_Leaderboard_My_Ranking] no banner row: ") + error.what());
+      eng::Log::Error(std::string("[Banner_UI_Leaderboard_My_Ranking] no banner row: ") +
+                      error.what());
     }
     if (row) {
       _rankComp = row->GetComponent<Results::Component_UI_Base_Result>();
@@ -77,7 +79,8 @@ void Banner_UI_Leaderboard_My_Ranking::SetMyRankingBanner(Controller_UI_Leaderbo
 void Banner_UI_Leaderboard_My_Ranking::Clear() {
   if (RankingBannerRoot) {
     std::vector<eng::SceneObject*> children;
-    for (eng::SceneObject* child : RankingBannerRoot->GetSceneObject()->Children()) children.push_back(child);
+    for (eng::SceneObject* child : RankingBannerRoot->GetSceneObject()->Children())
+      children.push_back(child);
     for (eng::SceneObject* child : children) eng::Destroy(child);
   }
   _rankComp = nullptr;
@@ -87,7 +90,8 @@ void Banner_UI_Leaderboard_My_Ranking::Clear() {
 void Banner_UI_Leaderboard_My_Ranking::SetScrollRectHeight() {
   if (!_scrollViewController) return;
   // The visible height of the list: a row whose top lies below offset + this height is out of view.
-  if (eng::LayoutRect* viewport = _scrollViewController->GetScrollRectTransform()) _scrollRectHeight = viewport->Size().y;
+  if (eng::LayoutRect* viewport = _scrollViewController->GetScrollRectTransform())
+    _scrollRectHeight = viewport->Size().y;
 }
 
 void Banner_UI_Leaderboard_My_Ranking::UpdateMyRankingBannerVisible(eng::Vector2 /*position*/) {
@@ -97,7 +101,9 @@ void Banner_UI_Leaderboard_My_Ranking::UpdateMyRankingBannerVisible(eng::Vector2
   eng::LayoutRect* ownRow = nullptr;
   if (const auto* draws = _scrollViewController->GetDraws()) {
     for (const auto& [index, cell] : *draws) {
-      auto* result = cell ? cell->GetSceneObject()->GetComponent<Results::Component_UI_Base_Result>() : nullptr;
+      auto* result = cell
+                         ? cell->GetSceneObject()->GetComponent<Results::Component_UI_Base_Result>()
+                         : nullptr;
       if (result && result->IsMe()) {
         ownRow = cell->GetSceneObject()->GetComponent<eng::LayoutRect>();
         break;
@@ -109,14 +115,16 @@ void Banner_UI_Leaderboard_My_Ranking::UpdateMyRankingBannerVisible(eng::Vector2
     _cellHeight = ownRow->Size().y;
     if (offset >= _cellAnchorPosY + _cellHeight + spacing) {
       SetMyRankingBannerVisible(false, true);
-    } else if (offset + _scrollRectHeight <= _cellAnchorPosY - (_cellHeight + spacing) + _bottomPaddingHeight) {
+    } else if (offset + _scrollRectHeight <=
+               _cellAnchorPosY - (_cellHeight + spacing) + _bottomPaddingHeight) {
       SetMyRankingBannerVisible(true, false);
     } else {
       SetMyRankingBannerVisible(false, false);
     }
     return;
   }
-  if (my_ranking_banner::IsZero(_cellAnchorPosY) || offset < _cellAnchorPosY + _cellHeight + spacing) {
+  if (my_ranking_banner::IsZero(_cellAnchorPosY) ||
+      offset < _cellAnchorPosY + _cellHeight + spacing) {
     SetMyRankingBannerVisible(true, false);
   } else {
     SetMyRankingBannerVisible(false, true);
@@ -126,7 +134,8 @@ void Banner_UI_Leaderboard_My_Ranking::UpdateMyRankingBannerVisible(eng::Vector2
 void Banner_UI_Leaderboard_My_Ranking::SetMyRankingBannerVisible(bool visible, bool top) {
   eng::SceneObject* object = GetSceneObject();
   if (object->ActiveSelf() != visible) object->SetActive(visible);
-  eng::LayoutRect* list = _scrollViewController ? _scrollViewController->GetScrollRectTransform() : nullptr;
+  eng::LayoutRect* list =
+      _scrollViewController ? _scrollViewController->GetScrollRectTransform() : nullptr;
   if (!list) return;
   eng::LayoutRect* own = OwnRect();
   // The list's own edges are kept at the first change; the banner only raises the bottom one.
@@ -138,6 +147,8 @@ void Banner_UI_Leaderboard_My_Ranking::SetMyRankingBannerVisible(bool visible, b
   list->SetOffsetMin(eng::Vector2(list->OffsetMin().x, _listBottom + bottom));
 }
 
-void Banner_UI_Leaderboard_My_Ranking::OnDestroy() { StopFollowing(); }
+void Banner_UI_Leaderboard_My_Ranking::OnDestroy() {
+  StopFollowing();
+}
 
 }  // namespace Corvel::UI::Popup

@@ -33,7 +33,8 @@ class Banner_UI_Leaderboard_My_Ranking : public eng::Behaviour {
   std::string LeaderRankingComponentPrefab;
 
   // Shows the banner with a copy of the entry's row and follows the list.
-  void SetMyRankingBanner(Controller_UI_Leaderboard_Infinity_Scroll_View* controller, const rt::Box& entry);
+  void SetMyRankingBanner(Controller_UI_Leaderboard_Infinity_Scroll_View* controller,
+                          const rt::Box& entry);
   // Removes the banner row and hides the banner.
   void Clear();
   // Records the list's visible height.

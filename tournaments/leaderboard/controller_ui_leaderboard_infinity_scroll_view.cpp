@@ -8,8 +8,8 @@
 
 namespace Corvel::UI {
 
-void Controller_UI_Leaderboard_Infinity_Scroll_View::Set(std::shared_ptr<const LeaderboardEntries> dataList,
-                                                         ListenerRef listener, int32_t pageRows) {
+void Controller_UI_Leaderboard_Infinity_Scroll_View::Set(
+    std::shared_ptr<const LeaderboardEntries> dataList, ListenerRef listener, int32_t pageRows) {
   currentPage = 1;
   _dataList = std::move(dataList);
   _listener = std::move(listener);
@@ -23,7 +23,8 @@ void Controller_UI_Leaderboard_Infinity_Scroll_View::AddChild() {
   const rt::Box listener = _listener ? rt::Box(_listener) : rt::Box();
   const std::size_t count = _dataList->size();
   // Every row is measured once its data is applied.
-  for (std::size_t i = 0; i < count; ++i) view->AddChild(view->m_Prefabs[0], eng::Rect(), {rt::Box((*_dataList)[i]), listener});
+  for (std::size_t i = 0; i < count; ++i)
+    view->AddChild(view->m_Prefabs[0], eng::Rect(), {rt::Box((*_dataList)[i]), listener});
   ComputeAppendPositions();
 }
 

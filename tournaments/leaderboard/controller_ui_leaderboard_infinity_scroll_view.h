@@ -30,7 +30,8 @@ class Controller_UI_Leaderboard_Infinity_Scroll_View : public PullRefreshScrollV
   int32_t currentPage = 1;
 
   // Keeps the owner's entry list (read at every fill) and the rows' listener.
-  void Set(std::shared_ptr<const LeaderboardEntries> dataList, ListenerRef listener, int32_t pageRows);
+  void Set(std::shared_ptr<const LeaderboardEntries> dataList, ListenerRef listener,
+           int32_t pageRows);
   void SetPageRow(int32_t pageRows) { _PageRows = pageRows; }
   void SetAppendState(bool canAppend) { _canAppend = canAppend; }
 

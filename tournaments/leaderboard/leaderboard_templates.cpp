@@ -65,7 +65,8 @@ eng::SceneObject* Popup(const std::string& bannerRowGuid) {
   p->CollectButton = Child<eng::Button>(root, "Collect");
   p->AdIcon = Node(p->CollectButton->GetSceneObject(), "AdIcon");
   p->RefundButton = Child<eng::Button>(root, "Refund");
-  p->RefundAdsObjs = {Node(p->RefundButton->GetSceneObject(), "AdMark1"), Node(p->RefundButton->GetSceneObject(), "AdMark2")};
+  p->RefundAdsObjs = {Node(p->RefundButton->GetSceneObject(), "AdMark1"),
+                      Node(p->RefundButton->GetSceneObject(), "AdMark2")};
   p->AdRefundCountText = Child<eng::Label>(p->RefundButton->GetSceneObject(), "AdRefundCount");
   p->CloseButton = Child<eng::Button>(root, CloseButtonName);
   p->PlayAgainButton = Child<eng::Button>(root, "PlayAgain");
@@ -84,7 +85,8 @@ eng::SceneObject* Popup(const std::string& bannerRowGuid) {
   p->RoomIdText = Child<eng::Label>(root, "RoomId");
   p->EventGaugeRoot = Node(root, "EventGaugeRoot");
   p->_ceremonyMessage = Child<Account::Message_UI_Ceremony>(root, "Ceremony");
-  p->_ceremonyMessage->_ceremonyText = Child<eng::Label>(p->_ceremonyMessage->GetSceneObject(), "CeremonyText");
+  p->_ceremonyMessage->_ceremonyText =
+      Child<eng::Label>(p->_ceremonyMessage->GetSceneObject(), "CeremonyText");
   p->_ceremonyMessage->GetSceneObject()->SetActive(false);
 
   eng::SceneObject* scroll = eng::SceneObject::Create("Scroll", root);
@@ -92,8 +94,8 @@ eng::SceneObject* Popup(const std::string& bannerRowGuid) {
   scroll->AddComponent<eng::ScrollView>();
   auto* view = scroll->AddComponent<InfinityScrollView>();
   view->m_ScrollDirection = InfinityScrollView::ScrollDirection::Vertical;
-  view->m_Prefabs = {std::make_shared<eng::ObjectTemplate>(std::string("Assets/UI/") + RankingRowName + ".prefab",
-                                                           RankingRowName)};
+  view->m_Prefabs = {std::make_shared<eng::ObjectTemplate>(
+      std::string("Assets/UI/") + RankingRowName + ".prefab", RankingRowName)};
   auto* list = scroll->AddComponent<Controller_UI_Leaderboard_Infinity_Scroll_View>();
   list->_refreshIndicator = Child<eng::LayoutRect>(root, "RefreshIndicator");
   list->_appendIndicator = Child<eng::LayoutRect>(root, "AppendIndicator");

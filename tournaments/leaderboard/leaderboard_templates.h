@@ -18,7 +18,8 @@ namespace Corvel::UI::Leaderboard::Templates {
 // The asset paths the content ships the popup and its pinned row under (also their builders'
 // names).
 inline constexpr const char* PopupPath = "Assets/Bundles/Common/Prefab_Bundle/Popup_UI_Leaderboard";
-inline constexpr const char* BannerRowPath = "Assets/Bundles/Common/Prefab_Bundle/LeaderboardBannerRow";
+inline constexpr const char* BannerRowPath =
+    "Assets/Bundles/Common/Prefab_Bundle/LeaderboardBannerRow";
 // The list's cell template name.
 inline constexpr const char* RankingRowName = "LeaderboardRankingRow";
 // The OK and close buttons' object names.

@@ -11,6 +11,7 @@
 #include "appcore/services/manager_haptic.h"
 #include "appcore/services/manager_time.h"
 #include "cash/missions/manager_cash_mission.h"
+#include "data/client/ad_placements.h"
 #include "data/client/game_info.h"
 #include "data/client/info_user_lobby.h"
 #include "data/client/info_user_local.h"
@@ -43,7 +44,6 @@
 #include "foundation/util/foundation_ports.h"
 #include "lobby/manager_lobby_event.h"
 #include "outgame/process_outgame.h"
-#include "data/client/ad_placements.h"
 #include "services/device_utilities.h"
 #include "services/manager_advertisement.h"
 #include "services/manager_analytics.h"
@@ -81,7 +81,8 @@ void SetText(const eng::ObjPtr<eng::Label>& label, const std::string& text) {
 void Enable(const eng::ObjPtr<eng::Button>& button, bool enable) {
   if (button) Util::Extension::SetButtonEnable(button.Get(), enable, true);
 }
-void Bind(const eng::ObjPtr<eng::Button>& button, Popup_UI_Leaderboard* popup, void (Popup_UI_Leaderboard::*handler)()) {
+void Bind(const eng::ObjPtr<eng::Button>& button, Popup_UI_Leaderboard* popup,
+          void (Popup_UI_Leaderboard::*handler)()) {
   if (!button) return;
   eng::ObjPtr<Popup_UI_Leaderboard> self(popup);
   Util::Extension::SetOnClickListener(button.Get(), [self, handler] {
@@ -90,7 +91,8 @@ void Bind(const eng::ObjPtr<eng::Button>& button, Popup_UI_Leaderboard* popup, v
 }
 
 bool IsCompleteRoomStatus(GameRoomStatus status) {
-  return status == GameRoomStatus::NONE || status == GameRoomStatus::CLOSE || status == GameRoomStatus::COLLECT;
+  return status == GameRoomStatus::NONE || status == GameRoomStatus::CLOSE ||
+         status == GameRoomStatus::COLLECT;
 }
 bool IsInvalidStatus(GameRoomStatus status) {
   return status == GameRoomStatus::FAILED_TO_FIND || status == GameRoomStatus::REFUND ||
@@ -109,21 +111,41 @@ struct StatusLayout {
 StatusLayout LayoutOf(GameRoomStatus status) {
   switch (status) {
     case GameRoomStatus::COLLECT:
-      return {"leaderboard_popup_title", "leaderboard_popup_collect_button", "UI_BUTTON_POSITIVE", false,
-              "lobby_league_info_popup_title", "lobby_league_info_popup_text"};
+      return {"leaderboard_popup_title",
+              "leaderboard_popup_collect_button",
+              "UI_BUTTON_POSITIVE",
+              false,
+              "lobby_league_info_popup_title",
+              "lobby_league_info_popup_text"};
     case GameRoomStatus::PENDING:
-      return {"leaderboard_info_popup_pending_title", "leaderboard_popup_close_button", "UI_BUTTON_NEGATIVE", false,
-              "leaderboard_info_popup_pending_title", "leaderboard_info_popup_pending_text"};
+      return {"leaderboard_info_popup_pending_title",
+              "leaderboard_popup_close_button",
+              "UI_BUTTON_NEGATIVE",
+              false,
+              "leaderboard_info_popup_pending_title",
+              "leaderboard_info_popup_pending_text"};
     case GameRoomStatus::FAILED_TO_FIND:
     case GameRoomStatus::INVALID_GAME:
-      return {"results_banner_invalid_text", "leaderboard_popup_close_button", "UI_BUTTON_NEGATIVE", true,
-              "leaderboard_info_popup_invalid_title", "leaderboard_info_popup_invalid_text"};
+      return {"results_banner_invalid_text",
+              "leaderboard_popup_close_button",
+              "UI_BUTTON_NEGATIVE",
+              true,
+              "leaderboard_info_popup_invalid_title",
+              "leaderboard_info_popup_invalid_text"};
     case GameRoomStatus::REFUND:
-      return {"results_banner_invalid_text", "results_banner_invalid_button", "UI_BUTTON_NEGATIVE", true,
-              "leaderboard_info_popup_invalid_title", "leaderboard_info_popup_invalid_text"};
+      return {"results_banner_invalid_text",
+              "results_banner_invalid_button",
+              "UI_BUTTON_NEGATIVE",
+              true,
+              "leaderboard_info_popup_invalid_title",
+              "leaderboard_info_popup_invalid_text"};
     default:
-      return {"leaderboard_popup_title", "leaderboard_popup_close_button", "UI_BUTTON_NEGATIVE", false,
-              "lobby_league_info_popup_title", "lobby_league_info_popup_text"};
+      return {"leaderboard_popup_title",
+              "leaderboard_popup_close_button",
+              "UI_BUTTON_NEGATIVE",
+              false,
+              "lobby_league_info_popup_title",
+              "lobby_league_info_popup_text"};
   }
 }
 
@@ -131,7 +153,8 @@ StatusLayout LayoutOf(GameRoomStatus status) {
 int32_t SecondsUntil(const rt::DateTime& time) {
   const double seconds = (time - Game::Manager_Time::Instance().GetCurrentTime()).TotalSeconds();
   if (seconds <= 0) return 0;
-  return static_cast<int32_t>(std::min<double>(std::ceil(seconds), std::numeric_limits<int32_t>::max()));
+  return static_cast<int32_t>(
+      std::min<double>(std::ceil(seconds), std::numeric_limits<int32_t>::max()));
 }
 
 constexpr double kSequenceStartDelay = 0.5;
@@ -147,11 +170,13 @@ SpinGoSet SpinGoSetOf(int32_t leagueId) {
 }
 int32_t SpinGoBattleCount(const SpinGoSet& set) {
   auto& local = Data::Manager_Client_Info::Instance().Info_User_Local();
-  return set.twoDollars ? local.LeagueSpinGoBattleCountID1001016() : local.LeagueSpinGoBattleCountID1001017();
+  return set.twoDollars ? local.LeagueSpinGoBattleCountID1001016()
+                        : local.LeagueSpinGoBattleCountID1001017();
 }
 rt::DateTime SpinGoNextOpen(const SpinGoSet& set) {
   auto& local = Data::Manager_Client_Info::Instance().Info_User_Local();
-  return set.twoDollars ? local.LeagueSpinGoNextOpenTimeID1001016() : local.LeagueSpinGoNextOpenTimeID1001017();
+  return set.twoDollars ? local.LeagueSpinGoNextOpenTimeID1001016()
+                        : local.LeagueSpinGoNextOpenTimeID1001017();
 }
 
 }  // namespace leaderboard_popup
@@ -159,7 +184,8 @@ rt::DateTime SpinGoNextOpen(const SpinGoSet& set) {
 using namespace leaderboard_popup;
 
 // What the rows and the list hold of the popup: calls reach it while it lives.
-class Popup_UI_Leaderboard::RowListener final : public Results::Component_UI_Leaderboard_Ranking::IListener {
+class Popup_UI_Leaderboard::RowListener final
+    : public Results::Component_UI_Leaderboard_Ranking::IListener {
  public:
   explicit RowListener(Popup_UI_Leaderboard* popup) : _popup(popup) {}
   void OnClickShowReplay(std::string replayIndex, std::string name, int32_t score) override {
@@ -180,7 +206,8 @@ class Popup_UI_Leaderboard::RowListener final : public Results::Component_UI_Lea
 
 void Popup_UI_Leaderboard::OnEnter() {
   RemoveTouchDisabler();
-  _touchDisabler = UIKit::Manager_Indicator::Add(UIKit::IndicatorOption::Clean(), TouchDisablerName);
+  _touchDisabler =
+      UIKit::Manager_Indicator::Add(UIKit::IndicatorOption::Clean(), TouchDisablerName);
   eng::ObjPtr<Popup_UI_Leaderboard> self(this);
   UICorvelPopup::OnEnter();
   if (!self) return;
@@ -190,8 +217,8 @@ void Popup_UI_Leaderboard::OnEnter() {
   Bind(OkButton, this, &Popup_UI_Leaderboard::OnClickOk);
   Bind(CollectButton, this, &Popup_UI_Leaderboard::OnClickOk);
   Bind(RefundButton, this, &Popup_UI_Leaderboard::OnClickRefund);
-  for (const auto* button : {&PlayAgainButton, &FreeEntryPlayAgainButton, &FreeRollFreeButton, &FreeRollGemButton,
-                             &FreeRollCashButton}) {
+  for (const auto* button : {&PlayAgainButton, &FreeEntryPlayAgainButton, &FreeRollFreeButton,
+                             &FreeRollGemButton, &FreeRollCashButton}) {
     Bind(*button, this, &Popup_UI_Leaderboard::OnClickPlayAgain);
   }
   Bind(PlayAgainPendingButton, this, &Popup_UI_Leaderboard::OnClickedPendingButton);
@@ -205,7 +232,8 @@ void Popup_UI_Leaderboard::OnEnter() {
       });
     }
   }
-  if (Controller_UI_Leaderboard_Infinity_Scroll_View* list = LeaderboardScrollViewController.Get()) {
+  if (Controller_UI_Leaderboard_Infinity_Scroll_View* list =
+          LeaderboardScrollViewController.Get()) {
     list->StopRefreshing();
     list->StopAppending();
     list->Clear(true);
@@ -215,14 +243,16 @@ void Popup_UI_Leaderboard::OnEnter() {
     list->AppendScrollCallback([self] {
       if (self) self->OnAppendRequested();
     });
-    list->RefreshReadyCallback([] { Game::Manager_Haptic::Instance().PlayHapticData("Refreshing_Common"); });
+    list->RefreshReadyCallback(
+        [] { Game::Manager_Haptic::Instance().PlayHapticData("Refreshing_Common"); });
     if (_dragListener) list->RemoveBeginDragScrollCallback(_dragListener);
     _dragListener = list->BeginDragScrollCallback([self] {
       if (self) self->OnBeginDrag();
       // A page that failed is asked for again once the player moves the list.
       if (!self || !self->_appendFailed) return;
       self->_appendFailed = false;
-      if (self->LeaderboardScrollViewController) self->LeaderboardScrollViewController->SetAppendState(true);
+      if (self->LeaderboardScrollViewController)
+        self->LeaderboardScrollViewController->SetAppendState(true);
     });
   }
   Show(RewardFxRoot, false);
@@ -238,7 +268,8 @@ void Popup_UI_Leaderboard::OnOpen() {
 void Popup_UI_Leaderboard::OnExit() {
   ++_sequence;
   _actionRunning = false;
-  if (Controller_UI_Leaderboard_Infinity_Scroll_View* list = LeaderboardScrollViewController.Get()) {
+  if (Controller_UI_Leaderboard_Infinity_Scroll_View* list =
+          LeaderboardScrollViewController.Get()) {
     list->StopRefreshing();
     list->StopAppending();
     list->Clear(true);
@@ -259,7 +290,8 @@ void Popup_UI_Leaderboard::RemoveTouchDisabler() {
   _touchDisabler = 0;
 }
 
-eng::task::Task<void> Popup_UI_Leaderboard::AfterPopupOpenProcess(eng::ObjPtr<Popup_UI_Leaderboard> self, int blocker) {
+eng::task::Task<void> Popup_UI_Leaderboard::AfterPopupOpenProcess(
+    eng::ObjPtr<Popup_UI_Leaderboard> self, int blocker) {
   // The opener fills the popup right after adding it: the steps read what Init kept.
   co_await eng::task::NextFrame();
   // A step that fails skips the ones after it; the popup stays usable.
@@ -311,7 +343,9 @@ std::shared_ptr<const Shared::Mission_Event> Popup_UI_Leaderboard::EventMission(
 
 void Popup_UI_Leaderboard::SetEventGaugeUI() {
   const Outgame::LobbyEvent::ILobbyEventLeagueInfo* info =
-      _leagueInfo ? Outgame::LobbyEvent::Manager_Lobby_Event::Instance().GetEventLeagueRewardInfo(_leagueInfo.get()) : nullptr;
+      _leagueInfo ? Outgame::LobbyEvent::Manager_Lobby_Event::Instance().GetEventLeagueRewardInfo(
+                        _leagueInfo.get())
+                  : nullptr;
   _isEventLeague = info != nullptr;
   std::shared_ptr<const Shared::Mission_Event> mission;
   if (info) {
@@ -337,7 +371,8 @@ void Popup_UI_Leaderboard::AddEventGaugeComponent(const Shared::Mission_Event& m
   if (_eventGauge) Util::Extension::DettachAndDestory(_eventGauge->GetSceneObject());
   _eventGauge = nullptr;
   UIKit::ILobbyEventCurrency* lobby = UIKit::CurrencyEffectPorts::LobbyEvent();
-  const std::string guid = lobby ? lobby->GetLobbyEventGaugeGuid(mission.resourceName.Value()) : std::string();
+  const std::string guid =
+      lobby ? lobby->GetLobbyEventGaugeGuid(mission.resourceName.Value()) : std::string();
   // Without a template the gauge steps are skipped.
   if (guid.empty() || !ResourcesLoader::IsValidInstance()) return;
   try {
@@ -361,15 +396,17 @@ void Popup_UI_Leaderboard::RefreshEventGaugeUI(const Shared::Mission_Event* miss
   Show(EventGaugeRoot, true);
   if (auto* gauge = dynamic_cast<UIKit::IGauge_UI_Lobby_Event*>(_eventGauge.Get())) {
     UIKit::ILobbyEventCurrency* lobby = UIKit::CurrencyEffectPorts::LobbyEvent();
-    gauge->Refresh(*mission, lobby ? lobby->GetLastMission_EventValue(*mission) : mission->currentValue);
+    gauge->Refresh(*mission,
+                   lobby ? lobby->GetLastMission_EventValue(*mission) : mission->currentValue);
   }
 }
 
 // --- Filling ---
 
-void Popup_UI_Leaderboard::Init(rt::Ref<Shared::Detail_Game_Room_Result> detail, bool hideClosebutton,
-                                std::function<void(bool)> onCollectComplete, std::function<void()> onClose,
-                                bool resetPosition, bool openedByGameEnd) {
+void Popup_UI_Leaderboard::Init(rt::Ref<Shared::Detail_Game_Room_Result> detail,
+                                bool hideClosebutton, std::function<void(bool)> onCollectComplete,
+                                std::function<void()> onClose, bool resetPosition,
+                                bool openedByGameEnd) {
   adsRefund = false;
   _detail = std::move(detail);
   _hideCloseButton = hideClosebutton;
@@ -385,7 +422,8 @@ void Popup_UI_Leaderboard::Init(rt::Ref<Shared::Detail_Game_Room_Result> detail,
   _leagueInfo = _detail ? Data::Helper_League_Info::GetLeagueInfo(_detail->leagueId) : nullptr;
   _mineGainPickax.clear();
   if (const auto gameEnd = leaderboard_popup::NotedGameEnd().lock();
-      gameEnd && _detail && static_cast<const Shared::Detail_Game_Room_Result*>(gameEnd.get()) == _detail.get()) {
+      gameEnd && _detail &&
+      static_cast<const Shared::Detail_Game_Room_Result*>(gameEnd.get()) == _detail.get()) {
     for (const auto& pair : gameEnd->mineGainPickax) _mineGainPickax.push_back(pair);
   }
   SetEventGaugeUI();
@@ -405,7 +443,8 @@ void Popup_UI_Leaderboard::Init(rt::Ref<Shared::Detail_Game_Room_Result> detail,
     }
   }
   eng::task::Forget(LayoutNextFrame(eng::ObjPtr<Popup_UI_Leaderboard>(this)));
-  if (_detail && _detail->tutorialType == Shared::TUTORIAL_TYPE::T2 && Plugins::PluginsProvider::IsValidInstance()) {
+  if (_detail && _detail->tutorialType == Shared::TUTORIAL_TYPE::T2 &&
+      Plugins::PluginsProvider::IsValidInstance()) {
     Plugins::PluginsProvider::Instance()->AddEvent("second_tutorialgame_leaderboard", "", "");
   }
 }
@@ -414,7 +453,8 @@ void Popup_UI_Leaderboard::InitTutorial(Shared::GameRoomStatus gameRoomStatus,
                                         const std::vector<Shared::Result_Game_Room>& results) {
   auto detail = rt::New<Shared::Detail_Game_Room_Result>();
   std::string code = Util::FoundationPorts::GameCode();
-  std::transform(code.begin(), code.end(), code.begin(), [](unsigned char c) { return std::toupper(c); });
+  std::transform(code.begin(), code.end(), code.begin(),
+                 [](unsigned char c) { return std::toupper(c); });
   Shared::GameType type{};
   if (rt::TryParse(code, type)) detail->gameType = type;
   detail->roomId = rt::NStr(std::string());
@@ -427,12 +467,14 @@ void Popup_UI_Leaderboard::InitTutorial(Shared::GameRoomStatus gameRoomStatus,
   Init(std::move(detail), true, nullptr, nullptr, true, false);
 }
 
-eng::task::Task<void> Popup_UI_Leaderboard::LayoutNextFrame(eng::ObjPtr<Popup_UI_Leaderboard> self) {
+eng::task::Task<void> Popup_UI_Leaderboard::LayoutNextFrame(
+    eng::ObjPtr<Popup_UI_Leaderboard> self) {
   co_await eng::task::WaitForEndOfFrame();
   if (!self) co_return;
   if (self->PopupRoot) eng::LayoutRebuilder::ForceRebuildLayoutImmediate(self->PopupRoot.Get());
   if (self->MyRankingBanner) self->MyRankingBanner->SetScrollRectHeight();
-  if (self->LeaderboardScrollViewController) self->LeaderboardScrollViewController->ForceRefreshScrollRect();
+  if (self->LeaderboardScrollViewController)
+    self->LeaderboardScrollViewController->ForceRefreshScrollRect();
 }
 
 std::shared_ptr<Info_UI_Leaderboard_Result> Popup_UI_Leaderboard::CreateLeaderboardResultInfo(
@@ -456,13 +498,14 @@ void Popup_UI_Leaderboard::SetLeaderboardResultInfoList() {
   _entries = std::make_shared<Entries>();
   if (!_detail) return;
   if (!_detail->gameRoomResult.empty()) {
-    AddLeaderboardResultInfo(
-        *_detail, IsCompleteRoomStatus(_detail->gameRoomStatus) && _detail->tutorialType == Shared::TUTORIAL_TYPE::NONE);
+    AddLeaderboardResultInfo(*_detail, IsCompleteRoomStatus(_detail->gameRoomStatus) &&
+                                           _detail->tutorialType == Shared::TUTORIAL_TYPE::NONE);
   }
   CreateDummyLeaderboardResultInfoList();
 }
 
-void Popup_UI_Leaderboard::AddLeaderboardResultInfo(const Shared::Detail_Game_Room_Result& page, bool checkTies) {
+void Popup_UI_Leaderboard::AddLeaderboardResultInfo(const Shared::Detail_Game_Room_Result& page,
+                                                    bool checkTies) {
   SetTieRankList(page, checkTies);
   const rt::DateTime now = Game::Manager_Time::Instance().GetCurrentTime();
   for (const Shared::Result_Game_Room& result : page.gameRoomResult) {
@@ -471,12 +514,14 @@ void Popup_UI_Leaderboard::AddLeaderboardResultInfo(const Shared::Detail_Game_Ro
       _entries->push_back(_myRankInfo);
       continue;
     }
-    if (auto entry = CreateLeaderboardResultInfo(&result, now)) _entries->push_back(std::move(entry));
+    if (auto entry = CreateLeaderboardResultInfo(&result, now))
+      _entries->push_back(std::move(entry));
   }
   SortEntries();
 }
 
-void Popup_UI_Leaderboard::SetTieRankList(const Shared::Detail_Game_Room_Result& page, bool checkTies) {
+void Popup_UI_Leaderboard::SetTieRankList(const Shared::Detail_Game_Room_Result& page,
+                                          bool checkTies) {
   _tieRankList.clear();
   _tieScoreCheck.clear();
   if (!checkTies) return;
@@ -506,7 +551,8 @@ void Popup_UI_Leaderboard::SortEntries() {
 }
 
 void Popup_UI_Leaderboard::CreateDummyLeaderboardResultInfoList() {
-  if (!_detail || IsCompleteRoomStatus(_detail->gameRoomStatus) || _detail->roomCapacity < 1) return;
+  if (!_detail || IsCompleteRoomStatus(_detail->gameRoomStatus) || _detail->roomCapacity < 1)
+    return;
   const auto results = static_cast<int32_t>(_detail->gameRoomResult.size());
   for (int32_t i = results; i < _detail->roomCapacity; ++i) {
     auto placeholder = std::make_shared<Info_UI_Leaderboard_Result>();
@@ -526,7 +572,8 @@ void Popup_UI_Leaderboard::SetLeaderboardResultListUI(bool resetPosition) {
   _appendFailed = false;
   HideCeremony();
   list->Set(_entries, _rowListener, pagingRows);
-  list->SetAppendState(_detail && IsCompleteRoomStatus(_detail->gameRoomStatus) && pagingRows >= 1 &&
+  list->SetAppendState(_detail && IsCompleteRoomStatus(_detail->gameRoomStatus) &&
+                       pagingRows >= 1 &&
                        static_cast<int32_t>(_detail->gameRoomResult.size()) >= pagingRows);
   list->Clear(true);
   list->ReLoadData(false);
@@ -550,12 +597,14 @@ void Popup_UI_Leaderboard::SetUILayout() {
   const bool freeRollText = _leagueInfo && _leagueInfo->Category() == LEAGUE_CATEGORY::FREE_ROLL &&
                             IsCompleteRoomStatus(status);
   Show(_DescriptionText, freeRollText);
-  if (freeRollText) SetText(_DescriptionText, Util::FoundationPorts::GetString("leaderboard_popup_freeroll_top_text"));
+  if (freeRollText)
+    SetText(_DescriptionText,
+            Util::FoundationPorts::GetString("leaderboard_popup_freeroll_top_text"));
   Show(CloseWindowButton, !_hideCloseButton);
   SetMyRankingUI();
   if (RoomIdText) {
-    RoomIdText->SetText(Util::FoundationPorts::GetStringFormat("leaderboard_popup_roomid",
-                                                               _detail ? _detail->roomId.Value() : std::string()));
+    RoomIdText->SetText(Util::FoundationPorts::GetStringFormat(
+        "leaderboard_popup_roomid", _detail ? _detail->roomId.Value() : std::string()));
   }
   SetBottomButtons();
 }
@@ -563,7 +612,8 @@ void Popup_UI_Leaderboard::SetUILayout() {
 void Popup_UI_Leaderboard::SetMyRankingUI() {
   if (MyRankingBanner) {
     if (_myRankInfo && _myRankInfo->rank >= MyRankingUiVisibleMinRank) {
-      MyRankingBanner->SetMyRankingBanner(LeaderboardScrollViewController.Get(), rt::Box(_myRankInfo));
+      MyRankingBanner->SetMyRankingBanner(LeaderboardScrollViewController.Get(),
+                                          rt::Box(_myRankInfo));
     } else {
       MyRankingBanner->Clear();
     }
@@ -584,7 +634,8 @@ void Popup_UI_Leaderboard::PlaySoundEffect() {
     sound = "S_LEADERBOARD_WAITING";
   } else {
     const int32_t rank = _myRankInfo ? _myRankInfo->rank : 0;
-    sound = rank >= 1 && rank <= GetTitleTrophyVisibleMinRank() ? "S_LEADERBOARD_WIN" : "S_LEADERBOARD_LOSE";
+    sound = rank >= 1 && rank <= GetTitleTrophyVisibleMinRank() ? "S_LEADERBOARD_WIN"
+                                                                : "S_LEADERBOARD_LOSE";
   }
   if (sound == _preLeaderboardSound) return;
   _preLeaderboardSound = sound;
@@ -602,28 +653,32 @@ void Popup_UI_Leaderboard::OnAppendRequested() {
 }
 
 void Popup_UI_Leaderboard::Refresh(StartStep onBeginRefresh) {
-  eng::task::Forget(RefreshSequence(eng::ObjPtr<Popup_UI_Leaderboard>(this), ++_sequence, std::move(onBeginRefresh)));
+  eng::task::Forget(RefreshSequence(eng::ObjPtr<Popup_UI_Leaderboard>(this), ++_sequence,
+                                    std::move(onBeginRefresh)));
 }
 
 void Popup_UI_Leaderboard::Append(StartStep onBeginAppend) {
-  eng::task::Forget(AppendSequence(eng::ObjPtr<Popup_UI_Leaderboard>(this), ++_sequence, std::move(onBeginAppend)));
+  eng::task::Forget(AppendSequence(eng::ObjPtr<Popup_UI_Leaderboard>(this), ++_sequence,
+                                   std::move(onBeginAppend)));
 }
 
-Popup_UI_Leaderboard::PageCompletion Popup_UI_Leaderboard::RefreshCompletion(eng::ObjPtr<Popup_UI_Leaderboard> self,
-                                                                             uint64_t id) {
+Popup_UI_Leaderboard::PageCompletion Popup_UI_Leaderboard::RefreshCompletion(
+    eng::ObjPtr<Popup_UI_Leaderboard> self, uint64_t id) {
   return [self, id](rt::Ref<Shared::Detail_Game_Room_Result> record) {
     if (!self || self->_sequence != id) return;
     if (auto* list = self->LeaderboardScrollViewController.Get()) list->StopRefreshing();
     if (!record) return;
-    self->Init(std::move(record), self->_hideCloseButton, nullptr, nullptr, false, self->_openedByGameEnd);
+    self->Init(std::move(record), self->_hideCloseButton, nullptr, nullptr, false,
+               self->_openedByGameEnd);
   };
 }
 
-Popup_UI_Leaderboard::PageCompletion Popup_UI_Leaderboard::AppendCompletion(eng::ObjPtr<Popup_UI_Leaderboard> self,
-                                                                            uint64_t id) {
+Popup_UI_Leaderboard::PageCompletion Popup_UI_Leaderboard::AppendCompletion(
+    eng::ObjPtr<Popup_UI_Leaderboard> self, uint64_t id) {
   return [self, id](rt::Ref<Shared::Detail_Game_Room_Result> record) {
     if (!self || self->_sequence != id) return;
-    Controller_UI_Leaderboard_Infinity_Scroll_View* list = self->LeaderboardScrollViewController.Get();
+    Controller_UI_Leaderboard_Infinity_Scroll_View* list =
+        self->LeaderboardScrollViewController.Get();
     if (list) list->StopAppending();
     if (!list) return;
     // Only a page that arrived moves the page counter on: a failed one is asked for again, at
@@ -634,8 +689,9 @@ Popup_UI_Leaderboard::PageCompletion Popup_UI_Leaderboard::AppendCompletion(eng:
       return;
     }
     ++list->currentPage;
-    self->AddLeaderboardResultInfo(*record, IsCompleteRoomStatus(record->gameRoomStatus) &&
-                                                record->tutorialType == Shared::TUTORIAL_TYPE::NONE);
+    self->AddLeaderboardResultInfo(*record,
+                                   IsCompleteRoomStatus(record->gameRoomStatus) &&
+                                       record->tutorialType == Shared::TUTORIAL_TYPE::NONE);
     list->SetPageRow(record->pagingRows);
     list->ReLoadData(false);
     list->MoveAfterAppend();
@@ -644,8 +700,8 @@ Popup_UI_Leaderboard::PageCompletion Popup_UI_Leaderboard::AppendCompletion(eng:
   };
 }
 
-eng::task::Task<void> Popup_UI_Leaderboard::RefreshSequence(eng::ObjPtr<Popup_UI_Leaderboard> self, uint64_t id,
-                                                            StartStep start) {
+eng::task::Task<void> Popup_UI_Leaderboard::RefreshSequence(eng::ObjPtr<Popup_UI_Leaderboard> self,
+                                                            uint64_t id, StartStep start) {
   const std::string roomId = self->_detail ? self->_detail->roomId.Value() : std::string();
   if (roomId.empty()) {
     if (auto* list = self->LeaderboardScrollViewController.Get()) {
@@ -660,11 +716,12 @@ eng::task::Task<void> Popup_UI_Leaderboard::RefreshSequence(eng::ObjPtr<Popup_UI
     co_await eng::task::NextFrame();
   }
   if (!self || self->_sequence != id) co_return;
-  co_await Outgame::Process_Outgame::Instance().GetDetail_Game_Room_Result(roomId, 1, RefreshCompletion(self, id));
+  co_await Outgame::Process_Outgame::Instance().GetDetail_Game_Room_Result(
+      roomId, 1, RefreshCompletion(self, id));
 }
 
-eng::task::Task<void> Popup_UI_Leaderboard::AppendSequence(eng::ObjPtr<Popup_UI_Leaderboard> self, uint64_t id,
-                                                           StartStep start) {
+eng::task::Task<void> Popup_UI_Leaderboard::AppendSequence(eng::ObjPtr<Popup_UI_Leaderboard> self,
+                                                           uint64_t id, StartStep start) {
   const std::string roomId = self->_detail ? self->_detail->roomId.Value() : std::string();
   if (roomId.empty()) {
     if (auto* list = self->LeaderboardScrollViewController.Get()) {
@@ -681,31 +738,37 @@ eng::task::Task<void> Popup_UI_Leaderboard::AppendSequence(eng::ObjPtr<Popup_UI_
   if (!self || self->_sequence != id) co_return;
   auto* list = self->LeaderboardScrollViewController.Get();
   const int32_t page = (list ? list->currentPage : 1) + 1;
-  co_await Outgame::Process_Outgame::Instance().GetDetail_Game_Room_Result(roomId, page, AppendCompletion(self, id));
+  co_await Outgame::Process_Outgame::Instance().GetDetail_Game_Room_Result(
+      roomId, page, AppendCompletion(self, id));
 }
 
 // --- Bottom buttons ---
 
 bool Popup_UI_Leaderboard::AdRefundPossible() const {
-  if (!_detail || _detail->gameRoomStatus != GameRoomStatus::CLOSE || _detail->hasCollected || _detail->hasRefunded) {
+  if (!_detail || _detail->gameRoomStatus != GameRoomStatus::CLOSE || _detail->hasCollected ||
+      _detail->hasRefunded) {
     return false;
   }
   Data::Manager_Client_Info& info = Data::Manager_Client_Info::Instance();
   const auto& extensions = info.Container_League_Extension_Info();
-  return extensions && extensions->LeagueAdRefundAvailable(_detail->leagueId) && info.Info_User_Ad_Refund().HasAdRefund();
+  return extensions && extensions->LeagueAdRefundAvailable(_detail->leagueId) &&
+         info.Info_User_Ad_Refund().HasAdRefund();
 }
 
 void Popup_UI_Leaderboard::SetBottomButtons() {
   Data::Manager_Client_Info& info = Data::Manager_Client_Info::Instance();
   const GameRoomStatus status = _detail ? _detail->gameRoomStatus : GameRoomStatus::NONE;
   const LEAGUE_CATEGORY category =
-      _leagueInfo ? _leagueInfo->Category() : static_cast<LEAGUE_CATEGORY>(_detail ? _detail->category : 0);
-  _canPlayAgain = _openedByGameEnd && _detail && _detail->tutorialType == Shared::TUTORIAL_TYPE::NONE && _leagueInfo &&
-                  category != LEAGUE_CATEGORY::FRIENDS && category != LEAGUE_CATEGORY::TIME_GUARANTEED;
+      _leagueInfo ? _leagueInfo->Category()
+                  : static_cast<LEAGUE_CATEGORY>(_detail ? _detail->category : 0);
+  _canPlayAgain = _openedByGameEnd && _detail &&
+                  _detail->tutorialType == Shared::TUTORIAL_TYPE::NONE && _leagueInfo &&
+                  category != LEAGUE_CATEGORY::FRIENDS &&
+                  category != LEAGUE_CATEGORY::TIME_GUARANTEED;
   const bool adRefund = AdRefundPossible();
-  const bool collectAdvert = _detail &&
-                             static_cast<LEAGUE_CATEGORY>(_detail->category) != LEAGUE_CATEGORY::FREE_ENTRY &&
-                             info.Info_User_Local().NeedLeagueCollectAd();
+  const bool collectAdvert =
+      _detail && static_cast<LEAGUE_CATEGORY>(_detail->category) != LEAGUE_CATEGORY::FREE_ENTRY &&
+      info.Info_User_Local().NeedLeagueCollectAd();
   if (!_canPlayAgain) {
     if (info.GetUserLevel() == 1) {
       Show(OkButton, false);
@@ -715,7 +778,8 @@ void Popup_UI_Leaderboard::SetBottomButtons() {
       Show(CollectButton, status == GameRoomStatus::COLLECT);
       Show(AdIcon, collectAdvert);
     }
-    for (const auto* button : {&CloseButton, &PlayAgainButton, &PlayAgainPendingButton, &FreeEntryPlayAgainButton}) {
+    for (const auto* button :
+         {&CloseButton, &PlayAgainButton, &PlayAgainPendingButton, &FreeEntryPlayAgainButton}) {
       Show(*button, false);
     }
     Show(FreeRollButtonRoot, false);
@@ -725,7 +789,8 @@ void Popup_UI_Leaderboard::SetBottomButtons() {
     Show(OkButton, false);
     Show(CollectButton, status == GameRoomStatus::COLLECT);
     Show(AdIcon, collectAdvert);
-    Show(CloseButton, status != GameRoomStatus::REFUND && status != GameRoomStatus::COLLECT && !adRefund);
+    Show(CloseButton,
+         status != GameRoomStatus::REFUND && status != GameRoomStatus::COLLECT && !adRefund);
     Show(VipBenefitRoot, _leagueInfo->HasVipBenefitFreeEnter());
     SetPlayAgainButtons();
   }
@@ -736,8 +801,8 @@ void Popup_UI_Leaderboard::SetBottomButtons() {
   for (const auto& object : RefundAdsObjs) Show(object, adRefund);
   if (adRefund && AdRefundCountText) {
     const auto& refund = info.Info_User_Ad_Refund().Get();
-    AdRefundCountText->SetText(
-        rt::Format("({0} / {1})", refund ? refund->refundCount : 0, refund ? refund->refundMax : 0));
+    AdRefundCountText->SetText(rt::Format("({0} / {1})", refund ? refund->refundCount : 0,
+                                          refund ? refund->refundMax : 0));
   }
   if (refundShown && !_canPlayAgain) Show(OkButton, false);
 }
@@ -748,7 +813,8 @@ void Popup_UI_Leaderboard::SetPlayAgainButtons() {
   Show(SpinGoBtn, category == LEAGUE_CATEGORY::SPIN_N_GO);
   Show(FreeEntryPlayAgainButton, category == LEAGUE_CATEGORY::FREE_ENTRY);
   Show(FreeRollButtonRoot, category == LEAGUE_CATEGORY::FREE_ROLL);
-  const bool other = category != LEAGUE_CATEGORY::FREE_ENTRY && category != LEAGUE_CATEGORY::FREE_ROLL &&
+  const bool other = category != LEAGUE_CATEGORY::FREE_ENTRY &&
+                     category != LEAGUE_CATEGORY::FREE_ROLL &&
                      category != LEAGUE_CATEGORY::SPIN_N_GO;
   Show(PlayAgainButton, other && _leagueInfo->IsAvailableEntry());
   Show(PlayAgainPendingButton, other && !_leagueInfo->IsAvailableEntry());
@@ -802,7 +868,8 @@ void Popup_UI_Leaderboard::SetFreeRollBtn() {
   } else if (_leagueInfo->IsCashLeague()) {
     button = &FreeRollCashButton, text = &FreeRollCashPlayText, timer = &FreeRollCashTimer;
   }
-  for (const auto* each : {&FreeRollFreeButton, &FreeRollGemButton, &FreeRollCashButton}) Show(*each, each == button);
+  for (const auto* each : {&FreeRollFreeButton, &FreeRollGemButton, &FreeRollCashButton})
+    Show(*each, each == button);
   const auto& freeRoll = _leagueInfo->Info_Free_Roll();
   const bool usedUp = !freeRoll || freeRoll->enablePlayCount < 1;
   Show(*text, !usedUp);
@@ -821,7 +888,9 @@ void Popup_UI_Leaderboard::SetSpinGoBtn() {
   const SpinGoSet set = SpinGoSetOf(_leagueInfo->Id());
   const int32_t wait = SecondsUntil(SpinGoNextOpen(set));
   if (SpinGoBattleCount(set) > 0 && wait > 0) {
-    const bool needsAdvert = Data::Manager_Client_Info::Instance().Info_User_Local().NeedLeagueSpinGoCollectAd(set.index);
+    const bool needsAdvert =
+        Data::Manager_Client_Info::Instance().Info_User_Local().NeedLeagueSpinGoCollectAd(
+            set.index);
     Show(SpinGoWatchAd, needsAdvert);
     Show(CashTimer, !needsAdvert);
     Enable(SpinGoCashButton, needsAdvert);
@@ -842,7 +911,8 @@ void Popup_UI_Leaderboard::SetSpinGoBtn() {
   Show(PlayAgainButton, _leagueInfo->IsAvailableEntry());
 }
 
-void Popup_UI_Leaderboard::ApplyChangedDetail_Game_Room_Result(rt::Ref<Shared::Detail_Game_Room_Result> detail) {
+void Popup_UI_Leaderboard::ApplyChangedDetail_Game_Room_Result(
+    rt::Ref<Shared::Detail_Game_Room_Result> detail) {
   _detail = std::move(detail);
   SetBottomButtons();
 }
@@ -877,24 +947,28 @@ void Popup_UI_Leaderboard::OnClickOk() {
   Remove();
 }
 
-eng::task::Task<void> Popup_UI_Leaderboard::CollectTask(eng::ObjPtr<Popup_UI_Leaderboard> self, bool skipCollect) {
+eng::task::Task<void> Popup_UI_Leaderboard::CollectTask(eng::ObjPtr<Popup_UI_Leaderboard> self,
+                                                        bool skipCollect) {
   const rt::Ref<Shared::Detail_Game_Room_Result> detail = self->_detail;
   if (static_cast<LEAGUE_CATEGORY>(detail->category) == LEAGUE_CATEGORY::LEAGUE_TUTORIAL) {
-    Plugins::Manager_Analytics::LogEvent("complete_guide", {{"guide_step", std::string("claim_voziz_reward")}});
+    Plugins::Manager_Analytics::LogEvent("complete_guide",
+                                         {{"guide_step", std::string("claim_voziz_reward")}});
   }
   Data::Manager_Client_Info& info = Data::Manager_Client_Info::Instance();
   std::vector<Data::GameRoomResultRef> current, completed;
   if (const auto& results = info.Container_Game_Room_Result_Info()) {
     results->GetList_Game_Room_Result_Info(info.Info_User_Block().IsCashBan(), current, completed);
   }
-  const auto room = std::find_if(current.begin(), current.end(),
-                                 [&](const auto& entry) { return entry && entry->league_id == detail->leagueId; });
+  const auto room = std::find_if(current.begin(), current.end(), [&](const auto& entry) {
+    return entry && entry->league_id == detail->leagueId;
+  });
   if (room == current.end()) {
     if (self) self->_actionRunning = false;
     co_return;
   }
   const bool noAdsInfo = !Data::Helper_League_Info::GetLeagueAdsInfo(detail->leagueId);
-  if (!noAdsInfo && static_cast<LEAGUE_CATEGORY>((*room)->category) != LEAGUE_CATEGORY::FREE_ENTRY &&
+  if (!noAdsInfo &&
+      static_cast<LEAGUE_CATEGORY>((*room)->category) != LEAGUE_CATEGORY::FREE_ENTRY &&
       info.Info_User_Local().NeedLeagueCollectAd()) {
     const bool watched = co_await Outgame::Process_Outgame::Instance().ShowRewardedAdOrWaitingPopup(
         static_cast<int32_t>(Plugins::RewardedPlacement::enter_cash_league_collect));
@@ -968,15 +1042,16 @@ void Popup_UI_Leaderboard::OnClickSpinGoWatachAd() {
     OnClickPlayAgain();
     return;
   }
-  if (!Data::Manager_Client_Info::Instance().Info_User_Local().NeedLeagueSpinGoCollectAd(set.index)) return;
+  if (!Data::Manager_Client_Info::Instance().Info_User_Local().NeedLeagueSpinGoCollectAd(set.index))
+    return;
   _actionRunning = true;
   eng::task::Forget(SpinGoAdTask(eng::ObjPtr<Popup_UI_Leaderboard>(this)));
 }
 
 eng::task::Task<void> Popup_UI_Leaderboard::SpinGoAdTask(eng::ObjPtr<Popup_UI_Leaderboard> self) {
   const SpinGoSet set = SpinGoSetOf(self->_leagueInfo->Id());
-  const bool watched =
-      co_await Plugins::Manager_Advertisement::instance().ShowRewardedVideoAsync(Plugins::RewardedPlacement::LeagueSpinGoLeague);
+  const bool watched = co_await Plugins::Manager_Advertisement::instance().ShowRewardedVideoAsync(
+      Plugins::RewardedPlacement::LeagueSpinGoLeague);
   if (!watched) {
     eng::Log::Error(kAdvertFailed);
     if (self) self->_actionRunning = false;
@@ -995,7 +1070,8 @@ eng::task::Task<void> Popup_UI_Leaderboard::SpinGoAdTask(eng::ObjPtr<Popup_UI_Le
   if (!self) co_return;
   self->_actionRunning = false;
   if (self->_canPlayAgain) self->SetPlayAgainButtons();
-  if (Manager_CashMission* missions = Manager_CashMission::Instance()) missions->RefreshLobbySpinGoButtonInfo();
+  if (Manager_CashMission* missions = Manager_CashMission::Instance())
+    missions->RefreshLobbySpinGoButtonInfo();
 }
 
 void Popup_UI_Leaderboard::RemoveToolTip() {
@@ -1009,11 +1085,14 @@ void Popup_UI_Leaderboard::OnClickedPendingButton() {
   auto* target = PlayAgainPendingButton->GetSceneObject()->GetComponent<eng::LayoutRect>();
   const int32_t limit = _leagueInfo ? _leagueInfo->LimitPendingRoomCount() : 0;
   Popup_UI_Tool_Tip* tip = Popup_UI_Tool_Tip::GetUITooltip(
-      target, Util::FoundationPorts::GetStringFormat("lobby_league_banner_limit_play_button_tooltip", limit),
+      target,
+      Util::FoundationPorts::GetStringFormat("lobby_league_banner_limit_play_button_tooltip",
+                                             limit),
       eUILayer::SYSTEM, eng::HorizontalTextAlignment::Center, false, 0.0f, false);
   PendingToolTip = tip;
   if (tip && UIManager::IsValidInstance()) {
-    if (TransparentInputBG* back = UIManager::Instance()->InputBg()) back->SetParent(tip->GetSceneObject(), false, true);
+    if (TransparentInputBG* back = UIManager::Instance()->InputBg())
+      back->SetParent(tip->GetSceneObject(), false, true);
   }
 }
 
@@ -1024,7 +1103,8 @@ void Popup_UI_Leaderboard::OpenInfoPopup() {
   UIParams params;
   params.Set("INFO_TITLE", std::string(layout.infoTitle));
   params.Set("INFO_DESC", std::string(layout.infoText));
-  UIManager::Instance()->Add<Popup_UI_Common_Guide>(paths->Popup_UI_Common_Guide, eUILayer::BASE, &params);
+  UIManager::Instance()->Add<Popup_UI_Common_Guide>(paths->Popup_UI_Common_Guide, eUILayer::BASE,
+                                                    &params);
 }
 
 void Popup_UI_Leaderboard::OnClickCopyRoomId() {
@@ -1032,11 +1112,13 @@ void Popup_UI_Leaderboard::OnClickCopyRoomId() {
   Plugins::Clipboard::SetText(_detail->roomId.Value());
 }
 
-void Popup_UI_Leaderboard::OnClickShowReplay(std::string replayIndex, std::string name, int32_t score) {
+void Popup_UI_Leaderboard::OnClickShowReplay(std::string replayIndex, std::string name,
+                                             int32_t score) {
   eng::ObjPtr<Popup_UI_Leaderboard> self(this);
-  eng::task::Forget(Outgame::Process_Outgame::Instance().ShowReplay(std::move(replayIndex), _detail, std::move(name),
-                                                                    score, [self] {
-                                                                      if (self) self->Refresh(nullptr);
+  eng::task::Forget(Outgame::Process_Outgame::Instance().ShowReplay(std::move(replayIndex), _detail,
+                                                                    std::move(name), score, [self] {
+                                                                      if (self)
+                                                                        self->Refresh(nullptr);
                                                                     }));
 }
 
@@ -1061,9 +1143,12 @@ void Popup_UI_Leaderboard::OnCeremonyUpdate(Results::Component_UI_Leaderboard_Ra
 void Popup_UI_Leaderboard::ShowCeremony() {
   if (!_rankWinCeremony || !_ceremonyMessage) return;
   const auto& ceremonies = Data::Manager_Table_Data::Instance().Container_Ceremony_Data();
-  auto basic = ceremonies ? ceremonies->GetMigration(_rankWinCeremony->ceremoneyIdx, Data::eCeremonyType::Ceremony) : nullptr;
-  auto special =
-      ceremonies ? ceremonies->GetMigration(_rankWinCeremony->ceremoneySpecial, Data::eCeremonyType::SpecialAll) : nullptr;
+  auto basic = ceremonies ? ceremonies->GetMigration(_rankWinCeremony->ceremoneyIdx,
+                                                     Data::eCeremonyType::Ceremony)
+                          : nullptr;
+  auto special = ceremonies ? ceremonies->GetMigration(_rankWinCeremony->ceremoneySpecial,
+                                                       Data::eCeremonyType::SpecialAll)
+                            : nullptr;
   _ceremonyMessage->SetMessage(std::move(basic), std::move(special), false);
   eng::ObjPtr<Popup_UI_Leaderboard> self(this);
   _ceremonyMessage->FadeOut(_ceremonyFadeOutDeley, _ceremonyFadeOutDuration, [self] {

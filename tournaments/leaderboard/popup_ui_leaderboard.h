@@ -129,13 +129,14 @@ class Popup_UI_Leaderboard : public UIKit::UICorvelPopup {
 
   // resetPosition scrolls the list back to its top.
   void Init(rt::Ref<Shared::Detail_Game_Room_Result> detail, bool hideClosebutton,
-            std::function<void(bool)> onCollectComplete, std::function<void()> onClose, bool resetPosition,
-            bool openedByGameEnd);
+            std::function<void(bool)> onCollectComplete, std::function<void()> onClose,
+            bool resetPosition, bool openedByGameEnd);
   // The game-end answer a leaderboard is about to be filled from: Init with the same record
   // also collects the pickaxes the game gained (after the event points, before the ceremony).
   static void NoteGameEnd(const rt::Ref<Shared::GameEnd>& gameEnd);
   // A made-up finished room of the given results (the tutorial's).
-  void InitTutorial(Shared::GameRoomStatus gameRoomStatus, const std::vector<Shared::Result_Game_Room>& results);
+  void InitTutorial(Shared::GameRoomStatus gameRoomStatus,
+                    const std::vector<Shared::Result_Game_Room>& results);
   // Keeps the changed record and recomputes the bottom buttons only.
   void ApplyChangedDetail_Game_Room_Result(rt::Ref<Shared::Detail_Game_Room_Result> detail);
   // The pull-down reload and the next page, each after its start step (none: one frame).
@@ -165,7 +166,9 @@ class Popup_UI_Leaderboard : public UIKit::UICorvelPopup {
   void OnBeginDrag();
 
   const rt::Ref<Shared::Detail_Game_Room_Result>& Detail() const { return _detail; }
-  const rt::Ref<Shared::Detail_Game_Room_Result>& Detail_Game_Room_Result() const { return _detail; }
+  const rt::Ref<Shared::Detail_Game_Room_Result>& Detail_Game_Room_Result() const {
+    return _detail;
+  }
   bool IsCloseButtonHidden() const { return _hideCloseButton; }
   const std::function<void()>& OnClose() const { return _onClose; }
   const std::function<void(bool)>& OnCollectComplete() const { return _onCollectComplete; }
@@ -194,8 +197,8 @@ class Popup_UI_Leaderboard : public UIKit::UICorvelPopup {
   class RowListener;
   struct Sequence;
 
-  std::shared_ptr<Info_UI_Leaderboard_Result> CreateLeaderboardResultInfo(const Shared::Result_Game_Room* result,
-                                                                          rt::DateTime now) const;
+  std::shared_ptr<Info_UI_Leaderboard_Result> CreateLeaderboardResultInfo(
+      const Shared::Result_Game_Room* result, rt::DateTime now) const;
   void SetLeaderboardResultInfoList();
   void AddLeaderboardResultInfo(const Shared::Detail_Game_Room_Result& page, bool checkTies);
   void SetTieRankList(const Shared::Detail_Game_Room_Result& page, bool checkTies);
@@ -223,14 +226,18 @@ class Popup_UI_Leaderboard : public UIKit::UICorvelPopup {
   void OnRefreshRequested();
   void OnAppendRequested();
 
-  static eng::task::Task<void> AfterPopupOpenProcess(eng::ObjPtr<Popup_UI_Leaderboard> self, int blocker);
+  static eng::task::Task<void> AfterPopupOpenProcess(eng::ObjPtr<Popup_UI_Leaderboard> self,
+                                                     int blocker);
   static eng::task::Task<void> LayoutNextFrame(eng::ObjPtr<Popup_UI_Leaderboard> self);
   using PageCompletion = std::function<void(rt::Ref<Shared::Detail_Game_Room_Result>)>;
   static PageCompletion RefreshCompletion(eng::ObjPtr<Popup_UI_Leaderboard> self, uint64_t id);
   static PageCompletion AppendCompletion(eng::ObjPtr<Popup_UI_Leaderboard> self, uint64_t id);
-  static eng::task::Task<void> RefreshSequence(eng::ObjPtr<Popup_UI_Leaderboard> self, uint64_t id, StartStep start);
-  static eng::task::Task<void> AppendSequence(eng::ObjPtr<Popup_UI_Leaderboard> self, uint64_t id, StartStep start);
-  static eng::task::Task<void> CollectTask(eng::ObjPtr<Popup_UI_Leaderboard> self, bool skipCollect);
+  static eng::task::Task<void> RefreshSequence(eng::ObjPtr<Popup_UI_Leaderboard> self, uint64_t id,
+                                               StartStep start);
+  static eng::task::Task<void> AppendSequence(eng::ObjPtr<Popup_UI_Leaderboard> self, uint64_t id,
+                                              StartStep start);
+  static eng::task::Task<void> CollectTask(eng::ObjPtr<Popup_UI_Leaderboard> self,
+                                           bool skipCollect);
   static eng::task::Task<void> AdRefundTask(eng::ObjPtr<Popup_UI_Leaderboard> self);
   static eng::task::Task<void> SpinGoAdTask(eng::ObjPtr<Popup_UI_Leaderboard> self);
 

@@ -45,11 +45,16 @@ void RoomShow(const eng::ObjPtr<T>& component, bool active) {
 void RoomSetText(const eng::ObjPtr<eng::Label>& label, const std::string& text) {
   if (label) label->SetText(text);
 }
-std::string DataKey() { return Popup_UI_League_Reward::ParamKey(Popup_UI_League_Reward::Param::Data); }
-std::string ListenerKey() { return Popup_UI_League_Reward::ParamKey(Popup_UI_League_Reward::Param::OnClickListener); }
+std::string DataKey() {
+  return Popup_UI_League_Reward::ParamKey(Popup_UI_League_Reward::Param::Data);
+}
+std::string ListenerKey() {
+  return Popup_UI_League_Reward::ParamKey(Popup_UI_League_Reward::Param::OnClickListener);
+}
 
 void ReplaceAll(std::string& text, const std::string& from, const std::string& to) {
-  for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
+  for (std::size_t at = text.find(from); at != std::string::npos;
+       at = text.find(from, at + to.size())) {
     text.replace(at, from.size(), to);
   }
 }
@@ -93,16 +98,18 @@ bool Popup_UI_League_Create_Room::OnBackButton() {
 void Popup_UI_League_Create_Room::Init() {
   _isCreatable = _data && _data->FriendLeagueTimer() < 0;
   const auto& lobby = Data::Manager_Client_Info::Instance().Info_User_Lobby().Get();
-  if (lobby && lobby->inviteInfo) RoomSetText(textInviteCode, lobby->inviteInfo->myInviteCode.Value());
+  if (lobby && lobby->inviteInfo)
+    RoomSetText(textInviteCode, lobby->inviteInfo->myInviteCode.Value());
   ShowCopied(false);
   if (_copiedText && _copiedTextEffect) {
     _copiedTextColor = _copiedTextEffect->GetColor();
-    _copiedTextStartColor = eng::Color(_copiedTextColor.r, _copiedTextColor.g, _copiedTextColor.b, 0.0f);
+    _copiedTextStartColor =
+        eng::Color(_copiedTextColor.r, _copiedTextColor.g, _copiedTextColor.b, 0.0f);
   }
   const std::size_t labels = std::max(listOnText.size(), listOffText.size());
   for (std::size_t i = 0; i < labels; ++i) {
-    const std::string text =
-        Util::FoundationPorts::GetStringFormat("lobby_league_popup_friends_players", static_cast<int32_t>(i + 2));
+    const std::string text = Util::FoundationPorts::GetStringFormat(
+        "lobby_league_popup_friends_players", static_cast<int32_t>(i + 2));
     if (i < listOnText.size()) RoomSetText(listOnText[i], text);
     if (i < listOffText.size()) RoomSetText(listOffText[i], text);
   }
@@ -123,8 +130,12 @@ void Popup_UI_League_Create_Room::Init() {
   if (_createTimer) {
     int32_t wait = 0;
     if (_data) {
-      const double seconds = (_data->FriendLeagueEndTimeUtc - Game::Manager_Time::Instance().GetCurrentTime()).TotalSeconds();
-      wait = seconds > 0 ? static_cast<int32_t>(std::min<double>(std::ceil(seconds), std::numeric_limits<int32_t>::max())) : 0;
+      const double seconds =
+          (_data->FriendLeagueEndTimeUtc - Game::Manager_Time::Instance().GetCurrentTime())
+              .TotalSeconds();
+      wait = seconds > 0 ? static_cast<int32_t>(std::min<double>(
+                               std::ceil(seconds), std::numeric_limits<int32_t>::max()))
+                         : 0;
     }
     _createTimer->StartTimer(wait, nullptr);
   }
@@ -132,7 +143,8 @@ void Popup_UI_League_Create_Room::Init() {
 
 void Popup_UI_League_Create_Room::OnClickedSelectPlayer(int32_t idx) {
   if (!_isCreatable) return;
-  for (std::size_t i = 0; i < listSelectPlayerOn.size(); ++i) RoomShow(listSelectPlayerOn[i], static_cast<int32_t>(i) == idx);
+  for (std::size_t i = 0; i < listSelectPlayerOn.size(); ++i)
+    RoomShow(listSelectPlayerOn[i], static_cast<int32_t>(i) == idx);
   _playerCount = idx + 2;
   _useGem = useDefaultGem * (idx + 2);
   RoomSetText(textUseGem, Util::Extension::ToGemText(_useGem));
@@ -146,7 +158,8 @@ void Popup_UI_League_Create_Room::OnClickedRules() {
              rt::Box(Shared::LEAGUE_CATEGORY::FRIENDS));
   params.Set(Popup_UI_League_Rules::ParamKey(Popup_UI_League_Rules::Param::Command),
              rt::Box(Popup_UI_League_Rules::Command::None));
-  UIManager::Instance()->Add<Popup_UI_League_Rules>(paths->Popup_UI_League_Rules, eUILayer::BASE, &params);
+  UIManager::Instance()->Add<Popup_UI_League_Rules>(paths->Popup_UI_League_Rules, eUILayer::BASE,
+                                                    &params);
 }
 
 void Popup_UI_League_Create_Room::ShowCopied(bool effect) {
@@ -165,11 +178,12 @@ void Popup_UI_League_Create_Room::OnClickedCopyCode() {
   label->SetColor(_copiedTextStartColor);
   eng::ObjPtr<eng::Label> handle(label);
   eng::ObjPtr<Popup_UI_League_Create_Room> self(this);
-  auto tween = eng::Tweens::To<eng::Color>([handle] { return handle ? handle->GetColor() : eng::Color(); },
-                                           [handle](const eng::Color& color) {
-                                             if (handle) handle->SetColor(color);
-                                           },
-                                           _copiedTextColor, CopyEffectSeconds);
+  auto tween =
+      eng::Tweens::To<eng::Color>([handle] { return handle ? handle->GetColor() : eng::Color(); },
+                                  [handle](const eng::Color& color) {
+                                    if (handle) handle->SetColor(color);
+                                  },
+                                  _copiedTextColor, CopyEffectSeconds);
   tween->SetLink(label);
   tween->OnComplete([self] {
     if (self) self->ShowCopied(false);
@@ -182,25 +196,36 @@ std::string Popup_UI_League_Create_Room::InviteCode() const {
   return lobby && lobby->inviteInfo ? lobby->inviteInfo->myInviteCode.Value() : std::string();
 }
 
-std::string Popup_UI_League_Create_Room::ShareText(const char* key, const std::string& argument) const {
+std::string Popup_UI_League_Create_Room::ShareText(const char* key,
+                                                   const std::string& argument) const {
   const auto& constants = Data::Manager_Table_Data::Instance().Container_Constant_Data();
-  std::string text = constants ? constants->GetString(key, rt::NStr(std::string())).Value() : std::string();
+  std::string text =
+      constants ? constants->GetString(key, rt::NStr(std::string())).Value() : std::string();
   ReplaceAll(text, "{GameName}", Util::Util::GetGameName(Util::FoundationPorts::GameCode()));
   // The table's text is the pattern; one that is no valid pattern is shown as it stands.
   try {
     return rt::Format(text, argument);
   } catch (const std::exception& error) {
-    eng::Log::Warning(std::string("[Popup_UI_League_Create_Room] ") + key + " is used as it stands: " + error.what());
+    eng::Log::Warning(std::string("[Popup_UI_League_Create_Room] ") + key +
+                      " is used as it stands: " + error.what());
     return text;
   }
 }
 
-std::string Popup_UI_League_Create_Room::GetTitleText() const { return ShareText(ShareTitleKey, std::string()); }
-std::string Popup_UI_League_Create_Room::GetSubjectText() const { return ShareText(ShareSubjectKey, InviteCode()); }
-std::string Popup_UI_League_Create_Room::GetMessageText() const { return ShareText(ShareTextKey, InviteCode()); }
+std::string Popup_UI_League_Create_Room::GetTitleText() const {
+  return ShareText(ShareTitleKey, std::string());
+}
+std::string Popup_UI_League_Create_Room::GetSubjectText() const {
+  return ShareText(ShareSubjectKey, InviteCode());
+}
+std::string Popup_UI_League_Create_Room::GetMessageText() const {
+  return ShareText(ShareTextKey, InviteCode());
+}
 // The room link the attribution plug-in made for the player's code at sign-in; empty while
 // none has been made.
-std::string Popup_UI_League_Create_Room::GetUrl() const { return Plugins::Deeplink::InviteGameLink::GetInviteGameLink(); }
+std::string Popup_UI_League_Create_Room::GetUrl() const {
+  return Plugins::Deeplink::InviteGameLink::GetInviteGameLink();
+}
 
 void Popup_UI_League_Create_Room::OnClickedShare() {
   Plugins::ShareInfo info;

@@ -41,7 +41,8 @@ eng::SceneObject* RewardRow() {
   return root;
 }
 
-void FillRewardPopup(eng::SceneObject* root, Popup_UI_League_Reward* p, const std::string& rowGuid) {
+void FillRewardPopup(eng::SceneObject* root, Popup_UI_League_Reward* p,
+                     const std::string& rowGuid) {
   using detail::Child;
   using detail::Node;
   eng::SceneObject* scroll = Node(root, "Scroll");

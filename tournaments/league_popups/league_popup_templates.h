@@ -23,7 +23,8 @@ inline constexpr const char* RewardPopupName = "Popup_UI_League_Reward";
 // A prize row of 400 by 80: rank text and the gem, cash and experience amounts.
 eng::SceneObject* RewardRow();
 // Fills a reward popup's parts under root; its prize rows come from rowGuid.
-void FillRewardPopup(eng::SceneObject* root, Popup_UI_League_Reward* popup, const std::string& rowGuid);
+void FillRewardPopup(eng::SceneObject* root, Popup_UI_League_Reward* popup,
+                     const std::string& rowGuid);
 // "Popup_UI_League_Reward" filled as above.
 eng::SceneObject* RewardPopup(const std::string& rowGuid);
 

@@ -9,6 +9,7 @@
 #include "appcore/scenes/path_outgame_prefab.h"
 #include "appcore/services/manager_time.h"
 #include "data/client/game_info.h"
+#include "data/client/manager_client_info.h"
 #include "data/info/league_info.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
@@ -28,7 +29,6 @@
 #include "ui/kit/component_corvel_timer.h"
 #include "ui/kit/popups/popup_ui_tool_tip.h"
 #include "ui/kit/text_ui_currency.h"
-#include "data/client/manager_client_info.h"
 
 namespace Corvel::UI {
 
@@ -53,9 +53,12 @@ void Enable(const eng::ObjPtr<eng::Button>& button, bool enable) {
 int32_t SecondsUntil(const rt::DateTime& time) {
   const double seconds = (time - Game::Manager_Time::Instance().GetCurrentTime()).TotalSeconds();
   if (seconds <= 0) return 0;
-  return static_cast<int32_t>(std::min<double>(std::ceil(seconds), std::numeric_limits<int32_t>::max()));
+  return static_cast<int32_t>(
+      std::min<double>(std::ceil(seconds), std::numeric_limits<int32_t>::max()));
 }
-std::string Localized(const char* key) { return Util::FoundationPorts::GetString(key); }
+std::string Localized(const char* key) {
+  return Util::FoundationPorts::GetString(key);
+}
 
 }  // namespace league_reward_popup
 
@@ -85,11 +88,13 @@ void Unit_UI_League_Reward::SetGem(int64_t value) {
 
 void Unit_UI_League_Reward::SetExp(int32_t value, Shared::REWARD_TYPE type) {
   ShowRoot(_expRoot);
-  SetText(_textExp, type == REWARD_TYPE::EXP_PER ? rt::Format("{0}%", value) : std::to_string(value));
+  SetText(_textExp,
+          type == REWARD_TYPE::EXP_PER ? rt::Format("{0}%", value) : std::to_string(value));
   if (_expRoot) eng::LayoutRebuilder::ForceRebuildLayoutImmediate(_expRoot.Get());
 }
 
-void Unit_UI_League_Reward::SetData(const std::string& rank, const std::vector<Shared::ItemTypeValue>& data) {
+void Unit_UI_League_Reward::SetData(const std::string& rank,
+                                    const std::vector<Shared::ItemTypeValue>& data) {
   SetRank(rank);
   if (data.empty()) return;
   const Shared::ItemTypeValue& first = data.front();
@@ -120,12 +125,14 @@ void Popup_UI_League_Reward::OnEnter() {
   UIKit::UICorvelPopup::OnEnter();
   if (!self) return;
   _data = GetParam<std::shared_ptr<Data::LeagueInfo>>(ParamKey(Param::Data));
-  _listener = GetParam<std::shared_ptr<Lobby::LeagueList::IEventListener>>(ParamKey(Param::OnClickListener));
+  _listener = GetParam<std::shared_ptr<Lobby::LeagueList::IEventListener>>(
+      ParamKey(Param::OnClickListener));
   if (!_bound) {
     _bound = true;
     for (const auto* button : {&EnterButton, &_cashButton, &_gemButton, &_freeButton}) {
       if (*button) {
-        (*button)->OnClick().AddListener(rt::Delegate<void()>::Bind(this, &Popup_UI_League_Reward::OnClicked_EnterGame));
+        (*button)->OnClick().AddListener(
+            rt::Delegate<void()>::Bind(this, &Popup_UI_League_Reward::OnClicked_EnterGame));
       }
     }
   }
@@ -153,7 +160,8 @@ bool Popup_UI_League_Reward::OnBackButton() {
 }
 
 void Popup_UI_League_Reward::ShowEnterButton(const eng::ObjPtr<eng::SceneObject>& shown) {
-  for (const auto* each : {&_enterButtonCash, &_enterButtonGem, &_enterButtonFree}) Show(*each, each == &shown);
+  for (const auto* each : {&_enterButtonCash, &_enterButtonGem, &_enterButtonFree})
+    Show(*each, each == &shown);
 }
 
 void Popup_UI_League_Reward::UpdateEnterButton() {
@@ -176,11 +184,10 @@ int32_t Popup_UI_League_Reward::GetRemainTimeGuaranteedTimeSec() const {
   return SecondsUntil(_data->FriendLeagueEndTimeUtc);
 }
 
-void Popup_UI_League_Reward::SetTimedEnterButton(const eng::ObjPtr<eng::Button>& button,
-                                                 const eng::ObjPtr<Component_Corvel_Timer>& timer,
-                                                 const eng::ObjPtr<eng::Label>& playText,
-                                                 const eng::ObjPtr<eng::SceneObject>& ownPending,
-                                                 const eng::ObjPtr<eng::SceneObject>& otherPending) {
+void Popup_UI_League_Reward::SetTimedEnterButton(
+    const eng::ObjPtr<eng::Button>& button, const eng::ObjPtr<Component_Corvel_Timer>& timer,
+    const eng::ObjPtr<eng::Label>& playText, const eng::ObjPtr<eng::SceneObject>& ownPending,
+    const eng::ObjPtr<eng::SceneObject>& otherPending) {
   const int32_t wait = GetRemainTimeGuaranteedTimeSec();
   if (wait >= 1) {
     Show(timer, true);
@@ -202,11 +209,13 @@ void Popup_UI_League_Reward::SetTimedEnterButton(const eng::ObjPtr<eng::Button>&
 }
 
 void Popup_UI_League_Reward::SetGemEnterButton() {
-  SetTimedEnterButton(_gemButton, _gemTimer, _enterButtonGemPlayText, GemPendingButtonRoot, CashPendingButtonRoot);
+  SetTimedEnterButton(_gemButton, _gemTimer, _enterButtonGemPlayText, GemPendingButtonRoot,
+                      CashPendingButtonRoot);
 }
 
 void Popup_UI_League_Reward::SetCashEnterButton() {
-  SetTimedEnterButton(_cashButton, _cashTimer, _enterButtonCashPlayText, CashPendingButtonRoot, GemPendingButtonRoot);
+  SetTimedEnterButton(_cashButton, _cashTimer, _enterButtonCashPlayText, CashPendingButtonRoot,
+                      GemPendingButtonRoot);
 }
 
 void Popup_UI_League_Reward::SetFreeEnterButton() {
@@ -243,7 +252,8 @@ void Popup_UI_League_Reward::SetFreeEnterButton() {
     return;
   }
   const auto& freeRoll = _data->Info_Free_Roll();
-  if (_data->Category() == LEAGUE_CATEGORY::FREE_ROLL && freeRoll && freeRoll->enablePlayCount > 0) {
+  if (_data->Category() == LEAGUE_CATEGORY::FREE_ROLL && freeRoll &&
+      freeRoll->enablePlayCount > 0) {
     Show(_adsPlayRoot, true);
     Show(_adsPlayIcon, true);
     Show(_enterButtonFreePlayText, false);
@@ -257,7 +267,8 @@ void Popup_UI_League_Reward::SetEntryFee() {
   if (_entryFeeText) {
     _entryFeeText->Init();
     if (_data->IsEntryFeeCash()) _entryFeeText->Append(REWARD_TYPE::CASH, _data->EntryFeeCash());
-    if (_data->IsEntryFeeGem()) _entryFeeText->Append(REWARD_TYPE::GEM, rt::Decimal(_data->EntryFeeGem()));
+    if (_data->IsEntryFeeGem())
+      _entryFeeText->Append(REWARD_TYPE::GEM, rt::Decimal(_data->EntryFeeGem()));
     _entryFeeText->Apply();
   }
   SetEntryFeeFree();
@@ -268,7 +279,8 @@ void Popup_UI_League_Reward::SetEntryFee() {
 void Popup_UI_League_Reward::SetEntryFeeFree() {
   if (!_entryFeeFreeText || !_data) return;
   const LEAGUE_CATEGORY category = _data->Category();
-  const bool shown = category == LEAGUE_CATEGORY::FREE_ENTRY || category == LEAGUE_CATEGORY::LEAGUE_TUTORIAL;
+  const bool shown =
+      category == LEAGUE_CATEGORY::FREE_ENTRY || category == LEAGUE_CATEGORY::LEAGUE_TUTORIAL;
   Show(_entryFeeFreeText, shown);
   if (!shown) return;
   const auto& freeEntry = _data->Info_Free_Entry();
@@ -303,7 +315,8 @@ void Popup_UI_League_Reward::SetCapacity() {
   Show(_capacityMultiPlayerRoot, !two);
   if (!two) {
     SetText(_textCapacity, std::to_string(_data->Capacity()));
-    if (_capacityMultiPlayerRoot) eng::LayoutRebuilder::ForceRebuildLayoutImmediate(_capacityMultiPlayerRoot.Get());
+    if (_capacityMultiPlayerRoot)
+      eng::LayoutRebuilder::ForceRebuildLayoutImmediate(_capacityMultiPlayerRoot.Get());
   }
 }
 
@@ -320,7 +333,8 @@ void Popup_UI_League_Reward::UpdateRewards() {
     std::sort(ranks.begin(), ranks.end());
     for (int32_t rank : ranks) {
       const auto* rewards = _data->Value()->RankRewards->Find(rank);
-      rows.emplace_back(std::to_string(rank), rewards ? std::vector<Shared::ItemTypeValue>(rewards->begin(), rewards->end())
+      rows.emplace_back(std::to_string(rank), rewards ? std::vector<Shared::ItemTypeValue>(
+                                                            rewards->begin(), rewards->end())
                                                       : std::vector<Shared::ItemTypeValue>());
     }
   }
@@ -335,7 +349,8 @@ void Popup_UI_League_Reward::FillRewards(
       Unit_UI_League_Reward* unit = nullptr;
       if (_lowRewardsRoot && ResourcesLoader::IsValidInstance()) {
         try {
-          unit = ResourcesLoader::Instance()->Instantiate<Unit_UI_League_Reward>(_guidRewardUnit, _lowRewardsRoot.Get());
+          unit = ResourcesLoader::Instance()->Instantiate<Unit_UI_League_Reward>(
+              _guidRewardUnit, _lowRewardsRoot.Get());
         } catch (const std::exception& error) {
           eng::Log::Error(std::string("[Popup_UI_League_Reward] no prize row: ") + error.what());
         }
@@ -352,7 +367,8 @@ void Popup_UI_League_Reward::FillRewards(
     unit->GetSceneObject()->SetActive(true);
     ++filled;
   }
-  for (std::size_t i = filled; i < _rewardUnitContainer.size(); ++i) Show(_rewardUnitContainer[i], false);
+  for (std::size_t i = filled; i < _rewardUnitContainer.size(); ++i)
+    Show(_rewardUnitContainer[i], false);
   if (_scroll) {
     Show(_scroll, filled > 3);
     if (_lowRewardsRoot) {
@@ -387,19 +403,27 @@ void Popup_UI_League_Reward::ShowPendingTooltip(const eng::ObjPtr<eng::SceneObje
   if (!anchor || !_data) return;
   Popup_UI_Tool_Tip* tip = Popup_UI_Tool_Tip::GetUITooltip(
       anchor->GetComponent<eng::LayoutRect>(),
-      Util::FoundationPorts::GetStringFormat("lobby_league_banner_limit_play_button_tooltip", _data->LimitPendingRoomCount()),
+      Util::FoundationPorts::GetStringFormat("lobby_league_banner_limit_play_button_tooltip",
+                                             _data->LimitPendingRoomCount()),
       eUILayer::SYSTEM, eng::HorizontalTextAlignment::Center, false, 0.0f, false);
   PendingToolTip = tip;
   if (tip && UIManager::IsValidInstance()) {
-    if (TransparentInputBG* back = UIManager::Instance()->InputBg()) back->SetParent(tip->GetSceneObject(), false, true);
+    if (TransparentInputBG* back = UIManager::Instance()->InputBg())
+      back->SetParent(tip->GetSceneObject(), false, true);
   }
 }
 
-void Popup_UI_League_Reward::OnClicked_GemPendingButton() { ShowPendingTooltip(GemPendingButtonRoot); }
+void Popup_UI_League_Reward::OnClicked_GemPendingButton() {
+  ShowPendingTooltip(GemPendingButtonRoot);
+}
 
-void Popup_UI_League_Reward::OnClicked_CashPendingButton() { ShowPendingTooltip(CashPendingButtonRoot); }
+void Popup_UI_League_Reward::OnClicked_CashPendingButton() {
+  ShowPendingTooltip(CashPendingButtonRoot);
+}
 
-void Popup_UI_League_Reward::OnClicked_LeagueInfo() { OpenInfoPopup(); }
+void Popup_UI_League_Reward::OnClicked_LeagueInfo() {
+  OpenInfoPopup();
+}
 
 void Popup_UI_League_Reward::OpenInfoPopup() {
   const auto paths = App::Path_Outgame_Prefab::Instance();
@@ -479,7 +503,8 @@ void Popup_UI_League_Free_Roll_Reward::UpdateRewards() {
   std::vector<std::pair<std::string, std::vector<Shared::ItemTypeValue>>> rows;
   if (_data && _data->Value()->RankRewardsFreeRoll) {
     for (const auto& [rank, rewards] : *_data->Value()->RankRewardsFreeRoll) {
-      rows.emplace_back(rank.Value(), std::vector<Shared::ItemTypeValue>(rewards.begin(), rewards.end()));
+      rows.emplace_back(rank.Value(),
+                        std::vector<Shared::ItemTypeValue>(rewards.begin(), rewards.end()));
     }
   }
   FillRewards(rows);
@@ -489,10 +514,14 @@ void Popup_UI_League_Free_Roll_Reward::UpdateRewards() {
 
 std::string Popup_UI_League_Rules::ParamKey(Param param) {
   switch (param) {
-    case Param::RuleType: return "RuleType";
-    case Param::Command: return "Command";
-    case Param::OnClickListener: return "OnClickListener";
-    default: return "Data";
+    case Param::RuleType:
+      return "RuleType";
+    case Param::Command:
+      return "Command";
+    case Param::OnClickListener:
+      return "OnClickListener";
+    default:
+      return "Data";
   }
 }
 
@@ -503,10 +532,13 @@ void Popup_UI_League_Rules::OnEnter() {
   _category = GetParam<Shared::LEAGUE_CATEGORY>(ParamKey(Param::RuleType));
   _command = GetParam<Command>(ParamKey(Param::Command));
   _data = GetParam<std::shared_ptr<Data::LeagueInfo>>(ParamKey(Param::Data));
-  _listener = GetParam<std::shared_ptr<Lobby::LeagueList::IEventListener>>(ParamKey(Param::OnClickListener));
+  _listener = GetParam<std::shared_ptr<Lobby::LeagueList::IEventListener>>(
+      ParamKey(Param::OnClickListener));
   const bool friends = _category == LEAGUE_CATEGORY::FRIENDS;
-  SetText(textMainText, Util::FoundationPorts::GetString(friends ? friendsBattleRuleKey : practiceRuleKey));
-  SetText(textSubText, Util::FoundationPorts::GetString(friends ? friendsBattleSubTextKey : practiceSubTextKey));
+  SetText(textMainText,
+          Util::FoundationPorts::GetString(friends ? friendsBattleRuleKey : practiceRuleKey));
+  SetText(textSubText,
+          Util::FoundationPorts::GetString(friends ? friendsBattleSubTextKey : practiceSubTextKey));
 }
 
 bool Popup_UI_League_Rules::OnBackButton() {
@@ -527,12 +559,15 @@ void Popup_UI_League_Rules::Remove() {
   const auto paths = App::Path_Outgame_Prefab::Instance();
   if (!paths || !UIManager::IsValidInstance()) return;
   UIParams params;
-  params.Set(Popup_UI_League_Reward::ParamKey(Popup_UI_League_Reward::Param::OnClickListener), rt::Box(listener));
+  params.Set(Popup_UI_League_Reward::ParamKey(Popup_UI_League_Reward::Param::OnClickListener),
+             rt::Box(listener));
   params.Set(Popup_UI_League_Reward::ParamKey(Popup_UI_League_Reward::Param::Data), rt::Box(data));
   if (command == Command::JoinRoom) {
-    UIManager::Instance()->Add<Popup_UI_League_Join_Room>(paths->Popup_UI_League_Join_Room, eUILayer::BASE, &params);
+    UIManager::Instance()->Add<Popup_UI_League_Join_Room>(paths->Popup_UI_League_Join_Room,
+                                                          eUILayer::BASE, &params);
   } else {
-    UIManager::Instance()->Add<Popup_UI_League_Create_Room>(paths->Popup_UI_League_Create_Room, eUILayer::BASE, &params);
+    UIManager::Instance()->Add<Popup_UI_League_Create_Room>(paths->Popup_UI_League_Create_Room,
+                                                            eUILayer::BASE, &params);
   }
 }
 

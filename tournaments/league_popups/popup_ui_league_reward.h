@@ -2,7 +2,8 @@
 // league list's listener as window parameters:
 //
 //   UIParams params;
-//   params.Set(Popup_UI_League_Reward::ParamKey(Popup_UI_League_Reward::Param::Data), rt::Box(league));
+//   params.Set(Popup_UI_League_Reward::ParamKey(Popup_UI_League_Reward::Param::Data),
+//   rt::Box(league));
 //   params.Set(Popup_UI_League_Reward::ParamKey(Popup_UI_League_Reward::Param::OnClickListener),
 //              rt::Box(std::shared_ptr<Lobby::LeagueList::IEventListener>(listener)));
 //
@@ -89,7 +90,8 @@ class Popup_UI_League_Reward : public UIKit::UICorvelPopup {
   eng::ObjPtr<eng::SceneObject> _entryFeeSaleRoot;
   eng::ObjPtr<eng::Label> _textEntryFeeSaleTag;
   eng::ObjPtr<eng::SceneObject> _enterButtonCash, _enterButtonGem, _enterButtonFree;
-  eng::ObjPtr<eng::Label> _enterButtonCashPlayText, _enterButtonGemPlayText, _enterButtonFreePlayText;
+  eng::ObjPtr<eng::Label> _enterButtonCashPlayText, _enterButtonGemPlayText,
+      _enterButtonFreePlayText;
   eng::ObjPtr<eng::Button> _cashButton;
   eng::ObjPtr<Component_Corvel_Timer> _cashTimer;
   eng::ObjPtr<eng::Button> _gemButton;
@@ -121,7 +123,9 @@ class Popup_UI_League_Reward : public UIKit::UICorvelPopup {
   const std::shared_ptr<Data::LeagueInfo>& LeagueData() const { return _data; }
   bool HasListener() const { return !_listener.expired(); }
   // The prize rows made so far, shown or not.
-  const std::vector<eng::ObjPtr<Unit_UI_League_Reward>>& RewardUnits() const { return _rewardUnitContainer; }
+  const std::vector<eng::ObjPtr<Unit_UI_League_Reward>>& RewardUnits() const {
+    return _rewardUnitContainer;
+  }
 
  protected:
   virtual void UpdateEnterButton();
@@ -134,7 +138,8 @@ class Popup_UI_League_Reward : public UIKit::UICorvelPopup {
   void SetFreeEnterButton();
   void SetEntryFee();
   // Fills the rows in order with (rank text, rewards); hides the rows left over.
-  void FillRewards(const std::vector<std::pair<std::string, std::vector<Shared::ItemTypeValue>>>& rows);
+  void FillRewards(
+      const std::vector<std::pair<std::string, std::vector<Shared::ItemTypeValue>>>& rows);
   void ShowEnterButton(const eng::ObjPtr<eng::SceneObject>& shown);
   void ShowPendingTooltip(const eng::ObjPtr<eng::SceneObject>& anchor);
 
@@ -144,8 +149,10 @@ class Popup_UI_League_Reward : public UIKit::UICorvelPopup {
   std::vector<eng::ObjPtr<Unit_UI_League_Reward>> _rewardUnitContainer;
 
  private:
-  void SetTimedEnterButton(const eng::ObjPtr<eng::Button>& button, const eng::ObjPtr<Component_Corvel_Timer>& timer,
-                           const eng::ObjPtr<eng::Label>& playText, const eng::ObjPtr<eng::SceneObject>& ownPending,
+  void SetTimedEnterButton(const eng::ObjPtr<eng::Button>& button,
+                           const eng::ObjPtr<Component_Corvel_Timer>& timer,
+                           const eng::ObjPtr<eng::Label>& playText,
+                           const eng::ObjPtr<eng::SceneObject>& ownPending,
                            const eng::ObjPtr<eng::SceneObject>& otherPending);
   bool _bound = false;
 };
@@ -153,7 +160,8 @@ class Popup_UI_League_Reward : public UIKit::UICorvelPopup {
 class Popup_UI_League_Free_Roll_Reward : public Popup_UI_League_Reward {
  public:
   eng::ObjPtr<eng::Label> _PlayerText;
-  eng::ObjPtr<Component_Corvel_Timer> _enterButtonCashTimer, _enterButtonGemTimer, _enterButtonFreeTimer;
+  eng::ObjPtr<Component_Corvel_Timer> _enterButtonCashTimer, _enterButtonGemTimer,
+      _enterButtonFreeTimer;
 
  protected:
   void UpdateEnterButton() override;

@@ -26,11 +26,14 @@ void ShowText(const eng::ObjPtr<eng::Label>& label, bool shown, const std::strin
 
 }  // namespace base_result
 
-void Info_UI_Result_Prize::SetVisible(bool visible) const { base_result::SetActive(Root, visible); }
+void Info_UI_Result_Prize::SetVisible(bool visible) const {
+  base_result::SetActive(Root, visible);
+}
 
 void Info_UI_Result_Prize::SetPrizeText(int32_t gem, const rt::Decimal& cash) const {
   if (gem > 0 && PrizeGem) PrizeGem->SetText(Util::Extension::ToGemTextShort(gem));
-  if (cash > rt::Decimal::Zero && PrizeCash) PrizeCash->SetText(Util::Extension::ToCashText(cash, true));
+  if (cash > rt::Decimal::Zero && PrizeCash)
+    PrizeCash->SetText(Util::Extension::ToCashText(cash, true));
 }
 
 void Info_UI_Result_Entry_Fee::SetEntryFeeText(int32_t gem, const rt::Decimal& cash) const {
@@ -48,7 +51,8 @@ void Info_UI_Result_Entry_Fee::SetGemText(int32_t gem) const {
 void Info_UI_Result_Entry_Fee::SetCashText(const rt::Decimal& cash) const {
   const bool shown = cash > rt::Decimal::Zero;
   base_result::SetActive(EntryFeeCashIcon, shown);
-  base_result::ShowText(EntryFeeCash, shown, shown ? Util::Extension::ToCashText(cash, true) : std::string());
+  base_result::ShowText(EntryFeeCash, shown,
+                        shown ? Util::Extension::ToCashText(cash, true) : std::string());
 }
 
 PrizeType Component_UI_Base_Result::GetPrizeType(int32_t gem, const rt::Decimal& cash) {
@@ -70,18 +74,24 @@ void Component_UI_Base_Result::SetPrize(int32_t gem, const rt::Decimal& cash) {
   }
 }
 
-void Component_UI_Base_Result::SetTie(bool isTie) { base_result::SetActive(TieRoot, isTie); }
+void Component_UI_Base_Result::SetTie(bool isTie) {
+  base_result::SetActive(TieRoot, isTie);
+}
 
-void Component_UI_Base_Result::SetRankingPrizeRibbon(bool visible) { base_result::SetActive(RankingPrizeRibbon, visible); }
+void Component_UI_Base_Result::SetRankingPrizeRibbon(bool visible) {
+  base_result::SetActive(RankingPrizeRibbon, visible);
+}
 
-std::string Component_UI_Base_Result::GetRankingBadgeSpriteName(int32_t ranking, bool /*showBaseRankingBadgeOnly*/) {
+std::string Component_UI_Base_Result::GetRankingBadgeSpriteName(int32_t ranking,
+                                                                bool /*showBaseRankingBadgeOnly*/) {
   if (ranking >= 1 && ranking <= 3) return rt::Format("Common_Ranking_Badge_{0}", ranking);
   return "Common_Ranking_Badge_4";
 }
 
 void Component_UI_Base_Result::SetRankingBadge(int32_t ranking, bool showBaseRankingBadgeOnly) {
   if (RankingBadgeImage) {
-    Util::Extension::SetSprite(RankingBadgeImage.Get(), GetRankingBadgeSpriteName(ranking, showBaseRankingBadgeOnly));
+    Util::Extension::SetSprite(RankingBadgeImage.Get(),
+                               GetRankingBadgeSpriteName(ranking, showBaseRankingBadgeOnly));
   }
   if (RankingText) RankingText->SetText(ranking < 1 ? std::string("-") : std::to_string(ranking));
 }

@@ -35,14 +35,18 @@ void Show(const eng::ObjPtr<eng::Label>& label, const char* key) {
 
 bool Component_UI_Leaderboard_Ranking::IsCompleteGameRoom(Shared::GameRoomStatus status) {
   using Shared::GameRoomStatus;
-  return status == GameRoomStatus::NONE || status == GameRoomStatus::CLOSE || status == GameRoomStatus::COLLECT;
+  return status == GameRoomStatus::NONE || status == GameRoomStatus::CLOSE ||
+         status == GameRoomStatus::COLLECT;
 }
 
 bool Component_UI_Leaderboard_Ranking::IsCeremony() const {
-  return _resultInfo && IsCompleteGameRoom(_resultInfo->GameRoomStatus) && !_resultInfo->IsTie && _resultInfo->rank == 1;
+  return _resultInfo && IsCompleteGameRoom(_resultInfo->GameRoomStatus) && !_resultInfo->IsTie &&
+         _resultInfo->rank == 1;
 }
 
-bool Component_UI_Leaderboard_Ranking::CeremonyDue() const { return _resultInfo && !_resultInfo->IsCeremony && IsCeremony(); }
+bool Component_UI_Leaderboard_Ranking::CeremonyDue() const {
+  return _resultInfo && !_resultInfo->IsCeremony && IsCeremony();
+}
 
 void Component_UI_Leaderboard_Ranking::SetData(const CellDatas& datas) {
   if (datas.empty()) return;
@@ -87,7 +91,8 @@ void Component_UI_Leaderboard_Ranking::SetRankingInfo(const ResultRef& resultInf
   }
   SetScore(result.PlayerStatus, result.score);
   SetName(result.nickname.Value());
-  SetShowReplayButton(result.GameRoomStatus, result.PlayerStatus, prizeWon, result.replayIndex.Value());
+  SetShowReplayButton(result.GameRoomStatus, result.PlayerStatus, prizeWon,
+                      result.replayIndex.Value());
   if (ShowReplayButton) {
     eng::ObjPtr<Component_UI_Leaderboard_Ranking> self(this);
     Util::Extension::SetOnClickListener(ShowReplayButton.Get(), [self] {
@@ -143,8 +148,8 @@ void Component_UI_Leaderboard_Ranking::SetDescText(Shared::PlayerStatus playerSt
 }
 
 void Component_UI_Leaderboard_Ranking::SetScore(Shared::PlayerStatus playerStatus, int32_t score) {
-  const bool shown =
-      playerStatus == Shared::PlayerStatus::NONE || playerStatus == Shared::PlayerStatus::VERIFICATION_IN_PROGRESS;
+  const bool shown = playerStatus == Shared::PlayerStatus::NONE ||
+                     playerStatus == Shared::PlayerStatus::VERIFICATION_IN_PROGRESS;
   leaderboard_ranking::SetActive(ScoreRoot, shown);
   if (shown && ScoreText) ScoreText->SetText(std::to_string(score));
 }
@@ -155,13 +160,15 @@ void Component_UI_Leaderboard_Ranking::SetName(const std::string& name) {
 }
 
 void Component_UI_Leaderboard_Ranking::SetShowReplayButton(Shared::GameRoomStatus gameRoomStatus,
-                                                          Shared::PlayerStatus playerStatus, bool existPrize,
-                                                          const std::string& replayIndex) {
+                                                           Shared::PlayerStatus playerStatus,
+                                                           bool existPrize,
+                                                           const std::string& replayIndex) {
   using Shared::GameRoomStatus;
   bool shown = false;
   if (gameRoomStatus != GameRoomStatus::PENDING && existPrize && !replayIndex.empty()) {
-    shown = (gameRoomStatus == GameRoomStatus::CLOSE || gameRoomStatus == GameRoomStatus::COLLECT) &&
-            playerStatus == Shared::PlayerStatus::NONE;
+    shown =
+        (gameRoomStatus == GameRoomStatus::CLOSE || gameRoomStatus == GameRoomStatus::COLLECT) &&
+        playerStatus == Shared::PlayerStatus::NONE;
   }
   leaderboard_ranking::SetActive(ShowReplayButton, shown);
 }
@@ -171,7 +178,8 @@ void Component_UI_Leaderboard_Ranking::SetRanking(bool isCompleteGame, bool isTi
   SetRankingBadge(rank, !isCompleteGame);
 }
 
-void Component_UI_Leaderboard_Ranking::SetRankingBadge(int32_t ranking, bool showBaseRankingBadgeOnly) {
+void Component_UI_Leaderboard_Ranking::SetRankingBadge(int32_t ranking,
+                                                       bool showBaseRankingBadgeOnly) {
   Component_UI_Base_Result::SetRankingBadge(ranking, showBaseRankingBadgeOnly);
   leaderboard_ranking::SetActive(RankingText, !showBaseRankingBadgeOnly && ranking > 3);
   leaderboard_ranking::SetActive(NullText, showBaseRankingBadgeOnly || ranking < 0);
@@ -181,7 +189,8 @@ void Component_UI_Leaderboard_Ranking::SetRankingBadge(int32_t ranking, bool sho
 }
 
 void Component_UI_Leaderboard_Ranking::OnClickShowReplay() {
-  if (auto listener = _listener.lock()) listener->OnClickShowReplay(_rankingInfo.ReplayId, _rankingInfo.Name, _rankingInfo.Score);
+  if (auto listener = _listener.lock())
+    listener->OnClickShowReplay(_rankingInfo.ReplayId, _rankingInfo.Name, _rankingInfo.Score);
 }
 
 }  // namespace Corvel::UI::Results

@@ -41,7 +41,8 @@ class Component_UI_Leaderboard_Ranking : public Component_UI_Base_Result {
   using ListenerRef = std::shared_ptr<IListener>;
   using ResultRef = std::shared_ptr<Info_UI_Leaderboard_Result>;
 
-  std::shared_ptr<eng::Sprite> MyRankingBgSprite, NormalRankingBgSprite, MyPrizeBgSprite, NormalPrizeBgSprite;
+  std::shared_ptr<eng::Sprite> MyRankingBgSprite, NormalRankingBgSprite, MyPrizeBgSprite,
+      NormalPrizeBgSprite;
   eng::ObjPtr<eng::Image> PrizeBgImage;
   eng::ObjPtr<Account::UIAvatar> Avatar;
   eng::ObjPtr<eng::SceneObject> NameRoot;
@@ -65,8 +66,8 @@ class Component_UI_Leaderboard_Ranking : public Component_UI_Base_Result {
   void SetDescText(Shared::PlayerStatus playerStatus);
   void SetScore(Shared::PlayerStatus playerStatus, int32_t score);
   void SetName(const std::string& name);
-  void SetShowReplayButton(Shared::GameRoomStatus gameRoomStatus, Shared::PlayerStatus playerStatus, bool existPrize,
-                           const std::string& replayIndex);
+  void SetShowReplayButton(Shared::GameRoomStatus gameRoomStatus, Shared::PlayerStatus playerStatus,
+                           bool existPrize, const std::string& replayIndex);
   void SetRanking(bool isCompleteGame, bool isTie, int32_t rank);
   void SetListener(const ListenerRef& listener) { _listener = listener; }
 

@@ -47,27 +47,34 @@ void SetActive(const eng::ObjPtr<T>& component, bool active) {
 void SetText(const eng::ObjPtr<eng::Label>& label, std::string text) {
   if (label) label->SetText(std::move(text));
 }
-std::string Localized(std::string_view key) { return Util::FoundationPorts::GetString(key); }
+std::string Localized(std::string_view key) {
+  return Util::FoundationPorts::GetString(key);
+}
 
-rt::Decimal CashOf(const rt::Decimal& real, const rt::Decimal& bonus) { return real + bonus; }
+rt::Decimal CashOf(const rt::Decimal& real, const rt::Decimal& bonus) {
+  return real + bonus;
+}
 
 }  // namespace tournaments_result
 
 bool Component_UI_Tournaments_Result::IsCompleteGameRoom(Shared::GameRoomStatus status) {
   using Shared::GameRoomStatus;
-  return status == GameRoomStatus::NONE || status == GameRoomStatus::CLOSE || status == GameRoomStatus::COLLECT;
+  return status == GameRoomStatus::NONE || status == GameRoomStatus::CLOSE ||
+         status == GameRoomStatus::COLLECT;
 }
 
 void Component_UI_Tournaments_Result::SetData(const CellDatas& datas) {
   if (datas.empty()) return;
   InfinityCell::SetData(datas);
-  if (auto info = datas[0].TryGetShared<Shared::Info_Game_Room_Result>()) SetInfo_Game_Room_Result(info);
+  if (auto info = datas[0].TryGetShared<Shared::Info_Game_Room_Result>())
+    SetInfo_Game_Room_Result(info);
   if (datas.size() > 1) {
     if (auto listener = datas[1].TryGetShared<IListener>()) _listener = listener;
   }
   namespace Ext = Util::Extension;
   eng::ObjPtr<Component_UI_Tournaments_Result> self(this);
-  auto bind = [&self](const eng::ObjPtr<eng::Button>& button, void (Component_UI_Tournaments_Result::*handler)()) {
+  auto bind = [&self](const eng::ObjPtr<eng::Button>& button,
+                      void (Component_UI_Tournaments_Result::*handler)()) {
     if (!button) return;
     Ext::SetOnClickListener(button.Get(), [self, handler] {
       if (self) (self.Get()->*handler)();
@@ -93,8 +100,10 @@ void Component_UI_Tournaments_Result::SetInfo_Game_Room_Result(const ResultRef& 
   const bool complete = IsCompleteGameRoom(info.gameRoomStatus);
   SetRankingBadge(info.rank, complete);
   SetWinnerFx(complete && info.rank == 1);
-  const rt::Decimal prizeCash = tournaments_result::CashOf(info.prize_real_cash, info.prize_bonus_cash);
-  const rt::Decimal feeCash = tournaments_result::CashOf(info.entry_fee_real_cash, info.entry_fee_bonus_cash);
+  const rt::Decimal prizeCash =
+      tournaments_result::CashOf(info.prize_real_cash, info.prize_bonus_cash);
+  const rt::Decimal feeCash =
+      tournaments_result::CashOf(info.entry_fee_real_cash, info.entry_fee_bonus_cash);
   _checkLocation = prizeCash > rt::Decimal::Zero || feeCash > rt::Decimal::Zero;
   SetRankingPrizeRibbon(info.prize_gem >= 1 || prizeCash > rt::Decimal::Zero);
   const bool hasEntryFee = info.entry_fee_gem >= 1 || feeCash > rt::Decimal::Zero;
@@ -103,23 +112,28 @@ void Component_UI_Tournaments_Result::SetInfo_Game_Room_Result(const ResultRef& 
   SetEntryFeeDesc(info.tutorialType, category, hasEntryFee);
   EntryFeeInfo.SetEntryFeeText(info.entry_fee_gem, feeCash);
   SetPrize(info.prize_gem, prizeCash);
-  SetResultDesc(category, info.gameRoomStatus, info.prize_gem, prizeCash, info.memberCount, info.capacity, canAdRefund);
+  SetResultDesc(category, info.gameRoomStatus, info.prize_gem, prizeCash, info.memberCount,
+                info.capacity, canAdRefund);
   SetCorvelTourPoint(info.getStar);
   if (category == Shared::LEAGUE_CATEGORY::FRIENDS) SetFriendsInviteButton();
 }
 
-void Component_UI_Tournaments_Result::SetRankingBadge(int32_t ranking, bool showBaseRankingBadgeOnly) {
+void Component_UI_Tournaments_Result::SetRankingBadge(int32_t ranking,
+                                                      bool showBaseRankingBadgeOnly) {
   Component_UI_Base_Result::SetRankingBadge(ranking, showBaseRankingBadgeOnly);
   // Here the flag tells a complete room: ranks 1 to 3 are told by the badge alone.
   tournaments_result::SetActive(RankingText, showBaseRankingBadgeOnly && ranking > 3);
 }
 
-void Component_UI_Tournaments_Result::SetTournamentsInfo(Shared::GameRoomStatus status, rt::DateTime endedTime,
-                                                         int32_t memberCount, Shared::LEAGUE_CATEGORY category) {
+void Component_UI_Tournaments_Result::SetTournamentsInfo(Shared::GameRoomStatus status,
+                                                         rt::DateTime endedTime,
+                                                         int32_t memberCount,
+                                                         Shared::LEAGUE_CATEGORY category) {
   using namespace tournaments_result;
-  SetText(TournamentsMemberCountText, category == LEAGUE_CATEGORY::FREE_ROLL
-                                          ? Localized("lobby_league_banner_freeroll_players_unlimited")
-                                          : std::to_string(memberCount));
+  SetText(TournamentsMemberCountText,
+          category == LEAGUE_CATEGORY::FREE_ROLL
+              ? Localized("lobby_league_banner_freeroll_players_unlimited")
+              : std::to_string(memberCount));
   if (status == GameRoomStatus::PENDING) {
     SetText(TournamentsDateText, Localized("results_banner_time_ongoing"));
     return;
@@ -128,19 +142,22 @@ void Component_UI_Tournaments_Result::SetTournamentsInfo(Shared::GameRoomStatus 
   const rt::TimeSpan since = clock.GetCurrentTime() - endedTime;
   if (since.TotalHours() < 1.0) {
     const int minutes = static_cast<int>(std::floor(std::max(since.TotalMinutes(), 1.0)));
-    SetText(TournamentsDateText, Util::FoundationPorts::GetStringFormat("results_banner_time_min", minutes));
+    SetText(TournamentsDateText,
+            Util::FoundationPorts::GetStringFormat("results_banner_time_min", minutes));
   } else if (since.TotalHours() < 24.0) {
     const int hours = static_cast<int>(std::floor(since.TotalHours()));
     SetText(TournamentsDateText,
-            Util::FoundationPorts::GetStringFormat(hours > 1 ? "results_banner_time_hours" : "results_banner_time_hour",
-                                                   hours));
+            Util::FoundationPorts::GetStringFormat(
+                hours > 1 ? "results_banner_time_hours" : "results_banner_time_hour", hours));
   } else {
-    SetText(TournamentsDateText, clock.UTC2PST(endedTime).ToString("MM-dd-yyyy", rt::Culture::Invariant()));
+    SetText(TournamentsDateText,
+            clock.UTC2PST(endedTime).ToString("MM-dd-yyyy", rt::Culture::Invariant()));
   }
 }
 
 void Component_UI_Tournaments_Result::SetEntryFeeDesc(Shared::TUTORIAL_TYPE tutorialType,
-                                                      Shared::LEAGUE_CATEGORY category, bool existEntryFee) {
+                                                      Shared::LEAGUE_CATEGORY category,
+                                                      bool existEntryFee) {
   using namespace tournaments_result;
   SetActive(EntryFeeDescText, false);
   SetActive(_IconEntryFee, true);
@@ -165,8 +182,9 @@ void Component_UI_Tournaments_Result::SetEntryFeeDesc(Shared::TUTORIAL_TYPE tuto
 }
 
 void Component_UI_Tournaments_Result::SetResultDesc(Shared::LEAGUE_CATEGORY leagueCategory,
-                                                    Shared::GameRoomStatus gameRoomStatus, int32_t gem,
-                                                    const rt::Decimal& cash, int32_t memberCount, int32_t roomCapacity,
+                                                    Shared::GameRoomStatus gameRoomStatus,
+                                                    int32_t gem, const rt::Decimal& cash,
+                                                    int32_t memberCount, int32_t roomCapacity,
                                                     bool canAdRefund) {
   using namespace tournaments_result;
   SetActive(Reward_CollectButton, false);
@@ -195,21 +213,23 @@ void Component_UI_Tournaments_Result::SetResultDesc(Shared::LEAGUE_CATEGORY leag
       if (canAdRefund) {
         SetActive(AdRefundContainer, true);
         const auto& refund = Data::Manager_Client_Info::Instance().Info_User_Ad_Refund().Get();
-        SetText(AdRefundText, rt::Format("({0} / {1})", refund ? refund->refundCount : 0, refund ? refund->refundMax : 0));
+        SetText(AdRefundText, rt::Format("({0} / {1})", refund ? refund->refundCount : 0,
+                                         refund ? refund->refundMax : 0));
       }
       break;
     }
     case GameRoomStatus::COLLECT:
       SetActive(Reward_CollectButton, true);
-      SetActive(AdIcon, leagueCategory != LEAGUE_CATEGORY::FREE_ENTRY &&
-                            Data::Manager_Client_Info::Instance().Info_User_Local().NeedLeagueCollectAd());
+      SetActive(AdIcon,
+                leagueCategory != LEAGUE_CATEGORY::FREE_ENTRY &&
+                    Data::Manager_Client_Info::Instance().Info_User_Local().NeedLeagueCollectAd());
       showBackground(false);
       break;
     case GameRoomStatus::PENDING: {
       std::string text = Localized("results_banner_pending_text");
       if (leagueCategory != LEAGUE_CATEGORY::FREE_ROLL) {
-        text += Util::FoundationPorts::GetStringFormat("results_banner_pending_member_count_text", memberCount,
-                                                       roomCapacity);
+        text += Util::FoundationPorts::GetStringFormat("results_banner_pending_member_count_text",
+                                                       memberCount, roomCapacity);
       }
       describe(text);
       if (!friends) SetActive(PendingProgressGauge, true);
@@ -229,7 +249,8 @@ void Component_UI_Tournaments_Result::SetResultDesc(Shared::LEAGUE_CATEGORY leag
 
 void Component_UI_Tournaments_Result::SetCorvelTourPoint(int32_t corvelTourPoint) {
   tournaments_result::SetActive(CorvelTourPointRoot, corvelTourPoint > 0);
-  if (corvelTourPoint > 0) tournaments_result::SetText(CorvelTourPointText, std::to_string(corvelTourPoint));
+  if (corvelTourPoint > 0)
+    tournaments_result::SetText(CorvelTourPointText, std::to_string(corvelTourPoint));
 }
 
 void Component_UI_Tournaments_Result::SetFriendsInviteButton() {
@@ -251,7 +272,8 @@ void Component_UI_Tournaments_Result::OnClickFriendsInvite() {
     return;
   }
   if (FriendsInviteButton) Util::Extension::SetButtonEnable(FriendsInviteButton.Get(), false, true);
-  UIKit::Manager_UI_Popup::GetErrorMessageBox_OK("error_invite_limit_over", "", eUILayer::SYSTEM, nullptr, nullptr, true);
+  UIKit::Manager_UI_Popup::GetErrorMessageBox_OK("error_invite_limit_over", "", eUILayer::SYSTEM,
+                                                 nullptr, nullptr, true);
 }
 
 void Component_UI_Tournaments_Result::OnClickOpenLeaderboard() {
@@ -288,30 +310,37 @@ eng::task::Task<void> Component_UI_Tournaments_Result::OnClickReward_CollectTask
     eng::ObjPtr<Component_UI_Tournaments_Result> self) {
   if (!self || !self->_info) co_return;
   const int32_t roomLeagueId = self->_info->league_id;
-  const std::shared_ptr<Data::LeagueExtensionInfo> adsInfo = Data::Helper_League_Info::GetLeagueAdsInfo(roomLeagueId);
+  const std::shared_ptr<Data::LeagueExtensionInfo> adsInfo =
+      Data::Helper_League_Info::GetLeagueAdsInfo(roomLeagueId);
   if (!adsInfo) {
     if (auto listener = self->_listener.lock()) {
-      listener->OnClickReward_Collect(roomLeagueId, self->_roomId, self->_checkLocation, self->_tutorialType, false,
+      listener->OnClickReward_Collect(roomLeagueId, self->_roomId, self->_checkLocation,
+                                      self->_tutorialType, false,
                                       CountCollectOnSuccess(self->_info->rank));
     }
     co_return;
   }
-  const bool freeEntry = static_cast<Shared::LEAGUE_CATEGORY>(self->_info->category) == Shared::LEAGUE_CATEGORY::FREE_ENTRY;
+  const bool freeEntry = static_cast<Shared::LEAGUE_CATEGORY>(self->_info->category) ==
+                         Shared::LEAGUE_CATEGORY::FREE_ENTRY;
   if (!freeEntry && Data::Manager_Client_Info::Instance().Info_User_Local().NeedLeagueCollectAd()) {
-    const bool watched =
-        co_await Outgame::Process_Outgame::Instance().ShowRewardedAdOrWaitingPopup(tournaments_result::kCollectAdPlacement);
+    const bool watched = co_await Outgame::Process_Outgame::Instance().ShowRewardedAdOrWaitingPopup(
+        tournaments_result::kCollectAdPlacement);
     if (!watched || !self) co_return;
   }
   if (auto listener = self->_listener.lock()) {
-    listener->OnClickReward_Collect(adsInfo->Id(), self->_roomId, self->_checkLocation, self->_tutorialType, false,
+    listener->OnClickReward_Collect(adsInfo->Id(), self->_roomId, self->_checkLocation,
+                                    self->_tutorialType, false,
                                     CountCollectOnSuccess(self->_info->rank));
   }
 }
 
-void Component_UI_Tournaments_Result::OnReleased() { PauseAnimations(); }
+void Component_UI_Tournaments_Result::OnReleased() {
+  PauseAnimations();
+}
 
 void Component_UI_Tournaments_Result::PauseAnimations() {
-  for (Holder_Animation_Clip* holder : GetSceneObject()->GetComponentsInChildren<Holder_Animation_Clip>(true)) {
+  for (Holder_Animation_Clip* holder :
+       GetSceneObject()->GetComponentsInChildren<Holder_Animation_Clip>(true)) {
     holder->Play("Paused");
   }
 }

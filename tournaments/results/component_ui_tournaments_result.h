@@ -25,14 +25,16 @@ class Amount_UI_Currency;
 
 namespace Corvel::UI::Results {
 
-class Component_UI_Tournaments_Result : public Component_UI_Base_Result, public Lobby::ILobbyTabOnReleasedListener {
+class Component_UI_Tournaments_Result : public Component_UI_Base_Result,
+                                        public Lobby::ILobbyTabOnReleasedListener {
  public:
   enum class eAnimationClip : int32_t { Paused = 0 };
 
   class IListener {
    public:
     virtual ~IListener() = default;
-    virtual void OnClickReward_Collect(std::string roomId, bool checkLocation, Shared::TUTORIAL_TYPE tutorialType) = 0;
+    virtual void OnClickReward_Collect(std::string roomId, bool checkLocation,
+                                       Shared::TUTORIAL_TYPE tutorialType) = 0;
     // onCollected hears whether the server granted the collect.
     virtual void OnClickReward_Collect(int32_t leagueId, std::string roomId, bool checkLocation,
                                        Shared::TUTORIAL_TYPE tutorialType, bool watchedAds,
@@ -70,18 +72,24 @@ class Component_UI_Tournaments_Result : public Component_UI_Base_Result, public 
   void OnReleased() override;
 
   void SetInfo_Game_Room_Result(const ResultRef& resultInfo);
-  void SetTournamentsInfo(Shared::GameRoomStatus status, rt::DateTime endedTime, int32_t memberCount,
-                          Shared::LEAGUE_CATEGORY category);
-  void SetEntryFeeDesc(Shared::TUTORIAL_TYPE tutorialType, Shared::LEAGUE_CATEGORY category, bool existEntryFee);
-  void SetEntryFee(int32_t gem, const rt::Decimal& cash) { EntryFeeInfo.SetEntryFeeText(gem, cash); }
-  void SetResultDesc(Shared::LEAGUE_CATEGORY leagueCategory, Shared::GameRoomStatus gameRoomStatus, int32_t gem,
-                     const rt::Decimal& cash, int32_t memberCount, int32_t roomCapacity, bool canAdRefund);
+  void SetTournamentsInfo(Shared::GameRoomStatus status, rt::DateTime endedTime,
+                          int32_t memberCount, Shared::LEAGUE_CATEGORY category);
+  void SetEntryFeeDesc(Shared::TUTORIAL_TYPE tutorialType, Shared::LEAGUE_CATEGORY category,
+                       bool existEntryFee);
+  void SetEntryFee(int32_t gem, const rt::Decimal& cash) {
+    EntryFeeInfo.SetEntryFeeText(gem, cash);
+  }
+  void SetResultDesc(Shared::LEAGUE_CATEGORY leagueCategory, Shared::GameRoomStatus gameRoomStatus,
+                     int32_t gem, const rt::Decimal& cash, int32_t memberCount,
+                     int32_t roomCapacity, bool canAdRefund);
   void SetCorvelTourPoint(int32_t corvelTourPoint);
   void SetFriendsInviteButton();
   void SetListener(const ListenerRef& listener) { _listener = listener; }
 
   static bool IsCompleteGameRoom(Shared::GameRoomStatus status);
-  static bool IsCompleteRoomStatus(Shared::GameRoomStatus status) { return IsCompleteGameRoom(status); }
+  static bool IsCompleteRoomStatus(Shared::GameRoomStatus status) {
+    return IsCompleteGameRoom(status);
+  }
 
   void OnClickOpenLeaderboard();
   void OnClickReward_Collect();
@@ -92,7 +100,8 @@ class Component_UI_Tournaments_Result : public Component_UI_Base_Result, public 
   const ResultRef& infoGameRoomResult() const { return _info; }
 
  private:
-  static eng::task::Task<void> OnClickReward_CollectTask(eng::ObjPtr<Component_UI_Tournaments_Result> self);
+  static eng::task::Task<void> OnClickReward_CollectTask(
+      eng::ObjPtr<Component_UI_Tournaments_Result> self);
   // The collect count and the win missions of a collect.
   // Counts a granted collect for the account; the row may be gone by the time the server answers.
   static std::function<void(bool)> CountCollectOnSuccess(int32_t rank);

@@ -23,10 +23,10 @@
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/selectable.h"
 #include "foundation/ui/resolution_manager.h"
-#include "ui/kit/manager_ui_scroll_conflict.h"
 #include "foundation/util/extension_components.h"
 #include "foundation/util/foundation_ports.h"
 #include "netclient/wrapper/wrapper_magic_onion_service.h"
+#include "ui/kit/manager_ui_scroll_conflict.h"
 
 namespace Corvel::UI::Results {
 
@@ -68,9 +68,9 @@ void Title_UI_Tournaments_Result::SetTitle(bool isComplete) {
 
 // --- Scroll controller ---
 
-void Controller_UI_Results_Infinity_Scroll_View::Set(const RoomList* currentList, const RoomList* completedList,
-                                                     const Component_UI_Tournaments_Result::ListenerRef& listener,
-                                                     int32_t maxCountPerPage) {
+void Controller_UI_Results_Infinity_Scroll_View::Set(
+    const RoomList* currentList, const RoomList* completedList,
+    const Component_UI_Tournaments_Result::ListenerRef& listener, int32_t maxCountPerPage) {
   _currentList = currentList;
   _completedList = completedList;
   _listener = listener;
@@ -85,7 +85,9 @@ void Controller_UI_Results_Infinity_Scroll_View::EndScrollCallback(Action action
 void Controller_UI_Results_Infinity_Scroll_View::AddChild() {
   InfinityScrollView* view = ScrollView();
   if (!view || view->m_Prefabs.size() < 3) {
-    eng::Log::Error("[Controller_UI_Results_Infinity_Scroll_View] the row and the two title templates are needed");
+    eng::Log::Error(
+        "[Controller_UI_Results_Infinity_Scroll_View] the row and the two title templates are "
+        "needed");
     return;
   }
   if (_currentList && !_currentList->empty()) {
@@ -99,11 +101,14 @@ void Controller_UI_Results_Infinity_Scroll_View::AddChild() {
   ComputeAppendPositions();
 }
 
-void Controller_UI_Results_Infinity_Scroll_View::AddChildList(int32_t startIndex, const RoomList& infoList) {
+void Controller_UI_Results_Infinity_Scroll_View::AddChildList(int32_t startIndex,
+                                                              const RoomList& infoList) {
   InfinityScrollView* view = ScrollView();
   if (!view) return;
-  rt::Box listener = std::static_pointer_cast<Component_UI_Tournaments_Result::IListener>(_listener);
-  for (std::size_t i = static_cast<std::size_t>(std::max(startIndex, 0)); i < infoList.size(); ++i) {
+  rt::Box listener =
+      std::static_pointer_cast<Component_UI_Tournaments_Result::IListener>(_listener);
+  for (std::size_t i = static_cast<std::size_t>(std::max(startIndex, 0)); i < infoList.size();
+       ++i) {
     // A row measures itself once its data is in; the section's last row keeps the template's
     // own size.
     eng::Rect rect;
@@ -122,13 +127,15 @@ bool Controller_UI_Results_Infinity_Scroll_View::CanAppendScrollPosition() const
 void Controller_UI_Results_Infinity_Scroll_View::OnEnable() {
   if (_screenSubscribed) return;
   _screenSubscribed = true;
-  RenderManager::Runtime::Render::Common::ResolutionManager::ScreenSizeChangedCallback() += rt::Bind(this, &Controller_UI_Results_Infinity_Scroll_View::OnScreenSizeChanged);
+  RenderManager::Runtime::Render::Common::ResolutionManager::ScreenSizeChangedCallback() +=
+      rt::Bind(this, &Controller_UI_Results_Infinity_Scroll_View::OnScreenSizeChanged);
 }
 
 void Controller_UI_Results_Infinity_Scroll_View::OnDisable() {
   if (!_screenSubscribed) return;
   _screenSubscribed = false;
-  RenderManager::Runtime::Render::Common::ResolutionManager::ScreenSizeChangedCallback() -= rt::Bind(this, &Controller_UI_Results_Infinity_Scroll_View::OnScreenSizeChanged);
+  RenderManager::Runtime::Render::Common::ResolutionManager::ScreenSizeChangedCallback() -=
+      rt::Bind(this, &Controller_UI_Results_Infinity_Scroll_View::OnScreenSizeChanged);
 }
 
 void Controller_UI_Results_Infinity_Scroll_View::OnScreenSizeChanged() {
@@ -154,7 +161,8 @@ eng::Vector2 Controller_UI_Results_Infinity_Scroll_View::TemplateSize(const Cell
 
 void Controller_UI_Results_Infinity_Scroll_View::OnEndDragWithoutRefresh() {
   if (CanAppendScrollPosition() && _canAppend) {
-    const std::size_t loaded = (_currentList ? _currentList->size() : 0) + (_completedList ? _completedList->size() : 0);
+    const std::size_t loaded =
+        (_currentList ? _currentList->size() : 0) + (_completedList ? _completedList->size() : 0);
     if (loaded < static_cast<std::size_t>(std::max(_maxCountPerPage, 0))) {
       Run(_endDragScrollCallback);
       return;
@@ -172,8 +180,8 @@ void Controller_UI_Results_Infinity_Scroll_View::BeginAppending() {
     eng::SceneObject* indicator = _appendIndicator->GetSceneObject();
     indicator->SetParent(content->GetSceneObject(), false);
     indicator->SetAsLastSibling();
-    _appendIndicator->SetAnchoredPosition(eng::Vector2(_appendIndicator->AnchoredPosition().x,
-                                                       -(content->Size().y + _appendIndicator->Size().y)));
+    _appendIndicator->SetAnchoredPosition(eng::Vector2(
+        _appendIndicator->AnchoredPosition().x, -(content->Size().y + _appendIndicator->Size().y)));
     indicator->SetActive(true);
   }
   HoldForAppend();
@@ -192,7 +200,8 @@ void Controller_UI_Results_Infinity_Scroll_View::OnReleased() {
   std::vector<eng::ObjPtr<InfinityCell>> cells;
   for (const auto& [index, cell] : *draws) cells.push_back(cell);
   for (const auto& cell : cells) {
-    if (auto* listener = cell ? dynamic_cast<Lobby::ILobbyTabOnReleasedListener*>(cell.Get()) : nullptr) {
+    if (auto* listener =
+            cell ? dynamic_cast<Lobby::ILobbyTabOnReleasedListener*>(cell.Get()) : nullptr) {
       listener->OnReleased();
     }
   }
@@ -214,15 +223,16 @@ class List_UI_Tournaments_Result::Forwarder final
  public:
   explicit Forwarder(List_UI_Tournaments_Result* list) : list_(list) {}
 
-  void OnClickReward_Collect(std::string roomId, bool checkLocation, Shared::TUTORIAL_TYPE tutorialType) override {
+  void OnClickReward_Collect(std::string roomId, bool checkLocation,
+                             Shared::TUTORIAL_TYPE tutorialType) override {
     if (list_) list_->OnClickReward_Collect(std::move(roomId), checkLocation, tutorialType);
   }
   void OnClickReward_Collect(int32_t leagueId, std::string roomId, bool checkLocation,
                              Shared::TUTORIAL_TYPE tutorialType, bool watchedAds,
                              std::function<void(bool)> onCollected) override {
     if (list_) {
-      list_->OnClickReward_Collect(leagueId, std::move(roomId), checkLocation, tutorialType, watchedAds,
-                                   std::move(onCollected));
+      list_->OnClickReward_Collect(leagueId, std::move(roomId), checkLocation, tutorialType,
+                                   watchedAds, std::move(onCollected));
     }
   }
   void OnClickOpenLeaderboard(std::string roomId) override {
@@ -256,7 +266,8 @@ void List_UI_Tournaments_Result::StartObserving() {
   if (_observing) return;
   if (!_forwarder) _forwarder = std::make_shared<Forwarder>(this);
   Data::Manager_Client_Info& info = Data::Manager_Client_Info::Instance();
-  if (info.Container_Game_Room_Result_Info()) info.Container_Game_Room_Result_Info()->AddObserver(_forwarder);
+  if (info.Container_Game_Room_Result_Info())
+    info.Container_Game_Room_Result_Info()->AddObserver(_forwarder);
   if (info.Container_Alarm_Info()) info.Container_Alarm_Info()->AddObserver(_forwarder);
   _observing = true;
 }
@@ -264,7 +275,8 @@ void List_UI_Tournaments_Result::StartObserving() {
 void List_UI_Tournaments_Result::Init(eng::ScrollView* parentScrollRect) {
   StartObserving();
   _parentScrollRect = parentScrollRect;
-  if (::Corvel::UIKit::Manager_UI_Scroll_Conflict* conflict = ScManager.Get()) conflict->SetParentScrollRect(parentScrollRect);
+  if (::Corvel::UIKit::Manager_UI_Scroll_Conflict* conflict = ScManager.Get())
+    conflict->SetParentScrollRect(parentScrollRect);
   eng::ObjPtr<List_UI_Tournaments_Result> self(this);
   if (CollectAllButton) {
     Util::Extension::SetOnClickListener(CollectAllButton.Get(), [self] {
@@ -289,7 +301,8 @@ void List_UI_Tournaments_Result::Init(eng::ScrollView* parentScrollRect) {
     });
   }
   const auto& constants = Data::Manager_Table_Data::Instance().Container_Constant_Data();
-  _scrollAfterDelay = constants ? constants->GetFloat("Outgame_ResultTab_Scroll_After_Delay", 1.0f) : 1.0f;
+  _scrollAfterDelay =
+      constants ? constants->GetFloat("Outgame_ResultTab_Scroll_After_Delay", 1.0f) : 1.0f;
   SetResultListUI(true);
 }
 
@@ -298,7 +311,8 @@ void List_UI_Tournaments_Result::FillLists() {
   _completedList.clear();
   Data::Manager_Client_Info& info = Data::Manager_Client_Info::Instance();
   if (const auto& results = info.Container_Game_Room_Result_Info()) {
-    results->GetList_Game_Room_Result_Info(info.Info_User_Block().IsCashBan(), _currentList, _completedList);
+    results->GetList_Game_Room_Result_Info(info.Info_User_Block().IsCashBan(), _currentList,
+                                           _completedList);
   }
 }
 
@@ -306,7 +320,8 @@ void List_UI_Tournaments_Result::SetResultListUI(bool resetPosition) {
   if (!ResultsScroll) return;
   _needRefresh = false;
   const auto& results = Data::Manager_Client_Info::Instance().Container_Game_Room_Result_Info();
-  const int32_t pageSize = results ? results->MaxCountPerPage() : Data::Container_Game_Room_Result_Info::kDefaultMaxCountPerPage;
+  const int32_t pageSize = results ? results->MaxCountPerPage()
+                                   : Data::Container_Game_Room_Result_Info::kDefaultMaxCountPerPage;
   FillLists();
   if (!_forwarder) _forwarder = std::make_shared<Forwarder>(this);
   ResultsScroll->Set(&_currentList, &_completedList, _forwarder, pageSize);
@@ -323,7 +338,8 @@ void List_UI_Tournaments_Result::SetResultListUI(bool resetPosition) {
   SetCollectAllState();
 }
 
-eng::task::Task<void> List_UI_Tournaments_Result::ReloadDataAsync(eng::ObjPtr<List_UI_Tournaments_Result> self) {
+eng::task::Task<void> List_UI_Tournaments_Result::ReloadDataAsync(
+    eng::ObjPtr<List_UI_Tournaments_Result> self) {
   std::function<bool()> stoppedScrolling = [self] { return !self || !self->_isScrolling; };
   co_await eng::task::WaitUntil(std::move(stoppedScrolling));
   if (!self || !self->ResultsScroll) co_return;
@@ -348,7 +364,8 @@ void List_UI_Tournaments_Result::SetCollectAllState() {
   eng::task::Forget(CoCollectAllState(eng::ObjPtr<List_UI_Tournaments_Result>(this)));
 }
 
-eng::task::Task<void> List_UI_Tournaments_Result::CoCollectAllState(eng::ObjPtr<List_UI_Tournaments_Result> self) {
+eng::task::Task<void> List_UI_Tournaments_Result::CoCollectAllState(
+    eng::ObjPtr<List_UI_Tournaments_Result> self) {
   using State = Outgame::Process_Outgame::PreCollectAllState;
   const State state = co_await Outgame::Process_Outgame::Instance().GetPreCollectAllReward();
   if (!self) co_return;
@@ -367,8 +384,8 @@ std::function<void(bool)> List_UI_Tournaments_Result::RefreshOnComplete() {
 void List_UI_Tournaments_Result::Refresh(std::function<eng::task::Task<void>()> onBeginRefresh) {
   eng::ObjPtr<List_UI_Tournaments_Result> self(this);
   if (IsActiveAndEnabled()) {
-    eng::task::Routine routine =
-        eng::task::StartRoutine(this, [self, onBeginRefresh] { return CoRefresh(self, onBeginRefresh); });
+    eng::task::Routine routine = eng::task::StartRoutine(
+        this, [self, onBeginRefresh] { return CoRefresh(self, onBeginRefresh); });
     // The routine runs at once and its completion may have destroyed the list.
     if (self) _coRefresh = std::move(routine);
     return;
@@ -376,32 +393,42 @@ void List_UI_Tournaments_Result::Refresh(std::function<eng::task::Task<void>()> 
   std::function<void()> onComplete = [self] {
     if (self) self->SetResultListUI(false);
   };
-  eng::task::Forget(Outgame::Process_Outgame::Instance().GetList_Game_Room_Result_Info(std::move(onComplete)));
+  eng::task::Forget(
+      Outgame::Process_Outgame::Instance().GetList_Game_Room_Result_Info(std::move(onComplete)));
 }
 
-eng::task::Task<void> List_UI_Tournaments_Result::CoRefresh(eng::ObjPtr<List_UI_Tournaments_Result> self,
-                                                           std::function<eng::task::Task<void>()> onBeginRefresh) {
+eng::task::Task<void> List_UI_Tournaments_Result::CoRefresh(
+    eng::ObjPtr<List_UI_Tournaments_Result> self,
+    std::function<eng::task::Task<void>()> onBeginRefresh) {
   if (onBeginRefresh) co_await onBeginRefresh();
   std::function<void()> onComplete = [self] {
     if (self) self->SetResultListUI(false);
   };
-  co_await Outgame::Process_Outgame::Instance().GetList_Game_Room_Result_Info(std::move(onComplete));
+  co_await Outgame::Process_Outgame::Instance().GetList_Game_Room_Result_Info(
+      std::move(onComplete));
 }
 
-void List_UI_Tournaments_Result::OnRefresh(bool /*refresh*/) { Refresh(); }
+void List_UI_Tournaments_Result::OnRefresh(bool /*refresh*/) {
+  Refresh();
+}
 
-void List_UI_Tournaments_Result::OnRefreshScroll() { StartAfterGestureDelay(false); }
+void List_UI_Tournaments_Result::OnRefreshScroll() {
+  StartAfterGestureDelay(false);
+}
 
-void List_UI_Tournaments_Result::OnAppendScroll() { StartAfterGestureDelay(true); }
+void List_UI_Tournaments_Result::OnAppendScroll() {
+  StartAfterGestureDelay(true);
+}
 
 void List_UI_Tournaments_Result::StartAfterGestureDelay(bool append) {
   eng::ObjPtr<List_UI_Tournaments_Result> self(this);
-  eng::task::Routine routine = eng::task::StartRoutine(this, [self, append] { return CoAfterGesture(self, append); });
+  eng::task::Routine routine =
+      eng::task::StartRoutine(this, [self, append] { return CoAfterGesture(self, append); });
   if (self) (append ? _coAppend : _coBeginStartScroll) = std::move(routine);
 }
 
-eng::task::Task<void> List_UI_Tournaments_Result::CoAfterGesture(eng::ObjPtr<List_UI_Tournaments_Result> self,
-                                                                bool append) {
+eng::task::Task<void> List_UI_Tournaments_Result::CoAfterGesture(
+    eng::ObjPtr<List_UI_Tournaments_Result> self, bool append) {
   self->ResetScrollState();
   co_await eng::task::Delay(0.5);
   if (!self) co_return;
@@ -411,9 +438,9 @@ eng::task::Task<void> List_UI_Tournaments_Result::CoAfterGesture(eng::ObjPtr<Lis
     std::function<void(AppendState)> onComplete = [self](AppendState state) {
       if (self) self->AppendResultListUi(state);
     };
-    co_await outgame.AppendList_Game_Room_Result_Info(results ? results->LastFinType() : 0,
-                                                      results ? results->LastFinTime() : rt::DateTime(),
-                                                      std::move(onComplete));
+    co_await outgame.AppendList_Game_Room_Result_Info(
+        results ? results->LastFinType() : 0, results ? results->LastFinTime() : rt::DateTime(),
+        std::move(onComplete));
     co_return;
   }
   std::function<void()> onComplete = [self] {
@@ -422,64 +449,75 @@ eng::task::Task<void> List_UI_Tournaments_Result::CoAfterGesture(eng::ObjPtr<Lis
   co_await outgame.GetList_Game_Room_Result_Info(std::move(onComplete));
 }
 
-void List_UI_Tournaments_Result::OnRefreshReady() { Game::Manager_Haptic::Instance().PlayHapticData("Refreshing_Common"); }
+void List_UI_Tournaments_Result::OnRefreshReady() {
+  Game::Manager_Haptic::Instance().PlayHapticData("Refreshing_Common");
+}
 
 void List_UI_Tournaments_Result::OnClickCollectAll() {
   if (_isScrolling) return;
-  eng::task::Forget(Outgame::Process_Outgame::Instance().CollectAllReward(_checkLocation, RefreshOnComplete()));
+  eng::task::Forget(
+      Outgame::Process_Outgame::Instance().CollectAllReward(_checkLocation, RefreshOnComplete()));
 }
 
 void List_UI_Tournaments_Result::OnClickOpenLeaderboard(std::string roomId) {
   if (_isScrolling) return;
-  eng::task::Forget(Outgame::Process_Outgame::OpenLeaderboard(std::move(roomId), false, RefreshOnComplete(), nullptr,
-                                                              Client::Network::Block_IndicatorType::Default, false));
+  eng::task::Forget(Outgame::Process_Outgame::OpenLeaderboard(
+      std::move(roomId), false, RefreshOnComplete(), nullptr,
+      Client::Network::Block_IndicatorType::Default, false));
 }
 
 void List_UI_Tournaments_Result::OnClickReward_Collect(std::string roomId, bool checkLocation,
                                                        Shared::TUTORIAL_TYPE tutorialType) {
   if (_isScrolling) return;
-  eng::task::Forget(Outgame::Process_Outgame::Instance().Reward_Collect(std::move(roomId), checkLocation, tutorialType,
-                                                                        RefreshOnComplete(), false, false, 0));
+  eng::task::Forget(Outgame::Process_Outgame::Instance().Reward_Collect(
+      std::move(roomId), checkLocation, tutorialType, RefreshOnComplete(), false, false, 0));
 }
 
-void List_UI_Tournaments_Result::OnClickReward_Collect(int32_t leagueId, std::string roomId, bool checkLocation,
-                                                       Shared::TUTORIAL_TYPE tutorialType, bool watchedAds,
+void List_UI_Tournaments_Result::OnClickReward_Collect(int32_t leagueId, std::string roomId,
+                                                       bool checkLocation,
+                                                       Shared::TUTORIAL_TYPE tutorialType,
+                                                       bool watchedAds,
                                                        std::function<void(bool)> onCollected) {
   if (_isScrolling) return;
   std::function<void(bool)> refresh = RefreshOnComplete();
-  std::function<void(bool)> onComplete = [refresh, onCollected = std::move(onCollected)](bool collected) {
+  std::function<void(bool)> onComplete = [refresh,
+                                          onCollected = std::move(onCollected)](bool collected) {
     if (onCollected) onCollected(collected);
     refresh(collected);
   };
   eng::task::Forget(Outgame::Process_Outgame::Instance().Reward_Collect(
-      std::move(roomId), checkLocation, tutorialType, std::move(onComplete), false, watchedAds, leagueId));
+      std::move(roomId), checkLocation, tutorialType, std::move(onComplete), false, watchedAds,
+      leagueId));
 }
 
 void List_UI_Tournaments_Result::OnClickRefund(std::string roomId, bool checkLocation) {
   if (_isScrolling) return;
-  eng::task::Forget(
-      Outgame::Process_Outgame::Instance().GetRefund(std::move(roomId), checkLocation, RefreshOnComplete(), false, false));
+  eng::task::Forget(Outgame::Process_Outgame::Instance().GetRefund(
+      std::move(roomId), checkLocation, RefreshOnComplete(), false, false));
 }
 
 void List_UI_Tournaments_Result::OnClickAdRefund(std::string roomId, bool checkLocation) {
   if (_isScrolling) return;
-  eng::task::Forget(ProcAdRefund(eng::ObjPtr<List_UI_Tournaments_Result>(this), std::move(roomId), checkLocation));
+  eng::task::Forget(ProcAdRefund(eng::ObjPtr<List_UI_Tournaments_Result>(this), std::move(roomId),
+                                 checkLocation));
 }
 
-eng::task::Task<void> List_UI_Tournaments_Result::ProcAdRefund(eng::ObjPtr<List_UI_Tournaments_Result> self,
-                                                              std::string roomId, bool checkLocation) {
-  const bool watched =
-      co_await Outgame::Process_Outgame::Instance().ShowRewardedAdOrWaitingPopup(results_list::kRefundAdPlacement);
+eng::task::Task<void> List_UI_Tournaments_Result::ProcAdRefund(
+    eng::ObjPtr<List_UI_Tournaments_Result> self, std::string roomId, bool checkLocation) {
+  const bool watched = co_await Outgame::Process_Outgame::Instance().ShowRewardedAdOrWaitingPopup(
+      results_list::kRefundAdPlacement);
   if (!watched) co_return;
   // The refund is the player's whatever became of the list; only the refresh needs it.
   std::function<void(bool)> onComplete = [self](bool) {
     if (self) self->Refresh();
   };
-  co_await Outgame::Process_Outgame::Instance().GetRefund(std::move(roomId), checkLocation, std::move(onComplete), false,
-                                                          true);
+  co_await Outgame::Process_Outgame::Instance().GetRefund(std::move(roomId), checkLocation,
+                                                          std::move(onComplete), false, true);
 }
 
-void List_UI_Tournaments_Result::OnChangedResults() { _needRefresh = true; }
+void List_UI_Tournaments_Result::OnChangedResults() {
+  _needRefresh = true;
+}
 
 void List_UI_Tournaments_Result::OnChangedAlarm(const rt::Ref<Shared::Alarm_Ingame>& alarm) {
   if (!alarm || alarm->alarmType != Shared::NoticeType::GAME_END) return;
@@ -538,7 +576,8 @@ void List_UI_Tournaments_Result::OnSelected() {
 void List_UI_Tournaments_Result::OnReleased() {
   if (_observing && _forwarder) {
     Data::Manager_Client_Info& info = Data::Manager_Client_Info::Instance();
-    if (info.Container_Game_Room_Result_Info()) info.Container_Game_Room_Result_Info()->RemoveObserver(_forwarder);
+    if (info.Container_Game_Room_Result_Info())
+      info.Container_Game_Room_Result_Info()->RemoveObserver(_forwarder);
     if (info.Container_Alarm_Info()) info.Container_Alarm_Info()->RemoveObserver(_forwarder);
     _observing = false;
   }

@@ -117,9 +117,11 @@ class List_UI_Tournaments_Result : public eng::Behaviour,
   void SetCollectAllState();
   void OnClickCollectAll();
 
-  void OnClickReward_Collect(std::string roomId, bool checkLocation, Shared::TUTORIAL_TYPE tutorialType);
+  void OnClickReward_Collect(std::string roomId, bool checkLocation,
+                             Shared::TUTORIAL_TYPE tutorialType);
   void OnClickReward_Collect(int32_t leagueId, std::string roomId, bool checkLocation,
-                             Shared::TUTORIAL_TYPE tutorialType, bool watchedAds, std::function<void(bool)> onCollected);
+                             Shared::TUTORIAL_TYPE tutorialType, bool watchedAds,
+                             std::function<void(bool)> onCollected);
   void OnClickOpenLeaderboard(std::string roomId);
   void OnClickRefund(std::string roomId, bool checkLocation);
   void OnClickAdRefund(std::string roomId, bool checkLocation);
@@ -154,13 +156,14 @@ class List_UI_Tournaments_Result : public eng::Behaviour,
   void StartObserving();
   void StartAfterGestureDelay(bool append);
   std::function<void(bool)> RefreshOnComplete();
-  static eng::task::Task<void> CoAfterGesture(eng::ObjPtr<List_UI_Tournaments_Result> self, bool append);
+  static eng::task::Task<void> CoAfterGesture(eng::ObjPtr<List_UI_Tournaments_Result> self,
+                                              bool append);
   static eng::task::Task<void> CoRefresh(eng::ObjPtr<List_UI_Tournaments_Result> self,
                                          std::function<eng::task::Task<void>()> onBeginRefresh);
   static eng::task::Task<void> ReloadDataAsync(eng::ObjPtr<List_UI_Tournaments_Result> self);
   static eng::task::Task<void> CoCollectAllState(eng::ObjPtr<List_UI_Tournaments_Result> self);
-  static eng::task::Task<void> ProcAdRefund(eng::ObjPtr<List_UI_Tournaments_Result> self, std::string roomId,
-                                            bool checkLocation);
+  static eng::task::Task<void> ProcAdRefund(eng::ObjPtr<List_UI_Tournaments_Result> self,
+                                            std::string roomId, bool checkLocation);
 
   std::shared_ptr<Forwarder> _forwarder;
   eng::ObjPtr<eng::ScrollView> _parentScrollRect;

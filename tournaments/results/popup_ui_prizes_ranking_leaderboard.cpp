@@ -32,7 +32,9 @@ void SetActive(const eng::ObjPtr<eng::SceneObject>& object, bool active) {
 void SetText(const eng::ObjPtr<eng::Label>& label, std::string text) {
   if (label) label->SetText(std::move(text));
 }
-std::string Localized(std::string_view key) { return Util::FoundationPorts::GetString(key); }
+std::string Localized(std::string_view key) {
+  return Util::FoundationPorts::GetString(key);
+}
 
 std::shared_ptr<Data::Info_Corvel_Tour> Tour(int32_t tourId) {
   const auto& tours = Data::Manager_Client_Info::Instance().Container_Corvel_Tour_Info();
@@ -91,41 +93,49 @@ void Popup_UI_Prizes_Ranking_Leaderboard::Init(int32_t tourId) {
   _state = Lobby::Manager_Corvel_Tour::GetCorvelTourState(tour.get());
   SetLayout(_state, _entryFeeType);
   SetTourIdText(tourId);
-  if (TrySetTermsLinkText(tour->terms_text.Value(), tour->terms_url.Value())) SetTermsLinkTextSetting();
+  if (TrySetTermsLinkText(tour->terms_text.Value(), tour->terms_url.Value()))
+    SetTermsLinkTextSetting();
   RequestLeaderboard();
 }
 
 void Popup_UI_Prizes_Ranking_Leaderboard::RequestLeaderboard() {
-  std::function<void(Outgame::Process_Outgame::TourRanking)> onComplete =
-      WhileShown([](Popup_UI_Prizes_Ranking_Leaderboard* popup, Outgame::Process_Outgame::TourRanking ranking) {
-        popup->SetLeaderboardUI(ranking);
-      });
-  eng::task::Forget(Outgame::Process_Outgame::Instance().GetDetail_Corvel_Tour(_tourId, _entryFeeType, std::move(onComplete)));
+  std::function<void(Outgame::Process_Outgame::TourRanking)> onComplete = WhileShown(
+      [](Popup_UI_Prizes_Ranking_Leaderboard* popup,
+         Outgame::Process_Outgame::TourRanking ranking) { popup->SetLeaderboardUI(ranking); });
+  eng::task::Forget(Outgame::Process_Outgame::Instance().GetDetail_Corvel_Tour(
+      _tourId, _entryFeeType, std::move(onComplete)));
 }
 
-void Popup_UI_Prizes_Ranking_Leaderboard::SetLayout(Lobby::CorvelTourState state, Shared::ENTRY_FEE_TYPE entryFeeType) {
+void Popup_UI_Prizes_Ranking_Leaderboard::SetLayout(Lobby::CorvelTourState state,
+                                                    Shared::ENTRY_FEE_TYPE entryFeeType) {
   using namespace prizes_leaderboard;
   const bool reward = state == CorvelTourState::ExistsReward;
-  SetText(ClaimButtonText, Localized(reward ? "prizes_ranking_result_popup_button" : "leaderboard_popup_close_button"));
+  SetText(ClaimButtonText, Localized(reward ? "prizes_ranking_result_popup_button"
+                                            : "leaderboard_popup_close_button"));
   _claimSoundCode = reward ? "UI_BUTTON_POSITIVE" : "UI_BUTTON_NEGATIVE";
   SetActive(ProgressingRoot, state == CorvelTourState::Progressing);
   SetActive(ResultRoot, state != CorvelTourState::Progressing);
   const bool gem = entryFeeType == Shared::ENTRY_FEE_TYPE::GEM;
-  SetText(TitleText, Localized(gem ? "prizes_ranking_leaderboard_popup_gem_title" : "prizes_ranking_leaderboard_popup_cash_title"));
-  SetText(ProgressDescText, Localized(gem ? "prizes_ranking_leaderboard_popup_gem_text" : "prizes_ranking_leaderboard_popup_cash_text"));
+  SetText(TitleText, Localized(gem ? "prizes_ranking_leaderboard_popup_gem_title"
+                                   : "prizes_ranking_leaderboard_popup_cash_title"));
+  SetText(ProgressDescText, Localized(gem ? "prizes_ranking_leaderboard_popup_gem_text"
+                                          : "prizes_ranking_leaderboard_popup_cash_text"));
   SetActive(TitleGemIcon, gem);
   SetActive(TitleCashIcon, !gem);
 }
 
 void Popup_UI_Prizes_Ranking_Leaderboard::SetTourIdText(int32_t tourId) {
-  if (TournamentIdText) TournamentIdText->SetText(Util::FoundationPorts::GetStringFormat("leaderboard_popup_roomid", tourId));
+  if (TournamentIdText)
+    TournamentIdText->SetText(
+        Util::FoundationPorts::GetStringFormat("leaderboard_popup_roomid", tourId));
 }
 
 void Popup_UI_Prizes_Ranking_Leaderboard::OnClickCopyTournamentId() {
   if (TournamentIdText) ::Corvel::Plugins::Clipboard::SetText(std::to_string(_tourId));
 }
 
-void Popup_UI_Prizes_Ranking_Leaderboard::SetLeaderboardUI(const Outgame::Process_Outgame::TourRanking& rankInfoList) {
+void Popup_UI_Prizes_Ranking_Leaderboard::SetLeaderboardUI(
+    const Outgame::Process_Outgame::TourRanking& rankInfoList) {
   if (ScrollViewController) ScrollViewController->Clear(true);
   if (!rankInfoList || rankInfoList->empty() || !ScrollViewController) {
     EndRequestRefresh();
@@ -145,7 +155,8 @@ void Popup_UI_Prizes_Ranking_Leaderboard::SetLeaderboardUI(const Outgame::Proces
       break;
     }
   }
-  if (MyRankingBanner) MyRankingBanner->SetMyRankingBanner(ScrollViewController.Get(), own, MyRankingUiVisibleMinRank);
+  if (MyRankingBanner)
+    MyRankingBanner->SetMyRankingBanner(ScrollViewController.Get(), own, MyRankingUiVisibleMinRank);
   const auto tour = prizes_leaderboard::Tour(_tourId);
   if (own && tour && own->zq_point != tour->zq_point) {
     eng::task::Forget(Outgame::Process_Outgame::Instance().GetInfo_Corvel_Tour(nullptr));
@@ -189,14 +200,17 @@ void Popup_UI_Prizes_Ranking_Leaderboard::OnUpdate(float deltaTime) {
 void Popup_UI_Prizes_Ranking_Leaderboard::UpdateState() {
   if (_tourId == 0 || ::Game::Manager_Time::Instance().GetCurrentTime() < _eventEndTime) return;
   const auto tour = prizes_leaderboard::Tour(_tourId);
-  if (Lobby::Manager_Corvel_Tour::GetCorvelTourState(tour.get()) != _state) RequestRefreshTourInfo();
+  if (Lobby::Manager_Corvel_Tour::GetCorvelTourState(tour.get()) != _state)
+    RequestRefreshTourInfo();
 }
 
 void Popup_UI_Prizes_Ranking_Leaderboard::RequestRefreshTourInfo() {
   if (_requestRefresh) return;
   _requestRefresh = true;
-  std::function<void()> onComplete = WhileShown([](Popup_UI_Prizes_Ranking_Leaderboard* popup) { popup->Init(popup->_tourId); });
-  eng::task::Forget(Outgame::Process_Outgame::Instance().GetInfo_Corvel_Tour(std::move(onComplete)));
+  std::function<void()> onComplete =
+      WhileShown([](Popup_UI_Prizes_Ranking_Leaderboard* popup) { popup->Init(popup->_tourId); });
+  eng::task::Forget(
+      Outgame::Process_Outgame::Instance().GetInfo_Corvel_Tour(std::move(onComplete)));
 }
 
 void Popup_UI_Prizes_Ranking_Leaderboard::EndRequestRefresh() {
@@ -212,7 +226,8 @@ void Popup_UI_Prizes_Ranking_Leaderboard::OnRefreshScroll() {
   if (_requestRefresh) return;
   _requestRefresh = true;
   eng::ObjPtr<Popup_UI_Prizes_Ranking_Leaderboard> self(this);
-  eng::task::Routine routine = eng::task::StartRoutine(this, [self] { return CoRefreshScroll(self); });
+  eng::task::Routine routine =
+      eng::task::StartRoutine(this, [self] { return CoRefreshScroll(self); });
   if (self) _coRefreshScroll = std::move(routine);
 }
 
@@ -227,12 +242,13 @@ eng::task::Task<void> Popup_UI_Prizes_Ranking_Leaderboard::CoRefreshScroll(
   const uint64_t showing = self->_showing;
   auto answered = std::make_shared<bool>(false);
   std::function<void(Outgame::Process_Outgame::TourRanking)> onComplete =
-      self->WhileShown([answered](Popup_UI_Prizes_Ranking_Leaderboard* popup, Outgame::Process_Outgame::TourRanking ranking) {
+      self->WhileShown([answered](Popup_UI_Prizes_Ranking_Leaderboard* popup,
+                                  Outgame::Process_Outgame::TourRanking ranking) {
         *answered = true;
         popup->SetLeaderboardUI(ranking);
       });
-  co_await Outgame::Process_Outgame::Instance().GetDetail_Corvel_Tour(self->_tourId, self->_entryFeeType,
-                                                                      std::move(onComplete));
+  co_await Outgame::Process_Outgame::Instance().GetDetail_Corvel_Tour(
+      self->_tourId, self->_entryFeeType, std::move(onComplete));
   // A request that failed without an answer lets the list go.
   if (!*answered && self && self->_shown && self->_showing == showing) self->EndRequestRefresh();
 }
@@ -242,7 +258,8 @@ void Popup_UI_Prizes_Ranking_Leaderboard::OnRefreshReady() {
 }
 
 void Popup_UI_Prizes_Ranking_Leaderboard::OnClickCollect() {
-  const bool over = _state == Lobby::CorvelTourState::NotExistsReward || _state == Lobby::CorvelTourState::ExistsReward;
+  const bool over = _state == Lobby::CorvelTourState::NotExistsReward ||
+                    _state == Lobby::CorvelTourState::ExistsReward;
   CompleteEventIndex = over ? _tourId : 0;
   // The prize shown is what the ban check looks at.
   eng::task::Forget(Outgame::Process_Outgame::Instance().OnReward_Collect_Corvel_Tour(
@@ -263,9 +280,12 @@ void Popup_UI_Prizes_Ranking_Leaderboard::OpenInfoPopup() {
   if (!paths || !UIManager::Instance()) return;
   const bool cash = _entryFeeType == Shared::ENTRY_FEE_TYPE::CASH;
   UIParams params;
-  params.Set("INFO_TITLE", std::string(cash ? "prizes_ranking_info_popup_cash_title" : "prizes_ranking_info_popup_gem_title"));
-  params.Set("INFO_DESC", std::string(cash ? "prizes_ranking_info_popup_cash_text" : "prizes_ranking_info_popup_gem_text"));
-  UIManager::Instance()->Add<Popup_UI_Common_Guide>(paths->Popup_UI_Common_Guide, eUILayer::BASE, &params);
+  params.Set("INFO_TITLE", std::string(cash ? "prizes_ranking_info_popup_cash_title"
+                                            : "prizes_ranking_info_popup_gem_title"));
+  params.Set("INFO_DESC", std::string(cash ? "prizes_ranking_info_popup_cash_text"
+                                           : "prizes_ranking_info_popup_gem_text"));
+  UIManager::Instance()->Add<Popup_UI_Common_Guide>(paths->Popup_UI_Common_Guide, eUILayer::BASE,
+                                                    &params);
 }
 
 }  // namespace Corvel::UI::Popup

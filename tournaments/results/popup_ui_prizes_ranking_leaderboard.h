@@ -69,7 +69,8 @@ class Popup_UI_Prizes_Ranking_Leaderboard : public Popup_UI_Base_Event {
   auto WhileShown(F action);
   void RequestLeaderboard();
   void EndRequestRefresh();
-  static eng::task::Task<void> CoRefreshScroll(eng::ObjPtr<Popup_UI_Prizes_Ranking_Leaderboard> self);
+  static eng::task::Task<void> CoRefreshScroll(
+      eng::ObjPtr<Popup_UI_Prizes_Ranking_Leaderboard> self);
 
   Lobby::CorvelTourState _state = Lobby::CorvelTourState::None;
   int32_t _tourId = 0;

@@ -31,7 +31,8 @@ void Popup_UI_Prizes_Ranking_Entry::Init(int32_t tourId) {
   if (!tour) return;
   SetEndTime(tour->end_datetime);
   SetLayout(tour->type);
-  if (TrySetTermsLinkText(tour->terms_text.Value(), tour->terms_url.Value())) SetTermsLinkTextSetting();
+  if (TrySetTermsLinkText(tour->terms_text.Value(), tour->terms_url.Value()))
+    SetTermsLinkTextSetting();
 }
 
 void Popup_UI_Prizes_Ranking_Entry::SetLayout(Shared::ENTRY_FEE_TYPE type) {
@@ -41,12 +42,13 @@ void Popup_UI_Prizes_Ranking_Entry::SetLayout(Shared::ENTRY_FEE_TYPE type) {
   prizes_popups::SetActive(CashIcon, !gem);
   prizes_popups::SetActive(CashBgImage, !gem);
   if (TitleText) {
-    TitleText->SetText(Util::FoundationPorts::GetString(gem ? "prizes_ranking_entry_popup_gem_title"
-                                                            : "prizes_ranking_entry_popup_cash_title"));
+    TitleText->SetText(Util::FoundationPorts::GetString(
+        gem ? "prizes_ranking_entry_popup_gem_title" : "prizes_ranking_entry_popup_cash_title"));
   }
   if (DescText) {
-    DescText->SetText(Util::FoundationPorts::GetString(gem ? "prizes_ranking_entry_popup_gem_desc_text"
-                                                           : "prizes_ranking_entry_popup_cash_desc_text"));
+    DescText->SetText(
+        Util::FoundationPorts::GetString(gem ? "prizes_ranking_entry_popup_gem_desc_text"
+                                             : "prizes_ranking_entry_popup_cash_desc_text"));
   }
 }
 
@@ -56,7 +58,8 @@ void Popup_UI_Prizes_Ranking_Last_Ranking::Init(int32_t tourId) {
   _tourId = tourId;
   SetLayout(tour->type);
   SetRank(tour->rank);
-  if (TrySetTermsLinkText(tour->terms_text.Value(), tour->terms_url.Value())) SetTermsLinkTextSetting();
+  if (TrySetTermsLinkText(tour->terms_text.Value(), tour->terms_url.Value()))
+    SetTermsLinkTextSetting();
 }
 
 void Popup_UI_Prizes_Ranking_Last_Ranking::SetLayout(Shared::ENTRY_FEE_TYPE type) {
@@ -75,7 +78,8 @@ void Popup_UI_Prizes_Ranking_Last_Ranking::OnClickCollect() {
   Remove([tourId] {
     auto reserve = std::make_shared<Outgame::Event::Popup_Reserve_Corvel_Tour_Leaderboard>();
     reserve->EventIndex = tourId;
-    if (auto* events = Outgame::Event::Manager_Event::Instance()) events->RaiseEventFirst(std::move(reserve));
+    if (auto* events = Outgame::Event::Manager_Event::Instance())
+      events->RaiseEventFirst(std::move(reserve));
   });
 }
 

@@ -24,7 +24,8 @@ void SetActive(const eng::ObjPtr<eng::SceneObject>& object, bool active) {
 }
 
 bool ApproximatelyZero(float value) {
-  return std::fabs(value) < std::max(1e-6f * std::fabs(value), std::numeric_limits<float>::min() * 8.0f);
+  return std::fabs(value) <
+         std::max(1e-6f * std::fabs(value), std::numeric_limits<float>::min() * 8.0f);
 }
 
 rt::Decimal FirstOf(const std::vector<Shared::ItemTypeValue>& rewards, Shared::REWARD_TYPE type) {
@@ -41,10 +42,12 @@ rt::Decimal FirstOf(const std::vector<Shared::ItemTypeValue>& rewards, Shared::R
 void Controller_UI_Prizes_Ranking_Infinity_Scroll_View::AddChild() {
   InfinityScrollView* view = ScrollView();
   if (!view || view->m_Prefabs.empty()) return;
-  for (const TourRankRef& entry : _dataList) view->AddChild(view->m_Prefabs[0], eng::Rect(), {rt::Box(entry)});
+  for (const TourRankRef& entry : _dataList)
+    view->AddChild(view->m_Prefabs[0], eng::Rect(), {rt::Box(entry)});
 }
 
-void Controller_UI_Prizes_Ranking_Infinity_Scroll_View::OnValueChangeAction(const rt::Delegate<void(eng::Vector2)>& action) {
+void Controller_UI_Prizes_Ranking_Infinity_Scroll_View::OnValueChangeAction(
+    const rt::Delegate<void(eng::Vector2)>& action) {
   InfinityScrollView* view = ScrollView();
   if (view && view->Scroll()) view->Scroll()->OnValueChanged().AddListener(action);
 }
@@ -55,7 +58,8 @@ void Controller_UI_Prizes_Ranking_Infinity_Scroll_View::RemoveValueChangeAction(
   if (view && view->Scroll()) view->Scroll()->OnValueChanged().RemoveListener(action);
 }
 
-void Controller_UI_Prizes_Ranking_Infinity_Scroll_View::EndScrollAction(std::function<void()> action) {
+void Controller_UI_Prizes_Ranking_Infinity_Scroll_View::EndScrollAction(
+    std::function<void()> action) {
   if (InfinityScrollView* view = ScrollView()) view->m_EndScrollCallback = std::move(action);
 }
 
@@ -107,17 +111,21 @@ void Component_UI_Prizes_Ranking_Rank::SetName(const std::string& name) {
   if (NameText) NameText->SetText(name);
 }
 
-void Component_UI_Prizes_Ranking_Rank::SetScore(const rt::Decimal& score, Shared::ENTRY_FEE_TYPE entryFeeType) {
+void Component_UI_Prizes_Ranking_Rank::SetScore(const rt::Decimal& score,
+                                                Shared::ENTRY_FEE_TYPE entryFeeType) {
   const bool shown = score > rt::Decimal::Zero;
   prizes_ranking::SetActive(ScoreRoot, shown);
   if (!shown) return;
   const bool gem = entryFeeType == Shared::ENTRY_FEE_TYPE::GEM;
-  if (ScoreText) ScoreText->SetText(gem ? std::to_string(rt::Decimal::ToInt32(rt::Decimal::Truncate(score))) : score.ToString());
+  if (ScoreText)
+    ScoreText->SetText(gem ? std::to_string(rt::Decimal::ToInt32(rt::Decimal::Truncate(score)))
+                           : score.ToString());
   prizes_ranking::SetActive(ScoreGemIcon, gem);
   prizes_ranking::SetActive(ScoreCashIcon, !gem);
 }
 
-void Component_UI_Prizes_Ranking_Rank::SetPrize(const std::vector<Shared::ItemTypeValue>* rewardInfos) {
+void Component_UI_Prizes_Ranking_Rank::SetPrize(
+    const std::vector<Shared::ItemTypeValue>* rewardInfos) {
   const bool any = rewardInfos && !rewardInfos->empty();
   SetRankingPrizeRibbon(any);
   if (!any) {
@@ -133,14 +141,16 @@ void Component_UI_Prizes_Ranking_Rank::SetPrize(const std::vector<Shared::ItemTy
 // --- My-ranking banner ---
 
 rt::Delegate<void(eng::Vector2)> Banner_UI_Prizes_Ranking_My_Ranking::Listener() {
-  return rt::Delegate<void(eng::Vector2)>::Bind(this, &Banner_UI_Prizes_Ranking_My_Ranking::UpdateMyRankingBannerVisible);
+  return rt::Delegate<void(eng::Vector2)>::Bind(
+      this, &Banner_UI_Prizes_Ranking_My_Ranking::UpdateMyRankingBannerVisible);
 }
 
 void Banner_UI_Prizes_Ranking_My_Ranking::Clear() {
   if (RankingBannerRoot) {
     std::vector<eng::SceneObject*> children;
     eng::Transform* root = RankingBannerRoot->GetSceneObject()->GetTransform();
-    for (int i = 0; i < root->ChildCount(); ++i) children.push_back(root->GetChild(i)->GetSceneObject());
+    for (int i = 0; i < root->ChildCount(); ++i)
+      children.push_back(root->GetChild(i)->GetSceneObject());
     for (eng::SceneObject* child : children) eng::DestroyImmediate(child);
   }
   _rankComp = nullptr;
@@ -154,20 +164,22 @@ bool Banner_UI_Prizes_Ranking_My_Ranking::Visible() const {
 }
 
 void Banner_UI_Prizes_Ranking_My_Ranking::SetMyRankingBanner(
-    Controller_UI_Prizes_Ranking_Infinity_Scroll_View* scrollViewController, const TourRankRef& info,
-    int32_t bannerVisibleRank) {
+    Controller_UI_Prizes_Ranking_Infinity_Scroll_View* scrollViewController,
+    const TourRankRef& info, int32_t bannerVisibleRank) {
   Clear();
   _scrollViewController = scrollViewController;
-  _scrollContentRectTransform = scrollViewController ? scrollViewController->GetContentsRectTransform() : nullptr;
+  _scrollContentRectTransform =
+      scrollViewController ? scrollViewController->GetContentsRectTransform() : nullptr;
   if (scrollViewController) scrollViewController->RemoveValueChangeAction(Listener());
   if (!info || (info->rank >= 1 && info->rank < bannerVisibleRank) || !RankingBannerRoot) return;
   ResourcesLoader* loader = ResourcesLoader::Instance();
-  _rankComp = loader ? loader->Instantiate<Component_UI_Prizes_Ranking_Rank>(RankingComponentPrefab,
-                                                                             RankingBannerRoot->GetSceneObject())
+  _rankComp = loader ? loader->Instantiate<Component_UI_Prizes_Ranking_Rank>(
+                           RankingComponentPrefab, RankingBannerRoot->GetSceneObject())
                      : nullptr;
   if (!_rankComp) return;
   _cellHeight = _rankComp->GetRectTransformHeight();
-  _bottomPaddingHeight = _cellHeight + (scrollViewController ? scrollViewController->GetPaddingY() : 0.0f);
+  _bottomPaddingHeight =
+      _cellHeight + (scrollViewController ? scrollViewController->GetPaddingY() : 0.0f);
   if (eng::LayoutRect* rect = _rankComp->RectTrans()) {
     const eng::Vector2 root = RankingBannerRoot->Size();
     rect->SetAnchoredPosition(eng::Vector2(root.x * 0.5f, -root.y * 0.5f));
@@ -178,11 +190,13 @@ void Banner_UI_Prizes_Ranking_My_Ranking::SetMyRankingBanner(
 }
 
 void Banner_UI_Prizes_Ranking_My_Ranking::SetScrollRectHeight() {
-  eng::LayoutRect* view = _scrollViewController ? _scrollViewController->GetScrollRectTransform() : nullptr;
+  eng::LayoutRect* view =
+      _scrollViewController ? _scrollViewController->GetScrollRectTransform() : nullptr;
   _scrollRectHeight = view ? view->Size().y : 0.0f;
 }
 
-void Banner_UI_Prizes_Ranking_My_Ranking::UpdateMyRankingBannerVisible(eng::Vector2 /*scrollPosition*/) {
+void Banner_UI_Prizes_Ranking_My_Ranking::UpdateMyRankingBannerVisible(
+    eng::Vector2 /*scrollPosition*/) {
   if (!_scrollViewController) return;
   const Component_UI_Prizes_Ranking_Rank* own = nullptr;
   if (const auto* draws = _scrollViewController->GetDraws()) {
@@ -198,8 +212,10 @@ void Banner_UI_Prizes_Ranking_My_Ranking::UpdateMyRankingBannerVisible(eng::Vect
   if (visible != Visible()) SetMyRankingBannerVisible(visible);
 }
 
-bool Banner_UI_Prizes_Ranking_My_Ranking::CalculateMyRankingBannerVisible(const Component_UI_Prizes_Ranking_Rank* ownRow) {
-  const float offset = _scrollContentRectTransform ? _scrollContentRectTransform->AnchoredPosition().y : 0.0f;
+bool Banner_UI_Prizes_Ranking_My_Ranking::CalculateMyRankingBannerVisible(
+    const Component_UI_Prizes_Ranking_Rank* ownRow) {
+  const float offset =
+      _scrollContentRectTransform ? _scrollContentRectTransform->AnchoredPosition().y : 0.0f;
   if (ownRow) {
     eng::LayoutRect* rect = const_cast<Component_UI_Prizes_Ranking_Rank*>(ownRow)->RectTrans();
     _cellAnchorPosY = rect ? -rect->AnchoredPosition().y : 0.0f;

@@ -31,7 +31,9 @@ using TourRankRef = std::shared_ptr<Lobby::Info_Corvel_Tour_Rank>;
 class Controller_UI_Prizes_Ranking_Infinity_Scroll_View : public PullRefreshScrollViewController {
  public:
   void Set(std::vector<TourRankRef> dataList) { _dataList = std::move(dataList); }
-  void Add(const std::vector<TourRankRef>& dataList) { _dataList.insert(_dataList.end(), dataList.begin(), dataList.end()); }
+  void Add(const std::vector<TourRankRef>& dataList) {
+    _dataList.insert(_dataList.end(), dataList.begin(), dataList.end());
+  }
   const std::vector<TourRankRef>& DataList() const { return _dataList; }
   void AddChild() override;
   void OnValueChangeAction(const rt::Delegate<void(eng::Vector2)>& action);

@@ -14,9 +14,11 @@ namespace Corvel::UI::Popup::Templates {
 
 namespace prizes_ranking_popup_templates_detail {
 
-eng::SceneObject* Sized(const std::string& name, eng::SceneObject* parent, eng::Vector2 at, eng::Vector2 size) {
+eng::SceneObject* Sized(const std::string& name, eng::SceneObject* parent, eng::Vector2 at,
+                        eng::Vector2 size) {
   eng::SceneObject* object = eng::SceneObject::Create(name, parent);
-  object->AddComponent<eng::LayoutRect>()->SetLayout({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, at, size);
+  object->AddComponent<eng::LayoutRect>()->SetLayout({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, at,
+                                                     size);
   return object;
 }
 
@@ -24,7 +26,8 @@ eng::Label* Text(const std::string& name, eng::SceneObject* parent, eng::Vector2
   return Sized(name, parent, at, {700, 60})->AddComponent<eng::Label>();
 }
 
-eng::SceneObject* Picture(const std::string& name, eng::SceneObject* parent, eng::Vector2 at, eng::Vector2 size) {
+eng::SceneObject* Picture(const std::string& name, eng::SceneObject* parent, eng::Vector2 at,
+                          eng::Vector2 size) {
   eng::SceneObject* object = Sized(name, parent, at, size);
   object->AddComponent<eng::Image>();
   return object;
@@ -46,7 +49,8 @@ eng::SceneObject* PrizesRankingEntryPopup() {
   popup->DescText = detail::Text("Text_PrizesRanking_Desc", root, {0, 120});
   popup->RemainTimeRoot = detail::Sized("RemainTimeRoot", root, {0, -80}, {600, 60});
   popup->RemainTimeText = detail::Text("RemainTime", popup->RemainTimeRoot.Get(), {0, 0});
-  eng::SceneObject* close = detail::Picture(PrizesRankingCloseButtonName, root, {400, 560}, {110, 110});
+  eng::SceneObject* close =
+      detail::Picture(PrizesRankingCloseButtonName, root, {400, 560}, {110, 110});
   const eng::ObjPtr<Popup_UI_Prizes_Ranking_Entry> held(popup);
   close->AddComponent<eng::Button>()->OnClick().AddListener([held] {
     if (Popup_UI_Prizes_Ranking_Entry* live = held.Get()) live->OnBackButton();
@@ -67,7 +71,8 @@ eng::SceneObject* PrizesRankingLastRankingPopup() {
   popup->GemIcon = detail::Picture("Icon_Gem", root, {0, 240}, {160, 160});
   popup->CashIcon = detail::Picture("Icon_Cash", root, {0, 240}, {160, 160});
   popup->RankText = detail::Text("Text_PrizesRanking_Rank", root, {0, 60});
-  eng::SceneObject* collect = detail::Picture(PrizesRankingCollectButtonName, root, {0, -300}, {420, 110});
+  eng::SceneObject* collect =
+      detail::Picture(PrizesRankingCollectButtonName, root, {0, -300}, {420, 110});
   popup->Reward_CollectButton = collect->AddComponent<eng::Button>();
   return root;
 }

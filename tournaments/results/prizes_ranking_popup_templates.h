@@ -18,7 +18,8 @@ namespace Corvel::UI::Popup::Templates {
 inline constexpr const char* PrizesRankingEntryPopupName = "UI_Event_PrizesRanking_Entry_Popup";
 inline constexpr const char* PrizesRankingCloseButtonName = "Button_PrizesRanking_Close";
 
-inline constexpr const char* PrizesRankingLastRankingPopupName = "UI_Event_PrizesRanking_LastRanking";
+inline constexpr const char* PrizesRankingLastRankingPopupName =
+    "UI_Event_PrizesRanking_LastRanking";
 inline constexpr const char* PrizesRankingCollectButtonName = "Button_PrizesRanking_Collect";
 
 eng::SceneObject* PrizesRankingEntryPopup();

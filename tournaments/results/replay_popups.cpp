@@ -16,12 +16,24 @@ void Write(const eng::ObjPtr<eng::Label>& label, std::string text) {
 
 }  // namespace replay_popups
 
-void Popup_UI_Common_Replay::SetTitle(std::string text) { replay_popups::Write(Title, std::move(text)); }
-void Popup_UI_Common_Replay::SetText(std::string text) { replay_popups::Write(Text, std::move(text)); }
-void Popup_UI_Common_Replay::SetBottomText(std::string text) { replay_popups::Write(BottomText, std::move(text)); }
-void Popup_UI_Common_Replay::SetButton(std::string text) { replay_popups::Write(ButtonTitle, std::move(text)); }
-void Popup_UI_Common_Replay::SetScoreText(std::string text) { replay_popups::Write(ScoreText, std::move(text)); }
-void Popup_UI_Common_Replay::SetScore(std::string text) { replay_popups::Write(Score, std::move(text)); }
+void Popup_UI_Common_Replay::SetTitle(std::string text) {
+  replay_popups::Write(Title, std::move(text));
+}
+void Popup_UI_Common_Replay::SetText(std::string text) {
+  replay_popups::Write(Text, std::move(text));
+}
+void Popup_UI_Common_Replay::SetBottomText(std::string text) {
+  replay_popups::Write(BottomText, std::move(text));
+}
+void Popup_UI_Common_Replay::SetButton(std::string text) {
+  replay_popups::Write(ButtonTitle, std::move(text));
+}
+void Popup_UI_Common_Replay::SetScoreText(std::string text) {
+  replay_popups::Write(ScoreText, std::move(text));
+}
+void Popup_UI_Common_Replay::SetScore(std::string text) {
+  replay_popups::Write(Score, std::move(text));
+}
 
 void Popup_UI_Common_Replay::OnClickReplay() {
   SetResult(UIKit::eBox_UI_Message2_Result::Ok);
@@ -71,7 +83,8 @@ void Popup_UI_Common_Winners_Tip::SetAvatar(const std::shared_ptr<Shared::Profil
   if (Avatar && profile) Avatar->Set(profile);
 }
 
-void Popup_UI_Common_Winners_Tip::SetNickname(const std::shared_ptr<Shared::Profile_User>& profile) {
+void Popup_UI_Common_Winners_Tip::SetNickname(
+    const std::shared_ptr<Shared::Profile_User>& profile) {
   replay_popups::Write(NicknameText, profile ? profile->nickname.Value() : std::string());
 }
 

@@ -21,7 +21,8 @@ void RegisterResultsListCells() {
     eng::SceneObject* cell = eng::SceneObject::Create(RoomRowName);
     cell->AddComponent<eng::LayoutRect>()->SetSizeDelta({ViewWidth, RowHeight});
     auto* row = cell->AddComponent<Component_UI_Tournaments_Result>();
-    row->Reward_CollectButton = eng::SceneObject::Create("Collect", cell)->AddComponent<eng::Button>();
+    row->Reward_CollectButton =
+        eng::SceneObject::Create("Collect", cell)->AddComponent<eng::Button>();
     row->AdRefundButton = eng::SceneObject::Create("AdRefund", cell)->AddComponent<eng::Button>();
     return cell;
   });
@@ -46,7 +47,8 @@ eng::SceneObject* ResultsList() {
   auto* view = scroll->AddComponent<InfinityScrollView>();
   view->m_ScrollDirection = InfinityScrollView::ScrollDirection::Vertical;
   for (const char* name : {RoomRowName, CurrentTitleName, CompletedTitleName}) {
-    view->m_Prefabs.push_back(std::make_shared<eng::ObjectTemplate>(std::string("Assets/UI/") + name + ".prefab", name));
+    view->m_Prefabs.push_back(
+        std::make_shared<eng::ObjectTemplate>(std::string("Assets/UI/") + name + ".prefab", name));
   }
   auto* controller = scroll->AddComponent<Controller_UI_Results_Infinity_Scroll_View>();
   for (auto* indicator : {&controller->_refreshIndicator, &controller->_appendIndicator}) {

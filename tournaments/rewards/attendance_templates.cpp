@@ -20,9 +20,11 @@ namespace attendance_templates_detail {
 
 constexpr int kSpecialRewards = 3;
 
-eng::SceneObject* Sized(const std::string& name, eng::SceneObject* parent, eng::Vector2 at, eng::Vector2 size) {
+eng::SceneObject* Sized(const std::string& name, eng::SceneObject* parent, eng::Vector2 at,
+                        eng::Vector2 size) {
   eng::SceneObject* object = eng::SceneObject::Create(name, parent);
-  object->AddComponent<eng::LayoutRect>()->SetLayout({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, at, size);
+  object->AddComponent<eng::LayoutRect>()->SetLayout({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, at,
+                                                     size);
   return object;
 }
 
@@ -42,8 +44,12 @@ eng::SceneObject* Button(const std::string& name, Popup_UI_Attendance* owner, en
   return object;
 }
 
-void Collect(Popup_UI_Attendance& calendar) { calendar.OnClicked_Collect(); }
-void Close(Popup_UI_Attendance& calendar) { calendar.Remove(); }
+void Collect(Popup_UI_Attendance& calendar) {
+  calendar.OnClicked_Collect();
+}
+void Close(Popup_UI_Attendance& calendar) {
+  calendar.Remove();
+}
 
 Item_UI_Attendance_Reward* DayCell(int day, eng::SceneObject* root) {
   const float x = static_cast<float>(((day - 1) % 4 - 1.5f) * 240);
@@ -52,8 +58,10 @@ Item_UI_Attendance_Reward* DayCell(int day, eng::SceneObject* root) {
   object->AddComponent<eng::Image>();
   auto* cell = object->AddComponent<Item_UI_Attendance_Reward>();
   cell->_DayText = Text("DayText", object, {0, 90});
-  auto* amount = Sized("Reward", object, {0, 0}, {200, 60})->AddComponent<UIKit::Amount_UI_Currency>();
-  amount->Icon = Sized("Icon", amount->GetSceneObject(), {-70, 0}, {50, 50})->AddComponent<eng::Image>();
+  auto* amount =
+      Sized("Reward", object, {0, 0}, {200, 60})->AddComponent<UIKit::Amount_UI_Currency>();
+  amount->Icon =
+      Sized("Icon", amount->GetSceneObject(), {-70, 0}, {50, 50})->AddComponent<eng::Image>();
   amount->Text = amount->GetSceneObject()->AddComponent<eng::Label>();
   cell->_rewardContainer.emplace_back(amount);
   cell->_receivedCheckRoot = Sized("Check", object, {0, -80}, {60, 60});
@@ -63,7 +71,8 @@ Item_UI_Attendance_Reward* DayCell(int day, eng::SceneObject* root) {
 }
 
 Item_UI_Attendance_Special_Reward* SpecialItem(int index, eng::SceneObject* row) {
-  eng::SceneObject* object = Sized("Special" + std::to_string(index + 1), row, {(index - 1) * 260.0f, 0}, {240, 140});
+  eng::SceneObject* object =
+      Sized("Special" + std::to_string(index + 1), row, {(index - 1) * 260.0f, 0}, {240, 140});
   auto* item = object->AddComponent<Item_UI_Attendance_Special_Reward>();
   item->_RemainObj = Sized("Remain", object, {0, -50}, {220, 40});
   item->_RemainDay = item->_RemainObj->AddComponent<eng::Label>();
@@ -80,10 +89,12 @@ namespace attendance_templates_detail {
 void FillCalendar(Popup_UI_Attendance* calendar, const std::string& claimPopupGuid) {
   eng::SceneObject* root = calendar->GetSceneObject();
   calendar->AdvertisingRewardCollectionPopup = claimPopupGuid;
-  for (int day = 1; day <= AttendanceCalendarDays; ++day) calendar->_uiRewardContainer.emplace_back(DayCell(day, root));
+  for (int day = 1; day <= AttendanceCalendarDays; ++day)
+    calendar->_uiRewardContainer.emplace_back(DayCell(day, root));
   calendar->_specialRootObj = Sized("Specials", root, {0, -100}, {800, 140});
   for (int i = 0; i < kSpecialRewards; ++i) {
-    calendar->_uiAttendanceSpecialRewardItems.emplace_back(SpecialItem(i, calendar->_specialRootObj.Get()));
+    calendar->_uiAttendanceSpecialRewardItems.emplace_back(
+        SpecialItem(i, calendar->_specialRootObj.Get()));
   }
   calendar->rewardDays = Text("RewardDays", root, {0, -200});
   calendar->_receiveText = Sized("ReceiveText", root, {0, -260}, {400, 50});
@@ -91,7 +102,8 @@ void FillCalendar(Popup_UI_Attendance* calendar, const std::string& claimPopupGu
   calendar->BtnCollectAds = Button("BtnCollectAds", calendar, {0, -380}, &Collect);
   calendar->BtnCollectTimer = Sized("BtnCollectTimer", root, {0, -380}, {420, 110});
   calendar->BtnCollectTimerText = calendar->BtnCollectTimer->AddComponent<Component_Corvel_Timer>();
-  calendar->BtnCollectTimerText->_RemainTime = Text("Remain", calendar->BtnCollectTimer.Get(), {0, 0});
+  calendar->BtnCollectTimerText->_RemainTime =
+      Text("Remain", calendar->BtnCollectTimer.Get(), {0, 0});
   eng::SceneObject* close = Sized("Button_Close", root, {420, 620}, {110, 110});
   close->AddComponent<eng::Image>();
   const eng::ObjPtr<Popup_UI_Attendance> held(calendar);
@@ -120,12 +132,14 @@ eng::SceneObject* AttendanceCalendar(const std::string& claimPopupGuid) {
 
 eng::SceneObject* VipAttendanceCalendar(const std::string& claimPopupGuid) {
   namespace detail = attendance_templates_detail;
-  auto* calendar = detail::CalendarRoot<Popup::VIP::Popup_UI_Vip_Attendance>(VipAttendanceCalendarName);
+  auto* calendar =
+      detail::CalendarRoot<Popup::VIP::Popup_UI_Vip_Attendance>(VipAttendanceCalendarName);
   detail::FillCalendar(calendar, claimPopupGuid);
   eng::SceneObject* root = calendar->GetSceneObject();
   calendar->_BookLvText.SetComponent(detail::Text("BookLevel", root, {0, 560}));
   for (int level = 1; level <= 3; ++level) {
-    calendar->_LevelRibonObjects.emplace_back(detail::Sized("Ribbon" + std::to_string(level), root, {0, 620}, {500, 60}));
+    calendar->_LevelRibonObjects.emplace_back(
+        detail::Sized("Ribbon" + std::to_string(level), root, {0, 620}, {500, 60}));
   }
   calendar->_LevelDecoObject = detail::Sized("Deco", root, {0, 660}, {600, 40});
   return root;
@@ -141,14 +155,17 @@ eng::SceneObject* AttendanceSpecialBox() {
   box->_BoxTopImg = detail::Sized("BoxTop", root, {0, 380}, {400, 120})->AddComponent<eng::Image>();
   box->GiftImage = detail::Sized("Gift", root, {0, 200}, {200, 200})->AddComponent<eng::Image>();
   for (int i = 0; i < 3; ++i) {
-    eng::SceneObject* object = detail::Sized("Amount" + std::to_string(i + 1), root, {(i - 1) * 260.0f, -100}, {240, 80});
+    eng::SceneObject* object =
+        detail::Sized("Amount" + std::to_string(i + 1), root, {(i - 1) * 260.0f, -100}, {240, 80});
     auto* amount = object->AddComponent<UIKit::Amount_UI_Currency>();
     amount->Icon = detail::Sized("Icon", object, {-90, 0}, {60, 60})->AddComponent<eng::Image>();
     amount->Text = object->AddComponent<eng::Label>();
     box->CurrencyAmounts.emplace_back(amount);
   }
   const std::pair<Shared::REWARD_TYPE, const char*> kinds[] = {
-      {Shared::REWARD_TYPE::GEM, "Gem"}, {Shared::REWARD_TYPE::CASH, "Cash"}, {Shared::REWARD_TYPE::REAL_CASH, "RealCash"}};
+      {Shared::REWARD_TYPE::GEM, "Gem"},
+      {Shared::REWARD_TYPE::CASH, "Cash"},
+      {Shared::REWARD_TYPE::REAL_CASH, "RealCash"}};
   for (const auto& [type, name] : kinds) {
     Popup_UI_Common_Daily_Reward::Setting setting;
     setting.Type = type;

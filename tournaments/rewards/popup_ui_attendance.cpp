@@ -45,15 +45,19 @@ template <class T>
 void SetActive(const eng::ObjPtr<T>& component, bool active) {
   if (component) component->GetSceneObject()->SetActive(active);
 }
-void PlaySound(std::string_view code) { UIKit::Manager_Sound::Instance().PlaySound(code); }
+void PlaySound(std::string_view code) {
+  UIKit::Manager_Sound::Instance().PlaySound(code);
+}
 void PlayState(const eng::ObjPtr<eng::Animator>& animator, const std::string& state) {
   if (animator && !state.empty()) animator->Play(state);
 }
-std::string DayText(int32_t day) { return Util::FoundationPorts::GetStringFormat("dailyreward_popup_button", day); }
+std::string DayText(int32_t day) {
+  return Util::FoundationPorts::GetStringFormat("dailyreward_popup_button", day);
+}
 
 // Plays the state and waits its clip's length; ends at once when the owner is gone.
-eng::task::Task<void> PlayAndWait(eng::ObjPtr<eng::Behaviour> owner, eng::ObjPtr<eng::Animator> animator,
-                                  std::string state) {
+eng::task::Task<void> PlayAndWait(eng::ObjPtr<eng::Behaviour> owner,
+                                  eng::ObjPtr<eng::Animator> animator, std::string state) {
   PlayState(animator, state);
   const float length = animator ? Util::Extension::GetClipLength(animator.Get(), state) : 0.0f;
   if (length <= 0.0f || !owner) co_return;
@@ -77,14 +81,15 @@ void CloseCurrencyTooltip() {
 std::vector<Shared::ItemTypeValue> Item_UI_Attendance_Reward::DayRewards() const {
   std::vector<Shared::ItemTypeValue> rewards;
   rt::NList<Shared::ItemTypeValue> list;
-  if (_attendance && _attendance->rewardsInfo && _attendance->rewardsInfo->TryGetValue(_day, list)) {
+  if (_attendance && _attendance->rewardsInfo &&
+      _attendance->rewardsInfo->TryGetValue(_day, list)) {
     rewards.assign(list.begin(), list.end());
   }
   return rewards;
 }
 
-void Item_UI_Attendance_Reward::SetData(const AttendanceRef& attendanceInfo, int32_t today, int32_t rewardDay,
-                                        IEventListener* listener) {
+void Item_UI_Attendance_Reward::SetData(const AttendanceRef& attendanceInfo, int32_t today,
+                                        int32_t rewardDay, IEventListener* listener) {
   _listener = listener;
   _day = rewardDay;
   _attendance = attendanceInfo;
@@ -94,25 +99,29 @@ void Item_UI_Attendance_Reward::SetData(const AttendanceRef& attendanceInfo, int
   SetSpecialBox();
   SetAnimation(_receiveType);
   bool received = false;
-  if (_attendance && _attendance->rewardReceived) _attendance->rewardReceived->TryGetValue(_day, received);
+  if (_attendance && _attendance->rewardReceived)
+    _attendance->rewardReceived->TryGetValue(_day, received);
   attendance_popup::SetActive(_receivedCheckRoot, received);
 }
 
 void Item_UI_Attendance_Reward::SetSpecialBox() {
   if (!_specialRewardObj) return;
-  if (_receiveType == eReceiveType::AlreadyReceived || !_attendance || !_attendance->specialRewards) {
+  if (_receiveType == eReceiveType::AlreadyReceived || !_attendance ||
+      !_attendance->specialRewards) {
     _specialRewardObj->SetActive(false);
     return;
   }
   const Shared::Attendance_Basic& state = *_attendance;
-  const int32_t target = state.specialRewardDays + (state.enableReceive ? 1 : 0) + _day - state.attandanceDay;
+  const int32_t target =
+      state.specialRewardDays + (state.enableReceive ? 1 : 0) + _day - state.attandanceDay;
   std::size_t position = 0;
   for (const auto& entry : *state.specialRewards) {
     if (entry.first == target) {
       _specialRewardObj->SetActive(true);
       // A template with fewer pictures than special rewards keeps its picture.
       if (_specialReward && position < SpecialBox.size() && !SpecialBox[position].empty()) {
-        _specialReward->SetSprite(ResourcesLoader::Instance()->Load<eng::Sprite>(SpecialBox[position]));
+        _specialReward->SetSprite(
+            ResourcesLoader::Instance()->Load<eng::Sprite>(SpecialBox[position]));
       }
       return;
     }
@@ -157,17 +166,20 @@ void Item_UI_Attendance_Reward::SetReceived() {
 }
 
 eng::task::Task<void> Item_UI_Attendance_Reward::OnReceive() {
-  return attendance_popup::PlayAndWait(eng::ObjPtr<eng::Behaviour>(this), _animator, _animOnReceive);
+  return attendance_popup::PlayAndWait(eng::ObjPtr<eng::Behaviour>(this), _animator,
+                                       _animOnReceive);
 }
 
 eng::task::Task<void> Item_UI_Attendance_Reward::OnAlreadyReceived() {
-  return attendance_popup::PlayAndWait(eng::ObjPtr<eng::Behaviour>(this), _animator, _animAlreadyReceived);
+  return attendance_popup::PlayAndWait(eng::ObjPtr<eng::Behaviour>(this), _animator,
+                                       _animAlreadyReceived);
 }
 
 // --- Special item ---
 
-void Item_UI_Attendance_Special_Reward::SetData(const AttendanceRef& attendanceInfo, int32_t /*today*/,
-                                                int32_t rewardDay, int32_t index) {
+void Item_UI_Attendance_Special_Reward::SetData(const AttendanceRef& attendanceInfo,
+                                                int32_t /*today*/, int32_t rewardDay,
+                                                int32_t index) {
   _day = rewardDay;
   _attendance = attendanceInfo;
   const Shared::Attendance_Basic* state = _attendance.get();
@@ -237,7 +249,8 @@ eng::task::Task<void> Item_UI_Attendance_Special_Reward::OnReceive() {
 }
 
 eng::task::Task<void> Item_UI_Attendance_Special_Reward::OnAlreadyReceived() {
-  return attendance_popup::PlayAndWait(eng::ObjPtr<eng::Behaviour>(this), _animator, _animAlreadyReceived);
+  return attendance_popup::PlayAndWait(eng::ObjPtr<eng::Behaviour>(this), _animator,
+                                       _animAlreadyReceived);
 }
 
 void Item_UI_Attendance_Special_Reward::OnClick() {
@@ -250,16 +263,19 @@ void Item_UI_Attendance_Special_Reward::OnClick() {
   attendance_popup::CloseCurrencyTooltip();
   auto items = std::make_shared<::UI::Popup::Tip_UI_Currency_Tool::CurrencyItems>();
   rt::NList<Shared::ItemTypeValue> rewards;
-  if (_attendance && _attendance->specialRewards && _attendance->specialRewards->TryGetValue(_day, rewards)) {
+  if (_attendance && _attendance->specialRewards &&
+      _attendance->specialRewards->TryGetValue(_day, rewards)) {
     items->assign(rewards.begin(), rewards.end());
   }
   const auto paths = App::Path_Outgame_Prefab::Instance();
   if (!paths || !UIManager::Instance()) return;
   UIParams params;
-  params.Set(Popup_UI_Tool_Tip::TARGET, eng::ObjPtr<eng::LayoutRect>(eng::LayoutRect::Of(GetSceneObject())));
+  params.Set(Popup_UI_Tool_Tip::TARGET,
+             eng::ObjPtr<eng::LayoutRect>(eng::LayoutRect::Of(GetSceneObject())));
   params.Set(Popup_UI_Tool_Tip::USE_SAFEAREA, true);
   params.Set(::UI::Popup::Tip_UI_Currency_Tool::CURRENCY_ITEM, items);
-  UIManager::Instance()->Add<::UI::Popup::Tip_UI_Currency_Tool>(paths->UICommonCurrencyTooltip, eUILayer::BASE, &params);
+  UIManager::Instance()->Add<::UI::Popup::Tip_UI_Currency_Tool>(paths->UICommonCurrencyTooltip,
+                                                                eUILayer::BASE, &params);
 }
 
 // --- The calendar ---
@@ -315,7 +331,8 @@ void Popup_UI_Attendance::Init() {
       ++cell;
     }
   }
-  for (; cell < _uiRewardContainer.size(); ++cell) attendance_popup::SetActive(_uiRewardContainer[cell], false);
+  for (; cell < _uiRewardContainer.size(); ++cell)
+    attendance_popup::SetActive(_uiRewardContainer[cell], false);
 
   attendance_popup::SetActive(_specialRootObj, state.specialRewards.has_value());
   std::size_t item = 0;
@@ -365,7 +382,9 @@ void Popup_UI_Attendance::RefreshTextTimer() {
   BtnCollectTimerText->StartTimer(seconds, [] {});
 }
 
-void Popup_UI_Attendance::OnExit() { UIKit::UICorvelPopup::OnExit(); }
+void Popup_UI_Attendance::OnExit() {
+  UIKit::UICorvelPopup::OnExit();
+}
 
 void Popup_UI_Attendance::Remove() {
   attendance_popup::CloseCurrencyTooltip();
@@ -411,8 +430,8 @@ void Popup_UI_Attendance::GetReward() {
 
 eng::task::Task<void> Popup_UI_Attendance::GetRewardTask(eng::ObjPtr<Popup_UI_Attendance> self) {
   if (!self->IsFirstPlayerDay()) {
-    const bool watched =
-        co_await Outgame::Process_Outgame::Instance().ShowRewardedAdOrWaitingPopup(attendance_popup::kAttendancePlacement);
+    const bool watched = co_await Outgame::Process_Outgame::Instance().ShowRewardedAdOrWaitingPopup(
+        attendance_popup::kAttendancePlacement);
     if (!self) co_return;
     if (!watched) {
       self->_collecting = false;
@@ -423,13 +442,15 @@ eng::task::Task<void> Popup_UI_Attendance::GetRewardTask(eng::ObjPtr<Popup_UI_At
   param->miniGameType = MiniGameType::Attendance;
   param->hasAds = true;
   rt::NList<Shared::ItemTypeValue> rewards;
-  if (self->_attendanceInfo->rewardsInfo && self->_attendanceInfo->rewardsInfo->TryGetValue(self->_today, rewards)) {
+  if (self->_attendanceInfo->rewardsInfo &&
+      self->_attendanceInfo->rewardsInfo->TryGetValue(self->_today, rewards)) {
     param->rewards.assign(rewards.begin(), rewards.end());
   }
   UIParams params;
   params.Set(Popup::AdvertisingRewardCollection::ParamReward, *param);
-  eng::ObjPtr<Popup::AdvertisingRewardCollection> claim(UIManager::Instance()->Add<Popup::AdvertisingRewardCollection>(
-      self->AdvertisingRewardCollectionPopup, eUILayer::BASE, &params));
+  eng::ObjPtr<Popup::AdvertisingRewardCollection> claim(
+      UIManager::Instance()->Add<Popup::AdvertisingRewardCollection>(
+          self->AdvertisingRewardCollectionPopup, eUILayer::BASE, &params));
   if (!claim) {
     if (self) self->_collecting = false;
     co_return;
@@ -447,7 +468,8 @@ eng::task::Task<void> Popup_UI_Attendance::GetRewardTask(eng::ObjPtr<Popup_UI_At
   attendance_popup::PlaySound("S_GOODS_DAILYBONUS");
   Game::Manager_Haptic::Instance().PlayHapticData("UI_Common_Attendance_select");
   Callback callback;
-  self->TryGetParam(ParamKey(doubled ? Param::GetRewardCallbackDouble : Param::GetRewardCallback), callback);
+  self->TryGetParam(ParamKey(doubled ? Param::GetRewardCallbackDouble : Param::GetRewardCallback),
+                    callback);
   if (callback) callback(self.Get());
 }
 

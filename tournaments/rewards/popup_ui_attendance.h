@@ -61,7 +61,8 @@ class Item_UI_Attendance_Reward : public eng::Behaviour {
   int32_t Day() const { return _day; }
   eReceiveType ReceiveType() const { return _receiveType; }
 
-  virtual void SetData(const AttendanceRef& attendanceInfo, int32_t today, int32_t rewardDay, IEventListener* listener);
+  virtual void SetData(const AttendanceRef& attendanceInfo, int32_t today, int32_t rewardDay,
+                       IEventListener* listener);
   void SetRewards(const std::vector<Shared::ItemTypeValue>& rewards);
   void SetAnimation(eReceiveType type);
   void SetCanReceive();
@@ -81,12 +82,19 @@ class Item_UI_Attendance_Reward : public eng::Behaviour {
 
 class Item_UI_Attendance_Special_Reward : public eng::Behaviour {
  public:
-  enum class eReceiveType : int32_t { Lock = 1, UnLock = 2, CanReceive = 4, AlreadyReceived = 8, Recieve = 16 };
+  enum class eReceiveType : int32_t {
+    Lock = 1,
+    UnLock = 2,
+    CanReceive = 4,
+    AlreadyReceived = 8,
+    Recieve = 16
+  };
 
   eng::ObjPtr<eng::SceneObject> _receivedCheckRoot;
   eng::ObjPtr<eng::Animator> _animator;
   std::string _animLock = "Lock", _animUnlock = "Unlock", _animCanReceive = "CanReceive",
-              _animAlreadyReceived = "AlreadyReceived", _animRecieve = "Recieve", _animLockTouch = "LockTouch";
+              _animAlreadyReceived = "AlreadyReceived", _animRecieve = "Recieve",
+              _animLockTouch = "LockTouch";
   std::vector<eng::ObjPtr<eng::Label>> _DayText;
   eng::ObjPtr<eng::SceneObject> _RemainObj;
   eng::ObjPtr<eng::Label> _RemainDay;
@@ -96,7 +104,8 @@ class Item_UI_Attendance_Special_Reward : public eng::Behaviour {
   int32_t Day() const { return _day; }
   eReceiveType ReceiveType() const { return _receiveType; }
 
-  void SetData(const AttendanceRef& attendanceInfo, int32_t today, int32_t rewardDay, int32_t index);
+  void SetData(const AttendanceRef& attendanceInfo, int32_t today, int32_t rewardDay,
+               int32_t index);
   void SetRemainDay(int32_t rewardDay);
   void SetAnimation(eReceiveType type);
   void SetCanReceive() { SetAnimation(_receiveType); }
@@ -111,9 +120,14 @@ class Item_UI_Attendance_Special_Reward : public eng::Behaviour {
   AttendanceRef _attendance;
 };
 
-class Popup_UI_Attendance : public UIKit::UICorvelPopup, public Item_UI_Attendance_Reward::IEventListener {
+class Popup_UI_Attendance : public UIKit::UICorvelPopup,
+                            public Item_UI_Attendance_Reward::IEventListener {
  public:
-  enum class Param : int32_t { GetRewardCallback = 0, GetRewardCallbackDouble = 1, AttendanceInfo = 2 };
+  enum class Param : int32_t {
+    GetRewardCallback = 0,
+    GetRewardCallbackDouble = 1,
+    AttendanceInfo = 2
+  };
   using Callback = std::function<void(UIKit::UICorvelPopup*)>;
   static std::string ParamKey(Param param);
 

@@ -68,7 +68,8 @@ void Popup_UI_Common_Daily_Reward::SetData() {
   StartPlayAnimationAndRemove("S_BONUSHIT_TIMEBONUS");
 }
 
-void Popup_UI_Common_Daily_Reward::SetReward(const Shared::ItemTypeValue& reward, const Setting& setting,
+void Popup_UI_Common_Daily_Reward::SetReward(const Shared::ItemTypeValue& reward,
+                                             const Setting& setting,
                                              UIKit::Amount_UI_Currency* currencyAmount) {
   setting.SetActive(true);
   if (GiftImage) GiftImage->SetSprite(setting.GetGiftImage());
@@ -80,24 +81,27 @@ void Popup_UI_Common_Daily_Reward::SetReward(const Shared::ItemTypeValue& reward
 void Popup_UI_Common_Daily_Reward::StartPlayAnimationAndRemove(std::string soundCode) {
   eng::ObjPtr<Popup_UI_Common_Daily_Reward> self(this);
   // The start runs at once, while the popup is live.
-  eng::task::Routine routine =
-      eng::task::StartRoutine(this, [this, soundCode] { return coPlayAnimationAndRemove(soundCode); });
+  eng::task::Routine routine = eng::task::StartRoutine(
+      this, [this, soundCode] { return coPlayAnimationAndRemove(soundCode); });
   // The sequence may end, and the popup close, at once.
   if (self) _sequence = std::move(routine);
 }
 
 void Popup_UI_Common_Daily_Reward::StartRemoveNextFrame() {
   eng::ObjPtr<Popup_UI_Common_Daily_Reward> self(this);
-  eng::task::Routine routine = eng::task::StartRoutine(this, [self] { return coRemoveNextFrame(self); });
+  eng::task::Routine routine =
+      eng::task::StartRoutine(this, [self] { return coRemoveNextFrame(self); });
   if (self) _sequence = std::move(routine);
 }
 
-eng::task::Task<void> Popup_UI_Common_Daily_Reward::coPlayAnimationAndRemove(std::string soundCode) {
-  return PlayAnimationAndRemove(eng::ObjPtr<Popup_UI_Common_Daily_Reward>(this), std::move(soundCode));
+eng::task::Task<void> Popup_UI_Common_Daily_Reward::coPlayAnimationAndRemove(
+    std::string soundCode) {
+  return PlayAnimationAndRemove(eng::ObjPtr<Popup_UI_Common_Daily_Reward>(this),
+                                std::move(soundCode));
 }
 
-eng::task::Task<void> Popup_UI_Common_Daily_Reward::PlayAnimationAndRemove(eng::ObjPtr<Popup_UI_Common_Daily_Reward> self,
-                                                                          std::string soundCode) {
+eng::task::Task<void> Popup_UI_Common_Daily_Reward::PlayAnimationAndRemove(
+    eng::ObjPtr<Popup_UI_Common_Daily_Reward> self, std::string soundCode) {
   UIKit::Manager_Sound::Instance().PlaySound(soundCode);
   // The popup is still being entered: the stack takes it before the sequence may close it.
   co_await eng::task::Yield();
@@ -110,15 +114,16 @@ eng::task::Task<void> Popup_UI_Common_Daily_Reward::PlayAnimationAndRemove(eng::
   if (self) self->Remove();
 }
 
-eng::task::Task<void> Popup_UI_Common_Daily_Reward::coPlayAnimation(eng::ObjPtr<Popup_UI_Common_Daily_Reward> self,
-                                                                   std::string stateName) {
+eng::task::Task<void> Popup_UI_Common_Daily_Reward::coPlayAnimation(
+    eng::ObjPtr<Popup_UI_Common_Daily_Reward> self, std::string stateName) {
   if (!self || !self->Animator) co_return;
   self->Animator->Play(stateName);
   const float length = Util::Extension::GetClipLength(self->Animator.Get(), stateName);
   if (length > 0.0f) co_await eng::task::Delay(static_cast<double>(length));
 }
 
-eng::task::Task<void> Popup_UI_Common_Daily_Reward::coRemoveNextFrame(eng::ObjPtr<Popup_UI_Common_Daily_Reward> self) {
+eng::task::Task<void> Popup_UI_Common_Daily_Reward::coRemoveNextFrame(
+    eng::ObjPtr<Popup_UI_Common_Daily_Reward> self) {
   co_await eng::task::WaitForEndOfFrame();
   if (self) self->Remove();
 }
@@ -144,7 +149,8 @@ void Popup_UI_Attendance_Special_Box_Reward::SetData() {
     item.value = infos[i].AddValue;
     const Setting* setting = FindSetting(&item);
     if (!setting) continue;
-    UIKit::Amount_UI_Currency* amount = i < CurrencyAmounts.size() ? CurrencyAmounts[i].Get() : nullptr;
+    UIKit::Amount_UI_Currency* amount =
+        i < CurrencyAmounts.size() ? CurrencyAmounts[i].Get() : nullptr;
     SetReward(item, *setting, amount);
     if (amount) amount->GetSceneObject()->SetActive(true);
   }

@@ -50,14 +50,16 @@ class Popup_UI_Common_Daily_Reward : public UIKit::UICorvelPopup {
   eng::ObjPtr<eng::Image> GiftImage;
   std::vector<eng::ObjPtr<UIKit::Amount_UI_Currency>> CurrencyAmounts;
   eng::ObjPtr<eng::Animator> Animator;
-  std::string PopupOpenAnimation = "Open", BoxOpenAnimation = "BoxOpen", PopupCloseAnimation = "Close";
+  std::string PopupOpenAnimation = "Open", BoxOpenAnimation = "BoxOpen",
+              PopupCloseAnimation = "Close";
   eng::ObjPtr<eng::Image> _iconImage, _iconImage2;
 
   void OnEnter() override;
   void Init();
   virtual void SetData();
   const Setting* FindSetting(const Shared::ItemTypeValue* reward) const;
-  void SetReward(const Shared::ItemTypeValue& reward, const Setting& setting, UIKit::Amount_UI_Currency* currencyAmount);
+  void SetReward(const Shared::ItemTypeValue& reward, const Setting& setting,
+                 UIKit::Amount_UI_Currency* currencyAmount);
 
  protected:
   // Runs coPlayAnimationAndRemove as a routine of the popup (it ends with the popup).
@@ -66,9 +68,10 @@ class Popup_UI_Common_Daily_Reward : public UIKit::UICorvelPopup {
   // The sequence that ends the popup: the sound, the open, box-open and close animations,
   // then the removal. Variants play their own.
   virtual eng::task::Task<void> coPlayAnimationAndRemove(std::string soundCode);
-  static eng::task::Task<void> PlayAnimationAndRemove(eng::ObjPtr<Popup_UI_Common_Daily_Reward> self,
-                                                      std::string soundCode);
-  static eng::task::Task<void> coPlayAnimation(eng::ObjPtr<Popup_UI_Common_Daily_Reward> self, std::string stateName);
+  static eng::task::Task<void> PlayAnimationAndRemove(
+      eng::ObjPtr<Popup_UI_Common_Daily_Reward> self, std::string soundCode);
+  static eng::task::Task<void> coPlayAnimation(eng::ObjPtr<Popup_UI_Common_Daily_Reward> self,
+                                               std::string stateName);
   static eng::task::Task<void> coRemoveNextFrame(eng::ObjPtr<Popup_UI_Common_Daily_Reward> self);
 
   eng::task::Routine _sequence;

@@ -52,9 +52,11 @@ void Popup_UI_Reward_Give_Up::Init() {
   // The rewards come as a shared list, as the other reward popups take them.
   std::shared_ptr<const std::vector<Shared::ItemTypeValue>> given;
   TryGetParam(ParamKey(Param::Reward), given);
-  const std::vector<Shared::ItemTypeValue> rewards = given ? *given : std::vector<Shared::ItemTypeValue>{};
+  const std::vector<Shared::ItemTypeValue> rewards =
+      given ? *given : std::vector<Shared::ItemTypeValue>{};
   const std::vector<Shared::ItemTypeValue> sums =
-      Outgame::Process_Outgame::GetRewardSum(rewards).value_or(std::vector<Shared::ItemTypeValue>{});
+      Outgame::Process_Outgame::GetRewardSum(rewards).value_or(
+          std::vector<Shared::ItemTypeValue>{});
   Shared::REWARD_TYPE type = Shared::REWARD_TYPE::_UNKNOWN;
   TryGetParam(ParamKey(Param::RewardType), type);
   const Shared::REWARD_TYPE group = Outgame::Process_Outgame::GetRewardItemType(type);
@@ -77,7 +79,9 @@ void Popup_UI_Reward_Give_Up::OnClicked_GiveUp() {
   Remove();
 }
 
-void Reward_UI_Shop_Bonus_DailyBonus::OnClicked_Attendance() { eng::task::Forget(OpenAttendancePopup()); }
+void Reward_UI_Shop_Bonus_DailyBonus::OnClicked_Attendance() {
+  eng::task::Forget(OpenAttendancePopup());
+}
 
 eng::task::Task<void> Reward_UI_Shop_Bonus_DailyBonus::OpenAttendancePopup() {
   if (!Data::Manager_Client_Info::Instance().Info_User_Attendance().Reset) {
@@ -91,7 +95,8 @@ eng::task::Task<void> Reward_UI_Shop_Bonus_DailyBonus::OpenAttendancePopup() {
   }
   if (!answer) co_return;
   if (answer->errorCode != Shared::ErrorCode::SUCCESS) {
-    co_await UIKit::Error_Message_Box::GetErrorMessageBox_OK(answer->errorCode, eUILayer::SYSTEM, {}, {}, true);
+    co_await UIKit::Error_Message_Box::GetErrorMessageBox_OK(answer->errorCode, eUILayer::SYSTEM,
+                                                             {}, {}, true);
     co_return;
   }
   Data::Manager_Client_Info::Instance().Info_User_Attendance().Apply(answer);

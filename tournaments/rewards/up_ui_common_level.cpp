@@ -62,7 +62,9 @@ int32_t CurrencyImage::GetBitCombination(const std::vector<CurrencyEffectType>& 
   return bits;
 }
 
-std::shared_ptr<eng::Sprite> CurrencyImage::LoadBackImageSprite() const { return level_up_popup::LoadSprite(BackImageGuid); }
+std::shared_ptr<eng::Sprite> CurrencyImage::LoadBackImageSprite() const {
+  return level_up_popup::LoadSprite(BackImageGuid);
+}
 
 std::shared_ptr<eng::Sprite> CurrencyImage::LoadFrontImageSprite() const {
   return level_up_popup::LoadSprite(FrontImageGuid);
@@ -87,7 +89,9 @@ void Up_UI_Common_Level::OnEnter() {
   Init();
 }
 
-int32_t Up_UI_Common_Level::OldLevel() const { return _infoLevel ? _infoLevel->level : 1; }
+int32_t Up_UI_Common_Level::OldLevel() const {
+  return _infoLevel ? _infoLevel->level : 1;
+}
 
 void Up_UI_Common_Level::Init() {
   Selected = false;
@@ -96,7 +100,8 @@ void Up_UI_Common_Level::Init() {
   TryGetParam(ParamKey(Param::Reward), reward);
   _infoLevel = nullptr;
   TryGetParam(ParamKey(Param::LevelInfo), _infoLevel);
-  if (!_infoLevel) eng::Log::Warning("[Up_UI_Common_Level] no LevelInfo: shown as the first level-up");
+  if (!_infoLevel)
+    eng::Log::Warning("[Up_UI_Common_Level] no LevelInfo: shown as the first level-up");
   const int32_t level = OldLevel();
   level_up_popup::SetActive(BtnClaimLv2, level < 2);
   level_up_popup::SetActive(BtnClaimDouble, level > 1);
@@ -106,7 +111,8 @@ void Up_UI_Common_Level::Init() {
     SetRewards(data.SortedCurrencyInfos());
     SetAdsExtraRewards(reward->adsExtraRewards);
     SetOnlyRewards(*reward);
-    if (_infoLevel && reward->changedLevel) IncreaseLevel(_infoLevel->level, reward->changedLevel->level);
+    if (_infoLevel && reward->changedLevel)
+      IncreaseLevel(_infoLevel->level, reward->changedLevel->level);
   }
   if (Manager_CashMission* missions = Manager_CashMission::Instance()) {
     missions->UpdateCashMission(CashMissionType::ReachLevel, 1, false);
@@ -125,11 +131,12 @@ eng::task::Task<void> Up_UI_Common_Level::CoShowNormal(eng::ObjPtr<Up_UI_Common_
 
 void Up_UI_Common_Level::IncreaseLevel(int32_t start, int32_t end) {
   eng::ObjPtr<Up_UI_Common_Level> self(this);
-  _coIncreaseLevel = eng::task::StartRoutine(this, [self, start, end] { return CoIncreaseLevel(self, start, end); });
+  _coIncreaseLevel = eng::task::StartRoutine(
+      this, [self, start, end] { return CoIncreaseLevel(self, start, end); });
 }
 
-eng::task::Task<void> Up_UI_Common_Level::CoIncreaseLevel(eng::ObjPtr<Up_UI_Common_Level> self, int32_t start,
-                                                          int32_t end) {
+eng::task::Task<void> Up_UI_Common_Level::CoIncreaseLevel(eng::ObjPtr<Up_UI_Common_Level> self,
+                                                          int32_t start, int32_t end) {
   for (int32_t level = start; level <= end && self; ++level) {
     if (self->LevelText) self->LevelText->SetText(Util::Extension::ToLevelText(level));
     co_await eng::task::Delay(static_cast<double>(self->IncreaseLevelIntervalSec));
@@ -159,7 +166,8 @@ void Up_UI_Common_Level::SetExtraRewards(int32_t count) {
   if (!ExtraRewardsText) return;
   ExtraRewardsText->GetSceneObject()->SetActive(count >= 1);
   if (count >= 1) {
-    ExtraRewardsText->SetText(Util::FoundationPorts::GetStringFormat("unlock_item_popup_unlock_cnt_text", count));
+    ExtraRewardsText->SetText(
+        Util::FoundationPorts::GetStringFormat("unlock_item_popup_unlock_cnt_text", count));
   }
 }
 
@@ -167,9 +175,10 @@ void Up_UI_Common_Level::SetCurrencyImage(const std::vector<CurrencyEffectType>&
   std::vector<const CurrencyImage*> settings;
   for (const CurrencyImage& setting : CurrencyImageSettings) settings.push_back(&setting);
   // Longest combination first; equal lengths keep the template's order.
-  std::stable_sort(settings.begin(), settings.end(), [](const CurrencyImage* a, const CurrencyImage* b) {
-    return a->TypeCombination.size() > b->TypeCombination.size();
-  });
+  std::stable_sort(settings.begin(), settings.end(),
+                   [](const CurrencyImage* a, const CurrencyImage* b) {
+                     return a->TypeCombination.size() > b->TypeCombination.size();
+                   });
   const int32_t comb = CurrencyImage::GetBitCombination(types);
   const CurrencyImage* match = nullptr;
   for (const CurrencyImage* setting : settings) {
@@ -198,7 +207,9 @@ void Up_UI_Common_Level::SetAdsExtraRewards(const rt::NList<Shared::ItemTypeValu
 }
 
 void Up_UI_Common_Level::SetOnlyRewards(const Shared::Reward_Level_Up& reward) {
-  if (OnlyClaimRewardText) OnlyClaimRewardText->SetText(level_up_popup::LastCashText(Utils::CommonUtils::RewardMerge(reward.rewards)));
+  if (OnlyClaimRewardText)
+    OnlyClaimRewardText->SetText(
+        level_up_popup::LastCashText(Utils::CommonUtils::RewardMerge(reward.rewards)));
 }
 
 void Up_UI_Common_Level::OnClicked_Claim() {
@@ -209,7 +220,8 @@ void Up_UI_Common_Level::OnClicked_Claim() {
 eng::task::Task<void> Up_UI_Common_Level::ClaimTask(eng::ObjPtr<Up_UI_Common_Level> self) {
   if (self->_infoLevel && self->_infoLevel->level >= 2) {
     self->_claiming = true;
-    co_await Plugins::Manager_Advertisement::instance().ShowInterstitialAsync(level_up_popup::kLevelUpInterstitial);
+    co_await Plugins::Manager_Advertisement::instance().ShowInterstitialAsync(
+        level_up_popup::kLevelUpInterstitial);
     if (!self) co_return;
     self->_claiming = false;
   }
@@ -222,7 +234,8 @@ void Up_UI_Common_Level::Claim() {
   Selected = true;
   // The opener closes the popup from its callback.
   callback(this);
-  Outgame::Event::Manager_Event::Instance()->RaiseEventFirst(std::make_shared<Outgame::Event::Event_Auto_Rate_Us>());
+  Outgame::Event::Manager_Event::Instance()->RaiseEventFirst(
+      std::make_shared<Outgame::Event::Event_Auto_Rate_Us>());
 }
 
 void Up_UI_Common_Level::OnClicked_ClaimDouble() {
@@ -232,8 +245,8 @@ void Up_UI_Common_Level::OnClicked_ClaimDouble() {
 
 eng::task::Task<void> Up_UI_Common_Level::ClaimDoubleTask(eng::ObjPtr<Up_UI_Common_Level> self) {
   self->_claiming = true;
-  const bool watched =
-      co_await Outgame::Process_Outgame::Instance().ShowRewardedAdOrWaitingPopup(level_up_popup::kLevelUpRewarded);
+  const bool watched = co_await Outgame::Process_Outgame::Instance().ShowRewardedAdOrWaitingPopup(
+      level_up_popup::kLevelUpRewarded);
   if (!self) co_return;
   self->_claiming = false;
   if (!watched) co_return;
@@ -242,7 +255,8 @@ eng::task::Task<void> Up_UI_Common_Level::ClaimDoubleTask(eng::ObjPtr<Up_UI_Comm
   self->Selected = true;
   UIKit::Effect_UI_Currency::AdsReward = true;
   callback(self.Get());
-  Outgame::Event::Manager_Event::Instance()->RaiseEventFirst(std::make_shared<Outgame::Event::Event_Auto_Rate_Us>());
+  Outgame::Event::Manager_Event::Instance()->RaiseEventFirst(
+      std::make_shared<Outgame::Event::Event_Auto_Rate_Us>());
 }
 
 }  // namespace Corvel::UI

@@ -52,7 +52,12 @@ struct CurrencyImage {
 
 class Up_UI_Common_Level : public UIKit::UICorvelPopup {
  public:
-  enum class Param : int32_t { CollectCallback = 0, CollectCallbackDouble = 1, LevelInfo = 2, Reward = 3 };
+  enum class Param : int32_t {
+    CollectCallback = 0,
+    CollectCallbackDouble = 1,
+    LevelInfo = 2,
+    Reward = 3
+  };
   using UICorvelPopupCallback = std::function<void(UIKit::UICorvelPopup*)>;
   static std::string ParamKey(Param param);
 
@@ -88,7 +93,8 @@ class Up_UI_Common_Level : public UIKit::UICorvelPopup {
   int32_t OldLevel() const;
   static eng::task::Task<void> ClaimTask(eng::ObjPtr<Up_UI_Common_Level> self);
   static eng::task::Task<void> ClaimDoubleTask(eng::ObjPtr<Up_UI_Common_Level> self);
-  static eng::task::Task<void> CoIncreaseLevel(eng::ObjPtr<Up_UI_Common_Level> self, int32_t start, int32_t end);
+  static eng::task::Task<void> CoIncreaseLevel(eng::ObjPtr<Up_UI_Common_Level> self, int32_t start,
+                                               int32_t end);
   static eng::task::Task<void> CoShowNormal(eng::ObjPtr<Up_UI_Common_Level> self);
 
   rt::Ref<Shared::InfoLevel> _infoLevel;

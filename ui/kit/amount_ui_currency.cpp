@@ -44,7 +44,8 @@ void Amount_UI_Currency::SetAmountText(Shared::REWARD_TYPE type, const rt::Decim
   eng::Label* text = Text.Get();
   if (!text) return;
   std::string amount = Util::Extension::ToText_Currency(value, type, true, naturalAmount);
-  if (!FormatLocalizeKey.empty()) amount = Manager_Localize::Instance().GetStringFormat(FormatLocalizeKey, amount);
+  if (!FormatLocalizeKey.empty())
+    amount = Manager_Localize::Instance().GetStringFormat(FormatLocalizeKey, amount);
   text->SetText(amount);
 }
 

@@ -32,7 +32,8 @@ void AnimatorController::Play(std::string_view state, std::function<void()> onCo
         std::string(state), 0, 0.0f, [] { return true; }, std::move(onComplete)));
     return;
   }
-  auto entry = std::make_shared<Queue_Animation>(std::string(state), 0, 0.0f, nullptr, std::move(onComplete));
+  auto entry = std::make_shared<Queue_Animation>(std::string(state), 0, 0.0f, nullptr,
+                                                 std::move(onComplete));
   Play(state);
   _currentPlayAnimation = std::move(entry);
 }
@@ -50,9 +51,11 @@ void AnimatorController::Play(std::string_view state, int layer, float normalize
 }
 
 void AnimatorController::PlayQueue(std::string state, int layer, float normalizedTransitionDuration,
-                                   std::function<bool()> condition, std::function<void()> onComplete) {
-  _playQueue.push_back(std::make_shared<Queue_Animation>(std::move(state), layer, normalizedTransitionDuration,
-                                                         std::move(condition), std::move(onComplete)));
+                                   std::function<bool()> condition,
+                                   std::function<void()> onComplete) {
+  _playQueue.push_back(
+      std::make_shared<Queue_Animation>(std::move(state), layer, normalizedTransitionDuration,
+                                        std::move(condition), std::move(onComplete)));
 }
 
 bool AnimatorController::IsPlaying() const {
@@ -66,7 +69,8 @@ bool AnimatorController::IsNextPlayingCondition(const Queue_Animation& entry) co
   if (entry.Condition()) return entry.Condition()();
   if (entry.NormalizedTransitionDuration() > 0) {
     const eng::Animator* animator = GetAnimator();
-    return animator && animator->GetCurrentAnimatorStateInfo(0).normalizedTime >= entry.NormalizedTransitionDuration();
+    return animator && animator->GetCurrentAnimatorStateInfo(0).normalizedTime >=
+                           entry.NormalizedTransitionDuration();
   }
   return !IsPlaying();
 }
@@ -84,8 +88,8 @@ void AnimatorController::OnEvent(const std::string& eventKey) {
   if (const eng::Animator* animator = GetAnimator()) {
     const auto clips = animator->GetCurrentAnimatorClipInfo(0);
     if (!clips.empty() && clips.front().clip) {
-      eng::Log::Warning("[AnimatorController] OnEvent : ClipName - " + clips.front().clip->Name() + " / Key - " +
-                        eventKey);
+      eng::Log::Warning("[AnimatorController] OnEvent : ClipName - " + clips.front().clip->Name() +
+                        " / Key - " + eventKey);
     }
   }
   auto found = _events.find(eventKey);

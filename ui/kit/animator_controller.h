@@ -28,13 +28,14 @@ class Animator;
 
 namespace Corvel {
 
-class AnimatorController : public eng::Cloneable<AnimatorController>, public eng::IAnimationEventReceiver {
+class AnimatorController : public eng::Cloneable<AnimatorController>,
+                           public eng::IAnimationEventReceiver {
  public:
   // One queued or playing state.
   class Queue_Animation {
    public:
-    Queue_Animation(std::string state, int layer, float normalizedTransitionDuration, std::function<bool()> condition,
-                    std::function<void()> onComplete)
+    Queue_Animation(std::string state, int layer, float normalizedTransitionDuration,
+                    std::function<bool()> condition, std::function<void()> onComplete)
         : _state(std::move(state)),
           _layer(layer),
           _normalizedTransitionDuration(normalizedTransitionDuration),
@@ -73,8 +74,8 @@ class AnimatorController : public eng::Cloneable<AnimatorController>, public eng
   // Resets the animator to its defaults, then cross-fades to the state over `normalized` of
   // its length when that is above 0, else plays it at once.
   void Play(std::string_view state, int layer, float normalized);
-  void PlayQueue(std::string state, int layer, float normalizedTransitionDuration, std::function<bool()> condition,
-                 std::function<void()> onComplete);
+  void PlayQueue(std::string state, int layer, float normalizedTransitionDuration,
+                 std::function<bool()> condition, std::function<void()> onComplete);
 
   // Layer 0: the current state's normalised time is below 1, or it loops.
   bool IsPlaying() const;

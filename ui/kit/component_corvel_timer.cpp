@@ -8,7 +8,8 @@
 #include "engine/ui/slider.h"
 #include "foundation/util/extension_format.h"
 
-void Component_Corvel_Timer::StartTimer(int sec, std::function<void()> action, TextFormatter textFormatter) {
+void Component_Corvel_Timer::StartTimer(int sec, std::function<void()> action,
+                                        TextFormatter textFormatter) {
   if (eng::Slider* slider = _ProgressSlider.Get()) {
     slider->SetMinValue(0);
     slider->SetMaxValue(1);
@@ -28,13 +29,15 @@ void Component_Corvel_Timer::StartTimer(int sec, std::function<void()> action, T
 bool Component_Corvel_Timer::IsCheckTime() {
   const double elapsed = eng::Time::RealtimeSinceStartup() - _StartUp;
   _Progress = _Sec > 0 ? static_cast<float>(elapsed / _Sec) : 1.0f;
-  if (eng::Slider* slider = _ProgressSlider.Get()) slider->SetValueWithoutNotify(std::min(_Progress, 1.0f));
+  if (eng::Slider* slider = _ProgressSlider.Get())
+    slider->SetValueWithoutNotify(std::min(_Progress, 1.0f));
   if (eng::Label* text = _RemainTime.Get()) {
     const double remain = _Sec - elapsed;
     if (remain <= 0) {
       text->SetText("");
     } else {
-      text->SetText(_TextFormatter ? _TextFormatter(remain) : Corvel::Util::Extension::GetTextTime(remain));
+      text->SetText(_TextFormatter ? _TextFormatter(remain)
+                                   : Corvel::Util::Extension::GetTextTime(remain));
     }
   }
   return elapsed > _Sec;

@@ -18,7 +18,9 @@ std::shared_ptr<Settings_Currency_Amount>& Slot() {
 
 }  // namespace currency_amount_settings
 
-std::shared_ptr<Settings_Currency_Amount> CurrencyAmountSettings::Get() { return currency_amount_settings::Slot(); }
+std::shared_ptr<Settings_Currency_Amount> CurrencyAmountSettings::Get() {
+  return currency_amount_settings::Slot();
+}
 
 void CurrencyAmountSettings::Set(std::shared_ptr<Settings_Currency_Amount> settings) {
   currency_amount_settings::Slot() = std::move(settings);

@@ -26,7 +26,9 @@ Slots& Get() {
 void CurrencyEffectPorts::SetLobbyEvent(std::shared_ptr<ILobbyEventCurrency> port) {
   currency_effect_ports::Get().lobbyEvent = std::move(port);
 }
-ILobbyEventCurrency* CurrencyEffectPorts::LobbyEvent() { return currency_effect_ports::Get().lobbyEvent.get(); }
+ILobbyEventCurrency* CurrencyEffectPorts::LobbyEvent() {
+  return currency_effect_ports::Get().lobbyEvent.get();
+}
 
 void CurrencyEffectPorts::SetSeasonalQuest(std::shared_ptr<ISeasonalQuestCurrency> port) {
   currency_effect_ports::Get().seasonalQuest = std::move(port);

@@ -26,7 +26,8 @@ class ILobbyEventCurrency {
   // The gauge template of an event, by its resource name ("" for none).
   virtual std::string GetLobbyEventGaugeGuid(const std::string& resourceName) = 0;
   // The event's record as the lobby showed it last, or none.
-  virtual std::shared_ptr<const Shared::Mission_Event> GetLastMission_EventInfo(int32_t eventIndex) = 0;
+  virtual std::shared_ptr<const Shared::Mission_Event> GetLastMission_EventInfo(
+      int32_t eventIndex) = 0;
   // The value an event gauge starts from for the record.
   virtual int32_t GetLastMission_EventValue(const Shared::Mission_Event& mission) = 0;
 };

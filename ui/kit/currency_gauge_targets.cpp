@@ -37,8 +37,8 @@ void SetText(eng::Component* text, std::string value) {
 
 // Plays the label's state and waits its clip; the label's root is hidden afterwards (at once
 // without an animator). The root and the animator are held by handles: the counter may go.
-eng::task::Task<void> PlayLabel(eng::ObjPtr<eng::Transform> root, eng::ObjPtr<eng::Animator> animator,
-                                std::string state) {
+eng::task::Task<void> PlayLabel(eng::ObjPtr<eng::Transform> root,
+                                eng::ObjPtr<eng::Animator> animator, std::string state) {
   if (eng::Transform* shown = root.Get()) shown->GetSceneObject()->SetActive(true);
   if (eng::Animator* a = animator.Get()) {
     a->Play(state);
@@ -61,10 +61,13 @@ void StopSound(const std::string& code) {
   if (!code.empty()) Manager_Sound::Instance().StopEfx(code);
 }
 
-float Ratio(int32_t count) { return std::clamp(static_cast<float>(count) / 100.0f, 0.0f, 1.0f); }
+float Ratio(int32_t count) {
+  return std::clamp(static_cast<float>(count) / 100.0f, 0.0f, 1.0f);
+}
 
 std::string PickaxeText(int32_t count) {
-  return Manager_Localize::Instance().GetStringFormat(Mine_UI_Currency_Target_Cash::PickaxeKey, count);
+  return Manager_Localize::Instance().GetStringFormat(Mine_UI_Currency_Target_Cash::PickaxeKey,
+                                                      count);
 }
 
 }  // namespace currency_gauge_targets
@@ -83,7 +86,8 @@ void Event_UI_Currency_Target::RemapReferences(const eng::ObjectRemap& remap) {
   remap.Remap(AddEventPointAnimation);
 }
 
-void Event_UI_Currency_Target::OnUpdateResultValueInternal(const rt::Decimal& value, const rt::Box& /*extraData*/) {
+void Event_UI_Currency_Target::OnUpdateResultValueInternal(const rt::Decimal& value,
+                                                           const rt::Box& /*extraData*/) {
   if (IGauge_UI_Lobby_Event* gauge = Gauge()) gauge->UpdateEventPoint(value);
 }
 
@@ -94,16 +98,18 @@ eng::task::Task<void> Event_UI_Currency_Target::EffectBeforeComplete(CurrencyInf
 
 eng::task::Task<void> Event_UI_Currency_Target::ShowAddEventPointText(rt::Decimal value) {
   if (value.IsZero()) return eng::task::Task<void>::CompletedTask();
-  currency_gauge_targets::SetText(AddEventPointText.Get(),
-                                        rt::Format("x{0}", rt::Decimal::ToInt32(rt::Decimal::Round(value))));
-  return currency_gauge_targets::PlayLabel(AddEventPointRoot, AddEventPointAnimation, AddEventPointAnimationState);
+  currency_gauge_targets::SetText(
+      AddEventPointText.Get(), rt::Format("x{0}", rt::Decimal::ToInt32(rt::Decimal::Round(value))));
+  return currency_gauge_targets::PlayLabel(AddEventPointRoot, AddEventPointAnimation,
+                                           AddEventPointAnimationState);
 }
 
 eng::task::Task<void> Event_UI_Currency_Target::IncreaseEventPoint(CurrencyInfo currencyInfo) {
   IGauge_UI_Lobby_Event* gauge = Gauge();
   if (!gauge) co_return;
   auto done = std::make_shared<bool>(false);
-  gauge->IncreaseEventPoint(rt::Decimal::ToInt32(currencyInfo.ResultValue), [done] { *done = true; });
+  gauge->IncreaseEventPoint(rt::Decimal::ToInt32(currencyInfo.ResultValue),
+                            [done] { *done = true; });
   while (!*done) co_await eng::task::NextFrame();
 }
 
@@ -114,8 +120,10 @@ void Event_UI_Currency_Target::RefreshEventGauge(const Shared::Mission_Event& ev
   gauge->Refresh(eventMissionInfo, lobby ? lobby->GetLastMission_EventValue(eventMissionInfo) : 0);
 }
 
-eng::task::Task<void> Event_UI_Currency_Target::IncreaseEventPoint(rt::Ref<Shared::Mission_Event> eventMissionInfo) {
-  auto* target = dynamic_cast<Event_UI_Currency_Target*>(FindUsable(CurrencyEffectType::EventPoint));
+eng::task::Task<void> Event_UI_Currency_Target::IncreaseEventPoint(
+    rt::Ref<Shared::Mission_Event> eventMissionInfo) {
+  auto* target =
+      dynamic_cast<Event_UI_Currency_Target*>(FindUsable(CurrencyEffectType::EventPoint));
   if (!target || !eventMissionInfo) return eng::task::Task<void>::CompletedTask();
   ILobbyEventCurrency* lobby = CurrencyEffectPorts::LobbyEvent();
   int32_t last = lobby ? lobby->GetLastMission_EventValue(*eventMissionInfo) : 0;
@@ -124,10 +132,12 @@ eng::task::Task<void> Event_UI_Currency_Target::IncreaseEventPoint(rt::Ref<Share
   return target->coEffectBeforeComplete(info);
 }
 
-eng::task::Task<void> Event_UI_Currency_Target::RefreshAllEventGauge(const Shared::Mission_Event& eventMissionInfo) {
+eng::task::Task<void> Event_UI_Currency_Target::RefreshAllEventGauge(
+    const Shared::Mission_Event& eventMissionInfo) {
   if (const TargetList* all = FindAll(CurrencyEffectType::EventPoint)) {
     for (const eng::ObjPtr<Target_UI_Currency>& handle : TargetList(*all)) {
-      if (auto* target = dynamic_cast<Event_UI_Currency_Target*>(handle.Get())) target->RefreshEventGauge(eventMissionInfo);
+      if (auto* target = dynamic_cast<Event_UI_Currency_Target*>(handle.Get()))
+        target->RefreshEventGauge(eventMissionInfo);
     }
   }
   return eng::task::Task<void>::CompletedTask();
@@ -141,24 +151,28 @@ void Event_UI_Currency_Temporary_Target::RemapReferences(const eng::ObjectRemap&
   remap.Remap(_eventGauge);
 }
 
-eng::task::Task<void> Event_UI_Currency_Temporary_Target::Show(rt::Decimal /*startValue*/, rt::Box extraData) {
+eng::task::Task<void> Event_UI_Currency_Temporary_Target::Show(rt::Decimal /*startValue*/,
+                                                               rt::Box extraData) {
   const auto* missionRef = extraData.TryGet<rt::Ref<Shared::Mission_Event>>();
   const Shared::Mission_Event* mission = missionRef ? missionRef->get() : nullptr;
   if (mission) {
     auto* current = dynamic_cast<IGauge_UI_Lobby_Event*>(_eventGauge.Get());
-    bool replace = current && (!current->Mission() || current->Mission()->eventIndex != mission->eventIndex);
+    bool replace =
+        current && (!current->Mission() || current->Mission()->eventIndex != mission->eventIndex);
     if (replace) {
       Util::Extension::DettachAndDestory(_eventGauge->GetSceneObject());
       _eventGauge = nullptr;
     }
     if (!_eventGauge) {
       ILobbyEventCurrency* lobby = CurrencyEffectPorts::LobbyEvent();
-      std::string guid = lobby ? lobby->GetLobbyEventGaugeGuid(mission->resourceName.Value()) : std::string();
+      std::string guid =
+          lobby ? lobby->GetLobbyEventGaugeGuid(mission->resourceName.Value()) : std::string();
       if (!guid.empty() && ResourcesLoader::IsValidInstance()) {
         ResourcesLoader* loader = ResourcesLoader::Instance();
         if (loader->Load<eng::ObjectTemplate>(guid)) {
           eng::Transform* root = EventGaugeRoot.Get();
-          eng::SceneObject* made = loader->Instantiate<eng::SceneObject>(guid, root ? root->GetSceneObject() : nullptr);
+          eng::SceneObject* made =
+              loader->Instantiate<eng::SceneObject>(guid, root ? root->GetSceneObject() : nullptr);
           if (made) {
             for (eng::Component* component : made->GetComponents<eng::Component>()) {
               if (dynamic_cast<IGauge_UI_Lobby_Event*>(component)) _eventGauge = component;
@@ -180,7 +194,9 @@ eng::task::Task<void> Event_UI_Currency_Temporary_Target::Show(rt::Decimal /*sta
 
 // ---- experience
 
-IUILevel* Exp_UI_Currency_Target::LevelWidget() const { return dynamic_cast<IUILevel*>(Level.Get()); }
+IUILevel* Exp_UI_Currency_Target::LevelWidget() const {
+  return dynamic_cast<IUILevel*>(Level.Get());
+}
 
 void Exp_UI_Currency_Target::RemapReferences(const eng::ObjectRemap& remap) {
   Target_UI_Currency::RemapReferences(remap);
@@ -194,7 +210,8 @@ void Exp_UI_Currency_Target::Start() {
   if (eng::Transform* root = AddExpRoot.Get()) root->GetSceneObject()->SetActive(false);
 }
 
-void Exp_UI_Currency_Target::SetInfoLevel(const rt::Decimal& value, const Shared::InfoLevel* infoLevel) {
+void Exp_UI_Currency_Target::SetInfoLevel(const rt::Decimal& value,
+                                          const Shared::InfoLevel* infoLevel) {
   IUILevel* level = LevelWidget();
   if (!level || !infoLevel) return;
   Shared::InfoLevel shown;
@@ -204,12 +221,14 @@ void Exp_UI_Currency_Target::SetInfoLevel(const rt::Decimal& value, const Shared
   level->Set(shown);
 }
 
-void Exp_UI_Currency_Target::OnSetValueinternal(const rt::Decimal& value, const rt::Box& extraData) {
+void Exp_UI_Currency_Target::OnSetValueinternal(const rt::Decimal& value,
+                                                const rt::Box& extraData) {
   const auto* level = extraData.TryGet<rt::Ref<Shared::InfoLevel>>();
   SetInfoLevel(value, level ? level->get() : nullptr);
 }
 
-void Exp_UI_Currency_Target::OnUpdateResultValueInternal(const rt::Decimal& value, const rt::Box& extraData) {
+void Exp_UI_Currency_Target::OnUpdateResultValueInternal(const rt::Decimal& value,
+                                                         const rt::Box& extraData) {
   OnSetValueinternal(value, extraData);
 }
 
@@ -221,23 +240,27 @@ eng::task::Task<void> Exp_UI_Currency_Target::EffectBeforeComplete(CurrencyInfo 
   co_await coIncreaseExp(std::move(record));
 }
 
-eng::task::Task<void> Exp_UI_Currency_Target::coEffectAddExp(rt::Decimal value, CurrencyEffectType type) {
-  std::string amount = type == CurrencyEffectType::ExpPercent
-                           ? Util::Extension::ToExpPerValueText(value)
-                           : Util::Extension::ToExpValueText(rt::Decimal::ToInt32(rt::Decimal::Round(value)));
+eng::task::Task<void> Exp_UI_Currency_Target::coEffectAddExp(rt::Decimal value,
+                                                             CurrencyEffectType type) {
+  std::string amount =
+      type == CurrencyEffectType::ExpPercent
+          ? Util::Extension::ToExpPerValueText(value)
+          : Util::Extension::ToExpValueText(rt::Decimal::ToInt32(rt::Decimal::Round(value)));
   currency_gauge_targets::SetText(AddExpText.Get(), amount + " exp");
   return currency_gauge_targets::PlayLabel(AddExpRoot, AddExpAnimation, AddExpAnimationState);
 }
 
 eng::task::Task<void> Exp_UI_Currency_Target::coIncreaseExp(rt::Ref<Shared::InfoLevel> infoLevel) {
   IUILevel* level = LevelWidget();
-  if (!infoLevel || !level || Data::Info_User_Level::IsMaxLevel(infoLevel)) return eng::task::Task<void>::CompletedTask();
+  if (!infoLevel || !level || Data::Info_User_Level::IsMaxLevel(infoLevel))
+    return eng::task::Task<void>::CompletedTask();
   return currency_gauge_targets::UntilStopped(level->DoUpdateExp(*infoLevel));
 }
 
 void Exp_UI_Currency_Target::OnUp_Post_LevelProcess(std::function<void()> onComplete) {
   rt::Ref<Shared::InfoLevel> current;
-  if (Data::Manager_Client_Info::IsValidInstance()) current = Data::Manager_Client_Info::Instance().Info_User_Level().Get();
+  if (Data::Manager_Client_Info::IsValidInstance())
+    current = Data::Manager_Client_Info::Instance().Info_User_Level().Get();
   auto probe = rt::New<Shared::InfoLevel>(current ? *current : Shared::InfoLevel());
   probe->curExp = 0;
   IUILevel* level = LevelWidget();
@@ -261,11 +284,14 @@ void Mine_UI_Currency_Target_Cash::RemapReferences(const eng::ObjectRemap& remap
   remap.Remap(ProgressText);
 }
 
-eng::task::Task<void> Mine_UI_Currency_Target_Cash::EffectBeforeComplete(CurrencyInfo currencyInfo) {
-  co_await coIncreaseGauge(rt::Decimal::ToInt32(currencyInfo.AddValue), rt::Decimal::ToInt32(currencyInfo.ResultValue));
+eng::task::Task<void> Mine_UI_Currency_Target_Cash::EffectBeforeComplete(
+    CurrencyInfo currencyInfo) {
+  co_await coIncreaseGauge(rt::Decimal::ToInt32(currencyInfo.AddValue),
+                           rt::Decimal::ToInt32(currencyInfo.ResultValue));
 }
 
-eng::task::Task<void> Mine_UI_Currency_Target_Cash::coIncreaseGauge(int32_t addValue, int32_t resultValue) {
+eng::task::Task<void> Mine_UI_Currency_Target_Cash::coIncreaseGauge(int32_t addValue,
+                                                                    int32_t resultValue) {
   return currency_gauge_targets::UntilStopped(DoUpdateGauge(addValue, resultValue));
 }
 
@@ -273,9 +299,11 @@ void Mine_UI_Currency_Target_Cash::SetProgressText(int32_t count) {
   currency_gauge_targets::SetText(ProgressText.Get(), currency_gauge_targets::PickaxeText(count));
 }
 
-eng::TweenPtr Mine_UI_Currency_Target_Cash::DoUpdateGauge(int32_t getPickaxCnt, int32_t curPickaxCnt) {
+eng::TweenPtr Mine_UI_Currency_Target_Cash::DoUpdateGauge(int32_t getPickaxCnt,
+                                                          int32_t curPickaxCnt) {
   int32_t start = std::max(0, curPickaxCnt - getPickaxCnt);
-  if (eng::Slider* slider = ProgressGaugeSlider.Get()) slider->SetValue(currency_gauge_targets::Ratio(start));
+  if (eng::Slider* slider = ProgressGaugeSlider.Get())
+    slider->SetValue(currency_gauge_targets::Ratio(start));
   SetProgressText(start);
   float endRatio = currency_gauge_targets::Ratio(curPickaxCnt);
   eng::ObjPtr<Mine_UI_Currency_Target_Cash> self(this);
@@ -294,7 +322,8 @@ eng::TweenPtr Mine_UI_Currency_Target_Cash::DoUpdateGauge(int32_t getPickaxCnt, 
     if (auto* s = self.Get()) s->SetProgressText(curPickaxCnt);
   });
   sequence->Append(count);
-  if (eng::Slider* slider = ProgressGaugeSlider.Get()) sequence->Join(eng::UiTweens::Value(slider, endRatio, endRatio));
+  if (eng::Slider* slider = ProgressGaugeSlider.Get())
+    sequence->Join(eng::UiTweens::Value(slider, endRatio, endRatio));
   sequence->OnComplete([sound] { currency_gauge_targets::StopSound(sound); });
   return sequence;
 }
@@ -305,16 +334,19 @@ void Mine_UI_Currency_Temporary_Target_Cash::RemapReferences(const eng::ObjectRe
   remap.Remap(ProgressText);
 }
 
-eng::task::Task<void> Mine_UI_Currency_Temporary_Target_Cash::Show(rt::Decimal startValue, rt::Box /*extraData*/) {
+eng::task::Task<void> Mine_UI_Currency_Temporary_Target_Cash::Show(rt::Decimal startValue,
+                                                                   rt::Box /*extraData*/) {
   UpdateValue(startValue);
-  if (Target_UI_Currency* target = CurrencyTarget()) target->OnUpdateValueEvent().RemoveAllListeners();
+  if (Target_UI_Currency* target = CurrencyTarget())
+    target->OnUpdateValueEvent().RemoveAllListeners();
   ShowCounter();
   return PlayAnimation(ShowAnimation);
 }
 
 void Mine_UI_Currency_Temporary_Target_Cash::UpdateValue(const rt::Decimal& value) {
   int32_t count = rt::Decimal::ToInt32(value);
-  if (eng::Slider* slider = ProgressGaugeSlider.Get()) slider->SetValue(currency_gauge_targets::Ratio(count));
+  if (eng::Slider* slider = ProgressGaugeSlider.Get())
+    slider->SetValue(currency_gauge_targets::Ratio(count));
   currency_gauge_targets::SetText(ProgressText.Get(), currency_gauge_targets::PickaxeText(count));
 }
 
@@ -344,20 +376,24 @@ void Point_UI_Currency_Target_Purchase::SetValue(float value) {
 void Point_UI_Currency_Target_Purchase::UpdateProgressText() {
   eng::Slider* bar = ProgressBar.Get();
   if (!ProgressText.Get() || !bar) return;
-  currency_gauge_targets::SetText(ProgressText.Get(), rt::ToString(bar->Value(), "P0", rt::Culture::Current()));
+  currency_gauge_targets::SetText(ProgressText.Get(),
+                                  rt::ToString(bar->Value(), "P0", rt::Culture::Current()));
 }
 
 float Point_UI_Currency_Target_Purchase::GetDuration(float value) const {
-  return IncreaseDuration.Min() + std::clamp(value, 0.0f, 1.0f) * (IncreaseDuration.Max() - IncreaseDuration.Min());
+  return IncreaseDuration.Min() +
+         std::clamp(value, 0.0f, 1.0f) * (IncreaseDuration.Max() - IncreaseDuration.Min());
 }
 
-void Point_UI_Currency_Target_Purchase::OnSetValueinternal(const rt::Decimal& /*value*/, const rt::Box& extraData) {
+void Point_UI_Currency_Target_Purchase::OnSetValueinternal(const rt::Decimal& /*value*/,
+                                                           const rt::Box& extraData) {
   const auto* vip = extraData.TryGet<rt::Ref<Shared::VipInfo>>();
   SetProgressBar(GetValue(vip ? vip->get() : nullptr));
   UpdateProgressText();
 }
 
-eng::TweenPtr Point_UI_Currency_Target_Purchase::GetIncreaseTween(float endValue, float increaseValue) {
+eng::TweenPtr Point_UI_Currency_Target_Purchase::GetIncreaseTween(float endValue,
+                                                                  float increaseValue) {
   eng::Slider* bar = ProgressBar.Get();
   if (!bar) return nullptr;
   auto tween = eng::UiTweens::Value(bar, endValue, GetDuration(increaseValue));
@@ -372,8 +408,8 @@ eng::TweenPtr Point_UI_Currency_Target_Purchase::GetIncreaseTween(float endValue
   return tween;
 }
 
-eng::task::Task<void> Point_UI_Currency_Target_Purchase::coIncreaseGuage(rt::Ref<Shared::VipInfo> prevVipInfo,
-                                                                         rt::Ref<Shared::VipInfo> vipInfo) {
+eng::task::Task<void> Point_UI_Currency_Target_Purchase::coIncreaseGuage(
+    rt::Ref<Shared::VipInfo> prevVipInfo, rt::Ref<Shared::VipInfo> vipInfo) {
   if (!ProgressBar.Get()) return eng::task::Task<void>::CompletedTask();
   float startValue = GetValue(prevVipInfo.get());
   SetValue(startValue);
@@ -416,7 +452,8 @@ eng::task::Task<void> RunUp_Post_LevelProcess(IUp_Post_LevelProcess* target) {
   const eng::ObjPtr<eng::Object> object(dynamic_cast<eng::Object*>(target));
   if (object.WasAssigned() && !object) co_return;
   int listener = 0;
-  if (const eng::Object* alive = object.Get()) listener = alive->AddDestroyListener([done] { done->TrySetResult(false); });
+  if (const eng::Object* alive = object.Get())
+    listener = alive->AddDestroyListener([done] { done->TrySetResult(false); });
   target->OnUp_Post_LevelProcess([done] { done->TrySetResult(true); });
   co_await done->Task();
   if (const eng::Object* alive = object.Get()) alive->RemoveDestroyListener(listener);

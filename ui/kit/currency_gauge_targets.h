@@ -52,7 +52,8 @@ eng::task::Task<void> RunUp_Post_LevelProcess(IUp_Post_LevelProcess* target);
 
 namespace Corvel::UIKit {
 
-class Event_UI_Currency_Target : public eng::Cloneable<Event_UI_Currency_Target, Target_UI_Currency> {
+class Event_UI_Currency_Target
+    : public eng::Cloneable<Event_UI_Currency_Target, Target_UI_Currency> {
  public:
   // Set on the object: the gauge (a component implementing IGauge_UI_Lobby_Event) and the
   // "x{0}" label played when points are added.
@@ -120,7 +121,8 @@ class Exp_UI_Currency_Target : public eng::Cloneable<Exp_UI_Currency_Target, Tar
   IUILevel* LevelWidget() const;
 };
 
-class Mine_UI_Currency_Target_Cash : public eng::Cloneable<Mine_UI_Currency_Target_Cash, Target_UI_Currency> {
+class Mine_UI_Currency_Target_Cash
+    : public eng::Cloneable<Mine_UI_Currency_Target_Cash, Target_UI_Currency> {
  public:
   static constexpr const char* PickaxeKey = "event_cashmine_main_pickaxe";
 
@@ -165,7 +167,8 @@ class Point_UI_Currency_Target_Purchase
 
   // Fills the bar from the previous record's ratio to the new one, emptying it once per tier
   // passed.
-  eng::task::Task<void> coIncreaseGuage(rt::Ref<Shared::VipInfo> prevVipInfo, rt::Ref<Shared::VipInfo> vipInfo);
+  eng::task::Task<void> coIncreaseGuage(rt::Ref<Shared::VipInfo> prevVipInfo,
+                                        rt::Ref<Shared::VipInfo> vipInfo);
   static float GetValue(const Shared::VipInfo* vipInfo);
   void SetValue(float value);
   void SetProgressBar(float value);

@@ -9,10 +9,10 @@
 namespace Corvel::UIKit {
 
 CurrencyInfo CurrencyInfo::Create(CurrencyEffectType type, const rt::Decimal& addValue,
-                                  const rt::Decimal& resultValue, rt::Box extraData, Shared::REWARD_TYPE rewardType,
-                                  eng::Transform* startPoint, bool transparent,
-                                  std::function<void()> completeCallback, std::function<bool()> completePredicate,
-                                  std::string prefabGuid) {
+                                  const rt::Decimal& resultValue, rt::Box extraData,
+                                  Shared::REWARD_TYPE rewardType, eng::Transform* startPoint,
+                                  bool transparent, std::function<void()> completeCallback,
+                                  std::function<bool()> completePredicate, std::string prefabGuid) {
   CurrencyInfo info;
   info.Type = type;
   info.AddValue = addValue;
@@ -27,19 +27,21 @@ CurrencyInfo CurrencyInfo::Create(CurrencyEffectType type, const rt::Decimal& ad
   return info;
 }
 
-CurrencyInfo CurrencyInfo::Create(const rt::Ref<Shared::Mission_Event>& eventMission, const rt::Decimal& addValue,
-                                  const rt::Decimal& resultValue, eng::Transform* startPoint, bool transparent,
-                                  std::function<void()> completeCallback, std::function<bool()> completePredicate,
-                                  std::string prefabGuid) {
+CurrencyInfo CurrencyInfo::Create(const rt::Ref<Shared::Mission_Event>& eventMission,
+                                  const rt::Decimal& addValue, const rt::Decimal& resultValue,
+                                  eng::Transform* startPoint, bool transparent,
+                                  std::function<void()> completeCallback,
+                                  std::function<bool()> completePredicate, std::string prefabGuid) {
   return Create(CurrencyEffectType::EventPoint, addValue, resultValue, rt::Box(eventMission),
-                Shared::REWARD_TYPE::EVENTPOINT, startPoint, transparent, std::move(completeCallback),
-                std::move(completePredicate), std::move(prefabGuid));
+                Shared::REWARD_TYPE::EVENTPOINT, startPoint, transparent,
+                std::move(completeCallback), std::move(completePredicate), std::move(prefabGuid));
 }
 
-CurrencyInfo CurrencyInfo::Create(const rt::Ref<Shared::Seasonal_Quest>& questSeasonal, const rt::Decimal& addValue,
-                                  const rt::Decimal& resultValue, eng::Transform* startPoint, bool transparent,
-                                  std::function<void()> completeCallback, std::function<bool()> completePredicate,
-                                  std::string prefabGuid) {
+CurrencyInfo CurrencyInfo::Create(const rt::Ref<Shared::Seasonal_Quest>& questSeasonal,
+                                  const rt::Decimal& addValue, const rt::Decimal& resultValue,
+                                  eng::Transform* startPoint, bool transparent,
+                                  std::function<void()> completeCallback,
+                                  std::function<bool()> completePredicate, std::string prefabGuid) {
   return Create(CurrencyEffectType::SeasonalQuest, addValue, resultValue, rt::Box(questSeasonal),
                 Shared::REWARD_TYPE::_UNKNOWN, startPoint, transparent, std::move(completeCallback),
                 std::move(completePredicate), std::move(prefabGuid));
@@ -48,7 +50,8 @@ CurrencyInfo CurrencyInfo::Create(const rt::Ref<Shared::Seasonal_Quest>& questSe
 rt::Decimal CurrencyInfo::InitialValue() const {
   if (Type == CurrencyEffectType::ExpPercent) {
     if (const auto* level = ExtraData.TryGet<rt::Ref<Shared::InfoLevel>>(); level && *level) {
-      return rt::Decimal((*level)->curExp) - AddValue * rt::Decimal((*level)->maxExp) * rt::Decimal::Parse("0.01");
+      return rt::Decimal((*level)->curExp) -
+             AddValue * rt::Decimal((*level)->maxExp) * rt::Decimal::Parse("0.01");
     }
   }
   return ResultValue - AddValue;

@@ -49,21 +49,27 @@ class CurrencyInfo {
   // The fly effect's template; empty: the kind's default.
   std::string PrefabGuid;
 
-  static CurrencyInfo Create(CurrencyEffectType type, const rt::Decimal& addValue, const rt::Decimal& resultValue,
-                             rt::Box extraData = {}, Shared::REWARD_TYPE rewardType = Shared::REWARD_TYPE::_UNKNOWN,
+  static CurrencyInfo Create(CurrencyEffectType type, const rt::Decimal& addValue,
+                             const rt::Decimal& resultValue, rt::Box extraData = {},
+                             Shared::REWARD_TYPE rewardType = Shared::REWARD_TYPE::_UNKNOWN,
                              eng::Transform* startPoint = nullptr, bool transparent = false,
                              std::function<void()> completeCallback = {},
-                             std::function<bool()> completePredicate = {}, std::string prefabGuid = {});
+                             std::function<bool()> completePredicate = {},
+                             std::string prefabGuid = {});
   // An event-point change (reward type EVENTPOINT) carrying the mission.
-  static CurrencyInfo Create(const rt::Ref<Shared::Mission_Event>& eventMission, const rt::Decimal& addValue,
-                             const rt::Decimal& resultValue, eng::Transform* startPoint = nullptr,
-                             bool transparent = false, std::function<void()> completeCallback = {},
-                             std::function<bool()> completePredicate = {}, std::string prefabGuid = {});
+  static CurrencyInfo Create(const rt::Ref<Shared::Mission_Event>& eventMission,
+                             const rt::Decimal& addValue, const rt::Decimal& resultValue,
+                             eng::Transform* startPoint = nullptr, bool transparent = false,
+                             std::function<void()> completeCallback = {},
+                             std::function<bool()> completePredicate = {},
+                             std::string prefabGuid = {});
   // A seasonal-quest change carrying the quest.
-  static CurrencyInfo Create(const rt::Ref<Shared::Seasonal_Quest>& questSeasonal, const rt::Decimal& addValue,
-                             const rt::Decimal& resultValue, eng::Transform* startPoint = nullptr,
-                             bool transparent = false, std::function<void()> completeCallback = {},
-                             std::function<bool()> completePredicate = {}, std::string prefabGuid = {});
+  static CurrencyInfo Create(const rt::Ref<Shared::Seasonal_Quest>& questSeasonal,
+                             const rt::Decimal& addValue, const rt::Decimal& resultValue,
+                             eng::Transform* startPoint = nullptr, bool transparent = false,
+                             std::function<void()> completeCallback = {},
+                             std::function<bool()> completePredicate = {},
+                             std::string prefabGuid = {});
 
   void AddAddValue(const rt::Decimal& value) { AddValue = AddValue + value; }
   // The total before the change: for a percentage of experience carrying its level record,

@@ -26,7 +26,8 @@ void Custom_UI_Line_Renderer::SetPoint(const std::vector<eng::Vector2>& points,
   if (lineGuid.empty()) {
     eng::UILineRenderer* line = Line();
     line->ClearSegments();
-    for (size_t i = 1; i < points.size(); ++i) line->AddSegment({points[i - 1], points[i], texture, tiling});
+    for (size_t i = 1; i < points.size(); ++i)
+      line->AddSegment({points[i - 1], points[i], texture, tiling});
     return;
   }
   DestroyLines();
@@ -43,7 +44,8 @@ bool Custom_UI_Line_Renderer::CreateLine(const eng::Vector2& from, const eng::Ve
   if (!_lineMaterial && !lineMat.empty() && ResourcesLoader::IsValidInstance()) {
     _lineMaterial = ResourcesLoader::Instance()->Load<eng::Material>(lineMat);
   }
-  auto material = _lineMaterial ? std::make_shared<eng::Material>(*_lineMaterial) : std::make_shared<eng::Material>();
+  auto material = _lineMaterial ? std::make_shared<eng::Material>(*_lineMaterial)
+                                : std::make_shared<eng::Material>();
   material->SetFloat("_Tiling", 0.0f);
   material->SetFloat("_Speed", 0.0f);
   material->SetTexture("_MainTexture", texture);
@@ -67,6 +69,8 @@ void Custom_UI_Line_Renderer::DestroyLines() {
   }
 }
 
-void Custom_UI_Line_Renderer::OnDestroy() { DestroyLines(); }
+void Custom_UI_Line_Renderer::OnDestroy() {
+  DestroyLines();
+}
 
 }  // namespace Corvel::UIKit

@@ -45,7 +45,8 @@ class Custom_UI_Line_Renderer : public eng::Cloneable<Custom_UI_Line_Renderer, e
 
   // Removes the previous segments and draws one segment between each pair of consecutive
   // points (local space of the renderer). Fewer than two points leave no segment.
-  void SetPoint(const std::vector<eng::Vector2>& points, std::shared_ptr<eng::Texture2D> texture, float tiling);
+  void SetPoint(const std::vector<eng::Vector2>& points, std::shared_ptr<eng::Texture2D> texture,
+                float tiling);
   // Gives every segment back to the pool and drops its material copy.
   void DestroyLines();
   const std::vector<Line>& Lines() const { return _lines; }
@@ -56,7 +57,8 @@ class Custom_UI_Line_Renderer : public eng::Cloneable<Custom_UI_Line_Renderer, e
   void OnDestroy() override;
 
  private:
-  bool CreateLine(const eng::Vector2& from, const eng::Vector2& to, const std::shared_ptr<eng::Texture2D>& texture);
+  bool CreateLine(const eng::Vector2& from, const eng::Vector2& to,
+                  const std::shared_ptr<eng::Texture2D>& texture);
 
   std::vector<struct Line> _lines;
 };

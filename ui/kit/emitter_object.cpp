@@ -31,9 +31,13 @@ class EngineRandom final : public eng::RandomSource {
   float Value() override { return eng::Random::Value(); }
 };
 
-float Draw(eng::RandomSource& random, const SerializedRange& range) { return random.Range(range.Min, range.Max); }
+float Draw(eng::RandomSource& random, const SerializedRange& range) {
+  return random.Range(range.Min, range.Max);
+}
 
-eng::Vector3 Scaled(float factor) { return eng::Vector3::One() * factor; }
+eng::Vector3 Scaled(float factor) {
+  return eng::Vector3::One() * factor;
+}
 
 // Ends at the first frame that sees the emitter idle (or gone).
 eng::task::Task<void> UntilIdle(eng::ObjPtr<Emitter_Object> emitter) {
@@ -81,8 +85,8 @@ eng::task::Task<void> Emitter_Object::Play(eng::Transform* startPoint, eng::Tran
   return Play(_count, startPoint, endPoint, listener);
 }
 
-eng::task::Task<void> Emitter_Object::Play(int count, eng::Transform* startPoint, eng::Transform* endPoint,
-                                           EventListener* listener) {
+eng::task::Task<void> Emitter_Object::Play(int count, eng::Transform* startPoint,
+                                           eng::Transform* endPoint, EventListener* listener) {
   eng::SceneObject* object = GetSceneObject();
   UIBase* window = object ? object->GetComponentInParent<UIBase>(true) : nullptr;
   _name = window ? window->GetSceneObject()->Name() : std::string();
@@ -125,13 +129,16 @@ eng::task::Task<void> Emitter_Object::Play(int count, eng::Transform* startPoint
     if (eng::Animator* animator = copy->GetSceneObject()->GetComponent<eng::Animator>()) {
       animator->SetSpeed(emitter_object::Draw(*Random, _rangeAniSpeed));
     }
-    eng::Vector3 spread = _is3D ? Random->InsideSphere(_spreadSize) : eng::Vector3(Random->InsideCircle(_spreadSize));
-    eng::Vector3 rotate = _is3D ? eng::Vector3(emitter_object::Draw(*Random, _rangeRotateAngle),
-                                               emitter_object::Draw(*Random, _rangeRotateAngle),
-                                               emitter_object::Draw(*Random, _rangeRotateAngle))
-                                : eng::Vector3(0, 0, emitter_object::Draw(*Random, _rangeRotateAngle));
-    float interval = UIKit::Effect_UI_Currency::CurrencyTest ? UIKit::Effect_UI_Currency::CurrencyInterval
-                                                             : _moveIntervalTime;
+    eng::Vector3 spread =
+        _is3D ? Random->InsideSphere(_spreadSize) : eng::Vector3(Random->InsideCircle(_spreadSize));
+    eng::Vector3 rotate =
+        _is3D ? eng::Vector3(emitter_object::Draw(*Random, _rangeRotateAngle),
+                             emitter_object::Draw(*Random, _rangeRotateAngle),
+                             emitter_object::Draw(*Random, _rangeRotateAngle))
+              : eng::Vector3(0, 0, emitter_object::Draw(*Random, _rangeRotateAngle));
+    float interval = UIKit::Effect_UI_Currency::CurrencyTest
+                         ? UIKit::Effect_UI_Currency::CurrencyInterval
+                         : _moveIntervalTime;
     float moveTime = _isRandomMoveTime ? emitter_object::Draw(*Random, _rangeMoveTime)
                                        : _rangeMoveTime.Min + interval * static_cast<float>(i);
     RunStyle(copy, curve, endLocal, spread, rotate, moveTime);
@@ -201,8 +208,9 @@ void Emitter_Object::Landed(eng::Transform* copy) {
   }
 }
 
-void Emitter_Object::RunStyle(eng::Transform* copy, const CurveInfo& curve, const eng::Vector3& endLocal,
-                              const eng::Vector3& spread, const eng::Vector3& rotate, float moveTime) {
+void Emitter_Object::RunStyle(eng::Transform* copy, const CurveInfo& curve,
+                              const eng::Vector3& endLocal, const eng::Vector3& spread,
+                              const eng::Vector3& rotate, float moveTime) {
   switch (_aniType) {
     case EmitType::SPREAD:
       SpreadStyle(copy, curve, endLocal, spread, rotate, moveTime);
@@ -237,8 +245,9 @@ std::function<void()> OnLanded(Emitter_Object* emitter, eng::Transform* copy,
 #define CORVEL_EMITTER_LAND(copy) \
   emitter_object::OnLanded(this, copy, [](Emitter_Object* e, eng::Transform* c) { e->Landed(c); })
 
-void Emitter_Object::SpreadStyle(eng::Transform* copy, const CurveInfo& curve, const eng::Vector3& endLocal,
-                                 const eng::Vector3& spread, const eng::Vector3& rotate, float moveTime) {
+void Emitter_Object::SpreadStyle(eng::Transform* copy, const CurveInfo& curve,
+                                 const eng::Vector3& endLocal, const eng::Vector3& spread,
+                                 const eng::Vector3& rotate, float moveTime) {
   float stime = emitter_object::Draw(*Random, _rangeSpreadTime);
   moveTime += _rangeSpreadTime.Centre() * 0.8f;
   copy->SetLocalScale(emitter_object::Scaled(_moveStartScale));
@@ -255,14 +264,16 @@ void Emitter_Object::SpreadStyle(eng::Transform* copy, const CurveInfo& curve, c
   shrink->SetDelay(lead).SetEase(eng::Ease::InSine);
 }
 
-void Emitter_Object::DirectStyle(eng::Transform* copy, const eng::Vector3& endLocal, const eng::Vector3& spread,
-                                 const eng::Vector3& rotate, float moveTime) {
+void Emitter_Object::DirectStyle(eng::Transform* copy, const eng::Vector3& endLocal,
+                                 const eng::Vector3& spread, const eng::Vector3& rotate,
+                                 float moveTime) {
   copy->SetLocalScale(eng::Vector3::Zero());
   float hold = emitter_object::Draw(*Random, _rangeHoldTime);
   auto rotation = eng::TransformTweens::LocalRotateShortest(copy, rotate, moveTime);
   rotation->SetDelay(hold);
-  auto path = eng::TransformTweens::LocalPath(copy, {eng::Vector3::Zero(), endLocal * 0.5f + spread, endLocal},
-                                              moveTime, eng::PathType::CatmullRom, eng::PathMode::Full3D, 10);
+  auto path = eng::TransformTweens::LocalPath(
+      copy, {eng::Vector3::Zero(), endLocal * 0.5f + spread, endLocal}, moveTime,
+      eng::PathType::CatmullRom, eng::PathMode::Full3D, 10);
   path->SetDelay(hold);
   path->OnComplete(CORVEL_EMITTER_LAND(copy));
   auto scale = eng::Sequence::Create();
@@ -277,8 +288,9 @@ void Emitter_Object::DirectStyle(eng::Transform* copy, const eng::Vector3& endLo
   scale->SetDelay(hold);
 }
 
-void Emitter_Object::SpreadCurveStyle(eng::Transform* copy, const CurveInfo& curve, const eng::Vector3& endLocal,
-                                      const eng::Vector3& spread, const eng::Vector3& rotate, float moveTime) {
+void Emitter_Object::SpreadCurveStyle(eng::Transform* copy, const CurveInfo& curve,
+                                      const eng::Vector3& endLocal, const eng::Vector3& spread,
+                                      const eng::Vector3& rotate, float moveTime) {
   float stime = emitter_object::Draw(*Random, _rangeSpreadTime);
   moveTime += _rangeSpreadTime.Centre() * 0.8f;
   copy->SetLocalScale(emitter_object::Scaled(_moveStartScale));
@@ -287,8 +299,9 @@ void Emitter_Object::SpreadCurveStyle(eng::Transform* copy, const CurveInfo& cur
   eng::UiTweens::Scale(copy, emitter_object::Scaled(_movePointScale), moveDelay);
 
   eng::Transform* dummy = TakeDummy();
-  auto walk = eng::TransformTweens::LocalPath(dummy, {eng::Vector3::Zero(), spread, endLocal}, moveTime,
-                                              eng::PathType::CatmullRom, eng::PathMode::Full3D, 10);
+  auto walk =
+      eng::TransformTweens::LocalPath(dummy, {eng::Vector3::Zero(), spread, endLocal}, moveTime,
+                                      eng::PathType::CatmullRom, eng::PathMode::Full3D, 10);
   walk->SetEase(eng::Ease::Linear);
   eng::ObjPtr<Emitter_Object> alive(this);
   eng::ObjPtr<eng::Transform> dummyHandle(dummy);
@@ -334,20 +347,24 @@ void Emitter_Object::SpreadCurveStyle(eng::Transform* copy, const CurveInfo& cur
     }
     // A tuning value past the last sample leaves no second part: the copy lands where the
     // first part ends, at the end of the whole flight time.
-    auto second = after.empty() ? eng::Tweens::Interval(moveTime - spreadTime)
-                                : std::static_pointer_cast<eng::Tween>(eng::TransformTweens::LocalPath(
-                                      c, after, moveTime - spreadTime, eng::PathType::CatmullRom,
-                                      eng::PathMode::Full3D, 10));
+    auto second = after.empty()
+                      ? eng::Tweens::Interval(moveTime - spreadTime)
+                      : std::static_pointer_cast<eng::Tween>(eng::TransformTweens::LocalPath(
+                            c, after, moveTime - spreadTime, eng::PathType::CatmullRom,
+                            eng::PathMode::Full3D, 10));
     info.MoveCurve.ApplyTo(*second);
     flight->Append(second);
-    flight->OnComplete(emitter_object::OnLanded(emitter, c, [](Emitter_Object* e, eng::Transform* t) { e->Landed(t); }));
+    flight->OnComplete(emitter_object::OnLanded(
+        emitter, c, [](Emitter_Object* e, eng::Transform* t) { e->Landed(t); }));
   });
-  auto shrink = eng::UiTweens::Scale(copy, emitter_object::Scaled(_moveEndScale), moveTime - moveDelay);
+  auto shrink =
+      eng::UiTweens::Scale(copy, emitter_object::Scaled(_moveEndScale), moveTime - moveDelay);
   shrink->SetDelay(moveDelay).SetEase(eng::Ease::InSine);
 }
 
-void Emitter_Object::BezierStyle(eng::Transform* copy, const CurveInfo& curve, const eng::Vector3& endLocal,
-                                 const eng::Vector3& rotate, float moveTime) {
+void Emitter_Object::BezierStyle(eng::Transform* copy, const CurveInfo& curve,
+                                 const eng::Vector3& endLocal, const eng::Vector3& rotate,
+                                 float moveTime) {
   copy->SetLocalScale(eng::Vector3::Zero());
   float stime = emitter_object::Draw(*Random, _rangeSpreadTime);
   moveTime += _rangeSpreadTime.Centre() * 0.8f;
@@ -358,15 +375,18 @@ void Emitter_Object::BezierStyle(eng::Transform* copy, const CurveInfo& curve, c
   eng::Vector3 toEnd = endLocal - p0;
   eng::Vector3 dir = toEnd.Magnitude() > 0.00001f ? toEnd.Normalized() : eng::Vector3::Zero();
   float h = eng::Vector3::Distance(p0, endLocal) * 0.5f;
-  eng::Vector3 c0 = p0 + h * (eng::Quaternion::AngleAxis(-BezierAngle, eng::Vector3::Forward()) * dir);
-  eng::Vector3 c1 = endLocal + h * (eng::Quaternion::AngleAxis(BezierAngle, eng::Vector3::Forward()) * -dir);
+  eng::Vector3 c0 =
+      p0 + h * (eng::Quaternion::AngleAxis(-BezierAngle, eng::Vector3::Forward()) * dir);
+  eng::Vector3 c1 =
+      endLocal + h * (eng::Quaternion::AngleAxis(BezierAngle, eng::Vector3::Forward()) * -dir);
   std::vector<eng::Vector3> points = eng::Bezier::CubicPoints(p0, c0, endLocal, c1, 20);
-  auto path = eng::TransformTweens::LocalPath(copy, points, moveTime - moveDelay, eng::PathType::Linear,
-                                              eng::PathMode::Full3D, 10);
+  auto path = eng::TransformTweens::LocalPath(copy, points, moveTime - moveDelay,
+                                              eng::PathType::Linear, eng::PathMode::Full3D, 10);
   path->SetDelay(moveDelay);
   curve.MoveCurve.ApplyTo(*path);
   path->OnComplete(CORVEL_EMITTER_LAND(copy));
-  auto shrink = eng::UiTweens::Scale(copy, emitter_object::Scaled(_moveEndScale), moveTime - moveDelay);
+  auto shrink =
+      eng::UiTweens::Scale(copy, emitter_object::Scaled(_moveEndScale), moveTime - moveDelay);
   shrink->SetDelay(moveDelay).SetEase(eng::Ease::InSine);
 }
 

@@ -102,7 +102,8 @@ class Emitter_Object : public eng::Cloneable<Emitter_Object> {
   // no template: the listener hears OnComplete at once and nothing flies.
   eng::task::Task<void> Play(int count, eng::Transform* startPoint, eng::Transform* endPoint,
                              EventListener* listener);
-  eng::task::Task<void> Play(eng::Transform* startPoint, eng::Transform* endPoint, EventListener* listener);
+  eng::task::Task<void> Play(eng::Transform* startPoint, eng::Transform* endPoint,
+                             EventListener* listener);
 
   bool IsComplete() const { return _isComplete; }
   void SetComplete(bool complete) { _isComplete = complete; }

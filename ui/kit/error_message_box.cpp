@@ -16,10 +16,9 @@ eng::task::Task<void> AwaitClosed(Box_UI_Message2Core* box) {
 
 }  // namespace error_message_box
 
-eng::task::Task<void> Error_Message_Box::GetErrorMessageBox_OK(std::string messageLocalizeKey, std::string okBtnMsg,
-                                                               eUILayer layer,
-                                                               std::function<void()> onBackButtonCallback,
-                                                               std::function<void()> dimCallback, bool useClose) {
+eng::task::Task<void> Error_Message_Box::GetErrorMessageBox_OK(
+    std::string messageLocalizeKey, std::string okBtnMsg, eUILayer layer,
+    std::function<void()> onBackButtonCallback, std::function<void()> dimCallback, bool useClose) {
   (void)okBtnMsg;
   (void)layer;
   auto box = Manager_UI_Popup::GetMessageBox2_Ok(useClose, TipType::None);
@@ -31,9 +30,9 @@ eng::task::Task<void> Error_Message_Box::GetErrorMessageBox_OK(std::string messa
   return error_message_box::AwaitClosed(std::move(box));
 }
 
-eng::task::Task<void> Error_Message_Box::GetErrorMessageBox_OK(Shared::ErrorCode errorCode, eUILayer layer,
-                                                               std::function<void()> onBackButtonCallback,
-                                                               std::function<void()> dimCallback, bool useClose) {
+eng::task::Task<void> Error_Message_Box::GetErrorMessageBox_OK(
+    Shared::ErrorCode errorCode, eUILayer layer, std::function<void()> onBackButtonCallback,
+    std::function<void()> dimCallback, bool useClose) {
   return error_message_box::AwaitClosed(Manager_UI_Popup::GetErrorMessageBox_OK(
       errorCode, layer, std::move(onBackButtonCallback), std::move(dimCallback), useClose));
 }

@@ -4,7 +4,8 @@
 // the close button shows as useClose says, the back-key and dim callbacks run as given.
 //
 //   co_await UIKit::Error_Message_Box::GetErrorMessageBox_OK("login_failed_text");
-//   co_await UIKit::Error_Message_Box::GetErrorMessageBox_OK(response->errorCode);  // the code's text
+//   co_await UIKit::Error_Message_Box::GetErrorMessageBox_OK(response->errorCode);  // the code's
+//   text
 #pragma once
 
 #include <functional>
@@ -20,17 +21,18 @@ class Error_Message_Box {
  public:
   Error_Message_Box() = delete;
 
-  static eng::task::Task<void> GetErrorMessageBox_OK(std::string messageLocalizeKey, std::string okBtnMsg = {},
-                                                     eUILayer layer = eUILayer::SYSTEM,
-                                                     std::function<void()> onBackButtonCallback = {},
-                                                     std::function<void()> dimCallback = {}, bool useClose = true);
+  static eng::task::Task<void> GetErrorMessageBox_OK(
+      std::string messageLocalizeKey, std::string okBtnMsg = {}, eUILayer layer = eUILayer::SYSTEM,
+      std::function<void()> onBackButtonCallback = {}, std::function<void()> dimCallback = {},
+      bool useClose = true);
   static eng::task::Task<void> GetErrorMessageBox_OK(const char* messageLocalizeKey) {
     return GetErrorMessageBox_OK(std::string(messageLocalizeKey));
   }
   // The same box with the text of a server error code.
-  static eng::task::Task<void> GetErrorMessageBox_OK(Shared::ErrorCode errorCode, eUILayer layer = eUILayer::SYSTEM,
-                                                     std::function<void()> onBackButtonCallback = {},
-                                                     std::function<void()> dimCallback = {}, bool useClose = true);
+  static eng::task::Task<void> GetErrorMessageBox_OK(
+      Shared::ErrorCode errorCode, eUILayer layer = eUILayer::SYSTEM,
+      std::function<void()> onBackButtonCallback = {}, std::function<void()> dimCallback = {},
+      bool useClose = true);
 };
 
 }  // namespace Corvel::UIKit

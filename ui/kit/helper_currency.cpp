@@ -50,7 +50,8 @@ bool Helper_Currency::CanCollectCurrency(const CurrencyInfo& currencyInfo) {
 bool Helper_Currency::CanCollectEventPoint(const Shared::Mission_Event* eventMission) {
   ILobbyEventCurrency* lobby = CurrencyEffectPorts::LobbyEvent();
   if (!eventMission || !lobby || !Data::Manager_Client_Info::IsValidInstance()) return false;
-  const auto& container = Data::Manager_Client_Info::Instance().Container_Lobby_Event_Mission_Info();
+  const auto& container =
+      Data::Manager_Client_Info::Instance().Container_Lobby_Event_Mission_Info();
   if (!container) return false;
   const auto stored = container->GetData(eventMission->eventIndex);
   if (!stored) return false;
@@ -58,7 +59,8 @@ bool Helper_Currency::CanCollectEventPoint(const Shared::Mission_Event* eventMis
   if (!last) return false;
   if (stored->IsGrandPrizeCollected() || last->IsGrandPrizeCollected()) return false;
   if (stored->multiRoundCurrent == last->multiRoundCurrent) {
-    if (stored->currentValue == last->currentValue && stored->prevValue == last->prevValue) return false;
+    if (stored->currentValue == last->currentValue && stored->prevValue == last->prevValue)
+      return false;
   } else if (stored->multiRoundCurrent > last->multiRoundCurrent) {
     if (stored->prevValue == last->currentValue) return false;
   }

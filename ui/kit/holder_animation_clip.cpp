@@ -8,7 +8,8 @@
 namespace Corvel {
 
 eng::Animator* Holder_Animation_Clip::CachedAnimator() {
-  if (!_cachedAnimator) _cachedAnimator = eng::ObjPtr<eng::Animator>(GetSceneObject()->GetComponent<eng::Animator>());
+  if (!_cachedAnimator)
+    _cachedAnimator = eng::ObjPtr<eng::Animator>(GetSceneObject()->GetComponent<eng::Animator>());
   return _cachedAnimator.Get();
 }
 
@@ -19,7 +20,9 @@ void Holder_Animation_Clip::Play(std::string_view key) {
   DelayedDisable(clip);
 }
 
-void Holder_Animation_Clip::Ready() { SetEnable(true); }
+void Holder_Animation_Clip::Ready() {
+  SetEnable(true);
+}
 
 std::string Holder_Animation_Clip::GetClipName(std::string_view key) const {
   for (const ClipKeyValuePair& pair : ClipPairContainer) {
@@ -58,7 +61,8 @@ void Holder_Animation_Clip::DelayedDisable(std::string_view clipName) {
   }
   StopDelayedDisable();
   // Owner-bound: dropped unresumed when this component or its object goes away.
-  _coDelayedDisable = eng::task::StartRoutine(this, [this, delay] { return CoDelayedDisable(delay); });
+  _coDelayedDisable =
+      eng::task::StartRoutine(this, [this, delay] { return CoDelayedDisable(delay); });
 }
 
 void Holder_Animation_Clip::StopDelayedDisable() {
@@ -71,7 +75,8 @@ eng::task::Task<void> Holder_Animation_Clip::CoDelayedDisable(float delay) {
   co_await eng::task::Delay(static_cast<double>(delay));
   co_await eng::task::WaitForEndOfFrame();
   // Not through SetEnable: that would stop this very routine while it runs.
-  if (eng::Animator* animator = CachedAnimator(); animator && animator->Enabled()) animator->SetEnabled(false);
+  if (eng::Animator* animator = CachedAnimator(); animator && animator->Enabled())
+    animator->SetEnabled(false);
 }
 
 }  // namespace Corvel

@@ -21,7 +21,8 @@ const Info_Currency& Manager_Currency::ConfirmTheRegion() {
   eng::Log::Write(eng::LogLevel::Info, "当前地区简写：" + cultureInfoName_);
   if (settings_.empty()) {
     eng::Log::Write(eng::LogLevel::Error,
-                    "[Manager_Currency] The currency settings list no region; the built-in en-us region is used.");
+                    "[Manager_Currency] The currency settings list no region; the built-in en-us "
+                    "region is used.");
     region_ = Info_Currency{"en-us", 1.0f, "$", "USD"};
     return *region_;
   }
@@ -43,7 +44,8 @@ void Manager_Currency::DebugSetRegion(const std::string& cultureInfoName) {
   try {
     store.Save();
   } catch (const std::exception& e) {
-    eng::Log::Write(eng::LogLevel::Error, std::string("[Manager_Currency] DebugSetRegion could not save: ") + e.what());
+    eng::Log::Write(eng::LogLevel::Error,
+                    std::string("[Manager_Currency] DebugSetRegion could not save: ") + e.what());
   }
 }
 
@@ -59,10 +61,10 @@ rt::Decimal Manager_Currency::ExchangeRateConversion(const rt::Decimal& value) {
 
 std::string Manager_Currency::RegionSuffix(const std::string& cultureName) {
   static const std::pair<const char*, const char*> kSuffixes[] = {
-      {"en-us", "us"}, {"en-gb", "gb"}, {"en-ie", "ie"}, {"es-es", "es"}, {"es-mx", "mx"}, {"pt-pt", "pt"},
-      {"pt-br", "br"}, {"fr-fr", "fr"}, {"de-de", "de"}, {"de-ch", "ch"}, {"it-it", "it"}, {"nl-nl", "nl"},
-      {"sv-se", "se"}, {"ja-jp", "jp"}, {"ko-kr", "kr"}, {"zh-cn", "cn"}, {"zh-tw", "tw"}, {"da-dk", "dk"},
-      {"fi-fi", "fi"}};
+      {"en-us", "us"}, {"en-gb", "gb"}, {"en-ie", "ie"}, {"es-es", "es"}, {"es-mx", "mx"},
+      {"pt-pt", "pt"}, {"pt-br", "br"}, {"fr-fr", "fr"}, {"de-de", "de"}, {"de-ch", "ch"},
+      {"it-it", "it"}, {"nl-nl", "nl"}, {"sv-se", "se"}, {"ja-jp", "jp"}, {"ko-kr", "kr"},
+      {"zh-cn", "cn"}, {"zh-tw", "tw"}, {"da-dk", "dk"}, {"fi-fi", "fi"}};
   const std::string lower = rt::u16::ToLowerInvariant(cultureName);
   for (const auto& [culture, suffix] : kSuffixes) {
     if (lower == culture) return suffix;
@@ -83,7 +85,9 @@ void Manager_Currency::ChangeImageIcon(eng::Image* imageIcon, const std::string&
   imageIcon->SetSprite(nullptr);
 }
 
-std::string CurrencyExchangePort::MonetarySymbol() { return Manager_Currency::Instance().ConfirmTheRegion().MonetarySymbol; }
+std::string CurrencyExchangePort::MonetarySymbol() {
+  return Manager_Currency::Instance().ConfirmTheRegion().MonetarySymbol;
+}
 
 rt::Decimal CurrencyExchangePort::ExchangeRateConversion(const rt::Decimal& value) {
   return Manager_Currency::Instance().ExchangeRateConversion(value);

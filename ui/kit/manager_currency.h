@@ -44,7 +44,9 @@ class Manager_Currency : public ::Util::Runtime::Singleton<Manager_Currency> {
   rt::Decimal ExchangeRateConversion(const rt::Decimal& value);
 
   // The sprites whose names carry a region suffix (the currency settings' LanguageIcons).
-  void SetLanguageIcons(std::vector<std::shared_ptr<eng::Sprite>> icons) { languageIcons_ = std::move(icons); }
+  void SetLanguageIcons(std::vector<std::shared_ptr<eng::Sprite>> icons) {
+    languageIcons_ = std::move(icons);
+  }
   // The suffix of the region's culture ("us" for "en-us"); "" for a culture without one.
   static std::string RegionSuffix(const std::string& cultureName);
   // Puts on the image the first language icon whose name contains imageName followed by the

@@ -62,7 +62,8 @@ std::string IndicatorTimeText(double value) {
 double IndicatorDefaultExpire() {
   const auto& constants = Data::Manager_Table_Data::Instance().Container_Constant_Data();
   if (!constants) return Manager_Indicator::DefaultExpireTime;
-  return constants->GetFloat("IndicatorExpireTime_Default", static_cast<float>(Manager_Indicator::DefaultExpireTime));
+  return constants->GetFloat("IndicatorExpireTime_Default",
+                             static_cast<float>(Manager_Indicator::DefaultExpireTime));
 }
 
 void EnsureIndicatorTicker() {
@@ -75,7 +76,8 @@ void EnsureIndicatorTicker() {
 }
 
 bool IsOpenIndicator(Indicator_UI* popup) {
-  return UIManager::IsValidInstance() && UIManager::Instance()->GetUIBase<Indicator_UI>(eUILayer::SYSTEM) == popup;
+  return UIManager::IsValidInstance() &&
+         UIManager::Instance()->GetUIBase<Indicator_UI>(eUILayer::SYSTEM) == popup;
 }
 
 // Opens the indicator on the SYSTEM layer (when the system catalogue names its template) and
@@ -107,10 +109,12 @@ void DeactiveDisabler() {
 }
 
 void LogIndicatorExpired(const IndicatorEntry& entry) {
-  std::string line = "[Manager_Indicator] " + entry.caller + " is expired on " + IndicatorTimeText(entry.expiresAt);
+  std::string line = "[Manager_Indicator] " + entry.caller + " is expired on " +
+                     IndicatorTimeText(entry.expiresAt);
   if (App::Settings_Misc::IsValid()) {
     const auto misc = App::Settings_Misc::Instance();
-    line = "<color=#" + eng::ColorUtility::ToHtmlStringRGBA(misc->EventColor) + ">" + line + "</color>";
+    line = "<color=#" + eng::ColorUtility::ToHtmlStringRGBA(misc->EventColor) + ">" + line +
+           "</color>";
   }
   eng::Log::Info(line);
 }
@@ -142,8 +146,8 @@ int Manager_Indicator::Add(const std::shared_ptr<IDisabler_Touch>& disabler, Ind
   IndicatorState& state = IndicatorList();
   EnsureIndicatorTicker();
   const double expiresAt = CurrentTime() + expireTimeSec;
-  eng::Log::Info("Disabler_Add_Touch : " + caller + ", " + option.ToString() + ", ExpireTime(" + IndicatorTimeText(expiresAt) +
-                 ")");
+  eng::Log::Info("Disabler_Add_Touch : " + caller + ", " + option.ToString() + ", ExpireTime(" +
+                 IndicatorTimeText(expiresAt) + ")");
   const int id = state.nextId++;
   IndicatorEntry entry{id, option, std::move(caller), expiresAt, false, {}};
   if (disabler) {
@@ -157,12 +161,14 @@ int Manager_Indicator::Add(const std::shared_ptr<IDisabler_Touch>& disabler, Ind
 
 void Manager_Indicator::Remove(int id) {
   if (id == 0) return;
-  std::erase_if(IndicatorList().entries, [id](const IndicatorEntry& entry) { return entry.id == id; });
+  std::erase_if(IndicatorList().entries,
+                [id](const IndicatorEntry& entry) { return entry.id == id; });
 }
 
 void Manager_Indicator::Update() {
   const double now = CurrentTime();
-  std::erase_if(IndicatorList().entries, [now](const IndicatorEntry& entry) { return !entry.IsValid(now); });
+  std::erase_if(IndicatorList().entries,
+                [now](const IndicatorEntry& entry) { return !entry.IsValid(now); });
 }
 
 bool Manager_Indicator::IsShown() {
@@ -172,7 +178,8 @@ bool Manager_Indicator::IsShown() {
 
 IndicatorOption Manager_Indicator::Look() {
   for (const auto& entry : IndicatorList().entries)
-    if (entry.option == IndicatorOption::Default() || entry.option == IndicatorOption::Dim()) return entry.option;
+    if (entry.option == IndicatorOption::Default() || entry.option == IndicatorOption::Dim())
+      return entry.option;
   return IndicatorOption::Clean();
 }
 
@@ -181,7 +188,9 @@ Indicator_UI* Manager_Indicator::Popup() {
   return popup && IsOpenIndicator(popup) ? popup : nullptr;
 }
 
-double Manager_Indicator::CurrentTime() { return eng::Time::TimeSinceStart(); }
+double Manager_Indicator::CurrentTime() {
+  return eng::Time::TimeSinceStart();
+}
 
 void Manager_Indicator::Tick() {
   IndicatorState& state = IndicatorList();
@@ -190,7 +199,8 @@ void Manager_Indicator::Tick() {
   if (unscaled - state.lastUpdateTime <= UpdateInterval) return;
   state.lastUpdateTime = unscaled;
   const double now = CurrentTime();
-  // Backwards, so entries leave while walking; the log may run code, so each step re-reads the list.
+  // Backwards, so entries leave while walking; the log may run code, so each step re-reads the
+  // list.
   for (std::size_t i = state.entries.size(); i-- > 0;) {
     if (i >= state.entries.size()) continue;
     if (state.entries[i].IsValid(now)) continue;

@@ -80,8 +80,8 @@ class Manager_Indicator {
   // The same with its own expiry in seconds.
   static int Add(IndicatorOption option, double expireTimeSec, std::string caller = {});
   // The same referring to a blocker: the entry also drops once the blocker is gone.
-  static int Add(const std::shared_ptr<IDisabler_Touch>& disabler, IndicatorOption option, double expireTimeSec,
-                 std::string caller = {});
+  static int Add(const std::shared_ptr<IDisabler_Touch>& disabler, IndicatorOption option,
+                 double expireTimeSec, std::string caller = {});
   // Removes exactly that entry; nothing for 0 or an id no longer held.
   static void Remove(int id);
   // Drops the expired entries (without hiding the indicator: that is the periodic check's).
@@ -105,7 +105,8 @@ class Block_Indicator {
  public:
   explicit Block_Indicator(std::string caller = {})
       : id_(Manager_Indicator::Add(IndicatorOption::Default(), std::move(caller))) {}
-  Block_Indicator(IndicatorOption option, std::string caller) : id_(Manager_Indicator::Add(option, std::move(caller))) {}
+  Block_Indicator(IndicatorOption option, std::string caller)
+      : id_(Manager_Indicator::Add(option, std::move(caller))) {}
   Block_Indicator(IndicatorOption option, double expireTime, std::string caller)
       : id_(Manager_Indicator::Add(option, expireTime, std::move(caller))) {}
   Block_Indicator(double expireTime, std::string caller)

@@ -23,7 +23,9 @@ bool SameCode(std::string_view a, std::string_view b) {
   return rt::u16::ToLowerInvariant(std::string(a)) == rt::u16::ToLowerInvariant(std::string(b));
 }
 
-std::shared_ptr<Data_Game_Option> Options() { return Manager_Game_Option::Instance()->GameOption(); }
+std::shared_ptr<Data_Game_Option> Options() {
+  return Manager_Game_Option::Instance()->GameOption();
+}
 
 const Data::Container_Constant_Data* Constants() {
   return Data::Manager_Table_Data::Instance().Container_Constant_Data().get();
@@ -36,7 +38,8 @@ bool HasConstant(const char* key) {
 
 // An effect that holds the music at another level while it plays.
 bool LowersMusic(const Data::SoundData& data) {
-  return data.Type != Data::Sound::Bgm && !data.IsLoop && !eng::Mathf::Approximately(data.BgmVolume, 1.0f);
+  return data.Type != Data::Sound::Bgm && !data.IsLoop &&
+         !eng::Mathf::Approximately(data.BgmVolume, 1.0f);
 }
 
 }  // namespace
@@ -45,7 +48,9 @@ bool LowersMusic(const Data::SoundData& data) {
 
 Player_Sound::~Player_Sound() = default;
 
-void Player_Sound::Release() { Retire(true); }
+void Player_Sound::Release() {
+  Retire(true);
+}
 
 void Player_Sound::Retire(bool asked) {
   if (!voice_) return;
@@ -54,11 +59,13 @@ void Player_Sound::Retire(bool asked) {
   // so nothing below touches it.
   std::shared_ptr<eng::AudioSource> voice = std::move(voice_);
   voice->Stop();
-  if (Manager_Sound::IsValidInstance()) Manager_Sound::Instance().OnReleased(*this, std::move(voice), asked);
+  if (Manager_Sound::IsValidInstance())
+    Manager_Sound::Instance().OnReleased(*this, std::move(voice), asked);
 }
 
 float Player_Sound::Level() const {
-  const float base = Manager_Sound::IsValidInstance() ? Manager_Sound::Instance().GetBaseVolume(data_.Type) : 0.0f;
+  const float base =
+      Manager_Sound::IsValidInstance() ? Manager_Sound::Instance().GetBaseVolume(data_.Type) : 0.0f;
   return base * data_.Volume;
 }
 
@@ -72,14 +79,15 @@ void Player_Sound::FadeIn(float delay, float fadeTime) {
   eng::task::Forget(RunFade(weak_from_this(), ++fadeGeneration_, true, delay, fadeTime));
 }
 
-std::shared_ptr<Player_Sound> Player_Sound::Fading(const std::weak_ptr<Player_Sound>& weak, int generation) {
+std::shared_ptr<Player_Sound> Player_Sound::Fading(const std::weak_ptr<Player_Sound>& weak,
+                                                   int generation) {
   std::shared_ptr<Player_Sound> self = weak.lock();
   if (!self || self->IsReleased() || self->fadeGeneration_ != generation) return nullptr;
   return self;
 }
 
-eng::task::Task<void> Player_Sound::RunFade(std::weak_ptr<Player_Sound> weak, int generation, bool in, float delay,
-                                            float fadeTime) {
+eng::task::Task<void> Player_Sound::RunFade(std::weak_ptr<Player_Sound> weak, int generation,
+                                            bool in, float delay, float fadeTime) {
   if (delay > 0) co_await eng::task::Delay(static_cast<double>(delay));
   std::shared_ptr<Player_Sound> self = Fading(weak, generation);
   if (!self) co_return;
@@ -120,21 +128,31 @@ void Player_Sound::SetPitch(float pitch) {
   if (voice_) voice_->SetPitch(pitch);
 }
 
-float Player_Sound::Pitch() const { return voice_ ? voice_->Pitch() : 1.0f; }
+float Player_Sound::Pitch() const {
+  return voice_ ? voice_->Pitch() : 1.0f;
+}
 
-float Player_Sound::Volume() const { return voice_ ? voice_->Volume() : 0.0f; }
+float Player_Sound::Volume() const {
+  return voice_ ? voice_->Volume() : 0.0f;
+}
 
-bool Player_Sound::IsPlaying() const { return voice_ && voice_->IsPlaying(); }
+bool Player_Sound::IsPlaying() const {
+  return voice_ && voice_->IsPlaying();
+}
 
-double Player_Sound::StartTime() const { return voice_ ? voice_->StartTime() : -1.0; }
+double Player_Sound::StartTime() const {
+  return voice_ ? voice_->StartTime() : -1.0;
+}
 
 // ---- Manager_Sound ----
 
 Manager_Sound::Manager_Sound() : musicVoice_(std::make_shared<eng::AudioSource>()) {
-  for (int i = 0; i < kInitialVoices; ++i) freeVoices_.push_back(std::make_shared<eng::AudioSource>());
+  for (int i = 0; i < kInitialVoices; ++i)
+    freeVoices_.push_back(std::make_shared<eng::AudioSource>());
   // The stored levels as they are, not held to the maximum volumes.
   if (const auto options = Options()) {
-    for (std::size_t i = 0; i < options->SoundVolume.size() && i < 4; ++i) volumes_[i] = options->SoundVolume[i];
+    for (std::size_t i = 0; i < options->SoundVolume.size() && i < 4; ++i)
+      volumes_[i] = options->SoundVolume[i];
   }
 }
 
@@ -145,7 +163,8 @@ Manager_Sound::~Manager_Sound() {
 }
 
 void Manager_Sound::AddSound(Data::SoundData data, std::shared_ptr<eng::AudioClip> clip) {
-  auto same = std::find_if(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.data.Code == data.Code; });
+  auto same = std::find_if(entries_.begin(), entries_.end(),
+                           [&](const Entry& e) { return e.data.Code == data.Code; });
   if (same != entries_.end()) {
     *same = Entry{std::move(data), std::move(clip)};
   } else {
@@ -188,14 +207,16 @@ std::string Manager_Sound::GetGuid(std::string_view rootPath, std::string_view p
 std::string Manager_Sound::PathToGuid(std::string_view path) const {
   std::string gameRoot = SoundBundleRoot;
   gameRoot.replace(gameRoot.find("{0}"), 3, Corvel::Util::FoundationPorts::GameCode());
-  for (const std::string& root : {gameRoot, std::string(SoundBundleCommonRoot), std::string(SoundResourceRoot)}) {
+  for (const std::string& root :
+       {gameRoot, std::string(SoundBundleCommonRoot), std::string(SoundResourceRoot)}) {
     std::string guid = GetGuid(root, path);
     if (!guid.empty()) return guid;
   }
   return {};
 }
 
-std::shared_ptr<eng::AudioClip> Manager_Sound::GetOrAddAudioClip(const std::string& path, Data::Sound type) {
+std::shared_ptr<eng::AudioClip> Manager_Sound::GetOrAddAudioClip(const std::string& path,
+                                                                 Data::Sound type) {
   if (path.empty()) return nullptr;
   const bool music = type == Data::Sound::Bgm;
   if (!music) {
@@ -203,8 +224,9 @@ std::shared_ptr<eng::AudioClip> Manager_Sound::GetOrAddAudioClip(const std::stri
     if (cached != cachedClips_.end()) return cached->second;
   }
   const std::string guid = PathToGuid(path);
-  std::shared_ptr<eng::AudioClip> clip = guid.empty() ? eng::AssetRegistry::LoadBuiltIn<eng::AudioClip>(path)
-                                                      : eng::AssetRegistry::LoadByGuid<eng::AudioClip>(guid);
+  std::shared_ptr<eng::AudioClip> clip = guid.empty()
+                                             ? eng::AssetRegistry::LoadBuiltIn<eng::AudioClip>(path)
+                                             : eng::AssetRegistry::LoadByGuid<eng::AudioClip>(guid);
   if (clip && !music) cachedClips_.emplace(path, clip);
   return clip;
 }
@@ -221,8 +243,8 @@ int Manager_Sound::GetOneShotSoundMaxCount() const {
 
 bool Manager_Sound::IsSameMaxSound(std::string_view code) const {
   const int limit = GetSameTimeMaxCount();
-  const auto same =
-      std::count_if(effects_.begin(), effects_.end(), [&](const auto& effect) { return effect->Code() == code; });
+  const auto same = std::count_if(effects_.begin(), effects_.end(),
+                                  [&](const auto& effect) { return effect->Code() == code; });
   return same >= limit;
 }
 
@@ -250,7 +272,8 @@ std::shared_ptr<Player_Sound> Manager_Sound::PlaySound(std::string_view code, fl
     return nullptr;
   }
   const Data::SoundData& data = *found;
-  eng::Log::Info("  [SoundManaager] Play (" + data.Code + ")(" + data.Path + ")(" + std::to_string(data.Delay) + ")");
+  eng::Log::Info("  [SoundManaager] Play (" + data.Code + ")(" + data.Path + ")(" +
+                 std::to_string(data.Delay) + ")");
   const bool music = data.Type == Data::Sound::Bgm;
   if (!music) {
     if (IsSameMaxSound(data.Code)) return nullptr;
@@ -261,7 +284,8 @@ std::shared_ptr<Player_Sound> Manager_Sound::PlaySound(std::string_view code, fl
   }
   std::shared_ptr<eng::AudioClip> clip = ClipOf(data);
   if (!clip) {
-    if (!data.Path.empty()) eng::Log::Warning("  [SoundManaager] Empty AudioClip , code: " + data.Code);
+    if (!data.Path.empty())
+      eng::Log::Warning("  [SoundManaager] Empty AudioClip , code: " + data.Code);
     return nullptr;
   }
 
@@ -308,10 +332,12 @@ std::shared_ptr<Player_Sound> Manager_Sound::PlaySound(std::string_view code, fl
   return player;
 }
 
-std::shared_ptr<Player_Sound> Manager_Sound::ContinuePlaySound(std::string_view code, int maxIndex, float seconds) {
+std::shared_ptr<Player_Sound> Manager_Sound::ContinuePlaySound(std::string_view code, int maxIndex,
+                                                               float seconds) {
   const double now = eng::Time::RealtimeSinceStartup();
   auto it = continuations_.find(code);
-  if (it == continuations_.end()) it = continuations_.emplace(std::string(code), Continuation{}).first;
+  if (it == continuations_.end())
+    it = continuations_.emplace(std::string(code), Continuation{}).first;
   Continuation& state = it->second;
   const bool continues = state.index > 0 && now - state.lastCall < static_cast<double>(seconds);
   state.index = continues ? state.index + 1 : 1;
@@ -332,8 +358,9 @@ bool Manager_Sound::IsPlayingSound(bool music, std::string_view code) {
   if (code.empty()) return false;
   Sweep();
   if (music) return music_ && music_->IsPlaying() && SameCode(music_->Code(), code);
-  return std::any_of(effects_.begin(), effects_.end(),
-                     [&](const auto& effect) { return effect->IsPlaying() && SameCode(effect->Code(), code); });
+  return std::any_of(effects_.begin(), effects_.end(), [&](const auto& effect) {
+    return effect->IsPlaying() && SameCode(effect->Code(), code);
+  });
 }
 
 void Manager_Sound::Stop(bool music) {
@@ -392,7 +419,8 @@ void Manager_Sound::ChangeVolume(Data::Sound channel, float volume) {
     return;
   }
   for (const auto& effect : effects_) {
-    if (effect->Type() == channel && effect->voice_) effect->voice_->SetVolume(effect->data_.Volume * volume);
+    if (effect->Type() == channel && effect->voice_)
+      effect->voice_->SetVolume(effect->data_.Volume * volume);
   }
 }
 
@@ -441,7 +469,8 @@ bool Manager_Sound::IsMusicOn() const {
 
 void Manager_Sound::SetEffectsOn(bool on) {
   if (const auto options = Options()) options->SFX = on;
-  for (Data::Sound type : {Data::Sound::Sfx, Data::Sound::UI, Data::Sound::Voice}) ChangeVolume(type, GetBaseVolume(type));
+  for (Data::Sound type : {Data::Sound::Sfx, Data::Sound::UI, Data::Sound::Voice})
+    ChangeVolume(type, GetBaseVolume(type));
 }
 
 bool Manager_Sound::IsEffectsOn() const {
@@ -449,7 +478,9 @@ bool Manager_Sound::IsEffectsOn() const {
   return options && options->SFX;
 }
 
-float Manager_Sound::MusicVolume() const { return music_ && music_->voice_ ? music_->voice_->Volume() : 0.0f; }
+float Manager_Sound::MusicVolume() const {
+  return music_ && music_->voice_ ? music_->voice_->Volume() : 0.0f;
+}
 
 void Manager_Sound::AllStop() {
   Stop(true);
@@ -476,15 +507,19 @@ std::vector<std::shared_ptr<Player_Sound>> Manager_Sound::PlayingEffects() {
   return effects_;
 }
 
-void Manager_Sound::ApplyMusicVolume() { ChangeVolume(Data::Sound::Bgm, GetBaseVolume(Data::Sound::Bgm)); }
+void Manager_Sound::ApplyMusicVolume() {
+  ChangeVolume(Data::Sound::Bgm, GetBaseVolume(Data::Sound::Bgm));
+}
 
-void Manager_Sound::OnReleased(Player_Sound& player, std::shared_ptr<eng::AudioSource> voice, bool asked) {
+void Manager_Sound::OnReleased(Player_Sound& player, std::shared_ptr<eng::AudioSource> voice,
+                               bool asked) {
   if (asked) requests_.push_back("stop " + player.Code());
   if (music_.get() == &player) {
     const std::shared_ptr<Player_Sound> keep = std::move(music_);
     return;
   }
-  auto it = std::find_if(effects_.begin(), effects_.end(), [&](const auto& effect) { return effect.get() == &player; });
+  auto it = std::find_if(effects_.begin(), effects_.end(),
+                         [&](const auto& effect) { return effect.get() == &player; });
   if (it == effects_.end()) return;
   // Keep the handle alive until this call is done: the list may hold its last reference.
   const std::shared_ptr<Player_Sound> keep = *it;
@@ -492,7 +527,8 @@ void Manager_Sound::OnReleased(Player_Sound& player, std::shared_ptr<eng::AudioS
   // The first lowering effect to end brings the music back.
   if (player.lowersMusic_) RestoreMusic();
   player.lowersMusic_ = false;
-  if (static_cast<int>(freeVoices_.size()) < kMaxIdleVoices) freeVoices_.push_back(std::move(voice));
+  if (static_cast<int>(freeVoices_.size()) < kMaxIdleVoices)
+    freeVoices_.push_back(std::move(voice));
 }
 
 }  // namespace Corvel::UIKit

@@ -44,7 +44,8 @@ namespace Corvel::UIKit {
 class Manager_Sound;
 
 // One started sound.
-class Player_Sound : public Corvel::Util::IPlayingSound, public std::enable_shared_from_this<Player_Sound> {
+class Player_Sound : public Corvel::Util::IPlayingSound,
+                     public std::enable_shared_from_this<Player_Sound> {
  public:
   ~Player_Sound() override;
   const std::string& Code() const { return data_.Code; }
@@ -83,9 +84,10 @@ class Player_Sound : public Corvel::Util::IPlayingSound, public std::enable_shar
   void Retire(bool asked);
   // Runs over frames on a weak handle: ends once the player is gone, released or another
   // fade started.
-  static eng::task::Task<void> RunFade(std::weak_ptr<Player_Sound> weak, int generation, bool in, float delay,
-                                       float fadeTime);
-  static std::shared_ptr<Player_Sound> Fading(const std::weak_ptr<Player_Sound>& weak, int generation);
+  static eng::task::Task<void> RunFade(std::weak_ptr<Player_Sound> weak, int generation, bool in,
+                                       float delay, float fadeTime);
+  static std::shared_ptr<Player_Sound> Fading(const std::weak_ptr<Player_Sound>& weak,
+                                              int generation);
   float Level() const;
 
   Data::SoundData data_;
@@ -121,7 +123,8 @@ class Manager_Sound : public ::Util::Runtime::Singleton<Manager_Sound> {
   std::shared_ptr<Player_Sound> PlaySound(std::string_view code, float delayScale = 1.0f);
   // Plays "{code}_{index}": index 1, then one more for each call made less than `seconds`
   // after the previous call of the code, back to 1 after maxIndex or after a pause.
-  std::shared_ptr<Player_Sound> ContinuePlaySound(std::string_view code, int maxIndex, float seconds);
+  std::shared_ptr<Player_Sound> ContinuePlaySound(std::string_view code, int maxIndex,
+                                                  float seconds);
   // Run each time a sound of the code starts playing; replaces an earlier one; empty clears.
   void SetPlaySoundAction(std::string code, std::function<void()> action);
 
@@ -224,7 +227,8 @@ class Manager_Sound : public ::Util::Runtime::Singleton<Manager_Sound> {
 // The foundation's sound requests, answered by the manager.
 class SoundRequestsPort final : public Corvel::Util::ISoundRequests {
  public:
-  std::shared_ptr<Corvel::Util::IPlayingSound> PlaySound(std::string_view code, float delayScale) override {
+  std::shared_ptr<Corvel::Util::IPlayingSound> PlaySound(std::string_view code,
+                                                         float delayScale) override {
     return Manager_Sound::Instance().PlaySound(code, delayScale);
   }
 };

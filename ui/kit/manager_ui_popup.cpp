@@ -34,7 +34,7 @@ std::string StorePage() {
   return "https://play.google.com/store/apps/details?id=" + eng::Application::identifier();
 }
 
-std::string CatalogueGuid(std::string App::Path_System_Resource::* field, const char* name) {
+std::string CatalogueGuid(std::string App::Path_System_Resource::*field, const char* name) {
   if (const auto paths = App::Path_System_Resource::Instance()) {
     if (!((*paths).*field).empty()) return (*paths).*field;
   }
@@ -44,11 +44,13 @@ std::string CatalogueGuid(std::string App::Path_System_Resource::* field, const 
 }  // namespace
 
 std::string Manager_UI_Popup::OkTemplateGuid() {
-  return CatalogueGuid(&App::Path_System_Resource::Box_UI_MessageOk2, Box_UI_Message2Core::OkTemplate);
+  return CatalogueGuid(&App::Path_System_Resource::Box_UI_MessageOk2,
+                       Box_UI_Message2Core::OkTemplate);
 }
 
 std::string Manager_UI_Popup::OkNoTemplateGuid() {
-  return CatalogueGuid(&App::Path_System_Resource::Box_UI_MessageOkNo2, Box_UI_Message2Core::OkNoTemplate);
+  return CatalogueGuid(&App::Path_System_Resource::Box_UI_MessageOkNo2,
+                       Box_UI_Message2Core::OkNoTemplate);
 }
 
 Ok_UI_Message_Box_2* Manager_UI_Popup::GetMessageBox2_Ok(bool useClose, TipType tip) {
@@ -57,7 +59,8 @@ Ok_UI_Message_Box_2* Manager_UI_Popup::GetMessageBox2_Ok(bool useClose, TipType 
   return box;
 }
 
-Ok_UI_Message_Box_2* Manager_UI_Popup::GetMessageBox2_Ok(const std::string& guid, eUILayer layer, bool useClose) {
+Ok_UI_Message_Box_2* Manager_UI_Popup::GetMessageBox2_Ok(const std::string& guid, eUILayer layer,
+                                                         bool useClose) {
   Ok_UI_Message_Box_2* box = MessageBoxOpening::Open<Ok_UI_Message_Box_2>(guid, layer);
   box->SetEnableCloseButton(useClose);
   return box;
@@ -67,7 +70,8 @@ No_UI_Message_Box_2_Ok* Manager_UI_Popup::GetMessageBox2_OkNo(bool useClose) {
   return GetMessageBox2_OkNo(OkNoTemplateGuid(), eUILayer::SYSTEM, useClose);
 }
 
-No_UI_Message_Box_2_Ok* Manager_UI_Popup::GetMessageBox2_OkNo(const std::string& guid, eUILayer layer, bool useClose) {
+No_UI_Message_Box_2_Ok* Manager_UI_Popup::GetMessageBox2_OkNo(const std::string& guid,
+                                                              eUILayer layer, bool useClose) {
   No_UI_Message_Box_2_Ok* box = MessageBoxOpening::Open<No_UI_Message_Box_2_Ok>(guid, layer);
   box->SetEnableCloseButton(useClose);
   return box;
@@ -85,29 +89,34 @@ Popup_UI_Common_Checkbox* Manager_UI_Popup::GetCheckboxPopup(bool useClose) {
 }
 
 No_UI_Message_Box_2_Ok* Manager_UI_Popup::GetMessageBox2_OkHelp(bool useClose) {
-  No_UI_Message_Box_2_Ok* box = MessageBoxOpening::Open<No_UI_Message_Box_2_Ok>(OkNoTemplateGuid(), eUILayer::SYSTEM);
+  No_UI_Message_Box_2_Ok* box =
+      MessageBoxOpening::Open<No_UI_Message_Box_2_Ok>(OkNoTemplateGuid(), eUILayer::SYSTEM);
   box->SetEnableCloseButton(useClose, false);
   return box;
 }
 
-std::string Manager_UI_Popup::GetErrorMessageKey(Shared::ErrorCode errorCode) { return rt::ToString(errorCode); }
+std::string Manager_UI_Popup::GetErrorMessageKey(Shared::ErrorCode errorCode) {
+  return rt::ToString(errorCode);
+}
 
 std::string Manager_UI_Popup::GetErrorMessage(Shared::ErrorCode errorCode, BuildType build) {
   const std::string key = GetErrorMessageKey(errorCode);
   std::string text = Util::FoundationPorts::GetString(key);
   // The localisation shows "@" and the key for a key without text.
   if (!text.empty() && text != "@" + key) return text;
-  const std::string code =
-      build == BuildType::Live ? std::to_string(static_cast<int32_t>(errorCode)) : rt::ToString(errorCode);
+  const std::string code = build == BuildType::Live
+                               ? std::to_string(static_cast<int32_t>(errorCode))
+                               : rt::ToString(errorCode);
   return rt::Format("{0}({1})", Util::FoundationPorts::GetString("Unknown_Error"), code);
 }
 
-Manager_UI_Popup::ExceptionText Manager_UI_Popup::GetExceptionMessage(const std::exception& exception,
-                                                                      BuildType build) {
+Manager_UI_Popup::ExceptionText Manager_UI_Popup::GetExceptionMessage(
+    const std::exception& exception, BuildType build) {
   std::string text = Util::FoundationPorts::GetString("Unknown_Error");
   if (const auto* rpc = dynamic_cast<const Wire::RpcException*>(&exception)) {
     const auto status = static_cast<Shared::ServiceStatusCode>(rpc->StatusCode());
-    const std::string code = build == BuildType::Live ? std::to_string(rpc->StatusCode()) : rt::ToString(status);
+    const std::string code =
+        build == BuildType::Live ? std::to_string(rpc->StatusCode()) : rt::ToString(status);
     return {"System_Network_Error_Title", rt::Format("{0}({1})", text, code)};
   }
   if (build != BuildType::Live) text += "(" + std::string(exception.what()) + ")";
@@ -120,53 +129,58 @@ Ok_UI_Message_Box_2* ErrorBox(std::string titleKey, bool useClose, std::function
                               std::function<void()> dim) {
   Ok_UI_Message_Box_2* box = Manager_UI_Popup::GetMessageBox2_Ok(useClose, TipType::None);
   box->SetTitleLocalizeKey(std::move(titleKey));
-  box->SetOkButtonLocalizeKey("error_popup_button").SetOnBackButton(std::move(back)).SetOnDim(std::move(dim));
+  box->SetOkButtonLocalizeKey("error_popup_button")
+      .SetOnBackButton(std::move(back))
+      .SetOnDim(std::move(dim));
   return box;
 }
 
 }  // namespace
 
-Ok_UI_Message_Box_2* Manager_UI_Popup::GetErrorMessageBox_OK(Shared::ErrorCode errorCode, eUILayer,
-                                                                         std::function<void()> onBackButtonCallback,
-                                                                         std::function<void()> dimCallback,
-                                                                         bool useClose) {
-  Ok_UI_Message_Box_2* box = ErrorBox("error_popup_title", useClose, std::move(onBackButtonCallback), std::move(dimCallback));
+Ok_UI_Message_Box_2* Manager_UI_Popup::GetErrorMessageBox_OK(
+    Shared::ErrorCode errorCode, eUILayer, std::function<void()> onBackButtonCallback,
+    std::function<void()> dimCallback, bool useClose) {
+  Ok_UI_Message_Box_2* box = ErrorBox("error_popup_title", useClose,
+                                      std::move(onBackButtonCallback), std::move(dimCallback));
   box->SetMessage(GetErrorMessage(errorCode));
   return box;
 }
 
-Ok_UI_Message_Box_2* Manager_UI_Popup::GetErrorMessageBox_OK(std::string messageLocalizeKey,
-                                                                         std::string, eUILayer,
-                                                                         std::function<void()> onBackButtonCallback,
-                                                                         std::function<void()> dimCallback,
-                                                                         bool useClose) {
-  Ok_UI_Message_Box_2* box = ErrorBox("error_popup_title", useClose, std::move(onBackButtonCallback), std::move(dimCallback));
+Ok_UI_Message_Box_2* Manager_UI_Popup::GetErrorMessageBox_OK(
+    std::string messageLocalizeKey, std::string, eUILayer,
+    std::function<void()> onBackButtonCallback, std::function<void()> dimCallback, bool useClose) {
+  Ok_UI_Message_Box_2* box = ErrorBox("error_popup_title", useClose,
+                                      std::move(onBackButtonCallback), std::move(dimCallback));
   box->SetMessageLocalizeKey(std::move(messageLocalizeKey));
   return box;
 }
 
-Ok_UI_Message_Box_2* Manager_UI_Popup::GetErrorMessageBox_OK(const std::exception& exception,
-                                                                         std::string, eUILayer,
-                                                                         std::function<void()> onBackButtonCallback,
-                                                                         std::function<void()> dimCallback,
-                                                                         bool useClose, BuildType build) {
+Ok_UI_Message_Box_2* Manager_UI_Popup::GetErrorMessageBox_OK(
+    const std::exception& exception, std::string, eUILayer,
+    std::function<void()> onBackButtonCallback, std::function<void()> dimCallback, bool useClose,
+    BuildType build) {
   ExceptionText text = GetExceptionMessage(exception, build);
-  Ok_UI_Message_Box_2* box = ErrorBox(std::move(text.titleKey), useClose, std::move(onBackButtonCallback), std::move(dimCallback));
+  Ok_UI_Message_Box_2* box = ErrorBox(std::move(text.titleKey), useClose,
+                                      std::move(onBackButtonCallback), std::move(dimCallback));
   box->SetMessage(std::move(text.message));
   return box;
 }
 
-UICorvelPopup* Manager_UI_Popup::GetHelpPopup(const std::string& categoryKey, const std::string& questionKey) {
+UICorvelPopup* Manager_UI_Popup::GetHelpPopup(const std::string& categoryKey,
+                                              const std::string& questionKey) {
   const std::shared_ptr<IHelpPopupPort> port = Help().port;
   if (!port) return nullptr;
-  if (categoryKey.empty() && questionKey.empty()) return port->OpenHelpPopup(eUILayer::BASE, nullptr);
+  if (categoryKey.empty() && questionKey.empty())
+    return port->OpenHelpPopup(eUILayer::BASE, nullptr);
   UIParams param;
   if (!categoryKey.empty()) param.Set(HelpCategoryKey, rt::Box(categoryKey));
   if (!questionKey.empty()) param.Set(HelpQuestionKey, rt::Box(questionKey));
   return port->OpenHelpPopup(eUILayer::BASE, &param);
 }
 
-void Manager_UI_Popup::SetHelpPopupPort(std::shared_ptr<IHelpPopupPort> port) { Help().port = std::move(port); }
+void Manager_UI_Popup::SetHelpPopupPort(std::shared_ptr<IHelpPopupPort> port) {
+  Help().port = std::move(port);
+}
 
 void Manager_UI_Popup::AbandonAll() {
   Help() = HelpOpener{};
@@ -184,22 +198,29 @@ void Manager_UI_Popup::CloseAll() {
 
 namespace {
 
-eng::task::Task<void> AwaitAnswer(eng::task::Task<PopupResult> answer) { co_await std::move(answer); }
+eng::task::Task<void> AwaitAnswer(eng::task::Task<PopupResult> answer) {
+  co_await std::move(answer);
+}
 
 class UiKitNetworkPort final : public Client::Network::IUiKitPort {
  public:
   eng::task::Task<void> ShowMessageBox(Client::Network::MessageBox request) override {
     Ok_UI_Message_Box_2* box = Manager_UI_Popup::GetMessageBox2_Ok(
         request.closeButton, request.forceUpdateTip ? TipType::ForceUpdate : TipType::None);
-    box->SetTitleLocalizeKey(request.titleKey).SetMessage(request.message).SetErrorCode(request.errorCode);
+    box->SetTitleLocalizeKey(request.titleKey)
+        .SetMessage(request.message)
+        .SetErrorCode(request.errorCode);
     box->SetOkButtonLocalizeKey(request.buttonKey);
     return AwaitAnswer(box->Result());
   }
   int AddIndicator(Client::Network::IndicatorOption option, std::string caller) override {
     switch (option) {
-      case Client::Network::IndicatorOption::Clean: return Manager_Indicator::Add(IndicatorOption::Clean(), std::move(caller));
-      case Client::Network::IndicatorOption::Dim: return Manager_Indicator::Add(IndicatorOption::Dim(), std::move(caller));
-      default: return Manager_Indicator::Add(IndicatorOption::Default(), std::move(caller));
+      case Client::Network::IndicatorOption::Clean:
+        return Manager_Indicator::Add(IndicatorOption::Clean(), std::move(caller));
+      case Client::Network::IndicatorOption::Dim:
+        return Manager_Indicator::Add(IndicatorOption::Dim(), std::move(caller));
+      default:
+        return Manager_Indicator::Add(IndicatorOption::Default(), std::move(caller));
     }
   }
   void RemoveIndicator(int id) override { Manager_Indicator::Remove(id); }
@@ -207,6 +228,8 @@ class UiKitNetworkPort final : public Client::Network::IUiKitPort {
 
 }  // namespace
 
-void RegisterNetworkPorts() { Client::Network::NetworkPorts::SetUiKit(std::make_shared<UiKitNetworkPort>()); }
+void RegisterNetworkPorts() {
+  Client::Network::NetworkPorts::SetUiKit(std::make_shared<UiKitNetworkPort>());
+}
 
 }  // namespace Corvel::UIKit

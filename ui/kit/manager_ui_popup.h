@@ -47,18 +47,21 @@ class Manager_UI_Popup {
 
   // The OK box on the system layer. ForceUpdate: OK opens the application's store page.
   static Ok_UI_Message_Box_2* GetMessageBox2_Ok(bool useClose = true, TipType tip = TipType::None);
-  static Ok_UI_Message_Box_2* GetMessageBox2_Ok(const std::string& guid, eUILayer layer = eUILayer::SYSTEM,
-                                                            bool useClose = true);
+  static Ok_UI_Message_Box_2* GetMessageBox2_Ok(const std::string& guid,
+                                                eUILayer layer = eUILayer::SYSTEM,
+                                                bool useClose = true);
   static Ok_UI_Message_Box_2* GetMessageBox2_Ok(const char* guid, eUILayer layer = eUILayer::SYSTEM,
-                                                            bool useClose = true) {
+                                                bool useClose = true) {
     return GetMessageBox2_Ok(std::string(guid), layer, useClose);
   }
   // The two-button (OK and No) box on the system layer; No closes it.
   static No_UI_Message_Box_2_Ok* GetMessageBox2_OkNo(bool useClose = true);
   static No_UI_Message_Box_2_Ok* GetMessageBox2_OkNo(const std::string& guid,
-                                                              eUILayer layer = eUILayer::SYSTEM, bool useClose = true);
-  static No_UI_Message_Box_2_Ok* GetMessageBox2_OkNo(const char* guid, eUILayer layer = eUILayer::SYSTEM,
-                                                              bool useClose = true) {
+                                                     eUILayer layer = eUILayer::SYSTEM,
+                                                     bool useClose = true);
+  static No_UI_Message_Box_2_Ok* GetMessageBox2_OkNo(const char* guid,
+                                                     eUILayer layer = eUILayer::SYSTEM,
+                                                     bool useClose = true) {
     return GetMessageBox2_OkNo(std::string(guid), layer, useClose);
   }
   // The OK box with a check box, on the system layer.
@@ -69,28 +72,25 @@ class Manager_UI_Popup {
   // The error boxes: always on the system layer whatever layer says, title
   // "error_popup_title", OK "error_popup_button" (okBtnMsg does not change it).
   static Ok_UI_Message_Box_2* GetErrorMessageBox_OK(Shared::ErrorCode errorCode,
-                                                                eUILayer layer = eUILayer::SYSTEM,
-                                                                std::function<void()> onBackButtonCallback = {},
-                                                                std::function<void()> dimCallback = {},
-                                                                bool useClose = true);
+                                                    eUILayer layer = eUILayer::SYSTEM,
+                                                    std::function<void()> onBackButtonCallback = {},
+                                                    std::function<void()> dimCallback = {},
+                                                    bool useClose = true);
   static Ok_UI_Message_Box_2* GetErrorMessageBox_OK(std::string messageLocalizeKey,
-                                                                std::string okBtnMsg = {},
-                                                                eUILayer layer = eUILayer::SYSTEM,
-                                                                std::function<void()> onBackButtonCallback = {},
-                                                                std::function<void()> dimCallback = {},
-                                                                bool useClose = true);
+                                                    std::string okBtnMsg = {},
+                                                    eUILayer layer = eUILayer::SYSTEM,
+                                                    std::function<void()> onBackButtonCallback = {},
+                                                    std::function<void()> dimCallback = {},
+                                                    bool useClose = true);
   static Ok_UI_Message_Box_2* GetErrorMessageBox_OK(const char* messageLocalizeKey) {
     return GetErrorMessageBox_OK(std::string(messageLocalizeKey));
   }
   // A failed remote call: title "System_Network_Error_Title" and its status; another failure:
   // "error_popup_title" and, outside Live, its message.
-  static Ok_UI_Message_Box_2* GetErrorMessageBox_OK(const std::exception& exception,
-                                                                std::string okBtnMsg = {},
-                                                                eUILayer layer = eUILayer::SYSTEM,
-                                                                std::function<void()> onBackButtonCallback = {},
-                                                                std::function<void()> dimCallback = {},
-                                                                bool useClose = true,
-                                                                BuildType build = ::Util::Runtime::Util::GetEnumBuildType());
+  static Ok_UI_Message_Box_2* GetErrorMessageBox_OK(
+      const std::exception& exception, std::string okBtnMsg = {}, eUILayer layer = eUILayer::SYSTEM,
+      std::function<void()> onBackButtonCallback = {}, std::function<void()> dimCallback = {},
+      bool useClose = true, BuildType build = ::Util::Runtime::Util::GetEnumBuildType());
 
   // The code's name ("SERVER_MAINTENANCE"), or its digits for a code without a name.
   static std::string GetErrorMessageKey(Shared::ErrorCode errorCode);
@@ -103,19 +103,20 @@ class Manager_UI_Popup {
     std::string titleKey;
     std::string message;
   };
-  static ExceptionText GetExceptionMessage(const std::exception& exception,
-                                           BuildType build = ::Util::Runtime::Util::GetEnumBuildType());
+  static ExceptionText GetExceptionMessage(
+      const std::exception& exception, BuildType build = ::Util::Runtime::Util::GetEnumBuildType());
 
   // The help popup on the base layer: "Category" and "Question" given when not empty, no
   // parameters when both are empty. None while no opener is registered.
-  static UICorvelPopup* GetHelpPopup(const std::string& categoryKey = {}, const std::string& questionKey = {});
+  static UICorvelPopup* GetHelpPopup(const std::string& categoryKey = {},
+                                     const std::string& questionKey = {});
   static void SetHelpPopupPort(std::shared_ptr<IHelpPopupPort> port);
 
   // Opens a window through the stack; with owners, they are stored under "PARAM_OWNERS" (in
   // a copy of param, or new parameters), otherwise param is passed as given.
   template <class T = UIBase>
-  static T* OpenPopup(const std::string& guid, eUILayer layer = eUILayer::BASE, const UIParams* param = nullptr,
-                      const UIOwners& owners = {}) {
+  static T* OpenPopup(const std::string& guid, eUILayer layer = eUILayer::BASE,
+                      const UIParams* param = nullptr, const UIOwners& owners = {}) {
     UIManager* stack = UIManager::Instance();
     if (stack == nullptr) return nullptr;
     if (owners.empty()) return stack->Add<T>(guid, layer, param);

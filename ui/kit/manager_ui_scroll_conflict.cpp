@@ -8,7 +8,9 @@
 
 namespace Corvel::UIKit {
 
-void Manager_UI_Scroll_Conflict::SetParentScrollRect(eng::ScrollView* parent) { _parentScrollRect = parent; }
+void Manager_UI_Scroll_Conflict::SetParentScrollRect(eng::ScrollView* parent) {
+  _parentScrollRect = parent;
+}
 
 eng::ScrollView* Manager_UI_Scroll_Conflict::OwnScrollRect() const {
   return GetSceneObject() ? GetSceneObject()->GetComponent<eng::ScrollView>() : nullptr;
@@ -32,9 +34,9 @@ void Manager_UI_Scroll_Conflict::OnBeginDrag(eng::PointerEventData& data) {
   const float across = std::abs(data.delta.x);
   const float along = std::abs(data.delta.y);
   // A drag goes to the parent when it runs more along an axis the inner area does not scroll.
-  const bool sideways = own->Vertical() && !own->Horizontal() ? across > along
+  const bool sideways = own->Vertical() && !own->Horizontal()   ? across > along
                         : own->Horizontal() && !own->Vertical() ? along > across
-                                                                 : false;
+                                                                : false;
   if (!sideways) return;
   _routeToParent = true;
   const eng::ObjPtr<Manager_UI_Scroll_Conflict> self(this);
@@ -64,7 +66,9 @@ void Manager_UI_Scroll_Conflict::OnEndDrag(eng::PointerEventData& data) {
   if (parent) parent->OnEndDrag(data);
 }
 
-void Manager_UI_Scroll_Conflict::OnDisable() { Release(); }
+void Manager_UI_Scroll_Conflict::OnDisable() {
+  Release();
+}
 
 void Manager_UI_Scroll_Conflict::Release() {
   _routeToParent = false;

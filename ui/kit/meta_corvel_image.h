@@ -7,6 +7,7 @@
 namespace Corvel::UIKit {
 
 // Copies of a template keep the table (shared).
-class Meta_Corvel_Image : public eng::Cloneable<Meta_Corvel_Image, Corvel::Util::IMeta_Corvel_Image> {};
+class Meta_Corvel_Image
+    : public eng::Cloneable<Meta_Corvel_Image, Corvel::Util::IMeta_Corvel_Image> {};
 
 }  // namespace Corvel::UIKit

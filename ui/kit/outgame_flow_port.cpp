@@ -18,11 +18,16 @@ std::shared_ptr<IOutgameFlowPort>& Slot() {
 
 }  // namespace outgame_flow_port_detail
 
-void OutgameFlowPort::Set(std::shared_ptr<IOutgameFlowPort> port) { outgame_flow_port_detail::Slot() = std::move(port); }
+void OutgameFlowPort::Set(std::shared_ptr<IOutgameFlowPort> port) {
+  outgame_flow_port_detail::Slot() = std::move(port);
+}
 
-IOutgameFlowPort* OutgameFlowPort::Get() { return outgame_flow_port_detail::Slot().get(); }
+IOutgameFlowPort* OutgameFlowPort::Get() {
+  return outgame_flow_port_detail::Slot().get();
+}
 
-eng::task::Task<bool> OutgameFlowPort::CanGetRewardProcess(std::vector<Shared::ItemTypeValue> rewards) {
+eng::task::Task<bool> OutgameFlowPort::CanGetRewardProcess(
+    std::vector<Shared::ItemTypeValue> rewards) {
   // The port is held across the wait: a replaced port finishes the check it began.
   const std::shared_ptr<IOutgameFlowPort> port = outgame_flow_port_detail::Slot();
   if (!port) co_return true;

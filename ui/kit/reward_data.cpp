@@ -19,10 +19,10 @@ std::vector<Shared::ItemTypeValue> Copy(const rt::NList<Shared::ItemTypeValue>& 
 }
 
 template <class Response>
-RewardData FromResponse(const Response& response, rt::Ref<Shared::InfoItem> item, eng::Transform* startPoint,
-                        bool transparent, bool sequential) {
-  return RewardData(response.rewards, response.changedCurrency, response.changedLevel, std::move(item), startPoint,
-                    transparent, sequential);
+RewardData FromResponse(const Response& response, rt::Ref<Shared::InfoItem> item,
+                        eng::Transform* startPoint, bool transparent, bool sequential) {
+  return RewardData(response.rewards, response.changedCurrency, response.changedLevel,
+                    std::move(item), startPoint, transparent, sequential);
 }
 
 }  // namespace reward_data
@@ -31,7 +31,8 @@ RewardData::RewardData()
     : currencyInfos_(std::make_shared<CurrencyInfoMap>()),
       sortedCurrencyInfos_(std::make_shared<std::vector<CurrencyInfo>>()) {}
 
-RewardData::RewardData(const rt::NList<Shared::ItemTypeValue>& rewards, rt::Ref<Shared::Currency_Info> infoCurrency,
+RewardData::RewardData(const rt::NList<Shared::ItemTypeValue>& rewards,
+                       rt::Ref<Shared::Currency_Info> infoCurrency,
                        rt::Ref<Shared::InfoLevel> infoLevel, rt::Ref<Shared::InfoItem> infoItem,
                        eng::Transform* startPoint, bool transparent, bool sequential)
     : Rewards(reward_data::Copy(rewards)),
@@ -49,9 +50,11 @@ void RewardData::BuildFromRewards() const {
   // the kinds keep the order of their first reward for the stable sort.
   std::vector<CurrencyInfo> merged;
   for (const Shared::ItemTypeValue& reward : Rewards) {
-    CurrencyInfo info = ToCurrencyInfo(reward, Currency_Info, InfoLevel, StartTransform.Get(), IsTransparent);
+    CurrencyInfo info =
+        ToCurrencyInfo(reward, Currency_Info, InfoLevel, StartTransform.Get(), IsTransparent);
     if (info.Type == CurrencyEffectType::None) continue;
-    auto same = std::find_if(merged.begin(), merged.end(), [&](const CurrencyInfo& m) { return m.Type == info.Type; });
+    auto same = std::find_if(merged.begin(), merged.end(),
+                             [&](const CurrencyInfo& m) { return m.Type == info.Type; });
     if (same == merged.end()) {
       merged.push_back(std::move(info));
     } else {
@@ -61,7 +64,8 @@ void RewardData::BuildFromRewards() const {
   Build(merged);
 }
 
-RewardData::RewardData(const CurrencyInfo& currencyInfo, rt::Ref<Shared::Currency_Info> infoCurrency,
+RewardData::RewardData(const CurrencyInfo& currencyInfo,
+                       rt::Ref<Shared::Currency_Info> infoCurrency,
                        rt::Ref<Shared::InfoLevel> infoLevel, rt::Ref<Shared::InfoItem> infoItem)
     : StartTransform(currencyInfo.StartPoint),
       IsTransparent(currencyInfo.Transparent),
@@ -84,8 +88,8 @@ void RewardData::Build(const std::vector<CurrencyInfo>& inListOrder) const {
 
 CurrencyInfo RewardData::ToCurrencyInfo(const Shared::ItemTypeValue& reward,
                                         const rt::Ref<Shared::Currency_Info>& infoCurrency,
-                                        const rt::Ref<Shared::InfoLevel>& infoLevel, eng::Transform* startPoint,
-                                        bool transparent) {
+                                        const rt::Ref<Shared::InfoLevel>& infoLevel,
+                                        eng::Transform* startPoint, bool transparent) {
   using Shared::REWARD_TYPE;
   CurrencyInfo info;
   info.AddValue = reward.value;
@@ -106,7 +110,8 @@ CurrencyInfo RewardData::ToCurrencyInfo(const Shared::ItemTypeValue& reward,
       break;
     case REWARD_TYPE::EXP:
     case REWARD_TYPE::EXP_PER:
-      info.Type = reward.type == REWARD_TYPE::EXP ? CurrencyEffectType::Exp : CurrencyEffectType::ExpPercent;
+      info.Type = reward.type == REWARD_TYPE::EXP ? CurrencyEffectType::Exp
+                                                  : CurrencyEffectType::ExpPercent;
       info.ResultValue = infoLevel ? rt::Decimal(infoLevel->curExp) : reward.value;
       if (infoLevel) info.ExtraData = rt::Box(infoLevel);
       break;
@@ -124,45 +129,54 @@ CurrencyInfo RewardData::ToCurrencyInfo(const Shared::ItemTypeValue& reward,
 }
 
 RewardData RewardData::Create(const rt::NList<Shared::ItemTypeValue>& rewards,
-                              rt::Ref<Shared::Currency_Info> infoCurrency, rt::Ref<Shared::InfoLevel> infoLevel,
-                              rt::Ref<Shared::InfoItem> infoItem, eng::Transform* startPoint, bool transparent,
-                              bool sequential) {
-  return RewardData(rewards, std::move(infoCurrency), std::move(infoLevel), std::move(infoItem), startPoint,
-                    transparent, sequential);
-}
-
-RewardData RewardData::Create(const CurrencyInfo& currencyInfo, rt::Ref<Shared::Currency_Info> infoCurrency,
-                              rt::Ref<Shared::InfoLevel> infoLevel, rt::Ref<Shared::InfoItem> infoItem) {
-  return RewardData(currencyInfo, std::move(infoCurrency), std::move(infoLevel), std::move(infoItem));
-}
-
-RewardData RewardData::Create(const Shared::Complete_Lobby_Quest& response, eng::Transform* startPoint,
+                              rt::Ref<Shared::Currency_Info> infoCurrency,
+                              rt::Ref<Shared::InfoLevel> infoLevel,
+                              rt::Ref<Shared::InfoItem> infoItem, eng::Transform* startPoint,
                               bool transparent, bool sequential) {
-  return reward_data::FromResponse(response, response.changedItem, startPoint, transparent, sequential);
+  return RewardData(rewards, std::move(infoCurrency), std::move(infoLevel), std::move(infoItem),
+                    startPoint, transparent, sequential);
 }
 
-RewardData RewardData::Create(const Shared::Reward_Level_Up& response, eng::Transform* startPoint, bool transparent,
-                              bool sequential) {
-  return reward_data::FromResponse(response, response.chagedItem, startPoint, transparent, sequential);
+RewardData RewardData::Create(const CurrencyInfo& currencyInfo,
+                              rt::Ref<Shared::Currency_Info> infoCurrency,
+                              rt::Ref<Shared::InfoLevel> infoLevel,
+                              rt::Ref<Shared::InfoItem> infoItem) {
+  return RewardData(currencyInfo, std::move(infoCurrency), std::move(infoLevel),
+                    std::move(infoItem));
 }
 
-RewardData RewardData::Create(const Shared::Reward_Daily& response, eng::Transform* startPoint, bool transparent,
-                              bool sequential) {
-  return reward_data::FromResponse(response, response.changedItem, startPoint, transparent, sequential);
+RewardData RewardData::Create(const Shared::Complete_Lobby_Quest& response,
+                              eng::Transform* startPoint, bool transparent, bool sequential) {
+  return reward_data::FromResponse(response, response.changedItem, startPoint, transparent,
+                                   sequential);
 }
 
-RewardData RewardData::Create(const Shared::Reward_Promo& response, eng::Transform* startPoint, bool transparent,
-                              bool sequential) {
-  return reward_data::FromResponse(response, response.changedItem, startPoint, transparent, sequential);
+RewardData RewardData::Create(const Shared::Reward_Level_Up& response, eng::Transform* startPoint,
+                              bool transparent, bool sequential) {
+  return reward_data::FromResponse(response, response.chagedItem, startPoint, transparent,
+                                   sequential);
 }
 
-RewardData RewardData::Create(const Shared::Reward_Ad_View& response, eng::Transform* startPoint, bool transparent,
-                              bool sequential) {
-  return reward_data::FromResponse(response, response.changedItem, startPoint, transparent, sequential);
+RewardData RewardData::Create(const Shared::Reward_Daily& response, eng::Transform* startPoint,
+                              bool transparent, bool sequential) {
+  return reward_data::FromResponse(response, response.changedItem, startPoint, transparent,
+                                   sequential);
 }
 
-RewardData RewardData::Create(const Shared::Reward_Product& response, eng::Transform* startPoint, bool transparent,
-                              bool sequential) {
+RewardData RewardData::Create(const Shared::Reward_Promo& response, eng::Transform* startPoint,
+                              bool transparent, bool sequential) {
+  return reward_data::FromResponse(response, response.changedItem, startPoint, transparent,
+                                   sequential);
+}
+
+RewardData RewardData::Create(const Shared::Reward_Ad_View& response, eng::Transform* startPoint,
+                              bool transparent, bool sequential) {
+  return reward_data::FromResponse(response, response.changedItem, startPoint, transparent,
+                                   sequential);
+}
+
+RewardData RewardData::Create(const Shared::Reward_Product& response, eng::Transform* startPoint,
+                              bool transparent, bool sequential) {
   return reward_data::FromResponse(response, nullptr, startPoint, transparent, sequential);
 }
 

@@ -52,9 +52,10 @@ struct RewardData {
   rt::Ref<Shared::InfoItem> InfoItem;
 
   RewardData();
-  RewardData(const rt::NList<Shared::ItemTypeValue>& rewards, rt::Ref<Shared::Currency_Info> infoCurrency,
-             rt::Ref<Shared::InfoLevel> infoLevel, rt::Ref<Shared::InfoItem> infoItem,
-             eng::Transform* startPoint = nullptr, bool transparent = false, bool sequential = true);
+  RewardData(const rt::NList<Shared::ItemTypeValue>& rewards,
+             rt::Ref<Shared::Currency_Info> infoCurrency, rt::Ref<Shared::InfoLevel> infoLevel,
+             rt::Ref<Shared::InfoItem> infoItem, eng::Transform* startPoint = nullptr,
+             bool transparent = false, bool sequential = true);
   // One change under its own kind; sequential.
   RewardData(const CurrencyInfo& currencyInfo, rt::Ref<Shared::Currency_Info> infoCurrency,
              rt::Ref<Shared::InfoLevel> infoLevel, rt::Ref<Shared::InfoItem> infoItem);
@@ -74,39 +75,50 @@ struct RewardData {
   bool HasReward(CurrencyEffectType type) const { return CurrencyInfos().count(type) > 0; }
 
   static RewardData Create(const rt::NList<Shared::ItemTypeValue>& rewards,
-                           rt::Ref<Shared::Currency_Info> infoCurrency, rt::Ref<Shared::InfoLevel> infoLevel,
-                           rt::Ref<Shared::InfoItem> infoItem, eng::Transform* startPoint = nullptr,
-                           bool transparent = false, bool sequential = true);
-  static RewardData Create(const CurrencyInfo& currencyInfo, rt::Ref<Shared::Currency_Info> infoCurrency,
-                           rt::Ref<Shared::InfoLevel> infoLevel, rt::Ref<Shared::InfoItem> infoItem);
+                           rt::Ref<Shared::Currency_Info> infoCurrency,
+                           rt::Ref<Shared::InfoLevel> infoLevel, rt::Ref<Shared::InfoItem> infoItem,
+                           eng::Transform* startPoint = nullptr, bool transparent = false,
+                           bool sequential = true);
+  static RewardData Create(const CurrencyInfo& currencyInfo,
+                           rt::Ref<Shared::Currency_Info> infoCurrency,
+                           rt::Ref<Shared::InfoLevel> infoLevel,
+                           rt::Ref<Shared::InfoItem> infoItem);
   // An answer's rewards with its changed records.
-  static RewardData Create(const Shared::Complete_Lobby_Quest& response, eng::Transform* startPoint = nullptr,
-                           bool transparent = false, bool sequential = true);
+  static RewardData Create(const Shared::Complete_Lobby_Quest& response,
+                           eng::Transform* startPoint = nullptr, bool transparent = false,
+                           bool sequential = true);
   // A world point to fly from (none: the fly effect's default place).
-  static RewardData Create(const Shared::Complete_Lobby_Quest& response, std::optional<eng::Vector3> startPosition,
-                           bool transparent, bool sequential) {
-    RewardData data = Create(response, static_cast<eng::Transform*>(nullptr), transparent, sequential);
+  static RewardData Create(const Shared::Complete_Lobby_Quest& response,
+                           std::optional<eng::Vector3> startPosition, bool transparent,
+                           bool sequential) {
+    RewardData data =
+        Create(response, static_cast<eng::Transform*>(nullptr), transparent, sequential);
     data.StartPoint = startPosition;
     return data;
   }
-  static RewardData Create(const Shared::Reward_Level_Up& response, eng::Transform* startPoint = nullptr,
-                           bool transparent = false, bool sequential = true);
-  static RewardData Create(const Shared::Reward_Daily& response, eng::Transform* startPoint = nullptr,
-                           bool transparent = false, bool sequential = true);
-  static RewardData Create(const Shared::Reward_Promo& response, eng::Transform* startPoint = nullptr,
-                           bool transparent = false, bool sequential = true);
-  static RewardData Create(const Shared::Reward_Ad_View& response, eng::Transform* startPoint = nullptr,
-                           bool transparent = false, bool sequential = true);
+  static RewardData Create(const Shared::Reward_Level_Up& response,
+                           eng::Transform* startPoint = nullptr, bool transparent = false,
+                           bool sequential = true);
+  static RewardData Create(const Shared::Reward_Daily& response,
+                           eng::Transform* startPoint = nullptr, bool transparent = false,
+                           bool sequential = true);
+  static RewardData Create(const Shared::Reward_Promo& response,
+                           eng::Transform* startPoint = nullptr, bool transparent = false,
+                           bool sequential = true);
+  static RewardData Create(const Shared::Reward_Ad_View& response,
+                           eng::Transform* startPoint = nullptr, bool transparent = false,
+                           bool sequential = true);
   // Without an item record.
-  static RewardData Create(const Shared::Reward_Product& response, eng::Transform* startPoint = nullptr,
-                           bool transparent = false, bool sequential = true);
+  static RewardData Create(const Shared::Reward_Product& response,
+                           eng::Transform* startPoint = nullptr, bool transparent = false,
+                           bool sequential = true);
 
   // One reward as a change: its counter kind (None for what no counter shows), the total
   // from the matching record (the amount itself when that record is none).
   static CurrencyInfo ToCurrencyInfo(const Shared::ItemTypeValue& reward,
                                      const rt::Ref<Shared::Currency_Info>& infoCurrency,
-                                     const rt::Ref<Shared::InfoLevel>& infoLevel, eng::Transform* startPoint,
-                                     bool transparent);
+                                     const rt::Ref<Shared::InfoLevel>& infoLevel,
+                                     eng::Transform* startPoint, bool transparent);
 
  private:
   void Build(const std::vector<CurrencyInfo>& inListOrder) const;

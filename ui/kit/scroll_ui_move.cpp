@@ -37,7 +37,8 @@ void Scroll_UI_Move::OnCreate() {
 }
 
 void Scroll_UI_Move::UpdateRect() {
-  if (!_scrollView) _scrollView = eng::ObjPtr<eng::ScrollView>(GetSceneObject()->GetComponent<eng::ScrollView>());
+  if (!_scrollView)
+    _scrollView = eng::ObjPtr<eng::ScrollView>(GetSceneObject()->GetComponent<eng::ScrollView>());
   eng::LayoutRect* content = _scrollView ? _scrollView->Content() : nullptr;
   Util::Extension::ForceRebuildLayoutImmediate(content);
   ScrollRect.RectTransform = eng::ObjPtr<eng::LayoutRect>(eng::LayoutRect::Of(GetSceneObject()));
@@ -46,7 +47,9 @@ void Scroll_UI_Move::UpdateRect() {
   ContentRect.UpdateRect();
 }
 
-bool Scroll_UI_Move::IsVertical() const { return _scrollView && _scrollView->Vertical(); }
+bool Scroll_UI_Move::IsVertical() const {
+  return _scrollView && _scrollView->Vertical();
+}
 
 eng::Vector2 Scroll_UI_Move::GetTopAnchoredPosition() const {
   const eng::Vector2 current = ContentRect.AnchoredPosition();
@@ -59,7 +62,8 @@ eng::Vector2 Scroll_UI_Move::GetTopAnchoredPosition() const {
   return {current.x, (p - 1.0f) * hc + hv * (amin * (p - 1.0f) - p * amax + 1.0f)};
 }
 
-eng::Vector2 Scroll_UI_Move::GetAnchoredPosition(MoveAnchor anchor, const eng::Vector2& offset) const {
+eng::Vector2 Scroll_UI_Move::GetAnchoredPosition(MoveAnchor anchor,
+                                                 const eng::Vector2& offset) const {
   eng::Vector2 position = GetTopAnchoredPosition();
   if (IsVertical()) {
     const float range = std::max(0.0f, ContentRect.Height() - ScrollRect.Height());
@@ -114,10 +118,13 @@ void Scroll_UI_Move::MoveToRect(eng::LayoutRect* rect, MoveAnchor anchor, bool l
   if (!rect) return;
   UpdateRect();
   eng::LayoutRect* content = ContentRect.RectTransform.Get();
-  if (!content || rect == content || !rect->GetTransform()->IsChildOf(content->GetTransform())) return;
+  if (!content || rect == content || !rect->GetTransform()->IsChildOf(content->GetTransform()))
+    return;
   const eng::Vector2 rectPoint = GetLocalPosition(rect, anchor);
   const eng::Vector2 contentPoint = GetLocalPosition(content, anchor);
-  StartMove(Clamp(GetAnchoredPosition(anchor, {contentPoint.x - rectPoint.x, contentPoint.y - rectPoint.y})), lerp);
+  StartMove(Clamp(GetAnchoredPosition(
+                anchor, {contentPoint.x - rectPoint.x, contentPoint.y - rectPoint.y})),
+            lerp);
 }
 
 void Scroll_UI_Move::MoveTo(const eng::Vector2& anchoredPosition, bool lerp, bool forceUpdateRect) {
@@ -148,7 +155,9 @@ void Scroll_UI_Move::Update() {
   }
   const float hc = ContentRect.Height();
   const float rate =
-      hc > 0.0f ? std::min(DecelerationRate * ScrollRect.Height() / hc * eng::Time::DeltaTime(), 1.0f) : 1.0f;
+      hc > 0.0f
+          ? std::min(DecelerationRate * ScrollRect.Height() / hc * eng::Time::DeltaTime(), 1.0f)
+          : 1.0f;
   ContentRect.SetAnchoredPosition({current.x + d.x * rate, current.y + d.y * rate});
   EventOnUpdateMove.Invoke();
 }
@@ -181,9 +190,15 @@ void Scroll_UI_Move::DragCancel() {
   EventOnCancelMove.Invoke();
 }
 
-void Scroll_UI_Move::OnBeginDrag(eng::PointerEventData&) { DragCancel(); }
-void Scroll_UI_Move::OnDrag(eng::PointerEventData&) { DragCancel(); }
-void Scroll_UI_Move::OnEndDrag(eng::PointerEventData&) { DragCancel(); }
+void Scroll_UI_Move::OnBeginDrag(eng::PointerEventData&) {
+  DragCancel();
+}
+void Scroll_UI_Move::OnDrag(eng::PointerEventData&) {
+  DragCancel();
+}
+void Scroll_UI_Move::OnEndDrag(eng::PointerEventData&) {
+  DragCancel();
+}
 
 void Scroll_UI_Move::RemapReferences(const eng::ObjectRemap& remap) {
   remap.Remap(_scrollView);

@@ -17,16 +17,22 @@ namespace settings_currency_amount {
 using Shared::REWARD_TYPE;
 
 bool IsCashFamily(REWARD_TYPE type) {
-  return type == REWARD_TYPE::CASH || type == REWARD_TYPE::REAL_CASH || type == REWARD_TYPE::CASH_RETURN;
+  return type == REWARD_TYPE::CASH || type == REWARD_TYPE::REAL_CASH ||
+         type == REWARD_TYPE::CASH_RETURN;
 }
 
-bool IsExpFamily(REWARD_TYPE type) { return type == REWARD_TYPE::EXP || type == REWARD_TYPE::EXP_PER; }
+bool IsExpFamily(REWARD_TYPE type) {
+  return type == REWARD_TYPE::EXP || type == REWARD_TYPE::EXP_PER;
+}
 
-ResourcesLoader* Loader() { return ResourcesLoader::IsValidInstance() ? ResourcesLoader::Instance() : nullptr; }
+ResourcesLoader* Loader() {
+  return ResourcesLoader::IsValidInstance() ? ResourcesLoader::Instance() : nullptr;
+}
 
 }  // namespace settings_currency_amount
 
-Settings_Currency_Amount::Container_Setting* Settings_Currency_Amount::GetContainer(const std::string& key) {
+Settings_Currency_Amount::Container_Setting* Settings_Currency_Amount::GetContainer(
+    const std::string& key) {
   for (Container_Setting& container : Containers) {
     if (container.Key == key) return &container;
   }
@@ -34,7 +40,7 @@ Settings_Currency_Amount::Container_Setting* Settings_Currency_Amount::GetContai
 }
 
 Settings_Currency_Amount::Setting* Settings_Currency_Amount::GetSetting(const std::string& key,
-                                                                      Shared::REWARD_TYPE type) {
+                                                                        Shared::REWARD_TYPE type) {
   Container_Setting* container = GetContainer(key);
   if (!container) return nullptr;
   for (Setting& setting : container->Settings) {
@@ -50,7 +56,8 @@ Settings_Currency_Amount::Setting* Settings_Currency_Amount::GetSetting(const st
   return nullptr;
 }
 
-std::shared_ptr<eng::Sprite> Settings_Currency_Amount::GetSprite(const std::string& key, Shared::REWARD_TYPE type) {
+std::shared_ptr<eng::Sprite> Settings_Currency_Amount::GetSprite(const std::string& key,
+                                                                 Shared::REWARD_TYPE type) {
   Setting* setting = GetSetting(key, type);
   if (!setting) return nullptr;
   if (!setting->_sprite) {

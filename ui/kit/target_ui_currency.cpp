@@ -98,11 +98,15 @@ void Target_UI_Currency::OnUpdateResultValue(const rt::Decimal& value, const rt:
   OnUpdateResultValueInternal(value, extraData);
 }
 
-eng::task::Task<void> Target_UI_Currency::EffectBeforeComplete(CurrencyInfo /*currencyInfo*/) { co_return; }
+eng::task::Task<void> Target_UI_Currency::EffectBeforeComplete(CurrencyInfo /*currencyInfo*/) {
+  co_return;
+}
 
 eng::task::Task<void> Target_UI_Currency::coEffectBeforeComplete(CurrencyInfo currencyInfo) {
-  eng::task::Routine routine = eng::task::StartRoutine(
-      this, [this, info = std::move(currencyInfo)]() mutable { return EffectBeforeComplete(std::move(info)); });
+  eng::task::Routine routine =
+      eng::task::StartRoutine(this, [this, info = std::move(currencyInfo)]() mutable {
+        return EffectBeforeComplete(std::move(info));
+      });
   return target_ui_currency::AwaitRoutine(std::move(routine));
 }
 
@@ -111,7 +115,8 @@ bool Target_UI_Currency::IsInScreen() {
   const Util::Extension::Corners corners = Util::Extension::GetScreenPosition(rect);
   const eng::Vector2& bottomLeft = corners[0];
   const eng::Vector2& topRight = corners[2];
-  return topRight.y >= 0.0f && topRight.x >= 0.0f && bottomLeft.y <= static_cast<float>(eng::Screen::height()) &&
+  return topRight.y >= 0.0f && topRight.x >= 0.0f &&
+         bottomLeft.y <= static_cast<float>(eng::Screen::height()) &&
          bottomLeft.x <= static_cast<float>(eng::Screen::width());
 }
 
@@ -126,13 +131,16 @@ void Target_UI_Currency::Add(Target_UI_Currency* target) {
   if (!target || !eng::ObjPtr<Target_UI_Currency>(target)) return;
   TargetList& list = target_ui_currency::Get().targets[target->Type];
   if (target->GetIsDefault()) {
-    bool another = std::any_of(list.begin(), list.end(), [target](const eng::ObjPtr<Target_UI_Currency>& t) {
-      return t.Get() && t.Get() != target && t->GetIsDefault();
-    });
+    bool another =
+        std::any_of(list.begin(), list.end(), [target](const eng::ObjPtr<Target_UI_Currency>& t) {
+          return t.Get() && t.Get() != target && t->GetIsDefault();
+        });
     if (another) eng::Log::Error("[Target_UI_Currency] Default Target must be only one.");
   }
   list.erase(std::remove_if(list.begin(), list.end(),
-                            [target](const eng::ObjPtr<Target_UI_Currency>& t) { return t.Unchecked() == target; }),
+                            [target](const eng::ObjPtr<Target_UI_Currency>& t) {
+                              return t.Unchecked() == target;
+                            }),
              list.end());
   list.insert(list.begin(), eng::ObjPtr<Target_UI_Currency>(target));
 }
@@ -144,7 +152,9 @@ void Target_UI_Currency::Remove(Target_UI_Currency* target) {
   if (it == targets.end()) return;
   TargetList& list = it->second;
   list.erase(std::remove_if(list.begin(), list.end(),
-                            [target](const eng::ObjPtr<Target_UI_Currency>& t) { return t.Unchecked() == target; }),
+                            [target](const eng::ObjPtr<Target_UI_Currency>& t) {
+                              return t.Unchecked() == target;
+                            }),
              list.end());
 }
 
@@ -153,7 +163,8 @@ const Target_UI_Currency::TargetList* Target_UI_Currency::FindAll(CurrencyEffect
   auto it = targets.find(type);
   if (it == targets.end()) return nullptr;
   TargetList& list = it->second;
-  list.erase(std::remove_if(list.begin(), list.end(), [](const eng::ObjPtr<Target_UI_Currency>& t) { return !t; }),
+  list.erase(std::remove_if(list.begin(), list.end(),
+                            [](const eng::ObjPtr<Target_UI_Currency>& t) { return !t; }),
              list.end());
   return &list;
 }
@@ -170,7 +181,8 @@ Target_UI_Currency* Target_UI_Currency::FindUsable(CurrencyEffectType type) {
   return nullptr;
 }
 
-void Target_UI_Currency::NotifySetValue(CurrencyEffectType type, const rt::Decimal& value, const rt::Box& extraData) {
+void Target_UI_Currency::NotifySetValue(CurrencyEffectType type, const rt::Decimal& value,
+                                        const rt::Box& extraData) {
   for (const eng::ObjPtr<Target_UI_Currency>& handle : target_ui_currency::Snapshot(type)) {
     if (Target_UI_Currency* target = handle.Get()) target->OnSetValue(value, extraData);
   }
@@ -185,7 +197,8 @@ void Target_UI_Currency::NotifyUpdateValue(CurrencyEffectType type, const rt::De
   target_ui_currency::NotifyCallbacks(type, value);
 }
 
-void Target_UI_Currency::NotifyUpdateResultValueBeforeComplete(CurrencyEffectType type, const rt::Decimal& value,
+void Target_UI_Currency::NotifyUpdateResultValueBeforeComplete(CurrencyEffectType type,
+                                                               const rt::Decimal& value,
                                                                const rt::Box& extraData) {
   for (const eng::ObjPtr<Target_UI_Currency>& handle : target_ui_currency::Snapshot(type)) {
     if (Target_UI_Currency* target = handle.Get()) target->OnUpdateResultValue(value, extraData);
@@ -195,15 +208,19 @@ void Target_UI_Currency::NotifyUpdateResultValueBeforeComplete(CurrencyEffectTyp
 eng::task::Task<void> Target_UI_Currency::NotifyEffectBeforeComplete(CurrencyInfo currencyInfo) {
   if (!FindAll(currencyInfo.Type)) return eng::task::Task<void>::CompletedTask();
   std::vector<eng::task::Task<void>> routines;
-  for (const eng::ObjPtr<Target_UI_Currency>& handle : target_ui_currency::Snapshot(currencyInfo.Type)) {
-    if (Target_UI_Currency* target = handle.Get()) routines.push_back(target->coEffectBeforeComplete(currencyInfo));
+  for (const eng::ObjPtr<Target_UI_Currency>& handle :
+       target_ui_currency::Snapshot(currencyInfo.Type)) {
+    if (Target_UI_Currency* target = handle.Get())
+      routines.push_back(target->coEffectBeforeComplete(currencyInfo));
   }
   return eng::task::WhenAll(std::move(routines));
 }
 
 void Target_UI_Currency::AddUpdateCallback(ICurrencyUpdateCallback* updateCallback) {
   auto& callbacks = target_ui_currency::Get().updateCallbacks;
-  if (!updateCallback || std::find(callbacks.begin(), callbacks.end(), updateCallback) != callbacks.end()) return;
+  if (!updateCallback ||
+      std::find(callbacks.begin(), callbacks.end(), updateCallback) != callbacks.end())
+    return;
   callbacks.push_back(updateCallback);
 }
 
@@ -282,7 +299,8 @@ void Target_UI_Currency_Temporary::ShowCounter() {
   if (Target_UI_Currency* target = CurrencyTarget()) target->GetSceneObject()->SetActive(true);
 }
 
-eng::task::Task<void> Target_UI_Currency_Temporary::Show(rt::Decimal startValue, rt::Box /*extraData*/) {
+eng::task::Task<void> Target_UI_Currency_Temporary::Show(rt::Decimal startValue,
+                                                         rt::Box /*extraData*/) {
   UpdateValue(startValue);
   ListenToCounter();
   ShowCounter();
@@ -292,17 +310,20 @@ eng::task::Task<void> Target_UI_Currency_Temporary::Show(rt::Decimal startValue,
 namespace target_ui_currency {
 
 // Hides the counter after the animation, unless the temporary target went meanwhile.
-eng::task::Task<void> HideAfter(eng::task::Task<void> animation, eng::ObjPtr<Target_UI_Currency_Temporary> self) {
+eng::task::Task<void> HideAfter(eng::task::Task<void> animation,
+                                eng::ObjPtr<Target_UI_Currency_Temporary> self) {
   co_await animation;
   Target_UI_Currency_Temporary* temporary = self.Get();
   if (!temporary) co_return;
-  if (Target_UI_Currency* target = temporary->CurrencyTarget()) target->GetSceneObject()->SetActive(false);
+  if (Target_UI_Currency* target = temporary->CurrencyTarget())
+    target->GetSceneObject()->SetActive(false);
 }
 
 }  // namespace target_ui_currency
 
 eng::task::Task<void> Target_UI_Currency_Temporary::Hide() {
-  return target_ui_currency::HideAfter(PlayAnimation(HideAnimation), eng::ObjPtr<Target_UI_Currency_Temporary>(this));
+  return target_ui_currency::HideAfter(PlayAnimation(HideAnimation),
+                                       eng::ObjPtr<Target_UI_Currency_Temporary>(this));
 }
 
 eng::task::Task<void> Target_UI_Currency_Temporary::PlayAnimation(const std::string& stateName) {
@@ -330,8 +351,14 @@ bool Disabler_UI_Currency_Target::IsValid() {
   return object && object->ActiveInHierarchy();
 }
 
-void Disabler_UI_Currency_Target::OnEnable() { Target_UI_Currency::RegistDisabler(this); }
-void Disabler_UI_Currency_Target::OnDisable() { Target_UI_Currency::UnregistDisabler(this); }
-void Disabler_UI_Currency_Target::OnDestroy() { Target_UI_Currency::UnregistDisabler(this); }
+void Disabler_UI_Currency_Target::OnEnable() {
+  Target_UI_Currency::RegistDisabler(this);
+}
+void Disabler_UI_Currency_Target::OnDisable() {
+  Target_UI_Currency::UnregistDisabler(this);
+}
+void Disabler_UI_Currency_Target::OnDestroy() {
+  Target_UI_Currency::UnregistDisabler(this);
+}
 
 }  // namespace Corvel::UIKit

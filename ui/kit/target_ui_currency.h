@@ -68,10 +68,13 @@ class Target_UI_Currency : public eng::Cloneable<Target_UI_Currency>, public ICu
   // Null when the kind never had a list; destroyed counters are dropped first.
   static const TargetList* FindAll(CurrencyEffectType type);
   static Target_UI_Currency* FindUsable(CurrencyEffectType type);
-  static void NotifySetValue(CurrencyEffectType type, const rt::Decimal& value, const rt::Box& extraData);
-  static void NotifyUpdateValue(CurrencyEffectType type, const rt::Decimal& value, const rt::Box& extraData);
+  static void NotifySetValue(CurrencyEffectType type, const rt::Decimal& value,
+                             const rt::Box& extraData);
+  static void NotifyUpdateValue(CurrencyEffectType type, const rt::Decimal& value,
+                                const rt::Box& extraData);
   // The counters only; update callbacks hear nothing.
-  static void NotifyUpdateResultValueBeforeComplete(CurrencyEffectType type, const rt::Decimal& value,
+  static void NotifyUpdateResultValueBeforeComplete(CurrencyEffectType type,
+                                                    const rt::Decimal& value,
                                                     const rt::Box& extraData);
   // Every counter's finishing routine of the info's kind side by side; done when all are.
   static eng::task::Task<void> NotifyEffectBeforeComplete(CurrencyInfo currencyInfo);
@@ -88,7 +91,8 @@ class Target_UI_Currency : public eng::Cloneable<Target_UI_Currency>, public ICu
 
   virtual void OnSetValueinternal(const rt::Decimal& /*value*/, const rt::Box& /*extraData*/) {}
   virtual void OnUpdateValueInternal(const rt::Decimal& /*value*/, const rt::Box& /*extraData*/) {}
-  virtual void OnUpdateResultValueInternal(const rt::Decimal& /*value*/, const rt::Box& /*extraData*/) {}
+  virtual void OnUpdateResultValueInternal(const rt::Decimal& /*value*/,
+                                           const rt::Box& /*extraData*/) {}
   // The finishing animation; the base one ends at once.
   virtual eng::task::Task<void> EffectBeforeComplete(CurrencyInfo currencyInfo);
 

@@ -40,7 +40,8 @@ class Text_Currency {
   static constexpr const char* DEFAULT_SPRITE_NAME = "Noneatlas_Icon_Sprite_Asset";
 
   // Null infos take the defaults: TextInfo::Create() and tags that write nothing.
-  Text_Currency(std::shared_ptr<TextInfo> textInfo = nullptr, std::shared_ptr<Info_Text_Tag> textTagInfo = nullptr,
+  Text_Currency(std::shared_ptr<TextInfo> textInfo = nullptr,
+                std::shared_ptr<Info_Text_Tag> textTagInfo = nullptr,
                 std::shared_ptr<Info_Text_Tag> iconTagInfo = nullptr);
   virtual ~Text_Currency() = default;
 
@@ -50,13 +51,18 @@ class Text_Currency {
   static std::shared_ptr<TextInfo> DefaultTextInfo();
   static std::shared_ptr<Info_Text_Tag> DefaultTagInfo();
 
-  static std::string Create(const Shared::ItemTypeValue* itemTypeValue, std::shared_ptr<TextInfo> textInfo,
-                            std::shared_ptr<Info_Text_Tag> textTagInfo, std::shared_ptr<Info_Text_Tag> iconTagInfo);
-  static std::string Create(const std::vector<Shared::ItemTypeValue>& itemTypeValues,
-                            std::shared_ptr<TextInfo> textInfo, std::shared_ptr<Info_Text_Tag> textTagInfo,
+  static std::string Create(const Shared::ItemTypeValue* itemTypeValue,
+                            std::shared_ptr<TextInfo> textInfo,
+                            std::shared_ptr<Info_Text_Tag> textTagInfo,
                             std::shared_ptr<Info_Text_Tag> iconTagInfo);
-  static std::string Create(Shared::REWARD_TYPE type, const rt::Decimal& value, std::shared_ptr<TextInfo> textInfo,
-                            std::shared_ptr<Info_Text_Tag> textTagInfo, std::shared_ptr<Info_Text_Tag> iconTagInfo);
+  static std::string Create(const std::vector<Shared::ItemTypeValue>& itemTypeValues,
+                            std::shared_ptr<TextInfo> textInfo,
+                            std::shared_ptr<Info_Text_Tag> textTagInfo,
+                            std::shared_ptr<Info_Text_Tag> iconTagInfo);
+  static std::string Create(Shared::REWARD_TYPE type, const rt::Decimal& value,
+                            std::shared_ptr<TextInfo> textInfo,
+                            std::shared_ptr<Info_Text_Tag> textTagInfo,
+                            std::shared_ptr<Info_Text_Tag> iconTagInfo);
 
   // Init, the amounts (a null one skipped), Apply.
   std::string Create(const Shared::ItemTypeValue* itemTypeValue);
@@ -101,9 +107,11 @@ class Cash_Currency_Text_With_Bonus : public Text_Currency {
  public:
   static constexpr const char* TAG_BONUSCASH = "<sprite name=Cash_Common_Icon_Bonus>";
 
-  Cash_Currency_Text_With_Bonus(std::shared_ptr<TextInfo> textInfo, std::shared_ptr<Info_Text_Tag> textTagInfo,
+  Cash_Currency_Text_With_Bonus(std::shared_ptr<TextInfo> textInfo,
+                                std::shared_ptr<Info_Text_Tag> textTagInfo,
                                 std::shared_ptr<Info_Text_Tag> iconTagInfo,
-                                std::shared_ptr<Info_Text_Tag> bonusCashTagInfo, TextNumericTagInfo spacing);
+                                std::shared_ptr<Info_Text_Tag> bonusCashTagInfo,
+                                TextNumericTagInfo spacing);
 
   const std::shared_ptr<Info_Text_Tag>& BonusCashTagInfo() const { return _bonusCashTagInfo; }
   const TextNumericTagInfo& BonusCashSpacing() const { return _bonusCashSpacing; }

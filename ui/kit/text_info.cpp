@@ -2,10 +2,10 @@
 
 namespace Corvel::UIKit {
 
-std::shared_ptr<TextInfo> TextInfo::CreateSingle(std::string amountKey, bool useIcon, TextNumericTagInfo spacing,
-                                                 bool useFontMaterial, bool useNaturalAmount,
-                                                 std::string fontForCheckMaterial, bool ignoreCheckMaterial,
-                                                 std::string currencyLocalizeKey, std::string localizeKey) {
+std::shared_ptr<TextInfo> TextInfo::CreateSingle(
+    std::string amountKey, bool useIcon, TextNumericTagInfo spacing, bool useFontMaterial,
+    bool useNaturalAmount, std::string fontForCheckMaterial, bool ignoreCheckMaterial,
+    std::string currencyLocalizeKey, std::string localizeKey) {
   auto info = std::make_shared<TextInfo>();
   info->_amountKey = std::move(amountKey);
   info->_useIcon = useIcon;
@@ -19,14 +19,16 @@ std::shared_ptr<TextInfo> TextInfo::CreateSingle(std::string amountKey, bool use
   return info;
 }
 
-std::shared_ptr<TextInfo> TextInfo::Create(std::string amountKey, bool useIcon, TextNumericTagInfo spacing,
-                                           std::string plusText, int maxHorizontalCount, bool useFontMaterial,
+std::shared_ptr<TextInfo> TextInfo::Create(std::string amountKey, bool useIcon,
+                                           TextNumericTagInfo spacing, std::string plusText,
+                                           int maxHorizontalCount, bool useFontMaterial,
                                            bool useNaturalAmount, std::string fontForCheckMaterial,
-                                           bool ignoreCheckMaterial, std::string currencyLocalizeKey,
+                                           bool ignoreCheckMaterial,
+                                           std::string currencyLocalizeKey,
                                            std::string localizeKey) {
-  auto info = CreateSingle(std::move(amountKey), useIcon, spacing, useFontMaterial, useNaturalAmount,
-                           std::move(fontForCheckMaterial), ignoreCheckMaterial, std::move(currencyLocalizeKey),
-                           std::move(localizeKey));
+  auto info = CreateSingle(std::move(amountKey), useIcon, spacing, useFontMaterial,
+                           useNaturalAmount, std::move(fontForCheckMaterial), ignoreCheckMaterial,
+                           std::move(currencyLocalizeKey), std::move(localizeKey));
   info->_plusText = std::move(plusText);
   info->_maxHorizontalCount = maxHorizontalCount;
   return info;

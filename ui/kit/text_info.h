@@ -30,17 +30,17 @@ class TextInfo {
   TextInfo() = default;
 
   // The builders ignore the material's font check unless told otherwise.
-  static std::shared_ptr<TextInfo> Create(std::string amountKey = DEFAULT_KEY, bool useIcon = true,
-                                          TextNumericTagInfo spacing = {}, std::string plusText = DEFAULT_PLUS_TEXT,
-                                          int maxHorizontalCount = 0, bool useFontMaterial = true,
-                                          bool useNaturalAmount = false, std::string fontForCheckMaterial = {},
-                                          bool ignoreCheckMaterial = true, std::string currencyLocalizeKey = {},
-                                          std::string localizeKey = {});
-  static std::shared_ptr<TextInfo> CreateSingle(std::string amountKey = DEFAULT_KEY, bool useIcon = true,
-                                                TextNumericTagInfo spacing = {}, bool useFontMaterial = true,
-                                                bool useNaturalAmount = false, std::string fontForCheckMaterial = {},
-                                                bool ignoreCheckMaterial = true,
-                                                std::string currencyLocalizeKey = {}, std::string localizeKey = {});
+  static std::shared_ptr<TextInfo> Create(
+      std::string amountKey = DEFAULT_KEY, bool useIcon = true, TextNumericTagInfo spacing = {},
+      std::string plusText = DEFAULT_PLUS_TEXT, int maxHorizontalCount = 0,
+      bool useFontMaterial = true, bool useNaturalAmount = false,
+      std::string fontForCheckMaterial = {}, bool ignoreCheckMaterial = true,
+      std::string currencyLocalizeKey = {}, std::string localizeKey = {});
+  static std::shared_ptr<TextInfo> CreateSingle(
+      std::string amountKey = DEFAULT_KEY, bool useIcon = true, TextNumericTagInfo spacing = {},
+      bool useFontMaterial = true, bool useNaturalAmount = false,
+      std::string fontForCheckMaterial = {}, bool ignoreCheckMaterial = true,
+      std::string currencyLocalizeKey = {}, std::string localizeKey = {});
 
   const std::string& AmountKey() const { return _amountKey; }
   bool UseIcon() const { return _useIcon; }
@@ -63,9 +63,13 @@ class TextInfo {
   TextInfo& SetMaxHorizontalCount(int value) { return Chain(_maxHorizontalCount, value); }
   TextInfo& SetUseFontMaterial(bool value) { return Chain(_useFontMaterial, value); }
   TextInfo& SetUseNaturalAmount(bool value) { return Chain(_useNaturalAmount, value); }
-  TextInfo& SetFontForCheckMaterial(std::string value) { return Chain(_fontForCheckMaterial, std::move(value)); }
+  TextInfo& SetFontForCheckMaterial(std::string value) {
+    return Chain(_fontForCheckMaterial, std::move(value));
+  }
   TextInfo& SetIgnoreCheckMaterial(bool value) { return Chain(_ignoreCheckMaterial, value); }
-  TextInfo& SetCurrencyLocalizeKey(std::string value) { return Chain(_currencyLocalizeKey, std::move(value)); }
+  TextInfo& SetCurrencyLocalizeKey(std::string value) {
+    return Chain(_currencyLocalizeKey, std::move(value));
+  }
   TextInfo& SetLocalizeKey(std::string value) { return Chain(_localizeKey, std::move(value)); }
 
   std::string _amountKey = DEFAULT_KEY;
@@ -95,15 +99,19 @@ class Info_Text_Tag {
   TextNumericTagInfo VerticalOffset;
 
   // No tags.
-  static std::shared_ptr<Info_Text_Tag> Create() { return std::shared_ptr<Info_Text_Tag>(new Info_Text_Tag()); }
-  static std::shared_ptr<Info_Text_Tag> Create(TextNumericTagInfo fontSizeTag, TextNumericTagInfo verticalOffsetTag) {
+  static std::shared_ptr<Info_Text_Tag> Create() {
+    return std::shared_ptr<Info_Text_Tag>(new Info_Text_Tag());
+  }
+  static std::shared_ptr<Info_Text_Tag> Create(TextNumericTagInfo fontSizeTag,
+                                               TextNumericTagInfo verticalOffsetTag) {
     auto tag = Create();
     tag->FontSize = fontSizeTag;
     tag->VerticalOffset = verticalOffsetTag;
     return tag;
   }
   static std::shared_ptr<Info_Text_Tag> Create(float fontSize, bool isFontSizeRelative = true,
-                                               float verticalOffset = 0.0f, bool isVerticalOffsetRelative = true) {
+                                               float verticalOffset = 0.0f,
+                                               bool isVerticalOffsetRelative = true) {
     return Create(TextNumericTagInfo(fontSize, isFontSizeRelative),
                   TextNumericTagInfo(verticalOffset, isVerticalOffsetRelative));
   }

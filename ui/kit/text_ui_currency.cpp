@@ -7,7 +7,9 @@
 
 namespace Corvel::UIKit {
 
-void Text_UI_Currency::OnCreate() { Text(); }
+void Text_UI_Currency::OnCreate() {
+  Text();
+}
 
 void Text_UI_Currency::RemapReferences(const eng::ObjectRemap& remap) {
   remap.Remap(_text);
@@ -42,8 +44,12 @@ Text_Currency& Text_UI_Currency::GetText_Currency() {
   return *_currencyText;
 }
 
-void Text_UI_Currency::Init() { GetText_Currency().Init(); }
-void Text_UI_Currency::Append(const Shared::ItemTypeValue* itemTypeValue) { GetText_Currency().Append(itemTypeValue); }
+void Text_UI_Currency::Init() {
+  GetText_Currency().Init();
+}
+void Text_UI_Currency::Append(const Shared::ItemTypeValue* itemTypeValue) {
+  GetText_Currency().Append(itemTypeValue);
+}
 void Text_UI_Currency::Append(Shared::REWARD_TYPE type, const rt::Decimal& value) {
   GetText_Currency().Append(type, value);
 }
@@ -73,8 +79,8 @@ void Text_UI_Currency::Clear() {
 
 std::unique_ptr<Text_Currency> Cash_UI_Currency_Text_With_Bonus::CreateText_Currency() {
   TakeFontForCheck();
-  return std::make_unique<Cash_Currency_Text_With_Bonus>(TextInfo, Info_Text_Tag, IconTagInfo, BonusCashTagInfo,
-                                                         BonusCashSpacing);
+  return std::make_unique<Cash_Currency_Text_With_Bonus>(TextInfo, Info_Text_Tag, IconTagInfo,
+                                                         BonusCashTagInfo, BonusCashSpacing);
 }
 
 }  // namespace Corvel::UIKit

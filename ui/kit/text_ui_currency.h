@@ -57,7 +57,8 @@ class Text_UI_Currency : public eng::Cloneable<Text_UI_Currency> {
   std::shared_ptr<Text_Currency> _currencyText;
 };
 
-class Cash_UI_Currency_Text_With_Bonus : public eng::Cloneable<Cash_UI_Currency_Text_With_Bonus, Text_UI_Currency> {
+class Cash_UI_Currency_Text_With_Bonus
+    : public eng::Cloneable<Cash_UI_Currency_Text_With_Bonus, Text_UI_Currency> {
  public:
   std::shared_ptr<Corvel::UIKit::Info_Text_Tag> BonusCashTagInfo;
   TextNumericTagInfo BonusCashSpacing;

@@ -38,13 +38,15 @@ std::string NameOf(const eng::Component& component) {
 // The delayed steps of a window. They hold the window by its liveness handle and the entry
 // that started them: a window destroyed, closed or entered again meanwhile drops them.
 struct UICorvelSteps {
-  static eng::task::Task<void> AfterOpenClip(eng::ObjPtr<UICorvel> window, uint64_t entry, float seconds) {
+  static eng::task::Task<void> AfterOpenClip(eng::ObjPtr<UICorvel> window, uint64_t entry,
+                                             float seconds) {
     co_await eng::task::Delay(seconds, eng::task::DelayType::UnscaledDeltaTime);
     if (!window || window->_entries != entry) co_return;
     window->OnOpen();
   }
 
-  static eng::task::Task<void> AfterCloseClip(eng::ObjPtr<UICorvel> window, uint64_t entry, float seconds) {
+  static eng::task::Task<void> AfterCloseClip(eng::ObjPtr<UICorvel> window, uint64_t entry,
+                                              float seconds) {
     co_await eng::task::Delay(seconds, eng::task::DelayType::UnscaledDeltaTime);
     if (!window || window->_entries != entry || window->_closingEntry != entry) co_return;
     window->_closingEntry = 0;
@@ -54,8 +56,8 @@ struct UICorvelSteps {
   // Game time: a paused game keeps the object.
   static eng::task::Task<void> DelayedRemove(eng::ObjPtr<UICorvel> window, double seconds,
                                              eng::task::CancellationToken token) {
-    const bool cancelled =
-        co_await eng::task::SuppressCancellationThrow(eng::task::Delay(seconds, eng::task::DelayType::DeltaTime, token));
+    const bool cancelled = co_await eng::task::SuppressCancellationThrow(
+        eng::task::Delay(seconds, eng::task::DelayType::DeltaTime, token));
     if (!window) co_return;
     window->OnDelayedRemove(cancelled);
   }
@@ -74,7 +76,8 @@ void UICorvel::OnEnter() {
   _closingEntry = 0;
   if (!_animatorLooked) {
     _animatorLooked = true;
-    if (eng::SceneObject* object = GetSceneObject()) _animator = object->GetComponent<eng::Animator>();
+    if (eng::SceneObject* object = GetSceneObject())
+      _animator = object->GetComponent<eng::Animator>();
     if (_animator) _animator->SetUpdateMode(eng::AnimatorUpdateMode::UnscaledTime);
   }
   // What belongs to the previous showing goes before OnOpen runs, so that a removal callback
@@ -115,18 +118,26 @@ void UICorvel::Remove(std::function<void()> removeCallback) {
 }
 
 std::string UICorvel::GetOpenAnimationStateName() const {
-  return IsEmptyAnimationName(_openAnimationStateName) ? GetOpenAnimationClipName() : _openAnimationStateName;
+  return IsEmptyAnimationName(_openAnimationStateName) ? GetOpenAnimationClipName()
+                                                       : _openAnimationStateName;
 }
 
 std::string UICorvel::GetCloseAnimationStateName() const {
-  return IsEmptyAnimationName(_closeAnimationStateName) ? GetCloseAnimationClipName() : _closeAnimationStateName;
+  return IsEmptyAnimationName(_closeAnimationStateName) ? GetCloseAnimationClipName()
+                                                        : _closeAnimationStateName;
 }
 
-void UICorvel::OnOpen() { eng::Log::Info("[" + NameOf(*this) + "] OnOpen"); }
+void UICorvel::OnOpen() {
+  eng::Log::Info("[" + NameOf(*this) + "] OnOpen");
+}
 
-void UICorvel::OnClose() { RemoveByReuseOption(); }
+void UICorvel::OnClose() {
+  RemoveByReuseOption();
+}
 
-eng::Animator* UICorvel::WindowAnimator() const { return _animator.Get(); }
+eng::Animator* UICorvel::WindowAnimator() const {
+  return _animator.Get();
+}
 
 void UICorvel::AddTextLinkCallback(const TextLinkHandler& onClicked) {
   eng::SceneObject* object = GetSceneObject();
@@ -149,7 +160,8 @@ void UICorvel::RemoveTextLinkCallback(const TextLinkHandler& onClicked) {
 void UICorvel::SetMeta_Localize() {
   eng::SceneObject* object = GetSceneObject();
   if (!object) return;
-  for (UI::Component::Meta_Localize* meta : object->GetComponentsInChildren<UI::Component::Meta_Localize>(true)) {
+  for (UI::Component::Meta_Localize* meta :
+       object->GetComponentsInChildren<UI::Component::Meta_Localize>(true)) {
     auto* text = meta->GetComponent<eng::Label>();
     if (!text || meta->LocalizeKey.empty()) continue;
     text->SetText(Manager_Localize::Instance().GetString(meta->LocalizeKey));
@@ -158,7 +170,8 @@ void UICorvel::SetMeta_Localize() {
 
 float UICorvel::ClipLength(const std::string& clipName) const {
   if (!_animator) return 0.0f;
-  const std::shared_ptr<eng::AnimatorController>& controller = _animator->RuntimeAnimatorController();
+  const std::shared_ptr<eng::AnimatorController>& controller =
+      _animator->RuntimeAnimatorController();
   if (!controller) return 0.0f;
   for (const std::shared_ptr<eng::AnimationClip>& clip : controller->AnimationClips()) {
     if (clip && clip->Name() == clipName) return clip->Length();
@@ -201,9 +214,11 @@ void UICorvel::RemoveByReuseOption() {
       if (!self || _entries != entry) return;
       const auto settings = Corvel::App::Object_Setting_Scriptable::Instance();
       const float seconds = settings ? settings->ReuseUI_ExpireTimeSec : kDefaultReuseExpireSeconds;
-      eng::Log::Info(rt::Format("[{0}] RemoveByReuseOption : UI will be removed in {1} seconds.", name, seconds));
+      eng::Log::Info(rt::Format("[{0}] RemoveByReuseOption : UI will be removed in {1} seconds.",
+                                name, seconds));
       eng::task::CancellationToken token = GetCancellationTokenOnEnter();
-      UICorvelSteps::Run([self, seconds, token] { return UICorvelSteps::DelayedRemove(self, seconds, token); });
+      UICorvelSteps::Run(
+          [self, seconds, token] { return UICorvelSteps::DelayedRemove(self, seconds, token); });
       return;
     }
   }
@@ -281,7 +296,8 @@ void UICorvelPopup::OnEnter() {
     }
   }
   if (_inputBg && UIManager::IsValidInstance()) {
-    if (TransparentInputBG* shared = UIManager::Instance()->InputBg()) shared->GetSceneObject()->SetActive(false);
+    if (TransparentInputBG* shared = UIManager::Instance()->InputBg())
+      shared->GetSceneObject()->SetActive(false);
   }
 }
 
@@ -293,7 +309,8 @@ void UICorvelPopup::OnExit() {
   _isOpened = false;
   if (IsPopup() && !IgnoreTransparentBack() && _inputBg && UIManager::IsValidInstance()) {
     // Shown again for the stack to hand on to the window below.
-    if (TransparentInputBG* shared = UIManager::Instance()->InputBg()) shared->GetSceneObject()->SetActive(true);
+    if (TransparentInputBG* shared = UIManager::Instance()->InputBg())
+      shared->GetSceneObject()->SetActive(true);
   }
   ReleaseTooltips();
   if (!self) return;
@@ -301,8 +318,8 @@ void UICorvelPopup::OnExit() {
   _openPlayer_Sounds.clear();
   for (const std::shared_ptr<Player_Sound>& player : players) {
     if (!player || player->IsReleased()) continue;
-    const bool isOpenSound =
-        std::find(OpenSoundCode.begin(), OpenSoundCode.end(), player->Code()) != OpenSoundCode.end();
+    const bool isOpenSound = std::find(OpenSoundCode.begin(), OpenSoundCode.end(),
+                                       player->Code()) != OpenSoundCode.end();
     if (isOpenSound) player->Release();
   }
 }
@@ -310,7 +327,8 @@ void UICorvelPopup::OnExit() {
 void UICorvelPopup::OnRemoveCallback() {
   UICorvel::OnRemoveCallback();
   if (_inputBg && UIManager::IsValidInstance()) {
-    if (TransparentInputBG* shared = UIManager::Instance()->InputBg()) shared->GetSceneObject()->SetActive(false);
+    if (TransparentInputBG* shared = UIManager::Instance()->InputBg())
+      shared->GetSceneObject()->SetActive(false);
   }
 }
 
@@ -330,7 +348,9 @@ void UICorvelPopup::OnClicked_Dim(eng::PointerEventData& /*data*/) {
   Manager_Sound::Instance().PlaySound("UI_BUTTON_NEGATIVE", 1.0f);
 }
 
-void UICorvelPopup::ReleaseTooltips() { Release(); }
+void UICorvelPopup::ReleaseTooltips() {
+  Release();
+}
 
 void UICorvelPopup::Release() {
   eng::SceneObject* object = GetSceneObject();
@@ -338,16 +358,19 @@ void UICorvelPopup::Release() {
   const eng::ObjPtr<UICorvelPopup> self(this);
   std::vector<eng::ObjPtr<eng::Component>> fields;
   for (eng::Component* component : object->GetComponentsInChildren<eng::Component>(true)) {
-    if (dynamic_cast<IAdvancedInputFieldTooltips*>(component) || dynamic_cast<ITextInputFieldTooltips*>(component)) {
+    if (dynamic_cast<IAdvancedInputFieldTooltips*>(component) ||
+        dynamic_cast<ITextInputFieldTooltips*>(component)) {
       fields.emplace_back(component);
     }
   }
   for (const eng::ObjPtr<eng::Component>& field : fields) {
     if (!self) return;
     if (!field) continue;
-    if (auto* advanced = dynamic_cast<IAdvancedInputFieldTooltips*>(field.Get())) advanced->ReleaseTooltips();
+    if (auto* advanced = dynamic_cast<IAdvancedInputFieldTooltips*>(field.Get()))
+      advanced->ReleaseTooltips();
     if (!field) continue;
-    if (auto* text = dynamic_cast<ITextInputFieldTooltips*>(field.Get())) text->ReleaseWarningTooltip();
+    if (auto* text = dynamic_cast<ITextInputFieldTooltips*>(field.Get()))
+      text->ReleaseWarningTooltip();
   }
 }
 

@@ -87,7 +87,9 @@ class UICorvel : public UIBase {
   // At the end of the open clip; logs "[name] OnOpen".
   virtual void OnOpen();
 
-  static bool IsEmptyAnimationName(std::string_view name) { return name.empty() || name == EmptyAnimationName; }
+  static bool IsEmptyAnimationName(std::string_view name) {
+    return name.empty() || name == EmptyAnimationName;
+  }
 
   // A new cancellation scope for this entry, cancelling the previous one; the next entry
   // cancels it.
@@ -216,7 +218,9 @@ class UICorvelPopupT : public UICorvelPopup {
 
   // Waits for the close, then yields the result stored at that moment (TResult's default
   // when the popup was destroyed meanwhile).
-  eng::task::Task<TResult> GetResultAsync() { return ResultAfterClose(eng::ObjPtr<UICorvelPopupT>(this), Await()); }
+  eng::task::Task<TResult> GetResultAsync() {
+    return ResultAfterClose(eng::ObjPtr<UICorvelPopupT>(this), Await());
+  }
   // `co_await popup` waits for the close.
   auto operator co_await() { return Await().operator co_await(); }
   eng::task::Task<void> GetAwaiter() { return Await(); }
@@ -227,7 +231,8 @@ class UICorvelPopupT : public UICorvelPopup {
   TResult _result{};
 
  private:
-  static eng::task::Task<TResult> ResultAfterClose(eng::ObjPtr<UICorvelPopupT> self, eng::task::Task<void> closed) {
+  static eng::task::Task<TResult> ResultAfterClose(eng::ObjPtr<UICorvelPopupT> self,
+                                                   eng::task::Task<void> closed) {
     co_await std::move(closed);
     if (!self) co_return TResult{};
     co_return self->_result;

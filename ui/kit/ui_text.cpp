@@ -21,9 +21,13 @@ eng::task::Task<void> WriteNextFrame(eng::ObjPtr<eng::Label> label, std::string 
 
 }  // namespace ui_text
 
-eng::Label* UIText::Label() const { return dynamic_cast<eng::Label*>(_textComponent.Get()); }
+eng::Label* UIText::Label() const {
+  return dynamic_cast<eng::Label*>(_textComponent.Get());
+}
 
-eng::TextMesh* UIText::Mesh() const { return dynamic_cast<eng::TextMesh*>(_textComponent.Get()); }
+eng::TextMesh* UIText::Mesh() const {
+  return dynamic_cast<eng::TextMesh*>(_textComponent.Get());
+}
 
 std::string UIText::GetText() const {
   if (const eng::Label* label = Label()) return label->Text();
@@ -47,18 +51,22 @@ void UIText::SetTextDelayed(std::string str, bool isCleanBeforeSet) {
   eng::Label* label = Label();
   if (!label) return;
   if (isCleanBeforeSet) label->SetText("");
-  eng::task::StartRoutine(label, [label, &str] { return ui_text::WriteNextFrame(eng::ObjPtr<eng::Label>(label), std::move(str)); });
+  eng::task::StartRoutine(label, [label, &str] {
+    return ui_text::WriteNextFrame(eng::ObjPtr<eng::Label>(label), std::move(str));
+  });
 }
 
 void UIText::SetMetaKey(const std::string& localizeKey) {
   eng::Component* component = _textComponent.Get();
   if (!component) return;
-  if (auto* meta = component->GetComponent<Component::Meta_Localize>()) meta->LocalizeKey = localizeKey;
+  if (auto* meta = component->GetComponent<Component::Meta_Localize>())
+    meta->LocalizeKey = localizeKey;
 }
 
 void UIText::SetLocalizeKey(const std::string& localizeKey) {
   if (!_textComponent) {
-    eng::Log::Write(eng::LogLevel::Warning, rt::Format("Not found component. (SetLocalizeKey: {0})", localizeKey));
+    eng::Log::Write(eng::LogLevel::Warning,
+                    rt::Format("Not found component. (SetLocalizeKey: {0})", localizeKey));
     return;
   }
   SetMetaKey(localizeKey);
@@ -67,7 +75,8 @@ void UIText::SetLocalizeKey(const std::string& localizeKey) {
 
 void UIText::SetLocalizeKey(const std::string& localizeKey, std::span<const rt::FormatArg> args) {
   if (!_textComponent) {
-    eng::Log::Write(eng::LogLevel::Warning, rt::Format("Not found component. (SetLocalizeKey: {0})", localizeKey));
+    eng::Log::Write(eng::LogLevel::Warning,
+                    rt::Format("Not found component. (SetLocalizeKey: {0})", localizeKey));
     return;
   }
   SetMetaKey("");

@@ -29,7 +29,9 @@ std::weak_ptr<ManageAccount::LoginEventSender> ManageAccount::LoginEventSender::
   return sender;
 }
 
-std::size_t ManageAccount::LoginEventSender::PendingCount() { return Pending().size(); }
+std::size_t ManageAccount::LoginEventSender::PendingCount() {
+  return Pending().size();
+}
 
 void ManageAccount::LoginEventSender::OnChanged(const rt::Ref<Shared::LobbyInfo>&) {
   if (done_) return;

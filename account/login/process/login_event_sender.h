@@ -18,8 +18,9 @@ class Info_User_Lobby;
 
 namespace Corvel::Account {
 
-class ManageAccount::LoginEventSender final : public Data::IObserverGeneric<rt::Ref<Shared::LobbyInfo>>,
-                                              public std::enable_shared_from_this<LoginEventSender> {
+class ManageAccount::LoginEventSender final
+    : public Data::IObserverGeneric<rt::Ref<Shared::LobbyInfo>>,
+      public std::enable_shared_from_this<LoginEventSender> {
  public:
   // Registers a new sender on the client data's lobby cell.
   static std::weak_ptr<LoginEventSender> Create();

@@ -19,8 +19,12 @@ std::shared_ptr<ILoginOutgamePort>& OutgameSlot() {
 }
 }  // namespace login_ports
 
-void LoginPorts::SetAppState(std::shared_ptr<ILoginAppStateInputs> port) { login_ports::Slot() = std::move(port); }
-std::shared_ptr<ILoginAppStateInputs> LoginPorts::AppState() { return login_ports::Slot(); }
+void LoginPorts::SetAppState(std::shared_ptr<ILoginAppStateInputs> port) {
+  login_ports::Slot() = std::move(port);
+}
+std::shared_ptr<ILoginAppStateInputs> LoginPorts::AppState() {
+  return login_ports::Slot();
+}
 
 void LoginPorts::Logout() {
   if (auto port = AppState()) port->Logout();
@@ -35,8 +39,12 @@ void LoginPorts::ReloadLobby() {
   if (auto port = AppState()) port->ReloadLobby();
 }
 
-void LoginPorts::SetOutgame(std::shared_ptr<ILoginOutgamePort> port) { login_ports::OutgameSlot() = std::move(port); }
-std::shared_ptr<ILoginOutgamePort> LoginPorts::Outgame() { return login_ports::OutgameSlot(); }
+void LoginPorts::SetOutgame(std::shared_ptr<ILoginOutgamePort> port) {
+  login_ports::OutgameSlot() = std::move(port);
+}
+std::shared_ptr<ILoginOutgamePort> LoginPorts::Outgame() {
+  return login_ports::OutgameSlot();
+}
 void LoginPorts::OpenHelpCS() {
   if (auto port = Outgame()) port->OpenHelpCS();
 }

@@ -39,16 +39,22 @@ eng::task::Task<void> ShowErrorBox(ErrorCode code) {
   return UIKit::Error_Message_Box::GetErrorMessageBox_OK(code, eUILayer::SYSTEM, {}, {}, true);
 }
 
-bool IsSuccess(const auto& response) { return response && response->errorCode == ErrorCode::SUCCESS; }
+bool IsSuccess(const auto& response) {
+  return response && response->errorCode == ErrorCode::SUCCESS;
+}
 
-Data::Manager_Client_Info& Info() { return Data::Manager_Client_Info::Instance(); }
+Data::Manager_Client_Info& Info() {
+  return Data::Manager_Client_Info::Instance();
+}
 
 bool IsSignedIn() {
   const auto& account = Info().Info_User_Account();
   return account && account->IsSignIn();
 }
 
-void PlatformLogout(LOGIN_PLATFORM_TYPE type) { Process_Login::PlatformLogout(type); }
+void PlatformLogout(LOGIN_PLATFORM_TYPE type) {
+  Process_Login::PlatformLogout(type);
+}
 
 // The custom photo as JPEG; absent (nil on the wire) without one.
 Shared::IAccountService::Bytes PhotoOf(const Item::ProfileData& profile) {
@@ -73,7 +79,8 @@ eng::task::Task<void> RegistrationCompleteBox() {
 // The sign-in that reloads the lobby: the terms first, then the attribution's conversion data.
 eng::task::Task<void> ReloadLobbyAfterSignIn() {
   co_await Process_Login::Instance().TermsOfAgreeProcess();
-  if (Plugins::PluginsProvider::IsValidInstance()) Plugins::PluginsProvider::Instance()->ResetData_Conversion();
+  if (Plugins::PluginsProvider::IsValidInstance())
+    Plugins::PluginsProvider::Instance()->ResetData_Conversion();
   LoginPorts::ReloadLobby();
 }
 
@@ -88,7 +95,8 @@ bool ApplySignIn(const rt::Ref<Shared::Response_Login>& response, LOGIN_PLATFORM
   return true;
 }
 
-eng::task::Task<bool> RunUnregistCancel(std::shared_ptr<State> state, LOGIN_PLATFORM_TYPE type, std::string ulid);
+eng::task::Task<bool> RunUnregistCancel(std::shared_ptr<State> state, LOGIN_PLATFORM_TYPE type,
+                                        std::string ulid);
 
 // The cancel popup of an account awaiting deletion; its OK runs the cancel.
 eng::task::Task<bool> OpenUnregistCancel(std::shared_ptr<State> state, LOGIN_PLATFORM_TYPE type,
@@ -98,7 +106,8 @@ eng::task::Task<bool> OpenUnregistCancel(std::shared_ptr<State> state, LOGIN_PLA
       response.UnregDate, [state, type, ulid]() { return RunUnregistCancel(state, type, ulid); });
 }
 
-eng::task::Task<bool> RunAutoSignIn(std::shared_ptr<State> state, LOGIN_PLATFORM_TYPE type, std::string loginParam);
+eng::task::Task<bool> RunAutoSignIn(std::shared_ptr<State> state, LOGIN_PLATFORM_TYPE type,
+                                    std::string loginParam);
 
 eng::task::Task<void> RunBack_Welcome(std::shared_ptr<State> state, bool openBack_Welcome) {
   auto response = co_await Wrapper::Instance()->CheckBack_Welcome();
@@ -106,7 +115,8 @@ eng::task::Task<void> RunBack_Welcome(std::shared_ptr<State> state, bool openBac
   switch (response->errorCode) {
     case ErrorCode::WELCOME_BACK:
       if (response->lastLoginType == LOGIN_PLATFORM_TYPE::GUEST) {
-        eng::task::Forget(RunAutoSignIn(state, LOGIN_PLATFORM_TYPE::GUEST, response->lastLoginKey.Value()));
+        eng::task::Forget(
+            RunAutoSignIn(state, LOGIN_PLATFORM_TYPE::GUEST, response->lastLoginKey.Value()));
       } else if (openBack_Welcome) {
         eng::task::Forget(Process_Login_Screens::OpenWelcomeback(response));
       } else {
@@ -126,7 +136,8 @@ eng::task::Task<void> RunBack_Welcome(std::shared_ptr<State> state, bool openBac
   }
 }
 
-eng::task::Task<bool> RunAutoSignIn(std::shared_ptr<State> state, LOGIN_PLATFORM_TYPE type, std::string loginParam) {
+eng::task::Task<bool> RunAutoSignIn(std::shared_ptr<State> state, LOGIN_PLATFORM_TYPE type,
+                                    std::string loginParam) {
   auto response = co_await Wrapper::Instance()->SigninLastDevice(type, rt::NStr(loginParam));
   if (!response) co_return false;
   switch (response->errorCode) {
@@ -153,7 +164,8 @@ eng::task::Task<bool> RunAutoSignIn(std::shared_ptr<State> state, LOGIN_PLATFORM
   co_return false;
 }
 
-eng::task::Task<bool> RunUnregistCancel(std::shared_ptr<State> state, LOGIN_PLATFORM_TYPE type, std::string ulid) {
+eng::task::Task<bool> RunUnregistCancel(std::shared_ptr<State> state, LOGIN_PLATFORM_TYPE type,
+                                        std::string ulid) {
   auto response = co_await Wrapper::Instance()->CancelAccount_Unreg(rt::NStr(ulid));
   if (IsSuccess(response)) {
     if (!ManageAccount::OnSignInSuccess(response, type, state->isFirstLaunch)) co_return false;
@@ -165,13 +177,15 @@ eng::task::Task<bool> RunUnregistCancel(std::shared_ptr<State> state, LOGIN_PLAT
   co_return false;
 }
 
-eng::task::Task<void> RunRegister(std::shared_ptr<State> state, std::shared_ptr<const IAccountRegister> param) {
+eng::task::Task<void> RunRegister(std::shared_ptr<State> state,
+                                  std::shared_ptr<const IAccountRegister> param) {
   if (!param) co_return;
   const std::string nickname = param->Nickname();
   const Item::ProfileData profile = param->ProfileData();
   auto response = co_await Wrapper::Instance()->SignUp(
-      LOGIN_PLATFORM_TYPE::GUEST, rt::NStr(std::string()), rt::NStr(std::string()), Wire::SecretText(std::string()),
-      rt::NStr(nickname), profile.GetAvatar(), PhotoOf(profile), profile.GetCeremony());
+      LOGIN_PLATFORM_TYPE::GUEST, rt::NStr(std::string()), rt::NStr(std::string()),
+      Wire::SecretText(std::string()), rt::NStr(nickname), profile.GetAvatar(), PhotoOf(profile),
+      profile.GetCeremony());
   if (IsSuccess(response)) {
     if (!ApplySignIn(response, LOGIN_PLATFORM_TYPE::GUEST)) co_return;
     state->isFirstLaunch = true;
@@ -184,13 +198,16 @@ eng::task::Task<void> RunRegister(std::shared_ptr<State> state, std::shared_ptr<
   }
   if (!response) co_return;
   co_await ShowErrorBox(response->errorCode);
-  if (response->errorCode == ErrorCode::EXIST_DEVICE_GUEST_ACCOUNT) Call(param->OnExistGuestError());
+  if (response->errorCode == ErrorCode::EXIST_DEVICE_GUEST_ACCOUNT)
+    Call(param->OnExistGuestError());
 }
 
-eng::task::Task<bool> RunSignIn(std::shared_ptr<State> state, std::shared_ptr<const IIn_Account_Sign> param) {
+eng::task::Task<bool> RunSignIn(std::shared_ptr<State> state,
+                                std::shared_ptr<const IIn_Account_Sign> param) {
   if (!param) co_return false;
   const LOGIN_PLATFORM_TYPE type = param->LoginPlatformType();
-  auto response = co_await Wrapper::Instance()->SignIn(type, rt::NStr(param->Param1()), rt::NStr(param->Param2()));
+  auto response = co_await Wrapper::Instance()->SignIn(type, rt::NStr(param->Param1()),
+                                                       rt::NStr(param->Param2()));
   if (IsSuccess(response)) {
     if (!ManageAccount::OnSignInSuccess(response, type, state->isFirstLaunch)) co_return false;
     state->isSignInComplete = true;
@@ -217,20 +234,23 @@ eng::task::Task<bool> RunUpdateBirthday(rt::DateTime birthday) {
   co_return IsSuccess(response);
 }
 
-eng::task::Task<bool> RunSignUp(std::shared_ptr<State> state, std::shared_ptr<const IAccountSignUp> param) {
+eng::task::Task<bool> RunSignUp(std::shared_ptr<State> state,
+                                std::shared_ptr<const IAccountSignUp> param) {
   if (!param) co_return false;
   const LOGIN_PLATFORM_TYPE type = param->LoginPlatformType();
   const std::string nickname = co_await Wrapper::Instance()->GetRandomNickName();
   const int32_t avatar = Item::ItemHelper::GetDefaultRandomAvatar();
   const int32_t ceremony = ManageAccount::GetRandomCeremonyIndex();
-  auto response = co_await Wrapper::Instance()->SignUp(type, rt::NStr(param->Param1()), rt::NStr(param->Param2()),
-                                                       Wire::SecretText(param->AuthCode()), rt::NStr(nickname), avatar,
-                                                       Shared::IAccountService::Bytes(), ceremony);
+  auto response = co_await Wrapper::Instance()->SignUp(
+      type, rt::NStr(param->Param1()), rt::NStr(param->Param2()),
+      Wire::SecretText(param->AuthCode()), rt::NStr(nickname), avatar,
+      Shared::IAccountService::Bytes(), ceremony);
   if (IsSuccess(response)) {
     if (!ManageAccount::OnSignInSuccess(response, type, state->isFirstLaunch)) co_return false;
     eng::task::Forget(RunUpdateBirthday(param->Birthday()));
     co_await RegistrationCompleteBox();
-    Info().Info_User_Profile().Apply(nickname, Item::ProfileData::Create(avatar, 0, 0, ceremony, 0, nullptr, ""));
+    Info().Info_User_Profile().Apply(
+        nickname, Item::ProfileData::Create(avatar, 0, 0, ceremony, 0, nullptr, ""));
     co_await Process_Login_Screens::OpenGuestLogin(true);
     state->isSignInComplete = true;
     co_return true;
@@ -238,7 +258,8 @@ eng::task::Task<bool> RunSignUp(std::shared_ptr<State> state, std::shared_ptr<co
   PlatformLogout(type);
   if (!response) co_return false;
   co_await ShowErrorBox(response->errorCode);
-  if (response->errorCode == ErrorCode::EXIST_PLATFORM_ID || response->errorCode == ErrorCode::EXIST_PLATFORM_USER) {
+  if (response->errorCode == ErrorCode::EXIST_PLATFORM_ID ||
+      response->errorCode == ErrorCode::EXIST_PLATFORM_USER) {
     Call(param->OnExistLoginKeyError(), type);
   }
   co_return false;
@@ -259,8 +280,8 @@ eng::task::Task<bool> RunChangeProfile(std::shared_ptr<const IAccountProfile> pa
   if (!param) co_return false;
   const std::string nickname = param->Nickname();
   const Item::ProfileData profile = param->ProfileData();
-  auto response = co_await Wrapper::Instance()->ChangeProfile(rt::NStr(nickname), profile.GetAvatar(), PhotoOf(profile),
-                                                              profile.GetCeremony());
+  auto response = co_await Wrapper::Instance()->ChangeProfile(
+      rt::NStr(nickname), profile.GetAvatar(), PhotoOf(profile), profile.GetCeremony());
   if (IsSuccess(response)) {
     Info().Info_User_Profile().Apply(nickname, profile);
     co_return true;
@@ -285,7 +306,8 @@ eng::task::Task<bool> RunChangeCeremony(std::shared_ptr<const ICeremonyProfile> 
 eng::task::Task<bool> RunPlatform_Add(std::shared_ptr<const IPlatform_Account_Add> param) {
   if (!param) co_return false;
   const LOGIN_PLATFORM_TYPE type = param->LoginPlatformType();
-  auto response = co_await Wrapper::Instance()->Platform_Add(type, rt::NStr(param->Param1()), rt::NStr(param->Param2()),
+  auto response = co_await Wrapper::Instance()->Platform_Add(type, rt::NStr(param->Param1()),
+                                                             rt::NStr(param->Param2()),
                                                              Wire::SecretText(param->AuthCode()));
   if (IsSuccess(response)) {
     Info().Apply(response, type);
@@ -294,13 +316,15 @@ eng::task::Task<bool> RunPlatform_Add(std::shared_ptr<const IPlatform_Account_Ad
   PlatformLogout(type);
   if (!response) co_return false;
   co_await ShowErrorBox(response->errorCode);
-  if (response->errorCode == ErrorCode::EXIST_PLATFORM_ID || response->errorCode == ErrorCode::EXIST_PLATFORM_USER) {
+  if (response->errorCode == ErrorCode::EXIST_PLATFORM_ID ||
+      response->errorCode == ErrorCode::EXIST_PLATFORM_USER) {
     Call(param->OnExistLoginKeyError(), type);
   }
   co_return false;
 }
 
-eng::task::Task<bool> RunPlatform_AddFirst(std::shared_ptr<const IFirst_Account_Add_Platform> param) {
+eng::task::Task<bool> RunPlatform_AddFirst(
+    std::shared_ptr<const IFirst_Account_Add_Platform> param) {
   if (!param) co_return false;
   // Converted and awaited outside the condition: GCC 12 breaks the resumed frame when a
   // converted temporary is awaited inside a condition.
@@ -312,7 +336,8 @@ eng::task::Task<bool> RunPlatform_AddFirst(std::shared_ptr<const IFirst_Account_
   co_return true;
 }
 
-eng::task::Task<rt::Ref<Shared::Request_Auth_Code>> RunRequestAuthCode(std::shared_ptr<const IAccountAuthCode> param) {
+eng::task::Task<rt::Ref<Shared::Request_Auth_Code>> RunRequestAuthCode(
+    std::shared_ptr<const IAccountAuthCode> param) {
   if (!param) co_return nullptr;
   const LOGIN_PLATFORM_TYPE type = param->LoginPlatformType();
   const rt::NStr value(param->Param());
@@ -326,7 +351,8 @@ eng::task::Task<rt::Ref<Shared::Request_Auth_Code>> RunRequestAuthCode(std::shar
   }
 }
 
-eng::task::Task<rt::Ref<Shared::Verify_Email>> RunVerifyEmail(std::shared_ptr<const IAccountVerifyEmail> param) {
+eng::task::Task<rt::Ref<Shared::Verify_Email>> RunVerifyEmail(
+    std::shared_ptr<const IAccountVerifyEmail> param) {
   if (!param) co_return nullptr;
   const rt::NStr email(param->Email());
   const Wire::SecretText code(param->AuthCode());
@@ -419,12 +445,17 @@ using namespace manage_account;
 
 ManageAccount::ManageAccount() = default;
 
-bool ManageAccount::IsSignInComplete() const { return _state->isSignInComplete && IsSignedIn(); }
+bool ManageAccount::IsSignInComplete() const {
+  return _state->isSignInComplete && IsSignedIn();
+}
 
-eng::task::Task<bool> ManageAccount::AutoSignIn(LOGIN_PLATFORM_TYPE loginPlatformType, std::string loginParam) {
+eng::task::Task<bool> ManageAccount::AutoSignIn(LOGIN_PLATFORM_TYPE loginPlatformType,
+                                                std::string loginParam) {
   return RunAutoSignIn(_state, loginPlatformType, std::move(loginParam));
 }
-eng::task::Task<void> ManageAccount::Back_Welcome(bool openBack_Welcome) { return RunBack_Welcome(_state, openBack_Welcome); }
+eng::task::Task<void> ManageAccount::Back_Welcome(bool openBack_Welcome) {
+  return RunBack_Welcome(_state, openBack_Welcome);
+}
 eng::task::Task<void> ManageAccount::Register(std::shared_ptr<const IAccountRegister> param) {
   return RunRegister(_state, std::move(param));
 }
@@ -434,47 +465,62 @@ eng::task::Task<bool> ManageAccount::SignIn(std::shared_ptr<const IIn_Account_Si
 eng::task::Task<bool> ManageAccount::SignUp(std::shared_ptr<const IAccountSignUp> param) {
   return RunSignUp(_state, std::move(param));
 }
-eng::task::Task<bool> ManageAccount::UnregistCancel(LOGIN_PLATFORM_TYPE loginPlatformType, std::string ulid) {
+eng::task::Task<bool> ManageAccount::UnregistCancel(LOGIN_PLATFORM_TYPE loginPlatformType,
+                                                    std::string ulid) {
   return RunUnregistCancel(_state, loginPlatformType, std::move(ulid));
 }
-eng::task::Task<void> ManageAccount::Unregist(std::string email) { return RunUnregist(std::move(email)); }
+eng::task::Task<void> ManageAccount::Unregist(std::string email) {
+  return RunUnregist(std::move(email));
+}
 eng::task::Task<bool> ManageAccount::ChangeProfile(std::shared_ptr<const IAccountProfile> param) {
   return RunChangeProfile(std::move(param));
 }
 eng::task::Task<bool> ManageAccount::ChangeCeremony(std::shared_ptr<const ICeremonyProfile> param) {
   return RunChangeCeremony(std::move(param));
 }
-eng::task::Task<bool> ManageAccount::UpdateBirthday(rt::DateTime birthday) { return RunUpdateBirthday(birthday); }
-eng::task::Task<bool> ManageAccount::Platform_Add(std::shared_ptr<const IPlatform_Account_Add> param) {
+eng::task::Task<bool> ManageAccount::UpdateBirthday(rt::DateTime birthday) {
+  return RunUpdateBirthday(birthday);
+}
+eng::task::Task<bool> ManageAccount::Platform_Add(
+    std::shared_ptr<const IPlatform_Account_Add> param) {
   return RunPlatform_Add(std::move(param));
 }
-eng::task::Task<bool> ManageAccount::Platform_AddFirst(std::shared_ptr<const IFirst_Account_Add_Platform> param) {
+eng::task::Task<bool> ManageAccount::Platform_AddFirst(
+    std::shared_ptr<const IFirst_Account_Add_Platform> param) {
   return RunPlatform_AddFirst(std::move(param));
 }
 eng::task::Task<rt::Ref<Shared::Request_Auth_Code>> ManageAccount::RequestAuthCode(
     std::shared_ptr<const IAccountAuthCode> param) {
   return RunRequestAuthCode(std::move(param));
 }
-eng::task::Task<rt::Ref<Shared::Verify_Email>> ManageAccount::VerifyEmail(std::shared_ptr<const IAccountVerifyEmail> param) {
+eng::task::Task<rt::Ref<Shared::Verify_Email>> ManageAccount::VerifyEmail(
+    std::shared_ptr<const IAccountVerifyEmail> param) {
   return RunVerifyEmail(std::move(param));
 }
-eng::task::Task<bool> ManageAccount::ChangePassword(std::shared_ptr<const IAccountChangePassword> param) {
+eng::task::Task<bool> ManageAccount::ChangePassword(
+    std::shared_ptr<const IAccountChangePassword> param) {
   return RunChangePassword(std::move(param));
 }
-eng::task::Task<bool> ManageAccount::GetMemberInfo() { return RunGetMemberInfo(); }
+eng::task::Task<bool> ManageAccount::GetMemberInfo() {
+  return RunGetMemberInfo();
+}
 eng::task::Task<bool> ManageAccount::SetMemberInfo(rt::Ref<Shared::MemberInfo> memberInfo) {
   return RunSetMemberInfo(std::move(memberInfo));
 }
-eng::task::Task<bool> ManageAccount::CheckEmail(std::string email) { return RunCheckEmail(std::move(email)); }
-eng::task::Task<bool> ManageAccount::CheckPlatform(LOGIN_PLATFORM_TYPE loginPlatformType, std::string loginParam) {
+eng::task::Task<bool> ManageAccount::CheckEmail(std::string email) {
+  return RunCheckEmail(std::move(email));
+}
+eng::task::Task<bool> ManageAccount::CheckPlatform(LOGIN_PLATFORM_TYPE loginPlatformType,
+                                                   std::string loginParam) {
   return RunCheckPlatform(loginPlatformType, std::move(loginParam));
 }
-eng::task::Task<bool> ManageAccount::CheckAuthCode(LOGIN_PLATFORM_TYPE loginPlatformType, std::string authCode) {
+eng::task::Task<bool> ManageAccount::CheckAuthCode(LOGIN_PLATFORM_TYPE loginPlatformType,
+                                                   std::string authCode) {
   return RunCheckAuthCode(loginPlatformType, std::move(authCode));
 }
 
-bool ManageAccount::OnSignInSuccess(const rt::Ref<Shared::Response_Login>& response, LOGIN_PLATFORM_TYPE type,
-                                    bool firstLaunch) {
+bool ManageAccount::OnSignInSuccess(const rt::Ref<Shared::Response_Login>& response,
+                                    LOGIN_PLATFORM_TYPE type, bool firstLaunch) {
   if (!ApplySignIn(response, type)) return false;
   SendLoginEvent(firstLaunch);
   return true;
@@ -490,17 +536,21 @@ bool ManageAccount::CheckBanUser(const Shared::Response_Login& response) {
   Info().Apply(response.blockInfo);
   const Shared::BlockInfo& block = *response.blockInfo;
   if (block.blockType == 1) {
-    const std::string message = FoundationPorts::GetString("loginban_popup_text") + "\n\n" +
-                                FoundationPorts::GetStringFormat("loginban_popup_date",
-                                                                 block.endDate.ToString("MM-dd-yyyy HH:mm:ss"));
+    const std::string message =
+        FoundationPorts::GetString("loginban_popup_text") + "\n\n" +
+        FoundationPorts::GetStringFormat("loginban_popup_date",
+                                         block.endDate.ToString("MM-dd-yyyy HH:mm:ss"));
     auto box = UIKit::Manager_UI_Popup::GetMessageBox2_Ok(false, UIKit::TipType::None);
-    box->SetTitleLocalizeKey("loginban_popup_title").SetMessage(message).SetOkAction([] { LoginPorts::ApplicationQuit(); });
+    box->SetTitleLocalizeKey("loginban_popup_title").SetMessage(message).SetOkAction([] {
+      LoginPorts::ApplicationQuit();
+    });
     return true;
   }
   if (block.blockType == 4) {
     const std::string message =
         FoundationPorts::GetString("responsible_gaming_login_popup_text") + "\n\n" +
-        FoundationPorts::GetStringFormat("responsible_gaming_login_popup_date", block.startDate.ToString("MM-dd-yyyy"),
+        FoundationPorts::GetStringFormat("responsible_gaming_login_popup_date",
+                                         block.startDate.ToString("MM-dd-yyyy"),
                                          block.endDate.ToString("MM-dd-yyyy"));
     auto box = UIKit::Manager_UI_Popup::GetMessageBox2_OkHelp(false);
     box->SetTitleLocalizeKey("responsible_gaming_login_popup_title")

@@ -37,7 +37,8 @@ class ManageAccount {
   bool IsFirstLaunch() const { return _state->isFirstLaunch; }
 
   // The silent sign-in with the last login; true when the server signed the player in.
-  eng::task::Task<bool> AutoSignIn(Shared::LOGIN_PLATFORM_TYPE loginPlatformType, std::string loginParam);
+  eng::task::Task<bool> AutoSignIn(Shared::LOGIN_PLATFORM_TYPE loginPlatformType,
+                                   std::string loginParam);
   // The welcome-back query for a device without a stored session.
   eng::task::Task<void> Back_Welcome(bool openBack_Welcome);
 
@@ -45,7 +46,8 @@ class ManageAccount {
   eng::task::Task<void> Register(std::shared_ptr<const IAccountRegister> param);
   eng::task::Task<bool> SignIn(std::shared_ptr<const IIn_Account_Sign> param);
   eng::task::Task<bool> SignUp(std::shared_ptr<const IAccountSignUp> param);
-  eng::task::Task<bool> UnregistCancel(Shared::LOGIN_PLATFORM_TYPE loginPlatformType, std::string ulid);
+  eng::task::Task<bool> UnregistCancel(Shared::LOGIN_PLATFORM_TYPE loginPlatformType,
+                                       std::string ulid);
   // Started and not awaited by its callers.
   eng::task::Task<void> Unregist(std::string email);
   eng::task::Task<bool> ChangeProfile(std::shared_ptr<const IAccountProfile> param);
@@ -54,20 +56,24 @@ class ManageAccount {
   eng::task::Task<bool> Platform_Add(std::shared_ptr<const IPlatform_Account_Add> param);
   eng::task::Task<bool> Platform_AddFirst(std::shared_ptr<const IFirst_Account_Add_Platform> param);
   // The records as received (empty when the answer was lost); nothing is shown on failure.
-  eng::task::Task<rt::Ref<Shared::Request_Auth_Code>> RequestAuthCode(std::shared_ptr<const IAccountAuthCode> param);
-  eng::task::Task<rt::Ref<Shared::Verify_Email>> VerifyEmail(std::shared_ptr<const IAccountVerifyEmail> param);
+  eng::task::Task<rt::Ref<Shared::Request_Auth_Code>> RequestAuthCode(
+      std::shared_ptr<const IAccountAuthCode> param);
+  eng::task::Task<rt::Ref<Shared::Verify_Email>> VerifyEmail(
+      std::shared_ptr<const IAccountVerifyEmail> param);
   eng::task::Task<bool> ChangePassword(std::shared_ptr<const IAccountChangePassword> param);
   eng::task::Task<bool> GetMemberInfo();
   eng::task::Task<bool> SetMemberInfo(rt::Ref<Shared::MemberInfo> memberInfo);
   eng::task::Task<bool> CheckEmail(std::string email);
-  eng::task::Task<bool> CheckPlatform(Shared::LOGIN_PLATFORM_TYPE loginPlatformType, std::string loginParam);
-  eng::task::Task<bool> CheckAuthCode(Shared::LOGIN_PLATFORM_TYPE loginPlatformType, std::string authCode);
+  eng::task::Task<bool> CheckPlatform(Shared::LOGIN_PLATFORM_TYPE loginPlatformType,
+                                      std::string loginParam);
+  eng::task::Task<bool> CheckAuthCode(Shared::LOGIN_PLATFORM_TYPE loginPlatformType,
+                                      std::string authCode);
 
   // The sign-in answer applied to the client data, then the login reported to the analytics
   // (with whether this run registered the guest); false, with nothing applied or reported,
   // when a ban stops the sign-in.
-  static bool OnSignInSuccess(const rt::Ref<Shared::Response_Login>& response, Shared::LOGIN_PLATFORM_TYPE type,
-                              bool firstLaunch);
+  static bool OnSignInSuccess(const rt::Ref<Shared::Response_Login>& response,
+                              Shared::LOGIN_PLATFORM_TYPE type, bool firstLaunch);
   // A LoginEventSender on the lobby record, then the login and the signed-in account's id to
   // the analytics and conversion services.
   static void SendLoginEvent(bool firstLaunch);

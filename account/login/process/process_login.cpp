@@ -2,16 +2,16 @@
 
 #include "account/login/process/login_ports.h"
 #include "account/login/screens/process_login_screens.h"
+#include "data/client/client_ports.h"
 #include "data/client/info_user_local.h"
 #include "data/client/info_user_login.h"
 #include "data/client/info_user_profile.h"
+#include "data/client/manager_client_info.h"
 #include "data/info_user_account.h"
 #include "data/items/item_helper.h"
-#include "engine/runtime/exception.h"
-#include "data/client/client_ports.h"
-#include "data/client/manager_client_info.h"
 #include "data/tables/manager_version_data.h"
 #include "engine/core/log.h"
+#include "engine/runtime/exception.h"
 #include "engine/runtime/format.h"
 #include "engine/runtime/static_reset.h"
 #include "engine/tasks/forget.h"
@@ -60,10 +60,11 @@ bool Login_Platform::IsLoggedIn(LOGIN_PLATFORM_TYPE type) {
 
 namespace process_login {
 
-constexpr LOGIN_PLATFORM_TYPE kProviders[] = {LOGIN_PLATFORM_TYPE::FACEBOOK, LOGIN_PLATFORM_TYPE::GOOGLE,
-                                              LOGIN_PLATFORM_TYPE::APPLE};
+constexpr LOGIN_PLATFORM_TYPE kProviders[] = {
+    LOGIN_PLATFORM_TYPE::FACEBOOK, LOGIN_PLATFORM_TYPE::GOOGLE, LOGIN_PLATFORM_TYPE::APPLE};
 
-eng::task::Task<void> LogoutPlugin(std::shared_ptr<Plugins::ILoginPlugin> plugin, std::string warning) {
+eng::task::Task<void> LogoutPlugin(std::shared_ptr<Plugins::ILoginPlugin> plugin,
+                                   std::string warning) {
   eng::Log::Write(eng::LogLevel::Warning, warning);
   co_await plugin->LogoutAsync();
 }
@@ -82,7 +83,8 @@ eng::task::Task<void> Login_Platform::Initialize(LOGIN_PLATFORM_TYPE type) {
   if (Data::Manager_Client_Info::Instance().Info_User_Local().IsLastLoginStatusContains(type)) {
     return eng::task::CompletedTask();
   }
-  return process_login::LogoutPlugin(plugin, "Login_Platform.Initialize Logout " + rt::ToString(type));
+  return process_login::LogoutPlugin(plugin,
+                                     "Login_Platform.Initialize Logout " + rt::ToString(type));
 }
 
 eng::task::Task<std::string> Login_Platform::Login(LOGIN_PLATFORM_TYPE type) {
@@ -130,7 +132,8 @@ Process_Login& Process_Login::Instance() {
   return *instance;
 }
 
-class Process_Login::AccountWatch final : public Data::IObserverGeneric<rt::Ref<Shared::Info_Account>> {
+class Process_Login::AccountWatch final
+    : public Data::IObserverGeneric<rt::Ref<Shared::Info_Account>> {
  public:
   explicit AccountWatch(Process_Login* owner) : owner_(owner) {}
   void OnChanged(const rt::Ref<Shared::Info_Account>&) override {
@@ -173,9 +176,12 @@ bool Process_Login::IsSupportedLogin_PlatformType(LOGIN_PLATFORM_TYPE type) cons
   return settings && settings->IsSupported(type);
 }
 
-eng::task::Task<void> Process_Login::Login(bool openBack_Welcome) { return RunLogin(_manageAccount, openBack_Welcome); }
+eng::task::Task<void> Process_Login::Login(bool openBack_Welcome) {
+  return RunLogin(_manageAccount, openBack_Welcome);
+}
 
-eng::task::Task<void> Process_Login::RunLogin(std::shared_ptr<ManageAccount> manage, bool openBack_Welcome) {
+eng::task::Task<void> Process_Login::RunLogin(std::shared_ptr<ManageAccount> manage,
+                                              bool openBack_Welcome) {
   co_await process_login::LP::Initialize();
   manage->StartSignInProcess();
   if (!Data::Manager_Client_Info::Instance().Info_User_Local().HasSignedIn()) {
@@ -204,8 +210,8 @@ namespace process_login {
 // A newer policy text is stored; otherwise a stored text of another version than the
 // accepted one is fetched again.
 template <class Container>
-void UpdatePolicy(const std::shared_ptr<Container>& container, const Shared::Policy& policy, int32_t accepted,
-                  bool isTou) {
+void UpdatePolicy(const std::shared_ptr<Container>& container, const Shared::Policy& policy,
+                  int32_t accepted, bool isTou) {
   if (!container) return;
   if (policy.version != 0) {
     container->Save(policy.version, policy.text);
@@ -213,10 +219,12 @@ void UpdatePolicy(const std::shared_ptr<Container>& container, const Shared::Pol
   }
   if (container->Version() == accepted) return;
   eng::Log::Write(eng::LogLevel::Info,
-                  rt::Format(isTou ? "Process_Login.UpdatePolicyTOU : {0} -> {1}" : "Process_Login.UpdatePolicyPP : {0} -> {1}",
+                  rt::Format(isTou ? "Process_Login.UpdatePolicyTOU : {0} -> {1}"
+                                   : "Process_Login.UpdatePolicyPP : {0} -> {1}",
                              container->Version(), accepted));
   eng::task::Forget([](std::shared_ptr<Container> target, bool tou) -> eng::task::Task<void> {
-    auto current = co_await Client::Network::Wrapper_Magic_Onion_Service::Instance()->GetTOUORPP(tou);
+    auto current =
+        co_await Client::Network::Wrapper_Magic_Onion_Service::Instance()->GetTOUORPP(tou);
     if (current) target->Save(current->version, current->text);
   }(container, isTou));
 }
@@ -226,7 +234,8 @@ void UpdatePolicy(const std::shared_ptr<Container>& container, const Shared::Pol
 eng::task::Task<void> Process_Login::TermsOfAgreeProcess() {
   using Wrapper = Client::Network::Wrapper_Magic_Onion_Service;
   auto& info = Data::Manager_Client_Info::Instance();
-  const rt::Ref<Shared::Response_Login> login = info.Info_User_Account() ? info.Info_User_Account()->Get() : nullptr;
+  const rt::Ref<Shared::Response_Login> login =
+      info.Info_User_Account() ? info.Info_User_Account()->Get() : nullptr;
   if (!login) {
     eng::Log::Write(eng::LogLevel::Error, "Process_Login.TermsOfAgreeProcess accountInfo null");
     co_return;
@@ -235,16 +244,20 @@ eng::task::Task<void> Process_Login::TermsOfAgreeProcess() {
   const int32_t ppVersion = login->PPVersion;
   auto answer = co_await Wrapper::Instance()->GetTOUNPP(touVersion, ppVersion);
   auto& versions = Data::Manager_Version_Data::Instance();
-  if (answer && answer->TOU) process_login::UpdatePolicy(versions.Container_TOU_Data(), *answer->TOU, touVersion, true);
-  if (answer && answer->PP) process_login::UpdatePolicy(versions.Container_PP_Data(), *answer->PP, ppVersion, false);
+  if (answer && answer->TOU)
+    process_login::UpdatePolicy(versions.Container_TOU_Data(), *answer->TOU, touVersion, true);
+  if (answer && answer->PP)
+    process_login::UpdatePolicy(versions.Container_PP_Data(), *answer->PP, ppVersion, false);
   if (!answer || !answer->IsSuccess()) co_return;
   if (!answer->TOU || !answer->PP) {
-    eng::Log::Write(eng::LogLevel::Error, "Process_Login.TermsOfAgreeProcess TOUNPP response invalid");
+    eng::Log::Write(eng::LogLevel::Error,
+                    "Process_Login.TermsOfAgreeProcess TOUNPP response invalid");
     co_return;
   }
   if (answer->TOU->version == 0 && answer->PP->version == 0) co_return;
   // The held account may have changed while the answer came; apply to the current one.
-  if (auto account = Data::Manager_Client_Info::Instance().Info_User_Account()) account->Apply(answer);
+  if (auto account = Data::Manager_Client_Info::Instance().Info_User_Account())
+    account->Apply(answer);
   eng::task::Forget(Wrapper::Instance()->AcceptTOUNPP(answer->TOU->version, answer->PP->version));
 }
 
@@ -270,13 +283,15 @@ bool IsProvider(LOGIN_PLATFORM_TYPE type) {
          type == LOGIN_PLATFORM_TYPE::FACEBOOK;
 }
 
-eng::task::Task<bool> ProviderSignIn(std::shared_ptr<ManageAccount> manage, std::shared_ptr<const IIn_Account_Sign> param) {
+eng::task::Task<bool> ProviderSignIn(std::shared_ptr<ManageAccount> manage,
+                                     std::shared_ptr<const IIn_Account_Sign> param) {
   if (!param) co_return false;
   const LOGIN_PLATFORM_TYPE type = param->LoginPlatformType();
   if (!LP::IsSupportLoginPlatform(type)) co_return co_await manage->SignIn(param);
   std::string userId = co_await LP::Login(type);
   if (userId.empty()) co_return false;
-  co_return co_await manage->SignIn(std::make_shared<LP::In_Account_Sign>(param, std::move(userId)));
+  co_return co_await manage->SignIn(
+      std::make_shared<LP::In_Account_Sign>(param, std::move(userId)));
 }
 
 eng::task::Task<bool> ProviderPlatformAdd(std::shared_ptr<ManageAccount> manage,
@@ -286,7 +301,8 @@ eng::task::Task<bool> ProviderPlatformAdd(std::shared_ptr<ManageAccount> manage,
   if (!LP::IsSupportLoginPlatform(type)) co_return co_await manage->Platform_Add(param);
   std::string userId = co_await LP::Login(type);
   if (userId.empty()) co_return false;
-  co_return co_await manage->Platform_Add(std::make_shared<LP::Platform_Account_Add>(param, std::move(userId)));
+  co_return co_await manage->Platform_Add(
+      std::make_shared<LP::Platform_Account_Add>(param, std::move(userId)));
 }
 
 eng::task::Task<bool> RegisterThenSignedIn(eng::task::Task<void> registering) {
@@ -306,7 +322,8 @@ eng::task::Task<bool> ThenSignedIn(eng::task::Task<void> popup) {
 }
 
 eng::task::Task<void> RunOpenRegister() {
-  const std::string nickname = co_await Client::Network::Wrapper_Magic_Onion_Service::Instance()->GetRandomNickName();
+  const std::string nickname =
+      co_await Client::Network::Wrapper_Magic_Onion_Service::Instance()->GetRandomNickName();
   Data::Manager_Client_Info::Instance().Info_User_Profile().Apply(
       nickname, Item::ProfileData::Create(Item::ItemHelper::GetDefaultRandomAvatar(), 0, 0,
                                           ManageAccount::GetRandomCeremonyIndex(), 0, nullptr, ""));
@@ -316,8 +333,10 @@ eng::task::Task<void> RunOpenRegister() {
 eng::task::Task<void> RunAfterSaveAccount() {
   if (!IsMember()) co_return;
   auto& info = Data::Manager_Client_Info::Instance();
-  const Shared::LOBBY_CLASSIFICATION_TYPE lobbyType = info.Info_User_Local().LobbyClassificationType();
-  auto lobby = co_await Client::Network::Wrapper_Magic_Onion_Service::Instance()->LobbyEnter(lobbyType);
+  const Shared::LOBBY_CLASSIFICATION_TYPE lobbyType =
+      info.Info_User_Local().LobbyClassificationType();
+  auto lobby =
+      co_await Client::Network::Wrapper_Magic_Onion_Service::Instance()->LobbyEnter(lobbyType);
   if (!lobby || lobby->errorCode != Shared::ErrorCode::SUCCESS) co_return;
   Data::Manager_Client_Info::Instance().Apply(lobby, lobbyType);
   LoginPorts::ReserveLobbyEventPopups(static_cast<int32_t>(lobbyType));
@@ -329,7 +348,8 @@ eng::task::Task<void> RunOpenUnregist(std::shared_ptr<ManageAccount> manage) {
   if (!email.empty()) eng::task::Forget(manage->Unregist(email));
 }
 
-eng::task::Task<void> RunOpenAccountSetting(eng::task::Task<bool> member, std::vector<UIBase*> owners) {
+eng::task::Task<void> RunOpenAccountSetting(eng::task::Task<bool> member,
+                                            std::vector<UIBase*> owners) {
   co_await std::move(member);
   co_await Process_Login_Screens::OpenAccountSetting(std::move(owners));
 }
@@ -345,9 +365,13 @@ eng::task::Task<void> Process_Login::OpenPersonalInfo(std::vector<UIBase*> owner
 eng::task::Task<void> Process_Login::OpenAccountSetting(std::vector<UIBase*> owners) {
   return process_login::RunOpenAccountSetting(GetMemberInfo(), std::move(owners));
 }
-eng::task::Task<std::string> Process_Login::OpenFindPassword() { return Process_Login_Screens::OpenFindPassword(); }
+eng::task::Task<std::string> Process_Login::OpenFindPassword() {
+  return Process_Login_Screens::OpenFindPassword();
+}
 
-eng::task::Task<void> Process_Login::OpenUnregist() { return process_login::RunOpenUnregist(_manageAccount); }
+eng::task::Task<void> Process_Login::OpenUnregist() {
+  return process_login::RunOpenUnregist(_manageAccount);
+}
 
 eng::task::Task<std::string> Process_Login::Login_Platform(LOGIN_PLATFORM_TYPE type) {
   if (!process_login::LP::IsSupportLoginPlatform(type)) return eng::task::FromResult(std::string());
@@ -355,18 +379,21 @@ eng::task::Task<std::string> Process_Login::Login_Platform(LOGIN_PLATFORM_TYPE t
 }
 
 void Process_Login::PlatformLogout(LOGIN_PLATFORM_TYPE type) {
-  if (process_login::LP::IsSupportLoginPlatform(type)) eng::task::Forget(process_login::LP::Logout(type));
+  if (process_login::LP::IsSupportLoginPlatform(type))
+    eng::task::Forget(process_login::LP::Logout(type));
 }
 
 eng::task::Task<bool> Process_Login::SignIn(std::shared_ptr<const IIn_Account_Sign> param) {
   return process_login::ProviderSignIn(_manageAccount, std::move(param));
 }
 
-eng::task::Task<bool> Process_Login::Platform_Add(std::shared_ptr<const IPlatform_Account_Add> param) {
+eng::task::Task<bool> Process_Login::Platform_Add(
+    std::shared_ptr<const IPlatform_Account_Add> param) {
   return process_login::ProviderPlatformAdd(_manageAccount, std::move(param));
 }
 
-eng::task::Task<bool> Process_Login::Platform_AddFirst(std::shared_ptr<const IFirst_Account_Add_Platform> param) {
+eng::task::Task<bool> Process_Login::Platform_AddFirst(
+    std::shared_ptr<const IFirst_Account_Add_Platform> param) {
   if (!param) return eng::task::FromResult(false);
   return _manageAccount->Platform_AddFirst(std::move(param));
 }
@@ -389,18 +416,23 @@ eng::task::Task<bool> Process_Login::ChangeCeremony(std::shared_ptr<const ICerem
 }
 
 eng::task::Task<bool> Process_Login::GetMemberInfo() {
-  if (Data::Manager_Client_Info::Instance().Info_User_Member().Get()) return eng::task::FromResult(true);
+  if (Data::Manager_Client_Info::Instance().Info_User_Member().Get())
+    return eng::task::FromResult(true);
   return _manageAccount->GetMemberInfo();
 }
 
-eng::task::Task<void> Process_Login::AfterSaveAccountProcess() { return process_login::RunAfterSaveAccount(); }
+eng::task::Task<void> Process_Login::AfterSaveAccountProcess() {
+  return process_login::RunAfterSaveAccount();
+}
 
-eng::task::Task<void> Process_Login::OpenRegister() { return process_login::RunOpenRegister(); }
+eng::task::Task<void> Process_Login::OpenRegister() {
+  return process_login::RunOpenRegister();
+}
 
 eng::task::Task<bool> Process_Login::OpenSignIn(bool reloadLobby, bool useSignUp, bool useClose,
                                                 rt::Ref<Shared::Back_Welcome> welcomeBackData) {
-  return process_login::ThenSignedIn(
-      Process_Login_Screens::OpenSignIn(reloadLobby, useSignUp, useClose, std::move(welcomeBackData)));
+  return process_login::ThenSignedIn(Process_Login_Screens::OpenSignIn(
+      reloadLobby, useSignUp, useClose, std::move(welcomeBackData)));
 }
 
 eng::task::Task<bool> Process_Login::OpenSignUp() {
@@ -414,16 +446,19 @@ eng::task::Task<void> Process_Login::OpenSaveAccount(bool emailOnly) {
 }
 
 eng::task::Task<void> Process_Login::OpenChangePassword(std::vector<UIBase*> owners) {
-  if (!Data::Manager_Client_Info::Instance().Info_User_Login_Account().IsPlatformConnected(LOGIN_PLATFORM_TYPE::EMAIL)) {
+  if (!Data::Manager_Client_Info::Instance().Info_User_Login_Account().IsPlatformConnected(
+          LOGIN_PLATFORM_TYPE::EMAIL)) {
     throw rt::InvalidOperationException("The account has no e-mail connected.");
   }
   return Process_Login_Screens::OpenChangePassword(std::move(owners));
 }
 
-eng::task::Task<void> Process_Login::OpenFirstChangeProfile() { return Process_Login_Screens::OpenGuestLogin(true); }
+eng::task::Task<void> Process_Login::OpenFirstChangeProfile() {
+  return Process_Login_Screens::OpenGuestLogin(true);
+}
 
-eng::task::Task<bool> Process_Login::OpenUnregistCancel(LOGIN_PLATFORM_TYPE type, rt::DateTime unregTime,
-                                                        std::string ulid) {
+eng::task::Task<bool> Process_Login::OpenUnregistCancel(LOGIN_PLATFORM_TYPE type,
+                                                        rt::DateTime unregTime, std::string ulid) {
   std::shared_ptr<ManageAccount> manage = _manageAccount;
   return Process_Login_Screens::OpenUnregistCancel(
       unregTime, [manage, type, ulid]() { return manage->UnregistCancel(type, ulid); });
@@ -433,13 +468,15 @@ void Process_Login::OnLoginAccountChanged() {
   const auto& login = Data::Manager_Client_Info::Instance().Info_User_Login_Account();
   for (LOGIN_PLATFORM_TYPE type : process_login::kProviders) {
     if (!process_login::LP::IsLoggedIn(type) || login.IsPlatformConnected(type)) continue;
-    eng::Log::Write(eng::LogLevel::Warning, "Process_Login.CheckAndLogoutPlatform Logout " + rt::ToString(type));
+    eng::Log::Write(eng::LogLevel::Warning,
+                    "Process_Login.CheckAndLogoutPlatform Logout " + rt::ToString(type));
     eng::task::Forget(process_login::LP::Logout(type));
   }
 }
 
 void RegisterClientDataPorts() {
-  Data::ClientPorts::SetLoginPlatformSupport(std::make_shared<process_login::LoginPlatformSupportPort>());
+  Data::ClientPorts::SetLoginPlatformSupport(
+      std::make_shared<process_login::LoginPlatformSupportPort>());
 }
 
 }  // namespace Corvel::Account

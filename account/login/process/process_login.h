@@ -51,7 +51,9 @@ class Login_Platform {
    public:
     In_Account_Sign(std::shared_ptr<const IIn_Account_Sign> signIn, std::string userId)
         : _userId(std::move(userId)), _signIn(std::move(signIn)) {}
-    Shared::LOGIN_PLATFORM_TYPE LoginPlatformType() const override { return _signIn->LoginPlatformType(); }
+    Shared::LOGIN_PLATFORM_TYPE LoginPlatformType() const override {
+      return _signIn->LoginPlatformType();
+    }
     std::string Param1() const override { return _userId; }
     std::string Param2() const override { return {}; }
     bool ReloadLobby() const override { return _signIn->ReloadLobby(); }
@@ -65,9 +67,12 @@ class Login_Platform {
   // A screen's platform-add parameters with a provider's user id as the login key.
   class Platform_Account_Add final : public IPlatform_Account_Add {
    public:
-    Platform_Account_Add(std::shared_ptr<const IPlatform_Account_Add> addPlatform, std::string userId)
+    Platform_Account_Add(std::shared_ptr<const IPlatform_Account_Add> addPlatform,
+                         std::string userId)
         : _userId(std::move(userId)), _addPlatform(std::move(addPlatform)) {}
-    Shared::LOGIN_PLATFORM_TYPE LoginPlatformType() const override { return _addPlatform->LoginPlatformType(); }
+    Shared::LOGIN_PLATFORM_TYPE LoginPlatformType() const override {
+      return _addPlatform->LoginPlatformType();
+    }
     std::string Param1() const override { return _userId; }
     std::string Param2() const override { return {}; }
     std::string AuthCode() const override { return {}; }
@@ -84,9 +89,12 @@ class Login_Platform {
   // platform-add adapter over the same object, with the wrapped object's birthday.
   class First_Account_Add_Platform final : public IFirst_Account_Add_Platform {
    public:
-    First_Account_Add_Platform(std::shared_ptr<const IFirst_Account_Add_Platform> addPlatform, std::string userId)
+    First_Account_Add_Platform(std::shared_ptr<const IFirst_Account_Add_Platform> addPlatform,
+                               std::string userId)
         : _base(addPlatform, std::move(userId)), _addPlatform(std::move(addPlatform)) {}
-    Shared::LOGIN_PLATFORM_TYPE LoginPlatformType() const override { return _base.LoginPlatformType(); }
+    Shared::LOGIN_PLATFORM_TYPE LoginPlatformType() const override {
+      return _base.LoginPlatformType();
+    }
     std::string Param1() const override { return _base.Param1(); }
     std::string Param2() const override { return _base.Param2(); }
     std::string AuthCode() const override { return _base.AuthCode(); }
@@ -151,16 +159,20 @@ class Process_Login {
   eng::task::Task<bool> ChangePassword(std::shared_ptr<const IAccountChangePassword> param) {
     return _manageAccount->ChangePassword(std::move(param));
   }
-  eng::task::Task<rt::Ref<Shared::Verify_Email>> VerifyEmail(std::shared_ptr<const IAccountVerifyEmail> param) {
+  eng::task::Task<rt::Ref<Shared::Verify_Email>> VerifyEmail(
+      std::shared_ptr<const IAccountVerifyEmail> param) {
     return _manageAccount->VerifyEmail(std::move(param));
   }
-  eng::task::Task<rt::Ref<Shared::Request_Auth_Code>> RequestAuthCode(std::shared_ptr<const IAccountAuthCode> param) {
+  eng::task::Task<rt::Ref<Shared::Request_Auth_Code>> RequestAuthCode(
+      std::shared_ptr<const IAccountAuthCode> param) {
     return _manageAccount->RequestAuthCode(std::move(param));
   }
   eng::task::Task<bool> SetMemberInfo(rt::Ref<Shared::MemberInfo> memberInfo) {
     return _manageAccount->SetMemberInfo(std::move(memberInfo));
   }
-  eng::task::Task<bool> CheckEmail(std::string email) { return _manageAccount->CheckEmail(std::move(email)); }
+  eng::task::Task<bool> CheckEmail(std::string email) {
+    return _manageAccount->CheckEmail(std::move(email));
+  }
   eng::task::Task<bool> CheckPlatform(Shared::LOGIN_PLATFORM_TYPE type, std::string loginParam) {
     return _manageAccount->CheckPlatform(type, std::move(loginParam));
   }
@@ -179,7 +191,8 @@ class Process_Login {
   eng::task::Task<void> OpenSaveAccount(bool emailOnly);
   eng::task::Task<void> OpenChangePassword(std::vector<UIBase*> owners);
   eng::task::Task<void> OpenFirstChangeProfile();
-  eng::task::Task<bool> OpenUnregistCancel(Shared::LOGIN_PLATFORM_TYPE type, rt::DateTime unregTime, std::string ulid);
+  eng::task::Task<bool> OpenUnregistCancel(Shared::LOGIN_PLATFORM_TYPE type, rt::DateTime unregTime,
+                                           std::string ulid);
   eng::task::Task<void> OpenConnectedAccounts(std::vector<UIBase*> owners);
   eng::task::Task<void> OpenPersonalInfo(std::vector<UIBase*> owners);
   // The member record first (its answer is not looked at), then the account screen.
@@ -192,7 +205,8 @@ class Process_Login {
   void OnLoginAccountChanged();
 
  private:
-  static eng::task::Task<void> RunLogin(std::shared_ptr<ManageAccount> manage, bool openBack_Welcome);
+  static eng::task::Task<void> RunLogin(std::shared_ptr<ManageAccount> manage,
+                                        bool openBack_Welcome);
   class AccountWatch;
   SettingsSource source_;
   std::shared_ptr<ManageAccount> _manageAccount = std::make_shared<ManageAccount>();

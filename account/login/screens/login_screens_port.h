@@ -29,7 +29,8 @@ class ILoginScreensPort {
   virtual std::optional<eLoginScreen> ScreenOf(UIBase* window) const = 0;
   // Called right after the screen opened: waits for its close and answers what the player
   // chose. A popup destroyed meanwhile answers none; nothing touches it after that.
-  virtual eng::task::Task<LoginScreenAnswer> AwaitAnswer(eLoginScreen screen, UIKit::UICorvelPopup* popup) = 0;
+  virtual eng::task::Task<LoginScreenAnswer> AwaitAnswer(eLoginScreen screen,
+                                                         UIKit::UICorvelPopup* popup) = 0;
 };
 
 // Fills (or, with none, empties) the port; emptied between runs.

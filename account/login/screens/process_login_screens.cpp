@@ -59,7 +59,8 @@ UIBase* FindScreen(eLoginScreen screen) {
 
 UIKit::UICorvelPopup* Open(const std::string& guid, std::function<void(UIParams&)> init) {
   if (guid.empty()) return nullptr;
-  return UIManager::Instance()->AddWithParam<UIKit::UICorvelPopup>(guid, std::move(init), eUILayer::BASE);
+  return UIManager::Instance()->AddWithParam<UIKit::UICorvelPopup>(guid, std::move(init),
+                                                                   eUILayer::BASE);
 }
 
 eng::task::Task<void> OpenAndAwait(const std::string& guid, std::function<void(UIParams&)> init) {
@@ -126,11 +127,19 @@ void Login_Screen_Window::AnswerText(std::string text) {
   Answer(eLoginScreenAnswer::Ok);
 }
 
-void SetLoginScreensPort(std::shared_ptr<ILoginScreensPort> port) { StoredPort() = std::move(port); }
-std::shared_ptr<ILoginScreensPort> GetLoginScreensPort() { return StoredPort(); }
+void SetLoginScreensPort(std::shared_ptr<ILoginScreensPort> port) {
+  StoredPort() = std::move(port);
+}
+std::shared_ptr<ILoginScreensPort> GetLoginScreensPort() {
+  return StoredPort();
+}
 
-void Process_Login_Screens::SetPaths(Paths paths) { StoredPaths() = std::move(paths); }
-void Process_Login_Screens::SetPathsSource(std::function<Paths()> source) { PathsSource() = std::move(source); }
+void Process_Login_Screens::SetPaths(Paths paths) {
+  StoredPaths() = std::move(paths);
+}
+void Process_Login_Screens::SetPathsSource(std::function<Paths()> source) {
+  PathsSource() = std::move(source);
+}
 
 std::vector<eLoginScreen> Process_Login_Screens::ClearUI() {
   std::vector<eLoginScreen> closed;
@@ -164,12 +173,15 @@ eng::task::Task<void> Process_Login_Screens::OpenChangeProfile() {
   return OpenAndAwait(CurrentPaths().ChangeProfile, [](UIParams&) {});
 }
 
-eng::task::Task<void> Process_Login_Screens::OpenWelcomeback(rt::Ref<Shared::Back_Welcome> welcome) {
-  return OpenAndAwait(CurrentPaths().WelcomeBack, [welcome](UIParams& params) { params.Set("Back_Welcome", welcome); });
+eng::task::Task<void> Process_Login_Screens::OpenWelcomeback(
+    rt::Ref<Shared::Back_Welcome> welcome) {
+  return OpenAndAwait(CurrentPaths().WelcomeBack,
+                      [welcome](UIParams& params) { params.Set("Back_Welcome", welcome); });
 }
 
-eng::task::Task<void> Process_Login_Screens::OpenSignIn(bool reloadLobby, bool useSignUp, bool useClose,
-                                                        rt::Ref<Shared::Back_Welcome> welcomeBackData) {
+eng::task::Task<void> Process_Login_Screens::OpenSignIn(
+    bool reloadLobby, bool useSignUp, bool useClose,
+    rt::Ref<Shared::Back_Welcome> welcomeBackData) {
   return OpenAndAwait(CurrentPaths().SignIn, [=](UIParams& params) {
     params.Set("ReloadLobby", reloadLobby);
     params.Set("UseSignUp", useSignUp);
@@ -184,9 +196,10 @@ eng::task::Task<void> Process_Login_Screens::OpenGuestLogin(bool isChangeProfile
   });
 }
 
-eng::task::Task<bool> Process_Login_Screens::OpenUnregistCancel(rt::DateTime unregTime,
-                                                               std::function<eng::task::Task<bool>()> onOk) {
-  auto* popup = Open(CurrentPaths().UnregistCancel, [unregTime](UIParams& params) { params.Set("EndTime", unregTime); });
+eng::task::Task<bool> Process_Login_Screens::OpenUnregistCancel(
+    rt::DateTime unregTime, std::function<eng::task::Task<bool>()> onOk) {
+  auto* popup = Open(CurrentPaths().UnregistCancel,
+                     [unregTime](UIParams& params) { params.Set("EndTime", unregTime); });
   if (!popup) return eng::task::FromResult(false);
   return AwaitCancel(AnswerOf(eLoginScreen::UnregisterComplete, popup), std::move(onOk));
 }
@@ -245,7 +258,8 @@ eng::task::Task<std::string> Process_Login_Screens::OpenUnregist() {
 }
 
 eng::task::Task<void> Process_Login_Screens::OpenUnregistComplete(rt::DateTime unregTime) {
-  return OpenAndAwait(CurrentPaths().UnregistComplete, [unregTime](UIParams& params) { params.Set("EndTime", unregTime); });
+  return OpenAndAwait(CurrentPaths().UnregistComplete,
+                      [unregTime](UIParams& params) { params.Set("EndTime", unregTime); });
 }
 
 }  // namespace Corvel::Account

@@ -98,7 +98,8 @@ class Process_Login_Screens {
   static eng::task::Task<void> OpenGuestLogin(bool isChangeProfile);
   // The unregistration-cancel popup with "EndTime": OK awaits onOk and answers its result;
   // No, the back key or the close button answer false.
-  static eng::task::Task<bool> OpenUnregistCancel(rt::DateTime unregTime, std::function<eng::task::Task<bool>()> onOk);
+  static eng::task::Task<bool> OpenUnregistCancel(rt::DateTime unregTime,
+                                                  std::function<eng::task::Task<bool>()> onOk);
   // The connected-accounts, personal-information and account-setting popups over the owner
   // windows; each ends when it closes.
   static eng::task::Task<void> OpenConnectedAccounts(std::vector<UIBase*> owners);

@@ -40,15 +40,21 @@ void SetShown(const eng::ObjPtr<eng::SceneObject>& object, bool shown) {
 
 int32_t NewItemCount(int32_t itemId) {
   if (!RedDot::Helper_Red_Dot::IsValidInstance()) return 0;
-  return RedDot::Helper_Red_Dot::Instance()->GetCount(RedDot::Helper_Red_Dot::GetItemNewPath(itemId));
+  return RedDot::Helper_Red_Dot::Instance()->GetCount(
+      RedDot::Helper_Red_Dot::GetItemNewPath(itemId));
 }
 
 void RebuildOwnLayout(eng::SceneObject* object) {
-  if (auto* rect = eng::LayoutRect::Of(object)) eng::LayoutRebuilder::ForceRebuildLayoutImmediate(rect);
+  if (auto* rect = eng::LayoutRect::Of(object))
+    eng::LayoutRebuilder::ForceRebuildLayoutImmediate(rect);
 }
 
-bool IsEmoji(const Data::Data_Ceremony& entry) { return entry.Type == eCeremonyType::Emoji; }
-bool IsSeasonal(const Data::Data_Ceremony& entry) { return entry.Type == eCeremonyType::SeasonalMission; }
+bool IsEmoji(const Data::Data_Ceremony& entry) {
+  return entry.Type == eCeremonyType::Emoji;
+}
+bool IsSeasonal(const Data::Data_Ceremony& entry) {
+  return entry.Type == eCeremonyType::SeasonalMission;
+}
 
 }  // namespace ceremony_lists
 
@@ -60,8 +66,10 @@ bool IsCeremonyOf(const CeremonyGetter& getter, int32_t index) {
 
 // ----- lists
 
-void Base_UI_Ceremony_Infinity_Scroll_View::SetUp(std::vector<CeremonyRef> datas, CeremonySelect selectListener,
-                                                  CeremonyGetter selectionGetter, CeremonyGetter clickSelectionGetter) {
+void Base_UI_Ceremony_Infinity_Scroll_View::SetUp(std::vector<CeremonyRef> datas,
+                                                  CeremonySelect selectListener,
+                                                  CeremonyGetter selectionGetter,
+                                                  CeremonyGetter clickSelectionGetter) {
   _datas = std::move(datas);
   _selectListener = std::move(selectListener);
   _selectionGetter = std::move(selectionGetter);
@@ -69,23 +77,28 @@ void Base_UI_Ceremony_Infinity_Scroll_View::SetUp(std::vector<CeremonyRef> datas
 }
 
 CellDatas Base_UI_Ceremony_Infinity_Scroll_View::CellOf(rt::Box entry) const {
-  return CellDatas{std::move(entry), rt::Box(_selectListener), rt::Box(_selectionGetter), rt::Box(_clickSelectionGetter)};
+  return CellDatas{std::move(entry), rt::Box(_selectListener), rt::Box(_selectionGetter),
+                   rt::Box(_clickSelectionGetter)};
 }
 
 void Base_UI_Ceremony_Infinity_Scroll_View::UpdateSelect() {
   // A copy: a redraw may hand cells back to the pool.
-  const auto drawn = ScrollView() ? ScrollView()->DrawObject() : std::map<int32_t, eng::ObjPtr<InfinityCell>>{};
+  const auto drawn =
+      ScrollView() ? ScrollView()->DrawObject() : std::map<int32_t, eng::ObjPtr<InfinityCell>>{};
   const CeremonyGetter getter = _selectionGetter;
   for (const auto& [index, cell] : drawn) {
-    if (auto* ceremony = dynamic_cast<Base_UI_Ceremony_Infinity*>(cell.Get())) ceremony->UpdateSelectedState(getter);
+    if (auto* ceremony = dynamic_cast<Base_UI_Ceremony_Infinity*>(cell.Get()))
+      ceremony->UpdateSelectedState(getter);
   }
 }
 
 void Base_UI_Ceremony_Infinity_Scroll_View::UpdateNextSelect() {
-  const auto drawn = ScrollView() ? ScrollView()->DrawObject() : std::map<int32_t, eng::ObjPtr<InfinityCell>>{};
+  const auto drawn =
+      ScrollView() ? ScrollView()->DrawObject() : std::map<int32_t, eng::ObjPtr<InfinityCell>>{};
   const CeremonyGetter getter = _clickSelectionGetter;
   for (const auto& [index, cell] : drawn) {
-    if (auto* ceremony = dynamic_cast<Base_UI_Ceremony_Infinity*>(cell.Get())) ceremony->UpdateNextSelectionState(getter);
+    if (auto* ceremony = dynamic_cast<Base_UI_Ceremony_Infinity*>(cell.Get()))
+      ceremony->UpdateNextSelectionState(getter);
   }
 }
 
@@ -130,7 +143,8 @@ void Special_UI_Ceremony_Infinity_Scroll_View::AddChild() {
     ++row;
   }
   if (view->m_Prefabs.size() < 2) return;
-  const auto& achievements = Data::Manager_Client_Info::Instance().Container_Quest_Achieve_Mission_Info();
+  const auto& achievements =
+      Data::Manager_Client_Info::Instance().Container_Quest_Achieve_Mission_Info();
   for (const CeremonyRef& entry : datas) {
     if (!entry || ceremony_lists::IsEmoji(*entry) || IsHidden(*entry)) continue;
     CellDatas cell = CellOf(rt::Box(entry));
@@ -141,7 +155,8 @@ void Special_UI_Ceremony_Infinity_Scroll_View::AddChild() {
     cell.push_back(rt::Box(sub));
     view->AddChild(view->m_Prefabs[1], eng::Rect(), std::move(cell));
     if (!self || !alive) return;
-    if (FirstRedDotIdx() < 0 && ceremony_lists::NewItemCount(entry->Index) > 0) SetFirstRedDotIdx(row);
+    if (FirstRedDotIdx() < 0 && ceremony_lists::NewItemCount(entry->Index) > 0)
+      SetFirstRedDotIdx(row);
     ++row;
   }
 }
@@ -161,14 +176,17 @@ void Base_UI_Ceremony_Infinity::SetData(const CellDatas& datas) {
 }
 
 void Base_UI_Ceremony_Infinity::UpdateSelectedState(const CeremonyGetter& getter) {
-  ceremony_lists::SetShown(_selectedRoot, _ceremonyData && IsCeremonyOf(getter, _ceremonyData->Index));
+  ceremony_lists::SetShown(_selectedRoot,
+                           _ceremonyData && IsCeremonyOf(getter, _ceremonyData->Index));
 }
 
 void Base_UI_Ceremony_Infinity::UpdateNextSelectionState(const CeremonyGetter& getter) {
   ceremony_lists::SetShown(_onRoot, _ceremonyData && IsCeremonyOf(getter, _ceremonyData->Index));
 }
 
-void Base_UI_Ceremony_Infinity::OnClicked() { Report(_ceremonyData); }
+void Base_UI_Ceremony_Infinity::OnClicked() {
+  Report(_ceremonyData);
+}
 
 void Base_UI_Ceremony_Infinity::Report(const CeremonyRef& entry) const {
   // A copy: the handler may redraw or destroy this cell.
@@ -184,7 +202,8 @@ void Base_UI_Ceremony_Infinity::RemapReferences(const eng::ObjectRemap& remap) {
 
 void Basic_UI_Ceremony_Infinity::SetData(const CellDatas& datas) {
   Base_UI_Ceremony_Infinity::SetData(datas);
-  const std::string text = _ceremonyData ? Util::FoundationPorts::GetString(_ceremonyData->LocalizeKey) : std::string();
+  const std::string text =
+      _ceremonyData ? Util::FoundationPorts::GetString(_ceremonyData->LocalizeKey) : std::string();
   if (_text) _text->SetText(text);
   if (_text2) _text2->SetText(text);
   _itemExist = _ceremonyData && Item::ItemHelper::ExistItem(_ceremonyData->Index);
@@ -222,7 +241,8 @@ void Special_UI_Ceremony_Infinity::Draw(const CellDatas& datas) {
   _itemExist = Item::ItemHelper::ExistItem(index);
   if (_uiAchievement) {
     if (ceremony_lists::IsSeasonal(*_ceremonyData)) {
-      _uiAchievement->SetTitleOnly(_itemExist, Item::ItemHelper::GetUnlockConditionDescription(index));
+      _uiAchievement->SetTitleOnly(_itemExist,
+                                   Item::ItemHelper::GetUnlockConditionDescription(index));
     } else if (_questSubs) {
       _uiAchievement->SetAchieve(*_questSubs);
     }
@@ -236,7 +256,9 @@ void Special_UI_Ceremony_Infinity::Draw(const CellDatas& datas) {
 
 void Special_UI_Ceremony_Infinity::UpdateNextSelectionState(const CeremonyGetter& getter) {
   Base_UI_Ceremony_Infinity::UpdateNextSelectionState(getter);
-  if (_textOn) _textOn->GetSceneObject()->SetActive(_ceremonyData && IsCeremonyOf(getter, _ceremonyData->Index));
+  if (_textOn)
+    _textOn->GetSceneObject()->SetActive(_ceremonyData &&
+                                         IsCeremonyOf(getter, _ceremonyData->Index));
 }
 
 void Special_UI_Ceremony_Infinity::OnClicked() {
@@ -308,13 +330,15 @@ void Emoji_UI_Ceremony_Infinity::SetData(const CellDatas& datas) {
 
 void Emoji_UI_Ceremony_Infinity::UpdateSelectedState(const CeremonyGetter& getter) {
   for (const auto& emoji : _emojis) {
-    if (emoji && emoji->GetSceneObject()->ActiveSelf()) ceremony_lists::SetShown(emoji->_selectedRoot, IsCeremonyOf(getter, emoji->Idx()));
+    if (emoji && emoji->GetSceneObject()->ActiveSelf())
+      ceremony_lists::SetShown(emoji->_selectedRoot, IsCeremonyOf(getter, emoji->Idx()));
   }
 }
 
 void Emoji_UI_Ceremony_Infinity::UpdateNextSelectionState(const CeremonyGetter& getter) {
   for (const auto& emoji : _emojis) {
-    if (emoji && emoji->GetSceneObject()->ActiveSelf()) ceremony_lists::SetShown(emoji->_onRoot, IsCeremonyOf(getter, emoji->Idx()));
+    if (emoji && emoji->GetSceneObject()->ActiveSelf())
+      ceremony_lists::SetShown(emoji->_onRoot, IsCeremonyOf(getter, emoji->Idx()));
   }
 }
 
@@ -323,7 +347,9 @@ void Emoji_UI_Ceremony_Infinity::OnClicked(int32_t idx) {
   if (found != _dictionary.end()) Report(found->second);
 }
 
-void Emoji_UI_Ceremony_Infinity::OnDestroy() { ReleaseEmojis(); }
+void Emoji_UI_Ceremony_Infinity::OnDestroy() {
+  ReleaseEmojis();
+}
 
 void Emoji_UI_Ceremony_Infinity::RemapReferences(const eng::ObjectRemap& remap) {
   Base_UI_Ceremony_Infinity::RemapReferences(remap);

@@ -51,8 +51,8 @@ bool IsCeremonyOf(const CeremonyGetter& getter, int32_t index);
 
 class Base_UI_Ceremony_Infinity_Scroll_View : public InfinityScrollViewController {
  public:
-  void SetUp(std::vector<CeremonyRef> datas, CeremonySelect selectListener, CeremonyGetter selectionGetter,
-             CeremonyGetter clickSelectionGetter);
+  void SetUp(std::vector<CeremonyRef> datas, CeremonySelect selectListener,
+             CeremonyGetter selectionGetter, CeremonyGetter clickSelectionGetter);
   virtual int32_t FirstRedDotIdx() const { return _firstRedDotIdx; }
   virtual void SetFirstRedDotIdx(int32_t value) { _firstRedDotIdx = value; }
   // Every drawn cell redraws its saved-entry mark, or its chosen-entry mark.
@@ -71,14 +71,16 @@ class Base_UI_Ceremony_Infinity_Scroll_View : public InfinityScrollViewControlle
 };
 
 class Basic_UI_Ceremony_Infinity_Scroll_View
-    : public eng::Cloneable<Basic_UI_Ceremony_Infinity_Scroll_View, Base_UI_Ceremony_Infinity_Scroll_View> {
+    : public eng::Cloneable<Basic_UI_Ceremony_Infinity_Scroll_View,
+                            Base_UI_Ceremony_Infinity_Scroll_View> {
  public:
   // One basic cell (template 0) per entry.
   void AddChild() override;
 };
 
 class Special_UI_Ceremony_Infinity_Scroll_View
-    : public eng::Cloneable<Special_UI_Ceremony_Infinity_Scroll_View, Base_UI_Ceremony_Infinity_Scroll_View> {
+    : public eng::Cloneable<Special_UI_Ceremony_Infinity_Scroll_View,
+                            Base_UI_Ceremony_Infinity_Scroll_View> {
  public:
   // The emoji row (template 0) when there are emojis, then the special cells (template 1).
   void AddChild() override;
@@ -106,7 +108,8 @@ class Base_UI_Ceremony_Infinity : public InfinityCell {
   CeremonyRef _ceremonyData;
 };
 
-class Basic_UI_Ceremony_Infinity : public eng::Cloneable<Basic_UI_Ceremony_Infinity, Base_UI_Ceremony_Infinity> {
+class Basic_UI_Ceremony_Infinity
+    : public eng::Cloneable<Basic_UI_Ceremony_Infinity, Base_UI_Ceremony_Infinity> {
  public:
   void SetData(const CellDatas& datas) override;
   // Reports only an owned entry.
@@ -123,7 +126,8 @@ class Basic_UI_Ceremony_Infinity : public eng::Cloneable<Basic_UI_Ceremony_Infin
   bool _itemExist = false;
 };
 
-class Special_UI_Ceremony_Infinity : public eng::Cloneable<Special_UI_Ceremony_Infinity, Base_UI_Ceremony_Infinity> {
+class Special_UI_Ceremony_Infinity
+    : public eng::Cloneable<Special_UI_Ceremony_Infinity, Base_UI_Ceremony_Infinity> {
  public:
   static constexpr const char* animLock = "Lock";
 
@@ -153,7 +157,8 @@ class Special_UI_Ceremony_Infinity : public eng::Cloneable<Special_UI_Ceremony_I
 
 class Selectable_UI_Emoji;
 
-class Emoji_UI_Ceremony_Infinity : public eng::Cloneable<Emoji_UI_Ceremony_Infinity, Base_UI_Ceremony_Infinity> {
+class Emoji_UI_Ceremony_Infinity
+    : public eng::Cloneable<Emoji_UI_Ceremony_Infinity, Base_UI_Ceremony_Infinity> {
  public:
   void SetRectCalculator(const CellDatas& datas) override;
   void SetData(const CellDatas& datas) override;

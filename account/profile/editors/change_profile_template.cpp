@@ -26,7 +26,8 @@ namespace change_profile_template {
 eng::SceneObject* Node(eng::SceneObject* parent, const std::string& name, eng::Vector2 at = {0, 0},
                        eng::Vector2 size = {600, 80}) {
   eng::SceneObject* object = eng::SceneObject::Create(name, parent);
-  object->AddComponent<eng::LayoutRect>()->SetLayout({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, at, size);
+  object->AddComponent<eng::LayoutRect>()->SetLayout({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, at,
+                                                     size);
   return object;
 }
 
@@ -63,7 +64,8 @@ eng::SceneObject* ChangeProfilePopup() {
   message->_canvasGroup = ceremony->AddComponent<eng::CanvasGroup>();
   message->_ceremonyText = Text(ceremony, "Text");
   message->_ceremonySpecialText = Text(ceremony, "SpecialText");
-  auto* badge = Node(ceremony, "Badge", {-350, 0}, {80, 80})->AddComponent<Account::Icon_UI_Achievement>();
+  auto* badge =
+      Node(ceremony, "Badge", {-350, 0}, {80, 80})->AddComponent<Account::Icon_UI_Achievement>();
   badge->_itemBase = ItemView(badge->GetSceneObject(), "BadgeItem");
   message->_achievement = badge;
   auto* emoji = Node(ceremony, "Emoji", {350, 0}, {80, 80})->AddComponent<Account::UIEmoji>();
@@ -73,9 +75,10 @@ eng::SceneObject* ChangeProfilePopup() {
   edit->AddComponent<eng::Image>();
   message->_EditBtn = edit->AddComponent<eng::Button>();
   popup->CeremonyMessage = message;
-  message->_EditBtn->OnClick().AddListener([held = eng::ObjPtr<Up_UI_Common_Change_Profile_Pop>(popup)] {
-    if (Up_UI_Common_Change_Profile_Pop* live = held.Get()) live->OnClicked_EditCeremony();
-  });
+  message->_EditBtn->OnClick().AddListener(
+      [held = eng::ObjPtr<Up_UI_Common_Change_Profile_Pop>(popup)] {
+        if (Up_UI_Common_Change_Profile_Pop* live = held.Get()) live->OnClicked_EditCeremony();
+      });
   // The level widget with its pending level rewards.
   eng::SceneObject* level = Node(root, "UILevel", {0, -150}, {600, 120});
   popup->Level = level->AddComponent<Account::UILevel>();

@@ -20,7 +20,8 @@ T Element(const CellDatas& datas, std::size_t at) {
 
 }  // namespace decoration_list
 
-void Decoration_UIScrollViewController::Set(std::vector<ItemRef> dataList, InventoryRef inventory, bool useLoadGallery) {
+void Decoration_UIScrollViewController::Set(std::vector<ItemRef> dataList, InventoryRef inventory,
+                                            bool useLoadGallery) {
   _dataList = std::move(dataList);
   _inventory = std::move(inventory);
   _useLoadGallery = useLoadGallery;

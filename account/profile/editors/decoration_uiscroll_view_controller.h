@@ -37,7 +37,8 @@ class IDecorationCell {
   virtual void Refresh() = 0;
 };
 
-class Decoration_UIScrollViewController : public eng::Cloneable<Decoration_UIScrollViewController, InfinityScrollViewController> {
+class Decoration_UIScrollViewController
+    : public eng::Cloneable<Decoration_UIScrollViewController, InfinityScrollViewController> {
  public:
   // Stores the list; the next reload builds it.
   void Set(std::vector<ItemRef> dataList, InventoryRef inventory, bool useLoadGallery);
@@ -53,7 +54,8 @@ class Decoration_UIScrollViewController : public eng::Cloneable<Decoration_UIScr
   bool _useLoadGallery = false;
 };
 
-class Cell_UI_Decoration : public eng::Cloneable<Cell_UI_Decoration, InfinityCell>, public IDecorationCell {
+class Cell_UI_Decoration : public eng::Cloneable<Cell_UI_Decoration, InfinityCell>,
+                           public IDecorationCell {
  public:
   void SetData(const CellDatas& datas) override;
   void Refresh() override;
@@ -82,7 +84,8 @@ class Cell_UI_Load_Gallery : public eng::Cloneable<Cell_UI_Load_Gallery, Infinit
   InventoryRef _inventory;
 };
 
-class Avatar_UI_Decoration : public eng::Cloneable<Avatar_UI_Decoration, ::Corvel::Account::UIAvatar> {
+class Avatar_UI_Decoration
+    : public eng::Cloneable<Avatar_UI_Decoration, ::Corvel::Account::UIAvatar> {
  public:
   // Shown while the preview wears an item the player does not own.
   void OnUpdated() override;

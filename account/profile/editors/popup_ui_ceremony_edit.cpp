@@ -46,7 +46,8 @@ std::vector<CeremonyRef> Without(const std::vector<std::shared_ptr<Data::Data_Ce
                                  const int32_t (&hidden)[N]) {
   std::vector<CeremonyRef> kept;
   for (const auto& entry : entries) {
-    if (entry && std::find(std::begin(hidden), std::end(hidden), entry->Index) == std::end(hidden)) kept.push_back(entry);
+    if (entry && std::find(std::begin(hidden), std::end(hidden), entry->Index) == std::end(hidden))
+      kept.push_back(entry);
   }
   return kept;
 }
@@ -55,7 +56,8 @@ INVENTORY KindOf(eCeremonyTab tab) {
   return tab == eCeremonyTab::Special ? INVENTORY::CEREMONY_SPECIAL : INVENTORY::CEREMONY;
 }
 
-eng::task::Task<void> Save(eng::ObjPtr<Popup_UI_Ceremony_Edit> popup, std::shared_ptr<const CeremonyChoice> choice,
+eng::task::Task<void> Save(eng::ObjPtr<Popup_UI_Ceremony_Edit> popup,
+                           std::shared_ptr<const CeremonyChoice> choice,
                            std::function<void(bool)> done) {
   const bool saved = co_await Process_Login::Instance().ChangeCeremony(choice);
   // Dropped with the popup: nothing runs on a popup that is gone.
@@ -66,12 +68,15 @@ eng::task::Task<void> Save(eng::ObjPtr<Popup_UI_Ceremony_Edit> popup, std::share
 
 eCeremonyTab Popup_UI_Ceremony_Edit::GetStartTab() {
   if (!RedDot::Helper_Red_Dot::IsValidInstance()) return eCeremonyTab::Basic;
-  return RedDot::Helper_Red_Dot::Instance()->GetInventoryRedDotCount(Shared::INVENTORY::CEREMONY_SPECIAL) > 0
+  return RedDot::Helper_Red_Dot::Instance()->GetInventoryRedDotCount(
+             Shared::INVENTORY::CEREMONY_SPECIAL) > 0
              ? eCeremonyTab::Special
              : eCeremonyTab::Basic;
 }
 
-int32_t Popup_UI_Ceremony_Edit::GetRandomCeremonyIndex() { return ManageAccount::GetRandomCeremonyIndex(); }
+int32_t Popup_UI_Ceremony_Edit::GetRandomCeremonyIndex() {
+  return ManageAccount::GetRandomCeremonyIndex();
+}
 
 CeremonySelect Popup_UI_Ceremony_Edit::SelectHandler() {
   const eng::ObjPtr<Popup_UI_Ceremony_Edit> self(this);
@@ -92,19 +97,23 @@ void Popup_UI_Ceremony_Edit::OnEnter() {
   _currentTab = tab;
 
   const auto table = Table();
-  _selectedData_Ceremony = table ? table->GetMigration(_profileData.GetCeremony(), eCeremonyType::Ceremony) : nullptr;
+  _selectedData_Ceremony =
+      table ? table->GetMigration(_profileData.GetCeremony(), eCeremonyType::Ceremony) : nullptr;
   _selectedData_Ceremony_Speial =
-      table ? table->GetMigration(_profileData.GetCeremonySpecial(), eCeremonyType::SpecialAll) : nullptr;
+      table ? table->GetMigration(_profileData.GetCeremonySpecial(), eCeremonyType::SpecialAll)
+            : nullptr;
   _nextSelectData_Ceremony = _selectedData_Ceremony;
   _nextSelectData_Ceremony_Speial = _selectedData_Ceremony_Speial;
-  if (_ceremonyMessage) _ceremonyMessage->SetMessage(_selectedData_Ceremony, _selectedData_Ceremony_Speial, false);
+  if (_ceremonyMessage)
+    _ceremonyMessage->SetMessage(_selectedData_Ceremony, _selectedData_Ceremony_Speial, false);
 
   const eng::ObjPtr<Popup_UI_Ceremony_Edit> self(this);
   auto getter = [self](CeremonyRef Popup_UI_Ceremony_Edit::*field) -> CeremonyGetter {
     return [self, field]() -> CeremonyRef { return self ? (*self).*field : nullptr; };
   };
   if (auto* basic = _ceremonyInfinityScrollViewBasic.Get()) {
-    basic->SetUp(table ? ceremony_edit::Without(table->GetData_Ceremony({eCeremonyType::Ceremony}), HiddenBasic)
+    basic->SetUp(table ? ceremony_edit::Without(table->GetData_Ceremony({eCeremonyType::Ceremony}),
+                                                HiddenBasic)
                        : std::vector<CeremonyRef>{},
                  SelectHandler(), getter(&Popup_UI_Ceremony_Edit::_selectedData_Ceremony),
                  getter(&Popup_UI_Ceremony_Edit::_nextSelectData_Ceremony));
@@ -112,8 +121,9 @@ void Popup_UI_Ceremony_Edit::OnEnter() {
     if (!self) return;
   }
   if (auto* special = _ceremonyInfinityScrollViewSpecial.Get()) {
-    special->SetUp(table ? ceremony_edit::Without(table->GetData_Ceremony({eCeremonyType::Special, eCeremonyType::Emoji,
-                                                                           eCeremonyType::SeasonalMission}),
+    special->SetUp(table ? ceremony_edit::Without(table->GetData_Ceremony(
+                                                      {eCeremonyType::Special, eCeremonyType::Emoji,
+                                                       eCeremonyType::SeasonalMission}),
                                                   HiddenSpecial)
                          : std::vector<CeremonyRef>{},
                    SelectHandler(), getter(&Popup_UI_Ceremony_Edit::_selectedData_Ceremony_Speial),
@@ -122,12 +132,15 @@ void Popup_UI_Ceremony_Edit::OnEnter() {
     if (!self) return;
   }
 
-  if (TabButton* current = TabOf(_currentTab); current && current->Toggle) current->Toggle->SetIsOnWithoutNotify(true);
+  if (TabButton* current = TabOf(_currentTab); current && current->Toggle)
+    current->Toggle->SetIsOnWithoutNotify(true);
   OnTabValueChanged(_currentTab);
   Refresh();
   if (_uiAvatar) _uiAvatar->Set(_profileData);
-  if (auto* list = ListOf(_currentTab); list && list->FirstRedDotIdx() != -1 && list->ScrollView()) {
-    list->ScrollView()->MoveIndex(list->FirstRedDotIdx(), InfinityScrollView::eMoveAnchor::FIRST, false);
+  if (auto* list = ListOf(_currentTab);
+      list && list->FirstRedDotIdx() != -1 && list->ScrollView()) {
+    list->ScrollView()->MoveIndex(list->FirstRedDotIdx(), InfinityScrollView::eMoveAnchor::FIRST,
+                                  false);
   }
   UICorvelPopup::OnEnter();
 }
@@ -154,7 +167,8 @@ Base_UI_Ceremony_Infinity_Scroll_View* Popup_UI_Ceremony_Edit::ListOf(eCeremonyT
 }
 
 void Popup_UI_Ceremony_Edit::ShowList(eCeremonyTab tab) {
-  if (_ceremonyInfinityScrollViewBasic) _ceremonyInfinityScrollViewBasic->GetSceneObject()->SetActive(tab == eCeremonyTab::Basic);
+  if (_ceremonyInfinityScrollViewBasic)
+    _ceremonyInfinityScrollViewBasic->GetSceneObject()->SetActive(tab == eCeremonyTab::Basic);
   if (_ceremonyInfinityScrollViewSpecial) {
     _ceremonyInfinityScrollViewSpecial->GetSceneObject()->SetActive(tab == eCeremonyTab::Special);
   }
@@ -173,17 +187,21 @@ void Popup_UI_Ceremony_Edit::OnTabValueChanged(eCeremonyTab tab) {
 
 void Popup_UI_Ceremony_Edit::OnBasic() {
   if (_currentTab == eCeremonyTab::Basic) return;
-  if (TabButton* button = TabOf(eCeremonyTab::Basic); button && button->Toggle) button->Toggle->SetIsOnWithoutNotify(true);
+  if (TabButton* button = TabOf(eCeremonyTab::Basic); button && button->Toggle)
+    button->Toggle->SetIsOnWithoutNotify(true);
   OnTabValueChanged(eCeremonyTab::Basic);
 }
 
 void Popup_UI_Ceremony_Edit::OnSpecial() {
   if (_currentTab == eCeremonyTab::Special) return;
-  if (TabButton* button = TabOf(eCeremonyTab::Special); button && button->Toggle) button->Toggle->SetIsOnWithoutNotify(true);
+  if (TabButton* button = TabOf(eCeremonyTab::Special); button && button->Toggle)
+    button->Toggle->SetIsOnWithoutNotify(true);
   OnTabValueChanged(eCeremonyTab::Special);
 }
 
-void Popup_UI_Ceremony_Edit::ClearInventoryReddot(Shared::INVENTORY inventory) { Item::ItemHelper::VisitInventory(inventory); }
+void Popup_UI_Ceremony_Edit::ClearInventoryReddot(Shared::INVENTORY inventory) {
+  Item::ItemHelper::VisitInventory(inventory);
+}
 
 void Popup_UI_Ceremony_Edit::OnSelect(const CeremonyRef& entry) {
   if (!entry) return;
@@ -192,15 +210,18 @@ void Popup_UI_Ceremony_Edit::OnSelect(const CeremonyRef& entry) {
   if (chosen && chosen->Index == entry->Index) return;
   chosen = entry;
   if (_ceremonyMessage) {
-    _ceremonyMessage->SetMessage(_nextSelectData_Ceremony ? _nextSelectData_Ceremony : _selectedData_Ceremony,
-                                 _nextSelectData_Ceremony_Speial ? _nextSelectData_Ceremony_Speial
-                                                                 : _selectedData_Ceremony_Speial,
-                                 false);
+    _ceremonyMessage->SetMessage(
+        _nextSelectData_Ceremony ? _nextSelectData_Ceremony : _selectedData_Ceremony,
+        _nextSelectData_Ceremony_Speial ? _nextSelectData_Ceremony_Speial
+                                        : _selectedData_Ceremony_Speial,
+        false);
   }
   Refresh();
   const eng::ObjPtr<Popup_UI_Ceremony_Edit> self(this);
-  for (auto* list : {static_cast<Base_UI_Ceremony_Infinity_Scroll_View*>(_ceremonyInfinityScrollViewBasic.Get()),
-                     static_cast<Base_UI_Ceremony_Infinity_Scroll_View*>(_ceremonyInfinityScrollViewSpecial.Get())}) {
+  for (auto* list :
+       {static_cast<Base_UI_Ceremony_Infinity_Scroll_View*>(_ceremonyInfinityScrollViewBasic.Get()),
+        static_cast<Base_UI_Ceremony_Infinity_Scroll_View*>(
+            _ceremonyInfinityScrollViewSpecial.Get())}) {
     if (!list || !self) continue;
     list->UpdateSelect();
     list->UpdateNextSelect();
@@ -214,7 +235,8 @@ CeremonyRef Popup_UI_Ceremony_Edit::ShownBasic() const {
 
 int32_t Popup_UI_Ceremony_Edit::ShownSpecialIndex() const {
   if (_ceremonyMessage) return _ceremonyMessage->CeremonySpecialIndex();
-  const CeremonyRef special = _nextSelectData_Ceremony_Speial ? _nextSelectData_Ceremony_Speial : _selectedData_Ceremony_Speial;
+  const CeremonyRef special = _nextSelectData_Ceremony_Speial ? _nextSelectData_Ceremony_Speial
+                                                              : _selectedData_Ceremony_Speial;
   return special ? special->Index : 0;
 }
 
@@ -222,7 +244,8 @@ bool Popup_UI_Ceremony_Edit::CanApply() const {
   const CeremonyRef basic = ShownBasic();
   const int32_t basicIndex = basic ? basic->Index : 0;
   const int32_t savedBasic = _selectedData_Ceremony ? _selectedData_Ceremony->Index : 0;
-  const int32_t savedSpecial = _selectedData_Ceremony_Speial ? _selectedData_Ceremony_Speial->Index : 0;
+  const int32_t savedSpecial =
+      _selectedData_Ceremony_Speial ? _selectedData_Ceremony_Speial->Index : 0;
   const int32_t special = ShownSpecialIndex();
   if (basicIndex == savedBasic && special == savedSpecial) return false;
   if (Item::ItemHelper::IsLocked(basicIndex)) return false;
@@ -234,8 +257,9 @@ void Popup_UI_Ceremony_Edit::SetWarnings() {
   const int32_t special = ShownSpecialIndex();
   for (TabButton& button : TabButtons) {
     if (!button.warning) continue;
-    const bool locked = button.tab == eCeremonyTab::Basic ? basic && Item::ItemHelper::IsLocked(basic->Index)
-                                                          : special != 0 && Item::ItemHelper::IsLocked(special);
+    const bool locked = button.tab == eCeremonyTab::Basic
+                            ? basic && Item::ItemHelper::IsLocked(basic->Index)
+                            : special != 0 && Item::ItemHelper::IsLocked(special);
     button.warning->SetActive(locked);
   }
 }
@@ -252,12 +276,14 @@ void Popup_UI_Ceremony_Edit::OnOk() {
     return;
   }
   auto choice = std::make_shared<ceremony_edit::CeremonyChoice>();
-  choice->basic = _ceremonyMessage ? _ceremonyMessage->CeremonyIndex() : (ShownBasic() ? ShownBasic()->Index : 0);
+  choice->basic = _ceremonyMessage ? _ceremonyMessage->CeremonyIndex()
+                                   : (ShownBasic() ? ShownBasic()->Index : 0);
   choice->special = ShownSpecialIndex();
   const CeremonyRef basic = ShownBasic();
-  const CeremonyRef special = choice->special != 0 ? (_nextSelectData_Ceremony_Speial ? _nextSelectData_Ceremony_Speial
-                                                                                        : _selectedData_Ceremony_Speial)
-                                                   : nullptr;
+  const CeremonyRef special =
+      choice->special != 0 ? (_nextSelectData_Ceremony_Speial ? _nextSelectData_Ceremony_Speial
+                                                              : _selectedData_Ceremony_Speial)
+                           : nullptr;
   // A profile still being composed (no signed-in account yet) keeps its choice with the
   // opener, which sends it with the registration.
   if (!Process_Login::IsSignIn()) {
@@ -280,7 +306,8 @@ void Popup_UI_Ceremony_Edit::OnOk() {
 void Popup_UI_Ceremony_Edit::OnGuide() {
   const auto prefabs = App::Path_Outgame_Prefab::Instance();
   if (!prefabs || !UIManager::IsValidInstance()) return;
-  UIManager::Instance()->Add<Popup_UI_Ceremony_Guide>(prefabs->Popup_UI_Ceremony_Guide, eUILayer::BASE, nullptr);
+  UIManager::Instance()->Add<Popup_UI_Ceremony_Guide>(prefabs->Popup_UI_Ceremony_Guide,
+                                                      eUILayer::BASE, nullptr);
 }
 
 void Popup_UI_Ceremony_Edit::RemapReferences(const eng::ObjectRemap& remap) {

@@ -10,8 +10,8 @@
 #include "engine/ui/layout_rect.h"
 #include "engine/ui/scroll_view.h"
 #include "foundation/util/foundation_ports.h"
-#include "ui/kit/outgame_driver_port.h"
 #include "services/plugins_provider.h"
+#include "ui/kit/outgame_driver_port.h"
 #include "ui/kit/popups/popup_ui_tool_tip.h"
 
 namespace Corvel::UI {
@@ -52,7 +52,8 @@ void Popup_UI_Common_Avatar_Select::OnOpen() {
 
 void Popup_UI_Common_Avatar_Select::OnExit() {
   if (ScrollHandler) {
-    ScrollHandler->OnBeginDragEvent().RemoveListener(rt::Bind(this, &Popup_UI_Common_Avatar_Select::OnBeginDragScroll));
+    ScrollHandler->OnBeginDragEvent().RemoveListener(
+        rt::Bind(this, &Popup_UI_Common_Avatar_Select::OnBeginDragScroll));
   }
   UICorvelPopup::OnExit();
 }
@@ -64,25 +65,32 @@ void Popup_UI_Common_Avatar_Select::ReleaseTooltips() {
 
 void Popup_UI_Common_Avatar_Select::ShowLoadGalleryTooltip() {
   CloseLoadGalleryTooltip();
-  auto* cell = ScrollViewController
-                   ? dynamic_cast<Decoration::Cell_UI_Load_Gallery*>(ScrollViewController->GetGalleryCell())
-                   : nullptr;
+  auto* cell =
+      ScrollViewController
+          ? dynamic_cast<Decoration::Cell_UI_Load_Gallery*>(ScrollViewController->GetGalleryCell())
+          : nullptr;
   if (!cell) return;
-  eng::LayoutRect* anchor = cell->TooltipRoot ? eng::LayoutRect::Of(cell->TooltipRoot.Get()) : nullptr;
+  eng::LayoutRect* anchor =
+      cell->TooltipRoot ? eng::LayoutRect::Of(cell->TooltipRoot.Get()) : nullptr;
   if (!anchor) anchor = eng::LayoutRect::Of(cell->GetSceneObject());
-  Popup_UI_Tool_Tip* tip = Popup_UI_Tool_Tip::GetUITooltip(
-      anchor, Util::FoundationPorts::GetString("image_popup_text"), eUILayer::SYSTEM, eng::HorizontalTextAlignment::Center);
+  Popup_UI_Tool_Tip* tip =
+      Popup_UI_Tool_Tip::GetUITooltip(anchor, Util::FoundationPorts::GetString("image_popup_text"),
+                                      eUILayer::SYSTEM, eng::HorizontalTextAlignment::Center);
   if (!tip) return;
   _loadGalleryTooltip = tip;
-  tip->OnTimerComplete().AddListener(rt::Bind(this, &Popup_UI_Common_Avatar_Select::CloseLoadGalleryTooltip));
+  tip->OnTimerComplete().AddListener(
+      rt::Bind(this, &Popup_UI_Common_Avatar_Select::CloseLoadGalleryTooltip));
   // Pooled bubbles are reused: once removed, this one may be someone else's.
-  tip->OnRemove().AddListener(rt::Bind(this, &Popup_UI_Common_Avatar_Select::ForgetLoadGalleryTooltip));
+  tip->OnRemove().AddListener(
+      rt::Bind(this, &Popup_UI_Common_Avatar_Select::ForgetLoadGalleryTooltip));
 }
 
 void Popup_UI_Common_Avatar_Select::ForgetLoadGalleryTooltip() {
   if (Popup_UI_Tool_Tip* tip = _loadGalleryTooltip.Get()) {
-    tip->OnTimerComplete().RemoveListener(rt::Bind(this, &Popup_UI_Common_Avatar_Select::CloseLoadGalleryTooltip));
-    tip->OnRemove().RemoveListener(rt::Bind(this, &Popup_UI_Common_Avatar_Select::ForgetLoadGalleryTooltip));
+    tip->OnTimerComplete().RemoveListener(
+        rt::Bind(this, &Popup_UI_Common_Avatar_Select::CloseLoadGalleryTooltip));
+    tip->OnRemove().RemoveListener(
+        rt::Bind(this, &Popup_UI_Common_Avatar_Select::ForgetLoadGalleryTooltip));
   }
   _loadGalleryTooltip = nullptr;
 }
@@ -93,7 +101,9 @@ void Popup_UI_Common_Avatar_Select::CloseLoadGalleryTooltip() {
   if (tip && tip->IsOpen()) tip->Remove();
 }
 
-void Popup_UI_Common_Avatar_Select::OnBeginDragScroll(eng::PointerEventData& /*data*/) { CloseLoadGalleryTooltip(); }
+void Popup_UI_Common_Avatar_Select::OnBeginDragScroll(eng::PointerEventData& /*data*/) {
+  CloseLoadGalleryTooltip();
+}
 
 void Popup_UI_Common_Avatar_Select::Refresh() {
   if (ScrollViewController) ScrollViewController->Refresh();

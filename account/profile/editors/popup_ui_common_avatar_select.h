@@ -18,7 +18,7 @@ namespace eng {
 class DragEventRelay;
 class PointerEventData;
 class ScrollView;
-}
+}  // namespace eng
 
 namespace Corvel::Account {
 class UIAvatar;

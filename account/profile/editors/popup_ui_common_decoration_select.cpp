@@ -16,9 +16,9 @@
 #include "engine/ui/toggle.h"
 #include "foundation/util/foundation_ports.h"
 #include "netclient/wrapper/wrapper_magic_onion_service.h"
-#include "ui/kit/outgame_driver_port.h"
 #include "quests/reddot/helper_red_dot.h"
 #include "ui/kit/error_message_box.h"
+#include "ui/kit/outgame_driver_port.h"
 
 namespace Corvel::UI::Decoration {
 
@@ -27,15 +27,21 @@ namespace decoration_select {
 using Shared::INVENTORY;
 using Wrapper = Client::Network::Wrapper_Magic_Onion_Service;
 
-const Item::ProfileData& Saved() { return Data::Manager_Client_Info::Instance().Info_User_Profile().ProfileData(); }
+const Item::ProfileData& Saved() {
+  return Data::Manager_Client_Info::Instance().Info_User_Profile().ProfileData();
+}
 
-bool SamePicture(const Item::ProfileData& a, const Item::ProfileData& b) { return a.CustomTexture() == b.CustomTexture(); }
+bool SamePicture(const Item::ProfileData& a, const Item::ProfileData& b) {
+  return a.CustomTexture() == b.CustomTexture();
+}
 
 // The save of one combination; nothing of the popup is touched once it is gone.
-eng::task::Task<void> Save(eng::ObjPtr<Popup_UI_Common_Decoration_Select> popup, std::string nickname,
-                           Item::ProfileData profile, Shared::IAccountService::Bytes photo) {
-  auto response = co_await Wrapper::Instance()->ChangeProfile_v2(rt::NStr(nickname), profile.GetAvatar(), std::move(photo),
-                                                                 profile.GetBackground(), profile.GetBorder());
+eng::task::Task<void> Save(eng::ObjPtr<Popup_UI_Common_Decoration_Select> popup,
+                           std::string nickname, Item::ProfileData profile,
+                           Shared::IAccountService::Bytes photo) {
+  auto response = co_await Wrapper::Instance()->ChangeProfile_v2(
+      rt::NStr(nickname), profile.GetAvatar(), std::move(photo), profile.GetBackground(),
+      profile.GetBorder());
   if (response && response->errorCode == Shared::ErrorCode::SUCCESS) {
     Data::Manager_Client_Info::Instance().Info_User_Profile().Apply(nickname, profile);
     if (popup) popup->Remove();
@@ -60,7 +66,8 @@ bool Popup_UI_Common_Decoration_Select::IsListed(Shared::INVENTORY kind, int32_t
   }
 }
 
-Popup_UI_Common_Decoration_Select::TabButton* Popup_UI_Common_Decoration_Select::TabOf(Shared::INVENTORY kind) {
+Popup_UI_Common_Decoration_Select::TabButton* Popup_UI_Common_Decoration_Select::TabOf(
+    Shared::INVENTORY kind) {
   for (TabButton& button : TabButtons) {
     if (button.Inventory == kind) return &button;
   }
@@ -151,15 +158,18 @@ void Popup_UI_Common_Decoration_Select::ChangeInventory(Shared::INVENTORY kind) 
 }
 
 void Popup_UI_Common_Decoration_Select::ShowItemTexts(int32_t itemId) {
-  const std::string title = itemId < 1 ? std::string() : Item::ItemHelper::GetUnlockConditionTitle(itemId);
-  const std::string description = itemId < 1 ? std::string() : Item::ItemHelper::GetUnlockConditionDescription(itemId);
+  const std::string title =
+      itemId < 1 ? std::string() : Item::ItemHelper::GetUnlockConditionTitle(itemId);
+  const std::string description =
+      itemId < 1 ? std::string() : Item::ItemHelper::GetUnlockConditionDescription(itemId);
   if (ItemTitle) ItemTitle->SetText(title);
   if (ItemDescription) ItemDescription->SetText(description);
 }
 
 void Popup_UI_Common_Decoration_Select::ShowPhotoTexts() {
   if (ItemTitle) ItemTitle->SetText(Util::FoundationPorts::GetString("item_loc_photo"));
-  if (ItemDescription) ItemDescription->SetText(Util::FoundationPorts::GetString("item_loc_photo_text"));
+  if (ItemDescription)
+    ItemDescription->SetText(Util::FoundationPorts::GetString("item_loc_photo_text"));
 }
 
 void Popup_UI_Common_Decoration_Select::RefreshList() {
@@ -243,8 +253,8 @@ void Popup_UI_Common_Decoration_Select::OnClicked_Apply() {
   }
   _saving = true;
   if (ApplyButton) ApplyButton->SetInteractable(false);
-  eng::task::Forget(decoration_select::Save(eng::ObjPtr<Popup_UI_Common_Decoration_Select>(this), nickname, shown,
-                                            std::move(photo)));
+  eng::task::Forget(decoration_select::Save(eng::ObjPtr<Popup_UI_Common_Decoration_Select>(this),
+                                            nickname, shown, std::move(photo)));
 }
 
 void Popup_UI_Common_Decoration_Select::OnSaveEnded() {

@@ -21,8 +21,8 @@
 #include "engine/core/log.h"
 #include "engine/tasks/forget.h"
 #include "foundation/ui/ui_manager.h"
-#include "ui/kit/outgame_driver_port.h"
 #include "ui/kit/error_message_box.h"
+#include "ui/kit/outgame_driver_port.h"
 
 namespace Corvel::UI {
 
@@ -50,19 +50,24 @@ struct ProfileObserver final : Data::IObserverGeneric<rt::Ref<Shared::Profile_Us
   }
 };
 
-Data::Info_User_Profile& Profiles() { return Data::Manager_Client_Info::Instance().Info_User_Profile(); }
+Data::Info_User_Profile& Profiles() {
+  return Data::Manager_Client_Info::Instance().Info_User_Profile();
+}
 
 eng::task::Task<void> ShowLevelRewards(eng::ObjPtr<Up_UI_Common_Change_Profile_Pop> popup,
-                                       eng::ObjPtr<::Corvel::Account::UILevel> level, rt::Ref<Shared::InfoLevel> info) {
-  std::optional<std::vector<Shared::ItemTypeValue>> rewards = co_await UIKit::OutgameDriverPort::Get().CheckReward_Level_Up();
+                                       eng::ObjPtr<::Corvel::Account::UILevel> level,
+                                       rt::Ref<Shared::InfoLevel> info) {
+  std::optional<std::vector<Shared::ItemTypeValue>> rewards =
+      co_await UIKit::OutgameDriverPort::Get().CheckReward_Level_Up();
   // Dropped with the popup.
   if (!popup || !level || !rewards || rewards->empty()) co_return;
   level->Set(info.get(), *rewards);
 }
 
-eng::task::Task<void> Save(eng::ObjPtr<Up_UI_Common_Change_Profile_Pop> popup, std::shared_ptr<ChangeProfile> change,
-                           std::function<void(bool)> done) {
-  const bool saved = co_await ::Corvel::Account::Process_Login::Instance().ChangeProfile(std::move(change));
+eng::task::Task<void> Save(eng::ObjPtr<Up_UI_Common_Change_Profile_Pop> popup,
+                           std::shared_ptr<ChangeProfile> change, std::function<void(bool)> done) {
+  const bool saved =
+      co_await ::Corvel::Account::Process_Login::Instance().ChangeProfile(std::move(change));
   if (popup) done(saved);
 }
 
@@ -79,10 +84,12 @@ void Up_UI_Common_Change_Profile_Pop::OnEnter() {
     Avatar->SetUser();
   }
   const auto profile = change_profile::Profiles().Get();
-  if (UserNameInput.GetComponent()) UserNameInput.SetText(profile ? profile->nickname.Value() : std::string());
+  if (UserNameInput.GetComponent())
+    UserNameInput.SetText(profile ? profile->nickname.Value() : std::string());
   ShowCeremony(profile ? profile->ceremoneyIndex : 0, profile ? profile->ceremoneySpecial : 0);
 
-  const rt::Ref<Shared::InfoLevel> level = Data::Manager_Client_Info::Instance().Info_User_Level().Get();
+  const rt::Ref<Shared::InfoLevel> level =
+      Data::Manager_Client_Info::Instance().Info_User_Level().Get();
   if (Level) {
     Level->Set(level.get(), {});
     eng::task::Forget(change_profile::ShowLevelRewards(self, Level, level));
@@ -95,7 +102,8 @@ void Up_UI_Common_Change_Profile_Pop::OnEnter() {
 }
 
 void Up_UI_Common_Change_Profile_Pop::OnExit() {
-  if (_observer && Data::Manager_Client_Info::IsValidInstance()) change_profile::Profiles().RemoveObserver(_observer);
+  if (_observer && Data::Manager_Client_Info::IsValidInstance())
+    change_profile::Profiles().RemoveObserver(_observer);
   _observer = nullptr;
   UICorvelPopup::OnExit();
 }
@@ -103,8 +111,9 @@ void Up_UI_Common_Change_Profile_Pop::OnExit() {
 void Up_UI_Common_Change_Profile_Pop::ShowCeremony(int32_t basic, int32_t special) {
   if (!CeremonyMessage) return;
   const auto& table = Data::Manager_Table_Data::Instance().Container_Ceremony_Data();
-  CeremonyMessage->SetMessage(table ? table->GetMigration(basic, Data::eCeremonyType::Ceremony) : nullptr,
-                              table ? table->GetMigration(special, Data::eCeremonyType::SpecialAll) : nullptr, true);
+  CeremonyMessage->SetMessage(
+      table ? table->GetMigration(basic, Data::eCeremonyType::Ceremony) : nullptr,
+      table ? table->GetMigration(special, Data::eCeremonyType::SpecialAll) : nullptr, true);
 }
 
 void Up_UI_Common_Change_Profile_Pop::OnProfileChanged() {
@@ -124,36 +133,44 @@ void Up_UI_Common_Change_Profile_Pop::OnClicked_EditCeremony() {
   const auto prefabs = App::Path_Outgame_Prefab::Instance();
   if (!Avatar || !prefabs || !UIManager::IsValidInstance()) return;
   UIParams params;
-  params.Set(::Corvel::Account::Popup_UI_Ceremony_Edit::PROFILE_DATA, rt::Box(Avatar->ShownProfile().Copy()));
-  params.Set(::Corvel::Account::Popup_UI_Ceremony_Edit::TAB, rt::Box(::Corvel::Account::Popup_UI_Ceremony_Edit::GetStartTab()));
-  UIManager::Instance()->Add<::Corvel::Account::Popup_UI_Ceremony_Edit>(prefabs->Popup_UI_Ceremony_Edit, eUILayer::BASE, &params);
+  params.Set(::Corvel::Account::Popup_UI_Ceremony_Edit::PROFILE_DATA,
+             rt::Box(Avatar->ShownProfile().Copy()));
+  params.Set(::Corvel::Account::Popup_UI_Ceremony_Edit::TAB,
+             rt::Box(::Corvel::Account::Popup_UI_Ceremony_Edit::GetStartTab()));
+  UIManager::Instance()->Add<::Corvel::Account::Popup_UI_Ceremony_Edit>(
+      prefabs->Popup_UI_Ceremony_Edit, eUILayer::BASE, &params);
 }
 
 void Up_UI_Common_Change_Profile_Pop::OnClicked_Apply() {
   using change_profile::InputValidationResult;
   if (!Avatar || _saving) return;
-  const std::string nickname = UserNameInput.GetComponent() ? UserNameInput.GetText() : std::string();
+  const std::string nickname =
+      UserNameInput.GetComponent() ? UserNameInput.GetText() : std::string();
   UI::Component::InputField::Check_Nickname_Validation check;
   switch (check.GetResult(nickname)) {
     case InputValidationResult::Valid:
       break;
     case InputValidationResult::InvalidFormat:
-      eng::task::Forget(UIKit::Error_Message_Box::GetErrorMessageBox_OK("error_popup_bad_nickname_text", "", eUILayer::SYSTEM));
+      eng::task::Forget(UIKit::Error_Message_Box::GetErrorMessageBox_OK(
+          "error_popup_bad_nickname_text", "", eUILayer::SYSTEM));
       return;
     case InputValidationResult::InvalidChar:
-      eng::task::Forget(UIKit::Error_Message_Box::GetErrorMessageBox_OK(Shared::ErrorCode::INVALID_NICKNAME_CHAR));
+      eng::task::Forget(UIKit::Error_Message_Box::GetErrorMessageBox_OK(
+          Shared::ErrorCode::INVALID_NICKNAME_CHAR));
       return;
     case InputValidationResult::Empty:
     case InputValidationResult::TooShort:
     case InputValidationResult::TooLong:
-      eng::task::Forget(UIKit::Error_Message_Box::GetErrorMessageBox_OK(Shared::ErrorCode::INVALID_NICKNAME_LENGTH));
+      eng::task::Forget(UIKit::Error_Message_Box::GetErrorMessageBox_OK(
+          Shared::ErrorCode::INVALID_NICKNAME_LENGTH));
       return;
     default:
       return;
   }
   _saving = true;
   const eng::ObjPtr<Up_UI_Common_Change_Profile_Pop> self(this);
-  auto change = std::make_shared<change_profile::ChangeProfile>(nickname, Avatar->ShownProfile().Copy());
+  auto change =
+      std::make_shared<change_profile::ChangeProfile>(nickname, Avatar->ShownProfile().Copy());
   eng::task::Forget(change_profile::Save(self, std::move(change), [self](bool saved) {
     self->_saving = false;
     if (saved) self->Remove();

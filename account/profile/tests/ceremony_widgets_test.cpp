@@ -28,10 +28,13 @@ class CeremonyMessageTest : public ProfileTest {
   void SetUp() override {
     ProfileTest::SetUp();
     Catalogue({Item(kBasicA, INVENTORY::CEREMONY, true), Item(kBasicB, INVENTORY::CEREMONY, false),
-               Item(kEmoji, INVENTORY::CEREMONY_SPECIAL, true), Item(kBadge, INVENTORY::CEREMONY_SPECIAL, false),
+               Item(kEmoji, INVENTORY::CEREMONY_SPECIAL, true),
+               Item(kBadge, INVENTORY::CEREMONY_SPECIAL, false),
                Item(kSeasonal, INVENTORY::CEREMONY_SPECIAL, false)});
-    strings_->texts = {{"ceremony_10400001", "Well played"}, {"ceremony_10400002", "Too easy"},
-                       {"ceremony_10500002", "Champion"}, {"ceremony_10500003", "Summer star"}};
+    strings_->texts = {{"ceremony_10400001", "Well played"},
+                       {"ceremony_10400002", "Too easy"},
+                       {"ceremony_10500002", "Champion"},
+                       {"ceremony_10500003", "Summer star"}};
     message_ = AddCeremonyMessage("Ceremony", eng::SceneObject::Create("Root"));
   }
   static bool Shown(const eng::Component* part) { return part->GetSceneObject()->ActiveSelf(); }
@@ -65,7 +68,8 @@ TEST_F(CeremonyMessageTest, EachSpecialKindShowsItsOwnParts) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.index);
     message_->_ceremonySpecialText->SetText("");
-    message_->SetMessage(Ceremony(kBasicA, eCeremonyType::Ceremony), Ceremony(c.index, c.type), false);
+    message_->SetMessage(Ceremony(kBasicA, eCeremonyType::Ceremony), Ceremony(c.index, c.type),
+                         false);
     EXPECT_EQ(Shown(message_->_achievement.Get()), c.badge);
     EXPECT_EQ(Shown(message_->_emoji.Get()), c.emoji);
     EXPECT_EQ(Shown(message_->_ceremonySpecialText.Get()), c.text);
@@ -194,8 +198,8 @@ TEST_F(AchievementLineTest, TheBarIsTheClampedRatioAndZeroOverZeroIsFull) {
     std::string text;
   };
   const std::vector<Case> cases = {
-      {1, 4, 0.25f, "1/4"}, {7, 5, 1.0f, "7/5"},   {-2, 5, 0.0f, "-2/5"},
-      {0, 0, 1.0f, "0/0"},  {3, 0, 1.0f, "3/0"},   {-1, 0, 0.0f, "-1/0"},
+      {1, 4, 0.25f, "1/4"}, {7, 5, 1.0f, "7/5"}, {-2, 5, 0.0f, "-2/5"},
+      {0, 0, 1.0f, "0/0"},  {3, 0, 1.0f, "3/0"}, {-1, 0, 0.0f, "-1/0"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);

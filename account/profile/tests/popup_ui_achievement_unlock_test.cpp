@@ -15,11 +15,11 @@
 #include "appcore/scenes/activities.h"
 #include "appcore/scenes/path_outgame_prefab.h"
 #include "data/client/info_user_profile.h"
-#include "data/info/item_info.h"
-#include "engine/tasks/forget.h"
 #include "data/client/manager_client_info.h"
+#include "data/info/item_info.h"
 #include "data/items/ui_item_slot.h"
 #include "data/tables/lookup_tables.h"
+#include "engine/tasks/forget.h"
 #include "events/queue/manager_event.h"
 #include "testing/event_queue_snapshot.h"
 #include "ui/kit/tests/window_stack_fixture.h"
@@ -38,7 +38,8 @@ UIAvatar* AddAvatar(const char* name, eng::SceneObject* parent) {
   eng::SceneObject* object = eng::SceneObject::Create(name, parent);
   auto* avatar = object->AddComponent<UIAvatar>();
   for (INVENTORY kind : {INVENTORY::AVATAR, INVENTORY::BORDER, INVENTORY::BACKGROUND}) {
-    auto* slot = eng::SceneObject::Create("Slot", object)->AddComponent<Corvel::Item::UI::UIItemSlot>();
+    auto* slot =
+        eng::SceneObject::Create("Slot", object)->AddComponent<Corvel::Item::UI::UIItemSlot>();
     slot->inventory = kind;
     avatar->Equipments.push_back(slot);
   }
@@ -56,10 +57,14 @@ class UnlockPopupTest : public window_stack_fixture::WindowStackTest {
     WindowStackTest::SetUp();
     Corvel::Data::Manager_Version_Data::Instance().Reload();
     Corvel::Data::Manager_Version_Data::Instance().Container_Item_Data()->Save(
-        1, rt::NList<Corvel::Shared::Base_Metadata_Item>(std::vector<Corvel::Shared::Base_Metadata_Item>{
-               Item(kBorderA, INVENTORY::BORDER, false, "VIP:GOLD"), Item(kBorderB, INVENTORY::BORDER, false),
-               Item(kBorderC, INVENTORY::BORDER, false), Item(kBasic, INVENTORY::CEREMONY, true),
-               Item(kBasicNew, INVENTORY::CEREMONY, false), Item(kSpecialNew, INVENTORY::CEREMONY_SPECIAL, false)}));
+        1,
+        rt::NList<Corvel::Shared::Base_Metadata_Item>(
+            std::vector<Corvel::Shared::Base_Metadata_Item>{
+                Item(kBorderA, INVENTORY::BORDER, false, "VIP:GOLD"),
+                Item(kBorderB, INVENTORY::BORDER, false), Item(kBorderC, INVENTORY::BORDER, false),
+                Item(kBasic, INVENTORY::CEREMONY, true),
+                Item(kBasicNew, INVENTORY::CEREMONY, false),
+                Item(kSpecialNew, INVENTORY::CEREMONY_SPECIAL, false)}));
     strings_->texts = {{"unlock_item_popup_unlock_cnt_text", "and {0} more"},
                        {"item_loc_vip_text", "Reach {0}"},
                        {"vip_rank_gold", "Gold"},
@@ -92,7 +97,8 @@ class UnlockPopupTest : public window_stack_fixture::WindowStackTest {
       popup->_ClaimBtn = claim->AddComponent<eng::Button>();
       return root;
     });
-    Settings<Corvel::App::Path_Outgame_Prefab>(R"({"achievement": {"Achievement_UIUnlock": "g-unlock"}})");
+    Settings<Corvel::App::Path_Outgame_Prefab>(
+        R"({"achievement": {"Achievement_UIUnlock": "g-unlock"}})");
     Start();
     ASSERT_NE(UIManager::Instance(), nullptr);
     auto shortcut = std::make_shared<Corvel::Data::Data_Shortcut>();
@@ -115,7 +121,8 @@ class UnlockPopupTest : public window_stack_fixture::WindowStackTest {
     UIParams params;
     params.Set(Popup_UI_Achievement_Unlock::ADD_ITEMS, rt::Box(std::move(items)));
     if (skip) params.Set(Popup_UI_Achievement_Unlock::SKIP_SHORTCUT, rt::Box(true));
-    auto* popup = UIManager::Instance()->Add<Popup_UI_Achievement_Unlock>("g-unlock", eUILayer::BASE, &params);
+    auto* popup = UIManager::Instance()->Add<Popup_UI_Achievement_Unlock>("g-unlock",
+                                                                          eUILayer::BASE, &params);
     driver_.Tick();
     return popup;
   }
@@ -125,14 +132,16 @@ class UnlockPopupTest : public window_stack_fixture::WindowStackTest {
     EXPECT_EQ(testing_support::QueuedEvents().size(), 1u);
     auto* activities = Corvel::App::Manager_Activity::Instance();
     auto running = [activities] {
-      return activities->PendingActivity() ? activities->PendingActivity() : activities->CurrentActivity();
+      return activities->PendingActivity() ? activities->PendingActivity()
+                                           : activities->CurrentActivity();
     };
     const auto before = running();
     eng::ObjPtr<Popup_UI_Achievement_Unlock> held(popup);
     popup->_ClaimBtn->OnClick().Invoke();
     EXPECT_TRUE(driver_.TickUntil([&] { return !held || !held->IsOpened(); }, 120));
     const auto run = running();
-    return {testing_support::QueuedEvents().empty(), run && run != before ? run->ClassName() : std::string()};
+    return {testing_support::QueuedEvents().empty(),
+            run && run != before ? run->ClassName() : std::string()};
   }
 
   // One item gained, as an answer's change records it.
@@ -158,7 +167,8 @@ TEST_F(UnlockPopupTest, ThreeBordersShowTheFirstWithItsConditionAndTheCountOfThe
   EXPECT_FALSE(popup->_ceremonyObject->ActiveSelf());
   EXPECT_EQ(popup->_avatar->ShownProfile().GetBorder(), kBorderA);
   EXPECT_EQ(popup->_avatar->ShownProfile().GetAvatar(), 0);
-  EXPECT_EQ(popup->_decotext->Text(), Corvel::Item::ItemHelper::GetUnlockConditionDescription(kBorderA));
+  EXPECT_EQ(popup->_decotext->Text(),
+            Corvel::Item::ItemHelper::GetUnlockConditionDescription(kBorderA));
   EXPECT_FALSE(popup->_decotext->Text().empty());
   EXPECT_TRUE(popup->_decoother->GetSceneObject()->ActiveSelf());
   EXPECT_EQ(popup->_decoother->Text(), "and 2 more");

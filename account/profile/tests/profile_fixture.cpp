@@ -7,9 +7,12 @@ std::string Strings::GetString(std::string_view key) {
   return it != texts.end() ? it->second : "[" + std::string(key) + "]";
 }
 
-std::shared_ptr<const rt::Culture> Strings::CurrentCultureInfo() { return rt::Culture::Get("en-US"); }
+std::shared_ptr<const rt::Culture> Strings::CurrentCultureInfo() {
+  return rt::Culture::Get("en-US");
+}
 
-Corvel::Shared::Base_Metadata_Item Item(int32_t id, INVENTORY slot, bool isDefault, const char* loc) {
+Corvel::Shared::Base_Metadata_Item Item(int32_t id, INVENTORY slot, bool isDefault,
+                                        const char* loc) {
   Corvel::Shared::Base_Metadata_Item row;
   row.item_id = id;
   row.inventory_slot = slot;
@@ -43,14 +46,15 @@ Corvel::Item::UI::UIItemBase* AddItemView(const char* name, eng::SceneObject* pa
 }
 
 Corvel::Account::Message_UI_Ceremony* AddCeremonyMessage(const char* name, eng::SceneObject* parent,
-                                                          bool withEdit) {
+                                                         bool withEdit) {
   eng::SceneObject* object = eng::SceneObject::Create(name, parent);
   object->AddComponent<eng::LayoutRect>();
   auto* message = object->AddComponent<Corvel::Account::Message_UI_Ceremony>();
   message->_canvasGroup = object->AddComponent<eng::CanvasGroup>();
   message->_ceremonyText = AddLabel("Text", object);
   message->_ceremonySpecialText = AddLabel("SpecialText", object);
-  auto* badge = eng::SceneObject::Create("Badge", object)->AddComponent<Corvel::Account::Icon_UI_Achievement>();
+  auto* badge = eng::SceneObject::Create("Badge", object)
+                    ->AddComponent<Corvel::Account::Icon_UI_Achievement>();
   badge->_itemBase = AddItemView("BadgeItem", badge->GetSceneObject());
   message->_achievement = badge;
   auto* emoji = eng::SceneObject::Create("Emoji", object)->AddComponent<Corvel::Account::UIEmoji>();
@@ -81,7 +85,8 @@ void ProfileTest::Catalogue(std::vector<Corvel::Shared::Base_Metadata_Item> rows
 }
 
 void ProfileTest::AddCeremonies(const std::vector<std::shared_ptr<Data_Ceremony>>& entries) {
-  for (const auto& entry : entries) Corvel::Data::Manager_Table_Data::Instance().Container_Ceremony_Data()->AddData(entry);
+  for (const auto& entry : entries)
+    Corvel::Data::Manager_Table_Data::Instance().Container_Ceremony_Data()->AddData(entry);
 }
 
 }  // namespace profile_fixture

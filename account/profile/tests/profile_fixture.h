@@ -20,9 +20,9 @@
 #include "engine/platform/application.h"
 #include "engine/platform/run_config.h"
 #include "engine/text/label.h"
-#include "engine/ui/selectable.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/layout_rect.h"
+#include "engine/ui/selectable.h"
 #include "foundation/util/foundation_ports.h"
 #include "testing/frame_driver.h"
 #include "testing/temp_data_folder.h"
@@ -40,7 +40,8 @@ struct Strings final : Corvel::Util::ILocalizedStrings {
   std::shared_ptr<const rt::Culture> CurrentCultureInfo() override;
 };
 
-Corvel::Shared::Base_Metadata_Item Item(int32_t id, INVENTORY slot, bool isDefault, const char* loc = "");
+Corvel::Shared::Base_Metadata_Item Item(int32_t id, INVENTORY slot, bool isDefault,
+                                        const char* loc = "");
 
 std::shared_ptr<Data_Ceremony> Ceremony(int32_t index, eCeremonyType type);
 
@@ -50,7 +51,7 @@ Corvel::Item::UI::UIItemBase* AddItemView(const char* name, eng::SceneObject* pa
 
 // A ceremony widget with every part, the edit button included when withEdit.
 Corvel::Account::Message_UI_Ceremony* AddCeremonyMessage(const char* name, eng::SceneObject* parent,
-                                                          bool withEdit = true);
+                                                         bool withEdit = true);
 
 class ProfileTest : public ::testing::Test {
  protected:

@@ -54,8 +54,10 @@ class UIAvatarTest : public ::testing::Test {
     }
     avatar_->Equipments.push_back(nullptr);  // an absent entry is skipped
     avatar_->AvatarItemRoot = eng::SceneObject::Create("AvatarItemRoot", root);
-    avatar_->CustomImageRoot = eng::SceneObject::Create("CustomImageRoot", root)->AddComponent<eng::Image>();
-    avatar_->CustomImage = eng::SceneObject::Create("CustomImage", root)->AddComponent<eng::Image>();
+    avatar_->CustomImageRoot =
+        eng::SceneObject::Create("CustomImageRoot", root)->AddComponent<eng::Image>();
+    avatar_->CustomImage =
+        eng::SceneObject::Create("CustomImage", root)->AddComponent<eng::Image>();
   }
   // Which root shows.
   std::string Shown() const {
@@ -84,9 +86,11 @@ TEST_F(UIAvatarTest, TheDataDecidesBetweenItemsAndPhoto) {
     std::size_t downloads;
   };
   const Case cases[] = {
-      {"an avatar item beats a texture", ProfileData::Create(7, 2, 1, 0, 0, texture, url), "AvatarItemRoot", 7, false, 0},
+      {"an avatar item beats a texture", ProfileData::Create(7, 2, 1, 0, 0, texture, url),
+       "AvatarItemRoot", 7, false, 0},
       {"a texture", ProfileData::Create(0, 2, 1, 0, 0, texture, ""), "CustomImageRoot", 0, true, 0},
-      {"an address", ProfileData::Create(0, 2, 1, 0, 0, nullptr, url), "CustomImageRoot", 0, false, 1},
+      {"an address", ProfileData::Create(0, 2, 1, 0, 0, nullptr, url), "CustomImageRoot", 0, false,
+       1},
       {"nothing", ProfileData::Create(0, 2, 1, 0, 0, nullptr, ""), "AvatarItemRoot", 0, false, 0},
   };
   for (const Case& c : cases) {
@@ -116,7 +120,8 @@ TEST_F(UIAvatarTest, TheDataDecidesBetweenItemsAndPhoto) {
 }
 
 TEST_F(UIAvatarTest, AnAddressOfAnotherSchemeShowsTheEmptySlotAndLogsOnlyTheScheme) {
-  for (const std::string url : {"file:///data/user/0/secret.png", "content://media/me.jpg", "ftp://host/p.png"}) {
+  for (const std::string url :
+       {"file:///data/user/0/secret.png", "content://media/me.jpg", "ftp://host/p.png"}) {
     SCOPED_TRACE(url);
     log_.Clear();
     avatar_->Set(ProfileData::Create(0, 0, 0, 0, 0, nullptr, url));
@@ -127,7 +132,8 @@ TEST_F(UIAvatarTest, AnAddressOfAnotherSchemeShowsTheEmptySlotAndLogsOnlyTheSche
     EXPECT_EQ(Downloads(), 0u);
     const std::string scheme = url.substr(0, url.find(':'));
     EXPECT_TRUE(log_.Contains(eng::LogLevel::Warning, "scheme \"" + scheme + "\""));
-    for (const auto& entry : log_.Entries()) EXPECT_EQ(entry.message.find(url.substr(url.find(':'))), std::string::npos);
+    for (const auto& entry : log_.Entries())
+      EXPECT_EQ(entry.message.find(url.substr(url.find(':'))), std::string::npos);
   }
 }
 

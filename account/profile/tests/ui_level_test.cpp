@@ -28,12 +28,15 @@ using Corvel::Shared::InfoLevel;
 struct Strings final : Corvel::Util::ILocalizedStrings {
   std::string GetString(std::string_view key) override {
     static const std::map<std::string, std::string, std::less<>> texts = {
-        {"level_format", "Lv.{0}"}, {"account_avatar_popup_exp_tooltip", "{0}/{1}"},
+        {"level_format", "Lv.{0}"},
+        {"account_avatar_popup_exp_tooltip", "{0}/{1}"},
         {"avatar_popup_exp_last_tooltip_text", "Max"}};
     auto it = texts.find(key);
     return it != texts.end() ? it->second : std::string(key);
   }
-  std::shared_ptr<const rt::Culture> CurrentCultureInfo() override { return rt::Culture::Get("en-US"); }
+  std::shared_ptr<const rt::Culture> CurrentCultureInfo() override {
+    return rt::Culture::Get("en-US");
+  }
 };
 
 InfoLevel Record(int32_t level, int32_t cur, int32_t max) {
@@ -53,7 +56,8 @@ class UILevelTest : public ::testing::Test {
     level_->LevelText = eng::SceneObject::Create("Text")->AddComponent<eng::Label>();
     level_->ExpText = eng::SceneObject::Create("Rate")->AddComponent<eng::Label>();
     auto* gauge = eng::SceneObject::Create("Gauge")->AddComponent<eng::Slider>();
-    handle_ = eng::SceneObject::Create("Handle", gauge->GetSceneObject())->AddComponent<eng::LayoutRect>();
+    handle_ = eng::SceneObject::Create("Handle", gauge->GetSceneObject())
+                  ->AddComponent<eng::LayoutRect>();
     gauge->SetHandleRect(handle_);
     level_->ExpGauge = gauge;
     level_->MinExpValueShowHandleInclude = 0.05f;
@@ -109,7 +113,8 @@ TEST_F(UILevelTest, NoToolTipWhileTheBarFillsAndOneAfter) {
   ASSERT_NE(tween, nullptr);
   driver_.Tick(2);
   level_->OnClicked_ExpBar();
-  EXPECT_EQ(UIManager::Instance()->GetUIBase<Corvel::UI::Popup_UI_Tool_Tip>(eUILayer::BASE), nullptr);
+  EXPECT_EQ(UIManager::Instance()->GetUIBase<Corvel::UI::Popup_UI_Tool_Tip>(eUILayer::BASE),
+            nullptr);
   EXPECT_NE(Rate(), "0%");  // the percentage follows the bar
   driver_.TickFor(0.6);
   EXPECT_FLOAT_EQ(Bar(), 0.75f);

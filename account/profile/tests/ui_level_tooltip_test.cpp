@@ -28,11 +28,14 @@ using Corvel::UI::Popup_UI_Tool_Tip;
 struct Strings final : Corvel::Util::ILocalizedStrings {
   std::string GetString(std::string_view key) override {
     static const std::map<std::string, std::string, std::less<>> texts = {
-        {"account_avatar_popup_exp_tooltip", "{0}/{1}"}, {"avatar_popup_exp_last_tooltip_text", "Max"}};
+        {"account_avatar_popup_exp_tooltip", "{0}/{1}"},
+        {"avatar_popup_exp_last_tooltip_text", "Max"}};
     auto it = texts.find(key);
     return it != texts.end() ? it->second : std::string(key);
   }
-  std::shared_ptr<const rt::Culture> CurrentCultureInfo() override { return rt::Culture::Get("en-US"); }
+  std::shared_ptr<const rt::Culture> CurrentCultureInfo() override {
+    return rt::Culture::Get("en-US");
+  }
 };
 
 class LevelTooltipTest : public window_stack_fixture::WindowStackTest {
@@ -41,7 +44,8 @@ class LevelTooltipTest : public window_stack_fixture::WindowStackTest {
     WindowStackTest::SetUp();
     Template("g-tooltip", "TooltipPopup", [] {
       eng::SceneObject* root = eng::SceneObject::Create("TooltipPopup");
-      root->AddComponent<eng::LayoutRect>()->SetLayout({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {200, 80});
+      root->AddComponent<eng::LayoutRect>()->SetLayout({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f},
+                                                       {0, 0}, {200, 80});
       auto* tip = root->AddComponent<Popup_UI_Tool_Tip>();
       tip->Desc = eng::SceneObject::Create("Desc", root)->AddComponent<eng::Label>();
       return root;
@@ -55,7 +59,9 @@ class LevelTooltipTest : public window_stack_fixture::WindowStackTest {
     driver_.Tick();
   }
   void TearDown() override { Corvel::Util::FoundationPorts::SetLocalizedStrings(nullptr); }
-  static Popup_UI_Tool_Tip* Shown() { return UIManager::Instance()->GetUIBase<Popup_UI_Tool_Tip>(eUILayer::BASE); }
+  static Popup_UI_Tool_Tip* Shown() {
+    return UIManager::Instance()->GetUIBase<Popup_UI_Tool_Tip>(eUILayer::BASE);
+  }
   static void Hold(int32_t level, int32_t cur, int32_t max) {
     auto record = rt::New<InfoLevel>();
     record->level = level;
@@ -68,7 +74,8 @@ class LevelTooltipTest : public window_stack_fixture::WindowStackTest {
 
 TEST_F(LevelTooltipTest, NoToolTipWhileTheBarFillsOneAfter) {
   Hold(4, 150, 200);
-  auto tween = level_->DoUpdateExp(*Corvel::Data::Manager_Client_Info::Instance().Info_User_Level().Get());
+  auto tween =
+      level_->DoUpdateExp(*Corvel::Data::Manager_Client_Info::Instance().Info_User_Level().Get());
   driver_.Tick(2);
   level_->OnClicked_ExpBar();
   driver_.Tick();

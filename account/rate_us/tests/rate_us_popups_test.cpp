@@ -42,7 +42,8 @@ class RateUsTest : public popup_server_fixture::PopupServerTest {
     Template("g-rate", "Popup_UI_Rate_Us_Open", [] {
       eng::SceneObject* root = eng::SceneObject::Create("Popup_UI_Rate_Us_Open");
       root->AddComponent<eng::LayoutRect>();
-      root->AddComponent<Popup_UI_Rate_Us_Open>()->_textGameName.SetComponent(AddLabel("Text", root));
+      root->AddComponent<Popup_UI_Rate_Us_Open>()->_textGameName.SetComponent(
+          AddLabel("Text", root));
       return root;
     });
     Template("g-cs", "Popup_UI_Rate_Us_CS", [] {
@@ -60,11 +61,13 @@ class RateUsTest : public popup_server_fixture::PopupServerTest {
   void TearDown() override { Corvel::UIKit::Manager_UI_Popup::CloseAll(); }
 
   Popup_UI_Rate_Us_Open* OpenRate() {
-    auto* popup = UIManager::Instance()->Add<Popup_UI_Rate_Us_Open>("g-rate", eUILayer::BASE, nullptr);
-    popup->SetOnOpenStore([this] { ++storeCalls_; }).SetRateUsProcess([this]() -> eng::task::Task<void> {
-      ++offeredAgain_;
-      co_return;
-    });
+    auto* popup =
+        UIManager::Instance()->Add<Popup_UI_Rate_Us_Open>("g-rate", eUILayer::BASE, nullptr);
+    popup->SetOnOpenStore([this] { ++storeCalls_; })
+        .SetRateUsProcess([this]() -> eng::task::Task<void> {
+          ++offeredAgain_;
+          co_return;
+        });
     driver_.Tick();
     return popup;
   }
@@ -80,7 +83,9 @@ class RateUsTest : public popup_server_fixture::PopupServerTest {
     }
     return false;
   }
-  static bool Closed(const eng::ObjPtr<Corvel::UIKit::UICorvelPopup>& popup) { return !popup || !popup->IsOpened(); }
+  static bool Closed(const eng::ObjPtr<Corvel::UIKit::UICorvelPopup>& popup) {
+    return !popup || !popup->IsOpened();
+  }
 
   int storeCalls_ = 0;
   int offeredAgain_ = 0;
@@ -154,7 +159,8 @@ TEST_F(RateUsTest, AReviewThatCannotBeShownOffersTheRatingAgain) {
   };
   const std::vector<Case> cases = {
       {"request error", StoreReviewSdk::RequestAnswer::Error, 0, "in-app review request faile 7"},
-      {"no information", StoreReviewSdk::RequestAnswer::NoInfo, 0, "in-app review faile playReviewInfo==null"},
+      {"no information", StoreReviewSdk::RequestAnswer::NoInfo, 0,
+       "in-app review faile playReviewInfo==null"},
       {"launch error", StoreReviewSdk::RequestAnswer::Info, 9, "in-app review launch faile 9"},
   };
   Answer(kRate, S::Reward_Rate());

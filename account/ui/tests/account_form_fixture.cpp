@@ -9,7 +9,9 @@ std::string FormTexts::GetString(std::string_view key) {
   return it != texts.end() ? it->second : "<" + std::string(key) + ">";
 }
 
-std::shared_ptr<const rt::Culture> FormTexts::CurrentCultureInfo() { return rt::Culture::Get("en-US"); }
+std::shared_ptr<const rt::Culture> FormTexts::CurrentCultureInfo() {
+  return rt::Culture::Get("en-US");
+}
 
 void Constant(const std::string& key, const std::string& value) {
   auto record = std::make_shared<Corvel::Data::Data_Constant>();

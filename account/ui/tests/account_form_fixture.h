@@ -14,9 +14,9 @@
 #include "data/tables/lookup_tables.h"
 #include "data/tables/manager_table_data.h"
 #include "engine/core/scene_object.h"
-#include "ui/kit/tests/editable_localize_tables.h"
 #include "engine/text/label.h"
 #include "engine/ui/layout_rect.h"
+#include "ui/kit/tests/editable_localize_tables.h"
 #include "ui/kit/ui_button.h"
 #include "ui/kit/widgets/e_advanced_input_field_p_2.h"
 

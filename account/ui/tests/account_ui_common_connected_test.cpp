@@ -19,18 +19,18 @@
 #include "account/ui/phone_common_verify.h"
 #include "account/ui/tests/account_form_fixture.h"
 #include "appcore/scenes/scriptable_settings.h"
+#include "appcore/services/manager_time.h"
 #include "data/client/info_user_login.h"
 #include "data/client/info_user_profile.h"
 #include "data/client/info_user_vip.h"
 #include "data/client/manager_client_info.h"
-#include "appcore/services/manager_time.h"
 #include "data/info_user_account.h"
-#include "foundation/util/foundation_ports.h"
 #include "engine/input/clipboard.h"
 #include "engine/sdk/sign_in_sdk.h"
-#include "services/plugins/sign_in_login_plugin.h"
 #include "engine/text/label.h"
+#include "foundation/util/foundation_ports.h"
 #include "net/protocol/vip_records.h"
+#include "services/plugins/sign_in_login_plugin.h"
 #include "shop/vip/ui_vip_rank.h"
 #include "ui/kit/manager_ui_popup.h"
 #include "ui/kit/tests/popup_server_fixture.h"
@@ -38,12 +38,12 @@
 
 namespace account_ui_common_connected_test {
 
-using Corvel::UI::Account_UI_Common_Connected;
-using Corvel::UI::Account_UI_Common_My;
 using account_form_fixture::AddButton;
 using account_form_fixture::AddField;
 using account_form_fixture::AddLabel;
 using account_form_fixture::Constant;
+using Corvel::UI::Account_UI_Common_Connected;
+using Corvel::UI::Account_UI_Common_My;
 using Status = Account_UI_Common_Connected::Status;
 namespace S = Corvel::Shared;
 using P = S::LOGIN_PLATFORM_TYPE;
@@ -78,11 +78,13 @@ class AccountScreensTest : public popup_server_fixture::PopupServerTest {
  protected:
   void SetUp() override {
     PopupServerTest::SetUp();
-    Template("g-connected", "Account_UI_Common_Connected", [] { return Build<Account_UI_Common_Connected>("Connected"); });
+    Template("g-connected", "Account_UI_Common_Connected",
+             [] { return Build<Account_UI_Common_Connected>("Connected"); });
     Template("g-my", "Account_UI_Common_My", [] {
       eng::SceneObject* root = Build<Account_UI_Common_My>("My");
       auto* my = root->GetComponent<Account_UI_Common_My>();
-      my->Avatar = eng::SceneObject::Create("Avatar", root)->AddComponent<Corvel::Account::UIAvatar>();
+      my->Avatar =
+          eng::SceneObject::Create("Avatar", root)->AddComponent<Corvel::Account::UIAvatar>();
       my->StatusText.SetComponent(AddLabel("Status", root));
       my->EmailText.SetComponent(AddLabel("EmailText", root));
       my->EmailTextRoot = eng::SceneObject::Create("EmailRow", root);
@@ -111,8 +113,9 @@ class AccountScreensTest : public popup_server_fixture::PopupServerTest {
       return root;
     });
     Corvel::App::RegisterScriptableSettings<Corvel::Settings_Login>();
-    Settings<Corvel::Settings_Login>(R"({"PlatformSettings": [{"Type": "EMAIL", "IsSupported": true},)"
-                                     R"( {"Type": "PHONE", "IsSupported": true}, {"Type": "APPLE", "IsSupported": true}]})");
+    Settings<Corvel::Settings_Login>(
+        R"({"PlatformSettings": [{"Type": "EMAIL", "IsSupported": true},)"
+        R"( {"Type": "PHONE", "IsSupported": true}, {"Type": "APPLE", "IsSupported": true}]})");
     Start();
     Connect();
     // The client data asks the login process which platforms this device offers.
@@ -128,8 +131,8 @@ class AccountScreensTest : public popup_server_fixture::PopupServerTest {
     login->sessionKey = rt::NStr("session-9");
     login->accountInfo = rt::New<S::Info_Account>();
     login->accountInfo->accountUlid = rt::NStr("ULID-42");
-    login->accountInfo->loginStatus = rt::NList<rt::NStr>{rt::NStr("g"), rt::NStr(phone), rt::NStr(email), rt::NStr(""),
-                                                          rt::NStr(""), rt::NStr("")};
+    login->accountInfo->loginStatus = rt::NList<rt::NStr>{
+        rt::NStr("g"), rt::NStr(phone), rt::NStr(email), rt::NStr(""), rt::NStr(""), rt::NStr("")};
     Corvel::Data::Manager_Client_Info::Instance().Apply(login, email.empty() ? P::GUEST : P::EMAIL);
   }
   template <class T>
@@ -210,8 +213,8 @@ TEST_F(AccountScreensTest, ACancelledAppleSignInLinksNothingAndSendsNothing) {
   auto sdk = std::make_shared<eng::sdk::SignInSdk>();
   sdk->SetSupported(true);
   sdk->ScriptLogin(eng::sdk::SignInSdk::Outcome::Fail);
-  Corvel::Plugins::PluginsProvider::Instance()->SetLoginPlugin(P::APPLE,
-                                                              std::make_shared<Corvel::Plugins::SignInLoginPlugin>(sdk));
+  Corvel::Plugins::PluginsProvider::Instance()->SetLoginPlugin(
+      P::APPLE, std::make_shared<Corvel::Plugins::SignInLoginPlugin>(sdk));
   Answer("IAccountService/Platform_Add", S::Platform_Add());
   auto* screen = Open<Account_UI_Common_Connected>("g-connected");
   ASSERT_NE(screen, nullptr);
@@ -222,7 +225,10 @@ TEST_F(AccountScreensTest, ACancelledAppleSignInLinksNothingAndSendsNothing) {
   EXPECT_EQ(sdk->Calls(), std::vector<eng::sdk::SignInSdk::Call>{eng::sdk::SignInSdk::Call::Login});
   EXPECT_TRUE(Requests("IAccountService/Platform_Add").empty());
   EXPECT_EQ(held->CurrentStatus(), Status::Menu);
-  EXPECT_TRUE(Corvel::Data::Manager_Client_Info::Instance().Info_User_Login_Account().GetLogin_PlatformKey(P::APPLE).empty());
+  EXPECT_TRUE(Corvel::Data::Manager_Client_Info::Instance()
+                  .Info_User_Login_Account()
+                  .GetLogin_PlatformKey(P::APPLE)
+                  .empty());
 }
 
 TEST_F(AccountScreensTest, TheMyAccountHeaderFollowsTheAccountAndCopiesItsId) {

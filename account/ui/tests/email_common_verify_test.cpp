@@ -13,9 +13,9 @@
 #include "account/ui/tests/account_form_fixture.h"
 #include "data/client/info_user_login.h"
 #include "data/info/notice_red_dot_containers.h"
-#include "ui/kit/manager_ui_popup.h"
-#include "events/queue/manager_event.h"
 #include "events/queue/lobby_start_events.h"
+#include "events/queue/manager_event.h"
+#include "ui/kit/manager_ui_popup.h"
 
 namespace email_common_verify_test {
 
@@ -31,14 +31,16 @@ class EmailCommonVerifyTest : public AccountFormTest {
   void SetUp() override {
     AccountFormTest::SetUp();
     BuildForm();
-    for (const char* path : {"IAccountService/Request_Auth_CodeForAuth", "IAccountService/Request_Auth_CodeForSignup",
-                             "IAccountService/Request_Auth_Code"}) {
+    for (const char* path :
+         {"IAccountService/Request_Auth_CodeForAuth", "IAccountService/Request_Auth_CodeForSignup",
+          "IAccountService/Request_Auth_Code"}) {
       Answer(path, Remain(180));
     }
     S::Verify_Email verified;
     verified.verifyId = rt::NStr("verify-7");
-    for (const char* path : {"IAccountService/Verify_EmailSignup", "IAccountService/Verify_EmailForPassword",
-                             "IAccountService/Verify_Email"}) {
+    for (const char* path :
+         {"IAccountService/Verify_EmailSignup", "IAccountService/Verify_EmailForPassword",
+          "IAccountService/Verify_Email"}) {
       Answer(path, Reply(verified));
     }
     Answer("IAccountService/CheckEmail", Code(ErrorCode::SUCCESS));
@@ -59,18 +61,22 @@ class EmailCommonVerifyTest : public AccountFormTest {
     form_->AuthCodeInput = AddField("CodeInput", form_->AuthCodeRoot.Get(), 4);
     form_->CompleteRoot = eng::SceneObject::Create("Complete", root_);
     form_->CompleteFromUIText = eng::SceneObject::Create("FromUI", form_->CompleteRoot.Get());
-    form_->CompleteFromWithdrawText = eng::SceneObject::Create("FromWithdraw", form_->CompleteRoot.Get());
-    form_->CompleteEmailChangedText = eng::SceneObject::Create("Changed", form_->CompleteRoot.Get());
+    form_->CompleteFromWithdrawText =
+        eng::SceneObject::Create("FromWithdraw", form_->CompleteRoot.Get());
+    form_->CompleteEmailChangedText =
+        eng::SceneObject::Create("Changed", form_->CompleteRoot.Get());
     form_->CompleteOldEmailText.SetComponent(AddLabel("Old", form_->CompleteRoot.Get()));
     form_->CompleteNewEmailText.SetComponent(AddLabel("New", form_->CompleteRoot.Get()));
     driver.Tick();
-    form_->OnVerificationChanged.AddListener([this](bool valid, const std::string&, const std::string& code) {
-      changes_.push_back(code + (valid ? " valid" : " invalid"));
-    });
-    form_->OnVerifySuccess.AddListener(
-        [this](const std::string& id, const std::string& email, const std::string& code, Complete type) {
-          successes_.push_back(id + " " + email + " " + code + " " + rt::ToString(static_cast<int>(type)));
+    form_->OnVerificationChanged.AddListener(
+        [this](bool valid, const std::string&, const std::string& code) {
+          changes_.push_back(code + (valid ? " valid" : " invalid"));
         });
+    form_->OnVerifySuccess.AddListener([this](const std::string& id, const std::string& email,
+                                              const std::string& code, Complete type) {
+      successes_.push_back(id + " " + email + " " + code + " " +
+                           rt::ToString(static_cast<int>(type)));
+    });
   }
   static RpcReply Remain(int seconds, ErrorCode code = ErrorCode::SUCCESS) {
     S::Request_Auth_Code record;
@@ -78,14 +84,13 @@ class EmailCommonVerifyTest : public AccountFormTest {
     record.remainSecond = seconds;
     return Reply(record);
   }
-  void Type(Field* field, const std::string& text) {
-    field->SetTextWithChangedEvent(text);
-  }
+  void Type(Field* field, const std::string& text) { field->SetTextWithChangedEvent(text); }
   // Taps send and waits until the request has been answered.
   void Send() {
     const std::size_t before = server.RequestCount();
     form_->OnClickSend();
-    ASSERT_TRUE(driver.TickUntilWithin([&] { return server.RequestCount() > before && !form_->IsRequestPending(); }, 10));
+    ASSERT_TRUE(driver.TickUntilWithin(
+        [&] { return server.RequestCount() > before && !form_->IsRequestPending(); }, 10));
   }
   void RunVerify() {
     form_->Verify();
@@ -110,17 +115,32 @@ TEST_F(EmailCommonVerifyTest, EachOwnerSendsItsCodeRequestAndItsVerification) {
     std::vector<std::string> paths;
   };
   const Case cases[] = {
-      {"sign-up", false, Req::SignUp, Ver::SignUp,
+      {"sign-up",
+       false,
+       Req::SignUp,
+       Ver::SignUp,
        {"/IAccountService/CheckEmail", "/IAccountService/Request_Auth_CodeForSignup",
         "/IAccountService/Verify_EmailSignup"}},
-      {"sign-up while signed in", true, Req::SignUp, Ver::SignUp,
+      {"sign-up while signed in",
+       true,
+       Req::SignUp,
+       Ver::SignUp,
        {"/IAccountService/Platform_AddCheckEmail", "/IAccountService/Request_Auth_CodeForSignup",
         "/IAccountService/Verify_EmailSignup"}},
-      {"platform add", true, Req::Default, Ver::SignUp,
+      {"platform add",
+       true,
+       Req::Default,
+       Ver::SignUp,
        {"/IAccountService/Request_Auth_Code", "/IAccountService/Verify_EmailSignup"}},
-      {"password find", false, Req::Auth, Ver::Password,
+      {"password find",
+       false,
+       Req::Auth,
+       Ver::Password,
        {"/IAccountService/Request_Auth_CodeForAuth", "/IAccountService/Verify_EmailForPassword"}},
-      {"side menu", true, Req::Default, Ver::VerifyOnly,
+      {"side menu",
+       true,
+       Req::Default,
+       Ver::VerifyOnly,
        {"/IAccountService/Request_Auth_Code", "/IAccountService/Verify_Email"}},
   };
   for (const Case& c : cases) {
@@ -165,7 +185,8 @@ TEST_F(EmailCommonVerifyTest, TheSendButtonCountsDownOncePerSecondThenOffersRese
   EXPECT_TRUE(Shown(form_->AuthCodeRoot));
 }
 
-TEST_F(EmailCommonVerifyTest, ADuplicateAddressIsMarkedAndReportedAndARefusedCheckClearsTheAddress) {
+TEST_F(EmailCommonVerifyTest,
+       ADuplicateAddressIsMarkedAndReportedAndARefusedCheckClearsTheAddress) {
   Answer("IAccountService/Request_Auth_Code", Remain(0, ErrorCode::MAIL_ADDR_DUPLICATE));
   form_->EmailInput->RegisterValidationCheckLocalizeKey(R::Duplicated, "duplicated_text");
   SignInAsGuest();
@@ -178,7 +199,8 @@ TEST_F(EmailCommonVerifyTest, ADuplicateAddressIsMarkedAndReportedAndARefusedChe
   EXPECT_EQ(Label(), "Send");
   auto boxes = K::Manager_UI_Popup::OpenBoxes();
   ASSERT_EQ(boxes.size(), 1u);
-  EXPECT_EQ(boxes.front()->MessageText(), K::Manager_UI_Popup::GetErrorMessage(ErrorCode::MAIL_ADDR_DUPLICATE));
+  EXPECT_EQ(boxes.front()->MessageText(),
+            K::Manager_UI_Popup::GetErrorMessage(ErrorCode::MAIL_ADDR_DUPLICATE));
   boxes.front()->PressOk();
 
   // A refused address check (sign-up) clears the address and asks for no code.
@@ -226,7 +248,8 @@ TEST_F(EmailCommonVerifyTest, AVerifiedAddressQueuesTheAchievementCheck) {
   S::RedDotInfo finished;
   finished.reddotType = S::RedDotType::ACHIEVE_COMPLETE;
   finished.reddot = 1;
-  Corvel::Data::Manager_Client_Info::Instance().Container_Red_Dot_Info()->Apply(std::vector<S::RedDotInfo>{finished});
+  Corvel::Data::Manager_Client_Info::Instance().Container_Red_Dot_Info()->Apply(
+      std::vector<S::RedDotInfo>{finished});
   LoginAccount("old@x.io", "");
 
   EXPECT_EQ(queuedChecks(), 0);
@@ -269,9 +292,10 @@ TEST_F(EmailCommonVerifyTest, AVerifiedAddressIsLockedAndAChangedOneReportsEmail
     Complete type;
     const char* key;
   };
-  for (const Key k : {Key{Complete::EmailChanged, "verify_email_complete_03_button"},
-                      Key{Complete::FromSideMenu, "verify_email_complete_01_button"},
-                      Key{Complete::FromWithdraw, "verify_email_complete_02_button"}, Key{Complete::None, ""}}) {
+  for (const Key k :
+       {Key{Complete::EmailChanged, "verify_email_complete_03_button"},
+        Key{Complete::FromSideMenu, "verify_email_complete_01_button"},
+        Key{Complete::FromWithdraw, "verify_email_complete_02_button"}, Key{Complete::None, ""}}) {
     EXPECT_EQ(Email_Common_Verify::GetConfirmButtonLocalizeKey(k.type), k.key);
   }
 }
@@ -333,7 +357,8 @@ TEST_F(EmailCommonVerifyTest, OneTapSendsOneCall) {
   form_->Verify();
   form_->Verify();
   ASSERT_TRUE(driver.TickUntilWithin([&] { return !form_->IsVerifyPending(); }, 10));
-  EXPECT_EQ(Sent(), (std::vector<std::string>{"/IAccountService/Request_Auth_Code", "/IAccountService/Verify_Email"}));
+  EXPECT_EQ(Sent(), (std::vector<std::string>{"/IAccountService/Request_Auth_Code",
+                                              "/IAccountService/Verify_Email"}));
 }
 
 TEST_F(EmailCommonVerifyTest, AFormDestroyedFromInsideItsEventsOrWhileItsCallsAreOutIsLeftAlone) {
@@ -346,14 +371,18 @@ TEST_F(EmailCommonVerifyTest, AFormDestroyedFromInsideItsEventsOrWhileItsCallsAr
   const Case cases[] = {
       {"verify success listener",
        [](EmailCommonVerifyTest& t, eng::ObjPtr<eng::SceneObject> root) {
-         t.form_->OnVerifySuccess.AddListener([root](const std::string&, const std::string&, const std::string&,
-                                                     Complete) { eng::DestroyImmediate(root.Get()); });
+         t.form_->OnVerifySuccess.AddListener(
+             [root](const std::string&, const std::string&, const std::string&, Complete) {
+               eng::DestroyImmediate(root.Get());
+             });
        },
        true},
       {"code change listener on the code entry",
        [](EmailCommonVerifyTest& t, eng::ObjPtr<eng::SceneObject> root) {
          t.form_->OnVerificationChanged.AddListener(
-             [root](bool, const std::string&, const std::string&) { eng::DestroyImmediate(root.Get()); });
+             [root](bool, const std::string&, const std::string&) {
+               eng::DestroyImmediate(root.Get());
+             });
        },
        false},
       {"while the code request is out",
@@ -370,7 +399,8 @@ TEST_F(EmailCommonVerifyTest, AFormDestroyedFromInsideItsEventsOrWhileItsCallsAr
     Type(form_->EmailInput.Get(), "me@x.io");
     if (!c.verify) c.arm(*this, root);
     form_->OnClickSend();
-    if (root.IsAlive() && std::string(c.name) == "while the code request is out") eng::DestroyImmediate(root.Get());
+    if (root.IsAlive() && std::string(c.name) == "while the code request is out")
+      eng::DestroyImmediate(root.Get());
     if (c.verify) {
       ASSERT_TRUE(driver.TickUntilWithin([&] { return !form_->IsRequestPending(); }, 10));
       c.arm(*this, root);
@@ -404,7 +434,8 @@ TEST_F(EmailCommonVerifyTest, WrongOrExpiredCodesShowTheirBoxEachTryAndNothingIs
     int tries;
     bool expired;  // typed after the code's three minutes
   };
-  const Case cases[] = {{"a wrong code", 1, false}, {"three wrong codes", 3, false}, {"an expired code", 1, true}};
+  const Case cases[] = {
+      {"a wrong code", 1, false}, {"three wrong codes", 3, false}, {"an expired code", 1, true}};
   S::Verify_Email refused;
   refused.errorCode = ErrorCode::NOT_FOUND_AUTHKEY;
   refused.verifyId = rt::NStr("not-this");
@@ -425,13 +456,15 @@ TEST_F(EmailCommonVerifyTest, WrongOrExpiredCodesShowTheirBoxEachTryAndNothingIs
       ASSERT_TRUE(driver.TickUntilWithin([&] { return !form_->IsVerifyPending(); }, 10));
       EXPECT_EQ(Boxes(), std::vector<std::string>{}) << "each box is closed before the next try";
     }
-    EXPECT_EQ(Sent(), std::vector<std::string>(static_cast<std::size_t>(c.tries), "/IAccountService/Verify_Email"));
+    EXPECT_EQ(Sent(), std::vector<std::string>(static_cast<std::size_t>(c.tries),
+                                               "/IAccountService/Verify_Email"));
     EXPECT_EQ(Shown(form_->AuthCodeRoot), !c.expired);
     if (c.expired) {
       EXPECT_EQ(Label(), "Resend");
     }
     EXPECT_TRUE(successes_.empty());
-    EXPECT_FALSE(Corvel::Data::Manager_Client_Info::Instance().Info_User_Login_Account().IsEmailVerified());
+    EXPECT_FALSE(
+        Corvel::Data::Manager_Client_Info::Instance().Info_User_Login_Account().IsEmailVerified());
   }
 }
 

@@ -51,16 +51,19 @@ class InfoCommonPersonalTest : public AccountFormTest {
     form_->EmailInputTextLink = link->GetSceneObject()->AddComponent<Link_UI_Text_Mesh_Pro>();
     int i = 0;
     for (Info_Common_Personal::InputFieldSet* set :
-         {&form_->FirstNameInput, &form_->LastNameInput, &form_->AddressInput, &form_->OptionalAddressInput,
-          &form_->CityInput, &form_->StateInput, &form_->ZipCodeInput}) {
+         {&form_->FirstNameInput, &form_->LastNameInput, &form_->AddressInput,
+          &form_->OptionalAddressInput, &form_->CityInput, &form_->StateInput,
+          &form_->ZipCodeInput}) {
       const std::string name = "Field" + std::to_string(i++);
       set->InputField = AddField(name.c_str(), root_);
       set->TitleRoot = eng::SceneObject::Create("Title", set->InputField->GetSceneObject());
       set->UpdateTag = eng::SceneObject::Create("Updated", set->InputField->GetSceneObject());
     }
-    form_->CountryCode = eng::SceneObject::Create("Country", root_)->AddComponent<Code_UI_Country>();
+    form_->CountryCode =
+        eng::SceneObject::Create("Country", root_)->AddComponent<Code_UI_Country>();
     form_->StateCode = eng::SceneObject::Create("State", root_)->AddComponent<Code_UI_State>();
-    form_->StateCodeButton = eng::SceneObject::Create("StateButton", root_)->AddComponent<eng::Button>();
+    form_->StateCodeButton =
+        eng::SceneObject::Create("StateButton", root_)->AddComponent<eng::Button>();
     driver.Tick();
     form_->OnValidationCheck.AddListener([this](bool valid) { validity_.push_back(valid); });
   }
@@ -138,7 +141,8 @@ TEST_F(InfoCommonPersonalTest, FillingAnEmptyStoredFieldIsAChangeButNotAChangeFr
   form_->OptionalAddressInput.SetText("Flat 2");
   EXPECT_TRUE(form_->IsChanged());
   EXPECT_FALSE(form_->IsChangedFromNotEmpty());
-  EXPECT_FALSE(form_->OptionalAddressInput.UpdateTag->ActiveSelf());  // nothing stored to differ from
+  EXPECT_FALSE(
+      form_->OptionalAddressInput.UpdateTag->ActiveSelf());  // nothing stored to differ from
   form_->CityInput.SetText("Leeds");
   EXPECT_TRUE(form_->IsChangedFromNotEmpty());
   EXPECT_TRUE(form_->CityInput.UpdateTag->ActiveSelf());
@@ -178,7 +182,8 @@ TEST_F(InfoCommonPersonalTest, ACountryWithStatesTakesItsStateFromTheListByItsLo
   EXPECT_EQ(form_->StateInput.Text(), "");
 }
 
-TEST_F(InfoCommonPersonalTest, SaveSendsTheSevenTextsAndTheCountryAndTheClientDataHoldsTheSentRecord) {
+TEST_F(InfoCommonPersonalTest,
+       SaveSendsTheSevenTextsAndTheCountryAndTheClientDataHoldsTheSentRecord) {
   Answer("IAccountService/GetMemberInfo", Stored(""));
   Answer("IAccountService/SetMemberInfo", Code(ErrorCode::SUCCESS));
   InitAndLoad();
@@ -191,7 +196,8 @@ TEST_F(InfoCommonPersonalTest, SaveSendsTheSevenTextsAndTheCountryAndTheClientDa
   EXPECT_EQ(answers, std::vector<bool>{true});
   EXPECT_EQ(Sent(), std::vector<std::string>{"/IAccountService/SetMemberInfo"});
   const std::string args = ArgsOf("IAccountService/SetMemberInfo");
-  for (const char* text : {"Ada", "King", "1 Road", "Flat 2", "London", "Greater London", "N1", "GB"}) {
+  for (const char* text :
+       {"Ada", "King", "1 Road", "Flat 2", "London", "Greater London", "N1", "GB"}) {
     EXPECT_NE(args.find(text), std::string::npos) << text;
   }
   auto held = Corvel::Data::Manager_Client_Info::Instance().Info_User_Member().Get();
@@ -216,7 +222,8 @@ TEST_F(InfoCommonPersonalTest, AFormDestroyedFromInsideItsCallbacksOrWhileItsLoa
     RpcReply stored = Stored("");
     if (c.kind == 2) stored.delay_ms = 500;
     Answer("IAccountService/GetMemberInfo", stored);
-    if (c.kind == 0) form_->OnValidationCheck.AddListener([root](bool) { eng::DestroyImmediate(root.Get()); });
+    if (c.kind == 0)
+      form_->OnValidationCheck.AddListener([root](bool) { eng::DestroyImmediate(root.Get()); });
     form_->Init("");
     if (c.kind == 2) eng::DestroyImmediate(root.Get());
     WaitReal(0.8);

@@ -114,7 +114,10 @@ TEST_F(InputValidationTest, EachValidatorGivesItsResult) {
       {email, "a@b.c", R::InvalidFormat, false},
       {email, "x@y.abcde", R::Valid, true},  // a top-level domain of any length
       {email, "a.b-c@d.e.co", R::Valid, true},
-      {email, "\xC3\xA9l\xC3\xA8ve@\xC3\xA9" "cole.fr", R::Valid, true},  // \w of any script
+      {email,
+       "\xC3\xA9l\xC3\xA8ve@\xC3\xA9"
+       "cole.fr",
+       R::Valid, true},  // \w of any script
       {email, "a b@c.de", R::InvalidFormat, false},
       {verify, "you@home.net", R::NotEquals, true},
       {verify, "me@home.net", R::Valid, true},
@@ -151,13 +154,14 @@ TEST_F(InputValidationTest, AnyTopLevelDomainOfTwoOrMoreLettersIsAnAddress) {
     const char* text;
     bool valid;
   } cases[] = {
-      {"pat@mail.info", true},      {"pat@corvel.games", true},   {"pat@art.museum", true},
-      {"pat@x.technology", true},   {"pat@mail.co.uk", true},     {"pat@b.c", false},
-      {"pat@mail", false},          {"pat@mail.12", false},       {"pat@mail.c0m", false},
-      {"@mail.com", false},         {"pat@.com", false},          {"pat mail@x.com", false},
-      {"pat@mail.com.", false},     {"pat@@mail.com", false},
+      {"pat@mail.info", true},    {"pat@corvel.games", true}, {"pat@art.museum", true},
+      {"pat@x.technology", true}, {"pat@mail.co.uk", true},   {"pat@b.c", false},
+      {"pat@mail", false},        {"pat@mail.12", false},     {"pat@mail.c0m", false},
+      {"@mail.com", false},       {"pat@.com", false},        {"pat mail@x.com", false},
+      {"pat@mail.com.", false},   {"pat@@mail.com", false},
   };
-  for (const auto& c : cases) EXPECT_EQ(Check_Email_Validation::IsValidEmail(c.text), c.valid) << c.text;
+  for (const auto& c : cases)
+    EXPECT_EQ(Check_Email_Validation::IsValidEmail(c.text), c.valid) << c.text;
 }
 
 TEST_F(InputValidationTest, TheWordFilterIsBuiltByTheFirstNicknameCheckThatFindsTheList) {
@@ -186,7 +190,8 @@ TEST_F(InputValidationTest, TheCodeFieldLightsOneIndicatorPerCharacter) {
   auto* field = object->AddComponent<Field_UI_Auth_Code_Input>();
   field->SetTextComponent(eng::SceneObject::Create("Text", object)->AddComponent<eng::Label>());
   for (int i = 0; i < 4; ++i) {
-    field->m_IndicatorToggles.push_back(eng::SceneObject::Create("Dot", object)->AddComponent<eng::Toggle>());
+    field->m_IndicatorToggles.push_back(
+        eng::SceneObject::Create("Dot", object)->AddComponent<eng::Toggle>());
   }
   object->SetActive(true);
   driver_.Tick();

@@ -19,8 +19,8 @@
 #include "engine/text/label.h"
 #include "engine/ui/scroll_view.h"
 #include "foundation/util/foundation_ports.h"
-#include "ui/kit/meta_corvel_image.h"
 #include "testing/frame_driver.h"
+#include "ui/kit/meta_corvel_image.h"
 #include "ui/kit/tests/editable_localize_tables.h"
 #include "ui/kit/tests/window_stack_fixture.h"
 
@@ -33,8 +33,12 @@ using State = Code_UI_State::Record;
 // The foundation's texts are the localisation service's, in a culture the test picks.
 struct SameTexts final : Corvel::Util::ILocalizedStrings {
   std::string culture = "en-US";
-  std::string GetString(std::string_view key) override { return Corvel::Manager_Localize::Instance().GetString(key); }
-  std::shared_ptr<const rt::Culture> CurrentCultureInfo() override { return rt::Culture::Get(culture); }
+  std::string GetString(std::string_view key) override {
+    return Corvel::Manager_Localize::Instance().GetString(key);
+  }
+  std::shared_ptr<const rt::Culture> CurrentCultureInfo() override {
+    return rt::Culture::Get(culture);
+  }
 };
 
 eng::Label* Label(const char* name, eng::SceneObject* parent) {
@@ -46,11 +50,13 @@ eng::Label* Label(const char* name, eng::SceneObject* parent) {
 template <class Controller>
 Controller* AddList(eng::SceneObject* root, const char* cell) {
   eng::SceneObject* list = eng::SceneObject::Create("List", root);
-  list->AddComponent<eng::LayoutRect>()->SetSizeDelta({400, 100});  // one row shows: any row can come to the top
+  list->AddComponent<eng::LayoutRect>()->SetSizeDelta(
+      {400, 100});  // one row shows: any row can come to the top
   list->AddComponent<eng::ScrollView>();
   auto* view = list->AddComponent<InfinityScrollView>();
   view->m_ScrollDirection = InfinityScrollView::ScrollDirection::Vertical;
-  view->m_Prefabs = {std::make_shared<eng::ObjectTemplate>(std::string("Assets/UI/") + cell + ".prefab", cell)};
+  view->m_Prefabs = {
+      std::make_shared<eng::ObjectTemplate>(std::string("Assets/UI/") + cell + ".prefab", cell)};
   return list->AddComponent<Controller>();
 }
 
@@ -90,7 +96,8 @@ class LocationInputTest : public window_stack_fixture::WindowStackTest {
       eng::SceneObject* root = eng::SceneObject::Create("Select_UI_Common_Country");
       root->AddComponent<eng::LayoutRect>();
       auto* popup = root->AddComponent<Select_UI_Common_Country>();
-      popup->_scrollViewController = AddList<Controller_UI_Country_Code_Scroll_View>(root, "CountryRow");
+      popup->_scrollViewController =
+          AddList<Controller_UI_Country_Code_Scroll_View>(root, "CountryRow");
       popup->_locationIndex = AddIndex(root);
       return root;
     });
@@ -98,7 +105,8 @@ class LocationInputTest : public window_stack_fixture::WindowStackTest {
       eng::SceneObject* root = eng::SceneObject::Create("Select_UI_Common_State");
       root->AddComponent<eng::LayoutRect>();
       auto* popup = root->AddComponent<Select_UI_Common_State>();
-      popup->_scrollViewController = AddList<Controller_UI_State_Code_Scroll_View>(root, "StateRow");
+      popup->_scrollViewController =
+          AddList<Controller_UI_State_Code_Scroll_View>(root, "StateRow");
       popup->_locationIndex = AddIndex(root);
       return root;
     });
@@ -106,7 +114,8 @@ class LocationInputTest : public window_stack_fixture::WindowStackTest {
       eng::SceneObject* root = eng::SceneObject::Create("Popup_UI_Location_Input");
       root->AddComponent<eng::LayoutRect>();
       auto* popup = root->AddComponent<Popup_UI_Location_Input>();
-      popup->_uiCountryCode = eng::SceneObject::Create("Country", root)->AddComponent<Code_UI_Country>();
+      popup->_uiCountryCode =
+          eng::SceneObject::Create("Country", root)->AddComponent<Code_UI_Country>();
       popup->_uiStateCode = eng::SceneObject::Create("State", root)->AddComponent<Code_UI_State>();
       popup->_stateRequiredRoots = {eng::SceneObject::Create("Required", root)};
       popup->_stateEnableRoot = eng::SceneObject::Create("Enable", root);
@@ -119,14 +128,10 @@ class LocationInputTest : public window_stack_fixture::WindowStackTest {
     tables_ = std::make_shared<editable_localize_tables::Tables>();
     Corvel::LocalizePorts::SetTables(tables_);
     Corvel::Util::FoundationPorts::SetLocalizedStrings(texts_);
-    tables_->texts = {{"location_index", "A,B,G,U"},
-                      {"location_country_us", "United States"},
-                      {"location_country_gb", "Britain"},
-                      {"location_country_de", "Germany"},
-                      {"location_country_fr", "France"},
-                      {"location_country_ax", "\xC3\x85land"},
-                      {"location_state_ca", "California"},
-                      {"location_state_al", "Alabama"}};
+    tables_->texts = {{"location_index", "A,B,G,U"},       {"location_country_us", "United States"},
+                      {"location_country_gb", "Britain"},  {"location_country_de", "Germany"},
+                      {"location_country_fr", "France"},   {"location_country_ax", "\xC3\x85land"},
+                      {"location_state_ca", "California"}, {"location_state_al", "Alabama"}};
     AddCountry("US", "1", true, 5);
     AddCountry("GB", "44", false, 9);
     AddCountry("DE", "49", false, 5);
@@ -160,7 +165,8 @@ class LocationInputTest : public window_stack_fixture::WindowStackTest {
   }
   static std::vector<std::string> Codes(const Select_UI_Common_Country* list) {
     std::vector<std::string> codes;
-    for (const Country& country : *list->_scrollViewController->DataList()) codes.push_back(country->Code);
+    for (const Country& country : *list->_scrollViewController->DataList())
+      codes.push_back(country->Code);
     return codes;
   }
   static std::vector<std::string> Letters(const Index_UI_Location* index) {
@@ -195,7 +201,8 @@ TEST_F(LocationInputTest, TheSmsListHasNoIndexBarAndListsTheSmsCountriesHighestO
   EXPECT_EQ(Letters(all->_locationIndex.Get()), (std::vector<std::string>{"A", "B", "G", "U"}));
 }
 
-TEST_F(LocationInputTest, ALetterScrollsToTheFirstNameAtOrAfterItAndALetterAfterEveryNameToTheLastRow) {
+TEST_F(LocationInputTest,
+       ALetterScrollsToTheFirstNameAtOrAfterItAndALetterAfterEveryNameToTheLastRow) {
   UIParams sms;
   sms.Set("PopupType", Select_UI_Common_Country::PopupType::SMS);
   auto* list = Open<Select_UI_Common_Country>("g-country", sms);  // Britain, Germany, United States
@@ -212,7 +219,8 @@ TEST_F(LocationInputTest, TheChosenRowIsTheResultAndTheGivenCountryIsSelected) {
   UIParams params;
   params.Set("SelectedData_Country", CountryOf("GB"));
   std::vector<std::string> told;
-  params.Set("OnSelect", std::function<void(Country)>([&told](Country c) { told.push_back(c->Code); }));
+  params.Set("OnSelect",
+             std::function<void(Country)>([&told](Country c) { told.push_back(c->Code); }));
   auto* list = Open<Select_UI_Common_Country>("g-country", params);
   ASSERT_NE(list, nullptr);
   EXPECT_EQ(list->GetSelectedData(), CountryOf("GB"));
@@ -240,7 +248,8 @@ TEST_F(LocationInputTest, ALanguageChangeResortsTheListAndRebuildsTheIndexBar) {
   tables_->texts["location_country_fr"] = "Frankrike";
   texts_->culture = "sv-SE";
   Corvel::Manager_Localize::Instance().OnChangeLanguage().Invoke();
-  EXPECT_EQ(Codes(list), (std::vector<std::string>{"US", "FR", "GB", "DE", "AX"}));  // Å after Z in Swedish
+  EXPECT_EQ(Codes(list),
+            (std::vector<std::string>{"US", "FR", "GB", "DE", "AX"}));  // Å after Z in Swedish
   EXPECT_EQ(Letters(list->_locationIndex.Get()),
             (std::vector<std::string>{"A", "D", "F", "S", "V", "\xC3\x85"}));
 }
@@ -287,18 +296,23 @@ TEST_F(LocationInputTest, AListDestroyedFromInsideItsCallbacksIsLeftAlone) {
   };
   const Case cases[] = {
       {"a row's choice", [](Select_UI_Common_Country* list) { list->OnSelect(CountryOf("DE")); }},
-      {"a letter", [](Select_UI_Common_Country* list) { list->_locationIndex->ShownItems().front()->OnClicked(); }},
+      {"a letter",
+       [](Select_UI_Common_Country* list) {
+         list->_locationIndex->ShownItems().front()->OnClicked();
+       }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     eng::ObjPtr<eng::SceneObject> owner;
     UIParams params;
-    params.Set("OnSelect", std::function<void(Country)>([&owner](Country) { eng::DestroyImmediate(owner.Get()); }));
+    params.Set("OnSelect", std::function<void(Country)>(
+                               [&owner](Country) { eng::DestroyImmediate(owner.Get()); }));
     auto* list = Open<Select_UI_Common_Country>("g-country", params);
     ASSERT_NE(list, nullptr);
     owner = list->GetSceneObject();
     if (std::string(c.name) == "a letter") {
-      list->_locationIndex->Init([&owner](const std::string&) { eng::DestroyImmediate(owner.Get()); });
+      list->_locationIndex->Init(
+          [&owner](const std::string&) { eng::DestroyImmediate(owner.Get()); });
     }
     c.run(list);
     EXPECT_FALSE(owner.IsAlive());

@@ -49,10 +49,11 @@ class PasswordPopupsTest : public window_stack_fixture::WindowStackTest {
       popup->ConfirmPasswordInput = AddField("Confirm", popup->NewPasswordRoot.Get());
       popup->VerifyEmail = AddForm(popup->VerifyRoot.Get());
       popup->InitialStatus = Change::Status::OldPassword;
-      popup->PageInfos = {{Change::Status::None, Change::Status::OldPassword, "t", "", false, "ok", true, true},
-                          {Change::Status::OldPassword, Change::Status::Verify, "t", "", false, "ok", true, true},
-                          {Change::Status::Verify, Change::Status::NewPassword, "t", "", false, "ok", true, true},
-                          {Change::Status::None, Change::Status::Complete, "t", "", false, "ok", true, false}};
+      popup->PageInfos = {
+          {Change::Status::None, Change::Status::OldPassword, "t", "", false, "ok", true, true},
+          {Change::Status::OldPassword, Change::Status::Verify, "t", "", false, "ok", true, true},
+          {Change::Status::Verify, Change::Status::NewPassword, "t", "", false, "ok", true, true},
+          {Change::Status::None, Change::Status::Complete, "t", "", false, "ok", true, false}};
       return root;
     });
     Template("g-find", "Password_UI_Common_Find", [] {
@@ -82,7 +83,8 @@ class PasswordPopupsTest : public window_stack_fixture::WindowStackTest {
     driver_.Tick();
     return popup;
   }
-  static void Type(const eng::ObjPtr<Corvel::UI::Component::E_Advanced_Input_Field_P_2>& field, const char* text) {
+  static void Type(const eng::ObjPtr<Corvel::UI::Component::E_Advanced_Input_Field_P_2>& field,
+                   const char* text) {
     field->SetTextWithoutNotify(text);
     field->ForceValidationCheck();
   }
@@ -105,7 +107,8 @@ TEST_F(PasswordPopupsTest, TheSamePasswordIsRefusedWithItsBoxAndNoCallAndClearsT
   EXPECT_FALSE(popup->IsChangePending());  // nothing sent
   auto boxes = Corvel::UIKit::Manager_UI_Popup::OpenBoxes();
   ASSERT_EQ(boxes.size(), 1u);
-  EXPECT_EQ(boxes.front()->MessageText(), Corvel::UIKit::Manager_UI_Popup::GetErrorMessage(Corvel::Shared::ErrorCode::SAME_PASSWORD));
+  EXPECT_EQ(boxes.front()->MessageText(), Corvel::UIKit::Manager_UI_Popup::GetErrorMessage(
+                                              Corvel::Shared::ErrorCode::SAME_PASSWORD));
   boxes.front()->PressOk();
   driver_.TickFor(1.0);
   EXPECT_EQ(popup->NewPasswordInput->text(), "");
@@ -126,13 +129,15 @@ TEST_F(PasswordPopupsTest, TheSamePasswordIsRefusedWithItsBoxAndNoCallAndClearsT
   EXPECT_TRUE(popup->OldPasswordInput->isFocused());
 }
 
-TEST_F(PasswordPopupsTest, TheCodeRoadSendsTheVerifiedAddressAndItsIdAndLeavingTheNewPageClearsAllThree) {
+TEST_F(PasswordPopupsTest,
+       TheCodeRoadSendsTheVerifiedAddressAndItsIdAndLeavingTheNewPageClearsAllThree) {
   auto* popup = Open<Change>("g-change");
   ASSERT_NE(popup, nullptr);
   Type(popup->OldPasswordInput, "old-pass");
   popup->UpdateStatus(Change::Status::Verify);
   popup->VerifyEmail->OnVerificationChanged.Invoke(true, "me@x.io", "1234");
-  popup->VerifyEmail->OnVerifySuccess.Invoke("verify-7", "me@x.io", "1234", Email_Common_Verify::CompleteType::None);
+  popup->VerifyEmail->OnVerifySuccess.Invoke("verify-7", "me@x.io", "1234",
+                                             Email_Common_Verify::CompleteType::None);
   ASSERT_EQ(popup->CurrentStatus(), Change::Status::NewPassword);
   EXPECT_TRUE(popup->NewPasswordRoot->ActiveSelf());
   EXPECT_FALSE(popup->OldPasswordRoot->ActiveSelf());
@@ -146,17 +151,20 @@ TEST_F(PasswordPopupsTest, TheCodeRoadSendsTheVerifiedAddressAndItsIdAndLeavingT
   EXPECT_EQ(record->NewPassword(), "secret-3");
   popup->OnClicked_PreviousButton();  // the row's previous page: the address page
   EXPECT_EQ(popup->CurrentStatus(), Change::Status::Verify);
-  for (auto* field : {popup->OldPasswordInput.Get(), popup->NewPasswordInput.Get(), popup->ConfirmPasswordInput.Get()}) {
+  for (auto* field : {popup->OldPasswordInput.Get(), popup->NewPasswordInput.Get(),
+                      popup->ConfirmPasswordInput.Get()}) {
     EXPECT_EQ(field->text(), "");
   }
 }
 
-TEST_F(PasswordPopupsTest, TheFindPopupAnswersTheAddressOnlyAfterASuccessAndItsLinkShowsOnTheAddressPage) {
+TEST_F(PasswordPopupsTest,
+       TheFindPopupAnswersTheAddressOnlyAfterASuccessAndItsLinkShowsOnTheAddressPage) {
   auto* popup = Open<Find>("g-find");
   ASSERT_NE(popup, nullptr);
   EXPECT_TRUE(popup->TextLinkObject->ActiveSelf());
   popup->VerifyEmail->OnVerificationChanged.Invoke(true, "me@x.io", "1234");
-  popup->VerifyEmail->OnVerifySuccess.Invoke("verify-9", "me@x.io", "1234", Email_Common_Verify::CompleteType::None);
+  popup->VerifyEmail->OnVerifySuccess.Invoke("verify-9", "me@x.io", "1234",
+                                             Email_Common_Verify::CompleteType::None);
   ASSERT_EQ(popup->CurrentStatus(), Find::Status::EmailPassword);
   EXPECT_FALSE(popup->TextLinkObject->ActiveSelf());
   Type(popup->PasswordInput, "secret-4");
@@ -184,10 +192,12 @@ TEST_F(PasswordPopupsTest, TheFindPopupAnswersTheAddressOnlyAfterASuccessAndItsL
 TEST_F(PasswordPopupsTest, PopupsDestroyedFromInsideTheirFormsEventsAreLeftAlone) {
   for (bool find : {false, true}) {
     SCOPED_TRACE(find);
-    Corvel::UIKit::UICorvelPopup* popup = find ? static_cast<Corvel::UIKit::UICorvelPopup*>(Open<Find>("g-find"))
-                                       : static_cast<Corvel::UIKit::UICorvelPopup*>(Open<Change>("g-change"));
+    Corvel::UIKit::UICorvelPopup* popup =
+        find ? static_cast<Corvel::UIKit::UICorvelPopup*>(Open<Find>("g-find"))
+             : static_cast<Corvel::UIKit::UICorvelPopup*>(Open<Change>("g-change"));
     ASSERT_NE(popup, nullptr);
-    Email_Common_Verify* form = find ? static_cast<Find*>(popup)->VerifyEmail.Get() : static_cast<Change*>(popup)->VerifyEmail.Get();
+    Email_Common_Verify* form = find ? static_cast<Find*>(popup)->VerifyEmail.Get()
+                                     : static_cast<Change*>(popup)->VerifyEmail.Get();
     eng::ObjPtr<eng::SceneObject> owner(popup->GetSceneObject());
     form->OnComplete.AddListener([owner] { eng::DestroyImmediate(owner.Get()); });
     form->OnVerifySuccess.Invoke("id", "me@x.io", "1234", Email_Common_Verify::CompleteType::None);

@@ -39,8 +39,9 @@ class PhoneCommonVerifyTest : public AccountFormTest {
     Constant("Outgame_Default_Country", "US");
     S::Request_Auth_Code sent;
     sent.remainSecond = 180;
-    for (const char* path : {"IAccountService/Request_Auth_CodeForSignup", "IAccountService/Request_Auth_Code",
-                             "IAccountService/Request_Auth_CodeForAuth"}) {
+    for (const char* path :
+         {"IAccountService/Request_Auth_CodeForSignup", "IAccountService/Request_Auth_Code",
+          "IAccountService/Request_Auth_CodeForAuth"}) {
       Answer(path, Reply(sent));
     }
     BuildForm();
@@ -49,7 +50,8 @@ class PhoneCommonVerifyTest : public AccountFormTest {
     root_ = eng::SceneObject::Create("Phone");
     root_->AddComponent<eng::LayoutRect>();
     form_ = root_->AddComponent<Phone_Common_Verify>();
-    form_->CountryCode = eng::SceneObject::Create("Country", root_)->AddComponent<Code_UI_Country>();
+    form_->CountryCode =
+        eng::SceneObject::Create("Country", root_)->AddComponent<Code_UI_Country>();
     form_->PhoneNumberInput = AddField("Number", root_);
     form_->AuthCodeSendButton = AddButton("Send", root_);
     form_->SendButtonLocalizeKey = "send";
@@ -59,9 +61,10 @@ class PhoneCommonVerifyTest : public AccountFormTest {
     form_->AuthCodeWarningRoot = eng::SceneObject::Create("Notice", root_);
     form_->AuthCodeInput = AddField("CodeInput", form_->AuthCodeRoot.Get(), 4);
     driver.Tick();
-    form_->OnVerificationChanged.AddListener([this](bool valid, const std::string& number, const std::string& code) {
-      changes_.push_back(number + " " + code + (valid ? " valid" : " invalid"));
-    });
+    form_->OnVerificationChanged.AddListener(
+        [this](bool valid, const std::string& number, const std::string& code) {
+          changes_.push_back(number + " " + code + (valid ? " valid" : " invalid"));
+        });
   }
   void Geo(const char* country) {
     auto geo = rt::New<S::Info_User_GEO>();
@@ -71,7 +74,8 @@ class PhoneCommonVerifyTest : public AccountFormTest {
   void Send() {
     const std::size_t before = server.RequestCount();
     form_->OnClickSend();
-    driver.TickUntilWithin([&] { return server.RequestCount() > before && !form_->IsRequestPending(); }, 5);
+    driver.TickUntilWithin(
+        [&] { return server.RequestCount() > before && !form_->IsRequestPending(); }, 5);
   }
   std::string Country() const { return form_->CountryCode->GetData_Country()->Code; }
 
@@ -80,7 +84,8 @@ class PhoneCommonVerifyTest : public AccountFormTest {
   std::vector<std::string> changes_;
 };
 
-TEST_F(PhoneCommonVerifyTest, ATypedNumberIsSentWithoutItsLeadingZerosAndAnUnusableOneIsRefusedWithoutARequest) {
+TEST_F(PhoneCommonVerifyTest,
+       ATypedNumberIsSentWithoutItsLeadingZerosAndAnUnusableOneIsRefusedWithoutARequest) {
   Geo("GB");
   struct Case {
     const char* typed;
@@ -88,8 +93,8 @@ TEST_F(PhoneCommonVerifyTest, ATypedNumberIsSentWithoutItsLeadingZerosAndAnUnusa
   };
   const Case cases[] = {
       {"07700", "+447700"},
-      {"5", ""},    // a digit, but no national part of two: was a request for "+44"
-      {"0", ""},    // no digit 1 to 9
+      {"5", ""},  // a digit, but no national part of two: was a request for "+44"
+      {"0", ""},  // no digit 1 to 9
       {"", ""},
   };
   for (const Case& c : cases) {
@@ -103,14 +108,16 @@ TEST_F(PhoneCommonVerifyTest, ATypedNumberIsSentWithoutItsLeadingZerosAndAnUnusa
       EXPECT_TRUE(Sent().empty());
       auto boxes = K::Manager_UI_Popup::OpenBoxes();
       ASSERT_EQ(boxes.size(), 1u);
-      EXPECT_NE(boxes.front()->MessageText().find("error_popup_phone_mandatory_text"), std::string::npos);
+      EXPECT_NE(boxes.front()->MessageText().find("error_popup_phone_mandatory_text"),
+                std::string::npos);
       boxes.front()->PressOk();
       driver.Tick();
       EXPECT_FALSE(form_->AuthCodeRoot->ActiveSelf());
     } else {
       Send();
       EXPECT_EQ(Sent(), std::vector<std::string>{"/IAccountService/Request_Auth_CodeForSignup"});
-      EXPECT_EQ(ArgsOf("IAccountService/Request_Auth_CodeForSignup"), std::string(R"("device-0001" 1 ")") + c.sent + "\"");
+      EXPECT_EQ(ArgsOf("IAccountService/Request_Auth_CodeForSignup"),
+                std::string(R"("device-0001" 1 ")") + c.sent + "\"");
       EXPECT_TRUE(form_->AuthCodeRoot->ActiveSelf());
       EXPECT_FALSE(form_->AuthCodeWarningRoot->ActiveSelf());
     }
@@ -118,7 +125,8 @@ TEST_F(PhoneCommonVerifyTest, ATypedNumberIsSentWithoutItsLeadingZerosAndAnUnusa
   EXPECT_FALSE(Logged("7700"));
 }
 
-TEST_F(PhoneCommonVerifyTest, TheFormStartsInTheLocatedCountryWhenItTakesSmsElseInTheFirstSmsCountry) {
+TEST_F(PhoneCommonVerifyTest,
+       TheFormStartsInTheLocatedCountryWhenItTakesSmsElseInTheFirstSmsCountry) {
   struct Case {
     const char* located;
     const char* shown;
@@ -138,9 +146,11 @@ TEST_F(PhoneCommonVerifyTest, EachCodeCharacterIsReportedAndOnlyAFullCodeIsValid
   Send();
   ASSERT_TRUE(form_->AuthCodeRoot->ActiveSelf());
   changes_.clear();
-  for (const char* typed : {"1", "12", "123", "1234"}) form_->AuthCodeInput->ReceiveText(typed);  // the keyboard's text
-  EXPECT_EQ(changes_, (std::vector<std::string>{"+447700900123 1 invalid", "+447700900123 12 invalid",
-                                                "+447700900123 123 invalid", "+447700900123 1234 valid"}));
+  for (const char* typed : {"1", "12", "123", "1234"})
+    form_->AuthCodeInput->ReceiveText(typed);  // the keyboard's text
+  EXPECT_EQ(changes_,
+            (std::vector<std::string>{"+447700900123 1 invalid", "+447700900123 12 invalid",
+                                      "+447700900123 123 invalid", "+447700900123 1234 valid"}));
   // Tapping into the full field clears it and says so.
   form_->AuthCodeInput->ManualDeselect();
   form_->AuthCodeInput->ManualSelect();
@@ -177,7 +187,9 @@ TEST_F(PhoneCommonVerifyTest, AFormDestroyedFromInsideItsEventOrWhileItsRequestI
     } else {
       Send();
       form_->OnVerificationChanged.AddListener(
-          [root](bool, const std::string&, const std::string&) { eng::DestroyImmediate(root.Get()); });
+          [root](bool, const std::string&, const std::string&) {
+            eng::DestroyImmediate(root.Get());
+          });
       form_->AuthCodeInput->ReceiveText("1");
     }
     WaitReal(0.8);

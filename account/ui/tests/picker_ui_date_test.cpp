@@ -27,8 +27,9 @@ Column* AddColumn(eng::SceneObject* root, const char* name) {
   object->AddComponent<eng::ScrollView>();
   auto* view = object->AddComponent<InfinityScrollView>();
   view->m_ScrollDirection = InfinityScrollView::ScrollDirection::Vertical;
-  view->m_Prefabs = {std::make_shared<eng::ObjectTemplate>("Assets/UI/DateCell.prefab", "DateCell"),
-                     std::make_shared<eng::ObjectTemplate>("Assets/UI/BlankCell.prefab", "BlankCell")};
+  view->m_Prefabs = {
+      std::make_shared<eng::ObjectTemplate>("Assets/UI/DateCell.prefab", "DateCell"),
+      std::make_shared<eng::ObjectTemplate>("Assets/UI/BlankCell.prefab", "BlankCell")};
   return object->AddComponent<Column>();
 }
 
@@ -39,7 +40,8 @@ class PickerUiDateTest : public window_stack_fixture::WindowStackTest {
     eng::TemplateRegistry::Register("DateCell", [] {
       eng::SceneObject* cell = eng::SceneObject::Create("DateCell");
       cell->AddComponent<eng::LayoutRect>()->SetSizeDelta({200, 20});
-      cell->AddComponent<UIDateCell>()->_dateText.SetComponent(account_form_fixture::AddLabel("Text", cell));
+      cell->AddComponent<UIDateCell>()->_dateText.SetComponent(
+          account_form_fixture::AddLabel("Text", cell));
       return cell;
     });
     eng::TemplateRegistry::Register("BlankCell", [] {
@@ -83,7 +85,8 @@ class PickerUiDateTest : public window_stack_fixture::WindowStackTest {
     for (const auto& [index, cell] : column->GetDraws()) {
       auto* date = dynamic_cast<UIDateCell*>(cell.Get());
       if (!date || date->DateData() != value) continue;
-      picker->OnFocussing(date->GetSceneObject()->GetComponent<Cell_UI_Date_Picker>(), distance_ -= 1.0f);
+      picker->OnFocussing(date->GetSceneObject()->GetComponent<Cell_UI_Date_Picker>(),
+                          distance_ -= 1.0f);
       return;
     }
     ADD_FAILURE() << "value not drawn: " << value;
@@ -100,8 +103,8 @@ TEST_F(PickerUiDateTest, RangesComeFromTheConstantsWithTheirDefaults) {
     const char* text;
     std::pair<int32_t, int32_t> range;
   };
-  for (const Case& c : {Case{"5", {5, 31}}, Case{"x,10", {1, 10}}, Case{"", {1, 31}}, Case{"3,7", {3, 7}},
-                       Case{"4,y", {4, 31}}}) {
+  for (const Case& c : {Case{"5", {5, 31}}, Case{"x,10", {1, 10}}, Case{"", {1, 31}},
+                        Case{"3,7", {3, 7}}, Case{"4,y", {4, 31}}}) {
     SCOPED_TRACE(c.text);
     EXPECT_EQ(Picker_UI_Date::ReadRange(c.text, 1, 31), c.range);
   }

@@ -27,7 +27,8 @@ using P = Corvel::Shared::LOGIN_PLATFORM_TYPE;
 Button_UI_Platform* MakeButton(const char* name, eng::SceneObject* parent = nullptr) {
   eng::SceneObject* root = eng::SceneObject::Create(name, parent);
   auto* button = root->AddComponent<Button_UI_Platform>();
-  button->UserIdText.SetComponent(eng::SceneObject::Create("UserId", root)->AddComponent<eng::Label>());
+  button->UserIdText.SetComponent(
+      eng::SceneObject::Create("UserId", root)->AddComponent<eng::Label>());
   button->LoginButton = eng::SceneObject::Create("Login", root)->AddComponent<eng::Button>();
   button->LoggedInRoot = eng::SceneObject::Create("LoggedIn", root);
   button->NotLoggedInRoot = eng::SceneObject::Create("NotLoggedIn", root);
@@ -44,7 +45,8 @@ struct Look {
 
 Look LookOf(const Button_UI_Platform* button) {
   return {button->GetSceneObject()->ActiveSelf(), button->LoginButton->Interactable(),
-          button->LoggedInRoot->ActiveSelf() && !button->NotLoggedInRoot->ActiveSelf(), button->UserIdText.GetText()};
+          button->LoggedInRoot->ActiveSelf() && !button->NotLoggedInRoot->ActiveSelf(),
+          button->UserIdText.GetText()};
 }
 
 TEST(PlatformButtonsTest, EachFlagHidesOrDisablesTheButton) {
@@ -56,15 +58,30 @@ TEST(PlatformButtonsTest, EachFlagHidesOrDisablesTheButton) {
     Look look;
   };
   const Case cases[] = {
-      {"only not logged in, connected", [](Button_UI_Platform& b) { b.ActiveIfOnlyNotLogin = true; }, true, true,
+      {"only not logged in, connected",
+       [](Button_UI_Platform& b) { b.ActiveIfOnlyNotLogin = true; },
+       true,
+       true,
        {false, true, true, "id"}},
-      {"only not logged in, free", [](Button_UI_Platform& b) { b.ActiveIfOnlyNotLogin = true; }, true, false,
+      {"only not logged in, free",
+       [](Button_UI_Platform& b) { b.ActiveIfOnlyNotLogin = true; },
+       true,
+       false,
        {true, true, false, "id"}},
-      {"disable if logged in", [](Button_UI_Platform& b) { b.DisableIfLogin = true; }, true, true,
+      {"disable if logged in",
+       [](Button_UI_Platform& b) { b.DisableIfLogin = true; },
+       true,
+       true,
        {true, false, true, "id"}},
-      {"only supported", [](Button_UI_Platform& b) { b.ActiveIfOnlySupport = true; }, false, false,
+      {"only supported",
+       [](Button_UI_Platform& b) { b.ActiveIfOnlySupport = true; },
+       false,
+       false,
        {false, true, false, "id"}},
-      {"only logged in", [](Button_UI_Platform& b) { b.ActiveIfOnlyLogin = true; }, true, false,
+      {"only logged in",
+       [](Button_UI_Platform& b) { b.ActiveIfOnlyLogin = true; },
+       true,
+       false,
        {false, true, false, "id"}},
   };
   for (const Case& c : cases) {
@@ -80,16 +97,16 @@ TEST(PlatformButtonsTest, TheRowShowsTheConnectedAddressAndSkipsAMissingButton) 
   testing_support::FrameDriver driver;
   auto sdk = std::make_shared<eng::sdk::SignInSdk>();
   sdk->SetSupported(true);
-  Corvel::Plugins::PluginsProvider::Instance()->SetLoginPlugin(P::GOOGLE,
-                                                              std::make_shared<Corvel::Plugins::SignInLoginPlugin>(sdk));
+  Corvel::Plugins::PluginsProvider::Instance()->SetLoginPlugin(
+      P::GOOGLE, std::make_shared<Corvel::Plugins::SignInLoginPlugin>(sdk));
   auto settings = std::make_shared<Corvel::Settings_Login>();
   FromJson(rt::Json::Parse(R"({"PlatformSettings": [{"Type": "EMAIL", "IsSupported": true},
       {"Type": "GOOGLE", "IsSupported": true}, {"Type": "FACEBOOK", "IsSupported": true}]})"),
            *settings);
   Corvel::Account::Process_Login process([settings] { return settings; });
   auto keys = rt::New<Corvel::Shared::Info_Account>();
-  keys->loginStatus = rt::NList<rt::NStr>{rt::NStr(""), rt::NStr(""), rt::NStr("me@x.io"), rt::NStr(""),
-                                          rt::NStr("g-user-1"), rt::NStr("")};
+  keys->loginStatus = rt::NList<rt::NStr>{rt::NStr(""), rt::NStr(""),         rt::NStr("me@x.io"),
+                                          rt::NStr(""), rt::NStr("g-user-1"), rt::NStr("")};
   Corvel::Data::Manager_Client_Info::Instance().Info_User_Login_Account().Apply(keys);
 
   eng::SceneObject* rowObject = eng::SceneObject::Create("Row");
@@ -98,12 +115,14 @@ TEST(PlatformButtonsTest, TheRowShowsTheConnectedAddressAndSkipsAMissingButton) 
   row->GoogleButton = MakeButton("Google", rowObject);
   row->AppleButton = MakeButton("Apple", rowObject);
   row->EmailButton = MakeButton("Email", rowObject);
-  for (const auto& button : {row->FacebookButton, row->GoogleButton, row->AppleButton, row->EmailButton}) {
+  for (const auto& button :
+       {row->FacebookButton, row->GoogleButton, row->AppleButton, row->EmailButton}) {
     button->ActiveIfOnlySupport = true;
   }
   row->SetPlatformStatus(process);
   EXPECT_EQ(LookOf(row->EmailButton.Get()), (Look{true, true, true, "me@x.io"}));
-  EXPECT_EQ(LookOf(row->GoogleButton.Get()), (Look{true, true, true, ""}));  // never the provider's id
+  EXPECT_EQ(LookOf(row->GoogleButton.Get()),
+            (Look{true, true, true, ""}));  // never the provider's id
   EXPECT_EQ(LookOf(row->FacebookButton.Get()), (Look{false, true, false, ""}));  // no plug-in here
   EXPECT_EQ(LookOf(row->AppleButton.Get()), (Look{false, true, false, ""}));
 }

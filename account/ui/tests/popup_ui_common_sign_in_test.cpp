@@ -26,20 +26,20 @@
 #include "data/tables/manager_table_data.h"
 #include "engine/core/log.h"
 #include "engine/ui/input_field.h"
+#include "outgame/outgame_driver_port_fill.h"
 #include "ui/kit/manager_ui_popup.h"
 #include "ui/kit/tests/popup_server_fixture.h"
 #include "ui/kit/widgets/e_advanced_input_field_p_2.h"
 #include "ui/kit/widgets/link_ui_text_mesh_pro.h"
-#include "outgame/outgame_driver_port_fill.h"
 
 namespace popup_ui_common_sign_in_test {
 
+using account_form_fixture::AddField;
+using account_form_fixture::Constant;
 using Corvel::UI::Phone_Common_Verify;
 using Corvel::UI::Popup_UI_Common_Guest_Login;
 using Corvel::UI::Popup_UI_Common_Sign_In;
 using Corvel::UI::Component::eTextLinkType;
-using account_form_fixture::AddField;
-using account_form_fixture::Constant;
 namespace S = Corvel::Shared;
 using P = S::LOGIN_PLATFORM_TYPE;
 using Status = Popup_UI_Common_Sign_In::Status;
@@ -75,7 +75,8 @@ class SignInTest : public popup_server_fixture::PopupServerTest {
       eng::SceneObject* root = eng::SceneObject::Create("Popup_UI_Common_Guest_Login");
       root->AddComponent<eng::LayoutRect>();
       auto* popup = root->AddComponent<Popup_UI_Common_Guest_Login>();
-      popup->Avatar = eng::SceneObject::Create("Avatar", root)->AddComponent<Corvel::Account::UIAvatar>();
+      popup->Avatar =
+          eng::SceneObject::Create("Avatar", root)->AddComponent<Corvel::Account::UIAvatar>();
       eng::SceneObject* input = eng::SceneObject::Create("Nickname", root);
       input->AddComponent<eng::LayoutRect>();
       popup->UserNameInput.SetComponent(input->AddComponent<eng::InputField>());
@@ -85,8 +86,9 @@ class SignInTest : public popup_server_fixture::PopupServerTest {
       return root;
     });
     Corvel::App::RegisterScriptableSettings<Corvel::Settings_Login>();
-    Settings<Corvel::Settings_Login>(R"({"PlatformSettings": [{"Type": "EMAIL", "IsSupported": true},)"
-                                     R"( {"Type": "PHONE", "IsSupported": true}]})");
+    Settings<Corvel::Settings_Login>(
+        R"({"PlatformSettings": [{"Type": "EMAIL", "IsSupported": true},)"
+        R"( {"Type": "PHONE", "IsSupported": true}]})");
     Start();
     Connect();
     Constant("Outgame_Password_Length_Min", "6");
@@ -101,16 +103,19 @@ class SignInTest : public popup_server_fixture::PopupServerTest {
     UIParams params;
     params.Set("UseSignUp", rt::Box(true));
     if (welcome) params.Set("Back_WelcomeData", rt::Box(welcome));
-    auto* popup = UIManager::Instance()->Add<Popup_UI_Common_Sign_In>("g-signin", eUILayer::BASE, &params);
+    auto* popup =
+        UIManager::Instance()->Add<Popup_UI_Common_Sign_In>("g-signin", eUILayer::BASE, &params);
     driver_.Tick();
     return popup;
   }
   Popup_UI_Common_Guest_Login* OpenGuest() {
-    auto* popup = UIManager::Instance()->Add<Popup_UI_Common_Guest_Login>("g-guest", eUILayer::BASE, nullptr);
+    auto* popup =
+        UIManager::Instance()->Add<Popup_UI_Common_Guest_Login>("g-guest", eUILayer::BASE, nullptr);
     driver_.Tick();
     return popup;
   }
-  static void Type(Corvel::UI::Component::E_Advanced_Input_Field_P_2* field, const std::string& text) {
+  static void Type(Corvel::UI::Component::E_Advanced_Input_Field_P_2* field,
+                   const std::string& text) {
     field->SetTextWithoutNotify(text);
     field->ForceValidationCheck();
   }
@@ -173,7 +178,8 @@ TEST_F(SignInTest, AnEmailSignInIsSentOnceAndItsPasswordNeverLogged) {
   EXPECT_EQ(held->PasswordInput->text(), "");
   EXPECT_TRUE(held->EmailInput->isFocused());
   EXPECT_FALSE(held->ConfirmButton->Interactable());
-  for (const auto& entry : log_.Entries()) EXPECT_EQ(entry.message.find("pw-secret-9"), std::string::npos) << entry.message;
+  for (const auto& entry : log_.Entries())
+    EXPECT_EQ(entry.message.find("pw-secret-9"), std::string::npos) << entry.message;
 }
 
 TEST_F(SignInTest, OtherRefusalsClearOnlyThePassword) {
@@ -217,7 +223,8 @@ TEST_F(SignInTest, APopupDestroyedWhileItsSignInIsOutEndsCleanly) {
   Type(popup->PasswordInput.Get(), "pw-secret-9");
   popup->OnClicked_ConfirmButton();
   eng::DestroyImmediate(popup->GetSceneObject());
-  ASSERT_TRUE(TickUntil([&] { return !Requests("IAccountService/Signin").empty() && !boxes_.empty(); }));
+  ASSERT_TRUE(
+      TickUntil([&] { return !Requests("IAccountService/Signin").empty() && !boxes_.empty(); }));
   driver_.TickFor(0.5);
 }
 
@@ -235,10 +242,13 @@ TEST_F(SignInTest, BadNicknamesAreRefusedBeforeAnythingIsSent) {
   table->Load();
   ASSERT_NE(table->GetData("NicknameFilter"), nullptr);
   const std::string filtered = "<error_popup_bad_nickname_text>";
-  const std::vector<Case> cases = {{"a_b", Corvel::UIKit::Manager_UI_Popup::GetErrorMessage(S::ErrorCode::INVALID_NICKNAME_CHAR)},
-                                   {"", Corvel::UIKit::Manager_UI_Popup::GetErrorMessage(S::ErrorCode::INVALID_NICKNAME_LENGTH)},
-                                   {"ab", Corvel::UIKit::Manager_UI_Popup::GetErrorMessage(S::ErrorCode::INVALID_NICKNAME_LENGTH)},
-                                   {"BigDarnFan", filtered}};
+  const std::vector<Case> cases = {
+      {"a_b",
+       Corvel::UIKit::Manager_UI_Popup::GetErrorMessage(S::ErrorCode::INVALID_NICKNAME_CHAR)},
+      {"", Corvel::UIKit::Manager_UI_Popup::GetErrorMessage(S::ErrorCode::INVALID_NICKNAME_LENGTH)},
+      {"ab",
+       Corvel::UIKit::Manager_UI_Popup::GetErrorMessage(S::ErrorCode::INVALID_NICKNAME_LENGTH)},
+      {"BigDarnFan", filtered}};
   auto* popup = OpenGuest();
   ASSERT_NE(popup, nullptr);
   for (const Case& c : cases) {
@@ -269,7 +279,8 @@ TEST_F(SignInTest, TheGuestRegistrationSendsTheNicknameAndAvatarOnce) {
   ASSERT_EQ(sent.size(), 1u);
   // The guest type, no address, password or code, the nickname, the avatar without a picture
   // and the ceremony.
-  EXPECT_NE(sent[0].find(",0,\"\",\"\",\"\",\"Rookie7\",10100002,nil,"), std::string::npos) << sent[0];
+  EXPECT_NE(sent[0].find(",0,\"\",\"\",\"\",\"Rookie7\",10100002,nil,"), std::string::npos)
+      << sent[0];
   EXPECT_NE(sent[0].find(",10400001]"), std::string::npos) << sent[0];
   EXPECT_TRUE(held->IsOpened());
 }
@@ -300,7 +311,8 @@ TEST_F(SignInTest, ARefreshedNameIsReportedAndShown) {
   guest->OnClicked_RefreshName();
   ASSERT_TRUE(TickUntil([&] { return guest->UserNameInput.GetText() == "Lucky Otter"; }));
   bool reported = false;
-  for (const auto& entry : log_.Entries()) reported = reported || entry.message.find("Edit_Random_nickname") != std::string::npos;
+  for (const auto& entry : log_.Entries())
+    reported = reported || entry.message.find("Edit_Random_nickname") != std::string::npos;
   EXPECT_TRUE(reported);
 }
 

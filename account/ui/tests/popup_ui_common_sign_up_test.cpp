@@ -15,9 +15,9 @@
 #include "account/ui/account_popup_templates.h"
 #include "account/ui/phone_common_verify.h"
 #include "account/ui/tests/account_form_fixture.h"
+#include "appcore/scenes/scriptable_settings.h"
 #include "engine/runtime/time_zone_provider.h"
 #include "engine/sdk/sign_in_sdk.h"
-#include "appcore/scenes/scriptable_settings.h"
 #include "netclient/wrapper/tests/wrapper_fixture.h"
 #include "outgame/outgame_driver_port_fill.h"
 #include "services/plugins/sign_in_login_plugin.h"
@@ -76,11 +76,13 @@ class PopupUiCommonSignUpTest : public window_stack_fixture::WindowStackTest {
     WindowStackTest::SetUp();
     Template("g-signup", "Popup_UI_Common_Sign_Up", [] { return Build(); });
     // The one the client ships, under a path of its own.
-    Template("g-signup-shipped", "Popup_UI_Common_Sign_Up_Shipped", &Corvel::UI::Templates::SignUpPopup);
+    Template("g-signup-shipped", "Popup_UI_Common_Sign_Up_Shipped",
+             &Corvel::UI::Templates::SignUpPopup);
     Corvel::App::RegisterScriptableSettings<Corvel::Settings_Login>();
-    Settings<Corvel::Settings_Login>(R"({"PlatformSettings": [{"Type": "EMAIL", "IsSupported": true},)"
-                                     R"( {"Type": "PHONE", "IsSupported": true},)"
-                                     R"( {"Type": "GOOGLE", "IsSupported": true}]})");
+    Settings<Corvel::Settings_Login>(
+        R"({"PlatformSettings": [{"Type": "EMAIL", "IsSupported": true},)"
+        R"( {"Type": "PHONE", "IsSupported": true},)"
+        R"( {"Type": "GOOGLE", "IsSupported": true}]})");
     Start();
     rt::DateTime::SetFixedNow(rt::DateTime(2026, 6, 15, 12, 0, 0, rt::DateTimeKind::Utc));
     rt::TimeZoneProvider::SetLocal(rt::TimeZoneInfo::Utc());
@@ -97,11 +99,14 @@ class PopupUiCommonSignUpTest : public window_stack_fixture::WindowStackTest {
     UIParams params;
     params.Set("PopupType", type);
     if (emailOnly) params.Set("EmailOnly", true);
-    auto* popup = UIManager::Instance()->Add<Popup_UI_Common_Sign_Up>("g-signup", eUILayer::BASE, &params);
+    auto* popup =
+        UIManager::Instance()->Add<Popup_UI_Common_Sign_Up>("g-signup", eUILayer::BASE, &params);
     driver_.Tick();
     return popup;
   }
-  static bool Next(const Popup_UI_Common_Sign_Up* popup) { return popup->NextButton->IsInteractable(); }
+  static bool Next(const Popup_UI_Common_Sign_Up* popup) {
+    return popup->NextButton->IsInteractable();
+  }
 
   testing_support::FrameDriver driver_;
 };
@@ -228,8 +233,12 @@ TEST_F(PopupUiCommonSignUpTest, APopupDestroyedFromInsideItsFormsEventsIsLeftAlo
          p->OnClicked_EmailTab();
          p->VerifyEmail->SetCompleteImmediately();
        }},
-      {"phone form's report", [](Popup_UI_Common_Sign_Up* p) { p->VerifyPhone->OnVerificationChanged.Invoke(true, "+1", "1"); }},
-      {"password result", [](Popup_UI_Common_Sign_Up* p) {
+      {"phone form's report",
+       [](Popup_UI_Common_Sign_Up* p) {
+         p->VerifyPhone->OnVerificationChanged.Invoke(true, "+1", "1");
+       }},
+      {"password result",
+       [](Popup_UI_Common_Sign_Up* p) {
          p->PasswordInput->SetTextWithoutNotify("secret-1");
          p->PasswordInput->ForceValidationCheck();
        }},
@@ -241,9 +250,12 @@ TEST_F(PopupUiCommonSignUpTest, APopupDestroyedFromInsideItsFormsEventsIsLeftAlo
     eng::ObjPtr<eng::SceneObject> owner(popup->GetSceneObject());
     auto destroy = [owner] { eng::DestroyImmediate(owner.Get()); };
     popup->VerifyEmail->OnComplete.AddListener(destroy);
-    popup->VerifyPhone->OnVerificationChanged.AddListener([destroy](bool, const std::string&, const std::string&) { destroy(); });
+    popup->VerifyPhone->OnVerificationChanged.AddListener(
+        [destroy](bool, const std::string&, const std::string&) { destroy(); });
     popup->PasswordInput->OnValidationCheck().AddListener(
-        [destroy](const std::string&, bool, Corvel::UI::Component::InputValidationResult) { destroy(); });
+        [destroy](const std::string&, bool, Corvel::UI::Component::InputValidationResult) {
+          destroy();
+        });
     c.run(popup);
     EXPECT_FALSE(owner.IsAlive());
     driver_.TickFor(1.0);
@@ -266,16 +278,20 @@ class SignUpServerTest : public PopupUiCommonSignUpTest {
     N::NetworkPorts::SetUiKit(std::make_shared<W::FakeUiKit>());
     N::NetworkPorts::SetPlugins(std::make_shared<W::FakePlugins>());
     N::Settings_Network::SetEnvironment(environment_);
-    eng::Application::SetInternetReachability(eng::NetworkReachability::ReachableViaLocalAreaNetwork);
+    eng::Application::SetInternetReachability(
+        eng::NetworkReachability::ReachableViaLocalAreaNetwork);
     GeneratedClientInitializer::Register();
     N::Wrapper_Magic_Onion_Service::Instance()->Connect();
     google_->SetSupported(true);
     Corvel::Plugins::PluginsProvider::Instance()->SetLoginPlugin(
         P::GOOGLE, std::make_shared<Corvel::Plugins::SignInLoginPlugin>(google_));
     Answer("IAccountService/GetRandomNickName", account_server_fixture::Reply(rt::NStr("Rnd")));
-    Answer("IAccountService/UpdateBirthDay", account_server_fixture::Code(Corvel::Shared::ErrorCode::SUCCESS));
-    Answer("IAccountService/CheckAuthCode", account_server_fixture::Code(Corvel::Shared::ErrorCode::SUCCESS));
-    Answer("IAccountService/CheckPlatform", account_server_fixture::Code(Corvel::Shared::ErrorCode::SUCCESS));
+    Answer("IAccountService/UpdateBirthDay",
+           account_server_fixture::Code(Corvel::Shared::ErrorCode::SUCCESS));
+    Answer("IAccountService/CheckAuthCode",
+           account_server_fixture::Code(Corvel::Shared::ErrorCode::SUCCESS));
+    Answer("IAccountService/CheckPlatform",
+           account_server_fixture::Code(Corvel::Shared::ErrorCode::SUCCESS));
   }
   void TearDown() override {
     Corvel::Plugins::PluginsProvider::Instance()->SetLoginPlugin(P::GOOGLE, nullptr);
@@ -288,7 +304,8 @@ class SignUpServerTest : public PopupUiCommonSignUpTest {
   std::vector<std::string> Sent() const {
     std::vector<std::string> paths;
     const auto requests = server_.Requests();
-    for (std::size_t i = from_; i < requests.size(); ++i) paths.push_back(requests[i].method.substr(1));
+    for (std::size_t i = from_; i < requests.size(); ++i)
+      paths.push_back(requests[i].method.substr(1));
     return paths;
   }
   std::vector<std::string> ArgsOf(const std::string& path) const {
@@ -299,7 +316,9 @@ class SignUpServerTest : public PopupUiCommonSignUpTest {
     return {};
   }
   // Runs frames until the condition holds, with real time for the server's answers.
-  bool Until(const std::function<bool()>& condition) { return driver_.TickUntilWithin(condition, 10); }
+  bool Until(const std::function<bool()>& condition) {
+    return driver_.TickUntilWithin(condition, 10);
+  }
   static Corvel::UIKit::Box_UI_Message2Core* TopBox() {
     auto boxes = Corvel::UIKit::Manager_UI_Popup::OpenBoxes();
     return boxes.empty() ? nullptr : boxes.front();
@@ -312,8 +331,12 @@ class SignUpServerTest : public PopupUiCommonSignUpTest {
   std::shared_ptr<eng::sdk::SignInSdk> google_ = std::make_shared<eng::sdk::SignInSdk>();
 };
 
-std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
-std::string TypeArg(P type) { return std::to_string(static_cast<int>(type)); }
+std::string Quoted(const std::string& text) {
+  return "\"" + text + "\"";
+}
+std::string TypeArg(P type) {
+  return std::to_string(static_cast<int>(type));
+}
 
 // Drives the e-mail road to the birth-date page: a verified address and code, then a password.
 void EmailRoad(Popup_UI_Common_Sign_Up* popup) {
@@ -339,41 +362,54 @@ TEST_F(SignUpServerTest, EachRoadSendsItsChecksThenOneSignUpAndTheBirthDateAndCl
   };
   const std::string birthday = "IAccountService/UpdateBirthDay";
   const Case cases[] = {
-      {"e-mail", 0, [](SignUpServerTest&, Popup_UI_Common_Sign_Up* p) {
+      {"e-mail",
+       0,
+       [](SignUpServerTest&, Popup_UI_Common_Sign_Up* p) {
          EmailRoad(p);
          ASSERT_TRUE(Next(p));
          p->OnClicked_NextButton();
        },
-       {"IAccountService/GetRandomNickName", "IAccountService/Signup", birthday}, "IAccountService/Signup",
+       {"IAccountService/GetRandomNickName", "IAccountService/Signup", birthday},
+       "IAccountService/Signup",
        {TypeArg(P::EMAIL), Quoted("me@x.io"), Quoted("secret-12"), Quoted("9876"), Quoted("Rnd")}},
-      {"phone", 0, [](SignUpServerTest& t, Popup_UI_Common_Sign_Up* p) {
+      {"phone",
+       0,
+       [](SignUpServerTest& t, Popup_UI_Common_Sign_Up* p) {
          p->VerifyPhone->OnVerificationChanged.Invoke(true, "+447700", "1234");
          ASSERT_TRUE(Next(p));
          p->OnClicked_NextButton();
          ASSERT_TRUE(t.Until([p] { return p->CurrentStatus() == Status::Birthday; }));
        },
-       {"IAccountService/CheckAuthCode", "IAccountService/GetRandomNickName", "IAccountService/Signup", birthday},
+       {"IAccountService/CheckAuthCode", "IAccountService/GetRandomNickName",
+        "IAccountService/Signup", birthday},
        "IAccountService/Signup",
        {TypeArg(P::PHONE), Quoted("+447700"), Quoted(""), Quoted("1234"), Quoted("Rnd")}},
-      {"sign-in provider", 0, [](SignUpServerTest& t, Popup_UI_Common_Sign_Up* p) {
+      {"sign-in provider",
+       0,
+       [](SignUpServerTest& t, Popup_UI_Common_Sign_Up* p) {
          t.google_->ScriptLogin(eng::sdk::SignInSdk::Outcome::Succeed, "g-user");
          p->OnClicked_Platform("GOOGLE");
          ASSERT_TRUE(t.Until([p] { return p->CurrentStatus() == Status::Birthday; }));
        },
-       {"IAccountService/CheckPlatform", "IAccountService/GetRandomNickName", "IAccountService/Signup", birthday},
+       {"IAccountService/CheckPlatform", "IAccountService/GetRandomNickName",
+        "IAccountService/Signup", birthday},
        "IAccountService/Signup",
        {TypeArg(P::GOOGLE), Quoted("g-user"), Quoted(""), Quoted(""), Quoted("Rnd")}},
-      {"first login added to the guest", 1, [](SignUpServerTest&, Popup_UI_Common_Sign_Up* p) {
+      {"first login added to the guest",
+       1,
+       [](SignUpServerTest&, Popup_UI_Common_Sign_Up* p) {
          EmailRoad(p);
          p->OnClicked_NextButton();
        },
-       {"IAccountService/Platform_Add", birthday}, "IAccountService/Platform_Add",
+       {"IAccountService/Platform_Add", birthday},
+       "IAccountService/Platform_Add",
        {TypeArg(P::EMAIL), Quoted("me@x.io"), Quoted("secret-12"), Quoted("9876")}},
   };
   Corvel::Shared::Platform_Add added;
   added.accountInfo = account_server_fixture::Account();
   Answer("IAccountService/Platform_Add", account_server_fixture::Reply(added));
-  Answer("IAccountService/Signup", account_server_fixture::Reply(account_server_fixture::SignedIn()));
+  Answer("IAccountService/Signup",
+         account_server_fixture::Reply(account_server_fixture::SignedIn()));
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     from_ = server_.RequestCount();
@@ -394,8 +430,10 @@ TEST_F(SignUpServerTest, EachRoadSendsItsChecksThenOneSignUpAndTheBirthDateAndCl
     const std::vector<std::string> args = ArgsOf(c.submitPath);
     ASSERT_GE(args.size(), c.submitted.size() + 1);
     // The device id comes first; the nickname follows the code on a sign-up.
-    EXPECT_EQ(std::vector<std::string>(args.begin() + 1, args.begin() + 1 + c.submitted.size()), c.submitted);
-    for (const std::string& arg : args) EXPECT_EQ(arg.find("2008"), std::string::npos) << "birth date sent with the sign-up";
+    EXPECT_EQ(std::vector<std::string>(args.begin() + 1, args.begin() + 1 + c.submitted.size()),
+              c.submitted);
+    for (const std::string& arg : args)
+      EXPECT_EQ(arg.find("2008"), std::string::npos) << "birth date sent with the sign-up";
     Corvel::UIKit::Manager_UI_Popup::CloseAll();
     driver_.TickFor(1.0);
   }
@@ -415,11 +453,13 @@ TEST_F(SignUpServerTest, ALoginKeyInUseShowsTheErrorAndStartsTheRoadAgainWithNot
   ASSERT_TRUE(Until([&] { return (error = TopBox()) != nullptr; }));
   EXPECT_EQ(error->TitleKey(), "error_popup_title");
   error->PressOk();
-  ASSERT_TRUE(Until([&] { return alive.IsAlive() && popup->CurrentStatus() == popup->InitialStatusToUse(); }));
+  ASSERT_TRUE(Until(
+      [&] { return alive.IsAlive() && popup->CurrentStatus() == popup->InitialStatusToUse(); }));
   driver_.TickFor(1.0);
   EXPECT_TRUE(alive.IsAlive() && alive->IsOpened());
   EXPECT_EQ(popup->CurrentStatus(), Status::PhoneInput);
-  EXPECT_EQ(Sent(), (std::vector<std::string>{"IAccountService/GetRandomNickName", "IAccountService/Signup"}));
+  EXPECT_EQ(Sent(), (std::vector<std::string>{"IAccountService/GetRandomNickName",
+                                              "IAccountService/Signup"}));
   // The road starts again: the popup offers its first page's Next only once a code is in.
   EXPECT_FALSE(Next(popup));
 }
@@ -443,7 +483,8 @@ TEST_F(SignUpServerTest, TheShippedPopupSavesTheGuestsAccountFromWhatIsTypedAndT
   from_ = server_.RequestCount();
   UIParams params;
   params.Set("PopupType", 1);
-  auto* popup = UIManager::Instance()->Add<Popup_UI_Common_Sign_Up>("g-signup-shipped", eUILayer::BASE, &params);
+  auto* popup = UIManager::Instance()->Add<Popup_UI_Common_Sign_Up>("g-signup-shipped",
+                                                                    eUILayer::BASE, &params);
   ASSERT_NE(popup, nullptr);
   eng::ObjPtr<Popup_UI_Common_Sign_Up> alive(popup);
   driver_.Tick();
@@ -477,8 +518,9 @@ TEST_F(SignUpServerTest, TheShippedPopupSavesTheGuestsAccountFromWhatIsTypedAndT
   done->PressOk();
   ASSERT_TRUE(Until([&] { return !(alive.IsAlive() && alive->IsOpened()); }));
 
-  EXPECT_EQ(Sent(), (std::vector<std::string>{"IAccountService/Request_Auth_Code", "IAccountService/Verify_EmailSignup",
-                                              "IAccountService/Platform_Add", "IAccountService/UpdateBirthDay"}));
+  EXPECT_EQ(Sent(), (std::vector<std::string>{
+                        "IAccountService/Request_Auth_Code", "IAccountService/Verify_EmailSignup",
+                        "IAccountService/Platform_Add", "IAccountService/UpdateBirthDay"}));
   const std::vector<std::string> sentCode = ArgsOf("IAccountService/Verify_EmailSignup");
   ASSERT_EQ(sentCode.size(), 3u);
   EXPECT_EQ(sentCode[1], Quoted("ada@example.com"));
@@ -486,7 +528,8 @@ TEST_F(SignUpServerTest, TheShippedPopupSavesTheGuestsAccountFromWhatIsTypedAndT
   const std::vector<std::string> saved = ArgsOf("IAccountService/Platform_Add");
   ASSERT_EQ(saved.size(), 5u);
   EXPECT_EQ(std::vector<std::string>(saved.begin() + 1, saved.end()),
-            (std::vector<std::string>{TypeArg(P::EMAIL), Quoted("ada@example.com"), Quoted("secret-12"), Quoted("4821")}));
+            (std::vector<std::string>{TypeArg(P::EMAIL), Quoted("ada@example.com"),
+                                      Quoted("secret-12"), Quoted("4821")}));
 }
 
 }  // namespace popup_ui_common_sign_up_test

@@ -14,7 +14,6 @@
 #include "account/invite/popup_ui_invite_reward.h"
 #include "account/login/screens/process_login_screens.h"
 #include "account/ui/tests/account_form_fixture.h"
-#include "account/invite/popup_ui_invite_reward.h"
 #include "appcore/scenes/object_setting_scriptable.h"
 #include "appcore/scenes/path_outgame_prefab.h"
 #include "appcore/scenes/scriptable_settings.h"
@@ -35,10 +34,10 @@
 
 namespace popup_ui_invite_share_test {
 
-using Corvel::Account::Popup_UI_Invite;
-using Corvel::Account::Popup_UI_Invite_Reward;
 using account_form_fixture::AddLabel;
 using account_form_fixture::Constant;
+using Corvel::Account::Popup_UI_Invite;
+using Corvel::Account::Popup_UI_Invite_Reward;
 using eng::sdk::ShareSdk;
 namespace S = Corvel::Shared;
 
@@ -67,14 +66,16 @@ class InviteShareTest : public window_stack_fixture::WindowStackTest {
       eng::SceneObject* root = eng::SceneObject::Create("Popup_UI_Invite_Reward");
       root->AddComponent<eng::LayoutRect>();
       auto* popup = root->AddComponent<Popup_UI_Invite_Reward>();
-      auto* amount = eng::SceneObject::Create("Amount", root)->AddComponent<Corvel::UIKit::Amount_UI_Currency>();
+      auto* amount = eng::SceneObject::Create("Amount", root)
+                         ->AddComponent<Corvel::UIKit::Amount_UI_Currency>();
       amount->Text = AddLabel("Text", amount->GetSceneObject());
       popup->_uiCurrencyAmount = amount;
       popup->_inviteeText = eng::SceneObject::Create("Invitee", root);
       popup->_inviterText = eng::SceneObject::Create("Inviter", root);
       return root;
     });
-    Template("g-save", "SaveAccount", testing_support::PopupRecorder::Template("g-save", "SaveAccount"));
+    Template("g-save", "SaveAccount",
+             testing_support::PopupRecorder::Template("g-save", "SaveAccount"));
     Template("g-giveup", "Popup_UI_Reward_Give_Up", [] {
       eng::SceneObject* root = eng::SceneObject::Create("Popup_UI_Reward_Give_Up");
       root->AddComponent<eng::LayoutRect>();
@@ -99,7 +100,8 @@ class InviteShareTest : public window_stack_fixture::WindowStackTest {
   Popup_UI_Invite* Open(std::vector<S::ItemTypeValue> rewards) {
     UIParams params;
     params.Set("InviteCode", rt::Box(std::string("FRIEND7")));
-    params.Set("Reward", rt::Box(std::make_shared<const std::vector<S::ItemTypeValue>>(std::move(rewards))));
+    params.Set("Reward",
+               rt::Box(std::make_shared<const std::vector<S::ItemTypeValue>>(std::move(rewards))));
     auto* popup = UIManager::Instance()->Add<Popup_UI_Invite>("g-invite", eUILayer::BASE, &params);
     driver_.Tick();
     return popup;
@@ -109,13 +111,14 @@ class InviteShareTest : public window_stack_fixture::WindowStackTest {
     params.Set("IsInviter", rt::Box(inviter));
     params.Set("Reward", rt::Box(std::make_shared<const std::vector<S::ItemTypeValue>>(1, reward)));
     params.Set("Count", rt::Box(count));
-    params.Set("GetRewardCallback", rt::Box(Popup_UI_Invite_Reward::RewardCallback([this](Popup_UI_Invite_Reward*) {
-                 claimed_.push_back("take");
-               })));
-    params.Set("GiveUpRewardCallback", rt::Box(Popup_UI_Invite_Reward::RewardCallback([this](Popup_UI_Invite_Reward*) {
-                 claimed_.push_back("give up");
-               })));
-    auto* popup = UIManager::Instance()->Add<Popup_UI_Invite_Reward>("g-reward", eUILayer::BASE, &params);
+    params.Set("GetRewardCallback",
+               rt::Box(Popup_UI_Invite_Reward::RewardCallback(
+                   [this](Popup_UI_Invite_Reward*) { claimed_.push_back("take"); })));
+    params.Set("GiveUpRewardCallback",
+               rt::Box(Popup_UI_Invite_Reward::RewardCallback(
+                   [this](Popup_UI_Invite_Reward*) { claimed_.push_back("give up"); })));
+    auto* popup =
+        UIManager::Instance()->Add<Popup_UI_Invite_Reward>("g-reward", eUILayer::BASE, &params);
     driver_.Tick();
     return popup;
   }
@@ -123,7 +126,8 @@ class InviteShareTest : public window_stack_fixture::WindowStackTest {
     return dynamic_cast<eng::Label*>(popup->_copiedTextEffect.GetComponent());
   }
 
-  std::shared_ptr<account_form_fixture::FormTexts> texts_ = std::make_shared<account_form_fixture::FormTexts>();
+  std::shared_ptr<account_form_fixture::FormTexts> texts_ =
+      std::make_shared<account_form_fixture::FormTexts>();
   std::vector<std::string> claimed_;
   testing_support::PopupRecorder popups_;
   eng::LogCapture log_;
@@ -132,8 +136,10 @@ class InviteShareTest : public window_stack_fixture::WindowStackTest {
 TEST_F(InviteShareTest, TheShareSheetGetsTheConstantsWithTheGameAndTheFirstReward) {
   auto* popup = Open({Gem(50), Gem(900)});
   ASSERT_NE(popup, nullptr);
-  const std::string game = Corvel::Util::Util::GetGameName(Corvel::Util::FoundationPorts::GameCode());
-  const std::string reward = Corvel::Util::Extension::ToText_Currency(rt::Decimal(50), S::REWARD_TYPE::GEM, true, false);
+  const std::string game =
+      Corvel::Util::Util::GetGameName(Corvel::Util::FoundationPorts::GameCode());
+  const std::string reward =
+      Corvel::Util::Extension::ToText_Currency(rt::Decimal(50), S::REWARD_TYPE::GEM, true, false);
   popup->OnClicked_Invite();
   ASSERT_EQ(ShareSdk::Requests().size(), 1u);
   const auto& shared = ShareSdk::Requests().back();
@@ -149,7 +155,8 @@ TEST_F(InviteShareTest, AConstantThatIsNoFormatIsLoggedByItsKeyAndSharedAsItStan
   Constant("Outgame_Share_Dialog_Subject", "plain");
   Constant("Outgame_Share_Dialog_Text", "");
   auto* popup = Open({Gem(50)});
-  const std::string reward = Corvel::Util::Extension::ToText_Currency(rt::Decimal(50), S::REWARD_TYPE::GEM, true, false);
+  const std::string reward =
+      Corvel::Util::Extension::ToText_Currency(rt::Decimal(50), S::REWARD_TYPE::GEM, true, false);
   popup->OnClicked_Invite();
   ASSERT_EQ(ShareSdk::Requests().size(), 1u);
   EXPECT_EQ(ShareSdk::Requests().back().title, "Bonus {1} for " + reward + " {");
@@ -205,25 +212,28 @@ TEST_F(InviteShareTest, AnInviterSeesTheRewardTimesTheCount) {
   ASSERT_NE(inviter, nullptr);
   EXPECT_TRUE(inviter->_inviterText->ActiveSelf());
   EXPECT_FALSE(inviter->_inviteeText->ActiveSelf());
-  EXPECT_EQ(inviter->_uiCurrencyAmount->AmountText()->Text(),
-            Corvel::Util::Extension::ToText_Currency(rt::Decimal(15), S::REWARD_TYPE::GEM, true, false));
+  EXPECT_EQ(
+      inviter->_uiCurrencyAmount->AmountText()->Text(),
+      Corvel::Util::Extension::ToText_Currency(rt::Decimal(15), S::REWARD_TYPE::GEM, true, false));
 }
 
 TEST_F(InviteShareTest, AMemberClaimsAtOnce) {
   auto login = rt::New<S::Response_Login>();
   login->sessionKey = rt::NStr("session-9");
   login->accountInfo = rt::New<S::Info_Account>();
-  login->accountInfo->loginStatus = rt::NList<rt::NStr>{rt::NStr("g"), rt::NStr(""), rt::NStr("me@x.io"), rt::NStr(""),
-                                                        rt::NStr(""), rt::NStr("")};
+  login->accountInfo->loginStatus = rt::NList<rt::NStr>{
+      rt::NStr("g"), rt::NStr(""), rt::NStr("me@x.io"), rt::NStr(""), rt::NStr(""), rt::NStr("")};
   Corvel::Data::Manager_Client_Info::Instance().Apply(login, S::LOGIN_PLATFORM_TYPE::EMAIL);
   Corvel::Data::Manager_Client_Info::Instance().Info_User_Account()->isMember = true;
   ASSERT_TRUE(Corvel::Data::Manager_Client_Info::Instance().Info_User_Account()->IsMember());
   auto* popup = OpenReward(false, 1, Gem(5));
   popup->OnClicked_Claim();
-  ASSERT_TRUE(driver_.TickUntil([&] {
-    popups_.Watch();
-    return !claimed_.empty();
-  }, 60));
+  ASSERT_TRUE(driver_.TickUntil(
+      [&] {
+        popups_.Watch();
+        return !claimed_.empty();
+      },
+      60));
   EXPECT_EQ(claimed_, std::vector<std::string>{"take"});
   EXPECT_EQ(popups_.OpenedClasses(), std::vector<std::string>{"Popup_UI_Invite_Reward"});
 }
@@ -257,10 +267,12 @@ TEST_F(InviteShareTest, AClaimChecksTheAccountFirst) {
     });
     auto* popup = OpenReward(false, 1, Gem(5));
     popup->OnClicked_Claim();
-    ASSERT_TRUE(driver_.TickUntil([&] {
-      popups_.Watch();
-      return !claimed_.empty();
-    }, 600));
+    ASSERT_TRUE(driver_.TickUntil(
+        [&] {
+          popups_.Watch();
+          return !claimed_.empty();
+        },
+        600));
     EXPECT_EQ(claimed_, c.claimed);
     EXPECT_EQ(saves, c.saveFlows);
     popup->Remove();

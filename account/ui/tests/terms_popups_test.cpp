@@ -108,7 +108,11 @@ TEST_F(TermsPopupsTest, TheConsentNoticeShowsTheTitleAndPartsItsParametersAsk) {
   };
   const Case cases[] = {
       {"no parameters", {}, "accept_popup_update_title", false, false},
-      {"first consent to the terms", {"FirstOpen", "TermsOfUse"}, "accept_popup_title", true, false},
+      {"first consent to the terms",
+       {"FirstOpen", "TermsOfUse"},
+       "accept_popup_title",
+       true,
+       false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

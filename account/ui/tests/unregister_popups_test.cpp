@@ -85,7 +85,8 @@ TEST_F(UnregisterPopupsTest, TheWelcomeBackGreetingNamesTheKnownNickname) {
   ASSERT_NE(popup, nullptr);
   EXPECT_EQ(popup->_textNickname.GetText(), "Ada");
   EXPECT_EQ(popup->Data(), welcome);
-  EXPECT_EQ(popup->_message.GetText().rfind("Hi Ada, back in ", 0), 0u) << popup->_message.GetText();
+  EXPECT_EQ(popup->_message.GetText().rfind("Hi Ada, back in ", 0), 0u)
+      << popup->_message.GetText();
 }
 
 TEST_F(UnregisterPopupsTest, TheWarningShowsTheBalancesAndConfirmFollowsTheToggle) {
@@ -95,7 +96,8 @@ TEST_F(UnregisterPopupsTest, TheWarningShowsTheBalancesAndConfirmFollowsTheToggl
   Corvel::Data::Manager_Client_Info::Instance().Info_User_Currency().Apply(currency);
   auto* popup = Open<Up_UI_Common_Unregist_Warning_Pop>("g-warning");
   ASSERT_NE(popup, nullptr);
-  EXPECT_EQ(popup->_textTotalBalance.GetText(), Corvel::Util::Extension::ToCashText(rt::Decimal::Parse("12.5"), true));
+  EXPECT_EQ(popup->_textTotalBalance.GetText(),
+            Corvel::Util::Extension::ToCashText(rt::Decimal::Parse("12.5"), true));
   EXPECT_EQ(popup->_textWithdrawableBalance.GetText(),
             Corvel::Util::Extension::ToCashText(rt::Decimal::Parse("7.25"), true));
   EXPECT_FALSE(popup->_buttonConfirm->IsInteractable());
@@ -116,13 +118,15 @@ TEST_F(UnregisterPopupsTest, TheWarningShowsTheBalancesAndConfirmFollowsTheToggl
   EXPECT_FALSE(back.GetResult());
 }
 
-TEST_F(UnregisterPopupsTest, TheAddressPopupPrefillsTheLoginAddressAndAnInvalidEditEmptiesTheResult) {
+TEST_F(UnregisterPopupsTest,
+       TheAddressPopupPrefillsTheLoginAddressAndAnInvalidEditEmptiesTheResult) {
   struct Case {
     const char* key;
     const char* verified;
     const char* shown;
   };
-  for (const Case& c : {Case{"me@x.io", "other@x.io", "me@x.io"}, Case{"", "v@x.io", "v@x.io"}, Case{"", "", ""}}) {
+  for (const Case& c :
+       {Case{"me@x.io", "other@x.io", "me@x.io"}, Case{"", "v@x.io", "v@x.io"}, Case{"", "", ""}}) {
     SCOPED_TRACE(c.shown);
     LoginAccount(c.key, c.verified);
     auto* popup = Open<Up_UI_Common_Unregist_Pop>("g-email");
@@ -135,7 +139,8 @@ TEST_F(UnregisterPopupsTest, TheAddressPopupPrefillsTheLoginAddressAndAnInvalidE
   }
   LoginAccount("me@x.io", "");
   auto* popup = Open<Up_UI_Common_Unregist_Pop>("g-email");
-  auto* field = dynamic_cast<Corvel::UI::Component::E_Advanced_Input_Field_P_2*>(popup->_inputEmail.GetComponent());
+  auto* field = dynamic_cast<Corvel::UI::Component::E_Advanced_Input_Field_P_2*>(
+      popup->_inputEmail.GetComponent());
   field->SetTextWithoutNotify("me@x");
   field->ForceValidationCheck();
   EXPECT_EQ(popup->Email(), "");
@@ -148,7 +153,8 @@ TEST_F(UnregisterPopupsTest, TheAddressPopupPrefillsTheLoginAddressAndAnInvalidE
 
 TEST_F(UnregisterPopupsTest, TheDeletionTimeShowsInTheDevicesZoneWithItsAbbreviation) {
   rt::TimeZoneProvider::SetLocal(rt::TimeZoneInfo::CreateCustomTimeZone(
-      "Test Eastern", rt::TimeSpan::FromHours(-5), "(UTC-05:00) Test Eastern", "Test Eastern Standard Time"));
+      "Test Eastern", rt::TimeSpan::FromHours(-5), "(UTC-05:00) Test Eastern",
+      "Test Eastern Standard Time"));
   UIParams params;
   params.Set("EndTime", rt::DateTime(2025, 3, 1, 15, 4, 5, rt::DateTimeKind::Utc));
   auto* popup = Open<Up_UI_Common_Unregist_Complete_Pop>("g-complete", params);
@@ -160,7 +166,8 @@ TEST_F(UnregisterPopupsTest, PopupsDestroyedFromInsideTheirControlsEventsAreLeft
   auto* warning = Open<Up_UI_Common_Unregist_Warning_Pop>("g-warning");
   ASSERT_NE(warning, nullptr);
   eng::ObjPtr<eng::SceneObject> owner(warning->GetSceneObject());
-  warning->_checkBox->OnValueChanged().AddListener([owner](bool) { eng::DestroyImmediate(owner.Get()); });
+  warning->_checkBox->OnValueChanged().AddListener(
+      [owner](bool) { eng::DestroyImmediate(owner.Get()); });
   warning->_checkBox->SetIsOn(true);
   EXPECT_FALSE(owner.IsAlive());
   driver_.TickFor(1.0);
@@ -169,9 +176,12 @@ TEST_F(UnregisterPopupsTest, PopupsDestroyedFromInsideTheirControlsEventsAreLeft
   auto* email = Open<Up_UI_Common_Unregist_Pop>("g-email");
   ASSERT_NE(email, nullptr);
   eng::ObjPtr<eng::SceneObject> second(email->GetSceneObject());
-  auto* field = dynamic_cast<Corvel::UI::Component::E_Advanced_Input_Field_P_2*>(email->_inputEmail.GetComponent());
+  auto* field = dynamic_cast<Corvel::UI::Component::E_Advanced_Input_Field_P_2*>(
+      email->_inputEmail.GetComponent());
   field->OnValidationCheck().AddListener(
-      [second](const std::string&, bool, Corvel::UI::Component::InputValidationResult) { eng::DestroyImmediate(second.Get()); });
+      [second](const std::string&, bool, Corvel::UI::Component::InputValidationResult) {
+        eng::DestroyImmediate(second.Get());
+      });
   field->ForceValidationCheck();
   EXPECT_FALSE(second.IsAlive());
   driver_.TickFor(1.0);

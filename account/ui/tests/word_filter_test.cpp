@@ -35,8 +35,10 @@ TEST(WordFilterTest, EachPatternForbidsTheNicknamesOfItsKind) {
     for (const auto& pattern : c.patterns) name += "[" + pattern + "]";
     SCOPED_TRACE(name);
     const WordFilter filter(c.patterns);
-    for (const auto& nickname : c.forbidden) EXPECT_TRUE(filter.IsForbiddenWord(nickname)) << nickname;
-    for (const auto& nickname : c.allowed) EXPECT_FALSE(filter.IsForbiddenWord(nickname)) << nickname;
+    for (const auto& nickname : c.forbidden)
+      EXPECT_TRUE(filter.IsForbiddenWord(nickname)) << nickname;
+    for (const auto& nickname : c.allowed)
+      EXPECT_FALSE(filter.IsForbiddenWord(nickname)) << nickname;
   }
   // A one-character pattern lands in no kind; wildcards alone name no word and are left out.
   EXPECT_EQ(WordFilter({"b"}).Count(), 0u);

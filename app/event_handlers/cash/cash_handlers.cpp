@@ -3,6 +3,8 @@
 #include <utility>
 #include <vector>
 
+#include "app/event_handlers/registry/handler_registration.h"
+#include "appcore/scenes/lobby_tab_type.h"
 #include "appcore/scenes/path_outgame_prefab.h"
 #include "appcore/services/manager_time.h"
 #include "cash/mine/popup_ui_cash_mine.h"
@@ -14,26 +16,24 @@
 #include "data/info_user_account.h"
 #include "engine/platform/stored_settings.h"
 #include "engine/tasks/forget.h"
-#include "app/event_handlers/registry/handler_registration.h"
+#include "engine/ui/layout_rect.h"
 #include "foundation/ui/ui_manager.h"
 #include "foundation/util/foundation_ports.h"
 #include "games/session/common/context_game.h"
 #include "lobby/league_ui_lobby_tab.h"
-#include "engine/ui/layout_rect.h"
 #include "lobby/lobby_menus.h"
-#include "ui/kit/windows/top_common_menu.h"
-#include "appcore/scenes/lobby_tab_type.h"
 #include "lobby/manager_lobby_event_popup.h"
 #include "net/protocol/vip_records.h"
 #include "netclient/wrapper/wrapper_magic_onion_service.h"
-#include "ui/kit/outgame_driver_port.h"
 #include "quests/reddot/helper_red_dot.h"
 #include "shop/vip/bounce_back/popup_ui_vip_cash_bounce_back.h"
 #include "shop/vip/lounge/ui_vip_main.h"
 #include "ui/kit/manager_ui_popup.h"
+#include "ui/kit/outgame_driver_port.h"
 #include "ui/kit/popups/box_ui_message.h"
 #include "ui/kit/popups/popup_ui_tool_tip.h"
 #include "ui/kit/reward_data.h"
+#include "ui/kit/windows/top_common_menu.h"
 
 namespace Corvel::Outgame::Event {
 
@@ -41,9 +41,13 @@ namespace cash_handlers {
 
 using Wrapper = Client::Network::Wrapper_Magic_Onion_Service;
 
-UIKit::IOutgameDriver& FlowDriver() { return UIKit::OutgameDriverPort::Get(); }
+UIKit::IOutgameDriver& FlowDriver() {
+  return UIKit::OutgameDriverPort::Get();
+}
 
-UIManager* Ui() { return UIManager::IsValidInstance() ? UIManager::Instance() : nullptr; }
+UIManager* Ui() {
+  return UIManager::IsValidInstance() ? UIManager::Instance() : nullptr;
+}
 
 std::shared_ptr<Data::Info_Cash_Mine_Event> FindMine(int32_t mineIndex) {
   const auto& mines = Data::Manager_Client_Info::Instance().Container_Cash_Mine_Info();
@@ -55,37 +59,48 @@ std::shared_ptr<Data::Info_Cash_Mine_Event> FindMine(int32_t mineIndex) {
 void RegisterCashHandlers() {
   RegisterHandlerByEventName<Handler_Back_Personal_Cash>(Back_Personal_Cash::kClassName);
   // Handlers named apart from their events, found through the event class.
-  Manager_Event::RegisterHandlerClassFor(Reward_Personal_Cash_Back::kClassName,
-                                         [] { return std::make_shared<Handler_Personal_Cash_Back_Reward>(); });
-  Manager_Event::RegisterHandlerClassFor(Collect_Personal_Cash_Back::kClassName,
-                                         [] { return std::make_shared<Handler_Personal_Cash_Back_Collect>(); });
-  Manager_Event::RegisterHandlerClassFor(Draw_Personal_Cash_Back::kClassName,
-                                         [] { return std::make_shared<Handler_Personal_Cash_Back_Draw>(); });
-  Manager_Event::RegisterHandlerClassFor(Popup_Reserve_Cash_Mine_Result::kClassName,
-                                         [] { return std::make_shared<Handler_Reserve_Cash_Mine_Result_Popup>(); });
-  Manager_Event::RegisterHandlerClassFor(Mining_Request_Cash_Mine::kClassName,
-                                         [] { return std::make_shared<Handler_Request_Cash_Mine_Mining>(); });
-  Manager_Event::RegisterHandlerClassFor(Popup_Open_Cash_Mine_Leaderboard::kClassName,
-                                         [] { return std::make_shared<Handler_Open_Cash_Mine_Leaderboard_Popup>(); });
-  Manager_Event::RegisterHandlerClassFor(Collect_Request_Cash_Mine::kClassName,
-                                         [] { return std::make_shared<Handler_Request_Cash_Mine_Collect>(); });
-  Manager_Event::RegisterHandlerClassFor(Event_Vip_Cash_Bounce_Back::kClassName,
-                                         [] { return std::make_shared<Handler_Vip_Cash_Bounce_Back_Event>(); });
-  Manager_Event::RegisterHandlerClassFor(VIPNotice::kClassName,
-                                         [] { return std::make_shared<Handler_NoticeVIPNotice>(); });
-  RegisterHandlerByEventName<Handler_Popup_Reserve_Cash_Mine_Event>(Popup_Reserve_Cash_Mine_Event::kClassName);
+  Manager_Event::RegisterHandlerClassFor(Reward_Personal_Cash_Back::kClassName, [] {
+    return std::make_shared<Handler_Personal_Cash_Back_Reward>();
+  });
+  Manager_Event::RegisterHandlerClassFor(Collect_Personal_Cash_Back::kClassName, [] {
+    return std::make_shared<Handler_Personal_Cash_Back_Collect>();
+  });
+  Manager_Event::RegisterHandlerClassFor(Draw_Personal_Cash_Back::kClassName, [] {
+    return std::make_shared<Handler_Personal_Cash_Back_Draw>();
+  });
+  Manager_Event::RegisterHandlerClassFor(Popup_Reserve_Cash_Mine_Result::kClassName, [] {
+    return std::make_shared<Handler_Reserve_Cash_Mine_Result_Popup>();
+  });
+  Manager_Event::RegisterHandlerClassFor(Mining_Request_Cash_Mine::kClassName, [] {
+    return std::make_shared<Handler_Request_Cash_Mine_Mining>();
+  });
+  Manager_Event::RegisterHandlerClassFor(Popup_Open_Cash_Mine_Leaderboard::kClassName, [] {
+    return std::make_shared<Handler_Open_Cash_Mine_Leaderboard_Popup>();
+  });
+  Manager_Event::RegisterHandlerClassFor(Collect_Request_Cash_Mine::kClassName, [] {
+    return std::make_shared<Handler_Request_Cash_Mine_Collect>();
+  });
+  Manager_Event::RegisterHandlerClassFor(Event_Vip_Cash_Bounce_Back::kClassName, [] {
+    return std::make_shared<Handler_Vip_Cash_Bounce_Back_Event>();
+  });
+  Manager_Event::RegisterHandlerClassFor(
+      VIPNotice::kClassName, [] { return std::make_shared<Handler_NoticeVIPNotice>(); });
+  RegisterHandlerByEventName<Handler_Popup_Reserve_Cash_Mine_Event>(
+      Popup_Reserve_Cash_Mine_Event::kClassName);
   RegisterHandlerByEventName<Handler_Main_Open_Vip>(Main_Open_Vip::kClassName);
   RegisterHandlerByEventName<Handler_Start_Rolling>(Start_Rolling::kClassName);
 }
 
 // --- VIP cash bounce-back ---
 
-void Handler_Vip_Cash_Bounce_Back_Event::Handle(const std::shared_ptr<Event_Vip_Cash_Bounce_Back>& target) {
+void Handler_Vip_Cash_Bounce_Back_Event::Handle(
+    const std::shared_ptr<Event_Vip_Cash_Bounce_Back>& target) {
   RunHandleAsync(target, HandleAsync(HandlerSelf(this), target));
 }
 
 eng::task::Task<void> Handler_Vip_Cash_Bounce_Back_Event::HandleAsync(
-    std::shared_ptr<Handler_Vip_Cash_Bounce_Back_Event> self, std::shared_ptr<Event_Vip_Cash_Bounce_Back> target) {
+    std::shared_ptr<Handler_Vip_Cash_Bounce_Back_Event> self,
+    std::shared_ptr<Event_Vip_Cash_Bounce_Back> target) {
   using namespace Corvel::UI::VIP;
   rt::Ref<Shared::Info_Res_Vip_Cash_Bounce_Back_Pot> pot = target->Info;
   if (!pot) {
@@ -93,7 +108,8 @@ eng::task::Task<void> Handler_Vip_Cash_Bounce_Back_Event::HandleAsync(
     co_return;
   }
   if (pot->potClaimType == Shared::CASH_BOUNCE_BACK_CLAIM_TYPE::FREE) {
-    if (auto* provision = Popup_UI_Vip_Cash_Bounce_Back_Provision::Open(pot)) co_await provision->Await();
+    if (auto* provision = Popup_UI_Vip_Cash_Bounce_Back_Provision::Open(pot))
+      co_await provision->Await();
     co_await CashBackClaim(pot);
     self->SetComplete(target);
     co_return;
@@ -123,12 +139,14 @@ eng::task::Task<void> Handler_Vip_Cash_Bounce_Back_Event::CashBackClaim(
     auto& info = Data::Manager_Client_Info::Instance();
     info.Apply(response->changedCurrency);
     info.Apply(response->changedItem);
-    UIKit::RewardData data = UIKit::RewardData::Create(response->rewards, response->changedCurrency, nullptr,
-                                                       response->changedItem, nullptr, false, true);
+    UIKit::RewardData data =
+        UIKit::RewardData::Create(response->rewards, response->changedCurrency, nullptr,
+                                  response->changedItem, nullptr, false, true);
     co_await cash_handlers::FlowDriver().Reward_Collect(std::move(data));
     co_return;
   }
-  auto box = UIKit::Manager_UI_Popup::GetErrorMessageBox_OK(response->errorCode, eUILayer::SYSTEM, {}, {}, true);
+  auto box = UIKit::Manager_UI_Popup::GetErrorMessageBox_OK(response->errorCode, eUILayer::SYSTEM,
+                                                            {}, {}, true);
   if (box) co_await box->Result();
 }
 
@@ -138,23 +156,26 @@ void Handler_Back_Personal_Cash::Handle(const std::shared_ptr<Back_Personal_Cash
   RunHandleAsync(target, HandleAsync(HandlerSelf(this), target));
 }
 
-eng::task::Task<void> Handler_Back_Personal_Cash::HandleAsync(std::shared_ptr<Handler_Back_Personal_Cash> self,
-                                                              std::shared_ptr<Back_Personal_Cash> target) {
+eng::task::Task<void> Handler_Back_Personal_Cash::HandleAsync(
+    std::shared_ptr<Handler_Back_Personal_Cash> self, std::shared_ptr<Back_Personal_Cash> target) {
   const auto& cashbacks = Data::Manager_Client_Info::Instance().Container_Personal_Cashback_Info();
   if (cashbacks && cashbacks->CanShowBack_Personal_Cash(target->payBackId)) {
-    LobbyEvent::Manager_Lobby_Event_Popup::Instance().SetOpenedPopup(Data::LobbyEventPopupType::Back_Personal_Cash,
-                                                                      target->payBackId);
-    co_await cash_handlers::FlowDriver().OpenCashBackEventPopup(target->payBackId, target->SkipShortCut);
+    LobbyEvent::Manager_Lobby_Event_Popup::Instance().SetOpenedPopup(
+        Data::LobbyEventPopupType::Back_Personal_Cash, target->payBackId);
+    co_await cash_handlers::FlowDriver().OpenCashBackEventPopup(target->payBackId,
+                                                                target->SkipShortCut);
   }
   self->SetComplete(target);
 }
 
-void Handler_Personal_Cash_Back_Reward::Handle(const std::shared_ptr<Reward_Personal_Cash_Back>& target) {
+void Handler_Personal_Cash_Back_Reward::Handle(
+    const std::shared_ptr<Reward_Personal_Cash_Back>& target) {
   RunHandleAsync(target, HandleAsync(HandlerSelf(this), target));
 }
 
-eng::task::Task<void> Handler_Personal_Cash_Back_Reward::HandleAsync(std::shared_ptr<Handler_Personal_Cash_Back_Reward> self,
-                                                                     std::shared_ptr<Reward_Personal_Cash_Back> target) {
+eng::task::Task<void> Handler_Personal_Cash_Back_Reward::HandleAsync(
+    std::shared_ptr<Handler_Personal_Cash_Back_Reward> self,
+    std::shared_ptr<Reward_Personal_Cash_Back> target) {
   using Data::Container_Personal_Cashback_Info;
   const auto& cashbacks = Data::Manager_Client_Info::Instance().Container_Personal_Cashback_Info();
   const auto cashback = cashbacks ? cashbacks->GetData(target->payBackId) : nullptr;
@@ -168,12 +189,14 @@ eng::task::Task<void> Handler_Personal_Cash_Back_Reward::HandleAsync(std::shared
   self->SetComplete(target);
 }
 
-void Handler_Personal_Cash_Back_Collect::Handle(const std::shared_ptr<Collect_Personal_Cash_Back>& target) {
+void Handler_Personal_Cash_Back_Collect::Handle(
+    const std::shared_ptr<Collect_Personal_Cash_Back>& target) {
   RunHandleAsync(target, HandleAsync(HandlerSelf(this), target));
 }
 
 eng::task::Task<void> Handler_Personal_Cash_Back_Collect::HandleAsync(
-    std::shared_ptr<Handler_Personal_Cash_Back_Collect> self, std::shared_ptr<Collect_Personal_Cash_Back> target) {
+    std::shared_ptr<Handler_Personal_Cash_Back_Collect> self,
+    std::shared_ptr<Collect_Personal_Cash_Back> target) {
   const auto& cashbacks = Data::Manager_Client_Info::Instance().Container_Personal_Cashback_Info();
   if (cashbacks && cashbacks->CanCollectBack_Personal_Cash(target->PayBackId)) {
     // The collect popup's kind: Collect.
@@ -182,13 +205,16 @@ eng::task::Task<void> Handler_Personal_Cash_Back_Collect::HandleAsync(
   self->SetComplete(target);
 }
 
-void Handler_Personal_Cash_Back_Draw::Handle(const std::shared_ptr<Draw_Personal_Cash_Back>& target) {
+void Handler_Personal_Cash_Back_Draw::Handle(
+    const std::shared_ptr<Draw_Personal_Cash_Back>& target) {
   RunHandleAsync(target, HandleAsync(HandlerSelf(this), target));
 }
 
-eng::task::Task<void> Handler_Personal_Cash_Back_Draw::HandleAsync(std::shared_ptr<Handler_Personal_Cash_Back_Draw> self,
-                                                                   std::shared_ptr<Draw_Personal_Cash_Back> target) {
-  const bool drawn = co_await cash_handlers::FlowDriver().GetPayback_Personal(target->PayBackId, target->ReceiveInstallments);
+eng::task::Task<void> Handler_Personal_Cash_Back_Draw::HandleAsync(
+    std::shared_ptr<Handler_Personal_Cash_Back_Draw> self,
+    std::shared_ptr<Draw_Personal_Cash_Back> target) {
+  const bool drawn = co_await cash_handlers::FlowDriver().GetPayback_Personal(
+      target->PayBackId, target->ReceiveInstallments);
   if (drawn && Manager_Event::IsValidInstance()) {
     auto reward = std::make_shared<Reward_Personal_Cash_Back>();
     reward->payBackId = target->PayBackId;
@@ -199,66 +225,80 @@ eng::task::Task<void> Handler_Personal_Cash_Back_Draw::HandleAsync(std::shared_p
 
 // --- Cash mine ---
 
-void Handler_Popup_Reserve_Cash_Mine_Event::Handle(const std::shared_ptr<Popup_Reserve_Cash_Mine_Event>& target) {
+void Handler_Popup_Reserve_Cash_Mine_Event::Handle(
+    const std::shared_ptr<Popup_Reserve_Cash_Mine_Event>& target) {
   RunHandleAsync(target, HandleAsync(HandlerSelf(this), target));
 }
 
 eng::task::Task<void> Handler_Popup_Reserve_Cash_Mine_Event::HandleAsync(
-    std::shared_ptr<Handler_Popup_Reserve_Cash_Mine_Event> self, std::shared_ptr<Popup_Reserve_Cash_Mine_Event> target) {
+    std::shared_ptr<Handler_Popup_Reserve_Cash_Mine_Event> self,
+    std::shared_ptr<Popup_Reserve_Cash_Mine_Event> target) {
   const auto mine = cash_handlers::FindMine(target->MineIndex);
-  if (mine && UIKit::OutgameDriverPort::Get().GetCashMineState(mine.get()) == UIKit::CashMineState::Progressing) {
+  if (mine && UIKit::OutgameDriverPort::Get().GetCashMineState(mine.get()) ==
+                  UIKit::CashMineState::Progressing) {
     if (auto* popup = Cash::Popup_UI_Cash_Mine_Event::Open(target->MineIndex)) {
-      LobbyEvent::Manager_Lobby_Event_Popup::Instance().SaveTodayOpenedCashMinePopup(target->MineIndex);
+      LobbyEvent::Manager_Lobby_Event_Popup::Instance().SaveTodayOpenedCashMinePopup(
+          target->MineIndex);
       co_await popup->Await();
     }
   }
   self->SetComplete(target);
 }
 
-void Handler_Reserve_Cash_Mine_Result_Popup::Handle(const std::shared_ptr<Popup_Reserve_Cash_Mine_Result>& target) {
+void Handler_Reserve_Cash_Mine_Result_Popup::Handle(
+    const std::shared_ptr<Popup_Reserve_Cash_Mine_Result>& target) {
   RunHandleAsync(target, HandleAsync(HandlerSelf(this), target));
 }
 
 eng::task::Task<void> Handler_Reserve_Cash_Mine_Result_Popup::HandleAsync(
-    std::shared_ptr<Handler_Reserve_Cash_Mine_Result_Popup> self, std::shared_ptr<Popup_Reserve_Cash_Mine_Result> target) {
+    std::shared_ptr<Handler_Reserve_Cash_Mine_Result_Popup> self,
+    std::shared_ptr<Popup_Reserve_Cash_Mine_Result> target) {
   using State = UIKit::CashMineState;
   const auto mine = cash_handlers::FindMine(target->MineIndex);
   const State state = UIKit::OutgameDriverPort::Get().GetCashMineState(mine.get());
   if (state == State::NotExistsReward || state == State::ExistsReward) {
-    if (auto* popup = Cash::Popup_UI_Cash_Mine_Leaderboard::Open(target->MineIndex)) co_await popup->Await();
+    if (auto* popup = Cash::Popup_UI_Cash_Mine_Leaderboard::Open(target->MineIndex))
+      co_await popup->Await();
   }
   self->SetComplete(target);
 }
 
-void Handler_Request_Cash_Mine_Mining::Handle(const std::shared_ptr<Mining_Request_Cash_Mine>& target) {
+void Handler_Request_Cash_Mine_Mining::Handle(
+    const std::shared_ptr<Mining_Request_Cash_Mine>& target) {
   RunHandleAsync(target, HandleAsync(HandlerSelf(this), target));
 }
 
-eng::task::Task<void> Handler_Request_Cash_Mine_Mining::HandleAsync(std::shared_ptr<Handler_Request_Cash_Mine_Mining> self,
-                                                                    std::shared_ptr<Mining_Request_Cash_Mine> target) {
-  co_await cash_handlers::FlowDriver().CashMineMining(target->MineIndex, target->GroupId, target->MyPickAxeCount,
-                                                      target->MyScore);
+eng::task::Task<void> Handler_Request_Cash_Mine_Mining::HandleAsync(
+    std::shared_ptr<Handler_Request_Cash_Mine_Mining> self,
+    std::shared_ptr<Mining_Request_Cash_Mine> target) {
+  co_await cash_handlers::FlowDriver().CashMineMining(target->MineIndex, target->GroupId,
+                                                      target->MyPickAxeCount, target->MyScore);
   self->SetComplete(target);
 }
 
-void Handler_Open_Cash_Mine_Leaderboard_Popup::Handle(const std::shared_ptr<Popup_Open_Cash_Mine_Leaderboard>& target) {
+void Handler_Open_Cash_Mine_Leaderboard_Popup::Handle(
+    const std::shared_ptr<Popup_Open_Cash_Mine_Leaderboard>& target) {
   RunHandleAsync(target, HandleAsync(HandlerSelf(this), target));
 }
 
 eng::task::Task<void> Handler_Open_Cash_Mine_Leaderboard_Popup::HandleAsync(
     std::shared_ptr<Handler_Open_Cash_Mine_Leaderboard_Popup> self,
     std::shared_ptr<Popup_Open_Cash_Mine_Leaderboard> target) {
-  if (auto* popup = Cash::Popup_UI_Cash_Mine_Leaderboard::Open(target->MineIndex)) co_await popup->Await();
+  if (auto* popup = Cash::Popup_UI_Cash_Mine_Leaderboard::Open(target->MineIndex))
+    co_await popup->Await();
   self->SetComplete(target);
 }
 
-void Handler_Request_Cash_Mine_Collect::Handle(const std::shared_ptr<Collect_Request_Cash_Mine>& target) {
+void Handler_Request_Cash_Mine_Collect::Handle(
+    const std::shared_ptr<Collect_Request_Cash_Mine>& target) {
   RunHandleAsync(target, HandleAsync(HandlerSelf(this), target));
 }
 
-eng::task::Task<void> Handler_Request_Cash_Mine_Collect::HandleAsync(std::shared_ptr<Handler_Request_Cash_Mine_Collect> self,
-                                                                     std::shared_ptr<Collect_Request_Cash_Mine> target) {
-  co_await cash_handlers::FlowDriver().Collect_Cash_Mine(target->MineIndex, target->GroupId, nullptr);
+eng::task::Task<void> Handler_Request_Cash_Mine_Collect::HandleAsync(
+    std::shared_ptr<Handler_Request_Cash_Mine_Collect> self,
+    std::shared_ptr<Collect_Request_Cash_Mine> target) {
+  co_await cash_handlers::FlowDriver().Collect_Cash_Mine(target->MineIndex, target->GroupId,
+                                                         nullptr);
   self->SetComplete(target);
 }
 
@@ -267,8 +307,8 @@ eng::task::Task<void> Handler_Request_Cash_Mine_Collect::HandleAsync(std::shared
 void Handler_Main_Open_Vip::Handle(const std::shared_ptr<Main_Open_Vip>& target) {
   const auto prefabs = App::Path_Outgame_Prefab::Instance();
   if (prefabs) {
-    UIKit::Manager_UI_Popup::OpenPopup<UI::VIP::UIVIPMain>(prefabs->m_VIP.UIVIPMainLounge, eUILayer::BASE,
-                                                               &target->Params, target->Owners);
+    UIKit::Manager_UI_Popup::OpenPopup<UI::VIP::UIVIPMain>(
+        prefabs->m_VIP.UIVIPMainLounge, eUILayer::BASE, &target->Params, target->Owners);
   }
   SetComplete(target);
 }
@@ -277,7 +317,8 @@ void Handler_Start_Rolling::Handle(const std::shared_ptr<Start_Rolling>& target)
   UIManager* ui = cash_handlers::Ui();
   auto* tabs = ui ? ui->GetUIBase<Lobby::Container_UI_Lobby_Tab>(eUILayer::BASE) : nullptr;
   if (tabs) {
-    auto* league = dynamic_cast<Lobby::League_UI_Lobby_Tab*>(tabs->TabPage(Lobby::eLobbyTabType::League));
+    auto* league =
+        dynamic_cast<Lobby::League_UI_Lobby_Tab*>(tabs->TabPage(Lobby::eLobbyTabType::League));
     if (league) league->StartRollingQueueUpdate();
   }
   SetComplete(target);
@@ -314,10 +355,13 @@ UI::Popup_UI_Tool_Tip* Handler_NoticeVIPNotice::GetOpenTooltip() {
 
 UI::Popup_UI_Tool_Tip* Handler_NoticeVIPNotice::GetTierDownTooltip() {
   const int32_t value = RedDot::Helper_Red_Dot::GetRedDot(Shared::RedDotType::VIP_DEC_NOTICE);
-  const char* key = value == 2 ? "vip_tooltip_point_down_text" : value == 1 ? "vip_tooltip_tier_down_text" : nullptr;
+  const char* key = value == 2   ? "vip_tooltip_point_down_text"
+                    : value == 1 ? "vip_tooltip_tier_down_text"
+                                 : nullptr;
   if (!key) return nullptr;
   // Told to the server without waiting; its answer changes nothing here.
-  eng::task::Forget(cash_handlers::Wrapper::Instance()->ClearRedDot(Shared::RedDotType::VIP_DEC_NOTICE));
+  eng::task::Forget(
+      cash_handlers::Wrapper::Instance()->ClearRedDot(Shared::RedDotType::VIP_DEC_NOTICE));
   return CreateTooltip(key);
 }
 
@@ -326,7 +370,8 @@ UI::Popup_UI_Tool_Tip* Handler_NoticeVIPNotice::GetPurchaseToolTip() {
   if (!vip) return nullptr;
   const std::string today = App::Manager_Time::Instance().GetCurrentTime().ToString(DAY_FORMAT);
   if (today == GetVIPPurchasePrefs()) return nullptr;
-  if (vip->VipPoint < vip->NextTierVipPoint || !(vip->PurchasePoint < vip->NextTierPurchasePoint)) return nullptr;
+  if (vip->VipPoint < vip->NextTierVipPoint || !(vip->PurchasePoint < vip->NextTierPurchasePoint))
+    return nullptr;
   eng::StoredSettings::Shared().SetString(GetVipPurchasePlayerPrefs(), today);
   return CreateTooltip("vip_point_full_tooltip");
 }
@@ -334,10 +379,11 @@ UI::Popup_UI_Tool_Tip* Handler_NoticeVIPNotice::GetPurchaseToolTip() {
 UI::Popup_UI_Tool_Tip* Handler_NoticeVIPNotice::CreateTooltip(const std::string& textKey) {
   UIManager* ui = cash_handlers::Ui();
   auto* menu = ui ? ui->GetUIBase<UI::Top_Common_Menu>(eUILayer::BASE) : nullptr;
-  eng::LayoutRect* target = menu ? dynamic_cast<eng::LayoutRect*>(menu->GetVIPTransform_Target()) : nullptr;
-  UI::Popup_UI_Tool_Tip* tooltip =
-      UI::Popup_UI_Tool_Tip::GetUITooltip(target, Util::FoundationPorts::GetString(textKey), eUILayer::SYSTEM,
-                                          eng::HorizontalTextAlignment::Center, true, 0.0f, true);
+  eng::LayoutRect* target =
+      menu ? dynamic_cast<eng::LayoutRect*>(menu->GetVIPTransform_Target()) : nullptr;
+  UI::Popup_UI_Tool_Tip* tooltip = UI::Popup_UI_Tool_Tip::GetUITooltip(
+      target, Util::FoundationPorts::GetString(textKey), eUILayer::SYSTEM,
+      eng::HorizontalTextAlignment::Center, true, 0.0f, true);
   if (!tooltip) return nullptr;
   if (!_onTooltipClosed) {
     std::weak_ptr<Handler_NoticeVIPNotice> weak = HandlerSelf(this);
@@ -359,7 +405,9 @@ UI::Popup_UI_Tool_Tip* Handler_NoticeVIPNotice::CreateTooltip(const std::string&
   return tooltip;
 }
 
-void Handler_NoticeVIPNotice::OnTooltipClosed() { CompleteEvent(); }
+void Handler_NoticeVIPNotice::OnTooltipClosed() {
+  CompleteEvent();
+}
 
 void Handler_NoticeVIPNotice::CompleteEvent() {
   // Held across the call-outs: completing may start the next event on this handler.

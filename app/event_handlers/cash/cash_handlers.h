@@ -25,13 +25,14 @@ namespace Corvel::Outgame::Event {
 // Registers every handler class of this file by its name.
 void RegisterCashHandlers();
 
-#define CORVEL_CASH_HANDLER(Name, EventClass)                                                                  \
-  class Name : public Base_Handler<EventClass> {                                                             \
-   protected:                                                                                                \
-    void Handle(const std::shared_ptr<EventClass>& target) override;                                         \
-                                                                                                             \
-   private:                                                                                                  \
-    static eng::task::Task<void> HandleAsync(std::shared_ptr<Name> self, std::shared_ptr<EventClass> target); \
+#define CORVEL_CASH_HANDLER(Name, EventClass)                                     \
+  class Name : public Base_Handler<EventClass> {                                  \
+   protected:                                                                     \
+    void Handle(const std::shared_ptr<EventClass>& target) override;              \
+                                                                                  \
+   private:                                                                       \
+    static eng::task::Task<void> HandleAsync(std::shared_ptr<Name> self,          \
+                                             std::shared_ptr<EventClass> target); \
   };
 
 CORVEL_CASH_HANDLER(Handler_Back_Personal_Cash, Back_Personal_Cash)
@@ -53,7 +54,8 @@ class Handler_Vip_Cash_Bounce_Back_Event : public Base_Handler<Event_Vip_Cash_Bo
  public:
   // Sends the claim with the pot's date; a success applies its currency and items and waits
   // for the collect flow, a refusal shows the error box of its code on the system layer.
-  static eng::task::Task<void> CashBackClaim(rt::Ref<Shared::Info_Res_Vip_Cash_Bounce_Back_Pot> pot);
+  static eng::task::Task<void> CashBackClaim(
+      rt::Ref<Shared::Info_Res_Vip_Cash_Bounce_Back_Pot> pot);
 
  protected:
   void Handle(const std::shared_ptr<Event_Vip_Cash_Bounce_Back>& target) override;

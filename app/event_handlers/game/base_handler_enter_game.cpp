@@ -19,17 +19,17 @@
 #include "engine/tasks/forget.h"
 #include "foundation/ui/ui_manager.h"
 #include "games/session/common/context_game.h"
-#include "netclient/calls/test_calls.h"
 #include "net/protocol/game_room_records.h"
 #include "net/protocol/lobby_records.h"
 #include "net/protocol/shop_products.h"
+#include "netclient/calls/test_calls.h"
 #include "netclient/wrapper/wrapper_magic_onion_service.h"
 #include "outgame/moneyshortage/popup_ui_common_charge.h"
-#include "ui/kit/outgame_driver_port.h"
 #include "services/manager_advertisement.h"
 #include "services/manager_analytics.h"
 #include "ui/kit/manager_indicator.h"
 #include "ui/kit/manager_ui_popup.h"
+#include "ui/kit/outgame_driver_port.h"
 #include "ui/kit/ui_corvel.h"
 
 namespace Corvel::Outgame::Event {
@@ -48,7 +48,9 @@ std::function<int32_t()>& SeedSource() {
   return source;
 }
 
-Wrapper* Server() { return Wrapper::IsValidInstance() ? Wrapper::Instance() : nullptr; }
+Wrapper* Server() {
+  return Wrapper::IsValidInstance() ? Wrapper::Instance() : nullptr;
+}
 
 bool IsShortage(ErrorCode code) {
   return code == ErrorCode::NOT_ENOUGH_ENTRY_FEE || code == ErrorCode::COULD_NOT_PAY_ENTRY_FEE;
@@ -69,21 +71,30 @@ rt::DateTime NextSpinGoOpenTime(const rt::DateTime& nowUtc) {
 // Opens the popup of the template path on the base layer and waits until it has closed.
 eng::task::Task<void> OpenAndAwait(std::string path, UIParams params) {
   UIManager* ui = UIManager::IsValidInstance() ? UIManager::Instance() : nullptr;
-  auto* popup = ui && !path.empty() ? ui->Add<UIKit::UICorvelPopup>(path, eUILayer::BASE, &params) : nullptr;
+  auto* popup =
+      ui && !path.empty() ? ui->Add<UIKit::UICorvelPopup>(path, eUILayer::BASE, &params) : nullptr;
   if (popup) co_await popup->Await();
 }
 
 }  // namespace
 
-void EnterGameCore::SetTestGameSeedSource(std::function<int32_t()> source) { SeedSource() = std::move(source); }
+void EnterGameCore::SetTestGameSeedSource(std::function<int32_t()> source) {
+  SeedSource() = std::move(source);
+}
 
-int32_t EnterGameCore::TestGameSeed() { return SeedSource() ? SeedSource()() : 0; }
+int32_t EnterGameCore::TestGameSeed() {
+  return SeedSource() ? SeedSource()() : 0;
+}
 
-Shared::GPS_CERT_LOCATION EnterGameCore::GetEnterGameGpsCertLocation(AllowLocationContentsType leagueContentsType) {
+Shared::GPS_CERT_LOCATION EnterGameCore::GetEnterGameGpsCertLocation(
+    AllowLocationContentsType leagueContentsType) {
   const auto flags = static_cast<int32_t>(leagueContentsType);
-  if (flags & static_cast<int32_t>(AllowLocationContentsType::CashSpinGo)) return Shared::GPS_CERT_LOCATION::CASH_SPINNGO;
-  if (flags & static_cast<int32_t>(AllowLocationContentsType::GemSpinGo)) return Shared::GPS_CERT_LOCATION::GEM_SPINNGO;
-  if (flags & static_cast<int32_t>(AllowLocationContentsType::Cash)) return Shared::GPS_CERT_LOCATION::ENTER_LEAGUE;
+  if (flags & static_cast<int32_t>(AllowLocationContentsType::CashSpinGo))
+    return Shared::GPS_CERT_LOCATION::CASH_SPINNGO;
+  if (flags & static_cast<int32_t>(AllowLocationContentsType::GemSpinGo))
+    return Shared::GPS_CERT_LOCATION::GEM_SPINNGO;
+  if (flags & static_cast<int32_t>(AllowLocationContentsType::Cash))
+    return Shared::GPS_CERT_LOCATION::ENTER_LEAGUE;
   eng::Log::Error("GetEnterGameGpsCertLocation : Invalid Contents Type");
   return Shared::GPS_CERT_LOCATION::_none;
 }
@@ -98,11 +109,13 @@ eng::task::Task<bool> EnterGameCore::CheckCurrency(LeagueRef leagueInfo) {
     eng::task::Task<bool> canUse = UIKit::OutgameDriverPort::Get().CanUseCashProcess();
     if (!co_await canUse) co_return false;
   }
-  if (Data::Manager_Client_Info::Instance().Info_User_Currency().HasEnoughCurrency(leagueInfo)) co_return true;
+  if (Data::Manager_Client_Info::Instance().Info_User_Currency().HasEnoughCurrency(leagueInfo))
+    co_return true;
   // A fee still short after this surfaces as the start's 607 or 608.
   eng::task::Task<bool> covered = HasEnoughLeagueReward(leagueInfo);
   if (co_await covered) {
-    eng::task::Task<bool> collected = UIKit::OutgameDriverPort::Get().TryCollectAllLeagueReward(false);
+    eng::task::Task<bool> collected =
+        UIKit::OutgameDriverPort::Get().TryCollectAllLeagueReward(false);
     co_await collected;
   }
   co_return true;
@@ -130,15 +143,17 @@ eng::task::Task<bool> EnterGameCore::HasEnoughLeagueReward(LeagueRef leagueInfo)
   co_return cash >= leagueInfo->EntryFeeCash() && gems >= leagueInfo->EntryFeeGem();
 }
 
-eng::task::Task<bool> EnterGameCore::CheckCategory(LeagueRef leagueInfo, int64_t preShownAdsId,
-                                                   std::function<void(int64_t)> onFreeEntryComplete) {
+eng::task::Task<bool> EnterGameCore::CheckCategory(
+    LeagueRef leagueInfo, int64_t preShownAdsId, std::function<void(int64_t)> onFreeEntryComplete) {
   const auto category = leagueInfo->Category();
-  if (category != LEAGUE_CATEGORY::FREE_ENTRY && category != LEAGUE_CATEGORY::FREE_ROLL) co_return true;
-  co_return co_await CanEnterFreeEntryState(std::move(leagueInfo), preShownAdsId, std::move(onFreeEntryComplete));
+  if (category != LEAGUE_CATEGORY::FREE_ENTRY && category != LEAGUE_CATEGORY::FREE_ROLL)
+    co_return true;
+  co_return co_await CanEnterFreeEntryState(std::move(leagueInfo), preShownAdsId,
+                                            std::move(onFreeEntryComplete));
 }
 
-eng::task::Task<bool> EnterGameCore::CanEnterFreeEntryState(LeagueRef leagueInfo, int64_t preShownAdsId,
-                                                            std::function<void(int64_t)> onFreeEntryComplete) {
+eng::task::Task<bool> EnterGameCore::CanEnterFreeEntryState(
+    LeagueRef leagueInfo, int64_t preShownAdsId, std::function<void(int64_t)> onFreeEntryComplete) {
   if (leagueInfo->Category() != LEAGUE_CATEGORY::FREE_ROLL) {
     const auto& freeEntry = leagueInfo->Info_Free_Entry();
     if (freeEntry && freeEntry->IsAvailableFreeEntry()) co_return true;
@@ -148,20 +163,22 @@ eng::task::Task<bool> EnterGameCore::CanEnterFreeEntryState(LeagueRef leagueInfo
       if (onFreeEntryComplete) onFreeEntryComplete(preShownAdsId);
       co_return true;
     }
-    eng::task::Task<bool> ticket = UIKit::OutgameDriverPort::Get().CanEnterFreeEntryLeague(leagueInfo->Id(), onFreeEntryComplete);
+    eng::task::Task<bool> ticket = UIKit::OutgameDriverPort::Get().CanEnterFreeEntryLeague(
+        leagueInfo->Id(), onFreeEntryComplete);
     if (!co_await ticket) {
       co_return false;
     }
   }
   const auto placement = leagueInfo->IsCashLeague() ? Plugins::RewardedPlacement::enter_cash_league
                                                     : Plugins::RewardedPlacement::enter_gem_league;
-  eng::task::Task<bool> advert = Plugins::Manager_Advertisement::instance().ShowRewardedVideoAsync(placement);
+  eng::task::Task<bool> advert =
+      Plugins::Manager_Advertisement::instance().ShowRewardedVideoAsync(placement);
   if (co_await advert) co_return true;
   auto watched = std::make_shared<bool>(false);
   std::function<void()> onSuccess = [watched] { *watched = true; };
   std::function<void()> onFailed = [watched] { *watched = false; };
-  co_await UIKit::OutgameDriverPort::Get().ShowWaitingAdPopup(static_cast<int32_t>(placement), std::move(onSuccess),
-                                                          std::move(onFailed));
+  co_await UIKit::OutgameDriverPort::Get().ShowWaitingAdPopup(
+      static_cast<int32_t>(placement), std::move(onSuccess), std::move(onFailed));
   if (!*watched) eng::Log::Error("播放广告失败");
   co_return *watched;
 }
@@ -171,8 +188,9 @@ eng::task::Task<bool> EnterGameCore::CheckContentsRestriction(LeagueRef leagueIn
   if (leagueInfo->IsCashLeague()) ok = co_await UIKit::OutgameDriverPort::Get().CanUseCashProcess();
   const AllowLocationContentsType contents = leagueInfo->GetLocationContentsType();
   if (contents != AllowLocationContentsType::None) {
-    const bool allowed = co_await Util::Location::Manager_Location::Instance().GetLocationAllowanceProcessAsync(
-        GetEnterGameGpsCertLocation(contents), contents);
+    const bool allowed =
+        co_await Util::Location::Manager_Location::Instance().GetLocationAllowanceProcessAsync(
+            GetEnterGameGpsCertLocation(contents), contents);
     if (!allowed) {
       co_await UIKit::OutgameDriverPort::Get().UpdateLeague();
       eng::task::Forget(UIKit::OutgameDriverPort::Get().UpdateWallet());
@@ -182,7 +200,8 @@ eng::task::Task<bool> EnterGameCore::CheckContentsRestriction(LeagueRef leagueIn
   co_return ok;
 }
 
-eng::task::Task<EnterGameCore::StartGameResult> EnterGameCore::ReqStartGame(LeagueRef leagueInfo, int64_t adsId) {
+eng::task::Task<EnterGameCore::StartGameResult> EnterGameCore::ReqStartGame(LeagueRef leagueInfo,
+                                                                            int64_t adsId) {
   StartGameResult result;
 #if CORVEL_TEST_CALLS
   // Builds with the test calls only: a Live build has neither the seed nor the request.
@@ -213,10 +232,12 @@ eng::task::Task<EnterGameCore::StartGameResult> EnterGameCore::ReqStartGame(Leag
   co_return result;
 }
 
-eng::task::Task<rt::Ref<Shared::MatchInfo>> EnterGameCore::TryMatchGame(LeagueRef leagueInfo, EntryPoint entryPoint) {
+eng::task::Task<rt::Ref<Shared::MatchInfo>> EnterGameCore::TryMatchGame(LeagueRef leagueInfo,
+                                                                        EntryPoint entryPoint) {
   Wrapper* server = Server();
   if (!server) co_return nullptr;
-  auto answer = co_await server->Match(leagueInfo->GameType(), leagueInfo->Id(), leagueInfo->IsExtraCount());
+  auto answer =
+      co_await server->Match(leagueInfo->GameType(), leagueInfo->Id(), leagueInfo->IsExtraCount());
   if (!answer) co_return nullptr;
   if (IsShortage(answer->errorCode)) {
     eng::task::Forget(ShowNotEnoughCurrencyMoveShop(leagueInfo, entryPoint));
@@ -241,14 +262,16 @@ eng::task::Task<rt::Ref<Shared::MatchInfo>> EnterGameCore::TryMatchGame(LeagueRe
   co_return answer;
 }
 
-eng::task::Task<rt::Ref<Shared::GameStart>> EnterGameCore::StartGame(rt::Ref<Shared::MatchInfo> matchInfo) {
+eng::task::Task<rt::Ref<Shared::GameStart>> EnterGameCore::StartGame(
+    rt::Ref<Shared::MatchInfo> matchInfo) {
   Block_Indicator block(IndicatorOption::Default(), "StartGame");
   Wrapper* server = Server();
   if (!server) co_return nullptr;
   co_return co_await server->GameStart(matchInfo->roomId);
 }
 
-eng::task::Task<rt::Ref<Shared::GameStart>> EnterGameCore::StartTutorialLeague(LeagueRef leagueInfo) {
+eng::task::Task<rt::Ref<Shared::GameStart>> EnterGameCore::StartTutorialLeague(
+    LeagueRef leagueInfo) {
   Block_Indicator block(IndicatorOption::Default(), "StartTutorialLeague");
   Wrapper* server = Server();
   if (!server) co_return nullptr;
@@ -259,10 +282,12 @@ eng::task::Task<rt::Ref<Shared::GameStart>> EnterGameCore::StartGameNoMatch(Leag
   Block_Indicator block(IndicatorOption::Default(), "StartGameNoMatch");
   Wrapper* server = Server();
   if (!server) co_return nullptr;
-  if (leagueInfo->Category() == LEAGUE_CATEGORY::PRACTICE) co_return co_await server->PracticeGameStart(leagueInfo->Id());
+  if (leagueInfo->Category() == LEAGUE_CATEGORY::PRACTICE)
+    co_return co_await server->PracticeGameStart(leagueInfo->Id());
   if (leagueInfo->Category() != LEAGUE_CATEGORY::FRIENDS) co_return nullptr;
   const auto& battle = Data::Manager_Client_Info::Instance().Info_User_Friend_Battle();
-  if (battle.IsHost()) co_return co_await server->FriendGameStart(leagueInfo->Id(), battle.PlayerCount);
+  if (battle.IsHost())
+    co_return co_await server->FriendGameStart(leagueInfo->Id(), battle.PlayerCount);
   rt::NStr inviteCode(battle.InviteCode);
   auto answer = co_await server->FriendGameJoin(inviteCode);
   if (answer) eng::Log::Info(rt::Format("# FriendGameJoin : {0}", rt::ToString(answer->errorCode)));
@@ -276,8 +301,10 @@ eng::task::Task<rt::Ref<Shared::GameStart>> EnterGameCore::StartGameFreeRoll(Lea
   co_return co_await server->FreeRollGameStart(leagueInfo->Id());
 }
 
-eng::task::Task<rt::Ref<Shared::GameStart>> EnterGameCore::StartGameByAds(LeagueRef leagueInfo, int64_t adsId) {
-  const std::string adsSupply = rt::ToString(Plugins::Manager_Advertisement::instance().CurrentProvider());
+eng::task::Task<rt::Ref<Shared::GameStart>> EnterGameCore::StartGameByAds(LeagueRef leagueInfo,
+                                                                          int64_t adsId) {
+  const std::string adsSupply =
+      rt::ToString(Plugins::Manager_Advertisement::instance().CurrentProvider());
   Wrapper* server = Server();
   if (!server) co_return nullptr;
   rt::Ref<Shared::MatchInfo> match;
@@ -295,14 +322,16 @@ eng::task::Task<rt::Ref<Shared::GameStart>> EnterGameCore::StartGameByAds(League
   co_return co_await server->GameStart(match->roomId);
 }
 
-eng::task::Task<void> EnterGameCore::ShowNotEnoughCurrencyMoveShop(LeagueRef leagueInfo, EntryPoint entryPoint) {
+eng::task::Task<void> EnterGameCore::ShowNotEnoughCurrencyMoveShop(LeagueRef leagueInfo,
+                                                                   EntryPoint entryPoint) {
   {
     Block_Indicator block(IndicatorOption::Clean(), "ShowNotEnoughCurrencyMoveShop");
     co_await UIKit::OutgameDriverPort::Get().UpdateWallet();
   }
   // A charge popup already open shows the new league instead of a second one.
   if (UIManager::IsValidInstance()) {
-    if (auto* open = UIManager::Instance()->GetUIBase<MoneyShortage::Popup_UI_Common_Charge>(eUILayer::BASE)) {
+    if (auto* open = UIManager::Instance()->GetUIBase<MoneyShortage::Popup_UI_Common_Charge>(
+            eUILayer::BASE)) {
       open->Refresh(std::move(leagueInfo), Event_Enter_Game::EntryPointName(entryPoint));
       co_return;
     }
@@ -317,7 +346,8 @@ eng::task::Task<void> EnterGameCore::ShowNotEnoughCurrencyMoveShop(LeagueRef lea
   co_await shown;
 }
 
-eng::task::Task<void> EnterGameCore::AwaitRakebackCollect(rt::Ref<Shared::rakeback_product> product) {
+eng::task::Task<void> EnterGameCore::AwaitRakebackCollect(
+    rt::Ref<Shared::rakeback_product> product) {
   if (!product || !(GetCurrentRakebackAccum() < product->accum_cur)) co_return;
   const auto prefabs = App::Path_Outgame_Prefab::Instance();
   std::string path = prefabs ? prefabs->UIRakebackAccumPopup : std::string();
@@ -332,7 +362,8 @@ eng::task::Task<void> EnterGameCore::ShowErrorBox(ErrorCode code) {
   if (box) co_await box->Result();
 }
 
-eng::task::Task<ErrorCode> EnterGameCore::BaseGameStartError(LeagueRef leagueInfo, rt::Ref<Shared::GameStart> gameStart,
+eng::task::Task<ErrorCode> EnterGameCore::BaseGameStartError(LeagueRef leagueInfo,
+                                                             rt::Ref<Shared::GameStart> gameStart,
                                                              EntryPoint entryPoint) {
   if (!gameStart) co_return ErrorCode::UNKNOWN;
   const ErrorCode code = gameStart->errorCode;
@@ -345,8 +376,9 @@ eng::task::Task<ErrorCode> EnterGameCore::BaseGameStartError(LeagueRef leagueInf
   co_return code;
 }
 
-eng::task::Task<ErrorCode> EnterGameCore::HandOver(LeagueRef leagueInfo, rt::Ref<Shared::GameStart> gameStart,
-                                                   rt::Ref<Shared::Result_Res_Spin_And_Go> spinAndGoResult) {
+eng::task::Task<ErrorCode> EnterGameCore::HandOver(
+    LeagueRef leagueInfo, rt::Ref<Shared::GameStart> gameStart,
+    rt::Ref<Shared::Result_Res_Spin_And_Go> spinAndGoResult) {
   co_await AwaitRakebackCollect(gameStart->offer_rakeback);
   auto& client = Data::Manager_Client_Info::Instance();
   client.Info_User_Tutorial().Set(gameStart->currentTutorialStep);
@@ -355,7 +387,8 @@ eng::task::Task<ErrorCode> EnterGameCore::HandOver(LeagueRef leagueInfo, rt::Ref
   if (Wrapper* server = Server()) eng::task::Forget(server->GameStartCheck(gameStart->roomId));
   Plugins::Manager_Analytics::LogEvent_GameStart(leagueInfo);
   if (category == LEAGUE_CATEGORY::FREE_ROLL && Corvel::Manager_CashMission::IsValidInstance()) {
-    Corvel::Manager_CashMission::Instance()->UpdateCashMission(Corvel::CashMissionType::UnlimitedNumberOfPeopleWin, 1, false);
+    Corvel::Manager_CashMission::Instance()->UpdateCashMission(
+        Corvel::CashMissionType::UnlimitedNumberOfPeopleWin, 1, false);
   }
   co_return ErrorCode::SUCCESS;
 }

@@ -46,27 +46,33 @@ class EnterGameCore {
   static void SetTestGameSeedSource(std::function<int32_t()> source);
   static int32_t TestGameSeed();
 
-  static Shared::GPS_CERT_LOCATION GetEnterGameGpsCertLocation(Data::AllowLocationContentsType leagueContentsType);
+  static Shared::GPS_CERT_LOCATION GetEnterGameGpsCertLocation(
+      Data::AllowLocationContentsType leagueContentsType);
   static rt::Decimal GetCurrentRakebackAccum();
 
   static eng::task::Task<bool> CheckCurrency(LeagueRef leagueInfo);
   static eng::task::Task<bool> HasEnoughLeagueReward(LeagueRef leagueInfo);
   static eng::task::Task<bool> CheckCategory(LeagueRef leagueInfo, int64_t preShownAdsId,
                                              std::function<void(int64_t)> onFreeEntryComplete);
-  static eng::task::Task<bool> CanEnterFreeEntryState(LeagueRef leagueInfo, int64_t preShownAdsId,
-                                                      std::function<void(int64_t)> onFreeEntryComplete);
+  static eng::task::Task<bool> CanEnterFreeEntryState(
+      LeagueRef leagueInfo, int64_t preShownAdsId,
+      std::function<void(int64_t)> onFreeEntryComplete);
   static eng::task::Task<bool> CheckContentsRestriction(LeagueRef leagueInfo);
 
   static eng::task::Task<StartGameResult> ReqStartGame(LeagueRef leagueInfo, int64_t adsId);
-  static eng::task::Task<rt::Ref<Shared::MatchInfo>> TryMatchGame(LeagueRef leagueInfo, EntryPoint entryPoint);
-  static eng::task::Task<rt::Ref<Shared::GameStart>> StartGame(rt::Ref<Shared::MatchInfo> matchInfo);
+  static eng::task::Task<rt::Ref<Shared::MatchInfo>> TryMatchGame(LeagueRef leagueInfo,
+                                                                  EntryPoint entryPoint);
+  static eng::task::Task<rt::Ref<Shared::GameStart>> StartGame(
+      rt::Ref<Shared::MatchInfo> matchInfo);
   static eng::task::Task<rt::Ref<Shared::GameStart>> StartTutorialLeague(LeagueRef leagueInfo);
   static eng::task::Task<rt::Ref<Shared::GameStart>> StartGameNoMatch(LeagueRef leagueInfo);
   static eng::task::Task<rt::Ref<Shared::GameStart>> StartGameFreeRoll(LeagueRef leagueInfo);
-  static eng::task::Task<rt::Ref<Shared::GameStart>> StartGameByAds(LeagueRef leagueInfo, int64_t adsId);
+  static eng::task::Task<rt::Ref<Shared::GameStart>> StartGameByAds(LeagueRef leagueInfo,
+                                                                    int64_t adsId);
 
   // The money-shortage popup for the league, after an awaited wallet refresh.
-  static eng::task::Task<void> ShowNotEnoughCurrencyMoveShop(LeagueRef leagueInfo, EntryPoint entryPoint);
+  static eng::task::Task<void> ShowNotEnoughCurrencyMoveShop(LeagueRef leagueInfo,
+                                                             EntryPoint entryPoint);
   static eng::task::Task<void> AwaitRakebackCollect(rt::Ref<Shared::rakeback_product> product);
   // The league list and wallet refreshes, then the error box of the code, awaited.
   static eng::task::Task<void> ShowErrorBox(Shared::ErrorCode code);
@@ -76,8 +82,9 @@ class EnterGameCore {
                                                                rt::Ref<Shared::GameStart> gameStart,
                                                                EntryPoint entryPoint);
   // Hands a started game to the game context; the error reaction is the caller's.
-  static eng::task::Task<Shared::ErrorCode> HandOver(LeagueRef leagueInfo, rt::Ref<Shared::GameStart> gameStart,
-                                                     rt::Ref<Shared::Result_Res_Spin_And_Go> spinAndGoResult);
+  static eng::task::Task<Shared::ErrorCode> HandOver(
+      LeagueRef leagueInfo, rt::Ref<Shared::GameStart> gameStart,
+      rt::Ref<Shared::Result_Res_Spin_And_Go> spinAndGoResult);
 };
 
 template <class T>
@@ -87,18 +94,20 @@ class Base_Handler_Enter_Game_Handler : public Base_Handler<T>, public EnterGame
   EntryPoint CurrentEntryPoint() const { return _entryPoint; }
 
   // The reaction to the start answer; the quick start has its own.
-  virtual eng::task::Task<Shared::ErrorCode> HandleGameStartError(LeagueRef leagueInfo,
-                                                                  rt::Ref<Shared::GameStart> gameStart) {
+  virtual eng::task::Task<Shared::ErrorCode> HandleGameStartError(
+      LeagueRef leagueInfo, rt::Ref<Shared::GameStart> gameStart) {
     return BaseGameStartError(std::move(leagueInfo), std::move(gameStart), _entryPoint);
   }
 
   // The error reaction, then the hand-over: SUCCESS when the game was handed over.
-  static eng::task::Task<Shared::ErrorCode> HandleGameStart(std::shared_ptr<Base_Handler_Enter_Game_Handler> self,
-                                                            LeagueRef leagueInfo, rt::Ref<Shared::GameStart> gameStart,
-                                                            rt::Ref<Shared::Result_Res_Spin_And_Go> spinAndGoResult) {
+  static eng::task::Task<Shared::ErrorCode> HandleGameStart(
+      std::shared_ptr<Base_Handler_Enter_Game_Handler> self, LeagueRef leagueInfo,
+      rt::Ref<Shared::GameStart> gameStart,
+      rt::Ref<Shared::Result_Res_Spin_And_Go> spinAndGoResult) {
     const Shared::ErrorCode error = co_await self->HandleGameStartError(leagueInfo, gameStart);
     if (error != Shared::ErrorCode::SUCCESS) co_return error;
-    co_return co_await HandOver(std::move(leagueInfo), std::move(gameStart), std::move(spinAndGoResult));
+    co_return co_await HandOver(std::move(leagueInfo), std::move(gameStart),
+                                std::move(spinAndGoResult));
   }
 
  private:

@@ -16,10 +16,10 @@
 #include "net/protocol/game_room_records.h"
 #include "net/protocol/lobby_records.h"
 #include "netclient/wrapper/wrapper_magic_onion_service.h"
-#include "ui/kit/outgame_driver_port.h"
 #include "services/manager_advertisement.h"
 #include "services/plugins/invite_game_link.h"
 #include "ui/kit/manager_ui_popup.h"
+#include "ui/kit/outgame_driver_port.h"
 
 namespace Corvel::Outgame::Event {
 
@@ -29,7 +29,9 @@ using Shared::ErrorCode;
 using Shared::LEAGUE_CATEGORY;
 using Wrapper = Client::Network::Wrapper_Magic_Onion_Service;
 
-Wrapper* QuickStartServer() { return Wrapper::IsValidInstance() ? Wrapper::Instance() : nullptr; }
+Wrapper* QuickStartServer() {
+  return Wrapper::IsValidInstance() ? Wrapper::Instance() : nullptr;
+}
 
 // Keeps the ad id the category check hands on.
 std::function<void(int64_t)> KeepAdsId(const std::shared_ptr<int64_t>& kept) {
@@ -37,7 +39,8 @@ std::function<void(int64_t)> KeepAdsId(const std::shared_ptr<int64_t>& kept) {
 }
 
 // The quick start's reaction to its start answer.
-eng::task::Task<ErrorCode> QuickStartError(EnterGameCore::LeagueRef leagueInfo, rt::Ref<Shared::GameStart> gameStart) {
+eng::task::Task<ErrorCode> QuickStartError(EnterGameCore::LeagueRef leagueInfo,
+                                           rt::Ref<Shared::GameStart> gameStart) {
   if (!gameStart) co_return ErrorCode::UNKNOWN;
   const ErrorCode code = gameStart->errorCode;
   switch (code) {
@@ -49,12 +52,13 @@ eng::task::Task<ErrorCode> QuickStartError(EnterGameCore::LeagueRef leagueInfo, 
       co_return code;
     case ErrorCode::NOT_ENOUGH_ENTRY_FEE:
     case ErrorCode::COULD_NOT_PAY_ENTRY_FEE:
-      eng::task::Forget(
-          EnterGameCore::ShowNotEnoughCurrencyMoveShop(std::move(leagueInfo), Event_Enter_Game::EntryPoint::QuickStart));
+      eng::task::Forget(EnterGameCore::ShowNotEnoughCurrencyMoveShop(
+          std::move(leagueInfo), Event_Enter_Game::EntryPoint::QuickStart));
       co_return code;
     case ErrorCode::OUT_OF_RANGE_ENTER_ROOM_ELO: {
-      auto box = UIKit::Manager_UI_Popup::GetErrorMessageBox_OK(std::string("lobby_league_MatchingGuide_Fail"),
-                                                                std::string(), eUILayer::SYSTEM, {}, {}, true);
+      auto box = UIKit::Manager_UI_Popup::GetErrorMessageBox_OK(
+          std::string("lobby_league_MatchingGuide_Fail"), std::string(), eUILayer::SYSTEM, {}, {},
+          true);
       if (box) co_await box->Result();
       co_return code;
     }
@@ -69,15 +73,18 @@ eng::task::Task<ErrorCode> QuickStartError(EnterGameCore::LeagueRef leagueInfo, 
 // Enter game.
 
 void Handler_Event_Enter_Game::Handle(const std::shared_ptr<Event_Enter_Game>& target) {
-  RunHandleAsync(target, HandleAsync(std::static_pointer_cast<Handler_Event_Enter_Game>(shared_from_this()), target));
+  RunHandleAsync(
+      target,
+      HandleAsync(std::static_pointer_cast<Handler_Event_Enter_Game>(shared_from_this()), target));
 }
 
-eng::task::Task<void> Handler_Event_Enter_Game::HandleAsync(std::shared_ptr<Handler_Event_Enter_Game> self,
-                                                            std::shared_ptr<Event_Enter_Game> target) {
+eng::task::Task<void> Handler_Event_Enter_Game::HandleAsync(
+    std::shared_ptr<Handler_Event_Enter_Game> self, std::shared_ptr<Event_Enter_Game> target) {
   self->SetEntryPoint(target->Entry);
   const LeagueRef leagueInfo = Data::Helper_League_Info::GetLeagueInfo(target->LeagueId);
   if (!leagueInfo) {
-    auto box = UIKit::Manager_UI_Popup::GetErrorMessageBox_OK(ErrorCode::NOT_FOUND_LEAGUE, eUILayer::SYSTEM, {}, {}, true);
+    auto box = UIKit::Manager_UI_Popup::GetErrorMessageBox_OK(ErrorCode::NOT_FOUND_LEAGUE,
+                                                              eUILayer::SYSTEM, {}, {}, true);
     if (box) co_await box->Result();
     self->SetComplete(target);
     co_return;
@@ -108,15 +115,19 @@ eng::task::Task<void> Handler_Event_Enter_Game::HandleAsync(std::shared_ptr<Hand
 // Quick start.
 
 void Handler_Game_Quick_Start::Handle(const std::shared_ptr<Game_Quick_Start>& target) {
-  RunHandleAsync(target, HandleAsync(std::static_pointer_cast<Handler_Game_Quick_Start>(shared_from_this()), target));
+  RunHandleAsync(
+      target,
+      HandleAsync(std::static_pointer_cast<Handler_Game_Quick_Start>(shared_from_this()), target));
 }
 
-eng::task::Task<Handler_Game_Quick_Start::HandleCommonResult> Handler_Game_Quick_Start::HandleCommon(
-    LeagueRef leagueInfo, std::shared_ptr<Game_Quick_Start> target) {
+eng::task::Task<Handler_Game_Quick_Start::HandleCommonResult>
+Handler_Game_Quick_Start::HandleCommon(LeagueRef leagueInfo,
+                                       std::shared_ptr<Game_Quick_Start> target) {
   eng::task::Task<bool> currency = CheckCurrency(leagueInfo);
   if (!co_await currency) co_return HandleCommonResult{false, 0, HandleResult::CheckCurrencyFailed};
   auto adsId = std::make_shared<int64_t>(0);
-  eng::task::Task<bool> category = CheckCategory(leagueInfo, target->PreShownAdsId, KeepAdsId(adsId));
+  eng::task::Task<bool> category =
+      CheckCategory(leagueInfo, target->PreShownAdsId, KeepAdsId(adsId));
   if (!co_await category) {
     co_return HandleCommonResult{false, *adsId, HandleResult::CheckCategoryFailed};
   }
@@ -127,16 +138,18 @@ eng::task::Task<Handler_Game_Quick_Start::HandleCommonResult> Handler_Game_Quick
   co_return HandleCommonResult{true, *adsId, HandleResult::None};
 }
 
-eng::task::Task<Shared::ErrorCode> Handler_Game_Quick_Start::HandleGameStartError(LeagueRef leagueInfo,
-                                                                                 rt::Ref<Shared::GameStart> gameStart) {
+eng::task::Task<Shared::ErrorCode> Handler_Game_Quick_Start::HandleGameStartError(
+    LeagueRef leagueInfo, rt::Ref<Shared::GameStart> gameStart) {
   return QuickStartError(std::move(leagueInfo), std::move(gameStart));
 }
 
-eng::task::Task<void> Handler_Game_Quick_Start::HandleAsync(std::shared_ptr<Handler_Game_Quick_Start> self,
-                                                            std::shared_ptr<Game_Quick_Start> target) {
+eng::task::Task<void> Handler_Game_Quick_Start::HandleAsync(
+    std::shared_ptr<Handler_Game_Quick_Start> self, std::shared_ptr<Game_Quick_Start> target) {
   self->SetEntryPoint(EntryPoint::QuickStart);
   const LeagueRef leagueInfo =
-      target->League ? Data::LeagueInfo::Create(target->League, App::Manager_Time::Instance().GetCurrentTime()) : nullptr;
+      target->League
+          ? Data::LeagueInfo::Create(target->League, App::Manager_Time::Instance().GetCurrentTime())
+          : nullptr;
   if (!leagueInfo) {
     self->HandleComplate(target, HandleResult::CheckCategoryFailed, ErrorCode::UNKNOWN, 0);
     co_return;
@@ -155,7 +168,8 @@ eng::task::Task<void> Handler_Game_Quick_Start::HandleAsync(std::shared_ptr<Hand
     if (server) answer = co_await server->GetLeagueResult_Spin_And_Go(roomId);
     if (!answer || answer->errorCode != ErrorCode::SUCCESS) {
       // No answer at all counts as unknown: the matching tries its next room.
-      self->HandleComplate(target, HandleResult::ReqSpinAndGoFailed, answer ? answer->errorCode : ErrorCode::UNKNOWN, 0);
+      self->HandleComplate(target, HandleResult::ReqSpinAndGoFailed,
+                           answer ? answer->errorCode : ErrorCode::UNKNOWN, 0);
       co_return;
     }
     spinAndGo = answer;
@@ -181,8 +195,9 @@ eng::task::Task<void> Handler_Game_Quick_Start::HandleAsync(std::shared_ptr<Hand
   }
 }
 
-void Handler_Game_Quick_Start::HandleComplate(const std::shared_ptr<Game_Quick_Start>& target, HandleResult success,
-                                              Shared::ErrorCode errorCode, int64_t adsId) {
+void Handler_Game_Quick_Start::HandleComplate(const std::shared_ptr<Game_Quick_Start>& target,
+                                              HandleResult success, Shared::ErrorCode errorCode,
+                                              int64_t adsId) {
   SetComplete(target);
   // After the completion: a quick start raised from the callback is accepted.
   std::function<void(Game_Quick_Start::CallbackParam)> callback = target->CompleteCallback;
@@ -191,17 +206,21 @@ void Handler_Game_Quick_Start::HandleComplate(const std::shared_ptr<Game_Quick_S
 
 // Invited room.
 
-bool Handler_Room_Enter_Invited::IsValidInviteCode(const std::string& inviteCode, const std::string& myInviteCode) {
-    return !inviteCode.empty() && inviteCode != myInviteCode;
+bool Handler_Room_Enter_Invited::IsValidInviteCode(const std::string& inviteCode,
+                                                   const std::string& myInviteCode) {
+  return !inviteCode.empty() && inviteCode != myInviteCode;
 }
 
 void Handler_Room_Enter_Invited::Handle(const std::shared_ptr<Room_Enter_Invited>& target) {
-  RunHandleAsync(target, HandleAsync(std::static_pointer_cast<Handler_Room_Enter_Invited>(shared_from_this()), target));
+  RunHandleAsync(
+      target, HandleAsync(std::static_pointer_cast<Handler_Room_Enter_Invited>(shared_from_this()),
+                          target));
 }
 
-eng::task::Task<void> Handler_Room_Enter_Invited::HandleAsync(std::shared_ptr<Handler_Room_Enter_Invited> self,
-                                                              std::shared_ptr<Room_Enter_Invited> target) {
-  const Plugins::Deeplink::InviteGameLink link = co_await Plugins::Deeplink::InviteGameLink::GetData();
+eng::task::Task<void> Handler_Room_Enter_Invited::HandleAsync(
+    std::shared_ptr<Handler_Room_Enter_Invited> self, std::shared_ptr<Room_Enter_Invited> target) {
+  const Plugins::Deeplink::InviteGameLink link =
+      co_await Plugins::Deeplink::InviteGameLink::GetData();
   eng::Log::Info("# Room_Enter_Invited HandleAsync");
   auto& client = Data::Manager_Client_Info::Instance();
   const std::string visit = link.Code + "_" + link.Path;
@@ -237,8 +256,9 @@ void RegisterEnterGameHandlers() {
                                       [] { return std::make_shared<Handler_Event_Enter_Game>(); });
   Manager_Event::RegisterHandlerClass("Corvel.Outgame.Event.Handler_Game_Quick_Start",
                                       [] { return std::make_shared<Handler_Game_Quick_Start>(); });
-  Manager_Event::RegisterHandlerClass("Corvel.Outgame.Event.Handler_Room_Enter_Invited",
-                                      [] { return std::make_shared<Handler_Room_Enter_Invited>(); });
+  Manager_Event::RegisterHandlerClass("Corvel.Outgame.Event.Handler_Room_Enter_Invited", [] {
+    return std::make_shared<Handler_Room_Enter_Invited>();
+  });
 }
 
 }  // namespace Corvel::Outgame::Event

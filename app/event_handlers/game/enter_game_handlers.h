@@ -7,8 +7,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/tasks/task.h"
 #include "app/event_handlers/game/base_handler_enter_game.h"
+#include "engine/tasks/task.h"
 #include "events/queue/event_base.h"
 #include "events/queue/event_catalogue.h"
 #include "events/queue/lobby_start_events.h"
@@ -37,17 +37,18 @@ class Handler_Game_Quick_Start : public Base_Handler_Enter_Game_Handler<Game_Qui
   };
 
   // 602, 606 and 621 silently (the matching tries its next room); 624 the matching guide box.
-  eng::task::Task<Shared::ErrorCode> HandleGameStartError(LeagueRef leagueInfo,
-                                                          rt::Ref<Shared::GameStart> gameStart) override;
+  eng::task::Task<Shared::ErrorCode> HandleGameStartError(
+      LeagueRef leagueInfo, rt::Ref<Shared::GameStart> gameStart) override;
   // Completes the event, then tells its callback.
-  void HandleComplate(const std::shared_ptr<Game_Quick_Start>& target, HandleResult success, Shared::ErrorCode errorCode,
-                      int64_t adsId);
+  void HandleComplate(const std::shared_ptr<Game_Quick_Start>& target, HandleResult success,
+                      Shared::ErrorCode errorCode, int64_t adsId);
 
  protected:
   void Handle(const std::shared_ptr<Game_Quick_Start>& target) override;
 
  private:
-  static eng::task::Task<HandleCommonResult> HandleCommon(LeagueRef leagueInfo, std::shared_ptr<Game_Quick_Start> target);
+  static eng::task::Task<HandleCommonResult> HandleCommon(LeagueRef leagueInfo,
+                                                          std::shared_ptr<Game_Quick_Start> target);
   static eng::task::Task<void> HandleAsync(std::shared_ptr<Handler_Game_Quick_Start> self,
                                            std::shared_ptr<Game_Quick_Start> target);
 };

@@ -18,13 +18,13 @@
 #include "foundation/util/foundation_ports.h"
 #include "games/session/tutorial/manager_tutorial.h"
 #include "lobby/lobby_menus.h"
-#include "ui/kit/windows/top_common_menu.h"
 #include "net/protocol/game_room_records.h"
 #include "netclient/wrapper/wrapper_magic_onion_service.h"
-#include "ui/kit/outgame_driver_port.h"
 #include "services/manager_local_notification.h"
 #include "tournaments/leaderboard/popup_ui_leaderboard.h"
+#include "ui/kit/outgame_driver_port.h"
 #include "ui/kit/ui_corvel.h"
+#include "ui/kit/windows/top_common_menu.h"
 
 namespace Corvel::Outgame::Event {
 
@@ -37,7 +37,8 @@ eng::ObjPtr<UIKit::UICorvelPopup> OpenLobbyEventGuide() {
   const auto prefabs = App::Path_Outgame_Prefab::Instance();
   UIManager* ui = UIManager::IsValidInstance() ? UIManager::Instance() : nullptr;
   if (!prefabs || !ui) return nullptr;
-  return eng::ObjPtr<UIKit::UICorvelPopup>(ui->Add<UIKit::UICorvelPopup>(prefabs->Popup_UI_Lobby_Event_Guide));
+  return eng::ObjPtr<UIKit::UICorvelPopup>(
+      ui->Add<UIKit::UICorvelPopup>(prefabs->Popup_UI_Lobby_Event_Guide));
 }
 
 // Cancels the scheduled game-result reminder of this game, when there is one.
@@ -45,7 +46,8 @@ void CancelGameResultReminder() {
   const auto& notifications = Data::Manager_Table_Data::Instance().Container_Local_Notification();
   if (!notifications) return;
   const auto record = notifications->GetRandomNotificationData(
-      Data::Data_Local_Notification::eNotificationType::GameResult, Util::FoundationPorts::GameCode());
+      Data::Data_Local_Notification::eNotificationType::GameResult,
+      Util::FoundationPorts::GameCode());
   if (!record) return;
   auto& local = Plugins::Manager_Local_Notification::Instance();
   const auto id = static_cast<int32_t>(record->NotificationType);
@@ -69,11 +71,13 @@ bool Handler_Event_End_Game::ShowGuidePopup(const Event_End_Game& endGameEvent) 
 }
 
 void Handler_Event_End_Game::Handle(const std::shared_ptr<Event_End_Game>& target) {
-  RunHandleAsync(target, HandleAsync(std::static_pointer_cast<Handler_Event_End_Game>(shared_from_this()), target));
+  RunHandleAsync(
+      target,
+      HandleAsync(std::static_pointer_cast<Handler_Event_End_Game>(shared_from_this()), target));
 }
 
-eng::task::Task<void> Handler_Event_End_Game::HandleAsync(std::shared_ptr<Handler_Event_End_Game> self,
-                                                          std::shared_ptr<Event_End_Game> target) {
+eng::task::Task<void> Handler_Event_End_Game::HandleAsync(
+    std::shared_ptr<Handler_Event_End_Game> self, std::shared_ptr<Event_End_Game> target) {
   auto* events = Manager_Event::Instance();
   auto& outgame = UIKit::OutgameDriverPort::Get();
   const std::shared_ptr<Shared::GameEnd> gameEnd = target->GameEnd;
@@ -93,7 +97,8 @@ eng::task::Task<void> Handler_Event_End_Game::HandleAsync(std::shared_ptr<Handle
   events->RaiseEventFirst(collect);
   if (ShowLeaderBoard(*target)) {
     Corvel::UI::Popup::Popup_UI_Leaderboard::NoteGameEnd(gameEnd);
-    UIKit::OutgameDriverPort::Get().ReserveOpenLeaderboard("", gameEnd->tutorialType != Shared::TUTORIAL_TYPE::NONE, gameEnd);
+    UIKit::OutgameDriverPort::Get().ReserveOpenLeaderboard(
+        "", gameEnd->tutorialType != Shared::TUTORIAL_TYPE::NONE, gameEnd);
     outgame.ReserveWinnersTip(*gameEnd);
   }
   if (ShowGuidePopup(*target)) {
@@ -106,10 +111,13 @@ eng::task::Task<void> Handler_Event_End_Game::HandleAsync(std::shared_ptr<Handle
 }
 
 void Handler_Event_Enter_Lobby::Handle(const std::shared_ptr<Event_Enter_Lobby>& target) {
-  RunHandleAsync(target, HandleAsync(std::static_pointer_cast<Handler_Event_Enter_Lobby>(shared_from_this()), target));
+  RunHandleAsync(
+      target,
+      HandleAsync(std::static_pointer_cast<Handler_Event_Enter_Lobby>(shared_from_this()), target));
 }
 
-eng::task::Task<void> Handler_Event_Enter_Lobby::EndMissionTutorial(Shared::TutorialStep tutorialStep) {
+eng::task::Task<void> Handler_Event_Enter_Lobby::EndMissionTutorial(
+    Shared::TutorialStep tutorialStep) {
   Wrapper* wrapper = Wrapper::IsValidInstance() ? Wrapper::Instance() : nullptr;
   if (!wrapper) co_return;
   auto response = co_await wrapper->UpdateTutorialStep(tutorialStep);
@@ -118,8 +126,8 @@ eng::task::Task<void> Handler_Event_Enter_Lobby::EndMissionTutorial(Shared::Tuto
   }
 }
 
-eng::task::Task<void> Handler_Event_Enter_Lobby::HandleAsync(std::shared_ptr<Handler_Event_Enter_Lobby> self,
-                                                             std::shared_ptr<Event_Enter_Lobby> target) {
+eng::task::Task<void> Handler_Event_Enter_Lobby::HandleAsync(
+    std::shared_ptr<Handler_Event_Enter_Lobby> self, std::shared_ptr<Event_Enter_Lobby> target) {
   auto& client = Data::Manager_Client_Info::Instance();
   const auto& tutorial = client.Info_User_Tutorial();
   if (tutorial.CanLobbyTutorial()) {
@@ -132,13 +140,14 @@ eng::task::Task<void> Handler_Event_Enter_Lobby::HandleAsync(std::shared_ptr<Han
       co_return;
     }
     // Finished or skipped, the tutorial ends by entering its league.
-    tutorials->StartTutorial(
-        TutorialIndex(Data::Info_User_Tutorial::TutorialIndex_League), [self, target, leagueId](bool) {
-          auto enter = std::make_shared<Event_Enter_Game>();
-          enter->LeagueId = leagueId;
-          if (Manager_Event::IsValidInstance()) Manager_Event::Instance()->RaiseEvent(enter);
-          self->SetComplete(target);
-        });
+    tutorials->StartTutorial(TutorialIndex(Data::Info_User_Tutorial::TutorialIndex_League),
+                             [self, target, leagueId](bool) {
+                               auto enter = std::make_shared<Event_Enter_Game>();
+                               enter->LeagueId = leagueId;
+                               if (Manager_Event::IsValidInstance())
+                                 Manager_Event::Instance()->RaiseEvent(enter);
+                               self->SetComplete(target);
+                             });
     co_return;
   }
   if (!tutorial.CanMissionTutorial()) {
@@ -163,10 +172,11 @@ eng::task::Task<void> Handler_Event_Enter_Lobby::HandleAsync(std::shared_ptr<Han
     self->SetComplete(target);
     co_return;
   }
-  tutorials->StartTutorial(TutorialIndex(Data::Info_User_Tutorial::TutorialIndex_Mission), [self, target](bool) {
-    self->SetComplete(target);
-    eng::task::Forget(EndMissionTutorial(Shared::TutorialStep::MISSION_TAB_TUTORIAL));
-  });
+  tutorials->StartTutorial(
+      TutorialIndex(Data::Info_User_Tutorial::TutorialIndex_Mission), [self, target](bool) {
+        self->SetComplete(target);
+        eng::task::Forget(EndMissionTutorial(Shared::TutorialStep::MISSION_TAB_TUTORIAL));
+      });
 }
 
 void RegisterGameEndHandlers() {

@@ -69,8 +69,9 @@ class Handler_Popup_Reserve_Recommend_Push : public Base_Handler<Popup_Reserve_R
   void Handle(const std::shared_ptr<Popup_Reserve_Recommend_Push>& target) override;
 
  private:
-  static eng::task::Task<void> HandleAsync(std::shared_ptr<Handler_Popup_Reserve_Recommend_Push> self,
-                                           std::shared_ptr<Popup_Reserve_Recommend_Push> target);
+  static eng::task::Task<void> HandleAsync(
+      std::shared_ptr<Handler_Popup_Reserve_Recommend_Push> self,
+      std::shared_ptr<Popup_Reserve_Recommend_Push> target);
 };
 
 // Starts the notice banners and completes at once.

@@ -31,8 +31,9 @@ class Handler_Complete_Lobby_Level_Up_Event : public Base_Handler<Complete_Lobby
   void Handle(const std::shared_ptr<Complete_Lobby_Level_Up_Event>& target) override;
 
  private:
-  static eng::task::Task<void> HandleAsync(std::shared_ptr<Handler_Complete_Lobby_Level_Up_Event> self,
-                                           std::shared_ptr<Complete_Lobby_Level_Up_Event> target);
+  static eng::task::Task<void> HandleAsync(
+      std::shared_ptr<Handler_Complete_Lobby_Level_Up_Event> self,
+      std::shared_ptr<Complete_Lobby_Level_Up_Event> target);
 };
 
 class Handler_Up_Post_Level : public Base_Touch_Disable_Handler<Up_Post_Level> {

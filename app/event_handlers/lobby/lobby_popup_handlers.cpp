@@ -16,9 +16,9 @@
 #include "lobby/manager_lobby_event_popup.h"
 #include "net/protocol/event_records.h"
 #include "netclient/wrapper/wrapper_magic_onion_service.h"
-#include "ui/kit/outgame_driver_port.h"
 #include "shop/payment/setting_payments.h"
 #include "ui/kit/manager_ui_popup.h"
+#include "ui/kit/outgame_driver_port.h"
 #include "ui/kit/ui_corvel.h"
 
 namespace Corvel::Outgame::Event {
@@ -34,7 +34,9 @@ std::shared_ptr<H> SelfOf(H* handler) {
   return std::static_pointer_cast<H>(handler->shared_from_this());
 }
 
-UIKit::IOutgameDriver& Outgame() { return UIKit::OutgameDriverPort::Get(); }
+UIKit::IOutgameDriver& Outgame() {
+  return UIKit::OutgameDriverPort::Get();
+}
 
 std::shared_ptr<Data::Info_Lobby_Event_Mission> FindMission(int32_t eventIndex) {
   const auto& missions = Data::Manager_Client_Info::Instance().Container_Lobby_Event_Mission_Info();
@@ -58,44 +60,53 @@ eng::task::Task<void> OpenPathPopup(std::string path, UIParams params, std::stri
 
 }  // namespace
 
-void Handler_Popup_Reserve_Special_Product::Handle(const std::shared_ptr<Popup_Reserve_Special_Product>& target) {
+void Handler_Popup_Reserve_Special_Product::Handle(
+    const std::shared_ptr<Popup_Reserve_Special_Product>& target) {
   RunHandleAsync(target, HandleAsync(SelfOf(this), target));
 }
 
 eng::task::Task<void> Handler_Popup_Reserve_Special_Product::HandleAsync(
-    std::shared_ptr<Handler_Popup_Reserve_Special_Product> self, std::shared_ptr<Popup_Reserve_Special_Product> target) {
+    std::shared_ptr<Handler_Popup_Reserve_Special_Product> self,
+    std::shared_ptr<Popup_Reserve_Special_Product> target) {
   if (target->ProductId != 0 &&
-      (target->IgnoreOpenedCheck || !Manager_Lobby_Event_Popup::Instance().IsOpenedPopup(
-                                        LobbyEventPopupType::SpecialProduct, target->ProductId, target->CoolTime))) {
+      (target->IgnoreOpenedCheck ||
+       !Manager_Lobby_Event_Popup::Instance().IsOpenedPopup(LobbyEventPopupType::SpecialProduct,
+                                                            target->ProductId, target->CoolTime))) {
     co_await Outgame().OpenReservedSpecialProductPopup(target->ProductId, target->Guid);
   }
   self->SetComplete(target);
 }
 
-void Handler_Popup_Reserve_Lobby_Event::Handle(const std::shared_ptr<Popup_Reserve_Lobby_Event>& target) {
+void Handler_Popup_Reserve_Lobby_Event::Handle(
+    const std::shared_ptr<Popup_Reserve_Lobby_Event>& target) {
   RunHandleAsync(target, HandleAsync(SelfOf(this), target));
 }
 
-eng::task::Task<void> Handler_Popup_Reserve_Lobby_Event::HandleAsync(std::shared_ptr<Handler_Popup_Reserve_Lobby_Event> self,
-                                                                     std::shared_ptr<Popup_Reserve_Lobby_Event> target) {
-  if (target->Eventindex != 0 &&
-      (target->IgnoreOpenedCheck || !Manager_Lobby_Event_Popup::Instance().IsOpenedPopup(
-                                        LobbyEventPopupType::Mission_Event, target->Eventindex, 0))) {
+eng::task::Task<void> Handler_Popup_Reserve_Lobby_Event::HandleAsync(
+    std::shared_ptr<Handler_Popup_Reserve_Lobby_Event> self,
+    std::shared_ptr<Popup_Reserve_Lobby_Event> target) {
+  if (target->Eventindex != 0 && (target->IgnoreOpenedCheck ||
+                                  !Manager_Lobby_Event_Popup::Instance().IsOpenedPopup(
+                                      LobbyEventPopupType::Mission_Event, target->Eventindex, 0))) {
     co_await Outgame().OpenReservedLobbyEventPopup(target->Eventindex, target->AutoClose);
   }
   self->SetComplete(target);
 }
 
-void Handler_Popup_Reserve_Event_Roulette::Handle(const std::shared_ptr<Popup_Reserve_Event_Roulette>& target) {
+void Handler_Popup_Reserve_Event_Roulette::Handle(
+    const std::shared_ptr<Popup_Reserve_Event_Roulette>& target) {
   RunHandleAsync(target, HandleAsync(SelfOf(this), target));
 }
 
 eng::task::Task<void> Handler_Popup_Reserve_Event_Roulette::HandleAsync(
-    std::shared_ptr<Handler_Popup_Reserve_Event_Roulette> self, std::shared_ptr<Popup_Reserve_Event_Roulette> target) {
+    std::shared_ptr<Handler_Popup_Reserve_Event_Roulette> self,
+    std::shared_ptr<Popup_Reserve_Event_Roulette> target) {
   auto& popups = Manager_Lobby_Event_Popup::Instance();
-  if (target->Eventindex != 0 && !popups.IsOpenedPopup(LobbyEventPopupType::EventRoulette, target->Eventindex, 0)) {
+  if (target->Eventindex != 0 &&
+      !popups.IsOpenedPopup(LobbyEventPopupType::EventRoulette, target->Eventindex, 0)) {
     popups.SetOpenedPopup(LobbyEventPopupType::EventRoulette, target->Eventindex);
-    if (auto* roulette = MiniGame::Roulette_UI_Gemto_Cash::Open(target->Eventindex)) co_await roulette->Await();
+    if (auto* roulette = MiniGame::Roulette_UI_Gemto_Cash::Open(target->Eventindex))
+      co_await roulette->Await();
   }
   self->SetComplete(target);
 }
@@ -108,7 +119,8 @@ void Handler_Popup_Reserve_Corvel_Tour_Leaderboard::Handle(
 eng::task::Task<void> Handler_Popup_Reserve_Corvel_Tour_Leaderboard::HandleAsync(
     std::shared_ptr<Handler_Popup_Reserve_Corvel_Tour_Leaderboard> self,
     std::shared_ptr<Popup_Reserve_Corvel_Tour_Leaderboard> target) {
-  if (target->EventIndex != 0) co_await Outgame().OpenCorvelTourLeaderboardPopup(target->EventIndex, target->Guid);
+  if (target->EventIndex != 0)
+    co_await Outgame().OpenCorvelTourLeaderboardPopup(target->EventIndex, target->Guid);
   self->SetComplete(target);
 }
 
@@ -116,33 +128,40 @@ void Handler_Popup_Reserve_Leaderboard::OnCollect(bool success) {
   if (success) eng::task::Forget(Outgame().GetList_Game_Room_Result_Info(nullptr));
 }
 
-void Handler_Popup_Reserve_Leaderboard::Handle(const std::shared_ptr<Popup_Reserve_Leaderboard>& target) {
+void Handler_Popup_Reserve_Leaderboard::Handle(
+    const std::shared_ptr<Popup_Reserve_Leaderboard>& target) {
   RunHandleAsync(target, HandleAsync(SelfOf(this), target));
 }
 
-eng::task::Task<void> Handler_Popup_Reserve_Leaderboard::HandleAsync(std::shared_ptr<Handler_Popup_Reserve_Leaderboard> self,
-                                                                     std::shared_ptr<Popup_Reserve_Leaderboard> target) {
+eng::task::Task<void> Handler_Popup_Reserve_Leaderboard::HandleAsync(
+    std::shared_ptr<Handler_Popup_Reserve_Leaderboard> self,
+    std::shared_ptr<Popup_Reserve_Leaderboard> target) {
   if (target->Detail_Game_Room_Result) {
-    co_await UIKit::OutgameDriverPort::Get().OpenLeaderboard(target->Detail_Game_Room_Result, target->HideCloseButton, &OnCollect,
-                                              nullptr, true);
+    co_await UIKit::OutgameDriverPort::Get().OpenLeaderboard(
+        target->Detail_Game_Room_Result, target->HideCloseButton, &OnCollect, nullptr, true);
   } else if (!target->RoomId.empty()) {
-    co_await UIKit::OutgameDriverPort::Get().OpenLeaderboard(target->RoomId, target->HideCloseButton, &OnCollect, nullptr,
-                                              Client::Network::Block_IndicatorType::Default, false);
+    co_await UIKit::OutgameDriverPort::Get().OpenLeaderboard(
+        target->RoomId, target->HideCloseButton, &OnCollect, nullptr,
+        Client::Network::Block_IndicatorType::Default, false);
   }
   self->SetComplete(target);
 }
 
-void Handler_Complete_Lobby_Multi_Event::Handle(const std::shared_ptr<Complete_Lobby_Multi_Event>& target) {
+void Handler_Complete_Lobby_Multi_Event::Handle(
+    const std::shared_ptr<Complete_Lobby_Multi_Event>& target) {
   RunHandleAsync(target, HandleAsync(SelfOf(this), target));
 }
 
-eng::task::Task<void> Handler_Complete_Lobby_Multi_Event::HandleAsync(std::shared_ptr<Handler_Complete_Lobby_Multi_Event> self,
-                                                                      std::shared_ptr<Complete_Lobby_Multi_Event> target) {
-  if (target->EventIndex != 0) co_await Outgame().Complete_Lobby_Multi_EventProcess(target->EventIndex, true);
+eng::task::Task<void> Handler_Complete_Lobby_Multi_Event::HandleAsync(
+    std::shared_ptr<Handler_Complete_Lobby_Multi_Event> self,
+    std::shared_ptr<Complete_Lobby_Multi_Event> target) {
+  if (target->EventIndex != 0)
+    co_await Outgame().Complete_Lobby_Multi_EventProcess(target->EventIndex, true);
   self->SetComplete(target);
 }
 
-void Handler_Point_Reserve_Collect_Multi_Event::Handle(const std::shared_ptr<Point_Reserve_Collect_Multi_Event>& target) {
+void Handler_Point_Reserve_Collect_Multi_Event::Handle(
+    const std::shared_ptr<Point_Reserve_Collect_Multi_Event>& target) {
   RunHandleAsync(target, HandleAsync(SelfOf(this), target));
 }
 
@@ -166,17 +185,20 @@ eng::task::Task<void> Handler_Popup_Reserve_Multi_Event_Complete_Round::HandleAs
     std::shared_ptr<Popup_Reserve_Multi_Event_Complete_Round> target) {
   auto mission = FindMission(target->EventIndex);
   if (mission && mission->eventType == Shared::EVENT_GOAL_TYPE::MULTI_EVENT) {
-    co_await Outgame().OpenMultiEventCompleteRoundPopup(mission->resourceName.Value(), target->EventIndex);
+    co_await Outgame().OpenMultiEventCompleteRoundPopup(mission->resourceName.Value(),
+                                                        target->EventIndex);
   }
   self->SetComplete(target);
 }
 
-void Handler_Gauge_Increase_Lobby_Tab_Event::Handle(const std::shared_ptr<Gauge_Increase_Lobby_Tab_Event>& target) {
+void Handler_Gauge_Increase_Lobby_Tab_Event::Handle(
+    const std::shared_ptr<Gauge_Increase_Lobby_Tab_Event>& target) {
   RunHandleAsync(target, HandleAsync(SelfOf(this), target));
 }
 
 eng::task::Task<void> Handler_Gauge_Increase_Lobby_Tab_Event::HandleAsync(
-    std::shared_ptr<Handler_Gauge_Increase_Lobby_Tab_Event> self, std::shared_ptr<Gauge_Increase_Lobby_Tab_Event> target) {
+    std::shared_ptr<Handler_Gauge_Increase_Lobby_Tab_Event> self,
+    std::shared_ptr<Gauge_Increase_Lobby_Tab_Event> target) {
   auto mission = FindMission(target->EventIndex);
   if (!mission || mission->currentValue == 0) {
     self->SetComplete(target);
@@ -201,8 +223,8 @@ void Handler_Popup_Lobby_Notice::Handle(const std::shared_ptr<Popup_Lobby_Notice
   RunHandleAsync(target, HandleAsync(SelfOf(this), target));
 }
 
-eng::task::Task<void> Handler_Popup_Lobby_Notice::HandleAsync(std::shared_ptr<Handler_Popup_Lobby_Notice> self,
-                                                              std::shared_ptr<Popup_Lobby_Notice> target) {
+eng::task::Task<void> Handler_Popup_Lobby_Notice::HandleAsync(
+    std::shared_ptr<Handler_Popup_Lobby_Notice> self, std::shared_ptr<Popup_Lobby_Notice> target) {
   const auto prefabs = App::Path_Outgame_Prefab::Instance();
   const std::string path = prefabs ? prefabs->Popup_UI_Notice : std::string();
   if (!path.empty()) co_await OpenPathPopup(path, target->Param, target->PrefabPath);
@@ -213,8 +235,9 @@ void Handler_Popup_Lobby_Mini_Game::Handle(const std::shared_ptr<Popup_Lobby_Min
   RunHandleAsync(target, HandleAsync(SelfOf(this), target));
 }
 
-eng::task::Task<void> Handler_Popup_Lobby_Mini_Game::HandleAsync(std::shared_ptr<Handler_Popup_Lobby_Mini_Game> self,
-                                                                 std::shared_ptr<Popup_Lobby_Mini_Game> target) {
+eng::task::Task<void> Handler_Popup_Lobby_Mini_Game::HandleAsync(
+    std::shared_ptr<Handler_Popup_Lobby_Mini_Game> self,
+    std::shared_ptr<Popup_Lobby_Mini_Game> target) {
   const auto prefabs = App::Path_Outgame_Prefab::Instance();
   const std::string path = prefabs ? prefabs->Popup_UI_MiniGamePopup : std::string();
   if (!path.empty()) co_await OpenPathPopup(path, target->Param, target->PrefabPath);
@@ -225,14 +248,15 @@ void Handler_Info_Get_Notice::Handle(const std::shared_ptr<Info_Get_Notice>& tar
   RunHandleAsync(target, HandleAsync(SelfOf(this), target));
 }
 
-eng::task::Task<void> Handler_Info_Get_Notice::HandleAsync(std::shared_ptr<Handler_Info_Get_Notice> self,
-                                                           std::shared_ptr<Info_Get_Notice> target) {
+eng::task::Task<void> Handler_Info_Get_Notice::HandleAsync(
+    std::shared_ptr<Handler_Info_Get_Notice> self, std::shared_ptr<Info_Get_Notice> target) {
   try {
     Wrapper* wrapper = Wrapper::IsValidInstance() ? Wrapper::Instance() : nullptr;
     if (wrapper) {
       auto response = co_await wrapper->Info_Get_Notice();
       std::function<void(bool)> onComplete = target->OnComplete;
-      if (response && response->errorCode == Shared::ErrorCode::SUCCESS && onComplete) onComplete(true);
+      if (response && response->errorCode == Shared::ErrorCode::SUCCESS && onComplete)
+        onComplete(true);
     }
   } catch (const std::exception&) {
     // The notice is optional: a failed request only leaves it out.
@@ -244,8 +268,9 @@ void Handler_Event_Refresh_Lobby::Handle(const std::shared_ptr<Event_Refresh_Lob
   RunHandleAsync(target, HandleAsync(SelfOf(this), target));
 }
 
-eng::task::Task<void> Handler_Event_Refresh_Lobby::HandleAsync(std::shared_ptr<Handler_Event_Refresh_Lobby> self,
-                                                               std::shared_ptr<Event_Refresh_Lobby> target) {
+eng::task::Task<void> Handler_Event_Refresh_Lobby::HandleAsync(
+    std::shared_ptr<Handler_Event_Refresh_Lobby> self,
+    std::shared_ptr<Event_Refresh_Lobby> target) {
   Wrapper* wrapper = Wrapper::IsValidInstance() ? Wrapper::Instance() : nullptr;
   if (wrapper) {
     auto response = co_await wrapper->GetLobbyEvent();
@@ -262,8 +287,8 @@ void Handler_Event_Open_Popup::Handle(const std::shared_ptr<Event_Open_Popup>& t
   RunHandleAsync(target, HandleAsync(SelfOf(this), target));
 }
 
-eng::task::Task<void> Handler_Event_Open_Popup::HandleAsync(std::shared_ptr<Handler_Event_Open_Popup> self,
-                                                            std::shared_ptr<Event_Open_Popup> target) {
+eng::task::Task<void> Handler_Event_Open_Popup::HandleAsync(
+    std::shared_ptr<Handler_Event_Open_Popup> self, std::shared_ptr<Event_Open_Popup> target) {
   std::function<eng::ObjPtr<UIKit::UICorvelPopup>()> creator = target->Creator;
   eng::ObjPtr<UIKit::UICorvelPopup> popup = creator ? creator() : nullptr;
   if (UIKit::UICorvelPopup* opened = popup.Get()) {
@@ -275,12 +300,14 @@ eng::task::Task<void> Handler_Event_Open_Popup::HandleAsync(std::shared_ptr<Hand
   self->SetComplete(target);
 }
 
-void Handler_Event_Message_Box_Popup_OK::Handle(const std::shared_ptr<Event_Message_Box_Popup_OK>& target) {
+void Handler_Event_Message_Box_Popup_OK::Handle(
+    const std::shared_ptr<Event_Message_Box_Popup_OK>& target) {
   RunHandleAsync(target, HandleAsync(SelfOf(this), target));
 }
 
-eng::task::Task<void> Handler_Event_Message_Box_Popup_OK::HandleAsync(std::shared_ptr<Handler_Event_Message_Box_Popup_OK> self,
-                                                                      std::shared_ptr<Event_Message_Box_Popup_OK> target) {
+eng::task::Task<void> Handler_Event_Message_Box_Popup_OK::HandleAsync(
+    std::shared_ptr<Handler_Event_Message_Box_Popup_OK> self,
+    std::shared_ptr<Event_Message_Box_Popup_OK> target) {
   auto box = UIKit::Manager_UI_Popup::GetMessageBox2_Ok(true, UIKit::TipType::None);
   if (box) {
     box->SetTitle(target->Title).SetMessage(target->Message);
@@ -298,9 +325,11 @@ eng::task::Task<void> Handler_Popup_Reserve_Special_Product_Payment::HandleAsync
     std::shared_ptr<Handler_Popup_Reserve_Special_Product_Payment> self,
     std::shared_ptr<Popup_Reserve_Special_Product_Payment> target) {
   if (Shop::Setting_Payments::IsWebView()) {
-    co_await Outgame().WebViewPurchase(target->ProductInfo, target->BundleId, true, target->OnComplete);
+    co_await Outgame().WebViewPurchase(target->ProductInfo, target->BundleId, true,
+                                       target->OnComplete);
   } else {
-    co_await Outgame().OpenSpecialProductPopup(target->ProductInfo, target->BundleId, true, target->OnComplete);
+    co_await Outgame().OpenSpecialProductPopup(target->ProductInfo, target->BundleId, true,
+                                               target->OnComplete);
   }
   self->SetComplete(target);
 }
@@ -309,18 +338,21 @@ void RegisterLobbyPopupHandlers() {
   const auto add = [](const char* eventClass, Manager_Event::HandlerFactory factory) {
     std::string name = eventClass;
     const auto dot = name.rfind('.');
-    Manager_Event::RegisterHandlerClass(name.substr(0, dot) + ".Handler_" + name.substr(dot + 1), std::move(factory));
+    Manager_Event::RegisterHandlerClass(name.substr(0, dot) + ".Handler_" + name.substr(dot + 1),
+                                        std::move(factory));
   };
 #define CORVEL_REGISTER(Handler, EventClass) \
   add(EventClass::kClassName, [] { return std::make_shared<Handler>(); });
   CORVEL_REGISTER(Handler_Popup_Reserve_Special_Product, Popup_Reserve_Special_Product)
   CORVEL_REGISTER(Handler_Popup_Reserve_Lobby_Event, Popup_Reserve_Lobby_Event)
   CORVEL_REGISTER(Handler_Popup_Reserve_Event_Roulette, Popup_Reserve_Event_Roulette)
-  CORVEL_REGISTER(Handler_Popup_Reserve_Corvel_Tour_Leaderboard, Popup_Reserve_Corvel_Tour_Leaderboard)
+  CORVEL_REGISTER(Handler_Popup_Reserve_Corvel_Tour_Leaderboard,
+                  Popup_Reserve_Corvel_Tour_Leaderboard)
   CORVEL_REGISTER(Handler_Popup_Reserve_Leaderboard, Popup_Reserve_Leaderboard)
   CORVEL_REGISTER(Handler_Complete_Lobby_Multi_Event, Complete_Lobby_Multi_Event)
   CORVEL_REGISTER(Handler_Point_Reserve_Collect_Multi_Event, Point_Reserve_Collect_Multi_Event)
-  CORVEL_REGISTER(Handler_Popup_Reserve_Multi_Event_Complete_Round, Popup_Reserve_Multi_Event_Complete_Round)
+  CORVEL_REGISTER(Handler_Popup_Reserve_Multi_Event_Complete_Round,
+                  Popup_Reserve_Multi_Event_Complete_Round)
   CORVEL_REGISTER(Handler_Gauge_Increase_Lobby_Tab_Event, Gauge_Increase_Lobby_Tab_Event)
   CORVEL_REGISTER(Handler_Popup_Lobby_Notice, Popup_Lobby_Notice)
   CORVEL_REGISTER(Handler_Popup_Lobby_Mini_Game, Popup_Lobby_Mini_Game)
@@ -328,7 +360,8 @@ void RegisterLobbyPopupHandlers() {
   CORVEL_REGISTER(Handler_Event_Refresh_Lobby, Event_Refresh_Lobby)
   CORVEL_REGISTER(Handler_Event_Open_Popup, Event_Open_Popup)
   CORVEL_REGISTER(Handler_Event_Message_Box_Popup_OK, Event_Message_Box_Popup_OK)
-  CORVEL_REGISTER(Handler_Popup_Reserve_Special_Product_Payment, Popup_Reserve_Special_Product_Payment)
+  CORVEL_REGISTER(Handler_Popup_Reserve_Special_Product_Payment,
+                  Popup_Reserve_Special_Product_Payment)
 #undef CORVEL_REGISTER
 }
 

@@ -24,8 +24,9 @@ int32_t DailyMaximum() {
 }  // namespace
 
 void Handler_Event_Auto_Rate_Us::Register() {
-  Manager_Event::RegisterHandlerClass("Corvel.Outgame.Event.Handler_Event_Auto_Rate_Us",
-                                      [] { return std::make_shared<Handler_Event_Auto_Rate_Us>(); });
+  Manager_Event::RegisterHandlerClass("Corvel.Outgame.Event.Handler_Event_Auto_Rate_Us", [] {
+    return std::make_shared<Handler_Event_Auto_Rate_Us>();
+  });
 }
 
 bool Handler_Event_Auto_Rate_Us::CanRate(const Events::RateUsData& data) {
@@ -46,11 +47,13 @@ bool Handler_Event_Auto_Rate_Us::HasRemainCount(const Events::RateUsData& data) 
 }
 
 void Handler_Event_Auto_Rate_Us::Handle(const std::shared_ptr<Event_Auto_Rate_Us>& target) {
-  RunHandleAsync(target, HandleAsync(std::static_pointer_cast<Handler_Event_Auto_Rate_Us>(shared_from_this()), target));
+  RunHandleAsync(
+      target, HandleAsync(std::static_pointer_cast<Handler_Event_Auto_Rate_Us>(shared_from_this()),
+                          target));
 }
 
-eng::task::Task<void> Handler_Event_Auto_Rate_Us::HandleAsync(std::shared_ptr<Handler_Event_Auto_Rate_Us> self,
-                                                              std::shared_ptr<Event_Auto_Rate_Us> target) {
+eng::task::Task<void> Handler_Event_Auto_Rate_Us::HandleAsync(
+    std::shared_ptr<Handler_Event_Auto_Rate_Us> self, std::shared_ptr<Event_Auto_Rate_Us> target) {
   auto& local = Data::Manager_Client_Info::Instance().Info_User_Local();
   Events::RateUsData data = local.RateUs();
   eng::Log::Info("[RateUs] Start : " + data.ToString());
@@ -67,7 +70,8 @@ eng::task::Task<void> Handler_Event_Auto_Rate_Us::HandleAsync(std::shared_ptr<Ha
     }
   }
   // The prompt may have stamped the store visit meanwhile.
-  eng::Log::Info("[RateUs] End : " + Data::Manager_Client_Info::Instance().Info_User_Local().RateUs().ToString());
+  eng::Log::Info("[RateUs] End : " +
+                 Data::Manager_Client_Info::Instance().Info_User_Local().RateUs().ToString());
   self->SetComplete(target);
 }
 

@@ -7,8 +7,8 @@
 
 #include <memory>
 
-#include "engine/tasks/task.h"
 #include "data/client/rate_us_data.h"
+#include "engine/tasks/task.h"
 #include "events/queue/event_base.h"
 #include "events/queue/event_catalogue.h"
 

@@ -6,10 +6,10 @@
 #include "app/event_handlers/invite/invite_handlers.h"
 #include "app/event_handlers/level/level_up_handlers.h"
 #include "app/event_handlers/lobby/lobby_popup_handlers.h"
+#include "app/event_handlers/rate_us/handler_event_auto_rate_us.h"
 #include "app/event_handlers/rewards/attendance_handlers.h"
 #include "app/event_handlers/rewards/fan_page_handlers.h"
 #include "app/event_handlers/rewards/reward_handlers.h"
-#include "app/event_handlers/rate_us/handler_event_auto_rate_us.h"
 #include "events/popups/popup_ui_base_event.h"
 
 namespace Corvel::Outgame::Event {

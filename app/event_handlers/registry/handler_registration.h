@@ -12,9 +12,12 @@ namespace Corvel::Outgame::Event {
 template <class H>
 void RegisterHandlerByEventName(const std::string& eventClassName) {
   const auto dot = eventClassName.rfind('.');
-  const std::string prefix = dot == std::string::npos ? std::string() : eventClassName.substr(0, dot + 1);
-  const std::string shortName = dot == std::string::npos ? eventClassName : eventClassName.substr(dot + 1);
-  Manager_Event::RegisterHandlerClass(prefix + "Handler_" + shortName, [] { return std::make_shared<H>(); });
+  const std::string prefix =
+      dot == std::string::npos ? std::string() : eventClassName.substr(0, dot + 1);
+  const std::string shortName =
+      dot == std::string::npos ? eventClassName : eventClassName.substr(dot + 1);
+  Manager_Event::RegisterHandlerClass(prefix + "Handler_" + shortName,
+                                      [] { return std::make_shared<H>(); });
 }
 
 template <class H>

@@ -3,6 +3,7 @@
 #include <functional>
 #include <utility>
 
+#include "app/event_handlers/registry/handler_registration.h"
 #include "appcore/scenes/path_outgame_prefab.h"
 #include "appcore/services/manager_time.h"
 #include "data/client/info_user_lobby.h"
@@ -11,16 +12,15 @@
 #include "data/client/info_user_vip.h"
 #include "data/client/manager_client_info.h"
 #include "engine/tasks/forget.h"
-#include "app/event_handlers/registry/handler_registration.h"
 #include "foundation/ui/ui_manager.h"
 #include "netclient/wrapper/wrapper_magic_onion_service.h"
-#include "ui/kit/outgame_driver_port.h"
 #include "shop/vip/popup_ui_vip_attendance.h"
 #include "shop/vip/vip_benefits.h"
 #include "tournaments/rewards/popup_ui_attendance.h"
 #include "tournaments/rewards/popup_ui_common_daily_reward.h"
 #include "ui/kit/error_message_box.h"
 #include "ui/kit/manager_indicator.h"
+#include "ui/kit/outgame_driver_port.h"
 #include "ui/kit/reward_data.h"
 
 namespace Corvel::Outgame::Event {
@@ -32,8 +32,8 @@ using UI::Popup_UI_Attendance;
 
 bool HasVipCalendar() {
   VIP::BenefitValue value;
-  return Data::Manager_Client_Info::Instance().Info_User_Vip().GetBenefitValue(VIP::VIPBenefitType::AttendanceBookLv,
-                                                                                value);
+  return Data::Manager_Client_Info::Instance().Info_User_Vip().GetBenefitValue(
+      VIP::VIPBenefitType::AttendanceBookLv, value);
 }
 
 }  // namespace attendance_handlers
@@ -47,13 +47,16 @@ bool Handler_Reward_Attendance::CanShowAttendance() {
 }
 
 bool Handler_Reward_Attendance::HasTodayReward(const Shared::Attendance_Basic* attendanceInfo) {
-  return attendanceInfo && attendanceInfo->errorCode == Shared::ErrorCode::SUCCESS && attendanceInfo->enableReceive;
+  return attendanceInfo && attendanceInfo->errorCode == Shared::ErrorCode::SUCCESS &&
+         attendanceInfo->enableReceive;
 }
 
-std::vector<Shared::ItemTypeValue> Handler_Reward_Attendance::GetTodayRewards(const Shared::Attendance_Basic& attendanceInfo) {
+std::vector<Shared::ItemTypeValue> Handler_Reward_Attendance::GetTodayRewards(
+    const Shared::Attendance_Basic& attendanceInfo) {
   std::vector<Shared::ItemTypeValue> rewards;
   rt::NList<Shared::ItemTypeValue> today;
-  if (attendanceInfo.rewardsInfo && attendanceInfo.rewardsInfo->TryGetValue(attendanceInfo.attandanceDay, today)) {
+  if (attendanceInfo.rewardsInfo &&
+      attendanceInfo.rewardsInfo->TryGetValue(attendanceInfo.attandanceDay, today)) {
     rewards.assign(today.begin(), today.end());
   }
   return rewards;
@@ -73,8 +76,8 @@ void Handler_Reward_Attendance::Handle(const std::shared_ptr<Reward_Attendance>&
   RunHandleAsync(target, HandleAsync(HandlerSelf(this), target));
 }
 
-eng::task::Task<void> Handler_Reward_Attendance::HandleAsync(std::shared_ptr<Handler_Reward_Attendance> self,
-                                                             std::shared_ptr<Reward_Attendance> target) {
+eng::task::Task<void> Handler_Reward_Attendance::HandleAsync(
+    std::shared_ptr<Handler_Reward_Attendance> self, std::shared_ptr<Reward_Attendance> target) {
   const AttendanceRef state = Data::Manager_Client_Info::Instance().Info_User_Attendance().Get();
   if (!CanShowAttendance() || (target->TodayReceiveCheck && !HasTodayReward(state.get()))) {
     self->SetComplete(target);
@@ -84,8 +87,8 @@ eng::task::Task<void> Handler_Reward_Attendance::HandleAsync(std::shared_ptr<Han
   self->SetComplete(target);
 }
 
-std::function<void(UIKit::UICorvelPopup*)> Handler_Reward_Attendance::RewardCallback(AttendanceRef attendanceInfo,
-                                                                                   bool watchedAds) {
+std::function<void(UIKit::UICorvelPopup*)> Handler_Reward_Attendance::RewardCallback(
+    AttendanceRef attendanceInfo, bool watchedAds) {
   using attendance_handlers::Popup_UI_Attendance;
   return [attendanceInfo, watchedAds](UIKit::UICorvelPopup* popup) {
     eng::ObjPtr<Popup_UI_Attendance> calendar(dynamic_cast<Popup_UI_Attendance*>(popup));
@@ -96,7 +99,8 @@ std::function<void(UIKit::UICorvelPopup*)> Handler_Reward_Attendance::RewardCall
 eng::task::Task<void> Handler_Reward_Attendance::ShowAttendancePopup(AttendanceRef attendanceInfo) {
   using attendance_handlers::Popup_UI_Attendance;
   UIParams params;
-  params.Set(Popup_UI_Attendance::ParamKey(Popup_UI_Attendance::Param::AttendanceInfo), attendanceInfo);
+  params.Set(Popup_UI_Attendance::ParamKey(Popup_UI_Attendance::Param::AttendanceInfo),
+             attendanceInfo);
   params.Set(Popup_UI_Attendance::ParamKey(Popup_UI_Attendance::Param::GetRewardCallback),
              Popup_UI_Attendance::Callback(RewardCallback(attendanceInfo, false)));
   params.Set(Popup_UI_Attendance::ParamKey(Popup_UI_Attendance::Param::GetRewardCallbackDouble),
@@ -106,27 +110,30 @@ eng::task::Task<void> Handler_Reward_Attendance::ShowAttendancePopup(AttendanceR
   if (!paths || !ui) co_return;
   eng::ObjPtr<Popup_UI_Attendance> popup;
   if (attendance_handlers::HasVipCalendar()) {
-    popup = ui->Add<UI::Popup::VIP::Popup_UI_Vip_Attendance>(paths->m_VIP.UIVIPAttendancePopup, eUILayer::BASE, &params);
+    popup = ui->Add<UI::Popup::VIP::Popup_UI_Vip_Attendance>(paths->m_VIP.UIVIPAttendancePopup,
+                                                             eUILayer::BASE, &params);
   } else {
     popup = ui->Add<Popup_UI_Attendance>(paths->Popup_UI_Attendance, eUILayer::BASE, &params);
   }
   if (popup) co_await popup->Await();
 }
 
-eng::task::Task<void> Handler_Reward_Attendance::OnProcessReward(eng::ObjPtr<UI::Popup_UI_Attendance> uiBase,
-                                                                 AttendanceRef attendanceInfo, bool watchedAds) {
+eng::task::Task<void> Handler_Reward_Attendance::OnProcessReward(
+    eng::ObjPtr<UI::Popup_UI_Attendance> uiBase, AttendanceRef attendanceInfo, bool watchedAds) {
   if (!attendanceInfo) co_return;
-  const bool canGet = co_await UIKit::OutgameDriverPort::Get().CanGetRewardProcess(GetTodayRewards(*attendanceInfo));
+  const bool canGet = co_await UIKit::OutgameDriverPort::Get().CanGetRewardProcess(
+      GetTodayRewards(*attendanceInfo));
   eng::task::Forget(RequestGetReward_Attendance(uiBase, attendanceInfo, !canGet, watchedAds));
 }
 
-eng::task::Task<void> Handler_Reward_Attendance::RequestGetReward_Attendance(eng::ObjPtr<UI::Popup_UI_Attendance> uiBase,
-                                                                             AttendanceRef attendanceInfo, bool giveup,
-                                                                             bool watchedAds) {
+eng::task::Task<void> Handler_Reward_Attendance::RequestGetReward_Attendance(
+    eng::ObjPtr<UI::Popup_UI_Attendance> uiBase, AttendanceRef attendanceInfo, bool giveup,
+    bool watchedAds) {
   rt::Ref<Shared::Reward_Basic_Attendance> response;
   {
     UIKit::Block_Indicator block(UIKit::IndicatorOption::Default(), "RequestGetReward_Attendance");
-    response = co_await attendance_handlers::Wrapper::Instance()->GetReward_Attendance(attendanceInfo, giveup, watchedAds);
+    response = co_await attendance_handlers::Wrapper::Instance()->GetReward_Attendance(
+        attendanceInfo, giveup, watchedAds);
   }
   const bool success = response && response->errorCode == Shared::ErrorCode::SUCCESS;
   if (success) {
@@ -146,13 +153,15 @@ eng::task::Task<void> Handler_Reward_Attendance::RequestGetReward_Attendance(eng
       state.rewardReceived->Set(state.attandanceDay, true);
       if (uiBase) co_await uiBase->RewardReceive();
       Data::Manager_Client_Info::Instance().Apply(response, false);
-      co_await UIKit::OutgameDriverPort::Get().Reward_Collect(UIKit::RewardData::Create(
-          response->rewards, response->changedCurrency, response->changedLevel, response->changedItem));
+      co_await UIKit::OutgameDriverPort::Get().Reward_Collect(
+          UIKit::RewardData::Create(response->rewards, response->changedCurrency,
+                                    response->changedLevel, response->changedItem));
       if (uiBase) co_await uiBase->RewardAlreadyReceive();
       if (!response->specialRewards.empty()) {
         if (uiBase) co_await uiBase->SpecialRewardReceive();
-        const UIKit::RewardData special = UIKit::RewardData::Create(
-            response->specialRewards, response->spChangedCurrency, response->spChangedLevel, response->spChangedItem);
+        const UIKit::RewardData special =
+            UIKit::RewardData::Create(response->specialRewards, response->spChangedCurrency,
+                                      response->spChangedLevel, response->spChangedItem);
         UIParams params;
         params.Set("Reward", special);
         params.Set("BoxLevel", GetBoxLevel(state));
@@ -160,8 +169,8 @@ eng::task::Task<void> Handler_Reward_Attendance::RequestGetReward_Attendance(eng
         UIManager* ui = UIManager::Instance();
         if (paths && ui) {
           eng::ObjPtr<UI::Popup_UI_Attendance_Special_Box_Reward> box(
-              ui->Add<UI::Popup_UI_Attendance_Special_Box_Reward>(paths->UIAttendanceSpecialBoxPopup, eUILayer::BASE,
-                                                                   &params));
+              ui->Add<UI::Popup_UI_Attendance_Special_Box_Reward>(
+                  paths->UIAttendanceSpecialBoxPopup, eUILayer::BASE, &params));
           if (box) co_await box->Await();
         }
         Data::Manager_Client_Info::Instance().Apply(response, true);
@@ -169,7 +178,8 @@ eng::task::Task<void> Handler_Reward_Attendance::RequestGetReward_Attendance(eng
         Data::Manager_Client_Info::Instance().Apply(response->afterAttandance);
       }
     } else {
-      co_await UIKit::Error_Message_Box::GetErrorMessageBox_OK(response->errorCode, eUILayer::SYSTEM, {}, {}, true);
+      co_await UIKit::Error_Message_Box::GetErrorMessageBox_OK(response->errorCode,
+                                                               eUILayer::SYSTEM, {}, {}, true);
     }
   }
   if (uiBase) {

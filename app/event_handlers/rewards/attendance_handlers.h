@@ -34,7 +34,8 @@ class Handler_Reward_Attendance : public Base_Handler<Reward_Attendance> {
 
   static bool CanShowAttendance();
   static bool HasTodayReward(const Shared::Attendance_Basic* attendanceInfo);
-  static std::vector<Shared::ItemTypeValue> GetTodayRewards(const Shared::Attendance_Basic& attendanceInfo);
+  static std::vector<Shared::ItemTypeValue> GetTodayRewards(
+      const Shared::Attendance_Basic& attendanceInfo);
   // The position of the updated received-day count among the special rewards' keys; the
   // number of keys when none matches.
   static int32_t GetBoxLevel(const Shared::Attendance_Basic& attendanceInfo);
@@ -47,11 +48,13 @@ class Handler_Reward_Attendance : public Base_Handler<Reward_Attendance> {
                                            std::shared_ptr<Reward_Attendance> target);
   static eng::task::Task<void> ShowAttendancePopup(AttendanceRef attendanceInfo);
   // The calendar's collect callback: OnProcessReward with the calendar it is given.
-  static std::function<void(UIKit::UICorvelPopup*)> RewardCallback(AttendanceRef attendanceInfo, bool watchedAds);
-  static eng::task::Task<void> OnProcessReward(eng::ObjPtr<UI::Popup_UI_Attendance> uiBase, AttendanceRef attendanceInfo,
-                                               bool watchedAds);
-  static eng::task::Task<void> RequestGetReward_Attendance(eng::ObjPtr<UI::Popup_UI_Attendance> uiBase,
-                                                           AttendanceRef attendanceInfo, bool giveup, bool watchedAds);
+  static std::function<void(UIKit::UICorvelPopup*)> RewardCallback(AttendanceRef attendanceInfo,
+                                                                   bool watchedAds);
+  static eng::task::Task<void> OnProcessReward(eng::ObjPtr<UI::Popup_UI_Attendance> uiBase,
+                                               AttendanceRef attendanceInfo, bool watchedAds);
+  static eng::task::Task<void> RequestGetReward_Attendance(
+      eng::ObjPtr<UI::Popup_UI_Attendance> uiBase, AttendanceRef attendanceInfo, bool giveup,
+      bool watchedAds);
 };
 
 }  // namespace Corvel::Outgame::Event

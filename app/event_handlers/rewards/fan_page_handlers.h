@@ -28,7 +28,8 @@ class Handler_Reward_Fan_Page : public Base_Handler<Reward_Fan_Page> {
   static eng::task::Task<void> HandleAsync(std::shared_ptr<Handler_Reward_Fan_Page> self,
                                            std::shared_ptr<Reward_Fan_Page> target);
   // Redeems the code and shows what it granted; false when the server never answered.
-  static eng::task::Task<bool> ShowRewardPopup(std::string code, std::vector<Shared::ItemTypeValue> rewards);
+  static eng::task::Task<bool> ShowRewardPopup(std::string code,
+                                               std::vector<Shared::ItemTypeValue> rewards);
 };
 
 }  // namespace Corvel::Outgame::Event

@@ -18,13 +18,14 @@ namespace Corvel::Outgame::Event {
 // Registers every handler class of this file by its name.
 void RegisterRewardHandlers();
 
-#define CORVEL_REWARD_HANDLER(Name, Base, EventClass)                                                       \
-  class Name : public Base<EventClass> {                                                                    \
-   protected:                                                                                               \
-    void Handle(const std::shared_ptr<EventClass>& target) override;                                        \
-                                                                                                            \
-   private:                                                                                                 \
-    static eng::task::Task<void> HandleAsync(std::shared_ptr<Name> self, std::shared_ptr<EventClass> target); \
+#define CORVEL_REWARD_HANDLER(Name, Base, EventClass)                             \
+  class Name : public Base<EventClass> {                                          \
+   protected:                                                                     \
+    void Handle(const std::shared_ptr<EventClass>& target) override;              \
+                                                                                  \
+   private:                                                                       \
+    static eng::task::Task<void> HandleAsync(std::shared_ptr<Name> self,          \
+                                             std::shared_ptr<EventClass> target); \
   };
 
 CORVEL_REWARD_HANDLER(Handler_Reward_Collect, Base_Handler, Reward_Collect)
@@ -32,7 +33,8 @@ CORVEL_REWARD_HANDLER(Handler_Exp_Collect_Game, Base_Handler, Exp_Collect_Game)
 CORVEL_REWARD_HANDLER(Handler_AddItems, Base_Handler, AddItems)
 CORVEL_REWARD_HANDLER(Handler_WinnersTip, Base_Handler, WinnersTip)
 // Touch input stays blocked until the quest's gauge has grown.
-CORVEL_REWARD_HANDLER(Handler_Gauge_Increase_Normal_Quest, Base_Touch_Disable_Handler, Gauge_Increase_Normal_Quest)
+CORVEL_REWARD_HANDLER(Handler_Gauge_Increase_Normal_Quest, Base_Touch_Disable_Handler,
+                      Gauge_Increase_Normal_Quest)
 // Completes the achievement's finished sub-quests and queues their collect effects.
 CORVEL_REWARD_HANDLER(Handler_Complete_Achieve, Base_Handler, Complete_Achieve)
 // One prize popup per sign-in payment of the event's payment index, in list order.

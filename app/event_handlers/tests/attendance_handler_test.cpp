@@ -7,10 +7,12 @@
 
 #include <chrono>
 #include <memory>
-#include <thread>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "app/event_handlers/rewards/attendance_handlers.h"
+#include "app/event_handlers/tests/handler_fixture.h"
 #include "appcore/scenes/path_outgame_prefab.h"
 #include "appcore/services/manager_time.h"
 #include "data/client/info_user_lobby.h"
@@ -24,12 +26,10 @@
 #include "engine/text/label.h"
 #include "engine/ui/layout_rect.h"
 #include "engine/ui/selectable.h"
-#include "app/event_handlers/rewards/attendance_handlers.h"
-#include "app/event_handlers/tests/handler_fixture.h"
 #include "events/queue/lobby_start_events.h"
-#include "netclient/calls/tests/calls_fixture.h"
 #include "net/protocol/reward_records.h"
 #include "net/protocol/vip_records.h"
+#include "netclient/calls/tests/calls_fixture.h"
 #include "services/manager_advertisement.h"
 #include "shop/ads/advertising_reward_collection.h"
 #include "shop/ads/advertising_reward_collection_templates.h"
@@ -47,8 +47,8 @@ namespace Ev = Corvel::Outgame::Event;
 namespace S = Corvel::Shared;
 using Corvel::Data::Manager_Client_Info;
 using Corvel::UI::Popup_UI_Attendance;
-using Corvel::UI::Popup::VIP::Popup_UI_Vip_Attendance;
 using Corvel::UI::Popup::AdvertisingRewardCollection;
+using Corvel::UI::Popup::VIP::Popup_UI_Vip_Attendance;
 using Ev::Handler_Reward_Attendance;
 
 constexpr const char* kClaim = "ILobbyService/GetReward_Attendance_V2";
@@ -65,16 +65,20 @@ class AttendanceHandlerTest : public handler_fixture::HandlerTest {
   void SetUp() override {
     HandlerTest::SetUp();
     // The calendar and its claim popup as the client ships them.
-    Template("g-attendance", "Popup_UI_Attendance", [] { return Corvel::UI::Templates::AttendanceCalendar("g-claim"); });
-    Template("g-vip", "Popup_UI_Vip_Attendance", [] { return Corvel::UI::Templates::VipAttendanceCalendar("g-claim"); });
-    Template("g-claim", "AdvertisingRewardCollection", &Corvel::UI::Popup::Templates::RewardClaimPopup);
+    Template("g-attendance", "Popup_UI_Attendance",
+             [] { return Corvel::UI::Templates::AttendanceCalendar("g-claim"); });
+    Template("g-vip", "Popup_UI_Vip_Attendance",
+             [] { return Corvel::UI::Templates::VipAttendanceCalendar("g-claim"); });
+    Template("g-claim", "AdvertisingRewardCollection",
+             &Corvel::UI::Popup::Templates::RewardClaimPopup);
     Template("g-box", "Box", &Corvel::UI::Templates::AttendanceSpecialBox);
     Settings<Corvel::App::Path_Outgame_Prefab>(
         R"({"Popup_UI_Attendance": "g-attendance", "UIAttendanceSpecialBoxPopup": "g-box",)"
         R"( "m_VIP": {"UIVIPAttendancePopup": "g-vip"}})");
     StartQueue();
-    ::Game::Manager_Time::Instance().SetTimeStamp(rt::DateTime(2026, 3, 10, 20, 0, 0, rt::DateTimeKind::Utc),
-                                                  rt::DateTime(2026, 3, 10, 13, 0, 0));
+    ::Game::Manager_Time::Instance().SetTimeStamp(
+        rt::DateTime(2026, 3, 10, 20, 0, 0, rt::DateTimeKind::Utc),
+        rt::DateTime(2026, 3, 10, 13, 0, 0));
     S::Info_Account account;
     account.accountUlid = "01ATTEND";
     Manager_Client_Info::Instance().Info_User_Local().ApplyInfo_Account(account);
@@ -85,7 +89,8 @@ class AttendanceHandlerTest : public handler_fixture::HandlerTest {
   }
 
   // Day `today` of template 2, cycle 1, with special rewards after 7, 14 and 28 days.
-  static std::shared_ptr<S::Attendance_Basic> Hold(int today, int received, bool enableReceive, bool cashToday = false) {
+  static std::shared_ptr<S::Attendance_Basic> Hold(int today, int received, bool enableReceive,
+                                                   bool cashToday = false) {
     auto state = std::make_shared<S::Attendance_Basic>();
     state->attandanceTemplate = 2;
     state->attandanceIndex = 1;
@@ -95,12 +100,14 @@ class AttendanceHandlerTest : public handler_fixture::HandlerTest {
     state->rewardsInfo.emplace();
     for (int day = 1; day <= 5; ++day) {
       state->rewardsInfo->Add(day, rt::NList<S::ItemTypeValue>(std::vector<S::ItemTypeValue>{
-                                       cashToday && day == today ? Item(S::REWARD_TYPE::CASH, 1) : Item(S::REWARD_TYPE::GEM, 10)}));
+                                       cashToday && day == today ? Item(S::REWARD_TYPE::CASH, 1)
+                                                                 : Item(S::REWARD_TYPE::GEM, 10)}));
     }
     state->rewardReceived.emplace();
     state->specialRewards.emplace();
     for (int key : {7, 14, 28}) {
-      state->specialRewards->Add(key, rt::NList<S::ItemTypeValue>(std::vector<S::ItemTypeValue>{Item(S::REWARD_TYPE::GEM, 100)}));
+      state->specialRewards->Add(key, rt::NList<S::ItemTypeValue>(std::vector<S::ItemTypeValue>{
+                                          Item(S::REWARD_TYPE::GEM, 100)}));
     }
     Manager_Client_Info::Instance().Info_User_Attendance().Set(state);
     return state;
@@ -122,11 +129,15 @@ class AttendanceHandlerTest : public handler_fixture::HandlerTest {
     driver_.Tick(2);
     return event;
   }
-  static Popup_UI_Attendance* Shown() { return UIManager::Instance()->GetUIBase<Popup_UI_Attendance>(eUILayer::BASE); }
+  static Popup_UI_Attendance* Shown() {
+    return UIManager::Instance()->GetUIBase<Popup_UI_Attendance>(eUILayer::BASE);
+  }
   static AdvertisingRewardCollection* Claim() {
     return UIManager::Instance()->GetUIBase<AdvertisingRewardCollection>(eUILayer::BASE);
   }
-  bool Until(const std::function<bool()>& condition) { return driver_.TickUntilWithin(condition, 20.0); }
+  bool Until(const std::function<bool()>& condition) {
+    return driver_.TickUntilWithin(condition, 20.0);
+  }
   // Collects today's reward from the shown calendar through the claim popup.
   bool Collect(bool doubled = false) {
     Popup_UI_Attendance* calendar = Shown();
@@ -185,7 +196,9 @@ TEST_F(AttendanceHandlerTest, TheBookLevelBenefitOpensTheVipCalendar) {
   EXPECT_FALSE(calendar->_LevelRibonObjects[0]->ActiveSelf());
   EXPECT_TRUE(calendar->_LevelRibonObjects[1]->ActiveSelf());
   EXPECT_TRUE(calendar->_LevelDecoObject->ActiveSelf());
-  EXPECT_EQ(Manager_Client_Info::Instance().Container_Red_Dot_Info()->GetRedDot(S::RedDotType::VIP_ATTENDANCE_CHANGE), 0)
+  EXPECT_EQ(Manager_Client_Info::Instance().Container_Red_Dot_Info()->GetRedDot(
+                S::RedDotType::VIP_ATTENDANCE_CHANGE),
+            0)
       << "entering clears the attendance-change dot";
 }
 
@@ -201,12 +214,14 @@ TEST_F(AttendanceHandlerTest, AClaimUpdatesTheStateInPlaceAndStoresTheReceiveTim
   EXPECT_EQ(state->attandanceDay, 3);
   EXPECT_EQ(state->specialRewardDays, 3);
   EXPECT_TRUE(state->rewardReceived->GetValueOrDefault(3, false));
-  EXPECT_EQ(Manager_Client_Info::Instance().Info_User_Attendance().Get(), state) << "the held state is the one changed";
+  EXPECT_EQ(Manager_Client_Info::Instance().Info_User_Attendance().Get(), state)
+      << "the held state is the one changed";
   auto& keys = Manager_Client_Info::Instance().Info_User_Local();
   EXPECT_EQ(keys.AttendanceReceivePSTTime().Date(), rt::DateTime(2026, 3, 10));
   EXPECT_EQ(keys.AttendanceReceiveTime().Date(), rt::DateTime(2026, 3, 10));
   // The collected reward runs its chain, which ends in the new items' check.
-  ASSERT_TRUE(Until([&] { return Events().CurrentEvent() == nullptr && Events().Stored().empty(); }));
+  ASSERT_TRUE(
+      Until([&] { return Events().CurrentEvent() == nullptr && Events().Stored().empty(); }));
   EXPECT_TRUE(NewItemChecked());
 }
 
@@ -228,7 +243,8 @@ TEST_F(AttendanceHandlerTest, TheBoxLevelIsThePositionOfTheDaysReceived) {
   EXPECT_TRUE(Until([&] { return event->IsComplete(); }));
   EXPECT_EQ(state->specialRewardDays, 14);
   // The day's reward, then the box's: each collect's chain ends in the new items' check.
-  ASSERT_TRUE(Until([&] { return Events().CurrentEvent() == nullptr && Events().Stored().empty(); }));
+  ASSERT_TRUE(
+      Until([&] { return Events().CurrentEvent() == nullptr && Events().Stored().empty(); }));
   EXPECT_TRUE(NewItemChecked());
   int boxes = 0;
   for (const auto& request : Corvel::UIKit::Manager_Sound::Instance().Requests()) {
@@ -296,7 +312,8 @@ TEST_F(AttendanceHandlerTest, ACalendarClosedWhileItsClaimRunsLetsTheClaimFinish
   answer.attandanceDay = 3;
   answer.rewards = {Item(S::REWARD_TYPE::GEM, 10)};
   // The server answers late, after the player has closed the calendar.
-  rpc_.Handle(std::string("/") + kClaim, [body = eng::MessagePackSerializer::Serialize(answer)](const testing_support::RpcRequest&) {
+  rpc_.Handle(std::string("/") + kClaim, [body = eng::MessagePackSerializer::Serialize(answer)](
+                                             const testing_support::RpcRequest&) {
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     return testing_support::RpcReply{0, "", body};
   });
@@ -328,9 +345,11 @@ TEST_F(AttendanceHandlerTest, TheShippedCalendarsCollectAndClaimButtonsSendToday
   ASSERT_NE(today, nullptr);
   EXPECT_TRUE(today->ActiveSelf());
   EXPECT_EQ(today->FindChild("Reward")->GetComponent<eng::Label>()->Text(), "10");
-  EXPECT_FALSE(root->FindChild("Day6")->ActiveSelf()) << "a day the calendar does not hold is hidden";
+  EXPECT_FALSE(root->FindChild("Day6")->ActiveSelf())
+      << "a day the calendar does not hold is hidden";
   eng::SceneObject* collect = root->FindChild("BtnCollectAds");
-  ASSERT_TRUE(collect->ActiveInHierarchy()) << "past the first day the collect shows an advert first";
+  ASSERT_TRUE(collect->ActiveInHierarchy())
+      << "past the first day the collect shows an advert first";
   EXPECT_FALSE(root->FindChild("BtnCollectTimer")->ActiveSelf());
   collect->GetComponent<eng::Button>()->Press();
   ASSERT_TRUE(Until([] { return Claim() != nullptr; }));
@@ -362,8 +381,9 @@ TEST_F(AttendanceHandlerTest, TheShippedSpecialBoxShowsTheSpecialRewardAndCloses
   currency->prev_gem = 500;
   currency->gem = 600;
   UIParams params;
-  params.Set("Reward", Corvel::UIKit::RewardData::Create(rt::NList<S::ItemTypeValue>{Item(S::REWARD_TYPE::GEM, 100)},
-                                                         currency, nullptr, nullptr));
+  params.Set("Reward", Corvel::UIKit::RewardData::Create(
+                           rt::NList<S::ItemTypeValue>{Item(S::REWARD_TYPE::GEM, 100)}, currency,
+                           nullptr, nullptr));
   params.Set("BoxLevel", 1);
   using Box = Corvel::UI::Popup_UI_Attendance_Special_Box_Reward;
   Box* box = UIManager::Instance()->Add<Box>("g-box", eUILayer::BASE, &params);
@@ -375,7 +395,8 @@ TEST_F(AttendanceHandlerTest, TheShippedSpecialBoxShowsTheSpecialRewardAndCloses
   EXPECT_TRUE(root->FindChild("Gem")->ActiveSelf());
   EXPECT_FALSE(root->FindChild("Cash")->ActiveSelf());
   EXPECT_FALSE(root->FindChild("RealCash")->ActiveSelf());
-  EXPECT_TRUE(Until([] { return UIManager::Instance()->GetUIBase<Box>(eUILayer::BASE) == nullptr; }));
+  EXPECT_TRUE(
+      Until([] { return UIManager::Instance()->GetUIBase<Box>(eUILayer::BASE) == nullptr; }));
 }
 
 }  // namespace attendance_handler_test

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "app/event_handlers/cash/cash_handlers.h"
+#include "app/event_handlers/tests/handler_fixture.h"
 #include "appcore/scenes/path_outgame_prefab.h"
 #include "appcore/scenes/path_system_resource.h"
 #include "appcore/services/manager_time.h"
@@ -21,19 +23,15 @@
 #include "data/info/container_personal_cashback_info.h"
 #include "data/info_user_account.h"
 #include "engine/platform/stored_settings.h"
-#include "foundation/util/util.h"
 #include "engine/text/label.h"
 #include "engine/ui/layout_rect.h"
-#include "app/event_handlers/cash/cash_handlers.h"
-#include "app/event_handlers/tests/handler_fixture.h"
-#include "testing/servers/rpc_script.h"
 #include "events/queue/event_catalogue.h"
 #include "events/queue/event_records.h"
 #include "events/queue/lobby_start_events.h"
+#include "foundation/util/util.h"
 #include "games/session/common/context_game.h"
 #include "lobby/league_ui_lobby_tab.h"
 #include "lobby/lobby_menus.h"
-#include "ui/kit/windows/top_common_menu.h"
 #include "lobby/manager_lobby_event_popup.h"
 #include "net/protocol/cash_records.h"
 #include "net/protocol/shop_products.h"
@@ -41,8 +39,10 @@
 #include "quests/reddot/helper_red_dot.h"
 #include "shop/vip/bounce_back/popup_ui_vip_cash_bounce_back.h"
 #include "shop/vip/lounge/ui_vip_main.h"
+#include "testing/servers/rpc_script.h"
 #include "ui/kit/manager_ui_popup.h"
 #include "ui/kit/popups/popup_ui_tool_tip.h"
+#include "ui/kit/windows/top_common_menu.h"
 
 namespace cash_handlers_test {
 
@@ -150,11 +150,15 @@ class CashHandlersTest : public HandlerTest {
     return seen;
   }
   std::size_t asked_ = 0;
-  std::vector<std::vector<uint8_t>> Claims() const { return Received("ILobbyService/CashBounceBackClaim"); }
+  std::vector<std::vector<uint8_t>> Claims() const {
+    return Received("ILobbyService/CashBounceBackClaim");
+  }
   static bool Holds(const std::vector<uint8_t>& body, const std::string& text) {
     return std::search(body.begin(), body.end(), text.begin(), text.end()) != body.end();
   }
-  bool Until(const std::function<bool()>& condition) { return driver_.TickUntilWithin(condition, 20.0); }
+  bool Until(const std::function<bool()>& condition) {
+    return driver_.TickUntilWithin(condition, 20.0);
+  }
 };
 
 TEST_F(CashHandlersTest, AFreePotIsShownThenClaimedOnceWithItsDate) {
@@ -164,7 +168,8 @@ TEST_F(CashHandlersTest, AFreePotIsShownThenClaimedOnceWithItsDate) {
   auto bounce = std::make_shared<Ev::Event_Vip_Cash_Bounce_Back>();
   bounce->Info = Pot(S::CASH_BOUNCE_BACK_CLAIM_TYPE::FREE);
   Events().RaiseEvent(bounce);
-  ASSERT_TRUE(driver_.TickUntil([] { return Opened<Shop::Popup_UI_Vip_Cash_Bounce_Back_Provision>() != nullptr; }, 30));
+  ASSERT_TRUE(driver_.TickUntil(
+      [] { return Opened<Shop::Popup_UI_Vip_Cash_Bounce_Back_Provision>() != nullptr; }, 30));
   driver_.Tick(5);
   EXPECT_TRUE(Claims().empty());
   Opened<Shop::Popup_UI_Vip_Cash_Bounce_Back_Provision>()->OnClickClaim();
@@ -182,13 +187,17 @@ TEST_F(CashHandlersTest, ADepositPotLoopsBetweenOfferAndCheckUntilThePlayerPays)
   auto bounce = std::make_shared<Ev::Event_Vip_Cash_Bounce_Back>();
   bounce->Info = Pot(S::CASH_BOUNCE_BACK_CLAIM_TYPE::DEPOSIT);
   Events().RaiseEvent(bounce);
-  ASSERT_TRUE(driver_.TickUntil([] { return Opened<Shop::Popup_UI_Vip_Cash_Bounce_Back_Offer>() != nullptr; }, 30));
+  ASSERT_TRUE(driver_.TickUntil(
+      [] { return Opened<Shop::Popup_UI_Vip_Cash_Bounce_Back_Offer>() != nullptr; }, 30));
   Opened<Shop::Popup_UI_Vip_Cash_Bounce_Back_Offer>()->OnClickClaim();  // false: to the check
-  ASSERT_TRUE(driver_.TickUntil([] { return Opened<Shop::Popup_UI_Vip_Cash_Bounce_Back_Check>() != nullptr; }, 30));
+  ASSERT_TRUE(driver_.TickUntil(
+      [] { return Opened<Shop::Popup_UI_Vip_Cash_Bounce_Back_Check>() != nullptr; }, 30));
   Opened<Shop::Popup_UI_Vip_Cash_Bounce_Back_Check>()->OnClickGoBack();  // false: the offer again
-  ASSERT_TRUE(driver_.TickUntil([] { return Opened<Shop::Popup_UI_Vip_Cash_Bounce_Back_Offer>() != nullptr; }, 30));
+  ASSERT_TRUE(driver_.TickUntil(
+      [] { return Opened<Shop::Popup_UI_Vip_Cash_Bounce_Back_Offer>() != nullptr; }, 30));
   EXPECT_FALSE(bounce->IsComplete());
-  Opened<Shop::Popup_UI_Vip_Cash_Bounce_Back_Offer>()->OnClickPayment();  // the deposit goes through: no claim
+  Opened<Shop::Popup_UI_Vip_Cash_Bounce_Back_Offer>()
+      ->OnClickPayment();  // the deposit goes through: no claim
   ASSERT_TRUE(Until([&] { return bounce->IsComplete(); }));
   driver_.Tick(5);
   EXPECT_EQ(Received("ICashService/CardPurchase").size(), 1u);
@@ -204,11 +213,13 @@ TEST_F(CashHandlersTest, ClaimBackClaimClaimShowsOfferAndCheckTwiceAndClaimsTheP
   Events().RaiseEvent(bounce);
   int offers = 0, checks = 0;
   for (int round = 0; round < 2; ++round) {
-    ASSERT_TRUE(driver_.TickUntil([] { return Opened<Shop::Popup_UI_Vip_Cash_Bounce_Back_Offer>() != nullptr; }, 30));
+    ASSERT_TRUE(driver_.TickUntil(
+        [] { return Opened<Shop::Popup_UI_Vip_Cash_Bounce_Back_Offer>() != nullptr; }, 30));
     ++offers;
     EXPECT_EQ(Opened<Shop::Popup_UI_Vip_Cash_Bounce_Back_Offer>()->BouncebackInfo(), bounce->Info);
     Opened<Shop::Popup_UI_Vip_Cash_Bounce_Back_Offer>()->OnClickClaim();
-    ASSERT_TRUE(driver_.TickUntil([] { return Opened<Shop::Popup_UI_Vip_Cash_Bounce_Back_Check>() != nullptr; }, 30));
+    ASSERT_TRUE(driver_.TickUntil(
+        [] { return Opened<Shop::Popup_UI_Vip_Cash_Bounce_Back_Check>() != nullptr; }, 30));
     ++checks;
     EXPECT_TRUE(Claims().empty());
     if (round == 0) {
@@ -231,7 +242,8 @@ TEST_F(CashHandlersTest, ARefusedDepositKeepsTheOfferOpenSoThatThePotCanStillBeC
   auto bounce = std::make_shared<Ev::Event_Vip_Cash_Bounce_Back>();
   bounce->Info = Pot(S::CASH_BOUNCE_BACK_CLAIM_TYPE::DEPOSIT);
   Events().RaiseEvent(bounce);
-  ASSERT_TRUE(driver_.TickUntil([] { return Opened<Shop::Popup_UI_Vip_Cash_Bounce_Back_Offer>() != nullptr; }, 30));
+  ASSERT_TRUE(driver_.TickUntil(
+      [] { return Opened<Shop::Popup_UI_Vip_Cash_Bounce_Back_Offer>() != nullptr; }, 30));
   auto* offer = Opened<Shop::Popup_UI_Vip_Cash_Bounce_Back_Offer>();
   offer->OnClickPayment();
   ASSERT_TRUE(Until([&] { return Received("ICashService/CardPurchase").size() == 1; }));
@@ -241,7 +253,8 @@ TEST_F(CashHandlersTest, ARefusedDepositKeepsTheOfferOpenSoThatThePotCanStillBeC
   EXPECT_TRUE(offer->IsOpened()) << "a refused deposit does not end the event";
   EXPECT_FALSE(bounce->IsComplete());
   offer->OnClickClaim();
-  ASSERT_TRUE(driver_.TickUntil([] { return Opened<Shop::Popup_UI_Vip_Cash_Bounce_Back_Check>() != nullptr; }, 30));
+  ASSERT_TRUE(driver_.TickUntil(
+      [] { return Opened<Shop::Popup_UI_Vip_Cash_Bounce_Back_Check>() != nullptr; }, 30));
   Opened<Shop::Popup_UI_Vip_Cash_Bounce_Back_Check>()->OnClickClaim();
   ASSERT_TRUE(Until([&] { return bounce->IsComplete(); }));
   EXPECT_EQ(Claims().size(), 1u);
@@ -254,9 +267,11 @@ TEST_F(CashHandlersTest, ARefusedClaimShowsItsErrorBoxOnTheSystemLayerAndApplies
   auto bounce = std::make_shared<Ev::Event_Vip_Cash_Bounce_Back>();
   bounce->Info = Pot(S::CASH_BOUNCE_BACK_CLAIM_TYPE::DEPOSIT);
   Events().RaiseEvent(bounce);
-  ASSERT_TRUE(driver_.TickUntil([] { return Opened<Shop::Popup_UI_Vip_Cash_Bounce_Back_Offer>() != nullptr; }, 30));
+  ASSERT_TRUE(driver_.TickUntil(
+      [] { return Opened<Shop::Popup_UI_Vip_Cash_Bounce_Back_Offer>() != nullptr; }, 30));
   Opened<Shop::Popup_UI_Vip_Cash_Bounce_Back_Offer>()->OnClickClaim();
-  ASSERT_TRUE(driver_.TickUntil([] { return Opened<Shop::Popup_UI_Vip_Cash_Bounce_Back_Check>() != nullptr; }, 30));
+  ASSERT_TRUE(driver_.TickUntil(
+      [] { return Opened<Shop::Popup_UI_Vip_Cash_Bounce_Back_Check>() != nullptr; }, 30));
   Opened<Shop::Popup_UI_Vip_Cash_Bounce_Back_Check>()->OnClickClaim();
   ASSERT_TRUE(Until([] { return !Manager_UI_Popup::OpenBoxes().empty(); }));
   ASSERT_EQ(Manager_UI_Popup::OpenBoxes().size(), 1u);
@@ -284,17 +299,20 @@ TEST_F(CashHandlersTest, ADrawThatWentThroughRaisesOneRewardEventAtTheFront) {
     std::promise<void> release;
     std::shared_future<void> released = release.get_future().share();
     const std::vector<uint8_t> body = testing_support::RpcScript::Bytes(S::Payback_Personal{});
-    script.Compute("ILobbyService/Payback_PersonalReq", [released, body, drawn = c.drawn](const testing_support::RpcRequest&) {
-      released.wait();
-      return drawn ? testing_support::RpcReply{0, "", body}
-                   : testing_support::RpcReply{testing_support::RpcScript::kNoAnswerStatus, "lost", {}};
-    });
+    script.Compute("ILobbyService/Payback_PersonalReq",
+                   [released, body, drawn = c.drawn](const testing_support::RpcRequest&) {
+                     released.wait();
+                     return drawn ? testing_support::RpcReply{0, "", body}
+                                  : testing_support::RpcReply{
+                                        testing_support::RpcScript::kNoAnswerStatus, "lost", {}};
+                   });
     auto draw = std::make_shared<Ev::Draw_Personal_Cash_Back>();
     draw->PayBackId = 41;
     draw->ReceiveInstallments = true;
     auto later = std::make_shared<Ev::Popup_Reserve_Recommend_Push>();
     Events().RaiseEvents({draw, later});
-    const bool asked = driver_.TickUntilWithin([&] { return script.CallsOf("Payback_PersonalReq").size() > asked_; }, 20.0);
+    const bool asked = driver_.TickUntilWithin(
+        [&] { return script.CallsOf("Payback_PersonalReq").size() > asked_; }, 20.0);
     Events().StopHandleEvent();
     release.set_value();
     ASSERT_TRUE(asked);
@@ -311,19 +329,21 @@ TEST_F(CashHandlersTest, ADrawThatWentThroughRaisesOneRewardEventAtTheFront) {
     EXPECT_EQ(stored.size(), c.drawn ? 2u : 1u);
     ASSERT_TRUE(Completes(stored.back()));
   }
-  EXPECT_EQ(script.CallsOf("Payback_PersonalReq"), (std::vector<std::string>{"41,true", "41,true"}));
+  EXPECT_EQ(script.CallsOf("Payback_PersonalReq"),
+            (std::vector<std::string>{"41,true", "41,true"}));
 }
 
-TEST_F(CashHandlersTest, ACashBackRewardOpensTheBonusChoiceWithNoInstalmentLeftTheReceiveWithOneDue) {
+TEST_F(CashHandlersTest,
+       ACashBackRewardOpensTheBonusChoiceWithNoInstalmentLeftTheReceiveWithOneDue) {
   Corvel::App::Manager_Time::Instance().SetTimeStamp(rt::DateTime(2026, 12, 31, 10, 0, 0),
-                                                       rt::DateTime(2026, 12, 31, 2, 0, 0));
+                                                     rt::DateTime(2026, 12, 31, 2, 0, 0));
   const auto now = Corvel::App::Manager_Time::Instance().GetCurrentTime();
   struct Case {
     const char* name;
     int32_t step;         // 3: paying out in instalments
     int32_t instalments;  // left to pay
     double dueInHours;
-    const char* popup;    // "" for none
+    const char* popup;  // "" for none
   };
   const Case cases[] = {
       {"NoInstalmentLeft", 3, 0, -1, "g-choose 8"},
@@ -339,7 +359,8 @@ TEST_F(CashHandlersTest, ACashBackRewardOpensTheBonusChoiceWithNoInstalmentLeftT
     payback.paybackStep = c.step;
     payback.nextInstallmentCount = c.instalments;
     payback.nextInstallmentDateTime = now.AddHours(c.dueInHours);
-    Manager_Client_Info::Instance().Container_Personal_Cashback_Info()->Apply(rt::New<S::Payback_User>(payback));
+    Manager_Client_Info::Instance().Container_Personal_Cashback_Info()->Apply(
+        rt::New<S::Payback_User>(payback));
     auto reward = std::make_shared<Ev::Reward_Personal_Cash_Back>();
     reward->payBackId = 8;
     Events().RaiseEvent(reward);
@@ -356,7 +377,7 @@ TEST_F(CashHandlersTest, ACashBackRewardOpensTheBonusChoiceWithNoInstalmentLeftT
 
 TEST_F(CashHandlersTest, TheMinePopupOpensOnlyWhileTheMineRunsAndItsResultOnlyOnceItEnded) {
   Corvel::App::Manager_Time::Instance().SetTimeStamp(rt::DateTime(2026, 12, 31, 10, 0, 0),
-                                                       rt::DateTime(2026, 12, 31, 2, 0, 0));
+                                                     rt::DateTime(2026, 12, 31, 2, 0, 0));
   const auto now = Corvel::App::Manager_Time::Instance().GetCurrentTime();
   struct Case {
     const char* name;
@@ -420,7 +441,8 @@ TEST_F(CashHandlersTest, MiningAndCollectPassTheirFieldsInOrder) {
   Events().RaiseEvents({mining, collect});
   ASSERT_TRUE(driver_.TickUntilWithin([&] { return collect->IsComplete(); }, 20.0));
   EXPECT_TRUE(mining->IsComplete());
-  EXPECT_EQ(script.Calls(), (std::vector<std::string>{"CashMineMining(1,2)", "Collect_Cash_Mine(5,6)"}));
+  EXPECT_EQ(script.Calls(),
+            (std::vector<std::string>{"CashMineMining(1,2)", "Collect_Cash_Mine(5,6)"}));
 }
 
 TEST_F(CashHandlersTest, TheLoungeAndTheRollingTextCompleteWithinTheirHandling) {
@@ -444,7 +466,8 @@ TEST_F(CashHandlersTest, TheLoungeAndTheRollingTextCompleteWithinTheirHandling) 
 
   auto* tabs = UIManager::Instance()->Add<Corvel::Lobby::Container_UI_Lobby_Tab>("g-tabs");
   ASSERT_NE(tabs, nullptr);
-  auto* league = tabs->GetSceneObject()->Find("League")->AddComponent<Corvel::Lobby::League_UI_Lobby_Tab>();
+  auto* league =
+      tabs->GetSceneObject()->Find("League")->AddComponent<Corvel::Lobby::League_UI_Lobby_Tab>();
   tabs->SetTabPage(Corvel::Lobby::eLobbyTabType::League, league);
   auto again = std::make_shared<Ev::Start_Rolling>();
   Events().RaiseEvent(again);
@@ -459,7 +482,8 @@ class VipNoticeTest : public CashHandlersTest {
     CashHandlersTest::SetUp();
     Template("g-tooltip", "TooltipPopup", [] {
       eng::SceneObject* root = eng::SceneObject::Create("TooltipPopup");
-      root->AddComponent<eng::LayoutRect>()->SetLayout({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {200, 80});
+      root->AddComponent<eng::LayoutRect>()->SetLayout({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f},
+                                                       {0, 0}, {200, 80});
       auto* tip = root->AddComponent<Popup_UI_Tool_Tip>();
       tip->Desc = eng::SceneObject::Create("Desc", root)->AddComponent<eng::Label>();
       return root;
@@ -480,7 +504,7 @@ class VipNoticeTest : public CashHandlersTest {
     Manager_Client_Info::Instance().Info_User_Account()->accountUlid = "01HVIP";
     eng::StoredSettings::Shared().DeleteKey("VIP_Purchase_Notice_01HVIP");
     Corvel::App::Manager_Time::Instance().SetTimeStamp(rt::DateTime(2026, 12, 31, 10, 0, 0),
-                                                         rt::DateTime(2026, 12, 31, 2, 0, 0));
+                                                       rt::DateTime(2026, 12, 31, 2, 0, 0));
   }
   void TearDown() override {
     Corvel::Game::Context_Game::Instance().SetMode(nullptr);
@@ -528,7 +552,8 @@ TEST_F(VipNoticeTest, DuringAReplayOrWithTheMenuOpenTheNoticeCompletesAtOnceAndT
     SCOPED_TRACE(c.name);
     RedDots(1, 2);
     Vip(10, 10, 1, 5);
-    Corvel::Game::Context_Game::Instance().SetMode(c.replay ? std::make_shared<ReplayMode>() : nullptr);
+    Corvel::Game::Context_Game::Instance().SetMode(c.replay ? std::make_shared<ReplayMode>()
+                                                            : nullptr);
     auto* menu = c.menu ? UIManager::Instance()->Add<Corvel::Lobby::PopupMenu>("g-menu") : nullptr;
     auto notice = std::make_shared<Ev::VIPNotice>();
     Events().RaiseEvent(notice);
@@ -571,7 +596,8 @@ TEST_F(VipNoticeTest, TheFirstTooltipThatAppliesShowsUntilItIsRemoved) {
     Events().RaiseEvent(notice);
     driver_.Tick(3);
     // The localised text of the key (the test's strings echo the key in angle brackets).
-    EXPECT_EQ(TipText(), std::string(c.text).empty() ? std::string() : "<" + std::string(c.text) + ">");
+    EXPECT_EQ(TipText(),
+              std::string(c.text).empty() ? std::string() : "<" + std::string(c.text) + ">");
     EXPECT_EQ(notice->IsComplete(), std::string(c.text).empty());
     ASSERT_TRUE(Until([&] { return Clears() >= clearsBefore + c.clears; }));
     clearsBefore += c.clears;

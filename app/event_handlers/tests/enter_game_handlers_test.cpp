@@ -10,6 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "app/event_handlers/game/base_handler_enter_game.h"
+#include "app/event_handlers/game/enter_game_handlers.h"
+#include "app/event_handlers/tests/handler_fixture.h"
 #include "appcore/location/manager_location.h"
 #include "appcore/location/tests/location_script.h"
 #include "appcore/scenes/path_outgame_prefab.h"
@@ -21,18 +24,15 @@
 #include "data/client/info_user_withdraw.h"
 #include "data/client/manager_client_info.h"
 #include "data/info/league_containers.h"
-#include "outgame/moneyshortage/popup_ui_common_charge.h"
 #include "data/info/league_info.h"
 #include "engine/core/log.h"
-#include "app/event_handlers/game/base_handler_enter_game.h"
-#include "games/session/common/context_game.h"
-#include "app/event_handlers/game/enter_game_handlers.h"
-#include "app/event_handlers/tests/handler_fixture.h"
 #include "events/queue/event_catalogue.h"
+#include "games/session/common/context_game.h"
 #include "net/protocol/account_records.h"
 #include "net/protocol/game_room_records.h"
 #include "net/protocol/lobby_records.h"
 #include "net/protocol/shop_products.h"
+#include "outgame/moneyshortage/popup_ui_common_charge.h"
 #include "services/manager_advertisement.h"
 #include "services/plugins_provider.h"
 #include "shop/ads/popup_ui_waiting_advertisement.h"
@@ -77,17 +77,21 @@ class EnterGameHandlersTest : public HandlerTest {
   }
   static void Hold(const std::vector<rt::Ref<S::League>>& leagues) {
     std::vector<rt::Ref<S::League>> list = leagues;
-    Manager_Client_Info::Instance().LeagueContainer()->Apply(&list, S::LOBBY_CLASSIFICATION_TYPE::GEM);
+    Manager_Client_Info::Instance().LeagueContainer()->Apply(&list,
+                                                             S::LOBBY_CLASSIFICATION_TYPE::GEM);
   }
   void Broken(const std::string& method) {
-    rpc_.Handle("/ILobbyService/" + method,
-                [](const testing_support::RpcRequest&) { return testing_support::RpcReply{kBroken, "broken", {}}; });
+    rpc_.Handle("/ILobbyService/" + method, [](const testing_support::RpcRequest&) {
+      return testing_support::RpcReply{kBroken, "broken", {}};
+    });
   }
   template <class T>
   void Answer(const std::string& method, const T& record) {
     Reply("ILobbyService/" + method, record);
   }
-  std::size_t Sent(const std::string& method) const { return Received("ILobbyService/" + method).size(); }
+  std::size_t Sent(const std::string& method) const {
+    return Received("ILobbyService/" + method).size();
+  }
   // Raises the entry and waits until it has completed (the server is real: real time).
   bool Enter(int32_t leagueId) {
     auto enter = std::make_shared<Ev::Event_Enter_Game>();
@@ -120,8 +124,8 @@ TEST_F(EnterGameHandlersTest, EachLeagueCategorySendsItsOwnStartRequest) {
       {"FreeRoll", S::LEAGUE_CATEGORY::FREE_ROLL, false, "FreeRollGameStart"},
       {"Matching", S::LEAGUE_CATEGORY::BASIC, false, "Match"},
   };
-  for (const char* method : {"TutorialGameStart", "PracticeGameStart", "FriendGameStart", "FriendGameJoin",
-                             "FreeRollGameStart", "Match", "GameStart"}) {
+  for (const char* method : {"TutorialGameStart", "PracticeGameStart", "FriendGameStart",
+                             "FriendGameJoin", "FreeRollGameStart", "Match", "GameStart"}) {
     Broken(method);
   }
   std::vector<rt::Ref<S::League>> leagues;
@@ -166,18 +170,22 @@ TEST_F(EnterGameHandlersTest, AFreeRollWhoseAdvertAndWaitingAdvertBothFailStarts
     auto enter = std::make_shared<Ev::Event_Enter_Game>();
     enter->LeagueId = 7;
     EXPECT_TRUE(Events().RaiseEvent(enter));
-    return driver_.TickUntilWithin([&] {
-      auto* popup = UIManager::Instance()->GetUIBase<Corvel::UI::Popup::Popup_UI_Waiting_Advertisement>(eUILayer::BASE);
-      if (popup && popup->IsOpened()) {
-        if (shown.insert(popup->InstanceId()).second) placements.push_back(popup->Placement());
-        if (watched) {
-          popup->OnWatched();
-        } else {
-          popup->OnClickClose();
-        }
-      }
-      return enter->IsComplete();
-    }, 20.0);
+    return driver_.TickUntilWithin(
+        [&] {
+          auto* popup =
+              UIManager::Instance()->GetUIBase<Corvel::UI::Popup::Popup_UI_Waiting_Advertisement>(
+                  eUILayer::BASE);
+          if (popup && popup->IsOpened()) {
+            if (shown.insert(popup->InstanceId()).second) placements.push_back(popup->Placement());
+            if (watched) {
+              popup->OnWatched();
+            } else {
+              popup->OnClickClose();
+            }
+          }
+          return enter->IsComplete();
+        },
+        20.0);
   };
   ads_->rewardedResults = {false};
   eng::LogCapture logs;
@@ -218,7 +226,8 @@ TEST_F(EnterGameHandlersTest, AShortFeeOpensTheChargePopupAndOtherMatchErrorsThe
   StartQueue();
   ASSERT_TRUE(Enter(9));
   ASSERT_TRUE(driver_.TickUntilWithin(
-      [] { return UIManager::Instance()->GetUIBase<Charge_Popup>(eUILayer::BASE) != nullptr; }, 20.0));
+      [] { return UIManager::Instance()->GetUIBase<Charge_Popup>(eUILayer::BASE) != nullptr; },
+      20.0));
   auto* charge = UIManager::Instance()->GetUIBase<Charge_Popup>(eUILayer::BASE);
   EXPECT_EQ(charge->GetParam<std::string>("EntryPoint"), "LeagueTab");
   EXPECT_EQ(charge->GetParam<std::shared_ptr<Corvel::Data::LeagueInfo>>("LeagueInfo")->Id(), 9);
@@ -249,17 +258,21 @@ TEST_F(EnterGameHandlersTest, AShortFeeWhileAChargePopupIsOpenRefreshesThatPopup
   Hold({League(9, S::LEAGUE_CATEGORY::BASIC), League(11, S::LEAGUE_CATEGORY::BASIC)});
   StartQueue();
   ASSERT_TRUE(Enter(9));
-  auto shown = [] { return UIManager::Instance()->GetUIBase<Popup_UI_Common_Charge>(eUILayer::BASE); };
+  auto shown = [] {
+    return UIManager::Instance()->GetUIBase<Popup_UI_Common_Charge>(eUILayer::BASE);
+  };
   ASSERT_TRUE(driver_.TickUntilWithin([&] { return shown() != nullptr; }, 20.0));
   Popup_UI_Common_Charge* first = shown();
   ASSERT_NE(first->League(), nullptr);
   EXPECT_EQ(first->League()->Id(), 9);
   // The second short entry, from the popup's own league row: the same popup, the new league.
   ASSERT_TRUE(Enter(11));
-  ASSERT_TRUE(driver_.TickUntilWithin([&] { return first->League() && first->League()->Id() == 11; }, 20.0));
+  ASSERT_TRUE(driver_.TickUntilWithin(
+      [&] { return first->League() && first->League()->Id() == 11; }, 20.0));
   EXPECT_EQ(shown(), first);
   int charges = 0;
-  for (UIBase* window : UIManager::Instance()->GetOpenedPopup()) charges += dynamic_cast<Popup_UI_Common_Charge*>(window) ? 1 : 0;
+  for (UIBase* window : UIManager::Instance()->GetOpenedPopup())
+    charges += dynamic_cast<Popup_UI_Common_Charge*>(window) ? 1 : 0;
   EXPECT_EQ(charges, 1);
   first->Remove();
 }
@@ -283,14 +296,16 @@ TEST_F(EnterGameHandlersTest, ASpinAndGoMatchSetsItsSlotsNextOpeningAtEightUtc) 
   auto& local = Manager_Client_Info::Instance().Info_User_Local();
   local.ApplyInfo_Account(account);
   auto league = Corvel::Data::LeagueInfo::Create(
-      League(Corvel::Data::Info_User_Local::RozedLeagueSpinGoTwoDollars, S::LEAGUE_CATEGORY::SPIN_N_GO),
+      League(Corvel::Data::Info_User_Local::RozedLeagueSpinGoTwoDollars,
+             S::LEAGUE_CATEGORY::SPIN_N_GO),
       rt::DateTime(2026, 5, 2));
   int count = 0;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Corvel::App::Manager_Time::Instance().SetTimeStamp(rt::DateTime(2026, 5, 2, c.hour, c.minute, 0),
-                                                         rt::DateTime(2026, 5, 2, 1, 0, 0));
-    auto match = Ev::EnterGameCore::TryMatchGame(league, Ev::Event_Enter_Game::EntryPoint::LeagueTab);
+    Corvel::App::Manager_Time::Instance().SetTimeStamp(
+        rt::DateTime(2026, 5, 2, c.hour, c.minute, 0), rt::DateTime(2026, 5, 2, 1, 0, 0));
+    auto match =
+        Ev::EnterGameCore::TryMatchGame(league, Ev::Event_Enter_Game::EntryPoint::LeagueTab);
     ASSERT_TRUE(driver_.TickUntilWithin([&] { return match.IsCompleted(); }, 20.0));
     ASSERT_NE(match.GetResult(), nullptr);
     EXPECT_EQ(local.LeagueSpinGoNextOpenTimeID1001016(), c.expected);
@@ -315,7 +330,8 @@ TEST_F(EnterGameHandlersTest, ACashLeagueIsEnteredOnlyWhereTheDevicesLocationAll
   };
   const Case cases[] = {
       {"no location service", [] { eng::DeviceLocation::SetProvider(nullptr); }, false},
-      {"permission refused", [] { location_testing::ScriptDeviceWithoutReading(Status::PermissionDenied); }, false},
+      {"permission refused",
+       [] { location_testing::ScriptDeviceWithoutReading(Status::PermissionDenied); }, false},
       {"no fix", [] { location_testing::ScriptDeviceWithoutReading(Status::Unavailable); }, false},
       {"an allowed place", [] { location_testing::ScriptAllowedDevice(); }, true},
   };
@@ -328,7 +344,8 @@ TEST_F(EnterGameHandlersTest, ACashLeagueIsEnteredOnlyWhereTheDevicesLocationAll
     EXPECT_EQ(Sent("Match"), before + (c.started ? 1 : 0));
     bool locationBox = false;
     for (auto* box : Manager_UI_Popup::OpenBoxes()) {
-      locationBox = locationBox || box->MessageText().find("GEO_NOT_CERTIFICATED") != std::string::npos;
+      locationBox =
+          locationBox || box->MessageText().find("GEO_NOT_CERTIFICATED") != std::string::npos;
     }
     EXPECT_EQ(locationBox, !c.started) << "the location box";
     while (!Manager_UI_Popup::OpenBoxes().empty()) {
@@ -351,17 +368,21 @@ TEST_F(EnterGameHandlersTest, ALocationCheckPointFollowsTheLeaguesContents) {
   }
   eng::LogCapture logs;
   EXPECT_EQ(Ev::EnterGameCore::GetEnterGameGpsCertLocation(C::None), G::_none);
-  EXPECT_TRUE(logs.Contains(eng::LogLevel::Error, "GetEnterGameGpsCertLocation : Invalid Contents Type"));
+  EXPECT_TRUE(
+      logs.Contains(eng::LogLevel::Error, "GetEnterGameGpsCertLocation : Invalid Contents Type"));
 }
 
 class QuickStartTest : public EnterGameHandlersTest {
  protected:
-  std::shared_ptr<Ev::Game_Quick_Start> QuickStart(rt::Ref<S::League> league, int64_t preShownAdsId = 0) {
+  std::shared_ptr<Ev::Game_Quick_Start> QuickStart(rt::Ref<S::League> league,
+                                                   int64_t preShownAdsId = 0) {
     auto quick = std::make_shared<Ev::Game_Quick_Start>();
     quick->League = std::move(league);
     quick->RoomId = "room-q";
     quick->PreShownAdsId = preShownAdsId;
-    quick->CompleteCallback = [this](Ev::Game_Quick_Start::CallbackParam param) { told_.push_back(param); };
+    quick->CompleteCallback = [this](Ev::Game_Quick_Start::CallbackParam param) {
+      told_.push_back(param);
+    };
     return quick;
   }
   bool Run(const std::shared_ptr<Ev::Game_Quick_Start>& quick) {
@@ -424,7 +445,8 @@ TEST_F(QuickStartTest, AnOutOfRangeRoomShowsTheMatchingGuideWithoutARefresh) {
 }
 
 TEST_F(QuickStartTest, AFailedSpinAndGoResultIsToldWithoutAdAndSendsNoStart) {
-  Answer("GetLeagueResult_Spin_And_Go", Start<S::Result_Res_Spin_And_Go>(S::ErrorCode::INVALID_PARAM));
+  Answer("GetLeagueResult_Spin_And_Go",
+         Start<S::Result_Res_Spin_And_Go>(S::ErrorCode::INVALID_PARAM));
   StartQueue();
   // A gem spin-and-go: no cash check; its location check reads the (allowed) device.
   auto league = League(5, S::LEAGUE_CATEGORY::SPIN_N_GO);

@@ -7,17 +7,17 @@
 #include <string>
 #include <vector>
 
+#include "app/event_handlers/rewards/fan_page_handlers.h"
+#include "app/event_handlers/tests/handler_fixture.h"
 #include "appcore/scenes/object_setting_scriptable.h"
 #include "appcore/scenes/path_outgame_prefab.h"
 #include "data/client/info_runtime.h"
 #include "data/client/info_user_login.h"
 #include "data/client/manager_client_info.h"
 #include "engine/core/scene_object.h"
-#include "app/event_handlers/rewards/fan_page_handlers.h"
-#include "app/event_handlers/tests/handler_fixture.h"
 #include "events/queue/lobby_start_events.h"
-#include "netclient/calls/tests/calls_fixture.h"
 #include "net/protocol/reward_records.h"
+#include "netclient/calls/tests/calls_fixture.h"
 #include "outgame/popup_ui_fan_page_bonus.h"
 #include "services/plugins_provider.h"
 #include "ui/kit/manager_sound.h"
@@ -45,7 +45,8 @@ class FanPageHandlerTest : public handler_fixture::HandlerTest {
       return popup;
     });
     Settings<Corvel::App::Path_Outgame_Prefab>(R"({"UIFanpageBonusPopup": "g-fan"})");
-    Settings<Corvel::App::Object_Setting_Scriptable>(R"({"OneLink_FanPageCode_Key": "fanpage_code"})");
+    Settings<Corvel::App::Object_Setting_Scriptable>(
+        R"({"OneLink_FanPageCode_Key": "fanpage_code"})");
     Corvel::Plugins::PluginsProvider::Instance()->SetAttributionPlugin(plugin_);
     StartQueue();
     Corvel::UIKit::Manager_Sound::Instance().AddSound("S_BONUSHIT");
@@ -66,17 +67,20 @@ class FanPageHandlerTest : public handler_fixture::HandlerTest {
   }
   std::vector<std::string> Sent(const char* method) {
     std::vector<std::string> sent;
-    for (const auto& body : Received(std::string("ILobbyService/") + method)) sent.push_back(calls_testing::Render(body));
+    for (const auto& body : Received(std::string("ILobbyService/") + method))
+      sent.push_back(calls_testing::Render(body));
     return sent;
   }
   static Popup_UI_Fan_Page_Bonus* Shown() {
     return UIManager::Instance()->GetUIBase<Popup_UI_Fan_Page_Bonus>(eUILayer::BASE);
   }
   bool Until(const std::function<bool()>& condition) {
-    return driver_.TickUntilWithin([&] {
-      for (auto* box : Corvel::UIKit::Manager_UI_Popup::OpenBoxes()) box->PressOk();
-      return condition();
-    }, 20.0);
+    return driver_.TickUntilWithin(
+        [&] {
+          for (auto* box : Corvel::UIKit::Manager_UI_Popup::OpenBoxes()) box->PressOk();
+          return condition();
+        },
+        20.0);
   }
   // Raises the event, takes the bonus from its popup when one shows, and waits for the end.
   std::shared_ptr<Ev::Reward_Fan_Page> Run(bool destroyPopup = false) {
@@ -91,7 +95,8 @@ class FanPageHandlerTest : public handler_fixture::HandlerTest {
   }
   static int Plays(const std::string& code) {
     int count = 0;
-    for (const auto& request : Corvel::UIKit::Manager_Sound::Instance().Requests()) count += request == "play " + code ? 1 : 0;
+    for (const auto& request : Corvel::UIKit::Manager_Sound::Instance().Requests())
+      count += request == "play " + code ? 1 : 0;
     return count;
   }
 
@@ -104,7 +109,8 @@ TEST_F(FanPageHandlerTest, AnEmptyCodeDoesNothingAndIsNotRemembered) {
   Run();
   EXPECT_TRUE(Sent("CheckPromoCode").empty());
   EXPECT_EQ(Shown(), nullptr);
-  EXPECT_TRUE(Manager_Client_Info::Instance().Info_Runtime_Static().CanVisitDeepLinkCode("fanpage_code", ""));
+  EXPECT_TRUE(Manager_Client_Info::Instance().Info_Runtime_Static().CanVisitDeepLinkCode(
+      "fanpage_code", ""));
 }
 
 TEST_F(FanPageHandlerTest, AValidCodeIsCheckedShownAndRedeemedOncePerRun) {
@@ -113,7 +119,8 @@ TEST_F(FanPageHandlerTest, AValidCodeIsCheckedShownAndRedeemedOncePerRun) {
   Promo("UsePromoCode", S::REWARD_TYPE::GEM);
   NewItemWaiting();
   Run();
-  EXPECT_EQ(Sent("CheckPromoCode"), std::vector<std::string>{"\"FAN42\""}) << "a single argument travels bare";
+  EXPECT_EQ(Sent("CheckPromoCode"), std::vector<std::string>{"\"FAN42\""})
+      << "a single argument travels bare";
   EXPECT_EQ(Sent("UsePromoCode"), std::vector<std::string>{"[\"FAN42\",false]"});
   EXPECT_EQ(Plays("S_BONUSHIT"), 1);
   // The collected reward runs its chain, which ends in the new items' check.

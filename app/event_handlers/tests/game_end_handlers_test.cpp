@@ -7,25 +7,25 @@
 #include <string>
 #include <vector>
 
+#include "app/event_handlers/game/game_end_handlers.h"
+#include "app/event_handlers/tests/handler_fixture.h"
 #include "data/client/info_user_local.h"
 #include "data/client/info_user_login.h"
 #include "data/client/manager_client_info.h"
 #include "data/info/container_cash_mine_info.h"
-#include "net/protocol/vip_records.h"
 #include "data/info/league_containers.h"
 #include "data/tables/lookup_tables.h"
 #include "data/tables/manager_table_data.h"
-#include "app/event_handlers/game/game_end_handlers.h"
-#include "app/event_handlers/tests/handler_fixture.h"
-#include "testing/servers/rpc_script.h"
 #include "events/queue/event_catalogue.h"
 #include "events/queue/event_end_game.h"
 #include "events/queue/lobby_start_events.h"
 #include "lobby/lobby_menus.h"
-#include "ui/kit/windows/top_common_menu.h"
 #include "net/protocol/account_records.h"
 #include "net/protocol/game_room_records.h"
 #include "net/protocol/lobby_records.h"
+#include "net/protocol/vip_records.h"
+#include "testing/servers/rpc_script.h"
+#include "ui/kit/windows/top_common_menu.h"
 
 namespace game_end_handlers_test {
 
@@ -42,15 +42,17 @@ std::string Describe(const std::shared_ptr<Ev::IEvent>& event) {
            (board->Detail_Game_Room_Result ? ", detail)" : ")");
   }
   if (auto* collect = dynamic_cast<Ev::Exp_Collect_Game*>(event.get())) {
-    return name + (collect->Info_Game_EndLevel ? "(level " + std::to_string(collect->Info_Game_EndLevel->level) + ")"
-                                               : "()");
+    return name + (collect->Info_Game_EndLevel
+                       ? "(level " + std::to_string(collect->Info_Game_EndLevel->level) + ")"
+                       : "()");
   }
   if (auto* tip = dynamic_cast<Ev::WinnersTip*>(event.get())) return name + "(" + tip->RoomId + ")";
   if (auto* mine = dynamic_cast<Ev::Popup_Open_Cash_Mine_Leaderboard*>(event.get())) {
     return name + "(" + std::to_string(mine->MineIndex) + ")";
   }
   if (auto* enter = dynamic_cast<Ev::Event_Enter_Game*>(event.get())) {
-    return name + "(" + std::to_string(enter->LeagueId) + ", " + Ev::Event_Enter_Game::EntryPointName(enter->Entry) + ")";
+    return name + "(" + std::to_string(enter->LeagueId) + ", " +
+           Ev::Event_Enter_Game::EntryPointName(enter->Entry) + ")";
   }
   return name;
 }
@@ -63,21 +65,24 @@ class GameEndHandlersTest : public HandlerTest {
     return lines;
   }
   // Handles the event alone and stops the queue, so what it lined up stays stored.
-  void HandleAlone(const std::shared_ptr<Ev::IEvent>& event, const std::vector<std::shared_ptr<Ev::IEvent>>& older) {
+  void HandleAlone(const std::shared_ptr<Ev::IEvent>& event,
+                   const std::vector<std::shared_ptr<Ev::IEvent>>& older) {
     Events().RaiseEvent(event);
     Events().RaiseEvents(older);
     driver_.Tick(1);
     Events().StopHandleEvent();
     ASSERT_TRUE(event->IsComplete());
   }
-  static std::shared_ptr<S::GameEnd> GameEnd(S::LEAGUE_CATEGORY category, S::TUTORIAL_TYPE tutorial) {
+  static std::shared_ptr<S::GameEnd> GameEnd(S::LEAGUE_CATEGORY category,
+                                             S::TUTORIAL_TYPE tutorial) {
     auto end = std::make_shared<S::GameEnd>();
     end->roomId = rt::NStr("room-9");
     end->category = static_cast<int32_t>(category);
     end->tutorialType = tutorial;
     end->changedLevel = std::make_shared<S::InfoLevel>();
     end->changedLevel->level = 7;
-    end->mineGainPickax = rt::NList<std::tuple<int32_t, int32_t>>{std::tuple{3, 2}, std::tuple{4, 0}, std::tuple{5, 1}};
+    end->mineGainPickax = rt::NList<std::tuple<int32_t, int32_t>>{
+        std::tuple{3, 2}, std::tuple{4, 0}, std::tuple{5, 1}};
     return end;
   }
   static std::shared_ptr<Ev::IEvent> Older() {
@@ -91,7 +96,9 @@ class GameEndHandlersTest : public HandlerTest {
     record->Value = rt::NStr(std::to_string(value));
     Corvel::Data::Manager_Table_Data::Instance().Container_Constant_Data()->AddData(record);
   }
-  static void Step(S::TutorialStep step) { Manager_Client_Info::Instance().Info_User_Tutorial().Set(step); }
+  static void Step(S::TutorialStep step) {
+    Manager_Client_Info::Instance().Info_User_Tutorial().Set(step);
+  }
 };
 
 TEST_F(GameEndHandlersTest, AFinishedGameLinesUpItsPopupsInTheirOrder) {
@@ -102,14 +109,16 @@ TEST_F(GameEndHandlersTest, AFinishedGameLinesUpItsPopupsInTheirOrder) {
     bool guide;
     std::vector<std::string> stored;
   };
-  const std::vector<std::string> mines = {"Popup_Open_Cash_Mine_Leaderboard(3)", "Popup_Open_Cash_Mine_Leaderboard(5)"};
+  const std::vector<std::string> mines = {"Popup_Open_Cash_Mine_Leaderboard(3)",
+                                          "Popup_Open_Cash_Mine_Leaderboard(5)"};
   const Case cases[] = {
       {"WithTheGuide",
        S::LEAGUE_CATEGORY::BASIC,
        S::TUTORIAL_TYPE::NONE,
        true,
-       {"Event_Open_Popup", "Popup_Reserve_Leaderboard(, shown, detail)", "Exp_Collect_Game(level 7)",
-        "Popup_Reserve_Corvel_Tour_Leaderboard", "WinnersTip(room-9)", mines[0], mines[1]}},
+       {"Event_Open_Popup", "Popup_Reserve_Leaderboard(, shown, detail)",
+        "Exp_Collect_Game(level 7)", "Popup_Reserve_Corvel_Tour_Leaderboard", "WinnersTip(room-9)",
+        mines[0], mines[1]}},
       {"ATutorialGameHidesTheCloseButton",
        S::LEAGUE_CATEGORY::LEAGUE_TUTORIAL,
        S::TUTORIAL_TYPE::T2,
@@ -150,8 +159,10 @@ TEST_F(GameEndHandlersTest, AFinishedGameLinesUpItsPopupsInTheirOrder) {
     EXPECT_EQ(StoredLines(), c.stored);
   }
   // Every finished game tells the server its room's notice was seen, without waiting for it.
-  EXPECT_TRUE(driver_.TickUntilWithin([&] { return script.CallsOf("Result_Game_RoomNoticeCompleted").size() >= 3; }, 20.0));
-  EXPECT_EQ(script.CallsOf("Result_Game_RoomNoticeCompleted"), std::vector<std::string>(3, "\"room-9\""));
+  EXPECT_TRUE(driver_.TickUntilWithin(
+      [&] { return script.CallsOf("Result_Game_RoomNoticeCompleted").size() >= 3; }, 20.0));
+  EXPECT_EQ(script.CallsOf("Result_Game_RoomNoticeCompleted"),
+            std::vector<std::string>(3, "\"room-9\""));
 }
 
 TEST_F(GameEndHandlersTest, AReplayReturnReservesItsRoomsLeaderboardBeforeTheCollection) {
@@ -160,8 +171,9 @@ TEST_F(GameEndHandlersTest, AReplayReturnReservesItsRoomsLeaderboardBeforeTheCol
   auto replay = std::make_shared<Ev::Event_End_Game>();
   replay->ReplayRoomId = "room-replayed";
   HandleAlone(replay, {Older()});
-  EXPECT_EQ(StoredLines(), (std::vector<std::string>{"Popup_Reserve_Leaderboard(room-replayed, shown)",
-                                                      "Exp_Collect_Game()", "Popup_Reserve_Corvel_Tour_Leaderboard"}));
+  EXPECT_EQ(StoredLines(), (std::vector<std::string>{
+                               "Popup_Reserve_Leaderboard(room-replayed, shown)",
+                               "Exp_Collect_Game()", "Popup_Reserve_Corvel_Tour_Leaderboard"}));
   Events().Init();
   Events().SetCanRaiseEvent(true);
   Events().StartHandleEvent();
@@ -180,14 +192,15 @@ TEST_F(GameEndHandlersTest, AFinishedLobbyTutorialOrASkippedOneEntersTheTutorial
   tutorial->Id = 77;
   tutorial->Category = S::LEAGUE_CATEGORY::LEAGUE_TUTORIAL;
   leagues.push_back(tutorial);
-  Manager_Client_Info::Instance().LeagueContainer()->Apply(&leagues, S::LOBBY_CLASSIFICATION_TYPE::CASH);
+  Manager_Client_Info::Instance().LeagueContainer()->Apply(&leagues,
+                                                           S::LOBBY_CLASSIFICATION_TYPE::CASH);
   ASSERT_TRUE(Manager_Client_Info::Instance().Info_User_Tutorial().CanLobbyTutorial());
   StartQueue();
   // The tutorial has no rows here: it ends at once, as a skipped one does.
   auto enter = std::make_shared<Ev::Event_Enter_Lobby>();
   HandleAlone(enter, {Older()});
   EXPECT_EQ(StoredLines(), (std::vector<std::string>{"Popup_Reserve_Corvel_Tour_Leaderboard",
-                                                      "Event_Enter_Game(77, LeagueTab)"}));
+                                                     "Event_Enter_Game(77, LeagueTab)"}));
 }
 
 // The mission tutorial after the withdraw panel: it waits for the panel to be closed once
@@ -238,9 +251,11 @@ TEST_F(GameEndHandlersTest, TheMissionTutorialWaitsForTheWithdrawPanelOnlyWithTh
       ASSERT_TRUE(Completes(enter));
     }
     ++reported;
-    ASSERT_TRUE(driver_.TickUntilWithin([&] { return Received("ILobbyService/TutorialStepUpdate").size() >= reported; }));
+    ASSERT_TRUE(driver_.TickUntilWithin(
+        [&] { return Received("ILobbyService/TutorialStepUpdate").size() >= reported; }));
     ASSERT_TRUE(driver_.TickUntilWithin([] {
-      return Manager_Client_Info::Instance().Info_User_Tutorial().Get() == S::TutorialStep::MISSION_TAB_TUTORIAL;
+      return Manager_Client_Info::Instance().Info_User_Tutorial().Get() ==
+             S::TutorialStep::MISSION_TAB_TUTORIAL;
     }));
     if (menu) menu->Remove();
     driver_.Tick(2);

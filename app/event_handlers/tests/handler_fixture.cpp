@@ -29,7 +29,10 @@ void HandlerTest::NewItemWaiting() {
 }
 
 bool HandlerTest::NewItemChecked() {
-  return Corvel::Data::Manager_Client_Info::Instance().Container_Item_Info()->GetCachedAddItems().empty();
+  return Corvel::Data::Manager_Client_Info::Instance()
+      .Container_Item_Info()
+      ->GetCachedAddItems()
+      .empty();
 }
 
 bool HandlerTest::Completes(const std::shared_ptr<Ev::IEvent>& event, int frames) {

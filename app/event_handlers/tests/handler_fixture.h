@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "app/event_handlers/registry/event_handlers.h"
 #include "appcore/services/manager_time.h"
 #include "engine/core/object.h"
 #include "engine/core/scene_object.h"
 #include "engine/tasks/task_completion_source.h"
-#include "app/event_handlers/registry/event_handlers.h"
 #include "events/queue/manager_event.h"
 #include "foundation/ui/ui_manager.h"
 #include "foundation/util/foundation_ports.h"

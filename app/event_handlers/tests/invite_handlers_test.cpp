@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "account/invite/popup_ui_invite_reward.h"
+#include "app/event_handlers/invite/invite_handlers.h"
+#include "app/event_handlers/tests/handler_fixture.h"
 #include "appcore/scenes/object_setting_scriptable.h"
 #include "appcore/scenes/path_outgame_prefab.h"
 #include "data/client/info_runtime.h"
@@ -16,8 +18,6 @@
 #include "data/client/info_user_lobby.h"
 #include "data/client/manager_client_info.h"
 #include "data/info_user_account.h"
-#include "app/event_handlers/invite/invite_handlers.h"
-#include "app/event_handlers/tests/handler_fixture.h"
 #include "events/queue/event_catalogue.h"
 #include "events/queue/lobby_start_events.h"
 #include "lobby/manager_seasonal_ui.h"
@@ -61,7 +61,8 @@ class InviteHandlersTest : public HandlerTest {
   }
 
   void Link(const std::string& code) {
-    plugin_->deepLink = {{"invite_code", code}, {"invite_reward", R"([{"type": 2, "value": 1.5, "amount": 0}])"}};
+    plugin_->deepLink = {{"invite_code", code},
+                         {"invite_reward", R"([{"type": 2, "value": 1.5, "amount": 0}])"}};
   }
   static void Account(bool member) {
     auto login = rt::New<S::Response_Login>();
@@ -94,19 +95,25 @@ class InviteHandlersTest : public HandlerTest {
     }
     Reply("ILobbyService/" + method, answer);
   }
-  std::size_t Sent(const std::string& method) const { return Received("ILobbyService/" + method).size(); }
+  std::size_t Sent(const std::string& method) const {
+    return Received("ILobbyService/" + method).size();
+  }
   static Popup_UI_Invite_Reward* Shown() {
     for (Popup_UI_Invite_Reward* popup : eng::FindObjectsByType<Popup_UI_Invite_Reward>()) {
       if (popup->IsOpened()) return popup;
     }
     return nullptr;
   }
-  bool Until(const std::function<bool()>& condition) { return driver_.TickUntilWithin(condition, 20.0); }
+  bool Until(const std::function<bool()>& condition) {
+    return driver_.TickUntilWithin(condition, 20.0);
+  }
   // Raises the invitee event and waits until its popup shows or it completes.
   std::shared_ptr<Ev::Reward_Invitee> Invitee() {
     auto invitee = std::make_shared<Ev::Reward_Invitee>();
     Events().RaiseEvent(invitee);
-    EXPECT_TRUE(Until([&] { return invitee->IsComplete() || Shown() || !Manager_UI_Popup::OpenBoxes().empty(); }));
+    EXPECT_TRUE(Until([&] {
+      return invitee->IsComplete() || Shown() || !Manager_UI_Popup::OpenBoxes().empty();
+    }));
     return invitee;
   }
 
@@ -153,7 +160,9 @@ TEST_F(InviteHandlersTest, AnInviteeIsOfferedAUsableForeignCodeOncePerRun) {
       popup->Remove();
     }
     ASSERT_TRUE(Completes(invitee));
-    const bool recorded = !Manager_Client_Info::Instance().Info_Runtime_Static().CanVisitDeepLinkCode("invite_code", c.code);
+    const bool recorded =
+        !Manager_Client_Info::Instance().Info_Runtime_Static().CanVisitDeepLinkCode("invite_code",
+                                                                                    c.code);
     EXPECT_EQ(recorded, !c.promoUsed);
   }
   EXPECT_FALSE(NewItemChecked()) << "no collect effects";
@@ -213,7 +222,8 @@ TEST_F(InviteHandlersTest, TakingAppliesTheRewardAndAGuestNowAMemberGetsOneAfter
     NewItemWaiting();
     Shown()->OnClickClaim();
     ASSERT_TRUE(Until([&] { return invitee->IsComplete(); }));
-    ASSERT_TRUE(Until([&] { return Events().CurrentEvent() == nullptr && Events().Stored().empty(); }));
+    ASSERT_TRUE(
+        Until([&] { return Events().CurrentEvent() == nullptr && Events().Stored().empty(); }));
     EXPECT_EQ(Manager_Client_Info::Instance().Info_User_Currency().Cash(), rt::Decimal(7));
     // The collected reward's chain ends in the new items' check; a guest who signed up has the
     // login's after-save road enter the lobby again as a member.
@@ -260,7 +270,9 @@ TEST_F(InviteHandlersTest, ThePopupRemovedWhileTheRewardRequestRunsEndsCleanly) 
   popup->OnClickClaim();
   eng::DestroyImmediate(popup->GetSceneObject());
   ASSERT_TRUE(Until([&] { return invitee->IsComplete(); }));
-  ASSERT_TRUE(Until([&] { return Manager_Client_Info::Instance().Info_User_Currency().Cash() == rt::Decimal(7); }));
+  ASSERT_TRUE(Until([&] {
+    return Manager_Client_Info::Instance().Info_User_Currency().Cash() == rt::Decimal(7);
+  }));
 }
 
 TEST_F(InviteHandlersTest, TheNoticeBannersStartWithinTheirHandling) {

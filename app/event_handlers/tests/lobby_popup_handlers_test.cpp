@@ -7,20 +7,20 @@
 #include <string>
 #include <vector>
 
+#include "app/event_handlers/lobby/lobby_popup_handlers.h"
+#include "app/event_handlers/tests/handler_fixture.h"
 #include "appcore/scenes/path_outgame_prefab.h"
 #include "appcore/services/manager_time.h"
 #include "data/client/manager_client_info.h"
 #include "data/info/container_lobby_event_mission_info.h"
-#include "engine/core/log.h"
-#include "app/event_handlers/lobby/lobby_popup_handlers.h"
-#include "app/event_handlers/tests/handler_fixture.h"
-#include "testing/servers/rpc_script.h"
 #include "data/info/product_offer_containers.h"
+#include "engine/core/log.h"
 #include "events/queue/event_catalogue.h"
 #include "lobby/manager_lobby_event.h"
 #include "lobby/manager_lobby_event_popup.h"
 #include "net/protocol/event_records.h"
 #include "shop/payment/setting_payments.h"
+#include "testing/servers/rpc_script.h"
 #include "ui/kit/ui_corvel.h"
 
 namespace lobby_popup_handlers_test {
@@ -48,7 +48,8 @@ class LobbyPopupHandlersTest : public HandlerTest {
   // The special offer's popup on the stack, or none.
   static Plain_Popup* OpenOffer() {
     for (Plain_Popup* popup : eng::FindObjectsByType<Plain_Popup>()) {
-      if (popup->IsOpened() && popup->GetSceneObject()->Name().starts_with("Offer_Popup")) return popup;
+      if (popup->IsOpened() && popup->GetSceneObject()->Name().starts_with("Offer_Popup"))
+        return popup;
     }
     return nullptr;
   }
@@ -62,9 +63,11 @@ class LobbyPopupHandlersTest : public HandlerTest {
     mission.multiRoundCurrent = grandCollected ? 3 : 1;
     mission.isReceived = grandCollected;
     mission.resourceName = rt::NStr(resource);
-    Corvel::Data::Manager_Client_Info::Instance().Container_Lobby_Event_Mission_Info()->Apply(mission);
+    Corvel::Data::Manager_Client_Info::Instance().Container_Lobby_Event_Mission_Info()->Apply(
+        mission);
   }
-  static std::shared_ptr<Ev::Popup_Reserve_Special_Product> Offer(int32_t id, int32_t coolTime, bool ignore = false) {
+  static std::shared_ptr<Ev::Popup_Reserve_Special_Product> Offer(int32_t id, int32_t coolTime,
+                                                                  bool ignore = false) {
     auto offer = std::make_shared<Ev::Popup_Reserve_Special_Product>();
     offer->ProductId = id;
     offer->Guid = "offer-guid";
@@ -98,11 +101,13 @@ TEST_F(LobbyPopupHandlersTest, AnOfferPopupOpensUnlessItsEarlierRecordStillBlock
     SCOPED_TRACE(c.name);
     Manager_Lobby_Event_Popup::Instance().ClearCachedInfo();
     Corvel::App::Manager_Time::Instance().offerTime = 0;
-    if (c.recordedBefore) Manager_Lobby_Event_Popup::Instance().SetOpenedPopup(LobbyEventPopupType::SpecialProduct, 7);
+    if (c.recordedBefore)
+      Manager_Lobby_Event_Popup::Instance().SetOpenedPopup(LobbyEventPopupType::SpecialProduct, 7);
     Corvel::App::Manager_Time::Instance().offerTime = c.minutesSince;
     auto offer = Offer(c.productId, c.coolTime, c.ignore);
     ASSERT_TRUE(Events().RaiseEvent(offer));
-    ASSERT_TRUE(driver_.TickUntil([&] { return offer->IsComplete() || OpenOffer() != nullptr; }, 30));
+    ASSERT_TRUE(
+        driver_.TickUntil([&] { return offer->IsComplete() || OpenOffer() != nullptr; }, 30));
     Plain_Popup* popup = OpenOffer();
     EXPECT_EQ(popup != nullptr, c.opens);
     if (popup) {
@@ -111,7 +116,8 @@ TEST_F(LobbyPopupHandlersTest, AnOfferPopupOpensUnlessItsEarlierRecordStillBlock
     }
     ASSERT_TRUE(Completes(offer));
     if (c.productId == 0) {
-      EXPECT_FALSE(Manager_Lobby_Event_Popup::Instance().IsOpenedPopup(LobbyEventPopupType::SpecialProduct, 0, 0));
+      EXPECT_FALSE(Manager_Lobby_Event_Popup::Instance().IsOpenedPopup(
+          LobbyEventPopupType::SpecialProduct, 0, 0));
     }
   }
 }
@@ -142,9 +148,11 @@ TEST_F(LobbyPopupHandlersTest, ASecondRouletteOfOneEventCompletesAtOnce) {
   }
   // The first asked for the roulette (which has no window here); the second did not.
   std::size_t asked = 0;
-  for (const auto& entry : logs.Entries()) asked += entry.message == "[Roulette_UI_Gemto_Cash] no popup to open";
+  for (const auto& entry : logs.Entries())
+    asked += entry.message == "[Roulette_UI_Gemto_Cash] no popup to open";
   EXPECT_EQ(asked, 1u);
-  EXPECT_TRUE(Manager_Lobby_Event_Popup::Instance().IsOpenedPopup(LobbyEventPopupType::EventRoulette, 12, 0));
+  EXPECT_TRUE(Manager_Lobby_Event_Popup::Instance().IsOpenedPopup(
+      LobbyEventPopupType::EventRoulette, 12, 0));
 }
 
 TEST_F(LobbyPopupHandlersTest, ALeaderboardCollectionReloadsTheRoomResultsOnlyWhenItSucceeded) {
@@ -153,8 +161,9 @@ TEST_F(LobbyPopupHandlersTest, ALeaderboardCollectionReloadsTheRoomResultsOnlyWh
   driver_.Tick(3);
   EXPECT_TRUE(Received("ILobbyService/Result_Game_Room").empty());
   Ev::Handler_Popup_Reserve_Leaderboard::OnCollect(true);
-  EXPECT_TRUE(driver_.TickUntilWithin([&] { return Received("ILobbyService/Result_Game_Room").size() == 1u; }))
-      << "the room results are asked for again";
+  EXPECT_TRUE(driver_.TickUntilWithin([&] {
+    return Received("ILobbyService/Result_Game_Room").size() == 1u;
+  })) << "the room results are asked for again";
   // Neither a room nor a result: nothing opens and nothing is asked.
   auto empty = std::make_shared<Ev::Popup_Reserve_Leaderboard>();
   Events().RaiseEvent(empty);
@@ -214,7 +223,9 @@ TEST_F(LobbyPopupHandlersTest, MultiRoundStepsFollowTheMissionTheyName) {
     Events().RaiseEvent(c.event);
     ASSERT_TRUE(Completes(c.event, 300));
     const auto sent = completions();
-    EXPECT_EQ(std::vector<std::string>(sent.begin() + static_cast<std::ptrdiff_t>(before), sent.end()), c.flows);
+    EXPECT_EQ(
+        std::vector<std::string>(sent.begin() + static_cast<std::ptrdiff_t>(before), sent.end()),
+        c.flows);
   }
 }
 
@@ -255,7 +266,9 @@ TEST_F(LobbyPopupHandlersTest, AGaugeOfACollectedEventRefreshesTheLobbyOnlyAfter
 TEST_F(LobbyPopupHandlersTest, AnOfferPaymentGoesThroughTheWebViewWhenThePaymentsSaySo) {
   // Neither start is answered here, so each road ends after its first call.
   for (const char* method : {"/ICashService/Ready_Paypal_Purchase", "/ICashService/CardPurchase"}) {
-    rpc_.Handle(method, [](const testing_support::RpcRequest&) { return testing_support::RpcReply{13, "no answer", {}}; });
+    rpc_.Handle(method, [](const testing_support::RpcRequest&) {
+      return testing_support::RpcReply{13, "no answer", {}};
+    });
   }
   StartQueue();
   for (const bool webView : {true, false}) {
@@ -308,7 +321,8 @@ TEST_F(LobbyPopupHandlersTest, ACreatedPopupHoldsItsEventUntilItClosesAndNoPopup
   Events().RaiseEvents({none, empty});
   ASSERT_TRUE(Completes(empty));
   EXPECT_TRUE(logs.Contains(eng::LogLevel::Warning, "[Handler_Event_Open_Popup] no creator"));
-  EXPECT_TRUE(logs.Contains(eng::LogLevel::Warning, "[Handler_Event_Open_Popup] the creator opened no popup"));
+  EXPECT_TRUE(logs.Contains(eng::LogLevel::Warning,
+                            "[Handler_Event_Open_Popup] the creator opened no popup"));
 }
 
 TEST_F(LobbyPopupHandlersTest, ANoticePopupOpensFromItsPathOrLogsWhyNot) {
@@ -317,7 +331,8 @@ TEST_F(LobbyPopupHandlersTest, ANoticePopupOpensFromItsPathOrLogsWhyNot) {
     popup->AddComponent<Plain_Popup>();
     return popup;
   });
-  Settings<Corvel::App::Path_Outgame_Prefab>(R"({"Popup_UI_Notice": "g-notice", "Popup_UI_MiniGamePopup": "g-missing"})");
+  Settings<Corvel::App::Path_Outgame_Prefab>(
+      R"({"Popup_UI_Notice": "g-notice", "Popup_UI_MiniGamePopup": "g-missing"})");
   StartQueue();
   auto notice = std::make_shared<Ev::Popup_Lobby_Notice>();
   notice->PrefabPath = "notice-path";
@@ -336,7 +351,8 @@ TEST_F(LobbyPopupHandlersTest, ANoticePopupOpensFromItsPathOrLogsWhyNot) {
   game->PrefabPath = "mini-game-path";
   Events().RaiseEvent(game);
   ASSERT_TRUE(Completes(game));
-  EXPECT_TRUE(logs.Contains(eng::LogLevel::Error, "[LobbyOpenEventPopupHandler] OpenFail = mini-game-path"));
+  EXPECT_TRUE(logs.Contains(eng::LogLevel::Error,
+                            "[LobbyOpenEventPopupHandler] OpenFail = mini-game-path"));
 }
 
 TEST_F(LobbyPopupHandlersTest, ANoticeWithoutAPathCompletesAtOnce) {
@@ -357,7 +373,8 @@ struct TeardownCase {
   bool destroyManager;
 };
 
-class LobbyHandlerTeardownTest : public LobbyPopupHandlersTest, public ::testing::WithParamInterface<TeardownCase> {};
+class LobbyHandlerTeardownTest : public LobbyPopupHandlersTest,
+                                 public ::testing::WithParamInterface<TeardownCase> {};
 
 TEST_P(LobbyHandlerTeardownTest, AnOwnerGoneWhileTheOfferPopupIsOpenEndsCleanly) {
   StartQueue();
@@ -382,7 +399,10 @@ TEST_P(LobbyHandlerTeardownTest, AnOwnerGoneWhileTheOfferPopupIsOpenEndsCleanly)
 }
 
 INSTANTIATE_TEST_SUITE_P(Owners, LobbyHandlerTeardownTest,
-                         ::testing::Values(TeardownCase{"ManagerDestroyed", true}, TeardownCase{"QueueCancelled", false}),
-                         [](const ::testing::TestParamInfo<TeardownCase>& info) { return std::string(info.param.name); });
+                         ::testing::Values(TeardownCase{"ManagerDestroyed", true},
+                                           TeardownCase{"QueueCancelled", false}),
+                         [](const ::testing::TestParamInfo<TeardownCase>& info) {
+                           return std::string(info.param.name);
+                         });
 
 }  // namespace lobby_popup_handlers_test

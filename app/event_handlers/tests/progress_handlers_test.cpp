@@ -9,17 +9,16 @@
 #include <string>
 #include <vector>
 
+#include "app/event_handlers/level/level_up_handlers.h"
+#include "app/event_handlers/rewards/reward_handlers.h"
+#include "app/event_handlers/tests/handler_fixture.h"
 #include "appcore/scenes/path_system_resource.h"
 #include "data/client/info_user_currency.h"
 #include "data/client/manager_client_info.h"
 #include "data/info/container_corvel_tour_info.h"
 #include "data/info_user_account.h"
 #include "engine/core/scene_object.h"
-#include "app/event_handlers/level/level_up_handlers.h"
 #include "events/popups/popup_ui_base_event.h"
-#include "app/event_handlers/rewards/reward_handlers.h"
-#include "app/event_handlers/tests/handler_fixture.h"
-#include "testing/servers/rpc_script.h"
 #include "events/queue/event_catalogue.h"
 #include "events/queue/lobby_start_events.h"
 #include "lobby/league_ui_lobby.h"
@@ -32,6 +31,7 @@
 #include "net/protocol/reward_records.h"
 #include "net/protocol/tour_records.h"
 #include "quests/reddot/helper_red_dot.h"
+#include "testing/servers/rpc_script.h"
 #include "ui/kit/manager_indicator.h"
 #include "ui/kit/ui_corvel.h"
 
@@ -115,7 +115,8 @@ class ProgressHandlersTest : public HandlerTest {
     });
     return gate;
   }
-  static eng::task::Task<void> HeldRefresh(std::weak_ptr<eng::task::TaskCompletionSource<bool>> weak) {
+  static eng::task::Task<void> HeldRefresh(
+      std::weak_ptr<eng::task::TaskCompletionSource<bool>> weak) {
     co_await Corvel::Outgame::Process_Outgame::Instance().UpdateLeague();
     if (auto gate = weak.lock()) co_await gate->Task();
   }
@@ -160,7 +161,8 @@ TEST_F(ProgressHandlersTest, TwoPendingLevelsRunTwoStepsWithinOneLevelUpEvent) {
   EXPECT_TRUE(levelUp->IsComplete());
   // Two steps, then the next event: no third step for the 50 points left.
   EXPECT_EQ(script.CallsOf("CheckReward_Level_Up").size(), 2u);
-  EXPECT_EQ(script.CallsOf("GetReward_Level_Up_V3"), (std::vector<std::string>{"false,false", "false,false"}));
+  EXPECT_EQ(script.CallsOf("GetReward_Level_Up_V3"),
+            (std::vector<std::string>{"false,false", "false,false"}));
   EXPECT_EQ(Manager_Client_Info::Instance().Info_User_Level().GetLevel(), 5);
   EXPECT_TRUE(NewItemChecked());
 }
@@ -239,12 +241,14 @@ TEST_F(ProgressHandlersTest, TheLeagueUpdateRefreshesTheLeagueTabsListFromTheSer
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     script.ClearCalls();
-    Container_UI_Lobby_Tab* tabs = c.container ? OpenTabs(eLobbyTabType::League, c.withList) : nullptr;
+    Container_UI_Lobby_Tab* tabs =
+        c.container ? OpenTabs(eLobbyTabType::League, c.withList) : nullptr;
     driver_.Tick(2);
     script.ClearCalls();
     auto update = Outgame().UpdateLeague();
     ASSERT_TRUE(driver_.TickUntil([&] { return update.IsCompleted(); }, 50));
-    driver_.TickUntil([&] { return script.CallsOf("GetLeagueList").size() >= c.asked && c.asked > 0; }, 100);
+    driver_.TickUntil(
+        [&] { return script.CallsOf("GetLeagueList").size() >= c.asked && c.asked > 0; }, 100);
     driver_.Tick(3);
     EXPECT_EQ(script.CallsOf("GetLeagueList").size(), c.asked);
     if (tabs) tabs->Remove();
@@ -259,7 +263,8 @@ struct PostLevelTeardown {
   bool destroyManager;
 };
 
-class PostLevelTeardownTest : public ProgressHandlersTest, public ::testing::WithParamInterface<PostLevelTeardown> {};
+class PostLevelTeardownTest : public ProgressHandlersTest,
+                              public ::testing::WithParamInterface<PostLevelTeardown> {};
 
 TEST_P(PostLevelTeardownTest, AnOwnerGoneWhileTheLeagueListsRefreshEndsCleanly) {
   auto refresh = HoldLeagueRefresh();
@@ -298,8 +303,8 @@ TEST_F(ProgressHandlersTest, AnAchievementIsCompletedOnlyWithFinishedSubQuests) 
   StartQueue();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Manager_Client_Info::Instance().Apply(
-        std::vector<S::RedDotInfo>{{S::RedDotType::ACHIEVE_COMPLETE, 1}, {S::RedDotType::VIP_UNLOCK, 1}});
+    Manager_Client_Info::Instance().Apply(std::vector<S::RedDotInfo>{
+        {S::RedDotType::ACHIEVE_COMPLETE, 1}, {S::RedDotType::VIP_UNLOCK, 1}});
     S::LobbyQuest answer;
     S::Mission_Quest daily;
     daily.questIndex = 4;
@@ -329,16 +334,19 @@ TEST_F(ProgressHandlersTest, AnAchievementIsCompletedOnlyWithFinishedSubQuests) 
       // Every finished sub quest of achievement 77 at once, without an advert.
       EXPECT_EQ(testing_support::RpcScript::Render(sent.back()), "[77,-1,false]");
     }
-    EXPECT_EQ(Corvel::RedDot::Helper_Red_Dot::IsEnabledRedDot(S::RedDotType::ACHIEVE_COMPLETE), !c.subFinished);
+    EXPECT_EQ(Corvel::RedDot::Helper_Red_Dot::IsEnabledRedDot(S::RedDotType::ACHIEVE_COMPLETE),
+              !c.subFinished);
     EXPECT_TRUE(Corvel::RedDot::Helper_Red_Dot::IsEnabledRedDot(S::RedDotType::VIP_UNLOCK));
   }
   EXPECT_EQ(Received("ILobbyService/GetLobbyAchieve").size(), 2u);
 }
 
-TEST_F(ProgressHandlersTest, CompensationsOfOnePaymentIndexOpenTheirPrizesInListOrderWithinOneEvent) {
+TEST_F(ProgressHandlersTest,
+       CompensationsOfOnePaymentIndexOpenTheirPrizesInListOrderWithinOneEvent) {
   auto login = rt::New<S::Response_Login>();
   login->operatorPayments = rt::NList<S::Payment_Operator>::Empty();
-  for (auto [index, message] : std::vector<std::pair<int32_t, std::string>>{{5, "first"}, {6, "other"}, {5, "second"}}) {
+  for (auto [index, message] :
+       std::vector<std::pair<int32_t, std::string>>{{5, "first"}, {6, "other"}, {5, "second"}}) {
     S::Payment_Operator payment;
     payment.payIdx = index;
     payment.msg = rt::NStr(message);
@@ -365,7 +373,8 @@ TEST_F(ProgressHandlersTest, CompensationsOfOnePaymentIndexOpenTheirPrizesInList
     Prize_Popup* prize = OpenPrizes().front();
     EXPECT_EQ(prize->GetParam<int32_t>("PARAM_PAYIDX"), 5);
     shown.push_back(prize->GetParam<std::string>("PARAM_MSG"));
-    auto rewards = prize->GetParam<std::shared_ptr<const std::vector<S::ItemTypeValue>>>("PARAM_REWARDS");
+    auto rewards =
+        prize->GetParam<std::shared_ptr<const std::vector<S::ItemTypeValue>>>("PARAM_REWARDS");
     ASSERT_NE(rewards, nullptr);
     EXPECT_EQ(rewards->size(), 1u);
     EXPECT_FALSE(compensation->IsComplete());
@@ -410,13 +419,14 @@ TEST_F(ProgressHandlersTest, ATourPopupShowsOncePerDayAndKindUnlessTheCheckIsIgn
     EXPECT_EQ(OpenTours().size(), c.shows ? 1u : 0u);
     EXPECT_EQ(reserve->IsComplete(), !c.shows);
     if (c.shows) {
-      EXPECT_TRUE(Manager_Lobby_Event_Popup::Instance().IsTodayOpenedCorvelTourPopup(31, S::ENTRY_FEE_TYPE::CASH,
-                                                                                     c.popupType));
+      EXPECT_TRUE(Manager_Lobby_Event_Popup::Instance().IsTodayOpenedCorvelTourPopup(
+          31, S::ENTRY_FEE_TYPE::CASH, c.popupType));
       OpenTours().front()->Remove();
       ASSERT_TRUE(Completes(reserve));
     }
   }
-  EXPECT_FALSE(Manager_Lobby_Event_Popup::Instance().IsTodayOpenedCorvelTourPopup(31, S::ENTRY_FEE_TYPE::CASH, 3));
+  EXPECT_FALSE(Manager_Lobby_Event_Popup::Instance().IsTodayOpenedCorvelTourPopup(
+      31, S::ENTRY_FEE_TYPE::CASH, 3));
 }
 
 TEST_F(ProgressHandlersTest, NothingToUnlockAndNoQuestTabCompleteAtOnce) {

@@ -7,18 +7,18 @@
 #include <vector>
 
 #include "account/rate_us/rate_us_popups.h"
+#include "app/event_handlers/tests/handler_fixture.h"
 #include "appcore/scenes/path_outgame_prefab.h"
 #include "appcore/services/manager_time.h"
 #include "data/client/info_user_currency.h"
 #include "data/client/info_user_lobby.h"
 #include "data/client/info_user_local.h"
 #include "data/client/manager_client_info.h"
+#include "data/client/rate_us_data.h"
 #include "data/tables/lookup_tables.h"
 #include "data/tables/manager_table_data.h"
 #include "engine/platform/application.h"
 #include "engine/platform/stored_settings.h"
-#include "data/client/rate_us_data.h"
-#include "app/event_handlers/tests/handler_fixture.h"
 #include "events/queue/event_catalogue.h"
 #include "net/protocol/account_records.h"
 #include "net/protocol/lobby_records.h"
@@ -37,7 +37,8 @@ class RateUsHandlerTest : public HandlerTest {
  protected:
   void SetUp() override {
     HandlerTest::SetUp();
-    Template("g-rate", "Popup_UI_Rate_Us_Open", [] { return eng::SceneObject::Create("Popup_UI_Rate_Us_Open"); });
+    Template("g-rate", "Popup_UI_Rate_Us_Open",
+             [] { return eng::SceneObject::Create("Popup_UI_Rate_Us_Open"); });
     Settings<Corvel::App::Path_Outgame_Prefab>(R"({"Popup_UI_Rate_Us_Open": "g-rate"})");
     StartQueue();
     auto& client = Manager_Client_Info::Instance();
@@ -46,13 +47,14 @@ class RateUsHandlerTest : public HandlerTest {
     client.Info_User_Local().ApplyInfo_Account(account);
     // 10:00 UTC on a fixed day.
     Corvel::App::Manager_Time::Instance().SetTimeStamp(rt::DateTime(2026, 3, 14, 10, 0, 0),
-                                                         rt::DateTime(2026, 3, 14, 3, 0, 0));
+                                                       rt::DateTime(2026, 3, 14, 3, 0, 0));
     ShowRateUs(true);
     Level(3);
   }
 
   static std::string Key() {
-    return eng::Application::identifier() + "." + Corvel::Data::Info_User_Local::BuildType() + ".RateUs." + kAccount;
+    return eng::Application::identifier() + "." + Corvel::Data::Info_User_Local::BuildType() +
+           ".RateUs." + kAccount;
   }
   static std::string Stored() { return eng::StoredSettings::Shared().GetString(Key()); }
   static RateUsData Record() { return RateUsData::Parse(Stored()); }
@@ -72,11 +74,14 @@ class RateUsHandlerTest : public HandlerTest {
     record->Value = rt::NStr(std::to_string(value));
     Corvel::Data::Manager_Table_Data::Instance().Container_Constant_Data()->AddData(record);
   }
-  static void DaysLater(int days) { Corvel::App::Manager_Time::Instance().offerTime += days * 24.0 * 60.0; }
+  static void DaysLater(int days) {
+    Corvel::App::Manager_Time::Instance().offerTime += days * 24.0 * 60.0;
+  }
 
   // The rate-us popup on the base layer, when open.
   static Corvel::Account::Popup_UI_Rate_Us_Open* Prompt() {
-    auto* popup = UIManager::Instance()->GetUIBase<Corvel::Account::Popup_UI_Rate_Us_Open>(eUILayer::BASE);
+    auto* popup =
+        UIManager::Instance()->GetUIBase<Corvel::Account::Popup_UI_Rate_Us_Open>(eUILayer::BASE);
     return popup && popup->IsOpened() ? popup : nullptr;
   }
   // Raises one event, closing the prompt when it opens; true when it opened.
@@ -85,14 +90,16 @@ class RateUsHandlerTest : public HandlerTest {
     event->RoomId = "room-ignored";
     EXPECT_TRUE(Events().RaiseEventFirst(event));
     bool opened = false;
-    EXPECT_TRUE(driver_.TickUntil([&] {
-      if (auto* prompt = Prompt()) {
-        opened = true;
-        ++prompts_;
-        prompt->OnClickClose();
-      }
-      return event->IsComplete();
-    }, 30));
+    EXPECT_TRUE(driver_.TickUntil(
+        [&] {
+          if (auto* prompt = Prompt()) {
+            opened = true;
+            ++prompts_;
+            prompt->OnClickClose();
+          }
+          return event->IsComplete();
+        },
+        30));
     return opened;
   }
   int prompts_ = 0;
@@ -129,7 +136,7 @@ TEST_F(RateUsHandlerTest, APromptCountsBeforeItOpensSoADismissedOneCounts) {
   EXPECT_FALSE(event->IsComplete());
   EXPECT_EQ(Record().DayAutoCount, 1);  // already counted while the prompt is open
   ASSERT_NE(Prompt(), nullptr);
-  Prompt()->OnClickClose();             // closed without rating
+  Prompt()->OnClickClose();  // closed without rating
   ASSERT_TRUE(Completes(event));
   EXPECT_FALSE(Raise());
 }

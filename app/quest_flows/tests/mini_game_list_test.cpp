@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/quest_flows/tests/quest_screens_fixture.h"
 #include "data/client/info_user_currency.h"
 #include "data/client/info_user_lobby.h"
 #include "engine/core/log.h"
@@ -14,12 +15,11 @@
 #include "engine/ui/selectable.h"
 #include "foundation/ui/transparent_input_bg.h"
 #include "foundation/ui/ui_manager.h"
+#include "foundation/util/foundation_ports.h"
 #include "framework/ui/widgets/controller_zvm_loading_screen.h"
 #include "net/protocol/lobby_records.h"
 #include "net/protocol/reward_records.h"
-#include "app/quest_flows/tests/quest_screens_fixture.h"
 #include "quests/minigames/renewal_ui_mini_game_list.h"
-#include "foundation/util/foundation_ports.h"
 #include "ui/kit/amount_ui_currency.h"
 #include "ui/kit/meta_corvel_image.h"
 
@@ -40,7 +40,8 @@ struct AskedSprites final : Corvel::Util::ISpritePathTable {
 };
 
 // The game's loading screen, which also opens the dice game's main scene.
-class DiceLoadingScreen : public eng::Cloneable<DiceLoadingScreen, ZVM::Controller_ZVM_Loading_Screen> {
+class DiceLoadingScreen
+    : public eng::Cloneable<DiceLoadingScreen, ZVM::Controller_ZVM_Loading_Screen> {
  public:
   std::string GetAppName() override { return "Dice"; }
 };
@@ -59,7 +60,9 @@ class MiniGameListTest : public QuestScreensTest {
       icon->IconImage = ChildWith<eng::Image>("Icon", root);
       icon->InactiveImage = ChildWith<eng::Image>("Inactive", root);
       for (eng::Image* image : {icon->IconImage.Get(), icon->InactiveImage.Get()}) {
-        image->GetSceneObject()->AddComponent<Corvel::UIKit::Meta_Corvel_Image>()->scriptableObject = sprites;
+        image->GetSceneObject()
+            ->AddComponent<Corvel::UIKit::Meta_Corvel_Image>()
+            ->scriptableObject = sprites;
       }
       icon->TicketAmountText = ChildWith<eng::Label>("Price", root);
       icon->TicketAmountRoot = Child("PriceRoot", root);
@@ -69,8 +72,9 @@ class MiniGameListTest : public QuestScreensTest {
       eng::Animator* animator = nullptr;
       minigame_popup_fixture::RecordedAnimator(
           root,
-          {"UI_MiniGame_IconComponent_roulette", "UI_MiniGame_IconComponent_luckycard", "UI_MiniGame_IconComponent_bumblebee",
-           "UI_MiniGame_IconComponent_fruitslice", "Click", "ComingSoon"},
+          {"UI_MiniGame_IconComponent_roulette", "UI_MiniGame_IconComponent_luckycard",
+           "UI_MiniGame_IconComponent_bumblebee", "UI_MiniGame_IconComponent_fruitslice", "Click",
+           "ComingSoon"},
           &animator);
       icon->ButtonAnim = animator;
       return root;
@@ -104,8 +108,10 @@ class MiniGameListTest : public QuestScreensTest {
     lobby->contents = rt::NList<S::Contents>(std::vector<S::Contents>{entry});
     Manager_Client_Info::Instance().Info_User_Lobby().Set(lobby);
   }
-  static Q::Component_UI_Mini_Game_Normal_Icon* Icon(Q::Renewal_UI_Mini_Game_List* list, std::size_t i) {
-    return dynamic_cast<Q::Component_UI_Mini_Game_Normal_Icon*>(list->MiniGameListRoot.Icons().at(i).Get());
+  static Q::Component_UI_Mini_Game_Normal_Icon* Icon(Q::Renewal_UI_Mini_Game_List* list,
+                                                     std::size_t i) {
+    return dynamic_cast<Q::Component_UI_Mini_Game_Normal_Icon*>(
+        list->MiniGameListRoot.Icons().at(i).Get());
   }
 };
 
@@ -123,17 +129,19 @@ TEST_F(MiniGameListTest, EachGameShowsItsPriceRangeAndTheComingSoonIconComesLast
   EXPECT_TRUE(ShownOf(Icon(list, 0)->IconImage));
   EXPECT_FALSE(ShownOf(Icon(list, 0)->InactiveImage));
   EXPECT_EQ(sprites_->names,
-            (std::vector<std::string>{"MiniGame_Icon_Texture_roulette", "MiniGame_Icon_Texture_roulette_inactive",
-                                      "MiniGame_Icon_Texture_luckycard", "MiniGame_Icon_Texture_luckycard_inactive",
-                                      "MiniGame_Icon_Texture_bumblebee", "MiniGame_Icon_Texture_bumblebee_inactive",
-                                      "Commingsoon_Mini_Game_Icon_Texture", "Commingsoon_Mini_Game_Icon_Texture"}));
+            (std::vector<std::string>{
+                "MiniGame_Icon_Texture_roulette", "MiniGame_Icon_Texture_roulette_inactive",
+                "MiniGame_Icon_Texture_luckycard", "MiniGame_Icon_Texture_luckycard_inactive",
+                "MiniGame_Icon_Texture_bumblebee", "MiniGame_Icon_Texture_bumblebee_inactive",
+                "Commingsoon_Mini_Game_Icon_Texture", "Commingsoon_Mini_Game_Icon_Texture"}));
 }
 
 // Four games: highlights at 0.6, 4.6, 8.6 and 12.6 s and the next pass at 16.7 s; leaving the
 // tab stops the loop at once and coming back starts a fresh pass after 0.6 s.
 TEST_F(MiniGameListTest, TheHighlightsFollowEachOtherEveryFourSecondsWhileTheQuestTabIsShown) {
-  auto* list = MakeList({Game(MINIGAME_TYPE::ROULETTE, 1, 1), Game(MINIGAME_TYPE::LUCKYCARD, 1, 1),
-                         Game(MINIGAME_TYPE::BUMBLEBEE, 1, 1), Game(MINIGAME_TYPE::FRUITSLICE, 1, 1)});
+  auto* list =
+      MakeList({Game(MINIGAME_TYPE::ROULETTE, 1, 1), Game(MINIGAME_TYPE::LUCKYCARD, 1, 1),
+                Game(MINIGAME_TYPE::BUMBLEBEE, 1, 1), Game(MINIGAME_TYPE::FRUITSLICE, 1, 1)});
   // Each highlight's clip carries an event named after its state, told 0.05 s into the clip.
   std::vector<Highlight> seen;
   std::vector<std::size_t> heard(4, 0);
@@ -143,7 +151,10 @@ TEST_F(MiniGameListTest, TheHighlightsFollowEachOtherEveryFourSecondsWhileTheQue
       Frame();
       now += driver_.Step();
       for (std::size_t i = 0; i < 4; ++i) {
-        const auto& played = Icon(list, i)->GetSceneObject()->GetComponent<minigame_popup_fixture::StateRecorder>()->played;
+        const auto& played = Icon(list, i)
+                                 ->GetSceneObject()
+                                 ->GetComponent<minigame_popup_fixture::StateRecorder>()
+                                 ->played;
         for (; heard[i] < played.size(); ++heard[i]) seen.push_back({played[heard[i]], now});
       }
     }
@@ -178,10 +189,12 @@ TEST_F(MiniGameListTest, ATapLogsAndOpensItsGameThroughTheOpenersAndTheSwitchOff
   for (auto type : {MINIGAME_TYPE::ROULETTE, MINIGAME_TYPE::LUCKYCARD}) {
     Q::MiniGameOpeners::Set(type, [&opened, type] { opened.push_back(rt::ToString(type)); });
   }
-  auto* list = MakeList({Game(MINIGAME_TYPE::ROULETTE, 1, 1), Game(MINIGAME_TYPE::LUCKYCARD, 1, 1)});
+  auto* list =
+      MakeList({Game(MINIGAME_TYPE::ROULETTE, 1, 1), Game(MINIGAME_TYPE::LUCKYCARD, 1, 1)});
   eng::LogCapture logs;
   Icon(list, 0)->OnClick();
-  EXPECT_TRUE(logs.Contains(eng::LogLevel::Info, "[UIMiniGameList] OnClick icon miniGameType = ROULETTE"));
+  EXPECT_TRUE(
+      logs.Contains(eng::LogLevel::Info, "[UIMiniGameList] OnClick icon miniGameType = ROULETTE"));
   EXPECT_EQ(StateOf(Icon(list, 0)->ButtonAnim.Get()), "Click");
   list->MiniGameListRoot.Icons().at(2)->OnClick();
   EXPECT_EQ(StateOf(list->MiniGameListRoot.Icons().at(2)->ButtonAnim.Get()), "ComingSoon");
@@ -205,7 +218,8 @@ TEST_F(MiniGameListTest, AListDestroyedWhileItsLoopWaitsOrFromItsOpenerLeavesNot
 
   auto* opening = MakeList({Game(MINIGAME_TYPE::ROULETTE, 1, 1)});
   eng::ObjPtr<Q::Renewal_UI_Mini_Game_List> held(opening);
-  Q::MiniGameOpeners::Set(MINIGAME_TYPE::ROULETTE, [held] { eng::DestroyImmediate(held->GetSceneObject()); });
+  Q::MiniGameOpeners::Set(MINIGAME_TYPE::ROULETTE,
+                          [held] { eng::DestroyImmediate(held->GetSceneObject()); });
   opening->SetCanPlayGames(true);
   Icon(opening, 0)->OnClick();
   EXPECT_FALSE(held);
@@ -215,7 +229,8 @@ TEST_F(MiniGameListTest, AListDestroyedWhileItsLoopWaitsOrFromItsOpenerLeavesNot
 TEST_F(MiniGameListTest, TheTicketCountFollowsTheWalletAndTheCollectEffect) {
   auto* list = MakeList({});
   ASSERT_EQ(list->MiniGameListRoot.Icons().size(), 1u) << "only the coming-soon icon";
-  list->MiniGameListRoot.TicketAmount = ChildWith<Corvel::UIKit::Amount_UI_Currency>("Tickets", list->GetSceneObject());
+  list->MiniGameListRoot.TicketAmount =
+      ChildWith<Corvel::UIKit::Amount_UI_Currency>("Tickets", list->GetSceneObject());
   auto* amount = list->MiniGameListRoot.TicketAmount.Get();
   amount->Text = ChildWith<eng::Label>("TicketText", amount->GetSceneObject());
   list->UpdateTicket(rt::Decimal::Parse("12.7"));
@@ -252,7 +267,8 @@ TEST_F(MiniGameListTest, TheInfoButtonShowsTheMiniGamesTooltipUntilAGameIsTapped
     const char* name;
     std::function<void()> close;
   };
-  const Case cases[] = {{"a game is tapped", [&] { Icon(list, 0)->OnClick(); }}, {"the tab is left", [&] { list->OnReleased(); }}};
+  const Case cases[] = {{"a game is tapped", [&] { Icon(list, 0)->OnClick(); }},
+                        {"the tab is left", [&] { list->OnReleased(); }}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     list->Info_Mini_GameButton->Press();
@@ -280,7 +296,8 @@ TEST_F(MiniGameListTest, TheDiceButtonHidesThePlatformUiAndOpensTheDiceGamesScen
   EXPECT_FALSE(eng::SceneManager::GetSceneByName("DiceMain").IsValid());
 
   list->DiceGameButton->Press();
-  EXPECT_FALSE(list->ToolTip()->GetSceneObject()->ActiveInHierarchy()) << "the platform UI is hidden";
+  EXPECT_FALSE(list->ToolTip()->GetSceneObject()->ActiveInHierarchy())
+      << "the platform UI is hidden";
   ASSERT_TRUE(RunUntil([] { return eng::SceneManager::GetSceneByName("DiceMain").IsValid(); }, 5));
   EXPECT_NE(eng::SceneObject::FindInWorld("DiceBoard"), nullptr);
 }

@@ -12,7 +12,9 @@ eng::SceneObject* PageTemplate() {
   return root;
 }
 
-eng::SceneObject* TabTemplate() { return Q::Templates::CategoryButton(); }
+eng::SceneObject* TabTemplate() {
+  return Q::Templates::CategoryButton();
+}
 
 S::QuestSubs Goal(int32_t quest, int32_t sub, int32_t current, int32_t target, bool received,
                   bool adRewards) {
@@ -24,16 +26,17 @@ S::QuestSubs Goal(int32_t quest, int32_t sub, int32_t current, int32_t target, b
   goal.currentValue = current;
   goal.targetValue = target;
   goal.isReceived = received;
-  goal.subRewards = rt::NList<S::ItemTypeValue>(std::vector<S::ItemTypeValue>{S::ItemTypeValue(S::REWARD_TYPE::GEM, rt::Decimal(10))});
+  goal.subRewards = rt::NList<S::ItemTypeValue>(
+      std::vector<S::ItemTypeValue>{S::ItemTypeValue(S::REWARD_TYPE::GEM, rt::Decimal(10))});
   if (adRewards) {
-    goal.subAdsRewards =
-        rt::NList<S::ItemTypeValue>(std::vector<S::ItemTypeValue>{S::ItemTypeValue(S::REWARD_TYPE::GEM, rt::Decimal(20))});
+    goal.subAdsRewards = rt::NList<S::ItemTypeValue>(
+        std::vector<S::ItemTypeValue>{S::ItemTypeValue(S::REWARD_TYPE::GEM, rt::Decimal(20))});
   }
   return goal;
 }
 
-S::Mission_Quest Quest(int32_t index, S::QUEST_TYPE type, int32_t order, int32_t current, int32_t target,
-                       std::vector<S::QuestSubs> subs) {
+S::Mission_Quest Quest(int32_t index, S::QUEST_TYPE type, int32_t order, int32_t current,
+                       int32_t target, std::vector<S::QuestSubs> subs) {
   S::Mission_Quest quest;
   quest.questIndex = index;
   quest.questType = type;
@@ -41,13 +44,16 @@ S::Mission_Quest Quest(int32_t index, S::QUEST_TYPE type, int32_t order, int32_t
   quest.unlockLevel = 1;
   quest.currentValue = current;
   quest.targetValue = target;
-  quest.questRewards = rt::NList<S::ItemTypeValue>(std::vector<S::ItemTypeValue>{S::ItemTypeValue(S::REWARD_TYPE::GEM, rt::Decimal(50))});
+  quest.questRewards = rt::NList<S::ItemTypeValue>(
+      std::vector<S::ItemTypeValue>{S::ItemTypeValue(S::REWARD_TYPE::GEM, rt::Decimal(50))});
   quest.lstSubs = rt::NList<S::QuestSubs>(std::move(subs));
   quest.initTime = rt::DateTime::UtcNow().AddDays(1);
   return quest;
 }
 
-std::string SignedIn::AccountUlid() { return "01MINIGAMEPLAYER"; }
+std::string SignedIn::AccountUlid() {
+  return "01MINIGAMEPLAYER";
+}
 
 QuestScreensTest::QuestScreensTest() = default;
 QuestScreensTest::~QuestScreensTest() = default;
@@ -78,7 +84,8 @@ void QuestScreensTest::SetUp() {
   Corvel::Outgame::Manager_Lobby_Quest_Mission::Instance().Init();
 }
 
-void QuestScreensTest::ListQuests(std::vector<S::Mission_Quest> quests, std::vector<S::Seasonal_Quest> seasonal) {
+void QuestScreensTest::ListQuests(std::vector<S::Mission_Quest> quests,
+                                  std::vector<S::Seasonal_Quest> seasonal) {
   S::LobbyQuest answer;
   answer.listMission_Quest = rt::NList<S::Mission_Quest>(std::move(quests));
   answer.listSeasonal_Quest = rt::NList<S::Seasonal_Quest>(std::move(seasonal));
@@ -93,14 +100,20 @@ Q::Renewal_UI_Quest_List* QuestScreensTest::MakeList() {
   return Q::Templates::QuestList(kPageGuid, kTabGuid)->GetComponent<Q::Renewal_UI_Quest_List>();
 }
 
-Q::Renewal_UI_Quest_Sub_Component* QuestScreensTest::MakeRow(std::shared_ptr<S::IMission_QuestSubInfo> goal,
-                                                              Q::Renewal_UI_Quest_Sub_Component::IListener* listener) {
-  auto* row = ResourcesLoader::Instance()->Instantiate<Q::Renewal_UI_Quest_Sub_Component>(kRowGuid, nullptr);
+Q::Renewal_UI_Quest_Sub_Component* QuestScreensTest::MakeRow(
+    std::shared_ptr<S::IMission_QuestSubInfo> goal,
+    Q::Renewal_UI_Quest_Sub_Component::IListener* listener) {
+  auto* row = ResourcesLoader::Instance()->Instantiate<Q::Renewal_UI_Quest_Sub_Component>(kRowGuid,
+                                                                                          nullptr);
   row->Init(listener, std::move(goal), "");
   return row;
 }
 
-std::string QuestScreensTest::StateOf(eng::Animator* animator) { return animator->GetCurrentAnimatorStateInfo(0).name; }
-bool QuestScreensTest::Shown(const eng::ObjPtr<eng::SceneObject>& object) { return object && object->ActiveSelf(); }
+std::string QuestScreensTest::StateOf(eng::Animator* animator) {
+  return animator->GetCurrentAnimatorStateInfo(0).name;
+}
+bool QuestScreensTest::Shown(const eng::ObjPtr<eng::SceneObject>& object) {
+  return object && object->ActiveSelf();
+}
 
 }  // namespace quest_screens_fixture

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/quest_flows/quest_screen_flows.h"
 #include "data/client/info_user_currency.h"
 #include "data/client/info_user_login.h"
 #include "data/client/manager_client_info.h"
@@ -24,18 +25,17 @@
 #include "engine/ui/layout_rect.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/slider.h"
+#include "foundation/util/foundation_ports.h"
+#include "games/minigames/tests/minigame_popup_fixture.h"
 #include "net/protocol/quest_records.h"
 #include "outgame/tests/outgame_flow_fixture.h"
-#include "app/quest_flows/quest_screen_flows.h"
 #include "quests/quest/manager_lobby_quest_mission.h"
-#include "quests/quest/renewal_ui_quest_list.h"
 #include "quests/quest/quest_tab_templates.h"
+#include "quests/quest/renewal_ui_quest_list.h"
 #include "quests/tests/quest_row_template.h"
-#include "games/minigames/tests/minigame_popup_fixture.h"
 #include "ui/kit/component_corvel_timer.h"
 #include "ui/kit/ui_button.h"
 #include "ui/kit/ui_text.h"
-#include "foundation/util/foundation_ports.h"
 
 namespace quest_screens_fixture {
 
@@ -56,11 +56,11 @@ using quest_row_template::RowTemplate;
 eng::SceneObject* PageTemplate();
 eng::SceneObject* TabTemplate();
 
-S::QuestSubs Goal(int32_t quest, int32_t sub, int32_t current, int32_t target, bool received = false,
-                  bool adRewards = false);
+S::QuestSubs Goal(int32_t quest, int32_t sub, int32_t current, int32_t target,
+                  bool received = false, bool adRewards = false);
 
-S::Mission_Quest Quest(int32_t index, S::QUEST_TYPE type, int32_t order, int32_t current, int32_t target,
-                       std::vector<S::QuestSubs> subs = {});
+S::Mission_Quest Quest(int32_t index, S::QUEST_TYPE type, int32_t order, int32_t current,
+                       int32_t target, std::vector<S::QuestSubs> subs = {});
 
 struct SignedIn final : Corvel::Util::ISignedInAccount {
   std::string AccountUlid() override;
@@ -73,15 +73,17 @@ class QuestScreensTest : public outgame_flow_fixture::OutgameFlowTest {
   void SetUp() override;
 
   // The server's quest list.
-  void ListQuests(std::vector<S::Mission_Quest> quests, std::vector<S::Seasonal_Quest> seasonal = {});
+  void ListQuests(std::vector<S::Mission_Quest> quests,
+                  std::vector<S::Seasonal_Quest> seasonal = {});
   // The same quests straight into the client data.
   static void HoldQuests(const std::vector<S::Mission_Quest>& quests);
 
   // The quest list as the lobby's quest tab holds it.
   Q::Renewal_UI_Quest_List* MakeList();
 
-  Q::Renewal_UI_Quest_Sub_Component* MakeRow(std::shared_ptr<S::IMission_QuestSubInfo> goal,
-                                            Q::Renewal_UI_Quest_Sub_Component::IListener* listener = nullptr);
+  Q::Renewal_UI_Quest_Sub_Component* MakeRow(
+      std::shared_ptr<S::IMission_QuestSubInfo> goal,
+      Q::Renewal_UI_Quest_Sub_Component::IListener* listener = nullptr);
 
   static std::string StateOf(eng::Animator* animator);
   static bool Shown(const eng::ObjPtr<eng::SceneObject>& object);

@@ -8,23 +8,23 @@
 #include <string>
 #include <vector>
 
-#include "data/client/info_user_login.h"
-#include "engine/core/log.h"
-#include "appcore/services/manager_time.h"
 #include "app/quest_flows/tests/quest_screens_fixture.h"
-#include "engine/ui/ui_picture.h"
-#include "quests/quest/quest_ui_lobby_tab.h"
-#include "quests/missions/tests/argument_texts.h"
-#include "quests/seasonal/tests/seasonal_templates.h"
+#include "appcore/services/manager_time.h"
 #include "cash/missions/manager_cash_mission.h"
+#include "cash/missions/withdrawal_task_widgets.h"
+#include "data/client/info_user_login.h"
 #include "data/tables/lookup_tables.h"
 #include "data/tables/manager_table_data.h"
+#include "engine/core/log.h"
+#include "engine/ui/ui_picture.h"
 #include "lobby/lobby_activity_ports.h"
 #include "lobby/lobby_menus.h"
+#include "quests/missions/tests/argument_texts.h"
+#include "quests/quest/quest_ui_lobby_tab.h"
+#include "quests/seasonal/tests/seasonal_templates.h"
+#include "ui/kit/manager_indicator.h"
 #include "ui/kit/manager_sound.h"
 #include "ui/kit/ui_corvel.h"
-#include "cash/missions/withdrawal_task_widgets.h"
-#include "ui/kit/manager_indicator.h"
 
 namespace quest_screens_test {
 
@@ -39,8 +39,6 @@ struct Claims final : Row::IListener {
     blockedWhenTold.push_back(Corvel::UIKit::Manager_Indicator::IsShown());
   }
 };
-
-
 
 // The quest screens with the lobby's bottom bar (built in code: it keeps the tab it is moved
 // to) and a plain popup to open over them; the main icon's sound codes play.
@@ -58,12 +56,15 @@ class LobbyQuestTest : public QuestScreensTest {
       return root;
     });
     QuestScreensTest::SetUp();
-    for (const char* code : {"S_MAIN_COLLECT", "S_MAIN_COMPLETE", "S_MAIN_LOCK"}) Corvel::UIKit::Manager_Sound::Instance().AddSound(code);
+    for (const char* code : {"S_MAIN_COLLECT", "S_MAIN_COMPLETE", "S_MAIN_LOCK"})
+      Corvel::UIKit::Manager_Sound::Instance().AddSound(code);
   }
   // The lobby's bottom bar, open on the base layer at that tab.
   static void LobbyAt(Corvel::Lobby::eLobbyTabType tab) {
     auto* bar = Corvel::Lobby::Bottom_Common_Menu::Opened();
-    if (!bar) bar = UIManager::Instance()->Add<Corvel::Lobby::Bottom_Common_Menu>("g-lobby-bar", eUILayer::BASE, nullptr);
+    if (!bar)
+      bar = UIManager::Instance()->Add<Corvel::Lobby::Bottom_Common_Menu>("g-lobby-bar",
+                                                                          eUILayer::BASE, nullptr);
     bar->MoveToTab(tab);
   }
   // The main icon's sound requests since the last call ("play S_MAIN_LOCK", "stop ...").
@@ -71,7 +72,8 @@ class LobbyQuestTest : public QuestScreensTest {
     std::vector<std::string> sounds;
     const auto& requests = Corvel::UIKit::Manager_Sound::Instance().Requests();
     for (; heardSounds_ < requests.size(); ++heardSounds_) {
-      if (requests[heardSounds_].find("S_MAIN_") != std::string::npos) sounds.push_back(requests[heardSounds_]);
+      if (requests[heardSounds_].find("S_MAIN_") != std::string::npos)
+        sounds.push_back(requests[heardSounds_]);
     }
     return sounds;
   }
@@ -91,12 +93,18 @@ TEST_F(QuestRowTest, TheRowOffersTheButtonOfItsStateWithItsBarAndName) {
     const char* progress;
   };
   const Case cases[] = {
-      {"reached with advert rewards", Goal(5, 1, 5, 5, false, true), true, true, false, false, 74, "Progress", 1, "5/5"},
-      {"reached without them", Goal(5, 1, 5, 5), true, false, false, false, 92, "Progress", 1, "5/5"},
-      {"below the target", Goal(5, 1, 3, 5, false, true), false, false, true, false, 92, "Progress", 0.6f, "3/5"},
-      {"received", Goal(5, 1, 5, 5, true, true), false, false, false, true, 92, "Received", 1, "5/5"},
-      {"above the target fills the bar", Goal(5, 1, 7, 5), true, false, false, false, 92, "Progress", 1, "7/5"},
-      {"a target of 0 divides by 1", Goal(5, 1, 2, 0), true, false, false, false, 92, "Progress", 1, "2/0"},
+      {"reached with advert rewards", Goal(5, 1, 5, 5, false, true), true, true, false, false, 74,
+       "Progress", 1, "5/5"},
+      {"reached without them", Goal(5, 1, 5, 5), true, false, false, false, 92, "Progress", 1,
+       "5/5"},
+      {"below the target", Goal(5, 1, 3, 5, false, true), false, false, true, false, 92, "Progress",
+       0.6f, "3/5"},
+      {"received", Goal(5, 1, 5, 5, true, true), false, false, false, true, 92, "Received", 1,
+       "5/5"},
+      {"above the target fills the bar", Goal(5, 1, 7, 5), true, false, false, false, 92,
+       "Progress", 1, "7/5"},
+      {"a target of 0 divides by 1", Goal(5, 1, 2, 0), true, false, false, false, 92, "Progress", 1,
+       "2/0"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -111,7 +119,8 @@ TEST_F(QuestRowTest, TheRowOffersTheButtonOfItsStateWithItsBarAndName) {
     EXPECT_EQ(row->ProgressText->Text(), c.progress);
     EXPECT_EQ(row->GetSceneObject()->Name(), "Renewal_UI_Quest_Sub_Component_PLAY");
     const std::string target = std::to_string(c.goal.targetValue);
-    EXPECT_EQ(row->DescText->Text(), "Play " + target + " games" + (c.goal.targetValue > 1 ? " x" + target : ""));
+    EXPECT_EQ(row->DescText->Text(),
+              "Play " + target + " games" + (c.goal.targetValue > 1 ? " x" + target : ""));
     if (c.ad) {
       EXPECT_EQ(row->DoubleAdCountText->Text(), "20");
     }
@@ -239,8 +248,8 @@ TEST_F(QuestRowTest, TheDoubledClaimAsksForTheMissionAdvertAndWithoutItClaimsNot
 
 class NormalPageTest : public LobbyQuestTest {
  protected:
-
-  Q::Page_UI_Quest_Normal_Tab* ShowPage(const S::Mission_Quest& quest, Q::Renewal_UI_Quest_List** made = nullptr) {
+  Q::Page_UI_Quest_Normal_Tab* ShowPage(const S::Mission_Quest& quest,
+                                        Q::Renewal_UI_Quest_List** made = nullptr) {
     ListQuests({quest});
     Q::Renewal_UI_Quest_List* list = MakeList();
     list->Init(nullptr);
@@ -251,8 +260,9 @@ class NormalPageTest : public LobbyQuestTest {
 };
 
 TEST_F(NormalPageTest, GoalsAreSortedUnreceivedThenReachedThenByIndex) {
-  auto* page = ShowPage(Quest(5, S::QUEST_TYPE::DAILY, 1, 1, 5,
-                              {Goal(5, 1, 5, 5, true), Goal(5, 2, 3, 3), Goal(5, 3, 1, 5), Goal(5, 4, 5, 5)}));
+  auto* page = ShowPage(
+      Quest(5, S::QUEST_TYPE::DAILY, 1, 1, 5,
+            {Goal(5, 1, 5, 5, true), Goal(5, 2, 3, 3), Goal(5, 3, 1, 5), Goal(5, 4, 5, 5)}));
   ASSERT_NE(page, nullptr);
   std::vector<int32_t> order;
   for (const auto& row : page->Rows()) order.push_back(row->SubIndex());
@@ -279,7 +289,8 @@ TEST_F(NormalPageTest, TheMainRewardLocksBelowItsTargetAndIsClaimedWithItsQuestI
   page->MainRewardIcon->CollectMainRewardButton->Press();
   EXPECT_EQ(StateOf(icon), "Lock");
   Settle(10);
-  EXPECT_TRUE(script_->CallsOf("Complete_Lobby_Quest_V2").empty()) << "nothing is claimed below the target";
+  EXPECT_TRUE(script_->CallsOf("Complete_Lobby_Quest_V2").empty())
+      << "nothing is claimed below the target";
 
   auto* reached = ShowPage(Quest(7, S::QUEST_TYPE::DAILY, 1, 5, 5));
   ASSERT_NE(reached, nullptr);
@@ -288,7 +299,8 @@ TEST_F(NormalPageTest, TheMainRewardLocksBelowItsTargetAndIsClaimedWithItsQuestI
   EXPECT_EQ(StateOf(reached->MainRewardIcon->RewardAnim.Get()), "Press");
   ASSERT_TRUE(RunUntil([&] { return script_->CallsOf("GetLobbyQuest").size() == 1; }));
   EXPECT_EQ(script_->Calls(),
-            (std::vector<std::string>{"ClearReddot(2)", "Complete_Lobby_Quest_V2(7,0,false)", "GetLobbyQuest()"}));
+            (std::vector<std::string>{"ClearReddot(2)", "Complete_Lobby_Quest_V2(7,0,false)",
+                                      "GetLobbyQuest()"}));
 }
 
 // The main icon's sounds: the lock sound only when the lock is not already showing; the
@@ -321,14 +333,16 @@ TEST_F(NormalPageTest, TheMainIconsSoundsFollowTheLockTheQuestTabAndThePopups) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     LobbyAt(c.tab);
-    UIBase* popup = c.popup ? UIManager::Instance()->Add<Corvel::UIKit::UICorvelPopup>("g-plain-popup", eUILayer::BASE, nullptr)
+    UIBase* popup = c.popup ? UIManager::Instance()->Add<Corvel::UIKit::UICorvelPopup>(
+                                  "g-plain-popup", eUILayer::BASE, nullptr)
                             : nullptr;
     MainSounds();
     auto* page = ShowPage(Quest(7, S::QUEST_TYPE::DAILY, 1, 5, 5), &list);
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(StateOf(page->MainRewardIcon->RewardAnim.Get()), "Complete");
     Settle(5);
-    EXPECT_EQ(MainSounds(), c.heard ? std::vector<std::string>{"play S_MAIN_COMPLETE"} : std::vector<std::string>{});
+    EXPECT_EQ(MainSounds(), c.heard ? std::vector<std::string>{"play S_MAIN_COMPLETE"}
+                                    : std::vector<std::string>{});
     if (popup) UIManager::Instance()->Remove(popup);
     eng::DestroyImmediate(list->GetSceneObject());
   }
@@ -341,8 +355,12 @@ TEST_F(NormalPageTest, TheMainIconsSoundsFollowTheLockTheQuestTabAndThePopups) {
     std::vector<std::string> heard;
   };
   const Release releases[] = {
-      {"drawn again", [](auto* shown, auto*) { shown->RefreshCurrentQuestTab(); }, {"stop S_MAIN_COMPLETE"}},
-      {"the tab is about to be left", [](auto* shown, auto*) { shown->OnPreRelease(); }, {"stop S_MAIN_COMPLETE"}},
+      {"drawn again",
+       [](auto* shown, auto*) { shown->RefreshCurrentQuestTab(); },
+       {"stop S_MAIN_COMPLETE"}},
+      {"the tab is about to be left",
+       [](auto* shown, auto*) { shown->OnPreRelease(); },
+       {"stop S_MAIN_COMPLETE"}},
       {"the press starts",
        [](auto*, auto* page) { page->MainRewardIcon->CollectMainRewardButton->Press(); },
        {"stop S_MAIN_COMPLETE", "play S_MAIN_COLLECT"}}};
@@ -369,7 +387,8 @@ TEST_F(NormalPageTest, TheGaugeRisesWithItsTextCountingAndStopsAtTheTarget) {
   page->IncreaseMainProgress_Quest(4, [&] { done = true; });
   double seconds = 0;
   while (!done && seconds < 2) {
-    if (texts.empty() || texts.back() != page->ProgressText->Text()) texts.push_back(page->ProgressText->Text());
+    if (texts.empty() || texts.back() != page->ProgressText->Text())
+      texts.push_back(page->ProgressText->Text());
     Frame();
     seconds += driver_.Step();
   }
@@ -400,7 +419,8 @@ TEST_F(NormalPageTest, TheGaugeRisesWithItsTextCountingAndStopsAtTheTarget) {
 
 class QuestListTest : public QuestScreensTest {};
 
-TEST_F(QuestListTest, BeforeAnyDataNothingShowsThenTheFirstCategoryAndSwitchingReusesTheNormalPage) {
+TEST_F(QuestListTest,
+       BeforeAnyDataNothingShowsThenTheFirstCategoryAndSwitchingReusesTheNormalPage) {
   script_->None(kGetLobbyQuest);
   Q::Renewal_UI_Quest_List* list = MakeList();
   list->Init(nullptr);
@@ -423,7 +443,8 @@ TEST_F(QuestListTest, BeforeAnyDataNothingShowsThenTheFirstCategoryAndSwitchingR
   EXPECT_EQ(list->CurrentTabPage(), daily) << "one page for every normal category";
   EXPECT_EQ(list->QuestComponentRoot->GetTransform()->ChildCount(), 1);
   list->SelectMissionCategoryTab(S::QUEST_TYPE::ACHIEVE);
-  EXPECT_EQ(list->SelectedMissionCategory(), S::QUEST_TYPE::WEEKLY) << "no category of that type: nothing changes";
+  EXPECT_EQ(list->SelectedMissionCategory(), S::QUEST_TYPE::WEEKLY)
+      << "no category of that type: nothing changes";
 }
 
 // The tutorial's callback may destroy the list it waits on; a claim's failure may come after
@@ -467,7 +488,8 @@ TEST_F(QuestListTest, AReloadKeepsTheSelectedCategoryOnceTheMissionTutorialIsOve
   script_->ClearCalls();
   list->OnSelected();
   ASSERT_TRUE(RunUntil([&] { return !list->IsRequestRefresh(); }));
-  EXPECT_EQ(list->SelectedMissionCategory(), S::QUEST_TYPE::DAILY) << "the mission tutorial shows the first category";
+  EXPECT_EQ(list->SelectedMissionCategory(), S::QUEST_TYPE::DAILY)
+      << "the mission tutorial shows the first category";
 }
 
 TEST_F(QuestListTest, PageUpdatesComeEveryHalfSecondAndATimerDuringALoadStartsNoOther) {
@@ -542,10 +564,13 @@ TEST_F(QuestListTest, ClaimsReachTheServerOnceAfterTheBadgeClearAndARefusalRedra
   script_->None(kComplete);  // no answer: a claim is never sent again
   page->Rows()[0]->OnClickCompleteSub();
   EXPECT_FALSE(Shown(page->Rows()[0]->CollectButtonRoot)) << "the claim animation hides the button";
-  ASSERT_TRUE(RunUntil([&] { return script_->CallsOf("Complete_Lobby_Quest_V2").size() == 1 && page->Rows().size() == 1 &&
-                                    Shown(page->Rows()[0]->CollectButtonRoot); }));
+  ASSERT_TRUE(RunUntil([&] {
+    return script_->CallsOf("Complete_Lobby_Quest_V2").size() == 1 && page->Rows().size() == 1 &&
+           Shown(page->Rows()[0]->CollectButtonRoot);
+  }));
   Settle(20);
-  EXPECT_EQ(script_->Calls(), (std::vector<std::string>{"ClearReddot(2)", "Complete_Lobby_Quest_V2(5,2,false)"}));
+  EXPECT_EQ(script_->Calls(),
+            (std::vector<std::string>{"ClearReddot(2)", "Complete_Lobby_Quest_V2(5,2,false)"}));
 
   script_->ClearCalls();
   S::Complete_Lobby_Quest refused;
@@ -557,11 +582,13 @@ TEST_F(QuestListTest, ClaimsReachTheServerOnceAfterTheBadgeClearAndARefusalRedra
   list->CollectAllButton->GetSceneObject()->SetActive(true);
   list->OnClickCollectAll();
   EXPECT_FALSE(ShownOf(list->CollectAllButton));
-  EXPECT_EQ(StateOf(page->Rows()[0]->RewardAnim.Get()), "Received") << "every reached row shows received at once";
+  EXPECT_EQ(StateOf(page->Rows()[0]->RewardAnim.Get()), "Received")
+      << "every reached row shows received at once";
   ASSERT_TRUE(RunUntil([&] { return !boxes_.empty(); }));
   EXPECT_EQ(script_->CallsOf("Complete_Lobby_Quest_V2"), std::vector<std::string>{"5,-1,false"});
   ASSERT_TRUE(RunUntil([&] { return Shown(page->Rows()[0]->CollectButtonRoot); }));
-  EXPECT_EQ(StateOf(page->Rows()[0]->RewardAnim.Get()), "Progress") << "redrawn from the client data";
+  EXPECT_EQ(StateOf(page->Rows()[0]->RewardAnim.Get()), "Progress")
+      << "redrawn from the client data";
 }
 
 // A seasonal claim: the badge clear, the claim sent once, then its answer applied through the
@@ -579,8 +606,10 @@ TEST_F(QuestListTest, ASeasonalClaimGoesToTheSeasonalRewardCollection) {
   ASSERT_TRUE(RunUntil([&] { return !boxes_.empty(); }));
   Settle(10);
   EXPECT_EQ(script_->Calls(),
-            (std::vector<std::string>{"ClearReddot(2)", "Complete_Lobby_Seasonal(3,2)", "GetMyWallet()"}));
-  EXPECT_EQ(list->SelectedMissionCategory(), S::QUEST_TYPE::DAILY) << "the selection is drawn again";
+            (std::vector<std::string>{"ClearReddot(2)", "Complete_Lobby_Seasonal(3,2)",
+                                      "GetMyWallet()"}));
+  EXPECT_EQ(list->SelectedMissionCategory(), S::QUEST_TYPE::DAILY)
+      << "the selection is drawn again";
 
   // A claim that got no answer: nothing is applied, nothing more is sent, no box.
   script_->ClearCalls();
@@ -596,7 +625,8 @@ TEST_F(QuestListTest, ASeasonalClaimGoesToTheSeasonalRewardCollection) {
 TEST_F(QuestListTest, SelectingANewlyUnlockedCategoryMarksItSeenALockedOneChangesNothing) {
   auto locked = Quest(7, S::QUEST_TYPE::WEEKLY, 3, 0, 5);
   locked.unlockLevel = 20;
-  ListQuests({Quest(5, S::QUEST_TYPE::DAILY, 1, 1, 5), Quest(6, S::QUEST_TYPE::WEEKLY, 2, 1, 5), locked});
+  ListQuests(
+      {Quest(5, S::QUEST_TYPE::DAILY, 1, 1, 5), Quest(6, S::QUEST_TYPE::WEEKLY, 2, 1, 5), locked});
   Q::Renewal_UI_Quest_List* list = MakeList();
   list->Init(nullptr);
   ASSERT_TRUE(RunUntil([&] { return list->CurrentTabPage() != nullptr; }));
@@ -645,8 +675,9 @@ TEST_F(QuestListTest, TheWithdrawalTaskButtonSwapsTheQuestViewForTheTaskView) {
 
   list->RefreshCurrentQuestTab();
   EXPECT_TRUE(Shown(group->UIWithdrawalTaskGroup)) << "still the selection";
-  group->Init(list, Corvel::Outgame::Manager_Lobby_Quest_Mission::Instance().GetAllInfo_Quest_MissionList(), 5,
-              Corvel::Data::Mission_QuestTabType::Normal);
+  group->Init(
+      list, Corvel::Outgame::Manager_Lobby_Quest_Mission::Instance().GetAllInfo_Quest_MissionList(),
+      5, Corvel::Data::Mission_QuestTabType::Normal);
   EXPECT_TRUE(Shown(group->UIWithdrawalTaskGroup)) << "a rebuild opens the task view again";
 
   ASSERT_EQ(group->TabButtons().size(), 2u);
@@ -674,8 +705,6 @@ TEST_F(QuestListTest, AnEndedCategoryShowsAnEmptyCountdownAndAsksNothing) {
   EXPECT_TRUE(script_->CallsOf("GetLobbyQuest").empty());
 }
 
-
-
 constexpr const char* kPageFolder = "Assets/Bundles/Common/Prefab_Bundle/";
 
 // The list with seasonal quests: the seasonal page of the "Winter" event and the page every
@@ -687,11 +716,12 @@ class SeasonalListTest : public QuestScreensTest {
       Template(guid, name, std::move(builder));
     });
     for (const char* art : {"Winter", "Seasonal"}) {
-      BundledTemplate(std::string("g-page-") + art, std::string(kPageFolder) + "UI_Quest_Tab_Page_" + art, [art] {
-        Corvel::UI::Page_UI_Quest_Seasonal_Tab* page = seasonal_templates::Page();
-        page->GetSceneObject()->SetName(std::string(art) + "Page");
-        return page->GetSceneObject();
-      });
+      BundledTemplate(std::string("g-page-") + art,
+                      std::string(kPageFolder) + "UI_Quest_Tab_Page_" + art, [art] {
+                        Corvel::UI::Page_UI_Quest_Seasonal_Tab* page = seasonal_templates::Page();
+                        page->GetSceneObject()->SetName(std::string(art) + "Page");
+                        return page->GetSceneObject();
+                      });
     }
     QuestScreensTest::SetUp();
     Corvel::Util::FoundationPorts::SetLocalizedStrings(std::make_shared<argument_texts::Texts>(
@@ -721,7 +751,8 @@ class SeasonalListTest : public QuestScreensTest {
     quest.order = order;
     quest.currentCollectPoint = 150;
     quest.maxCollrectPoint = 300;
-    quest.lstRewards = {seasonal_templates::Step(100, true), seasonal_templates::Step(200), seasonal_templates::Step(300)};
+    quest.lstRewards = {seasonal_templates::Step(100, true), seasonal_templates::Step(200),
+                        seasonal_templates::Step(300)};
     S::Chapter_Quest_Season chapter;
     chapter.chapter = 1;
     chapter.chapterStart = Corvel::App::Manager_Time::Instance().GetCurrentTime().AddDays(-1);
@@ -751,7 +782,8 @@ class SeasonalListTest : public QuestScreensTest {
 // reload shows the first category instead); a refresh of the selection puts the scroll at its
 // start.
 TEST_F(SeasonalListTest, TwoSeasonalQuestsShowTwoPagesAndAReloadKeepsTheSeasonalScrollPosition) {
-  ListQuests({Quest(5, S::QUEST_TYPE::DAILY, 1, 1, 5)}, {Seasonal(21, "Winter", 1), Seasonal(22, "Spring", 2)});
+  ListQuests({Quest(5, S::QUEST_TYPE::DAILY, 1, 1, 5)},
+             {Seasonal(21, "Winter", 1), Seasonal(22, "Spring", 2)});
   Q::Renewal_UI_Quest_List* list = MakeList();
   list->Init(nullptr);
   ASSERT_TRUE(RunUntil([&] { return list->CurrentTabPage() != nullptr; }));
@@ -787,16 +819,19 @@ TEST_F(SeasonalListTest, TwoSeasonalQuestsShowTwoPagesAndAReloadKeepsTheSeasonal
   ASSERT_TRUE(RunUntil([&] { return !list->IsRequestRefresh(); }));
   EXPECT_EQ(list->CurrentTabPage(), winter);
   EXPECT_EQ(list->SelectedTabQuestIndex(), 21);
-  EXPECT_EQ(content->LocalPosition(), eng::Vector3(-500, 640, 0)) << "the reload keeps the scroll position";
+  EXPECT_EQ(content->LocalPosition(), eng::Vector3(-500, 640, 0))
+      << "the reload keeps the scroll position";
 
   list->RefreshCurrentQuestTab();
-  EXPECT_EQ(content->LocalPosition(), eng::Vector3(-500, 0, 0)) << "a refresh of the selection starts it again";
+  EXPECT_EQ(content->LocalPosition(), eng::Vector3(-500, 0, 0))
+      << "a refresh of the selection starts it again";
 
   content->SetLocalPosition(eng::Vector3(-500, 640, 0));
   Manager_Client_Info::Instance().Info_User_Tutorial().Set(S::TutorialStep::T2_END);
   list->OnSelected();
   ASSERT_TRUE(RunUntil([&] { return !list->IsRequestRefresh(); }));
-  EXPECT_EQ(list->SelectedMissionCategory(), S::QUEST_TYPE::DAILY) << "the mission tutorial shows the first category";
+  EXPECT_EQ(list->SelectedMissionCategory(), S::QUEST_TYPE::DAILY)
+      << "the mission tutorial shows the first category";
 }
 
 // A seasonal claim from the row: the badge clear and the claim are sent once; the points fly,
@@ -807,13 +842,15 @@ TEST_F(SeasonalListTest, ASeasonalClaimFliesThePointsAdvancesTheTrackThenApplies
   Q::Renewal_UI_Quest_List* list = nullptr;
   auto* page = ShowWinter(list);
   ASSERT_NE(page, nullptr);
-  ASSERT_EQ(page->SeasonalReward->EventPointText->Text(), "<mission_seasonal_point_progress>|150|300");
+  ASSERT_EQ(page->SeasonalReward->EventPointText->Text(),
+            "<mission_seasonal_point_progress>|150|300");
 
   S::Complete_Lobby_Seasonal answer;
   answer.collectPoint = 100;
   S::Seasonal_Quest after = Seasonal(21, "Winter", 1);
   after.currentCollectPoint = 250;
-  after.lstRewards = {seasonal_templates::Step(100, true), seasonal_templates::Step(200, true), seasonal_templates::Step(300)};
+  after.lstRewards = {seasonal_templates::Step(100, true), seasonal_templates::Step(200, true),
+                      seasonal_templates::Step(300)};
   after.lstSubs.Mutable()[0].isClosed = true;
   answer.seasonalList = rt::NList<S::Seasonal_Quest>(std::vector<S::Seasonal_Quest>{after});
   script_->Answer("ILobbyService/Complete_Lobby_Seasonal", answer);
@@ -821,22 +858,29 @@ TEST_F(SeasonalListTest, ASeasonalClaimFliesThePointsAdvancesTheTrackThenApplies
   // What the client data holds while the track hands its step out: not yet the answer.
   int32_t heldWhenRewarded = -1;
   flows_.onReward = [&] {
-    const auto held = Corvel::Outgame::Manager_Lobby_Quest_Mission::Instance().GetInfo_Quest_Mission(
-        Corvel::Data::Mission_QuestTabType::Seasonal, 21);
+    const auto held =
+        Corvel::Outgame::Manager_Lobby_Quest_Mission::Instance().GetInfo_Quest_Mission(
+            Corvel::Data::Mission_QuestTabType::Seasonal, 21);
     auto* seasonal = dynamic_cast<const Corvel::Data::Info_Quest_Seasonal_Mission*>(held.get());
     heldWhenRewarded = seasonal ? seasonal->currentCollectPoint : -2;
   };
   page->Chapters()[0]->Rows()[0]->CollectButton->Press();
-  ASSERT_TRUE(RunUntil([&] {
-    auto* shown = dynamic_cast<Corvel::UI::Page_UI_Quest_Seasonal_Tab*>(list->CurrentTabPage());
-    return shown && shown->SeasonalInfo() && shown->SeasonalInfo()->currentCollectPoint == 250 &&
-           !shown->Chapters().empty() && shown->Chapters()[0]->State() ==
-               Corvel::UI::Component_UI_Quest_Seasonal_Chapter::ChapterState::Complete;
-  }, 30));
-  EXPECT_EQ(script_->Calls(), (std::vector<std::string>{"ClearReddot(2)", "Complete_Lobby_Seasonal(21,1)"}));
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        auto* shown = dynamic_cast<Corvel::UI::Page_UI_Quest_Seasonal_Tab*>(list->CurrentTabPage());
+        return shown && shown->SeasonalInfo() &&
+               shown->SeasonalInfo()->currentCollectPoint == 250 && !shown->Chapters().empty() &&
+               shown->Chapters()[0]->State() ==
+                   Corvel::UI::Component_UI_Quest_Seasonal_Chapter::ChapterState::Complete;
+      },
+      30));
+  EXPECT_EQ(script_->Calls(),
+            (std::vector<std::string>{"ClearReddot(2)", "Complete_Lobby_Seasonal(21,1)"}));
   EXPECT_EQ(flows_.calls, (std::vector<std::string>{"points 150 +100 = 250", "rewards 10"}));
   EXPECT_EQ(heldWhenRewarded, 150) << "the answer is applied after the track";
-  EXPECT_EQ(page->SeasonalReward->EventPointText->Text(), "<mission_seasonal_point_progress>|250|300") << "drawn again from the applied answer";
+  EXPECT_EQ(page->SeasonalReward->EventPointText->Text(),
+            "<mission_seasonal_point_progress>|250|300")
+      << "drawn again from the applied answer";
 
   // Refused: the box, nothing flies, the track stays.
   flows_.calls.clear();
@@ -848,12 +892,14 @@ TEST_F(SeasonalListTest, ASeasonalClaimFliesThePointsAdvancesTheTrackThenApplies
   ASSERT_TRUE(RunUntil([&] { return !boxes_.empty(); }));
   Settle(5);
   EXPECT_TRUE(flows_.calls.empty());
-  EXPECT_EQ(page->SeasonalReward->EventPointText->Text(), "<mission_seasonal_point_progress>|250|300");
+  EXPECT_EQ(page->SeasonalReward->EventPointText->Text(),
+            "<mission_seasonal_point_progress>|250|300");
 }
 
 // While a seasonal page shows, a main-gauge rise only draws the selection again and goes on
 // at once, and a main reward claim of a seasonal quest is not sent.
-TEST_F(SeasonalListTest, WhileASeasonalPageShowsTheMainGaugeRiseCompletesAtOnceAndNoMainClaimIsSent) {
+TEST_F(SeasonalListTest,
+       WhileASeasonalPageShowsTheMainGaugeRiseCompletesAtOnceAndNoMainClaimIsSent) {
   ListQuests({Quest(5, S::QUEST_TYPE::DAILY, 1, 1, 5)}, {Seasonal(21, "Winter", 1)});
   Q::Renewal_UI_Quest_List* list = nullptr;
   auto* page = ShowWinter(list);

@@ -58,7 +58,8 @@ class AccountActivityPortsTest : public window_stack_fixture::WindowStackTest {
   // Starts the activity and reports whether it ended.
   std::shared_ptr<bool> Run(std::shared_ptr<App::Base_Activity> activity) {
     auto ended = std::make_shared<bool>(false);
-    eng::task::Forget([](std::shared_ptr<App::Base_Activity> a, std::shared_ptr<bool> done) -> eng::task::Task<void> {
+    eng::task::Forget([](std::shared_ptr<App::Base_Activity> a,
+                         std::shared_ptr<bool> done) -> eng::task::Task<void> {
       co_await a->Start();
       *done = true;
     }(std::move(activity), ended));

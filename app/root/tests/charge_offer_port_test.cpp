@@ -36,13 +36,14 @@ class ChargeOfferPortTest : public window_stack_fixture::WindowStackTest {
     });
     Start();
     // The lobby's popup port as the event screens fill it: the event popup of the class opens.
-    LobbyEventPopupPorts::SetPopupOpener([this](LobbyEventPopupClass popupClass, const std::string&, const UIParams& param) {
-      opened_.push_back(popupClass == LobbyEventPopupClass::BaseEvent ? "event" : "other");
-      rt::Box index;
-      const bool has = param.TryGetValue("EventIndex", index) && index.Is<int32_t>();
-      opened_.back() += " " + std::to_string(has ? index.Get<int32_t>() : -1);
-      UIManager::Instance()->Add<Popup_UI_Base_Event>("g-event");
-    });
+    LobbyEventPopupPorts::SetPopupOpener(
+        [this](LobbyEventPopupClass popupClass, const std::string&, const UIParams& param) {
+          opened_.push_back(popupClass == LobbyEventPopupClass::BaseEvent ? "event" : "other");
+          rt::Box index;
+          const bool has = param.TryGetValue("EventIndex", index) && index.Is<int32_t>();
+          opened_.back() += " " + std::to_string(has ? index.Get<int32_t>() : -1);
+          UIManager::Instance()->Add<Popup_UI_Base_Event>("g-event");
+        });
   }
   void TearDown() override {
     OfferPopupPort::Install(nullptr);

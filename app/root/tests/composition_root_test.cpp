@@ -1,6 +1,6 @@
 // The composition root on the real frame loop against a loopback gateway and game server: a
-// copy of the shipped content whose settings point it at them, as a run's would. What a caller sees: the run's
-// outcome (how it ended, the states, the boxes), the requests the servers received.
+// copy of the shipped content whose settings point it at them, as a run's would. What a caller
+// sees: the run's outcome (how it ended, the states, the boxes), the requests the servers received.
 #include "app/root/composition_root.h"
 
 #include <gtest/gtest.h>
@@ -16,14 +16,13 @@
 #include <string>
 #include <vector>
 
-#include "appcore/location/tests/location_script.h"
-#include "app/root/game_shells.h"
 #include "account/profile/editors/up_ui_common_change_profile_pop.h"
-#include "games/session/game_impl/game_impl.h"
+#include "app/root/game_shells.h"
 #include "app/scenes/shells/game_scenes.h"
-#include "appcore/settings/settings_game.h"
-#include "appcore/scenes/path_outgame_prefab.h"
 #include "app/state/app_updater_state.h"
+#include "appcore/location/tests/location_script.h"
+#include "appcore/scenes/path_outgame_prefab.h"
+#include "appcore/settings/settings_game.h"
 #include "cash/missions/cash_exchange_manager.h"
 #include "cash/missions/cash_mission_configs_manager.h"
 #include "cash/missions/cash_out_panels.h"
@@ -36,9 +35,9 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
+#include "engine/net/message_pack_serializer.h"
 #include "engine/platform/application.h"
 #include "engine/runtime/date_time.h"
-#include "engine/net/message_pack_serializer.h"
 #include "engine/scene/scene_loader.h"
 #include "engine/text/label.h"
 #include "engine/ui/event_system.h"
@@ -51,8 +50,8 @@
 #include "games/session/bubble/screen/ui_bubble_main_game.h"
 #include "games/session/common/context_game.h"
 #include "games/session/common/game_settings.h"
+#include "games/session/game_impl/game_impl.h"
 #include "lobby/lobby_menus.h"
-#include "testing/servers/rpc_script.h"
 #include "lobby/notice_ui_victory.h"
 #include "meta/goals/daily_challenge/manager_zvm_daily_challenge.h"
 #include "net/protocol/account_records.h"
@@ -68,6 +67,7 @@
 #include "testing/servers/loopback_http_server.h"
 #include "testing/servers/loopback_rpc_server.h"
 #include "testing/servers/message_pack_text.h"
+#include "testing/servers/rpc_script.h"
 #include "testing/temp_data_folder.h"
 #include "ui/kit/manager_ui_popup.h"
 #include "ui/kit/outgame_flow_port.h"
@@ -90,7 +90,8 @@ TEST(BoxAnswerTest, ParsesATitleKeyWithTheButtonToPress) {
     const char* key;
     App::BoxAnswer::Press press;
   };
-  for (const Row& row : {Row{"System_Network_Error_Title=ok", true, "System_Network_Error_Title", App::BoxAnswer::Press::Ok},
+  for (const Row& row : {Row{"System_Network_Error_Title=ok", true, "System_Network_Error_Title",
+                             App::BoxAnswer::Press::Ok},
                          Row{"A=no", true, "A", App::BoxAnswer::Press::No},
                          Row{"A=close", true, "A", App::BoxAnswer::Press::Close},
                          Row{"JustAKey", true, "JustAKey", App::BoxAnswer::Press::Ok},
@@ -114,11 +115,12 @@ TEST(RunServersTest, TakesAGameServerOnlyAsHostAndAPortInRange) {
     const char* host;
     int port;
   };
-  for (const Row& row : {Row{"127.0.0.1:7000", true, "127.0.0.1", 7000}, Row{"localhost:1", true, "localhost", 1},
-                         Row{"127.0.0.1:65535", true, "127.0.0.1", 65535}, Row{"127.0.0.1:0", false, "", 0},
-                         Row{"127.0.0.1:65536", false, "", 0}, Row{"127.0.0.1:", false, "", 0},
-                         Row{":7000", false, "", 0}, Row{"127.0.0.1", false, "", 0},
-                         Row{"127.0.0.1:70a0", false, "", 0}, Row{"127.0.0.1:-1", false, "", 0}}) {
+  for (const Row& row :
+       {Row{"127.0.0.1:7000", true, "127.0.0.1", 7000}, Row{"localhost:1", true, "localhost", 1},
+        Row{"127.0.0.1:65535", true, "127.0.0.1", 65535}, Row{"127.0.0.1:0", false, "", 0},
+        Row{"127.0.0.1:65536", false, "", 0}, Row{"127.0.0.1:", false, "", 0},
+        Row{":7000", false, "", 0}, Row{"127.0.0.1", false, "", 0},
+        Row{"127.0.0.1:70a0", false, "", 0}, Row{"127.0.0.1:-1", false, "", 0}}) {
     SCOPED_TRACE(row.text);
     App::RunServers servers;
     servers.game_server_addr = "unchanged";
@@ -156,7 +158,8 @@ class CompositionRootTest : public ::testing::Test {
     fs::copy(fs::path(source ? source : ".") / "content", Content(), fs::copy_options::recursive);
     std::ofstream(Content() / "Settings" / "Defines.json")
         << R"({"ProductionEnv":{"GatewayDataUrl":")" << http_.BaseUrl()
-        << R"(/gateway","GameServerAddr":"127.0.0.1","GameServerPort":)" << rpc_.Port() << R"(,"UseSSL":false}})";
+        << R"(/gateway","GameServerAddr":"127.0.0.1","GameServerPort":)" << rpc_.Port()
+        << R"(,"UseSSL":false}})";
     AnswerGateway(rpc_.Port());
     ScriptGameServer();
     options_.run.data_folder = (folder_.Path() / "data").string();
@@ -174,7 +177,8 @@ class CompositionRootTest : public ::testing::Test {
     Corvel::UIKit::Manager_UI_Popup::CloseAll();
     // A failed run shows what it logged.
     if (HasFailure()) {
-      for (const eng::LogEntry& entry : log_.Entries()) std::fprintf(stderr, "  log: %s\n", entry.message.c_str());
+      for (const eng::LogEntry& entry : log_.Entries())
+        std::fprintf(stderr, "  log: %s\n", entry.message.c_str());
     }
   }
 
@@ -242,19 +246,24 @@ TEST_F(CompositionRootTest, ARunReachesTheLobbyWithItsSceneAndReportsTheStatesAn
   const App::RunOutcome outcome = root.Run();
   ASSERT_EQ(outcome.end, App::RunEnd::GoalReached) << outcome.Describe();
   EXPECT_EQ(outcome.exit_code, 0);
-  EXPECT_EQ(outcome.states, (std::vector<std::string>{"AppState_Initialize", "AppState_ConnectionCheck", "AppState_Patch",
-                                                      "AppState_ResourcePreload", "AppState_Login",
-                                                      "AppState_CheckEnterGame", "AppState_LoadLobby", "AppState_Lobby"}));
+  EXPECT_EQ(outcome.states,
+            (std::vector<std::string>{"AppState_Initialize", "AppState_ConnectionCheck",
+                                      "AppState_Patch", "AppState_ResourcePreload",
+                                      "AppState_Login", "AppState_CheckEnterGame",
+                                      "AppState_LoadLobby", "AppState_Lobby"}));
   EXPECT_EQ(outcome.cash_leagues, 2u);
   EXPECT_TRUE(outcome.open_box_keys.empty());
   EXPECT_NE(outcome.Describe().find("reached"), std::string::npos);
-  EXPECT_NE(outcome.Describe().find("last state AppState_Lobby; leagues cash 2, gem 0"), std::string::npos)
+  EXPECT_NE(outcome.Describe().find("last state AppState_Lobby; leagues cash 2, gem 0"),
+            std::string::npos)
       << outcome.Describe();
   // The gateway was asked once; the game server heard the game the shipped settings name.
   ASSERT_EQ(http_.RequestCount(), 1u);
-  EXPECT_NE(http_.Requests()[0].body.find("\"GameType\":\"rozed\""), std::string::npos) << http_.Requests()[0].body;
+  EXPECT_NE(http_.Requests()[0].body.find("\"GameType\":\"rozed\""), std::string::npos)
+      << http_.Requests()[0].body;
   ASSERT_FALSE(rpc_.Requests().empty());
-  for (const RpcRequest& request : rpc_.Requests()) EXPECT_EQ(request.Header("game_type"), "ROZED") << request.method;
+  for (const RpcRequest& request : rpc_.Requests())
+    EXPECT_EQ(request.Header("game_type"), "ROZED") << request.method;
   // Notifications were ready before the start-up cancelled them.
   EXPECT_FALSE(log_.Contains(eng::LogLevel::Error, "Must call Initialize() first."));
   // The charge popup's offers reach the lobby's banner popups.
@@ -274,11 +283,15 @@ struct EndRow {
   std::vector<std::string> openBoxes;
 };
 
-void PrintTo(const EndRow& row, std::ostream* out) { *out << row.name; }
+void PrintTo(const EndRow& row, std::ostream* out) {
+  *out << row.name;
+}
 
-class CompositionRootEndTest : public CompositionRootTest, public ::testing::WithParamInterface<EndRow> {};
+class CompositionRootEndTest : public CompositionRootTest,
+                               public ::testing::WithParamInterface<EndRow> {};
 
-TEST_P(CompositionRootEndTest, ARunThatDoesNotReachItsGoalEndsNonZeroNamingTheStateAndTheOpenBoxes) {
+TEST_P(CompositionRootEndTest,
+       ARunThatDoesNotReachItsGoalEndsNonZeroNamingTheStateAndTheOpenBoxes) {
   const EndRow& row = GetParam();
   if (row.gatewayPort >= 0) AnswerGateway(row.gatewayPort);
   options_.goal_state = row.goal;
@@ -292,7 +305,8 @@ TEST_P(CompositionRootEndTest, ARunThatDoesNotReachItsGoalEndsNonZeroNamingTheSt
   EXPECT_EQ(outcome.last_state, row.lastState);
   EXPECT_EQ(outcome.open_box_keys, row.openBoxes);
   for (const std::string& key : row.openBoxes) {
-    EXPECT_NE(outcome.Describe().find("open boxes [" + key + "]"), std::string::npos) << outcome.Describe();
+    EXPECT_NE(outcome.Describe().find("open boxes [" + key + "]"), std::string::npos)
+        << outcome.Describe();
   }
   if (row.gatewayPort == 0) {
     EXPECT_EQ(outcome.shown_box_keys, (std::vector<std::string>{"System_Network_Error_Title"}));
@@ -300,18 +314,50 @@ TEST_P(CompositionRootEndTest, ARunThatDoesNotReachItsGoalEndsNonZeroNamingTheSt
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Ends, CompositionRootEndTest,
-    ::testing::Values(
-        EndRow{"TimedOutOnAnUnansweredBox", 0, "AppState_Lobby", 6000, 20, {}, App::RunEnd::TimedOut, 5,
-               "AppState_ConnectionCheck", {"System_Network_Error_Title"}},
-        EndRow{"QuitAfterTheAnsweredBox", 0, "AppState_Lobby", 6000, 0, {{"System_Network_Error_Title"}},
-               App::RunEnd::Quit, 3, "AppState_Quit", {}},
-        EndRow{"FrameLimitBeforeTheGoal", 0, "AppState_Lobby", 900, 0, {}, App::RunEnd::FrameLimit, 4,
-               "AppState_ConnectionCheck", {"System_Network_Error_Title"}},
-        EndRow{"FrameLimitWithoutAGoal", 0, "", 900, 0, {}, App::RunEnd::FrameLimit, 0, "AppState_ConnectionCheck",
-               {"System_Network_Error_Title"}}),
-    [](const ::testing::TestParamInfo<EndRow>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Ends, CompositionRootEndTest,
+                         ::testing::Values(EndRow{"TimedOutOnAnUnansweredBox",
+                                                  0,
+                                                  "AppState_Lobby",
+                                                  6000,
+                                                  20,
+                                                  {},
+                                                  App::RunEnd::TimedOut,
+                                                  5,
+                                                  "AppState_ConnectionCheck",
+                                                  {"System_Network_Error_Title"}},
+                                           EndRow{"QuitAfterTheAnsweredBox",
+                                                  0,
+                                                  "AppState_Lobby",
+                                                  6000,
+                                                  0,
+                                                  {{"System_Network_Error_Title"}},
+                                                  App::RunEnd::Quit,
+                                                  3,
+                                                  "AppState_Quit",
+                                                  {}},
+                                           EndRow{"FrameLimitBeforeTheGoal",
+                                                  0,
+                                                  "AppState_Lobby",
+                                                  900,
+                                                  0,
+                                                  {},
+                                                  App::RunEnd::FrameLimit,
+                                                  4,
+                                                  "AppState_ConnectionCheck",
+                                                  {"System_Network_Error_Title"}},
+                                           EndRow{"FrameLimitWithoutAGoal",
+                                                  0,
+                                                  "",
+                                                  900,
+                                                  0,
+                                                  {},
+                                                  App::RunEnd::FrameLimit,
+                                                  0,
+                                                  "AppState_ConnectionCheck",
+                                                  {"System_Network_Error_Title"}}),
+                         [](const ::testing::TestParamInfo<EndRow>& info) {
+                           return std::string(info.param.name);
+                         });
 
 TEST_F(CompositionRootTest, TheRootDestroyedFromInsideItsOwnStopCallbackEndsTheFrameQuietly) {
   int asked = 0;
@@ -367,7 +413,8 @@ TEST_F(CompositionRootTest, TheRootDestroyedByAStateListenerInsideItsFrameEndsIt
 namespace {
 
 TEST_F(CompositionRootTest, ServersNamedByTheRunAreUsedOutsideLiveBuildsOnly) {
-  const bool live = ::Util::Runtime::Util::GetEnumBuildType() == ::Util::Runtime::Util::eBuildType::Live;
+  const bool live =
+      ::Util::Runtime::Util::GetEnumBuildType() == ::Util::Runtime::Util::eBuildType::Live;
   const std::string nowhere = "http://127.0.0.1:1/gateway";
   const std::string gateway = http_.BaseUrl() + "/gateway";
   const std::string game = "127.0.0.1:" + std::to_string(rpc_.Port());
@@ -383,10 +430,13 @@ TEST_F(CompositionRootTest, ServersNamedByTheRunAreUsedOutsideLiveBuildsOnly) {
   const App::RunOutcome outcome = root.Run();
   EXPECT_EQ(outcome.end, App::RunEnd::GoalReached) << outcome.Describe();
   EXPECT_EQ(http_.RequestCount(), 1u);
-  EXPECT_EQ(log_.Contains(eng::LogLevel::Warning, "client: a live build uses the servers of its settings, not the "
-                                                  "run's: gateway " + gateway + " (the run names " + nowhere + ")"),
+  EXPECT_EQ(log_.Contains(eng::LogLevel::Warning,
+                          "client: a live build uses the servers of its settings, not the "
+                          "run's: gateway " +
+                              gateway + " (the run names " + nowhere + ")"),
             live);
-  EXPECT_FALSE(log_.Contains(eng::LogLevel::Info, "client: a live build uses the servers of its settings, which"));
+  EXPECT_FALSE(log_.Contains(eng::LogLevel::Info,
+                             "client: a live build uses the servers of its settings, which"));
 }
 
 // A live build whose run names the servers of its settings (as a run's copy of the content
@@ -398,11 +448,16 @@ TEST_F(CompositionRootTest, ALiveBuildNamesTheServersOfItsSettingsWhenTheRunName
   App::CompositionRoot root(options_);
   const App::RunOutcome outcome = root.Run();
   EXPECT_EQ(outcome.end, App::RunEnd::GoalReached) << outcome.Describe();
-  EXPECT_TRUE(log_.Contains(eng::LogLevel::Info, "client: a live build uses the servers of its settings, which are "
-                                                 "the run's: gateway " + http_.BaseUrl() + "/gateway, game server "
-                                                 "127.0.0.1:" + std::to_string(rpc_.Port())));
+  EXPECT_TRUE(log_.Contains(eng::LogLevel::Info,
+                            "client: a live build uses the servers of its settings, which are "
+                            "the run's: gateway " +
+                                http_.BaseUrl() +
+                                "/gateway, game server "
+                                "127.0.0.1:" +
+                                std::to_string(rpc_.Port())));
   for (const eng::LogEntry& entry : log_.Entries()) {
-    EXPECT_EQ(entry.message.find("a live build uses the servers of its settings, not"), std::string::npos);
+    EXPECT_EQ(entry.message.find("a live build uses the servers of its settings, not"),
+              std::string::npos);
   }
 }
 
@@ -413,7 +468,8 @@ TEST_F(CompositionRootTest, ALiveBuildNamesTheServersOfItsSettingsWhenTheRunName
 TEST_F(CompositionRootTest, TheCashMissionsConfigurationIsReadFromTheContentFolderAtStartUp) {
   const fs::path file = Content() / "Settings" / "CashMissionJsonConfig.json";
   ASSERT_TRUE(fs::exists(file)) << "the client ships it";
-  std::ofstream(file) << R"({"configs": [{"id": 41, "targetValue": 4, "phase": 1, "type": 8, "key": "k41"},
+  std::ofstream(file)
+      << R"({"configs": [{"id": 41, "targetValue": 4, "phase": 1, "type": 8, "key": "k41"},
                                          {"id": 42, "targetValue": 2, "phase": 2, "type": 3, "key": "k42"}],
                              "exchanagesLists": [7, 14],
                              "exchanages": [{"userVersion": 3, "exchanagesLists": [9]}]})";
@@ -428,7 +484,8 @@ TEST_F(CompositionRootTest, TheCashMissionsConfigurationIsReadFromTheContentFold
   EXPECT_EQ(second->targetValue, 2);
   EXPECT_EQ(second->key, "k42");
   ASSERT_EQ(Corvel::CashMissionConfigsManager::Exchanages().size(), 1u);
-  EXPECT_EQ(Corvel::CashMissionConfigsManager::Exchanages()[0].ExchanagesLists(), std::vector<int32_t>{9});
+  EXPECT_EQ(Corvel::CashMissionConfigsManager::Exchanages()[0].ExchanagesLists(),
+            std::vector<int32_t>{9});
 }
 
 // Without the file, or with one that does not read, the built-in configuration stays.
@@ -471,14 +528,16 @@ TEST_F(CompositionRootTest, TheClientOpensTheBubbleGameScreenByTheGuidOfItsSetti
   for (int frame = 0; frame < 10 && !window->Initialized(); ++frame) eng::Engine::Tick(0.0167);
   ASSERT_TRUE(window->Initialized());
   ASSERT_TRUE(window->bubbleMap);
-  EXPECT_FALSE(window->bubbleMap->Bubbles().empty()) << "the bubbles come from the template the settings name";
+  EXPECT_FALSE(window->bubbleMap->Bubbles().empty())
+      << "the bubbles come from the template the settings name";
   eng::DestroyImmediate(window->GetSceneObject());
   Corvel::Game::Context_Game::Instance().SetGameImpl(nullptr);
 }
 
 // The build's game code picks the game scene's shell and the implementation the game context
 // makes: each game its own, a code naming no game neither.
-TEST_F(CompositionRootTest, TheGameSceneCarriesTheShellAndTheContextTheImplementationOfTheBuildsGameCode) {
+TEST_F(CompositionRootTest,
+       TheGameSceneCarriesTheShellAndTheContextTheImplementationOfTheBuildsGameCode) {
   struct Case {
     const char* code;
     const char* shell;  // "" for none
@@ -498,9 +557,14 @@ TEST_F(CompositionRootTest, TheGameSceneCarriesTheShellAndTheContextTheImplement
     const bool solitaire = root->GetComponent<App::SolitaireScene>() != nullptr;
     const bool bubble = root->GetComponent<App::BubbleScene>() != nullptr;
     const bool yacht = root->GetComponent<App::YachtScene>() != nullptr;
-    const std::string shown = rozed ? "RozedScene" : solitaire ? "SolitaireScene" : bubble ? "BubbleScene" : yacht ? "YachtScene" : "";
+    const std::string shown = rozed       ? "RozedScene"
+                              : solitaire ? "SolitaireScene"
+                              : bubble    ? "BubbleScene"
+                              : yacht     ? "YachtScene"
+                                          : "";
     EXPECT_EQ(shown, c.shell);
-    EXPECT_NE(root->GetComponent<App::Base_Game_Scene>(), nullptr) << "every build's game scene has a shell";
+    EXPECT_NE(root->GetComponent<App::Base_Game_Scene>(), nullptr)
+        << "every build's game scene has a shell";
     eng::DestroyImmediate(root);
     const auto impl = App::Factory_Game_Impl::CreateForCurrentGame();
     const std::string made = dynamic_cast<App::RozedGameImpl*>(impl.get())       ? "RozedScene"
@@ -528,10 +592,12 @@ TEST_F(CompositionRootTest, TheShippedNoticeTemplatesAreTheVictoryAndCommonBanne
     std::string guid;
     Sh::NoticeType type;
   };
-  for (const Case& c : {Case{paths->Notice_UI_Victory, Sh::NoticeType::GAME_WIN}, Case{paths->UICommonNotice, Sh::NoticeType::NONE}}) {
+  for (const Case& c : {Case{paths->Notice_UI_Victory, Sh::NoticeType::GAME_WIN},
+                        Case{paths->UICommonNotice, Sh::NoticeType::NONE}}) {
     SCOPED_TRACE(c.guid);
     ASSERT_FALSE(c.guid.empty());
-    auto* banner = ResourcesLoader::Instance()->Instantiate<Corvel::Lobby::Notice_UI_Victory>(c.guid);
+    auto* banner =
+        ResourcesLoader::Instance()->Instantiate<Corvel::Lobby::Notice_UI_Victory>(c.guid);
     ASSERT_NE(banner, nullptr);
     EXPECT_EQ(banner->NoticeType, c.type);
     EXPECT_TRUE(banner->CollectButton);
@@ -557,12 +623,14 @@ TEST_P(HeldTapTest, ATapNamedBelowItsParentIsHeldUntilTheRunIsReadyForIt) {
   };
   App::CompositionRoot root(options_);
   const App::RunOutcome outcome = root.Run();
-  EXPECT_EQ(outcome.end, readyAfter >= 0 ? App::RunEnd::GoalReached : App::RunEnd::FrameLimit) << outcome.Describe();
+  EXPECT_EQ(outcome.end, readyAfter >= 0 ? App::RunEnd::GoalReached : App::RunEnd::FrameLimit)
+      << outcome.Describe();
   ASSERT_FALSE(parents.empty());
   for (const std::string& parent : parents) EXPECT_EQ(parent, "UICommonNotice(Clone)");
-  const bool tapped = std::any_of(log_.Entries().begin(), log_.Entries().end(), [](const eng::LogEntry& entry) {
-    return entry.message == "client: tap UICommonNotice/Collect";
-  });
+  const bool tapped =
+      std::any_of(log_.Entries().begin(), log_.Entries().end(), [](const eng::LogEntry& entry) {
+        return entry.message == "client: tap UICommonNotice/Collect";
+      });
   EXPECT_EQ(tapped, readyAfter >= 0);
   if (readyAfter >= 0) {
     EXPECT_EQ(parents.size(), static_cast<std::size_t>(readyAfter + 1));
@@ -571,7 +639,8 @@ TEST_P(HeldTapTest, ATapNamedBelowItsParentIsHeldUntilTheRunIsReadyForIt) {
 
 INSTANTIATE_TEST_SUITE_P(CompositionRoot, HeldTapTest, ::testing::Values(3, -1),
                          [](const ::testing::TestParamInfo<int>& info) {
-                           return info.param >= 0 ? std::string("ReadyOnTheFourthAsk") : std::string("NeverReady");
+                           return info.param >= 0 ? std::string("ReadyOnTheFourthAsk")
+                                                  : std::string("NeverReady");
                          });
 
 // The shipped lobby's bottom bar pages the tab container: a scripted tap on a button shows its
@@ -584,7 +653,9 @@ struct TabTapRow {
   Corvel::Lobby::eLobbyTabType shown;
 };
 
-void PrintTo(const TabTapRow& row, std::ostream* out) { *out << row.name; }
+void PrintTo(const TabTapRow& row, std::ostream* out) {
+  *out << row.name;
+}
 
 class TabTapTest : public CompositionRootTest, public ::testing::WithParamInterface<TabTapRow> {};
 
@@ -599,39 +670,49 @@ TEST_P(TabTapTest, TheShippedBottomBarsButtonsPageTheTabsAndATabsObjectWaitsForI
   while (root.Step()) {
   }
   EXPECT_EQ(root.Outcome().end, row.end) << root.Outcome().Describe();
-  const bool gemTapped = std::any_of(log_.Entries().begin(), log_.Entries().end(),
-                                     [](const eng::LogEntry& entry) { return entry.message == "client: tap GemButton"; });
+  const bool gemTapped = std::any_of(
+      log_.Entries().begin(), log_.Entries().end(),
+      [](const eng::LogEntry& entry) { return entry.message == "client: tap GemButton"; });
   EXPECT_EQ(gemTapped, row.end == App::RunEnd::GoalReached);
   auto* bar = Corvel::Lobby::Bottom_Common_Menu::Opened();
   ASSERT_NE(bar, nullptr);
   EXPECT_EQ(bar->CurrentTab(), row.shown);
-  auto* tabs = UIManager::Instance()->GetUIBase<Corvel::Lobby::Container_UI_Lobby_Tab>(eUILayer::BASE);
+  auto* tabs =
+      UIManager::Instance()->GetUIBase<Corvel::Lobby::Container_UI_Lobby_Tab>(eUILayer::BASE);
   ASSERT_NE(tabs, nullptr);
   EXPECT_NE(tabs->FindTab(row.shown), nullptr);
   EXPECT_EQ(tabs->CurSelectedTab(), tabs->FindTab(row.shown));
-  EXPECT_NE(tabs->CurSelectedTab(), tabs->FindTab(row.shown == Tab::League ? Tab::Quest : Tab::League));
+  EXPECT_NE(tabs->CurSelectedTab(),
+            tabs->FindTab(row.shown == Tab::League ? Tab::Quest : Tab::League));
   std::vector<std::string> picks;
   for (const RpcRequest& request : rpc_.Requests()) {
-    if (request.method == "/IAccountService/AppsflyerEventSet") picks.push_back(testing_support::RpcScript::Render(request.body));
+    if (request.method == "/IAccountService/AppsflyerEventSet")
+      picks.push_back(testing_support::RpcScript::Render(request.body));
   }
   ASSERT_FALSE(picks.empty());
   EXPECT_NE(picks[0].find("\"OnLobbyTabSelected\",\"ButtonClick\""), std::string::npos) << picks[0];
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    CompositionRoot, TabTapTest,
-    ::testing::Values(TabTapRow{"BackToTheLeagueFirst", {"Btn_Quest", "Btn_League", "GemButton"}, App::RunEnd::GoalReached,
-                                Corvel::Lobby::eLobbyTabType::League},
-                      TabTapRow{"ALeagueObjectWhileTheQuestsShow", {"Btn_Quest", "GemButton"}, App::RunEnd::FrameLimit,
-                                Corvel::Lobby::eLobbyTabType::Quest}),
-    [](const ::testing::TestParamInfo<TabTapRow>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(CompositionRoot, TabTapTest,
+                         ::testing::Values(TabTapRow{"BackToTheLeagueFirst",
+                                                     {"Btn_Quest", "Btn_League", "GemButton"},
+                                                     App::RunEnd::GoalReached,
+                                                     Corvel::Lobby::eLobbyTabType::League},
+                                           TabTapRow{"ALeagueObjectWhileTheQuestsShow",
+                                                     {"Btn_Quest", "GemButton"},
+                                                     App::RunEnd::FrameLimit,
+                                                     Corvel::Lobby::eLobbyTabType::Quest}),
+                         [](const ::testing::TestParamInfo<TabTapRow>& info) {
+                           return std::string(info.param.name);
+                         });
 
 // The roads the top bar opens, through the ports the composition root fills and the screens the
 // client ships: the VIP banner's port opens the lounge (after the VIP record and its tier-down
 // warning are read), whose exchange button fetches the offer and opens the exchange popup, where a
 // tapped amount is asked at the discount and sent; the avatar's port opens the profile editor; the
 // cash button's port opens the withdrawal wizard on its amount step.
-TEST_F(CompositionRootTest, TheTopBarsPortsOpenTheShippedLoungeExchangeProfileEditorAndWithdrawalWizard) {
+TEST_F(CompositionRootTest,
+       TheTopBarsPortsOpenTheShippedLoungeExchangeProfileEditorAndWithdrawalWizard) {
   auto benefits = rt::New<Sh::Benefits_Vip>();
   benefits->exchangeCount = 2;
   Sh::VipInfo gold;
@@ -656,7 +737,8 @@ TEST_F(CompositionRootTest, TheTopBarsPortsOpenTheShippedLoungeExchangeProfileEd
   Sh::Info_Exchange offer;
   offer.enableExchangeCount = 2;
   offer.exchangeDiscount = 10;
-  offer.exchangeList = rt::NList<std::tuple<rt::Decimal, int32_t>>{{rt::Decimal(5), 500}, {rt::Decimal(10), 1000}};
+  offer.exchangeList =
+      rt::NList<std::tuple<rt::Decimal, int32_t>>{{rt::Decimal(5), 500}, {rt::Decimal(10), 1000}};
   Sh::Info_Exchange exchanged = offer;
   exchanged.cahngedCurrency = rt::New<Sh::Currency_Info>();
   exchanged.cahngedCurrency->gem = 550;
@@ -674,7 +756,8 @@ TEST_F(CompositionRootTest, TheTopBarsPortsOpenTheShippedLoungeExchangeProfileEd
   const auto until = [&root](const std::function<bool()>& done, int frames = 3000) {
     return StepUntil(root, done, frames);
   };
-  ASSERT_TRUE(StepUntil(root, [&root] { return InTheLobbyScene(root); }, 6000));
+  ASSERT_TRUE(StepUntil(
+      root, [&root] { return InTheLobbyScene(root); }, 6000));
   const auto tap = [](eng::SceneObject* root, const std::string& name) {
     std::vector<eng::SceneObject*> stack{root};
     while (!stack.empty()) {
@@ -684,7 +767,8 @@ TEST_F(CompositionRootTest, TheTopBarsPortsOpenTheShippedLoungeExchangeProfileEd
       if (at->Name() == name) {
         eng::PointerEventData data;
         data.button = eng::PointerButton::Left;
-        eng::ExecuteEvents::ExecuteHierarchy<eng::IPointerClickHandler>(at, [&](eng::IPointerClickHandler& h) { h.OnPointerClick(data); });
+        eng::ExecuteEvents::ExecuteHierarchy<eng::IPointerClickHandler>(
+            at, [&](eng::IPointerClickHandler& h) { h.OnPointerClick(data); });
         return true;
       }
       for (eng::SceneObject* child : at->Children()) stack.push_back(child);
@@ -694,7 +778,8 @@ TEST_F(CompositionRootTest, TheTopBarsPortsOpenTheShippedLoungeExchangeProfileEd
   const auto open = []<class T>(T*) { return UIManager::Instance()->GetUIBase<T>(eUILayer::BASE); };
 
   Corvel::UIKit::OutgameFlowPort::OpenVIP();
-  ASSERT_TRUE(until([&] { return open(static_cast<Corvel::UI::VIP::UIVIPMain*>(nullptr)) != nullptr; }));
+  ASSERT_TRUE(
+      until([&] { return open(static_cast<Corvel::UI::VIP::UIVIPMain*>(nullptr)) != nullptr; }));
   auto* lounge = open(static_cast<Corvel::UI::VIP::UIVIPMain*>(nullptr));
   until([] { return false; }, 10);
   ASSERT_TRUE(tap(lounge->GetSceneObject(), Corvel::UI::VIP::Templates::ExchangeButtonName));
@@ -704,11 +789,15 @@ TEST_F(CompositionRootTest, TheTopBarsPortsOpenTheShippedLoungeExchangeProfileEd
   ASSERT_TRUE(tap(exchange->GetSceneObject(), Corvel::UI::Popup::VIP::Templates::AmountName(0)));
   until([] { return false; }, 2);
   EXPECT_EQ(exchange->Required(), 450);
-  ASSERT_TRUE(tap(exchange->GetSceneObject(), Corvel::UI::Popup::VIP::Templates::ConfirmButtonName));
-  ASSERT_TRUE(until([] { return Corvel::Data::Manager_Client_Info::Instance().Info_User_Currency().Gem() == 550; }));
+  ASSERT_TRUE(
+      tap(exchange->GetSceneObject(), Corvel::UI::Popup::VIP::Templates::ConfirmButtonName));
+  ASSERT_TRUE(until([] {
+    return Corvel::Data::Manager_Client_Info::Instance().Info_User_Currency().Gem() == 550;
+  }));
   std::vector<std::string> sent;
   for (const RpcRequest& request : rpc_.Requests()) {
-    if (request.method == "/ILobbyService/ExchangeReq") sent.push_back(testing_support::RenderMessagePack(request.body));
+    if (request.method == "/ILobbyService/ExchangeReq")
+      sent.push_back(testing_support::RenderMessagePack(request.body));
   }
   EXPECT_EQ(sent, std::vector<std::string>{R"(["5",450])"});
   lounge = open(static_cast<Corvel::UI::VIP::UIVIPMain*>(nullptr));
@@ -719,7 +808,9 @@ TEST_F(CompositionRootTest, TheTopBarsPortsOpenTheShippedLoungeExchangeProfileEd
   const auto topBar = Corvel::UI::TopCommonMenuPort::Get();
   ASSERT_NE(topBar, nullptr);
   topBar->OpenChangeProfile();
-  ASSERT_TRUE(until([&] { return open(static_cast<Corvel::UI::Up_UI_Common_Change_Profile_Pop*>(nullptr)) != nullptr; }));
+  ASSERT_TRUE(until([&] {
+    return open(static_cast<Corvel::UI::Up_UI_Common_Change_Profile_Pop*>(nullptr)) != nullptr;
+  }));
   open(static_cast<Corvel::UI::Up_UI_Common_Change_Profile_Pop*>(nullptr))->Remove();
   until([] { return false; }, 30);
 
@@ -733,32 +824,40 @@ TEST_F(CompositionRootTest, TheTopBarsPortsOpenTheShippedLoungeExchangeProfileEd
   EXPECT_EQ(wizard->CurrentStep()->StepName(), "Step_UI_Withdraw_Withdraw");
   EXPECT_TRUE(until([this] {
     const std::vector<RpcRequest> requests = rpc_.Requests();
-    return std::any_of(requests.begin(), requests.end(),
-                       [](const RpcRequest& request) { return request.method == "/ICashService/GetInfo_Withdrawal"; });
+    return std::any_of(requests.begin(), requests.end(), [](const RpcRequest& request) {
+      return request.method == "/ICashService/GetInfo_Withdrawal";
+    });
   }));
 }
 
 // When the last mission of a cash level finishes, the lobby opens the shipped withdraw popup of
 // that level in its completed state: the level, no mission rows, and the time left in the
 // finished cycle's period counting down.
-TEST_F(CompositionRootTest, ALevelsLastMissionFinishedOpensTheShippedCompletedWithdrawPopupInTheLobby) {
+TEST_F(CompositionRootTest,
+       ALevelsLastMissionFinishedOpensTheShippedCompletedWithdrawPopupInTheLobby) {
   options_.goal_state.clear();
   options_.max_frames = -1;
   App::CompositionRoot root(options_);
   root.Build();
   root.Start();
-  ASSERT_TRUE(StepUntil(root, [&root] { return InTheLobbyScene(root); }, 6000));
-  const auto open = [] { return UIManager::Instance()->GetUIBase<Corvel::Exchanage_Cash_Withdraw>(eUILayer::BASE); };
+  ASSERT_TRUE(StepUntil(
+      root, [&root] { return InTheLobbyScene(root); }, 6000));
+  const auto open = [] {
+    return UIManager::Instance()->GetUIBase<Corvel::Exchanage_Cash_Withdraw>(eUILayer::BASE);
+  };
   ASSERT_EQ(open(), nullptr);
   Corvel::CashExchangeManager::SetCashExchange(5, 1, "ada@example.com");
-  for (Corvel::Data_CashExchange* record : Corvel::Manager_CashMission::Instance()->GetTargetCashAndCountExchangeList(5)) {
+  for (Corvel::Data_CashExchange* record :
+       Corvel::Manager_CashMission::Instance()->GetTargetCashAndCountExchangeList(5)) {
     record->progress = record->targetValue;
     record->finish = true;
   }
   Corvel::Manager_CashMission::Instance()->UpdateWithdrawEndTime();
-  ASSERT_TRUE(StepUntil(root, [&] { return open() != nullptr; }, 600));
+  ASSERT_TRUE(StepUntil(
+      root, [&] { return open() != nullptr; }, 600));
   Corvel::Exchanage_Cash_Withdraw* popup = open();
-  StepUntil(root, [] { return false; }, 90);
+  StepUntil(
+      root, [] { return false; }, 90);
   ASSERT_TRUE(popup->GetSceneObject()->ActiveInHierarchy());
   EXPECT_EQ(popup->txt_total1->Text(), Corvel::CashText(5));
   EXPECT_TRUE(popup->countdownPrompt->ActiveSelf());
@@ -768,7 +867,8 @@ TEST_F(CompositionRootTest, ALevelsLastMissionFinishedOpensTheShippedCompletedWi
   // Seven days less the moments since the missions finished.
   EXPECT_FALSE(popup->timeText->Text().empty());
   popup->OnClickClose();
-  StepUntil(root, [] { return false; }, 30);
+  StepUntil(
+      root, [] { return false; }, 30);
   EXPECT_EQ(open(), nullptr);
 }
 
@@ -784,17 +884,22 @@ TEST_F(CompositionRootTest, TheShippedMiniGameOffersClaimOpensTheAdvertisedMiniG
   const auto until = [&root](const std::function<bool()>& done, int frames = 3000) {
     return StepUntil(root, done, frames);
   };
-  ASSERT_TRUE(StepUntil(root, [&root] { return InTheLobbyScene(root); }, 6000));
+  ASSERT_TRUE(StepUntil(
+      root, [&root] { return InTheLobbyScene(root); }, 6000));
   Corvel::Mini_Game_Popup_Manager::Instance()->OpenMinGamePopup();
-  ASSERT_TRUE(until([] { return UIManager::Instance()->GetUIBase<Corvel::Mini_Game_Popup>(eUILayer::BASE) != nullptr; }));
+  ASSERT_TRUE(until([] {
+    return UIManager::Instance()->GetUIBase<Corvel::Mini_Game_Popup>(eUILayer::BASE) != nullptr;
+  }));
   auto* offer = UIManager::Instance()->GetUIBase<Corvel::Mini_Game_Popup>(eUILayer::BASE);
   offer->SetBanner(Corvel::MiniGameType::Turntable);
   EXPECT_TRUE(offer->TurntableBanner->ActiveSelf());
-  eng::SceneObject* claim = offer->GetSceneObject()->FindChild(Corvel::Templates::MiniGameClaimButtonName);
+  eng::SceneObject* claim =
+      offer->GetSceneObject()->FindChild(Corvel::Templates::MiniGameClaimButtonName);
   ASSERT_NE(claim, nullptr);
   eng::PointerEventData data;
   data.button = eng::PointerButton::Left;
-  eng::ExecuteEvents::ExecuteHierarchy<eng::IPointerClickHandler>(claim, [&](eng::IPointerClickHandler& h) { h.OnPointerClick(data); });
+  eng::ExecuteEvents::ExecuteHierarchy<eng::IPointerClickHandler>(
+      claim, [&](eng::IPointerClickHandler& h) { h.OnPointerClick(data); });
   EXPECT_TRUE(until([this] {
     const std::vector<RpcRequest> requests = rpc_.Requests();
     return std::any_of(requests.begin(), requests.end(), [](const RpcRequest& request) {
@@ -816,8 +921,9 @@ class CalendarManager : public ZVM::DailyChallenge::Manager_ZVM_Daily_Challenge 
 
 // A signed crown restore link for the days from..to of July 2024.
 std::string CrownLink(int from, int to, const std::string& salt) {
-  const int64_t packed = (int64_t{2024} << 48) | (int64_t{7} << 40) | (static_cast<int64_t>(from) << 32) |
-                         (int64_t{2024} << 16) | (int64_t{7} << 8) | to;
+  const int64_t packed = (int64_t{2024} << 48) | (int64_t{7} << 40) |
+                         (static_cast<int64_t>(from) << 32) | (int64_t{2024} << 16) |
+                         (int64_t{7} << 8) | to;
   const std::string code = std::to_string(packed);
   return "corvel://open?dccr=" + code + "&dccrh=" + KVX::KVXUtil::CalcMD5(code + salt);
 }
@@ -839,7 +945,9 @@ TEST_F(CompositionRootTest, LaunchLinksRestoreTheDailyChallengeCalendar) {
   calendar->Init(nullptr);
   EXPECT_FALSE(calendar->archives().HasAnyArchives()) << "kept for the first update";
   calendar->DoFirstUpdate();
-  const auto status = [&](int day) { return calendar->archives().GetRecordForDay(rt::DateTime(2024, 7, day)).status; };
+  const auto status = [&](int day) {
+    return calendar->archives().GetRecordForDay(rt::DateTime(2024, 7, day)).status;
+  };
   EXPECT_EQ(status(1), Status::CompletedOnTime);
   EXPECT_EQ(status(2), Status::CompletedOnTime);
   EXPECT_EQ(status(3), Status::NeverAttempted);

@@ -18,20 +18,20 @@
 #include "account/ui/popup_ui_common_sign_up.h"
 #include "account/ui/unregister_popups.h"
 #include "engine/core/scene_object.h"
+#include "engine/sdk/sign_in_sdk.h"
 #include "engine/tasks/task.h"
 #include "engine/text/label.h"
 #include "engine/ui/layout_rect.h"
 #include "engine/ui/toggle.h"
-#include "ui/kit/manager_currency.h"
-#include "ui/kit/player_ui_sound.h"
-#include "ui/kit/ui_button.h"
-#include "ui/kit/widgets/e_advanced_input_field_p_2.h"
-#include "ui/kit/manager_ui_popup.h"
-#include "ui/kit/tests/window_stack_fixture.h"
 #include "netclient/wrapper/tests/wrapper_fixture.h"
-#include "engine/sdk/sign_in_sdk.h"
 #include "services/plugins/sign_in_login_plugin.h"
 #include "services/plugins_provider.h"
+#include "ui/kit/manager_currency.h"
+#include "ui/kit/manager_ui_popup.h"
+#include "ui/kit/player_ui_sound.h"
+#include "ui/kit/tests/window_stack_fixture.h"
+#include "ui/kit/ui_button.h"
+#include "ui/kit/widgets/e_advanced_input_field_p_2.h"
 
 namespace login_screen_ports_test {
 
@@ -111,7 +111,8 @@ class LoginScreenPortsTest : public window_stack_fixture::WindowStackTest {
     Template("g-signup", "Popup_UI_Common_Sign_Up", [] {
       eng::SceneObject* root = eng::SceneObject::Create("Popup_UI_Common_Sign_Up");
       root->AddComponent<eng::LayoutRect>();
-      root->AddComponent<Popup_UI_Common_Sign_Up>()->TitleText.SetComponent(AddLabel("Title", root));
+      root->AddComponent<Popup_UI_Common_Sign_Up>()->TitleText.SetComponent(
+          AddLabel("Title", root));
       return root;
     });
     Template("g-find", "Password_UI_Common_Find", [] {
@@ -171,7 +172,8 @@ TEST_F(LoginScreenPortsTest, TheDeletionRequestsOpenTheAccountPopupsAndTheirAnsw
     bool answer;
   };
   const WarningCase warnings[] = {
-      {"ticked and confirmed", [](auto* p) { p->_checkBox->SetIsOn(true), p->OnClicked_Confirm(); }, true},
+      {"ticked and confirmed", [](auto* p) { p->_checkBox->SetIsOn(true), p->OnClicked_Confirm(); },
+       true},
       {"confirmed unticked", [](auto* p) { p->OnClicked_Confirm(); }, false},
       {"backed out", [](auto* p) { p->OnBackButton(); }, false},
   };
@@ -192,8 +194,10 @@ TEST_F(LoginScreenPortsTest, TheDeletionRequestsOpenTheAccountPopupsAndTheirAnsw
     const char* answer;
   };
   const AddressCase addresses[] = {
-      {"typed and confirmed", [](auto* p) { Type(p, "me@x.io"), p->OnClicked_Confirm(); }, "me@x.io"},
-      {"an invalid address confirmed", [](auto* p) { Type(p, "me@x"), p->OnClicked_Confirm(); }, ""},
+      {"typed and confirmed", [](auto* p) { Type(p, "me@x.io"), p->OnClicked_Confirm(); },
+       "me@x.io"},
+      {"an invalid address confirmed", [](auto* p) { Type(p, "me@x"), p->OnClicked_Confirm(); },
+       ""},
       {"backed out after typing", [](auto* p) { Type(p, "me@x.io"), p->OnBackButton(); }, ""},
   };
   for (const AddressCase& c : addresses) {
@@ -275,7 +279,8 @@ class LoginScreenPortsServerTest : public LoginScreenPortsTest {
     N::NetworkPorts::SetUiKit(std::make_shared<W::FakeUiKit>());
     N::NetworkPorts::SetPlugins(std::make_shared<W::FakePlugins>());
     N::Settings_Network::SetEnvironment(environment_);
-    eng::Application::SetInternetReachability(eng::NetworkReachability::ReachableViaLocalAreaNetwork);
+    eng::Application::SetInternetReachability(
+        eng::NetworkReachability::ReachableViaLocalAreaNetwork);
     GeneratedClientInitializer::Register();
     N::Wrapper_Magic_Onion_Service::Instance()->Connect();
   }
@@ -286,7 +291,8 @@ class LoginScreenPortsServerTest : public LoginScreenPortsTest {
       std::make_shared<wrapper_testing::LoopbackEnvironment>();
 };
 
-TEST_F(LoginScreenPortsServerTest, TheConfirmedAddressIsSentForDeletionAndTheCompletionPopupShowsItsTime) {
+TEST_F(LoginScreenPortsServerTest,
+       TheConfirmedAddressIsSentForDeletionAndTheCompletionPopupShowsItsTime) {
   Corvel::Shared::Account_Unreg unreg;
   unreg.unregDate = rt::DateTime(2027, 2, 3, 4, 5, 6, rt::DateTimeKind::Utc);
   server_.Handle("/ILobbyService/Account_Unreg", [unreg](const testing_support::RpcRequest&) {
@@ -305,13 +311,15 @@ TEST_F(LoginScreenPortsServerTest, TheConfirmedAddressIsSentForDeletionAndTheCom
   Type(address, "me@x.io");
   address->OnClicked_Confirm();
   Up_UI_Common_Unregist_Complete_Pop* complete = nullptr;
-  ASSERT_TRUE(driver_.TickUntilWithin([&] { return (complete = Top<Up_UI_Common_Unregist_Complete_Pop>()) != nullptr; }, 10));
+  ASSERT_TRUE(driver_.TickUntilWithin(
+      [&] { return (complete = Top<Up_UI_Common_Unregist_Complete_Pop>()) != nullptr; }, 10));
   const std::vector<testing_support::RpcRequest> requests = server_.Requests();
   ASSERT_EQ(requests.size(), 1u);
   EXPECT_EQ(requests[0].method, "/ILobbyService/Account_Unreg");
   const std::string body(requests[0].body.begin(), requests[0].body.end());
   EXPECT_NE(body.find("me@x.io"), std::string::npos);
-  EXPECT_EQ(complete->_textRemainTime.GetText().rfind("02-03-2027 04:05:06 (", 0), 0u) << complete->_textRemainTime.GetText();
+  EXPECT_EQ(complete->_textRemainTime.GetText().rfind("02-03-2027 04:05:06 (", 0), 0u)
+      << complete->_textRemainTime.GetText();
   EXPECT_TRUE(flow.IsCompleted());
 }
 
@@ -322,8 +330,8 @@ TEST_F(LoginScreenPortsServerTest, WelcomeBackSignsInTheWayTheAccountLastDid) {
   using Outcome = eng::sdk::SignInSdk::Outcome;
   auto google = std::make_shared<eng::sdk::SignInSdk>();
   google->SetSupported(true);
-  Corvel::Plugins::PluginsProvider::Instance()->SetLoginPlugin(P::GOOGLE,
-                                                                std::make_shared<Corvel::Plugins::SignInLoginPlugin>(google));
+  Corvel::Plugins::PluginsProvider::Instance()->SetLoginPlugin(
+      P::GOOGLE, std::make_shared<Corvel::Plugins::SignInLoginPlugin>(google));
   struct Case {
     const char* name;
     P last;
@@ -334,7 +342,8 @@ TEST_F(LoginScreenPortsServerTest, WelcomeBackSignsInTheWayTheAccountLastDid) {
   };
   const Case cases[] = {
       {"a reachable provider", P::GOOGLE, Corvel::Shared::ErrorCode::SUCCESS, true, false, true},
-      {"a refused provider sign-in", P::GOOGLE, Corvel::Shared::ErrorCode::NOT_FOUND_ACCOUNT, true, false, false},
+      {"a refused provider sign-in", P::GOOGLE, Corvel::Shared::ErrorCode::NOT_FOUND_ACCOUNT, true,
+       false, false},
       {"an e-mail login", P::EMAIL, Corvel::Shared::ErrorCode::SUCCESS, false, true, false},
   };
   for (const Case& c : cases) {
@@ -343,8 +352,9 @@ TEST_F(LoginScreenPortsServerTest, WelcomeBackSignsInTheWayTheAccountLastDid) {
     login.errorCode = c.answer;
     login.sessionKey = rt::NStr("session-1");
     login.accountInfo = rt::New<Corvel::Shared::Info_Account>();
-    login.accountInfo->loginStatus = rt::NList<rt::NStr>{rt::NStr("guest-key"), rt::NStr(""), rt::NStr(""),
-                                                         rt::NStr("g-user"), rt::NStr(""), rt::NStr("")};
+    login.accountInfo->loginStatus =
+        rt::NList<rt::NStr>{rt::NStr("guest-key"), rt::NStr(""), rt::NStr(""),
+                            rt::NStr("g-user"),    rt::NStr(""), rt::NStr("")};
     server_.Handle("/IAccountService/Signin", [login](const testing_support::RpcRequest&) {
       return testing_support::RpcReply{0, "", eng::MessagePackSerializer::Serialize(login)};
     });
@@ -361,14 +371,17 @@ TEST_F(LoginScreenPortsServerTest, WelcomeBackSignsInTheWayTheAccountLastDid) {
     popup->OnClicked_SignIn();
     popup->OnClicked_SignIn();  // one sign-in at a time
     if (c.answer != Corvel::Shared::ErrorCode::SUCCESS) {
-      ASSERT_TRUE(driver_.TickUntilWithin([] { return !Corvel::UIKit::Manager_UI_Popup::OpenBoxes().empty(); }, 10));
+      ASSERT_TRUE(driver_.TickUntilWithin(
+          [] { return !Corvel::UIKit::Manager_UI_Popup::OpenBoxes().empty(); }, 10));
       Corvel::UIKit::Manager_UI_Popup::OpenBoxes().front()->PressOk();
     }
-    driver_.TickUntilWithin([&] { return !(alive.IsAlive() && alive->IsOpened()); }, c.closes ? 10 : 1);
+    driver_.TickUntilWithin([&] { return !(alive.IsAlive() && alive->IsOpened()); },
+                            c.closes ? 10 : 1);
     const std::vector<testing_support::RpcRequest> requests = server_.Requests();
     std::vector<std::string> sent;
     for (std::size_t i = before; i < requests.size(); ++i) sent.push_back(requests[i].method);
-    EXPECT_EQ(sent, c.signInSent ? std::vector<std::string>{"/IAccountService/Signin"} : std::vector<std::string>{});
+    EXPECT_EQ(sent, c.signInSent ? std::vector<std::string>{"/IAccountService/Signin"}
+                                 : std::vector<std::string>{});
     if (c.signInSent && !sent.empty()) {
       const std::string body(requests[before].body.begin(), requests[before].body.end());
       EXPECT_NE(body.find("g-user"), std::string::npos) << "the provider's user is the login key";
@@ -391,7 +404,8 @@ TEST_F(LoginScreenPortsServerTest, WelcomeBackSignsInTheWayTheAccountLastDid) {
 
 // Sign-up and close leave welcome back for the sign-in screen, which then offers sign-up.
 TEST_F(LoginScreenPortsTest, WelcomeBacksSignUpAndCloseOpenTheSignInWithSignUp) {
-  for (auto press : {&Up_UI_Common_Welcome_Back_Pop::OnClicked_SignUp, &Up_UI_Common_Welcome_Back_Pop::OnClicked_Close}) {
+  for (auto press : {&Up_UI_Common_Welcome_Back_Pop::OnClicked_SignUp,
+                     &Up_UI_Common_Welcome_Back_Pop::OnClicked_Close}) {
     auto welcome = rt::New<Corvel::Shared::Back_Welcome>();
     auto greeted = A::Process_Login_Screens::OpenWelcomeback(welcome);
     driver_.Tick();
@@ -437,21 +451,24 @@ TEST_F(LoginScreenPortsTest, ClearingTheSignInScreensClosesTheAccountPopupsInThe
   }
   driver_.Tick();
   EXPECT_EQ(A::Process_Login_Screens::ClearUI(),
-            (std::vector<A::eLoginScreen>{A::eLoginScreen::WelcomeBack, A::eLoginScreen::UnregisterComplete,
-                                          A::eLoginScreen::UnregisterWarning, A::eLoginScreen::Unregister,
-                                          A::eLoginScreen::SignUp, A::eLoginScreen::FindPassword}));
+            (std::vector<A::eLoginScreen>{
+                A::eLoginScreen::WelcomeBack, A::eLoginScreen::UnregisterComplete,
+                A::eLoginScreen::UnregisterWarning, A::eLoginScreen::Unregister,
+                A::eLoginScreen::SignUp, A::eLoginScreen::FindPassword}));
   EXPECT_TRUE(UIManager::Instance()->GetOpenedPopup().empty());
   EXPECT_EQ(A::Process_Login_Screens::ClearUI(), std::vector<A::eLoginScreen>{});
 }
 
-TEST_F(LoginScreenPortsTest, TheSaveAccountAndPasswordFindRequestsOpenTheirPopupsAndEndWhenTheyClose) {
+TEST_F(LoginScreenPortsTest,
+       TheSaveAccountAndPasswordFindRequestsOpenTheirPopupsAndEndWhenTheyClose) {
   for (const bool emailOnly : {true, false}) {
     SCOPED_TRACE(emailOnly);
     auto saved = A::Process_Login_Screens::OpenSaveAccount(emailOnly, false);
     driver_.Tick();
     auto* popup = Top<Popup_UI_Common_Sign_Up>();
     ASSERT_NE(popup, nullptr);
-    EXPECT_EQ(popup->GetParam<int32_t>("PopupType"), static_cast<int32_t>(Popup_UI_Common_Sign_Up::PopupType::Platform_Add));
+    EXPECT_EQ(popup->GetParam<int32_t>("PopupType"),
+              static_cast<int32_t>(Popup_UI_Common_Sign_Up::PopupType::Platform_Add));
     EXPECT_EQ(popup->GetParam<bool>("EmailOnly"), emailOnly);
     EXPECT_FALSE(saved.IsCompleted());
     popup->OnClicked_Close();
@@ -474,9 +491,11 @@ TEST_F(LoginScreenPortsTest, TheEmailVerificationOpensOverItsOwnersOnlyWhenThere
   driver_.Tick();
   for (const bool owned : {true, false}) {
     SCOPED_TRACE(owned);
-    auto verified = A::Process_Login_Screens::OpenVerifyEmail(owned ? std::vector<UIBase*>{owner} : std::vector<UIBase*>{});
+    auto verified = A::Process_Login_Screens::OpenVerifyEmail(owned ? std::vector<UIBase*>{owner}
+                                                                    : std::vector<UIBase*>{});
     driver_.Tick();
-    auto* popup = dynamic_cast<Corvel::UIKit::UICorvel*>(UIManager::Instance()->GetLast(eUILayer::BASE));
+    auto* popup =
+        dynamic_cast<Corvel::UIKit::UICorvel*>(UIManager::Instance()->GetLast(eUILayer::BASE));
     ASSERT_NE(popup, nullptr);
     ASSERT_EQ(popup->GetSceneObject()->Name().rfind("Email_UI_Common_Verify", 0), 0u);
     const auto owners = popup->GetOwners();
@@ -502,11 +521,13 @@ TEST_F(LoginScreenPortsTest, APopupDestroyedFromInsideItsOwnEventsEndsItsRequest
   const Case cases[] = {
       {"the warning's check box",
        [](LoginScreenPortsTest& t) -> std::function<std::string()> {
-         auto warned = std::make_shared<eng::task::Task<bool>>(A::Process_Login_Screens::OpenUnregistWarning());
+         auto warned = std::make_shared<eng::task::Task<bool>>(
+             A::Process_Login_Screens::OpenUnregistWarning());
          t.driver_.Tick();
          auto* popup = Top<Up_UI_Common_Unregist_Warning_Pop>();
          eng::ObjPtr<eng::SceneObject> owner(popup->GetSceneObject());
-         popup->_checkBox->OnValueChanged().AddListener([owner](bool) { eng::DestroyImmediate(owner.Get()); });
+         popup->_checkBox->OnValueChanged().AddListener(
+             [owner](bool) { eng::DestroyImmediate(owner.Get()); });
          popup->_checkBox->SetIsOn(true);
          EXPECT_FALSE(owner.IsAlive());
          return [&t, warned] { return t.Finish(*warned) ? "true" : "false"; };
@@ -514,10 +535,12 @@ TEST_F(LoginScreenPortsTest, APopupDestroyedFromInsideItsOwnEventsEndsItsRequest
        "false"},
       {"the warning's check box clearing every sign-in screen",
        [](LoginScreenPortsTest& t) -> std::function<std::string()> {
-         auto warned = std::make_shared<eng::task::Task<bool>>(A::Process_Login_Screens::OpenUnregistWarning());
+         auto warned = std::make_shared<eng::task::Task<bool>>(
+             A::Process_Login_Screens::OpenUnregistWarning());
          t.driver_.Tick();
          auto* popup = Top<Up_UI_Common_Unregist_Warning_Pop>();
-         popup->_checkBox->OnValueChanged().AddListener([](bool) { A::Process_Login_Screens::ClearUI(); });
+         popup->_checkBox->OnValueChanged().AddListener(
+             [](bool) { A::Process_Login_Screens::ClearUI(); });
          popup->_checkBox->SetIsOn(true);
          EXPECT_EQ(Top<Up_UI_Common_Unregist_Warning_Pop>(), nullptr);
          return [&t, warned] { return t.Finish(*warned) ? "true" : "false"; };
@@ -525,15 +548,16 @@ TEST_F(LoginScreenPortsTest, APopupDestroyedFromInsideItsOwnEventsEndsItsRequest
        "false"},
       {"the address field's validation",
        [](LoginScreenPortsTest& t) -> std::function<std::string()> {
-         auto typed = std::make_shared<eng::task::Task<std::string>>(A::Process_Login_Screens::OpenUnregist());
+         auto typed = std::make_shared<eng::task::Task<std::string>>(
+             A::Process_Login_Screens::OpenUnregist());
          t.driver_.Tick();
          auto* popup = Top<Up_UI_Common_Unregist_Pop>();
          eng::ObjPtr<eng::SceneObject> owner(popup->GetSceneObject());
          auto* field = dynamic_cast<Field*>(popup->_inputEmail.GetComponent());
-         field->OnValidationCheck().AddListener([owner](const std::string&, bool,
-                                                       Corvel::UI::Component::InputValidationResult) {
-           eng::DestroyImmediate(owner.Get());
-         });
+         field->OnValidationCheck().AddListener(
+             [owner](const std::string&, bool, Corvel::UI::Component::InputValidationResult) {
+               eng::DestroyImmediate(owner.Get());
+             });
          Type(popup, "me@x.io");
          EXPECT_FALSE(owner.IsAlive());
          return [&t, typed] { return t.Finish(*typed); };
@@ -542,11 +566,12 @@ TEST_F(LoginScreenPortsTest, APopupDestroyedFromInsideItsOwnEventsEndsItsRequest
       {"the cancel box's OK action",
        [](LoginScreenPortsTest& t) -> std::function<std::string()> {
          auto asked = std::make_shared<int>(0);
-         auto cancelled = std::make_shared<eng::task::Task<bool>>(A::Process_Login_Screens::OpenUnregistCancel(
-             rt::DateTime(2025, 3, 1, 15, 4, 5, rt::DateTimeKind::Utc), [asked] {
-               ++*asked;
-               return eng::task::FromResult(true);
-             }));
+         auto cancelled =
+             std::make_shared<eng::task::Task<bool>>(A::Process_Login_Screens::OpenUnregistCancel(
+                 rt::DateTime(2025, 3, 1, 15, 4, 5, rt::DateTimeKind::Utc), [asked] {
+                   ++*asked;
+                   return eng::task::FromResult(true);
+                 }));
          t.driver_.Tick();
          auto* popup = Top<Up_UI_Common_Unregist_Complete_Pop>();
          eng::ObjPtr<eng::SceneObject> owner(popup->GetSceneObject());

@@ -7,12 +7,12 @@
 #include <memory>
 #include <string>
 
-#include "games/session/widgets/game_widgets.h"
 #include "engine/core/scene_object.h"
 #include "engine/text/label.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout_rect.h"
 #include "foundation/ui/ui_manager.h"
+#include "games/session/widgets/game_widgets.h"
 #include "lobby/matching_windows.h"
 #include "ui/kit/tests/window_stack_fixture.h"
 
@@ -28,28 +28,30 @@ class MatchingScreenPortTest : public window_stack_fixture::WindowStackTest {
   void SetUp() override {
     WindowStackTest::SetUp();
     for (const bool gameRing : {true, false}) {
-      Template(gameRing ? "g-matching" : "g-matching-other", gameRing ? "Matching_UI_Common" : "Matching_UI_Other", [gameRing] {
-        eng::SceneObject* root = eng::SceneObject::Create("Matching_UI_Common");
-        root->AddComponent<eng::LayoutRect>();
-        auto* screen = root->AddComponent<L::Matching_UI_Common>();
-        screen->Timer = eng::SceneObject::Create("Timer", root)->AddComponent<eng::Label>();
-        screen->Desc = eng::SceneObject::Create("Desc", root)->AddComponent<eng::Label>();
-        screen->Player = eng::SceneObject::Create("Player", root)->AddComponent<eng::Label>();
-        screen->Mine = eng::SceneObject::Create("Mine", root);
-        eng::SceneObject* ring = eng::SceneObject::Create("Ring", root);
-        ring->AddComponent<eng::Image>();
-        if (gameRing) {
-          auto* timer = ring->AddComponent<Corvel::App::Timer_Matching_UI_Common>();
-          timer->ProgressBar = ring->GetComponent<eng::Image>();
-          screen->FxTimer = timer;
-        } else {
-          screen->FxTimer = ring->AddComponent<OtherRing>();
-        }
-        eng::SceneObject* slots = eng::SceneObject::Create("Slots2", root);
-        eng::SceneObject::Create("Slot0", slots);
-        screen->TargetTranforms.push_back({2, slots});
-        return root;
-      });
+      Template(
+          gameRing ? "g-matching" : "g-matching-other",
+          gameRing ? "Matching_UI_Common" : "Matching_UI_Other", [gameRing] {
+            eng::SceneObject* root = eng::SceneObject::Create("Matching_UI_Common");
+            root->AddComponent<eng::LayoutRect>();
+            auto* screen = root->AddComponent<L::Matching_UI_Common>();
+            screen->Timer = eng::SceneObject::Create("Timer", root)->AddComponent<eng::Label>();
+            screen->Desc = eng::SceneObject::Create("Desc", root)->AddComponent<eng::Label>();
+            screen->Player = eng::SceneObject::Create("Player", root)->AddComponent<eng::Label>();
+            screen->Mine = eng::SceneObject::Create("Mine", root);
+            eng::SceneObject* ring = eng::SceneObject::Create("Ring", root);
+            ring->AddComponent<eng::Image>();
+            if (gameRing) {
+              auto* timer = ring->AddComponent<Corvel::App::Timer_Matching_UI_Common>();
+              timer->ProgressBar = ring->GetComponent<eng::Image>();
+              screen->FxTimer = timer;
+            } else {
+              screen->FxTimer = ring->AddComponent<OtherRing>();
+            }
+            eng::SceneObject* slots = eng::SceneObject::Create("Slots2", root);
+            eng::SceneObject::Create("Slot0", slots);
+            screen->TargetTranforms.push_back({2, slots});
+            return root;
+          });
     }
     Start();
     Corvel::App::RegisterMatchingScreenPort();

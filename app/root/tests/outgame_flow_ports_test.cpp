@@ -15,18 +15,18 @@
 #include "account/login/process/login_ports.h"
 #include "account/ui/terms_popups.h"
 #include "appcore/scenes/defines.h"
-#include "engine/platform/application.h"
-#include "engine/platform/run_config.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/transform.h"
+#include "engine/platform/application.h"
+#include "engine/platform/run_config.h"
 #include "events/queue/event_catalogue.h"
 #include "events/queue/manager_event.h"
 #include "events/queue/quest_events.h"
 #include "services/open_url.h"
 #include "testing/frame_driver.h"
 #include "testing/temp_data_folder.h"
-#include "ui/kit/widgets/link_ui_text_mesh_pro.h"
 #include "ui/kit/outgame_flow_port.h"
+#include "ui/kit/widgets/link_ui_text_mesh_pro.h"
 
 namespace outgame_flow_ports_test {
 
@@ -51,7 +51,8 @@ class OutgameFlowPortsTest : public ::testing::Test {
   static Ev::Manager_Event& Events() { return *Ev::Manager_Event::Instance(); }
   static std::vector<std::string> Queued() {
     std::vector<std::string> names;
-    Events().ForEach([&](const std::shared_ptr<Ev::IEvent>& event) { names.push_back(typeid(*event).name()); });
+    Events().ForEach(
+        [&](const std::shared_ptr<Ev::IEvent>& event) { names.push_back(typeid(*event).name()); });
     return names;
   }
   static S::ItemTypeValue Gems(int32_t amount) {
@@ -111,7 +112,8 @@ class TermsLinksTest : public ::testing::Test {
     config.content_folder = (folder.Path() / "content").string();
     std::filesystem::create_directories(config.content_folder + "/Settings");
     eng::Application::Configure(config);
-    std::ofstream(folder.Path() / "content/Settings/Defines.json") << R"({"LegalPagesHost": "legal.example"})";
+    std::ofstream(folder.Path() / "content/Settings/Defines.json")
+        << R"({"LegalPagesHost": "legal.example"})";
     Corvel::App::RegisterDefinesSettings();
     Corvel::Plugins::OpenUrl::SetDelay(0);
     eng::Application::ClearOpenedURLs();

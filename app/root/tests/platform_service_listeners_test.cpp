@@ -10,26 +10,26 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <vector>
 #include <string>
+#include <vector>
 
-#include "appcore/scenes/object_application_event.h"
 #include "app/state/manager_firebase_messaging_receive.h"
-#include "engine/sdk/notification_sdk.h"
-#include "engine/core/scene_object.h"
+#include "appcore/scenes/object_application_event.h"
 #include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/core/scene_object.h"
 #include "engine/platform/application.h"
 #include "engine/platform/run_config.h"
 #include "engine/runtime/date_time.h"
 #include "engine/runtime/static_reset.h"
-#include "engine/core/log.h"
 #include "engine/sdk/ad_mediation_sdk.h"
 #include "engine/sdk/local_notification_sdk.h"
+#include "engine/sdk/notification_sdk.h"
 #include "services/manager_advertisement.h"
-#include "services/plugins/plugins_log_settings.h"
-#include "services/plugins_provider.h"
 #include "services/manager_analytics.h"
 #include "services/manager_local_notification.h"
+#include "services/plugins/plugins_log_settings.h"
+#include "services/plugins_provider.h"
 #include "testing/frame_driver.h"
 #include "testing/temp_data_folder.h"
 
@@ -154,11 +154,13 @@ TEST_F(PlatformServiceListenersTest, ThePushServicesMessagesReachTheApplications
   using Receiver = Corvel::App::Manager_Firebase_Messaging_Receive;
   Corvel::App::RegisterPlatformServiceHosts();
   Corvel::App::ForwardPushMessages();  // the same service: not twice
-  std::shared_ptr<eng::sdk::NotificationSdk> push = Corvel::Plugins::PluginsProvider::Instance()->GetPushMessageService();
+  std::shared_ptr<eng::sdk::NotificationSdk> push =
+      Corvel::Plugins::PluginsProvider::Instance()->GetPushMessageService();
   ASSERT_NE(push, nullptr);
   PushListener listener;
   Receiver::Instance()->AddListener(&listener);
-  push->ReceiveMessage({"send_event", "sender-7", eng::sdk::NotificationSdk::Notification{"Gold", "Ace7 reached GOLD"}});
+  push->ReceiveMessage({"send_event", "sender-7",
+                        eng::sdk::NotificationSdk::Notification{"Gold", "Ace7 reached GOLD"}});
   push->ReceiveMessage({"data", "sender-8", std::nullopt});
   ASSERT_EQ(listener.received.size(), 2u);
   EXPECT_EQ(listener.senders[0], push.get());
@@ -174,11 +176,13 @@ TEST_F(PlatformServiceListenersTest, ThePushServicesMessagesReachTheApplications
   PushListener late;
   listener.onReceive = [&] { Receiver::Instance()->AddListener(&late); };
   int serviceTold = 0;
-  push->AddMessageListener([&](const void*, const eng::sdk::NotificationSdk::Message&) { ++serviceTold; });
+  push->AddMessageListener(
+      [&](const void*, const eng::sdk::NotificationSdk::Message&) { ++serviceTold; });
   eng::LogCapture log;
   push->ReceiveMessage({"data", "sender-9", std::nullopt});
   EXPECT_EQ(serviceTold, 1);
-  EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "[Manager_Firebase_Messaging_Receive] OnMessagingReceive : "));
+  EXPECT_TRUE(log.Contains(eng::LogLevel::Error,
+                           "[Manager_Firebase_Messaging_Receive] OnMessagingReceive : "));
 
   // A listener that destroys the receiver from inside ends the delivery quietly.
   Receiver::Instance()->RemoveListener(&late);

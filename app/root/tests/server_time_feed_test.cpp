@@ -19,7 +19,8 @@ class ServerTimeFeedTest : public WrapperFixture {
  protected:
   void SetUp() override {
     // Local time two hours ahead of UTC.
-    rt::TimeZoneProvider::SetLocal(rt::TimeZoneInfo::CreateCustomTimeZone("Plus2", rt::TimeSpan::FromHours(2), "Plus2", "Plus2"));
+    rt::TimeZoneProvider::SetLocal(rt::TimeZoneInfo::CreateCustomTimeZone(
+        "Plus2", rt::TimeSpan::FromHours(2), "Plus2", "Plus2"));
     Connected();
     Answer(kSpecialOffers, testing_support::RpcReply{0, "", OffersBody()});
   }

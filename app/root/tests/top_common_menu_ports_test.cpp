@@ -21,17 +21,17 @@
 #include "engine/core/scene_object.h"
 #include "engine/runtime/culture.h"
 #include "engine/runtime/date_time.h"
-#include "foundation/util/foundation_ports.h"
-#include "ui/kit/manager_currency.h"
-#include "ui/kit/player_ui_sound.h"
 #include "engine/text/label.h"
 #include "engine/ui/layout_rect.h"
 #include "foundation/ui/ui_manager.h"
+#include "foundation/util/foundation_ports.h"
 #include "lobby/lobby_menus.h"
 #include "lobby/rolling_ui_lobby_vip.h"
-#include "shop/vip/vip_lobby_views.h"
 #include "net/protocol/shared_values.h"
 #include "net/protocol/vip_records.h"
+#include "shop/vip/vip_lobby_views.h"
+#include "ui/kit/manager_currency.h"
+#include "ui/kit/player_ui_sound.h"
 #include "ui/kit/tests/editable_localize_tables.h"
 #include "ui/kit/tests/window_stack_fixture.h"
 #include "ui/kit/ui_corvel.h"
@@ -106,7 +106,8 @@ class TopCommonMenuPortsTest : public window_stack_fixture::WindowStackTest {
       root->AddComponent<Bottom_Common_Menu>();
       return root;
     });
-    Template("g-profile", "Up_UI_Common_Change_Profile_Pop", [] { return BuildPopup("Up_UI_Common_Change_Profile_Pop"); });
+    Template("g-profile", "Up_UI_Common_Change_Profile_Pop",
+             [] { return BuildPopup("Up_UI_Common_Change_Profile_Pop"); });
     Template("g-withdraw", "Withdraw_UI_Common", [] { return BuildPopup("Withdraw_UI_Common"); });
     Settings<Corvel::App::Path_Outgame_Prefab>(
         R"({"Withdraw_UI_Common":"g-withdraw","m_Account":{"Up_UI_Common_Change_Profile_Pop":"g-profile"}})");
@@ -132,8 +133,12 @@ class TopCommonMenuPortsTest : public window_stack_fixture::WindowStackTest {
   }
 
   static UIManager* Stack() { return UIManager::Instance(); }
-  static Top_Common_Menu* OpenBar() { return Stack()->Add<Top_Common_Menu>("g-top", eUILayer::BASE); }
-  static Bottom_Common_Menu* OpenBottom() { return Stack()->Add<Bottom_Common_Menu>("g-bottom", eUILayer::BASE); }
+  static Top_Common_Menu* OpenBar() {
+    return Stack()->Add<Top_Common_Menu>("g-top", eUILayer::BASE);
+  }
+  static Bottom_Common_Menu* OpenBottom() {
+    return Stack()->Add<Bottom_Common_Menu>("g-bottom", eUILayer::BASE);
+  }
   static UIBase* Shown(const std::string& name) {
     for (UIBase* window : Stack()->GetOpenedPopup()) {
       if (window->GetSceneObject()->Name().rfind(name, 0) == 0) return window;
@@ -175,7 +180,8 @@ TEST_F(TopCommonMenuPortsTest, TheGemAndTicketButtonsMoveTheLobbysBottomMenu) {
   EXPECT_EQ(Stack()->GetUIStackCount(eUILayer::BASE), 1);
 }
 
-TEST_F(TopCommonMenuPortsTest, TheBannersLoungeSwitchFollowsTheTierAndTheUnlockTipReadsTheCondition) {
+TEST_F(TopCommonMenuPortsTest,
+       TheBannersLoungeSwitchFollowsTheTierAndTheUnlockTipReadsTheCondition) {
   Top_Common_Menu* bar = OpenBar();
   ASSERT_NE(bar, nullptr);
   Lounge_UI_Lobby_VIP* lounge = Lounge(bar);
@@ -210,7 +216,8 @@ TEST_F(TopCommonMenuPortsTest, TheLobbysVipStripInTheBannerFollowsTheTierWhileTh
   ASSERT_NE(bar, nullptr);
   eng::SceneObject* banner = bar->VipRolling()->GetSceneObject();
   auto* strip = Child(banner, "Strip")->AddComponent<Corvel::UI::Rolling_UI_Lobby_VIP>();
-  auto* rank = Child(strip->GetSceneObject(), "Rank")->AddComponent<Corvel::UI::Lobby::CommonTop::Rank_UI_Lobby_VIP>();
+  auto* rank = Child(strip->GetSceneObject(), "Rank")
+                   ->AddComponent<Corvel::UI::Lobby::CommonTop::Rank_UI_Lobby_VIP>();
   rank->RankIcon = Child(rank->GetSceneObject(), "Icon");
   rank->RankName = Child(rank->GetSceneObject(), "Name")->AddComponent<eng::Label>();
   rank->UnlockCondition = Child(rank->GetSceneObject(), "Unlock");
@@ -244,7 +251,8 @@ TEST_F(TopCommonMenuPortsTest, TheLevelWidgetShowsTheLevelAndTheAvatarOpensThePr
   bar->SetwithDrawPanel();
   avatar->OnClick();
   driver_.Tick();
-  EXPECT_EQ(Shown("Up_UI_Common_Change_Profile_Pop"), nullptr) << "ignored under the withdrawal mask";
+  EXPECT_EQ(Shown("Up_UI_Common_Change_Profile_Pop"), nullptr)
+      << "ignored under the withdrawal mask";
   bar->Remove();
   driver_.Tick(2);
   bar = OpenBar();

@@ -16,8 +16,8 @@
 #include "data/info/notice_red_dot_containers.h"
 
 #include "account/login/process/tests/account_server_fixture.h"
-#include "appcore/location/tests/location_script.h"
 #include "app/root/location_refusal_notice.h"
+#include "appcore/location/tests/location_script.h"
 #include "cash/withdraw/withdraw_ui_common.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
@@ -41,7 +41,8 @@ class WithdrawWizardPortsTest : public AccountServerTest {
   }
   void TearDown() override {
     Withdraw_UI_Common::SetWizardPort(nullptr);
-    if (auto* events = Ev::Manager_Event::Instance()) eng::DestroyImmediate(events->GetSceneObject());
+    if (auto* events = Ev::Manager_Event::Instance())
+      eng::DestroyImmediate(events->GetSceneObject());
     AccountServerTest::TearDown();
   }
   bool Logged(const std::string& text) const {
@@ -60,7 +61,8 @@ class WithdrawWizardPortsTest : public AccountServerTest {
   eng::LogCapture log_;
 };
 
-TEST_F(WithdrawWizardPortsTest, TheEmailOperationsSendOnceWithWhatTheStepCollectedAndAnswerTheServersVerdict) {
+TEST_F(WithdrawWizardPortsTest,
+       TheEmailOperationsSendOnceWithWhatTheStepCollectedAndAnswerTheServersVerdict) {
   ASSERT_NE(port_, nullptr);
   SignInAsGuest();
   struct Case {
@@ -68,7 +70,8 @@ TEST_F(WithdrawWizardPortsTest, TheEmailOperationsSendOnceWithWhatTheStepCollect
     ErrorCode code;
     bool expected;
   };
-  for (const Case c : {Case{"accepted", ErrorCode::SUCCESS, true}, Case{"refused", ErrorCode::INVALID_PASSWORD, false}}) {
+  for (const Case c : {Case{"accepted", ErrorCode::SUCCESS, true},
+                       Case{"refused", ErrorCode::INVALID_PASSWORD, false}}) {
     SCOPED_TRACE(c.name);
     Answer("IAccountService/EmailPasswordChange", Code(c.code));
     const std::size_t before = CountOf("IAccountService/EmailPasswordChange");
@@ -79,8 +82,8 @@ TEST_F(WithdrawWizardPortsTest, TheEmailOperationsSendOnceWithWhatTheStepCollect
     EXPECT_EQ(CountOf("IAccountService/EmailPasswordChange"), before + 1);
     // No old password: the address was just verified.
     EXPECT_EQ(Args(*Last("IAccountService/EmailPasswordChange")),
-              (std::vector<std::string>{R"("device-0001")", R"("me@x.io")", R"("verify-7")", R"("")",
-                                        R"("pw-secret-1")"}));
+              (std::vector<std::string>{R"("device-0001")", R"("me@x.io")", R"("verify-7")",
+                                        R"("")", R"("pw-secret-1")"}));
   }
 
   S::Platform_Add added;
@@ -91,9 +94,12 @@ TEST_F(WithdrawWizardPortsTest, TheEmailOperationsSendOnceWithWhatTheStepCollect
   EXPECT_TRUE(add.GetResult());
   EXPECT_EQ(CountOf("IAccountService/Platform_Add"), 1u);
   EXPECT_EQ(Args(*Last("IAccountService/Platform_Add")),
-            (std::vector<std::string>{R"("device-0001")", "2", R"("me@x.io")", R"("pw-secret-2")", R"("5555")"}));
-  EXPECT_EQ(Corvel::Data::Manager_Client_Info::Instance().Info_User_Login_Account().GetLogin_PlatformKey(P::EMAIL),
-            "me@x.io");
+            (std::vector<std::string>{R"("device-0001")", "2", R"("me@x.io")", R"("pw-secret-2")",
+                                      R"("5555")"}));
+  EXPECT_EQ(
+      Corvel::Data::Manager_Client_Info::Instance().Info_User_Login_Account().GetLogin_PlatformKey(
+          P::EMAIL),
+      "me@x.io");
   EXPECT_FALSE(Logged("pw-secret"));
   EXPECT_FALSE(Logged("5555"));
 }
@@ -116,7 +122,8 @@ TEST_F(WithdrawWizardPortsTest, TheAchievementCheckIsQueuedOnceHoweverOftenTheWi
   Corvel::Shared::RedDotInfo finished;
   finished.reddotType = Corvel::Shared::RedDotType::ACHIEVE_COMPLETE;
   finished.reddot = 2;
-  Corvel::Data::Manager_Client_Info::Instance().Container_Red_Dot_Info()->Apply(std::vector<Corvel::Shared::RedDotInfo>{finished});
+  Corvel::Data::Manager_Client_Info::Instance().Container_Red_Dot_Info()->Apply(
+      std::vector<Corvel::Shared::RedDotInfo>{finished});
   port_->CompleteAchieve();
   port_->CompleteAchieve();
   int queued = 0;
@@ -137,7 +144,8 @@ TEST_F(WithdrawWizardPortsTest, TheWithdrawalIsAllowedOnlyWhereTheDevicesLocatio
   };
   const Case cases[] = {
       {"no location service", [] { eng::DeviceLocation::SetProvider(nullptr); }, false},
-      {"permission refused", [] { location_testing::ScriptDeviceWithoutReading(Status::PermissionDenied); }, false},
+      {"permission refused",
+       [] { location_testing::ScriptDeviceWithoutReading(Status::PermissionDenied); }, false},
       {"an allowed place", [] { location_testing::ScriptAllowedDevice(); }, true},
   };
   for (const Case& c : cases) {
@@ -146,7 +154,8 @@ TEST_F(WithdrawWizardPortsTest, TheWithdrawalIsAllowedOnlyWhereTheDevicesLocatio
     auto allowed = port_->AllowCashContents();
     Run(allowed);
     EXPECT_EQ(allowed.GetResult(), c.allowed);
-    EXPECT_EQ(Boxes(), c.allowed ? std::vector<std::string>{} : std::vector<std::string>{"error_popup_title"});
+    EXPECT_EQ(Boxes(), c.allowed ? std::vector<std::string>{}
+                                 : std::vector<std::string>{"error_popup_title"});
     if (!c.allowed) CloseErrorBox();
   }
 }

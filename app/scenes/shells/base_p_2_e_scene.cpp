@@ -14,11 +14,14 @@
 
 namespace Corvel::App {
 
-void Base_P_2_E_Scene::OnEnter() { Lobby::Manager_Seasonal_UI::Instance().OnSceneChanged(); }
+void Base_P_2_E_Scene::OnEnter() {
+  Lobby::Manager_Seasonal_UI::Instance().OnSceneChanged();
+}
 
 void Base_P_2_E_Scene::LoadNextScene(const std::string& sceneGuid) {
   // Detached: the shell asking is often left (and destroyed) by this very load.
-  eng::task::Forget(eng::task::StartDetached([&] { return SceneManagement::Instance()->LoadAsyncScene(sceneGuid); }));
+  eng::task::Forget(eng::task::StartDetached(
+      [&] { return SceneManagement::Instance()->LoadAsyncScene(sceneGuid); }));
 }
 
 std::shared_ptr<Data::LeagueInfo> Base_P_2_E_Scene::GetCurrentLeagueInfo() {
@@ -47,11 +50,15 @@ bool Base_P_2_E_Scene::NeedScene_Loading() {
   return CheckLeagueCategory(context.GameStartResponse().get());
 }
 
-Lobby::Matching_UI_Common* Base_P_2_E_Scene::CreateLoadingUI(const std::shared_ptr<Shared::GameStart>& gameStart) {
+Lobby::Matching_UI_Common* Base_P_2_E_Scene::CreateLoadingUI(
+    const std::shared_ptr<Shared::GameStart>& gameStart) {
   // Built by copy: the profile records copy but do not assign.
-  auto data = gameStart ? std::make_shared<Lobby::Matching_UI_Common::EnterData>(Lobby::Matching_UI_Common::EnterData{
-                              gameStart->nowRoomUser, gameStart->maxRoomUser, gameStart->userProfileLists})
-                        : std::make_shared<Lobby::Matching_UI_Common::EnterData>();
+  auto data =
+      gameStart
+          ? std::make_shared<Lobby::Matching_UI_Common::EnterData>(
+                Lobby::Matching_UI_Common::EnterData{gameStart->nowRoomUser, gameStart->maxRoomUser,
+                                                     gameStart->userProfileLists})
+          : std::make_shared<Lobby::Matching_UI_Common::EnterData>();
   const std::string guid = ResourcesLoader::Instance()->GetPathToGUID(MatchingWindowPath);
   return UIManager::Instance()->AddWithParam<Lobby::Matching_UI_Common>(
       guid, [data](UIParams& params) { params.Set("EnterData", data); }, eUILayer::SYSTEM);
@@ -61,7 +68,8 @@ eng::task::Task<void> Base_P_2_E_Scene::WaitReleaseLoadingUI(int releaseDelayMs)
   // Runs as a routine of this shell: it is dropped, never resumed, once the shell is gone.
   isReleasedLoadingUI = false;
   UIManager* manager = UIManager::Instance();
-  if (auto* matching = manager->GetUIBase<Lobby::Matching_UI_Common>(eUILayer::SYSTEM)) manager->Remove(matching);
+  if (auto* matching = manager->GetUIBase<Lobby::Matching_UI_Common>(eUILayer::SYSTEM))
+    manager->Remove(matching);
   if (!manager->GetUIBase<Lobby::Go_UI_League_Spin>(eUILayer::SYSTEM)) {
     isReleasedLoadingUI = true;
     co_return;
@@ -75,6 +83,5 @@ eng::task::Task<void> Base_P_2_E_Scene::WaitReleaseLoadingUI(int releaseDelayMs)
   }
   isReleasedLoadingUI = true;
 }
-
 
 }  // namespace Corvel::App

@@ -25,8 +25,10 @@ namespace Corvel::App {
 
 class Base_P_2_E_Scene : public SceneBase {
  public:
-  static constexpr const char* MatchingWindowPath = "Assets/Bundles/Common/Prefab_Bundle/Matching_UI_Common";
-  static constexpr const char* SpinWindowPath = "Assets/Bundles/Common/Prefab_Bundle/Go_UI_League_Spin";
+  static constexpr const char* MatchingWindowPath =
+      "Assets/Bundles/Common/Prefab_Bundle/Matching_UI_Common";
+  static constexpr const char* SpinWindowPath =
+      "Assets/Bundles/Common/Prefab_Bundle/Go_UI_League_Spin";
 
   // Set by the lobby when it leaves for a game that shows the matching screen.
   bool needLoadingUI = false;
@@ -48,7 +50,8 @@ class Base_P_2_E_Scene : public SceneBase {
   static bool NeedScene_Loading();
   // Opens the matching window on the system layer with the response's room; none without a
   // response or the asset.
-  static Lobby::Matching_UI_Common* CreateLoadingUI(const std::shared_ptr<Shared::GameStart>& gameStart);
+  static Lobby::Matching_UI_Common* CreateLoadingUI(
+      const std::shared_ptr<Shared::GameStart>& gameStart);
 
   // Takes the matching window down, and the spin window after releaseDelayMs; then sets
   // isReleasedLoadingUI. Run it as a routine of this shell (it ends with the shell).

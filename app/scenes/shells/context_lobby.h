@@ -3,8 +3,8 @@
 // tutorial asks for none.
 #pragma once
 
-#include "foundation/core/singleton.h"
 #include "appcore/scenes/lobby_tab_type.h"
+#include "foundation/core/singleton.h"
 
 namespace Corvel::App {
 

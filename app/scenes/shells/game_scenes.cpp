@@ -2,28 +2,28 @@
 
 #include <typeinfo>
 
-#include "games/session/game_impl/game_impl.h"
-#include "games/session/game_impl/game_timers.h"
-#include "appcore/scenes/path_system_resource.h"
 #include "app/scenes/shells/object_scene_scriptable.h"
-#include "appcore/services/manager_time.h"
 #include "app/state/app_states.h"
 #include "app/state/app_updater_state.h"
+#include "appcore/scenes/path_system_resource.h"
+#include "appcore/services/manager_time.h"
 #include "appcore/settings/settings_game.h"
-#include "engine/core/object.h"
 #include "data/tables/lookup_tables.h"
 #include "data/tables/manager_table_data.h"
 #include "engine/core/log.h"
+#include "engine/core/object.h"
 #include "engine/tasks/routine.h"
 #include "foundation/ui/ui_manager.h"
-#include "games/session/replay/bar_ui_replay_control.h"
+#include "games/dice/bots/manager_roll_mere_leagues.h"
+#include "games/dice/match/logic_roll_mere_game.h"
+#include "games/dice/match/world_roll_mere_match.h"
 #include "games/session/common/context_game.h"
 #include "games/session/common/game_settings.h"
-#include "games/dice/match/logic_roll_mere_game.h"
-#include "games/dice/bots/manager_roll_mere_leagues.h"
-#include "games/dice/match/world_roll_mere_match.h"
-#include "meta/leagues/leagues/participant_zvm_leagues.h"
 #include "games/session/dice/yacht_instance.h"
+#include "games/session/game_impl/game_impl.h"
+#include "games/session/game_impl/game_timers.h"
+#include "games/session/replay/bar_ui_replay_control.h"
+#include "meta/leagues/leagues/participant_zvm_leagues.h"
 #include "ui/kit/manager_ui_popup.h"
 #include "ui/kit/popups/box_ui_message2.h"
 
@@ -65,7 +65,8 @@ void Base_Game_Scene::OnEnter() {
 
 void Base_Game_Scene::OnExit() {
   ::Game::TimeScaler::Instance().SetNormalTimeScale();
-  if (AppUpdater_State::IsValidInstance()) AppUpdater_State::Instance()->RemoveAppStateChangeListener(this);
+  if (AppUpdater_State::IsValidInstance())
+    AppUpdater_State::Instance()->RemoveAppStateChangeListener(this);
 }
 
 void Base_Game_Scene::ExitAndClear() {
@@ -131,7 +132,8 @@ void BubbleScene::OnEnter() {
   if (!Game::Context_Game::Instance().IsReplay()) return;
   std::string replayBar;
   if (auto paths = Path_System_Resource::Instance()) replayBar = paths->UIReplayController;
-  if (auto* bar = UIManager::Instance()->Add<Game::Bar_UI_Replay_Control>(replayBar, eUILayer::BASE)) {
+  if (auto* bar =
+          UIManager::Instance()->Add<Game::Bar_UI_Replay_Control>(replayBar, eUILayer::BASE)) {
     bar->Open(dynamic_cast<Game::Bar_UI_Replay_Control::IListener*>(_bubbleMainGame.Get()));
   }
 }
@@ -159,16 +161,19 @@ void YachtScene::OnEnter() {
   // The board's screens the match opens after its end go to the log (the results screen's
   // name among them), so a run shows how far the match's end got.
   options.boardRecorder = [](const std::string& line) {
-    if (line.find("Results") != std::string::npos) eng::Log::Info("game: the dice screens: " + line);
+    if (line.find("Results") != std::string::npos)
+      eng::Log::Info("game: the dice screens: " + line);
   };
-  _world = std::make_unique<Rollmere::World_Roll_Mere_Match>(Rollmere::World_Roll_Mere_Match::Build(options));
+  _world = std::make_unique<Rollmere::World_Roll_Mere_Match>(
+      Rollmere::World_Roll_Mere_Match::Build(options));
   // The league the match's end scores: points for the win and the loss of a two-player game,
   // and the opponent bots its tier is filled with.
   if (const auto& league = _world->leagues->leaguesConfiguration) {
     league->pointsForGamePlacement = {3, -3};
     for (int32_t id = 4242; id < 4252; ++id) {
       league->participantDefinitions.push_back(
-          std::make_shared<ZVM::Leagues::Definition_ZVM_Leagues_Participant>("Opal", id, "Avatars/Bot"));
+          std::make_shared<ZVM::Leagues::Definition_ZVM_Leagues_Participant>("Opal", id,
+                                                                             "Avatars/Bot"));
     }
   }
   _framesToSession = Rollmere::World_Roll_Mere_Match::FirstFrames;
@@ -191,7 +196,8 @@ void YachtScene::StartSession() {
   driver->DoFirstUpdate();
   eng::ObjPtr<YachtScene> self(this);
   Game::Yacht::YachtInstance* instance = Game::Yacht::YachtInstance::Create(
-      {continueGamePopup, replayObject, rulesObject, resultObject}, std::make_shared<YachtSceneHost>());
+      {continueGamePopup, replayObject, rulesObject, resultObject},
+      std::make_shared<YachtSceneHost>());
   if (!self) return;
   if (!instance) FailToLobby("the five-dice session did not start");
 }

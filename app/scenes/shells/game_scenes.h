@@ -62,8 +62,8 @@ class BubbleScene : public Base_Game_Scene {
 
 class SolitaireScene : public Base_Game_Scene {
  public:
-  std::string gameBoardObject, tutorialDeck, tutorialGameDeck, replayObject, rulesObject, resultObject,
-      continueGamePopup;
+  std::string gameBoardObject, tutorialDeck, tutorialGameDeck, replayObject, rulesObject,
+      resultObject, continueGamePopup;
 
   void OnEnter() override;
   void OnExit() override { ExitAndClear(); }

@@ -2,13 +2,12 @@
 
 #include <typeinfo>
 
-#include "appcore/scenes/path_outgame_prefab.h"
 #include "app/scenes/shells/context_lobby.h"
-#include "lobby/event_lobby_time.h"
 #include "app/scenes/shells/object_scene_scriptable.h"
-#include "appcore/services/debug_log.h"
 #include "app/state/app_states.h"
 #include "app/state/app_updater_state.h"
+#include "appcore/scenes/path_outgame_prefab.h"
+#include "appcore/services/debug_log.h"
 #include "appcore/settings/settings_game.h"
 #include "data/info/league_info.h"
 #include "engine/runtime/utf16.h"
@@ -17,6 +16,7 @@
 #include "foundation/resources/resources_loader.h"
 #include "foundation/ui/ui_manager.h"
 #include "games/session/common/context_game.h"
+#include "lobby/event_lobby_time.h"
 #include "lobby/lobby_menus.h"
 #include "lobby/manager_seasonal_ui.h"
 #include "lobby/matching_windows.h"
@@ -41,8 +41,10 @@ void LobbyScene::CreateUI() {
   auto paths = Path_Outgame_Prefab::Instance();
   const std::string empty;
   _container = manager->Add<Lobby::Container_UI_Lobby_Tab>(Container_UI_Lobby_Tab, eUILayer::BASE);
-  manager->Add<Lobby::League_UI_LobbyMatch>(paths ? paths->League_UI_LobbyMatch : empty, eUILayer::BASE);
-  _bottom = manager->Add<Lobby::Bottom_Common_Menu>(paths ? paths->Bottom_Common_Menu : empty, eUILayer::BASE);
+  manager->Add<Lobby::League_UI_LobbyMatch>(paths ? paths->League_UI_LobbyMatch : empty,
+                                            eUILayer::BASE);
+  _bottom = manager->Add<Lobby::Bottom_Common_Menu>(paths ? paths->Bottom_Common_Menu : empty,
+                                                    eUILayer::BASE);
   _top = manager->Add<UI::Top_Common_Menu>(paths ? paths->Top_Common_Menu : empty, eUILayer::BASE);
 
   Lobby::Manager_In_Game_Notice::Instance().Init();
@@ -55,11 +57,16 @@ void LobbyScene::CreateUI() {
     auto templates = Path_Outgame_Prefab::Instance();
     if (!templates) return {};
     switch (type) {
-      case Lobby::eLobbyTabType::Shop: return templates->Shop_UI_Lobby_Tab;
-      case Lobby::eLobbyTabType::Result: return templates->Ranking_UI_Lobby_Tab;
-      case Lobby::eLobbyTabType::League: return templates->League_UI_Lobby_Tab;
-      case Lobby::eLobbyTabType::Quest: return templates->Quest_UI_Lobby_Tab;
-      default: return {};
+      case Lobby::eLobbyTabType::Shop:
+        return templates->Shop_UI_Lobby_Tab;
+      case Lobby::eLobbyTabType::Result:
+        return templates->Ranking_UI_Lobby_Tab;
+      case Lobby::eLobbyTabType::League:
+        return templates->League_UI_Lobby_Tab;
+      case Lobby::eLobbyTabType::Quest:
+        return templates->Quest_UI_Lobby_Tab;
+      default:
+        return {};
     }
   });
   container->InitTabs(bottom->TabOrder, bottom->Pagination());
@@ -70,7 +77,8 @@ void LobbyScene::CreateUI() {
   bottom->SetLobbyTabContainer(container);
   eng::ObjPtr<Lobby::Bottom_Common_Menu> bar = bottom;
   Lobby::Manager_In_Game_Notice::Instance().AddVictoryNoticeAction([bar](int target) {
-    if (Lobby::Bottom_Common_Menu* live = bar.Get()) live->SelectTab(static_cast<eLobbyTabType>(target));
+    if (Lobby::Bottom_Common_Menu* live = bar.Get())
+      live->SelectTab(static_cast<eLobbyTabType>(target));
   });
 }
 
@@ -79,7 +87,8 @@ void LobbyScene::RemoveUI() {
 }
 
 void LobbyScene::OnExit() {
-  if (AppUpdater_State::IsValidInstance()) AppUpdater_State::Instance()->RemoveAppStateChangeListener(this);
+  if (AppUpdater_State::IsValidInstance())
+    AppUpdater_State::Instance()->RemoveAppStateChangeListener(this);
   RemoveUI();
   if (needLoadingUI) {
     CreateLoadingUI(Game::Context_Game::Instance().GameStartResponse());
@@ -134,13 +143,15 @@ eng::task::Task<void> Scene_Loading::OpenUiSequantially() {
 
 eng::task::Task<void> Scene_Loading::ProcSpinAndGoAnim() {
   auto league = GetCurrentLeagueInfo();
-  if (!league || !league->Value() || league->Category() != Shared::LEAGUE_CATEGORY::SPIN_N_GO) co_return;
+  if (!league || !league->Value() || league->Category() != Shared::LEAGUE_CATEGORY::SPIN_N_GO)
+    co_return;
   auto result = GetResult_Spin_And_Go();
   if (!result) co_return;
   co_await PlaySpin(std::move(result));
 }
 
-eng::task::Task<void> Scene_Loading::PlaySpin(std::shared_ptr<Shared::Result_Res_Spin_And_Go> result) {
+eng::task::Task<void> Scene_Loading::PlaySpin(
+    std::shared_ptr<Shared::Result_Res_Spin_And_Go> result) {
   const std::string guid = ResourcesLoader::Instance()->GetPathToGUID(SpinWindowPath);
   auto* spin = UIManager::Instance()->Add<Lobby::Go_UI_League_Spin>(guid, eUILayer::SYSTEM);
   if (!spin) co_return;

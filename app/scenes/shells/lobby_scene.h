@@ -44,7 +44,9 @@ class LobbyScene : public Base_P_2_E_Scene, public IAppStateChangeListener {
   Lobby::Bottom_Common_Menu* Bottom_Common_Menu() const { return _bottom.Get(); }
   Lobby::Container_UI_Lobby_Tab* uiLobbyTabContainer() const { return _container.Get(); }
   UI::Top_Common_Menu* Top_Common_Menu() const { return _top.Get(); }
-  const std::shared_ptr<UIKit::Player_Sound>& lobbyBgmPlayer_Sound() const { return _lobbyBgmPlayer_Sound; }
+  const std::shared_ptr<UIKit::Player_Sound>& lobbyBgmPlayer_Sound() const {
+    return _lobbyBgmPlayer_Sound;
+  }
 
  private:
   eng::ObjPtr<Lobby::Bottom_Common_Menu> _bottom;

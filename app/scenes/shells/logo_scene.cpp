@@ -2,14 +2,14 @@
 
 #include <typeinfo>
 
-#include "appcore/scenes/path_system_resource.h"
 #include "account/login/screens/process_login_screens.h"
 #include "app/scenes/shells/object_scene_scriptable.h"
+#include "app/state/app_states.h"
+#include "app/state/app_updater_state.h"
+#include "appcore/scenes/path_system_resource.h"
 #include "appcore/services/debug_log.h"
 #include "appcore/services/manager_localize.h"
 #include "appcore/services/manager_time.h"
-#include "app/state/app_states.h"
-#include "app/state/app_updater_state.h"
 #include "appcore/settings/settings_game.h"
 #include "data/tables/manager_table_data.h"
 #include "engine/core/scene_object.h"
@@ -35,7 +35,9 @@ namespace {
 
 const bool kVisitedReset = rt::StaticReset::Register([] { LogoScene::isVisited = false; });
 
-std::string UpperCode() { return rt::u16::ToUpperInvariant(BuildScript::Settings_Game::Instance()->Code); }
+std::string UpperCode() {
+  return rt::u16::ToUpperInvariant(BuildScript::Settings_Game::Instance()->Code);
+}
 
 bool IsGameState(const std::shared_ptr<State::Base_App_State>& state) {
   return dynamic_cast<const State::AppState_Game*>(state.get()) != nullptr;
@@ -99,7 +101,9 @@ eng::task::Task<void> LogoScene::coRegister() {
   TitleStart();
 }
 
-eng::task::Task<void> LogoScene::coRegisterAnalytics() { co_return; }
+eng::task::Task<void> LogoScene::coRegisterAnalytics() {
+  co_return;
+}
 
 eng::task::Task<void> LogoScene::coRegisterAppsflyer() {
   co_await eng::task::WaitForEndOfFrame();
@@ -107,7 +111,9 @@ eng::task::Task<void> LogoScene::coRegisterAppsflyer() {
   co_await eng::task::WaitForEndOfFrame();
 }
 
-eng::task::Task<void> LogoScene::AppTrackingTransparencyProcess() { co_return; }
+eng::task::Task<void> LogoScene::AppTrackingTransparencyProcess() {
+  co_return;
+}
 
 void LogoScene::TitleStart() {
   std::string guid;
@@ -119,11 +125,13 @@ void LogoScene::TitleStart() {
     }
   }
   UIKit::Manager_Sound::Instance().PlaySound("S_OUTGAME_INTRO", 1.0f);
-  _introPlayer_Sound = UIKit::Manager_Sound::Instance().PlaySound("M_OUTGAME_INTRO_" + UpperCode(), 1.0f);
+  _introPlayer_Sound =
+      UIKit::Manager_Sound::Instance().PlaySound("M_OUTGAME_INTRO_" + UpperCode(), 1.0f);
 }
 
 void LogoScene::OnExit() {
-  if (AppUpdater_State::IsValidInstance()) AppUpdater_State::Instance()->RemoveAppStateChangeListener(this);
+  if (AppUpdater_State::IsValidInstance())
+    AppUpdater_State::Instance()->RemoveAppStateChangeListener(this);
   if (UIKit::Window_UI_Title* title = _titleWindow.Get()) {
     _titleWindow = nullptr;
     title->Remove();
@@ -145,8 +153,8 @@ void LogoScene::OnChange(const std::shared_ptr<State::Base_App_State>& /*current
   auto* patch = dynamic_cast<State::AppState_Patch*>(next.get());
   if (patch) patch->SetPatchListener(this);
   if (UIKit::Window_UI_Title* title = _titleWindow.Get()) {
-    title->ShowLoadingState(next->LoadingTextLocalizeKey(), rt::type_name_detail::FromTypeInfo(typeid(*next)),
-                            patch != nullptr);
+    title->ShowLoadingState(next->LoadingTextLocalizeKey(),
+                            rt::type_name_detail::FromTypeInfo(typeid(*next)), patch != nullptr);
   }
   const std::type_info& type = typeid(*next);
   if (type == typeid(State::AppState_Lobby)) {

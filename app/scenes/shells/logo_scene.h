@@ -35,7 +35,9 @@ class LogoScene : public Base_P_2_E_Scene, public IAppStateChangeListener, publi
 
   void TitleStart();
   UIKit::Window_UI_Title* titleWindow() const { return _titleWindow.Get(); }
-  const std::shared_ptr<UIKit::Player_Sound>& introPlayer_Sound() const { return _introPlayer_Sound; }
+  const std::shared_ptr<UIKit::Player_Sound>& introPlayer_Sound() const {
+    return _introPlayer_Sound;
+  }
 
  protected:
   void Start() override;

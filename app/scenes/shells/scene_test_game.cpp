@@ -1,6 +1,5 @@
 #include "app/scenes/shells/scene_test_game.h"
 
-#include "games/session/game_impl/game_impl.h"
 #include "app/scenes/shells/object_scene_scriptable.h"
 #include "appcore/services/debug_log.h"
 #include "appcore/settings/settings_game.h"
@@ -11,6 +10,7 @@
 #include "engine/text/label.h"
 #include "framework/core/util/kvx_util_encoding.h"
 #include "games/session/common/context_game.h"
+#include "games/session/game_impl/game_impl.h"
 
 namespace Corvel::App {
 
@@ -57,9 +57,11 @@ std::optional<std::string> Scene_Test_Game::GetInputFieldString() const {
 std::shared_ptr<Shared::GameData> Scene_Test_Game::GetSharedGameData(const std::string& text) {
   try {
     const std::vector<uint8_t> bytes = KVX::KVXUtil::FromBase64(text);
-    return std::make_shared<Shared::GameData>(eng::MessagePackSerializer::Deserialize<Shared::GameData>(bytes));
+    return std::make_shared<Shared::GameData>(
+        eng::MessagePackSerializer::Deserialize<Shared::GameData>(bytes));
   } catch (const std::exception& failure) {
-    DebugLog::LogError(std::string("Scene_Test_Game: the game record does not read: ") + failure.what());
+    DebugLog::LogError(std::string("Scene_Test_Game: the game record does not read: ") +
+                       failure.what());
     return nullptr;
   }
 }
@@ -83,7 +85,8 @@ bool Scene_Test_Game::StartMatch(bool replay) {
       impl->SetGameData(*record, true);
     }
   } catch (const std::exception& failure) {
-    DebugLog::LogError(std::string("Scene_Test_Game: the game data does not read: ") + failure.what());
+    DebugLog::LogError(std::string("Scene_Test_Game: the game data does not read: ") +
+                       failure.what());
     return false;
   }
   Game::Context_Game& context = Game::Context_Game::Instance();
@@ -105,7 +108,8 @@ bool Scene_Test_Game::StartTutorial(bool league) {
   Game::Context_Game& context = Game::Context_Game::Instance();
   context.SetGameImpl(impl);
   if (league) {
-    context.SetMode(std::make_shared<Game::Match>(Shared::LEAGUE_CATEGORY::LEAGUE_TUTORIAL, nullptr));
+    context.SetMode(
+        std::make_shared<Game::Match>(Shared::LEAGUE_CATEGORY::LEAGUE_TUTORIAL, nullptr));
   } else {
     context.SetMode(Game::Tutorial::CreateTutorial(false));
   }
@@ -113,11 +117,21 @@ bool Scene_Test_Game::StartTutorial(bool league) {
   return true;
 }
 
-bool Scene_Test_Game::OnClickStart() { return StartMatch(false); }
-bool Scene_Test_Game::OnClickReplay() { return StartMatch(true); }
-bool Scene_Test_Game::OnClickTutorial() { return StartTutorial(false); }
-bool Scene_Test_Game::OnClickTutorialLeague() { return StartTutorial(true); }
+bool Scene_Test_Game::OnClickStart() {
+  return StartMatch(false);
+}
+bool Scene_Test_Game::OnClickReplay() {
+  return StartMatch(true);
+}
+bool Scene_Test_Game::OnClickTutorial() {
+  return StartTutorial(false);
+}
+bool Scene_Test_Game::OnClickTutorialLeague() {
+  return StartTutorial(true);
+}
 
-void Scene_Test_Game::LoadGameScene() { LoadNextScene(SceneGuid(eSceneEntry::Game)); }
+void Scene_Test_Game::LoadGameScene() {
+  LoadNextScene(SceneGuid(eSceneEntry::Game));
+}
 
 }  // namespace Corvel::App

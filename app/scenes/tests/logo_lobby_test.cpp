@@ -8,38 +8,38 @@
 
 #include "app/scenes/shells/context_lobby.h"
 #include "app/scenes/shells/data_activity_ports.h"
-#include "lobby/event_lobby_time.h"
 #include "app/scenes/shells/game_scenes.h"
 #include "app/scenes/shells/lobby_scene.h"
 #include "app/scenes/shells/logo_scene.h"
-#include "appcore/services/manager_time.h"
 #include "app/state/app_states.h"
 #include "app/state/app_updater_state.h"
-#include "appcore/settings/settings_game.h"
 #include "app/state/updater_state.h"
+#include "appcore/scenes/activities.h"
+#include "appcore/scenes/activities_ports.h"
+#include "appcore/services/manager_time.h"
+#include "appcore/settings/settings_game.h"
+#include "data/client/manager_client_info.h"
 #include "data/info/helper_league_info.h"
 #include "data/info/league_info.h"
-#include "data/client/manager_client_info.h"
 #include "engine/core/time.h"
 #include "games/session/common/context_game.h"
+#include "lobby/event_lobby_time.h"
+#include "lobby/lobby_activity_ports.h"
 #include "lobby/lobby_menus.h"
 #include "lobby/manager_seasonal_ui.h"
 #include "lobby/matching_windows.h"
+#include "netclient/settings/settings_network.h"
+#include "netclient/weblog/wrapper_web_request.h"
+#include "quests/quest/quest_ui_lobby_tab.h"
+#include "quests/quest/renewal_ui_quest_list.h"
 #include "scene_fixture.h"
 #include "services/manager_local_notification.h"
+#include "testing/servers/loopback_http_server.h"
+#include "ui/kit/manager_indicator.h"
 #include "ui/kit/manager_sound.h"
 #include "ui/kit/popups/window_ui_title.h"
-#include "netclient/settings/settings_network.h"
-#include "appcore/scenes/activities.h"
-#include "appcore/scenes/activities_ports.h"
-#include "lobby/lobby_activity_ports.h"
-#include "quests/quest/quest_ui_lobby_tab.h"
-#include "ui/kit/windows/top_common_menu.h"
-#include "quests/quest/renewal_ui_quest_list.h"
-#include "ui/kit/manager_indicator.h"
-#include "netclient/weblog/wrapper_web_request.h"
-#include "testing/servers/loopback_http_server.h"
 #include "ui/kit/tests/sound_limits.h"
+#include "ui/kit/windows/top_common_menu.h"
 
 namespace {
 
@@ -59,7 +59,8 @@ bool Requested(const std::string& request) {
 std::vector<std::string> TableLoads(const eng::LogCapture& logs) {
   std::vector<std::string> tables;
   for (const auto& entry : logs.Entries()) {
-    for (const char* table : {"Data_Constant", "SoundData", "Data_Seasonal_Define", "Data_Seasonal_Asset"}) {
+    for (const char* table :
+         {"Data_Constant", "SoundData", "Data_Seasonal_Define", "Data_Seasonal_Asset"}) {
       if (entry.message.find(table) == std::string::npos) continue;
       if (std::find(tables.begin(), tables.end(), table) == tables.end()) tables.push_back(table);
     }
@@ -72,7 +73,8 @@ class ShellsTest : public SceneTest {
   void SetUp() override {
     SceneTest::SetUp();
     Corvel::BuildScript::Settings_Game::Instance()->Code = "Rozed";
-    for (const char* code : {"S_OUTGAME_INTRO", "M_OUTGAME_INTRO_ROZED", "M_OUTGAME_ROZED", "S_SPINNGO_OUT"}) {
+    for (const char* code :
+         {"S_OUTGAME_INTRO", "M_OUTGAME_INTRO_ROZED", "M_OUTGAME_ROZED", "S_SPINNGO_OUT"}) {
       Manager_Sound::Instance().AddSound(code);
     }
     sound_limits::Allow();
@@ -81,7 +83,8 @@ class ShellsTest : public SceneTest {
     SetShell("LobbyScene", [](eng::SceneObject& root) {
       root.AddComponent<App::LobbyScene>()->Container_UI_Lobby_Tab = "g-LobbyTab";
     });
-    SetShell("Scene_Loading", [](eng::SceneObject& root) { root.AddComponent<App::Scene_Loading>(); });
+    SetShell("Scene_Loading",
+             [](eng::SceneObject& root) { root.AddComponent<App::Scene_Loading>(); });
     SetShell("GameScene", [](eng::SceneObject& root) { root.AddComponent<App::RozedScene>(); });
   }
 
@@ -100,7 +103,8 @@ class ShellsTest : public SceneTest {
     response->leagueId = 9;
     response->nowRoomUser = 3;
     response->maxRoomUser = 5;
-    response->userProfileLists = rt::NList<Shared::Profile_User>(std::vector<Shared::Profile_User>(2));
+    response->userProfileLists =
+        rt::NList<Shared::Profile_User>(std::vector<Shared::Profile_User>(2));
     Game::Context_Game::Instance().GameStart().GameStartResponse = response;
     Game::Context_Game::Instance().SetMode(std::make_shared<Game::Match>(
         category, withSpinResult ? std::make_shared<Shared::Result_Res_Spin_And_Go>() : nullptr));
@@ -115,7 +119,8 @@ TEST_F(ShellsTest, TheFirstLogoEntrySetsUpTheStartUpDataAndALaterOneSkipsIt) {
   EXPECT_EQ(eng::Time::TargetFrameRate(), 60);
   EXPECT_TRUE(logs.Contains(eng::LogLevel::Info, "Settings_Game.Instance.Code Rozed"));
   EXPECT_EQ(TableLoads(logs),
-            (std::vector<std::string>{"Data_Constant", "SoundData", "Data_Seasonal_Define", "Data_Seasonal_Asset"}));
+            (std::vector<std::string>{"Data_Constant", "SoundData", "Data_Seasonal_Define",
+                                      "Data_Seasonal_Asset"}));
   EXPECT_TRUE(Lobby::Manager_Seasonal_UI::Instance().IsInitialized());
   EXPECT_TRUE(App::LogoScene::isVisited);
 
@@ -183,7 +188,8 @@ TEST_F(ShellsTest, StartUpRegistrationOpensTheTitleWhoseIntroStartsTheStateMachi
   EXPECT_TRUE(logs.Contains(eng::LogLevel::Info, "### AddEvent:App_Tracking"));
   EXPECT_EQ(Corvel::Plugins::Manager_Local_Notification::Instance().AuthorizationRequests(), 1);
   int events = 0;
-  for (const auto& entry : logs.Entries()) events += entry.message == "### AddEvent:App_Start" ? 1 : 0;
+  for (const auto& entry : logs.Entries())
+    events += entry.message == "### AddEvent:App_Start" ? 1 : 0;
   EXPECT_EQ(events, 1);
 
   driver_.TickFor(0.9);
@@ -273,14 +279,16 @@ TEST_F(ShellsTest, ActivitiesMoveTheOpenLobbysBarThroughThePortsOfTheLobbyAndThe
   ASSERT_NE(bar, nullptr);
   auto* activities = App::Manager_Activity::Instance();
   ASSERT_TRUE(activities->Run("MoveTab", "quest"));
-  ASSERT_TRUE(driver_.TickUntil([&] { return !activities->CurrentActivity() && !activities->PendingActivity(); }, 30));
+  ASSERT_TRUE(driver_.TickUntil(
+      [&] { return !activities->CurrentActivity() && !activities->PendingActivity(); }, 30));
   EXPECT_EQ(bar->CurrentTab(), Lobby::eLobbyTabType::Quest);
   EXPECT_EQ(lobby->uiLobbyTabContainer()->CurrentTab(), Lobby::eLobbyTabType::Quest);
   EXPECT_EQ(ports.currentLobbyTab(), Lobby::eLobbyTabType::Quest);
 
   // No league tab page is open: the move to the gem list ends once the bar is on the league tab.
   ASSERT_TRUE(activities->Run("Tab_Move_League", "Gem"));
-  ASSERT_TRUE(driver_.TickUntil([&] { return !activities->CurrentActivity() && !activities->PendingActivity(); }, 30));
+  ASSERT_TRUE(driver_.TickUntil(
+      [&] { return !activities->CurrentActivity() && !activities->PendingActivity(); }, 30));
   EXPECT_EQ(bar->CurrentTab(), Lobby::eLobbyTabType::League);
   // The touch blocker the activities held is gone with them.
   EXPECT_FALSE(Corvel::UIKit::Manager_Indicator::IsShown());
@@ -292,16 +300,19 @@ TEST_F(ShellsTest, AMissionCategoryActivitySwitchesTheQuestListOfTheLobbysQuestT
   auto* activities = App::Manager_Activity::Instance();
   // Without a lobby the activity ends at once and nothing is there to switch.
   ASSERT_TRUE(activities->Run("Tab_Change_Mission_Category", "WEEKLY"));
-  ASSERT_TRUE(driver_.TickUntil([&] { return !activities->CurrentActivity() && !activities->PendingActivity(); }, 30));
+  ASSERT_TRUE(driver_.TickUntil(
+      [&] { return !activities->CurrentActivity() && !activities->PendingActivity(); }, 30));
 
   Start("LobbyScene");
   auto* lobby = Shell<App::LobbyScene>("LobbyScene");
   ASSERT_NE(lobby, nullptr);
   auto* container = lobby->uiLobbyTabContainer();
   ASSERT_NE(container, nullptr);
-  eng::SceneObject* page = eng::SceneObject::Create("Quest_UI_Lobby_Tab", container->GetSceneObject());
+  eng::SceneObject* page =
+      eng::SceneObject::Create("Quest_UI_Lobby_Tab", container->GetSceneObject());
   auto* tab = page->AddComponent<Corvel::Quest::Quest_UI_Lobby_Tab>();
-  auto* list = eng::SceneObject::Create("Renewal_UI_Quest_List", page)->AddComponent<Corvel::Quest::Renewal_UI_Quest_List>();
+  auto* list = eng::SceneObject::Create("Renewal_UI_Quest_List", page)
+                   ->AddComponent<Corvel::Quest::Renewal_UI_Quest_List>();
   tab->Init();
   ASSERT_EQ(tab->UiQuestListRenewal(), list);
   ASSERT_EQ(Corvel::Quest::Quest_UI_Lobby_Tab::GetLobbyQuestTab(), tab);
@@ -312,11 +323,14 @@ TEST_F(ShellsTest, AMissionCategoryActivitySwitchesTheQuestListOfTheLobbysQuestT
     Shared::QUEST_TYPE shown;
   };
   // Each value selects its category; an unknown one falls back to the daily missions.
-  for (const Step& step : {Step{"WEEKLY", Shared::QUEST_TYPE::WEEKLY}, Step{"ACHIEVE", Shared::QUEST_TYPE::ACHIEVE},
-                           Step{"nowhere", Shared::QUEST_TYPE::DAILY}, Step{"SEASONAL", Shared::QUEST_TYPE::SEASONAL}}) {
+  for (const Step& step :
+       {Step{"WEEKLY", Shared::QUEST_TYPE::WEEKLY}, Step{"ACHIEVE", Shared::QUEST_TYPE::ACHIEVE},
+        Step{"nowhere", Shared::QUEST_TYPE::DAILY},
+        Step{"SEASONAL", Shared::QUEST_TYPE::SEASONAL}}) {
     SCOPED_TRACE(step.value);
     ASSERT_TRUE(activities->Run("Tab_Change_Mission_Category", step.value));
-    ASSERT_TRUE(driver_.TickUntil([&] { return !activities->CurrentActivity() && !activities->PendingActivity(); }, 30));
+    ASSERT_TRUE(driver_.TickUntil(
+        [&] { return !activities->CurrentActivity() && !activities->PendingActivity(); }, 30));
     EXPECT_EQ(tab->RequestedMissionCategory(), step.shown);
   }
 
@@ -324,7 +338,8 @@ TEST_F(ShellsTest, AMissionCategoryActivitySwitchesTheQuestListOfTheLobbysQuestT
   page->SetActive(false);
   EXPECT_EQ(Corvel::Quest::Quest_UI_Lobby_Tab::GetLobbyQuestTab(), nullptr);
   ASSERT_TRUE(activities->Run("Tab_Change_Mission_Category", "WEEKLY"));
-  ASSERT_TRUE(driver_.TickUntil([&] { return !activities->CurrentActivity() && !activities->PendingActivity(); }, 30));
+  ASSERT_TRUE(driver_.TickUntil(
+      [&] { return !activities->CurrentActivity() && !activities->PendingActivity(); }, 30));
   EXPECT_EQ(tab->RequestedMissionCategory(), Shared::QUEST_TYPE::SEASONAL);
 }
 
@@ -359,21 +374,26 @@ TEST_P(LobbyTabTest, TheLobbyBuildsItsFrameInOrderOnTheRequestedTab) {
   EXPECT_TRUE(Requested("play M_OUTGAME_ROZED"));
   EXPECT_EQ(Lobby::Manager_In_Game_Notice::Instance().Inits(), 1);
   // The victory notice moves the bar (and its container) to its tab.
-  EXPECT_TRUE(Lobby::Manager_In_Game_Notice::Instance().MoveToTab(static_cast<int>(Lobby::eLobbyTabType::Quest)));
+  EXPECT_TRUE(Lobby::Manager_In_Game_Notice::Instance().MoveToTab(
+      static_cast<int>(Lobby::eLobbyTabType::Quest)));
   EXPECT_EQ(container->CurrentTab(), Lobby::eLobbyTabType::Quest);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Tabs, LobbyTabTest,
-    ::testing::Values(TabCase{"NoneRequested", Lobby::eLobbyTabType::Max, Lobby::eLobbyTabType::Result},
-                      TabCase{"League", Lobby::eLobbyTabType::League, Lobby::eLobbyTabType::League}),
-    [](const ::testing::TestParamInfo<TabCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Tabs, LobbyTabTest,
+                         ::testing::Values(TabCase{"NoneRequested", Lobby::eLobbyTabType::Max,
+                                                   Lobby::eLobbyTabType::Result},
+                                           TabCase{"League", Lobby::eLobbyTabType::League,
+                                                   Lobby::eLobbyTabType::League}),
+                         [](const ::testing::TestParamInfo<TabCase>& info) {
+                           return std::string(info.param.name);
+                         });
 
 TEST_F(ShellsTest, TheLobbyHandsTheMatchingWindowToTheMatchingSceneWithTheRoomAndKeepsTheMusic) {
   Start("LobbyScene");
   PrepareGame(Shared::LEAGUE_CATEGORY::BASIC, false);
   App::Updater_State updater;
-  Shell<App::LobbyScene>("LobbyScene")->OnChange(nullptr, std::make_shared<App::State::AppState_Game>(updater));
+  Shell<App::LobbyScene>("LobbyScene")
+      ->OnChange(nullptr, std::make_shared<App::State::AppState_Game>(updater));
   ASSERT_TRUE(TickUntilScene("Scene_Loading"));
   auto* matching = App::Scene_Loading::GetMatchingUI();
   ASSERT_NE(matching, nullptr);
@@ -414,11 +434,13 @@ struct SpinCase {
 
 class SpinHandOverTest : public ShellsTest, public ::testing::WithParamInterface<SpinCase> {};
 
-TEST_P(SpinHandOverTest, ASpinAndGoMatchShowsTheRouletteOnlyWithAResultAndTheGameTakesItDownAfterTheDelay) {
+TEST_P(SpinHandOverTest,
+       ASpinAndGoMatchShowsTheRouletteOnlyWithAResultAndTheGameTakesItDownAfterTheDelay) {
   Start("LobbyScene");
   PrepareGame(Shared::LEAGUE_CATEGORY::SPIN_N_GO, GetParam().withResult);
   App::Updater_State updater;
-  Shell<App::LobbyScene>("LobbyScene")->OnChange(nullptr, std::make_shared<App::State::AppState_Game>(updater));
+  Shell<App::LobbyScene>("LobbyScene")
+      ->OnChange(nullptr, std::make_shared<App::State::AppState_Game>(updater));
   ASSERT_TRUE(TickUntilScene("Scene_Loading"));
   driver_.TickFor(App::Scene_Loading::GetMatchingUI()->Delay + 0.05);
   auto* spin = UIManager::Instance()->GetUIBase<Lobby::Go_UI_League_Spin>(eUILayer::SYSTEM);
@@ -429,7 +451,8 @@ TEST_P(SpinHandOverTest, ASpinAndGoMatchShowsTheRouletteOnlyWithAResultAndTheGam
     EXPECT_FALSE(Requested("play S_SPINNGO_OUT"));
     return;
   }
-  EXPECT_EQ(spin->Result(), Game::Context_Game::Instance().GetMode<Game::Match>()->Result_Spin_And_Go);
+  EXPECT_EQ(spin->Result(),
+            Game::Context_Game::Instance().GetMode<Game::Match>()->Result_Spin_And_Go);
   // The roulette plays before the game scene loads.
   driver_.TickFor(spin->ReelingDuration + spin->HitIdleDuration - 0.1);
   EXPECT_EQ(ActiveScene(), "Scene_Loading");
@@ -449,8 +472,11 @@ TEST_P(SpinHandOverTest, ASpinAndGoMatchShowsTheRouletteOnlyWithAResultAndTheGam
 }
 
 INSTANTIATE_TEST_SUITE_P(Spin, SpinHandOverTest,
-                         ::testing::Values(SpinCase{"WithResult", true}, SpinCase{"WithoutResult", false}),
-                         [](const ::testing::TestParamInfo<SpinCase>& info) { return std::string(info.param.name); });
+                         ::testing::Values(SpinCase{"WithResult", true},
+                                           SpinCase{"WithoutResult", false}),
+                         [](const ::testing::TestParamInfo<SpinCase>& info) {
+                           return std::string(info.param.name);
+                         });
 
 // Records the day changes it is told of.
 class DayObserver : public Corvel::Data::IObserverGeneric<App::OnChangeDays> {
@@ -495,7 +521,8 @@ TEST_P(DayChangeTest, TheWatcherTellsOneChangeFromTheOldDayToTheNew) {
   if (GetParam().notices == 1) {
     EXPECT_EQ(observer->changes[0].first, firstDay);
     EXPECT_EQ(observer->changes[0].second, expectedDay);
-    EXPECT_TRUE(logs.Contains(eng::LogLevel::Info, "OnChangeDays::" + firstDay.ToString() + "->" + expectedDay.ToString()));
+    EXPECT_TRUE(logs.Contains(eng::LogLevel::Info, "OnChangeDays::" + firstDay.ToString() + "->" +
+                                                       expectedDay.ToString()));
   } else {
     EXPECT_FALSE(logs.Contains(eng::LogLevel::Info, "OnChangeDays::"));
   }
@@ -509,6 +536,8 @@ INSTANTIATE_TEST_SUITE_P(Days, DayChangeTest,
                          ::testing::Values(DayCase{"TwoDaysMissedInAPause", 40.0, 1, 2},
                                            DayCase{"SameDay", 1.0, 0, 0},
                                            DayCase{"ClockMovedBackADay", -24.0, 0, -1}),
-                         [](const ::testing::TestParamInfo<DayCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<DayCase>& info) {
+                           return std::string(info.param.name);
+                         });
 
 }  // namespace

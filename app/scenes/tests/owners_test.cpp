@@ -10,15 +10,15 @@
 #include <vector>
 
 #include "account/login/screens/process_login_screens.h"
-#include "lobby/event_lobby_time.h"
 #include "app/scenes/shells/game_scenes.h"
 #include "app/scenes/shells/lobby_scene.h"
 #include "app/scenes/shells/logo_scene.h"
-#include "games/session/widgets/game_widgets.h"
-#include "appcore/services/manager_time.h"
 #include "app/state/app_states.h"
 #include "app/state/updater_state.h"
+#include "appcore/services/manager_time.h"
 #include "engine/tasks/forget.h"
+#include "games/session/widgets/game_widgets.h"
+#include "lobby/event_lobby_time.h"
 #include "lobby/matching_windows.h"
 #include "scene_fixture.h"
 #include "ui/kit/popups/window_ui_title.h"
@@ -36,7 +36,8 @@ using Corvel::UIKit::UICorvelPopup;
 class HookListener : public Corvel::App::IAppStateChangeListener {
  public:
   std::function<void()> hook;
-  void OnChange(const std::shared_ptr<State::Base_App_State>&, const std::shared_ptr<State::Base_App_State>&) override {
+  void OnChange(const std::shared_ptr<State::Base_App_State>&,
+                const std::shared_ptr<State::Base_App_State>&) override {
     if (hook) hook();
   }
 };
@@ -61,7 +62,8 @@ class OwnersTest : public SceneTest {
     SetShell("LobbyScene", [](eng::SceneObject& root) {
       root.AddComponent<App::LobbyScene>()->Container_UI_Lobby_Tab = "g-LobbyTab";
     });
-    SetShell("Scene_Loading", [](eng::SceneObject& root) { root.AddComponent<App::Scene_Loading>(); });
+    SetShell("Scene_Loading",
+             [](eng::SceneObject& root) { root.AddComponent<App::Scene_Loading>(); });
     SetShell("GameScene", [](eng::SceneObject& root) { root.AddComponent<App::RozedScene>(); });
   }
   int starts_ = 0;
@@ -85,7 +87,8 @@ TEST_P(ShellKilledTest, AShellDestroyedByAnEarlierListenerIsNotCalled) {
     eng::DestroyImmediate(root);
     if (c.destroyUpdater) updater.reset();
   };
-  auto* shell = dynamic_cast<Corvel::App::IAppStateChangeListener*>(Shell<App::Base_P_2_E_Scene>(c.scene));
+  auto* shell =
+      dynamic_cast<Corvel::App::IAppStateChangeListener*>(Shell<App::Base_P_2_E_Scene>(c.scene));
   ASSERT_NE(shell, nullptr);
   updater->AddAppStateChangeListener(&killer);
   updater->AddAppStateChangeListener(shell);
@@ -99,13 +102,21 @@ TEST_P(ShellKilledTest, AShellDestroyedByAnEarlierListenerIsNotCalled) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kills, ShellKilledTest,
-                         ::testing::Values(KillCase{"Lobby", "LobbyScene", false}, KillCase{"Game", "GameScene", false},
+                         ::testing::Values(KillCase{"Lobby", "LobbyScene", false},
+                                           KillCase{"Game", "GameScene", false},
                                            KillCase{"LobbyAndUpdater", "LobbyScene", true}),
-                         [](const ::testing::TestParamInfo<KillCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<KillCase>& info) {
+                           return std::string(info.param.name);
+                         });
 
 TEST_F(OwnersTest, TheLogoDestroyedByAScreenItClosesOnLogoutTouchesNothingAfter) {
   Start("LogoScene");
-  ASSERT_TRUE(driver_.TickUntil([] { return UIManager::Instance()->GetUIBase<Corvel::UIKit::Window_UI_Title>(eUILayer::BASE) != nullptr; }, 30));
+  ASSERT_TRUE(driver_.TickUntil(
+      [] {
+        return UIManager::Instance()->GetUIBase<Corvel::UIKit::Window_UI_Title>(eUILayer::BASE) !=
+               nullptr;
+      },
+      30));
   auto* screen = UIManager::Instance()->Add<ClosingScreen>("g-SignIn");
   ASSERT_NE(screen, nullptr);
   screen->Screen = Corvel::Account::eLoginScreen::SignIn;
@@ -138,7 +149,8 @@ TEST_P(PopupTeardownTest, APopupTornDownByTheCodeAwaitingItsCloseEndsCleanly) {
   ASSERT_NE(popup, nullptr);
   int resumed = 0;
   const auto teardown = GetParam().teardown;
-  auto waiting = AwaitThen(popup, [popup, teardown] { teardown(popup); }, &resumed);
+  auto waiting = AwaitThen(
+      popup, [popup, teardown] { teardown(popup); }, &resumed);
   EXPECT_EQ(resumed, 0);
   popup->Remove();
   EXPECT_EQ(resumed, 0) << "at the first frame check after the close";
@@ -152,19 +164,26 @@ INSTANTIATE_TEST_SUITE_P(
     Teardowns, PopupTeardownTest,
     ::testing::Values(
         TeardownCase{"RemovedAgain", [](UICorvelPopup* p) { p->Remove(); }},
-        TeardownCase{"Destroyed", [](UICorvelPopup* p) { eng::DestroyImmediate(p->GetSceneObject()); }},
-        TeardownCase{"StackCleared", [](UICorvelPopup*) { UIManager::Instance()->Clear(true, nullptr); }},
-        TeardownCase{"StackDestroyed",
-                     [](UICorvelPopup*) { eng::DestroyImmediate(UIManager::Instance()->GetSceneObject()); }},
-        TeardownCase{"Reopened", [](UICorvelPopup*) { UIManager::Instance()->Add<UICorvelPopup>("g-Terms"); }}),
-    [](const ::testing::TestParamInfo<TeardownCase>& info) { return std::string(info.param.name); });
+        TeardownCase{"Destroyed",
+                     [](UICorvelPopup* p) { eng::DestroyImmediate(p->GetSceneObject()); }},
+        TeardownCase{"StackCleared",
+                     [](UICorvelPopup*) { UIManager::Instance()->Clear(true, nullptr); }},
+        TeardownCase{
+            "StackDestroyed",
+            [](UICorvelPopup*) { eng::DestroyImmediate(UIManager::Instance()->GetSceneObject()); }},
+        TeardownCase{"Reopened",
+                     [](UICorvelPopup*) { UIManager::Instance()->Add<UICorvelPopup>("g-Terms"); }}),
+    [](const ::testing::TestParamInfo<TeardownCase>& info) {
+      return std::string(info.param.name);
+    });
 
 TEST_F(OwnersTest, APopupDestroyedWithoutACloseEndsItsWait) {
   Start("GameScene");
   auto* popup = UIManager::Instance()->Add<UICorvelPopup>("g-Terms");
   ASSERT_NE(popup, nullptr);
   int resumed = 0;
-  auto waiting = AwaitThen(popup, [] {}, &resumed);
+  auto waiting = AwaitThen(
+      popup, [] {}, &resumed);
   eng::DestroyImmediate(popup->GetSceneObject());
   driver_.Tick();
   EXPECT_EQ(resumed, 1);
@@ -237,7 +256,8 @@ TEST_F(OwnersTest, TheMatchingSceneLeftDuringItsWaitLoadsNoGame) {
 TEST_F(OwnersTest, AGameShellLeftWhileItsSpinWindowIsTakenDownDoesNotResume) {
   Start("Scene_Loading");
   ASSERT_NE(UIManager::Instance()->Add<Corvel::Lobby::Go_UI_League_Spin>(
-                ResourcesLoader::Instance()->GetPathToGUID(App::Base_P_2_E_Scene::SpinWindowPath), eUILayer::SYSTEM),
+                ResourcesLoader::Instance()->GetPathToGUID(App::Base_P_2_E_Scene::SpinWindowPath),
+                eUILayer::SYSTEM),
             nullptr);
   App::Base_P_2_E_Scene::LoadNextScene("s-game");
   ASSERT_TRUE(TickUntilScene("GameScene"));

@@ -19,7 +19,9 @@ void SceneTest::SetUp() {
   Corvel::App::RegisterSettingsAssets();
   Corvel::App::RegisterSceneShells();
   window_root_templates::AddWindowRootTemplates(
-      [this](const char* guid, const char* name, auto builder) { Template(guid, name, std::move(builder)); });
+      [this](const char* guid, const char* name, auto builder) {
+        Template(guid, name, std::move(builder));
+      });
   Template("g-blocker", "TransparentInputBG", [] {
     eng::SceneObject* blocker = eng::SceneObject::Create("TransparentInputBG");
     Stretch(blocker);
@@ -31,19 +33,23 @@ void SceneTest::SetUp() {
   Template("g-BottomMenu", "BottomMenu", [] {
     eng::SceneObject* window = eng::SceneObject::Create("BottomMenu");
     Stretch(window);
-    window->AddComponent<Corvel::Lobby::Bottom_Common_Menu>()->DefaultTab = Corvel::Lobby::eLobbyTabType::Result;
+    window->AddComponent<Corvel::Lobby::Bottom_Common_Menu>()->DefaultTab =
+        Corvel::Lobby::eLobbyTabType::Result;
     return window;
   });
-  for (const char* name : {"LobbyTab", "LobbyMatch", "TopMenu", "Title", "SignIn", "Terms", "Board", "ShopTab",
-                           "ResultTab", "LeagueTab", "QuestTab"}) {
+  for (const char* name : {"LobbyTab", "LobbyMatch", "TopMenu", "Title", "SignIn", "Terms", "Board",
+                           "ShopTab", "ResultTab", "LeagueTab", "QuestTab"}) {
     Template(std::string("g-") + name, name, [name] {
       eng::SceneObject* window = eng::SceneObject::Create(name);
       Stretch(window);
       return window;
     });
   }
-  for (const auto& [entry, name] : std::vector<std::pair<std::string, std::string>>{
-           {"s-logo", "LogoScene"}, {"s-lobby", "LobbyScene"}, {"s-loading", "Scene_Loading"}, {"s-game", "GameScene"}}) {
+  for (const auto& [entry, name] :
+       std::vector<std::pair<std::string, std::string>>{{"s-logo", "LogoScene"},
+                                                        {"s-lobby", "LobbyScene"},
+                                                        {"s-loading", "Scene_Loading"},
+                                                        {"s-game", "GameScene"}}) {
     map_.AddModify(entry, AssetDataMP{"Assets/Scenes/" + name, "", "", false});
   }
   Settings<Corvel::App::Object_Scene_Scriptable>(
@@ -55,7 +61,9 @@ void SceneTest::SetUp() {
   Settings<Corvel::App::Path_System_Resource>(R"({"Window_UI_Title":"g-Title"})");
 }
 
-void SceneTest::SetShell(const std::string& scene, ShellMaker maker) { shells_[scene] = std::move(maker); }
+void SceneTest::SetShell(const std::string& scene, ShellMaker maker) {
+  shells_[scene] = std::move(maker);
+}
 
 void SceneTest::Start(const std::string& firstScene) {
   for (const char* scene : {"LogoScene", "LobbyScene", "Scene_Loading", "GameScene"}) {
@@ -76,11 +84,13 @@ void SceneTest::Start(const std::string& firstScene) {
   }
   AssetGUIDToPathMP bundleMap;
   bundleMap.AddModify("g-matching",
-                      AssetDataMP{"Assets/Bundles/Common/Prefab_Bundle/Matching_UI_Common", "", "common.bundle", false});
-  bundleMap.AddModify("g-spin",
-                      AssetDataMP{"Assets/Bundles/Common/Prefab_Bundle/Go_UI_League_Spin", "", "common.bundle", false});
+                      AssetDataMP{"Assets/Bundles/Common/Prefab_Bundle/Matching_UI_Common", "",
+                                  "common.bundle", false});
+  bundleMap.AddModify("g-spin", AssetDataMP{"Assets/Bundles/Common/Prefab_Bundle/Go_UI_League_Spin",
+                                            "", "common.bundle", false});
   AssetBundleMPManifest manifest;
-  for (const auto& [guid, data] : bundleMap.GUIDToPaths) manifest.BundleGUIDToPath.AddModify(guid, data);
+  for (const auto& [guid, data] : bundleMap.GUIDToPaths)
+    manifest.BundleGUIDToPath.AddModify(guid, data);
   Bytes bytes = eng::BundleFormat::Write("common.bundle", {},
                                          {{"g-matching", "Template", BytesOf("MatchingBuilder")},
                                           {"g-spin", "Template", BytesOf("SpinBuilder")}});
@@ -94,7 +104,9 @@ void SceneTest::Start(const std::string& firstScene) {
   ResourcesLoader::Instance()->Initialized();
 }
 
-std::string SceneTest::ActiveScene() { return eng::SceneLoader::GetActiveScene().Name(); }
+std::string SceneTest::ActiveScene() {
+  return eng::SceneLoader::GetActiveScene().Name();
+}
 
 bool SceneTest::TickUntilScene(const std::string& name, int maxFrames) {
   if (!driver_.TickUntil([&] { return ActiveScene() == name; }, maxFrames)) return false;
@@ -102,7 +114,8 @@ bool SceneTest::TickUntilScene(const std::string& name, int maxFrames) {
   return true;
 }
 
-void SceneTest::Template(const std::string& guid, const std::string& name, std::function<eng::SceneObject*()> builder) {
+void SceneTest::Template(const std::string& guid, const std::string& name,
+                         std::function<eng::SceneObject*()> builder) {
   packed_assets::AddPrefabTemplate(map_, guid, name, std::move(builder));
 }
 

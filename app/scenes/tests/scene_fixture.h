@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "appcore/scenes/scriptable_settings.h"
-#include "appcore/scenes/settings_assets.h"
 #include "app/scenes/shells/object_scene_scriptable.h"
 #include "app/scenes/shells/scene_registration.h"
 #include "app/scenes/tests/packed_assets.h"
+#include "appcore/scenes/scriptable_settings.h"
+#include "appcore/scenes/settings_assets.h"
 #include "engine/assets/asset_registry.h"
 #include "engine/core/camera.h"
 #include "engine/core/log.h"
@@ -71,7 +71,8 @@ class SceneTest : public BundlePipelineTest {
   }
 
   // A built-in template under "Assets/Resources/UI/Prefabs/<name>" with its GUID.
-  void Template(const std::string& guid, const std::string& name, std::function<eng::SceneObject*()> builder);
+  void Template(const std::string& guid, const std::string& name,
+                std::function<eng::SceneObject*()> builder);
 
   // Lists a settings asset in the packed map with its JSON override.
   template <class T>

@@ -14,9 +14,9 @@
 #include "app/scenes/shells/logo_scene.h"
 #include "app/state/app_states.h"
 #include "app/state/updater_state.h"
+#include "data/client/manager_client_info.h"
 #include "data/info/helper_league_info.h"
 #include "data/info/league_info.h"
-#include "data/client/manager_client_info.h"
 #include "games/session/common/context_game.h"
 #include "lobby/lobby_menus.h"
 #include "lobby/matching_windows.h"
@@ -54,23 +54,27 @@ std::shared_ptr<State::Base_App_State> MakeState(App::Updater_State& updater, St
 
 // Puts a league of the category in the client info and a game-start response for it in the
 // game context (leagueId 0: a response naming no known league).
-void StartGameIn(std::optional<Shared::LEAGUE_CATEGORY> category, ModeKind mode, int nowUsers = 3, int maxUsers = 5) {
+void StartGameIn(std::optional<Shared::LEAGUE_CATEGORY> category, ModeKind mode, int nowUsers = 3,
+                 int maxUsers = 5) {
   auto response = std::make_shared<Shared::GameStart>();
   response->leagueId = category ? 77 : 0;
   response->nowRoomUser = nowUsers;
   response->maxRoomUser = maxUsers;
-  response->userProfileLists = rt::NList<Shared::Profile_User>(std::vector<Shared::Profile_User>(2));
+  response->userProfileLists =
+      rt::NList<Shared::Profile_User>(std::vector<Shared::Profile_User>(2));
   if (category) {
     auto record = std::make_shared<Shared::League>();
     record->Id = 77;
     record->Category = *category;
-    Corvel::Data::Manager_Client_Info::Instance().QuickMatchingLeague()->Set(Corvel::Data::LeagueInfo::Create(record, rt::DateTime::UtcNow()));
+    Corvel::Data::Manager_Client_Info::Instance().QuickMatchingLeague()->Set(
+        Corvel::Data::LeagueInfo::Create(record, rt::DateTime::UtcNow()));
   }
   Game::Context_Game& context = Game::Context_Game::Instance();
   context.GameStart().GameStartResponse = response;
   switch (mode) {
     case ModeKind::Match:
-      context.SetMode(std::make_shared<Game::Match>(category.value_or(Shared::LEAGUE_CATEGORY::BASIC), nullptr));
+      context.SetMode(std::make_shared<Game::Match>(
+          category.value_or(Shared::LEAGUE_CATEGORY::BASIC), nullptr));
       break;
     case ModeKind::Replay:
       context.SetMode(std::make_shared<Game::Replay>());
@@ -91,7 +95,8 @@ class SceneFlowTest : public SceneTest {
     SetShell("LobbyScene", [](eng::SceneObject& root) {
       root.AddComponent<App::LobbyScene>()->Container_UI_Lobby_Tab = "g-LobbyTab";
     });
-    SetShell("Scene_Loading", [](eng::SceneObject& root) { root.AddComponent<App::Scene_Loading>(); });
+    SetShell("Scene_Loading",
+             [](eng::SceneObject& root) { root.AddComponent<App::Scene_Loading>(); });
     SetShell("GameScene", [](eng::SceneObject& root) { root.AddComponent<App::RozedScene>(); });
   }
 
@@ -113,7 +118,8 @@ TEST_P(ShellFlowTest, TheShellLoadsTheSceneOfTheStateEntered) {
   const FlowCase& c = GetParam();
   Start(c.from);
   ASSERT_EQ(ActiveScene(), c.from);
-  auto* shell = dynamic_cast<Corvel::App::IAppStateChangeListener*>(Shell<App::Base_P_2_E_Scene>(c.from));
+  auto* shell =
+      dynamic_cast<Corvel::App::IAppStateChangeListener*>(Shell<App::Base_P_2_E_Scene>(c.from));
   ASSERT_NE(shell, nullptr);
   eng::LogCapture logs;
   shell->OnChange(nullptr, MakeState(updater_, c.state));
@@ -128,16 +134,17 @@ TEST_P(ShellFlowTest, TheShellLoadsTheSceneOfTheStateEntered) {
 
 INSTANTIATE_TEST_SUITE_P(
     Shells, ShellFlowTest,
-    ::testing::Values(FlowCase{"LogoToLobby", "LogoScene", StateKind::Lobby, "LobbyScene", "Go To LobbyScene."},
-                      FlowCase{"LogoToGame", "LogoScene", StateKind::Game, "GameScene", "Go To GameScene."},
-                      FlowCase{"LogoIgnoresLogin", "LogoScene", StateKind::Login, "LogoScene", ""},
-                      FlowCase{"LogoStaysOnLogout", "LogoScene", StateKind::Logout, "LogoScene", ""},
-                      FlowCase{"LobbyToLogoOnLogout", "LobbyScene", StateKind::Logout, "LogoScene", ""},
-                      FlowCase{"LobbyToLogoOnInitialize", "LobbyScene", StateKind::Initialize, "LogoScene", ""},
-                      FlowCase{"LobbyIgnoresLobby", "LobbyScene", StateKind::Lobby, "LobbyScene", ""},
-                      FlowCase{"GameToLobby", "GameScene", StateKind::Lobby, "LobbyScene", ""},
-                      FlowCase{"GameToLogoOnLogout", "GameScene", StateKind::Logout, "LogoScene", ""},
-                      FlowCase{"GameToLogoOnInitialize", "GameScene", StateKind::Initialize, "LogoScene", ""}),
+    ::testing::Values(
+        FlowCase{"LogoToLobby", "LogoScene", StateKind::Lobby, "LobbyScene", "Go To LobbyScene."},
+        FlowCase{"LogoToGame", "LogoScene", StateKind::Game, "GameScene", "Go To GameScene."},
+        FlowCase{"LogoIgnoresLogin", "LogoScene", StateKind::Login, "LogoScene", ""},
+        FlowCase{"LogoStaysOnLogout", "LogoScene", StateKind::Logout, "LogoScene", ""},
+        FlowCase{"LobbyToLogoOnLogout", "LobbyScene", StateKind::Logout, "LogoScene", ""},
+        FlowCase{"LobbyToLogoOnInitialize", "LobbyScene", StateKind::Initialize, "LogoScene", ""},
+        FlowCase{"LobbyIgnoresLobby", "LobbyScene", StateKind::Lobby, "LobbyScene", ""},
+        FlowCase{"GameToLobby", "GameScene", StateKind::Lobby, "LobbyScene", ""},
+        FlowCase{"GameToLogoOnLogout", "GameScene", StateKind::Logout, "LogoScene", ""},
+        FlowCase{"GameToLogoOnInitialize", "GameScene", StateKind::Initialize, "LogoScene", ""}),
     [](const ::testing::TestParamInfo<FlowCase>& info) { return std::string(info.param.name); });
 
 struct LeagueCase {
@@ -168,14 +175,17 @@ TEST_P(LobbyToGameTest, OnlyLeaguesWithAMatchingScreenGoThroughTheMatchingScene)
 
 INSTANTIATE_TEST_SUITE_P(
     Leagues, LobbyToGameTest,
-    ::testing::Values(LeagueCase{"Basic", Shared::LEAGUE_CATEGORY::BASIC, ModeKind::Match, "Scene_Loading"},
-                      LeagueCase{"SpinAndGo", Shared::LEAGUE_CATEGORY::SPIN_N_GO, ModeKind::Match, "Scene_Loading"},
-                      LeagueCase{"FreeRoll", Shared::LEAGUE_CATEGORY::FREE_ROLL, ModeKind::Match, "GameScene"},
-                      LeagueCase{"Friends", Shared::LEAGUE_CATEGORY::FRIENDS, ModeKind::Match, "GameScene"},
-                      LeagueCase{"Practice", Shared::LEAGUE_CATEGORY::PRACTICE, ModeKind::Match, "GameScene"},
-                      LeagueCase{"ReplayOfBasic", Shared::LEAGUE_CATEGORY::BASIC, ModeKind::Replay, "GameScene"},
-                      LeagueCase{"TutorialInBasic", Shared::LEAGUE_CATEGORY::BASIC, ModeKind::Tutorial, "GameScene"},
-                      LeagueCase{"UnknownLeague", std::nullopt, ModeKind::Match, "GameScene"}),
+    ::testing::Values(
+        LeagueCase{"Basic", Shared::LEAGUE_CATEGORY::BASIC, ModeKind::Match, "Scene_Loading"},
+        LeagueCase{"SpinAndGo", Shared::LEAGUE_CATEGORY::SPIN_N_GO, ModeKind::Match,
+                   "Scene_Loading"},
+        LeagueCase{"FreeRoll", Shared::LEAGUE_CATEGORY::FREE_ROLL, ModeKind::Match, "GameScene"},
+        LeagueCase{"Friends", Shared::LEAGUE_CATEGORY::FRIENDS, ModeKind::Match, "GameScene"},
+        LeagueCase{"Practice", Shared::LEAGUE_CATEGORY::PRACTICE, ModeKind::Match, "GameScene"},
+        LeagueCase{"ReplayOfBasic", Shared::LEAGUE_CATEGORY::BASIC, ModeKind::Replay, "GameScene"},
+        LeagueCase{"TutorialInBasic", Shared::LEAGUE_CATEGORY::BASIC, ModeKind::Tutorial,
+                   "GameScene"},
+        LeagueCase{"UnknownLeague", std::nullopt, ModeKind::Match, "GameScene"}),
     [](const ::testing::TestParamInfo<LeagueCase>& info) { return std::string(info.param.name); });
 
 TEST_F(SceneFlowTest, AGameShellReenteringTheGameStateLoadsTheGameSceneAgain) {
@@ -195,7 +205,9 @@ TEST_F(SceneFlowTest, TheLogoClosesTheSignInScreensOnLogoutInTheirOrderAndStays)
   using Corvel::Account::eLoginScreen;
   using Corvel::Account::Login_Screen_Window;
   std::vector<std::pair<const char*, eLoginScreen>> opened = {
-      {"g-SignIn", eLoginScreen::SignIn}, {"g-Terms", eLoginScreen::Terms}, {"g-Board", eLoginScreen::FindPassword}};
+      {"g-SignIn", eLoginScreen::SignIn},
+      {"g-Terms", eLoginScreen::Terms},
+      {"g-Board", eLoginScreen::FindPassword}};
   for (const auto& [guid, screen] : opened) {
     auto* window = UIManager::Instance()->Add<Login_Screen_Window>(guid);
     ASSERT_NE(window, nullptr);
@@ -209,7 +221,8 @@ TEST_F(SceneFlowTest, TheLogoClosesTheSignInScreensOnLogoutInTheirOrderAndStays)
     UIManager::Instance()->Add<Login_Screen_Window>(it->first)->Screen = it->second;
   }
   EXPECT_EQ(Corvel::Account::Process_Login_Screens::ClearUI(),
-            (std::vector<eLoginScreen>{eLoginScreen::Terms, eLoginScreen::SignIn, eLoginScreen::FindPassword}));
+            (std::vector<eLoginScreen>{eLoginScreen::Terms, eLoginScreen::SignIn,
+                                       eLoginScreen::FindPassword}));
   driver_.Tick(10);
   EXPECT_EQ(ActiveScene(), "LogoScene");
 }

@@ -5,7 +5,6 @@
 #include <memory>
 #include <string>
 
-#include "games/session/game_impl/game_impl.h"
 #include "app/scenes/shells/game_scenes.h"
 #include "app/scenes/shells/scene_test_game.h"
 #include "engine/net/message_pack_serializer.h"
@@ -14,6 +13,7 @@
 #include "games/rules/dice/yacht_game_log.h"
 #include "games/rules/dice/yacht_records.h"
 #include "games/session/common/context_game.h"
+#include "games/session/game_impl/game_impl.h"
 #include "scene_fixture.h"
 
 namespace {
@@ -30,7 +30,8 @@ std::string DiceRecordText() {
   data.GameLogList.push_back(std::make_shared<Ya::DiceRoll>());
   data.GameCache = std::make_shared<Ya::GameCache>();
   const Shared::GameData shared =
-      Shared::GameData::Create(static_cast<Shared::GameType>(App::Factory_Game_Impl::YachtGameType), 1, rt::NList<uint8_t>(Ya::EncodeGameData(data)));
+      Shared::GameData::Create(static_cast<Shared::GameType>(App::Factory_Game_Impl::YachtGameType),
+                               1, rt::NList<uint8_t>(Ya::EncodeGameData(data)));
   return KVX::KVXUtil::ToBase64(eng::MessagePackSerializer::Serialize(shared));
 }
 
@@ -83,22 +84,32 @@ TEST_P(TestGameSceneTest, TheButtonsStartTheGameOnlyWithAReadableRecord) {
   EXPECT_EQ(context.Mode()->Type(), c.mode);
   auto* impl = dynamic_cast<App::YachtGameImpl*>(context.GetGameImpl().get());
   ASSERT_NE(impl, nullptr);  // "Yacht" is game type 4, the five-dice game
-  EXPECT_EQ(impl->YachtGameData ? static_cast<int>(impl->YachtGameData->GameLogList.size()) : -1, c.logs);
+  EXPECT_EQ(impl->YachtGameData ? static_cast<int>(impl->YachtGameData->GameLogList.size()) : -1,
+            c.logs);
   if (c.button == Button::TutorialLeague) {
-    EXPECT_EQ(context.GetMode<Game::Match>()->LeagueCategory, Shared::LEAGUE_CATEGORY::LEAGUE_TUTORIAL);
+    EXPECT_EQ(context.GetMode<Game::Match>()->LeagueCategory,
+              Shared::LEAGUE_CATEGORY::LEAGUE_TUTORIAL);
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Buttons, TestGameSceneTest,
-    ::testing::Values(TestGameCase{"StartEmpty", "", Button::Start, true, Game::eGameModeType::Match, -1},
-                      TestGameCase{"StartWithRecord", DiceRecordText(), Button::Start, true, Game::eGameModeType::Match, 0},
-                      TestGameCase{"ReplayWithRecord", DiceRecordText(), Button::Replay, true, Game::eGameModeType::Replay, 1},
-                      TestGameCase{"ReplayEmpty", "", Button::Replay, false, Game::eGameModeType::Replay, -1},
-                      TestGameCase{"NotBase64", "not base64 !!", Button::Start, false, Game::eGameModeType::Match, -1},
-                      TestGameCase{"NotARecord", "AAECAwQ=", Button::Start, false, Game::eGameModeType::Match, -1},
-                      TestGameCase{"Tutorial", "", Button::Tutorial, true, Game::eGameModeType::Tutorial, -1},
-                      TestGameCase{"TutorialLeague", "", Button::TutorialLeague, true, Game::eGameModeType::Match, -1}),
-    [](const ::testing::TestParamInfo<TestGameCase>& info) { return std::string(info.param.name); });
+    ::testing::Values(
+        TestGameCase{"StartEmpty", "", Button::Start, true, Game::eGameModeType::Match, -1},
+        TestGameCase{"StartWithRecord", DiceRecordText(), Button::Start, true,
+                     Game::eGameModeType::Match, 0},
+        TestGameCase{"ReplayWithRecord", DiceRecordText(), Button::Replay, true,
+                     Game::eGameModeType::Replay, 1},
+        TestGameCase{"ReplayEmpty", "", Button::Replay, false, Game::eGameModeType::Replay, -1},
+        TestGameCase{"NotBase64", "not base64 !!", Button::Start, false, Game::eGameModeType::Match,
+                     -1},
+        TestGameCase{"NotARecord", "AAECAwQ=", Button::Start, false, Game::eGameModeType::Match,
+                     -1},
+        TestGameCase{"Tutorial", "", Button::Tutorial, true, Game::eGameModeType::Tutorial, -1},
+        TestGameCase{"TutorialLeague", "", Button::TutorialLeague, true, Game::eGameModeType::Match,
+                     -1}),
+    [](const ::testing::TestParamInfo<TestGameCase>& info) {
+      return std::string(info.param.name);
+    });
 
 }  // namespace

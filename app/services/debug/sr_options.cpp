@@ -4,39 +4,39 @@
 #include <exception>
 #include <utility>
 
+#include "app/state/app_updater_state.h"
 #include "appcore/services/debug_log.h"
 #include "appcore/services/haptic_patterns.h"
-#include "ui/kit/popups/effect_ui_currency.h"
 #include "appcore/services/manager_time.h"
-#include "app/state/app_updater_state.h"
 #include "appcore/settings/settings_game.h"
 #include "cash/missions/data_cash_exchange.h"
 #include "cash/notification/common_notification_permission_popup.h"
 #include "data/client/info_runtime.h"
 #include "data/client/info_user_local.h"
 #include "data/client/info_user_profile.h"
-#include "data/info/container_lobby_event_mission_info.h"
 #include "data/client/manager_client_info.h"
+#include "data/info/container_lobby_event_mission_info.h"
 #include "engine/core/log.h"
 #include "engine/net/http_client.h"
 #include "engine/net/http_task.h"
+#include "engine/net/message_pack_serializer.h"
 #include "engine/platform/application.h"
 #include "engine/platform/stored_settings.h"
-#include "foundation/core/player_prefs.h"
 #include "engine/runtime/json_record.h"
 #include "engine/runtime/static_reset.h"
 #include "engine/scene/scene_loader.h"
 #include "engine/sdk/debug_console.h"
 #include "engine/tasks/forget.h"
-#include "engine/net/message_pack_serializer.h"
 #include "events/queue/event_records.h"
+#include "foundation/core/player_prefs.h"
+#include "framework/core/util/kvx_util_encoding.h"
 #include "games/minigames/game_ui_lucky_card.h"
 #include "games/rules/common/corvel_module.h"
 #include "games/session/common/context_game.h"
-#include "framework/core/util/kvx_util_encoding.h"
 #include "netclient/settings/settings_network.h"
 #include "netclient/wrapper/wrapper_magic_onion_service.h"
 #include "services/notifications/application_local_notification.h"
+#include "ui/kit/popups/effect_ui_currency.h"
 
 namespace Corvel::App {
 
@@ -60,11 +60,11 @@ RT_JSON_DEFINE(JsonData)
 namespace {
 
 using eng::sdk::MakeOption;
-using replay_file::JsonData;
 using eng::sdk::OptionContainer;
 using eng::sdk::OptionDefinition;
 using eng::sdk::OptionKind;
 using eng::sdk::OptionValue;
+using replay_file::JsonData;
 
 // The replay storage of this build.
 constexpr const char* kReplayStorageHost = "https://replay.corvel.app";
@@ -95,18 +95,23 @@ OptionsState& OptionsStore() {
 // The network settings' server override, served by the options object.
 class OptionsForcedConnection final : public Client::Network::IForcedConnection {
  public:
-  bool ForcedConnection() override { return SROptions::Current() && SROptions::Current()->ForcedConnection(); }
-  std::string ServerIP() override { return SROptions::Current() ? SROptions::Current()->ServerIP() : std::string(); }
-  int32_t ServerPort() override { return SROptions::Current() ? SROptions::Current()->ServerPort() : 0; }
+  bool ForcedConnection() override {
+    return SROptions::Current() && SROptions::Current()->ForcedConnection();
+  }
+  std::string ServerIP() override {
+    return SROptions::Current() ? SROptions::Current()->ServerIP() : std::string();
+  }
+  int32_t ServerPort() override {
+    return SROptions::Current() ? SROptions::Current()->ServerPort() : 0;
+  }
   void SwitchOff() override {
     if (SROptions::Current()) SROptions::Current()->SetForcedConnection(false);
   }
 };
 
-
 bool IsUnreserved(unsigned char c) {
-  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '.' ||
-         c == '_' || c == '~';
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
+         c == '.' || c == '_' || c == '~';
 }
 
 // The id as one path segment: every byte outside the unreserved set percent-encoded, so a
@@ -143,7 +148,8 @@ std::shared_ptr<eng::IHttpClient> HttpForDownload() {
 }
 
 // One GET of a replay file: its game data's Base64 text, or none (logged).
-eng::task::Task<std::optional<std::string>> Download(std::shared_ptr<eng::IHttpClient> http, std::string url) {
+eng::task::Task<std::optional<std::string>> Download(std::shared_ptr<eng::IHttpClient> http,
+                                                     std::string url) {
   eng::Log::Write(eng::LogLevel::Info, url);
   eng::HttpRequest request;
   request.url = url;
@@ -184,23 +190,25 @@ OptionDefinition BoolOption(const char* name, const char* category, std::functio
 }
 
 OptionDefinition IntOption(const char* name, const char* category, std::function<int32_t()> get,
-                           std::function<void(int32_t)> set, int32_t sort = 0, const char* label = "") {
+                           std::function<void(int32_t)> set, int32_t sort = 0,
+                           const char* label = "") {
   auto option = MakeOption(name, category, OptionKind::Int, sort, label);
   option.get = [get] { return OptionValue(get()); };
   if (set) option.set = [set](const OptionValue& v) { set(std::get<int32_t>(v)); };
   return option;
 }
 
-OptionDefinition TextOption(const char* name, const char* category, std::function<std::string()> get,
-                            std::function<void(std::string)> set, int32_t sort = 0, const char* label = "") {
+OptionDefinition TextOption(const char* name, const char* category,
+                            std::function<std::string()> get, std::function<void(std::string)> set,
+                            int32_t sort = 0, const char* label = "") {
   auto option = MakeOption(name, category, OptionKind::Text, sort, label);
   option.get = [get] { return OptionValue(get()); };
   if (set) option.set = [set](const OptionValue& v) { set(std::get<std::string>(v)); };
   return option;
 }
 
-OptionDefinition Action(const char* name, const char* category, std::function<void()> invoke, int32_t sort = 0,
-                        const char* label = "") {
+OptionDefinition Action(const char* name, const char* category, std::function<void()> invoke,
+                        int32_t sort = 0, const char* label = "") {
   auto option = MakeOption(name, category, OptionKind::Action, sort, label);
   option.invoke = std::move(invoke);
   return option;
@@ -248,7 +256,9 @@ void DebugReplayPorts::LinkGameSession() {
 SROptions::SROptions() = default;
 SROptions::~SROptions() = default;
 
-SROptions* SROptions::Current() { return OptionsStore().current.get(); }
+SROptions* SROptions::Current() {
+  return OptionsStore().current.get();
+}
 
 void SROptions::OnStartup(::Util::Runtime::Util::eBuildType build) {
   if (build == ::Util::Runtime::Util::eBuildType::Live) return;
@@ -259,10 +269,10 @@ void SROptions::OnStartup(::Util::Runtime::Util::eBuildType build) {
   state.group = state.current->Options();
   console.AddContainer(state.group);
   // The console shows a changed value once it hears of the change.
-  state.current->PropertyChanged += [](SROptions*, std::string name) {
-    eng::sdk::DebugConsole::Shared().NotifyChanged(name);
-  };
-  Client::Network::Settings_Network::SetForcedConnection(std::make_shared<OptionsForcedConnection>());
+  state.current->PropertyChanged +=
+      [](SROptions*, std::string name) { eng::sdk::DebugConsole::Shared().NotifyChanged(name); };
+  Client::Network::Settings_Network::SetForcedConnection(
+      std::make_shared<OptionsForcedConnection>());
   DebugReplayPorts::LinkGameSession();
   DebugReplayPorts::LinkLobby();
 }
@@ -271,7 +281,8 @@ void SROptions::OnShutdown() {
   auto& state = OptionsStore();
   if (!state.current) return;
   eng::sdk::DebugConsole::Shared().RemoveContainer(state.group);
-  for (auto& step : state.vibrationTimes) eng::sdk::DebugConsole::Shared().RemoveContainer(step._OptionContainer);
+  for (auto& step : state.vibrationTimes)
+    eng::sdk::DebugConsole::Shared().RemoveContainer(step._OptionContainer);
   state.vibrationTimes.clear();
   state.group.reset();
   Client::Network::Settings_Network::SetForcedConnection(nullptr);
@@ -283,34 +294,49 @@ void SROptions::RegisterStartup(::Util::Runtime::Util::eBuildType build) {
   auto& state = OptionsStore();
   if (state.startupRegistered) return;
   state.startupRegistered = true;
-  eng::SceneLoader::AddStartupHook(eng::SceneLoadHook::AfterSceneLoad, [build] { OnStartup(build); });
+  eng::SceneLoader::AddStartupHook(eng::SceneLoadHook::AfterSceneLoad,
+                                   [build] { OnStartup(build); });
 }
 
-int32_t SROptions::TestGameSeedInForce() { return Current() ? Current()->TestGameSeed() : 0; }
+int32_t SROptions::TestGameSeedInForce() {
+  return Current() ? Current()->TestGameSeed() : 0;
+}
 
-std::string& SROptions::ReplayStorageHost() { return OptionsStore().replayHost; }
+std::string& SROptions::ReplayStorageHost() {
+  return OptionsStore().replayHost;
+}
 
-void SROptions::SetHttpClient(std::shared_ptr<eng::IHttpClient> client) { OptionsStore().http = std::move(client); }
+void SROptions::SetHttpClient(std::shared_ptr<eng::IHttpClient> client) {
+  OptionsStore().http = std::move(client);
+}
 
-void SROptions::OnPropertyChanged(const std::string& name) { PropertyChanged.Invoke(this, name); }
+void SROptions::OnPropertyChanged(const std::string& name) {
+  PropertyChanged.Invoke(this, name);
+}
 
 // ---- SERVER
 
-bool SROptions::ForcedConnection() { return ::Util::Runtime::PlayerPrefsBool("ForceServerUse", false).Value(); }
+bool SROptions::ForcedConnection() {
+  return ::Util::Runtime::PlayerPrefsBool("ForceServerUse", false).Value();
+}
 
 void SROptions::SetForcedConnection(bool value) {
   ::Util::Runtime::PlayerPrefsBool("ForceServerUse", false).SetValue(value);
   OnPropertyChanged("ServerPort");
 }
 
-std::string SROptions::ServerIP() { return ::Util::Runtime::PlayerPrefsString("ForceServerIP", "").Value(); }
+std::string SROptions::ServerIP() {
+  return ::Util::Runtime::PlayerPrefsString("ForceServerIP", "").Value();
+}
 
 void SROptions::SetServerIP(std::string_view value) {
   ::Util::Runtime::PlayerPrefsString("ForceServerIP", "").SetValue(value);
   OnPropertyChanged("ServerIP");
 }
 
-int32_t SROptions::ServerPort() { return ::Util::Runtime::PlayerPrefsInt("ForceServerPort", 0).Value(); }
+int32_t SROptions::ServerPort() {
+  return ::Util::Runtime::PlayerPrefsInt("ForceServerPort", 0).Value();
+}
 
 void SROptions::SetServerPort(int32_t value) {
   ::Util::Runtime::PlayerPrefsInt("ForceServerPort", 0).SetValue(value);
@@ -331,7 +357,9 @@ void SROptions::SetGameCode() {
   SetGameCodeStr(BuildScript::Settings_Game::Instance()->Code);
 }
 
-std::string SROptions::GameCodeStr() const { return BuildScript::Settings_Game::Instance()->Code; }
+std::string SROptions::GameCodeStr() const {
+  return BuildScript::Settings_Game::Instance()->Code;
+}
 
 void SROptions::SetGameCodeStr(std::string value) {
   (void)value;  // the shown value always reads the settings' code
@@ -378,7 +406,8 @@ void SROptions::ReplayFromCode(const std::string& code, const char* emptyMessage
 
 void SROptions::ReplayFromClipboard() {
   auto& ports = DebugReplayPorts::Current();
-  ReplayFromCode(ports.getClipboard ? ports.getClipboard() : std::string(), "text is null or empty");
+  ReplayFromCode(ports.getClipboard ? ports.getClipboard() : std::string(),
+                 "text is null or empty");
 }
 
 void SROptions::SetCode(std::string value) {
@@ -386,16 +415,20 @@ void SROptions::SetCode(std::string value) {
   OnPropertyChanged("Code");
 }
 
-void SROptions::Replay() { ReplayFromCode(_replayCode, "replayCode is null or empty"); }
+void SROptions::Replay() {
+  ReplayFromCode(_replayCode, "replayCode is null or empty");
+}
 
-void SROptions::Clear() { SetCode(""); }
+void SROptions::Clear() {
+  SetCode("");
+}
 
-std::optional<std::string> SROptions::ReplayPath(bool failure, std::string_view gameCode, int32_t version,
-                                                 std::string_view id) {
+std::optional<std::string> SROptions::ReplayPath(bool failure, std::string_view gameCode,
+                                                 int32_t version, std::string_view id) {
   // "", "." and ".." would name the folder or its parent rather than a file.
   if (id.empty() || id == "." || id == "..") return std::nullopt;
-  return std::string(failure ? "/replaydata/failure/" : "/replaydata/") + EncodeSegment(gameCode) + "/" +
-         std::to_string(version) + "/" + EncodeSegment(id) + ".replay";
+  return std::string(failure ? "/replaydata/failure/" : "/replaydata/") + EncodeSegment(gameCode) +
+         "/" + std::to_string(version) + "/" + EncodeSegment(id) + ".replay";
 }
 
 eng::task::Task<void> SROptions::ReplayFromS3() {
@@ -415,7 +448,8 @@ eng::task::Task<void> SROptions::ReplayFromS3() {
   const std::string host = OptionsStore().replayHost;
   auto http = HttpForDownload();
   auto base64 = co_await Download(http, host + *path);
-  if (!base64) base64 = co_await Download(http, host + *ReplayPath(true, module->first, module->second, id));
+  if (!base64)
+    base64 = co_await Download(http, host + *ReplayPath(true, module->first, module->second, id));
   try {
     StartReplayOf(base64 ? *base64 : std::string());
   } catch (const std::exception& failure) {
@@ -438,7 +472,8 @@ eng::task::Task<void> SROptions::ReplayByID() {
   try {
     if (!answer->gameData) throw std::runtime_error("the answer holds no game data");
     auto& ports = DebugReplayPorts::Current();
-    if (ports.startReplay) ports.startReplay(eng::MessagePackSerializer::Serialize(*answer->gameData));
+    if (ports.startReplay)
+      ports.startReplay(eng::MessagePackSerializer::Serialize(*answer->gameData));
   } catch (const std::exception& failure) {
     DebugLog::LogError(std::string("Exception e : ") + failure.what());
   }
@@ -447,7 +482,9 @@ eng::task::Task<void> SROptions::ReplayByID() {
 namespace {
 
 // The options object, while it lives; each step after a wait looks it up again.
-SROptions* LiveOptions(const std::weak_ptr<bool>& alive) { return alive.expired() ? nullptr : SROptions::Current(); }
+SROptions* LiveOptions(const std::weak_ptr<bool>& alive) {
+  return alive.expired() ? nullptr : SROptions::Current();
+}
 
 Shared::GameType GameTypeOfCode(const std::string& code) {
   if (code == "Bubble") return Shared::GameType::BUBBLE;
@@ -479,12 +516,14 @@ eng::task::Task<void> SROptions::GetUserELO() {
   SetUserELO("communicating...");
   auto* wrapper = Client::Network::Wrapper_Magic_Onion_Service::Instance();
   if (!wrapper) co_return;
-  eng::task::Task<rt::Ref<Shared::Profile_Res_User>> profileRequest = wrapper->GetProfile_User(profile->accountUlid);
+  eng::task::Task<rt::Ref<Shared::Profile_Res_User>> profileRequest =
+      wrapper->GetProfile_User(profile->accountUlid);
   rt::Ref<Shared::Profile_Res_User> answer = co_await profileRequest;
   SROptions* self = LiveOptions(alive);
   if (!self) co_return;
   std::string lines;
-  if (answer && answer->userProfile && answer->userProfile->eloInfo && !answer->userProfile->eloInfo->empty()) {
+  if (answer && answer->userProfile && answer->userProfile->eloInfo &&
+      !answer->userProfile->eloInfo->empty()) {
     // A map without an entry for the game reads as no ratings.
     if (const auto* ratings = answer->userProfile->eloInfo->Find(gameType)) {
       for (const auto& [feeType, rating] : *ratings) {
@@ -494,13 +533,15 @@ eng::task::Task<void> SROptions::GetUserELO() {
   }
   self->SetUserELO(lines.empty() ? std::string("not found eloInfo.") : lines);
 
-  const rt::Ref<Shared::MatchInfo> match = Data::Manager_Client_Info::Instance().Info_Matched_Game().Get();
+  const rt::Ref<Shared::MatchInfo> match =
+      Data::Manager_Client_Info::Instance().Info_Matched_Game().Get();
   if (!match) {
     self->SetRoomELO("not found matchInfo.");
     co_return;
   }
   self->SetRoomELO("communicating...");
-  eng::task::Task<rt::Ref<Shared::Elo_Game_Room_Avg>> roomRequest = wrapper->Elo_Game_Room_Avg(match->leagueId, match->roomId);
+  eng::task::Task<rt::Ref<Shared::Elo_Game_Room_Avg>> roomRequest =
+      wrapper->Elo_Game_Room_Avg(match->leagueId, match->roomId);
   rt::Ref<Shared::Elo_Game_Room_Avg> room = co_await roomRequest;
   self = LiveOptions(alive);
   if (!self) co_return;
@@ -510,7 +551,8 @@ eng::task::Task<void> SROptions::GetUserELO() {
 eng::task::Task<void> SROptions::SendTestLobbyEnter() {
   auto* wrapper = Client::Network::Wrapper_Magic_Onion_Service::Instance();
   if (!wrapper) co_return;
-  const auto classification = Data::Manager_Client_Info::Instance().Info_User_Local().LobbyClassificationType();
+  const auto classification =
+      Data::Manager_Client_Info::Instance().Info_User_Local().LobbyClassificationType();
   eng::task::Task<rt::Ref<Shared::LobbyInfo>> request = wrapper->LobbyEnter(classification);
   rt::Ref<Shared::LobbyInfo> answer = co_await request;
   if (answer) DebugLog::Log(rt::ToString(answer->errorCode));
@@ -611,8 +653,9 @@ void SROptions::SetDummyMultiEventInfo() {
   sub.targetValue = 1;
   sub.eventType = Shared::EVENT_GOAL_TYPE::LEAGUEPLAY;
   sub.rewards = {Shared::ItemTypeValue(Shared::REWARD_TYPE::EVENTPOINT, rt::Decimal(1))};
-  sub.enableCategory = {Shared::LEAGUE_CATEGORY::BASIC, Shared::LEAGUE_CATEGORY::EVENT, Shared::LEAGUE_CATEGORY::RECOMMEND,
-                        Shared::LEAGUE_CATEGORY::SPIN_N_GO, Shared::LEAGUE_CATEGORY::TIME_GUARANTEED};
+  sub.enableCategory = {Shared::LEAGUE_CATEGORY::BASIC, Shared::LEAGUE_CATEGORY::EVENT,
+                        Shared::LEAGUE_CATEGORY::RECOMMEND, Shared::LEAGUE_CATEGORY::SPIN_N_GO,
+                        Shared::LEAGUE_CATEGORY::TIME_GUARANTEED};
   missions->Apply(sub);
   if (ports.forceRefreshLobbyEvents) ports.forceRefreshLobbyEvents(master.currentValue);
 }
@@ -639,7 +682,9 @@ void SROptions::PersonalCashbackCollect() {
 
 // ---- Vibration_Custom
 
-std::vector<SROptions::Time_Vibration>& SROptions::VibrationTimes() { return OptionsStore().vibrationTimes; }
+std::vector<SROptions::Time_Vibration>& SROptions::VibrationTimes() {
+  return OptionsStore().vibrationTimes;
+}
 
 void SROptions::AddVibrationGroup(Time_Vibration& step) {
   auto group = std::make_shared<OptionContainer>();
@@ -660,7 +705,8 @@ void SROptions::AddVibrationGroup(Time_Vibration& step) {
     if (auto* s = find()) s->time = std::get<float>(v);
   };
   group->AddOption(time);
-  auto amplitude = MakeOption("amplitude_" + std::to_string(index), "Vibration_Custom", OptionKind::Float, 1);
+  auto amplitude =
+      MakeOption("amplitude_" + std::to_string(index), "Vibration_Custom", OptionKind::Float, 1);
   amplitude.minimum = 0;
   amplitude.maximum = 1;
   amplitude.increment = 0.01;
@@ -716,7 +762,8 @@ void SROptions::CopyCustom() {
     times.push_back(s.time);
     amplitudes.push_back(s.amplitude);
   }
-  ports.setClipboard(::Game::HapticPatterns::ToClip(::Game::HapticPatterns::Pattern(times, amplitudes)));
+  ports.setClipboard(
+      ::Game::HapticPatterns::ToClip(::Game::HapticPatterns::Pattern(times, amplitudes)));
 }
 
 // ---- 推送通知 and Test
@@ -725,17 +772,29 @@ void SROptions::SetDebugNotification() {
   LocalNotification::Application_Local_Notification::Instance().ApplicationPause(true);
 }
 
-void SROptions::SetDebugSetTime() { Manager_Time::Instance().SetServerTime(minute); }
+void SROptions::SetDebugSetTime() {
+  Manager_Time::Instance().SetServerTime(minute);
+}
 
-void SROptions::SetDebugDelete() { Cash::Common_Notification_Permission_Popup::DeleteClaimData(); }
+void SROptions::SetDebugDelete() {
+  Cash::Common_Notification_Permission_Popup::DeleteClaimData();
+}
 
 // ---- Minigame
 
-void SROptions::LuckyCard() { MiniGame::Game_UI_Lucky_Card::Open(); }
+void SROptions::LuckyCard() {
+  MiniGame::Game_UI_Lucky_Card::Open();
+}
 
-void SROptions::ApplicationQuit() { eng::Application::Quit(); }
-void SROptions::GameRestart() { AppUpdater_State::Restart(); }
-void SROptions::Relogin() { AppUpdater_State::Relogin(); }
+void SROptions::ApplicationQuit() {
+  eng::Application::Quit();
+}
+void SROptions::GameRestart() {
+  AppUpdater_State::Restart();
+}
+void SROptions::Relogin() {
+  AppUpdater_State::Relogin();
+}
 
 // ---- the console's listing
 
@@ -753,149 +812,211 @@ std::shared_ptr<OptionContainer> SROptions::Options() {
     return [self, fn, fallback] { return self() ? fn(*self()) : fallback; };
   };
 
-  group->AddOption(BoolOption("ForcedConnection", "SERVER", read([](SROptions& o) { return o.ForcedConnection(); }, false),
+  group->AddOption(BoolOption("ForcedConnection", "SERVER",
+                              read([](SROptions& o) { return o.ForcedConnection(); }, false),
                               with([](SROptions& o, bool v) { o.SetForcedConnection(v); })));
-  group->AddOption(TextOption("ServerIP", "SERVER", read([](SROptions& o) { return o.ServerIP(); }, std::string()),
+  group->AddOption(TextOption("ServerIP", "SERVER",
+                              read([](SROptions& o) { return o.ServerIP(); }, std::string()),
                               with([](SROptions& o, std::string v) { o.SetServerIP(v); })));
-  group->AddOption(IntOption("ServerPort", "SERVER", read([](SROptions& o) { return o.ServerPort(); }, 0),
+  group->AddOption(IntOption("ServerPort", "SERVER",
+                             read([](SROptions& o) { return o.ServerPort(); }, 0),
                              with([](SROptions& o, int32_t v) { o.SetServerPort(v); })));
-  group->AddOption(IntOption("TestGameSeed", "SOLITAIRE", read([](SROptions& o) { return o.TestGameSeed(); }, 0),
+  group->AddOption(IntOption("TestGameSeed", "SOLITAIRE",
+                             read([](SROptions& o) { return o.TestGameSeed(); }, 0),
                              with([](SROptions& o, int32_t v) { o.SetTestGameSeed(v); })));
 
-  group->AddOption(TextOption("UserELO", "ELO", read([](SROptions& o) { return o.UserELO(); }, std::string()),
-                              with([](SROptions& o, std::string v) { o.SetUserELO(std::move(v)); })));
-  group->AddOption(TextOption("RoomELO", "ELO", read([](SROptions& o) { return o.RoomELO(); }, std::string()),
-                              with([](SROptions& o, std::string v) { o.SetRoomELO(std::move(v)); })));
-  group->AddOption(Action("GetUserELO", "ELO", with([](SROptions& o) { eng::task::Forget(o.GetUserELO()); })));
-  group->AddOption(Action("SetGameCode", "ELO", with([](SROptions& o) { o.SetGameCode(); }), 2, "设置游戏类型"));
-  group->AddOption(TextOption("GameTypeStr", "ELO", read([](SROptions& o) { return o.GameTypeStr(); }, std::string()),
-                              with([](SROptions& o, std::string v) { o.SetGameTypeStr(std::move(v)); }), 2,
-                              "游戏类型"));
-  group->AddOption(TextOption("GameCodeStr", "ELO", read([](SROptions& o) { return o.GameCodeStr(); }, std::string()),
-                              with([](SROptions& o, std::string v) { o.SetGameCodeStr(std::move(v)); }), 3,
-                              "当前游戏类型"));
+  group->AddOption(
+      TextOption("UserELO", "ELO", read([](SROptions& o) { return o.UserELO(); }, std::string()),
+                 with([](SROptions& o, std::string v) { o.SetUserELO(std::move(v)); })));
+  group->AddOption(
+      TextOption("RoomELO", "ELO", read([](SROptions& o) { return o.RoomELO(); }, std::string()),
+                 with([](SROptions& o, std::string v) { o.SetRoomELO(std::move(v)); })));
+  group->AddOption(
+      Action("GetUserELO", "ELO", with([](SROptions& o) { eng::task::Forget(o.GetUserELO()); })));
+  group->AddOption(
+      Action("SetGameCode", "ELO", with([](SROptions& o) { o.SetGameCode(); }), 2, "设置游戏类型"));
+  group->AddOption(TextOption(
+      "GameTypeStr", "ELO", read([](SROptions& o) { return o.GameTypeStr(); }, std::string()),
+      with([](SROptions& o, std::string v) { o.SetGameTypeStr(std::move(v)); }), 2, "游戏类型"));
+  group->AddOption(TextOption(
+      "GameCodeStr", "ELO", read([](SROptions& o) { return o.GameCodeStr(); }, std::string()),
+      with([](SROptions& o, std::string v) { o.SetGameCodeStr(std::move(v)); }), 3,
+      "当前游戏类型"));
 
-  group->AddOption(Action("ClearPlayerPrefs", "Utilities", with([](SROptions& o) { o.ClearPlayerPrefs(); })));
-  group->AddOption(TextOption("PushToken", "Utilities", read([](SROptions& o) { return o.PushToken(); }, std::string()),
-                              with([](SROptions& o, std::string v) { o.SetPushToken(std::move(v)); })));
-  group->AddOption(Action("CurrentPushToken", "Utilities", with([](SROptions& o) { o.CurrentPushToken(); })));
+  group->AddOption(
+      Action("ClearPlayerPrefs", "Utilities", with([](SROptions& o) { o.ClearPlayerPrefs(); })));
+  group->AddOption(TextOption(
+      "PushToken", "Utilities", read([](SROptions& o) { return o.PushToken(); }, std::string()),
+      with([](SROptions& o, std::string v) { o.SetPushToken(std::move(v)); })));
+  group->AddOption(
+      Action("CurrentPushToken", "Utilities", with([](SROptions& o) { o.CurrentPushToken(); })));
   group->AddOption(BoolOption("AllowLocationCheck", "Utilities",
                               read([](SROptions& o) { return o.AllowLocationCheck(); }, false),
                               with([](SROptions& o, bool v) { o.SetAllowLocationCheck(v); })));
 
-  group->AddOption(Action("CopyGameDataToClipboard", "Replay", with([](SROptions& o) { o.CopyGameDataToClipboard(); })));
-  group->AddOption(Action("ReplayFromClipboard", "Replay", with([](SROptions& o) { o.ReplayFromClipboard(); })));
-  group->AddOption(TextOption("Code", "Replay", read([](SROptions& o) { return o.Code(); }, std::string()),
+  group->AddOption(Action("CopyGameDataToClipboard", "Replay",
+                          with([](SROptions& o) { o.CopyGameDataToClipboard(); })));
+  group->AddOption(
+      Action("ReplayFromClipboard", "Replay", with([](SROptions& o) { o.ReplayFromClipboard(); })));
+  group->AddOption(TextOption("Code", "Replay",
+                              read([](SROptions& o) { return o.Code(); }, std::string()),
                               with([](SROptions& o, std::string v) { o.SetCode(std::move(v)); })));
   group->AddOption(Action("Replay", "Replay", with([](SROptions& o) { o.Replay(); })));
   group->AddOption(Action("Clear", "Replay", with([](SROptions& o) { o.Clear(); })));
-  group->AddOption(Action("ReplayFromS3", "Replay", with([](SROptions& o) { eng::task::Forget(o.ReplayFromS3()); })));
-  group->AddOption(Action("ReplayByID", "Replay", with([](SROptions& o) { eng::task::Forget(o.ReplayByID()); })));
+  group->AddOption(Action("ReplayFromS3", "Replay",
+                          with([](SROptions& o) { eng::task::Forget(o.ReplayFromS3()); })));
+  group->AddOption(Action("ReplayByID", "Replay",
+                          with([](SROptions& o) { eng::task::Forget(o.ReplayByID()); })));
   group->AddOption(Action("SendTestLobbyEnter", "Test Network",
                           with([](SROptions& o) { eng::task::Forget(o.SendTestLobbyEnter()); })));
 
-  group->AddOption(Action("ApplicationQuit", "Test", with([](SROptions& o) { o.ApplicationQuit(); })));
+  group->AddOption(
+      Action("ApplicationQuit", "Test", with([](SROptions& o) { o.ApplicationQuit(); })));
   group->AddOption(Action("GameRestart", "Test", with([](SROptions& o) { o.GameRestart(); })));
   group->AddOption(Action("Relogin", "Test", with([](SROptions& o) { o.Relogin(); })));
-  group->AddOption(Action("TestSoundPopup", "Test", with([](SROptions& o) { eng::task::Forget(o.TestSoundPopup()); })));
-  group->AddOption(Action("TestPopup_Recommend_Push", "Test",
-                          with([](SROptions& o) { eng::task::Forget(o.TestPopup_Recommend_Push()); })));
-  group->AddOption(Action("CopyInviteRewardLink", "Test", with([](SROptions& o) { o.CopyInviteRewardLink(); })));
-  group->AddOption(Action("CopyInviteGameLink", "Test", with([](SROptions& o) { o.CopyInviteGameLink(); })));
-  group->AddOption(Action("GotoNotificationPermission", "Test", with([](SROptions& o) { o.GotoNotificationPermission(); })));
-  group->AddOption(Action("StoreReview", "Test", with([](SROptions& o) { eng::task::Forget(o.StoreReview()); })));
+  group->AddOption(Action("TestSoundPopup", "Test",
+                          with([](SROptions& o) { eng::task::Forget(o.TestSoundPopup()); })));
+  group->AddOption(Action("TestPopup_Recommend_Push", "Test", with([](SROptions& o) {
+                            eng::task::Forget(o.TestPopup_Recommend_Push());
+                          })));
+  group->AddOption(
+      Action("CopyInviteRewardLink", "Test", with([](SROptions& o) { o.CopyInviteRewardLink(); })));
+  group->AddOption(
+      Action("CopyInviteGameLink", "Test", with([](SROptions& o) { o.CopyInviteGameLink(); })));
+  group->AddOption(Action("GotoNotificationPermission", "Test",
+                          with([](SROptions& o) { o.GotoNotificationPermission(); })));
+  group->AddOption(Action("StoreReview", "Test",
+                          with([](SROptions& o) { eng::task::Forget(o.StoreReview()); })));
   group->AddOption(Action("TestWinnersTipPopup", "Test",
                           with([](SROptions& o) { eng::task::Forget(o.TestWinnersTipPopup()); })));
-  group->AddOption(Action("Withdraw_UI_Common", "Test", with([](SROptions& o) { o.Withdraw_UI_Common(); })));
+  group->AddOption(
+      Action("Withdraw_UI_Common", "Test", with([](SROptions& o) { o.Withdraw_UI_Common(); })));
 
-  group->AddOption(BoolOption("CurrencyTest", "CurrencyTest", [] { return UIKit::Effect_UI_Currency::CurrencyTest; },
-                              [](bool v) { UIKit::Effect_UI_Currency::CurrencyTest = v; }));
-  group->AddOption(TextOption("CurrencyTestValue", "CurrencyTest", [] { return UIKit::Effect_UI_Currency::CurrencyTestValue; },
-                              [](std::string v) { UIKit::Effect_UI_Currency::CurrencyTestValue = std::move(v); }));
+  group->AddOption(BoolOption(
+      "CurrencyTest", "CurrencyTest", [] { return UIKit::Effect_UI_Currency::CurrencyTest; },
+      [](bool v) { UIKit::Effect_UI_Currency::CurrencyTest = v; }));
+  group->AddOption(TextOption(
+      "CurrencyTestValue", "CurrencyTest",
+      [] { return UIKit::Effect_UI_Currency::CurrencyTestValue; },
+      [](std::string v) { UIKit::Effect_UI_Currency::CurrencyTestValue = std::move(v); }));
   {
     auto interval = MakeOption("CurrencyInterval", "CurrencyTest", OptionKind::Float);
     interval.get = [] { return OptionValue(UIKit::Effect_UI_Currency::CurrencyInterval); };
-    interval.set = [](const OptionValue& v) { UIKit::Effect_UI_Currency::CurrencyInterval = std::get<float>(v); };
+    interval.set = [](const OptionValue& v) {
+      UIKit::Effect_UI_Currency::CurrencyInterval = std::get<float>(v);
+    };
     group->AddOption(interval);
     auto value = MakeOption("CurrencyValue", "CurrencyTest", OptionKind::Float);
     value.get = [] { return OptionValue(CurrencyValue()); };
     value.set = [](const OptionValue& v) { CurrencyValue() = std::get<float>(v); };
     group->AddOption(value);
   }
-  group->AddOption(Action("AddGem", "CurrencyTest", with([](SROptions& o) { eng::task::Forget(o.AddGem()); })));
-  group->AddOption(Action("AddCash", "CurrencyTest", with([](SROptions& o) { eng::task::Forget(o.AddCash()); })));
-  group->AddOption(Action("AddExp", "CurrencyTest", with([](SROptions& o) { eng::task::Forget(o.AddExp()); })));
-  group->AddOption(Action("AddTicket", "CurrencyTest", with([](SROptions& o) { eng::task::Forget(o.AddTicket()); })));
-  group->AddOption(Action("AddVipPoint", "CurrencyTest", with([](SROptions& o) { eng::task::Forget(o.AddVipPoint()); })));
+  group->AddOption(
+      Action("AddGem", "CurrencyTest", with([](SROptions& o) { eng::task::Forget(o.AddGem()); })));
+  group->AddOption(Action("AddCash", "CurrencyTest",
+                          with([](SROptions& o) { eng::task::Forget(o.AddCash()); })));
+  group->AddOption(
+      Action("AddExp", "CurrencyTest", with([](SROptions& o) { eng::task::Forget(o.AddExp()); })));
+  group->AddOption(Action("AddTicket", "CurrencyTest",
+                          with([](SROptions& o) { eng::task::Forget(o.AddTicket()); })));
+  group->AddOption(Action("AddVipPoint", "CurrencyTest",
+                          with([](SROptions& o) { eng::task::Forget(o.AddVipPoint()); })));
 
-  group->AddOption(BoolOption("IsProduct", "Braintree", read([](SROptions& o) { return o.IsProduct(); }, false),
+  group->AddOption(BoolOption("IsProduct", "Braintree",
+                              read([](SROptions& o) { return o.IsProduct(); }, false),
                               with([](SROptions& o, bool v) { o.SetIsProduct(v); })));
-  group->AddOption(IntOption("FriendRoomNumberOfPlayer", "Friend",
-                             read([](SROptions& o) { return o.FriendRoomNumberOfPlayer(); }, 0),
-                             with([](SROptions& o, int32_t v) { o.SetFriendRoomNumberOfPlayer(v); })));
-  group->AddOption(TextOption("FriendRoomJoinCode", "Friend", read([](SROptions& o) { return o.FriendRoomJoinCode(); }, std::string()),
-                              with([](SROptions& o, std::string v) { o.SetFriendRoomJoinCode(std::move(v)); })));
-  group->AddOption(BoolOption("IsFriendJoin", "Friend", read([](SROptions& o) { return o.IsFriendJoin(); }, false),
+  group->AddOption(
+      IntOption("FriendRoomNumberOfPlayer", "Friend",
+                read([](SROptions& o) { return o.FriendRoomNumberOfPlayer(); }, 0),
+                with([](SROptions& o, int32_t v) { o.SetFriendRoomNumberOfPlayer(v); })));
+  group->AddOption(
+      TextOption("FriendRoomJoinCode", "Friend",
+                 read([](SROptions& o) { return o.FriendRoomJoinCode(); }, std::string()),
+                 with([](SROptions& o, std::string v) { o.SetFriendRoomJoinCode(std::move(v)); })));
+  group->AddOption(BoolOption("IsFriendJoin", "Friend",
+                              read([](SROptions& o) { return o.IsFriendJoin(); }, false),
                               with([](SROptions& o, bool v) { o.SetIsFriendJoin(v); })));
 
-  group->AddOption(IntOption("NoticeID", "NOTICE", read([](SROptions& o) { return o.NoticeID(); }, 0),
+  group->AddOption(IntOption("NoticeID", "NOTICE",
+                             read([](SROptions& o) { return o.NoticeID(); }, 0),
                              with([](SROptions& o, int32_t v) { o.SetNoticeID(v); })));
-  group->AddOption(Action("ShowVictoryNotice", "NOTICE", with([](SROptions& o) { o.ShowVictoryNotice(); })));
-  group->AddOption(Action("SetGameEndNotice", "NOTICE", with([](SROptions& o) { o.SetGameEndNotice(); })));
+  group->AddOption(
+      Action("ShowVictoryNotice", "NOTICE", with([](SROptions& o) { o.ShowVictoryNotice(); })));
+  group->AddOption(
+      Action("SetGameEndNotice", "NOTICE", with([](SROptions& o) { o.SetGameEndNotice(); })));
 
-  group->AddOption(IntOption("EventID", "MultiEvent", read([](SROptions& o) { return o.EventID(); }, 0),
+  group->AddOption(IntOption("EventID", "MultiEvent",
+                             read([](SROptions& o) { return o.EventID(); }, 0),
                              with([](SROptions& o, int32_t v) { o.SetEventID(v); })));
   group->AddOption(IntOption("Round", "MultiEvent", read([](SROptions& o) { return o.Round(); }, 0),
                              with([](SROptions& o, int32_t v) { o.SetRound(v); })));
-  group->AddOption(IntOption("MaxRound", "MultiEvent", read([](SROptions& o) { return o.MaxRound(); }, 0),
+  group->AddOption(IntOption("MaxRound", "MultiEvent",
+                             read([](SROptions& o) { return o.MaxRound(); }, 0),
                              with([](SROptions& o, int32_t v) { o.SetMaxRound(v); })));
-  group->AddOption(IntOption("CurrentValue", "MultiEvent", read([](SROptions& o) { return o.CurrentValue(); }, 0),
+  group->AddOption(IntOption("CurrentValue", "MultiEvent",
+                             read([](SROptions& o) { return o.CurrentValue(); }, 0),
                              with([](SROptions& o, int32_t v) { o.SetCurrentValue(v); })));
-  group->AddOption(TextOption("ResourceName", "MultiEvent",
-                              read([](SROptions& o) { return o.ResourceName(); }, std::string()),
-                              with([](SROptions& o, std::string v) { o.SetResourceName(std::move(v)); })));
-  group->AddOption(BoolOption("Received", "MultiEvent", read([](SROptions& o) { return o.Received(); }, false),
+  group->AddOption(
+      TextOption("ResourceName", "MultiEvent",
+                 read([](SROptions& o) { return o.ResourceName(); }, std::string()),
+                 with([](SROptions& o, std::string v) { o.SetResourceName(std::move(v)); })));
+  group->AddOption(BoolOption("Received", "MultiEvent",
+                              read([](SROptions& o) { return o.Received(); }, false),
                               with([](SROptions& o, bool v) { o.SetReceived(v); })));
   group->AddOption(Action("GetCurrentTabMultiEventValue", "MultiEvent",
                           with([](SROptions& o) { o.GetCurrentTabMultiEventValue(); })));
-  group->AddOption(Action("SetDummyMultiEventInfo", "MultiEvent", with([](SROptions& o) { o.SetDummyMultiEventInfo(); })));
-  group->AddOption(Action("ApplyMultiEventInfo", "MultiEvent", with([](SROptions& o) { o.ApplyMultiEventInfo(); })));
-  group->AddOption(Action("OpenCompleteRoundPopup", "MultiEvent",
-                          with([](SROptions& o) { eng::task::Forget(o.OpenCompleteRoundPopup()); })));
+  group->AddOption(Action("SetDummyMultiEventInfo", "MultiEvent",
+                          with([](SROptions& o) { o.SetDummyMultiEventInfo(); })));
+  group->AddOption(Action("ApplyMultiEventInfo", "MultiEvent",
+                          with([](SROptions& o) { o.ApplyMultiEventInfo(); })));
+  group->AddOption(Action("OpenCompleteRoundPopup", "MultiEvent", with([](SROptions& o) {
+                            eng::task::Forget(o.OpenCompleteRoundPopup());
+                          })));
 
-  group->AddOption(Action("CashbackCollect", "VIP", with([](SROptions& o) { o.CashbackCollect(); })));
+  group->AddOption(
+      Action("CashbackCollect", "VIP", with([](SROptions& o) { o.CashbackCollect(); })));
   group->AddOption(Action("PersonalCashbackSettings", "PersonalCashback",
                           with([](SROptions& o) { o.PersonalCashbackSettings(); })));
   group->AddOption(Action("PersonalCashbackCollect", "PersonalCashback",
                           with([](SROptions& o) { o.PersonalCashbackCollect(); })));
 
   group->AddOption(Action("AddTime", "Vibration_Custom", with([](SROptions& o) { o.AddTime(); })));
-  group->AddOption(Action("RemoveTime", "Vibration_Custom", with([](SROptions& o) { o.RemoveTime(); })));
-  group->AddOption(Action("OnPlayPresetCustom", "Vibration_Custom", with([](SROptions& o) { o.OnPlayPresetCustom(); })));
-  group->AddOption(Action("CopyCustom", "Vibration_Custom", with([](SROptions& o) { o.CopyCustom(); })));
+  group->AddOption(
+      Action("RemoveTime", "Vibration_Custom", with([](SROptions& o) { o.RemoveTime(); })));
+  group->AddOption(Action("OnPlayPresetCustom", "Vibration_Custom",
+                          with([](SROptions& o) { o.OnPlayPresetCustom(); })));
+  group->AddOption(
+      Action("CopyCustom", "Vibration_Custom", with([](SROptions& o) { o.CopyCustom(); })));
 
-  group->AddOption(Action("SetDebugNotification", "推送通知", with([](SROptions& o) { o.SetDebugNotification(); }), 0,
-                          "设置推送"));
+  group->AddOption(Action("SetDebugNotification", "推送通知",
+                          with([](SROptions& o) { o.SetDebugNotification(); }), 0, "设置推送"));
   group->AddOption(IntOption("minute", "推送通知", read([](SROptions& o) { return o.minute; }, 0),
-                             with([](SROptions& o, int32_t v) { o.minute = v; }), 0, "增加的分钟(临时-假)"));
-  group->AddOption(Action("SetDebugSetTime", "推送通知", with([](SROptions& o) { o.SetDebugSetTime(); }), 0,
-                          "设置Utc时间(分钟)"));
-  group->AddOption(Action("SetDebugDelete", "推送通知", with([](SROptions& o) { o.SetDebugDelete(); }), 0,
+                             with([](SROptions& o, int32_t v) { o.minute = v; }), 0,
+                             "增加的分钟(临时-假)"));
+  group->AddOption(Action("SetDebugSetTime", "推送通知",
+                          with([](SROptions& o) { o.SetDebugSetTime(); }), 0, "设置Utc时间(分钟)"));
+  group->AddOption(Action("SetDebugDelete", "推送通知",
+                          with([](SROptions& o) { o.SetDebugDelete(); }), 0,
                           "移除前往通知开启奖励本地缓存数据"));
   group->AddOption(Action("LuckyCard", "Minigame", with([](SROptions& o) { o.LuckyCard(); })));
-  group->AddOption(Action("YachtGame", "LoadYachtMinigame", with([](SROptions& o) { o.YachtGame(); })));
-  group->AddOption(Action("RemoveYachtGame", "RemoveYachtMinigame", with([](SROptions& o) { o.RemoveYachtGame(); })));
+  group->AddOption(
+      Action("YachtGame", "LoadYachtMinigame", with([](SROptions& o) { o.YachtGame(); })));
+  group->AddOption(Action("RemoveYachtGame", "RemoveYachtMinigame",
+                          with([](SROptions& o) { o.RemoveYachtGame(); })));
   group->AddOption(Action("OnBenefit", "VIP", with([](SROptions& o) { o.OnBenefit(); })));
   group->AddOption(Action("OnMain", "VIP", with([](SROptions& o) { o.OnMain(); })));
 
-  group->AddOption(IntOption("AddSecond", "Attendance", read([](SROptions& o) { return o.AddSecond(); }, 0),
+  group->AddOption(IntOption("AddSecond", "Attendance",
+                             read([](SROptions& o) { return o.AddSecond(); }, 0),
                              with([](SROptions& o, int32_t v) { o.SetAddSecond(v); })));
-  group->AddOption(Action("ChangeResetTime", "Attendance", with([](SROptions& o) { o.ChangeResetTime(); })));
+  group->AddOption(
+      Action("ChangeResetTime", "Attendance", with([](SROptions& o) { o.ChangeResetTime(); })));
 
-  group->AddOption(IntOption("DebugAFKSecond", "挂机奖励", read([](SROptions& o) { return o.DebugAFKSecond; }, 0),
-                             with([](SROptions& o, int32_t v) { o.DebugAFKSecond = v; }), 0, "挂机时长(秒)"));
-  group->AddOption(Action("SetDbugAFKSecond", "挂机奖励", with([](SROptions& o) { o.SetDbugAFKSecond(); }), 1,
-                          "设置挂机时长"));
+  group->AddOption(IntOption(
+      "DebugAFKSecond", "挂机奖励", read([](SROptions& o) { return o.DebugAFKSecond; }, 0),
+      with([](SROptions& o, int32_t v) { o.DebugAFKSecond = v; }), 0, "挂机时长(秒)"));
+  group->AddOption(Action("SetDbugAFKSecond", "挂机奖励",
+                          with([](SROptions& o) { o.SetDbugAFKSecond(); }), 1, "设置挂机时长"));
   {
     auto value = MakeOption("DebugValue", "挂机奖励", OptionKind::Float, 2, "奖励数值");
     value.get = read([](SROptions& o) { return OptionValue(o.DebugValue); }, OptionValue(0.0f));
@@ -903,66 +1024,87 @@ std::shared_ptr<OptionContainer> SROptions::Options() {
     group->AddOption(value);
   }
   {
-    auto use = BoolOption("DebugAddValue", "挂机奖励", read([](SROptions& o) { return o.DebugAddValue; }, false),
+    auto use = BoolOption("DebugAddValue", "挂机奖励",
+                          read([](SROptions& o) { return o.DebugAddValue; }, false),
                           with([](SROptions& o, bool v) { o.DebugAddValue = v; }));
     use.sort = 3;
     use.label = "是否使用Debug";
     group->AddOption(use);
   }
-  group->AddOption(Action("SetDebugAddValue", "挂机奖励", with([](SROptions& o) { o.SetDebugAddValue(); }), 4,
-                          "增加挂机奖励"));
+  group->AddOption(Action("SetDebugAddValue", "挂机奖励",
+                          with([](SROptions& o) { o.SetDebugAddValue(); }), 4, "增加挂机奖励"));
 
   group->AddOption(IntOption("Gear", "提现", read([](SROptions& o) { return o.Gear; }, 0),
-                             with([](SROptions& o, int32_t v) { o.Gear = v; }), 0, "挡位(完成任务)"));
+                             with([](SROptions& o, int32_t v) { o.Gear = v; }), 0,
+                             "挡位(完成任务)"));
   group->AddOption(IntOption("MissionId", "提现", read([](SROptions& o) { return o.MissionId; }, 0),
-                             with([](SROptions& o, int32_t v) { o.MissionId = v; }), 1, "任务id(更新进度)"));
+                             with([](SROptions& o, int32_t v) { o.MissionId = v; }), 1,
+                             "任务id(更新进度)"));
   group->AddOption(IntOption("Progress", "提现", read([](SROptions& o) { return o.Progress; }, 0),
-                             with([](SROptions& o, int32_t v) { o.Progress = v; }), 1, "任务进度(更新进度)"));
-  group->AddOption(Action("FinishMission", "提现", with([](SROptions& o) { o.FinishMission(); }), 2, "完成该挡位任务"));
-  group->AddOption(Action("UpdateMissionPorgress", "提现", with([](SROptions& o) { o.UpdateMissionPorgress(); }), 3,
+                             with([](SROptions& o, int32_t v) { o.Progress = v; }), 1,
+                             "任务进度(更新进度)"));
+  group->AddOption(Action("FinishMission", "提现", with([](SROptions& o) { o.FinishMission(); }), 2,
+                          "完成该挡位任务"));
+  group->AddOption(Action("UpdateMissionPorgress", "提现",
+                          with([](SROptions& o) { o.UpdateMissionPorgress(); }), 3,
                           "更新任务进度"));
-  group->AddOption(Action("ClearWithdrawData", "提现", with([](SROptions& o) { o.ClearWithdrawData(); }), 5,
-                          "清除提现存档"));
-  group->AddOption(IntOption("SetNewPlayer", "提现", read([](SROptions& o) { return o.SetNewPlayer(); }, 0),
+  group->AddOption(Action("ClearWithdrawData", "提现",
+                          with([](SROptions& o) { o.ClearWithdrawData(); }), 5, "清除提现存档"));
+  group->AddOption(IntOption("SetNewPlayer", "提现",
+                             read([](SROptions& o) { return o.SetNewPlayer(); }, 0),
                              with([](SROptions& o, int32_t v) { o.SetSetNewPlayer(v); }), 7,
                              "提现新老玩家设置0:老玩家1:新玩家"));
   {
-    auto type = MakeOption("Debug_CashMissionType", "提现", OptionKind::Enum, 11, "QVN 提现任务类型");
-    for (int32_t i = 0; i <= 10; ++i) type.enumNames.push_back(rt::ToString(static_cast<CashMissionType>(i)));
-    type.get = read([](SROptions& o) { return OptionValue(o.Debug_CashMissionType); }, OptionValue(0));
-    type.set = with([](SROptions& o, const OptionValue& v) { o.Debug_CashMissionType = std::get<int32_t>(v); });
+    auto type =
+        MakeOption("Debug_CashMissionType", "提现", OptionKind::Enum, 11, "QVN 提现任务类型");
+    for (int32_t i = 0; i <= 10; ++i)
+      type.enumNames.push_back(rt::ToString(static_cast<CashMissionType>(i)));
+    type.get =
+        read([](SROptions& o) { return OptionValue(o.Debug_CashMissionType); }, OptionValue(0));
+    type.set = with(
+        [](SROptions& o, const OptionValue& v) { o.Debug_CashMissionType = std::get<int32_t>(v); });
     group->AddOption(type);
   }
-  group->AddOption(Action("Debug_UpdateMissionProgress", "提现", with([](SROptions& o) { o.Debug_UpdateMissionProgress(); }),
-                          12, "QVN 更新任务"));
+  group->AddOption(Action("Debug_UpdateMissionProgress", "提现",
+                          with([](SROptions& o) { o.Debug_UpdateMissionProgress(); }), 12,
+                          "QVN 更新任务"));
 
-  group->AddOption(IntOption("LeagueCollectCount", "联赛结算", read([](SROptions& o) { return o.LeagueCollectCount(); }, 0),
-                             nullptr, 0, "已结算次数"));
-  group->AddOption(IntOption("LeagueCollectValue", "联赛结算", read([](SROptions& o) { return o.LeagueCollectValue; }, 0),
-                             with([](SROptions& o, int32_t v) { o.LeagueCollectValue = v; }), 1, "次数"));
-  group->AddOption(Action("SetLeagueCollectCount", "联赛结算", with([](SROptions& o) { o.SetLeagueCollectCount(); }), 2,
+  group->AddOption(IntOption("LeagueCollectCount", "联赛结算",
+                             read([](SROptions& o) { return o.LeagueCollectCount(); }, 0), nullptr,
+                             0, "已结算次数"));
+  group->AddOption(IntOption(
+      "LeagueCollectValue", "联赛结算", read([](SROptions& o) { return o.LeagueCollectValue; }, 0),
+      with([](SROptions& o, int32_t v) { o.LeagueCollectValue = v; }), 1, "次数"));
+  group->AddOption(Action("SetLeagueCollectCount", "联赛结算",
+                          with([](SROptions& o) { o.SetLeagueCollectCount(); }), 2,
                           "设置结算次数"));
 
   group->AddOption(IntOption("LeagueSpinGoWatchCount", "联赛SpinGo",
                              read([](SROptions& o) { return o.LeagueSpinGoWatchCount; }, 0),
-                             with([](SROptions& o, int32_t v) { o.LeagueSpinGoWatchCount = v; }), 0, "已观看广告次数"));
+                             with([](SROptions& o, int32_t v) { o.LeagueSpinGoWatchCount = v; }), 0,
+                             "已观看广告次数"));
   group->AddOption(Action("SetLeagueSpinGoWatchCount", "联赛SpinGo",
-                          with([](SROptions& o) { o.SetLeagueSpinGoWatchCount(); }), 1, "设置已观看广告次数"));
+                          with([](SROptions& o) { o.SetLeagueSpinGoWatchCount(); }), 1,
+                          "设置已观看广告次数"));
   group->AddOption(IntOption("LeagueSpinGoTypeIndex", "联赛SpinGo",
                              read([](SROptions& o) { return o.LeagueSpinGoTypeIndex; }, 0),
                              with([](SROptions& o, int32_t v) { o.LeagueSpinGoTypeIndex = v; }), 2,
                              "设置SpinGo联赛类型(1是两元场，2是五元场)"));
-  group->AddOption(IntOption("LeagueSpinGoTimer", "联赛SpinGo", read([](SROptions& o) { return o.LeagueSpinGoTimer; }, 0),
-                             with([](SROptions& o, int32_t v) { o.LeagueSpinGoTimer = v; }), 3, "设置SpinGo联赛倒计时"));
-  group->AddOption(Action("SetLeagueSpinGoTimer", "联赛SpinGo", with([](SROptions& o) { o.SetLeagueSpinGoTimer(); }), 4,
-                          "设置到倒计时"));
+  group->AddOption(IntOption(
+      "LeagueSpinGoTimer", "联赛SpinGo", read([](SROptions& o) { return o.LeagueSpinGoTimer; }, 0),
+      with([](SROptions& o, int32_t v) { o.LeagueSpinGoTimer = v; }), 3, "设置SpinGo联赛倒计时"));
+  group->AddOption(Action("SetLeagueSpinGoTimer", "联赛SpinGo",
+                          with([](SROptions& o) { o.SetLeagueSpinGoTimer(); }), 4, "设置到倒计时"));
 
-  group->AddOption(IntOption("MiniGameBattleCount", "小游戏强弹", read([](SROptions& o) { return o.MiniGameBattleCount; }, 0),
-                             with([](SROptions& o, int32_t v) { o.MiniGameBattleCount = v; }), 0, "战斗次数"));
-  group->AddOption(Action("SetMiniGameBattleCount", "小游戏强弹", with([](SROptions& o) { o.SetMiniGameBattleCount(); }), 1,
+  group->AddOption(IntOption("MiniGameBattleCount", "小游戏强弹",
+                             read([](SROptions& o) { return o.MiniGameBattleCount; }, 0),
+                             with([](SROptions& o, int32_t v) { o.MiniGameBattleCount = v; }), 0,
+                             "战斗次数"));
+  group->AddOption(Action("SetMiniGameBattleCount", "小游戏强弹",
+                          with([](SROptions& o) { o.SetMiniGameBattleCount(); }), 1,
                           "设置战斗次数"));
-  group->AddOption(Action("OpenMiniGamePopup", "小游戏强弹", with([](SROptions& o) { o.OpenMiniGamePopup(); }), 2,
-                          "打开界面"));
+  group->AddOption(Action("OpenMiniGamePopup", "小游戏强弹",
+                          with([](SROptions& o) { o.OpenMiniGamePopup(); }), 2, "打开界面"));
 
   struct AdCounter {
     const char* counter;
@@ -971,20 +1113,27 @@ std::shared_ptr<OptionContainer> SROptions::Options() {
     const char* clearLabel;
   };
   static const AdCounter kAdCounters[] = {
-      {"DebugMiniGameWatchAdCountUndersea", "海底(珊瑚)次数", "DebugUnderseaClear", "海底(珊瑚)清除次数"},
-      {"DebugMiniGameWatchAdCountSilverTurntable", "白银转盘次数", "DebugSilverTurntableClear", "白银转盘清除次数"},
-      {"DebugMiniGameWatchAdCountGoldTurntable", "黄金转盘次数", "DebugGoldTurntableClear", "黄金转盘清除次数"},
+      {"DebugMiniGameWatchAdCountUndersea", "海底(珊瑚)次数", "DebugUnderseaClear",
+       "海底(珊瑚)清除次数"},
+      {"DebugMiniGameWatchAdCountSilverTurntable", "白银转盘次数", "DebugSilverTurntableClear",
+       "白银转盘清除次数"},
+      {"DebugMiniGameWatchAdCountGoldTurntable", "黄金转盘次数", "DebugGoldTurntableClear",
+       "黄金转盘清除次数"},
       {"DebugMiniGameWatchAdCountFlipCard", "翻牌次数", "DebugFlipCardClear", "翻牌清除次数"},
-      {"DebugMiniGameWatchAdCountCutFruit", "切水果(飞刀)次数", "DebugCutFruitClear", "切水果(飞刀)清除次数"},
+      {"DebugMiniGameWatchAdCountCutFruit", "切水果(飞刀)次数", "DebugCutFruitClear",
+       "切水果(飞刀)清除次数"},
   };
   for (int game = 0; game < 5; ++game) {
     const AdCounter& c = kAdCounters[game];
-    group->AddOption(IntOption(c.counter, "小游戏观看广告记录", [game] { return DebugMiniGameWatchAdCount(game); }, nullptr,
-                               game * 2, c.counterLabel));
-    group->AddOption(Action(c.clear, "小游戏观看广告记录", [game] { ClearMiniGameWatchAdCount(game); }, game * 2 + 1,
-                            c.clearLabel));
+    group->AddOption(IntOption(
+        c.counter, "小游戏观看广告记录", [game] { return DebugMiniGameWatchAdCount(game); },
+        nullptr, game * 2, c.counterLabel));
+    group->AddOption(Action(
+        c.clear, "小游戏观看广告记录", [game] { ClearMiniGameWatchAdCount(game); }, game * 2 + 1,
+        c.clearLabel));
   }
-  group->AddOption(Action("DebugClearTimer", "小游戏观看广告记录", [] { DebugClearTimer(); }, 10, "隔天重置次数"));
+  group->AddOption(Action(
+      "DebugClearTimer", "小游戏观看广告记录", [] { DebugClearTimer(); }, 10, "隔天重置次数"));
   return group;
 }
 

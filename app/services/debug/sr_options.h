@@ -88,12 +88,14 @@ class SROptions {
   static SROptions* Current();
   // Makes the instance, adds it to the console and serves the network settings' server
   // override, once; nothing in a live build.
-  static void OnStartup(::Util::Runtime::Util::eBuildType build = ::Util::Runtime::Util::GetEnumBuildType());
+  static void OnStartup(
+      ::Util::Runtime::Util::eBuildType build = ::Util::Runtime::Util::GetEnumBuildType());
   // Takes the options out of the console and the network settings and ends the instance
   // (the end of the process); safe from inside the options' own change notices.
   static void OnShutdown();
   // Registers OnStartup to run after the first scene has loaded.
-  static void RegisterStartup(::Util::Runtime::Util::eBuildType build = ::Util::Runtime::Util::GetEnumBuildType());
+  static void RegisterStartup(
+      ::Util::Runtime::Util::eBuildType build = ::Util::Runtime::Util::GetEnumBuildType());
   // The seed the game start uses: TestGameSeed of the instance, 0 without one.
   static int32_t TestGameSeedInForce();
   // The replay storage host of this build ("https://host[:port]").
@@ -147,8 +149,8 @@ class SROptions {
   // Test Network: sends the lobby-enter request and logs its outcome.
   eng::task::Task<void> SendTestLobbyEnter();
   // The storage path of a replay id, or none for an id that cannot name one file.
-  static std::optional<std::string> ReplayPath(bool failure, std::string_view gameCode, int32_t version,
-                                               std::string_view id);
+  static std::optional<std::string> ReplayPath(bool failure, std::string_view gameCode,
+                                               int32_t version, std::string_view id);
   // NOTICE
   int32_t NoticeID() const { return _notice_id; }
   void SetNoticeID(int32_t value);

@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "appcore/scenes/path_outgame_prefab.h"
 #include "app/services/debug/sr_options.h"
+#include "appcore/scenes/path_outgame_prefab.h"
 #include "data/client/manager_client_info.h"
 #include "data/info/container_game_room_result_info.h"
 #include "data/info/container_lobby_event_mission_info.h"
@@ -48,7 +48,8 @@ eng::task::Task<void> CollectTestCurrency(CurrencyEffectType type) {
 
 void DebugReplayPorts::LinkLobby() {
   auto& ports = Current();
-  if (!ports.setClipboard) ports.setClipboard = [](std::string text) { eng::Clipboard::SetText(std::move(text)); };
+  if (!ports.setClipboard)
+    ports.setClipboard = [](std::string text) { eng::Clipboard::SetText(std::move(text)); };
   if (!ports.getClipboard) ports.getClipboard = [] { return eng::Clipboard::Text(); };
   if (!ports.lobbyEventMissions) {
     ports.lobbyEventMissions = []() -> Data::Container_Lobby_Event_Mission_Info* {
@@ -57,7 +58,8 @@ void DebugReplayPorts::LinkLobby() {
   }
   if (!ports.forceRemoveGauge) {
     ports.forceRemoveGauge = [](int32_t eventIndex, const std::string& resourceName) {
-      Outgame::LobbyEvent::Manager_Lobby_Event::Instance().ForceRemoveGauge(eventIndex, resourceName);
+      Outgame::LobbyEvent::Manager_Lobby_Event::Instance().ForceRemoveGauge(eventIndex,
+                                                                            resourceName);
     };
   }
   if (!ports.forceRefreshLobbyEvents) {
@@ -92,11 +94,17 @@ void SROptions::CopyInviteRewardLink() {
   SetClipboardText(Plugins::Deeplink::InviteRewardLink::GetInviteRewardLink());
 }
 
-void SROptions::CopyInviteGameLink() { SetClipboardText(Plugins::Deeplink::InviteGameLink::GetInviteGameLink()); }
+void SROptions::CopyInviteGameLink() {
+  SetClipboardText(Plugins::Deeplink::InviteGameLink::GetInviteGameLink());
+}
 
-void SROptions::GotoNotificationPermission() { Plugins::Manager_Local_Notification::Instance().GotoNotificationSetting(); }
+void SROptions::GotoNotificationPermission() {
+  Plugins::Manager_Local_Notification::Instance().GotoNotificationSetting();
+}
 
-eng::task::Task<void> SROptions::StoreReview() { co_await Outgame::Process_Outgame::Instance().RateUsProcess(); }
+eng::task::Task<void> SROptions::StoreReview() {
+  co_await Outgame::Process_Outgame::Instance().RateUsProcess();
+}
 
 eng::task::Task<void> SROptions::TestWinnersTipPopup() {
   const auto& results = Data::Manager_Client_Info::Instance().Container_Game_Room_Result_Info();
@@ -122,11 +130,21 @@ float& SROptions::CurrencyValue() {
   return value;
 }
 
-eng::task::Task<void> SROptions::AddGem() { co_await CollectTestCurrency(CurrencyEffectType::Gem); }
-eng::task::Task<void> SROptions::AddCash() { co_await CollectTestCurrency(CurrencyEffectType::Cash); }
-eng::task::Task<void> SROptions::AddExp() { co_await CollectTestCurrency(CurrencyEffectType::Exp); }
-eng::task::Task<void> SROptions::AddTicket() { co_await CollectTestCurrency(CurrencyEffectType::Ticket); }
-eng::task::Task<void> SROptions::AddVipPoint() { co_await CollectTestCurrency(CurrencyEffectType::VipPoint); }
+eng::task::Task<void> SROptions::AddGem() {
+  co_await CollectTestCurrency(CurrencyEffectType::Gem);
+}
+eng::task::Task<void> SROptions::AddCash() {
+  co_await CollectTestCurrency(CurrencyEffectType::Cash);
+}
+eng::task::Task<void> SROptions::AddExp() {
+  co_await CollectTestCurrency(CurrencyEffectType::Exp);
+}
+eng::task::Task<void> SROptions::AddTicket() {
+  co_await CollectTestCurrency(CurrencyEffectType::Ticket);
+}
+eng::task::Task<void> SROptions::AddVipPoint() {
+  co_await CollectTestCurrency(CurrencyEffectType::VipPoint);
+}
 
 // ---- Utilities
 
@@ -135,7 +153,9 @@ void SROptions::SetPushToken(std::string value) {
   OnPropertyChanged("PushToken");
 }
 
-void SROptions::CurrentPushToken() { SetPushToken(Plugins::PluginsProvider::Instance()->GetPushToken()); }
+void SROptions::CurrentPushToken() {
+  SetPushToken(Plugins::PluginsProvider::Instance()->GetPushToken());
+}
 
 // ---- Braintree and Friend
 
@@ -163,7 +183,8 @@ void SROptions::SetIsFriendJoin(bool value) {
 
 void SROptions::GetCurrentTabMultiEventValue() {
   auto& ports = DebugReplayPorts::Current();
-  const std::optional<Shared::Mission_Event> mission = ports.gaugeMission ? ports.gaugeMission() : std::nullopt;
+  const std::optional<Shared::Mission_Event> mission =
+      ports.gaugeMission ? ports.gaugeMission() : std::nullopt;
   if (!mission) return;
   SetEventID(mission->eventIndex);
   SetResourceName(mission->resourceName);
@@ -207,9 +228,11 @@ eng::task::Task<void> SROptions::OpenCompleteRoundPopup() {
   // Kept: the popup's close may replace or drop the held record.
   const std::string resourceName = mission->resourceName;
   const int32_t eventIndex = mission->eventIndex;
-  co_await Outgame::Process_Outgame::Instance().OpenMultiEventCompleteRoundPopup(resourceName, eventIndex);
+  co_await Outgame::Process_Outgame::Instance().OpenMultiEventCompleteRoundPopup(resourceName,
+                                                                                 eventIndex);
   if (rewards.size() == 0) co_return;
-  co_await UIKit::Collect_UI_Currency::Add(UIKit::RewardData::Create(rewards, nullptr, nullptr, nullptr));
+  co_await UIKit::Collect_UI_Currency::Add(
+      UIKit::RewardData::Create(rewards, nullptr, nullptr, nullptr));
 }
 
 }  // namespace Corvel::App

@@ -1,7 +1,7 @@
 // The options of the reward and progress screens: VIP popups, attendance, idle reward,
 // withdrawal cash missions, league settlement and spin-and-go counters, mini-games.
-#include "appcore/scenes/path_outgame_prefab.h"
 #include "app/services/debug/sr_options.h"
+#include "appcore/scenes/path_outgame_prefab.h"
 #include "appcore/services/manager_time.h"
 #include "cash/missions/cash_exchange_manager.h"
 #include "cash/missions/cash_mission_configs_manager.h"
@@ -25,7 +25,9 @@ void OpenOnBase(const std::string& guid) {
   ui->Add<UIBase>(guid, eUILayer::BASE, nullptr);
 }
 
-Data::Info_User_Local::MiniGame MiniGameOf(int game) { return static_cast<Data::Info_User_Local::MiniGame>(game); }
+Data::Info_User_Local::MiniGame MiniGameOf(int game) {
+  return static_cast<Data::Info_User_Local::MiniGame>(game);
+}
 
 }  // namespace
 
@@ -52,12 +54,15 @@ void SROptions::SetDbugAFKSecond() {
   IdleRewardsManager::Instance().DebugSetCurrentTimeAccumulated(static_cast<float>(DebugAFKSecond));
 }
 
-void SROptions::SetDebugAddValue() { IdleRewardsManager::Instance().DebugAddRewardValue(DebugAddValue, DebugValue); }
+void SROptions::SetDebugAddValue() {
+  IdleRewardsManager::Instance().DebugAddRewardValue(DebugAddValue, DebugValue);
+}
 
 void SROptions::FinishMission() {
   const rt::DateTime now = rt::DateTime::Now();
   const int32_t configCount = static_cast<int32_t>(CashMissionConfigsManager::Configs().size());
-  for (Data_CashExchange* entry : Manager_CashMission::Instance()->GetTargetCashAndCountExchangeList(Gear)) {
+  for (Data_CashExchange* entry :
+       Manager_CashMission::Instance()->GetTargetCashAndCountExchangeList(Gear)) {
     entry->progress = configCount;
     entry->finish = true;
     entry->endTime = now.AddDays(7).ToString();
@@ -69,7 +74,8 @@ void SROptions::FinishMission() {
 
 void SROptions::UpdateMissionPorgress() {
   Data_CashExchange* found = nullptr;
-  for (Data_CashExchange* entry : Manager_CashMission::Instance()->GetTargetCashAndCountExchangeList(Gear)) {
+  for (Data_CashExchange* entry :
+       Manager_CashMission::Instance()->GetTargetCashAndCountExchangeList(Gear)) {
     if (entry->correlationMissionId == MissionId) {
       found = entry;
       break;
@@ -84,9 +90,13 @@ void SROptions::UpdateMissionPorgress() {
   Manager_CashMission::Instance()->UpdateCashMission(type, Progress, true);
 }
 
-void SROptions::ClearWithdrawData() { CashExchangeManager::ClearData(); }
+void SROptions::ClearWithdrawData() {
+  CashExchangeManager::ClearData();
+}
 
-int32_t SROptions::SetNewPlayer() const { return CashMissionConfigsManager::UserVersion(); }
+int32_t SROptions::SetNewPlayer() const {
+  return CashMissionConfigsManager::UserVersion();
+}
 
 void SROptions::SetSetNewPlayer(int32_t value) {
   CashMissionConfigsManager::SetUserVersion(value);
@@ -94,8 +104,8 @@ void SROptions::SetSetNewPlayer(int32_t value) {
 }
 
 void SROptions::Debug_UpdateMissionProgress() {
-  Manager_CashMission::Instance()->UpdateCashMission(static_cast<CashMissionType>(Debug_CashMissionType), Progress,
-                                                     true);
+  Manager_CashMission::Instance()->UpdateCashMission(
+      static_cast<CashMissionType>(Debug_CashMissionType), Progress, true);
 }
 
 int32_t SROptions::LeagueCollectCount() const {
@@ -114,32 +124,38 @@ void SROptions::SetLeagueSpinGoWatchCount() {
 }
 
 void SROptions::SetLeagueSpinGoTimer() {
-  Data::Manager_Client_Info::Instance().Info_User_Local().SetDebugSpinGoTimer(LeagueSpinGoTypeIndex, LeagueSpinGoTimer,
-                                                                             rt::DateTime::UtcNow());
+  Data::Manager_Client_Info::Instance().Info_User_Local().SetDebugSpinGoTimer(
+      LeagueSpinGoTypeIndex, LeagueSpinGoTimer, rt::DateTime::UtcNow());
 }
 
-void SROptions::SetMiniGameBattleCount() { Mini_Game_Popup_Manager::Instance()->DebugAddBattleCount(MiniGameBattleCount); }
+void SROptions::SetMiniGameBattleCount() {
+  Mini_Game_Popup_Manager::Instance()->DebugAddBattleCount(MiniGameBattleCount);
+}
 
 void SROptions::OpenMiniGamePopup() {
   if (auto paths = Path_Outgame_Prefab::Instance()) OpenOnBase(paths->Popup_UI_MiniGamePopup);
 }
 
 int32_t SROptions::DebugMiniGameWatchAdCount(int game) {
-  return Data::Manager_Client_Info::Instance().Info_User_Local().MiniGameWatchAdCount(MiniGameOf(game));
+  return Data::Manager_Client_Info::Instance().Info_User_Local().MiniGameWatchAdCount(
+      MiniGameOf(game));
 }
 
 void SROptions::ClearMiniGameWatchAdCount(int game) {
-  Data::Manager_Client_Info::Instance().Info_User_Local().SetMiniGameWatchAdCount(MiniGameOf(game), 0);
+  Data::Manager_Client_Info::Instance().Info_User_Local().SetMiniGameWatchAdCount(MiniGameOf(game),
+                                                                                  0);
   if (auto* options = Current()) {
-    static const char* const kNames[] = {"DebugMiniGameWatchAdCountUndersea", "DebugMiniGameWatchAdCountSilverTurntable",
-                                         "DebugMiniGameWatchAdCountGoldTurntable", "DebugMiniGameWatchAdCountFlipCard",
-                                         "DebugMiniGameWatchAdCountCutFruit"};
+    static const char* const kNames[] = {
+        "DebugMiniGameWatchAdCountUndersea", "DebugMiniGameWatchAdCountSilverTurntable",
+        "DebugMiniGameWatchAdCountGoldTurntable", "DebugMiniGameWatchAdCountFlipCard",
+        "DebugMiniGameWatchAdCountCutFruit"};
     if (game >= 0 && game < 5) options->OnPropertyChanged(kNames[game]);
   }
 }
 
 void SROptions::DebugClearTimer() {
-  Data::Manager_Client_Info::Instance().Info_User_Local().SetMiniGameWatchAdUTCTimer(rt::DateTime::MinValue());
+  Data::Manager_Client_Info::Instance().Info_User_Local().SetMiniGameWatchAdUTCTimer(
+      rt::DateTime::MinValue());
 }
 
 void SROptions::YachtGame() {
@@ -149,7 +165,8 @@ void SROptions::YachtGame() {
 
 void SROptions::RemoveYachtGame() {
   // Closing the game's UI may run its screens' code: the screen is asked again each time.
-  if (auto* screen = ZVM::Controller_ZVM_Loading_Screen::instance()) screen->DebugCloseRollmereGameUI();
+  if (auto* screen = ZVM::Controller_ZVM_Loading_Screen::instance())
+    screen->DebugCloseRollmereGameUI();
   if (UIManager::IsValidInstance()) UIManager::Instance()->SetActive(true);
   if (auto* screen = ZVM::Controller_ZVM_Loading_Screen::instance()) screen->DebugRemoveGame();
 }

@@ -6,10 +6,10 @@
 #include <fstream>
 #include <memory>
 
-#include "appcore/scenes/defines.h"
-#include "appcore/services/manager_time.h"
 #include "app/state/app_states.h"
 #include "app/state/app_updater_state.h"
+#include "appcore/scenes/defines.h"
+#include "appcore/services/manager_time.h"
 #include "engine/platform/application.h"
 #include "engine/platform/run_config.h"
 #include "netclient/settings/settings_network.h"
@@ -60,7 +60,8 @@ TEST(AppNetworkPorts, ServerTimesAreTakenOnlyWhenBothArePresent) {
   struct Row {
     rt::DateTime utc, pst;
   };
-  for (const Row& row : {Row{rt::DateTime(), pst.AddHours(5)}, Row{utc.AddHours(5), rt::DateTime()}}) {
+  for (const Row& row :
+       {Row{rt::DateTime(), pst.AddHours(5)}, Row{utc.AddHours(5), rt::DateTime()}}) {
     port->SetTimeStamp(row.utc, row.pst);
     EXPECT_EQ(time.GetCurrentTime().Hour(), 10);
     EXPECT_EQ(time.GetCurrentTimePST().Hour(), 2);

@@ -14,10 +14,10 @@
 #include "app/state/app_updater_state.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"
+#include "engine/platform/application.h"
 #include "engine/runtime/exception.h"
 #include "engine/tasks/forget.h"
 #include "engine/tasks/frame_waits.h"
-#include "engine/platform/application.h"
 #include "engine/tasks/task_completion_source.h"
 #include "foundation/resources/resources_loader.h"
 #include "services/manager_advertisement.h"
@@ -43,7 +43,8 @@ class Recorder : public App::IAppStateChangeListener {
   }
   std::vector<std::string> NextNames() const {
     std::vector<std::string> names;
-    for (const Change& change : changes) names.push_back(change.next ? change.next->TypeName() : "null");
+    for (const Change& change : changes)
+      names.push_back(change.next ? change.next->TypeName() : "null");
     return names;
   }
   std::vector<Change> changes;
@@ -98,7 +99,8 @@ class HookState : public S::Base_App_State {
 
 std::size_t CountLines(const eng::LogCapture& log, std::string_view text) {
   std::size_t count = 0;
-  for (const eng::LogEntry& entry : log.Entries()) count += entry.message.find(text) != std::string::npos ? 1 : 0;
+  for (const eng::LogEntry& entry : log.Entries())
+    count += entry.message.find(text) != std::string::npos ? 1 : 0;
   return count;
 }
 
@@ -151,7 +153,8 @@ TEST_F(AppStateMachineTest, StartTellsTheListenerOnceAndTheNextFrameExitsThenEnt
   EXPECT_EQ(initialize->LoadingTextLocalizeKey(), "Intro_Initialize");
 
   Machine().OnStart();
-  EXPECT_TRUE(log_.Contains(eng::LogLevel::Warning, "AppUpdater_State.Instance.OnStart() must be called once. "));
+  EXPECT_TRUE(log_.Contains(eng::LogLevel::Warning,
+                            "AppUpdater_State.Instance.OnStart() must be called once. "));
   EXPECT_EQ(recorder_.changes.size(), 1u);
   EXPECT_EQ(Current(), initialize);
 }
@@ -162,8 +165,9 @@ TEST_F(AppStateMachineTest, InputsBeforeTheStartDoNothing) {
   EXPECT_FALSE(App::AppUpdater_State::IsValidInstance()) << "an input makes no state machine";
   Machine().AddAppStateChangeListener(&recorder_);
   driver_.Tick();
-  for (auto input : {&App::AppUpdater_State::Restart, &App::AppUpdater_State::Logout, &App::AppUpdater_State::EnterGame,
-                     &App::AppUpdater_State::ApplicationQuit, &App::AppUpdater_State::Relogin}) {
+  for (auto input : {&App::AppUpdater_State::Restart, &App::AppUpdater_State::Logout,
+                     &App::AppUpdater_State::EnterGame, &App::AppUpdater_State::ApplicationQuit,
+                     &App::AppUpdater_State::Relogin}) {
     input();
   }
   driver_.Tick(3);
@@ -178,18 +182,19 @@ TEST_F(AppStateMachineTest, TheStatesNameTheirLoadingTexts) {
     StatePtr state;
     const char* key;
   };
-  for (const Row& row : {Row{std::make_shared<S::AppState_Initialize>(u), "Intro_Initialize"},
-                         Row{std::make_shared<S::AppState_ConnectionCheck>(u), "Intro_ConnectionCheck"},
-                         Row{std::make_shared<S::AppState_Patch>(u), "Intro_Patch"},
-                         Row{std::make_shared<S::AppState_ResourcePreload>(u), "Intro_ResourcePreload"},
-                         Row{std::make_shared<S::AppState_Login>(u, true), "Intro_Login"},
-                         Row{std::make_shared<S::AppState_CheckEnterGame>(u), "Intro_CheckEnterGame"},
-                         Row{std::make_shared<S::AppState_LoadLobby>(u, false), "Intro_LoadLobby"},
-                         Row{std::make_shared<S::AppState_LoadGame>(u), "Intro_LoadGame"},
-                         Row{std::make_shared<S::AppState_Game>(u), ""},
-                         Row{std::make_shared<S::AppState_Lobby>(u), ""},
-                         Row{std::make_shared<S::AppState_Logout>(u, true), ""},
-                         Row{std::make_shared<S::AppState_Quit>(u), "Intro_Quit"}}) {
+  for (const Row& row :
+       {Row{std::make_shared<S::AppState_Initialize>(u), "Intro_Initialize"},
+        Row{std::make_shared<S::AppState_ConnectionCheck>(u), "Intro_ConnectionCheck"},
+        Row{std::make_shared<S::AppState_Patch>(u), "Intro_Patch"},
+        Row{std::make_shared<S::AppState_ResourcePreload>(u), "Intro_ResourcePreload"},
+        Row{std::make_shared<S::AppState_Login>(u, true), "Intro_Login"},
+        Row{std::make_shared<S::AppState_CheckEnterGame>(u), "Intro_CheckEnterGame"},
+        Row{std::make_shared<S::AppState_LoadLobby>(u, false), "Intro_LoadLobby"},
+        Row{std::make_shared<S::AppState_LoadGame>(u), "Intro_LoadGame"},
+        Row{std::make_shared<S::AppState_Game>(u), ""},
+        Row{std::make_shared<S::AppState_Lobby>(u), ""},
+        Row{std::make_shared<S::AppState_Logout>(u, true), ""},
+        Row{std::make_shared<S::AppState_Quit>(u), "Intro_Quit"}}) {
     EXPECT_EQ(row.state->LoadingTextLocalizeKey(), row.key) << row.state->TypeName();
   }
 }
@@ -204,7 +209,8 @@ TEST_F(AppStateMachineTest, TheStatesAfterTheTasksFollowTheirFlags) {
   };
   auto none = [](const StatePtr&) { return true; };
   const std::vector<Row> rows = {
-      {[](AppStateMachineTest& t) { return t.Enter<S::AppState_LoadGame>(); }, "AppState_Game", none},
+      {[](AppStateMachineTest& t) { return t.Enter<S::AppState_LoadGame>(); }, "AppState_Game",
+       none},
       {[](AppStateMachineTest& t) { return t.Enter<S::AppState_Quit>(); }, "", none},
       {[](AppStateMachineTest& t) { return t.Enter<S::AppState_Game>(); }, "", none},
   };
@@ -270,7 +276,9 @@ TEST_F(AppStateMachineTest, InputsChangeTheStateAsTheStateAnswersThem) {
       {"enter game in game", game, &A::EnterGame, 0, "", false, none},
       {"reload game in game", game, &A::ReloadGame, 1, "AppState_Game", true, none},
       {"exit game in game", game, &A::ExitGame, 1, "AppState_LoadLobby", false,
-       [](const StatePtr& s) { return std::static_pointer_cast<S::AppState_LoadLobby>(s)->BackToLobby(); }},
+       [](const StatePtr& s) {
+         return std::static_pointer_cast<S::AppState_LoadLobby>(s)->BackToLobby();
+       }},
       {"exit game in lobby", lobby, &A::ExitGame, 0, "", false, none},
   };
   Machine().AddAppStateChangeListener(&recorder_);
@@ -307,7 +315,8 @@ TEST_F(AppStateMachineTest, OfTwoRequestsInOneFrameTheSecondIsEnteredAndBothWere
   recorder_.changes.clear();
   App::AppUpdater_State::Logout();
   App::AppUpdater_State::EnterGame();
-  ASSERT_EQ(recorder_.NextNames(), (std::vector<std::string>{"AppState_Logout", "AppState_LoadGame"}));
+  ASSERT_EQ(recorder_.NextNames(),
+            (std::vector<std::string>{"AppState_Logout", "AppState_LoadGame"}));
   driver_.Tick();
   EXPECT_EQ(Current(), recorder_.changes[1].next);
   EXPECT_FALSE(log_.Contains(eng::LogLevel::Info, "AppState_Logout Enter"));
@@ -368,7 +377,8 @@ TEST_F(AppStateMachineTest, AThrowingTaskStopsTheListWithoutATransitionAndIsLogg
       if (fails) throw rt::InvalidOperationException("table missing");
     };
   };
-  auto probe = Enter<ProbeState>(std::vector<S::Base_App_State::DeferredTask>{step("a", false), step("b", true), step("c", false)});
+  auto probe = Enter<ProbeState>(std::vector<S::Base_App_State::DeferredTask>{
+      step("a", false), step("b", true), step("c", false)});
   driver_.Tick(10);
   EXPECT_EQ(ran, (std::vector<std::string>{"a", "b"}));
   EXPECT_FALSE(probe->movedOn);
@@ -380,16 +390,16 @@ TEST_F(AppStateMachineTest, AThrowingTaskStopsTheListWithoutATransitionAndIsLogg
 TEST_F(AppStateMachineTest, TasksRunOneAfterAnotherThenTheStateMovesOn) {
   std::vector<std::string> ran;
   eng::task::TaskCompletionSource<void> gate;
-  auto probe = Enter<ProbeState>(std::vector<S::Base_App_State::DeferredTask>{
-      [&]() -> eng::task::Task<void> {
-        ran.push_back("a start");
-        co_await gate.Task();
-        ran.push_back("a end");
-      },
-      [&]() -> eng::task::Task<void> {
-        ran.push_back("b");
-        co_return;
-      }});
+  auto probe = Enter<ProbeState>(
+      std::vector<S::Base_App_State::DeferredTask>{[&]() -> eng::task::Task<void> {
+                                                     ran.push_back("a start");
+                                                     co_await gate.Task();
+                                                     ran.push_back("a end");
+                                                   },
+                                                   [&]() -> eng::task::Task<void> {
+                                                     ran.push_back("b");
+                                                     co_return;
+                                                   }});
   EXPECT_TRUE(ran.empty()) << "registering starts nothing";
   driver_.Tick(5);
   EXPECT_EQ(ran, std::vector<std::string>{"a start"});
@@ -404,16 +414,16 @@ TEST_F(AppStateMachineTest, TasksRunOneAfterAnotherThenTheStateMovesOn) {
 TEST_F(AppStateMachineTest, CancellingEndsTheRunAtOnceAndLaterTasksAreRefused) {
   std::vector<std::string> ran;
   eng::task::TaskCompletionSource<void> gate;
-  auto probe = Enter<ProbeState>(std::vector<S::Base_App_State::DeferredTask>{
-      [&]() -> eng::task::Task<void> {
-        ran.push_back("a start");
-        co_await gate.Task();
-        ran.push_back("a end");
-      },
-      [&]() -> eng::task::Task<void> {
-        ran.push_back("b");
-        co_return;
-      }});
+  auto probe = Enter<ProbeState>(
+      std::vector<S::Base_App_State::DeferredTask>{[&]() -> eng::task::Task<void> {
+                                                     ran.push_back("a start");
+                                                     co_await gate.Task();
+                                                     ran.push_back("a end");
+                                                   },
+                                                   [&]() -> eng::task::Task<void> {
+                                                     ran.push_back("b");
+                                                     co_return;
+                                                   }});
   driver_.Tick(2);
   probe->CancelTasks();
   EXPECT_TRUE(log_.Contains(eng::LogLevel::Info, "# CancelTasks"));
@@ -425,7 +435,8 @@ TEST_F(AppStateMachineTest, CancellingEndsTheRunAtOnceAndLaterTasksAreRefused) {
   EXPECT_EQ(log.Entries().size(), 1u) << "a refused first task is dropped silently";
   gate.TrySetResult();
   driver_.Tick(3);
-  EXPECT_EQ(ran, (std::vector<std::string>{"a start", "a end"})) << "the running task finishes, the list stops";
+  EXPECT_EQ(ran, (std::vector<std::string>{"a start", "a end"}))
+      << "the running task finishes, the list stops";
   EXPECT_FALSE(probe->movedOn);
   EXPECT_EQ(Current(), probe);
   EXPECT_EQ(log_.Count(eng::LogLevel::Exception), 0u);
@@ -483,7 +494,9 @@ TEST_F(AppStateMachineTest, AListenerDestroyingTheStateMachineInsideAChangeEndsT
   Machine().AddAppStateChangeListener(&after);
   driver_.Tick();
   auto lobby = Enter<S::AppState_Lobby>();
-  recorder_.onChange = [&](const StatePtr&, const StatePtr&) { eng::DestroyImmediate(Machine().GetSceneObject()); };
+  recorder_.onChange = [&](const StatePtr&, const StatePtr&) {
+    eng::DestroyImmediate(Machine().GetSceneObject());
+  };
   recorder_.changes.clear();
   after.changes.clear();
   App::AppUpdater_State::Logout();
@@ -524,10 +537,11 @@ TEST_F(AppStateMachineTest, AListenerDestroyedByAnEarlierOneIsNotCalled) {
 
 TEST_F(AppStateMachineTest, ATaskDestroyingTheStateMachineLeavesItsStateWithNowhereToGo) {
   ProbeState* seen = nullptr;
-  auto probe = Enter<ProbeState>(std::vector<S::Base_App_State::DeferredTask>{[&]() -> eng::task::Task<void> {
-    eng::DestroyImmediate(Machine().GetSceneObject());
-    co_await eng::task::NextFrame();
-  }});
+  auto probe = Enter<ProbeState>(
+      std::vector<S::Base_App_State::DeferredTask>{[&]() -> eng::task::Task<void> {
+        eng::DestroyImmediate(Machine().GetSceneObject());
+        co_await eng::task::NextFrame();
+      }});
   seen = probe.get();
   std::weak_ptr<S::Base_App_State> watch = probe;
   probe.reset();
@@ -541,10 +555,11 @@ TEST_F(AppStateMachineTest, ATaskDestroyingTheStateMachineLeavesItsStateWithNowh
 TEST_F(AppStateMachineTest, AStateReplacedWhileItsTaskRunsFinishesTheTaskSafely) {
   eng::task::TaskCompletionSource<void> gate;
   std::vector<std::string> ran;
-  auto probe = Enter<ProbeState>(std::vector<S::Base_App_State::DeferredTask>{[&]() -> eng::task::Task<void> {
-    co_await gate.Task();
-    ran.push_back("done");
-  }});
+  auto probe = Enter<ProbeState>(
+      std::vector<S::Base_App_State::DeferredTask>{[&]() -> eng::task::Task<void> {
+        co_await gate.Task();
+        ran.push_back("done");
+      }});
   std::weak_ptr<S::Base_App_State> watch = probe;
   driver_.Tick(2);
   probe->SetNextWithCancel(std::make_shared<S::AppState_Game>(Updater()));
@@ -569,7 +584,10 @@ TEST_F(AppStateMachineTest, AnInputGivenInsideAnEntryIsEnteredAtTheNextUpdateAnd
   };
   const std::vector<Row> rows = {
       {"restart", &App::AppUpdater_State::Restart, {"AppState_Initialize"}, "AppState_Initialize"},
-      {"quit", &App::AppUpdater_State::ApplicationQuit, {"AppState_Quit", "AppState_Quit"}, "AppState_Quit"},
+      {"quit",
+       &App::AppUpdater_State::ApplicationQuit,
+       {"AppState_Quit", "AppState_Quit"},
+       "AppState_Quit"},
   };
   eng::Application::SetInternetReachability(eng::NetworkReachability::ReachableViaLocalAreaNetwork);
   Machine().AddAppStateChangeListener(&recorder_);
@@ -614,7 +632,8 @@ TEST_F(AppStateMachineTest, ARequestGivenInsideAnExitWinsOverThePendingState) {
   driver_.Tick();
   ASSERT_NE(Current(), nullptr);
   EXPECT_EQ(Current()->TypeName(), "AppState_Logout");
-  EXPECT_EQ(recorder_.NextNames(), (std::vector<std::string>{"AppState_Initialize", "AppState_Logout"}));
+  EXPECT_EQ(recorder_.NextNames(),
+            (std::vector<std::string>{"AppState_Initialize", "AppState_Logout"}));
   EXPECT_FALSE(log_.Contains(eng::LogLevel::Info, "AppState_Initialize Enter"));
   EXPECT_EQ(Updater().NextState(), nullptr);
 }
@@ -622,7 +641,8 @@ TEST_F(AppStateMachineTest, ARequestGivenInsideAnExitWinsOverThePendingState) {
 // The analytics service and the advertising plug-in, recording their starts in one order.
 class StartingSink final : public Corvel::Plugins::IAnalyticsSink {
  public:
-  explicit StartingSink(std::shared_ptr<std::vector<std::string>> order) : order_(std::move(order)) {}
+  explicit StartingSink(std::shared_ptr<std::vector<std::string>> order)
+      : order_(std::move(order)) {}
   void Initialize() override { order_->push_back("analytics"); }
   void Send(const Corvel::Plugins::AnalyticsEvent&) override {}
 
@@ -634,7 +654,8 @@ enum class AdStart { Starts, Refuses, Throws };
 
 class StartingAds final : public Corvel::Plugins::IAdvertisementPlugin {
  public:
-  StartingAds(std::shared_ptr<std::vector<std::string>> order, AdStart start) : order_(std::move(order)), start_(start) {}
+  StartingAds(std::shared_ptr<std::vector<std::string>> order, AdStart start)
+      : order_(std::move(order)), start_(start) {}
   bool Initialize() override {
     order_->push_back("ads");
     if (start_ == AdStart::Throws) throw rt::InvalidOperationException("no mediation");
@@ -648,14 +669,17 @@ class StartingAds final : public Corvel::Plugins::IAdvertisementPlugin {
   AdStart start_;
 };
 
-class InitializeEntryTest : public AppStateMachineTest, public ::testing::WithParamInterface<AdStart> {
+class InitializeEntryTest : public AppStateMachineTest,
+                            public ::testing::WithParamInterface<AdStart> {
  protected:
   InitializeEntryTest() {
-    eng::Application::SetInternetReachability(eng::NetworkReachability::ReachableViaLocalAreaNetwork);
+    eng::Application::SetInternetReachability(
+        eng::NetworkReachability::ReachableViaLocalAreaNetwork);
     // The theme is read through the resources loader.
     ResourcesLoader::Instance();
     Corvel::Plugins::Manager_Analytics::SetSink(std::make_shared<StartingSink>(order_));
-    Corvel::Plugins::Manager_Advertisement::instance().SetPlugin(std::make_shared<StartingAds>(order_, GetParam()));
+    Corvel::Plugins::Manager_Advertisement::instance().SetPlugin(
+        std::make_shared<StartingAds>(order_, GetParam()));
   }
 
   // Enters a new initialize state and runs frames until it asks for the connection check.
@@ -664,7 +688,8 @@ class InitializeEntryTest : public AppStateMachineTest, public ::testing::WithPa
     Enter<S::AppState_Initialize>();
     for (int frame = 0; frame < 10; ++frame) {
       const auto names = recorder_.NextNames();
-      if (std::find(names.begin(), names.end(), "AppState_ConnectionCheck") != names.end()) return true;
+      if (std::find(names.begin(), names.end(), "AppState_ConnectionCheck") != names.end())
+        return true;
       driver_.Tick();
     }
     return false;
@@ -700,20 +725,25 @@ TEST_P(InitializeEntryTest, EachEntryReloadsTheBuiltInThemeAndTheFirstStartsAnal
     EXPECT_FALSE(log.Contains(eng::LogLevel::Info, "# CancelTasks"));
     EXPECT_EQ(CountLines(log, "[Firebase] Start Initialize"), entry == 1 ? 1u : 0u);
     EXPECT_EQ(*order_, (std::vector<std::string>{"analytics", "ads"}));
-    EXPECT_EQ(log.Contains(eng::LogLevel::Exception, "no mediation") || log.Contains(eng::LogLevel::Error, "no mediation"),
+    EXPECT_EQ(log.Contains(eng::LogLevel::Exception, "no mediation") ||
+                  log.Contains(eng::LogLevel::Error, "no mediation"),
               entry == 1 && GetParam() == AdStart::Throws);
   }
   EXPECT_TRUE(Corvel::Plugins::Manager_Analytics::IsInitialized());
-  EXPECT_EQ(InterstitialShown(), GetParam() == AdStart::Starts) << "an unusable plug-in is not kept";
+  EXPECT_EQ(InterstitialShown(), GetParam() == AdStart::Starts)
+      << "an unusable plug-in is not kept";
 }
 
 INSTANTIATE_TEST_SUITE_P(AdStarts, InitializeEntryTest,
                          ::testing::Values(AdStart::Starts, AdStart::Refuses, AdStart::Throws),
                          [](const ::testing::TestParamInfo<AdStart>& info) {
                            switch (info.param) {
-                             case AdStart::Starts: return std::string("Starts");
-                             case AdStart::Refuses: return std::string("Refuses");
-                             default: return std::string("Throws");
+                             case AdStart::Starts:
+                               return std::string("Starts");
+                             case AdStart::Refuses:
+                               return std::string("Refuses");
+                             default:
+                               return std::string("Throws");
                            }
                          });
 

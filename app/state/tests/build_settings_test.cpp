@@ -23,8 +23,8 @@ TEST(BuildInfoDataTest, ReadsKeysExactlyAndValuesTrimmed) {
   const BuildInfoData info(
       "[BuildInfo]\n"
       "AppVersion: 1.4.2\n"
-      "BuildNumber :77\n"                    // a blank before the colon: another key, ignored
-      "BuildDate:2026-12-30 17:40:05\r\n"    // no blank after the colon; further colons kept
+      "BuildNumber :77\n"                  // a blank before the colon: another key, ignored
+      "BuildDate:2026-12-30 17:40:05\r\n"  // no blank after the colon; further colons kept
       "\n"
       "IsRetail: tRUE\n"
       "IsEngineDevelopment:  False  \n"
@@ -56,7 +56,8 @@ TEST(BuildInfoDataTest, TheTextFormParsesBackEqual) {
   info.iPhoneBundleIdentifier = "com.corvel.dice";
   const std::string text = info.ToString();
   EXPECT_EQ(text,
-            "[BuildInfo]\nAppVersion: 2.0.1\nBuildNumber: 1042\nBuildDate: 2026-12-30 08:15:00\nIsRetail: True\n"
+            "[BuildInfo]\nAppVersion: 2.0.1\nBuildNumber: 1042\nBuildDate: 2026-12-30 "
+            "08:15:00\nIsRetail: True\n"
             "IsEngineDevelopment: False\nCompanyName: Corvel: Games\nProductName: Dice\n"
             "iPhoneBundleIdentifier: com.corvel.dice\n");
   EXPECT_EQ(BuildInfoData(text), info);
@@ -64,8 +65,8 @@ TEST(BuildInfoDataTest, TheTextFormParsesBackEqual) {
 }
 
 TEST(BuildInfoDataTest, OtherFirstLinesAndBadFlagsAreRefused) {
-  for (const char* text : {"", "[buildinfo]\nAppVersion: 1", " [BuildInfo]\nAppVersion: 1", "AppVersion: 1\n[BuildInfo]",
-                           "\n[BuildInfo]"}) {
+  for (const char* text : {"", "[buildinfo]\nAppVersion: 1", " [BuildInfo]\nAppVersion: 1",
+                           "AppVersion: 1\n[BuildInfo]", "\n[BuildInfo]"}) {
     SCOPED_TRACE(text);
     try {
       BuildInfoData info(text);
@@ -75,7 +76,8 @@ TEST(BuildInfoDataTest, OtherFirstLinesAndBadFlagsAreRefused) {
     }
   }
   BuildInfoData info;
-  EXPECT_THROW(info.Load("[BuildInfo]\nAppVersion: 3\nIsRetail: yes\nProductName: After"), rt::FormatException);
+  EXPECT_THROW(info.Load("[BuildInfo]\nAppVersion: 3\nIsRetail: yes\nProductName: After"),
+               rt::FormatException);
   EXPECT_EQ(info.AppVersion, "3") << "what came before the bad line is kept";
   EXPECT_EQ(info.ProductName, "");
 }
@@ -116,7 +118,8 @@ TEST_F(SettingsGameTest, WithoutTheAssetInstanceGivesEmptySettingsAndNullableNon
 TEST_F(SettingsGameTest, TheShippedSettingsAreReadOnceAndAnswerTheFoundationsGameCode) {
   WriteOverride(R"({"Code": "Pentroll", "BuildVersion": "1.4.2"})");
   Corvel::BuildScript::RegisterGameSettings();
-  Corvel::Util::FoundationPorts::SetGameSettings(std::make_shared<Corvel::BuildScript::GameSettingsPort>());
+  Corvel::Util::FoundationPorts::SetGameSettings(
+      std::make_shared<Corvel::BuildScript::GameSettingsPort>());
   auto settings = Settings_Game::NullableInstance();
   ASSERT_NE(settings, nullptr);
   EXPECT_EQ(settings->Code, "Pentroll");

@@ -18,9 +18,11 @@ using Relay = App::Manager_Firebase_Messaging_Receive;
 
 class Listener : public App::IFirebaseMessagingListener {
  public:
-  Listener(std::string name, std::vector<std::string>& journal) : name_(std::move(name)), journal_(journal) {}
+  Listener(std::string name, std::vector<std::string>& journal)
+      : name_(std::move(name)), journal_(journal) {}
   void OnReceive(const void* sender, const App::MessageReceivedEventArgs& args) override {
-    journal_.push_back(name_ + ":" + args.Message.NotificationTitle + (sender == this ? " (self)" : ""));
+    journal_.push_back(name_ + ":" + args.Message.NotificationTitle +
+                       (sender == this ? " (self)" : ""));
     if (onReceive) onReceive();
   }
   std::function<void()> onReceive;
@@ -96,7 +98,8 @@ TEST_F(PushRelayTest, AListenerChangingTheListFailsTheDelivery) {
         Manager().RemoveListener(&a);
       }
     };
-    EXPECT_THROW(Manager().OnMessagingReceive(nullptr, Message("m")), rt::InvalidOperationException);
+    EXPECT_THROW(Manager().OnMessagingReceive(nullptr, Message("m")),
+                 rt::InvalidOperationException);
     EXPECT_EQ(journal_, (std::vector<std::string>{"a:m", "b:m"}));
     EXPECT_EQ(Manager().ListenerCount(), c.countAfter);
     for (Listener* l : {&a, &b, &c2, &extra}) Manager().RemoveListener(l);

@@ -29,9 +29,9 @@
 #include "foundation/save/message_pack_save.h"
 #include "foundation/save/proto_save_manager.h"
 #include "foundation/util/foundation_ports.h"
+#include "net/wire/message_pack_initializer.h"
 #include "netclient/settings/settings_network.h"
 #include "netclient/weblog/gateway_records.h"
-#include "net/wire/message_pack_initializer.h"
 #include "testing/frame_driver.h"
 #include "testing/servers/loopback_http_server.h"
 #include "testing/temp_data_folder.h"
@@ -46,7 +46,9 @@ namespace N = Corvel::Client::Network;
 using Bytes = std::vector<uint8_t>;
 using StatePtr = std::shared_ptr<S::Base_App_State>;
 
-Bytes BytesOf(std::string_view text) { return {text.begin(), text.end()}; }
+Bytes BytesOf(std::string_view text) {
+  return {text.begin(), text.end()};
+}
 
 Bytes ReadFile(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -63,7 +65,9 @@ struct Strings final : Corvel::Util::ILocalizedStrings {
     const auto found = texts.find(key);
     return found != texts.end() ? found->second : "@" + std::string(key);
   }
-  std::shared_ptr<const rt::Culture> CurrentCultureInfo() override { return rt::Culture::Get("en-US"); }
+  std::shared_ptr<const rt::Culture> CurrentCultureInfo() override {
+    return rt::Culture::Get("en-US");
+  }
 };
 
 class Recorder : public App::IAppStateChangeListener {
@@ -85,7 +89,8 @@ class PatchStateTest : public ::testing::Test {
     fs::create_directories(Data() / "LOCAL_DATA");
     fs::create_directories(config.content_folder);
     eng::Application::Configure(config);
-    eng::Application::SetInternetReachability(eng::NetworkReachability::ReachableViaLocalAreaNetwork);
+    eng::Application::SetInternetReachability(
+        eng::NetworkReachability::ReachableViaLocalAreaNetwork);
     MessagePackInitializer::SetResolver(MessagePackInitializer::ResolverSlot::Resources,
                                         &ResourcesMessagePackResolver::Instance());
     MessagePackInitializer::RegisterResolvers();
@@ -133,31 +138,36 @@ class PatchStateTest : public ::testing::Test {
   static Bytes Pack(const std::string& name, std::size_t size = 16) {
     std::string text(size, 'x');
     text.replace(0, std::min(name.size(), size), name.substr(0, size));
-    return eng::BundleFormat::Write(name, {}, {{"Assets/" + name + "/Readme", "Text", BytesOf(text)}});
+    return eng::BundleFormat::Write(name, {},
+                                    {{"Assets/" + name + "/Readme", "Text", BytesOf(text)}});
   }
   std::string Md5(const Bytes& bytes) {
     const fs::path scratch = folder_.Path() / "md5-scratch";
     {
       std::ofstream out(scratch, std::ios::binary | std::ios::trunc);
-      out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+      out.write(reinterpret_cast<const char*>(bytes.data()),
+                static_cast<std::streamsize>(bytes.size()));
     }
     std::string hex = Util::Runtime::MD5Util::GetMD5HashFromFile(scratch.string());
     fs::remove(scratch);
-    std::transform(hex.begin(), hex.end(), hex.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::transform(hex.begin(), hex.end(), hex.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return hex;
   }
   void Serve(const std::string& name, const Bytes& bytes, int delayMs = 0) {
     std::string body(bytes.begin(), bytes.end());
-    server_.Handle("GET", "/bundles/" + name, [body, delayMs](const testing_support::HttpServerRequest&) {
-      testing_support::HttpServerReply reply;
-      reply.body = body;
-      reply.delay_ms = delayMs;
-      return reply;
-    });
+    server_.Handle("GET", "/bundles/" + name,
+                   [body, delayMs](const testing_support::HttpServerRequest&) {
+                     testing_support::HttpServerReply reply;
+                     reply.body = body;
+                     reply.delay_ms = delayMs;
+                     return reply;
+                   });
   }
   // Lists the bundles in a manifest served at the patch address; listed bytes are what the
   // manifest's MD5 and size describe (served may differ).
-  void ServeManifest(const std::vector<std::pair<std::string, Bytes>>& listed, int64_t sizeOverride = 0) {
+  void ServeManifest(const std::vector<std::pair<std::string, Bytes>>& listed,
+                     int64_t sizeOverride = 0) {
     AssetBundleMPManifest manifest;
     for (const auto& [name, bytes] : listed) {
       AssetBundleDataMP record;
@@ -166,25 +176,29 @@ class PatchStateTest : public ::testing::Test {
       record.FileSize = sizeOverride > 0 ? sizeOverride : static_cast<int64_t>(bytes.size());
       manifest.Datas.Add(name, record);
     }
-    Serve("assetbundledata-mp.data",
-          eng::MessagePackSerializer::Serialize(manifest, eng::MessagePackSerializerOptions::Default()));
+    Serve("assetbundledata-mp.data", eng::MessagePackSerializer::Serialize(
+                                         manifest, eng::MessagePackSerializerOptions::Default()));
   }
   std::size_t RequestsFor(const std::string& name) const {
     std::size_t count = 0;
-    for (const auto& request : server_.Requests()) count += request.path == "/bundles/" + name ? 1 : 0;
+    for (const auto& request : server_.Requests())
+      count += request.path == "/bundles/" + name ? 1 : 0;
     return count;
   }
   std::vector<std::string> CacheFiles() const {
     std::vector<std::string> names;
     std::error_code error;
-    for (const auto& entry : fs::directory_iterator(Cache(), error)) names.push_back(entry.path().filename().string());
+    for (const auto& entry : fs::directory_iterator(Cache(), error))
+      names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
   }
   Corvel::UIKit::Ok_UI_Message_Box_2Core* OpenBox() {
-    driver_.TickUntilWithin([] { return !Corvel::UIKit::Manager_UI_Popup::OpenBoxes().empty(); }, 10);
+    driver_.TickUntilWithin([] { return !Corvel::UIKit::Manager_UI_Popup::OpenBoxes().empty(); },
+                            10);
     const auto boxes = Corvel::UIKit::Manager_UI_Popup::OpenBoxes();
-    return boxes.empty() ? nullptr : dynamic_cast<Corvel::UIKit::Ok_UI_Message_Box_2Core*>(boxes.back());
+    return boxes.empty() ? nullptr
+                         : dynamic_cast<Corvel::UIKit::Ok_UI_Message_Box_2Core*>(boxes.back());
   }
   std::vector<std::string> NextNames() const {
     std::vector<std::string> names;
@@ -195,7 +209,8 @@ class PatchStateTest : public ::testing::Test {
     driver_.TickUntilWithin([] { return false; }, seconds);
   }
   static bool ManifestKept() {
-    return Save_Message_Pack_LocalManager::Instance().Contains(AssetBundleManager::AssetBundleDataFileName, true);
+    return Save_Message_Pack_LocalManager::Instance().Contains(
+        AssetBundleManager::AssetBundleDataFileName, true);
   }
 
   testing_support::TempDataFolder folder_;
@@ -216,9 +231,11 @@ TEST_F(PatchStateTest, AFreshCacheDownloadsEveryListedBundleThenKeepsTheManifest
   ASSERT_TRUE(LocalSaveManager::Instance().Save("AssetCacheData.bytes", legacy, true, false));
 
   EnterPatch();
-  ASSERT_TRUE(driver_.TickUntilWithin([this] { return ended_; }, 20)) << ::testing::PrintToString(NextNames());
+  ASSERT_TRUE(driver_.TickUntilWithin([this] { return ended_; }, 20))
+      << ::testing::PrintToString(NextNames());
   EXPECT_EQ(NextNames(), std::vector<std::string>{"AppState_ResourcePreload"});
-  EXPECT_TRUE(log_.Contains(eng::LogLevel::Info, "# AppState_Patch " + server_.BaseUrl() + "/bundles/"));
+  EXPECT_TRUE(
+      log_.Contains(eng::LogLevel::Info, "# AppState_Patch " + server_.BaseUrl() + "/bundles/"));
   EXPECT_EQ(RequestsFor("assetbundledata-mp.data"), 1u);
   EXPECT_EQ(RequestsFor("a.bundle"), 1u);
   EXPECT_EQ(RequestsFor("b.bundle"), 1u);
@@ -240,7 +257,8 @@ TEST_F(PatchStateTest, AFreshCacheDownloadsEveryListedBundleThenKeepsTheManifest
 struct PatchDownloadRecorder final : App::IPatchListener {
   void StartDownload() override { events.push_back("start"); }
   void StopDownload() override {
-    events.push_back("stop " + std::to_string(AssetBundleManager::Instance()->Downloader().DownloadCount()));
+    events.push_back("stop " +
+                     std::to_string(AssetBundleManager::Instance()->Downloader().DownloadCount()));
   }
   std::vector<std::string> events;
 };
@@ -252,7 +270,8 @@ TEST_F(PatchStateTest, TheListenerIsToldOfTheDownloadsStartAndStopAndNeverOnceDe
   ServeManifest({{"a.bundle", a}, {"b.bundle", b}});
   PatchDownloadRecorder listener;
   EnterPatch()->SetPatchListener(&listener);
-  ASSERT_TRUE(driver_.TickUntilWithin([this] { return ended_; }, 20)) << ::testing::PrintToString(NextNames());
+  ASSERT_TRUE(driver_.TickUntilWithin([this] { return ended_; }, 20))
+      << ::testing::PrintToString(NextNames());
   EXPECT_EQ(listener.events, (std::vector<std::string>{"start", "stop 2"}));
 }
 
@@ -263,7 +282,8 @@ TEST_F(PatchStateTest, ADestroyedPatchListenerIsNeverCalled) {
   auto listener = std::make_unique<PatchDownloadRecorder>();
   EnterPatch()->SetPatchListener(listener.get());
   listener.reset();
-  ASSERT_TRUE(driver_.TickUntilWithin([this] { return ended_; }, 20)) << ::testing::PrintToString(NextNames());
+  ASSERT_TRUE(driver_.TickUntilWithin([this] { return ended_; }, 20))
+      << ::testing::PrintToString(NextNames());
   EXPECT_EQ(NextNames(), std::vector<std::string>{"AppState_ResourcePreload"});
 }
 
@@ -352,12 +372,14 @@ INSTANTIATE_TEST_SUITE_P(
                                "The game data could not be downloaded.", "AppState_Patch"},
                       FaultRow{"CorruptBundleNo", Fault::CorruptBundle, false, "System_Data_Title",
                                "The game data could not be downloaded.", "AppState_Quit"},
-                      FaultRow{"StorageFull", Fault::StorageFull, true, "Storage_full_title", "Not enough free storage.",
-                               "AppState_Patch"}),
+                      FaultRow{"StorageFull", Fault::StorageFull, true, "Storage_full_title",
+                               "Not enough free storage.", "AppState_Patch"}),
     [](const ::testing::TestParamInfo<FaultRow>& info) { return std::string(info.param.name); });
 
-TEST_F(PatchStateTest, OnACarrierNetworkTheDownloadSizeIsShownInWholeMegabytesBeforeAnyBundleIsFetched) {
-  eng::Application::SetInternetReachability(eng::NetworkReachability::ReachableViaCarrierDataNetwork);
+TEST_F(PatchStateTest,
+       OnACarrierNetworkTheDownloadSizeIsShownInWholeMegabytesBeforeAnyBundleIsFetched) {
+  eng::Application::SetInternetReachability(
+      eng::NetworkReachability::ReachableViaCarrierDataNetwork);
   const Bytes big = Pack("big.bundle", 2 * 1024 * 1024 + 512 * 1024);
   Serve("big.bundle", big);
   ServeManifest({{"big.bundle", big}});
@@ -423,12 +445,14 @@ TEST_P(PatchTeardownTest, TheMachineEndedFromTheBoxAnswerOrDuringTheDownloadEnds
   // cached, and nothing opens afterwards.
   TickRealSeconds(1.5);
   EXPECT_TRUE(Corvel::UIKit::Manager_UI_Popup::OpenBoxes().empty());
-  EXPECT_EQ(CacheFiles(), duringDownload ? std::vector<std::string>{"a.bundle"} : std::vector<std::string>{});
+  EXPECT_EQ(CacheFiles(),
+            duringDownload ? std::vector<std::string>{"a.bundle"} : std::vector<std::string>{});
 }
 
 INSTANTIATE_TEST_SUITE_P(Teardown, PatchTeardownTest, ::testing::Values(false, true),
                          [](const ::testing::TestParamInfo<bool>& info) {
-                           return std::string(info.param ? "DuringTheDownload" : "FromTheBoxAnswer");
+                           return std::string(info.param ? "DuringTheDownload"
+                                                         : "FromTheBoxAnswer");
                          });
 
 }  // namespace

@@ -14,8 +14,8 @@ rt::Ref<Sh::Info_Account> StartupRoadTest::GuestAccount() {
 }
 
 std::string StartupRoadTest::Gateway(int port, const std::string& extra) const {
-  return R"({"Addr":"127.0.0.1","Port":)" + std::to_string(port) + R"(,"patch_url":")" + bundles_.BaseUrl() +
-         R"(/bundles/")" + extra + "}";
+  return R"({"Addr":"127.0.0.1","Port":)" + std::to_string(port) + R"(,"patch_url":")" +
+         bundles_.BaseUrl() + R"(/bundles/")" + extra + "}";
 }
 
 void StartupRoadTest::ScriptMainRoad() {
@@ -73,7 +73,9 @@ rt::NList<Sh::League> StartupRoadTest::Leagues(std::vector<int32_t> ids) {
   return leagues;
 }
 
-std::filesystem::path StartupRoadTest::PackageFolder() const { return folder_.Path() / "package"; }
+std::filesystem::path StartupRoadTest::PackageFolder() const {
+  return folder_.Path() / "package";
+}
 
 Sh::Response_Login LaterFailureTest::SignedIn() {
   Sh::Response_Login login;

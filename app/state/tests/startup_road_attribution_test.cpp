@@ -15,7 +15,9 @@ using namespace startup_road_fixture;
 class RecordingAnalytics final : public Corvel::Plugins::IAnalyticsSink {
  public:
   void Send(const Corvel::Plugins::AnalyticsEvent& event) override { names.push_back(event.name); }
-  std::size_t Count(const std::string& name) const { return static_cast<std::size_t>(std::count(names.begin(), names.end(), name)); }
+  std::size_t Count(const std::string& name) const {
+    return static_cast<std::size_t>(std::count(names.begin(), names.end(), name));
+  }
   std::vector<std::string> names;
 };
 
@@ -64,8 +66,10 @@ TEST_F(LaterFailureTest, TheDeviceActivationIsSentAtTheFirstSignInAndOncePerInst
   auto analytics = std::make_shared<RecordingAnalytics>();
   Corvel::Plugins::Manager_Analytics::SetSink(analytics);
   std::vector<std::size_t> sentBeforeLogin;
-  Watch([&](const std::shared_ptr<St::Base_App_State>&, const std::shared_ptr<St::Base_App_State>& next) {
-    if (next && next->TypeName() == "AppState_Login") sentBeforeLogin.push_back(analytics->Count("device_activiate"));
+  Watch([&](const std::shared_ptr<St::Base_App_State>&,
+            const std::shared_ptr<St::Base_App_State>& next) {
+    if (next && next->TypeName() == "AppState_Login")
+      sentBeforeLogin.push_back(analytics->Count("device_activiate"));
   });
   Start();
   ASSERT_TRUE(TickUntilState("AppState_Lobby")) << CurrentName() << "\n" << Problems() << Calls();
@@ -85,20 +89,24 @@ TEST_F(LaterFailureTest, TheDeviceActivationIsSentAtTheFirstSignInAndOncePerInst
 class AttributionRoadTest : public StartEventTest {
  protected:
   AttributionRoadTest() { Provider()->SetAttributionPlugin(attribution_); }
-  static Corvel::Plugins::PluginsProvider* Provider() { return Corvel::Plugins::PluginsProvider::Instance(); }
+  static Corvel::Plugins::PluginsProvider* Provider() {
+    return Corvel::Plugins::PluginsProvider::Instance();
+  }
 
   // The link parameter names of the application's settings, as a built-in settings asset.
   void InstallLinkSettings() {
     AssetGUIDToPathMP map;
     packed_assets::AddSettingsOverride<App::Object_Setting_Scriptable>(
-        map, PackageFolder(), R"({"OneLink_InviteGameCode_Key":"room_code","OneLink_Path_Key":"room_path"})");
+        map, PackageFolder(),
+        R"({"OneLink_InviteGameCode_Key":"room_code","OneLink_Path_Key":"room_path"})");
     InstallPackedMap(map);
   }
 
   std::shared_ptr<std::vector<std::string>> RecordAttributionEvents() {
     auto handled = RecordStartEvents();
-    Ev::Manager_Event::RegisterHandlerClass("Corvel.Outgame.Event.Handler_Room_Enter_Invited",
-                                            [handled] { return std::make_shared<RecordingHandler>(handled); });
+    Ev::Manager_Event::RegisterHandlerClass(
+        "Corvel.Outgame.Event.Handler_Room_Enter_Invited",
+        [handled] { return std::make_shared<RecordingHandler>(handled); });
     return handled;
   }
 
@@ -106,7 +114,8 @@ class AttributionRoadTest : public StartEventTest {
   void ReachTheLobby(std::vector<std::string>& handled) {
     Start();
     ASSERT_TRUE(TickUntilState("AppState_Lobby")) << CurrentName() << "\n" << Problems() << Calls();
-    ASSERT_TRUE(driver_.TickUntilWithin([&] { return handled.size() >= kCommonStartEvents.size(); }, 10))
+    ASSERT_TRUE(
+        driver_.TickUntilWithin([&] { return handled.size() >= kCommonStartEvents.size(); }, 10))
         << handled.size();
     driver_.Tick(5);
     handled.clear();
@@ -114,7 +123,8 @@ class AttributionRoadTest : public StartEventTest {
 
   std::size_t LinesWith(const std::string& text) const {
     std::size_t count = 0;
-    for (const eng::LogEntry& entry : log_.Entries()) count += entry.message.find(text) != std::string::npos ? 1 : 0;
+    for (const eng::LogEntry& entry : log_.Entries())
+      count += entry.message.find(text) != std::string::npos ? 1 : 0;
     return count;
   }
 
@@ -122,7 +132,8 @@ class AttributionRoadTest : public StartEventTest {
       std::make_shared<Corvel::Plugins::ScriptedAttributionPlugin>();
 };
 
-TEST_F(AttributionRoadTest, EachAttributionInTheLobbyRaisesTheThreeLinkEventsAndNoneAfterTheLobbyIsLeft) {
+TEST_F(AttributionRoadTest,
+       EachAttributionInTheLobbyRaisesTheThreeLinkEventsAndNoneAfterTheLobbyIsLeft) {
   auto handled = RecordAttributionEvents();
   ReachTheLobby(*handled);
   // The fan-page reward and the invited room are unique events: the second link is taken once
@@ -133,8 +144,9 @@ TEST_F(AttributionRoadTest, EachAttributionInTheLobbyRaisesTheThreeLinkEventsAnd
   Provider()->OnAppOpenAttribution("media=tw");
   ASSERT_TRUE(driver_.TickUntilWithin([&] { return handled->size() >= 6; }, 10)) << handled->size();
   driver_.Tick(5);
-  EXPECT_EQ(*handled, (std::vector<std::string>{"Reward_Invitee", "Reward_Fan_Page", "Room_Enter_Invited",
-                                                "Reward_Invitee", "Reward_Fan_Page", "Room_Enter_Invited"}));
+  EXPECT_EQ(*handled,
+            (std::vector<std::string>{"Reward_Invitee", "Reward_Fan_Page", "Room_Enter_Invited",
+                                      "Reward_Invitee", "Reward_Fan_Page", "Room_Enter_Invited"}));
   EXPECT_TRUE(log_.Contains(eng::LogLevel::Info, "# AppState_Lobby Listner : media=fb"));
   EXPECT_TRUE(log_.Contains(eng::LogLevel::Info, "# AppState_Lobby Listner : media=tw"));
 
@@ -169,13 +181,14 @@ TEST_F(AttributionRoadTest, TheMachineDestroyedFromInsideTheLobbysAttributionCal
 
 struct InviteCase {
   const char* name;
-  const char* code;   // the link's room code
-  bool visited;       // the code was already visited this run
-  bool gameDue;       // a game tutorial is due, so a game scene is loaded next
-  bool entered;       // logged and set as the guest invitation
+  const char* code;  // the link's room code
+  bool visited;      // the code was already visited this run
+  bool gameDue;      // a game tutorial is due, so a game scene is loaded next
+  bool entered;      // logged and set as the guest invitation
 };
 
-class InvitedRoomTest : public AttributionRoadTest, public ::testing::WithParamInterface<InviteCase> {};
+class InvitedRoomTest : public AttributionRoadTest,
+                        public ::testing::WithParamInterface<InviteCase> {};
 
 // The enter-game check after a lobby reload reads the link: another player's code that may
 // still be visited is logged and becomes the friend battle's guest invitation; the player's
@@ -201,7 +214,8 @@ TEST_P(InvitedRoomTest, TheEnterGameCheckTakesAnotherPlayersRoomCodeAsTheGuestIn
   log_.Clear();
   App::AppUpdater_State::ReloadLobby();
   ASSERT_TRUE(TickUntilState("AppState_CheckEnterGame", 5));
-  ASSERT_TRUE(driver_.TickUntilWithin([&] { return CurrentName() != "AppState_CheckEnterGame"; }, 20))
+  ASSERT_TRUE(
+      driver_.TickUntilWithin([&] { return CurrentName() != "AppState_CheckEnterGame"; }, 20))
       << Problems() << Calls();
   EXPECT_EQ(CurrentName(), c.gameDue ? "AppState_LoadGame" : "AppState_LoadLobby");
   const auto& battle = info.Info_User_Friend_Battle();

@@ -21,10 +21,12 @@ struct PushRewardCase {
   const char* errorTitle;  // the box after the claim, "" for none
   const char* errorText;
   bool collected;  // the answer carries the rewards, which are collected before the later events
-  const char* recommended = "";  // the sign-up recommendation's cash after the collection, "" for none
+  const char* recommended =
+      "";  // the sign-up recommendation's cash after the collection, "" for none
 };
 
-class PushRewardTest : public StartEventTest, public ::testing::WithParamInterface<PushRewardCase> {};
+class PushRewardTest : public StartEventTest,
+                       public ::testing::WithParamInterface<PushRewardCase> {};
 
 TEST_P(PushRewardTest, APushRewardIsClaimedAfterTheFanPagePopupAndItsRefusalsAreShown) {
   const PushRewardCase& c = GetParam();
@@ -49,14 +51,16 @@ TEST_P(PushRewardTest, APushRewardIsClaimedAfterTheFanPagePopupAndItsRefusalsAre
     answer.changedCurrency = rt::New<Sh::Currency_Info>();
     answer.changedCurrency->cash = rt::Decimal(25);
   }
-  Ev::Manager_Event::RegisterHandlerClassFor(Ev::Up_Recommend_Sign::kClassName,
-                                             [handled] { return std::make_shared<RecordingHandler>(handled); });
+  Ev::Manager_Event::RegisterHandlerClassFor(Ev::Up_Recommend_Sign::kClassName, [handled] {
+    return std::make_shared<RecordingHandler>(handled);
+  });
   Answer("ILobbyService/ReceivePushReward", answer);
   Start();
 
   Corvel::Outgame::Popup_UI_Fan_Page_Bonus* popup = nullptr;
   ASSERT_TRUE(driver_.TickUntilWithin([&] { return (popup = OpenFanPagePopup()) != nullptr; }, 20))
-      << CurrentName() << "\n" << Problems() << Calls();
+      << CurrentName() << "\n"
+      << Problems() << Calls();
   EXPECT_EQ(popup->Reward().type, c.type);
   EXPECT_EQ(popup->Reward().amount, 10);
   // The popup follows the entry rewards and holds the claim and the later events back.
@@ -72,7 +76,8 @@ TEST_P(PushRewardTest, APushRewardIsClaimedAfterTheFanPagePopupAndItsRefusalsAre
     EXPECT_TRUE(CallsTo("/ILobbyService/ReceivePushReward").empty());
     box->PressOk();
   }
-  ASSERT_TRUE(driver_.TickUntilWithin([&] { return !CallsTo("/ILobbyService/ReceivePushReward").empty(); }, 10))
+  ASSERT_TRUE(driver_.TickUntilWithin(
+      [&] { return !CallsTo("/ILobbyService/ReceivePushReward").empty(); }, 10))
       << Calls();
   const auto claims = CallsTo("/ILobbyService/ReceivePushReward");
   ASSERT_EQ(claims.size(), 1u);
@@ -80,7 +85,8 @@ TEST_P(PushRewardTest, APushRewardIsClaimedAfterTheFanPagePopupAndItsRefusalsAre
   EXPECT_EQ(claims[0].body.back(), c.denyReward ? 0xc3 : 0xc2);
   if (*c.errorTitle) {
     Corvel::UIKit::Ok_UI_Message_Box_2Core* box = nullptr;
-    ASSERT_TRUE(driver_.TickUntilWithin([&] { return (box = OpenBox(c.errorTitle)) != nullptr; }, 5));
+    ASSERT_TRUE(
+        driver_.TickUntilWithin([&] { return (box = OpenBox(c.errorTitle)) != nullptr; }, 5));
     EXPECT_EQ(box->MessageText(), c.errorText);
     EXPECT_FALSE(box->UseClose());
     driver_.Tick(5);
@@ -90,16 +96,19 @@ TEST_P(PushRewardTest, APushRewardIsClaimedAfterTheFanPagePopupAndItsRefusalsAre
   // The lobby goes on with the later events.
   ASSERT_TRUE(driver_.TickUntilWithin([&] { return Contains(*handled, "VIPNotice"); }, 10));
   EXPECT_EQ(CurrentName(), "AppState_Lobby");
-  const auto collect = std::find(handled->begin(), handled->end(), "Corvel.Outgame.Event.Reward_Collect");
+  const auto collect =
+      std::find(handled->begin(), handled->end(), "Corvel.Outgame.Event.Reward_Collect");
   EXPECT_EQ(collect != handled->end(), c.collected);
   if (collect != handled->end()) {
     EXPECT_LT(collect - handled->begin(),
-              std::find(handled->begin(), handled->end(), "Pooling_Start_In_Game_Notice") - handled->begin());
+              std::find(handled->begin(), handled->end(), "Pooling_Start_In_Game_Notice") -
+                  handled->begin());
   }
   // A cash reward is followed, behind what was queued before it, by the recommendation with
   // the cash the player holds now.
-  const auto recommend = std::find_if(handled->begin(), handled->end(),
-                                      [](const std::string& name) { return name.starts_with("Up_Recommend_Sign"); });
+  const auto recommend =
+      std::find_if(handled->begin(), handled->end(),
+                   [](const std::string& name) { return name.starts_with("Up_Recommend_Sign"); });
   if (*c.recommended) {
     ASSERT_NE(recommend, handled->end());
     EXPECT_EQ(*recommend, std::string("Up_Recommend_Sign(") + c.recommended + ")");
@@ -114,14 +123,19 @@ INSTANTIATE_TEST_SUITE_P(
     Rewards, PushRewardTest,
     ::testing::Values(
         PushRewardCase{"GemsOnly", Sh::REWARD_TYPE::GEM, false, 0, true, "", "", "", true},
-        PushRewardCase{"CashMayBeReceived", Sh::REWARD_TYPE::CASH, false, 0, false, "", "", "", false},
-        PushRewardCase{"CashCollected", Sh::REWARD_TYPE::CASH, false, 0, false, "", "", "", true, "25"},
-        PushRewardCase{"CashUnderABan", Sh::REWARD_TYPE::REAL_CASH, true, 0, true, "cashban_popup_title", "", "", false},
-        PushRewardCase{"NotYourPush", Sh::REWARD_TYPE::GEM, false, 320, true, "", "gifts_promocode_popup_title",
-                       "<error_popup_notyourpush_text>", false},
-        PushRewardCase{"OtherRefusal", Sh::REWARD_TYPE::GEM, false, 7, true, "", "gifts_promocode_popup_title",
-                       "<error_popup_nopromocode_text>(7)", false}),
-    [](const ::testing::TestParamInfo<PushRewardCase>& info) { return std::string(info.param.name); });
+        PushRewardCase{"CashMayBeReceived", Sh::REWARD_TYPE::CASH, false, 0, false, "", "", "",
+                       false},
+        PushRewardCase{"CashCollected", Sh::REWARD_TYPE::CASH, false, 0, false, "", "", "", true,
+                       "25"},
+        PushRewardCase{"CashUnderABan", Sh::REWARD_TYPE::REAL_CASH, true, 0, true,
+                       "cashban_popup_title", "", "", false},
+        PushRewardCase{"NotYourPush", Sh::REWARD_TYPE::GEM, false, 320, true, "",
+                       "gifts_promocode_popup_title", "<error_popup_notyourpush_text>", false},
+        PushRewardCase{"OtherRefusal", Sh::REWARD_TYPE::GEM, false, 7, true, "",
+                       "gifts_promocode_popup_title", "<error_popup_nopromocode_text>(7)", false}),
+    [](const ::testing::TestParamInfo<PushRewardCase>& info) {
+      return std::string(info.param.name);
+    });
 
 }  // namespace
 
@@ -129,7 +143,8 @@ namespace {
 
 using namespace startup_road_fixture;
 
-TEST_F(StartEventTest, EachOperatorPaymentOfTheSignInRaisesOneCompensationInOrderAtTheEndOfTheList) {
+TEST_F(StartEventTest,
+       EachOperatorPaymentOfTheSignInRaisesOneCompensationInOrderAtTheEndOfTheList) {
   auto handled = RecordStartEvents();
   Sh::Response_Login login = SignedIn();
   login.operatorPayments = rt::NList<Sh::Payment_Operator>::Empty();
@@ -141,7 +156,8 @@ TEST_F(StartEventTest, EachOperatorPaymentOfTheSignInRaisesOneCompensationInOrde
   Answer("IAccountService/SigninLastDevice", login);
   Start();
   ASSERT_TRUE(TickUntilState("AppState_Lobby")) << CurrentName() << "\n" << Problems() << Calls();
-  ASSERT_TRUE(driver_.TickUntilWithin([&] { return handled->size() >= 11; }, 10)) << handled->size();
+  ASSERT_TRUE(driver_.TickUntilWithin([&] { return handled->size() >= 11; }, 10))
+      << handled->size();
   driver_.Tick(10);
   std::vector<std::string> expected = kCommonStartEvents;
   expected.push_back("Compancation(11)");
@@ -152,7 +168,8 @@ TEST_F(StartEventTest, EachOperatorPaymentOfTheSignInRaisesOneCompensationInOrde
 TEST_F(StartEventTest, ADueLobbyTutorialQueuesOnlyTheLobbyTutorialAfterTheCommonSteps) {
   // The lobby tutorial is set up in the constants, due by the sign-in's step and playable in
   // a tutorial league of the lobby.
-  const std::filesystem::path tables = PackageFolder() / "Assets/TableData/Resources/Data_Resources";
+  const std::filesystem::path tables =
+      PackageFolder() / "Assets/TableData/Resources/Data_Resources";
   std::filesystem::create_directories(tables);
   std::ofstream(tables / "Data_Constant.json") << R"([{"Key":"TutorialIndex_League","Value":"1"}])";
   auto handled = RecordStartEvents();
@@ -186,7 +203,8 @@ struct AttendanceCase {
   int32_t dot;         // the attendance red dot once the lobby runs
 };
 
-class AttendanceResetTest : public StartEventTest, public ::testing::WithParamInterface<AttendanceCase> {};
+class AttendanceResetTest : public StartEventTest,
+                            public ::testing::WithParamInterface<AttendanceCase> {};
 
 TEST_P(AttendanceResetTest, APassedAttendanceResetLightsTheAttendanceRedDotOnce) {
   const AttendanceCase& c = GetParam();
@@ -206,8 +224,11 @@ TEST_P(AttendanceResetTest, APassedAttendanceResetLightsTheAttendanceRedDotOnce)
 }
 
 INSTANTIATE_TEST_SUITE_P(Attendance, AttendanceResetTest,
-                         ::testing::Values(AttendanceCase{"Passed", 0, 1}, AttendanceCase{"LaterToday", 600, 0}),
-                         [](const ::testing::TestParamInfo<AttendanceCase>& info) { return std::string(info.param.name); });
+                         ::testing::Values(AttendanceCase{"Passed", 0, 1},
+                                           AttendanceCase{"LaterToday", 600, 0}),
+                         [](const ::testing::TestParamInfo<AttendanceCase>& info) {
+                           return std::string(info.param.name);
+                         });
 
 }  // namespace
 
@@ -223,7 +244,8 @@ class AfterTheRunTest : public LaterFailureTest {
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   }
   std::filesystem::path CatalogueFile() const {
-    return folder_.Path() / "Message_LocalData" / ("Container_Item_Data_" + Corvel::Data::Info_User_Local::BuildType());
+    return folder_.Path() / "Message_LocalData" /
+           ("Container_Item_Data_" + Corvel::Data::Info_User_Local::BuildType());
   }
   // The catalogue as a new run reads it from its file: its version and each slot's default.
   static std::pair<int32_t, std::vector<int32_t>> SavedCatalogue() {
@@ -238,26 +260,32 @@ class AfterTheRunTest : public LaterFailureTest {
   }
   static std::vector<int32_t> LeagueIds(Sh::LOBBY_CLASSIFICATION_TYPE type) {
     std::vector<int32_t> ids;
-    for (const auto& league : Corvel::Data::Manager_Client_Info::Instance().LeagueContainer()->GetSubContainer(type).GetValueList()) {
+    for (const auto& league : Corvel::Data::Manager_Client_Info::Instance()
+                                  .LeagueContainer()
+                                  ->GetSubContainer(type)
+                                  .GetValueList()) {
       ids.push_back(league->Id());
     }
     std::sort(ids.begin(), ids.end());
     return ids;
   }
-  const std::vector<int32_t> kDefaults{kFirstItem, kFirstItem + 1, kFirstItem + 2, kFirstItem + 3, kFirstItem + 4};
+  const std::vector<int32_t> kDefaults{kFirstItem, kFirstItem + 1, kFirstItem + 2, kFirstItem + 3,
+                                       kFirstItem + 4};
 };
 
 TEST_F(AfterTheRunTest, TheRunLeavesTheCatalogueTheProtectedLoginTheWornDefaultsAndTheLeagues) {
   Start();
   ASSERT_TRUE(TickUntilState("AppState_Lobby")) << CurrentName() << "\n" << Problems() << Calls();
-  ASSERT_TRUE(driver_.TickUntilWithin([&] { return CallsTo("/ILobbyService/LobbyEnter_Lite").size() == 1; }, 10));
+  ASSERT_TRUE(driver_.TickUntilWithin(
+      [&] { return CallsTo("/ILobbyService/LobbyEnter_Lite").size() == 1; }, 10));
   driver_.Tick(10);
   eng::StoredSettings::SaveShared();
 
   ASSERT_TRUE(std::filesystem::is_regular_file(CatalogueFile())) << CatalogueFile();
   EXPECT_EQ(SavedCatalogue(), std::make_pair(7, kDefaults));
 
-  const std::string prefix = eng::Application::identifier() + "." + Corvel::Data::Info_User_Local::BuildType();
+  const std::string prefix =
+      eng::Application::identifier() + "." + Corvel::Data::Info_User_Local::BuildType();
   const eng::ProtectedStore onDisk(folder_.Path().string());
   EXPECT_EQ(onDisk.GetString(prefix + ".SessionKeyV2"), "S");
   EXPECT_EQ(onDisk.GetString(prefix + ".LoginPlatform"), "GUEST|K|||||");
@@ -266,9 +294,10 @@ TEST_F(AfterTheRunTest, TheRunLeavesTheCatalogueTheProtectedLoginTheWornDefaults
   EXPECT_EQ(plain.find("LoginPlatform"), std::string::npos);
   EXPECT_EQ(plain.find("GUEST|K"), std::string::npos);
 
-  const auto& worn = Corvel::Data::Manager_Client_Info::Instance().Info_User_Profile().ProfileData();
-  EXPECT_EQ((std::vector<int32_t>{worn.GetAvatar(), worn.GetBackground(), worn.GetBorder(), worn.GetCeremony(),
-                                  worn.GetCeremonySpecial()}),
+  const auto& worn =
+      Corvel::Data::Manager_Client_Info::Instance().Info_User_Profile().ProfileData();
+  EXPECT_EQ((std::vector<int32_t>{worn.GetAvatar(), worn.GetBackground(), worn.GetBorder(),
+                                  worn.GetCeremony(), worn.GetCeremonySpecial()}),
             kDefaults);
 
   EXPECT_EQ(LeagueIds(Sh::LOBBY_CLASSIFICATION_TYPE::CASH), (std::vector<int32_t>{2, 3}));
@@ -276,7 +305,8 @@ TEST_F(AfterTheRunTest, TheRunLeavesTheCatalogueTheProtectedLoginTheWornDefaults
   EXPECT_EQ(LeagueIds(Sh::LOBBY_CLASSIFICATION_TYPE::ALL), (std::vector<int32_t>{2}));
   std::size_t added = 0;
   for (const eng::LogEntry& entry : log_.Entries()) {
-    added += entry.message.find("Container_League_Info.Apply (Type = ALL)") != std::string::npos ? 1 : 0;
+    added +=
+        entry.message.find("Container_League_Info.Apply (Type = ALL)") != std::string::npos ? 1 : 0;
     if (entry.message.find("Container_League_Info.Apply (Type = ALL)") != std::string::npos) {
       EXPECT_EQ(entry.message, "Container_League_Info.Apply (Type = ALL) 2 Added.");
     }
@@ -296,13 +326,15 @@ TEST_F(AfterTheRunTest, AFailedRunKeepsTheStoredSessionLoginRecordAndCatalogue) 
   const std::size_t calls = rpc_.RequestCount();
   App::AppUpdater_State::Restart();
   Corvel::UIKit::Ok_UI_Message_Box_2Core* box = nullptr;
-  ASSERT_TRUE(driver_.TickUntilWithin([&] { return (box = OpenBox("System_Network_Error_Title")) != nullptr; }, 15));
+  ASSERT_TRUE(driver_.TickUntilWithin(
+      [&] { return (box = OpenBox("System_Network_Error_Title")) != nullptr; }, 15));
   box->PressOk();
   ASSERT_TRUE(TickUntilState("AppState_Quit", 5));
   ASSERT_TRUE(driver_.TickUntilWithin([] { return eng::Application::quitRequested(); }, 5));
   EXPECT_EQ(rpc_.RequestCount(), calls);
 
-  const std::string prefix = eng::Application::identifier() + "." + Corvel::Data::Info_User_Local::BuildType();
+  const std::string prefix =
+      eng::Application::identifier() + "." + Corvel::Data::Info_User_Local::BuildType();
   const eng::ProtectedStore onDisk(folder_.Path().string());
   EXPECT_EQ(onDisk.GetString(prefix + ".SessionKeyV2"), "S");
   EXPECT_EQ(onDisk.GetString(prefix + ".LoginPlatform"), "GUEST|K|||||");

@@ -26,8 +26,8 @@ StartupRoadTest::StartupRoadTest() : driver_(0.05) {
   Corvel::Data::Manager_Client_Info::Instance().Reset();
   AnswerGateway(200, Gateway(rpc_.Port()));
   // The patch address lists no bundle: the patch fetches its manifest and nothing else.
-  const std::vector<uint8_t> manifest =
-      eng::MessagePackSerializer::Serialize(AssetBundleMPManifest{}, eng::MessagePackSerializerOptions::Default());
+  const std::vector<uint8_t> manifest = eng::MessagePackSerializer::Serialize(
+      AssetBundleMPManifest{}, eng::MessagePackSerializerOptions::Default());
   bundles_.Handle("GET", "/bundles/assetbundledata-mp.data",
                   [body = std::string(manifest.begin(), manifest.end())](const HttpServerRequest&) {
                     HttpServerReply reply;
@@ -49,17 +49,29 @@ LaterFailureTest::~LaterFailureTest() {
   for (auto& watcher : watchers_) Machine().RemoveAppStateChangeListener(watcher.get());
 }
 
-std::string Environment::GameServerAddr() { return "127.0.0.1"; }
+std::string Environment::GameServerAddr() {
+  return "127.0.0.1";
+}
 
-int32_t Environment::GameServerPort() { return 0; }
+int32_t Environment::GameServerPort() {
+  return 0;
+}
 
-bool Environment::UseSSL() { return false; }
+bool Environment::UseSSL() {
+  return false;
+}
 
-std::string Environment::GatewayDataUrl() { return gateway; }
+std::string Environment::GatewayDataUrl() {
+  return gateway;
+}
 
-std::string Strings::GetString(std::string_view key) { return "<" + std::string(key) + ">"; }
+std::string Strings::GetString(std::string_view key) {
+  return "<" + std::string(key) + ">";
+}
 
-std::shared_ptr<const rt::Culture> Strings::CurrentCultureInfo() { return rt::Culture::Get("en-US"); }
+std::shared_ptr<const rt::Culture> Strings::CurrentCultureInfo() {
+  return rt::Culture::Get("en-US");
+}
 
 void RecordingHandler::HandleEvent(const std::shared_ptr<Ev::IEvent>& iEvent) {
   auto* event = dynamic_cast<Ev::Lobby_Start_Event*>(iEvent.get());
@@ -67,7 +79,8 @@ void RecordingHandler::HandleEvent(const std::shared_ptr<Ev::IEvent>& iEvent) {
   if (auto* attendance = dynamic_cast<Ev::Reward_Attendance*>(iEvent.get())) {
     name += attendance->TodayReceiveCheck ? "(today)" : "";
   }
-  if (auto* payment = dynamic_cast<Ev::Compancation*>(iEvent.get())) name += "(" + std::to_string(payment->payIdx) + ")";
+  if (auto* payment = dynamic_cast<Ev::Compancation*>(iEvent.get()))
+    name += "(" + std::to_string(payment->payIdx) + ")";
   if (auto* popup = dynamic_cast<Ev::Popup_Reserve_Lobby_Event*>(iEvent.get())) {
     name = "Popup_Reserve_Lobby_Event(" + std::to_string(popup->Eventindex) + ")";
   }
@@ -141,10 +154,11 @@ void StartupRoadTest::InstallWindowAssets() {
     popup->goTimesUp = eng::SceneObject::Create("TimesUp", root);
     return root;
   });
-  packed_assets::AddSettingsOverride<App::Path_System_Resource>(map, PackageFolder(),
-                                                                R"({"UIPopup_Continue_Game":"g-continue"})");
+  packed_assets::AddSettingsOverride<App::Path_System_Resource>(
+      map, PackageFolder(), R"({"UIPopup_Continue_Game":"g-continue"})");
   packed_assets::AddSettingsOverride<App::Path_Outgame_Prefab>(
-      map, PackageFolder(), R"({"UIFanpageBonusPopup":"g-fanpage","Popup_UI_Leaderboard":"g-leaderboard"})");
+      map, PackageFolder(),
+      R"({"UIFanpageBonusPopup":"g-fanpage","Popup_UI_Leaderboard":"g-leaderboard"})");
   InstallPackedMap(map);
 }
 
@@ -155,8 +169,9 @@ void StartupRoadTest::InstallPackedMap(const AssetGUIDToPathMP& map) {
   App::RegisterSettingsAssets();
   const std::vector<uint8_t> bytes =
       eng::MessagePackSerializer::Serialize(map, eng::MessagePackSerializerOptions::Default());
-  testing_support::WriteFileText(PackageFolder() / std::string(ResourcesLoader::RESOURCES_GUID_TO_ASSET),
-                                 std::string(bytes.begin(), bytes.end()));
+  testing_support::WriteFileText(
+      PackageFolder() / std::string(ResourcesLoader::RESOURCES_GUID_TO_ASSET),
+      std::string(bytes.begin(), bytes.end()));
   ResourcesLoader::Instance()->Initialized();
 }
 
@@ -166,7 +181,9 @@ Corvel::Game::Popup_Continue_Game* StartupRoadTest::OpenContinuePopup() {
   return popup && popup->IsOpen() ? popup : nullptr;
 }
 
-App::AppUpdater_State& StartupRoadTest::Machine() { return *App::AppUpdater_State::Instance(); }
+App::AppUpdater_State& StartupRoadTest::Machine() {
+  return *App::AppUpdater_State::Instance();
+}
 
 std::string StartupRoadTest::CurrentName() {
   auto state = Machine().CurrentState();
@@ -176,7 +193,8 @@ std::string StartupRoadTest::CurrentName() {
 void StartupRoadTest::Start() {
   struct Listener final : App::IAppStateChangeListener {
     std::vector<std::string>* names;
-    void OnChange(const std::shared_ptr<St::Base_App_State>&, const std::shared_ptr<St::Base_App_State>& next) override {
+    void OnChange(const std::shared_ptr<St::Base_App_State>&,
+                  const std::shared_ptr<St::Base_App_State>& next) override {
       const std::string name = next ? next->TypeName() : "null";
       if (names->empty() || names->back() != name) names->push_back(name);
     }
@@ -201,7 +219,8 @@ std::string StartupRoadTest::Calls() const {
 std::string StartupRoadTest::Problems() const {
   std::string text;
   for (const eng::LogEntry& entry : log_.Entries()) {
-    if (entry.level == eng::LogLevel::Warning || entry.level == eng::LogLevel::Error) text += entry.message + "\n";
+    if (entry.level == eng::LogLevel::Warning || entry.level == eng::LogLevel::Error)
+      text += entry.message + "\n";
   }
   return text;
 }
@@ -214,13 +233,15 @@ std::vector<std::string> StartupRoadTest::CallPaths() const {
 
 std::string StartupRoadTest::OpenBoxTexts() {
   std::string text;
-  for (auto& box : Corvel::UIKit::Manager_UI_Popup::OpenBoxes()) text += box->TitleKey() + ": " + box->MessageText() + "\n";
+  for (auto& box : Corvel::UIKit::Manager_UI_Popup::OpenBoxes())
+    text += box->TitleKey() + ": " + box->MessageText() + "\n";
   return text;
 }
 
 Corvel::UIKit::Ok_UI_Message_Box_2Core* StartupRoadTest::OpenBox(const std::string& titleKey) {
   for (auto& box : Corvel::UIKit::Manager_UI_Popup::OpenBoxes()) {
-    if (box->TitleKey() == titleKey) return dynamic_cast<Corvel::UIKit::Ok_UI_Message_Box_2Core*>(box);
+    if (box->TitleKey() == titleKey)
+      return dynamic_cast<Corvel::UIKit::Ok_UI_Message_Box_2Core*>(box);
   }
   return nullptr;
 }
@@ -255,11 +276,13 @@ std::vector<RpcRequest> LaterFailureTest::CallsTo(const std::string& method) con
 }
 
 std::string LaterFailureTest::SessionName() {
-  return eng::Application::identifier() + "." + Corvel::Data::Info_User_Local::BuildType() + ".SessionKeyV2";
+  return eng::Application::identifier() + "." + Corvel::Data::Info_User_Local::BuildType() +
+         ".SessionKeyV2";
 }
 
 std::string LaterFailureTest::LoginPlatformName() {
-  return eng::Application::identifier() + "." + Corvel::Data::Info_User_Local::BuildType() + ".LoginPlatform";
+  return eng::Application::identifier() + "." + Corvel::Data::Info_User_Local::BuildType() +
+         ".LoginPlatform";
 }
 
 bool LaterFailureTest::GuestWithEmptyKey(const RpcRequest& request) {
@@ -268,11 +291,13 @@ bool LaterFailureTest::GuestWithEmptyKey(const RpcRequest& request) {
 
 std::shared_ptr<std::vector<std::string>> StartEventTest::RecordStartEvents() {
   auto handled = std::make_shared<std::vector<std::string>>();
-  for (const char* name : {"Event_Enter_Lobby", "Event_Level_Up", "Reward_Attendance", "Reward_Invitee",
-                           "Reward_Fan_Page", "Reward_Inviter", "Pooling_Start_In_Game_Notice", "Complete_Achieve",
-                           "Start_Rolling", "VIPNotice", "Compancation", "Reward_Collect"}) {
-    Ev::Manager_Event::RegisterHandlerClass(std::string("Corvel.Outgame.Event.Handler_") + name,
-                                            [handled] { return std::make_shared<RecordingHandler>(handled); });
+  for (const char* name :
+       {"Event_Enter_Lobby", "Event_Level_Up", "Reward_Attendance", "Reward_Invitee",
+        "Reward_Fan_Page", "Reward_Inviter", "Pooling_Start_In_Game_Notice", "Complete_Achieve",
+        "Start_Rolling", "VIPNotice", "Compancation", "Reward_Collect"}) {
+    Ev::Manager_Event::RegisterHandlerClass(
+        std::string("Corvel.Outgame.Event.Handler_") + name,
+        [handled] { return std::make_shared<RecordingHandler>(handled); });
   }
   return handled;
 }

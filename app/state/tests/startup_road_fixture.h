@@ -6,9 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <filesystem>
 #include <fstream>
-#include <atomic>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -16,15 +16,15 @@
 #include <vector>
 
 #include "account/login/process/process_login.h"
+#include "app/scenes/tests/packed_assets.h"
+#include "app/state/app_states.h"
+#include "app/state/app_updater_state.h"
 #include "appcore/scenes/object_setting_scriptable.h"
 #include "appcore/scenes/path_outgame_prefab.h"
 #include "appcore/scenes/path_system_resource.h"
 #include "appcore/scenes/scriptable_settings.h"
 #include "appcore/scenes/settings_assets.h"
-#include "app/scenes/tests/packed_assets.h"
 #include "appcore/services/manager_localize.h"
-#include "app/state/app_states.h"
-#include "app/state/app_updater_state.h"
 #include "data/client/manager_client_info.h"
 #include "data/tables/item_version_data.h"
 #include "data/tables/manager_version_data.h"
@@ -36,8 +36,8 @@
 #include "engine/platform/application.h"
 #include "engine/platform/protected_store.h"
 #include "engine/platform/stored_settings.h"
-#include "engine/ui/layout_rect.h"
 #include "engine/runtime/culture.h"
+#include "engine/ui/layout_rect.h"
 #include "events/queue/event_records.h"
 #include "events/queue/lobby_start_events.h"
 #include "events/queue/manager_event.h"
@@ -49,29 +49,29 @@
 #include "foundation/ui/ui_manager.h"
 #include "foundation/util/foundation_ports.h"
 #include "games/session/common/popup_continue_game.h"
+#include "lobby/manager_lobby_event.h"
+#include "lobby/manager_lobby_event_popup.h"
 #include "net/protocol/account_records.h"
 #include "net/protocol/game_room_records.h"
 #include "net/protocol/lobby_records.h"
 #include "net/protocol/reward_records.h"
-#include "netclient/settings/settings_network.h"
 #include "net/wire/generated_client_initializer.h"
 #include "net/wire/message_pack_initializer.h"
+#include "netclient/settings/settings_network.h"
 #include "outgame/popup_ui_fan_page_bonus.h"
-#include "lobby/manager_lobby_event.h"
-#include "lobby/manager_lobby_event_popup.h"
 #include "outgame/process_outgame.h"
 #include "quests/quest/manager_lobby_quest_mission.h"
-#include "quests/reddot/manager_red_dot.h"
-#include "services/manager_local_notification.h"
 #include "quests/reddot/helper_red_dot.h"
+#include "quests/reddot/manager_red_dot.h"
 #include "services/manager_analytics.h"
+#include "services/manager_local_notification.h"
 #include "services/plugins_provider.h"
-#include "tournaments/leaderboard/popup_ui_leaderboard.h"
 #include "testing/file_contents.h"
 #include "testing/frame_driver.h"
 #include "testing/servers/loopback_http_server.h"
 #include "testing/servers/loopback_rpc_server.h"
 #include "testing/temp_data_folder.h"
+#include "tournaments/leaderboard/popup_ui_leaderboard.h"
 #include "ui/kit/manager_indicator.h"
 #include "ui/kit/manager_ui_popup.h"
 
@@ -192,7 +192,8 @@ class StartupRoadTest : public ::testing::Test {
 // turn (the last one stays).
 class LaterFailureTest : public StartupRoadTest {
  protected:
-  using Change = std::function<void(const std::shared_ptr<St::Base_App_State>&, const std::shared_ptr<St::Base_App_State>&)>;
+  using Change = std::function<void(const std::shared_ptr<St::Base_App_State>&,
+                                    const std::shared_ptr<St::Base_App_State>&)>;
   ~LaterFailureTest() override;
   // Calls the function at every state change, for the rest of the test.
   void Watch(Change change);
@@ -208,8 +209,9 @@ class LaterFailureTest : public StartupRoadTest {
 
 // The start events every sign-in of the scripted road raises, in order.
 inline const std::vector<std::string> kCommonStartEvents{
-    "Event_Level_Up", "Reward_Attendance(today)", "Reward_Invitee", "Reward_Fan_Page", "Reward_Inviter",
-    "Pooling_Start_In_Game_Notice", "Complete_Achieve", "Start_Rolling", "VIPNotice"};
+    "Event_Level_Up", "Reward_Attendance(today)",     "Reward_Invitee",   "Reward_Fan_Page",
+    "Reward_Inviter", "Pooling_Start_In_Game_Notice", "Complete_Achieve", "Start_Rolling",
+    "VIPNotice"};
 
 // The lobby's start events as their handlers get them, with a Compancation's payment index.
 class StartEventTest : public LaterFailureTest {

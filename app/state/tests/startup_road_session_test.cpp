@@ -25,8 +25,9 @@ class SessionTest : public StartEventTest {
   std::shared_ptr<std::vector<std::string>> RecordLobbyEvents() {
     auto handled = RecordStartEvents();
     for (const char* name : {"Popup_Reserve_Lobby_Event", "Reward_Personal_Cash_Back"}) {
-      Ev::Manager_Event::RegisterHandlerClass(std::string("Corvel.Outgame.Event.Handler_") + name,
-                                              [handled] { return std::make_shared<RecordingHandler>(handled); });
+      Ev::Manager_Event::RegisterHandlerClass(
+          std::string("Corvel.Outgame.Event.Handler_") + name,
+          [handled] { return std::make_shared<RecordingHandler>(handled); });
     }
     return handled;
   }
@@ -42,7 +43,8 @@ class SessionTest : public StartEventTest {
     return mission;
   }
   void WriteTable(const std::string& name, const std::string& json) {
-    const std::filesystem::path tables = PackageFolder() / "Assets/TableData/Resources/Data_Resources";
+    const std::filesystem::path tables =
+        PackageFolder() / "Assets/TableData/Resources/Data_Resources";
     std::filesystem::create_directories(tables);
     std::ofstream(tables / name) << json;
   }
@@ -60,7 +62,8 @@ struct ReservationCase {
   std::vector<std::string> popups;  // the reserved event popups, in queue order
 };
 
-class LobbyReservationTest : public SessionTest, public ::testing::WithParamInterface<ReservationCase> {};
+class LobbyReservationTest : public SessionTest,
+                             public ::testing::WithParamInterface<ReservationCase> {};
 
 // After the level-up come the popups of the running event missions (larger order first; not
 // those finished and collected, nor one already opened this session), then the entry rewards
@@ -86,8 +89,8 @@ TEST_P(LobbyReservationTest, TheLobbyReservesItsEventMissionPopupsAndCashBackRew
   grandPrize.isReceived = true;
   Sh::Mission_Event ended = Running(26, 6);
   ended.eventEndTime = rt::DateTime(2001, 1, 1, 0, 0, 0, rt::DateTimeKind::Utc);
-  lobby.lobbyEvent->eventList =
-      rt::NList<Sh::Mission_Event>{Running(21, 5), Running(22, 9), collected, grandPrize, Running(25, 1), ended};
+  lobby.lobbyEvent->eventList = rt::NList<Sh::Mission_Event>{
+      Running(21, 5), Running(22, 9), collected, grandPrize, Running(25, 1), ended};
   Sh::Payback_User cashback;
   cashback.paybackId = 31;
   lobby.lobbyEvent->personalPayback = rt::NList<Sh::Payback_User>{cashback};
@@ -96,49 +99,60 @@ TEST_P(LobbyReservationTest, TheLobbyReservesItsEventMissionPopupsAndCashBackRew
       Corvel::Data::LobbyEventPopupType::Mission_Event, 25);
   Start();
   ASSERT_TRUE(TickUntilState("AppState_Lobby")) << CurrentName() << "\n" << Problems() << Calls();
-  ASSERT_TRUE(driver_.TickUntilWithin([&] { return Contains(*handled, "VIPNotice"); }, 10)) << handled->size();
+  ASSERT_TRUE(driver_.TickUntilWithin([&] { return Contains(*handled, "VIPNotice"); }, 10))
+      << handled->size();
   driver_.Tick(5);
   std::vector<std::string> expected{"Event_Level_Up"};
   expected.insert(expected.end(), c.popups.begin(), c.popups.end());
-  for (const char* name : {"Reward_Attendance(today)", "Reward_Invitee", "Reward_Fan_Page", "Reward_Inviter",
-                           "Reward_Personal_Cash_Back(31)", "Pooling_Start_In_Game_Notice", "Complete_Achieve",
-                           "Start_Rolling", "VIPNotice"}) {
+  for (const char* name :
+       {"Reward_Attendance(today)", "Reward_Invitee", "Reward_Fan_Page", "Reward_Inviter",
+        "Reward_Personal_Cash_Back(31)", "Pooling_Start_In_Game_Notice", "Complete_Achieve",
+        "Start_Rolling", "VIPNotice"}) {
     expected.push_back(name);
   }
   EXPECT_EQ(*handled, expected);
   EXPECT_EQ(log_.Contains(eng::LogLevel::Info, "弹窗"), !c.cashBan);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Reservations, LobbyReservationTest,
-    ::testing::Values(ReservationCase{"Running", false, {"Popup_Reserve_Lobby_Event(22)", "Popup_Reserve_Lobby_Event(21)"}},
-                      ReservationCase{"CashBanned", true, {}}),
-    [](const ::testing::TestParamInfo<ReservationCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Reservations, LobbyReservationTest,
+                         ::testing::Values(ReservationCase{"Running",
+                                                           false,
+                                                           {"Popup_Reserve_Lobby_Event(22)",
+                                                            "Popup_Reserve_Lobby_Event(21)"}},
+                                           ReservationCase{"CashBanned", true, {}}),
+                         [](const ::testing::TestParamInfo<ReservationCase>& info) {
+                           return std::string(info.param.name);
+                         });
 
 struct PointNoticeCase {
   const char* name;
-  int32_t earned;  // the lobby's earned tour points
-  bool enabled;    // the notification table's tour entry
+  int32_t earned;     // the lobby's earned tour points
+  bool enabled;       // the notification table's tour entry
   const char* title;  // the tour notice then scheduled: "old" the one from before, "" none
 };
 
 constexpr int32_t kTourNotice = 100000006;  // the notification id of the tour-point notice
 
-class PointNoticeTest : public SessionTest, public ::testing::WithParamInterface<PointNoticeCase> {};
+class PointNoticeTest : public SessionTest,
+                        public ::testing::WithParamInterface<PointNoticeCase> {};
 
 TEST_P(PointNoticeTest, EarnedTourPointsReplaceTheScheduledTourNotice) {
   const PointNoticeCase& c = GetParam();
-  WriteTable("Data_Local_Notification.json",
-             std::string(R"([{"ID":1,"NotificationType":100000006,"Code":"Rozed","TITLE":"tour_title","SHORT_MSG":"tour_text",)") +
-                 R"("IntervalTime":"01:00:00","Enable":)" + (c.enabled ? "true" : "false") + "}]");
+  WriteTable(
+      "Data_Local_Notification.json",
+      std::string(
+          R"([{"ID":1,"NotificationType":100000006,"Code":"Rozed","TITLE":"tour_title","SHORT_MSG":"tour_text",)") +
+          R"("IntervalTime":"01:00:00","Enable":)" + (c.enabled ? "true" : "false") + "}]");
   auto handled = RecordLobbyEvents();
   Sh::LobbyInfo lobby;
   lobby.addDDPoint = c.earned;
   Answer("ILobbyService/LobbyEnter", lobby);
   // A tour notice from before, scheduled once the sign-in has cleared the notifications.
-  Watch([](const std::shared_ptr<St::Base_App_State>&, const std::shared_ptr<St::Base_App_State>& next) {
+  Watch([](const std::shared_ptr<St::Base_App_State>&,
+           const std::shared_ptr<St::Base_App_State>& next) {
     if (next && next->TypeName() == "AppState_LoadLobby") {
-      Corvel::Plugins::Manager_Local_Notification::Instance().SendNotification(kTourNotice, "old", "old", 60.0, false);
+      Corvel::Plugins::Manager_Local_Notification::Instance().SendNotification(kTourNotice, "old",
+                                                                               "old", 60.0, false);
     }
   });
   Start();
@@ -164,11 +178,13 @@ INSTANTIATE_TEST_SUITE_P(Points, PointNoticeTest,
                          ::testing::Values(PointNoticeCase{"PointsEarned", 5, true, "<tour_title>"},
                                            PointNoticeCase{"NoPoints", 0, true, "old"},
                                            PointNoticeCase{"EntryDisabled", 5, false, ""}),
-                         [](const ::testing::TestParamInfo<PointNoticeCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<PointNoticeCase>& info) {
+                           return std::string(info.param.name);
+                         });
 
 struct LogoutCase {
   const char* name;
-  bool attribution;         // an attribution plug-in is installed
+  bool attribution;            // an attribution plug-in is installed
   const char* conversionLine;  // what the conversion reset writes
 };
 
@@ -180,7 +196,8 @@ class LogoutResetTest : public SessionTest, public ::testing::WithParamInterface
 TEST_P(LogoutResetTest, TheLogoutLeavesNoBadgeQuestMarkOrLobbyEventMemoryToTheNextAccount) {
   const LogoutCase& c = GetParam();
   auto attribution = std::make_shared<Corvel::Plugins::ScriptedAttributionPlugin>();
-  if (c.attribution) Corvel::Plugins::PluginsProvider::Instance()->SetAttributionPlugin(attribution);
+  if (c.attribution)
+    Corvel::Plugins::PluginsProvider::Instance()->SetAttributionPlugin(attribution);
   Sh::LobbyInfo lobby;
   lobby.nextMidnightRemainSec = 0;
   lobby.getAttandance = rt::New<Sh::Attendance_Basic>();
@@ -188,9 +205,11 @@ TEST_P(LogoutResetTest, TheLogoutLeavesNoBadgeQuestMarkOrLobbyEventMemoryToTheNe
   Start();
   ASSERT_TRUE(TickUntilState("AppState_Lobby")) << CurrentName() << "\n" << Problems() << Calls();
   auto* dots = Corvel::RedDot::Helper_Red_Dot::Instance();
-  ASSERT_TRUE(driver_.TickUntilWithin([&] { return dots->GetCount("RedDotRoot/Side/Attendance") == 1; }, 5));
+  ASSERT_TRUE(driver_.TickUntilWithin(
+      [&] { return dots->GetCount("RedDotRoot/Side/Attendance") == 1; }, 5));
   dots->SaveData().SetUlid("A");
-  dots->SaveData().UpdateData("RedDotRoot/Item/New/Deco/AVATAR/1001", Corvel::RedDot::eRedDotType::COUNT, 1,
+  dots->SaveData().UpdateData("RedDotRoot/Item/New/Deco/AVATAR/1001",
+                              Corvel::RedDot::eRedDotType::COUNT, 1,
                               rt::DateTime(2026, 12, 30, 12, 0, 0, rt::DateTimeKind::Utc));
   auto& quests = Corvel::Outgame::Manager_Lobby_Quest_Mission::Instance();
   quests.SetUnlockNoticeCheck(5);
@@ -206,7 +225,8 @@ TEST_P(LogoutResetTest, TheLogoutLeavesNoBadgeQuestMarkOrLobbyEventMemoryToTheNe
   std::optional<int32_t> dot;
   std::optional<int> saved, resets;
   std::optional<bool> missionRemembered, popupRemembered;
-  Watch([&](const std::shared_ptr<St::Base_App_State>& previous, const std::shared_ptr<St::Base_App_State>&) {
+  Watch([&](const std::shared_ptr<St::Base_App_State>& previous,
+            const std::shared_ptr<St::Base_App_State>&) {
     if (!previous || previous->TypeName() != "AppState_Logout") return;
     dot = dots->GetCount("RedDotRoot/Side/Attendance");
     saved = dots->SaveData().Count();
@@ -232,7 +252,8 @@ TEST_P(LogoutResetTest, TheLogoutLeavesNoBadgeQuestMarkOrLobbyEventMemoryToTheNe
 INSTANTIATE_TEST_SUITE_P(
     Logout, LogoutResetTest,
     ::testing::Values(LogoutCase{"WithAttribution", true, "# Appsflyer reset conversion"},
-                      LogoutCase{"WithoutAttribution", false, "# Appsflyer Plugin is null(reset conversion)"}),
+                      LogoutCase{"WithoutAttribution", false,
+                                 "# Appsflyer Plugin is null(reset conversion)"}),
     [](const ::testing::TestParamInfo<LogoutCase>& info) { return std::string(info.param.name); });
 
 // A restart signs in again without a logout: the badges of the run before are switched off as
@@ -245,15 +266,18 @@ TEST_F(SessionTest, TheSignInStartsWithNoBadgeOfTheRunBefore) {
   Start();
   ASSERT_TRUE(TickUntilState("AppState_Lobby")) << CurrentName() << "\n" << Problems() << Calls();
   auto* dots = Corvel::RedDot::Helper_Red_Dot::Instance();
-  ASSERT_TRUE(driver_.TickUntilWithin([&] { return dots->GetCount("RedDotRoot/Side/Attendance") == 1; }, 5));
+  ASSERT_TRUE(driver_.TickUntilWithin(
+      [&] { return dots->GetCount("RedDotRoot/Side/Attendance") == 1; }, 5));
   dots->SetDot("RedDotRoot/Side/Mail", true, false);
   SettleCalls();
   std::optional<int32_t> attendance;
   std::optional<bool> mail;
-  Watch([&](const std::shared_ptr<St::Base_App_State>& previous, const std::shared_ptr<St::Base_App_State>&) {
+  Watch([&](const std::shared_ptr<St::Base_App_State>& previous,
+            const std::shared_ptr<St::Base_App_State>&) {
     if (!previous || previous->TypeName() != "AppState_Login") return;
     attendance = dots->GetCount("RedDotRoot/Side/Attendance");
-    mail = Corvel::RedDot::Manager_Red_Dot::DotReading(*Corvel::RedDot::Manager_Red_Dot::Instance()->AddChild("RedDotRoot/Side/Mail"));
+    mail = Corvel::RedDot::Manager_Red_Dot::DotReading(
+        *Corvel::RedDot::Manager_Red_Dot::Instance()->AddChild("RedDotRoot/Side/Mail"));
   });
   App::AppUpdater_State::Restart();
   ASSERT_TRUE(TickUntilState("AppState_Initialize", 5));
@@ -300,7 +324,8 @@ class UnseenRoomFixture : public SessionTest {
   }
 };
 
-class UnseenRoomTest : public UnseenRoomFixture, public ::testing::WithParamInterface<LeaderboardCase> {};
+class UnseenRoomTest : public UnseenRoomFixture,
+                       public ::testing::WithParamInterface<LeaderboardCase> {};
 
 TEST_P(UnseenRoomTest, AnUnseenRoomsLeaderboardComesBeforeTheStartEvents) {
   const LeaderboardCase& c = GetParam();
@@ -308,7 +333,8 @@ TEST_P(UnseenRoomTest, AnUnseenRoomsLeaderboardComesBeforeTheStartEvents) {
   ScriptUnseenRoom(c.isTutorial, c.answerCode);
   Start();
   ASSERT_TRUE(TickUntilState("AppState_Lobby")) << CurrentName() << "\n" << Problems() << Calls();
-  ASSERT_TRUE(driver_.TickUntilWithin([&] { return !CallsTo("/ILobbyService/Detail_Game_Room_Result").empty(); }, 10))
+  ASSERT_TRUE(driver_.TickUntilWithin(
+      [&] { return !CallsTo("/ILobbyService/Detail_Game_Room_Result").empty(); }, 10))
       << Calls();
   const auto noticed = CallsTo("/ILobbyService/Result_Game_RoomNoticeCompleted");
   ASSERT_EQ(noticed.size(), 1u);
@@ -319,7 +345,8 @@ TEST_P(UnseenRoomTest, AnUnseenRoomsLeaderboardComesBeforeTheStartEvents) {
   EXPECT_TRUE(HasBytes(asked[0].body, {0x92, 0xa2, 'R', '9', 0x01})) << asked[0].body.size();
   if (c.answerCode != 0) {
     Corvel::UIKit::Ok_UI_Message_Box_2Core* box = nullptr;
-    ASSERT_TRUE(driver_.TickUntilWithin([&] { return (box = OpenBox("error_popup_title")) != nullptr; }, 5));
+    ASSERT_TRUE(driver_.TickUntilWithin(
+        [&] { return (box = OpenBox("error_popup_title")) != nullptr; }, 5));
     EXPECT_EQ(box->MessageText(), "(" + std::to_string(c.answerCode) + ")");
     EXPECT_EQ(OpenLeaderboard(), nullptr);
     driver_.Tick(5);
@@ -346,7 +373,8 @@ TEST_P(UnseenRoomTest, AnUnseenRoomsLeaderboardComesBeforeTheStartEvents) {
       popup->OnClickClose();
     }
   }
-  ASSERT_TRUE(driver_.TickUntilWithin([&] { return Contains(*handled, "VIPNotice"); }, 10)) << handled->size();
+  ASSERT_TRUE(driver_.TickUntilWithin([&] { return Contains(*handled, "VIPNotice"); }, 10))
+      << handled->size();
   EXPECT_EQ(handled->front(), "Event_Level_Up");
   EXPECT_EQ(OpenLeaderboard(), nullptr);
 }
@@ -355,7 +383,9 @@ INSTANTIATE_TEST_SUITE_P(Rooms, UnseenRoomTest,
                          ::testing::Values(LeaderboardCase{"WithCloseMark", false, 0},
                                            LeaderboardCase{"TutorialRoom", true, 0},
                                            LeaderboardCase{"DetailRefused", false, 7}),
-                         [](const ::testing::TestParamInfo<LeaderboardCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<LeaderboardCase>& info) {
+                           return std::string(info.param.name);
+                         });
 
 struct LeaderboardTeardownCase {
   const char* name;
@@ -372,7 +402,8 @@ TEST_P(LeaderboardTeardownTest, WhatGoesWhileTheLeaderboardIsOpenEndsTheWaitSafe
   ScriptUnseenRoom(false, 0);
   Start();
   Popup_UI_Leaderboard* popup = nullptr;
-  ASSERT_TRUE(driver_.TickUntilWithin([&] { return (popup = OpenLeaderboard()) != nullptr; }, 20)) << Calls();
+  ASSERT_TRUE(driver_.TickUntilWithin([&] { return (popup = OpenLeaderboard()) != nullptr; }, 20))
+      << Calls();
   if (GetParam().destroyMachine) {
     eng::DestroyImmediate(Machine().GetSceneObject());
     driver_.Tick(3);
@@ -381,14 +412,17 @@ TEST_P(LeaderboardTeardownTest, WhatGoesWhileTheLeaderboardIsOpenEndsTheWaitSafe
     EXPECT_TRUE(handled->empty());
   } else {
     eng::DestroyImmediate(popup->GetSceneObject());
-    ASSERT_TRUE(driver_.TickUntilWithin([&] { return Contains(*handled, "VIPNotice"); }, 10)) << handled->size();
+    ASSERT_TRUE(driver_.TickUntilWithin([&] { return Contains(*handled, "VIPNotice"); }, 10))
+        << handled->size();
     EXPECT_EQ(CurrentName(), "AppState_Lobby");
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Teardown, LeaderboardTeardownTest,
-    ::testing::Values(LeaderboardTeardownCase{"MachineDestroyed", true}, LeaderboardTeardownCase{"PopupDestroyed", false}),
-    [](const ::testing::TestParamInfo<LeaderboardTeardownCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Teardown, LeaderboardTeardownTest,
+                         ::testing::Values(LeaderboardTeardownCase{"MachineDestroyed", true},
+                                           LeaderboardTeardownCase{"PopupDestroyed", false}),
+                         [](const ::testing::TestParamInfo<LeaderboardTeardownCase>& info) {
+                           return std::string(info.param.name);
+                         });
 
 }  // namespace

@@ -13,43 +13,51 @@ using namespace startup_road_fixture;
 
 TEST_F(StartupRoadTest, AFreshDataFolderSignsInAsTheReturningGuestAndReachesTheLobby) {
   auto handled = std::make_shared<std::vector<std::string>>();
-  for (const char* name : {"Event_Level_Up", "Reward_Attendance", "Reward_Invitee", "Reward_Fan_Page", "Reward_Inviter",
-                           "Pooling_Start_In_Game_Notice", "Complete_Achieve", "Start_Rolling", "VIPNotice"}) {
-    Ev::Manager_Event::RegisterHandlerClass(std::string("Corvel.Outgame.Event.Handler_") + name,
-                                            [handled] { return std::make_shared<RecordingHandler>(handled); });
+  for (const char* name : {"Event_Level_Up", "Reward_Attendance", "Reward_Invitee",
+                           "Reward_Fan_Page", "Reward_Inviter", "Pooling_Start_In_Game_Notice",
+                           "Complete_Achieve", "Start_Rolling", "VIPNotice"}) {
+    Ev::Manager_Event::RegisterHandlerClass(
+        std::string("Corvel.Outgame.Event.Handler_") + name,
+        [handled] { return std::make_shared<RecordingHandler>(handled); });
   }
   Start();
-  ASSERT_TRUE(TickUntilState("AppState_Lobby")) << "stopped in " << CurrentName() << "\n" << Problems() << Calls();
+  ASSERT_TRUE(TickUntilState("AppState_Lobby")) << "stopped in " << CurrentName() << "\n"
+                                                << Problems() << Calls();
   ASSERT_TRUE(driver_.TickUntilWithin([&] { return handled->size() >= 9; }, 10)) << handled->size();
   driver_.Tick(5);
 
-  EXPECT_EQ(states_, (std::vector<std::string>{"AppState_Initialize", "AppState_ConnectionCheck", "AppState_Patch",
-                                               "AppState_ResourcePreload", "AppState_Login", "AppState_CheckEnterGame",
+  EXPECT_EQ(states_, (std::vector<std::string>{"AppState_Initialize", "AppState_ConnectionCheck",
+                                               "AppState_Patch", "AppState_ResourcePreload",
+                                               "AppState_Login", "AppState_CheckEnterGame",
                                                "AppState_LoadLobby", "AppState_Lobby"}));
   // The gateway was asked once, as JSON, with the request's fields in order.
   const auto posts = http_.Requests();
   ASSERT_EQ(posts.size(), 1u);
   EXPECT_EQ(posts[0].Header("Content-Type"), "application/json");
   EXPECT_EQ(posts[0].body.find("{\"BuildType\":"), 0u) << posts[0].body;
-  for (const char* field : {"\"AppVersion\":", "\"osType\":\"aos\"", "\"GameType\":", "\"deviceID\":"}) {
+  for (const char* field :
+       {"\"AppVersion\":", "\"osType\":\"aos\"", "\"GameType\":", "\"deviceID\":"}) {
     EXPECT_NE(posts[0].body.find(field), std::string::npos) << field;
   }
 
   const std::vector<std::string> calls = CallPaths();
   ASSERT_GE(calls.size(), 11u);
   EXPECT_EQ(std::vector<std::string>(calls.begin(), calls.begin() + 5),
-            (std::vector<std::string>{"/IAccountService/GetBase_Metadata_Item", "/IAccountService/CheckBack_Welcome",
-                                      "/IAccountService/SigninLastDevice", "/IAccountService/GetTOUNPP",
-                                      "/IAccountService/GetExtanalLinks"}));
+            (std::vector<std::string>{
+                "/IAccountService/GetBase_Metadata_Item", "/IAccountService/CheckBack_Welcome",
+                "/IAccountService/SigninLastDevice", "/IAccountService/GetTOUNPP",
+                "/IAccountService/GetExtanalLinks"}));
   // The two preloads go out together, as do the wallet and the other lobby kind's leagues.
   std::vector<std::string> preload(calls.begin() + 5, calls.begin() + 7);
   std::sort(preload.begin(), preload.end());
-  EXPECT_EQ(preload, (std::vector<std::string>{"/ILobbyService/GetInfo_Exchange", "/ILobbyService/VipInfo"}));
+  EXPECT_EQ(preload, (std::vector<std::string>{"/ILobbyService/GetInfo_Exchange",
+                                               "/ILobbyService/VipInfo"}));
   EXPECT_EQ(calls[7], "/ILobbyService/GetGame_In_Progress");
   EXPECT_EQ(calls[8], "/ILobbyService/LobbyEnter");
   std::vector<std::string> after(calls.begin() + 9, calls.end());
   std::sort(after.begin(), after.end());
-  EXPECT_EQ(after, (std::vector<std::string>{"/ILobbyService/GetMyWallet", "/ILobbyService/LobbyEnter_Lite"}));
+  EXPECT_EQ(after, (std::vector<std::string>{"/ILobbyService/GetMyWallet",
+                                             "/ILobbyService/LobbyEnter_Lite"}));
 
   // No session key before the sign-in; the server's key on every call from the terms on.
   const auto requests = rpc_.Requests();
@@ -59,12 +67,14 @@ TEST_F(StartupRoadTest, AFreshDataFolderSignsInAsTheReturningGuestAndReachesTheL
     EXPECT_FALSE(requests[i].Header("clientversion").empty());
   }
   EXPECT_EQ(Corvel::Data::Manager_Version_Data::Instance().Container_Item_Data()->Version(), 7);
-  EXPECT_EQ(*handled, (std::vector<std::string>{"Event_Level_Up", "Reward_Attendance(today)", "Reward_Invitee",
-                                                "Reward_Fan_Page", "Reward_Inviter", "Pooling_Start_In_Game_Notice",
+  EXPECT_EQ(*handled, (std::vector<std::string>{"Event_Level_Up", "Reward_Attendance(today)",
+                                                "Reward_Invitee", "Reward_Fan_Page",
+                                                "Reward_Inviter", "Pooling_Start_In_Game_Notice",
                                                 "Complete_Achieve", "Start_Rolling", "VIPNotice"}));
-  for (const char* step : {"### AddEvent:Intro_Set_SDK", "### AddEvent:Intro_ConnectionCheck", "### AddEvent:Intro_Patch",
-                           "### AddEvent:Intro_ResourcePreload", "### AddEvent:Intro_Login",
-                           "### AddEvent:Intro_CheckEnterGame", "### AddEvent:Intro_CheckEnterGame_Exit",
+  for (const char* step : {"### AddEvent:Intro_Set_SDK", "### AddEvent:Intro_ConnectionCheck",
+                           "### AddEvent:Intro_Patch", "### AddEvent:Intro_ResourcePreload",
+                           "### AddEvent:Intro_Login", "### AddEvent:Intro_CheckEnterGame",
+                           "### AddEvent:Intro_CheckEnterGame_Exit",
                            "### AddEvent:Intro_load_lobby", "### AddEvent:Lobby"}) {
     EXPECT_TRUE(log_.Contains(eng::LogLevel::Info, step)) << step;
   }
@@ -84,19 +94,24 @@ struct GatewayCase {
   int delayMs;
 };
 
-class GatewayFailureTest : public StartupRoadTest, public ::testing::WithParamInterface<GatewayCase> {};
+class GatewayFailureTest : public StartupRoadTest,
+                           public ::testing::WithParamInterface<GatewayCase> {};
 
-TEST_P(GatewayFailureTest, UnusableConnectionDataShowsTheNetworkBoxThenQuitsWithoutAGameServerCall) {
+TEST_P(GatewayFailureTest,
+       UnusableConnectionDataShowsTheNetworkBoxThenQuitsWithoutAGameServerCall) {
   const GatewayCase& c = GetParam();
   std::string body = c.body;
-  if (const auto at = body.find("{PORT}"); at != std::string::npos) body.replace(at, 6, std::to_string(rpc_.Port()));
+  if (const auto at = body.find("{PORT}"); at != std::string::npos)
+    body.replace(at, 6, std::to_string(rpc_.Port()));
   AnswerGateway(c.status, body, c.delayMs);
   // A silent gateway is given up on after the configured time.
   N::Settings_Network::Instance()->_gatewayTimeoutSeconds = 0.5;
   Start();
   Corvel::UIKit::Ok_UI_Message_Box_2Core* box = nullptr;
-  ASSERT_TRUE(driver_.TickUntilWithin([&] { return (box = OpenBox("System_Network_Error_Title")) != nullptr; }, 15))
-      << CurrentName() << "\n" << Problems();
+  ASSERT_TRUE(driver_.TickUntilWithin(
+      [&] { return (box = OpenBox("System_Network_Error_Title")) != nullptr; }, 15))
+      << CurrentName() << "\n"
+      << Problems();
   EXPECT_EQ(box->MessageText(), "<System_Network_Error_Text06>");
   EXPECT_EQ(CurrentName(), "AppState_ConnectionCheck");
   box->PressOk();
@@ -112,14 +127,17 @@ INSTANTIATE_TEST_SUITE_P(
                       GatewayCase{"EmptyObject", 200, "{}", 0},
                       GatewayCase{"ServerError", 500, R"({"Addr":"127.0.0.1","Port":{PORT}})", 0},
                       GatewayCase{"NotJson", 200, "<html>", 0},
-                      GatewayCase{"NoAnswerInTime", 200, R"({"Addr":"127.0.0.1","Port":{PORT}})", 3000}),
+                      GatewayCase{"NoAnswerInTime", 200, R"({"Addr":"127.0.0.1","Port":{PORT}})",
+                                  3000}),
     [](const ::testing::TestParamInfo<GatewayCase>& info) { return std::string(info.param.name); });
 
 TEST_F(StartupRoadTest, MaintenanceShowsItsDescriptionThenEndsTheRunWithoutConnectingOrPatching) {
-  AnswerGateway(200, Gateway(rpc_.Port(), R"(,"Server_Check":true,"ServerCheck_Description":"Back at noon")"));
+  AnswerGateway(200, Gateway(rpc_.Port(),
+                             R"(,"Server_Check":true,"ServerCheck_Description":"Back at noon")"));
   Start();
   Corvel::UIKit::Ok_UI_Message_Box_2Core* box = nullptr;
-  ASSERT_TRUE(driver_.TickUntilWithin([&] { return (box = OpenBox("SERVER_Maintenance_title")) != nullptr; }, 15));
+  ASSERT_TRUE(driver_.TickUntilWithin(
+      [&] { return (box = OpenBox("SERVER_Maintenance_title")) != nullptr; }, 15));
   EXPECT_EQ(box->MessageText(), "Back at noon");
   EXPECT_FALSE(box->UseClose());
   box->PressOk();
@@ -136,10 +154,12 @@ TEST_F(StartupRoadTest, ARequiredUpdateOpensOnlyAnHttpsOrStoreLinkAndAsksAgainFo
     const char* url;
     bool opened;
   };
-  for (const Case& c : {Case{"https://store.example.com/app", true}, Case{"javascript:alert(1)", false}}) {
+  for (const Case& c :
+       {Case{"https://store.example.com/app", true}, Case{"javascript:alert(1)", false}}) {
     SCOPED_TRACE(c.url);
     eng::Application::ClearOpenedURLs();
-    AnswerGateway(200, Gateway(rpc_.Port(), std::string(R"(,"appUpdate":true,"appUpdateURL":")") + c.url + "\""));
+    AnswerGateway(200, Gateway(rpc_.Port(), std::string(R"(,"appUpdate":true,"appUpdateURL":")") +
+                                                c.url + "\""));
     if (!Machine().CurrentState()) {
       Start();
     } else {
@@ -149,7 +169,8 @@ TEST_F(StartupRoadTest, ARequiredUpdateOpensOnlyAnHttpsOrStoreLinkAndAsksAgainFo
       App::AppUpdater_State::Restart();
       driver_.Tick(3);
       for (auto& box : stale) {
-        if (auto* ok = dynamic_cast<Corvel::UIKit::Ok_UI_Message_Box_2Core*>(box.Get())) ok->PressOk();
+        if (auto* ok = dynamic_cast<Corvel::UIKit::Ok_UI_Message_Box_2Core*>(box.Get()))
+          ok->PressOk();
       }
       driver_.TickFor(2.5);
       eng::Application::ClearOpenedURLs();
@@ -159,7 +180,8 @@ TEST_F(StartupRoadTest, ARequiredUpdateOpensOnlyAnHttpsOrStoreLinkAndAsksAgainFo
       ASSERT_TRUE(driver_.TickUntilWithin(
           [&] {
             auto open = Corvel::UIKit::Manager_UI_Popup::OpenBoxes();
-            if (!open.empty()) box = dynamic_cast<Corvel::UIKit::Ok_UI_Message_Box_2Core*>(open.back());
+            if (!open.empty())
+              box = dynamic_cast<Corvel::UIKit::Ok_UI_Message_Box_2Core*>(open.back());
             return box != nullptr;
           },
           15));
@@ -190,7 +212,8 @@ TEST_F(StartupRoadTest, ARestartSignsInWithTheStoredGuestLoginAndAsksForTheSaved
   ASSERT_TRUE(TickUntilState("AppState_Initialize", 5));
   ASSERT_TRUE(TickUntilState("AppState_Lobby")) << CurrentName() << "\n" << Problems() << Calls();
   const auto requests = rpc_.Requests();
-  std::vector<RpcRequest> second(requests.begin() + static_cast<std::ptrdiff_t>(firstRun), requests.end());
+  std::vector<RpcRequest> second(requests.begin() + static_cast<std::ptrdiff_t>(firstRun),
+                                 requests.end());
   ASSERT_GE(second.size(), 3u);
   EXPECT_EQ(second[0].method, "/IAccountService/GetBase_Metadata_Item");
   // The catalogue version saved by the first run, as text: "7".
@@ -199,7 +222,8 @@ TEST_F(StartupRoadTest, ARestartSignsInWithTheStoredGuestLoginAndAsksForTheSaved
   // A guest signs in again with an empty key, not the welcome-back answer's.
   EXPECT_TRUE(HasBytes(second[1].body, {0x00, 0xa0}));
   EXPECT_FALSE(HasBytes(second[1].body, {0xa1, 'K'}));
-  for (const RpcRequest& request : second) EXPECT_NE(request.method, "/IAccountService/CheckBack_Welcome");
+  for (const RpcRequest& request : second)
+    EXPECT_NE(request.method, "/IAccountService/CheckBack_Welcome");
 }
 
 }  // namespace
@@ -213,10 +237,13 @@ TEST_F(StartupRoadTest, OfflineAtStartTheNetworkBoxComesBackAfterEachDismissalUn
   Start();
   for (int round = 0; round < 3; ++round) {
     Corvel::UIKit::Ok_UI_Message_Box_2Core* box = nullptr;
-    ASSERT_TRUE(driver_.TickUntilWithin([&] { return (box = OpenBox("System_Network_Error_Title")) != nullptr; }, 5));
+    ASSERT_TRUE(driver_.TickUntilWithin(
+        [&] { return (box = OpenBox("System_Network_Error_Title")) != nullptr; }, 5));
     EXPECT_EQ(box->MessageText(), "<System_Network_Error_Text01>");
     EXPECT_EQ(CurrentName(), "AppState_Initialize");
-    if (round == 2) eng::Application::SetInternetReachability(eng::NetworkReachability::ReachableViaLocalAreaNetwork);
+    if (round == 2)
+      eng::Application::SetInternetReachability(
+          eng::NetworkReachability::ReachableViaLocalAreaNetwork);
     box->PressOk();
   }
   ASSERT_TRUE(TickUntilState("AppState_ConnectionCheck", 5));
@@ -227,7 +254,8 @@ TEST_F(StartupRoadTest, TheStateMachineDestroyedFromInsideABoxAnswerEndsTheRunQu
   eng::Application::SetInternetReachability(eng::NetworkReachability::NotReachable);
   Start();
   Corvel::UIKit::Ok_UI_Message_Box_2Core* box = nullptr;
-  ASSERT_TRUE(driver_.TickUntilWithin([&] { return (box = OpenBox("System_Network_Error_Title")) != nullptr; }, 5));
+  ASSERT_TRUE(driver_.TickUntilWithin(
+      [&] { return (box = OpenBox("System_Network_Error_Title")) != nullptr; }, 5));
   eng::Application::SetInternetReachability(eng::NetworkReachability::ReachableViaLocalAreaNetwork);
   const std::size_t changes = states_.size();
   box->SetOnOk([] { eng::DestroyImmediate(App::AppUpdater_State::Instance()->GetSceneObject()); });
@@ -249,11 +277,14 @@ TEST_F(StartupRoadTest, OfflineAtTheConnectionCheckShowsTheErrorBoxThenQuitsWith
   ASSERT_TRUE(TickUntilState("AppState_ConnectionCheck", 5));
   eng::Application::SetInternetReachability(eng::NetworkReachability::NotReachable);
   Corvel::UIKit::Ok_UI_Message_Box_2Core* box = nullptr;
-  ASSERT_TRUE(driver_.TickUntilWithin([&] { return (box = OpenBox("error_popup_title")) != nullptr; }, 5));
+  ASSERT_TRUE(
+      driver_.TickUntilWithin([&] { return (box = OpenBox("error_popup_title")) != nullptr; }, 5));
   EXPECT_TRUE(log_.Contains(eng::LogLevel::Info, "# Check Internet: NotReachable"));
   // Outside live builds the network text follows the general one in parentheses.
-  const bool live = ::Util::Runtime::Util::GetEnumBuildType() == ::Util::Runtime::Util::eBuildType::Live;
-  EXPECT_EQ(box->MessageText(), live ? "<Unknown_Error>" : "<Unknown_Error>(<System_Network_Error_Text06>)");
+  const bool live =
+      ::Util::Runtime::Util::GetEnumBuildType() == ::Util::Runtime::Util::eBuildType::Live;
+  EXPECT_EQ(box->MessageText(),
+            live ? "<Unknown_Error>" : "<Unknown_Error>(<System_Network_Error_Text06>)");
   box->PressOk();
   ASSERT_TRUE(TickUntilState("AppState_Quit", 5));
   ASSERT_TRUE(driver_.TickUntilWithin([] { return eng::Application::quitRequested(); }, 5));
@@ -283,14 +314,17 @@ TEST_F(LaterFailureTest, ACatalogueAnswerWithAnErrorCodeKeepsTheSavedCatalogueAn
   EXPECT_EQ(Corvel::Data::Manager_Version_Data::Instance().Container_Item_Data()->Version(), 7);
 }
 
-TEST_F(LaterFailureTest, AnUnknownAccountAtSignInShowsTheErrorBoxThenLogsOutAndAsksTheWelcomeBackQueryAgain) {
+TEST_F(LaterFailureTest,
+       AnUnknownAccountAtSignInShowsTheErrorBoxThenLogsOutAndAsksTheWelcomeBackQueryAgain) {
   Sh::Response_Login unknown;
   unknown.errorCode = Sh::ErrorCode::NOT_FOUND_ACCOUNT;
   AnswerInTurn("IAccountService/SigninLastDevice", {Reply(unknown), Reply(SignedIn())});
   Start();
   Corvel::UIKit::Ok_UI_Message_Box_2Core* box = nullptr;
-  ASSERT_TRUE(driver_.TickUntilWithin([&] { return (box = OpenBox("error_popup_title")) != nullptr; }, 15))
-      << CurrentName() << "\n" << Problems() << Calls();
+  ASSERT_TRUE(
+      driver_.TickUntilWithin([&] { return (box = OpenBox("error_popup_title")) != nullptr; }, 15))
+      << CurrentName() << "\n"
+      << Problems() << Calls();
   // The code's own text (the test strings echo its key).
   EXPECT_EQ(box->MessageText(), "<NOT_FOUND_ACCOUNT>");
   EXPECT_EQ(CallsTo("/IAccountService/CheckBack_Welcome").size(), 1u);
@@ -298,9 +332,10 @@ TEST_F(LaterFailureTest, AnUnknownAccountAtSignInShowsTheErrorBoxThenLogsOutAndA
   ASSERT_TRUE(TickUntilState("AppState_Lobby")) << CurrentName() << "\n" << Problems() << Calls();
   const std::vector<std::string> calls = CallPaths();
   EXPECT_EQ(std::vector<std::string>(calls.begin(), calls.begin() + 5),
-            (std::vector<std::string>{"/IAccountService/GetBase_Metadata_Item", "/IAccountService/CheckBack_Welcome",
-                                      "/IAccountService/SigninLastDevice", "/IAccountService/CheckBack_Welcome",
-                                      "/IAccountService/SigninLastDevice"}));
+            (std::vector<std::string>{
+                "/IAccountService/GetBase_Metadata_Item", "/IAccountService/CheckBack_Welcome",
+                "/IAccountService/SigninLastDevice", "/IAccountService/CheckBack_Welcome",
+                "/IAccountService/SigninLastDevice"}));
   const auto login = std::find(states_.begin(), states_.end(), "AppState_Login");
   ASSERT_NE(login, states_.end());
   EXPECT_EQ(std::vector<std::string>(login, login + 3),
@@ -312,8 +347,10 @@ TEST_F(LaterFailureTest, ARefusedLobbyEntryReleasesTheBlockerAndRunsStartUpAgain
   refused.errorCode = static_cast<Sh::ErrorCode>(50);
   AnswerInTurn("ILobbyService/LobbyEnter", {Reply(refused), Reply(Sh::LobbyInfo{})});
   Start();
-  ASSERT_TRUE(TickUntilState("AppState_LoadLobby")) << CurrentName() << "\n" << Problems() << Calls();
-  ASSERT_TRUE(TickUntilState("AppState_Initialize", 10)) << CurrentName() << "\n" << Problems() << Calls();
+  ASSERT_TRUE(TickUntilState("AppState_LoadLobby")) << CurrentName() << "\n"
+                                                    << Problems() << Calls();
+  ASSERT_TRUE(TickUntilState("AppState_Initialize", 10)) << CurrentName() << "\n"
+                                                         << Problems() << Calls();
   EXPECT_FALSE(Corvel::UIKit::Manager_Indicator::IsShown());
   ASSERT_TRUE(TickUntilState("AppState_Lobby")) << CurrentName() << "\n" << Problems() << Calls();
   EXPECT_EQ(std::count(states_.begin(), states_.end(), "AppState_Initialize"), 2);
@@ -326,7 +363,8 @@ TEST_F(LaterFailureTest, ARefusedLobbyEntryReleasesTheBlockerAndRunsStartUpAgain
   EXPECT_EQ(CallsTo("/ILobbyService/LobbyEnter").size(), 2u);
 }
 
-TEST_F(LaterFailureTest, AnUnauthenticatedTermsCallSignsInAgainKeepingTheSessionWithoutTheWelcomeScreen) {
+TEST_F(LaterFailureTest,
+       AnUnauthenticatedTermsCallSignsInAgainKeepingTheSessionWithoutTheWelcomeScreen) {
   AnswerInTurn("IAccountService/GetTOUNPP", {RpcReply{16, "unauthenticated", {}}, Reply([] {
                                                Sh::Response_TOU_And_PP terms;
                                                terms.TOU = rt::New<Sh::Policy>();
@@ -335,8 +373,10 @@ TEST_F(LaterFailureTest, AnUnauthenticatedTermsCallSignsInAgainKeepingTheSession
                                              }())});
   std::vector<bool> welcomeFlags;
   bool sessionKeptAtLogout = false;
-  Watch([&](const std::shared_ptr<St::Base_App_State>& previous, const std::shared_ptr<St::Base_App_State>& next) {
-    if (auto login = std::dynamic_pointer_cast<St::AppState_Login>(next)) welcomeFlags.push_back(login->CheckBackWelcome());
+  Watch([&](const std::shared_ptr<St::Base_App_State>& previous,
+            const std::shared_ptr<St::Base_App_State>& next) {
+    if (auto login = std::dynamic_pointer_cast<St::AppState_Login>(next))
+      welcomeFlags.push_back(login->CheckBackWelcome());
     // Seen as the logout is left: its work is done.
     if (previous && previous->TypeName() == "AppState_Logout" && next) {
       sessionKeptAtLogout = eng::ProtectedStore::Shared().GetString(SessionName()) == "S";
@@ -347,8 +387,9 @@ TEST_F(LaterFailureTest, AnUnauthenticatedTermsCallSignsInAgainKeepingTheSession
   const auto login = std::find(states_.begin(), states_.end(), "AppState_Login");
   ASSERT_NE(login, states_.end());
   EXPECT_EQ(std::vector<std::string>(login, states_.end()),
-            (std::vector<std::string>{"AppState_Login", "AppState_Logout", "AppState_Login", "AppState_CheckEnterGame",
-                                      "AppState_LoadLobby", "AppState_Lobby"}));
+            (std::vector<std::string>{"AppState_Login", "AppState_Logout", "AppState_Login",
+                                      "AppState_CheckEnterGame", "AppState_LoadLobby",
+                                      "AppState_Lobby"}));
   EXPECT_EQ(welcomeFlags, (std::vector<bool>{true, false}));
   EXPECT_TRUE(sessionKeptAtLogout);
   const auto signIns = CallsTo("/IAccountService/SigninLastDevice");
@@ -357,7 +398,8 @@ TEST_F(LaterFailureTest, AnUnauthenticatedTermsCallSignsInAgainKeepingTheSession
   EXPECT_EQ(CallsTo("/IAccountService/CheckBack_Welcome").size(), 1u);
 }
 
-TEST_F(LaterFailureTest, TheLobbysLogoutDeletesTheStoredLoginAndTheNextSignInAsksTheWelcomeBackQuery) {
+TEST_F(LaterFailureTest,
+       TheLobbysLogoutDeletesTheStoredLoginAndTheNextSignInAsksTheWelcomeBackQuery) {
   Start();
   ASSERT_TRUE(TickUntilState("AppState_Lobby")) << CurrentName() << "\n" << Problems() << Calls();
   driver_.Tick(5);
@@ -366,7 +408,8 @@ TEST_F(LaterFailureTest, TheLobbysLogoutDeletesTheStoredLoginAndTheNextSignInAsk
   ASSERT_EQ(store.GetString(LoginPlatformName()), "GUEST|K|||||");
   // What the store's files hold once the logout has done its work, before the next sign-in.
   std::optional<bool> sessionLeft, loginLeft;
-  Watch([&](const std::shared_ptr<St::Base_App_State>& previous, const std::shared_ptr<St::Base_App_State>&) {
+  Watch([&](const std::shared_ptr<St::Base_App_State>& previous,
+            const std::shared_ptr<St::Base_App_State>&) {
     if (!previous || previous->TypeName() != "AppState_Logout") return;
     const eng::ProtectedStore onDisk(folder_.Path().string());
     sessionLeft = onDisk.HasKey(SessionName());
@@ -387,8 +430,9 @@ TEST_F(LaterFailureTest, TheLobbysLogoutDeletesTheStoredLoginAndTheNextSignInAsk
   EXPECT_EQ(requests[firstRun + 1].method, "/IAccountService/SigninLastDevice");
   const auto lobby = std::find(states_.begin(), states_.end(), "AppState_Lobby");
   EXPECT_EQ(std::vector<std::string>(lobby, states_.end()),
-            (std::vector<std::string>{"AppState_Lobby", "AppState_Logout", "AppState_Login", "AppState_CheckEnterGame",
-                                      "AppState_LoadLobby", "AppState_Lobby"}));
+            (std::vector<std::string>{"AppState_Lobby", "AppState_Logout", "AppState_Login",
+                                      "AppState_CheckEnterGame", "AppState_LoadLobby",
+                                      "AppState_Lobby"}));
 }
 
 }  // namespace
@@ -406,7 +450,8 @@ void ExpectTimeUpForm(const Corvel::Game::Popup_Continue_Game& popup) {
   EXPECT_FALSE(popup.goGamePause.Get()->ActiveSelf());
 }
 
-TEST_F(LaterFailureTest, AResumedGameTheServerCallsForfeitedEndsWithNothingShowsTheTimeUpFormThenTheLobby) {
+TEST_F(LaterFailureTest,
+       AResumedGameTheServerCallsForfeitedEndsWithNothingShowsTheTimeUpFormThenTheLobby) {
   InstallWindowAssets();
   Sh::Game_In_Progress progress;
   progress.roomId = rt::NStr("R1");
@@ -419,13 +464,15 @@ TEST_F(LaterFailureTest, AResumedGameTheServerCallsForfeitedEndsWithNothingShows
   Start();
   Corvel::Game::Popup_Continue_Game* popup = nullptr;
   ASSERT_TRUE(driver_.TickUntilWithin([&] { return (popup = OpenContinuePopup()) != nullptr; }, 20))
-      << CurrentName() << "\n" << Problems() << Calls();
+      << CurrentName() << "\n"
+      << Problems() << Calls();
   ExpectTimeUpForm(*popup);
   EXPECT_EQ(CurrentName(), "AppState_CheckEnterGame");
   // The forfeit end went out before the popup: room R1, score 0, no data, no continues, no counts.
   const auto ends = CallsTo("/ILobbyService/GameEnd");
   ASSERT_EQ(ends.size(), 1u);
-  EXPECT_TRUE(HasBytes(ends[0].body, {0x96, 0xa2, 'R', '1', 0x00, 0xc0, 0x00, 0xc0, 0xc0})) << ends[0].body.size();
+  EXPECT_TRUE(HasBytes(ends[0].body, {0x96, 0xa2, 'R', '1', 0x00, 0xc0, 0x00, 0xc0, 0xc0}))
+      << ends[0].body.size();
   const std::vector<std::string> calls = CallPaths();
   const auto resumed = std::find(calls.begin(), calls.end(), "/ILobbyService/GameResume");
   ASSERT_NE(resumed, calls.end());
@@ -450,7 +497,8 @@ TEST_F(LaterFailureTest, AForfeitedGameAlarmAtSignInShowsTheTimeUpFormWithNoGame
   Start();
   Corvel::Game::Popup_Continue_Game* popup = nullptr;
   ASSERT_TRUE(driver_.TickUntilWithin([&] { return (popup = OpenContinuePopup()) != nullptr; }, 20))
-      << CurrentName() << "\n" << Problems() << Calls();
+      << CurrentName() << "\n"
+      << Problems() << Calls();
   ExpectTimeUpForm(*popup);
   EXPECT_EQ(CurrentName(), "AppState_CheckEnterGame");
   EXPECT_TRUE(CallsTo("/ILobbyService/GetGame_In_Progress").empty());
@@ -472,7 +520,8 @@ struct TeardownCase {
   bool destroyMachine;  // else the popup goes
 };
 
-class TimeUpTeardownTest : public LaterFailureTest, public ::testing::WithParamInterface<TeardownCase> {};
+class TimeUpTeardownTest : public LaterFailureTest,
+                           public ::testing::WithParamInterface<TeardownCase> {};
 
 // The check waits on the popup: the machine or the popup destroyed meanwhile ends the wait
 // without touching what is gone.
@@ -486,7 +535,8 @@ TEST_P(TimeUpTeardownTest, WhatGoesWhileTheTimeUpFormIsOpenEndsTheWaitSafely) {
   Answer("IAccountService/SigninLastDevice", login);
   Start();
   Corvel::Game::Popup_Continue_Game* popup = nullptr;
-  ASSERT_TRUE(driver_.TickUntilWithin([&] { return (popup = OpenContinuePopup()) != nullptr; }, 20)) << Calls();
+  ASSERT_TRUE(driver_.TickUntilWithin([&] { return (popup = OpenContinuePopup()) != nullptr; }, 20))
+      << Calls();
   const std::size_t changes = states_.size();
   if (GetParam().destroyMachine) {
     eng::DestroyImmediate(Machine().GetSceneObject());
@@ -503,7 +553,10 @@ TEST_P(TimeUpTeardownTest, WhatGoesWhileTheTimeUpFormIsOpenEndsTheWaitSafely) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Teardown, TimeUpTeardownTest,
-                         ::testing::Values(TeardownCase{"MachineDestroyed", true}, TeardownCase{"PopupDestroyed", false}),
-                         [](const ::testing::TestParamInfo<TeardownCase>& info) { return std::string(info.param.name); });
+                         ::testing::Values(TeardownCase{"MachineDestroyed", true},
+                                           TeardownCase{"PopupDestroyed", false}),
+                         [](const ::testing::TestParamInfo<TeardownCase>& info) {
+                           return std::string(info.param.name);
+                         });
 
 }  // namespace

@@ -7,9 +7,9 @@
 
 #include "engine/assets/asset_registry.h"
 #include "engine/assets/settings_asset.h"
+#include "engine/platform/stored_settings.h"
 #include "engine/runtime/describe.h"
 #include "engine/runtime/json_record.h"
-#include "engine/platform/stored_settings.h"
 #include "foundation/tests/bundle_pipeline_fixture.h"
 #include "foundation/util/foundation_ports.h"
 
@@ -62,9 +62,12 @@ struct LookupCase {
   const char* loaded;  // the Source of the loaded asset; "" for none
 };
 
-void PrintTo(const LookupCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const LookupCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
-class SettingsLookupTest : public BundlePipelineTest, public ::testing::WithParamInterface<LookupCase> {
+class SettingsLookupTest : public BundlePipelineTest,
+                           public ::testing::WithParamInterface<LookupCase> {
  protected:
   void SetUp() override {
     BundlePipelineTest::SetUp();
@@ -100,7 +103,8 @@ class SettingsLookupTest : public BundlePipelineTest, public ::testing::WithPara
 
   void Install() {
     AssetBundleMPManifest manifest;
-    for (const auto& [guid, data] : bundleMap_.GUIDToPaths) manifest.BundleGUIDToPath.AddModify(guid, data);
+    for (const auto& [guid, data] : bundleMap_.GUIDToPaths)
+      manifest.BundleGUIDToPath.AddModify(guid, data);
     if (entries_.empty()) entries_.push_back({"g-filler", "Text", BytesOf("filler")});
     Bytes bytes = eng::BundleFormat::Write("settings.bundle", {}, entries_);
     WriteFile(CacheFolder() / "settings.bundle", bytes);
@@ -131,15 +135,27 @@ void ExpectLookup(const LookupCase& c) {
 TEST_P(SettingsLookupTest, LooksInTheBundleFolderFirstThenInTheResourcesFolder) {
   const LookupCase& c = GetParam();
   const std::string name = c.common ? "Settings_Probe_Common" : "Settings_Probe_Game";
-  const std::string bundle = (c.common ? std::string("Assets/Bundles/Common/ScriptableObject_bundle/")
-                                       : std::string("Assets/Bundles/Pentroll/ScriptableObject_bundle/")) + name;
-  const std::string resources = (c.common ? std::string("Assets/Resources/Common/ScriptableObject/")
-                                          : std::string("Assets/Resources/Games/Pentroll/ScriptableObject/")) + name;
+  const std::string bundle =
+      (c.common ? std::string("Assets/Bundles/Common/ScriptableObject_bundle/")
+                : std::string("Assets/Bundles/Pentroll/ScriptableObject_bundle/")) +
+      name;
+  const std::string resources =
+      (c.common ? std::string("Assets/Resources/Common/ScriptableObject/")
+                : std::string("Assets/Resources/Games/Pentroll/ScriptableObject/")) +
+      name;
   switch (c.stored) {
-    case Stored::Nowhere: break;
-    case Stored::Bundle: Place(bundle, "bundle"); break;
-    case Stored::Resources: Place(resources, "resources"); break;
-    case Stored::Both: Place(bundle, "bundle"); Place(resources, "resources"); break;
+    case Stored::Nowhere:
+      break;
+    case Stored::Bundle:
+      Place(bundle, "bundle");
+      break;
+    case Stored::Resources:
+      Place(resources, "resources");
+      break;
+    case Stored::Both:
+      Place(bundle, "bundle");
+      Place(resources, "resources");
+      break;
     case Stored::OtherGameOnly:
       Place("Assets/Bundles/Rozed/ScriptableObject_bundle/" + name, "bundle");
       Place("Assets/Resources/Rozed/ScriptableObject/" + name, "resources");
@@ -182,16 +198,20 @@ TEST_P(SettingsRetryTest, AnAssetRegisteredAfterAFailedLookupIsFoundNext) {
   EXPECT_EQ(loaded->Source, "resources");
 }
 
-INSTANTIATE_TEST_SUITE_P(Later, SettingsRetryTest,
-                         ::testing::Values(LookupCase{"CommonLater", true, Stored::Resources, "resources"}),
-                         [](const ::testing::TestParamInfo<LookupCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Later, SettingsRetryTest,
+    ::testing::Values(LookupCase{"CommonLater", true, Stored::Resources, "resources"}),
+    [](const ::testing::TestParamInfo<LookupCase>& info) { return std::string(info.param.name); });
 
 TEST(SettingsFolderTest, FoldersFollowTheClassificationAndTheGameCode) {
   Util::FoundationPorts::SetGameSettings(std::make_shared<FixedGameCode>("Rozed"));
-  EXPECT_EQ(Settings_Probe_Common::GetBundleDataRoot(), "Assets/Bundles/Common/ScriptableObject_bundle");
+  EXPECT_EQ(Settings_Probe_Common::GetBundleDataRoot(),
+            "Assets/Bundles/Common/ScriptableObject_bundle");
   EXPECT_EQ(Settings_Probe_Common::GetResourcesRoot(), "Assets/Resources/Common/ScriptableObject");
-  EXPECT_EQ(Settings_Probe_Game::GetBundleDataRoot(), "Assets/Bundles/Rozed/ScriptableObject_bundle");
-  EXPECT_EQ(Settings_Probe_Game::GetResourcesRoot(), "Assets/Resources/Games/Rozed/ScriptableObject");
+  EXPECT_EQ(Settings_Probe_Game::GetBundleDataRoot(),
+            "Assets/Bundles/Rozed/ScriptableObject_bundle");
+  EXPECT_EQ(Settings_Probe_Game::GetResourcesRoot(),
+            "Assets/Resources/Games/Rozed/ScriptableObject");
   EXPECT_EQ(Settings_Probe_Game::AssetName(), "Settings_Probe_Game");
 }
 

@@ -47,7 +47,9 @@ class ProbeUpdater : public Corvel::Updater_State<ProbeState> {
 
 class UpdaterStateTest : public ::testing::Test {
  protected:
-  std::shared_ptr<ProbeState> Make(const std::string& name) { return std::make_shared<ProbeState>(name, journal_); }
+  std::shared_ptr<ProbeState> Make(const std::string& name) {
+    return std::make_shared<ProbeState>(name, journal_);
+  }
   Journal journal_;
   std::unique_ptr<ProbeUpdater> updater_ = std::make_unique<ProbeUpdater>(journal_);
 };
@@ -88,9 +90,10 @@ TEST_F(UpdaterStateTest, ARequestFromOnEnterIsEnteredAtTheNextStepAsIsOneFromOnU
   fromEnter->onUpdate = [&] { updater_->SetNext(Make("FromUpdate")); };
   updater_->Update();
   updater_->Update();
-  EXPECT_EQ(journal_, (Journal{"S exit", "B enter", "B update", "hook",                  // first step
-                               "B exit", "FromEnter enter", "FromEnter update", "hook",  // the entry's request
-                               "FromEnter update", "hook",                               // the request waits
+  EXPECT_EQ(journal_, (Journal{"S exit", "B enter", "B update", "hook",  // first step
+                               "B exit", "FromEnter enter", "FromEnter update",
+                               "hook",                      // the entry's request
+                               "FromEnter update", "hook",  // the request waits
                                "FromEnter exit", "FromUpdate enter", "FromUpdate update", "hook"}));
 }
 

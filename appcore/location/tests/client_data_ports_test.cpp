@@ -21,13 +21,15 @@ TEST(ClientDataPortsTest, DefaultFoldFlagComesFromTheOutgameSettings) {
   eng::Application::Configure(config);
 
   std::shared_ptr<Settings_Outgame> outgame;
-  Data::ClientPorts::SetLeagueFoldSettings(std::make_shared<OutgameLeagueFoldSettings>([&] { return outgame; }));
+  Data::ClientPorts::SetLeagueFoldSettings(
+      std::make_shared<OutgameLeagueFoldSettings>([&] { return outgame; }));
   Data::Info_User_Local local;
   Shared::Info_Account account;
   account.accountUlid = "A";
   local.ApplyInfo_Account(account);
 
-  EXPECT_FALSE(local.IsLeagueGroupFold(Data::LeagueType::Cash, Data::LeagueGroup::Versus));  // no asset
+  EXPECT_FALSE(
+      local.IsLeagueGroupFold(Data::LeagueType::Cash, Data::LeagueGroup::Versus));  // no asset
   outgame = std::make_shared<Settings_Outgame>();
   outgame->League.DefaultFoldValue = true;
   EXPECT_TRUE(local.IsLeagueGroupFold(Data::LeagueType::Gem, Data::LeagueGroup::Versus));

@@ -19,19 +19,22 @@ class AllowedCodes final : public Corvel::Util::Location::Checker::ILocationSett
 
 std::shared_ptr<int> Script(eng::DeviceLocationReading reading) {
   auto asked = std::make_shared<int>(0);
-  eng::DeviceLocation::SetProvider([asked, reading = std::move(reading)](eng::DeviceLocation::Callback callback) {
-    ++*asked;
-    callback(reading);
-    return true;
-  });
+  eng::DeviceLocation::SetProvider(
+      [asked, reading = std::move(reading)](eng::DeviceLocation::Callback callback) {
+        ++*asked;
+        callback(reading);
+        return true;
+      });
   return asked;
 }
 
 }  // namespace
 
 std::shared_ptr<int> ScriptAllowedDevice() {
-  Corvel::Util::Location::Checker::CheckGPSAllowed::SetLocationSettings(std::make_shared<AllowedCodes>());
-  Corvel::Data::Manager_Client_Info::Instance().Info_Runtime_Static().SetUseAdditionalLocationCode(true);
+  Corvel::Util::Location::Checker::CheckGPSAllowed::SetLocationSettings(
+      std::make_shared<AllowedCodes>());
+  Corvel::Data::Manager_Client_Info::Instance().Info_Runtime_Static().SetUseAdditionalLocationCode(
+      true);
   eng::DeviceLocationReading reading;
   reading.status = eng::DeviceLocationReading::Status::Located;
   reading.latitude = 40.7128;

@@ -71,7 +71,9 @@ class ManagerLocationTest : public ::testing::Test {
     Local().ApplyInfo_Account(account);
   }
 
-  static Data::Info_User_Local& Local() { return Data::Manager_Client_Info::Instance().Info_User_Local(); }
+  static Data::Info_User_Local& Local() {
+    return Data::Manager_Client_Info::Instance().Info_User_Local();
+  }
   static void UseAdditionalCodes(bool on) {
     Data::Manager_Client_Info::Instance().Info_Runtime_Static().SetUseAdditionalLocationCode(on);
   }
@@ -101,13 +103,14 @@ TEST_F(ManagerLocationTest, TheAllowanceFollowsTheDevicesPlaceAndRefusesWithoutA
     bool cash;
     bool spinGo;
   };
-  for (const Case& c : {Case{"no location service", false, Status::Located, "US", "", false, false},
-                        Case{"permission refused", true, Status::PermissionDenied, "US", "", false, false},
-                        Case{"no fix", true, Status::Unavailable, "US", "", false, false},
-                        Case{"an allowed country", true, Status::Located, "US", "US-NY", true, false},
-                        Case{"an allowed subdivision", true, Status::Located, "GB", "US-NJ", true, true},
-                        Case{"a place the table lacks", true, Status::Located, "FR", "FR-75", false, false},
-                        Case{"an additional code", true, Status::Located, "mx", "", true, true}}) {
+  for (const Case& c :
+       {Case{"no location service", false, Status::Located, "US", "", false, false},
+        Case{"permission refused", true, Status::PermissionDenied, "US", "", false, false},
+        Case{"no fix", true, Status::Unavailable, "US", "", false, false},
+        Case{"an allowed country", true, Status::Located, "US", "US-NY", true, false},
+        Case{"an allowed subdivision", true, Status::Located, "GB", "US-NJ", true, true},
+        Case{"a place the table lacks", true, Status::Located, "FR", "FR-75", false, false},
+        Case{"an additional code", true, Status::Located, "mx", "", true, true}}) {
     SCOPED_TRACE(c.name);
     Save(Place("XX", "YY"), false);
     const auto savedBefore = Local().GeoInfo();
@@ -126,17 +129,20 @@ TEST_F(ManagerLocationTest, TheAllowanceFollowsTheDevicesPlaceAndRefusesWithoutA
     Manager_Location::SetRefusalNotice([&told](Shared::ErrorCode code) { told.push_back(code); });
     // Each refusal is told once: without a reading as uncertified, otherwise as a place that
     // does not allow the content.
-    const Shared::ErrorCode refusal = c.device && c.status == Status::Located ? Shared::ErrorCode::GEO_ILEGAL
-                                                                              : Shared::ErrorCode::GEO_NOT_CERTIFICATED;
+    const Shared::ErrorCode refusal = c.device && c.status == Status::Located
+                                          ? Shared::ErrorCode::GEO_ILEGAL
+                                          : Shared::ErrorCode::GEO_NOT_CERTIFICATED;
     std::vector<Shared::ErrorCode> expected;
     auto& manager = Manager_Location::Instance();
-    for (auto content : {Shared::GPS_CERT_LOCATION::WALLET, Shared::GPS_CERT_LOCATION::ENTER_LEAGUE}) {
+    for (auto content :
+         {Shared::GPS_CERT_LOCATION::WALLET, Shared::GPS_CERT_LOCATION::ENTER_LEAGUE}) {
       auto task = manager.GetLocationAllowanceProcessAsync(content, T::Cash);
       ASSERT_TRUE(task.IsCompletedSuccessfully());
       EXPECT_EQ(task.GetResult(), c.cash);
       if (!c.cash) expected.push_back(refusal);
     }
-    auto spinGo = manager.GetLocationAllowanceProcessAsync(Shared::GPS_CERT_LOCATION::CASH_SPINNGO, T::CashSpinGo);
+    auto spinGo = manager.GetLocationAllowanceProcessAsync(Shared::GPS_CERT_LOCATION::CASH_SPINNGO,
+                                                           T::CashSpinGo);
     ASSERT_TRUE(spinGo.IsCompletedSuccessfully());
     EXPECT_EQ(spinGo.GetResult(), c.spinGo);
     if (!c.spinGo) expected.push_back(refusal);
@@ -161,7 +167,8 @@ TEST_F(ManagerLocationTest, ANoticeRemovedFromInsideItselfStillTellsItsRefusal) 
   });
   auto& manager = Manager_Location::Instance();
   for (int i = 0; i < 2; ++i) {
-    auto task = manager.GetLocationAllowanceProcessAsync(Shared::GPS_CERT_LOCATION::WALLET, T::Cash);
+    auto task =
+        manager.GetLocationAllowanceProcessAsync(Shared::GPS_CERT_LOCATION::WALLET, T::Cash);
     ASSERT_TRUE(task.IsCompletedSuccessfully());
     EXPECT_FALSE(task.GetResult());
   }
@@ -185,8 +192,10 @@ TEST_F(ManagerLocationTest, ContentsFollowTheSavedRecord) {
       {"record not usable for contents", Place("KR", ""), false, T::Cash, false, false},
       {"record without a place", std::nullopt, true, T::Cash, false, false},
       {"country granted", Place("KR", "nowhere"), true, T::CashSpinGo, false, true},
-      {"country grants Cash only, no subdivision row", Place("US", "US-XX"), true, T::CashSpinGo, false, false},
-      {"country grants Cash only, subdivision grants", Place("US", "US-NJ"), true, T::CashSpinGo, false, true},
+      {"country grants Cash only, no subdivision row", Place("US", "US-XX"), true, T::CashSpinGo,
+       false, false},
+      {"country grants Cash only, subdivision grants", Place("US", "US-NJ"), true, T::CashSpinGo,
+       false, true},
       {"all bits are needed", Place("GB", ""), true, T::SpinGo, false, false},
       {"table code case counts", Place("ca", ""), true, T::Cash, false, false},
       {"additional code ignores case", Place("ca", ""), true, T::Cash, true, true},
@@ -209,10 +218,14 @@ TEST_F(ManagerLocationTest, AllowTypeOfCodesAndPlaces) {
     GPSAllowType expected;
   };
   const std::vector<Case> cases = {
-      {"GB", T::SpinGo, false, GPSAllowType::Disallow},   {"GB", T::GemSpinGo, false, GPSAllowType::Allow},
-      {"CA", T::Cash, false, GPSAllowType::Allow},        {"ca", T::Cash, false, GPSAllowType::Disallow},
-      {"ca", T::Cash, true, GPSAllowType::ForceAllowed},  {"zz", T::SpinGo, true, GPSAllowType::ForceAllowed},
-      {"", T::Cash, true, GPSAllowType::Disallow},        {"CA", T::Cash, true, GPSAllowType::Allow},
+      {"GB", T::SpinGo, false, GPSAllowType::Disallow},
+      {"GB", T::GemSpinGo, false, GPSAllowType::Allow},
+      {"CA", T::Cash, false, GPSAllowType::Allow},
+      {"ca", T::Cash, false, GPSAllowType::Disallow},
+      {"ca", T::Cash, true, GPSAllowType::ForceAllowed},
+      {"zz", T::SpinGo, true, GPSAllowType::ForceAllowed},
+      {"", T::Cash, true, GPSAllowType::Disallow},
+      {"CA", T::Cash, true, GPSAllowType::Allow},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.code) + (c.flag ? " flag on" : ""));
@@ -220,8 +233,9 @@ TEST_F(ManagerLocationTest, AllowTypeOfCodesAndPlaces) {
     EXPECT_EQ(CheckGPSAllowed::GetAllowType(c.code, c.type), c.expected);
   }
   UseAdditionalCodes(false);
-  EXPECT_EQ(CheckGPSAllowed::GetAllowType(static_cast<const Data_Reverse_Geocode*>(nullptr), T::Cash),
-            GPSAllowType::Disallow);
+  EXPECT_EQ(
+      CheckGPSAllowed::GetAllowType(static_cast<const Data_Reverse_Geocode*>(nullptr), T::Cash),
+      GPSAllowType::Disallow);
   const auto granted = Place("KR", "unlisted");
   EXPECT_EQ(CheckGPSAllowed::GetAllowType(&granted, T::Cash), GPSAllowType::Allow);
 }
@@ -237,7 +251,8 @@ TEST_F(ManagerLocationTest, TheDataModelAsksTheAllowanceThroughItsPort) {
 }
 
 TEST(DataLocationTest, TextFormReadsBackAndOtherTextReadsAsNone) {
-  auto record = Data_Location::Create(rt::DateTime(2026, 12, 30, 11, 22, 33, rt::DateTimeKind::Utc));
+  auto record =
+      Data_Location::Create(rt::DateTime(2026, 12, 30, 11, 22, 33, rt::DateTimeKind::Utc));
   record.Latitude = 40.7128;
   record.Longitude = -74.006;
   record.CanUseForCheckContents = true;
@@ -247,9 +262,10 @@ TEST(DataLocationTest, TextFormReadsBackAndOtherTextReadsAsNone) {
   placeless.Data_Reverse_Geocode.reset();
   EXPECT_EQ(Data_Location::Parse(placeless.ToString()), placeless);
 
-  for (const char* text : {"", "not json", "[1,2]", R"({"Latitude":"north"})", R"({"CanUseForCheckContents":1})",
-                           R"({"CurrentTime":"yesterday"})", R"({"Data_Reverse_Geocode":5})",
-                           R"({"Data_Reverse_Geocode":{"countryCode":7}})"}) {
+  for (const char* text :
+       {"", "not json", "[1,2]", R"({"Latitude":"north"})", R"({"CanUseForCheckContents":1})",
+        R"({"CurrentTime":"yesterday"})", R"({"Data_Reverse_Geocode":5})",
+        R"({"Data_Reverse_Geocode":{"countryCode":7}})"}) {
     SCOPED_TRACE(text);
     EXPECT_FALSE(Data_Location::Parse(text).has_value());
   }

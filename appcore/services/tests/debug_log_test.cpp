@@ -21,8 +21,8 @@ TEST(DebugLogTest, EachLevelReachesItsEngineLogUntilItsSinkIsReplaced) {
   DebugLog::LogWarningFormat("Retry {0} of {1}", 2, 3);
   DebugLog::LogErrorFormat("{0:N1}", 2.25);
   const std::vector<std::pair<eng::LogLevel, std::string>> expected = {
-      {eng::LogLevel::Info, "plain"},        {eng::LogLevel::Warning, "careful"},
-      {eng::LogLevel::Error, "broken"},      {eng::LogLevel::Info, "1 of 3"},
+      {eng::LogLevel::Info, "plain"},           {eng::LogLevel::Warning, "careful"},
+      {eng::LogLevel::Error, "broken"},         {eng::LogLevel::Info, "1 of 3"},
       {eng::LogLevel::Warning, "Retry 2 of 3"}, {eng::LogLevel::Error, "2.3"}};
   ASSERT_EQ(log.Entries().size(), expected.size());
   for (size_t i = 0; i < expected.size(); ++i) {
@@ -106,7 +106,9 @@ TEST(DebugLogTest, ASinkReplacedFromInsideItsOwnCallFinishesThatLine) {
   std::vector<std::string> seen;
   auto owned = std::make_shared<std::string>("owned by the first sink");
   DebugLog::CallbackLog() = [owned, &seen](std::string_view text) {
-    DebugLog::CallbackLog() = [&seen](std::string_view next) { seen.push_back("second: " + std::string(next)); };
+    DebugLog::CallbackLog() = [&seen](std::string_view next) {
+      seen.push_back("second: " + std::string(next));
+    };
     seen.push_back(*owned + ": " + std::string(text));
   };
   owned.reset();

@@ -43,9 +43,12 @@ using PresetType = HapticPatterns::PresetType;
 using eng::sdk::VibrationSdk;
 using Played = VibrationSdk::Played;
 
-constexpr const char* kInvalidPreset = "[Manager_Haptic] Haptic PresetType [{0}] is invalid. play default preset.";
+constexpr const char* kInvalidPreset =
+    "[Manager_Haptic] Haptic PresetType [{0}] is invalid. play default preset.";
 
-std::optional<std::vector<float>> Floats(std::initializer_list<float> values) { return std::vector<float>(values); }
+std::optional<std::vector<float>> Floats(std::initializer_list<float> values) {
+  return std::vector<float>(values);
+}
 
 std::string InvalidPresetLine(const std::string& preset) {
   std::string line = kInvalidPreset;
@@ -128,7 +131,9 @@ class HapticsTest : public ::testing::Test {
                                      .SetStaticField("currentActivity", eng::JavaValue(activity)));
   }
 
-  void SetVibrationOption(bool on) { Corvel::Manager_Game_Option::Instance()->GameOption()->VIBRATE = on; }
+  void SetVibrationOption(bool on) {
+    Corvel::Manager_Game_Option::Instance()->GameOption()->VIBRATE = on;
+  }
 
   // The lengths the vibrator service was asked to play, each as the pattern [0, length] once.
   std::vector<int64_t> PlayedLengths() const {
@@ -158,7 +163,8 @@ TEST_F(HapticsTest, AMediumImpactRowAsksTheVibratorServiceForTenMillisecondsOnce
   table_->Add("Card_Move", 6);  // Preset_MediumImpact
   eng::LogCapture log;
   Manager_Haptic::Instance().PlayHapticData("Card_Move");
-  EXPECT_EQ(record_->calls, (std::vector<std::string>{"getSystemService vibrator", "hasVibrator", "vibrate"}));
+  EXPECT_EQ(record_->calls,
+            (std::vector<std::string>{"getSystemService vibrator", "hasVibrator", "vibrate"}));
   EXPECT_EQ(PlayedLengths(), std::vector<int64_t>{10});
   EXPECT_EQ(eng::Handheld::vibrationCount(), 0);
   EXPECT_EQ(log.Count(eng::LogLevel::Error), 0u);
@@ -169,9 +175,9 @@ TEST_F(HapticsTest, EveryRowTypeOfTheTablePlaysTenMillisecondsAndOtherTypesOrKey
     int32_t type;
     std::vector<int64_t> lengths;
   };
-  const Case cases[] = {{0, {10}},  {1, {10}}, {2, {10}}, {3, {10}}, {4, {10}},  {5, {10}},
-                        {6, {10}},  {7, {10}}, {8, {10}}, {9, {10}}, {10, {10}}, {11, {}},
-                        {-1, {}},   {100, {}}};
+  const Case cases[] = {{0, {10}},  {1, {10}}, {2, {10}}, {3, {10}}, {4, {10}},
+                        {5, {10}},  {6, {10}}, {7, {10}}, {8, {10}}, {9, {10}},
+                        {10, {10}}, {11, {}},  {-1, {}},  {100, {}}};
   for (const Case& c : cases) {
     ClearRecord();
     eng::LogCapture log;
@@ -194,7 +200,7 @@ TEST_F(HapticsTest, PresetsInsideTheTablesPlayTheirLengthAndOthersLogAndPlayTheD
     int32_t preset;
     const char* logged;  // nullptr: no line
   };
-  const Case cases[] = {{0, nullptr}, {4, nullptr}, {5, nullptr}, {8, nullptr},
+  const Case cases[] = {{0, nullptr}, {4, nullptr}, {5, nullptr},  {8, nullptr},
                         {9, "9"},     {-1, "-1"},   {1000, "1000"}};
   for (const Case& c : cases) {
     ClearRecord();
@@ -217,16 +223,22 @@ TEST_F(HapticsTest, AConstantRequestIsHeldToOneAndRoundedToWholeMillisecondsHalv
     float amplitude;
     int64_t milliseconds;
   };
-  const Case cases[] = {{0.5f, 0},  {2.0f, 1}, {1.0f, 1}, {0.51f, 1}, {0.49f, 0},
-                        {0.0f, 0},  {-3.0f, 0}, {std::numeric_limits<float>::quiet_NaN(), 0},
+  const Case cases[] = {{0.5f, 0},
+                        {2.0f, 1},
+                        {1.0f, 1},
+                        {0.51f, 1},
+                        {0.49f, 0},
+                        {0.0f, 0},
+                        {-3.0f, 0},
+                        {std::numeric_limits<float>::quiet_NaN(), 0},
                         {std::numeric_limits<float>::infinity(), 1}};
   for (const Case& c : cases) {
     ClearRecord();
     HapticPatterns::PlayConstant(c.amplitude, 100.0f, 5.0f);
     EXPECT_EQ(PlayedLengths(), std::vector<int64_t>{c.milliseconds}) << c.amplitude;
   }
-  const Case direct[] = {{2.5f, 2},  {3.5f, 4}, {10.4f, 10}, {10.6f, 11},
-                         {-2.5f, 0}, {std::numeric_limits<float>::quiet_NaN(), 0}};
+  const Case direct[] = {{2.5f, 2},   {3.5f, 4},  {10.4f, 10},
+                         {10.6f, 11}, {-2.5f, 0}, {std::numeric_limits<float>::quiet_NaN(), 0}};
   for (const Case& c : direct) {
     ClearRecord();
     Manager_Haptic::Instance().PlayVibration(c.amplitude, 99.0f);
@@ -244,18 +256,32 @@ TEST_F(HapticsTest, WithoutTheVibratorServiceItLogsAndFallsBackToTheDefaultVibra
     int32_t default_vibrations;
   };
   const std::vector<Case> cases = {
-      {"no vibrator", eng::RuntimePlatform::Android, [](VibratorRecord& r) { r.has_vibrator = false; },
+      {"no vibrator",
+       eng::RuntimePlatform::Android,
+       [](VibratorRecord& r) { r.has_vibrator = false; },
        "[Vibration] vibratorService do not have Vibrator!, plan B",
-       {"getSystemService vibrator", "hasVibrator"}, 1},
-      {"failing call", eng::RuntimePlatform::Android,
-       [](VibratorRecord& r) { r.failure = "java.lang.SecurityException: Requires VIBRATE permission"; },
+       {"getSystemService vibrator", "hasVibrator"},
+       1},
+      {"failing call",
+       eng::RuntimePlatform::Android,
+       [](VibratorRecord& r) {
+         r.failure = "java.lang.SecurityException: Requires VIBRATE permission";
+       },
        "[Vibration] failed: java.lang.SecurityException: Requires VIBRATE permission",
-       {"getSystemService vibrator", "hasVibrator"}, 1},
-      {"no bridge class", eng::RuntimePlatform::Android,
+       {"getSystemService vibrator", "hasVibrator"},
+       1},
+      {"no bridge class",
+       eng::RuntimePlatform::Android,
        [](VibratorRecord&) { eng::AndroidBridge::Unregister(eng::kAndroidPlayerClass); },
-       "[Vibration] failed: java.lang.ClassNotFoundException", {}, 1},
-      {"other platform", eng::RuntimePlatform::LinuxPlayer, [](VibratorRecord&) {},
-       "[Vibration] platform not supported, plan C", {}, 1},
+       "[Vibration] failed: java.lang.ClassNotFoundException",
+       {},
+       1},
+      {"other platform",
+       eng::RuntimePlatform::LinuxPlayer,
+       [](VibratorRecord&) {},
+       "[Vibration] platform not supported, plan C",
+       {},
+       1},
       {"iOS", eng::RuntimePlatform::IPhonePlayer, [](VibratorRecord&) {}, nullptr, {}, 0},
   };
   for (const Case& c : cases) {
@@ -273,7 +299,8 @@ TEST_F(HapticsTest, WithoutTheVibratorServiceItLogsAndFallsBackToTheDefaultVibra
       EXPECT_TRUE(log.Entries().empty()) << c.name;
     } else {
       ASSERT_EQ(log.Count(eng::LogLevel::Error), 1u) << c.name;
-      EXPECT_TRUE(log.Contains(eng::LogLevel::Error, c.error)) << c.name << ": " << log.Entries()[0].message;
+      EXPECT_TRUE(log.Contains(eng::LogLevel::Error, c.error))
+          << c.name << ": " << log.Entries()[0].message;
     }
   }
 }
@@ -296,7 +323,9 @@ TEST_F(HapticsTest, WithVibrationOffInTheOptionsNoCallOfEitherManagerVibrates) {
       [] { HapticPatterns::PlayPattern({0.1f}, {1}); },
       [&] { vibration.Vibrate(); },
       [&] { vibration.Vibrate(int64_t{30}); },
-      [&] { vibration.Vibrate(std::vector<int64_t>{0, 20}); },
+      [&] {
+        vibration.Vibrate(std::vector<int64_t>{0, 20});
+      },
       [&] { vibration.VibrateWeek(); },
       [&] { vibration.VibrateStrong(); },
       [&] { vibration.VibrateLight(5); },
@@ -337,8 +366,7 @@ TEST_F(HapticsTest, SetOnWithoutVibrationSupportLeavesHapticsOffButEnablesTheVib
   vibration.SetOff();
   vibration.VibrateStrong();
   EXPECT_EQ(VibrationSdk::PlayedVibrations(),
-            (std::vector<VibrationSdk::Played>{
-                Played::OneShot(20, 100)}));
+            (std::vector<VibrationSdk::Played>{Played::OneShot(20, 100)}));
   haptic.Supported = true;  // a direct write, as the debug options may do
   haptic.SetOn();
   haptic.PlayPreset(PresetType::Selection);
@@ -365,15 +393,17 @@ TEST_F(HapticsTest, ToClipJoinsTimeAndAmplitudePairsOrGivesTheEmptyTextForUnmatc
     std::optional<std::vector<float>> amplitudes;
     const char* clip;
   };
-  const Case cases[] = {{Floats({0.1f, 0.2f}), Floats({1.0f, 0.5f}), "0.1:1,0.2:0.5"},
-                        {Floats({0.1f, 0.2f}), Floats({1.0f}), ""},
-                        {Floats({1.5f}), Floats({0.0f}), "1.5:0"},
-                        {Floats({-0.25f, 100.0f, 1e-5f}), Floats({1.0f, 2.0f, 3.0f}), "-0.25:1,100:2,1E-05:3"},
-                        {std::nullopt, Floats({1.0f}), ""},
-                        {Floats({1.0f}), std::nullopt, ""},
-                        {Floats({}), Floats({}), ""}};
+  const Case cases[] = {
+      {Floats({0.1f, 0.2f}), Floats({1.0f, 0.5f}), "0.1:1,0.2:0.5"},
+      {Floats({0.1f, 0.2f}), Floats({1.0f}), ""},
+      {Floats({1.5f}), Floats({0.0f}), "1.5:0"},
+      {Floats({-0.25f, 100.0f, 1e-5f}), Floats({1.0f, 2.0f, 3.0f}), "-0.25:1,100:2,1E-05:3"},
+      {std::nullopt, Floats({1.0f}), ""},
+      {Floats({1.0f}), std::nullopt, ""},
+      {Floats({}), Floats({}), ""}};
   for (const Case& c : cases) {
-    EXPECT_EQ(HapticPatterns::ToClip(HapticPatterns::Pattern(c.times, c.amplitudes)), c.clip) << c.clip;
+    EXPECT_EQ(HapticPatterns::ToClip(HapticPatterns::Pattern(c.times, c.amplitudes)), c.clip)
+        << c.clip;
   }
 }
 
@@ -390,7 +420,10 @@ TEST_F(HapticsTest, TheVibrationManagerHandsEachCallToThePlugInAtItsStrength) {
   const std::vector<Case> cases = {
       {"default", [&] { vibration.Vibrate(); }, Played::Default()},
       {"length", [&] { vibration.Vibrate(int64_t{30}); }, Played::Length(30)},
-      {"pattern", [&] { vibration.Vibrate(std::vector<int64_t>{0, 20, 10, 40}); },
+      {"pattern",
+       [&] {
+         vibration.Vibrate(std::vector<int64_t>{0, 20, 10, 40});
+       },
        Played::PatternOf({0, 20, 10, 40}, -1)},
       {"week", [&] { vibration.VibrateWeek(); }, Played::OneShot(20, 100)},
       {"strong", [&] { vibration.VibrateStrong(); }, Played::OneShot(20, 250)},
@@ -401,9 +434,9 @@ TEST_F(HapticsTest, TheVibrationManagerHandsEachCallToThePlugInAtItsStrength) {
        Played::OneShot(40, 170)},
       {"unnamed strength", [&] { vibration.Vibrate(static_cast<VibrationStrength>(7), 40); },
        Played::OneShot(40, 100)},
-      {"raw amplitude", [&] { vibration.Vibrate(int32_t{7}, 1500); },
-       Played::OneShot(1500, 7)},
-      {"debug panel", [&] { static_cast<Corvel::Client::IVibration&>(vibration).Vibrate(200, 100); },
+      {"raw amplitude", [&] { vibration.Vibrate(int32_t{7}, 1500); }, Played::OneShot(1500, 7)},
+      {"debug panel",
+       [&] { static_cast<Corvel::Client::IVibration&>(vibration).Vibrate(200, 100); },
        Played::OneShot(100, 200)},
   };
   for (const Case& c : cases) {
@@ -425,8 +458,8 @@ class HapticComponentTest : public HapticsTest {
   }
   static void PointerClick(eng::SceneObject* object) {
     eng::PointerEventData data;
-    eng::ExecuteEvents::Execute<eng::IPointerClickHandler>(object,
-                                                           [&](eng::IPointerClickHandler& h) { h.OnPointerClick(data); });
+    eng::ExecuteEvents::Execute<eng::IPointerClickHandler>(
+        object, [&](eng::IPointerClickHandler& h) { h.OnPointerClick(data); });
   }
 };
 
@@ -450,7 +483,8 @@ TEST_F(HapticComponentTest, AButtonPlaysOncePerClickAlsoWhenItsComponentIsMadeAg
   }
   // A screen's own wiring keeps the haptic once after its action.
   std::vector<size_t> played_at_action;
-  Corvel::Util::Extension::SetOnClickListener(button, [&] { played_at_action.push_back(record_->patterns.size()); });
+  Corvel::Util::Extension::SetOnClickListener(
+      button, [&] { played_at_action.push_back(record_->patterns.size()); });
   ClearRecord();
   button->Press();
   EXPECT_EQ(played_at_action, std::vector<size_t>{0});
@@ -494,7 +528,8 @@ TEST_F(HapticComponentTest, AToggleOrAPlainObjectPlaysOnPointerClickOnlyWhenItIs
     size_t played;
   };
   const std::vector<Case> cases = {
-      {"toggle", [](eng::SceneObject* o) { o->AddComponent<eng::Toggle>(); }, Game::eHapticUIType::TOGGLE, 1},
+      {"toggle", [](eng::SceneObject* o) { o->AddComponent<eng::Toggle>(); },
+       Game::eHapticUIType::TOGGLE, 1},
       {"plain", [](eng::SceneObject*) {}, Game::eHapticUIType::NONE, 0},
   };
   for (const Case& c : cases) {
@@ -521,16 +556,18 @@ TEST_F(HapticComponentTest, AClickThatDestroysItsControlWhileTheHapticPlaysEndsC
     // What the vibration destroys: the whole object, the haptic component, or the control.
     int target;
   };
-  const Case cases[] = {{"button object", false, 0}, {"button's haptic", false, 1}, {"button", false, 2},
-                        {"toggle object", true, 0},  {"toggle's haptic", true, 1},  {"toggle", true, 2}};
+  const Case cases[] = {{"button object", false, 0},  {"button's haptic", false, 1},
+                        {"button", false, 2},         {"toggle object", true, 0},
+                        {"toggle's haptic", true, 1}, {"toggle", true, 2}};
   for (const Case& c : cases) {
     ClearRecord();
     eng::SceneObject* object = eng::SceneObject::Create(c.name);
-    eng::Component* control = c.toggle ? static_cast<eng::Component*>(object->AddComponent<eng::Toggle>())
-                                       : static_cast<eng::Component*>(object->AddComponent<eng::Button>());
+    eng::Component* control =
+        c.toggle ? static_cast<eng::Component*>(object->AddComponent<eng::Toggle>())
+                 : static_cast<eng::Component*>(object->AddComponent<eng::Button>());
     auto* haptic = object->AddComponent<Game::Component_UI_Haptic>();
     haptic->HapticKey = "OutGame_Button";
-    eng::Object* doomed = c.target == 0 ? static_cast<eng::Object*>(object)
+    eng::Object* doomed = c.target == 0   ? static_cast<eng::Object*>(object)
                           : c.target == 1 ? static_cast<eng::Object*>(haptic)
                                           : static_cast<eng::Object*>(control);
     record_->while_vibrating = [&doomed] {

@@ -34,13 +34,15 @@ class GameOptionTest : public ::testing::Test {
   }
   std::string OnDisk(const std::string& suffix = "") const {
     std::ifstream in(File(suffix), std::ios::binary);
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                               std::istreambuf_iterator<char>());
     return testing_support::Hex(bytes);
   }
   void WriteRaw(const std::vector<uint8_t>& bytes) {
     fs::create_directories(File().parent_path());
     std::ofstream out(File(), std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
   }
 
   testing_support::FrameDriver driver_;
@@ -82,10 +84,12 @@ TEST_F(GameOptionTest, ASavedRecordIsReadBackAsSavedAndEveryReadGivesTheSameObje
   EXPECT_TRUE(second->VIBRATE);
   EXPECT_EQ(OnDisk(), before);
   Manager_Game_Option::Instance()->SaveGameOption();
-  EXPECT_EQ(OnDisk(), "95 C3 C2 C3 94 CA 3F 00 00 00 CA 3E 80 00 00 CA 3F 80 00 00 CA 00 00 00 00 C3");
+  EXPECT_EQ(OnDisk(),
+            "95 C3 C2 C3 94 CA 3F 00 00 00 CA 3E 80 00 00 CA 3F 80 00 00 CA 00 00 00 00 C3");
 }
 
-class UnreadableGameOptionTest : public GameOptionTest, public ::testing::WithParamInterface<std::vector<uint8_t>> {};
+class UnreadableGameOptionTest : public GameOptionTest,
+                                 public ::testing::WithParamInterface<std::vector<uint8_t>> {};
 
 TEST_P(UnreadableGameOptionTest, AnUnreadableSaveIsReplacedByTheDefaults) {
   WriteRaw(GetParam());

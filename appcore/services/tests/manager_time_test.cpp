@@ -57,7 +57,8 @@ TEST_F(ManagerTimeTest, AStampWithAnEmptyValueChangesNothing) {
   struct Case {
     rt::DateTime utc, pst;
   };
-  for (const Case& c : {Case{rt::DateTime::MinValue(), kPst.AddDays(3)}, Case{kUtc.AddDays(3), rt::DateTime::MinValue()},
+  for (const Case& c : {Case{rt::DateTime::MinValue(), kPst.AddDays(3)},
+                        Case{kUtc.AddDays(3), rt::DateTime::MinValue()},
                         Case{rt::DateTime::MinValue(), rt::DateTime::MinValue()}}) {
     Time().SetTimeStamp(c.utc, c.pst);
     EXPECT_EQ(Time().GetCurrentTime(), kUtc);
@@ -72,7 +73,8 @@ TEST_F(ManagerTimeTest, AStampWithAnEmptyValueChangesNothing) {
 TEST_F(ManagerTimeTest, UTC2PSTTakesTheOffsetOfTheLastStamp) {
   const rt::DateTime summerUtc(2026, 7, 1, 20, 0, 0, rt::DateTimeKind::Utc);
   Time().SetTimeStamp(summerUtc, rt::DateTime(2026, 7, 1, 13, 0, 0));
-  EXPECT_EQ(Time().UTC2PST(rt::DateTime(2026, 12, 24, 8, 0, 0)), rt::DateTime(2026, 12, 24, 1, 0, 0));
+  EXPECT_EQ(Time().UTC2PST(rt::DateTime(2026, 12, 24, 8, 0, 0)),
+            rt::DateTime(2026, 12, 24, 1, 0, 0));
   Time().SetTimeStamp(kUtc, kPst);
   EXPECT_EQ(Time().UTC2PST(rt::DateTime(2026, 7, 1, 8, 0, 0)), rt::DateTime(2026, 7, 1, 0, 0, 0));
 }
@@ -126,9 +128,11 @@ void PackMiscSettings(const std::filesystem::path& package, const std::string& j
   map.AddModify("g-misc", AssetDataMP{"assets/resources/" + packed, "", "", false});
   std::filesystem::create_directories((package / packed).parent_path());
   std::ofstream(package / (packed + ".json")) << json;
-  const auto bytes = eng::MessagePackSerializer::Serialize(map, eng::MessagePackSerializerOptions::Default());
+  const auto bytes =
+      eng::MessagePackSerializer::Serialize(map, eng::MessagePackSerializerOptions::Default());
   std::ofstream out(package / "asset-guid-to-path-resources-mp.data", std::ios::binary);
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  out.write(reinterpret_cast<const char*>(bytes.data()),
+            static_cast<std::streamsize>(bytes.size()));
   out.close();
   ResourcesLoader::Instance()->Initialized();
 }
@@ -141,7 +145,8 @@ TEST_F(ManagerTimeTest, TheTestTimeAddsDaysHoursAndMinutesOnlyWhileApplied) {
     rt::DateTime expected;
   };
   const Case cases[] = {
-      {R"({"TimeTestInfo": {"Apply": true, "AddDays": 1, "AddHour": 2, "AddMin": -45}})", rt::DateTime(2026, 3, 2, 0, 45, 0)},
+      {R"({"TimeTestInfo": {"Apply": true, "AddDays": 1, "AddHour": 2, "AddMin": -45}})",
+       rt::DateTime(2026, 3, 2, 0, 45, 0)},
       {R"({"TimeTestInfo": {"Apply": false, "AddDays": 1, "AddHour": 2, "AddMin": 5}})", t},
       {R"({"TimeTestInfo": {"Apply": true}})", t},
   };

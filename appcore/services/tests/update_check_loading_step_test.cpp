@@ -62,10 +62,16 @@ struct UpdateLoadingScene {
   // Frames until the request has been answered and the answer handled (or the root is gone).
   bool RunUntilAnswered() {
     return s.driver.TickUntilWithin(
-        [this] { return server.RequestCount() > 0 && (dialog->ActiveSelf() || Screen::isLoadingScreenVisible()); }, 10.0);
+        [this] {
+          return server.RequestCount() > 0 &&
+                 (dialog->ActiveSelf() || Screen::isLoadingScreenVisible());
+        },
+        10.0);
   }
 
-  bool MainSceneLoaded() const { return eng::SceneManager::GetSceneByName(LoadingScene::kMainScene).IsValid(); }
+  bool MainSceneLoaded() const {
+    return eng::SceneManager::GetSceneByName(LoadingScene::kMainScene).IsValid();
+  }
 
   LoadingScene s;
   testing_support::LoopbackHttpServer server;
@@ -162,7 +168,8 @@ TEST(UpdateCheckLoadingStepTest, OwnersDestroyedWhileTheRequestRuns) {
       return reply;
     });
     u.s.screen->BeginLoadingProcess();
-    const bool sent = u.s.driver.TickUntilWithin([&u] { return u.server.RequestCount() > 0; }, 10.0);
+    const bool sent =
+        u.s.driver.TickUntilWithin([&u] { return u.server.RequestCount() > 0; }, 10.0);
     if (what == "loading screen") eng::DestroyImmediate(u.s.screen->GetSceneObject());
     if (what == "step") eng::DestroyImmediate(u.step);
     if (what == "loading root") eng::DestroyImmediate(u.s.root);

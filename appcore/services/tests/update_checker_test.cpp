@@ -111,8 +111,10 @@ TEST_F(UpdateCheckTest, AnswersWithoutAnUpdateContinueLoadingAtOnce) {
     Check();
     EXPECT_EQ(calls, std::vector<bool>{false});
     EXPECT_FALSE(dialog->ActiveSelf());
-    if (c.errorLine) EXPECT_TRUE(log.Contains(eng::LogLevel::Error, c.errorLine));
-    else EXPECT_EQ(log.Count(eng::LogLevel::Error), 0u);
+    if (c.errorLine)
+      EXPECT_TRUE(log.Contains(eng::LogLevel::Error, c.errorLine));
+    else
+      EXPECT_EQ(log.Count(eng::LogLevel::Error), 0u);
   }
 }
 
@@ -129,7 +131,9 @@ TEST_F(UpdateCheckTest, OptionalUpdateOffersThreeButtonsAndEitherLaterContinues)
     SCOPED_TRACE(later);
     calls.clear();
     eng::Application::ClearOpenedURLs();
-    Answer(200, R"({"needUpdate":true,"forceUpdate":false,"updateUrl":"https://store.test/app","version":"1.3"})");
+    Answer(
+        200,
+        R"({"needUpdate":true,"forceUpdate":false,"updateUrl":"https://store.test/app","version":"1.3"})");
     Check();
     EXPECT_TRUE(calls.empty());
     ASSERT_TRUE(dialog->ActiveSelf());
@@ -150,8 +154,11 @@ TEST_F(UpdateCheckTest, ForcedUpdateHidesTheFirstLaterAndNeverContinues) {
   // A dialog shown before as optional leaves no "later" handler behind.
   UpdateChecker::UpdateInfo earlier;
   earlier.needUpdate = true;
-  checker->ShowUpdateDialog(earlier, false, [this](bool needUpdate) { calls.push_back(needUpdate); });
-  Answer(200, R"({"needUpdate":true,"forceUpdate":true,"updateUrl":"market://details?id=com.corvel.test"})");
+  checker->ShowUpdateDialog(earlier, false,
+                            [this](bool needUpdate) { calls.push_back(needUpdate); });
+  Answer(
+      200,
+      R"({"needUpdate":true,"forceUpdate":true,"updateUrl":"market://details?id=com.corvel.test"})");
   Check();
   ASSERT_TRUE(dialog->ActiveSelf());
   EXPECT_FALSE(Shown(checker->btn_no));
@@ -161,7 +168,8 @@ TEST_F(UpdateCheckTest, ForcedUpdateHidesTheFirstLaterAndNeverContinues) {
   driver.Tick(5);
   EXPECT_TRUE(calls.empty());
   EXPECT_TRUE(dialog->ActiveSelf());
-  EXPECT_EQ(eng::Application::openedURLs(), std::vector<std::string>{"market://details?id=com.corvel.test"});
+  EXPECT_EQ(eng::Application::openedURLs(),
+            std::vector<std::string>{"market://details?id=com.corvel.test"});
 }
 
 // The update button opens https and store pages only; any other link is logged, not opened.
@@ -199,12 +207,14 @@ TEST_F(UpdateCheckTest, UpdateButtonOpensOnlyHttpsAndStoreLinks) {
 // The dialog destroyed by whoever hears the answer, or while the request runs.
 TEST_F(UpdateCheckTest, DialogDestroyedFromTheCallbackOrMeanwhileIsLeftAlone) {
   enum class When { InNoUpdateCallback, InLaterCallback, WhileRequestRuns };
-  for (const When when : {When::InNoUpdateCallback, When::InLaterCallback, When::WhileRequestRuns}) {
+  for (const When when :
+       {When::InNoUpdateCallback, When::InLaterCallback, When::WhileRequestRuns}) {
     SCOPED_TRACE(static_cast<int>(when));
     if (!dialog) SetUp();
     int heard = 0;
-    Answer(200, when == When::InLaterCallback ? R"({"needUpdate":true,"updateUrl":"https://store.test"})"
-                                              : R"({"needUpdate":false})");
+    Answer(200, when == When::InLaterCallback
+                    ? R"({"needUpdate":true,"updateUrl":"https://store.test"})"
+                    : R"({"needUpdate":false})");
     eng::SceneObject* doomed = dialog;
     auto task = checker->CheckForUpdates([&](bool) {
       ++heard;

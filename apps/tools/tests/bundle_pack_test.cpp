@@ -11,13 +11,13 @@
 #include "testing/frame_driver.h"
 #include "testing/temp_data_folder.h"
 
+#include <sys/wait.h>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
-#include <sys/wait.h>
 
 namespace {
 
@@ -52,18 +52,21 @@ TEST_F(BundlePackTest, PackedBundlesOpenFromDiskWithTheirDependencies) {
   Write("hello.txt", "hello bundle");
   Write("lobby.scene", "Lobby");
 
-  ASSERT_EQ(Pack("--name common --out " + Path("common.bundle") + " --entry Assets/Common/Icon.png Texture " +
-                 Path("icon.png")),
+  ASSERT_EQ(Pack("--name common --out " + Path("common.bundle") +
+                 " --entry Assets/Common/Icon.png Texture " + Path("icon.png")),
             0);
   std::string output;
-  ASSERT_EQ(Pack("--name ui --out " + Path("ui.bundle") + " --dep common --entry Assets/UI/Hello.txt Text " +
-                     Path("hello.txt") + " --entry Assets/Scenes/Lobby.scene Scene " + Path("lobby.scene"),
+  ASSERT_EQ(Pack("--name ui --out " + Path("ui.bundle") +
+                     " --dep common --entry Assets/UI/Hello.txt Text " + Path("hello.txt") +
+                     " --entry Assets/Scenes/Lobby.scene Scene " + Path("lobby.scene"),
                  &output),
             0)
       << output;
 
   ASSERT_EQ(Pack("--list " + Path("ui.bundle"), &output), 0);
-  EXPECT_EQ(output, "name ui\ndep common\nentry Assets/UI/Hello.txt Text 12\nentry Assets/Scenes/Lobby.scene Scene 5\n");
+  EXPECT_EQ(output,
+            "name ui\ndep common\nentry Assets/UI/Hello.txt Text 12\nentry "
+            "Assets/Scenes/Lobby.scene Scene 5\n");
 
   std::string error;
   EXPECT_FALSE(eng::AssetBundle::LoadFromFile(Path("ui.bundle"), &error));
@@ -76,7 +79,8 @@ TEST_F(BundlePackTest, PackedBundlesOpenFromDiskWithTheirDependencies) {
   eng::AssetRef<eng::TextAsset> hello = ui->LoadAsset<eng::TextAsset>("Hello");
   ASSERT_TRUE(hello);
   EXPECT_EQ(hello->Text(), "hello bundle");
-  eng::AssetRef<eng::Texture2D> texture = common->LoadAsset<eng::Texture2D>("Assets/Common/Icon.png");
+  eng::AssetRef<eng::Texture2D> texture =
+      common->LoadAsset<eng::Texture2D>("Assets/Common/Icon.png");
   ASSERT_TRUE(texture);
   EXPECT_EQ(texture->GetPixel32(2, 1), eng::Color32(1, 2, 3, 255));
   EXPECT_EQ(ui->GetAllScenePaths(), std::vector<std::string>{"Assets/Scenes/Lobby.scene"});
@@ -97,12 +101,21 @@ TEST_F(BundlePackTest, BadInputsFailWithoutLeavingAFile) {
     const char* message;
   };
   const Case cases[] = {
-      {"missing input", "--name b --out " + Path("b.bundle") + " --entry a Text " + Path("absent.txt"), 2, "cannot read"},
-      {"no name", "--out " + Path("b.bundle") + " --entry a Text " + Path("a.txt"), 1, "--name and --out are required"},
-      {"incomplete entry", "--name b --out " + Path("b.bundle") + " --entry a Text", 1, "incomplete argument"},
-      {"duplicate path", "--name b --out " + Path("b.bundle") + " --entry a Text " + Path("a.txt") + " --entry a Text " + Path("a.txt"), 1, "given twice"},
+      {"missing input",
+       "--name b --out " + Path("b.bundle") + " --entry a Text " + Path("absent.txt"), 2,
+       "cannot read"},
+      {"no name", "--out " + Path("b.bundle") + " --entry a Text " + Path("a.txt"), 1,
+       "--name and --out are required"},
+      {"incomplete entry", "--name b --out " + Path("b.bundle") + " --entry a Text", 1,
+       "incomplete argument"},
+      {"duplicate path",
+       "--name b --out " + Path("b.bundle") + " --entry a Text " + Path("a.txt") +
+           " --entry a Text " + Path("a.txt"),
+       1, "given twice"},
       {"list a foreign file", "--list " + Path("a.txt"), 2, "not an asset bundle"},
-      {"input is a folder", "--name b --out " + Path("b.bundle") + " --entry a Text " + Path("folder"), 2, "cannot read"},
+      {"input is a folder",
+       "--name b --out " + Path("b.bundle") + " --entry a Text " + Path("folder"), 2,
+       "cannot read"},
       {"list a folder", "--list " + Path("folder"), 2, "cannot read"},
   };
   for (const Case& c : cases) {
@@ -126,11 +139,13 @@ TEST_F(BundlePackTest, AContentTreePacksIntoTheClientsBundlesAndTheirManifest) {
   const std::vector<uint8_t> png = icon.EncodeToPNG();
   std::filesystem::create_directories(Path("content/Assets/Bundles/UI/Icons_Bundle/Small"));
   std::filesystem::create_directories(Path("content/Assets/Bundles/Texts_Bundle"));
-  Write("content/Assets/Bundles/UI/Icons_Bundle/Small/Coin.png", std::string(png.begin(), png.end()));
+  Write("content/Assets/Bundles/UI/Icons_Bundle/Small/Coin.png",
+        std::string(png.begin(), png.end()));
   Write("content/Assets/Bundles/UI/Icons_Bundle/Readme.txt", "icons");
   Write("content/Assets/Bundles/Texts_Bundle/Hello.txt", "hello");
   // The bundle tables pack too, a table a text.
-  std::filesystem::create_directories(Path("content/Assets/TableData/Data_Bundle/Localize/English"));
+  std::filesystem::create_directories(
+      Path("content/Assets/TableData/Data_Bundle/Localize/English"));
   Write("content/Assets/TableData/Data_Bundle/Localize/English/Localize_Lobby.json", "[]");
   std::string output;
   ASSERT_EQ(Pack("--tree " + Path("content") + " --out " + Path("out"), &output), 0) << output;
@@ -148,10 +163,13 @@ TEST_F(BundlePackTest, AContentTreePacksIntoTheClientsBundlesAndTheirManifest) {
     const char* text;  // the entry's bytes for a text, else null
   };
   const Row rows[] = {
-      {"Assets/Bundles/UI/Icons_Bundle/Small/Coin.png", "assets-bundles-ui-icons-bundle.bundle", nullptr},
-      {"Assets/Bundles/UI/Icons_Bundle/Readme.txt", "assets-bundles-ui-icons-bundle.bundle", "icons"},
+      {"Assets/Bundles/UI/Icons_Bundle/Small/Coin.png", "assets-bundles-ui-icons-bundle.bundle",
+       nullptr},
+      {"Assets/Bundles/UI/Icons_Bundle/Readme.txt", "assets-bundles-ui-icons-bundle.bundle",
+       "icons"},
       {"Assets/Bundles/Texts_Bundle/Hello.txt", "assets-bundles-texts-bundle.bundle", "hello"},
-      {"Assets/TableData/Data_Bundle/Localize/English/Localize_Lobby.json", "assets-tabledata-data-bundle.bundle", "[]"},
+      {"Assets/TableData/Data_Bundle/Localize/English/Localize_Lobby.json",
+       "assets-tabledata-data-bundle.bundle", "[]"},
   };
   ASSERT_EQ(manifest->Datas.Count(), 3);
   ASSERT_EQ(manifest->BundleGUIDToPath.GUIDToPaths.Count(), 4);
@@ -161,7 +179,8 @@ TEST_F(BundlePackTest, AContentTreePacksIntoTheClientsBundlesAndTheirManifest) {
     ASSERT_EQ(guid.size(), 32u);
     const AssetDataMP* data = manifest->BundleGUIDToPath.GetGuidToData(guid);
     ASSERT_NE(data, nullptr);
-    EXPECT_EQ(data->path.Value(), std::string(row.path).substr(0, std::string(row.path).rfind('.')));
+    EXPECT_EQ(data->path.Value(),
+              std::string(row.path).substr(0, std::string(row.path).rfind('.')));
     EXPECT_EQ(data->assetBundleName.Value(), row.bundle);
     const AssetBundleDataMP* record = manifest->GetBundleData(row.bundle);
     ASSERT_NE(record, nullptr);
@@ -169,7 +188,8 @@ TEST_F(BundlePackTest, AContentTreePacksIntoTheClientsBundlesAndTheirManifest) {
     EXPECT_EQ(record->FileName.Value(), row.bundle);
     EXPECT_EQ(record->FileSize, static_cast<int64_t>(std::filesystem::file_size(file)));
     std::string md5 = Util::Runtime::MD5Util::GetMD5HashFromFile(file);
-    std::transform(md5.begin(), md5.end(), md5.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::transform(md5.begin(), md5.end(), md5.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     EXPECT_EQ(record->MD5.Value(), md5);
     // Entries are stored under their GUIDs.
     std::shared_ptr<eng::AssetBundle> bundle = eng::AssetBundle::LoadFromFile(file);
@@ -188,9 +208,12 @@ TEST_F(BundlePackTest, AContentTreePacksIntoTheClientsBundlesAndTheirManifest) {
 
   // The same sources give the same bytes.
   ASSERT_EQ(Pack("--tree " + Path("content") + " --out " + Path("again"), &output), 0) << output;
-  for (const char* name : {"assetbundledata-mp.data", "assets-bundles-ui-icons-bundle.bundle",
-                           "assets-bundles-texts-bundle.bundle", "assets-tabledata-data-bundle.bundle"}) {
-    EXPECT_EQ(PackedBytes(Path(std::string("again/") + name)), PackedBytes(Path(std::string("out/") + name))) << name;
+  for (const char* name :
+       {"assetbundledata-mp.data", "assets-bundles-ui-icons-bundle.bundle",
+        "assets-bundles-texts-bundle.bundle", "assets-tabledata-data-bundle.bundle"}) {
+    EXPECT_EQ(PackedBytes(Path(std::string("again/") + name)),
+              PackedBytes(Path(std::string("out/") + name)))
+        << name;
   }
 }
 
@@ -207,11 +230,14 @@ TEST_F(BundlePackTest, AContentTreeWithAFileOfNoKnownTypeWritesNoManifest) {
     int status;
     const char* message;
   } cases[] = {
-      {"unknown extension", "--tree " + Path("content") + " --out " + Path("out"), 2, "no entry type"},
-      {"two files, one asset path", "--tree " + Path("twins") + " --out " + Path("out"), 2, "another file has the asset path"},
+      {"unknown extension", "--tree " + Path("content") + " --out " + Path("out"), 2,
+       "no entry type"},
+      {"two files, one asset path", "--tree " + Path("twins") + " --out " + Path("out"), 2,
+       "another file has the asset path"},
       {"no bundle folder", "--tree " + Path("absent") + " --out " + Path("out"), 2, "no folder"},
       {"no output", "--tree " + Path("content"), 1, "--tree takes --out DIR"},
-      {"mixed with a bundle", "--tree " + Path("content") + " --out " + Path("out") + " --name b", 1, "--tree takes"},
+      {"mixed with a bundle", "--tree " + Path("content") + " --out " + Path("out") + " --name b",
+       1, "--tree takes"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -230,7 +256,8 @@ TEST_F(BundlePackTest, APrefabFileInTheTreePacksAsATemplateNamingItsBuilder) {
   std::string output;
   ASSERT_EQ(Pack("--tree " + Path("content") + " --out " + Path("out"), &output), 0) << output;
   std::string listing;
-  ASSERT_EQ(Pack("--list " + Path("out/assets-bundles-ui-prefab-bundle.bundle"), &listing), 0) << listing;
+  ASSERT_EQ(Pack("--list " + Path("out/assets-bundles-ui-prefab-bundle.bundle"), &listing), 0)
+      << listing;
   EXPECT_NE(listing.find(" Template 13\n"), std::string::npos) << listing;
 }
 

@@ -21,15 +21,16 @@ namespace fs = std::filesystem;
 
 std::vector<uint8_t> ReadBytes(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
-  return std::vector<uint8_t>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  return std::vector<uint8_t>((std::istreambuf_iterator<char>(in)),
+                              std::istreambuf_iterator<char>());
 }
 
 class ResourceMapPackTest : public ::testing::Test {
  protected:
   fs::path Path(const std::string& name) const { return folder_.Path() / name; }
   int Pack(const std::string& arguments) {
-    const std::string command =
-        std::string(RESOURCE_MAP_PACK_EXE) + " " + arguments + " >" + Path("tool.log").string() + " 2>&1";
+    const std::string command = std::string(RESOURCE_MAP_PACK_EXE) + " " + arguments + " >" +
+                                Path("tool.log").string() + " 2>&1";
     const int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
@@ -46,7 +47,8 @@ TEST_F(ResourceMapPackTest, TheShippedMapIsThePackingOfItsSourceAndAnswersTheCli
   ASSERT_EQ(Pack("--out " + out.string() + " " + (Content() / "resource_map.json").string()), 0);
   const std::vector<uint8_t> packed = ReadBytes(out);
   EXPECT_EQ(packed, ReadBytes(Content() / "asset-guid-to-path-resources-mp.data"))
-      << "content/asset-guid-to-path-resources-mp.data is stale: pack content/resource_map.json again";
+      << "content/asset-guid-to-path-resources-mp.data is stale: pack content/resource_map.json "
+         "again";
 
   MessagePackInitializer::SetResolver(MessagePackInitializer::ResolverSlot::Resources,
                                       &ResourcesMessagePackResolver::Instance());
@@ -54,9 +56,11 @@ TEST_F(ResourceMapPackTest, TheShippedMapIsThePackingOfItsSourceAndAnswersTheCli
   const auto map = MessagePackSave::LoadByte<AssetGUIDToPathMP>(packed, "");
   ASSERT_TRUE(map.has_value());
   // The basic texts are found by the path the localisation asks with (case and extension aside).
-  const std::string guid = map->PathToGUID("Assets/TableData/Resources/LocalizeBasic/English/Localize_Basic.json");
+  const std::string guid =
+      map->PathToGUID("Assets/TableData/Resources/LocalizeBasic/English/Localize_Basic.json");
   ASSERT_FALSE(guid.empty());
-  EXPECT_EQ(map->GUIDToPath(guid), "assets/tabledata/resources/localizebasic/English/Localize_Basic");
+  EXPECT_EQ(map->GUIDToPath(guid),
+            "assets/tabledata/resources/localizebasic/English/Localize_Basic");
   EXPECT_FALSE(map->PathToGUID("Assets/Resources/UI/Prefabs/Title").empty());
   EXPECT_FALSE(map->PathToGUID("Assets/Scenes/LobbyScene").empty());
 }
@@ -67,8 +71,9 @@ TEST_F(ResourceMapPackTest, AnUnusableSourceFailsAndLeavesNoFile) {
     const char* source;
     int status;
   };
-  for (const Row& row : {Row{"not json", "{\"g\": ", 2}, Row{"a number for a path", "{\"g\": 3}", 2},
-                         Row{"an empty path", "{\"g\": \"\"}", 2}, Row{"no object", "[\"g\"]", 2}}) {
+  for (const Row& row :
+       {Row{"not json", "{\"g\": ", 2}, Row{"a number for a path", "{\"g\": 3}", 2},
+        Row{"an empty path", "{\"g\": \"\"}", 2}, Row{"no object", "[\"g\"]", 2}}) {
     SCOPED_TRACE(row.name);
     std::ofstream(Path("map.json")) << row.source;
     const fs::path out = Path("map.data");

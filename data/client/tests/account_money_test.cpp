@@ -11,9 +11,9 @@
 #include "data/client/info_runtime.h"
 #include "data/client/info_user_currency.h"
 #include "data/client/info_user_login.h"
+#include "data/client/manager_client_info.h"
 #include "data/info/league_info.h"
 #include "data/info_user_account.h"
-#include "data/client/manager_client_info.h"
 #include "engine/runtime/static_reset.h"
 
 namespace Corvel::Data {
@@ -55,8 +55,10 @@ TEST(InfoUserAccountTest, SignInAndMembershipFollowTheSessionKey) {
     bool signIn;
     bool isMember;
   };
-  const std::vector<Case> cases = {
-      {nullptr, true, false, false}, {"", true, false, false}, {"S", false, true, false}, {"S", true, true, true}};
+  const std::vector<Case> cases = {{nullptr, true, false, false},
+                                   {"", true, false, false},
+                                   {"S", false, true, false},
+                                   {"S", true, true, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.sessionKey ? c.sessionKey : "(none)");
     Info_User_Account account;
@@ -94,7 +96,8 @@ TEST(InfoUserAccountTest, PolicyVersionsZeroOrMissingKeepTheHeldVersion) {
     int wantTou;
     int wantPp;
   };
-  const std::vector<Case> cases = {{7, 8, 7, 8}, {0, 0, 3, 4}, {-1, 9, 3, 9}, {5, -1, 5, 4}, {-1, -1, 3, 4}};
+  const std::vector<Case> cases = {
+      {7, 8, 7, 8}, {0, 0, 3, 4}, {-1, 9, 3, 9}, {5, -1, 5, 4}, {-1, -1, 3, 4}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.touVersion << "/" << c.ppVersion);
     Info_User_Account account;
@@ -213,7 +216,8 @@ TEST(InfoUserLoginAccountTest, ConnectionStatusCountsOnlyOfferedPlatforms) {
       {{P::FACEBOOK}, {"", "123"}, ConnectionStatus::Nothing},  // a short key list
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.supported.size() << " offered, " << c.keys.size() << " keys");
+    SCOPED_TRACE(testing::Message()
+                 << c.supported.size() << " offered, " << c.keys.size() << " keys");
     auto port = std::make_shared<SupportedPlatforms>();
     port->supported = c.supported;
     ClientPorts::SetLoginPlatformSupport(port);
@@ -241,21 +245,22 @@ TEST(InfoUserMemberTest, FillStatusIgnoresTheSecondAddressLine) {
       {"seven counted",
        {"FirstName", "LastName", "Address1", "City", "State", "ZipCode", "CountryCode"},
        FillStatus::All},
-      {"six counted", {"FirstName", "LastName", "Address1", "City", "State", "ZipCode", "Address2"},
+      {"six counted",
+       {"FirstName", "LastName", "Address1", "City", "State", "ZipCode", "Address2"},
        FillStatus::Partial},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     auto record = rt::New<Shared::MemberInfo>();
     for (const std::string field : c.filled) {
-      rt::NStr* slot = field == "FirstName"   ? &record->FirstName
-                       : field == "LastName"  ? &record->LastName
-                       : field == "Address1"  ? &record->Address1
-                       : field == "Address2"  ? &record->Address2
-                       : field == "City"      ? &record->City
-                       : field == "State"     ? &record->State
-                       : field == "ZipCode"   ? &record->ZipCode
-                                              : &record->CountryCode;
+      rt::NStr* slot = field == "FirstName"  ? &record->FirstName
+                       : field == "LastName" ? &record->LastName
+                       : field == "Address1" ? &record->Address1
+                       : field == "Address2" ? &record->Address2
+                       : field == "City"     ? &record->City
+                       : field == "State"    ? &record->State
+                       : field == "ZipCode"  ? &record->ZipCode
+                                             : &record->CountryCode;
       *slot = "x";
     }
     Info_User_Member member;
@@ -272,8 +277,9 @@ TEST(InfoUserBlockTest, BlockTypesMapToTheirBans) {
     int blockType;  // -1: no record
     bool login, cash, custom;
   };
-  const std::vector<Case> cases = {{-1, false, false, false}, {0, false, false, false}, {1, true, false, false},
-                                   {2, false, false, false},  {3, false, true, false},  {4, false, false, true}};
+  const std::vector<Case> cases = {{-1, false, false, false}, {0, false, false, false},
+                                   {1, true, false, false},   {2, false, false, false},
+                                   {3, false, true, false},   {4, false, false, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.blockType);
     Info_User_Block block;
@@ -332,7 +338,8 @@ TEST(InfoUserLevelTest, ExperienceOfUnshownGamesIsHeldBack) {
     int shown;
     int afterClear;
   };
-  const std::vector<Case> cases = {{25, 10, 0, 25}, {25, 40, 15, 40}, {0, 10, 10, 10}, {5, 5, 0, 5}};
+  const std::vector<Case> cases = {
+      {25, 10, 0, 25}, {25, 40, 15, 40}, {0, 10, 10, 10}, {5, 5, 0, 5}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.heldBack << " held, " << c.curExp);
     Info_User_Level level;
@@ -370,8 +377,10 @@ TEST(InfoUserLevelTest, LevelUpConditionAndMaximum) {
     bool present;
     bool max, levelUp;
   };
-  const std::vector<Case> cases = {{0, 0, true, true, false},    {100, 100, true, false, true},
-                                   {99, 100, true, false, false}, {120, 100, true, false, true},
+  const std::vector<Case> cases = {{0, 0, true, true, false},
+                                   {100, 100, true, false, true},
+                                   {99, 100, true, false, false},
+                                   {120, 100, true, false, true},
                                    {0, 0, false, false, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.curExp << "/" << c.maxExp << (c.present ? "" : " none"));
@@ -432,10 +441,14 @@ TEST(InfoUserCurrencyTest, LobbyWalletAndWithdrawalUpdates) {
       {"lobby on none", false, [&](Info_User_Currency& c) { c.Apply(user); }, 70, 0, 0, 9, 1},
       {"wallet on held", true, [&](Info_User_Currency& c) { c.Apply(wallet); }, 42, 30, 12, 3, 0},
       {"wallet on none", false, [&](Info_User_Currency& c) { c.Apply(wallet); }, 42, 30, 12, 3, 0},
-      {"empty wallet", true, [&](Info_User_Currency& c) { c.Apply(rt::Ref<Shared::MyWallet>()); }, 10, 6, 4, 5, 0},
-      {"withdrawal on held", true, [&](Info_User_Currency& c) { c.Apply(withdrawal); }, 50, 30, 20, 5, 0},
-      {"withdrawal on none", false, [&](Info_User_Currency& c) { c.Apply(withdrawal); }, 0, 0, 0, 0, 0},
-      {"reward currency", true, [&](Info_User_Currency& c) { c.Apply(Money(1, 1, 0, 2)); }, 1, 1, 0, 2, 1},
+      {"empty wallet", true, [&](Info_User_Currency& c) { c.Apply(rt::Ref<Shared::MyWallet>()); },
+       10, 6, 4, 5, 0},
+      {"withdrawal on held", true, [&](Info_User_Currency& c) { c.Apply(withdrawal); }, 50, 30, 20,
+       5, 0},
+      {"withdrawal on none", false, [&](Info_User_Currency& c) { c.Apply(withdrawal); }, 0, 0, 0, 0,
+       0},
+      {"reward currency", true, [&](Info_User_Currency& c) { c.Apply(Money(1, 1, 0, 2)); }, 1, 1, 0,
+       2, 1},
       {"empty currency", true,
        [&](Info_User_Currency& c) { c.Apply(rt::Ref<Shared::Currency_Info>()); }, 10, 6, 4, 5, 0},
   };
@@ -535,15 +548,19 @@ TEST(ManagerClientInfoRecordsTest, ObserverResettingTheManagerDuringAnAnswer) {
   user.level = 6;
   user.cash = 2;
   const std::vector<Case> cases = {
-      {"currency of the lobby", [](Manager_Client_Info& m) -> IObserable& { return m.Info_User_Currency(); },
+      {"currency of the lobby",
+       [](Manager_Client_Info& m) -> IObserable& { return m.Info_User_Currency(); },
        [&](Manager_Client_Info& m) { m.Apply(user); }},
-      {"level of the lobby", [](Manager_Client_Info& m) -> IObserable& { return m.Info_User_Level(); },
+      {"level of the lobby",
+       [](Manager_Client_Info& m) -> IObserable& { return m.Info_User_Level(); },
        [&](Manager_Client_Info& m) { m.Apply(user); }},
-      {"level of the wallet", [](Manager_Client_Info& m) -> IObserable& { return m.Info_User_Level(); },
+      {"level of the wallet",
+       [](Manager_Client_Info& m) -> IObserable& { return m.Info_User_Level(); },
        [&](Manager_Client_Info& m) { m.Apply(wallet); }},
       {"wallet", [](Manager_Client_Info& m) -> IObserable& { return m.Info_User_Wallet(); },
        [&](Manager_Client_Info& m) { m.Apply(wallet); }},
-      {"account of the sign-in", [](Manager_Client_Info& m) -> IObserable& { return *m.Info_User_Account(); },
+      {"account of the sign-in",
+       [](Manager_Client_Info& m) -> IObserable& { return *m.Info_User_Account(); },
        [&](Manager_Client_Info& m) { m.Apply(Login("S")); }},
       {"login keys of the sign-in",
        [](Manager_Client_Info& m) -> IObserable& { return m.Info_User_Login_Account(); },

@@ -25,7 +25,7 @@ class FixedServerClock : public Corvel::Util::IServerClock {
 TEST(InfoRuntimeStaticTest, DeepLinkCodesAreActedOnOncePerRun) {
   Info_Runtime_Static info([] { return std::string("A"); });
   struct Step {
-    const char* visitKey;   // nullptr: no visit
+    const char* visitKey;  // nullptr: no visit
     const char* visitCode;
     const char* askKey;
     const char* askCode;
@@ -53,7 +53,8 @@ TEST(InfoRuntimeStaticTest, LocationIsTakenOnceAndFirstNoticesArePerAccount) {
   std::string account = "A";
   Info_Runtime_Static info([&] { return account; });
   EXPECT_FALSE(info.GetTempData_LocationOnce().has_value());
-  auto location = Util::Location::Data_Location::Create(rt::DateTime(2026, 1, 2, 3, 4, 5, rt::DateTimeKind::Utc));
+  auto location = Util::Location::Data_Location::Create(
+      rt::DateTime(2026, 1, 2, 3, 4, 5, rt::DateTimeKind::Utc));
   location.Latitude = 37.5;
   info.SaveLocationTempData(location);
   EXPECT_EQ(info.GetTempData_LocationOnce(), location);
@@ -97,7 +98,8 @@ TEST(InfoResetTimeTest, TakesTheServerClockAsThePreviousStampSetIt) {
   EXPECT_EQ(reset.LeagueResetTime, rt::DateTime::MinValue());
 
   Shared::Base_Response response;
-  response.serverTimeUTC = rt::DateTime(2030, 1, 1, 0, 0, 0, rt::DateTimeKind::Utc);  // not used here
+  response.serverTimeUTC =
+      rt::DateTime(2030, 1, 1, 0, 0, 0, rt::DateTimeKind::Utc);  // not used here
   response.nextMidnightRemainSec = 3600;
   reset.Apply(&response);
   EXPECT_EQ(reset.LeagueResetTime, clock->now.AddSeconds(3600));

@@ -141,7 +141,8 @@ TEST_F(InfoUserLocalTest, PlainSecretsAreMovedToTheProtectedStore) {
     const char* suffix;
     const char* value;
   };
-  for (const Case& c : {Case{".SessionKeyV2", "OLD-SESSION"}, Case{".LoginPlatform", "EMAIL|||me@example.com|||"}}) {
+  for (const Case& c : {Case{".SessionKeyV2", "OLD-SESSION"},
+                        Case{".LoginPlatform", "EMAIL|||me@example.com|||"}}) {
     SCOPED_TRACE(c.suffix);
     const std::string name = Prefix() + c.suffix;
     Plain().SetString(name, c.value);
@@ -178,7 +179,9 @@ TEST_F(InfoUserLocalTest, TheLocationRecordIsKeptInTheProtectedStoreAndAnOldPlai
   Restart();
   EXPECT_EQ(PlainFile().find("GeoInfo"), std::string::npos);
   EXPECT_EQ(PlainFile().find("40.7128"), std::string::npos);
-  ASSERT_TRUE(Corvel::Util::Location::Data_Location::Parse(eng::ProtectedStore::Shared().GetString(name)).has_value());
+  ASSERT_TRUE(
+      Corvel::Util::Location::Data_Location::Parse(eng::ProtectedStore::Shared().GetString(name))
+          .has_value());
   {
     Info_User_Local local;
     local.ApplyInfo_Account(Account("ACC-A"));
@@ -331,14 +334,19 @@ TEST_F(InfoUserLocalTest, AdCounterThresholds) {
     int32_t count1016, count1017;
     bool need;
   };
-  for (const auto& c : std::vector<SpinCase>{{3, 0, 0, false}, {0, 0, 0, false}, {1, 1, 5, true}, {1, 2, 0, false},
-                                            {2, 0, 1, true}, {2, 9, 2, false}}) {
+  for (const auto& c : std::vector<SpinCase>{{3, 0, 0, false},
+                                             {0, 0, 0, false},
+                                             {1, 1, 5, true},
+                                             {1, 2, 0, false},
+                                             {2, 0, 1, true},
+                                             {2, 9, 2, false}}) {
     SCOPED_TRACE(c.index);
     local.SetLeagueSpinGoWatchAdCountID1001016(c.count1016);
     local.SetLeagueSpinGoWatchAdCountID1001017(c.count1017);
     EXPECT_EQ(local.NeedLeagueSpinGoCollectAd(c.index), c.need);
   }
-  for (const auto& [count, need] : std::vector<std::pair<int32_t, bool>>{{0, false}, {4, false}, {5, true}, {9, true}}) {
+  for (const auto& [count, need] :
+       std::vector<std::pair<int32_t, bool>>{{0, false}, {4, false}, {5, true}, {9, true}}) {
     local.SetLeagueCollectCount(count);
     EXPECT_EQ(local.NeedLeagueCollectAd(), need) << count;
   }
@@ -433,9 +441,12 @@ TEST_F(InfoUserLocalTest, WinnersTipAtLobbyLoad) {
   const std::vector<Case> cases = {
       {"no result list", true, "", std::nullopt, ""},
       {"an empty list", true, "", std::vector<Room>{}, ""},
-      {"nothing decided yet", true, "", std::vector<Room>{{"p", S::PENDING, 9}, {"r", S::REFUND, 8}}, ""},
+      {"nothing decided yet", true, "",
+       std::vector<Room>{{"p", S::PENDING, 9}, {"r", S::REFUND, 8}}, ""},
       {"newest decided of each kind", true, "",
-       std::vector<Room>{{"none", S::NONE, 300}, {"close", S::CLOSE, 100}, {"lost", S::FAILED_TO_FIND, 900},
+       std::vector<Room>{{"none", S::NONE, 300},
+                         {"close", S::CLOSE, 100},
+                         {"lost", S::FAILED_TO_FIND, 900},
                          {"collect", S::COLLECT, 200}},
        "none"},
       {"equal end times keep the list order", true, "",
@@ -510,7 +521,9 @@ TEST_F(InfoUserLocalTest, FoldListTakesTheDefaultFlagWhereTheTextHasNone) {
 
 class FixedServerClock : public Corvel::Util::IServerClock {
  public:
-  rt::DateTime GetCurrentTime() override { return rt::DateTime(2026, 12, 30, 8, 0, 0, rt::DateTimeKind::Utc); }
+  rt::DateTime GetCurrentTime() override {
+    return rt::DateTime(2026, 12, 30, 8, 0, 0, rt::DateTimeKind::Utc);
+  }
   rt::DateTime GetCurrentTimePST() override { return GetCurrentTime().AddHours(-8); }
 };
 
@@ -530,8 +543,9 @@ TEST_F(InfoUserLocalTest, SpinGoNextOpeningFollowsTheContainersSpinGoLeague) {
     int32_t leagueId;
     rt::DateTime expected;
   };
-  for (const Case& c : {Case{Info_User_Local::RozedLeagueSpinGoTwoDollars, at1016},
-                        Case{Info_User_Local::RozedLeagueSpinGoFiveDollars, at1017}, Case{12, at1017}}) {
+  for (const Case& c :
+       {Case{Info_User_Local::RozedLeagueSpinGoTwoDollars, at1016},
+        Case{Info_User_Local::RozedLeagueSpinGoFiveDollars, at1017}, Case{12, at1017}}) {
     SCOPED_TRACE(c.leagueId);
     auto list = std::make_shared<Shared::ListLeague>();
     Shared::League league;

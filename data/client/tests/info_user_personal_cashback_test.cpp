@@ -12,7 +12,9 @@ namespace {
 
 using Section = Info_User_Personal_Cashback::SectionRate;
 
-rt::Decimal D(int value) { return rt::Decimal(value); }
+rt::Decimal D(int value) {
+  return rt::Decimal(value);
+}
 
 TEST(InfoUserPersonalCashbackTest, PurchaseRateByMethod) {
   struct Case {
@@ -26,11 +28,31 @@ TEST(InfoUserPersonalCashbackTest, PurchaseRateByMethod) {
   const std::vector<Case> cases = {
       {"fixed", CashbackRateMethodType::Fixed, {}, 1, 10, D(5)},
       {"by product, matched", CashbackRateMethodType::Product, {{1, D(7)}, {2, D(9)}}, 2, 10, D(9)},
-      {"by product, first of two matches", CashbackRateMethodType::Product, {{2, D(4)}, {2, D(9)}}, 2, 10, D(4)},
+      {"by product, first of two matches",
+       CashbackRateMethodType::Product,
+       {{2, D(4)}, {2, D(9)}},
+       2,
+       10,
+       D(4)},
       {"by product, unmatched", CashbackRateMethodType::Product, {{1, D(7)}}, 2, 10, D(0)},
-      {"by product or fixed, unmatched", CashbackRateMethodType::ProductWithFixedRate, {{1, D(7)}}, 2, 10, D(5)},
-      {"by product or fixed, matched at 0", CashbackRateMethodType::ProductWithFixedRate, {{2, D(0)}}, 2, 10, D(5)},
-      {"by product or fixed, no products", CashbackRateMethodType::ProductWithFixedRate, {}, 2, 10, D(0)},
+      {"by product or fixed, unmatched",
+       CashbackRateMethodType::ProductWithFixedRate,
+       {{1, D(7)}},
+       2,
+       10,
+       D(5)},
+      {"by product or fixed, matched at 0",
+       CashbackRateMethodType::ProductWithFixedRate,
+       {{2, D(0)}},
+       2,
+       10,
+       D(5)},
+      {"by product or fixed, no products",
+       CashbackRateMethodType::ProductWithFixedRate,
+       {},
+       2,
+       10,
+       D(0)},
       {"by section, at a lower bound", CashbackRateMethodType::Section, {}, 1, 100, D(6)},
       {"by section, inside the first", CashbackRateMethodType::Section, {}, 1, 99, D(3)},
       {"by section, at the last upper bound", CashbackRateMethodType::Section, {}, 1, 500, D(0)},

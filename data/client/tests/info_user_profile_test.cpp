@@ -9,9 +9,9 @@
 
 #include "data/client/info_user_currency.h"
 #include "data/client/info_user_profile.h"
+#include "data/client/manager_client_info.h"
 #include "data/items/item_helper.h"
 #include "data/items/tests/item_fixture.h"
-#include "data/client/manager_client_info.h"
 #include "engine/graphics/texture2d.h"
 
 namespace Corvel::Data {
@@ -92,7 +92,8 @@ TEST_F(InfoUserProfileTest, EditingKeepsTheCustomPictureAndCeremoniesNeedAProfil
   EXPECT_EQ(profile.Get(), nullptr);
 
   auto texture = std::make_shared<eng::Texture2D>(2, 2);
-  ProfileData edited = ProfileData::Create(0, kPlainBorder, kBackground, kCeremony, kCeremonySpecial, texture, "");
+  ProfileData edited =
+      ProfileData::Create(0, kPlainBorder, kBackground, kCeremony, kCeremonySpecial, texture, "");
   profile.Apply("Lily", edited);
   ASSERT_NE(profile.Get(), nullptr);
   EXPECT_EQ(profile.Get()->nickname, "Lily");

@@ -148,7 +148,8 @@ TEST_F(LobbyStatusTest, TheInviteCodeIsTheLobbysOwnCodeOrEmpty) {
     rt::NStr code;
     std::string expected;
   };
-  const Case cases[] = {{false, rt::NStr(), ""}, {true, rt::NStr(), ""}, {true, rt::NStr("AB12CD"), "AB12CD"}};
+  const Case cases[] = {
+      {false, rt::NStr(), ""}, {true, rt::NStr(), ""}, {true, rt::NStr("AB12CD"), "AB12CD"}};
   for (const Case& c : cases) {
     Info_User_Lobby record;
     auto lobby = Lobby();
@@ -161,7 +162,8 @@ TEST_F(LobbyStatusTest, TheInviteCodeIsTheLobbysOwnCodeOrEmpty) {
   }
 }
 
-TEST_F(LobbyStatusTest, AnAdWatchKeepsTheLobbysAdRewardListAndUpdatesTheCountersSilentlyOnTheLobby) {
+TEST_F(LobbyStatusTest,
+       AnAdWatchKeepsTheLobbysAdRewardListAndUpdatesTheCountersSilentlyOnTheLobby) {
   auto& manager = Manager_Client_Info::Instance();
   auto lobby = Lobby();
   lobby->adViewRemainCount = 5;
@@ -225,14 +227,18 @@ TEST_F(LobbyStatusTest, ALobbySwitchLocksOnlyAnEntryOfThatExactKeyThatIsOff) {
   auto& manager = Manager_Client_Info::Instance();
   EXPECT_FALSE(manager.IsDashBoardLock("SHOP_TAB")) << "no lobby";
   auto lobby = Lobby();
-  lobby->contents = rt::NList<Shared::Contents>{{rt::NStr("SHOP_TAB"), 0}, {rt::NStr("VIP_LOUNGE"), 1},
-                                                {rt::NStr("SHOP_TAB"), 1}};
+  lobby->contents = rt::NList<Shared::Contents>{
+      {rt::NStr("SHOP_TAB"), 0}, {rt::NStr("VIP_LOUNGE"), 1}, {rt::NStr("SHOP_TAB"), 1}};
   manager.Apply(lobby, LOBBY_CLASSIFICATION_TYPE::ALL);
   struct Case {
     const char* key;
     bool locked;
   };
-  const Case cases[] = {{"SHOP_TAB", true}, {"VIP_LOUNGE", false}, {"shop_tab", false}, {"PAYPAL", false}, {"", false}};
+  const Case cases[] = {{"SHOP_TAB", true},
+                        {"VIP_LOUNGE", false},
+                        {"shop_tab", false},
+                        {"PAYPAL", false},
+                        {"", false}};
   for (const Case& c : cases) EXPECT_EQ(manager.IsDashBoardLock(c.key), c.locked) << c.key;
 }
 
@@ -242,8 +248,11 @@ TEST_F(LobbyStatusTest, AnAdRefundIsLeftOnlyBelowTheMaximumOfAHeldRecord) {
     int count, max;
     bool expected;
   };
-  const Case cases[] = {{false, 0, 0, false}, {true, 3, 3, false}, {true, 2, 3, true},
-                        {true, 0, 0, false},  {true, 4, 3, false}};
+  const Case cases[] = {{false, 0, 0, false},
+                        {true, 3, 3, false},
+                        {true, 2, 3, true},
+                        {true, 0, 0, false},
+                        {true, 4, 3, false}};
   for (const Case& c : cases) {
     auto& manager = Manager_Client_Info::Instance();
     manager.Reset();
@@ -254,7 +263,8 @@ TEST_F(LobbyStatusTest, AnAdRefundIsLeftOnlyBelowTheMaximumOfAHeldRecord) {
       lobby->adReundInfo->refundMax = c.max;
     }
     manager.Apply(lobby, LOBBY_CLASSIFICATION_TYPE::ALL);
-    EXPECT_EQ(manager.Info_User_Ad_Refund().HasAdRefund(), c.expected) << c.count << " of " << c.max;
+    EXPECT_EQ(manager.Info_User_Ad_Refund().HasAdRefund(), c.expected)
+        << c.count << " of " << c.max;
   }
 }
 
@@ -334,8 +344,11 @@ TEST_F(LobbyStatusTest, AnnouncingRecordsMayBeDestroyedByTheirOwnObservers) {
     able->Apply(withdrawal);
     heard = static_cast<int>(listener->heard.size());
   };
-  const Case cases[] = {{"lobby", lobbyRun},          {"daily reward", dailyRun}, {"ad view reward", adRun},
-                        {"withdrawal", withdrawalRun}, {"withdrawal status", statusRun}};
+  const Case cases[] = {{"lobby", lobbyRun},
+                        {"daily reward", dailyRun},
+                        {"ad view reward", adRun},
+                        {"withdrawal", withdrawalRun},
+                        {"withdrawal status", statusRun}};
   for (const Case& c : cases) {
     int heard = 0;
     c.run(heard);
@@ -372,9 +385,14 @@ TEST_F(LobbyStatusTest, AResetFromInsideALobbyAnswerLeavesTheNewRecordsEmpty) {
   };
   const Case cases[] = {
       {"lobby", [&](std::shared_ptr<IObserver> o) { manager.Info_User_Lobby().AddObserver(o); }},
-      {"daily reward", [&](std::shared_ptr<IObserver> o) { manager.Info_User_Daily_Reward().AddObserver(o); }},
-      {"ad view", [&](std::shared_ptr<IObserver> o) { manager.Info_User_Ad_View_Reward().AddObserver(o); }},
-      {"withdrawal status", [&](std::shared_ptr<IObserver> o) { manager.Able_User_Withdraw().WithdrawStatus().AddObserver(o); }},
+      {"daily reward",
+       [&](std::shared_ptr<IObserver> o) { manager.Info_User_Daily_Reward().AddObserver(o); }},
+      {"ad view",
+       [&](std::shared_ptr<IObserver> o) { manager.Info_User_Ad_View_Reward().AddObserver(o); }},
+      {"withdrawal status",
+       [&](std::shared_ptr<IObserver> o) {
+         manager.Able_User_Withdraw().WithdrawStatus().AddObserver(o);
+       }},
   };
   for (const Case& c : cases) {
     manager.Reset();
@@ -398,7 +416,8 @@ TEST_F(LobbyStatusTest, EveryStatusSetIsAnnouncedAlsoAnUnchangedOne) {
   able.WithdrawStatus().AddObserver(listener);
   able.SetStatus(WITHDRAWAL_STATUS::READY);
   able.SetStatus(WITHDRAWAL_STATUS::READY);
-  EXPECT_EQ(listener->heard, (std::vector<WITHDRAWAL_STATUS>{WITHDRAWAL_STATUS::READY, WITHDRAWAL_STATUS::READY}));
+  EXPECT_EQ(listener->heard,
+            (std::vector<WITHDRAWAL_STATUS>{WITHDRAWAL_STATUS::READY, WITHDRAWAL_STATUS::READY}));
   EXPECT_EQ(able.Status(), WITHDRAWAL_STATUS::READY);
 }
 
@@ -407,11 +426,12 @@ TEST_F(LobbyStatusTest, ANewWithdrawalMayStartOnlyWhenNoneIsUnderWay) {
     WITHDRAWAL_STATUS status;
     bool able;
   };
-  const Case cases[] = {{WITHDRAWAL_STATUS::NONE, true},        {WITHDRAWAL_STATUS::READY, true},
-                        {WITHDRAWAL_STATUS::PROCESSING, false}, {WITHDRAWAL_STATUS::ACCEPTED, false},
-                        {WITHDRAWAL_STATUS::DECLINED, false},   {WITHDRAWAL_STATUS::REEVALUATE, false},
-                        {WITHDRAWAL_STATUS::CONFIRMED, false},  {WITHDRAWAL_STATUS::COMPLETE, true},
-                        {WITHDRAWAL_STATUS::FAILED, true},      {WITHDRAWAL_STATUS::CANCEL, true}};
+  const Case cases[] = {
+      {WITHDRAWAL_STATUS::NONE, true},        {WITHDRAWAL_STATUS::READY, true},
+      {WITHDRAWAL_STATUS::PROCESSING, false}, {WITHDRAWAL_STATUS::ACCEPTED, false},
+      {WITHDRAWAL_STATUS::DECLINED, false},   {WITHDRAWAL_STATUS::REEVALUATE, false},
+      {WITHDRAWAL_STATUS::CONFIRMED, false},  {WITHDRAWAL_STATUS::COMPLETE, true},
+      {WITHDRAWAL_STATUS::FAILED, true},      {WITHDRAWAL_STATUS::CANCEL, true}};
   Able_User_Withdraw able;
   for (const Case& c : cases) {
     able.SetStatus(c.status);
@@ -481,8 +501,11 @@ TEST_F(LobbyStatusTest, ARakebackBannerShowsInItsOwnLobbyAndInTheWholeList) {
     L asked;
     bool banner;
   };
-  const Case cases[] = {{true, L::GEM, L::CASH, false}, {true, L::GEM, L::ALL, true}, {true, L::GEM, L::GEM, true},
-                        {true, L::ALL, L::CASH, true},  {false, L::ALL, L::ALL, false}};
+  const Case cases[] = {{true, L::GEM, L::CASH, false},
+                        {true, L::GEM, L::ALL, true},
+                        {true, L::GEM, L::GEM, true},
+                        {true, L::ALL, L::CASH, true},
+                        {false, L::ALL, L::ALL, false}};
   for (const Case& c : cases) {
     auto rakeback = std::make_shared<Info_User_Rakeback>();
     auto heard = std::make_shared<Listener<rt::Ref<Shared::rakeback_product>>>();
@@ -494,7 +517,8 @@ TEST_F(LobbyStatusTest, ARakebackBannerShowsInItsOwnLobbyAndInTheWholeList) {
       rakeback->Apply(product);
     }
     const auto list = rakeback->GetEventBannerInfoList(c.asked);
-    ASSERT_EQ(list != nullptr, c.banner) << rt::ToString(c.product) << " asked " << rt::ToString(c.asked);
+    ASSERT_EQ(list != nullptr, c.banner)
+        << rt::ToString(c.product) << " asked " << rt::ToString(c.asked);
     if (list) {
       ASSERT_EQ(list->size(), 1u);
       EXPECT_EQ(list->front().get(), rakeback.get());

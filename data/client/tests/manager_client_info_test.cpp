@@ -1,7 +1,7 @@
+#include "data/client/manager_client_info.h"
 #include "data/client/game_info.h"
 #include "data/client/info_runtime.h"
 #include "data/client/info_user_local.h"
-#include "data/client/manager_client_info.h"
 #include "data/info/container_alarm_info.h"
 #include "data/info/league_containers.h"
 #include "data/info/notice_red_dot_containers.h"
@@ -149,8 +149,8 @@ class ClientInfoLobbyTest : public ::testing::Test {
     config.data_folder = folder_.Path().string();
     eng::Application::Configure(config);
     eng::Application::SetIdentifier("com.corvel.test");
-    Corvel::Util::FoundationPorts::SetServerClock(
-        std::make_shared<FixedServerClock>(rt::DateTime(2026, 3, 1, 12, 0, 0, rt::DateTimeKind::Utc)));
+    Corvel::Util::FoundationPorts::SetServerClock(std::make_shared<FixedServerClock>(
+        rt::DateTime(2026, 3, 1, 12, 0, 0, rt::DateTimeKind::Utc)));
     Manager_Client_Info::Instance().Reset();
   }
   void TearDown() override { Manager_Client_Info::Instance().Reset(); }
@@ -175,7 +175,8 @@ class ClientInfoLobbyTest : public ::testing::Test {
     ads.HasAdRefund = refund;
     return ads;
   }
-  static Shared::Info_Game_Room_Result Room(const char* id, Shared::GameRoomStatus status, int64_t ended) {
+  static Shared::Info_Game_Room_Result Room(const char* id, Shared::GameRoomStatus status,
+                                            int64_t ended) {
     Shared::Info_Game_Room_Result room;
     room.room_id = id;
     room.gameRoomStatus = status;
@@ -208,14 +209,17 @@ TEST_F(ClientInfoLobbyTest, LobbyAnswerFillsTheLeaguesTheirAdSettingsAndTheWinne
   lobby->roomResults = rt::New<Shared::List_Game_Room_Result_Info>();
   lobby->roomResults->gameRoomResultInfoList = rt::NList<Shared::Info_Game_Room_Result>::Empty();
   lobby->roomResults->gameRoomResultInfoList.Add(Room("old", Shared::GameRoomStatus::CLOSE, 100));
-  lobby->roomResults->gameRoomResultInfoList.Add(Room("newest", Shared::GameRoomStatus::COLLECT, 500));
-  lobby->roomResults->gameRoomResultInfoList.Add(Room("pending", Shared::GameRoomStatus::PENDING, 900));
+  lobby->roomResults->gameRoomResultInfoList.Add(
+      Room("newest", Shared::GameRoomStatus::COLLECT, 500));
+  lobby->roomResults->gameRoomResultInfoList.Add(
+      Room("pending", Shared::GameRoomStatus::PENDING, 900));
   info.Apply(lobby, Shared::LOBBY_CLASSIFICATION_TYPE::GEM);
 
   EXPECT_EQ(Ids(info.LeagueContainer()->GetLeagueList(Shared::LOBBY_CLASSIFICATION_TYPE::GEM)),
             (std::vector<int32_t>{1, 2}));
   ASSERT_NE(info.LeagueContainer()->GetLeagueInfo(2), nullptr);
-  EXPECT_EQ(info.LeagueContainer()->GetLeagueInfo(2)->LobbyType, Shared::LOBBY_CLASSIFICATION_TYPE::GEM);
+  EXPECT_EQ(info.LeagueContainer()->GetLeagueInfo(2)->LobbyType,
+            Shared::LOBBY_CLASSIFICATION_TYPE::GEM);
   EXPECT_TRUE(info.LeagueExtensionContainer()->LeagueAdRefundAvailable(1));
   EXPECT_FALSE(info.LeagueExtensionContainer()->LeagueAdRefundAvailable(2));
   ASSERT_NE(info.LeagueExtensionContainer()->GetLeagueExtensionInfo(2), nullptr);
@@ -246,7 +250,8 @@ TEST_F(ClientInfoLobbyTest, LightLobbyAnswerReplacesTheLobbysLeagues) {
             (std::vector<int32_t>{5}));
   // An answer without a list empties the lobby.
   info.Apply(rt::New<Shared::Lite_Lobby_Info>(), Shared::LOBBY_CLASSIFICATION_TYPE::CASH);
-  EXPECT_TRUE(info.LeagueContainer()->GetLeagueList(Shared::LOBBY_CLASSIFICATION_TYPE::CASH).empty());
+  EXPECT_TRUE(
+      info.LeagueContainer()->GetLeagueList(Shared::LOBBY_CLASSIFICATION_TYPE::CASH).empty());
   // No answer at all changes nothing.
   lite->listLeagues = Leagues({6});
   info.Apply(lite, Shared::LOBBY_CLASSIFICATION_TYPE::CASH);
@@ -283,7 +288,8 @@ TEST_F(ClientInfoLobbyTest, ResetFromInsideALeagueAnnouncementEndsTheAnswerSafel
       lobby->listLeagueAds = rt::NList<Shared::LeagueAds>::Empty();
       lobby->listLeagueAds.Add(Ads(1, true));
       lobby->roomResults = rt::New<Shared::List_Game_Room_Result_Info>();
-      lobby->roomResults->gameRoomResultInfoList = rt::NList<Shared::Info_Game_Room_Result>::Empty();
+      lobby->roomResults->gameRoomResultInfoList =
+          rt::NList<Shared::Info_Game_Room_Result>::Empty();
       lobby->roomResults->gameRoomResultInfoList.Add(Room("r", Shared::GameRoomStatus::CLOSE, 100));
       info.Apply(lobby, Shared::LOBBY_CLASSIFICATION_TYPE::GEM);
     }

@@ -215,7 +215,8 @@ TEST_F(ManagerLifeCycleTest, SignInGivesTheSessionKeyAndTheAccountUntilReset) {
   EXPECT_EQ(info.Info_User_Block().Get(), nullptr);
 }
 
-TEST_F(ManagerLifeCycleTest, LobbyResetEmptiesTheLobbysListsAndKeepsItemsLeaguesAchievementsAndShopProducts) {
+TEST_F(ManagerLifeCycleTest,
+       LobbyResetEmptiesTheLobbysListsAndKeepsItemsLeaguesAchievementsAndShopProducts) {
   auto& info = Manager_Client_Info::Instance();
   info.Apply(Lobby(), Shared::LOBBY_CLASSIFICATION_TYPE::GEM);
   auto shop = rt::New<Shared::dashboard_shop_product_list>();
@@ -241,14 +242,16 @@ TEST_F(ManagerLifeCycleTest, LobbyResetEmptiesTheLobbysListsAndKeepsItemsLeagues
            Row{"event missions", info.Container_Lobby_Event_Mission_Info()->Count(), 0},
            Row{"tours", info.Container_Corvel_Tour_Info()->Count(), 0},
            Row{"personal cashback", info.Container_Personal_Cashback_Info()->Count(), 0},
-           Row{"room results", static_cast<int>(info.Container_Game_Room_Result_Info()->Container().size()), 0},
+           Row{"room results",
+               static_cast<int>(info.Container_Game_Room_Result_Info()->Container().size()), 0},
            Row{"special offers", info.Container_Special_Product_Info()->Count(), 0},
            Row{"bundle offers", info.Container_Special_Bundle_Offer_Info()->Count(), 0},
            Row{"bundle products", info.Container_Special_Bundle_Product_Info()->Count(), 0},
            Row{"quests", info.Container_Quest_Mission_Info()->Count(), 0},
            Row{"seasonal quests", info.Container_Quest_Seasonal_Mission_Info()->Count(), 0},
            Row{"achievements", info.Container_Quest_Achieve_Mission_Info()->Count(), 1},
-           Row{"seasonal achievements", info.Container_Quest_Achieve_Seasonal_Mission_Info()->Count(), 1},
+           Row{"seasonal achievements",
+               info.Container_Quest_Achieve_Seasonal_Mission_Info()->Count(), 1},
            Row{"items", info.Container_Item_Info()->Count(), 1},
            Row{"leagues", static_cast<int>(info.LeagueContainer()->AllLeagues().size()), 1},
            Row{"cash mines", info.Container_Cash_Mine_Info()->Count(), 1},
@@ -363,56 +366,95 @@ TEST_F(ManagerLifeCycleTest, RewardAnswersTakeTheirLevelBalancesAndItemsAndEndOn
     bool takesLevel;
   };
   const std::vector<Case> cases = {
-      {"push reward", [](Manager_Client_Info& m, const Parts& p) {
+      {"push reward",
+       [](Manager_Client_Info& m, const Parts& p) {
          auto r = rt::New<Shared::PushReward>();
-         r->changedLevel = p.level; r->changedCurrency = p.currency; r->changedItem = p.items;
+         r->changedLevel = p.level;
+         r->changedCurrency = p.currency;
+         r->changedItem = p.items;
          m.Apply(r);
-       }, true},
-      {"promo reward", [](Manager_Client_Info& m, const Parts& p) {
+       },
+       true},
+      {"promo reward",
+       [](Manager_Client_Info& m, const Parts& p) {
          auto r = rt::New<Shared::Reward_Promo>();
-         r->changedLevel = p.level; r->changedCurrency = p.currency; r->changedItem = p.items;
+         r->changedLevel = p.level;
+         r->changedCurrency = p.currency;
+         r->changedItem = p.items;
          m.Apply(r);
-       }, true},
-      {"tour reward", [](Manager_Client_Info& m, const Parts& p) {
+       },
+       true},
+      {"tour reward",
+       [](Manager_Client_Info& m, const Parts& p) {
          auto r = rt::New<Shared::Reward_Corvel_Tour>();
-         r->changedLevel = p.level; r->changedCurrency = p.currency; r->itemInfo = p.items;
+         r->changedLevel = p.level;
+         r->changedCurrency = p.currency;
+         r->itemInfo = p.items;
          m.Apply(r);
-       }, true},
-      {"event completion", [](Manager_Client_Info& m, const Parts& p) {
+       },
+       true},
+      {"event completion",
+       [](Manager_Client_Info& m, const Parts& p) {
          auto r = rt::New<Shared::Complete_Lobby_Event>();
-         r->changedLevel = p.level; r->changedCurrency = p.currency; r->changedItem = p.items;
+         r->changedLevel = p.level;
+         r->changedCurrency = p.currency;
+         r->changedItem = p.items;
          m.Apply(r);
-       }, true},
-      {"quest completion", [](Manager_Client_Info& m, const Parts& p) {
+       },
+       true},
+      {"quest completion",
+       [](Manager_Client_Info& m, const Parts& p) {
          auto r = rt::New<Shared::Complete_Lobby_Quest>();
-         r->changedLevel = p.level; r->changedCurrency = p.currency; r->changedItem = p.items;
+         r->changedLevel = p.level;
+         r->changedCurrency = p.currency;
+         r->changedItem = p.items;
          m.Apply(r);
-       }, true},
-      {"achievement completion", [](Manager_Client_Info& m, const Parts& p) {
+       },
+       true},
+      {"achievement completion",
+       [](Manager_Client_Info& m, const Parts& p) {
          auto r = rt::New<Shared::Complete_Lobby_Quest>();
-         r->changedLevel = p.level; r->changedCurrency = p.currency; r->changedItem = p.items;
+         r->changedLevel = p.level;
+         r->changedCurrency = p.currency;
+         r->changedItem = p.items;
          m.ApplyAchieve(r);
-       }, true},
-      {"seasonal completion", [](Manager_Client_Info& m, const Parts& p) {
+       },
+       true},
+      {"seasonal completion",
+       [](Manager_Client_Info& m, const Parts& p) {
          auto r = rt::New<Shared::Complete_Lobby_Seasonal>();
-         r->changedLevel = p.level; r->changedCurrency = p.currency; r->changedItem = p.items;
+         r->changedLevel = p.level;
+         r->changedCurrency = p.currency;
+         r->changedItem = p.items;
          m.Apply(r);
-       }, true},
-      {"cash mine collected without its mine", [](Manager_Client_Info& m, const Parts& p) {
+       },
+       true},
+      {"cash mine collected without its mine",
+       [](Manager_Client_Info& m, const Parts& p) {
          auto r = rt::New<Shared::Collect_Cash_Mine>();
-         r->changedLevel = p.level; r->changedCurrency = p.currency; r->changedItem = p.items;
+         r->changedLevel = p.level;
+         r->changedCurrency = p.currency;
+         r->changedItem = p.items;
          m.Apply(r);
-       }, true},
-      {"purchase", [](Manager_Client_Info& m, const Parts& p) {
+       },
+       true},
+      {"purchase",
+       [](Manager_Client_Info& m, const Parts& p) {
          auto r = rt::New<Shared::Reward_Product>();
-         r->changedLevel = p.level; r->changedCurrency = p.currency; r->changeItem = p.items;
+         r->changedLevel = p.level;
+         r->changedCurrency = p.currency;
+         r->changeItem = p.items;
          m.Apply(r);
-       }, true},
-      {"cashback paid without its offer", [](Manager_Client_Info& m, const Parts& p) {
+       },
+       true},
+      {"cashback paid without its offer",
+       [](Manager_Client_Info& m, const Parts& p) {
          auto r = rt::New<Shared::Payback_Personal>();
-         r->infoCurrency = p.currency; r->chagedItem = p.items;
+         r->infoCurrency = p.currency;
+         r->chagedItem = p.items;
          m.Apply(r);
-       }, false},
+       },
+       false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -447,35 +489,56 @@ TEST_F(ManagerLifeCycleTest, ResetFromInsideEachAnnouncingStepOfTheLobbyAnswerEn
     Register watch;
   };
   const std::vector<Step> steps = {
-      {"profile", [](Manager_Client_Info& m) { return Watch<rt::Ref<Shared::Profile_User>>(m.ProfileRecord()); }},
-      {"level", [](Manager_Client_Info& m) { return Watch<rt::Ref<Shared::InfoLevel>>(m.LevelRecord()); }},
-      {"currency", [](Manager_Client_Info& m) { return Watch<rt::Ref<Shared::Currency_Info>>(m.CurrencyRecord()); }},
-      {"lobby record", [](Manager_Client_Info& m) { return Watch<rt::Ref<Shared::LobbyInfo>>(m.Info_User_Lobby()); }},
+      {"profile",
+       [](Manager_Client_Info& m) {
+         return Watch<rt::Ref<Shared::Profile_User>>(m.ProfileRecord());
+       }},
+      {"level",
+       [](Manager_Client_Info& m) { return Watch<rt::Ref<Shared::InfoLevel>>(m.LevelRecord()); }},
+      {"currency",
+       [](Manager_Client_Info& m) {
+         return Watch<rt::Ref<Shared::Currency_Info>>(m.CurrencyRecord());
+       }},
+      {"lobby record",
+       [](Manager_Client_Info& m) {
+         return Watch<rt::Ref<Shared::LobbyInfo>>(m.Info_User_Lobby());
+       }},
       {"daily reward",
-       [](Manager_Client_Info& m) { return Watch<rt::Ref<Shared::Reward_Daily>>(m.Info_User_Daily_Reward()); }},
+       [](Manager_Client_Info& m) {
+         return Watch<rt::Ref<Shared::Reward_Daily>>(m.Info_User_Daily_Reward());
+       }},
       {"ad-view reward",
-       [](Manager_Client_Info& m) { return Watch<rt::Ref<Shared::Reward_Ad_View>>(m.Info_User_Ad_View_Reward()); }},
+       [](Manager_Client_Info& m) {
+         return Watch<rt::Ref<Shared::Reward_Ad_View>>(m.Info_User_Ad_View_Reward());
+       }},
       {"leagues", [](Manager_Client_Info& m) { return Watch<LeagueInfoRef>(m.LeagueContainer()); }},
       {"room results",
        [](Manager_Client_Info& m) {
-         return Watch<rt::Ref<Shared::List_Game_Room_Result_Info>>(m.Container_Game_Room_Result_Info());
+         return Watch<rt::Ref<Shared::List_Game_Room_Result_Info>>(
+             m.Container_Game_Room_Result_Info());
        }},
       {"event missions",
        [](Manager_Client_Info& m) {
-         return Watch<std::shared_ptr<Info_Lobby_Event_Mission>>(m.Container_Lobby_Event_Mission_Info());
+         return Watch<std::shared_ptr<Info_Lobby_Event_Mission>>(
+             m.Container_Lobby_Event_Mission_Info());
        }},
       {"tours",
-       [](Manager_Client_Info& m) { return Watch<std::shared_ptr<Info_Corvel_Tour>>(m.Container_Corvel_Tour_Info()); }},
+       [](Manager_Client_Info& m) {
+         return Watch<std::shared_ptr<Info_Corvel_Tour>>(m.Container_Corvel_Tour_Info());
+       }},
       {"personal cashback",
        [](Manager_Client_Info& m) {
-         return Watch<std::shared_ptr<Info_User_Personal_Cashback>>(m.Container_Personal_Cashback_Info());
+         return Watch<std::shared_ptr<Info_User_Personal_Cashback>>(
+             m.Container_Personal_Cashback_Info());
        }},
       {"cash mines",
        [](Manager_Client_Info& m) {
          return Watch<std::shared_ptr<Info_Cash_Mine_Event>>(m.Container_Cash_Mine_Info());
        }},
       {"withdrawal status",
-       [](Manager_Client_Info& m) { return Watch<Shared::WITHDRAWAL_STATUS>(m.Able_User_Withdraw().WithdrawStatus()); }},
+       [](Manager_Client_Info& m) {
+         return Watch<Shared::WITHDRAWAL_STATUS>(m.Able_User_Withdraw().WithdrawStatus());
+       }},
       {"items", [](Manager_Client_Info& m) { return Watch<ItemInfoRef>(m.Container_Item_Info()); }},
   };
   for (const Step& step : steps) {

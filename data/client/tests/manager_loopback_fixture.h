@@ -24,7 +24,6 @@
 
 namespace Corvel::Data::manager_loopback_fixture {
 
-
 namespace S = Corvel::Shared;
 
 inline const rt::DateTime kNow(2026, 3, 1, 12, 0, 0, rt::DateTimeKind::Utc);
@@ -36,7 +35,9 @@ class Recording final : public IObserverGeneric<T> {
   Recording(std::shared_ptr<std::vector<std::string>> log, std::string name,
             std::function<std::string(const T&)> describe = nullptr)
       : log_(std::move(log)), name_(std::move(name)), describe_(std::move(describe)) {}
-  void OnChanged(const T& value) override { log_->push_back(describe_ ? name_ + " " + describe_(value) : name_); }
+  void OnChanged(const T& value) override {
+    log_->push_back(describe_ ? name_ + " " + describe_(value) : name_);
+  }
 
  private:
   std::shared_ptr<std::vector<std::string>> log_;
@@ -75,7 +76,8 @@ class ManagerOverLoopbackTest : public wrapper_testing::WrapperFixture {
 
   // Registers a recording observer on the holder; the test keeps it alive.
   template <class T>
-  void Record(IObserable& holder, std::string name, std::function<std::string(const T&)> describe = nullptr) {
+  void Record(IObserable& holder, std::string name,
+              std::function<std::string(const T&)> describe = nullptr) {
     auto observer = std::make_shared<Recording<T>>(log_, std::move(name), std::move(describe));
     holder.AddObserver(observer);
     kept_.push_back(observer);

@@ -44,10 +44,10 @@ TEST_F(ManagerOverLoopbackTest, ALobbyAnswerFillsTheClientDataInItsOrder) {
   ASSERT_NE(received, nullptr);
   info.Apply(received, S::LOBBY_CLASSIFICATION_TYPE::CASH);
 
-  EXPECT_EQ(*log_, (std::vector<std::string>{"profile", "level", "currency", "lobby", "daily reward",
-                                             "ad-view reward", "league 5", "league 6", "room results", "mission 11",
-                                             "tour 21", "cashback 31", "mine 41", "withdrawal PROCESSING",
-                                             "item 51"}));
+  EXPECT_EQ(*log_, (std::vector<std::string>{
+                       "profile", "level", "currency", "lobby", "daily reward", "ad-view reward",
+                       "league 5", "league 6", "room results", "mission 11", "tour 21",
+                       "cashback 31", "mine 41", "withdrawal PROCESSING", "item 51"}));
   // The profile wears the catalogue's defaults in every empty slot.
   const Corvel::Item::ProfileData& worn = info.Info_User_Profile().ProfileData();
   EXPECT_EQ(worn.GetAvatar(), Corvel::Item::testing_items::kAvatar);
@@ -93,7 +93,8 @@ TEST_F(ManagerOverLoopbackTest, ALobbyAnswerFillsTheClientDataInItsOrder) {
   log_->clear();
   auto richer = LobbyAnswer();
   richer->userInfo->gem = 70;
-  Answer("ILobbyService/LobbyEnter", testing_support::RpcReply{0, "", eng::MessagePackSerializer::Serialize(*richer)});
+  Answer("ILobbyService/LobbyEnter",
+         testing_support::RpcReply{0, "", eng::MessagePackSerializer::Serialize(*richer)});
   info.Apply(EnterLobby(), S::LOBBY_CLASSIFICATION_TYPE::CASH);
   EXPECT_EQ(std::count(log_->begin(), log_->end(), "currency"), 0);
   EXPECT_EQ(std::count(log_->begin(), log_->end(), "profile"), 1);
@@ -107,23 +108,27 @@ TEST_F(ManagerOverLoopbackTest, ALightLobbyAnswerAddsOnlyItsLeaguesAndLobbyEvent
   lite->listLeagues = rt::NList<S::League>::Empty();
   lite->listLeagues.Add(League(8));
   lite->lobbyEvent = LobbyEvents();
-  Answer("ILobbyService/LobbyEnter_Lite", testing_support::RpcReply{0, "", eng::MessagePackSerializer::Serialize(*lite)});
+  Answer("ILobbyService/LobbyEnter_Lite",
+         testing_support::RpcReply{0, "", eng::MessagePackSerializer::Serialize(*lite)});
   auto& info = Manager_Client_Info::Instance();
   SignIn(info);
   info.Apply(EnterLobby(), S::LOBBY_CLASSIFICATION_TYPE::CASH);
   RecordEverything(info);
 
   const auto received =
-      Await(wrapper_testing::N::Wrapper_Magic_Onion_Service::Instance()->LobbyEnter_Lite(S::LOBBY_CLASSIFICATION_TYPE::GEM));
+      Await(wrapper_testing::N::Wrapper_Magic_Onion_Service::Instance()->LobbyEnter_Lite(
+          S::LOBBY_CLASSIFICATION_TYPE::GEM));
   ASSERT_NE(received, nullptr);
   info.Apply(received, S::LOBBY_CLASSIFICATION_TYPE::GEM);
 
   EXPECT_EQ(*log_, (std::vector<std::string>{"league 8", "mission 11", "tour 21", "cashback 31"}));
   std::vector<int32_t> gem, cash;
-  for (const auto& league : info.Container_League_Info()->GetLeagueList(S::LOBBY_CLASSIFICATION_TYPE::GEM)) {
+  for (const auto& league :
+       info.Container_League_Info()->GetLeagueList(S::LOBBY_CLASSIFICATION_TYPE::GEM)) {
     gem.push_back(league->Id());
   }
-  for (const auto& league : info.LeagueContainer()->GetLeagueList(S::LOBBY_CLASSIFICATION_TYPE::CASH)) {
+  for (const auto& league :
+       info.LeagueContainer()->GetLeagueList(S::LOBBY_CLASSIFICATION_TYPE::CASH)) {
     cash.push_back(league->Id());
   }
   std::sort(cash.begin(), cash.end());

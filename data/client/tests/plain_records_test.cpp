@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "data/client/rate_us_data.h"
 #include "data/client/data_group_fold.h"
+#include "data/client/rate_us_data.h"
 
 namespace Corvel::Data {
 namespace {
@@ -20,7 +20,8 @@ TEST(RateUsDataTest, TextFormAndUnreadableText) {
     bool writtenBack;
   };
   const std::vector<Case> cases = {
-      {"638000000000000000,0,638000000100000000,1,0", "638000000000000000,0,638000000100000000,1,0", false},
+      {"638000000000000000,0,638000000100000000,1,0", "638000000000000000,0,638000000100000000,1,0",
+       false},
       {"1,2,3,4,5,extra", "1,2,3,4,5", false},
       {"1,2", "0,0,0,0,0", true},
       {"", "0,0,0,0,0", true},
@@ -33,9 +34,11 @@ TEST(RateUsDataTest, TextFormAndUnreadableText) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
     std::vector<std::string> written;
-    const RateUsData data = RateUsData::Parse(c.text, [&](const std::string& t) { written.push_back(t); });
+    const RateUsData data =
+        RateUsData::Parse(c.text, [&](const std::string& t) { written.push_back(t); });
     EXPECT_EQ(data.ToString(), c.reads);
-    EXPECT_EQ(written, c.writtenBack ? std::vector<std::string>{"0,0,0,0,0"} : std::vector<std::string>{});
+    EXPECT_EQ(written,
+              c.writtenBack ? std::vector<std::string>{"0,0,0,0,0"} : std::vector<std::string>{});
   }
   EXPECT_TRUE(RateUsData::Parse("5,0,3,1,0").IsAvailable());
   EXPECT_FALSE(RateUsData::Parse("5,1,3,1,0").IsAvailable());
@@ -66,7 +69,8 @@ TEST(DataGroupFoldTest, ParsesNumbersOrNamesAndWritesNumbers) {
   auto entry = Data_Group_Fold::Create(LeagueType::Cash, LeagueGroup::Event, false);
   entry.SetFold(true);
   EXPECT_EQ(entry.ToString(), "0,7,True");
-  EXPECT_EQ(Data_Group_Fold::Create(LeagueType::Gem, LeagueGroup::Versus, true).ToString(), "1,4,True");
+  EXPECT_EQ(Data_Group_Fold::Create(LeagueType::Gem, LeagueGroup::Versus, true).ToString(),
+            "1,4,True");
   Data_Group_Fold out = entry;
   EXPECT_FALSE(Data_Group_Fold::TryParse("", true, out));
   EXPECT_TRUE(Data_Group_Fold::TryParse("Gem,Versus", true, out));

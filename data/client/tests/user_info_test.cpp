@@ -80,7 +80,9 @@ class StatusOnlyObserver : public IObserverGeneric<Status> {
   void OnChanged(const Status&) override { ++calls; }
 };
 
-RecordRef Make(std::string name) { return std::make_shared<Record>(Record{std::move(name)}); }
+RecordRef Make(std::string name) {
+  return std::make_shared<Record>(Record{std::move(name)});
+}
 
 TEST(UserInfoTest, EmptyRecordChangesNothingAndTellsNobody) {
   std::vector<std::string> log;
@@ -247,8 +249,8 @@ TEST(UserInfoTest, ObserverAddedDuringAWalkIsReachedInTheSameWalk) {
 TEST(UserInfoTest, RemovalDuringAWalkSkipsNobody) {
   struct Case {
     const char* what;
-    int remover;                  // index of the observer that removes
-    int removed;                  // index it removes
+    int remover;  // index of the observer that removes
+    int removed;  // index it removes
     std::vector<std::string> expected;
   };
   const std::vector<Case> cases = {

@@ -21,10 +21,10 @@
 namespace Corvel::Data {
 namespace {
 
-using Shared::VIP_TIER;
 using Corvel::VIP::BenefitValue;
 using Corvel::VIP::VIPBenefitType;
 using Corvel::VIP::VIPRankType;
+using Shared::VIP_TIER;
 
 class FixedServerClock : public Corvel::Util::IServerClock {
  public:
@@ -195,7 +195,8 @@ TEST_F(VipTest, ParkedChangeKeepsTheCurrentOfferWhenTheTierStays) {
   EXPECT_FALSE(none.ShowPurchasePointIncrease);  // nothing held to compare with
   auto end = rt::New<Shared::GameEnd>();
   none.Apply(end);
-  EXPECT_EQ(none.LastChangedVipInfo, reward->changedVipPoint);  // a game end without a change keeps it
+  EXPECT_EQ(none.LastChangedVipInfo,
+            reward->changedVipPoint);  // a game end without a change keeps it
 }
 
 Shared::Base_Metadata_Item CatalogueItem(int32_t id, Shared::INVENTORY slot) {
@@ -218,10 +219,9 @@ TEST_F(VipTest, ExclusiveCountsComeFromTheItemCatalogue) {
   using Shared::REWARD_TYPE;
   Manager_Version_Data::Instance().Reload();
   Manager_Version_Data::Instance().Container_Item_Data()->Save(
-      1, rt::NList<Shared::Base_Metadata_Item>({CatalogueItem(1001, INVENTORY::AVATAR),
-                                                CatalogueItem(1002, INVENTORY::AVATAR),
-                                                CatalogueItem(2001, INVENTORY::BORDER),
-                                                CatalogueItem(3001, INVENTORY::BACKGROUND)}));
+      1, rt::NList<Shared::Base_Metadata_Item>(
+             {CatalogueItem(1001, INVENTORY::AVATAR), CatalogueItem(1002, INVENTORY::AVATAR),
+              CatalogueItem(2001, INVENTORY::BORDER), CatalogueItem(3001, INVENTORY::BACKGROUND)}));
   struct Case {
     const char* name;
     std::vector<Shared::ItemTypeValue> exclusive;
@@ -230,10 +230,15 @@ TEST_F(VipTest, ExclusiveCountsComeFromTheItemCatalogue) {
   const std::vector<Case> cases = {
       {"none", {}, 0, 0},
       {"two avatars and a badge",
-       {Exclusive(REWARD_TYPE::ITEM, 1001), Exclusive(REWARD_TYPE::ITEM, 1002), Exclusive(REWARD_TYPE::ITEM, 2001)},
-       2, 1},
+       {Exclusive(REWARD_TYPE::ITEM, 1001), Exclusive(REWARD_TYPE::ITEM, 1002),
+        Exclusive(REWARD_TYPE::ITEM, 2001)},
+       2,
+       1},
       {"gem entry", {Exclusive(REWARD_TYPE::GEM, 1001)}, 0, 0},
-      {"background and unknown", {Exclusive(REWARD_TYPE::ITEM, 3001), Exclusive(REWARD_TYPE::ITEM, 9999)}, 0, 0},
+      {"background and unknown",
+       {Exclusive(REWARD_TYPE::ITEM, 3001), Exclusive(REWARD_TYPE::ITEM, 9999)},
+       0,
+       0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -263,15 +268,20 @@ TEST(VipBenefitsTest, RanksFollowTheTierNumber) {
     VIP_TIER tier;
     VIPRankType rank;
   };
-  const std::vector<Case> cases = {{VIP_TIER::LOCK, VIPRankType::Lock},       {VIP_TIER::NONE, VIPRankType::Normal},
-                                   {VIP_TIER::GOLD, VIPRankType::Gold},       {VIP_TIER::RAINBOW, VIPRankType::Rainbow},
-                                   {VIP_TIER::MAX, VIPRankType::Normal},      {static_cast<VIP_TIER>(-2), VIPRankType::Normal},
+  const std::vector<Case> cases = {{VIP_TIER::LOCK, VIPRankType::Lock},
+                                   {VIP_TIER::NONE, VIPRankType::Normal},
+                                   {VIP_TIER::GOLD, VIPRankType::Gold},
+                                   {VIP_TIER::RAINBOW, VIPRankType::Rainbow},
+                                   {VIP_TIER::MAX, VIPRankType::Normal},
+                                   {static_cast<VIP_TIER>(-2), VIPRankType::Normal},
                                    {static_cast<VIP_TIER>(42), VIPRankType::Normal}};
   for (const Case& c : cases) {
     EXPECT_EQ(Corvel::VIP::Extension::ToVIPRankType(c.tier), c.rank) << static_cast<int>(c.tier);
-    EXPECT_EQ(Corvel::VIP::Extension::ToVIPRankType(static_cast<int32_t>(c.tier)), c.rank) << static_cast<int>(c.tier);
+    EXPECT_EQ(Corvel::VIP::Extension::ToVIPRankType(static_cast<int32_t>(c.tier)), c.rank)
+        << static_cast<int>(c.tier);
   }
-  EXPECT_EQ(Corvel::VIP::Extension::GetNameLocalizeKey(VIPRankType::White_Diamond), "vip_rank_white_diamond");
+  EXPECT_EQ(Corvel::VIP::Extension::GetNameLocalizeKey(VIPRankType::White_Diamond),
+            "vip_rank_white_diamond");
   EXPECT_EQ(Corvel::VIP::Extension::GetNameLocalizeKey(VIPRankType::Lock), "vip_rank_lock");
   EXPECT_EQ(Corvel::VIP::Extension::GetNameLocalizeKey(VIPRankType::Normal), "vip_rank_normal");
 }
@@ -290,11 +300,14 @@ TEST(VipBenefitsTest, ATiersInlineIconNamesItsSpriteAndLockOrMaxNameNone) {
                                    {VIP_TIER::MAX, ""}};
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.tier));
-    EXPECT_EQ(Corvel::VIP::Extension::GetTMPSpriteRichText(c.tier, -12.5f, "90%"),
-              std::string("<voffset=-12.5><size=90%><sprite=\"Noneatlas_Icon_Sprite_Asset\" name=\"") + c.sprite +
-                  "\"></size></voffset>");
+    EXPECT_EQ(
+        Corvel::VIP::Extension::GetTMPSpriteRichText(c.tier, -12.5f, "90%"),
+        std::string("<voffset=-12.5><size=90%><sprite=\"Noneatlas_Icon_Sprite_Asset\" name=\"") +
+            c.sprite + "\"></size></voffset>");
   }
-  EXPECT_EQ(Corvel::VIP::Extension::GetTMPSpriteRichText(VIP_TIER::GOLD, 3.0f, "100%").substr(0, 21), "<voffset=3><size=100%");
+  EXPECT_EQ(
+      Corvel::VIP::Extension::GetTMPSpriteRichText(VIP_TIER::GOLD, 3.0f, "100%").substr(0, 21),
+      "<voffset=3><size=100%");
 }
 
 TEST_F(VipTest, TheUnlockTextsFollowTheCurrentRecordsCondition) {
@@ -304,11 +317,16 @@ TEST_F(VipTest, TheUnlockTextsFollowTheCurrentRecordsCondition) {
     const char* tooltip;
   };
   const std::vector<Case> cases = {
-      {"PLAY:5", "@lobby_top_vip_banner_unlock_PLAY,5,", "@lobby_top_vip_banner_unlock_PLAY_tooltip,5,"},
-      {"LEVELUP:20", "@lobby_top_vip_banner_unlock_LEVELUP,20,", "@lobby_top_vip_banner_unlock_LEVELUP_tooltip,20,"},
-      {"0:3", "@lobby_top_vip_banner_unlock_PLAY,3,", "@lobby_top_vip_banner_unlock_PLAY_tooltip,3,"},
-      {"SPIN:7", "@lobby_top_vip_banner_unlock_LEVELUP,7,", "@lobby_top_vip_banner_unlock_LEVELUP_tooltip,7,"},
-      {"play:7", "@lobby_top_vip_banner_unlock_LEVELUP,7,", "@lobby_top_vip_banner_unlock_LEVELUP_tooltip,7,"},
+      {"PLAY:5", "@lobby_top_vip_banner_unlock_PLAY,5,",
+       "@lobby_top_vip_banner_unlock_PLAY_tooltip,5,"},
+      {"LEVELUP:20", "@lobby_top_vip_banner_unlock_LEVELUP,20,",
+       "@lobby_top_vip_banner_unlock_LEVELUP_tooltip,20,"},
+      {"0:3", "@lobby_top_vip_banner_unlock_PLAY,3,",
+       "@lobby_top_vip_banner_unlock_PLAY_tooltip,3,"},
+      {"SPIN:7", "@lobby_top_vip_banner_unlock_LEVELUP,7,",
+       "@lobby_top_vip_banner_unlock_LEVELUP_tooltip,7,"},
+      {"play:7", "@lobby_top_vip_banner_unlock_LEVELUP,7,",
+       "@lobby_top_vip_banner_unlock_LEVELUP_tooltip,7,"},
       {"PLAY", "", ""},
       {nullptr, "", ""},
   };
@@ -338,9 +356,10 @@ TEST(VipMissionTest, AMissionCountsStacksOfItsPerUpToItsMaximum) {
       {0, 5, 10, 0, 0, 0.0f},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::to_string(c.accumulated) + "/" + std::to_string(c.per) + "/" + std::to_string(c.max));
-    const VIPMission mission(VIPMissionType::EntryFee, rt::Decimal(c.accumulated), rt::Decimal(c.per),
-                             rt::Decimal(c.max), 40, true);
+    SCOPED_TRACE(std::to_string(c.accumulated) + "/" + std::to_string(c.per) + "/" +
+                 std::to_string(c.max));
+    const VIPMission mission(VIPMissionType::EntryFee, rt::Decimal(c.accumulated),
+                             rt::Decimal(c.per), rt::Decimal(c.max), 40, true);
     EXPECT_EQ(mission.Type, VIPMissionType::EntryFee);
     EXPECT_EQ(mission.Current, rt::Decimal(c.current));
     EXPECT_EQ(mission.Stack, c.stack);
@@ -366,8 +385,10 @@ TEST_F(VipTest, TheMissionListStaysEmptySoItsLookupsGiveTheZeroMission) {
   EXPECT_EQ(zero.Current, rt::Decimal::Zero);
   EXPECT_FALSE(zero.IsLast);
   // A list given to it sums its stacks.
-  vip.MissionList = {VIPMission(VIPMissionType::Attendance, rt::Decimal(7), rt::Decimal(3), rt::Decimal(10), 5, false),
-                     VIPMission(VIPMissionType::EntryFee, rt::Decimal(12), rt::Decimal(3), rt::Decimal(9), 5, true)};
+  vip.MissionList = {VIPMission(VIPMissionType::Attendance, rt::Decimal(7), rt::Decimal(3),
+                                rt::Decimal(10), 5, false),
+                     VIPMission(VIPMissionType::EntryFee, rt::Decimal(12), rt::Decimal(3),
+                                rt::Decimal(9), 5, true)};
   EXPECT_EQ(vip.GetTotalStack(), 5);
   EXPECT_EQ(vip.FindMission(VIPMissionType::EntryFee).Stack, 3);
 }
@@ -440,7 +461,8 @@ TEST_F(VipTest, BounceBackEndsWhenTheServerClockPassesTheEndSetAtApply) {
     bool ended;
     double remain;
   };
-  for (const Step& s : std::vector<Step>{{0, false, 60}, {59.5, false, 0.5}, {0.5, false, 0}, {0.25, true, -0.25}}) {
+  for (const Step& s : std::vector<Step>{
+           {0, false, 60}, {59.5, false, 0.5}, {0.5, false, 0}, {0.25, true, -0.25}}) {
     clock_->now = clock_->now.AddSeconds(s.advance);
     EXPECT_EQ(bounce.IsEnded(), s.ended);
     EXPECT_DOUBLE_EQ(bounce.GetRemainSec(), s.remain);

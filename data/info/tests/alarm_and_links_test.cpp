@@ -25,7 +25,9 @@ Shared::Alarm_Ingame Alarm(int64_t id, NoticeType type, double secondsFromNow = 
   return alarm;
 }
 
-int64_t IdOf(const AlarmRef& alarm) { return alarm ? alarm->id : -1; }
+int64_t IdOf(const AlarmRef& alarm) {
+  return alarm ? alarm->id : -1;
+}
 
 class AlarmContainerTest : public ::testing::Test {
  protected:
@@ -48,7 +50,8 @@ TEST_F(AlarmContainerTest, AnAlarmIsDueOnceTheServerClockIsPastItsStart) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Container_Alarm_Info container;
-    const std::vector<Shared::Alarm_Ingame> list = {Alarm(1, NoticeType::GAME_WIN, c.secondsFromNow)};
+    const std::vector<Shared::Alarm_Ingame> list = {
+        Alarm(1, NoticeType::GAME_WIN, c.secondsFromNow)};
     EXPECT_EQ(Container_Alarm_Info::IsDateTime(list[0]), c.due);
     container.Apply(&list);
     EXPECT_EQ(IdOf(container.GetAvailableAlarm(NoticeType::GAME_WIN)), c.due ? 1 : -1);
@@ -57,8 +60,9 @@ TEST_F(AlarmContainerTest, AnAlarmIsDueOnceTheServerClockIsPastItsStart) {
 }
 
 TEST_F(AlarmContainerTest, EachDueAlarmIsHandedOutOnce) {
-  const std::vector<Shared::Alarm_Ingame> list = {Alarm(1, NoticeType::GAME_WIN), Alarm(3, NoticeType::GAME_END),
-                                                  Alarm(2, NoticeType::GAME_WIN), Alarm(4, NoticeType::GAME_WIN, 30)};
+  const std::vector<Shared::Alarm_Ingame> list = {
+      Alarm(1, NoticeType::GAME_WIN), Alarm(3, NoticeType::GAME_END),
+      Alarm(2, NoticeType::GAME_WIN), Alarm(4, NoticeType::GAME_WIN, 30)};
   alarms.Apply(&list);
   EXPECT_EQ(IdOf(alarms.GetAvailableAlarm(NoticeType::GAME_WIN)), 1);
   EXPECT_EQ(IdOf(alarms.GetAvailableAlarm(NoticeType::GAME_WIN)), 2);
@@ -101,7 +105,8 @@ TEST_F(AlarmContainerTest, DismissingAKindRemovesItsAlarmsDueOrNot) {
 TEST_F(AlarmContainerTest, ObserversHearEveryAlarmThatArrives) {
   auto heard = std::make_shared<Heard<AlarmRef>>();
   alarms.AddObserver(heard);
-  const std::vector<Shared::Alarm_Ingame> list = {Alarm(5, NoticeType::GAME_WIN), Alarm(6, NoticeType::GAME_END, 99)};
+  const std::vector<Shared::Alarm_Ingame> list = {Alarm(5, NoticeType::GAME_WIN),
+                                                  Alarm(6, NoticeType::GAME_END, 99)};
   alarms.Apply(&list);
   alarms.Apply(&list);
   alarms.Apply(nullptr);
@@ -142,7 +147,8 @@ TEST_F(AlarmContainerTest, ObserverLetsTheAlarmsGoOrTakesTheAlarmWhileTold) {
     };
     owner->AddObserver(heard);
     owner->AddObserver(after);
-    const std::vector<Shared::Alarm_Ingame> list = {Alarm(1, NoticeType::GAME_WIN), Alarm(2, NoticeType::GAME_END),
+    const std::vector<Shared::Alarm_Ingame> list = {Alarm(1, NoticeType::GAME_WIN),
+                                                    Alarm(2, NoticeType::GAME_END),
                                                     Alarm(3, NoticeType::GAME_WIN)};
     owner.get()->Apply(&list);
     EXPECT_EQ(owner == nullptr, c.destroy);
@@ -157,7 +163,8 @@ TEST_F(AlarmContainerTest, ObserverLetsTheAlarmsGoOrTakesTheAlarmWhileTold) {
   }
 }
 
-rt::Dictionary<rt::NStr, rt::NStr> Links(const std::vector<std::pair<std::string, std::string>>& pairs) {
+rt::Dictionary<rt::NStr, rt::NStr> Links(
+    const std::vector<std::pair<std::string, std::string>>& pairs) {
   rt::Dictionary<rt::NStr, rt::NStr> links;
   for (const auto& [key, address] : pairs) links.Set(key, address);
   return links;
@@ -189,7 +196,8 @@ TEST(ExternalLinksTest, LinksAreAnsweredByKeyAndReplacedByEachTable) {
     EXPECT_EQ(links.ContainsKey(c.key), !c.address.empty());
   }
 
-  const auto second = Links({{"policy", "https://example.com/privacy2"}, {"fb_messenger", "https://m.example"}});
+  const auto second =
+      Links({{"policy", "https://example.com/privacy2"}, {"fb_messenger", "https://m.example"}});
   links.Apply(&second);
   EXPECT_FALSE(links.ContainsKey(Container_External_Links::Facebook));
   EXPECT_EQ(links.Get(Container_External_Links::Facebook), "");

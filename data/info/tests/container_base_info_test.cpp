@@ -99,7 +99,7 @@ TEST(ContainerBaseInfoTest, InitAddsWithoutTheHookAndReportsAMissingArray) {
   EXPECT_EQ(container.Count(), 2);
   EXPECT_EQ(container.GetData(5), kept);
   EXPECT_EQ(log.Count(eng::LogLevel::Error), 1u);  // the second key 5 is refused
-  EXPECT_EQ(container.changes.size(), 1u);          // only the Apply before
+  EXPECT_EQ(container.changes.size(), 1u);         // only the Apply before
 }
 
 TEST(ContainerBaseInfoTest, AnnouncementWalk) {

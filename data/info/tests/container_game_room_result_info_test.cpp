@@ -47,7 +47,8 @@ Shared::Info_Game_Room_Result Result(const Room& room) {
   return result;
 }
 
-Page MakePage(const std::vector<Room>& rooms, int32_t finType = 1, rt::DateTime finTime = kDay, int32_t maxCount = 50) {
+Page MakePage(const std::vector<Room>& rooms, int32_t finType = 1, rt::DateTime finTime = kDay,
+              int32_t maxCount = 50) {
   auto page = std::make_shared<Shared::List_Game_Room_Result_Info>();
   std::vector<Shared::Info_Game_Room_Result> results;
   for (const Room& room : rooms) results.push_back(Result(room));
@@ -69,7 +70,8 @@ class GameRoomResultsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     std::vector<rt::Ref<Shared::LeagueAds>> ads;
-    for (const auto& [id, refund] : std::vector<std::pair<int32_t, bool>>{{kAdRefundLeague, true}, {kPlainLeague, false}}) {
+    for (const auto& [id, refund] :
+         std::vector<std::pair<int32_t, bool>>{{kAdRefundLeague, true}, {kPlainLeague, false}}) {
       auto record = std::make_shared<Shared::LeagueAds>();
       record->Id = id;
       record->HasAdRefund = refund;
@@ -108,37 +110,58 @@ TEST_F(GameRoomResultsTest, SplitIntoCurrentAndCompletedLists) {
         {"refund", GameRoomStatus::REFUND, 2},
         {"collect-late", GameRoomStatus::COLLECT, 3},
         {"collect-early", GameRoomStatus::COLLECT, 1}},
-       0, false, {"collect-early", "collect-late", "refund", "close"}, {}},
+       0,
+       false,
+       {"collect-early", "collect-late", "refund", "close"},
+       {}},
       {"with every ad refund used the closed room is completed",
        {{"close", GameRoomStatus::CLOSE, 0},
         {"refund", GameRoomStatus::REFUND, 2},
         {"collect-early", GameRoomStatus::COLLECT, 1}},
-       3, false, {"collect-early", "refund"}, {"close"}},
+       3,
+       false,
+       {"collect-early", "refund"},
+       {"close"}},
       {"a closed room of a league without ad refunds, or collected, is completed",
        {{"plain", GameRoomStatus::CLOSE, 0, kPlainLeague},
         {"taken", GameRoomStatus::CLOSE, 1, kAdRefundLeague, 0, false, true},
         {"lost", GameRoomStatus::FAILED_TO_FIND, 2}},
-       0, false, {}, {"plain", "taken", "lost"}},
+       0,
+       false,
+       {},
+       {"plain", "taken", "lost"}},
       {"pending rooms: ranked first, unranked last, newest first within a rank",
        {{"unranked", GameRoomStatus::PENDING, 5, kAdRefundLeague, 0},
         {"third-old", GameRoomStatus::PENDING, 1, kAdRefundLeague, 3},
         {"third-new", GameRoomStatus::PENDING, 4, kAdRefundLeague, 3},
         {"collect", GameRoomStatus::COLLECT, 0}},
-       0, false, {"collect", "third-new", "third-old", "unranked"}, {}},
+       0,
+       false,
+       {"collect", "third-new", "third-old", "unranked"},
+       {}},
       {"pending rooms ranked 0 and 3 list the 3 first",
        {{"rank0", GameRoomStatus::PENDING, 1, kAdRefundLeague, 0},
         {"rank3", GameRoomStatus::PENDING, 0, kAdRefundLeague, 3}},
-       0, false, {"rank3", "rank0"}, {}},
+       0,
+       false,
+       {"rank3", "rank0"},
+       {}},
       {"the cash ban hides cash games from both lists and keeps gem games",
        {{"cash-collect", GameRoomStatus::COLLECT, 0, kAdRefundLeague, 0, true},
         {"gem-collect", GameRoomStatus::COLLECT, 1},
         {"cash-done", GameRoomStatus::CLOSE, 2, kPlainLeague, 0, true},
         {"gem-done", GameRoomStatus::CLOSE, 3, kPlainLeague}},
-       0, true, {"gem-collect"}, {"gem-done"}},
+       0,
+       true,
+       {"gem-collect"},
+       {"gem-done"}},
       {"without the ban cash games stay",
        {{"cash-collect", GameRoomStatus::COLLECT, 0, kAdRefundLeague, 0, true},
         {"cash-done", GameRoomStatus::CLOSE, 2, kPlainLeague, 0, true}},
-       0, false, {"cash-collect"}, {"cash-done"}},
+       0,
+       false,
+       {"cash-collect"},
+       {"cash-done"}},
       {"an empty page gives two empty lists", {}, 0, false, {}, {}},
   };
   for (const Case& c : cases) {
@@ -202,11 +225,13 @@ TEST_F(GameRoomResultsTest, SetCollectChangesTheRoomAndTellsTheObservers) {
     bool told;
   };
   const std::vector<Case> cases = {
-      {"a refund waiting cannot be found any more", GameRoomStatus::REFUND, "r", GameRoomStatus::FAILED_TO_FIND, true},
+      {"a refund waiting cannot be found any more", GameRoomStatus::REFUND, "r",
+       GameRoomStatus::FAILED_TO_FIND, true},
       {"a prize waiting is collected", GameRoomStatus::COLLECT, "r", GameRoomStatus::CLOSE, true},
       {"a closed room stays", GameRoomStatus::CLOSE, "r", GameRoomStatus::CLOSE, false},
       {"a pending room stays", GameRoomStatus::PENDING, "r", GameRoomStatus::PENDING, false},
-      {"another room id changes nothing", GameRoomStatus::COLLECT, "other", GameRoomStatus::COLLECT, false},
+      {"another room id changes nothing", GameRoomStatus::COLLECT, "other", GameRoomStatus::COLLECT,
+       false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -260,7 +285,8 @@ TEST_F(GameRoomResultsTest, ApplyAnnouncesThePageAndSharesItsResults) {
 
 TEST_F(GameRoomResultsTest, AppendExtendsTheHeldPageWithoutAWord) {
   auto heard = std::make_shared<Heard<Page>>();
-  results.Apply(MakePage({{"a", GameRoomStatus::COLLECT}, {"b", GameRoomStatus::CLOSE}}, 1, kDay, 30));
+  results.Apply(
+      MakePage({{"a", GameRoomStatus::COLLECT}, {"b", GameRoomStatus::CLOSE}}, 1, kDay, 30));
   results.AddObserver(heard);
   const GameRoomResultRef first = results.GetData("a");
 
@@ -274,7 +300,8 @@ TEST_F(GameRoomResultsTest, AppendExtendsTheHeldPageWithoutAWord) {
   // A result handed out before the page came is still readable.
   EXPECT_EQ(first->room_id, "a");
 
-  for (const Page& nothing : {Page(), MakePage({}), std::make_shared<Shared::List_Game_Room_Result_Info>()}) {
+  for (const Page& nothing :
+       {Page(), MakePage({}), std::make_shared<Shared::List_Game_Room_Result_Info>()}) {
     results.Append(nothing);
     EXPECT_EQ(results.Container().size(), 3u);
     EXPECT_EQ(results.LastFinType(), 2);
@@ -299,9 +326,12 @@ TEST_F(GameRoomResultsTest, DecidedWinOrLoseByState) {
     bool decided;
   };
   const std::vector<Case> cases = {
-      {GameRoomStatus::NONE, true},           {GameRoomStatus::CLOSE, true},
-      {GameRoomStatus::COLLECT, true},        {GameRoomStatus::PENDING, false},
-      {GameRoomStatus::FAILED_TO_FIND, false}, {GameRoomStatus::REFUND, false},
+      {GameRoomStatus::NONE, true},
+      {GameRoomStatus::CLOSE, true},
+      {GameRoomStatus::COLLECT, true},
+      {GameRoomStatus::PENDING, false},
+      {GameRoomStatus::FAILED_TO_FIND, false},
+      {GameRoomStatus::REFUND, false},
       {GameRoomStatus::INVALID_GAME, false},
   };
   std::vector<Room> rooms;

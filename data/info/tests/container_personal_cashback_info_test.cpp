@@ -75,14 +75,25 @@ TEST_F(PersonalCashbackTest, WhichOffersShowALobbyBanner) {
   const std::vector<Case> cases = {
       {"progress running", {.state = CashbackState::Progress}, true},
       {"progress ended with an amount to choose a bonus for",
-       {.state = CashbackState::Progress, .endSecondsAhead = -60, .mileage = 30}, true},
-      {"progress ended with nothing earned", {.state = CashbackState::Progress, .endSecondsAhead = -60}, false},
+       {.state = CashbackState::Progress, .endSecondsAhead = -60, .mileage = 30},
+       true},
+      {"progress ended with nothing earned",
+       {.state = CashbackState::Progress, .endSecondsAhead = -60},
+       false},
       {"progress ended with an installment planned",
-       {.state = CashbackState::Progress, .endSecondsAhead = -60, .mileage = 30, .installmentsLeft = 1}, false},
+       {.state = CashbackState::Progress,
+        .endSecondsAhead = -60,
+        .mileage = 30,
+        .installmentsLeft = 1},
+       false},
       {"progress ending now", {.state = CashbackState::Progress, .endSecondsAhead = 0}, true},
       {"not joined, still displayed", {.state = CashbackState::NotParticipate}, true},
-      {"not joined, display over", {.state = CashbackState::NotParticipate, .endSecondsAhead = -1}, false},
-      {"installment date passed", {.state = CashbackState::Installments, .endSecondsAhead = -86400}, true},
+      {"not joined, display over",
+       {.state = CashbackState::NotParticipate, .endSecondsAhead = -1},
+       false},
+      {"installment date passed",
+       {.state = CashbackState::Installments, .endSecondsAhead = -86400},
+       true},
       {"no state", {.state = CashbackState::None}, false},
   };
   for (const Case& c : cases) {
@@ -118,26 +129,74 @@ TEST_F(PersonalCashbackTest, WhatAnOfferAllowsAtItsTimeBoundaries) {
     bool canShow, canReceive, canCollect, canChoose, canRequestChoose;
   };
   const std::vector<Case> cases = {
-      {"installment due now", {.state = CashbackState::Installments, .endSecondsAhead = 0, .installmentsLeft = 1},
-       false, true, false, false, false},
-      {"installment due in a second",
-       {.state = CashbackState::Installments, .endSecondsAhead = 1, .installmentsLeft = 1}, false, false, false, false,
+      {"installment due now",
+       {.state = CashbackState::Installments, .endSecondsAhead = 0, .installmentsLeft = 1},
+       false,
+       true,
+       false,
+       false,
        false},
-      {"installments all paid", {.state = CashbackState::Installments, .endSecondsAhead = -5}, false, false, false, true,
+      {"installment due in a second",
+       {.state = CashbackState::Installments, .endSecondsAhead = 1, .installmentsLeft = 1},
+       false,
+       false,
+       false,
+       false,
+       false},
+      {"installments all paid",
+       {.state = CashbackState::Installments, .endSecondsAhead = -5},
+       false,
+       false,
+       false,
+       true,
        false},
       {"progress ending now with an added amount",
-       {.state = CashbackState::Progress, .endSecondsAhead = 0, .mileage = 10, .mileagePrev = 5, .mileageAdded = 5},
-       true, false, false, false, true},
+       {.state = CashbackState::Progress,
+        .endSecondsAhead = 0,
+        .mileage = 10,
+        .mileagePrev = 5,
+        .mileageAdded = 5},
+       true,
+       false,
+       false,
+       false,
+       true},
       {"progress running with an added amount",
-       {.state = CashbackState::Progress, .endSecondsAhead = 60, .mileage = 10, .mileagePrev = 5, .mileageAdded = 5},
-       true, false, true, false, false},
+       {.state = CashbackState::Progress,
+        .endSecondsAhead = 60,
+        .mileage = 10,
+        .mileagePrev = 5,
+        .mileageAdded = 5},
+       true,
+       false,
+       true,
+       false,
+       false},
       {"progress running, amount unchanged",
-       {.state = CashbackState::Progress, .endSecondsAhead = 60, .mileage = 10, .mileagePrev = 10, .mileageAdded = 5},
-       true, false, false, false, false},
-      {"progress ended a second ago", {.state = CashbackState::Progress, .endSecondsAhead = -1, .mileage = 10}, false,
-       false, false, false, true},
-      {"not joined, displayed until now", {.state = CashbackState::NotParticipate, .endSecondsAhead = 0}, true, false,
-       false, false, false},
+       {.state = CashbackState::Progress,
+        .endSecondsAhead = 60,
+        .mileage = 10,
+        .mileagePrev = 10,
+        .mileageAdded = 5},
+       true,
+       false,
+       false,
+       false,
+       false},
+      {"progress ended a second ago",
+       {.state = CashbackState::Progress, .endSecondsAhead = -1, .mileage = 10},
+       false,
+       false,
+       false,
+       false,
+       true},
+      {"not joined, displayed until now",
+       {.state = CashbackState::NotParticipate, .endSecondsAhead = 0},
+       true,
+       false,
+       false,
+       false,
+       false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -146,8 +205,10 @@ TEST_F(PersonalCashbackTest, WhatAnOfferAllowsAtItsTimeBoundaries) {
     EXPECT_EQ(container.CanShowBack_Personal_Cash(c.offer.id), c.canShow);
     EXPECT_EQ(container.CanReceiveBack_Personal_Cash(c.offer.id), c.canReceive);
     EXPECT_EQ(container.CanCollectBack_Personal_Cash(c.offer.id), c.canCollect);
-    EXPECT_EQ(Container_Personal_Cashback_Info::CanChooseBonusBack_Personal_Cash(stored), c.canChoose);
-    EXPECT_EQ(Container_Personal_Cashback_Info::CanRequestChooseBonusBack_Personal_Cash(stored), c.canRequestChoose);
+    EXPECT_EQ(Container_Personal_Cashback_Info::CanChooseBonusBack_Personal_Cash(stored),
+              c.canChoose);
+    EXPECT_EQ(Container_Personal_Cashback_Info::CanRequestChooseBonusBack_Personal_Cash(stored),
+              c.canRequestChoose);
     EXPECT_EQ(container.GetCanReceiveBack_Personal_CashInfoList() != nullptr, c.canReceive);
     EXPECT_EQ(container.GetCanCollectBack_Personal_CashInfoList() != nullptr, c.canCollect);
   }
@@ -166,11 +227,16 @@ TEST_F(PersonalCashbackTest, PurchaseRateComesFromTheFirstRunningOffer) {
   };
   const std::vector<Case> cases = {
       {"only paying out", {{.id = 3, .state = CashbackState::Installments}}, rt::Decimal()},
-      {"only ended", {{.id = 3, .endSecondsAhead = -1}, {.id = 4, .state = CashbackState::NotParticipate, .endSecondsAhead = -1}},
+      {"only ended",
+       {{.id = 3, .endSecondsAhead = -1},
+        {.id = 4, .state = CashbackState::NotParticipate, .endSecondsAhead = -1}},
        rt::Decimal()},
       {"no state", {{.id = 3, .state = CashbackState::None}}, rt::Decimal()},
       {"first running in store order",
-       {{.id = 3, .endSecondsAhead = -1}, {.id = 5}, {.id = 6, .state = CashbackState::NotParticipate}}, rt::Decimal(5)},
+       {{.id = 3, .endSecondsAhead = -1},
+        {.id = 5},
+        {.id = 6, .state = CashbackState::NotParticipate}},
+       rt::Decimal(5)},
       {"ending now still counts", {{.id = 8, .endSecondsAhead = 0}}, rt::Decimal(8)},
       {"none stored", {}, rt::Decimal()},
   };
@@ -233,7 +299,8 @@ TEST_F(PersonalCashbackTest, ContainerLetGoFromInsideItsAnnouncement) {
     std::string name;
     int dropOnCall;
   };
-  const std::vector<Case> cases = {{"on the first offer of a list", 1}, {"on the last offer of a list", 3}};
+  const std::vector<Case> cases = {{"on the first offer of a list", 1},
+                                   {"on the last offer of a list", 3}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     auto owner = std::make_unique<Container_Personal_Cashback_Info>();

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "data/client/manager_client_info.h"
 #include "data/info/league_containers.h"
 #include "data/info/tests/info_test_support.h"
-#include "data/client/manager_client_info.h"
 #include "engine/core/log.h"
 #include "engine/platform/application.h"
 #include "engine/platform/run_config.h"
@@ -33,7 +33,9 @@ class HelperLeagueInfoTest : public ::testing::Test {
     InstallClock();
     SetToday(rt::DateTime(2026, 3, 10, 9, 0, 0));
   }
-  static void SetToday(rt::DateTime now) { rt::DateTime::SetFixedNow(rt::DateTime::SpecifyKind(now, rt::DateTimeKind::Utc)); }
+  static void SetToday(rt::DateTime now) {
+    rt::DateTime::SetFixedNow(rt::DateTime::SpecifyKind(now, rt::DateTimeKind::Utc));
+  }
   static eng::StoredSettings& Store() { return eng::StoredSettings::Shared(); }
   // What a new run reads from the settings file.
   std::unique_ptr<eng::StoredSettings> Reopen() const {
@@ -67,8 +69,10 @@ TEST_F(HelperLeagueInfoTest, DailyRenewal) {
   const std::vector<Case> cases = {
       {"first run", std::nullopt, false, "2026-03-10", eng::LogLevel::Info, "首次运行，视为新一天"},
       {"same day", "2026-03-10", true, "2026-03-10", eng::LogLevel::Info, "今天已经签到过了"},
-      {"clock set back a day", "2026-03-11", true, "2026-03-10", eng::LogLevel::Info, "今天已经签到过了"},
-      {"unreadable date", "10/03/2026 x", false, "2026-03-10", eng::LogLevel::Warning, "日期解析失败，重置"},
+      {"clock set back a day", "2026-03-11", true, "2026-03-10", eng::LogLevel::Info,
+       "今天已经签到过了"},
+      {"unreadable date", "10/03/2026 x", false, "2026-03-10", eng::LogLevel::Warning,
+       "日期解析失败，重置"},
       {"a new day", "2026-03-09", false, "2026-03-10", eng::LogLevel::Info,
        "新的一天！上次: 2026-03-09, 今天: 2026-03-10"},
   };
@@ -154,7 +158,8 @@ TEST_F(HelperLeagueInfoTest, AnUnknownLocationShowsGemSpinAndGoButNoCashSpinAndG
   allowance->locationKnown = false;
   ClientPorts::SetLocationAllowance(allowance);
   EXPECT_TRUE(Helper_League_Info::CanShowLeagueInfo(gemSpin.get()));
-  EXPECT_FALSE(Helper_League_Info::CanShowLeagueInfo(cashSpin.get())) << "cash content needs a location that allows it";
+  EXPECT_FALSE(Helper_League_Info::CanShowLeagueInfo(cashSpin.get()))
+      << "cash content needs a location that allows it";
   allowance->locationKnown = true;
   EXPECT_TRUE(Helper_League_Info::CanShowLeagueInfo(cashSpin.get()));
 }
@@ -173,14 +178,17 @@ TEST_F(HelperLeagueInfoTest, SpinAndGoLeaguesAskTheLocationAllowance) {
   EXPECT_TRUE(Helper_League_Info::CanShowLeagueInfo(gemSpin.get()));
   allowance->answer = false;
   EXPECT_FALSE(Helper_League_Info::CanShowLeagueInfo(cashSpin.get()));
-  EXPECT_EQ(allowance->asked, (std::vector<AllowLocationContentsType>{AllowLocationContentsType::GemSpinGo,
-                                                                      AllowLocationContentsType::CashSpinGo}));
+  EXPECT_EQ(allowance->asked,
+            (std::vector<AllowLocationContentsType>{AllowLocationContentsType::GemSpinGo,
+                                                    AllowLocationContentsType::CashSpinGo}));
   EXPECT_FALSE(Helper_League_Info::CanShowLeagueInfo(nullptr));
 
   // The lobby's sorted list leaves out what may not be shown.
-  const std::vector<rt::Ref<Shared::League>> list = {League(1, LEAGUE_CATEGORY::SPIN_N_GO), League(3)};
+  const std::vector<rt::Ref<Shared::League>> list = {League(1, LEAGUE_CATEGORY::SPIN_N_GO),
+                                                     League(3)};
   Manager_Client_Info::Instance().LeagueContainer()->Apply(&list, Lobby::GEM);
-  const auto groups = Manager_Client_Info::Instance().LeagueContainer()->GetSortedLeagueList(Lobby::GEM, 1);
+  const auto groups =
+      Manager_Client_Info::Instance().LeagueContainer()->GetSortedLeagueList(Lobby::GEM, 1);
   ASSERT_EQ(groups.size(), 1u);
   EXPECT_EQ(groups[0][0]->Id(), 3);
 }

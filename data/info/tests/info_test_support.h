@@ -31,8 +31,9 @@ inline std::shared_ptr<FixedServerClock> InstallClock() {
   return clock;
 }
 
-inline rt::Ref<Shared::League> League(int32_t id, Shared::LEAGUE_CATEGORY category = Shared::LEAGUE_CATEGORY::BASIC,
-                                      int32_t capacity = 2) {
+inline rt::Ref<Shared::League> League(
+    int32_t id, Shared::LEAGUE_CATEGORY category = Shared::LEAGUE_CATEGORY::BASIC,
+    int32_t capacity = 2) {
   auto record = std::make_shared<Shared::League>();
   record->Id = id;
   record->Category = category;

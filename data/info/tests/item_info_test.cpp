@@ -8,11 +8,11 @@
 
 #include <gtest/gtest.h>
 
+#include "data/client/manager_client_info.h"
 #include "data/info/item_info.h"
 #include "data/info/tests/info_test_support.h"
 #include "data/items/item_extension.h"
 #include "data/items/item_helper.h"
-#include "data/client/manager_client_info.h"
 #include "data/tables/manager_version_data.h"
 #include "engine/core/log.h"
 #include "engine/platform/application.h"
@@ -33,8 +33,12 @@ struct Heard {
   int32_t value;
   bool operator==(const Heard&) const = default;
 };
-Heard ItemHeard(int32_t id, int32_t count) { return {true, id, count}; }
-Heard ChangeHeard(int32_t id, int32_t change) { return {false, id, change}; }
+Heard ItemHeard(int32_t id, int32_t count) {
+  return {true, id, count};
+}
+Heard ChangeHeard(int32_t id, int32_t change) {
+  return {false, id, change};
+}
 
 void PrintTo(const Heard& h, std::ostream* os) {
   *os << (h.isItem ? "item " : "change ") << h.id << ":" << h.value;
@@ -58,12 +62,15 @@ class ItemListener : public IObserverGeneric<ItemInfoRef>, public IObserverGener
 std::size_t ErrorsContaining(const eng::LogCapture& logs, std::string_view text) {
   std::size_t count = 0;
   for (const auto& entry : logs.Entries()) {
-    if (entry.level == eng::LogLevel::Error && entry.message.find(text) != std::string::npos) ++count;
+    if (entry.level == eng::LogLevel::Error && entry.message.find(text) != std::string::npos)
+      ++count;
   }
   return count;
 }
 
-Shared::UserItem Owned(int32_t id, int32_t count, const char* ulid = "01ITEM") { return {ulid, id, count}; }
+Shared::UserItem Owned(int32_t id, int32_t count, const char* ulid = "01ITEM") {
+  return {ulid, id, count};
+}
 
 rt::Ref<Shared::InfoItem> Changes(std::vector<ChangeItem> changes) {
   auto record = rt::New<Shared::InfoItem>();
@@ -80,7 +87,8 @@ std::vector<std::pair<int32_t, int32_t>> Contents(const Container_Item_Info& ite
 
 std::vector<std::pair<int32_t, int32_t>> Gains(const Container_Item_Info& items) {
   std::vector<std::pair<int32_t, int32_t>> gains;
-  for (const auto& entry : items.GetCachedAddItems()) gains.emplace_back(entry->itemId, entry->changeValue);
+  for (const auto& entry : items.GetCachedAddItems())
+    gains.emplace_back(entry->itemId, entry->changeValue);
   return gains;
 }
 
@@ -105,8 +113,9 @@ class ItemInfoTest : public ::testing::Test {
     clock_ = Corvel::Data::testing_info::InstallClock();
     Manager_Version_Data::Instance().Reload();
     Manager_Version_Data::Instance().Container_Item_Data()->Save(
-        1, rt::NList<Shared::Base_Metadata_Item>({Row(1001, INVENTORY::AVATAR, 4, Shared::ITEM_TYPE::COLLECTION),
-                                                  Row(2001, INVENTORY::BORDER, 2, Shared::ITEM_TYPE::EQUIPMENT)}));
+        1, rt::NList<Shared::Base_Metadata_Item>(
+               {Row(1001, INVENTORY::AVATAR, 4, Shared::ITEM_TYPE::COLLECTION),
+                Row(2001, INVENTORY::BORDER, 2, Shared::ITEM_TYPE::EQUIPMENT)}));
   }
 
   testing_support::TempDataFolder folder_;
@@ -125,24 +134,54 @@ TEST_F(ItemInfoTest, ChangesOfOneItemLeaveTheContainerAndTellObserversInOrder) {
   };
   const std::vector<Case> cases = {
       {"owned 3, change -5: told the change and the item at 0, then gone",
-       {Owned(1001, 3)}, {{1001, -5}}, {}, {ChangeHeard(1001, -5), ItemHeard(1001, 0)}, {}},
-      {"owned 3, change -1", {Owned(1001, 3)}, {{1001, -1}}, {{1001, 2}},
-       {ChangeHeard(1001, -1), ItemHeard(1001, 2)}, {}},
-      {"owned, zero change: told, kept, no gain", {Owned(1001, 3)}, {{1001, 0}}, {{1001, 3}},
-       {ChangeHeard(1001, 0), ItemHeard(1001, 3)}, {}},
-      {"not owned, +2: the new item, then the change", {}, {{1001, 2}}, {{1001, 2}},
-       {ItemHeard(1001, 2), ChangeHeard(1001, 2)}, {{1001, 2}}},
-      {"gains +1 then +4 sum in one entry", {}, {{1001, 1}, {1001, 4}}, {{1001, 5}},
-       {ItemHeard(1001, 1), ChangeHeard(1001, 1), ChangeHeard(1001, 4), ItemHeard(1001, 5)}, {{1001, 5}}},
-      {"gains of two items keep one entry each, in first-gain order", {Owned(2001, 1)},
-       {{2001, 2}, {1001, 1}, {2001, 3}}, {{1001, 1}, {2001, 6}},
-       {ChangeHeard(2001, 2), ItemHeard(2001, 3), ItemHeard(1001, 1), ChangeHeard(1001, 1), ChangeHeard(2001, 3),
-        ItemHeard(2001, 6)},
+       {Owned(1001, 3)},
+       {{1001, -5}},
+       {},
+       {ChangeHeard(1001, -5), ItemHeard(1001, 0)},
+       {}},
+      {"owned 3, change -1",
+       {Owned(1001, 3)},
+       {{1001, -1}},
+       {{1001, 2}},
+       {ChangeHeard(1001, -1), ItemHeard(1001, 2)},
+       {}},
+      {"owned, zero change: told, kept, no gain",
+       {Owned(1001, 3)},
+       {{1001, 0}},
+       {{1001, 3}},
+       {ChangeHeard(1001, 0), ItemHeard(1001, 3)},
+       {}},
+      {"not owned, +2: the new item, then the change",
+       {},
+       {{1001, 2}},
+       {{1001, 2}},
+       {ItemHeard(1001, 2), ChangeHeard(1001, 2)},
+       {{1001, 2}}},
+      {"gains +1 then +4 sum in one entry",
+       {},
+       {{1001, 1}, {1001, 4}},
+       {{1001, 5}},
+       {ItemHeard(1001, 1), ChangeHeard(1001, 1), ChangeHeard(1001, 4), ItemHeard(1001, 5)},
+       {{1001, 5}}},
+      {"gains of two items keep one entry each, in first-gain order",
+       {Owned(2001, 1)},
+       {{2001, 2}, {1001, 1}, {2001, 3}},
+       {{1001, 1}, {2001, 6}},
+       {ChangeHeard(2001, 2), ItemHeard(2001, 3), ItemHeard(1001, 1), ChangeHeard(1001, 1),
+        ChangeHeard(2001, 3), ItemHeard(2001, 6)},
        {{2001, 5}, {1001, 1}}},
-      {"a loss of an unowned item is refused and the gain after it applies", {}, {{7, -1}, {1001, 2}}, {{1001, 2}},
-       {ItemHeard(1001, 2), ChangeHeard(1001, 2)}, {{1001, 2}}},
-      {"a zero change of an unowned item is refused and the gain after it applies", {Owned(2001, 1)},
-       {{7, 0}, {2001, 1}}, {{2001, 2}}, {ChangeHeard(2001, 1), ItemHeard(2001, 2)}, {{2001, 1}}},
+      {"a loss of an unowned item is refused and the gain after it applies",
+       {},
+       {{7, -1}, {1001, 2}},
+       {{1001, 2}},
+       {ItemHeard(1001, 2), ChangeHeard(1001, 2)},
+       {{1001, 2}}},
+      {"a zero change of an unowned item is refused and the gain after it applies",
+       {Owned(2001, 1)},
+       {{7, 0}, {2001, 1}},
+       {{2001, 2}},
+       {ChangeHeard(2001, 1), ItemHeard(2001, 2)},
+       {{2001, 1}}},
       {"no changes", {Owned(1001, 3)}, {}, {{1001, 3}}, {}, {}},
   };
   for (const Case& c : cases) {
@@ -206,14 +245,16 @@ TEST_F(ItemInfoTest, AFullListReplacesByIdAndJoinsTheCatalogueRow) {
   Container_Item_Info items;
   auto listener = std::make_shared<ItemListener>();
   items.AddObserver(listener);
-  const rt::NList<Shared::UserItem> first({Owned(1001, 3, "U1"), Owned(2001, 1, "U2"), Owned(9999, 1, "U3")});
+  const rt::NList<Shared::UserItem> first(
+      {Owned(1001, 3, "U1"), Owned(2001, 1, "U2"), Owned(9999, 1, "U3")});
   items.Apply(&first);
   const rt::NList<Shared::UserItem> second({Owned(1001, 7, "U4")});
   items.Apply(&second);
-  EXPECT_EQ(Contents(items), (std::vector<std::pair<int32_t, int32_t>>{{1001, 7}, {2001, 1}, {9999, 1}}));
+  EXPECT_EQ(Contents(items),
+            (std::vector<std::pair<int32_t, int32_t>>{{1001, 7}, {2001, 1}, {9999, 1}}));
   EXPECT_EQ(items.GetData(1001)->Ulid(), "U4");
-  EXPECT_EQ(listener->heard, (std::vector<Heard>{ItemHeard(1001, 3), ItemHeard(2001, 1), ItemHeard(9999, 1),
-                                                 ItemHeard(1001, 7)}));
+  EXPECT_EQ(listener->heard, (std::vector<Heard>{ItemHeard(1001, 3), ItemHeard(2001, 1),
+                                                 ItemHeard(9999, 1), ItemHeard(1001, 7)}));
   EXPECT_TRUE(items.GetCachedAddItems().empty());  // a full list is no gain
 
   struct Case {
@@ -267,7 +308,9 @@ TEST(ItemInfoUpdateTest, TheCountNeverGoesBelowZeroNorWraps) {
   }
 }
 
-Shared::ItemTypeValue Reward(REWARD_TYPE type, int32_t value, int32_t amount) { return {type, rt::Decimal(value), amount}; }
+Shared::ItemTypeValue Reward(REWARD_TYPE type, int32_t value, int32_t amount) {
+  return {type, rt::Decimal(value), amount};
+}
 
 TEST_F(ItemInfoTest, RewardListsBecomeItemChanges) {
   // Only item rewards change items; the others are dropped.
@@ -275,8 +318,8 @@ TEST_F(ItemInfoTest, RewardListsBecomeItemChanges) {
   auto listener = std::make_shared<ItemListener>();
   items.AddObserver(listener);
   const rt::NList<Shared::ItemTypeValue> rewards(
-      {Reward(REWARD_TYPE::GEM, 100, 0), Reward(REWARD_TYPE::ITEM, 1001, 2), Reward(REWARD_TYPE::CASH, 2001, 5),
-       Reward(REWARD_TYPE::ITEM, 2001, 1)});
+      {Reward(REWARD_TYPE::GEM, 100, 0), Reward(REWARD_TYPE::ITEM, 1001, 2),
+       Reward(REWARD_TYPE::CASH, 2001, 5), Reward(REWARD_TYPE::ITEM, 2001, 1)});
   items.Apply(&rewards);
   EXPECT_EQ(Contents(items), (std::vector<std::pair<int32_t, int32_t>>{{1001, 2}, {2001, 1}}));
   EXPECT_EQ(Gains(items), (std::vector<std::pair<int32_t, int32_t>>{{1001, 2}, {2001, 1}}));
@@ -291,12 +334,16 @@ TEST(ItemExtensionTest, RewardsTurnIntoChangesAndGains) {
   };
   const std::vector<Case> cases = {
       {"gem 100; item 1001 x 2; item 1002 x 0",
-       {Reward(REWARD_TYPE::GEM, 100, 0), Reward(REWARD_TYPE::ITEM, 1001, 2), Reward(REWARD_TYPE::ITEM, 1002, 0)},
+       {Reward(REWARD_TYPE::GEM, 100, 0), Reward(REWARD_TYPE::ITEM, 1001, 2),
+        Reward(REWARD_TYPE::ITEM, 1002, 0)},
        {{1001, 2}, {1002, 0}},
        {{1001, 2}}},
       {"a loss is a change but no gain", {Reward(REWARD_TYPE::ITEM, 1001, -1)}, {{1001, -1}}, {}},
       {"empty", {}, {}, {}},
-      {"no item rewards", {Reward(REWARD_TYPE::CASH, 1001, 3), Reward(REWARD_TYPE::BOX, 1, 1)}, {}, {}},
+      {"no item rewards",
+       {Reward(REWARD_TYPE::CASH, 1001, 3), Reward(REWARD_TYPE::BOX, 1, 1)},
+       {},
+       {}},
   };
   auto pairs = [](const std::vector<ChangeItem>& list) {
     std::vector<std::pair<int32_t, int32_t>> out;
@@ -355,7 +402,8 @@ TEST_F(ItemInfoTest, TheManagerAppliesTheGainAfterARefusedLoss) {
   auto response = rt::New<Shared::Response_User_Item>();
   response->userItems = rt::NList<Shared::UserItem>({Owned(2001, 4)});
   manager.Apply(response);
-  EXPECT_EQ(Contents(*manager.Container_Item_Info()), (std::vector<std::pair<int32_t, int32_t>>{{1001, 2}, {2001, 4}}));
+  EXPECT_EQ(Contents(*manager.Container_Item_Info()),
+            (std::vector<std::pair<int32_t, int32_t>>{{1001, 2}, {2001, 4}}));
   // The lobby answer brings the full list too; items missing from it stay.
   auto lobby = rt::New<Shared::LobbyInfo>();
   lobby->userItems = rt::NList<Shared::UserItem>({Owned(2001, 5), Owned(1002, 1)});

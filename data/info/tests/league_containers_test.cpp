@@ -114,7 +114,8 @@ TEST_F(LeagueContainersTest, SortedListFollowsTheSettingsGroupOrder) {
       League(5, LEAGUE_CATEGORY::PRACTICE),   // Practice
   };
   container.Apply(&list, Lobby::CASH);
-  settings->order = std::vector<LeagueGroup>{LeagueGroup::Versus, LeagueGroup::Practice, LeagueGroup::Rumble};
+  settings->order =
+      std::vector<LeagueGroup>{LeagueGroup::Versus, LeagueGroup::Practice, LeagueGroup::Rumble};
 
   const auto groups = container.GetSortedLeagueList(Lobby::CASH, 7);
   std::vector<std::vector<int32_t>> ids;
@@ -148,12 +149,26 @@ TEST_F(LeagueContainersTest, SortedListGroupsTheSettingsDoNotNameComeFirst) {
   };
   // Versus 2, 4; Rumble 1; Practice 5; Friends 3; cash spin-and-go 6.
   const std::vector<Case> cases = {
-      {"no order: every group has the same place", std::nullopt, true, {}, {{1}, {2, 4}, {3}, {5}, {6}}},
-      {"an order naming none of them", std::vector<G>{G::Event, G::Free}, true, {}, {{1}, {2, 4}, {3}, {5}, {6}}},
-      {"two unnamed groups before the named ones", std::vector<G>{G::Rumble, G::Versus, G::Practice}, true,
-       {{1}, {2, 4}, {5}}, {{3}, {6}}},
-      {"a league the allowance hides is left out", std::vector<G>{G::SpinGo, G::Versus, G::Practice, G::Rumble},
-       false, {{2, 4}, {5}, {1}}, {{3}}},
+      {"no order: every group has the same place",
+       std::nullopt,
+       true,
+       {},
+       {{1}, {2, 4}, {3}, {5}, {6}}},
+      {"an order naming none of them",
+       std::vector<G>{G::Event, G::Free},
+       true,
+       {},
+       {{1}, {2, 4}, {3}, {5}, {6}}},
+      {"two unnamed groups before the named ones",
+       std::vector<G>{G::Rumble, G::Versus, G::Practice},
+       true,
+       {{1}, {2, 4}, {5}},
+       {{3}, {6}}},
+      {"a league the allowance hides is left out",
+       std::vector<G>{G::SpinGo, G::Versus, G::Practice, G::Rumble},
+       false,
+       {{2, 4}, {5}, {1}},
+       {{3}}},
   };
   const std::vector<rt::Ref<Shared::League>> list = {
       League(1, LEAGUE_CATEGORY::BASIC, 10), League(2, LEAGUE_CATEGORY::BASIC, 2),
@@ -175,7 +190,8 @@ TEST_F(LeagueContainersTest, SortedListGroupsTheSettingsDoNotNameComeFirst) {
     auto head = std::vector<std::vector<int32_t>>(ids.begin(), ids.begin() + c.unnamedFirst.size());
     std::sort(head.begin(), head.end());
     EXPECT_EQ(head, c.unnamedFirst);
-    EXPECT_EQ(std::vector<std::vector<int32_t>>(ids.begin() + c.unnamedFirst.size(), ids.end()), c.named);
+    EXPECT_EQ(std::vector<std::vector<int32_t>>(ids.begin() + c.unnamedFirst.size(), ids.end()),
+              c.named);
   }
   ClientPorts::SetLeagueSettings(nullptr);
   ClientPorts::SetLocationAllowance(nullptr);
@@ -220,7 +236,8 @@ TEST_F(LeagueContainersTest, SpinAndGoCoolsWhilePlayedWaitingAndOwingAnAd) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     keys->battles = c.battles;
-    keys->nextOpen = kServerNow.AddSeconds(c.secondsToOpen).AddMilliseconds(c.secondsToOpen == 1 ? -500 : 0);
+    keys->nextOpen =
+        kServerNow.AddSeconds(c.secondsToOpen).AddMilliseconds(c.secondsToOpen == 1 ? -500 : 0);
     keys->needAd = c.needAd;
     EXPECT_EQ(container.GetCurrentSpinFieldInCooling() != nullptr, c.cooling);
   }
@@ -233,8 +250,10 @@ TEST_F(LeagueContainersTest, WithoutASpinAndGoLeagueNothingCools) {
   auto keys = std::make_shared<FakeLocalKeys>();
   keys->nextOpen = kServerNow.AddSeconds(30);
   container.SetLocalKeys(keys);
-  const std::vector<rt::Ref<Shared::League>> gem = {League(1), League(2, LEAGUE_CATEGORY::FREE_ROLL)};
-  const std::vector<rt::Ref<Shared::League>> cash = {League(3, LEAGUE_CATEGORY::EVENT), League(2001016)};
+  const std::vector<rt::Ref<Shared::League>> gem = {League(1),
+                                                    League(2, LEAGUE_CATEGORY::FREE_ROLL)};
+  const std::vector<rt::Ref<Shared::League>> cash = {League(3, LEAGUE_CATEGORY::EVENT),
+                                                     League(2001016)};
   container.Apply(&gem, Lobby::GEM);
   container.Apply(&cash, Lobby::CASH);
   eng::LogCapture log;
@@ -244,8 +263,8 @@ TEST_F(LeagueContainersTest, WithoutASpinAndGoLeagueNothingCools) {
   EXPECT_EQ(LinesWith(log, "Spin场在冷却中"), 0u);
 
   // The same keys with a spin-and-go league in the cash lobby do cool it.
-  const std::vector<rt::Ref<Shared::League>> withSpin = {League(3, LEAGUE_CATEGORY::EVENT),
-                                                         League(2001016, LEAGUE_CATEGORY::SPIN_N_GO)};
+  const std::vector<rt::Ref<Shared::League>> withSpin = {
+      League(3, LEAGUE_CATEGORY::EVENT), League(2001016, LEAGUE_CATEGORY::SPIN_N_GO)};
   container.Apply(&withSpin, Lobby::CASH);
   ASSERT_NE(container.GetCurrentSpinFieldInCooling(), nullptr);
   EXPECT_EQ(container.GetCurrentSpinFieldInCooling()->Id(), 2001016);

@@ -28,7 +28,9 @@ std::optional<std::vector<int32_t>> Indices(const std::unique_ptr<List>& list) {
   return ids;
 }
 using Ids = std::optional<std::vector<int32_t>>;
-Ids Some(std::initializer_list<int32_t> ids) { return std::vector<int32_t>(ids); }
+Ids Some(std::initializer_list<int32_t> ids) {
+  return std::vector<int32_t>(ids);
+}
 
 struct TourRow {
   int32_t id;
@@ -70,24 +72,46 @@ TEST_F(LobbyBannerContainersTest, TourNoticeListAndBanners) {
   const std::vector<Case> cases = {
       {"two started gem tours give the smaller id",
        {{7, ENTRY_FEE_TYPE::GEM, -2, 24}, {4, ENTRY_FEE_TYPE::GEM, -1, 24}},
-       Some({4}), Some({4}), std::nullopt, std::nullopt},
+       Some({4}),
+       Some({4}),
+       std::nullopt,
+       std::nullopt},
       {"the gem tour comes before the cash tour",
        {{9, ENTRY_FEE_TYPE::CASH, -1, 24}, {12, ENTRY_FEE_TYPE::GEM, -1, 24}},
-       Some({12, 9}), Some({12}), Some({9}), std::nullopt},
+       Some({12, 9}),
+       Some({12}),
+       Some({9}),
+       std::nullopt},
       {"a ranked player keeps the banner of a cash tour that ended yesterday",
        {{5, ENTRY_FEE_TYPE::CASH, -72, -24, 3}},
-       Some({5}), std::nullopt, Some({5}), std::nullopt},
+       Some({5}),
+       std::nullopt,
+       Some({5}),
+       std::nullopt},
       {"an unranked player loses it",
        {{5, ENTRY_FEE_TYPE::CASH, -72, -24, 0}},
-       Some({5}), std::nullopt, std::nullopt, std::nullopt},
+       Some({5}),
+       std::nullopt,
+       std::nullopt,
+       std::nullopt},
       {"a tour starting in an hour is in neither answer",
        {{3, ENTRY_FEE_TYPE::GEM, 1, 24}, {8, ENTRY_FEE_TYPE::CASH, 1, 24}},
-       std::nullopt, std::nullopt, std::nullopt, std::nullopt},
-      {"a tour starting now has started", {{3, ENTRY_FEE_TYPE::GEM, 0, 24}}, Some({3}), Some({3}), std::nullopt,
+       std::nullopt,
+       std::nullopt,
+       std::nullopt,
+       std::nullopt},
+      {"a tour starting now has started",
+       {{3, ENTRY_FEE_TYPE::GEM, 0, 24}},
+       Some({3}),
+       Some({3}),
+       std::nullopt,
        std::nullopt},
       {"a tour of no lobby answers only a request for every lobby",
        {{6, ENTRY_FEE_TYPE::NONE, -1, 24}},
-       std::nullopt, std::nullopt, std::nullopt, Some({6})},
+       std::nullopt,
+       std::nullopt,
+       std::nullopt,
+       Some({6})},
       {"no tours", {}, std::nullopt, std::nullopt, std::nullopt, std::nullopt},
   };
   for (const Case& c : cases) {
@@ -152,15 +176,35 @@ TEST_F(LobbyBannerContainersTest, CashMinePopupListAndBanners) {
     Ids all;
   };
   const std::vector<Case> cases = {
-      {"a received mine gives way to the next", {{3, ENTRY_FEE_TYPE::CASH, true}, {5, ENTRY_FEE_TYPE::CASH}},
-       Some({5}), std::nullopt, Some({5}), std::nullopt},
-      {"a gem mine only", {{2, ENTRY_FEE_TYPE::GEM}}, Some({2}), Some({2}), std::nullopt, std::nullopt},
+      {"a received mine gives way to the next",
+       {{3, ENTRY_FEE_TYPE::CASH, true}, {5, ENTRY_FEE_TYPE::CASH}},
+       Some({5}),
+       std::nullopt,
+       Some({5}),
+       std::nullopt},
+      {"a gem mine only",
+       {{2, ENTRY_FEE_TYPE::GEM}},
+       Some({2}),
+       Some({2}),
+       std::nullopt,
+       std::nullopt},
       {"the smallest index of each lobby",
        {{9, ENTRY_FEE_TYPE::GEM}, {4, ENTRY_FEE_TYPE::CASH}, {6, ENTRY_FEE_TYPE::GEM}},
-       Some({4}), Some({6}), Some({4}), std::nullopt},
-      {"a mine of no lobby answers only a request for every lobby", {{1, ENTRY_FEE_TYPE::NONE}}, Some({1}),
-       std::nullopt, std::nullopt, Some({1})},
-      {"every mine received", {{1, ENTRY_FEE_TYPE::GEM, true}}, std::nullopt, std::nullopt, std::nullopt,
+       Some({4}),
+       Some({6}),
+       Some({4}),
+       std::nullopt},
+      {"a mine of no lobby answers only a request for every lobby",
+       {{1, ENTRY_FEE_TYPE::NONE}},
+       Some({1}),
+       std::nullopt,
+       std::nullopt,
+       Some({1})},
+      {"every mine received",
+       {{1, ENTRY_FEE_TYPE::GEM, true}},
+       std::nullopt,
+       std::nullopt,
+       std::nullopt,
        std::nullopt},
       {"no mines", {}, std::nullopt, std::nullopt, std::nullopt, std::nullopt},
   };
@@ -225,9 +269,14 @@ TEST_F(LobbyBannerContainersTest, RouletteBannersOfEveryLobbyUntilTheyEnd) {
     Ids banners;
   };
   const std::vector<Case> cases = {
-      {"an event ending now has no banner", {{1, Lobby::GEM, 0}, {2, Lobby::GEM, 1}}, Lobby::GEM, Some({2})},
+      {"an event ending now has no banner",
+       {{1, Lobby::GEM, 0}, {2, Lobby::GEM, 1}},
+       Lobby::GEM,
+       Some({2})},
       {"gem and cash events both show for the gem lobby, in store order, unsorted",
-       {{4, Lobby::CASH, 5, 1}, {3, Lobby::GEM, 5, 9}}, Lobby::GEM, Some({4, 3})},
+       {{4, Lobby::CASH, 5, 1}, {3, Lobby::GEM, 5, 9}},
+       Lobby::GEM,
+       Some({4, 3})},
       {"no events give an empty list", {}, Lobby::CASH, Some({})},
       {"only ended events give an empty list", {{1, Lobby::ALL, -1}}, Lobby::ALL, Some({})},
   };
@@ -273,9 +322,12 @@ TEST_F(LobbyBannerContainersTest, ObserverLetsTheTourOrMineContainerGoWhileTold)
     int dropAt;
   };
   const std::vector<Case> cases = {
-      {"tours, destroyed at the first", false, true, 1},  {"tours, destroyed at the second", false, true, 2},
-      {"tours, emptied at the first", false, false, 1},   {"mines, destroyed at the first", true, true, 1},
-      {"mines, destroyed at the second", true, true, 2},  {"mines, emptied at the first", true, false, 1},
+      {"tours, destroyed at the first", false, true, 1},
+      {"tours, destroyed at the second", false, true, 2},
+      {"tours, emptied at the first", false, false, 1},
+      {"mines, destroyed at the first", true, true, 1},
+      {"mines, destroyed at the second", true, true, 2},
+      {"mines, emptied at the first", true, false, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -295,7 +347,8 @@ TEST_F(LobbyBannerContainersTest, ObserverLetsTheTourOrMineContainerGoWhileTold)
       };
       owner->AddObserver(heard);
       owner->AddObserver(afterMine);
-      const auto list = Mines({{1, ENTRY_FEE_TYPE::GEM}, {2, ENTRY_FEE_TYPE::GEM}, {3, ENTRY_FEE_TYPE::CASH}});
+      const auto list =
+          Mines({{1, ENTRY_FEE_TYPE::GEM}, {2, ENTRY_FEE_TYPE::GEM}, {3, ENTRY_FEE_TYPE::CASH}});
       owner.get()->Apply(&list);
       EXPECT_EQ(owner == nullptr, c.destroy);
       EXPECT_EQ(afterMine->values.size(), static_cast<std::size_t>(c.destroy ? c.dropAt - 1 : 3));
@@ -315,7 +368,9 @@ TEST_F(LobbyBannerContainersTest, ObserverLetsTheTourOrMineContainerGoWhileTold)
       };
       owner->AddObserver(heard);
       owner->AddObserver(after);
-      const auto list = Tours({{1, ENTRY_FEE_TYPE::GEM, -1, 2}, {2, ENTRY_FEE_TYPE::GEM, -1, 2}, {3, ENTRY_FEE_TYPE::CASH, -1, 2}});
+      const auto list = Tours({{1, ENTRY_FEE_TYPE::GEM, -1, 2},
+                               {2, ENTRY_FEE_TYPE::GEM, -1, 2},
+                               {3, ENTRY_FEE_TYPE::CASH, -1, 2}});
       owner.get()->Apply(&list);
       EXPECT_EQ(owner == nullptr, c.destroy);
       EXPECT_EQ(after->values.size(), static_cast<std::size_t>(c.destroy ? c.dropAt - 1 : 3));

@@ -13,7 +13,8 @@ namespace {
 using Shared::ENTRY_FEE_TYPE;
 using Shared::LOBBY_CLASSIFICATION_TYPE;
 
-std::shared_ptr<Info_Corvel_Tour> Tour(int32_t id, ENTRY_FEE_TYPE type, int32_t rank = 0, int32_t order = 0,
+std::shared_ptr<Info_Corvel_Tour> Tour(int32_t id, ENTRY_FEE_TYPE type, int32_t rank = 0,
+                                       int32_t order = 0,
                                        rt::DateTime start = rt::DateTime(2026, 1, 1)) {
   auto tour = std::make_shared<Info_Corvel_Tour>();
   tour->corvel_tour_id = id;
@@ -48,7 +49,8 @@ TEST(LobbyEventBannerTest, TourBannerByEntryFeeType) {
 }
 
 TEST(LobbyEventBannerTest, TourBannerStaysAfterItsEndOnlyForARankedPlayer) {
-  for (const auto& [rank, kept] : std::vector<std::pair<int32_t, bool>>{{0, false}, {-1, false}, {1, true}, {3, true}}) {
+  for (const auto& [rank, kept] :
+       std::vector<std::pair<int32_t, bool>>{{0, false}, {-1, false}, {1, true}, {3, true}}) {
     SCOPED_TRACE(rank);
     EXPECT_EQ(Tour(1, ENTRY_FEE_TYPE::CASH, rank)->ShowBannerAfterExpired(), kept);
     EXPECT_EQ(Tour(1, ENTRY_FEE_TYPE::NONE, rank)->ShowBannerAfterExpired(), kept);
@@ -94,9 +96,9 @@ TEST(LobbyEventBannerTest, ClassificationMatch) {
     bool taken;
   };
   const std::vector<Case> cases = {
-      {L::GEM, L::ALL, true},  {L::GEM, L::GEM, true},  {L::GEM, L::CASH, false},
+      {L::GEM, L::ALL, true},   {L::GEM, L::GEM, true},  {L::GEM, L::CASH, false},
       {L::CASH, L::GEM, false}, {L::CASH, L::ALL, true}, {L::ALL, L::ALL, true},
-      {L::ALL, L::GEM, true},  {L::ALL, L::CASH, true},
+      {L::ALL, L::GEM, true},   {L::ALL, L::CASH, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(rt::ToString(c.requested) + " takes " + rt::ToString(c.entry));

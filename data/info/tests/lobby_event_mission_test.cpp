@@ -19,7 +19,9 @@ using testing_info::Heard;
 using testing_info::kServerNow;
 using Ids = std::optional<std::vector<int32_t>>;
 
-Ids Some(std::initializer_list<int32_t> ids) { return std::vector<int32_t>(ids); }
+Ids Some(std::initializer_list<int32_t> ids) {
+  return std::vector<int32_t>(ids);
+}
 template <class List>
 Ids Indices(const std::unique_ptr<List>& list) {
   if (!list) return std::nullopt;
@@ -83,34 +85,68 @@ TEST_F(LobbyEventMissionTest, MasterSubAndBannerLists) {
     Ids topLevel;  // GetSubEventList(0)
   };
   const std::vector<Case> cases = {
-      {"an empty container answers none to all three", {}, EVENT_GOAL_TYPE::_NONE, Lobby::ALL, std::nullopt,
-       std::nullopt, std::nullopt},
+      {"an empty container answers none to all three",
+       {},
+       EVENT_GOAL_TYPE::_NONE,
+       Lobby::ALL,
+       std::nullopt,
+       std::nullopt,
+       std::nullopt},
       {"an event ending now leaves the master and banner lists only",
-       {{1, Lobby::ALL, 0}, {2, Lobby::ALL, 1}}, EVENT_GOAL_TYPE::_NONE, Lobby::GEM, Some({2}), Some({2}),
+       {{1, Lobby::ALL, 0}, {2, Lobby::ALL, 1}},
+       EVENT_GOAL_TYPE::_NONE,
+       Lobby::GEM,
+       Some({2}),
+       Some({2}),
        Some({1, 2})},
       {"a gem request takes every-lobby and gem events, not cash ones",
-       {{1, Lobby::ALL}, {2, Lobby::GEM}, {3, Lobby::CASH}}, EVENT_GOAL_TYPE::_NONE, Lobby::GEM, Some({1, 2}),
-       Some({1, 2}), Some({1, 2, 3})},
+       {{1, Lobby::ALL}, {2, Lobby::GEM}, {3, Lobby::CASH}},
+       EVENT_GOAL_TYPE::_NONE,
+       Lobby::GEM,
+       Some({1, 2}),
+       Some({1, 2}),
+       Some({1, 2, 3})},
       {"a request for every lobby takes all three",
-       {{1, Lobby::ALL}, {2, Lobby::GEM}, {3, Lobby::CASH}}, EVENT_GOAL_TYPE::_NONE, Lobby::ALL, Some({1, 2, 3}),
-       Some({1, 2, 3}), Some({1, 2, 3})},
+       {{1, Lobby::ALL}, {2, Lobby::GEM}, {3, Lobby::CASH}},
+       EVENT_GOAL_TYPE::_NONE,
+       Lobby::ALL,
+       Some({1, 2, 3}),
+       Some({1, 2, 3}),
+       Some({1, 2, 3})},
       {"a multi-round master is listed but has no banner; its rounds are neither",
-       {{10, Lobby::GEM, 24, EVENT_GOAL_TYPE::MULTI_EVENT}, {11, Lobby::GEM, 24, EVENT_GOAL_TYPE::PLAY, 10}},
-       EVENT_GOAL_TYPE::_NONE, Lobby::GEM, Some({10}), std::nullopt, Some({10})},
+       {{10, Lobby::GEM, 24, EVENT_GOAL_TYPE::MULTI_EVENT},
+        {11, Lobby::GEM, 24, EVENT_GOAL_TYPE::PLAY, 10}},
+       EVENT_GOAL_TYPE::_NONE,
+       Lobby::GEM,
+       Some({10}),
+       std::nullopt,
+       Some({10})},
       {"a goal kind keeps only events of that kind",
        {{1, Lobby::ALL, 24, EVENT_GOAL_TYPE::PLAY}, {2, Lobby::ALL, 24, EVENT_GOAL_TYPE::STAMP}},
-       EVENT_GOAL_TYPE::STAMP, Lobby::ALL, Some({2}), Some({1, 2}), Some({1, 2})},
+       EVENT_GOAL_TYPE::STAMP,
+       Lobby::ALL,
+       Some({2}),
+       Some({1, 2}),
+       Some({1, 2})},
       {"larger order first, then the earlier start",
        {{1, Lobby::ALL, 24, EVENT_GOAL_TYPE::PLAY, 0, 1, -1},
         {2, Lobby::ALL, 24, EVENT_GOAL_TYPE::PLAY, 0, 5, -1},
         {3, Lobby::ALL, 24, EVENT_GOAL_TYPE::PLAY, 0, 1, -9}},
-       EVENT_GOAL_TYPE::_NONE, Lobby::ALL, Some({2, 3, 1}), Some({2, 3, 1}), Some({1, 2, 3})},
+       EVENT_GOAL_TYPE::_NONE,
+       Lobby::ALL,
+       Some({2, 3, 1}),
+       Some({2, 3, 1}),
+       Some({1, 2, 3})},
       {"a collected event that hides on completion loses its banner",
        {{1, Lobby::ALL, 24, EVENT_GOAL_TYPE::PLAY, 0, 0, -24, 5, 5, true, 1},
         {2, Lobby::ALL, 24, EVENT_GOAL_TYPE::PLAY, 0, 0, -24, 5, 5, false, 1},
         {3, Lobby::ALL, 24, EVENT_GOAL_TYPE::PLAY, 0, 0, -24, 5, 5, true, 0},
         {4, Lobby::ALL, 24, EVENT_GOAL_TYPE::PLAY, 0, 0, -24, 4, 5, true, 1}},
-       EVENT_GOAL_TYPE::_NONE, Lobby::ALL, Some({1, 2, 3, 4}), Some({2, 3, 4}), Some({1, 2, 3, 4})},
+       EVENT_GOAL_TYPE::_NONE,
+       Lobby::ALL,
+       Some({1, 2, 3, 4}),
+       Some({2, 3, 4}),
+       Some({1, 2, 3, 4})},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -142,7 +178,8 @@ TEST_F(LobbyEventMissionTest, RoundsAreStoredWithoutAWordAndListedUnderTheirMast
 TEST_F(LobbyEventMissionTest, ARecordOfAStoredIndexReplacesItsEntry) {
   auto heard = std::make_shared<Heard<LobbyEventMissionRef>>();
   missions.AddObserver(heard);
-  const auto first = Events({{1, Lobby::ALL, 24, EVENT_GOAL_TYPE::PLAY, 0, 0, -24, 2, 5, false, 1}, {2}});
+  const auto first =
+      Events({{1, Lobby::ALL, 24, EVENT_GOAL_TYPE::PLAY, 0, 0, -24, 2, 5, false, 1}, {2}});
   missions.Apply(&first);
   const LobbyEventMissionRef held = missions.GetData(1);
   // The collect answer brings the event reached and collected.
@@ -159,7 +196,8 @@ TEST_F(LobbyEventMissionTest, ARecordOfAStoredIndexReplacesItsEntry) {
 }
 
 TEST_F(LobbyEventMissionTest, BannerMembersOfAnEvent) {
-  const Info_Lobby_Event_Mission event(Event({7, Lobby::CASH, 3, EVENT_GOAL_TYPE::PLAY, 0, 4, -2, 5, 5, false, 1}));
+  const Info_Lobby_Event_Mission event(
+      Event({7, Lobby::CASH, 3, EVENT_GOAL_TYPE::PLAY, 0, 4, -2, 5, 5, false, 1}));
   EXPECT_EQ(event.Index(), 7);
   EXPECT_EQ(event.LobbyClassificationType(), Lobby::CASH);
   EXPECT_EQ(event.Order(), 4);

@@ -49,8 +49,8 @@ TEST(RedDotContainerTest, EachListNamesEveryRedDotOfTheResponse) {
     std::string name;
     Dots stored;
     Dots applied;
-    Dots heard;   // announcements of the second list
-    Dots holds;   // every type then
+    Dots heard;  // announcements of the second list
+    Dots holds;  // every type then
   };
   const std::vector<Case> cases = {
       {"a type left out is told with 0 and dropped",
@@ -69,9 +69,13 @@ TEST(RedDotContainerTest, EachListNamesEveryRedDotOfTheResponse) {
        {{RedDotType::GAME_RESULT, 1}, {RedDotType::GAME_RESULT, 2}},
        {{RedDotType::GAME_RESULT, 2}, {RedDotType::QUEST_COMPLETE, 3}}},
       {"a type named twice over three stored drops the others",
-       {{RedDotType::GAME_RESULT, 5}, {RedDotType::QUEST_COMPLETE, 3}, {RedDotType::ACHIEVE_COMPLETE, 1}},
+       {{RedDotType::GAME_RESULT, 5},
+        {RedDotType::QUEST_COMPLETE, 3},
+        {RedDotType::ACHIEVE_COMPLETE, 1}},
        {{RedDotType::GAME_RESULT, 1}, {RedDotType::GAME_RESULT, 2}},
-       {{RedDotType::GAME_RESULT, 1}, {RedDotType::GAME_RESULT, 2}, {RedDotType::QUEST_COMPLETE, 0},
+       {{RedDotType::GAME_RESULT, 1},
+        {RedDotType::GAME_RESULT, 2},
+        {RedDotType::QUEST_COMPLETE, 0},
         {RedDotType::ACHIEVE_COMPLETE, 0}},
        {{RedDotType::GAME_RESULT, 2}}},
       {"a new type is added",
@@ -94,7 +98,8 @@ TEST(RedDotContainerTest, EachListNamesEveryRedDotOfTheResponse) {
     Dots holds;
     for (RedDotType type : everyType) {
       if (const auto record = container.GetData(type)) holds.emplace_back(type, record->reddot);
-      EXPECT_EQ(container.GetRedDot(type), container.GetData(type) ? container.GetData(type)->reddot : 0);
+      EXPECT_EQ(container.GetRedDot(type),
+                container.GetData(type) ? container.GetData(type)->reddot : 0);
     }
     EXPECT_EQ(holds, c.holds);
   }
@@ -123,7 +128,10 @@ TEST(RedDotContainerTest, ContainerLetGoFromInsideItsAnnouncement) {
     std::size_t dropOnCall;
   };
   const std::vector<Case> cases = {
-      {"while storing the list", {}, {{RedDotType::GAME_RESULT, 1}, {RedDotType::QUEST_COMPLETE, 2}}, 1},
+      {"while storing the list",
+       {},
+       {{RedDotType::GAME_RESULT, 1}, {RedDotType::QUEST_COMPLETE, 2}},
+       1},
       {"while clearing the types left out",
        {{RedDotType::GAME_RESULT, 1}, {RedDotType::QUEST_COMPLETE, 2}, {RedDotType::VIP_UNLOCK, 3}},
        {{RedDotType::GAME_RESULT, 1}},
@@ -253,10 +261,11 @@ TEST(MiniGameContainerTest, AListReplacesTheEntriesOfItsKindsOnly) {
     record->maxTicket = maxTicket;
     return record;
   };
-  const std::vector<rt::Ref<Shared::Info_Minigame>> first = {minigame(Shared::MINIGAME_TYPE::ROULETTE, 1),
-                                                             minigame(Shared::MINIGAME_TYPE::BUMBLEBEE, 2)};
+  const std::vector<rt::Ref<Shared::Info_Minigame>> first = {
+      minigame(Shared::MINIGAME_TYPE::ROULETTE, 1), minigame(Shared::MINIGAME_TYPE::BUMBLEBEE, 2)};
   container.ApplyList(&first, Info_Mini_Game::Create);
-  const std::vector<rt::Ref<Shared::Info_Minigame>> second = {minigame(Shared::MINIGAME_TYPE::ROULETTE, 9)};
+  const std::vector<rt::Ref<Shared::Info_Minigame>> second = {
+      minigame(Shared::MINIGAME_TYPE::ROULETTE, 9)};
   container.ApplyList(&second, Info_Mini_Game::Create);
   container.ApplyList<rt::Ref<Shared::Info_Minigame>>(nullptr, Info_Mini_Game::Create);
   EXPECT_EQ(container.Count(), 2);
@@ -296,8 +305,12 @@ TEST(InfoUserExchangeTest, CountersFollowTheVipRecord) {
     std::vector<int32_t> counters;
   };
   const std::vector<Case> cases = {
-      {"the VIP record", [](Info_User_Exchange& e) { e.Apply(Vip(4, 10, 60, false)); }, {4, 10, 60}},
-      {"an absent VIP record", [](Info_User_Exchange& e) { e.Apply(rt::Ref<Shared::VipInfo>()); }, {1, 2, 3}},
+      {"the VIP record",
+       [](Info_User_Exchange& e) { e.Apply(Vip(4, 10, 60, false)); },
+       {4, 10, 60}},
+      {"an absent VIP record",
+       [](Info_User_Exchange& e) { e.Apply(rt::Ref<Shared::VipInfo>()); },
+       {1, 2, 3}},
       {"a product reward's VIP points",
        [](Info_User_Exchange& e) {
          auto reward = std::make_shared<Shared::Reward_Product>();
@@ -312,11 +325,14 @@ TEST(InfoUserExchangeTest, CountersFollowTheVipRecord) {
          e.Apply(gameEnd);
        },
        {6, 1, 2}},
-      {"a game end without VIP points", [](Info_User_Exchange& e) { e.Apply(std::make_shared<Shared::GameEnd>()); },
+      {"a game end without VIP points",
+       [](Info_User_Exchange& e) { e.Apply(std::make_shared<Shared::GameEnd>()); },
        {1, 2, 3}},
       {"changed points with an unchanged tier",
-       [](Info_User_Exchange& e) { e.ApplyChangedVipPoint(Vip(7, 7, 7, false)); }, {1, 2, 3}},
-      {"changed points with a changed tier", [](Info_User_Exchange& e) { e.ApplyChangedVipPoint(Vip(7, 7, 7, true)); },
+       [](Info_User_Exchange& e) { e.ApplyChangedVipPoint(Vip(7, 7, 7, false)); },
+       {1, 2, 3}},
+      {"changed points with a changed tier",
+       [](Info_User_Exchange& e) { e.ApplyChangedVipPoint(Vip(7, 7, 7, true)); },
        {7, 7, 7}},
   };
   for (const Case& c : cases) {

@@ -75,9 +75,9 @@ TEST_F(SpecialProductTest, WhichListsAnOfferAppearsIn) {
   struct Case {
     std::string name;
     Product product;
-    bool offered;         // GetInfo_Special_ProductList
-    bool bannered;        // GetEventBannerInfoList(GEM)
-    bool inProductList;   // GetProductList of its own type
+    bool offered;        // GetInfo_Special_ProductList
+    bool bannered;       // GetEventBannerInfoList(GEM)
+    bool inProductList;  // GetProductList of its own type
   };
   const std::vector<Case> cases = {
       {"running offer", {.id = 1}, true, true, true},
@@ -98,7 +98,8 @@ TEST_F(SpecialProductTest, WhichListsAnOfferAppearsIn) {
     container.Apply(Records({c.product}));
     EXPECT_EQ(ProductIds(container.GetInfo_Special_ProductList()).size(), c.offered ? 1u : 0u);
     EXPECT_EQ(BannerIds(container.GetEventBannerInfoList(Lobby::GEM)).size(), c.bannered ? 1u : 0u);
-    EXPECT_EQ(ProductIds(container.GetProductList(c.product.type)).size(), c.inProductList ? 1u : 0u);
+    EXPECT_EQ(ProductIds(container.GetProductList(c.product.type)).size(),
+              c.inProductList ? 1u : 0u);
   }
 }
 
@@ -109,8 +110,10 @@ TEST_F(SpecialProductTest, ListsSortByOrderThenEarlierStart) {
                            {.id = 3, .order = 5, .startHoursAgo = 3},
                            {.id = 4, .order = 20, .limit = 1, .bought = 1}}));
   EXPECT_EQ(ProductIds(container.GetInfo_Special_ProductList()), (std::vector<int32_t>{2, 3, 1}));
-  EXPECT_EQ(BannerIds(container.GetEventBannerInfoList(Lobby::ALL)), (std::vector<int32_t>{2, 3, 1}));
-  EXPECT_EQ(ProductIds(container.GetProductList(PRODUCT_TYPE::SPECIAL_OFFER)), (std::vector<int32_t>{4, 2, 3, 1}));
+  EXPECT_EQ(BannerIds(container.GetEventBannerInfoList(Lobby::ALL)),
+            (std::vector<int32_t>{2, 3, 1}));
+  EXPECT_EQ(ProductIds(container.GetProductList(PRODUCT_TYPE::SPECIAL_OFFER)),
+            (std::vector<int32_t>{4, 2, 3, 1}));
   // The sold-out offer leads its type's list but is not presented on entering a game.
   EXPECT_EQ(container.FindTargetingOffer(PRODUCT_TYPE::SPECIAL_OFFER)->ProductId(), 4);
   EXPECT_EQ(container.FindTargetingOffer()->ProductId(), 2);
@@ -134,7 +137,8 @@ TEST_F(SpecialProductTest, EveryQueryOfAnEmptyContainerGivesNone) {
 
 TEST_F(SpecialProductTest, ALaterOfferListDropsTheVipOfferUnlessItComesAgain) {
   Container_Special_Product_Info container;
-  const auto vipOffer = std::make_shared<Shared::dashboard_product>(Record({.id = 70, .type = PRODUCT_TYPE::VIP_OFFER}));
+  const auto vipOffer = std::make_shared<Shared::dashboard_product>(
+      Record({.id = 70, .type = PRODUCT_TYPE::VIP_OFFER}));
   container.Apply(Records({{.id = 1}}));
   container.Apply(vipOffer);
   EXPECT_NE(container.GetData(70), nullptr);
@@ -156,7 +160,8 @@ TEST_F(SpecialProductTest, ALaterOfferListDropsTheVipOfferUnlessItComesAgain) {
 
 TEST_F(SpecialProductTest, StoredOffersAreCopiesOfEveryField) {
   Container_Special_Product_Info container;
-  auto record = std::make_shared<Shared::dashboard_product>(Record({.id = 5, .limit = 3, .bought = 1}));
+  auto record =
+      std::make_shared<Shared::dashboard_product>(Record({.id = 5, .limit = 3, .bought = 1}));
   record->product_name = "outside the wire";
   record->pot_value = rt::Decimal(12);
   container.Apply(record);
@@ -176,8 +181,8 @@ TEST_F(SpecialProductTest, ProductLookupByDecimalText) {
     std::string text;
     int32_t found;  // 0: none
   };
-  const std::vector<Case> cases = {{"12", 12}, {"7", 7}, {"99", 0}, {"", 0}, {"abc", 0},
-                                   {"12x", 0}, {" 12", 0}, {"99999999999", 0}};
+  const std::vector<Case> cases = {{"12", 12}, {"7", 7},   {"99", 0},  {"", 0},
+                                   {"abc", 0}, {"12x", 0}, {" 12", 0}, {"99999999999", 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
     const auto product = container.GetProductInfo(c.text);
@@ -187,7 +192,8 @@ TEST_F(SpecialProductTest, ProductLookupByDecimalText) {
 
 TEST_F(SpecialProductTest, OfferBannersPresentTheRecord) {
   Container_Special_Product_Info products;
-  products.Apply(Records({{.id = 3, .order = 4, .limit = 2, .bought = 1, .classification = Lobby::GEM}}));
+  products.Apply(
+      Records({{.id = 3, .order = 4, .limit = 2, .bought = 1, .classification = Lobby::GEM}}));
   const auto banners = products.GetEventBannerInfoList(Lobby::GEM);
   ASSERT_NE(banners, nullptr);
   const auto& banner = *banners->front();
@@ -202,8 +208,9 @@ TEST_F(SpecialProductTest, OfferBannersPresentTheRecord) {
   EXPECT_TRUE(banner.HideBannerAfterComplete());
 }
 
-Shared::dashboard_product_bundle Bundle(int32_t id, int32_t order, int endHoursAhead, int32_t limit, int32_t bought,
-                                        bool banner = true, Lobby classification = Lobby::ALL) {
+Shared::dashboard_product_bundle Bundle(int32_t id, int32_t order, int endHoursAhead, int32_t limit,
+                                        int32_t bought, bool banner = true,
+                                        Lobby classification = Lobby::ALL) {
   Shared::dashboard_product_bundle record;
   record.bundle_id = id;
   record.bundle_type = Shared::PRODUCT_BUNDLE_TYPE::SEQUENTIAL;
@@ -220,13 +227,15 @@ Shared::dashboard_product_bundle Bundle(int32_t id, int32_t order, int endHoursA
 
 TEST_F(SpecialProductTest, BundleOffersKeepSoldOutBundlesListed) {
   Container_Special_Bundle_Offer_Info container;
-  container.Apply(rt::NList<Shared::dashboard_product_bundle>({Bundle(1, 1, 24, 1, 1), Bundle(2, 5, 24, 0, 0),
-                                                               Bundle(3, 9, 0, 0, 0), Bundle(4, 3, 24, 0, 0, false),
-                                                               Bundle(5, 2, 24, 0, 0, true, Lobby::CASH)}));
-  EXPECT_EQ(ProductIds(container.GetInfo_Special_ProductList()), (std::vector<int32_t>{2, 4, 5, 1}));
+  container.Apply(rt::NList<Shared::dashboard_product_bundle>(
+      {Bundle(1, 1, 24, 1, 1), Bundle(2, 5, 24, 0, 0), Bundle(3, 9, 0, 0, 0),
+       Bundle(4, 3, 24, 0, 0, false), Bundle(5, 2, 24, 0, 0, true, Lobby::CASH)}));
+  EXPECT_EQ(ProductIds(container.GetInfo_Special_ProductList()),
+            (std::vector<int32_t>{2, 4, 5, 1}));
   EXPECT_EQ(ProductIds(container.GetProductList()), (std::vector<int32_t>{2, 4, 5, 1}));
   EXPECT_EQ(BannerIds(container.GetEventBannerInfoList(Lobby::GEM)), (std::vector<int32_t>{2, 1}));
-  EXPECT_EQ(BannerIds(container.GetEventBannerInfoList(Lobby::CASH)), (std::vector<int32_t>{2, 5, 1}));
+  EXPECT_EQ(BannerIds(container.GetEventBannerInfoList(Lobby::CASH)),
+            (std::vector<int32_t>{2, 5, 1}));
   EXPECT_EQ(container.FindTargetingOffer()->ProductId(), 2);
 
   const auto soldOut = container.GetData(1);
@@ -245,7 +254,8 @@ TEST_F(SpecialProductTest, BundleOffersKeepSoldOutBundlesListed) {
 
 TEST_F(SpecialProductTest, ShopAndBundleProductListsReplaceTheirContent) {
   Container_Shop_Product_Info shop;
-  shop.Apply(Records({{.id = 1, .type = PRODUCT_TYPE::NORMAL}, {.id = 2, .type = PRODUCT_TYPE::NORMAL}}));
+  shop.Apply(
+      Records({{.id = 1, .type = PRODUCT_TYPE::NORMAL}, {.id = 2, .type = PRODUCT_TYPE::NORMAL}}));
   shop.Apply(Records({{.id = 3, .type = PRODUCT_TYPE::NORMAL}}));
   EXPECT_EQ(shop.GetKeyList(), (std::vector<int32_t>{3}));
   shop.Apply(rt::Ref<Shared::dashboard_product>());

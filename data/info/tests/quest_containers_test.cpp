@@ -22,7 +22,9 @@ using testing_info::Heard;
 using testing_info::kServerNow;
 using Ids = std::optional<std::vector<int32_t>>;
 
-Ids Some(std::initializer_list<int32_t> ids) { return std::vector<int32_t>(ids); }
+Ids Some(std::initializer_list<int32_t> ids) {
+  return std::vector<int32_t>(ids);
+}
 template <class List>
 Ids Indices(const std::unique_ptr<List>& list) {
   if (!list) return std::nullopt;
@@ -41,8 +43,8 @@ struct SubRow {
 };
 
 Shared::Mission_Quest Quest(int32_t index, QUEST_TYPE type, int32_t current = 0, int32_t target = 3,
-                            bool received = false, const std::vector<SubRow>& subs = {}, double endHours = 24,
-                            int32_t order = 0) {
+                            bool received = false, const std::vector<SubRow>& subs = {},
+                            double endHours = 24, int32_t order = 0) {
   Shared::Mission_Quest quest;
   quest.questIndex = index;
   quest.questType = type;
@@ -67,8 +69,9 @@ Shared::Mission_Quest Quest(int32_t index, QUEST_TYPE type, int32_t current = 0,
   return quest;
 }
 
-Shared::Seasonal_Quest Seasonal(int32_t index, int32_t points, int32_t maxPoints, const std::vector<SubRow>& subs = {},
-                                std::string title = "", double endSeconds = 3600, int32_t order = 0) {
+Shared::Seasonal_Quest Seasonal(int32_t index, int32_t points, int32_t maxPoints,
+                                const std::vector<SubRow>& subs = {}, std::string title = "",
+                                double endSeconds = 3600, int32_t order = 0) {
   Shared::Seasonal_Quest quest;
   quest.questIndex = index;
   quest.currentCollectPoint = points;
@@ -93,8 +96,12 @@ rt::NList<T> List(std::vector<T> items) {
   return rt::NList<T>(std::move(items));
 }
 
-Shared::ItemTypeValue Item(double id) { return {REWARD_TYPE::ITEM, rt::Decimal(id)}; }
-Shared::ItemTypeValue Gems(int32_t count) { return {REWARD_TYPE::GEM, rt::Decimal(count)}; }
+Shared::ItemTypeValue Item(double id) {
+  return {REWARD_TYPE::ITEM, rt::Decimal(id)};
+}
+Shared::ItemTypeValue Gems(int32_t count) {
+  return {REWARD_TYPE::GEM, rt::Decimal(count)};
+}
 
 // The item catalogue's slots of the items these tests reward.
 Shared::INVENTORY SlotOf(const Shared::ItemTypeValue& reward) {
@@ -118,10 +125,11 @@ class QuestContainersTest : public ::testing::Test {
 };
 
 TEST_F(QuestContainersTest, ALobbyQuestListSplitsIntoNormalQuestsAndAchievements) {
-  const auto list = List<Shared::Mission_Quest>({Quest(1, QUEST_TYPE::DAILY, 0, 3, false, {}, 24, 5),
-                                                 Quest(2, QUEST_TYPE::ACHIEVE, 0, 3, false, {}, 24, 1),
-                                                 Quest(3, QUEST_TYPE::WEEKLY, 0, 3, false, {}, 24, 3),
-                                                 Quest(4, QUEST_TYPE::ACHIEVE, 0, 3, false, {}, -1, 0)});
+  const auto list =
+      List<Shared::Mission_Quest>({Quest(1, QUEST_TYPE::DAILY, 0, 3, false, {}, 24, 5),
+                                   Quest(2, QUEST_TYPE::ACHIEVE, 0, 3, false, {}, 24, 1),
+                                   Quest(3, QUEST_TYPE::WEEKLY, 0, 3, false, {}, 24, 3),
+                                   Quest(4, QUEST_TYPE::ACHIEVE, 0, 3, false, {}, -1, 0)});
   normal.Apply(&list);
   achievements.Apply(&list);
   EXPECT_EQ(normal.GetKeyList(), (std::vector<int32_t>{1, 3}));
@@ -145,39 +153,56 @@ TEST_F(QuestContainersTest, ClaimableGoalsOfOneQuest) {
     int expected;
   };
   const std::vector<Case> cases = {
-      {"normal quest at 3 of 3", [&] {
+      {"normal quest at 3 of 3",
+       [&] {
          normal.Apply(Quest(1, QUEST_TYPE::DAILY, 3, 3));
          return normal.GetCompleteCount(1);
-       }, 1},
-      {"normal quest at 3 of 3, received", [&] {
+       },
+       1},
+      {"normal quest at 3 of 3, received",
+       [&] {
          normal.Apply(Quest(1, QUEST_TYPE::DAILY, 3, 3, true, {{1, 1}}));
          return normal.GetCompleteCount(1);
-       }, 0},
-      {"normal quest short of its goal with a reached and a claimed step", [&] {
+       },
+       0},
+      {"normal quest short of its goal with a reached and a claimed step",
+       [&] {
          normal.Apply(Quest(1, QUEST_TYPE::DAILY, 1, 3, false, {{2, 2}, {2, 2, true}, {1, 2}}));
          return normal.GetCompleteCount(1);
-       }, 1},
-      {"achievement at 2 of 3 with one reached unclaimed step", [&] {
+       },
+       1},
+      {"achievement at 2 of 3 with one reached unclaimed step",
+       [&] {
          achievements.Apply(Quest(1, QUEST_TYPE::ACHIEVE, 2, 3, false, {{1, 1}}));
          return achievements.GetCompleteCount(1);
-       }, 2},
-      {"achievement at 1 of 3 with one reached unclaimed step", [&] {
+       },
+       2},
+      {"achievement at 1 of 3 with one reached unclaimed step",
+       [&] {
          achievements.Apply(Quest(1, QUEST_TYPE::ACHIEVE, 1, 3, false, {{1, 1}}));
          return achievements.GetCompleteCount(1);
-       }, 1},
-      {"achievement received", [&] {
+       },
+       1},
+      {"achievement received",
+       [&] {
          achievements.Apply(Quest(1, QUEST_TYPE::ACHIEVE, 3, 3, true, {{1, 1}}));
          return achievements.GetCompleteCount(1);
-       }, 0},
-      {"seasonal quest at 10 of 10 points with reached steps", [&] {
+       },
+       0},
+      {"seasonal quest at 10 of 10 points with reached steps",
+       [&] {
          seasonal.Apply(Seasonal(1, 10, 10, {{1, 1}, {2, 2}}));
          return seasonal.GetCompleteCount(1);
-       }, 0},
-      {"seasonal quest at 9 of 10 with two reached steps, one closed", [&] {
+       },
+       0},
+      {"seasonal quest at 9 of 10 with two reached steps, one closed",
+       [&] {
          seasonal.Apply(Seasonal(1, 9, 10, {{1, 1}, {2, 2, true}, {0, 2}}));
          return seasonal.GetCompleteCount(1);
-       }, 1},
-      {"a quest index not held", [&] { return normal.GetCompleteCount(77) + seasonal.GetCompleteCount(77); }, 0},
+       },
+       1},
+      {"a quest index not held",
+       [&] { return normal.GetCompleteCount(77) + seasonal.GetCompleteCount(77); }, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -189,14 +214,16 @@ TEST_F(QuestContainersTest, TotalsCountEndedQuestsWhileTheListLeavesThemOut) {
   EXPECT_EQ(normal.GetQuestInfoList(), nullptr);
   EXPECT_EQ(normal.GetInfo_Quest_MissionList(), nullptr);
   EXPECT_EQ(normal.GetTotalCompleteCount(), 0);
-  const auto list = List<Shared::Mission_Quest>({Quest(1, QUEST_TYPE::DAILY, 3, 3, false, {}, 0),
-                                                 Quest(2, QUEST_TYPE::DAILY, 3, 3, true, {}, 5),
-                                                 Quest(3, QUEST_TYPE::WEEKLY, 0, 3, false, {{4, 4}, {4, 4}}, 5)});
+  const auto list =
+      List<Shared::Mission_Quest>({Quest(1, QUEST_TYPE::DAILY, 3, 3, false, {}, 0),
+                                   Quest(2, QUEST_TYPE::DAILY, 3, 3, true, {}, 5),
+                                   Quest(3, QUEST_TYPE::WEEKLY, 0, 3, false, {{4, 4}, {4, 4}}, 5)});
   normal.Apply(&list);
   EXPECT_EQ(Indices(normal.GetQuestInfoList()), Some({2, 3}));
   EXPECT_EQ(normal.GetTotalCompleteCount(), 3);
 
-  const auto seasons = List<Shared::Seasonal_Quest>({Seasonal(5, 1, 10, {{1, 1}}, "", 0), Seasonal(6, 10, 10, {{1, 1}})});
+  const auto seasons = List<Shared::Seasonal_Quest>(
+      {Seasonal(5, 1, 10, {{1, 1}}, "", 0), Seasonal(6, 10, 10, {{1, 1}})});
   seasonal.Apply(&seasons);
   EXPECT_EQ(Indices(seasonal.GetQuestInfoList()), Some({6}));
   EXPECT_EQ(seasonal.GetTotalCompleteCount(), 1);
@@ -205,9 +232,11 @@ TEST_F(QuestContainersTest, TotalsCountEndedQuestsWhileTheListLeavesThemOut) {
 TEST_F(QuestContainersTest, ListsReplaceChangedQuestsMerge) {
   auto heard = std::make_shared<Heard<std::shared_ptr<Info_Quest_Mission>>>();
   normal.AddObserver(heard);
-  const auto first = List<Shared::Mission_Quest>({Quest(1, QUEST_TYPE::DAILY), Quest(2, QUEST_TYPE::DAILY)});
+  const auto first =
+      List<Shared::Mission_Quest>({Quest(1, QUEST_TYPE::DAILY), Quest(2, QUEST_TYPE::DAILY)});
   normal.Apply(&first);
-  const auto changed = List<Shared::Mission_Quest>({Quest(2, QUEST_TYPE::DAILY, 3, 3), Quest(5, QUEST_TYPE::WEEKLY)});
+  const auto changed = List<Shared::Mission_Quest>(
+      {Quest(2, QUEST_TYPE::DAILY, 3, 3), Quest(5, QUEST_TYPE::WEEKLY)});
   normal.ApplyChangedQuest(&changed);
   EXPECT_EQ(normal.GetKeyList(), (std::vector<int32_t>{1, 2, 5}));
   EXPECT_EQ(normal.GetData(2)->currentValue, 3);
@@ -224,7 +253,9 @@ TEST_F(QuestContainersTest, ListsReplaceChangedQuestsMerge) {
 }
 
 TEST_F(QuestContainersTest, CompleteStepsOfAQuest) {
-  const Shared::Mission_Quest quest = Quest(1, QUEST_TYPE::DAILY, 0, 3, false, {{2, 2, false, {}, 7}, {2, 2, true, {}, 8}, {1, 2, false, {}, 9}});
+  const Shared::Mission_Quest quest =
+      Quest(1, QUEST_TYPE::DAILY, 0, 3, false,
+            {{2, 2, false, {}, 7}, {2, 2, true, {}, 8}, {1, 2, false, {}, 9}});
   const auto steps = Container_Quest_Mission_Info::GetCompleteSubsList(&quest);
   ASSERT_EQ(steps.size(), 1u);
   EXPECT_EQ(steps[0]->subIndex, 7);
@@ -236,8 +267,10 @@ TEST_F(QuestContainersTest, CompleteStepsOfAQuest) {
 TEST_F(QuestContainersTest, AchievementRewardIndexFindsTheStepGrantingAnItem) {
   const auto list = List<Shared::Mission_Quest>({
       Quest(1, QUEST_TYPE::ACHIEVE, 0, 3, false,
-            {{0, 1, false, {Gems(50)}, 11}, {0, 1, false, {Item(501), Gems(5)}, 12, Shared::QUEST_GOAL_TYPE::WIN}}),
-      Quest(2, QUEST_TYPE::ACHIEVE, 0, 3, false, {{0, 1, false, {Item(501)}, 21}, {0, 1, false, {Item(601.7)}, 22}}),
+            {{0, 1, false, {Gems(50)}, 11},
+             {0, 1, false, {Item(501), Gems(5)}, 12, Shared::QUEST_GOAL_TYPE::WIN}}),
+      Quest(2, QUEST_TYPE::ACHIEVE, 0, 3, false,
+            {{0, 1, false, {Item(501)}, 21}, {0, 1, false, {Item(601.7)}, 22}}),
       Quest(3, QUEST_TYPE::DAILY, 0, 3, false, {{0, 1, false, {Item(502)}, 31}}),
       Quest(4, QUEST_TYPE::ACHIEVE, 0, 3, false, {{0, 1, false, {Item(999)}, 41}}),
   });
@@ -279,14 +312,16 @@ TEST_F(QuestContainersTest, AchievementRewardIndexFindsTheStepGrantingAnItem) {
   ASSERT_NE(achievements.GetQuestSub(INVENTORY::AVATAR, 501), nullptr);
   EXPECT_EQ(achievements.GetQuestSub(INVENTORY::AVATAR, 501)->subIndex, 12);
   // The next list rebuilds it.
-  const auto next = List<Shared::Mission_Quest>({Quest(2, QUEST_TYPE::ACHIEVE, 0, 3, false, {{0, 1, false, {Item(501)}, 21}})});
+  const auto next = List<Shared::Mission_Quest>(
+      {Quest(2, QUEST_TYPE::ACHIEVE, 0, 3, false, {{0, 1, false, {Item(501)}, 21}})});
   achievements.Apply(&next);
   EXPECT_EQ(achievements.GetQuestSub(INVENTORY::AVATAR, 501)->subIndex, 21);
   EXPECT_EQ(achievements.GetQuestSub(INVENTORY::BORDER, 601), nullptr);
 }
 
 TEST_F(QuestContainersTest, SeasonalQuestByTitleIgnoringCase) {
-  const auto list = List<Shared::Seasonal_Quest>({Seasonal(1, 0, 10, {}, ""), Seasonal(2, 0, 10, {}, "Winter Cup", 60),
+  const auto list = List<Shared::Seasonal_Quest>({Seasonal(1, 0, 10, {}, ""),
+                                                  Seasonal(2, 0, 10, {}, "Winter Cup", 60),
                                                   Seasonal(3, 0, 10, {}, "winter cup")});
   seasonal.Apply(&list);
   struct Case {
@@ -294,7 +329,8 @@ TEST_F(QuestContainersTest, SeasonalQuestByTitleIgnoringCase) {
     int32_t found;  // 0: none
   };
   const std::vector<Case> cases = {
-      {"WINTER CUP", 2}, {"winter cup", 2}, {"Winter Cup", 2}, {"", 0}, {"Summer Cup", 0}, {"winter", 0},
+      {"WINTER CUP", 2}, {"winter cup", 2}, {"Winter Cup", 2},
+      {"", 0},           {"Summer Cup", 0}, {"winter", 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.title);
@@ -336,7 +372,8 @@ TEST_F(QuestContainersTest, EachContainerIsSeenThroughTheSharedQuestInterface) {
   for (const Case& c : std::vector<Case>{{&normal, 1}, {&achievements, 2}, {&seasonal, 3}}) {
     SCOPED_TRACE(c.index);
     std::vector<int32_t> walked;
-    c.container->ForEach([&walked](const LobbyQuestRef& quest) { walked.push_back(quest->Index()); });
+    c.container->ForEach(
+        [&walked](const LobbyQuestRef& quest) { walked.push_back(quest->Index()); });
     EXPECT_EQ(walked, (std::vector<int32_t>{c.index}));
     EXPECT_EQ(c.container->GetInfo_Quest_Mission(c.index)->Index(), c.index);
     EXPECT_EQ(c.container->GetInfo_Quest_Mission(99), nullptr);
@@ -354,9 +391,12 @@ TEST_F(QuestContainersTest, ObserverLetsAQuestContainerGoOrEmptiesItWhileTold) {
     int dropAt;
   };
   const std::vector<Case> cases = {
-      {"normal, destroyed at the first", 0, true, 1},       {"normal, emptied at the second", 0, false, 2},
-      {"achievements, destroyed at the last", 1, true, 3},  {"achievements, emptied at the first", 1, false, 1},
-      {"seasonal, destroyed at the second", 2, true, 2},    {"seasonal, emptied at the first", 2, false, 1},
+      {"normal, destroyed at the first", 0, true, 1},
+      {"normal, emptied at the second", 0, false, 2},
+      {"achievements, destroyed at the last", 1, true, 3},
+      {"achievements, emptied at the first", 1, false, 1},
+      {"seasonal, destroyed at the second", 2, true, 2},
+      {"seasonal, emptied at the first", 2, false, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -380,7 +420,8 @@ TEST_F(QuestContainersTest, ObserverLetsAQuestContainerGoOrEmptiesItWhileTold) {
     const std::vector<SubRow> subs = {{0, 1, false, {Item(501)}, 1}};
     if (c.kind == 0) {
       run(std::make_unique<Container_Quest_Mission_Info>(),
-          List<Shared::Mission_Quest>({Quest(1, QUEST_TYPE::DAILY), Quest(2, QUEST_TYPE::DAILY), Quest(3, QUEST_TYPE::DAILY)}),
+          List<Shared::Mission_Quest>({Quest(1, QUEST_TYPE::DAILY), Quest(2, QUEST_TYPE::DAILY),
+                                       Quest(3, QUEST_TYPE::DAILY)}),
           std::make_shared<Heard<std::shared_ptr<Info_Quest_Mission>>>());
     } else if (c.kind == 1) {
       auto owner = std::make_unique<Container_Quest_Achieve_Mission_Info>();

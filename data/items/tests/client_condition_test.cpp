@@ -20,7 +20,9 @@ using Shared::VIP_TIER;
 class ClientConditionTest : public ::testing::Test {
  protected:
   void TearDown() override { rt::StaticReset::ResetAll(); }
-  static void SetTier(VIP_TIER tier) { Corvel::Data::Manager_Client_Info::Instance().Info_User_Vip().Tier = tier; }
+  static void SetTier(VIP_TIER tier) {
+    Corvel::Data::Manager_Client_Info::Instance().Info_User_Vip().Tier = tier;
+  }
 };
 
 TEST_F(ClientConditionTest, TextsPassOrNameTheFirstFailedKey) {
@@ -84,13 +86,15 @@ TEST_F(ClientConditionTest, ParserKeepsPairsAsWrittenInTextOrder) {
 TEST_F(ClientConditionTest, TryCheckReportsWhetherAKeyHasAChecker) {
   SetTier(VIP_TIER::GOLD);
   bool success = true;
-  auto report = Checker_Client_Condition::Instance().TryCheck(Shared::Conditions("vip_under", "SILVER"), success);
+  auto report = Checker_Client_Condition::Instance().TryCheck(
+      Shared::Conditions("vip_under", "SILVER"), success);
   EXPECT_TRUE(report.Proceed);
   EXPECT_FALSE(success);
   EXPECT_EQ(report.CheckType, "vip_under");
 
   success = true;
-  report = Checker_Client_Condition::Instance().TryCheck(Shared::Conditions("Vip", "GOLD"), success);
+  report =
+      Checker_Client_Condition::Instance().TryCheck(Shared::Conditions("Vip", "GOLD"), success);
   EXPECT_FALSE(report.Proceed);
   EXPECT_FALSE(success);
   EXPECT_EQ(report.CheckType, "Vip");

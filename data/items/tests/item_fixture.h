@@ -41,7 +41,8 @@ inline constexpr int32_t kSummer = 1010;
 // Not default, no condition.
 inline constexpr int32_t kPlainBorder = 2002;
 
-inline Shared::Base_Metadata_Item Row(int32_t id, INVENTORY slot, bool isDefault, int32_t order, const char* loc = "") {
+inline Shared::Base_Metadata_Item Row(int32_t id, INVENTORY slot, bool isDefault, int32_t order,
+                                      const char* loc = "") {
   Shared::Base_Metadata_Item row;
   row.item_id = id;
   row.inventory_slot = slot;

@@ -7,9 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include "data/client/manager_client_info.h"
 #include "data/info/item_info.h"
 #include "data/items/item_helper.h"
-#include "data/client/manager_client_info.h"
 #include "engine/runtime/static_reset.h"
 #include "item_fixture.h"
 
@@ -81,7 +81,10 @@ TEST_F(ItemHelperTest, DefaultAndOwnedItemsAreUnlocked) {
     int32_t id;
     bool locked;
   };
-  for (const Case& c : std::vector<Case>{{kAvatar, false}, {kVipGold, false}, {kVipMax, true}, {kPlainBorder, true},
+  for (const Case& c : std::vector<Case>{{kAvatar, false},
+                                         {kVipGold, false},
+                                         {kVipMax, true},
+                                         {kPlainBorder, true},
                                          {9999, false}}) {
     EXPECT_EQ(ItemHelper::IsLocked(c.id), c.locked) << c.id;
   }
@@ -120,12 +123,12 @@ TEST_F(ItemHelperTest, TheInventoryOrderPutsRecentCollectionsFirstAndLockedItems
       // order 3).
       {"with the seasonal quests",
        true,
-       {kVipGold, kVipMax, kAvatar, kVipByNumber, kSummer, kSeasonal, kVipNoValue, kAchieve, kVipUnknownTier,
-        kAchieveNotNumber}},
+       {kVipGold, kVipMax, kAvatar, kVipByNumber, kSummer, kSeasonal, kVipNoValue, kAchieve,
+        kVipUnknownTier, kAchieveNotNumber}},
       {"without them every locked item goes by order",
        false,
-       {kVipGold, kVipMax, kAvatar, kVipByNumber, kVipNoValue, kAchieve, kSeasonal, kVipUnknownTier, kAchieveNotNumber,
-        kSummer}},
+       {kVipGold, kVipMax, kAvatar, kVipByNumber, kVipNoValue, kAchieve, kSeasonal, kVipUnknownTier,
+        kAchieveNotNumber, kSummer}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -149,7 +152,7 @@ TEST_F(ItemHelperTest, ASeasonalUnlockCountsDownOnTheServerClockWhileLocked) {
   quests->seasonalEnds["Spring Quest"] = clock_->now.AddSeconds(59.2);
   ItemPorts::SetQuests(quests);
   const auto spring = ItemHelper::GetItemData(kSeasonal);
-  EXPECT_EQ(ItemHelper::GetUnlockRemainTime(spring), 60);  // rounded up
+  EXPECT_EQ(ItemHelper::GetUnlockRemainTime(spring), 60);                           // rounded up
   EXPECT_EQ(ItemHelper::GetUnlockRemainTime(ItemHelper::GetItemData(kSummer)), 0);  // no such quest
   EXPECT_EQ(ItemHelper::GetUnlockRemainTime(ItemHelper::GetItemData(kVipGold)), 0);  // not seasonal
   Own({kSeasonal});
@@ -183,7 +186,8 @@ TEST_F(ItemHelperTest, UnlockTextsFollowTheFirstCondition) {
     EXPECT_EQ(ItemHelper::GetUnlockConditionDescription(c.id), c.description);
   }
   EXPECT_EQ(ItemHelper::GetItemInventoryTypeText(INVENTORY::AVATAR), "avatar");
-  EXPECT_EQ(ItemHelper::GetItemInventoryTypeText(INVENTORY::CEREMONY_SPECIAL), "@item_type_ceremony_special");
+  EXPECT_EQ(ItemHelper::GetItemInventoryTypeText(INVENTORY::CEREMONY_SPECIAL),
+            "@item_type_ceremony_special");
 
   Util::FoundationPorts::SetLocalizedStrings(nullptr);
   EXPECT_EQ(ItemHelper::GetUnlockConditionTitle(kAvatar), "");
@@ -206,7 +210,8 @@ TEST_F(ItemHelperTest, ARandomDefaultAvatarIsOneOfTheDefaults) {
   EXPECT_EQ(ItemHelper::GetDefaultRandomAvatar(), kAvatar);
   auto rows = CatalogueRows();
   rows.push_back(Row(1100, INVENTORY::AVATAR, true, 1));
-  Data::Manager_Version_Data::Instance().Container_Item_Data()->Save(2, rt::NList<Shared::Base_Metadata_Item>(rows));
+  Data::Manager_Version_Data::Instance().Container_Item_Data()->Save(
+      2, rt::NList<Shared::Base_Metadata_Item>(rows));
   std::set<int32_t> seen;
   for (int i = 0; i < 200; ++i) seen.insert(ItemHelper::GetDefaultRandomAvatar());
   EXPECT_EQ(seen, (std::set<int32_t>{kAvatar, 1100}));

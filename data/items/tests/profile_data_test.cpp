@@ -7,9 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include "data/client/manager_client_info.h"
 #include "data/items/item_helper.h"
 #include "data/items/profile_data.h"
-#include "data/client/manager_client_info.h"
 #include "engine/graphics/texture2d.h"
 #include "item_fixture.h"
 #include "net/protocol/game_room_records.h"
@@ -54,19 +54,29 @@ TEST_F(ProfileDataTest, ServerProfilesComeOutWithTheDefaultsFilledIn) {
     bool customAvatar;
   };
   const std::vector<Case> cases = {
-      {"player with nothing worn", [] { return ProfileData::Create(Profile("01A", {})); }, kDefaults, false},
+      {"player with nothing worn", [] { return ProfileData::Create(Profile("01A", {})); },
+       kDefaults, false},
       {"player with an uploaded picture",
        [] { return ProfileData::Create(Profile("01A", {}, "https://img.example/p.jpg")); },
-       {0, kBackground, kBorder, kCeremony, kCeremonySpecial}, true},
-      {"unknown avatar and border", [] { return ProfileData::Create(Profile("01A", {.avatar = 9999, .border = 8888})); },
+       {0, kBackground, kBorder, kCeremony, kCeremonySpecial},
+       true},
+      {"unknown avatar and border",
+       [] { return ProfileData::Create(Profile("01A", {.avatar = 9999, .border = 8888})); },
        kDefaults, false},
       {"known items stay",
-       [] { return ProfileData::Create(Profile("01A", {.avatar = kVipGold, .border = kPlainBorder})); },
-       {kVipGold, kBackground, kPlainBorder, kCeremony, kCeremonySpecial}, false},
-      {"a bot keeps avatar 0", [] { return ProfileData::Create(Profile("", {})); },
-       {0, kBackground, kBorder, kCeremony, kCeremonySpecial}, false},
-      {"a bot's unknown avatar stays as it is", [] { return ProfileData::Create(Profile("", {.avatar = 9999})); },
-       {9999, kBackground, kBorder, kCeremony, kCeremonySpecial}, false},
+       [] {
+         return ProfileData::Create(Profile("01A", {.avatar = kVipGold, .border = kPlainBorder}));
+       },
+       {kVipGold, kBackground, kPlainBorder, kCeremony, kCeremonySpecial},
+       false},
+      {"a bot keeps avatar 0",
+       [] { return ProfileData::Create(Profile("", {})); },
+       {0, kBackground, kBorder, kCeremony, kCeremonySpecial},
+       false},
+      {"a bot's unknown avatar stays as it is",
+       [] { return ProfileData::Create(Profile("", {.avatar = 9999})); },
+       {9999, kBackground, kBorder, kCeremony, kCeremonySpecial},
+       false},
       {"the signed-in user always gets an avatar",
        [] { return ProfileData::CreateProfile_User(Profile("", {}), nullptr); }, kDefaults, false},
       {"room result of a bot",
@@ -74,7 +84,8 @@ TEST_F(ProfileDataTest, ServerProfilesComeOutWithTheDefaultsFilledIn) {
          auto result = rt::New<Shared::Result_Game_Room>();
          return ProfileData::Create(result);
        },
-       {0, kBackground, kBorder, kCeremony, kCeremonySpecial}, false},
+       {0, kBackground, kBorder, kCeremony, kCeremonySpecial},
+       false},
       {"room result of a player",
        [] {
          auto result = rt::New<Shared::Result_Game_Room>();
@@ -83,21 +94,24 @@ TEST_F(ProfileDataTest, ServerProfilesComeOutWithTheDefaultsFilledIn) {
          result->ceremoneyIdx = 7777;
          return ProfileData::Create(result);
        },
-       {kVipMax, kBackground, kBorder, kCeremony, kCeremonySpecial}, false},
+       {kVipMax, kBackground, kBorder, kCeremony, kCeremonySpecial},
+       false},
       {"welcome back always gets an avatar",
        [] {
          auto welcome = rt::New<Shared::Back_Welcome>();
          welcome->profile_border = kPlainBorder;
          return ProfileData::Create(welcome);
        },
-       {kAvatar, kBackground, kPlainBorder, kCeremony, kCeremonySpecial}, false},
+       {kAvatar, kBackground, kPlainBorder, kCeremony, kCeremonySpecial},
+       false},
       {"tour ranking of a bot",
        [] {
          auto tour = rt::New<Shared::tb_corvel_tour>();
          tour->img_url = "";
          return ProfileData::Create(tour);
        },
-       {0, kBackground, kBorder, kCeremony, kCeremonySpecial}, false},
+       {0, kBackground, kBorder, kCeremony, kCeremonySpecial},
+       false},
       {"tour ranking of a player",
        [] {
          auto tour = rt::New<Shared::tb_corvel_tour>();
@@ -116,8 +130,10 @@ TEST_F(ProfileDataTest, ServerProfilesComeOutWithTheDefaultsFilledIn) {
 
 TEST_F(ProfileDataTest, AbsentRecordsGiveAnEmptyRecord) {
   const std::vector<ProfileData> records = {
-      ProfileData::Create(rt::Ref<Shared::Profile_User>()), ProfileData::CreateProfile_User(nullptr, nullptr),
-      ProfileData::Create(rt::Ref<Shared::Back_Welcome>()), ProfileData::Create(rt::Ref<Shared::Result_Game_Room>()),
+      ProfileData::Create(rt::Ref<Shared::Profile_User>()),
+      ProfileData::CreateProfile_User(nullptr, nullptr),
+      ProfileData::Create(rt::Ref<Shared::Back_Welcome>()),
+      ProfileData::Create(rt::Ref<Shared::Result_Game_Room>()),
       ProfileData::Create(rt::Ref<Shared::tb_corvel_tour>())};
   for (const ProfileData& record : records) {
     EXPECT_EQ(record.ItemContainer, nullptr);

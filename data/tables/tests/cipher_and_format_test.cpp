@@ -44,7 +44,8 @@ TEST_F(CipherAndFormatTest, EncipheredTextsReadAsTheirKnownJson) {
   };
   const std::vector<Case> cases = {
       {"empty list", "nialpOw/BN8SgLR8=", "[]"},
-      {"one record", "nialpo8zXFhK8dTXMuZKULq2N6C5yjkBq9nXupVpl9ci+cHM=", R"([{"Code":"S_OUTGAME_INTRO"}])"},
+      {"one record",
+       "nialpo8zXFhK8dTXMuZKULq2N6C5yjkBq9nXupVpl9ci+cHM=", R"([{"Code":"S_OUTGAME_INTRO"}])"},
       {"plus written as blank", blanks, R"([{"Code":"S_OUTGAME_INTRO"}])"},
       {"trailing line break", intro + "\n", R"([{"Code":"S_OUTGAME_INTRO"}])"},
       {"trailing CRLF and tabs", intro + "\t\r\n", R"([{"Code":"S_OUTGAME_INTRO"}])"},
@@ -71,15 +72,19 @@ TEST_F(CipherAndFormatTest, TheDesCoreGivesTheStandardsAnswerAndUsesTheVectorApa
   // The shipped key and vector differ; deciphering under the key as vector gives other text.
   const std::vector<uint8_t> tableKey = Bytes("62950176");
   const std::vector<uint8_t> tableVector = Bytes("80264659");
-  const std::vector<uint8_t> body = KVX::KVXUtil::FromBase64("o8zXFhK8dTXMuZKULq2N6C5yjkBq9nXupVpl9ci+cHM=");
-  EXPECT_EQ(KVX::KVXUtil::DESDecrypt(body, tableKey, tableVector), R"([{"Code":"S_OUTGAME_INTRO"}])");
+  const std::vector<uint8_t> body =
+      KVX::KVXUtil::FromBase64("o8zXFhK8dTXMuZKULq2N6C5yjkBq9nXupVpl9ci+cHM=");
+  EXPECT_EQ(KVX::KVXUtil::DESDecrypt(body, tableKey, tableVector),
+            R"([{"Code":"S_OUTGAME_INTRO"}])");
   EXPECT_NE(KVX::KVXUtil::DESDecrypt(body, tableKey, tableKey), R"([{"Code":"S_OUTGAME_INTRO"}])");
-  EXPECT_THROW(KVX::KVXUtil::DESDecrypt(body, tableKey, std::vector<uint8_t>(7, 1)), rt::CryptographicException);
+  EXPECT_THROW(KVX::KVXUtil::DESDecrypt(body, tableKey, std::vector<uint8_t>(7, 1)),
+               rt::CryptographicException);
 }
 
 TEST_F(CipherAndFormatTest, OnlyTextsOfFiveOrMoreCharactersStartingWithTheHeaderAreEnciphered) {
   const std::vector<std::pair<std::string, bool>> cases = {
-      {"", false}, {"nial", false}, {"nialp", true}, {"nialpX", true}, {"Nialp[]", false}, {" nialp", false}, {"[]", false}};
+      {"", false},        {"nial", false},   {"nialp", true}, {"nialpX", true},
+      {"Nialp[]", false}, {" nialp", false}, {"[]", false}};
   for (const auto& [text, enciphered] : cases) {
     SCOPED_TRACE(text);
     EXPECT_EQ(JsonLoader::IsEncrypted(text), enciphered);
@@ -90,10 +95,12 @@ TEST_F(CipherAndFormatTest, BrokenTextsEndAsParsingFailuresWithTheLoadExceptionL
   const std::string intro = FixtureText("enciphered/intro.txt");
   std::mt19937 random(2026);
   auto randomText = [&](std::size_t size, bool base64) {
-    static constexpr std::string_view kBase64 = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    static constexpr std::string_view kBase64 =
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
     std::string text;
     for (std::size_t i = 0; i < size; ++i) {
-      text.push_back(base64 ? kBase64[random() % kBase64.size()] : static_cast<char>(random() % 256));
+      text.push_back(base64 ? kBase64[random() % kBase64.size()]
+                            : static_cast<char>(random() % 256));
     }
     return text;
   };
@@ -114,8 +121,10 @@ TEST_F(CipherAndFormatTest, BrokenTextsEndAsParsingFailuresWithTheLoadExceptionL
       {"unterminated JSON", R"([{"Code":"S_A")"},
   };
   for (int i = 0; i < 8; ++i) {
-    cases.push_back({"random Base64 behind the header " + std::to_string(i), "nialp" + randomText(8 + 8 * i, true)});
-    cases.push_back({"random bytes as JSON " + std::to_string(i), "[" + randomText(20 + 10 * i, false)});
+    cases.push_back({"random Base64 behind the header " + std::to_string(i),
+                     "nialp" + randomText(8 + 8 * i, true)});
+    cases.push_back(
+        {"random bytes as JSON " + std::to_string(i), "[" + randomText(20 + 10 * i, false)});
   }
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
@@ -126,7 +135,9 @@ TEST_F(CipherAndFormatTest, BrokenTextsEndAsParsingFailuresWithTheLoadExceptionL
     EXPECT_EQ(sounds.Count(), 0);
     EXPECT_TRUE(sounds.Loaded());
     EXPECT_EQ(CountContaining("(SoundData.json) Json Load Exception : "), 1u);
-    EXPECT_EQ(CountExact(eng::LogLevel::Error, "Table Data Load Failed , TableFileName (SoundData.json)"), 1u);
+    EXPECT_EQ(
+        CountExact(eng::LogLevel::Error, "Table Data Load Failed , TableFileName (SoundData.json)"),
+        1u);
 
     if (!c.json) {
       DataLoadResult result = DataLoadResult::Success;
@@ -141,7 +152,8 @@ TEST_F(CipherAndFormatTest, CipherKeysAreSettingsAndNeverReachTheLog) {
   const std::string json = R"([{"Code":"S_OTHER_KEY","Volume":0.5}])";
   const std::vector<uint8_t> otherKey = Bytes("13572468");
   const std::vector<uint8_t> otherVector = Bytes("24681357");
-  const std::string other = "nialp" + KVX::KVXUtil::ToBase64(KVX::KVXUtil::DESEncrypt(Bytes(json), otherKey, otherVector));
+  const std::string other = "nialp" + KVX::KVXUtil::ToBase64(KVX::KVXUtil::DESEncrypt(
+                                          Bytes(json), otherKey, otherVector));
   WriteTable("SoundData.json", other);
   {
     Container_Sound_Data sounds;
@@ -155,7 +167,8 @@ TEST_F(CipherAndFormatTest, CipherKeysAreSettingsAndNeverReachTheLog) {
     ASSERT_TRUE(sounds.GetData("S_OTHER_KEY"));
     EXPECT_FLOAT_EQ(sounds.GetData("S_OTHER_KEY")->Volume, 0.5f);
   }
-  JsonLoader::SetCipherKeys(std::string(JsonLoader::kDefaultPublicKey), std::string(JsonLoader::kDefaultSecretKey));
+  JsonLoader::SetCipherKeys(std::string(JsonLoader::kDefaultPublicKey),
+                            std::string(JsonLoader::kDefaultSecretKey));
 
   // Deciphered records that do not read: the failure is told without the deciphered text.
   CopyFixture("enciphered/unreadable_records.txt", "SoundData.json");
@@ -165,8 +178,8 @@ TEST_F(CipherAndFormatTest, CipherKeysAreSettingsAndNeverReachTheLog) {
     EXPECT_EQ(sounds.Count(), 0);
   }
   EXPECT_EQ(CountContaining("(SoundData.json) Json Load Exception : "), 2u);
-  for (const std::string_view secret : {"62950176", "80264659", "13572468", "24681357", "WITHHELD-CLEAR-TEXT", "S_SECRET",
-                                        "S_OTHER_KEY"}) {
+  for (const std::string_view secret : {"62950176", "80264659", "13572468", "24681357",
+                                        "WITHHELD-CLEAR-TEXT", "S_SECRET", "S_OTHER_KEY"}) {
     SCOPED_TRACE(std::string(secret));
     EXPECT_EQ(CountContaining(secret), 0u);
   }

@@ -23,8 +23,8 @@ TEST_F(ContainerLocalizeTest, TheFirstTextOfAKeyWinsWithinAFileAndAcrossMergedTa
     const char* key;
     const char* text;
   };
-  for (const Case& c : {Case{"ok", "OK"}, Case{"play", "Play"}, Case{"blank", ""}, Case{"", "<none>"},
-                        Case{"missing", "<none>"}, Case{"OK", "<none>"}}) {
+  for (const Case& c : {Case{"ok", "OK"}, Case{"play", "Play"}, Case{"blank", ""},
+                        Case{"", "<none>"}, Case{"missing", "<none>"}, Case{"OK", "<none>"}}) {
     EXPECT_EQ(Text(c.key), c.text) << c.key;
   }
   std::optional<std::string> text = "stale";
@@ -74,9 +74,10 @@ TEST_F(ContainerLocalizeTest, TheBundleCopyComesBeforeTheBasicCopy) {
   ASSERT_TRUE(Store().Load("English", "Localize_Lobby.json", true));
   EXPECT_TRUE(log.Entries().empty());
   ASSERT_TRUE(Store().Load("English", "Localize_Shop.json", true));  // not in the bundle
-  EXPECT_TRUE(log.Contains(eng::LogLevel::Info,
-                           "#[LocalizationContainer] TextAssetLoadFail : Assets/TableData/Data_Bundle/Localize, "
-                           "English, Localize_Shop.json"));
+  EXPECT_TRUE(log.Contains(
+      eng::LogLevel::Info,
+      "#[LocalizationContainer] TextAssetLoadFail : Assets/TableData/Data_Bundle/Localize, "
+      "English, Localize_Shop.json"));
   ASSERT_TRUE(Store().SetLanguageContainer("English"));
   EXPECT_EQ(Text("play"), "bundled");
   EXPECT_EQ(Text("buy"), "basic buy");
@@ -95,7 +96,8 @@ TEST_F(ContainerLocalizeTest, ATableOnlyShippedIsReadWithoutAWarning) {
   EXPECT_EQ(text, "OK");
   EXPECT_EQ(log.Count(eng::LogLevel::Warning), 0u);
   EXPECT_TRUE(log.Contains(eng::LogLevel::Info,
-                           "#[LocalizationContainer] TextAssetLoadFail : Assets/TableData/Data_Bundle/Localize, English, "
+                           "#[LocalizationContainer] TextAssetLoadFail : "
+                           "Assets/TableData/Data_Bundle/Localize, English, "
                            "Localize_Basic.json"));
 }
 
@@ -109,11 +111,20 @@ TEST_F(ContainerLocalizeTest, ATableMissingFromBothRootsIsLoggedInOrderAndLeaves
     eng::LogCapture log;
     EXPECT_FALSE(Store().Load("English", "Localize_Country.json", merge));
     const std::vector<std::pair<eng::LogLevel, std::string>> expected = {
-        {eng::LogLevel::Warning, "[LoadTextAsset] no guid for Assets/TableData/Data_Bundle/Localize/English/Localize_Country.json"},
-        {eng::LogLevel::Info, "#[LocalizationContainer] TextAssetLoadFail : Assets/TableData/Data_Bundle/Localize, English, Localize_Country.json"},
-        {eng::LogLevel::Warning, "[LoadTextAsset] no guid for Assets/TableData/Resources/LocalizeBasic/English/Localize_Country.json"},
-        {eng::LogLevel::Info, "#[LocalizationContainer] TextAssetLoadFail : Assets/TableData/Resources/LocalizeBasic, English, Localize_Country.json"},
-        {eng::LogLevel::Error, "#[LocalizationContainer] English : Localize_Country.json parse failed"}};
+        {eng::LogLevel::Warning,
+         "[LoadTextAsset] no guid for "
+         "Assets/TableData/Data_Bundle/Localize/English/Localize_Country.json"},
+        {eng::LogLevel::Info,
+         "#[LocalizationContainer] TextAssetLoadFail : Assets/TableData/Data_Bundle/Localize, "
+         "English, Localize_Country.json"},
+        {eng::LogLevel::Warning,
+         "[LoadTextAsset] no guid for "
+         "Assets/TableData/Resources/LocalizeBasic/English/Localize_Country.json"},
+        {eng::LogLevel::Info,
+         "#[LocalizationContainer] TextAssetLoadFail : Assets/TableData/Resources/LocalizeBasic, "
+         "English, Localize_Country.json"},
+        {eng::LogLevel::Error,
+         "#[LocalizationContainer] English : Localize_Country.json parse failed"}};
     ASSERT_EQ(log.Entries().size(), expected.size());
     for (size_t i = 0; i < expected.size(); ++i) {
       EXPECT_EQ(log.Entries()[i].level, expected[i].first) << i;
@@ -129,10 +140,11 @@ TEST_F(ContainerLocalizeTest, ATableThatDoesNotReadIsLoggedAndNothingOfItIsUsed)
     const char* json;
     bool exceptionLine;
   };
-  const Case cases[] = {{"Localize_Event.json", R"([{"LocalizeKey":"a","value":"A"},)", true},
-                        {"Localize_FAQ.json", R"({"LocalizeKey":"a","value":"A"})", true},
-                        {"Localize_Gifts.json", "[]", false},
-                        {"Localize_Item.json", "[null, {\"LocalizeKey\": null, \"value\": \"x\"}]", false}};
+  const Case cases[] = {
+      {"Localize_Event.json", R"([{"LocalizeKey":"a","value":"A"},)", true},
+      {"Localize_FAQ.json", R"({"LocalizeKey":"a","value":"A"})", true},
+      {"Localize_Gifts.json", "[]", false},
+      {"Localize_Item.json", "[null, {\"LocalizeKey\": null, \"value\": \"x\"}]", false}};
   for (const Case& c : cases) WriteBasic("English", c.table, c.json);
   WriteBasic("English", "Localize_Basic.json", Table({{"ok", "OK"}}));
   Start();
@@ -149,9 +161,13 @@ TEST_F(ContainerLocalizeTest, ATableThatDoesNotReadIsLoggedAndNothingOfItIsUsed)
       continue;
     }
     EXPECT_FALSE(loaded);
-    EXPECT_EQ(log.Contains(eng::LogLevel::Error, std::string("#[LocalizationContainer]  LoadTextAsset Exception : ") + c.table + ", "),
+    EXPECT_EQ(log.Contains(eng::LogLevel::Error,
+                           std::string("#[LocalizationContainer]  LoadTextAsset Exception : ") +
+                               c.table + ", "),
               c.exceptionLine);
-    EXPECT_TRUE(log.Contains(eng::LogLevel::Error, std::string("#[LocalizationContainer] English : ") + c.table + " parse failed"));
+    EXPECT_TRUE(log.Contains(
+        eng::LogLevel::Error,
+        std::string("#[LocalizationContainer] English : ") + c.table + " parse failed"));
     EXPECT_EQ(Text("ok"), "OK");
   }
   EXPECT_EQ(Text("a"), "<none>");
@@ -164,8 +180,9 @@ TEST_F(ContainerLocalizeTest, TheSupportedLanguagesComeFromTheSettingsFile) {
     eng::SystemLanguage language;
     const char* culture;  // "" when not supported
   };
-  for (const Case& c : {Case{eng::SystemLanguage::English, "en-US"}, Case{eng::SystemLanguage::German, "de-DE"},
-                        Case{eng::SystemLanguage::French, ""}, Case{eng::SystemLanguage::Unknown, ""}}) {
+  for (const Case& c :
+       {Case{eng::SystemLanguage::English, "en-US"}, Case{eng::SystemLanguage::German, "de-DE"},
+        Case{eng::SystemLanguage::French, ""}, Case{eng::SystemLanguage::Unknown, ""}}) {
     const Corvel::Data::Info_Localize* info = settings->GetInfo_Localize(c.language);
     EXPECT_EQ(settings->IsSupported(c.language), info != nullptr);
     EXPECT_EQ(info ? info->CultureInfoName : std::string(), c.culture);

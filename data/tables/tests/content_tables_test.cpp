@@ -82,7 +82,7 @@ TEST_F(ContentTablesTest, TargetGroupsAndIntervalsRead) {
     std::optional<int64_t> minutes;
   };
   const std::vector<IntervalCase> intervals = {
-      {"01:30:00", 90}, {"2", 2 * 24 * 60}, {"1.02:03", 24 * 60 + 2 * 60 + 3}, {"00:45", 45},
+      {"01:30:00", 90},      {"2", 2 * 24 * 60}, {"1.02:03", 24 * 60 + 2 * 60 + 3}, {"00:45", 45},
       {"abc", std::nullopt}, {"", std::nullopt}, {"25:00", std::nullopt},
   };
   for (const IntervalCase& c : intervals) {
@@ -149,7 +149,8 @@ TEST_F(ContentTablesTest, SeasonalPeriodsCompareTheShiftedServerTimeExclusively)
   // 10:00 UTC: 19:00 in the zone of the first period, its end.
   Corvel::Util::FoundationPorts::SetServerClock(
       std::make_shared<FixedClock>(rt::DateTime(2026, 12, 30, 10, 0, 0, rt::DateTimeKind::Utc)));
-  const std::vector<std::pair<int32_t, bool>> cases = {{1, false}, {2, true}, {3, false}, {4, false}};
+  const std::vector<std::pair<int32_t, bool>> cases = {
+      {1, false}, {2, true}, {3, false}, {4, false}};
   for (const auto& [index, active] : cases) {
     SCOPED_TRACE(index);
     EXPECT_EQ(periods.GetData(index)->IsActivated(), active);
@@ -205,7 +206,8 @@ TEST_F(ContentTablesTest, TutorialStepsAreNumberedPerRunAndACollisionIsDropped) 
   EXPECT_FALSE(tutorials.GetDataList(3));
   std::size_t collisions = 0;
   for (const eng::LogEntry& entry : logs_.Entries()) {
-    if (entry.level == eng::LogLevel::Error && entry.message.starts_with("Data_Tutorial, Exception (") &&
+    if (entry.level == eng::LogLevel::Error &&
+        entry.message.starts_with("Data_Tutorial, Exception (") &&
         entry.message.find("(1, 1)") != std::string::npos) {
       ++collisions;
     }

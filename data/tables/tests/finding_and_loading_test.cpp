@@ -5,9 +5,9 @@
 #include <fstream>
 
 #include "data/tables/manager_table_data.h"
-#include "engine/runtime/json_record.h"
 #include "engine/platform/application.h"
 #include "engine/platform/stored_settings.h"
+#include "engine/runtime/json_record.h"
 #include "foundation/core/md5_util.h"
 #include "foundation/resources/asset_bundle_manager.h"
 #include "foundation/resources/resources_loader.h"
@@ -21,9 +21,9 @@
 namespace Corvel::Data {
 namespace {
 
+using eng::LogLevel;
 using table_fixture::Root;
 using table_fixture::TableTest;
-using eng::LogLevel;
 
 std::string Scores(std::initializer_list<std::pair<const char*, int>> rows) {
   std::string text = "[";
@@ -36,7 +36,9 @@ std::string Scores(std::initializer_list<std::pair<const char*, int>> rows) {
 
 class FindingAndLoadingTest : public TableTest {
  protected:
-  static std::vector<std::string> Keys(const Container_Score_Data& scores) { return scores.GetKeyList(); }
+  static std::vector<std::string> Keys(const Container_Score_Data& scores) {
+    return scores.GetKeyList();
+  }
   std::size_t Reads() const { return CountContaining("Table Data Load, TableFileName ("); }
 };
 
@@ -66,7 +68,8 @@ TEST_F(FindingAndLoadingTest, TheBundleRootComesFirstAndTheBuiltInRootServesWhen
     SCOPED_TRACE(c.label);
     std::filesystem::remove_all(ContentFolder() / "Assets");
     if (c.inBundle) WriteTable("ScoreData.json", Scores({{"FROM_BUNDLE", 1}}), Root::Bundle);
-    if (c.inResources) WriteTable("ScoreData.json", Scores({{"FROM_RESOURCES", 2}}), Root::Resources);
+    if (c.inResources)
+      WriteTable("ScoreData.json", Scores({{"FROM_RESOURCES", 2}}), Root::Resources);
     Container_Score_Data scores;
     scores.Load();
     EXPECT_EQ(Keys(scores), c.keys);
@@ -107,7 +110,8 @@ TEST_F(FindingAndLoadingTest, NumberedPartsAreReadUpToTheFirstMissingOne) {
     for (const eng::LogEntry& entry : logs_.Entries()) {
       const std::string prefix = "Table Data Load Failed , TableFileName (";
       if (entry.level == LogLevel::Warning && entry.message.starts_with(prefix)) {
-        failed.push_back(entry.message.substr(prefix.size(), entry.message.size() - prefix.size() - 1));
+        failed.push_back(
+            entry.message.substr(prefix.size(), entry.message.size() - prefix.size() - 1));
       }
     }
     EXPECT_EQ(failed, c.failed);
@@ -128,7 +132,8 @@ TEST_F(FindingAndLoadingTest, EveryReadIsLoggedAndADuplicateKeyKeepsTheFirstReco
   EXPECT_EQ(CountExact(LogLevel::Info, "OnLoaded Table Data, Path(ScoreData.json), Count(2)"), 1u);
   std::size_t duplicates = 0;
   for (const eng::LogEntry& entry : logs_.Entries()) {
-    if (entry.level == LogLevel::Error && entry.message.starts_with("ScoreData, Exception (System.ArgumentException: ")) {
+    if (entry.level == LogLevel::Error &&
+        entry.message.starts_with("ScoreData, Exception (System.ArgumentException: ")) {
       ++duplicates;
     }
   }
@@ -144,8 +149,12 @@ TEST_F(FindingAndLoadingTest, AMissingTableWarnsTwiceAndAnUnreadableOneFailsAsAn
     scores.Load();
     EXPECT_EQ(scores.Count(), 0);
     EXPECT_TRUE(scores.Loaded());
-    EXPECT_EQ(CountExact(LogLevel::Warning, "Table Data Load Failed , TableFileName (ScoreData.json)"), 1u);
-    EXPECT_EQ(CountExact(LogLevel::Warning, "Table Data Load Failed , TableFileName (ScoreData1.json)"), 1u);
+    EXPECT_EQ(
+        CountExact(LogLevel::Warning, "Table Data Load Failed , TableFileName (ScoreData.json)"),
+        1u);
+    EXPECT_EQ(
+        CountExact(LogLevel::Warning, "Table Data Load Failed , TableFileName (ScoreData1.json)"),
+        1u);
     EXPECT_EQ(logs_.Count(LogLevel::Error), 0u);
   }
   logs_.Clear();
@@ -155,7 +164,9 @@ TEST_F(FindingAndLoadingTest, AMissingTableWarnsTwiceAndAnUnreadableOneFailsAsAn
     Container_Score_Data scores;
     scores.Load();
     EXPECT_EQ(scores.Count(), 0);
-    EXPECT_EQ(CountExact(LogLevel::Warning, "Table Data Load Failed , TableFileName (ScoreData.json)"), 1u);
+    EXPECT_EQ(
+        CountExact(LogLevel::Warning, "Table Data Load Failed , TableFileName (ScoreData.json)"),
+        1u);
     EXPECT_EQ(logs_.Count(LogLevel::Error), 0u);
   }
   logs_.Clear();
@@ -164,9 +175,12 @@ TEST_F(FindingAndLoadingTest, AMissingTableWarnsTwiceAndAnUnreadableOneFailsAsAn
   scores.Load();
   EXPECT_EQ(scores.Count(), 0);
   EXPECT_EQ(CountContaining("(ScoreData.json) Json Load Exception : "), 1u);
-  EXPECT_EQ(CountExact(LogLevel::Error, "Table Data Load Failed , TableFileName (ScoreData.json)"), 1u);
+  EXPECT_EQ(CountExact(LogLevel::Error, "Table Data Load Failed , TableFileName (ScoreData.json)"),
+            1u);
   // The parts are still looked for.
-  EXPECT_EQ(CountExact(LogLevel::Warning, "Table Data Load Failed , TableFileName (ScoreData1.json)"), 1u);
+  EXPECT_EQ(
+      CountExact(LogLevel::Warning, "Table Data Load Failed , TableFileName (ScoreData1.json)"),
+      1u);
 }
 
 TEST_F(FindingAndLoadingTest, AListTableKeepsOnlyTheLastPartRead) {
@@ -242,12 +256,14 @@ TEST_F(FindingAndLoadingTest, TheMultiTableReadsItsEighteenCategoriesInOrder) {
   for (const eng::LogEntry& entry : logs_.Entries()) {
     const std::string prefix = "Table Data Load Failed , TableFileName (Data_Text_";
     if (entry.level == LogLevel::Error && entry.message.starts_with(prefix)) {
-      missing.push_back(entry.message.substr(prefix.size(), entry.message.size() - prefix.size() - 6));
+      missing.push_back(
+          entry.message.substr(prefix.size(), entry.message.size() - prefix.size() - 6));
     }
   }
-  EXPECT_EQ(missing, (std::vector<std::string>{"Class", "Common", "Inbox", "Lab", "Login", "Parts_Name", "Shop", "Slot",
-                                               "Tutorial", "Unit_Desc", "Unit_name", "Unit_Speed", "System",
-                                               "Unit_Range", "Unit_ATKSPD"}));
+  EXPECT_EQ(missing,
+            (std::vector<std::string>{"Class", "Common", "Inbox", "Lab", "Login", "Parts_Name",
+                                      "Shop", "Slot", "Tutorial", "Unit_Desc", "Unit_name",
+                                      "Unit_Speed", "System", "Unit_Range", "Unit_ATKSPD"}));
   EXPECT_EQ(CountExact(LogLevel::Info, "OnLoaded Table Data, Path(Data_Text_), Count(3)"), 1u);
 
   Container_Test_Multi empty;
@@ -263,16 +279,28 @@ TEST_F(FindingAndLoadingTest, TheManagerLoadsOnceAndReloadsIntoFreshContainersIn
   WriteTable("ScoreData.json", Scores({{"S", 1}}));
   auto& manager = Manager_Table_Data::Instance();
   EXPECT_FALSE(manager.IsLoaded());
-  const std::vector<std::string> order = {
-      "SoundData.json",          "Data_Country.json",      "StateData.json",
-      "ScoreData.json",          "Data_FAQ_Category.json", "FAQData.json",
-      "Data_Tutorial.json",      "Data_Constant.json",     "Data_Allow_Location_Rozed.json",
-      "Data_Local_Notification.json", "WordData.json",     "HapticData.json",
-      "Data_Ceremony.json",      "Data_Seasonal_Define.json", "Data_Seasonal_Asset.json",
-      "Data_Shortcut.json",      "Data_Money_Shortage.json", "Data_Low_Memory_Device.json",
-      "Data_MiniGame_MaxRewards.json"};
+  const std::vector<std::string> order = {"SoundData.json",
+                                          "Data_Country.json",
+                                          "StateData.json",
+                                          "ScoreData.json",
+                                          "Data_FAQ_Category.json",
+                                          "FAQData.json",
+                                          "Data_Tutorial.json",
+                                          "Data_Constant.json",
+                                          "Data_Allow_Location_Rozed.json",
+                                          "Data_Local_Notification.json",
+                                          "WordData.json",
+                                          "HapticData.json",
+                                          "Data_Ceremony.json",
+                                          "Data_Seasonal_Define.json",
+                                          "Data_Seasonal_Asset.json",
+                                          "Data_Shortcut.json",
+                                          "Data_Money_Shortage.json",
+                                          "Data_Low_Memory_Device.json",
+                                          "Data_MiniGame_MaxRewards.json"};
   std::vector<std::string> names;
-  for (const auto& container : manager.TableDataContainers()) names.push_back(container->TableFileName());
+  for (const auto& container : manager.TableDataContainers())
+    names.push_back(container->TableFileName());
   EXPECT_EQ(names, order);
 
   manager.Load();
@@ -282,11 +310,13 @@ TEST_F(FindingAndLoadingTest, TheManagerLoadsOnceAndReloadsIntoFreshContainersIn
   for (const eng::LogEntry& entry : logs_.Entries()) {
     const std::string prefix = "OnLoaded Table Data, Path(";
     if (entry.message.starts_with(prefix)) {
-      loadedOrder.push_back(entry.message.substr(prefix.size(), entry.message.find(')') - prefix.size()));
+      loadedOrder.push_back(
+          entry.message.substr(prefix.size(), entry.message.find(')') - prefix.size()));
     }
   }
   EXPECT_EQ(loadedOrder, order);
-  EXPECT_TRUE(manager.Container_Allow_Location_Data()->IsAllowed("US-NY", AllowLocationContentsType::Cash));
+  EXPECT_TRUE(
+      manager.Container_Allow_Location_Data()->IsAllowed("US-NY", AllowLocationContentsType::Cash));
   const std::shared_ptr<Container_Score_Data> first = manager.Container_Score_Data();
 
   logs_.Clear();
@@ -337,13 +367,15 @@ TEST_F(BundledTableTest, ABundledTableIsFoundThroughTheBundleMap) {
   testing_support::WriteFileText(clear, FixtureText("enciphered/sounds.txt"));
   const std::filesystem::path bundle = DataFolder() / "bundles" / "tables.bundle";
   std::filesystem::create_directories(bundle.parent_path());
-  const std::string command = std::string(BUNDLE_PACK_EXE) + " --name tables.bundle --out '" + bundle.string() +
-                              "' --entry g-sound-table Text '" + clear.string() + "'";
+  const std::string command = std::string(BUNDLE_PACK_EXE) + " --name tables.bundle --out '" +
+                              bundle.string() + "' --entry g-sound-table Text '" + clear.string() +
+                              "'";
   ASSERT_EQ(std::system(command.c_str()), 0);
 
   AssetBundleMPManifest manifest;
-  manifest.BundleGUIDToPath.AddModify("g-sound-table",
-                                      AssetDataMP{"Assets/TableData/Data_Bundle/SoundData", "", "tables.bundle", false});
+  manifest.BundleGUIDToPath.AddModify(
+      "g-sound-table",
+      AssetDataMP{"Assets/TableData/Data_Bundle/SoundData", "", "tables.bundle", false});
   AssetBundleDataMP record;
   record.FileName = "tables.bundle";
   record.MD5 = Md5(bundle);

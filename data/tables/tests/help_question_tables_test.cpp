@@ -64,7 +64,8 @@ TEST_F(HelpQuestionTablesTest, QuestionsAreKeptForTheGamesTheyListAndTakeTheirTe
   ])");
   Container_FAQ_Data questions;
   questions.Load();
-  EXPECT_EQ(questions.GetKeyList(), (std::vector<std::string>{"all", "upper", "spaced", "punct", "cash", "league"}));
+  EXPECT_EQ(questions.GetKeyList(),
+            (std::vector<std::string>{"all", "upper", "spaced", "punct", "cash", "league"}));
   // The repeated key is refused with the error line.
   EXPECT_EQ(CountContaining("FAQData, Exception ("), 1u);
   EXPECT_EQ(questions.GetData("all")->Category, "play");

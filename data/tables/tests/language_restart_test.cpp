@@ -4,9 +4,9 @@
 #include <memory>
 #include <vector>
 
-#include "appcore/services/manager_localize.h"
 #include "app/state/app_states.h"
 #include "app/state/app_updater_state.h"
+#include "appcore/services/manager_localize.h"
 #include "localize_fixture.h"
 
 namespace {

@@ -38,7 +38,9 @@ namespace localize_fixture {
 namespace fs = std::filesystem;
 using Bytes = std::vector<uint8_t>;
 
-inline Bytes BytesOf(std::string_view text) { return {text.begin(), text.end()}; }
+inline Bytes BytesOf(std::string_view text) {
+  return {text.begin(), text.end()};
+}
 
 inline void WriteFile(const fs::path& path, std::string_view text) {
   fs::create_directories(path.parent_path());
@@ -80,7 +82,8 @@ class LocalizeTest : public ::testing::Test {
                    {"SystemLanguage": 15, "CultureInfoName": "de-DE", "Language": "Deutsch"}]})");
     Corvel::Data::RegisterLocalizePorts();
     Corvel::UIKit::Manager_Currency::Instance().SetCurrencySettings({{"", 2.0f, "$", "USD"}});
-    Corvel::Util::FoundationPorts::SetCurrencyExchange(std::make_shared<Corvel::UIKit::CurrencyExchangePort>());
+    Corvel::Util::FoundationPorts::SetCurrencyExchange(
+        std::make_shared<Corvel::UIKit::CurrencyExchangePort>());
   }
 
   fs::path DataFolder() const { return folder_.Path() / "data"; }
@@ -100,23 +103,28 @@ class LocalizeTest : public ::testing::Test {
     builtInMap_.AddModify("g-basic-" + language + "-" + table, AssetDataMP{stored, "", "", false});
   }
   // A bundle copy, packed into the localisation bundle by Start.
-  void WriteBundled(const std::string& language, const std::string& table, const std::string& json) {
+  void WriteBundled(const std::string& language, const std::string& table,
+                    const std::string& json) {
     const std::string guid = "g-bundle-" + language + "-" + table;
     bundleEntries_.push_back({guid, "Text", BytesOf(json)});
-    bundleMap_.AddModify(guid, AssetDataMP{"Assets/TableData/Data_Bundle/Localize/" + language + "/" + table.substr(0, table.find('.')), "",
-                                           "localize.bundle", false});
+    bundleMap_.AddModify(guid, AssetDataMP{"Assets/TableData/Data_Bundle/Localize/" + language +
+                                               "/" + table.substr(0, table.find('.')),
+                                           "", "localize.bundle", false});
   }
 
   // Writes the built-in map, the bundle and its manifest, and starts the loaders.
   void Start() {
-    const Bytes map = eng::MessagePackSerializer::Serialize(builtInMap_, eng::MessagePackSerializerOptions::Default());
-    WriteFile(PackageFolder() / "asset-guid-to-path-resources-mp.data", std::string(map.begin(), map.end()));
+    const Bytes map = eng::MessagePackSerializer::Serialize(
+        builtInMap_, eng::MessagePackSerializerOptions::Default());
+    WriteFile(PackageFolder() / "asset-guid-to-path-resources-mp.data",
+              std::string(map.begin(), map.end()));
     if (!bundleEntries_.empty()) {
       const Bytes bundle = eng::BundleFormat::Write("localize.bundle", {}, bundleEntries_);
       const fs::path file = DataFolder() / "bundles" / "localize.bundle";
       WriteFile(file, std::string(bundle.begin(), bundle.end()));
       AssetBundleMPManifest manifest;
-      for (const auto& [guid, data] : bundleMap_.GUIDToPaths) manifest.BundleGUIDToPath.AddModify(guid, data);
+      for (const auto& [guid, data] : bundleMap_.GUIDToPaths)
+        manifest.BundleGUIDToPath.AddModify(guid, data);
       AssetBundleDataMP record;
       record.FileName = "localize.bundle";
       std::string md5 = Util::Runtime::MD5Util::GetMD5HashFromFile(file.string());

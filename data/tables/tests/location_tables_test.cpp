@@ -20,7 +20,9 @@ class FixedStrings final : public Corvel::Util::ILocalizedStrings {
     if (key == "location_country_us") return "America";
     return "@" + std::string(key);
   }
-  std::shared_ptr<const rt::Culture> CurrentCultureInfo() override { return rt::Culture::Get("en-US"); }
+  std::shared_ptr<const rt::Culture> CurrentCultureInfo() override {
+    return rt::Culture::Get("en-US");
+  }
 };
 
 std::vector<std::string> Codes(const std::vector<std::shared_ptr<Data_Country>>& countries) {
@@ -43,8 +45,13 @@ TEST_F(LocationTablesTest, ContentsParseIntoTheAllowedSet) {
     T set;
   };
   const std::vector<Case> cases = {
-      {"A", T::Cash | T::GemSpinGo | T::CashSpinGo}, {"B", T::GemSpinGo}, {"C", T::Cash}, {"D", T::GemSpinGo},
-      {"E", T::Cash | T::CashSpinGo},                {"F", T::None},      {"G", T::None},
+      {"A", T::Cash | T::GemSpinGo | T::CashSpinGo},
+      {"B", T::GemSpinGo},
+      {"C", T::Cash},
+      {"D", T::GemSpinGo},
+      {"E", T::Cash | T::CashSpinGo},
+      {"F", T::None},
+      {"G", T::None},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.code);
@@ -93,9 +100,11 @@ TEST_F(LocationTablesTest, TheSmsListPutsHigherRanksFirstThenLocalizedNames) {
     SCOPED_TRACE(c.label);
     EXPECT_EQ(Codes(countries.GetSMSList(false, &c.additional)), c.codes);
   }
-  EXPECT_EQ(Codes(countries.GetAll(false)), (std::vector<std::string>{"DE", "AT", "KR", "US", "FR"}));
+  EXPECT_EQ(Codes(countries.GetAll(false)),
+            (std::vector<std::string>{"DE", "AT", "KR", "US", "FR"}));
   // By localized name: America, Korea, Zealand-Austria, then the "@" markers of DE and FR.
-  EXPECT_EQ(Codes(countries.GetAll(true)), (std::vector<std::string>{"DE", "FR", "US", "KR", "AT"}));
+  EXPECT_EQ(Codes(countries.GetAll(true)),
+            (std::vector<std::string>{"DE", "FR", "US", "KR", "AT"}));
   const auto us = countries.GetData("US");
   EXPECT_FALSE(us->CanUseSMS());
   EXPECT_EQ(us->SMSOrder, -1);
@@ -113,7 +122,8 @@ TEST_F(LocationTablesTest, AStatelessCountryGivesAnEmptyStateList) {
     std::string country;
     std::vector<std::string> states;
   };
-  for (const Case& c : std::vector<Case>{{"US", {"NY", "CA"}}, {"CA", {"ON"}}, {"us", {}}, {"KR", {}}}) {
+  for (const Case& c :
+       std::vector<Case>{{"US", {"NY", "CA"}}, {"CA", {"ON"}}, {"us", {}}, {"KR", {}}}) {
     SCOPED_TRACE(c.country);
     std::vector<std::string> codes;
     for (const auto& state : states.GetCountryStateList(c.country)) codes.push_back(state->Code);

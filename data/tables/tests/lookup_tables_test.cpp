@@ -25,8 +25,13 @@ TEST_F(LookupTablesTest, ConstantsConvertOnEachReadAndGiveTheDefaultWhenTheyDoNo
     std::string key;
     int32_t expected;
   };
-  for (const IntCase& c : std::vector<IntCase>{{"Half", -1}, {"Int", -42}, {"Big", -1}, {"Number", 7}, {"Missing", -1},
-                                               {"NoValue", -1}, {"Exponent", -1}}) {
+  for (const IntCase& c : std::vector<IntCase>{{"Half", -1},
+                                               {"Int", -42},
+                                               {"Big", -1},
+                                               {"Number", 7},
+                                               {"Missing", -1},
+                                               {"NoValue", -1},
+                                               {"Exponent", -1}}) {
     SCOPED_TRACE(c.key);
     EXPECT_EQ(constants.GetInt(c.key, -1), c.expected);
   }
@@ -37,8 +42,12 @@ TEST_F(LookupTablesTest, ConstantsConvertOnEachReadAndGiveTheDefaultWhenTheyDoNo
     std::string key;
     float expected;
   };
-  for (const FloatCase& c : std::vector<FloatCase>{
-           {"Half", 12.5f}, {"Exponent", 1000.f}, {"Comma", -1.f}, {"Int", -42.f}, {"Missing", -1.f}, {"Lower", -1.f}}) {
+  for (const FloatCase& c : std::vector<FloatCase>{{"Half", 12.5f},
+                                                   {"Exponent", 1000.f},
+                                                   {"Comma", -1.f},
+                                                   {"Int", -42.f},
+                                                   {"Missing", -1.f},
+                                                   {"Lower", -1.f}}) {
     SCOPED_TRACE(c.key);
     EXPECT_FLOAT_EQ(constants.GetFloat(c.key, -1.f), c.expected);
   }
@@ -48,8 +57,12 @@ TEST_F(LookupTablesTest, ConstantsConvertOnEachReadAndGiveTheDefaultWhenTheyDoNo
     bool fallback;
     bool expected;
   };
-  for (const BoolCase& c : std::vector<BoolCase>{{"Lower", false, true}, {"Digit", false, false}, {"Digit", true, true},
-                                                 {"Mixed", true, false}, {"Bool", false, true}, {"Missing", true, true}}) {
+  for (const BoolCase& c : std::vector<BoolCase>{{"Lower", false, true},
+                                                 {"Digit", false, false},
+                                                 {"Digit", true, true},
+                                                 {"Mixed", true, false},
+                                                 {"Bool", false, true},
+                                                 {"Missing", true, true}}) {
     SCOPED_TRACE(c.key);
     EXPECT_EQ(constants.GetBool(c.key, c.fallback), c.expected);
   }
@@ -81,10 +94,14 @@ TEST_F(LookupTablesTest, MoneyShortageShortcutsAreParsedWhenAdded) {
     MoneyShortageShortcutAction action;
   };
   const std::vector<Case> cases = {
-      {"a", "K", MoneyShortageShortcutAction::Refresh}, {"b", "K", MoneyShortageShortcutAction::None},
-      {"c", "K", MoneyShortageShortcutAction::None},    {"d", "K", MoneyShortageShortcutAction::None},
-      {"e", "", MoneyShortageShortcutAction::None},     {"f", "K", MoneyShortageShortcutAction::RefreshAll},
-      {"g", "K", MoneyShortageShortcutAction::None},    {"h", "", MoneyShortageShortcutAction::Complete},
+      {"a", "K", MoneyShortageShortcutAction::Refresh},
+      {"b", "K", MoneyShortageShortcutAction::None},
+      {"c", "K", MoneyShortageShortcutAction::None},
+      {"d", "K", MoneyShortageShortcutAction::None},
+      {"e", "", MoneyShortageShortcutAction::None},
+      {"f", "K", MoneyShortageShortcutAction::RefreshAll},
+      {"g", "K", MoneyShortageShortcutAction::None},
+      {"h", "", MoneyShortageShortcutAction::Complete},
   };
   ASSERT_EQ(offers.Count(), static_cast<int>(cases.size()));
   for (const Case& c : cases) {
@@ -97,8 +114,10 @@ TEST_F(LookupTablesTest, MoneyShortageShortcutsAreParsedWhenAdded) {
 }
 
 TEST_F(LookupTablesTest, SoundsHapticsAndDevicesReadTheirFields) {
-  WriteTable("SoundData.json", R"([{"Code":"S_A","Volume":0.5}, {"code":"S_B","bgmvolume":"0.25","Unknown":1}])");
-  WriteTable("HapticData.json", R"([{"Key":"tap","Type":6,"Duration":0.1}, {"Key":"clip","Type":"Haptic_Clip"}])");
+  WriteTable("SoundData.json",
+             R"([{"Code":"S_A","Volume":0.5}, {"code":"S_B","bgmvolume":"0.25","Unknown":1}])");
+  WriteTable("HapticData.json",
+             R"([{"Key":"tap","Type":6,"Duration":0.1}, {"Key":"clip","Type":"Haptic_Clip"}])");
   WriteTable("Data_Low_Memory_Device.json", R"([{"Device":"SM-A105F"}])");
   WriteTable("Data_MiniGame_MaxRewards.json", R"([{"MiniGameId":"bee","MaxRewards":12.5}])");
   Container_Sound_Data sounds;

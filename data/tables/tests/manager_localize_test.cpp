@@ -45,7 +45,8 @@ struct StartCase {
   std::optional<int32_t> storedAfter;
 };
 
-class LanguageAtStartTest : public ManagerLocalizeTest, public ::testing::WithParamInterface<StartCase> {};
+class LanguageAtStartTest : public ManagerLocalizeTest,
+                            public ::testing::WithParamInterface<StartCase> {};
 
 TEST_P(LanguageAtStartTest, TheStoredChoiceElseTheDeviceElseEnglish) {
   const StartCase& c = GetParam();
@@ -65,8 +66,10 @@ INSTANTIATE_TEST_SUITE_P(
     Localize, LanguageAtStartTest,
     ::testing::Values(
         // An unsupported device language with nothing stored: English, and nothing stored.
-        StartCase{SystemLanguage::French, std::nullopt, SystemLanguage::English, "en-US", std::nullopt},
-        StartCase{SystemLanguage::German, std::nullopt, SystemLanguage::German, "de-DE", std::nullopt},
+        StartCase{SystemLanguage::French, std::nullopt, SystemLanguage::English, "en-US",
+                  std::nullopt},
+        StartCase{SystemLanguage::German, std::nullopt, SystemLanguage::German, "de-DE",
+                  std::nullopt},
         // A stored language no longer supported: English, and English stored.
         StartCase{SystemLanguage::English, 14, SystemLanguage::English, "en-US", 10},
         StartCase{SystemLanguage::German, 99, SystemLanguage::English, "en-US", 10},
@@ -80,7 +83,8 @@ TEST_F(ManagerLocalizeTest, WithoutSupportedLanguagesEnglishIsStoredAndTextsUseT
   eng::LogCapture log;
   EXPECT_EQ(Localize().CurrentLanguage(), SystemLanguage::English);
   EXPECT_EQ(Localize().CurrentCultureInfo(), nullptr);
-  EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "#[LocalizationManager] Info_Localize is null (English)"));
+  EXPECT_TRUE(
+      log.Contains(eng::LogLevel::Error, "#[LocalizationManager] Info_Localize is null (English)"));
   EXPECT_EQ(StoredOnDisk(), 10);
   Localize().LoadBasicData();
   EXPECT_EQ(Localize().GetStringFormat("price", 1234.5), "1,234.50");  // the invariant culture
@@ -90,22 +94,24 @@ TEST_F(ManagerLocalizeTest, WithoutSupportedLanguagesEnglishIsStoredAndTextsUseT
 }
 
 TEST_F(ManagerLocalizeTest, LookupsShowAMissingKeyAsItsMarker) {
-  WriteBasic("English", "Localize_Basic.json",
-             Table({{"hello", "Hello"}, {"blank", ""}, {"coins", "{0} coins"}, {"two", "{1} of {0}"}}));
+  WriteBasic(
+      "English", "Localize_Basic.json",
+      Table({{"hello", "Hello"}, {"blank", ""}, {"coins", "{0} coins"}, {"two", "{1} of {0}"}}));
   Start();
   Localize().LoadBasicData();
   struct Case {
     const char* key;
     const char* text;
   };
-  for (const Case& c : {Case{"", ""}, Case{"hello", "Hello"}, Case{"missing", "@missing"}, Case{"blank", "@blank"},
-                        Case{"Hello", "@Hello"}}) {
+  for (const Case& c : {Case{"", ""}, Case{"hello", "Hello"}, Case{"missing", "@missing"},
+                        Case{"blank", "@blank"}, Case{"Hello", "@Hello"}}) {
     EXPECT_EQ(Localize().GetString(c.key), c.text) << c.key;
   }
   EXPECT_EQ(Localize().GetStringFormat("K", "a", 5), "@K,a,5,");
   EXPECT_EQ(Localize().GetStringFormat("blank", 1.5), "@blank,1.5,");
   EXPECT_EQ(Localize().GetStringFormat("two", "x", 2), "2 of x");
-  EXPECT_EQ(Localize().GetString("coins", std::span<const rt::FormatArg>()), "{0} coins");  // not formatted
+  EXPECT_EQ(Localize().GetString("coins", std::span<const rt::FormatArg>()),
+            "{0} coins");  // not formatted
   EXPECT_EQ(Localize().GetStringFormat("coins", 1234), "1234 coins");
 }
 
@@ -125,7 +131,8 @@ TEST_F(ManagerLocalizeTest, TextsAreFilledInTheLanguagesCultureAndAFaultyTextGiv
     EXPECT_EQ(Localize().GetStringFormat(c.key, 1.5), c.text) << c.key;
     ASSERT_EQ(log.Entries().size(), 1u) << c.key;
     EXPECT_EQ(log.Entries()[0].level, eng::LogLevel::Error);
-    EXPECT_EQ(log.Entries()[0].message.rfind("Manager_Localize::GetString : ", 0), 0u) << log.Entries()[0].message;
+    EXPECT_EQ(log.Entries()[0].message.rfind("Manager_Localize::GetString : ", 0), 0u)
+        << log.Entries()[0].message;
   }
 }
 
@@ -136,7 +143,8 @@ TEST_F(ManagerLocalizeTest, TheBundleLoadMergesTheTwentyTablesAndTheFirstTextWin
   for (size_t i = 1; i < names.size(); ++i) {
     const std::string table = Manager_Localize::GetTableName(names[i]);
     const std::string name(names[i]);
-    WriteBasic("English", table, Table({{"shared", name}, {"later", name}, {"only_" + name, name}}));
+    WriteBasic("English", table,
+               Table({{"shared", name}, {"later", name}, {"only_" + name, name}}));
   }
   Start();
   Localize().LoadBasicData();
@@ -175,10 +183,14 @@ TEST_F(ManagerLocalizeTest, AMissingBundleTableIsLoggedInOrderAndTheOthersStillL
   ASSERT_GE(lines.size(), 5u);
   const std::vector<std::string> first(lines.begin(), lines.begin() + 5);
   EXPECT_EQ(first, (std::vector<std::string>{
-                       "[LoadTextAsset] no guid for Assets/TableData/Data_Bundle/Localize/English/Localize_Country.json",
-                       "#[LocalizationContainer] TextAssetLoadFail : Assets/TableData/Data_Bundle/Localize, English, Localize_Country.json",
-                       "[LoadTextAsset] no guid for Assets/TableData/Resources/LocalizeBasic/English/Localize_Country.json",
-                       "#[LocalizationContainer] TextAssetLoadFail : Assets/TableData/Resources/LocalizeBasic, English, Localize_Country.json",
+                       "[LoadTextAsset] no guid for "
+                       "Assets/TableData/Data_Bundle/Localize/English/Localize_Country.json",
+                       "#[LocalizationContainer] TextAssetLoadFail : "
+                       "Assets/TableData/Data_Bundle/Localize, English, Localize_Country.json",
+                       "[LoadTextAsset] no guid for "
+                       "Assets/TableData/Resources/LocalizeBasic/English/Localize_Country.json",
+                       "#[LocalizationContainer] TextAssetLoadFail : "
+                       "Assets/TableData/Resources/LocalizeBasic, English, Localize_Country.json",
                        "#[LocalizationContainer] English : Localize_Country.json parse failed"}));
   EXPECT_EQ(log.Count(eng::LogLevel::Error), 19u);  // every table but tixian
   EXPECT_EQ(Localize().GetString("hello"), "Hello");
@@ -274,10 +286,12 @@ TEST_F(ManagerLocalizeTest, TheFirstDollarAmountIsExchangedEverywhereItStands) {
       {"", ""},
       {"$$9", "$$18"},
   };
-  for (const Case& c : cases) EXPECT_EQ(Manager_Localize::TipsExchangeRateConversion(c.text), c.exchanged) << c.text;
+  for (const Case& c : cases)
+    EXPECT_EQ(Manager_Localize::TipsExchangeRateConversion(c.text), c.exchanged) << c.text;
 }
 
-TEST_F(ManagerLocalizeTest, TheFoundationsTextsAndGameCodeAnswerFromTheLocalisationAndTheGameSettings) {
+TEST_F(ManagerLocalizeTest,
+       TheFoundationsTextsAndGameCodeAnswerFromTheLocalisationAndTheGameSettings) {
   WriteBasic("English", "Localize_Basic.json", Table({{"hello", "Hello"}, {"count", "{0:N0}"}}));
   WriteBasic("German", "Localize_Basic.json", Table({{"hello", "Hallo"}, {"count", "{0:N0}"}}));
   WriteFile(PackageFolder() / "Settings/Settings_Game.json", R"({"Code": "Dice"})");
@@ -287,7 +301,8 @@ TEST_F(ManagerLocalizeTest, TheFoundationsTextsAndGameCodeAnswerFromTheLocalisat
   EXPECT_EQ(Ports::FoundationPorts::GetString("hello"), "@hello");
   Corvel::BuildScript::RegisterGameSettings();
   Ports::FoundationPorts::SetLocalizedStrings(std::make_shared<Corvel::LocalizedStringsPort>());
-  Ports::FoundationPorts::SetGameSettings(std::make_shared<Corvel::BuildScript::GameSettingsPort>());
+  Ports::FoundationPorts::SetGameSettings(
+      std::make_shared<Corvel::BuildScript::GameSettingsPort>());
   InstallRestart();
   Localize().LoadBasicData();
   EXPECT_EQ(Ports::FoundationPorts::GameCode(), "Dice");

@@ -13,7 +13,8 @@ using table_fixture::TableTest;
 // Runs the reload once, when a line containing the text is logged.
 class ReloadOnLog {
  public:
-  ReloadOnLog(std::string text, std::function<void()> reload) : text_(std::move(text)), reload_(std::move(reload)) {
+  ReloadOnLog(std::string text, std::function<void()> reload)
+      : text_(std::move(text)), reload_(std::move(reload)) {
     id_ = eng::Log::AddSink([this](const eng::LogEntry& entry) {
       if (fired_ || entry.message.find(text_) == std::string::npos) return;
       fired_ = true;
@@ -33,7 +34,8 @@ class ReloadOnLog {
 class OwnerTeardownTest : public TableTest {};
 
 TEST_F(OwnerTeardownTest, TablesDroppedFromInsideTheirOwnCallOutsAreNotTouchedAgain) {
-  WriteTable("ScoreData.json", R"([{"Key":"A","Value":1},{"Key":"B","Value":2},{"Key":"A","Value":3}])");
+  WriteTable("ScoreData.json",
+             R"([{"Key":"A","Value":1},{"Key":"B","Value":2},{"Key":"A","Value":3}])");
   auto& tables = Manager_Table_Data::Instance();
   struct Case {
     std::string label;
@@ -53,10 +55,11 @@ TEST_F(OwnerTeardownTest, TablesDroppedFromInsideTheirOwnCallOutsAreNotTouchedAg
        [&] {
          tables.Load();
          std::vector<std::string> keys;
-         tables.Container_Score_Data()->ForEach([&](const std::string& key, const std::shared_ptr<ScoreData>&) {
-           keys.push_back(key);
-           if (keys.size() == 1) tables.Reload();
-         });
+         tables.Container_Score_Data()->ForEach(
+             [&](const std::string& key, const std::shared_ptr<ScoreData>&) {
+               keys.push_back(key);
+               if (keys.size() == 1) tables.Reload();
+             });
          EXPECT_EQ(keys, (std::vector<std::string>{"A", "B"}));
        }},
       {"a search's condition reloads",
@@ -71,7 +74,8 @@ TEST_F(OwnerTeardownTest, TablesDroppedFromInsideTheirOwnCallOutsAreNotTouchedAg
        }},
       {"a sink reloads while the manager loads",
        [&] {
-         ReloadOnLog sink("Table Data Load, TableFileName (ScoreData.json)", [&] { tables.Reload(); });
+         ReloadOnLog sink("Table Data Load, TableFileName (ScoreData.json)",
+                          [&] { tables.Reload(); });
          tables.Load();
          EXPECT_TRUE(sink.Fired());
          EXPECT_EQ(tables.Container_Score_Data()->Count(), 2);

@@ -16,7 +16,8 @@ void TableTest::SetUp() {
 }
 
 fs::path TableTest::RootFolder(Root root) const {
-  return ContentFolder() / (root == Root::Bundle ? "Assets/TableData/Data_Bundle" : "Assets/TableData/Resources/Data_Resources");
+  return ContentFolder() / (root == Root::Bundle ? "Assets/TableData/Data_Bundle"
+                                                 : "Assets/TableData/Resources/Data_Resources");
 }
 
 void TableTest::WriteTable(const std::string& name, std::string_view text, Root root) const {
@@ -36,13 +37,15 @@ void TableTest::CopyFixture(const std::string& fixture, const std::string& name,
 
 std::size_t TableTest::CountExact(eng::LogLevel level, std::string_view text) const {
   std::size_t count = 0;
-  for (const eng::LogEntry& entry : logs_.Entries()) count += entry.level == level && entry.message == text ? 1 : 0;
+  for (const eng::LogEntry& entry : logs_.Entries())
+    count += entry.level == level && entry.message == text ? 1 : 0;
   return count;
 }
 
 std::size_t TableTest::CountContaining(std::string_view text) const {
   std::size_t count = 0;
-  for (const eng::LogEntry& entry : logs_.Entries()) count += entry.message.find(text) != std::string::npos ? 1 : 0;
+  for (const eng::LogEntry& entry : logs_.Entries())
+    count += entry.message.find(text) != std::string::npos ? 1 : 0;
   return count;
 }
 

@@ -28,7 +28,8 @@ class TableTest : public ::testing::Test {
   // Writes the table file under the root.
   void WriteTable(const std::string& name, std::string_view text, Root root = Root::Bundle) const;
   // Copies tests/fixtures/<fixture> to the table file under the root.
-  void CopyFixture(const std::string& fixture, const std::string& name, Root root = Root::Bundle) const;
+  void CopyFixture(const std::string& fixture, const std::string& name,
+                   Root root = Root::Bundle) const;
   static std::string FixtureText(const std::string& fixture);
 
   // Messages of the level that equal the text exactly.

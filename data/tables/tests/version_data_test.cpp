@@ -11,11 +11,12 @@
 namespace Corvel::Data {
 namespace {
 
-using table_fixture::TableTest;
 using Shared::Base_Metadata_Item;
 using Shared::INVENTORY;
+using table_fixture::TableTest;
 
-Base_Metadata_Item Item(int32_t id, INVENTORY slot, bool isDefault, bool active = true, std::string loc = "") {
+Base_Metadata_Item Item(int32_t id, INVENTORY slot, bool isDefault, bool active = true,
+                        std::string loc = "") {
   Base_Metadata_Item item;
   item.item_id = id;
   item.inventory_slot = slot;
@@ -28,10 +29,11 @@ Base_Metadata_Item Item(int32_t id, INVENTORY slot, bool isDefault, bool active 
 
 // Five items: avatars 7 and 3 are defaults, avatar 9 is inactive, a background and a border.
 rt::NList<Base_Metadata_Item> Catalogue(bool sevenFirst) {
-  std::vector<Base_Metadata_Item> items = {Item(7, INVENTORY::AVATAR, true), Item(3, INVENTORY::AVATAR, true),
-                                           Item(9, INVENTORY::AVATAR, false, false),
-                                           Item(20, INVENTORY::BACKGROUND, true, true, "VIP:3,ACHIEVE:12"),
-                                           Item(30, INVENTORY::BORDER, false, false)};
+  std::vector<Base_Metadata_Item> items = {
+      Item(7, INVENTORY::AVATAR, true), Item(3, INVENTORY::AVATAR, true),
+      Item(9, INVENTORY::AVATAR, false, false),
+      Item(20, INVENTORY::BACKGROUND, true, true, "VIP:3,ACHIEVE:12"),
+      Item(30, INVENTORY::BORDER, false, false)};
   if (!sevenFirst) std::swap(items[0], items[1]);
   return rt::NList<Base_Metadata_Item>(std::move(items));
 }
@@ -113,7 +115,8 @@ TEST_F(VersionDataTest, SavingWithoutDataKeepsTheCatalogueAndGarbageStartsAgain)
     EXPECT_EQ(items.GetDefaultItem(INVENTORY::AVATAR)->Id(), 3);
   }
   // A new catalogue without a default background drops the old default.
-  Fresh().Container_Item_Data()->Save(8, rt::NList<Base_Metadata_Item>({Item(21, INVENTORY::BACKGROUND, false)}));
+  Fresh().Container_Item_Data()->Save(
+      8, rt::NList<Base_Metadata_Item>({Item(21, INVENTORY::BACKGROUND, false)}));
   {
     auto& items = *Fresh().Container_Item_Data();
     EXPECT_EQ(items.Version(), 8);
@@ -142,8 +145,9 @@ TEST_F(VersionDataTest, SavingWithoutDataKeepsTheCatalogueAndGarbageStartsAgain)
 
 TEST_F(VersionDataTest, ARepeatedItemIdKeepsItsFirstEntryEverywhereAndIsLogged) {
   Fresh().Container_Item_Data()->Save(
-      4, rt::NList<Base_Metadata_Item>({Item(5, INVENTORY::AVATAR, false, true), Item(8, INVENTORY::AVATAR, true),
-                                        Item(5, INVENTORY::BORDER, true, true), Item(8, INVENTORY::AVATAR, false, false)}));
+      4, rt::NList<Base_Metadata_Item>(
+             {Item(5, INVENTORY::AVATAR, false, true), Item(8, INVENTORY::AVATAR, true),
+              Item(5, INVENTORY::BORDER, true, true), Item(8, INVENTORY::AVATAR, false, false)}));
   logs_.Clear();
   auto& items = *Fresh().Container_Item_Data();
   EXPECT_EQ(items.Count(), 2);
@@ -172,7 +176,8 @@ TEST_F(VersionDataTest, UnlockConditionsReadFromTheLocationText) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.loc);
-    ItemData item(std::make_shared<const Base_Metadata_Item>(Item(1, INVENTORY::AVATAR, false, true, c.loc)));
+    ItemData item(
+        std::make_shared<const Base_Metadata_Item>(Item(1, INVENTORY::AVATAR, false, true, c.loc)));
     EXPECT_EQ(item.UnlockConditions(), c.conditions);
   }
 }

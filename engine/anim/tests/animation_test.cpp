@@ -89,8 +89,8 @@ TEST_F(AnimationTest, PlaybackFollowsTheWrapModeAtTheEnd) {
   };
   // 2.5 s into a 2 s clip.
   const Case cases[] = {
-      {WrapMode::Default, false, 0.0f, 10.0f}, {WrapMode::Once, false, 0.0f, 10.0f},
-      {WrapMode::Loop, true, 2.5f, 2.5f},      {WrapMode::PingPong, true, 2.5f, 7.5f},
+      {WrapMode::Default, false, 0.0f, 10.0f},     {WrapMode::Once, false, 0.0f, 10.0f},
+      {WrapMode::Loop, true, 2.5f, 2.5f},          {WrapMode::PingPong, true, 2.5f, 7.5f},
       {WrapMode::ClampForever, true, 2.5f, 10.0f},
   };
   for (const Case& c : cases) {
@@ -243,7 +243,8 @@ TEST_F(AnimationTest, PlayOnceEndsAtTheClipsLengthWhateverTheWrapModeAndCallsBac
   EXPECT_FALSE(animation_->IsPlaying());
   driver_.Tick(8);
   EXPECT_EQ(ends, 1);
-  EXPECT_EQ(animation_->GetState("Move")->GetWrapMode(), WrapMode::Loop) << "its own mode is left as it was";
+  EXPECT_EQ(animation_->GetState("Move")->GetWrapMode(), WrapMode::Loop)
+      << "its own mode is left as it was";
   ASSERT_TRUE(animation_->Play("Move"));
   driver_.Tick(9);
   EXPECT_TRUE(animation_->IsPlaying("Move")) << "a plain play loops again";

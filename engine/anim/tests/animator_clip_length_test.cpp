@@ -12,7 +12,8 @@ namespace animator_clip_length_test {
 
 std::shared_ptr<eng::AnimationClip> ClipOf(const std::string& name, float seconds) {
   auto clip = std::make_shared<eng::AnimationClip>(name);
-  clip->SetCurve("", eng::AnimatedProperty::LocalPositionX, eng::AnimationCurve::Linear(0, 0, seconds, 1));
+  clip->SetCurve("", eng::AnimatedProperty::LocalPositionX,
+                 eng::AnimationCurve::Linear(0, 0, seconds, 1));
   return clip;
 }
 

@@ -11,7 +11,8 @@ namespace animator_cross_fade_test {
 
 std::shared_ptr<eng::AnimationClip> ClipOf(const std::string& name, float seconds) {
   auto clip = std::make_shared<eng::AnimationClip>(name);
-  clip->SetCurve("", eng::AnimatedProperty::LocalPositionX, eng::AnimationCurve::Linear(0, 0, seconds, 1));
+  clip->SetCurve("", eng::AnimatedProperty::LocalPositionX,
+                 eng::AnimationCurve::Linear(0, 0, seconds, 1));
   return clip;
 }
 
@@ -23,7 +24,8 @@ TEST(AnimatorCrossFadeTest, ANormalisedLengthIsAShareOfTheCurrentStatesClip) {
   };
   // From a 2 s state 0.5 lasts 1 s; from a 0.5 s state 0.8 lasts 0.4 s; from a state without
   // a clip any length is none.
-  const Case cases[] = {{"Long", 0.5f, 0.9f, 1.1f}, {"Short", 0.8f, 0.35f, 0.45f}, {"Still", 0.8f, -1, 0.0f}};
+  const Case cases[] = {
+      {"Long", 0.5f, 0.9f, 1.1f}, {"Short", 0.8f, 0.35f, 0.45f}, {"Still", 0.8f, -1, 0.0f}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.from);
     auto* animator = eng::SceneObject::Create("Animated")->AddComponent<eng::Animator>();

@@ -16,8 +16,8 @@ using eng::AnimatedProperty;
 using eng::AnimationCurve;
 
 // `property` runs 0 → `to` over `seconds`, with an event named after the clip at its end.
-std::shared_ptr<eng::AnimationClip> ClipOf(const std::string& name, AnimatedProperty property, float seconds,
-                                           float to) {
+std::shared_ptr<eng::AnimationClip> ClipOf(const std::string& name, AnimatedProperty property,
+                                           float seconds, float to) {
   auto clip = std::make_shared<eng::AnimationClip>(name);
   clip->SetCurve("", property, AnimationCurve::Linear(0, 0, seconds, to));
   clip->AddEvent({seconds, "End", name});
@@ -37,9 +37,12 @@ class AnimatorLayerTest : public ::testing::Test {
  protected:
   void SetUp() override {
     controller_ = std::make_shared<eng::AnimatorController>("House");
-    controller_->AddState("Idle", ClipOf("IdleX", AnimatedProperty::LocalPositionX, 2.0f, 10.0f), true);
-    controller_->AddState("Round_2", ClipOf("Round2Y", AnimatedProperty::LocalPositionY, 1.0f, 4.0f));
-    controller_->AddState("Round_3", ClipOf("Round3X", AnimatedProperty::LocalPositionX, 1.0f, -8.0f));
+    controller_->AddState("Idle", ClipOf("IdleX", AnimatedProperty::LocalPositionX, 2.0f, 10.0f),
+                          true);
+    controller_->AddState("Round_2",
+                          ClipOf("Round2Y", AnimatedProperty::LocalPositionY, 1.0f, 4.0f));
+    controller_->AddState("Round_3",
+                          ClipOf("Round3X", AnimatedProperty::LocalPositionX, 1.0f, -8.0f));
     object_ = eng::SceneObject::Create("Animated");
     recorder_ = object_->AddComponent<EndRecorder>();
     animator_ = object_->AddComponent<eng::Animator>();
@@ -81,7 +84,8 @@ TEST_F(AnimatorLayerTest, AStatePlayedOnLayerOneRunsBesideTheBaseState) {
   EXPECT_FALSE(animator_->IsInTransition(1));
   animator_->Update(1.0f);
   EXPECT_FLOAT_EQ(Y(), 4.0f) << "a state that does not loop holds its end";
-  EXPECT_EQ(recorder_->seen, (std::vector<std::string>{"IdleX", "Round2Y"})) << "the base layer's events first";
+  EXPECT_EQ(recorder_->seen, (std::vector<std::string>{"IdleX", "Round2Y"}))
+      << "the base layer's events first";
 }
 
 TEST_F(AnimatorLayerTest, TheOverlayWinsAPropertyBothLayersAnimate) {

@@ -63,14 +63,14 @@ TEST(AnimationClipEventsTest, EventsAreKeptInTimeOrderAndPassedOnce) {
     std::vector<std::string> names;
   };
   const Case cases[] = {
-      {0.0f, 0.5f, true, false, {"Start"}},   // the first step passes the start
-      {0.0f, 0.5f, false, false, {}},         // later steps do not again
-      {1.5f, 2.0f, false, false, {"End"}},    // landing on the end
-      {2.0f, 2.5f, false, false, {}},         // not twice
-      {2.0f, 2.5f, true, false, {"End"}},     // a jump to the end passes it
+      {0.0f, 0.5f, true, false, {"Start"}},  // the first step passes the start
+      {0.0f, 0.5f, false, false, {}},        // later steps do not again
+      {1.5f, 2.0f, false, false, {"End"}},   // landing on the end
+      {2.0f, 2.5f, false, false, {}},        // not twice
+      {2.0f, 2.5f, true, false, {"End"}},    // a jump to the end passes it
       {1.5f, 4.5f, false, true, {"End", "Start", "End", "Start"}},  // two loop rounds
-      {1.0f, 1.0f, false, true, {}},          // no step
-      {1.0f, 0.5f, false, false, {}},         // backwards
+      {1.0f, 1.0f, false, true, {}},                                // no step
+      {1.0f, 0.5f, false, false, {}},                               // backwards
   };
   for (const Case& c : cases) {
     std::vector<std::string> names;
@@ -261,14 +261,17 @@ TEST(AnimatorAssetsTest, ControllersLoadFromBundleEntriesWithTheirClips) {
       {"name": "Spin", "loop": true, "clip": {"name": "SpinClip"}},
       {"name": "Empty"}, 7]})";
   const std::vector<uint8_t> bytes = eng::BundleFormat::Write(
-      "anims", {}, {{"Anims/Button", "AnimatorController", std::vector<uint8_t>(json.begin(), json.end())},
-                    {"Anims/Broken", "AnimatorController", {'{'}}});
+      "anims", {},
+      {{"Anims/Button", "AnimatorController", std::vector<uint8_t>(json.begin(), json.end())},
+       {"Anims/Broken", "AnimatorController", {'{'}}});
   const std::filesystem::path path = folder.Path() / "anims.bundle";
-  std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                              static_cast<std::streamsize>(bytes.size()));
+  std::ofstream(path, std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes.data()),
+             static_cast<std::streamsize>(bytes.size()));
   auto bundle = eng::AssetBundle::LoadFromFile(path.string());
   ASSERT_TRUE(bundle);
-  std::shared_ptr<eng::AnimatorController> controller = bundle->LoadAsset<eng::AnimatorController>("Anims/Button").Shared();
+  std::shared_ptr<eng::AnimatorController> controller =
+      bundle->LoadAsset<eng::AnimatorController>("Anims/Button").Shared();
   ASSERT_TRUE(controller);
   ASSERT_EQ(controller->States().size(), 3u);
   EXPECT_TRUE(controller->FindState("Spin")->loop);

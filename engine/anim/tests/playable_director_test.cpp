@@ -20,9 +20,12 @@ class PlayableDirectorTest : public ::testing::Test {
  protected:
   void SetUp() override {
     director = eng::SceneObject::Create("Cutscene")->AddComponent<PlayableDirector>();
-    director->played += rt::Event<PlayableDirector*>::Handler([this](PlayableDirector*) { log.push_back("played"); });
-    director->paused += rt::Event<PlayableDirector*>::Handler([this](PlayableDirector*) { log.push_back("paused"); });
-    director->stopped += rt::Event<PlayableDirector*>::Handler([this](PlayableDirector*) { log.push_back("stopped"); });
+    director->played += rt::Event<PlayableDirector*>::Handler(
+        [this](PlayableDirector*) { log.push_back("played"); });
+    director->paused += rt::Event<PlayableDirector*>::Handler(
+        [this](PlayableDirector*) { log.push_back("paused"); });
+    director->stopped += rt::Event<PlayableDirector*>::Handler(
+        [this](PlayableDirector*) { log.push_back("stopped"); });
     timeline = std::make_shared<eng::TimelineAsset>("Intro", 1.0);
   }
 
@@ -103,8 +106,10 @@ TEST_F(PlayableDirectorTest, AListenerMayDestroyTheDirector) {
     SetUp();
     eng::ObjPtr<PlayableDirector> alive(director);
     eng::SceneObject* object = director->GetSceneObject();
-    rt::Event<PlayableDirector*>* events[] = {&director->played, &director->paused, &director->stopped};
-    *events[i] += rt::Event<PlayableDirector*>::Handler([object](PlayableDirector*) { eng::DestroyImmediate(object); });
+    rt::Event<PlayableDirector*>* events[] = {&director->played, &director->paused,
+                                              &director->stopped};
+    *events[i] += rt::Event<PlayableDirector*>::Handler(
+        [object](PlayableDirector*) { eng::DestroyImmediate(object); });
     director->Play(timeline, DirectorWrapMode::None);
     if (alive.IsAlive()) director->Pause();
     if (alive.IsAlive()) director->Stop();

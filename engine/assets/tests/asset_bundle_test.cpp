@@ -4,9 +4,9 @@
 
 #include "engine/assets/asset_types.h"
 #include "engine/assets/text_asset.h"
+#include "engine/core/time.h"
 #include "engine/graphics/sprite_atlas.h"
 #include "engine/graphics/texture2d.h"
-#include "engine/core/time.h"
 #include "engine/tasks/forget.h"
 #include "testing/frame_driver.h"
 #include "testing/temp_data_folder.h"
@@ -17,14 +17,17 @@
 
 namespace {
 
-std::vector<uint8_t> Bytes(std::string_view text) { return {text.begin(), text.end()}; }
+std::vector<uint8_t> Bytes(std::string_view text) {
+  return {text.begin(), text.end()};
+}
 
 class AssetBundleTest : public ::testing::Test {
  protected:
   std::string WriteFile(const std::string& name, const std::vector<uint8_t>& bytes) {
     std::filesystem::path path = folder_.Path() / name;
     std::ofstream out(path, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
     return path.string();
   }
   std::string WriteBundle(const std::string& name, const std::vector<std::string>& dependencies,
@@ -37,16 +40,22 @@ class AssetBundleTest : public ::testing::Test {
 };
 
 TEST_F(AssetBundleTest, LoadsAssetsByNameAndTypeAndKeepsOneObjectPerAsset) {
-  std::string path = WriteBundle("ui", {}, {{"Assets/UI/Greeting.txt", "Text", Bytes("hello")},
-                                           {"Assets/UI/Data", "Binary", {1, 2, 3}},
-                                           {"Assets/Scenes/Lobby", "Scene", Bytes("Lobby")}});
+  std::string path = WriteBundle("ui", {},
+                                 {{"Assets/UI/Greeting.txt", "Text", Bytes("hello")},
+                                  {"Assets/UI/Data", "Binary", {1, 2, 3}},
+                                  {"Assets/Scenes/Lobby", "Scene", Bytes("Lobby")}});
   std::shared_ptr<eng::AssetBundle> bundle = eng::AssetBundle::LoadFromFile(path);
   ASSERT_TRUE(bundle);
   EXPECT_EQ(bundle->Name(), "ui");
   EXPECT_EQ(eng::AssetBundle::GetLoaded("ui"), bundle);
 
-  struct Case { const char* name; const char* text; };
-  const Case cases[] = {{"Assets/UI/Greeting.txt", "hello"}, {"assets/ui/greeting.TXT", "hello"}, {"greeting", "hello"}};
+  struct Case {
+    const char* name;
+    const char* text;
+  };
+  const Case cases[] = {{"Assets/UI/Greeting.txt", "hello"},
+                        {"assets/ui/greeting.TXT", "hello"},
+                        {"greeting", "hello"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     eng::AssetRef<eng::TextAsset> text = bundle->LoadAsset<eng::TextAsset>(c.name);
@@ -54,7 +63,8 @@ TEST_F(AssetBundleTest, LoadsAssetsByNameAndTypeAndKeepsOneObjectPerAsset) {
     EXPECT_EQ(text->Text(), c.text);
     EXPECT_EQ(text->Name(), "Greeting");
   }
-  EXPECT_EQ(bundle->LoadAsset<eng::TextAsset>("greeting").Get(), bundle->LoadAsset<eng::TextAsset>("Assets/UI/Greeting.txt").Get());
+  EXPECT_EQ(bundle->LoadAsset<eng::TextAsset>("greeting").Get(),
+            bundle->LoadAsset<eng::TextAsset>("Assets/UI/Greeting.txt").Get());
   EXPECT_EQ(bundle->LoadAsset<eng::TextAsset>("Data")->Bytes(), (std::vector<uint8_t>{1, 2, 3}));
   // Wrong type, unknown name.
   EXPECT_FALSE(bundle->LoadAsset<eng::Texture2D>("greeting"));
@@ -69,7 +79,8 @@ TEST_F(AssetBundleTest, DependenciesMustBeLoadedFirst) {
   std::string ui = WriteBundle("ui", {"common"}, {{"own", "Text", Bytes("o")}});
   std::string error;
   EXPECT_FALSE(eng::AssetBundle::LoadFromFile(ui, &error));
-  EXPECT_NE(error.find("depends on bundle 'common', which is not loaded"), std::string::npos) << error;
+  EXPECT_NE(error.find("depends on bundle 'common', which is not loaded"), std::string::npos)
+      << error;
   EXPECT_FALSE(eng::AssetBundle::GetLoaded("ui"));
 
   ASSERT_TRUE(eng::AssetBundle::LoadFromFile(common));
@@ -107,10 +118,15 @@ TEST_F(AssetBundleTest, UnloadWithAssetsInvalidatesHandlesAndWithoutKeepsThem) {
 }
 
 TEST_F(AssetBundleTest, MissingTruncatedAndForeignFilesFailClearly) {
-  std::vector<uint8_t> good = eng::BundleFormat::Write("b", {}, {{"t", "Text", Bytes("0123456789")}});
-  std::string truncated = WriteFile("cut.bundle", std::vector<uint8_t>(good.begin(), good.end() - 3));
+  std::vector<uint8_t> good =
+      eng::BundleFormat::Write("b", {}, {{"t", "Text", Bytes("0123456789")}});
+  std::string truncated =
+      WriteFile("cut.bundle", std::vector<uint8_t>(good.begin(), good.end() - 3));
   std::string foreign = WriteFile("image.png", Bytes("\x89PNG\r\n\x1a\nnot a bundle at all"));
-  struct Case { std::string path; const char* reason; };
+  struct Case {
+    std::string path;
+    const char* reason;
+  };
   const Case cases[] = {{(folder_.Path() / "absent.bundle").string(), "no such file"},
                         {truncated, "truncated"},
                         {foreign, "not an asset bundle"},
@@ -132,9 +148,10 @@ TEST_F(AssetBundleTest, TexturesSpritesAndAtlasesDecodeFromTheirEntries) {
   std::vector<uint8_t> png = source.EncodeToPNG();
   std::string atlas_json =
       R"({"tag":"Common","texture":"Atlas/common","sprites":[{"name":"coin","rect":[0,0,2,2],"pivot":[0,0]},{"name":"gem","rect":[2,0,2,2]}]})";
-  std::string path = WriteBundle("art", {}, {{"Atlas/common.png", "Texture", png},
-                                            {"Atlas/Common.spriteatlas", "SpriteAtlas", Bytes(atlas_json)},
-                                            {"Atlas/broken", "Texture", Bytes("nope")}});
+  std::string path = WriteBundle("art", {},
+                                 {{"Atlas/common.png", "Texture", png},
+                                  {"Atlas/Common.spriteatlas", "SpriteAtlas", Bytes(atlas_json)},
+                                  {"Atlas/broken", "Texture", Bytes("nope")}});
   std::shared_ptr<eng::AssetBundle> bundle = eng::AssetBundle::LoadFromFile(path);
   ASSERT_TRUE(bundle);
   eng::AssetRef<eng::Texture2D> texture = bundle->LoadAsset<eng::Texture2D>("Atlas/common.png");
@@ -145,7 +162,8 @@ TEST_F(AssetBundleTest, TexturesSpritesAndAtlasesDecodeFromTheirEntries) {
   ASSERT_TRUE(sprite);
   EXPECT_EQ(sprite->TextureRect().width, 4);
 
-  eng::AssetRef<eng::SpriteAtlas> atlas = bundle->LoadAsset<eng::SpriteAtlas>("Atlas/Common.spriteatlas");
+  eng::AssetRef<eng::SpriteAtlas> atlas =
+      bundle->LoadAsset<eng::SpriteAtlas>("Atlas/Common.spriteatlas");
   ASSERT_TRUE(atlas);
   EXPECT_EQ(atlas->Tag(), "Common");
   ASSERT_EQ(atlas->SpriteCount(), 2);
@@ -161,7 +179,8 @@ TEST_F(AssetBundleTest, OtherLibrariesAddTheirOwnEntryTypes) {
     float length;
   };
   eng::AssetTypes::Register<Clip>("AudioClip", [](const eng::AssetSource& source) {
-    return std::make_shared<Clip>(Clip{std::string(source.path), static_cast<float>(source.bytes.size())});
+    return std::make_shared<Clip>(
+        Clip{std::string(source.path), static_cast<float>(source.bytes.size())});
   });
   std::string path = WriteBundle("audio", {}, {{"click", "AudioClip", Bytes("123")}});
   std::shared_ptr<eng::AssetBundle> bundle = eng::AssetBundle::LoadFromFile(path);

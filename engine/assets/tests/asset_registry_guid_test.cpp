@@ -86,7 +86,8 @@ namespace {
 
 TEST(AssetRegistryGuidTest, TemplatesInstantiateByPathAndGuid) {
   testing_support::FrameDriver driver;
-  eng::AssetRegistry::RegisterTemplate("UI/Popup", [] { return eng::SceneObject::Create("Popup"); }, "popup-guid");
+  eng::AssetRegistry::RegisterTemplate(
+      "UI/Popup", [] { return eng::SceneObject::Create("Popup"); }, "popup-guid");
   EXPECT_EQ(eng::AssetRegistry::GuidToPath("popup-guid"), "UI/Popup");
   eng::SceneObject* by_path = eng::Instantiate("UI/Popup");
   eng::SceneObject* by_guid = eng::Instantiate("popup-guid");

@@ -9,21 +9,26 @@
 
 namespace {
 
-std::vector<uint8_t> Bytes(std::string_view text) { return {text.begin(), text.end()}; }
+std::vector<uint8_t> Bytes(std::string_view text) {
+  return {text.begin(), text.end()};
+}
 
 TEST(BundleFormatTest, WritesTheDocumentedExampleByteForByte) {
-  std::vector<uint8_t> file = eng::BundleFormat::Write("ui", {"common"}, {{"greeting", "Text", Bytes("hi")}});
+  std::vector<uint8_t> file =
+      eng::BundleFormat::Write("ui", {"common"}, {{"greeting", "Text", Bytes("hi")}});
   const std::vector<uint8_t> expected = {
-      'C', 'V', 'B', 'U', 'N', 'D', 'L', 'E', 1, 0, 0, 0, 0x42, 0, 0, 0,
-      2, 0, 'u', 'i', 1, 0, 6, 0, 'c', 'o', 'm', 'm', 'o', 'n', 1, 0, 0, 0,
-      8, 0, 'g', 'r', 'e', 'e', 't', 'i', 'n', 'g', 4, 0, 'T', 'e', 'x', 't',
-      0, 0, 0, 0, 0, 0, 0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 'h', 'i'};
+      'C', 'V', 'B', 'U', 'N', 'D', 'L', 'E', 1,   0,   0,   0,   0x42, 0,   0,   0,   2,
+      0,   'u', 'i', 1,   0,   6,   0,   'c', 'o', 'm', 'm', 'o', 'n',  1,   0,   0,   0,
+      8,   0,   'g', 'r', 'e', 'e', 't', 'i', 'n', 'g', 4,   0,   'T',  'e', 'x', 't', 0,
+      0,   0,   0,   0,   0,   0,   0,   2,   0,   0,   0,   0,   0,    0,   0,   'h', 'i'};
   EXPECT_EQ(file, expected);
 }
 
 TEST(BundleFormatTest, ReadsBackWhatItWrote) {
-  std::vector<uint8_t> file = eng::BundleFormat::Write(
-      "level", {"a", "b"}, {{"x/one", "Text", Bytes("1")}, {"x/two", "Binary", {}}, {"x/three", "Texture", Bytes("333")}});
+  std::vector<uint8_t> file = eng::BundleFormat::Write("level", {"a", "b"},
+                                                       {{"x/one", "Text", Bytes("1")},
+                                                        {"x/two", "Binary", {}},
+                                                        {"x/three", "Texture", Bytes("333")}});
   std::string error;
   std::optional<eng::BundleHeader> header = eng::BundleFormat::ReadHeader(file, file.size(), error);
   ASSERT_TRUE(header) << error;
@@ -40,12 +45,14 @@ TEST(BundleFormatTest, ReadsBackWhatItWrote) {
 TEST(BundleFormatTest, RefusesToWriteWhatItCouldNotRead) {
   EXPECT_THROW(eng::BundleFormat::Write("", {}, {}), rt::ArgumentException);
   EXPECT_THROW(eng::BundleFormat::Write("b", {}, {{"", "Text", {}}}), rt::ArgumentException);
-  EXPECT_THROW(eng::BundleFormat::Write("b", {}, {{"p", "Text", {}}, {"p", "Binary", {}}}), rt::ArgumentException);
+  EXPECT_THROW(eng::BundleFormat::Write("b", {}, {{"p", "Text", {}}, {"p", "Binary", {}}}),
+               rt::ArgumentException);
   EXPECT_THROW(eng::BundleFormat::Write(std::string(70000, 'n'), {}, {}), rt::ArgumentException);
 }
 
 TEST(BundleFormatTest, DamagedFilesFailWithTheirReason) {
-  const std::vector<uint8_t> good = eng::BundleFormat::Write("b", {"dep"}, {{"p", "Text", Bytes("abcdef")}});
+  const std::vector<uint8_t> good =
+      eng::BundleFormat::Write("b", {"dep"}, {{"p", "Text", Bytes("abcdef")}});
   struct Case {
     const char* what;
     std::vector<uint8_t> bytes;
@@ -59,7 +66,8 @@ TEST(BundleFormatTest, DamagedFilesFailWithTheirReason) {
   std::vector<uint8_t> huge_count = good;
   huge_count[good.size() - 6 - 25 - 4] = 0xFF;  // entry count, low byte
   std::vector<uint8_t> cut(good.begin(), good.end() - 2);
-  std::vector<uint8_t> png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R', 0, 0};
+  std::vector<uint8_t> png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0,
+                              0,    0,   13,  'I', 'H',  'D',  'R',  0,    0};
   const Case cases[] = {
       {"foreign file", png, png.size(), "not an asset bundle"},
       {"wrong magic", wrong_magic, wrong_magic.size(), "not an asset bundle"},
@@ -68,7 +76,8 @@ TEST(BundleFormatTest, DamagedFilesFailWithTheirReason) {
       {"header cut short", std::vector<uint8_t>(good.begin(), good.begin() + 20), 20, "truncated"},
       {"only half the magic", std::vector<uint8_t>(good.begin(), good.begin() + 4), 4, "truncated"},
       {"empty file", {}, 0, "not an asset bundle"},
-      {"entry count past the table", huge_count, huge_count.size(), "damaged bundle header (entry table)"},
+      {"entry count past the table", huge_count, huge_count.size(),
+       "damaged bundle header (entry table)"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -79,8 +88,8 @@ TEST(BundleFormatTest, DamagedFilesFailWithTheirReason) {
 }
 
 TEST(BundleFormatTest, EveryTruncationOfAValidFileIsRejected) {
-  const std::vector<uint8_t> good =
-      eng::BundleFormat::Write("bundle", {"x"}, {{"a", "Text", Bytes("12345")}, {"b", "Binary", Bytes("67")}});
+  const std::vector<uint8_t> good = eng::BundleFormat::Write(
+      "bundle", {"x"}, {{"a", "Text", Bytes("12345")}, {"b", "Binary", Bytes("67")}});
   for (std::size_t length = 0; length < good.size(); ++length) {
     SCOPED_TRACE(length);
     std::vector<uint8_t> cut(good.begin(), good.begin() + static_cast<std::ptrdiff_t>(length));
@@ -114,7 +123,8 @@ TEST(BundleFormatTest, RandomBytesAndRandomMutationsNeverCrashTheReader) {
       if (random() % 3 == 0) bytes.resize(random() % bytes.size());
     }
     std::string error;
-    std::optional<eng::BundleHeader> header = eng::BundleFormat::ReadHeader(bytes, bytes.size(), error);
+    std::optional<eng::BundleHeader> header =
+        eng::BundleFormat::ReadHeader(bytes, bytes.size(), error);
     if (header) {
       ++accepted;
       // Whatever it accepts is self-consistent.

@@ -13,7 +13,8 @@ namespace {
 class InstancePoolTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    eng::TemplateRegistry::Register("PooledThing", [] { return eng::SceneObject::Create("Thing"); });
+    eng::TemplateRegistry::Register("PooledThing",
+                                    [] { return eng::SceneObject::Create("Thing"); });
     asset_ = std::make_shared<eng::ObjectTemplate>("Assets/Thing.prefab", "PooledThing");
   }
   testing_support::FrameDriver driver_;
@@ -25,10 +26,12 @@ TEST_F(InstancePoolTest, IdleCopiesAreReusedInTheChosenOrder) {
     eng::InstancePool::Order order;
     int expected_first;  // which of the two given back comes out first
   };
-  for (const Case c : {Case{eng::InstancePool::Order::LastInFirstOut, 1}, Case{eng::InstancePool::Order::FirstInFirstOut, 0}}) {
+  for (const Case c : {Case{eng::InstancePool::Order::LastInFirstOut, 1},
+                       Case{eng::InstancePool::Order::FirstInFirstOut, 0}}) {
     eng::InstancePool pool(c.order);
     eng::SceneObject* parent = eng::SceneObject::Create("Parent");
-    eng::SceneObject* made[2] = {pool.Take(asset_, parent).instance, pool.Take(asset_, parent).instance};
+    eng::SceneObject* made[2] = {pool.Take(asset_, parent).instance,
+                                 pool.Take(asset_, parent).instance};
     ASSERT_NE(made[0], nullptr);
     EXPECT_EQ(made[0]->Parent(), parent);
     EXPECT_TRUE(pool.IsHandedOut(made[0]));

@@ -21,7 +21,9 @@ class Marker : public eng::Behaviour {
   int value = 0;
 };
 
-std::vector<uint8_t> Bytes(std::string_view text) { return {text.begin(), text.end()}; }
+std::vector<uint8_t> Bytes(std::string_view text) {
+  return {text.begin(), text.end()};
+}
 
 eng::SceneObject* BuildPopup() {
   eng::SceneObject* root = eng::SceneObject::Create("Popup");
@@ -36,7 +38,8 @@ class ObjectTemplateTest : public ::testing::Test {
     std::filesystem::path path = folder_.Path() / (name + ".bundle");
     std::vector<uint8_t> bytes = eng::BundleFormat::Write(name, {}, sources);
     std::ofstream out(path, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
     return path.string();
   }
   // The copy has the builder's tree and sits under the parent.
@@ -56,8 +59,10 @@ class ObjectTemplateTest : public ::testing::Test {
 
 TEST_F(ObjectTemplateTest, TheBuiltInStoreHandsOutRegisteredTemplatesByPathAndGuid) {
   eng::AssetRegistry::RegisterTemplate("UI/Prefabs/Popup", BuildPopup, "guid-popup");
-  std::shared_ptr<eng::ObjectTemplate> by_path = eng::AssetRegistry::LoadBuiltIn<eng::ObjectTemplate>("UI/Prefabs/Popup");
-  std::shared_ptr<eng::ObjectTemplate> by_guid = eng::AssetRegistry::LoadByGuid<eng::ObjectTemplate>("guid-popup");
+  std::shared_ptr<eng::ObjectTemplate> by_path =
+      eng::AssetRegistry::LoadBuiltIn<eng::ObjectTemplate>("UI/Prefabs/Popup");
+  std::shared_ptr<eng::ObjectTemplate> by_guid =
+      eng::AssetRegistry::LoadByGuid<eng::ObjectTemplate>("guid-popup");
   ASSERT_TRUE(by_path);
   EXPECT_EQ(by_path, by_guid);
   EXPECT_EQ(by_path->Name(), "Popup");
@@ -73,14 +78,16 @@ TEST_F(ObjectTemplateTest, TheBuiltInStoreHandsOutRegisteredTemplatesByPathAndGu
 
 TEST_F(ObjectTemplateTest, ABundleTemplateEntryNamesARegisteredBuilder) {
   eng::TemplateRegistry::Register("PopupBuilder", BuildPopup);
-  std::string path = WriteBundle("ui", {{"Assets/UI/Popup.prefab", "Template", Bytes("PopupBuilder")},
-                                        {"Assets/UI/Stray.prefab", "Template", Bytes("NoSuchBuilder")},
-                                        {"Assets/UI/Empty.prefab", "Template", {}},
-                                        {"Assets/UI/Note.txt", "Text", Bytes("PopupBuilder")}});
+  std::string path =
+      WriteBundle("ui", {{"Assets/UI/Popup.prefab", "Template", Bytes("PopupBuilder")},
+                         {"Assets/UI/Stray.prefab", "Template", Bytes("NoSuchBuilder")},
+                         {"Assets/UI/Empty.prefab", "Template", {}},
+                         {"Assets/UI/Note.txt", "Text", Bytes("PopupBuilder")}});
   std::shared_ptr<eng::AssetBundle> bundle = eng::AssetBundle::LoadFromFile(path);
   ASSERT_TRUE(bundle);
 
-  eng::AssetRef<eng::ObjectTemplate> popup = bundle->LoadAsset<eng::ObjectTemplate>("Assets/UI/Popup.prefab");
+  eng::AssetRef<eng::ObjectTemplate> popup =
+      bundle->LoadAsset<eng::ObjectTemplate>("Assets/UI/Popup.prefab");
   ASSERT_TRUE(popup);
   EXPECT_EQ(popup->Name(), "Popup");
   EXPECT_EQ(popup->BuilderName(), "PopupBuilder");
@@ -89,7 +96,8 @@ TEST_F(ObjectTemplateTest, ABundleTemplateEntryNamesARegisteredBuilder) {
 
   eng::LogCapture logs;
   EXPECT_FALSE(bundle->LoadAsset<eng::ObjectTemplate>("Assets/UI/Stray.prefab"));
-  EXPECT_TRUE(logs.Contains(eng::LogLevel::Error, "names builder 'NoSuchBuilder', which is not registered"));
+  EXPECT_TRUE(logs.Contains(eng::LogLevel::Error,
+                            "names builder 'NoSuchBuilder', which is not registered"));
   EXPECT_FALSE(bundle->LoadAsset<eng::ObjectTemplate>("Assets/UI/Empty.prefab"));
   // Only "Template" entries are templates.
   EXPECT_FALSE(bundle->LoadAsset<eng::ObjectTemplate>("Assets/UI/Note.txt"));

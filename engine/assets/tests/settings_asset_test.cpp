@@ -55,7 +55,8 @@ class SettingsAssetTest : public ::testing::Test {
 
 TEST_F(SettingsAssetTest, DefaultsWithoutAnOverrideFile) {
   eng::RegisterSettingsAsset<NetworkSettings>("Settings/Network");
-  std::shared_ptr<NetworkSettings> settings = eng::AssetRegistry::LoadBuiltIn<NetworkSettings>("Settings/Network");
+  std::shared_ptr<NetworkSettings> settings =
+      eng::AssetRegistry::LoadBuiltIn<NetworkSettings>("Settings/Network");
   ASSERT_TRUE(settings);
   EXPECT_EQ(settings->Host, "127.0.0.1");
   EXPECT_EQ(settings->Port, 7001);
@@ -64,7 +65,8 @@ TEST_F(SettingsAssetTest, DefaultsWithoutAnOverrideFile) {
 TEST_F(SettingsAssetTest, OverrideReplacesOnlyTheMembersItNames) {
   WriteOverride(R"({"port": 9000, "Unknown": true})");
   eng::RegisterSettingsAsset<NetworkSettings>("Settings/Network");
-  std::shared_ptr<NetworkSettings> settings = eng::AssetRegistry::LoadBuiltIn<NetworkSettings>("Settings/Network");
+  std::shared_ptr<NetworkSettings> settings =
+      eng::AssetRegistry::LoadBuiltIn<NetworkSettings>("Settings/Network");
   EXPECT_EQ(settings->Port, 9000);
   EXPECT_EQ(settings->Host, "127.0.0.1");
   EXPECT_EQ(settings->Timeout, 10.0);
@@ -76,7 +78,8 @@ TEST_F(SettingsAssetTest, BrokenOverridesFallBackToTheDefaults) {
     SCOPED_TRACE(file);
     WriteOverride(file);
     eng::RegisterSettingsAsset<NetworkSettings>("Settings/Network");
-    std::shared_ptr<NetworkSettings> settings = eng::AssetRegistry::LoadBuiltIn<NetworkSettings>("Settings/Network");
+    std::shared_ptr<NetworkSettings> settings =
+        eng::AssetRegistry::LoadBuiltIn<NetworkSettings>("Settings/Network");
     ASSERT_TRUE(settings);
     EXPECT_EQ(settings->Port, 7001);
   }
@@ -95,10 +98,11 @@ TEST_F(SettingsAssetTest, BundlesLoadTheSameStructFromSettingsEntries) {
   eng::RegisterSettingsAsset<NetworkSettings>("Settings/Network");
   std::string json = R"({"Host": "example.org"})";
   std::vector<uint8_t> file = eng::BundleFormat::Write(
-      "settings", {}, {{"Settings/Network", "Settings", std::vector<uint8_t>(json.begin(), json.end())}});
+      "settings", {},
+      {{"Settings/Network", "Settings", std::vector<uint8_t>(json.begin(), json.end())}});
   std::filesystem::path path = folder_.Path() / "settings.bundle";
-  std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(file.data()),
-                                               static_cast<std::streamsize>(file.size()));
+  std::ofstream(path, std::ios::binary)
+      .write(reinterpret_cast<const char*>(file.data()), static_cast<std::streamsize>(file.size()));
   std::shared_ptr<eng::AssetBundle> bundle = eng::AssetBundle::LoadFromFile(path.string());
   ASSERT_TRUE(bundle);
   eng::AssetRef<NetworkSettings> settings = bundle->LoadAsset<NetworkSettings>("Settings/Network");

@@ -22,11 +22,14 @@ struct Config {
   int value = 0;
 };
 
-std::vector<uint8_t> Bytes(std::string_view text) { return {text.begin(), text.end()}; }
+std::vector<uint8_t> Bytes(std::string_view text) {
+  return {text.begin(), text.end()};
+}
 
 TEST(UntypedAssetTest, BuiltInPathGivesItsFirstRegisteredAssetWithItsType) {
   testing_support::FrameDriver driver;
-  eng::AssetRegistry::RegisterBuiltIn("Images/icon.png", std::make_shared<eng::TextAsset>("icon", Bytes("raw")));
+  eng::AssetRegistry::RegisterBuiltIn("Images/icon.png",
+                                      std::make_shared<eng::TextAsset>("icon", Bytes("raw")));
   eng::AssetRegistry::RegisterBuiltIn("Images/icon.png", std::make_shared<Config>(Config{3}));
   eng::UntypedAsset found = eng::LoadBuiltInUntyped("Images/icon.png");
   ASSERT_TRUE(found);
@@ -60,10 +63,13 @@ TEST(UntypedAssetTest, BundleEntryGivesItsMainTypeAndUnloadsAlone) {
   const std::vector<uint8_t> png = image.EncodeToPNG();
   const std::filesystem::path path = folder.Path() / "art.bundle";
   {
-    const std::vector<uint8_t> bytes = eng::BundleFormat::Write(
-        "art", {}, {{"icon.png", "Texture", png}, {"notes", "Text", Bytes("n")}, {"odd", "Unknown", Bytes("?")}});
+    const std::vector<uint8_t> bytes = eng::BundleFormat::Write("art", {},
+                                                                {{"icon.png", "Texture", png},
+                                                                 {"notes", "Text", Bytes("n")},
+                                                                 {"odd", "Unknown", Bytes("?")}});
     std::ofstream out(path, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
   }
   std::shared_ptr<eng::AssetBundle> bundle = eng::AssetBundle::LoadFromFile(path.string());
   ASSERT_NE(bundle, nullptr);

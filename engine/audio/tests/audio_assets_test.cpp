@@ -28,7 +28,8 @@ void PutTag(std::vector<uint8_t>& out, const char* tag) {
 }
 
 // A PCM WAV file of `frames` silent frames; `extra_chunk` puts an odd-sized chunk first.
-std::vector<uint8_t> Wav(uint16_t channels, uint32_t rate, uint16_t bits, uint32_t frames, bool extra_chunk = false) {
+std::vector<uint8_t> Wav(uint16_t channels, uint32_t rate, uint16_t bits, uint32_t frames,
+                         bool extra_chunk = false) {
   std::vector<uint8_t> body;
   PutTag(body, "WAVE");
   if (extra_chunk) {
@@ -63,9 +64,10 @@ TEST(WavInfoTest, ReadsTheFormatAndCountsFrames) {
     int rate;
     int64_t frames;
   };
-  const Case cases[] = {{"mono 16-bit", Wav(1, 22050, 16, 22050), 1, 22050, 22050},
-                        {"stereo 8-bit after another chunk", Wav(2, 8000, 8, 100, true), 2, 8000, 100},
-                        {"empty data", Wav(1, 44100, 16, 0), 1, 44100, 0}};
+  const Case cases[] = {
+      {"mono 16-bit", Wav(1, 22050, 16, 22050), 1, 22050, 22050},
+      {"stereo 8-bit after another chunk", Wav(2, 8000, 8, 100, true), 2, 8000, 100},
+      {"empty data", Wav(1, 44100, 16, 0), 1, 44100, 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     std::optional<eng::WavInfo> info = eng::ReadWavInfo(c.bytes);
@@ -92,7 +94,8 @@ class AudioClipBundleTest : public ::testing::Test {
     std::vector<uint8_t> bytes = eng::BundleFormat::Write("sounds", {}, sources);
     std::filesystem::path path = folder_.Path() / "sounds.bundle";
     std::ofstream out(path, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
     return path.string();
   }
 
@@ -115,14 +118,15 @@ TEST_F(AudioClipBundleTest, ClipsInABundleLoadThroughTheRegisteredLoader) {
 }
 
 eng::task::Task<void> LoadLater(std::shared_ptr<eng::AssetBundle> bundle, double* length) {
-  eng::AssetRef<eng::AudioClip> clip = co_await bundle->LoadAssetAsync<eng::AudioClip>("Sounds/song");
+  eng::AssetRef<eng::AudioClip> clip =
+      co_await bundle->LoadAssetAsync<eng::AudioClip>("Sounds/song");
   *length = clip ? clip->Length() : -1.0;
 }
 
 TEST_F(AudioClipBundleTest, AsynchronousLoadsReadTheHeaderOffTheFrameThread) {
   eng::RegisterAudioAssets();
-  std::shared_ptr<eng::AssetBundle> bundle =
-      eng::AssetBundle::LoadFromFile(WriteBundle({{"Sounds/song", "AudioClip", Wav(2, 2000, 16, 3000)}}));
+  std::shared_ptr<eng::AssetBundle> bundle = eng::AssetBundle::LoadFromFile(
+      WriteBundle({{"Sounds/song", "AudioClip", Wav(2, 2000, 16, 3000)}}));
   ASSERT_TRUE(bundle);
   double length = 0.0;
   eng::task::Forget(LoadLater(bundle, &length));

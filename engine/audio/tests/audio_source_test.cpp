@@ -12,7 +12,9 @@ namespace {
 
 class AudioSourceTest : public ::testing::Test {
  protected:
-  eng::AudioSource* NewSource() { return eng::SceneObject::Create("Voice")->AddComponent<eng::AudioSource>(); }
+  eng::AudioSource* NewSource() {
+    return eng::SceneObject::Create("Voice")->AddComponent<eng::AudioSource>();
+  }
   // A clip of `seconds` at 1000 frames per second.
   static std::shared_ptr<eng::AudioClip> Clip(double seconds) {
     return std::make_shared<eng::AudioClip>("clip", static_cast<int64_t>(seconds * 1000), 1, 1000);
@@ -25,7 +27,8 @@ class AudioSourceTest : public ::testing::Test {
 TEST_F(AudioSourceTest, VolumeStartsFullAndIsClamped) {
   auto* source = NewSource();
   EXPECT_EQ(source->Volume(), 1.0f);
-  for (auto [set, read] : {std::pair{0.25f, 0.25f}, std::pair{-1.0f, 0.0f}, std::pair{3.0f, 1.0f}}) {
+  for (auto [set, read] :
+       {std::pair{0.25f, 0.25f}, std::pair{-1.0f, 0.0f}, std::pair{3.0f, 1.0f}}) {
     source->SetVolume(set);
     EXPECT_EQ(source->Volume(), read);
   }

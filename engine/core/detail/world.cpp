@@ -51,7 +51,9 @@ SceneData& ActiveScene() {
   return scene ? *scene : *world.scenes.back();
 }
 
-SceneData& KeptScene() { return *GetWorld().scenes.front(); }
+SceneData& KeptScene() {
+  return *GetWorld().scenes.front();
+}
 
 SceneData& NewScene(std::string name) {
   auto& world = GetWorld();
@@ -62,7 +64,9 @@ SceneData& NewScene(std::string name) {
   return *world.scenes.back();
 }
 
-DispatchScope::DispatchScope() { ++GetWorld().dispatch_depth; }
+DispatchScope::DispatchScope() {
+  ++GetWorld().dispatch_depth;
+}
 
 DispatchScope::~DispatchScope() {
   auto& world = GetWorld();
@@ -84,7 +88,9 @@ void FreeGraveyard() {
   std::erase_if(world.held_create, [](const ComponentEntry& e) { return !e.Alive(); });
 }
 
-HoldCreateScope::HoldCreateScope() { ++GetWorld().hold_create; }
+HoldCreateScope::HoldCreateScope() {
+  ++GetWorld().hold_create;
+}
 
 HoldCreateScope::~HoldCreateScope() {
   auto& world = GetWorld();
@@ -238,7 +244,8 @@ std::unique_ptr<SceneObject> Access::Detach(SceneObject* obj) {
   }
   std::unique_ptr<SceneObject> owned;
   if (list) {
-    auto it = std::find_if(list->begin(), list->end(), [obj](const auto& p) { return p.get() == obj; });
+    auto it =
+        std::find_if(list->begin(), list->end(), [obj](const auto& p) { return p.get() == obj; });
     if (it != list->end()) {
       owned = std::move(*it);
       list->erase(it);
@@ -264,7 +271,9 @@ void Access::SetSceneRecursive(SceneObject* obj, int handle) {
   for (auto& child : obj->children_) SetSceneRecursive(child.get(), handle);
 }
 
-SceneObject* Access::NewObject(std::string name) { return new SceneObject(std::move(name)); }
+SceneObject* Access::NewObject(std::string name) {
+  return new SceneObject(std::move(name));
+}
 
 void Access::RunStart(Component* c) {
   c->started_ = true;
@@ -279,7 +288,9 @@ void Access::SendFocus(Component* c, bool focused) {
   CatchAndLog([&] { c->OnApplicationFocus(focused); });
 }
 
-void Access::SendQuit(Component* c) { CallHook(c, &Component::OnApplicationQuit); }
+void Access::SendQuit(Component* c) {
+  CallHook(c, &Component::OnApplicationQuit);
+}
 
 void Access::NotifyParentChanged(SceneObject* obj) {
   std::vector<SceneObject*> subtree;
@@ -295,7 +306,8 @@ void Access::NotifyParentChanged(SceneObject* obj) {
     Component* component = c.Get();
     if (!component) continue;
     const bool is_transform = component->owner_ && component == component->owner_->transform_;
-    if (component->created_ || is_transform) CallHook(component, &Component::OnTransformParentChanged);
+    if (component->created_ || is_transform)
+      CallHook(component, &Component::OnTransformParentChanged);
   }
 }
 

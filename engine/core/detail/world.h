@@ -61,8 +61,8 @@ struct World {
 
   std::vector<ComponentEntry> components;  // creation order
   std::vector<PendingDestroy> pending_destroys;
-  int hold_create = 0;                       // > 0 while builders run
-  std::vector<ComponentEntry> held_create;   // components whose OnCreate waits
+  int hold_create = 0;                      // > 0 while builders run
+  std::vector<ComponentEntry> held_create;  // components whose OnCreate waits
 
   std::vector<std::unique_ptr<SceneObject>> dead_objects;
   std::vector<std::unique_ptr<Component>> dead_components;

@@ -17,7 +17,8 @@ class Witness : public eng::Behaviour {
  protected:
   void OnDestroy() override {
     seen_->push_back(GetSceneObject()->IsBeingDestroyed());
-    if (GetSceneObject()->ChildCount() > 0) seen_->push_back(GetSceneObject()->GetChild(0)->IsBeingDestroyed());
+    if (GetSceneObject()->ChildCount() > 0)
+      seen_->push_back(GetSceneObject()->GetChild(0)->IsBeingDestroyed());
   }
 
  private:

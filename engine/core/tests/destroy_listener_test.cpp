@@ -36,9 +36,8 @@ TEST_F(DestroyListenerTest, RunsOnceWhenTheObjectIsDestroyedAfterItsOnDestroy) {
   auto* object = eng::SceneObject::Create("Panel");
   auto* marker = object->AddComponent<Marker>(&trace);
   eng::ObjPtr<Marker> handle(marker);
-  marker->AddDestroyListener([&] {
-    trace.push_back(handle ? "marker seen alive" : "marker reads null");
-  });
+  marker->AddDestroyListener(
+      [&] { trace.push_back(handle ? "marker seen alive" : "marker reads null"); });
   object->AddDestroyListener([&] { trace.push_back("object listener"); });
   eng::Destroy(object);
   EXPECT_TRUE(trace.empty());
@@ -163,8 +162,7 @@ INSTANTIATE_TEST_SUITE_P(
                      panel->AddDestroyListener([&trace] { trace.push_back("panel second"); });
                      other->AddDestroyListener([&trace] { trace.push_back("other freed"); });
                    },
-                   {"Child.OnDestroy", "panel gone", "other freed", "after reset",
-                    "panel second"}},
+                   {"Child.OnDestroy", "panel gone", "other freed", "after reset", "panel second"}},
         InsideCase{"ThrowingListenerIsLoggedAndTheNextRuns",
                    [](eng::SceneObject* panel, eng::SceneObject*, Lines& trace) {
                      panel->AddDestroyListener([] { throw std::runtime_error("listener broke"); });

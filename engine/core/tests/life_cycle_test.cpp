@@ -70,14 +70,14 @@ TEST_F(LifeCycleTest, ThreeFramesOfTwoComponentsFollowTheEngineOrder) {
   Trace().clear();
 
   driver.Tick();
-  EXPECT_EQ(Trace(), (Lines{"callback.EarlyUpdate", "a.Start", "b.Start", "a.Update", "b.Update",
-                            "callback.Update", "a.LateUpdate", "b.LateUpdate",
-                            "callback.EndOfFrame"}));
+  EXPECT_EQ(Trace(),
+            (Lines{"callback.EarlyUpdate", "a.Start", "b.Start", "a.Update", "b.Update",
+                   "callback.Update", "a.LateUpdate", "b.LateUpdate", "callback.EndOfFrame"}));
   Trace().clear();
   eng::Engine::RemovePhaseCallback(callback);
   driver.Tick(2);
-  Lines frame = {"callback.EarlyUpdate", "a.Update", "b.Update", "a.LateUpdate", "b.LateUpdate",
-                 "callback.EndOfFrame"};
+  Lines frame = {"callback.EarlyUpdate", "a.Update",     "b.Update",
+                 "a.LateUpdate",         "b.LateUpdate", "callback.EndOfFrame"};
   Lines two_frames = frame;
   two_frames.insert(two_frames.end(), frame.begin(), frame.end());
   EXPECT_EQ(Trace(), two_frames);
@@ -91,8 +91,8 @@ TEST_F(LifeCycleTest, ComponentAddedDuringUpdateStartsNextFrame) {
     self.on_update = nullptr;
   };
   driver.Tick();  // spawner starts and adds "late" during its Update
-  Lines first = {"spawner.OnCreate", "spawner.OnEnable", "spawner.Start", "spawner.Update",
-                 "late.OnCreate", "late.OnEnable", "spawner.LateUpdate"};
+  Lines first = {"spawner.OnCreate", "spawner.OnEnable", "spawner.Start",     "spawner.Update",
+                 "late.OnCreate",    "late.OnEnable",    "spawner.LateUpdate"};
   EXPECT_EQ(Trace(), first);
   Trace().clear();
   driver.Tick();
@@ -154,9 +154,9 @@ TEST_F(LifeCycleTest, ThrowingHookIsLoggedAndTheOthersStillRun) {
   driver.Tick(2);
   EXPECT_EQ(capture.Count(eng::LogLevel::Exception), 2u);
   EXPECT_TRUE(capture.Contains(eng::LogLevel::Exception, "bad failed"));
-  Lines expected = {"bad.Start", "good.Start", "bad.Update", "good.Update", "bad.LateUpdate",
-                    "good.LateUpdate", "bad.Update", "good.Update", "bad.LateUpdate",
-                    "good.LateUpdate"};
+  Lines expected = {"bad.Start",      "good.Start",      "bad.Update", "good.Update",
+                    "bad.LateUpdate", "good.LateUpdate", "bad.Update", "good.Update",
+                    "bad.LateUpdate", "good.LateUpdate"};
   EXPECT_EQ(Trace(), expected);
 }
 
@@ -279,7 +279,8 @@ TEST_F(LifeCycleTest, PhaseCallbackAddedOrRemovedDuringItsPhase) {
   eng::Engine::AddPhaseCallback(eng::FramePhase::TaskUpdate, [&] {
     EXPECT_EQ(eng::Engine::CurrentPhase(), eng::FramePhase::TaskUpdate);
     eng::Engine::RemovePhaseCallback(victim);
-    if (later_runs == 0) eng::Engine::AddPhaseCallback(eng::FramePhase::TaskUpdate, [&] { ++later_runs; });
+    if (later_runs == 0)
+      eng::Engine::AddPhaseCallback(eng::FramePhase::TaskUpdate, [&] { ++later_runs; });
   });
   victim = eng::Engine::AddPhaseCallback(eng::FramePhase::TaskUpdate, [&] { ++victim_runs; });
   driver.Tick();

@@ -27,8 +27,8 @@ TEST(LogTest, CatchAndLogSwallowsAndReportsTheKind) {
   eng::CatchAndLog([] { throw std::runtime_error("plain"); });
   after = true;
   EXPECT_TRUE(after);
-  EXPECT_TRUE(capture.Contains(eng::LogLevel::Exception,
-                               "System.InvalidOperationException: no instance"));
+  EXPECT_TRUE(
+      capture.Contains(eng::LogLevel::Exception, "System.InvalidOperationException: no instance"));
   EXPECT_TRUE(capture.Contains(eng::LogLevel::Exception, "plain"));
 }
 

@@ -45,7 +45,8 @@ class MessageRegistryTest : public ::testing::Test {
 
 TEST_F(MessageRegistryTest, HandlersRunOnEveryComponentWhoseTypeTakesTheName) {
   eng::MessageRegistry::Register("OnSelect", &Owner::OnSelect);
-  eng::MessageRegistry::Register<Bystander>("OnOther", [](Bystander&) { calls->push_back("Bystander.OnOther"); });
+  eng::MessageRegistry::Register<Bystander>(
+      "OnOther", [](Bystander&) { calls->push_back("Bystander.OnOther"); });
   eng::SceneObject* object = eng::SceneObject::Create("Target");
   object->AddComponent<Bystander>();
   object->AddComponent<Owner>();

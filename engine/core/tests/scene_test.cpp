@@ -34,11 +34,11 @@ TEST_F(SceneTest, KeptObjectSurvivesASceneLoadAndSceneObjectDoesNot) {
   eng::ObjPtr<Counted> plain_component = plain->GetComponent<Counted>();
 
   std::vector<std::string> changes;
-  eng::SceneManager::ActiveSceneChanged() +=
-      [&](eng::Scene previous, eng::Scene next) { changes.push_back(previous.Name() + ">" + next.Name()); };
-  eng::SceneManager::RegisterScene("Lobby", [&] {
-    eng::SceneObject::Create("LobbyRoot")->AddComponent<Counted>(&log);
-  });
+  eng::SceneManager::ActiveSceneChanged() += [&](eng::Scene previous, eng::Scene next) {
+    changes.push_back(previous.Name() + ">" + next.Name());
+  };
+  eng::SceneManager::RegisterScene(
+      "Lobby", [&] { eng::SceneObject::Create("LobbyRoot")->AddComponent<Counted>(&log); });
   log.clear();
 
   eng::Scene lobby = eng::SceneManager::LoadScene("Lobby");
@@ -119,7 +119,8 @@ TEST_F(SceneTest, HierarchyPathsSiblingsAndFinds) {
   cancel->SetTag("Button");
   ok->SetTag("Button");
   popup->SetActive(true);
-  EXPECT_EQ(eng::SceneObject::FindObjectsWithTag("Button"), (std::vector<eng::SceneObject*>{ok, cancel}));
+  EXPECT_EQ(eng::SceneObject::FindObjectsWithTag("Button"),
+            (std::vector<eng::SceneObject*>{ok, cancel}));
 
   eng::LogCapture capture;
   canvas->SetParent(ok);

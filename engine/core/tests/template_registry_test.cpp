@@ -13,8 +13,8 @@ namespace {
 struct Health : eng::Cloneable<Health> {
   int points = 0;
   int points_seen_at_create = -1;
-  eng::ObjPtr<eng::SceneObject> bar;        // inside the tree: remapped
-  eng::ObjPtr<eng::SceneObject> outside;    // outside the tree: kept
+  eng::ObjPtr<eng::SceneObject> bar;      // inside the tree: remapped
+  eng::ObjPtr<eng::SceneObject> outside;  // outside the tree: kept
   void OnCreate() override { points_seen_at_create = points; }
   void RemapReferences(const eng::ObjectRemap& remap) override { remap.Remap(bar); }
 };
@@ -84,7 +84,6 @@ TEST_F(TemplateRegistryTest, CloningCopiesComponentsAndRemapsReferencesInsideThe
   EXPECT_EQ(copied_health->bar.Get(), copy->FindChild("Bar"));
   EXPECT_FALSE(copy->FindChild("Bar")->ActiveSelf());
   EXPECT_EQ(copied_health->outside.Get(), elsewhere);
-
 }
 
 TEST_F(TemplateRegistryTest, InstantiateComponentReturnsTheCopysCounterpart) {

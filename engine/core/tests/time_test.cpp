@@ -20,7 +20,8 @@ TEST_F(TimeTest, StartsAtZeroAndCountsFrames) {
   EXPECT_EQ(eng::Time::TimeSinceStart(), 0.0);
   EXPECT_EQ(eng::Time::TimeScale(), 1.0f);
   int seen_in_update = -1;
-  eng::Engine::AddPhaseCallback(eng::FramePhase::Update, [&] { seen_in_update = eng::Time::FrameCount(); });
+  eng::Engine::AddPhaseCallback(eng::FramePhase::Update,
+                                [&] { seen_in_update = eng::Time::FrameCount(); });
   driver.Tick();
   EXPECT_EQ(seen_in_update, 1) << "the first frame's Update sees frame 1";
   driver.Tick(2);
@@ -46,7 +47,8 @@ TEST_F(TimeTest, MaximumDeltaCapsAndTimeScaleAffectsOnlyScaledDelta) {
       {-1.0, 1.0f / 3.0f, 1.0f, 0.0f, 0.0f},               // a clock going back counts as 0
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(testing::Message() << "real " << c.real_dt << " max " << c.max_delta << " scale " << c.scale);
+    SCOPED_TRACE(testing::Message()
+                 << "real " << c.real_dt << " max " << c.max_delta << " scale " << c.scale);
     eng::Time::SetMaximumDeltaTime(c.max_delta);
     eng::Time::SetTimeScale(c.scale);
     double scaled_before = eng::Time::TimeSinceStart();

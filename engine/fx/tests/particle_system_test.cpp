@@ -260,7 +260,8 @@ TEST_F(ParticleSystemTest, TheStopActionRunsOnceWhenTheSystemBecomesStopped) {
     system->Main().duration = 0.5f;
     driver_.Tick(2);
     ASSERT_GT(system->ParticleCount(), 0);
-    if (ending == Ending::StopAndClear) system->Stop(true, eng::ParticleSystemStopBehavior::StopEmittingAndClear);
+    if (ending == Ending::StopAndClear)
+      system->Stop(true, eng::ParticleSystemStopBehavior::StopEmittingAndClear);
     if (ending == Ending::StopThenDie) {
       system->Stop();
       EXPECT_EQ(listener->stops, 0) << "particles still alive";

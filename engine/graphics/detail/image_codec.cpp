@@ -28,7 +28,8 @@ std::vector<uint8_t> TopDownBytes(int width, int height, std::span<const Color32
   std::vector<uint8_t> bytes(static_cast<std::size_t>(width) * height * 4);
   const std::size_t row = static_cast<std::size_t>(width) * 4;
   for (int y = 0; y < height; ++y) {
-    std::memcpy(bytes.data() + row * (height - 1 - y), pixels.data() + static_cast<std::size_t>(width) * y, row);
+    std::memcpy(bytes.data() + row * (height - 1 - y),
+                pixels.data() + static_cast<std::size_t>(width) * y, row);
   }
   return bytes;
 }
@@ -67,7 +68,8 @@ void PutAttributeHeader(std::vector<uint8_t>& out, const std::string& name, cons
 std::optional<std::pair<int, int>> ReadSize(std::span<const uint8_t> bytes) {
   if (bytes.empty() || bytes.size() > static_cast<std::size_t>(INT32_MAX)) return std::nullopt;
   int width = 0, height = 0, channels = 0;
-  if (!stbi_info_from_memory(bytes.data(), static_cast<int>(bytes.size()), &width, &height, &channels)) {
+  if (!stbi_info_from_memory(bytes.data(), static_cast<int>(bytes.size()), &width, &height,
+                             &channels)) {
     return std::nullopt;
   }
   return std::make_pair(width, height);
@@ -101,7 +103,8 @@ std::vector<uint8_t> EncodePng(int width, int height, std::span<const Color32> p
   return out;
 }
 
-std::vector<uint8_t> EncodeJpg(int width, int height, std::span<const Color32> pixels, int quality) {
+std::vector<uint8_t> EncodeJpg(int width, int height, std::span<const Color32> pixels,
+                               int quality) {
   std::vector<uint8_t> out;
   if (width <= 0 || height <= 0) return out;
   std::vector<uint8_t> rows = image_codec_detail::TopDownBytes(width, height, pixels);

@@ -48,7 +48,8 @@ TEST_F(DrawSourceTest, DrawSourceThatRemovesItselfWhileDrawing) {
   auto target = std::make_shared<eng::RenderTexture>(4, 4);
   eng::Graphics::SetTargetTexture(camera_, target);
   int first = 0, second_calls = 0;
-  first = eng::Graphics::AddDrawSource([&](std::vector<eng::DrawQuad>&) { eng::Graphics::RemoveDrawSource(first); });
+  first = eng::Graphics::AddDrawSource(
+      [&](std::vector<eng::DrawQuad>&) { eng::Graphics::RemoveDrawSource(first); });
   eng::Graphics::AddDrawSource([&](std::vector<eng::DrawQuad>&) { ++second_calls; });
   eng::Graphics::Render(*camera_);
   // The removal must neither skip the next source nor overwrite the running one.

@@ -24,7 +24,8 @@ class GraphicsTest : public ::testing::Test {
     camera_->SetBackgroundColor(eng::Color::Blue());
   }
 
-  eng::SpriteRenderer* AddRect(const eng::Vector3& position, const eng::Vector2& size, const eng::Color& color) {
+  eng::SpriteRenderer* AddRect(const eng::Vector3& position, const eng::Vector2& size,
+                               const eng::Color& color) {
     eng::SceneObject* object = eng::SceneObject::Create("Rect");
     object->GetTransform()->SetPosition(position);
     auto* renderer = object->AddComponent<eng::SpriteRenderer>();

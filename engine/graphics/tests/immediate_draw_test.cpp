@@ -17,7 +17,8 @@ using eng::Color32;
 eng::Texture2D Quad() {
   eng::Texture2D texture(2, 2);
   texture.SetFilter(eng::FilterMode::Point);
-  const Color32 pixels[] = {{255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 255}, {255, 255, 255, 255}};
+  const Color32 pixels[] = {
+      {255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 255}, {255, 255, 255, 255}};
   texture.SetPixels32(pixels);
   texture.Apply();
   return texture;

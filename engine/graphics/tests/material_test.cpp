@@ -48,8 +48,9 @@ TEST(MaterialTest, MainTextureAndPropertyQueries) {
     const char* name;
     bool has;
   };
-  for (const Case& c : {Case{"_Color", true}, Case{"_ColorAdd", true}, Case{"_Glow", true}, Case{"_MainTex", true},
-                        Case{"_colorAdd", false}, Case{"", false}, Case{"_Outline", false}}) {
+  for (const Case& c :
+       {Case{"_Color", true}, Case{"_ColorAdd", true}, Case{"_Glow", true}, Case{"_MainTex", true},
+        Case{"_colorAdd", false}, Case{"", false}, Case{"_Outline", false}}) {
     EXPECT_EQ(material.HasProperty(c.name), c.has) << c.name;
   }
   // A copy carries the texture along.

@@ -131,7 +131,7 @@ TEST_F(MeshTest, ANewVertexCountResizesThePresentChannelsOnly) {
   mesh_.SetVertices(six);
   EXPECT_EQ(mesh_.VertexCount(), 6);
   ASSERT_EQ(mesh_.Colors().size(), 6u);
-  EXPECT_EQ(mesh_.Colors()[3], eng::Color::Red());  // kept
+  EXPECT_EQ(mesh_.Colors()[3], eng::Color::Red());    // kept
   EXPECT_EQ(mesh_.Colors()[5], eng::Color::Clear());  // new entries are zero
   EXPECT_EQ(mesh_.Normals().size(), 6u);
   EXPECT_EQ(mesh_.UVs(0).size(), 6u);
@@ -184,7 +184,7 @@ TEST_F(MeshTest, ColoursReadBackAsBytesAndBytesAsColours) {
   const std::vector<eng::Color32> bytes = mesh_.Colors32();
   ASSERT_EQ(bytes.size(), 4u);
   EXPECT_EQ(bytes[0], eng::Color32(255, 128, 0, 255));  // 127.5 rounds to even
-  EXPECT_EQ(bytes[1], eng::Color32(255, 0, 51, 0));      // clamped
+  EXPECT_EQ(bytes[1], eng::Color32(255, 0, 51, 0));     // clamped
   const eng::Color32 set[] = {{255, 0, 51, 102}, {0, 0, 0, 0}, {1, 2, 3, 4}, {9, 9, 9, 9}};
   mesh_.SetColors32(set);
   EXPECT_FLOAT_EQ(mesh_.Colors()[0].b, 0.2f);
@@ -270,7 +270,8 @@ TEST(MeshRendererTest, DefaultsLightAndShadowAndCopiesKeepTheSettings) {
   ASSERT_EQ(renderer->SharedMaterials().size(), 1u);
   renderer->SetSharedMaterials({first, second});
   renderer->SetSharedMaterial(second);
-  EXPECT_EQ(renderer->SharedMaterials(), (std::vector<std::shared_ptr<eng::Material>>{second, second}));
+  EXPECT_EQ(renderer->SharedMaterials(),
+            (std::vector<std::shared_ptr<eng::Material>>{second, second}));
 
   renderer->SetShadowCasting(eng::ShadowCastingMode::ShadowsOnly);
   renderer->SetSortingLayerName("Front");

@@ -38,7 +38,8 @@ TEST(RenderTextureReleaseTest, AReleasedTargetTakesNoDrawingUntilMadeAgain) {
   eng::Texture2D readback(8, 8);
   readback.SetPixels32(std::vector<eng::Color32>(64, eng::Color32(9, 9, 9, 9)));
   eng::RenderTexture::ReadPixels(readback, {0, 0, 8, 8}, 0, 0);
-  EXPECT_EQ(readback.GetPixel32(3, 3), eng::Color32(9, 9, 9, 9)) << "nothing read from a released surface";
+  EXPECT_EQ(readback.GetPixel32(3, 3), eng::Color32(9, 9, 9, 9))
+      << "nothing read from a released surface";
 
   target->Create();
   ASSERT_TRUE(eng::Graphics::Render(*camera));

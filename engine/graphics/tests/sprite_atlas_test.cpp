@@ -50,8 +50,12 @@ TEST(SpriteAtlasTest, LateBindingAsksOncePerTagAndAnswersEveryWaiter) {
           });
   int answered = 0;
   std::shared_ptr<eng::SpriteAtlas> got;
-  eng::SpriteAtlasManager::RequestAtlas("Common", [&](std::shared_ptr<eng::SpriteAtlas> a) { ++answered; got = a; });
-  eng::SpriteAtlasManager::RequestAtlas("Common", [&](std::shared_ptr<eng::SpriteAtlas>) { ++answered; });
+  eng::SpriteAtlasManager::RequestAtlas("Common", [&](std::shared_ptr<eng::SpriteAtlas> a) {
+    ++answered;
+    got = a;
+  });
+  eng::SpriteAtlasManager::RequestAtlas("Common",
+                                        [&](std::shared_ptr<eng::SpriteAtlas>) { ++answered; });
   ASSERT_EQ(asked, std::vector<std::string>{"Common"});
   EXPECT_TRUE(eng::SpriteAtlasManager::IsRequestPending("Common"));
 
@@ -67,14 +71,16 @@ TEST(SpriteAtlasTest, LateBindingAsksOncePerTagAndAnswersEveryWaiter) {
   EXPECT_EQ(eng::SpriteAtlasManager::GetBoundAtlas("Common"), atlas);
 
   // Bound: answered at once, no new request.
-  eng::SpriteAtlasManager::RequestAtlas("Common", [&](std::shared_ptr<eng::SpriteAtlas>) { ++answered; });
+  eng::SpriteAtlasManager::RequestAtlas("Common",
+                                        [&](std::shared_ptr<eng::SpriteAtlas>) { ++answered; });
   EXPECT_EQ(answered, 3);
   EXPECT_EQ(asked.size(), 1u);
 }
 
 TEST(SpriteAtlasTest, RequestWithoutListenersStaysOpenUntilRegistered) {
   int answered = 0;
-  eng::SpriteAtlasManager::RequestAtlas("Late", [&](std::shared_ptr<eng::SpriteAtlas>) { ++answered; });
+  eng::SpriteAtlasManager::RequestAtlas("Late",
+                                        [&](std::shared_ptr<eng::SpriteAtlas>) { ++answered; });
   EXPECT_EQ(answered, 0);
   eng::SpriteAtlasManager::Register(std::make_shared<eng::SpriteAtlas>("Late"));
   EXPECT_EQ(answered, 1);

@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "engine/core/object.h"
-#include "engine/core/template_registry.h"
 #include "engine/core/scene_object.h"
+#include "engine/core/template_registry.h"
 #include "engine/graphics/material.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "testing/frame_driver.h"

@@ -15,8 +15,9 @@ eng::Texture2D Checker(int width, int height) {
   eng::Texture2D texture(width, height);
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) {
-      texture.SetPixel(x, y, eng::Color32(static_cast<uint8_t>(x * 40), static_cast<uint8_t>(y * 40),
-                                          static_cast<uint8_t>((x + y) % 2 ? 255 : 0), 200));
+      texture.SetPixel(x, y,
+                       eng::Color32(static_cast<uint8_t>(x * 40), static_cast<uint8_t>(y * 40),
+                                    static_cast<uint8_t>((x + y) % 2 ? 255 : 0), 200));
     }
   }
   return texture;
@@ -43,7 +44,10 @@ TEST(Texture2DTest, DecodingOnAnotherThreadThenLoadingGivesWhatLoadImageGives) {
     const char* name;
     std::vector<uint8_t> bytes;
   };
-  const Case cases[] = {{"png", original.EncodeToPNG()}, {"jpeg", original.EncodeToJPG(90)}, {"junk", {1, 2, 3}}, {"empty", {}}};
+  const Case cases[] = {{"png", original.EncodeToPNG()},
+                        {"jpeg", original.EncodeToJPG(90)},
+                        {"junk", {1, 2, 3}},
+                        {"empty", {}}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     std::optional<eng::DecodedImage> image;
@@ -87,9 +91,9 @@ TEST(Texture2DTest, ExrHasTheFormatsHeaderAndOneChunkPerLine) {
   const uint8_t magic[] = {0x76, 0x2f, 0x31, 0x01, 2, 0, 0, 0};
   EXPECT_EQ(std::memcmp(exr.data(), magic, 8), 0);
   std::string text(exr.begin(), exr.end());
-  for (const char* attribute : {"channels", "chlist", "compression", "dataWindow", "box2i",
-                                "displayWindow", "lineOrder", "pixelAspectRatio",
-                                "screenWindowCenter", "screenWindowWidth"}) {
+  for (const char* attribute :
+       {"channels", "chlist", "compression", "dataWindow", "box2i", "displayWindow", "lineOrder",
+        "pixelAspectRatio", "screenWindowCenter", "screenWindowWidth"}) {
     SCOPED_TRACE(attribute);
     EXPECT_NE(text.find(attribute), std::string::npos);
   }
@@ -118,8 +122,12 @@ TEST(Texture2DTest, BilinearSamplingBlendsNeighboursAndClampOrRepeatAtTheEdge) {
   texture.SetPixel(0, 0, eng::Color(0, 0, 0, 1));
   texture.SetPixel(1, 0, eng::Color(1, 1, 1, 1));
   texture.SetWrapMode(eng::TextureWrapMode::Clamp);
-  struct Case { float u; float expected; };
-  const Case cases[] = {{0.25f, 0.0f}, {0.5f, 0.5f}, {0.75f, 1.0f}, {0.375f, 0.25f}, {0.0f, 0.0f}, {1.0f, 1.0f}};
+  struct Case {
+    float u;
+    float expected;
+  };
+  const Case cases[] = {{0.25f, 0.0f},   {0.5f, 0.5f}, {0.75f, 1.0f},
+                        {0.375f, 0.25f}, {0.0f, 0.0f}, {1.0f, 1.0f}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.u);
     EXPECT_NEAR(texture.GetPixelBilinear(c.u, 0.5f).r, c.expected, 1e-5f);

@@ -40,8 +40,12 @@ TEST(GradientTest, BlendsColourAndAlphaKeysApartByTime) {
     Color expected;
   };
   const Case cases[] = {
-      {0.0f, {1, 0, 0, 0}},       {0.1f, {0.8f, 0.2f, 0, 0}},    {0.25f, {0.5f, 0.5f, 0, 0.0833333f}},
-      {0.5f, {0, 1, 0, 0.5f}},    {0.75f, {0, 0.5f, 0.5f, 0.9166667f}}, {1.0f, {0, 0, 1, 1}},
+      {0.0f, {1, 0, 0, 0}},
+      {0.1f, {0.8f, 0.2f, 0, 0}},
+      {0.25f, {0.5f, 0.5f, 0, 0.0833333f}},
+      {0.5f, {0, 1, 0, 0.5f}},
+      {0.75f, {0, 0.5f, 0.5f, 0.9166667f}},
+      {1.0f, {0, 0, 1, 1}},
       {1.5f, {0, 0, 1, 1}},
   };
   for (const Case& c : cases) {
@@ -98,7 +102,11 @@ TEST(MinMaxGradientTest, EvaluatesEachMode) {
   };
   const Case cases[] = {
       {"colour", MinMaxGradient(Color::Green()), 0.7f, 0.1f, Color::Green()},
-      {"two colours", MinMaxGradient(Color::Black(), Color::White()), 0.7f, 0.25f, {0.25f, 0.25f, 0.25f, 1}},
+      {"two colours",
+       MinMaxGradient(Color::Black(), Color::White()),
+       0.7f,
+       0.25f,
+       {0.25f, 0.25f, 0.25f, 1}},
       {"gradient", MinMaxGradient(red_to_blue), 0.25f, 0.0f, {0.75f, 0, 0.25f, 1}},
       {"two gradients", MinMaxGradient(black, red_to_blue), 1.0f, 0.5f, {0, 0, 0.5f, 1}},
   };

@@ -19,7 +19,7 @@ TEST(MathfTest, RoundingToIntHalvesToEven) {
     int round, floor, ceil;
   };
   const Case cases[] = {
-      {0.5f, 0, 0, 1},   {1.5f, 2, 1, 2},    {2.5f, 2, 2, 3},    {-0.5f, 0, -1, 0},
+      {0.5f, 0, 0, 1},     {1.5f, 2, 1, 2},     {2.5f, 2, 2, 3},    {-0.5f, 0, -1, 0},
       {-1.5f, -2, -2, -1}, {-2.5f, -2, -3, -2}, {2.4999f, 2, 2, 3}, {-3.7f, -4, -4, -3},
   };
   for (const auto& c : cases) {
@@ -36,8 +36,8 @@ TEST(MathfTest, RepeatPingPongAndDeltaAngleWrapNegatives) {
     float t, length, repeat, ping_pong;
   };
   const Case cases[] = {
-      {4.0f, 3.0f, 1.0f, 2.0f},  {-1.0f, 3.0f, 2.0f, 1.0f}, {-4.0f, 3.0f, 2.0f, 2.0f},
-      {6.0f, 3.0f, 0.0f, 0.0f},  {7.5f, 3.0f, 1.5f, 1.5f},  {-0.5f, 2.0f, 1.5f, 0.5f},
+      {4.0f, 3.0f, 1.0f, 2.0f}, {-1.0f, 3.0f, 2.0f, 1.0f}, {-4.0f, 3.0f, 2.0f, 2.0f},
+      {6.0f, 3.0f, 0.0f, 0.0f}, {7.5f, 3.0f, 1.5f, 1.5f},  {-0.5f, 2.0f, 1.5f, 0.5f},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.t << " in " << c.length);
@@ -89,7 +89,7 @@ TEST(MathfTest, SmoothDampApproachesWithoutOvershoot) {
 }
 
 TEST(QuaternionTest, EulerRoundTripsAndMatchesAxisComposition) {
-  const eng::Vector3 angles[] = {{0, 0, 0},  {30, 0, 0},   {0, 45, 0},  {0, 0, 60},
+  const eng::Vector3 angles[] = {{0, 0, 0},    {30, 0, 0},     {0, 45, 0},   {0, 0, 60},
                                  {10, 20, 30}, {80, 170, 250}, {300, 10, 5}, {45, 270, 90}};
   for (const auto& a : angles) {
     SCOPED_TRACE(testing::Message() << a.x << "," << a.y << "," << a.z);
@@ -116,21 +116,28 @@ TEST(QuaternionTest, EulerRoundTripsAndMatchesAxisComposition) {
 }
 
 TEST(QuaternionTest, RotatesVectorsInTheEnginesHandedness) {
-  auto near = [](const eng::Vector3& a, const eng::Vector3& b) { return (a - b).Magnitude() < 1e-5f; };
-  EXPECT_TRUE(near(eng::Quaternion::Euler(0, 90, 0) * eng::Vector3::Forward(), eng::Vector3::Right()));
-  EXPECT_TRUE(near(eng::Quaternion::Euler(90, 0, 0) * eng::Vector3::Forward(), eng::Vector3::Down()));
+  auto near = [](const eng::Vector3& a, const eng::Vector3& b) {
+    return (a - b).Magnitude() < 1e-5f;
+  };
+  EXPECT_TRUE(
+      near(eng::Quaternion::Euler(0, 90, 0) * eng::Vector3::Forward(), eng::Vector3::Right()));
+  EXPECT_TRUE(
+      near(eng::Quaternion::Euler(90, 0, 0) * eng::Vector3::Forward(), eng::Vector3::Down()));
   EXPECT_TRUE(near(eng::Quaternion::Euler(0, 0, 90) * eng::Vector3::Right(), eng::Vector3::Up()));
   eng::Quaternion look = eng::Quaternion::LookRotation({1, 0, 1});
   EXPECT_TRUE(near(look * eng::Vector3::Forward(), eng::Vector3(1, 0, 1).Normalized()));
   eng::Quaternion from_to = eng::Quaternion::FromToRotation({1, 0, 0}, {0, 0, -1});
   EXPECT_TRUE(near(from_to * eng::Vector3::Right(), eng::Vector3::Back()));
-  EXPECT_NEAR(eng::Quaternion::Angle(eng::Quaternion::Identity(), eng::Quaternion::Euler(0, 90, 0)), 90, 1e-3f);
-  eng::Quaternion half = eng::Quaternion::Slerp(eng::Quaternion::Identity(), eng::Quaternion::Euler(0, 90, 0), 0.5f);
+  EXPECT_NEAR(eng::Quaternion::Angle(eng::Quaternion::Identity(), eng::Quaternion::Euler(0, 90, 0)),
+              90, 1e-3f);
+  eng::Quaternion half =
+      eng::Quaternion::Slerp(eng::Quaternion::Identity(), eng::Quaternion::Euler(0, 90, 0), 0.5f);
   EXPECT_TRUE(half == eng::Quaternion::Euler(0, 45, 0));
 }
 
 TEST(Matrix4x4Test, InverseUndoesTrsAndMultiplyPointApplies) {
-  eng::Matrix4x4 m = eng::Matrix4x4::TRS({1, 2, 3}, eng::Quaternion::Euler(10, 20, 30), {2, 3, 0.5f});
+  eng::Matrix4x4 m =
+      eng::Matrix4x4::TRS({1, 2, 3}, eng::Quaternion::Euler(10, 20, 30), {2, 3, 0.5f});
   eng::Matrix4x4 product = m * m.Inverse();
   for (int r = 0; r < 4; ++r)
     for (int c = 0; c < 4; ++c) EXPECT_NEAR(product(r, c), r == c ? 1.0f : 0.0f, 1e-5f);
@@ -138,7 +145,8 @@ TEST(Matrix4x4Test, InverseUndoesTrsAndMultiplyPointApplies) {
   eng::Vector3 back = m.Inverse().MultiplyPoint3x4(m.MultiplyPoint3x4(p));
   EXPECT_NEAR((back - p).Magnitude(), 0, 1e-4f);
   // Scale first, then rotate, then translate.
-  eng::Matrix4x4 simple = eng::Matrix4x4::TRS({10, 0, 0}, eng::Quaternion::Euler(0, 90, 0), {2, 2, 2});
+  eng::Matrix4x4 simple =
+      eng::Matrix4x4::TRS({10, 0, 0}, eng::Quaternion::Euler(0, 90, 0), {2, 2, 2});
   EXPECT_NEAR((simple.MultiplyPoint({0, 0, 1}) - eng::Vector3(12, 0, 0)).Magnitude(), 0, 1e-5f);
   EXPECT_NEAR((simple.MultiplyVector({0, 0, 1}) - eng::Vector3(2, 0, 0)).Magnitude(), 0, 1e-5f);
   EXPECT_NEAR(simple.Determinant(), 8.0f, 1e-4f);
@@ -153,7 +161,8 @@ TEST(VectorTest, NormalizeMagnitudeAndApproximateEquality) {
   EXPECT_EQ(eng::Vector3(1e-6f, 0, 0).Normalized(), eng::Vector3::Zero());
   EXPECT_TRUE(eng::Vector3(1, 1, 1) == eng::Vector3(1, 1, 1.000001f));
   EXPECT_FALSE(eng::Vector3(1, 1, 1) == eng::Vector3(1, 1, 1.001f));
-  EXPECT_EQ(eng::Vector3::Cross(eng::Vector3::Right(), eng::Vector3::Up()), eng::Vector3::Forward());
+  EXPECT_EQ(eng::Vector3::Cross(eng::Vector3::Right(), eng::Vector3::Up()),
+            eng::Vector3::Forward());
   EXPECT_NEAR(eng::Vector3::Angle({1, 0, 0}, {0, 1, 0}), 90.0f, 1e-4f);
   EXPECT_NEAR(eng::Vector2::SignedAngle({1, 0}, {0, 1}), 90.0f, 1e-4f);
   EXPECT_NEAR(eng::Vector2::SignedAngle({0, 1}, {1, 0}), -90.0f, 1e-4f);
@@ -174,10 +183,14 @@ TEST(ColorTest, ByteConversionRoundsAndHtmlTextsParse) {
     eng::Color32 value;
   };
   const Case cases[] = {
-      {"#FF8000", true, {255, 128, 0, 255}},   {"#ff800080", true, {255, 128, 0, 128}},
-      {"#F80", true, {255, 136, 0, 255}},      {"red", true, {255, 0, 0, 255}},
-      {"Orange", true, {255, 165, 0, 255}},    {"#GG0000", false, {}},
-      {"FF0000", false, {}},                   {"#12345", false, {}},
+      {"#FF8000", true, {255, 128, 0, 255}},
+      {"#ff800080", true, {255, 128, 0, 128}},
+      {"#F80", true, {255, 136, 0, 255}},
+      {"red", true, {255, 0, 0, 255}},
+      {"Orange", true, {255, 165, 0, 255}},
+      {"#GG0000", false, {}},
+      {"FF0000", false, {}},
+      {"#12345", false, {}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);

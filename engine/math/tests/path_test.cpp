@@ -46,8 +46,8 @@ TEST(PathTest, LinearPathWalksItsLegsAtConstantSpeed) {
     int waypoint;
   };
   const Case cases[] = {
-      {0.0f, {0, 0, 0}, 0}, {0.25f, {1, 0, 0}, 0}, {0.75f, {3, 0, 0}, 1},
-      {0.875f, {3, 0.5f, 0}, 1}, {1.0f, {3, 1, 0}, 2}, {1.5f, {3, 1, 0}, 2}, {-1.0f, {0, 0, 0}, 0},
+      {0.0f, {0, 0, 0}, 0}, {0.25f, {1, 0, 0}, 0}, {0.75f, {3, 0, 0}, 1}, {0.875f, {3, 0.5f, 0}, 1},
+      {1.0f, {3, 1, 0}, 2}, {1.5f, {3, 1, 0}, 2},  {-1.0f, {0, 0, 0}, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.fraction);
@@ -69,7 +69,8 @@ TEST(PathTest, CatmullRomPassesThroughEveryWaypointAndBendsBetween) {
   // falling, so it bulges above them between.
   Vector3 middle = path.LegPoint(1, 0.5f);
   EXPECT_NEAR(middle.y, 2.25f, 1e-4f);
-  EXPECT_GT(path.Length(), Path(PathType::Linear, points).Length()) << "a curve is longer than its chords";
+  EXPECT_GT(path.Length(), Path(PathType::Linear, points).Length())
+      << "a curve is longer than its chords";
 }
 
 TEST(PathTest, SamplePointsSpreadEvenlyFromStartToEnd) {

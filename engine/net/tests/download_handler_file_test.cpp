@@ -20,7 +20,9 @@ namespace fs = std::filesystem;
 using testing_support::HttpServerReply;
 using testing_support::HttpServerRequest;
 
-uint8_t PatternByte(uint64_t offset) { return static_cast<uint8_t>((offset * 13 + 5) % 251); }
+uint8_t PatternByte(uint64_t offset) {
+  return static_cast<uint8_t>((offset * 13 + 5) % 251);
+}
 
 class DownloadHandlerFileTest : public ::testing::Test {
  protected:

@@ -73,7 +73,8 @@ TEST_F(GrpcChannelTest, ServerStatusCodesArriveUnchanged) {
   struct Case {
     int code;
     const char* message;
-  } cases[] = {{20, "kicked"}, {21, "maintenance"}, {22, "wrong version"}, {14, "down"}, {5, "none"}};
+  } cases[] = {
+      {20, "kicked"}, {21, "maintenance"}, {22, "wrong version"}, {14, "down"}, {5, "none"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.code);
     server.Handle("/IAccountService/Login", [c](const RpcRequest&) {
@@ -163,7 +164,8 @@ TEST(GrpcChannelNoServerTest, ACallToAClosedPortIsUnavailable) {
 TEST(GrpcChannelLifetimeTest, ACallbackMayDestroyTheChannel) {
   LoopbackRpcServer server;
   server.Handle("/S/M", [](const RpcRequest&) { return RpcReply{}; });
-  auto channel = std::make_unique<eng::GrpcChannel>(eng::GrpcChannelOptions{server.Target(), true, {}});
+  auto channel =
+      std::make_unique<eng::GrpcChannel>(eng::GrpcChannelOptions{server.Target(), true, {}});
   int called = 0;
   for (int i = 0; i < 2; ++i) {
     channel->InvokeUnary("/S/M", {1}, {}, [&](eng::RpcResult) {
@@ -295,14 +297,12 @@ INSTANTIATE_TEST_SUITE_P(
         LifetimeCase{"DestroyedWithTwoCallsPending", false, [](auto&, Caller*, Caller*) {},
                      [](auto& channel) { channel.reset(); }, kCancelled, kCancelled,
                      "the channel was destroyed"},
-        LifetimeCase{"FirstCleanUpDestroysTheSecondCaller", false,
-                     [](auto&, Caller* first, Caller* second) {
-                       first->clean_up = [second] {
-                         eng::DestroyImmediate(second->GetSceneObject());
-                       };
-                     },
-                     [](auto& channel) { channel.reset(); }, kCancelled, -1,
-                     "the channel was destroyed"},
+        LifetimeCase{
+            "FirstCleanUpDestroysTheSecondCaller", false,
+            [](auto&, Caller* first, Caller* second) {
+              first->clean_up = [second] { eng::DestroyImmediate(second->GetSceneObject()); };
+            },
+            [](auto& channel) { channel.reset(); }, kCancelled, -1, "the channel was destroyed"},
         LifetimeCase{"ACompletionDestroysTheChannelDuringItsPoll", false,
                      [](auto& channel, Caller* first, Caller*) {
                        first->clean_up = [&channel] { channel.reset(); };

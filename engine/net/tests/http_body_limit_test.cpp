@@ -30,7 +30,9 @@ TEST(HttpBodyLimitTest, BodiesPastTheLimitEndTheTransfer) {
   server.Handle("GET", "/stream", [](const HttpServerRequest&) {
     HttpServerReply reply;
     reply.stream_length = 1 << 20;
-    reply.stream_fill = [](uint64_t, std::span<uint8_t> out) { std::fill(out.begin(), out.end(), uint8_t{'c'}); };
+    reply.stream_fill = [](uint64_t, std::span<uint8_t> out) {
+      std::fill(out.begin(), out.end(), uint8_t{'c'});
+    };
     return reply;
   });
   struct Case {

@@ -26,7 +26,9 @@ bool PollUntil(eng::IHttpClient& client, Predicate done, int seconds = 10) {
   return true;
 }
 
-uint8_t PatternByte(uint64_t offset) { return static_cast<uint8_t>((offset * 31 + 7) % 251); }
+uint8_t PatternByte(uint64_t offset) {
+  return static_cast<uint8_t>((offset * 31 + 7) % 251);
+}
 
 class HttpClientTest : public ::testing::Test {
  protected:
@@ -184,10 +186,13 @@ TEST_F(HttpClientTest, LargeDownloadsStreamInSmallChunksWithRisingProgress) {
     done = true;
   });
   std::vector<float> progress;
-  ASSERT_TRUE(PollUntil(client, [&] {
-    progress.push_back(op->DownloadProgress());
-    return done;
-  }, 60));
+  ASSERT_TRUE(PollUntil(
+      client,
+      [&] {
+        progress.push_back(op->DownloadProgress());
+        return done;
+      },
+      60));
   EXPECT_EQ(op->Result(), eng::HttpResult::Success) << op->Error();
   EXPECT_EQ(handler->content_length, kSize);
   EXPECT_EQ(handler->received, kSize);
@@ -197,7 +202,8 @@ TEST_F(HttpClientTest, LargeDownloadsStreamInSmallChunksWithRisingProgress) {
   EXPECT_TRUE(completed_before_done);
   EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end()));
   // Progress was seen strictly between the ends while the loop kept polling.
-  EXPECT_TRUE(std::any_of(progress.begin(), progress.end(), [](float p) { return p > 0 && p < 1; }));
+  EXPECT_TRUE(
+      std::any_of(progress.begin(), progress.end(), [](float p) { return p > 0 && p < 1; }));
 }
 
 TEST_F(HttpClientTest, AHandlerThatRefusesDataAbortsWithoutCompleting) {

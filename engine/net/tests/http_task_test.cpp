@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/engine.h"
-#include "engine/runtime/static_reset.h"
 #include "engine/graphics/texture2d.h"
+#include "engine/runtime/static_reset.h"
 #include "engine/tasks/cancellation_token_source.h"
 #include "engine/tasks/forget.h"
 #include "testing/frame_driver.h"
@@ -54,8 +54,8 @@ struct Outcome {
   std::thread::id thread;
 };
 
-eng::task::Task<void> Fetch(eng::IHttpClient* client, eng::HttpRequest request, eng::task::CancellationToken token,
-                            Outcome* out) {
+eng::task::Task<void> Fetch(eng::IHttpClient* client, eng::HttpRequest request,
+                            eng::task::CancellationToken token, Outcome* out) {
   try {
     out->operation = co_await eng::SendAsync(*client, std::move(request), token,
                                              [out](float p) { out->progress.push_back(p); });
@@ -71,8 +71,9 @@ TEST_F(HttpTaskTest, APngDownloadedThroughTheFrameLoopDecodesToTheSamePixels) {
   eng::Texture2D original(7, 5);
   for (int y = 0; y < 5; ++y) {
     for (int x = 0; x < 7; ++x) {
-      original.SetPixel(x, y, eng::Color32(static_cast<uint8_t>(x * 30), static_cast<uint8_t>(y * 50), 77,
-                                           static_cast<uint8_t>(255 - x)));
+      original.SetPixel(x, y,
+                        eng::Color32(static_cast<uint8_t>(x * 30), static_cast<uint8_t>(y * 50), 77,
+                                     static_cast<uint8_t>(255 - x)));
     }
   }
   std::vector<uint8_t> png = original.EncodeToPNG();
@@ -125,7 +126,8 @@ TEST_F(HttpTaskTest, ALargeStreamedDownloadReportsRisingProgressWhileFramesTick)
     HttpServerReply reply;
     reply.stream_length = kSize;
     reply.stream_fill = [](uint64_t offset, std::span<uint8_t> out) {
-      for (std::size_t i = 0; i < out.size(); ++i) out[i] = static_cast<uint8_t>((offset + i) % 253);
+      for (std::size_t i = 0; i < out.size(); ++i)
+        out[i] = static_cast<uint8_t>((offset + i) % 253);
     };
     return reply;
   });
@@ -141,7 +143,8 @@ TEST_F(HttpTaskTest, ALargeStreamedDownloadReportsRisingProgressWhileFramesTick)
   EXPECT_TRUE(handler->pattern_ok);
   EXPECT_LE(handler->largest_chunk, 4096u);
   EXPECT_TRUE(std::is_sorted(outcome.progress.begin(), outcome.progress.end()));
-  EXPECT_TRUE(std::any_of(outcome.progress.begin(), outcome.progress.end(), [](float p) { return p > 0 && p < 1; }));
+  EXPECT_TRUE(std::any_of(outcome.progress.begin(), outcome.progress.end(),
+                          [](float p) { return p > 0 && p < 1; }));
   EXPECT_GT(frames_, 2);
 }
 
@@ -201,7 +204,8 @@ TEST_F(HttpTaskTest, ErrorsComeBackAsTheOperationsResult) {
   EXPECT_EQ(outcome.operation->ResponseCode(), 500);
 }
 
-eng::task::Task<void> FetchTen(eng::IHttpClient* client, std::string base, std::vector<int>* statuses, bool* done) {
+eng::task::Task<void> FetchTen(eng::IHttpClient* client, std::string base,
+                               std::vector<int>* statuses, bool* done) {
   std::vector<eng::task::Task<std::shared_ptr<eng::HttpOperation>>> tasks;
   for (int i = 0; i < 10; ++i) {
     eng::HttpRequest request;
@@ -296,26 +300,25 @@ void SendDestroyingRequest(std::unique_ptr<eng::CurlHttpClient>& client,
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, HttpClientGoneTest,
-    ::testing::Values(
-        ClientGoneCase{"DestroyedWithTwoRequestsInFlight",
-                       [](auto& client, auto&, auto&) { client.reset(); }, false},
-        ClientGoneCase{"CancelledAfterTheClientIsGone",
-                       [](auto& client, auto& second_token, auto&) {
-                         client.reset();
-                         second_token.Cancel();
-                       },
-                       true},
-        ClientGoneCase{"ACompletionDestroysTheClientDuringItsPoll",
-                       [](auto& client, auto&, auto& server) {
-                         SendDestroyingRequest(client, server);
-                       },
-                       false},
-        ClientGoneCase{"ACompletionDestroysTheClientBeforeAnotherAbortIsDelivered",
-                       [](auto& client, auto& second_token, auto& server) {
-                         SendDestroyingRequest(client, server);
-                         second_token.Cancel();
-                       },
-                       true}),
+    ::testing::Values(ClientGoneCase{"DestroyedWithTwoRequestsInFlight",
+                                     [](auto& client, auto&, auto&) { client.reset(); }, false},
+                      ClientGoneCase{"CancelledAfterTheClientIsGone",
+                                     [](auto& client, auto& second_token, auto&) {
+                                       client.reset();
+                                       second_token.Cancel();
+                                     },
+                                     true},
+                      ClientGoneCase{"ACompletionDestroysTheClientDuringItsPoll",
+                                     [](auto& client, auto&, auto& server) {
+                                       SendDestroyingRequest(client, server);
+                                     },
+                                     false},
+                      ClientGoneCase{"ACompletionDestroysTheClientBeforeAnotherAbortIsDelivered",
+                                     [](auto& client, auto& second_token, auto& server) {
+                                       SendDestroyingRequest(client, server);
+                                       second_token.Cancel();
+                                     },
+                                     true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

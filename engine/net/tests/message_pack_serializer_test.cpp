@@ -15,8 +15,6 @@ using Bytes = std::vector<uint8_t>;
 using testing_support::FromHex;
 using testing_support::Hex;
 
-
-
 template <class T>
 std::string Encode(const T& value) {
   return Hex(eng::MessagePackSerializer::Serialize(value));
@@ -90,11 +88,14 @@ TEST(MessagePackSerializerTest, InstantsUseTheTimestampExtension) {
   EXPECT_EQ(Encode(new_year.AddMilliseconds(500)), "D7 FF 77 35 94 00 65 92 00 80");
   EXPECT_EQ(Encode(rt::DateTime()), "C7 0C FF 00 00 00 00 FF FF FF F1 88 6E 09 00");
 
-  auto back = eng::MessagePackSerializer::Deserialize<rt::DateTime>(FromHex("D7 FF 77 35 94 00 65 92 00 80"));
+  auto back = eng::MessagePackSerializer::Deserialize<rt::DateTime>(
+      FromHex("D7 FF 77 35 94 00 65 92 00 80"));
   EXPECT_EQ(back.Ticks(), new_year.AddMilliseconds(500).Ticks());
   EXPECT_EQ(back.Kind(), rt::DateTimeKind::Utc);
   EXPECT_EQ(eng::MessagePackSerializer::Deserialize<rt::DateTime>(
-                FromHex("C7 0C FF 00 00 00 00 FF FF FF F1 88 6E 09 00")).Ticks(), 0);
+                FromHex("C7 0C FF 00 00 00 00 FF FF FF F1 88 6E 09 00"))
+                .Ticks(),
+            0);
 }
 
 TEST(MessagePackSerializerTest, RecordsAreArraysUpToTheHighestKeyWithNilGaps) {
@@ -111,9 +112,9 @@ TEST(MessagePackSerializerTest, RecordsAreArraysUpToTheHighestKeyWithNilGaps) {
   EXPECT_EQ(reader.ReadInt32(), 1);
   EXPECT_EQ(reader.ReadInt32(), 5);
   EXPECT_EQ(reader.ReadString(), "12.50");
-  EXPECT_TRUE(reader.TryReadNil());        // element 1: no member
-  EXPECT_EQ(reader.ReadInt32(), 7);        // element 2: level
-  EXPECT_EQ(reader.ReadInt32(), 14);       // element 3: the computed value is written
+  EXPECT_TRUE(reader.TryReadNil());   // element 1: no member
+  EXPECT_EQ(reader.ReadInt32(), 7);   // element 2: level
+  EXPECT_EQ(reader.ReadInt32(), 14);  // element 3: the computed value is written
   for (int i = 4; i < 100; ++i) ASSERT_TRUE(reader.TryReadNil()) << i;
   EXPECT_EQ(reader.ReadInt32(), 3);
   EXPECT_EQ(reader.ReadString(), "ok");
@@ -196,7 +197,8 @@ TEST(MessagePackSerializerTest, CollectionsAndTuples) {
     EXPECT_EQ(failure.Message(), "Invalid ValueTuple count");
   }
   using One = std::tuple<int32_t>;
-  EXPECT_THROW(eng::MessagePackSerializer::Deserialize<One>(FromHex("C0")), eng::MessagePackException);
+  EXPECT_THROW(eng::MessagePackSerializer::Deserialize<One>(FromHex("C0")),
+               eng::MessagePackException);
 }
 
 struct Node {
@@ -292,8 +294,9 @@ TEST(MessagePackSerializerTest, BoolListsReadBack) {
   const auto bytes = eng::MessagePackSerializer::Serialize(flags);
   EXPECT_EQ(bytes, (std::vector<uint8_t>{0x94, 0xC3, 0xC2, 0xC2, 0xC3}));
   EXPECT_EQ(eng::MessagePackSerializer::Deserialize<std::vector<bool>>(bytes), flags);
-  EXPECT_THROW(eng::MessagePackSerializer::Deserialize<std::vector<bool>>(std::vector<uint8_t>{0x91, 0x01}),
-               eng::MessagePackException);
+  EXPECT_THROW(
+      eng::MessagePackSerializer::Deserialize<std::vector<bool>>(std::vector<uint8_t>{0x91, 0x01}),
+      eng::MessagePackException);
 }
 
 struct BundleEntry {
@@ -338,4 +341,3 @@ TEST(MessagePackSerializerTest, EngineVectorsAreFloatArrays) {
 }
 
 }  // namespace
-

@@ -18,7 +18,6 @@ namespace {
 using Bytes = std::vector<uint8_t>;
 using testing_support::Hex;
 
-
 TEST(MessagePackWriterTest, IntegersUseTheSmallestForm) {
   struct Case {
     int64_t value;
@@ -63,7 +62,10 @@ TEST(MessagePackWriterTest, HeadersSwitchFormAtTheirLimits) {
     const char* array_hex;
     const char* map_hex;
   } cases[] = {
-      {0, "90", "80"}, {15, "9F", "8F"}, {16, "DC 00 10", "DE 00 10"}, {65536, "DD 00 01 00 00", "DF 00 01 00 00"},
+      {0, "90", "80"},
+      {15, "9F", "8F"},
+      {16, "DC 00 10", "DE 00 10"},
+      {65536, "DD 00 01 00 00", "DF 00 01 00 00"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.count);
@@ -77,7 +79,8 @@ TEST(MessagePackWriterTest, HeadersSwitchFormAtTheirLimits) {
   struct StringCase {
     std::size_t length;
     const char* header_hex;
-  } strings[] = {{0, "A0"}, {31, "BF"}, {32, "D9 20"}, {255, "D9 FF"}, {256, "DA 01 00"}, {65536, "DB 00 01 00 00"}};
+  } strings[] = {{0, "A0"},      {31, "BF"},        {32, "D9 20"},
+                 {255, "D9 FF"}, {256, "DA 01 00"}, {65536, "DB 00 01 00 00"}};
   for (const auto& c : strings) {
     SCOPED_TRACE(c.length);
     eng::MessagePackWriter writer;
@@ -176,14 +179,14 @@ TEST(MessagePackReaderTest, IntegersOutsideTheTargetOrOfAnotherFamilyFail) {
     Bytes bytes;
     int target_bits;  // read as a signed integer of this width
   } cases[] = {
-      {{0xCC, 0x80}, 8},                          // 128 into int8
-      {{0xCE, 0x80, 0x00, 0x00, 0x00}, 32},      // 2^31 into int32
+      {{0xCC, 0x80}, 8},                                             // 128 into int8
+      {{0xCE, 0x80, 0x00, 0x00, 0x00}, 32},                          // 2^31 into int32
       {{0xCF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}, 64},  // 2^64-1 into int64
-      {{0xC0}, 32},                               // nil for a value type
-      {{0xA1, 'x'}, 32},                          // a string
-      {{0xCA, 0, 0, 0, 0}, 32},                   // a float
-      {{0xCD, 0x01}, 32},                         // truncated
-      {{}, 32},                                   // nothing at all
+      {{0xC0}, 32},                                                  // nil for a value type
+      {{0xA1, 'x'}, 32},                                             // a string
+      {{0xCA, 0, 0, 0, 0}, 32},                                      // a float
+      {{0xCD, 0x01}, 32},                                            // truncated
+      {{}, 32},                                                      // nothing at all
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(Hex(c.bytes));
@@ -208,7 +211,8 @@ TEST(MessagePackReaderTest, IntegerFailuresNameTheCodeAndFixintsFitEveryTarget) 
     Bytes bytes;
     const char* message;
   } cases[] = {
-      {{0xC0, 0xA1, 'x'}, "Unexpected msgpack code 161 encountered where an integer was expected (at byte 1)"},
+      {{0xC0, 0xA1, 'x'},
+       "Unexpected msgpack code 161 encountered where an integer was expected (at byte 1)"},
       {{0xC0, 0xC1}, "Invalid msgpack code 193 (at byte 1)"},
       {{0xC0, 0xCD, 0x01}, "Unexpected end of MessagePack data (at byte 2)"},
   };

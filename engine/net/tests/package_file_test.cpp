@@ -29,7 +29,8 @@ class PackageFileTest : public ::testing::Test {
  protected:
   void SetUp() override {
     folder_ = std::filesystem::temp_directory_path() /
-              ("package_file_test_" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
+              ("package_file_test_" +
+               std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
     std::filesystem::create_directories(folder_ / "help");
   }
   void TearDown() override { std::filesystem::remove_all(folder_); }
@@ -51,7 +52,8 @@ class PackageFileTest : public ::testing::Test {
 };
 
 TEST_F(PackageFileTest, APathIsReadFromDiskAndAMissingFileFails) {
-  std::ofstream((folder_ / "help/index.html").string(), std::ios::binary) << std::string("<p>\0x</p>", 9);
+  std::ofstream((folder_ / "help/index.html").string(), std::ios::binary)
+      << std::string("<p>\0x</p>", 9);
   const auto read = ReadNow((folder_ / "help/index.html").string());
   EXPECT_TRUE(read.ok);
   EXPECT_EQ(std::string(read.data.begin(), read.data.end()), std::string("<p>\0x</p>", 9));

@@ -22,7 +22,8 @@ using eng::Vector3;
 
 class Physics2DTest : public ::testing::Test {
  protected:
-  BoxCollider2D* Box(const std::string& name, Vector2 centre, Vector2 size, const std::string& tag = "Wall") {
+  BoxCollider2D* Box(const std::string& name, Vector2 centre, Vector2 size,
+                     const std::string& tag = "Wall") {
     SceneObject* object = SceneObject::Create(name);
     object->SetTag(tag);
     object->GetTransform()->SetPosition(Vector3(centre.x, centre.y, 0.0f));
@@ -30,7 +31,8 @@ class Physics2DTest : public ::testing::Test {
     box->SetSize(size);
     return box;
   }
-  CircleCollider2D* Circle(const std::string& name, Vector2 centre, float radius, const std::string& tag = "Bubble") {
+  CircleCollider2D* Circle(const std::string& name, Vector2 centre, float radius,
+                           const std::string& tag = "Bubble") {
     SceneObject* object = SceneObject::Create(name);
     object->SetTag(tag);
     object->GetTransform()->SetPosition(Vector3(centre.x, centre.y, 0.0f));

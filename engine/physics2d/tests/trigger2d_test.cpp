@@ -50,7 +50,9 @@ class Trigger2DTest : public ::testing::Test {
     shape->SetIsTrigger(trigger);
     return shape;
   }
-  static void MoveTo(Collider2D* c, Vector2 p) { c->GetTransform()->SetPosition(Vector3(p.x, p.y, 0.0f)); }
+  static void MoveTo(Collider2D* c, Vector2 p) {
+    c->GetTransform()->SetPosition(Vector3(p.x, p.y, 0.0f));
+  }
 
   testing_support::FrameDriver driver_{1.0 / 50.0};
   std::vector<std::string> log_;
@@ -108,8 +110,9 @@ TEST_F(Trigger2DTest, TheClosestPointLiesOnTheShapeOrIsThePointInside) {
     const Collider2D* shape;
     Vector2 from, expected;
   };
-  for (const Row& row : {Row{circle, {5, 0}, {2, 0}}, Row{circle, {0, -3}, {0, -2}}, Row{circle, {1, 1}, {1, 1}},
-                         Row{box, {0, 0}, {9, 0}}, Row{box, {20, 5}, {11, 2}}, Row{box, {10.5f, 1}, {10.5f, 1}}}) {
+  for (const Row& row :
+       {Row{circle, {5, 0}, {2, 0}}, Row{circle, {0, -3}, {0, -2}}, Row{circle, {1, 1}, {1, 1}},
+        Row{box, {0, 0}, {9, 0}}, Row{box, {20, 5}, {11, 2}}, Row{box, {10.5f, 1}, {10.5f, 1}}}) {
     const Vector2 p = row.shape->ClosestPoint(row.from);
     EXPECT_NEAR(p.x, row.expected.x, 1e-4f);
     EXPECT_NEAR(p.y, row.expected.y, 1e-4f);

@@ -8,9 +8,10 @@
 namespace android_bridge_use_test {
 
 TEST(AndroidBridgeUseTest, CallsAndClassHandlesAreRecordedAndARunnableRunsOnTheUiThreadStandIn) {
-  eng::AndroidBridge::Register(eng::FakeJavaClass("com.test.Util").OnStaticCall("ping", [](const eng::JavaArgs&) {
-    return eng::JavaValue(1);
-  }));
+  eng::AndroidBridge::Register(
+      eng::FakeJavaClass("com.test.Util").OnStaticCall("ping", [](const eng::JavaArgs&) {
+        return eng::JavaValue(1);
+      }));
   {
     eng::AndroidJavaClass first("com.test.Util");
     eng::AndroidJavaClass second("com.test.Util");
@@ -25,7 +26,8 @@ TEST(AndroidBridgeUseTest, CallsAndClassHandlesAreRecordedAndARunnableRunsOnTheU
 
   bool ran = false;
   auto activity = eng::FakeAndroidActivity();
-  activity.Call("runOnUiThread", std::make_shared<eng::AndroidJavaRunnable>([&ran] { ran = true; }));
+  activity.Call("runOnUiThread",
+                std::make_shared<eng::AndroidJavaRunnable>([&ran] { ran = true; }));
   EXPECT_TRUE(ran);
   EXPECT_EQ(eng::AndroidBridge::Calls(),
             (std::vector<std::string>{"com.test.Util.ping", "android.app.Activity.runOnUiThread"}));

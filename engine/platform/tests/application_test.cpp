@@ -289,10 +289,12 @@ TEST_F(ApplicationTest, OnlyHttpsStorePagesAndMailDraftsOpenAndLogsShowTheHostOn
     eng::LogCapture log;
     EXPECT_EQ(eng::Application::CanOpenURL(c.url), c.opened);
     EXPECT_EQ(eng::Application::OpenURL(c.url), c.opened);
-    const std::vector<std::string> expected = c.opened ? std::vector<std::string>{c.url} : std::vector<std::string>{};
+    const std::vector<std::string> expected =
+        c.opened ? std::vector<std::string>{c.url} : std::vector<std::string>{};
     EXPECT_EQ(eng::Application::openedURLs(), expected);
-    EXPECT_TRUE(log.Contains(c.opened ? eng::LogLevel::Info : eng::LogLevel::Warning,
-                             std::string("Application.OpenURL: ") + (c.opened ? "" : "refused a link to ") + c.logged));
+    EXPECT_TRUE(log.Contains(
+        c.opened ? eng::LogLevel::Info : eng::LogLevel::Warning,
+        std::string("Application.OpenURL: ") + (c.opened ? "" : "refused a link to ") + c.logged));
     for (const eng::LogEntry& entry : log.Entries()) {
       EXPECT_EQ(entry.message.find("SECRET"), std::string::npos) << entry.message;
     }

@@ -76,7 +76,8 @@ TEST_F(AtomicFileStreamTest, FailuresNameTheirStepAndKeepTheTarget) {
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.call));
     testing_support::WriteFileText(Target(), "old");
-    eng::SetAtomicFileFaultHook([&c](eng::AtomicFileCall call, const std::string&) { return call == c.call ? ENOSPC : 0; });
+    eng::SetAtomicFileFaultHook(
+        [&c](eng::AtomicFileCall call, const std::string&) { return call == c.call ? ENOSPC : 0; });
     try {
       eng::AtomicFileStream stream(Target().string());
       stream.Write(Bytes("new"));

@@ -82,7 +82,8 @@ TEST_F(AtomicFileTest, StagedWritesChangeTheirTargetsOnlyWhenCommitted) {
   // A stage that cannot be written throws and leaves nothing behind.
   const fs::path blocked = folder_.Path() / "blocked";
   fs::create_directories(fs::path(eng::AtomicTemporaryPath(blocked.string())));
-  EXPECT_THROW(eng::StagedAtomicWrite(blocked.string(), std::string_view("x")), eng::AtomicWriteException);
+  EXPECT_THROW(eng::StagedAtomicWrite(blocked.string(), std::string_view("x")),
+               eng::AtomicWriteException);
   EXPECT_FALSE(fs::exists(blocked));
 }
 
@@ -104,8 +105,7 @@ TEST_F(AtomicFileTest, AFailedWriteLeavesThePreviousFileAndNoTemporaryFile) {
     int error;
   };
   const std::vector<Case> cases = {
-      {"a folder holds the temporary name",
-       [this] { fs::create_directory(Temporary()); },
+      {"a folder holds the temporary name", [this] { fs::create_directory(Temporary()); },
        eng::AtomicWriteStep::Open, EISDIR},
       {"the target is a folder", nullptr, eng::AtomicWriteStep::Replace, EISDIR},
   };
@@ -181,10 +181,11 @@ class FaultInjection {
  public:
   FaultInjection() : FaultInjection(eng::AtomicFileCall::CreateTemporary, 0) {}
   FaultInjection(eng::AtomicFileCall failing, int error) {
-    eng::SetAtomicFileFaultHook([this, failing, error](eng::AtomicFileCall call, const std::string& path) {
-      calls_.emplace_back(call, path);
-      return call == failing ? error : 0;
-    });
+    eng::SetAtomicFileFaultHook(
+        [this, failing, error](eng::AtomicFileCall call, const std::string& path) {
+          calls_.emplace_back(call, path);
+          return call == failing ? error : 0;
+        });
   }
   ~FaultInjection() { eng::SetAtomicFileFaultHook(nullptr); }
   FaultInjection(const FaultInjection&) = delete;
@@ -261,12 +262,12 @@ TEST_F(AtomicFileTest, TheFlushStepsServeFilesWrittenByOtherMeans) {
   const std::vector<Case> cases = {
       {"a missing file", [this] { eng::FlushFile((folder_.Path() / "missing").string()); },
        eng::AtomicFileCall::FlushFile, 0, folder_.Path() / "missing"},
-      {"a file whose flush fails", [this] { eng::FlushFile(Target().string()); }, eng::AtomicFileCall::FlushFile, EIO,
-       Target()},
-      {"a file whose close fails", [this] { eng::FlushFile(Target().string()); }, eng::AtomicFileCall::CloseFile,
-       ENOSPC, Target()},
-      {"a file in place of a folder", [this] { eng::FlushFolder(Target().string()); }, eng::AtomicFileCall::FlushFolder,
-       0, Target()},
+      {"a file whose flush fails", [this] { eng::FlushFile(Target().string()); },
+       eng::AtomicFileCall::FlushFile, EIO, Target()},
+      {"a file whose close fails", [this] { eng::FlushFile(Target().string()); },
+       eng::AtomicFileCall::CloseFile, ENOSPC, Target()},
+      {"a file in place of a folder", [this] { eng::FlushFolder(Target().string()); },
+       eng::AtomicFileCall::FlushFolder, 0, Target()},
       {"a folder whose flush fails", [this] { eng::FlushFolder(folder_.Path().string()); },
        eng::AtomicFileCall::FlushFolder, EIO, folder_.Path()},
   };
@@ -375,8 +376,9 @@ TEST_F(AtomicFileTest, FilesAndFoldersOfTheDataFolderAreTheOwnersOnly) {
   }
   eng::ProtectedStore store((data / "secure").string());
   store.SetString("Token", "secret");
-  for (const fs::path& file : {widened, data / "LOCAL_DATA" / "game.bin", data / "prefs" / "settings.txt",
-                               fs::path(store.FilePath()), fs::path(store.KeyFilePath())}) {
+  for (const fs::path& file :
+       {widened, data / "LOCAL_DATA" / "game.bin", data / "prefs" / "settings.txt",
+        fs::path(store.FilePath()), fs::path(store.KeyFilePath())}) {
     EXPECT_EQ(ModeOf(file), 0600u) << file;
   }
   for (const fs::path& folder : {data, data / "LOCAL_DATA", data / "prefs", data / "secure"}) {

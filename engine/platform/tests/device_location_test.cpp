@@ -20,7 +20,8 @@ using eng::DeviceLocationReading;
 TEST(DeviceLocationTest, ARequestIsAnsweredByTheProviderOrRefusedWithoutOne) {
   std::vector<std::string> answers;
   auto record = [&answers](const DeviceLocationReading& reading) {
-    answers.push_back(std::to_string(static_cast<int>(reading.status)) + " " + reading.country_code);
+    answers.push_back(std::to_string(static_cast<int>(reading.status)) + " " +
+                      reading.country_code);
   };
   EXPECT_FALSE(DeviceLocation::Request(record));
 
@@ -59,13 +60,15 @@ TEST(DeviceLocationTest, AProfilesLocationSectionIsTheDevicesAnswer) {
       "status": "Located", "latitude": 40.5, "longitude": -74.25,
       "countryCode": "US", "subdivisionCode": "US-NJ"}})"));
   DeviceLocationReading read;
-  ASSERT_TRUE(DeviceLocation::Request([&read](const DeviceLocationReading& reading) { read = reading; }));
+  ASSERT_TRUE(
+      DeviceLocation::Request([&read](const DeviceLocationReading& reading) { read = reading; }));
   EXPECT_EQ(read.status, DeviceLocationReading::Status::Located);
   EXPECT_DOUBLE_EQ(read.latitude, 40.5);
   EXPECT_DOUBLE_EQ(read.longitude, -74.25);
   EXPECT_EQ(read.country_code, "US");
   EXPECT_EQ(read.subdivision_code, "US-NJ");
-  EXPECT_THROW(eng::ParseDeviceProfile(R"({"location": {"status": "Maybe"}})"), rt::FormatException);
+  EXPECT_THROW(eng::ParseDeviceProfile(R"({"location": {"status": "Maybe"}})"),
+               rt::FormatException);
   rt::StaticReset::ResetAll();
 }
 

@@ -41,13 +41,15 @@ TEST(HandheldTest, TheProfileSaysWhetherTheDeviceVibratesAndOnlyAVibratingDevice
 }
 
 TEST(HandheldTest, TheAndroidPhoneProfileVibratesAndAWrongFlagNamesItsMember) {
-  eng::DeviceProfile phone = eng::LoadDeviceProfile((ContentFolder() / "devices" / "android_phone.json").string());
+  eng::DeviceProfile phone =
+      eng::LoadDeviceProfile((ContentFolder() / "devices" / "android_phone.json").string());
   EXPECT_TRUE(phone.supports_vibration);
   try {
     eng::ParseDeviceProfile(R"({"device": {"supportsVibration": "yes"}})");
     FAIL() << "a text accepted as a flag";
   } catch (const rt::FormatException& failure) {
-    EXPECT_NE(failure.Message().find("device.supportsVibration"), std::string::npos) << failure.Message();
+    EXPECT_NE(failure.Message().find("device.supportsVibration"), std::string::npos)
+        << failure.Message();
   }
   eng::Handheld::SetSupportsVibration(true);
   eng::Handheld::Vibrate();

@@ -79,13 +79,15 @@ TEST(ProtectedStoreTest, DamagedFilesReadAsAbsent) {
     std::function<void(const ProtectedStore&, const std::string& otherKeyFile)> damage;
   };
   const std::vector<Case> cases = {
-      {"key file removed", [](const auto& s, const auto&) { std::filesystem::remove(s.KeyFilePath()); }},
+      {"key file removed",
+       [](const auto& s, const auto&) { std::filesystem::remove(s.KeyFilePath()); }},
       {"key file truncated",
        [](const auto& s, const auto&) {
          const std::string k = Slurp(s.KeyFilePath());
          Spit(s.KeyFilePath(), k.substr(0, k.size() / 2));
        }},
-      {"key file of another install", [](const auto& s, const auto& other) { Spit(s.KeyFilePath(), Slurp(other)); }},
+      {"key file of another install",
+       [](const auto& s, const auto& other) { Spit(s.KeyFilePath(), Slurp(other)); }},
       {"one ciphertext byte flipped",
        [](const auto& s, const auto&) {
          std::string c = Slurp(s.FilePath());

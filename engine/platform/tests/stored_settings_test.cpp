@@ -112,7 +112,8 @@ TEST_F(StoredSettingsTest, AFailedWriteLeavesThePreviousFileByteForByte) {
     store.Save();
     ADD_FAILURE() << "the save did not fail";
   } catch (const rt::IOException& failure) {
-    EXPECT_NE(std::string(failure.what()).find(SettingsPath()), std::string::npos) << failure.what();
+    EXPECT_NE(std::string(failure.what()).find(SettingsPath()), std::string::npos)
+        << failure.what();
   }
   EXPECT_EQ(ReadFileText(SettingsPath()), before);
   EXPECT_TRUE(std::filesystem::is_directory(temporary));

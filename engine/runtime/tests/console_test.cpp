@@ -19,8 +19,8 @@ TEST(ConsoleTest, LinesCarryTheColourSetWhenWritten) {
   Console::WriteLine("plain");
   Console::SetForegroundColor(ConsoleColor::Red);
   Console::WriteLine("alarm");
-  const std::vector<std::pair<std::string, ConsoleColor>> expected = {
-      {"plain", ConsoleColor::Gray}, {"alarm", ConsoleColor::Red}};
+  const std::vector<std::pair<std::string, ConsoleColor>> expected = {{"plain", ConsoleColor::Gray},
+                                                                      {"alarm", ConsoleColor::Red}};
   EXPECT_EQ(lines, expected);
 }
 

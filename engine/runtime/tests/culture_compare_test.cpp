@@ -11,8 +11,9 @@
 namespace culture_compare_test {
 
 std::vector<std::string> Sorted(std::vector<std::string> names, const rt::Culture& culture) {
-  std::stable_sort(names.begin(), names.end(),
-                   [&](const std::string& x, const std::string& y) { return rt::CompareCulture(x, y, culture) < 0; });
+  std::stable_sort(names.begin(), names.end(), [&](const std::string& x, const std::string& y) {
+    return rt::CompareCulture(x, y, culture) < 0;
+  });
   return names;
 }
 
@@ -30,7 +31,7 @@ TEST(CultureCompareTest, EachCultureSortsByItsOwnLanguage) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.culture);
     const auto culture = std::string(c.culture).empty() ? std::shared_ptr<const rt::Culture>()
-                                                          : rt::Culture::Get(c.culture);
+                                                        : rt::Culture::Get(c.culture);
     EXPECT_EQ(Sorted(names, culture ? *culture : rt::Culture::Invariant()), c.order);
   }
   EXPECT_EQ(rt::CompareCulture("b", "b", rt::Culture::Invariant()), 0);
@@ -44,7 +45,6 @@ TEST(CultureCompareTest, TheCaseIgnoringOrdinalComparisonLooksOnlyAtTheUpperCase
   EXPECT_GT(rt::CompareOrdinalIgnoreCase("Z", "canada"), 0);
   EXPECT_LT(rt::CompareOrdinalIgnoreCase("", "a"), 0);
 }
-
 
 TEST(CultureCompareTest, StartsAndEndsWithFollowTheCollatorAndWholeCodePoints) {
   const auto english = rt::Culture::Get("en-US");
@@ -62,10 +62,12 @@ TEST(CultureCompareTest, StartsAndEndsWithFollowTheCollatorAndWholeCodePoints) {
       {"ba", "bad", false, false},
       {"badge", "", true, true},
       {"", "bad", false, false},
-      {"bad\xC2\xAD" "ge", "badg", true, false},  // the soft hyphen is ignored by the collator
-      {"\xC3\xA9t\xC3\xA9", "et", false, false},   // accents count
+      {"bad\xC2\xAD"
+       "ge",
+       "badg", true, false},                      // the soft hyphen is ignored by the collator
+      {"\xC3\xA9t\xC3\xA9", "et", false, false},  // accents count
       {"caf\xC3\xA9", "caf\xC3\xA9", true, true},
-      {"BADGE", "bad", false, false},           // case counts too
+      {"BADGE", "bad", false, false},  // case counts too
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.text) + " / " + c.value);

@@ -192,9 +192,10 @@ TEST(CultureSpecificTest, NeutralNamesGetTheirLikeliestRegion) {
     const char* name;
     const char* specific;
   };
-  const Case cases[] = {{"DE", "de-DE"}, {"en", "en-US"}, {"fr", "fr-FR"}, {"ja", "ja-JP"},
+  const Case cases[] = {{"DE", "de-DE"},    {"en", "en-US"},    {"fr", "fr-FR"}, {"ja", "ja-JP"},
                         {"PT-BR", "pt-BR"}, {"en-GB", "en-GB"}, {"", ""}};
-  for (const Case& c : cases) EXPECT_EQ(rt::Culture::CreateSpecific(c.name)->Name(), c.specific) << c.name;
+  for (const Case& c : cases)
+    EXPECT_EQ(rt::Culture::CreateSpecific(c.name)->Name(), c.specific) << c.name;
   EXPECT_THROW(rt::Culture::CreateSpecific("xx-notaculture"), rt::ArgumentException);
 }
 

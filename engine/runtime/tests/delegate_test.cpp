@@ -16,9 +16,15 @@ std::vector<std::string>& Calls() {
   return calls;
 }
 
-void FreeA(int) { Calls().push_back("A"); }
-void FreeB(int) { Calls().push_back("B"); }
-int Twice(int v) { return v * 2; }
+void FreeA(int) {
+  Calls().push_back("A");
+}
+void FreeB(int) {
+  Calls().push_back("B");
+}
+int Twice(int v) {
+  return v * 2;
+}
 
 struct Counter {
   std::string name;

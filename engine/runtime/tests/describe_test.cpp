@@ -122,9 +122,15 @@ struct SizeCounter {
       });
     } else if constexpr (std::is_same_v<T, rt::NStr>) {
       if (!value.IsNull()) total += 4 + value.size();
-    } else if constexpr (requires { value.IsNull(); value.Items(); }) {
+    } else if constexpr (requires {
+                           value.IsNull();
+                           value.Items();
+                         }) {
       if (!value.IsNull()) Add(value.Items());
-    } else if constexpr (requires { value.begin(); value.size(); }) {
+    } else if constexpr (requires {
+                           value.begin();
+                           value.size();
+                         }) {
       total += 4;
       for (const auto& element : value) Add(element);
     } else if constexpr (requires { value.has_value(); }) {

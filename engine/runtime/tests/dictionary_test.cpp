@@ -230,12 +230,15 @@ TEST(DictionaryTest, OrdinalIgnoreCaseKeys) {
     EXPECT_EQ(e.Message(), "An item with the same key has already been added. Key: KEY");
   }
   EXPECT_TRUE(d.ContainsKey("kEy"));
-  d.Add("caf\xc3\xa9", 3);                   // café
+  d.Add("caf\xc3\xa9", 3);                    // café
   EXPECT_TRUE(d.ContainsKey("CAF\xc3\x89"));  // CAFÉ
   EXPECT_FALSE(d.ContainsKey("kez"));
   EXPECT_FALSE(d.ContainsKey("Ke"));
   // Simple case mapping: ß has no single upper-case letter, so it does not match "SS".
-  d.Add("stra\xc3\x9f" "e", 4);
+  d.Add(
+      "stra\xc3\x9f"
+      "e",
+      4);
   EXPECT_FALSE(d.ContainsKey("STRASSE"));
   rt::OrdinalIgnoreCaseComparer comparer;
   EXPECT_EQ(comparer.Hash("MiXeD"), comparer.Hash("mixed"));
@@ -291,12 +294,9 @@ TEST(HashSetTest, Comparisons) {
     bool equals, subset, superset, overlaps, proper_subset;
   };
   const Case cases[] = {
-      {{3, 2, 1}, true, true, true, true, false},
-      {{1, 2, 2, 3, 3}, true, true, true, true, false},
-      {{1, 2}, false, false, true, true, false},
-      {{1, 2, 3, 4}, false, true, false, true, true},
-      {{4, 5}, false, false, false, false, false},
-      {{}, false, false, true, false, false},
+      {{3, 2, 1}, true, true, true, true, false},  {{1, 2, 2, 3, 3}, true, true, true, true, false},
+      {{1, 2}, false, false, true, true, false},   {{1, 2, 3, 4}, false, true, false, true, true},
+      {{4, 5}, false, false, false, false, false}, {{}, false, false, true, false, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::PrintToString(c.other));
@@ -328,7 +328,8 @@ TEST(HashSetTest, ChangingTheSetWhileEnumeratingFails) {
 TEST(CollectionTypeNameTest, GenericNames) {
   EXPECT_EQ((rt::TypeName<rt::Dictionary<std::string, int>>()),
             "System.Collections.Generic.Dictionary`2[System.String,System.Int32]");
-  EXPECT_EQ(rt::TypeName<rt::HashSet<int64_t>>(), "System.Collections.Generic.HashSet`1[System.Int64]");
+  EXPECT_EQ(rt::TypeName<rt::HashSet<int64_t>>(),
+            "System.Collections.Generic.HashSet`1[System.Int64]");
 }
 
 }  // namespace

@@ -233,7 +233,8 @@ std::string ChangedMembers(const char* json) {
   const rt::Json written = rt::JsonWrite(read);
   rt::Json changed = rt::Json::NewObject();
   for (const rt::JsonMember& member : written.AsObject()) {
-    if (!(member.value == defaults[member.name]) || member.value.Kind() != defaults[member.name].Kind()) {
+    if (!(member.value == defaults[member.name]) ||
+        member.value.Kind() != defaults[member.name].Kind()) {
       changed.Set(member.name, member.value);
     }
   }
@@ -245,7 +246,7 @@ TEST(JsonRecordTest, LenientReads) {
       {R"({})", R"({})"},
       {R"({"i":5,"unknown":1})", R"({"I":5})"},
       {R"({"I":"  -42 "})", R"({"I":-42})"},
-      {R"({"I":2.5,"L":3.5})", R"({"I":2,"L":4})"},      // half to even
+      {R"({"I":2.5,"L":3.5})", R"({"I":2,"L":4})"},  // half to even
       {R"({"I":-2147483648})", R"({"I":-2147483648})"},
       {R"({"U8":"255"})", R"({"U8":255})"},
       {R"({"L":"9223372036854775807"})", R"({"L":9223372036854775807})"},
@@ -324,8 +325,7 @@ TEST(JsonRecordTest, ValuesThatDoNotFitFailWithThePath) {
 
 TEST(JsonRecordTest, NestedFailuresNameTheFullPath) {
   try {
-    rt::JsonDeserialize<std::vector<Sound>>(
-        R"([{}, {"Ranges":[{"Min":1},{"Max":"wide"}]}])");
+    rt::JsonDeserialize<std::vector<Sound>>(R"([{}, {"Ranges":[{"Min":1},{"Max":"wide"}]}])");
     FAIL() << "no failure";
   } catch (const rt::JsonSerializationException& failure) {
     EXPECT_EQ(failure.Message(),
@@ -448,8 +448,9 @@ TEST(JsonRecordTest, DatesAndDecimals) {
   period.StartDate = rt::DateTime(2024, 3, 7, 10, 0, 0);
   period.EndDate = rt::DateTime(2024, 3, 8, 23, 59, 59, 500, rt::DateTimeKind::Utc);
   period.Price = rt::Decimal::Parse("12.25");
-  EXPECT_EQ(rt::JsonSerialize(period),
-            R"({"StartDate":"2024-03-07T10:00:00","EndDate":"2024-03-08T23:59:59.5Z","Price":12.25})");
+  EXPECT_EQ(
+      rt::JsonSerialize(period),
+      R"({"StartDate":"2024-03-07T10:00:00","EndDate":"2024-03-08T23:59:59.5Z","Price":12.25})");
 
   const auto read = rt::JsonDeserialize<Period>(
       R"({"StartDate":"2024-03-07T10:00:00","EndDate":"2024-03-08T23:59:59.5Z","Price":"12.50"})");

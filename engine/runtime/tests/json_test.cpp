@@ -116,7 +116,8 @@ TEST(JsonTest, StringEscapes) {
       {std::string("\x00\x01\x1f", 3), R"("\u0000\u0001\u001f")"},
       {"\x7f", "\"\x7f\""},
       {"<tag> & 'apos'", R"("<tag> & 'apos'")"},
-      {"caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x98\x80", "\"caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x98\x80\""},
+      {"caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x98\x80",
+       "\"caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x98\x80\""},
       {"\xC2\x85|\xE2\x80\xA8|\xE2\x80\xA9", R"("\u0085|\u2028|\u2029")"},
       {"bad \xFF byte", "\"bad \xEF\xBF\xBD byte\""},
   };
@@ -190,7 +191,7 @@ TEST(JsonTest, CommentsAndByteOrderMarkAreSkipped) {
 
 TEST(JsonTest, MemberLookups) {
   const rt::Json value = rt::Json::Parse(R"({"Code":"x","code":"y","Name":"n","\u00c9t\u00e9":1})");
-  EXPECT_EQ(value.Find("code")->AsString(), "y");       // exact wins
+  EXPECT_EQ(value.Find("code")->AsString(), "y");            // exact wins
   EXPECT_EQ(value.FindIgnoreCase("CODE")->AsString(), "x");  // else the first in order
   EXPECT_EQ(value.FindIgnoreCase("name")->AsString(), "n");
   EXPECT_NE(value.FindIgnoreCase("\xC3\xA9T\xC3\x89"), nullptr);  // non-ASCII letters fold too

@@ -13,7 +13,8 @@ namespace Corvel::EnumTest {
 
 RT_ENUM(Color, int32_t, (Red, 1)(Green, 2)(Blue, 4, {"Description", "Sky"}, {"IsProduct"}))
 RT_FLAGS_ENUM(Access, int32_t,
-              (None, 0)(Read, 1)(Write, 2)(ReadWrite, 3)(Execute, 8, {"Description", "Run"})(All, -1))
+              (None, 0)(Read, 1)(Write, 2)(ReadWrite, 3)(Execute, 8, {"Description", "Run"})(All,
+                                                                                             -1))
 RT_FLAGS_ENUM(Bits, uint8_t, (A, 1)(B, 2)(C, 4))
 
 struct DataSerializer {
@@ -87,7 +88,7 @@ TEST(NamedEnumTest, ParseTable) {
       {"green", true, true, 2},
       {"  Blue ", false, true, 4},
       {"4", false, true, 4},
-      {"7", false, true, 7},   // numbers need not be defined
+      {"7", false, true, 7},  // numbers need not be defined
       {"-3", false, true, -3},
       {"+2", false, true, 2},
       {"Red, Blue", false, true, 5},  // lists are or-ed, [Flags] or not
@@ -159,7 +160,7 @@ TEST(NamedEnumTest, MembersValuesAndDefinitions) {
             (std::vector<Access>{Access::None, Access::Read, Access::Write, Access::ReadWrite,
                                  Access::Execute, Access::All}));
   EXPECT_EQ(rt::GetNames<Access>(), (std::vector<std::string_view>{"None", "Read", "Write",
-                                                                    "ReadWrite", "Execute", "All"}));
+                                                                   "ReadWrite", "Execute", "All"}));
   EXPECT_EQ(rt::GetNames<Color>(), (std::vector<std::string_view>{"Red", "Green", "Blue"}));
   EXPECT_TRUE(rt::IsDefined(Color::Green));
   EXPECT_FALSE(rt::IsDefined(As<Color>(3)));

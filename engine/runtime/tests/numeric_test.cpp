@@ -17,8 +17,16 @@ TEST(NumericTest, RoundHalfEvenGoesToTheEvenNeighbour) {
     double value;
     double expected;
   };
-  const Case cases[] = {{2.5, 2},      {3.5, 4},   {-2.5, -2}, {-3.5, -4}, {0.5, 0},
-                        {1.5, 2},      {2.4, 2},   {2.6, 3},   {-2.6, -3}, {1e300, 1e300},
+  const Case cases[] = {{2.5, 2},
+                        {3.5, 4},
+                        {-2.5, -2},
+                        {-3.5, -4},
+                        {0.5, 0},
+                        {1.5, 2},
+                        {2.4, 2},
+                        {2.6, 3},
+                        {-2.6, -3},
+                        {1e300, 1e300},
                         {4503599627370497.0, 4503599627370497.0},
                         {0.49999999999999994, 0}};
   for (const Case& c : cases) {
@@ -104,8 +112,13 @@ TEST(NumericTest, ConvertToInt32RoundsHalfToEvenAndChecksRange) {
     double value;
     int32_t expected;
   };
-  const Case cases[] = {{2.5, 2},  {3.5, 4},   {-2.5, -2},        {-3.5, -4},
-                        {2.51, 3}, {-0.5, 0},  {2147483647.4, 2147483647},
+  const Case cases[] = {{2.5, 2},
+                        {3.5, 4},
+                        {-2.5, -2},
+                        {-3.5, -4},
+                        {2.51, 3},
+                        {-0.5, 0},
+                        {2147483647.4, 2147483647},
                         {-2147483648.5, std::numeric_limits<int32_t>::min()}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.value);

@@ -36,7 +36,8 @@ TEST(RandomTest, BoundsAreKept) {
     const int32_t ranged = rng.Next(-3, 3);
     ASSERT_GE(ranged, -3);
     ASSERT_LT(ranged, 3);
-    const int32_t wide = rng.Next(std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max());
+    const int32_t wide =
+        rng.Next(std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max());
     ASSERT_LT(wide, std::numeric_limits<int32_t>::max());
   }
   EXPECT_EQ(rng.Next(0), 0);

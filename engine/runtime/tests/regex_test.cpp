@@ -22,15 +22,17 @@ TEST(RegexTest, LookAheadsDemandEveryWordInAnyOrderAndIgnoreCaseFoldsLetters) {
     const char* text;
     bool matches;
   };
-  for (const Case& c : {Case{"Sound Effects", true}, Case{"EFFECTS of the sound", true}, Case{"Sound", false},
-                        Case{"effects", false}, Case{"", false}, Case{"Son effets sonores", false}}) {
+  for (const Case& c :
+       {Case{"Sound Effects", true}, Case{"EFFECTS of the sound", true}, Case{"Sound", false},
+        Case{"effects", false}, Case{"", false}, Case{"Son effets sonores", false}}) {
     EXPECT_EQ(search.IsMatch(c.text), c.matches) << c.text;
   }
   const rt::Regex exact(AllWords({"sound"}));
   EXPECT_FALSE(exact.IsMatch("SOUND"));
   EXPECT_TRUE(exact.IsMatch("a sound"));
   // Letters beyond ASCII fold too.
-  EXPECT_TRUE(rt::Regex(AllWords({"überraschung"}), rt::RegexOptions::IgnoreCase).IsMatch("ÜBERRASCHUNG!"));
+  EXPECT_TRUE(
+      rt::Regex(AllWords({"überraschung"}), rt::RegexOptions::IgnoreCase).IsMatch("ÜBERRASCHUNG!"));
 }
 
 TEST(RegexTest, AnEscapedWordMatchesOnlyItselfLiterally) {
@@ -92,7 +94,8 @@ TEST(RegexTest, MultilineAndSinglelineChangeAnchorsAndTheDot) {
   EXPECT_FALSE(rt::Regex("^b$").IsMatch("a\nb\nc"));
   EXPECT_TRUE(rt::Regex("^b$", rt::RegexOptions::Multiline).IsMatch("a\nb\nc"));
   EXPECT_FALSE(rt::Regex("a.b").IsMatch("a\nb"));
-  EXPECT_TRUE(rt::Regex("a.b", rt::RegexOptions::Singleline | rt::RegexOptions::IgnoreCase).IsMatch("A\nB"));
+  EXPECT_TRUE(rt::Regex("a.b", rt::RegexOptions::Singleline | rt::RegexOptions::IgnoreCase)
+                  .IsMatch("A\nB"));
 }
 
 TEST(RegexTest, TextThatIsNotUtf8MatchesNothingAndCopiesShareTheCompiledPattern) {

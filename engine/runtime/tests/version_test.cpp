@@ -12,10 +12,11 @@ TEST(VersionTest, ParsesTwoToFourPartsAndRejectsTheRest) {
     bool valid;
     const char* roundTrip;
   };
-  for (const Case& c : {Case{"0.0", true, "0.0"}, Case{"1.2.3.4", true, "1.2.3.4"}, Case{"10.02", true, "10.2"},
-                        Case{"1", false, ""}, Case{"1.2.3.4.5", false, ""}, Case{"1..2", false, ""},
-                        Case{"1.-2", false, ""}, Case{"a.b", false, ""}, Case{"", false, ""}, Case{"1.2 ", false, ""},
-                        Case{"1.99999999999", false, ""}}) {
+  for (const Case& c :
+       {Case{"0.0", true, "0.0"}, Case{"1.2.3.4", true, "1.2.3.4"}, Case{"10.02", true, "10.2"},
+        Case{"1", false, ""}, Case{"1.2.3.4.5", false, ""}, Case{"1..2", false, ""},
+        Case{"1.-2", false, ""}, Case{"a.b", false, ""}, Case{"", false, ""},
+        Case{"1.2 ", false, ""}, Case{"1.99999999999", false, ""}}) {
     SCOPED_TRACE(c.text);
     const auto version = rt::Version::Parse(c.text);
     ASSERT_EQ(version.has_value(), c.valid);

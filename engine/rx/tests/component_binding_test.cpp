@@ -38,8 +38,9 @@ TEST(ComponentBindingTest, SubscriptionGoesWithItsOwnerAtOnce) {
   int heard = 0;
   int guarded_heard = 0;
   auto subscription = eng::rx::AddTo(values.Subscribe([&](int) { ++heard; }), view);
-  auto guarded = eng::rx::TakeUntilDestroy(values.AsObservable(), view)
-                     .Subscribe([&](int) { ++guarded_heard; });
+  auto guarded = eng::rx::TakeUntilDestroy(values.AsObservable(), view).Subscribe([&](int) {
+    ++guarded_heard;
+  });
   values.OnNext(1);
   eng::DestroyImmediate(object);
   EXPECT_TRUE(subscription.IsDisposed());
@@ -122,44 +123,44 @@ TEST_P(OwnerDestroyedTest, NoValueReachesADestroyedOwner) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, OwnerDestroyedTest,
-    ::testing::Values(
-        OwnerCase{"DestroyedThenEmittedOutsideAFrame",
-                  [](auto&, auto& values, auto&, Label* first, Label*) {
-                    values.OnNext(1);
-                    eng::DestroyImmediate(first->GetSceneObject());
-                    values.OnNext(2);
-                  },
-                  {1},
-                  {1, 2}},
-        OwnerCase{"DestroyedInUpdateThenEmittedLaterInTheSameFrame",
-                  [](auto& driver, auto& values, auto&, Label* first, Label*) {
-                    auto* emitter = eng::SceneObject::Create("Emitter")->AddComponent<Emitter>();
-                    emitter->on_update = [first] { eng::DestroyImmediate(first); };
-                    emitter->on_late_update = [&values] { values.OnNext(7); };
-                    driver.Tick();
-                  },
-                  {},
-                  {7}},
-        OwnerCase{"ObserverDestroysItsOwnOwner",
-                  [](auto&, auto& values, auto&, Label* first, Label*) {
-                    first->destroy_self_at = 2;
-                    values.OnNext(1);
-                    values.OnNext(2);
-                    values.OnNext(3);
-                  },
-                  {1, 2},
-                  {1, 2, 3}},
-        OwnerCase{"AnEarlierObserverDestroysALaterOwnerMidDelivery",
-                  [](auto&, auto& values, auto& hook, Label*, Label* second) {
-                    hook = [second](int v) {
-                      if (v == 2) eng::DestroyImmediate(second->GetSceneObject());
-                    };
-                    values.OnNext(1);
-                    values.OnNext(2);
-                    values.OnNext(3);
-                  },
-                  {1, 2, 3},
-                  {1}}),
+    ::testing::Values(OwnerCase{"DestroyedThenEmittedOutsideAFrame",
+                                [](auto&, auto& values, auto&, Label* first, Label*) {
+                                  values.OnNext(1);
+                                  eng::DestroyImmediate(first->GetSceneObject());
+                                  values.OnNext(2);
+                                },
+                                {1},
+                                {1, 2}},
+                      OwnerCase{"DestroyedInUpdateThenEmittedLaterInTheSameFrame",
+                                [](auto& driver, auto& values, auto&, Label* first, Label*) {
+                                  auto* emitter =
+                                      eng::SceneObject::Create("Emitter")->AddComponent<Emitter>();
+                                  emitter->on_update = [first] { eng::DestroyImmediate(first); };
+                                  emitter->on_late_update = [&values] { values.OnNext(7); };
+                                  driver.Tick();
+                                },
+                                {},
+                                {7}},
+                      OwnerCase{"ObserverDestroysItsOwnOwner",
+                                [](auto&, auto& values, auto&, Label* first, Label*) {
+                                  first->destroy_self_at = 2;
+                                  values.OnNext(1);
+                                  values.OnNext(2);
+                                  values.OnNext(3);
+                                },
+                                {1, 2},
+                                {1, 2, 3}},
+                      OwnerCase{"AnEarlierObserverDestroysALaterOwnerMidDelivery",
+                                [](auto&, auto& values, auto& hook, Label*, Label* second) {
+                                  hook = [second](int v) {
+                                    if (v == 2) eng::DestroyImmediate(second->GetSceneObject());
+                                  };
+                                  values.OnNext(1);
+                                  values.OnNext(2);
+                                  values.OnNext(3);
+                                },
+                                {1, 2, 3},
+                                {1}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "engine/core/engine.h"
-#include "testing/frame_driver.h"
 #include "engine/core/time.h"
 #include "engine/rx/reactive_property.h"
 #include "engine/rx/subject.h"
+#include "testing/frame_driver.h"
 
 namespace {
 
@@ -49,8 +49,9 @@ TEST(ObservableTest, MergeInterleavesAndCompletesAfterEverySource) {
   EXPECT_EQ(seen, (std::vector<int>{100, 1, 2, 3}));
 
   Subject<int> c;
-  auto again = eng::rx::Merge(std::vector<Observable<int>>{c.AsObservable()})
-                   .Subscribe([&](int v) { seen.push_back(v); });
+  auto again = eng::rx::Merge(std::vector<Observable<int>>{c.AsObservable()}).Subscribe([&](int v) {
+    seen.push_back(v);
+  });
   again.Dispose();
   c.OnNext(9);
   EXPECT_EQ(seen.back(), 3);
@@ -61,8 +62,8 @@ TEST(ObservableTest, BatchFrameGivesOneBatchPerFrameInItsPhase) {
   Subject<int> changes;
   std::vector<std::vector<int>> batches;
   std::vector<int> batch_frames;
-  auto subscription = changes.AsObservable().BatchFrame().Subscribe(
-      [&](const std::vector<int>& batch) {
+  auto subscription =
+      changes.AsObservable().BatchFrame().Subscribe([&](const std::vector<int>& batch) {
         batches.push_back(batch);
         batch_frames.push_back(eng::Time::FrameCount());
       });

@@ -31,7 +31,8 @@ TEST(ReactiveDictionaryTest, ReportsEachKindOfChange) {
     events.push_back("replace " + e.key + " " + std::to_string(e.old_value) + "->" +
                      std::to_string(e.new_value));
   });
-  auto reset = dictionary.ObserveReset().Subscribe([&](eng::rx::Unit) { events.push_back("reset"); });
+  auto reset =
+      dictionary.ObserveReset().Subscribe([&](eng::rx::Unit) { events.push_back("reset"); });
   auto count = dictionary.ObserveCountChanged().Subscribe(
       [&](int c) { events.push_back("count " + std::to_string(c)); });
 
@@ -43,9 +44,9 @@ TEST(ReactiveDictionaryTest, ReportsEachKindOfChange) {
   EXPECT_FALSE(dictionary.Remove("a"));
   dictionary.Clear();
   dictionary.Clear();
-  EXPECT_EQ(events, (std::vector<std::string>{"add a=1", "count 1", "replace a 1->1", "add b=2",
-                                              "count 2", "remove a", "count 1", "reset",
-                                              "count 0", "reset"}));
+  EXPECT_EQ(events,
+            (std::vector<std::string>{"add a=1", "count 1", "replace a 1->1", "add b=2", "count 2",
+                                      "remove a", "count 1", "reset", "count 0", "reset"}));
   EXPECT_THROW(dictionary.At("a"), rt::KeyNotFoundException);
 }
 
@@ -53,7 +54,8 @@ TEST(ReactiveDictionaryTest, CountStreamCanStartWithTheCurrentCount) {
   ReactiveDictionary<std::string, int> dictionary;
   dictionary.Add("x", 1);
   std::vector<int> counts;
-  auto subscription = dictionary.ObserveCountChanged(true).Subscribe([&](int c) { counts.push_back(c); });
+  auto subscription =
+      dictionary.ObserveCountChanged(true).Subscribe([&](int c) { counts.push_back(c); });
   dictionary.Add("y", 2);
   EXPECT_EQ(counts, (std::vector<int>{1, 2}));
 }
@@ -83,15 +85,18 @@ TEST(ReactiveDictionaryTest, MayBeDestroyedByItsOwnObserver) {
     void (*change)(Dictionary&);
   };
   const Case cases[] = {
-      {"add", [](Dictionary& d, std::function<void()> drop) {
+      {"add",
+       [](Dictionary& d, std::function<void()> drop) {
          d.ObserveAdd().Subscribe([drop](const auto&) { drop(); });
        },
        [](Dictionary& d) { d.Add("b", 2); }},
-      {"remove", [](Dictionary& d, std::function<void()> drop) {
+      {"remove",
+       [](Dictionary& d, std::function<void()> drop) {
          d.ObserveRemove().Subscribe([drop](const auto&) { drop(); });
        },
        [](Dictionary& d) { d.Remove("a"); }},
-      {"reset", [](Dictionary& d, std::function<void()> drop) {
+      {"reset",
+       [](Dictionary& d, std::function<void()> drop) {
          d.ObserveReset().Subscribe([drop](eng::rx::Unit) { drop(); });
        },
        [](Dictionary& d) { d.Clear(); }},

@@ -34,7 +34,8 @@ TEST(ReactivePropertyTest, ForcedNotificationReachesEveryoneEvenWhenUnchanged) {
   // A record held by reference, changed in place: equality cannot see the change.
   ReactiveProperty<std::shared_ptr<Record>> cell(std::make_shared<Record>());
   std::vector<int> seen;
-  auto subscription = cell.Subscribe([&](const std::shared_ptr<Record>& r) { seen.push_back(r->count); });
+  auto subscription =
+      cell.Subscribe([&](const std::shared_ptr<Record>& r) { seen.push_back(r->count); });
   cell.Value()->count = 3;
   cell.SetValue(cell.Value());
   cell.SetValueAndForceNotify(cell.Value());
@@ -96,10 +97,12 @@ TEST(ReactivePropertyTest, MayBeDestroyedByTheSubscriberItIsGreeting) {
     Subscription (*subscribe)(const Property&, std::function<void(const int&)>);
   };
   const Case cases[] = {
-      {"property", [](const Property& p, std::function<void(const int&)> on_next) {
+      {"property",
+       [](const Property& p, std::function<void(const int&)> on_next) {
          return p.Subscribe(std::move(on_next));
        }},
-      {"observable", [](const Property& p, std::function<void(const int&)> on_next) {
+      {"observable",
+       [](const Property& p, std::function<void(const int&)> on_next) {
          return p.AsObservable().Subscribe(std::move(on_next));
        }},
   };

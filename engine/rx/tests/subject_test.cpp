@@ -49,7 +49,8 @@ TEST(SubjectTest, DisposingDuringDeliveryStopsItAtOnce) {
   // Subscribing during delivery: the new observer sees only later values.
   Subscription added;
   auto adder = subject.Subscribe([&](int v) {
-    if (v == 1) added = subject.Subscribe([&](int w) { seen.push_back("added" + std::to_string(w)); });
+    if (v == 1)
+      added = subject.Subscribe([&](int w) { seen.push_back("added" + std::to_string(w)); });
   });
   subject.OnNext(1);
   subject.OnNext(2);
@@ -60,16 +61,16 @@ TEST(SubjectTest, CompletionReachesObserversOnceAndLateSubscribersAtOnce) {
   Subject<std::string> subject;
   int completed = 0;
   std::vector<std::string> seen;
-  auto subscription = subject.Subscribe([&](const std::string& v) { seen.push_back(v); },
-                                        [&] { ++completed; });
+  auto subscription =
+      subject.Subscribe([&](const std::string& v) { seen.push_back(v); }, [&] { ++completed; });
   subject.OnNext("x");
   subject.OnCompleted();
   subject.OnCompleted();
   subject.OnNext("after");
   EXPECT_EQ(completed, 1);
   EXPECT_EQ(seen, std::vector<std::string>{"x"});
-  auto late = subject.Subscribe([&](const std::string& v) { seen.push_back(v); },
-                                [&] { ++completed; });
+  auto late =
+      subject.Subscribe([&](const std::string& v) { seen.push_back(v); }, [&] { ++completed; });
   EXPECT_EQ(completed, 2);
   EXPECT_FALSE(subject.HasObservers());
 }
@@ -78,7 +79,8 @@ TEST(SubjectTest, AThrowingObserverIsLoggedAndTheOthersStillHearIt) {
   eng::LogCapture log;
   Subject<int> subject;
   int heard = 0;
-  auto failing = subject.Subscribe([](int) { throw rt::InvalidOperationException("observer failed"); });
+  auto failing =
+      subject.Subscribe([](int) { throw rt::InvalidOperationException("observer failed"); });
   auto other = subject.Subscribe([&](int) { ++heard; });
   subject.OnNext(1);
   EXPECT_EQ(heard, 1);

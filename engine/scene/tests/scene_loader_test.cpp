@@ -21,8 +21,9 @@ class SceneLoaderTest : public ::testing::Test {
   void SetUp() override {
     for (const char* name : {"Logo", "Lobby", "Overlay"}) {
       std::string scene = name;
-      eng::SceneLoader::RegisterScene(scene, [scene] { eng::SceneObject::Create(scene + "Root"); },
-                                      "Assets/Scenes/" + scene + ".scene", "guid-" + scene);
+      eng::SceneLoader::RegisterScene(
+          scene, [scene] { eng::SceneObject::Create(scene + "Root"); },
+          "Assets/Scenes/" + scene + ".scene", "guid-" + scene);
     }
   }
 
@@ -31,13 +32,13 @@ class SceneLoaderTest : public ::testing::Test {
 
 TEST_F(SceneLoaderTest, FindsScenesByNamePathAndGuid) {
   eng::AssetRegistry::RegisterGuid("mapped-guid", "Assets/Scenes/Lobby.scene");
-  struct Case { const char* key; const char* name; };
-  const Case cases[] = {{"Lobby", "Lobby"},
-                        {"Assets/Scenes/Lobby.scene", "Lobby"},
-                        {"guid-Logo", "Logo"},
-                        {"mapped-guid", "Lobby"},
-                        {"Nowhere", ""},
-                        {"", ""}};
+  struct Case {
+    const char* key;
+    const char* name;
+  };
+  const Case cases[] = {{"Lobby", "Lobby"},    {"Assets/Scenes/Lobby.scene", "Lobby"},
+                        {"guid-Logo", "Logo"}, {"mapped-guid", "Lobby"},
+                        {"Nowhere", ""},       {"", ""}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.key);
     EXPECT_EQ(eng::SceneLoader::ResolveSceneName(c.key), c.name);
@@ -93,7 +94,8 @@ TEST_F(SceneLoaderTest, AdditiveLoadKeepsBothScenesAndTheActiveOne) {
   EXPECT_EQ(eng::SceneLoader::GetActiveScene().Name(), "Lobby");
   EXPECT_TRUE(eng::SceneManager::GetSceneByName("Overlay").IsValid());
 
-  std::shared_ptr<eng::AsyncOperation> unload = eng::SceneLoader::UnloadSceneAsync(operation->GetScene());
+  std::shared_ptr<eng::AsyncOperation> unload =
+      eng::SceneLoader::UnloadSceneAsync(operation->GetScene());
   ASSERT_TRUE(unload);
   driver_.Tick();
   EXPECT_TRUE(unload->IsDone());
@@ -140,10 +142,12 @@ TEST_F(SceneLoaderTest, LoadsRunInOrderAndAHeldLoadBlocksTheNext) {
 TEST_F(SceneLoaderTest, StartupHooksRunOnceAroundTheFirstLoad) {
   std::vector<std::string> log;
   eng::SceneLoader::AddStartupHook(eng::SceneLoadHook::AfterSceneLoad, [&] {
-    log.push_back(std::string("after:") + (eng::SceneObject::FindInWorld("LogoRoot") ? "root" : "none"));
+    log.push_back(std::string("after:") +
+                  (eng::SceneObject::FindInWorld("LogoRoot") ? "root" : "none"));
   });
   eng::SceneLoader::AddStartupHook(eng::SceneLoadHook::BeforeSceneLoad, [&] {
-    log.push_back(std::string("before:") + (eng::SceneObject::FindInWorld("LogoRoot") ? "root" : "none"));
+    log.push_back(std::string("before:") +
+                  (eng::SceneObject::FindInWorld("LogoRoot") ? "root" : "none"));
     throw std::runtime_error("a failing hook is logged, the load goes on");
   });
   std::shared_ptr<eng::AsyncOperation> operation = eng::SceneLoader::LoadSceneAsync("Logo");
@@ -157,10 +161,11 @@ TEST_F(SceneLoaderTest, ScenesOfALoadedBundleLoadByPathAndName) {
   testing_support::TempDataFolder folder;
   std::string builder = "Lobby";
   std::vector<uint8_t> file = eng::BundleFormat::Write(
-      "scenes", {}, {{"Assets/Bundles/Scenes/Arena.scene", "Scene", {builder.begin(), builder.end()}}});
+      "scenes", {},
+      {{"Assets/Bundles/Scenes/Arena.scene", "Scene", {builder.begin(), builder.end()}}});
   std::string path = (folder.Path() / "scenes.bundle").string();
-  std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(file.data()),
-                                               static_cast<std::streamsize>(file.size()));
+  std::ofstream(path, std::ios::binary)
+      .write(reinterpret_cast<const char*>(file.data()), static_cast<std::streamsize>(file.size()));
   EXPECT_EQ(eng::SceneLoader::ResolveSceneName("Arena"), "");
   std::shared_ptr<eng::AssetBundle> bundle = eng::AssetBundle::LoadFromFile(path);
   ASSERT_TRUE(bundle);

@@ -60,12 +60,15 @@ TEST(DebugConsole, SetParsesHoldsAndShowsByKind) {
     const char* shown;
   };
   const std::vector<Case> cases = {
-      {"Flag", "true", true, "True"},     {"Flag", "0", true, "False"},     {"Flag", "yes", false, "False"},
-      {"Count", "7", true, "7"},          {"Count", "25", true, "10"},      {"Count", "-4", true, "0"},
-      {"Count", "2.9", true, "2"},        {"Count", "x1", false, "0"},      {"Amount", "0.5", true, "0.5"},
-      {"Amount", "3", true, "1"},         {"Amount", "", false, "0"},       {"Text", "", true, ""},
-      {"Text", " a b ", true, " a b "},   {"Choice", "cash", true, "Cash"}, {"Choice", "Silver", false, "None"},
-      {"Shown", "4", false, "0"},         {"Missing", "1", false, nullptr},
+      {"Flag", "true", true, "True"},      {"Flag", "0", true, "False"},
+      {"Flag", "yes", false, "False"},     {"Count", "7", true, "7"},
+      {"Count", "25", true, "10"},         {"Count", "-4", true, "0"},
+      {"Count", "2.9", true, "2"},         {"Count", "x1", false, "0"},
+      {"Amount", "0.5", true, "0.5"},      {"Amount", "3", true, "1"},
+      {"Amount", "", false, "0"},          {"Text", "", true, ""},
+      {"Text", " a b ", true, " a b "},    {"Choice", "cash", true, "Cash"},
+      {"Choice", "Silver", false, "None"}, {"Shown", "4", false, "0"},
+      {"Missing", "1", false, nullptr},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.name) + " <- '" + c.typed + "'");
@@ -160,9 +163,15 @@ TEST(DebugConsole, InvokePressesActionsOnly) {
 
 // Call-outs that take away what the console is working on.
 TEST(DebugConsole, SurvivesCallOutsThatRemoveTheirOwnGroupOrTheConsole) {
-  enum class Where { ChangeListener, Setter, Action, SetterDestroysConsole, ListenerDestroysConsole };
-  for (const Where where : {Where::ChangeListener, Where::Setter, Where::Action, Where::SetterDestroysConsole,
-                            Where::ListenerDestroysConsole}) {
+  enum class Where {
+    ChangeListener,
+    Setter,
+    Action,
+    SetterDestroysConsole,
+    ListenerDestroysConsole
+  };
+  for (const Where where : {Where::ChangeListener, Where::Setter, Where::Action,
+                            Where::SetterDestroysConsole, Where::ListenerDestroysConsole}) {
     SCOPED_TRACE(static_cast<int>(where));
     auto console = std::make_unique<DebugConsole>();
     int value = 0;
@@ -201,7 +210,8 @@ TEST(DebugConsole, SurvivesCallOutsThatRemoveTheirOwnGroupOrTheConsole) {
         EXPECT_TRUE(console->Invoke("Drop"));
         break;
     }
-    const bool removesGroup = where == Where::ChangeListener || where == Where::Setter || where == Where::Action;
+    const bool removesGroup =
+        where == Where::ChangeListener || where == Where::Setter || where == Where::Action;
     if (console) {
       EXPECT_EQ(console->ContainerCount(), removesGroup ? 0u : 1u);
     }

@@ -38,7 +38,8 @@ TEST(FirebaseSdkTest, AScriptedCheckAnswersOnAnSdkThreadAndTheTaskFormOnTheFrame
   ASSERT_TRUE(task.IsCompleted());
   EXPECT_EQ(task.GetResult(), DependencyStatus::Available);
   EXPECT_EQ(sdk.CheckCount(), 2);
-  EXPECT_EQ(eng::sdk::ToString(DependencyStatus::UnavailableUpdaterequired), "UnavailableUpdaterequired");
+  EXPECT_EQ(eng::sdk::ToString(DependencyStatus::UnavailableUpdaterequired),
+            "UnavailableUpdaterequired");
 }
 
 TEST(FirebaseSdkTest, APendingCheckWaitsForTheTestAndAThrowingOneThrowsAtTheCall) {

@@ -22,7 +22,10 @@ TEST_F(GallerySdkTest, ScriptedPicksAnswerThePickersInOrderThenThePlayerDoes) {
   GallerySdk::ScriptPick("/photos/a.png");
   GallerySdk::ScriptPick(GallerySdk::NoPicture);
   std::vector<std::string> picks;
-  auto ask = [&] { GallerySdk::GetImageFromGallery([&](const std::string& path) { picks.push_back(path); }, "", "image/*"); };
+  auto ask = [&] {
+    GallerySdk::GetImageFromGallery([&](const std::string& path) { picks.push_back(path); }, "",
+                                    "image/*");
+  };
   ask();
   ask();
   EXPECT_EQ(picks, (std::vector<std::string>{"/photos/a.png", ""}));
@@ -33,7 +36,8 @@ TEST_F(GallerySdkTest, ScriptedPicksAnswerThePickersInOrderThenThePlayerDoes) {
   EXPECT_EQ(picks.size(), 2u);
   EXPECT_TRUE(GallerySdk::DeliverPick("/photos/b.png"));
   EXPECT_EQ(picks.back(), "/photos/b.png");
-  EXPECT_EQ(GallerySdk::PickerMimeTypes(), (std::vector<std::string>{"image/*", "image/*", "image/*"}));
+  EXPECT_EQ(GallerySdk::PickerMimeTypes(),
+            (std::vector<std::string>{"image/*", "image/*", "image/*"}));
 }
 
 TEST_F(GallerySdkTest, APickThatDestroysItsAskerEndsCleanly) {

@@ -46,7 +46,8 @@ TEST(GoogleSignInSdkTest, EachOutcomeIsToldOnAnSdkThreadWithItsStatus) {
   EXPECT_THROW(std::rethrow_exception(faulted->Exception()), rt::InvalidOperationException);
   EXPECT_EQ(pending->GetStatus(), GoogleSignInTask::Status::Running);
   EXPECT_TRUE(unscripted->IsCanceled());
-  EXPECT_EQ(sdk.Calls(), (std::vector<Call>{Call::SignIn, Call::SignIn, Call::SignInSilently, Call::SignIn}));
+  EXPECT_EQ(sdk.Calls(),
+            (std::vector<Call>{Call::SignIn, Call::SignIn, Call::SignInSilently, Call::SignIn}));
 }
 
 TEST(GoogleSignInSdkTest, AHeldTaskWaitsForTheTestAndAThrowingCallThrows) {

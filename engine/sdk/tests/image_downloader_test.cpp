@@ -63,14 +63,16 @@ TEST_F(ImageDownloaderTest, APictureIsFetchedOnceAndThenServedFromTheCache) {
   const std::string url = server_.BaseUrl() + "/notice/banner.png";
   eng::Image* image = NewImage();
   std::vector<int> sizes;
-  ImageDownloader::Load(url, image, [&](const std::shared_ptr<eng::Texture2D>& t) { sizes.push_back(t->Width()); });
+  ImageDownloader::Load(
+      url, image, [&](const std::shared_ptr<eng::Texture2D>& t) { sizes.push_back(t->Width()); });
   EXPECT_TRUE(sizes.empty()) << "not before the download";
   ASSERT_TRUE(TickUntil([&] { return !sizes.empty(); }));
   ASSERT_NE(image->GetSprite(), nullptr);
   EXPECT_EQ(image->GetSprite()->Texture()->Height(), 5);
 
   eng::Image* second = NewImage();
-  ImageDownloader::Load(url, second, [&](const std::shared_ptr<eng::Texture2D>& t) { sizes.push_back(t->Width()); });
+  ImageDownloader::Load(
+      url, second, [&](const std::shared_ptr<eng::Texture2D>& t) { sizes.push_back(t->Width()); });
   EXPECT_EQ(sizes, (std::vector<int>{7, 7})) << "the cached copy at once";
   EXPECT_EQ(second->GetSprite()->Texture(), image->GetSprite()->Texture());
   EXPECT_EQ(server_.RequestCount(), 1u);
@@ -115,7 +117,8 @@ TEST_F(ImageDownloaderTest, RefusedAddressesFailedPicturesAndGoneImagesCallNothi
       << "cached although its image was gone";
   // Logged by scheme and host only: the rest of an address may carry ids.
   EXPECT_TRUE(log_.Contains(eng::LogLevel::Warning, "[ImageDownloader] Refused address : file:"));
-  EXPECT_TRUE(log_.Contains(eng::LogLevel::Warning, "[ImageDownloader] Refused address : http://images.example.com"));
+  EXPECT_TRUE(log_.Contains(eng::LogLevel::Warning,
+                            "[ImageDownloader] Refused address : http://images.example.com"));
   EXPECT_FALSE(log_.Contains(eng::LogLevel::Warning, "/etc/passwd"));
 }
 

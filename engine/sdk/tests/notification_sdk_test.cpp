@@ -52,21 +52,29 @@ TEST(NotificationSdkTest, AnUnscriptedCommandCompletesAtOnceAndKeepsTheToken) {
   EXPECT_EQ(sdk.Commands(), std::vector<std::string>{"Subscribe"});
 }
 
-TEST(NotificationSdkTest, AReceivedMessageReachesEachListenerWithItsPartsAndSurvivesListenersThatChangeTheList) {
+TEST(NotificationSdkTest,
+     AReceivedMessageReachesEachListenerWithItsPartsAndSurvivesListenersThatChangeTheList) {
   auto sdk = std::make_unique<eng::sdk::NotificationSdk>();
   std::vector<std::string> heard;
   int second = 0;
   const void* seenSender = nullptr;
-  sdk->AddMessageListener([&](const void* sender, const eng::sdk::NotificationSdk::Message& message) {
-    seenSender = sender;
-    heard.push_back("1:" + message.MessageType + "/" + message.From + "/" +
-                    (message.Notification_ ? message.Notification_->Title + "|" + message.Notification_->Body : "-"));
-    sdk->RemoveMessageListener(second);  // the next one is not told
-    sdk->AddMessageListener([&](const void*, const eng::sdk::NotificationSdk::Message&) { heard.push_back("late"); });
-  });
-  second = sdk->AddMessageListener([&](const void*, const eng::sdk::NotificationSdk::Message&) { heard.push_back("2"); });
+  sdk->AddMessageListener(
+      [&](const void* sender, const eng::sdk::NotificationSdk::Message& message) {
+        seenSender = sender;
+        heard.push_back("1:" + message.MessageType + "/" + message.From + "/" +
+                        (message.Notification_
+                             ? message.Notification_->Title + "|" + message.Notification_->Body
+                             : "-"));
+        sdk->RemoveMessageListener(second);  // the next one is not told
+        sdk->AddMessageListener([&](const void*, const eng::sdk::NotificationSdk::Message&) {
+          heard.push_back("late");
+        });
+      });
+  second = sdk->AddMessageListener(
+      [&](const void*, const eng::sdk::NotificationSdk::Message&) { heard.push_back("2"); });
   const void* expected = sdk.get();
-  sdk->ReceiveMessage({"send_event", "server", eng::sdk::NotificationSdk::Notification{"VIP", "Gold reached"}});
+  sdk->ReceiveMessage(
+      {"send_event", "server", eng::sdk::NotificationSdk::Notification{"VIP", "Gold reached"}});
   EXPECT_EQ(seenSender, expected);
   EXPECT_EQ(heard, (std::vector<std::string>{"1:send_event/server/VIP|Gold reached"}));
   heard.clear();
@@ -79,7 +87,8 @@ TEST(NotificationSdkTest, AReceivedMessageReachesEachListenerWithItsPartsAndSurv
     ++told;
     dropped.reset();
   });
-  dropped->AddMessageListener([&](const void*, const eng::sdk::NotificationSdk::Message&) { ++told; });
+  dropped->AddMessageListener(
+      [&](const void*, const eng::sdk::NotificationSdk::Message&) { ++told; });
   dropped->ReceiveMessage({"data", "", std::nullopt});
   EXPECT_EQ(told, 2) << "the list was taken before the call-outs";
 }

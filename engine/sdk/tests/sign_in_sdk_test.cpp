@@ -34,7 +34,8 @@ TEST(SignInSdkTest, ScriptedOutcomesSetTheUserAndEveryCallIsRecorded) {
     auto logout = sdk.LogoutAsync();
     EXPECT_FALSE(logout.GetResult());
     EXPECT_FALSE(sdk.IsLoggedIn());  // a failed sign-out still leaves no user
-    EXPECT_EQ(sdk.Calls(), (std::vector<SignInSdk::Call>{SignInSdk::Call::Login, SignInSdk::Call::Logout}));
+    EXPECT_EQ(sdk.Calls(),
+              (std::vector<SignInSdk::Call>{SignInSdk::Call::Login, SignInSdk::Call::Logout}));
   }
 }
 

@@ -37,7 +37,8 @@ TEST(FacebookSdkTest, LoginsWaitForTheirAnswerAndEveryCallIsRecorded) {
   fb.LogAppEvent("e", std::nullopt, {{"k", 1}});
   std::vector<std::string> names;
   for (const auto& call : fb.Calls()) names.push_back(call.name);
-  EXPECT_EQ(names, (std::vector<std::string>{"Init", "LogInWithReadPermissions", "LogOut", "LogAppEvent"}));
+  EXPECT_EQ(names, (std::vector<std::string>{"Init", "LogInWithReadPermissions", "LogOut",
+                                             "LogAppEvent"}));
   EXPECT_FALSE(fb.Calls()[1].permissions.has_value());
 }
 

@@ -30,22 +30,44 @@ TEST_F(VibrationSdkTest, EachCallPlaysWhatItWasHandedOrNothingWhenThereIsNothing
       {"length", true, [] { VibrationSdk::Vibrate(int64_t{35}); }, {Played::Length(35)}},
       {"zero length", true, [] { VibrationSdk::Vibrate(int64_t{0}); }, {}},
       {"negative length", true, [] { VibrationSdk::Vibrate(int64_t{-5}); }, {}},
-      {"pattern once", true, [] { VibrationSdk::Vibrate({0, 20, 10, 30}, -1); },
+      {"pattern once",
+       true,
+       [] {
+         VibrationSdk::Vibrate({0, 20, 10, 30}, -1);
+       },
        {Played::PatternOf({0, 20, 10, 30}, -1)}},
-      {"pattern repeating", true, [] { VibrationSdk::Vibrate({5, 20}, 0); },
+      {"pattern repeating",
+       true,
+       [] {
+         VibrationSdk::Vibrate({5, 20}, 0);
+       },
        {Played::PatternOf({5, 20}, 0)}},
-      {"repeat index outside", true, [] { VibrationSdk::Vibrate({5, 20}, 2); },
+      {"repeat index outside",
+       true,
+       [] {
+         VibrationSdk::Vibrate({5, 20}, 2);
+       },
        {Played::PatternOf({5, 20}, -1)}},
       {"pattern without on-time", true, [] { VibrationSdk::Vibrate({40}, -1); }, {}},
       {"empty pattern", true, [] { VibrationSdk::Vibrate(std::vector<int64_t>{}, -1); }, {}},
-      {"negative pattern time", true, [] { VibrationSdk::Vibrate({0, 20, -1, 5}, -1); }, {}},
-      {"one-shot", true, [] { VibrationSdk::VibrateOneShot(20, 170); },
-       {Played::OneShot(20, 170)}},
-      {"amplitude below 1", true, [] { VibrationSdk::VibrateOneShot(20, 0); },
+      {"negative pattern time",
+       true,
+       [] {
+         VibrationSdk::Vibrate({0, 20, -1, 5}, -1);
+       },
+       {}},
+      {"one-shot", true, [] { VibrationSdk::VibrateOneShot(20, 170); }, {Played::OneShot(20, 170)}},
+      {"amplitude below 1",
+       true,
+       [] { VibrationSdk::VibrateOneShot(20, 0); },
        {Played::OneShot(20, 1)}},
-      {"amplitude above 255", true, [] { VibrationSdk::VibrateOneShot(20, 999); },
+      {"amplitude above 255",
+       true,
+       [] { VibrationSdk::VibrateOneShot(20, 999); },
        {Played::OneShot(20, 255)}},
-      {"one-shot without amplitude control", false, [] { VibrationSdk::VibrateOneShot(20, 250); },
+      {"one-shot without amplitude control",
+       false,
+       [] { VibrationSdk::VibrateOneShot(20, 250); },
        {Played::Length(20)}},
       {"zero-length one-shot", true, [] { VibrationSdk::VibrateOneShot(0, 250); }, {}},
   };

@@ -20,7 +20,9 @@ using eng::sdk::WebViewObject;
 struct Heard {
   std::vector<std::string> lines;
   WebViewObject::Callbacks Callbacks() {
-    auto say = [this](const char* name) { return [this, name](const std::string& m) { lines.push_back(std::string(name) + ":" + m); }; };
+    auto say = [this](const char* name) {
+      return [this, name](const std::string& m) { lines.push_back(std::string(name) + ":" + m); };
+    };
     return {say("js"), say("error"), say("http"), say("loaded"), say("started"), say("hooked")};
   }
 };
@@ -41,8 +43,9 @@ TEST(WebViewSdkTest, EachCallbackCarriesItsMessageAndTheViewKeepsWhatItWasAsked)
   view->FireLoaded("https://a.example/");
   view->FireStarted("https://a.example/");
   view->FireHooked("h");
-  EXPECT_EQ(heard.lines, (std::vector<std::string>{"js:success", "error:e1", "http:404", "loaded:https://a.example/",
-                                                    "started:https://a.example/", "hooked:h"}));
+  EXPECT_EQ(heard.lines, (std::vector<std::string>{"js:success", "error:e1", "http:404",
+                                                   "loaded:https://a.example/",
+                                                   "started:https://a.example/", "hooked:h"}));
   EXPECT_TRUE(view->GetOptions().transparent);
   EXPECT_EQ(view->GetOptions().userAgent, "Corvel");
   EXPECT_EQ(view->GetOptions().androidForceDarkMode, 2);
@@ -58,7 +61,8 @@ TEST(WebViewSdkTest, EachCallbackCarriesItsMessageAndTheViewKeepsWhatItWasAsked)
   EXPECT_TRUE(view->GetVisibility());
   EXPECT_EQ(view->TextZoom(), 100);
   EXPECT_EQ(view->GetMargins(), (WebViewObject::Margins{1, 2, 3, 4, false}));
-  EXPECT_EQ(view->LoadedUrls(), (std::vector<std::string>{"https://a.example/", "file:///data/help/index.html"}));
+  EXPECT_EQ(view->LoadedUrls(),
+            (std::vector<std::string>{"https://a.example/", "file:///data/help/index.html"}));
   EXPECT_FALSE(view->CanGoBack());
   view->ScriptHistory(true, false);
   EXPECT_TRUE(view->CanGoBack());

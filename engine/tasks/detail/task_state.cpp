@@ -16,12 +16,16 @@ std::shared_ptr<RoutineContext>& Current() {
 
 }  // namespace task_state_detail
 
-const std::shared_ptr<RoutineContext>& CurrentRoutine() { return task_state_detail::Current(); }
+const std::shared_ptr<RoutineContext>& CurrentRoutine() {
+  return task_state_detail::Current();
+}
 
 RoutineScope::RoutineScope(std::shared_ptr<RoutineContext> routine)
     : saved_(std::exchange(task_state_detail::Current(), std::move(routine))) {}
 
-RoutineScope::~RoutineScope() { task_state_detail::Current() = std::move(saved_); }
+RoutineScope::~RoutineScope() {
+  task_state_detail::Current() = std::move(saved_);
+}
 
 Waiter Waiter::ForCoroutine(std::coroutine_handle<> handle) {
   Waiter waiter;
@@ -118,7 +122,9 @@ void ThrowTaskPending() {
   throw rt::InvalidOperationException("The task has not completed yet.");
 }
 
-void ThrowNoTasks() { throw rt::ArgumentException("The tasks argument contains no tasks."); }
+void ThrowNoTasks() {
+  throw rt::ArgumentException("The tasks argument contains no tasks.");
+}
 
 void ThrowAlreadyCompleted() {
   throw rt::InvalidOperationException(

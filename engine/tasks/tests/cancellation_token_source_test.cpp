@@ -185,22 +185,21 @@ TEST_P(CancelOwnerTest, ACallbackMayDestroyOtherOwnersAndTheSource) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CancelOwnerTest,
-    ::testing::Values(
-        CancelCase{"NewerDestroysTheOlder",
-                   [](auto&, auto& older, auto& newer) {
-                     newer->on_heard = [&older] { older.reset(); };
-                   },
-                   {"newer"}},
-        CancelCase{"NewerDestroysItself",
-                   [](auto&, auto&, auto& newer) {
-                     newer->on_heard = [&newer] { newer.reset(); };
-                   },
-                   {"newer", "older"}},
-        CancelCase{"NewerDropsTheSource",
-                   [](auto& source, auto&, auto& newer) {
-                     newer->on_heard = [&source] { source.reset(); };
-                   },
-                   {"newer", "older"}}),
+    ::testing::Values(CancelCase{"NewerDestroysTheOlder",
+                                 [](auto&, auto& older, auto& newer) {
+                                   newer->on_heard = [&older] { older.reset(); };
+                                 },
+                                 {"newer"}},
+                      CancelCase{"NewerDestroysItself",
+                                 [](auto&, auto&, auto& newer) {
+                                   newer->on_heard = [&newer] { newer.reset(); };
+                                 },
+                                 {"newer", "older"}},
+                      CancelCase{"NewerDropsTheSource",
+                                 [](auto& source, auto&, auto& newer) {
+                                   newer->on_heard = [&source] { source.reset(); };
+                                 },
+                                 {"newer", "older"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

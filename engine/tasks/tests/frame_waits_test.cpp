@@ -187,7 +187,8 @@ TEST(FrameWaitsTest, MillisecondDelayFollowsTheTimeScaleAndItsToken) {
   Time::SetTimeScale(0);
   auto scaled = eng::task::DelayMs(300);
   CancellationTokenSource source;
-  auto canceled = DelayOutcome(eng::task::DelayMs(10000, DelayType::UnscaledDeltaTime, source.Token()));
+  auto canceled =
+      DelayOutcome(eng::task::DelayMs(10000, DelayType::UnscaledDeltaTime, source.Token()));
   TicksWith(time, 5, 0.1);
   EXPECT_FALSE(scaled.IsCompleted());
   source.Cancel();

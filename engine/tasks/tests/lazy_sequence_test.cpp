@@ -114,9 +114,7 @@ TEST(LazySequenceTest, DroppingAnUnfinishedSequenceFreesItsBodyAndRunsNoMore) {
   }
   EXPECT_EQ(destroyed, 1);
   EXPECT_EQ(after, 1);
-  {
-    LazySequence<int> never = Endless(&destroyed, &after);
-  }
+  { LazySequence<int> never = Endless(&destroyed, &after); }
   EXPECT_EQ(destroyed, 1) << "a body never started made no locals";
 }
 

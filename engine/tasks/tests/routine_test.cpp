@@ -217,7 +217,8 @@ TEST_F(RoutineTest, InactiveOwnerCannotStartOne) {
 
 TEST_F(RoutineTest, FailureInsideARoutineIsLogged) {
   eng::LogCapture log;
-  auto routine = Start([] { return Task<void>::FromException(rt::FormatException("routine broke")); });
+  auto routine =
+      Start([] { return Task<void>::FromException(rt::FormatException("routine broke")); });
   EXPECT_TRUE(log.Contains(eng::LogLevel::Exception, "routine broke"));
 }
 

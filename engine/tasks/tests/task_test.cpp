@@ -55,7 +55,9 @@ Task<void> WaitWithProbe(Task<void> gate, int* destroyed, bool* resumed) {
   *resumed = true;
 }
 
-Task<int> Synchronous(int value) { co_return value * 2; }
+Task<int> Synchronous(int value) {
+  co_return value * 2;
+}
 
 TEST(TaskTest, RunsEagerlyUntilItsFirstSuspension) {
   std::vector<std::string> trace;

@@ -81,8 +81,8 @@ TEST(AttachExternalCancellationTest, CancelsAtOnceOrPassesTheOutcomeThrough) {
   unused.Cancel();
   EXPECT_EQ(passed.GetResult(), "ok");
 
-  auto already = eng::task::AttachExternalCancellation(TaskCompletionSource<int>().Task(),
-                                                       source.Token());
+  auto already =
+      eng::task::AttachExternalCancellation(TaskCompletionSource<int>().Task(), source.Token());
   EXPECT_TRUE(already.IsCanceled());
 }
 

@@ -19,9 +19,15 @@ enum class Outcome { Value, Fault, Cancel };
 
 void Finish(TaskCompletionSource<int>& source, Outcome outcome, int value) {
   switch (outcome) {
-    case Outcome::Value: source.SetResult(value); break;
-    case Outcome::Fault: source.SetException(rt::FormatException("fault " + std::to_string(value))); break;
-    case Outcome::Cancel: source.SetCanceled(); break;
+    case Outcome::Value:
+      source.SetResult(value);
+      break;
+    case Outcome::Fault:
+      source.SetException(rt::FormatException("fault " + std::to_string(value)));
+      break;
+    case Outcome::Cancel:
+      source.SetCanceled();
+      break;
   }
 }
 
@@ -49,8 +55,14 @@ TEST(WhenAllTest, WaitsForEveryTaskInAnyOrderAndKeepsArgumentOrder) {
       {"in order", {0, 1, 2}, {Outcome::Value, Outcome::Value, Outcome::Value}, "10,11,12,"},
       {"reversed", {2, 1, 0}, {Outcome::Value, Outcome::Value, Outcome::Value}, "10,11,12,"},
       {"middle first", {1, 2, 0}, {Outcome::Value, Outcome::Value, Outcome::Value}, "10,11,12,"},
-      {"fault beats cancel", {0, 2, 1}, {Outcome::Cancel, Outcome::Value, Outcome::Fault}, "fault 12"},
-      {"first fault by argument", {2, 1, 0}, {Outcome::Value, Outcome::Fault, Outcome::Fault}, "fault 11"},
+      {"fault beats cancel",
+       {0, 2, 1},
+       {Outcome::Cancel, Outcome::Value, Outcome::Fault},
+       "fault 12"},
+      {"first fault by argument",
+       {2, 1, 0},
+       {Outcome::Value, Outcome::Fault, Outcome::Fault},
+       "fault 11"},
       {"cancel alone", {1, 0, 2}, {Outcome::Value, Outcome::Cancel, Outcome::Value}, "canceled"},
   };
   for (const auto& c : cases) {
@@ -124,8 +136,8 @@ TEST(WhenAnyTest, FirstToEndWinsAndLaterOnesAreIgnored) {
 
 TEST(WhenAnyTest, AlreadyCompletedTasksWinByArgumentOrder) {
   TaskCompletionSource<void> pending;
-  auto any = eng::task::WhenAny(pending.Task(), Task<void>::CompletedTask(),
-                                Task<void>::CompletedTask());
+  auto any =
+      eng::task::WhenAny(pending.Task(), Task<void>::CompletedTask(), Task<void>::CompletedTask());
   ASSERT_TRUE(any.IsCompleted());
   EXPECT_EQ(any.GetResult(), 1);
   EXPECT_THROW((void)eng::task::WhenAny(std::vector<Task<void>>{}), rt::ArgumentException);

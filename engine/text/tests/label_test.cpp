@@ -44,10 +44,10 @@ TEST_F(LabelTest, PreferredSizesOfSingleAndWrappedLines) {
   const Case cases[] = {
       {"Hello", 500, 50, 24, 1},
       {"Hello world", 500, 110, 24, 1},
-      {"Hello world", 80, 110, 48, 2},             // wraps at the space
-      {"abcdefghij", 45, 100, 72, 3},               // a word wider than the line breaks at characters
-      {"one\ntwo\n\nfour", 500, 40, 96, 4},       // explicit breaks, an empty line keeps its height
-      {"trailing   ", 500, 80, 24, 1},              // trailing spaces take no width
+      {"Hello world", 80, 110, 48, 2},       // wraps at the space
+      {"abcdefghij", 45, 100, 72, 3},        // a word wider than the line breaks at characters
+      {"one\ntwo\n\nfour", 500, 40, 96, 4},  // explicit breaks, an empty line keeps its height
+      {"trailing   ", 500, 80, 24, 1},       // trailing spaces take no width
       {"\xE4\xBD\xA0\xE5\xA5\xBD", 500, 40, 24, 1},  // full-width characters advance twice
   };
   for (const Case& c : cases) {
@@ -89,15 +89,17 @@ TEST_F(LabelTest, AutoSizeSettlesOnTheLargestSizeThatFits) {
     float expected;
   };
   const Case cases[] = {
-      {"Hello", 100, 30, 10, 72, 25},      // height bound: 1.2 × 25 = 30
-      {"Hello", 100, 300, 10, 72, 40},     // width bound: 5 × 0.5 × 40 = 100
-      {"Hello", 100, 300, 10, 30, 30},     // the maximum
-      {"Hello", 10, 10, 12, 72, 12},       // nothing fits: the minimum
-      {"Hello", 100, 300, 10, 72, 40},     // breaking the word would fit more: not allowed
-      {"Hello world", 100, 50, 10, 72, 20.8f},  // two lines: 2 × 1.2 × s ≤ 50 beats one line (s ≤ 18.18)
+      {"Hello", 100, 30, 10, 72, 25},   // height bound: 1.2 × 25 = 30
+      {"Hello", 100, 300, 10, 72, 40},  // width bound: 5 × 0.5 × 40 = 100
+      {"Hello", 100, 300, 10, 30, 30},  // the maximum
+      {"Hello", 10, 10, 12, 72, 12},    // nothing fits: the minimum
+      {"Hello", 100, 300, 10, 72, 40},  // breaking the word would fit more: not allowed
+      {"Hello world", 100, 50, 10, 72,
+       20.8f},  // two lines: 2 × 1.2 × s ≤ 50 beats one line (s ≤ 18.18)
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.text + std::string(" in ") + std::to_string(c.width) + "x" + std::to_string(c.height));
+    SCOPED_TRACE(c.text + std::string(" in ") + std::to_string(c.width) + "x" +
+                 std::to_string(c.height));
     Label* label = Make(c.width, c.height, c.text);
     label->SetFontSizeMin(c.min);
     label->SetFontSizeMax(c.max);
@@ -120,7 +122,8 @@ TEST_F(LabelTest, RichTextTagsAreNotCountedAndUnknownOnesStay) {
       {"<link=\"shop\">Shop</link>", "Shop", 4},
       {"<font=\"Wide\">f</font>", "f", 1},
       {"a <unknown>tag</unknown> b", "a <unknown>tag</unknown> b", 26},
-      {"<color=nonsense>x</color>", "<color=nonsense>x</color>", 25},  // the close has nothing to close
+      {"<color=nonsense>x</color>", "<color=nonsense>x</color>",
+       25},  // the close has nothing to close
       {"1 < 2 > 0", "1 < 2 > 0", 9},
       {"<b>x</b><noparse><b>y</b></noparse>z", "x<b>y</b>z", 10},
       {"<noparse><sprite=1>", "<sprite=1>", 10},  // unclosed: literal to the end
@@ -133,7 +136,8 @@ TEST_F(LabelTest, RichTextTagsAreNotCountedAndUnknownOnesStay) {
     eng::DestroyImmediate(label->GetSceneObject());
   }
   // A value wrapped for rich text shows as written, even one carrying a closing tag.
-  for (const std::string& value : {std::string("<color=red>Ace</color>"), std::string("a</noparse><b>b</b>")}) {
+  for (const std::string& value :
+       {std::string("<color=red>Ace</color>"), std::string("a</noparse><b>b</b>")}) {
     SCOPED_TRACE(value);
     Label* wrapped = Make(1000, 100, "Hi " + eng::RichText::NoParse(value) + "!");
     std::string shown = value;
@@ -160,7 +164,8 @@ TEST_F(LabelTest, LinkIdUnderAPoint) {
   // Centred text moves the links with it: the line is 180 wide, so it starts at −90.
   label->SetAlignment(eng::HorizontalTextAlignment::Center, eng::VerticalTextAlignment::Middle);
   EXPECT_EQ(label->LinkAtLocalPoint({-90 + 65, 5}), "shop");
-  EXPECT_EQ(label->LinkAtLocalPoint({-90 + 65, 40}), "") << "middle alignment puts the line at 12 … −12";
+  EXPECT_EQ(label->LinkAtLocalPoint({-90 + 65, 40}), "")
+      << "middle alignment puts the line at 12 … −12";
 }
 
 TEST_F(LabelTest, VisibleCharactersLinesAndOverflow) {

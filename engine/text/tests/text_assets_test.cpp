@@ -27,11 +27,14 @@ struct Resolvers {
   std::vector<std::string> asked;
   std::shared_ptr<FontAsset> Font(int, std::string name) {
     asked.push_back(name);
-    return name == "Missing" ? nullptr : std::make_shared<FontAsset>(name, std::make_shared<eng::Material>(name + " SDF"));
+    return name == "Missing"
+               ? nullptr
+               : std::make_shared<FontAsset>(name, std::make_shared<eng::Material>(name + " SDF"));
   }
   std::shared_ptr<SpriteAsset> Sprites(int, std::string name) {
     asked.push_back("sprites " + name);
-    return name == "Emoji" ? std::make_shared<SpriteAsset>(name, std::vector<std::string>{"smile"}) : nullptr;
+    return name == "Emoji" ? std::make_shared<SpriteAsset>(name, std::vector<std::string>{"smile"})
+                           : nullptr;
   }
 };
 
@@ -61,13 +64,13 @@ TEST(TextAssetsTest, RegisteredAssetsFirstThenResolversOnceEachName) {
   ASSERT_TRUE(TextAssets::FindSpriteAsset("Emoji"));
   EXPECT_TRUE(TextAssets::FindSpriteAsset("Emoji")->HasSprite("smile"));
   EXPECT_EQ(TextAssets::FindSpriteAsset("Flags"), nullptr);
-  EXPECT_EQ(resolvers.asked,
-            (std::vector<std::string>{"Noto", "Missing", "Missing", "sprites Emoji", "sprites Flags"}));
+  EXPECT_EQ(resolvers.asked, (std::vector<std::string>{"Noto", "Missing", "Missing",
+                                                       "sprites Emoji", "sprites Flags"}));
 
   // A failing resolver is logged and the next one asked.
   TextAssets::RemoveFontAssetResolver(font);
-  TextAssets::AddFontAssetResolver(
-      TextAssets::FontResolver([](int, std::string) -> std::shared_ptr<FontAsset> { throw rt::IOException("no disk"); }));
+  TextAssets::AddFontAssetResolver(TextAssets::FontResolver(
+      [](int, std::string) -> std::shared_ptr<FontAsset> { throw rt::IOException("no disk"); }));
   TextAssets::AddFontAssetResolver(font);
   eng::LogCapture log;
   EXPECT_TRUE(TextAssets::FindFontAsset("Lato"));
@@ -128,11 +131,13 @@ TEST(TextAssetsTest, FontAndSpriteAssetsLoadFromBundleEntries) {
   const std::vector<uint8_t> bytes = eng::BundleFormat::Write(
       "fonts", {},
       {{"Fonts/Roboto", "FontAsset", text(R"({"name": "Roboto", "material": "Roboto SDF"})")},
-       {"Fonts/Emoji", "SpriteAsset", text(R"({"name": "Emoji", "sprites": ["smile", 3, "wink"]})")},
+       {"Fonts/Emoji", "SpriteAsset",
+        text(R"({"name": "Emoji", "sprites": ["smile", 3, "wink"]})")},
        {"Fonts/Broken", "FontAsset", text("{not json")}});
   const std::filesystem::path path = folder.Path() / "fonts.bundle";
-  std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                              static_cast<std::streamsize>(bytes.size()));
+  std::ofstream(path, std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes.data()),
+             static_cast<std::streamsize>(bytes.size()));
   std::shared_ptr<eng::AssetBundle> bundle = eng::AssetBundle::LoadFromFile(path.string());
   ASSERT_TRUE(bundle);
   auto font = bundle->LoadAsset<FontAsset>("Fonts/Roboto");

@@ -32,16 +32,20 @@ TEST(EaseTest, SampledEasesEqualTheirFormulas) {
       {Ease::InOutSine, [](double t) { return -(std::cos(kPi * t) - 1) / 2; }},
       {Ease::InQuad, [](double t) { return t * t; }},
       {Ease::OutQuad, [](double t) { return 1 - (1 - t) * (1 - t); }},
-      {Ease::InOutQuad, [](double t) { return t < 0.5 ? 2 * t * t : 1 - std::pow(-2 * t + 2, 2) / 2; }},
+      {Ease::InOutQuad,
+       [](double t) { return t < 0.5 ? 2 * t * t : 1 - std::pow(-2 * t + 2, 2) / 2; }},
       {Ease::InCubic, [](double t) { return t * t * t; }},
       {Ease::OutCubic, [](double t) { return 1 - std::pow(1 - t, 3); }},
-      {Ease::InOutCubic, [](double t) { return t < 0.5 ? 4 * t * t * t : 1 - std::pow(-2 * t + 2, 3) / 2; }},
+      {Ease::InOutCubic,
+       [](double t) { return t < 0.5 ? 4 * t * t * t : 1 - std::pow(-2 * t + 2, 3) / 2; }},
       {Ease::InQuart, [](double t) { return std::pow(t, 4); }},
       {Ease::OutQuart, [](double t) { return 1 - std::pow(1 - t, 4); }},
-      {Ease::InOutQuart, [](double t) { return t < 0.5 ? 8 * std::pow(t, 4) : 1 - std::pow(-2 * t + 2, 4) / 2; }},
+      {Ease::InOutQuart,
+       [](double t) { return t < 0.5 ? 8 * std::pow(t, 4) : 1 - std::pow(-2 * t + 2, 4) / 2; }},
       {Ease::InQuint, [](double t) { return std::pow(t, 5); }},
       {Ease::OutQuint, [](double t) { return 1 - std::pow(1 - t, 5); }},
-      {Ease::InOutQuint, [](double t) { return t < 0.5 ? 16 * std::pow(t, 5) : 1 - std::pow(-2 * t + 2, 5) / 2; }},
+      {Ease::InOutQuint,
+       [](double t) { return t < 0.5 ? 16 * std::pow(t, 5) : 1 - std::pow(-2 * t + 2, 5) / 2; }},
       {Ease::InExpo, [](double t) { return t == 0 ? 0 : std::pow(2, 10 * t - 10); }},
       {Ease::OutExpo, [](double t) { return t == 1 ? 1 : 1 - std::pow(2, -10 * t); }},
       {Ease::InOutExpo,
@@ -53,10 +57,12 @@ TEST(EaseTest, SampledEasesEqualTheirFormulas) {
       {Ease::OutCirc, [](double t) { return std::sqrt(1 - (t - 1) * (t - 1)); }},
       {Ease::InOutCirc,
        [](double t) {
-         return t < 0.5 ? (1 - std::sqrt(1 - 4 * t * t)) / 2 : (std::sqrt(1 - std::pow(-2 * t + 2, 2)) + 1) / 2;
+         return t < 0.5 ? (1 - std::sqrt(1 - 4 * t * t)) / 2
+                        : (std::sqrt(1 - std::pow(-2 * t + 2, 2)) + 1) / 2;
        }},
       {Ease::InBack, [=](double t) { return c3 * t * t * t - c1 * t * t; }},
-      {Ease::OutBack, [=](double t) { return 1 + c3 * std::pow(t - 1, 3) + c1 * std::pow(t - 1, 2); }},
+      {Ease::OutBack,
+       [=](double t) { return 1 + c3 * std::pow(t - 1, 3) + c1 * std::pow(t - 1, 2); }},
       {Ease::InOutBack,
        [=](double t) {
          return t < 0.5 ? (std::pow(2 * t, 2) * ((c2 + 1) * 2 * t - c2)) / 2
@@ -74,7 +80,10 @@ TEST(EaseTest, SampledEasesEqualTheirFormulas) {
        }},
       {Ease::OutBounce, [](double t) { return Bounce(t); }},
       {Ease::InBounce, [](double t) { return 1 - Bounce(1 - t); }},
-      {Ease::InOutBounce, [](double t) { return t < 0.5 ? (1 - Bounce(1 - 2 * t)) / 2 : (1 + Bounce(2 * t - 1)) / 2; }},
+      {Ease::InOutBounce,
+       [](double t) {
+         return t < 0.5 ? (1 - Bounce(1 - 2 * t)) / 2 : (1 + Bounce(2 * t - 1)) / 2;
+       }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(eng::EaseName(c.ease));
@@ -121,9 +130,10 @@ TEST(EaseTest, ALinearlyKeyedCurveRunsStraightFromKeyToKeyAndHoldsItsEnds) {
   struct Case {
     float time, value;
   };
-  const Case cases[] = {{-1, 0}, {0, 0}, {0.25f, 1}, {0.5f, 2}, {1, 4}, {2, 5},
-                        {2.5f, 5.5f}, {3, 6}, {3.5f, 6}, {9, 6}};
-  for (const Case& c : cases) EXPECT_NEAR(curve.Evaluate(c.time), c.value, 1e-5f) << "at " << c.time;
+  const Case cases[] = {{-1, 0}, {0, 0},       {0.25f, 1}, {0.5f, 2}, {1, 4},
+                        {2, 5},  {2.5f, 5.5f}, {3, 6},     {3.5f, 6}, {9, 6}};
+  for (const Case& c : cases)
+    EXPECT_NEAR(curve.Evaluate(c.time), c.value, 1e-5f) << "at " << c.time;
   EXPECT_EQ(curve.Keys().front().time, 0);
   // The rakeback's gauge curve: the saved share as it stands.
   auto identity = eng::AnimationCurve::LinearKeys({{0, 0}, {1, 1}});

@@ -33,7 +33,8 @@ class PathTweenTest : public ::testing::Test {
 TEST_F(PathTweenTest, LocalPathStartsWhereTheObjectIsAndReportsEachWaypoint) {
   transform->SetLocalPosition({1, 0, 0});
   std::vector<int> reached;
-  auto tween = TransformTweens::LocalPath(transform, {{3, 0, 0}, {3, 2, 0}}, 1.0f, PathType::Linear);
+  auto tween =
+      TransformTweens::LocalPath(transform, {{3, 0, 0}, {3, 2, 0}}, 1.0f, PathType::Linear);
   tween->SetEase(eng::Ease::Linear);
   tween->OnWaypointChange([&](int index) { reached.push_back(index); });
   driver.Tick(10);  // half of the length 4: two units walked
@@ -48,7 +49,8 @@ TEST_F(PathTweenTest, LocalPathStartsWhereTheObjectIsAndReportsEachWaypoint) {
 
 TEST_F(PathTweenTest, ALongFrameReportsEveryWaypointItSkipped) {
   std::vector<int> reached;
-  auto tween = TransformTweens::LocalPath(transform, {{1, 0, 0}, {2, 0, 0}, {3, 0, 0}}, 0.1f, PathType::CatmullRom);
+  auto tween = TransformTweens::LocalPath(transform, {{1, 0, 0}, {2, 0, 0}, {3, 0, 0}}, 0.1f,
+                                          PathType::CatmullRom);
   tween->OnWaypointChange([&](int index) { reached.push_back(index); });
   driver.Tick(3);
   EXPECT_EQ(reached, (std::vector<int>{0, 1, 2, 3}));
@@ -58,7 +60,8 @@ TEST_F(PathTweenTest, ALongFrameReportsEveryWaypointItSkipped) {
 TEST_F(PathTweenTest, CatmullRomPathInASequenceStartsFromThePlaceTheSequenceLeftIt) {
   auto sequence = eng::Sequence::Create();
   sequence->Append(TransformTweens::LocalPath(transform, {{0, 2, 0}}, 0.5f, PathType::Linear));
-  auto second = TransformTweens::LocalPath(transform, {{2, 2, 0}, {2, 0, 0}}, 0.5f, PathType::CatmullRom);
+  auto second =
+      TransformTweens::LocalPath(transform, {{2, 2, 0}, {2, 0, 0}}, 0.5f, PathType::CatmullRom);
   sequence->Append(second);
   bool done = false;
   sequence->OnComplete([&] { done = true; });
@@ -87,7 +90,8 @@ TEST_F(PathTweenTest, ShortestWayRotationTurnsTheShortArcToTheNamedRotation) {
   tween->SetEase(eng::Ease::Linear);
   driver.Tick(10);
   // Half way: 5° the short way, not 175° the long way.
-  EXPECT_NEAR(eng::Quaternion::Angle(transform->LocalRotation(), eng::Quaternion::Identity()), 5.0f, 0.05f);
+  EXPECT_NEAR(eng::Quaternion::Angle(transform->LocalRotation(), eng::Quaternion::Identity()), 5.0f,
+              0.05f);
   driver.Tick(10);
   EXPECT_TRUE(transform->LocalRotation() == eng::Quaternion::Euler(0, 0, 10));
   // −2000° names the same rotation as −200° (= +160°): the turn is 160°.
@@ -102,7 +106,8 @@ TEST_F(PathTweenTest, DestroyingTheWalkerFromItsOwnWaypointEventStopsTheTween) {
     SCOPED_TRACE(destroy_at);
     eng::SceneObject* walker = eng::SceneObject::Create("doomed");
     std::vector<int> reached;
-    auto tween = TransformTweens::LocalPath(walker->GetTransform(), {{1, 0, 0}, {2, 0, 0}}, 0.5f, PathType::Linear);
+    auto tween = TransformTweens::LocalPath(walker->GetTransform(), {{1, 0, 0}, {2, 0, 0}}, 0.5f,
+                                            PathType::Linear);
     bool completed = false;
     tween->OnComplete([&] { completed = true; });
     tween->OnWaypointChange([&, walker](int index) {

@@ -104,8 +104,9 @@ TEST_F(ShakeTweenTest, ARandomSourceDrawsTheFirstAngleThenOneTurnPerSwing) {
   // First angle 0 degrees (a draw of 0), then turns of +45 (1.0 with randomness 90), -45 (0.0)
   // and none (0.5): each swing is the previous one's opposite turned by the draw.
   auto random = std::make_shared<ScriptedRandom>(std::vector<float>{0.0f, 1.0f, 0.0f, 0.5f});
-  auto tween = std::make_shared<ShakeTween>([this] { return value; }, [this](Vector2 v) { value = v; }, 0.5f, 10.0f,
-                                            10, 90.0f, false, 99);
+  auto tween =
+      std::make_shared<ShakeTween>([this] { return value; }, [this](Vector2 v) { value = v; }, 0.5f,
+                                   10.0f, 10, 90.0f, false, 99);
   tween->SetRandomSource(random);
   eng::TweenManager::Add(tween);
   driver.Tick(1);

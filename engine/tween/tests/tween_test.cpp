@@ -23,7 +23,8 @@ using eng::Tweens;
 class TweenTest : public ::testing::Test {
  protected:
   std::shared_ptr<eng::Tweener<float>> Float(float end, float duration) {
-    return Tweens::To<float>([this] { return value; }, [this](float v) { value = v; }, end, duration);
+    return Tweens::To<float>([this] { return value; }, [this](float v) { value = v; }, end,
+                             duration);
   }
 
   testing_support::FrameDriver driver{0.02};
@@ -71,7 +72,9 @@ TEST_F(TweenTest, LoopsRestartYoyoAndIncrement) {
     float late_in_first;  // value at 0.48 s, late in loop one
     float at_end;
   };
-  const Case cases[] = {{LoopType::Restart, 2, 9.6f, 10}, {LoopType::Yoyo, 2, 9.6f, 0}, {LoopType::Incremental, 3, 9.6f, 30}};
+  const Case cases[] = {{LoopType::Restart, 2, 9.6f, 10},
+                        {LoopType::Yoyo, 2, 9.6f, 0},
+                        {LoopType::Incremental, 3, 9.6f, 30}};
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.type));
     value = 0;
@@ -98,7 +101,9 @@ TEST_F(TweenTest, LoopsRestartYoyoAndIncrement) {
 TEST_F(TweenTest, KillingWithCompleteAppliesTheEndAndCompletesBeforeKill) {
   std::vector<std::string> calls;
   auto tween = Float(10, 1);
-  tween->SetTarget(this).OnComplete([&] { calls.push_back("complete"); }).OnKill([&] { calls.push_back("kill"); });
+  tween->SetTarget(this).OnComplete([&] { calls.push_back("complete"); }).OnKill([&] {
+    calls.push_back("kill");
+  });
   driver.Tick(10);
   EXPECT_EQ(eng::TweenManager::Kill(static_cast<const void*>(this), true), 1);
   EXPECT_FLOAT_EQ(value, 10);
@@ -106,7 +111,9 @@ TEST_F(TweenTest, KillingWithCompleteAppliesTheEndAndCompletesBeforeKill) {
 
   calls.clear();
   auto plain = Float(20, 1);
-  plain->SetId("fade").OnComplete([&] { calls.push_back("complete"); }).OnKill([&] { calls.push_back("kill"); });
+  plain->SetId("fade").OnComplete([&] { calls.push_back("complete"); }).OnKill([&] {
+    calls.push_back("kill");
+  });
   driver.Tick(10);
   float before = value;
   EXPECT_EQ(eng::TweenManager::KillById("fade"), 1);
@@ -120,7 +127,8 @@ TEST_F(TweenTest, TimeScaleIndependentTweensRunOnRealTime) {
   eng::Time::SetTimeScale(0);
   auto frozen = Float(10, 0.5f);
   float other = 0;
-  auto independent = Tweens::To<float>([&] { return other; }, [&](float v) { other = v; }, 10, 0.5f);
+  auto independent =
+      Tweens::To<float>([&] { return other; }, [&](float v) { other = v; }, 10, 0.5f);
   independent->SetUpdate(true);
   driver.Tick(30);
   EXPECT_FLOAT_EQ(value, 0);
@@ -139,8 +147,8 @@ TEST_F(TweenTest, DelaySpeedFromRelativeAndIntegers) {
   EXPECT_NEAR(value, 5, 1e-3f);
 
   eng::Vector3 position(1, 1, 0);
-  auto speed = Tweens::To<eng::Vector3>([&] { return position; }, [&](eng::Vector3 p) { position = p; },
-                                        eng::Vector3(4, 5, 0), 10);
+  auto speed = Tweens::To<eng::Vector3>(
+      [&] { return position; }, [&](eng::Vector3 p) { position = p; }, eng::Vector3(4, 5, 0), 10);
   speed->SetSpeedBased().SetEase(Ease::Linear);
   driver.Tick();
   EXPECT_NEAR(speed->Duration(), 0.5f, 1e-5f) << "5 units at 10 per second";
@@ -156,7 +164,8 @@ TEST_F(TweenTest, DelaySpeedFromRelativeAndIntegers) {
   EXPECT_EQ(coins, 10);
 
   eng::Color color = eng::Color::White();
-  Tweens::To<eng::Color>([&] { return color; }, [&](eng::Color c) { color = c; }, eng::Color::Clear(), 0.1f);
+  Tweens::To<eng::Color>([&] { return color; }, [&](eng::Color c) { color = c; },
+                         eng::Color::Clear(), 0.1f);
   driver.Tick(10);
   EXPECT_EQ(color, eng::Color::Clear());
 }
@@ -184,7 +193,9 @@ TEST_F(TweenTest, ACounterTellsEachNumberOnceAndCountsInsideASequence) {
   auto sequence = eng::Sequence::Create();
   sequence->Append(Tweens::Counter(2, 4, 0.4f, [&](int n) { told.push_back(n); }));
   sequence->Join(Tweens::To<float>([&] { return gauge; }, [&](float g) { gauge = g; }, 0.8f, 0.4f));
-  sequence->AppendCallback([&] { order.push_back("after " + std::to_string(told.back()) + " at " + std::to_string(gauge)); });
+  sequence->AppendCallback([&] {
+    order.push_back("after " + std::to_string(told.back()) + " at " + std::to_string(gauge));
+  });
   driver.Tick(10);
   EXPECT_LT(gauge, 0.8f);
   driver.Tick(20);
@@ -337,8 +348,8 @@ class TweenCallbackOwnerTest : public ::testing::TestWithParam<InsideCallbackCas
 TEST_P(TweenCallbackOwnerTest, ACallbackMayChangeOrFreeItsTween) {
   testing_support::FrameDriver driver{0.02};
   auto value = std::make_shared<float>(0.0f);
-  auto tween = Tweens::To<float>([value] { return *value; }, [value](float v) { *value = v; }, 1.0f,
-                                 0.04f);
+  auto tween =
+      Tweens::To<float>([value] { return *value; }, [value](float v) { *value = v; }, 1.0f, 0.04f);
   std::vector<std::string> calls;
   GetParam().act(tween, driver, calls);
   EXPECT_EQ(calls, GetParam().expected);
@@ -348,40 +359,40 @@ const std::string kLongText = "a text long enough to live on the heap, not in th
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, TweenCallbackOwnerTest,
-    ::testing::Values(
-        InsideCallbackCase{"OnCompleteReplacesItself",
-                           [](auto& tween, auto& driver, auto& calls) {
-                             eng::Tween* raw = tween.get();
-                             tween->OnComplete([raw, &calls, text = kLongText] {
-                               raw->OnComplete([&calls] { calls.push_back("replacement"); });
-                               calls.push_back(text.substr(0, 6));
-                             });
-                             driver.Tick(4);
-                           },
-                           {"a text"}},
-        InsideCallbackCase{"OnUpdateClearsItself",
-                           [](auto& tween, auto& driver, auto& calls) {
-                             eng::Tween* raw = tween.get();
-                             tween->OnUpdate([raw, &calls, text = kLongText] {
-                               raw->OnUpdate(nullptr);
-                               calls.push_back(text.substr(2, 4));
-                             });
-                             driver.Tick(4);
-                           },
-                           {"text"}},
-        InsideCallbackCase{"OnCompleteResetsTheWorldWhileCompletedByHand",
-                           [](auto& tween, auto&, auto& calls) {
-                             eng::Tween* raw = tween.get();
-                             tween->OnComplete([&calls, text = kLongText] {
-                               rt::StaticReset::ResetAll();
-                               calls.push_back(text.substr(0, 1));
-                             });
-                             tween->OnKill([&calls] { calls.push_back("killed"); });
-                             // The manager's list holds the only other reference.
-                             tween.reset();
-                             raw->Complete();
-                           },
-                           {"a", "killed"}}),
+    ::testing::Values(InsideCallbackCase{"OnCompleteReplacesItself",
+                                         [](auto& tween, auto& driver, auto& calls) {
+                                           eng::Tween* raw = tween.get();
+                                           tween->OnComplete([raw, &calls, text = kLongText] {
+                                             raw->OnComplete(
+                                                 [&calls] { calls.push_back("replacement"); });
+                                             calls.push_back(text.substr(0, 6));
+                                           });
+                                           driver.Tick(4);
+                                         },
+                                         {"a text"}},
+                      InsideCallbackCase{"OnUpdateClearsItself",
+                                         [](auto& tween, auto& driver, auto& calls) {
+                                           eng::Tween* raw = tween.get();
+                                           tween->OnUpdate([raw, &calls, text = kLongText] {
+                                             raw->OnUpdate(nullptr);
+                                             calls.push_back(text.substr(2, 4));
+                                           });
+                                           driver.Tick(4);
+                                         },
+                                         {"text"}},
+                      InsideCallbackCase{"OnCompleteResetsTheWorldWhileCompletedByHand",
+                                         [](auto& tween, auto&, auto& calls) {
+                                           eng::Tween* raw = tween.get();
+                                           tween->OnComplete([&calls, text = kLongText] {
+                                             rt::StaticReset::ResetAll();
+                                             calls.push_back(text.substr(0, 1));
+                                           });
+                                           tween->OnKill([&calls] { calls.push_back("killed"); });
+                                           // The manager's list holds the only other reference.
+                                           tween.reset();
+                                           raw->Complete();
+                                         },
+                                         {"a", "killed"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -66,7 +66,8 @@ ILayoutElement* AsLayoutElement(Component* component) {
   if (!component) return nullptr;
   const auto& entry = component_kind_detail::Classify(component);
   if (!(entry.kind & kLayoutElementSource)) return nullptr;
-  return reinterpret_cast<ILayoutElement*>(reinterpret_cast<char*>(component) + entry.element_offset);
+  return reinterpret_cast<ILayoutElement*>(reinterpret_cast<char*>(component) +
+                                           entry.element_offset);
 }
 
 LayoutRect* AsLayoutRect(Transform* transform) {

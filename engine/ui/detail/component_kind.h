@@ -21,7 +21,7 @@ enum KindBits : uint32_t {
   kCanvas = 1u << 2,
   kCanvasGroup = 1u << 3,
   kRectMask = 1u << 4,
-  kLayoutElementSource = 1u << 5,  // implements ILayoutElement
+  kLayoutElementSource = 1u << 5,     // implements ILayoutElement
   kLayoutElementComponent = 1u << 6,  // is a LayoutElement
   kLayoutRect = 1u << 7,
 };

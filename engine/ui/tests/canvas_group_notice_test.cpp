@@ -34,7 +34,8 @@ class CanvasGroupNoticeTest : public ::testing::Test {
     panel = eng::SceneObject::Create("Panel");
     group = panel->AddComponent<eng::CanvasGroup>();
     first = eng::SceneObject::Create("First", panel)->AddComponent<Listener>();
-    second = eng::SceneObject::Create("Second", eng::SceneObject::Create("Row", panel))->AddComponent<Listener>();
+    second = eng::SceneObject::Create("Second", eng::SceneObject::Create("Row", panel))
+                 ->AddComponent<Listener>();
     outside = eng::SceneObject::Create("Outside")->AddComponent<Listener>();
     Heard().clear();
   }

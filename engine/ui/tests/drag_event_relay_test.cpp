@@ -23,18 +23,20 @@ class DragEventRelayTest : public ::testing::Test {
     eng::ScreenSize::Set(1000, 2000);
     ui_test_tree::MakeEventSystem();
     eng::Canvas* canvas = ui_test_tree::OverlayCanvas("Canvas");
-    view = ui_test_tree::Rect(canvas->GetSceneObject(), "View", {0, 0}, {0, 0}, {0.5f, 0.5f}, {500, 1000}, {400, 800});
+    view = ui_test_tree::Rect(canvas->GetSceneObject(), "View", {0, 0}, {0, 0}, {0.5f, 0.5f},
+                              {500, 1000}, {400, 800});
     view->GetSceneObject()->AddComponent<eng::Image>();
     scroll = view->GetSceneObject()->AddComponent<eng::ScrollView>();
-    content = ui_test_tree::Rect(view->GetSceneObject(), "Content", {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 2000});
+    content = ui_test_tree::Rect(view->GetSceneObject(), "Content", {0, 1}, {1, 1}, {0.5f, 1},
+                                 {0, 0}, {0, 2000});
     scroll->SetContent(content);
     scroll->SetHorizontal(false);
     scroll->SetInertia(false);
     relay = view->GetSceneObject()->AddComponent<eng::DragEventRelay>();
-    relay->OnBeginDragEvent().AddListener(
-        rt::Delegate<void(eng::PointerEventData&)>([this](eng::PointerEventData&) { log.push_back("begin"); }));
-    relay->OnDragEvent().AddListener(
-        rt::Delegate<void(eng::PointerEventData&)>([this](eng::PointerEventData&) { log.push_back("drag"); }));
+    relay->OnBeginDragEvent().AddListener(rt::Delegate<void(eng::PointerEventData&)>(
+        [this](eng::PointerEventData&) { log.push_back("begin"); }));
+    relay->OnDragEvent().AddListener(rt::Delegate<void(eng::PointerEventData&)>(
+        [this](eng::PointerEventData&) { log.push_back("drag"); }));
     relay->OnEndDragEvent().AddListener(
         rt::Delegate<void(eng::PointerEventData&)>([this](eng::PointerEventData& data) {
           log.push_back("end");

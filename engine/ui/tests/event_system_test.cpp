@@ -53,16 +53,20 @@ class EventSystemTest : public ::testing::Test {
   }
 
   // A hit-taking image with a recorder, centred at the screen point given.
-  eng::LayoutRect* Target(eng::SceneObject* parent, const std::string& name, Vector2 screen_center, Vector2 size) {
-    eng::LayoutRect* rect = ui_test_tree::Rect(parent, name, {0, 0}, {0, 0}, {0.5f, 0.5f}, {0, 0}, size);
+  eng::LayoutRect* Target(eng::SceneObject* parent, const std::string& name, Vector2 screen_center,
+                          Vector2 size) {
+    eng::LayoutRect* rect =
+        ui_test_tree::Rect(parent, name, {0, 0}, {0, 0}, {0.5f, 0.5f}, {0, 0}, size);
     rect->SetPosition(eng::Vector3(screen_center.x, screen_center.y, 0));
     rect->GetSceneObject()->AddComponent<eng::Image>();
     rect->GetSceneObject()->AddComponent<Recorder>()->log = &log;
     return rect;
   }
 
-  eng::Button* ButtonAt(eng::SceneObject* parent, const std::string& name, Vector2 center, int* clicks) {
-    eng::LayoutRect* rect = ui_test_tree::Rect(parent, name, {0, 0}, {0, 0}, {0.5f, 0.5f}, {0, 0}, {200, 100});
+  eng::Button* ButtonAt(eng::SceneObject* parent, const std::string& name, Vector2 center,
+                        int* clicks) {
+    eng::LayoutRect* rect =
+        ui_test_tree::Rect(parent, name, {0, 0}, {0, 0}, {0.5f, 0.5f}, {0, 0}, {200, 100});
     rect->SetPosition(eng::Vector3(center.x, center.y, 0));
     rect->GetSceneObject()->AddComponent<eng::Image>();
     auto* button = rect->GetSceneObject()->AddComponent<eng::Button>();
@@ -129,7 +133,8 @@ TEST_F(EventSystemTest, AChildWithHitsOffPassesTheTapToTheButtonBehind) {
   icon->GetSceneObject()->GetComponent<eng::Image>()->SetRaycastTarget(true);
   ui_test_tree::Tap(driver, {500, 1000});
   EXPECT_EQ(clicks, 1) << "the child took the press, so the click went to it";
-  EXPECT_EQ(log, (std::vector<std::string>{"Icon:enter", "Icon:down", "Icon:up", "Icon:click", "Icon:exit"}));
+  EXPECT_EQ(log, (std::vector<std::string>{"Icon:enter", "Icon:down", "Icon:up", "Icon:click",
+                                           "Icon:exit"}));
 }
 
 TEST_F(EventSystemTest, GroupsThatBlockNothingAndMasksLetNothingThrough) {
@@ -152,8 +157,8 @@ TEST_F(EventSystemTest, GroupsThatBlockNothingAndMasksLetNothingThrough) {
   log.clear();
 
   // A mask 100 × 100 round (200, 200) clips a child that sticks out of it.
-  eng::LayoutRect* viewport = ui_test_tree::Rect(canvas->GetSceneObject(), "Viewport", {0, 0}, {0, 0}, {0.5f, 0.5f},
-                                                 {200, 200}, {100, 100});
+  eng::LayoutRect* viewport = ui_test_tree::Rect(canvas->GetSceneObject(), "Viewport", {0, 0},
+                                                 {0, 0}, {0.5f, 0.5f}, {200, 200}, {100, 100});
   viewport->GetSceneObject()->AddComponent<eng::RectMask>();
   eng::LayoutRect* row = Target(viewport->GetSceneObject(), "Row", {200, 260}, {100, 60});
   EXPECT_TRUE(eng::RectMask::IsVisible(*row));
@@ -166,12 +171,12 @@ TEST_F(EventSystemTest, GroupsThatBlockNothingAndMasksLetNothingThrough) {
 }
 
 TEST_F(EventSystemTest, AShortMoveClicksALongOneDragsTheParentScrollView) {
-  eng::LayoutRect* view = ui_test_tree::Rect(canvas->GetSceneObject(), "Scroll", {0, 0}, {0, 0}, {0.5f, 0.5f},
-                                             {500, 1000}, {400, 800});
+  eng::LayoutRect* view = ui_test_tree::Rect(canvas->GetSceneObject(), "Scroll", {0, 0}, {0, 0},
+                                             {0.5f, 0.5f}, {500, 1000}, {400, 800});
   view->GetSceneObject()->AddComponent<eng::Image>();
   auto* scroll = view->GetSceneObject()->AddComponent<eng::ScrollView>();
-  eng::LayoutRect* content = ui_test_tree::Rect(view->GetSceneObject(), "Content", {0, 1}, {1, 1}, {0.5f, 1}, {0, 0},
-                                                {0, 3000});
+  eng::LayoutRect* content = ui_test_tree::Rect(view->GetSceneObject(), "Content", {0, 1}, {1, 1},
+                                                {0.5f, 1}, {0, 0}, {0, 3000});
   scroll->SetContent(content);
   scroll->SetHorizontal(false);
   int clicks = 0;
@@ -290,14 +295,14 @@ TEST_F(EventSystemTest, TogglesInAGroupKeepOneOn) {
   std::vector<eng::Toggle*> toggles;
   std::vector<std::string> changes;
   for (int i = 0; i < 3; ++i) {
-    eng::LayoutRect* rect = ui_test_tree::Rect(canvas->GetSceneObject(), "T" + std::to_string(i), {0, 0}, {0, 0},
-                                               {0.5f, 0.5f}, {100.0f + 200.0f * i, 100}, {100, 100});
+    eng::LayoutRect* rect =
+        ui_test_tree::Rect(canvas->GetSceneObject(), "T" + std::to_string(i), {0, 0}, {0, 0},
+                           {0.5f, 0.5f}, {100.0f + 200.0f * i, 100}, {100, 100});
     rect->GetSceneObject()->AddComponent<eng::Image>();
     auto* toggle = rect->GetSceneObject()->AddComponent<eng::Toggle>();
     toggle->SetGroup(group);
-    toggle->OnValueChanged().AddListener([&changes, i](bool on) {
-      changes.push_back(std::to_string(i) + (on ? "+" : "-"));
-    });
+    toggle->OnValueChanged().AddListener(
+        [&changes, i](bool on) { changes.push_back(std::to_string(i) + (on ? "+" : "-")); });
     toggles.push_back(toggle);
   }
   driver.Tick();
@@ -315,8 +320,8 @@ TEST_F(EventSystemTest, TogglesInAGroupKeepOneOn) {
 }
 
 TEST_F(EventSystemTest, SliderFollowsThePointerAndClampsToWholeNumbers) {
-  eng::LayoutRect* track = ui_test_tree::Rect(canvas->GetSceneObject(), "Slider", {0, 0}, {0, 0}, {0.5f, 0.5f},
-                                              {500, 500}, {400, 40});
+  eng::LayoutRect* track = ui_test_tree::Rect(canvas->GetSceneObject(), "Slider", {0, 0}, {0, 0},
+                                              {0.5f, 0.5f}, {500, 500}, {400, 40});
   track->GetSceneObject()->AddComponent<eng::Image>();
   auto* slider = track->GetSceneObject()->AddComponent<eng::Slider>();
   eng::LayoutRect* fill = ui_test_tree::Stretched(track->GetSceneObject(), "Fill");
@@ -356,7 +361,8 @@ class DropPlace : public eng::Cloneable<DropPlace>, public eng::IDropHandler {
   std::vector<std::string>* log = nullptr;
   std::function<void()> action;
   void OnDrop(eng::PointerEventData& data) override {
-    log->push_back(Name() + ":drop from " + (data.pointerDrag.Get() ? data.pointerDrag.Get()->Name() : "none"));
+    log->push_back(Name() + ":drop from " +
+                   (data.pointerDrag.Get() ? data.pointerDrag.Get()->Name() : "none"));
     if (action) std::exchange(action, nullptr)();
   }
 };
@@ -369,29 +375,31 @@ TEST_F(EventSystemTest, AReleasedDragDropsOnTheNearestDropHandlerUnderThePointer
   };
   const Case cases[] = {
       {"on the place", {500, 1500}, {"Piece:begin", "Place:drop from Piece", "Piece:end"}},
-      {"on a child of the place", {800, 1500}, {"Piece:begin", "Place:drop from Piece", "Piece:end"}},
+      {"on a child of the place",
+       {800, 1500},
+       {"Piece:begin", "Place:drop from Piece", "Piece:end"}},
       {"on nothing", {100, 200}, {"Piece:begin", "Piece:end"}},
       {"on an element without a drop handler", {500, 600}, {"Piece:begin", "Piece:end"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     log.clear();
-    eng::LayoutRect* piece = ui_test_tree::Rect(canvas->GetSceneObject(), "Piece", {0, 0}, {0, 0}, {0.5f, 0.5f},
-                                                {0, 0}, {100, 100});
+    eng::LayoutRect* piece = ui_test_tree::Rect(canvas->GetSceneObject(), "Piece", {0, 0}, {0, 0},
+                                                {0.5f, 0.5f}, {0, 0}, {100, 100});
     piece->SetPosition(eng::Vector3(500, 1000, 0));
     piece->GetSceneObject()->AddComponent<eng::Image>();
     piece->GetSceneObject()->AddComponent<DragPiece>()->log = &log;
-    eng::LayoutRect* place = ui_test_tree::Rect(canvas->GetSceneObject(), "Place", {0, 0}, {0, 0}, {0.5f, 0.5f},
-                                                {0, 0}, {200, 200});
+    eng::LayoutRect* place = ui_test_tree::Rect(canvas->GetSceneObject(), "Place", {0, 0}, {0, 0},
+                                                {0.5f, 0.5f}, {0, 0}, {200, 200});
     place->SetPosition(eng::Vector3(500, 1500, 0));
     place->GetSceneObject()->AddComponent<eng::Image>();
     place->GetSceneObject()->AddComponent<DropPlace>()->log = &log;
-    eng::LayoutRect* child = ui_test_tree::Rect(place->GetSceneObject(), "Child", {0, 0}, {0, 0}, {0.5f, 0.5f},
-                                                {0, 0}, {200, 200});
+    eng::LayoutRect* child = ui_test_tree::Rect(place->GetSceneObject(), "Child", {0, 0}, {0, 0},
+                                                {0.5f, 0.5f}, {0, 0}, {200, 200});
     child->SetPosition(eng::Vector3(800, 1500, 0));
     child->GetSceneObject()->AddComponent<eng::Image>();
-    eng::LayoutRect* plain = ui_test_tree::Rect(canvas->GetSceneObject(), "Plain", {0, 0}, {0, 0}, {0.5f, 0.5f},
-                                                {0, 0}, {100, 100});
+    eng::LayoutRect* plain = ui_test_tree::Rect(canvas->GetSceneObject(), "Plain", {0, 0}, {0, 0},
+                                                {0.5f, 0.5f}, {0, 0}, {100, 100});
     plain->SetPosition(eng::Vector3(500, 600, 0));
     plain->GetSceneObject()->AddComponent<eng::Image>();
     ui_test_tree::Drag(driver, {500, 1000}, c.release, 4);
@@ -407,13 +415,13 @@ TEST_F(EventSystemTest, ADropHandlerThatDestroysTheDraggedPieceOrItselfEndsTheDr
   for (bool destroy_piece : {true, false}) {
     SCOPED_TRACE(destroy_piece ? "destroys the piece" : "destroys itself");
     log.clear();
-    eng::LayoutRect* piece = ui_test_tree::Rect(canvas->GetSceneObject(), "Piece", {0, 0}, {0, 0}, {0.5f, 0.5f},
-                                                {0, 0}, {100, 100});
+    eng::LayoutRect* piece = ui_test_tree::Rect(canvas->GetSceneObject(), "Piece", {0, 0}, {0, 0},
+                                                {0.5f, 0.5f}, {0, 0}, {100, 100});
     piece->SetPosition(eng::Vector3(500, 1000, 0));
     piece->GetSceneObject()->AddComponent<eng::Image>();
     piece->GetSceneObject()->AddComponent<DragPiece>()->log = &log;
-    eng::LayoutRect* place = ui_test_tree::Rect(canvas->GetSceneObject(), "Place", {0, 0}, {0, 0}, {0.5f, 0.5f},
-                                                {0, 0}, {200, 200});
+    eng::LayoutRect* place = ui_test_tree::Rect(canvas->GetSceneObject(), "Place", {0, 0}, {0, 0},
+                                                {0.5f, 0.5f}, {0, 0}, {200, 200});
     place->SetPosition(eng::Vector3(500, 1500, 0));
     place->GetSceneObject()->AddComponent<eng::Image>();
     auto* drop = place->GetSceneObject()->AddComponent<DropPlace>();
@@ -424,8 +432,9 @@ TEST_F(EventSystemTest, ADropHandlerThatDestroysTheDraggedPieceOrItselfEndsTheDr
     const eng::ObjPtr<eng::SceneObject> place_alive(place->GetSceneObject());
     ui_test_tree::Drag(driver, {500, 1000}, {500, 1500}, 4);
     const std::vector<std::string> expected =
-        destroy_piece ? std::vector<std::string>{"Piece:begin", "Place:drop from Piece"}
-                      : std::vector<std::string>{"Piece:begin", "Place:drop from Piece", "Piece:end"};
+        destroy_piece
+            ? std::vector<std::string>{"Piece:begin", "Place:drop from Piece"}
+            : std::vector<std::string>{"Piece:begin", "Place:drop from Piece", "Piece:end"};
     EXPECT_EQ(log, expected);
     EXPECT_EQ(static_cast<bool>(piece_alive), !destroy_piece);
     EXPECT_EQ(static_cast<bool>(place_alive), destroy_piece);
@@ -480,8 +489,8 @@ TEST_F(EventSystemTest, AHandlerThatStopsTheEventSystemOrDestroysItsObjectEndsTh
     SCOPED_TRACE(c.name);
     eng::EventSystem* events = eng::EventSystem::Current();
     ASSERT_NE(events, nullptr);
-    eng::LayoutRect* rect = ui_test_tree::Rect(canvas->GetSceneObject(), "Modal", {0, 0}, {0, 0}, {0.5f, 0.5f},
-                                               {0, 0}, {200, 100});
+    eng::LayoutRect* rect = ui_test_tree::Rect(canvas->GetSceneObject(), "Modal", {0, 0}, {0, 0},
+                                               {0.5f, 0.5f}, {0, 0}, {200, 100});
     rect->SetPosition(eng::Vector3(500, 1000, 0));
     rect->GetSceneObject()->AddComponent<eng::Image>();
     std::vector<std::string> seen;
@@ -492,10 +501,18 @@ TEST_F(EventSystemTest, AHandlerThatStopsTheEventSystemOrDestroysItsObjectEndsTh
     const eng::ObjPtr<eng::SceneObject> alive_pressed(pressed);
     eng::SceneObject* system_object = events->GetSceneObject();
     switch (c.act) {
-      case Act::DisableSystem: interrupter->action = [events] { events->SetEnabled(false); }; break;
-      case Act::DeactivateSystemObject: interrupter->action = [system_object] { system_object->SetActive(false); }; break;
-      case Act::DestroySystemObject: interrupter->action = [system_object] { eng::DestroyImmediate(system_object); }; break;
-      case Act::DestroyPressed: interrupter->action = [pressed] { eng::DestroyImmediate(pressed); }; break;
+      case Act::DisableSystem:
+        interrupter->action = [events] { events->SetEnabled(false); };
+        break;
+      case Act::DeactivateSystemObject:
+        interrupter->action = [system_object] { system_object->SetActive(false); };
+        break;
+      case Act::DestroySystemObject:
+        interrupter->action = [system_object] { eng::DestroyImmediate(system_object); };
+        break;
+      case Act::DestroyPressed:
+        interrupter->action = [pressed] { eng::DestroyImmediate(pressed); };
+        break;
     }
     ui_test_tree::Tap(driver, {500, 1000});
     EXPECT_EQ(seen, c.events);
@@ -521,12 +538,15 @@ TEST_F(EventSystemTest, AHandlerThatStopsTheEventSystemOrDestroysItsObjectEndsTh
 // A screen built by a template (or copied from a live one) and placed under a canvas takes the
 // layout the canvas gives it: each piece sits where its anchors put it on the screen, so a tap
 // at the call button reaches the button and not the stretched icon of the slot beside it.
-TEST_F(EventSystemTest, AScreenMadeFromATemplateUnderACanvasTakesTheCanvasLayoutAndItsButtonsTakeTaps) {
+TEST_F(EventSystemTest,
+       AScreenMadeFromATemplateUnderACanvasTakesTheCanvasLayoutAndItsButtonsTakeTaps) {
   const auto build = [this] {
     eng::SceneObject* root = eng::SceneObject::Create("Board");
     root->AddComponent<eng::LayoutRect>()->SetLayout({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
-    eng::LayoutRect* slot = ui_test_tree::Rect(root, "Slot", {0.1f, 0.1f}, {0.3f, 0.2f}, {0.5f, 0.5f}, {0, 0}, {0, 0});
-    eng::LayoutRect* call = ui_test_tree::Rect(root, "Call", {0.4f, 0.02f}, {0.6f, 0.08f}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    eng::LayoutRect* slot =
+        ui_test_tree::Rect(root, "Slot", {0.1f, 0.1f}, {0.3f, 0.2f}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    eng::LayoutRect* call = ui_test_tree::Rect(root, "Call", {0.4f, 0.02f}, {0.6f, 0.08f},
+                                               {0.5f, 0.5f}, {0, 0}, {0, 0});
     call->GetSceneObject()->AddComponent<eng::Image>();
     call->GetSceneObject()->AddComponent<Recorder>()->log = &log;
     // Drawn after the button: were the slot left where the builder made it (at the board's
@@ -538,7 +558,8 @@ TEST_F(EventSystemTest, AScreenMadeFromATemplateUnderACanvasTakesTheCanvasLayout
   };
   eng::TemplateRegistry::Register("test/board", build);
   enum class Way { TemplateUnderTheCanvas, CopyUnderTheCanvas, TemplateMovedUnderTheCanvasLater };
-  for (Way way : {Way::TemplateUnderTheCanvas, Way::CopyUnderTheCanvas, Way::TemplateMovedUnderTheCanvasLater}) {
+  for (Way way : {Way::TemplateUnderTheCanvas, Way::CopyUnderTheCanvas,
+                  Way::TemplateMovedUnderTheCanvasLater}) {
     SCOPED_TRACE(static_cast<int>(way));
     eng::SceneObject* board = nullptr;
     eng::SceneObject* original = nullptr;
@@ -565,8 +586,9 @@ TEST_F(EventSystemTest, AScreenMadeFromATemplateUnderACanvasTakesTheCanvasLayout
     log.clear();
     ui_test_tree::Tap(driver, {500, 100});
     ui_test_tree::Tap(driver, {200, 300});
-    EXPECT_EQ(log, (std::vector<std::string>{"Call:enter", "Call:down", "Call:up", "Call:click", "Call:exit", "Icon:enter",
-                                             "Icon:down", "Icon:up", "Icon:click", "Icon:exit"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"Call:enter", "Call:down", "Call:up", "Call:click",
+                                             "Call:exit", "Icon:enter", "Icon:down", "Icon:up",
+                                             "Icon:click", "Icon:exit"}));
     eng::DestroyImmediate(board);
     if (original) eng::DestroyImmediate(original);
   }

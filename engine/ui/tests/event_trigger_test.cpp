@@ -25,8 +25,8 @@ class EventTriggerTest : public ::testing::Test {
     eng::Screen::SetDpi(160);
     events = ui_test_tree::MakeEventSystem();
     canvas = ui_test_tree::OverlayCanvas("Canvas");
-    eng::LayoutRect* rect = ui_test_tree::Rect(canvas->GetSceneObject(), "Target", {0, 0}, {0, 0}, {0.5f, 0.5f},
-                                               {0, 0}, {200, 200});
+    eng::LayoutRect* rect = ui_test_tree::Rect(canvas->GetSceneObject(), "Target", {0, 0}, {0, 0},
+                                               {0.5f, 0.5f}, {0, 0}, {200, 200});
     rect->SetPosition(eng::Vector3(500, 1000, 0));
     rect->GetSceneObject()->AddComponent<eng::Image>();
     trigger = rect->GetSceneObject()->AddComponent<eng::EventTrigger>();
@@ -39,10 +39,14 @@ class EventTriggerTest : public ::testing::Test {
 };
 
 TEST_F(EventTriggerTest, ATapRunsTheEntriesOfEachPointerEventInOrder) {
-  trigger->AddListener(EventTriggerType::PointerClick, [&](eng::PointerEventData&) { log.push_back("click a"); });
-  trigger->AddListener(EventTriggerType::PointerDown, [&](eng::PointerEventData&) { log.push_back("down"); });
-  trigger->AddListener(EventTriggerType::PointerClick, [&](eng::PointerEventData&) { log.push_back("click b"); });
-  trigger->triggers.push_back({EventTriggerType::PointerUp, {[&](eng::PointerEventData&) { log.push_back("up"); }}});
+  trigger->AddListener(EventTriggerType::PointerClick,
+                       [&](eng::PointerEventData&) { log.push_back("click a"); });
+  trigger->AddListener(EventTriggerType::PointerDown,
+                       [&](eng::PointerEventData&) { log.push_back("down"); });
+  trigger->AddListener(EventTriggerType::PointerClick,
+                       [&](eng::PointerEventData&) { log.push_back("click b"); });
+  trigger->triggers.push_back(
+      {EventTriggerType::PointerUp, {[&](eng::PointerEventData&) { log.push_back("up"); }}});
   EXPECT_EQ(static_cast<int>(EventTriggerType::PointerClick), 4);
   ASSERT_EQ(trigger->triggers.size(), 3u);  // the second click listener joined the first entry
 
@@ -64,15 +68,17 @@ TEST_F(EventTriggerTest, AListenerMayDestroyTheTriggerOrItsObject) {
     log.clear();
     auto* object = eng::SceneObject::Create("Doomed", canvas->GetSceneObject());
     auto* doomed = object->AddComponent<eng::EventTrigger>();
-    doomed->AddListener(EventTriggerType::PointerClick, [&, object, doomed](eng::PointerEventData&) {
-      log.push_back("first");
-      if (c.destroyObject) {
-        eng::DestroyImmediate(object);
-      } else {
-        eng::DestroyImmediate(doomed);
-      }
-    });
-    doomed->AddListener(EventTriggerType::PointerClick, [&](eng::PointerEventData&) { log.push_back("second"); });
+    doomed->AddListener(EventTriggerType::PointerClick,
+                        [&, object, doomed](eng::PointerEventData&) {
+                          log.push_back("first");
+                          if (c.destroyObject) {
+                            eng::DestroyImmediate(object);
+                          } else {
+                            eng::DestroyImmediate(doomed);
+                          }
+                        });
+    doomed->AddListener(EventTriggerType::PointerClick,
+                        [&](eng::PointerEventData&) { log.push_back("second"); });
     eng::PointerEventData data;
     doomed->OnPointerClick(data);
     EXPECT_EQ(log, (std::vector<std::string>{"first"}));
@@ -80,7 +86,8 @@ TEST_F(EventTriggerTest, AListenerMayDestroyTheTriggerOrItsObject) {
 }
 
 // Records its rectangle's size each time it changes.
-class SizeWatcher : public eng::Cloneable<SizeWatcher, eng::Behaviour>, public eng::IRectSizeChangedHandler {
+class SizeWatcher : public eng::Cloneable<SizeWatcher, eng::Behaviour>,
+                    public eng::IRectSizeChangedHandler {
  public:
   void OnRectSizeChanged() override {
     sizes->push_back(eng::LayoutRect::Of(GetSceneObject())->Size());
@@ -93,7 +100,8 @@ class SizeWatcher : public eng::Cloneable<SizeWatcher, eng::Behaviour>, public e
 TEST_F(EventTriggerTest, ARectangleTellsItsComponentsWhenItsSizeChanges) {
   eng::LayoutRect* parent = ui_test_tree::Centered(nullptr, "Parent", {0, 0}, {400, 200});
   eng::LayoutRect* stretched = ui_test_tree::Stretched(parent->GetSceneObject(), "Stretched");
-  eng::LayoutRect* fixed = ui_test_tree::Centered(parent->GetSceneObject(), "Fixed", {0, 0}, {50, 50});
+  eng::LayoutRect* fixed =
+      ui_test_tree::Centered(parent->GetSceneObject(), "Fixed", {0, 0}, {50, 50});
   std::vector<Vector2> ownSizes, followerSizes, stillSizes;
   auto* own = parent->GetSceneObject()->AddComponent<SizeWatcher>();
   auto* follower = stretched->GetSceneObject()->AddComponent<SizeWatcher>();
@@ -119,7 +127,8 @@ TEST_F(EventTriggerTest, ARectangleTellsItsComponentsWhenItsSizeChanges) {
   EXPECT_EQ(ownSizes.size(), 1u);
   EXPECT_EQ(followerSizes.size(), 3u);
   EXPECT_TRUE(stillSizes.empty());
-  EXPECT_EQ(parent->GetSceneObject()->ChildCount(), 1);  // the destroyed child is gone, the fixed one stays
+  EXPECT_EQ(parent->GetSceneObject()->ChildCount(),
+            1);  // the destroyed child is gone, the fixed one stays
 }
 
 TEST_F(EventTriggerTest, AScreenFittedDragThresholdIsTakenAsGiven) {

@@ -8,15 +8,17 @@
 #include "engine/core/time.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/image.h"
-#include "engine/ui/toggle.h"
 #include "engine/ui/tests/ui_test_tree.h"
+#include "engine/ui/toggle.h"
 #include "testing/frame_driver.h"
 
 namespace graphic_cross_fade_test {
 
 TEST(GraphicCrossFadeTest, TheAlphaReachesItsTargetOverTheDuration) {
   testing_support::FrameDriver driver(0.02);
-  auto* image = ui_test_tree::Centered(nullptr, "Icon", {0, 0}, {10, 10})->GetSceneObject()->AddComponent<eng::Image>();
+  auto* image = ui_test_tree::Centered(nullptr, "Icon", {0, 0}, {10, 10})
+                    ->GetSceneObject()
+                    ->AddComponent<eng::Image>();
   image->CrossFadeAlpha(0.0f, 0.0f, true);
   EXPECT_FLOAT_EQ(image->TintColor().a, 0.0f) << "no duration: at once";
   image->CrossFadeAlpha(1.0f, 0.1f, true);
@@ -31,7 +33,9 @@ TEST(GraphicCrossFadeTest, TheAlphaReachesItsTargetOverTheDuration) {
 
 TEST(GraphicCrossFadeTest, UnscaledTimeIgnoresThePausedGameAndANewFadeReplacesTheOld) {
   testing_support::FrameDriver driver(0.02);
-  auto* image = ui_test_tree::Centered(nullptr, "Icon", {0, 0}, {10, 10})->GetSceneObject()->AddComponent<eng::Image>();
+  auto* image = ui_test_tree::Centered(nullptr, "Icon", {0, 0}, {10, 10})
+                    ->GetSceneObject()
+                    ->AddComponent<eng::Image>();
   eng::Time::SetTimeScale(0.0f);
   image->CrossFadeAlpha(0.0f, 0.1f, true);
   driver.Tick(7);
@@ -47,7 +51,9 @@ TEST(GraphicCrossFadeTest, UnscaledTimeIgnoresThePausedGameAndANewFadeReplacesTh
 
 TEST(GraphicCrossFadeTest, AGraphicDestroyedWhileFadingEndsItsFade) {
   testing_support::FrameDriver driver(0.02);
-  auto* image = ui_test_tree::Centered(nullptr, "Icon", {0, 0}, {10, 10})->GetSceneObject()->AddComponent<eng::Image>();
+  auto* image = ui_test_tree::Centered(nullptr, "Icon", {0, 0}, {10, 10})
+                    ->GetSceneObject()
+                    ->AddComponent<eng::Image>();
   image->CrossFadeAlpha(0.0f, 0.5f, true);
   driver.Tick(2);
   eng::Destroy(image->GetSceneObject());
@@ -59,7 +65,8 @@ TEST(GraphicCrossFadeTest, AGraphicDestroyedWhileFadingEndsItsFade) {
 
 namespace graphic_cross_fade_test {
 
-TEST(GraphicCrossFadeTest, AFadingToggleCrossFadesItsCheckGraphicOnAChangeAndShowsItAtOnceOnEnable) {
+TEST(GraphicCrossFadeTest,
+     AFadingToggleCrossFadesItsCheckGraphicOnAChangeAndShowsItAtOnceOnEnable) {
   testing_support::FrameDriver driver(0.02);
   eng::LayoutRect* rect = ui_test_tree::Centered(nullptr, "Toggle", {0, 0}, {10, 10});
   auto* toggle = rect->GetSceneObject()->AddComponent<eng::Toggle>();

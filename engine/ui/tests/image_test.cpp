@@ -12,7 +12,8 @@ namespace {
 TEST(ImageTest, SpritesGiveNaturalSizesAndFillAmountsClamp) {
   testing_support::FrameDriver driver;
   auto texture = std::make_shared<eng::Texture2D>(256, 256);
-  auto sprite = eng::Sprite::Create(texture, eng::Rect(0, 0, 120, 60), {0.5f, 0.5f}, 100, eng::Vector4(10, 5, 10, 5));
+  auto sprite = eng::Sprite::Create(texture, eng::Rect(0, 0, 120, 60), {0.5f, 0.5f}, 100,
+                                    eng::Vector4(10, 5, 10, 5));
   eng::LayoutRect* rect = ui_test_tree::Centered(nullptr, "Icon", {0, 0}, {10, 10});
   auto* image = rect->GetSceneObject()->AddComponent<eng::Image>();
   EXPECT_FLOAT_EQ(image->PreferredWidth(), 0) << "no sprite, no natural size";

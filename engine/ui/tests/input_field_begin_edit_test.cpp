@@ -21,12 +21,15 @@ class InputFieldBeginEditTest : public ::testing::Test {
     eng::ScreenSize::Set(1000, 2000);
     ui_test_tree::MakeEventSystem();
     eng::Canvas* canvas = ui_test_tree::OverlayCanvas("Canvas");
-    eng::LayoutRect* rect = ui_test_tree::Centered(canvas->GetSceneObject(), "Code", {0, 0}, {400, 80});
+    eng::LayoutRect* rect =
+        ui_test_tree::Centered(canvas->GetSceneObject(), "Code", {0, 0}, {400, 80});
     field = rect->GetSceneObject()->AddComponent<eng::InputField>();
-    field->SetTextComponent(ui_test_tree::Stretched(rect->GetSceneObject(), "Text")->GetSceneObject()
+    field->SetTextComponent(ui_test_tree::Stretched(rect->GetSceneObject(), "Text")
+                                ->GetSceneObject()
                                 ->AddComponent<eng::Label>());
     field->OnBeginEdit().AddListener([this] { seen.push_back("begin"); });
-    field->OnCaretMoved().AddListener([this](int caret) { seen.push_back("caret " + std::to_string(caret)); });
+    field->OnCaretMoved().AddListener(
+        [this](int caret) { seen.push_back("caret " + std::to_string(caret)); });
   }
 
   testing_support::FrameDriver frames;
@@ -45,7 +48,8 @@ TEST_F(InputFieldBeginEditTest, EditingStartsOnceAndTheCaretReportsOnlyRealMoves
   field->SetSelection(1, 3);
   EXPECT_EQ(seen.front(), "begin");
   EXPECT_EQ(std::count(seen.begin(), seen.end(), "begin"), 1);
-  EXPECT_EQ(std::vector<std::string>(seen.end() - 2, seen.end()), (std::vector<std::string>{"caret 1", "caret 3"}));
+  EXPECT_EQ(std::vector<std::string>(seen.end() - 2, seen.end()),
+            (std::vector<std::string>{"caret 1", "caret 3"}));
   field->DeactivateInputField();
   seen.clear();
   field->ManualSelect();

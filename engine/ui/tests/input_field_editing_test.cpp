@@ -26,13 +26,16 @@ class InputFieldEditingTest : public ::testing::Test {
  protected:
   template <class T = InputField>
   T* MakeField(const std::string& name) {
-    eng::LayoutRect* rect = ui_test_tree::Centered(canvas->GetSceneObject(), name, {0, 0}, {400, 80});
+    eng::LayoutRect* rect =
+        ui_test_tree::Centered(canvas->GetSceneObject(), name, {0, 0}, {400, 80});
     T* made = rect->GetSceneObject()->template AddComponent<T>();
     eng::LayoutRect* text_rect = ui_test_tree::Stretched(rect->GetSceneObject(), "Text");
     made->SetTextComponent(text_rect->GetSceneObject()->template AddComponent<eng::Label>());
-    made->OnEndEdit().AddListener([this, name](const std::string& text) { log.push_back(name + " end " + text); });
-    made->OnSelectionChanged().AddListener(
-        [this, name](bool selected) { log.push_back(name + (selected ? " selected" : " deselected")); });
+    made->OnEndEdit().AddListener(
+        [this, name](const std::string& text) { log.push_back(name + " end " + text); });
+    made->OnSelectionChanged().AddListener([this, name](bool selected) {
+      log.push_back(name + (selected ? " selected" : " deselected"));
+    });
     return made;
   }
 
@@ -77,7 +80,8 @@ TEST_F(InputFieldEditingTest, ProgrammaticSelectionRaisesTheSelectionEvent) {
 
 TEST_F(InputFieldEditingTest, APasswordShowsMasked) {
   auto* field = MakeField<AdvancedField>("Password");
-  auto* processed = eng::SceneObject::Create("Processed", field->GetSceneObject())->AddComponent<eng::Label>();
+  auto* processed =
+      eng::SceneObject::Create("Processed", field->GetSceneObject())->AddComponent<eng::Label>();
   field->SetProcessedTextComponent(processed);
   field->SetContentType(InputField::ContentType::Password);
   field->ReceiveText("s3cret");
@@ -170,16 +174,28 @@ TEST_F(InputFieldEditingTest, AListenerMayDestroyTheField) {
     std::function<void(InputField*)> act;
   };
   const Case cases[] = {
-      {"on deselect", [](InputField* f) { f->ManualSelect(); f->ManualDeselect(); }},
-      {"on end edit", [](InputField* f) { f->ActivateInputField(); f->DeactivateInputField(); }},
+      {"on deselect",
+       [](InputField* f) {
+         f->ManualSelect();
+         f->ManualDeselect();
+       }},
+      {"on end edit",
+       [](InputField* f) {
+         f->ActivateInputField();
+         f->DeactivateInputField();
+       }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     auto* field = MakeField<AdvancedField>(c.name);
     eng::ObjPtr<InputField> alive(field);
     eng::SceneObject* object = field->GetSceneObject();
-    field->OnSelectionChanged().AddListener([object](bool s) { if (!s) eng::DestroyImmediate(object); });
-    field->OnEndEdit().AddListener([object](const std::string&) { if (object->IsAlive()) eng::DestroyImmediate(object); });
+    field->OnSelectionChanged().AddListener([object](bool s) {
+      if (!s) eng::DestroyImmediate(object);
+    });
+    field->OnEndEdit().AddListener([object](const std::string&) {
+      if (object->IsAlive()) eng::DestroyImmediate(object);
+    });
     c.act(field);
     EXPECT_FALSE(alive.IsAlive());
   }
@@ -195,7 +211,8 @@ TEST_F(InputFieldEditingTest, AMultiLineTextTallerThanItsViewportScrollsWithinIt
   field->Scroll(-100);
   EXPECT_FLOAT_EQ(field->ScrollOffset(), 0.0f);
   field->Scroll(10000);
-  const float overflow = field->TextComponent()->PreferredHeight() - field->TextViewport()->Size().y;
+  const float overflow =
+      field->TextComponent()->PreferredHeight() - field->TextViewport()->Size().y;
   EXPECT_FLOAT_EQ(field->ScrollOffset(), overflow);
 }
 

@@ -26,12 +26,14 @@ class InputFieldTest : public ::testing::Test {
     eng::ScreenSize::Set(1000, 2000);
     ui_test_tree::MakeEventSystem();
     eng::Canvas* canvas = ui_test_tree::OverlayCanvas("Canvas");
-    eng::LayoutRect* rect = ui_test_tree::Centered(canvas->GetSceneObject(), "Name", {0, 0}, {400, 80});
+    eng::LayoutRect* rect =
+        ui_test_tree::Centered(canvas->GetSceneObject(), "Name", {0, 0}, {400, 80});
     field = rect->GetSceneObject()->AddComponent<InputField>();
     eng::LayoutRect* textRect = ui_test_tree::Stretched(rect->GetSceneObject(), "Text");
     label = textRect->GetSceneObject()->AddComponent<eng::Label>();
     field->SetTextComponent(label);
-    field->OnValueChanged().AddListener([this](const std::string& text) { changes.push_back(text); });
+    field->OnValueChanged().AddListener(
+        [this](const std::string& text) { changes.push_back(text); });
   }
 
   testing_support::FrameDriver frames;
@@ -54,19 +56,25 @@ TEST_F(InputFieldTest, TypedTextPassesTheContentTypeOrTheValidatorThenTheLimit) 
     std::string shown;
   };
   const Case cases[] = {
-      {"standard keeps everything", InputField::ContentType::Standard, false, 0, "a-b é!", "a-b é!"},
-      {"alphanumeric drops the rest", InputField::ContentType::Alphanumeric, false, 0, "Ab 1-é!", "Ab1"},
-      {"integer takes a leading minus only", InputField::ContentType::IntegerNumber, false, 0, "-1-2x3", "-123"},
-      {"a validator replaces the content check", InputField::ContentType::Alphanumeric, true, 0, "ab c1D", "ab c"},
+      {"standard keeps everything", InputField::ContentType::Standard, false, 0, "a-b é!",
+       "a-b é!"},
+      {"alphanumeric drops the rest", InputField::ContentType::Alphanumeric, false, 0, "Ab 1-é!",
+       "Ab1"},
+      {"integer takes a leading minus only", InputField::ContentType::IntegerNumber, false, 0,
+       "-1-2x3", "-123"},
+      {"a validator replaces the content check", InputField::ContentType::Alphanumeric, true, 0,
+       "ab c1D", "ab c"},
       {"the limit stops typing", InputField::ContentType::Standard, false, 4, "abcdef", "abcd"},
-      {"dropped characters do not count", InputField::ContentType::Alphanumeric, false, 3, "a!!b!!c!!d", "abc"},
+      {"dropped characters do not count", InputField::ContentType::Alphanumeric, false, 3,
+       "a!!b!!c!!d", "abc"},
       {"empty", InputField::ContentType::Standard, false, 2, "", ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     field->SetTextWithoutNotify("");
     field->SetContentType(c.type);
-    field->SetValidator(c.withValidator ? InputField::Validator(lettersAndSpace) : InputField::Validator());
+    field->SetValidator(c.withValidator ? InputField::Validator(lettersAndSpace)
+                                        : InputField::Validator());
     field->SetCharacterLimit(c.limit);
     ASSERT_TRUE(ui.TypeText("Name", c.typed));
     EXPECT_EQ(field->text(), c.shown);
@@ -106,7 +114,8 @@ TEST_F(InputFieldTest, AListenerMayDestroyTheFieldItListensTo) {
       field->SubmitText();
     } else {
       field->OnValueChanged().AddListener(destroy);
-      field->OnValueChanged().AddListener([&seen](const std::string& text) { seen.push_back(text + "!"); });
+      field->OnValueChanged().AddListener(
+          [&seen](const std::string& text) { seen.push_back(text + "!"); });
       field->ReceiveText("gone");
     }
     EXPECT_FALSE(owner.IsAlive());
@@ -158,12 +167,17 @@ TEST_F(InputFieldTest, ActivateAndDeactivateAskForTheKeyboardOnlyWhenTold) {
 // waits for the next one focused. The done key ends the edit with the typed text.
 TEST_F(InputFieldTest, TheSoftKeyboardsTextAndDoneKeyReachTheFieldATapFocused) {
   eng::Canvas* canvas = ui_test_tree::OverlayCanvas("Second canvas");
-  eng::LayoutRect* rect = ui_test_tree::Centered(canvas->GetSceneObject(), "Code", {0, 300}, {400, 80});
+  eng::LayoutRect* rect =
+      ui_test_tree::Centered(canvas->GetSceneObject(), "Code", {0, 300}, {400, 80});
   auto* code = rect->GetSceneObject()->AddComponent<InputField>();
-  code->SetTextComponent(ui_test_tree::Stretched(rect->GetSceneObject(), "Text")->GetSceneObject()->AddComponent<eng::Label>());
+  code->SetTextComponent(ui_test_tree::Stretched(rect->GetSceneObject(), "Text")
+                             ->GetSceneObject()
+                             ->AddComponent<eng::Label>());
   std::vector<std::string> ended;
-  field->OnEndEdit().AddListener([&ended](const std::string& text) { ended.push_back("Name:" + text); });
-  code->OnEndEdit().AddListener([&ended](const std::string& text) { ended.push_back("Code:" + text); });
+  field->OnEndEdit().AddListener(
+      [&ended](const std::string& text) { ended.push_back("Name:" + text); });
+  code->OnEndEdit().AddListener(
+      [&ended](const std::string& text) { ended.push_back("Code:" + text); });
 
   // Nothing focused: the text waits on the keyboard.
   eng::SoftKeyboard::Type("early");
@@ -205,7 +219,8 @@ TEST_F(InputFieldTest, TheSoftKeyboardsTextAndDoneKeyReachTheFieldATapFocused) {
 TEST_F(InputFieldTest, AFieldDestroyedByWhatTheKeyboardTypedTakesNothingMore) {
   eng::ObjPtr<eng::SceneObject> owner(field->GetSceneObject());
   std::vector<std::string> ended;
-  field->OnValueChanged().AddListener([owner](const std::string&) { eng::DestroyImmediate(owner.Get()); });
+  field->OnValueChanged().AddListener(
+      [owner](const std::string&) { eng::DestroyImmediate(owner.Get()); });
   field->OnEndEdit().AddListener([&ended](const std::string& text) { ended.push_back(text); });
   ASSERT_TRUE(ui.Tap("Name"));
   eng::SoftKeyboard::Type("bye");
@@ -228,17 +243,23 @@ TEST_F(InputFieldTest, TheTextColourIsTheLabelsAndReachesALabelAttachedLater) {
   const eng::Color blue(0, 0, 1, 1);
   field->SetTextColor(blue);
   EXPECT_EQ(field->textColor(), blue);
-  eng::Label* later = ui_test_tree::Stretched(field->GetSceneObject(), "Later")->GetSceneObject()->AddComponent<eng::Label>();
+  eng::Label* later = ui_test_tree::Stretched(field->GetSceneObject(), "Later")
+                          ->GetSceneObject()
+                          ->AddComponent<eng::Label>();
   field->SetTextComponent(later);
   EXPECT_EQ(later->GetColor(), blue);
   EXPECT_EQ(label->GetColor(), red) << "the old label is no longer the field's";
   // The plain field leaves a processed-text label alone; only the advanced kind colours it.
-  eng::Label* processed = ui_test_tree::Stretched(field->GetSceneObject(), "Shown")->GetSceneObject()->AddComponent<eng::Label>();
+  eng::Label* processed = ui_test_tree::Stretched(field->GetSceneObject(), "Shown")
+                              ->GetSceneObject()
+                              ->AddComponent<eng::Label>();
   processed->SetColor(eng::Color::White());
   field->SetProcessedTextComponent(processed);
   field->SetTextColor(red);
   EXPECT_EQ(processed->GetColor(), eng::Color::White());
-  auto* advanced = ui_test_tree::Stretched(field->GetSceneObject(), "Advanced")->GetSceneObject()->AddComponent<AdvancedField>();
+  auto* advanced = ui_test_tree::Stretched(field->GetSceneObject(), "Advanced")
+                       ->GetSceneObject()
+                       ->AddComponent<AdvancedField>();
   advanced->SetProcessedTextComponent(processed);
   advanced->SetTextColor(red);
   EXPECT_EQ(processed->GetColor(), red);

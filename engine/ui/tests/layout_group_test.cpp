@@ -31,7 +31,9 @@ Span HorizontalSpan(const LayoutRect& parent, const LayoutRect& child) {
 
 class LayoutGroupTest : public ::testing::Test {
  protected:
-  eng::LayoutElement* Element(LayoutRect* rect) { return rect->GetSceneObject()->AddComponent<eng::LayoutElement>(); }
+  eng::LayoutElement* Element(LayoutRect* rect) {
+    return rect->GetSceneObject()->AddComponent<eng::LayoutElement>();
+  }
 
   testing_support::FrameDriver driver;
   LayoutRect* panel = ui_test_tree::Centered(nullptr, "Panel", {0, 0}, {300, 400});
@@ -45,7 +47,8 @@ TEST_F(LayoutGroupTest, VerticalGroupSharesTheSurplusByFlexibleSize) {
   const float preferred[] = {100, 50, 30};
   LayoutRect* children[3];
   for (int i = 0; i < 3; ++i) {
-    children[i] = ui_test_tree::Centered(panel->GetSceneObject(), "Child" + std::to_string(i), {0, 0}, {10, 10});
+    children[i] = ui_test_tree::Centered(panel->GetSceneObject(), "Child" + std::to_string(i),
+                                         {0, 0}, {10, 10});
     Element(children[i])->SetPreferredHeight(preferred[i]);
   }
   Element(children[1]);  // a second element on the same object must not hide the first
@@ -109,7 +112,8 @@ TEST_F(LayoutGroupTest, GridWithAFixedColumnCountFillsRowsInOrder) {
   grid->SetCellSize({80, 60});
   grid->SetSpacing({10, 5});
   std::vector<LayoutRect*> cells;
-  for (int i = 0; i < 7; ++i) cells.push_back(ui_test_tree::Centered(panel->GetSceneObject(), "Cell", {0, 0}, {1, 1}));
+  for (int i = 0; i < 7; ++i)
+    cells.push_back(ui_test_tree::Centered(panel->GetSceneObject(), "Cell", {0, 0}, {1, 1}));
   eng::LayoutRebuilder::ForceRebuildLayoutImmediate(panel);
   EXPECT_EQ(grid->ColumnCount(), 3);
   EXPECT_EQ(grid->RowCount(), 3);
@@ -143,14 +147,16 @@ TEST_F(LayoutGroupTest, FitterSizesAGroupToItsContentAtTheEndOfTheFrame) {
   EXPECT_FLOAT_EQ(panel->Size().y, 40 + 10 + 48);
   int passes = eng::LayoutRebuilder::RebuildCount();
   driver.Tick(3);
-  EXPECT_EQ(eng::LayoutRebuilder::RebuildCount(), passes) << "an unchanged tree is not laid out again";
+  EXPECT_EQ(eng::LayoutRebuilder::RebuildCount(), passes)
+      << "an unchanged tree is not laid out again";
 }
 
 TEST_F(LayoutGroupTest, IgnoredAndInactiveChildrenAreLeftOut) {
   auto* group = panel->GetSceneObject()->AddComponent<eng::VerticalLayoutGroup>();
   group->SetChildForceExpandHeight(false);
   LayoutRect* a = ui_test_tree::Centered(panel->GetSceneObject(), "A", {0, 0}, {10, 10});
-  LayoutRect* ignored = ui_test_tree::Centered(panel->GetSceneObject(), "Ignored", {7, 7}, {10, 10});
+  LayoutRect* ignored =
+      ui_test_tree::Centered(panel->GetSceneObject(), "Ignored", {7, 7}, {10, 10});
   LayoutRect* hidden = ui_test_tree::Centered(panel->GetSceneObject(), "Hidden", {0, 0}, {10, 10});
   LayoutRect* b = ui_test_tree::Centered(panel->GetSceneObject(), "B", {0, 0}, {10, 10});
   for (LayoutRect* r : {a, hidden, b}) Element(r)->SetPreferredHeight(50);

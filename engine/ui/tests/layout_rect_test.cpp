@@ -26,7 +26,8 @@ void ExpectNear(const Vector3& actual, const Vector3& expected) {
 class LayoutRectTest : public ::testing::Test {
  protected:
   testing_support::FrameDriver driver;
-  // A 400 × 200 parent with its pivot at the centre: its local rect spans (−200, −100) … (200, 100).
+  // A 400 × 200 parent with its pivot at the centre: its local rect spans (−200, −100) … (200,
+  // 100).
   LayoutRect* parent = ui_test_tree::Centered(nullptr, "Parent", {0, 0}, {400, 200});
 };
 
@@ -38,18 +39,71 @@ TEST_F(LayoutRectTest, RectAndLocalPositionFollowAnchorsPivotAndSizeDelta) {
     float x, y, w, h, px, py;
   };
   const Case cases[] = {
-      {"point anchor at centre", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {10, 20}, {100, 50}, -50, -25, 100, 50, 10, 20},
-      {"point anchor top left, pivot top left", {0, 1}, {0, 1}, {0, 1}, {5, -5}, {100, 50}, 0, -50, 100, 50, -195, 95},
-      {"stretched fully, inset by −20 each way", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-40, -40}, -180, -80, 360, 160, 0, 0},
-      {"stretched horizontally at the bottom, pivot bottom right", {0, 0}, {1, 0}, {1, 0}, {-10, 15}, {-20, 30},
-       -380, 0, 380, 30, 190, -85},
-      {"anchors span the right half, pivot at 0.25", {0.5f, 0}, {1, 1}, {0.25f, 0.25f}, {0, 0}, {0, 0},
-       -50, -50, 200, 200, 50, -50},
+      {"point anchor at centre",
+       {0.5f, 0.5f},
+       {0.5f, 0.5f},
+       {0.5f, 0.5f},
+       {10, 20},
+       {100, 50},
+       -50,
+       -25,
+       100,
+       50,
+       10,
+       20},
+      {"point anchor top left, pivot top left",
+       {0, 1},
+       {0, 1},
+       {0, 1},
+       {5, -5},
+       {100, 50},
+       0,
+       -50,
+       100,
+       50,
+       -195,
+       95},
+      {"stretched fully, inset by −20 each way",
+       {0, 0},
+       {1, 1},
+       {0.5f, 0.5f},
+       {0, 0},
+       {-40, -40},
+       -180,
+       -80,
+       360,
+       160,
+       0,
+       0},
+      {"stretched horizontally at the bottom, pivot bottom right",
+       {0, 0},
+       {1, 0},
+       {1, 0},
+       {-10, 15},
+       {-20, 30},
+       -380,
+       0,
+       380,
+       30,
+       190,
+       -85},
+      {"anchors span the right half, pivot at 0.25",
+       {0.5f, 0},
+       {1, 1},
+       {0.25f, 0.25f},
+       {0, 0},
+       {0, 0},
+       -50,
+       -50,
+       200,
+       200,
+       50,
+       -50},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    LayoutRect* child = ui_test_tree::Rect(parent->GetSceneObject(), "Child", c.anchor_min, c.anchor_max, c.pivot,
-                                           c.anchored, c.size_delta);
+    LayoutRect* child = ui_test_tree::Rect(parent->GetSceneObject(), "Child", c.anchor_min,
+                                           c.anchor_max, c.pivot, c.anchored, c.size_delta);
     eng::Rect r = child->GetRect();
     EXPECT_NEAR(r.x, c.x, 1e-3f);
     EXPECT_NEAR(r.y, c.y, 1e-3f);
@@ -77,7 +131,8 @@ TEST_F(LayoutRectTest, OffsetsAreTheEdgesRelativeToTheAnchors) {
 
 TEST_F(LayoutRectTest, NestedRectsFollowTheirParentsSize) {
   LayoutRect* middle = ui_test_tree::Stretched(parent->GetSceneObject(), "Middle");
-  LayoutRect* inner = ui_test_tree::Rect(middle->GetSceneObject(), "Inner", {1, 1}, {1, 1}, {1, 1}, {0, 0}, {50, 50});
+  LayoutRect* inner = ui_test_tree::Rect(middle->GetSceneObject(), "Inner", {1, 1}, {1, 1}, {1, 1},
+                                         {0, 0}, {50, 50});
   ExpectNear(inner->LocalPosition(), {200, 100, 0});
   parent->SetSizeDelta({600, 300});
   // The stretched middle grows with it and moves its top-right-anchored child.
@@ -88,7 +143,8 @@ TEST_F(LayoutRectTest, NestedRectsFollowTheirParentsSize) {
 
 TEST_F(LayoutRectTest, ReparentingKeepsTheLayoutOrTheWorldPlacementAsAsked) {
   LayoutRect* other = ui_test_tree::Centered(nullptr, "Other", {1000, 0}, {100, 100});
-  LayoutRect* child = ui_test_tree::Rect(parent->GetSceneObject(), "Child", {1, 1}, {1, 1}, {0.5f, 0.5f}, {-10, -10}, {20, 20});
+  LayoutRect* child = ui_test_tree::Rect(parent->GetSceneObject(), "Child", {1, 1}, {1, 1},
+                                         {0.5f, 0.5f}, {-10, -10}, {20, 20});
   ExpectNear(child->LocalPosition(), {190, 90, 0});
   child->GetSceneObject()->SetParent(other->GetSceneObject(), false);
   EXPECT_EQ(child->AnchoredPosition(), Vector2(-10, -10));
@@ -102,7 +158,8 @@ TEST_F(LayoutRectTest, ReparentingKeepsTheLayoutOrTheWorldPlacementAsAsked) {
 TEST_F(LayoutRectTest, WorldCornersUnderAScaledAndMovedParent) {
   parent->SetLocalScale({2, 3, 1});
   parent->SetLocalPosition({100, 50, 0});
-  LayoutRect* child = ui_test_tree::Rect(parent->GetSceneObject(), "Child", {0, 0}, {0, 0}, {0, 0}, {10, 10}, {20, 30});
+  LayoutRect* child = ui_test_tree::Rect(parent->GetSceneObject(), "Child", {0, 0}, {0, 0}, {0, 0},
+                                         {10, 10}, {20, 30});
   auto corners = child->WorldCorners();
   // Child's lower-left corner is at parent-local (−190, −90): world (100 − 380, 50 − 270).
   ExpectNear(corners[0], {-280, -220, 0});
@@ -112,7 +169,8 @@ TEST_F(LayoutRectTest, WorldCornersUnderAScaledAndMovedParent) {
 }
 
 TEST_F(LayoutRectTest, MovingTheTransformMovesTheAnchoredPosition) {
-  LayoutRect* child = ui_test_tree::Rect(parent->GetSceneObject(), "Child", {0, 0}, {0, 0}, {0.5f, 0.5f}, {0, 0}, {10, 10});
+  LayoutRect* child = ui_test_tree::Rect(parent->GetSceneObject(), "Child", {0, 0}, {0, 0},
+                                         {0.5f, 0.5f}, {0, 0}, {10, 10});
   child->SetLocalPosition({-150, -50, 0});
   EXPECT_EQ(child->AnchoredPosition(), Vector2(50, 50));
   child->SetPosition({0, 0, 0});
@@ -141,10 +199,22 @@ TEST_F(LayoutRectTest, SizeAlongAnAxisAndInsetFromAnEdge) {
     Vector3 p = child->LocalPosition();
     float measured = 0;
     switch (c.edge) {
-      case LayoutRect::Edge::Left: measured = p.x + r.XMin(); EXPECT_FLOAT_EQ(r.width, c.size); break;
-      case LayoutRect::Edge::Right: measured = p.x + r.XMax(); EXPECT_FLOAT_EQ(r.width, c.size); break;
-      case LayoutRect::Edge::Top: measured = p.y + r.YMax(); EXPECT_FLOAT_EQ(r.height, c.size); break;
-      case LayoutRect::Edge::Bottom: measured = p.y + r.YMin(); EXPECT_FLOAT_EQ(r.height, c.size); break;
+      case LayoutRect::Edge::Left:
+        measured = p.x + r.XMin();
+        EXPECT_FLOAT_EQ(r.width, c.size);
+        break;
+      case LayoutRect::Edge::Right:
+        measured = p.x + r.XMax();
+        EXPECT_FLOAT_EQ(r.width, c.size);
+        break;
+      case LayoutRect::Edge::Top:
+        measured = p.y + r.YMax();
+        EXPECT_FLOAT_EQ(r.height, c.size);
+        break;
+      case LayoutRect::Edge::Bottom:
+        measured = p.y + r.YMin();
+        EXPECT_FLOAT_EQ(r.height, c.size);
+        break;
     }
     EXPECT_NEAR(measured, c.edge_position, 1e-3f);
   }
@@ -215,9 +285,11 @@ TEST_F(LayoutRectTest, ScreenPointsReachLocalPointsThroughACameraCanvas) {
   // 20 world units over 2000 pixels: a scale of 0.01, the plane 5 in front of the camera.
   EXPECT_NEAR(rect->LocalScale().x, 0.01f, 1e-6f);
   ExpectNear(rect->Position(), {0, 0, -5});
-  LayoutRect* button = ui_test_tree::Rect(canvas->GetSceneObject(), "Button", {0, 0}, {0, 0}, {0, 0}, {100, 200}, {50, 50});
+  LayoutRect* button = ui_test_tree::Rect(canvas->GetSceneObject(), "Button", {0, 0}, {0, 0},
+                                          {0, 0}, {100, 200}, {50, 50});
   Vector2 local;
-  ASSERT_TRUE(eng::RectUtility::ScreenPointToLocalPointInRectangle(*button, {120, 230}, camera, local));
+  ASSERT_TRUE(
+      eng::RectUtility::ScreenPointToLocalPointInRectangle(*button, {120, 230}, camera, local));
   EXPECT_NEAR(local.x, 20, 1e-2f);
   EXPECT_NEAR(local.y, 30, 1e-2f);
   EXPECT_TRUE(eng::RectUtility::RectangleContainsScreenPoint(*button, {149, 249}, camera));

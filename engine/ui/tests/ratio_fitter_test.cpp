@@ -42,7 +42,8 @@ TEST_F(RatioFitterTest, EachModeSizesTheRectangleToTheRatio) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    LayoutRect* child = ui_test_tree::Centered(parent->GetSceneObject(), "Child", {30, 10}, {100, 50});
+    LayoutRect* child =
+        ui_test_tree::Centered(parent->GetSceneObject(), "Child", {30, 10}, {100, 50});
     auto* fitter = child->GetSceneObject()->AddComponent<AspectRatioFitter>();
     fitter->SetAspectRatio(c.ratio);
     fitter->SetAspectMode(c.mode);

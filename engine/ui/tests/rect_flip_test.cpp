@@ -46,15 +46,24 @@ TEST_F(RectFlipTest, AHorizontalFlipMirrorsTheRectangleAcrossItsParentsCentre) {
   };
   const Case cases[] = {
       {"point anchor at the left edge", {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {30, 10}, {80, 40}},
-      {"point anchor in the right third, pivot off centre", {0.7f, 0.2f}, {0.7f, 0.2f}, {0.25f, 0.5f}, {-15, 5},
+      {"point anchor in the right third, pivot off centre",
+       {0.7f, 0.2f},
+       {0.7f, 0.2f},
+       {0.25f, 0.5f},
+       {-15, 5},
        {60, 30}},
       {"stretched over the left half", {0, 0}, {0.5f, 1}, {0.5f, 0.5f}, {10, 0}, {-20, -10}},
-      {"stretched over an off-centre span, pivot right", {0.1f, 0}, {0.4f, 1}, {1, 0}, {-5, 3}, {12, -6}},
+      {"stretched over an off-centre span, pivot right",
+       {0.1f, 0},
+       {0.4f, 1},
+       {1, 0},
+       {-5, 3},
+       {12, -6}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    LayoutRect* child = ui_test_tree::Rect(parent->GetSceneObject(), "Child", c.anchor_min, c.anchor_max, c.pivot,
-                                           c.anchored, c.size_delta);
+    LayoutRect* child = ui_test_tree::Rect(parent->GetSceneObject(), "Child", c.anchor_min,
+                                           c.anchor_max, c.pivot, c.anchored, c.size_delta);
     const Edges before = EdgesOf(*child);
     RectUtility::FlipLayoutOnAxis(*child, LayoutRect::Axis::Horizontal, false, false);
     ExpectEdges(EdgesOf(*child), {-before.right, before.bottom, -before.left, before.top});
@@ -72,8 +81,8 @@ TEST_F(RectFlipTest, AHorizontalFlipMirrorsTheRectangleAcrossItsParentsCentre) {
 }
 
 TEST_F(RectFlipTest, AVerticalFlipMirrorsTopAndBottom) {
-  LayoutRect* child =
-      ui_test_tree::Rect(parent->GetSceneObject(), "Child", {0.2f, 0}, {0.2f, 0.3f}, {0.5f, 0}, {5, 12}, {40, 10});
+  LayoutRect* child = ui_test_tree::Rect(parent->GetSceneObject(), "Child", {0.2f, 0}, {0.2f, 0.3f},
+                                         {0.5f, 0}, {5, 12}, {40, 10});
   const Edges before = EdgesOf(*child);
   RectUtility::FlipLayoutOnAxis(*child, LayoutRect::Axis::Vertical, false, false);
   ExpectEdges(EdgesOf(*child), {before.left, -before.top, before.right, -before.bottom});
@@ -83,10 +92,10 @@ TEST_F(RectFlipTest, AVerticalFlipMirrorsTopAndBottom) {
 }
 
 TEST_F(RectFlipTest, KeepingThePositionOnlyMovesThePivot) {
-  LayoutRect* stretched =
-      ui_test_tree::Rect(parent->GetSceneObject(), "Stretched", {0.1f, 0}, {0.4f, 1}, {0.2f, 0.5f}, {7, 0}, {10, 0});
-  LayoutRect* point =
-      ui_test_tree::Rect(parent->GetSceneObject(), "Point", {0.8f, 0.5f}, {0.8f, 0.5f}, {0, 0.5f}, {-20, 0}, {50, 20});
+  LayoutRect* stretched = ui_test_tree::Rect(parent->GetSceneObject(), "Stretched", {0.1f, 0},
+                                             {0.4f, 1}, {0.2f, 0.5f}, {7, 0}, {10, 0});
+  LayoutRect* point = ui_test_tree::Rect(parent->GetSceneObject(), "Point", {0.8f, 0.5f},
+                                         {0.8f, 0.5f}, {0, 0.5f}, {-20, 0}, {50, 20});
   for (LayoutRect* rect : {stretched, point}) {
     SCOPED_TRACE(rect->GetSceneObject()->Name());
     const Edges before = EdgesOf(*rect);
@@ -104,17 +113,18 @@ TEST_F(RectFlipTest, KeepingThePositionOnlyMovesThePivot) {
 TEST_F(RectFlipTest, OnlyTheRecursiveFormMirrorsTheChildren) {
   for (const bool recursive : {false, true}) {
     SCOPED_TRACE(recursive ? "recursive" : "alone");
-    LayoutRect* panel =
-        ui_test_tree::Rect(parent->GetSceneObject(), "Panel", {0, 0}, {0.5f, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
-    LayoutRect* icon =
-        ui_test_tree::Rect(panel->GetSceneObject(), "Icon", {0, 1}, {0, 1}, {0, 1}, {10, -10}, {30, 30});
+    LayoutRect* panel = ui_test_tree::Rect(parent->GetSceneObject(), "Panel", {0, 0}, {0.5f, 1},
+                                           {0.5f, 0.5f}, {0, 0}, {0, 0});
+    LayoutRect* icon = ui_test_tree::Rect(panel->GetSceneObject(), "Icon", {0, 1}, {0, 1}, {0, 1},
+                                          {10, -10}, {30, 30});
     const Edges iconBefore = EdgesOf(*icon);
     RectUtility::FlipLayoutOnAxis(*panel, LayoutRect::Axis::Horizontal, false, recursive);
     // The panel now spans the right half; within it the icon keeps its corner, or takes the
     // mirrored one.
     ExpectEdges(EdgesOf(*panel), {0, -100, 200, 100});
     if (recursive) {
-      ExpectEdges(EdgesOf(*icon), {-iconBefore.right, iconBefore.bottom, -iconBefore.left, iconBefore.top});
+      ExpectEdges(EdgesOf(*icon),
+                  {-iconBefore.right, iconBefore.bottom, -iconBefore.left, iconBefore.top});
       EXPECT_EQ(icon->AnchorMin(), Vector2(1, 1));
     } else {
       ExpectEdges(EdgesOf(*icon), iconBefore);

@@ -51,7 +51,8 @@ class RecyclingScrollerTest : public ::testing::Test {
     eng::ScreenSize::Set(1000, 1000);
     ui_test_tree::MakeEventSystem();
     eng::Canvas* canvas = ui_test_tree::OverlayCanvas("Canvas");
-    view = ui_test_tree::Rect(canvas->GetSceneObject(), "Scroller", {0, 0}, {0, 0}, {0, 0.5f}, {100, 500}, {250, 200});
+    view = ui_test_tree::Rect(canvas->GetSceneObject(), "Scroller", {0, 0}, {0, 0}, {0, 0.5f},
+                              {100, 500}, {250, 200});
     view->GetSceneObject()->AddComponent<eng::Image>();
     scroller = view->GetSceneObject()->AddComponent<ClickRecordingScroller>();
     eng::SceneObject* cellObject = eng::SceneObject::Create("Cell");
@@ -88,7 +89,8 @@ TEST_F(RecyclingScrollerTest, OnlyTheCellsInSightHaveViewsAndTheyAreReused) {
   // A cell's view sits at its place in the list.
   RecyclingScrollerCell* eight = scroller->GetCellViewAtDataIndex(8);
   ASSERT_NE(eight, nullptr);
-  EXPECT_EQ(eng::LayoutRect::Of(eight->GetSceneObject())->AnchoredPosition().x, 850.0f) << "its centre";
+  EXPECT_EQ(eng::LayoutRect::Of(eight->GetSceneObject())->AnchoredPosition().x, 850.0f)
+      << "its centre";
   scroller->SetScrollPosition(5000);
   EXPECT_EQ(scroller->ScrollPosition(), 750.0f) << "clamped to the list";
 }
@@ -110,8 +112,9 @@ TEST_F(RecyclingScrollerTest, JumpsTweenToTheCellWithTheirOffsetsAndReportEachSt
   std::vector<float> steps;
   int completed = 0;
   // Data index 4's centre (450) to the view's centre (125): 325.
-  scroller->JumpToDataIndex(4, 0.5f, 0.5f, true, ScrollerTween::Eased(eng::Ease::Linear), 0.2f, [&] { ++completed; },
-                            [&](float at) { steps.push_back(at); });
+  scroller->JumpToDataIndex(
+      4, 0.5f, 0.5f, true, ScrollerTween::Eased(eng::Ease::Linear), 0.2f, [&] { ++completed; },
+      [&](float at) { steps.push_back(at); });
   EXPECT_TRUE(scroller->IsTweening());
   driver.Tick(5);
   EXPECT_NEAR(scroller->ScrollPosition(), 162.5f, 0.5f) << "half way at half the time, linearly";
@@ -144,7 +147,9 @@ TEST_F(RecyclingScrollerTest, ReleasingADragSnapsOnlyWhileSnappingIsOn) {
   scroller->ReloadData();
   scroller->snapTweenTime = 0.1f;
   std::vector<int> snapped;
-  scroller->AddSnappedListener([&](RecyclingScroller&, int, int dataIndex, RecyclingScrollerCell*) { snapped.push_back(dataIndex); });
+  scroller->AddSnappedListener([&](RecyclingScroller&, int, int dataIndex, RecyclingScrollerCell*) {
+    snapped.push_back(dataIndex);
+  });
   ui_test_tree::Drag(driver, {200, 500}, {60, 500}, 4);
   scroller->StopScrolling();
   driver.Tick(20);
@@ -158,7 +163,8 @@ TEST_F(RecyclingScrollerTest, ReleasingADragSnapsOnlyWhileSnappingIsOn) {
   scroller->StopScrolling();
   driver.Tick(20);
   // The cell under the centre has its centre at the view's centre.
-  const int centred = scroller->DataIndexOf(scroller->GetCellViewIndexAtPosition(scroller->ScrollPosition() + 125));
+  const int centred =
+      scroller->DataIndexOf(scroller->GetCellViewIndexAtPosition(scroller->ScrollPosition() + 125));
   EXPECT_NEAR(scroller->ScrollPosition(), centred * 100 + 50 - 125, 0.01f);
   EXPECT_EQ(snapped, (std::vector<int>{centred}));
   // At rest after its snap it does not snap again; a position set by code is not a move.
@@ -172,7 +178,8 @@ TEST_F(RecyclingScrollerTest, AnImmediateSnapArrivesAtOnce) {
   scroller->SetScrollPosition(140);
   scroller->snapTweenType = ScrollerTween::Immediate();
   int snapped = -1;
-  scroller->AddSnappedListener([&](RecyclingScroller&, int, int dataIndex, RecyclingScrollerCell*) { snapped = dataIndex; });
+  scroller->AddSnappedListener(
+      [&](RecyclingScroller&, int, int dataIndex, RecyclingScrollerCell*) { snapped = dataIndex; });
   scroller->Snap();
   EXPECT_EQ(scroller->ScrollPosition(), 125.0f) << "cell 2's centre at the view's centre";
   EXPECT_EQ(snapped, 2);
@@ -211,26 +218,33 @@ TEST_F(RecyclingScrollerTest, ACallOutThatDestroysTheScrollerEndsItsWork) {
     std::function<void(RecyclingScrollerTest&, std::function<void()> kill)> run;
   };
   const std::vector<Case> cases = {
-      {"data source", [](RecyclingScrollerTest& t, std::function<void()> kill) {
+      {"data source",
+       [](RecyclingScrollerTest& t, std::function<void()> kill) {
          t.source.onGetCellView = kill;
          t.scroller->ReloadData();
        }},
-      {"snapped listener", [](RecyclingScrollerTest& t, std::function<void()> kill) {
+      {"snapped listener",
+       [](RecyclingScrollerTest& t, std::function<void()> kill) {
          t.scroller->ReloadData();
-         t.scroller->AddSnappedListener([kill](RecyclingScroller&, int, int, RecyclingScrollerCell*) { kill(); });
-         t.scroller->AddSnappedListener([](RecyclingScroller&, int, int, RecyclingScrollerCell*) { ADD_FAILURE(); });
+         t.scroller->AddSnappedListener(
+             [kill](RecyclingScroller&, int, int, RecyclingScrollerCell*) { kill(); });
+         t.scroller->AddSnappedListener(
+             [](RecyclingScroller&, int, int, RecyclingScrollerCell*) { ADD_FAILURE(); });
          t.scroller->snapTweenTime = 0.1f;
          t.scroller->SetScrollPosition(140);
          t.scroller->Snap();
          t.driver.Tick(10);
        }},
-      {"tween step", [](RecyclingScrollerTest& t, std::function<void()> kill) {
+      {"tween step",
+       [](RecyclingScrollerTest& t, std::function<void()> kill) {
          t.scroller->ReloadData();
-         t.scroller->JumpToDataIndex(5, 0, 0, true, ScrollerTween::Eased(eng::Ease::OutQuad), 0.2f,
-                                     [] { ADD_FAILURE(); }, [kill](float) { kill(); });
+         t.scroller->JumpToDataIndex(
+             5, 0, 0, true, ScrollerTween::Eased(eng::Ease::OutQuad), 0.2f, [] { ADD_FAILURE(); },
+             [kill](float) { kill(); });
          t.driver.Tick(12);
        }},
-      {"jump completion", [](RecyclingScrollerTest& t, std::function<void()> kill) {
+      {"jump completion",
+       [](RecyclingScrollerTest& t, std::function<void()> kill) {
          t.scroller->ReloadData();
          t.scroller->JumpToDataIndex(5, 0, 0, true, ScrollerTween::Immediate(), 0, kill);
          t.driver.Tick(2);
@@ -281,7 +295,8 @@ TEST_F(RecyclingScrollerTest, AnEasedJumpTellsTheScrolledListenersAndCompletes) 
   std::vector<float> scrolled;
   scroller->AddScrolledListener([&](RecyclingScroller&, float at) { scrolled.push_back(at); });
   int completed = 0;
-  scroller->JumpToDataIndex(6, 0.0f, 0.0f, true, ScrollerTween::Eased(eng::Ease::InOutQuad), 0.2f, [&] { ++completed; });
+  scroller->JumpToDataIndex(6, 0.0f, 0.0f, true, ScrollerTween::Eased(eng::Ease::InOutQuad), 0.2f,
+                            [&] { ++completed; });
   driver.Tick(5);
   EXPECT_NEAR(scroller->ScrollPosition(), 300.0f, 1.0f) << "ease-in-out: half way at half the time";
   driver.Tick(6);
@@ -292,9 +307,11 @@ TEST_F(RecyclingScrollerTest, AnEasedJumpTellsTheScrolledListenersAndCompletes) 
   EXPECT_LT(scrolled[1] - scrolled[0], scrolled[5] - scrolled[4]) << "slow at the start";
   // A listener may destroy the scroller.
   scroller->ClearScrolledListeners();
-  scroller->AddScrolledListener([](RecyclingScroller& s, float) { eng::DestroyImmediate(s.GetSceneObject()); });
+  scroller->AddScrolledListener(
+      [](RecyclingScroller& s, float) { eng::DestroyImmediate(s.GetSceneObject()); });
   const eng::ObjPtr<RecyclingScroller> alive(scroller);
-  scroller->JumpToDataIndex(1, 0.0f, 0.0f, true, ScrollerTween::Eased(eng::Ease::Linear), 0.2f, [&] { ++completed; });
+  scroller->JumpToDataIndex(1, 0.0f, 0.0f, true, ScrollerTween::Eased(eng::Ease::Linear), 0.2f,
+                            [&] { ++completed; });
   driver.Tick(3);
   EXPECT_FALSE(alive);
   EXPECT_EQ(completed, 1);

@@ -18,11 +18,13 @@ class ScrollViewTest : public ::testing::Test {
     eng::ScreenSize::Set(1000, 2000);
     ui_test_tree::MakeEventSystem();
     eng::Canvas* canvas = ui_test_tree::OverlayCanvas("Canvas");
-    view = ui_test_tree::Rect(canvas->GetSceneObject(), "View", {0, 0}, {0, 0}, {0.5f, 0.5f}, {500, 1000}, {400, 800});
+    view = ui_test_tree::Rect(canvas->GetSceneObject(), "View", {0, 0}, {0, 0}, {0.5f, 0.5f},
+                              {500, 1000}, {400, 800});
     view->GetSceneObject()->AddComponent<eng::Image>();
     scroll = view->GetSceneObject()->AddComponent<ScrollView>();
     // Content pinned to the view's top, 2000 high: it can move up by 1200.
-    content = ui_test_tree::Rect(view->GetSceneObject(), "Content", {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 2000});
+    content = ui_test_tree::Rect(view->GetSceneObject(), "Content", {0, 1}, {1, 1}, {0.5f, 1},
+                                 {0, 0}, {0, 2000});
     scroll->SetContent(content);
     scroll->SetHorizontal(false);
     driver.Tick();

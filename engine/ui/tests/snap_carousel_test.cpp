@@ -25,21 +25,26 @@ class SnapCarouselTest : public ::testing::Test {
     Build();
   }
   void Build() {
-    view = ui_test_tree::Rect(canvas->GetSceneObject(), "View", {0, 0}, {0, 0}, {0.5f, 0.5f}, {500, 1000}, {400, 600});
+    view = ui_test_tree::Rect(canvas->GetSceneObject(), "View", {0, 0}, {0, 0}, {0.5f, 0.5f},
+                              {500, 1000}, {400, 600});
     view->GetSceneObject()->AddComponent<eng::Image>();
     auto* scroll = view->GetSceneObject()->AddComponent<eng::ScrollView>();
-    content = ui_test_tree::Rect(view->GetSceneObject(), "Content", {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {0, 0}, {1600, 600});
+    content = ui_test_tree::Rect(view->GetSceneObject(), "Content", {0, 0.5f}, {0, 0.5f}, {0, 0.5f},
+                                 {0, 0}, {1600, 600});
     scroll->SetContent(content);
     scroll->SetVertical(false);
     scroll->SetInertia(false);
     for (int i = 0; i < 4; ++i)
-      ui_test_tree::Rect(content->GetSceneObject(), "Panel" + std::to_string(i), {0, 0.5f}, {0, 0.5f}, {0, 0.5f},
-                         {400.0f * i, 0}, {400, 600});
+      ui_test_tree::Rect(content->GetSceneObject(), "Panel" + std::to_string(i), {0, 0.5f},
+                         {0, 0.5f}, {0, 0.5f}, {400.0f * i, 0}, {400, 600});
     carousel = view->GetSceneObject()->AddComponent<SnapCarousel>();
-    carousel->OnSelecting().AddListener([this](int i) { events.push_back("selecting " + std::to_string(i)); });
-    carousel->OnSelected().AddListener([this](int i) { events.push_back("selected " + std::to_string(i)); });
-    carousel->OnCentered().AddListener(
-        [this](int c, int s) { events.push_back("centred " + std::to_string(c) + "/" + std::to_string(s)); });
+    carousel->OnSelecting().AddListener(
+        [this](int i) { events.push_back("selecting " + std::to_string(i)); });
+    carousel->OnSelected().AddListener(
+        [this](int i) { events.push_back("selected " + std::to_string(i)); });
+    carousel->OnCentered().AddListener([this](int c, int s) {
+      events.push_back("centred " + std::to_string(c) + "/" + std::to_string(s));
+    });
     driver.Tick();
     events.clear();
   }
@@ -92,16 +97,19 @@ TEST_F(SnapCarouselTest, AListenerDestroyingTheCarouselEndsItsWork) {
     std::function<void(SnapCarouselTest&, std::function<void()> kill)> run;
   };
   const Case cases[] = {
-      {"centred", [](SnapCarouselTest& t, std::function<void()> kill) {
+      {"centred",
+       [](SnapCarouselTest& t, std::function<void()> kill) {
          t.carousel->OnCentered().AddListener([kill](int, int) { kill(); });
          t.carousel->GoToPanel(2, false);
        }},
-      {"selected after a slide", [](SnapCarouselTest& t, std::function<void()> kill) {
+      {"selected after a slide",
+       [](SnapCarouselTest& t, std::function<void()> kill) {
          t.carousel->OnSelected().AddListener([kill](int) { kill(); });
          t.carousel->GoToPanel(1, true);
          t.driver.TickFor(0.5);
        }},
-      {"selecting", [](SnapCarouselTest& t, std::function<void()> kill) {
+      {"selecting",
+       [](SnapCarouselTest& t, std::function<void()> kill) {
          t.carousel->OnSelecting().AddListener([kill](int) { kill(); });
          ui_test_tree::Drag(t.driver, {600, 1000}, {330, 1000});
        }},

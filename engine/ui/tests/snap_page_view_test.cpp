@@ -27,22 +27,24 @@ class SnapPageViewTest : public ::testing::Test {
   void Build() {
     log.clear();
     toggles.clear();
-    view = ui_test_tree::Rect(canvas->GetSceneObject(), "View", {0, 0}, {0, 0}, {0.5f, 0.5f}, {500, 1000},
-                              {400, 800});
+    view = ui_test_tree::Rect(canvas->GetSceneObject(), "View", {0, 0}, {0, 0}, {0.5f, 0.5f},
+                              {500, 1000}, {400, 800});
     view->GetSceneObject()->AddComponent<eng::Image>();
     scroll = view->GetSceneObject()->AddComponent<eng::ScrollView>();
     scroll->SetVertical(false);
     content = ui_test_tree::Stretched(view->GetSceneObject(), "Content");
     scroll->SetContent(content);
     for (int i = 0; i < 3; ++i) {
-      eng::LayoutRect* panel = ui_test_tree::Stretched(content->GetSceneObject(), "Panel" + std::to_string(i));
+      eng::LayoutRect* panel =
+          ui_test_tree::Stretched(content->GetSceneObject(), "Panel" + std::to_string(i));
       panel->GetSceneObject()->AddComponent<eng::Image>();
     }
     eng::SceneObject* bar = eng::SceneObject::Create("Bar", view->GetSceneObject());
     group = bar->AddComponent<eng::ToggleGroup>();
     for (int i = 0; i < 4; ++i) {
-      eng::LayoutRect* rect = ui_test_tree::Rect(bar, "Toggle" + std::to_string(i), {0, 0}, {0, 0}, {0.5f, 0.5f},
-                                                 {100.0f + 200.0f * static_cast<float>(i), 100}, {150, 100});
+      eng::LayoutRect* rect =
+          ui_test_tree::Rect(bar, "Toggle" + std::to_string(i), {0, 0}, {0, 0}, {0.5f, 0.5f},
+                             {100.0f + 200.0f * static_cast<float>(i), 100}, {150, 100});
       rect->GetSceneObject()->AddComponent<eng::Image>();
       auto* toggle = rect->GetSceneObject()->AddComponent<eng::Toggle>();
       toggle->SetGroup(group);
@@ -54,11 +56,14 @@ class SnapPageViewTest : public ::testing::Test {
     snap->SetStartingPanel(1);
     snap->Setup();
     snap->SetPagination(group);
-    snap->OnPanelSelected().AddListener([this](int i) { log.push_back("selected " + std::to_string(i)); });
-    snap->OnPanelPreCentered().AddListener(
-        [this](int i, int old) { log.push_back("pre " + std::to_string(i) + "<" + std::to_string(old)); });
-    snap->OnPanelCentered().AddListener(
-        [this](int i, int old) { log.push_back("centred " + std::to_string(i) + "<" + std::to_string(old)); });
+    snap->OnPanelSelected().AddListener(
+        [this](int i) { log.push_back("selected " + std::to_string(i)); });
+    snap->OnPanelPreCentered().AddListener([this](int i, int old) {
+      log.push_back("pre " + std::to_string(i) + "<" + std::to_string(old));
+    });
+    snap->OnPanelCentered().AddListener([this](int i, int old) {
+      log.push_back("centred " + std::to_string(i) + "<" + std::to_string(old));
+    });
     snap->OnBeginDragEvent().AddListener([this] { log.push_back("begin"); });
     snap->OnEndDragEvent().AddListener([this] { log.push_back("end"); });
     frames.Tick();
@@ -92,7 +97,8 @@ TEST_F(SnapPageViewTest, ASwipePastTheThresholdSnapsToTheNextPanel) {
   frames.TickFor(1.0);
   EXPECT_EQ(snap->CenteredPanel(), 2);
   EXPECT_FLOAT_EQ(X(), -800);
-  EXPECT_EQ(log, (std::vector<std::string>{"begin", "end", "selected 2", "pre 2<1", "centred 2<1"}));
+  EXPECT_EQ(log,
+            (std::vector<std::string>{"begin", "end", "selected 2", "pre 2<1", "centred 2<1"}));
   EXPECT_TRUE(toggles[3]->IsOn());
   EXPECT_FALSE(toggles[2]->IsOn());
 }
@@ -102,7 +108,8 @@ TEST_F(SnapPageViewTest, AShortDragSnapsBack) {
   frames.TickFor(1.0);
   EXPECT_EQ(snap->CenteredPanel(), 1);
   EXPECT_FLOAT_EQ(X(), -400);
-  EXPECT_EQ(log, (std::vector<std::string>{"begin", "end", "selected 1", "pre 1<1", "centred 1<1"}));
+  EXPECT_EQ(log,
+            (std::vector<std::string>{"begin", "end", "selected 1", "pre 1<1", "centred 1<1"}));
 }
 
 TEST_F(SnapPageViewTest, SwitchingAToggleOnGoesToItsPanel) {
@@ -115,7 +122,8 @@ TEST_F(SnapPageViewTest, SwitchingAToggleOnGoesToItsPanel) {
 
 TEST_F(SnapPageViewTest, TheTransitionIsEachPanelsDisplacementFromTheCentre) {
   std::vector<float> seen;
-  snap->OnTransitionEffect().AddListener([&seen](eng::SceneObject*, float t) { seen.push_back(t); });
+  snap->OnTransitionEffect().AddListener(
+      [&seen](eng::SceneObject*, float t) { seen.push_back(t); });
   frames.Tick();
   EXPECT_EQ(seen, (std::vector<float>{-400, 0, 400}));
 }
@@ -176,7 +184,8 @@ TEST_F(SnapPageViewTest, WithoutToggleNavigationTheTogglesOnlyShowThePanel) {
   snap->SetPagination(late);
   std::vector<eng::Toggle*> joined;
   for (int i = 0; i < 3; ++i) {
-    auto* toggle = eng::SceneObject::Create("Dot" + std::to_string(i), dots)->AddComponent<eng::Toggle>();
+    auto* toggle =
+        eng::SceneObject::Create("Dot" + std::to_string(i), dots)->AddComponent<eng::Toggle>();
     toggle->SetGroup(late);
     joined.push_back(toggle);
   }
@@ -197,16 +206,28 @@ TEST_F(SnapPageViewTest, AListenerDestroyingTheViewStopsIt) {
     std::function<void(SnapPageViewTest&)> act;
   };
   const std::vector<Case> cases = {
-      {"selected", [](SnapPageView* s, std::function<void()> f) { s->OnPanelSelected().AddListener([f](int) { f(); }); },
+      {"selected",
+       [](SnapPageView* s, std::function<void()> f) {
+         s->OnPanelSelected().AddListener([f](int) { f(); });
+       },
        [](SnapPageViewTest& t) { t.snap->GoToPanel(2); }},
       {"pre-centred",
-       [](SnapPageView* s, std::function<void()> f) { s->OnPanelPreCentered().AddListener([f](int, int) { f(); }); },
+       [](SnapPageView* s, std::function<void()> f) {
+         s->OnPanelPreCentered().AddListener([f](int, int) { f(); });
+       },
        [](SnapPageViewTest& t) { t.snap->GoToPanel(2); }},
       {"centred",
-       [](SnapPageView* s, std::function<void()> f) { s->OnPanelCentered().AddListener([f](int, int) { f(); }); },
+       [](SnapPageView* s, std::function<void()> f) {
+         s->OnPanelCentered().AddListener([f](int, int) { f(); });
+       },
        [](SnapPageViewTest& t) { t.snap->GoToPanel(0); }},
-      {"end drag", [](SnapPageView* s, std::function<void()> f) { s->OnEndDragEvent().AddListener([f] { f(); }); },
-       [](SnapPageViewTest& t) { t.ui.Swipe("Panel1", {-150, 0}, 4); }},
+      {"end drag",
+       [](SnapPageView* s, std::function<void()> f) {
+         s->OnEndDragEvent().AddListener([f] { f(); });
+       },
+       [](SnapPageViewTest& t) {
+         t.ui.Swipe("Panel1", {-150, 0}, 4);
+       }},
       {"transition",
        [](SnapPageView* s, std::function<void()> f) {
          s->OnTransitionEffect().AddListener([f](eng::SceneObject*, float) { f(); });

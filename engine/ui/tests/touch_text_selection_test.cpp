@@ -14,8 +14,8 @@ TEST(TouchTextSelectionTest, ADraggedCursorMovesTheCaretAndSitsOnIt) {
   eng::ScreenSize::Set(1000, 2000);
   eng::Canvas* canvas = ui_test_tree::OverlayCanvas("Canvas");
   // A 400 x 80 text area with its lower-left corner at (300, 960).
-  eng::LayoutRect* area = ui_test_tree::Rect(canvas->GetSceneObject(), "Area", {0, 0}, {0, 0}, {0.5f, 0.5f},
-                                             {500, 1000}, {400, 80});
+  eng::LayoutRect* area = ui_test_tree::Rect(canvas->GetSceneObject(), "Area", {0, 0}, {0, 0},
+                                             {0.5f, 0.5f}, {500, 1000}, {400, 80});
   auto* field = area->GetSceneObject()->AddComponent<eng::InputField>();
   eng::LayoutRect* text_rect = ui_test_tree::Stretched(area->GetSceneObject(), "Text");
   field->SetTextComponent(text_rect->GetSceneObject()->AddComponent<eng::Label>());

@@ -33,17 +33,20 @@ class UiDriverTest : public ::testing::Test {
     eng::ScreenSize::Set(1000, 2000);
     ui_test_tree::MakeEventSystem();
     eng::Canvas* canvas = ui_test_tree::OverlayCanvas("Canvas");
-    popup = ui_test_tree::Rect(canvas->GetSceneObject(), "Popup", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-200, -400});
+    popup = ui_test_tree::Rect(canvas->GetSceneObject(), "Popup", {0, 0}, {1, 1}, {0.5f, 0.5f},
+                               {0, 0}, {-200, -400});
     popup->GetSceneObject()->AddComponent<BackCloser>();
-    eng::LayoutRect* ok = ui_test_tree::Rect(popup->GetSceneObject(), "Ok", {0.5f, 0}, {0.5f, 0}, {0.5f, 0},
-                                             {0, 100}, {300, 120});
+    eng::LayoutRect* ok = ui_test_tree::Rect(popup->GetSceneObject(), "Ok", {0.5f, 0}, {0.5f, 0},
+                                             {0.5f, 0}, {0, 100}, {300, 120});
     ok->GetSceneObject()->AddComponent<eng::Image>();
     ok->GetSceneObject()->AddComponent<eng::Button>()->OnClick().AddListener([this] { ++clicks; });
     eng::LayoutRect* caption = ui_test_tree::Stretched(ok->GetSceneObject(), "Caption");
     caption->GetSceneObject()->AddComponent<eng::Label>()->SetText("OK");
-    eng::LayoutRect* name = ui_test_tree::Centered(popup->GetSceneObject(), "Name", {0, 300}, {400, 80});
+    eng::LayoutRect* name =
+        ui_test_tree::Centered(popup->GetSceneObject(), "Name", {0, 300}, {400, 80});
     name->GetSceneObject()->AddComponent<Field>();
-    cover = ui_test_tree::Centered(canvas->GetSceneObject(), "Cover", {0, -1000 + 360}, {1000, 100});
+    cover =
+        ui_test_tree::Centered(canvas->GetSceneObject(), "Cover", {0, -1000 + 360}, {1000, 100});
     cover->GetSceneObject()->AddComponent<eng::Image>();
     cover->GetSceneObject()->SetActive(false);
   }
@@ -82,12 +85,15 @@ TEST_F(UiDriverTest, FindsTapsTypesAndGoesBack) {
 TEST_F(UiDriverTest, DumpListsPathsStatesRectsTextsAndControls) {
   ui.Find("Ok")->GetComponent<eng::Button>()->SetInteractable(false);
   std::string dump = ui.Dump();
-  EXPECT_NE(dump.find("Canvas active=1 rect=(0.0, 0.0, 1000.0, 2000.0)\n"), std::string::npos) << dump;
-  EXPECT_NE(dump.find("Canvas/Popup/Ok active=1 rect=(350.0, 300.0, 300.0, 120.0) interactable=0\n"),
-            std::string::npos)
+  EXPECT_NE(dump.find("Canvas active=1 rect=(0.0, 0.0, 1000.0, 2000.0)\n"), std::string::npos)
       << dump;
-  EXPECT_NE(dump.find("Canvas/Popup/Ok/Caption active=1 rect=(350.0, 300.0, 300.0, 120.0) text=\"OK\"\n"),
-            std::string::npos)
+  EXPECT_NE(
+      dump.find("Canvas/Popup/Ok active=1 rect=(350.0, 300.0, 300.0, 120.0) interactable=0\n"),
+      std::string::npos)
+      << dump;
+  EXPECT_NE(
+      dump.find("Canvas/Popup/Ok/Caption active=1 rect=(350.0, 300.0, 300.0, 120.0) text=\"OK\"\n"),
+      std::string::npos)
       << dump;
   EXPECT_NE(dump.find("Canvas/Cover active=0"), std::string::npos) << dump;
 }
@@ -98,17 +104,21 @@ TEST_F(UiDriverTest, ALinkIsFoundUnderAScreenPoint) {
   // The caption spans the Ok button (350 … 650 across, 300 … 420 up); a line is 43.2 high
   // at size 36 and a character 18 wide, so "terms" runs from 350 + 4 × 18.
   eng::Rect box = ui.ScreenRect(*ui.Find("Caption"));
-  EXPECT_EQ(eng::TextUtility::FindIntersectingLink(*label, {box.x + 80, box.YMax() - 20}, nullptr), "terms");
-  EXPECT_EQ(eng::TextUtility::FindIntersectingLink(*label, {box.x + 30, box.YMax() - 20}, nullptr), "");
-  EXPECT_EQ(eng::TextUtility::FindIntersectingLink(*label, {box.x + 80, box.YMax() - 60}, nullptr), "");
+  EXPECT_EQ(eng::TextUtility::FindIntersectingLink(*label, {box.x + 80, box.YMax() - 20}, nullptr),
+            "terms");
+  EXPECT_EQ(eng::TextUtility::FindIntersectingLink(*label, {box.x + 30, box.YMax() - 20}, nullptr),
+            "");
+  EXPECT_EQ(eng::TextUtility::FindIntersectingLink(*label, {box.x + 80, box.YMax() - 60}, nullptr),
+            "");
 }
 
 TEST_F(UiDriverTest, SwipesScrollAList) {
-  eng::LayoutRect* view = ui_test_tree::Centered(popup->GetSceneObject(), "List", {0, -200}, {400, 400});
+  eng::LayoutRect* view =
+      ui_test_tree::Centered(popup->GetSceneObject(), "List", {0, -200}, {400, 400});
   view->GetSceneObject()->AddComponent<eng::Image>();
   auto* scroll = view->GetSceneObject()->AddComponent<eng::ScrollView>();
-  eng::LayoutRect* content = ui_test_tree::Rect(view->GetSceneObject(), "Content", {0, 1}, {1, 1}, {0.5f, 1}, {0, 0},
-                                                {0, 2000});
+  eng::LayoutRect* content = ui_test_tree::Rect(view->GetSceneObject(), "Content", {0, 1}, {1, 1},
+                                                {0.5f, 1}, {0, 0}, {0, 2000});
   scroll->SetContent(content);
   scroll->SetHorizontal(false);
   scroll->SetInertia(false);

@@ -24,7 +24,8 @@ class Triangle : public eng::Cloneable<Triangle, eng::Image> {
 TEST(UiMeshTest, AGraphicDrawsAQuadOverItsRectangleUnlessItReplacesTheMesh) {
   testing_support::FrameDriver frames;
   eng::Canvas* canvas = ui_test_tree::OverlayCanvas("Canvas");
-  eng::LayoutRect* rect = ui_test_tree::Centered(canvas->GetSceneObject(), "Image", {0, 0}, {100, 40});
+  eng::LayoutRect* rect =
+      ui_test_tree::Centered(canvas->GetSceneObject(), "Image", {0, 0}, {100, 40});
   auto* image = rect->GetSceneObject()->AddComponent<eng::Image>();
   image->SetColor(eng::Color(1, 0, 0, 1));
   const eng::UIMesh quad = image->BuildMesh();

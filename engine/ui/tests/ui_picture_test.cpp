@@ -75,7 +75,8 @@ TEST_F(UiPictureTest, WhatIsNotSeenOrNotLiveChangesThePicture) {
       {"a switched-off control says so",
        [](ShopTree& t) { t.buy->GetComponent<eng::Button>()->SetInteractable(false); },
        "\"Shop\"\n[Card_Gems] \"100 Gems\" \"$0.99\"\n  [Buy off] \"Buy\"\n"},
-      {"an inactive subtree shows nothing", [](ShopTree& t) { t.card->SetActive(false); }, "\"Shop\"\n"},
+      {"an inactive subtree shows nothing", [](ShopTree& t) { t.card->SetActive(false); },
+       "\"Shop\"\n"},
       {"a faded-out group shows nothing",
        [](ShopTree& t) { t.card->AddComponent<eng::CanvasGroup>()->SetAlpha(0.0f); }, "\"Shop\"\n"},
       {"a disabled handler takes no taps, its texts stand alone",
@@ -91,7 +92,9 @@ TEST_F(UiPictureTest, WhatIsNotSeenOrNotLiveChangesThePicture) {
        },
        "\"Shop\"\n[Card_Gems] \"100 Gems\" \"$0.99\"\n  [Buy] \"Buy\"\n[Hidden] \"not seen\"\n"},
       {"line breaks and quotes stay on one line",
-       [](ShopTree& t) { t.window->Find("Title")->GetComponent<eng::Label>()->SetText("Big \"Sale\"\nnow"); },
+       [](ShopTree& t) {
+         t.window->Find("Title")->GetComponent<eng::Label>()->SetText("Big \"Sale\"\nnow");
+       },
        "\"Big \\\"Sale\\\"\\nnow\"\n[Card_Gems] \"100 Gems\" \"$0.99\"\n  [Buy] \"Buy\"\n"},
   };
   for (const Case& c : cases) {

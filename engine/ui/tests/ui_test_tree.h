@@ -15,8 +15,9 @@
 
 namespace ui_test_tree {
 
-inline eng::LayoutRect* Rect(eng::SceneObject* parent, const std::string& name, eng::Vector2 anchor_min,
-                             eng::Vector2 anchor_max, eng::Vector2 pivot, eng::Vector2 position, eng::Vector2 size) {
+inline eng::LayoutRect* Rect(eng::SceneObject* parent, const std::string& name,
+                             eng::Vector2 anchor_min, eng::Vector2 anchor_max, eng::Vector2 pivot,
+                             eng::Vector2 position, eng::Vector2 size) {
   auto* object = eng::SceneObject::Create(name, parent);
   auto* rect = object->AddComponent<eng::LayoutRect>();
   rect->SetLayout(anchor_min, anchor_max, pivot, position, size);
@@ -24,8 +25,8 @@ inline eng::LayoutRect* Rect(eng::SceneObject* parent, const std::string& name, 
 }
 
 // A point-anchored rectangle at the parent's centre.
-inline eng::LayoutRect* Centered(eng::SceneObject* parent, const std::string& name, eng::Vector2 position,
-                                 eng::Vector2 size) {
+inline eng::LayoutRect* Centered(eng::SceneObject* parent, const std::string& name,
+                                 eng::Vector2 position, eng::Vector2 size) {
   return Rect(parent, name, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, position, size);
 }
 
@@ -55,8 +56,8 @@ inline void Tap(testing_support::FrameDriver& driver, eng::Vector2 at, int finge
 }
 
 // Press, move in steps to the end point (one frame each), release.
-inline void Drag(testing_support::FrameDriver& driver, eng::Vector2 from, eng::Vector2 to, int steps = 5,
-                 int finger = 0) {
+inline void Drag(testing_support::FrameDriver& driver, eng::Vector2 from, eng::Vector2 to,
+                 int steps = 5, int finger = 0) {
   eng::Input::InjectTouch(finger, eng::TouchPhase::Began, from);
   driver.Tick();
   for (int i = 1; i <= steps; ++i) {

@@ -53,7 +53,8 @@ TEST(UiTweensTest, AnAnchoredShakeSwingsAroundItsStartFadesOutAndStopsWithItsRec
   testing_support::FrameDriver driver(0.01);
   eng::LayoutRect* rect = ui_test_tree::Centered(nullptr, "Panel", {30, -10}, {100, 100});
   // A first angle of 180 degrees, each swing the opposite of the one before.
-  auto shake = eng::UiTweens::ShakeAnchorPos(rect, 1.0f, 50.0f, 10, 90.0f, true, std::make_shared<HalfRandom>());
+  auto shake = eng::UiTweens::ShakeAnchorPos(rect, 1.0f, 50.0f, 10, 90.0f, true,
+                                             std::make_shared<HalfRandom>());
   shake->SetEase(eng::Ease::Linear);
   EXPECT_TRUE(eng::TweenManager::IsTweening(rect));
   float farthestEarly = 0, farthestLate = 0;

@@ -28,7 +28,8 @@ using Anim = Popup_UI_Multi_Event_Complete_Round::Info_Complete_Round_Anim;
 
 std::shared_ptr<eng::AnimationClip> ClipOf(const std::string& name, float seconds) {
   auto clip = std::make_shared<eng::AnimationClip>(name);
-  clip->SetCurve("", eng::AnimatedProperty::LocalPositionX, eng::AnimationCurve::Linear(0, 0, seconds, 1));
+  clip->SetCurve("", eng::AnimatedProperty::LocalPositionX,
+                 eng::AnimationCurve::Linear(0, 0, seconds, 1));
   return clip;
 }
 
@@ -39,7 +40,8 @@ Anim Entry(eng::SceneObject* root, int32_t round, const std::string& key) {
   anim.CompleteRoundAnimKey = key;
   eng::SceneObject* amount = eng::SceneObject::Create("Amount" + key, root);
   auto* widget = amount->AddComponent<Corvel::UIKit::Amount_UI_Currency>();
-  widget->Text = eng::ObjPtr<eng::Label>(eng::SceneObject::Create("Text", amount)->AddComponent<eng::Label>());
+  widget->Text =
+      eng::ObjPtr<eng::Label>(eng::SceneObject::Create("Text", amount)->AddComponent<eng::Label>());
   anim.RewardAmount = eng::ObjPtr<Corvel::UIKit::Amount_UI_Currency>(widget);
   return anim;
 }
@@ -72,8 +74,10 @@ class CompleteRoundTest : public minigame_popup_fixture::MiniGamePopupTest {
  protected:
   void SetUp() override {
     MiniGamePopupTest::SetUp();
-    Template("g-round", "Round", [] { return Build<Popup_UI_Multi_Event_Complete_Round>("Round", false, false); });
-    Template("g-single", "Single", [] { return Build<Popup_UI_Multi_Event_Complete_Round>("Single", true, false); });
+    Template("g-round", "Round",
+             [] { return Build<Popup_UI_Multi_Event_Complete_Round>("Round", false, false); });
+    Template("g-single", "Single",
+             [] { return Build<Popup_UI_Multi_Event_Complete_Round>("Single", true, false); });
     Template("g-festival", "Festival", [] {
       return Build<Popup_UI_Multi_Event_Cashout_Festival_Complete_Round>("Festival", false, true);
     });
@@ -100,7 +104,8 @@ class CompleteRoundTest : public minigame_popup_fixture::MiniGamePopupTest {
       goals.push_back(goal);
     }
     event.multiRoundRewardsTotal = goals;
-    Corvel::Data::Manager_Client_Info::Instance().Container_Lobby_Event_Mission_Info()->Apply(event);
+    Corvel::Data::Manager_Client_Info::Instance().Container_Lobby_Event_Mission_Info()->Apply(
+        event);
   }
   template <class T = Popup_UI_Multi_Event_Complete_Round>
   static T* Open(const std::string& guid, int32_t eventIndex) {
@@ -166,11 +171,14 @@ TEST_F(CompleteRoundTest, PerRoundEntriesShowTheirOwnRoundsReward) {
   Event(10, 3, 3, false);
   auto* popup = Open("g-round", 10);
   ASSERT_NE(popup, nullptr);
-  EXPECT_NE(popup->CompleteRoundAnimList[0].RewardAmount->AmountText()->Text().find("11"), std::string::npos);
-  EXPECT_NE(popup->CompleteRoundAnimList[1].RewardAmount->AmountText()->Text().find("22"), std::string::npos);
+  EXPECT_NE(popup->CompleteRoundAnimList[0].RewardAmount->AmountText()->Text().find("11"),
+            std::string::npos);
+  EXPECT_NE(popup->CompleteRoundAnimList[1].RewardAmount->AmountText()->Text().find("22"),
+            std::string::npos);
 }
 
-TEST_F(CompleteRoundTest, AThreeRoundFestivalPlaysFromItsThreeRoundListAFiveRoundOneFromTheNormalList) {
+TEST_F(CompleteRoundTest,
+       AThreeRoundFestivalPlaysFromItsThreeRoundListAFiveRoundOneFromTheNormalList) {
   struct Case {
     const char* name;
     int32_t rounds;

@@ -23,7 +23,8 @@ namespace P = Corvel::UI::Popup;
 
 eng::SceneObject* Sized(const std::string& name, eng::SceneObject* parent, float height) {
   eng::SceneObject* object = eng::SceneObject::Create(name, parent);
-  object->AddComponent<eng::LayoutRect>()->SetLayout({0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 0}, {100, height});
+  object->AddComponent<eng::LayoutRect>()->SetLayout({0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 0},
+                                                     {100, height});
   return object;
 }
 
@@ -68,11 +69,15 @@ class ElevatorTest : public minigame_popup_fixture::MiniGamePopupTest {
       eng::SceneObject* content = Sized("Content", scroll, 500);
       view->SetContent(content->GetComponent<eng::LayoutRect>());
       popup->Scroll = eng::ObjPtr<eng::ScrollView>(view);
-      popup->GaugeRoot = eng::ObjPtr<eng::LayoutRect>(Sized("Gauge", content, 10)->GetComponent<eng::LayoutRect>());
-      popup->ProgressGaugeSlider = eng::ObjPtr<eng::Slider>(Sized("Slider", root, 10)->AddComponent<eng::Slider>());
+      popup->GaugeRoot = eng::ObjPtr<eng::LayoutRect>(
+          Sized("Gauge", content, 10)->GetComponent<eng::LayoutRect>());
+      popup->ProgressGaugeSlider =
+          eng::ObjPtr<eng::Slider>(Sized("Slider", root, 10)->AddComponent<eng::Slider>());
       popup->TitleSubRoot = eng::ObjPtr<eng::SceneObject>(Sized("TitleSub", root, 10));
-      popup->TitleSub1 = eng::ObjPtr<eng::Label>(Sized("Sub1", root, 10)->AddComponent<eng::Label>());
-      popup->TitleSub2 = eng::ObjPtr<eng::Label>(Sized("Sub2", root, 10)->AddComponent<eng::Label>());
+      popup->TitleSub1 =
+          eng::ObjPtr<eng::Label>(Sized("Sub1", root, 10)->AddComponent<eng::Label>());
+      popup->TitleSub2 =
+          eng::ObjPtr<eng::Label>(Sized("Sub2", root, 10)->AddComponent<eng::Label>());
       eng::SceneObject* bg = Sized("Bg", root, 3000);
       bg->GetComponent<eng::LayoutRect>()->SetAnchoredPosition({0, 123});
       popup->BgArray = {eng::ObjPtr<eng::LayoutRect>(bg->GetComponent<eng::LayoutRect>())};
@@ -99,7 +104,8 @@ class ElevatorTest : public minigame_popup_fixture::MiniGamePopupTest {
       goals.push_back(goal);
     }
     master.multiRoundRewardsTotal = goals;
-    auto& missions = *Corvel::Data::Manager_Client_Info::Instance().Container_Lobby_Event_Mission_Info();
+    auto& missions =
+        *Corvel::Data::Manager_Client_Info::Instance().Container_Lobby_Event_Mission_Info();
     missions.Apply(master);
     S::Mission_Event sub;
     sub.eventIndex = 71;
@@ -110,7 +116,8 @@ class ElevatorTest : public minigame_popup_fixture::MiniGamePopupTest {
   static P::Elevator_UI_Multi_Event_Popup_Cashout* Open() {
     UIParams params;
     params.Set("EventIndex", rt::Box(int32_t{70}));
-    return UIManager::Instance()->Add<P::Elevator_UI_Multi_Event_Popup_Cashout>("g-elevator", eUILayer::BASE, &params);
+    return UIManager::Instance()->Add<P::Elevator_UI_Multi_Event_Popup_Cashout>(
+        "g-elevator", eUILayer::BASE, &params);
   }
 };
 

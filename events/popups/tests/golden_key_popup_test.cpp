@@ -15,17 +15,17 @@
 #include "engine/anim/animator.h"
 #include "engine/assets/asset_registry.h"
 #include "engine/audio/audio_clip.h"
+#include "engine/core/scene_object.h"
 #include "engine/graphics/sprite.h"
 #include "engine/graphics/texture2d.h"
-#include "engine/ui/image.h"
-#include "ui/kit/manager_sound.h"
-#include "engine/core/scene_object.h"
 #include "engine/text/label.h"
+#include "engine/ui/image.h"
 #include "engine/ui/layout_rect.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/slider.h"
 #include "events/popups/scrolled_multi_event_popups.h"
 #include "games/minigames/tests/minigame_popup_fixture.h"
+#include "ui/kit/manager_sound.h"
 
 namespace golden_key_popup_test {
 
@@ -36,7 +36,8 @@ using KeyRoundState = Corvel::UI::Popup::Prize_UI_Base_Multi_Event_Popup_Round::
 
 eng::SceneObject* Sized(const std::string& name, eng::SceneObject* parent, float height) {
   eng::SceneObject* object = eng::SceneObject::Create(name, parent);
-  object->AddComponent<eng::LayoutRect>()->SetLayout({0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 0}, {100, height});
+  object->AddComponent<eng::LayoutRect>()->SetLayout({0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 0},
+                                                     {100, height});
   return object;
 }
 
@@ -48,11 +49,14 @@ class GoldenKeyTest : public minigame_popup_fixture::MiniGamePopupTest {
     Template("g-mid", "Mid", [] {
       eng::SceneObject* row = Sized("Mid", nullptr, 200);
       auto* unit = row->AddComponent<Corvel::UI::Popup::Event::RoundUnit>();
-      auto* box = Sized("KeyBox", row, 50)->AddComponent<Prize_UI_Multi_Event_Popup_Golden_Keyr_Round>();
-      box->ImageBox = eng::ObjPtr<eng::Image>(Sized("Image", box->GetSceneObject(), 50)->AddComponent<eng::Image>());
+      auto* box =
+          Sized("KeyBox", row, 50)->AddComponent<Prize_UI_Multi_Event_Popup_Golden_Keyr_Round>();
+      box->ImageBox = eng::ObjPtr<eng::Image>(
+          Sized("Image", box->GetSceneObject(), 50)->AddComponent<eng::Image>());
       box->OpenFx = eng::ObjPtr<eng::SceneObject>(Sized("OpenFx", box->GetSceneObject(), 50));
       box->Icons = {{2, "s-closed-2", "s-open-2"}, {1, "s-closed-1", "s-open-1"}};
-      unit->uIRoundPrizeList.RoundPrize = eng::ObjPtr<Corvel::UI::Popup::Prize_UI_Base_Multi_Event_Popup_Round>(box);
+      unit->uIRoundPrizeList.RoundPrize =
+          eng::ObjPtr<Corvel::UI::Popup::Prize_UI_Base_Multi_Event_Popup_Round>(box);
       return row;
     });
     Template("g-bottom", "Bottom", [] { return Sized("Bottom", nullptr, 50); });
@@ -63,7 +67,8 @@ class GoldenKeyTest : public minigame_popup_fixture::MiniGamePopupTest {
       auto controller = std::make_shared<eng::AnimatorController>("Key");
       controller->AddState("Key_Idle", nullptr);
       auto full = std::make_shared<eng::AnimationClip>("Key_Full");
-      full->SetCurve("", eng::AnimatedProperty::LocalPositionX, eng::AnimationCurve::Linear(0, 0, 0.3f, 0));
+      full->SetCurve("", eng::AnimatedProperty::LocalPositionX,
+                     eng::AnimationCurve::Linear(0, 0, 0.3f, 0));
       controller->AddState("Key_Full_State", full);
       root->AddComponent<eng::Animator>()->SetRuntimeAnimatorController(controller);
       auto* popup = root->GetComponent<Key_UI_Multi_Event_Popup_Golden>();
@@ -72,7 +77,8 @@ class GoldenKeyTest : public minigame_popup_fixture::MiniGamePopupTest {
       return root;
     });
     for (const char* guid : {"s-closed-1", "s-open-1", "s-closed-2", "s-open-2"}) {
-      map_.AddModify(guid, AssetDataMP{std::string("assets/resources/Sprites/") + guid, "", "", false});
+      map_.AddModify(guid,
+                     AssetDataMP{std::string("assets/resources/Sprites/") + guid, "", "", false});
       auto sprite = eng::Sprite::Create(std::make_shared<eng::Texture2D>(4, 4), {0, 0, 4, 4});
       sprite->SetName(guid);
       eng::AssetRegistry::RegisterBuiltIn<eng::Sprite>(std::string("Sprites/") + guid, sprite);
@@ -82,28 +88,32 @@ class GoldenKeyTest : public minigame_popup_fixture::MiniGamePopupTest {
   }
 
   static eng::SceneObject* KeyPopupObject() {
-      eng::SceneObject* root = Stretched("Key");
-      auto* popup = root->AddComponent<Key_UI_Multi_Event_Popup_Golden>();
-      eng::SceneObject* scroll = Stretched("Scroll");
-      scroll->SetParent(root);
-      auto* view = scroll->AddComponent<eng::ScrollView>();
-      eng::SceneObject* content = Sized("Content", scroll, 4000);
-      view->SetContent(content->GetComponent<eng::LayoutRect>());
-      popup->Scroll = eng::ObjPtr<eng::ScrollView>(view);
-      eng::SceneObject* gauge = Sized("Gauge", content, 10);
-      popup->GaugeRoot = eng::ObjPtr<eng::LayoutRect>(gauge->GetComponent<eng::LayoutRect>());
-      eng::SceneObject* marker = Sized("Marker", gauge, 4);
-      marker->GetComponent<eng::LayoutRect>()->SetAnchoredPosition({7, 0});
-      marker->SetActive(false);
-      popup->GaugeMarker = eng::ObjPtr<eng::LayoutRect>(marker->GetComponent<eng::LayoutRect>());
-      popup->CarpetRoot = eng::ObjPtr<eng::LayoutRect>(Sized("Carpet", content, 20)->GetComponent<eng::LayoutRect>());
-      popup->BgArray = {eng::ObjPtr<eng::LayoutRect>(Sized("Bg", root, 3000)->GetComponent<eng::LayoutRect>())};
-      popup->ProgressGaugeSlider = eng::ObjPtr<eng::Slider>(Sized("Slider", root, 10)->AddComponent<eng::Slider>());
-      popup->ProgressText = eng::ObjPtr<eng::Label>(Sized("Text", root, 10)->AddComponent<eng::Label>());
-      popup->Top = "g-top";
-      popup->Mid = "g-mid";
-      popup->Bottom = "g-bottom";
-      return root;
+    eng::SceneObject* root = Stretched("Key");
+    auto* popup = root->AddComponent<Key_UI_Multi_Event_Popup_Golden>();
+    eng::SceneObject* scroll = Stretched("Scroll");
+    scroll->SetParent(root);
+    auto* view = scroll->AddComponent<eng::ScrollView>();
+    eng::SceneObject* content = Sized("Content", scroll, 4000);
+    view->SetContent(content->GetComponent<eng::LayoutRect>());
+    popup->Scroll = eng::ObjPtr<eng::ScrollView>(view);
+    eng::SceneObject* gauge = Sized("Gauge", content, 10);
+    popup->GaugeRoot = eng::ObjPtr<eng::LayoutRect>(gauge->GetComponent<eng::LayoutRect>());
+    eng::SceneObject* marker = Sized("Marker", gauge, 4);
+    marker->GetComponent<eng::LayoutRect>()->SetAnchoredPosition({7, 0});
+    marker->SetActive(false);
+    popup->GaugeMarker = eng::ObjPtr<eng::LayoutRect>(marker->GetComponent<eng::LayoutRect>());
+    popup->CarpetRoot =
+        eng::ObjPtr<eng::LayoutRect>(Sized("Carpet", content, 20)->GetComponent<eng::LayoutRect>());
+    popup->BgArray = {
+        eng::ObjPtr<eng::LayoutRect>(Sized("Bg", root, 3000)->GetComponent<eng::LayoutRect>())};
+    popup->ProgressGaugeSlider =
+        eng::ObjPtr<eng::Slider>(Sized("Slider", root, 10)->AddComponent<eng::Slider>());
+    popup->ProgressText =
+        eng::ObjPtr<eng::Label>(Sized("Text", root, 10)->AddComponent<eng::Label>());
+    popup->Top = "g-top";
+    popup->Mid = "g-mid";
+    popup->Bottom = "g-bottom";
+    return root;
   }
 
   static void Master(int32_t rounds, int32_t currentRound, int32_t current, int32_t target) {
@@ -126,14 +136,18 @@ class GoldenKeyTest : public minigame_popup_fixture::MiniGamePopupTest {
       goals.push_back(goal);
     }
     master.multiRoundRewardsTotal = goals;
-    Corvel::Data::Manager_Client_Info::Instance().Container_Lobby_Event_Mission_Info()->Apply(master);
+    Corvel::Data::Manager_Client_Info::Instance().Container_Lobby_Event_Mission_Info()->Apply(
+        master);
   }
   static Key_UI_Multi_Event_Popup_Golden* Open(const std::string& guid = "g-key") {
     UIParams params;
     params.Set("EventIndex", rt::Box(int32_t{60}));
-    return UIManager::Instance()->Add<Key_UI_Multi_Event_Popup_Golden>(guid, eUILayer::BASE, &params);
+    return UIManager::Instance()->Add<Key_UI_Multi_Event_Popup_Golden>(guid, eUILayer::BASE,
+                                                                       &params);
   }
-  static float CarpetY(Key_UI_Multi_Event_Popup_Golden* popup) { return popup->CarpetRoot->AnchoredPosition().y; }
+  static float CarpetY(Key_UI_Multi_Event_Popup_Golden* popup) {
+    return popup->CarpetRoot->AnchoredPosition().y;
+  }
 };
 
 TEST_F(GoldenKeyTest, TheGaugeClimbsAShareOfTheTowerAndTheCountIsNotClamped) {
@@ -238,7 +252,8 @@ TEST_F(GoldenKeyTest, TheBackgroundFollowsTheScrollSlowerThanTheRows) {
   auto* popup = Open();
   ASSERT_NE(popup, nullptr);
   driver_.Tick(2);
-  const float canvas = UIManager::Instance()->GetCanvas(eUILayer::BASE)->GetLayoutRect()->GetRect().height;
+  const float canvas =
+      UIManager::Instance()->GetCanvas(eUILayer::BASE)->GetLayoutRect()->GetRect().height;
   for (float v : {0.0f, 0.25f, 1.0f}) {
     SCOPED_TRACE(v);
     popup->Scroll->SetVerticalNormalizedPosition(v);
@@ -278,7 +293,8 @@ TEST_F(GoldenKeyTest, EachRowsKeyBoxIsOpenForAReceivedRoundAndClosedOtherwise) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.round);
     const auto& row = popup->Rounds()[static_cast<std::size_t>(3 - c.round)];
-    auto* box = dynamic_cast<Prize_UI_Multi_Event_Popup_Golden_Keyr_Round*>(row->uIRoundPrizeList.RoundPrize.Get());
+    auto* box = dynamic_cast<Prize_UI_Multi_Event_Popup_Golden_Keyr_Round*>(
+        row->uIRoundPrizeList.RoundPrize.Get());
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->BoundState(), c.state);
     ASSERT_TRUE(box->ImageBox->GetSprite());
@@ -302,8 +318,8 @@ TEST_F(GoldenKeyTest, AKeyBoxWithoutIconsOrImageKeepsItsPicture) {
 
 // An effect of the sound table, with a long built-in clip of its own.
 void Effect(const std::string& code) {
-  eng::AssetRegistry::RegisterBuiltIn<eng::AudioClip>("Sound/" + code,
-                                                      std::make_shared<eng::AudioClip>(code, 100000, 1, 1000));
+  eng::AssetRegistry::RegisterBuiltIn<eng::AudioClip>(
+      "Sound/" + code, std::make_shared<eng::AudioClip>(code, 100000, 1, 1000));
   auto data = std::make_shared<Corvel::Data::SoundData>();
   data->Code = code;
   data->Path = "Sound/" + code;

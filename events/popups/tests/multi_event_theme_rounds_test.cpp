@@ -46,7 +46,8 @@ TEST(ThemeRoundsTest, AFireworksRoundLightsItsFuseUntilReceived) {
     round->DisableBg = Part(root, "Disable");
     round->CompletedImage = Part(root, "Completed");
     round->FuseImage = Part(root, "Fuse");
-    round->TargetValueText = eng::ObjPtr<eng::Label>(Part(root, "Target")->AddComponent<eng::Label>());
+    round->TargetValueText =
+        eng::ObjPtr<eng::Label>(Part(root, "Target")->AddComponent<eng::Label>());
     round->Init(2, c.state, 5, 30, {});
     EXPECT_EQ(round->EnableBg->ActiveSelf(), c.enable);
     EXPECT_EQ(round->DisableBg->ActiveSelf(), c.disable);
@@ -96,13 +97,15 @@ TEST(ThemeRoundsTest, EachRoundsGaugeIsFullBelowEmptyAboveAndItsShareAtTheCurren
     float value;
     bool avatar;  // shown, with the player's own avatar item
   };
-  const Case cases[] = {{"Below", 1, 1.0f, false}, {"Current", 2, 1.0f, true}, {"Above", 3, 0.0f, false}};
+  const Case cases[] = {
+      {"Below", 1, 1.0f, false}, {"Current", 2, 1.0f, true}, {"Above", 3, 0.0f, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     eng::SceneObject* root = eng::SceneObject::Create("Gauge");
     P::Gauge_UI_Round_Progress gauge;
     gauge.Round = c.round;
-    gauge.ProgressGaugeSlider = eng::ObjPtr<eng::Slider>(Part(root, "Slider")->AddComponent<eng::Slider>());
+    gauge.ProgressGaugeSlider =
+        eng::ObjPtr<eng::Slider>(Part(root, "Slider")->AddComponent<eng::Slider>());
     gauge.ProgressAvatar = Part(root, "Avatar");
     gauge.UserAvatar = eng::ObjPtr<Corvel::Account::UIAvatar>(
         Part(gauge.ProgressAvatar.Get(), "User")->AddComponent<Corvel::Account::UIAvatar>());

@@ -49,11 +49,15 @@ class ThemesTest : public minigame_popup_fixture::MiniGamePopupTest {
       eng::SceneObject* root = Stretched("Festival");
       auto* popup = root->AddComponent<P::Festival_UI_Multi_Event_Popup_Cashout>();
       for (int32_t round = 1; round <= 5; ++round) {
-        auto* step = Child(root, "Step" + std::to_string(round))->AddComponent<P::Prize_UI_Base_Multi_Event_Popup_Round>();
-        popup->RoundStepList.push_back({round, eng::ObjPtr<P::Prize_UI_Base_Multi_Event_Popup_Round>(step)});
+        auto* step = Child(root, "Step" + std::to_string(round))
+                         ->AddComponent<P::Prize_UI_Base_Multi_Event_Popup_Round>();
+        popup->RoundStepList.push_back(
+            {round, eng::ObjPtr<P::Prize_UI_Base_Multi_Event_Popup_Round>(step)});
       }
-      for (int i = 0; i < 3; ++i) popup->Round3StepSettingInfoList.push_back({{30.0f * i, 3.0f, 0}, {33, 33}});
-      for (int i = 0; i < 4; ++i) popup->Round5StepSettingInfoList.push_back({{50.0f * i, 5.0f, 0}, {55, 55}});
+      for (int i = 0; i < 3; ++i)
+        popup->Round3StepSettingInfoList.push_back({{30.0f * i, 3.0f, 0}, {33, 33}});
+      for (int i = 0; i < 4; ++i)
+        popup->Round5StepSettingInfoList.push_back({{50.0f * i, 5.0f, 0}, {55, 55}});
       popup->Gauge.ProgressGaugeSlider = SliderUnder(root, "Gauge");
       popup->Gauge.ProgressText = LabelUnder(root, "Progress");
       popup->Gauge.ProgressGaugeFx = eng::ObjPtr<eng::SceneObject>(Child(root, "Fx"));
@@ -63,7 +67,8 @@ class ThemesTest : public minigame_popup_fixture::MiniGamePopupTest {
       eng::SceneObject* root = Stretched("Flower");
       auto* popup = root->AddComponent<P::Flower_UI_Multi_Event_Popup_Mysterious>();
       for (int i = 0; i < 3; ++i) {
-        popup->FlowerRoundImageList.push_back(eng::ObjPtr<eng::SceneObject>(Child(root, "Flower" + std::to_string(i))));
+        popup->FlowerRoundImageList.push_back(
+            eng::ObjPtr<eng::SceneObject>(Child(root, "Flower" + std::to_string(i))));
       }
       popup->Gauge.ProgressGaugeSlider = SliderUnder(root, "Gauge");
       return root;
@@ -91,7 +96,8 @@ class ThemesTest : public minigame_popup_fixture::MiniGamePopupTest {
       // The window's open clip on the base layer, one book's state per round on the overlay.
       auto controller = std::make_shared<eng::AnimatorController>("House");
       auto open = std::make_shared<eng::AnimationClip>("House_Open");
-      open->SetCurve("", eng::AnimatedProperty::LocalPositionX, eng::AnimationCurve::Linear(0, 0, 0.2f, 1));
+      open->SetCurve("", eng::AnimatedProperty::LocalPositionX,
+                     eng::AnimationCurve::Linear(0, 0, 0.2f, 1));
       controller->AddState("House_Open", open);
       auto* popup = root->AddComponent<P::House_UI_Multi_Event_Popup_Magic>();
       for (int32_t round = 1; round <= 3; ++round) {
@@ -102,7 +108,8 @@ class ThemesTest : public minigame_popup_fixture::MiniGamePopupTest {
         auto* book = Child(books, "Book" + std::to_string(round))
                          ->AddComponent<P::Prize_UI_Multi_Event_Popup_Magic_House>();
         book->Round = round;
-        popup->RoundPrizeList.push_back({round, eng::ObjPtr<P::Prize_UI_Base_Multi_Event_Popup_Round>(book)});
+        popup->RoundPrizeList.push_back(
+            {round, eng::ObjPtr<P::Prize_UI_Base_Multi_Event_Popup_Round>(book)});
       }
       popup->RoundAnimations = {"Book_1", "Book_2", ""};  // the last round has no state of its own
       root->AddComponent<eng::Animator>()->SetRuntimeAnimatorController(controller);
@@ -112,7 +119,8 @@ class ThemesTest : public minigame_popup_fixture::MiniGamePopupTest {
     UIManager::Instance();
   }
 
-  static void Master(int32_t current, int32_t target, int32_t rounds = 3, int32_t currentRound = 2) {
+  static void Master(int32_t current, int32_t target, int32_t rounds = 3,
+                     int32_t currentRound = 2) {
     S::Mission_Event master;
     master.eventIndex = 50;
     master.eventType = S::EVENT_GOAL_TYPE::MULTI_EVENT;
@@ -128,7 +136,8 @@ class ThemesTest : public minigame_popup_fixture::MiniGamePopupTest {
       goals.push_back(goal);
     }
     master.multiRoundRewardsTotal = goals;
-    Corvel::Data::Manager_Client_Info::Instance().Container_Lobby_Event_Mission_Info()->Apply(master);
+    Corvel::Data::Manager_Client_Info::Instance().Container_Lobby_Event_Mission_Info()->Apply(
+        master);
   }
   template <class T>
   static T* Open(const std::string& guid) {
@@ -179,14 +188,16 @@ TEST_F(ThemesTest, TheFestivalPlacesItsStepsByTheThreeOrTheFiveRoundSettings) {
     Master(1, 10, c.rounds, 1);
     auto* popup = Open<P::Festival_UI_Multi_Event_Popup_Cashout>("g-festival");
     ASSERT_NE(popup, nullptr);
-    auto* second = popup->RoundStepList[1].RoundPrize->GetSceneObject()->GetComponent<eng::LayoutRect>();
+    auto* second =
+        popup->RoundStepList[1].RoundPrize->GetSceneObject()->GetComponent<eng::LayoutRect>();
     EXPECT_FLOAT_EQ(second->AnchoredPosition().y, c.y);
     EXPECT_FLOAT_EQ(second->SizeDelta().x, c.size);
     EXPECT_EQ(popup->RoundStepList[1].RoundPrize->BoundState(), RoundState::Lock);
     // Steps without a goal are hidden; the fifth of five has no setting and keeps its place.
     EXPECT_EQ(popup->RoundStepList[3].RoundPrize->GetSceneObject()->ActiveSelf(), c.rounds == 5);
     if (c.rounds == 5) {
-      auto* fifth = popup->RoundStepList[4].RoundPrize->GetSceneObject()->GetComponent<eng::LayoutRect>();
+      auto* fifth =
+          popup->RoundStepList[4].RoundPrize->GetSceneObject()->GetComponent<eng::LayoutRect>();
       EXPECT_FLOAT_EQ(fifth->AnchoredPosition().y, 0.0f);
       EXPECT_EQ(popup->RoundStepList[4].RoundPrize->BoundRound(), 5);
     }
@@ -223,7 +234,10 @@ TEST_F(ThemesTest, TheLetsPlayGaugeHidesAtZeroAndTheWelcomeEffectShowsStrictlyIn
     int32_t current;
     bool fx;
   };
-  const Case cases[] = {{"Zero", 0, false}, {"AtTheLowEnd", 2, false}, {"Inside", 5, true}, {"AtTheHighEnd", 8, false}};
+  const Case cases[] = {{"Zero", 0, false},
+                        {"AtTheLowEnd", 2, false},
+                        {"Inside", 5, true},
+                        {"AtTheHighEnd", 8, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Master(c.current, 10);
@@ -274,8 +288,13 @@ TEST_F(ThemesTest, AWelcomePressWithNothingToCollectRunsTheShortcutOfTheGoalType
   auto* activities = Corvel::App::Manager_Activity::Instance();
   welcome->Reward_CollectButton->OnClick().Invoke();
   ASSERT_TRUE(driver_.TickUntil(
-      [&] { return !welcome->IsOpened() && (activities->PendingActivity() || activities->CurrentActivity()); }, 10));
-  const auto& run = activities->PendingActivity() ? activities->PendingActivity() : activities->CurrentActivity();
+      [&] {
+        return !welcome->IsOpened() &&
+               (activities->PendingActivity() || activities->CurrentActivity());
+      },
+      10));
+  const auto& run =
+      activities->PendingActivity() ? activities->PendingActivity() : activities->CurrentActivity();
   EXPECT_EQ(run->ClassName(), "MoveTab");
 }
 
@@ -289,7 +308,8 @@ TEST_F(ThemesTest, AMagicHouseBookShowsItsRoundsProgressInItsColour) {
     bool complete;
   };
   const Case cases[] = {
-      {"Received", RoundState::Received, 1, "<color=#ff0000><mission_common_complete_text></color>", 1.0f, true},
+      {"Received", RoundState::Received, 1, "<color=#ff0000><mission_common_complete_text></color>",
+       1.0f, true},
       {"Current", RoundState::Current, 2, "<color=#00ff80>7</color>/20", 0.35f, false},
       {"Locked", RoundState::Lock, 3, "<color=#808080>?\?\?/?\?\?</color>", 0.0f, false},
       {"NoColourForItsRound", RoundState::Current, 4, "7/20", 0.35f, false},
@@ -332,7 +352,8 @@ TEST_F(ThemesTest, TheMagicHousePlaysTheCurrentRoundsStateOnItsOverlayLayer) {
     eng::Animator* animator = house->GetSceneObject()->GetComponent<eng::Animator>();
     ASSERT_NE(animator, nullptr);
     EXPECT_EQ(animator->GetCurrentAnimatorStateInfo(1).name, c.overlayState);
-    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("House_Open")) << "the open clip stays on the base";
+    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("House_Open"))
+        << "the open clip stays on the base";
     driver_.Tick(10);
     const eng::Transform* books = house->GetSceneObject()->GetTransform()->Find("Books");
     ASSERT_NE(books, nullptr);

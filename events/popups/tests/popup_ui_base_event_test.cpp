@@ -9,27 +9,27 @@
 #include <vector>
 
 #include "appcore/services/manager_time.h"
+#include "data/client/info_user_withdraw.h"
+#include "data/client/manager_client_info.h"
+#include "data/info/container_lobby_event_mission_info.h"
 #include "data/tables/lookup_tables.h"
 #include "data/tables/manager_table_data.h"
 #include "engine/assets/asset_registry.h"
 #include "engine/audio/audio_clip.h"
-#include "ui/kit/manager_sound.h"
-#include "data/client/manager_client_info.h"
-#include "data/info/container_lobby_event_mission_info.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
 #include "engine/text/label.h"
 #include "engine/ui/selectable.h"
-#include "data/client/info_user_withdraw.h"
 #include "events/popups/offer_popup_port_events.h"
 #include "events/popups/popup_ui_base_event.h"
 #include "events/popups/popup_ui_base_multi_event.h"
 #include "games/minigames/tests/minigame_popup_fixture.h"
+#include "net/protocol/event_records.h"
 #include "outgame/process_outgame.h"
 #include "services/manager_advertisement.h"
 #include "services/manager_analytics.h"
 #include "testing/servers/rpc_script.h"
-#include "net/protocol/event_records.h"
+#include "ui/kit/manager_sound.h"
 #include "ui/kit/widgets/link_ui_text_mesh_pro.h"
 
 namespace popup_ui_base_event_test {
@@ -63,9 +63,11 @@ class PopupBaseTest : public minigame_popup_fixture::MiniGamePopupTest {
     Template("g-event", "Event", [] {
       eng::SceneObject* root = Stretched("Event");
       auto* popup = root->AddComponent<Popup_UI_Base_Event>();
-      popup->RemainTimeText = eng::ObjPtr<eng::Label>(Stretched("Time")->AddComponent<eng::Label>());
+      popup->RemainTimeText =
+          eng::ObjPtr<eng::Label>(Stretched("Time")->AddComponent<eng::Label>());
       popup->RemainTimeText->GetSceneObject()->SetParent(root);
-      popup->TermsLinkText = eng::ObjPtr<eng::Label>(Stretched("Terms")->AddComponent<eng::Label>());
+      popup->TermsLinkText =
+          eng::ObjPtr<eng::Label>(Stretched("Terms")->AddComponent<eng::Label>());
       popup->TermsLinkText->GetSceneObject()->SetParent(root);
       popup->UseTimeLimitAlarmAnimation = true;
       return root;
@@ -85,7 +87,8 @@ class PopupBaseTest : public minigame_popup_fixture::MiniGamePopupTest {
       popup->PlayLeagueDescRoot->SetParent(root);
       popup->EventPointRatioDescRoot = eng::ObjPtr<eng::SceneObject>(Stretched("RatioDesc"));
       popup->EventPointRatioDescRoot->SetParent(root);
-      popup->EventPointDescText = eng::ObjPtr<eng::Label>(Stretched("PointDesc")->AddComponent<eng::Label>());
+      popup->EventPointDescText =
+          eng::ObjPtr<eng::Label>(Stretched("PointDesc")->AddComponent<eng::Label>());
       popup->EventPointDescText->GetSceneObject()->SetParent(root);
       return root;
     });
@@ -104,7 +107,8 @@ class PopupBaseTest : public minigame_popup_fixture::MiniGamePopupTest {
       popup->PlayLeagueDescRoot->SetParent(root);
       popup->EventPointRatioDescRoot = eng::ObjPtr<eng::SceneObject>(Stretched("RatioDesc"));
       popup->EventPointRatioDescRoot->SetParent(root);
-      popup->EventPointDescText = eng::ObjPtr<eng::Label>(Stretched("PointDesc")->AddComponent<eng::Label>());
+      popup->EventPointDescText =
+          eng::ObjPtr<eng::Label>(Stretched("PointDesc")->AddComponent<eng::Label>());
       popup->EventPointDescText->GetSceneObject()->SetParent(root);
       popup->PopupBgmCode = "M_EVENT";
       return root;
@@ -126,7 +130,8 @@ class PopupBaseTest : public minigame_popup_fixture::MiniGamePopupTest {
   }
 
   // A master event of three rounds at round 2, with one sub-event per round.
-  static void Master(int32_t current, int32_t target, bool grandCollected = false, bool roundRewards = true) {
+  static void Master(int32_t current, int32_t target, bool grandCollected = false,
+                     bool roundRewards = true) {
     S::Mission_Event master;
     master.eventIndex = 50;
     master.eventType = S::EVENT_GOAL_TYPE::MULTI_EVENT;
@@ -234,7 +239,9 @@ TEST_F(PopupBaseTest, TheTermsLinkPutsTheUrlFirstAndHidesWithoutTextOrUrl) {
     popup->SetTermsLink(c.text, c.url);
     eng::Label* terms = popup->TermsLinkText.Get();
     EXPECT_EQ(terms->GetSceneObject()->ActiveSelf(), c.shown);
-    const bool linked = terms->GetSceneObject()->GetComponent<Corvel::UI::Component::Link_UI_Text_Mesh_Pro>() != nullptr;
+    const bool linked =
+        terms->GetSceneObject()->GetComponent<Corvel::UI::Component::Link_UI_Text_Mesh_Pro>() !=
+        nullptr;
     if (c.shown) {
       EXPECT_TRUE(linked);
     }
@@ -295,7 +302,8 @@ TEST_F(PopupBaseTest, AtTheTargetTheCollectWatchesAnAdvertThenClaimsOnceAndLogsT
   ASSERT_TRUE(Closes(popup));
   EXPECT_EQ(Claims(), std::vector<std::string>{"50,false,0"});
   // The advertising manager logs the advert's request and completed view before the claim.
-  EXPECT_EQ(sink_->names, (std::vector<std::string>{"advertisement", "complete_ad", "claim_DivedadaCashoutreward"}));
+  EXPECT_EQ(sink_->names, (std::vector<std::string>{"advertisement", "complete_ad",
+                                                    "claim_DivedadaCashoutreward"}));
   EXPECT_EQ(ads_->rewardedPlacementsRequested.size(), 1u);
 }
 
@@ -366,7 +374,8 @@ struct AdvertTeardown {
   bool destroy;
 };
 
-class AdvertTeardownTest : public PopupBaseTest, public ::testing::WithParamInterface<AdvertTeardown> {};
+class AdvertTeardownTest : public PopupBaseTest,
+                           public ::testing::WithParamInterface<AdvertTeardown> {};
 
 TEST_P(AdvertTeardownTest, APopupGoneWhileItsAdvertPlaysClaimsNothing) {
   ServeClaims();
@@ -394,8 +403,11 @@ TEST_P(AdvertTeardownTest, APopupGoneWhileItsAdvertPlaysClaimsNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Owners, AdvertTeardownTest,
-                         ::testing::Values(AdvertTeardown{"Destroyed", true}, AdvertTeardown{"Closed", false}),
-                         [](const ::testing::TestParamInfo<AdvertTeardown>& info) { return std::string(info.param.name); });
+                         ::testing::Values(AdvertTeardown{"Destroyed", true},
+                                           AdvertTeardown{"Closed", false}),
+                         [](const ::testing::TestParamInfo<AdvertTeardown>& info) {
+                           return std::string(info.param.name);
+                         });
 
 TEST_F(PopupBaseTest, TheSubEventOfEveryRoundWinsElseTheLastOfTheCurrentRound) {
   Master(3, 10);
@@ -441,7 +453,8 @@ TEST_F(PopupBaseTest, ThePopupsMusicPlaysWhileItIsOpenAndTheEarlierMusicReturnsA
     const char* guid;
     const char* whileOpen;
   };
-  const Case cases[] = {{"NoMusicOfItsOwn", "g-multi", "M_LOBBY"}, {"ItsOwnMusic", "g-music", "M_EVENT"}};
+  const Case cases[] = {{"NoMusicOfItsOwn", "g-multi", "M_LOBBY"},
+                        {"ItsOwnMusic", "g-music", "M_EVENT"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     auto* popup = Open<Shortcut_Popup>(c.guid, 50);
@@ -463,7 +476,8 @@ TEST_F(PopupBaseTest, AnUnknownEventLeavesTheTemplateAsItIsWithAWarning) {
   eng::LogCapture logs;
   Shortcut_Popup* popup = Open<Shortcut_Popup>("g-multi", 999);
   ASSERT_NE(popup, nullptr);
-  EXPECT_TRUE(logs.Contains(eng::LogLevel::Warning, "[Popup_UI_Base_Multi_Event] no event mission 999"));
+  EXPECT_TRUE(
+      logs.Contains(eng::LogLevel::Warning, "[Popup_UI_Base_Multi_Event] no event mission 999"));
   EXPECT_EQ(popup->CollectButtonText->Text(), "");
   EXPECT_EQ(popup->CompleteEventIndex, 0);
 }
@@ -484,10 +498,11 @@ TEST_F(PopupBaseTest, TheOfferPortAwaitsTheBannersEventPopupAndAnswersByItsPurch
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     std::vector<int32_t> asked;
-    Corvel::UI::Popup::EventPopupOfferPort port([&](const std::shared_ptr<Corvel::Data::ILobbyEventBannerInfo>& banner) {
-      asked.push_back(banner->Index());
-      if (c.opens) UIManager::Instance()->Add<Popup_UI_Base_Event>("g-event");
-    });
+    Corvel::UI::Popup::EventPopupOfferPort port(
+        [&](const std::shared_ptr<Corvel::Data::ILobbyEventBannerInfo>& banner) {
+          asked.push_back(banner->Index());
+          if (c.opens) UIManager::Instance()->Add<Popup_UI_Base_Event>("g-event");
+        });
     auto banner = std::make_shared<Corvel::Data::Info_User_Rakeback>();
     auto waiting = port.OpenAndAwaitPurchase(banner);
     EXPECT_EQ(asked, std::vector<int32_t>{-1});

@@ -56,7 +56,9 @@ class HandlersTest : public ::testing::Test {
 class Listener : public Ev::IEventListener {
  public:
   bool sawComplete = false;
-  void OnComplete(const std::shared_ptr<Ev::IEvent>& iEvent) override { sawComplete = iEvent->IsComplete(); }
+  void OnComplete(const std::shared_ptr<Ev::IEvent>& iEvent) override {
+    sawComplete = iEvent->IsComplete();
+  }
 };
 
 TEST_F(HandlersTest, CompletionIsMarkedBeforeTheListenerHearsAndWithoutListenerOnlyMarked) {
@@ -208,12 +210,14 @@ TEST_F(HandlersTest, TheCashBackRecordsOfTheTestersOptionsCompleteUnhandledOneAF
   driver_.Tick(1);
   EXPECT_TRUE(collect->IsComplete());
   EXPECT_FALSE(reward->IsComplete());
-  EXPECT_TRUE(logs.Contains(eng::LogLevel::Warning,
-                            "[Manager_Event] Corvel.Outgame.Event.Handler_Collect_Cash_Back class not found."));
+  EXPECT_TRUE(logs.Contains(
+      eng::LogLevel::Warning,
+      "[Manager_Event] Corvel.Outgame.Event.Handler_Collect_Cash_Back class not found."));
   driver_.Tick(1);
   EXPECT_TRUE(reward->IsComplete());
-  EXPECT_TRUE(logs.Contains(eng::LogLevel::Warning,
-                            "[Manager_Event] Corvel.Outgame.Event.Handler_Reward_Personal_Cash_Back class not found."));
+  EXPECT_TRUE(logs.Contains(
+      eng::LogLevel::Warning,
+      "[Manager_Event] Corvel.Outgame.Event.Handler_Reward_Personal_Cash_Back class not found."));
   driver_.Tick(1);
   EXPECT_TRUE(personal->IsComplete());
   EXPECT_TRUE(Events().Stored().empty());
@@ -230,8 +234,9 @@ TEST_F(HandlersTest, ASignUpRecommendationCompletesAtOnceWithoutAWarningOrABlock
   driver_.Tick(1);
   EXPECT_TRUE(first->IsComplete());
   EXPECT_FALSE(IndicatorShown());
-  EXPECT_FALSE(logs.Contains(eng::LogLevel::Warning,
-                             "[Manager_Event] Corvel.Outgame.Event.Handler_Up_Recommend_Sign class not found."));
+  EXPECT_FALSE(logs.Contains(
+      eng::LogLevel::Warning,
+      "[Manager_Event] Corvel.Outgame.Event.Handler_Up_Recommend_Sign class not found."));
   EXPECT_TRUE(Events().Stored().empty());
 }
 
@@ -252,10 +257,13 @@ struct TeardownCase {
   bool wait;  // through the wait event's callback, else the callback event's
 };
 
-class HandlerTeardownTest : public HandlersTest, public ::testing::WithParamInterface<TeardownCase> {};
+class HandlerTeardownTest : public HandlersTest,
+                            public ::testing::WithParamInterface<TeardownCase> {};
 
 TEST_P(HandlerTeardownTest, ACallbackTearingDownTheManagerEndsCleanly) {
-  const auto destroy = [] { eng::DestroyImmediate(Ev::Manager_Event::Instance()->GetSceneObject()); };
+  const auto destroy = [] {
+    eng::DestroyImmediate(Ev::Manager_Event::Instance()->GetSceneObject());
+  };
   std::shared_ptr<Ev::IEvent> event;
   if (GetParam().wait) {
     auto wait = std::make_shared<Ev::Event_Wait_Until>();
@@ -279,7 +287,10 @@ TEST_P(HandlerTeardownTest, ACallbackTearingDownTheManagerEndsCleanly) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Teardowns, HandlerTeardownTest,
-                         ::testing::Values(TeardownCase{"CallbackEvent", false}, TeardownCase{"WaitEvent", true}),
-                         [](const ::testing::TestParamInfo<TeardownCase>& info) { return std::string(info.param.name); });
+                         ::testing::Values(TeardownCase{"CallbackEvent", false},
+                                           TeardownCase{"WaitEvent", true}),
+                         [](const ::testing::TestParamInfo<TeardownCase>& info) {
+                           return std::string(info.param.name);
+                         });
 
 }  // namespace

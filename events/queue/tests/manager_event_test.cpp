@@ -68,7 +68,8 @@ class ManagerEventTest : public ::testing::Test {
   }
   static std::vector<std::string> StoredNames() {
     std::vector<std::string> names;
-    for (const auto& e : Events().Stored()) names.push_back(std::static_pointer_cast<TestEvent>(e)->Name());
+    for (const auto& e : Events().Stored())
+      names.push_back(std::static_pointer_cast<TestEvent>(e)->Name());
     return names;
   }
 
@@ -103,7 +104,8 @@ TEST_F(ManagerEventTest, OneEventAtATimeAndTheNextAFrameAfterTheCompletion) {
   driver_.Tick(4);
   ASSERT_EQ(journal_.size(), 3u);
   for (int i = 0; i < 3; ++i) {
-    EXPECT_EQ(journal_[i], std::string("handle ") + static_cast<char>('a' + i) + " @" + std::to_string(start + 1 + i));
+    EXPECT_EQ(journal_[i], std::string("handle ") + static_cast<char>('a' + i) + " @" +
+                               std::to_string(start + 1 + i));
   }
 
   // A handler that does not complete keeps the next waiting, and raising first does not
@@ -150,7 +152,8 @@ TEST_F(ManagerEventTest, UniqueEventsAreRefusedWhileOneOfTheirClassIsStoredOrInP
 // A unique event that names its record: one per key waits at a time.
 class KeyedEvent : public TestEvent {
  public:
-  KeyedEvent(std::string name, std::string key) : TestEvent(std::move(name), "Test.Work", true), key_(std::move(key)) {}
+  KeyedEvent(std::string name, std::string key)
+      : TestEvent(std::move(name), "Test.Work", true), key_(std::move(key)) {}
   std::string UniqueKey() const override { return key_; }
 
  private:
@@ -215,8 +218,9 @@ TEST_F(ManagerEventTest, AnEventClassWithoutAHandlerClassCompletesAtOnce) {
   Events().RaiseEvent(Make("next"));
   driver_.Tick(1);
   EXPECT_TRUE(orphan->IsComplete());
-  EXPECT_TRUE(logs.Contains(eng::LogLevel::Warning,
-                            "[Manager_Event] Corvel.Outgame.Event.Handler_Popup_Lobby_Notice class not found."));
+  EXPECT_TRUE(logs.Contains(
+      eng::LogLevel::Warning,
+      "[Manager_Event] Corvel.Outgame.Event.Handler_Popup_Lobby_Notice class not found."));
   driver_.Tick(1);
   EXPECT_EQ(journal_.back().rfind("handle next", 0), 0u);
 }
@@ -231,7 +235,8 @@ class TeardownTest : public ManagerEventTest, public ::testing::WithParamInterfa
 TEST_P(TeardownTest, AHandlerTearingDownTheQueueFromInsideEndsCleanly) {
   Events().SetCanRaiseEvent(true);
   Events().StartHandleEvent();
-  handler_->onHandle = [complete = GetParam().completeFirst](const std::shared_ptr<Ev::IEvent>& iEvent) {
+  handler_->onHandle = [complete =
+                            GetParam().completeFirst](const std::shared_ptr<Ev::IEvent>& iEvent) {
     if (complete) iEvent->SetComplete();
     eng::DestroyImmediate(Ev::Manager_Event::Instance()->GetSceneObject());
   };
@@ -247,8 +252,11 @@ TEST_P(TeardownTest, AHandlerTearingDownTheQueueFromInsideEndsCleanly) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Teardowns, TeardownTest,
-                         ::testing::Values(TeardownCase{"WhileRunning", false}, TeardownCase{"AfterCompleting", true}),
-                         [](const ::testing::TestParamInfo<TeardownCase>& info) { return std::string(info.param.name); });
+                         ::testing::Values(TeardownCase{"WhileRunning", false},
+                                           TeardownCase{"AfterCompleting", true}),
+                         [](const ::testing::TestParamInfo<TeardownCase>& info) {
+                           return std::string(info.param.name);
+                         });
 
 TEST_F(ManagerEventTest, ACancelledHandlerTearingDownTheQueueEndsCleanly) {
   Events().SetCanRaiseEvent(true);
@@ -280,14 +288,17 @@ class EventQueueTest : public ::testing::Test {
  protected:
   std::shared_ptr<Ev::Manager_Event::Container_Event> MakeQueue() {
     auto queue = std::make_shared<Ev::Manager_Event::EventQueue>(
-        [this](const std::shared_ptr<Ev::IEvent>&) -> std::shared_ptr<Ev::IHandler> { return handler_; });
+        [this](const std::shared_ptr<Ev::IEvent>&) -> std::shared_ptr<Ev::IHandler> {
+          return handler_;
+        });
     queue->SetCanRaiseEvent(true);
     queue->SetCanHandleEvent(true);
     return queue;
   }
   static std::vector<std::string> Names(const Ev::Manager_Event::Container_Event& queue) {
     std::vector<std::string> names;
-    for (const auto& e : queue.Events()) names.push_back(std::static_pointer_cast<TestEvent>(e)->Name());
+    for (const auto& e : queue.Events())
+      names.push_back(std::static_pointer_cast<TestEvent>(e)->Name());
     return names;
   }
   void SetUp() override {
@@ -305,15 +316,18 @@ TEST_F(EventQueueTest, EventsLeaveInTheOrderTheyCameAndAFrontRaiseRebuildsTheQue
   auto queue = MakeQueue();
   eng::LogCapture log;
   EXPECT_TRUE(queue->RaiseEventFirst(std::make_shared<TestEvent>("a")));
-  EXPECT_FALSE(log.Contains(eng::LogLevel::Warning, "Generate new Collection")) << "an empty queue just takes it";
+  EXPECT_FALSE(log.Contains(eng::LogLevel::Warning, "Generate new Collection"))
+      << "an empty queue just takes it";
   EXPECT_TRUE(queue->RaiseEvent(std::make_shared<TestEvent>("b")));
   EXPECT_TRUE(queue->RaiseEvent(std::make_shared<TestEvent>("c", "Test.Other")));
   EXPECT_TRUE(queue->RaiseEventFirst(std::make_shared<TestEvent>("first")));
-  EXPECT_TRUE(log.Contains(eng::LogLevel::Warning, "Warning : Container_Event.AddFirst Generate new Collection"));
+  EXPECT_TRUE(log.Contains(eng::LogLevel::Warning,
+                           "Warning : Container_Event.AddFirst Generate new Collection"));
   EXPECT_EQ(Names(*queue), (std::vector<std::string>{"first", "a", "b", "c"}));
 
   queue->CancelAllTypeOf("Test.Other");
-  EXPECT_TRUE(log.Contains(eng::LogLevel::Warning, "Warning : Container_Event.RemoveAllTypeOf Generate new Collection"));
+  EXPECT_TRUE(log.Contains(eng::LogLevel::Warning,
+                           "Warning : Container_Event.RemoveAllTypeOf Generate new Collection"));
   EXPECT_EQ(Names(*queue), (std::vector<std::string>{"first", "a", "b"}));
 
   handler_->completeAtOnce = true;

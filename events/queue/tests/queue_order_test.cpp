@@ -102,7 +102,9 @@ class QueueOrderTest : public ::testing::Test {
     Events().SetCanRaiseEvent(true);
   }
   static Ev::Manager_Event& Events() { return *Ev::Manager_Event::Instance(); }
-  static std::shared_ptr<Named> Make(const std::string& name) { return std::make_shared<Named>(name); }
+  static std::shared_ptr<Named> Make(const std::string& name) {
+    return std::make_shared<Named>(name);
+  }
   static std::vector<std::string> StoredNames() {
     std::vector<std::string> names;
     Events().ForEach([&](const std::shared_ptr<Ev::IEvent>& e) {
@@ -167,7 +169,8 @@ TEST_F(QueueOrderTest, RemovingAClassLeavesTheRunningOneAndTheOrderOfTheRest) {
   driver_.Tick(1);
   auto derived = std::make_shared<DerivedNamed>();
   derived->name = "derived";
-  Events().RaiseEvents({Make("n1"), std::make_shared<Slow>(), derived, Make("n2"), std::make_shared<Slow>()});
+  Events().RaiseEvents(
+      {Make("n1"), std::make_shared<Slow>(), derived, Make("n2"), std::make_shared<Slow>()});
   Events().CancelAllTypeOf<Named>();
   EXPECT_EQ(StoredNames(), (std::vector<std::string>{"Test.Slow", "derived", "Test.Slow"}));
   EXPECT_EQ(Events().CurrentEvent()->ClassName(), Named::kClassName);
@@ -201,7 +204,9 @@ TEST_F(QueueOrderTest, ACancelledAsynchronousHandlingEndsQuietlyAndItsWorkRunsOn
   EXPECT_EQ(Events().CurrentEvent(), nullptr);
   std::vector<std::string> lines;
   for (const auto& entry : logs.Entries()) lines.push_back(entry.message);
-  auto at = [&](const std::string& text) { return std::find(lines.begin(), lines.end(), text) - lines.begin(); };
+  auto at = [&](const std::string& text) {
+    return std::find(lines.begin(), lines.end(), text) - lines.begin();
+  };
   EXPECT_LT(at("Start Handle Event Slow"), at("Cancel Handle Event Slow"));
   EXPECT_LT(at("Cancel Handle Event Slow"), at("Complete Handle Event Slow"));
   EXPECT_LT(at("Complete Handle Event Slow"), static_cast<long>(lines.size()));
@@ -249,10 +254,11 @@ TEST_P(AsyncTeardownTest, WorkTearingDownTheManagerFromInsideEndsCleanly) {
   EXPECT_EQ(slow->IsComplete(), GetParam().ending == Ending::DestroyManagerThenComplete);
 }
 
-INSTANTIATE_TEST_SUITE_P(Owners, AsyncTeardownTest,
-                         ::testing::Values(OwnerCase{"ThenCompletes", Ending::DestroyManagerThenComplete},
-                                           OwnerCase{"LeavesItsEvent", Ending::DestroyManagerOnly}),
-                         [](const ::testing::TestParamInfo<OwnerCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Owners, AsyncTeardownTest,
+    ::testing::Values(OwnerCase{"ThenCompletes", Ending::DestroyManagerThenComplete},
+                      OwnerCase{"LeavesItsEvent", Ending::DestroyManagerOnly}),
+    [](const ::testing::TestParamInfo<OwnerCase>& info) { return std::string(info.param.name); });
 
 // The manager goes while the work waits; what the work waits on going too frees the work
 // without resuming it, and the handler with it.

@@ -17,7 +17,9 @@ ConsoleColorBlock::ConsoleColorBlock(rt::ConsoleColor foreGroundColor)
   rt::Console::SetForegroundColor(foreGroundColor);
 }
 
-ConsoleColorBlock::~ConsoleColorBlock() { Dispose(); }
+ConsoleColorBlock::~ConsoleColorBlock() {
+  Dispose();
+}
 
 void ConsoleColorBlock::Dispose() {
   if (disposed_) return;

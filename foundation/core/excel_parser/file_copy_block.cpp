@@ -27,7 +27,8 @@ FileCopyBlock::FileCopyBlock(std::string_view sourceFile)
   const fs::path source{std::string(sourceFile)};
   if (fs::exists(source, error)) {
     fs::copy_file(source, copyFilePath_, fs::copy_options::overwrite_existing, error);
-    if (error) throw rt::IOException("Could not copy '" + source.string() + "': " + error.message());
+    if (error)
+      throw rt::IOException("Could not copy '" + source.string() + "': " + error.message());
   }
 }
 
@@ -48,6 +49,8 @@ void FileCopyBlock::DeleteIfExist(std::string_view filePath) {
   if (error) throw rt::IOException("Could not delete '" + path.string() + "': " + error.message());
 }
 
-void FileCopyBlock::Dispose() { DeleteIfExist(copyFilePath_); }
+void FileCopyBlock::Dispose() {
+  DeleteIfExist(copyFilePath_);
+}
 
 }  // namespace ExcelParser

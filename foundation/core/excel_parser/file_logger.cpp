@@ -20,8 +20,8 @@ namespace fs = std::filesystem;
 // same text are left alone.
 std::string WithSuffixBeforeExtension(const std::string& path, std::string_view suffix) {
   const fs::path p(path);
-  fs::path result = p.parent_path() / (p.stem().string() + std::string(suffix) +
-                                       p.extension().string());
+  fs::path result =
+      p.parent_path() / (p.stem().string() + std::string(suffix) + p.extension().string());
   return result.string();
 }
 
@@ -46,9 +46,15 @@ FileLogger::FileLogger(std::string logPath) : _logPath(std::move(logPath)) {
   if (!created) throw rt::IOException("Could not create '" + current + "'.");
 }
 
-void FileLogger::Log(std::string_view log) { Append(log); }
-void FileLogger::LogWarning(std::string_view log) { Append(log); }
-void FileLogger::LogError(std::string_view log) { Append(log); }
+void FileLogger::Log(std::string_view log) {
+  Append(log);
+}
+void FileLogger::LogWarning(std::string_view log) {
+  Append(log);
+}
+void FileLogger::LogError(std::string_view log) {
+  Append(log);
+}
 
 std::string FileLogger::GetLogFilePath() const {
   return (std::filesystem::path(_logPath) / LogFleName).string();

@@ -8,7 +8,9 @@
 
 namespace KVX::kvx_android_platform {
 
-bool IsAndroid() { return eng::Application::platform() == eng::RuntimePlatform::Android; }
+bool IsAndroid() {
+  return eng::Application::platform() == eng::RuntimePlatform::Android;
+}
 
 bool TryGetSdkLevel(int& level) {
   if (!IsAndroid()) return false;
@@ -23,6 +25,8 @@ bool TryGetSdkLevel(int& level) {
   }
 }
 
-bool HasSoftNavigationBar() { return IsAndroid() && KVXUtil::IsAndroidSoftNavigationBar(); }
+bool HasSoftNavigationBar() {
+  return IsAndroid() && KVXUtil::IsAndroidSoftNavigationBar();
+}
 
 }  // namespace KVX::kvx_android_platform

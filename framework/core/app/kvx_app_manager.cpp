@@ -43,9 +43,15 @@ Settings& Get() {
   return settings;
 }
 
-bool IsAsciiAlnum(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); }
-bool IsSchemeChar(char c) { return IsAsciiAlnum(c) || c == '+' || c == '.' || c == '-'; }
-bool IsHostChar(char c) { return IsAsciiAlnum(c) || c == '.' || c == '-'; }
+bool IsAsciiAlnum(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+}
+bool IsSchemeChar(char c) {
+  return IsAsciiAlnum(c) || c == '+' || c == '.' || c == '-';
+}
+bool IsHostChar(char c) {
+  return IsAsciiAlnum(c) || c == '.' || c == '-';
+}
 
 // A scheme (a letter or digit, then scheme characters) running straight into "://" + what.
 // Only the start is tested, so "myapp://launch?x=1" passes; a link that merely carries
@@ -86,7 +92,8 @@ std::string FormDecode(std::string_view text) {
     const char c = text[i];
     if (c == '+') {
       out.push_back(' ');
-    } else if (c == '%' && i + 2 < text.size() && HexValue(text[i + 1]) >= 0 && HexValue(text[i + 2]) >= 0) {
+    } else if (c == '%' && i + 2 < text.size() && HexValue(text[i + 1]) >= 0 &&
+               HexValue(text[i + 2]) >= 0) {
       out.push_back(static_cast<char>(HexValue(text[i + 1]) * 16 + HexValue(text[i + 2])));
       i += 2;
     } else {
@@ -112,30 +119,49 @@ bool StepManagers(const eng::Object* appManager, const Step& step) {
 
 }  // namespace kvx_app_manager_detail
 
-const std::string& KVXAppManager::makerWebDomain() { return kvx_app_manager_detail::Get().makerWebDomain; }
+const std::string& KVXAppManager::makerWebDomain() {
+  return kvx_app_manager_detail::Get().makerWebDomain;
+}
 void KVXAppManager::SetMakerWebDomain(std::string value) {
   kvx_app_manager_detail::Get().makerWebDomain = std::move(value);
 }
-const std::string& KVXAppManager::makerWebsiteUrl() { return kvx_app_manager_detail::Get().makerWebsiteUrl; }
+const std::string& KVXAppManager::makerWebsiteUrl() {
+  return kvx_app_manager_detail::Get().makerWebsiteUrl;
+}
 void KVXAppManager::SetMakerWebsiteUrl(std::string value) {
   kvx_app_manager_detail::Get().makerWebsiteUrl = std::move(value);
 }
-const std::string& KVXAppManager::makerFacebookUrl() { return kvx_app_manager_detail::Get().makerFacebookUrl; }
+const std::string& KVXAppManager::makerFacebookUrl() {
+  return kvx_app_manager_detail::Get().makerFacebookUrl;
+}
 void KVXAppManager::SetMakerFacebookUrl(std::string value) {
   kvx_app_manager_detail::Get().makerFacebookUrl = std::move(value);
 }
-bool KVXAppManager::DEBUG() { return kvx_app_manager_detail::Get().debug; }
-void KVXAppManager::SetDEBUG(bool value) { kvx_app_manager_detail::Get().debug = value; }
-KVXEnvType KVXAppManager::ENV() { return kvx_app_manager_detail::Get().env; }
-void KVXAppManager::SetENV(KVXEnvType value) { kvx_app_manager_detail::Get().env = value; }
+bool KVXAppManager::DEBUG() {
+  return kvx_app_manager_detail::Get().debug;
+}
+void KVXAppManager::SetDEBUG(bool value) {
+  kvx_app_manager_detail::Get().debug = value;
+}
+KVXEnvType KVXAppManager::ENV() {
+  return kvx_app_manager_detail::Get().env;
+}
+void KVXAppManager::SetENV(KVXEnvType value) {
+  kvx_app_manager_detail::Get().env = value;
+}
 
 const char* KVXAppManager::EnvName(KVXEnvType value) {
   switch (value) {
-    case KVXEnvType::Local: return "Local";
-    case KVXEnvType::Dev: return "Dev";
-    case KVXEnvType::Test: return "Test";
-    case KVXEnvType::Stage: return "Stage";
-    case KVXEnvType::Prod: return "Prod";
+    case KVXEnvType::Local:
+      return "Local";
+    case KVXEnvType::Dev:
+      return "Dev";
+    case KVXEnvType::Test:
+      return "Test";
+    case KVXEnvType::Stage:
+      return "Stage";
+    case KVXEnvType::Prod:
+      return "Prod";
   }
   return "";
 }
@@ -190,8 +216,8 @@ void KVXAppManager::Update() {
         DoSystemChecks();
         doSystemsNeedToBeChecked = false;
       } catch (const std::exception& failure) {
-        KVXLogger::LogExceptionWithDetails("DoSystemChecksFailed", "There was an exception in DoSystemChecks",
-                                           failure, true);
+        KVXLogger::LogExceptionWithDetails(
+            "DoSystemChecksFailed", "There was an exception in DoSystemChecks", failure, true);
       }
     }
     return;
@@ -202,8 +228,8 @@ void KVXAppManager::Update() {
     try {
       DoFirstUpdate();
     } catch (const std::exception& failure) {
-      KVXLogger::LogExceptionWithDetails("DoFirstUpdateFailed", "There was an exception in DoFirstUpdate", failure,
-                                         true);
+      KVXLogger::LogExceptionWithDetails("DoFirstUpdateFailed",
+                                         "There was an exception in DoFirstUpdate", failure, true);
       return;
     }
     if (!self.IsAlive()) return;
@@ -228,10 +254,13 @@ void KVXAppManager::Update() {
   }
 }
 
-void KVXAppManager::DoSystemChecks() { haveSystemChecksBeenCompleted = true; }
+void KVXAppManager::DoSystemChecks() {
+  haveSystemChecksBeenCompleted = true;
+}
 
 bool KVXAppManager::RunManagerFirstUpdates() {
-  return kvx_app_manager_detail::StepManagers(this, [](KVXIUpdatable& manager) { manager.DoFirstUpdate(); });
+  return kvx_app_manager_detail::StepManagers(
+      this, [](KVXIUpdatable& manager) { manager.DoFirstUpdate(); });
 }
 
 void KVXAppManager::DoFirstUpdate() {
@@ -247,7 +276,8 @@ void KVXAppManager::DoFirstUpdate() {
       input->onTouchHappening += rt::Bind(this, &KVXAppManager::ResetFrameRateLimiterTimerAt);
       input->onTouchBecameDrag += rt::Bind(this, &KVXAppManager::ResetFrameRateLimiterTimer);
     }
-    _frameRateLimiter->AddFrameRateLimiterBlocker(rt::Bind(this, &KVXAppManager::TweenBlocksFrameRate));
+    _frameRateLimiter->AddFrameRateLimiterBlocker(
+        rt::Bind(this, &KVXAppManager::TweenBlocksFrameRate));
   }
   frameRateTracker.DoFirstUpdate();
 }
@@ -268,12 +298,14 @@ void KVXAppManager::OnFirstUpdateFinished() {
 }
 
 void KVXAppManager::RegisterFrameRateLimiterBlockers() {
-  _frameRateLimiter->AddFrameRateLimiterBlocker(rt::Bind(this, &KVXAppManager::TweenBlocksFrameRate));
+  _frameRateLimiter->AddFrameRateLimiterBlocker(
+      rt::Bind(this, &KVXAppManager::TweenBlocksFrameRate));
 }
 
 void KVXAppManager::DoUpdate(KVXTimeVals argTimeVals) {
   cachedDateTimeForFrame_ = KVXDateTime::Now();
-  if (!kvx_app_manager_detail::StepManagers(this, [&](KVXIUpdatable& manager) { manager.DoUpdate(argTimeVals); })) {
+  if (!kvx_app_manager_detail::StepManagers(
+          this, [&](KVXIUpdatable& manager) { manager.DoUpdate(argTimeVals); })) {
     return;
   }
   if (_frameRateLimiter) _frameRateLimiter->DoUpdate(argTimeVals);
@@ -312,8 +344,8 @@ void KVXAppManager::SubscribeToSaveFailures(bool subscribe) {
   }
 }
 
-void KVXAppManager::SaveApplicationState(bool ignoreMinTimeBetweenSavesRule, bool ignoreInitializedRule,
-                                         bool /*saveCloudData*/) {
+void KVXAppManager::SaveApplicationState(bool ignoreMinTimeBetweenSavesRule,
+                                         bool ignoreInitializedRule, bool /*saveCloudData*/) {
   if ((!ignoreInitializedRule && !hasDoFirstUpdateBeenCalled) || !savingIsAllowed) return;
   const double now = eng::Time::RealtimeSinceStartup();
   if (!ignoreMinTimeBetweenSavesRule && now - timeOfLastSave < MIN_SECONDS_BETWEEN_SAVES) {
@@ -321,7 +353,8 @@ void KVXAppManager::SaveApplicationState(bool ignoreMinTimeBetweenSavesRule, boo
   }
   KVXStorageManager* storage = KVXStorageManager::instance().Get();
   if (storage == nullptr) {
-    KVXLogger::LogError("KVXAppManager - No storage manager exists; the application state was not saved.");
+    KVXLogger::LogError(
+        "KVXAppManager - No storage manager exists; the application state was not saved.");
     return;
   }
   timeOfLastSave = now;
@@ -349,7 +382,9 @@ void KVXAppManager::LoadApplicationState() {
   LoadMyData(storage->GetAndReloadStorageReader(KVXUtil::GetPersistentDataPath()));
 }
 
-void KVXAppManager::SaveMyData(KVXIStorageWriter* argWriter) { KVXAppSessionInfo::instance().SaveMyData(argWriter); }
+void KVXAppManager::SaveMyData(KVXIStorageWriter* argWriter) {
+  KVXAppSessionInfo::instance().SaveMyData(argWriter);
+}
 
 void KVXAppManager::LoadMyData(KVXIStorageReader* argReader) {
   KVXAppSessionInfo::instance().LoadMyData(
@@ -384,7 +419,9 @@ void KVXAppManager::OnAndroidBackButtonPressed() {
   if (kvx_android_platform::IsAndroid()) KVXUtil::AndroidMoveTaskToBack();
 }
 
-void KVXAppManager::PerformResourcesCleanup() { eng::AssetRegistry::UnloadUnusedAssets(); }
+void KVXAppManager::PerformResourcesCleanup() {
+  eng::AssetRegistry::UnloadUnusedAssets();
+}
 
 std::string KVXAppManager::GetVersionDescriptionLabel() const {
   std::string v = KVXUtil::versionFull();
@@ -394,9 +431,15 @@ std::string KVXAppManager::GetVersionDescriptionLabel() const {
   return "Version " + v;
 }
 
-void KVXAppManager::NavigateToCorvelgamesWebsite() { eng::Application::OpenURL(makerWebsiteUrl()); }
-void KVXAppManager::NavigateToFacebookLikePage() { eng::Application::OpenURL(makerFacebookUrl()); }
-void KVXAppManager::NavigateToCorvelgamesStorePage() { eng::Application::OpenURL(STORE_PUBLISHER_URL); }
+void KVXAppManager::NavigateToCorvelgamesWebsite() {
+  eng::Application::OpenURL(makerWebsiteUrl());
+}
+void KVXAppManager::NavigateToFacebookLikePage() {
+  eng::Application::OpenURL(makerFacebookUrl());
+}
+void KVXAppManager::NavigateToCorvelgamesStorePage() {
+  eng::Application::OpenURL(STORE_PUBLISHER_URL);
+}
 
 void KVXAppManager::DeleteLocalData(bool argAllowSavingAfter) {
   savingIsAllowed = argAllowSavingAfter;

@@ -38,7 +38,8 @@ class KVXAppManager : public KVXSingletonBehaviour<KVXAppManager> {
   static constexpr float DEBUG_TIME_SCALE = 0.25f;
   static constexpr float DEBUG_FAST_TIME_SCALE = 4.0f;
   static constexpr float MAX_GAME_STEP_SECONDS = 0.2f;
-  static constexpr std::string_view ENABLED_VQES_ANALYTICS_FOR_SESSION_KEY = "EnabledVQESAnalyticsForSession";
+  static constexpr std::string_view ENABLED_VQES_ANALYTICS_FOR_SESSION_KEY =
+      "EnabledVQESAnalyticsForSession";
   static constexpr std::string_view STORE_PUBLISHER_URL = "market://search?q=pub:CorvelGames";
 
   using OnApplicationFocusChanged = rt::Delegate<void(bool argHaveFocus)>;
@@ -47,7 +48,8 @@ class KVXAppManager : public KVXSingletonBehaviour<KVXAppManager> {
   // Settings with these defaults; rt::StaticReset restores them.
   static constexpr std::string_view DEFAULT_MAKER_WEB_DOMAIN = "corvelgames.com";
   static constexpr std::string_view DEFAULT_MAKER_WEBSITE_URL = "https://www.corvelgames.com";
-  static constexpr std::string_view DEFAULT_MAKER_FACEBOOK_URL = "https://www.facebook.com/corvelgames";
+  static constexpr std::string_view DEFAULT_MAKER_FACEBOOK_URL =
+      "https://www.facebook.com/corvelgames";
   static const std::string& makerWebDomain();
   static void SetMakerWebDomain(std::string value);
   static const std::string& makerWebsiteUrl();
@@ -81,7 +83,8 @@ class KVXAppManager : public KVXSingletonBehaviour<KVXAppManager> {
 
   // Non-virtual operations.
   void OnDeepLinkActivated(const std::string& link);
-  void SaveApplicationState(bool ignoreMinTimeBetweenSavesRule, bool ignoreInitializedRule, bool saveCloudData);
+  void SaveApplicationState(bool ignoreMinTimeBetweenSavesRule, bool ignoreInitializedRule,
+                            bool saveCloudData);
   void LoadApplicationState();
   static bool IsValidLaunchUrl(const rt::NStr& argUrl);
   std::string GetVersionDescriptionLabel() const;
@@ -113,7 +116,9 @@ class KVXAppManager : public KVXSingletonBehaviour<KVXAppManager> {
   virtual void LaunchUrl(const std::string& launchUrl);
   virtual void AttemptPendingRestore() {}
   virtual void PerformResourcesCleanup();
-  virtual void ScheduleMemoryCleanup(int32_t numFrames) { numFramesBeforeMemoryCleanup = numFrames; }
+  virtual void ScheduleMemoryCleanup(int32_t numFrames) {
+    numFramesBeforeMemoryCleanup = numFrames;
+  }
   virtual void HandleSaveFailure_Load(std::string argFailType, std::string argFailDesc);
   virtual void SaveMyData(KVXIStorageWriter* argWriter);
   virtual void LoadMyData(KVXIStorageReader* argReader);

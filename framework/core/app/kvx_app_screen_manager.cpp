@@ -10,9 +10,12 @@
 
 namespace KVX {
 
-
-int32_t KVXAppScreenManager::ScreenWidth() { return eng::Screen::width(); }
-int32_t KVXAppScreenManager::ScreenHeight() { return eng::Screen::height(); }
+int32_t KVXAppScreenManager::ScreenWidth() {
+  return eng::Screen::width();
+}
+int32_t KVXAppScreenManager::ScreenHeight() {
+  return eng::Screen::height();
+}
 
 void KVXAppScreenManager::OnCreate() {
   KVXSingletonManagerBehaviour::OnCreate();
@@ -25,7 +28,9 @@ bool KVXAppScreenManager::NeedsFullscreenWorkaround() {
   return (!parsed || level <= 18) && kvx_android_platform::HasSoftNavigationBar();
 }
 
-void KVXAppScreenManager::RecordSafeArea() { lastSafeArea = eng::Screen::safeArea(); }
+void KVXAppScreenManager::RecordSafeArea() {
+  lastSafeArea = eng::Screen::safeArea();
+}
 
 void KVXAppScreenManager::DoFirstUpdate() {
   if (NeedsFullscreenWorkaround()) eng::Screen::SetFullScreen(false);
@@ -37,8 +42,8 @@ void KVXAppScreenManager::DoFirstUpdate() {
 }
 
 void KVXAppScreenManager::DoUpdate(KVXTimeVals) {
-  if (eng::Screen::orientation() == lastScreenOrientation && eng::Screen::width() == lastScreenWidth &&
-      eng::Screen::height() == lastScreenHeight) {
+  if (eng::Screen::orientation() == lastScreenOrientation &&
+      eng::Screen::width() == lastScreenWidth && eng::Screen::height() == lastScreenHeight) {
     return;
   }
   TriggerScreenChangeEvents();
@@ -81,9 +86,10 @@ void KVXAppScreenManager::LockScreenOrientation(ScreenOrientationLock argLockOpt
       eng::Screen::SetAutorotateToPortrait(false);
       eng::Screen::SetAutorotateToPortraitUpsideDown(false);
       if (lastScreenOrientation != O::LandscapeLeft) {
-        const bool rememberedLandscape =
-            rememberedScreenOrientation == O::LandscapeLeft || rememberedScreenOrientation == O::LandscapeRight;
-        eng::Screen::SetOrientation(rememberedLandscape ? rememberedScreenOrientation : O::LandscapeLeft);
+        const bool rememberedLandscape = rememberedScreenOrientation == O::LandscapeLeft ||
+                                         rememberedScreenOrientation == O::LandscapeRight;
+        eng::Screen::SetOrientation(rememberedLandscape ? rememberedScreenOrientation
+                                                        : O::LandscapeLeft);
       }
       break;
     case ScreenOrientationLock::Portrait:
@@ -92,8 +98,9 @@ void KVXAppScreenManager::LockScreenOrientation(ScreenOrientationLock argLockOpt
       eng::Screen::SetAutorotateToLandscapeLeft(false);
       eng::Screen::SetAutorotateToLandscapeRight(false);
       if (lastScreenOrientation != O::Portrait) {
-        eng::Screen::SetOrientation(rememberedScreenOrientation == O::PortraitUpsideDown ? O::PortraitUpsideDown
-                                                                                          : O::Portrait);
+        eng::Screen::SetOrientation(rememberedScreenOrientation == O::PortraitUpsideDown
+                                        ? O::PortraitUpsideDown
+                                        : O::Portrait);
       }
       break;
     case ScreenOrientationLock::Auto:
@@ -117,17 +124,21 @@ void KVXAppScreenManager::SetApplicationFullscreen(bool argNewFullscreen) {
 
 bool KVXAppScreenManager::ShouldShowAndroidFullscreenSetting() const {
   int level = 0;
-  return kvx_android_platform::TryGetSdkLevel(level) && level > 18 && kvx_android_platform::HasSoftNavigationBar();
+  return kvx_android_platform::TryGetSdkLevel(level) && level > 18 &&
+         kvx_android_platform::HasSoftNavigationBar();
 }
 
-eng::Rect KVXAppScreenManager::GetSafeAreaRect() const { return eng::Screen::safeArea(); }
+eng::Rect KVXAppScreenManager::GetSafeAreaRect() const {
+  return eng::Screen::safeArea();
+}
 
 bool KVXAppScreenManager::DeviceHasSafeArea() const {
   const eng::Rect area = eng::Screen::safeArea();
   const float width = static_cast<float>(eng::Screen::width());
   const float height = static_cast<float>(eng::Screen::height());
   const bool whole = std::fabs(area.x) < 0.0001f && std::fabs(area.y) < 0.0001f &&
-                     std::fabs(area.width - width) < 0.0001f && std::fabs(area.height - height) < 0.0001f;
+                     std::fabs(area.width - width) < 0.0001f &&
+                     std::fabs(area.height - height) < 0.0001f;
   return !whole;
 }
 
@@ -141,7 +152,8 @@ float KVXAppScreenManager::GetTargetScreenSizeFactor() {
 
 eng::Vector2 KVXAppScreenManager::GetScreenDimensionsInInches() {
   const float dpi = KVXUtil::GetScreenDPI();
-  return {static_cast<float>(eng::Screen::width()) / dpi, static_cast<float>(eng::Screen::height()) / dpi};
+  return {static_cast<float>(eng::Screen::width()) / dpi,
+          static_cast<float>(eng::Screen::height()) / dpi};
 }
 
 }  // namespace KVX

@@ -41,11 +41,15 @@ std::unique_ptr<KVXAppSessionInfo>& Slot() {
   return slot;
 }
 
-rt::NStr Key(std::string_view key) { return rt::NStr(std::string(key)); }
+rt::NStr Key(std::string_view key) {
+  return rt::NStr(std::string(key));
+}
 
 }  // namespace kvx_app_session_info_detail
 
-KVXAppSessionInfo::KVXAppSessionInfo() { gameBootDateTime = KVXDateTime::Now(); }
+KVXAppSessionInfo::KVXAppSessionInfo() {
+  gameBootDateTime = KVXDateTime::Now();
+}
 
 KVXAppSessionInfo& KVXAppSessionInfo::instance() {
   auto& slot = kvx_app_session_info_detail::Slot();
@@ -65,7 +69,8 @@ void KVXAppSessionInfo::SaveMyData(KVXIStorageWriter* argWriter) {
   argWriter->SetBool(Key(IS_EXISTING_USER_KEY), isExistingUser);
 }
 
-void KVXAppSessionInfo::LoadMyData(KVXIStorageReader* argReader, const Callback& argFreshInstallCallback,
+void KVXAppSessionInfo::LoadMyData(KVXIStorageReader* argReader,
+                                   const Callback& argFreshInstallCallback,
                                    const Callback& argNewVersionCallback) {
   using kvx_app_session_info_detail::Key;
   if (!argReader->HasKey(Key(FRESH_INSTALL_TIME_KEY))) {
@@ -73,14 +78,18 @@ void KVXAppSessionInfo::LoadMyData(KVXIStorageReader* argReader, const Callback&
     return;
   }
   const std::string& running = KVXUtil::versionFull();
-  freshInstallDateTime = argReader->GetDateTime(Key(FRESH_INSTALL_TIME_KEY), rt::DateTime::MinValue());
-  currVersionInstallDateTime = argReader->GetDateTime(Key(CURR_VERSION_INSTALL_TIME_KEY), rt::DateTime::MinValue());
+  freshInstallDateTime =
+      argReader->GetDateTime(Key(FRESH_INSTALL_TIME_KEY), rt::DateTime::MinValue());
+  currVersionInstallDateTime =
+      argReader->GetDateTime(Key(CURR_VERSION_INSTALL_TIME_KEY), rt::DateTime::MinValue());
   gameLastRanDateTime = argReader->GetDateTime(Key(GAME_LAST_RAN_TIME_KEY), gameBootDateTime);
   lastAppVersionRan = argReader->GetString(Key(LAST_APP_VERSION_RAN_KEY), rt::NStr());
-  oldestAppVersionRan = argReader->GetString(Key(OLDEST_APP_VERSION_RAN_KEY),
-                                             lastAppVersionRan.IsNull() ? rt::NStr(running) : lastAppVersionRan);
+  oldestAppVersionRan =
+      argReader->GetString(Key(OLDEST_APP_VERSION_RAN_KEY),
+                           lastAppVersionRan.IsNull() ? rt::NStr(running) : lastAppVersionRan);
   realDaysPlayedSinceLastUpdate = argReader->GetInt(Key(REAL_DAYS_PLAYED_SINCE_LAST_UPDATE_KEY), 0);
-  lastRealDayPlayed = argReader->GetDateTime(Key(LAST_REAL_DAY_PLAYED_KEY), rt::DateTime::MinValue());
+  lastRealDayPlayed =
+      argReader->GetDateTime(Key(LAST_REAL_DAY_PLAYED_KEY), rt::DateTime::MinValue());
   isExistingUser = argReader->GetBool(Key(IS_EXISTING_USER_KEY), false);
   if (lastAppVersionRan.IsNull() || lastAppVersionRan.Value() != running) {
     NewVersionDetected(argNewVersionCallback);

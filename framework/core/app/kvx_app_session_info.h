@@ -27,7 +27,8 @@ class KVXAppSessionInfo {
   static constexpr std::string_view GAME_LAST_RAN_TIME_KEY = "GameLastRanTime";
   static constexpr std::string_view LAST_APP_VERSION_RAN_KEY = "LastAppVersionRan";
   static constexpr std::string_view OLDEST_APP_VERSION_RAN_KEY = "OldestAppVersionRan";
-  static constexpr std::string_view REAL_DAYS_PLAYED_SINCE_LAST_UPDATE_KEY = "RealDaysPlayedSinceLastUpdate";
+  static constexpr std::string_view REAL_DAYS_PLAYED_SINCE_LAST_UPDATE_KEY =
+      "RealDaysPlayedSinceLastUpdate";
   static constexpr std::string_view LAST_REAL_DAY_PLAYED_KEY = "LastRealDayPlayed";
   static constexpr std::string_view IS_EXISTING_USER_KEY = "IsExistingUser";
 

@@ -37,7 +37,9 @@ KVXEvent<>& KVXFrameRateLimiter::OnFrameRateLimiterStopped() {
   return kvx_frame_rate_limiter_detail::TaggedEvent<kvx_frame_rate_limiter_detail::StoppedTag>();
 }
 
-KVXFrameRateLimiter::KVXFrameRateLimiter() { FillMap(); }
+KVXFrameRateLimiter::KVXFrameRateLimiter() {
+  FillMap();
+}
 
 KVXFrameRateLimiter::KVXFrameRateLimiter(const StepList* argTimeFrameRateSteps) {
   FillMap();
@@ -49,7 +51,8 @@ KVXFrameRateLimiter::KVXFrameRateLimiter(const StepList* argTimeFrameRateSteps) 
   } else {
     auto entry = std::find_if(frameRateLimiterMap.begin(), frameRateLimiterMap.end(),
                               [&](const auto& e) { return e.first == refresh; });
-    timeFramerateSteps_ = entry != frameRateLimiterMap.end() ? entry->second : defaultFramerateSteps();
+    timeFramerateSteps_ =
+        entry != frameRateLimiterMap.end() ? entry->second : defaultFramerateSteps();
   }
   ResetTimer(0.0f);
 }
@@ -146,7 +149,8 @@ void KVXFrameRateLimiter::DoUpdate(KVXTimeVals timeVals) {
   const int32_t last = static_cast<int32_t>(timeFramerateSteps_.size()) - 1;
   if (timeFramerateSteps_.size() == 2 || currentFramerateIndex_ == last) return;
   for (int32_t i = 2; i <= last; ++i) {
-    if (std::fabs(timerCount) >= static_cast<float>(timeFramerateSteps_[static_cast<std::size_t>(i)].item1)) {
+    if (std::fabs(timerCount) >=
+        static_cast<float>(timeFramerateSteps_[static_cast<std::size_t>(i)].item1)) {
       currentFramerateIndex_ = i;
     } else {
       break;
@@ -165,7 +169,11 @@ void KVXFrameRateTracker::DoUpdate(KVXTimeVals timeVals) {
   }
 }
 
-int32_t KVXScreen::width() { return eng::Screen::width(); }
-int32_t KVXScreen::height() { return eng::Screen::height(); }
+int32_t KVXScreen::width() {
+  return eng::Screen::width();
+}
+int32_t KVXScreen::height() {
+  return eng::Screen::height();
+}
 
 }  // namespace KVX

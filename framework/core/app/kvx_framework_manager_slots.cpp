@@ -39,7 +39,8 @@ Slots& Get() {
 void KVXFrameworkManagerSlots::Fill(KVXManagerSlot slot, Getter getter) {
   const int index = static_cast<int>(slot);
   if (index < 0 || index > 2) return;
-  kvx_framework_manager_slots_detail::Get().own[static_cast<std::size_t>(index)] = std::move(getter);
+  kvx_framework_manager_slots_detail::Get().own[static_cast<std::size_t>(index)] =
+      std::move(getter);
 }
 
 void KVXFrameworkManagerSlots::FillTween(TweenGetter getter) {
@@ -61,7 +62,8 @@ KVXIUpdatable* KVXFrameworkManagerSlots::Get(KVXManagerSlot slot) {
     case KVXManagerSlot::UI:
       return UI();
     default: {
-      const auto& getter = kvx_framework_manager_slots_detail::Get().own[static_cast<std::size_t>(slot)];
+      const auto& getter =
+          kvx_framework_manager_slots_detail::Get().own[static_cast<std::size_t>(slot)];
       return getter ? getter() : nullptr;
     }
   }

@@ -2,7 +2,8 @@
 // handle's count with its loader once (later calls do nothing), and the loader frees the
 // object one grace period after its last handle went (kvx_asset_reference_counter.h).
 //
-//   std::shared_ptr<KVXResourcesAsset<eng::Texture2D>> icon = KVXResourcesAssetLoader::LoadAsset<eng::Texture2D>(path, true);
+//   std::shared_ptr<KVXResourcesAsset<eng::Texture2D>> icon =
+//   KVXResourcesAssetLoader::LoadAsset<eng::Texture2D>(path, true);
 //   ... icon->asset() ...
 //   UnloadSafely(icon);
 #pragma once
@@ -69,27 +70,31 @@ class KVXAsset {
 template <class T>
 class KVXAssetBundleAsset final : public KVXAsset<T> {
  public:
-  KVXAssetBundleAsset(std::shared_ptr<T> argAsset, std::string argAssetBundlePath, std::string argAssetPath)
+  KVXAssetBundleAsset(std::shared_ptr<T> argAsset, std::string argAssetBundlePath,
+                      std::string argAssetPath)
       : KVXAsset<T>(std::move(argAsset)),
         srcAssetBundlePath(std::move(argAssetBundlePath)),
         srcAssetPath(std::move(argAssetPath)) {}
 
   std::string ToString() const override {
-    return rt::Format("[KVXAssetBundleAsset-BundlePath:{0}-AssetPath:{1}-Type:{2}-Loaded:{3}", srcAssetBundlePath,
-                      srcAssetPath, rt::TypeName<T>(), this->isLoaded());
+    return rt::Format("[KVXAssetBundleAsset-BundlePath:{0}-AssetPath:{1}-Type:{2}-Loaded:{3}",
+                      srcAssetBundlePath, srcAssetPath, rt::TypeName<T>(), this->isLoaded());
   }
 
   const std::string srcAssetBundlePath;
   const std::string srcAssetPath;
 
  protected:
-  void PerformMemoryCleanup() override { kvx_asset_detail::UnloadBundleAsset(srcAssetBundlePath, srcAssetPath); }
+  void PerformMemoryCleanup() override {
+    kvx_asset_detail::UnloadBundleAsset(srcAssetBundlePath, srcAssetPath);
+  }
 };
 
 template <class T>
 class KVXAssetBundleAllAssets final : public KVXAsset<T> {
  public:
-  KVXAssetBundleAllAssets(std::vector<std::shared_ptr<T>> argAllAssets, std::string argAssetBundlePath)
+  KVXAssetBundleAllAssets(std::vector<std::shared_ptr<T>> argAllAssets,
+                          std::string argAssetBundlePath)
       : KVXAsset<T>(argAllAssets.empty() ? nullptr : argAllAssets.front()),
         srcAssetBundlePath(std::move(argAssetBundlePath)),
         _allAssets(std::move(argAllAssets)) {}
@@ -97,8 +102,8 @@ class KVXAssetBundleAllAssets final : public KVXAsset<T> {
   const std::vector<std::shared_ptr<T>>& AllAssets() const { return _allAssets; }
 
   std::string ToString() const override {
-    return rt::Format("[KVXAssetBundleAllAssets-BundlePath:{0}-Type:{1}-Loaded:{2}", srcAssetBundlePath,
-                      rt::TypeName<T>(), this->isLoaded());
+    return rt::Format("[KVXAssetBundleAllAssets-BundlePath:{0}-Type:{1}-Loaded:{2}",
+                      srcAssetBundlePath, rt::TypeName<T>(), this->isLoaded());
   }
 
   const std::string srcAssetBundlePath;
@@ -120,8 +125,8 @@ class KVXFileLoadAsset final : public KVXAsset<T> {
       : KVXAsset<T>(std::move(argAsset)), filePathCacheKey(std::move(argFilePathCacheKey)) {}
 
   std::string ToString() const override {
-    return rt::Format("[KVXFileLoadedAsset-FilePath:{0}-Type:{1}-Loaded:{2}", filePathCacheKey, rt::TypeName<T>(),
-                      this->isLoaded());
+    return rt::Format("[KVXFileLoadedAsset-FilePath:{0}-Type:{1}-Loaded:{2}", filePathCacheKey,
+                      rt::TypeName<T>(), this->isLoaded());
   }
 
   const std::string filePathCacheKey;
@@ -137,8 +142,8 @@ class KVXResourcesAsset final : public KVXAsset<T> {
       : KVXAsset<T>(std::move(argAsset)), resourcesPath(std::move(argResourcesPath)) {}
 
   std::string ToString() const override {
-    return rt::Format("[KVXResourcesAsset-ResourcePath:{0}-Type:{1}-Loaded:{2}", resourcesPath, rt::TypeName<T>(),
-                      this->isLoaded());
+    return rt::Format("[KVXResourcesAsset-ResourcePath:{0}-Type:{1}-Loaded:{2}", resourcesPath,
+                      rt::TypeName<T>(), this->isLoaded());
   }
 
   const std::string resourcesPath;
@@ -155,8 +160,9 @@ class KVXRuntimeAsset final : public KVXAsset<T> {
   using KVXAsset<T>::KVXAsset;
 
   std::string ToString() const override {
-    return rt::Format("[KVXRuntimeAsset-Asset:{0}-Type:{1}-Loaded:{2}", kvx_asset_detail::DescribeObject(this->_asset),
-                      rt::TypeName<T>(), this->isLoaded());
+    return rt::Format("[KVXRuntimeAsset-Asset:{0}-Type:{1}-Loaded:{2}",
+                      kvx_asset_detail::DescribeObject(this->_asset), rt::TypeName<T>(),
+                      this->isLoaded());
   }
 
  protected:

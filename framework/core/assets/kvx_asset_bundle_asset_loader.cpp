@@ -15,7 +15,9 @@ KVXAssetReferenceCounter<Reference>& Counter(void (*onDestroy)(const std::shared
   static std::unique_ptr<CounterType> counter;
   static const bool registered = rt::StaticReset::Register([] { counter.reset(); });
   (void)registered;
-  if (!counter) counter = std::make_unique<CounterType>(onDestroy, CounterType::DEFAULT_FRAME_BEFORE_DESTRUCTION, false);
+  if (!counter)
+    counter = std::make_unique<CounterType>(onDestroy,
+                                            CounterType::DEFAULT_FRAME_BEFORE_DESTRUCTION, false);
   return *counter;
 }
 
@@ -38,40 +40,47 @@ void UnloadAllAssetsFromBundle(const std::string& argAssetBundlePath) {
 }
 }  // namespace kvx_asset_detail
 
-KVXAssetReferenceCounter<KVXAssetBundleAssetLoader::AssetBundleRefCounter>& KVXAssetBundleAssetLoader::bundleRefCounts() {
-  return kvx_asset_bundle_asset_loader_detail::Counter<AssetBundleRefCounter>(&HandleDestroyBundleReference);
+KVXAssetReferenceCounter<KVXAssetBundleAssetLoader::AssetBundleRefCounter>&
+KVXAssetBundleAssetLoader::bundleRefCounts() {
+  return kvx_asset_bundle_asset_loader_detail::Counter<AssetBundleRefCounter>(
+      &HandleDestroyBundleReference);
 }
 
 KVXAssetReferenceCounter<KVXAssetBundleAssetLoader::AssetBundleAssetRefCounter>&
 KVXAssetBundleAssetLoader::assetRefCounts() {
-  return kvx_asset_bundle_asset_loader_detail::Counter<AssetBundleAssetRefCounter>(&HandleDestroyAssetReference);
+  return kvx_asset_bundle_asset_loader_detail::Counter<AssetBundleAssetRefCounter>(
+      &HandleDestroyAssetReference);
 }
 
-std::string KVXAssetBundleAssetLoader::ValidateFileEndingForAssetBundlePath(const std::string& filePath) {
+std::string KVXAssetBundleAssetLoader::ValidateFileEndingForAssetBundlePath(
+    const std::string& filePath) {
   const std::string_view extension = ASSET_BUNDLE_FILE_EXTENSION;
-  if (filePath.size() >= extension.size() && filePath.compare(filePath.size() - extension.size(), extension.size(),
-                                                              extension) == 0) {
+  if (filePath.size() >= extension.size() &&
+      filePath.compare(filePath.size() - extension.size(), extension.size(), extension) == 0) {
     return filePath;
   }
   return filePath + std::string(extension);
 }
 
-std::string KVXAssetBundleAssetLoader::GenerateAssetLookupPath(const std::string& argAssetBundlePath,
-                                                               const std::string& argAssetName) {
+std::string KVXAssetBundleAssetLoader::GenerateAssetLookupPath(
+    const std::string& argAssetBundlePath, const std::string& argAssetName) {
   if (argAssetName.empty()) return argAssetBundlePath;
   if (argAssetBundlePath.empty()) return argAssetName;
   const char last = argAssetBundlePath.back();
-  return last == '/' || last == '\\' ? argAssetBundlePath + argAssetName : argAssetBundlePath + "/" + argAssetName;
+  return last == '/' || last == '\\' ? argAssetBundlePath + argAssetName
+                                     : argAssetBundlePath + "/" + argAssetName;
 }
 
-std::string KVXAssetBundleAssetLoader::GetAssetBundlePathForCurrentPlatform(const std::string& relativePath) {
-  std::string path = GenerateAssetLookupPath(eng::Application::streamingAssetsPath(), "AssetBundles");
+std::string KVXAssetBundleAssetLoader::GetAssetBundlePathForCurrentPlatform(
+    const std::string& relativePath) {
+  std::string path =
+      GenerateAssetLookupPath(eng::Application::streamingAssetsPath(), "AssetBundles");
   path = GenerateAssetLookupPath(path, "Android");
   return GenerateAssetLookupPath(path, ValidateFileEndingForAssetBundlePath(relativePath));
 }
 
-std::shared_ptr<eng::Texture2D> KVXAssetBundleAssetLoader::ByteToTexture(const eng::TextAsset& argTextAsset,
-                                                                         const std::string& argTextureName) {
+std::shared_ptr<eng::Texture2D> KVXAssetBundleAssetLoader::ByteToTexture(
+    const eng::TextAsset& argTextAsset, const std::string& argTextureName) {
   auto texture = std::make_shared<eng::Texture2D>(1, 1, eng::TextureFormat::ARGB32, false);
   texture->LoadImage(argTextAsset.Bytes());
   texture->SetName(argTextureName);
@@ -79,21 +88,24 @@ std::shared_ptr<eng::Texture2D> KVXAssetBundleAssetLoader::ByteToTexture(const e
   return texture;
 }
 
-std::shared_ptr<KVXAssetBundleAssetLoader::AssetBundleAssetRefCounter> KVXAssetBundleAssetLoader::FindLoaded(
-    const std::string& argAssetBundlePath, const std::string& argAssetPath,
-    std::shared_ptr<AssetBundleRefCounter>& bundle) {
-  if (auto reference =
-          assetRefCounts().GetReferenceAndIncrementForKey(GenerateAssetLookupPath(argAssetBundlePath, argAssetPath))) {
+std::shared_ptr<KVXAssetBundleAssetLoader::AssetBundleAssetRefCounter>
+KVXAssetBundleAssetLoader::FindLoaded(const std::string& argAssetBundlePath,
+                                      const std::string& argAssetPath,
+                                      std::shared_ptr<AssetBundleRefCounter>& bundle) {
+  if (auto reference = assetRefCounts().GetReferenceAndIncrementForKey(
+          GenerateAssetLookupPath(argAssetBundlePath, argAssetPath))) {
     return reference;
   }
   bundle = bundleRefCounts().GetReferenceAndIncrementForKey(argAssetBundlePath);
   return nullptr;
 }
 
-std::shared_ptr<KVXAssetBundleAssetLoader::AssetBundleRefCounter> KVXAssetBundleAssetLoader::RegisterBundle(
-    std::shared_ptr<eng::AssetBundle> opened, const std::string& argAssetBundlePath) {
+std::shared_ptr<KVXAssetBundleAssetLoader::AssetBundleRefCounter>
+KVXAssetBundleAssetLoader::RegisterBundle(std::shared_ptr<eng::AssetBundle> opened,
+                                          const std::string& argAssetBundlePath) {
   if (!opened) {
-    eng::Log::Error("AssetBundleLoader.Load() - Unable to load asset bundle from path: " + argAssetBundlePath);
+    eng::Log::Error("AssetBundleLoader.Load() - Unable to load asset bundle from path: " +
+                    argAssetBundlePath);
     return nullptr;
   }
   auto& counter = bundleRefCounts();
@@ -109,15 +121,16 @@ std::shared_ptr<KVXAssetBundleAssetLoader::AssetBundleRefCounter> KVXAssetBundle
   return reference;
 }
 
-std::shared_ptr<KVXAssetBundleAssetLoader::AssetBundleRefCounter> KVXAssetBundleAssetLoader::OpenBundle(
-    const std::string& argAssetBundlePath) {
-  return RegisterBundle(eng::AssetBundle::LoadFromFile(GetAssetBundlePathForCurrentPlatform(argAssetBundlePath)),
-                        argAssetBundlePath);
+std::shared_ptr<KVXAssetBundleAssetLoader::AssetBundleRefCounter>
+KVXAssetBundleAssetLoader::OpenBundle(const std::string& argAssetBundlePath) {
+  return RegisterBundle(
+      eng::AssetBundle::LoadFromFile(GetAssetBundlePathForCurrentPlatform(argAssetBundlePath)),
+      argAssetBundlePath);
 }
 
-std::shared_ptr<KVXAssetBundleAssetLoader::AssetBundleAssetRefCounter> KVXAssetBundleAssetLoader::Register(
-    eng::UntypedAsset loaded, const std::string& argAssetBundlePath, const std::string& argAssetPath,
-    bool wantsTexture) {
+std::shared_ptr<KVXAssetBundleAssetLoader::AssetBundleAssetRefCounter>
+KVXAssetBundleAssetLoader::Register(eng::UntypedAsset loaded, const std::string& argAssetBundlePath,
+                                    const std::string& argAssetPath, bool wantsTexture) {
   bool loadedAsBytes = false;
   if (wantsTexture && loaded.Is<eng::TextAsset>()) {
     std::shared_ptr<eng::TextAsset> text = loaded.As<eng::TextAsset>();
@@ -143,8 +156,10 @@ std::shared_ptr<KVXAssetBundleAssetLoader::AssetBundleAssetRefCounter> KVXAssetB
   return reference;
 }
 
-void KVXAssetBundleAssetLoader::UnloadAsset(const std::string& argAssetBundlePath, const std::string& argAssetPath) {
-  assetRefCounts().DecrementReferenceForKey(GenerateAssetLookupPath(argAssetBundlePath, argAssetPath));
+void KVXAssetBundleAssetLoader::UnloadAsset(const std::string& argAssetBundlePath,
+                                            const std::string& argAssetPath) {
+  assetRefCounts().DecrementReferenceForKey(
+      GenerateAssetLookupPath(argAssetBundlePath, argAssetPath));
 }
 
 void KVXAssetBundleAssetLoader::UnloadAllAssetsFromBundle(const std::string& argAssetBundlePath) {
@@ -163,7 +178,8 @@ void KVXAssetBundleAssetLoader::HandleDestroyAssetReference(
   bundleRefCounts().DecrementReferenceForKey(argToDestroy->srcAssetBundlePath);
 }
 
-void KVXAssetBundleAssetLoader::HandleDestroyBundleReference(const std::shared_ptr<AssetBundleRefCounter>& argToDestroy) {
+void KVXAssetBundleAssetLoader::HandleDestroyBundleReference(
+    const std::shared_ptr<AssetBundleRefCounter>& argToDestroy) {
   if (argToDestroy->assetBundle) argToDestroy->assetBundle->Unload(true);
   argToDestroy->assetBundle.reset();
 }
@@ -171,9 +187,9 @@ void KVXAssetBundleAssetLoader::HandleDestroyBundleReference(const std::shared_p
 void KVXAssetBundleAssetLoader::DebugOutputLoadedAssets() {
   auto& assets = assetRefCounts();
   auto& bundles = bundleRefCounts();
-  std::string text =
-      rt::Format("KVXAssetBundleAssetLoader - OpenAssets: {0} OpenAssetBundles: {1}", assets.Count(), bundles.Count()) +
-      "\n";
+  std::string text = rt::Format("KVXAssetBundleAssetLoader - OpenAssets: {0} OpenAssetBundles: {1}",
+                                assets.Count(), bundles.Count()) +
+                     "\n";
   text += rt::Format("Open Assets ({0}):", assets.Count()) + "\n";
   assets.ExecuteForEachReference([&](const std::shared_ptr<AssetBundleAssetRefCounter>& reference) {
     text += rt::Format("Asset: {0} Type: {1} RefCount: {2}", reference->refKey,
@@ -183,7 +199,8 @@ void KVXAssetBundleAssetLoader::DebugOutputLoadedAssets() {
   });
   text += rt::Format("Open AssetBundles ({0}):", bundles.Count()) + "\n";
   bundles.ExecuteForEachReference([&](const std::shared_ptr<AssetBundleRefCounter>& reference) {
-    text += rt::Format("AssetBundle: {0} RefCount: {1}", reference->refKey, reference->refCount) + "\n";
+    text +=
+        rt::Format("AssetBundle: {0} RefCount: {1}", reference->refKey, reference->refCount) + "\n";
   });
   eng::Log::Info(text);
 }

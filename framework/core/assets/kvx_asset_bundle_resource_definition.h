@@ -25,7 +25,8 @@ class KVXAssetBundleResourceDefinition {
  public:
   KVXAssetBundleResourceDefinition() = default;
   KVXAssetBundleResourceDefinition(std::string argAssetBundleName, std::string argResourceName)
-      : _assetBundleName(std::move(argAssetBundleName)), _resourceName(std::move(argResourceName)) {}
+      : _assetBundleName(std::move(argAssetBundleName)),
+        _resourceName(std::move(argResourceName)) {}
   KVXAssetBundleResourceDefinition(std::string argAssetBundleName, std::string argResourceName,
                                    std::optional<std::string> argAssetPath)
       : _assetBundleName(std::move(argAssetBundleName)),
@@ -38,7 +39,9 @@ class KVXAssetBundleResourceDefinition {
   const std::optional<std::string>& assetPath() const { return _assetPath; }
 
   // A bundle name neither empty nor "None", and a resource name.
-  bool IsSet() const { return !_assetBundleName.empty() && _assetBundleName != "None" && !_resourceName.empty(); }
+  bool IsSet() const {
+    return !_assetBundleName.empty() && _assetBundleName != "None" && !_resourceName.empty();
+  }
 
   // The loader's handle; null, with the framework logger's error, without a bundle or a
   // resource name.
@@ -52,7 +55,8 @@ class KVXAssetBundleResourceDefinition {
       KVXLogger::LogError("Failed to load asset. Resource name was null.");
       return nullptr;
     }
-    return AssetManagement::KVXAssetBundleAssetLoader::LoadAsset<T>(_assetBundleName, _resourceName);
+    return AssetManagement::KVXAssetBundleAssetLoader::LoadAsset<T>(_assetBundleName,
+                                                                    _resourceName);
   }
 
  private:
@@ -71,16 +75,19 @@ class KVXAssetBundleResourceDefinitionTyped : public KVXAssetBundleResourceDefin
   }
 };
 
-class KVXAssetBundleTextureResourceDefinition final : public KVXAssetBundleResourceDefinitionTyped<eng::Texture2D> {
+class KVXAssetBundleTextureResourceDefinition final
+    : public KVXAssetBundleResourceDefinitionTyped<eng::Texture2D> {
  public:
   using KVXAssetBundleResourceDefinitionTyped::KVXAssetBundleResourceDefinitionTyped;
 };
-class KVXAssetBundleSpriteResourceDefinition final : public KVXAssetBundleResourceDefinitionTyped<eng::Sprite> {
+class KVXAssetBundleSpriteResourceDefinition final
+    : public KVXAssetBundleResourceDefinitionTyped<eng::Sprite> {
  public:
   using KVXAssetBundleResourceDefinitionTyped::KVXAssetBundleResourceDefinitionTyped;
 };
 // Data assets are the engine's persisted data objects: JSON settings here.
-class KVXAssetBundleDataAssetResourceDefinition final : public KVXAssetBundleResourceDefinitionTyped<rt::Json> {
+class KVXAssetBundleDataAssetResourceDefinition final
+    : public KVXAssetBundleResourceDefinitionTyped<rt::Json> {
  public:
   using KVXAssetBundleResourceDefinitionTyped::KVXAssetBundleResourceDefinitionTyped;
 };
@@ -89,7 +96,8 @@ template <class T>
 class KVXAssetBundleResource {
  public:
   // The asset, loaded through the definition on first use; null (logged) when it cannot be.
-  std::shared_ptr<T> GetAsset(const KVXAssetBundleResourceDefinition* argAssetBundleResourceDefinition) {
+  std::shared_ptr<T> GetAsset(
+      const KVXAssetBundleResourceDefinition* argAssetBundleResourceDefinition) {
     if (asset) return asset;
     if (argAssetBundleResourceDefinition == nullptr) {
       KVXLogger::LogError("Unable to load asset. ZVMAssetBundleResourceDefinition is null.");

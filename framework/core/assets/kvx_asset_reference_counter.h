@@ -6,8 +6,9 @@
 // KVXAssetReferenceBase with what the loader needs to free it, and a free function.
 //
 //   KVXAssetReferenceCounter<FileRef> counter(&FreeFile, 0.1f, false);
-//   if (auto ref = counter.GetReferenceAndIncrementForKey(key)) ... else counter.AddReferenceForKey(key, made);
-//   counter.DecrementReferenceForKey(key);  // freed by a sweep >= 0.1 s later
+//   if (auto ref = counter.GetReferenceAndIncrementForKey(key)) ... else
+//   counter.AddReferenceForKey(key, made); counter.DecrementReferenceForKey(key);  // freed by a
+//   sweep >= 0.1 s later
 //
 // Sweeps run from a repeating interval timer on the framework's timer manager (or at once
 // when there is none). Whenever the timer goes idle its next firing is put one grace period
@@ -59,8 +60,8 @@ class KVXAssetReferenceCounter {
     state_->timeBeforeReferenceDestruction = argDestroyFrameDelay;
     state_->logReferenceCounts = debugLogCounts;
     std::weak_ptr<State> weak = state_;
-    state_->destructionCheckTimer = std::make_shared<KVXIntervalTimer>(
-        argDestroyFrameDelay, [weak](KVXTimerBase* timer) {
+    state_->destructionCheckTimer =
+        std::make_shared<KVXIntervalTimer>(argDestroyFrameDelay, [weak](KVXTimerBase* timer) {
           if (std::shared_ptr<State> state = weak.lock()) Sweep(state, timer);
         });
   }
@@ -74,7 +75,9 @@ class KVXAssetReferenceCounter {
   KVXAssetReferenceCounter& operator=(const KVXAssetReferenceCounter&) = delete;
 
   float timeBeforeReferenceDestruction() const { return state_->timeBeforeReferenceDestruction; }
-  const std::shared_ptr<KVXIntervalTimer>& destructionCheckTimer() const { return state_->destructionCheckTimer; }
+  const std::shared_ptr<KVXIntervalTimer>& destructionCheckTimer() const {
+    return state_->destructionCheckTimer;
+  }
   const std::vector<Reference>& oldAssetReferences() const { return state_->oldAssetReferences; }
 
   // The reference under the key with its count raised by one; null when there is none.
@@ -111,7 +114,8 @@ class KVXAssetReferenceCounter {
     StartTimer(*state, manager);
   }
   int32_t Count() const { return state_->assetReferences.Count(); }
-  void ExecuteForEachReference(const std::function<void(const Reference&)>& argMethodToExecute) const {
+  void ExecuteForEachReference(
+      const std::function<void(const Reference&)>& argMethodToExecute) const {
     if (!argMethodToExecute) return;
     for (const auto& [key, reference] : state_->assetReferences) argMethodToExecute(reference);
   }
@@ -150,14 +154,16 @@ class KVXAssetReferenceCounter {
         // Taken off both lists before the free function runs, so whatever it loads or
         // releases meets a consistent counter.
         waiting.erase(waiting.begin());
-        if (Reference* registered = state->assetReferences.Find(first->refKey); registered && *registered == first) {
+        if (Reference* registered = state->assetReferences.Find(first->refKey);
+            registered && *registered == first) {
           state->assetReferences.Remove(first->refKey);
         }
         try {
           if (state->doDestroyDelegate) state->doDestroyDelegate(first);
         } catch (const std::exception& failure) {
           KVXLogger::LogExceptionWithDetails("KVXAssetReferenceCounter",
-                                             "Failed to free the asset of key " + first->refKey, failure, true);
+                                             "Failed to free the asset of key " + first->refKey,
+                                             failure, true);
         }
         if (state->destroyed) return;
         continue;

@@ -27,10 +27,12 @@ class KVXFileAssetLoader {
   // is registered or logged).
   template <class T>
   static std::shared_ptr<KVXFileLoadAsset<T>> LoadTexture(const std::string& argFilePath,
-                                                         eng::TextureFormat argTexFormat,
-                                                         eng::TextureWrapMode argTexWrap, bool argMipMaps) {
+                                                          eng::TextureFormat argTexFormat,
+                                                          eng::TextureWrapMode argTexWrap,
+                                                          bool argMipMaps) {
     std::string key;
-    std::shared_ptr<eng::Texture2D> texture = LoadTextureForKey(argFilePath, argTexFormat, argTexWrap, argMipMaps, key);
+    std::shared_ptr<eng::Texture2D> texture =
+        LoadTextureForKey(argFilePath, argTexFormat, argTexWrap, argMipMaps, key);
     std::shared_ptr<T> asset;
     if constexpr (std::is_same_v<T, eng::Texture2D>) asset = std::move(texture);
     return std::make_shared<KVXFileLoadAsset<T>>(std::move(asset), std::move(key));
@@ -38,7 +40,8 @@ class KVXFileAssetLoader {
   static void UnloadAsset(const std::string& argFileKey);
   // The path followed by the file's last-write time (UTC, to the second).
   static std::string GetFileAssetPathKey(const std::string& argFilePath);
-  static void HandleDestroyFileAssetReference(const std::shared_ptr<FileAssetRefCounter>& argToDestroy);
+  static void HandleDestroyFileAssetReference(
+      const std::shared_ptr<FileAssetRefCounter>& argToDestroy);
   // "KVXFileAssetLoader - Assets: {0}" and a line break, then one "Asset: {0} Type: {1}
   // RefCount: {2}" per texture; assembled, not written anywhere.
   static std::string DebugOutputLoadedAssets();
@@ -47,9 +50,9 @@ class KVXFileAssetLoader {
 
  private:
   static std::shared_ptr<eng::Texture2D> LoadTextureForKey(const std::string& argFilePath,
-                                                          eng::TextureFormat argTexFormat,
-                                                          eng::TextureWrapMode argTexWrap, bool argMipMaps,
-                                                          std::string& key);
+                                                           eng::TextureFormat argTexFormat,
+                                                           eng::TextureWrapMode argTexWrap,
+                                                           bool argMipMaps, std::string& key);
 };
 
 }  // namespace KVX::AssetManagement

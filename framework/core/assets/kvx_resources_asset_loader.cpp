@@ -9,29 +9,34 @@
 namespace KVX::AssetManagement {
 
 namespace kvx_asset_detail {
-void UnloadResourcesAsset(const std::string& argAssetPath) { KVXResourcesAssetLoader::UnloadAsset(argAssetPath); }
+void UnloadResourcesAsset(const std::string& argAssetPath) {
+  KVXResourcesAssetLoader::UnloadAsset(argAssetPath);
+}
 }  // namespace kvx_asset_detail
 
-KVXAssetReferenceCounter<KVXResourcesAssetLoader::ResourcesAssetRef>& KVXResourcesAssetLoader::resourcesRefCounter() {
+KVXAssetReferenceCounter<KVXResourcesAssetLoader::ResourcesAssetRef>&
+KVXResourcesAssetLoader::resourcesRefCounter() {
   using Counter = KVXAssetReferenceCounter<ResourcesAssetRef>;
   static std::unique_ptr<Counter> counter;
   static const bool registered = rt::StaticReset::Register([] { counter.reset(); });
   (void)registered;
   if (!counter) {
-    counter = std::make_unique<Counter>(&HandleDestroyResourcesAssetReference, Counter::DEFAULT_FRAME_BEFORE_DESTRUCTION,
-                                        false);
+    counter = std::make_unique<Counter>(&HandleDestroyResourcesAssetReference,
+                                        Counter::DEFAULT_FRAME_BEFORE_DESTRUCTION, false);
   }
   return *counter;
 }
 
-std::optional<std::string> KVXResourcesAssetLoader::GetResourcesPath(const std::string& fullAssetPath) {
+std::optional<std::string> KVXResourcesAssetLoader::GetResourcesPath(
+    const std::string& fullAssetPath) {
   if (fullAssetPath.empty()) return std::nullopt;
   const std::size_t at = fullAssetPath.find("Resources/");
   if (at == std::string::npos) return fullAssetPath;
   return fullAssetPath.substr(at + RESOURCES_FILE_PATH_LENGTH);
 }
 
-std::string KVXResourcesAssetLoader::RemoveFilePathExtensions(const std::string& argPathWithExtention) {
+std::string KVXResourcesAssetLoader::RemoveFilePathExtensions(
+    const std::string& argPathWithExtention) {
   const std::filesystem::path path(argPathWithExtention);
   const std::filesystem::path folder = path.parent_path();
   const std::string stem = path.stem().string();
@@ -39,16 +44,18 @@ std::string KVXResourcesAssetLoader::RemoveFilePathExtensions(const std::string&
 }
 
 std::shared_ptr<KVXResourcesAssetLoader::ResourcesAssetRef> KVXResourcesAssetLoader::LoadReference(
-    const std::string& assetPath, bool supportByteLoading, std::type_index type, const std::string& typeName,
-    bool wantsTexture, TypedLoad typedLoad) {
+    const std::string& assetPath, bool supportByteLoading, std::type_index type,
+    const std::string& typeName, bool wantsTexture, TypedLoad typedLoad) {
   auto& counter = resourcesRefCounter();
-  if (std::shared_ptr<ResourcesAssetRef> known = counter.GetReferenceAndIncrementForKey(assetPath)) return known;
+  if (std::shared_ptr<ResourcesAssetRef> known = counter.GetReferenceAndIncrementForKey(assetPath))
+    return known;
   const std::optional<std::string> resourcePath = GetResourcesPath(assetPath);
   if (!resourcePath || resourcePath->empty()) return nullptr;
 
   eng::UntypedAsset found = eng::LoadBuiltInUntyped(*resourcePath);
   bool loadedByBytes = false;
-  if (supportByteLoading && found && found.type != type && wantsTexture && found.Is<eng::TextAsset>()) {
+  if (supportByteLoading && found && found.type != type && wantsTexture &&
+      found.Is<eng::TextAsset>()) {
     auto texture = std::make_shared<eng::Texture2D>(1, 1, eng::TextureFormat::RGBA32, false);
     texture->SetName(std::filesystem::path(*resourcePath).stem().string());
     texture->LoadImage(found.As<eng::TextAsset>()->Bytes(), true);
@@ -60,7 +67,8 @@ std::shared_ptr<KVXResourcesAssetLoader::ResourcesAssetRef> KVXResourcesAssetLoa
   }
   // An object of another type (a raw image without byte loading) counts as none.
   if (!found || found.type != type) {
-    eng::Log::Error("KVXResourcesAssetLoader - Unable to load asset from Resources path: " + *resourcePath);
+    eng::Log::Error("KVXResourcesAssetLoader - Unable to load asset from Resources path: " +
+                    *resourcePath);
     return nullptr;
   }
   auto reference = std::make_shared<ResourcesAssetRef>();

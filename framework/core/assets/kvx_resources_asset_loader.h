@@ -33,13 +33,14 @@ class KVXResourcesAssetLoader {
   // text asset found where a texture was asked for is decoded into one; when the untyped load
   // found nothing, a load of T at the path without its extension.
   template <class T>
-  static std::shared_ptr<KVXResourcesAsset<T>> LoadAsset(const std::string& assetPath, bool supportByteLoading) {
-    std::shared_ptr<ResourcesAssetRef> reference =
-        LoadReference(assetPath, supportByteLoading, typeid(T), rt::TypeName<T>(), std::is_same_v<T, eng::Texture2D>,
-                      [](const std::string& path) -> eng::UntypedAsset {
-                        std::shared_ptr<T> typed = eng::AssetRegistry::LoadBuiltIn<T>(path);
-                        return typed ? eng::UntypedAsset{typed, typeid(T)} : eng::UntypedAsset{};
-                      });
+  static std::shared_ptr<KVXResourcesAsset<T>> LoadAsset(const std::string& assetPath,
+                                                         bool supportByteLoading) {
+    std::shared_ptr<ResourcesAssetRef> reference = LoadReference(
+        assetPath, supportByteLoading, typeid(T), rt::TypeName<T>(),
+        std::is_same_v<T, eng::Texture2D>, [](const std::string& path) -> eng::UntypedAsset {
+          std::shared_ptr<T> typed = eng::AssetRegistry::LoadBuiltIn<T>(path);
+          return typed ? eng::UntypedAsset{typed, typeid(T)} : eng::UntypedAsset{};
+        });
     if (!reference) return nullptr;
     return std::make_shared<KVXResourcesAsset<T>>(reference->assetObj.As<T>(), assetPath);
   }
@@ -48,7 +49,8 @@ class KVXResourcesAssetLoader {
   static std::optional<std::string> GetResourcesPath(const std::string& fullAssetPath);
   // The folder part joined with the file name without its extension.
   static std::string RemoveFilePathExtensions(const std::string& argPathWithExtention);
-  static void HandleDestroyResourcesAssetReference(const std::shared_ptr<ResourcesAssetRef>& argToDestroy);
+  static void HandleDestroyResourcesAssetReference(
+      const std::shared_ptr<ResourcesAssetRef>& argToDestroy);
   // "KVXResourcesAssetLoader - Assets: {0}" and a line break, then one "Asset: {0} Type: {1}
   // RefCount: {2} LoadedByte: {3}" per reference; assembled, not written anywhere.
   static std::string DebugOutputLoadedAssets();
@@ -57,10 +59,11 @@ class KVXResourcesAssetLoader {
 
  private:
   using TypedLoad = eng::UntypedAsset (*)(const std::string&);
-  static std::shared_ptr<ResourcesAssetRef> LoadReference(const std::string& assetPath, bool supportByteLoading,
-                                                          std::type_index type, const std::string& typeName,
-                                                          bool wantsTexture,
-                                                          TypedLoad typedLoad);
+  static std::shared_ptr<ResourcesAssetRef> LoadReference(const std::string& assetPath,
+                                                          bool supportByteLoading,
+                                                          std::type_index type,
+                                                          const std::string& typeName,
+                                                          bool wantsTexture, TypedLoad typedLoad);
 };
 
 }  // namespace KVX::AssetManagement

@@ -49,7 +49,8 @@ class LocStringDisplayParamsAttribute {
 
 class KVX2DArrayDimNumbersBelow {
  public:
-  explicit KVX2DArrayDimNumbersBelow(int argNumberToDimBelow) : numberToDimBelow(argNumberToDimBelow) {}
+  explicit KVX2DArrayDimNumbersBelow(int argNumberToDimBelow)
+      : numberToDimBelow(argNumberToDimBelow) {}
   explicit KVX2DArrayDimNumbersBelow(float argNumberToDimBelow)
       : numberToDimBelow(argNumberToDimBelow) {}
   double numberToDimBelow;

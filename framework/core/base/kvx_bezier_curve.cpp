@@ -29,7 +29,9 @@ class KVXBezierCurve::LinearBezierCurve final : public IBezierCurve {
   eng::Vector3 GetPointAlongCurve(float t) const override {
     return startPoint * (1.0f - t) + endPoint * t;
   }
-  float GetLengthOfCurve(int) const override { return eng::Vector3::Distance(startPoint, endPoint); }
+  float GetLengthOfCurve(int) const override {
+    return eng::Vector3::Distance(startPoint, endPoint);
+  }
   eng::Vector3 GetTangentAlongCurve(float) const override { return endPoint - startPoint; }
 
  private:
@@ -95,8 +97,7 @@ KVXBezierCurve::KVXBezierCurve(const eng::Vector3& argStartPoint, const eng::Vec
     : bezierCurve(std::make_shared<LinearBezierCurve>(argStartPoint, argEndPoint)) {}
 
 KVXBezierCurve::KVXBezierCurve(const eng::Vector3& argStartPoint,
-                               const eng::Vector3& argControlPoint,
-                               const eng::Vector3& argEndPoint)
+                               const eng::Vector3& argControlPoint, const eng::Vector3& argEndPoint)
     : bezierCurve(
           std::make_shared<QuadraticBezierCurve>(argStartPoint, argControlPoint, argEndPoint)) {}
 

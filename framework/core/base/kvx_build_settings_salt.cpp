@@ -9,12 +9,15 @@
 
 namespace KVX {
 
-std::optional<std::string> ReadRestoreSaltFromBuildSettings(const std::string& settingsFile, std::string_view field,
-                                                            std::size_t length, std::string_view linksName) {
+std::optional<std::string> ReadRestoreSaltFromBuildSettings(const std::string& settingsFile,
+                                                            std::string_view field,
+                                                            std::size_t length,
+                                                            std::string_view linksName) {
   std::ifstream file(settingsFile, std::ios::binary);
   if (!file) {
     // Development builds ship without the file.
-    KVXLogger::LogWarning("No build settings at " + settingsFile + ": " + std::string(linksName) + " stay off.");
+    KVXLogger::LogWarning("No build settings at " + settingsFile + ": " + std::string(linksName) +
+                          " stay off.");
     return std::nullopt;
   }
   std::ostringstream text;
@@ -27,8 +30,9 @@ std::optional<std::string> ReadRestoreSaltFromBuildSettings(const std::string& s
                             return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
                           });
   if (!wellFormed) {
-    KVXLogger::LogErrorFormat("The build settings {0} hold no {1} of {2} lowercase hexadecimal characters: {3} stay off.",
-                                   settingsFile, std::string(field), std::to_string(length), std::string(linksName));
+    KVXLogger::LogErrorFormat(
+        "The build settings {0} hold no {1} of {2} lowercase hexadecimal characters: {3} stay off.",
+        settingsFile, std::string(field), std::to_string(length), std::string(linksName));
     return std::nullopt;
   }
   return *salt;

@@ -13,7 +13,9 @@ namespace KVX {
 // The field's text when it is exactly `length` lowercase hexadecimal characters. A missing
 // file is a warning, a missing field or a malformed value an error, each ending with
 // ": {linksName} stay off."; the value itself is never written to the log.
-std::optional<std::string> ReadRestoreSaltFromBuildSettings(const std::string& settingsFile, std::string_view field,
-                                                            std::size_t length, std::string_view linksName);
+std::optional<std::string> ReadRestoreSaltFromBuildSettings(const std::string& settingsFile,
+                                                            std::string_view field,
+                                                            std::size_t length,
+                                                            std::string_view linksName);
 
 }  // namespace KVX

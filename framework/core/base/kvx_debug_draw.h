@@ -34,7 +34,8 @@ class KVXDebugDraw {
   static void DrawCircle(const V&, float, int, float, const C&, float) {}
   static void DrawCircle(const V&, const V&, const V&, float, int, float, const C&, float) {}
   static void DrawEllipse(const V&, const V&, const V&, float, float, int, const C&, float) {}
-  static void DrawEllipse(const V&, const V&, const V&, float, float, int, float, const C&, float) {}
+  static void DrawEllipse(const V&, const V&, const V&, float, float, int, float, const C&, float) {
+  }
   static void DrawBezierCurve(const KVXBezierCurve&, const C&, float) {}
   static void DrawBezierCurve(const KVXBezierCurve&, float, const C&, float) {}
   static void DrawBezierCurve(const KVXBezierCurve&, int, float, const C&, float) {}

@@ -3,7 +3,9 @@
 namespace KVX {
 namespace kvx_event_period_detail {
 
-int Key(const KVXDayMonth& d) { return d.month * 32 + d.day; }
+int Key(const KVXDayMonth& d) {
+  return d.month * 32 + d.day;
+}
 
 }  // namespace kvx_event_period_detail
 

@@ -35,9 +35,9 @@ std::shared_ptr<const rt::Exception> CloneAsRuntime(const std::exception& ex) {
 
 rt::Exception WrapperBase(std::string_view name, std::string_view reason,
                           const std::exception& ex) {
-  std::string message = rt::Format(rt::Culture::Invariant(), "{0} : {1} : {2} : {3}",
-                                   KVXLogger::FullTypeName(ex), KVXLogger::MessageOf(ex),
-                                   std::string(name), std::string(reason));
+  std::string message =
+      rt::Format(rt::Culture::Invariant(), "{0} : {1} : {2} : {3}", KVXLogger::FullTypeName(ex),
+                 KVXLogger::MessageOf(ex), std::string(name), std::string(reason));
   if (const rt::Exception* inner = InnerOf(ex)) return rt::Exception(std::move(message), *inner);
   return rt::Exception(std::move(message));
 }
@@ -77,7 +77,8 @@ void KVXLogger::AddToLogHistory(LogType logType, std::string_view logMsg) {
   while (history.items.size() > static_cast<size_t>(HISTORY_COUNT)) history.items.pop_front();
 }
 
-void KVXLogger::FillListWithHistory(LogType logFlags, std::vector<std::string>& listToFill, int count) {
+void KVXLogger::FillListWithHistory(LogType logFlags, std::vector<std::string>& listToFill,
+                                    int count) {
   if (count <= 0) return;
   const auto flags = static_cast<int32_t>(logFlags);
   std::vector<std::string> newestFirst;
@@ -139,7 +140,9 @@ void KVXLogger::Log(std::string_view argMessage) {
   AddToLogHistory(LogType::Log, argMessage);
 }
 
-void KVXLogger::Log(std::string_view argMessage, const eng::Color&) { Log(argMessage); }
+void KVXLogger::Log(std::string_view argMessage, const eng::Color&) {
+  Log(argMessage);
+}
 
 void KVXLogger::LogWarning(std::string_view argMessage) {
   eng::Log::Warning(argMessage);
@@ -147,7 +150,9 @@ void KVXLogger::LogWarning(std::string_view argMessage) {
   if (onWarningLogged().HasSubscribers()) onWarningLogged().Raise(std::string(argMessage));
 }
 
-void KVXLogger::LogError(std::string_view argMessage) { WriteError(std::string(argMessage)); }
+void KVXLogger::LogError(std::string_view argMessage) {
+  WriteError(std::string(argMessage));
+}
 
 void KVXLogger::WriteError(const std::string& text) {
   eng::Log::Error(text);

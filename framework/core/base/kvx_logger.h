@@ -137,7 +137,8 @@ class KVXLogger {
   // FillListWithHistory appends to listToFill, oldest first, the newest `count` kept lines
   // whose type is among logFlags (none for a count of 0 or less); ClearLog forgets them all.
   // Safe from any thread.
-  static void FillListWithHistory(LogType logFlags, std::vector<std::string>& listToFill, int count);
+  static void FillListWithHistory(LogType logFlags, std::vector<std::string>& listToFill,
+                                  int count);
   static void ClearLog();
   static void AddToLogHistory(LogType logType, std::string_view logMsg);
 

@@ -77,7 +77,8 @@ std::vector<eng::Vector3> KVXMathUtil::FindShapeVertices(
       const KVXRay first = GetRayAtDistanceAlongLineSegments(shapePoints, d);
       const KVXRay second = GetRayAtDistanceAlongLineSegments(shapePoints, d + window);
       if (eng::Vector3::Dot(first.direction, second.direction) <= cosLimit) {
-        vertices.push_back(GetRayAtDistanceAlongLineSegments(shapePoints, d + window / 2.0f).origin);
+        vertices.push_back(
+            GetRayAtDistanceAlongLineSegments(shapePoints, d + window / 2.0f).origin);
         d += window;
       }
       d += step;
@@ -108,7 +109,8 @@ void KVXMathUtil::ReorderListStartingWithIndex(std::vector<eng::Vector3>& points
   const int count = static_cast<int>(points.size());
   std::vector<eng::Vector3> reordered;
   reordered.reserve(points.size());
-  for (int i = 0; i < count; ++i) reordered.push_back(points[((index + i) % count + count) % count]);
+  for (int i = 0; i < count; ++i)
+    reordered.push_back(points[((index + i) % count + count) % count]);
   points = std::move(reordered);
 }
 

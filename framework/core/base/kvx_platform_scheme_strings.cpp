@@ -60,10 +60,14 @@ void KVXPlatformSchemeStrings::OnValidate() {
   const auto noIos = static_cast<PlatformTypeiOS>(0);
   const auto noAndroid = static_cast<PlatformTypeAndroid>(0);
   for (EnvironmentType environment : environments) {
-    ValidateDeviceType(eng::RuntimePlatform::IPhonePlayer, PlatformTypeiOS::Free, noAndroid, environment);
-    ValidateDeviceType(eng::RuntimePlatform::IPhonePlayer, PlatformTypeiOS::Paid, noAndroid, environment);
-    ValidateDeviceType(eng::RuntimePlatform::Android, noIos, PlatformTypeAndroid::Google, environment);
-    ValidateDeviceType(eng::RuntimePlatform::Android, noIos, PlatformTypeAndroid::Amazon, environment);
+    ValidateDeviceType(eng::RuntimePlatform::IPhonePlayer, PlatformTypeiOS::Free, noAndroid,
+                       environment);
+    ValidateDeviceType(eng::RuntimePlatform::IPhonePlayer, PlatformTypeiOS::Paid, noAndroid,
+                       environment);
+    ValidateDeviceType(eng::RuntimePlatform::Android, noIos, PlatformTypeAndroid::Google,
+                       environment);
+    ValidateDeviceType(eng::RuntimePlatform::Android, noIos, PlatformTypeAndroid::Amazon,
+                       environment);
   }
 }
 

@@ -39,7 +39,8 @@ struct KVXPlatformSchemeString {
   // Android only the Android mask is tested, on iPhone only the iOS mask, elsewhere neither;
   // the environment always.
   bool IsMatch(eng::RuntimePlatform argCompiledPlatform, PlatformTypeiOS argPlatformTypeiOS,
-               PlatformTypeAndroid argPlatformTypeAndroid, EnvironmentType argEnvironmentType) const;
+               PlatformTypeAndroid argPlatformTypeAndroid,
+               EnvironmentType argEnvironmentType) const;
 };
 
 class KVXPlatformSchemeStrings {
@@ -57,12 +58,21 @@ class KVXPlatformSchemeStrings {
   // device types must match exactly one entry.
   void OnValidate();
   void ValidateDeviceType(eng::RuntimePlatform platform, PlatformTypeiOS argPlatformTypeiOS,
-                          PlatformTypeAndroid argPlatformTypeAndroid, EnvironmentType argEnvironmentType);
+                          PlatformTypeAndroid argPlatformTypeAndroid,
+                          EnvironmentType argEnvironmentType);
 
-  bool lastValidationFailedWithMissingDevice() const { return _lastValidationFailedWithMissingDevice; }
-  void SetLastValidationFailedWithMissingDevice(bool v) { _lastValidationFailedWithMissingDevice = v; }
-  bool lastValidationFailedWithDuplicateDevice() const { return _lastValidationFailedWithDuplicateDevice; }
-  void SetLastValidationFailedWithDuplicateDevice(bool v) { _lastValidationFailedWithDuplicateDevice = v; }
+  bool lastValidationFailedWithMissingDevice() const {
+    return _lastValidationFailedWithMissingDevice;
+  }
+  void SetLastValidationFailedWithMissingDevice(bool v) {
+    _lastValidationFailedWithMissingDevice = v;
+  }
+  bool lastValidationFailedWithDuplicateDevice() const {
+    return _lastValidationFailedWithDuplicateDevice;
+  }
+  void SetLastValidationFailedWithDuplicateDevice(bool v) {
+    _lastValidationFailedWithDuplicateDevice = v;
+  }
 
  private:
   bool _lastValidationFailedWithMissingDevice = false;

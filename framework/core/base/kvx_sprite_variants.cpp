@@ -17,7 +17,8 @@ std::shared_ptr<eng::Sprite> KVXSpriteVariants::GetBestVariantForTargetWidth(
     float targetWidth) const {
   for (const auto& variant : spriteVariants) {
     if (variant &&
-        targetWidth > upsamplingBias * static_cast<float>(kvx_sprite_variants_detail::TextureWidth(*variant))) {
+        targetWidth > upsamplingBias *
+                          static_cast<float>(kvx_sprite_variants_detail::TextureWidth(*variant))) {
       return variant;
     }
   }
@@ -29,7 +30,8 @@ void KVXSpriteVariants::OnValidate() const {
   for (const auto& variant : spriteVariants) {
     if (!variant) continue;
     const int width = kvx_sprite_variants_detail::TextureWidth(*variant);
-    if (width > previous) KVXLogger::LogError("Texture variants must be ordered descending by width");
+    if (width > previous)
+      KVXLogger::LogError("Texture variants must be ordered descending by width");
     previous = width;
   }
 }

@@ -29,7 +29,8 @@ State& Shared() {
 }
 
 std::string FullText(const std::exception& failure) {
-  if (const auto* runtime = dynamic_cast<const rt::Exception*>(&failure)) return runtime->ToString();
+  if (const auto* runtime = dynamic_cast<const rt::Exception*>(&failure))
+    return runtime->ToString();
   return KVXLogger::FullTypeName(failure) + ": " + failure.what();
 }
 

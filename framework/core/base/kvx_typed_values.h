@@ -29,7 +29,8 @@ class KVXLogicOperatorFloat : public KVXLogicOperatorBase<float> {
 class KVX2DBoolArray : public KVX2DArray<bool> {
  public:
   KVX2DBoolArray() = default;
-  KVX2DBoolArray(int argArrayWidth, int argArrayHeight) : KVX2DArray(argArrayWidth, argArrayHeight) {}
+  KVX2DBoolArray(int argArrayWidth, int argArrayHeight)
+      : KVX2DArray(argArrayWidth, argArrayHeight) {}
   KVX2DBoolArray(const KVX2DBoolArray& argCopy) = default;
 };
 
@@ -44,7 +45,8 @@ class KVX2DFloatArray : public KVX2DArray<float> {
 class KVX2DIntArray : public KVX2DArray<int32_t> {
  public:
   KVX2DIntArray() = default;
-  KVX2DIntArray(int argArrayWidth, int argArrayHeight) : KVX2DArray(argArrayWidth, argArrayHeight) {}
+  KVX2DIntArray(int argArrayWidth, int argArrayHeight)
+      : KVX2DArray(argArrayWidth, argArrayHeight) {}
   KVX2DIntArray(const KVX2DIntArray& argCopy) = default;
 
   // By cell count first, then by the first differing cell in storage order; width and

@@ -34,7 +34,9 @@ State& Get() {
 
 }  // namespace kvx_user_device_info_detail
 
-bool KVXUserDeviceInfo::adInfoReady() { return kvx_user_device_info_detail::Get().advertisingIdReceived; }
+bool KVXUserDeviceInfo::adInfoReady() {
+  return kvx_user_device_info_detail::Get().advertisingIdReceived;
+}
 
 bool KVXUserDeviceInfo::advertisingIdRequested() {
   return kvx_user_device_info_detail::Get().advertisingIdRequested;
@@ -121,7 +123,8 @@ const std::string& KVXUserDeviceInfo::GetAndroidID() {
   return *state.cachedAndroidID;
 }
 
-void KVXUserDeviceInfo::AddDeviceIdentifiersToDictionary(rt::Dictionary<std::string, std::string>& map) {
+void KVXUserDeviceInfo::AddDeviceIdentifiersToDictionary(
+    rt::Dictionary<std::string, std::string>& map) {
   auto& state = kvx_user_device_info_detail::Get();
   if (state.advertisingIdReceived && !state._deviceAdvertisingId.empty()) {
     DictionaryExtensions::SafeAdd(map, std::string("GAID"), state._deviceAdvertisingId);

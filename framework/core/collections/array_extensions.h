@@ -101,7 +101,8 @@ T GetNextRandomElement(const std::shared_ptr<std::vector<T, A>>& argArray,
   }
   GetNextRandomElement_ArrayData& data = entry->second.data;
   std::vector<int32_t>& order = data.shuffledIndices;
-  T element = array.at(static_cast<std::size_t>(order.at(static_cast<std::size_t>(data.currentIndex))));
+  T element =
+      array.at(static_cast<std::size_t>(order.at(static_cast<std::size_t>(data.currentIndex))));
   ++data.currentIndex;
   if (data.currentIndex < static_cast<int32_t>(order.size())) return element;
   data.currentIndex = 0;

@@ -78,7 +78,8 @@ V GetValue(const rt::Dictionary<K, V, C>& dict, const K& key, V defaultValue = V
   const V* found = dict.Find(key);
   return found == nullptr ? defaultValue : *found;
 }
-inline rt::Json GetValue(const rt::JsonObject& dict, const rt::NStr& key, rt::Json defaultValue = {}) {
+inline rt::Json GetValue(const rt::JsonObject& dict, const rt::NStr& key,
+                         rt::Json defaultValue = {}) {
   if (key.IsNull()) return defaultValue;
   const rt::Json* found = dict.Find(key.Value());
   return found == nullptr ? defaultValue : *found;
@@ -97,21 +98,24 @@ template <class D>
 int32_t GetIntValue(const D& dict, const dictionary_extensions_detail::KeyOf<D>& key,
                     int32_t defaultValue = 0) {
   const rt::Json* value = dictionary_extensions_detail::Lookup(dict, key);
-  return value == nullptr ? defaultValue : LooseValueConversion::ToInt32(*value).value_or(defaultValue);
+  return value == nullptr ? defaultValue
+                          : LooseValueConversion::ToInt32(*value).value_or(defaultValue);
 }
 
 template <class D>
 float GetFloatValue(const D& dict, const dictionary_extensions_detail::KeyOf<D>& key,
                     float defaultValue = 0.0f) {
   const rt::Json* value = dictionary_extensions_detail::Lookup(dict, key);
-  return value == nullptr ? defaultValue : LooseValueConversion::ToSingle(*value).value_or(defaultValue);
+  return value == nullptr ? defaultValue
+                          : LooseValueConversion::ToSingle(*value).value_or(defaultValue);
 }
 
 template <class D>
 bool GetBoolValue(const D& dict, const dictionary_extensions_detail::KeyOf<D>& key,
                   bool defaultValue = false) {
   const rt::Json* value = dictionary_extensions_detail::Lookup(dict, key);
-  return value == nullptr ? defaultValue : LooseValueConversion::ToBoolean(*value).value_or(defaultValue);
+  return value == nullptr ? defaultValue
+                          : LooseValueConversion::ToBoolean(*value).value_or(defaultValue);
 }
 
 template <class D>

@@ -32,7 +32,9 @@ class KVXEnumDictionary {
 
   // The authored pairs (the persisted form).
   std::vector<Pair>& serializedKeyValuePairList() { return serializedKeyValuePairList_; }
-  const std::vector<Pair>& serializedKeyValuePairList() const { return serializedKeyValuePairList_; }
+  const std::vector<Pair>& serializedKeyValuePairList() const {
+    return serializedKeyValuePairList_;
+  }
 
   // The run-time dictionary, built from the pairs on first use.
   Dictionary& dictionary() {
@@ -81,7 +83,8 @@ class KVXEnumDictionary {
     // The first equal pair goes, which may be an earlier twin of the dropped one; either way
     // one pair with that key stays.
     for (const Pair& pair : dropped) {
-      const auto found = std::find(serializedKeyValuePairList_.begin(), serializedKeyValuePairList_.end(), pair);
+      const auto found =
+          std::find(serializedKeyValuePairList_.begin(), serializedKeyValuePairList_.end(), pair);
       if (found != serializedKeyValuePairList_.end()) serializedKeyValuePairList_.erase(found);
     }
   }
@@ -95,14 +98,18 @@ class KVXEnumDictionary {
 
   // rt::KeyNotFoundException for a key that is not present.
   const ListItemType& operator[](EnumType enumValue) { return dictionary().Get(enumValue); }
-  void Set(EnumType enumValue, ListItemType value) { dictionary().Set(enumValue, std::move(value)); }
+  void Set(EnumType enumValue, ListItemType value) {
+    dictionary().Set(enumValue, std::move(value));
+  }
   std::vector<EnumType> Keys() { return dictionary().Keys().ToList(); }
   std::vector<ListItemType> Values() { return dictionary().Values().ToList(); }
   bool ContainsKey(EnumType key) { return dictionary().ContainsKey(key); }
   // rt::ArgumentException for a key already present.
   void Add(EnumType key, ListItemType value) { dictionary().Add(key, std::move(value)); }
   bool Remove(EnumType key) { return dictionary().Remove(key); }
-  bool TryGetValue(EnumType key, ListItemType& value) { return dictionary().TryGetValue(key, value); }
+  bool TryGetValue(EnumType key, ListItemType& value) {
+    return dictionary().TryGetValue(key, value);
+  }
   int Count() { return dictionary().Count(); }
   bool IsReadOnly() const { return false; }
   void Add(const std::pair<EnumType, ListItemType>& item) { Add(item.first, item.second); }
@@ -118,7 +125,9 @@ class KVXEnumDictionary {
   void CopyTo(std::vector<std::pair<EnumType, ListItemType>>& array, int arrayIndex) {
     if (arrayIndex < 0 || static_cast<std::size_t>(arrayIndex) > array.size() ||
         array.size() - static_cast<std::size_t>(arrayIndex) < static_cast<std::size_t>(Count())) {
-      throw rt::ArgumentException("Destination array is not long enough to copy all the items in the collection. Check array index and length.");
+      throw rt::ArgumentException(
+          "Destination array is not long enough to copy all the items in the collection. Check "
+          "array index and length.");
     }
     std::size_t at = static_cast<std::size_t>(arrayIndex);
     for (const auto& entry : dictionary()) array[at++] = {entry.first, entry.second};

@@ -44,8 +44,12 @@ class KVXSerializedDictionary : public rt::Dictionary<K, V> {
   template <class Visitor>
   static void Describe(Visitor& v) {
     v.Type(rt::RecordType("KVX.Common.KVXSerializedDictionary`2"));
-    v.Member(rt::Field("_keysList", &KVXSerializedDictionary::_keysList).Protected().Marker("SerializeField"));
-    v.Member(rt::Field("_valuesList", &KVXSerializedDictionary::_valuesList).Protected().Marker("SerializeField"));
+    v.Member(rt::Field("_keysList", &KVXSerializedDictionary::_keysList)
+                 .Protected()
+                 .Marker("SerializeField"));
+    v.Member(rt::Field("_valuesList", &KVXSerializedDictionary::_valuesList)
+                 .Protected()
+                 .Marker("SerializeField"));
   }
 
  protected:

@@ -86,7 +86,8 @@ void AddRange(D&& argDestList, int32_t argStartIndex, int32_t argCount, const S&
 // A new list of the elements from argStartingIndex up to the smaller of the count and
 // argStartingIndex + argCount.
 template <class L>
-std::vector<ElementOf<L>> GetSubRange(const L& argList, int32_t argStartingIndex, int32_t argCount) {
+std::vector<ElementOf<L>> GetSubRange(const L& argList, int32_t argStartingIndex,
+                                      int32_t argCount) {
   const auto& list = *list_access::Resolve(argList);
   std::vector<ElementOf<L>> result;
   const long long end = std::min<long long>(static_cast<long long>(list.size()),
@@ -216,7 +217,8 @@ T GetNextElement(const std::shared_ptr<std::vector<T, A>>& argList) {
   if (list.size() == 1) return list[0];
   auto& table = getNextElementEnumeratorTable();
   auto entry = table.find(argList.get());
-  if (entry == table.end()) entry = table.emplace(argList.get(), NextElementCursor{argList, -1}).first;
+  if (entry == table.end())
+    entry = table.emplace(argList.get(), NextElementCursor{argList, -1}).first;
   long long& position = entry->second.position;
   ++position;
   // Past the end: the walk starts again at the first element.

@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "engine/runtime/format.h"
-#include "engine/runtime/numeric.h"
 #include "engine/runtime/number_parse.h"
+#include "engine/runtime/numeric.h"
 
 namespace KVX::LooseValueConversion {
 
@@ -15,7 +15,9 @@ constexpr std::string_view kListTypeName = "System.Collections.Generic.List`1[Sy
 constexpr std::string_view kObjectTypeName =
     "System.Collections.Generic.Dictionary`2[System.String,System.Object]";
 
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
+bool IsBlank(char c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+}
 
 std::string_view Trim(std::string_view text) {
   while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);

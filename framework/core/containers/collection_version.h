@@ -10,7 +10,9 @@
 
 namespace KVX::collection_version {
 
-[[noreturn]] inline void ThrowModified() { rt::hash_table_detail::ThrowModified(); }
+[[noreturn]] inline void ThrowModified() {
+  rt::hash_table_detail::ThrowModified();
+}
 
 inline void Check(uint64_t expected, uint64_t actual) {
   if (expected != actual) ThrowModified();

@@ -61,8 +61,8 @@ class KVXOrderedSet {
   // The table is sized for that many elements from the start.
   explicit KVXOrderedSet(int argStartingCapacity) { (void)argStartingCapacity; }
   template <class Range>
-    requires(!std::is_integral_v<Range> && !std::is_same_v<Range, KVXOrderedSet>)
-  explicit KVXOrderedSet(const Range& collection) {
+  requires(!std::is_integral_v<Range> &&
+           !std::is_same_v<Range, KVXOrderedSet>) explicit KVXOrderedSet(const Range& collection) {
     AddRange(collection);
   }
   // The table points into the set's own list, so a copy is rebuilt, not copied field by field.

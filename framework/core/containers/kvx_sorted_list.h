@@ -124,7 +124,8 @@ class KVXSortedList {
     int found = -1;
     while (lo <= hi) {
       const int mid = lo + ((hi - lo) >> 1);
-      const int order = sorted_list_detail::Compare(list[static_cast<std::size_t>(mid)], argElement);
+      const int order =
+          sorted_list_detail::Compare(list[static_cast<std::size_t>(mid)], argElement);
       if (order == 0) {
         found = mid;
         break;
@@ -166,10 +167,12 @@ class KVXSortedList {
   // negative index, rt::ArgumentException when the elements do not fit; nothing is copied
   // then.
   void CopyTo(std::vector<T>* array, int arrayIndex) const {
-    if (array == nullptr) throw rt::ArgumentNullException("Value cannot be null. (Parameter 'dest')");
+    if (array == nullptr)
+      throw rt::ArgumentNullException("Value cannot be null. (Parameter 'dest')");
     if (arrayIndex < 0) {
       throw rt::ArgumentOutOfRangeException(
-          "Number was less than the array's lower bound in the first dimension. (Parameter 'dstIndex')");
+          "Number was less than the array's lower bound in the first dimension. (Parameter "
+          "'dstIndex')");
     }
     if (static_cast<std::size_t>(arrayIndex) > array->size() ||
         array->size() - static_cast<std::size_t>(arrayIndex) < list.size()) {

@@ -148,7 +148,8 @@ class KVXWeightedList {
 
   KVXWeightedList() = default;
   template <class Range>
-  explicit KVXWeightedList(const Range& collection) : list(std::begin(collection), std::end(collection)) {}
+  explicit KVXWeightedList(const Range& collection)
+      : list(std::begin(collection), std::end(collection)) {}
   KVXWeightedList(std::initializer_list<T> collection) : list(collection) {}
 
   // ---- the weighted pick ----
@@ -171,7 +172,7 @@ class KVXWeightedList {
   // RNG offers Next(bound): 0 to bound - 1, 0 for bound 0, a failure for a negative bound
   // (rt::Random does).
   template <class RNG>
-    requires requires(RNG& rng) { rng.Next(int32_t{}); }
+  requires requires(RNG& rng) { rng.Next(int32_t{}); }
   T GetRandomItem(RNG& argRNG, const rt::NList<T>& argExcludedItems) const {
     std::vector<T> copied;
     const std::vector<T>* candidates = &list;
@@ -207,7 +208,7 @@ class KVXWeightedList {
 
   std::vector<T>& GetList() { return list; }
   const std::vector<T>& GetList() const { return list; }
-  operator std::vector<T>&() { return list; }              // NOLINT: the managed implicit conversion
+  operator std::vector<T>&() { return list; }  // NOLINT: the managed implicit conversion
   operator const std::vector<T>&() const { return list; }  // NOLINT
 
   // ---- pass-through list operations ----
@@ -250,7 +251,8 @@ class KVXWeightedList {
   }
   template <class Predicate>
   int RemoveAll(Predicate&& match) {
-    const auto kept = std::remove_if(list.begin(), list.end(), [&](const T& item) { return match(item); });
+    const auto kept =
+        std::remove_if(list.begin(), list.end(), [&](const T& item) { return match(item); });
     const int removed = static_cast<int>(list.end() - kept);
     list.erase(kept, list.end());
     if (removed > 0) Changed();
@@ -379,7 +381,8 @@ class KVXWeightedList {
   // Copies into array from arrayIndex on; rt::ArgumentException when the items do not fit.
   void CopyTo(std::vector<T>& array, int arrayIndex = 0) const {
     if (arrayIndex < 0) {
-      throw rt::ArgumentOutOfRangeException("Non-negative number required. (Parameter 'arrayIndex')");
+      throw rt::ArgumentOutOfRangeException(
+          "Non-negative number required. (Parameter 'arrayIndex')");
     }
     if (array.size() - static_cast<std::size_t>(std::min<std::size_t>(arrayIndex, array.size())) <
         list.size()) {
@@ -392,7 +395,8 @@ class KVXWeightedList {
   // count items from index on, into array from arrayIndex on.
   void CopyTo(int index, std::vector<T>& array, int arrayIndex, int count) const {
     CheckRange(index, count);
-    if (arrayIndex < 0 || static_cast<std::size_t>(arrayIndex) + static_cast<std::size_t>(count) > array.size()) {
+    if (arrayIndex < 0 ||
+        static_cast<std::size_t>(arrayIndex) + static_cast<std::size_t>(count) > array.size()) {
       throw rt::ArgumentException(
           "Destination array was not long enough. Check the destination index, length, and the "
           "array's lower bounds. (Parameter 'destinationArray')");

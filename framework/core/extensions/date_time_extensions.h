@@ -9,7 +9,9 @@
 namespace KVX::DateTimeExtensions {
 
 // 1970-01-01 00:00:00 UTC.
-inline rt::DateTime EPOCH_TIME() { return rt::DateTime::UnixEpoch(); }
+inline rt::DateTime EPOCH_TIME() {
+  return rt::DateTime::UnixEpoch();
+}
 
 // Whole units between the raw clock values, truncated toward zero; the argument's kind is
 // not looked at (callers convert to UTC first).

@@ -7,12 +7,13 @@ namespace KVX::DelegateExtensions {
 namespace delegate_extensions_detail {
 
 void ReportFailure(const std::exception& failure) {
-  KVXLogger::LogExceptionWithDetails("InvokeNullCheck",
-                                     "Exception thrown by the delegate of the invocation.",
-                                     failure, true);
+  KVXLogger::LogExceptionWithDetails(
+      "InvokeNullCheck", "Exception thrown by the delegate of the invocation.", failure, true);
 }
 
-void ReportUnknownFailure() { ReportFailure(rt::Exception("Unknown exception")); }
+void ReportUnknownFailure() {
+  ReportFailure(rt::Exception("Unknown exception"));
+}
 
 }  // namespace delegate_extensions_detail
 

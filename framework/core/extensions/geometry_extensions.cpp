@@ -32,9 +32,15 @@ bool Contains(const eng::Rect& a, const eng::Rect& b) {
          a.YMax() >= b.YMax();
 }
 
-float Area(const eng::Rect& rect) { return rect.width * rect.height; }
-float SmallerDimension(const eng::Rect& rect) { return std::min(rect.width, rect.height); }
-float LargerDimension(const eng::Rect& rect) { return std::max(rect.width, rect.height); }
+float Area(const eng::Rect& rect) {
+  return rect.width * rect.height;
+}
+float SmallerDimension(const eng::Rect& rect) {
+  return std::min(rect.width, rect.height);
+}
+float LargerDimension(const eng::Rect& rect) {
+  return std::max(rect.width, rect.height);
+}
 float Diagonal(const eng::Rect& rect) {
   return std::sqrt(rect.width * rect.width + rect.height * rect.height);
 }
@@ -92,11 +98,13 @@ const Renderer& Require(const Renderer* renderer) {
 }  // namespace geometry_extensions_detail
 
 eng::Rect ToScreenSpace(const eng::MeshRenderer* renderer, const eng::Camera* camera) {
-  return BoundsExtensions::ToScreenSpace(geometry_extensions_detail::Require(renderer).WorldBounds(), camera);
+  return BoundsExtensions::ToScreenSpace(
+      geometry_extensions_detail::Require(renderer).WorldBounds(), camera);
 }
 
 eng::Rect ToScreenSpace(const eng::SpriteRenderer* renderer, const eng::Camera* camera) {
-  return BoundsExtensions::ToScreenSpace(geometry_extensions_detail::Require(renderer).WorldBounds(), camera);
+  return BoundsExtensions::ToScreenSpace(
+      geometry_extensions_detail::Require(renderer).WorldBounds(), camera);
 }
 
 }  // namespace RendererExtensions
@@ -115,30 +123,35 @@ void SetAxis(eng::Transform* t, Get get, Set set, float eng::Vector3::*axis, flo
 
 namespace TransformExtensions {
 
-void SetPosition(eng::Transform* t, float x, float y, float z) { t->SetPosition({x, y, z}); }
+void SetPosition(eng::Transform* t, float x, float y, float z) {
+  t->SetPosition({x, y, z});
+}
 void SetPositionX(eng::Transform* t, float x) {
-  geometry_extensions_detail::SetAxis(t, &eng::Transform::Position, &eng::Transform::SetPosition, &eng::Vector3::x, x);
+  geometry_extensions_detail::SetAxis(t, &eng::Transform::Position, &eng::Transform::SetPosition,
+                                      &eng::Vector3::x, x);
 }
 void SetPositionY(eng::Transform* t, float y) {
-  geometry_extensions_detail::SetAxis(t, &eng::Transform::Position, &eng::Transform::SetPosition, &eng::Vector3::y, y);
+  geometry_extensions_detail::SetAxis(t, &eng::Transform::Position, &eng::Transform::SetPosition,
+                                      &eng::Vector3::y, y);
 }
 void SetPositionZ(eng::Transform* t, float z) {
-  geometry_extensions_detail::SetAxis(t, &eng::Transform::Position, &eng::Transform::SetPosition, &eng::Vector3::z, z);
+  geometry_extensions_detail::SetAxis(t, &eng::Transform::Position, &eng::Transform::SetPosition,
+                                      &eng::Vector3::z, z);
 }
 void SetLocalPosition(eng::Transform* t, float x, float y, float z) {
   t->SetLocalPosition({x, y, z});
 }
 void SetLocalPositionX(eng::Transform* t, float x) {
-  geometry_extensions_detail::SetAxis(t, &eng::Transform::LocalPosition, &eng::Transform::SetLocalPosition,
-                                      &eng::Vector3::x, x);
+  geometry_extensions_detail::SetAxis(t, &eng::Transform::LocalPosition,
+                                      &eng::Transform::SetLocalPosition, &eng::Vector3::x, x);
 }
 void SetLocalPositionY(eng::Transform* t, float y) {
-  geometry_extensions_detail::SetAxis(t, &eng::Transform::LocalPosition, &eng::Transform::SetLocalPosition,
-                                      &eng::Vector3::y, y);
+  geometry_extensions_detail::SetAxis(t, &eng::Transform::LocalPosition,
+                                      &eng::Transform::SetLocalPosition, &eng::Vector3::y, y);
 }
 void SetLocalPositionZ(eng::Transform* t, float z) {
-  geometry_extensions_detail::SetAxis(t, &eng::Transform::LocalPosition, &eng::Transform::SetLocalPosition,
-                                      &eng::Vector3::z, z);
+  geometry_extensions_detail::SetAxis(t, &eng::Transform::LocalPosition,
+                                      &eng::Transform::SetLocalPosition, &eng::Vector3::z, z);
 }
 
 void ReverseChildOrdering(eng::Transform* argTransform) {

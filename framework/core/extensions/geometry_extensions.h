@@ -78,11 +78,28 @@ void ReverseChildOrdering(eng::Transform* argTransform);
 
 namespace KVX::Vector3Extensions {
 
-inline eng::Vector3 SetX(eng::Vector3 v, float x) { v.x = x; return v; }
-inline eng::Vector3 SetY(eng::Vector3 v, float y) { v.y = y; return v; }
-inline eng::Vector3 SetZ(eng::Vector3 v, float z) { v.z = z; return v; }
-inline eng::Vector3 SetXY(eng::Vector3 v, float x, float y) { v.x = x; v.y = y; return v; }
-inline eng::Vector3 SetXY(eng::Vector3 v, const eng::Vector2& xy) { v.x = xy.x; v.y = xy.y; return v; }
+inline eng::Vector3 SetX(eng::Vector3 v, float x) {
+  v.x = x;
+  return v;
+}
+inline eng::Vector3 SetY(eng::Vector3 v, float y) {
+  v.y = y;
+  return v;
+}
+inline eng::Vector3 SetZ(eng::Vector3 v, float z) {
+  v.z = z;
+  return v;
+}
+inline eng::Vector3 SetXY(eng::Vector3 v, float x, float y) {
+  v.x = x;
+  v.y = y;
+  return v;
+}
+inline eng::Vector3 SetXY(eng::Vector3 v, const eng::Vector2& xy) {
+  v.x = xy.x;
+  v.y = xy.y;
+  return v;
+}
 
 }  // namespace KVX::Vector3Extensions
 

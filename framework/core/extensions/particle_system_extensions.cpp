@@ -62,7 +62,10 @@ void SetColor(eng::ParticleSystem* argParticleSystem, const eng::Color& argColor
 }
 
 float GetAlpha(const eng::ParticleSystem* argParticleSystem) {
-  return particle_system_extensions_detail::Require(argParticleSystem)->Main().startColor.GetColor().a;
+  return particle_system_extensions_detail::Require(argParticleSystem)
+      ->Main()
+      .startColor.GetColor()
+      .a;
 }
 
 void SetAlpha(eng::ParticleSystem* argParticleSystem, float argAlpha) {
@@ -88,10 +91,12 @@ void SetAlpha(eng::ParticleSystem* argParticleSystem, const eng::MinMaxGradient&
   setting.SetColorMin(WithAlpha(min, min.a * argAlpha));
   setting.SetColorMax(WithAlpha(max, max.a * argAlpha));
   if (setting.GradientMin()) {
-    setting.SetGradientMin(Faded(*setting.GradientMin(), *argDefaultGradient.GradientMin(), argAlpha));
+    setting.SetGradientMin(
+        Faded(*setting.GradientMin(), *argDefaultGradient.GradientMin(), argAlpha));
   }
   if (setting.GradientMax()) {
-    setting.SetGradientMax(Faded(*setting.GradientMax(), *argDefaultGradient.GradientMax(), argAlpha));
+    setting.SetGradientMax(
+        Faded(*setting.GradientMax(), *argDefaultGradient.GradientMax(), argAlpha));
   }
   system->Main().startColor = setting;
 
@@ -125,7 +130,8 @@ void SetParticleShapeRadius(eng::ParticleSystem* particleSystem, float radius) {
 }
 
 void SetGravityMultiplierModifier(eng::ParticleSystem* particleSystem, float modifier) {
-  particle_system_extensions_detail::Require(particleSystem)->Main().gravityModifierMultiplier = modifier;
+  particle_system_extensions_detail::Require(particleSystem)->Main().gravityModifierMultiplier =
+      modifier;
 }
 
 void SetStartSize(eng::ParticleSystem* particleSystem, const eng::Vector2& startSizeRange) {

@@ -22,67 +22,131 @@ struct AnchorPair {
 
 bool AnchorsOf(AnchorPreset align, AnchorPair& out) {
   switch (align) {
-    case AnchorPreset::TopLeft: out = {{0, 1}, {0, 1}}; return true;
-    case AnchorPreset::TopCenter: out = {{0.5f, 1}, {0.5f, 1}}; return true;
-    case AnchorPreset::TopRight: out = {{1, 1}, {1, 1}}; return true;
-    case AnchorPreset::MiddleLeft: out = {{0, 0.5f}, {0, 0.5f}}; return true;
-    case AnchorPreset::MiddleCenter: out = {{0.5f, 0.5f}, {0.5f, 0.5f}}; return true;
-    case AnchorPreset::MiddleRight: out = {{1, 0.5f}, {1, 0.5f}}; return true;
-    case AnchorPreset::BottomLeft: out = {{0, 0}, {0, 0}}; return true;
-    case AnchorPreset::BottomCenter: out = {{0.5f, 0}, {0.5f, 0}}; return true;
-    case AnchorPreset::BottomRight: out = {{1, 0}, {1, 0}}; return true;
-    case AnchorPreset::VerticalStretchLeft: out = {{0, 0}, {0, 1}}; return true;
-    case AnchorPreset::VerticalStretchRight: out = {{1, 0}, {1, 1}}; return true;
-    case AnchorPreset::VerticalStretchCenter: out = {{0.5f, 0}, {0.5f, 1}}; return true;
-    case AnchorPreset::HorizontalStretchTop: out = {{0, 1}, {1, 1}}; return true;
-    case AnchorPreset::HorizontalStretchMiddle: out = {{0, 0.5f}, {1, 0.5f}}; return true;
-    case AnchorPreset::HorizontalStretchBottom: out = {{0, 0}, {1, 0}}; return true;
-    case AnchorPreset::StretchAll: out = {{0, 0}, {1, 1}}; return true;
-    default: return false;
+    case AnchorPreset::TopLeft:
+      out = {{0, 1}, {0, 1}};
+      return true;
+    case AnchorPreset::TopCenter:
+      out = {{0.5f, 1}, {0.5f, 1}};
+      return true;
+    case AnchorPreset::TopRight:
+      out = {{1, 1}, {1, 1}};
+      return true;
+    case AnchorPreset::MiddleLeft:
+      out = {{0, 0.5f}, {0, 0.5f}};
+      return true;
+    case AnchorPreset::MiddleCenter:
+      out = {{0.5f, 0.5f}, {0.5f, 0.5f}};
+      return true;
+    case AnchorPreset::MiddleRight:
+      out = {{1, 0.5f}, {1, 0.5f}};
+      return true;
+    case AnchorPreset::BottomLeft:
+      out = {{0, 0}, {0, 0}};
+      return true;
+    case AnchorPreset::BottomCenter:
+      out = {{0.5f, 0}, {0.5f, 0}};
+      return true;
+    case AnchorPreset::BottomRight:
+      out = {{1, 0}, {1, 0}};
+      return true;
+    case AnchorPreset::VerticalStretchLeft:
+      out = {{0, 0}, {0, 1}};
+      return true;
+    case AnchorPreset::VerticalStretchRight:
+      out = {{1, 0}, {1, 1}};
+      return true;
+    case AnchorPreset::VerticalStretchCenter:
+      out = {{0.5f, 0}, {0.5f, 1}};
+      return true;
+    case AnchorPreset::HorizontalStretchTop:
+      out = {{0, 1}, {1, 1}};
+      return true;
+    case AnchorPreset::HorizontalStretchMiddle:
+      out = {{0, 0.5f}, {1, 0.5f}};
+      return true;
+    case AnchorPreset::HorizontalStretchBottom:
+      out = {{0, 0}, {1, 0}};
+      return true;
+    case AnchorPreset::StretchAll:
+      out = {{0, 0}, {1, 1}};
+      return true;
+    default:
+      return false;
   }
 }
 
 bool PivotOf(PivotPreset preset, eng::Vector2& out) {
   switch (preset) {
-    case PivotPreset::TopLeft: out = {0, 1}; return true;
-    case PivotPreset::TopCenter: out = {0.5f, 1}; return true;
-    case PivotPreset::TopRight: out = {1, 1}; return true;
-    case PivotPreset::MiddleLeft: out = {0, 0.5f}; return true;
-    case PivotPreset::MiddleCenter: out = {0.5f, 0.5f}; return true;
-    case PivotPreset::MiddleRight: out = {1, 0.5f}; return true;
-    case PivotPreset::BottomLeft: out = {0, 0}; return true;
-    case PivotPreset::BottomCenter: out = {0.5f, 0}; return true;
-    case PivotPreset::BottomRight: out = {1, 0}; return true;
-    default: return false;
+    case PivotPreset::TopLeft:
+      out = {0, 1};
+      return true;
+    case PivotPreset::TopCenter:
+      out = {0.5f, 1};
+      return true;
+    case PivotPreset::TopRight:
+      out = {1, 1};
+      return true;
+    case PivotPreset::MiddleLeft:
+      out = {0, 0.5f};
+      return true;
+    case PivotPreset::MiddleCenter:
+      out = {0.5f, 0.5f};
+      return true;
+    case PivotPreset::MiddleRight:
+      out = {1, 0.5f};
+      return true;
+    case PivotPreset::BottomLeft:
+      out = {0, 0};
+      return true;
+    case PivotPreset::BottomCenter:
+      out = {0.5f, 0};
+      return true;
+    case PivotPreset::BottomRight:
+      out = {1, 0};
+      return true;
+    default:
+      return false;
   }
 }
 
 const char* PivotName(PivotPreset preset) {
   switch (preset) {
-    case PivotPreset::TopLeft: return "TopLeft";
-    case PivotPreset::TopCenter: return "TopCenter";
-    case PivotPreset::TopRight: return "TopRight";
-    case PivotPreset::MiddleLeft: return "MiddleLeft";
-    case PivotPreset::MiddleCenter: return "MiddleCenter";
-    case PivotPreset::MiddleRight: return "MiddleRight";
-    case PivotPreset::BottomLeft: return "BottomLeft";
-    case PivotPreset::BottomCenter: return "BottomCenter";
-    case PivotPreset::BottomRight: return "BottomRight";
-    default: return nullptr;
+    case PivotPreset::TopLeft:
+      return "TopLeft";
+    case PivotPreset::TopCenter:
+      return "TopCenter";
+    case PivotPreset::TopRight:
+      return "TopRight";
+    case PivotPreset::MiddleLeft:
+      return "MiddleLeft";
+    case PivotPreset::MiddleCenter:
+      return "MiddleCenter";
+    case PivotPreset::MiddleRight:
+      return "MiddleRight";
+    case PivotPreset::BottomLeft:
+      return "BottomLeft";
+    case PivotPreset::BottomCenter:
+      return "BottomCenter";
+    case PivotPreset::BottomRight:
+      return "BottomRight";
+    default:
+      return nullptr;
   }
 }
 
 eng::LayoutRect& UiRoot() {
   KVXUIManagerPort* ui = KVXFrameworkManagerSlots::UI();
   eng::LayoutRect* root = ui ? ui->uiRoot() : nullptr;
-  if (root == nullptr) throw rt::NullReferenceException("Object reference not set to an instance of an object.");
+  if (root == nullptr)
+    throw rt::NullReferenceException("Object reference not set to an instance of an object.");
   return *root;
 }
 
 void CollectControllers(const eng::SceneObject& object, std::vector<eng::Component*>& found) {
   if (!object.ActiveInHierarchy()) return;
   for (eng::LayoutGroup* group : object.GetComponents<eng::LayoutGroup>()) found.push_back(group);
-  for (eng::ContentSizeFitter* fitter : object.GetComponents<eng::ContentSizeFitter>()) found.push_back(fitter);
+  for (eng::ContentSizeFitter* fitter : object.GetComponents<eng::ContentSizeFitter>())
+    found.push_back(fitter);
   const eng::Transform* transform = object.GetTransform();
   for (int i = 0; i < transform->ChildCount(); ++i) {
     CollectControllers(*transform->GetChild(i)->GetSceneObject(), found);
@@ -112,16 +176,24 @@ void SetPivotAndKeepPosition(eng::LayoutRect& transform, const eng::Vector2& piv
   transform.SetLocalPosition(before - shift);
 }
 
-void SetAnchoredPosition(eng::LayoutRect& transform, float x, float y) { transform.SetAnchoredPosition({x, y}); }
+void SetAnchoredPosition(eng::LayoutRect& transform, float x, float y) {
+  transform.SetAnchoredPosition({x, y});
+}
 void SetAnchoredPositionX(eng::LayoutRect& transform, float x) {
   transform.SetAnchoredPosition({x, transform.AnchoredPosition().y});
 }
 void SetAnchoredPositionY(eng::LayoutRect& transform, float y) {
   transform.SetAnchoredPosition({transform.AnchoredPosition().x, y});
 }
-void SetSizeDelta(eng::LayoutRect& transform, float x, float y) { transform.SetSizeDelta({x, y}); }
-void SetSizeDeltaX(eng::LayoutRect& transform, float x) { transform.SetSizeDelta({x, transform.SizeDelta().y}); }
-void SetSizeDeltaY(eng::LayoutRect& transform, float y) { transform.SetSizeDelta({transform.SizeDelta().x, y}); }
+void SetSizeDelta(eng::LayoutRect& transform, float x, float y) {
+  transform.SetSizeDelta({x, y});
+}
+void SetSizeDeltaX(eng::LayoutRect& transform, float x) {
+  transform.SetSizeDelta({x, transform.SizeDelta().y});
+}
+void SetSizeDeltaY(eng::LayoutRect& transform, float y) {
+  transform.SetSizeDelta({transform.SizeDelta().x, y});
+}
 
 eng::Rect GetWorldRect(const eng::LayoutRect& transform) {
   const auto c = transform.WorldCorners();
@@ -143,7 +215,8 @@ eng::Rect GetScreenSpaceRect(const eng::LayoutRect& transform, const eng::Camera
 eng::Rect GetScreenSpaceRect(const eng::LayoutRect& transform, const eng::Canvas& argCanvas,
                              const eng::Camera& argUiCamera) {
   const eng::LayoutRect* canvasRect = argCanvas.GetLayoutRect();
-  if (canvasRect == nullptr) throw rt::NullReferenceException("Object reference not set to an instance of an object.");
+  if (canvasRect == nullptr)
+    throw rt::NullReferenceException("Object reference not set to an instance of an object.");
   const eng::Rect c = GetWorldSpaceRect(*canvasRect);
   const eng::Rect r = GetWorldSpaceRect(transform);
   const float sx = static_cast<float>(argUiCamera.PixelWidth()) / c.width;
@@ -154,14 +227,16 @@ eng::Rect GetScreenSpaceRect(const eng::LayoutRect& transform, const eng::Canvas
 eng::Rect GetScreenSpaceRect(const eng::LayoutRect& transform) {
   const eng::Rect u = GetWorldRect(rect_transform_extensions_detail::UiRoot());
   const eng::Camera* camera = eng::Camera::Main();
-  if (camera == nullptr) throw rt::NullReferenceException("Object reference not set to an instance of an object.");
+  if (camera == nullptr)
+    throw rt::NullReferenceException("Object reference not set to an instance of an object.");
   const float sx = static_cast<float>(camera->PixelWidth()) / u.width;
   const float sy = static_cast<float>(camera->PixelHeight()) / u.height;
   const auto c = transform.WorldCorners();
   return {sx * c[1].x, -sy * c[1].y, sx * c[2].x - sx * c[1].x, sy * c[1].y - sy * c[0].y};
 }
 
-eng::Rect GetWorldSpaceRectRelativeToCamera(const eng::LayoutRect& transform, const eng::Camera& argUiCamera,
+eng::Rect GetWorldSpaceRectRelativeToCamera(const eng::LayoutRect& transform,
+                                            const eng::Camera& argUiCamera,
                                             const eng::Camera& argWorldCamera) {
   const eng::Rect s = GetScreenSpaceRect(transform, argUiCamera);
   const eng::Vector3 p1 = argWorldCamera.ScreenToWorldPoint({s.x, s.y, 0.0f});
@@ -183,15 +258,24 @@ eng::Vector2 GetCanvasSpacePivotPoint(const eng::LayoutRect& transform, PivotPre
   const float left = r.x, middleX = r.x + r.width * 0.5f, right = r.x + r.width;
   const float top = r.y, middleY = r.y + r.height * 0.5f, bottom = r.y + r.height;
   switch (pivot) {
-    case PivotPreset::TopLeft: return {left, top};
-    case PivotPreset::TopCenter: return {middleX, top};
-    case PivotPreset::TopRight: return {right, top};
-    case PivotPreset::MiddleLeft: return {left, middleY};
-    case PivotPreset::MiddleCenter: return {middleX, middleY};
-    case PivotPreset::MiddleRight: return {right, middleY};
-    case PivotPreset::BottomLeft: return {left, bottom};
-    case PivotPreset::BottomCenter: return {middleX, bottom};
-    case PivotPreset::BottomRight: return {right, bottom};
+    case PivotPreset::TopLeft:
+      return {left, top};
+    case PivotPreset::TopCenter:
+      return {middleX, top};
+    case PivotPreset::TopRight:
+      return {right, top};
+    case PivotPreset::MiddleLeft:
+      return {left, middleY};
+    case PivotPreset::MiddleCenter:
+      return {middleX, middleY};
+    case PivotPreset::MiddleRight:
+      return {right, middleY};
+    case PivotPreset::BottomLeft:
+      return {left, bottom};
+    case PivotPreset::BottomCenter:
+      return {middleX, bottom};
+    case PivotPreset::BottomRight:
+      return {right, bottom};
     default: {
       const char* name = rect_transform_extensions_detail::PivotName(pivot);
       KVXLogger::LogError("Unable to find PivotPreset: " +
@@ -201,14 +285,16 @@ eng::Vector2 GetCanvasSpacePivotPoint(const eng::LayoutRect& transform, PivotPre
   }
 }
 
-eng::Vector3 AlignToPoint(const eng::LayoutRect& transform, const eng::Canvas& canvas, const eng::Camera& uiCamera,
-                          const eng::Vector3& worldPoint, PivotPreset pivot) {
+eng::Vector3 AlignToPoint(const eng::LayoutRect& transform, const eng::Canvas& canvas,
+                          const eng::Camera& uiCamera, const eng::Vector3& worldPoint,
+                          PivotPreset pivot) {
   const eng::Vector2 point = GetCanvasSpacePivotPoint(transform, pivot);
   return worldPoint - KVXCoordinatesUtil::CanvasPointToWorldPoint(canvas, uiCamera, point);
 }
 
-eng::Vector3 AlignToContainer(const eng::LayoutRect& transform, const eng::Canvas& canvas, const eng::Camera& camera,
-                              const eng::LayoutRect& targetTransform, PivotPreset myPivot, PivotPreset targetPivot) {
+eng::Vector3 AlignToContainer(const eng::LayoutRect& transform, const eng::Canvas& canvas,
+                              const eng::Camera& camera, const eng::LayoutRect& targetTransform,
+                              PivotPreset myPivot, PivotPreset targetPivot) {
   const eng::Vector3 target = KVXCoordinatesUtil::CanvasPointToWorldPoint(
       canvas, camera, GetCanvasSpacePivotPoint(targetTransform, targetPivot));
   const eng::Vector3 mine = KVXCoordinatesUtil::CanvasPointToWorldPoint(

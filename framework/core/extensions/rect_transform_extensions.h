@@ -73,13 +73,15 @@ eng::Rect GetScreenSpaceRect(const eng::LayoutRect& transform, const eng::Canvas
                              const eng::Camera& argUiCamera);
 // Against the framework UI root and the main camera.
 eng::Rect GetScreenSpaceRect(const eng::LayoutRect& transform);
-eng::Rect GetWorldSpaceRectRelativeToCamera(const eng::LayoutRect& transform, const eng::Camera& argUiCamera,
+eng::Rect GetWorldSpaceRectRelativeToCamera(const eng::LayoutRect& transform,
+                                            const eng::Camera& argUiCamera,
                                             const eng::Camera& argWorldCamera);
 eng::Rect GetCanvasSpaceRect(const eng::LayoutRect& transform, bool argUseBottomLeftOrigin);
 // A point of GetCanvasSpaceRect(false); an unknown preset logs and gives the middle centre.
 eng::Vector2 GetCanvasSpacePivotPoint(const eng::LayoutRect& transform, PivotPreset pivot);
 eng::Vector3 AlignToPoint(const eng::LayoutRect& transform, const eng::Canvas& canvas,
-                          const eng::Camera& uiCamera, const eng::Vector3& worldPoint, PivotPreset pivot);
+                          const eng::Camera& uiCamera, const eng::Vector3& worldPoint,
+                          PivotPreset pivot);
 eng::Vector3 AlignToContainer(const eng::LayoutRect& transform, const eng::Canvas& canvas,
                               const eng::Camera& camera, const eng::LayoutRect& targetTransform,
                               PivotPreset myPivot, PivotPreset targetPivot);

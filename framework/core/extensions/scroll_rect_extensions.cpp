@@ -20,7 +20,8 @@ constexpr float kEpsilon = std::numeric_limits<float>::denorm_min();
 
 eng::LayoutRect& ContentOf(eng::ScrollView& view) {
   eng::LayoutRect* content = view.Content();
-  if (content == nullptr) throw rt::NullReferenceException("Object reference not set to an instance of an object.");
+  if (content == nullptr)
+    throw rt::NullReferenceException("Object reference not set to an instance of an object.");
   return *content;
 }
 
@@ -43,25 +44,29 @@ Box WorldBox(const eng::LayoutRect& rect) {
 }  // namespace scroll_rect_extensions_detail
 
 void ResetToTop(eng::ScrollView& argScrollRect) {
-  if (1.0f - std::fabs(argScrollRect.VerticalNormalizedPosition()) > scroll_rect_extensions_detail::kEpsilon) {
+  if (1.0f - std::fabs(argScrollRect.VerticalNormalizedPosition()) >
+      scroll_rect_extensions_detail::kEpsilon) {
     argScrollRect.SetVerticalNormalizedPosition(1.0f);
   }
 }
 
 void ResetToBottom(eng::ScrollView& argScrollRect) {
-  if (std::fabs(argScrollRect.VerticalNormalizedPosition()) > scroll_rect_extensions_detail::kEpsilon) {
+  if (std::fabs(argScrollRect.VerticalNormalizedPosition()) >
+      scroll_rect_extensions_detail::kEpsilon) {
     argScrollRect.SetVerticalNormalizedPosition(0.0f);
   }
 }
 
 void ResetToLeft(eng::ScrollView& argScrollRect) {
-  if (std::fabs(argScrollRect.HorizontalNormalizedPosition()) > scroll_rect_extensions_detail::kEpsilon) {
+  if (std::fabs(argScrollRect.HorizontalNormalizedPosition()) >
+      scroll_rect_extensions_detail::kEpsilon) {
     argScrollRect.SetHorizontalNormalizedPosition(0.0f);
   }
 }
 
 void ResetToRight(eng::ScrollView& argScrollRect) {
-  if (1.0f - std::fabs(argScrollRect.HorizontalNormalizedPosition()) > scroll_rect_extensions_detail::kEpsilon) {
+  if (1.0f - std::fabs(argScrollRect.HorizontalNormalizedPosition()) >
+      scroll_rect_extensions_detail::kEpsilon) {
     argScrollRect.SetHorizontalNormalizedPosition(1.0f);
   }
 }
@@ -86,18 +91,21 @@ eng::Vector2 AutoPositionToItem(eng::ScrollView& argScrollRect, eng::LayoutRect&
                                 const eng::Vector2& offset, bool center) {
   eng::Transform* view = argScrollRect.GetTransform();
   if (view == &targetItem) {
-    eng::Log::Error(rt::Format("You can not auto position the scroll rect to itself!\nScroll Rect: {0}\nTarget Item:D {1}",
-                               argScrollRect.Name(), targetItem.Name()));
+    eng::Log::Error(rt::Format(
+        "You can not auto position the scroll rect to itself!\nScroll Rect: {0}\nTarget Item:D {1}",
+        argScrollRect.Name(), targetItem.Name()));
     return {0.0f, 0.0f};
   }
   if (!targetItem.IsChildOf(view)) {
-    eng::Log::Error(rt::Format(
-        "You can not auto position the scroll rect ({0}) to an item ({1}) that is not a child of the scroll rect.",
-        argScrollRect.Name(), targetItem.Name()));
+    eng::Log::Error(
+        rt::Format("You can not auto position the scroll rect ({0}) to an item ({1}) that is not a "
+                   "child of the scroll rect.",
+                   argScrollRect.Name(), targetItem.Name()));
   }
   eng::LayoutRect& content = scroll_rect_extensions_detail::ContentOf(argScrollRect);
   const eng::Vector3 c = view->InverseTransformPoint(content.Position());
-  const eng::Vector3 i = view->InverseTransformPoint(targetItem.Position() + eng::Vector3(offset.x, offset.y, 0.0f));
+  const eng::Vector3 i =
+      view->InverseTransformPoint(targetItem.Position() + eng::Vector3(offset.x, offset.y, 0.0f));
   eng::Vector2 size = targetItem.GetRect().Size();
   if (center) {
     if (eng::LayoutRect* viewport = argScrollRect.Viewport()) size = viewport->GetRect().Size();
@@ -120,14 +128,16 @@ eng::Vector2 AutoPositionToItem(eng::ScrollView& argScrollRect, eng::LayoutRect&
 bool isItemVisible(eng::ScrollView& argScrollRect, eng::LayoutRect& targetItem) {
   eng::Transform* view = argScrollRect.GetTransform();
   if (view == &targetItem) {
-    eng::Log::Warning(rt::Format("Scroll rect checking visibility of itself!\nScroll Rect: {0}\nTarget Item:D {1}",
-                                 argScrollRect.Name(), targetItem.Name()));
+    eng::Log::Warning(rt::Format(
+        "Scroll rect checking visibility of itself!\nScroll Rect: {0}\nTarget Item:D {1}",
+        argScrollRect.Name(), targetItem.Name()));
     return true;
   }
   if (!targetItem.IsChildOf(view)) {
-    eng::Log::Error(rt::Format(
-        "You can not check for visibility of an item ({0}) that is not a child of the scroll rect ({1}).",
-        targetItem.Name(), argScrollRect.Name()));
+    eng::Log::Error(
+        rt::Format("You can not check for visibility of an item ({0}) that is not a child of the "
+                   "scroll rect ({1}).",
+                   targetItem.Name(), argScrollRect.Name()));
     return false;
   }
   const eng::LayoutRect* viewRect = eng::LayoutRect::Of(argScrollRect.GetSceneObject());

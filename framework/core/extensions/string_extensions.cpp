@@ -21,16 +21,29 @@ constexpr char32_t kKeycap = 0x20E3;
 constexpr char32_t kZeroWidthJoiner = 0x200D;
 constexpr char32_t kTagCancel = 0xE007F;
 
-bool IsRegionalIndicator(char32_t c) { return c >= 0x1F1E6 && c <= 0x1F1FF; }
-bool IsModifier(char32_t c) { return c >= 0x1F3FB && c <= 0x1F3FF; }
-bool IsTag(char32_t c) { return c >= 0xE0020 && c <= 0xE007E; }
-bool IsKeycapBase(char32_t c) { return c == '#' || c == '*' || (c >= '0' && c <= '9'); }
+bool IsRegionalIndicator(char32_t c) {
+  return c >= 0x1F1E6 && c <= 0x1F1FF;
+}
+bool IsModifier(char32_t c) {
+  return c >= 0x1F3FB && c <= 0x1F3FF;
+}
+bool IsTag(char32_t c) {
+  return c >= 0xE0020 && c <= 0xE007E;
+}
+bool IsKeycapBase(char32_t c) {
+  return c == '#' || c == '*' || (c >= '0' && c <= '9');
+}
 
 // Emoji added after the Unicode data of the linked ICU (Emoji 16.0 singletons).
 bool IsNewerEmoji(char32_t c) {
   switch (c) {
-    case 0x1FAE9: case 0x1FAC6: case 0x1FABE: case 0x1FADC:
-    case 0x1FA89: case 0x1FA8F: case 0x1FADF:
+    case 0x1FAE9:
+    case 0x1FAC6:
+    case 0x1FABE:
+    case 0x1FADC:
+    case 0x1FA89:
+    case 0x1FA8F:
+    case 0x1FADF:
       return true;
     default:
       return false;
@@ -38,8 +51,7 @@ bool IsNewerEmoji(char32_t c) {
 }
 
 bool HasEmojiPresentation(char32_t c) {
-  return IsNewerEmoji(c) ||
-         u_hasBinaryProperty(static_cast<UChar32>(c), UCHAR_EMOJI_PRESENTATION);
+  return IsNewerEmoji(c) || u_hasBinaryProperty(static_cast<UChar32>(c), UCHAR_EMOJI_PRESENTATION);
 }
 bool IsEmoji(char32_t c) {
   return IsNewerEmoji(c) || u_hasBinaryProperty(static_cast<UChar32>(c), UCHAR_EMOJI);
@@ -83,9 +95,9 @@ std::size_t SequenceAt(const std::vector<char32_t>& cps, std::size_t i) {
 
 bool IsCJK(char32_t c) {
   static constexpr char32_t kRanges[][2] = {
-      {0x1100, 0x11FF},   {0x2E80, 0x2FDF},   {0x3000, 0x31BF},   {0x31F0, 0x4DBF},
-      {0x4E00, 0x9FFF},   {0xAC00, 0xD7AF},   {0xF900, 0xFAFF},   {0xFE30, 0xFE4F},
-      {0xFF5F, 0xFFEF},   {0x20000, 0x2A6D6}, {0x2A700, 0x2B734}, {0x2B740, 0x2B81D},
+      {0x1100, 0x11FF}, {0x2E80, 0x2FDF},   {0x3000, 0x31BF},   {0x31F0, 0x4DBF},
+      {0x4E00, 0x9FFF}, {0xAC00, 0xD7AF},   {0xF900, 0xFAFF},   {0xFE30, 0xFE4F},
+      {0xFF5F, 0xFFEF}, {0x20000, 0x2A6D6}, {0x2A700, 0x2B734}, {0x2B740, 0x2B81D},
   };
   for (const auto& range : kRanges) {
     if (c >= range[0] && c <= range[1]) return true;
@@ -148,7 +160,9 @@ std::string RemoveCJKCharacters(std::string_view text) {
   return out;
 }
 
-std::string Reverse(std::string_view text) { return rt::u16::Reverse(text); }
+std::string Reverse(std::string_view text) {
+  return rt::u16::Reverse(text);
+}
 
 std::vector<int32_t> AllIndicesOf(std::string_view inputString, std::string_view value) {
   std::vector<int32_t> indices;
@@ -188,7 +202,8 @@ int IndexOf(std::string_view sb, std::string_view toFind, int startIndex, bool i
     return ignoreCase && rt::u16::ToLowerInvariant(a) == rt::u16::ToLowerInvariant(b);
   };
   const std::size_t last = text.size() < find.size() ? 0 : text.size() - find.size();
-  for (std::size_t at = static_cast<std::size_t>(startIndex); at <= last && text.size() >= find.size(); ++at) {
+  for (std::size_t at = static_cast<std::size_t>(startIndex);
+       at <= last && text.size() >= find.size(); ++at) {
     std::size_t k = 0;
     while (k < find.size() && same(text[at + k], find[k])) ++k;
     if (k == find.size()) return static_cast<int>(at);

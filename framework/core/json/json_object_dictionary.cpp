@@ -33,11 +33,14 @@ const rt::Json* JSonObjectDictionary::Find(const rt::NStr& key, bool throwExcept
     if (throwException) Fail("Null or empty key used");
     return nullptr;
   }
-  const rt::Json* value = objectDictionary == nullptr ? nullptr : objectDictionary->Find(key.Value());
+  const rt::Json* value =
+      objectDictionary == nullptr ? nullptr : objectDictionary->Find(key.Value());
   if (value == nullptr && throwException) Fail("Key '" + key.Value() + "' is not in dictionary");
   return value;
 }
 
-void JSonObjectDictionary::Fail(std::string message) { throw rt::Exception(std::move(message)); }
+void JSonObjectDictionary::Fail(std::string message) {
+  throw rt::Exception(std::move(message));
+}
 
 }  // namespace KVX::KVXUtil

@@ -39,7 +39,9 @@ template <>
 struct Kind<int64_t> {
   static constexpr const char* kName = "System.Int64";
   static bool Matches(const rt::Json& v) { return v.Kind() == rt::JsonKind::Integer; }
-  static int64_t Take(const rt::Json& v, const std::shared_ptr<rt::JsonObject>&) { return v.AsInt64(); }
+  static int64_t Take(const rt::Json& v, const std::shared_ptr<rt::JsonObject>&) {
+    return v.AsInt64();
+  }
 };
 template <>
 struct Kind<bool> {
@@ -51,7 +53,9 @@ template <>
 struct Kind<double> {
   static constexpr const char* kName = "System.Double";
   static bool Matches(const rt::Json& v) { return v.IsDouble(); }
-  static double Take(const rt::Json& v, const std::shared_ptr<rt::JsonObject>&) { return v.AsDouble(); }
+  static double Take(const rt::Json& v, const std::shared_ptr<rt::JsonObject>&) {
+    return v.AsDouble();
+  }
 };
 template <>
 struct Kind<std::string> {

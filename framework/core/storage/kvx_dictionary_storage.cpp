@@ -53,12 +53,24 @@ void KVXDictionaryStorage::LoadMyDataWithPrefix(KVXISaveable* objectToLoad,
   RemoveKeyPrefix(keyPrefix);
 }
 
-void KVXDictionaryStorage::SetBool(const rt::NStr& key, bool value) { SetValue(key, value); }
-void KVXDictionaryStorage::SetFloat(const rt::NStr& key, float value) { SetValue(key, value); }
-void KVXDictionaryStorage::SetInt(const rt::NStr& key, int32_t value) { SetValue(key, value); }
-void KVXDictionaryStorage::SetUInt(const rt::NStr& key, uint32_t value) { SetValue(key, value); }
-void KVXDictionaryStorage::SetLong(const rt::NStr& key, int64_t value) { SetValue(key, value); }
-void KVXDictionaryStorage::SetULong(const rt::NStr& key, uint64_t value) { SetValue(key, value); }
+void KVXDictionaryStorage::SetBool(const rt::NStr& key, bool value) {
+  SetValue(key, value);
+}
+void KVXDictionaryStorage::SetFloat(const rt::NStr& key, float value) {
+  SetValue(key, value);
+}
+void KVXDictionaryStorage::SetInt(const rt::NStr& key, int32_t value) {
+  SetValue(key, value);
+}
+void KVXDictionaryStorage::SetUInt(const rt::NStr& key, uint32_t value) {
+  SetValue(key, value);
+}
+void KVXDictionaryStorage::SetLong(const rt::NStr& key, int64_t value) {
+  SetValue(key, value);
+}
+void KVXDictionaryStorage::SetULong(const rt::NStr& key, uint64_t value) {
+  SetValue(key, value);
+}
 void KVXDictionaryStorage::SetString(const rt::NStr& key, const rt::NStr& value) {
   SetValue(key, value.IsNull() ? rt::Box() : rt::Box(value.Value()));
 }
@@ -73,7 +85,9 @@ void KVXDictionaryStorage::SaveMyDataWithPrefix(KVXISaveable* objectToSave,
   RemoveKeyPrefix(keyPrefix);
 }
 
-void KVXDictionaryStorage::Dispose() { DeleteAll(); }
+void KVXDictionaryStorage::Dispose() {
+  DeleteAll();
+}
 
 bool KVXDictionaryStorage::SetValue(const rt::NStr& key, const rt::Box& value) {
   if (key.IsNull()) {
@@ -86,9 +100,13 @@ bool KVXDictionaryStorage::SetValue(const rt::NStr& key, const rt::Box& value) {
   return true;
 }
 
-void KVXDictionaryStorage::DeleteKey(const rt::NStr& key) { dictionary.Remove(key); }
+void KVXDictionaryStorage::DeleteKey(const rt::NStr& key) {
+  dictionary.Remove(key);
+}
 
-void KVXDictionaryStorage::DeleteAll() { dictionary.Clear(); }
+void KVXDictionaryStorage::DeleteAll() {
+  dictionary.Clear();
+}
 
 rt::NStr KVXDictionaryStorage::GetKeyWithCurrPrefix(const rt::NStr& key) {
   if (key.IsNull()) return rt::NStr();

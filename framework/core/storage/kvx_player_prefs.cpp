@@ -57,8 +57,8 @@ Keys& KeyState() {
     FillKeys(k, KVXPlayerPrefs::DEFAULT_CRYPTO_KEY_TEXT);
     return k;
   }();
-  static const bool registered = rt::StaticReset::Register(
-      [] { FillKeys(keys, KVXPlayerPrefs::DEFAULT_CRYPTO_KEY_TEXT); });
+  static const bool registered =
+      rt::StaticReset::Register([] { FillKeys(keys, KVXPlayerPrefs::DEFAULT_CRYPTO_KEY_TEXT); });
   (void)registered;
   return keys;
 }
@@ -155,7 +155,8 @@ std::string Unescape(std::string_view text) {
 // Numbers this store wrote itself ("-12", "0.142857149", "1.4E+20") take the direct path;
 // any other text, and the results it treats specially (zero, out of range), the managed one.
 bool IsPlainNumber(std::string_view text, bool fraction) {
-  if (text.empty() || !(std::isdigit(static_cast<unsigned char>(text[0])) || text[0] == '-')) return false;
+  if (text.empty() || !(std::isdigit(static_cast<unsigned char>(text[0])) || text[0] == '-'))
+    return false;
   for (char c : text) {
     if (std::isdigit(static_cast<unsigned char>(c)) || c == '-') continue;
     if (fraction && (c == '.' || c == 'E' || c == 'e' || c == '+')) continue;
@@ -195,8 +196,10 @@ T ParseNumber(const std::string& text, rt::NumberStyles styles) {
 }
 
 bool ParseBool(std::string_view text) {
-  while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) text.remove_prefix(1);
-  while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.remove_suffix(1);
+  while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front())))
+    text.remove_prefix(1);
+  while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back())))
+    text.remove_suffix(1);
   auto equalsIgnoreCase = [&](std::string_view word) {
     if (text.size() != word.size()) return false;
     for (std::size_t i = 0; i < word.size(); ++i) {
@@ -315,7 +318,8 @@ void KVXPlayerPrefs::SafeSplit(std::string_view text, std::string_view separator
   std::size_t start = 0;
   for (std::size_t at = text.find(separator); at != std::string_view::npos;
        at = text.find(separator, start)) {
-    if (at > start || options == SplitOptions::None) output.push_back(text.substr(start, at - start));
+    if (at > start || options == SplitOptions::None)
+      output.push_back(text.substr(start, at - start));
     start = at + separator.size();
   }
   if (start < text.size()) output.push_back(text.substr(start));
@@ -376,7 +380,8 @@ bool KVXPlayerPrefs::SavePrefs() {
       }
       link->SaveFailed();
     } catch (const std::exception& failure) {
-      kvx_player_prefs_detail::ReportException(failure, "Failed to save data! Moving to next chain!");
+      kvx_player_prefs_detail::ReportException(failure,
+                                               "Failed to save data! Moving to next chain!");
     }
   }
   return false;
@@ -384,8 +389,8 @@ bool KVXPlayerPrefs::SavePrefs() {
 
 std::shared_ptr<KVXSaveLoadChain> KVXPlayerPrefs::GetLoadChain() const {
   const rt::NStr last = KVXFileSaveLoad::GetLastFileSavedPath();
-  const bool primaryIsA =
-      last.IsNullOrEmpty() || KVXFileSaveLoad::FileNameOf(last.Value()) == KVXFileSaveLoad::FILENAME_A;
+  const bool primaryIsA = last.IsNullOrEmpty() ||
+                          KVXFileSaveLoad::FileNameOf(last.Value()) == KVXFileSaveLoad::FILENAME_A;
   eng::StoredSettings& settings = eng::StoredSettings::Shared();
   const bool settingFirst =
       settings.HasKey(LAST_SAVE_METHOD_KEY) &&
@@ -401,8 +406,8 @@ std::shared_ptr<KVXSaveLoadChain> KVXPlayerPrefs::GetLoadChain() const {
 
 std::shared_ptr<KVXSaveLoadChain> KVXPlayerPrefs::GetSaveChain() const {
   const rt::NStr last = KVXFileSaveLoad::GetLastFileSavedPath();
-  const bool primaryIsA =
-      last.IsNullOrEmpty() || KVXFileSaveLoad::FileNameOf(last.Value()) == KVXFileSaveLoad::FILENAME_B;
+  const bool primaryIsA = last.IsNullOrEmpty() ||
+                          KVXFileSaveLoad::FileNameOf(last.Value()) == KVXFileSaveLoad::FILENAME_B;
   auto terminal = std::make_shared<KVXSaveLoadFailed>(nullptr);
   auto setting = std::make_shared<KVXPlayerPrefsSaveLoad>(terminal);
   return std::make_shared<KVXFileSaveLoad>(setting, defaultDirectory, primaryIsA);

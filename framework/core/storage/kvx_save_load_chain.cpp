@@ -112,12 +112,11 @@ bool KVXFileSaveLoad::AttemptLoad(KVXPlayerPrefs& prefs) {
     }
   }
   if (eng::StoredSettings::Shared().HasKey(LAST_SAVE_FILE_KEY)) {
-    KVXPlayerPrefs::LogFailure(
-        "SavedFileNotFound",
-        kvx_save_load_chain_detail::Describe(
-            "File not found but expected. Expected location was: [{0}]",
-            candidates.empty() ? std::string() : candidates.front()),
-        nullptr);
+    KVXPlayerPrefs::LogFailure("SavedFileNotFound",
+                               kvx_save_load_chain_detail::Describe(
+                                   "File not found but expected. Expected location was: [{0}]",
+                                   candidates.empty() ? std::string() : candidates.front()),
+                               nullptr);
   }
   return false;
 }
@@ -136,11 +135,13 @@ bool KVXFileSaveLoad::LoadPrefsFromFile(KVXPlayerPrefs& prefs, const std::string
       if (error == ENOTDIR) {
         KVXPlayerPrefs::LogFailure(
             "DirectoryInaccessible",
-            d::Describe("Directory could not be accessed or found. File was: [{0}]", path), &failure);
+            d::Describe("Directory could not be accessed or found. File was: [{0}]", path),
+            &failure);
       } else {
         KVXPlayerPrefs::LogFailure(
             "DirectoryException",
-            d::Describe("Unknown exception thrown when loading from directory. File was: [{0}]", path),
+            d::Describe("Unknown exception thrown when loading from directory. File was: [{0}]",
+                        path),
             &failure);
       }
       return false;
@@ -163,7 +164,8 @@ bool KVXFileSaveLoad::LoadPrefsFromFile(KVXPlayerPrefs& prefs, const std::string
     if (text.empty() || !prefs.DecryptAndDeserialize(rt::NStr(std::move(text)))) {
       KVXPlayerPrefs::LogFailure(
           "FileDecryptionFail",
-          d::Describe("Failed to decrypt the data stored in the file. File was: {0}", path), nullptr);
+          d::Describe("Failed to decrypt the data stored in the file. File was: {0}", path),
+          nullptr);
       return false;
     }
     return true;
@@ -231,9 +233,9 @@ bool KVXFileSaveLoad::SavePrefsToFile(const std::string& data, const std::string
         break;
       case eng::AtomicWriteStep::Write:
       case eng::AtomicWriteStep::Flush:
-        KVXPlayerPrefs::LogFailure("FileSaveWriteException",
-                                   "PlayerPrefs was not able to write the encrypted serialized output.",
-                                   &failure);
+        KVXPlayerPrefs::LogFailure(
+            "FileSaveWriteException",
+            "PlayerPrefs was not able to write the encrypted serialized output.", &failure);
         break;
     }
     return false;
@@ -293,8 +295,9 @@ std::string KVXFileSaveLoad::GetFilePathB(const std::string& directory) {
 bool KVXFileSaveLoad::DoPlayerPrefsFilesExist(const std::string& directory,
                                               bool argSearchAltLocations) {
   const std::vector<std::string> candidates =
-      argSearchAltLocations ? GetPossibleFilePaths(directory, true)
-                            : std::vector<std::string>{GetFilePathA(directory), GetFilePathB(directory)};
+      argSearchAltLocations
+          ? GetPossibleFilePaths(directory, true)
+          : std::vector<std::string>{GetFilePathA(directory), GetFilePathB(directory)};
   for (const std::string& path : candidates) {
     if (kvx_save_load_chain_detail::FileExists(path)) return true;
   }
@@ -319,7 +322,8 @@ void KVXFileSaveLoad::DeleteAllFilesOnDiskInKnownDirectories() {
     if (!kvx_save_load_chain_detail::FileExists(path)) continue;
     std::error_code error;
     std::filesystem::remove(path, error);
-    if (error) KVXLogger::LogException(kvx_save_load_chain_detail::ErrnoFailure(error.value(), path));
+    if (error)
+      KVXLogger::LogException(kvx_save_load_chain_detail::ErrnoFailure(error.value(), path));
   }
 }
 
@@ -372,7 +376,8 @@ bool KVXPlayerPrefsSaveLoad::AttemptSave(const std::string& saveData) {
 
 bool KVXPlayerPrefsSaveLoad::DoesPlayerPrefsSaveDataExist() {
   eng::StoredSettings& settings = eng::StoredSettings::Shared();
-  return settings.HasKey(PLAYER_PREFS_SAVE_KEY) && !settings.GetString(PLAYER_PREFS_SAVE_KEY).empty();
+  return settings.HasKey(PLAYER_PREFS_SAVE_KEY) &&
+         !settings.GetString(PLAYER_PREFS_SAVE_KEY).empty();
 }
 
 void KVXPlayerPrefsSaveLoad::DeleteKnownPlayerDataFromPlayerPrefs() {
@@ -396,9 +401,8 @@ bool KVXSaveLoadFailed::AttemptLoad(KVXPlayerPrefs&) {
 
 bool KVXSaveLoadFailed::AttemptSave(const std::string&) {
   KVXLogger::LogError("All attempts to save have failed!");
-  KVXPlayerPrefs::LogFailure("FailedToSaveAll",
-                             "No file was saved, and player prefs could not be saved either.",
-                             nullptr);
+  KVXPlayerPrefs::LogFailure(
+      "FailedToSaveAll", "No file was saved, and player prefs could not be saved either.", nullptr);
   return false;
 }
 

@@ -40,7 +40,8 @@ class AnimationExtensionsTest : public ::testing::Test {
 
 // The end of a looping clip is its last pose too, not the first one it wraps round to.
 TEST_F(AnimationExtensionsTest, NormalizedOneWithoutPlayLeavesTheLastPoseAndNothingPlaying) {
-  for (WrapMode mode : {WrapMode::Default, WrapMode::Once, WrapMode::Loop, WrapMode::ClampForever}) {
+  for (WrapMode mode :
+       {WrapMode::Default, WrapMode::Once, WrapMode::Loop, WrapMode::ClampForever}) {
     SCOPED_TRACE(static_cast<int>(mode));
     auto clip = Slide("Roll", mode);
     Sampling::SampleNormalizedTime(animation_, clip, 1.0f, false);
@@ -110,7 +111,8 @@ TEST_F(AnimationExtensionsTest, TheActionPlacesTheStateBeforeThePose) {
 }
 
 TEST_F(AnimationExtensionsTest, AnAbsentComponentOrClipRaises) {
-  EXPECT_THROW(Sampling::SampleTime(nullptr, Slide("Roll"), 0.0f, false), rt::NullReferenceException);
+  EXPECT_THROW(Sampling::SampleTime(nullptr, Slide("Roll"), 0.0f, false),
+               rt::NullReferenceException);
   EXPECT_THROW(Sampling::SampleTime(nullptr, 0.0f, false), rt::NullReferenceException);
   EXPECT_THROW(Sampling::SampleNormalizedTime(animation_, 0.5f, false), rt::NullReferenceException);
 }

@@ -18,7 +18,9 @@ std::shared_ptr<std::vector<std::string>> Abc() {
   return std::make_shared<std::vector<std::string>>(std::vector<std::string>{"a", "b", "c"});
 }
 
-void AtTick(int64_t ticks) { rt::DateTime::SetFixedNow(rt::DateTime(ticks, rt::DateTimeKind::Utc)); }
+void AtTick(int64_t ticks) {
+  rt::DateTime::SetFixedNow(rt::DateTime(ticks, rt::DateTimeKind::Utc));
+}
 
 }  // namespace array_extensions_test
 

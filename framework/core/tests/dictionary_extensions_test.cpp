@@ -43,10 +43,14 @@ TEST_F(DictionaryExtensionsTest, IntReadsConvertOrFallBack) {
     int32_t expected;
   };
   const Case cases[] = {
-      {"padded text", rt::Json(" 42 "), 42},   {"fraction text", rt::Json("4.5"), -1},
-      {"4.5 rounds to even", rt::Json(4.5), 4}, {"5.5 rounds to even", rt::Json(5.5), 6},
-      {"too large", rt::Json(int64_t{3000000000}), -1}, {"bool", rt::Json(true), 1},
-      {"empty value", rt::Json(), -1},          {"list", rt::Json::NewArray(), -1},
+      {"padded text", rt::Json(" 42 "), 42},
+      {"fraction text", rt::Json("4.5"), -1},
+      {"4.5 rounds to even", rt::Json(4.5), 4},
+      {"5.5 rounds to even", rt::Json(5.5), 6},
+      {"too large", rt::Json(int64_t{3000000000}), -1},
+      {"bool", rt::Json(true), 1},
+      {"empty value", rt::Json(), -1},
+      {"list", rt::Json::NewArray(), -1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -26,7 +26,7 @@ TEST(IntExtensionsTest, RomanNumerals) {
     const char* text;
   };
   const Case cases[] = {{1994, "MCMXCIV"}, {3999, "MMMCMXCIX"}, {-14, "-XIV"}, {0, ""},
-                        {4000, "MMMM"},     {9, "IX"},          {40, "XL"},   {444, "CDXLIV"}};
+                        {4000, "MMMM"},    {9, "IX"},           {40, "XL"},    {444, "CDXLIV"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.number);
     EXPECT_EQ(KVX::IntExtensions::ToRomanNumeral(c.number), c.text);
@@ -62,18 +62,24 @@ TEST(StringExtensionsTest, EmojiSequencesAreRemovedWhole) {
     const char* output;
   };
   const Case cases[] = {
-      {"hi \xF0\x9F\x98\x80!", "hi !"},                                      // U+1F600
-      {"a\xE2\x9D\xA4\xEF\xB8\x8F" "b", "ab"},                               // heart + FE0F
-      {"a\xE2\x9D\xA4" "b", "a\xE2\x9D\xA4" "b"},                            // text-style heart kept
-      {"1\xEF\xB8\x8F\xE2\x83\xA3 2", " 2"},                                 // keycap 1
-      {"#1", "#1"},                                                          // digits stay
-      {"\xF0\x9F\x91\x8D\xF0\x9F\x8F\xBD.", "."},                            // thumbs up, skin tone
+      {"hi \xF0\x9F\x98\x80!", "hi !"},  // U+1F600
+      {"a\xE2\x9D\xA4\xEF\xB8\x8F"
+       "b",
+       "ab"},  // heart + FE0F
+      {"a\xE2\x9D\xA4"
+       "b",
+       "a\xE2\x9D\xA4"
+       "b"},                                       // text-style heart kept
+      {"1\xEF\xB8\x8F\xE2\x83\xA3 2", " 2"},       // keycap 1
+      {"#1", "#1"},                                // digits stay
+      {"\xF0\x9F\x91\x8D\xF0\x9F\x8F\xBD.", "."},  // thumbs up, skin tone
       {"\xF0\x9F\x91\xA8\xE2\x80\x8D\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x91\xA7x", "x"},  // family
-      {"\xF0\x9F\x87\xB0\xF0\x9F\x87\xB7|", "|"},                            // flag KR
+      {"\xF0\x9F\x87\xB0\xF0\x9F\x87\xB7|", "|"},  // flag KR
       {"\xF0\x9F\x8F\xB4\xF3\xA0\x81\xA7\xF3\xA0\x81\xA2\xF3\xA0\x81\xA5\xF3\xA0\x81\xAE"
-       "\xF3\xA0\x81\xA7\xF3\xA0\x81\xBF!", "!"},                            // flag of England
-      {"\xF0\x9F\xAB\xA9 new", " new"},                                      // U+1FAE9 (16.0)
-      {"caf\xC3\xA9 \xE4\xB8\xAD", "caf\xC3\xA9 \xE4\xB8\xAD"},              // not emoji
+       "\xF3\xA0\x81\xA7\xF3\xA0\x81\xBF!",
+       "!"},                                                     // flag of England
+      {"\xF0\x9F\xAB\xA9 new", " new"},                          // U+1FAE9 (16.0)
+      {"caf\xC3\xA9 \xE4\xB8\xAD", "caf\xC3\xA9 \xE4\xB8\xAD"},  // not emoji
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.input);
@@ -85,7 +91,9 @@ TEST(StringExtensionsTest, CjkCharactersAreRemoved) {
   // Hangul, kana, ideographs, half-width katakana and an extension-B ideograph go; Latin and
   // the full-width Latin letters (below the ranges) stay.
   EXPECT_EQ(KVX::StringExtensions::RemoveCJKCharacters(
-                "a\xED\x95\x9C" "b\xE3\x81\x82\xE4\xB8\xAD\xEF\xBD\xB6\xF0\xA0\x80\x80" "c\xEF\xBC\xA1"),
+                "a\xED\x95\x9C"
+                "b\xE3\x81\x82\xE4\xB8\xAD\xEF\xBD\xB6\xF0\xA0\x80\x80"
+                "c\xEF\xBC\xA1"),
             "abc\xEF\xBC\xA1");
   EXPECT_EQ(KVX::StringExtensions::RemoveCJKCharacters("caf\xC3\xA9"), "caf\xC3\xA9");
 }
@@ -114,9 +122,10 @@ TEST(StringBuilderExtensionsTest, AppendAndSearch) {
     int expected;
   };
   const Case cases[] = {
-      {"aab", "ab", 0, false, 1}, {"xab", "abc", 0, false, -1}, {"<size=", "SIZE", 0, true, 1},
-      {"<size=", "SIZE", 0, false, -1}, {"abab", "ab", 1, false, 2}, {"abc", "c", 3, false, -1},
-      {"", "a", 0, false, -1}, {"abc", "", 0, false, -1},
+      {"aab", "ab", 0, false, 1},     {"xab", "abc", 0, false, -1},
+      {"<size=", "SIZE", 0, true, 1}, {"<size=", "SIZE", 0, false, -1},
+      {"abab", "ab", 1, false, 2},    {"abc", "c", 3, false, -1},
+      {"", "a", 0, false, -1},        {"abc", "", 0, false, -1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.text << " / " << c.find);
@@ -126,8 +135,8 @@ TEST(StringBuilderExtensionsTest, AppendAndSearch) {
 }
 
 TEST(DateTimeExtensionsTest, EpochCountsTruncateTowardZero) {
-  const rt::DateTime justBefore = rt::DateTime(1969, 12, 31, 23, 59, 59, rt::DateTimeKind::Utc)
-                                      .AddTicks(5'000'000);
+  const rt::DateTime justBefore =
+      rt::DateTime(1969, 12, 31, 23, 59, 59, rt::DateTimeKind::Utc).AddTicks(5'000'000);
   EXPECT_EQ(KVX::DateTimeExtensions::SecondsSinceEpoch(justBefore), 0);
   EXPECT_EQ(KVX::DateTimeExtensions::SecondsSinceEpoch(
                 rt::DateTime(1969, 12, 31, 23, 59, 59, rt::DateTimeKind::Utc)),
@@ -270,8 +279,8 @@ TEST(DelegateExtensionsTest, InvokeNullCheckSkipsAbsentAndLogsFailingCallbacks) 
   EXPECT_EQ(seen, 4);
 
   const rt::FormatException inner("cause");
-  KVX::DelegateExtensions::InvokeNullCheck(rt::Delegate<void()>(
-      [&] { throw rt::InvalidOperationException("broken", inner); }));
+  KVX::DelegateExtensions::InvokeNullCheck(
+      rt::Delegate<void()>([&] { throw rt::InvalidOperationException("broken", inner); }));
   // One breadcrumb for the inner failure, then the report itself.
   EXPECT_EQ(log.Count(eng::LogLevel::Error), 2u);
   EXPECT_TRUE(log.Contains(eng::LogLevel::Error,

@@ -39,7 +39,8 @@ TEST(GenericUtilitiesTest, ComponentsAreFoundOrAdded) {
   ASSERT_NE(made, nullptr);
   EXPECT_EQ(made->GetSceneObject()->Name(), "child");
   EXPECT_EQ(made->GetSceneObject()->Parent(), parent);
-  EXPECT_EQ(KVX::EngineObjectExtensions::AddOrGetComponentIfExists<Marker>(made->GetSceneObject()), made);
+  EXPECT_EQ(KVX::EngineObjectExtensions::AddOrGetComponentIfExists<Marker>(made->GetSceneObject()),
+            made);
   Marker* other = KVX::EngineObjectExtensions::AddOrGetComponentIfExists<Marker>(parent);
   EXPECT_NE(other, nullptr);
   EXPECT_EQ(parent->GetComponent<Marker>(), other);

@@ -43,8 +43,7 @@ TEST(JSonObjectDictionaryTest, StrictReadsNameTheKeyAndTheKinds) {
        "Dictionary value for 'f' is of type 'System.Double', not of type 'System.Int64'"},
       {"number as text", [&] { dict.TryGetValue<rt::NStr>("a"); },
        "Dictionary value for 'a' is of type 'System.Int64', not of type 'System.String'"},
-      {"list as object",
-       [&] { dict.TryGetValue<rt::Ref<rt::JsonObject>>("c"); },
+      {"list as object", [&] { dict.TryGetValue<rt::Ref<rt::JsonObject>>("c"); },
        "Dictionary value for 'c' is of type 'System.Collections.Generic.List`1[System.Object]', "
        "not of type 'System.Collections.Generic.Dictionary`2[System.String,System.Object]'"},
       {"null as anything", [&] { dict.TryGetValue<rt::Json>("n"); },

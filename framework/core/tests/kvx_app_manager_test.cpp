@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/log.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/platform/application.h"
-#include "engine/core/log.h"
 #include "framework/core/app/kvx_framework_manager_slots.h"
 #include "framework/core/kvx_timer_manager.h"
 #include "framework/core/storage/kvx_storage_manager.h"
@@ -111,7 +111,8 @@ class KVXAppManagerTest : public ::testing::Test {
     eng::Application::Configure(config);
     eng::Application::SetVersion("1.2.3");
     KVX::KVXFrameworkManagerSlots::Fill(KVX::KVXManagerSlot::Timer, [this] { return &timer_; });
-    KVX::KVXFrameworkManagerSlots::Fill(KVX::KVXManagerSlot::AppScreen, [this] { return &screen_; });
+    KVX::KVXFrameworkManagerSlots::Fill(KVX::KVXManagerSlot::AppScreen,
+                                        [this] { return &screen_; });
     KVX::KVXFrameworkManagerSlots::Fill(KVX::KVXManagerSlot::Input, [this] { return &input_; });
     KVX::KVXFrameworkManagerSlots::FillTween([this] { return &tween_; });
     KVX::KVXFrameworkManagerSlots::FillUI([this] { return &ui_; });
@@ -135,7 +136,10 @@ class KVXAppManagerTest : public ::testing::Test {
 TEST_F(KVXAppManagerTest, FramesRunChecksThenFirstUpdateThenTheManagerChainInOrder) {
   int limiterUpdates = 0;
   app_->frameRateLimiter()->OnFrameRateLimiterUpdateStart +=
-      rt::Delegate<void(KVXTimeVals)>([&](KVXTimeVals) { Trace("limiter"); ++limiterUpdates; });
+      rt::Delegate<void(KVXTimeVals)>([&](KVXTimeVals) {
+        Trace("limiter");
+        ++limiterUpdates;
+      });
 
   driver_.Tick();
   EXPECT_EQ(trace_, (std::vector<std::string>{"checks"}));
@@ -143,15 +147,16 @@ TEST_F(KVXAppManagerTest, FramesRunChecksThenFirstUpdateThenTheManagerChainInOrd
 
   trace_.clear();
   driver_.Tick();
-  EXPECT_EQ(trace_, (std::vector<std::string>{"first", "load", "fresh", "timer.first", "screen.first", "input.first",
-                                              "tween.first", "ui.first", "finished", "restore"}));
+  EXPECT_EQ(trace_, (std::vector<std::string>{"first", "load", "fresh", "timer.first",
+                                              "screen.first", "input.first", "tween.first",
+                                              "ui.first", "finished", "restore"}));
   EXPECT_TRUE(app_->FirstUpdatePerformed());
   EXPECT_EQ(limiterUpdates, 0);
 
   trace_.clear();
   driver_.Tick();
-  EXPECT_EQ(trace_, (std::vector<std::string>{"timer.update", "screen.update", "input.update", "tween.update",
-                                              "ui.update", "limiter"}));
+  EXPECT_EQ(trace_, (std::vector<std::string>{"timer.update", "screen.update", "input.update",
+                                              "tween.update", "ui.update", "limiter"}));
   // The tracker's window closes once a second of real steps has passed.
   driver_.Tick(7);
   EXPECT_FLOAT_EQ(app_->frameRateTrackerRef().fps(), 8.0f);
@@ -297,10 +302,13 @@ TEST_F(KVXAppManagerTest, TheFirstUpdateEndsWhenAManagerOrAListenerDestroysTheAp
     std::vector<std::string> expected;
   };
   const Case cases[] = {
-      {"manager's first update", true, {"first", "load", "fresh", "timer.first", "destroyer.first"}},
-      {"first-update-finished listener", false,
-       {"first", "load", "fresh", "timer.first", "destroyer.first", "input.first", "tween.first", "ui.first",
-        "finished", "listener"}},
+      {"manager's first update",
+       true,
+       {"first", "load", "fresh", "timer.first", "destroyer.first"}},
+      {"first-update-finished listener",
+       false,
+       {"first", "load", "fresh", "timer.first", "destroyer.first", "input.first", "tween.first",
+        "ui.first", "finished", "listener"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -308,7 +316,8 @@ TEST_F(KVXAppManagerTest, TheFirstUpdateEndsWhenAManagerOrAListenerDestroysTheAp
     DestroyingManager destroyer;
     destroyer.app = app_;
     destroyer.inFirstUpdate = c.inManager;
-    KVX::KVXFrameworkManagerSlots::Fill(KVX::KVXManagerSlot::AppScreen, [&destroyer] { return &destroyer; });
+    KVX::KVXFrameworkManagerSlots::Fill(KVX::KVXManagerSlot::AppScreen,
+                                        [&destroyer] { return &destroyer; });
     app_->onFirstUpdateFinished += rt::Delegate<void()>([this] {
       Trace("listener");
       eng::DestroyImmediate(app_->GetSceneObject());
@@ -325,7 +334,8 @@ TEST_F(KVXAppManagerTest, TheFirstUpdateEndsWhenAManagerOrAListenerDestroysTheAp
 TEST_F(KVXAppManagerTest, AManagerStepMayDestroyTheAppManager) {
   DestroyingManager destroyer;
   destroyer.app = app_;
-  KVX::KVXFrameworkManagerSlots::Fill(KVX::KVXManagerSlot::AppScreen, [&destroyer] { return &destroyer; });
+  KVX::KVXFrameworkManagerSlots::Fill(KVX::KVXManagerSlot::AppScreen,
+                                      [&destroyer] { return &destroyer; });
   int limiterUpdates = 0;
   app_->frameRateLimiter()->OnFrameRateLimiterUpdateStart +=
       rt::Delegate<void(KVXTimeVals)>([&](KVXTimeVals) { ++limiterUpdates; });
@@ -366,7 +376,8 @@ TEST(KVXAppManagerLaunchUrl, ValidAndInvalidLinks) {
 
 TEST_F(KVXAppManagerTest, DeepLinkIsDecodedBeforeItIsChecked) {
   std::vector<std::string> launched;
-  app_->OnLaunchedWithUrl += rt::Delegate<void(std::string)>([&](std::string url) { launched.push_back(url); });
+  app_->OnLaunchedWithUrl +=
+      rt::Delegate<void(std::string)>([&](std::string url) { launched.push_back(url); });
   driver_.Tick();
   eng::Application::ActivateDeepLink("myapp%3A%2F%2Flaunch%3Fname%3Da+b");
   eng::Application::ActivateDeepLink("https://evil.example/?next=myapp://launch");

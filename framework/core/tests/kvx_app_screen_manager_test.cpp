@@ -42,11 +42,13 @@ class KVXAppScreenManagerTest : public ::testing::Test {
   // An Android phone at the given API level, with or without a soft navigation bar.
   void InstallAndroid(int sdkLevel, bool softNavigationBar) {
     eng::Application::SetPlatform(eng::RuntimePlatform::Android);
-    eng::AndroidBridge::Register(eng::FakeJavaClass("android.os.Build$VERSION").SetStaticField("SDK_INT", sdkLevel));
+    eng::AndroidBridge::Register(
+        eng::FakeJavaClass("android.os.Build$VERSION").SetStaticField("SDK_INT", sdkLevel));
     eng::AndroidBridge::Register(
         eng::FakeJavaClass(std::string(KVX::KVXUtil::KVX_ANDROID_NATIVE_UTILS_CLASS))
-            .OnStaticCall("IsSoftNavigationBar",
-                          [softNavigationBar](const eng::JavaArgs&) { return eng::JavaValue(softNavigationBar); }));
+            .OnStaticCall("IsSoftNavigationBar", [softNavigationBar](const eng::JavaArgs&) {
+              return eng::JavaValue(softNavigationBar);
+            }));
   }
 
   testing_support::FrameDriver driver_;
@@ -133,7 +135,10 @@ TEST_F(KVXAppScreenManagerTest, SizeFactorIsTheLongerSideOverTheShorter) {
   struct Case {
     int32_t width, height;
     float expected;
-  } cases[] = {{1080, 2340, 2.1666667f}, {2340, 1080, 2.1666667f}, {1000, 1000, 1.0f}, {1080, 1920, 1.7777778f}};
+  } cases[] = {{1080, 2340, 2.1666667f},
+               {2340, 1080, 2.1666667f},
+               {1000, 1000, 1.0f},
+               {1080, 1920, 1.7777778f}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
     eng::Screen::SetSize(c.width, c.height);
@@ -157,7 +162,8 @@ TEST_F(KVXAppScreenManagerTest, LandscapeLockAllowsOnlyLandscapeAndTurnsToTheRem
   EXPECT_FALSE(eng::Screen::autorotateToPortraitUpsideDown());
   EXPECT_TRUE(eng::Screen::autorotateToLandscapeLeft());
   EXPECT_TRUE(eng::Screen::autorotateToLandscapeRight());
-  EXPECT_EQ(eng::Screen::requestedOrientation(), O::LandscapeRight) << "no trailing portrait request";
+  EXPECT_EQ(eng::Screen::requestedOrientation(), O::LandscapeRight)
+      << "no trailing portrait request";
   EXPECT_EQ(eng::Screen::orientation(), O::LandscapeRight);
   events_.clear();
   manager_->DoUpdate({});
@@ -201,7 +207,8 @@ TEST_F(KVXAppScreenManagerTest, CreationRemembersTheDeviceOrientation) {
   ASSERT_TRUE(eng::Screen::RotateDevice(O::LandscapeRight));
   Create();
   EXPECT_EQ(manager_->rememberedScreenOrientation, O::LandscapeRight);
-  EXPECT_EQ(manager_->currentOrientation(), O::Unknown) << "nothing recorded before the first update";
+  EXPECT_EQ(manager_->currentOrientation(), O::Unknown)
+      << "nothing recorded before the first update";
 }
 
 TEST_F(KVXAppScreenManagerTest, FullscreenSettingDependsOnTheApiLevelAndTheNavigationBar) {
@@ -244,8 +251,8 @@ TEST_F(KVXAppScreenManagerTest, OffAndroidThereIsNoFullscreenSetting) {
 TEST_F(KVXAppScreenManagerTest, AListenerMayDestroyTheManager) {
   struct Case {
     const char* name;
-    bool onRotation;         // else in the first update
-    bool onOrientation;      // else on the size change
+    bool onRotation;     // else in the first update
+    bool onOrientation;  // else on the size change
     std::vector<std::string> expected;
   };
   const Case cases[] = {

@@ -23,7 +23,8 @@ StartResult StartApp(KVX::KVXDictionaryStorage& store, const char* version, int 
   rt::DateTime::SetFixedNow(rt::DateTime(2026, 3, day, 12, 0, 0, rt::DateTimeKind::Utc));
   StartResult result;
   KVXAppSessionInfo& info = KVXAppSessionInfo::instance();
-  info.LoadMyData(&store, [&] { result.fresh = true; }, [&] { result.newVersion = true; });
+  info.LoadMyData(
+      &store, [&] { result.fresh = true; }, [&] { result.newVersion = true; });
   result.days = KVXAppSessionInfo::realDaysPlayedSinceLastUpdate;
   info.SaveMyData(&store);
   return result;

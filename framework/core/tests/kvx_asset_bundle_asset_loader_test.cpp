@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,8 +25,12 @@ using KVX::AssetManagement::KVXAssetBundleAssetLoader;
 using KVX::AssetManagement::UnloadSafely;
 using Loader = KVX::AssetManagement::KVXAssetBundleAssetLoader;
 
-std::vector<uint8_t> Bytes(std::string_view text) { return {text.begin(), text.end()}; }
-std::vector<uint8_t> Png(int w, int h) { return eng::Texture2D(w, h).EncodeToPNG(); }
+std::vector<uint8_t> Bytes(std::string_view text) {
+  return {text.begin(), text.end()};
+}
+std::vector<uint8_t> Png(int w, int h) {
+  return eng::Texture2D(w, h).EncodeToPNG();
+}
 
 class KVXAssetBundleAssetLoaderTest : public ::testing::Test {
  protected:
@@ -46,7 +50,8 @@ class KVXAssetBundleAssetLoaderTest : public ::testing::Test {
     std::filesystem::create_directories(path.parent_path());
     const std::vector<uint8_t> bytes = eng::BundleFormat::Write(name, {}, sources);
     std::ofstream out(path, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
   }
   void Frames(int count) {
     for (int i = 0; i < count; ++i) {
@@ -94,7 +99,8 @@ TEST_F(KVXAssetBundleAssetLoaderTest, OneAssetTwiceThenAssetAndBundleCloseAGrace
   EXPECT_EQ(first->asset(), second->asset());
   EXPECT_EQ(Loader::assetRefCounts().Count(), 1);
   EXPECT_EQ(BundleCount("ui"), 1);
-  EXPECT_EQ(first->ToString(), "[KVXAssetBundleAsset-BundlePath:ui-AssetPath:coin-Type:eng.Texture2D-Loaded:True");
+  EXPECT_EQ(first->ToString(),
+            "[KVXAssetBundleAsset-BundlePath:ui-AssetPath:coin-Type:eng.Texture2D-Loaded:True");
 
   UnloadSafely(first);
   Frames(10);
@@ -154,7 +160,9 @@ TEST_F(KVXAssetBundleAssetLoaderTest, MissingBundleIsLoggedAndRegistersNothing) 
   eng::LogCapture log;
   EXPECT_EQ(Loader::LoadAsset<eng::Texture2D>("absent", "coin"), nullptr);
   EXPECT_EQ(Loader::LoadAllAssetsFromBundle<eng::Texture2D>("absent"), nullptr);
-  EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "AssetBundleLoader.Load() - Unable to load asset bundle from path: absent"));
+  EXPECT_TRUE(
+      log.Contains(eng::LogLevel::Error,
+                   "AssetBundleLoader.Load() - Unable to load asset bundle from path: absent"));
   EXPECT_EQ(Loader::bundleRefCounts().Count(), 0);
   EXPECT_EQ(Loader::assetRefCounts().Count(), 0);
 }
@@ -173,7 +181,9 @@ TEST_F(KVXAssetBundleAssetLoaderTest, WholeBundleHandleHoldsTheBundle) {
 
 TEST_F(KVXAssetBundleAssetLoaderTest, AsyncLoadsCallBackLaterOrAtOnceWhenLoaded) {
   std::vector<std::shared_ptr<KVX::AssetManagement::KVXAsset<eng::Texture2D>>> got;
-  auto keep = [&](std::shared_ptr<KVX::AssetManagement::KVXAsset<eng::Texture2D>> handle) { got.push_back(handle); };
+  auto keep = [&](std::shared_ptr<KVX::AssetManagement::KVXAsset<eng::Texture2D>> handle) {
+    got.push_back(handle);
+  };
   Loader::LoadAssetAsync<eng::Texture2D>("ui", "coin", keep);
   EXPECT_TRUE(got.empty());
   ASSERT_TRUE(FramesUntil([&] { return !got.empty(); }));
@@ -199,7 +209,8 @@ TEST_F(KVXAssetBundleAssetLoaderTest, ResourceDefinitionsAndTheirHolder) {
   eng::LogCapture log;
   EXPECT_EQ(KVXAssetBundleResourceDefinition("", "coin").LoadAsset<eng::Texture2D>(), nullptr);
   EXPECT_EQ(KVXAssetBundleResourceDefinition("ui", "").LoadAsset<eng::Texture2D>(), nullptr);
-  EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "Failed to load asset. AssetBundle name was null."));
+  EXPECT_TRUE(
+      log.Contains(eng::LogLevel::Error, "Failed to load asset. AssetBundle name was null."));
   EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "Failed to load asset. Resource name was null."));
 
   const KVXAssetBundleTextureResourceDefinition coin("ui", "coin");
@@ -207,7 +218,8 @@ TEST_F(KVXAssetBundleAssetLoaderTest, ResourceDefinitionsAndTheirHolder) {
   std::shared_ptr<eng::Texture2D> texture = holder.GetAsset(&coin);
   ASSERT_NE(texture, nullptr);
   EXPECT_EQ(holder.GetAsset(&coin), texture);
-  EXPECT_EQ(Loader::assetRefCounts().GetReferenceAndIncrementForKey("ui/coin")->refCount, 2);  // one load only
+  EXPECT_EQ(Loader::assetRefCounts().GetReferenceAndIncrementForKey("ui/coin")->refCount,
+            2);  // one load only
   Loader::UnloadAsset("ui", "coin");
   holder.UnloadIfNeeded();
   EXPECT_FALSE(holder.isLoaded);
@@ -215,10 +227,12 @@ TEST_F(KVXAssetBundleAssetLoaderTest, ResourceDefinitionsAndTheirHolder) {
 
   KVXAssetBundleResource<eng::Texture2D> none;
   EXPECT_EQ(none.GetAsset(nullptr), nullptr);
-  EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "Unable to load asset. ZVMAssetBundleResourceDefinition is null."));
+  EXPECT_TRUE(log.Contains(eng::LogLevel::Error,
+                           "Unable to load asset. ZVMAssetBundleResourceDefinition is null."));
   const KVXAssetBundleTextureResourceDefinition gone("ui", "gone");
   EXPECT_EQ(none.GetAsset(&gone), nullptr);
-  EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "Unable to load asset (gone) from AssetBundle (ui)"));
+  EXPECT_TRUE(
+      log.Contains(eng::LogLevel::Error, "Unable to load asset (gone) from AssetBundle (ui)"));
   EXPECT_NE(none.assetContainer, nullptr);
   EXPECT_FALSE(none.isLoaded);
   EXPECT_EQ(coin.LoadAsset()->asset(), texture);
@@ -228,8 +242,10 @@ TEST_F(KVXAssetBundleAssetLoaderTest, DumpGoesToTheInformationLog) {
   auto coin = Loader::LoadAsset<eng::Texture2D>("ui", "coin");
   eng::LogCapture log;
   Loader::DebugOutputLoadedAssets();
-  EXPECT_TRUE(log.Contains(eng::LogLevel::Info, "KVXAssetBundleAssetLoader - OpenAssets: 1 OpenAssetBundles: 1"));
-  EXPECT_TRUE(log.Contains(eng::LogLevel::Info, "Asset: ui/coin Type: coin (eng.Texture2D) RefCount: 1"));
+  EXPECT_TRUE(log.Contains(eng::LogLevel::Info,
+                           "KVXAssetBundleAssetLoader - OpenAssets: 1 OpenAssetBundles: 1"));
+  EXPECT_TRUE(
+      log.Contains(eng::LogLevel::Info, "Asset: ui/coin Type: coin (eng.Texture2D) RefCount: 1"));
   EXPECT_TRUE(log.Contains(eng::LogLevel::Info, "AssetBundle: ui RefCount: 1"));
 }
 

@@ -33,7 +33,9 @@ std::vector<uint8_t> Png(int w, int h) {
 
 class KVXAssetLoadersTest : public ::testing::Test {
  protected:
-  void SetUp() override { timers_ = eng::SceneObject::Create("Timers")->AddComponent<KVX::KVXTimerManager>(); }
+  void SetUp() override {
+    timers_ = eng::SceneObject::Create("Timers")->AddComponent<KVX::KVXTimerManager>();
+  }
   // Frames of 0.02 s on the engine's clock and the timer manager.
   void Frames(int count) {
     for (int i = 0; i < count; ++i) {
@@ -49,9 +51,12 @@ class KVXAssetLoadersTest : public ::testing::Test {
 
 TEST_F(KVXAssetLoadersTest, ResourcePathsDropTheFolderUpToResources) {
   EXPECT_EQ(KVXResourcesAssetLoader::GetResourcesPath(""), std::nullopt);
-  EXPECT_EQ(KVXResourcesAssetLoader::GetResourcesPath("Images/img_noAds.png"), "Images/img_noAds.png");
-  EXPECT_EQ(KVXResourcesAssetLoader::GetResourcesPath("Assets/Resources/UI/Resources/x.png"), "UI/Resources/x.png");
-  EXPECT_EQ(KVXResourcesAssetLoader::RemoveFilePathExtensions("Images/img_noAds.png"), "Images/img_noAds");
+  EXPECT_EQ(KVXResourcesAssetLoader::GetResourcesPath("Images/img_noAds.png"),
+            "Images/img_noAds.png");
+  EXPECT_EQ(KVXResourcesAssetLoader::GetResourcesPath("Assets/Resources/UI/Resources/x.png"),
+            "UI/Resources/x.png");
+  EXPECT_EQ(KVXResourcesAssetLoader::RemoveFilePathExtensions("Images/img_noAds.png"),
+            "Images/img_noAds");
   EXPECT_EQ(KVXResourcesAssetLoader::RemoveFilePathExtensions("icon.png"), "icon");
 }
 
@@ -64,7 +69,9 @@ TEST_F(KVXAssetLoadersTest, TypedLoadWithoutTheExtensionWhenTheUntypedOneFindsNo
   auto second = KVXResourcesAssetLoader::LoadAsset<eng::Texture2D>("Images/img_noAds.png", true);
   EXPECT_EQ(second->asset(), texture);
   EXPECT_EQ(KVXResourcesAssetLoader::resourcesRefCounter().Count(), 1);
-  EXPECT_EQ(KVXResourcesAssetLoader::resourcesRefCounter().GetReferenceAndIncrementForKey("Images/img_noAds.png")->refCount,
+  EXPECT_EQ(KVXResourcesAssetLoader::resourcesRefCounter()
+                .GetReferenceAndIncrementForKey("Images/img_noAds.png")
+                ->refCount,
             3);
   KVXResourcesAssetLoader::UnloadAsset("Images/img_noAds.png");
   EXPECT_EQ(first->ToString(),
@@ -78,7 +85,8 @@ TEST_F(KVXAssetLoadersTest, RawImageBytesDecodeIntoATextureThatIsDestroyedAfterT
   const std::vector<uint8_t> png = Png(3, 2);
   eng::AssetRegistry::RegisterBuiltInFactory<eng::TextAsset>(
       "Images/banner.png", [png] { return std::make_shared<eng::TextAsset>("banner", png); });
-  auto handle = KVXResourcesAssetLoader::LoadAsset<eng::Texture2D>("Assets/Resources/Images/banner.png", true);
+  auto handle = KVXResourcesAssetLoader::LoadAsset<eng::Texture2D>(
+      "Assets/Resources/Images/banner.png", true);
   ASSERT_NE(handle, nullptr);
   ASSERT_NE(handle->asset(), nullptr);
   EXPECT_EQ(handle->asset()->Width(), 3);
@@ -98,14 +106,17 @@ TEST_F(KVXAssetLoadersTest, RawImageBytesDecodeIntoATextureThatIsDestroyedAfterT
 }
 
 TEST_F(KVXAssetLoadersTest, RawImageWithoutByteLoadingFailsWithTheMessage) {
-  eng::AssetRegistry::RegisterBuiltIn("Images/banner.png", std::make_shared<eng::TextAsset>("banner", Png(2, 2)));
+  eng::AssetRegistry::RegisterBuiltIn("Images/banner.png",
+                                      std::make_shared<eng::TextAsset>("banner", Png(2, 2)));
   eng::LogCapture log;
-  EXPECT_EQ(KVXResourcesAssetLoader::LoadAsset<eng::Texture2D>("Images/banner.png", false), nullptr);
+  EXPECT_EQ(KVXResourcesAssetLoader::LoadAsset<eng::Texture2D>("Images/banner.png", false),
+            nullptr);
   EXPECT_EQ(KVXResourcesAssetLoader::LoadAsset<eng::Texture2D>("Nothing/here", true), nullptr);
   EXPECT_EQ(KVXResourcesAssetLoader::LoadAsset<eng::Texture2D>("", true), nullptr);
   ASSERT_EQ(log.Count(eng::LogLevel::Error), 2u);
-  EXPECT_EQ(log.Entries()[0].message,
-            "KVXResourcesAssetLoader - Unable to load asset from Resources path: Images/banner.png");
+  EXPECT_EQ(
+      log.Entries()[0].message,
+      "KVXResourcesAssetLoader - Unable to load asset from Resources path: Images/banner.png");
   EXPECT_EQ(KVXResourcesAssetLoader::resourcesRefCounter().Count(), 0);
 }
 
@@ -119,10 +130,12 @@ TEST_F(KVXAssetLoadersTest, FactoryMadeResourcesAreUnloadedWhenFreed) {
   ASSERT_NE(handle->asset(), nullptr);
   handle->Unload();
   Frames(10);
-  EXPECT_NE(KVXResourcesAssetLoader::LoadAsset<eng::TextAsset>("Config/table", false)->asset(), nullptr);
+  EXPECT_NE(KVXResourcesAssetLoader::LoadAsset<eng::TextAsset>("Config/table", false)->asset(),
+            nullptr);
   EXPECT_EQ(made, 2);
   // Built-in resources read straight through their backing path count nothing.
-  EXPECT_NE(KVX::KVXStringBackedAsset("Assets/Resources/Config/table.txt").LoadFromResources<eng::TextAsset>(),
+  EXPECT_NE(KVX::KVXStringBackedAsset("Assets/Resources/Config/table.txt")
+                .LoadFromResources<eng::TextAsset>(),
             nullptr);
   EXPECT_EQ(KVXResourcesAssetLoader::resourcesRefCounter().Count(), 1);
 }
@@ -136,8 +149,8 @@ TEST_F(KVXAssetLoadersTest, FileTexturesAreSharedUntilTheFileIsRewritten) {
   };
   write(4);
   auto load = [&] {
-    return KVXFileAssetLoader::LoadTexture<eng::Texture2D>(path.string(), eng::TextureFormat::RGBA32,
-                                                          eng::TextureWrapMode::Clamp, false);
+    return KVXFileAssetLoader::LoadTexture<eng::Texture2D>(
+        path.string(), eng::TextureFormat::RGBA32, eng::TextureWrapMode::Clamp, false);
   };
   auto first = load();
   auto second = load();
@@ -150,7 +163,8 @@ TEST_F(KVXAssetLoadersTest, FileTexturesAreSharedUntilTheFileIsRewritten) {
   EXPECT_EQ(first->filePathCacheKey, KVXFileAssetLoader::GetFileAssetPathKey(path.string()));
 
   write(6);
-  std::filesystem::last_write_time(path, std::filesystem::last_write_time(path) + std::chrono::seconds(2));
+  std::filesystem::last_write_time(
+      path, std::filesystem::last_write_time(path) + std::chrono::seconds(2));
   auto third = load();
   EXPECT_NE(third->asset(), first->asset());
   EXPECT_EQ(third->asset()->Width(), 6);
@@ -161,14 +175,16 @@ TEST_F(KVXAssetLoadersTest, FileTexturesAreSharedUntilTheFileIsRewritten) {
   UnloadSafely(second);
   Frames(10);
   EXPECT_EQ(KVXFileAssetLoader::fileAssetRefCounter().Count(), 1);
-  EXPECT_EQ(KVXFileAssetLoader::DebugOutputLoadedAssets().rfind("KVXFileAssetLoader - Assets: 1\n", 0), 0u);
+  EXPECT_EQ(
+      KVXFileAssetLoader::DebugOutputLoadedAssets().rfind("KVXFileAssetLoader - Assets: 1\n", 0),
+      0u);
 }
 
 TEST_F(KVXAssetLoadersTest, MissingFileGivesAnEmptyHandle) {
   eng::LogCapture log;
-  auto handle = KVXFileAssetLoader::LoadTexture<eng::Texture2D>((folder_.Path() / "none.png").string(),
-                                                               eng::TextureFormat::RGBA32,
-                                                               eng::TextureWrapMode::Repeat, false);
+  auto handle = KVXFileAssetLoader::LoadTexture<eng::Texture2D>(
+      (folder_.Path() / "none.png").string(), eng::TextureFormat::RGBA32,
+      eng::TextureWrapMode::Repeat, false);
   ASSERT_NE(handle, nullptr);
   EXPECT_EQ(handle->asset(), nullptr);
   EXPECT_EQ(handle->filePathCacheKey, "");

@@ -45,7 +45,8 @@ class KVXAssetReferenceCounterTest : public ::testing::Test {
   void Frames(int count) {
     for (int i = 0; i < count; ++i) {
       driver_.Tick();
-      manager_->DoUpdate(KVX::KVXTimeVals(static_cast<float>(driver_.Step()), static_cast<float>(driver_.Step())));
+      manager_->DoUpdate(
+          KVX::KVXTimeVals(static_cast<float>(driver_.Step()), static_cast<float>(driver_.Step())));
     }
   }
   // Frames until something is freed; how many were needed (-1 when none within the limit).
@@ -58,7 +59,8 @@ class KVXAssetReferenceCounterTest : public ::testing::Test {
     return -1;
   }
   void Load(const std::string& key) {
-    if (!counter_->GetReferenceAndIncrementForKey(key)) counter_->AddReferenceForKey(key, std::make_shared<TestRef>(key));
+    if (!counter_->GetReferenceAndIncrementForKey(key))
+      counter_->AddReferenceForKey(key, std::make_shared<TestRef>(key));
   }
 
   testing_support::FrameDriver driver_{0.02};
@@ -106,7 +108,8 @@ TEST_F(KVXAssetReferenceCounterTest, TwoHandlesOfOneKeyFreeAfterTheSecondRelease
   EXPECT_EQ(freed_.size(), 1u);
 }
 
-TEST_F(KVXAssetReferenceCounterTest, FirstSweepAfterAReleaseComesWithinOneGraceEvenAfterFiftyFirings) {
+TEST_F(KVXAssetReferenceCounterTest,
+       FirstSweepAfterAReleaseComesWithinOneGraceEvenAfterFiftyFirings) {
   // Every round fires the timer at least once and lets it go idle; the wait must not grow.
   for (int round = 0; round < 60; ++round) {
     SCOPED_TRACE(round);
@@ -143,7 +146,8 @@ TEST_F(KVXAssetReferenceCounterTest, AddingUnderATakenKeyChangesNothing) {
   EXPECT_EQ(counter_->GetReferenceAndIncrementForKey("a")->refCount, 3);
   EXPECT_EQ(counter_->GetReferenceAndIncrementForKey("missing"), nullptr);
   std::vector<std::string> seen;
-  counter_->ExecuteForEachReference([&](const std::shared_ptr<TestRef>& ref) { seen.push_back(ref->refKey); });
+  counter_->ExecuteForEachReference(
+      [&](const std::shared_ptr<TestRef>& ref) { seen.push_back(ref->refKey); });
   EXPECT_EQ(seen, std::vector<std::string>{"a"});
 }
 
@@ -224,7 +228,8 @@ TEST(KVXAssetTest, UnloadReleasesOnceAndTheTextFormNamesTheHandle) {
   auto object = std::make_shared<Texture>(Texture{"coin"});
   auto handle = std::make_shared<KVX::AssetManagement::KVXRuntimeAsset<Texture>>(object);
   EXPECT_TRUE(handle->isLoaded());
-  EXPECT_EQ(handle->ToString(), "[KVXRuntimeAsset-Asset:coin (Test.Texture)-Type:Test.Texture-Loaded:True");
+  EXPECT_EQ(handle->ToString(),
+            "[KVXRuntimeAsset-Asset:coin (Test.Texture)-Type:Test.Texture-Loaded:True");
   KVX::AssetManagement::UnloadSafely(handle);
   KVX::AssetManagement::UnloadSafely(handle);
   EXPECT_FALSE(handle->isLoaded());

@@ -38,7 +38,8 @@ std::vector<uint8_t> ReadBytes(const std::filesystem::path& path) {
 
 void WriteBytes(const std::filesystem::path& path, const std::vector<uint8_t>& bytes) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  out.write(reinterpret_cast<const char*>(bytes.data()),
+            static_cast<std::streamsize>(bytes.size()));
 }
 
 class KVXAtlasTest : public ::testing::Test {
@@ -50,7 +51,8 @@ class KVXAtlasTest : public ::testing::Test {
   // One sprite "a" of a 4 x 4 red image, validation "v1", saved.
   void SaveOneSprite() {
     KVXAtlas atlas;
-    ASSERT_TRUE(atlas.RegenerateAtlas({Solid("a", 3, 3, {255, 0, 0, 255})}, eng::Color::Clear(), nullptr, false));
+    ASSERT_TRUE(atlas.RegenerateAtlas({Solid("a", 3, 3, {255, 0, 0, 255})}, eng::Color::Clear(),
+                                      nullptr, false));
     atlas.SetValidationString("v1");
     ASSERT_TRUE(atlas.SaveToFile(Base() + ".anything"));
   }
@@ -62,8 +64,8 @@ class KVXAtlasTest : public ::testing::Test {
 TEST_F(KVXAtlasTest, RegeneratedAtlasHoldsEveryImageAtItsSprite) {
   KVXAtlas atlas;
   const eng::Color32 red{255, 0, 0, 255}, blue{0, 0, 255, 255};
-  ASSERT_TRUE(atlas.RegenerateAtlas({Solid("red", 5, 3, red), Solid("blue", 2, 2, blue)}, eng::Color(0, 1, 0, 1),
-                                    nullptr, false));
+  ASSERT_TRUE(atlas.RegenerateAtlas({Solid("red", 5, 3, red), Solid("blue", 2, 2, blue)},
+                                    eng::Color(0, 1, 0, 1), nullptr, false));
   const eng::Texture2D& texture = *atlas.atlasTexture();
   EXPECT_EQ(texture.Name(), "KVXAtlas");
   EXPECT_EQ(texture.Width(), 8);
@@ -75,7 +77,8 @@ TEST_F(KVXAtlasTest, RegeneratedAtlasHoldsEveryImageAtItsSprite) {
   for (const char* name : {"red", "blue"}) {
     SCOPED_TRACE(name);
     const eng::Rect r = atlas[name]->spriteRect();
-    const eng::Color32 inside = texture.GetPixel32(static_cast<int>(r.x * 8), static_cast<int>(r.y * 4));
+    const eng::Color32 inside =
+        texture.GetPixel32(static_cast<int>(r.x * 8), static_cast<int>(r.y * 4));
     const eng::Color32 corner = texture.GetPixel32(static_cast<int>((r.x + r.width) * 8) - 1,
                                                    static_cast<int>((r.y + r.height) * 4) - 1);
     EXPECT_EQ(inside, std::string(name) == "red" ? red : blue);
@@ -87,25 +90,29 @@ TEST_F(KVXAtlasTest, RegeneratedAtlasHoldsEveryImageAtItsSprite) {
 TEST_F(KVXAtlasTest, ImagesThatDoNotFitLeaveNoSprites) {
   eng::GraphicsLimits::SetMaxTextureSize(8);
   KVXAtlas atlas;
-  EXPECT_FALSE(atlas.RegenerateAtlas({Solid("big", 20, 20, {1, 2, 3, 255})}, eng::Color::Clear(), nullptr, false));
+  EXPECT_FALSE(atlas.RegenerateAtlas({Solid("big", 20, 20, {1, 2, 3, 255})}, eng::Color::Clear(),
+                                     nullptr, false));
   EXPECT_EQ(atlas.atlasDictionary().Count(), 0);
 }
 
 TEST_F(KVXAtlasTest, DuplicateImageNamesRaiseAndKeepTheFirst) {
   KVXAtlas atlas;
-  EXPECT_THROW(atlas.RegenerateAtlas({Solid("x", 2, 2, {}), Solid("x", 3, 3, {})}, eng::Color::Clear(), nullptr, false),
+  EXPECT_THROW(atlas.RegenerateAtlas({Solid("x", 2, 2, {}), Solid("x", 3, 3, {})},
+                                     eng::Color::Clear(), nullptr, false),
                rt::ArgumentException);
   EXPECT_EQ(atlas.atlasDictionary().Count(), 1);
 }
 
 TEST_F(KVXAtlasTest, IndexBytesFollowTheFileFormat) {
   KVXAtlas::Dictionary sprites;
-  sprites.Add("a", std::make_shared<KVX::TexturePacker::KVXAtlasSprite>(nullptr, "a", eng::Rect(0, 0, 0.5f, 1)));
+  sprites.Add("a", std::make_shared<KVX::TexturePacker::KVXAtlasSprite>(nullptr, "a",
+                                                                        eng::Rect(0, 0, 0.5f, 1)));
   KVXAtlas atlas(Solid("t", 2, 2, {}), std::move(sprites));
   atlas.SetValidationString("v1");
   ASSERT_TRUE(atlas.SaveToFile(Base()));
-  EXPECT_EQ(testing_support::Hex(ReadBytes(Index())),
-            "01 00 00 00 02 76 31 01 00 00 00 01 61 00 00 00 00 00 00 00 00 00 00 00 3F 00 00 80 3F");
+  EXPECT_EQ(
+      testing_support::Hex(ReadBytes(Index())),
+      "01 00 00 00 02 76 31 01 00 00 00 01 61 00 00 00 00 00 00 00 00 00 00 00 3F 00 00 80 3F");
   EXPECT_FALSE(atlas.atlasTexture()->IsReadable());
   EXPECT_FALSE(std::filesystem::exists(folder_.Path() / "atlas.dat.tmp"));
 }
@@ -113,7 +120,8 @@ TEST_F(KVXAtlasTest, IndexBytesFollowTheFileFormat) {
 TEST_F(KVXAtlasTest, LongNamesUseSeveralLengthGroups) {
   const std::string name(200, 'n');
   KVXAtlas::Dictionary sprites;
-  sprites.Add(name, std::make_shared<KVX::TexturePacker::KVXAtlasSprite>(nullptr, name, eng::Rect(0, 0, 1, 1)));
+  sprites.Add(name, std::make_shared<KVX::TexturePacker::KVXAtlasSprite>(nullptr, name,
+                                                                         eng::Rect(0, 0, 1, 1)));
   KVXAtlas atlas(Solid("t", 2, 2, {}), std::move(sprites));
   atlas.SetValidationString("");
   ASSERT_TRUE(atlas.SaveToFile(Base()));
@@ -142,7 +150,8 @@ TEST_F(KVXAtlasTest, AnotherValidationCodeKeepsTheSpritesButTakesTheStoredString
   SaveOneSprite();
   KVXAtlas atlas;
   atlas.SetValidationString("mine");
-  ASSERT_TRUE(atlas.RegenerateAtlas({Solid("keep", 2, 2, {})}, eng::Color::Clear(), nullptr, false));
+  ASSERT_TRUE(
+      atlas.RegenerateAtlas({Solid("keep", 2, 2, {})}, eng::Color::Clear(), nullptr, false));
   EXPECT_FALSE(atlas.LoadFromFile(Base(), "v2"));
   EXPECT_TRUE(atlas.ContainsSprite("keep"));
   EXPECT_EQ(atlas.atlasDictionary().Count(), 1);
@@ -169,16 +178,26 @@ TEST_F(KVXAtlasTest, DamagedIndexesAreRefusedAndLeaveNoSprites) {
       {"truncated entry", std::vector<uint8_t>(good.begin(), good.end() - 3), false},
       {"count beyond the bytes", with(testing_support::FromHex("FF FF FF 7F 01 61")), false},
       {"negative count", with(testing_support::FromHex("FF FF FF FF")), false},
-      {"name length beyond the bytes", with(testing_support::FromHex("01 00 00 00 7F 61 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00")), false},
-      {"six length groups", with(testing_support::FromHex("01 00 00 00 80 80 80 80 80 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00")), false},
-      {"a name twice", with(testing_support::FromHex("02 00 00 00 01 61 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 "
-                                                     "01 61 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00")), false},
+      {"name length beyond the bytes",
+       with(testing_support::FromHex(
+           "01 00 00 00 7F 61 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00")),
+       false},
+      {"six length groups",
+       with(testing_support::FromHex(
+           "01 00 00 00 80 80 80 80 80 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00")),
+       false},
+      {"a name twice",
+       with(testing_support::FromHex(
+           "02 00 00 00 01 61 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 "
+           "01 61 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00")),
+       false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     WriteBytes(Index(), c.bytes);
     KVXAtlas atlas;
-    ASSERT_TRUE(atlas.RegenerateAtlas({Solid("old", 2, 2, {})}, eng::Color::Clear(), nullptr, false));
+    ASSERT_TRUE(
+        atlas.RegenerateAtlas({Solid("old", 2, 2, {})}, eng::Color::Clear(), nullptr, false));
     EXPECT_FALSE(atlas.LoadFromFile(Base(), "v1"));
     EXPECT_EQ(atlas.ContainsSprite("old"), c.versionOrCode);
     EXPECT_FALSE(atlas.ContainsSprite("a"));
@@ -210,11 +229,13 @@ TEST_F(KVXAtlasTest, FailedSaveLeavesNeitherFileNorAMismatchedPair) {
   ASSERT_TRUE(saved.RegenerateAtlas({Solid("c", 2, 2, {})}, eng::Color::Clear(), nullptr, false));
   saved.SetValidationString("v3");
   EXPECT_TRUE(saved.SaveToFile(Base()));
-  EXPECT_FALSE(saved.SaveToFile((folder_.Path() / "second").string()));  // saving left it unreadable
+  EXPECT_FALSE(
+      saved.SaveToFile((folder_.Path() / "second").string()));  // saving left it unreadable
   EXPECT_FALSE(std::filesystem::exists(folder_.Path() / "second.dat"));
 
   KVXAtlas noString;
-  ASSERT_TRUE(noString.RegenerateAtlas({Solid("d", 2, 2, {})}, eng::Color::Clear(), nullptr, false));
+  ASSERT_TRUE(
+      noString.RegenerateAtlas({Solid("d", 2, 2, {})}, eng::Color::Clear(), nullptr, false));
   EXPECT_FALSE(noString.SaveToFile((folder_.Path() / "third").string()));
   EXPECT_FALSE(std::filesystem::exists(folder_.Path() / "third.dat"));
 
@@ -242,7 +263,8 @@ TEST_F(KVXAtlasTest, DeleteRemovesBothFilesAndDisposeEmptiesTheAtlas) {
   EXPECT_EQ(atlas.atlasTexture(), nullptr);
   eng::LogCapture log;
   EXPECT_EQ(atlas["a"], nullptr);
-  EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "Unable to load sprite name from atlas: a Count: 0"));
+  EXPECT_TRUE(
+      log.Contains(eng::LogLevel::Error, "Unable to load sprite name from atlas: a Count: 0"));
 }
 
 TEST_F(KVXAtlasTest, FunctionalityCheckReportsOnce) {
@@ -255,7 +277,8 @@ TEST_F(KVXAtlasTest, FunctionalityCheckReportsOnce) {
     SCOPED_TRACE(c.retries);
     std::vector<KVXTexturePacker::TexturePackerFunctionalityCheckResults> reports;
     KVXTexturePacker::WaitUntilTexturePackerFunctionalityIsAvailable(
-        c.retries, [&](KVXTexturePacker::TexturePackerFunctionalityCheckResults r) { reports.push_back(r); });
+        c.retries,
+        [&](KVXTexturePacker::TexturePackerFunctionalityCheckResults r) { reports.push_back(r); });
     driver_.Tick(3);
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_EQ(reports[0].isFunctionalityAvailable, c.available);

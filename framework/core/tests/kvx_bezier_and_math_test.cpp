@@ -67,8 +67,8 @@ TEST(KVXBezierTest, PathsApportionTheParameterByCurveLength) {
   ExpectPoint(tangent, {0, 30, 0});
   ExpectPoint(path.GetTangentAlongPath(0.1f), {10, 0, 0});
 
-  const KVX::KVXBezierPath fromList({KVX::KVXBezierCurve({0, 0, 0}, {0, 4, 0}),
-                                     KVX::KVXBezierCurve({0, 4, 0}, {3, 4, 0})});
+  const KVX::KVXBezierPath fromList(
+      {KVX::KVXBezierCurve({0, 0, 0}, {0, 4, 0}), KVX::KVXBezierCurve({0, 4, 0}, {3, 4, 0})});
   EXPECT_EQ(fromList.totalCurves(), 2);
   EXPECT_FLOAT_EQ(fromList.totalCurveLength(), 7.0f);
 }
@@ -81,11 +81,8 @@ TEST(KVXMathUtilTest, RaysAlongAPolyline) {
     eng::Vector3 direction;
   };
   const Case cases[] = {
-      {15, {10, 5, 0}, {0, 1, 0}},
-      {25, {10, 10, 0}, {0, 1, 0}},
-      {-3, {0, 0, 0}, {1, 0, 0}},
-      {10, {10, 0, 0}, {1, 0, 0}},
-      {0, {0, 0, 0}, {1, 0, 0}},
+      {15, {10, 5, 0}, {0, 1, 0}}, {25, {10, 10, 0}, {0, 1, 0}}, {-3, {0, 0, 0}, {1, 0, 0}},
+      {10, {10, 0, 0}, {1, 0, 0}}, {0, {0, 0, 0}, {1, 0, 0}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.distance);

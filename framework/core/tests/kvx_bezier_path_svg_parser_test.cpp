@@ -22,7 +22,8 @@ std::string Svg(const std::string& data) {
 KVXBezierPath Parse(const std::string& data, float scale = 1.0f) {
   auto tokens = KVXBezierPathSVGParser::ParsePathPoints(Svg(data));
   EXPECT_TRUE(tokens.has_value());
-  return KVXBezierPathSVGParser::CreateBezierPathFromPathPoints(tokens.value_or(std::vector<std::string>{}), scale);
+  return KVXBezierPathSVGParser::CreateBezierPathFromPathPoints(
+      tokens.value_or(std::vector<std::string>{}), scale);
 }
 
 void ExpectPoint(const eng::Vector3& actual, float x, float y) {
@@ -48,8 +49,8 @@ eng::Vector3 FirstControl(const KVXBezierCurve& curve, float degree) {
 TEST(KVXBezierPathSVGParserTest, TokensAreLetterRunsAndNumbers) {
   auto tokens = KVXBezierPathSVGParser::ParsePathPoints(Svg("M10,-20.5L 3. 4+5 .5 1e3 - 7 ab_c"));
   ASSERT_TRUE(tokens.has_value());
-  EXPECT_EQ(*tokens, (std::vector<std::string>{"M", "10", "-20.5", "L", "3.", "4", "5", "5", "1", "e", "3", "7",
-                                               "ab_c"}));
+  EXPECT_EQ(*tokens, (std::vector<std::string>{"M", "10", "-20.5", "L", "3.", "4", "5", "5", "1",
+                                               "e", "3", "7", "ab_c"}));
 }
 
 TEST(KVXBezierPathSVGParserTest, LinesMovesAndAxisLines) {
@@ -109,7 +110,9 @@ TEST(KVXBezierPathSVGParserTest, TokensNoCommandReadsAreSkippedSoBuildingEnds) {
                         Case{"M 0 0 Z _ [ L 2 2", 1}, Case{"1 2 3", 0}, Case{"A 1", 0}}) {
     SCOPED_TRACE(c.data);
     std::vector<std::string> tokens = KVXBezierPathSVGParser::ParsePathPoints(Svg(c.data)).value();
-    EXPECT_EQ(KVXBezierPathSVGParser::CreateBezierPathFromPathPoints(tokens, 1.0f).bezierCurves().size(), c.curves);
+    EXPECT_EQ(
+        KVXBezierPathSVGParser::CreateBezierPathFromPathPoints(tokens, 1.0f).bezierCurves().size(),
+        c.curves);
   }
   // Arc arguments are skipped one by one; the line after them still starts where the move ended.
   KVXBezierPath path = Parse("M 1 1 A 5 5 0 0 1 10 10 L 2 2");
@@ -136,7 +139,8 @@ TEST(KVXBezierPathSVGParserTest, UnreadableDocumentsAreLoggedAndGiveNoTokens) {
     ASSERT_EQ(log.Count(eng::LogLevel::Error), 1u);
     EXPECT_NE(log.Entries().back().message.find("Error parsing SVG Path: "), std::string::npos);
   }
-  EXPECT_FALSE(KVXBezierPathSVGParser::CreateBezierPathFromTextAsset(eng::TextAsset("bad", {'<'}), 1.0f));
+  EXPECT_FALSE(
+      KVXBezierPathSVGParser::CreateBezierPathFromTextAsset(eng::TextAsset("bad", {'<'}), 1.0f));
 }
 
 TEST(KVXBezierPathSVGParserTest, TextAssetGivesItsPath) {

@@ -23,7 +23,8 @@ Bytes OpenSsl(const Bytes& in, const uint8_t* key, const uint8_t* iv, int direct
   DES_cblock chain;
   std::memcpy(chain, iv, 8);
   Bytes out(in.size());
-  DES_ncbc_encrypt(in.data(), out.data(), static_cast<long>(in.size()), &schedule, &chain, direction);
+  DES_ncbc_encrypt(in.data(), out.data(), static_cast<long>(in.size()), &schedule, &chain,
+                   direction);
   return out;
 }
 
@@ -40,7 +41,8 @@ TEST(KVXDesCbcTest, PublishedExample) {
                    reinterpret_cast<const uint8_t*>(clear.data()), out.data(), out.size());
   EXPECT_EQ(out, expected);
   Bytes back(out.size());
-  des_cbc::Decrypt(schedule, std::span<const uint8_t, 8>(iv, 8), out.data(), back.data(), back.size());
+  des_cbc::Decrypt(schedule, std::span<const uint8_t, 8>(iv, 8), out.data(), back.data(),
+                   back.size());
   EXPECT_EQ(std::string(back.begin(), back.end()), clear);
 }
 

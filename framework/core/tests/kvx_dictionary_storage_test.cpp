@@ -14,8 +14,8 @@ namespace kvx_dictionary_storage_test {
 class KVXDictionaryStorageTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    KVX::KVXLogger::onErrorLogged() +=
-        rt::Delegate<void(const std::string&)>([this](const std::string& t) { errors.push_back(t); });
+    KVX::KVXLogger::onErrorLogged() += rt::Delegate<void(const std::string&)>(
+        [this](const std::string& t) { errors.push_back(t); });
   }
   void TearDown() override { KVX::KVXLogger::onErrorLogged().Clear(); }
 
@@ -85,7 +85,8 @@ TEST_F(KVXDictionaryStorageTest, KindMismatchLogsAndGivesTheDefault) {
       {"float as int", [&] { return storage.GetInt("f", 11) == 11; }, "f"},
       {"int as long", [&] { return storage.GetLong("i", 12) == 12; }, "i"},
       {"unsigned as signed", [&] { return storage.GetInt("u", 13) == 13; }, "u"},
-      {"number as text", [&] { return storage.GetString("n", rt::NStr("d")) == rt::NStr("d"); }, "n"},
+      {"number as text", [&] { return storage.GetString("n", rt::NStr("d")) == rt::NStr("d"); },
+       "n"},
       {"text as int", [&] { return storage.GetInt("s", 14) == 14; }, "s"},
   };
   for (const Case& c : cases) {

@@ -36,14 +36,18 @@ TEST(KVXEnumDictionaryTest, RepairGivesEveryPairItsOwnKey) {
     std::vector<AbcPair> expected;
   };
   const Case cases[] = {
-      {"last duplicate takes the next free value", {{Abc::A, "x"}, {Abc::A, "y"}},
+      {"last duplicate takes the next free value",
+       {{Abc::A, "x"}, {Abc::A, "y"}},
        {{Abc::A, "x"}, {Abc::B, "y"}}},
-      {"scan from the duplicated key", {{Abc::B, "x"}, {Abc::A, "y"}, {Abc::B, "z"}},
+      {"scan from the duplicated key",
+       {{Abc::B, "x"}, {Abc::A, "y"}, {Abc::B, "z"}},
        {{Abc::B, "x"}, {Abc::A, "y"}, {Abc::C, "z"}}},
-      {"nothing free after it: first free", {{Abc::C, "x"}, {Abc::C, "y"}},
+      {"nothing free after it: first free",
+       {{Abc::C, "x"}, {Abc::C, "y"}},
        {{Abc::C, "x"}, {Abc::A, "y"}}},
       // The re-keyed pair holds B, so the later B is a duplicate too.
-      {"re-keyed pair meets a later holder of its key", {{Abc::A, "x"}, {Abc::A, "y"}, {Abc::B, "z"}},
+      {"re-keyed pair meets a later holder of its key",
+       {{Abc::A, "x"}, {Abc::A, "y"}, {Abc::B, "z"}},
        {{Abc::A, "x"}, {Abc::B, "y"}, {Abc::C, "z"}}},
       {"empty", {}, {}},
       {"already unique", {{Abc::C, "x"}, {Abc::A, "y"}}, {{Abc::C, "x"}, {Abc::A, "y"}}},
@@ -60,9 +64,11 @@ TEST(KVXEnumDictionaryTest, RepairGivesEveryPairItsOwnKey) {
 
 TEST(KVXEnumDictionaryTest, DuplicatesWithoutAFreeValueAreDropped) {
   using Pair = KVX::KVXTuple<Ab, int>;
-  const std::vector<Pair> twin = kvx_enum_dictionary_test::Repaired<Ab, int>({{Ab::A, 1}, {Ab::B, 2}, {Ab::A, 1}});
+  const std::vector<Pair> twin =
+      kvx_enum_dictionary_test::Repaired<Ab, int>({{Ab::A, 1}, {Ab::B, 2}, {Ab::A, 1}});
   EXPECT_EQ(twin, (std::vector<Pair>{{Ab::B, 2}, {Ab::A, 1}}));
-  const std::vector<Pair> two = kvx_enum_dictionary_test::Repaired<Ab, int>({{Ab::A, 1}, {Ab::B, 2}, {Ab::A, 3}, {Ab::B, 4}});
+  const std::vector<Pair> two =
+      kvx_enum_dictionary_test::Repaired<Ab, int>({{Ab::A, 1}, {Ab::B, 2}, {Ab::A, 3}, {Ab::B, 4}});
   EXPECT_EQ(two, (std::vector<Pair>{{Ab::A, 1}, {Ab::B, 2}}));
 }
 
@@ -103,13 +109,19 @@ TEST(KVXEnumDictionaryTest, RepairCountsAValueWithTwoNamesOnce) {
     std::vector<Pair> expected;
   };
   const Case cases[] = {
-      {"the twin takes the other value", {{Aliased::A, "x"}, {Aliased::A, "y"}}, {{Aliased::A, "x"}, {Aliased::B, "y"}}},
-      {"the alias names the same key", {{Aliased::AA, "x"}, {Aliased::A, "y"}}, {{Aliased::A, "x"}, {Aliased::B, "y"}}},
+      {"the twin takes the other value",
+       {{Aliased::A, "x"}, {Aliased::A, "y"}},
+       {{Aliased::A, "x"}, {Aliased::B, "y"}}},
+      {"the alias names the same key",
+       {{Aliased::AA, "x"}, {Aliased::A, "y"}},
+       {{Aliased::A, "x"}, {Aliased::B, "y"}}},
       {"empty", {}, {}},
       // Two distinct values: the third pair has none left and goes.
-      {"all duplicates", {{Aliased::A, "x"}, {Aliased::A, "y"}, {Aliased::A, "z"}},
+      {"all duplicates",
+       {{Aliased::A, "x"}, {Aliased::A, "y"}, {Aliased::A, "z"}},
        {{Aliased::A, "x"}, {Aliased::B, "y"}}},
-      {"more pairs than values", {{Aliased::B, "x"}, {Aliased::A, "y"}, {Aliased::B, "z"}, {Aliased::A, "w"}},
+      {"more pairs than values",
+       {{Aliased::B, "x"}, {Aliased::A, "y"}, {Aliased::B, "z"}, {Aliased::A, "w"}},
        {{Aliased::B, "x"}, {Aliased::A, "y"}}},
   };
   for (const Case& c : cases) {

@@ -38,8 +38,12 @@ class ListenerComponent : public eng::Behaviour {
 };
 
 int free_function_calls = 0;
-void FreeOne(int) { ++free_function_calls; }
-void FreeThree(int, int, int) { ++free_function_calls; }
+void FreeOne(int) {
+  ++free_function_calls;
+}
+void FreeThree(int, int, int) {
+  ++free_function_calls;
+}
 
 class ProbeEvent : public KVX::KVXEvent<> {
  public:
@@ -209,8 +213,10 @@ TEST(KVXEventTest, ARetriggeringListenerDoesNotMakeLaterListenersRunTwice) {
     calls.push_back("A" + std::to_string(depth));
     if (depth == 0) event.Trigger(1);
   });
-  event += rt::Delegate<void(int)>([&](int depth) { calls.push_back("B" + std::to_string(depth)); });
-  event += rt::Delegate<void(int)>([&](int depth) { calls.push_back("C" + std::to_string(depth)); });
+  event +=
+      rt::Delegate<void(int)>([&](int depth) { calls.push_back("B" + std::to_string(depth)); });
+  event +=
+      rt::Delegate<void(int)>([&](int depth) { calls.push_back("C" + std::to_string(depth)); });
   event.Trigger(0);
   EXPECT_EQ(calls, (std::vector<std::string>{"A0", "A1", "B1", "C1", "B0", "C0"}));
 }
@@ -253,7 +259,8 @@ TEST(KVXEventTest, AListenerMayDestroyTheObjectHoldingTheEvent) {
       if (depth == 0 && c.destroyInInnerTrigger) return;
       owner.reset();
     });
-    owner->changed += rt::Delegate<void(int)>([&](int depth) { calls.push_back("C" + std::to_string(depth)); });
+    owner->changed +=
+        rt::Delegate<void(int)>([&](int depth) { calls.push_back("C" + std::to_string(depth)); });
     owner->changed.Trigger(0);
     EXPECT_EQ(owner, nullptr);
     EXPECT_EQ(calls, c.expected);
@@ -270,7 +277,8 @@ TEST(KVXEventTest, AWatchedValueListenerMayDestroyTheValuesOwner) {
     seen.push_back(value);
     panel.reset();  // the last holder of the value's event
   });
-  panel->score.onValueChanged() += rt::Delegate<void(int)>([&](int value) { seen.push_back(-value); });
+  panel->score.onValueChanged() +=
+      rt::Delegate<void(int)>([&](int value) { seen.push_back(-value); });
   panel->score.SetValue(7);
   EXPECT_EQ(panel, nullptr);
   EXPECT_EQ(seen, (std::vector<int>{7}));
@@ -282,7 +290,8 @@ TEST(KVXEventTest, AWatchedValueListenerMayDestroyTheValuesOwner) {
     seen.push_back(value);
     first.reset();
   });
-  first->score.onValueChanged() += rt::Delegate<void(int)>([&](int value) { seen.push_back(-value); });
+  first->score.onValueChanged() +=
+      rt::Delegate<void(int)>([&](int value) { seen.push_back(-value); });
   copy.SetValue(3);
   EXPECT_EQ(seen, (std::vector<int>{7, 3, -3}));
 }

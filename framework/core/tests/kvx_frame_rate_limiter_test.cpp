@@ -18,7 +18,7 @@ TEST(KVXFrameRateLimiter, StepsFollowTheDisplayRefreshRate) {
     uint32_t numerator, denominator;
     int full, lowered;
   } cases[] = {
-      {60000, 1001, 60, 30}, {165, 1, 55, 33}, {75, 1, 60, 30},   {72, 1, 72, 36},  {90, 1, 90, 30},
+      {60000, 1001, 60, 30}, {165, 1, 55, 33}, {75, 1, 60, 30},  {72, 1, 72, 36},  {90, 1, 90, 30},
       {120, 1, 60, 30},      {144, 1, 72, 36}, {240, 1, 60, 30}, {145, 2, 72, 36}, {50, 1, 60, 30},
   };
   for (const Case& c : cases) {
@@ -92,8 +92,8 @@ TEST(KVXFrameRateLimiter, SetFrameRateRaisesStartedOrStoppedOnAChange) {
 }
 
 TEST(KVXFrameRateLimiter, FurtherStepsApplyAsTimePassesAndATouchRestoresTheFullRate) {
-  const KVXFrameRateLimiter::StepList steps{KVXIntTuple(0, 60), KVXIntTuple(0, 30), KVXIntTuple(5, 20),
-                                            KVXIntTuple(10, 10)};
+  const KVXFrameRateLimiter::StepList steps{KVXIntTuple(0, 60), KVXIntTuple(0, 30),
+                                            KVXIntTuple(5, 20), KVXIntTuple(10, 10)};
   KVXFrameRateLimiter limiter(&steps);
   limiter.DoUpdate(KVXTimeVals(0.0f, 0.0f));  // the timer has run out: first lowered rate
   EXPECT_EQ(eng::Time::TargetFrameRate(), 30);
@@ -138,7 +138,8 @@ TEST(KVXFrameRateLimiter, AListenerOrBlockerMayDestroyTheLimiter) {
     const auto at = [&](Where where) {
       if (c.where == where) limiter.reset();
     };
-    limiter->OnFrameRateLimiterUpdateStart += rt::Delegate<void(KVXTimeVals)>([&](KVXTimeVals) { at(Where::UpdateStart); });
+    limiter->OnFrameRateLimiterUpdateStart +=
+        rt::Delegate<void(KVXTimeVals)>([&](KVXTimeVals) { at(Where::UpdateStart); });
     limiter->AddFrameRateLimiterBlocker(KVXFrameRateLimiter::Blocker([&] {
       at(Where::Blocker);
       return false;

@@ -16,10 +16,13 @@ class KVXInputManagerTest : public ::testing::Test {
  protected:
   void SetUp() override {
     manager_ = eng::SceneObject::Create("Input")->AddComponent<KVX::KVXInputManager>();
-    manager_->onTouchStarted += rt::Delegate<void(eng::Vector2)>([this](eng::Vector2) { events_.push_back('S'); });
-    manager_->onTouchHappening += rt::Delegate<void(eng::Vector2)>([this](eng::Vector2) { events_.push_back('H'); });
+    manager_->onTouchStarted +=
+        rt::Delegate<void(eng::Vector2)>([this](eng::Vector2) { events_.push_back('S'); });
+    manager_->onTouchHappening +=
+        rt::Delegate<void(eng::Vector2)>([this](eng::Vector2) { events_.push_back('H'); });
     manager_->onTouchBecameDrag += rt::Delegate<void()>([this] { events_.push_back('D'); });
-    manager_->onTouchEnded += rt::Delegate<void(eng::Vector2)>([this](eng::Vector2) { events_.push_back('E'); });
+    manager_->onTouchEnded +=
+        rt::Delegate<void(eng::Vector2)>([this](eng::Vector2) { events_.push_back('E'); });
   }
   void Frame() {
     eng::Input::BeginFrame();
@@ -36,7 +39,8 @@ TEST_F(KVXInputManagerTest, DragThresholdAtTheScreenDensity) {
     float dpi;
     float move;
     bool drag;
-  } cases[] = {{163.0f, 16.0f, true}, {163.0f, 14.0f, false}, {0.0f, 21.0f, false}, {0.0f, 23.0f, true}};
+  } cases[] = {
+      {163.0f, 16.0f, true}, {163.0f, 14.0f, false}, {0.0f, 21.0f, false}, {0.0f, 23.0f, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.dpi) + " dpi, " + std::to_string(c.move) + " px");
     eng::Screen::SetDpi(c.dpi);
@@ -49,8 +53,8 @@ TEST_F(KVXInputManagerTest, DragThresholdAtTheScreenDensity) {
     Frame();
     eng::Input::InjectTouch(0, eng::TouchPhase::Ended, {100.0f, 100.0f});
     Frame();
-    const std::vector<char> expected =
-        c.drag ? std::vector<char>{'S', 'H', 'D', 'H', 'H', 'E'} : std::vector<char>{'S', 'H', 'H', 'H', 'E'};
+    const std::vector<char> expected = c.drag ? std::vector<char>{'S', 'H', 'D', 'H', 'H', 'E'}
+                                              : std::vector<char>{'S', 'H', 'H', 'H', 'E'};
     EXPECT_EQ(events_, expected);
     EXPECT_EQ(manager_->IsCurrentTouchADrag(), c.drag);
   }
@@ -97,12 +101,16 @@ TEST_F(KVXInputManagerTest, AListenerMayDestroyTheManager) {
       destroyed = true;
       eng::DestroyImmediate(manager_->GetSceneObject());
     };
-    manager_->onTouchStarted += rt::Delegate<void(eng::Vector2)>([destroy](eng::Vector2) { destroy('S'); });
+    manager_->onTouchStarted +=
+        rt::Delegate<void(eng::Vector2)>([destroy](eng::Vector2) { destroy('S'); });
     manager_->onTouchBecameDrag += rt::Delegate<void()>([destroy] { destroy('D'); });
-    manager_->onTouchHappening += rt::Delegate<void(eng::Vector2)>([destroy](eng::Vector2) { destroy('H'); });
-    manager_->onTouchEnded += rt::Delegate<void(eng::Vector2)>([destroy](eng::Vector2) { destroy('E'); });
-    const std::pair<eng::TouchPhase, float> frames[] = {
-        {eng::TouchPhase::Began, 100.0f}, {eng::TouchPhase::Moved, 300.0f}, {eng::TouchPhase::Ended, 300.0f}};
+    manager_->onTouchHappening +=
+        rt::Delegate<void(eng::Vector2)>([destroy](eng::Vector2) { destroy('H'); });
+    manager_->onTouchEnded +=
+        rt::Delegate<void(eng::Vector2)>([destroy](eng::Vector2) { destroy('E'); });
+    const std::pair<eng::TouchPhase, float> frames[] = {{eng::TouchPhase::Began, 100.0f},
+                                                        {eng::TouchPhase::Moved, 300.0f},
+                                                        {eng::TouchPhase::Ended, 300.0f}};
     for (const auto& [phase, x] : frames) {
       if (destroyed) break;
       eng::Input::InjectTouch(0, phase, {x, 100.0f});

@@ -15,8 +15,8 @@ namespace {
 class KVXLoggerTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    KVX::KVXLogger::onErrorLogged() +=
-        rt::Delegate<void(const std::string&)>([this](const std::string& t) { errors.push_back(t); });
+    KVX::KVXLogger::onErrorLogged() += rt::Delegate<void(const std::string&)>(
+        [this](const std::string& t) { errors.push_back(t); });
     KVX::KVXLogger::onWarningLogged() += rt::Delegate<void(const std::string&)>(
         [this](const std::string& t) { warnings.push_back(t); });
     KVX::KVXLogger::onExceptionLogged() +=
@@ -80,9 +80,11 @@ TEST_F(KVXLoggerTest, TheHistoryKeepsWhatTheLevelsWroteOldestFirstByType) {
       {"every type", LogType::All, 10, {"kept", "info", "careful", "save failed"}},
       {"only the newest two", LogType::All, 2, {"kept", "careful", "save failed"}},
       {"errors only", LogType::Error, 10, {"kept", "save failed"}},
-      {"information and warnings", static_cast<LogType>(static_cast<int32_t>(LogType::Log) |
-                                                        static_cast<int32_t>(LogType::Warning)),
-       10, {"kept", "info", "careful"}},
+      {"information and warnings",
+       static_cast<LogType>(static_cast<int32_t>(LogType::Log) |
+                            static_cast<int32_t>(LogType::Warning)),
+       10,
+       {"kept", "info", "careful"}},
       {"a count of zero", LogType::All, 0, {"kept"}},
   };
   for (const Case& c : cases) {
@@ -102,7 +104,8 @@ TEST_F(KVXLoggerTest, TheHistoryTakesLinesFromSeveralThreadsAtOnce) {
   std::vector<std::thread> writers;
   for (int t = 0; t < 4; ++t) {
     writers.emplace_back([t] {
-      for (int i = 0; i < 500; ++i) KVX::KVXLogger::AddToLogHistory(LogType::Log, "t" + std::to_string(t));
+      for (int i = 0; i < 500; ++i)
+        KVX::KVXLogger::AddToLogHistory(LogType::Log, "t" + std::to_string(t));
     });
   }
   size_t seen = 0;
@@ -119,7 +122,8 @@ TEST_F(KVXLoggerTest, TheHistoryTakesLinesFromSeveralThreadsAtOnce) {
 }
 
 TEST_F(KVXLoggerTest, TheHistoryHoldsOnlyTheLastHundredLines) {
-  for (int i = 0; i < KVX::KVXLogger::HISTORY_COUNT + 5; ++i) KVX::KVXLogger::Log("line " + std::to_string(i));
+  for (int i = 0; i < KVX::KVXLogger::HISTORY_COUNT + 5; ++i)
+    KVX::KVXLogger::Log("line " + std::to_string(i));
   std::vector<std::string> history;
   KVX::KVXLogger::FillListWithHistory(KVX::KVXLogger::LogType::All, history, 1000);
   ASSERT_EQ(history.size(), static_cast<size_t>(KVX::KVXLogger::HISTORY_COUNT));

@@ -11,7 +11,9 @@ using Set = KVX::KVXOrderedSet<std::string>;
 
 namespace kvx_ordered_set_test {
 
-std::vector<std::string> Items(const Set& set) { return {set.begin(), set.end()}; }
+std::vector<std::string> Items(const Set& set) {
+  return {set.begin(), set.end()};
+}
 
 }  // namespace kvx_ordered_set_test
 

@@ -16,7 +16,6 @@
 
 namespace {
 
-
 class KVXPlayerPrefsTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -39,7 +38,9 @@ TEST_F(KVXPlayerPrefsTest, ExampleStoreSerializesExactlyAndParsesBack) {
   prefs.SetInt("n", -5);
   prefs.SetBool("f", true);
   const std::string text = prefs.Serialize();
-  EXPECT_EQ(text, "a\\:b\\;c : x \\; y : System.String ; n : -5 : System.Int32 ; f : True : System.Boolean");
+  EXPECT_EQ(
+      text,
+      "a\\:b\\;c : x \\; y : System.String ; n : -5 : System.Int32 ; f : True : System.Boolean");
 
   KVX::KVXPlayerPrefs back(folder_.Path().string());
   back.Deserialize(text);
@@ -212,11 +213,21 @@ TEST_F(KVXPlayerPrefsTest, SavedFilesArePinnedByteForByte) {
   for (int i = 0; i < 1000; ++i) {
     const std::string key = "Manager" + std::to_string(i % 20) + ".value" + std::to_string(i);
     switch (i % 5) {
-      case 0: large.SetInt(key, i * 37 - 5000); break;
-      case 1: large.SetFloat(key, static_cast<float>(i) / 7.0f); break;
-      case 2: large.SetBool(key, i % 2 == 0); break;
-      case 3: large.SetLong(key, static_cast<int64_t>(i) * 1'000'000'007LL); break;
-      default: large.SetString(key, "text; with: separators \\ " + std::to_string(i)); break;
+      case 0:
+        large.SetInt(key, i * 37 - 5000);
+        break;
+      case 1:
+        large.SetFloat(key, static_cast<float>(i) / 7.0f);
+        break;
+      case 2:
+        large.SetBool(key, i % 2 == 0);
+        break;
+      case 3:
+        large.SetLong(key, static_cast<int64_t>(i) * 1'000'000'007LL);
+        break;
+      default:
+        large.SetString(key, "text; with: separators \\ " + std::to_string(i));
+        break;
     }
   }
   ASSERT_TRUE(large.SavePrefs());
@@ -229,7 +240,8 @@ TEST_F(KVXPlayerPrefsTest, SavedFilesArePinnedByteForByte) {
   back.LoadPrefs();
   EXPECT_EQ(back.dictionary.Count(), large.dictionary.Count() + 1);  // and the file it came from
   for (const auto& [key, value] : large.dictionary) {
-    EXPECT_TRUE(back.dictionary.ContainsKey(key) && back.dictionary.Get(key) == value) << key.Value();
+    EXPECT_TRUE(back.dictionary.ContainsKey(key) && back.dictionary.Get(key) == value)
+        << key.Value();
   }
 }
 
@@ -262,7 +274,8 @@ TEST_F(KVXPlayerPrefsTest, EscapesReadExactlyAsTheyAlwaysWere) {
   for (const std::string& text : texts) {
     ASSERT_EQ(KVX::KVXPlayerPrefs::DeEscapeNonSeperators(text), reference(text)) << text;
     const std::string escaped = KVX::KVXPlayerPrefs::EscapeNonSeperators(text);
-    ASSERT_EQ(escaped, replace_all(replace_all(replace_all(text, "\\", "\\\\"), ";", "\\;"), ":", "\\:"));
+    ASSERT_EQ(escaped,
+              replace_all(replace_all(replace_all(text, "\\", "\\\\"), ";", "\\;"), ":", "\\:"));
     ASSERT_EQ(KVX::KVXPlayerPrefs::DeEscapeNonSeperators(escaped), text);
   }
 }

@@ -17,10 +17,14 @@ struct Calls {
   std::vector<std::string> log;
   int next = 0;
   Pool Make() {
-    return Pool([this] { log.push_back("create"); return std::make_shared<Item>(Item{++next}); },
-                [this](const Pool::Item& i) { log.push_back("destroy" + std::to_string(i->id)); },
-                [this](const Pool::Item& i) { log.push_back("fetch" + std::to_string(i->id)); },
-                [this](const Pool::Item& i) { log.push_back("release" + std::to_string(i->id)); });
+    return Pool(
+        [this] {
+          log.push_back("create");
+          return std::make_shared<Item>(Item{++next});
+        },
+        [this](const Pool::Item& i) { log.push_back("destroy" + std::to_string(i->id)); },
+        [this](const Pool::Item& i) { log.push_back("fetch" + std::to_string(i->id)); },
+        [this](const Pool::Item& i) { log.push_back("release" + std::to_string(i->id)); });
   }
 };
 
@@ -33,7 +37,8 @@ TEST(KVXPool, LastReturnedIsFetchedFirst) {
   pool.Return(b);
   EXPECT_EQ(pool.Fetch(), b);
   EXPECT_EQ(pool.Fetch(), a);
-  EXPECT_EQ(calls.log, (std::vector<std::string>{"release100", "release200", "fetch200", "fetch100"}));
+  EXPECT_EQ(calls.log,
+            (std::vector<std::string>{"release100", "release200", "fetch200", "fetch100"}));
 }
 
 TEST(KVXPool, FullPoolDestroysTheReturnAndEmptyPoolCreates) {
@@ -70,14 +75,19 @@ TEST(KVXPool, FetchWithoutCreateCallbackFails) {
 
 TEST(KVXPool, ClearWithoutADestroyCallbackEmptiesSilently) {
   std::vector<std::string> log;
-  Pool pool([&] { log.push_back("create"); return std::make_shared<Item>(); }, nullptr,
-            [&](const Pool::Item&) { log.push_back("fetch"); }, nullptr);
+  Pool pool(
+      [&] {
+        log.push_back("create");
+        return std::make_shared<Item>();
+      },
+      nullptr, [&](const Pool::Item&) { log.push_back("fetch"); }, nullptr);
   pool.Return(std::make_shared<Item>());
   pool.Return(std::make_shared<Item>());
   EXPECT_NO_THROW(pool.Clear());
   EXPECT_EQ(pool.Count(), 0);
   pool.Fetch();
-  EXPECT_EQ(log, (std::vector<std::string>{"create", "fetch"})) << "an empty pool creates, then hands out";
+  EXPECT_EQ(log, (std::vector<std::string>{"create", "fetch"}))
+      << "an empty pool creates, then hands out";
 }
 
 }  // namespace
@@ -85,7 +95,13 @@ TEST(KVXPool, ClearWithoutADestroyCallbackEmptiesSilently) {
 namespace {
 
 // Where the pool's owner is destroyed (or the pool changed) from inside one of its call-outs.
-enum class Teardown { InRelease, InClearsDestroy, InCreate, ActionReturnsAnItem, ActionDestroysThePool };
+enum class Teardown {
+  InRelease,
+  InClearsDestroy,
+  InCreate,
+  ActionReturnsAnItem,
+  ActionDestroysThePool
+};
 
 TEST(KVXPool, ACallbackMayDestroyThePoolOrChangeIt) {
   struct Holder {

@@ -109,13 +109,15 @@ TEST_F(KVXSaveLoadChainTest, DamagedNewestFileFallsBackToTheOtherWithEveryEntry)
   };
   const Case cases[] = {
       {"truncated", [](std::string t) { return t.substr(0, t.size() / 2 + 1); }},
-      {"last cipher block", [](std::string t) {
+      {"last cipher block",
+       [](std::string t) {
          std::vector<uint8_t> bytes = KVX::KVXUtil::FromBase64(t);
          bytes[bytes.size() - 1] ^= 0x5A;
          bytes[bytes.size() - 3] ^= 0x21;
          return KVX::KVXUtil::ToBase64(bytes);
        }},
-      {"not Base64", [](std::string t) {
+      {"not Base64",
+       [](std::string t) {
          t[t.size() / 2] = '*';
          return t;
        }},
@@ -248,7 +250,8 @@ TEST_F(KVXSaveLoadChainTest, CandidatesStartWithTheRecordedFileAndItsAlternate) 
   EXPECT_EQ(paths[0], FileB().string());
   EXPECT_EQ(paths[1], FileA().string());
   EXPECT_EQ(paths.back(), KVX::KVXFileSaveLoad::ALT_ANDROID_PATH() + "KVXPlayerPrefsA.txt");
-  EXPECT_EQ(KVX::KVXFileSaveLoad::GetAlternateFilePath("/x/KVXPlayerPrefsA.txt"), "/x/KVXPlayerPrefsB.txt");
+  EXPECT_EQ(KVX::KVXFileSaveLoad::GetAlternateFilePath("/x/KVXPlayerPrefsA.txt"),
+            "/x/KVXPlayerPrefsB.txt");
   EXPECT_EQ(KVX::KVXFileSaveLoad::GetAlternateFilePath("/x/other.txt"), "/x/KVXPlayerPrefsA.txt");
   EXPECT_EQ(KVX::KVXFileSaveLoad::JoinPath("/x/", "f"), "/x/f");
   EXPECT_EQ(KVX::KVXFileSaveLoad::JoinPath("/x", "f"), "/x/f");
@@ -432,7 +435,8 @@ TEST_F(KVXSaveLoadChainTest, AFailedWriteLeavesThePreviousFileByteForByte) {
   fs::create_directory(temporary);
   KVX::KVXPlayerPrefs prefs(Dir());
   prefs.SetInt("generation", 2);
-  EXPECT_FALSE(KVX::KVXFileSaveLoad::SavePrefsToFile(prefs.SerializeAndEncrypt(), FileA().string()));
+  EXPECT_FALSE(
+      KVX::KVXFileSaveLoad::SavePrefsToFile(prefs.SerializeAndEncrypt(), FileA().string()));
   EXPECT_TRUE(HasFailure("FileSaveException"));
   EXPECT_EQ(ReadFileText(FileA()), before);
   EXPECT_TRUE(fs::is_directory(temporary));

@@ -17,7 +17,8 @@ struct Recorder {
   std::deque<std::function<void()>> finishers;
   std::function<void()> onCleanup;  // runs after a step's clean-up is recorded
 
-  std::shared_ptr<KVXSequenceableAction> Step(const std::string& name, bool skippable, bool autoSkippable) {
+  std::shared_ptr<KVXSequenceableAction> Step(const std::string& name, bool skippable,
+                                              bool autoSkippable) {
     return std::make_shared<KVXSequenceableAction>(
         [this, name](std::function<void()> finish) {
           events.push_back(name + ".start");
@@ -34,11 +35,14 @@ struct Recorder {
 TEST(KVXSequenceQueue, SkipCleansUpTheAutoSkippableStepsAndStartsTheNext) {
   Recorder r;
   KVX::KVXSequenceQueue queue;
-  queue.Enqueue({r.Step("A", true, false), r.Step("B", false, true), r.Step("C", false, true), r.Step("D", false, false)});
+  queue.Enqueue({r.Step("A", true, false), r.Step("B", false, true), r.Step("C", false, true),
+                 r.Step("D", false, false)});
   std::vector<std::string> started;
-  queue.BeginSequences(nullptr, [&](const std::shared_ptr<KVXISequence>&) { started.push_back("x"); });
+  queue.BeginSequences(nullptr,
+                       [&](const std::shared_ptr<KVXISequence>&) { started.push_back("x"); });
   queue.SkipSequence();
-  EXPECT_EQ(r.events, (std::vector<std::string>{"A.start", "A.cleanup!", "B.cleanup!", "C.cleanup!", "D.start"}));
+  EXPECT_EQ(r.events, (std::vector<std::string>{"A.start", "A.cleanup!", "B.cleanup!", "C.cleanup!",
+                                                "D.start"}));
   EXPECT_EQ(started.size(), 2u);  // A and D only
   // A late finish of the skipped step changes nothing.
   r.finishers[0]();
@@ -75,7 +79,8 @@ TEST(KVXSequenceQueue, NormalCompletionMovesOnAndEmptyQueueCompletesAtOnce) {
   EXPECT_EQ(completed, 1);
   queue.Enqueue({r.Step("A", false, false), nullptr, r.Step("B", false, false)});
   EXPECT_EQ(queue.Length(), 2);
-  queue.BeginSequences([&] { ++completed; }, nullptr, [&](const std::shared_ptr<KVXISequence>&) { ++ended; });
+  queue.BeginSequences([&] { ++completed; }, nullptr,
+                       [&](const std::shared_ptr<KVXISequence>&) { ++ended; });
   r.finishers[0]();
   r.finishers[1]();
   EXPECT_EQ(r.events, (std::vector<std::string>{"A.start", "A.cleanup", "B.start", "B.cleanup"}));
@@ -109,7 +114,15 @@ TEST(KVXSequenceQueue, InsertAtFrontGoesBeforeTheWaitingSteps) {
 
 // Where the queue's owner is destroyed (or, for StartCancels, the handlers cleared) from
 // inside the queue's own call-outs.
-enum class Teardown { None, InStartHandler, StartCancels, InEndHandler, InCompleteHandler, BeforeStepFinishes, InSkippedCleanup };
+enum class Teardown {
+  None,
+  InStartHandler,
+  StartCancels,
+  InEndHandler,
+  InCompleteHandler,
+  BeforeStepFinishes,
+  InSkippedCleanup
+};
 
 TEST(KVXSequenceQueue, TheQueueMayBeDestroyedFromInsideItsOwnCallbacks) {
   struct Owner {
@@ -120,8 +133,8 @@ TEST(KVXSequenceQueue, TheQueueMayBeDestroyedFromInsideItsOwnCallbacks) {
     Teardown where;
     std::vector<std::string> expected;
   };
-  const std::vector<std::string> all = {"h.start", "A.start", "A.cleanup", "h.end", "h.start",
-                                        "B.start", "B.cleanup", "h.end", "h.complete"};
+  const std::vector<std::string> all = {"h.start", "A.start",   "A.cleanup", "h.end",     "h.start",
+                                        "B.start", "B.cleanup", "h.end",     "h.complete"};
   const Case cases[] = {
       {"nothing destroyed", Teardown::None, all},
       // A step whose start handler ended the queue is not started.
@@ -130,7 +143,9 @@ TEST(KVXSequenceQueue, TheQueueMayBeDestroyedFromInsideItsOwnCallbacks) {
       {"end handler", Teardown::InEndHandler, {"h.start", "A.start", "A.cleanup", "h.end"}},
       {"complete handler", Teardown::InCompleteHandler, all},
       // The step still cleans up; nobody is told of its completion.
-      {"step finishes after the queue is gone", Teardown::BeforeStepFinishes, {"h.start", "A.start", "A.cleanup"}},
+      {"step finishes after the queue is gone",
+       Teardown::BeforeStepFinishes,
+       {"h.start", "A.start", "A.cleanup"}},
       {"skipped step's clean-up", Teardown::InSkippedCleanup, {"h.start", "A.start", "A.cleanup!"}},
   };
   for (const Case& c : cases) {
@@ -143,7 +158,8 @@ TEST(KVXSequenceQueue, TheQueueMayBeDestroyedFromInsideItsOwnCallbacks) {
     // Each handler reads its own captured text after the teardown: the closure must still exist.
     const std::string tag = "h";
     // Held here too, so that a step outlives its queue.
-    const std::vector<std::shared_ptr<KVXISequence>> steps = {r.Step("A", true, false), r.Step("B", false, false)};
+    const std::vector<std::shared_ptr<KVXISequence>> steps = {r.Step("A", true, false),
+                                                              r.Step("B", false, false)};
     owner->queue.Enqueue(steps);
     owner->queue.BeginSequences(
         [&, tag] {
@@ -152,7 +168,8 @@ TEST(KVXSequenceQueue, TheQueueMayBeDestroyedFromInsideItsOwnCallbacks) {
         },
         [&, tag](const std::shared_ptr<KVXISequence>&) {
           at(Teardown::InStartHandler);
-          if (c.where == Teardown::StartCancels && r.events.empty()) owner->queue.CancelAllSequences(false);
+          if (c.where == Teardown::StartCancels && r.events.empty())
+            owner->queue.CancelAllSequences(false);
           r.events.push_back(tag + ".start");
         },
         [&, tag](const std::shared_ptr<KVXISequence>&) {

@@ -67,7 +67,8 @@ TEST(KVXSerializedDictionaryTest, PersistedFormHoldsOnlyTheTwoLists) {
 
   Scores loaded;
   rt::JsonReadContext context(rt::JsonReadOptions{rt::JsonRecordStyle::EngineSerializer});
-  rt::RecordFromJson(rt::Json::Parse(R"({"_keysList":["p","q"],"_valuesList":[1,2]})"), loaded, context);
+  rt::RecordFromJson(rt::Json::Parse(R"({"_keysList":["p","q"],"_valuesList":[1,2]})"), loaded,
+                     context);
   loaded.OnAfterDeserialize();
   EXPECT_EQ(loaded.Get("q"), 2);
 }
@@ -88,6 +89,7 @@ TEST(KVXDynamicKeyValuePairTest, WithoutGetterTheValueIsTheDefault) {
   KVX::KVXDynamicKeyValuePair<std::string, rt::NStr> pair("os", nullptr);
   EXPECT_TRUE(pair.Value().IsNull());
   EXPECT_TRUE(pair.value().IsNull());
-  KVX::KVXDynamicKeyValuePair<std::string, int> failing("f", [] () -> int { throw rt::InvalidOperationException("x"); });
+  KVX::KVXDynamicKeyValuePair<std::string, int> failing(
+      "f", []() -> int { throw rt::InvalidOperationException("x"); });
   EXPECT_THROW(failing.Value(), rt::InvalidOperationException);
 }

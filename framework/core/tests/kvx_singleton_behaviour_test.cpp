@@ -71,8 +71,8 @@ TEST_F(KVXSingletonTest, ManagersExposeTheFourOperationsThroughTheirInterfaces) 
   updatable.DoUpdate(KVX::KVXTimeVals::ONE());
   saveable.SaveMyData(nullptr);
   saveable.LoadMyData(nullptr);
-  EXPECT_EQ(manager->calls, (std::vector<std::string>{"DoFirstUpdate", "DoUpdate", "SaveMyData",
-                                                      "LoadMyData"}));
+  EXPECT_EQ(manager->calls,
+            (std::vector<std::string>{"DoFirstUpdate", "DoUpdate", "SaveMyData", "LoadMyData"}));
   EXPECT_NE(dynamic_cast<KVX::KVXISingletonManager*>(manager), nullptr);
   EXPECT_NE(dynamic_cast<KVX::KVXIManager*>(manager), nullptr);
   EXPECT_NE(dynamic_cast<KVX::KVXISingleton*>(manager), nullptr);

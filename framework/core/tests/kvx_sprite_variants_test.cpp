@@ -41,7 +41,8 @@ TEST(KVXSpriteVariantsTest, ValidationReportsEachWiderVariantOnce) {
   unordered.spriteVariants = {SpriteOfWidth(256), SpriteOfWidth(512)};
   unordered.OnValidate();
   EXPECT_EQ(log.Count(eng::LogLevel::Error), 1u);
-  EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "Texture variants must be ordered descending by width"));
+  EXPECT_TRUE(
+      log.Contains(eng::LogLevel::Error, "Texture variants must be ordered descending by width"));
   EXPECT_EQ(unordered.spriteVariants[0]->Texture()->Width(), 256);
 }
 

@@ -52,8 +52,9 @@ TEST(KVXStringBackedAssetTest, AFailingChangeCallbackIsLoggedNotPassedOn) {
       [](const std::string&) { throw rt::InvalidOperationException("listener broke"); });
   EXPECT_NO_THROW(asset.SetAssetPath("Assets/Resources/c.png"));
   EXPECT_EQ(asset.assetPath(), "Assets/Resources/c.png");
-  EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "[VQException] InvokeNullCheck : "
-                                                 "Exception thrown by the delegate of the invocation."));
+  EXPECT_TRUE(log.Contains(eng::LogLevel::Error,
+                           "[VQException] InvokeNullCheck : "
+                           "Exception thrown by the delegate of the invocation."));
 }
 
 TEST(KVXStringBackedAssetTest, LoadsTheBuiltInResourceAtTheFixedPath) {
@@ -83,10 +84,12 @@ TEST(KVXStringBackedAssetTest, AHandlerMayDestroyTheAssetBeforeTheOthersReadTheP
     asset.reset();
     seen.push_back(path);
   });
-  asset->assetPathChanged += rt::Delegate<void(const std::string&)>([&](const std::string& path) { seen.push_back(path); });
+  asset->assetPathChanged += rt::Delegate<void(const std::string&)>(
+      [&](const std::string& path) { seen.push_back(path); });
   asset->SetAssetPath("Assets/Resources/new.png");
   EXPECT_EQ(asset, nullptr);
-  EXPECT_EQ(seen, (std::vector<std::string>{"Assets/Resources/new.png", "Assets/Resources/new.png"}));
+  EXPECT_EQ(seen,
+            (std::vector<std::string>{"Assets/Resources/new.png", "Assets/Resources/new.png"}));
 }
 
 }  // namespace

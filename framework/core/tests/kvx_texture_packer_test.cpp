@@ -46,8 +46,8 @@ TEST(KVXTexturePackerTest, BinGrowsByDoublingWidthThenHeight) {
     int width, height;
   };
   // 4x4, 8x4, 8x8, 16x8, 16x16: each size (plus its padding) needs the next bin.
-  for (const Case& c : {Case{{3, 3}, 4, 4}, Case{{5, 3}, 8, 4}, Case{{7, 7}, 8, 8}, Case{{12, 7}, 16, 8},
-                        Case{{12, 12}, 16, 16}}) {
+  for (const Case& c : {Case{{3, 3}, 4, 4}, Case{{5, 3}, 8, 4}, Case{{7, 7}, 8, 8},
+                        Case{{12, 7}, 16, 8}, Case{{12, 12}, 16, 16}}) {
     SCOPED_TRACE(c.size.x);
     KVXTexturePackerResults packed = Pack({c.size});
     EXPECT_EQ(packed.width, c.width);
@@ -78,7 +78,8 @@ TEST(KVXTexturePackerTest, ZeroSizeWithoutPaddingNeverFits) {
 }
 
 TEST(KVXTexturePackerTest, EmptyListGivesTheStartingBin) {
-  KVXTexturePackerResults packed = KVXTexturePacker::PackRectangles(std::vector<float>{}, std::vector<float>{});
+  KVXTexturePackerResults packed =
+      KVXTexturePacker::PackRectangles(std::vector<float>{}, std::vector<float>{});
   EXPECT_EQ(packed.width, 4);
   EXPECT_EQ(packed.height, 4);
   ASSERT_TRUE(packed.packedRects.has_value());
@@ -97,7 +98,8 @@ TEST(KVXTexturePackerTest, FloatArraysPackUpToTheDeviceLimit) {
   KVXTexturePackerResults packed = KVXTexturePacker::PackRectangles(widths, heights);
   EXPECT_EQ(packed.width, 16);
   EXPECT_EQ(packed.height, 32);
-  EXPECT_THROW(KVXTexturePacker::PackRectangles(widths, std::vector<float>{1}), rt::IndexOutOfRangeException);
+  EXPECT_THROW(KVXTexturePacker::PackRectangles(widths, std::vector<float>{1}),
+               rt::IndexOutOfRangeException);
 }
 
 TEST(KVXTexturePackerTest, EqualSizesLandApartWithoutOverlap) {
@@ -109,7 +111,8 @@ TEST(KVXTexturePackerTest, EqualSizesLandApartWithoutOverlap) {
     const KVXRect& a = packed[i];
     EXPECT_LE(a.x + a.width, packed.width);
     EXPECT_LE(a.y + a.height, packed.height);
-    for (std::size_t j = i + 1; j < packed.packedRects->size(); ++j) EXPECT_FALSE(Overlap(a, packed[j])) << i << j;
+    for (std::size_t j = i + 1; j < packed.packedRects->size(); ++j)
+      EXPECT_FALSE(Overlap(a, packed[j])) << i << j;
   }
 }
 
@@ -124,11 +127,13 @@ TEST(KVXTexturePackerTest, InsertSplitsAndPrunesTheFreeList) {
 }
 
 TEST(KVXTexturePackerTest, EveryHeuristicPlacesWithoutOverlap) {
-  for (Heuristic method : {Heuristic::RectBestShortSideFit, Heuristic::RectBestLongSideFit, Heuristic::RectBestAreaFit,
-                           Heuristic::RectBottomLeftRule, Heuristic::RectContactPointRule}) {
+  for (Heuristic method :
+       {Heuristic::RectBestShortSideFit, Heuristic::RectBestLongSideFit, Heuristic::RectBestAreaFit,
+        Heuristic::RectBottomLeftRule, Heuristic::RectContactPointRule}) {
     SCOPED_TRACE(static_cast<int>(method));
     KVXTexturePacker packer(16, 16);
-    for (int size : {5, 4, 7, 3, 6, 2, 2}) EXPECT_GT(packer.Insert(size, size - 1, method).height, 0.0f);
+    for (int size : {5, 4, 7, 3, 6, 2, 2})
+      EXPECT_GT(packer.Insert(size, size - 1, method).height, 0.0f);
     const auto& used = packer.usedRectangles;
     for (std::size_t i = 0; i < used.size(); ++i) {
       for (std::size_t j = i + 1; j < used.size(); ++j) EXPECT_FALSE(Overlap(used[i], used[j]));

@@ -14,12 +14,14 @@
 
 namespace {
 
-using KVX::KVXTimeVals;
 using KVX::KVXTimerBase;
+using KVX::KVXTimeVals;
 
 class KVXTimerManagerTest : public ::testing::Test {
  protected:
-  void SetUp() override { manager_ = eng::SceneObject::Create("Timers")->AddComponent<KVX::KVXTimerManager>(); }
+  void SetUp() override {
+    manager_ = eng::SceneObject::Create("Timers")->AddComponent<KVX::KVXTimerManager>();
+  }
   void Step(float seconds) { manager_->DoUpdate(KVXTimeVals(seconds, seconds)); }
   // A fresh manager in place of the registered one.
   void Renew() {
@@ -118,8 +120,8 @@ TEST_F(KVXTimerManagerTest, PausedCountdownKeepsItsTimeAndARearmedTimerRunsAgain
 
 TEST_F(KVXTimerManagerTest, CountupWithoutTargetNeverFires) {
   int fired = 0;
-  auto countup = std::make_shared<KVX::KVXCountupTimer>(KVX::KVXCountupTimer::INFINITE_COUNT_UP_TIME, 0.0f,
-                                                        [&](KVXTimerBase*) { ++fired; });
+  auto countup = std::make_shared<KVX::KVXCountupTimer>(
+      KVX::KVXCountupTimer::INFINITE_COUNT_UP_TIME, 0.0f, [&](KVXTimerBase*) { ++fired; });
   countup->Start();
   for (int i = 0; i < 10; ++i) Step(1.0f);
   EXPECT_EQ(fired, 0);
@@ -212,7 +214,8 @@ TEST_F(KVXTimerManagerTest, ATimerWhoseTargetIsDestroyedIsCancelledAndTheOthersS
     int healthyFired = 0;
     // Firing would call into freed memory or throw out of the manager's step.
     auto dead = std::make_shared<KVX::KVXIntervalTimer>(0.05f, c.make());
-    auto healthy = std::make_shared<KVX::KVXCountdownTimer>(0.1f, [&](KVXTimerBase*) { ++healthyFired; });
+    auto healthy =
+        std::make_shared<KVX::KVXCountdownTimer>(0.1f, [&](KVXTimerBase*) { ++healthyFired; });
     dead->Start();
     healthy->Start();
     for (int i = 0; i < 4; ++i) Step(0.1f);

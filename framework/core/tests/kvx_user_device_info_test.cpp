@@ -57,7 +57,8 @@ TEST_F(KVXUserDeviceInfoTest, ReadsBeforeTheAnswerAreLoggedErrors) {
 
 TEST_F(KVXUserDeviceInfoTest, AnErrorTextIsLoggedAndTheIdKept) {
   eng::LogCapture log;
-  KVX::KVXUserDeviceInfo::HandleAdvertisingIdInitiallyFetched("gaid", false, "play services missing");
+  KVX::KVXUserDeviceInfo::HandleAdvertisingIdInitiallyFetched("gaid", false,
+                                                              "play services missing");
   EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "play services missing"));
   EXPECT_EQ(KVX::KVXUserDeviceInfo::deviceAdvertisingId().Value(), "gaid");
   EXPECT_TRUE(KVX::KVXUserDeviceInfo::deviceLatEnabled());
@@ -66,7 +67,8 @@ TEST_F(KVXUserDeviceInfoTest, AnErrorTextIsLoggedAndTheIdKept) {
 TEST_F(KVXUserDeviceInfoTest, RefreshAsksAgainAndForgetsEarlierWaiters) {
   KVX::KVXUserDeviceInfo::GetAdvertisingIdAsync(Collector());
   int refreshed = 0;
-  KVX::KVXUserDeviceInfo::RefreshAdvertisingIDAsync(rt::Delegate<void()>([&refreshed] { ++refreshed; }));
+  KVX::KVXUserDeviceInfo::RefreshAdvertisingIDAsync(
+      rt::Delegate<void()>([&refreshed] { ++refreshed; }));
   EXPECT_EQ(requests_, 2);
   KVX::KVXUserDeviceInfo::HandleAdvertisingIdInitiallyFetched("gaid", true, "");
   EXPECT_EQ(refreshed, 1);
@@ -75,10 +77,11 @@ TEST_F(KVXUserDeviceInfoTest, RefreshAsksAgainAndForgetsEarlierWaiters) {
 
 TEST_F(KVXUserDeviceInfoTest, IdentifiersGoIntoTheDictionary) {
   auto activity = eng::AndroidJavaObject::Fake("android.app.Activity");
-  activity.OnCall("getContentResolver",
-                  [](const eng::JavaArgs&) { return eng::JavaValue(eng::AndroidJavaObject::Fake("Resolver")); });
-  eng::AndroidBridge::Register(
-      eng::FakeJavaClass(std::string(eng::kAndroidPlayerClass)).SetStaticField("currentActivity", activity));
+  activity.OnCall("getContentResolver", [](const eng::JavaArgs&) {
+    return eng::JavaValue(eng::AndroidJavaObject::Fake("Resolver"));
+  });
+  eng::AndroidBridge::Register(eng::FakeJavaClass(std::string(eng::kAndroidPlayerClass))
+                                   .SetStaticField("currentActivity", activity));
   int reads = 0;
   eng::AndroidBridge::Register(eng::FakeJavaClass("android.provider.Settings$Secure")
                                    .SetStaticField("ANDROID_ID", "android_id")

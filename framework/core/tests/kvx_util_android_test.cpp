@@ -18,28 +18,31 @@ class KVXUtilAndroidTest : public ::testing::Test {
     eng::Application::SetPlatform(eng::RuntimePlatform::Android);
     activity_ = eng::AndroidJavaObject::Fake("android.app.Activity");
     manager_ = eng::AndroidJavaObject::Fake("android.content.pm.PackageManager");
-    manager_.OnCall("getLaunchIntentForPackage", [this](const eng::JavaArgs& args) -> eng::JavaValue {
-      if (args.at(0).As<std::string>() != "com.installed.game") return nullptr;
-      auto intent = eng::AndroidJavaObject::Fake("android.content.Intent");
-      // Java answers the intent itself; a handle captured here would keep it alive forever.
-      intent.OnCall("addFlags", [this](const eng::JavaArgs& flags) -> eng::JavaValue {
-        flags_ = flags.at(0).As<int32_t>();
-        return nullptr;
-      });
-      return intent;
-    });
-    activity_.OnCall("getPackageManager", [this](const eng::JavaArgs&) { return eng::JavaValue(manager_); });
+    manager_.OnCall(
+        "getLaunchIntentForPackage", [this](const eng::JavaArgs& args) -> eng::JavaValue {
+          if (args.at(0).As<std::string>() != "com.installed.game") return nullptr;
+          auto intent = eng::AndroidJavaObject::Fake("android.content.Intent");
+          // Java answers the intent itself; a handle captured here would keep it alive forever.
+          intent.OnCall("addFlags", [this](const eng::JavaArgs& flags) -> eng::JavaValue {
+            flags_ = flags.at(0).As<int32_t>();
+            return nullptr;
+          });
+          return intent;
+        });
+    activity_.OnCall("getPackageManager",
+                     [this](const eng::JavaArgs&) { return eng::JavaValue(manager_); });
     activity_.OnCall("startActivity", [this](const eng::JavaArgs&) {
       ++started_;
       return eng::JavaValue();
     });
     activity_.OnCall("getFilesDir", [](const eng::JavaArgs&) {
       auto file = eng::AndroidJavaObject::Fake("java.io.File");
-      file.OnCall("toString", [](const eng::JavaArgs&) { return eng::JavaValue("/data/user/0/app/files"); });
+      file.OnCall("toString",
+                  [](const eng::JavaArgs&) { return eng::JavaValue("/data/user/0/app/files"); });
       return eng::JavaValue(file);
     });
-    eng::AndroidBridge::Register(
-        eng::FakeJavaClass(std::string(eng::kAndroidPlayerClass)).SetStaticField("currentActivity", activity_));
+    eng::AndroidBridge::Register(eng::FakeJavaClass(std::string(eng::kAndroidPlayerClass))
+                                     .SetStaticField("currentActivity", activity_));
     eng::AndroidBridge::Register(eng::FakeJavaClass("android.os.Build$VERSION")
                                      .SetStaticField("SDK_INT", 33)
                                      .SetStaticField("RELEASE", "13"));
@@ -48,11 +51,12 @@ class KVXUtilAndroidTest : public ::testing::Test {
       ++goQueries_;
       return eng::JavaValue(true);
     });
-    utils.OnStaticCall("GetSharedPreferencesStringSanitized", [](const eng::JavaArgs& args) -> eng::JavaValue {
-      if (args.at(1).As<std::string>() == "absent") return nullptr;
-      if (args.at(1).As<std::string>() == "broken") return "***";
-      return KVX::KVXUtil::EncodeStringForAndroidJava("caf\xC3\xA9 ; \"x\"").Value();
-    });
+    utils.OnStaticCall(
+        "GetSharedPreferencesStringSanitized", [](const eng::JavaArgs& args) -> eng::JavaValue {
+          if (args.at(1).As<std::string>() == "absent") return nullptr;
+          if (args.at(1).As<std::string>() == "broken") return "***";
+          return KVX::KVXUtil::EncodeStringForAndroidJava("caf\xC3\xA9 ; \"x\"").Value();
+        });
     eng::AndroidBridge::Register(utils);
     eng::AndroidBridge::Register(
         eng::FakeJavaClass(std::string(KVX::KVXUtil::KVX_ANDROID_DATABASE_QUERY_CLASS))
@@ -81,7 +85,8 @@ TEST_F(KVXUtilAndroidTest, LaunchingNeedsALaunchableApplication) {
 TEST_F(KVXUtilAndroidTest, SdkVersionIsCachedAndParsed) {
   EXPECT_EQ(KVX::KVXUtil::GetAndroidSDKVersion(), "33");
   EXPECT_EQ(KVX::KVXUtil::GetAndroidSDKVersionInt(), 33);
-  eng::AndroidBridge::Register(eng::FakeJavaClass("android.os.Build$VERSION").SetStaticField("SDK_INT", 20));
+  eng::AndroidBridge::Register(
+      eng::FakeJavaClass("android.os.Build$VERSION").SetStaticField("SDK_INT", 20));
   EXPECT_EQ(KVX::KVXUtil::GetAndroidSDKVersionInt(), 33);
 }
 
@@ -94,8 +99,10 @@ TEST_F(KVXUtilAndroidTest, GoDeviceIsAskedOnce) {
 TEST_F(KVXUtilAndroidTest, SanitizedPreferenceTextsSurviveTheBridge) {
   EXPECT_EQ(KVX::KVXUtil::GetAndroidSharedPreferencesStringSanitized("p", "k", "d").Value(),
             "caf\xC3\xA9 ; \"x\"");
-  EXPECT_EQ(KVX::KVXUtil::GetAndroidSharedPreferencesStringSanitized("p", "absent", "d").Value(), "d");
-  EXPECT_TRUE(KVX::KVXUtil::GetAndroidSharedPreferencesStringSanitized("p", "broken", "d").IsNull());
+  EXPECT_EQ(KVX::KVXUtil::GetAndroidSharedPreferencesStringSanitized("p", "absent", "d").Value(),
+            "d");
+  EXPECT_TRUE(
+      KVX::KVXUtil::GetAndroidSharedPreferencesStringSanitized("p", "broken", "d").IsNull());
   eng::Application::SetPlatform(eng::RuntimePlatform::WindowsEditor);
   EXPECT_TRUE(KVX::KVXUtil::GetAndroidSharedPreferencesStringSanitized("p", "k", "d").IsNull());
 }

@@ -49,7 +49,8 @@ TEST(KVXUtilDateTimeTest, TimestampsGiveLocalDates) {
   EXPECT_EQ(epochLocal, DateTime(1970, 1, 1, 2, 0, 0));
   EXPECT_EQ(KVX::KVXUtil::DateFromJavaTimestamp(0), epochLocal);
   EXPECT_EQ(KVX::KVXUtil::DateFromJavaTimestamp(1500), epochLocal.AddMilliseconds(1500));
-  EXPECT_EQ(KVX::KVXUtil::DateFromTimeIntervalSinceReferenceDate(86400), DateTime(2001, 1, 2, 2, 0, 0));
+  EXPECT_EQ(KVX::KVXUtil::DateFromTimeIntervalSinceReferenceDate(86400),
+            DateTime(2001, 1, 2, 2, 0, 0));
 }
 
 TEST(KVXUtilDateTimeTest, CalendarArithmetic) {
@@ -91,8 +92,12 @@ TEST(KVXUtilDateTimeTest, WeekNumbersFollowTheCalendarRuleAcrossYearEnds) {
     SCOPED_TRACE(c.date.ToString("yyyy-MM-dd", rt::Culture::Invariant()));
     EXPECT_EQ(KVX::KVXUtil::GetWeekOfYear(c.date, c.rule, c.first), c.week);
   }
-  EXPECT_EQ(KVX::KVXUtil::GetTotalNumberOfWeeksInYear(2024, CalendarWeekRule::FirstDay, DayOfWeek::Sunday), 53);
-  EXPECT_EQ(KVX::KVXUtil::GetTotalNumberOfWeeksInYear(2022, CalendarWeekRule::FirstFullWeek, DayOfWeek::Sunday), 52);
+  EXPECT_EQ(KVX::KVXUtil::GetTotalNumberOfWeeksInYear(2024, CalendarWeekRule::FirstDay,
+                                                      DayOfWeek::Sunday),
+            53);
+  EXPECT_EQ(KVX::KVXUtil::GetTotalNumberOfWeeksInYear(2022, CalendarWeekRule::FirstFullWeek,
+                                                      DayOfWeek::Sunday),
+            52);
 }
 
 TEST(KVXUtilDateTimeTest, StartDateOfAWeekClampsTheWeek) {
@@ -101,14 +106,18 @@ TEST(KVXUtilDateTimeTest, StartDateOfAWeekClampsTheWeek) {
   EXPECT_EQ(KVX::KVXUtil::GetStartDateForWeekOfYear(0, 2023), DateTime(2023, 1, 8));
   EXPECT_EQ(KVX::KVXUtil::GetStartDateForWeekOfYear(-5, 2023), DateTime(2023, 1, 8));
   EXPECT_EQ(KVX::KVXUtil::GetStartDateForWeekOfYear(2, 2024), DateTime(2024, 1, 14));
-  EXPECT_EQ(KVX::KVXUtil::GetStartDateForWeekOfYear(60, 2023), KVX::KVXUtil::GetStartDateForWeekOfYear(54, 2023));
-  EXPECT_EQ(KVX::KVXUtil::GetStartDateForWeekOfYear(54, 2023), DateTime(2023, 1, 8).AddDays(53 * 7));
+  EXPECT_EQ(KVX::KVXUtil::GetStartDateForWeekOfYear(60, 2023),
+            KVX::KVXUtil::GetStartDateForWeekOfYear(54, 2023));
+  EXPECT_EQ(KVX::KVXUtil::GetStartDateForWeekOfYear(54, 2023),
+            DateTime(2023, 1, 8).AddDays(53 * 7));
 }
 
 class CulturePort final : public KVX::KVXFrameworkServicesPort {
  public:
   explicit CulturePort(std::string name) : name_(std::move(name)) {}
-  std::shared_ptr<const rt::Culture> currentCulture() const override { return rt::Culture::Get(name_); }
+  std::shared_ptr<const rt::Culture> currentCulture() const override {
+    return rt::Culture::Get(name_);
+  }
   rt::NStr currentLoadedLanguage() const override { return rt::NStr(std::string()); }
   std::string UrlEncode(const rt::NStr& text) const override { return text.Value(); }
 

@@ -70,7 +70,9 @@ TEST(KVXUtilDeviceTest, PlaceholdersAreReplacedEverywhereAndEncoded) {
   KVX::KVXFrameworkServicesPort::Install(std::make_shared<FakeServices>());
   eng::Application::SetVersion("2.1.0");
   RegisterCountry("fr-FR");
-  std::string text = "v=[appVersion]&l=[appLanguage]&r=[deviceRegion]&again=[appVersion]&t=[treasureDataId]&id=[deviceId]";
+  std::string text =
+      "v=[appVersion]&l=[appLanguage]&r=[deviceRegion]&again=[appVersion]&t=[treasureDataId]&id=["
+      "deviceId]";
   KVX::KVXUtil::ReplaceStringBuilderDataParameters(text);
   EXPECT_EQ(text, "v=2.1.0&l=pt%20BR&r=fr-FR&again=2.1.0&t=&id=0000-0000-0000-0000");
   std::string plain = "no placeholders [here]";
@@ -84,8 +86,8 @@ TEST(KVXUtilDeviceTest, EuMembershipComparesWholeCountryCodes) {
     bool inEU;
   };
   // "T,", "E,B", "AT,B" and "A" are pieces of the list text but no country codes.
-  const Case cases[] = {{"fr-FR", true}, {"de", true},   {"GB", true}, {"BV", true},
-                        {"us-US", false}, {"T", false},  {"A", false}, {"E,B", false},
+  const Case cases[] = {{"fr-FR", true},  {"de", true}, {"GB", true}, {"BV", true},
+                        {"us-US", false}, {"T", false}, {"A", false}, {"E,B", false},
                         {"AT,BE", false}, {"JP", false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.code);
@@ -118,8 +120,10 @@ TEST(KVXPlatformSchemeStringsTest, FirstMatchElseTheLastEntry) {
   prod.environmentType = KVX::EnvironmentType::Prod;
   strings.platformSchemeStrings = {amazon, prod};
   EXPECT_EQ(strings.value().Value(), "prod");  // neither matches (Google, Local)
-  EXPECT_EQ(strings.GetValue(KVX::PlatformTypeiOS::Free, KVX::PlatformTypeAndroid::Amazon,
-                             KVX::EnvironmentType::Dev).Value(),
+  EXPECT_EQ(strings
+                .GetValue(KVX::PlatformTypeiOS::Free, KVX::PlatformTypeAndroid::Amazon,
+                          KVX::EnvironmentType::Dev)
+                .Value(),
             "amazon");
   strings.platformSchemeStrings.clear();
   EXPECT_TRUE(strings.value().IsNull());

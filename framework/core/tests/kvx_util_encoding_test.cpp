@@ -138,8 +138,8 @@ TEST_F(KVXUtilEncodingTest, CompressionIsRawDeflate) {
 TEST_F(KVXUtilEncodingTest, CompressionFailuresLogOnceAndGiveEmpty) {
   EXPECT_EQ(KVX::KVXUtil::DecompressStringFromBase64String("***"), "");
   EXPECT_EQ(log.Count(eng::LogLevel::Error), 1u);
-  EXPECT_EQ(KVX::KVXUtil::DecompressStringFromBase64String(KVX::KVXUtil::ToBase64(
-                std::vector<uint8_t>{0xFF, 0xFF, 0xFF})),
+  EXPECT_EQ(KVX::KVXUtil::DecompressStringFromBase64String(
+                KVX::KVXUtil::ToBase64(std::vector<uint8_t>{0xFF, 0xFF, 0xFF})),
             "");
   EXPECT_EQ(log.Count(eng::LogLevel::Error), 2u);
   EXPECT_EQ(KVX::KVXUtil::CompressStringToBase64String(nullptr), "");
@@ -152,7 +152,8 @@ TEST_F(KVXUtilEncodingTest, AndroidTextsTravelAsBase64OfUtf8) {
   EXPECT_TRUE(KVX::KVXUtil::EncodeStringForAndroidJava(nullptr).IsNull());
   EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "Exception while attempting to encode string: "));
   EXPECT_TRUE(KVX::KVXUtil::DecodeStringFromAndroidJava("a=b").IsNull());
-  EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "Exception while attempting to decode string: a=b\n"));
+  EXPECT_TRUE(
+      log.Contains(eng::LogLevel::Error, "Exception while attempting to decode string: a=b\n"));
 }
 
 TEST_F(KVXUtilEncodingTest, Base64FollowsTheStandardAlphabetAndPadding) {
@@ -160,8 +161,8 @@ TEST_F(KVXUtilEncodingTest, Base64FollowsTheStandardAlphabetAndPadding) {
     std::string bytes;
     std::string text;
   };
-  const Case cases[] = {{"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foo", "Zm9v"},
-                        {"foob", "Zm9vYg=="}, {"\xFB\xFF", "+/8="}};
+  const Case cases[] = {{"", ""},        {"f", "Zg=="},        {"fo", "Zm8="},
+                        {"foo", "Zm9v"}, {"foob", "Zm9vYg=="}, {"\xFB\xFF", "+/8="}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
     const std::vector<uint8_t> bytes(c.bytes.begin(), c.bytes.end());
@@ -169,8 +170,8 @@ TEST_F(KVXUtilEncodingTest, Base64FollowsTheStandardAlphabetAndPadding) {
     EXPECT_EQ(KVX::KVXUtil::FromBase64(c.text), bytes);
   }
   EXPECT_EQ(KVX::KVXUtil::FromBase64(" Zm9v\nYg== "), (std::vector<uint8_t>{'f', 'o', 'o', 'b'}));
-  for (const char* bad : {"Zm9", "Zm=v", "Z===", "====", "Zm9v!A==", "Zm9vY!==", "Zm9vYg!=", "-_8=",
-                          "\xC3\xA9Zm"}) {
+  for (const char* bad :
+       {"Zm9", "Zm=v", "Z===", "====", "Zm9v!A==", "Zm9vY!==", "Zm9vYg!=", "-_8=", "\xC3\xA9Zm"}) {
     SCOPED_TRACE(bad);
     EXPECT_THROW(KVX::KVXUtil::FromBase64(bad), rt::FormatException);
   }

@@ -65,25 +65,43 @@ TEST(KVXUtilMeshTest, SizeAndTextureRectangleShapeTheQuad) {
     std::vector<XY> uvs;
   };
   const Case cases[] = {
-      {"wide, quarter of the texture", 4, 2, {0.25f, 0.5f, 0.5f, 0.25f},
-       {{-2, -1}, {-2, 1}, {2, -1}, {2, 1}}, {{0.25f, 0.5f}, {0.25f, 0.75f}, {0.75f, 0.5f}, {0.75f, 0.75f}}},
-      {"tall, tiled twice", 0.5f, 3, {0, 0, 2, 2},
-       {{-0.25f, -1.5f}, {-0.25f, 1.5f}, {0.25f, -1.5f}, {0.25f, 1.5f}}, {{0, 0}, {0, 2}, {2, 0}, {2, 2}}},
+      {"wide, quarter of the texture",
+       4,
+       2,
+       {0.25f, 0.5f, 0.5f, 0.25f},
+       {{-2, -1}, {-2, 1}, {2, -1}, {2, 1}},
+       {{0.25f, 0.5f}, {0.25f, 0.75f}, {0.75f, 0.5f}, {0.75f, 0.75f}}},
+      {"tall, tiled twice",
+       0.5f,
+       3,
+       {0, 0, 2, 2},
+       {{-0.25f, -1.5f}, {-0.25f, 1.5f}, {0.25f, -1.5f}, {0.25f, 1.5f}},
+       {{0, 0}, {0, 2}, {2, 0}, {2, 2}}},
       // A negative width mirrors the texture: the rectangle's position is its first corner.
-      {"mirrored", 1, 1, {1, 0, -1, 1},
-       {{-0.5f, -0.5f}, {-0.5f, 0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}}, {{1, 0}, {1, 1}, {0, 0}, {0, 1}}},
-      {"negative size flips the corners", -2, 2, {0, 0, 1, 1},
-       {{1, -1}, {1, 1}, {-1, -1}, {-1, 1}}, {{0, 0}, {0, 1}, {1, 0}, {1, 1}}},
+      {"mirrored",
+       1,
+       1,
+       {1, 0, -1, 1},
+       {{-0.5f, -0.5f}, {-0.5f, 0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}},
+       {{1, 0}, {1, 1}, {0, 0}, {0, 1}}},
+      {"negative size flips the corners",
+       -2,
+       2,
+       {0, 0, 1, 1},
+       {{1, -1}, {1, 1}, {-1, -1}, {-1, 1}},
+       {{0, 0}, {0, 1}, {1, 0}, {1, 1}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const std::shared_ptr<eng::Mesh> mesh = KVX::KVXUtil::CreateSimpleQuadMesh(c.width, c.height, c.uvRect);
+    const std::shared_ptr<eng::Mesh> mesh =
+        KVX::KVXUtil::CreateSimpleQuadMesh(c.width, c.height, c.uvRect);
     ExpectVertices(*mesh, c.vertices);
     ExpectUVs(mesh->UVs(0), c.uvs);
   }
   // The two-argument form shows the whole texture.
   ExpectUVs(KVX::KVXUtil::CreateSimpleQuadMesh(3, 3)->UVs(0), {{0, 0}, {0, 1}, {1, 0}, {1, 1}});
-  ExpectVertices(*KVX::KVXUtil::CreateSimpleQuadMesh(3, 3), {{-1.5f, -1.5f}, {-1.5f, 1.5f}, {1.5f, -1.5f}, {1.5f, 1.5f}});
+  ExpectVertices(*KVX::KVXUtil::CreateSimpleQuadMesh(3, 3),
+                 {{-1.5f, -1.5f}, {-1.5f, 1.5f}, {1.5f, -1.5f}, {1.5f, 1.5f}});
 }
 
 TEST(KVXUtilMeshTest, SizeWithOffsetMovesTheQuadOffTheOrigin) {
@@ -109,7 +127,8 @@ TEST(KVXUtilMeshTest, UVIndicesZeroAndTwoToFourFillTheFirstFourChannels) {
     eng::LogCapture log;
     KVX::KVXUtil::SetQuadMeshUVs(*mesh, {0.5f, 0.25f, 0.125f, 0.5f}, c.uvIndex);
     EXPECT_EQ(log.Count(eng::LogLevel::Error), 0u);
-    ExpectUVs(mesh->UVs(c.channel), {{0.5f, 0.25f}, {0.5f, 0.75f}, {0.625f, 0.25f}, {0.625f, 0.75f}});
+    ExpectUVs(mesh->UVs(c.channel),
+              {{0.5f, 0.25f}, {0.5f, 0.75f}, {0.625f, 0.25f}, {0.625f, 0.75f}});
     for (int other = 1; other < eng::Mesh::kUVChannelCount; ++other) {
       if (other != c.channel) {
         EXPECT_TRUE(mesh->UVs(other).empty()) << "channel " << other;
@@ -125,8 +144,9 @@ TEST(KVXUtilMeshTest, OtherUVIndicesLogAndChangeNothing) {
     eng::LogCapture log;
     KVX::KVXUtil::SetQuadMeshUVs(*mesh, {0.5f, 0.5f, 0.5f, 0.5f}, uvIndex);
     EXPECT_EQ(log.Count(eng::LogLevel::Error), 1u);
-    EXPECT_TRUE(log.Contains(eng::LogLevel::Error,
-                             "Unsupported uvIndex supplied to SetQuadMeshUVs(): " + std::to_string(uvIndex)));
+    EXPECT_TRUE(log.Contains(
+        eng::LogLevel::Error,
+        "Unsupported uvIndex supplied to SetQuadMeshUVs(): " + std::to_string(uvIndex)));
     ExpectUVs(mesh->UVs(0), {{0, 0}, {0, 1}, {1, 0}, {1, 1}});
     for (int channel = 1; channel < eng::Mesh::kUVChannelCount; ++channel) {
       EXPECT_TRUE(mesh->UVs(channel).empty()) << "channel " << channel;

@@ -89,7 +89,8 @@ TEST(KVXUtilScreenTest, SavedImagesTakeTheFormatsExtension) {
   EXPECT_FALSE(std::filesystem::exists(folder.Path() / "shot.jpg"));
   eng::Texture2D back(1, 1);
   std::ifstream file(folder.Path() / "shot.png", std::ios::binary);
-  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(file)),
+                             std::istreambuf_iterator<char>());
   ASSERT_TRUE(back.LoadImage(bytes));
   EXPECT_EQ(back.Width(), 4);
   eng::LogCapture log;
@@ -115,9 +116,12 @@ TEST(KVXUtilScreenTest, XmlDocumentTypeDefinitionsAreNotProcessed) {
   testing_support::TempDataFolder folder;
   const auto secret = folder.Path() / "secret.txt";
   std::ofstream(secret) << "TOP SECRET";
-  const std::string xml = "<?xml version=\"1.0\"?>\n<!DOCTYPE r [\n<!ENTITY inner \"expanded\">\n"
-                          "<!ENTITY ext SYSTEM \"file://" + secret.string() + "\">\n]>\n"
-                          "<r a=\"1\"><c>&inner;|&ext;</c></r>";
+  const std::string xml =
+      "<?xml version=\"1.0\"?>\n<!DOCTYPE r [\n<!ENTITY inner \"expanded\">\n"
+      "<!ENTITY ext SYSTEM \"file://" +
+      secret.string() +
+      "\">\n]>\n"
+      "<r a=\"1\"><c>&inner;|&ext;</c></r>";
   const KVX::KVXUtil::KVXXmlDocument document = KVX::KVXUtil::LoadDocumentFromXmlString(xml);
   EXPECT_EQ(document.DocumentElementName(), "r");
   EXPECT_EQ(document.Attribute("", "a").value_or(""), "1");
@@ -137,7 +141,8 @@ TEST(KVXUtilScreenCaptureTest, ScreenshotsAreWrittenAsPng) {
   const std::string path = (folder.Path() / "screen.png").string();
   ASSERT_TRUE(KVX::KVXUtil::TakeScreenshot(path, 2));
   std::ifstream file(path, std::ios::binary);
-  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(file)),
+                             std::istreambuf_iterator<char>());
   eng::Texture2D back(1, 1);
   ASSERT_TRUE(back.LoadImage(bytes));
   EXPECT_EQ(back.Width(), 16);
@@ -159,7 +164,8 @@ TEST(KVXUtilScreenCaptureTest, CameraScreenshotHasTheCamerasPixelSize) {
   const std::string path = (folder.Path() / "camera.png").string();
   ASSERT_TRUE(KVX::KVXUtil::TakeScreenshot(*camera, path));
   std::ifstream file(path, std::ios::binary);
-  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(file)),
+                             std::istreambuf_iterator<char>());
   eng::Texture2D back(1, 1);
   ASSERT_TRUE(back.LoadImage(bytes));
   EXPECT_EQ(back.Width(), camera->PixelWidth());
@@ -181,11 +187,14 @@ TEST(KVXUtilScreenSceneTest, ObjectListsFollowTheEnginesOrder) {
   eng::SceneObject::Create("Leaf", child);
   hidden->SetActive(false);
   std::vector<std::string> names;
-  for (eng::SceneObject* object : KVX::KVXUtil::GetAllRootGameObjectsInScene()) names.push_back(object->Name());
+  for (eng::SceneObject* object : KVX::KVXUtil::GetAllRootGameObjectsInScene())
+    names.push_back(object->Name());
   EXPECT_EQ(names, (std::vector<std::string>{"Root", "Child", "Leaf"}));
   names.clear();
-  for (eng::SceneObject* object : KVX::KVXUtil::GetAllGameObjectsInScene()) names.push_back(object->Name());
-  EXPECT_EQ(names, (std::vector<std::string>{"Root", "Child", "Leaf", "Hidden", "Child", "Leaf", "Leaf"}));
+  for (eng::SceneObject* object : KVX::KVXUtil::GetAllGameObjectsInScene())
+    names.push_back(object->Name());
+  EXPECT_EQ(names,
+            (std::vector<std::string>{"Root", "Child", "Leaf", "Hidden", "Child", "Leaf", "Leaf"}));
   eng::DestroyImmediate(root);
 }
 

@@ -26,7 +26,8 @@ TEST(KVXValueTypesTest, TimeValsMultiplyComponentwise) {
 }
 
 TEST(KVXValueTypesTest, TimeSpanCountsTimeAndCalendarDays) {
-  const KVX::KVXTimeSpan span(rt::DateTime(2025, 3, 1, 23, 30, 0), rt::DateTime(2025, 3, 2, 0, 10, 0));
+  const KVX::KVXTimeSpan span(rt::DateTime(2025, 3, 1, 23, 30, 0),
+                              rt::DateTime(2025, 3, 2, 0, 10, 0));
   EXPECT_DOUBLE_EQ(span.spanBetweenTimes.TotalMinutes(), 40.0);
   EXPECT_EQ(span.spanBetweenDates.Days(), 1);
   EXPECT_DOUBLE_EQ(span.spanBetweenDates.TotalDays(), 1.0);
@@ -137,12 +138,18 @@ TEST(KVXValueTypesTest, LogicOperatorsEvaluateAgainstTheStoredSide) {
     bool expected;
   };
   const Case cases[] = {
-      {Op::LessThan, 4, true},           {Op::LessThan, 5, false},
-      {Op::LessThanOrEqual, 4, true},    {Op::LessThanOrEqual, 5, true},
-      {Op::LessThanOrEqual, 6, false},   {Op::Equal, 5, true},
-      {Op::NotEqual, 5, false},          {Op::GreaterThanOrEqual, 5, true},
-      {Op::GreaterThanOrEqual, 4, false}, {Op::GreaterThan, 6, true},
-      {static_cast<Op>(6), 5, false},    {static_cast<Op>(6), 100, false},
+      {Op::LessThan, 4, true},
+      {Op::LessThan, 5, false},
+      {Op::LessThanOrEqual, 4, true},
+      {Op::LessThanOrEqual, 5, true},
+      {Op::LessThanOrEqual, 6, false},
+      {Op::Equal, 5, true},
+      {Op::NotEqual, 5, false},
+      {Op::GreaterThanOrEqual, 5, true},
+      {Op::GreaterThanOrEqual, 4, false},
+      {Op::GreaterThan, 6, true},
+      {static_cast<Op>(6), 5, false},
+      {static_cast<Op>(6), 100, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << static_cast<int>(c.op) << " " << c.lhs);
@@ -188,8 +195,8 @@ TEST(KVXEventPeriodTest, APeriodOverTheNewYearIncludesBothEnds) {
     int month;
     bool inside;
   };
-  const Case cases[] = {{31, 12, true}, {1, 1, true}, {15, 1, true}, {16, 1, false},
-                        {15, 12, true}, {14, 12, false}};
+  const Case cases[] = {{31, 12, true}, {1, 1, true},   {15, 1, true},
+                        {16, 1, false}, {15, 12, true}, {14, 12, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.day << "/" << c.month);
     EXPECT_EQ(period.ContainsDayMonth(KVX::KVXDayMonth(c.day, c.month), false), c.inside);

@@ -33,12 +33,14 @@ class KVXVibrationManagerTest : public ::testing::Test {
     });
     eng::AndroidBridge::Register(eng::FakeJavaClass(std::string(eng::kAndroidPlayerClass))
                                      .SetStaticField("currentActivity", eng::JavaValue(activity)));
-    eng::AndroidBridge::Register(eng::FakeJavaClass("android.os.Build$VERSION").SetStaticField("SDK_INT", sdkLevel));
-    eng::AndroidBridge::Register(eng::FakeJavaClass("android.os.VibrationEffect")
-                                     .OnStaticCall("createOneShot", [this](const eng::JavaArgs& args) {
-                                       oneShots_.push_back(args[0].As<int64_t>() * 1000 + args[1].As<int32_t>());
-                                       return eng::JavaValue(eng::AndroidJavaObject::Fake("android.os.VibrationEffect"));
-                                     }));
+    eng::AndroidBridge::Register(
+        eng::FakeJavaClass("android.os.Build$VERSION").SetStaticField("SDK_INT", sdkLevel));
+    eng::AndroidBridge::Register(
+        eng::FakeJavaClass("android.os.VibrationEffect")
+            .OnStaticCall("createOneShot", [this](const eng::JavaArgs& args) {
+              oneShots_.push_back(args[0].As<int64_t>() * 1000 + args[1].As<int32_t>());
+              return eng::JavaValue(eng::AndroidJavaObject::Fake("android.os.VibrationEffect"));
+            }));
     manager_ = eng::SceneObject::Create("Vibration")->AddComponent<KVX::KVXVibrationManager>();
     manager_->getVibrationEnabled = [] { return true; };
   }

@@ -128,7 +128,8 @@ TEST(KVXWeightedListTest, ChangesDuringEnumerationFail) {
       {"RemoveAt", [](List& l) { l.RemoveAt(0); }},
       {"Clear", [](List& l) { l.Clear(); }},
       {"Set", [](List& l) { l.Set(0, Item(2, "Z")); }},
-      {"Sort", [](List& l) { l.Sort([](const Item& a, const Item& b) { return a.item < b.item; }); }},
+      {"Sort",
+       [](List& l) { l.Sort([](const Item& a, const Item& b) { return a.item < b.item; }); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -143,7 +144,8 @@ TEST(KVXWeightedListTest, ChangesDuringEnumerationFail) {
       EXPECT_EQ(e.Message(), "Collection was modified; enumeration operation may not execute.");
     }
   }
-  EXPECT_THROW(list.ForEach([&](const Item&) { list.Add(Item(1, "X")); }), rt::InvalidOperationException);
+  EXPECT_THROW(list.ForEach([&](const Item&) { list.Add(Item(1, "X")); }),
+               rt::InvalidOperationException);
   auto enumerator = list.GetEnumerator();
   ASSERT_TRUE(enumerator.MoveNext());
   list.Remove(Item(1, "A"));

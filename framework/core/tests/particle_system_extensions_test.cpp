@@ -98,9 +98,11 @@ TEST_F(ParticleSystemExtensionsTest, SetAlphaWithADefaultCompoundsOnLiveParticle
 }
 
 TEST_F(ParticleSystemExtensionsTest, SetAlphaWithADefaultFadesGradientKeysKeepingTheirTimes) {
-  const Gradient own({{Color::White(), 0.1f}, {Color::White(), 0.9f}}, {{1.0f, 0.2f}, {1.0f, 0.7f}});
-  const Gradient fallback({{Color(1, 0, 0, 0.5f), 0.0f}, {Color(0, 1, 0, 1.0f), 1.0f}, {Color::Blue(), 1.0f}},
-                          {{0.6f, 0.0f}, {0.2f, 1.0f}});
+  const Gradient own({{Color::White(), 0.1f}, {Color::White(), 0.9f}},
+                     {{1.0f, 0.2f}, {1.0f, 0.7f}});
+  const Gradient fallback(
+      {{Color(1, 0, 0, 0.5f), 0.0f}, {Color(0, 1, 0, 1.0f), 1.0f}, {Color::Blue(), 1.0f}},
+      {{0.6f, 0.0f}, {0.2f, 1.0f}});
   system_->Main().startColor = MinMaxGradient(own, own);
   Fx::SetAlpha(system_, MinMaxGradient(fallback, fallback), 0.5f);
 

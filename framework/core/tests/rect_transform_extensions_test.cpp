@@ -85,7 +85,8 @@ TEST_F(RectTransformExtensionsTest, ScreenSpaceRectAgainstACanvasScalesByTheCame
   eng::LayoutRect* canvasRect = MakeRect("Canvas", {400.0f, 300.0f}, {100.0f, 50.0f});
   auto* canvas = canvasRect->GetSceneObject()->AddComponent<eng::Canvas>();
   canvas->SetRenderMode(eng::RenderMode::WorldSpace);
-  ExpectRect(RTE::GetScreenSpaceRect(*element_, *canvas, *camera_), {600.0f, 600.0f, 400.0f, 200.0f});
+  ExpectRect(RTE::GetScreenSpaceRect(*element_, *canvas, *camera_),
+             {600.0f, 600.0f, 400.0f, 200.0f});
 }
 
 TEST_F(RectTransformExtensionsTest, ScreenSpaceRectAgainstTheFrameworkRootAndTheMainCamera) {
@@ -104,7 +105,8 @@ TEST_F(RectTransformExtensionsTest, WorldSpaceRectRelativeToAWorldCamera) {
   world->SetOrthographicSize(30.0f);
   worldObject->GetTransform()->SetPosition({1000.0f, 0.0f, -10.0f});
   // Screen rectangle (600, 500, 200, 100) becomes world (1000 + 20, 0 + 20) to (1040, 30).
-  ExpectRect(RTE::GetWorldSpaceRectRelativeToCamera(*element_, *camera_, *world), {1020.0f, 20.0f, 20.0f, 10.0f});
+  ExpectRect(RTE::GetWorldSpaceRectRelativeToCamera(*element_, *camera_, *world),
+             {1020.0f, 20.0f, 20.0f, 10.0f});
 }
 
 TEST_F(RectTransformExtensionsTest, CanvasSpaceRectAndPivotPointsDivideByTheRootScale) {
@@ -118,9 +120,9 @@ TEST_F(RectTransformExtensionsTest, CanvasSpaceRectAndPivotPointsDivideByTheRoot
     P preset;
     float x, y;
   } cases[] = {
-      {P::TopLeft, 100, -150},     {P::TopCenter, 150, -150},    {P::TopRight, 200, -150},
-      {P::MiddleLeft, 100, -125},  {P::MiddleCenter, 150, -125}, {P::MiddleRight, 200, -125},
-      {P::BottomLeft, 100, -100},  {P::BottomCenter, 150, -100}, {P::BottomRight, 200, -100},
+      {P::TopLeft, 100, -150},    {P::TopCenter, 150, -150},    {P::TopRight, 200, -150},
+      {P::MiddleLeft, 100, -125}, {P::MiddleCenter, 150, -125}, {P::MiddleRight, 200, -125},
+      {P::BottomLeft, 100, -100}, {P::BottomCenter, 150, -100}, {P::BottomRight, 200, -100},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.preset));
@@ -145,8 +147,8 @@ TEST_F(RectTransformExtensionsTest, AlignmentOffsetsGoThroughTheCoordinatesUtili
   canvas->SetPlaneDistance(10.0f);
   // Canvas point (200, -300) (the element's top-left) -> screen (200, -300) -> world
   // (-200, -600, -10) -> relative to the canvas root's top-left (-400, 300): (200, 300, 0).
-  const eng::Vector3 offset =
-      RTE::AlignToPoint(*element_, *canvas, *camera_, {250.0f, 310.0f, 5.0f}, KVX::PivotPreset::TopLeft);
+  const eng::Vector3 offset = RTE::AlignToPoint(*element_, *canvas, *camera_,
+                                                {250.0f, 310.0f, 5.0f}, KVX::PivotPreset::TopLeft);
   EXPECT_NEAR(offset.x, 50.0f, 1e-3f);
   EXPECT_NEAR(offset.y, 10.0f, 1e-3f);
   EXPECT_NEAR(offset.z, 5.0f, 1e-3f);
@@ -154,8 +156,9 @@ TEST_F(RectTransformExtensionsTest, AlignmentOffsetsGoThroughTheCoordinatesUtili
   // Target's bottom-right canvas point (150, 40) -> world (150, -40, 0), against the
   // element's top-left at world (200, 300, 0).
   eng::LayoutRect* target = MakeRect("Target", {100.0f, 80.0f}, {100.0f, 0.0f});
-  const eng::Vector3 align = RTE::AlignToContainer(*element_, *canvas, *camera_, *target,
-                                                   KVX::PivotPreset::TopLeft, KVX::PivotPreset::BottomRight);
+  const eng::Vector3 align =
+      RTE::AlignToContainer(*element_, *canvas, *camera_, *target, KVX::PivotPreset::TopLeft,
+                            KVX::PivotPreset::BottomRight);
   EXPECT_NEAR(align.x, -50.0f, 1e-3f);
   EXPECT_NEAR(align.y, -340.0f, 1e-3f);
   EXPECT_NEAR(align.z, 0.0f, 1e-3f);
@@ -173,11 +176,13 @@ TEST_F(RectTransformExtensionsTest, SettersReplaceOneComponentAndPivotPresetsFol
   RTE::SetPivot(*element_, KVX::PivotPreset::BottomRight);
   EXPECT_EQ(element_->Pivot(), eng::Vector2(1.0f, 0.0f));
   RTE::SetPivot(*element_, static_cast<KVX::PivotPreset>(9));
-  EXPECT_EQ(element_->Pivot(), eng::Vector2(1.0f, 0.0f)) << "a value outside the table does nothing";
+  EXPECT_EQ(element_->Pivot(), eng::Vector2(1.0f, 0.0f))
+      << "a value outside the table does nothing";
   RTE::SetAnchor(*element_, KVX::AnchorPreset::VerticalStretchCenter);
   EXPECT_EQ(element_->AnchorMin(), eng::Vector2(0.5f, 0.0f));
   EXPECT_EQ(element_->AnchorMax(), eng::Vector2(0.5f, 1.0f));
-  EXPECT_EQ(element_->SizeDelta(), eng::Vector2(30.0f, 40.0f)) << "anchors leave the size fields alone";
+  EXPECT_EQ(element_->SizeDelta(), eng::Vector2(30.0f, 40.0f))
+      << "anchors leave the size fields alone";
 }
 
 TEST_F(RectTransformExtensionsTest, CompleteRebuildRunsOncePerActiveControllerAndPlacesAtOnce) {

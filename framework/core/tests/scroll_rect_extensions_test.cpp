@@ -11,7 +11,8 @@ namespace {
 namespace SRE = KVX::ScrollRectExtensions;
 using Movement = eng::ScrollView::MovementType;
 
-eng::LayoutRect* MakeRect(const char* name, eng::Vector2 size, eng::Vector2 position, eng::Transform* parent) {
+eng::LayoutRect* MakeRect(const char* name, eng::Vector2 size, eng::Vector2 position,
+                          eng::Transform* parent) {
   auto* rect = eng::SceneObject::Create(name)->AddComponent<eng::LayoutRect>();
   if (parent) rect->SetParent(parent, false);
   rect->SetSizeDelta(size);
@@ -23,7 +24,8 @@ eng::LayoutRect* MakeRect(const char* name, eng::Vector2 size, eng::Vector2 posi
 // 1000 x 1000 for two-way scrolling) holds one 100 x 50 item at (30, -300).
 class ScrollRectExtensionsTest : public ::testing::Test {
  protected:
-  void Build(bool horizontal, bool vertical, Movement movement, eng::Vector2 contentSize = {200.0f, 1000.0f}) {
+  void Build(bool horizontal, bool vertical, Movement movement,
+             eng::Vector2 contentSize = {200.0f, 1000.0f}) {
     viewRect_ = MakeRect("View", {200.0f, 200.0f}, {0.0f, 0.0f}, nullptr);
     view_ = viewRect_->GetSceneObject()->AddComponent<eng::ScrollView>();
     content_ = MakeRect("Content", contentSize, {0.0f, 0.0f}, viewRect_);
@@ -90,7 +92,8 @@ TEST_F(ScrollRectExtensionsTest, AutoPositionToItselfLogsAndReturnsZero) {
   eng::LogCapture log;
   EXPECT_EQ(SRE::AutoPositionToItem(*view_, *viewRect_, {0, 0}, false), eng::Vector2(0.0f, 0.0f));
   EXPECT_TRUE(log.Contains(eng::LogLevel::Error,
-                           "You can not auto position the scroll rect to itself!\nScroll Rect: View\nTarget Item:D View"));
+                           "You can not auto position the scroll rect to itself!\nScroll Rect: "
+                           "View\nTarget Item:D View"));
   EXPECT_EQ(content_->AnchoredPosition(), eng::Vector2(5.0f, 6.0f));
 }
 
@@ -99,9 +102,9 @@ TEST_F(ScrollRectExtensionsTest, AutoPositionToAForeignItemLogsAndGoesOn) {
   eng::LayoutRect* stranger = MakeRect("Stranger", {100.0f, 50.0f}, {0.0f, -100.0f}, nullptr);
   eng::LogCapture log;
   const eng::Vector2 result = SRE::AutoPositionToItem(*view_, *stranger, {0, 0}, false);
-  EXPECT_TRUE(log.Contains(
-      eng::LogLevel::Error,
-      "You can not auto position the scroll rect (View) to an item (Stranger) that is not a child of the scroll rect."));
+  EXPECT_TRUE(log.Contains(eng::LogLevel::Error,
+                           "You can not auto position the scroll rect (View) to an item (Stranger) "
+                           "that is not a child of the scroll rect."));
   EXPECT_NEAR(result.y, 75.0f, 1e-3f);
 }
 
@@ -114,8 +117,9 @@ TEST_F(ScrollRectExtensionsTest, VisibilityNeedsAStrictOverlapWithTheViewItself)
     eng::Vector2 position;
     bool visible;
   } cases[] = {
-      {{125.0f, 0.0f}, false}, {{-125.0f, 0.0f}, false}, {{0.0f, 125.0f}, false}, {{0.0f, -125.0f}, false},
-      {{124.0f, 0.0f}, true},  {{0.0f, -124.0f}, true},  {{90.0f, 90.0f}, true},  {{200.0f, 0.0f}, false},
+      {{125.0f, 0.0f}, false},  {{-125.0f, 0.0f}, false}, {{0.0f, 125.0f}, false},
+      {{0.0f, -125.0f}, false}, {{124.0f, 0.0f}, true},   {{0.0f, -124.0f}, true},
+      {{90.0f, 90.0f}, true},   {{200.0f, 0.0f}, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.position.x << ", " << c.position.y);
@@ -128,12 +132,14 @@ TEST_F(ScrollRectExtensionsTest, VisibilityOfItselfOrAForeignItem) {
   Build(false, true, Movement::Unrestricted);
   eng::LogCapture log;
   EXPECT_TRUE(SRE::isItemVisible(*view_, *viewRect_));
-  EXPECT_TRUE(
-      log.Contains(eng::LogLevel::Warning, "Scroll rect checking visibility of itself!\nScroll Rect: View\nTarget Item:D View"));
+  EXPECT_TRUE(log.Contains(
+      eng::LogLevel::Warning,
+      "Scroll rect checking visibility of itself!\nScroll Rect: View\nTarget Item:D View"));
   eng::LayoutRect* stranger = MakeRect("Stranger", {50.0f, 50.0f}, {0.0f, 0.0f}, nullptr);
   EXPECT_FALSE(SRE::isItemVisible(*view_, *stranger)) << "overlapping, but not a child";
   EXPECT_TRUE(log.Contains(eng::LogLevel::Error,
-                           "You can not check for visibility of an item (Stranger) that is not a child of the scroll rect (View)."));
+                           "You can not check for visibility of an item (Stranger) that is not a "
+                           "child of the scroll rect (View)."));
 }
 
 TEST_F(ScrollRectExtensionsTest, ResetsMoveOnlyWhenNotAlreadyAtTheEdge) {

@@ -29,7 +29,9 @@ Caches& Get() {
   return caches;
 }
 
-eng::AndroidJavaClass Utils() { return eng::AndroidJavaClass(KVX_ANDROID_NATIVE_UTILS_CLASS); }
+eng::AndroidJavaClass Utils() {
+  return eng::AndroidJavaClass(KVX_ANDROID_NATIVE_UTILS_CLASS);
+}
 
 template <class R = void, class... A>
 R CallUtils(std::string_view method, A&&... args) {
@@ -64,8 +66,12 @@ bool ShouldAskForAndroidPermission(const std::string& argPermission) {
 std::string GetAndroidWindowInsets() {
   return kvx_util_android_detail::CallUtils<std::string>("GetWindowInsets");
 }
-void OpenAppSettingsPage() { kvx_util_android_detail::CallUtils("OpenAppSettingsPage"); }
-void OpenAppNotificationsPage() { kvx_util_android_detail::CallUtils("OpenAppNotificationsPage"); }
+void OpenAppSettingsPage() {
+  kvx_util_android_detail::CallUtils("OpenAppSettingsPage");
+}
+void OpenAppNotificationsPage() {
+  kvx_util_android_detail::CallUtils("OpenAppNotificationsPage");
+}
 rt::NStr GetCountryCode(bool argUseLocaleOnly) {
   const std::optional<std::string> code =
       kvx_util_android_detail::CallUtils<std::optional<std::string>>("GetUserCountryCode",
@@ -99,12 +105,14 @@ bool IsRunningOnChromeOS() {
   return *caches.cachedChromeOSValue;
 }
 
-void DebugCrashApp() { kvx_util_android_detail::CallUtils("DebugCrashApp"); }
+void DebugCrashApp() {
+  kvx_util_android_detail::CallUtils("DebugCrashApp");
+}
 
 eng::AndroidJavaObject GetAndroidSharedPreferences(const std::string& preferencesName) {
   if (eng::Application::isEditor()) return {};
   return kvx_util_android_detail::CallUtils<eng::AndroidJavaObject>("GetSharedPreferences",
-                                                                   preferencesName);
+                                                                    preferencesName);
 }
 
 rt::NStr GetAndroidSharedPreferencesStringSanitized(const std::string& preferencesName,
@@ -136,14 +144,16 @@ void SetAndroidDefaultSharedPreferencesString(const std::string& keyName,
 
 rt::NStr GetLaunchUrl() {
   eng::AndroidJavaClass launch(KVX_ANDROID_LAUNCH_ACTIVITY_CLASS);
-  const std::optional<std::string> url = launch.CallStatic<std::optional<std::string>>("GetLaunchURL");
+  const std::optional<std::string> url =
+      launch.CallStatic<std::optional<std::string>>("GetLaunchURL");
   return url ? rt::NStr(*url) : rt::NStr();
 }
 
 std::optional<std::vector<std::vector<int32_t>>> GetAndroidDatabaseQueryData(
     const std::string& databaseName, const std::string& queryString, int expectedColumnCount) {
   eng::AndroidJavaClass query(KVX_ANDROID_DATABASE_QUERY_CLASS);
-  const std::string data = query.CallStatic<std::string>("GetDatabaseQueryData", databaseName, queryString);
+  const std::string data =
+      query.CallStatic<std::string>("GetDatabaseQueryData", databaseName, queryString);
   if (data.empty()) return std::nullopt;
   return ParseListOfIntArraysFromString(data, expectedColumnCount, ' ');
 }
@@ -164,7 +174,9 @@ eng::AndroidJavaObject AndroidGetCurrentActivity() {
       .GetStatic<eng::AndroidJavaObject>("currentActivity");
 }
 
-void AndroidMoveTaskToBack() { AndroidGetCurrentActivity().Call<bool>("moveTaskToBack", true); }
+void AndroidMoveTaskToBack() {
+  AndroidGetCurrentActivity().Call<bool>("moveTaskToBack", true);
+}
 
 int32_t AndroidGetVersionCode() {
   eng::AndroidJavaObject activity = AndroidGetCurrentActivity();
@@ -177,7 +189,8 @@ int32_t AndroidGetVersionCode() {
 std::string GetAndroidSDKVersion() {
   auto& caches = kvx_util_android_detail::Get();
   if (caches.cachedAndroidSDKVersion.empty()) {
-    const int32_t sdk = eng::AndroidJavaClass("android.os.Build$VERSION").GetStatic<int32_t>("SDK_INT");
+    const int32_t sdk =
+        eng::AndroidJavaClass("android.os.Build$VERSION").GetStatic<int32_t>("SDK_INT");
     caches.cachedAndroidSDKVersion = std::to_string(sdk);
   }
   return caches.cachedAndroidSDKVersion;

@@ -18,7 +18,9 @@ namespace KVX::KVXUtil {
 namespace kvx_util_date_time_detail {
 
 // 2001-01-01 00:00:00 UTC.
-rt::DateTime ReferenceDate() { return rt::DateTime(2001, 1, 1, 0, 0, 0, rt::DateTimeKind::Utc); }
+rt::DateTime ReferenceDate() {
+  return rt::DateTime(2001, 1, 1, 0, 0, 0, rt::DateTimeKind::Utc);
+}
 
 std::string Lower(std::string text) {
   for (char& c : text) {
@@ -76,8 +78,9 @@ rt::DateTime DateFromMonthDayYearString(const rt::NStr& dateString, char splitCh
     const int year = rt::Parse<int32_t>(pieces[2]);
     return rt::DateTime(year, month, day);
   } catch (const std::exception& failure) {
-    KVXLogger::LogErrorFormat("Error parsing Date String: {0}",
-                              KVXLogger::FullTypeName(failure) + ": " + KVXLogger::MessageOf(failure));
+    KVXLogger::LogErrorFormat(
+        "Error parsing Date String: {0}",
+        KVXLogger::FullTypeName(failure) + ": " + KVXLogger::MessageOf(failure));
     return rt::DateTime();
   }
 }
@@ -94,15 +97,22 @@ int32_t GetMonthDifference(rt::DateTime date1, rt::DateTime date2) {
   return std::abs((date2.Year() - date1.Year()) * 12 + date2.Month() - date1.Month());
 }
 
-rt::DateTime GetFirstDayOfMonth(rt::DateTime date) { return rt::DateTime(date.Year(), date.Month(), 1); }
-
-rt::DateTime GetLastDayOfMonth(rt::DateTime date) {
-  return rt::DateTime(date.Year(), date.Month(), rt::DateTime::DaysInMonth(date.Year(), date.Month()));
+rt::DateTime GetFirstDayOfMonth(rt::DateTime date) {
+  return rt::DateTime(date.Year(), date.Month(), 1);
 }
 
-rt::DateTime GetFirstDayOfYear(rt::DateTime date) { return rt::DateTime(date.Year(), 1, 1); }
+rt::DateTime GetLastDayOfMonth(rt::DateTime date) {
+  return rt::DateTime(date.Year(), date.Month(),
+                      rt::DateTime::DaysInMonth(date.Year(), date.Month()));
+}
 
-rt::DateTime GetLastDayOfYear(rt::DateTime date) { return rt::DateTime(date.Year(), 12, 31); }
+rt::DateTime GetFirstDayOfYear(rt::DateTime date) {
+  return rt::DateTime(date.Year(), 1, 1);
+}
+
+rt::DateTime GetLastDayOfYear(rt::DateTime date) {
+  return rt::DateTime(date.Year(), 12, 31);
+}
 
 rt::DateTime FindNextDayAfterDate(rt::DateTime start, rt::DayOfWeek target) {
   const int weekday = static_cast<int>(start.DayOfWeek());
@@ -129,7 +139,8 @@ rt::DateTime GetStartDateForWeekOfYear(int32_t weekNumber, int32_t year) {
   return january1.AddDays(k * 7 - static_cast<int>(january1.DayOfWeek()) + 7);
 }
 
-int32_t GetTotalNumberOfWeeksInYear(int32_t year, rt::CalendarWeekRule rule, rt::DayOfWeek firstDay) {
+int32_t GetTotalNumberOfWeeksInYear(int32_t year, rt::CalendarWeekRule rule,
+                                    rt::DayOfWeek firstDay) {
   return KVXUtil::GetWeekOfYear(rt::DateTime(year, 12, 31), rule, firstDay);
 }
 

@@ -54,6 +54,7 @@ rt::DayOfWeek GetDayOfWeekBefore(rt::DayOfWeek weekday);
 int32_t GetWeekOfYear(rt::DateTime date, rt::CalendarWeekRule rule, rt::DayOfWeek firstDay);
 // 1 January + ((clamp(week - 1, 0, 53)) * 7 - weekday(1 January) + 7) days.
 rt::DateTime GetStartDateForWeekOfYear(int32_t weekNumber, int32_t year);
-int32_t GetTotalNumberOfWeeksInYear(int32_t year, rt::CalendarWeekRule rule, rt::DayOfWeek firstDay);
+int32_t GetTotalNumberOfWeeksInYear(int32_t year, rt::CalendarWeekRule rule,
+                                    rt::DayOfWeek firstDay);
 
 }  // namespace KVX::KVXUtil

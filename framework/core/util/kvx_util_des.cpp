@@ -35,13 +35,15 @@ des_cbc::KeySchedule SetUpKey(std::span<const uint8_t> key) {
 
 std::span<const uint8_t, kBlock> CheckVector(std::span<const uint8_t> iv) {
   if (iv.size() != kBlock) {
-    throw rt::CryptographicException("Specified initialization vector (IV) does not match the block size for this algorithm.");
+    throw rt::CryptographicException(
+        "Specified initialization vector (IV) does not match the block size for this algorithm.");
   }
   return iv.first<kBlock>();
 }
 
 // The text padded to whole blocks (PKCS#7) and encrypted in place.
-std::vector<uint8_t> Encrypt(std::string_view clear, std::span<const uint8_t> key, std::span<const uint8_t> iv) {
+std::vector<uint8_t> Encrypt(std::string_view clear, std::span<const uint8_t> key,
+                             std::span<const uint8_t> iv) {
   const des_cbc::KeySchedule schedule = SetUpKey(key);
   const std::span<const uint8_t, kBlock> vector = CheckVector(iv);
   const std::size_t pad = kBlock - clear.size() % kBlock;
@@ -52,7 +54,8 @@ std::vector<uint8_t> Encrypt(std::string_view clear, std::span<const uint8_t> ke
 }
 
 // The clear text, its padding checked and removed.
-std::string Decrypt(std::span<const uint8_t> cipher, std::span<const uint8_t> key, std::span<const uint8_t> iv) {
+std::string Decrypt(std::span<const uint8_t> cipher, std::span<const uint8_t> key,
+                    std::span<const uint8_t> iv) {
   const des_cbc::KeySchedule schedule = SetUpKey(key);
   const std::span<const uint8_t, kBlock> vector = CheckVector(iv);
   if (cipher.empty() || cipher.size() % kBlock != 0) {
@@ -70,7 +73,9 @@ std::string Decrypt(std::span<const uint8_t> cipher, std::span<const uint8_t> ke
   return out;
 }
 
-std::string MessageOf(const std::exception& failure) { return KVXLogger::MessageOf(failure); }
+std::string MessageOf(const std::exception& failure) {
+  return KVXLogger::MessageOf(failure);
+}
 
 }  // namespace kvx_util_des_detail
 
@@ -119,7 +124,8 @@ std::vector<uint8_t> DESEncrypt(std::span<const uint8_t> clear, std::span<const 
       std::string_view(reinterpret_cast<const char*>(clear.data()), clear.size()), key, iv);
 }
 
-std::string DESDecrypt(std::span<const uint8_t> cipher, std::span<const uint8_t> key, std::span<const uint8_t> iv) {
+std::string DESDecrypt(std::span<const uint8_t> cipher, std::span<const uint8_t> key,
+                       std::span<const uint8_t> iv) {
   return kvx_util_des_detail::Decrypt(cipher, key, iv);
 }
 

@@ -57,8 +57,10 @@ const std::string& versionFull() {
 }
 
 rt::NStr GetUrlParamByName(const std::string& paramName, const std::string& url) {
-  const std::string pattern = rt::Format(rt::Culture::Invariant(), URL_PARAM_REGEX_FORMAT, paramName);
-  const std::optional<rt::Regex> regex = rt::Regex::TryCreate(pattern, rt::RegexOptions::IgnoreCase);
+  const std::string pattern =
+      rt::Format(rt::Culture::Invariant(), URL_PARAM_REGEX_FORMAT, paramName);
+  const std::optional<rt::Regex> regex =
+      rt::Regex::TryCreate(pattern, rt::RegexOptions::IgnoreCase);
   if (!regex) return rt::NStr();
   const rt::RegexMatch match = regex->Match(url);
   const std::optional<std::string> value = match.Group(1);
@@ -90,19 +92,25 @@ std::string GetDeviceId() {
   return std::string(DEFAULT_DEVICE_ID);
 }
 
-std::string GetDeviceModel() { return GetAndroidDeviceModel(); }
+std::string GetDeviceModel() {
+  return GetAndroidDeviceModel();
+}
 
-std::string GetDeviceOSVersion() { return GetAndroidOSVersionString(); }
+std::string GetDeviceOSVersion() {
+  return GetAndroidOSVersionString();
+}
 
 const std::string& GetUnityDeviceModel() {
   auto& caches = kvx_util_device_detail::Get();
-  if (caches.cachedUnityDeviceModel.empty()) caches.cachedUnityDeviceModel = eng::DeviceInfo::deviceModel();
+  if (caches.cachedUnityDeviceModel.empty())
+    caches.cachedUnityDeviceModel = eng::DeviceInfo::deviceModel();
   return caches.cachedUnityDeviceModel;
 }
 
 const std::string& GetCPUArchitecture() {
   auto& caches = kvx_util_device_detail::Get();
-  if (caches.cachedCPUArchitecture.empty()) caches.cachedCPUArchitecture = eng::DeviceInfo::processorType();
+  if (caches.cachedCPUArchitecture.empty())
+    caches.cachedCPUArchitecture = eng::DeviceInfo::processorType();
   return caches.cachedCPUArchitecture;
 }
 
@@ -167,7 +175,8 @@ std::string GetAppStoreLaunchUrlFormatString() {
   return "https://play.google.com/store/apps/details?id={0}";
 }
 
-void DebugKillApplication() { eng::Application::Quit(); }
+void DebugKillApplication() {
+  eng::Application::Quit();
+}
 
 }  // namespace KVX::KVXUtil
-

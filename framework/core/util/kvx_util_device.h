@@ -38,17 +38,27 @@ void ReplaceStringBuilderDataParameters(std::string& builder);
 std::string GetDeviceId();
 std::string GetDeviceModel();
 std::string GetDeviceOSVersion();
-inline std::string GetTreasureId() { return std::string(); }
-inline std::string GetSource_Launch() { return std::string(); }
-inline rt::NStr GetSigningType() { return rt::NStr(); }
+inline std::string GetTreasureId() {
+  return std::string();
+}
+inline std::string GetSource_Launch() {
+  return std::string();
+}
+inline rt::NStr GetSigningType() {
+  return rt::NStr();
+}
 const std::string& GetUnityDeviceModel();
 const std::string& GetCPUArchitecture();
 // Megabytes.
 int32_t GetDeviceRAMSize();
 const std::string& GetGraphicsDeviceType();
-inline eng::RuntimePlatform GetCompiledPlatform() { return eng::RuntimePlatform::Android; }
+inline eng::RuntimePlatform GetCompiledPlatform() {
+  return eng::RuntimePlatform::Android;
+}
 bool IsInternetAvailable();
-inline bool IsDeviceTablet() { return false; }
+inline bool IsDeviceTablet() {
+  return false;
+}
 
 // The part of the country code before its first "-".
 rt::NStr GetRegionCode(bool argUseLocaleOnly);
@@ -62,7 +72,9 @@ bool IsEUCountryCode(std::string_view code);
 void LaunchAppStorePage(const std::string& argAppStoreID);
 std::string GetAppStoreLaunchUrlFormatString();
 inline void OpenStoreProductPage(int64_t, const std::string&) {}
-inline bool IsStoreProductPageOpen() { return false; }
+inline bool IsStoreProductPageOpen() {
+  return false;
+}
 void DebugKillApplication();
 
 }  // namespace KVX::KVXUtil

@@ -73,14 +73,16 @@ class Md5 {
 };
 
 std::string FullText(const std::exception& failure) {
-  if (const auto* runtime = dynamic_cast<const rt::Exception*>(&failure)) return runtime->ToString();
+  if (const auto* runtime = dynamic_cast<const rt::Exception*>(&failure))
+    return runtime->ToString();
   return KVXLogger::FullTypeName(failure) + ": " + failure.what();
 }
 
 std::vector<uint8_t> Deflate(const std::string& text) {
   z_stream stream{};
   // Negative window bits: a raw stream without zlib header or trailer.
-  if (deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY) != Z_OK) {
+  if (deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY) !=
+      Z_OK) {
     throw rt::InvalidOperationException("Could not set up the compressor.");
   }
   std::vector<uint8_t> out(deflateBound(&stream, static_cast<uLong>(text.size())) + 16);
@@ -111,8 +113,9 @@ std::string Inflate(const std::vector<uint8_t>& bytes) {
     result = inflate(&stream, Z_NO_FLUSH);
     if (result != Z_OK && result != Z_STREAM_END) {
       inflateEnd(&stream);
-      throw rt::IOException("The archive entry was compressed using an unsupported "
-                                     "compression method or is damaged.");
+      throw rt::IOException(
+          "The archive entry was compressed using an unsupported "
+          "compression method or is damaged.");
     }
     out.append(chunk.data(), chunk.size() - stream.avail_out);
   } while (result != Z_STREAM_END && (stream.avail_in > 0 || stream.avail_out == 0));
@@ -274,7 +277,8 @@ std::string CalcMD5FromFile(const rt::NStr& argFilepath) {
 
 std::string CompressStringToBase64String(const rt::NStr& uncompressedString) {
   try {
-    if (uncompressedString.IsNull()) throw rt::ArgumentNullException("Value cannot be null. (Parameter 's')");
+    if (uncompressedString.IsNull())
+      throw rt::ArgumentNullException("Value cannot be null. (Parameter 's')");
     return ToBase64(kvx_util_encoding_detail::Deflate(uncompressedString.Value()));
   } catch (const std::exception& failure) {
     KVXLogger::LogException(failure);
@@ -284,7 +288,8 @@ std::string CompressStringToBase64String(const rt::NStr& uncompressedString) {
 
 std::string DecompressStringFromBase64String(const rt::NStr& compressedString) {
   try {
-    if (compressedString.IsNull()) throw rt::ArgumentNullException("Value cannot be null. (Parameter 's')");
+    if (compressedString.IsNull())
+      throw rt::ArgumentNullException("Value cannot be null. (Parameter 's')");
     return kvx_util_encoding_detail::Inflate(FromBase64(compressedString.Value()));
   } catch (const std::exception& failure) {
     KVXLogger::LogException(failure);
@@ -294,24 +299,28 @@ std::string DecompressStringFromBase64String(const rt::NStr& compressedString) {
 
 rt::NStr EncodeStringForAndroidJava(const rt::NStr& argStringToEncode) {
   try {
-    if (argStringToEncode.IsNull()) throw rt::ArgumentNullException("Value cannot be null. (Parameter 's')");
+    if (argStringToEncode.IsNull())
+      throw rt::ArgumentNullException("Value cannot be null. (Parameter 's')");
     const std::string& text = argStringToEncode.Value();
     return ToBase64({reinterpret_cast<const uint8_t*>(text.data()), text.size()});
   } catch (const std::exception& failure) {
-    KVXLogger::LogError("Exception while attempting to encode string: " + argStringToEncode.Value() +
-                        "\n" + kvx_util_encoding_detail::FullText(failure));
+    KVXLogger::LogError(
+        "Exception while attempting to encode string: " + argStringToEncode.Value() + "\n" +
+        kvx_util_encoding_detail::FullText(failure));
     return nullptr;
   }
 }
 
 rt::NStr DecodeStringFromAndroidJava(const rt::NStr& argStringToDecode) {
   try {
-    if (argStringToDecode.IsNull()) throw rt::ArgumentNullException("Value cannot be null. (Parameter 's')");
+    if (argStringToDecode.IsNull())
+      throw rt::ArgumentNullException("Value cannot be null. (Parameter 's')");
     const std::vector<uint8_t> bytes = FromBase64(argStringToDecode.Value());
     return std::string(bytes.begin(), bytes.end());
   } catch (const std::exception& failure) {
-    KVXLogger::LogError("Exception while attempting to decode string: " + argStringToDecode.Value() +
-                        "\n" + kvx_util_encoding_detail::FullText(failure));
+    KVXLogger::LogError(
+        "Exception while attempting to decode string: " + argStringToDecode.Value() + "\n" +
+        kvx_util_encoding_detail::FullText(failure));
     return nullptr;
   }
 }
@@ -370,7 +379,8 @@ std::vector<std::vector<int32_t>> ParseListOfIntArraysFromString(const rt::NStr&
   for (std::size_t i = 0; i < tokens.size(); i += static_cast<std::size_t>(expectedArraySize)) {
     std::vector<int32_t> array;
     for (int j = 0; j < expectedArraySize; ++j) {
-      array.push_back(kvx_util_encoding_detail::ParseOrZero<int32_t>(tokens[i + static_cast<std::size_t>(j)]));
+      array.push_back(
+          kvx_util_encoding_detail::ParseOrZero<int32_t>(tokens[i + static_cast<std::size_t>(j)]));
     }
     arrays.push_back(std::move(array));
   }

@@ -42,7 +42,8 @@ rt::NStr DESDecryptFromBase64(const rt::NStr& argBase64Ciphertext, std::span<con
 // bad padding. Nothing of the key, the vector or the data is logged.
 std::vector<uint8_t> DESEncrypt(std::span<const uint8_t> clear, std::span<const uint8_t> key,
                                 std::span<const uint8_t> iv);
-std::string DESDecrypt(std::span<const uint8_t> cipher, std::span<const uint8_t> key, std::span<const uint8_t> iv);
+std::string DESDecrypt(std::span<const uint8_t> cipher, std::span<const uint8_t> key,
+                       std::span<const uint8_t> iv);
 
 // MD5 of the text's ASCII bytes (each UTF-16 unit outside 7-bit ASCII becomes "?"); null is
 // taken as "".

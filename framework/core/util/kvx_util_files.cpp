@@ -18,7 +18,8 @@ std::string GetPersistentDataPath() {
   return eng::Application::persistentDataPath();
 }
 
-void DeleteDirectoryExcept(const std::string& targetDirectory, const std::string& excludedFolderName) {
+void DeleteDirectoryExcept(const std::string& targetDirectory,
+                           const std::string& excludedFolderName) {
   namespace fs = std::filesystem;
   try {
     const fs::path target = fs::path(targetDirectory).lexically_normal();

@@ -12,6 +12,7 @@ std::string GetPersistentDataPath();
 // Empties targetDirectory except its sub-folder excludedFolderName (which keeps its
 // content): the folder is moved beside the target, the target is recreated empty and the
 // folder moved back. Failures are logged and end the operation where they happened.
-void DeleteDirectoryExcept(const std::string& targetDirectory, const std::string& excludedFolderName);
+void DeleteDirectoryExcept(const std::string& targetDirectory,
+                           const std::string& excludedFolderName);
 
 }  // namespace KVX::KVXUtil

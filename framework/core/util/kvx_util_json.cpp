@@ -9,7 +9,9 @@ namespace KVX::KVXUtil {
 
 namespace kvx_util_json_detail {
 
-[[noreturn]] void Fail(const std::string& message) { throw rt::Exception(message); }
+[[noreturn]] void Fail(const std::string& message) {
+  throw rt::Exception(message);
+}
 
 }  // namespace kvx_util_json_detail
 

@@ -8,19 +8,23 @@
 
 namespace KVX::KVXUtil {
 
-std::shared_ptr<eng::Mesh> CreateSimpleQuadMesh() { return CreateSimpleQuadMesh(1.0f, 1.0f); }
+std::shared_ptr<eng::Mesh> CreateSimpleQuadMesh() {
+  return CreateSimpleQuadMesh(1.0f, 1.0f);
+}
 
 std::shared_ptr<eng::Mesh> CreateSimpleQuadMesh(float width, float height) {
   return CreateSimpleQuadMesh(width, height, DEFAULT_UV_RECT);
 }
 
-std::shared_ptr<eng::Mesh> CreateSimpleQuadMesh(float width, float height, const eng::Rect& uvRect) {
+std::shared_ptr<eng::Mesh> CreateSimpleQuadMesh(float width, float height,
+                                                const eng::Rect& uvRect) {
   auto mesh = std::make_shared<eng::Mesh>();
   CreateSimpleQuadMesh(*mesh, width, height, uvRect);
   return mesh;
 }
 
-eng::Mesh& CreateSimpleQuadMesh(eng::Mesh& mesh, float width, float height, const eng::Rect& uvRect) {
+eng::Mesh& CreateSimpleQuadMesh(eng::Mesh& mesh, float width, float height,
+                                const eng::Rect& uvRect) {
   // Four new vertices cannot replace more while old triangles still name them, and the
   // mesh would be left half rewritten.
   if (mesh.VertexCount() != 4) mesh.Clear();
@@ -34,7 +38,8 @@ eng::Mesh& CreateSimpleQuadMesh(eng::Mesh& mesh, float width, float height, cons
 void SetQuadMeshSize(eng::Mesh& mesh, float width, float height, float offsetX, float offsetY) {
   eng::Vector3 vertices[4];
   for (int i = 0; i < 4; ++i) {
-    vertices[i] = {QUAD_VERTICES[i].x * width + offsetX, QUAD_VERTICES[i].y * height + offsetY, 0.0f};
+    vertices[i] = {QUAD_VERTICES[i].x * width + offsetX, QUAD_VERTICES[i].y * height + offsetY,
+                   0.0f};
   }
   mesh.SetVertices(vertices);
 }
@@ -43,14 +48,24 @@ void SetQuadMeshUVs(eng::Mesh& mesh, const eng::Rect& uvRect, int uvIndex) {
   // Index 1 is not the second channel: callers number the channels 0, 2, 3, 4.
   int channel = -1;
   switch (uvIndex) {
-    case 0: channel = 0; break;
-    case 2: channel = 1; break;
-    case 3: channel = 2; break;
-    case 4: channel = 3; break;
-    default: break;
+    case 0:
+      channel = 0;
+      break;
+    case 2:
+      channel = 1;
+      break;
+    case 3:
+      channel = 2;
+      break;
+    case 4:
+      channel = 3;
+      break;
+    default:
+      break;
   }
   if (channel < 0) {
-    KVXLogger::LogError("Unsupported uvIndex supplied to SetQuadMeshUVs(): " + std::to_string(uvIndex));
+    KVXLogger::LogError("Unsupported uvIndex supplied to SetQuadMeshUVs(): " +
+                        std::to_string(uvIndex));
     return;
   }
   const eng::Vector2 uvs[4] = {{uvRect.x, uvRect.y},

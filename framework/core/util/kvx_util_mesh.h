@@ -24,7 +24,8 @@ std::shared_ptr<eng::Mesh> CreateSimpleQuadMesh(float width, float height, const
 // Makes mesh the quad: its size centred on the origin, uvRect on the first texture
 // channel, QUAD_TRIANGLES and QUAD_NORMALS. A mesh that is not a quad already is emptied
 // first, so none of its old triangles or channels outlive the change. Returns mesh.
-eng::Mesh& CreateSimpleQuadMesh(eng::Mesh& mesh, float width, float height, const eng::Rect& uvRect);
+eng::Mesh& CreateSimpleQuadMesh(eng::Mesh& mesh, float width, float height,
+                                const eng::Rect& uvRect);
 
 // Vertex i = (QUAD_VERTICES[i].x × width + offsetX, QUAD_VERTICES[i].y × height + offsetY, 0).
 void SetQuadMeshSize(eng::Mesh& mesh, float width, float height, float offsetX, float offsetY);

@@ -14,11 +14,11 @@
 #include "engine/graphics/graphics.h"
 #include "engine/graphics/render_texture.h"
 #include "engine/platform/device_info.h"
-#include "engine/ui/image.h"
-#include "engine/ui/layout_rect.h"
 #include "engine/platform/screen.h"
 #include "engine/runtime/exception.h"
 #include "engine/runtime/static_reset.h"
+#include "engine/ui/image.h"
+#include "engine/ui/layout_rect.h"
 #include "framework/core/base/kvx_debug_draw.h"
 #include "framework/core/base/kvx_logger.h"
 
@@ -43,7 +43,8 @@ std::string WithExtension(const std::string& path, std::string_view extension) {
 void WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes) {
   std::ofstream file(path, std::ios::binary | std::ios::trunc);
   if (!file) throw rt::IOException("Could not open '" + path + "' for writing.");
-  file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  file.write(reinterpret_cast<const char*>(bytes.data()),
+             static_cast<std::streamsize>(bytes.size()));
   file.close();
   if (!file) throw rt::IOException("Could not write '" + path + "'.");
 }
@@ -75,15 +76,18 @@ pugi::xml_node Walk(const pugi::xml_document& document, std::string_view path) {
 std::string_view NamespaceOf(const pugi::xml_node& element) {
   const std::string_view name = element.name();
   const std::size_t colon = name.find(':');
-  const std::string declaration =
-      colon == std::string_view::npos ? std::string("xmlns") : "xmlns:" + std::string(name.substr(0, colon));
+  const std::string declaration = colon == std::string_view::npos
+                                      ? std::string("xmlns")
+                                      : "xmlns:" + std::string(name.substr(0, colon));
   for (pugi::xml_node node = element; node; node = node.parent()) {
-    if (const pugi::xml_attribute attribute = node.attribute(declaration.c_str())) return attribute.value();
+    if (const pugi::xml_attribute attribute = node.attribute(declaration.c_str()))
+      return attribute.value();
   }
   return {};
 }
 
-bool IsNamed(const pugi::xml_node& element, std::string_view namespaceUri, std::string_view localName) {
+bool IsNamed(const pugi::xml_node& element, std::string_view namespaceUri,
+             std::string_view localName) {
   if (element.type() != pugi::node_element) return false;
   const std::string_view name = element.name();
   const std::size_t colon = name.find(':');
@@ -218,7 +222,8 @@ void SetObjectsActive(const std::vector<eng::SceneObject*>& objects, bool isActi
 }
 
 void SetActiveAndInactiveObjects(const std::vector<eng::SceneObject*>& toActivate,
-                                 const std::vector<eng::SceneObject*>& toDeactivate, bool isActive) {
+                                 const std::vector<eng::SceneObject*>& toDeactivate,
+                                 bool isActive) {
   SetObjectsActive(toActivate, isActive);
   SetObjectsActive(toDeactivate, !isActive);
 }
@@ -264,8 +269,8 @@ bool TakeScreenshot(eng::Camera& camera, const std::string& fileName) {
     const auto previousActive = eng::RenderTexture::Active();
     eng::RenderTexture::SetActive(target);
     eng::Texture2D picture(width, height, eng::TextureFormat::RGB24, false);
-    eng::RenderTexture::ReadPixels(picture, eng::Rect(0, 0, static_cast<float>(width),
-                                                      static_cast<float>(height)), 0, 0);
+    eng::RenderTexture::ReadPixels(
+        picture, eng::Rect(0, 0, static_cast<float>(width), static_cast<float>(height)), 0, 0);
     eng::RenderTexture::SetActive(previousActive);
     eng::Graphics::SetTargetTexture(&camera, previousTarget);
     kvx_util_screen_detail::WriteBytes(fileName, picture.EncodeToPNG());
@@ -281,9 +286,10 @@ std::shared_ptr<eng::Texture2D> CreateScaledTexture(const eng::Texture2D& source
   auto result = std::make_shared<eng::Texture2D>(newWidth, newHeight, source.Format(), false);
   for (int y = 0; y < newHeight; ++y) {
     for (int x = 0; x < newWidth; ++x) {
-      result->SetPixel(x, y,
-                       source.GetPixelBilinear(static_cast<float>(x) / static_cast<float>(newWidth),
-                                               static_cast<float>(y) / static_cast<float>(newHeight)));
+      result->SetPixel(
+          x, y,
+          source.GetPixelBilinear(static_cast<float>(x) / static_cast<float>(newWidth),
+                                  static_cast<float>(y) / static_cast<float>(newHeight)));
     }
   }
   result->Apply();
@@ -334,7 +340,8 @@ std::optional<std::string> KVXXmlDocument::ElementText(std::string_view path) co
   return std::string(node.text().get());
 }
 
-std::optional<std::string> KVXXmlDocument::Attribute(std::string_view path, std::string_view name) const {
+std::optional<std::string> KVXXmlDocument::Attribute(std::string_view path,
+                                                     std::string_view name) const {
   const pugi::xml_node node = kvx_util_screen_detail::Walk(impl_->document, path);
   if (!node) return std::nullopt;
   const pugi::xml_attribute attribute = node.attribute(std::string(name).c_str());
@@ -342,7 +349,8 @@ std::optional<std::string> KVXXmlDocument::Attribute(std::string_view path, std:
   return std::string(attribute.value());
 }
 
-std::optional<std::string> KVXXmlDocument::AttributeInNamespace(std::string_view namespaceUri, std::string_view path,
+std::optional<std::string> KVXXmlDocument::AttributeInNamespace(std::string_view namespaceUri,
+                                                                std::string_view path,
                                                                 std::string_view name) const {
   pugi::xml_node node;
   bool first = true;
@@ -355,7 +363,8 @@ std::optional<std::string> KVXXmlDocument::AttributeInNamespace(std::string_view
       const pugi::xml_node root = impl_->document.document_element();
       if (kvx_util_screen_detail::IsNamed(root, namespaceUri, step)) found = root;
     } else {
-      for (pugi::xml_node child = node.first_child(); child && !found; child = child.next_sibling()) {
+      for (pugi::xml_node child = node.first_child(); child && !found;
+           child = child.next_sibling()) {
         if (kvx_util_screen_detail::IsNamed(child, namespaceUri, step)) found = child;
       }
     }
@@ -374,8 +383,8 @@ KVXXmlDocument LoadDocumentFromXmlString(const std::string& xmlText) {
   // parse_doctype stays off: a document type declaration is skipped whole, so its entity
   // declarations are never expanded and no external subset is fetched.
   const unsigned options = pugi::parse_default & ~pugi::parse_doctype;
-  const pugi::xml_parse_result parsed =
-      result.impl_->document.load_buffer(xmlText.data(), xmlText.size(), options, pugi::encoding_utf8);
+  const pugi::xml_parse_result parsed = result.impl_->document.load_buffer(
+      xmlText.data(), xmlText.size(), options, pugi::encoding_utf8);
   if (!parsed) {
     throw rt::FormatException(std::string(parsed.description()) + " at offset " +
                               std::to_string(parsed.offset));

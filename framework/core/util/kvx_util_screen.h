@@ -63,7 +63,8 @@ eng::Color GetRandomColor(float min, float max);
 template <rt::NamedEnum E>
 E GetRandomEnumValue() {
   const std::vector<E> values = rt::GetValues<E>();
-  return values[static_cast<std::size_t>(eng::Random::Range(0, static_cast<int32_t>(values.size())))];
+  return values[static_cast<std::size_t>(
+      eng::Random::Range(0, static_cast<int32_t>(values.size())))];
 }
 
 // Every active object of the loaded scenes, each scene's objects depth first.
@@ -120,7 +121,8 @@ class KVXXmlDocument {
   // "/"-separated local names of `path`: the first step is the document element, each later one
   // the first direct child of that name; every step must lie in namespaceUri. nullopt when a
   // step or the attribute is missing.
-  std::optional<std::string> AttributeInNamespace(std::string_view namespaceUri, std::string_view path,
+  std::optional<std::string> AttributeInNamespace(std::string_view namespaceUri,
+                                                  std::string_view path,
                                                   std::string_view name) const;
 
   struct Impl;

@@ -64,8 +64,9 @@ using KVXAudioHookPtr = std::shared_ptr<KVXAudioHook>;
 
 namespace KVXAudioHookExtensions {
 // None for an empty hook (the callback is not called); else the hook's Play.
-KVXAudioRequestPtr PlayNullCheck(const KVXAudioHookPtr& argHook, KVXAudioCallback argOnComplete = nullptr,
-                                 float argDelay = 0.0f, int32_t argNumTimesToPlay = 1);
+KVXAudioRequestPtr PlayNullCheck(const KVXAudioHookPtr& argHook,
+                                 KVXAudioCallback argOnComplete = nullptr, float argDelay = 0.0f,
+                                 int32_t argNumTimesToPlay = 1);
 }  // namespace KVXAudioHookExtensions
 
 enum class KVXAudioHookSetPlayMode : int32_t { Random = 0, RandomNoRepeat = 1, Sequence = 2 };
@@ -125,12 +126,13 @@ struct KVXAudioVoice {
   eng::ObjPtr<eng::AudioSource> source;
 };
 
-class KVXAudioRequest : public std::enable_shared_from_this<KVXAudioRequest>, public KVXISequenceAudioRequest {
+class KVXAudioRequest : public std::enable_shared_from_this<KVXAudioRequest>,
+                        public KVXISequenceAudioRequest {
  public:
   static constexpr int32_t INFINITE_LOOP = -1;
 
-  KVXAudioRequest(KVXAudioHookPtr argHook, std::shared_ptr<KVXAudioVoice> argSource, int32_t argNumTimesToPlay,
-                  KVXAudioCallback argOnPlayed, float argDelay)
+  KVXAudioRequest(KVXAudioHookPtr argHook, std::shared_ptr<KVXAudioVoice> argSource,
+                  int32_t argNumTimesToPlay, KVXAudioCallback argOnPlayed, float argDelay)
       : requestedHook(std::move(argHook)),
         usedAudioSource(std::move(argSource)),
         timesToPlay(argNumTimesToPlay),
@@ -145,7 +147,9 @@ class KVXAudioRequest : public std::enable_shared_from_this<KVXAudioRequest>, pu
   float remainingDelay = 0.0f;
 
   // The voice's audio source while the request holds a live one.
-  eng::AudioSource* source() const { return usedAudioSource ? usedAudioSource->source.Get() : nullptr; }
+  eng::AudioSource* source() const {
+    return usedAudioSource ? usedAudioSource->source.Get() : nullptr;
+  }
   bool IsDisposed() const { return requestedHook == nullptr; }
   void Dispose() {
     requestedHook.reset();
@@ -168,8 +172,9 @@ class KVXAudioRequest : public std::enable_shared_from_this<KVXAudioRequest>, pu
 
 namespace KVXAudioHookArrayExtensions {
 KVXAudioRequestPtr PlayNextRandom(const std::shared_ptr<std::vector<KVXAudioHookPtr>>& array,
-                                  bool argReshuffleOnRestart = true, KVXAudioCallback argOnComplete = nullptr,
-                                  float argDelay = 0.0f, int32_t argNumTimesToPlay = 1);
+                                  bool argReshuffleOnRestart = true,
+                                  KVXAudioCallback argOnComplete = nullptr, float argDelay = 0.0f,
+                                  int32_t argNumTimesToPlay = 1);
 // The same with reshuffling on.
 KVXAudioRequestPtr PlayNextRandom(const std::shared_ptr<std::vector<KVXAudioHookPtr>>& array,
                                   KVXAudioCallback argOnComplete, float argDelay = 0.0f,

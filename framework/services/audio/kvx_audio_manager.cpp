@@ -15,13 +15,15 @@ namespace KVX::Audio {
 
 // ---- hooks ----
 
-KVXAudioRequestPtr KVXAudioHook::Play(KVXAudioCallback argOnComplete, float argDelay, int32_t argNumTimesToPlay) {
+KVXAudioRequestPtr KVXAudioHook::Play(KVXAudioCallback argOnComplete, float argDelay,
+                                      int32_t argNumTimesToPlay) {
   KVXAudioManager* manager = KVXAudioManager::instance().Get();
   if (manager == nullptr) {
     if (argOnComplete) argOnComplete();
     return nullptr;
   }
-  return manager->PlayAudioHook(shared_from_this(), std::move(argOnComplete), argDelay, argNumTimesToPlay);
+  return manager->PlayAudioHook(shared_from_this(), std::move(argOnComplete), argDelay,
+                                argNumTimesToPlay);
 }
 
 void KVXAudioHook::Preload(bool argLoadIfSoundDisabled) {
@@ -45,7 +47,8 @@ void KVXAudioHook::UnloadClip() {
 }
 
 KVXAudioRequestPtr KVXAudioHookExtensions::PlayNullCheck(const KVXAudioHookPtr& argHook,
-                                                         KVXAudioCallback argOnComplete, float argDelay,
+                                                         KVXAudioCallback argOnComplete,
+                                                         float argDelay,
                                                          int32_t argNumTimesToPlay) {
   if (!argHook) return nullptr;
   return argHook->Play(std::move(argOnComplete), argDelay, argNumTimesToPlay);
@@ -59,17 +62,18 @@ KVXAudioRequestPtr KVXAudioHookArrayExtensions::PlayNextRandom(
     if (argOnComplete) argOnComplete();
     return nullptr;
   }
-  return manager->PlayNextRandomAudioHook(array, argReshuffleOnRestart, std::move(argOnComplete), argDelay,
-                                          argNumTimesToPlay);
+  return manager->PlayNextRandomAudioHook(array, argReshuffleOnRestart, std::move(argOnComplete),
+                                          argDelay, argNumTimesToPlay);
 }
 
 KVXAudioRequestPtr KVXAudioHookArrayExtensions::PlayNextRandom(
-    const std::shared_ptr<std::vector<KVXAudioHookPtr>>& array, KVXAudioCallback argOnComplete, float argDelay,
-    int32_t argNumTimesToPlay) {
+    const std::shared_ptr<std::vector<KVXAudioHookPtr>>& array, KVXAudioCallback argOnComplete,
+    float argDelay, int32_t argNumTimesToPlay) {
   return PlayNextRandom(array, true, std::move(argOnComplete), argDelay, argNumTimesToPlay);
 }
 
-void KVXAudioHookArrayExtensions::PreloadAll(const std::vector<KVXAudioHookPtr>& array, bool argLoadIfSoundDisabled) {
+void KVXAudioHookArrayExtensions::PreloadAll(const std::vector<KVXAudioHookPtr>& array,
+                                             bool argLoadIfSoundDisabled) {
   for (const KVXAudioHookPtr& hook : array) {
     if (hook) hook->Preload(argLoadIfSoundDisabled);
   }
@@ -78,10 +82,12 @@ void KVXAudioHookArrayExtensions::PreloadAll(const std::vector<KVXAudioHookPtr>&
 // ---- requests ----
 
 void KVXAudioRequest::StopWithCompletion() {
-  if (KVXAudioManager* manager = KVXAudioManager::instance().Get()) manager->StopRequest(shared_from_this(), true);
+  if (KVXAudioManager* manager = KVXAudioManager::instance().Get())
+    manager->StopRequest(shared_from_this(), true);
 }
 
-std::shared_ptr<Animations::KVXGenericTweener> KVXAudioRequest::GetVolumeFadeOutTween(float argDuration) {
+std::shared_ptr<Animations::KVXGenericTweener> KVXAudioRequest::GetVolumeFadeOutTween(
+    float argDuration) {
   using Tweener = Animations::KVXGenericTweener;
   if (source() == nullptr) return std::make_shared<Tweener>();
   const float startVolume = source()->Volume();
@@ -136,7 +142,8 @@ void KVXAudioManager::BuildPool() {
         ++voicesCreated_;
         return voice;
       },
-      [](const std::shared_ptr<KVXAudioVoice>& voice) { eng::Destroy(voice->source); }, clean, clean);
+      [](const std::shared_ptr<KVXAudioVoice>& voice) { eng::Destroy(voice->source); }, clean,
+      clean);
 }
 
 bool KVXAudioManager::IsToBeRemoved(const KVXAudioRequest* request) const {
@@ -148,7 +155,8 @@ int32_t KVXAudioManager::CountRequests(const HookTest& test, int32_t limit) cons
   int32_t count = 0;
   for (const auto* list : {&activeRequests_, &requestsToAdd_}) {
     for (const KVXAudioRequestPtr& request : *list) {
-      if (request->requestedHook && test(request->requestedHook.get()) && ++count >= limit) return count;
+      if (request->requestedHook && test(request->requestedHook.get()) && ++count >= limit)
+        return count;
     }
   }
   return count;
@@ -176,8 +184,8 @@ bool KVXAudioManager::CanPlayAudioHook(const KVXAudioHookPtr& argAudioHook) cons
   if (!argAudioHook || !argAudioHook->clip()) return false;
   if (!argAudioHook->limitInstances()) return true;
   const KVXAudioHook* hook = argAudioHook.get();
-  return CountRequests([hook](const KVXAudioHook* h) { return h == hook; }, argAudioHook->maxInstances()) <
-         argAudioHook->maxInstances();
+  return CountRequests([hook](const KVXAudioHook* h) { return h == hook; },
+                       argAudioHook->maxInstances()) < argAudioHook->maxInstances();
 }
 
 KVXAudioRequestPtr KVXAudioManager::PlayAudioHook(const KVXAudioHookPtr& argAudioHookToPlay,
@@ -189,8 +197,8 @@ KVXAudioRequestPtr KVXAudioManager::PlayAudioHook(const KVXAudioHookPtr& argAudi
   }
   if (pendingTimeouts_.erase(argAudioHookToPlay) > 0) GeneratePendingTimeoutKeys();
   std::shared_ptr<KVXAudioVoice> voice = audioSourcePool_.Fetch();
-  auto request = std::make_shared<KVXAudioRequest>(argAudioHookToPlay, std::move(voice), argNumTimesToPlay,
-                                                   std::move(argOnComplete), argDelay);
+  auto request = std::make_shared<KVXAudioRequest>(
+      argAudioHookToPlay, std::move(voice), argNumTimesToPlay, std::move(argOnComplete), argDelay);
   hookRequests_[argAudioHookToPlay].push_back(request);
   requestsToAdd_.push_back(request);
   if (request->remainingDelay <= 0.0f) DoPlayRequest(request);
@@ -205,7 +213,8 @@ void KVXAudioManager::DoPlayRequest(const KVXAudioRequestPtr& request) {
   if (clip && !hook->IsClipLoaded()) clip->LoadAudioData();
   const double startTime = eng::AudioClock::Now() + std::max(request->remainingDelay, 0.0f);
   source->SetClip(clip);
-  source->SetLoop(request->timesToPlay == KVXAudioRequest::INFINITE_LOOP || request->timesToPlay > 1);
+  source->SetLoop(request->timesToPlay == KVXAudioRequest::INFINITE_LOOP ||
+                  request->timesToPlay > 1);
   if (request->timesToPlay > 1) {
     // The loop is cleared half-way through the last repetition. A delay still to wait is
     // added (the countdown runs from now), never taken away.
@@ -223,7 +232,8 @@ void KVXAudioManager::DoPlayRequest(const KVXAudioRequestPtr& request) {
   }
 }
 
-void KVXAudioManager::PreloadAudioHook(const KVXAudioHookPtr& argHook, bool argLoadIfSoundDisabled) {
+void KVXAudioManager::PreloadAudioHook(const KVXAudioHookPtr& argHook,
+                                       bool argLoadIfSoundDisabled) {
   if (argHook && (isAudioEnabled() || argLoadIfSoundDisabled)) argHook->LoadClip();
 }
 
@@ -231,14 +241,17 @@ void KVXAudioManager::UnloadAudioHook(const KVXAudioHookPtr& argHookToUnload) {
   if (argHookToUnload) argHookToUnload->UnloadClip();
 }
 
-void KVXAudioManager::StopRequest(const KVXAudioRequestPtr& argRequestToStop, bool argCallComplete) {
+void KVXAudioManager::StopRequest(const KVXAudioRequestPtr& argRequestToStop,
+                                  bool argCallComplete) {
   if (!argRequestToStop) return;
-  if (eng::AudioSource* source = argRequestToStop->source(); source != nullptr && source->IsPlaying()) source->Stop();
+  if (eng::AudioSource* source = argRequestToStop->source();
+      source != nullptr && source->IsPlaying())
+    source->Stop();
   OnRequestCompleted(argRequestToStop, argCallComplete);
 }
 
-bool KVXAudioManager::StopEach(const std::vector<KVXAudioRequestPtr>& list, const KVXAudioHookPtr& onlyHook,
-                               bool argCallComplete) {
+bool KVXAudioManager::StopEach(const std::vector<KVXAudioRequestPtr>& list,
+                               const KVXAudioHookPtr& onlyHook, bool argCallComplete) {
   const std::weak_ptr<const void> alive = life_.Watch();
   for (size_t i = 0; i < list.size(); ++i) {
     const KVXAudioRequestPtr request = list[i];
@@ -249,22 +262,28 @@ bool KVXAudioManager::StopEach(const std::vector<KVXAudioRequestPtr>& list, cons
   return true;
 }
 
-void KVXAudioManager::StopRequestsForAudioHook(const KVXAudioHookPtr& argHookToStop, bool argCallComplete) {
+void KVXAudioManager::StopRequestsForAudioHook(const KVXAudioHookPtr& argHookToStop,
+                                               bool argCallComplete) {
   if (!argHookToStop) return;
-  if (StopEach(requestsToAdd_, argHookToStop, argCallComplete)) StopEach(activeRequests_, argHookToStop, argCallComplete);
+  if (StopEach(requestsToAdd_, argHookToStop, argCallComplete))
+    StopEach(activeRequests_, argHookToStop, argCallComplete);
 }
 
 void KVXAudioManager::StopAllAudio(bool argCallComplete) {
-  if (StopEach(requestsToAdd_, nullptr, argCallComplete)) StopEach(activeRequests_, nullptr, argCallComplete);
+  if (StopEach(requestsToAdd_, nullptr, argCallComplete))
+    StopEach(activeRequests_, nullptr, argCallComplete);
 }
 
-bool KVXAudioManager::OnRequestCompleted(const KVXAudioRequestPtr& argCompletedRequest, bool argCallComplete) {
-  if (!argCompletedRequest || argCompletedRequest->IsDisposed() || IsToBeRemoved(argCompletedRequest.get())) {
+bool KVXAudioManager::OnRequestCompleted(const KVXAudioRequestPtr& argCompletedRequest,
+                                         bool argCallComplete) {
+  if (!argCompletedRequest || argCompletedRequest->IsDisposed() ||
+      IsToBeRemoved(argCompletedRequest.get())) {
     return true;
   }
   if (argCallComplete && argCompletedRequest->onAudioHookPlayed) {
     // The callback is taken out first: a second completion from inside it finds none.
-    const KVXAudioCallback callback = std::exchange(argCompletedRequest->onAudioHookPlayed, nullptr);
+    const KVXAudioCallback callback =
+        std::exchange(argCompletedRequest->onAudioHookPlayed, nullptr);
     const std::weak_ptr<const void> alive = life_.Watch();
     callback();
     if (alive.expired()) return false;
@@ -312,13 +331,15 @@ void KVXAudioManager::DoUpdate(KVXTimeVals argTimeVals) {
     if (removed) GeneratePendingTimeoutKeys();
   }
   for (KVXAudioRequestPtr& request : requestsToAdd_) {
-    if (std::find(activeRequests_.begin(), activeRequests_.end(), request) == activeRequests_.end()) {
+    if (std::find(activeRequests_.begin(), activeRequests_.end(), request) ==
+        activeRequests_.end()) {
       activeRequests_.push_back(std::move(request));
     }
   }
   requestsToAdd_.clear();
   for (const KVXAudioRequestPtr& request : requestsToRemove_) {
-    activeRequests_.erase(std::remove(activeRequests_.begin(), activeRequests_.end(), request), activeRequests_.end());
+    activeRequests_.erase(std::remove(activeRequests_.begin(), activeRequests_.end(), request),
+                          activeRequests_.end());
   }
   requestsToRemove_.clear();
 
@@ -357,8 +378,8 @@ void KVXAudioManager::DoUpdate(KVXTimeVals argTimeVals) {
 
 // ---- sequences ----
 
-void AddAudioHookToSequence(KVXTweenSequencer& sequence, const KVXAudioHookPtr& hook, float argDelay,
-                            int32_t argNumTimesToPlay) {
+void AddAudioHookToSequence(KVXTweenSequencer& sequence, const KVXAudioHookPtr& hook,
+                            float argDelay, int32_t argNumTimesToPlay) {
   auto request = std::make_shared<KVXAudioRequestPtr>();
   sequence.AddStep(
       [hook, argDelay, argNumTimesToPlay, request](std::function<void()> done) {
@@ -367,10 +388,12 @@ void AddAudioHookToSequence(KVXTweenSequencer& sequence, const KVXAudioHookPtr& 
           done();
           return;
         }
-        *request = manager->PlayAudioHook(hook, [done] { done(); }, argDelay, argNumTimesToPlay);
+        *request = manager->PlayAudioHook(
+            hook, [done] { done(); }, argDelay, argNumTimesToPlay);
       },
       [request](bool argCallComplete) {
-        if (KVXAudioManager* manager = KVXAudioManager::instance().Get()) manager->StopRequest(*request, argCallComplete);
+        if (KVXAudioManager* manager = KVXAudioManager::instance().Get())
+          manager->StopRequest(*request, argCallComplete);
       });
 }
 
@@ -393,8 +416,12 @@ void KVXParticleAudioBase::Update() {
   lastUpdateParticleCount = count;
 }
 
-void KVXParticleAudioBase::PlayBirthSound() { PlayRandomOf(onBirthSoundsHooks); }
-void KVXParticleAudioBase::PlayDeathSound() { PlayRandomOf(onDeathSoundsHooks); }
+void KVXParticleAudioBase::PlayBirthSound() {
+  PlayRandomOf(onBirthSoundsHooks);
+}
+void KVXParticleAudioBase::PlayDeathSound() {
+  PlayRandomOf(onDeathSoundsHooks);
+}
 
 void KVXParticleAudioBase::PlayRandomOf(const std::vector<KVXAudioHookPtr>& hooks) {
   KVXAudioManager* manager = KVXAudioManager::instance().Get();

@@ -34,38 +34,45 @@ class KVXAudioManager : public KVXSingletonManagerBehaviour<KVXAudioManager> {
   // A subclass may switch all sound effects off.
   virtual bool isAudioEnabled() const { return true; }
 
-  KVXAudioRequestPtr PlayAudioHook(const KVXAudioHookPtr& argAudioHookToPlay, KVXAudioCallback argOnComplete = nullptr,
-                                   float argDelay = 0.0f, int32_t argNumTimesToPlay = 1);
+  KVXAudioRequestPtr PlayAudioHook(const KVXAudioHookPtr& argAudioHookToPlay,
+                                   KVXAudioCallback argOnComplete = nullptr, float argDelay = 0.0f,
+                                   int32_t argNumTimesToPlay = 1);
   template <class T>
-  KVXAudioRequestPtr PlayAudioHookSet(const std::shared_ptr<KVXAudioHookSetBase<T>>& argAudioHookSetToPlay,
-                                      KVXAudioCallback argOnComplete = nullptr, float argDelay = 0.0f,
-                                      int32_t argNumTimesToPlay = 1) {
+  KVXAudioRequestPtr PlayAudioHookSet(
+      const std::shared_ptr<KVXAudioHookSetBase<T>>& argAudioHookSetToPlay,
+      KVXAudioCallback argOnComplete = nullptr, float argDelay = 0.0f,
+      int32_t argNumTimesToPlay = 1) {
     if (isAudioEnabled() && CanPlayFromAudioHookSet(argAudioHookSetToPlay)) {
       const float spacing = GetCurrentMinimumDelayForAudioHookSet(argAudioHookSetToPlay);
       std::shared_ptr<T> member = argAudioHookSetToPlay->SelectNextElement();
-      return PlayAudioHook(member, std::move(argOnComplete), std::max(argDelay, spacing), argNumTimesToPlay);
+      return PlayAudioHook(member, std::move(argOnComplete), std::max(argDelay, spacing),
+                           argNumTimesToPlay);
     }
     if (argOnComplete) argOnComplete();
     return nullptr;
   }
   template <class T>
-  KVXAudioRequestPtr PlayNextRandomAudioHook(const std::shared_ptr<std::vector<std::shared_ptr<T>>>& argAudioHookArray,
-                                             bool argReshuffleOnRestart = true, KVXAudioCallback argOnComplete = nullptr,
-                                             float argDelay = 0.0f, int32_t argNumTimesToPlay = 1) {
-    std::shared_ptr<T> next = ArrayExtensions::GetNextRandomElement(argAudioHookArray, argReshuffleOnRestart, false);
+  KVXAudioRequestPtr PlayNextRandomAudioHook(
+      const std::shared_ptr<std::vector<std::shared_ptr<T>>>& argAudioHookArray,
+      bool argReshuffleOnRestart = true, KVXAudioCallback argOnComplete = nullptr,
+      float argDelay = 0.0f, int32_t argNumTimesToPlay = 1) {
+    std::shared_ptr<T> next =
+        ArrayExtensions::GetNextRandomElement(argAudioHookArray, argReshuffleOnRestart, false);
     return PlayAudioHook(next, std::move(argOnComplete), argDelay, argNumTimesToPlay);
   }
 
   bool CanPlayAudioHook(const KVXAudioHookPtr& argAudioHook) const;
   template <class T>
-  bool CanPlayFromAudioHookSet(const std::shared_ptr<KVXAudioHookSetBase<T>>& argAudioHookSet) const {
+  bool CanPlayFromAudioHookSet(
+      const std::shared_ptr<KVXAudioHookSetBase<T>>& argAudioHookSet) const {
     if (!argAudioHookSet || argAudioHookSet->audioHooks().empty()) return false;
     if (!argAudioHookSet->limitInstances()) return true;
     return CountRequests([&](const KVXAudioHook* hook) { return argAudioHookSet->Holds(hook); },
                          argAudioHookSet->maxInstances()) < argAudioHookSet->maxInstances();
   }
   template <class T>
-  float GetCurrentMinimumDelayForAudioHookSet(const std::shared_ptr<KVXAudioHookSetBase<T>>& argAudioHookSet) const {
+  float GetCurrentMinimumDelayForAudioHookSet(
+      const std::shared_ptr<KVXAudioHookSetBase<T>>& argAudioHookSet) const {
     if (!argAudioHookSet || argAudioHookSet->audioHooks().empty() ||
         argAudioHookSet->minDelayBetweenInstances() <= 0.0f) {
       return 0.0f;
@@ -89,7 +96,9 @@ class KVXAudioManager : public KVXSingletonManagerBehaviour<KVXAudioManager> {
   const std::vector<KVXAudioRequestPtr>& activeRequests() const { return activeRequests_; }
   const std::vector<KVXAudioRequestPtr>& requestsToAdd() const { return requestsToAdd_; }
   // Whether the hook's clip waits to be unloaded.
-  bool IsUnloadPending(const KVXAudioHookPtr& hook) const { return pendingTimeouts_.contains(hook); }
+  bool IsUnloadPending(const KVXAudioHookPtr& hook) const {
+    return pendingTimeouts_.contains(hook);
+  }
   int32_t VoiceCount() const { return voicesCreated_; }
 
  protected:
@@ -111,7 +120,8 @@ class KVXAudioManager : public KVXSingletonManagerBehaviour<KVXAudioManager> {
   void GeneratePendingTimeoutKeys();
   bool IsToBeRemoved(const KVXAudioRequest* request) const;
   // StopRequest on each of a list, by index; false when the manager was destroyed.
-  bool StopEach(const std::vector<KVXAudioRequestPtr>& list, const KVXAudioHookPtr& onlyHook, bool argCallComplete);
+  bool StopEach(const std::vector<KVXAudioRequestPtr>& list, const KVXAudioHookPtr& onlyHook,
+                bool argCallComplete);
 
   KVXPool<KVXAudioVoice> audioSourcePool_;
   std::vector<KVXAudioRequestPtr> requestsToAdd_;
@@ -132,14 +142,15 @@ KVXAudioRequestPtr KVXAudioHookSetBase<T>::Play(KVXAudioCallback argOnComplete, 
     if (argOnComplete) argOnComplete();
     return nullptr;
   }
-  return manager->PlayAudioHookSet(this->shared_from_this(), std::move(argOnComplete), argDelay, argNumTimesToPlay);
+  return manager->PlayAudioHookSet(this->shared_from_this(), std::move(argOnComplete), argDelay,
+                                   argNumTimesToPlay);
 }
 
 // Adds a sound to a tween sequence as one of its steps: it plays (on the manager of the
 // moment) when the sequence starts, ends its step when it completes (at once when refused),
 // and a cancelled sequence stops it with StopRequest.
-void AddAudioHookToSequence(KVXTweenSequencer& sequence, const KVXAudioHookPtr& hook, float argDelay = 0.0f,
-                            int32_t argNumTimesToPlay = 1);
+void AddAudioHookToSequence(KVXTweenSequencer& sequence, const KVXAudioHookPtr& hook,
+                            float argDelay = 0.0f, int32_t argNumTimesToPlay = 1);
 
 // A component that plays a sound when its particle system's live count rises or falls (one
 // sound a frame at most).

@@ -38,7 +38,8 @@ void KVXStandardMusicProviderSO::UnloadAllMusicClips() {
 // ---- manager ----
 
 namespace kvx_music_manager_detail {
-constexpr const char* kNoProvider = "KVXMusicManager: No music provider set. You must set a music provider!";
+constexpr const char* kNoProvider =
+    "KVXMusicManager: No music provider set. You must set a music provider!";
 }  // namespace kvx_music_manager_detail
 
 KVXMusicManager::KVXMusicManager(const KVXMusicManager& other)
@@ -68,8 +69,9 @@ void KVXMusicManager::SetMusicVolume(float value) {
   if (eng::AudioSource* source = activeMusicSource()) source->SetVolume(SongLevel());
 }
 
-KVXMusicManager::Fade KVXMusicManager::StartFade(float from, float to, eng::AudioSource* source, float duration,
-                                                 float delay, void (KVXMusicManager::*done)()) {
+KVXMusicManager::Fade KVXMusicManager::StartFade(float from, float to, eng::AudioSource* source,
+                                                 float duration, float delay,
+                                                 void (KVXMusicManager::*done)()) {
   using Tweener = Animations::KVXAudioSourceVolumeTweener;
   Tweener::OnTweenCompletedCallback completion;
   if (done != nullptr) {
@@ -77,13 +79,15 @@ KVXMusicManager::Fade KVXMusicManager::StartFade(float from, float to, eng::Audi
       if (!alive.expired()) (this->*done)();
     };
   }
-  Fade fade = Tweener::GetPooledTween(from, to, source, duration, delay, Tweener::TweenEasing::Linear,
-                                      std::move(completion), Tweener::PlayStyle::Once, nullptr);
+  Fade fade =
+      Tweener::GetPooledTween(from, to, source, duration, delay, Tweener::TweenEasing::Linear,
+                              std::move(completion), Tweener::PlayStyle::Once, nullptr);
   fade->Start();
   return fade;
 }
 
-void KVXMusicManager::RemoveFade(const Fade& fade, bool argTweenValueToEnd, bool argCallOnComplete) {
+void KVXMusicManager::RemoveFade(const Fade& fade, bool argTweenValueToEnd,
+                                 bool argCallOnComplete) {
   const Fade held = fade;  // the completion may clear the member it came from
   if (KVXTweenManager* tweens = KVXTweenManager::instance().Get()) {
     tweens->RemoveTweener(held, argTweenValueToEnd, argCallOnComplete);
@@ -163,7 +167,8 @@ void KVXMusicManager::DoUpdate(KVXTimeVals) {
   next->SetTimeSamples(0);
 
   auto timer = std::make_shared<KVXCountdownTimer>(
-      static_cast<float>(remaining + 0.05), [this, finishingLastSong, alive = life_.Watch()](KVXTimerBase*) {
+      static_cast<float>(remaining + 0.05),
+      [this, finishingLastSong, alive = life_.Watch()](KVXTimerBase*) {
         if (alive.expired()) return;
         musicSourceTransitionScheduled_ = false;
         if (finishingLastSong) currentState_ = MusicState::Stopped;
@@ -174,11 +179,12 @@ void KVXMusicManager::DoUpdate(KVXTimeVals) {
   const float delay = static_cast<float>(std::max(remaining - crossFadeTime_, 0.0));
   if (crossFadeTime_ > 0.0f) {
     if (crossFadeOutTweener_) RemoveFade(crossFadeOutTweener_, true, true);
-    crossFadeOutTweener_ =
-        StartFade(outgoing->Volume(), 0.0f, outgoing, crossFadeTime_, delay, &KVXMusicManager::CrossFadeOutDone);
+    crossFadeOutTweener_ = StartFade(outgoing->Volume(), 0.0f, outgoing, crossFadeTime_, delay,
+                                     &KVXMusicManager::CrossFadeOutDone);
     if (crossFadeInTweener_) RemoveFade(crossFadeInTweener_, true, true);
     next->SetVolume(0.0f);
-    crossFadeInTweener_ = StartFade(0.0f, SongLevel(), next, crossFadeTime_, delay, &KVXMusicManager::CrossFadeInDone);
+    crossFadeInTweener_ = StartFade(0.0f, SongLevel(), next, crossFadeTime_, delay,
+                                    &KVXMusicManager::CrossFadeInDone);
   } else {
     next->SetVolume(SongLevel());
   }
@@ -187,8 +193,11 @@ void KVXMusicManager::DoUpdate(KVXTimeVals) {
 
 void KVXMusicManager::PlayMusic(bool argFadeIn, bool argStartFromBeginning) {
   eng::AudioSource* active = activeMusicSource();
-  if (!isMusicEnabled() || active == nullptr || !active->Clip() || currentState_ == MusicState::Playing) return;
-  if (active->Clip()->LoadState() != eng::AudioDataLoadState::Loaded) active->Clip()->LoadAudioData();
+  if (!isMusicEnabled() || active == nullptr || !active->Clip() ||
+      currentState_ == MusicState::Playing)
+    return;
+  if (active->Clip()->LoadState() != eng::AudioDataLoadState::Loaded)
+    active->Clip()->LoadAudioData();
   if (argStartFromBeginning) active->SetTime(0.0);
   if (currentState_ == MusicState::Paused) {
     active->UnPause();
@@ -204,7 +213,8 @@ void KVXMusicManager::PlayMusic(bool argFadeIn, bool argStartFromBeginning) {
     fadeTweener_.reset();
   }
   if (argFadeIn) {
-    fadeTweener_ = StartFade(startVolume, SongLevel(), active, fadeTime, 0.0f, &KVXMusicManager::FadeInDone);
+    fadeTweener_ =
+        StartFade(startVolume, SongLevel(), active, fadeTime, 0.0f, &KVXMusicManager::FadeInDone);
     currentState_ = MusicState::FadingIn;
   } else {
     active->SetVolume(SongLevel());
@@ -212,15 +222,20 @@ void KVXMusicManager::PlayMusic(bool argFadeIn, bool argStartFromBeginning) {
   }
 }
 
-void KVXMusicManager::PauseMusic(bool argFadeOut) { PauseOrStop(false, argFadeOut); }
+void KVXMusicManager::PauseMusic(bool argFadeOut) {
+  PauseOrStop(false, argFadeOut);
+}
 
-void KVXMusicManager::StopMusic(bool argFadeOut) { PauseOrStop(true, argFadeOut); }
+void KVXMusicManager::StopMusic(bool argFadeOut) {
+  PauseOrStop(true, argFadeOut);
+}
 
 void KVXMusicManager::PauseOrStop(bool stop, bool argFadeOut) {
   const std::weak_ptr<const void> alive = life_.Watch();
   if (currentState_ == MusicState::Stopped) return;
   if (!stop && currentState_ == MusicState::Paused) return;
-  if (stop && (currentState_ == MusicState::Paused || (currentState_ == MusicState::FadingOut && !argFadeOut))) {
+  if (stop && (currentState_ == MusicState::Paused ||
+               (currentState_ == MusicState::FadingOut && !argFadeOut))) {
     if (fadeTweener_) {
       RemoveFade(fadeTweener_, true, true);
       if (alive.expired()) return;
@@ -262,7 +277,8 @@ void KVXMusicManager::PauseOrStop(bool stop, bool argFadeOut) {
       eng::AudioSource* outgoing = old->target();
       Fade replacement;
       if (outgoing != nullptr) {
-        replacement = StartFade(old->value, 0.0f, outgoing, fadeTime, 0.0f, &KVXMusicManager::CrossFadeOutDone);
+        replacement = StartFade(old->value, 0.0f, outgoing, fadeTime, 0.0f,
+                                &KVXMusicManager::CrossFadeOutDone);
       }
       RemoveFade(old, false, true);
       if (alive.expired()) return;
@@ -318,7 +334,8 @@ void KVXMusicManager::PreviewMusic(int32_t argSecondsToPreview) {
   fadeTweener_ = StartFade(startVolume, SongLevel(), active, previewFadeTime, 0.0f, nullptr);
   StopPreviewTimer();
   previewFadeoutTimer_ = std::make_shared<KVXCountdownTimer>(
-      previewFadeTime + static_cast<float>(argSecondsToPreview), [this, alive = life_.Watch()](KVXTimerBase*) {
+      previewFadeTime + static_cast<float>(argSecondsToPreview),
+      [this, alive = life_.Watch()](KVXTimerBase*) {
         if (alive.expired()) return;
         previewFadeoutTimer_.reset();
         eng::AudioSource* source = activeMusicSource();
@@ -343,9 +360,11 @@ void KVXMusicManager::PreviewFadeOutDone() {
   }
 }
 
-void KVXMusicManager::AttemptToLoadMusicProvider(const std::shared_ptr<KVXMusicProviderBaseSO>& argMusicProviderBase) {
+void KVXMusicManager::AttemptToLoadMusicProvider(
+    const std::shared_ptr<KVXMusicProviderBaseSO>& argMusicProviderBase) {
   if (!argMusicProviderBase) {
-    KVXLogger::LogError("KVXMusicManager: Music provider passed is null. You must send a music provider!");
+    KVXLogger::LogError(
+        "KVXMusicManager: Music provider passed is null. You must send a music provider!");
     return;
   }
   if (!ShouldLoadMusicProvider(argMusicProviderBase)) return;
@@ -356,7 +375,8 @@ void KVXMusicManager::AttemptToLoadMusicProvider(const std::shared_ptr<KVXMusicP
   HandleNextSongSetup();
 }
 
-bool KVXMusicManager::ShouldLoadMusicProvider(const std::shared_ptr<KVXMusicProviderBaseSO>& argMusicProviderBase) const {
+bool KVXMusicManager::ShouldLoadMusicProvider(
+    const std::shared_ptr<KVXMusicProviderBaseSO>& argMusicProviderBase) const {
   if (!musicProvider) {
     KVXLogger::LogError(kvx_music_manager_detail::kNoProvider);
     return false;

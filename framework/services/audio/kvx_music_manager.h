@@ -49,7 +49,14 @@ class KVXStandardMusicProviderSO : public KVXMusicProviderBaseSO {
 
 class KVXMusicManager : public KVXSingletonManagerBehaviour<KVXMusicManager> {
  public:
-  enum class MusicState : int32_t { Stopped = 0, FadingIn = 1, Playing = 2, FadingOut = 3, Paused = 4, Previewing = 5 };
+  enum class MusicState : int32_t {
+    Stopped = 0,
+    FadingIn = 1,
+    Playing = 2,
+    FadingOut = 3,
+    Paused = 4,
+    Previewing = 5
+  };
   using Fade = std::shared_ptr<Animations::KVXAudioSourceVolumeTweener>;
 
   KVXMusicManager() = default;
@@ -83,8 +90,10 @@ class KVXMusicManager : public KVXSingletonManagerBehaviour<KVXMusicManager> {
   void PauseMusic(bool argFadeOut = true);
   virtual void StopMusic(bool argFadeOut = true);
   void PreviewMusic(int32_t argSecondsToPreview = 4);
-  void AttemptToLoadMusicProvider(const std::shared_ptr<KVXMusicProviderBaseSO>& argMusicProviderBase);
-  bool ShouldLoadMusicProvider(const std::shared_ptr<KVXMusicProviderBaseSO>& argMusicProviderBase) const;
+  void AttemptToLoadMusicProvider(
+      const std::shared_ptr<KVXMusicProviderBaseSO>& argMusicProviderBase);
+  bool ShouldLoadMusicProvider(
+      const std::shared_ptr<KVXMusicProviderBaseSO>& argMusicProviderBase) const;
   virtual void HandleNextSongSetup();
 
   void DoUpdate(KVXTimeVals argTimeVals) override;
@@ -101,7 +110,8 @@ class KVXMusicManager : public KVXSingletonManagerBehaviour<KVXMusicManager> {
   enum class FadeEnd { FadeIn, Pause, Stop };
   float SongLevel() const { return currentSongVolume_ * musicVolume_; }
   // A started fade of the source with a completion that runs while the manager lives.
-  Fade StartFade(float from, float to, eng::AudioSource* source, float duration, float delay, void (KVXMusicManager::*done)());
+  Fade StartFade(float from, float to, eng::AudioSource* source, float duration, float delay,
+                 void (KVXMusicManager::*done)());
   // RemoveTweener of the tween manager on a copy of the handle.
   static void RemoveFade(const Fade& fade, bool argTweenValueToEnd, bool argCallOnComplete);
   void PauseOrStop(bool stop, bool argFadeOut);

@@ -39,7 +39,8 @@ struct State {
 
 State& Raw() {
   static std::unique_ptr<State> state = std::make_unique<State>();
-  static const bool registered = rt::StaticReset::Register([] { state = std::make_unique<State>(); });
+  static const bool registered =
+      rt::StaticReset::Register([] { state = std::make_unique<State>(); });
   (void)registered;
   return *state;
 }
@@ -65,48 +66,62 @@ State& Get() {
 
 bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
   return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return std::toupper(static_cast<unsigned char>(x)) == std::toupper(static_cast<unsigned char>(y));
+           return std::toupper(static_cast<unsigned char>(x)) ==
+                  std::toupper(static_cast<unsigned char>(y));
          });
 }
 
 void Start(State& state) {
   state.starting = true;
-  state.supportedLanguageCodes = {"SYSTEM", "LONGEST", "GIBBERISH", "EN", "DE", "ES", "FR",
-                                  "IT", "PT-BR", "RU", "KO", "JA", "ZH-HANS", "ZH-HANT"};
-  const char* names[] = {"Use System Language", "DEBUG - Longest Language", "DEBUG - Gibberish", "English ({0})",
-                         "German ({0})", "Spanish ({0})", "French ({0})", "Italian ({0})", "Portuguese ({0})",
-                         "Russian ({0})", "Korean ({0})", "Japanese ({0})", "Chinese Simplified ({0})",
+  state.supportedLanguageCodes = {"SYSTEM", "LONGEST", "GIBBERISH", "EN",     "DE",
+                                  "ES",     "FR",      "IT",        "PT-BR",  "RU",
+                                  "KO",     "JA",      "ZH-HANS",   "ZH-HANT"};
+  const char* names[] = {"Use System Language",
+                         "DEBUG - Longest Language",
+                         "DEBUG - Gibberish",
+                         "English ({0})",
+                         "German ({0})",
+                         "Spanish ({0})",
+                         "French ({0})",
+                         "Italian ({0})",
+                         "Portuguese ({0})",
+                         "Russian ({0})",
+                         "Korean ({0})",
+                         "Japanese ({0})",
+                         "Chinese Simplified ({0})",
                          "Chinese Traditional ({0})"};
   for (size_t i = 0; i < std::size(names); ++i) {
-    state.supportedLanguageNames.push_back(i < 3 ? std::string(names[i])
-                                                 : rt::Format(rt::Culture::Invariant(), names[i],
-                                                              state.supportedLanguageCodes[i]));
+    state.supportedLanguageNames.push_back(
+        i < 3 ? std::string(names[i])
+              : rt::Format(rt::Culture::Invariant(), names[i], state.supportedLanguageCodes[i]));
   }
   state.languageWillChange.logMultipleSubscribes = false;
   state.languageChanged.logMultipleSubscribes = false;
-  rt::Culture::SetCurrent(nullptr);  // the invariant culture: formatting without a culture is neutral
+  rt::Culture::SetCurrent(
+      nullptr);  // the invariant culture: formatting without a culture is neutral
   state.englishLanguageStrings = KVXLocalization::LoadLocalizationAsset("EN", false);
   state.currentLanguageStrings = state.englishLanguageStrings;
   state.started = true;
   state.starting = false;
   if (KVXLocalization::IsLocalizationSupported()) {
     eng::StoredSettings* settings = Settings();
-    KVXLocalization::SetLanguage(settings != nullptr
-                                     ? settings->GetString(KVXLocalization::LANGUAGE_SAVE_KEY, "SYSTEM")
-                                     : std::string("SYSTEM"));
+    KVXLocalization::SetLanguage(
+        settings != nullptr ? settings->GetString(KVXLocalization::LANGUAGE_SAVE_KEY, "SYSTEM")
+                            : std::string("SYSTEM"));
   } else {
     KVXLocalization::SetLanguage("EN");
   }
 }
 
-std::shared_ptr<const rt::Culture> CultureFor(const std::string& loaded, const std::string& resolved,
-                                              bool fellBack) {
+std::shared_ptr<const rt::Culture> CultureFor(const std::string& loaded,
+                                              const std::string& resolved, bool fellBack) {
   if (EqualsIgnoreCase(loaded, "ZH-HANS")) return rt::Culture::Get(2052);
   if (EqualsIgnoreCase(loaded, "ZH-HANT")) return rt::Culture::Get(3076);
   if (fellBack) return rt::Culture::Get("en-GB");
   try {
     const rt::NStr country = KVXUtil::GetCountryCode(true);
-    if (country.IsNull() || country.Value().empty()) throw rt::ArgumentException("The device reports no country");
+    if (country.IsNull() || country.Value().empty())
+      throw rt::ArgumentException("The device reports no country");
     return rt::Culture::Get(rt::Format(rt::Culture::Invariant(), "{0}-{1}", loaded, country));
   } catch (const std::exception&) {
   }
@@ -118,10 +133,13 @@ std::shared_ptr<const rt::Culture> CultureFor(const std::string& loaded, const s
   }
 }
 
-const std::string& KeyName(LocKey key) { return LocString::GetKeyName(key); }
+const std::string& KeyName(LocKey key) {
+  return LocString::GetKeyName(key);
+}
 
 std::string MissingKeyMarker(LocKey key) {
-  return rt::Format(rt::Culture::Invariant(), "{0}_{1}_{0}", KVXLocalization::_keyNotFoundWrapper, KeyName(key));
+  return rt::Format(rt::Culture::Invariant(), "{0}_{1}_{0}", KVXLocalization::_keyNotFoundWrapper,
+                    KeyName(key));
 }
 
 }  // namespace kvx_localization_detail
@@ -139,39 +157,54 @@ void KVXLocalization::SetCurrentCulture(std::shared_ptr<const rt::Culture> cultu
   state.reusedPercentageNumberInfo.reset();
 }
 
-const rt::NStr& KVXLocalization::currentLoadedLanguage() { return Get().loadedLanguage; }
+const rt::NStr& KVXLocalization::currentLoadedLanguage() {
+  return Get().loadedLanguage;
+}
 
-void KVXLocalization::SetCurrentLoadedLanguage(rt::NStr languageCode) { Get().loadedLanguage = std::move(languageCode); }
+void KVXLocalization::SetCurrentLoadedLanguage(rt::NStr languageCode) {
+  Get().loadedLanguage = std::move(languageCode);
+}
 
-const std::string& KVXLocalization::currentLanguageMode() { return Get().currentLanguageMode; }
-bool KVXLocalization::englishFallbackWasLoaded() { return Get().englishFallbackWasLoaded; }
+const std::string& KVXLocalization::currentLanguageMode() {
+  return Get().currentLanguageMode;
+}
+bool KVXLocalization::englishFallbackWasLoaded() {
+  return Get().englishFallbackWasLoaded;
+}
 std::shared_ptr<const LocalizationLanguageAsset> KVXLocalization::englishStrings() {
   return Get().englishLanguageStrings;
 }
 std::shared_ptr<const LocalizationLanguageAsset> KVXLocalization::currentLanguageStrings() {
   return Get().currentLanguageStrings;
 }
-KVXEvent<>& KVXLocalization::LanguageWillChange() { return Get().languageWillChange; }
-KVXEvent<>& KVXLocalization::LanguageChanged() { return Get().languageChanged; }
+KVXEvent<>& KVXLocalization::LanguageWillChange() {
+  return Get().languageWillChange;
+}
+KVXEvent<>& KVXLocalization::LanguageChanged() {
+  return Get().languageChanged;
+}
 
 void KVXLocalization::SetLanguage(const std::string& requestedCode) {
   auto& state = Get();
   // Only the codes of the list name a table; anything else (a stored value changed outside
   // the application) follows the device.
   std::string languageCode(SYSTEM_LANGUAGE_CODE);
-  const auto known = std::find_if(state.supportedLanguageCodes.begin(), state.supportedLanguageCodes.end(),
-                                  [&](const std::string& code) {
-                                    return kvx_localization_detail::EqualsIgnoreCase(code, requestedCode);
-                                  });
+  const auto known =
+      std::find_if(state.supportedLanguageCodes.begin(), state.supportedLanguageCodes.end(),
+                   [&](const std::string& code) {
+                     return kvx_localization_detail::EqualsIgnoreCase(code, requestedCode);
+                   });
   if (known != state.supportedLanguageCodes.end()) {
     languageCode = *known;
   } else {
-    KVXLogger::LogWarning("Unknown language code \"" + requestedCode + "\"; using the system language");
+    KVXLogger::LogWarning("Unknown language code \"" + requestedCode +
+                          "\"; using the system language");
   }
   if (languageCode == state.currentLanguageMode) return;
   state.languageWillChange.Trigger();
   // Headless there is no editor outside play: unloading is always allowed.
-  if (state.currentLanguageStrings != state.englishLanguageStrings) state.currentLanguageStrings.reset();
+  if (state.currentLanguageStrings != state.englishLanguageStrings)
+    state.currentLanguageStrings.reset();
   if (languageCode == DEBUG_LONGEST_CODE || languageCode == DEBUG_GIBBERISH_CODE) {
     languageCode = std::string(SYSTEM_LANGUAGE_CODE);
   }
@@ -183,7 +216,8 @@ void KVXLocalization::SetLanguage(const std::string& requestedCode) {
   state.englishFallbackWasLoaded = false;
   state.currentLanguageStrings = LoadLocalizationAsset(resolved, true);
   state.currentLanguageMode = languageCode;
-  state.loadedLanguage = state.englishFallbackWasLoaded ? std::string(ENGLISH_LANGUAGE_CODE) : resolved;
+  state.loadedLanguage =
+      state.englishFallbackWasLoaded ? std::string(ENGLISH_LANGUAGE_CODE) : resolved;
   state.culture = kvx_localization_detail::CultureFor(state.loadedLanguage.Value(), resolved,
                                                       state.englishFallbackWasLoaded);
   state.reusedPercentageNumberInfo.reset();
@@ -195,7 +229,9 @@ void KVXLocalization::SetLanguage(const std::string& requestedCode) {
   eng::AssetRegistry::UnloadUnusedAssets();
 }
 
-void KVXLocalization::SetLanguage(eng::SystemLanguage language) { SetLanguage(ConvertSystemLanguage(language)); }
+void KVXLocalization::SetLanguage(eng::SystemLanguage language) {
+  SetLanguage(ConvertSystemLanguage(language));
+}
 
 std::string KVXLocalization::ConvertSystemLanguage(eng::SystemLanguage language) {
   using L = eng::SystemLanguage;
@@ -235,11 +271,14 @@ void KVXLocalization::SetLocalizationSupported(bool argIsSupported) {
   eng::StoredSettings* settings = kvx_localization_detail::Settings();
   if (settings == nullptr) return;
   settings->SetInt(SUPPORTS_LOCALIZATION_KEY, argIsSupported ? 1 : 0);
-  settings->SetString(LANGUAGE_SAVE_KEY, argIsSupported ? SYSTEM_LANGUAGE_CODE : ENGLISH_LANGUAGE_CODE);
+  settings->SetString(LANGUAGE_SAVE_KEY,
+                      argIsSupported ? SYSTEM_LANGUAGE_CODE : ENGLISH_LANGUAGE_CODE);
   settings->Save();
 }
 
-bool KVXLocalization::IsLanguageEnglish() { return currentLoadedLanguage().Value() == ENGLISH_LANGUAGE_CODE; }
+bool KVXLocalization::IsLanguageEnglish() {
+  return currentLoadedLanguage().Value() == ENGLISH_LANGUAGE_CODE;
+}
 
 const std::vector<std::string>& KVXLocalization::GetSupportedLanguageStrings() {
   return Get().supportedLanguageNames;
@@ -248,18 +287,21 @@ const std::vector<std::string>& KVXLocalization::GetSupportedLanguageCodes() {
   return Get().supportedLanguageCodes;
 }
 
-std::shared_ptr<const LocalizationLanguageAsset> KVXLocalization::LoadLocalizationAsset(const std::string& languageCode,
-                                                                                       bool setFallbackFlag) {
+std::shared_ptr<const LocalizationLanguageAsset> KVXLocalization::LoadLocalizationAsset(
+    const std::string& languageCode, bool setFallbackFlag) {
   auto& state = kvx_localization_detail::Raw();
-  if (auto asset = eng::AssetRegistry::LoadBuiltIn<LocalizationLanguageAsset>(languageCode)) return asset;
-  KVXLogger::LogWarning(rt::Format(rt::Culture::Invariant(),
-                                   "Found nothing when loading the localization files for {0} language! Attempting "
-                                   "to fallback to English.",
-                                   languageCode));
+  if (auto asset = eng::AssetRegistry::LoadBuiltIn<LocalizationLanguageAsset>(languageCode))
+    return asset;
+  KVXLogger::LogWarning(
+      rt::Format(rt::Culture::Invariant(),
+                 "Found nothing when loading the localization files for {0} language! Attempting "
+                 "to fallback to English.",
+                 languageCode));
   auto english = eng::AssetRegistry::LoadBuiltIn<LocalizationLanguageAsset>(ENGLISH_LANGUAGE_CODE);
   if (!english) {
     KVXLogger::LogError(
-        "Was not able to find the English Localization file for English! Localization is likely not initialized");
+        "Was not able to find the English Localization file for English! Localization is likely "
+        "not initialized");
     return nullptr;
   }
   if (setFallbackFlag) state.englishFallbackWasLoaded = true;
@@ -269,8 +311,10 @@ std::shared_ptr<const LocalizationLanguageAsset> KVXLocalization::LoadLocalizati
 std::string KVXLocalization::GetTranslatedValue(LocKey argLocKey) {
   auto& state = Get();
   if (!state.currentLanguageStrings) {
-    KVXLogger::LogWarning("Current Language strings are not initialized: " + state.currentLanguageMode);
-  } else if (const std::string* text = state.currentLanguageStrings->GetTranslation(static_cast<int32_t>(argLocKey));
+    KVXLogger::LogWarning("Current Language strings are not initialized: " +
+                          state.currentLanguageMode);
+  } else if (const std::string* text =
+                 state.currentLanguageStrings->GetTranslation(static_cast<int32_t>(argLocKey));
              text != nullptr && !text->empty()) {
     return *text;
   }
@@ -286,22 +330,26 @@ std::string KVXLocalization::GetEnglishString(LocKey kvxKey) {
       return kvx_localization_detail::MissingKeyMarker(kvxKey);
     }
   }
-  const std::string* text = state.englishLanguageStrings->GetTranslation(static_cast<int32_t>(kvxKey));
+  const std::string* text =
+      state.englishLanguageStrings->GetTranslation(static_cast<int32_t>(kvxKey));
   if (text == nullptr || text->empty()) return kvx_localization_detail::MissingKeyMarker(kvxKey);
   return *text;
 }
 
-LocString KVXLocalization::GetLocString(LocKey key) { return LocString(key); }
+LocString KVXLocalization::GetLocString(LocKey key) {
+  return LocString(key);
+}
 
 namespace kvx_localization_detail {
 
-constexpr const char* kMonthNames[] = {"KVX_JANUARY", "KVX_FEBRUARY", "KVX_MARCH",     "KVX_APRIL",
-                                       "KVX_MAY",     "KVX_JUNE",     "KVX_JULY",      "KVX_AUGUST",
-                                       "KVX_SEPTEMBER", "KVX_OCTOBER", "KVX_NOVEMBER", "KVX_DECEMBER"};
+constexpr const char* kMonthNames[] = {
+    "KVX_JANUARY", "KVX_FEBRUARY", "KVX_MARCH",     "KVX_APRIL",   "KVX_MAY",      "KVX_JUNE",
+    "KVX_JULY",    "KVX_AUGUST",   "KVX_SEPTEMBER", "KVX_OCTOBER", "KVX_NOVEMBER", "KVX_DECEMBER"};
 
 void CheckMonth(int month) {
   if (month < 1 || month > 12) {
-    throw rt::ArgumentException("Tried to get the name of an invalid month: " + std::to_string(month) + ".");
+    throw rt::ArgumentException(
+        "Tried to get the name of an invalid month: " + std::to_string(month) + ".");
   }
 }
 
@@ -314,7 +362,8 @@ LocKey KVXLocalization::GetMonthLocKey(int month) {
 
 LocKey KVXLocalization::GetMonthAbbrevLocKey(int month) {
   kvx_localization_detail::CheckMonth(month);
-  return LocKeyFromName(std::string(kvx_localization_detail::kMonthNames[month - 1]) + "_ABBREVIATION");
+  return LocKeyFromName(std::string(kvx_localization_detail::kMonthNames[month - 1]) +
+                        "_ABBREVIATION");
 }
 
 std::string KVXLocalization::GetMonthName(int month, bool titleCase) {
@@ -322,22 +371,26 @@ std::string KVXLocalization::GetMonthName(int month, bool titleCase) {
   return titleCase ? rt::u16::ToTitleCaseInvariant(name) : name;
 }
 
-std::string KVXLocalization::GetMonthAbbreviation(int month) { return GetTranslatedValue(GetMonthAbbrevLocKey(month)); }
+std::string KVXLocalization::GetMonthAbbreviation(int month) {
+  return GetTranslatedValue(GetMonthAbbrevLocKey(month));
+}
 
 std::string KVXLocalization::GetWrittenOutFormForInt(int argNumber, bool argToLowerCase) {
-  static constexpr const char* kWords[] = {"ZERO",     "ONE",     "TWO",       "THREE",    "FOUR",     "FIVE",
-                                           "SIX",      "SEVEN",   "EIGHT",     "NINE",     "TEN",      "ELEVEN",
-                                           "TWELVE",   "THIRTEEN", "FOURTEEN", "FIFTEEN",  "SIXTEEN",  "SEVENTEEN",
-                                           "EIGHTEEN", "NINETEEN", "TWENTY"};
+  static constexpr const char* kWords[] = {
+      "ZERO",     "ONE",     "TWO",     "THREE",     "FOUR",     "FIVE",     "SIX",
+      "SEVEN",    "EIGHT",   "NINE",    "TEN",       "ELEVEN",   "TWELVE",   "THIRTEEN",
+      "FOURTEEN", "FIFTEEN", "SIXTEEN", "SEVENTEEN", "EIGHTEEN", "NINETEEN", "TWENTY"};
   std::string text = argNumber >= 0 && argNumber <= 20
-                         ? GetTranslatedValue(LocKeyFromName(std::string("ZVM_NUMBER_STRING_") + kWords[argNumber]))
+                         ? GetTranslatedValue(LocKeyFromName(std::string("ZVM_NUMBER_STRING_") +
+                                                             kWords[argNumber]))
                          : rt::ToString(argNumber, std::string_view{}, *currentCulture());
   return argToLowerCase ? rt::u16::ToLowerInvariant(text) : text;
 }
 
 std::string KVXLocalization::ToTimeString(int argSeconds) {
-  return rt::Format(rt::Culture::Current(), GetTranslatedValue(LocKeyFromName("ZVM_TIME_VALUE_MINUTES")),
-                    argSeconds / 60, argSeconds % 60);
+  return rt::Format(rt::Culture::Current(),
+                    GetTranslatedValue(LocKeyFromName("ZVM_TIME_VALUE_MINUTES")), argSeconds / 60,
+                    argSeconds % 60);
 }
 
 void KVXLocalization::ToTimeString(int argSeconds, std::string& argSb) {
@@ -376,7 +429,8 @@ const std::string& KVXLocalization::GetStringForDigit(int argNumber) {
 
 std::string KVXLocalization::ToPercent(float value, int decimalPointPrecision) {
   auto& state = Get();
-  if (!state.culture) return rt::ToString(static_cast<double>(value), "P2", rt::Culture::Invariant());
+  if (!state.culture)
+    return rt::ToString(static_cast<double>(value), "P2", rt::Culture::Invariant());
   if (!state.reusedPercentageNumberInfo) {
     state.reusedPercentageNumberInfo = state.culture->NumberFormat();
     state.reusedPercentageNumberInfo->PercentPositivePattern = 1;

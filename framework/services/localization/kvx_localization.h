@@ -86,8 +86,8 @@ class KVXLocalization {
 
   // The table of a code, English when it is missing (the fall-back flag set when asked);
   // null when English is missing too.
-  static std::shared_ptr<const LocalizationLanguageAsset> LoadLocalizationAsset(const std::string& languageCode,
-                                                                               bool setFallbackFlag);
+  static std::shared_ptr<const LocalizationLanguageAsset> LoadLocalizationAsset(
+      const std::string& languageCode, bool setFallbackFlag);
 
   static std::string GetTranslatedValue(LocKey argLocKey);
   // The English text; the missing-key marker "$$$_<name>_$$$" when English has none.

@@ -20,8 +20,10 @@ int HexDigit(char c) {
 }
 
 std::string_view Trim(std::string_view text) {
-  while (!text.empty() && (text.front() == ' ' || text.front() == '\t' || text.front() == '\r')) text.remove_prefix(1);
-  while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\r')) text.remove_suffix(1);
+  while (!text.empty() && (text.front() == ' ' || text.front() == '\t' || text.front() == '\r'))
+    text.remove_prefix(1);
+  while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\r'))
+    text.remove_suffix(1);
   return text;
 }
 
@@ -46,14 +48,16 @@ LocKey LocKeyFromName(std::string_view name) {
   return static_cast<LocKey>(static_cast<int32_t>(value));
 }
 
-LocKeyCatalogue LocKeyCatalogue::Parse(std::string_view text, std::vector<std::string>* collisions) {
+LocKeyCatalogue LocKeyCatalogue::Parse(std::string_view text,
+                                       std::vector<std::string>* collisions) {
   LocKeyCatalogue catalogue;
   while (!text.empty()) {
     const size_t end = text.find('\n');
     std::string_view line = loc_key_detail::Trim(text.substr(0, end));
     text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
     if (line.empty() || line.front() == '#') continue;
-    const bool ascii = std::all_of(line.begin(), line.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    const bool ascii = std::all_of(line.begin(), line.end(),
+                                   [](char c) { return static_cast<unsigned char>(c) < 0x80; });
     if (!ascii) {  // names are upper case with underscores; other bytes would not hash as written
       if (collisions != nullptr) collisions->emplace_back(line);
       continue;
@@ -74,15 +78,18 @@ LocKeyCatalogue LocKeyCatalogue::Parse(std::string_view text, std::vector<std::s
 const LocKeyCatalogue& LocKeyCatalogue::Current() {
   std::shared_ptr<const LocKeyCatalogue>& cached = loc_key_detail::Cached();
   if (!cached) {
-    std::shared_ptr<eng::TextAsset> text = eng::AssetRegistry::LoadBuiltIn<eng::TextAsset>(ASSET_PATH);
+    std::shared_ptr<eng::TextAsset> text =
+        eng::AssetRegistry::LoadBuiltIn<eng::TextAsset>(ASSET_PATH);
     if (!text) {
-      KVXLogger::LogError("The localization key catalogue " + std::string(ASSET_PATH) + " is missing");
+      KVXLogger::LogError("The localization key catalogue " + std::string(ASSET_PATH) +
+                          " is missing");
       cached = std::make_shared<const LocKeyCatalogue>();
     } else {
       std::vector<std::string> collisions;
       cached = std::make_shared<const LocKeyCatalogue>(Parse(text->Text(), &collisions));
       for (const std::string& name : collisions) {
-        KVXLogger::LogError("The localization key " + name + " has the number of another key and is left out");
+        KVXLogger::LogError("The localization key " + name +
+                            " has the number of another key and is left out");
       }
     }
   }

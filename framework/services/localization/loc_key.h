@@ -32,7 +32,8 @@ class LocKeyCatalogue {
   // The catalogue of a text: blank lines and "#" comments skipped, a name given twice kept
   // once. A name whose number is already another name's (or 0) is left out and named in
   // `collisions`.
-  static LocKeyCatalogue Parse(std::string_view text, std::vector<std::string>* collisions = nullptr);
+  static LocKeyCatalogue Parse(std::string_view text,
+                               std::vector<std::string>* collisions = nullptr);
   // The catalogue in use: the built-in asset, read on first need (a collision is logged as
   // an error); empty, with an error logged, when the asset is missing. rt::StaticReset
   // drops it.

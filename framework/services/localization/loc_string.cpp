@@ -27,7 +27,8 @@ Shared& Get() {
 }  // namespace loc_string_detail
 
 LocKey LocString::IntToLocKey(int32_t rawKeyId) {
-  return LocKeyCatalogue::Current().Contains(rawKeyId) ? static_cast<LocKey>(rawKeyId) : LocKey::INVALID_KEY;
+  return LocKeyCatalogue::Current().Contains(rawKeyId) ? static_cast<LocKey>(rawKeyId)
+                                                       : LocKey::INVALID_KEY;
 }
 
 const std::string& LocString::GetKeyName(LocKey kvxKey) {
@@ -61,15 +62,15 @@ bool LocString::AreKVXEnumsDifferent(const std::vector<int32_t>& oldKVXKeys) {
   return false;
 }
 
-std::string FormatTranslation(const rt::Culture& culture, const std::string& translation, const rt::FormatArg* args,
-                              size_t count) {
+std::string FormatTranslation(const rt::Culture& culture, const std::string& translation,
+                              const rt::FormatArg* args, size_t count) {
   try {
     std::string out;
     rt::FormatListTo(out, culture, translation, args, count);
     return out;
   } catch (const std::exception& failure) {
-    KVXLogger::LogError("The text \"" + translation + "\" does not fit its " + std::to_string(count) +
-                        " argument(s): " + failure.what());
+    KVXLogger::LogError("The text \"" + translation + "\" does not fit its " +
+                        std::to_string(count) + " argument(s): " + failure.what());
     return translation;
   }
 }
@@ -77,9 +78,10 @@ std::string FormatTranslation(const rt::Culture& culture, const std::string& tra
 void ParsedLocalizationInformation::AddLanguageValue(const std::string& languageCode,
                                                      const std::string& languageTranslation) {
   if (!_languageTranslations.emplace(languageCode, languageTranslation).second) {
-    KVXLogger::LogError(rt::Format(rt::Culture::Invariant(),
-                                   "Trying to add a translation for {0} to the '{1}' key when one already exists.",
-                                   languageCode, _key));
+    KVXLogger::LogError(
+        rt::Format(rt::Culture::Invariant(),
+                   "Trying to add a translation for {0} to the '{1}' key when one already exists.",
+                   languageCode, _key));
   }
 }
 

@@ -27,7 +27,8 @@ namespace KVX::Localization {
 class LocString {
  public:
   LocString() = default;
-  explicit LocString(LocKey argLocKey) : serializedLocId(static_cast<int32_t>(argLocKey)), locKey_(argLocKey) {}
+  explicit LocString(LocKey argLocKey)
+      : serializedLocId(static_cast<int32_t>(argLocKey)), locKey_(argLocKey) {}
 
   // Serialized: the key number as stored.
   int32_t serializedLocId = 0;
@@ -40,7 +41,9 @@ class LocString {
   static LocKey IntToLocKey(int32_t rawKeyId);
   // The member's name; the decimal number for a value that is no member.
   static const std::string& GetKeyName(LocKey kvxKey);
-  static const std::string& GetKeyName(int32_t rawKeyId) { return GetKeyName(static_cast<LocKey>(rawKeyId)); }
+  static const std::string& GetKeyName(int32_t rawKeyId) {
+    return GetKeyName(static_cast<LocKey>(rawKeyId));
+  }
   // Fills the set of member numbers (first call only).
   static void InitializeIds();
   // Whether the member numbers and the given numbers differ in any element.
@@ -51,8 +54,8 @@ class LocString {
 };
 
 // Fills a translation with arguments; on a mismatch logs it and gives the translation as it is.
-std::string FormatTranslation(const rt::Culture& culture, const std::string& translation, const rt::FormatArg* args,
-                              size_t count);
+std::string FormatTranslation(const rt::Culture& culture, const std::string& translation,
+                              const rt::FormatArg* args, size_t count);
 
 // A list of format arguments held by copy (texts of any kind are held as std::string).
 class LocFormatArgs {
@@ -64,7 +67,8 @@ class LocFormatArgs {
   }
   template <class T>
   void Add(const T& value) {
-    using Held = std::conditional_t<std::is_convertible_v<const T&, std::string_view>, std::string, T>;
+    using Held =
+        std::conditional_t<std::is_convertible_v<const T&, std::string_view>, std::string, T>;
     auto held = std::make_shared<const Held>(value);
     args_.push_back(rt::MakeFormatArg(*held));
     holders_.push_back(std::move(held));
@@ -82,12 +86,18 @@ class LocFormatArgs {
 
 namespace LocStringExtentions {
 
-inline std::string Get(const LocString& argThis) { return KVXLocalization::GetTranslatedValue(argThis.locKey()); }
+inline std::string Get(const LocString& argThis) {
+  return KVXLocalization::GetTranslatedValue(argThis.locKey());
+}
 inline std::string GetEnglish(const LocString& argThis) {
   return KVXLocalization::GetEnglishString(argThis.locKey());
 }
-inline std::string Get(LocKey argThis) { return KVXLocalization::GetTranslatedValue(argThis); }
-inline std::string GetEnglish(LocKey argThis) { return KVXLocalization::GetEnglishString(argThis); }
+inline std::string Get(LocKey argThis) {
+  return KVXLocalization::GetTranslatedValue(argThis);
+}
+inline std::string GetEnglish(LocKey argThis) {
+  return KVXLocalization::GetEnglishString(argThis);
+}
 
 // The translation formatted with args; without args the plain translation (braces kept).
 template <class... Args>
@@ -109,8 +119,8 @@ inline std::string Get(LocKey key, const LocFormatArgs& args) {
 template <class... Args>
 std::string Format(LocKey argThis, const Args&... args) {
   const std::array<rt::FormatArg, sizeof...(Args)> list = {rt::MakeFormatArg(args)...};
-  return FormatTranslation(rt::Culture::Current(), KVXLocalization::GetTranslatedValue(argThis), list.data(),
-                           list.size());
+  return FormatTranslation(rt::Culture::Current(), KVXLocalization::GetTranslatedValue(argThis),
+                           list.data(), list.size());
 }
 
 }  // namespace LocStringExtentions
@@ -126,7 +136,9 @@ class KVXLocalizationFormatPair {
   LocFormatArgs targetObject;
   std::string formatString;
 
-  std::string ToString() const { return targetObject.Format(*KVXLocalization::currentCulture(), formatString); }
+  std::string ToString() const {
+    return targetObject.Format(*KVXLocalization::currentCulture(), formatString);
+  }
 };
 
 // A record of the translation import tool: one key's texts by language code.
@@ -138,7 +150,9 @@ class ParsedLocalizationInformation {
   const std::string& Context() const { return _context; }
   int32_t CharacterLimit() const { return _characterLimit; }
   const std::string& Key() const { return _key; }
-  const std::map<std::string, std::string>& LanguageTranslations() const { return _languageTranslations; }
+  const std::map<std::string, std::string>& LanguageTranslations() const {
+    return _languageTranslations;
+  }
   // A second text for a language is refused with an error; the first stays.
   void AddLanguageValue(const std::string& languageCode, const std::string& languageTranslation);
 

@@ -38,23 +38,27 @@ void RegisterLocalizationAssets() {
   using namespace localization_assets_detail;
   eng::AssetRegistry::RegisterBuiltInFactory<eng::TextAsset>(
       std::string(LocKeyCatalogue::ASSET_PATH), []() -> std::shared_ptr<eng::TextAsset> {
-        std::optional<std::string> text = ReadFile(ContentFile(std::string(LocKeyCatalogue::ASSET_PATH) + ".txt"));
+        std::optional<std::string> text =
+            ReadFile(ContentFile(std::string(LocKeyCatalogue::ASSET_PATH) + ".txt"));
         if (!text) return nullptr;
         return std::make_shared<eng::TextAsset>(std::string(LocKeyCatalogue::ASSET_PATH),
                                                 std::vector<uint8_t>(text->begin(), text->end()));
       });
-  for (const char* code : {"EN", "DE", "ES", "FR", "IT", "PT-BR", "RU", "KO", "JA", "ZH-HANS", "ZH-HANT"}) {
+  for (const char* code :
+       {"EN", "DE", "ES", "FR", "IT", "PT-BR", "RU", "KO", "JA", "ZH-HANS", "ZH-HANT"}) {
     eng::AssetRegistry::RegisterBuiltInFactory<LocalizationLanguageAsset>(
         code, [code]() -> std::shared_ptr<LocalizationLanguageAsset> {
           const std::string file = ContentFile(std::string("Localization/") + code + ".json");
           std::optional<std::string> text = ReadFile(file);
           if (!text) return nullptr;
           try {
-            std::shared_ptr<LocalizationLanguageAsset> asset = LocalizationLanguageAsset::FromJson(rt::Json::Parse(*text));
+            std::shared_ptr<LocalizationLanguageAsset> asset =
+                LocalizationLanguageAsset::FromJson(rt::Json::Parse(*text));
             if (!asset) KVXLogger::LogError("The localization table " + file + " is not a table");
             return asset;
           } catch (const std::exception& failure) {
-            KVXLogger::LogError("The localization table " + file + " does not read: " + failure.what());
+            KVXLogger::LogError("The localization table " + file +
+                                " does not read: " + failure.what());
             return nullptr;
           }
         });

@@ -40,7 +40,9 @@ void LocalizeText::RevertOverride() {
   ApplyLocalizationChange();
 }
 
-bool LocalizeText::HasValidKey() const { return EffectiveKey() != LocKey::INVALID_KEY; }
+bool LocalizeText::HasValidKey() const {
+  return EffectiveKey() != LocKey::INVALID_KEY;
+}
 
 void LocalizeText::OnEnable() {
   if (isSetInCode && !isOverriden_) return;
@@ -51,7 +53,9 @@ void LocalizeText::OnBeforeSerialize() {
   if (locKeyId_ != LocKey::INVALID_KEY) localizeId = static_cast<int32_t>(locKeyId_);
 }
 
-void LocalizeText::OnAfterDeserialize() { locKeyId_ = LocString::IntToLocKey(localizeId); }
+void LocalizeText::OnAfterDeserialize() {
+  locKeyId_ = LocString::IntToLocKey(localizeId);
+}
 
 eng::Label* LocalizeText::Target() {
   if (!targetText) targetText = GetComponent<eng::Label>();
@@ -60,19 +64,22 @@ eng::Label* LocalizeText::Target() {
 
 void LocalizeText::ApplyLocalizationChange() {
   if (Target() == nullptr) {
-    KVXLogger::LogWarning("LocalizeText on " + KVXUtil::GetFullPath(GetSceneObject()) + " has no text label to show");
+    KVXLogger::LogWarning("LocalizeText on " + KVXUtil::GetFullPath(GetSceneObject()) +
+                          " has no text label to show");
     return;
   }
   if (isOverriden_) {
-    SetTextWithModifiers(overrideParams_.Format(*KVXLocalization::currentCulture(),
-                                                KVXLocalization::GetTranslatedValue(locKeyOverrideId_)));
+    SetTextWithModifiers(
+        overrideParams_.Format(*KVXLocalization::currentCulture(),
+                               KVXLocalization::GetTranslatedValue(locKeyOverrideId_)));
   } else if (locKeyId_ != LocKey::INVALID_KEY) {
     SetTextWithModifiers(KVXLocalization::GetTranslatedValue(locKeyId_));
   }
 }
 
 void LocalizeText::SetTextWithModifiers(std::string textToSet) {
-  if (localize_text_detail::FindSizeTag(textToSet, 0) != std::string::npos) textToSet = ParseAndApplySizeTags(textToSet);
+  if (localize_text_detail::FindSizeTag(textToSet, 0) != std::string::npos)
+    textToSet = ParseAndApplySizeTags(textToSet);
   if (stringMod == StringModification::ToUpper) textToSet = rt::u16::ToUpperInvariant(textToSet);
   if (stringMod == StringModification::ToLower) textToSet = rt::u16::ToLowerInvariant(textToSet);
   if (eng::Label* label = Target()) label->SetText(std::move(textToSet));

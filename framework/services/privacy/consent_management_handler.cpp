@@ -28,11 +28,14 @@ MainThreadQueue& Queue() {
   return queue;
 }
 
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
+bool IsBlank(char c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
+}
 
 }  // namespace
 
-std::optional<std::string> ConsentManagementConfig::SanitizeInputString(const std::optional<std::string>& text) {
+std::optional<std::string> ConsentManagementConfig::SanitizeInputString(
+    const std::optional<std::string>& text) {
   if (!text) return std::nullopt;
   std::string::size_type begin = 0;
   std::string::size_type end = text->size();
@@ -44,7 +47,8 @@ std::optional<std::string> ConsentManagementConfig::SanitizeInputString(const st
 
 void ConsentManagementHandler::CheckConsentManagement(Action argOnComplete) {
   std::shared_ptr<const ConsentManagementConfig> config = GetConfig();
-  if (config == nullptr || eng::Application::internetReachability() == eng::NetworkReachability::NotReachable) {
+  if (config == nullptr ||
+      eng::Application::internetReachability() == eng::NetworkReachability::NotReachable) {
     argOnComplete.Invoke();
     return;
   }
@@ -55,14 +59,14 @@ void ConsentManagementHandler::CheckConsentManagement(Action argOnComplete) {
   onConsentCheckComplete_ = std::move(argOnComplete);
   const eng::ObjPtr<ConsentManagementHandler> self(this);
   const std::shared_ptr<std::atomic<bool>> checking = checkForTimeout_;
-  Initialize(
-      std::move(config), Action([checking] { checking->store(false); }),
-      Action([checking, self] {
-        checking->store(false);
-        ExecuteOnMainThread(Action([self] {
-          if (ConsentManagementHandler* handler = self.Get()) handler->OnConsentCheckComplete();
-        }));
-      }));
+  Initialize(std::move(config), Action([checking] { checking->store(false); }),
+             Action([checking, self] {
+               checking->store(false);
+               ExecuteOnMainThread(Action([self] {
+                 if (ConsentManagementHandler* handler = self.Get())
+                   handler->OnConsentCheckComplete();
+               }));
+             }));
 }
 
 void ConsentManagementHandler::ExecuteOnMainThread(Action action) {
@@ -116,8 +120,9 @@ void ConsentManagementHandler::Update() {
 
 namespace KVX::ConsentManagement {
 
-void KVXConsentManagementHandler::Initialize(std::shared_ptr<const Libraries::ConsentManagement::ConsentManagementConfig>,
-                                             Action onInitialized, Action onConsentGiven) {
+void KVXConsentManagementHandler::Initialize(
+    std::shared_ptr<const Libraries::ConsentManagement::ConsentManagementConfig>,
+    Action onInitialized, Action onConsentGiven) {
   onInitialized.Invoke();
   onConsentGiven.Invoke();
 }

@@ -47,8 +47,8 @@ class ConsentManagementHandler : public KVX::KVXIConsentManagement {
  protected:
   void Update() override;
 
-  virtual void Initialize(std::shared_ptr<const ConsentManagementConfig> config, Action onInitialized,
-                          Action onConsentGiven) = 0;
+  virtual void Initialize(std::shared_ptr<const ConsentManagementConfig> config,
+                          Action onInitialized, Action onConsentGiven) = 0;
   virtual std::shared_ptr<const ConsentManagementConfig> GetConfig() = 0;
   virtual void Log(const std::string& format, const std::vector<std::string>& args) = 0;
   virtual void HandleAdParamsReady() = 0;
@@ -71,15 +71,18 @@ namespace KVX::ConsentManagement {
 // The framework's handler: no outside service; it reports the service initialised and consent
 // given at once, so a check completes at the first per-frame callback after it starts.
 class KVXConsentManagementHandler
-    : public eng::Cloneable<KVXConsentManagementHandler, Libraries::ConsentManagement::ConsentManagementHandler> {
+    : public eng::Cloneable<KVXConsentManagementHandler,
+                            Libraries::ConsentManagement::ConsentManagementHandler> {
  public:
   // The settings of the deployment (none: every check completes at once).
   std::shared_ptr<const Libraries::ConsentManagement::ConsentManagementConfig> consentConfig;
 
  protected:
-  void Initialize(std::shared_ptr<const Libraries::ConsentManagement::ConsentManagementConfig> config,
-                  Action onInitialized, Action onConsentGiven) override;
-  std::shared_ptr<const Libraries::ConsentManagement::ConsentManagementConfig> GetConfig() override {
+  void Initialize(
+      std::shared_ptr<const Libraries::ConsentManagement::ConsentManagementConfig> config,
+      Action onInitialized, Action onConsentGiven) override;
+  std::shared_ptr<const Libraries::ConsentManagement::ConsentManagementConfig> GetConfig()
+      override {
     return consentConfig;
   }
   void Log(const std::string&, const std::vector<std::string>&) override {}

@@ -29,7 +29,9 @@ class DidomiConfig final : public ConsentManagementConfig {
   bool GetiOSEnabledByDefault() const { return iOSEnabledByDefault; }
   bool GetAndroidEnabledByDefault() const { return androidEnabledByDefault; }
   std::optional<std::string> GetApiKey() const { return SanitizeInputString(apiKey); }
-  std::optional<std::string> GetRemoteConfigUrl() const { return SanitizeInputString(remoteConfigurationURL); }
+  std::optional<std::string> GetRemoteConfigUrl() const {
+    return SanitizeInputString(remoteConfigurationURL);
+  }
   std::optional<std::string> GetProviderId() const { return SanitizeInputString(providerId); }
   bool GetDisableDidomiRemoteConfig() const { return disableDidomiRemoteConfig; }
   std::optional<std::string> GetLanguageCode() const { return SanitizeInputString(languageCode); }

@@ -4,11 +4,11 @@
 #include "engine/graphics/texture2d.h"
 #include "engine/platform/screen.h"
 #include "engine/runtime/static_reset.h"
-#include "framework/services/privacy/popups_zvm_user_data_rights.h"
-#include "framework/ui/views/kvx_screen_fitting.h"
 #include "framework/core/app/kvx_app_screen_manager.h"
 #include "framework/core/assets/kvx_resources_asset_loader.h"
 #include "framework/services/privacy/kvx_user_data_rights_flag_handler.h"
+#include "framework/services/privacy/popups_zvm_user_data_rights.h"
+#include "framework/ui/views/kvx_screen_fitting.h"
 
 namespace ZVM::UserDataRights {
 
@@ -26,7 +26,9 @@ bool& RevokeShown() {
 
 }  // namespace
 
-bool Handler_ZVM_User_Data_Rights_Consent::didShowInitialRevokePopup() { return RevokeShown(); }
+bool Handler_ZVM_User_Data_Rights_Consent::didShowInitialRevokePopup() {
+  return RevokeShown();
+}
 
 void Handler_ZVM_User_Data_Rights_Consent::Init(const std::string& argAppName,
                                                 rt::Delegate<void()> argConsentConfirmedAction) {
@@ -38,7 +40,8 @@ void Handler_ZVM_User_Data_Rights_Consent::Init(const std::string& argAppName,
   appName = argAppName;
   if (!CCPA_GetBackgroundTexture() && !ccpaBackgroundTextureName.empty()) {
     ccpaBackgroundTexture =
-        KVX::AssetManagement::KVXResourcesAssetLoader::LoadAsset<eng::Texture2D>(ccpaBackgroundTextureName, true);
+        KVX::AssetManagement::KVXResourcesAssetLoader::LoadAsset<eng::Texture2D>(
+            ccpaBackgroundTextureName, true);
   }
   CreatePopups();
   ShowConsentPopup();
@@ -64,45 +67,67 @@ void Handler_ZVM_User_Data_Rights_Consent::CreatePopups() {
     if (tabletInstance != deviceIsTablet) continue;
     const std::string suffix = suffixes[i];
     if (useFlowForGDPR) {
-      auto* consent = Popup_ZVM_User_Data_Rights_GDPR_Consent::CreateDefault(parent, ("GDPRConsent" + suffix).c_str());
+      auto* consent = Popup_ZVM_User_Data_Rights_GDPR_Consent::CreateDefault(
+          parent, ("GDPRConsent" + suffix).c_str());
       consent->Init(appName, handler(&H::ConsentApproved), handler(&H::ConsentRevoked));
-      auto* revoked = Popup_ZVM_User_Data_Rights_Consent_Revoked::CreateDefault(parent, ("GDPRRevoked" + suffix).c_str());
+      auto* revoked = Popup_ZVM_User_Data_Rights_Consent_Revoked::CreateDefault(
+          parent, ("GDPRRevoked" + suffix).c_str());
       revoked->Init(handler(&H::HideRevokedPopup), true);
-      (i == 0 ? gdprConsentPopupPortrait : i == 1 ? gdprConsentPopupLandscape : gdprConsentPopupTablet) =
+      (i == 0   ? gdprConsentPopupPortrait
+       : i == 1 ? gdprConsentPopupLandscape
+                : gdprConsentPopupTablet) =
           eng::ObjPtr<Popup_ZVM_User_Data_Rights_GDPR_Consent>(consent);
-      (i == 0 ? gdprRevokedPopupPortrait : i == 1 ? gdprRevokedPopupLandscape : gdprRevokedPopupTablet) =
+      (i == 0   ? gdprRevokedPopupPortrait
+       : i == 1 ? gdprRevokedPopupLandscape
+                : gdprRevokedPopupTablet) =
           eng::ObjPtr<Popup_ZVM_User_Data_Rights_Consent_Revoked>(revoked);
     } else {
-      auto* consent = Popup_ZVM_User_Data_Rights_CCPA_Consent::CreateDefault(parent, ("CCPAConsent" + suffix).c_str());
+      auto* consent = Popup_ZVM_User_Data_Rights_CCPA_Consent::CreateDefault(
+          parent, ("CCPAConsent" + suffix).c_str());
       consent->Init(appName, handler(&H::CCPA_ConsentAndOptIn), handler(&H::CCPA_ShowOptOutPopup),
                     CCPA_GetBackgroundTexture());
-      auto* optOut = Popup_ZVM_User_Data_Rights_Opt_Out::CreateDefault(parent, ("CCPAOptOut" + suffix).c_str());
-      optOut->Init(handler(&H::CCPA_HideOptOutPopup), handler(&H::CCPA_ConsentAndOptOut), CCPA_GetBackgroundTexture());
-      (i == 0 ? ccpaConsentPopupPortrait : i == 1 ? ccpaConsentPopupLandscape : ccpaConsentPopupTablet) =
+      auto* optOut = Popup_ZVM_User_Data_Rights_Opt_Out::CreateDefault(
+          parent, ("CCPAOptOut" + suffix).c_str());
+      optOut->Init(handler(&H::CCPA_HideOptOutPopup), handler(&H::CCPA_ConsentAndOptOut),
+                   CCPA_GetBackgroundTexture());
+      (i == 0   ? ccpaConsentPopupPortrait
+       : i == 1 ? ccpaConsentPopupLandscape
+                : ccpaConsentPopupTablet) =
           eng::ObjPtr<Popup_ZVM_User_Data_Rights_CCPA_Consent>(consent);
-      (i == 0 ? ccpaOptOutPopupPortrait : i == 1 ? ccpaOptOutPopupLandscape : ccpaOptOutPopupTablet) =
-          eng::ObjPtr<Popup_ZVM_User_Data_Rights_Opt_Out>(optOut);
+      (i == 0   ? ccpaOptOutPopupPortrait
+       : i == 1 ? ccpaOptOutPopupLandscape
+                : ccpaOptOutPopupTablet) = eng::ObjPtr<Popup_ZVM_User_Data_Rights_Opt_Out>(optOut);
     }
   }
 }
 
-Handler_ZVM_User_Data_Rights_Consent::Kind Handler_ZVM_User_Data_Rights_Consent::ConsentKind() const {
-  if (useFlowForGDPR) return {gdprConsentPopupPortrait.Get(), gdprConsentPopupLandscape.Get(), gdprConsentPopupTablet.Get()};
-  return {ccpaConsentPopupPortrait.Get(), ccpaConsentPopupLandscape.Get(), ccpaConsentPopupTablet.Get()};
+Handler_ZVM_User_Data_Rights_Consent::Kind Handler_ZVM_User_Data_Rights_Consent::ConsentKind()
+    const {
+  if (useFlowForGDPR)
+    return {gdprConsentPopupPortrait.Get(), gdprConsentPopupLandscape.Get(),
+            gdprConsentPopupTablet.Get()};
+  return {ccpaConsentPopupPortrait.Get(), ccpaConsentPopupLandscape.Get(),
+          ccpaConsentPopupTablet.Get()};
 }
 
-Handler_ZVM_User_Data_Rights_Consent::Kind Handler_ZVM_User_Data_Rights_Consent::RevokedKind() const {
-  return {gdprRevokedPopupPortrait.Get(), gdprRevokedPopupLandscape.Get(), gdprRevokedPopupTablet.Get()};
+Handler_ZVM_User_Data_Rights_Consent::Kind Handler_ZVM_User_Data_Rights_Consent::RevokedKind()
+    const {
+  return {gdprRevokedPopupPortrait.Get(), gdprRevokedPopupLandscape.Get(),
+          gdprRevokedPopupTablet.Get()};
 }
 
-Handler_ZVM_User_Data_Rights_Consent::Kind Handler_ZVM_User_Data_Rights_Consent::OptOutKind() const {
-  return {ccpaOptOutPopupPortrait.Get(), ccpaOptOutPopupLandscape.Get(), ccpaOptOutPopupTablet.Get()};
+Handler_ZVM_User_Data_Rights_Consent::Kind Handler_ZVM_User_Data_Rights_Consent::OptOutKind()
+    const {
+  return {ccpaOptOutPopupPortrait.Get(), ccpaOptOutPopupLandscape.Get(),
+          ccpaOptOutPopupTablet.Get()};
 }
 
 bool Handler_ZVM_User_Data_Rights_Consent::IsPortrait() const {
-  const eng::ScreenOrientation orientation =
-      orientationReference ? orientationReference->currentScreenOrientation() : eng::Screen::orientation();
-  return orientation == eng::ScreenOrientation::Portrait || orientation == eng::ScreenOrientation::PortraitUpsideDown;
+  const eng::ScreenOrientation orientation = orientationReference
+                                                 ? orientationReference->currentScreenOrientation()
+                                                 : eng::Screen::orientation();
+  return orientation == eng::ScreenOrientation::Portrait ||
+         orientation == eng::ScreenOrientation::PortraitUpsideDown;
 }
 
 void Handler_ZVM_User_Data_Rights_Consent::Show(const Kind& kind) const {
@@ -140,7 +165,9 @@ void Handler_ZVM_User_Data_Rights_Consent::SetPortraitOrientation() {
   if (!useFlowForGDPR && isShowingCCPAOptOutPopup) Show(OptOutKind());
 }
 
-void Handler_ZVM_User_Data_Rights_Consent::SetLandscapeOrientation() { SetPortraitOrientation(); }
+void Handler_ZVM_User_Data_Rights_Consent::SetLandscapeOrientation() {
+  SetPortraitOrientation();
+}
 
 void Handler_ZVM_User_Data_Rights_Consent::ShowRevokedPopup() {
   if (!useFlowForGDPR) return;
@@ -178,7 +205,8 @@ void Handler_ZVM_User_Data_Rights_Consent::ConsentApproved() {
   if (background) background->Unload();
 }
 
-std::shared_ptr<eng::Texture2D> Handler_ZVM_User_Data_Rights_Consent::CCPA_GetBackgroundTexture() const {
+std::shared_ptr<eng::Texture2D> Handler_ZVM_User_Data_Rights_Consent::CCPA_GetBackgroundTexture()
+    const {
   return ccpaBackgroundTexture ? ccpaBackgroundTexture->asset() : nullptr;
 }
 

@@ -37,7 +37,6 @@ class Popup_ZVM_User_Data_Rights_Consent_Revoked;
 class Popup_ZVM_User_Data_Rights_CCPA_Consent;
 class Popup_ZVM_User_Data_Rights_Opt_Out;
 
-
 class Handler_ZVM_User_Data_Rights_Consent
     : public eng::Cloneable<Handler_ZVM_User_Data_Rights_Consent, KVX::KVXIUserDataRightsConsent> {
  public:
@@ -77,12 +76,12 @@ class Handler_ZVM_User_Data_Rights_Consent
   // Read for the current orientation; none: the screen's.
   eng::ObjPtr<KVX::KVXOrientationChangeEvent> orientationReference;
 
-  eng::ObjPtr<Popup_ZVM_User_Data_Rights_GDPR_Consent> gdprConsentPopupPortrait, gdprConsentPopupLandscape,
-      gdprConsentPopupTablet;
-  eng::ObjPtr<Popup_ZVM_User_Data_Rights_CCPA_Consent> ccpaConsentPopupPortrait, ccpaConsentPopupLandscape,
-      ccpaConsentPopupTablet;
-  eng::ObjPtr<Popup_ZVM_User_Data_Rights_Consent_Revoked> gdprRevokedPopupPortrait, gdprRevokedPopupLandscape,
-      gdprRevokedPopupTablet;
+  eng::ObjPtr<Popup_ZVM_User_Data_Rights_GDPR_Consent> gdprConsentPopupPortrait,
+      gdprConsentPopupLandscape, gdprConsentPopupTablet;
+  eng::ObjPtr<Popup_ZVM_User_Data_Rights_CCPA_Consent> ccpaConsentPopupPortrait,
+      ccpaConsentPopupLandscape, ccpaConsentPopupTablet;
+  eng::ObjPtr<Popup_ZVM_User_Data_Rights_Consent_Revoked> gdprRevokedPopupPortrait,
+      gdprRevokedPopupLandscape, gdprRevokedPopupTablet;
   eng::ObjPtr<Popup_ZVM_User_Data_Rights_Opt_Out> ccpaOptOutPopupPortrait, ccpaOptOutPopupLandscape,
       ccpaOptOutPopupTablet;
 

@@ -22,7 +22,9 @@ class LoadingScreenServices final : public KVXLoadingScreenServicesPort {
   void SetIABUSPrivacyString(bool argSavePlayerPrefs) override {
     KVXUserDataRightsFlagHandler::instance().SetIABUSPrivacyString(argSavePlayerPrefs);
   }
-  bool IsLanguageEnglish() const override { return Localization::KVXLocalization::IsLanguageEnglish(); }
+  bool IsLanguageEnglish() const override {
+    return Localization::KVXLocalization::IsLanguageEnglish();
+  }
 };
 
 }  // namespace

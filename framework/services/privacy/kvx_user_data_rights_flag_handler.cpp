@@ -10,10 +10,18 @@ namespace KVX::UserDataRights {
 
 namespace {
 
-eng::StoredSettings& Store() { return eng::StoredSettings::Shared(); }
-bool IsOne(std::string_view key, int32_t absent = 0) { return Store().GetInt(key, absent) == 1; }
-void Write(std::string_view key, int32_t value) { Store().SetInt(key, value); }
-void Save() { eng::StoredSettings::SaveShared(); }
+eng::StoredSettings& Store() {
+  return eng::StoredSettings::Shared();
+}
+bool IsOne(std::string_view key, int32_t absent = 0) {
+  return Store().GetInt(key, absent) == 1;
+}
+void Write(std::string_view key, int32_t value) {
+  Store().SetInt(key, value);
+}
+void Save() {
+  eng::StoredSettings::SaveShared();
+}
 
 }  // namespace
 
@@ -37,12 +45,14 @@ void KVXUserDataRightsFlagHandler::PerformGDPRConsentLogicMigration() {
 }
 
 bool KVXUserDataRightsFlagHandler::HasUserConsented() const {
-  return currentUserDataRightsDesignation == UserDataRightsDesignation::GDPR ? GDPR_HasUserConsented()
-                                                                             : CCPA_HasUserConsented();
+  return currentUserDataRightsDesignation == UserDataRightsDesignation::GDPR
+             ? GDPR_HasUserConsented()
+             : CCPA_HasUserConsented();
 }
 bool KVXUserDataRightsFlagHandler::HasUserConsentBeenAcknowledged() const {
-  return currentUserDataRightsDesignation == UserDataRightsDesignation::GDPR ? GDPR_HasUserConsentBeenAcknowledged()
-                                                                             : CCPA_HasUserConsentBeenAcknowledged();
+  return currentUserDataRightsDesignation == UserDataRightsDesignation::GDPR
+             ? GDPR_HasUserConsentBeenAcknowledged()
+             : CCPA_HasUserConsentBeenAcknowledged();
 }
 void KVXUserDataRightsFlagHandler::UserConsentApproved() {
   if (currentUserDataRightsDesignation == UserDataRightsDesignation::GDPR) {
@@ -66,10 +76,18 @@ void KVXUserDataRightsFlagHandler::UserConsentAcknowledged() {
   }
 }
 
-bool KVXUserDataRightsFlagHandler::GDPR_HasUserConsented() const { return IsOne(GDPR_ACCEPTED_KEY); }
-bool KVXUserDataRightsFlagHandler::CCPA_HasUserConsented() const { return IsOne(CCPA_ACCEPTED_KEY); }
-bool KVXUserDataRightsFlagHandler::GDPR_HasUserConsentBeenAcknowledged() const { return IsOne(GDPR_ACKNOWLEDGED_KEY); }
-bool KVXUserDataRightsFlagHandler::CCPA_HasUserConsentBeenAcknowledged() const { return IsOne(CCPA_ACKNOWLEDGED_KEY); }
+bool KVXUserDataRightsFlagHandler::GDPR_HasUserConsented() const {
+  return IsOne(GDPR_ACCEPTED_KEY);
+}
+bool KVXUserDataRightsFlagHandler::CCPA_HasUserConsented() const {
+  return IsOne(CCPA_ACCEPTED_KEY);
+}
+bool KVXUserDataRightsFlagHandler::GDPR_HasUserConsentBeenAcknowledged() const {
+  return IsOne(GDPR_ACKNOWLEDGED_KEY);
+}
+bool KVXUserDataRightsFlagHandler::CCPA_HasUserConsentBeenAcknowledged() const {
+  return IsOne(CCPA_ACKNOWLEDGED_KEY);
+}
 
 void KVXUserDataRightsFlagHandler::GDPR_UserConsentApproved() {
   Write(GDPR_ACCEPTED_KEY, 1);
@@ -84,15 +102,20 @@ void KVXUserDataRightsFlagHandler::CCPA_UserConsentApproved() {
   Save();
 }
 
-void KVXUserDataRightsFlagHandler::Revoke(std::string_view acceptedKey, std::string_view acknowledgedKey) {
+void KVXUserDataRightsFlagHandler::Revoke(std::string_view acceptedKey,
+                                          std::string_view acknowledgedKey) {
   if (KVXAppManager* app = KVXAppManager::instance().Get()) app->DeleteLocalData(false);
   Write(acceptedKey, 0);
   Write(acknowledgedKey, 0);
   Save();
 }
 
-void KVXUserDataRightsFlagHandler::GDPR_UserConsentRevoked() { Revoke(GDPR_ACCEPTED_KEY, GDPR_ACKNOWLEDGED_KEY); }
-void KVXUserDataRightsFlagHandler::CCPA_UserConsentRevoked() { Revoke(CCPA_ACCEPTED_KEY, CCPA_ACKNOWLEDGED_KEY); }
+void KVXUserDataRightsFlagHandler::GDPR_UserConsentRevoked() {
+  Revoke(GDPR_ACCEPTED_KEY, GDPR_ACKNOWLEDGED_KEY);
+}
+void KVXUserDataRightsFlagHandler::CCPA_UserConsentRevoked() {
+  Revoke(CCPA_ACCEPTED_KEY, CCPA_ACKNOWLEDGED_KEY);
+}
 
 void KVXUserDataRightsFlagHandler::GDPR_UserConsentAcknowledged() {
   Write(GDPR_ACKNOWLEDGED_KEY, 1);
@@ -104,7 +127,8 @@ void KVXUserDataRightsFlagHandler::CCPA_UserConsentAcknowledged() {
 }
 
 bool KVXUserDataRightsFlagHandler::CCPA_HasUserOptedOut() const {
-  return currentUserDataRightsDesignation == UserDataRightsDesignation::CCPA && IsOne(CCPA_OPT_OUT_KEY, 1);
+  return currentUserDataRightsDesignation == UserDataRightsDesignation::CCPA &&
+         IsOne(CCPA_OPT_OUT_KEY, 1);
 }
 
 void KVXUserDataRightsFlagHandler::CCPA_UserOptOut() {
@@ -125,14 +149,16 @@ void KVXUserDataRightsFlagHandler::CCPA_ResetServerConsentAcknowledgement() {
 }
 
 std::string KVXUserDataRightsFlagHandler::USPrivacyString() const {
-  if (currentUserDataRightsDesignation != UserDataRightsDesignation::CCPA) return std::string(IAB_NOT_APPLICABLE);
+  if (currentUserDataRightsDesignation != UserDataRightsDesignation::CCPA)
+    return std::string(IAB_NOT_APPLICABLE);
   return std::string(CCPA_HasUserOptedOut() ? IAB_OPTED_OUT : IAB_NOT_OPTED_OUT);
 }
 
 void KVXUserDataRightsFlagHandler::SetIABUSPrivacyString(bool argSavePlayerPrefs) {
   // The default shared preferences are Android's; elsewhere there is no place for the string.
   if (kvx_android_platform::IsAndroid()) {
-    KVXUtil::SetAndroidDefaultSharedPreferencesString(std::string(IAB_US_PRIVACY_STRING_KEY), USPrivacyString());
+    KVXUtil::SetAndroidDefaultSharedPreferencesString(std::string(IAB_US_PRIVACY_STRING_KEY),
+                                                      USPrivacyString());
   }
   if (argSavePlayerPrefs) Save();
 }

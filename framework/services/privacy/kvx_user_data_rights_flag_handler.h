@@ -25,7 +25,8 @@ class KVXUserDataRightsFlagHandler {
   static constexpr std::string_view GDPR_ACCEPTED_KEY = "UserDataRightsConsentAccepted";
   static constexpr std::string_view GDPR_ACKNOWLEDGED_KEY = "UserDataRightsConsentAcknowledged";
   static constexpr std::string_view CCPA_ACCEPTED_KEY = "CCPA_UserDataRightsConsentAccepted";
-  static constexpr std::string_view CCPA_ACKNOWLEDGED_KEY = "CCPA_UserDataRightsConsentAcknowledged";
+  static constexpr std::string_view CCPA_ACKNOWLEDGED_KEY =
+      "CCPA_UserDataRightsConsentAcknowledged";
   static constexpr std::string_view CCPA_OPT_OUT_KEY = "CCPA_UserDataRightsOptOut";
   static constexpr std::string_view IAB_US_PRIVACY_STRING_KEY = "IABUSPrivacy_String";
   static constexpr std::string_view IAB_NOT_APPLICABLE = "1---";

@@ -5,16 +5,16 @@
 #include <utility>
 
 #include "engine/core/object.h"
+#include "engine/platform/application.h"
+#include "engine/runtime/json.h"
+#include "framework/core/app/kvx_app_manager.h"
 #include "framework/core/base/kvx_date_time.h"
 #include "framework/core/base/kvx_logger.h"
-#include "engine/runtime/json.h"
-#include "framework/core/util/kvx_util_android.h"
 #include "framework/core/storage/kvx_storage_interfaces.h"
-#include "engine/platform/application.h"
+#include "framework/core/util/kvx_util_android.h"
 #include "framework/services/localization/kvx_localization.h"
 #include "framework/services/localization/loc_key.h"
 #include "framework/services/privacy/kvx_user_data_rights_flag_handler.h"
-#include "framework/core/app/kvx_app_manager.h"
 #include "framework/services/privacy/user_data_rights_screens.h"
 #include "framework/ui/views/kvx_ui_manager.h"
 
@@ -40,7 +40,8 @@ std::string CountryCode() {
 std::string WithCode(const std::string& format, const std::string& claimCode) {
   std::string text = format;
   const std::string encoded = Networking::KVXNetworkingManager::UrlEncode(claimCode);
-  for (std::size_t at = text.find("{0}"); at != std::string::npos; at = text.find("{0}", at + encoded.size())) {
+  for (std::size_t at = text.find("{0}"); at != std::string::npos;
+       at = text.find("{0}", at + encoded.size())) {
     text.replace(at, 3, encoded);
   }
   return text;
@@ -50,7 +51,8 @@ std::string WithCode(const std::string& format, const std::string& claimCode) {
 
 namespace rest = user_data_rights_manager_rest;
 
-KVXPortabilityRequestStatuses KVXUserDataRightsManager::PortabilityRequestStatusResponse::GetPortabilityStatus() const {
+KVXPortabilityRequestStatuses
+KVXUserDataRightsManager::PortabilityRequestStatusResponse::GetPortabilityStatus() const {
   if (requestStatus == "Completed") return KVXPortabilityRequestStatuses::Completed;
   if (requestStatus == "In Progress") return KVXPortabilityRequestStatuses::InProgress;
   if (requestStatus == "Opened") return KVXPortabilityRequestStatuses::Opened;
@@ -61,11 +63,12 @@ KVXUserDataRightsManager::KVXUserDataRightsManager() {
   // The ports read the manager's settings when the manager calls them; their answers touch
   // nothing of it, so an answer after it is gone only reaches its caller.
   consentServer = [this](const Identifiers& identifiers, ResponseCallback answer) {
-    SendToConsentServer(Networking::KVXRESTMethod::POST, consentURL.value().Value(), identifiers,
-                        [answer = std::move(answer)](const Networking::KVXRESTResponse* response) {
-                          if (answer) answer(rest::Succeeded(response));
-                        },
-                        true);
+    SendToConsentServer(
+        Networking::KVXRESTMethod::POST, consentURL.value().Value(), identifiers,
+        [answer = std::move(answer)](const Networking::KVXRESTResponse* response) {
+          if (answer) answer(rest::Succeeded(response));
+        },
+        true);
   };
   availabilityServer = [this](ResponseCallback answer) {
     Networking::KVXNetworkingManager::ExecuteAsyncRESTRequest(
@@ -89,9 +92,10 @@ std::string KVXUserDataRightsManager::BuildIdentifiersBody(const Identifiers& id
   return body.ToString();
 }
 
-void KVXUserDataRightsManager::SendToConsentServer(Networking::KVXRESTMethod method, const std::string& path,
-                                                   const Identifiers& identifiers, ServerAnswer handler,
-                                                   bool addOptOut) {
+void KVXUserDataRightsManager::SendToConsentServer(Networking::KVXRESTMethod method,
+                                                   const std::string& path,
+                                                   const Identifiers& identifiers,
+                                                   ServerAnswer handler, bool addOptOut) {
   using Type = Networking::KVXRESTParameter::KVXParameterType;
   const KVXUserDataRightsFlagHandler& flags = KVXUserDataRightsFlagHandler::instance();
   const bool ccpa = flags.currentUserDataRightsDesignation == UserDataRightsDesignation::CCPA;
@@ -100,7 +104,9 @@ void KVXUserDataRightsManager::SendToConsentServer(Networking::KVXRESTMethod met
       {"c", rest::CountryCode(), Type::QueryString},
       {"r", ccpa ? "CCPA" : "GDPR", Type::QueryString},
   };
-  if (ccpa && addOptOut) parameters.emplace_back("optOut", flags.CCPA_HasUserOptedOut() ? "true" : "false", Type::QueryString);
+  if (ccpa && addOptOut)
+    parameters.emplace_back("optOut", flags.CCPA_HasUserOptedOut() ? "true" : "false",
+                            Type::QueryString);
   Networking::KVXNetworkingManager::ExecuteAsyncCorvelgamesRESTRequest(
       method, GDPRBaseURL.value().Value(), path,
       [handler = std::move(handler)](const Networking::KVXRESTResponse& response) {
@@ -109,8 +115,9 @@ void KVXUserDataRightsManager::SendToConsentServer(Networking::KVXRESTMethod met
       parameters, Networking::KVXNetworkingManager::DEFAULT_TIME_OUT_SECONDS);
 }
 
-void KVXUserDataRightsManager::MakeGDPRServerAPICall(Networking::KVXRESTMethod method, const std::string& path,
-                                                     ServerAnswer handler, bool addOptOut) {
+void KVXUserDataRightsManager::MakeGDPRServerAPICall(Networking::KVXRESTMethod method,
+                                                     const std::string& path, ServerAnswer handler,
+                                                     bool addOptOut) {
   const Identifiers& identifiers = RebuildUserDataIdentifiers();
   if (identifiers.Count() == 0) {
     if (handler) handler(nullptr);
@@ -129,7 +136,8 @@ void KVXUserDataRightsManager::DoMakePortabilityRequest(StatusCallback callback)
           try {
             const rt::Json json = rt::Json::Parse(response->content);
             const rt::Json* code = json.Find("claimCode");
-            self->portabilityRequestClaimCode = code != nullptr && code->IsString() ? code->AsString() : std::string();
+            self->portabilityRequestClaimCode =
+                code != nullptr && code->IsString() ? code->AsString() : std::string();
             self->portabilityRequestDateTime = KVXDateTime::Now();
           } catch (const std::exception&) {
             success = false;
@@ -142,7 +150,8 @@ void KVXUserDataRightsManager::DoMakePortabilityRequest(StatusCallback callback)
 
 void KVXUserDataRightsManager::DoFetchUsersPortabilityStatus(StatusCallback callback) {
   MakeGDPRServerAPICall(
-      Networking::KVXRESTMethod::GET, rest::WithCode(portabilityStatusURL.value().Value(), portabilityRequestClaimCode),
+      Networking::KVXRESTMethod::GET,
+      rest::WithCode(portabilityStatusURL.value().Value(), portabilityRequestClaimCode),
       [callback = std::move(callback)](const Networking::KVXRESTResponse* response) {
         if (!rest::Succeeded(response)) {
           if (callback) callback(false, KVXPortabilityRequestStatuses::Unknown);
@@ -154,7 +163,8 @@ void KVXUserDataRightsManager::DoFetchUsersPortabilityStatus(StatusCallback call
           if (const rt::Json* code = json.Find("claimCode"); code != nullptr && code->IsString()) {
             status.claimCode = code->AsString();
           }
-          if (const rt::Json* state = json.Find("requestStatus"); state != nullptr && state->IsString()) {
+          if (const rt::Json* state = json.Find("requestStatus");
+              state != nullptr && state->IsString()) {
             status.requestStatus = state->AsString();
           }
         } catch (const std::exception&) {
@@ -177,12 +187,17 @@ void KVXUserDataRightsManager::RevokeRequest(ResponseCallback callback) {
       false);
 }
 
-void KVXUserDataRightsManager::DoRevokeUserConsent(ResponseCallback callback) { RevokeRequest(std::move(callback)); }
-void KVXUserDataRightsManager::DoDeleteMyData(ResponseCallback callback) { RevokeRequest(std::move(callback)); }
+void KVXUserDataRightsManager::DoRevokeUserConsent(ResponseCallback callback) {
+  RevokeRequest(std::move(callback));
+}
+void KVXUserDataRightsManager::DoDeleteMyData(ResponseCallback callback) {
+  RevokeRequest(std::move(callback));
+}
 
 void KVXUserDataRightsManager::GoToPortabilityResultsWebSite() const {
   if (portabilityRequestClaimCode.empty()) return;
-  eng::Application::OpenURL(rest::WithCode(publicPortabilityStatusURL.value().Value(), portabilityRequestClaimCode));
+  eng::Application::OpenURL(
+      rest::WithCode(publicPortabilityStatusURL.value().Value(), portabilityRequestClaimCode));
 }
 
 void KVXUserDataRightsManager::SaveMyData(KVXIStorageWriter* argWriter) {
@@ -191,11 +206,14 @@ void KVXUserDataRightsManager::SaveMyData(KVXIStorageWriter* argWriter) {
 }
 
 void KVXUserDataRightsManager::LoadMyData(KVXIStorageReader* argReader) {
-  portabilityRequestClaimCode = argReader->GetString(PREFS_KEY_PORTABILITY_REQUEST_CLAIM_CODE, "").Value();
-  portabilityRequestDateTime = argReader->GetDateTime(PREFS_KEY_PORTABILITY_REQUEST_DATE_TIME, rt::DateTime());
+  portabilityRequestClaimCode =
+      argReader->GetString(PREFS_KEY_PORTABILITY_REQUEST_CLAIM_CODE, "").Value();
+  portabilityRequestDateTime =
+      argReader->GetDateTime(PREFS_KEY_PORTABILITY_REQUEST_DATE_TIME, rt::DateTime());
 }
 
-void KVXUserDataRightsManager::RegisterUserDataIdentifierProvider(const IdentifierProvider& provider) {
+void KVXUserDataRightsManager::RegisterUserDataIdentifierProvider(
+    const IdentifierProvider& provider) {
   if (provider == nullptr) return;
   if (std::find(userDataIdentifierProviders.begin(), userDataIdentifierProviders.end(), provider) !=
       userDataIdentifierProviders.end()) {
@@ -210,7 +228,8 @@ void KVXUserDataRightsManager::Initialize(ResponseCallback onServerResponse) {
   DoGrantConsent(std::move(onServerResponse));
 }
 
-const KVXUserDataRightsManager::Identifiers& KVXUserDataRightsManager::RebuildUserDataIdentifiers() {
+const KVXUserDataRightsManager::Identifiers&
+KVXUserDataRightsManager::RebuildUserDataIdentifiers() {
   cachedUserDataIdentifiers.Clear();
   // A copy: a provider may register another one.
   const std::vector<IdentifierProvider> providers = userDataIdentifierProviders;
@@ -250,7 +269,8 @@ void KVXUserDataRightsManager::DoGrantConsent(ResponseCallback callback) {
 std::string KVXUserDataRightsManager::legalPagesHost;
 
 void KVXUserDataRightsManager::DoCheckForGDPRAvailability(ResponseCallback callback) {
-  if (eng::Application::internetReachability() == eng::NetworkReachability::NotReachable || !availabilityServer) {
+  if (eng::Application::internetReachability() == eng::NetworkReachability::NotReachable ||
+      !availabilityServer) {
     if (callback) callback(false);
     return;
   }
@@ -268,17 +288,23 @@ void OpenLegalPage(std::string_view path) {
     KVXLogger::LogError("No host is set for the legal pages.");
     return;
   }
-  eng::Application::OpenURL("https://" + KVXUserDataRightsManager::legalPagesHost + std::string(path));
+  eng::Application::OpenURL("https://" + KVXUserDataRightsManager::legalPagesHost +
+                            std::string(path));
 }
 
 }  // namespace user_data_rights_manager
 
-void KVXUserDataRightsManager::ShowPrivacyPolicy() { user_data_rights_manager::OpenLegalPage(PRIVACY_POLICY_PATH); }
-void KVXUserDataRightsManager::ShowTermsOfService() { user_data_rights_manager::OpenLegalPage(TERMS_OF_SERVICE_PATH); }
+void KVXUserDataRightsManager::ShowPrivacyPolicy() {
+  user_data_rights_manager::OpenLegalPage(PRIVACY_POLICY_PATH);
+}
+void KVXUserDataRightsManager::ShowTermsOfService() {
+  user_data_rights_manager::OpenLegalPage(TERMS_OF_SERVICE_PATH);
+}
 
 bool KVXUserDataRightsManager::HasValidPortabilityRequest() const {
   if (portabilityRequestClaimCode.empty()) return false;
-  return (KVXDateTime::Now() - portabilityRequestDateTime).TotalDays() <= PORTABILITY_REQUEST_VALID_DAYS;
+  return (KVXDateTime::Now() - portabilityRequestDateTime).TotalDays() <=
+         PORTABILITY_REQUEST_VALID_DAYS;
 }
 
 }  // namespace KVX::UserDataRights
@@ -293,7 +319,8 @@ namespace user_data_rights_flows {
 
 // The flows' texts are English whatever the player's language.
 std::string English(std::string_view key) {
-  return KVX::Localization::KVXLocalization::GetEnglishString(KVX::Localization::LocKeyFromName(key));
+  return KVX::Localization::KVXLocalization::GetEnglishString(
+      KVX::Localization::LocKeyFromName(key));
 }
 
 const eng::Color BLUE{0.0f, 0.0f, 1.0f, 1.0f};
@@ -328,7 +355,8 @@ void Manager_ZVM_User_Data_Rights::DismissLoadingIndicator() {
   const uint32_t shown = lastLoadingOperation;
   lastLoadingOperation = 0;
   if (shown == 0) return;
-  if (KVX::KVXUIManager* ui = KVX::KVXUIManager::instance().Get()) ui->DismissLoadingIndicator(shown);
+  if (KVX::KVXUIManager* ui = KVX::KVXUIManager::instance().Get())
+    ui->DismissLoadingIndicator(shown);
 }
 
 void Manager_ZVM_User_Data_Rights::ShowErrorPopup() {
@@ -355,8 +383,8 @@ void Manager_ZVM_User_Data_Rights::WhenAvailable(void (Manager_ZVM_User_Data_Rig
   });
 }
 
-void Manager_ZVM_User_Data_Rights::ShowGoBackOrContinue(const char* titleKey, const char* bodyKey,
-                                                         void (Manager_ZVM_User_Data_Rights::*next)()) {
+void Manager_ZVM_User_Data_Rights::ShowGoBackOrContinue(
+    const char* titleKey, const char* bodyKey, void (Manager_ZVM_User_Data_Rights::*next)()) {
   KVX::KVXUIManager* ui = KVX::KVXUIManager::instance().Get();
   if (ui == nullptr) return;
   const eng::ObjPtr<Manager_ZVM_User_Data_Rights> self(this);
@@ -389,14 +417,16 @@ void Manager_ZVM_User_Data_Rights::BeginRevocationRequestFlow() {
 }
 
 void Manager_ZVM_User_Data_Rights::ShowCaliforniaRightsPopup() {
-  user_data_rights_flows::Present(Controller_ZVM_User_Data_Rights_Opt_Out::Create(user_data_rights_flows::ScreensParent()));
+  user_data_rights_flows::Present(
+      Controller_ZVM_User_Data_Rights_Opt_Out::Create(user_data_rights_flows::ScreensParent()));
 }
 
 void Manager_ZVM_User_Data_Rights::OnCaliforniaRightsSettingChanged() {
   const eng::ObjPtr<Manager_ZVM_User_Data_Rights> self(this);
   onCaliforniaRightsSettingChanged.Trigger();
   if (!self) return;
-  KVX::UserDataRights::KVXUserDataRightsFlagHandler::instance().CCPA_ResetServerConsentAcknowledgement();
+  KVX::UserDataRights::KVXUserDataRightsFlagHandler::instance()
+      .CCPA_ResetServerConsentAcknowledgement();
   DoGrantConsent(nullptr);
   if (!self) return;
   KVX::KVXUIManager* ui = KVX::KVXUIManager::instance().Get();
@@ -412,17 +442,20 @@ void Manager_ZVM_User_Data_Rights::OnCaliforniaRightsSettingChanged() {
 void Manager_ZVM_User_Data_Rights::ContinuePortabilityRequestFlow() {
   const eng::ObjPtr<Manager_ZVM_User_Data_Rights> self(this);
   if (HasValidPortabilityRequest()) {
-    DoFetchUsersPortabilityStatus([self](bool success, KVX::UserDataRights::KVXPortabilityRequestStatuses status) {
-      if (self) self->OnLatestPortabilityStatusFetched(success, status);
-    });
+    DoFetchUsersPortabilityStatus(
+        [self](bool success, KVX::UserDataRights::KVXPortabilityRequestStatuses status) {
+          if (self) self->OnLatestPortabilityStatusFetched(success, status);
+        });
     return;
   }
   DismissLoadingIndicator();
-  auto* screen = Controller_ZVM_User_Data_Rights_Confirmation::Create(user_data_rights_flows::ScreensParent());
+  auto* screen =
+      Controller_ZVM_User_Data_Rights_Confirmation::Create(user_data_rights_flows::ScreensParent());
   if (screen == nullptr) return;
   screen->SetTitleText(user_data_rights_flows::English("ZVM_GDPR_SETTINGS_PORTABILITY"))
       .SetMainText(user_data_rights_flows::English("ZVM_GDPR_CONFIRMATION_PORTABILITY_BODY"))
-      .SetConfirmationCode(user_data_rights_flows::English("ZVM_GDPR_CCPA_CONFIRMATION_PORTABILITY_CODE"))
+      .SetConfirmationCode(
+          user_data_rights_flows::English("ZVM_GDPR_CCPA_CONFIRMATION_PORTABILITY_CODE"))
       .SetCopyConfirmButton([self] {
         if (!self) return;
         self->ShowLoadingIndicator();
@@ -432,9 +465,10 @@ void Manager_ZVM_User_Data_Rights::ContinuePortabilityRequestFlow() {
             self->ShowErrorPopup();
             return;
           }
-          self->DoMakePortabilityRequest([self](bool success, KVX::UserDataRights::KVXPortabilityRequestStatuses status) {
-            if (self) self->OnLatestPortabilityStatusFetched(success, status);
-          });
+          self->DoMakePortabilityRequest(
+              [self](bool success, KVX::UserDataRights::KVXPortabilityRequestStatuses status) {
+                if (self) self->OnLatestPortabilityStatusFetched(success, status);
+              });
           if (self) self->onPortabilityRequestSubmitted.Trigger();
         });
       });
@@ -442,8 +476,8 @@ void Manager_ZVM_User_Data_Rights::ContinuePortabilityRequestFlow() {
   if (self) onPortabilityRequestPromptShow.Trigger();
 }
 
-void Manager_ZVM_User_Data_Rights::OnLatestPortabilityStatusFetched(bool success,
-                                                                    KVX::UserDataRights::KVXPortabilityRequestStatuses status) {
+void Manager_ZVM_User_Data_Rights::OnLatestPortabilityStatusFetched(
+    bool success, KVX::UserDataRights::KVXPortabilityRequestStatuses status) {
   using Statuses = KVX::UserDataRights::KVXPortabilityRequestStatuses;
   if (!success) {
     ShowErrorPopup();
@@ -451,41 +485,51 @@ void Manager_ZVM_User_Data_Rights::OnLatestPortabilityStatusFetched(bool success
   }
   DismissLoadingIndicator();
   const char* key = "ZVM_GDPR_PORTABILITY_STATUS_RECEIVED";
-  if (status == Statuses::Opened || status == Statuses::InProgress) key = "ZVM_GDPR_PORTABILITY_STATUS_IN_PROGRESS";
+  if (status == Statuses::Opened || status == Statuses::InProgress)
+    key = "ZVM_GDPR_PORTABILITY_STATUS_IN_PROGRESS";
   if (status == Statuses::Completed) key = "ZVM_GDPR_PORTABILITY_STATUS_READY";
-  auto* screen = Controller_ZVM_User_Data_Rights_Request_Status::Create(user_data_rights_flows::ScreensParent());
+  auto* screen = Controller_ZVM_User_Data_Rights_Request_Status::Create(
+      user_data_rights_flows::ScreensParent());
   if (screen == nullptr) return;
-  screen->SetStatusText(user_data_rights_flows::English(key)).SetClaimCode(GetPortabilityRequestCode());
+  screen->SetStatusText(user_data_rights_flows::English(key))
+      .SetClaimCode(GetPortabilityRequestCode());
   user_data_rights_flows::Present(screen);
 }
 
 void Manager_ZVM_User_Data_Rights::ContinueRevocationRequestFlow() {
   const eng::ObjPtr<Manager_ZVM_User_Data_Rights> self(this);
-  auto* screen = Controller_ZVM_User_Data_Rights_Confirmation::Create(user_data_rights_flows::ScreensParent());
+  auto* screen =
+      Controller_ZVM_User_Data_Rights_Confirmation::Create(user_data_rights_flows::ScreensParent());
   if (screen == nullptr) return;
   screen->SetTitleText(user_data_rights_flows::English("ZVM_GDPR_SETTINGS_REVOKE_CONSENT_TITLE"))
       .SetMainText(user_data_rights_flows::English("ZVM_GDPR_CONFIRMATION_RTBF_BODY"))
       .SetConfirmationCode(user_data_rights_flows::English("ZVM_GDPR_SETTINGS_REVOKE_CONSENT"))
-      .SetDeleteConfirmButton(user_data_rights_flows::English("ZVM_GDPR_SETTINGS_REVOKE_CONSENT_TITLE"), [self] {
-        if (self) self->ConfirmRevocation("ZVM_GDPR_SETTINGS_REVOKE_CONSENT_TITLE", "ZVM_GDPR_REVOKED_FINAL_BODY", true);
-      });
+      .SetDeleteConfirmButton(
+          user_data_rights_flows::English("ZVM_GDPR_SETTINGS_REVOKE_CONSENT_TITLE"), [self] {
+            if (self)
+              self->ConfirmRevocation("ZVM_GDPR_SETTINGS_REVOKE_CONSENT_TITLE",
+                                      "ZVM_GDPR_REVOKED_FINAL_BODY", true);
+          });
   user_data_rights_flows::Present(screen);
 }
 
 void Manager_ZVM_User_Data_Rights::ContinueDeleteMyDataFlow() {
   const eng::ObjPtr<Manager_ZVM_User_Data_Rights> self(this);
-  auto* screen = Controller_ZVM_User_Data_Rights_Confirmation::Create(user_data_rights_flows::ScreensParent());
+  auto* screen =
+      Controller_ZVM_User_Data_Rights_Confirmation::Create(user_data_rights_flows::ScreensParent());
   if (screen == nullptr) return;
   screen->SetTitleText(user_data_rights_flows::English("ZVM_GDPR_SETTINGS_RTBF"))
       .SetMainText(user_data_rights_flows::English("ZVM_GDPR_CONFIRMATION_RTBF_BODY"))
       .SetConfirmationCode(user_data_rights_flows::English("ZVM_GDPR_CONFIRMATION_RTBF_CODE"))
       .SetDeleteConfirmButton(user_data_rights_flows::English("ZVM_GDPR_SETTINGS_RTBF"), [self] {
-        if (self) self->ConfirmRevocation("ZVM_GDPR_SETTINGS_RTBF", "ZVM_GDPR_RTBF_FINAL_BODY", false);
+        if (self)
+          self->ConfirmRevocation("ZVM_GDPR_SETTINGS_RTBF", "ZVM_GDPR_RTBF_FINAL_BODY", false);
       });
   user_data_rights_flows::Present(screen);
 }
 
-void Manager_ZVM_User_Data_Rights::ConfirmRevocation(const char* titleKey, const char* finalBodyKey, bool deleteLocalData) {
+void Manager_ZVM_User_Data_Rights::ConfirmRevocation(const char* titleKey, const char* finalBodyKey,
+                                                     bool deleteLocalData) {
   const eng::ObjPtr<Manager_ZVM_User_Data_Rights> self(this);
   ShowLoadingIndicator();
   DoGrantConsent([self, titleKey, finalBodyKey, deleteLocalData](bool granted) {
@@ -502,10 +546,12 @@ void Manager_ZVM_User_Data_Rights::ConfirmRevocation(const char* titleKey, const
         return;
       }
       if (deleteLocalData) {
-        if (KVX::KVXAppManager* app = KVX::KVXAppManager::instance().Get()) app->DeleteLocalData(false);
+        if (KVX::KVXAppManager* app = KVX::KVXAppManager::instance().Get())
+          app->DeleteLocalData(false);
       }
       if (!self) return;
-      auto* screen = Controller_ZVM_User_Data_Rights_Revoked::Create(user_data_rights_flows::ScreensParent());
+      auto* screen =
+          Controller_ZVM_User_Data_Rights_Revoked::Create(user_data_rights_flows::ScreensParent());
       if (screen == nullptr) return;
       screen->SetTitleText(user_data_rights_flows::English(titleKey))
           .SetMainText(user_data_rights_flows::English(finalBodyKey));
@@ -522,7 +568,8 @@ void Manager_ZVM_User_Data_Rights::ConfirmRevocation(const char* titleKey, const
 void Manager_ZVM_User_Data_Rights::PromptDeleteMyData() {
   const eng::ObjPtr<Manager_ZVM_User_Data_Rights> self(this);
   DismissLoadingIndicator();
-  ShowGoBackOrContinue("ZVM_GDPR_RTBF_HEADER", "ZVM_GDPR_RTBF_BODY", &Manager_ZVM_User_Data_Rights::ContinueDeleteMyDataFlow);
+  ShowGoBackOrContinue("ZVM_GDPR_RTBF_HEADER", "ZVM_GDPR_RTBF_BODY",
+                       &Manager_ZVM_User_Data_Rights::ContinueDeleteMyDataFlow);
   if (self) onDeleteMyDataPromptShown.Trigger();
 }
 

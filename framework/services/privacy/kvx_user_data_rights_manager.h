@@ -19,18 +19,24 @@
 #include <vector>
 
 #include "engine/math/color.h"
-#include "framework/core/base/kvx_platform_scheme_strings.h"
-#include "framework/services/kvx_networking_manager.h"
 #include "engine/runtime/date_time.h"
 #include "engine/runtime/delegate.h"
 #include "engine/runtime/dictionary.h"
+#include "framework/core/base/kvx_platform_scheme_strings.h"
 #include "framework/core/base/kvx_time_vals.h"
 #include "framework/core/kvx_event.h"
 #include "framework/core/kvx_singleton_behaviour.h"
+#include "framework/services/kvx_networking_manager.h"
 
 namespace KVX::UserDataRights {
 
-enum class KVXPortabilityRequestStatuses : int32_t { Unknown = 0, Received = 1, Opened = 2, InProgress = 3, Completed = 4 };
+enum class KVXPortabilityRequestStatuses : int32_t {
+  Unknown = 0,
+  Received = 1,
+  Opened = 2,
+  InProgress = 3,
+  Completed = 4
+};
 
 class KVXUserDataRightsManager : public KVXSingletonManagerBehaviour<KVXUserDataRightsManager> {
  public:
@@ -46,8 +52,10 @@ class KVXUserDataRightsManager : public KVXSingletonManagerBehaviour<KVXUserData
   // Fills consentServer and availabilityServer with the REST calls.
   KVXUserDataRightsManager();
 
-  static constexpr std::string_view PREFS_KEY_PORTABILITY_REQUEST_CLAIM_CODE = "PortabilityRequestClaimCode";
-  static constexpr std::string_view PREFS_KEY_PORTABILITY_REQUEST_DATE_TIME = "PortabilityRequestDateTime";
+  static constexpr std::string_view PREFS_KEY_PORTABILITY_REQUEST_CLAIM_CODE =
+      "PortabilityRequestClaimCode";
+  static constexpr std::string_view PREFS_KEY_PORTABILITY_REQUEST_DATE_TIME =
+      "PortabilityRequestDateTime";
   static constexpr double PORTABILITY_REQUEST_VALID_DAYS = 365.0;
 
   using Identifiers = rt::Dictionary<std::string, std::string>;
@@ -55,7 +63,8 @@ class KVXUserDataRightsManager : public KVXSingletonManagerBehaviour<KVXUserData
   using IdentifierProvider = rt::Delegate<void(Identifiers&)>;
   using ResponseCallback = std::function<void(bool success)>;
   // Sends the consent call with the identifiers and answers whether the server took it.
-  using ConsentServer = std::function<void(const Identifiers& identifiers, ResponseCallback answer)>;
+  using ConsentServer =
+      std::function<void(const Identifiers& identifiers, ResponseCallback answer)>;
 
   void DoUpdate(KVXTimeVals) override {}
   void DoFirstUpdate() override {}
@@ -93,8 +102,8 @@ class KVXUserDataRightsManager : public KVXSingletonManagerBehaviour<KVXUserData
 
   // Rebuilds the identifiers and sends them to GDPRBaseURL + path with the country, the regime
   // and, under CCPA when asked, the opt-out; the handler gets null when nothing was sent.
-  void MakeGDPRServerAPICall(Networking::KVXRESTMethod method, const std::string& path, ServerAnswer handler,
-                             bool addOptOut);
+  void MakeGDPRServerAPICall(Networking::KVXRESTMethod method, const std::string& path,
+                             ServerAnswer handler, bool addOptOut);
   // {"identifiers":[{"value":...,"type":...},...]} in the dictionary's order, no white space.
   static std::string BuildIdentifiersBody(const Identifiers& identifiers);
 
@@ -130,8 +139,8 @@ class KVXUserDataRightsManager : public KVXSingletonManagerBehaviour<KVXUserData
   std::function<void(ResponseCallback answer)> availabilityServer;
 
  private:
-  void SendToConsentServer(Networking::KVXRESTMethod method, const std::string& path, const Identifiers& identifiers,
-                           ServerAnswer handler, bool addOptOut);
+  void SendToConsentServer(Networking::KVXRESTMethod method, const std::string& path,
+                           const Identifiers& identifiers, ServerAnswer handler, bool addOptOut);
   void RevokeRequest(ResponseCallback callback);
 };
 
@@ -180,13 +189,15 @@ class Manager_ZVM_User_Data_Rights : public KVX::UserDataRights::KVXUserDataRigh
   virtual void ContinuePortabilityRequestFlow();
   virtual void ContinueDeleteMyDataFlow();
   virtual void ContinueRevocationRequestFlow();
-  void OnLatestPortabilityStatusFetched(bool success, KVX::UserDataRights::KVXPortabilityRequestStatuses status);
+  void OnLatestPortabilityStatusFetched(bool success,
+                                        KVX::UserDataRights::KVXPortabilityRequestStatuses status);
 
  private:
   uint32_t lastLoadingOperation = 0;
   // Runs next when the server is reachable, else shows the error box.
   void WhenAvailable(void (Manager_ZVM_User_Data_Rights::*next)());
-  void ShowGoBackOrContinue(const char* titleKey, const char* bodyKey, void (Manager_ZVM_User_Data_Rights::*next)());
+  void ShowGoBackOrContinue(const char* titleKey, const char* bodyKey,
+                            void (Manager_ZVM_User_Data_Rights::*next)());
   void PromptDeleteMyData();
   void PromptRevocation();
   // After the typed confirmation: the consent call, then the revoke request (deletion and

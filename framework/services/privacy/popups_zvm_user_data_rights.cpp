@@ -20,15 +20,18 @@ namespace ZVM::UserDataRights {
 namespace popups_zvm_user_data_rights_detail {
 
 std::string English(const char* key) {
-  return KVX::Localization::KVXLocalization::GetEnglishString(KVX::Localization::LocKeyFromName(key));
+  return KVX::Localization::KVXLocalization::GetEnglishString(
+      KVX::Localization::LocKeyFromName(key));
 }
 
 std::string Translated(const char* key) {
-  return KVX::Localization::KVXLocalization::GetTranslatedValue(KVX::Localization::LocKeyFromName(key));
+  return KVX::Localization::KVXLocalization::GetTranslatedValue(
+      KVX::Localization::LocKeyFromName(key));
 }
 
 std::string WithName(std::string text, const std::string& name) {
-  for (std::size_t at = text.find("{0}"); at != std::string::npos; at = text.find("{0}", at + name.size())) {
+  for (std::size_t at = text.find("{0}"); at != std::string::npos;
+       at = text.find("{0}", at + name.size())) {
     text.replace(at, 3, name);
   }
   return text;
@@ -53,16 +56,24 @@ Popup* Root(eng::SceneObject* parent, const char* name) {
 
 namespace pd = popups_zvm_user_data_rights_detail;
 
-void Popup_ZVM_User_Data_Rights_Base::ShowPopup() { GetSceneObject()->SetActive(true); }
-void Popup_ZVM_User_Data_Rights_Base::HidePopup() { GetSceneObject()->SetActive(false); }
-bool Popup_ZVM_User_Data_Rights_Base::IsShowing() const { return GetSceneObject()->ActiveSelf(); }
+void Popup_ZVM_User_Data_Rights_Base::ShowPopup() {
+  GetSceneObject()->SetActive(true);
+}
+void Popup_ZVM_User_Data_Rights_Base::HidePopup() {
+  GetSceneObject()->SetActive(false);
+}
+bool Popup_ZVM_User_Data_Rights_Base::IsShowing() const {
+  return GetSceneObject()->ActiveSelf();
+}
 
 void Popup_ZVM_User_Data_Rights_Base::OnPointerClick(eng::PointerEventData& data) {
-  if (scrollViewportArea && !eng::RectUtility::RectangleContainsScreenPoint(*scrollViewportArea, data.position, nullptr)) {
+  if (scrollViewportArea && !eng::RectUtility::RectangleContainsScreenPoint(
+                                *scrollViewportArea, data.position, nullptr)) {
     return;
   }
   if (!linkText) return;
-  const std::string link = eng::TextUtility::FindIntersectingLink(*linkText, data.position, nullptr);
+  const std::string link =
+      eng::TextUtility::FindIntersectingLink(*linkText, data.position, nullptr);
   if (!link.empty()) OnLink(link);
 }
 
@@ -89,8 +100,8 @@ void Popup_ZVM_User_Data_Rights_Base::Wire(const eng::ObjPtr<eng::Button>& butto
 
 // GDPR notice.
 
-Popup_ZVM_User_Data_Rights_GDPR_Consent* Popup_ZVM_User_Data_Rights_GDPR_Consent::CreateDefault(eng::SceneObject* parent,
-                                                                                                const char* name) {
+Popup_ZVM_User_Data_Rights_GDPR_Consent* Popup_ZVM_User_Data_Rights_GDPR_Consent::CreateDefault(
+    eng::SceneObject* parent, const char* name) {
   auto* popup = pd::Root<Popup_ZVM_User_Data_Rights_GDPR_Consent>(parent, name);
   eng::SceneObject* root = popup->GetSceneObject();
   popup->popupHeader = pd::LabelIn(root, "Header", {0, 600}, {900, 120});
@@ -105,8 +116,8 @@ Popup_ZVM_User_Data_Rights_GDPR_Consent* Popup_ZVM_User_Data_Rights_GDPR_Consent
   return popup;
 }
 
-void Popup_ZVM_User_Data_Rights_GDPR_Consent::Init(const std::string& appName, Action consentApproved,
-                                                   Action consentRevoked) {
+void Popup_ZVM_User_Data_Rights_GDPR_Consent::Init(const std::string& appName,
+                                                   Action consentApproved, Action consentRevoked) {
   consentApprovedAction = std::move(consentApproved);
   consentRevokedAction = std::move(consentRevoked);
   const eng::ObjPtr<Popup_ZVM_User_Data_Rights_GDPR_Consent> self(this);
@@ -133,8 +144,9 @@ void Popup_ZVM_User_Data_Rights_GDPR_Consent::OnDeclineClicked() {
 
 // Revoked notice.
 
-Popup_ZVM_User_Data_Rights_Consent_Revoked* Popup_ZVM_User_Data_Rights_Consent_Revoked::CreateDefault(
-    eng::SceneObject* parent, const char* name) {
+Popup_ZVM_User_Data_Rights_Consent_Revoked*
+Popup_ZVM_User_Data_Rights_Consent_Revoked::CreateDefault(eng::SceneObject* parent,
+                                                          const char* name) {
   auto* popup = pd::Root<Popup_ZVM_User_Data_Rights_Consent_Revoked>(parent, name);
   eng::SceneObject* root = popup->GetSceneObject();
   popup->headerText = pd::LabelIn(root, "Header", {0, 500}, {900, 120});
@@ -151,10 +163,15 @@ void Popup_ZVM_User_Data_Rights_Consent_Revoked::Init(Action goBack, bool gdprFl
   Wire(goBackButton, [self] {
     if (self) self->OnGoBackClicked();
   });
-  const bool gdpr = KVX::UserDataRights::KVXUserDataRightsFlagHandler::instance().currentUserDataRightsDesignation ==
-                    KVX::UserDataRights::UserDataRightsDesignation::GDPR;
-  if (headerText) headerText->SetText(pd::English(gdpr ? "ZVM_GDPR_CONSENT_TITLE" : "ZVM_CCPA_CONSENT_REVOKED_TITLE"));
-  if (bodyText) bodyText->SetText(pd::English(gdpr ? "ZVM_GDPR_CONSENT_REVOKED_BODY" : "ZVM_CCPA_CONSENT_REVOKED_BODY"));
+  const bool gdpr =
+      KVX::UserDataRights::KVXUserDataRightsFlagHandler::instance()
+          .currentUserDataRightsDesignation == KVX::UserDataRights::UserDataRightsDesignation::GDPR;
+  if (headerText)
+    headerText->SetText(
+        pd::English(gdpr ? "ZVM_GDPR_CONSENT_TITLE" : "ZVM_CCPA_CONSENT_REVOKED_TITLE"));
+  if (bodyText)
+    bodyText->SetText(
+        pd::English(gdpr ? "ZVM_GDPR_CONSENT_REVOKED_BODY" : "ZVM_CCPA_CONSENT_REVOKED_BODY"));
 }
 
 void Popup_ZVM_User_Data_Rights_Consent_Revoked::OnGoBackClicked() {
@@ -164,11 +181,12 @@ void Popup_ZVM_User_Data_Rights_Consent_Revoked::OnGoBackClicked() {
 
 // Non-GDPR notice.
 
-Popup_ZVM_User_Data_Rights_CCPA_Consent* Popup_ZVM_User_Data_Rights_CCPA_Consent::CreateDefault(eng::SceneObject* parent,
-                                                                                                const char* name) {
+Popup_ZVM_User_Data_Rights_CCPA_Consent* Popup_ZVM_User_Data_Rights_CCPA_Consent::CreateDefault(
+    eng::SceneObject* parent, const char* name) {
   auto* popup = pd::Root<Popup_ZVM_User_Data_Rights_CCPA_Consent>(parent, name);
   eng::SceneObject* root = popup->GetSceneObject();
-  popup->ccpaBackground = pd::Place(root, "Background", {0, 0}, {1080, 1920})->AddComponent<eng::RawImage>();
+  popup->ccpaBackground =
+      pd::Place(root, "Background", {0, 0}, {1080, 1920})->AddComponent<eng::RawImage>();
   popup->ccpaSimpleBodyTextContainer = pd::Place(root, "SimpleBody", {0, 100}, {900, 800});
   eng::SceneObject* legal = pd::Place(root, "LegalInfo", {0, 100}, {900, 800});
   popup->ccpaScrollRectLegalInfo = legal;
@@ -181,7 +199,8 @@ Popup_ZVM_User_Data_Rights_CCPA_Consent* Popup_ZVM_User_Data_Rights_CCPA_Consent
   return popup;
 }
 
-void Popup_ZVM_User_Data_Rights_CCPA_Consent::Init(const std::string& appName, Action consentApproved, Action optOut,
+void Popup_ZVM_User_Data_Rights_CCPA_Consent::Init(const std::string& appName,
+                                                   Action consentApproved, Action optOut,
                                                    std::shared_ptr<eng::Texture2D> background) {
   if (eng::RawImage* image = ccpaBackground.Get()) image->SetTexture(std::move(background));
   consentApprovedAction = std::move(consentApproved);
@@ -200,7 +219,9 @@ void Popup_ZVM_User_Data_Rights_CCPA_Consent::Init(const std::string& appName, A
   });
   if (ccpaScrollRectLegalInfo) ccpaScrollRectLegalInfo->SetActive(true);
   if (ccpaSimpleBodyTextContainer) ccpaSimpleBodyTextContainer->SetActive(false);
-  if (ccpaScrollViewText) ccpaScrollViewText->SetText(pd::WithName(pd::Translated("ZVM_CCPA_NEW_DISCLOSURE_BODY_B"), appName));
+  if (ccpaScrollViewText)
+    ccpaScrollViewText->SetText(
+        pd::WithName(pd::Translated("ZVM_CCPA_NEW_DISCLOSURE_BODY_B"), appName));
 }
 
 void Popup_ZVM_User_Data_Rights_CCPA_Consent::OnAcceptClicked() {
@@ -223,11 +244,12 @@ void Popup_ZVM_User_Data_Rights_CCPA_Consent::OnLink(const std::string& linkId) 
 
 // Opt-out choice.
 
-Popup_ZVM_User_Data_Rights_Opt_Out* Popup_ZVM_User_Data_Rights_Opt_Out::CreateDefault(eng::SceneObject* parent,
-                                                                                      const char* name) {
+Popup_ZVM_User_Data_Rights_Opt_Out* Popup_ZVM_User_Data_Rights_Opt_Out::CreateDefault(
+    eng::SceneObject* parent, const char* name) {
   auto* popup = pd::Root<Popup_ZVM_User_Data_Rights_Opt_Out>(parent, name);
   eng::SceneObject* root = popup->GetSceneObject();
-  popup->ccpaBackground = pd::Place(root, "Background", {0, 0}, {1080, 1920})->AddComponent<eng::RawImage>();
+  popup->ccpaBackground =
+      pd::Place(root, "Background", {0, 0}, {1080, 1920})->AddComponent<eng::RawImage>();
   eng::SceneObject* legal = pd::Place(root, "LegalInfo", {0, 100}, {900, 800});
   popup->scrollViewportArea = legal->GetComponent<eng::LayoutRect>();
   popup->ccpaBody = pd::LabelIn(legal, "Body", {0, 0}, {880, 780});
@@ -237,8 +259,10 @@ Popup_ZVM_User_Data_Rights_Opt_Out* Popup_ZVM_User_Data_Rights_Opt_Out::CreateDe
   return popup;
 }
 
-void Popup_ZVM_User_Data_Rights_Opt_Out::Init(Action goBack, Action accept, std::shared_ptr<eng::Texture2D> background) {
-  if (eng::RawImage* image = ccpaBackground.Get(); image && background) image->SetTexture(std::move(background));
+void Popup_ZVM_User_Data_Rights_Opt_Out::Init(Action goBack, Action accept,
+                                              std::shared_ptr<eng::Texture2D> background) {
+  if (eng::RawImage* image = ccpaBackground.Get(); image && background)
+    image->SetTexture(std::move(background));
   goBackAction = std::move(goBack);
   acceptAction = std::move(accept);
   const eng::ObjPtr<Popup_ZVM_User_Data_Rights_Opt_Out> self(this);

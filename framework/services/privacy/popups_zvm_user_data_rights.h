@@ -30,8 +30,9 @@ class Texture2D;
 
 namespace ZVM::UserDataRights {
 
-class Popup_ZVM_User_Data_Rights_Base : public eng::Cloneable<Popup_ZVM_User_Data_Rights_Base, eng::Behaviour>,
-                                        public eng::IPointerClickHandler {
+class Popup_ZVM_User_Data_Rights_Base
+    : public eng::Cloneable<Popup_ZVM_User_Data_Rights_Base, eng::Behaviour>,
+      public eng::IPointerClickHandler {
  public:
   using Action = std::function<void()>;
   static constexpr const char* TEXT_LINK_TOS = "TOS";
@@ -56,9 +57,11 @@ class Popup_ZVM_User_Data_Rights_Base : public eng::Cloneable<Popup_ZVM_User_Dat
 };
 
 class Popup_ZVM_User_Data_Rights_GDPR_Consent
-    : public eng::Cloneable<Popup_ZVM_User_Data_Rights_GDPR_Consent, Popup_ZVM_User_Data_Rights_Base> {
+    : public eng::Cloneable<Popup_ZVM_User_Data_Rights_GDPR_Consent,
+                            Popup_ZVM_User_Data_Rights_Base> {
  public:
-  static Popup_ZVM_User_Data_Rights_GDPR_Consent* CreateDefault(eng::SceneObject* parent, const char* name);
+  static Popup_ZVM_User_Data_Rights_GDPR_Consent* CreateDefault(eng::SceneObject* parent,
+                                                                const char* name);
   void Init(const std::string& appName, Action consentApproved, Action consentRevoked);
   void OnAcceptClicked();
   void OnDeclineClicked();
@@ -73,9 +76,11 @@ class Popup_ZVM_User_Data_Rights_GDPR_Consent
 };
 
 class Popup_ZVM_User_Data_Rights_Consent_Revoked
-    : public eng::Cloneable<Popup_ZVM_User_Data_Rights_Consent_Revoked, Popup_ZVM_User_Data_Rights_Base> {
+    : public eng::Cloneable<Popup_ZVM_User_Data_Rights_Consent_Revoked,
+                            Popup_ZVM_User_Data_Rights_Base> {
  public:
-  static Popup_ZVM_User_Data_Rights_Consent_Revoked* CreateDefault(eng::SceneObject* parent, const char* name);
+  static Popup_ZVM_User_Data_Rights_Consent_Revoked* CreateDefault(eng::SceneObject* parent,
+                                                                   const char* name);
   void Init(Action goBack, bool gdprFlow);
   void OnGoBackClicked();
 
@@ -87,9 +92,11 @@ class Popup_ZVM_User_Data_Rights_Consent_Revoked
 };
 
 class Popup_ZVM_User_Data_Rights_CCPA_Consent
-    : public eng::Cloneable<Popup_ZVM_User_Data_Rights_CCPA_Consent, Popup_ZVM_User_Data_Rights_Base> {
+    : public eng::Cloneable<Popup_ZVM_User_Data_Rights_CCPA_Consent,
+                            Popup_ZVM_User_Data_Rights_Base> {
  public:
-  static Popup_ZVM_User_Data_Rights_CCPA_Consent* CreateDefault(eng::SceneObject* parent, const char* name);
+  static Popup_ZVM_User_Data_Rights_CCPA_Consent* CreateDefault(eng::SceneObject* parent,
+                                                                const char* name);
   // The background is set to the image given (none clears it).
   void Init(const std::string& appName, Action consentApproved, Action optOut,
             std::shared_ptr<eng::Texture2D> background = nullptr);
@@ -113,7 +120,8 @@ class Popup_ZVM_User_Data_Rights_CCPA_Consent
 class Popup_ZVM_User_Data_Rights_Opt_Out
     : public eng::Cloneable<Popup_ZVM_User_Data_Rights_Opt_Out, Popup_ZVM_User_Data_Rights_Base> {
  public:
-  static Popup_ZVM_User_Data_Rights_Opt_Out* CreateDefault(eng::SceneObject* parent, const char* name);
+  static Popup_ZVM_User_Data_Rights_Opt_Out* CreateDefault(eng::SceneObject* parent,
+                                                           const char* name);
   // The background is set only when an image is given.
   void Init(Action goBack, Action accept, std::shared_ptr<eng::Texture2D> background = nullptr);
   void OnGoBackClicked();

@@ -12,8 +12,11 @@ class SceneObject;
 
 namespace ZVM::UserDataRights::template_parts {
 
-eng::SceneObject* Place(eng::SceneObject* parent, const char* name, eng::Vector2 position, eng::Vector2 size);
-eng::Label* LabelIn(eng::SceneObject* parent, const char* name, eng::Vector2 position, eng::Vector2 size);
-eng::Button* ButtonIn(eng::SceneObject* parent, const char* name, eng::Vector2 position, eng::Vector2 size);
+eng::SceneObject* Place(eng::SceneObject* parent, const char* name, eng::Vector2 position,
+                        eng::Vector2 size);
+eng::Label* LabelIn(eng::SceneObject* parent, const char* name, eng::Vector2 position,
+                    eng::Vector2 size);
+eng::Button* ButtonIn(eng::SceneObject* parent, const char* name, eng::Vector2 position,
+                      eng::Vector2 size);
 
 }  // namespace ZVM::UserDataRights::template_parts

@@ -33,19 +33,23 @@ using template_parts::Place;
 template <class Elements>
 Elements* LayoutRoot(eng::SceneObject* layouts, const char* name) {
   eng::SceneObject* root = eng::SceneObject::Create(name, layouts);
-  root->AddComponent<eng::LayoutRect>()->SetLayout({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {1000, 1400});
+  root->AddComponent<eng::LayoutRect>()->SetLayout({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0},
+                                                   {1000, 1400});
   auto* elements = root->AddComponent<Elements>();
-  elements->_layoutType = KVX::KVXLayout(Devices::Any, Orientations::Any, KVX::KVXLayout::LayoutAspectRatios::Any);
+  elements->_layoutType =
+      KVX::KVXLayout(Devices::Any, Orientations::Any, KVX::KVXLayout::LayoutAspectRatios::Any);
   return elements;
 }
 
 // Makes the screen from a template built by build, initialised with the UI manager's
 // layouts (a phone in portrait, any layout, without a UI manager); the template goes.
 template <class Controller, class Elements>
-Controller* Make(eng::SceneObject* parent, const char* name, Elements* (*build)(eng::SceneObject* layouts)) {
+Controller* Make(eng::SceneObject* parent, const char* name,
+                 Elements* (*build)(eng::SceneObject* layouts)) {
   eng::SceneObject* templateRoot = eng::SceneObject::Create(name);
   templateRoot->SetActive(false);
-  templateRoot->AddComponent<eng::LayoutRect>()->SetLayout({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+  templateRoot->AddComponent<eng::LayoutRect>()->SetLayout({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0},
+                                                           {0, 0});
   templateRoot->AddComponent<eng::CanvasGroup>();
   auto* templ = templateRoot->AddComponent<Controller>();
   eng::SceneObject* layouts = eng::SceneObject::Create("Layouts", templateRoot);
@@ -53,7 +57,8 @@ Controller* Make(eng::SceneObject* parent, const char* name, Elements* (*build)(
   eng::ObjPtr<Controller> screen(eng::InstantiateComponent(templ, parent, false));
   if (screen) {
     screen->GetSceneObject()->SetName(name);
-    KVX::KVXLayout current(Devices::Phone, Orientations::Portrait, KVX::KVXLayout::LayoutAspectRatios::Any);
+    KVX::KVXLayout current(Devices::Phone, Orientations::Portrait,
+                           KVX::KVXLayout::LayoutAspectRatios::Any);
     KVX::KVXLayout supported;
     if (KVX::KVXUIManager* ui = KVX::KVXUIManager::instance().Get()) {
       current = KVX::KVXUIManager::currentLayout;
@@ -68,7 +73,9 @@ Controller* Make(eng::SceneObject* parent, const char* name, Elements* (*build)(
 
 bool EqualsIgnoringCase(const std::string& a, const std::string& b) {
   if (a.size() != b.size()) return false;
-  const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+  const auto lower = [](char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+  };
   for (std::size_t i = 0; i < a.size(); ++i) {
     if (lower(a[i]) != lower(b[i])) return false;
   }
@@ -92,7 +99,8 @@ Elements_ZVM_User_Data_Rights_Confirmation* BuildConfirmation(eng::SceneObject* 
   e->confirmationInputField->SetTextComponent(LabelIn(field, "Text", {0, 0}, {680, 100}));
   e->confirmCopyButton = ButtonIn(root, "ConfirmCopy", {0, -450}, {500, 130});
   e->confirmDeleteButton = ButtonIn(root, "ConfirmDelete", {0, -450}, {500, 130});
-  e->confirmDeleteButtonText = LabelIn(e->confirmDeleteButton->GetSceneObject(), "Caption", {0, 0}, {480, 120});
+  e->confirmDeleteButtonText =
+      LabelIn(e->confirmDeleteButton->GetSceneObject(), "Caption", {0, 0}, {480, 120});
   e->cancelButton = ButtonIn(root, "Cancel", {0, -600}, {500, 110});
   e->confirmCopyButton->GetSceneObject()->SetActive(false);
   e->confirmDeleteButton->GetSceneObject()->SetActive(false);
@@ -151,11 +159,13 @@ void Elements_ZVM_User_Data_Rights_Confirmation::Wire() {
     });
   }
   for (const eng::ObjPtr<eng::Button>& button : {confirmCopyButton, confirmDeleteButton}) {
-    if (button) button->OnClick().AddListener([self] {
+    if (button)
+      button->OnClick().AddListener([self] {
         if (self) self->OnConfirmationButtonClicked();
       });
   }
-  if (cancelButton) cancelButton->OnClick().AddListener([self] {
+  if (cancelButton)
+    cancelButton->OnClick().AddListener([self] {
       if (self) self->OnCancelButtonClicked();
     });
 }
@@ -182,7 +192,8 @@ void Elements_ZVM_User_Data_Rights_Confirmation::SetMainText(const std::string& 
   if (mainText) mainText->SetText(text);
 }
 
-void Elements_ZVM_User_Data_Rights_Confirmation::SetConfirmationCode(const std::string& code, bool isNumeric) {
+void Elements_ZVM_User_Data_Rights_Confirmation::SetConfirmationCode(const std::string& code,
+                                                                     bool isNumeric) {
   if (confirmationInputField) {
     confirmationInputField->SetContentType(isNumeric ? eng::InputField::ContentType::IntegerNumber
                                                      : eng::InputField::ContentType::Standard);
@@ -200,7 +211,8 @@ void Elements_ZVM_User_Data_Rights_Confirmation::SetCopyConfirmButton(Action con
   if (confirmCopyButton) confirmCopyButton->SetInteractable(false);
 }
 
-void Elements_ZVM_User_Data_Rights_Confirmation::SetDeleteConfirmButton(const std::string& label, Action confirm) {
+void Elements_ZVM_User_Data_Rights_Confirmation::SetDeleteConfirmButton(const std::string& label,
+                                                                        Action confirm) {
   confirmAction = std::move(confirm);
   d::SetShown(confirmDeleteButton, true);
   if (confirmDeleteButton) confirmDeleteButton->SetInteractable(false);
@@ -213,7 +225,8 @@ void Elements_ZVM_User_Data_Rights_Confirmation::SetCancelAction(Action cancel) 
 }
 
 void Elements_ZVM_User_Data_Rights_Confirmation::UpdateButtons(const std::string& input) {
-  const bool matches = !generatedConfirmationCode.empty() && d::EqualsIgnoringCase(input, generatedConfirmationCode);
+  const bool matches =
+      !generatedConfirmationCode.empty() && d::EqualsIgnoringCase(input, generatedConfirmationCode);
   for (const eng::ObjPtr<eng::Button>& button : {confirmCopyButton, confirmDeleteButton}) {
     if (button) button->SetInteractable(matches);
   }
@@ -233,14 +246,16 @@ void Elements_ZVM_User_Data_Rights_Confirmation::UpdateInputText(const std::stri
 }
 
 void Elements_ZVM_User_Data_Rights_Confirmation::OnConfirmationButtonClicked() {
-  const eng::ObjPtr<Controller_ZVM_User_Data_Rights_Confirmation> parent = parentConfirmationController;
+  const eng::ObjPtr<Controller_ZVM_User_Data_Rights_Confirmation> parent =
+      parentConfirmationController;
   const Action confirm = confirmAction;
   if (confirm) confirm();
   if (parent) parent->Dismiss();
 }
 
 void Elements_ZVM_User_Data_Rights_Confirmation::OnCancelButtonClicked() {
-  const eng::ObjPtr<Controller_ZVM_User_Data_Rights_Confirmation> parent = parentConfirmationController;
+  const eng::ObjPtr<Controller_ZVM_User_Data_Rights_Confirmation> parent =
+      parentConfirmationController;
   const Action cancel = cancelAction;
   if (cancel) cancel();
   if (parent) parent->Dismiss();
@@ -254,13 +269,14 @@ void Elements_ZVM_User_Data_Rights_Confirmation::ShowCodeOnTop(bool top) {
 bool Controller_ZVM_User_Data_Rights_Confirmation::keyboardVisible = false;
 
 namespace user_data_rights_screens_detail {
-const bool keyboardReset =
-    rt::StaticReset::Register([] { Controller_ZVM_User_Data_Rights_Confirmation::keyboardVisible = false; });
+const bool keyboardReset = rt::StaticReset::Register(
+    [] { Controller_ZVM_User_Data_Rights_Confirmation::keyboardVisible = false; });
 }  // namespace user_data_rights_screens_detail
 
-Controller_ZVM_User_Data_Rights_Confirmation* Controller_ZVM_User_Data_Rights_Confirmation::Create(eng::SceneObject* parent) {
-  auto* screen = d::Make<Controller_ZVM_User_Data_Rights_Confirmation>(parent, "UserDataRightsConfirmation",
-                                                                      &d::BuildConfirmation);
+Controller_ZVM_User_Data_Rights_Confirmation* Controller_ZVM_User_Data_Rights_Confirmation::Create(
+    eng::SceneObject* parent) {
+  auto* screen = d::Make<Controller_ZVM_User_Data_Rights_Confirmation>(
+      parent, "UserDataRightsConfirmation", &d::BuildConfirmation);
   if (screen != nullptr) {
     screen->ForEachLayout([](Elements_ZVM_User_Data_Rights_Confirmation* layout) {
       layout->Wire();
@@ -270,36 +286,50 @@ Controller_ZVM_User_Data_Rights_Confirmation* Controller_ZVM_User_Data_Rights_Co
   return screen;
 }
 
-Controller_ZVM_User_Data_Rights_Confirmation& Controller_ZVM_User_Data_Rights_Confirmation::SetTitleText(const std::string& text) {
-  ForEachLayout([&](Elements_ZVM_User_Data_Rights_Confirmation* layout) { layout->SetTitleText(text); });
+Controller_ZVM_User_Data_Rights_Confirmation&
+Controller_ZVM_User_Data_Rights_Confirmation::SetTitleText(const std::string& text) {
+  ForEachLayout(
+      [&](Elements_ZVM_User_Data_Rights_Confirmation* layout) { layout->SetTitleText(text); });
   return *this;
 }
 
-Controller_ZVM_User_Data_Rights_Confirmation& Controller_ZVM_User_Data_Rights_Confirmation::SetMainText(const std::string& text) {
-  ForEachLayout([&](Elements_ZVM_User_Data_Rights_Confirmation* layout) { layout->SetMainText(text); });
+Controller_ZVM_User_Data_Rights_Confirmation&
+Controller_ZVM_User_Data_Rights_Confirmation::SetMainText(const std::string& text) {
+  ForEachLayout(
+      [&](Elements_ZVM_User_Data_Rights_Confirmation* layout) { layout->SetMainText(text); });
   return *this;
 }
 
-Controller_ZVM_User_Data_Rights_Confirmation& Controller_ZVM_User_Data_Rights_Confirmation::SetConfirmationCode(
-    const std::string& word) {
+Controller_ZVM_User_Data_Rights_Confirmation&
+Controller_ZVM_User_Data_Rights_Confirmation::SetConfirmationCode(const std::string& word) {
   useGeneratedCode = false;
-  ForEachLayout([&](Elements_ZVM_User_Data_Rights_Confirmation* layout) { layout->SetConfirmationCode(word, false); });
+  ForEachLayout([&](Elements_ZVM_User_Data_Rights_Confirmation* layout) {
+    layout->SetConfirmationCode(word, false);
+  });
   return *this;
 }
 
-Controller_ZVM_User_Data_Rights_Confirmation& Controller_ZVM_User_Data_Rights_Confirmation::SetCopyConfirmButton(Action confirm) {
-  ForEachLayout([&](Elements_ZVM_User_Data_Rights_Confirmation* layout) { layout->SetCopyConfirmButton(confirm); });
+Controller_ZVM_User_Data_Rights_Confirmation&
+Controller_ZVM_User_Data_Rights_Confirmation::SetCopyConfirmButton(Action confirm) {
+  ForEachLayout([&](Elements_ZVM_User_Data_Rights_Confirmation* layout) {
+    layout->SetCopyConfirmButton(confirm);
+  });
   return *this;
 }
 
-Controller_ZVM_User_Data_Rights_Confirmation& Controller_ZVM_User_Data_Rights_Confirmation::SetDeleteConfirmButton(
-    const std::string& label, Action confirm) {
-  ForEachLayout([&](Elements_ZVM_User_Data_Rights_Confirmation* layout) { layout->SetDeleteConfirmButton(label, confirm); });
+Controller_ZVM_User_Data_Rights_Confirmation&
+Controller_ZVM_User_Data_Rights_Confirmation::SetDeleteConfirmButton(const std::string& label,
+                                                                     Action confirm) {
+  ForEachLayout([&](Elements_ZVM_User_Data_Rights_Confirmation* layout) {
+    layout->SetDeleteConfirmButton(label, confirm);
+  });
   return *this;
 }
 
-Controller_ZVM_User_Data_Rights_Confirmation& Controller_ZVM_User_Data_Rights_Confirmation::SetCancelAction(Action cancel) {
-  ForEachLayout([&](Elements_ZVM_User_Data_Rights_Confirmation* layout) { layout->SetCancelAction(cancel); });
+Controller_ZVM_User_Data_Rights_Confirmation&
+Controller_ZVM_User_Data_Rights_Confirmation::SetCancelAction(Action cancel) {
+  ForEachLayout(
+      [&](Elements_ZVM_User_Data_Rights_Confirmation* layout) { layout->SetCancelAction(cancel); });
   return *this;
 }
 
@@ -318,16 +348,21 @@ void Controller_ZVM_User_Data_Rights_Confirmation::UpdateInputBoxes(const std::s
 void Controller_ZVM_User_Data_Rights_Confirmation::ViewWillBeShown() {
   if (useGeneratedCode) {
     const std::string code = GenerateConfirmationCode();
-    ForEachLayout([&](Elements_ZVM_User_Data_Rights_Confirmation* layout) { layout->SetConfirmationCode(code, true); });
+    ForEachLayout([&](Elements_ZVM_User_Data_Rights_Confirmation* layout) {
+      layout->SetConfirmationCode(code, true);
+    });
   }
-  ForEachLayout([this](Elements_ZVM_User_Data_Rights_Confirmation* layout) { layout->SetParentController(this); });
+  ForEachLayout([this](Elements_ZVM_User_Data_Rights_Confirmation* layout) {
+    layout->SetParentController(this);
+  });
 }
 
 void Controller_ZVM_User_Data_Rights_Confirmation::Update() {
   if (keyboardVisible == isKeyboardShowing) return;
   isKeyboardShowing = keyboardVisible;
   const bool top = isKeyboardShowing;
-  ForEachLayout([top](Elements_ZVM_User_Data_Rights_Confirmation* layout) { layout->ShowCodeOnTop(top); });
+  ForEachLayout(
+      [top](Elements_ZVM_User_Data_Rights_Confirmation* layout) { layout->ShowCodeOnTop(top); });
 }
 
 // Request status.
@@ -376,21 +411,24 @@ void Elements_ZVM_User_Data_Rights_Request_Status::OnDoneButtonClicked() {
   if (done) done();
 }
 
-Controller_ZVM_User_Data_Rights_Request_Status* Controller_ZVM_User_Data_Rights_Request_Status::Create(
-    eng::SceneObject* parent) {
-  return d::Make<Controller_ZVM_User_Data_Rights_Request_Status>(parent, "UserDataRightsRequestStatus",
-                                                                &d::BuildRequestStatus);
+Controller_ZVM_User_Data_Rights_Request_Status*
+Controller_ZVM_User_Data_Rights_Request_Status::Create(eng::SceneObject* parent) {
+  return d::Make<Controller_ZVM_User_Data_Rights_Request_Status>(
+      parent, "UserDataRightsRequestStatus", &d::BuildRequestStatus);
 }
 
-Controller_ZVM_User_Data_Rights_Request_Status& Controller_ZVM_User_Data_Rights_Request_Status::SetStatusText(
-    const std::string& text) {
-  ForEachLayout([&](Elements_ZVM_User_Data_Rights_Request_Status* layout) { layout->SetStatusText(text); });
+Controller_ZVM_User_Data_Rights_Request_Status&
+Controller_ZVM_User_Data_Rights_Request_Status::SetStatusText(const std::string& text) {
+  ForEachLayout(
+      [&](Elements_ZVM_User_Data_Rights_Request_Status* layout) { layout->SetStatusText(text); });
   return *this;
 }
 
-Controller_ZVM_User_Data_Rights_Request_Status& Controller_ZVM_User_Data_Rights_Request_Status::SetClaimCode(
-    const std::string& code) {
-  ForEachLayout([&](Elements_ZVM_User_Data_Rights_Request_Status* layout) { layout->SetClaimCodeText(code); });
+Controller_ZVM_User_Data_Rights_Request_Status&
+Controller_ZVM_User_Data_Rights_Request_Status::SetClaimCode(const std::string& code) {
+  ForEachLayout([&](Elements_ZVM_User_Data_Rights_Request_Status* layout) {
+    layout->SetClaimCodeText(code);
+  });
   return *this;
 }
 
@@ -425,16 +463,20 @@ void Elements_ZVM_User_Data_Rights_Revoked::SetMainText(const std::string& text)
   if (mainText) mainText->SetText(text);
 }
 
-Controller_ZVM_User_Data_Rights_Revoked* Controller_ZVM_User_Data_Rights_Revoked::Create(eng::SceneObject* parent) {
-  return d::Make<Controller_ZVM_User_Data_Rights_Revoked>(parent, "UserDataRightsRevoked", &d::BuildRevoked);
+Controller_ZVM_User_Data_Rights_Revoked* Controller_ZVM_User_Data_Rights_Revoked::Create(
+    eng::SceneObject* parent) {
+  return d::Make<Controller_ZVM_User_Data_Rights_Revoked>(parent, "UserDataRightsRevoked",
+                                                          &d::BuildRevoked);
 }
 
-Controller_ZVM_User_Data_Rights_Revoked& Controller_ZVM_User_Data_Rights_Revoked::SetTitleText(const std::string& text) {
+Controller_ZVM_User_Data_Rights_Revoked& Controller_ZVM_User_Data_Rights_Revoked::SetTitleText(
+    const std::string& text) {
   ForEachLayout([&](Elements_ZVM_User_Data_Rights_Revoked* layout) { layout->SetTitleText(text); });
   return *this;
 }
 
-Controller_ZVM_User_Data_Rights_Revoked& Controller_ZVM_User_Data_Rights_Revoked::SetMainText(const std::string& text) {
+Controller_ZVM_User_Data_Rights_Revoked& Controller_ZVM_User_Data_Rights_Revoked::SetMainText(
+    const std::string& text) {
   ForEachLayout([&](Elements_ZVM_User_Data_Rights_Revoked* layout) { layout->SetMainText(text); });
   return *this;
 }
@@ -487,12 +529,15 @@ void Elements_ZVM_User_Data_Rights_Opt_Out::OnLinkClicked(const std::string& lin
   if (linkId == TEXT_LINK_PP) KVX::UserDataRights::KVXUserDataRightsManager::ShowPrivacyPolicy();
 }
 
-Controller_ZVM_User_Data_Rights_Opt_Out* Controller_ZVM_User_Data_Rights_Opt_Out::Create(eng::SceneObject* parent) {
-  return d::Make<Controller_ZVM_User_Data_Rights_Opt_Out>(parent, "UserDataRightsOptOut", &d::BuildOptOut);
+Controller_ZVM_User_Data_Rights_Opt_Out* Controller_ZVM_User_Data_Rights_Opt_Out::Create(
+    eng::SceneObject* parent) {
+  return d::Make<Controller_ZVM_User_Data_Rights_Opt_Out>(parent, "UserDataRightsOptOut",
+                                                          &d::BuildOptOut);
 }
 
 void Controller_ZVM_User_Data_Rights_Opt_Out::ViewWillBeShown() {
-  initiallyOptedOut = KVX::UserDataRights::KVXUserDataRightsFlagHandler::instance().CCPA_HasUserOptedOut();
+  initiallyOptedOut =
+      KVX::UserDataRights::KVXUserDataRightsFlagHandler::instance().CCPA_HasUserOptedOut();
   currentlyOptedOut = initiallyOptedOut;
   const eng::ObjPtr<Controller_ZVM_User_Data_Rights_Opt_Out> self(this);
   const bool optedOut = currentlyOptedOut;
@@ -511,19 +556,23 @@ void Controller_ZVM_User_Data_Rights_Opt_Out::ViewWillBeShown() {
 void Controller_ZVM_User_Data_Rights_Opt_Out::OnOptOutStatusChanged() {
   currentlyOptedOut = !currentlyOptedOut;
   const bool optedOut = currentlyOptedOut;
-  ForEachLayout([optedOut](Elements_ZVM_User_Data_Rights_Opt_Out* layout) { layout->HandleOptOutStatus(optedOut); });
+  ForEachLayout([optedOut](Elements_ZVM_User_Data_Rights_Opt_Out* layout) {
+    layout->HandleOptOutStatus(optedOut);
+  });
 }
 
 void Controller_ZVM_User_Data_Rights_Opt_Out::OnDone() {
   const eng::ObjPtr<Controller_ZVM_User_Data_Rights_Opt_Out> self(this);
   if (currentlyOptedOut != initiallyOptedOut) {
-    KVX::UserDataRights::KVXUserDataRightsFlagHandler& flags = KVX::UserDataRights::KVXUserDataRightsFlagHandler::instance();
+    KVX::UserDataRights::KVXUserDataRightsFlagHandler& flags =
+        KVX::UserDataRights::KVXUserDataRightsFlagHandler::instance();
     if (currentlyOptedOut) {
       flags.CCPA_UserOptOut();
     } else {
       flags.CCPA_UserOptIn();
     }
-    if (auto* manager = Manager_ZVM_User_Data_Rights::zvmInstance()) manager->OnCaliforniaRightsSettingChanged();
+    if (auto* manager = Manager_ZVM_User_Data_Rights::zvmInstance())
+      manager->OnCaliforniaRightsSettingChanged();
     if (!self) return;
   }
   Dismiss();

@@ -30,9 +30,10 @@ namespace ZVM::UserDataRights {
 // What the four controllers share: shown and dismissed by the UI manager, dimming behind them,
 // the back button and the dimmer ignored.
 template <class Elements>
-class User_Data_Rights_Screen : public eng::Cloneable<User_Data_Rights_Screen<Elements>, KVX::KVXMultiLayoutUI<Elements>>,
-                                public KVX::KVXIPresentableUIView,
-                                public KVX::KVXIDimmableView {
+class User_Data_Rights_Screen
+    : public eng::Cloneable<User_Data_Rights_Screen<Elements>, KVX::KVXMultiLayoutUI<Elements>>,
+      public KVX::KVXIPresentableUIView,
+      public KVX::KVXIDimmableView {
  public:
   void ViewWillBeShown() override {}
   void ViewWasShown() override {}
@@ -50,7 +51,9 @@ class User_Data_Rights_Screen : public eng::Cloneable<User_Data_Rights_Screen<El
   bool onlyDimTablet() const override { return false; }
   bool clickingDimmerDismissesView() const override { return false; }
   void ViewDismissedByClickingDimmer() override {}
-  bool ShouldDoSafeAreaDim() override { return KVX::KVXMultiLayoutUI<Elements>::ShouldDoSafeAreaDim(); }
+  bool ShouldDoSafeAreaDim() override {
+    return KVX::KVXMultiLayoutUI<Elements>::ShouldDoSafeAreaDim();
+  }
   // Through the UI manager; at once without one.
   void Dismiss();
 };
@@ -58,7 +61,8 @@ class User_Data_Rights_Screen : public eng::Cloneable<User_Data_Rights_Screen<El
 class Controller_ZVM_User_Data_Rights_Confirmation;
 
 class Elements_ZVM_User_Data_Rights_Confirmation
-    : public eng::Cloneable<Elements_ZVM_User_Data_Rights_Confirmation, KVX::KVXMultiLayoutElementBase> {
+    : public eng::Cloneable<Elements_ZVM_User_Data_Rights_Confirmation,
+                            KVX::KVXMultiLayoutElementBase> {
  public:
   using Action = std::function<void()>;
 
@@ -70,7 +74,9 @@ class Elements_ZVM_User_Data_Rights_Confirmation
   void SetCopyConfirmButton(Action confirm);
   void SetDeleteConfirmButton(const std::string& label, Action confirm);
   void SetCancelAction(Action cancel);
-  void SetParentController(Controller_ZVM_User_Data_Rights_Confirmation* parent) { parentConfirmationController = parent; }
+  void SetParentController(Controller_ZVM_User_Data_Rights_Confirmation* parent) {
+    parentConfirmationController = parent;
+  }
   // Confirm unlocks exactly when the input equals the code, letter case ignored.
   void OnInputUpdated(const std::string& input);
   void UpdateInputText(const std::string& input);
@@ -116,7 +122,8 @@ class Controller_ZVM_User_Data_Rights_Confirmation
   // The word to type; without one a code is drawn when the screen is shown.
   Controller_ZVM_User_Data_Rights_Confirmation& SetConfirmationCode(const std::string& word);
   Controller_ZVM_User_Data_Rights_Confirmation& SetCopyConfirmButton(Action confirm);
-  Controller_ZVM_User_Data_Rights_Confirmation& SetDeleteConfirmButton(const std::string& label, Action confirm);
+  Controller_ZVM_User_Data_Rights_Confirmation& SetDeleteConfirmButton(const std::string& label,
+                                                                       Action confirm);
   Controller_ZVM_User_Data_Rights_Confirmation& SetCancelAction(Action cancel);
   // A uniform whole number from 10000000 to 99999999, as text.
   static std::string GenerateConfirmationCode();
@@ -132,7 +139,8 @@ class Controller_ZVM_User_Data_Rights_Confirmation
 };
 
 class Elements_ZVM_User_Data_Rights_Request_Status
-    : public eng::Cloneable<Elements_ZVM_User_Data_Rights_Request_Status, KVX::KVXMultiLayoutElementBase> {
+    : public eng::Cloneable<Elements_ZVM_User_Data_Rights_Request_Status,
+                            KVX::KVXMultiLayoutElementBase> {
  public:
   using Action = std::function<void()>;
   void SetButtonActions(Action done, Action openUrl);

@@ -14,14 +14,20 @@ namespace KVX::Statistics {
 namespace {
 constexpr int32_t kStatRecordNoValueMax = std::numeric_limits<int32_t>::max();
 constexpr int32_t kStatRecordNoValueMin = std::numeric_limits<int32_t>::min();
-bool IsStatRecordSentinel(int32_t v) { return v == kStatRecordNoValueMax || v == kStatRecordNoValueMin; }
+bool IsStatRecordSentinel(int32_t v) {
+  return v == kStatRecordNoValueMax || v == kStatRecordNoValueMin;
+}
 }  // namespace
 
 // ---- single-int records -------------------------------------------------------------------
 
-int32_t KVXSingleIntRecordBase::value() const { return IsStatRecordSentinel(_value) ? 0 : _value; }
+int32_t KVXSingleIntRecordBase::value() const {
+  return IsStatRecordSentinel(_value) ? 0 : _value;
+}
 
-void KVXSingleIntRecordBase::SaveMyData(KVXIStorageWriter* writer) { writer->SetInt(GetStorageKey(), _value); }
+void KVXSingleIntRecordBase::SaveMyData(KVXIStorageWriter* writer) {
+  writer->SetInt(GetStorageKey(), _value);
+}
 
 void KVXSingleIntRecordBase::LoadMyData(KVXIStorageReader* reader) {
   const std::string storageKey = GetStorageKey();
@@ -100,7 +106,9 @@ float KVXAverageRecord::value() const {
   return static_cast<float>(sum_) / static_cast<float>(count_);
 }
 
-int32_t KVXAverageRecord::intValue() const { return static_cast<int32_t>(std::nearbyint(value())); }
+int32_t KVXAverageRecord::intValue() const {
+  return static_cast<int32_t>(std::nearbyint(value()));
+}
 
 double KVXAverageRecord::Update(int32_t v) {
   sum_ += v;
@@ -166,7 +174,8 @@ std::string KVXAverageTimeRecord::ValueString(const rt::Culture&) const {
 
 // ---- recent values ------------------------------------------------------------------------
 
-KVXRecentValuesRecord::KVXRecentValuesRecord(std::string argKey, int32_t argMax) : KVXRecord(std::move(argKey)) {
+KVXRecentValuesRecord::KVXRecentValuesRecord(std::string argKey, int32_t argMax)
+    : KVXRecord(std::move(argKey)) {
   Reset();
   SetMaxValuesAllowed(argMax);
 }
@@ -261,7 +270,8 @@ KVXStatistics::KVXStatistics(std::vector<std::unique_ptr<KVXRecord>> argRecords)
   for (auto& record : argRecords) {
     if (!record) continue;
     if (!byKey_.emplace(record->key(), record.get()).second) {
-      throw rt::ArgumentException("An item with the same key has already been added. Key: " + record->key());
+      throw rt::ArgumentException("An item with the same key has already been added. Key: " +
+                                  record->key());
     }
     records_.push_back(std::move(record));
   }
@@ -278,7 +288,8 @@ void KVXStatistics::SaveMyData(KVXIStorageWriter* writer) {
 void KVXStatistics::MergeNewDataFromCloud(KVXIStorageReader* newData, KVXIStorageReader* prevData) {
   if (newData == nullptr) return;
   latestResetRequestCounter = std::max(
-      latestResetRequestCounter, newData->GetInt(std::string(LATEST_RESET_REQUEST_COUNTER_KEY), latestResetRequestCounter));
+      latestResetRequestCounter,
+      newData->GetInt(std::string(LATEST_RESET_REQUEST_COUNTER_KEY), latestResetRequestCounter));
   if (lastResetRequestHandled < latestResetRequestCounter) {
     for (auto& record : records_) {
       record->Reset();
@@ -298,7 +309,8 @@ void KVXStatistics::MergeNewDataFromCloud(KVXIStorageReader* newData, KVXIStorag
       const int32_t l = cumulative->value();
       cumulative->SetValue(std::max(c, l + std::max(0, c - p)));
     } else if (auto* minMax = dynamic_cast<KVXMinMaxIntRecordBase*>(record.get())) {
-      if (cloud->hasValidData()) minMax->Update(static_cast<KVXSingleIntRecordBase&>(*cloud).value());
+      if (cloud->hasValidData())
+        minMax->Update(static_cast<KVXSingleIntRecordBase&>(*cloud).value());
     } else if (auto* average = dynamic_cast<KVXAverageRecord*>(record.get())) {
       const auto& c = static_cast<const KVXAverageRecord&>(*cloud);
       const auto& p = static_cast<const KVXAverageRecord&>(*prev);
@@ -333,12 +345,14 @@ KVXRecord* KVXStatistics::GetRecord(const std::string& key) const {
 KVXRecord& KVXStatistics::RequireRecord(const std::string& key) const {
   auto it = byKey_.find(key);
   if (it == byKey_.end()) {
-    throw rt::KeyNotFoundException("The given key '" + key + "' was not present in the dictionary.");
+    throw rt::KeyNotFoundException("The given key '" + key +
+                                   "' was not present in the dictionary.");
   }
   return *it->second;
 }
 
-std::vector<int32_t> KVXStatistics::UpdateCumulativeRecord(int32_t v, const std::vector<std::string>& keys) {
+std::vector<int32_t> KVXStatistics::UpdateCumulativeRecord(int32_t v,
+                                                           const std::vector<std::string>& keys) {
   std::vector<int32_t> results(keys.size(), 0);
   for (std::size_t i = 0; i < keys.size(); ++i) {
     if (auto* record = GetRecord<KVXCumulativeIntRecord>(keys[i])) results[i] = record->Update(v);
@@ -346,7 +360,8 @@ std::vector<int32_t> KVXStatistics::UpdateCumulativeRecord(int32_t v, const std:
   return results;
 }
 
-std::vector<bool> KVXStatistics::UpdateMinMaxRecord(int32_t v, const std::vector<std::string>& keys) {
+std::vector<bool> KVXStatistics::UpdateMinMaxRecord(int32_t v,
+                                                    const std::vector<std::string>& keys) {
   std::vector<bool> results(keys.size(), false);
   for (std::size_t i = 0; i < keys.size(); ++i) {
     if (auto* record = GetRecord<KVXMinMaxIntRecordBase>(keys[i])) results[i] = record->Update(v);
@@ -354,7 +369,8 @@ std::vector<bool> KVXStatistics::UpdateMinMaxRecord(int32_t v, const std::vector
   return results;
 }
 
-std::vector<double> KVXStatistics::UpdateAverageRecord(int32_t v, const std::vector<std::string>& keys) {
+std::vector<double> KVXStatistics::UpdateAverageRecord(int32_t v,
+                                                       const std::vector<std::string>& keys) {
   std::vector<double> results(keys.size(), 0.0);
   for (std::size_t i = 0; i < keys.size(); ++i) {
     if (auto* record = GetRecord<KVXAverageRecord>(keys[i])) results[i] = record->Update(v);
@@ -368,7 +384,8 @@ void KVXStatistics::UpdateIntRecord(int32_t v, const std::vector<std::string>& k
   }
 }
 
-std::vector<int32_t> KVXStatistics::UpdateRecentValuesRecord(int32_t v, const std::vector<std::string>& keys) {
+std::vector<int32_t> KVXStatistics::UpdateRecentValuesRecord(int32_t v,
+                                                             const std::vector<std::string>& keys) {
   std::vector<int32_t> results(keys.size(), 0);
   for (std::size_t i = 0; i < keys.size(); ++i) {
     if (auto* record = GetRecord<KVXRecentValuesRecord>(keys[i])) results[i] = record->Update(v);
@@ -376,7 +393,8 @@ std::vector<int32_t> KVXStatistics::UpdateRecentValuesRecord(int32_t v, const st
   return results;
 }
 
-void KVXStatistics::IncrementAllRecentValuesRecord(int32_t delta, const std::vector<std::string>& keys) {
+void KVXStatistics::IncrementAllRecentValuesRecord(int32_t delta,
+                                                   const std::vector<std::string>& keys) {
   for (const std::string& key : keys) {
     if (auto* record = GetRecord<KVXRecentValuesRecord>(key)) record->UpdateAverageByAmount(delta);
   }

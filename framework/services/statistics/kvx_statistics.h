@@ -76,12 +76,16 @@ class KVXIntRecord : public KVXSingleIntRecordBase {
  public:
   explicit KVXIntRecord(std::string argKey) : KVXSingleIntRecordBase(std::move(argKey)) { Reset(); }
   void Update(int32_t v) { SetValue(v); }
-  std::unique_ptr<KVXRecord> MakeEmptyLike() const override { return std::make_unique<KVXIntRecord>(key()); }
+  std::unique_ptr<KVXRecord> MakeEmptyLike() const override {
+    return std::make_unique<KVXIntRecord>(key());
+  }
 };
 
 class KVXCumulativeIntRecord : public KVXSingleIntRecordBase {
  public:
-  explicit KVXCumulativeIntRecord(std::string argKey) : KVXSingleIntRecordBase(std::move(argKey)) { Reset(); }
+  explicit KVXCumulativeIntRecord(std::string argKey) : KVXSingleIntRecordBase(std::move(argKey)) {
+    Reset();
+  }
   // Adds inc (a sentinel old value takes inc); returns the new value.
   int32_t Update(int32_t inc);
   void Combine(const KVXCumulativeIntRecord& other);
@@ -109,10 +113,14 @@ class KVXMinMaxIntRecordBase : public KVXSingleIntRecordBase {
 
 class KVXMaximumIntRecord : public KVXMinMaxIntRecordBase {
  public:
-  explicit KVXMaximumIntRecord(std::string argKey) : KVXMinMaxIntRecordBase(std::move(argKey)) { Reset(); }
+  explicit KVXMaximumIntRecord(std::string argKey) : KVXMinMaxIntRecordBase(std::move(argKey)) {
+    Reset();
+  }
   void Reset() override;
   bool Update(int32_t v) override;
-  std::unique_ptr<KVXRecord> MakeEmptyLike() const override { return std::make_unique<KVXMaximumIntRecord>(key()); }
+  std::unique_ptr<KVXRecord> MakeEmptyLike() const override {
+    return std::make_unique<KVXMaximumIntRecord>(key());
+  }
 };
 
 class KVXMaximumIntTimeRecord : public KVXMaximumIntRecord {
@@ -126,10 +134,14 @@ class KVXMaximumIntTimeRecord : public KVXMaximumIntRecord {
 
 class KVXMinimumIntRecord : public KVXMinMaxIntRecordBase {
  public:
-  explicit KVXMinimumIntRecord(std::string argKey) : KVXMinMaxIntRecordBase(std::move(argKey)) { Reset(); }
+  explicit KVXMinimumIntRecord(std::string argKey) : KVXMinMaxIntRecordBase(std::move(argKey)) {
+    Reset();
+  }
   void Reset() override;
   bool Update(int32_t v) override;
-  std::unique_ptr<KVXRecord> MakeEmptyLike() const override { return std::make_unique<KVXMinimumIntRecord>(key()); }
+  std::unique_ptr<KVXRecord> MakeEmptyLike() const override {
+    return std::make_unique<KVXMinimumIntRecord>(key());
+  }
 };
 
 class KVXMinimumIntTimeRecord : public KVXMinimumIntRecord {
@@ -168,7 +180,9 @@ class KVXAverageRecord : public KVXRecord {
   // No decimals.
   std::string DecimalValueString(const rt::Culture& culture) const;
   void Copy(const KVXRecord& source) override;
-  std::unique_ptr<KVXRecord> MakeEmptyLike() const override { return std::make_unique<KVXAverageRecord>(key()); }
+  std::unique_ptr<KVXRecord> MakeEmptyLike() const override {
+    return std::make_unique<KVXAverageRecord>(key());
+  }
 
  private:
   int64_t sum_ = 0;
@@ -179,7 +193,9 @@ class KVXAverageTimeRecord : public KVXAverageRecord {
  public:
   using KVXAverageRecord::KVXAverageRecord;
   std::string ValueString(const rt::Culture& culture) const override;
-  std::unique_ptr<KVXRecord> MakeEmptyLike() const override { return std::make_unique<KVXAverageTimeRecord>(key()); }
+  std::unique_ptr<KVXRecord> MakeEmptyLike() const override {
+    return std::make_unique<KVXAverageTimeRecord>(key());
+  }
 };
 
 class KVXRecentValuesRecord : public KVXRecord {

@@ -8,15 +8,15 @@
 #include <utility>
 #include <vector>
 
-#include "engine/platform/application.h"
 #include "engine/core/scene_object.h"
 #include "engine/math/color.h"
+#include "engine/platform/application.h"
 #include "framework/core/storage/kvx_dictionary_storage.h"
 #include "framework/services/localization/kvx_localization.h"
 #include "framework/services/localization/loc_key.h"
 #include "framework/services/provider_zvm_standard_app_rater_ui.h"
-#include "framework/ui/views/kvx_ui_manager.h"
 #include "framework/services/tests/recording_ui_manager.h"
+#include "framework/ui/views/kvx_ui_manager.h"
 #include "testing/frame_driver.h"
 
 namespace {
@@ -40,7 +40,9 @@ class ScriptedPrompt final : public KVX::KVXIAppRaterUIProvider {
 };
 
 const rt::DateTime kInstall(2026, 3, 1, 9, 0, 0);
-rt::DateTime Day(double days) { return kInstall.AddDays(days); }
+rt::DateTime Day(double days) {
+  return kInstall.AddDays(days);
+}
 
 std::unique_ptr<KVXAppRater> MakeRater(std::shared_ptr<ScriptedPrompt> prompt,
                                        std::vector<int32_t> days = {3, 7, 14},
@@ -58,8 +60,16 @@ TEST(AppRaterTest, PromptsOnTheCycleDaysAtLeastThreeDaysApart) {
   };
   // The player answers "later" after every prompt.
   const std::vector<std::vector<Step>> scripts = {
-      {{0, false}, {2.9, false}, {3, true}, {5, false}, {6.5, false}, {7, true}, {13, false},
-       {14, true}, {20, false}, {100, false}},
+      {{0, false},
+       {2.9, false},
+       {3, true},
+       {5, false},
+       {6.5, false},
+       {7, true},
+       {13, false},
+       {14, true},
+       {20, false},
+       {100, false}},
       // Days 7 to 13 skipped after a late first prompt: day 14 only 3 whole days after it.
       {{12, true}, {14, false}, {14.9, false}, {15, true}},
       // A first prompt missed for a long time still comes.
@@ -79,7 +89,8 @@ TEST(AppRaterTest, PromptsOnTheCycleDaysAtLeastThreeDaysApart) {
 TEST(AppRaterTest, ShowAndPrepareReadTheFrameworkClock) {
   auto prompt = std::make_shared<ScriptedPrompt>();
   auto rater = MakeRater(prompt);
-  for (auto [day, shows] : std::vector<std::pair<double, bool>>{{2, false}, {3, true}, {4, false}, {7, true}}) {
+  for (auto [day, shows] :
+       std::vector<std::pair<double, bool>>{{2, false}, {3, true}, {4, false}, {7, true}}) {
     rt::DateTime::SetFixedNow(rt::DateTime(Day(day).Ticks(), rt::DateTimeKind::Utc));
     const int before = prompt->shown;
     rater->PrepareRaterIfNeeded();  // checks the cycle, shows nothing
@@ -130,8 +141,7 @@ TEST(AppRaterTest, AnswersEndPromptingUntilTheNextCycle) {
 }
 
 TEST(AppRaterTest, ListEndingInMinusOneNeverPrompts) {
-  for (const std::vector<int32_t>& days :
-       std::vector<std::vector<int32_t>>{{3, 7, -1}, {-1}, {}}) {
+  for (const std::vector<int32_t>& days : std::vector<std::vector<int32_t>>{{3, 7, -1}, {-1}, {}}) {
     auto prompt = std::make_shared<ScriptedPrompt>();
     auto rater = MakeRater(prompt, days);
     for (double day : {0.0, 3.0, 7.0, 30.0}) EXPECT_FALSE(rater->Show(Day(day)));
@@ -212,7 +222,8 @@ TEST(AppRaterTest, CallbackThatDestroysTheRaterEndsTheAnswer) {
 namespace kvx_app_rater_box_test {
 
 std::string Translated(const char* key) {
-  return KVX::Localization::KVXLocalization::GetTranslatedValue(KVX::Localization::LocKeyFromName(key));
+  return KVX::Localization::KVXLocalization::GetTranslatedValue(
+      KVX::Localization::LocKeyFromName(key));
 }
 
 using BoxUI = recording_ui_manager::RecordingUIManager;
@@ -227,9 +238,10 @@ TEST(StandardAppRaterPromptTest, TheBoxAsksInThePlayersLanguageAndAnswersOnceWit
     bool rated;
     bool dontShowAgain;
   };
-  for (const Case& c : {Case{"later", 1, false, false, false}, Case{"rate", 2, false, true, false},
-                        Case{"cancel", 0, false, false, false}, Case{"later ticked", 1, true, false, true},
-                        Case{"rate ticked", 2, true, true, false}, Case{"cancel ticked", 0, true, false, true}}) {
+  for (const Case& c :
+       {Case{"later", 1, false, false, false}, Case{"rate", 2, false, true, false},
+        Case{"cancel", 0, false, false, false}, Case{"later ticked", 1, true, false, true},
+        Case{"rate ticked", 2, true, true, false}, Case{"cancel ticked", 0, true, false, true}}) {
     SCOPED_TRACE(c.name);
     ui->boxes.clear();
     std::vector<std::pair<bool, bool>> answers;

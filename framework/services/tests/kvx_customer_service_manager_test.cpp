@@ -77,11 +77,29 @@ class CustomerServiceTest : public ::testing::Test {
     return keys;
   }
   static bool IsDefault(const std::string& key) {
-    static const std::set<std::string> defaults = {
-        "Device Orientation", "Screen Resolution", "CPU Architecture", "Screen DPI", "Density",
-        "Screen Size (Inches)", "System Language", "System Time", "Country Code", "Device Model", "Brand", "Device",
-        "Android Version", "Android SDK", "Don't Keep Activities", "GAID", "GID", "Manufacturer",
-        "App Version Full", "App Identifier", "Install Date", "Game Last Ran Date", "Store"};
+    static const std::set<std::string> defaults = {"Device Orientation",
+                                                   "Screen Resolution",
+                                                   "CPU Architecture",
+                                                   "Screen DPI",
+                                                   "Density",
+                                                   "Screen Size (Inches)",
+                                                   "System Language",
+                                                   "System Time",
+                                                   "Country Code",
+                                                   "Device Model",
+                                                   "Brand",
+                                                   "Device",
+                                                   "Android Version",
+                                                   "Android SDK",
+                                                   "Don't Keep Activities",
+                                                   "GAID",
+                                                   "GID",
+                                                   "Manufacturer",
+                                                   "App Version Full",
+                                                   "App Identifier",
+                                                   "Install Date",
+                                                   "Game Last Ran Date",
+                                                   "Store"};
     return defaults.contains(key);
   }
 
@@ -97,7 +115,7 @@ TEST_F(CustomerServiceTest, UnreadCountReachesTheListenerOnceThenTheHandler) {
   EXPECT_EQ(handler_.calls, std::vector<std::string>{"unread 0"});
   manager_->didReceiveUnreadMessagesCount("7");
   manager_->didReceiveUnreadMessagesCount("seven");  // not a number: 0
-  EXPECT_EQ(heard, std::vector<int32_t>{0});        // the listener was one-shot
+  EXPECT_EQ(heard, std::vector<int32_t>{0});         // the listener was one-shot
   EXPECT_EQ(handler_.calls, (std::vector<std::string>{"unread 0", "unread 7", "unread 0"}));
   bool waiting = true;
   manager_->IsCustomerServiceResponseWaiting([&](bool answer) { waiting = answer; });
@@ -126,11 +144,11 @@ TEST_F(CustomerServiceTest, UpdatingAPresentKeyMovesItToTheEndAndNewKeysAppend) 
 }
 
 TEST_F(CustomerServiceTest, FailingGetterIsLeftOutAndLaterDuplicatesWin) {
-  manager_->RegisterMetaData({Fixed("Same", "first"),
-                              std::make_shared<Pair>("Broken", []() -> std::string {
-                                throw std::runtime_error("no value");
-                              }),
-                              Fixed("Same", "second")});
+  manager_->RegisterMetaData(
+      {Fixed("Same", "first"),
+       std::make_shared<Pair>("Broken",
+                              []() -> std::string { throw std::runtime_error("no value"); }),
+       Fixed("Same", "second")});
   auto values = manager_->GetCurrMetaData();
   EXPECT_FALSE(values.contains("Broken"));
   EXPECT_EQ(values.at("Same"), "second");
@@ -143,9 +161,8 @@ TEST_F(CustomerServiceTest, NewUserTagForAWeekAfterInstall) {
     double daysAgo;
     std::vector<std::string> tags;
   };
-  for (const Case& c : std::vector<Case>{{6.5, {"android", "new user"}},
-                                         {7.0, {"android", "new user"}},
-                                         {7.5, {"android"}}}) {
+  for (const Case& c : std::vector<Case>{
+           {6.5, {"android", "new user"}}, {7.0, {"android", "new user"}}, {7.5, {"android"}}}) {
     manager_->freshInstallDateTime = rt::DateTime(now.Ticks()).AddDays(-c.daysAgo);
     EXPECT_EQ(manager_->TagInformation(), c.tags) << c.daysAgo;
   }
@@ -159,7 +176,8 @@ TEST_F(CustomerServiceTest, SupportMailListsTheMetadataSortedByKey) {
   manager_->ComposeCustomerServiceEmail();
   ASSERT_EQ(eng::Application::openedURLs().size(), 1u);
   const std::string url = eng::Application::openedURLs()[0];
-  const std::string head = "mailto:help%2Bdice%40corvel.example?subject=Roll%20Mere%20Support&body=";
+  const std::string head =
+      "mailto:help%2Bdice%40corvel.example?subject=Roll%20Mere%20Support&body=";
   ASSERT_EQ(url.substr(0, head.size()), head);
   const std::vector<std::string> lines = customer_service_test::BodyLines(url.substr(head.size()));
   EXPECT_TRUE(std::is_sorted(lines.begin(), lines.end()));
@@ -184,7 +202,9 @@ TEST_F(CustomerServiceTest, TheMailCarriesTheAdvertisingIdOnlyWhileItsUseIsAllow
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     eng::Application::ClearOpenedURLs();
-    if (c.answered) KVX::KVXUserDeviceInfo::HandleAdvertisingIdInitiallyFetched("ad-id-1", !c.limitAdTracking, rt::NStr());
+    if (c.answered)
+      KVX::KVXUserDeviceInfo::HandleAdvertisingIdInitiallyFetched("ad-id-1", !c.limitAdTracking,
+                                                                  rt::NStr());
     const auto values = manager_->GetCurrMetaData();
     EXPECT_EQ(values.at("GAID"), c.gaid);
     EXPECT_TRUE(values.contains("GID"));
@@ -256,7 +276,8 @@ namespace {
 // The support settings: fresh ones read empty texts; set ones give the running environment's
 // entry of each text.
 TEST(KVXHelpshiftConfigTest, TheSettingsGiveTheEntryOfTheRunningEnvironment) {
-  auto* manager = eng::SceneObject::Create("Support")->AddComponent<KVX::KVXCustomerServiceManager>();
+  auto* manager =
+      eng::SceneObject::Create("Support")->AddComponent<KVX::KVXCustomerServiceManager>();
   EXPECT_EQ(manager->config.domainName.value(), "");
   EXPECT_EQ(manager->config.appIconName, "");
   KVX::KVXPlatformSchemeString dev;
@@ -268,11 +289,12 @@ TEST(KVXHelpshiftConfigTest, TheSettingsGiveTheEntryOfTheRunningEnvironment) {
   manager->config.domainName.platformSchemeStrings = {dev, prod};
   manager->config.appIconName = "icon_support";
   using KVX::EnvironmentType;
-  EXPECT_EQ(manager->config.domainName.GetValue(KVX::PlatformTypeiOS::Free, KVX::PlatformTypeAndroid::Google,
-                                                EnvironmentType::Prod),
-            "support.test");
-  EXPECT_EQ(manager->config.domainName.GetValue(KVX::PlatformTypeiOS::Free, KVX::PlatformTypeAndroid::Google,
-                                                EnvironmentType::Dev),
+  EXPECT_EQ(
+      manager->config.domainName.GetValue(KVX::PlatformTypeiOS::Free,
+                                          KVX::PlatformTypeAndroid::Google, EnvironmentType::Prod),
+      "support.test");
+  EXPECT_EQ(manager->config.domainName.GetValue(
+                KVX::PlatformTypeiOS::Free, KVX::PlatformTypeAndroid::Google, EnvironmentType::Dev),
             "dev.support.test");
 }
 

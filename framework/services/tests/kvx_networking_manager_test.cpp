@@ -15,8 +15,8 @@
 #include "engine/graphics/texture2d.h"
 #include "engine/net/http_client.h"
 #include "engine/runtime/utf16.h"
-#include "framework/core/util/kvx_util_encoding.h"
 #include "framework/core/base/kvx_framework_services_port.h"
+#include "framework/core/util/kvx_util_encoding.h"
 #include "framework/services/kvx_framework_services_registration.h"
 #include "framework/services/localization/kvx_localization.h"
 #include "testing/frame_driver.h"
@@ -79,7 +79,8 @@ class NetworkingTest : public ::testing::Test {
       HttpServerReply reply;
       reply.status = tokenStatus;
       reply.delay_ms = tokenDelayMs;
-      reply.body = "{\"token\":\"tok-" + std::to_string(++tokensIssued) + "\",\"expiresAt\":\"" + expiresAt + "\"}";
+      reply.body = "{\"token\":\"tok-" + std::to_string(++tokensIssued) + "\",\"expiresAt\":\"" +
+                   expiresAt + "\"}";
       return reply;
     });
   }
@@ -87,7 +88,8 @@ class NetworkingTest : public ::testing::Test {
   // The transfers still running end first, then the client's kept-alive connections go
   // before the server, which would wait for them.
   ~NetworkingTest() override {
-    auto curl = std::dynamic_pointer_cast<eng::CurlHttpClient>(KVX::KVXNetworkingManager::HttpClient());
+    auto curl =
+        std::dynamic_pointer_cast<eng::CurlHttpClient>(KVX::KVXNetworkingManager::HttpClient());
     RunUntil([&curl] { return curl->ActiveTransfers() == 0; });
     driver.Tick();
     KVX::KVXNetworkingManager::SetHttpClient(nullptr);
@@ -225,9 +227,9 @@ TEST_F(NetworkingTest, QueryParametersAreEncodedAfterAQuestionMarkThenAmpersands
 
 TEST_F(NetworkingTest, AMapOfParametersBecomesQueryParametersInItsOrder) {
   std::optional<KVXRESTResponse> got;
-  KVXNetworkingManager::ExecuteAsyncRESTRequest(KVXRESTMethod::GET, server.BaseUrl(), "echo",
-                                                [&got](const KVXRESTResponse& r) { got = r; },
-                                                KVX::Networking::KVXRESTParameterMap{{"z", "1"}, {"a", "2"}});
+  KVXNetworkingManager::ExecuteAsyncRESTRequest(
+      KVXRESTMethod::GET, server.BaseUrl(), "echo", [&got](const KVXRESTResponse& r) { got = r; },
+      KVX::Networking::KVXRESTParameterMap{{"z", "1"}, {"a", "2"}});
   ASSERT_TRUE(RunUntil([&] { return got.has_value(); }));
   EXPECT_EQ(server.Requests().back().target, "/echo?z=1&a=2");
   EXPECT_TRUE(KVXNetworkingManager::DictionaryToRestParameters({}).empty());
@@ -239,13 +241,14 @@ TEST_F(NetworkingTest, UploadDataIsTheBodyOfAPostOnly) {
     std::string body;
     std::string content;
   };
-  for (const Case& c : {Case{KVXRESTMethod::GET, "", "echo"}, Case{KVXRESTMethod::POST, "second", "got second"}}) {
+  for (const Case& c :
+       {Case{KVXRESTMethod::GET, "", "echo"}, Case{KVXRESTMethod::POST, "second", "got second"}}) {
     SCOPED_TRACE(static_cast<int>(c.method));
     std::optional<KVXRESTResponse> got;
-    KVXNetworkingManager::ExecuteAsyncRESTRequest(c.method, server.BaseUrl(), "echo",
-                                                  [&got](const KVXRESTResponse& r) { got = r; },
-                                                  {{"text/plain", "first", Type::UploadData},
-                                                   {"application/json", "second", Type::UploadData}});
+    KVXNetworkingManager::ExecuteAsyncRESTRequest(
+        c.method, server.BaseUrl(), "echo", [&got](const KVXRESTResponse& r) { got = r; },
+        {{"text/plain", "first", Type::UploadData},
+         {"application/json", "second", Type::UploadData}});
     ASSERT_TRUE(RunUntil([&] { return got.has_value(); }));
     const HttpServerRequest sent = server.Requests().back();
     EXPECT_EQ(sent.body, c.body);
@@ -259,11 +262,11 @@ TEST_F(NetworkingTest, UploadDataIsTheBodyOfAPostOnly) {
 TEST_F(NetworkingTest, AnHttpErrorArrivesOnceAsAnErrorWithItsCodeAndBody) {
   int calls = 0;
   std::optional<KVXRESTResponse> got;
-  auto request = KVXNetworkingManager::ExecuteAsyncRESTRequest(KVXRESTMethod::GET, server.BaseUrl(), "missing",
-                                                               [&](const KVXRESTResponse& r) {
-                                                                 ++calls;
-                                                                 got = r;
-                                                               });
+  auto request = KVXNetworkingManager::ExecuteAsyncRESTRequest(
+      KVXRESTMethod::GET, server.BaseUrl(), "missing", [&](const KVXRESTResponse& r) {
+        ++calls;
+        got = r;
+      });
   EXPECT_TRUE(request->IsPending());
   ASSERT_TRUE(RunUntil([&] { return got.has_value(); }));
   driver.Tick(3);
@@ -273,14 +276,16 @@ TEST_F(NetworkingTest, AnHttpErrorArrivesOnceAsAnErrorWithItsCodeAndBody) {
   EXPECT_EQ(got->statusCode, KVXHttpStatusCode::NotFound);
   EXPECT_EQ(got->content, "no such page");
   EXPECT_FALSE(got->errorMessage.IsNullOrEmpty());
-  EXPECT_EQ(got->ToString(), "[Response]:Error\n[Status]:NotFound\n[URL]:" + server.BaseUrl() + "/missing\n[Error]:" +
-                                 got->errorMessage.Value() + "\n[Content]:no such page");
+  EXPECT_EQ(got->ToString(), "[Response]:Error\n[Status]:NotFound\n[URL]:" + server.BaseUrl() +
+                                 "/missing\n[Error]:" + got->errorMessage.Value() +
+                                 "\n[Content]:no such page");
   EXPECT_EQ(server.RequestCount(), 1u);  // nothing is retried
 }
 
 TEST_F(NetworkingTest, HandlersMayCancelOrDropTheirRequest) {
   enum class Inside { CancelOwnRequest, DropLastReference, StartAnother };
-  for (Inside inside : {Inside::CancelOwnRequest, Inside::DropLastReference, Inside::StartAnother}) {
+  for (Inside inside :
+       {Inside::CancelOwnRequest, Inside::DropLastReference, Inside::StartAnother}) {
     SCOPED_TRACE(static_cast<int>(inside));
     std::shared_ptr<KVX::Networking::KVXRESTRequest> request;
     int calls = 0;
@@ -291,8 +296,9 @@ TEST_F(NetworkingTest, HandlersMayCancelOrDropTheirRequest) {
           if (inside == Inside::CancelOwnRequest) request->Cancel();
           if (inside == Inside::DropLastReference) request.reset();
           if (inside == Inside::StartAnother) {
-            KVXNetworkingManager::ExecuteAsyncRESTRequest(KVXRESTMethod::GET, server.BaseUrl(), "echo",
-                                                          [&second](const KVXRESTResponse&) { second = true; });
+            KVXNetworkingManager::ExecuteAsyncRESTRequest(
+                KVXRESTMethod::GET, server.BaseUrl(), "echo",
+                [&second](const KVXRESTResponse&) { second = true; });
           }
         });
     ASSERT_TRUE(RunUntil([&] { return calls > 0; }));
@@ -307,8 +313,9 @@ TEST_F(NetworkingTest, HandlersMayCancelOrDropTheirRequest) {
 TEST_F(NetworkingTest, ACancelledRequestDoesNotReport) {
   int calls = 0;
   tokenDelayMs = 200;
-  auto request = KVXNetworkingManager::ExecuteAsyncRESTRequest(KVXRESTMethod::GET, server.BaseUrl(), "identity/token",
-                                                               [&calls](const KVXRESTResponse&) { ++calls; });
+  auto request = KVXNetworkingManager::ExecuteAsyncRESTRequest(
+      KVXRESTMethod::GET, server.BaseUrl(), "identity/token",
+      [&calls](const KVXRESTResponse&) { ++calls; });
   request->Cancel();
   EXPECT_FALSE(request->IsPending());
   driver.Tick(5);
@@ -341,8 +348,8 @@ TEST_F(NetworkingTest, TheTokenGoesToTheServicesOwnHostsOnlyAndNoRequestLeavesBy
     SCOPED_TRACE(c.base);
     const std::size_t before = server.Requests().size();
     std::optional<KVXRESTResponse> got;
-    KVXNetworkingManager::ExecuteAsyncCorvelgamesRESTRequest(KVXRESTMethod::GET, c.base, "api/data",
-                                                             [&got](const KVXRESTResponse& r) { got = r; });
+    KVXNetworkingManager::ExecuteAsyncCorvelgamesRESTRequest(
+        KVXRESTMethod::GET, c.base, "api/data", [&got](const KVXRESTResponse& r) { got = r; });
     ASSERT_TRUE(RunUntil([&] { return got.has_value(); }));
     std::vector<HttpServerRequest> data;
     for (std::size_t i = before; i < server.Requests().size(); ++i) {
@@ -364,8 +371,9 @@ TEST_F(NetworkingTest, TheTokenGoesToTheServicesOwnHostsOnlyAndNoRequestLeavesBy
     reply.body = "not an image";
     return reply;
   });
-  for (const std::string& url : {std::string("file:///etc/hostname"),
-                                 "http://images.example.com:" + std::to_string(server.Port()) + "/img.png"}) {
+  for (const std::string& url :
+       {std::string("file:///etc/hostname"),
+        "http://images.example.com:" + std::to_string(server.Port()) + "/img.png"}) {
     SCOPED_TRACE(url);
     const std::size_t before = server.Requests().size();
     std::optional<bool> saved;
@@ -373,10 +381,11 @@ TEST_F(NetworkingTest, TheTokenGoesToTheServicesOwnHostsOnlyAndNoRequestLeavesBy
                                                  [&saved](bool ok) { saved = ok; });
     bool textured = false;
     std::shared_ptr<eng::Texture2D> texture;
-    KVXNetworkingManager::DownloadImageUrlToTexture(url, false, [&](std::shared_ptr<eng::Texture2D> t) {
-      texture = std::move(t);
-      textured = true;
-    });
+    KVXNetworkingManager::DownloadImageUrlToTexture(url, false,
+                                                    [&](std::shared_ptr<eng::Texture2D> t) {
+                                                      texture = std::move(t);
+                                                      textured = true;
+                                                    });
     ASSERT_TRUE(RunUntil([&] { return saved.has_value() && textured; }));
     EXPECT_FALSE(*saved);
     EXPECT_EQ(texture, nullptr);
@@ -389,7 +398,8 @@ TEST_F(NetworkingTest, TheTokenGoesToTheServicesOwnHostsOnlyAndNoRequestLeavesBy
 // the token never travels to the host it names; a request without the token follows it.
 TEST_F(NetworkingTest, ARequestCarryingTheTokenDoesNotFollowARedirectToAnotherHost) {
   auto manager = MakeManager();
-  const std::string elsewhere = "http://localhost:" + std::to_string(server.Port()) + "/api/landing";
+  const std::string elsewhere =
+      "http://localhost:" + std::to_string(server.Port()) + "/api/landing";
   server.Handle("GET", "/api/moved", [elsewhere](const HttpServerRequest&) {
     HttpServerReply reply;
     reply.status = 302;
@@ -403,12 +413,14 @@ TEST_F(NetworkingTest, ARequestCarryingTheTokenDoesNotFollowARedirectToAnotherHo
   });
   const auto landings = [this] {
     std::size_t count = 0;
-    for (const HttpServerRequest& request : server.Requests()) count += request.path == "/api/landing" ? 1 : 0;
+    for (const HttpServerRequest& request : server.Requests())
+      count += request.path == "/api/landing" ? 1 : 0;
     return count;
   };
   std::optional<KVXRESTResponse> got;
-  KVXNetworkingManager::ExecuteAsyncCorvelgamesRESTRequest(KVXRESTMethod::GET, server.BaseUrl(), "api/moved",
-                                                           [&got](const KVXRESTResponse& r) { got = r; });
+  KVXNetworkingManager::ExecuteAsyncCorvelgamesRESTRequest(
+      KVXRESTMethod::GET, server.BaseUrl(), "api/moved",
+      [&got](const KVXRESTResponse& r) { got = r; });
   ASSERT_TRUE(RunUntil([&] { return got.has_value(); }));
   EXPECT_NE(got->content, "landed");
   EXPECT_EQ(landings(), 0u) << "the redirect was not followed with the token";
@@ -429,8 +441,9 @@ TEST_F(NetworkingTest, ARequestCarryingTheTokenDoesNotFollowARedirectToAnotherHo
 TEST_F(NetworkingTest, TheTokenCallCarriesTheSignedIdentity) {
   auto manager = MakeManager();
   std::optional<KVXRESTResponse> got;
-  KVXNetworkingManager::ExecuteAsyncCorvelgamesRESTRequest(KVXRESTMethod::GET, server.BaseUrl(), "api/data",
-                                                           [&got](const KVXRESTResponse& r) { got = r; });
+  KVXNetworkingManager::ExecuteAsyncCorvelgamesRESTRequest(
+      KVXRESTMethod::GET, server.BaseUrl(), "api/data",
+      [&got](const KVXRESTResponse& r) { got = r; });
   ASSERT_TRUE(RunUntil([&] { return got.has_value(); }));
   EXPECT_EQ(got->content, "data for tok-1");
   EXPECT_EQ(server.Requests().back().Header("ApplicationToken"), "tok-1");
@@ -440,12 +453,14 @@ TEST_F(NetworkingTest, TheTokenCallCarriesTheSignedIdentity) {
   EXPECT_EQ(target.substr(0, target.find("&nonce=")),
             "/identity/token?applicationId=app-1&semanticVersion=1.2.3&sharedKey=shared");
   const std::string nonce = Query(target, "nonce");
-  EXPECT_TRUE(std::regex_match(nonce, std::regex("[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}")))
+  EXPECT_TRUE(std::regex_match(
+      nonce, std::regex("[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}")))
       << nonce;
   EXPECT_EQ(Query(target, "signature"),
-            KVXNetworkingManager::UrlEncode(
-                KVXNetworkAppToken::GenerateIdentitySignature("secretkey", {"app-1", "1.2.3", "shared", nonce})));
-  EXPECT_EQ(target.rfind("&signature="), target.size() - std::string("&signature=").size() - Query(target, "signature").size());
+            KVXNetworkingManager::UrlEncode(KVXNetworkAppToken::GenerateIdentitySignature(
+                "secretkey", {"app-1", "1.2.3", "shared", nonce})));
+  EXPECT_EQ(target.rfind("&signature="),
+            target.size() - std::string("&signature=").size() - Query(target, "signature").size());
 }
 
 TEST(KVXNetworkAppTokenTest, TheSignatureIsHmacSha256OverUtf16) {
@@ -512,11 +527,13 @@ TEST_F(NetworkingTest, AFailedRefreshFailsTheCallWithTheInvalidTokenErrorAndSend
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     auto manager = MakeManager();
-    manager->corvelgamesNetworkAppToken->currentToken = c.previous;  // expired: tokenExpiration is the zero time
+    manager->corvelgamesNetworkAppToken->currentToken =
+        c.previous;  // expired: tokenExpiration is the zero time
     tokenStatus = 500;
     std::optional<KVXRESTResponse> got;
-    KVXNetworkingManager::ExecuteAsyncCorvelgamesRESTRequest(KVXRESTMethod::GET, server.BaseUrl(), "api/data",
-                                                             [&got](const KVXRESTResponse& r) { got = r; });
+    KVXNetworkingManager::ExecuteAsyncCorvelgamesRESTRequest(
+        KVXRESTMethod::GET, server.BaseUrl(), "api/data",
+        [&got](const KVXRESTResponse& r) { got = r; });
     ASSERT_TRUE(RunUntil([&] { return got.has_value(); }));
     EXPECT_EQ(got->content, c.content);
     EXPECT_EQ(got->responseStatus, c.status);
@@ -535,10 +552,12 @@ TEST_F(NetworkingTest, WithoutAManagerTheMakersServicesAnswerLocally) {
   for (const Case c : {Case{"no manager", false}, Case{"no token", true}}) {
     SCOPED_TRACE(c.name);
     eng::ObjPtr<KVXNetworkingManager> manager;
-    if (c.manager) manager = eng::SceneObject::Create("Networking")->AddComponent<KVXNetworkingManager>();
+    if (c.manager)
+      manager = eng::SceneObject::Create("Networking")->AddComponent<KVXNetworkingManager>();
     std::optional<KVXRESTResponse> got;
-    KVXNetworkingManager::ExecuteAsyncCorvelgamesRESTRequest(KVXRESTMethod::GET, server.BaseUrl(), "api/data",
-                                                             [&got](const KVXRESTResponse& r) { got = r; });
+    KVXNetworkingManager::ExecuteAsyncCorvelgamesRESTRequest(
+        KVXRESTMethod::GET, server.BaseUrl(), "api/data",
+        [&got](const KVXRESTResponse& r) { got = r; });
     ASSERT_TRUE(got.has_value());
     EXPECT_EQ(got->errorMessage.Value(), "KVXNetworkingManager is not initialized");
     EXPECT_EQ(got->statusCode, KVXHttpStatusCode::Unauthorized);
@@ -559,7 +578,8 @@ TEST_F(NetworkingTest, ACallerMayDestroyTheManagerWhileOthersWaitForTheToken) {
         if (manager) eng::DestroyImmediate(manager->GetSceneObject());
       });
   KVXNetworkingManager::ExecuteAsyncCorvelgamesRESTRequest(
-      KVXRESTMethod::GET, server.BaseUrl(), "api/data", [&](const KVXRESTResponse& r) { contents.push_back(r.content); });
+      KVXRESTMethod::GET, server.BaseUrl(), "api/data",
+      [&](const KVXRESTResponse& r) { contents.push_back(r.content); });
   ASSERT_TRUE(RunUntil([&] { return contents.size() == 2; }));
   EXPECT_EQ(contents, (std::vector<std::string>(2, "data for tok-1")));
   EXPECT_FALSE(KVXNetworkingManager::instance());
@@ -577,15 +597,18 @@ TEST(KVXNetworkingUtilTest, SetQueryParameterReplacesOrAdds) {
       {"https://h/p?a=1#top", "https://h/p?a=1&k=v%201#top"},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(KVX::Networking::KVXNetworkingUtil::SetQueryParameter(c.url, "k", "v 1"), c.expected) << c.url;
+    EXPECT_EQ(KVX::Networking::KVXNetworkingUtil::SetQueryParameter(c.url, "k", "v 1"), c.expected)
+        << c.url;
   }
 }
 
 TEST(KVXNetworkingManagerTest, ServerSignatureSortsKeysAndLeavesOutNulls) {
-  const std::vector<std::pair<std::string, rt::NStr>> dict = {{"b", "2 2"}, {"a", "1"}, {"c", rt::NStr()}};
+  const std::vector<std::pair<std::string, rt::NStr>> dict = {
+      {"b", "2 2"}, {"a", "1"}, {"c", rt::NStr()}};
   EXPECT_EQ(KVXNetworkingManager::CalcServerSignatureFromDictionary(dict, true, "salt"),
             KVX::KVXUtil::CalcMD5("a=1&b=2%202salt"));
-  EXPECT_EQ(KVXNetworkingManager::CalcServerSignatureFromDictionary(dict, false), KVX::KVXUtil::CalcMD5("12%202"));
+  EXPECT_EQ(KVXNetworkingManager::CalcServerSignatureFromDictionary(dict, false),
+            KVX::KVXUtil::CalcMD5("12%202"));
 }
 
 }  // namespace kvx_networking_manager_test

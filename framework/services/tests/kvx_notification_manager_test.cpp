@@ -42,13 +42,15 @@ class TestAppManager : public KVX::KVXAppManager {
 class KVXNotificationManagerTest : public ::testing::Test {
  protected:
   KVXNotificationManager* CreateManager() {
-    auto* manager = eng::SceneObject::Create("Notifications")->AddComponent<KVXNotificationManager>();
+    auto* manager =
+        eng::SceneObject::Create("Notifications")->AddComponent<KVXNotificationManager>();
     manager->localNotificationService = service_;
     return manager;
   }
 
   testing_support::FrameDriver driver_;
-  std::shared_ptr<RecordingNotificationService> service_ = std::make_shared<RecordingNotificationService>();
+  std::shared_ptr<RecordingNotificationService> service_ =
+      std::make_shared<RecordingNotificationService>();
 };
 
 TEST_F(KVXNotificationManagerTest, ClearingRemovesScheduledAndShownNotifications) {
@@ -68,7 +70,8 @@ TEST_F(KVXNotificationManagerTest, PermissionAnswersFollowTheService) {
     bool enabled;
     bool denied;
   };
-  for (const Case& c : std::vector<Case>{{true, true, true, false}, {true, false, false, true}, {false, true, false, false}}) {
+  for (const Case& c : std::vector<Case>{
+           {true, true, true, false}, {true, false, false, true}, {false, true, false, false}}) {
     KVXNotificationManager* manager = CreateManager();
     service_->allowed = c.allowed;
     if (!c.withService) manager->localNotificationService.reset();
@@ -113,7 +116,8 @@ TEST_F(KVXNotificationManagerTest, InstalledPortFollowsTheLiveManager) {
   KVXNotificationManager* manager = CreateManager();
   EXPECT_EQ(KVX::KVXFrameworkManagerSlots::Notification(), manager);
   eng::DestroyImmediate(manager->GetSceneObject());
-  EXPECT_EQ(KVX::KVXFrameworkManagerSlots::Notification(), nullptr) << "a destroyed manager is none";
+  EXPECT_EQ(KVX::KVXFrameworkManagerSlots::Notification(), nullptr)
+      << "a destroyed manager is none";
 }
 
 TEST_F(KVXNotificationManagerTest, DeletingLocalDataClearsTheLocalNotifications) {
@@ -162,23 +166,28 @@ class AndroidNotificationsTest : public ::testing::Test {
   void SetUp() override {
     eng::Application::SetPlatform(eng::RuntimePlatform::Android);
     RegisterSdk(33);
-    eng::AndroidJavaObject plugin = eng::AndroidJavaObject::Fake(KVX::KVXAndroidNotificationService::NATIVE_MANAGER_CLASS_NAME);
-    for (const char* method : {"createNotificationChannel", "scheduleNotification", "cancelNotification", "clearAllNotifications"}) {
+    eng::AndroidJavaObject plugin =
+        eng::AndroidJavaObject::Fake(KVX::KVXAndroidNotificationService::NATIVE_MANAGER_CLASS_NAME);
+    for (const char* method : {"createNotificationChannel", "scheduleNotification",
+                               "cancelNotification", "clearAllNotifications"}) {
       plugin.OnCall(method, [this, method](const eng::JavaArgs& args) -> eng::JavaValue {
         calls.push_back({method, args});
         return {};
       });
     }
-    eng::AndroidBridge::Register(eng::FakeJavaClass(KVX::KVXAndroidNotificationService::NATIVE_MANAGER_CLASS_NAME)
-                                     .OnStaticCall("instance", [plugin](const eng::JavaArgs&) -> eng::JavaValue {
-                                       return plugin;
-                                     }));
+    eng::AndroidBridge::Register(
+        eng::FakeJavaClass(KVX::KVXAndroidNotificationService::NATIVE_MANAGER_CLASS_NAME)
+            .OnStaticCall("instance",
+                          [plugin](const eng::JavaArgs&) -> eng::JavaValue { return plugin; }));
     mobile = std::make_shared<ScriptedMobileNotifications>();
-    manager = eng::SceneObject::Create("Notifications")->AddComponent<KVX::KVXNotificationManager>();
-    manager->localNotificationService = std::make_shared<KVX::KVXAndroidNotificationService>(mobile);
+    manager =
+        eng::SceneObject::Create("Notifications")->AddComponent<KVX::KVXNotificationManager>();
+    manager->localNotificationService =
+        std::make_shared<KVX::KVXAndroidNotificationService>(mobile);
   }
   static void RegisterSdk(int32_t level) {
-    eng::AndroidBridge::Register(eng::FakeJavaClass("android.os.Build$VERSION").SetStaticField("SDK_INT", level));
+    eng::AndroidBridge::Register(
+        eng::FakeJavaClass("android.os.Build$VERSION").SetStaticField("SDK_INT", level));
   }
   std::vector<std::string> Names() const {
     std::vector<std::string> names;
@@ -208,12 +217,14 @@ TEST_F(AndroidNotificationsTest, SchedulingSendsUtcMillisecondsAndTheRepeat) {
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.interval));
     calls.clear();
-    manager->ScheduleLocalNotification(std::make_shared<KVXNotification>(
-        7, 8, "daily", "Title", "Body", fire, "ic_small", "ic_large", "Open", 1, c.interval, c.userInfo));
+    manager->ScheduleLocalNotification(
+        std::make_shared<KVXNotification>(7, 8, "daily", "Title", "Body", fire, "ic_small",
+                                          "ic_large", "Open", 1, c.interval, c.userInfo));
     ASSERT_EQ(Names(), std::vector<std::string>{"scheduleNotification"});
     const eng::JavaArgs& args = calls[0].second;
     ASSERT_EQ(args.size(), 11u);
-    EXPECT_EQ(args[0].As<int64_t>(), rt::DateTime(2031, 3, 4, 5, 6, 7, rt::DateTimeKind::Utc).ToUnixTimeMilliseconds());
+    EXPECT_EQ(args[0].As<int64_t>(),
+              rt::DateTime(2031, 3, 4, 5, 6, 7, rt::DateTimeKind::Utc).ToUnixTimeMilliseconds());
     EXPECT_EQ(args[1].As<int64_t>(), c.repeat);
     EXPECT_EQ(args[2].As<int32_t>(), 7);
     EXPECT_EQ(args[3].As<int32_t>(), 8);
@@ -233,28 +244,30 @@ TEST_F(AndroidNotificationsTest, SchedulingSendsUtcMillisecondsAndTheRepeat) {
 TEST_F(AndroidNotificationsTest, ChannelsAreMadeOnceFromApiLevel26) {
   auto app = eng::SceneObject::Create("App")->AddComponent<StoreAppManager>();
   (void)app;
-  auto plain = std::make_shared<KVX::KVXNotificationChannel>("daily", "Daily goals", "Reminders", 3, std::vector<int32_t>{1, 2});
-  auto sound = std::make_shared<KVX::KVXNotificationChannel>("streak", "Streaks", "Win streaks", 4, "chime",
-                                                             std::vector<int32_t>{5});
+  auto plain = std::make_shared<KVX::KVXNotificationChannel>("daily", "Daily goals", "Reminders", 3,
+                                                             std::vector<int32_t>{1, 2});
+  auto sound = std::make_shared<KVX::KVXNotificationChannel>("streak", "Streaks", "Win streaks", 4,
+                                                             "chime", std::vector<int32_t>{5});
   manager->RegisterNotificationChannel(plain);
   manager->RegisterNotificationChannel(plain);
   manager->RegisterNotificationChannel(sound);
-  ASSERT_EQ(Names(), (std::vector<std::string>{"createNotificationChannel", "createNotificationChannel"}));
+  ASSERT_EQ(Names(),
+            (std::vector<std::string>{"createNotificationChannel", "createNotificationChannel"}));
   EXPECT_EQ(calls[0].second.size(), 4u);
   EXPECT_EQ(calls[0].second[3].As<int32_t>(), 3);
   ASSERT_EQ(calls[1].second.size(), 5u);
   EXPECT_EQ(calls[1].second[4].As<std::string>(), "android.resource://com.corvel.dice/raw/chime");
   calls.clear();
   manager->ClearAllLocalNotifications();
-  ASSERT_EQ(Names(), (std::vector<std::string>{"cancelNotification", "cancelNotification", "cancelNotification",
-                                              "clearAllNotifications"}));
+  ASSERT_EQ(Names(), (std::vector<std::string>{"cancelNotification", "cancelNotification",
+                                               "cancelNotification", "clearAllNotifications"}));
   EXPECT_EQ(calls[2].second[0].As<int32_t>(), 5);
 }
 
 TEST_F(AndroidNotificationsTest, BelowApiLevel26NoChannelIsMadeAndCancelAllCancelsNothing) {
   RegisterSdk(25);  // read when the first channel is registered
-  manager->RegisterNotificationChannel(
-      std::make_shared<KVX::KVXNotificationChannel>("daily", "Daily goals", "Reminders", 3, std::vector<int32_t>{1}));
+  manager->RegisterNotificationChannel(std::make_shared<KVX::KVXNotificationChannel>(
+      "daily", "Daily goals", "Reminders", 3, std::vector<int32_t>{1}));
   EXPECT_TRUE(calls.empty());
   manager->ClearAllLocalNotifications();
   EXPECT_EQ(Names(), std::vector<std::string>{"clearAllNotifications"});
@@ -321,7 +334,8 @@ using KVX::KVXScriptedNotificationService;
 class ScriptedNotificationsTest : public ::testing::Test {
  protected:
   KVXNotificationManager* CreateManager() {
-    auto* manager = eng::SceneObject::Create("Notifications")->AddComponent<KVXNotificationManager>();
+    auto* manager =
+        eng::SceneObject::Create("Notifications")->AddComponent<KVXNotificationManager>();
     manager->localNotificationService = service;
     return manager;
   }
@@ -332,15 +346,16 @@ class ScriptedNotificationsTest : public ::testing::Test {
   }
 
   testing_support::FrameDriver driver;
-  std::shared_ptr<KVXScriptedNotificationService> service = std::make_shared<KVXScriptedNotificationService>();
+  std::shared_ptr<KVXScriptedNotificationService> service =
+      std::make_shared<KVXScriptedNotificationService>();
 };
 
 TEST_F(ScriptedNotificationsTest, ChannelsKeepTheirImportanceAndTheLatestRegistrationStands) {
   KVXNotificationManager* manager = CreateManager();
-  manager->RegisterNotificationChannel(
-      std::make_shared<KVX::KVXNotificationChannel>("A", "Alpha", "first", 2, std::vector<int32_t>{1, 2}));
-  manager->RegisterNotificationChannel(
-      std::make_shared<KVX::KVXNotificationChannel>("A", "Alpha", "again", 4, std::vector<int32_t>{3}));
+  manager->RegisterNotificationChannel(std::make_shared<KVX::KVXNotificationChannel>(
+      "A", "Alpha", "first", 2, std::vector<int32_t>{1, 2}));
+  manager->RegisterNotificationChannel(std::make_shared<KVX::KVXNotificationChannel>(
+      "A", "Alpha", "again", 4, std::vector<int32_t>{3}));
   ASSERT_EQ(service->channels.size(), 1u);
   ASSERT_NE(service->Channel("A"), nullptr);
   EXPECT_EQ(service->Channel("A")->channelImportance(), 4);
@@ -366,7 +381,8 @@ TEST_F(ScriptedNotificationsTest, ThePermissionAnswerIsScriptedAndBecomesTheSyst
     bool answer;
     bool later;
   };
-  for (const Case& c : std::vector<Case>{{true, false}, {false, false}, {true, true}, {false, true}}) {
+  for (const Case& c :
+       std::vector<Case>{{true, false}, {false, false}, {true, true}, {false, true}}) {
     SCOPED_TRACE(std::to_string(c.answer) + "/" + std::to_string(c.later));
     service = std::make_shared<KVXScriptedNotificationService>();
     service->permissionAnswer = c.answer;

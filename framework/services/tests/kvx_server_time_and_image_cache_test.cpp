@@ -55,7 +55,8 @@ class WebServicesTest : public ::testing::Test {
   // The transfers still running end first, then the client's kept-alive connections go
   // before the server, which would wait for them.
   ~WebServicesTest() override {
-    auto curl = std::dynamic_pointer_cast<eng::CurlHttpClient>(KVX::KVXNetworkingManager::HttpClient());
+    auto curl =
+        std::dynamic_pointer_cast<eng::CurlHttpClient>(KVX::KVXNetworkingManager::HttpClient());
     RunUntil([&curl] { return curl->ActiveTransfers() == 0; });
     driver.Tick();
     KVX::KVXNetworkingManager::SetHttpClient(nullptr);
@@ -80,7 +81,8 @@ class WebServicesTest : public ::testing::Test {
 
   std::size_t RequestsFor(const std::string& path) const {
     std::size_t count = 0;
-    for (const HttpServerRequest& request : server.Requests()) count += request.path == path ? 1 : 0;
+    for (const HttpServerRequest& request : server.Requests())
+      count += request.path == path ? 1 : 0;
     return count;
   }
 
@@ -97,7 +99,8 @@ class WebServicesTest : public ::testing::Test {
 TEST_F(WebServicesTest, ServerTimeRunsOnTheRealTimeClockWhateverTheDeviceSays) {
   auto manager = MakeTimeManager();
   const rt::DateTime device = rt::DateTime::Now();
-  EXPECT_LT((manager->currentTime() - device).TotalSeconds(), 5.0);  // none fetched yet: the device's time
+  EXPECT_LT((manager->currentTime() - device).TotalSeconds(),
+            5.0);  // none fetched yet: the device's time
   rt::DateTime::SetFixedNow(rt::DateTime(2001, 2, 3, 4, 5, 6, rt::DateTimeKind::Utc));
   std::optional<bool> answer;
   manager->FetchLatestTime([&answer](rt::DateTime, bool succeeded) { answer = succeeded; });
@@ -115,8 +118,8 @@ TEST_F(WebServicesTest, ServerTimeRunsOnTheRealTimeClockWhateverTheDeviceSays) {
 }
 
 TEST_F(WebServicesTest, AnUnreadableTimeAnswerIsAFailure) {
-  const std::string bodies[] = {"1700000000", "<string>soon</string>", "<string>17e8</string>", "</string>1<string>",
-                                "<string></string>"};
+  const std::string bodies[] = {"1700000000", "<string>soon</string>", "<string>17e8</string>",
+                                "</string>1<string>", "<string></string>"};
   for (const std::string& body : bodies) {
     SCOPED_TRACE(body);
     auto manager = MakeTimeManager();
@@ -134,12 +137,14 @@ TEST_F(WebServicesTest, AnUnreadableTimeAnswerIsAFailure) {
 TEST_F(WebServicesTest, ATimeDependentActionAfterASuccessSendsNothing) {
   auto manager = MakeTimeManager();
   std::vector<std::pair<rt::DateTime, bool>> calls;
-  manager->PerformTimeDependentAction([&calls](rt::DateTime time, bool ok) { calls.emplace_back(time, ok); });
+  manager->PerformTimeDependentAction(
+      [&calls](rt::DateTime time, bool ok) { calls.emplace_back(time, ok); });
   ASSERT_TRUE(RunUntil([&] { return calls.size() == 1; }));
   ASSERT_TRUE(RunUntil([&] { return server.RequestCount() == 2; }));  // and the one the start sent
   driver.Tick(3);
   driver.Clock().Advance(30.0);
-  manager->PerformTimeDependentAction([&calls](rt::DateTime time, bool ok) { calls.emplace_back(time, ok); });
+  manager->PerformTimeDependentAction(
+      [&calls](rt::DateTime time, bool ok) { calls.emplace_back(time, ok); });
   ASSERT_EQ(calls.size(), 2u);
   driver.Tick(3);
   EXPECT_EQ(RequestsFor("/time/now"), 2u);
@@ -149,7 +154,8 @@ TEST_F(WebServicesTest, ATimeDependentActionAfterASuccessSendsNothing) {
   // Failing, the action hears the zero time.
   auto failing = MakeTimeManager();  // replaces the first as the instance
   timeBody = "no time";
-  failing->PerformTimeDependentAction([&calls](rt::DateTime time, bool ok) { calls.emplace_back(time, ok); });
+  failing->PerformTimeDependentAction(
+      [&calls](rt::DateTime time, bool ok) { calls.emplace_back(time, ok); });
   ASSERT_TRUE(RunUntil([&] { return calls.size() == 3; }));
   EXPECT_EQ(calls[2], std::make_pair(rt::DateTime(), false));
 }
@@ -189,15 +195,19 @@ TEST_F(WebServicesTest, TheAppTokenIsJudgedByServerTime) {
   server.Handle("GET", "/identity/token", [](const HttpServerRequest&) {
     HttpServerReply reply;
     // A minute and a half after the server's time, whatever the device clock says.
-    reply.body = "{\"token\":\"t\",\"expiresAt\":\"" +
-                 KVX::KVXUtil::DateFromUnixTimestamp(1700000090.0).ToString("yyyy-MM-dd'T'HH:mm:ss") + "\"}";
+    reply.body =
+        "{\"token\":\"t\",\"expiresAt\":\"" +
+        KVX::KVXUtil::DateFromUnixTimestamp(1700000090.0).ToString("yyyy-MM-dd'T'HH:mm:ss") + "\"}";
     return reply;
   });
   server.Handle("GET", "/api", [](const HttpServerRequest&) { return HttpServerReply{}; });
-  auto networking = eng::SceneObject::Create("Networking")->AddComponent<KVX::KVXNetworkingManager>();
+  auto networking =
+      eng::SceneObject::Create("Networking")->AddComponent<KVX::KVXNetworkingManager>();
   networking->corvelgamesNetworkAppToken = std::make_shared<KVX::Networking::KVXNetworkAppToken>();
-  networking->corvelgamesNetworkAppToken->appIdentityBaseUrl.platformSchemeStrings[0].value = Url("/identity");
-  networking->corvelgamesNetworkAppToken->appIdentityAppTokenRequest.platformSchemeStrings[0].value = "token";
+  networking->corvelgamesNetworkAppToken->appIdentityBaseUrl.platformSchemeStrings[0].value =
+      Url("/identity");
+  networking->corvelgamesNetworkAppToken->appIdentityAppTokenRequest.platformSchemeStrings[0]
+      .value = "token";
   rt::DateTime::SetFixedNow(rt::DateTime(2040, 1, 1, 0, 0, 0, rt::DateTimeKind::Utc));
   int answers = 0;
   const auto call = [&] {
@@ -228,8 +238,10 @@ TEST_F(WebServicesTest, OneDownloadPerImageAndItsStateAsItGoes) {
   ASSERT_TRUE(RunUntil([&] { return all; }));
   EXPECT_EQ(RequestsFor("/img/a.png"), 1u);
   EXPECT_TRUE(cache.IsImageCached(Url("/img/a.png")));
-  EXPECT_EQ(cache.GetFilepathForUrl(Url("/img/a.png")), (folder.Path() / "images" / "a.png").string());
-  EXPECT_EQ(testing_support::ReadFileText(folder.Path() / "images" / "a.png"), "image at /img/a.png");
+  EXPECT_EQ(cache.GetFilepathForUrl(Url("/img/a.png")),
+            (folder.Path() / "images" / "a.png").string());
+  EXPECT_EQ(testing_support::ReadFileText(folder.Path() / "images" / "a.png"),
+            "image at /img/a.png");
   // Cached: asked again, nothing is sent.
   cache.CacheImage(Url("/img/a.png"));
   driver.Tick(3);
@@ -319,10 +331,7 @@ TEST_F(WebServicesTest, NamesThatWouldLeaveTheFolderAreHashed) {
     bool hashed;
   };
   const Case cases[] = {
-      {"/img/a.png?v=2", false},
-      {"/img/", true},
-      {"/img/..", true},
-      {"/img/.", true},
+      {"/img/a.png?v=2", false},    {"/img/", true}, {"/img/..", true}, {"/img/.", true},
       {"/img/..\\..\\x.png", true},
   };
   for (const Case& c : cases) {
@@ -339,10 +348,12 @@ TEST_F(WebServicesTest, NamesThatWouldLeaveTheFolderAreHashed) {
   cache.WaitForAllDownloadsToComplete([&all] { all = true; });
   ASSERT_TRUE(RunUntil([&] { return all; }));
   EXPECT_TRUE(cache.IsImageCached(Url("/img/")));
-  EXPECT_EQ(testing_support::ReadFileText(images / KVX::KVXUtil::CalcMD5(Url("/img/"))), "image at /img/");
+  EXPECT_EQ(testing_support::ReadFileText(images / KVX::KVXUtil::CalcMD5(Url("/img/"))),
+            "image at /img/");
   EXPECT_EQ(std::vector<std::string>{"images"}, [&] {
     std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder.Path() / "cache")) names.push_back(entry.path().filename());
+    for (const auto& entry : fs::directory_iterator(folder.Path() / "cache"))
+      names.push_back(entry.path().filename());
     return names;
   }());
 }
@@ -356,7 +367,9 @@ TEST_F(WebServicesTest, TheCompletedListPersistsWithSeparators) {
   ASSERT_TRUE(RunUntil([&] { return all; }));
   KVX::KVXDictionaryStorage storage;
   cache.SaveMyData(&storage);
-  EXPECT_EQ(storage.GetString("WEB_IMAGE_COMPLETED_DOWNLOADS").Value(), "a.png\x02" "b.png\x02");
+  EXPECT_EQ(storage.GetString("WEB_IMAGE_COMPLETED_DOWNLOADS").Value(),
+            "a.png\x02"
+            "b.png\x02");
 
   KVX::KVXDictionaryStorage loaded;
   loaded.SetString("WEB_IMAGE_COMPLETED_DOWNLOADS", "x.png\x02\x02y.png\x02");
@@ -377,7 +390,9 @@ TEST_F(WebServicesTest, UnusedImagesAreThoseNotAskedForThisRun) {
   }
   KVXWebImageCache cache(images.string());
   KVX::KVXDictionaryStorage storage;
-  storage.SetString("WEB_IMAGE_COMPLETED_DOWNLOADS", "a.png\x02" "b.png\x02");
+  storage.SetString("WEB_IMAGE_COMPLETED_DOWNLOADS",
+                    "a.png\x02"
+                    "b.png\x02");
   cache.LoadMyData(&storage);
   cache.CacheImage(Url("/img/b.png"));  // listed and on disk: nothing to send
   EXPECT_TRUE(cache.IsImageCached(Url("/img/b.png")));
@@ -385,7 +400,8 @@ TEST_F(WebServicesTest, UnusedImagesAreThoseNotAskedForThisRun) {
   EXPECT_FALSE(fs::exists(images / "a.png"));
   EXPECT_TRUE(fs::exists(images / "b.png"));
   EXPECT_EQ(cache.completedDownloads(), (std::set<std::string>{"b.png"}));
-  EXPECT_EQ(cache.GetAllLocalImageFilepaths(), std::vector<std::string>{(images / "b.png").string()});
+  EXPECT_EQ(cache.GetAllLocalImageFilepaths(),
+            std::vector<std::string>{(images / "b.png").string()});
   cache.DeleteAll();
   EXPECT_TRUE(cache.GetAllLocalImageFilepaths().empty());
   EXPECT_TRUE(cache.completedDownloads().empty());
@@ -411,16 +427,16 @@ TEST_F(WebServicesTest, AnImageDownloadsIntoATextureOrNothing) {
     bool readWrite;
     bool texture;
   };
-  for (const Case& c : {Case{"/tex/ok.png", true, true}, Case{"/tex/ok.png", false, true}, Case{"/tex/text", true, false},
-                        Case{"/tex/missing", true, false}}) {
+  for (const Case& c : {Case{"/tex/ok.png", true, true}, Case{"/tex/ok.png", false, true},
+                        Case{"/tex/text", true, false}, Case{"/tex/missing", true, false}}) {
     SCOPED_TRACE(c.path);
     bool done = false;
     std::shared_ptr<eng::Texture2D> got;
-    KVX::KVXNetworkingManager::DownloadImageUrlToTexture(Url(c.path), c.readWrite,
-                                                         [&](std::shared_ptr<eng::Texture2D> texture) {
-                                                           done = true;
-                                                           got = std::move(texture);
-                                                         });
+    KVX::KVXNetworkingManager::DownloadImageUrlToTexture(
+        Url(c.path), c.readWrite, [&](std::shared_ptr<eng::Texture2D> texture) {
+          done = true;
+          got = std::move(texture);
+        });
     ASSERT_TRUE(RunUntil([&] { return done; }));
     ASSERT_EQ(got != nullptr, c.texture);
     if (got) {

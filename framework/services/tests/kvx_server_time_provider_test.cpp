@@ -21,7 +21,8 @@ TEST(ServerTimeProviderTest, DeviceClockUntilAServerTimeThenThatTimeOnTheRealTim
   EXPECT_TRUE(manager->hasEverReceivedServerTime());
   EXPECT_NEAR((provider.currentTime() - server).TotalSeconds(), 0.0, 0.01);
   driver.Clock().Advance(45.0);
-  rt::DateTime::SetFixedNow(rt::DateTime(1999, 1, 1, 0, 0, 0, rt::DateTimeKind::Utc));  // the player moves the clock
+  rt::DateTime::SetFixedNow(
+      rt::DateTime(1999, 1, 1, 0, 0, 0, rt::DateTimeKind::Utc));  // the player moves the clock
   EXPECT_NEAR((provider.currentTime() - server).TotalSeconds(), 45.0, 0.01);
   EXPECT_EQ(provider.currentTime().Day(), 17);
   rt::DateTime::SetClock(nullptr);

@@ -75,7 +75,8 @@ TEST(KVXStatisticsTest, EveryRecordComesBackFromStorage) {
   EXPECT_EQ(loaded.GetRecord<KVXMinimumIntRecord>("fastest")->value(), 17);
   EXPECT_FLOAT_EQ(loaded.GetRecord<KVXAverageRecord>("average")->value(), 7.5f);
   EXPECT_EQ(loaded.GetRecord<KVXIntRecord>("streak")->value(), -3);
-  EXPECT_EQ(loaded.GetRecord<KVXRecentValuesRecord>("recent")->values(), (std::vector<int32_t>{6, 1}));
+  EXPECT_EQ(loaded.GetRecord<KVXRecentValuesRecord>("recent")->values(),
+            (std::vector<int32_t>{6, 1}));
 }
 
 TEST(KVXStatisticsTest, CumulativeRecordsMergeWithoutCountingTheOtherDeviceTwice) {
@@ -126,7 +127,8 @@ TEST(KVXStatisticsTest, CopyingFromAnUnknownKeyLogsAndChangesNothing) {
   stats.UpdateCumulativeRecord(3, {"games"});
   eng::LogCapture log;
   stats.CopyRecord("nothing", "games");
-  EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "****** Failed to copy stat from [nothing] to [games]"));
+  EXPECT_TRUE(
+      log.Contains(eng::LogLevel::Error, "****** Failed to copy stat from [nothing] to [games]"));
   EXPECT_EQ(stats.GetRecord<KVXCumulativeIntRecord>("games")->value(), 3);
   stats.UpdateMinMaxRecord(8, {"best"});
   stats.CopyRecord("best", "streak");

@@ -85,13 +85,15 @@ TEST(KVXSurveyPrompterTest, BothProvidersAreRequired) {
     KVXSurveyPrompter missing(nullptr, prompt);
     ADD_FAILURE();
   } catch (const rt::ArgumentException& error) {
-    EXPECT_STREQ(error.what(), "Attempted to create an KVXSurveyPrompter with an invalid data provider.");
+    EXPECT_STREQ(error.what(),
+                 "Attempted to create an KVXSurveyPrompter with an invalid data provider.");
   }
   try {
     KVXSurveyPrompter missing(data, nullptr);
     ADD_FAILURE();
   } catch (const rt::ArgumentException& error) {
-    EXPECT_STREQ(error.what(), "Attempted to create an KVXSurveyPrompter with an invalid UI provider.");
+    EXPECT_STREQ(error.what(),
+                 "Attempted to create an KVXSurveyPrompter with an invalid UI provider.");
   }
 }
 
@@ -104,7 +106,8 @@ TEST_F(SurveyPrompterTest, TakingTheSurveyOpensItOnceAndEndsTheInvitations) {
   EXPECT_EQ(prompter.currSurveyTimesPrompted, 1);
   prompt->answers.back()(true);
   EXPECT_EQ(events, (std::vector<std::string>{"showing", "taken", "dismissed", "answered"}));
-  EXPECT_EQ(eng::Application::openedURLs(), std::vector<std::string>{"https://survey.example/s?src=app"});
+  EXPECT_EQ(eng::Application::openedURLs(),
+            std::vector<std::string>{"https://survey.example/s?src=app"});
   data->now = data->now.AddDays(30);
   EXPECT_FALSE(prompter.AttemptToShowSurveyPrompt());
 }
@@ -131,7 +134,8 @@ TEST_F(SurveyPrompterTest, IgnoringArgumentsTwoAddressesAreOneSurveyAndTheFullOn
   EXPECT_EQ(prompter.lastSurveyUrl, "https://survey.example/s");
   EXPECT_EQ(prompt->shown.back(), "https://survey.example/s?src=menu");
   prompt->answers.back()(true);
-  EXPECT_EQ(eng::Application::openedURLs(), std::vector<std::string>{"https://survey.example/s?src=menu"});
+  EXPECT_EQ(eng::Application::openedURLs(),
+            std::vector<std::string>{"https://survey.example/s?src=menu"});
   data->now = data->now.AddDays(4);
   data->version = 1;
   EXPECT_FALSE(prompter.AttemptToShowSurveyPrompt(true)) << "taken";
@@ -163,14 +167,25 @@ TEST_F(SurveyPrompterTest, EachTargetingTestCanBlock) {
       {"offline", [](ScriptedData& d) { d.online = false; }, false},
       {"not English", [](ScriptedData& d) { d.language = eng::SystemLanguage::German; }, false},
       {"no prompts allowed", [](ScriptedData& d) { d.maxPrompts = 0; }, false},
-      {"another version", [](ScriptedData& d) { d.validVersions = std::vector<std::string>{"1.0.0"}; }, false},
-      {"this version", [](ScriptedData& d) { d.validVersions = std::vector<std::string>{"1.0.0", "2.0.0"}; }, true},
-      {"empty version list", [](ScriptedData& d) { d.validVersions = std::vector<std::string>{}; }, true},
-      {"new user", [](ScriptedData& d) { d.existingOnly = true; d.existingUser = false; }, false},
-      {"another platform", [](ScriptedData& d) { d.validPlatforms = std::vector{eng::RuntimePlatform::IPhonePlayer}; }, false},
-      {"a throwing provider", [](ScriptedData& d) {
-         d.throwOnLists = true;
-       }, true},
+      {"another version",
+       [](ScriptedData& d) { d.validVersions = std::vector<std::string>{"1.0.0"}; }, false},
+      {"this version",
+       [](ScriptedData& d) {
+         d.validVersions = std::vector<std::string>{"1.0.0", "2.0.0"};
+       },
+       true},
+      {"empty version list", [](ScriptedData& d) { d.validVersions = std::vector<std::string>{}; },
+       true},
+      {"new user",
+       [](ScriptedData& d) {
+         d.existingOnly = true;
+         d.existingUser = false;
+       },
+       false},
+      {"another platform",
+       [](ScriptedData& d) { d.validPlatforms = std::vector{eng::RuntimePlatform::IPhonePlayer}; },
+       false},
+      {"a throwing provider", [](ScriptedData& d) { d.throwOnLists = true; }, true},
       {"empty address", [](ScriptedData& d) { d.url = ""; }, false},
   };
   for (const Case& c : cases) {
@@ -236,8 +251,8 @@ namespace kvx_survey_prompter_test {
 // The survey address comes from remote configuration: only an https one leaves the client,
 // and a refused one is logged by its scheme and host only.
 TEST(KVXSurveyPrompterLinkTest, ASurveyAddressOfAnotherSchemeIsRefusedAndLoggedByHostOnly) {
-  for (const char* url : {"intent://survey/SECRET#Intent;end", "file:///data/SECRET", "javascript:alert('SECRET')",
-                          "http://survey.example/SECRET"}) {
+  for (const char* url : {"intent://survey/SECRET#Intent;end", "file:///data/SECRET",
+                          "javascript:alert('SECRET')", "http://survey.example/SECRET"}) {
     SCOPED_TRACE(url);
     testing_support::FrameDriver driver;
     eng::Application::ClearOpenedURLs();

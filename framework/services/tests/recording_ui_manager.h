@@ -13,7 +13,8 @@ namespace recording_ui_manager {
 class RecordingUIManager : public KVX::KVXUIManager {
  public:
   void ShowMessageBox(const KVX::KVXMessageBoxConfig& config) override { boxes.push_back(config); }
-  KVX::KVXIPresentableUIView* ShowMessageBoxAndReturnIt(const KVX::KVXMessageBoxConfig& config) override {
+  KVX::KVXIPresentableUIView* ShowMessageBoxAndReturnIt(
+      const KVX::KVXMessageBoxConfig& config) override {
     boxes.push_back(config);
     return nullptr;
   }
@@ -24,7 +25,9 @@ class RecordingUIManager : public KVX::KVXUIManager {
     indicator.push_back("show " + std::to_string(++lastOperation));
     return lastOperation;
   }
-  void DismissLoadingIndicator(uint32_t id) override { indicator.push_back("dismiss " + std::to_string(id)); }
+  void DismissLoadingIndicator(uint32_t id) override {
+    indicator.push_back("dismiss " + std::to_string(id));
+  }
 
   std::vector<KVX::KVXMessageBoxConfig> boxes;
   std::vector<std::string> indicator;

@@ -26,7 +26,8 @@ class KVXBlendedTweenEasingCurve {
     if (argTweenFactor <= open) return first;
     const float second = KVXTweenerBase::EaseValue(secondCurveType, argTweenFactor);
     if (argTweenFactor > close) return second;
-    const float weight = close == open ? 0.0f : std::clamp((argTweenFactor - open) / (close - open), 0.0f, 1.0f);
+    const float weight =
+        close == open ? 0.0f : std::clamp((argTweenFactor - open) / (close - open), 0.0f, 1.0f);
     return first + (second - first) * weight;
   }
 };

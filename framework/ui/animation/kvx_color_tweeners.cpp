@@ -6,8 +6,9 @@
 
 namespace KVX::Animations {
 
-void KVXColorTweener::Init(const eng::Color& argFrom, const eng::Color& argTo, float argDuration, float argDelay,
-                           TweenEasing argEasingStyle, OnTweenCompletedCallback argOnComplete, PlayStyle argPlayStyle,
+void KVXColorTweener::Init(const eng::Color& argFrom, const eng::Color& argTo, float argDuration,
+                           float argDelay, TweenEasing argEasingStyle,
+                           OnTweenCompletedCallback argOnComplete, PlayStyle argPlayStyle,
                            AnimationCurve argAnimCurve) {
   InitTween(*this, argDuration, argDelay, argEasingStyle, std::move(argOnComplete), argPlayStyle,
             std::move(argAnimCurve));
@@ -15,14 +16,18 @@ void KVXColorTweener::Init(const eng::Color& argFrom, const eng::Color& argTo, f
   to = argTo;
 }
 
-void KVXColorTweener::PerformTween(float t, bool) { value = from + (to - from) * std::clamp(t, 0.0f, 1.0f); }
+void KVXColorTweener::PerformTween(float t, bool) {
+  value = from + (to - from) * std::clamp(t, 0.0f, 1.0f);
+}
 
 void KVXVertexColorTweener::Init(const eng::Color& argFrom, const eng::Color& argTo,
-                                 const std::shared_ptr<eng::Mesh>& argTarget, float argDuration, float argDelay,
-                                 TweenEasing argEasingStyle, OnTweenCompletedCallback argOnComplete,
-                                 PlayStyle argPlayStyle, AnimationCurve argAnimCurve) {
-  KVXTargetColorTweener::Init(argFrom, argTo, std::weak_ptr<eng::Mesh>(argTarget), argDuration, argDelay,
-                              argEasingStyle, std::move(argOnComplete), argPlayStyle, std::move(argAnimCurve));
+                                 const std::shared_ptr<eng::Mesh>& argTarget, float argDuration,
+                                 float argDelay, TweenEasing argEasingStyle,
+                                 OnTweenCompletedCallback argOnComplete, PlayStyle argPlayStyle,
+                                 AnimationCurve argAnimCurve) {
+  KVXTargetColorTweener::Init(argFrom, argTo, std::weak_ptr<eng::Mesh>(argTarget), argDuration,
+                              argDelay, argEasingStyle, std::move(argOnComplete), argPlayStyle,
+                              std::move(argAnimCurve));
   vertexColors_.clear();
   if (!argTarget) {
     KVXLogger::LogError("[KVXVertexColorTweener] No mesh to colour; the tween colours nothing.");

@@ -24,15 +24,17 @@
 
 namespace KVX::Animations {
 
-class KVXColorTweener : public KVXPooledTweener<KVXColorTweener>, public KVXIValueTweener<eng::Color> {
+class KVXColorTweener : public KVXPooledTweener<KVXColorTweener>,
+                        public KVXIValueTweener<eng::Color> {
  public:
   KVXColorTweener() = default;
   template <class... Tail>
   KVXColorTweener(const eng::Color& argFrom, const eng::Color& argTo, Tail&&... tail) {
     Init(argFrom, argTo, std::forward<Tail>(tail)...);
   }
-  void Init(const eng::Color& argFrom, const eng::Color& argTo, float argDuration = 1.0f, float argDelay = 0.0f,
-            TweenEasing argEasingStyle = TweenEasing::Linear, OnTweenCompletedCallback argOnComplete = nullptr,
+  void Init(const eng::Color& argFrom, const eng::Color& argTo, float argDuration = 1.0f,
+            float argDelay = 0.0f, TweenEasing argEasingStyle = TweenEasing::Linear,
+            OnTweenCompletedCallback argOnComplete = nullptr,
             PlayStyle argPlayStyle = PlayStyle::Once, AnimationCurve argAnimCurve = nullptr);
 
   eng::Color fromValue() const override { return from; }
@@ -61,16 +63,19 @@ class KVXTargetColorTweener : public KVXPooledTweener<Derived, KVXColorTweener> 
 
   KVXTargetColorTweener() = default;
   template <class T, class... Tail>
-  KVXTargetColorTweener(const eng::Color& argFrom, const eng::Color& argTo, T&& argTarget, Tail&&... tail) {
-    KVXTargetColorTweener::Init(argFrom, argTo, std::forward<T>(argTarget), std::forward<Tail>(tail)...);
+  KVXTargetColorTweener(const eng::Color& argFrom, const eng::Color& argTo, T&& argTarget,
+                        Tail&&... tail) {
+    KVXTargetColorTweener::Init(argFrom, argTo, std::forward<T>(argTarget),
+                                std::forward<Tail>(tail)...);
   }
   template <class T>
-  void Init(const eng::Color& argFrom, const eng::Color& argTo, T&& argTarget, float argDuration = 1.0f,
-            float argDelay = 0.0f, TweenEasing argEasingStyle = TweenEasing::Linear,
-            OnTweenCompletedCallback argOnComplete = nullptr, PlayStyle argPlayStyle = PlayStyle::Once,
-            AnimationCurve argAnimCurve = nullptr) {
-    KVXColorTweener::Init(argFrom, argTo, argDuration, argDelay, argEasingStyle, std::move(argOnComplete),
-                          argPlayStyle, std::move(argAnimCurve));
+  void Init(const eng::Color& argFrom, const eng::Color& argTo, T&& argTarget,
+            float argDuration = 1.0f, float argDelay = 0.0f,
+            TweenEasing argEasingStyle = TweenEasing::Linear,
+            OnTweenCompletedCallback argOnComplete = nullptr,
+            PlayStyle argPlayStyle = PlayStyle::Once, AnimationCurve argAnimCurve = nullptr) {
+    KVXColorTweener::Init(argFrom, argTo, argDuration, argDelay, argEasingStyle,
+                          std::move(argOnComplete), argPlayStyle, std::move(argAnimCurve));
     target_ = std::forward<T>(argTarget);
   }
 
@@ -96,12 +101,15 @@ class KVXTargetColorTweener : public KVXPooledTweener<Derived, KVXColorTweener> 
 };
 
 class KVXUIGraphicColorTweener
-    : public KVXTargetColorTweener<KVXUIGraphicColorTweener, eng::ObjPtr<eng::Graphic>, eng::Graphic>,
+    : public KVXTargetColorTweener<KVXUIGraphicColorTweener, eng::ObjPtr<eng::Graphic>,
+                                   eng::Graphic>,
       public KVXITargetTweener<eng::Graphic> {
  public:
   using KVXTargetColorTweener::KVXTargetColorTweener;
   eng::Graphic* target() const override { return KVXTargetColorTweener::target(); }
-  static void Write(eng::Graphic& argTarget, const eng::Color& argValue) { argTarget.SetColor(argValue); }
+  static void Write(eng::Graphic& argTarget, const eng::Color& argValue) {
+    argTarget.SetColor(argValue);
+  }
   void CleanupTweenForReuse() override {
     KVXTargetColorTweener::CleanupTweenForReuse();
     ForgetTarget();
@@ -109,9 +117,12 @@ class KVXUIGraphicColorTweener
 };
 
 // Keeps its label after clean-up until initialised again; not found by target lookups.
-class KVXTextColorTweener : public KVXTargetColorTweener<KVXTextColorTweener, eng::ObjPtr<eng::Label>, eng::Label> {
+class KVXTextColorTweener
+    : public KVXTargetColorTweener<KVXTextColorTweener, eng::ObjPtr<eng::Label>, eng::Label> {
  public:
-  static void Write(eng::Label& argTarget, const eng::Color& argValue) { argTarget.SetColor(argValue); }
+  static void Write(eng::Label& argTarget, const eng::Color& argValue) {
+    argTarget.SetColor(argValue);
+  }
 };
 
 class KVXSpriteRendererColorTweener
@@ -121,7 +132,9 @@ class KVXSpriteRendererColorTweener
  public:
   using KVXTargetColorTweener::KVXTargetColorTweener;
   eng::SpriteRenderer* target() const override { return KVXTargetColorTweener::target(); }
-  static void Write(eng::SpriteRenderer& argTarget, const eng::Color& argValue) { argTarget.SetColor(argValue); }
+  static void Write(eng::SpriteRenderer& argTarget, const eng::Color& argValue) {
+    argTarget.SetColor(argValue);
+  }
   void CleanupTweenForReuse() override {
     KVXTargetColorTweener::CleanupTweenForReuse();
     ForgetTarget();
@@ -131,7 +144,8 @@ class KVXSpriteRendererColorTweener
 // The common base of the material tweeners: a material held weakly (a material dropped by
 // everything that renders with it makes the steps no-ops), kept after clean-up.
 template <class Derived>
-using KVXMaterialTweenerBase = KVXTargetColorTweener<Derived, std::weak_ptr<eng::Material>, eng::Material>;
+using KVXMaterialTweenerBase =
+    KVXTargetColorTweener<Derived, std::weak_ptr<eng::Material>, eng::Material>;
 
 // The material's main colour. Keeps the material after clean-up.
 class KVXMaterialColorTweener : public KVXMaterialTweenerBase<KVXMaterialColorTweener>,
@@ -139,7 +153,9 @@ class KVXMaterialColorTweener : public KVXMaterialTweenerBase<KVXMaterialColorTw
  public:
   using KVXTargetColorTweener::KVXTargetColorTweener;
   eng::Material* target() const override { return KVXTargetColorTweener::target(); }
-  static void Write(eng::Material& argTarget, const eng::Color& argValue) { argTarget.SetColor(argValue); }
+  static void Write(eng::Material& argTarget, const eng::Color& argValue) {
+    argTarget.SetColor(argValue);
+  }
 };
 
 // The material's colour property named colorName. Keeps both after clean-up.
@@ -149,20 +165,25 @@ class KVXMaterialColorNamedTweener : public KVXMaterialTweenerBase<KVXMaterialCo
   KVXMaterialColorNamedTweener() = default;
   template <class... Tail>
   KVXMaterialColorNamedTweener(const eng::Color& argFrom, const eng::Color& argTo,
-                               const std::shared_ptr<eng::Material>& argTarget, std::string argColorName,
-                               Tail&&... tail) {
+                               const std::shared_ptr<eng::Material>& argTarget,
+                               std::string argColorName, Tail&&... tail) {
     Init(argFrom, argTo, argTarget, std::move(argColorName), std::forward<Tail>(tail)...);
   }
-  void Init(const eng::Color& argFrom, const eng::Color& argTo, const std::shared_ptr<eng::Material>& argTarget,
-            std::string argColorName, float argDuration = 1.0f, float argDelay = 0.0f,
-            TweenEasing argEasingStyle = TweenEasing::Linear, OnTweenCompletedCallback argOnComplete = nullptr,
+  void Init(const eng::Color& argFrom, const eng::Color& argTo,
+            const std::shared_ptr<eng::Material>& argTarget, std::string argColorName,
+            float argDuration = 1.0f, float argDelay = 0.0f,
+            TweenEasing argEasingStyle = TweenEasing::Linear,
+            OnTweenCompletedCallback argOnComplete = nullptr,
             PlayStyle argPlayStyle = PlayStyle::Once, AnimationCurve argAnimCurve = nullptr) {
-    KVXTargetColorTweener::Init(argFrom, argTo, std::weak_ptr<eng::Material>(argTarget), argDuration, argDelay,
-                                argEasingStyle, std::move(argOnComplete), argPlayStyle, std::move(argAnimCurve));
+    KVXTargetColorTweener::Init(argFrom, argTo, std::weak_ptr<eng::Material>(argTarget),
+                                argDuration, argDelay, argEasingStyle, std::move(argOnComplete),
+                                argPlayStyle, std::move(argAnimCurve));
     colorName = std::move(argColorName);
   }
   eng::Material* target() const override { return KVXTargetColorTweener::target(); }
-  void Write(eng::Material& argTarget, const eng::Color& argValue) const { argTarget.SetColor(colorName, argValue); }
+  void Write(eng::Material& argTarget, const eng::Color& argValue) const {
+    argTarget.SetColor(colorName, argValue);
+  }
 
   std::string colorName;
 };
@@ -176,14 +197,15 @@ class KVXVertexColorTweener final
  public:
   KVXVertexColorTweener() = default;
   template <class... Tail>
-  KVXVertexColorTweener(const eng::Color& argFrom, const eng::Color& argTo, const std::shared_ptr<eng::Mesh>& argTarget,
-                        Tail&&... tail) {
+  KVXVertexColorTweener(const eng::Color& argFrom, const eng::Color& argTo,
+                        const std::shared_ptr<eng::Mesh>& argTarget, Tail&&... tail) {
     Init(argFrom, argTo, argTarget, std::forward<Tail>(tail)...);
   }
-  void Init(const eng::Color& argFrom, const eng::Color& argTo, const std::shared_ptr<eng::Mesh>& argTarget,
-            float argDuration = 1.0f, float argDelay = 0.0f, TweenEasing argEasingStyle = TweenEasing::Linear,
-            OnTweenCompletedCallback argOnComplete = nullptr, PlayStyle argPlayStyle = PlayStyle::Once,
-            AnimationCurve argAnimCurve = nullptr);
+  void Init(const eng::Color& argFrom, const eng::Color& argTo,
+            const std::shared_ptr<eng::Mesh>& argTarget, float argDuration = 1.0f,
+            float argDelay = 0.0f, TweenEasing argEasingStyle = TweenEasing::Linear,
+            OnTweenCompletedCallback argOnComplete = nullptr,
+            PlayStyle argPlayStyle = PlayStyle::Once, AnimationCurve argAnimCurve = nullptr);
   eng::Mesh* target() const override { return KVXTargetColorTweener::target(); }
   void Write(eng::Mesh& argTarget, const eng::Color& argValue);
   void CleanupTweenForReuse() override;

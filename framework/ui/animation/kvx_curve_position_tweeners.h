@@ -24,39 +24,47 @@ class KVXBezierCurvePositionTweener final
 
   KVXBezierCurvePositionTweener() = default;
   template <class... Tail>
-  KVXBezierCurvePositionTweener(Curve argCurve, eng::Transform* argTarget, bool argTweenInWorldSpace, Tail&&... tail) {
+  KVXBezierCurvePositionTweener(Curve argCurve, eng::Transform* argTarget,
+                                bool argTweenInWorldSpace, Tail&&... tail) {
     Init(std::move(argCurve), argTarget, argTweenInWorldSpace, std::forward<Tail>(tail)...);
   }
   // A quadratic curve through the three points.
   template <class... Tail>
-  KVXBezierCurvePositionTweener(const eng::Vector3& argStartPoint, const eng::Vector3& argControlPoint,
-                                const eng::Vector3& argEndPoint, eng::Transform* argTarget, bool argTweenInWorldSpace,
-                                Tail&&... tail)
-      : KVXBezierCurvePositionTweener(std::make_shared<KVXBezierCurve>(argStartPoint, argControlPoint, argEndPoint),
-                                      argTarget, argTweenInWorldSpace, std::forward<Tail>(tail)...) {}
+  KVXBezierCurvePositionTweener(const eng::Vector3& argStartPoint,
+                                const eng::Vector3& argControlPoint,
+                                const eng::Vector3& argEndPoint, eng::Transform* argTarget,
+                                bool argTweenInWorldSpace, Tail&&... tail)
+      : KVXBezierCurvePositionTweener(
+            std::make_shared<KVXBezierCurve>(argStartPoint, argControlPoint, argEndPoint),
+            argTarget, argTweenInWorldSpace, std::forward<Tail>(tail)...) {}
   // A cubic curve through the four points.
   template <class... Tail>
-  KVXBezierCurvePositionTweener(const eng::Vector3& argStartPoint, const eng::Vector3& argControlPointA,
-                                const eng::Vector3& argControlPointB, const eng::Vector3& argEndPoint,
-                                eng::Transform* argTarget, bool argTweenInWorldSpace, Tail&&... tail)
+  KVXBezierCurvePositionTweener(const eng::Vector3& argStartPoint,
+                                const eng::Vector3& argControlPointA,
+                                const eng::Vector3& argControlPointB,
+                                const eng::Vector3& argEndPoint, eng::Transform* argTarget,
+                                bool argTweenInWorldSpace, Tail&&... tail)
       : KVXBezierCurvePositionTweener(
-            std::make_shared<KVXBezierCurve>(argStartPoint, argControlPointA, argControlPointB, argEndPoint),
+            std::make_shared<KVXBezierCurve>(argStartPoint, argControlPointA, argControlPointB,
+                                             argEndPoint),
             argTarget, argTweenInWorldSpace, std::forward<Tail>(tail)...) {}
 
   // Without a curve: logged, and the tweener writes nothing and runs to its end.
-  void Init(Curve argCurve, eng::Transform* argTarget, bool argTweenInWorldSpace = false, float argDuration = 1.0f,
-            float argDelay = 0.0f, TweenEasing argEasingStyle = TweenEasing::Linear,
-            OnTweenCompletedCallback argOnComplete = nullptr, PlayStyle argPlayStyle = PlayStyle::Once,
-            AnimationCurve argAnimCurve = nullptr);
+  void Init(Curve argCurve, eng::Transform* argTarget, bool argTweenInWorldSpace = false,
+            float argDuration = 1.0f, float argDelay = 0.0f,
+            TweenEasing argEasingStyle = TweenEasing::Linear,
+            OnTweenCompletedCallback argOnComplete = nullptr,
+            PlayStyle argPlayStyle = PlayStyle::Once, AnimationCurve argAnimCurve = nullptr);
   // A quadratic curve through the three points.
-  void Init(const eng::Vector3& argStartPoint, const eng::Vector3& argControlPoint, const eng::Vector3& argEndPoint,
-            eng::Transform* argTarget, bool argTweenInWorldSpace = false, float argDuration = 1.0f,
-            float argDelay = 0.0f, TweenEasing argEasingStyle = TweenEasing::Linear,
-            OnTweenCompletedCallback argOnComplete = nullptr, PlayStyle argPlayStyle = PlayStyle::Once,
-            AnimationCurve argAnimCurve = nullptr) {
+  void Init(const eng::Vector3& argStartPoint, const eng::Vector3& argControlPoint,
+            const eng::Vector3& argEndPoint, eng::Transform* argTarget,
+            bool argTweenInWorldSpace = false, float argDuration = 1.0f, float argDelay = 0.0f,
+            TweenEasing argEasingStyle = TweenEasing::Linear,
+            OnTweenCompletedCallback argOnComplete = nullptr,
+            PlayStyle argPlayStyle = PlayStyle::Once, AnimationCurve argAnimCurve = nullptr) {
     Init(std::make_shared<KVXBezierCurve>(argStartPoint, argControlPoint, argEndPoint), argTarget,
-         argTweenInWorldSpace, argDuration, argDelay, argEasingStyle, std::move(argOnComplete), argPlayStyle,
-         std::move(argAnimCurve));
+         argTweenInWorldSpace, argDuration, argDelay, argEasingStyle, std::move(argOnComplete),
+         argPlayStyle, std::move(argAnimCurve));
   }
 
   const Curve& bezierCurve() const { return bezierCurve_; }
@@ -79,20 +87,22 @@ class KVXBezierCurvePositionTweener final
   Curve bezierCurve_;
 };
 
-class KVXPositionAlongCurveTweener : public KVXPooledTweener<KVXPositionAlongCurveTweener, KVXPositionTweener> {
+class KVXPositionAlongCurveTweener
+    : public KVXPooledTweener<KVXPositionAlongCurveTweener, KVXPositionTweener> {
  public:
   using Curve = std::shared_ptr<const eng::AnimationCurve>;
 
   KVXPositionAlongCurveTweener() = default;
   template <class... Tail>
-  KVXPositionAlongCurveTweener(const eng::Vector3& argFrom, const eng::Vector3& argTo, eng::Transform* argTarget,
-                               Curve argPositionCurve, Tail&&... tail) {
+  KVXPositionAlongCurveTweener(const eng::Vector3& argFrom, const eng::Vector3& argTo,
+                               eng::Transform* argTarget, Curve argPositionCurve, Tail&&... tail) {
     Init(argFrom, argTo, argTarget, std::move(argPositionCurve), std::forward<Tail>(tail)...);
   }
   // Without a curve, one rising evenly from 0 to 1 over [0, 1].
-  void Init(const eng::Vector3& argFrom, const eng::Vector3& argTo, eng::Transform* argTarget, Curve argPositionCurve,
-            bool argTweenInWorldSpace = false, float argDuration = 1.0f, float argDelay = 0.0f,
-            TweenEasing argEasingStyle = TweenEasing::Linear, OnTweenCompletedCallback argOnComplete = nullptr,
+  void Init(const eng::Vector3& argFrom, const eng::Vector3& argTo, eng::Transform* argTarget,
+            Curve argPositionCurve, bool argTweenInWorldSpace = false, float argDuration = 1.0f,
+            float argDelay = 0.0f, TweenEasing argEasingStyle = TweenEasing::Linear,
+            OnTweenCompletedCallback argOnComplete = nullptr,
             PlayStyle argPlayStyle = PlayStyle::Once, AnimationCurve argAnimCurve = nullptr);
 
   Curve positionCurve;

@@ -8,9 +8,10 @@
 
 namespace KVX::Animations {
 
-void KVXShakeTween::Init(int argShakeCount, const eng::Vector3& argDistanceFromCenter, eng::Transform* argTarget,
-                         float argDuration, float argDelay, TweenEasing argEasingStyle,
-                         OnTweenCompletedCallback argOnComplete, PlayStyle argPlayStyle, AnimationCurve argAnimCurve) {
+void KVXShakeTween::Init(int argShakeCount, const eng::Vector3& argDistanceFromCenter,
+                         eng::Transform* argTarget, float argDuration, float argDelay,
+                         TweenEasing argEasingStyle, OnTweenCompletedCallback argOnComplete,
+                         PlayStyle argPlayStyle, AnimationCurve argAnimCurve) {
   InitTween(*this, argDuration, argDelay, argEasingStyle, std::move(argOnComplete), argPlayStyle,
             std::move(argAnimCurve));
   target_ = argTarget;
@@ -38,9 +39,10 @@ void KVXShakeTween::PerformTween(float t, bool isFinished) {
   transform->SetLocalPosition(minExtent_ + (maxExtent_ - minExtent_) * s);
 }
 
-void KVXSpinTween::Init(float argRevolutions, eng::Transform* argTarget, bool argRotateX, bool argRotateY,
-                        bool argRotateZ, bool argTweenInWorldSpace, float argDuration, float argDelay,
-                        TweenEasing argEasingStyle, OnTweenCompletedCallback argOnComplete, PlayStyle argPlayStyle,
+void KVXSpinTween::Init(float argRevolutions, eng::Transform* argTarget, bool argRotateX,
+                        bool argRotateY, bool argRotateZ, bool argTweenInWorldSpace,
+                        float argDuration, float argDelay, TweenEasing argEasingStyle,
+                        OnTweenCompletedCallback argOnComplete, PlayStyle argPlayStyle,
                         AnimationCurve argAnimCurve) {
   InitTween(*this, argDuration, argDelay, argEasingStyle, std::move(argOnComplete), argPlayStyle,
             std::move(argAnimCurve));
@@ -56,8 +58,10 @@ void KVXSpinTween::PerformTween(float t, bool) {
   eng::Transform* transform = target_.Get();
   if (transform == nullptr) return;
   const float angle = std::fmod(revolutions * 360.0f * t, 360.0f);
-  const eng::Vector3 current = tweenInWorldSpace ? transform->EulerAngles() : transform->LocalEulerAngles();
-  const eng::Vector3 euler(rotateX ? angle : current.x, rotateY ? angle : current.y, rotateZ ? angle : current.z);
+  const eng::Vector3 current =
+      tweenInWorldSpace ? transform->EulerAngles() : transform->LocalEulerAngles();
+  const eng::Vector3 euler(rotateX ? angle : current.x, rotateY ? angle : current.y,
+                           rotateZ ? angle : current.z);
   if (tweenInWorldSpace) {
     transform->SetEulerAngles(euler);
   } else {
@@ -66,19 +70,21 @@ void KVXSpinTween::PerformTween(float t, bool) {
 }
 
 const KVXBounceTweener::BounceTable& KVXBounceTweener::DEFAULT_KEYS_AND_VALUES() {
-  static const BounceTable table = std::make_shared<const std::vector<BounceKey>>(std::vector<BounceKey>{
-      BounceKey(0.0f, eng::Vector3(1.2f, 0.9f, 1.0f)),
-      BounceKey(0.35f, eng::Vector3(0.9f, 1.2f, 1.0f)),
-      BounceKey(0.7f, eng::Vector3(1.1f, 0.933f, 1.0f)),
-      BounceKey(0.9f, eng::Vector3(0.933f, 1.1f, 1.0f)),
-      BounceKey(1.0f, eng::Vector3(1.0f, 1.0f, 1.0f)),
-  });
+  static const BounceTable table =
+      std::make_shared<const std::vector<BounceKey>>(std::vector<BounceKey>{
+          BounceKey(0.0f, eng::Vector3(1.2f, 0.9f, 1.0f)),
+          BounceKey(0.35f, eng::Vector3(0.9f, 1.2f, 1.0f)),
+          BounceKey(0.7f, eng::Vector3(1.1f, 0.933f, 1.0f)),
+          BounceKey(0.9f, eng::Vector3(0.933f, 1.1f, 1.0f)),
+          BounceKey(1.0f, eng::Vector3(1.0f, 1.0f, 1.0f)),
+      });
   return table;
 }
 
-void KVXBounceTweener::Init(BounceTable argBounceValues, eng::Transform* argTarget, float argDuration,
-                            float argDelay, TweenEasing argEasingStyle, OnTweenCompletedCallback argOnComplete,
-                            PlayStyle argPlayStyle, AnimationCurve argAnimCurve) {
+void KVXBounceTweener::Init(BounceTable argBounceValues, eng::Transform* argTarget,
+                            float argDuration, float argDelay, TweenEasing argEasingStyle,
+                            OnTweenCompletedCallback argOnComplete, PlayStyle argPlayStyle,
+                            AnimationCurve argAnimCurve) {
   InitTween(*this, argDuration, argDelay, argEasingStyle, std::move(argOnComplete), argPlayStyle,
             std::move(argAnimCurve));
   bounceValues_ = std::move(argBounceValues);
@@ -102,8 +108,9 @@ void KVXBounceTweener::PerformTween(float t, bool) {
   eng::Transform* transform = target_.Get();
   if (transform == nullptr || !bounceValues_) return;
   const std::vector<BounceKey>& keys = *bounceValues_;
-  auto end = std::find_if(keys.begin(), keys.end(),
-                          [t](const BounceKey& key) { return key.item1 >= t && key.item1 != 0.0f; });
+  auto end = std::find_if(keys.begin(), keys.end(), [t](const BounceKey& key) {
+    return key.item1 >= t && key.item1 != 0.0f;
+  });
   if (end == keys.end() || end == keys.begin()) return;
   const BounceKey& start = *(end - 1);
   const float u = (t - start.item1) / (end->item1 - start.item1);

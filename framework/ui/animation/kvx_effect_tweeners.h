@@ -21,18 +21,20 @@
 
 namespace KVX::Animations {
 
-class KVXShakeTween final : public KVXPooledTweener<KVXShakeTween>, public KVXITargetTweener<eng::Transform> {
+class KVXShakeTween final : public KVXPooledTweener<KVXShakeTween>,
+                            public KVXITargetTweener<eng::Transform> {
  public:
   KVXShakeTween() = default;
   template <class... Tail>
-  KVXShakeTween(int argShakeCount, const eng::Vector3& argDistanceFromCenter, eng::Transform* argTarget,
-                Tail&&... tail) {
+  KVXShakeTween(int argShakeCount, const eng::Vector3& argDistanceFromCenter,
+                eng::Transform* argTarget, Tail&&... tail) {
     Init(argShakeCount, argDistanceFromCenter, argTarget, std::forward<Tail>(tail)...);
   }
   void Init(int argShakeCount, const eng::Vector3& argDistanceFromCenter, eng::Transform* argTarget,
-            float argDuration = 1.0f, float argDelay = 0.0f, TweenEasing argEasingStyle = TweenEasing::Linear,
-            OnTweenCompletedCallback argOnComplete = nullptr, PlayStyle argPlayStyle = PlayStyle::Once,
-            AnimationCurve argAnimCurve = nullptr);
+            float argDuration = 1.0f, float argDelay = 0.0f,
+            TweenEasing argEasingStyle = TweenEasing::Linear,
+            OnTweenCompletedCallback argOnComplete = nullptr,
+            PlayStyle argPlayStyle = PlayStyle::Once, AnimationCurve argAnimCurve = nullptr);
 
   eng::Transform* target() const override { return target_.Get(); }
   int shakeCount = 0;
@@ -48,18 +50,20 @@ class KVXShakeTween final : public KVXPooledTweener<KVXShakeTween>, public KVXIT
   eng::Vector3 minExtent_;
 };
 
-class KVXSpinTween final : public KVXPooledTweener<KVXSpinTween>, public KVXITargetTweener<eng::Transform> {
+class KVXSpinTween final : public KVXPooledTweener<KVXSpinTween>,
+                           public KVXITargetTweener<eng::Transform> {
  public:
   KVXSpinTween() = default;
   template <class... Tail>
   KVXSpinTween(float argRevolutions, eng::Transform* argTarget, Tail&&... tail) {
     Init(argRevolutions, argTarget, std::forward<Tail>(tail)...);
   }
-  void Init(float argRevolutions, eng::Transform* argTarget, bool argRotateX = false, bool argRotateY = false,
-            bool argRotateZ = true, bool argTweenInWorldSpace = false, float argDuration = 1.0f,
-            float argDelay = 0.0f, TweenEasing argEasingStyle = TweenEasing::Linear,
-            OnTweenCompletedCallback argOnComplete = nullptr, PlayStyle argPlayStyle = PlayStyle::Once,
-            AnimationCurve argAnimCurve = nullptr);
+  void Init(float argRevolutions, eng::Transform* argTarget, bool argRotateX = false,
+            bool argRotateY = false, bool argRotateZ = true, bool argTweenInWorldSpace = false,
+            float argDuration = 1.0f, float argDelay = 0.0f,
+            TweenEasing argEasingStyle = TweenEasing::Linear,
+            OnTweenCompletedCallback argOnComplete = nullptr,
+            PlayStyle argPlayStyle = PlayStyle::Once, AnimationCurve argAnimCurve = nullptr);
 
   eng::Transform* target() const override { return target_.Get(); }
   void SetTarget(eng::Transform* argTarget) { target_ = argTarget; }
@@ -76,7 +80,8 @@ class KVXSpinTween final : public KVXPooledTweener<KVXSpinTween>, public KVXITar
   eng::ObjPtr<eng::Transform> target_;
 };
 
-class KVXBounceTweener final : public KVXPooledTweener<KVXBounceTweener>, public KVXITargetTweener<eng::Transform> {
+class KVXBounceTweener final : public KVXPooledTweener<KVXBounceTweener>,
+                               public KVXITargetTweener<eng::Transform> {
  public:
   // item1 the key (a progress value, ascending from 0), item2 the scale factors.
   using BounceKey = KVXTuple<float, eng::Vector3>;
@@ -95,8 +100,9 @@ class KVXBounceTweener final : public KVXPooledTweener<KVXBounceTweener>, public
   KVXBounceTweener(BounceTable argBounceValues, eng::Transform* argTarget, Tail&&... tail) {
     Init(std::move(argBounceValues), argTarget, std::forward<Tail>(tail)...);
   }
-  void Init(BounceTable argBounceValues, eng::Transform* argTarget, float argDuration = 1.0f, float argDelay = 0.0f,
-            TweenEasing argEasingStyle = TweenEasing::Linear, OnTweenCompletedCallback argOnComplete = nullptr,
+  void Init(BounceTable argBounceValues, eng::Transform* argTarget, float argDuration = 1.0f,
+            float argDelay = 0.0f, TweenEasing argEasingStyle = TweenEasing::Linear,
+            OnTweenCompletedCallback argOnComplete = nullptr,
             PlayStyle argPlayStyle = PlayStyle::Once, AnimationCurve argAnimCurve = nullptr);
 
   eng::Transform* target() const override { return target_.Get(); }

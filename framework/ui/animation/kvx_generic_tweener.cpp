@@ -4,17 +4,18 @@
 
 namespace KVX::Animations {
 
-KVXGenericTweener::KVXGenericTweener(TweenAction argTweenUpdateFunction, float argDuration, float argDelay,
-                                     TweenEasing argEasingStyle, OnTweenCompletedCallback argOnComplete,
-                                     PlayStyle argPlayStyle, AnimationCurve argAnimCurve) {
+KVXGenericTweener::KVXGenericTweener(TweenAction argTweenUpdateFunction, float argDuration,
+                                     float argDelay, TweenEasing argEasingStyle,
+                                     OnTweenCompletedCallback argOnComplete, PlayStyle argPlayStyle,
+                                     AnimationCurve argAnimCurve) {
   PerformTweenFunction perform;
   if (argTweenUpdateFunction) {
     perform = [action = std::move(argTweenUpdateFunction)](float tweenFactor, bool) {
       DelegateExtensions::InvokeNullCheck(action, tweenFactor);
     };
   }
-  Init(std::move(perform), argDuration, argDelay, argEasingStyle, std::move(argOnComplete), argPlayStyle,
-       std::move(argAnimCurve), NO_RUNTIME_LIMIT);
+  Init(std::move(perform), argDuration, argDelay, argEasingStyle, std::move(argOnComplete),
+       argPlayStyle, std::move(argAnimCurve), NO_RUNTIME_LIMIT);
 }
 
 }  // namespace KVX::Animations

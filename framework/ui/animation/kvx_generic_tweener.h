@@ -24,30 +24,32 @@ class KVXGenericTweener : public KVXTweenerBase {
   KVXGenericTweener() = default;
   // Function form: the function, then Init with the rest.
   KVXGenericTweener(PerformTweenFunction argTweenUpdateFunction, float argDuration, float argDelay,
-                    TweenEasing argEasingStyle, OnTweenCompletedCallback argOnComplete, PlayStyle argPlayStyle,
-                    AnimationCurve argAnimCurve, float argRuntime) {
-    Init(std::move(argTweenUpdateFunction), argDuration, argDelay, argEasingStyle, std::move(argOnComplete),
-         argPlayStyle, std::move(argAnimCurve), argRuntime);
+                    TweenEasing argEasingStyle, OnTweenCompletedCallback argOnComplete,
+                    PlayStyle argPlayStyle, AnimationCurve argAnimCurve, float argRuntime) {
+    Init(std::move(argTweenUpdateFunction), argDuration, argDelay, argEasingStyle,
+         std::move(argOnComplete), argPlayStyle, std::move(argAnimCurve), argRuntime);
   }
   // Action form: the action gets the eased progress (a throwing action is logged and the
   // tweener carries on); no run-time limit.
-  KVXGenericTweener(TweenAction argTweenUpdateFunction, float argDuration = 1.0f, float argDelay = 0.0f,
-                    TweenEasing argEasingStyle = TweenEasing::Linear, OnTweenCompletedCallback argOnComplete = nullptr,
-                    PlayStyle argPlayStyle = PlayStyle::Once, AnimationCurve argAnimCurve = nullptr);
+  KVXGenericTweener(TweenAction argTweenUpdateFunction, float argDuration = 1.0f,
+                    float argDelay = 0.0f, TweenEasing argEasingStyle = TweenEasing::Linear,
+                    OnTweenCompletedCallback argOnComplete = nullptr,
+                    PlayStyle argPlayStyle = PlayStyle::Once,
+                    AnimationCurve argAnimCurve = nullptr);
   // Delay form: no function and duration 0, so it completes in the update in which argDelay
   // of scaled time has passed since its first update.
   KVXGenericTweener(float argDelay, OnTweenCompletedCallback onCompleted) {
-    Init(PerformTweenFunction(), 0.0f, argDelay, TweenEasing::Linear, std::move(onCompleted), PlayStyle::Once, nullptr,
-         NO_RUNTIME_LIMIT);
+    Init(PerformTweenFunction(), 0.0f, argDelay, TweenEasing::Linear, std::move(onCompleted),
+         PlayStyle::Once, nullptr, NO_RUNTIME_LIMIT);
   }
 
   // Stores the function, then the base Init: reuse with a new function.
-  void Init(PerformTweenFunction argTweenUpdateFunction, float argDuration, float argDelay, TweenEasing argEasingStyle,
-            OnTweenCompletedCallback argOnComplete, PlayStyle argPlayStyle, AnimationCurve argAnimCurve,
-            float argRuntime) {
+  void Init(PerformTweenFunction argTweenUpdateFunction, float argDuration, float argDelay,
+            TweenEasing argEasingStyle, OnTweenCompletedCallback argOnComplete,
+            PlayStyle argPlayStyle, AnimationCurve argAnimCurve, float argRuntime) {
     tweenUpdateFunction = std::move(argTweenUpdateFunction);
-    KVXTweenerBase::Init(argDuration, argDelay, argEasingStyle, std::move(argOnComplete), argPlayStyle,
-                         std::move(argAnimCurve), argRuntime);
+    KVXTweenerBase::Init(argDuration, argDelay, argEasingStyle, std::move(argOnComplete),
+                         argPlayStyle, std::move(argAnimCurve), argRuntime);
   }
   using KVXTweenerBase::Init;
 

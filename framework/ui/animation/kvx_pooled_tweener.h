@@ -36,8 +36,10 @@ class KVXIValueTweener {
 
 // The base initialisation of the family: the common tail and no run-time limit.
 inline void InitTween(KVXTweenerBase& argTweener, float argDuration, float argDelay,
-                      KVXTweenerBase::TweenEasing argEasingStyle, KVXTweenerBase::OnTweenCompletedCallback argOnComplete,
-                      KVXTweenerBase::PlayStyle argPlayStyle, KVXTweenerBase::AnimationCurve argAnimCurve) {
+                      KVXTweenerBase::TweenEasing argEasingStyle,
+                      KVXTweenerBase::OnTweenCompletedCallback argOnComplete,
+                      KVXTweenerBase::PlayStyle argPlayStyle,
+                      KVXTweenerBase::AnimationCurve argAnimCurve) {
   argTweener.Init(argDuration, argDelay, argEasingStyle, std::move(argOnComplete), argPlayStyle,
                   std::move(argAnimCurve), KVXTweenerBase::NO_RUNTIME_LIMIT);
 }
@@ -69,7 +71,8 @@ class KVXPooledTweener : public Base {
   void ReturnToPool() override {
     std::shared_ptr<Derived> self = std::static_pointer_cast<Derived>(this->shared_from_this());
     if (self.use_count() > 2) {
-      KVXLogger::LogWarning("[KVXTweenerBase] A tweener still held elsewhere was not returned to its pool.");
+      KVXLogger::LogWarning(
+          "[KVXTweenerBase] A tweener still held elsewhere was not returned to its pool.");
       return;
     }
     this->CleanupTweenForReuse();
@@ -79,7 +82,9 @@ class KVXPooledTweener : public Base {
  private:
   static KVXPool<Derived> MakePool() {
     return KVXPool<Derived>([] { return PoolCreate(); }, nullptr,
-                            [](const std::shared_ptr<Derived>& fetched) { KVXTweenerBase::PooledTweenerFetch(*fetched); },
+                            [](const std::shared_ptr<Derived>& fetched) {
+                              KVXTweenerBase::PooledTweenerFetch(*fetched);
+                            },
                             nullptr);
   }
 };
@@ -98,8 +103,9 @@ class KVXTargetFloatTweener : public KVXPooledTweener<Derived>,
   using OnTweenCompletedCallback = KVXTweenerBase::OnTweenCompletedCallback;
   using AnimationCurve = KVXTweenerBase::AnimationCurve;
 
-  void Init(float argFrom, float argTo, Target* argTarget, float argDuration = 1.0f, float argDelay = 0.0f,
-            TweenEasing argEasingStyle = TweenEasing::Linear, OnTweenCompletedCallback argOnComplete = nullptr,
+  void Init(float argFrom, float argTo, Target* argTarget, float argDuration = 1.0f,
+            float argDelay = 0.0f, TweenEasing argEasingStyle = TweenEasing::Linear,
+            OnTweenCompletedCallback argOnComplete = nullptr,
             PlayStyle argPlayStyle = PlayStyle::Once, AnimationCurve argAnimCurve = nullptr) {
     InitTween(*this, argDuration, argDelay, argEasingStyle, std::move(argOnComplete), argPlayStyle,
               std::move(argAnimCurve));

@@ -5,9 +5,10 @@
 
 namespace KVX::Animations {
 
-void KVXFloatValueTweener::Init(float argFrom, float argTo, ValueChanged argOnValueChanged, float argDuration,
-                                float argDelay, TweenEasing argEasingStyle, OnTweenCompletedCallback argOnComplete,
-                                PlayStyle argPlayStyle, AnimationCurve argAnimCurve) {
+void KVXFloatValueTweener::Init(float argFrom, float argTo, ValueChanged argOnValueChanged,
+                                float argDuration, float argDelay, TweenEasing argEasingStyle,
+                                OnTweenCompletedCallback argOnComplete, PlayStyle argPlayStyle,
+                                AnimationCurve argAnimCurve) {
   InitTween(*this, argDuration, argDelay, argEasingStyle, std::move(argOnComplete), argPlayStyle,
             std::move(argAnimCurve));
   from = argFrom;
@@ -21,8 +22,9 @@ void KVXFloatValueTweener::PerformTween(float t, bool) {
   onValueChanged.Invoke(value);
 }
 
-void KVXStepTweener::Init(int argFrom, int argTo, ValueChanged argOnValueChanged, float argDuration, float argDelay,
-                          TweenEasing argEasingStyle, OnTweenCompletedCallback argOnComplete, PlayStyle argPlayStyle,
+void KVXStepTweener::Init(int argFrom, int argTo, ValueChanged argOnValueChanged, float argDuration,
+                          float argDelay, TweenEasing argEasingStyle,
+                          OnTweenCompletedCallback argOnComplete, PlayStyle argPlayStyle,
                           AnimationCurve argAnimCurve) {
   InitTween(*this, argDuration, argDelay, argEasingStyle, std::move(argOnComplete), argPlayStyle,
             std::move(argAnimCurve));
@@ -45,8 +47,9 @@ void KVXStepTweener::PerformTween(float t, bool) {
   onValueChanged.Invoke(n);
 }
 
-void KVXNumericLabelTweener::Init(float argFrom, float argTo, eng::Label* argTarget, ValueFormatter argValueFormatter,
-                                  float argDuration, float argDelay, TweenEasing argEasingStyle,
+void KVXNumericLabelTweener::Init(float argFrom, float argTo, eng::Label* argTarget,
+                                  ValueFormatter argValueFormatter, float argDuration,
+                                  float argDelay, TweenEasing argEasingStyle,
                                   OnTweenCompletedCallback argOnComplete, PlayStyle argPlayStyle,
                                   AnimationCurve argAnimCurve) {
   InitTween(*this, argDuration, argDelay, argEasingStyle, std::move(argOnComplete), argPlayStyle,
@@ -66,10 +69,18 @@ void KVXNumericLabelTweener::PerformTween(float t, bool) {
 
 void KVXLayoutElementTweener::Write(eng::LayoutElement& argTarget, float argValue) const {
   switch (propertyToTween) {
-    case LayoutElementProperty::MinWidth: argTarget.SetMinWidth(argValue); return;
-    case LayoutElementProperty::MinHeight: argTarget.SetMinHeight(argValue); return;
-    case LayoutElementProperty::PreferredWidth: argTarget.SetPreferredWidth(argValue); return;
-    case LayoutElementProperty::PreferredHeight: argTarget.SetPreferredHeight(argValue); return;
+    case LayoutElementProperty::MinWidth:
+      argTarget.SetMinWidth(argValue);
+      return;
+    case LayoutElementProperty::MinHeight:
+      argTarget.SetMinHeight(argValue);
+      return;
+    case LayoutElementProperty::PreferredWidth:
+      argTarget.SetPreferredWidth(argValue);
+      return;
+    case LayoutElementProperty::PreferredHeight:
+      argTarget.SetPreferredHeight(argValue);
+      return;
   }
 }
 

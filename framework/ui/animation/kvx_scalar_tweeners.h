@@ -20,7 +20,8 @@
 namespace KVX::Animations {
 
 // Reports (1 - t) from + t to, unclamped, to onValueChanged; nothing without a callback.
-class KVXFloatValueTweener : public KVXPooledTweener<KVXFloatValueTweener>, public KVXIValueTweener<float> {
+class KVXFloatValueTweener : public KVXPooledTweener<KVXFloatValueTweener>,
+                             public KVXIValueTweener<float> {
  public:
   using ValueChanged = rt::Delegate<void(float)>;
 
@@ -31,8 +32,8 @@ class KVXFloatValueTweener : public KVXPooledTweener<KVXFloatValueTweener>, publ
   }
   void Init(float argFrom, float argTo, ValueChanged argOnValueChanged, float argDuration = 1.0f,
             float argDelay = 0.0f, TweenEasing argEasingStyle = TweenEasing::Linear,
-            OnTweenCompletedCallback argOnComplete = nullptr, PlayStyle argPlayStyle = PlayStyle::Once,
-            AnimationCurve argAnimCurve = nullptr);
+            OnTweenCompletedCallback argOnComplete = nullptr,
+            PlayStyle argPlayStyle = PlayStyle::Once, AnimationCurve argAnimCurve = nullptr);
 
   float fromValue() const override { return from; }
   float toValue() const override { return to; }
@@ -59,8 +60,9 @@ class KVXStepTweener : public KVXPooledTweener<KVXStepTweener>, public KVXIValue
   KVXStepTweener(int argFrom, int argTo, ValueChanged argOnValueChanged, Tail&&... tail) {
     Init(argFrom, argTo, std::move(argOnValueChanged), std::forward<Tail>(tail)...);
   }
-  void Init(int argFrom, int argTo, ValueChanged argOnValueChanged, float argDuration = 1.0f, float argDelay = 0.0f,
-            TweenEasing argEasingStyle = TweenEasing::Linear, OnTweenCompletedCallback argOnComplete = nullptr,
+  void Init(int argFrom, int argTo, ValueChanged argOnValueChanged, float argDuration = 1.0f,
+            float argDelay = 0.0f, TweenEasing argEasingStyle = TweenEasing::Linear,
+            OnTweenCompletedCallback argOnComplete = nullptr,
             PlayStyle argPlayStyle = PlayStyle::Once, AnimationCurve argAnimCurve = nullptr);
 
   int fromValue() const override { return from; }
@@ -81,20 +83,22 @@ class KVXStepTweener : public KVXPooledTweener<KVXStepTweener>, public KVXIValue
 
 // Shows from + (to - from) t, clamped, on a label as valueFormatter makes it (the unrounded
 // float is passed); without a formatter only value changes.
-class KVXNumericLabelTweener : public KVXPooledTweener<KVXNumericLabelTweener>, public KVXIValueTweener<float> {
+class KVXNumericLabelTweener : public KVXPooledTweener<KVXNumericLabelTweener>,
+                               public KVXIValueTweener<float> {
  public:
   using ValueFormatter = std::function<std::string(float)>;
 
   KVXNumericLabelTweener() = default;
   template <class... Tail>
-  KVXNumericLabelTweener(float argFrom, float argTo, eng::Label* argTarget, ValueFormatter argValueFormatter,
-                         Tail&&... tail) {
+  KVXNumericLabelTweener(float argFrom, float argTo, eng::Label* argTarget,
+                         ValueFormatter argValueFormatter, Tail&&... tail) {
     Init(argFrom, argTo, argTarget, std::move(argValueFormatter), std::forward<Tail>(tail)...);
   }
   void Init(float argFrom, float argTo, eng::Label* argTarget, ValueFormatter argValueFormatter,
-            float argDuration = 1.0f, float argDelay = 0.0f, TweenEasing argEasingStyle = TweenEasing::Linear,
-            OnTweenCompletedCallback argOnComplete = nullptr, PlayStyle argPlayStyle = PlayStyle::Once,
-            AnimationCurve argAnimCurve = nullptr);
+            float argDuration = 1.0f, float argDelay = 0.0f,
+            TweenEasing argEasingStyle = TweenEasing::Linear,
+            OnTweenCompletedCallback argOnComplete = nullptr,
+            PlayStyle argPlayStyle = PlayStyle::Once, AnimationCurve argAnimCurve = nullptr);
 
   eng::Label* target() const { return target_.Get(); }
   float fromValue() const override { return from; }
@@ -113,25 +117,34 @@ class KVXNumericLabelTweener : public KVXPooledTweener<KVXNumericLabelTweener>, 
   eng::ObjPtr<eng::Label> target_;
 };
 
-class KVXSliderValueTweener final : public KVXTargetFloatTweener<KVXSliderValueTweener, eng::Slider> {
+class KVXSliderValueTweener final
+    : public KVXTargetFloatTweener<KVXSliderValueTweener, eng::Slider> {
  public:
   static void Write(eng::Slider& argTarget, float argValue) { argTarget.SetValue(argValue); }
 };
 
-class KVXCanvasGroupAlphaTweener final : public KVXTargetFloatTweener<KVXCanvasGroupAlphaTweener, eng::CanvasGroup> {
+class KVXCanvasGroupAlphaTweener final
+    : public KVXTargetFloatTweener<KVXCanvasGroupAlphaTweener, eng::CanvasGroup> {
  public:
   static void Write(eng::CanvasGroup& argTarget, float argValue) { argTarget.SetAlpha(argValue); }
 };
 
 // Writes one of four size properties of a layout element.
-class KVXLayoutElementTweener final : public KVXTargetFloatTweener<KVXLayoutElementTweener, eng::LayoutElement> {
+class KVXLayoutElementTweener final
+    : public KVXTargetFloatTweener<KVXLayoutElementTweener, eng::LayoutElement> {
  public:
-  enum class LayoutElementProperty : int32_t { MinWidth = 0, MinHeight = 1, PreferredWidth = 2, PreferredHeight = 3 };
+  enum class LayoutElementProperty : int32_t {
+    MinWidth = 0,
+    MinHeight = 1,
+    PreferredWidth = 2,
+    PreferredHeight = 3
+  };
 
-  void Init(float argFrom, float argTo, eng::LayoutElement* argTarget, LayoutElementProperty argProperty,
-            float argDuration = 1.0f, float argDelay = 0.0f, TweenEasing argEasingStyle = TweenEasing::Linear,
-            OnTweenCompletedCallback argOnComplete = nullptr, PlayStyle argPlayStyle = PlayStyle::Once,
-            AnimationCurve argAnimCurve = nullptr) {
+  void Init(float argFrom, float argTo, eng::LayoutElement* argTarget,
+            LayoutElementProperty argProperty, float argDuration = 1.0f, float argDelay = 0.0f,
+            TweenEasing argEasingStyle = TweenEasing::Linear,
+            OnTweenCompletedCallback argOnComplete = nullptr,
+            PlayStyle argPlayStyle = PlayStyle::Once, AnimationCurve argAnimCurve = nullptr) {
     KVXTargetFloatTweener::Init(argFrom, argTo, argTarget, argDuration, argDelay, argEasingStyle,
                                 std::move(argOnComplete), argPlayStyle, std::move(argAnimCurve));
     propertyToTween = argProperty;
@@ -143,10 +156,12 @@ class KVXLayoutElementTweener final : public KVXTargetFloatTweener<KVXLayoutElem
 };
 
 // Music fades: a running fade leaves the frame-rate limiter free to lower the frame rate.
-class KVXAudioSourceVolumeTweener : public KVXTargetFloatTweener<KVXAudioSourceVolumeTweener, eng::AudioSource> {
+class KVXAudioSourceVolumeTweener
+    : public KVXTargetFloatTweener<KVXAudioSourceVolumeTweener, eng::AudioSource> {
  public:
-  void Init(float argFrom, float argTo, eng::AudioSource* argTarget, float argDuration = 1.0f, float argDelay = 0.0f,
-            TweenEasing argEasingStyle = TweenEasing::Linear, OnTweenCompletedCallback argOnComplete = nullptr,
+  void Init(float argFrom, float argTo, eng::AudioSource* argTarget, float argDuration = 1.0f,
+            float argDelay = 0.0f, TweenEasing argEasingStyle = TweenEasing::Linear,
+            OnTweenCompletedCallback argOnComplete = nullptr,
             PlayStyle argPlayStyle = PlayStyle::Once, AnimationCurve argAnimCurve = nullptr) {
     KVXTargetFloatTweener::Init(argFrom, argTo, argTarget, argDuration, argDelay, argEasingStyle,
                                 std::move(argOnComplete), argPlayStyle, std::move(argAnimCurve));

@@ -6,7 +6,8 @@
 
 namespace KVX::Animations {
 
-KVXTesselAnimationTweener::KVXTesselAnimationTweener(eng::Animation* argTarget, Clip argAnimationClip, float) {
+KVXTesselAnimationTweener::KVXTesselAnimationTweener(eng::Animation* argTarget,
+                                                     Clip argAnimationClip, float) {
   Init(argTarget, std::move(argAnimationClip), -1.0f);
 }
 
@@ -14,8 +15,8 @@ KVXTesselAnimationTweener::KVXTesselAnimationTweener(eng::Animation* argTarget, 
   Init(argTarget, nullptr, argDuration);
 }
 
-void KVXTesselAnimationTweener::Init(eng::Animation* argTarget, Clip argAnimationClip, float argDuration,
-                                     float argDelay, TweenEasing argEasingStyle,
+void KVXTesselAnimationTweener::Init(eng::Animation* argTarget, Clip argAnimationClip,
+                                     float argDuration, float argDelay, TweenEasing argEasingStyle,
                                      OnTweenCompletedCallback argOnComplete, PlayStyle argPlayStyle,
                                      AnimationCurve argAnimCurve) {
   target_ = argTarget;
@@ -31,7 +32,8 @@ void KVXTesselAnimationTweener::Init(eng::Animation* argTarget, Clip argAnimatio
     KVXLogger::LogError("KVXTesselAnimationTweener - The clip is missing!");
   }
   animationClip_ = std::move(clip);
-  const float duration = argDuration < 0.0f ? (animationClip_ ? animationClip_->Length() : 0.0f) : argDuration;
+  const float duration =
+      argDuration < 0.0f ? (animationClip_ ? animationClip_->Length() : 0.0f) : argDuration;
   InitTween(*this, duration, argDelay, argEasingStyle, std::move(argOnComplete), argPlayStyle,
             std::move(argAnimCurve));
 }
@@ -40,12 +42,13 @@ std::shared_ptr<KVXTesselAnimationTweener> KVXTesselAnimationTweener::GetPooledT
     eng::Animation* argTarget, Clip argAnimationClip, float argDelay, TweenEasing argEasingStyle,
     OnTweenCompletedCallback argOnComplete, PlayStyle argPlayStyle, AnimationCurve argAnimCurve) {
   if (!argAnimationClip && (argTarget == nullptr || !argTarget->Clip())) {
-    KVXLogger::LogError("Failed to create animation tweener. No clip and no default clip on animation");
+    KVXLogger::LogError(
+        "Failed to create animation tweener. No clip and no default clip on animation");
     return nullptr;
   }
   std::shared_ptr<KVXTesselAnimationTweener> tweener = pool().Fetch();
-  tweener->Init(argTarget, std::move(argAnimationClip), -1.0f, argDelay, argEasingStyle, std::move(argOnComplete),
-                argPlayStyle, std::move(argAnimCurve));
+  tweener->Init(argTarget, std::move(argAnimationClip), -1.0f, argDelay, argEasingStyle,
+                std::move(argOnComplete), argPlayStyle, std::move(argAnimCurve));
   return tweener;
 }
 

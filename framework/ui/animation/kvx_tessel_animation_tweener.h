@@ -22,21 +22,24 @@ class KVXTesselAnimationTweener : public KVXPooledTweener<KVXTesselAnimationTwee
 
   KVXTesselAnimationTweener() = default;
   // The clip for its own length; argDuration is not used (change duration afterwards).
-  KVXTesselAnimationTweener(eng::Animation* argTarget, Clip argAnimationClip, float argDuration = -1.0f);
+  KVXTesselAnimationTweener(eng::Animation* argTarget, Clip argAnimationClip,
+                            float argDuration = -1.0f);
   // The component's default clip, for its length (a duration below 0) or the given duration.
   explicit KVXTesselAnimationTweener(eng::Animation* argTarget, float argDuration = -1.0f);
 
   // The given clip is added to the component under its name; without one, the component's
   // default clip. A missing component or clip is logged; the tweener then writes nothing and
   // runs to its end (duration 0 when it should have come from the clip).
-  void Init(eng::Animation* argTarget, Clip argAnimationClip, float argDuration = -1.0f, float argDelay = 0.0f,
-            TweenEasing argEasingStyle = TweenEasing::Linear, OnTweenCompletedCallback argOnComplete = nullptr,
+  void Init(eng::Animation* argTarget, Clip argAnimationClip, float argDuration = -1.0f,
+            float argDelay = 0.0f, TweenEasing argEasingStyle = TweenEasing::Linear,
+            OnTweenCompletedCallback argOnComplete = nullptr,
             PlayStyle argPlayStyle = PlayStyle::Once, AnimationCurve argAnimCurve = nullptr);
   // Null, logged, when there is no clip and the component has no default clip.
   static std::shared_ptr<KVXTesselAnimationTweener> GetPooledTween(
       eng::Animation* argTarget, Clip argAnimationClip, float argDelay = 0.0f,
-      TweenEasing argEasingStyle = TweenEasing::Linear, OnTweenCompletedCallback argOnComplete = nullptr,
-      PlayStyle argPlayStyle = PlayStyle::Once, AnimationCurve argAnimCurve = nullptr);
+      TweenEasing argEasingStyle = TweenEasing::Linear,
+      OnTweenCompletedCallback argOnComplete = nullptr, PlayStyle argPlayStyle = PlayStyle::Once,
+      AnimationCurve argAnimCurve = nullptr);
 
   eng::Animation* target() const override { return target_.Get(); }
   const Clip& animationClip() const { return animationClip_; }

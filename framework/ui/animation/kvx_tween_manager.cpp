@@ -16,13 +16,14 @@ void KVXTweenManager::StartTween(const std::shared_ptr<KVXTweenerBase>& argTween
   if (!tweenersToAdd_.Add(argTweenerToAdd)) return;
   argTweenerToAdd->OnTweenScheduledToStart();
   if (argTweenerToAdd->delay() <= 0.0f) {
-    blockFrameRateTweenerActive = blockFrameRateTweenerActive || argTweenerToAdd->blockFrameRateLimiter;
+    blockFrameRateTweenerActive =
+        blockFrameRateTweenerActive || argTweenerToAdd->blockFrameRateLimiter;
     argTweenerToAdd->SampleTween(0.0f, false);
   }
 }
 
-void KVXTweenManager::RemoveTweener(const std::shared_ptr<KVXTweenerBase>& argTweenerToRemove, bool argTweenValueToEnd,
-                                    bool argCallOnComplete) {
+void KVXTweenManager::RemoveTweener(const std::shared_ptr<KVXTweenerBase>& argTweenerToRemove,
+                                    bool argTweenValueToEnd, bool argCallOnComplete) {
   if (!argTweenerToRemove) {
     KVXLogger::LogError("Attempting to remove a null tweener");
     return;
@@ -53,7 +54,8 @@ void KVXTweenManager::ScheduleDrop(const std::shared_ptr<KVXTweenerBase>& argTwe
   tweenersToAdd_.Remove(argTweener);
 }
 
-bool KVXTweenManager::IsTweenerWaitingToStart(const std::shared_ptr<KVXTweenerBase>& argTweener) const {
+bool KVXTweenManager::IsTweenerWaitingToStart(
+    const std::shared_ptr<KVXTweenerBase>& argTweener) const {
   if (!argTweener) {
     KVXLogger::LogError("Attempting to check if a null tweener has started");
     return false;
@@ -88,8 +90,8 @@ void KVXTweenManager::DoUpdate(KVXTimeVals argTimeVals) {
     try {
       tweener->DoUpdate(argTimeVals);
     } catch (const std::exception& failure) {
-      KVXLogger::LogExceptionWithDetails("KVXTweenManager", "Exception during tween's DoUpdate function", failure,
-                                         true);
+      KVXLogger::LogExceptionWithDetails(
+          "KVXTweenManager", "Exception during tween's DoUpdate function", failure, true);
     }
     if (!alive->alive) return;
     blockFrameRateTweenerActive = blockFrameRateTweenerActive || tweener->blockFrameRateLimiter;

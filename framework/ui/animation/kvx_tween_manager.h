@@ -19,7 +19,8 @@
 
 namespace KVX {
 
-class KVXTweenManager : public KVXSingletonManagerBehaviour<KVXTweenManager>, public KVXTweenManagerPort {
+class KVXTweenManager : public KVXSingletonManagerBehaviour<KVXTweenManager>,
+                        public KVXTweenManagerPort {
  public:
   using TweenerSet = KVXOrderedSet<std::shared_ptr<KVXTweenerBase>>;
   static constexpr int NUM_STARTING_TWEENS = 104;
@@ -38,8 +39,8 @@ class KVXTweenManager : public KVXSingletonManagerBehaviour<KVXTweenManager>, pu
   // does nothing; otherwise the tweener is ended (EndTween with both flags), queued for its
   // drop when registered, and unscheduled (a tweener started and removed in one frame is
   // never advanced).
-  void RemoveTweener(const std::shared_ptr<KVXTweenerBase>& argTweenerToRemove, bool argTweenValueToEnd,
-                     bool argCallOnComplete);
+  void RemoveTweener(const std::shared_ptr<KVXTweenerBase>& argTweenerToRemove,
+                     bool argTweenValueToEnd, bool argCallOnComplete);
   // Logs "Attempting to reset a null tweener" for a null one; otherwise cancels a pending
   // removal and resets the tweener (a registered one runs afresh from the next update).
   void ResetTweener(const std::shared_ptr<KVXTweenerBase>& argTweenerToReset);
@@ -53,7 +54,8 @@ class KVXTweenManager : public KVXSingletonManagerBehaviour<KVXTweenManager>, pu
 
   // Lookup by target: tweeners that animate argTarget (KVXITargetTweener<T>).
   template <class T>
-  static bool IsTweenerForTarget(const std::shared_ptr<KVXTweenerBase>& argTweener, const T* argTarget) {
+  static bool IsTweenerForTarget(const std::shared_ptr<KVXTweenerBase>& argTweener,
+                                 const T* argTarget) {
     const auto* targeted = dynamic_cast<const KVXITargetTweener<T>*>(argTweener.get());
     return targeted != nullptr && targeted->target() != nullptr && targeted->target() == argTarget;
   }
@@ -78,7 +80,8 @@ class KVXTweenManager : public KVXSingletonManagerBehaviour<KVXTweenManager>, pu
     return false;
   }
   template <class T>
-  void RemoveTweenersForTarget(const T* argTarget, bool argTweenValueToEnd, bool argCallOnComplete) {
+  void RemoveTweenersForTarget(const T* argTarget, bool argTweenValueToEnd,
+                               bool argCallOnComplete) {
     for (const auto& tweener : GetTweenersForTarget(argTarget)) {
       RemoveTweener(tweener, argTweenValueToEnd, argCallOnComplete);
     }

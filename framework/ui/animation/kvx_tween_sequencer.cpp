@@ -42,10 +42,12 @@ void KVXTweenSequencer::StopAllAudioRequests() {
   const std::shared_ptr<KVXTweenSequencer> keep = weak_from_this().lock();
   const std::weak_ptr<const void> alive = life_.Watch();
   // Taken out first: a sound's completion may attach new sounds or stop the sequence again.
-  const std::vector<KVXTweenSequenceAudioRequest> stopping = std::exchange(sequenceAudioRequests, {});
+  const std::vector<KVXTweenSequenceAudioRequest> stopping =
+      std::exchange(sequenceAudioRequests, {});
   for (const KVXTweenSequenceAudioRequest& entry : stopping) {
     if (!entry.request) continue;
-    if (entry.isInterruptible || entry.request->RemainingStartDelay() > 0.0f) entry.request->StopWithCompletion();
+    if (entry.isInterruptible || entry.request->RemainingStartDelay() > 0.0f)
+      entry.request->StopWithCompletion();
     if (alive.expired()) return;
   }
 }
@@ -128,7 +130,8 @@ bool KVXTweenSequencer::StopAllTweeners(bool callOnComplete) {
     // One removal notice; the manager drops it at its next update without a second one and
     // does not run it again.
     tweener->GiveRemovalNotice();
-    if (KVXTweenManager* manager = KVXTweenManager::instance().Get()) manager->ScheduleDrop(tweener);
+    if (KVXTweenManager* manager = KVXTweenManager::instance().Get())
+      manager->ScheduleDrop(tweener);
     if (alive.expired()) return anyIncomplete;
   }
   tweeners.clear();
@@ -154,8 +157,8 @@ void KVXTweenSequencer::CancelSequence(bool isUndoCancel, bool callTweenersOnCom
   HandleSequenceCompleted(true, isUndoCancel);
 }
 
-void KVXTweenSequencer::EndTweeners(bool argTweenValueToEnd, bool argCallOnComplete, bool argIsCancelled,
-                                    bool argIsUndo) {
+void KVXTweenSequencer::EndTweeners(bool argTweenValueToEnd, bool argCallOnComplete,
+                                    bool argIsCancelled, bool argIsUndo) {
   const std::shared_ptr<KVXTweenSequencer> keep = weak_from_this().lock();
   const std::weak_ptr<const void> alive = life_.Watch();
   // Last-added first, over a copy: completions may take members out of the list.
@@ -179,7 +182,8 @@ void KVXTweenSequencer::ResetTweeners() {
 
 void KVXTweenSequencer::SetSpeedMultiplier(float argTimeScale) {
   if (argTimeScale <= 0.0f) {
-    KVXLogger::LogError("[KVXTweenSequencer] Speed multiplier for tween sequence should not be <= 0.");
+    KVXLogger::LogError(
+        "[KVXTweenSequencer] Speed multiplier for tween sequence should not be <= 0.");
     return;
   }
   for (const Tweener& tweener : tweeners) {
@@ -197,7 +201,8 @@ float KVXTweenSequencer::CalculateTotalDuration() const {
   return total;
 }
 
-KVXSequenceTweener::KVXSequenceTweener(std::shared_ptr<KVXTweenSequencer> argSequence, float argDelay)
+KVXSequenceTweener::KVXSequenceTweener(std::shared_ptr<KVXTweenSequencer> argSequence,
+                                       float argDelay)
     : tweenSequence_(std::move(argSequence)) {
   if (!tweenSequence_) {
     EndTween(false, false);
@@ -207,7 +212,8 @@ KVXSequenceTweener::KVXSequenceTweener(std::shared_ptr<KVXTweenSequencer> argSeq
   SetDuration(tweenSequence_->CalculateTotalDuration());
   // The callbacks live in this tweener, so they never outlive it.
   AddOnTweenBegan([this] {
-    if (!tweenCompleted() && tweenSequence_ && !tweenSequence_->isPlaying() && tweenSequence_->tweenCount() > 0) {
+    if (!tweenCompleted() && tweenSequence_ && !tweenSequence_->isPlaying() &&
+        tweenSequence_->tweenCount() > 0) {
       tweenSequence_->StartSequence();
     }
   });

@@ -55,7 +55,9 @@ class KVXTweenSequencer : public std::enable_shared_from_this<KVXTweenSequencer>
   // Ends a step early, with or without its own completion; may be null.
   using StopStep = std::function<void(bool argCallComplete)>;
 
-  static std::shared_ptr<KVXTweenSequencer> Create() { return std::make_shared<KVXTweenSequencer>(); }
+  static std::shared_ptr<KVXTweenSequencer> Create() {
+    return std::make_shared<KVXTweenSequencer>();
+  }
   KVXTweenSequencer() = default;
   KVXTweenSequencer(const KVXTweenSequencer&) = delete;
   KVXTweenSequencer& operator=(const KVXTweenSequencer&) = delete;
@@ -70,9 +72,11 @@ class KVXTweenSequencer : public std::enable_shared_from_this<KVXTweenSequencer>
   void AddStep(StartStep argStart, StopStep argStop);
   // A sound the sequence stops when it ends (StopAllAudioRequests); the sequence neither plays
   // it nor waits for it. Accepted while playing too.
-  void AddAudioRequest(std::shared_ptr<KVXISequenceAudioRequest> argRequest, bool argIsInterruptible);
+  void AddAudioRequest(std::shared_ptr<KVXISequenceAudioRequest> argRequest,
+                       bool argIsInterruptible);
   template <class Request>
-  void AddTweeners(const std::vector<std::shared_ptr<Request>>& argRequests, bool argIsInterruptible) {
+  void AddTweeners(const std::vector<std::shared_ptr<Request>>& argRequests,
+                   bool argIsInterruptible) {
     for (const auto& request : argRequests) AddAudioRequest(request, argIsInterruptible);
   }
 
@@ -84,9 +88,12 @@ class KVXTweenSequencer : public std::enable_shared_from_this<KVXTweenSequencer>
   void CancelSequence(bool isUndoCancel, bool callTweenersOnComplete);
   // The cleanup alone: members stopped without completions, sounds stopped, onSequenceCleanup
   // raised.
-  void ForceCleanupSequence(bool isCancelled, bool isUndo) { HandleCleanupSequence(isCancelled, isUndo); }
+  void ForceCleanupSequence(bool isCancelled, bool isUndo) {
+    HandleCleanupSequence(isCancelled, isUndo);
+  }
   // EndTween on every member from the last to the first, then completes the sequence.
-  void EndTweeners(bool argTweenValueToEnd, bool argCallOnComplete, bool argIsCancelled, bool argIsUndo);
+  void EndTweeners(bool argTweenValueToEnd, bool argCallOnComplete, bool argIsCancelled,
+                   bool argIsUndo);
   void ResetTweeners();
   // Refuses a value <= 0 with an error; otherwise passes it to every member.
   void SetSpeedMultiplier(float argTimeScale);
@@ -113,7 +120,9 @@ class KVXTweenSequencer : public std::enable_shared_from_this<KVXTweenSequencer>
   // Members and other steps not yet finished.
   int StepCount() const { return tweenCount() + static_cast<int>(steps_.size()); }
   const std::vector<Tweener>& members() const { return tweeners; }
-  const std::vector<KVXTweenSequenceAudioRequest>& audioRequests() const { return sequenceAudioRequests; }
+  const std::vector<KVXTweenSequenceAudioRequest>& audioRequests() const {
+    return sequenceAudioRequests;
+  }
 
   rt::Delegate<void()> onSequenceStarted;
   SequenceCompleteCallback onSequenceCleanup;

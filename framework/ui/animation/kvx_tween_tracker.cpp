@@ -11,7 +11,8 @@ namespace kvx_tween_tracker_detail {
 // Erases the first entry whose object is `which`.
 template <class List, class T>
 void EraseFirst(List& list, const T* which) {
-  auto found = std::find_if(list.begin(), list.end(), [which](const auto& entry) { return entry.get() == which; });
+  auto found = std::find_if(list.begin(), list.end(),
+                            [which](const auto& entry) { return entry.get() == which; });
   if (found != list.end()) list.erase(found);
 }
 
@@ -82,7 +83,8 @@ void KVXTweenTracker::StopAllTweens(bool argCallOnAllTweensComplete, bool argTwe
   activeTweeners.clear();
   const std::vector<std::shared_ptr<KVXTweenTracker>> nested = nestedTweenTrackers;
   for (const auto& tracker : nested) {
-    tracker->StopAllTweens(argCallOnAllTweensComplete, argTweenValuesToEnd, argCallTweenersOnComplete);
+    tracker->StopAllTweens(argCallOnAllTweensComplete, argTweenValuesToEnd,
+                           argCallTweenersOnComplete);
     if (alive.expired()) return;
   }
   nestedTweenTrackers.clear();

@@ -47,7 +47,8 @@ class KVXTweenTracker : public std::enable_shared_from_this<KVXTweenTracker> {
   // Removes every tracked tweener (Remove with the two tweener flags), then stops the nested
   // trackers alike and empties both lists. With argCallOnAllTweensComplete the listeners hear
   // the completion exactly once during the stop; without it they are dropped unheard.
-  void StopAllTweens(bool argCallOnAllTweensComplete, bool argTweenValuesToEnd, bool argCallTweenersOnComplete);
+  void StopAllTweens(bool argCallOnAllTweensComplete, bool argTweenValuesToEnd,
+                     bool argCallTweenersOnComplete);
   // Every tracked tweener is completed (true when none is tracked); nested trackers aside.
   bool AreAllTweensComplete() const;
   // With nothing left to wait for: raises onAllTweensComplete once and clears it.

@@ -12,7 +12,9 @@ namespace kvx_tweener_base_detail {
 
 constexpr float kBack = 1.70158f;
 
-float Engine(eng::Ease ease, float t) { return eng::EvaluateEase(ease, t); }
+float Engine(eng::Ease ease, float t) {
+  return eng::EvaluateEase(ease, t);
+}
 
 // 0.5 In(2t) for the first half, 0.5 Out(2t - 1) + 0.5 after, with Out(w) = 1 - In(1 - w).
 template <class In>
@@ -48,30 +50,72 @@ void RemoveFirst(List& list, const Callback& callback) {
 
 }  // namespace kvx_tweener_base_detail
 
-float KVXTweenerBase::BackIn(float t) { return t * t * ((kvx_tweener_base_detail::kBack + 1.0f) * t - kvx_tweener_base_detail::kBack); }
-float KVXTweenerBase::BackOut(float t) { return kvx_tweener_base_detail::Engine(eng::Ease::OutBack, t); }
+float KVXTweenerBase::BackIn(float t) {
+  return t * t * ((kvx_tweener_base_detail::kBack + 1.0f) * t - kvx_tweener_base_detail::kBack);
+}
+float KVXTweenerBase::BackOut(float t) {
+  return kvx_tweener_base_detail::Engine(eng::Ease::OutBack, t);
+}
 // The engine's in-out form enlarges the overshoot; this one keeps it.
-float KVXTweenerBase::BackInOut(float t) { return kvx_tweener_base_detail::InOut(t, BackIn, true); }
-float KVXTweenerBase::CubeIn(float t) { return kvx_tweener_base_detail::Engine(eng::Ease::InCubic, t); }
-float KVXTweenerBase::CubeOut(float t) { return kvx_tweener_base_detail::Engine(eng::Ease::OutCubic, t); }
-float KVXTweenerBase::CubeInOut(float t) { return kvx_tweener_base_detail::Engine(eng::Ease::InOutCubic, t); }
-float KVXTweenerBase::QuadIn(float t) { return kvx_tweener_base_detail::Engine(eng::Ease::InQuad, t); }
-float KVXTweenerBase::QuadOut(float t) { return kvx_tweener_base_detail::Engine(eng::Ease::OutQuad, t); }
-float KVXTweenerBase::QuadInOut(float t) { return kvx_tweener_base_detail::Engine(eng::Ease::InOutQuad, t); }
-float KVXTweenerBase::SineIn(float t) { return kvx_tweener_base_detail::Engine(eng::Ease::InSine, t); }
-float KVXTweenerBase::SineOut(float t) { return kvx_tweener_base_detail::Engine(eng::Ease::OutSine, t); }
-float KVXTweenerBase::SineInOut(float t) { return kvx_tweener_base_detail::Engine(eng::Ease::InOutSine, t); }
-float KVXTweenerBase::QuarticIn(float t) { return kvx_tweener_base_detail::Engine(eng::Ease::InQuart, t); }
-float KVXTweenerBase::QuarticOut(float t) { return kvx_tweener_base_detail::Engine(eng::Ease::OutQuart, t); }
-float KVXTweenerBase::QuarticInOut(float t) { return kvx_tweener_base_detail::Engine(eng::Ease::InOutQuart, t); }
-float KVXTweenerBase::BounceIn(float t) { return kvx_tweener_base_detail::Engine(eng::Ease::InBounce, t); }
-float KVXTweenerBase::BounceOut(float t) { return kvx_tweener_base_detail::Engine(eng::Ease::OutBounce, t); }
-float KVXTweenerBase::BounceInOut(float t) { return kvx_tweener_base_detail::Engine(eng::Ease::InOutBounce, t); }
+float KVXTweenerBase::BackInOut(float t) {
+  return kvx_tweener_base_detail::InOut(t, BackIn, true);
+}
+float KVXTweenerBase::CubeIn(float t) {
+  return kvx_tweener_base_detail::Engine(eng::Ease::InCubic, t);
+}
+float KVXTweenerBase::CubeOut(float t) {
+  return kvx_tweener_base_detail::Engine(eng::Ease::OutCubic, t);
+}
+float KVXTweenerBase::CubeInOut(float t) {
+  return kvx_tweener_base_detail::Engine(eng::Ease::InOutCubic, t);
+}
+float KVXTweenerBase::QuadIn(float t) {
+  return kvx_tweener_base_detail::Engine(eng::Ease::InQuad, t);
+}
+float KVXTweenerBase::QuadOut(float t) {
+  return kvx_tweener_base_detail::Engine(eng::Ease::OutQuad, t);
+}
+float KVXTweenerBase::QuadInOut(float t) {
+  return kvx_tweener_base_detail::Engine(eng::Ease::InOutQuad, t);
+}
+float KVXTweenerBase::SineIn(float t) {
+  return kvx_tweener_base_detail::Engine(eng::Ease::InSine, t);
+}
+float KVXTweenerBase::SineOut(float t) {
+  return kvx_tweener_base_detail::Engine(eng::Ease::OutSine, t);
+}
+float KVXTweenerBase::SineInOut(float t) {
+  return kvx_tweener_base_detail::Engine(eng::Ease::InOutSine, t);
+}
+float KVXTweenerBase::QuarticIn(float t) {
+  return kvx_tweener_base_detail::Engine(eng::Ease::InQuart, t);
+}
+float KVXTweenerBase::QuarticOut(float t) {
+  return kvx_tweener_base_detail::Engine(eng::Ease::OutQuart, t);
+}
+float KVXTweenerBase::QuarticInOut(float t) {
+  return kvx_tweener_base_detail::Engine(eng::Ease::InOutQuart, t);
+}
+float KVXTweenerBase::BounceIn(float t) {
+  return kvx_tweener_base_detail::Engine(eng::Ease::InBounce, t);
+}
+float KVXTweenerBase::BounceOut(float t) {
+  return kvx_tweener_base_detail::Engine(eng::Ease::OutBounce, t);
+}
+float KVXTweenerBase::BounceInOut(float t) {
+  return kvx_tweener_base_detail::Engine(eng::Ease::InOutBounce, t);
+}
 
 // The engine's exponential forms are pinned at their ends; these are not.
-float KVXTweenerBase::ExpoIn(float t) { return std::pow(2.0f, 10.0f * (t - 1.0f)); }
-float KVXTweenerBase::ExpoOut(float t) { return 1.0f - std::pow(2.0f, -10.0f * t); }
-float KVXTweenerBase::ExpoInOut(float t) { return kvx_tweener_base_detail::InOut(t, ExpoIn, false); }
+float KVXTweenerBase::ExpoIn(float t) {
+  return std::pow(2.0f, 10.0f * (t - 1.0f));
+}
+float KVXTweenerBase::ExpoOut(float t) {
+  return 1.0f - std::pow(2.0f, -10.0f * t);
+}
+float KVXTweenerBase::ExpoInOut(float t) {
+  return kvx_tweener_base_detail::InOut(t, ExpoIn, false);
+}
 
 float KVXTweenerBase::ElasticIn(float t, float e) {
   if (t == 0.0f) return 0.0f;
@@ -97,41 +141,69 @@ float KVXTweenerBase::ElasticInOut(float t, float e) {
 
 float KVXTweenerBase::EaseValue(TweenEasing argEaseStyle, float t) {
   switch (argEaseStyle) {
-    case TweenEasing::Linear: return t;
-    case TweenEasing::BackIn: return BackIn(t);
-    case TweenEasing::BackOut: return BackOut(t);
-    case TweenEasing::BackInOut: return BackInOut(t);
-    case TweenEasing::CubeIn: return CubeIn(t);
-    case TweenEasing::CubeOut: return CubeOut(t);
-    case TweenEasing::CubeInOut: return CubeInOut(t);
-    case TweenEasing::ElasticIn: return ElasticIn(t, 1.0f);
-    case TweenEasing::ElasticOut: return ElasticOut(t, 1.0f);
-    case TweenEasing::ElasticInOut: return ElasticInOut(t, 1.0f);
-    case TweenEasing::ExpoIn: return ExpoIn(t);
-    case TweenEasing::ExpoOut: return ExpoOut(t);
-    case TweenEasing::ExpoInOut: return ExpoInOut(t);
-    case TweenEasing::QuadIn: return QuadIn(t);
-    case TweenEasing::QuadOut: return QuadOut(t);
-    case TweenEasing::QuadInOut: return QuadInOut(t);
-    case TweenEasing::SineIn: return SineIn(t);
-    case TweenEasing::SineOut: return SineOut(t);
-    case TweenEasing::SineInOut: return SineInOut(t);
-    case TweenEasing::IOSEaseIn: return IOSEaseIn(t);
-    case TweenEasing::IOSEaseOut: return IOSEaseOut(t);
-    case TweenEasing::IOSEaseInOut: return IOSEaseInOut(t);
-    case TweenEasing::QuarticIn: return QuarticIn(t);
-    case TweenEasing::QuarticOut: return QuarticOut(t);
-    case TweenEasing::QuarticInOut: return QuarticInOut(t);
-    case TweenEasing::BounceIn: return BounceIn(t);
-    case TweenEasing::BounceOut: return BounceOut(t);
-    case TweenEasing::BounceInOut: return BounceInOut(t);
+    case TweenEasing::Linear:
+      return t;
+    case TweenEasing::BackIn:
+      return BackIn(t);
+    case TweenEasing::BackOut:
+      return BackOut(t);
+    case TweenEasing::BackInOut:
+      return BackInOut(t);
+    case TweenEasing::CubeIn:
+      return CubeIn(t);
+    case TweenEasing::CubeOut:
+      return CubeOut(t);
+    case TweenEasing::CubeInOut:
+      return CubeInOut(t);
+    case TweenEasing::ElasticIn:
+      return ElasticIn(t, 1.0f);
+    case TweenEasing::ElasticOut:
+      return ElasticOut(t, 1.0f);
+    case TweenEasing::ElasticInOut:
+      return ElasticInOut(t, 1.0f);
+    case TweenEasing::ExpoIn:
+      return ExpoIn(t);
+    case TweenEasing::ExpoOut:
+      return ExpoOut(t);
+    case TweenEasing::ExpoInOut:
+      return ExpoInOut(t);
+    case TweenEasing::QuadIn:
+      return QuadIn(t);
+    case TweenEasing::QuadOut:
+      return QuadOut(t);
+    case TweenEasing::QuadInOut:
+      return QuadInOut(t);
+    case TweenEasing::SineIn:
+      return SineIn(t);
+    case TweenEasing::SineOut:
+      return SineOut(t);
+    case TweenEasing::SineInOut:
+      return SineInOut(t);
+    case TweenEasing::IOSEaseIn:
+      return IOSEaseIn(t);
+    case TweenEasing::IOSEaseOut:
+      return IOSEaseOut(t);
+    case TweenEasing::IOSEaseInOut:
+      return IOSEaseInOut(t);
+    case TweenEasing::QuarticIn:
+      return QuarticIn(t);
+    case TweenEasing::QuarticOut:
+      return QuarticOut(t);
+    case TweenEasing::QuarticInOut:
+      return QuarticInOut(t);
+    case TweenEasing::BounceIn:
+      return BounceIn(t);
+    case TweenEasing::BounceOut:
+      return BounceOut(t);
+    case TweenEasing::BounceInOut:
+      return BounceInOut(t);
   }
   return t;
 }
 
 void KVXTweenerBase::Init(float argDuration, float argDelay, TweenEasing argEasingStyle,
-                          OnTweenCompletedCallback argOnComplete, PlayStyle argPlayStyle, AnimationCurve argAnimCurve,
-                          float argRuntime) {
+                          OnTweenCompletedCallback argOnComplete, PlayStyle argPlayStyle,
+                          AnimationCurve argAnimCurve, float argRuntime) {
   delay_ = argDelay;
   duration_ = argDuration;
   style_ = argPlayStyle;
@@ -152,7 +224,8 @@ void KVXTweenerBase::Init(float argDuration, float argDelay, TweenEasing argEasi
 
 void KVXTweenerBase::Start() {
   KVXTweenManager* manager = KVXTweenManager::instance().Get();
-  if (manager == nullptr) throw rt::NullReferenceException("Object reference not set to an instance of an object.");
+  if (manager == nullptr)
+    throw rt::NullReferenceException("Object reference not set to an instance of an object.");
   manager->StartTween(shared_from_this());
 }
 
@@ -166,8 +239,8 @@ bool KVXTweenerBase::tweenRunning() const {
   if (tweenCompleted_) return false;
   if (tweenStarted_) return true;
   KVXTweenManager* manager = KVXTweenManager::instance().Get();
-  return manager != nullptr && manager->IsTweenerWaitingToStart(std::const_pointer_cast<KVXTweenerBase>(
-                                   shared_from_this()));
+  return manager != nullptr && manager->IsTweenerWaitingToStart(
+                                   std::const_pointer_cast<KVXTweenerBase>(shared_from_this()));
 }
 
 float KVXTweenerBase::Step() {
@@ -181,7 +254,8 @@ float KVXTweenerBase::Step() {
 
 void KVXTweenerBase::SampleTween(float argTweenFactor, bool argIsFinished) {
   const std::shared_ptr<KVXTweenerBase> keep = weak_from_this().lock();
-  float eased = customEaseMethod.IsNull() ? EaseValue(easing_, argTweenFactor) : customEaseMethod.Invoke(argTweenFactor);
+  float eased = customEaseMethod.IsNull() ? EaseValue(easing_, argTweenFactor)
+                                          : customEaseMethod.Invoke(argTweenFactor);
   if (animationCurve_) eased = animationCurve_->Evaluate(eased);
   PerformTween(eased, argIsFinished);
 }

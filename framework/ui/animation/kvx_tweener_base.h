@@ -93,7 +93,9 @@ class KVXITweener {
   virtual void SetOnTweenCompleted(OnTweenCompletedCallback argOnCompletedCallback) = 0;
 };
 
-class KVXTweenerBase : public KVXITweener, public KVXIUpdatable, public std::enable_shared_from_this<KVXTweenerBase> {
+class KVXTweenerBase : public KVXITweener,
+                       public KVXIUpdatable,
+                       public std::enable_shared_from_this<KVXTweenerBase> {
  public:
   static constexpr float TWO_PI = 6.2831855f;
   static constexpr float HALF_PI = 1.5707964f;
@@ -108,8 +110,9 @@ class KVXTweenerBase : public KVXITweener, public KVXIUpdatable, public std::ena
   // the previous one stays); replaces the completion callbacks with argOnComplete; resets the
   // started and completed flags, delay countdown, run time, progress and step; speed 1 and
   // blockFrameRateLimiter true. Began and clean-up callbacks stay.
-  void Init(float argDuration, float argDelay, TweenEasing argEasingStyle, OnTweenCompletedCallback argOnComplete,
-            PlayStyle argPlayStyle, AnimationCurve argAnimCurve, float argRuntime);
+  void Init(float argDuration, float argDelay, TweenEasing argEasingStyle,
+            OnTweenCompletedCallback argOnComplete, PlayStyle argPlayStyle,
+            AnimationCurve argAnimCurve, float argRuntime);
 
   // Hands the tweener to the tween manager (rt::NullReferenceException without one).
   void Start();

@@ -27,14 +27,17 @@ T Lerp(const T& a, const T& b, float v) {
 
 // The engine's approximate equality of two floats.
 bool Approximately(float a, float b) {
-  return std::fabs(b - a) <
-         std::max(0.000001f * std::max(std::fabs(a), std::fabs(b)), std::numeric_limits<float>::min() * 8.0f);
+  return std::fabs(b - a) < std::max(0.000001f * std::max(std::fabs(a), std::fabs(b)),
+                                     std::numeric_limits<float>::min() * 8.0f);
 }
 
-void WriteVector(eng::Transform& transform, Type type, eng::Space space, const eng::Vector3& value) {
+void WriteVector(eng::Transform& transform, Type type, eng::Space space,
+                 const eng::Vector3& value) {
   const bool world = space == eng::Space::World;
   switch (type) {
-    case Type::Position: Animations::KVXPositionTweener::WritePosition(transform, world, value); return;
+    case Type::Position:
+      Animations::KVXPositionTweener::WritePosition(transform, world, value);
+      return;
     case Type::Rotation:
       if (world) {
         transform.SetEulerAngles(value);
@@ -42,8 +45,11 @@ void WriteVector(eng::Transform& transform, Type type, eng::Space space, const e
         transform.SetLocalEulerAngles(value);
       }
       return;
-    case Type::Scale: transform.SetLocalScale(value); return;
-    default: return;
+    case Type::Scale:
+      transform.SetLocalScale(value);
+      return;
+    default:
+      return;
   }
 }
 
@@ -63,54 +69,65 @@ std::shared_ptr<KVXTweenerBase> OnComponent(T* target, Write write, float durati
 
 using namespace kvx_tweener_component_detail;
 
-KVXSerializedTweener::KVXSerializedTweener(Type argType, eng::Component* argTarget, float argDuration, float argDelay,
-                                           eng::Space argSpace)
+KVXSerializedTweener::KVXSerializedTweener(Type argType, eng::Component* argTarget,
+                                           float argDuration, float argDelay, eng::Space argSpace)
     : animationType_(argType),
       animationTarget_(argTarget),
       animationTransformSpace_(argSpace),
       duration_(argDuration),
       delay_(argDelay) {}
 
-eng::Vector3 KVXSerializedTweener::GetVector3ValueFromComponentForAnimationType(const eng::Component* argTargetComponent,
-                                                                                Type argTweenerType,
-                                                                                eng::Space argSpaceMode) {
-  if (argTargetComponent == nullptr || argTargetComponent->GetTransform() == nullptr) return eng::Vector3();
+eng::Vector3 KVXSerializedTweener::GetVector3ValueFromComponentForAnimationType(
+    const eng::Component* argTargetComponent, Type argTweenerType, eng::Space argSpaceMode) {
+  if (argTargetComponent == nullptr || argTargetComponent->GetTransform() == nullptr)
+    return eng::Vector3();
   const eng::Transform& transform = *argTargetComponent->GetTransform();
   const bool world = argSpaceMode == eng::Space::World;
   switch (argTweenerType) {
-    case Type::Position: return world ? transform.Position() : transform.LocalPosition();
-    case Type::Rotation: return world ? transform.EulerAngles() : transform.LocalEulerAngles();
-    case Type::Scale: return world ? transform.LossyScale() : transform.LocalScale();
-    default: return eng::Vector3();
+    case Type::Position:
+      return world ? transform.Position() : transform.LocalPosition();
+    case Type::Rotation:
+      return world ? transform.EulerAngles() : transform.LocalEulerAngles();
+    case Type::Scale:
+      return world ? transform.LossyScale() : transform.LocalScale();
+    default:
+      return eng::Vector3();
   }
 }
 
-float KVXSerializedTweener::GetFloatValueFromComponentForAnimationType(const eng::Component* argTargetComponent,
-                                                                       Type argTweenerType) {
+float KVXSerializedTweener::GetFloatValueFromComponentForAnimationType(
+    const eng::Component* argTargetComponent, Type argTweenerType) {
   switch (argTweenerType) {
     case Type::CanvasRendererAlpha:
       // An element's renderer colour is its graphic's tint.
-      if (auto* graphic = dynamic_cast<const eng::Graphic*>(argTargetComponent)) return graphic->TintColor().a;
+      if (auto* graphic = dynamic_cast<const eng::Graphic*>(argTargetComponent))
+        return graphic->TintColor().a;
       return 0.0f;
     case Type::GraphicAlpha:
-      if (auto* graphic = dynamic_cast<const eng::Graphic*>(argTargetComponent)) return graphic->GetColor().a;
+      if (auto* graphic = dynamic_cast<const eng::Graphic*>(argTargetComponent))
+        return graphic->GetColor().a;
       return 0.0f;
     case Type::SpriteAlpha:
-      if (auto* sprite = dynamic_cast<const eng::SpriteRenderer*>(argTargetComponent)) return sprite->GetColor().a;
+      if (auto* sprite = dynamic_cast<const eng::SpriteRenderer*>(argTargetComponent))
+        return sprite->GetColor().a;
       return 0.0f;
     case Type::ImageFillAmount:
-      if (auto* image = dynamic_cast<const eng::Image*>(argTargetComponent)) return image->FillAmount();
+      if (auto* image = dynamic_cast<const eng::Image*>(argTargetComponent))
+        return image->FillAmount();
       return 0.0f;
-    default: return 0.0f;
+    default:
+      return 0.0f;
   }
 }
 
-eng::Color KVXSerializedTweener::GetColorValueFromComponentForAnimationType(const eng::Component* argTargetComponent,
-                                                                            Type argTweenerType) {
+eng::Color KVXSerializedTweener::GetColorValueFromComponentForAnimationType(
+    const eng::Component* argTargetComponent, Type argTweenerType) {
   if (argTweenerType == Type::GraphicColor) {
-    if (auto* graphic = dynamic_cast<const eng::Graphic*>(argTargetComponent)) return graphic->GetColor();
+    if (auto* graphic = dynamic_cast<const eng::Graphic*>(argTargetComponent))
+      return graphic->GetColor();
   } else if (argTweenerType == Type::SpriteColor) {
-    if (auto* sprite = dynamic_cast<const eng::SpriteRenderer*>(argTargetComponent)) return sprite->GetColor();
+    if (auto* sprite = dynamic_cast<const eng::SpriteRenderer*>(argTargetComponent))
+      return sprite->GetColor();
   }
   return eng::Color::Clear();
 }
@@ -118,12 +135,14 @@ eng::Color KVXSerializedTweener::GetColorValueFromComponentForAnimationType(cons
 eng::Vector3 KVXSerializedTweener::GetStartValueVector3() const {
   switch (startValueMode) {
     case StartValueMode::Value:
-    case StartValueMode::Original: return startValueVector3;
+    case StartValueMode::Original:
+      return startValueVector3;
     case StartValueMode::Target:
-      return GetVector3ValueFromComponentForAnimationType(startValueReferenceTarget.Get(), animationType_,
-                                                          animationTransformSpace_);
+      return GetVector3ValueFromComponentForAnimationType(startValueReferenceTarget.Get(),
+                                                          animationType_, animationTransformSpace_);
     case StartValueMode::Current:
-      return GetVector3ValueFromComponentForAnimationType(animationTarget(), animationType_, animationTransformSpace_);
+      return GetVector3ValueFromComponentForAnimationType(animationTarget(), animationType_,
+                                                          animationTransformSpace_);
   }
   return eng::Vector3();
 }
@@ -131,10 +150,13 @@ eng::Vector3 KVXSerializedTweener::GetStartValueVector3() const {
 float KVXSerializedTweener::GetStartValueFloat() const {
   switch (startValueMode) {
     case StartValueMode::Value:
-    case StartValueMode::Original: return startValueFloat;
+    case StartValueMode::Original:
+      return startValueFloat;
     case StartValueMode::Target:
-      return GetFloatValueFromComponentForAnimationType(startValueReferenceTarget.Get(), animationType_);
-    case StartValueMode::Current: return GetFloatValueFromComponentForAnimationType(animationTarget(), animationType_);
+      return GetFloatValueFromComponentForAnimationType(startValueReferenceTarget.Get(),
+                                                        animationType_);
+    case StartValueMode::Current:
+      return GetFloatValueFromComponentForAnimationType(animationTarget(), animationType_);
   }
   return 0.0f;
 }
@@ -142,10 +164,13 @@ float KVXSerializedTweener::GetStartValueFloat() const {
 eng::Color KVXSerializedTweener::GetStartValueColor() const {
   switch (startValueMode) {
     case StartValueMode::Value:
-    case StartValueMode::Original: return startValueColor;
+    case StartValueMode::Original:
+      return startValueColor;
     case StartValueMode::Target:
-      return GetColorValueFromComponentForAnimationType(startValueReferenceTarget.Get(), animationType_);
-    case StartValueMode::Current: return GetColorValueFromComponentForAnimationType(animationTarget(), animationType_);
+      return GetColorValueFromComponentForAnimationType(startValueReferenceTarget.Get(),
+                                                        animationType_);
+    case StartValueMode::Current:
+      return GetColorValueFromComponentForAnimationType(animationTarget(), animationType_);
   }
   return eng::Color::Clear();
 }
@@ -153,8 +178,8 @@ eng::Color KVXSerializedTweener::GetStartValueColor() const {
 eng::Vector3 KVXSerializedTweener::GetEndValueVector3() const {
   if (endValueMode == EndValueMode::Value) return endValueVector3;
   if (endValueMode == EndValueMode::Target) {
-    return GetVector3ValueFromComponentForAnimationType(endValueReferenceTarget.Get(), animationType_,
-                                                        animationTransformSpace_);
+    return GetVector3ValueFromComponentForAnimationType(endValueReferenceTarget.Get(),
+                                                        animationType_, animationTransformSpace_);
   }
   return eng::Vector3();
 }
@@ -162,7 +187,8 @@ eng::Vector3 KVXSerializedTweener::GetEndValueVector3() const {
 float KVXSerializedTweener::GetEndValueFloat() const {
   if (endValueMode == EndValueMode::Value) return endValueFloat;
   if (endValueMode == EndValueMode::Target) {
-    return GetFloatValueFromComponentForAnimationType(endValueReferenceTarget.Get(), animationType_);
+    return GetFloatValueFromComponentForAnimationType(endValueReferenceTarget.Get(),
+                                                      animationType_);
   }
   return 0.0f;
 }
@@ -170,7 +196,8 @@ float KVXSerializedTweener::GetEndValueFloat() const {
 eng::Color KVXSerializedTweener::GetEndValueColor() const {
   if (endValueMode == EndValueMode::Value) return endValueColor;
   if (endValueMode == EndValueMode::Target) {
-    return GetColorValueFromComponentForAnimationType(endValueReferenceTarget.Get(), animationType_);
+    return GetColorValueFromComponentForAnimationType(endValueReferenceTarget.Get(),
+                                                      animationType_);
   }
   return eng::Color::Clear();
 }
@@ -185,14 +212,15 @@ void KVXSerializedTweener::CacheCurrentValuesAsStartValues() {
   if (IsFloatType(animationType_)) {
     startValueFloat = GetFloatValueFromComponentForAnimationType(animationTarget(), animationType_);
   } else if (IsVectorType(animationType_)) {
-    startValueVector3 =
-        GetVector3ValueFromComponentForAnimationType(animationTarget(), animationType_, animationTransformSpace_);
+    startValueVector3 = GetVector3ValueFromComponentForAnimationType(
+        animationTarget(), animationType_, animationTransformSpace_);
   } else if (IsColorType(animationType_)) {
     startValueColor = GetColorValueFromComponentForAnimationType(animationTarget(), animationType_);
   }
 }
 
-void KVXSerializedTweener::WriteValues(const eng::Vector3& vector, float number, const eng::Color& color, bool toEnd) {
+void KVXSerializedTweener::WriteValues(const eng::Vector3& vector, float number,
+                                       const eng::Color& color, bool toEnd) {
   eng::Component* target = animationTarget();
   if (target == nullptr) return;
   switch (animationType_) {
@@ -204,7 +232,8 @@ void KVXSerializedTweener::WriteValues(const eng::Vector3& vector, float number,
       }
       return;
     case Type::CanvasRendererAlpha:
-      if (auto* graphic = dynamic_cast<eng::Graphic*>(target)) graphic->CrossFadeAlpha(number, 0.0f, true);
+      if (auto* graphic = dynamic_cast<eng::Graphic*>(target))
+        graphic->CrossFadeAlpha(number, 0.0f, true);
       return;
     case Type::GraphicAlpha:
     case Type::GraphicColor:
@@ -227,7 +256,8 @@ void KVXSerializedTweener::WriteValues(const eng::Vector3& vector, float number,
       return;
     case Type::AnimationComponent:
       // The end pose as the reset's: the clip at its start.
-      if (auto* animation = dynamic_cast<eng::Animation*>(target); animation != nullptr && animationClipValue) {
+      if (auto* animation = dynamic_cast<eng::Animation*>(target);
+          animation != nullptr && animationClipValue) {
         UnityAnimationExtensions::SampleNormalizedTime(animation, animationClipValue, 0.0f, false);
       }
       return;
@@ -240,7 +270,8 @@ void KVXSerializedTweener::WriteValues(const eng::Vector3& vector, float number,
         }
       }
       return;
-    default: return;
+    default:
+      return;
   }
 }
 
@@ -251,7 +282,8 @@ void KVXSerializedTweener::ResetToStartValues() {
 
 void KVXSerializedTweener::SetToEndValues() {
   WriteValues(GetEndValueVector3(), GetEndValueFloat(), GetEndValueColor(), true);
-  if (activateObjectOnStart && animationTarget() != nullptr) animationTarget()->GetSceneObject()->SetActive(true);
+  if (activateObjectOnStart && animationTarget() != nullptr)
+    animationTarget()->GetSceneObject()->SetActive(true);
   if (deactivateObjectOnComplete && animationTarget() != nullptr) {
     animationTarget()->GetSceneObject()->SetActive(false);
   }
@@ -275,30 +307,34 @@ std::shared_ptr<KVXTweenerBase> KVXSerializedTweener::GenerateTweener() {
         tweener = OnComponent(
             target->GetTransform(),
             [curve, world](eng::Transform& transform, float v) {
-              WriteVector(transform, Type::Position, world ? eng::Space::World : eng::Space::Self, (*curve)[v]);
+              WriteVector(transform, Type::Position, world ? eng::Space::World : eng::Space::Self,
+                          (*curve)[v]);
             },
             duration_, delay_, easingType);
       } else {
-        tweener = std::make_shared<Animations::KVXPositionTweener>(GetStartValueVector3(), GetEndValueVector3(),
-                                                                   target->GetTransform(), world, duration_, delay_,
-                                                                   easingType);
+        tweener = std::make_shared<Animations::KVXPositionTweener>(
+            GetStartValueVector3(), GetEndValueVector3(), target->GetTransform(), world, duration_,
+            delay_, easingType);
       }
       break;
     case Type::Rotation:
-      tweener = std::make_shared<Animations::KVXRotationTweener>(GetStartValueVector3(), GetEndValueVector3(),
-                                                                 target->GetTransform(), world, duration_, delay_,
-                                                                 easingType);
+      tweener = std::make_shared<Animations::KVXRotationTweener>(
+          GetStartValueVector3(), GetEndValueVector3(), target->GetTransform(), world, duration_,
+          delay_, easingType);
       break;
     case Type::Scale:
-      tweener = std::make_shared<Animations::KVXScaleTweener>(GetStartValueVector3(), GetEndValueVector3(),
-                                                              target->GetTransform(), world, duration_, delay_,
-                                                              easingType);
+      tweener = std::make_shared<Animations::KVXScaleTweener>(
+          GetStartValueVector3(), GetEndValueVector3(), target->GetTransform(), world, duration_,
+          delay_, easingType);
       break;
     case Type::CanvasRendererAlpha:
       if (auto* graphic = dynamic_cast<eng::Graphic*>(target)) {
         const float from = GetStartValueFloat(), to = GetEndValueFloat();
         tweener = OnComponent(
-            graphic, [from, to](eng::Graphic& g, float v) { g.CrossFadeAlpha(Lerp(from, to, v), 0.0f, true); },
+            graphic,
+            [from, to](eng::Graphic& g, float v) {
+              g.CrossFadeAlpha(Lerp(from, to, v), 0.0f, true);
+            },
             duration_, delay_, easingType);
       }
       break;
@@ -312,8 +348,8 @@ std::shared_ptr<KVXTweenerBase> KVXSerializedTweener::GenerateTweener() {
           to.a = GetEndValueFloat();
         }
         tweener = OnComponent(
-            graphic, [from, to](eng::Graphic& g, float v) { g.SetColor(Lerp(from, to, v)); }, duration_, delay_,
-            easingType);
+            graphic, [from, to](eng::Graphic& g, float v) { g.SetColor(Lerp(from, to, v)); },
+            duration_, delay_, easingType);
       }
       break;
     case Type::SpriteAlpha:
@@ -326,16 +362,16 @@ std::shared_ptr<KVXTweenerBase> KVXSerializedTweener::GenerateTweener() {
           to.a = GetEndValueFloat();
         }
         tweener = OnComponent(
-            sprite, [from, to](eng::SpriteRenderer& s, float v) { s.SetColor(Lerp(from, to, v)); }, duration_,
-            delay_, easingType);
+            sprite, [from, to](eng::SpriteRenderer& s, float v) { s.SetColor(Lerp(from, to, v)); },
+            duration_, delay_, easingType);
       }
       break;
     case Type::ImageFillAmount:
       if (auto* image = dynamic_cast<eng::Image*>(target)) {
         const float from = GetStartValueFloat(), to = GetEndValueFloat();
         tweener = OnComponent(
-            image, [from, to](eng::Image& i, float v) { i.SetFillAmount(Lerp(from, to, v)); }, duration_, delay_,
-            easingType);
+            image, [from, to](eng::Image& i, float v) { i.SetFillAmount(Lerp(from, to, v)); },
+            duration_, delay_, easingType);
       }
       break;
     case Type::AnimationComponent:
@@ -356,8 +392,11 @@ std::shared_ptr<KVXTweenerBase> KVXSerializedTweener::GenerateTweener() {
         }
       }
       break;
-    case Type::ToggleObjectDelay: tweener = std::make_shared<KVXGenericTweener>(delay_, [] {}); break;
-    default: break;
+    case Type::ToggleObjectDelay:
+      tweener = std::make_shared<KVXGenericTweener>(delay_, [] {});
+      break;
+    default:
+      break;
   }
   if (!tweener) return nullptr;
   if (easingMode == EasingMode::AnimationCurve) {
@@ -378,7 +417,9 @@ std::shared_ptr<KVXTweenerBase> KVXSerializedTweener::GenerateTweener() {
   return tweener;
 }
 
-void KVXSerializedTweener::MarkDynamicEndValue() { isDynamicEndValueAssigned = true; }
+void KVXSerializedTweener::MarkDynamicEndValue() {
+  isDynamicEndValueAssigned = true;
+}
 
 void KVXSerializedTweener::SetEndTargetTransform(eng::Transform* argEndTarget) {
   endValueReferenceTarget = argEndTarget;
@@ -401,14 +442,14 @@ void KVXSerializedTweener::SetEndValueFloat(float argEndValue) {
   MarkDynamicEndValue();
 }
 
-std::shared_ptr<KVXBezierCurve> KVXSerializedTweener::CalculatePathCurve(const eng::Vector3& argStartPos,
-                                                                         const eng::Vector3& argEndPos,
-                                                                         float argCurvatureFactor) {
+std::shared_ptr<KVXBezierCurve> KVXSerializedTweener::CalculatePathCurve(
+    const eng::Vector3& argStartPos, const eng::Vector3& argEndPos, float argCurvatureFactor) {
   const eng::Vector3 middle = (argStartPos + argEndPos) * 0.5f;
   eng::Vector3 control = middle;
   if (!Approximately(argStartPos.x, argEndPos.x) && !Approximately(argStartPos.y, argEndPos.y)) {
-    const eng::Vector3 corner = argEndPos.y >= argStartPos.y ? eng::Vector3(argEndPos.x, argStartPos.y, argStartPos.z)
-                                                             : eng::Vector3(argStartPos.x, argEndPos.y, argEndPos.z);
+    const eng::Vector3 corner = argEndPos.y >= argStartPos.y
+                                    ? eng::Vector3(argEndPos.x, argStartPos.y, argStartPos.z)
+                                    : eng::Vector3(argStartPos.x, argEndPos.y, argEndPos.z);
     control = middle + (corner - middle) * argCurvatureFactor;
     control.y -= 0.1f * std::fabs(argEndPos.y - argStartPos.y);
   }
@@ -432,7 +473,8 @@ std::shared_ptr<KVXTweenerBase> KVXTweenerComponent::GenerateTweener(float argDe
   TryInit();
   std::shared_ptr<KVXTweenSequencer> sequence = KVXTweenSequencer::Create();
   for (KVXSerializedTweener& step : tweenerConfigs_) {
-    if (std::shared_ptr<KVXTweenerBase> tweener = step.GenerateTweener()) sequence->AddTweener(tweener);
+    if (std::shared_ptr<KVXTweenerBase> tweener = step.GenerateTweener())
+      sequence->AddTweener(tweener);
   }
   auto tweener = std::make_shared<KVXSequenceTweener>(sequence, 0.0f);
   tweener->SetDelay(tweener->delay() + sequenceStartDelay + argDelay);
@@ -448,7 +490,8 @@ std::shared_ptr<KVXTweenerBase> KVXTweenerComponent::Play() {
   const KVXTweenerBase* identity = tweener.get();
   tweener->AddOnTweenCompleted([self, identity] {
     KVXTweenerComponent* component = self.Get();
-    if (component != nullptr && component->tweenerInstance_.get() == identity) component->tweenerInstance_ = nullptr;
+    if (component != nullptr && component->tweenerInstance_.get() == identity)
+      component->tweenerInstance_ = nullptr;
   });
   tweener->Start();
   return tweener;
@@ -468,20 +511,23 @@ void KVXTweenerComponent::SetToEndValues() {
   std::vector<KVXSerializedTweener*> ordered;
   ordered.reserve(tweenerConfigs_.size());
   for (KVXSerializedTweener& step : tweenerConfigs_) ordered.push_back(&step);
-  std::stable_sort(ordered.begin(), ordered.end(), [](const KVXSerializedTweener* a, const KVXSerializedTweener* b) {
-    return a->delay() + a->duration() < b->delay() + b->duration();
-  });
+  std::stable_sort(ordered.begin(), ordered.end(),
+                   [](const KVXSerializedTweener* a, const KVXSerializedTweener* b) {
+                     return a->delay() + a->duration() < b->delay() + b->duration();
+                   });
   for (KVXSerializedTweener* step : ordered) step->SetToEndValues();
 }
 
 bool KVXTweenerComponent::CheckIfAllDynamicEndValuesAreAssigned() const {
-  return std::none_of(tweenerConfigs_.begin(), tweenerConfigs_.end(), [](const KVXSerializedTweener& step) {
-    return step.requireDynamicEndValue() && !step.isDynamicEndValueAssigned;
-  });
+  return std::none_of(tweenerConfigs_.begin(), tweenerConfigs_.end(),
+                      [](const KVXSerializedTweener& step) {
+                        return step.requireDynamicEndValue() && !step.isDynamicEndValueAssigned;
+                      });
 }
 
 template <class F>
-void KVXTweenerComponent::ForDynamicSteps(std::initializer_list<KVXSerializedTweener::Type> types, F&& apply) {
+void KVXTweenerComponent::ForDynamicSteps(std::initializer_list<KVXSerializedTweener::Type> types,
+                                          F&& apply) {
   TryInit();
   for (KVXSerializedTweener& step : tweenerConfigs_) {
     if (!step.requireDynamicEndValue()) continue;
@@ -492,9 +538,10 @@ void KVXTweenerComponent::ForDynamicSteps(std::initializer_list<KVXSerializedTwe
 void KVXTweenerComponent::SetEndPosition(const eng::Vector3& argEndPosition, eng::Space argSpace) {
   ForDynamicSteps({Type::Position}, [&](KVXSerializedTweener& step) {
     eng::Vector3 position = argEndPosition;
-    eng::Transform* parent = step.animationTarget() != nullptr && step.animationTarget()->GetTransform() != nullptr
-                                 ? step.animationTarget()->GetTransform()->Parent()
-                                 : nullptr;
+    eng::Transform* parent =
+        step.animationTarget() != nullptr && step.animationTarget()->GetTransform() != nullptr
+            ? step.animationTarget()->GetTransform()->Parent()
+            : nullptr;
     // Converted through the parent, the frame local values are given in.
     if (argSpace != step.animationTransformSpace() && parent != nullptr) {
       position = argSpace == eng::Space::World ? parent->InverseTransformPoint(position)
@@ -507,9 +554,10 @@ void KVXTweenerComponent::SetEndPosition(const eng::Vector3& argEndPosition, eng
 void KVXTweenerComponent::SetEndRotation(const eng::Vector3& argEndRotation, eng::Space argSpace) {
   ForDynamicSteps({Type::Rotation}, [&](KVXSerializedTweener& step) {
     eng::Vector3 angles = argEndRotation;
-    eng::Transform* parent = step.animationTarget() != nullptr && step.animationTarget()->GetTransform() != nullptr
-                                 ? step.animationTarget()->GetTransform()->Parent()
-                                 : nullptr;
+    eng::Transform* parent =
+        step.animationTarget() != nullptr && step.animationTarget()->GetTransform() != nullptr
+            ? step.animationTarget()->GetTransform()->Parent()
+            : nullptr;
     if (argSpace != step.animationTransformSpace() && parent != nullptr) {
       const eng::Quaternion given = eng::Quaternion::Euler(angles);
       angles = (argSpace == eng::Space::World ? eng::Quaternion::Inverse(parent->Rotation()) * given
@@ -521,16 +569,20 @@ void KVXTweenerComponent::SetEndRotation(const eng::Vector3& argEndRotation, eng
 }
 
 void KVXTweenerComponent::SetEndPosition(eng::Transform* argEndTarget) {
-  ForDynamicSteps({Type::Position}, [&](KVXSerializedTweener& step) { step.SetEndTargetTransform(argEndTarget); });
+  ForDynamicSteps({Type::Position},
+                  [&](KVXSerializedTweener& step) { step.SetEndTargetTransform(argEndTarget); });
 }
 void KVXTweenerComponent::SetEndRotation(eng::Transform* argEndTarget) {
-  ForDynamicSteps({Type::Rotation}, [&](KVXSerializedTweener& step) { step.SetEndTargetTransform(argEndTarget); });
+  ForDynamicSteps({Type::Rotation},
+                  [&](KVXSerializedTweener& step) { step.SetEndTargetTransform(argEndTarget); });
 }
 void KVXTweenerComponent::SetEndScale(const eng::Vector3& argEndScale) {
-  ForDynamicSteps({Type::Scale}, [&](KVXSerializedTweener& step) { step.SetEndValueVector3(argEndScale); });
+  ForDynamicSteps({Type::Scale},
+                  [&](KVXSerializedTweener& step) { step.SetEndValueVector3(argEndScale); });
 }
 void KVXTweenerComponent::SetEndScale(eng::Transform* argEndTarget) {
-  ForDynamicSteps({Type::Scale}, [&](KVXSerializedTweener& step) { step.SetEndTargetTransform(argEndTarget); });
+  ForDynamicSteps({Type::Scale},
+                  [&](KVXSerializedTweener& step) { step.SetEndTargetTransform(argEndTarget); });
 }
 void KVXTweenerComponent::SetEndColor(const eng::Color& argEndColor) {
   ForDynamicSteps({Type::GraphicColor, Type::SpriteColor},

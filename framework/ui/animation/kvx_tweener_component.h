@@ -55,8 +55,8 @@ class KVXSerializedTweener {
 
   KVXSerializedTweener() = default;
   // The settings an author gives a step.
-  KVXSerializedTweener(Type argType, eng::Component* argTarget, float argDuration = 1.0f, float argDelay = 0.0f,
-                       eng::Space argSpace = eng::Space::Self);
+  KVXSerializedTweener(Type argType, eng::Component* argTarget, float argDuration = 1.0f,
+                       float argDelay = 0.0f, eng::Space argSpace = eng::Space::Self);
 
   Type animationType() const { return animationType_; }
   eng::Component* animationTarget() const { return animationTarget_.Get(); }
@@ -83,12 +83,12 @@ class KVXSerializedTweener {
   float GetEndValueFloat() const;
   eng::Color GetEndValueColor() const;
 
-  static eng::Vector3 GetVector3ValueFromComponentForAnimationType(const eng::Component* argTargetComponent,
-                                                                   Type argTweenerType, eng::Space argSpaceMode);
+  static eng::Vector3 GetVector3ValueFromComponentForAnimationType(
+      const eng::Component* argTargetComponent, Type argTweenerType, eng::Space argSpaceMode);
   static float GetFloatValueFromComponentForAnimationType(const eng::Component* argTargetComponent,
                                                           Type argTweenerType);
-  static eng::Color GetColorValueFromComponentForAnimationType(const eng::Component* argTargetComponent,
-                                                               Type argTweenerType);
+  static eng::Color GetColorValueFromComponentForAnimationType(
+      const eng::Component* argTargetComponent, Type argTweenerType);
 
   void SetEndTargetTransform(eng::Transform* argEndTarget);
   void SetEndValueVector3(const eng::Vector3& argEndValue);
@@ -98,7 +98,8 @@ class KVXSerializedTweener {
   // A quadratic curve from start to end, bowed toward the corner of the move by the factor
   // when the points differ in both x and y; straight otherwise.
   static std::shared_ptr<KVXBezierCurve> CalculatePathCurve(const eng::Vector3& argStartPos,
-                                                            const eng::Vector3& argEndPos, float argCurvatureFactor);
+                                                            const eng::Vector3& argEndPos,
+                                                            float argCurvatureFactor);
 
   EasingMode easingMode = EasingMode::EasingType;
   KVXTweenerBase::TweenEasing easingType = KVXTweenerBase::TweenEasing::Linear;
@@ -122,12 +123,16 @@ class KVXSerializedTweener {
   bool deactivateObjectOnComplete = false;
 
  private:
-  static bool IsVectorType(Type type) { return type == Type::Position || type == Type::Rotation || type == Type::Scale; }
-  static bool IsFloatType(Type type) {
-    return type == Type::CanvasRendererAlpha || type == Type::GraphicAlpha || type == Type::SpriteAlpha ||
-           type == Type::ImageFillAmount;
+  static bool IsVectorType(Type type) {
+    return type == Type::Position || type == Type::Rotation || type == Type::Scale;
   }
-  static bool IsColorType(Type type) { return type == Type::GraphicColor || type == Type::SpriteColor; }
+  static bool IsFloatType(Type type) {
+    return type == Type::CanvasRendererAlpha || type == Type::GraphicAlpha ||
+           type == Type::SpriteAlpha || type == Type::ImageFillAmount;
+  }
+  static bool IsColorType(Type type) {
+    return type == Type::GraphicColor || type == Type::SpriteColor;
+  }
   // Writes a value of the step's kind to its target without animating.
   void WriteValues(const eng::Vector3& vector, float number, const eng::Color& color, bool toEnd);
   void MarkDynamicEndValue();

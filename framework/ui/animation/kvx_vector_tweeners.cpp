@@ -3,13 +3,16 @@
 namespace KVX::Animations {
 namespace kvx_vector_tweeners_detail {
 
-eng::Vector3 Flat(const eng::Vector2& v) { return eng::Vector3(v.x, v.y, 0.0f); }
+eng::Vector3 Flat(const eng::Vector2& v) {
+  return eng::Vector3(v.x, v.y, 0.0f);
+}
 
 }  // namespace kvx_vector_tweeners_detail
 
-void KVXVector3Tweener::Init(const eng::Vector3& argFrom, const eng::Vector3& argTo, float argDuration,
-                             float argDelay, TweenEasing argEasingStyle, OnTweenCompletedCallback argOnComplete,
-                             PlayStyle argPlayStyle, AnimationCurve argAnimCurve) {
+void KVXVector3Tweener::Init(const eng::Vector3& argFrom, const eng::Vector3& argTo,
+                             float argDuration, float argDelay, TweenEasing argEasingStyle,
+                             OnTweenCompletedCallback argOnComplete, PlayStyle argPlayStyle,
+                             AnimationCurve argAnimCurve) {
   InitTween(*this, argDuration, argDelay, argEasingStyle, std::move(argOnComplete), argPlayStyle,
             std::move(argAnimCurve));
   SetFrom(argFrom);
@@ -17,12 +20,12 @@ void KVXVector3Tweener::Init(const eng::Vector3& argFrom, const eng::Vector3& ar
   RecomputeDeltaPos();
 }
 
-void KVXVector3Tweener::Init(const eng::Vector3& argFrom, const eng::Vector3& argTo, OnTween argOnTween,
-                             float argDuration, float argDelay, TweenEasing argEasingStyle,
-                             OnTweenCompletedCallback argOnComplete, PlayStyle argPlayStyle,
-                             AnimationCurve argAnimCurve) {
-  Init(argFrom, argTo, argDuration, argDelay, argEasingStyle, std::move(argOnComplete), argPlayStyle,
-       std::move(argAnimCurve));
+void KVXVector3Tweener::Init(const eng::Vector3& argFrom, const eng::Vector3& argTo,
+                             OnTween argOnTween, float argDuration, float argDelay,
+                             TweenEasing argEasingStyle, OnTweenCompletedCallback argOnComplete,
+                             PlayStyle argPlayStyle, AnimationCurve argAnimCurve) {
+  Init(argFrom, argTo, argDuration, argDelay, argEasingStyle, std::move(argOnComplete),
+       argPlayStyle, std::move(argAnimCurve));
   SetOnTween(std::move(argOnTween));
 }
 
@@ -42,12 +45,13 @@ void KVXVector3Tweener::PerformTween(float t, bool) {
   if (onTween()) onTween()(v);
 }
 
-void KVXTransformTweenerBase::Init(const eng::Vector3& argFrom, const eng::Vector3& argTo, eng::Transform* argTarget,
-                                   bool argTweenInWorldSpace, float argDuration, float argDelay,
-                                   TweenEasing argEasingStyle, OnTweenCompletedCallback argOnComplete,
-                                   PlayStyle argPlayStyle, AnimationCurve argAnimCurve) {
-  KVXVector3Tweener::Init(argFrom, argTo, argDuration, argDelay, argEasingStyle, std::move(argOnComplete),
-                          argPlayStyle, std::move(argAnimCurve));
+void KVXTransformTweenerBase::Init(const eng::Vector3& argFrom, const eng::Vector3& argTo,
+                                   eng::Transform* argTarget, bool argTweenInWorldSpace,
+                                   float argDuration, float argDelay, TweenEasing argEasingStyle,
+                                   OnTweenCompletedCallback argOnComplete, PlayStyle argPlayStyle,
+                                   AnimationCurve argAnimCurve) {
+  KVXVector3Tweener::Init(argFrom, argTo, argDuration, argDelay, argEasingStyle,
+                          std::move(argOnComplete), argPlayStyle, std::move(argAnimCurve));
   target_ = argTarget;
   tweenInWorldSpace = argTweenInWorldSpace;
 }
@@ -65,7 +69,8 @@ void KVXTransformTweenerBase::PerformTween(float t, bool isFinished) {
   if ((transform = target_.Get()) != nullptr) Apply(*transform, value());
 }
 
-void KVXPositionTweener::WritePosition(eng::Transform& argTarget, bool argWorld, const eng::Vector3& argPosition) {
+void KVXPositionTweener::WritePosition(eng::Transform& argTarget, bool argWorld,
+                                       const eng::Vector3& argPosition) {
   if (argWorld) {
     argTarget.SetPosition(argPosition);
   } else {
@@ -96,11 +101,13 @@ void KVXRotationTweener::SetQuaternionInterpolationEnabled(bool quaternionLerpEn
 
 void KVXAnchoredPositionTweener::Init(const eng::Vector2& argFrom, const eng::Vector2& argTo,
                                       eng::LayoutRect* argTarget, float argDuration, float argDelay,
-                                      TweenEasing argEasingStyle, OnTweenCompletedCallback argOnComplete,
+                                      TweenEasing argEasingStyle,
+                                      OnTweenCompletedCallback argOnComplete,
                                       PlayStyle argPlayStyle, AnimationCurve argAnimCurve) {
   using kvx_vector_tweeners_detail::Flat;
-  KVXTransformTweenerBase::Init(Flat(argFrom), Flat(argTo), argTarget, false, argDuration, argDelay, argEasingStyle,
-                                std::move(argOnComplete), argPlayStyle, std::move(argAnimCurve));
+  KVXTransformTweenerBase::Init(Flat(argFrom), Flat(argTo), argTarget, false, argDuration, argDelay,
+                                argEasingStyle, std::move(argOnComplete), argPlayStyle,
+                                std::move(argAnimCurve));
   rectTransform_ = argTarget;
 }
 
@@ -110,16 +117,19 @@ void KVXAnchoredPositionTweener::CleanupTweenForReuse() {
 }
 
 void KVXAnchoredPositionTweener::Apply(eng::Transform&, const eng::Vector3& argValue) {
-  if (eng::LayoutRect* rect = rectTransform_.Get()) rect->SetAnchoredPosition(eng::Vector2(argValue.x, argValue.y));
+  if (eng::LayoutRect* rect = rectTransform_.Get())
+    rect->SetAnchoredPosition(eng::Vector2(argValue.x, argValue.y));
 }
 
 void KVXRectTransformSizeTweener::Init(const eng::Vector2& argFrom, const eng::Vector2& argTo,
-                                       eng::LayoutRect* argTarget, float argDuration, float argDelay,
-                                       TweenEasing argEasingStyle, OnTweenCompletedCallback argOnComplete,
+                                       eng::LayoutRect* argTarget, float argDuration,
+                                       float argDelay, TweenEasing argEasingStyle,
+                                       OnTweenCompletedCallback argOnComplete,
                                        PlayStyle argPlayStyle, AnimationCurve argAnimCurve) {
   using kvx_vector_tweeners_detail::Flat;
-  KVXTransformTweenerBase::Init(Flat(argFrom), Flat(argTo), argTarget, false, argDuration, argDelay, argEasingStyle,
-                                std::move(argOnComplete), argPlayStyle, std::move(argAnimCurve));
+  KVXTransformTweenerBase::Init(Flat(argFrom), Flat(argTo), argTarget, false, argDuration, argDelay,
+                                argEasingStyle, std::move(argOnComplete), argPlayStyle,
+                                std::move(argAnimCurve));
 }
 
 void KVXRectTransformSizeTweener::Apply(eng::Transform& argTarget, const eng::Vector3& argValue) {

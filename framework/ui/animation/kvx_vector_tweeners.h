@@ -21,22 +21,26 @@
 
 namespace KVX::Animations {
 
-class KVXVector3Tweener : public KVXPooledTweener<KVXVector3Tweener>, public KVXIValueTweener<eng::Vector3> {
+class KVXVector3Tweener : public KVXPooledTweener<KVXVector3Tweener>,
+                          public KVXIValueTweener<eng::Vector3> {
  public:
   using OnTween = std::function<void(const eng::Vector3&)>;
 
   KVXVector3Tweener() = default;
   template <class... Tail>
-  KVXVector3Tweener(const eng::Vector3& argFrom, const eng::Vector3& argTo, OnTween argOnTween, Tail&&... tail) {
+  KVXVector3Tweener(const eng::Vector3& argFrom, const eng::Vector3& argTo, OnTween argOnTween,
+                    Tail&&... tail) {
     Init(argFrom, argTo, std::move(argOnTween), std::forward<Tail>(tail)...);
   }
-  void Init(const eng::Vector3& argFrom, const eng::Vector3& argTo, float argDuration = 1.0f, float argDelay = 0.0f,
-            TweenEasing argEasingStyle = TweenEasing::Linear, OnTweenCompletedCallback argOnComplete = nullptr,
-            PlayStyle argPlayStyle = PlayStyle::Once, AnimationCurve argAnimCurve = nullptr);
-  void Init(const eng::Vector3& argFrom, const eng::Vector3& argTo, OnTween argOnTween, float argDuration = 1.0f,
+  void Init(const eng::Vector3& argFrom, const eng::Vector3& argTo, float argDuration = 1.0f,
             float argDelay = 0.0f, TweenEasing argEasingStyle = TweenEasing::Linear,
-            OnTweenCompletedCallback argOnComplete = nullptr, PlayStyle argPlayStyle = PlayStyle::Once,
-            AnimationCurve argAnimCurve = nullptr);
+            OnTweenCompletedCallback argOnComplete = nullptr,
+            PlayStyle argPlayStyle = PlayStyle::Once, AnimationCurve argAnimCurve = nullptr);
+  void Init(const eng::Vector3& argFrom, const eng::Vector3& argTo, OnTween argOnTween,
+            float argDuration = 1.0f, float argDelay = 0.0f,
+            TweenEasing argEasingStyle = TweenEasing::Linear,
+            OnTweenCompletedCallback argOnComplete = nullptr,
+            PlayStyle argPlayStyle = PlayStyle::Once, AnimationCurve argAnimCurve = nullptr);
 
   // Writing an end recomputes deltaPos; a subclass may supply its own ends.
   virtual eng::Vector3 from() const { return from_; }
@@ -71,7 +75,8 @@ class KVXTransformTweenerBase : public KVXVector3Tweener, public KVXITargetTween
   using KVXVector3Tweener::Init;
   void Init(const eng::Vector3& argFrom, const eng::Vector3& argTo, eng::Transform* argTarget,
             bool argTweenInWorldSpace = false, float argDuration = 1.0f, float argDelay = 0.0f,
-            TweenEasing argEasingStyle = TweenEasing::Linear, OnTweenCompletedCallback argOnComplete = nullptr,
+            TweenEasing argEasingStyle = TweenEasing::Linear,
+            OnTweenCompletedCallback argOnComplete = nullptr,
             PlayStyle argPlayStyle = PlayStyle::Once, AnimationCurve argAnimCurve = nullptr);
 
   eng::Transform* target() const override { return target_.Get(); }
@@ -106,7 +111,8 @@ class KVXPositionTweener : public KVXTransformTweener<KVXPositionTweener> {
  public:
   using KVXTransformTweener::KVXTransformTweener;
   // The world position when argWorld, otherwise the local position.
-  static void WritePosition(eng::Transform& argTarget, bool argWorld, const eng::Vector3& argPosition);
+  static void WritePosition(eng::Transform& argTarget, bool argWorld,
+                            const eng::Vector3& argPosition);
 
  protected:
   void Apply(eng::Transform& argTarget, const eng::Vector3& argValue) override;
@@ -118,7 +124,9 @@ class KVXScaleTweener final : public KVXTransformTweener<KVXScaleTweener> {
   using KVXTransformTweener::KVXTransformTweener;
 
  protected:
-  void Apply(eng::Transform& argTarget, const eng::Vector3& argValue) override { argTarget.SetLocalScale(argValue); }
+  void Apply(eng::Transform& argTarget, const eng::Vector3& argValue) override {
+    argTarget.SetLocalScale(argValue);
+  }
 };
 
 // The Euler angles (degrees) interpolated as numbers: 0 to 360 about one axis turns once
@@ -147,14 +155,15 @@ class KVXAnchoredPositionTweener : public KVXTransformTweener<KVXAnchoredPositio
  public:
   KVXAnchoredPositionTweener() = default;
   template <class... Tail>
-  KVXAnchoredPositionTweener(const eng::Vector2& argFrom, const eng::Vector2& argTo, eng::LayoutRect* argTarget,
-                             Tail&&... tail) {
+  KVXAnchoredPositionTweener(const eng::Vector2& argFrom, const eng::Vector2& argTo,
+                             eng::LayoutRect* argTarget, Tail&&... tail) {
     Init(argFrom, argTo, argTarget, std::forward<Tail>(tail)...);
   }
   void Init(const eng::Vector2& argFrom, const eng::Vector2& argTo, eng::LayoutRect* argTarget,
-            float argDuration = 1.0f, float argDelay = 0.0f, TweenEasing argEasingStyle = TweenEasing::Linear,
-            OnTweenCompletedCallback argOnComplete = nullptr, PlayStyle argPlayStyle = PlayStyle::Once,
-            AnimationCurve argAnimCurve = nullptr);
+            float argDuration = 1.0f, float argDelay = 0.0f,
+            TweenEasing argEasingStyle = TweenEasing::Linear,
+            OnTweenCompletedCallback argOnComplete = nullptr,
+            PlayStyle argPlayStyle = PlayStyle::Once, AnimationCurve argAnimCurve = nullptr);
   eng::LayoutRect* rectTransform() const { return rectTransform_.Get(); }
   void CleanupTweenForReuse() override;
 
@@ -170,14 +179,15 @@ class KVXRectTransformSizeTweener final : public KVXTransformTweener<KVXRectTran
  public:
   KVXRectTransformSizeTweener() = default;
   template <class... Tail>
-  KVXRectTransformSizeTweener(const eng::Vector2& argFrom, const eng::Vector2& argTo, eng::LayoutRect* argTarget,
-                              Tail&&... tail) {
+  KVXRectTransformSizeTweener(const eng::Vector2& argFrom, const eng::Vector2& argTo,
+                              eng::LayoutRect* argTarget, Tail&&... tail) {
     Init(argFrom, argTo, argTarget, std::forward<Tail>(tail)...);
   }
   void Init(const eng::Vector2& argFrom, const eng::Vector2& argTo, eng::LayoutRect* argTarget,
-            float argDuration = 1.0f, float argDelay = 0.0f, TweenEasing argEasingStyle = TweenEasing::Linear,
-            OnTweenCompletedCallback argOnComplete = nullptr, PlayStyle argPlayStyle = PlayStyle::Once,
-            AnimationCurve argAnimCurve = nullptr);
+            float argDuration = 1.0f, float argDelay = 0.0f,
+            TweenEasing argEasingStyle = TweenEasing::Linear,
+            OnTweenCompletedCallback argOnComplete = nullptr,
+            PlayStyle argPlayStyle = PlayStyle::Once, AnimationCurve argAnimCurve = nullptr);
 
  protected:
   void Apply(eng::Transform& argTarget, const eng::Vector3& argValue) override;

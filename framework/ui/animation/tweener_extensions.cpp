@@ -6,8 +6,8 @@
 #include "engine/core/object.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
-#include "framework/ui/animation/kvx_scalar_tweeners.h"
 #include "framework/ui/animation/kvx_generic_tweener.h"
+#include "framework/ui/animation/kvx_scalar_tweeners.h"
 
 namespace KVX::Extensions {
 namespace tweener_extensions_detail {
@@ -19,7 +19,8 @@ bool IsImmediate(bool animate, float duration) {
 }  // namespace tweener_extensions_detail
 
 std::shared_ptr<KVXTweenerBase> FadeTo(eng::CanvasGroup* argTarget, float argToAlpha, bool animate,
-                                       float argDuration, float argDelay, KVXTweenerBase::TweenEasing argEasing,
+                                       float argDuration, float argDelay,
+                                       KVXTweenerBase::TweenEasing argEasing,
                                        KVXTweenerBase::OnTweenCompletedCallback argOnComplete) {
   if (argTarget == nullptr || !argTarget->IsAlive()) return nullptr;
   if (tweener_extensions_detail::IsImmediate(animate, argDuration)) {
@@ -28,15 +29,16 @@ std::shared_ptr<KVXTweenerBase> FadeTo(eng::CanvasGroup* argTarget, float argToA
     return nullptr;
   }
   std::shared_ptr<Animations::KVXCanvasGroupAlphaTweener> tweener =
-      Animations::KVXCanvasGroupAlphaTweener::GetPooledTween(argTarget->Alpha(), argToAlpha, argTarget, argDuration,
-                                                             argDelay, argEasing, std::move(argOnComplete),
-                                                             KVXTweenerBase::PlayStyle::Once, nullptr);
+      Animations::KVXCanvasGroupAlphaTweener::GetPooledTween(
+          argTarget->Alpha(), argToAlpha, argTarget, argDuration, argDelay, argEasing,
+          std::move(argOnComplete), KVXTweenerBase::PlayStyle::Once, nullptr);
   tweener->Start();
   return tweener;
 }
 
-std::shared_ptr<KVXTweenerBase> FadeTo(eng::Image* argTarget, float argToAlpha, bool animate, float argDuration,
-                                       float argDelay, KVXTweenerBase::TweenEasing argEasing,
+std::shared_ptr<KVXTweenerBase> FadeTo(eng::Image* argTarget, float argToAlpha, bool animate,
+                                       float argDuration, float argDelay,
+                                       KVXTweenerBase::TweenEasing argEasing,
                                        KVXTweenerBase::OnTweenCompletedCallback argOnComplete) {
   if (argTarget == nullptr || !argTarget->IsAlive()) return nullptr;
   if (!animate || argDuration <= 0.0f) {
@@ -53,8 +55,8 @@ std::shared_ptr<KVXTweenerBase> FadeTo(eng::Image* argTarget, float argToAlpha, 
     target->SetAlpha(a + t * (argToAlpha - a));
   };
   auto tweener = std::make_shared<Animations::KVXGenericTweener>(
-      step, argDuration, argDelay, argEasing, std::move(argOnComplete), KVXTweenerBase::PlayStyle::Once, nullptr,
-      KVXTweenerBase::NO_RUNTIME_LIMIT);
+      step, argDuration, argDelay, argEasing, std::move(argOnComplete),
+      KVXTweenerBase::PlayStyle::Once, nullptr, KVXTweenerBase::NO_RUNTIME_LIMIT);
   tweener->Start();
   return tweener;
 }

@@ -17,14 +17,16 @@ namespace KVX::Extensions {
 
 // A pooled canvas-group alpha tween from the group's current alpha.
 std::shared_ptr<KVXTweenerBase> FadeTo(eng::CanvasGroup* argTarget, float argToAlpha, bool animate,
-                                       float argDuration, float argDelay, KVXTweenerBase::TweenEasing argEasing,
+                                       float argDuration, float argDelay,
+                                       KVXTweenerBase::TweenEasing argEasing,
                                        KVXTweenerBase::OnTweenCompletedCallback argOnComplete);
 // A generic tween that at each step closes the clamped progress's share of the gap between
 // the image's alpha at that moment and argToAlpha (red, green and blue unchanged), so the
 // last step lands on argToAlpha. A destroyed image makes the steps do nothing; the tween
 // still completes.
-std::shared_ptr<KVXTweenerBase> FadeTo(eng::Image* argTarget, float argToAlpha, bool animate, float argDuration,
-                                       float argDelay, KVXTweenerBase::TweenEasing argEasing,
+std::shared_ptr<KVXTweenerBase> FadeTo(eng::Image* argTarget, float argToAlpha, bool animate,
+                                       float argDuration, float argDelay,
+                                       KVXTweenerBase::TweenEasing argEasing,
                                        KVXTweenerBase::OnTweenCompletedCallback argOnComplete);
 
 }  // namespace KVX::Extensions

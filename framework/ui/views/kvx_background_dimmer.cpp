@@ -64,7 +64,8 @@ void KVXBackgroundDimmer::Wake() {
     clickTrigger_ = trigger;
   }
   tweener = std::make_shared<Animations::KVXUIGraphicColorTweener>();
-  tweener->Init(kTransparent, DEFAULT_GLOBAL_END_COLOR, target, tweenDuration, tweenDelay, tweenEasingTypeIn);
+  tweener->Init(kTransparent, DEFAULT_GLOBAL_END_COLOR, target, tweenDuration, tweenDelay,
+                tweenEasingTypeIn);
   if (graphic != nullptr && !graphic->RaycastTarget()) graphic->SetRaycastTarget(true);
   if (Differs(customEndColor, DEFAULT_GLOBAL_END_COLOR)) useCustomEndColor = true;
   if (graphic != nullptr) {
@@ -89,7 +90,8 @@ void KVXBackgroundDimmer::EndFade() {
 
 void KVXBackgroundDimmer::DisableIfTransparent() {
   eng::Graphic* graphic = target.Get();
-  if (graphic != nullptr && eng::Mathf::Approximately(graphic->GetColor().a, 0.0f)) graphic->SetEnabled(false);
+  if (graphic != nullptr && eng::Mathf::Approximately(graphic->GetColor().a, 0.0f))
+    graphic->SetEnabled(false);
 }
 
 void KVXBackgroundDimmer::Tween(const eng::Color& from, const eng::Color& to, bool isOutTween,
@@ -202,13 +204,15 @@ void KVXBackgroundDimmer::SetRect(const eng::Rect& rect) {
   const float w = canvas.x, h = canvas.y;
   if (w <= 0.0f || h <= 0.0f) return;
   layout->SetAnchorMin({(rect.x + w / 2.0f) / w, (rect.y + h / 2.0f) / h});
-  layout->SetAnchorMax({(rect.x + rect.width + w / 2.0f) / w, (rect.y + rect.height + h / 2.0f) / h});
+  layout->SetAnchorMax(
+      {(rect.x + rect.width + w / 2.0f) / w, (rect.y + rect.height + h / 2.0f) / h});
 }
 
 void KVXBackgroundDimmer::SetCustomRect(const eng::Rect& rect) {
   useCustomRect = true;
   if (eng::Graphic* graphic = target.Get()) {
-    if (eng::LayoutRect* layout = graphic->GetLayoutRect()) layout->SetLocalScale({1.0f, 1.0f, 1.0f});
+    if (eng::LayoutRect* layout = graphic->GetLayoutRect())
+      layout->SetLocalScale({1.0f, 1.0f, 1.0f});
   }
   SetRect(rect);
 }
@@ -229,7 +233,8 @@ void KVXBackgroundDimmer::SetOnTweenCompleteCallback(std::function<void()> actio
     onTweenCompleteCallback = std::move(action);
     return;
   }
-  onTweenCompleteCallback = [first = std::move(onTweenCompleteCallback), second = std::move(action)] {
+  onTweenCompleteCallback = [first = std::move(onTweenCompleteCallback),
+                             second = std::move(action)] {
     first();
     second();
   };
@@ -237,7 +242,8 @@ void KVXBackgroundDimmer::SetOnTweenCompleteCallback(std::function<void()> actio
 
 void KVXBackgroundDimmer::SetOnDimTweenStartedCallback(std::function<void(bool)> action) {
   if (!action) return;
-  onDimTweenStartedCallback = [first = std::move(onDimTweenStartedCallback), second = std::move(action)](bool i) {
+  onDimTweenStartedCallback = [first = std::move(onDimTweenStartedCallback),
+                               second = std::move(action)](bool i) {
     if (first) first(i);
     second(i);
   };
@@ -245,7 +251,8 @@ void KVXBackgroundDimmer::SetOnDimTweenStartedCallback(std::function<void(bool)>
 
 void KVXBackgroundDimmer::SetOnClearTweenStartedCallback(std::function<void(bool)> action) {
   if (!action) return;
-  onClearTweenStartedCallback = [first = std::move(onClearTweenStartedCallback), second = std::move(action)](bool i) {
+  onClearTweenStartedCallback = [first = std::move(onClearTweenStartedCallback),
+                                 second = std::move(action)](bool i) {
     if (first) first(i);
     second(i);
   };
@@ -257,11 +264,13 @@ void KVXBackgroundDimmer::OnEventTriggerClicked() {
 
 // Shared dimmer.
 
-void KVXBackgroundDimmerShared::AddUser(KVXIDimmableView* user, OnBackgroundDimmerClicked delOnTouch) {
+void KVXBackgroundDimmerShared::AddUser(KVXIDimmableView* user,
+                                        OnBackgroundDimmerClicked delOnTouch) {
   if (user == nullptr) return;
   GetSceneObject()->SetActive(true);
   auto* component = dynamic_cast<eng::Component*>(user);
-  DimUser record{user, component != nullptr ? component->GetTransform() : nullptr, std::move(delOnTouch)};
+  DimUser record{user, component != nullptr ? component->GetTransform() : nullptr,
+                 std::move(delOnTouch)};
   const bool safeUser = user->ShouldDoSafeAreaDim();
   if (safeUser) {
     useCustomEndColor = true;
@@ -290,7 +299,8 @@ void KVXBackgroundDimmerShared::RemoveUser(KVXIDimmableView* user) {
   for (const DimUser& record : users) {
     if (record.user == user) removedWasSafe = user->ShouldDoSafeAreaDim();
   }
-  users.erase(std::remove_if(users.begin(), users.end(), [user](const DimUser& r) { return r.user == user; }),
+  users.erase(std::remove_if(users.begin(), users.end(),
+                             [user](const DimUser& r) { return r.user == user; }),
               users.end());
   if (users.size() == before) removedWasSafe = false;
   if (users.empty()) {

@@ -37,7 +37,9 @@ class KVXBackgroundDimmer : public eng::Cloneable<KVXBackgroundDimmer> {
   // Fades to transparent and disables the graphic; at once when asked or already transparent.
   void Clear(bool instant, std::function<void()> onComplete);
   bool isVisible() const;
-  eng::Color GetEndColor() const { return useCustomEndColor ? customEndColor : DEFAULT_GLOBAL_END_COLOR; }
+  eng::Color GetEndColor() const {
+    return useCustomEndColor ? customEndColor : DEFAULT_GLOBAL_END_COLOR;
+  }
   eng::Color GetCustomEndColor() const { return customEndColor; }
   void SetCustomEndColor(const eng::Color& color);
   void ResetCustomEndColor();
@@ -74,7 +76,8 @@ class KVXBackgroundDimmer : public eng::Cloneable<KVXBackgroundDimmer> {
 
  private:
   void Wake();
-  void Tween(const eng::Color& from, const eng::Color& to, bool isOutTween, std::function<void()> onComplete);
+  void Tween(const eng::Color& from, const eng::Color& to, bool isOutTween,
+             std::function<void()> onComplete);
   void TweenFinished();
   // Ends the running fade at its end value without completions, and drops the callback.
   void EndFade();
@@ -85,7 +88,8 @@ class KVXBackgroundDimmer : public eng::Cloneable<KVXBackgroundDimmer> {
   eng::ObjPtr<eng::EventTrigger> clickTrigger_;
 };
 
-class KVXBackgroundDimmerShared : public eng::Cloneable<KVXBackgroundDimmerShared, KVXBackgroundDimmer> {
+class KVXBackgroundDimmerShared
+    : public eng::Cloneable<KVXBackgroundDimmerShared, KVXBackgroundDimmer> {
  public:
   struct DimUser {
     KVXIDimmableView* user = nullptr;

@@ -42,7 +42,8 @@ uint32_t KVXLoadingIndicator::StartLoading(OnLoadingCancelled cancellationCallba
   const uint32_t id = operationId++;
   if (numLoadingOperations <= 0) {
     if (showDelayTimer) showDelayTimer->Stop();
-    showDelayTimer = std::make_shared<KVXCountdownTimer>(showDelay, rt::Bind(this, &KVXLoadingIndicator::OnShowTimer));
+    showDelayTimer = std::make_shared<KVXCountdownTimer>(
+        showDelay, rt::Bind(this, &KVXLoadingIndicator::OnShowTimer));
     if (KVXTimerManager::instance().Get() != nullptr) {
       showDelayTimer->Start();
     }
@@ -90,7 +91,8 @@ void KVXLoadingIndicator::StopLoading(uint32_t argOperationId) {
     callback();
     if (!self) return;
   }
-  if (!cancelable && cancelDisabledOperationIds.erase(argOperationId) > 0 && cancelDisabledOperationIds.empty()) {
+  if (!cancelable && cancelDisabledOperationIds.erase(argOperationId) > 0 &&
+      cancelDisabledOperationIds.empty()) {
     cancelable = true;
     SetCancelButtonShown(true);
   }

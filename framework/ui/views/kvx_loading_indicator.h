@@ -28,13 +28,15 @@
 
 namespace KVX {
 
-class KVXLoadingIndicator : public eng::Cloneable<KVXLoadingIndicator>, public KVXIPresentableUIView {
+class KVXLoadingIndicator : public eng::Cloneable<KVXLoadingIndicator>,
+                            public KVXIPresentableUIView {
  public:
   using OnLoadingCancelled = std::function<void()>;
   static constexpr float DEFAULT_DISPLAY_DELAY = 0.5f;
   static constexpr uint32_t OPERATION_ID_START_INDEX = 1;
 
-  uint32_t StartLoading(OnLoadingCancelled cancellationCallback, float showDelay, bool isCancelable);
+  uint32_t StartLoading(OnLoadingCancelled cancellationCallback, float showDelay,
+                        bool isCancelable);
   void StopLoading(uint32_t argOperationId);
   void CancelLoading();
   void SetVisualsActive(bool active);

@@ -11,7 +11,8 @@ void KVXMultiLayoutElementBase::ForceElementsToPresented() {
   eng::Transform* target = presentationTarget.Get();
   KVXUIManager* manager = KVXUIManager::instance().Get();
   if (target == nullptr || !presentationParams || manager == nullptr) {
-    if (eng::LayoutRect* rect = eng::LayoutRect::Of(GetSceneObject())) rect->SetAnchoredPosition({0, 0});
+    if (eng::LayoutRect* rect = eng::LayoutRect::Of(GetSceneObject()))
+      rect->SetAnchoredPosition({0, 0});
     return;
   }
   // Sampled once at its end, never started: it runs no completion and is dropped here.
@@ -41,7 +42,8 @@ void KVXMultiLayoutUIBase::FitRect(const KVXIMultiLayoutElementFull* element) {
   eng::LayoutRect* rect = eng::LayoutRect::Of(GetSceneObject());
   if (rect == nullptr || element == nullptr) return;
   if (element->constrainToSafeArea()) {
-    if (KVXUIManager* manager = KVXUIManager::instance().Get()) manager->UpdateFullscreenRectTransformToSafeAreaSize(rect);
+    if (KVXUIManager* manager = KVXUIManager::instance().Get())
+      manager->UpdateFullscreenRectTransformToSafeAreaSize(rect);
     return;
   }
   rect->SetAnchoredPosition({0, 0});
@@ -53,7 +55,8 @@ bool KVXMultiLayoutUIBase::SafeAreaDimFor(const KVXIMultiLayoutElementFull* elem
   const eng::Rect safe = screen != nullptr ? screen->GetSafeAreaRect() : eng::Screen::safeArea();
   const bool inset = safe.width < static_cast<float>(eng::Screen::width()) ||
                      safe.height < static_cast<float>(eng::Screen::height());
-  if (!inset || element == nullptr || dynamic_cast<KVXIDimmableView*>(this) == nullptr) return false;
+  if (!inset || element == nullptr || dynamic_cast<KVXIDimmableView*>(this) == nullptr)
+    return false;
   return element->isCovering() && element->constrainToSafeArea();
 }
 

@@ -3,8 +3,8 @@
 // controller makes the elements views that suit the device, shows the one matching the
 // current layout, hides the others, and switches on every layout change of the UI manager.
 //
-//   class ShopElements : public eng::Cloneable<ShopElements, KVX::KVXMultiLayoutElementBase> { ... };
-//   class Shop : public eng::Cloneable<Shop, KVX::KVXMultiLayoutUI<ShopElements>> { ... };
+//   class ShopElements : public eng::Cloneable<ShopElements, KVX::KVXMultiLayoutElementBase> { ...
+//   }; class Shop : public eng::Cloneable<Shop, KVX::KVXMultiLayoutUI<ShopElements>> { ... };
 //   shopTemplate->layoutPrefabs = {phonePortrait, phoneLandscape, tablet};
 //   Shop* shop = ui->InstantiateMultiLayoutUI(shopTemplate);   // made, initialised, listening
 //
@@ -83,7 +83,9 @@ class KVXMultiLayoutElementBase : public eng::Cloneable<KVXMultiLayoutElementBas
 };
 
 // The parts of a controller that do not depend on its elements type.
-class KVXMultiLayoutUIBase : public eng::Behaviour, public KVXIMultiLayoutUI, public virtual KVXIUpdatable {
+class KVXMultiLayoutUIBase : public eng::Behaviour,
+                             public KVXIMultiLayoutUI,
+                             public virtual KVXIUpdatable {
  public:
   void DoUpdate(KVXTimeVals) override {}
   void DoFirstUpdate() override {}
@@ -112,7 +114,8 @@ class KVXMultiLayoutUIBase : public eng::Behaviour, public KVXIMultiLayoutUI, pu
 
 template <class T>
 class KVXMultiLayoutUI : public eng::Cloneable<KVXMultiLayoutUI<T>, KVXMultiLayoutUIBase> {
-  static_assert(std::is_base_of_v<eng::Component, T> && std::is_base_of_v<KVXIMultiLayoutElement, T>,
+  static_assert(std::is_base_of_v<eng::Component, T> &&
+                    std::is_base_of_v<KVXIMultiLayoutElement, T>,
                 "elements views are components implementing KVXIMultiLayoutElement");
 
  public:
@@ -194,20 +197,25 @@ class KVXMultiLayoutUI : public eng::Cloneable<KVXMultiLayoutUI<T>, KVXMultiLayo
     }
   }
 
-  virtual void UpdateRectTransformSize(KVXIMultiLayoutElementFull* element) { this->FitRect(element); }
+  virtual void UpdateRectTransformSize(KVXIMultiLayoutElementFull* element) {
+    this->FitRect(element);
+  }
   virtual bool ShouldDoSafeAreaDim() {
-    return this->SafeAreaDimFor(dynamic_cast<const KVXIMultiLayoutElementFull*>(currentlyDisplayedElement()));
+    return this->SafeAreaDimFor(
+        dynamic_cast<const KVXIMultiLayoutElementFull*>(currentlyDisplayedElement()));
   }
 
   // Walks the templates from the last to the first: one whose device suits the supported
   // layouts is made, any other (or a missing one) is dropped unless it is the only one left.
   // With nothing made, the last remaining template is made anyway.
-  void CreateElementsForLayout(const KVXLayout& /*currentLayout*/, const KVXLayout& supportedLayouts) {
+  void CreateElementsForLayout(const KVXLayout& /*currentLayout*/,
+                               const KVXLayout& supportedLayouts) {
     const eng::ObjPtr<eng::Component> self(this);
     for (std::size_t i = layoutPrefabs.size(); i-- > 0;) {
       if (i >= layoutPrefabs.size()) continue;
       T* templ = layoutPrefabs[i].Get();
-      if (templ != nullptr && KVXLayout::IsMatch(templ->layoutType().device, supportedLayouts.device)) {
+      if (templ != nullptr &&
+          KVXLayout::IsMatch(templ->layoutType().device, supportedLayouts.device)) {
         CreateLayoutInstance(templ);
         if (!self) return;
       } else if (layoutPrefabs.size() > 1) {

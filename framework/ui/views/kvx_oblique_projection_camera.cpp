@@ -13,7 +13,9 @@ void KVXObliqueProjectionCamera::Start() {
   ApplyObliqueProjection();
 }
 
-void KVXObliqueProjectionCamera::Update() { RecalculateProjectionIfNeeded(); }
+void KVXObliqueProjectionCamera::Update() {
+  RecalculateProjectionIfNeeded();
+}
 
 void KVXObliqueProjectionCamera::ApplyObliqueProjection() {
   if (!_camera) _camera = GetComponent<eng::Camera>();
@@ -41,9 +43,9 @@ void KVXObliqueProjectionCamera::ApplyObliqueProjection() {
 bool KVXObliqueProjectionCamera::NeedsRebuild() const {
   const eng::Camera* cam = _camera.Get();
   if (!cam) return false;
-  return !built_ || cam->OrthographicSize() != lastOrthographicSize || cam->PixelWidth() != lastPixelWidth ||
-         cam->Aspect() != lastAspect || cam->NearClipPlane() != lastNearPlane ||
-         cam->FarClipPlane() != lastFarPlane;
+  return !built_ || cam->OrthographicSize() != lastOrthographicSize ||
+         cam->PixelWidth() != lastPixelWidth || cam->Aspect() != lastAspect ||
+         cam->NearClipPlane() != lastNearPlane || cam->FarClipPlane() != lastFarPlane;
 }
 
 void KVXObliqueProjectionCamera::RecalculateProjectionIfNeeded() {
@@ -74,7 +76,8 @@ eng::Vector3 KVXObliqueProjectionCamera::ViewportToWorldPoint(const eng::Vector3
   const float n = _camera->NearClipPlane();
   const float f = _camera->FarClipPlane();
   const float depth = f != n ? ((point.z - n) / (f - n) - 0.5f) * 2.0f : 0.0f;
-  eng::Vector4 r = CameraToWorldProjection() * eng::Vector4((point.x - 0.5f) * 2.0f, (point.y - 0.5f) * 2.0f, depth, 1.0f);
+  eng::Vector4 r = CameraToWorldProjection() *
+                   eng::Vector4((point.x - 0.5f) * 2.0f, (point.y - 0.5f) * 2.0f, depth, 1.0f);
   return {r.x, r.y, r.z};
 }
 
@@ -91,8 +94,9 @@ KVXRay KVXObliqueProjectionCamera::ScreenPointToRay(const eng::Vector2& point) {
   eng::Vector3 near_point{near4.x, near4.y, near4.z};
   eng::Vector3 along{far4.x - near4.x, far4.y - near4.y, far4.z - near4.z};
   const float length = std::sqrt(along.x * along.x + along.y * along.y + along.z * along.z);
-  eng::Vector3 direction = length > 1e-5f ? eng::Vector3{along.x / length, along.y / length, along.z / length}
-                                          : eng::Vector3{0.0f, 0.0f, 0.0f};
+  eng::Vector3 direction = length > 1e-5f
+                               ? eng::Vector3{along.x / length, along.y / length, along.z / length}
+                               : eng::Vector3{0.0f, 0.0f, 0.0f};
   return {near_point, direction};
 }
 

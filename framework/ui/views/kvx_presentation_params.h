@@ -33,8 +33,9 @@ struct KVXPresentationParameter {
   static constexpr KVXAnchor DEFAULT_TO_DIRECTION = KVXAnchor::Center;
 
   KVXPresentationParameter() = default;
-  KVXPresentationParameter(EasingStyle argStyle, Curve argCurve, TweenEasing argEasing, AnimationType argType,
-                           float argDuration, KVXAnchor argFrom, KVXAnchor argTo, Clip argClip)
+  KVXPresentationParameter(EasingStyle argStyle, Curve argCurve, TweenEasing argEasing,
+                           AnimationType argType, float argDuration, KVXAnchor argFrom,
+                           KVXAnchor argTo, Clip argClip)
       : easingStyle(argStyle),
         tweenCurve(std::move(argCurve)),
         tweenEasing(argEasing),
@@ -43,19 +44,22 @@ struct KVXPresentationParameter {
         fromDirection(argFrom),
         toDirection(argTo),
         animClip(std::move(argClip)) {}
-  KVXPresentationParameter(float argDuration, TweenEasing argEasing, KVXAnchor argFrom, KVXAnchor argTo)
-      : KVXPresentationParameter(EasingStyle::KVX, nullptr, argEasing, AnimationType::Position, argDuration, argFrom,
-                                 argTo, nullptr) {}
+  KVXPresentationParameter(float argDuration, TweenEasing argEasing, KVXAnchor argFrom,
+                           KVXAnchor argTo)
+      : KVXPresentationParameter(EasingStyle::KVX, nullptr, argEasing, AnimationType::Position,
+                                 argDuration, argFrom, argTo, nullptr) {}
   KVXPresentationParameter(float argDuration, Curve argCurve, KVXAnchor argFrom, KVXAnchor argTo)
       : KVXPresentationParameter(EasingStyle::TesselCurve, std::move(argCurve), TweenEasing::Linear,
                                  AnimationType::Position, argDuration, argFrom, argTo, nullptr) {}
   KVXPresentationParameter(Clip argClip, TweenEasing argEasing)
       : KVXPresentationParameter(EasingStyle::KVX, nullptr, argEasing, AnimationType::AnimationClip,
-                                 DEFAULT_DURATION, DEFAULT_FROM_DIRECTION, DEFAULT_TO_DIRECTION, std::move(argClip)) {}
+                                 DEFAULT_DURATION, DEFAULT_FROM_DIRECTION, DEFAULT_TO_DIRECTION,
+                                 std::move(argClip)) {}
   KVXPresentationParameter(Clip argClip, Curve argCurve)
       : KVXPresentationParameter(EasingStyle::TesselCurve, std::move(argCurve), TweenEasing::Linear,
-                                 AnimationType::AnimationClip, DEFAULT_DURATION, DEFAULT_FROM_DIRECTION,
-                                 DEFAULT_TO_DIRECTION, std::move(argClip)) {}
+                                 AnimationType::AnimationClip, DEFAULT_DURATION,
+                                 DEFAULT_FROM_DIRECTION, DEFAULT_TO_DIRECTION, std::move(argClip)) {
+  }
 
   // The clip's length for a clip with one, else the slide duration.
   float GetDuration() const {
@@ -82,11 +86,11 @@ class KVXPresentationParams {
   KVXPresentationParameter dismissParameters() const { return _dismissParameters; }
 
   KVXPresentationParameter _presentParameters{KVXPresentationParameter::DEFAULT_DURATION,
-                                              KVXTweenerBase::TweenEasing::Linear, KVXAnchor::Bottom,
-                                              KVXAnchor::Center};
+                                              KVXTweenerBase::TweenEasing::Linear,
+                                              KVXAnchor::Bottom, KVXAnchor::Center};
   KVXPresentationParameter _dismissParameters{KVXPresentationParameter::DEFAULT_DURATION,
-                                              KVXTweenerBase::TweenEasing::Linear, KVXAnchor::Center,
-                                              KVXAnchor::Bottom};
+                                              KVXTweenerBase::TweenEasing::Linear,
+                                              KVXAnchor::Center, KVXAnchor::Bottom};
 };
 
 // The same asset under its second name, kept for older editor data.

@@ -122,7 +122,8 @@ void KVXSafeAreaOffset::UpdateSafeArea(KVXLayout) {
 void KVXSafeAreaPadding::OnCreate() {
   layoutGroup = GetComponent<eng::LayoutGroup>();
   if (!layoutGroup) {
-    KVXLogger::LogError("No layout group attached to object " + GetSceneObject()->Name() + ", unable to adjust padding");
+    KVXLogger::LogError("No layout group attached to object " + GetSceneObject()->Name() +
+                        ", unable to adjust padding");
     return;
   }
   initialPadding = layoutGroup->Padding();
@@ -154,8 +155,10 @@ void KVXSafeAreaPadding::UpdateSafeArea(KVXLayout) {
   };
   eng::RectOffset padding = group->Padding();
   if (paddingOptions & Left) padding.left = initialPadding.left + inset(s.x, Left);
-  if (paddingOptions & Right) padding.right = initialPadding.right + inset(canvas.x - s.x - s.width, Right);
-  if (paddingOptions & Top) padding.top = initialPadding.top + inset(canvas.y - s.y - s.height, Top);
+  if (paddingOptions & Right)
+    padding.right = initialPadding.right + inset(canvas.x - s.x - s.width, Right);
+  if (paddingOptions & Top)
+    padding.top = initialPadding.top + inset(canvas.y - s.y - s.height, Top);
   if (paddingOptions & Bottom) padding.bottom = initialPadding.bottom + inset(s.y, Bottom);
   group->SetPadding(padding);
   eng::LayoutRebuilder::MarkDirty();

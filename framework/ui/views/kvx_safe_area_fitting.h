@@ -24,7 +24,13 @@ namespace KVX {
 // left), or the whole screen when not enabled.
 struct KVXDebugSafeAreaInsets {
   enum class SafeAreaType : int {
-    Fullscreen = 0, iPhoneX = 1, iPadPro11 = 2, iPadPro13 = 3, SingleEdge = 4, DoubleEdgeAsymmetrical = 5, Custom = 6
+    Fullscreen = 0,
+    iPhoneX = 1,
+    iPadPro11 = 2,
+    iPadPro13 = 3,
+    SingleEdge = 4,
+    DoubleEdgeAsymmetrical = 5,
+    Custom = 6
   };
   bool enabled = false;
   SafeAreaType safeAreaType = SafeAreaType::Fullscreen;

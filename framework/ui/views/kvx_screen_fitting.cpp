@@ -76,7 +76,8 @@ void KVXAspectRatioScaler::Update() {
   const float parentAspect = parent.height != 0.0f ? parent.width / parent.height : 0.0f;
   const bool fitHeight = (aspectRatio >= 1.0f && aspectRatio < parentAspect) ||
                          (aspectRatio < 1.0f && aspectRatio <= parentAspect);
-  const float scale = fitHeight ? parent.height * aspectRatio / ourWidth : parent.width * invAspectRatio / ourHeight;
+  const float scale = fitHeight ? parent.height * aspectRatio / ourWidth
+                                : parent.width * invAspectRatio / ourHeight;
   ourTrans->SetLocalScale({scale, scale, 1.0f});
 }
 

@@ -89,6 +89,7 @@ class KVXAspectRatioScaler : public eng::Cloneable<KVXAspectRatioScaler> {
   eng::ObjPtr<eng::LayoutRect> ourTrans;
 };
 
-class Scaler_KVX_Aspect_Ratio : public eng::Cloneable<Scaler_KVX_Aspect_Ratio, KVXAspectRatioScaler> {};
+class Scaler_KVX_Aspect_Ratio
+    : public eng::Cloneable<Scaler_KVX_Aspect_Ratio, KVXAspectRatioScaler> {};
 
 }  // namespace KVX

@@ -27,7 +27,9 @@ KVXLayout KVXUIManager::currentLayout;
 
 namespace {
 
-KVXAppScreenManager* ScreenManager() { return KVXAppScreenManager::instance().Get(); }
+KVXAppScreenManager* ScreenManager() {
+  return KVXAppScreenManager::instance().Get();
+}
 
 bool IsPortrait() {
   if (KVXAppScreenManager* screen = ScreenManager()) return screen->isPortrait();
@@ -61,7 +63,8 @@ void EndTweener(const KVXUIManager::TweenerPtr& tweener, bool tweenValueToEnd) {
 
 eng::Transform* TweenTarget(const KVXUIManager::TweenerPtr& tweener) {
   if (!tweener) return nullptr;
-  if (auto* targeted = dynamic_cast<KVXITargetTweener<eng::Transform>*>(tweener.get())) return targeted->target();
+  if (auto* targeted = dynamic_cast<KVXITargetTweener<eng::Transform>*>(tweener.get()))
+    return targeted->target();
   if (auto* clip = dynamic_cast<Animations::KVXTesselAnimationTweener*>(tweener.get())) {
     eng::Animation* animation = clip->target();
     return animation != nullptr ? animation->GetTransform() : nullptr;
@@ -85,16 +88,20 @@ KVXPersistentViewRef::KVXPersistentViewRef(KVXIPersistentUI* view) : view_(view)
 
 KVXUIManager::ViewRef KVXUIManager::RefOf(KVXIPresentableUIView* view) {
   ViewRef ref{view, nullptr};
-  if (auto* component = dynamic_cast<eng::Component*>(view)) ref.handle = component->LivenessHandle();
+  if (auto* component = dynamic_cast<eng::Component*>(view))
+    ref.handle = component->LivenessHandle();
   return ref;
 }
 
 bool KVXUIManager::Contains(const std::vector<ViewRef>& list, const KVXIPresentableUIView* view) {
-  return std::any_of(list.begin(), list.end(), [view](const ViewRef& r) { return r.Get() != nullptr && r.view == view; });
+  return std::any_of(list.begin(), list.end(),
+                     [view](const ViewRef& r) { return r.Get() != nullptr && r.view == view; });
 }
 
 void KVXUIManager::Erase(std::vector<ViewRef>& list, const KVXIPresentableUIView* view) {
-  list.erase(std::remove_if(list.begin(), list.end(), [view](const ViewRef& r) { return r.view == view; }), list.end());
+  list.erase(
+      std::remove_if(list.begin(), list.end(), [view](const ViewRef& r) { return r.view == view; }),
+      list.end());
 }
 
 std::vector<KVXIPresentableUIView*> KVXUIManager::LiveStack() const {
@@ -130,8 +137,9 @@ bool KVXUIManager::RemoveTweenForView(KVXIPresentableUIView* view, bool tweenVal
 
 // Showing.
 
-void KVXUIManager::ShowView(KVXIPresentableUIView* view, TweenerPtr tweener, Action onViewTweenComplete,
-                            bool addTweenIfMissing, bool playDefaultSound) {
+void KVXUIManager::ShowView(KVXIPresentableUIView* view, TweenerPtr tweener,
+                            Action onViewTweenComplete, bool addTweenIfMissing,
+                            bool playDefaultSound) {
   if (view == nullptr || Contains(displayedViews, view)) return;
   const eng::ObjPtr<KVXUIManager> self(this);
   const ViewRef ref = RefOf(view);
@@ -187,7 +195,8 @@ void KVXUIManager::HandlePushedView(KVXIPresentableUIView* view) {
     component->GetSceneObject()->SetActive(true);
     if (!self || !ref.Get()) return;
     component->GetTransform()->SetAsLastSibling();
-    if (auto* group = component->GetSceneObject()->GetComponent<eng::CanvasGroup>()) group->SetInteractable(true);
+    if (auto* group = component->GetSceneObject()->GetComponent<eng::CanvasGroup>())
+      group->SetInteractable(true);
   }
   DimForView(view);
   if (!self || !ref.Get()) return;
@@ -204,11 +213,12 @@ void KVXUIManager::HandleShownView(KVXIPresentableUIView* view) {
 
 // Dismissing.
 
-bool KVXUIManager::DismissView(KVXIPresentableUIView* view, TweenerPtr tweener, Action onViewTweenComplete,
-                               bool addTweenIfMissing, bool ignoreViewState, bool playDefaultSound) {
-  displayedViews.erase(
-      std::remove_if(displayedViews.begin(), displayedViews.end(), [](const ViewRef& r) { return r.Get() == nullptr; }),
-      displayedViews.end());
+bool KVXUIManager::DismissView(KVXIPresentableUIView* view, TweenerPtr tweener,
+                               Action onViewTweenComplete, bool addTweenIfMissing,
+                               bool ignoreViewState, bool playDefaultSound) {
+  displayedViews.erase(std::remove_if(displayedViews.begin(), displayedViews.end(),
+                                      [](const ViewRef& r) { return r.Get() == nullptr; }),
+                       displayedViews.end());
   if (view == nullptr || IsDismissing(view) || !Contains(displayedViews, view)) return false;
   if (!ignoreViewState && displayedViews.back().view != view) return false;
 
@@ -233,7 +243,8 @@ bool KVXUIManager::DismissView(KVXIPresentableUIView* view, TweenerPtr tweener, 
     KVXUIManager* manager = self.Get();
     if (manager == nullptr) return;
     auto& outs = manager->currentViewOutTweeners_;
-    outs.erase(std::remove_if(outs.begin(), outs.end(), [started](const TweenerPtr& t) { return t.get() == started; }),
+    outs.erase(std::remove_if(outs.begin(), outs.end(),
+                              [started](const TweenerPtr& t) { return t.get() == started; }),
                outs.end());
     Erase(manager->displayedViews, ref.view);
     if (KVXIPresentableUIView* popped = ref.Get()) {
@@ -254,9 +265,10 @@ bool KVXUIManager::DismissView(KVXIPresentableUIView* view, TweenerPtr tweener, 
   }
   HandleViewPopAnimationStarted(playDefaultSound);
   if (!self) return true;
-  currentViewOutTweeners_.erase(std::remove_if(currentViewOutTweeners_.begin(), currentViewOutTweeners_.end(),
-                                               [](const TweenerPtr& t) { return !t || t->tweenCompleted(); }),
-                                currentViewOutTweeners_.end());
+  currentViewOutTweeners_.erase(
+      std::remove_if(currentViewOutTweeners_.begin(), currentViewOutTweeners_.end(),
+                     [](const TweenerPtr& t) { return !t || t->tweenCompleted(); }),
+      currentViewOutTweeners_.end());
   currentViewOutTweeners_.push_back(tweener);
   tweener->SetOnTweenCompleted(completion);
   if (!StartTween(tweener)) EndTweener(tweener, true);
@@ -271,7 +283,8 @@ void KVXUIManager::HandleViewThatWillBeDismissed(KVXIPresentableUIView* view) {
   view->ViewWillBeDismissed();
   if (!self || !ref.Get()) return;
   if (auto* component = dynamic_cast<eng::Component*>(view)) {
-    if (auto* group = component->GetSceneObject()->GetComponent<eng::CanvasGroup>()) group->SetInteractable(false);
+    if (auto* group = component->GetSceneObject()->GetComponent<eng::CanvasGroup>())
+      group->SetInteractable(false);
   }
   const int index = GetDisplayedViewIndex(view);
   CheckForUIVisibility(index >= 0 ? index - 1 : static_cast<int>(displayedViews.size()) - 1);
@@ -314,16 +327,18 @@ void KVXUIManager::DismissAllViewsImmediately() {
 
 void KVXUIManager::FinishCurrOutTweener() {
   const eng::ObjPtr<KVXUIManager> self(this);
-  currentViewOutTweeners_.erase(std::remove_if(currentViewOutTweeners_.begin(), currentViewOutTweeners_.end(),
-                                               [](const TweenerPtr& t) { return !t || t->tweenCompleted(); }),
-                                currentViewOutTweeners_.end());
+  currentViewOutTweeners_.erase(
+      std::remove_if(currentViewOutTweeners_.begin(), currentViewOutTweeners_.end(),
+                     [](const TweenerPtr& t) { return !t || t->tweenCompleted(); }),
+      currentViewOutTweeners_.end());
   const std::vector<TweenerPtr> outs = currentViewOutTweeners_;
   for (const TweenerPtr& tweener : outs) {
     EndTweener(tweener, true);
     if (!self) return;
     Erase(dismissingViews, nullptr);
-    currentViewOutTweeners_.erase(std::remove(currentViewOutTweeners_.begin(), currentViewOutTweeners_.end(), tweener),
-                                  currentViewOutTweeners_.end());
+    currentViewOutTweeners_.erase(
+        std::remove(currentViewOutTweeners_.begin(), currentViewOutTweeners_.end(), tweener),
+        currentViewOutTweeners_.end());
   }
 }
 
@@ -345,7 +360,9 @@ bool KVXUIManager::IsViewDisplayed(const KVXIPresentableUIView* view) {
   return Contains(displayedViews, view) && !IsDismissing(view);
 }
 
-bool KVXUIManager::IsViewDisplayed() { return !displayedViews.empty(); }
+bool KVXUIManager::IsViewDisplayed() {
+  return !displayedViews.empty();
+}
 
 bool KVXUIManager::IsViewTypeDisplayed(const std::type_info& type) {
   for (KVXIPresentableUIView* view : LiveStack()) {
@@ -356,7 +373,8 @@ bool KVXUIManager::IsViewTypeDisplayed(const std::type_info& type) {
 
 int KVXUIManager::GetDisplayedViewIndex(const KVXIPresentableUIView* view) {
   for (size_t i = 0; i < displayedViews.size(); ++i) {
-    if (displayedViews[i].view == view && displayedViews[i].Get() != nullptr) return static_cast<int>(i);
+    if (displayedViews[i].view == view && displayedViews[i].Get() != nullptr)
+      return static_cast<int>(i);
   }
   return -1;
 }
@@ -374,7 +392,8 @@ bool KVXUIManager::WillAnyViewBeShowing() {
 
 std::string KVXUIManager::GetCurrentDeviceAndOrientationString() {
   std::string text = currentLayout.device == KVXLayout::LayoutDevices::Tablet ? "pad" : "phone";
-  text += currentLayout.orientation == KVXLayout::LayoutOrientations::Landscape ? "Landscape" : "Portrait";
+  text += currentLayout.orientation == KVXLayout::LayoutOrientations::Landscape ? "Landscape"
+                                                                                : "Portrait";
   return text;
 }
 
@@ -386,7 +405,9 @@ bool KVXUIManager::OnAndroidBackButtonPressed() {
 
 // Visibility.
 
-bool KVXUIManager::CheckForUIVisibility() { return CheckForUIVisibility(static_cast<int>(displayedViews.size()) - 1); }
+bool KVXUIManager::CheckForUIVisibility() {
+  return CheckForUIVisibility(static_cast<int>(displayedViews.size()) - 1);
+}
 
 bool KVXUIManager::CheckForUIVisibility(int startIndex) {
   const eng::ObjPtr<KVXUIManager> self(this);
@@ -423,7 +444,8 @@ void KVXUIManager::DimForView(KVXIPresentableUIView* view) {
   if (dimmable == nullptr) return;
   if (dimmable->ShouldDoSafeAreaDim()) {
     if (!sharedSafeAreaDimmer) CreateSafeAreaDimmer();
-    if (KVXBackgroundDimmerShared* dimmer = sharedSafeAreaDimmer.Get()) dimmer->AddUser(dimmable, nullptr);
+    if (KVXBackgroundDimmerShared* dimmer = sharedSafeAreaDimmer.Get())
+      dimmer->AddUser(dimmable, nullptr);
     return;
   }
   if (dimmable->onlyDimTablet() && !IsTablet()) return;
@@ -433,7 +455,8 @@ void KVXUIManager::DimForView(KVXIPresentableUIView* view) {
   if (dimmable->clickingDimmerDismissesView()) {
     const ViewRef ref = RefOf(view);
     onTouch = [ref](KVXBackgroundDimmer*) {
-      if (auto* clicked = dynamic_cast<KVXIDimmableView*>(ref.Get())) clicked->ViewDismissedByClickingDimmer();
+      if (auto* clicked = dynamic_cast<KVXIDimmableView*>(ref.Get()))
+        clicked->ViewDismissedByClickingDimmer();
     };
   }
   dimmer->AddUser(dimmable, std::move(onTouch));
@@ -444,11 +467,13 @@ void KVXUIManager::ClearDimForView(KVXIPresentableUIView* view) {
   if (dimmable == nullptr) return;
   // Taken from whichever dimmer holds it: the view's answers may have changed since its push.
   const eng::ObjPtr<KVXUIManager> self(this);
-  for (const eng::ObjPtr<KVXBackgroundDimmerShared>& handle : {sharedSafeAreaDimmer, sharedBackgroundDimmer}) {
+  for (const eng::ObjPtr<KVXBackgroundDimmerShared>& handle :
+       {sharedSafeAreaDimmer, sharedBackgroundDimmer}) {
     KVXBackgroundDimmerShared* dimmer = handle.Get();
     if (dimmer == nullptr) continue;
-    const bool holds = std::any_of(dimmer->users.begin(), dimmer->users.end(),
-                                   [dimmable](const auto& record) { return record.user == dimmable; });
+    const bool holds =
+        std::any_of(dimmer->users.begin(), dimmer->users.end(),
+                    [dimmable](const auto& record) { return record.user == dimmable; });
     if (holds) dimmer->RemoveUser(dimmable);
     if (!self) return;
   }
@@ -459,7 +484,8 @@ bool KVXUIManager::CreateSafeAreaDimmer() {
   if (sharedSafeAreaDimmer) return true;
   KVXBackgroundDimmerShared* original = sharedBackgroundDimmer.Get();
   if (original == nullptr) return false;
-  KVXBackgroundDimmerShared* copy = eng::InstantiateComponent(original, original->GetSceneObject()->Parent());
+  KVXBackgroundDimmerShared* copy =
+      eng::InstantiateComponent(original, original->GetSceneObject()->Parent());
   if (copy == nullptr) return false;
   copy->GetSceneObject()->SetName("DimmerSafeArea");
   copy->users.clear();
@@ -470,16 +496,20 @@ bool KVXUIManager::CreateSafeAreaDimmer() {
 }
 
 void KVXUIManager::SetBackgroundDimmerColor(const eng::Color& color) {
-  if (KVXBackgroundDimmerShared* dimmer = sharedBackgroundDimmer.Get()) dimmer->SetCustomEndColor(color);
+  if (KVXBackgroundDimmerShared* dimmer = sharedBackgroundDimmer.Get())
+    dimmer->SetCustomEndColor(color);
   if (DeviceHasSafeArea()) {
-    if (KVXBackgroundDimmerShared* dimmer = sharedSafeAreaDimmer.Get()) dimmer->SetCustomEndColor(color);
+    if (KVXBackgroundDimmerShared* dimmer = sharedSafeAreaDimmer.Get())
+      dimmer->SetCustomEndColor(color);
   }
 }
 
 void KVXUIManager::ResetBackgroundDimmerColor() {
-  if (KVXBackgroundDimmerShared* dimmer = sharedBackgroundDimmer.Get()) dimmer->ResetCustomEndColor();
+  if (KVXBackgroundDimmerShared* dimmer = sharedBackgroundDimmer.Get())
+    dimmer->ResetCustomEndColor();
   if (DeviceHasSafeArea()) {
-    if (KVXBackgroundDimmerShared* dimmer = sharedSafeAreaDimmer.Get()) dimmer->ResetCustomEndColor();
+    if (KVXBackgroundDimmerShared* dimmer = sharedSafeAreaDimmer.Get())
+      dimmer->ResetCustomEndColor();
   }
 }
 
@@ -501,7 +531,8 @@ eng::SceneObject* KVXUIManager::MultiLayoutParent(eng::Transform* parent) const 
 }
 
 eng::SceneObject* KVXUIManager::InstantiateFromResources(const KVXStringBackedAsset& asset) {
-  const std::shared_ptr<eng::ObjectTemplate> loaded = asset.LoadFromResources<eng::ObjectTemplate>();
+  const std::shared_ptr<eng::ObjectTemplate> loaded =
+      asset.LoadFromResources<eng::ObjectTemplate>();
   if (!loaded) return nullptr;
   return eng::Instantiate(*loaded, MultiLayoutParent(nullptr), false);
 }
@@ -515,8 +546,9 @@ void KVXUIManager::DiscardWithoutScreen(eng::SceneObject* root, const KVXStringB
 
 void KVXUIManager::DoFirstUpdate() {
   const eng::ObjPtr<KVXUIManager> self(this);
-  supportedLayouts_ = KVXLayout(IsTablet() ? KVXLayout::LayoutDevices::Tablet : KVXLayout::LayoutDevices::Phone,
-                                KVXLayout::LayoutOrientations::Any, KVXLayout::LayoutAspectRatios::Any);
+  supportedLayouts_ =
+      KVXLayout(IsTablet() ? KVXLayout::LayoutDevices::Tablet : KVXLayout::LayoutDevices::Phone,
+                KVXLayout::LayoutOrientations::Any, KVXLayout::LayoutAspectRatios::Any);
   currentLayout = KVXLayout();
   CheckCurrentLayout();
   if (!subscribedToScreen) {
@@ -540,17 +572,18 @@ void KVXUIManager::OnDestroy() {
 }
 
 void KVXUIManager::CheckCurrentLayout() {
-  currentLayout.device = IsTablet() ? KVXLayout::LayoutDevices::Tablet : KVXLayout::LayoutDevices::Phone;
-  currentLayout.orientation =
-      IsPortrait() ? KVXLayout::LayoutOrientations::Portrait : KVXLayout::LayoutOrientations::Landscape;
+  currentLayout.device =
+      IsTablet() ? KVXLayout::LayoutDevices::Tablet : KVXLayout::LayoutDevices::Phone;
+  currentLayout.orientation = IsPortrait() ? KVXLayout::LayoutOrientations::Portrait
+                                           : KVXLayout::LayoutOrientations::Landscape;
   const float width = static_cast<float>(eng::Screen::width());
   const float height = static_cast<float>(eng::Screen::height());
   const float shorter = std::min(width, height);
   const float aspect = shorter > 0.0f ? std::max(width, height) / shorter : 1.0f;
   const bool fourThree =
       aspect < FOUR_THREE_ASPECT_RATIO || std::fabs(aspect - FOUR_THREE_ASPECT_RATIO) < 0.001f;
-  currentLayout.aspectRatio =
-      fourThree ? KVXLayout::LayoutAspectRatios::FourThree : KVXLayout::LayoutAspectRatios::SixteenNine;
+  currentLayout.aspectRatio = fourThree ? KVXLayout::LayoutAspectRatios::FourThree
+                                        : KVXLayout::LayoutAspectRatios::SixteenNine;
 }
 
 void KVXUIManager::HandleUIChange() {
@@ -582,7 +615,8 @@ void KVXUIManager::HandleScreenResize(int32_t, int32_t) {
   needsToTriggerSizeChange_ = true;
 }
 
-void KVXUIManager::UpdateDisplayedUILayout(const std::vector<KVXIPresentableUIView*>&, const KVXLayout&) {
+void KVXUIManager::UpdateDisplayedUILayout(const std::vector<KVXIPresentableUIView*>&,
+                                           const KVXLayout&) {
   CheckForUIVisibility();
 }
 
@@ -629,7 +663,9 @@ eng::Vector2 KVXUIManager::GetCanvasSizeForOrientation(bool isPortrait) {
                     : eng::Vector2(_targetHeight * factor, _targetHeight);
 }
 
-eng::Vector2 KVXUIManager::GetCanvasSize() { return GetCanvasSizeForOrientation(IsPortrait()); }
+eng::Vector2 KVXUIManager::GetCanvasSize() {
+  return GetCanvasSizeForOrientation(IsPortrait());
+}
 
 eng::Vector2 KVXUIManager::CanvasSizeOrScreen() {
   if (KVXUIManager* manager = instance().Get()) return manager->GetCanvasSize();
@@ -683,19 +719,22 @@ void KVXUIManager::UpdateDragThreshold() {
   events->SetPixelDragThreshold(DragThresholdForDpi(KVXUtil::GetScreenDPI(), defaultDragThreshold));
 }
 
-eng::Rect KVXUIManager::CalculateViewBounds(const eng::LayoutRect* view, const eng::LayoutRect* relativeTo) {
+eng::Rect KVXUIManager::CalculateViewBounds(const eng::LayoutRect* view,
+                                            const eng::LayoutRect* relativeTo) {
   if (view == nullptr) return {};
   const eng::LayoutRect* root = relativeTo != nullptr ? relativeTo : uiRootRect.Get();
   if (root == nullptr) return view->GetRect();
   return eng::RectUtility::CalculateRelativeRectTransformBounds(*root, *view);
 }
 
-eng::Vector2 KVXUIManager::CalculateViewSize(const eng::LayoutRect* view, const eng::LayoutRect* relativeTo) {
+eng::Vector2 KVXUIManager::CalculateViewSize(const eng::LayoutRect* view,
+                                             const eng::LayoutRect* relativeTo) {
   const eng::Rect bounds = CalculateViewBounds(view, relativeTo);
   return {bounds.width, bounds.height};
 }
 
-eng::Vector2 KVXUIManager::WorldToUISpace(const eng::Vector3& worldPoint, const eng::Camera* camera) {
+eng::Vector2 KVXUIManager::WorldToUISpace(const eng::Vector3& worldPoint,
+                                          const eng::Camera* camera) {
   if (camera == nullptr) return {};
   const eng::Vector3 viewport = camera->WorldToViewportPoint(worldPoint);
   const eng::Vector2 canvas = GetCanvasSize();
@@ -709,9 +748,11 @@ eng::Vector2 KVXUIManager::UIToScreenSpace(const eng::Vector2& uiPoint) {
           uiPoint.y / canvas.y * static_cast<float>(eng::Screen::height())};
 }
 
-bool KVXUIManager::IsPointInRectTransform(const eng::Vector2& screenPoint, const eng::LayoutRect* rectTransform) {
+bool KVXUIManager::IsPointInRectTransform(const eng::Vector2& screenPoint,
+                                          const eng::LayoutRect* rectTransform) {
   if (rectTransform == nullptr) return false;
-  return eng::RectUtility::RectangleContainsScreenPoint(*rectTransform, screenPoint, uiCamera.Get());
+  return eng::RectUtility::RectangleContainsScreenPoint(*rectTransform, screenPoint,
+                                                        uiCamera.Get());
 }
 
 eng::Vector2 KVXUIManager::GetCanvasPosition(KVXAnchor anchor, const eng::Vector2& offset) {
@@ -733,32 +774,34 @@ eng::Vector2 KVXUIManager::GetCanvasPosition(KVXAnchor anchor, const eng::Vector
 
 // Tweens from presentation parameters.
 
-KVXUIManager::TweenerPtr KVXUIManager::CreateTweener(KVXIPresentableUIView* view,
-                                                     const KVXPresentationParameter& parameter, bool useCurrentValues,
-                                                     KVXTweenerBase::OnTweenCompletedCallback onComplete) {
+KVXUIManager::TweenerPtr KVXUIManager::CreateTweener(
+    KVXIPresentableUIView* view, const KVXPresentationParameter& parameter, bool useCurrentValues,
+    KVXTweenerBase::OnTweenCompletedCallback onComplete) {
   if (view == nullptr) return nullptr;
   return CreateTweener(ViewTarget(view), parameter, useCurrentValues, std::move(onComplete));
 }
 
-KVXUIManager::TweenerPtr KVXUIManager::CreateTweener(eng::Transform* transform,
-                                                     const KVXPresentationParameter& parameter, bool useCurrentValues,
-                                                     KVXTweenerBase::OnTweenCompletedCallback onComplete) {
+KVXUIManager::TweenerPtr KVXUIManager::CreateTweener(
+    eng::Transform* transform, const KVXPresentationParameter& parameter, bool useCurrentValues,
+    KVXTweenerBase::OnTweenCompletedCallback onComplete) {
   if (transform == nullptr) return nullptr;
   KVXTweenerBase::AnimationCurve curve =
-      parameter.easingStyle == KVXPresentationParameter::EasingStyle::TesselCurve ? parameter.tweenCurve : nullptr;
+      parameter.easingStyle == KVXPresentationParameter::EasingStyle::TesselCurve
+          ? parameter.tweenCurve
+          : nullptr;
   if (parameter.animationType == KVXPresentationParameter::AnimationType::AnimationClip) {
-    return CreateTesselAnimationTweener(transform, parameter.animClip, std::move(onComplete), parameter.tweenEasing,
-                                        std::move(curve));
+    return CreateTesselAnimationTweener(transform, parameter.animClip, std::move(onComplete),
+                                        parameter.tweenEasing, std::move(curve));
   }
-  return CreateUIMovementTweener(transform, parameter.fromDirection, parameter.toDirection, useCurrentValues,
-                                 parameter.tweenDuration, std::move(onComplete), parameter.tweenEasing,
-                                 std::move(curve));
+  return CreateUIMovementTweener(transform, parameter.fromDirection, parameter.toDirection,
+                                 useCurrentValues, parameter.tweenDuration, std::move(onComplete),
+                                 parameter.tweenEasing, std::move(curve));
 }
 
 std::shared_ptr<Animations::KVXPositionTweener> KVXUIManager::CreateUIMovementTweener(
-    eng::Transform* target, KVXAnchor fromDirection, KVXAnchor toDirection, bool useCurrentPos, float duration,
-    KVXTweenerBase::OnTweenCompletedCallback onComplete, KVXTweenerBase::TweenEasing easing,
-    KVXTweenerBase::AnimationCurve curve) {
+    eng::Transform* target, KVXAnchor fromDirection, KVXAnchor toDirection, bool useCurrentPos,
+    float duration, KVXTweenerBase::OnTweenCompletedCallback onComplete,
+    KVXTweenerBase::TweenEasing easing, KVXTweenerBase::AnimationCurve curve) {
   if (target == nullptr) return nullptr;
   eng::Vector2 offset;
   if (auto* rect = dynamic_cast<eng::LayoutRect*>(target)) {
@@ -767,10 +810,11 @@ std::shared_ptr<Animations::KVXPositionTweener> KVXUIManager::CreateUIMovementTw
   }
   const eng::Vector2 from = GetCanvasPosition(fromDirection, offset);
   const eng::Vector2 to = GetCanvasPosition(toDirection, offset);
-  const eng::Vector3 start = useCurrentPos ? target->LocalPosition() : eng::Vector3(from.x, from.y, 0.0f);
-  return Animations::KVXPositionTweener::GetPooledTween(start, eng::Vector3(to.x, to.y, 0.0f), target, false, duration,
-                                                        0.0f, easing, std::move(onComplete),
-                                                        KVXTweenerBase::PlayStyle::Once, std::move(curve));
+  const eng::Vector3 start =
+      useCurrentPos ? target->LocalPosition() : eng::Vector3(from.x, from.y, 0.0f);
+  return Animations::KVXPositionTweener::GetPooledTween(
+      start, eng::Vector3(to.x, to.y, 0.0f), target, false, duration, 0.0f, easing,
+      std::move(onComplete), KVXTweenerBase::PlayStyle::Once, std::move(curve));
 }
 
 std::shared_ptr<Animations::KVXTesselAnimationTweener> KVXUIManager::CreateTesselAnimationTweener(
@@ -779,15 +823,17 @@ std::shared_ptr<Animations::KVXTesselAnimationTweener> KVXUIManager::CreateTesse
     KVXTweenerBase::AnimationCurve curve) {
   if (transform == nullptr) return nullptr;
   eng::Animation* animation = transform->GetSceneObject()->GetOrAddComponent<eng::Animation>();
-  return CreateTesselAnimationTweener(animation, clip, std::move(onComplete), easing, std::move(curve));
+  return CreateTesselAnimationTweener(animation, clip, std::move(onComplete), easing,
+                                      std::move(curve));
 }
 
 std::shared_ptr<Animations::KVXTesselAnimationTweener> KVXUIManager::CreateTesselAnimationTweener(
     eng::Animation* animation, const KVXPresentationParameter::Clip& clip,
     KVXTweenerBase::OnTweenCompletedCallback onComplete, KVXTweenerBase::TweenEasing easing,
     KVXTweenerBase::AnimationCurve curve) {
-  return Animations::KVXTesselAnimationTweener::GetPooledTween(animation, clip, 0.0f, easing, std::move(onComplete),
-                                                               KVXTweenerBase::PlayStyle::Once, std::move(curve));
+  return Animations::KVXTesselAnimationTweener::GetPooledTween(
+      animation, clip, 0.0f, easing, std::move(onComplete), KVXTweenerBase::PlayStyle::Once,
+      std::move(curve));
 }
 
 }  // namespace KVX

@@ -16,8 +16,8 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <typeindex>
 #include <type_traits>
+#include <typeindex>
 #include <typeinfo>
 #include <vector>
 
@@ -68,13 +68,18 @@ using KVXCanvasPair = KVXTuple<eng::ObjPtr<eng::Canvas>, eng::ObjPtr<KVXCanvasSc
 // liveness, so that a view destroyed while listed reads as none and is passed over.
 class KVXPersistentViewRef {
  public:
-  KVXPersistentViewRef(KVXIPersistentUI* view);  // NOLINT: a view converts implicitly, as it is added
+  KVXPersistentViewRef(
+      KVXIPersistentUI* view);  // NOLINT: a view converts implicitly, as it is added
   // The view, or null once its component was destroyed.
   KVXIPersistentUI* Get() const { return handle_ && !handle_->alive ? nullptr : view_; }
   // The view as added (for identity only).
   KVXIPersistentUI* Unchecked() const { return view_; }
-  friend bool operator==(const KVXPersistentViewRef& a, const KVXPersistentViewRef& b) { return a.view_ == b.view_; }
-  friend bool operator==(const KVXPersistentViewRef& a, const KVXIPersistentUI* b) { return a.view_ == b; }
+  friend bool operator==(const KVXPersistentViewRef& a, const KVXPersistentViewRef& b) {
+    return a.view_ == b.view_;
+  }
+  friend bool operator==(const KVXPersistentViewRef& a, const KVXIPersistentUI* b) {
+    return a.view_ == b;
+  }
 
  private:
   KVXIPersistentUI* view_ = nullptr;
@@ -126,10 +131,12 @@ class KVXUIManager : public KVXSingletonManagerBehaviour<KVXUIManager>, public K
   eng::LayoutRect* uiRoot() override { return uiRootRect.Get(); }
 
   // Showing and dismissing.
-  virtual void ShowView(KVXIPresentableUIView* view, TweenerPtr tweener = nullptr, Action onViewTweenComplete = nullptr,
-                        bool addTweenIfMissing = true, bool playDefaultSound = true);
-  bool DismissView(KVXIPresentableUIView* view, TweenerPtr tweener = nullptr, Action onViewTweenComplete = nullptr,
-                   bool addTweenIfMissing = true, bool ignoreViewState = false, bool playDefaultSound = true);
+  virtual void ShowView(KVXIPresentableUIView* view, TweenerPtr tweener = nullptr,
+                        Action onViewTweenComplete = nullptr, bool addTweenIfMissing = true,
+                        bool playDefaultSound = true);
+  bool DismissView(KVXIPresentableUIView* view, TweenerPtr tweener = nullptr,
+                   Action onViewTweenComplete = nullptr, bool addTweenIfMissing = true,
+                   bool ignoreViewState = false, bool playDefaultSound = true);
   void DismissViewImmediately(KVXIPresentableUIView* view, bool playDefaultSound = true);
   virtual void DismissAllViewsImmediately();
   void FinishCurrOutTweener();
@@ -143,7 +150,8 @@ class KVXUIManager : public KVXSingletonManagerBehaviour<KVXUIManager>, public K
   template <class T>
   T* GetShowingUI() {
     for (KVXIPresentableUIView* view : LiveStack()) {
-      if (auto* typed = dynamic_cast<T*>(view); typed != nullptr && !IsDismissing(view)) return typed;
+      if (auto* typed = dynamic_cast<T*>(view); typed != nullptr && !IsDismissing(view))
+        return typed;
     }
     return nullptr;
   }
@@ -164,7 +172,8 @@ class KVXUIManager : public KVXSingletonManagerBehaviour<KVXUIManager>, public K
   virtual void HandleUIChange();
   virtual void HandleScreenResize(int32_t width, int32_t height);
   void CheckCurrentLayout();
-  virtual void UpdateDisplayedUILayout(const std::vector<KVXIPresentableUIView*>& views, const KVXLayout& layout);
+  virtual void UpdateDisplayedUILayout(const std::vector<KVXIPresentableUIView*>& views,
+                                       const KVXLayout& layout);
 
   // Multi-layout screens: a copy of the template (or the resource's tree) under the parent,
   // by default the main canvas, initialised with the current and the supported layouts.
@@ -215,25 +224,32 @@ class KVXUIManager : public KVXSingletonManagerBehaviour<KVXUIManager>, public K
   void UpdateDragThreshold();
   // The threshold for a density: dpi / 240 × the default, halves to even, at least 1.
   static int DragThresholdForDpi(float dpi, int defaultThreshold);
-  eng::Rect CalculateViewBounds(const eng::LayoutRect* view, const eng::LayoutRect* relativeTo = nullptr);
-  eng::Vector2 CalculateViewSize(const eng::LayoutRect* view, const eng::LayoutRect* relativeTo = nullptr);
+  eng::Rect CalculateViewBounds(const eng::LayoutRect* view,
+                                const eng::LayoutRect* relativeTo = nullptr);
+  eng::Vector2 CalculateViewSize(const eng::LayoutRect* view,
+                                 const eng::LayoutRect* relativeTo = nullptr);
   eng::Vector2 WorldToUISpace(const eng::Vector3& worldPoint, const eng::Camera* camera);
   eng::Vector2 UIToScreenSpace(const eng::Vector2& uiPoint);
-  bool IsPointInRectTransform(const eng::Vector2& screenPoint, const eng::LayoutRect* rectTransform);
-  eng::Vector2 GetCanvasPosition(KVXAnchor anchor) { return GetCanvasPosition(anchor, eng::Vector2::Zero()); }
+  bool IsPointInRectTransform(const eng::Vector2& screenPoint,
+                              const eng::LayoutRect* rectTransform);
+  eng::Vector2 GetCanvasPosition(KVXAnchor anchor) {
+    return GetCanvasPosition(anchor, eng::Vector2::Zero());
+  }
   eng::Vector2 GetCanvasPosition(KVXAnchor anchor, const eng::Vector2& offset);
   // The live manager's canvas size, else the screen's size in pixels.
   static eng::Vector2 CanvasSizeOrScreen();
 
   // Tweens from presentation parameters; not started.
   TweenerPtr CreateTweener(KVXIPresentableUIView* view, const KVXPresentationParameter& parameter,
-                           bool useCurrentValues, KVXTweenerBase::OnTweenCompletedCallback onComplete);
+                           bool useCurrentValues,
+                           KVXTweenerBase::OnTweenCompletedCallback onComplete);
   TweenerPtr CreateTweener(eng::Transform* transform, const KVXPresentationParameter& parameter,
-                           bool useCurrentValues, KVXTweenerBase::OnTweenCompletedCallback onComplete);
+                           bool useCurrentValues,
+                           KVXTweenerBase::OnTweenCompletedCallback onComplete);
   std::shared_ptr<Animations::KVXPositionTweener> CreateUIMovementTweener(
-      eng::Transform* target, KVXAnchor fromDirection, KVXAnchor toDirection, bool useCurrentPos, float duration,
-      KVXTweenerBase::OnTweenCompletedCallback onComplete, KVXTweenerBase::TweenEasing easing,
-      KVXTweenerBase::AnimationCurve curve);
+      eng::Transform* target, KVXAnchor fromDirection, KVXAnchor toDirection, bool useCurrentPos,
+      float duration, KVXTweenerBase::OnTweenCompletedCallback onComplete,
+      KVXTweenerBase::TweenEasing easing, KVXTweenerBase::AnimationCurve curve);
   std::shared_ptr<Animations::KVXTesselAnimationTweener> CreateTesselAnimationTweener(
       eng::Transform* transform, const KVXPresentationParameter::Clip& clip,
       KVXTweenerBase::OnTweenCompletedCallback onComplete, KVXTweenerBase::TweenEasing easing,
@@ -331,7 +347,9 @@ class KVXUIManager : public KVXSingletonManagerBehaviour<KVXUIManager>, public K
   static ViewRef RefOf(KVXIPresentableUIView* view);
   static bool Contains(const std::vector<ViewRef>& list, const KVXIPresentableUIView* view);
   static void Erase(std::vector<ViewRef>& list, const KVXIPresentableUIView* view);
-  bool IsDismissing(const KVXIPresentableUIView* view) const { return Contains(dismissingViews, view); }
+  bool IsDismissing(const KVXIPresentableUIView* view) const {
+    return Contains(dismissingViews, view);
+  }
   std::vector<KVXIPresentableUIView*> LiveStack() const;
   // Ends the first running tween that animates the view's target; true when one was found.
   bool RemoveTweenForView(KVXIPresentableUIView* view, bool tweenValueToEnd);

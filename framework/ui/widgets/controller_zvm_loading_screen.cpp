@@ -55,9 +55,13 @@ bool RegionIsInEU() {
 
 }  // namespace
 
-Controller_ZVM_Loading_Screen* Controller_ZVM_Loading_Screen::instance() { return Shared().instance.Get(); }
+Controller_ZVM_Loading_Screen* Controller_ZVM_Loading_Screen::instance() {
+  return Shared().instance.Get();
+}
 
-bool Controller_ZVM_Loading_Screen::isLoadingScreenVisible() { return Shared().isLoadingScreenVisible; }
+bool Controller_ZVM_Loading_Screen::isLoadingScreenVisible() {
+  return Shared().isLoadingScreenVisible;
+}
 
 void Controller_ZVM_Loading_Screen::OnBeforeSceneLoaded() {
   eng::EngineAnalytics::SetEnabled(false);
@@ -68,10 +72,12 @@ void Controller_ZVM_Loading_Screen::OnBeforeSceneLoaded() {
 }
 
 void Controller_ZVM_Loading_Screen::RegisterStartupHook() {
-  eng::SceneLoader::AddStartupHook(eng::SceneLoadHook::BeforeSceneLoad, &Controller_ZVM_Loading_Screen::OnBeforeSceneLoaded);
+  eng::SceneLoader::AddStartupHook(eng::SceneLoadHook::BeforeSceneLoad,
+                                   &Controller_ZVM_Loading_Screen::OnBeforeSceneLoaded);
 }
 
-Controller_ZVM_Loading_Screen::Controller_ZVM_Loading_Screen(const Controller_ZVM_Loading_Screen& other)
+Controller_ZVM_Loading_Screen::Controller_ZVM_Loading_Screen(
+    const Controller_ZVM_Loading_Screen& other)
     : eng::Behaviour(other),
       targetResolution(other.targetResolution),
       sceneRootObject(other.sceneRootObject),
@@ -116,44 +122,52 @@ void Controller_ZVM_Loading_Screen::OnDestroy() {
   }
 }
 
-rt::Delegate<void()> Controller_ZVM_Loading_Screen::Guarded(void (Controller_ZVM_Loading_Screen::*step)()) {
+rt::Delegate<void()> Controller_ZVM_Loading_Screen::Guarded(
+    void (Controller_ZVM_Loading_Screen::*step)()) {
   return rt::Delegate<void()>([self = eng::ObjPtr<Controller_ZVM_Loading_Screen>(this), step] {
     if (Controller_ZVM_Loading_Screen* controller = self.Get()) (controller->*step)();
   });
 }
 
 void Controller_ZVM_Loading_Screen::BeginLoadingProcess() {
-  DoGDPRLoadingProcess(rt::Delegate<void()>([self = eng::ObjPtr<Controller_ZVM_Loading_Screen>(this)] {
-    Controller_ZVM_Loading_Screen* controller = self.Get();
-    if (controller == nullptr) return;
-    controller->updateCheckRoutine_ = eng::task::StartRoutine(controller, [controller] { return controller->CheckForUpdates(); });
-  }));
+  DoGDPRLoadingProcess(
+      rt::Delegate<void()>([self = eng::ObjPtr<Controller_ZVM_Loading_Screen>(this)] {
+        Controller_ZVM_Loading_Screen* controller = self.Get();
+        if (controller == nullptr) return;
+        controller->updateCheckRoutine_ = eng::task::StartRoutine(
+            controller, [controller] { return controller->CheckForUpdates(); });
+      }));
 }
 
-void Controller_ZVM_Loading_Screen::DoGDPRLoadingProcess(rt::Delegate<void()> argOnProcessCompleted) {
+void Controller_ZVM_Loading_Screen::DoGDPRLoadingProcess(
+    rt::Delegate<void()> argOnProcessCompleted) {
   KVX::KVXLoadingScreenServicesPort* services = KVX::KVXLoadingScreenServicesPort::Installed();
   if (services != nullptr) {
     services->PerformGDPRConsentLogicMigration();
-    services->SetCurrentUserDataRightsDesignation(RegionIsInEU() ? kDesignationGDPR : kDesignationNone);
+    services->SetCurrentUserDataRightsDesignation(RegionIsInEU() ? kDesignationGDPR
+                                                                 : kDesignationNone);
   }
   const eng::ObjPtr<Controller_ZVM_Loading_Screen> self(this);
   KVX::KVXIUserDataRightsConsent* popups = consentHandler.Get();
   if (popups != nullptr && popups->ShouldShowUserDataRightsConsent()) {
-    popups->Init(GetAppName(), rt::Delegate<void()>([self] {
-                   Controller_ZVM_Loading_Screen* controller = self.Get();
-                   if (controller == nullptr) return;
-                   if (KVX::KVXIConsentManagement* check = controller->consentManagementHandler.Get()) {
-                     check->CheckConsentManagement(controller->Guarded(&Controller_ZVM_Loading_Screen::OnDataRightsConsentGranted));
-                   } else {
-                     controller->OnDataRightsConsentGranted();
-                   }
-                 }));
+    popups->Init(
+        GetAppName(), rt::Delegate<void()>([self] {
+          Controller_ZVM_Loading_Screen* controller = self.Get();
+          if (controller == nullptr) return;
+          if (KVX::KVXIConsentManagement* check = controller->consentManagementHandler.Get()) {
+            check->CheckConsentManagement(
+                controller->Guarded(&Controller_ZVM_Loading_Screen::OnDataRightsConsentGranted));
+          } else {
+            controller->OnDataRightsConsentGranted();
+          }
+        }));
     if (!self) return;
     HideHint();
     if (eng::EventSystem* events = eng::EventSystem::Current()) {
       // Written as screen pixels already fitted to the density.
       events->SetDragThresholdIsScreenFitted(true);
-      events->SetPixelDragThreshold(KVX::KVXUIManager::DragThresholdForDpi(KVX::KVXUtil::GetScreenDPI(), kDefaultDragThreshold));
+      events->SetPixelDragThreshold(KVX::KVXUIManager::DragThresholdForDpi(
+          KVX::KVXUtil::GetScreenDPI(), kDefaultDragThreshold));
     }
     eng::Time::SetTargetFrameRate(kConsentFrameRate);
     return;
@@ -173,11 +187,12 @@ void Controller_ZVM_Loading_Screen::DoGDPRLoadingProcess(rt::Delegate<void()> ar
 
 eng::task::Task<void> Controller_ZVM_Loading_Screen::CheckForUpdates() {
   KVX::KVXIUpdateCheck* checker = popupUpdate.Get();
-  const rt::Delegate<void(bool)> callback([self = eng::ObjPtr<Controller_ZVM_Loading_Screen>(this)](bool needUpdate) {
-    Controller_ZVM_Loading_Screen* controller = self.Get();
-    if (controller == nullptr || needUpdate) return;
-    controller->OnDataRightsConsentGranted();
-  });
+  const rt::Delegate<void(bool)> callback(
+      [self = eng::ObjPtr<Controller_ZVM_Loading_Screen>(this)](bool needUpdate) {
+        Controller_ZVM_Loading_Screen* controller = self.Get();
+        if (controller == nullptr || needUpdate) return;
+        controller->OnDataRightsConsentGranted();
+      });
   if (checker == nullptr) {
     // No update dialog in the scene: nothing can require an update.
     callback.Invoke(false);
@@ -200,13 +215,16 @@ void Controller_ZVM_Loading_Screen::DoAnimateLoadingScreen() {
 }
 
 void Controller_ZVM_Loading_Screen::DoLoadMainScene(rt::Delegate<void()> argOnCompleted) {
-  if (eng::EventSystem* events = eng::EventSystem::Current()) eng::Destroy(events->GetSceneObject());
+  if (eng::EventSystem* events = eng::EventSystem::Current())
+    eng::Destroy(events->GetSceneObject());
   if (loadingScreenTips.Get() != nullptr) ShowHintIfAble();
   StopListeningForScene();
   sceneLoadedCompletion_ = std::move(argOnCompleted);
   sceneLoadedListener_ = rt::Delegate<void(eng::Scene, eng::LoadSceneMode)>(
-      [self = eng::ObjPtr<Controller_ZVM_Loading_Screen>(this)](eng::Scene scene, eng::LoadSceneMode mode) {
-        if (Controller_ZVM_Loading_Screen* controller = self.Get()) controller->OnSceneLoaded(scene, mode);
+      [self = eng::ObjPtr<Controller_ZVM_Loading_Screen>(this)](eng::Scene scene,
+                                                                eng::LoadSceneMode mode) {
+        if (Controller_ZVM_Loading_Screen* controller = self.Get())
+          controller->OnSceneLoaded(scene, mode);
       });
   eng::SceneManager::SceneLoaded() += sceneLoadedListener_;
   mainSceneLoadTimeStamp_ = eng::Time::RealtimeSinceStartup();
@@ -234,18 +252,20 @@ void Controller_ZVM_Loading_Screen::OnMainSceneLoaded() {
     return;
   }
   StopListeningForFirstUpdate();
-  firstUpdateListener_ = rt::Delegate<void()>([self = eng::ObjPtr<Controller_ZVM_Loading_Screen>(this)] {
-    Controller_ZVM_Loading_Screen* controller = self.Get();
-    if (controller == nullptr) return;
-    controller->StopListeningForFirstUpdate();
-    controller->FirstUpdateFinished();
-  });
+  firstUpdateListener_ =
+      rt::Delegate<void()>([self = eng::ObjPtr<Controller_ZVM_Loading_Screen>(this)] {
+        Controller_ZVM_Loading_Screen* controller = self.Get();
+        if (controller == nullptr) return;
+        controller->StopListeningForFirstUpdate();
+        controller->FirstUpdateFinished();
+      });
   app->onFirstUpdateFinished += firstUpdateListener_;
 }
 
 void Controller_ZVM_Loading_Screen::StopListeningForFirstUpdate() {
   if (firstUpdateListener_.IsNull()) return;
-  if (KVX::KVXAppManager* app = KVX::KVXAppManager::instance().Get()) app->onFirstUpdateFinished -= firstUpdateListener_;
+  if (KVX::KVXAppManager* app = KVX::KVXAppManager::instance().Get())
+    app->onFirstUpdateFinished -= firstUpdateListener_;
   firstUpdateListener_ = nullptr;
 }
 
@@ -262,7 +282,8 @@ void Controller_ZVM_Loading_Screen::WaitForAdParamsOrTimeout() {
   adParamsWaitFinished_ = false;
   if (adParamsTimer_) adParamsTimer_->SetCurrentState(KVX::KVXTimerBase::States::Stop);
   adParamsTimer_ = std::make_shared<KVX::KVXCountdownTimer>(
-      maxTimeToWaitForAdParams, rt::Bind(this, &Controller_ZVM_Loading_Screen::OnAdParamsWaitFinished));
+      maxTimeToWaitForAdParams,
+      rt::Bind(this, &Controller_ZVM_Loading_Screen::OnAdParamsWaitFinished));
   adParamsTimer_->Start();
 }
 
@@ -285,18 +306,22 @@ void Controller_ZVM_Loading_Screen::ShowATTPromptIfNeeded() {
 }
 
 void Controller_ZVM_Loading_Screen::DoDismissLoadingScreen(rt::Delegate<void()> argOnDismissed) {
-  dismissRoutine_ = eng::task::StartRoutine(
-      this, [this, onDismissed = std::move(argOnDismissed)] { return DoDismissLoadingScreenCo(onDismissed); });
+  dismissRoutine_ = eng::task::StartRoutine(this, [this, onDismissed = std::move(argOnDismissed)] {
+    return DoDismissLoadingScreenCo(onDismissed);
+  });
 }
 
-eng::task::Task<void> Controller_ZVM_Loading_Screen::DoDismissLoadingScreenCo(rt::Delegate<void()> argOnDismissed) {
+eng::task::Task<void> Controller_ZVM_Loading_Screen::DoDismissLoadingScreenCo(
+    rt::Delegate<void()> argOnDismissed) {
   // Minimum time, only while a hint is visible.
   eng::StoredSettings& settings = eng::StoredSettings::Shared();
   const float targetLoadTime = settings.HasKey(MIN_LOADING_TIME_WITH_TIP_OVERRIDE_PREF_KEY)
                                    ? settings.GetFloat(MIN_LOADING_TIME_WITH_TIP_OVERRIDE_PREF_KEY)
                                    : minimumLoadTime;
-  float elapsedTime = static_cast<float>(eng::Time::RealtimeSinceStartup() - mainSceneLoadTimeStamp_);
-  while (loadingScreenTips.Get() != nullptr && loadingScreenTips->isShowingHint() && elapsedTime < targetLoadTime) {
+  float elapsedTime =
+      static_cast<float>(eng::Time::RealtimeSinceStartup() - mainSceneLoadTimeStamp_);
+  while (loadingScreenTips.Get() != nullptr && loadingScreenTips->isShowingHint() &&
+         elapsedTime < targetLoadTime) {
     co_await eng::task::WaitForEndOfFrame();
     elapsedTime += eng::Time::DeltaTime();
   }
@@ -304,11 +329,13 @@ eng::task::Task<void> Controller_ZVM_Loading_Screen::DoDismissLoadingScreenCo(rt
   // Frame-time settling.
   const double stabilizationTimeStart = eng::Time::RealtimeSinceStartup();
   for (;;) {
-    if (eng::Time::RealtimeSinceStartup() - stabilizationTimeStart >= maxFrameStabilizationWaitTime) break;
+    if (eng::Time::RealtimeSinceStartup() - stabilizationTimeStart >= maxFrameStabilizationWaitTime)
+      break;
     frameCollection_.push_back(eng::Time::DeltaTime());
     if (frameCollection_.size() >= FRAME_COLLECTION_CAPACITY) {
       frameCollection_.pop_front();
-      const auto [smallest, largest] = std::minmax_element(frameCollection_.begin(), frameCollection_.end());
+      const auto [smallest, largest] =
+          std::minmax_element(frameCollection_.begin(), frameCollection_.end());
       if (*largest - *smallest <= frameAverageTolerance) break;
     }
     co_await eng::task::WaitForEndOfFrame();
@@ -379,16 +406,19 @@ void Controller_ZVM_Loading_Screen::DebugOpenGame() {
     Controller_ZVM_Loading_Screen* controller = self.Get();
     if (controller == nullptr) return;
     controller->OnMainSceneLoaded();
-    if (KVX::KVXLoadingScreenAppPort* app = KVX::KVXLoadingScreenAppPort::Current()) app->SetGameUIActive(true);
+    if (KVX::KVXLoadingScreenAppPort* app = KVX::KVXLoadingScreenAppPort::Current())
+      app->SetGameUIActive(true);
   }));
 }
 
 void Controller_ZVM_Loading_Screen::DebugCloseRollmereGameUI() {
-  if (KVX::KVXLoadingScreenAppPort* app = KVX::KVXLoadingScreenAppPort::Current()) app->SetGameUIActive(false);
+  if (KVX::KVXLoadingScreenAppPort* app = KVX::KVXLoadingScreenAppPort::Current())
+    app->SetGameUIActive(false);
 }
 
 void Controller_ZVM_Loading_Screen::DebugRemoveGame() {
-  if (KVX::KVXAppManager* app = KVX::KVXAppManager::instance().Get()) app->SaveApplicationState(false, false, false);
+  if (KVX::KVXAppManager* app = KVX::KVXAppManager::instance().Get())
+    app->SaveApplicationState(false, false, false);
   const eng::Scene scene = eng::SceneManager::GetSceneByName(sceneNameToLoad);
   if (scene.IsValid()) eng::SceneLoader::UnloadSceneAsync(scene);
 }

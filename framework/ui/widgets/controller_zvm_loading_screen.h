@@ -47,7 +47,8 @@ namespace ZVM {
 
 class Controller_ZVM_Loading_Screen : public eng::Behaviour {
  public:
-  static constexpr std::string_view MIN_LOADING_TIME_WITH_TIP_OVERRIDE_PREF_KEY = "MinimumLoadingScreenTimeOverride";
+  static constexpr std::string_view MIN_LOADING_TIME_WITH_TIP_OVERRIDE_PREF_KEY =
+      "MinimumLoadingScreenTimeOverride";
   // The settling step's window: ten frame times after the oldest is dropped.
   static constexpr size_t FRAME_COLLECTION_CAPACITY = 11;
 

@@ -9,12 +9,14 @@ namespace KVX {
 KVXBadge* KVXBadge::Attach(const KVXBadge* badgeTemplate, eng::Transform* argTransform) {
   if (argTransform == nullptr || badgeTemplate == nullptr) return nullptr;
   Remove(argTransform);
-  eng::SceneObject* copy = eng::Instantiate(badgeTemplate->GetSceneObject(), argTransform->GetSceneObject(), false);
+  eng::SceneObject* copy =
+      eng::Instantiate(badgeTemplate->GetSceneObject(), argTransform->GetSceneObject(), false);
   if (copy == nullptr) return nullptr;
   auto* badge = copy->GetComponent<KVXBadge>();
   if (badge == nullptr) return nullptr;
   badge->SetContent(DEFAULT_BADGE_TEXT);
-  if (auto* options = argTransform->GetSceneObject()->GetComponent<KVXBadgeOptions>()) badge->ApplyOptions(*options);
+  if (auto* options = argTransform->GetSceneObject()->GetComponent<KVXBadgeOptions>())
+    badge->ApplyOptions(*options);
   return badge;
 }
 
@@ -85,7 +87,9 @@ void KVXBadge::SetContent(const std::string& argBadgeText) {
   }
 }
 
-void KVXBadge::RemoveContent() { SetTextComponentVisible(false); }
+void KVXBadge::RemoveContent() {
+  SetTextComponentVisible(false);
+}
 
 void KVXBadge::SetTextComponentVisible(bool argVisible) {
   if (eng::Label* text = textComponent.Get()) text->GetSceneObject()->SetActive(argVisible);
@@ -103,9 +107,12 @@ void KVXBadge::SetTextComponentAlpha(float argAlpha) {
   if (eng::Label* text = textComponent.Get()) text->SetAlpha(argAlpha);
 }
 
-void KVXBadge::SetScale(float argScale) { GetTransform()->SetLocalScale({argScale, argScale, argScale}); }
+void KVXBadge::SetScale(float argScale) {
+  GetTransform()->SetLocalScale({argScale, argScale, argScale});
+}
 
-void KVXBadge::SetPosition(Location argLocation, PivotPreset argPivot, const eng::Vector2& argOffset) {
+void KVXBadge::SetPosition(Location argLocation, PivotPreset argPivot,
+                           const eng::Vector2& argOffset) {
   eng::LayoutRect* rect = eng::LayoutRect::Of(GetSceneObject());
   if (rect == nullptr) return;
   RectTransformExtensions::SetAnchor(*rect, GetAnchorPresetForLocation(argLocation));
@@ -124,7 +131,8 @@ void KVXBadge::SetPosition(const eng::Label& argLabel, Location argLocation, Piv
   const eng::TextInfo& info = argLabel.GetTextInfo();
   const eng::Vector2 factor = GetOffsetFactorForLocation(argLocation);
   rect->SetLocalPosition({argOffset.x + box.x + box.width * 0.5f + factor.x * info.width * 0.5f,
-                          argOffset.y + box.y + box.height * 0.5f + factor.y * info.height * 0.5f, 0.0f});
+                          argOffset.y + box.y + box.height * 0.5f + factor.y * info.height * 0.5f,
+                          0.0f});
 }
 
 void KVXBadge::ApplyOptions(const KVXBadgeOptions& argOptions) {
@@ -139,7 +147,8 @@ KVXButtonBadgeOptions::KVXButtonBadgeOptions(float scale) : _scale(scale) {}
 KVXButtonBadgeOptions::KVXButtonBadgeOptions(KVXBadge::Location location, PivotPreset pivotPosition)
     : _badgeLocation(location), _pivot(pivotPosition) {}
 
-KVXButtonBadgeOptions::KVXButtonBadgeOptions(const eng::Vector2& positionOffset) : _offset(positionOffset) {}
+KVXButtonBadgeOptions::KVXButtonBadgeOptions(const eng::Vector2& positionOffset)
+    : _offset(positionOffset) {}
 
 KVXButtonBadgeOptions::KVXButtonBadgeOptions(const eng::Vector2& positionOffset, float scale)
     : _scale(scale), _offset(positionOffset) {}

@@ -78,8 +78,8 @@ class KVXButtonBadgeOptions {
   KVXButtonBadgeOptions(KVXBadge::Location location, PivotPreset pivotPosition);
   explicit KVXButtonBadgeOptions(const eng::Vector2& positionOffset);
   KVXButtonBadgeOptions(const eng::Vector2& positionOffset, float scale);
-  KVXButtonBadgeOptions(KVXBadge::Location location, PivotPreset pivotPosition, const eng::Vector2& positionOffset,
-                        float scale, KVXBadge* badgeTemplate);
+  KVXButtonBadgeOptions(KVXBadge::Location location, PivotPreset pivotPosition,
+                        const eng::Vector2& positionOffset, float scale, KVXBadge* badgeTemplate);
 
   KVXBadge* badgeTemplate() const { return _badgeTemplate.Get(); }
   float scale() const { return _scale; }

@@ -20,7 +20,8 @@ void KVXDynamicGridGroupLayout::SetSpacing(const eng::Vector2& value) {
 }
 
 int32_t KVXDynamicGridGroupLayout::maxNumElements() const {
-  return areRowsConstrained() && areColumnsConstrained() ? m_rowConstraint * m_columnConstraint : -1;
+  return areRowsConstrained() && areColumnsConstrained() ? m_rowConstraint * m_columnConstraint
+                                                         : -1;
 }
 
 int32_t KVXDynamicGridGroupLayout::GetNumColumns() const {
@@ -50,8 +51,8 @@ int32_t KVXDynamicGridGroupLayout::CalculateCellHeight() const {
   const int32_t rows = GetNumRows();
   const eng::LayoutRect* own = GetLayoutRect();
   if (rows < 1 || own == nullptr) return 0;
-  const float free =
-      own->GetRect().height - static_cast<float>(Padding().Vertical()) - m_Spacing.y * static_cast<float>(rows - 1);
+  const float free = own->GetRect().height - static_cast<float>(Padding().Vertical()) -
+                     m_Spacing.y * static_cast<float>(rows - 1);
   return static_cast<int32_t>(std::ceil(free / static_cast<float>(rows)));
 }
 
@@ -63,8 +64,9 @@ bool KVXDynamicGridGroupLayout::CanLayOut() {
   if (areRowsConstrained() || areColumnsConstrained()) return true;
   if (!refusalLogged_) {
     refusalLogged_ = true;
-    KVXLogger::LogErrorFormat("{0} - KVXDynamicGridGroupLayout needs a positive row or column constraint; not laid out",
-                              Name());
+    KVXLogger::LogErrorFormat(
+        "{0} - KVXDynamicGridGroupLayout needs a positive row or column constraint; not laid out",
+        Name());
   }
   return false;
 }
@@ -75,7 +77,8 @@ void KVXDynamicGridGroupLayout::CalculateInputAlongAxis(int axis) {
   const int32_t count = ChildCount();
   const int32_t perLine = axis == 0 ? GetNumColumns() : GetNumRows();
   const float spacingOnAxis = axis == 0 ? m_Spacing.x : m_Spacing.y;
-  const float padding = static_cast<float>(axis == 0 ? Padding().Horizontal() : Padding().Vertical());
+  const float padding =
+      static_cast<float>(axis == 0 ? Padding().Horizontal() : Padding().Vertical());
   float bestMin = padding;
   float bestPreferred = padding;
   float bestFlexible = 0.0f;
@@ -139,10 +142,13 @@ void KVXDynamicGridGroupLayout::SetLayoutVertical() {
       column = i % columns;
       row = i / columns;
     }
-    if (m_StartCorner == Corner::UpperRight || m_StartCorner == Corner::LowerRight) column = columns - 1 - column;
-    if (m_StartCorner == Corner::LowerLeft || m_StartCorner == Corner::LowerRight) row = rows - 1 - row;
+    if (m_StartCorner == Corner::UpperRight || m_StartCorner == Corner::LowerRight)
+      column = columns - 1 - column;
+    if (m_StartCorner == Corner::LowerLeft || m_StartCorner == Corner::LowerRight)
+      row = rows - 1 - row;
     eng::LayoutRect& child = *Children()[static_cast<size_t>(i)];
-    SetChildAlongAxis(child, 0, startX + (cell.x + m_Spacing.x) * static_cast<float>(column), cell.x);
+    SetChildAlongAxis(child, 0, startX + (cell.x + m_Spacing.x) * static_cast<float>(column),
+                      cell.x);
     SetChildAlongAxis(child, 1, startY + (cell.y + m_Spacing.y) * static_cast<float>(row), cell.y);
   }
 }

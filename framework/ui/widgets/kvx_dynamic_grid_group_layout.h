@@ -15,7 +15,8 @@
 
 namespace KVX {
 
-class KVXDynamicGridGroupLayout : public eng::Cloneable<KVXDynamicGridGroupLayout, eng::LayoutGroup> {
+class KVXDynamicGridGroupLayout
+    : public eng::Cloneable<KVXDynamicGridGroupLayout, eng::LayoutGroup> {
  public:
   enum class Corner : int32_t { UpperLeft = 0, UpperRight = 1, LowerLeft = 2, LowerRight = 3 };
 

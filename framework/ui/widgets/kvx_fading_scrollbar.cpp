@@ -13,7 +13,8 @@ void KVXFadingScrollbar::OnEnable() {
   if (eng::Image* picture = targetImage.Get()) picture->SetColor(curColor_);
   curState_ = State::Hiding;
   if (!hasSubscribed_ && targetScrollingArea) {
-    targetScrollingArea->OnValueChanged().AddListener(rt::Bind(this, &KVXFadingScrollbar::HandleScrollRectScrolled));
+    targetScrollingArea->OnValueChanged().AddListener(
+        rt::Bind(this, &KVXFadingScrollbar::HandleScrollRectScrolled));
     hasSubscribed_ = true;
   }
   if (showOnEnable) HandleScrollRectScrolled({});

@@ -17,7 +17,8 @@ void KVXHorizontalFill::SetFillAmount(float value) {
 void KVXHorizontalFill::Initialize() {
   if (!image) image = GetComponent<eng::Image>();
   if (rectTransform_ == nullptr) rectTransform_ = eng::LayoutRect::Of(GetSceneObject());
-  if (parentRectTransform_ == nullptr && rectTransform_ != nullptr) parentRectTransform_ = rectTransform_->ParentRect();
+  if (parentRectTransform_ == nullptr && rectTransform_ != nullptr)
+    parentRectTransform_ = rectTransform_->ParentRect();
 }
 
 void KVXHorizontalFill::UpdateFillImage() {
@@ -25,7 +26,8 @@ void KVXHorizontalFill::UpdateFillImage() {
   if (rectTransform_ == nullptr || parentRectTransform_ == nullptr) return;
   const float width = parentRectTransform_->GetRect().width;
   const float horizontalPadding = static_cast<float>(padding.Horizontal());
-  const bool empty = std::fabs(width * fillAmount_ - horizontalPadding) <= std::numeric_limits<float>::denorm_min();
+  const bool empty = std::fabs(width * fillAmount_ - horizontalPadding) <=
+                     std::numeric_limits<float>::denorm_min();
   if (empty && !displayIfZero) {
     if (image) image->SetEnabled(false);
     return;
@@ -40,9 +42,10 @@ void KVXHorizontalFill::SetRectTransformPositions() {
   if (rectTransform_ == nullptr) return;
   const bool leftToRight = fillDirection == KVXHorizontalFillDirection::LeftToRight;
   const float x = leftToRight ? 0.0f : 1.0f;
-  rectTransform_->SetLayout({x, 0.0f}, {x, 1.0f}, {x, 0.0f},
-                            {static_cast<float>(padding.left), static_cast<float>(padding.bottom)},
-                            {rectTransform_->SizeDelta().x, -static_cast<float>(padding.Vertical())});
+  rectTransform_->SetLayout(
+      {x, 0.0f}, {x, 1.0f}, {x, 0.0f},
+      {static_cast<float>(padding.left), static_cast<float>(padding.bottom)},
+      {rectTransform_->SizeDelta().x, -static_cast<float>(padding.Vertical())});
 }
 
 void KVXHorizontalFill::ApplyMaterialToBar(std::shared_ptr<eng::Material> material) {

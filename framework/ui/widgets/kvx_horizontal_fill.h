@@ -17,7 +17,8 @@ namespace KVX {
 
 enum class KVXHorizontalFillDirection : int32_t { LeftToRight = 0, RightToLeft = 1 };
 
-class KVXHorizontalFill : public eng::Cloneable<KVXHorizontalFill>, public eng::IRectSizeChangedHandler {
+class KVXHorizontalFill : public eng::Cloneable<KVXHorizontalFill>,
+                          public eng::IRectSizeChangedHandler {
  public:
   KVXHorizontalFillDirection fillDirection = KVXHorizontalFillDirection::LeftToRight;
   float minimumWidth = 0.0f;

@@ -52,15 +52,21 @@ class Typed : public Bank {
   using Bank::Initialize;
   using Bank::operator[];
   // One empty slot per value TEnum declares; earlier contents are dropped.
-  virtual void Initialize() { Bank::Initialize(static_cast<int32_t>(rt::GetValues<TEnum>().size())); }
-  const auto& operator[](TEnum argValue) const { return Bank::operator[](static_cast<int32_t>(argValue)); }
+  virtual void Initialize() {
+    Bank::Initialize(static_cast<int32_t>(rt::GetValues<TEnum>().size()));
+  }
+  const auto& operator[](TEnum argValue) const {
+    return Bank::operator[](static_cast<int32_t>(argValue));
+  }
 };
 }  // namespace kvx_hot_swap_bank_detail
 
 template <class TEnum>
-class KVXTypedHotSwapImageBank : public kvx_hot_swap_bank_detail::Typed<TEnum, KVXHotSwapImageBank> {};
+class KVXTypedHotSwapImageBank
+    : public kvx_hot_swap_bank_detail::Typed<TEnum, KVXHotSwapImageBank> {};
 template <class TEnum>
-class KVXTypedHotSwapTextureBank : public kvx_hot_swap_bank_detail::Typed<TEnum, KVXHotSwapTextureBank> {};
+class KVXTypedHotSwapTextureBank
+    : public kvx_hot_swap_bank_detail::Typed<TEnum, KVXHotSwapTextureBank> {};
 template <class TEnum>
 class KVXTypedHotSwapTextGraphicDefinitionBank
     : public kvx_hot_swap_bank_detail::Typed<TEnum, KVXHotSwapTextGraphicDefinitionBank> {};

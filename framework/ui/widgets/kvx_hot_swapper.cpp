@@ -7,12 +7,16 @@
 
 namespace KVX {
 
-std::string KVXTextGraphicDefinition::text() const { return KVXFrameworkServicesPort::TranslateText(textLocId); }
+std::string KVXTextGraphicDefinition::text() const {
+  return KVXFrameworkServicesPort::TranslateText(textLocId);
+}
 
 template <class T, class TBank>
 void KVXHotSwapper<T, TBank>::LogRefusedSwap(int32_t index) const {
   KVXLogger::LogErrorFormat(
-      "{0} can not swap to index {1}. Make sure the index is in range and it is setup for hotswapping!", Name(), index);
+      "{0} can not swap to index {1}. Make sure the index is in range and it is setup for "
+      "hotswapping!",
+      Name(), index);
 }
 
 template class KVXHotSwapper<eng::SpritePtr, KVXHotSwapImageBank>;

@@ -36,10 +36,8 @@ class KVXHotSwapper : public eng::Behaviour {
 
   virtual void SwapTo(int32_t argImageIndex) = 0;
   template <class TEnum>
-    requires std::is_enum_v<TEnum>
-  void SwapTo(TEnum argImageEnum) {
-    SwapTo(static_cast<int32_t>(argImageEnum));
-  }
+  requires std::is_enum_v<TEnum>
+  void SwapTo(TEnum argImageEnum) { SwapTo(static_cast<int32_t>(argImageEnum)); }
 
   int32_t currentHotSwapIndex = 0;
 
@@ -54,7 +52,8 @@ class KVXHotSwapper : public eng::Behaviour {
   std::shared_ptr<TBank> bank_;
 };
 
-class KVXHotSwapImage : public eng::Cloneable<KVXHotSwapImage, KVXHotSwapper<eng::SpritePtr, KVXHotSwapImageBank>> {
+class KVXHotSwapImage
+    : public eng::Cloneable<KVXHotSwapImage, KVXHotSwapper<eng::SpritePtr, KVXHotSwapImageBank>> {
  public:
   using KVXHotSwapper::SwapTo;
   eng::ObjPtr<eng::Image> targetImage;
@@ -80,19 +79,23 @@ class KVXTextGraphicPair : public eng::Cloneable<KVXTextGraphicPair> {
 };
 
 class KVXHotSwapTextGraphicPair
-    : public eng::Cloneable<KVXHotSwapTextGraphicPair,
-                            KVXHotSwapper<KVXTextGraphicDefinition, KVXHotSwapTextGraphicDefinitionBank>> {
+    : public eng::Cloneable<
+          KVXHotSwapTextGraphicPair,
+          KVXHotSwapper<KVXTextGraphicDefinition, KVXHotSwapTextGraphicDefinitionBank>> {
  public:
   using KVXHotSwapper::SwapTo;
   eng::ObjPtr<KVXTextGraphicPair> targetTextGraphicPair;
   void SwapTo(int32_t argImageIndex) override;
 
  protected:
-  void RemapReferences(const eng::ObjectRemap& remap) override { remap.Remap(targetTextGraphicPair); }
+  void RemapReferences(const eng::ObjectRemap& remap) override {
+    remap.Remap(targetTextGraphicPair);
+  }
 };
 
 // Puts the bank's texture as the main texture of one of a mesh renderer's materials.
-class KVXHotSwapMeshRendererMaterialBase : public KVXHotSwapper<eng::TexturePtr, KVXHotSwapTextureBank> {
+class KVXHotSwapMeshRendererMaterialBase
+    : public KVXHotSwapper<eng::TexturePtr, KVXHotSwapTextureBank> {
  public:
   using KVXHotSwapper::SwapTo;
   eng::MeshRenderer* targetMeshRenderer() const { return targetMeshRenderer_.Get(); }
@@ -131,7 +134,8 @@ class KVXHotSwapMeshRendererMaterial
 
 // Changes every renderer that shares the material.
 class KVXHotSwapMeshRendererSharedMaterial
-    : public eng::Cloneable<KVXHotSwapMeshRendererSharedMaterial, KVXHotSwapMeshRendererMaterialBase> {
+    : public eng::Cloneable<KVXHotSwapMeshRendererSharedMaterial,
+                            KVXHotSwapMeshRendererMaterialBase> {
  public:
   std::shared_ptr<eng::Material> targetMaterial() override;
   int32_t GetNumMaterials() override;

@@ -24,8 +24,9 @@ bool KVXImageFlasher::SetFlashingMaterial() {
     return false;
   }
   if (!materialWithColorAdd->HasProperty(COLOR_ADD_PROPERTY_NAME)) {
-    KVXLogger::LogErrorFormat("KVXImageFlasher - {0} : the flash material needs to have the property {1}", Name(),
-                              COLOR_ADD_PROPERTY_NAME);
+    KVXLogger::LogErrorFormat(
+        "KVXImageFlasher - {0} : the flash material needs to have the property {1}", Name(),
+        COLOR_ADD_PROPERTY_NAME);
     return false;
   }
   auto copy = std::make_shared<eng::Material>(*materialWithColorAdd);
@@ -34,8 +35,9 @@ bool KVXImageFlasher::SetFlashingMaterial() {
   return true;
 }
 
-void KVXImageFlasher::SetFlashing(bool isFlashing, float flashFullIntensityValue, float flashCycleLength,
-                                  float flashFullIntensityTime, bool argBlockFrameRateLimiter) {
+void KVXImageFlasher::SetFlashing(bool isFlashing, float flashFullIntensityValue,
+                                  float flashCycleLength, float flashFullIntensityTime,
+                                  bool argBlockFrameRateLimiter) {
   if (!isFlashing) {
     if (!flashTweener_) return;
     // Dropped before the call-out: a completion may switch the flashing again.
@@ -52,7 +54,8 @@ void KVXImageFlasher::SetFlashing(bool isFlashing, float flashFullIntensityValue
   if (flashTweener_ || !SetFlashingMaterial()) return;
   auto tween = Animations::KVXMaterialColorNamedTweener::GetPooledTween(
       flashStartingColor, flashFullIntensityColor * flashFullIntensityValue, graphic->GetMaterial(),
-      std::string(COLOR_ADD_PROPERTY_NAME), flashCycleLength, 0.0f, KVXTweenerBase::TweenEasing::Linear, nullptr);
+      std::string(COLOR_ADD_PROPERTY_NAME), flashCycleLength, 0.0f,
+      KVXTweenerBase::TweenEasing::Linear, nullptr);
   tween->SetStyle(KVXTweenerBase::PlayStyle::Loop);
   tween->customEaseMethod = rt::Delegate<float(float)>(
       [flashFullIntensityTime](float f) { return PulseEase(f, flashFullIntensityTime); });

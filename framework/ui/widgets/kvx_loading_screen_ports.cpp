@@ -30,14 +30,18 @@ void KVXLoadingScreenServicesPort::Install(std::shared_ptr<KVXLoadingScreenServi
   ServicesSlot() = std::move(port);
 }
 
-KVXLoadingScreenServicesPort* KVXLoadingScreenServicesPort::Installed() { return ServicesSlot().get(); }
+KVXLoadingScreenServicesPort* KVXLoadingScreenServicesPort::Installed() {
+  return ServicesSlot().get();
+}
 
 bool KVXLoadingScreenServicesPort::LanguageIsEnglish() {
   if (const KVXLoadingScreenServicesPort* port = Installed()) return port->IsLanguageEnglish();
   return KVXFrameworkServicesPort::CurrentLoadedLanguage().Value() == "EN";
 }
 
-void KVXLoadingScreenAppPort::Fill(Getter getter) { AppSlot() = std::move(getter); }
+void KVXLoadingScreenAppPort::Fill(Getter getter) {
+  AppSlot() = std::move(getter);
+}
 
 KVXLoadingScreenAppPort* KVXLoadingScreenAppPort::Current() {
   const Getter& getter = AppSlot();

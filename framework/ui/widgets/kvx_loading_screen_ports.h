@@ -36,7 +36,8 @@ class KVXIUpdateCheck : public eng::Behaviour {
 class KVXIUserDataRightsConsent : public eng::Behaviour {
  public:
   virtual bool ShouldShowUserDataRightsConsent() = 0;
-  virtual void Init(const std::string& argAppName, rt::Delegate<void()> argConsentConfirmedAction) = 0;
+  virtual void Init(const std::string& argAppName,
+                    rt::Delegate<void()> argConsentConfirmedAction) = 0;
 };
 
 // The consent-service check; calls argOnComplete once when the check ends.
@@ -68,7 +69,8 @@ class KVXLoadingScreenAppPort {
 
   // Manager_ZVM_Standard_App.
   virtual bool ShouldWaitForAdParamsToDismissLoadingScreen() = 0;
-  virtual bool AttemptToShowUserTrackingPopup(rt::Delegate<void()> onPopupDismissed, bool shouldShowPrePopup) = 0;
+  virtual bool AttemptToShowUserTrackingPopup(rt::Delegate<void()> onPopupDismissed,
+                                              bool shouldShowPrePopup) = 0;
   virtual void AuthenticateUserIfScheduled(bool authenticateFromLaunch, float argDelay) = 0;
   // The meta-game UI header's UpdateBannerAdVisibility, when there is a header.
   virtual void UpdateHeaderBannerAdVisibility() = 0;

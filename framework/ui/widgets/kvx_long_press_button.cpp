@@ -9,7 +9,8 @@ namespace KVX {
 namespace kvx_long_press_button_cpp {
 // The engine's approximate comparison of a length with 0.
 bool ApproximatelyZero(float length) {
-  return std::fabs(length) < std::max(1e-6f * std::fabs(length), std::numeric_limits<float>::epsilon() * 8.0f);
+  return std::fabs(length) <
+         std::max(1e-6f * std::fabs(length), std::numeric_limits<float>::epsilon() * 8.0f);
 }
 }  // namespace kvx_long_press_button_cpp
 

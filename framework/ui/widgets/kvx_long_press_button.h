@@ -38,7 +38,8 @@ class LongPressOf : public ButtonBase {
   }
   void LongPress() {
     timedOut_ = true;
-    lockout_ = std::make_shared<KVXCountdownTimer>(longPressTimeout, rt::Bind(this, &LongPressOf::EndTimeout));
+    lockout_ = std::make_shared<KVXCountdownTimer>(longPressTimeout,
+                                                   rt::Bind(this, &LongPressOf::EndTimeout));
     lockout_->Start();
     onLongPress.Invoke();
   }
@@ -47,7 +48,8 @@ class LongPressOf : public ButtonBase {
     if (timedOut_) return;
     ButtonBase::OnPointerDown(data);
     CancelTimer();
-    timer_ = std::make_shared<KVXCountdownTimer>(longPressTime, rt::Bind(this, &LongPressOf::OnHoldTimer));
+    timer_ = std::make_shared<KVXCountdownTimer>(longPressTime,
+                                                 rt::Bind(this, &LongPressOf::OnHoldTimer));
     timer_->Start();
   }
   void OnPointerUp(eng::PointerEventData& data) override {
@@ -86,7 +88,8 @@ class KVXLongPressButton
 };
 
 class KVXLongPressTMPButton
-    : public eng::Cloneable<KVXLongPressTMPButton, kvx_long_press_detail::LongPressOf<KVXTMPButton>> {
+    : public eng::Cloneable<KVXLongPressTMPButton,
+                            kvx_long_press_detail::LongPressOf<KVXTMPButton>> {
  public:
   void OnPointerExit(eng::PointerEventData& data) override;
 };

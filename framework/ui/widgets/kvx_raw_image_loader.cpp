@@ -59,14 +59,17 @@ eng::task::Task<void> RawImageLoader::UnloadAfterFrame(TextureHandle toUnload) {
 
 }  // namespace kvx_raw_image_loader_detail
 
-KVXRawImageResourceLoader::TextureHandle KVXRawImageResourceLoader::Load(const std::string& assetImagePath) {
+KVXRawImageResourceLoader::TextureHandle KVXRawImageResourceLoader::Load(
+    const std::string& assetImagePath) {
   return AssetManagement::KVXResourcesAssetLoader::LoadAsset<eng::Texture2D>(assetImagePath, true);
 }
 
 // Bundles name their assets by file name.
-KVXRawImageAssetBundleLoader::TextureHandle KVXRawImageAssetBundleLoader::Load(const std::string& assetImagePath) {
+KVXRawImageAssetBundleLoader::TextureHandle KVXRawImageAssetBundleLoader::Load(
+    const std::string& assetImagePath) {
   const std::string name = std::filesystem::path(assetImagePath).stem().string();
-  return AssetManagement::KVXAssetBundleAssetLoader::LoadAsset<eng::Texture2D>(assetBundleName, name);
+  return AssetManagement::KVXAssetBundleAssetLoader::LoadAsset<eng::Texture2D>(assetBundleName,
+                                                                               name);
 }
 
 }  // namespace KVX

@@ -39,7 +39,9 @@ class RawImageLoader : public eng::Behaviour {
   RawImageLoader() = default;
   // A copy holds no texture of its own.
   RawImageLoader(const RawImageLoader& other)
-      : eng::Behaviour(other), resourceTexture(other.resourceTexture), targetRawImage(other.targetRawImage) {}
+      : eng::Behaviour(other),
+        resourceTexture(other.resourceTexture),
+        targetRawImage(other.targetRawImage) {}
   // A handle for the path, or null when nothing is there.
   virtual TextureHandle Load(const std::string& assetImagePath) = 0;
 
@@ -53,13 +55,15 @@ class RawImageLoader : public eng::Behaviour {
 }  // namespace kvx_raw_image_loader_detail
 
 class KVXRawImageResourceLoader
-    : public eng::Cloneable<KVXRawImageResourceLoader, kvx_raw_image_loader_detail::RawImageLoader> {
+    : public eng::Cloneable<KVXRawImageResourceLoader,
+                            kvx_raw_image_loader_detail::RawImageLoader> {
  protected:
   TextureHandle Load(const std::string& assetImagePath) override;
 };
 
 class KVXRawImageAssetBundleLoader
-    : public eng::Cloneable<KVXRawImageAssetBundleLoader, kvx_raw_image_loader_detail::RawImageLoader> {
+    : public eng::Cloneable<KVXRawImageAssetBundleLoader,
+                            kvx_raw_image_loader_detail::RawImageLoader> {
  public:
   std::string assetBundleName;
 

@@ -50,7 +50,8 @@ class KVXToggle : public eng::Cloneable<KVXToggle, eng::Toggle> {
   std::vector<KVXToggleColorTarget> colorTargets;
 
   void SetIsOn(bool argIsOn);
-  void InitializeDynamicToggle(const std::string& optionTxt, eng::SpritePtr argIconOn, eng::SpritePtr argIconOff);
+  void InitializeDynamicToggle(const std::string& optionTxt, eng::SpritePtr argIconOn,
+                               eng::SpritePtr argIconOff);
   void UpdateColorTargets();
 
  protected:

@@ -57,7 +57,8 @@ void KVXToggleGroup::Populate(const std::vector<std::string>& argOptions, int32_
   for (size_t i = 0; i < activeToggles.size(); ++i) {
     KVXToggle* toggle = activeToggles[i].Get();
     if (toggle == nullptr) continue;
-    if (eng::Label* text = toggle->label.Get(); text != nullptr && i < argOptions.size()) text->SetText(argOptions[i]);
+    if (eng::Label* text = toggle->label.Get(); text != nullptr && i < argOptions.size())
+      text->SetText(argOptions[i]);
     toggle->onToggleValueChanged = rt::Bind(this, &KVXToggleGroup::OnToggleValueChanged);
   }
 }

@@ -28,7 +28,8 @@ class KVXToggleGroup : public eng::Cloneable<KVXToggleGroup> {
   eng::ObjPtr<KVXToggle> rightEndToggle;
   std::vector<eng::ObjPtr<KVXToggle>> activeToggles;
 
-  void Populate(const std::vector<std::string>& argOptions, int32_t argStartingIndex, int32_t argMinWidthInToggles);
+  void Populate(const std::vector<std::string>& argOptions, int32_t argStartingIndex,
+                int32_t argMinWidthInToggles);
   // Options "TempName0" … "TempName{n-1}", no minimum width.
   void PopulateDynamicTabs(int32_t tabCount, int32_t startTabIndex);
   void SetToggleActive(int32_t argIndex);

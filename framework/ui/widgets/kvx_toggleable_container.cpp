@@ -24,15 +24,16 @@ eng::Vector3 PivotPoint(const eng::LayoutRect& rect, PivotPreset pivot) {
 
 // The world offset that moves the panel's pivot point onto the container's: through the UI
 // manager's canvas and camera when it has both, else straight from the rectangles' corners.
-eng::Vector3 AlignmentOffset(const eng::LayoutRect& panel, const eng::LayoutRect& container, PivotPreset localPivot,
-                             PivotPreset targetPivot) {
+eng::Vector3 AlignmentOffset(const eng::LayoutRect& panel, const eng::LayoutRect& container,
+                             PivotPreset localPivot, PivotPreset targetPivot) {
   KVXUIManager* manager = KVXUIManager::instance().Get();
   if (manager != nullptr) {
     const eng::Canvas* canvas = manager->GetUIRootCanvas().item1.Get();
     const eng::Camera* camera = manager->GetUiCamera();
     if (canvas != nullptr && camera != nullptr && manager->GetUiRoot() != nullptr &&
         KVXFrameworkManagerSlots::UI() != nullptr) {
-      return RectTransformExtensions::AlignToContainer(panel, *canvas, *camera, container, localPivot, targetPivot);
+      return RectTransformExtensions::AlignToContainer(panel, *canvas, *camera, container,
+                                                       localPivot, targetPivot);
     }
   }
   return PivotPoint(container, targetPivot) - PivotPoint(panel, localPivot);
@@ -79,12 +80,14 @@ eng::LayoutRect* KVXToggleableContainer::FindContainer(const ContainerConfig& co
     }
     case ContainerType::RectTransform:
       if (!config.targetRectTransform) {
-        KVXLogger::LogError("Target container is set to RectTransform but Target RectTransform is null");
+        KVXLogger::LogError(
+            "Target container is set to RectTransform but Target RectTransform is null");
         return root;
       }
       return config.targetRectTransform.Get();
   }
-  KVXLogger::LogErrorFormat("Unsupported ContainerType: {0}", static_cast<int32_t>(config.targetContainer));
+  KVXLogger::LogErrorFormat("Unsupported ContainerType: {0}",
+                            static_cast<int32_t>(config.targetContainer));
   return root;
 }
 
@@ -99,10 +102,9 @@ void KVXToggleableContainer::SetVisibility(bool shouldShow, bool animate,
   if (eng::CanvasGroup* group = fadeCanvasGroup.Get()) {
     const float targetAlpha = shouldShow ? 1.0f : 0.0f;
     if (animated) {
-      Animations::KVXCanvasGroupAlphaTweener::GetPooledTween(group->Alpha(), targetAlpha, group,
-                                                             toggleAnimationDuration, 0.0f,
-                                                             KVXTweenerBase::TweenEasing::IOSEaseInOut, nullptr,
-                                                             KVXTweenerBase::PlayStyle::Once)
+      Animations::KVXCanvasGroupAlphaTweener::GetPooledTween(
+          group->Alpha(), targetAlpha, group, toggleAnimationDuration, 0.0f,
+          KVXTweenerBase::TweenEasing::IOSEaseInOut, nullptr, KVXTweenerBase::PlayStyle::Once)
           ->Start();
     } else {
       group->SetAlpha(targetAlpha);
@@ -116,8 +118,8 @@ void KVXToggleableContainer::SetVisibility(bool shouldShow, bool animate,
   const eng::Vector3 current = transform->Position();
   eng::Vector3 target = current;
   if (container != nullptr && panel != nullptr) {
-    const eng::Vector3 offset =
-        kvx_toggleable_container_cpp::AlignmentOffset(*panel, *container, config.localPivot, config.targetPivot);
+    const eng::Vector3 offset = kvx_toggleable_container_cpp::AlignmentOffset(
+        *panel, *container, config.localPivot, config.targetPivot);
     switch (config.constraint) {
       case ConstraintType::Unconstrained:
         target = current + offset;
@@ -140,14 +142,15 @@ void KVXToggleableContainer::SetVisibility(bool shouldShow, bool animate,
   pendingCallback_ = std::move(callback);
   if (distance > ROUNDING_ERROR) {
     auto slide = Animations::KVXPositionTweener::GetPooledTween(
-        current, target, transform, true, toggleAnimationDuration, 0.0f, KVXTweenerBase::TweenEasing::IOSEaseInOut,
+        current, target, transform, true, toggleAnimationDuration, 0.0f,
+        KVXTweenerBase::TweenEasing::IOSEaseInOut,
         rt::Bind(this, &KVXToggleableContainer::OnSlideCompleted), KVXTweenerBase::PlayStyle::Once);
     toggleAnimation_ = slide;
     slide->Start();
     return;
   }
-  auto wait = std::make_shared<KVXCountdownTimer>(toggleAnimationDuration,
-                                                  rt::Bind(this, &KVXToggleableContainer::OnWaitCompleted));
+  auto wait = std::make_shared<KVXCountdownTimer>(
+      toggleAnimationDuration, rt::Bind(this, &KVXToggleableContainer::OnWaitCompleted));
   toggleTimer_ = wait;
   wait->Start();
 }

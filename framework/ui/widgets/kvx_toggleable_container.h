@@ -42,7 +42,8 @@ class KVXToggleableContainer : public eng::Cloneable<KVXToggleableContainer> {
   const std::shared_ptr<KVXTweenerBase>& toggleAnimation() const { return toggleAnimation_; }
   const std::shared_ptr<KVXTimerBase>& toggleTimer() const { return toggleTimer_; }
 
-  void SetVisibility(bool shouldShow, bool animate, KVXTweenerBase::OnTweenCompletedCallback callback);
+  void SetVisibility(bool shouldShow, bool animate,
+                     KVXTweenerBase::OnTweenCompletedCallback callback);
 
  protected:
   void OnDestroy() override;

@@ -8,7 +8,9 @@
 namespace KVX {
 
 // Halves go to the even integer (the default rounding mode).
-int32_t KVXUISpriteScale::ScaleKey(float scale) { return static_cast<int32_t>(std::nearbyint(scale * 100.0f)); }
+int32_t KVXUISpriteScale::ScaleKey(float scale) {
+  return static_cast<int32_t>(std::nearbyint(scale * 100.0f));
+}
 
 KVXUISpriteScale::SpriteCache& KVXUISpriteScale::runtimeLookupCache() {
   static SpriteCache cache;
@@ -17,7 +19,9 @@ KVXUISpriteScale::SpriteCache& KVXUISpriteScale::runtimeLookupCache() {
   return cache;
 }
 
-void KVXUISpriteScale::ClearSpriteCache() { runtimeLookupCache().clear(); }
+void KVXUISpriteScale::ClearSpriteCache() {
+  runtimeLookupCache().clear();
+}
 
 void KVXUISpriteScale::FindComponents() {
   if (!targetImage) targetImage = GetComponent<eng::Image>();
@@ -35,8 +39,9 @@ void KVXUISpriteScale::SwitchScaleSprite() {
   std::map<int32_t, eng::SpritePtr>& scales = runtimeLookupCache()[originalSprite];
   eng::SpritePtr& scaled = scales[key];
   if (!scaled) {
-    scaled = eng::Sprite::Create(originalSprite->Texture(), originalSprite->TextureRect(), originalSprite->Pivot(),
-                                 originalSprite->PixelsPerUnit() * scaleAmt, originalSprite->Border());
+    scaled = eng::Sprite::Create(
+        originalSprite->Texture(), originalSprite->TextureRect(), originalSprite->Pivot(),
+        originalSprite->PixelsPerUnit() * scaleAmt, originalSprite->Border());
     scaled->SetName(originalSprite->Name());
     lastUpdateScaleAmt = scaleAmt;
   }

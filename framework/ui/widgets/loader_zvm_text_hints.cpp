@@ -32,7 +32,8 @@ void Loader_ZVM_Text_Hints::OnCreate() {
   }
   eng::StoredSettings& settings = eng::StoredSettings::Shared();
   if (settings.HasKey(CurrentHintIndexKey)) hintIndex = settings.GetInt(CurrentHintIndexKey);
-  if (settings.HasKey(HintsTextKey)) hints_ = SplitKeepingEmpty(settings.GetString(HintsTextKey), HintDelimiter);
+  if (settings.HasKey(HintsTextKey))
+    hints_ = SplitKeepingEmpty(settings.GetString(HintsTextKey), HintDelimiter);
 }
 
 void Loader_ZVM_Text_Hints::ShowHintIfAble() {
@@ -41,13 +42,16 @@ void Loader_ZVM_Text_Hints::ShowHintIfAble() {
     return;
   }
   if (hintIndex < 0 || hintIndex >= static_cast<int32_t>(hints_->size())) hintIndex = 0;
-  if (eng::Label* label = textComponent_.Get()) label->SetText((*hints_)[static_cast<size_t>(hintIndex)]);
+  if (eng::Label* label = textComponent_.Get())
+    label->SetText((*hints_)[static_cast<size_t>(hintIndex)]);
   hintIndex += 1;
   eng::StoredSettings& settings = eng::StoredSettings::Shared();
   settings.SetInt(CurrentHintIndexKey, hintIndex);
 }
 
-void Loader_ZVM_Text_Hints::HideHint() { SetLabelEnabled(false); }
+void Loader_ZVM_Text_Hints::HideHint() {
+  SetLabelEnabled(false);
+}
 
 void Loader_ZVM_Text_Hints::SetHintTextSize(float argTextSize, const eng::Vector4& argMarginSize) {
   eng::Label* label = textComponent_.Get();

@@ -35,7 +35,9 @@ void Tooltip_Roll_Mere::SetText(const std::string& value) {
   if (text) text->SetText(value);
 }
 
-std::string Tooltip_Roll_Mere::GetText() const { return text ? text->Text() : std::string(); }
+std::string Tooltip_Roll_Mere::GetText() const {
+  return text ? text->Text() : std::string();
+}
 
 float Tooltip_Roll_Mere::GetShowAnimationDuration() const {
   return showAnimationClip ? showAnimationClip->Length() : 0.0f;

@@ -70,7 +70,8 @@ struct Anchors_Roll_Mere_UI {
   eng::Vector2 max{1.0f, 1.0f};
 };
 
-class Helper_Roll_Mere_Tutorial_Animation : public eng::Cloneable<Helper_Roll_Mere_Tutorial_Animation> {
+class Helper_Roll_Mere_Tutorial_Animation
+    : public eng::Cloneable<Helper_Roll_Mere_Tutorial_Animation> {
  public:
   std::vector<eng::ObjPtr<eng::SceneObject>> diceObjects;
 

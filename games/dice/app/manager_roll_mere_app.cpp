@@ -24,36 +24,47 @@ namespace Rollmere {
 
 namespace {
 std::string g_ios_app_store_id(Manager_Roll_Mere_App::DEFAULT_IOS_APP_STORE_ID);
-const bool g_app_registered =
-    rt::StaticReset::Register([] { g_ios_app_store_id = std::string(Manager_Roll_Mere_App::DEFAULT_IOS_APP_STORE_ID); });
+const bool g_app_registered = rt::StaticReset::Register(
+    [] { g_ios_app_store_id = std::string(Manager_Roll_Mere_App::DEFAULT_IOS_APP_STORE_ID); });
 
 const std::vector<int32_t> APP_RATER_PROMPT_DAYS = {3, 7, 14};
 
 // The slots that get a first update, after the user-data-rights manager, in their order.
 constexpr Slot_Roll_Mere_App FIRST_UPDATE_ORDER[] = {
-    Slot_Roll_Mere_App::Notification, Slot_Roll_Mere_App::Progression, Slot_Roll_Mere_App::Audio,
-    Slot_Roll_Mere_App::Thread,       Slot_Roll_Mere_App::Avatar,      Slot_Roll_Mere_App::Leagues,
-    Slot_Roll_Mere_App::Bots,         Slot_Roll_Mere_App::MatchDriver, Slot_Roll_Mere_App::CustomerService};
-constexpr Slot_Roll_Mere_App FRAME_ORDER[] = {Slot_Roll_Mere_App::Thread, Slot_Roll_Mere_App::Leagues,
-                                              Slot_Roll_Mere_App::MatchDriver, Slot_Roll_Mere_App::Audio};
+    Slot_Roll_Mere_App::Notification,   Slot_Roll_Mere_App::Progression,
+    Slot_Roll_Mere_App::Audio,          Slot_Roll_Mere_App::Thread,
+    Slot_Roll_Mere_App::Avatar,         Slot_Roll_Mere_App::Leagues,
+    Slot_Roll_Mere_App::Bots,           Slot_Roll_Mere_App::MatchDriver,
+    Slot_Roll_Mere_App::CustomerService};
+constexpr Slot_Roll_Mere_App FRAME_ORDER[] = {
+    Slot_Roll_Mere_App::Thread, Slot_Roll_Mere_App::Leagues, Slot_Roll_Mere_App::MatchDriver,
+    Slot_Roll_Mere_App::Audio};
 // Saved and loaded after the base's data, before the new-mode date.
 constexpr Slot_Roll_Mere_App SAVE_ORDER[] = {
-    Slot_Roll_Mere_App::Thread,     Slot_Roll_Mere_App::UserDataRights, Slot_Roll_Mere_App::Settings,
-    Slot_Roll_Mere_App::Progression, Slot_Roll_Mere_App::Statistics,    Slot_Roll_Mere_App::Avatar,
-    Slot_Roll_Mere_App::Leagues,    Slot_Roll_Mere_App::Bots,           Slot_Roll_Mere_App::UI,
-    Slot_Roll_Mere_App::MatchDriver};
+    Slot_Roll_Mere_App::Thread,     Slot_Roll_Mere_App::UserDataRights,
+    Slot_Roll_Mere_App::Settings,   Slot_Roll_Mere_App::Progression,
+    Slot_Roll_Mere_App::Statistics, Slot_Roll_Mere_App::Avatar,
+    Slot_Roll_Mere_App::Leagues,    Slot_Roll_Mere_App::Bots,
+    Slot_Roll_Mere_App::UI,         Slot_Roll_Mere_App::MatchDriver};
 
-Managers_Roll_Mere_App& Managers() { return Managers_Roll_Mere_App::installed(); }
+Managers_Roll_Mere_App& Managers() {
+  return Managers_Roll_Mere_App::installed();
+}
 }  // namespace
 
-const std::string& Manager_Roll_Mere_App::iosAppStoreId() { return g_ios_app_store_id; }
-void Manager_Roll_Mere_App::SetIosAppStoreId(std::string value) { g_ios_app_store_id = std::move(value); }
+const std::string& Manager_Roll_Mere_App::iosAppStoreId() {
+  return g_ios_app_store_id;
+}
+void Manager_Roll_Mere_App::SetIosAppStoreId(std::string value) {
+  g_ios_app_store_id = std::move(value);
+}
 
 Manager_Roll_Mere_Input* Manager_Roll_Mere_Input::gameInstance() {
   return dynamic_cast<Manager_Roll_Mere_Input*>(KVX::KVXInputManager::instance().Get());
 }
 
-Manager_Roll_Mere_App::Manager_Roll_Mere_App() : newGameModeIntroducedDate(rt::DateTime::MaxValue()) {}
+Manager_Roll_Mere_App::Manager_Roll_Mere_App()
+    : newGameModeIntroducedDate(rt::DateTime::MaxValue()) {}
 
 Manager_Roll_Mere_App* Manager_Roll_Mere_App::gameInstance() {
   return dynamic_cast<Manager_Roll_Mere_App*>(KVX::KVXAppManager::instance().Get());
@@ -77,8 +88,8 @@ void Manager_Roll_Mere_App::Start() {
   if (managers.makeUpdateAppPrompt) updateAppPrompt_ = managers.makeUpdateAppPrompt();
   if (managers.makeAppRater) appRater_ = managers.makeAppRater(GetAppStoreID());
   if (appRater_) {
-    appRater_->SetupWithListOfPromptDays(APP_RATER_DAYS_BETWEEN_PROMPTS, APP_RATER_DAYS_BETWEEN_CYCLES,
-                                         APP_RATER_PROMPT_DAYS);
+    appRater_->SetupWithListOfPromptDays(APP_RATER_DAYS_BETWEEN_PROMPTS,
+                                         APP_RATER_DAYS_BETWEEN_CYCLES, APP_RATER_PROMPT_DAYS);
   }
 }
 
@@ -98,12 +109,15 @@ void Manager_Roll_Mere_App::DoFirstUpdate() {
       return;
     }
   }
-  if (newGameModeIntroducedDate == rt::DateTime::MaxValue()) newGameModeIntroducedDate = KVX::KVXDateTime::Now();
+  if (newGameModeIntroducedDate == rt::DateTime::MaxValue())
+    newGameModeIntroducedDate = KVX::KVXDateTime::Now();
   if (!StepAlive([this] { AttemptToShowStartupPrompts(); })) return;
   if (KVX::KVXVibrationManager* vibration = KVX::KVXVibrationManager::instance().Get()) {
     if (!StepAlive([vibration] { vibration->DoFirstUpdate(); })) return;
     if (eng::ObjPtr<KVX::KVXVibrationManager> alive(vibration); alive) {
-      vibration->getVibrationEnabled = [] { return Settings_Roll_Mere_User::instance().isVibrationEnabled; };
+      vibration->getVibrationEnabled = [] {
+        return Settings_Roll_Mere_User::instance().isVibrationEnabled;
+      };
       vibration->getiOSVibrationStyle = [] { return KVX::iOSVibrationStyle::Light; };
       vibration->getiOSVibrationIntensity = [] { return KVX::iOSVibrationIntensity::_80; };
       vibration->getAndroidVibrationDuration = [] { return KVX::AndroidVibrationDuration::_25; };
@@ -117,7 +131,8 @@ void Manager_Roll_Mere_App::DoUpdate(KVX::KVXTimeVals argTimeVals) {
   if (!StepAlive([this, argTimeVals] { Manager_ZVM_Standard_App::DoUpdate(argTimeVals); })) return;
   for (Slot_Roll_Mere_App slot : FRAME_ORDER) {
     if (!StepAlive([slot, argTimeVals] {
-          if (KVX::KVXIUpdatable* manager = Managers().Updatable(slot)) manager->DoUpdate(argTimeVals);
+          if (KVX::KVXIUpdatable* manager = Managers().Updatable(slot))
+            manager->DoUpdate(argTimeVals);
         })) {
       return;
     }
@@ -131,7 +146,8 @@ void Manager_Roll_Mere_App::OnResume() {
 }
 
 std::string Manager_Roll_Mere_App::GetAppTitle() {
-  return KVX::Localization::KVXLocalization::GetTranslatedValue(KVX::Localization::LocKeyFromName("ROLLMERE_APP_NAME"));
+  return KVX::Localization::KVXLocalization::GetTranslatedValue(
+      KVX::Localization::LocKeyFromName("ROLLMERE_APP_NAME"));
 }
 
 std::string Manager_Roll_Mere_App::GetAppStoreID() {
@@ -141,7 +157,8 @@ std::string Manager_Roll_Mere_App::GetAppStoreID() {
 
 void Manager_Roll_Mere_App::LaunchUrl(const std::string& launchUrl) {
   if (!StepAlive([this, &launchUrl] { Manager_ZVM_Standard_App::LaunchUrl(launchUrl); })) return;
-  if (ZVM::Leagues::Manager_ZVM_Leagues* leagues = ZVM::Leagues::Manager_ZVM_Leagues::instance().Get()) {
+  if (ZVM::Leagues::Manager_ZVM_Leagues* leagues =
+          ZVM::Leagues::Manager_ZVM_Leagues::instance().Get()) {
     leagues->AttemptRestoreFromUrl(launchUrl);
   }
   ZVM::Progression::Manager_ZVM_Progression::AttemptRestoreFromUrl(launchUrl);
@@ -166,7 +183,8 @@ void Manager_Roll_Mere_App::LoadMyData(KVX::KVXIStorageReader* argReader) {
   for (Slot_Roll_Mere_App slot : SAVE_ORDER) {
     if (KVX::KVXISaveable* manager = Managers().Saveable(slot)) manager->LoadMyData(argReader);
   }
-  newGameModeIntroducedDate = argReader->GetDateTime(NEW_GAME_MODE_INTRODUCED_DATE_KEY, newGameModeIntroducedDate);
+  newGameModeIntroducedDate =
+      argReader->GetDateTime(NEW_GAME_MODE_INTRODUCED_DATE_KEY, newGameModeIntroducedDate);
   if (appRater_) appRater_->LoadMyData(argReader);
   if (KVX::KVXISaveable* crossPromo = Managers().Saveable(Slot_Roll_Mere_App::CrossPromo)) {
     crossPromo->LoadMyData(argReader);
@@ -182,9 +200,11 @@ void Manager_Roll_Mere_App::OnFreshInstall() {
 bool Manager_Roll_Mere_App::ShowStartupPrompts() {
   if (Manager_ZVM_Standard_App::ShowStartupPrompts()) return true;
   if (KVX::KVXAppSessionInfo::isFreshInstall) return false;
-  const double daysSinceInstall = (KVX::KVXDateTime::Now() - KVX::KVXAppSessionInfo::freshInstallDateTime).TotalDays();
+  const double daysSinceInstall =
+      (KVX::KVXDateTime::Now() - KVX::KVXAppSessionInfo::freshInstallDateTime).TotalDays();
   if (daysSinceInstall >= 1.0) {
-    Port_Roll_Mere_Cross_Promo* crossPromo = Managers().crossPromo ? Managers().crossPromo() : nullptr;
+    Port_Roll_Mere_Cross_Promo* crossPromo =
+        Managers().crossPromo ? Managers().crossPromo() : nullptr;
     if (crossPromo != nullptr && crossPromo->cpxBurstConfigured() &&
         crossPromo->DisplayBurstPromotionForDate(KVX::KVXDateTime::Now())) {
       return true;
@@ -205,7 +225,9 @@ void Manager_Roll_Mere_App::PrepareAppRater() {
   if (appRater_) appRater_->PrepareRaterIfNeeded();
 }
 
-bool Manager_Roll_Mere_App::AttemptToShowAppRater() { return appRater_ != nullptr && appRater_->Show(); }
+bool Manager_Roll_Mere_App::AttemptToShowAppRater() {
+  return appRater_ != nullptr && appRater_->Show();
+}
 
 int32_t Manager_Roll_Mere_App::GetNumDaysSinceVersionWithNewModeIntroduced() const {
   return (KVX::KVXDateTime::Now() - newGameModeIntroducedDate).Days();
@@ -217,12 +239,14 @@ namespace Rollmere {
 
 void Manager_Roll_Mere_App::HandleAnalyticsInitialized() {
   // The answer may come after the app manager is gone: it reads only the live managers.
-  KVX::KVXUserDeviceInfo::GetAdvertisingIdAsync(rt::Delegate<void(std::string)>([](const std::string&) {
-    auto* rights = ZVM::UserDataRights::Manager_ZVM_User_Data_Rights::zvmInstance();
-    if (rights == nullptr) return;
-    rights->RegisterUserDataIdentifierProvider(&KVX::KVXUserDeviceInfo::AddDeviceIdentifiersToDictionary);
-    rights->Initialize([](bool) {});
-  }));
+  KVX::KVXUserDeviceInfo::GetAdvertisingIdAsync(
+      rt::Delegate<void(std::string)>([](const std::string&) {
+        auto* rights = ZVM::UserDataRights::Manager_ZVM_User_Data_Rights::zvmInstance();
+        if (rights == nullptr) return;
+        rights->RegisterUserDataIdentifierProvider(
+            &KVX::KVXUserDeviceInfo::AddDeviceIdentifiersToDictionary);
+        rights->Initialize([](bool) {});
+      }));
 }
 
 }  // namespace Rollmere

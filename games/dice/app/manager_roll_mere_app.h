@@ -56,7 +56,8 @@ class Manager_Roll_Mere_App : public ZVM::Shell::Manager_ZVM_Standard_App {
   void HandleLaunchFromNotification() override {}
   void LaunchUrl(const std::string& launchUrl) override;
   void HandleSaveFailure_Load(std::string argFailType, std::string argFailDesc) override {
-    Manager_ZVM_Standard_App::HandleSaveFailure_Load(std::move(argFailType), std::move(argFailDesc));
+    Manager_ZVM_Standard_App::HandleSaveFailure_Load(std::move(argFailType),
+                                                     std::move(argFailDesc));
   }
   void SaveMyData(KVX::KVXIStorageWriter* argWriter) override;
   void LoadMyData(KVX::KVXIStorageReader* argReader) override;

@@ -17,8 +17,9 @@ HookList* Hooks_Roll_Mere_Audio::FindList(std::string_view name) {
   if (name == #field) return &field;
   ROLL_MERE_AUDIO_HOOK_LISTS(ROLL_MERE_AUDIO_FIND)
 #undef ROLL_MERE_AUDIO_FIND
-  for (auto [prefix, group] : {std::pair<std::string_view, DiceSounds*>{"playerDiceSounds.", &playerDiceSounds},
-                               std::pair<std::string_view, DiceSounds*>{"opponentDiceSounds.", &opponentDiceSounds}}) {
+  for (auto [prefix, group] :
+       {std::pair<std::string_view, DiceSounds*>{"playerDiceSounds.", &playerDiceSounds},
+        std::pair<std::string_view, DiceSounds*>{"opponentDiceSounds.", &opponentDiceSounds}}) {
     if (!name.starts_with(prefix)) continue;
     const std::string_view rest = name.substr(prefix.size());
     if (rest == "oneDiceRollingSounds") return &group->oneDiceRollingSounds;
@@ -46,8 +47,8 @@ std::shared_ptr<Hooks_Roll_Mere_Audio> Hooks_Roll_Mere_Audio::Load() {
   constexpr int32_t kRate = 44100;
   auto makeHook = [&](const std::string& clip, float seconds) {
     auto samples = static_cast<int64_t>(static_cast<double>(std::max(seconds, 0.0f)) * kRate);
-    return std::make_shared<ZVM::Shell::Hook_ZVM_Audio>(std::make_shared<eng::AudioClip>(clip, samples, 2, kRate),
-                                                        false);
+    return std::make_shared<ZVM::Shell::Hook_ZVM_Audio>(
+        std::make_shared<eng::AudioClip>(clip, samples, 2, kRate), false);
   };
   for (const Entry_Roll_Mere_Audio_Hook& entry : asset->hooks) {
     if (HookList* list = hooks->FindList(entry.hook)) {
@@ -70,21 +71,28 @@ std::shared_ptr<ZVM::Leagues::Hooks_ZVM_Leagues_Audio> Hooks_Roll_Mere_Audio::Lo
   constexpr int32_t kRate = 44100;
   using L = ZVM::Leagues::Hooks_ZVM_Leagues_Audio;
   const std::pair<const char*, L::Hook L::*> singles[] = {
-      {"nextButtonPressed", &L::nextButtonPressed},         {"hubWindowAppear", &L::hubWindowAppear},
-      {"opponentsReadySound", &L::opponentsReadySound},     {"resultsScreenPointsSound", &L::resultsScreenPointsSound},
-      {"newTierPopupSound", &L::newTierPopupSound},         {"newTierClosePopupSound", &L::newTierClosePopupSound},
+      {"nextButtonPressed", &L::nextButtonPressed},
+      {"hubWindowAppear", &L::hubWindowAppear},
+      {"opponentsReadySound", &L::opponentsReadySound},
+      {"resultsScreenPointsSound", &L::resultsScreenPointsSound},
+      {"newTierPopupSound", &L::newTierPopupSound},
+      {"newTierClosePopupSound", &L::newTierClosePopupSound},
       {"vsAnimPlayersShrink", &L::vsAnimPlayersShrink}};
-  const std::pair<const char*, L::HookArray L::*> lists[] = {{"gainPointsSounds", &L::gainPointsSounds},
-                                                              {"losePointsSounds", &L::losePointsSounds},
-                                                              {"playerPassSounds", &L::playerPassSounds},
-                                                              {"vsAnimPlayersSounds", &L::vsAnimPlayersSounds}};
+  const std::pair<const char*, L::HookArray L::*> lists[] = {
+      {"gainPointsSounds", &L::gainPointsSounds},
+      {"losePointsSounds", &L::losePointsSounds},
+      {"playerPassSounds", &L::playerPassSounds},
+      {"vsAnimPlayersSounds", &L::vsAnimPlayersSounds}};
   for (const Entry_Roll_Mere_Audio_Hook& entry : asset->hooks) {
     auto makeHook = [&entry, kRate](const std::string& clip) -> L::Hook {
-      auto samples = static_cast<int64_t>(static_cast<double>(std::max(entry.seconds, 0.0f)) * kRate);
-      return std::make_shared<ZVM::Shell::Hook_ZVM_Audio>(std::make_shared<eng::AudioClip>(clip, samples, 2, kRate), false);
+      auto samples =
+          static_cast<int64_t>(static_cast<double>(std::max(entry.seconds, 0.0f)) * kRate);
+      return std::make_shared<ZVM::Shell::Hook_ZVM_Audio>(
+          std::make_shared<eng::AudioClip>(clip, samples, 2, kRate), false);
     };
     for (const auto& [name, member] : singles) {
-      if (entry.hook == name && !entry.clips.empty()) (*hooks).*member = makeHook(entry.clips.front());
+      if (entry.hook == name && !entry.clips.empty())
+        (*hooks).*member = makeHook(entry.clips.front());
     }
     for (const auto& [name, member] : lists) {
       if (entry.hook != name) continue;
@@ -103,11 +111,14 @@ Manager_Roll_Mere_Audio* Manager_Roll_Mere_Audio::gameInstance() {
   return dynamic_cast<Manager_Roll_Mere_Audio*>(KVX::Audio::KVXAudioManager::instance().Get());
 }
 
-bool Manager_Roll_Mere_Audio::isAudioEnabled() const { return Settings_Roll_Mere_User::instance().areSoundsEnabled; }
+bool Manager_Roll_Mere_Audio::isAudioEnabled() const {
+  return Settings_Roll_Mere_User::instance().areSoundsEnabled;
+}
 
 HookPtr Manager_Roll_Mere_Audio::ClampedPick(const HookList& list, int32_t n) {
   if (list.empty()) return nullptr;
-  const int64_t index = std::clamp<int64_t>(static_cast<int64_t>(n) - 1, 0, static_cast<int64_t>(list.size()) - 1);
+  const int64_t index =
+      std::clamp<int64_t>(static_cast<int64_t>(n) - 1, 0, static_cast<int64_t>(list.size()) - 1);
   return list[static_cast<std::size_t>(index)];
 }
 
@@ -126,7 +137,8 @@ void Manager_Roll_Mere_Audio::PlayRollButtonSound(int32_t rollsRemaining) {
 
 void Manager_Roll_Mere_Audio::PlayDiceRollingSound(int32_t numDiceRolling, bool isHuman) {
   if (!_audioHooks) return;
-  const DiceSounds& group = isHuman ? _audioHooks->playerDiceSounds : _audioHooks->opponentDiceSounds;
+  const DiceSounds& group =
+      isHuman ? _audioHooks->playerDiceSounds : _audioHooks->opponentDiceSounds;
   const HookList& list = numDiceRolling == 1   ? group.oneDiceRollingSounds
                          : numDiceRolling == 2 ? group.twoDiceRollingSounds
                                                : group.manyDiceRollingSounds;
@@ -147,7 +159,8 @@ void Manager_Roll_Mere_Audio::PlayDiceDeselectedSound(int32_t numDiceSelected) {
   if (_audioHooks) PlayOnce(ClampedPick(_audioHooks->diceDeselectedSounds, numDiceSelected));
 }
 
-void Manager_Roll_Mere_Audio::PlayScorecardCellSelectedSound(int32_t score, bool hasQuintzo, bool hasBonusQuintzo) {
+void Manager_Roll_Mere_Audio::PlayScorecardCellSelectedSound(int32_t score, bool hasQuintzo,
+                                                             bool hasBonusQuintzo) {
   if (!_audioHooks) return;
   if (score == 0) {
     PlayOnce(_audioHooks->scorecardCellSelectedSoundZeroScore);
@@ -166,13 +179,15 @@ void Manager_Roll_Mere_Audio::PlayDiceTumblingSound() {
 
 void Manager_Roll_Mere_Audio::PlayScoreBubbleAppearSound(int32_t playerIndex) {
   if (_audioHooks) {
-    PlayOnce(playerIndex == 0 ? _audioHooks->playerScoreBubbleAppearSound : _audioHooks->opponentScoreBubbleAppearSound);
+    PlayOnce(playerIndex == 0 ? _audioHooks->playerScoreBubbleAppearSound
+                              : _audioHooks->opponentScoreBubbleAppearSound);
   }
 }
 
 void Manager_Roll_Mere_Audio::PlayScoreBubbleMoveSound(int32_t playerIndex) {
   if (_audioHooks) {
-    PlayOnce(playerIndex == 0 ? _audioHooks->playerScoreBubbleMoveSound : _audioHooks->opponentScoreBubbleMoveSound);
+    PlayOnce(playerIndex == 0 ? _audioHooks->playerScoreBubbleMoveSound
+                              : _audioHooks->opponentScoreBubbleMoveSound);
   }
 }
 
@@ -206,7 +221,8 @@ void Manager_Roll_Mere_Audio::PlayHowToPlayPageSound() {
   ftuePageSoundIndex += 1;
   if (ftuePageSoundTimer) ftuePageSoundTimer->Stop();
   ftuePageSoundTimer = std::make_shared<KVX::KVXCountdownTimer>(
-      _audioHooks->ftuePopupPageSoundResetTime, rt::Bind(this, &Manager_Roll_Mere_Audio::OnPageSoundTimerComplete));
+      _audioHooks->ftuePopupPageSoundResetTime,
+      rt::Bind(this, &Manager_Roll_Mere_Audio::OnPageSoundTimerComplete));
   ftuePageSoundTimer->Start();
 }
 

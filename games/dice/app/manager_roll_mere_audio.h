@@ -23,98 +23,98 @@ using HookPtr = std::shared_ptr<ZVM::Shell::Hook_ZVM_Audio>;
 using HookList = std::vector<HookPtr>;
 
 // The lists of hooks of the catalogue, in declaration order.
-#define ROLL_MERE_AUDIO_HOOK_LISTS(X) \
-  X(dieCustomizationPopupSounds) \
+#define ROLL_MERE_AUDIO_HOOK_LISTS(X)   \
+  X(dieCustomizationPopupSounds)        \
   X(dieCustomizationSelectorMoveSounds) \
-  X(dieCustomizationApplySounds) \
-  X(ftuePopupPageSounds) \
-  X(rollmereRollButtonSounds) \
-  X(diceSelectedSounds) \
-  X(diceDeselectedSounds) \
-  X(diceTumblingSounds) \
-  X(queenTooltipSounds) \
+  X(dieCustomizationApplySounds)        \
+  X(ftuePopupPageSounds)                \
+  X(rollmereRollButtonSounds)           \
+  X(diceSelectedSounds)                 \
+  X(diceDeselectedSounds)               \
+  X(diceTumblingSounds)                 \
+  X(queenTooltipSounds)                 \
   X(diceCustomizationStartMoveSounds)
 
 // The single hooks of the catalogue, in declaration order.
-#define ROLL_MERE_AUDIO_SINGLE_HOOKS(X) \
-  X(popupCloseSound) \
-  X(dieFacePreviewPopupSound) \
-  X(onboardingPopupSound) \
-  X(onboardingPopupDealSound) \
-  X(wheelSpinKeepSound) \
-  X(wheelSpinShareSoundRV) \
-  X(welcomePopupForwardButtonSound) \
-  X(welcomePopupBackButtonSound) \
-  X(playerTurnPromptSound) \
-  X(scorecardCellSelectedSoundZeroScore) \
-  X(scorecardCellSelectedDefaultSound) \
-  X(scorecardCellSelectedQuintzoSound) \
+#define ROLL_MERE_AUDIO_SINGLE_HOOKS(X)     \
+  X(popupCloseSound)                        \
+  X(dieFacePreviewPopupSound)               \
+  X(onboardingPopupSound)                   \
+  X(onboardingPopupDealSound)               \
+  X(wheelSpinKeepSound)                     \
+  X(wheelSpinShareSoundRV)                  \
+  X(welcomePopupForwardButtonSound)         \
+  X(welcomePopupBackButtonSound)            \
+  X(playerTurnPromptSound)                  \
+  X(scorecardCellSelectedSoundZeroScore)    \
+  X(scorecardCellSelectedDefaultSound)      \
+  X(scorecardCellSelectedQuintzoSound)      \
   X(scorecardCellSelectedBonusQuintzoSound) \
-  X(scorecardCellDeselectedSound) \
-  X(quintzoCelebrationSound) \
-  X(bonusQuintzoCelebrationSound) \
-  X(sadQuintzoCelebrationSound) \
-  X(scoreButtonNoScoreSound) \
-  X(scoreButtonScoreSound) \
-  X(firstDiceHitScoreboardNoScoreSound) \
-  X(firstDiceHitScoreboardSmallScoreSound) \
+  X(scorecardCellDeselectedSound)           \
+  X(quintzoCelebrationSound)                \
+  X(bonusQuintzoCelebrationSound)           \
+  X(sadQuintzoCelebrationSound)             \
+  X(scoreButtonNoScoreSound)                \
+  X(scoreButtonScoreSound)                  \
+  X(firstDiceHitScoreboardNoScoreSound)     \
+  X(firstDiceHitScoreboardSmallScoreSound)  \
   X(firstDiceHitScoreboardMediumScoreSound) \
-  X(firstDiceHitScoreboardLargeScoreSound) \
-  X(opponentTrayRevealSound) \
-  X(firstOpponentDiceHitScorecardSound) \
-  X(playerUpperBonusAwardedSound) \
-  X(opponentUpperBonusAwardedSound) \
-  X(winCheckpointSound) \
-  X(loseCheckpointSound) \
-  X(rollmereWinGameSound) \
-  X(rollmereLoseGameSound) \
-  X(tooltipShowSound) \
-  X(tooltipHideSound) \
-  X(gameStartAvatarsAppearSound) \
-  X(gameStartAvatarsMoveSound) \
-  X(gameStartAvatarsLandSound) \
-  X(wheelScreenPopupSound) \
-  X(wheelScreenSpinButtonSound) \
-  X(wheelScreenSpinningSound) \
-  X(wheelScreenSpinLandSound) \
-  X(gameStartWheelIntroSound) \
-  X(wheelSpinButtonAppears) \
-  X(ftueContinueSound) \
-  X(wheelResultsScreenPopupSound) \
-  X(wheelResultsScreenKeepOneSound) \
-  X(wheelResultsScreenKeepBothSound) \
-  X(wheelResultsScreenCollectSound) \
-  X(wheelResultsScreenShowScorecardSound) \
-  X(rollMereResultsWinningSound) \
-  X(rollMereResultsLosingSound) \
-  X(rollMereProgressionSequenceBeginSound) \
-  X(playerScoreBubbleAppearSound) \
-  X(opponentScoreBubbleAppearSound) \
-  X(playerScoreBubbleMoveSound) \
-  X(opponentScoreBubbleMoveSound) \
-  X(playerScoreBubbleDisappearSound) \
-  X(opponentScoreBubbleDisappearSound) \
-  X(celebrateEmote) \
-  X(coolSunglassesEmote) \
-  X(winkingWithTongueEmote) \
-  X(nervousEmote) \
-  X(shockedEmote) \
-  X(clapEmote) \
-  X(disappointedEmote) \
-  X(brokenHeartEmote) \
-  X(anxiousEmote) \
-  X(happyEmote) \
-  X(extremelyHappyEmote) \
-  X(slyEmote) \
-  X(sadEmote) \
-  X(extremelySadEmote) \
-  X(worriedEmote) \
-  X(sparkleSound) \
-  X(diceCustomizationEndMoveSound) \
-  X(skipTutorialShowSound) \
-  X(skipTutorialKeepPracticingSound) \
-  X(skipTutorialPlaySound) \
-  X(cashCollectSound) \
+  X(firstDiceHitScoreboardLargeScoreSound)  \
+  X(opponentTrayRevealSound)                \
+  X(firstOpponentDiceHitScorecardSound)     \
+  X(playerUpperBonusAwardedSound)           \
+  X(opponentUpperBonusAwardedSound)         \
+  X(winCheckpointSound)                     \
+  X(loseCheckpointSound)                    \
+  X(rollmereWinGameSound)                   \
+  X(rollmereLoseGameSound)                  \
+  X(tooltipShowSound)                       \
+  X(tooltipHideSound)                       \
+  X(gameStartAvatarsAppearSound)            \
+  X(gameStartAvatarsMoveSound)              \
+  X(gameStartAvatarsLandSound)              \
+  X(wheelScreenPopupSound)                  \
+  X(wheelScreenSpinButtonSound)             \
+  X(wheelScreenSpinningSound)               \
+  X(wheelScreenSpinLandSound)               \
+  X(gameStartWheelIntroSound)               \
+  X(wheelSpinButtonAppears)                 \
+  X(ftueContinueSound)                      \
+  X(wheelResultsScreenPopupSound)           \
+  X(wheelResultsScreenKeepOneSound)         \
+  X(wheelResultsScreenKeepBothSound)        \
+  X(wheelResultsScreenCollectSound)         \
+  X(wheelResultsScreenShowScorecardSound)   \
+  X(rollMereResultsWinningSound)            \
+  X(rollMereResultsLosingSound)             \
+  X(rollMereProgressionSequenceBeginSound)  \
+  X(playerScoreBubbleAppearSound)           \
+  X(opponentScoreBubbleAppearSound)         \
+  X(playerScoreBubbleMoveSound)             \
+  X(opponentScoreBubbleMoveSound)           \
+  X(playerScoreBubbleDisappearSound)        \
+  X(opponentScoreBubbleDisappearSound)      \
+  X(celebrateEmote)                         \
+  X(coolSunglassesEmote)                    \
+  X(winkingWithTongueEmote)                 \
+  X(nervousEmote)                           \
+  X(shockedEmote)                           \
+  X(clapEmote)                              \
+  X(disappointedEmote)                      \
+  X(brokenHeartEmote)                       \
+  X(anxiousEmote)                           \
+  X(happyEmote)                             \
+  X(extremelyHappyEmote)                    \
+  X(slyEmote)                               \
+  X(sadEmote)                               \
+  X(extremelySadEmote)                      \
+  X(worriedEmote)                           \
+  X(sparkleSound)                           \
+  X(diceCustomizationEndMoveSound)          \
+  X(skipTutorialShowSound)                  \
+  X(skipTutorialKeepPracticingSound)        \
+  X(skipTutorialPlaySound)                  \
+  X(cashCollectSound)                       \
   X(cashRewardOpenSound)
 
 struct DiceSounds {
@@ -197,7 +197,9 @@ class Manager_Roll_Mere_Audio : public ZVM::Shell::Manager_ZVM_Audio {
   bool isAudioEnabled() const override;
   const ZVM::Shell::Hooks_ZVM_Audio* zvmAudioHooks() const override { return _audioHooks.get(); }
   const std::shared_ptr<Hooks_Roll_Mere_Audio>& audioHooks() const { return _audioHooks; }
-  void SetAudioHooks(std::shared_ptr<Hooks_Roll_Mere_Audio> hooks) { _audioHooks = std::move(hooks); }
+  void SetAudioHooks(std::shared_ptr<Hooks_Roll_Mere_Audio> hooks) {
+    _audioHooks = std::move(hooks);
+  }
 
   // Each plays one hook once, at once, with no completion; nothing without a hook.
   void PlayRollButtonSound(int32_t rollsRemaining);

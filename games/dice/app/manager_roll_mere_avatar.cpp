@@ -2,15 +2,15 @@
 
 #include <unordered_set>
 
-#include "framework/core/base/kvx_logger.h"
-#include "framework/core/storage/kvx_storage_interfaces.h"
-#include "games/dice/app/settings_roll_mere_user.h"
-#include "framework/services/localization/kvx_localization.h"
-#include "meta/leagues/leagues/manager_zvm_leagues.h"
 #include "engine/core/scene_object.h"
 #include "engine/ui/layout_rect.h"
 #include "framework/core/app/kvx_app_manager.h"
+#include "framework/core/base/kvx_logger.h"
+#include "framework/core/storage/kvx_storage_interfaces.h"
+#include "framework/services/localization/kvx_localization.h"
 #include "framework/ui/views/kvx_ui_manager.h"
+#include "games/dice/app/settings_roll_mere_user.h"
+#include "meta/leagues/leagues/manager_zvm_leagues.h"
 #include "meta/leagues/leagues/manager_zvm_leagues_ui.h"
 #include "meta/shell/ui/controller_zvm_avatar_selector.h"
 #include "meta/shell/ui/controller_zvm_message_box.h"
@@ -19,7 +19,9 @@
 namespace Rollmere {
 
 namespace {
-bool IsWhiteSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
+bool IsWhiteSpace(char c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+}
 
 std::string_view Trim(std::string_view text) {
   while (!text.empty() && IsWhiteSpace(text.front())) text.remove_prefix(1);
@@ -28,10 +30,12 @@ std::string_view Trim(std::string_view text) {
 }
 
 std::string AvatarText(std::string_view key) {
-  return KVX::Localization::KVXLocalization::GetTranslatedValue(KVX::Localization::LocKeyFromName(key));
+  return KVX::Localization::KVXLocalization::GetTranslatedValue(
+      KVX::Localization::LocKeyFromName(key));
 }
 
-const Definition_ZVM_Avatar* FindAvatar(const std::vector<Definition_ZVM_Avatar>& avatars, int32_t id) {
+const Definition_ZVM_Avatar* FindAvatar(const std::vector<Definition_ZVM_Avatar>& avatars,
+                                        int32_t id) {
   for (const Definition_ZVM_Avatar& definition : avatars) {
     if (definition.uniqueId == id) return &definition;
   }
@@ -42,7 +46,8 @@ const Definition_ZVM_Avatar* FindAvatar(const std::vector<Definition_ZVM_Avatar>
 void Manager_Roll_Mere_Avatar::OnCreate() {
   KVXSingletonManagerBehaviour::OnCreate();
   Settings_Roll_Mere_User::menuLinks().showAvatarSelector = [] {
-    if (Manager_Roll_Mere_Avatar* manager = instance().Get()) manager->ShowAvatarSelectorView(nullptr, nullptr);
+    if (Manager_Roll_Mere_Avatar* manager = instance().Get())
+      manager->ShowAvatarSelectorView(nullptr, nullptr);
   };
 }
 
@@ -58,20 +63,25 @@ void Manager_Roll_Mere_Avatar::LoadMyData(KVX::KVXIStorageReader* reader) {
 
 void Manager_Roll_Mere_Avatar::SetUsersCurrentName(const std::string& name) {
   usersCurrentName = name;
-  if (ZVM::Leagues::Manager_ZVM_Leagues* leagues = ZVM::Leagues::Manager_ZVM_Leagues::instance().Get()) {
+  if (ZVM::Leagues::Manager_ZVM_Leagues* leagues =
+          ZVM::Leagues::Manager_ZVM_Leagues::instance().Get()) {
     leagues->SetHumanPlayerName(name);
   }
 }
 
 std::string Manager_Roll_Mere_Avatar::GetUsersCurrAvatar() const {
-  if (const Definition_ZVM_Avatar* chosen = FindAvatar(playerAvatars, usersCurrAvatarId)) return chosen->avatar;
-  if (const Definition_ZVM_Avatar* fallback = FindAvatar(playerAvatars, usersDefaultAvatarId)) return fallback->avatar;
+  if (const Definition_ZVM_Avatar* chosen = FindAvatar(playerAvatars, usersCurrAvatarId))
+    return chosen->avatar;
+  if (const Definition_ZVM_Avatar* fallback = FindAvatar(playerAvatars, usersDefaultAvatarId))
+    return fallback->avatar;
   return std::string();
 }
 
 std::string Manager_Roll_Mere_Avatar::GetOpponentAvatar() {
-  const ZVM::Leagues::Manager_ZVM_Leagues* leagues = ZVM::Leagues::Manager_ZVM_Leagues::instance().Get();
-  const ZVM::Leagues::Data_ZVM_Leagues_Participant* opponent = leagues ? leagues->GetActiveLeaguesPlayer(1) : nullptr;
+  const ZVM::Leagues::Manager_ZVM_Leagues* leagues =
+      ZVM::Leagues::Manager_ZVM_Leagues::instance().Get();
+  const ZVM::Leagues::Data_ZVM_Leagues_Participant* opponent =
+      leagues ? leagues->GetActiveLeaguesPlayer(1) : nullptr;
   if (opponent == nullptr || opponent->participantDefinition == nullptr) return std::string();
   return opponent->participantDefinition->avatar;
 }
@@ -84,10 +94,13 @@ int32_t Manager_Roll_Mere_Avatar::GetSelectorStartIndex() const {
 }
 
 bool Manager_Roll_Mere_Avatar::IsNicknameCharacterAccepted(char32_t c) {
-  return (c >= U'A' && c <= U'Z') || (c >= U'a' && c <= U'z') || (c >= U'0' && c <= U'9') || c == U' ';
+  return (c >= U'A' && c <= U'Z') || (c >= U'a' && c <= U'z') || (c >= U'0' && c <= U'9') ||
+         c == U' ';
 }
 
-bool Manager_Roll_Mere_Avatar::IsNicknameSendable(std::string_view text) { return !Trim(text).empty(); }
+bool Manager_Roll_Mere_Avatar::IsNicknameSendable(std::string_view text) {
+  return !Trim(text).empty();
+}
 
 bool Manager_Roll_Mere_Avatar::SubmitNickname(std::string_view text) {
   const std::string_view trimmed = Trim(text);
@@ -98,11 +111,12 @@ bool Manager_Roll_Mere_Avatar::SubmitNickname(std::string_view text) {
 
 ZVM::Shell::Controller_ZVM_Avatar_Selector* Manager_Roll_Mere_Avatar::ShowAvatarSelectorView(
     std::function<void()> onNewAvatar, std::function<void()> onDismissed) {
-  using ZVM::Shell::Controller_ZVM_Avatar_Selector;
   using ZVM::Leagues::Manager_ZVM_Leagues;
+  using ZVM::Shell::Controller_ZVM_Avatar_Selector;
   KVX::KVXUIManager* ui = KVX::KVXUIManager::instance().Get();
   eng::LayoutRect* root = ui ? ui->uiRoot() : nullptr;
-  Controller_ZVM_Avatar_Selector* selector = Controller_ZVM_Avatar_Selector::Create(root ? root->GetSceneObject() : nullptr);
+  Controller_ZVM_Avatar_Selector* selector =
+      Controller_ZVM_Avatar_Selector::Create(root ? root->GetSceneObject() : nullptr);
   selector->SetTitleText(AvatarText("ZVM_AVATAR_SELECTION"));
   selector->SetHeaderText(AvatarText("ROLLMERE_MY_AVATAR_HEADER"));
   selector->SetData(GetSelectorStartIndex());
@@ -112,34 +126,40 @@ ZVM::Shell::Controller_ZVM_Avatar_Selector* Manager_Roll_Mere_Avatar::ShowAvatar
     if (weakSelector) weakSelector->Dismiss();
     if (onDismissed) onDismissed();
   });
-  selector->SetOnDoneButtonPressed([weakSelector, self, onNewAvatar, onDismissed](int32_t avatarId) {
-    if (weakSelector) weakSelector->Dismiss();
-    if (self) self->usersCurrAvatarId = avatarId;
-    if (Manager_ZVM_Leagues* leagues = Manager_ZVM_Leagues::instance().Get()) {
-      leagues->PlayAudio(ZVM::Leagues::LeaguesAudioType::NextButtonPressed);
-    }
-    if (onNewAvatar) onNewAvatar();
-    if (Manager_ZVM_Leagues::IsLeaguesEnabled()) {
-      Manager_ZVM_Leagues* leagues = Manager_ZVM_Leagues::instance().Get();
-      if (leagues != nullptr && leagues->uiManager) leagues->uiManager->RefreshHubUI(false, false);
-    }
-    if (KVX::KVXAppManager* app = KVX::KVXAppManager::instance().Get()) app->SaveApplicationState(true, false, false);
-    if (onDismissed) onDismissed();
-  });
+  selector->SetOnDoneButtonPressed(
+      [weakSelector, self, onNewAvatar, onDismissed](int32_t avatarId) {
+        if (weakSelector) weakSelector->Dismiss();
+        if (self) self->usersCurrAvatarId = avatarId;
+        if (Manager_ZVM_Leagues* leagues = Manager_ZVM_Leagues::instance().Get()) {
+          leagues->PlayAudio(ZVM::Leagues::LeaguesAudioType::NextButtonPressed);
+        }
+        if (onNewAvatar) onNewAvatar();
+        if (Manager_ZVM_Leagues::IsLeaguesEnabled()) {
+          Manager_ZVM_Leagues* leagues = Manager_ZVM_Leagues::instance().Get();
+          if (leagues != nullptr && leagues->uiManager)
+            leagues->uiManager->RefreshHubUI(false, false);
+        }
+        if (KVX::KVXAppManager* app = KVX::KVXAppManager::instance().Get())
+          app->SaveApplicationState(true, false, false);
+        if (onDismissed) onDismissed();
+      });
   selector->SetOnEditNameButtonPressed([weakSelector, self] {
     const Manager_ZVM_Leagues* leagues = Manager_ZVM_Leagues::instance().Get();
     const auto* human = leagues ? leagues->humanPlayerParticipantData() : nullptr;
-    const std::string current = human ? human->name : (self ? self->usersCurrentName : std::string());
+    const std::string current =
+        human ? human->name : (self ? self->usersCurrentName : std::string());
     ShowNicknameInputMessageBox(
         AvatarText("ZVM_EDIT_NAME"), AvatarText("ROLLMERE_LEAGUES_EDIT_NAME_BODY"), current,
         [weakSelector, self](const std::string& text) {
           if (!self || !self->SubmitNickname(text)) return;
           const std::string name = self->usersCurrentName;
           Manager_ZVM_Leagues* leaguesNow = Manager_ZVM_Leagues::instance().Get();
-          if (leaguesNow != nullptr && leaguesNow->uiManager) leaguesNow->uiManager->UpdateLeaguesAvatarUINickname(name);
+          if (leaguesNow != nullptr && leaguesNow->uiManager)
+            leaguesNow->uiManager->UpdateLeaguesAvatarUINickname(name);
           if (weakSelector) weakSelector->SetEditNameText(name);
           leaguesNow = Manager_ZVM_Leagues::instance().Get();
-          if (leaguesNow != nullptr && leaguesNow->uiManager) leaguesNow->uiManager->RefreshHubUI(false, false);
+          if (leaguesNow != nullptr && leaguesNow->uiManager)
+            leaguesNow->uiManager->RefreshHubUI(false, false);
         });
   });
   selector->SetEditNameText(usersCurrentName);
@@ -165,7 +185,8 @@ ZVM::Shell::Controller_ZVM_Message_Box* Manager_Roll_Mere_Avatar::ShowNicknameIn
   // A single space keeps the error line's height.
   box->SetInputErrorText(" ");
   const eng::ObjPtr<Controller_ZVM_Message_Box> weakBox(box);
-  box->SetInputField(eng::InputField::ContentType::Alphanumeric, [weakBox](const std::string& text) {
+  box->SetInputField(eng::InputField::ContentType::Alphanumeric, [weakBox](
+                                                                     const std::string& text) {
     if (!weakBox) return;
     const bool sendable = IsNicknameSendable(text);
     weakBox->SetInputErrorText(sendable ? " " : AvatarText("ZVM_NO_TEXT_INVALID_ENTRY_MESSAGE"));
@@ -196,15 +217,18 @@ void Manager_Roll_Mere_Avatar::ValidatePlayerAvatarDefinitions() const {
   std::unordered_set<int32_t> seen;
   for (const Definition_ZVM_Avatar& definition : playerAvatars) {
     if (!seen.insert(definition.uniqueId).second) {
-      KVX::KVXLogger::LogErrorFormat("Duplicate avatar ID {0}. All avatar ID's must be unique.", definition.uniqueId);
+      KVX::KVXLogger::LogErrorFormat("Duplicate avatar ID {0}. All avatar ID's must be unique.",
+                                     definition.uniqueId);
     }
     if (definition.avatar.empty()) {
-      KVX::KVXLogger::LogErrorFormat("Avatar with ID {0} is missing a sprite.", definition.uniqueId);
+      KVX::KVXLogger::LogErrorFormat("Avatar with ID {0} is missing a sprite.",
+                                     definition.uniqueId);
     }
   }
   if (FindAvatar(playerAvatars, usersDefaultAvatarId) == nullptr) {
-    KVX::KVXLogger::LogErrorFormat("Default avatar ID {0} does not match any of the avatar definitions.",
-                                   usersDefaultAvatarId);
+    KVX::KVXLogger::LogErrorFormat(
+        "Default avatar ID {0} does not match any of the avatar definitions.",
+        usersDefaultAvatarId);
   }
 }
 

@@ -18,13 +18,14 @@
 namespace ZVM::Shell {
 class Controller_ZVM_Avatar_Selector;
 class Controller_ZVM_Message_Box;
-}
+}  // namespace ZVM::Shell
 
 namespace Rollmere {
 
 using ZVM::Shell::Definition_ZVM_Avatar;
 
-class Manager_Roll_Mere_Avatar : public KVX::KVXSingletonManagerBehaviour<Manager_Roll_Mere_Avatar> {
+class Manager_Roll_Mere_Avatar
+    : public KVX::KVXSingletonManagerBehaviour<Manager_Roll_Mere_Avatar> {
  public:
   static constexpr std::string_view USERS_CURR_AVATAR_ID_KEY = "UsersCurrAvatarID";
   static constexpr std::string_view USERS_CURRENT_NAME_KEY = "UsersCurrentName";
@@ -64,8 +65,8 @@ class Manager_Roll_Mere_Avatar : public KVX::KVXSingletonManagerBehaviour<Manage
   // once and runs onDismissed. Edit name opens the nickname dialog on the league's human name;
   // a sent name is stored and shown on the selector and in the leagues. Either action may be
   // null and may destroy this manager.
-  ZVM::Shell::Controller_ZVM_Avatar_Selector* ShowAvatarSelectorView(std::function<void()> onNewAvatar,
-                                                                     std::function<void()> onDismissed);
+  ZVM::Shell::Controller_ZVM_Avatar_Selector* ShowAvatarSelectorView(
+      std::function<void()> onNewAvatar, std::function<void()> onDismissed);
 
   // The nickname dialog: a message box of the standard UI manager with an input field of at
   // most 16 letters, digits and spaces, Cancel (red, closes) and OK (blue, sends the field's

@@ -19,26 +19,34 @@ namespace Rollmere {
 
 namespace rollmere_customer_service_detail {
 
-std::string YesNo(bool value) { return value ? "Yes" : "No"; }
+std::string YesNo(bool value) {
+  return value ? "Yes" : "No";
+}
 
 std::string OrientationName(ScreenOrientationLock lock) {
   switch (lock) {
-    case ScreenOrientationLock::Portrait: return "Portrait";
-    case ScreenOrientationLock::Landscape: return "Landscape";
-    case ScreenOrientationLock::Auto: return "Auto";
+    case ScreenOrientationLock::Portrait:
+      return "Portrait";
+    case ScreenOrientationLock::Landscape:
+      return "Landscape";
+    case ScreenOrientationLock::Auto:
+      return "Auto";
   }
   return std::to_string(static_cast<int32_t>(lock));
 }
 
-Settings_Roll_Mere_User& Settings() { return Settings_Roll_Mere_User::instance(); }
+Settings_Roll_Mere_User& Settings() {
+  return Settings_Roll_Mere_User::instance();
+}
 
 std::string LeaguesTier() {
   auto* leagues = ZVM::Leagues::Manager_ZVM_Leagues::instance().Get();
   if (leagues == nullptr) return "";
   const auto* tier = leagues->GetCurrentLeagueTier(true);
   std::string title =
-      tier != nullptr ? KVX::Localization::KVXLocalization::GetEnglishString(tier->tierTitle.locKey())
-                      : std::string();
+      tier != nullptr
+          ? KVX::Localization::KVXLocalization::GetEnglishString(tier->tierTitle.locKey())
+          : std::string();
   return std::to_string(leagues->GetCurrentLeagueTierId(true)) + " - " + title;
 }
 

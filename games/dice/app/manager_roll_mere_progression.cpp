@@ -20,8 +20,8 @@ int32_t Manager_Roll_Mere_Progression::GetBonusScoreThreshold(GameType argGameTy
   return argGameType == GameType::Plus ? plusBonusScoreThreshold : bonusScoreThreshold;
 }
 
-ZVM::Progression::Result_ZVM_Game_Won_Exp Manager_Roll_Mere_Progression::AddExpForGameWon(int32_t argPlayerScore,
-                                                                                         GameType argGameType) {
+ZVM::Progression::Result_ZVM_Game_Won_Exp Manager_Roll_Mere_Progression::AddExpForGameWon(
+    int32_t argPlayerScore, GameType argGameType) {
   LoadRemoteConfigDataForXp();
   Port_Roll_Mere_Game_Logic* driver = Port_Roll_Mere_Game_Logic::current();
   uint32_t amount = playerLostXp;
@@ -35,7 +35,8 @@ ZVM::Progression::Result_ZVM_Game_Won_Exp Manager_Roll_Mere_Progression::AddExpF
 
 uint32_t Manager_Roll_Mere_Progression::GetNumUnlockedTitles() const {
   uint32_t count = 0;
-  for (const auto& title : GetTitlesAvailableForLevel(playerLevel)) count += GetTitleLevel(title.titleId);
+  for (const auto& title : GetTitlesAvailableForLevel(playerLevel))
+    count += GetTitleLevel(title.titleId);
   return count;
 }
 

@@ -21,7 +21,8 @@ class Manager_Roll_Mere_Progression : public ZVM::Progression::Manager_ZVM_Progr
   // Copies each default into its working value.
   void LoadRemoteConfigDataForXp();
   using Manager_ZVM_Progression::AddExpForGameWon;
-  ZVM::Progression::Result_ZVM_Game_Won_Exp AddExpForGameWon(int32_t argPlayerScore, GameType argGameType);
+  ZVM::Progression::Result_ZVM_Game_Won_Exp AddExpForGameWon(int32_t argPlayerScore,
+                                                             GameType argGameType);
   int32_t GetBonusScoreThreshold(GameType argGameType) const;
   // The sum of the title levels of the titles available at the player's level.
   uint32_t GetNumUnlockedTitles() const;

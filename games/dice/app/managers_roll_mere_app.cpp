@@ -24,15 +24,23 @@ namespace {
 // The user settings as a saveable record.
 class SettingsSaveable final : public KVX::KVXISaveable {
  public:
-  void SaveMyData(KVX::KVXIStorageWriter* writer) override { Settings_Roll_Mere_User::instance().SaveMyData(writer); }
-  void LoadMyData(KVX::KVXIStorageReader* reader) override { Settings_Roll_Mere_User::instance().LoadMyData(reader); }
+  void SaveMyData(KVX::KVXIStorageWriter* writer) override {
+    Settings_Roll_Mere_User::instance().SaveMyData(writer);
+  }
+  void LoadMyData(KVX::KVXIStorageReader* reader) override {
+    Settings_Roll_Mere_User::instance().LoadMyData(reader);
+  }
 };
 SettingsSaveable g_settings_saveable;
 
 class StatisticsSaveable final : public KVX::KVXISaveable {
  public:
-  void SaveMyData(KVX::KVXIStorageWriter* writer) override { Statistics_Roll_Mere::instance().SaveMyData(writer); }
-  void LoadMyData(KVX::KVXIStorageReader* reader) override { Statistics_Roll_Mere::instance().LoadMyData(reader); }
+  void SaveMyData(KVX::KVXIStorageWriter* writer) override {
+    Statistics_Roll_Mere::instance().SaveMyData(writer);
+  }
+  void LoadMyData(KVX::KVXIStorageReader* reader) override {
+    Statistics_Roll_Mere::instance().LoadMyData(reader);
+  }
 };
 StatisticsSaveable g_statistics_saveable;
 
@@ -43,9 +51,11 @@ std::function<T*()> SingletonOf() {
 
 Managers_Roll_Mere_App Defaults() {
   Managers_Roll_Mere_App managers;
-  managers.Fill(Slot_Roll_Mere_App::UserDataRights, SingletonOf<KVX::UserDataRights::KVXUserDataRightsManager>());
+  managers.Fill(Slot_Roll_Mere_App::UserDataRights,
+                SingletonOf<KVX::UserDataRights::KVXUserDataRightsManager>());
   managers.Fill(Slot_Roll_Mere_App::Notification, SingletonOf<KVX::KVXNotificationManager>());
-  managers.Fill(Slot_Roll_Mere_App::Progression, SingletonOf<ZVM::Progression::Manager_ZVM_Progression>());
+  managers.Fill(Slot_Roll_Mere_App::Progression,
+                SingletonOf<ZVM::Progression::Manager_ZVM_Progression>());
   managers.Fill(Slot_Roll_Mere_App::Audio, SingletonOf<KVX::Audio::KVXAudioManager>());
   managers.Fill(Slot_Roll_Mere_App::Thread, SingletonOf<KVX::KVXThreadManager>());
   managers.Fill(Slot_Roll_Mere_App::Avatar, SingletonOf<Manager_Roll_Mere_Avatar>());
@@ -60,12 +70,10 @@ Managers_Roll_Mere_App Defaults() {
   managers.saveable[static_cast<int32_t>(Slot_Roll_Mere_App::UI)] = []() -> KVX::KVXISaveable* {
     return KVX::KVXUIManager::instance().Get();
   };
-  managers.saveable[static_cast<int32_t>(Slot_Roll_Mere_App::Settings)] = []() -> KVX::KVXISaveable* {
-    return &g_settings_saveable;
-  };
-  managers.saveable[static_cast<int32_t>(Slot_Roll_Mere_App::Statistics)] = []() -> KVX::KVXISaveable* {
-    return &g_statistics_saveable;
-  };
+  managers.saveable[static_cast<int32_t>(Slot_Roll_Mere_App::Settings)] =
+      []() -> KVX::KVXISaveable* { return &g_settings_saveable; };
+  managers.saveable[static_cast<int32_t>(Slot_Roll_Mere_App::Statistics)] =
+      []() -> KVX::KVXISaveable* { return &g_statistics_saveable; };
   return managers;
 }
 

@@ -15,8 +15,8 @@ const std::string& Parameters_Roll_Mere_Animations::GetTumblingDieTemplate(int32
   return numFaces == 6 ? tumblingSixSidedDieTemplate : tumblingEightSidedDieTemplate;
 }
 
-const std::shared_ptr<const Definitions_Roll_Mere_Face>& Parameters_Roll_Mere_Animations::GetFaceDefinitions(
-    GameType type) const {
+const std::shared_ptr<const Definitions_Roll_Mere_Face>&
+Parameters_Roll_Mere_Animations::GetFaceDefinitions(GameType type) const {
   return type == GameType::Plus ? plusFaceDefinitions : standardFaceDefinitions;
 }
 

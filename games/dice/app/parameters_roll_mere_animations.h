@@ -81,13 +81,16 @@ class Parameters_Roll_Mere_Animations {
   float scoringDummyPlayerDelay = 1.0f;
   float scoringDummyOpponentDelay = 1.0f;
   float gameEndScoreFadeDuration = 0.5f;
-  eng::AnimationCurve scoringDummyPulseScaleCurve = eng::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
-  eng::AnimationCurve scoringDummyHeaderFadeCurve = eng::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
+  eng::AnimationCurve scoringDummyPulseScaleCurve =
+      eng::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
+  eng::AnimationCurve scoringDummyHeaderFadeCurve =
+      eng::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
   eng::AnimationCurve scoringDummyMoveCurve = eng::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
   // Checkpoint.
   float checkpointScoreSwapDuration = 0.5f;
   float checkpointDismissPopupDelay = 0.5f;
-  eng::AnimationCurve checkpointScoreSwapScaleCurve = eng::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
+  eng::AnimationCurve checkpointScoreSwapScaleCurve =
+      eng::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
   // Face wheel.
   float wheelSpinDuration = 1.5f;
   int32_t wheelSpinRevolutions = 2;
@@ -99,21 +102,25 @@ class Parameters_Roll_Mere_Animations {
   float wheelSpinCountdownFillDuration = 1.0f;
   float wheelSpinCountdownButtonPulseAmount = 1.05f;
   eng::AnimationCurve wheelSpinCurve = eng::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
-  eng::AnimationCurve wheelDiceFacesEnterCurve = eng::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
+  eng::AnimationCurve wheelDiceFacesEnterCurve =
+      eng::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
   eng::AnimationCurve wheelBackingEnterCurve = eng::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
   eng::AnimationCurve wheelCenterEnterCurve = eng::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
   eng::AnimationCurve wheelAvatarsEnterCurve = eng::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
   eng::AnimationCurve wheelAvatarsRanksCurve = eng::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
-  eng::AnimationCurve wheelAvatarPointersEnterCurve = eng::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
+  eng::AnimationCurve wheelAvatarPointersEnterCurve =
+      eng::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
   // Die selection, held and rolling looks, wild faces.
   float dieSelectionDuration = 0.35f;
   float dieFinalRollForceUnholdDuration = 0.35f;
   State_Player_Die_Visual dieHeldState;
   State_Player_Die_Visual dieRollingState;
   float wildsFadeDuration = 0.4f;
-  eng::AnimationCurve dieSelectionColorFadeCurve = eng::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
+  eng::AnimationCurve dieSelectionColorFadeCurve =
+      eng::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
   eng::AnimationCurve dieSelectionScaleCurve = eng::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
-  eng::AnimationCurve dieFinalRollForceUnholdCurve = eng::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
+  eng::AnimationCurve dieFinalRollForceUnholdCurve =
+      eng::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
   // Reaction bubbles.
   float reactionTweenDuration = 0.5f;
   float playerTurnPlayerReactionDelay = 1.0f;
@@ -128,21 +135,32 @@ class Parameters_Roll_Mere_Animations {
   float gameStartIconLandSoundDelay = 1.5f;
   float gameStartAvatarScaleAmount = 1.5f;
   float gameStartAvatarXOffsetTabletLandscape = 0.2f;
-  eng::AnimationCurve gameStartScoreTextColorCurve = eng::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
-  eng::AnimationCurve gameStartVersusTextColorCurve = eng::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
-  eng::AnimationCurve gameStartRankTextColorCurve = eng::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
-  eng::AnimationCurve gameStartAvatarFadeCurve = eng::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
-  eng::AnimationCurve gameStartAvatarScaleCurve = eng::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
-  eng::AnimationCurve gameStartAvatarPositionCurve = eng::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
-  eng::AnimationCurve gameStartAvatarPositionCurveLandscape = eng::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
-  eng::AnimationCurve gameStartScorecardColorCurve = eng::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
-  eng::AnimationCurve noOpponentGameStartScorecardColorCurve = eng::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
+  eng::AnimationCurve gameStartScoreTextColorCurve =
+      eng::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
+  eng::AnimationCurve gameStartVersusTextColorCurve =
+      eng::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
+  eng::AnimationCurve gameStartRankTextColorCurve =
+      eng::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
+  eng::AnimationCurve gameStartAvatarFadeCurve =
+      eng::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
+  eng::AnimationCurve gameStartAvatarScaleCurve =
+      eng::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
+  eng::AnimationCurve gameStartAvatarPositionCurve =
+      eng::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
+  eng::AnimationCurve gameStartAvatarPositionCurveLandscape =
+      eng::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
+  eng::AnimationCurve gameStartScorecardColorCurve =
+      eng::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
+  eng::AnimationCurve noOpponentGameStartScorecardColorCurve =
+      eng::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
   // Tutorial banner.
   float tutorialBannerIntroDuration = 2.0f;
   float tutorialBannerIntroDelay = 2.0f;
   float gameStartDelayForTutorial = 1.0f;
-  eng::AnimationCurve tutorialBannerPositionCurve = eng::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
-  eng::AnimationCurve tutorialTextPositionCurve = eng::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
+  eng::AnimationCurve tutorialBannerPositionCurve =
+      eng::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
+  eng::AnimationCurve tutorialTextPositionCurve =
+      eng::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
   // Scoring, count-up and upper bonus.
   float scoringDelay = 1.0f;
   float playerUpperBonusScoringDelay = 1.0f;
@@ -177,13 +195,19 @@ class Parameters_Roll_Mere_Animations {
   float upperBonusLargeTextBonusDelay = 0.66f;
   float upperBonusLargeTextAchievedDelay = 0.66f;
   float animatingLargeBonusTextScale = 1.2f;
-  eng::AnimationCurve upperBonusLineAlphaCurve = eng::AnimationCurve::Linear(0.0f, 1.0f, 1.0f, 0.0f);
+  eng::AnimationCurve upperBonusLineAlphaCurve =
+      eng::AnimationCurve::Linear(0.0f, 1.0f, 1.0f, 0.0f);
   eng::AnimationCurve scoringCountUpCurve = eng::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
-  eng::AnimationCurve upperBonusScoreCellPulseCurve = eng::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
-  eng::AnimationCurve animatingBonusTextScaleCurve = eng::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
-  eng::AnimationCurve animatingBonusTextPositionCurve = eng::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
-  eng::AnimationCurve animatingBonusTextFadeCurve = eng::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
-  eng::AnimationCurve animatingBonusLargeTextCurve = eng::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
+  eng::AnimationCurve upperBonusScoreCellPulseCurve =
+      eng::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
+  eng::AnimationCurve animatingBonusTextScaleCurve =
+      eng::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
+  eng::AnimationCurve animatingBonusTextPositionCurve =
+      eng::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
+  eng::AnimationCurve animatingBonusTextFadeCurve =
+      eng::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
+  eng::AnimationCurve animatingBonusLargeTextCurve =
+      eng::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
   // Dice tumble into the scorecard.
   float diceTumbleAnticipationDuration = 0.5f;
   float diceTumbleDuration = 1.0f;
@@ -202,9 +226,11 @@ class Parameters_Roll_Mere_Animations {
   float diceNotScoringTumbleDurationOpponent = 0.6f;
   float diceScaleDownRotationStrength = 0.5f;
   eng::AnimationCurve diceTumbleScaleCurve = eng::AnimationCurve::Constant(0.0f, 1.0f, 1.0f);
-  eng::AnimationCurve diceTumbleRotationSpeedCurve = eng::AnimationCurve::Constant(0.0f, 1.0f, 1.0f);
+  eng::AnimationCurve diceTumbleRotationSpeedCurve =
+      eng::AnimationCurve::Constant(0.0f, 1.0f, 1.0f);
   eng::AnimationCurve diceNotScoringScaleCurve = eng::AnimationCurve::Constant(0.0f, 1.0f, 1.0f);
-  eng::AnimationCurve diceNotScoringTumbleRotationSpeedCurve = eng::AnimationCurve::Constant(0.0f, 1.0f, 1.0f);
+  eng::AnimationCurve diceNotScoringTumbleRotationSpeedCurve =
+      eng::AnimationCurve::Constant(0.0f, 1.0f, 1.0f);
   eng::AnimationCurve diceTumbleProgressCurve = eng::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
   // Opponent turn.
   float opponentTurnDelay = 1.25f;
@@ -219,7 +245,8 @@ class Parameters_Roll_Mere_Animations {
   float opponentTurnPinShowDuration = 1.25f;
   float opponentTurnPinShowDelay = 1.25f;
   float opponentTurnPinHideDuration = 0.5f;
-  eng::AnimationCurve opponentTurnPinShowCurve = eng::AnimationCurve::Linear(0.0f, 1.0f, 1.0f, 0.0f);
+  eng::AnimationCurve opponentTurnPinShowCurve =
+      eng::AnimationCurve::Linear(0.0f, 1.0f, 1.0f, 0.0f);
   // Dice roll.
   float diceRollingOffsetMinMultiplier = 1.0f;
   float diceRollingOffsetMaxMultiplier = 3.0f;
@@ -231,9 +258,12 @@ class Parameters_Roll_Mere_Animations {
   float opponentDiceRollMaxDuration = 0.2f;
   float diceRollShortDuration = 0.3f;
   eng::AnimationCurve diceRollingCurve = eng::AnimationCurve::EaseInOut(0.0f, 1.0f, 1.0f, 0.0f);
-  eng::AnimationCurve diceRollingScaleCurve = eng::AnimationCurve::EaseInOut(0.0f, 1.0f, 1.0f, 0.0f);
-  eng::AnimationCurve diceOpponentRollingScaleCurve = eng::AnimationCurve::EaseInOut(0.0f, 1.0f, 1.0f, 0.0f);
-  eng::AnimationCurve diceIntroductionRollingScaleCurve = eng::AnimationCurve::EaseInOut(0.0f, 1.0f, 1.0f, 0.0f);
+  eng::AnimationCurve diceRollingScaleCurve =
+      eng::AnimationCurve::EaseInOut(0.0f, 1.0f, 1.0f, 0.0f);
+  eng::AnimationCurve diceOpponentRollingScaleCurve =
+      eng::AnimationCurve::EaseInOut(0.0f, 1.0f, 1.0f, 0.0f);
+  eng::AnimationCurve diceIntroductionRollingScaleCurve =
+      eng::AnimationCurve::EaseInOut(0.0f, 1.0f, 1.0f, 0.0f);
   // Hints.
   float hintHighlightPulseDuration = 100.0f;
   float situationHintDuration = 100.0f;
@@ -244,12 +274,14 @@ class Parameters_Roll_Mere_Animations {
   eng::Color hintHighlightColor = eng::Color{1.0f, 0.92156863f, 0.015686275f, 1.0f};
   eng::Color hintHighlightUnHoldColor = eng::Color{1.0f, 0.0f, 0.0f, 1.0f};
   eng::AnimationCurve hintHighlightCurve = eng::AnimationCurve::EaseInOut(0.0f, 1.0f, 1.0f, 0.0f);
-  eng::AnimationCurve hintHighlightUnHoldCurve = eng::AnimationCurve::EaseInOut(0.0f, 1.0f, 1.0f, 0.0f);
+  eng::AnimationCurve hintHighlightUnHoldCurve =
+      eng::AnimationCurve::EaseInOut(0.0f, 1.0f, 1.0f, 0.0f);
   // Score and spin buttons.
   float buttonStateTransitionDuration = 0.5f;
   float scoredButtonStateDelay = 0.5f;
   float spinButtonStateDelay = 0.5f;
-  eng::AnimationCurve buttonStateTransitionCurve = eng::AnimationCurve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f);
+  eng::AnimationCurve buttonStateTransitionCurve =
+      eng::AnimationCurve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f);
   // Celebration vibrations.
   float celebrationHapticBurstDelay = 1.0f;
   float celebrationIndividualHapticTweenDuration = 0.25f;
@@ -279,19 +311,23 @@ class Parameters_Roll_Mere_Animations {
   float customizationHintDuration = 1.0f;
   float customizationHintDelay = 0.5f;
   float customizationCompleteMoveDuration = 1.0f;
-  eng::AnimationCurve customizationCompleteMoveCurve = eng::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
-  eng::AnimationCurve customizationCompleteMoveScaleCurve = eng::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
+  eng::AnimationCurve customizationCompleteMoveCurve =
+      eng::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
+  eng::AnimationCurve customizationCompleteMoveScaleCurve =
+      eng::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
   // Roll button pulse.
   float rollButtonPulseDuration = 0.5f;
   float rollButtonPulseMinScaleMultiplier = 1.0f;
   float rollButtonPulseMaxScaleMultiplier = 1.2f;
-  eng::AnimationCurve rollButtonPulseScaleCurve = eng::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
+  eng::AnimationCurve rollButtonPulseScaleCurve =
+      eng::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
   // Ghost slider.
   float ghostSliderMinAlpha = 0.1f;
   float ghostSliderMaxAlpha = 0.5f;
   float ghostSliderFadeDuration = 0.5f;
   eng::AnimationCurve ghostSliderFadeCurve = eng::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
-  eng::AnimationCurve ghostSliderPositionCurve = eng::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
+  eng::AnimationCurve ghostSliderPositionCurve =
+      eng::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
   // Second customization.
   float secondCustomizationLeftFadeDuration = 0.5f;
   float secondCustomizationLeftFadeDelay = 0.5f;
@@ -305,12 +341,18 @@ class Parameters_Roll_Mere_Animations {
   float secondCustomizationCheckboxDimmerEndAlpha = 0.5f;
   float secondCustomizationCheckboxStartScale = 0.0f;
   float secondCustomizationCheckboxEndScale = 1.0f;
-  eng::AnimationCurve secondCustomizationLeftFadeCurve = eng::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
-  eng::AnimationCurve secondCustomizationLeftFadePositionCurve = eng::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
-  eng::AnimationCurve secondCustomizationRightFadeCurve = eng::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
-  eng::AnimationCurve secondCustomizationRightFadePositionCurve = eng::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
-  eng::AnimationCurve secondCustomizationRightMoveCurve = eng::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
-  eng::AnimationCurve secondCustomizationCheckboxCurve = eng::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
+  eng::AnimationCurve secondCustomizationLeftFadeCurve =
+      eng::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
+  eng::AnimationCurve secondCustomizationLeftFadePositionCurve =
+      eng::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
+  eng::AnimationCurve secondCustomizationRightFadeCurve =
+      eng::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
+  eng::AnimationCurve secondCustomizationRightFadePositionCurve =
+      eng::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
+  eng::AnimationCurve secondCustomizationRightMoveCurve =
+      eng::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
+  eng::AnimationCurve secondCustomizationCheckboxCurve =
+      eng::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
 
   // Templates and effects set in the editor (asset paths).
   std::string tumblingSixSidedDieTemplate;
@@ -349,13 +391,15 @@ class Parameters_Roll_Mere_Animations {
     v.Member(rt::Field("checkpointDismissPopupDelay", &P::checkpointDismissPopupDelay));
     v.Member(rt::Field("wheelSpinDuration", &P::wheelSpinDuration));
     v.Member(rt::Field("wheelSpinRevolutions", &P::wheelSpinRevolutions));
-    v.Member(rt::Field("wheelDiceFacesEnterDelayBetweenFaces", &P::wheelDiceFacesEnterDelayBetweenFaces));
+    v.Member(rt::Field("wheelDiceFacesEnterDelayBetweenFaces",
+                       &P::wheelDiceFacesEnterDelayBetweenFaces));
     v.Member(rt::Field("wheelGameStartAnimationDuration", &P::wheelGameStartAnimationDuration));
     v.Member(rt::Field("wheelPopupButtonFadeInDuration", &P::wheelPopupButtonFadeInDuration));
     v.Member(rt::Field("wheelDiceFacesEnterRotationAmount", &P::wheelDiceFacesEnterRotationAmount));
     v.Member(rt::Field("wheelSpinDiceRevealDuration", &P::wheelSpinDiceRevealDuration));
     v.Member(rt::Field("wheelSpinCountdownFillDuration", &P::wheelSpinCountdownFillDuration));
-    v.Member(rt::Field("wheelSpinCountdownButtonPulseAmount", &P::wheelSpinCountdownButtonPulseAmount));
+    v.Member(
+        rt::Field("wheelSpinCountdownButtonPulseAmount", &P::wheelSpinCountdownButtonPulseAmount));
     v.Member(rt::Field("dieSelectionDuration", &P::dieSelectionDuration));
     v.Member(rt::Field("dieFinalRollForceUnholdDuration", &P::dieFinalRollForceUnholdDuration));
     v.Member(rt::Field("wildsFadeDuration", &P::wildsFadeDuration));
@@ -370,7 +414,8 @@ class Parameters_Roll_Mere_Animations {
     v.Member(rt::Field("gameStartIconMoveSoundDelay", &P::gameStartIconMoveSoundDelay));
     v.Member(rt::Field("gameStartIconLandSoundDelay", &P::gameStartIconLandSoundDelay));
     v.Member(rt::Field("gameStartAvatarScaleAmount", &P::gameStartAvatarScaleAmount));
-    v.Member(rt::Field("gameStartAvatarXOffsetTabletLandscape", &P::gameStartAvatarXOffsetTabletLandscape));
+    v.Member(rt::Field("gameStartAvatarXOffsetTabletLandscape",
+                       &P::gameStartAvatarXOffsetTabletLandscape));
     v.Member(rt::Field("tutorialBannerIntroDuration", &P::tutorialBannerIntroDuration));
     v.Member(rt::Field("tutorialBannerIntroDelay", &P::tutorialBannerIntroDelay));
     v.Member(rt::Field("gameStartDelayForTutorial", &P::gameStartDelayForTutorial));
@@ -380,7 +425,8 @@ class Parameters_Roll_Mere_Animations {
     v.Member(rt::Field("scoreboardCountUpScoringDuration", &P::scoreboardCountUpScoringDuration));
     v.Member(rt::Field("scoreCellCountUpPlayerDuration", &P::scoreCellCountUpPlayerDuration));
     v.Member(rt::Field("scoreCellCountUpOpponentDuration", &P::scoreCellCountUpOpponentDuration));
-    v.Member(rt::Field("bonusQuintzoHeaderScoreUpdateDelay", &P::bonusQuintzoHeaderScoreUpdateDelay));
+    v.Member(
+        rt::Field("bonusQuintzoHeaderScoreUpdateDelay", &P::bonusQuintzoHeaderScoreUpdateDelay));
     v.Member(rt::Field("upperBonusLineFillDuration", &P::upperBonusLineFillDuration));
     v.Member(rt::Field("upperBonusLineTweenDelay", &P::upperBonusLineTweenDelay));
     v.Member(rt::Field("upperBonusLineFadeDuration", &P::upperBonusLineFadeDuration));
@@ -390,11 +436,15 @@ class Parameters_Roll_Mere_Animations {
     v.Member(rt::Field("upperBonusFillDuration", &P::upperBonusFillDuration));
     v.Member(rt::Field("upperBonusFillDelay", &P::upperBonusFillDelay));
     v.Member(rt::Field("upperBonusFillDelayPlayerComplete", &P::upperBonusFillDelayPlayerComplete));
-    v.Member(rt::Field("upperBonusFillDurationPlayerComplete", &P::upperBonusFillDurationPlayerComplete));
+    v.Member(rt::Field("upperBonusFillDurationPlayerComplete",
+                       &P::upperBonusFillDurationPlayerComplete));
     v.Member(rt::Field("upperBonusEarnedParticleDelay", &P::upperBonusEarnedParticleDelay));
-    v.Member(rt::Field("upperBonusPlayerEarnedRotationDuration", &P::upperBonusPlayerEarnedRotationDuration));
-    v.Member(rt::Field("upperBonusPlayerEarnedRotationDelay", &P::upperBonusPlayerEarnedRotationDelay));
-    v.Member(rt::Field("upperBonusPlayerEarnedRotationAmount", &P::upperBonusPlayerEarnedRotationAmount));
+    v.Member(rt::Field("upperBonusPlayerEarnedRotationDuration",
+                       &P::upperBonusPlayerEarnedRotationDuration));
+    v.Member(
+        rt::Field("upperBonusPlayerEarnedRotationDelay", &P::upperBonusPlayerEarnedRotationDelay));
+    v.Member(rt::Field("upperBonusPlayerEarnedRotationAmount",
+                       &P::upperBonusPlayerEarnedRotationAmount));
     v.Member(rt::Field("animatingBonusTextDuration", &P::animatingBonusTextDuration));
     v.Member(rt::Field("animatingBonusTextDelay", &P::animatingBonusTextDelay));
     v.Member(rt::Field("upperBonusTextFadeDuration", &P::upperBonusTextFadeDuration));
@@ -411,29 +461,38 @@ class Parameters_Roll_Mere_Animations {
     v.Member(rt::Field("diceTumbleDegreesMin", &P::diceTumbleDegreesMin));
     v.Member(rt::Field("diceTumbleSeparationDelay", &P::diceTumbleSeparationDelay));
     v.Member(rt::Field("diceTumbleDirectionStrength", &P::diceTumbleDirectionStrength));
-    v.Member(rt::Field("diceTumbleSeparationDelayBetweenGroups", &P::diceTumbleSeparationDelayBetweenGroups));
-    v.Member(rt::Field("delayScoreForSpecialDiceTumblingEffects", &P::delayScoreForSpecialDiceTumblingEffects));
+    v.Member(rt::Field("diceTumbleSeparationDelayBetweenGroups",
+                       &P::diceTumbleSeparationDelayBetweenGroups));
+    v.Member(rt::Field("delayScoreForSpecialDiceTumblingEffects",
+                       &P::delayScoreForSpecialDiceTumblingEffects));
     v.Member(rt::Field("diceNotScoringTumbleDegreesMax", &P::diceNotScoringTumbleDegreesMax));
     v.Member(rt::Field("diceNotScoringTumbleDegreesMin", &P::diceNotScoringTumbleDegreesMin));
-    v.Member(rt::Field("diceNotScoringTumbleDurationPlayer", &P::diceNotScoringTumbleDurationPlayer));
-    v.Member(rt::Field("diceNotScoringTumbleDurationOpponent", &P::diceNotScoringTumbleDurationOpponent));
+    v.Member(
+        rt::Field("diceNotScoringTumbleDurationPlayer", &P::diceNotScoringTumbleDurationPlayer));
+    v.Member(rt::Field("diceNotScoringTumbleDurationOpponent",
+                       &P::diceNotScoringTumbleDurationOpponent));
     v.Member(rt::Field("diceScaleDownRotationStrength", &P::diceScaleDownRotationStrength));
     v.Member(rt::Field("opponentTurnDelay", &P::opponentTurnDelay));
     v.Member(rt::Field("opponentSlowTurnDelay", &P::opponentSlowTurnDelay));
     v.Member(rt::Field("opponentFastTurnDelay", &P::opponentFastTurnDelay));
-    v.Member(rt::Field("opponentAfterDiceCustomizationTurnDelay", &P::opponentAfterDiceCustomizationTurnDelay));
+    v.Member(rt::Field("opponentAfterDiceCustomizationTurnDelay",
+                       &P::opponentAfterDiceCustomizationTurnDelay));
     v.Member(rt::Field("opponentFastTumbleDelay", &P::opponentFastTumbleDelay));
-    v.Member(rt::Field("opponentRevealTransitionInDuration", &P::opponentRevealTransitionInDuration));
+    v.Member(
+        rt::Field("opponentRevealTransitionInDuration", &P::opponentRevealTransitionInDuration));
     v.Member(rt::Field("opponentRevealStayDuration", &P::opponentRevealStayDuration));
     v.Member(rt::Field("opponentRevealStayFastDuration", &P::opponentRevealStayFastDuration));
-    v.Member(rt::Field("opponentRevealTransitionOutDuration", &P::opponentRevealTransitionOutDuration));
+    v.Member(
+        rt::Field("opponentRevealTransitionOutDuration", &P::opponentRevealTransitionOutDuration));
     v.Member(rt::Field("opponentTurnPinShowDuration", &P::opponentTurnPinShowDuration));
     v.Member(rt::Field("opponentTurnPinShowDelay", &P::opponentTurnPinShowDelay));
     v.Member(rt::Field("opponentTurnPinHideDuration", &P::opponentTurnPinHideDuration));
     v.Member(rt::Field("diceRollingOffsetMinMultiplier", &P::diceRollingOffsetMinMultiplier));
     v.Member(rt::Field("diceRollingOffsetMaxMultiplier", &P::diceRollingOffsetMaxMultiplier));
-    v.Member(rt::Field("diceRollingOffsetMultiplierDegrees", &P::diceRollingOffsetMultiplierDegrees));
-    v.Member(rt::Field("diceRollingOffsetMultiplierDegreesShort", &P::diceRollingOffsetMultiplierDegreesShort));
+    v.Member(
+        rt::Field("diceRollingOffsetMultiplierDegrees", &P::diceRollingOffsetMultiplierDegrees));
+    v.Member(rt::Field("diceRollingOffsetMultiplierDegreesShort",
+                       &P::diceRollingOffsetMultiplierDegreesShort));
     v.Member(rt::Field("diceRollMinDuration", &P::diceRollMinDuration));
     v.Member(rt::Field("diceRollMaxDuration", &P::diceRollMaxDuration));
     v.Member(rt::Field("opponentDiceRollMinDuration", &P::opponentDiceRollMinDuration));
@@ -443,13 +502,15 @@ class Parameters_Roll_Mere_Animations {
     v.Member(rt::Field("situationHintDuration", &P::situationHintDuration));
     v.Member(rt::Field("hintHighlightTweenDuration", &P::hintHighlightTweenDuration));
     v.Member(rt::Field("hintHighlightUnHoldDuration", &P::hintHighlightUnHoldDuration));
-    v.Member(rt::Field("hintScoreCellHighlightTweenDuration", &P::hintScoreCellHighlightTweenDuration));
+    v.Member(
+        rt::Field("hintScoreCellHighlightTweenDuration", &P::hintScoreCellHighlightTweenDuration));
     v.Member(rt::Field("hintHighlightLoops", &P::hintHighlightLoops));
     v.Member(rt::Field("buttonStateTransitionDuration", &P::buttonStateTransitionDuration));
     v.Member(rt::Field("scoredButtonStateDelay", &P::scoredButtonStateDelay));
     v.Member(rt::Field("spinButtonStateDelay", &P::spinButtonStateDelay));
     v.Member(rt::Field("celebrationHapticBurstDelay", &P::celebrationHapticBurstDelay));
-    v.Member(rt::Field("celebrationIndividualHapticTweenDuration", &P::celebrationIndividualHapticTweenDuration));
+    v.Member(rt::Field("celebrationIndividualHapticTweenDuration",
+                       &P::celebrationIndividualHapticTweenDuration));
     v.Member(rt::Field("celebrationHapticQuantity", &P::celebrationHapticQuantity));
     v.Member(rt::Field("shakeDuration", &P::shakeDuration));
     v.Member(rt::Field("diceShakeDelay", &P::diceShakeDelay));
@@ -463,7 +524,8 @@ class Parameters_Roll_Mere_Animations {
     v.Member(rt::Field("firstSpinButtonHintDimmerAlpha", &P::firstSpinButtonHintDimmerAlpha));
     v.Member(rt::Field("firstSpinButtonHintDuration", &P::firstSpinButtonHintDuration));
     v.Member(rt::Field("firstSpinButtonHintBannerDuration", &P::firstSpinButtonHintBannerDuration));
-    v.Member(rt::Field("firstSpinButtonHintDismissDuration", &P::firstSpinButtonHintDismissDuration));
+    v.Member(
+        rt::Field("firstSpinButtonHintDismissDuration", &P::firstSpinButtonHintDismissDuration));
     v.Member(rt::Field("firstSpinCollectHintDuration", &P::firstSpinCollectHintDuration));
     v.Member(rt::Field("firstSpinCollectHintDelay", &P::firstSpinCollectHintDelay));
     v.Member(rt::Field("customizationHintDuration", &P::customizationHintDuration));
@@ -475,18 +537,26 @@ class Parameters_Roll_Mere_Animations {
     v.Member(rt::Field("ghostSliderMinAlpha", &P::ghostSliderMinAlpha));
     v.Member(rt::Field("ghostSliderMaxAlpha", &P::ghostSliderMaxAlpha));
     v.Member(rt::Field("ghostSliderFadeDuration", &P::ghostSliderFadeDuration));
-    v.Member(rt::Field("secondCustomizationLeftFadeDuration", &P::secondCustomizationLeftFadeDuration));
+    v.Member(
+        rt::Field("secondCustomizationLeftFadeDuration", &P::secondCustomizationLeftFadeDuration));
     v.Member(rt::Field("secondCustomizationLeftFadeDelay", &P::secondCustomizationLeftFadeDelay));
-    v.Member(rt::Field("secondCustomizationRightFadeDuration", &P::secondCustomizationRightFadeDuration));
+    v.Member(rt::Field("secondCustomizationRightFadeDuration",
+                       &P::secondCustomizationRightFadeDuration));
     v.Member(rt::Field("secondCustomizationRightFadeDelay", &P::secondCustomizationRightFadeDelay));
-    v.Member(rt::Field("secondCustomizationRightMoveDuration", &P::secondCustomizationRightMoveDuration));
+    v.Member(rt::Field("secondCustomizationRightMoveDuration",
+                       &P::secondCustomizationRightMoveDuration));
     v.Member(rt::Field("secondCustomizationRightMoveDelay", &P::secondCustomizationRightMoveDelay));
-    v.Member(rt::Field("secondCustomizationCheckboxDuration", &P::secondCustomizationCheckboxDuration));
+    v.Member(
+        rt::Field("secondCustomizationCheckboxDuration", &P::secondCustomizationCheckboxDuration));
     v.Member(rt::Field("secondCustomizationCheckboxDelay", &P::secondCustomizationCheckboxDelay));
-    v.Member(rt::Field("secondCustomizationCheckboxDimmerStartAlpha", &P::secondCustomizationCheckboxDimmerStartAlpha));
-    v.Member(rt::Field("secondCustomizationCheckboxDimmerEndAlpha", &P::secondCustomizationCheckboxDimmerEndAlpha));
-    v.Member(rt::Field("secondCustomizationCheckboxStartScale", &P::secondCustomizationCheckboxStartScale));
-    v.Member(rt::Field("secondCustomizationCheckboxEndScale", &P::secondCustomizationCheckboxEndScale));
+    v.Member(rt::Field("secondCustomizationCheckboxDimmerStartAlpha",
+                       &P::secondCustomizationCheckboxDimmerStartAlpha));
+    v.Member(rt::Field("secondCustomizationCheckboxDimmerEndAlpha",
+                       &P::secondCustomizationCheckboxDimmerEndAlpha));
+    v.Member(rt::Field("secondCustomizationCheckboxStartScale",
+                       &P::secondCustomizationCheckboxStartScale));
+    v.Member(
+        rt::Field("secondCustomizationCheckboxEndScale", &P::secondCustomizationCheckboxEndScale));
 
     v.Member(rt::Field("tumblingSixSidedDieTemplate", &P::tumblingSixSidedDieTemplate));
     v.Member(rt::Field("tumblingEightSidedDieTemplate", &P::tumblingEightSidedDieTemplate));
@@ -494,7 +564,8 @@ class Parameters_Roll_Mere_Animations {
     v.Member(rt::Field("floatingScoreTextTemplate", &P::floatingScoreTextTemplate));
     v.Member(rt::Field("upperBonusPlayerEarnedParticle", &P::upperBonusPlayerEarnedParticle));
     v.Member(rt::Field("upperBonusOpponentEarnedParticle", &P::upperBonusOpponentEarnedParticle));
-    v.Member(rt::Field("floatingSpecialDieScoreTextTemplate", &P::floatingSpecialDieScoreTextTemplate));
+    v.Member(
+        rt::Field("floatingSpecialDieScoreTextTemplate", &P::floatingSpecialDieScoreTextTemplate));
     v.Member(rt::Field("wheelSegmentTemplate", &P::wheelSegmentTemplate));
   }
 };

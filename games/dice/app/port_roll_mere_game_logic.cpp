@@ -14,6 +14,8 @@ Port_Roll_Mere_Game_Logic* Port_Roll_Mere_Game_Logic::current() {
   return g_port_current;
 }
 
-void Port_Roll_Mere_Game_Logic::SetCurrent(Port_Roll_Mere_Game_Logic* driver) { g_port_current = driver; }
+void Port_Roll_Mere_Game_Logic::SetCurrent(Port_Roll_Mere_Game_Logic* driver) {
+  g_port_current = driver;
+}
 
 }  // namespace Rollmere

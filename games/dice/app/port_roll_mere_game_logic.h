@@ -23,7 +23,8 @@ class Port_Roll_Mere_Game_Logic {
   // The match ended through the debug win or loss, whose score is not recorded.
   virtual bool IsDebugWinOrLoseAndUpdate() { return false; }
   // Shows an advertisement before a deal when one is due; exactly one of the outcomes runs.
-  virtual void AttemptToShowAd(bool isNewGame, std::function<void()> onShown, std::function<void()> onFailed) = 0;
+  virtual void AttemptToShowAd(bool isNewGame, std::function<void()> onShown,
+                               std::function<void()> onFailed) = 0;
   virtual void OnNewDealAdShown() = 0;
   virtual void OnNewDealAdFailed() = 0;
   // The player ticked "never show" on a roll or score warning.

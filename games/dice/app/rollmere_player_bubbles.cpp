@@ -17,10 +17,10 @@
 namespace Rollmere {
 
 std::string EmoteName(Emote emote) {
-  static const char* const names[] = {"Celebration", "CoolSunglasses", "WinkingTongue", "Nervous",
-                                      "Astonished",  "Clapping",       "Disappointed",  "BrokenHeart",
-                                      "AnxiousWithSweat", "Happy",     "ExtremelyHappy", "Smirking",
-                                      "Sad",         "ExtremelySad",   "Worried"};
+  static const char* const names[] = {
+      "Celebration",    "CoolSunglasses", "WinkingTongue", "Nervous",          "Astonished",
+      "Clapping",       "Disappointed",   "BrokenHeart",   "AnxiousWithSweat", "Happy",
+      "ExtremelyHappy", "Smirking",       "Sad",           "ExtremelySad",     "Worried"};
   const auto index = static_cast<int32_t>(emote);
   if (index < 0 || index > 14) return std::to_string(index);
   return names[index];
@@ -76,7 +76,8 @@ void RollmerePlayerBubble::PlayQueuedEmote() {
         if (self) self->QueueClip(self->outAnim);
       })));
   sequence->AddTweener(std::make_shared<KVX::Animations::KVXGenericTweener>(
-      inLength + request->duration + outLength, KVX::KVXTweenerBase::OnTweenCompletedCallback([self] {
+      inLength + request->duration + outLength,
+      KVX::KVXTweenerBase::OnTweenCompletedCallback([self] {
         if (self) self->OnEmoteShownToEnd();
       })));
   sequence->StartSequence();
@@ -112,23 +113,40 @@ void RollmerePlayerBubble::CancelCurrentEmote(bool isUndoCancel) {
 HookPtr RollmerePlayerBubble::GetAudioHookForEmote(Emote emote) {
   auto* audio = Manager_Roll_Mere_Audio::gameInstance();
   const Hooks_Roll_Mere_Audio* hooks = audio != nullptr ? audio->audioHooks().get() : nullptr;
-  auto pick = [hooks](HookPtr Hooks_Roll_Mere_Audio::*member) { return hooks != nullptr ? hooks->*member : nullptr; };
+  auto pick = [hooks](HookPtr Hooks_Roll_Mere_Audio::*member) {
+    return hooks != nullptr ? hooks->*member : nullptr;
+  };
   switch (emote) {
-    case Emote::Celebration: return pick(&Hooks_Roll_Mere_Audio::celebrateEmote);
-    case Emote::CoolSunglasses: return pick(&Hooks_Roll_Mere_Audio::coolSunglassesEmote);
-    case Emote::WinkingTongue: return pick(&Hooks_Roll_Mere_Audio::winkingWithTongueEmote);
-    case Emote::Nervous: return pick(&Hooks_Roll_Mere_Audio::nervousEmote);
-    case Emote::Astonished: return pick(&Hooks_Roll_Mere_Audio::shockedEmote);
-    case Emote::Clapping: return pick(&Hooks_Roll_Mere_Audio::clapEmote);
-    case Emote::Disappointed: return pick(&Hooks_Roll_Mere_Audio::disappointedEmote);
-    case Emote::BrokenHeart: return pick(&Hooks_Roll_Mere_Audio::brokenHeartEmote);
-    case Emote::AnxiousWithSweat: return pick(&Hooks_Roll_Mere_Audio::anxiousEmote);
-    case Emote::Happy: return pick(&Hooks_Roll_Mere_Audio::happyEmote);
-    case Emote::ExtremelyHappy: return pick(&Hooks_Roll_Mere_Audio::extremelyHappyEmote);
-    case Emote::Smirking: return pick(&Hooks_Roll_Mere_Audio::slyEmote);
-    case Emote::Sad: return pick(&Hooks_Roll_Mere_Audio::sadEmote);
-    case Emote::ExtremelySad: return pick(&Hooks_Roll_Mere_Audio::extremelySadEmote);
-    case Emote::Worried: return pick(&Hooks_Roll_Mere_Audio::worriedEmote);
+    case Emote::Celebration:
+      return pick(&Hooks_Roll_Mere_Audio::celebrateEmote);
+    case Emote::CoolSunglasses:
+      return pick(&Hooks_Roll_Mere_Audio::coolSunglassesEmote);
+    case Emote::WinkingTongue:
+      return pick(&Hooks_Roll_Mere_Audio::winkingWithTongueEmote);
+    case Emote::Nervous:
+      return pick(&Hooks_Roll_Mere_Audio::nervousEmote);
+    case Emote::Astonished:
+      return pick(&Hooks_Roll_Mere_Audio::shockedEmote);
+    case Emote::Clapping:
+      return pick(&Hooks_Roll_Mere_Audio::clapEmote);
+    case Emote::Disappointed:
+      return pick(&Hooks_Roll_Mere_Audio::disappointedEmote);
+    case Emote::BrokenHeart:
+      return pick(&Hooks_Roll_Mere_Audio::brokenHeartEmote);
+    case Emote::AnxiousWithSweat:
+      return pick(&Hooks_Roll_Mere_Audio::anxiousEmote);
+    case Emote::Happy:
+      return pick(&Hooks_Roll_Mere_Audio::happyEmote);
+    case Emote::ExtremelyHappy:
+      return pick(&Hooks_Roll_Mere_Audio::extremelyHappyEmote);
+    case Emote::Smirking:
+      return pick(&Hooks_Roll_Mere_Audio::slyEmote);
+    case Emote::Sad:
+      return pick(&Hooks_Roll_Mere_Audio::sadEmote);
+    case Emote::ExtremelySad:
+      return pick(&Hooks_Roll_Mere_Audio::extremelySadEmote);
+    case Emote::Worried:
+      return pick(&Hooks_Roll_Mere_Audio::worriedEmote);
   }
   KVX::KVXLogger::LogError("No Sound Defined for " + EmoteName(emote) + " emote.");
   return nullptr;
@@ -140,7 +158,9 @@ void RollmerePlayerBubble::PlayDefaultSoundForEmote(Emote emote) {
   if (hook && audio != nullptr) audio->PlayAudioHook(hook, nullptr, 0.0f, 1);
 }
 
-void RollmerePlayerBubble::Hide() { GetSceneObject()->SetActive(false); }
+void RollmerePlayerBubble::Hide() {
+  GetSceneObject()->SetActive(false);
+}
 
 void RollmerePlayerBubble::SetPosition(const eng::Vector3& position) {
   eng::Transform* transform = GetSceneObject()->GetTransform();
@@ -155,7 +175,7 @@ void RollmerePlayerBubble::SetPosition(const eng::Vector3& position) {
 void RollmerePlayerBubblesElement::Init() {
   const eng::ObjPtr<RollmerePlayerBubblesElement> self(this);
   const std::array<eng::ObjPtr<RollmerePlayerBubble>, 2> templates = {bottomPlayerBubblePrefab,
-                                                                       topPlayerBubblePrefab};
+                                                                      topPlayerBubblePrefab};
   for (size_t i = 0; i < templates.size(); ++i) {
     if (RollmerePlayerBubble* original = templates[i].Get()) {
       playerBubbles[i] = eng::InstantiateComponent(original, GetSceneObject());
@@ -165,7 +185,8 @@ void RollmerePlayerBubblesElement::Init() {
   HideAllBubbles();
 }
 
-void RollmerePlayerBubblesElement::PlayEmote(int32_t bubble, std::shared_ptr<Request_Emote> request) {
+void RollmerePlayerBubblesElement::PlayEmote(int32_t bubble,
+                                             std::shared_ptr<Request_Emote> request) {
   if (bubble < 0 || bubble > 1) return;
   if (RollmerePlayerBubble* target = playerBubbles[static_cast<size_t>(bubble)].Get())
     target->PlayEmote(std::move(request));
@@ -179,7 +200,8 @@ void RollmerePlayerBubblesElement::CancelAllPlayingEmotes() {
   }
 }
 
-void RollmerePlayerBubblesElement::SetAllEmoteBoxPositions(float leftX, float leftY, float rightX, float rightY) {
+void RollmerePlayerBubblesElement::SetAllEmoteBoxPositions(float leftX, float leftY, float rightX,
+                                                           float rightY) {
   if (playerBubbles[0]) playerBubbles[0]->SetPosition(eng::Vector3(leftX, leftY, 0.0f));
   if (playerBubbles[1]) playerBubbles[1]->SetPosition(eng::Vector3(rightX, rightY, 0.0f));
 }
@@ -202,10 +224,11 @@ void RollmerePlayerBubblesController::Init(const KVX::KVXLayout& currentLayout,
   KVXMultiLayoutUI::Init(currentLayout, supportedLayouts);
   if (!self) return;
   const eng::SpritePtr sprites[] = {
-      celebrationEmoteSprite,   coolSunglassesEmoteSprite, winkingTongueEmoteSprite, nervousEmoteSprite,
-      astonishedEmoteSprite,    clappingEmoteSprite,       disappointedEmoteSprite,  brokenHeartEmoteSprite,
-      anxiousSweatEmoteSprite,  happyEmoteSprite,          extremelyHappyEmoteSprite, smirkingEmoteSprite,
-      sadEmoteSprite,           extremelySadEmoteSprite,   worriedEmoteSprite};
+      celebrationEmoteSprite,  coolSunglassesEmoteSprite, winkingTongueEmoteSprite,
+      nervousEmoteSprite,      astonishedEmoteSprite,     clappingEmoteSprite,
+      disappointedEmoteSprite, brokenHeartEmoteSprite,    anxiousSweatEmoteSprite,
+      happyEmoteSprite,        extremelyHappyEmoteSprite, smirkingEmoteSprite,
+      sadEmoteSprite,          extremelySadEmoteSprite,   worriedEmoteSprite};
   emoteSprites.clear();
   for (int32_t i = 0; i < 15; ++i) emoteSprites[static_cast<Emote>(i)] = sprites[i];
   ForEachLayout([](RollmerePlayerBubblesElement* element) { element->Init(); });
@@ -226,40 +249,47 @@ void RollmerePlayerBubblesController::RefreshEmotePositions() {
   SetAllEmotePositions(left, right);
 }
 
-void RollmerePlayerBubblesController::SetAllEmotePositions(const eng::Vector3& left, const eng::Vector3& right) {
+void RollmerePlayerBubblesController::SetAllEmotePositions(const eng::Vector3& left,
+                                                           const eng::Vector3& right) {
   if (!initialized) return;
   ForEachLayout([&](RollmerePlayerBubblesElement* element) {
     element->SetAllEmoteBoxPositions(left.x, left.y, right.x, right.y);
   });
 }
 
-void RollmerePlayerBubblesController::PlayUserEmote(Emote emote, bool playDefaultSound, int32_t priority) {
+void RollmerePlayerBubblesController::PlayUserEmote(Emote emote, bool playDefaultSound,
+                                                    int32_t priority) {
   PlayEmote(PlayersBubble::LeftPlayer, emote, playDefaultSound, priority);
 }
 
-void RollmerePlayerBubblesController::PlayOpponentEmote(Emote emote, bool playDefaultSound, int32_t priority) {
+void RollmerePlayerBubblesController::PlayOpponentEmote(Emote emote, bool playDefaultSound,
+                                                        int32_t priority) {
   auto* driver = Port_Roll_Mere_Game_Logic::current();
   if (driver != nullptr && driver->IsNoOpponentDeal()) return;
   PlayEmote(PlayersBubble::RightPlayer, emote, playDefaultSound, priority);
 }
 
-void RollmerePlayerBubblesController::PlayEmote(PlayersBubble bubble, Emote emote, bool playDefaultSound,
-                                                int32_t priority) {
+void RollmerePlayerBubblesController::PlayEmote(PlayersBubble bubble, Emote emote,
+                                                bool playDefaultSound, int32_t priority) {
   PlayEmote(bubble, emote, emoteShowDuration, playDefaultSound, priority);
 }
 
-void RollmerePlayerBubblesController::PlayEmote(PlayersBubble bubble, Emote emote, float showDuration,
-                                                bool playDefaultSound, int32_t priority) {
+void RollmerePlayerBubblesController::PlayEmote(PlayersBubble bubble, Emote emote,
+                                                float showDuration, bool playDefaultSound,
+                                                int32_t priority) {
   const auto& settings = Settings_Roll_Mere_User::instance();
   bool enabled = false;
-  if (bubble == PlayersBubble::LeftPlayer) enabled = settings.isShowPlayerReactionsEnabled;
-  else if (bubble == PlayersBubble::RightPlayer) enabled = settings.isShowOpponentReactionsEnabled;
+  if (bubble == PlayersBubble::LeftPlayer)
+    enabled = settings.isShowPlayerReactionsEnabled;
+  else if (bubble == PlayersBubble::RightPlayer)
+    enabled = settings.isShowOpponentReactionsEnabled;
   if (!enabled) return;
   auto* driver = Port_Roll_Mere_Game_Logic::current();
   if (driver != nullptr && driver->IsNoOpponentDeal()) return;
   auto found = emoteSprites.find(emote);
-  auto request = std::make_shared<Request_Emote>(emote, found != emoteSprites.end() ? found->second : nullptr,
-                                                 showDuration, playDefaultSound, priority);
+  auto request =
+      std::make_shared<Request_Emote>(emote, found != emoteSprites.end() ? found->second : nullptr,
+                                      showDuration, playDefaultSound, priority);
   if (RollmerePlayerBubblesElement* shown = currentlyDisplayedElement())
     shown->PlayEmote(static_cast<int32_t>(bubble), std::move(request));
 }
@@ -273,13 +303,16 @@ void RollmerePlayerBubblesController::PlayEndGameEmotes(bool playerWon) {
   PlayOpponentEmote(Emote::Sad, true, LOWEST_PRIORITY);
 }
 
-void RollmerePlayerBubblesController::PlayTurnEmotes(PlayersBubble mover, const Move_Roll_Mere_Game& move) {
+void RollmerePlayerBubblesController::PlayTurnEmotes(PlayersBubble mover,
+                                                     const Move_Roll_Mere_Game& move) {
   const eng::ObjPtr<RollmerePlayerBubblesController> self(this);
   const bool playerMoved = mover == PlayersBubble::LeftPlayer;
   auto playOn = [this, &self](bool left, Emote emote) {
     if (!self) return;
-    if (left) PlayUserEmote(emote, true, LOWEST_PRIORITY);
-    else PlayOpponentEmote(emote, true, LOWEST_PRIORITY);
+    if (left)
+      PlayUserEmote(emote, true, LOWEST_PRIORITY);
+    else
+      PlayOpponentEmote(emote, true, LOWEST_PRIORITY);
   };
   Emote emote = Emote::Happy;
   if (TryGetTurnEndEmote(move, emote)) playOn(playerMoved, emote);
@@ -292,7 +325,9 @@ void RollmerePlayerBubblesController::CancelAllPlayingEmotes() {
 
 namespace rollmere_player_bubbles_detail {
 
-bool IsSaveScoreMove(const Move_Roll_Mere_Game& move) { return move.moveType == RollmereMoveType::SaveScoreToSlot; }
+bool IsSaveScoreMove(const Move_Roll_Mere_Game& move) {
+  return move.moveType == RollmereMoveType::SaveScoreToSlot;
+}
 
 bool AllDiceShowOneSide(const Move_Roll_Mere_Game& move) {
   const auto& dice = move.scoredHand.dice;
@@ -310,7 +345,8 @@ Emote PickOne(Emote a, Emote b, Emote c) {
 
 using namespace rollmere_player_bubbles_detail;
 
-bool RollmerePlayerBubblesController::TryGetTurnEndEmote(const Move_Roll_Mere_Game& move, Emote& emote) {
+bool RollmerePlayerBubblesController::TryGetTurnEndEmote(const Move_Roll_Mere_Game& move,
+                                                         Emote& emote) {
   emote = Emote::Happy;
   if (!IsSaveScoreMove(move)) return false;
   if (AllDiceShowOneSide(move)) {
@@ -322,7 +358,8 @@ bool RollmerePlayerBubblesController::TryGetTurnEndEmote(const Move_Roll_Mere_Ga
   return true;
 }
 
-bool RollmerePlayerBubblesController::TryGetTurnStartEmote(const Move_Roll_Mere_Game& move, Emote& emote) {
+bool RollmerePlayerBubblesController::TryGetTurnStartEmote(const Move_Roll_Mere_Game& move,
+                                                           Emote& emote) {
   emote = Emote::Happy;
   if (!IsSaveScoreMove(move) || !AllDiceShowOneSide(move)) return false;
   emote = PickOne(Emote::Nervous, Emote::Astonished, Emote::Clapping);

@@ -25,7 +25,7 @@
 namespace KVX {
 class KVXTimerBase;
 class KVXTweenSequencer;
-}
+}  // namespace KVX
 
 namespace Rollmere {
 
@@ -55,8 +55,8 @@ enum class PlayersBubble : int32_t { LeftPlayer = 0, RightPlayer = 1 };
 
 class Request_Emote {
  public:
-  Request_Emote(Emote argEmote, eng::SpritePtr argSprite, float argDuration, bool argPlayDefaultSound,
-                int32_t argPriority)
+  Request_Emote(Emote argEmote, eng::SpritePtr argSprite, float argDuration,
+                bool argPlayDefaultSound, int32_t argPriority)
       : emote(argEmote),
         sprite(std::move(argSprite)),
         duration(argDuration),
@@ -150,7 +150,8 @@ class RollmerePlayerBubblesController
   void PlayUserEmote(Emote emote, bool playDefaultSound, int32_t priority);
   void PlayOpponentEmote(Emote emote, bool playDefaultSound, int32_t priority);
   void PlayEmote(PlayersBubble bubble, Emote emote, bool playDefaultSound, int32_t priority);
-  void PlayEmote(PlayersBubble bubble, Emote emote, float showDuration, bool playDefaultSound, int32_t priority);
+  void PlayEmote(PlayersBubble bubble, Emote emote, float showDuration, bool playDefaultSound,
+                 int32_t priority);
   void PlayEndGameEmotes(bool playerWon);
   void CancelAllPlayingEmotes();
 
@@ -167,10 +168,10 @@ class RollmerePlayerBubblesController
 
   float emoteShowDuration = 3.0f;
   bool initialized = false;
-  eng::SpritePtr celebrationEmoteSprite, coolSunglassesEmoteSprite, winkingTongueEmoteSprite, nervousEmoteSprite,
-      astonishedEmoteSprite, clappingEmoteSprite, disappointedEmoteSprite, brokenHeartEmoteSprite,
-      anxiousSweatEmoteSprite, happyEmoteSprite, extremelyHappyEmoteSprite, smirkingEmoteSprite, sadEmoteSprite,
-      extremelySadEmoteSprite, worriedEmoteSprite;
+  eng::SpritePtr celebrationEmoteSprite, coolSunglassesEmoteSprite, winkingTongueEmoteSprite,
+      nervousEmoteSprite, astonishedEmoteSprite, clappingEmoteSprite, disappointedEmoteSprite,
+      brokenHeartEmoteSprite, anxiousSweatEmoteSprite, happyEmoteSprite, extremelyHappyEmoteSprite,
+      smirkingEmoteSprite, sadEmoteSprite, extremelySadEmoteSprite, worriedEmoteSprite;
   std::map<Emote, eng::SpritePtr> emoteSprites;
   // The world positions of the player's and the opponent's portraits (the dice screens'
   // game-info panel); none: positions are left as they are.

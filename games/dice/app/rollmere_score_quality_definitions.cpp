@@ -19,34 +19,53 @@ std::shared_ptr<RollmereScoreQualityDefinitions> RollmereScoreQualityDefinitions
   return eng::AssetRegistry::LoadBuiltIn<RollmereScoreQualityDefinitions>(key);
 }
 
-const RollmereScoreQualityDefinitions::Definitions* RollmereScoreQualityDefinitions::GetDefinitionsForSlot(
-    Slot_Roll_Mere_ScoreType slotType) const {
+const RollmereScoreQualityDefinitions::Definitions*
+RollmereScoreQualityDefinitions::GetDefinitionsForSlot(Slot_Roll_Mere_ScoreType slotType) const {
   using S = Slot_Roll_Mere_ScoreType;
   switch (slotType) {
-    case S::Ones: return &onesSlotDefinitions;
-    case S::Twos: return &twosSlotDefinitions;
-    case S::Threes: return &threesSlotDefinitions;
-    case S::Fours: return &foursSlotDefinitions;
-    case S::Fives: return &fivesSlotDefinitions;
-    case S::Sixes: return &sixesSlotDefinitions;
-    case S::Sevens: return &sevensSlotDefinitions;
-    case S::Eights: return &eightsSlotDefinitions;
-    case S::ThreeOfAKind: return &threeOfAKindSlotDefinitions;
-    case S::FourOfAKind: return &fourOfAKindSlotDefinitions;
-    case S::FullHouse: return &fullHouseSlotDefinitions;
-    case S::SmallStraight: return &smallStraightSlotDefinitions;
-    case S::LargeStraight: return &largeStraightSlotDefinitions;
-    case S::SmallFlush: return &smallFlushSlotDefinitions;
-    case S::LargeFlush: return &largeFlushSlotDefinitions;
-    case S::Quintzo: return &yachtSlotDefinitions;
-    case S::Chance: return &chanceSlotDefinitions;
-    default: break;
+    case S::Ones:
+      return &onesSlotDefinitions;
+    case S::Twos:
+      return &twosSlotDefinitions;
+    case S::Threes:
+      return &threesSlotDefinitions;
+    case S::Fours:
+      return &foursSlotDefinitions;
+    case S::Fives:
+      return &fivesSlotDefinitions;
+    case S::Sixes:
+      return &sixesSlotDefinitions;
+    case S::Sevens:
+      return &sevensSlotDefinitions;
+    case S::Eights:
+      return &eightsSlotDefinitions;
+    case S::ThreeOfAKind:
+      return &threeOfAKindSlotDefinitions;
+    case S::FourOfAKind:
+      return &fourOfAKindSlotDefinitions;
+    case S::FullHouse:
+      return &fullHouseSlotDefinitions;
+    case S::SmallStraight:
+      return &smallStraightSlotDefinitions;
+    case S::LargeStraight:
+      return &largeStraightSlotDefinitions;
+    case S::SmallFlush:
+      return &smallFlushSlotDefinitions;
+    case S::LargeFlush:
+      return &largeFlushSlotDefinitions;
+    case S::Quintzo:
+      return &yachtSlotDefinitions;
+    case S::Chance:
+      return &chanceSlotDefinitions;
+    default:
+      break;
   }
   KVX::KVXLogger::LogError("Unhandled slot type: " + rt::ToString(slotType));
   return nullptr;
 }
 
-std::shared_ptr<ScoreQualityDefinition> RollmereScoreQualityDefinitions::GetScoreDefinitionScoreInSlot(
+std::shared_ptr<ScoreQualityDefinition>
+RollmereScoreQualityDefinitions::GetScoreDefinitionScoreInSlot(
     int32_t score, Slot_Roll_Mere_ScoreType slotType) const {
   const Definitions* definitions = GetDefinitionsForSlot(slotType);
   if (definitions == nullptr) return nullptr;
@@ -70,8 +89,8 @@ std::shared_ptr<ScoreQualityDefinition> RollmereScoreQualityDefinitions::GetScor
   return nullptr;
 }
 
-std::string RollmereScoreQualityDefinitions::GetPrefabForScoreInSlot(int32_t score,
-                                                                     Slot_Roll_Mere_ScoreType slotType) const {
+std::string RollmereScoreQualityDefinitions::GetPrefabForScoreInSlot(
+    int32_t score, Slot_Roll_Mere_ScoreType slotType) const {
   auto definition = GetScoreDefinitionScoreInSlot(score, slotType);
   return definition ? definition->effectPrefab : std::string();
 }

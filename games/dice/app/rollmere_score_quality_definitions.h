@@ -19,7 +19,8 @@ enum class ScoreQuality : int32_t { Invalid = -1, Small = 0, Medium = 1, Large =
 class ScoreQualityDefinition {
  public:
   // The higher threshold first: negative when b's threshold is below a's.
-  static int32_t CompareScoreThresholds(const ScoreQualityDefinition& a, const ScoreQualityDefinition& b);
+  static int32_t CompareScoreThresholds(const ScoreQualityDefinition& a,
+                                        const ScoreQualityDefinition& b);
 
   int32_t scoreThreshold = 0;
   // The asset path of the particle-system template; empty when none is set.
@@ -48,15 +49,16 @@ class RollmereScoreQualityDefinitions {
   // The slot's array; none (logged) for a slot type without one.
   const Definitions* GetDefinitionsForSlot(Slot_Roll_Mere_ScoreType slotType) const;
   // The definition of the highest threshold the score reaches; none when it reaches none.
-  std::shared_ptr<ScoreQualityDefinition> GetScoreDefinitionScoreInSlot(int32_t score,
-                                                                        Slot_Roll_Mere_ScoreType slotType) const;
+  std::shared_ptr<ScoreQualityDefinition> GetScoreDefinitionScoreInSlot(
+      int32_t score, Slot_Roll_Mere_ScoreType slotType) const;
   // That definition's effect template; empty without one.
   std::string GetPrefabForScoreInSlot(int32_t score, Slot_Roll_Mere_ScoreType slotType) const;
 
   Definitions onesSlotDefinitions, twosSlotDefinitions, threesSlotDefinitions, foursSlotDefinitions,
-      fivesSlotDefinitions, sixesSlotDefinitions, threeOfAKindSlotDefinitions, fourOfAKindSlotDefinitions,
-      fullHouseSlotDefinitions, smallStraightSlotDefinitions, largeStraightSlotDefinitions, yachtSlotDefinitions,
-      chanceSlotDefinitions, sevensSlotDefinitions, eightsSlotDefinitions, smallFlushSlotDefinitions,
+      fivesSlotDefinitions, sixesSlotDefinitions, threeOfAKindSlotDefinitions,
+      fourOfAKindSlotDefinitions, fullHouseSlotDefinitions, smallStraightSlotDefinitions,
+      largeStraightSlotDefinitions, yachtSlotDefinitions, chanceSlotDefinitions,
+      sevensSlotDefinitions, eightsSlotDefinitions, smallFlushSlotDefinitions,
       largeFlushSlotDefinitions;
 
   template <class V>

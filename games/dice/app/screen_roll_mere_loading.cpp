@@ -6,7 +6,8 @@
 namespace Rollmere {
 
 std::string Screen_Roll_Mere_Loading::GetAppName() {
-  return KVX::Localization::KVXLocalization::GetEnglishString(KVX::Localization::LocKeyFromName("ROLLMERE_APP_NAME"));
+  return KVX::Localization::KVXLocalization::GetEnglishString(
+      KVX::Localization::LocKeyFromName("ROLLMERE_APP_NAME"));
 }
 
 }  // namespace Rollmere

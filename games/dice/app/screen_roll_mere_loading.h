@@ -10,7 +10,8 @@
 
 namespace Rollmere {
 
-class Screen_Roll_Mere_Loading : public eng::Cloneable<Screen_Roll_Mere_Loading, ZVM::Controller_ZVM_Loading_Screen> {
+class Screen_Roll_Mere_Loading
+    : public eng::Cloneable<Screen_Roll_Mere_Loading, ZVM::Controller_ZVM_Loading_Screen> {
  public:
   // The English text of ROLLMERE_APP_NAME, whatever the current language.
   std::string GetAppName() override;

@@ -36,13 +36,19 @@ class Settings_Roll_Mere_User {
   static constexpr std::string_view KEY_AUTO_HINTS_ENABLED = "AutoHintsEnabled";
   static constexpr std::string_view KEY_HANDEDNESS_PREFERENCE = "HandednessPreference";
   static constexpr std::string_view KEY_VIBRATION_ENABLED = "VibrationEnabled";
-  static constexpr std::string_view KEY_HEADER_GAME_RULES_COLLAPSED = "SettingsGameRulesHeaderCollapsed";
-  static constexpr std::string_view KEY_HEADER_PREFERENCES_COLLAPSED = "SettingsPreferencesHeaderCollapsed";
+  static constexpr std::string_view KEY_HEADER_GAME_RULES_COLLAPSED =
+      "SettingsGameRulesHeaderCollapsed";
+  static constexpr std::string_view KEY_HEADER_PREFERENCES_COLLAPSED =
+      "SettingsPreferencesHeaderCollapsed";
   static constexpr std::string_view KEY_HEADER_RULES_COLLAPSED = "SettingsRulesHeaderCollapsed";
-  static constexpr std::string_view KEY_HEADER_VISUAL_STYLE_COLLAPSED = "SettingsVisualStyleHeaderCollapsed";
-  static constexpr std::string_view KEY_SHOW_OPPONENT_REACTIONS_ENABLED = "ShowOpponentReactionsEnabled";
-  static constexpr std::string_view KEY_SHOW_PLAYER_REACTIONS_ENABLED = "ShowPlayerReactionsEnabled";
-  static constexpr std::string_view KEY_HEADER_INFORMATION_COLLAPSED = "SettingsInformationHeaderCollapsed";
+  static constexpr std::string_view KEY_HEADER_VISUAL_STYLE_COLLAPSED =
+      "SettingsVisualStyleHeaderCollapsed";
+  static constexpr std::string_view KEY_SHOW_OPPONENT_REACTIONS_ENABLED =
+      "ShowOpponentReactionsEnabled";
+  static constexpr std::string_view KEY_SHOW_PLAYER_REACTIONS_ENABLED =
+      "ShowPlayerReactionsEnabled";
+  static constexpr std::string_view KEY_HEADER_INFORMATION_COLLAPSED =
+      "SettingsInformationHeaderCollapsed";
   static constexpr std::string_view FACEBOOK_SETTINGS_ENTRY_ID = "LikeUsOnFacebook";
 
   // Every field false or 0 until the first load.

@@ -34,7 +34,8 @@ const bool g_statistics_registered = rt::StaticReset::Register([] {
 });
 
 std::string MenuText(std::string_view key) {
-  return KVX::Localization::KVXLocalization::GetTranslatedValue(KVX::Localization::LocKeyFromName(key));
+  return KVX::Localization::KVXLocalization::GetTranslatedValue(
+      KVX::Localization::LocKeyFromName(key));
 }
 
 std::string Number(int64_t value, const rt::Culture& culture) {
@@ -45,29 +46,39 @@ std::string Number(int64_t value, const rt::Culture& culture) {
 // A row of the player's levelling, read from the progression manager when the row is shown
 // (0 without one).
 std::unique_ptr<ZVM::Shell::Stat_ZVM_List_View_Entry_Model> ProgressionStat(
-    std::string id, std::string_view key, uint32_t (*read)(const ZVM::Progression::Manager_ZVM_Progression&)) {
+    std::string id, std::string_view key,
+    uint32_t (*read)(const ZVM::Progression::Manager_ZVM_Progression&)) {
   return std::make_unique<ZVM::Shell::Stat_ZVM_List_View_Entry_Model>(
       std::move(id), MenuText(key), [read](const rt::Culture& culture) {
         const auto* progression = ZVM::Progression::Manager_ZVM_Progression::instance().Get();
-        return Number(progression != nullptr ? static_cast<int64_t>(read(*progression)) : 0, culture);
+        return Number(progression != nullptr ? static_cast<int64_t>(read(*progression)) : 0,
+                      culture);
       });
 }
 
 constexpr std::string_view kStatNames[] = {
-    Statistics_Roll_Mere::STAT_GAMES_DEALT,        Statistics_Roll_Mere::STAT_WINS,
-    Statistics_Roll_Mere::STAT_LOSES,              Statistics_Roll_Mere::STAT_GAME_AVERAGE_SCORE,
-    Statistics_Roll_Mere::STAT_GAME_HIGH_SCORE,    Statistics_Roll_Mere::STAT_CURRENT_WIN_STREAK,
-    Statistics_Roll_Mere::STAT_LONGEST_WIN_STREAK, Statistics_Roll_Mere::STAT_GAMES_COMPLETED,
-    Statistics_Roll_Mere::STAT_QUINTZO_COUNT,      Statistics_Roll_Mere::STAT_UPPER_BONUS_COUNT,
+    Statistics_Roll_Mere::STAT_GAMES_DEALT,
+    Statistics_Roll_Mere::STAT_WINS,
+    Statistics_Roll_Mere::STAT_LOSES,
+    Statistics_Roll_Mere::STAT_GAME_AVERAGE_SCORE,
+    Statistics_Roll_Mere::STAT_GAME_HIGH_SCORE,
+    Statistics_Roll_Mere::STAT_CURRENT_WIN_STREAK,
+    Statistics_Roll_Mere::STAT_LONGEST_WIN_STREAK,
+    Statistics_Roll_Mere::STAT_GAMES_COMPLETED,
+    Statistics_Roll_Mere::STAT_QUINTZO_COUNT,
+    Statistics_Roll_Mere::STAT_UPPER_BONUS_COUNT,
     Statistics_Roll_Mere::STAT_WINS_NO_HINT,
 };
 
 std::unique_ptr<KVXRecord> MakeStatisticsRecord(std::string_view name, std::string key) {
-  if (name == Statistics_Roll_Mere::STAT_GAME_AVERAGE_SCORE) return std::make_unique<KVXAverageRecord>(std::move(key));
-  if (name == Statistics_Roll_Mere::STAT_GAME_HIGH_SCORE || name == Statistics_Roll_Mere::STAT_LONGEST_WIN_STREAK) {
+  if (name == Statistics_Roll_Mere::STAT_GAME_AVERAGE_SCORE)
+    return std::make_unique<KVXAverageRecord>(std::move(key));
+  if (name == Statistics_Roll_Mere::STAT_GAME_HIGH_SCORE ||
+      name == Statistics_Roll_Mere::STAT_LONGEST_WIN_STREAK) {
     return std::make_unique<KVXMaximumIntRecord>(std::move(key));
   }
-  if (name == Statistics_Roll_Mere::STAT_CURRENT_WIN_STREAK) return std::make_unique<KVXIntRecord>(std::move(key));
+  if (name == Statistics_Roll_Mere::STAT_CURRENT_WIN_STREAK)
+    return std::make_unique<KVXIntRecord>(std::move(key));
   return std::make_unique<KVXCumulativeIntRecord>(std::move(key));
 }
 
@@ -77,7 +88,9 @@ GameType ActiveStatisticsGameType() {
   return state != nullptr ? state->gameType : GameType::Standard;
 }
 
-std::string StatisticsKey(std::string_view name) { return std::string(name); }
+std::string StatisticsKey(std::string_view name) {
+  return std::string(name);
+}
 
 }  // namespace
 
@@ -86,9 +99,11 @@ Statistics_Roll_Mere::Statistics_Roll_Mere(std::vector<std::unique_ptr<KVXRecord
 
 std::unique_ptr<Statistics_Roll_Mere> Statistics_Roll_Mere::CreateStatistics() {
   std::vector<std::unique_ptr<KVXRecord>> records;
-  for (std::string_view name : kStatNames) records.push_back(MakeStatisticsRecord(name, GetGlobalStatKey(name)));
+  for (std::string_view name : kStatNames)
+    records.push_back(MakeStatisticsRecord(name, GetGlobalStatKey(name)));
   for (GameType type : {GameType::Standard, GameType::Plus}) {
-    for (std::string_view name : kStatNames) records.push_back(MakeStatisticsRecord(name, GetGameTypeStatKey(type, name)));
+    for (std::string_view name : kStatNames)
+      records.push_back(MakeStatisticsRecord(name, GetGameTypeStatKey(type, name)));
   }
   records.push_back(std::make_unique<KVXIntRecord>(StatisticsKey(STAT_HIGHEST_LEAGUES_RATING)));
   return std::unique_ptr<Statistics_Roll_Mere>(new Statistics_Roll_Mere(std::move(records)));
@@ -100,8 +115,12 @@ Statistics_Roll_Mere& Statistics_Roll_Mere::instance() {
   return *g_statistics_instance;
 }
 
-const std::optional<std::string>& Statistics_Roll_Mere::restoreMd5Salt() { return g_statistics_salt; }
-void Statistics_Roll_Mere::SetRestoreMd5Salt(std::optional<std::string> salt) { g_statistics_salt = std::move(salt); }
+const std::optional<std::string>& Statistics_Roll_Mere::restoreMd5Salt() {
+  return g_statistics_salt;
+}
+void Statistics_Roll_Mere::SetRestoreMd5Salt(std::optional<std::string> salt) {
+  g_statistics_salt = std::move(salt);
+}
 
 std::string Statistics_Roll_Mere::GetGameTypeStatKey(GameType type, std::string_view name) {
   return rt::Format("{0}_{1}", rt::ToString(type), std::string(name));
@@ -125,7 +144,8 @@ void Statistics_Roll_Mere::CleanGameStartStatistics(GameType type) {
 }
 
 void Statistics_Roll_Mere::PassFirstGameStatistics(GameType type) {
-  if (type == GameType::Standard) numStandardGamesEverDealt = std::max(numStandardGamesEverDealt, 1);
+  if (type == GameType::Standard)
+    numStandardGamesEverDealt = std::max(numStandardGamesEverDealt, 1);
   if (type == GameType::Plus) numPlusGamesEverDealt = std::max(numPlusGamesEverDealt, 1);
 }
 
@@ -140,7 +160,8 @@ void Statistics_Roll_Mere::UpdateQuintzoStatistics() {
 }
 
 void Statistics_Roll_Mere::UpdateUpperBonusStatistics() {
-  UpdateCumulativeRecord(1, {GetGameTypeStatKey(ActiveStatisticsGameType(), STAT_UPPER_BONUS_COUNT)});
+  UpdateCumulativeRecord(1,
+                         {GetGameTypeStatKey(ActiveStatisticsGameType(), STAT_UPPER_BONUS_COUNT)});
 }
 
 void Statistics_Roll_Mere::UpdateWinRecords(GameType type) {
@@ -156,13 +177,16 @@ void Statistics_Roll_Mere::UpdateScoreRecords(GameType type, int32_t score) {
   UpdateAverageRecord(score, {GetGameTypeStatKey(type, STAT_GAME_AVERAGE_SCORE)});
 }
 
-void Statistics_Roll_Mere::UpdateGameWonStatistics() { UpdateWinRecords(ActiveStatisticsGameType()); }
+void Statistics_Roll_Mere::UpdateGameWonStatistics() {
+  UpdateWinRecords(ActiveStatisticsGameType());
+}
 
 void Statistics_Roll_Mere::UpdateGameWonStatistics(const Data_Roll_Mere_Game_Won& data) {
   if (data.gameState == nullptr) return;
   const GameType type = data.gameState->gameType;
   UpdateWinRecords(type);
-  if (data.numHintsUsed == 0) UpdateCumulativeRecord(1, {GetGameTypeStatKey(type, STAT_WINS_NO_HINT)});
+  if (data.numHintsUsed == 0)
+    UpdateCumulativeRecord(1, {GetGameTypeStatKey(type, STAT_WINS_NO_HINT)});
   UpdateGameCompleteStatistics(*data.gameState);
 }
 
@@ -172,7 +196,8 @@ void Statistics_Roll_Mere::UpdateGameCompleteStatistics() {
   const GameType type = state != nullptr ? state->gameType : GameType::Standard;
   if (type == GameType::Plus) numPlusGamesCompleted += 1;
   if (type == GameType::Standard) numStandardGamesCompleted += 1;
-  if (state != nullptr && state->humanGameModel() != nullptr && !driver->IsDebugWinOrLoseAndUpdate()) {
+  if (state != nullptr && state->humanGameModel() != nullptr &&
+      !driver->IsDebugWinOrLoseAndUpdate()) {
     UpdateScoreRecords(type, Scoring_Roll_Mere::GetTotalScore(state->humanGameModel()));
   }
   if (driver != nullptr && driver->IsPlayerWinner()) {
@@ -208,8 +233,12 @@ int32_t Statistics_Roll_Mere::GetNumberOfCumulativeQuintzosByGameType(GameType t
 int32_t Statistics_Roll_Mere::GetNumberOfCumulativeUpperBonusesByGameType(GameType type) const {
   return IntValue(type, STAT_UPPER_BONUS_COUNT);
 }
-int32_t Statistics_Roll_Mere::GetTotalWinsByGameType(GameType type) const { return IntValue(type, STAT_WINS); }
-int32_t Statistics_Roll_Mere::GetTotalLossesByGameType(GameType type) const { return IntValue(type, STAT_LOSES); }
+int32_t Statistics_Roll_Mere::GetTotalWinsByGameType(GameType type) const {
+  return IntValue(type, STAT_WINS);
+}
+int32_t Statistics_Roll_Mere::GetTotalLossesByGameType(GameType type) const {
+  return IntValue(type, STAT_LOSES);
+}
 int32_t Statistics_Roll_Mere::GetGamesDealtByGameType(GameType type) const {
   return IntValue(type, STAT_GAMES_DEALT);
 }
@@ -240,7 +269,8 @@ ZVM::Shell::ListViewEntries Statistics_Roll_Mere::GetListViewEntriesForStatistic
   using namespace ZVM::Shell;
   ListViewEntries entries;
   entries.push_back(std::make_unique<Stat_ZVM_List_View_Entry_Model>(
-      "LeaguesHighestRating", MenuText("ROLLMERE_STATISTICS_LEAGUES_HIGHEST_RATING"), [](const rt::Culture& culture) {
+      "LeaguesHighestRating", MenuText("ROLLMERE_STATISTICS_LEAGUES_HIGHEST_RATING"),
+      [](const rt::Culture& culture) {
         const auto& tierName = g_statistics_menu_sources.highestEarnedTierName;
         Manager_Roll_Mere_Leagues* leagues = Manager_Roll_Mere_Leagues::gameInstance();
         const int32_t rating = leagues != nullptr ? leagues->humanPlayerHighestRatingEarned : 0;
@@ -254,31 +284,41 @@ ZVM::Shell::ListViewEntries Statistics_Roll_Mere::GetListViewEntriesForStatistic
     entries.push_back(std::make_unique<Header_ZVM_List_View_Entry_Model>(
         "Header_" + typeName, MenuText(GetGameTypeLocKey(type)), isDrawGameModeHeaderCollapsed,
         [this](bool collapsed) { isDrawGameModeHeaderCollapsed = collapsed; }));
-    auto stat = [&](std::string id, std::string text, std::function<std::string(const rt::Culture&)> value) {
-      entries.push_back(
-          std::make_unique<Stat_ZVM_List_View_Entry_Model>(id + "_" + typeName, std::move(text), std::move(value)));
+    auto stat = [&](std::string id, std::string text,
+                    std::function<std::string(const rt::Culture&)> value) {
+      entries.push_back(std::make_unique<Stat_ZVM_List_View_Entry_Model>(
+          id + "_" + typeName, std::move(text), std::move(value)));
     };
     auto record = [this, type](std::string_view name) {
-      return [this, type, name](const rt::Culture& culture) { return Number(IntValue(type, name), culture); };
+      return [this, type, name](const rt::Culture& culture) {
+        return Number(IntValue(type, name), culture);
+      };
     };
     stat("Wins", MenuText("ZVM_GAMES_WON"), [this, type](const rt::Culture&) {
       const int32_t wins = GetTotalWinsByGameType(type);
       return FormatStatValueStringWithPercent(wins, wins + GetTotalLossesByGameType(type));
     });
     stat("Lost", MenuText("ZVM_GAMES_LOST"), record(STAT_LOSES));
-    stat("GameHighScore", rt::Format(MenuText("ROLLMERE_STATISTICS_HIGH_SCORE_FOR_GAME_OR_ROUND"), gameText),
+    stat("GameHighScore",
+         rt::Format(MenuText("ROLLMERE_STATISTICS_HIGH_SCORE_FOR_GAME_OR_ROUND"), gameText),
          record(STAT_GAME_HIGH_SCORE));
-    stat("GameAverageScore", rt::Format(MenuText("ROLLMERE_STATISTICS_AVERAGE_FOR_GAME_OR_ROUND"), gameText),
+    stat("GameAverageScore",
+         rt::Format(MenuText("ROLLMERE_STATISTICS_AVERAGE_FOR_GAME_OR_ROUND"), gameText),
          [this, type](const rt::Culture& culture) {
            const KVXAverageRecord* average = GetAverageScoreByGameType(type);
            return Number(average != nullptr ? average->intValue() : 0, culture);
          });
-    stat("CurrentWinStreak", MenuText("ZVM_CURRENT_WINNING_STREAK"), record(STAT_CURRENT_WIN_STREAK));
-    stat("LongestWinStreak", MenuText("ZVM_LONGEST_WINNING_STREAK"), record(STAT_LONGEST_WIN_STREAK));
+    stat("CurrentWinStreak", MenuText("ZVM_CURRENT_WINNING_STREAK"),
+         record(STAT_CURRENT_WIN_STREAK));
+    stat("LongestWinStreak", MenuText("ZVM_LONGEST_WINNING_STREAK"),
+         record(STAT_LONGEST_WIN_STREAK));
     stat("UpperBonus",
-         MenuText(plus ? "ROLLMERE_STATISTICS_PLUS_UPPER_BONUS_COUNT" : "ROLLMERE_STATISTICS_UPPER_BONUS_COUNT"),
+         MenuText(plus ? "ROLLMERE_STATISTICS_PLUS_UPPER_BONUS_COUNT"
+                       : "ROLLMERE_STATISTICS_UPPER_BONUS_COUNT"),
          record(STAT_UPPER_BONUS_COUNT));
-    stat("Quintzo", MenuText(plus ? "ROLLMERE_STATISTICS_QUINTZO_COUNT" : "ROLLMERE_STATISTICS_QUINTZO_COUNT_CLASSIC"),
+    stat("Quintzo",
+         MenuText(plus ? "ROLLMERE_STATISTICS_QUINTZO_COUNT"
+                       : "ROLLMERE_STATISTICS_QUINTZO_COUNT_CLASSIC"),
          record(STAT_QUINTZO_COUNT));
   }
 
@@ -286,23 +326,30 @@ ZVM::Shell::ListViewEntries Statistics_Roll_Mere::GetListViewEntriesForStatistic
       "LEVELING", MenuText("ZVM_LEVELING"), isLevelsHeaderCollapsed,
       [this](bool collapsed) { isLevelsHeaderCollapsed = collapsed; }));
   using ZVM::Progression::Manager_ZVM_Progression;
-  entries.push_back(ProgressionStat("LEVEL", "ZVM_LEVEL", [](const Manager_ZVM_Progression& p) { return p.playerLevel; }));
+  entries.push_back(ProgressionStat(
+      "LEVEL", "ZVM_LEVEL", [](const Manager_ZVM_Progression& p) { return p.playerLevel; }));
   entries.push_back(
-      ProgressionStat("TOTAL_XP", "ZVM_TOTAL_XP", [](const Manager_ZVM_Progression& p) { return p.GetTotalPlayerExp(); }));
-  entries.push_back(ProgressionStat("XP_TO_NEXT_LEVEL", "ZVM_XP_TO_NEXT_LEVEL", [](const Manager_ZVM_Progression& p) {
-    return p.GetRemainingExpThresholdForNextPlayerLevel();
-  }));
+      ProgressionStat("TOTAL_XP", "ZVM_TOTAL_XP",
+                      [](const Manager_ZVM_Progression& p) { return p.GetTotalPlayerExp(); }));
+  entries.push_back(ProgressionStat("XP_TO_NEXT_LEVEL", "ZVM_XP_TO_NEXT_LEVEL",
+                                    [](const Manager_ZVM_Progression& p) {
+                                      return p.GetRemainingExpThresholdForNextPlayerLevel();
+                                    }));
   return entries;
 }
 
-std::string Statistics_Roll_Mere::FormatStatValueStringWithPercent(int32_t value, int32_t denominator) {
+std::string Statistics_Roll_Mere::FormatStatValueStringWithPercent(int32_t value,
+                                                                   int32_t denominator) {
   if (denominator < value) {
     KVX::KVXLogger::LogError(
-        "[Statistics] Percent formatted stat value greater than denominator. Are both stats being updated correctly?");
+        "[Statistics] Percent formatted stat value greater than denominator. Are both stats being "
+        "updated correctly?");
   }
   const auto culture = KVX::Localization::KVXLocalization::currentCulture();
-  const float fraction = denominator == 0 ? 0.0f : static_cast<float>(value) / static_cast<float>(denominator);
-  return rt::ToString(value, "N0", *culture) + " (" + KVX::Localization::KVXLocalization::ToPercent(fraction, 0) + ")";
+  const float fraction =
+      denominator == 0 ? 0.0f : static_cast<float>(value) / static_cast<float>(denominator);
+  return rt::ToString(value, "N0", *culture) + " (" +
+         KVX::Localization::KVXLocalization::ToPercent(fraction, 0) + ")";
 }
 
 void Statistics_Roll_Mere::SaveMyData(KVX::KVXIStorageWriter* writer) {
@@ -344,7 +391,8 @@ void Statistics_Roll_Mere::LoadMyData(KVX::KVXIStorageReader* reader) {
 }
 
 void Statistics_Roll_Mere::AttemptRestoreFromUrl(const std::string& launchUrl) {
-  const rt::NStr level = KVX::KVXUtil::GetUrlParamByName(std::string(RESTORE_LEVEL_PARAM), launchUrl);
+  const rt::NStr level =
+      KVX::KVXUtil::GetUrlParamByName(std::string(RESTORE_LEVEL_PARAM), launchUrl);
   const rt::NStr hash = KVX::KVXUtil::GetUrlParamByName(std::string(RESTORE_HASH_PARAM), launchUrl);
   if (level.IsNull() || hash.IsNull() || level.Value().empty() || hash.Value().empty()) return;
   if (hasBeenLoaded) {
@@ -355,21 +403,27 @@ void Statistics_Roll_Mere::AttemptRestoreFromUrl(const std::string& launchUrl) {
   }
 }
 
-void Statistics_Roll_Mere::AttemptProgressionRestore(const std::string& levelText, const std::string& hashText) {
+void Statistics_Roll_Mere::AttemptProgressionRestore(const std::string& levelText,
+                                                     const std::string& hashText) {
   // Without a configured salt no hash can be right.
-  const bool matches = g_statistics_salt.has_value() && KVX::KVXUtil::CalcMD5(levelText + *g_statistics_salt) == hashText;
+  const bool matches = g_statistics_salt.has_value() &&
+                       KVX::KVXUtil::CalcMD5(levelText + *g_statistics_salt) == hashText;
   if (!matches) {
     KVX::KVXLogger::LogErrorFormat(
-        "Progression restore hash code does not match. Restore level = {0}, restore hash = {1}.", levelText, hashText);
+        "Progression restore hash code does not match. Restore level = {0}, restore hash = {1}.",
+        levelText, hashText);
     return;
   }
   int32_t level = -1;
-  if (!rt::TryParse(levelText, rt::NumberStyles::Integer, rt::Culture::Invariant(), level)) level = -1;
+  if (!rt::TryParse(levelText, rt::NumberStyles::Integer, rt::Culture::Invariant(), level))
+    level = -1;
   if (level > 0) {
     numPlusGamesCompleted = level;
-    if (auto* app = KVX::KVXAppManager::instance().Get()) app->SaveApplicationState(true, false, false);
+    if (auto* app = KVX::KVXAppManager::instance().Get())
+      app->SaveApplicationState(true, false, false);
   } else {
-    KVX::KVXLogger::LogErrorFormat("Progression restore level is out of range. Restore level = {0}.", levelText);
+    KVX::KVXLogger::LogErrorFormat(
+        "Progression restore level is out of range. Restore level = {0}.", levelText);
   }
 }
 

@@ -53,12 +53,15 @@ class Statistics_Roll_Mere : public KVX::Statistics::KVXStatistics {
 
   static constexpr std::string_view KEY_GAMES_DEALT_EVER = "Statistics_GamesDealtEver";
   static constexpr std::string_view KEY_PLUS_GAMES_DEALT_EVER = "Statistics_PlusGamesDealtEver";
-  static constexpr std::string_view KEY_STANDARD_GAMES_DEALT_EVER = "Statistics_StandardGamesDealtEver";
+  static constexpr std::string_view KEY_STANDARD_GAMES_DEALT_EVER =
+      "Statistics_StandardGamesDealtEver";
   static constexpr std::string_view KEY_WINS_EVER = "Statistics_WinsEver";
-  static constexpr std::string_view KEY_STANDARD_GAMES_COMPLETED = "Statistics_StandardGamesCompleted";
+  static constexpr std::string_view KEY_STANDARD_GAMES_COMPLETED =
+      "Statistics_StandardGamesCompleted";
   static constexpr std::string_view KEY_PLUS_GAMES_COMPLETED = "Statistics_PlusGamesCompleted";
   static constexpr std::string_view KEY_HEADER_DRAW_COLLAPSED = "StatisticsHeaderDrawCollapsed";
-  static constexpr std::string_view KEY_HEADER_LEAGUES_COLLAPSED = "StatisticsHeaderLeaguesCollapsed";
+  static constexpr std::string_view KEY_HEADER_LEAGUES_COLLAPSED =
+      "StatisticsHeaderLeaguesCollapsed";
   static constexpr std::string_view KEY_HEADER_LEVELS_COLLAPSED = "StatisticsHeaderLevelsCollapsed";
 
   static constexpr std::string_view RESTORE_LEVEL_PARAM = "sert";

@@ -16,7 +16,8 @@ std::shared_ptr<T> Load(std::string_view path) {
 
 }  // namespace bot_assets_detail
 
-std::shared_ptr<Definition_Roll_Mere_Bot_Parameters> Assets_Roll_Mere_Bots::LoadBotParameters(std::string_view path) {
+std::shared_ptr<Definition_Roll_Mere_Bot_Parameters> Assets_Roll_Mere_Bots::LoadBotParameters(
+    std::string_view path) {
   return bot_assets_detail::Load<Definition_Roll_Mere_Bot_Parameters>(path);
 }
 
@@ -24,7 +25,8 @@ std::shared_ptr<Progression_Roll_Mere_Wheel> Assets_Roll_Mere_Bots::LoadWheelPro
   return bot_assets_detail::Load<Progression_Roll_Mere_Wheel>(WHEEL_PROGRESSION_PATH);
 }
 
-std::shared_ptr<Script_Roll_Mere_Roller> Assets_Roll_Mere_Bots::LoadRollerScript(std::string_view path) {
+std::shared_ptr<Script_Roll_Mere_Roller> Assets_Roll_Mere_Bots::LoadRollerScript(
+    std::string_view path) {
   return bot_assets_detail::Load<Script_Roll_Mere_Roller>(path);
 }
 
@@ -55,7 +57,8 @@ std::vector<ZVM::Leagues::Definition_ZVM_Leagues_Tier> Assets_Roll_Mere_Bots::Lo
   for (const Tier_Roll_Mere_Bots& tier : list->Tiers()) {
     ZVM::Leagues::Definition_ZVM_Leagues_Tier definition;
     for (const std::string& path : tier.BotParameterPaths()) {
-      if (auto asset = LoadBotParameters(path)) definition.botParameters.push_back(std::move(asset));
+      if (auto asset = LoadBotParameters(path))
+        definition.botParameters.push_back(std::move(asset));
     }
     tiers.push_back(std::move(definition));
   }

@@ -65,11 +65,14 @@ class Assets_Roll_Mere_Bots {
   static constexpr std::string_view HINT_BOT_PATH = "Settings/Dice/BotParameters/Hint";
   static constexpr std::string_view LEAGUE_BOT_TIERS_PATH = "Settings/Dice/LeagueBotTiers";
   static constexpr std::string_view WHEEL_PROGRESSION_PATH = "Settings/Dice/WheelProgression";
-  static constexpr std::string_view FIRST_GAME_ROLLER_PATH = "Settings/Dice/RollerScripts/FirstGame";
-  static constexpr std::string_view PLUS_FIRST_GAME_ROLLER_PATH = "Settings/Dice/RollerScripts/PlusFirstGame";
+  static constexpr std::string_view FIRST_GAME_ROLLER_PATH =
+      "Settings/Dice/RollerScripts/FirstGame";
+  static constexpr std::string_view PLUS_FIRST_GAME_ROLLER_PATH =
+      "Settings/Dice/RollerScripts/PlusFirstGame";
 
   // A bot parameters asset by settings path (registered on first need).
-  static std::shared_ptr<Definition_Roll_Mere_Bot_Parameters> LoadBotParameters(std::string_view path);
+  static std::shared_ptr<Definition_Roll_Mere_Bot_Parameters> LoadBotParameters(
+      std::string_view path);
   static std::shared_ptr<Progression_Roll_Mere_Wheel> LoadWheelProgression();
   static std::shared_ptr<Script_Roll_Mere_Roller> LoadRollerScript(std::string_view path);
   // The league tiers of the authored tier list, each with its loaded bot parameter assets.

@@ -46,9 +46,10 @@ bool Rule_Roll_Mere_Bot::IsPattern_DiceSymbols() const {
 }
 
 int Rule_Roll_Mere_Bot::GetNumOfCharacter(char c) const {
-  return static_cast<int>(std::count_if(diceValues.begin(), diceValues.end(), [c](const std::string& entry) {
-    return !entry.empty() && std::tolower(static_cast<unsigned char>(entry[0])) == c;
-  }));
+  return static_cast<int>(
+      std::count_if(diceValues.begin(), diceValues.end(), [c](const std::string& entry) {
+        return !entry.empty() && std::tolower(static_cast<unsigned char>(entry[0])) == c;
+      }));
 }
 
 std::array<bool, 5> Rule_Roll_Mere_Bot::GetDiceToHold() const {
@@ -82,7 +83,8 @@ int Rule_Roll_Mere_Bot::GetNumPlaceholderHeld(const std::string& p) const {
 std::vector<int32_t> Rule_Roll_Mere_Bot::GetIntDiceValues() const {
   std::vector<int32_t> values;
   values.reserve(diceValues.size());
-  for (const std::string& entry : diceValues) values.push_back(KVX::StringExtensions::ToInt32(entry, 0));
+  for (const std::string& entry : diceValues)
+    values.push_back(KVX::StringExtensions::ToInt32(entry, 0));
   return values;
 }
 
@@ -95,7 +97,8 @@ std::string Rule_Roll_Mere_Bot::ToString() const {
   return "BotRule: Dice=[" + join(diceValues) + "] Hold=[" + join(holdValues) + "]";
 }
 
-std::vector<std::pair<Slot_Roll_Mere_ScoreType, int32_t>> Definition_Roll_Mere_Bot_Rules::GetScratchOrders() const {
+std::vector<std::pair<Slot_Roll_Mere_ScoreType, int32_t>>
+Definition_Roll_Mere_Bot_Rules::GetScratchOrders() const {
   using T = Slot_Roll_Mere_ScoreType;
   return {{T::Ones, onesScratchOrder},
           {T::Twos, twosScratchOrder},
@@ -116,7 +119,8 @@ std::vector<std::pair<Slot_Roll_Mere_ScoreType, int32_t>> Definition_Roll_Mere_B
           {T::Chance, chanceScratchOrder}};
 }
 
-std::vector<std::pair<Slot_Roll_Mere_ScoreType, int32_t>> Definition_Roll_Mere_Bot_Rules::GetSacrificeOrders() const {
+std::vector<std::pair<Slot_Roll_Mere_ScoreType, int32_t>>
+Definition_Roll_Mere_Bot_Rules::GetSacrificeOrders() const {
   using T = Slot_Roll_Mere_ScoreType;
   return {{T::Ones, onesSacrificeOrder},
           {T::Twos, twosSacrificeOrder},
@@ -206,11 +210,13 @@ Definition_Roll_Mere_Bot_Rules& Parameters_Roll_Mere_Bot::GetRulesDefinition(Gam
   return gameType == GameType::Plus ? plusRulesDefinition : rulesDefinition;
 }
 
-const Definition_Roll_Mere_Bot_Rules& Parameters_Roll_Mere_Bot::GetRulesDefinition(GameType gameType) const {
+const Definition_Roll_Mere_Bot_Rules& Parameters_Roll_Mere_Bot::GetRulesDefinition(
+    GameType gameType) const {
   return gameType == GameType::Plus ? plusRulesDefinition : rulesDefinition;
 }
 
-std::shared_ptr<ZVM::Leagues::ZVMILeaguesBotParameters> Definition_Roll_Mere_Bot::GetBotParameters() const {
+std::shared_ptr<ZVM::Leagues::ZVMILeaguesBotParameters> Definition_Roll_Mere_Bot::GetBotParameters()
+    const {
   KVX::KVXLogger::LogError("ILeaguesBotParameters are not supported on the BotDefinition class.");
   return nullptr;
 }

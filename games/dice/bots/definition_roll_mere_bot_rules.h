@@ -106,16 +106,18 @@ class Definition_Roll_Mere_Bot_Rules {
   int32_t minTurnsBetweenQuintzos = 0;
   bool prioritizeUpperBonus = false;
   int32_t onesScratchOrder = 0, twosScratchOrder = 0, threesScratchOrder = 0, foursScratchOrder = 0,
-          fivesScratchOrder = 0, sixesScratchOrder = 0, sevensScratchOrder = 0, eightsScratchOrder = 0,
-          threeOfAKindScratchOrder = 0, fourOfAKindScratchOrder = 0, fullHouseScratchOrder = 0,
-          smallStraightScratchOrder = 0, largeStraightScratchOrder = 0, quintzoScratchOrder = 0,
-          smallFlushScratchOrder = 0, largeFlushScratchOrder = 0, chanceScratchOrder = 0;
+          fivesScratchOrder = 0, sixesScratchOrder = 0, sevensScratchOrder = 0,
+          eightsScratchOrder = 0, threeOfAKindScratchOrder = 0, fourOfAKindScratchOrder = 0,
+          fullHouseScratchOrder = 0, smallStraightScratchOrder = 0, largeStraightScratchOrder = 0,
+          quintzoScratchOrder = 0, smallFlushScratchOrder = 0, largeFlushScratchOrder = 0,
+          chanceScratchOrder = 0;
   int32_t onesSacrificeOrder = 0, twosSacrificeOrder = 0, threesSacrificeOrder = 0,
           foursSacrificeOrder = 0, fivesSacrificeOrder = 0, sixesSacrificeOrder = 0,
           sevensSacrificeOrder = 0, eightsSacrificeOrder = 0, threeOfAKindSacrificeOrder = 0,
-          fourOfAKindSacrificeOrder = 0, fullHouseSacrificeOrder = 0, smallStraightSacrificeOrder = 0,
-          largeStraightSacrificeOrder = 0, quintzoSacrificeOrder = 0, smallFlushSacrificeOrder = 0,
-          largeFlushSacrificeOrder = 0, chanceSacrificeOrder = 0;
+          fourOfAKindSacrificeOrder = 0, fullHouseSacrificeOrder = 0,
+          smallStraightSacrificeOrder = 0, largeStraightSacrificeOrder = 0,
+          quintzoSacrificeOrder = 0, smallFlushSacrificeOrder = 0, largeFlushSacrificeOrder = 0,
+          chanceSacrificeOrder = 0;
   float threeOfAKindRollNegationChance = 0.0f;
   float fourOfAKindRollNegationChance = 0.0f;
   float fullHouseRollNegationChance = 0.0f;
@@ -153,13 +155,15 @@ class Parameters_Roll_Mere_Bot : public ZVM::Leagues::ZVMILeaguesBotParameters {
 RT_JSON_DECLARE(Parameters_Roll_Mere_Bot)
 
 // A bot parameters asset (a settings asset): holds one parameters record.
-class Definition_Roll_Mere_Bot_Parameters : public ZVM::Leagues::Object_ZVM_Leagues_Bot_Parameters_Scriptable {
+class Definition_Roll_Mere_Bot_Parameters
+    : public ZVM::Leagues::Object_ZVM_Leagues_Bot_Parameters_Scriptable {
  public:
   std::shared_ptr<ZVM::Leagues::ZVMILeaguesBotParameters> GetBotParameters() const override {
     return botParams;
   }
 
-  std::shared_ptr<Parameters_Roll_Mere_Bot> botParams = std::make_shared<Parameters_Roll_Mere_Bot>();
+  std::shared_ptr<Parameters_Roll_Mere_Bot> botParams =
+      std::make_shared<Parameters_Roll_Mere_Bot>();
 
   template <class V>
   static void Describe(V& v) {
@@ -179,7 +183,9 @@ class Attributes_Roll_Mere_Bot : public ZVM::Leagues::Definition_ZVM_Leagues_Par
 // A bot definition asset: holds a bot's attributes; it carries no league bot parameters.
 class Definition_Roll_Mere_Bot : public ZVM::Leagues::Object_ZVM_Leagues_Bot_Parameters_Scriptable {
  public:
-  const std::shared_ptr<Attributes_Roll_Mere_Bot>& GetBotAttributes() const { return botAttributes; }
+  const std::shared_ptr<Attributes_Roll_Mere_Bot>& GetBotAttributes() const {
+    return botAttributes;
+  }
   int32_t GetUniqueId() const { return botAttributes ? botAttributes->uniqueId : 0; }
   std::string GetAvatar() const { return botAttributes ? botAttributes->avatar : std::string(); }
   // Logs "ILeaguesBotParameters are not supported on the BotDefinition class." and gives none.

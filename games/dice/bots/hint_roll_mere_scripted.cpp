@@ -17,7 +17,8 @@ std::vector<std::string_view> SplitHintString(std::string_view text, char separa
   std::size_t start = 0;
   while (start <= text.size()) {
     const std::size_t end = text.find(separator, start);
-    const std::string_view part = text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+    const std::string_view part =
+        text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
     if (!part.empty()) parts.push_back(part);
     if (end == std::string_view::npos) break;
     start = end + 1;
@@ -27,7 +28,8 @@ std::vector<std::string_view> SplitHintString(std::string_view text, char separa
 
 }  // namespace
 
-bool Hint_Roll_Mere_Scripted::HandStringMatches(const Hand_Roll_Mere& hand, std::string_view handString) {
+bool Hint_Roll_Mere_Scripted::HandStringMatches(const Hand_Roll_Mere& hand,
+                                                std::string_view handString) {
   if (hand.dice.empty() || handString.empty() || hand.dice[0].sideIndex == -1) return false;
   const std::vector<std::string_view> dice = SplitHintString(handString, ',');
   if (dice.size() > hand.dice.size()) return false;
@@ -42,15 +44,16 @@ bool Hint_Roll_Mere_Scripted::HandStringMatches(const Hand_Roll_Mere& hand, std:
   return true;
 }
 
-std::array<bool, Hand_Roll_Mere::NUM_DICE> Hint_Roll_Mere_Scripted::ParseHoldString(std::string_view holdString) {
+std::array<bool, Hand_Roll_Mere::NUM_DICE> Hint_Roll_Mere_Scripted::ParseHoldString(
+    std::string_view holdString) {
   std::array<bool, Hand_Roll_Mere::NUM_DICE> hold{};
   if (holdString.size() != static_cast<std::size_t>(Hand_Roll_Mere::NUM_DICE)) return hold;
   for (std::size_t i = 0; i < hold.size(); ++i) hold[i] = holdString[i] == 'H';
   return hold;
 }
 
-bool Hint_Roll_Mere_Scripted::HandMatchesAnyString(const Hand_Roll_Mere& hand,
-                                                   std::array<bool, Hand_Roll_Mere::NUM_DICE>* diceToHold) const {
+bool Hint_Roll_Mere_Scripted::HandMatchesAnyString(
+    const Hand_Roll_Mere& hand, std::array<bool, Hand_Roll_Mere::NUM_DICE>* diceToHold) const {
   for (const Mapping_Hands_To_Roll_Hint& mapping : handsToRollHintMapping) {
     if (!HandStringMatches(hand, mapping.matchingHand)) continue;
     if (diceToHold != nullptr) *diceToHold = ParseHoldString(mapping.handToHold);
@@ -59,11 +62,15 @@ bool Hint_Roll_Mere_Scripted::HandMatchesAnyString(const Hand_Roll_Mere& hand,
   return false;
 }
 
-bool Hint_Roll_Mere_Scripted::IsValidForGameModel(const Model_Roll_Mere_Game& model, int32_t selectedSlotIndex,
-                                                  std::array<bool, Hand_Roll_Mere::NUM_DICE>* diceToHold) const {
+bool Hint_Roll_Mere_Scripted::IsValidForGameModel(
+    const Model_Roll_Mere_Game& model, int32_t selectedSlotIndex,
+    std::array<bool, Hand_Roll_Mere::NUM_DICE>* diceToHold) const {
   if (turnIndex != model.turnIndex || rollIndex != model.rollIndex) return false;
-  if (hintMoveType == RollmereMoveType::SaveScoreToSlot && !model.IsOpenForScoring(hintScoreSlotType)) return false;
-  if (hintMoveType == RollmereMoveType::Roll && model.rollIndex == model.gameRules()->maxRolls()) return false;
+  if (hintMoveType == RollmereMoveType::SaveScoreToSlot &&
+      !model.IsOpenForScoring(hintScoreSlotType))
+    return false;
+  if (hintMoveType == RollmereMoveType::Roll && model.rollIndex == model.gameRules()->maxRolls())
+    return false;
   std::array<bool, Hand_Roll_Mere::NUM_DICE> mapped{};
   if (model.rollIndex >= 1 && !HandMatchesAnyString(model.hand, &mapped)) return false;
   if (requireSpecificDiceHeld) {
@@ -72,12 +79,15 @@ bool Hint_Roll_Mere_Scripted::IsValidForGameModel(const Model_Roll_Mere_Game& mo
       if (held != mapped[i]) return false;
     }
   }
-  if (requireScoreSlotSelected && selectedSlotIndex != model.GetIndexFromSlotType(hintScoreSlotType)) return false;
+  if (requireScoreSlotSelected &&
+      selectedSlotIndex != model.GetIndexFromSlotType(hintScoreSlotType))
+    return false;
   if (diceToHold != nullptr) *diceToHold = mapped;
   return true;
 }
 
-std::optional<Move_Roll_Mere_Game> Hint_Roll_Mere_Scripted::GetHintMove(const Model_Roll_Mere_Game& model) const {
+std::optional<Move_Roll_Mere_Game> Hint_Roll_Mere_Scripted::GetHintMove(
+    const Model_Roll_Mere_Game& model) const {
   Move_Roll_Mere_Game move;
   if (hintMoveType == RollmereMoveType::Roll) {
     move.moveType = RollmereMoveType::Roll;
@@ -100,7 +110,8 @@ std::optional<Move_Roll_Mere_Game> Hint_Roll_Mere_Scripted::GetHintMove(const Mo
   return std::nullopt;
 }
 
-std::shared_ptr<Library_Roll_Mere_Scripted_Hint> Library_Roll_Mere_Scripted_Hint::Load(std::string_view path) {
+std::shared_ptr<Library_Roll_Mere_Scripted_Hint> Library_Roll_Mere_Scripted_Hint::Load(
+    std::string_view path) {
   const std::string key(path);
   eng::RegisterSettingsAsset<Library_Roll_Mere_Scripted_Hint>(key);
   return eng::AssetRegistry::LoadBuiltIn<Library_Roll_Mere_Scripted_Hint>(key);

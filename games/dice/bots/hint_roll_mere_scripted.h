@@ -45,7 +45,8 @@ class Hint_Roll_Mere_Scripted {
   bool IsValidForGameModel(const Model_Roll_Mere_Game& model, int32_t selectedSlotIndex,
                            std::array<bool, Hand_Roll_Mere::NUM_DICE>* diceToHold = nullptr) const;
   // The first mapping whose hand string matches the hand gives its dice to hold.
-  bool HandMatchesAnyString(const Hand_Roll_Mere& hand, std::array<bool, Hand_Roll_Mere::NUM_DICE>* diceToHold) const;
+  bool HandMatchesAnyString(const Hand_Roll_Mere& hand,
+                            std::array<bool, Hand_Roll_Mere::NUM_DICE>* diceToHold) const;
   // A roll hint holds the matching mapping's dice (none without a match); a score hint saves
   // the hand's score in hintScoreSlotType; any other kind gives no move.
   std::optional<Move_Roll_Mere_Game> GetHintMove(const Model_Roll_Mere_Game& model) const;

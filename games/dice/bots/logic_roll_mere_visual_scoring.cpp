@@ -14,7 +14,8 @@ using Flags = Logic_Roll_Mere_Visual_Scoring::Flags;
 Flags ModifierDice(const Move_Roll_Mere_Game& move, const Hand_Roll_Mere& hand) {
   Flags flags(hand.dice.size(), false);
   for (std::size_t i = 0; i < hand.dice.size(); ++i) {
-    flags[i] = hand.dice[i].IsPlusDice() || (move.sumOfPlusDice > 0 && hand.dice[i].IsMultiplyByTwo());
+    flags[i] =
+        hand.dice[i].IsPlusDice() || (move.sumOfPlusDice > 0 && hand.dice[i].IsMultiplyByTwo());
   }
   return flags;
 }
@@ -23,11 +24,14 @@ Flags ModifierDice(const Move_Roll_Mere_Game& move, const Hand_Roll_Mere& hand) 
 
 using T = Slot_Roll_Mere_ScoreType;
 
-Logic_Roll_Mere_Visual_Scoring::Flags Logic_Roll_Mere_Visual_Scoring::GetScoringDice(const Move_Roll_Mere_Game& move) {
+Logic_Roll_Mere_Visual_Scoring::Flags Logic_Roll_Mere_Visual_Scoring::GetScoringDice(
+    const Move_Roll_Mere_Game& move) {
   if (move.scoreToSave == 0) return Flags(move.scoredHand.dice.size(), false);
-  const Hand_Roll_Mere hand = GetNewHandWithWildsCollapsed(move.scoredHand, move.collapsedWildValues);
+  const Hand_Roll_Mere hand =
+      GetNewHandWithWildsCollapsed(move.scoredHand, move.collapsedWildValues);
   const T type = move.slotTypeToScore;
-  if (Slot_Roll_Mere_Score::IsUpperSectionSlot(type)) return GetScoringDiceForOneThroughSix(hand, static_cast<int>(type));
+  if (Slot_Roll_Mere_Score::IsUpperSectionSlot(type))
+    return GetScoringDiceForOneThroughSix(hand, static_cast<int>(type));
   switch (type) {
     case T::ThreeOfAKind:
     case T::FourOfAKind:
@@ -46,25 +50,28 @@ Logic_Roll_Mere_Visual_Scoring::Flags Logic_Roll_Mere_Visual_Scoring::GetScoring
     case T::LargeFlush:
       return GetScoringDiceForFlush(move, hand, 5);
     default:
-      KVX::KVXLogger::LogErrorFormat("Attempting to check which dice score in an invalid slot: {0}", rt::ToString(type));
+      KVX::KVXLogger::LogErrorFormat("Attempting to check which dice score in an invalid slot: {0}",
+                                     rt::ToString(type));
       return GetAllDiceScore(hand);
   }
 }
 
-Hand_Roll_Mere Logic_Roll_Mere_Visual_Scoring::GetNewHandWithWildsCollapsed(const Hand_Roll_Mere& hand,
-                                                                           const std::vector<DieSymbolEnum>& collapsedValues) {
+Hand_Roll_Mere Logic_Roll_Mere_Visual_Scoring::GetNewHandWithWildsCollapsed(
+    const Hand_Roll_Mere& hand, const std::vector<DieSymbolEnum>& collapsedValues) {
   Hand_Roll_Mere copy(hand);
   std::size_t wild = 0;
   for (YachtDie& die : copy.dice) {
     if (!die.IsWild()) continue;
-    if (wild < collapsedValues.size()) die.SetOverrideFace(Face_Yacht_Die(RollmereSuit::Red, {collapsedValues[wild]}));
+    if (wild < collapsedValues.size())
+      die.SetOverrideFace(Face_Yacht_Die(RollmereSuit::Red, {collapsedValues[wild]}));
     ++wild;
   }
   return copy;
 }
 
-Logic_Roll_Mere_Visual_Scoring::Flags Logic_Roll_Mere_Visual_Scoring::GetScoringDiceForOneThroughSix(const Hand_Roll_Mere& hand,
-                                                                                                 int value) {
+Logic_Roll_Mere_Visual_Scoring::Flags
+Logic_Roll_Mere_Visual_Scoring::GetScoringDiceForOneThroughSix(const Hand_Roll_Mere& hand,
+                                                               int value) {
   Flags flags(hand.dice.size(), false);
   for (std::size_t i = 0; i < hand.dice.size(); ++i) {
     const YachtDie& die = hand.dice[i];
@@ -75,18 +82,19 @@ Logic_Roll_Mere_Visual_Scoring::Flags Logic_Roll_Mere_Visual_Scoring::GetScoring
   return flags;
 }
 
-Logic_Roll_Mere_Visual_Scoring::Flags Logic_Roll_Mere_Visual_Scoring::GetAllDiceScore(const Hand_Roll_Mere& hand) {
+Logic_Roll_Mere_Visual_Scoring::Flags Logic_Roll_Mere_Visual_Scoring::GetAllDiceScore(
+    const Hand_Roll_Mere& hand) {
   return Flags(hand.dice.size(), true);
 }
 
-Logic_Roll_Mere_Visual_Scoring::Flags Logic_Roll_Mere_Visual_Scoring::GetScoringDiceForFixedSlot(const Move_Roll_Mere_Game& move,
-                                                                                             const Hand_Roll_Mere& hand) {
+Logic_Roll_Mere_Visual_Scoring::Flags Logic_Roll_Mere_Visual_Scoring::GetScoringDiceForFixedSlot(
+    const Move_Roll_Mere_Game& move, const Hand_Roll_Mere& hand) {
   if (move.meetsHandRequirements) return GetAllDiceScore(hand);
   return visual_scoring_detail::ModifierDice(move, hand);
 }
 
-Logic_Roll_Mere_Visual_Scoring::Flags Logic_Roll_Mere_Visual_Scoring::GetScoringDiceForStraight(const Move_Roll_Mere_Game& move,
-                                                                                            const Hand_Roll_Mere& hand, int length) {
+Logic_Roll_Mere_Visual_Scoring::Flags Logic_Roll_Mere_Visual_Scoring::GetScoringDiceForStraight(
+    const Move_Roll_Mere_Game& move, const Hand_Roll_Mere& hand, int length) {
   Flags flags = visual_scoring_detail::ModifierDice(move, hand);
   for (int start = 1; start <= 9 - length; ++start) {
     std::vector<std::size_t> remaining;
@@ -97,7 +105,8 @@ Logic_Roll_Mere_Visual_Scoring::Flags Logic_Roll_Mere_Visual_Scoring::GetScoring
         return !hand.dice[i].IsWild() && hand.dice[i].GetCurrentFace().IsEquivalentTo(start + k);
       });
       if (found == remaining.end()) {
-        found = std::find_if(remaining.begin(), remaining.end(), [&](std::size_t i) { return hand.dice[i].IsWild(); });
+        found = std::find_if(remaining.begin(), remaining.end(),
+                             [&](std::size_t i) { return hand.dice[i].IsWild(); });
       }
       if (found == remaining.end()) break;
       chosen.push_back(*found);
@@ -112,8 +121,8 @@ Logic_Roll_Mere_Visual_Scoring::Flags Logic_Roll_Mere_Visual_Scoring::GetScoring
   return flags;
 }
 
-Logic_Roll_Mere_Visual_Scoring::Flags Logic_Roll_Mere_Visual_Scoring::GetScoringDiceForFlush(const Move_Roll_Mere_Game& move,
-                                                                                         const Hand_Roll_Mere& hand, int length) {
+Logic_Roll_Mere_Visual_Scoring::Flags Logic_Roll_Mere_Visual_Scoring::GetScoringDiceForFlush(
+    const Move_Roll_Mere_Game& move, const Hand_Roll_Mere& hand, int length) {
   Flags flags = visual_scoring_detail::ModifierDice(move, hand);
   int red = 0;
   for (std::size_t i = 0; i < hand.dice.size(); ++i) {

@@ -19,24 +19,28 @@ void Manager_Roll_Mere_Bot::RefreshOpponentBot() {
   const auto opponents = leagues->GetActiveOpponentParticipants();
   const auto newGameBots = leagues->GetBotsForNewGame();
   if (opponents.empty() || !ftueBotParamsDefinition) {
-    KVX::KVXLogger::LogError("Manager_Roll_Mere_Bot.RefreshOpponentBot: no opponent participant or first-game parameters");
+    KVX::KVXLogger::LogError(
+        "Manager_Roll_Mere_Bot.RefreshOpponentBot: no opponent participant or first-game "
+        "parameters");
     return;
   }
   const auto& first = opponents.front();
-  currFallbackOpponentBot =
-      std::make_shared<Smartest_Roll_Mere_Bot>(first.uniqueId, first.name, ftueBotParamsDefinition->GetBotParameters());
+  currFallbackOpponentBot = std::make_shared<Smartest_Roll_Mere_Bot>(
+      first.uniqueId, first.name, ftueBotParamsDefinition->GetBotParameters());
   if (IsFTUEDeal()) {
-    currOpponentBot =
-        std::make_shared<Smartest_Roll_Mere_Bot>(first.uniqueId, first.name, ftueBotParamsDefinition->GetBotParameters());
+    currOpponentBot = std::make_shared<Smartest_Roll_Mere_Bot>(
+        first.uniqueId, first.name, ftueBotParamsDefinition->GetBotParameters());
     return;
   }
   if (newGameBots.empty() || !newGameBots.front()) {
-    KVX::KVXLogger::LogError("Manager_Roll_Mere_Bot.RefreshOpponentBot: no bot parameters for a new game");
+    KVX::KVXLogger::LogError(
+        "Manager_Roll_Mere_Bot.RefreshOpponentBot: no bot parameters for a new game");
     return;
   }
   currOpponentBot = std::make_shared<Smartest_Roll_Mere_Bot>(
       OPPONENT_BOT_UNIQUE_ID,
-      KVX::Localization::LocStringExtentions::Get(KVX::Localization::LocKeyFromName("ZVM_LEAGUES_PARTICIPANT_NAME_083")),
+      KVX::Localization::LocStringExtentions::Get(
+          KVX::Localization::LocKeyFromName("ZVM_LEAGUES_PARTICIPANT_NAME_083")),
       newGameBots.front());
 }
 

@@ -30,7 +30,8 @@ const Move_Roll_Mere_Hint* FirstRollMereHint(const ZVM::Shell::ZVMHintMoveList& 
 
 }  // namespace
 
-Move_Roll_Mere_Hint::Move_Roll_Mere_Hint(const Model_Roll_Mere_Game& model, const Hint_Roll_Mere_Scripted& scripted)
+Move_Roll_Mere_Hint::Move_Roll_Mere_Hint(const Model_Roll_Mere_Game& model,
+                                         const Hint_Roll_Mere_Scripted& scripted)
     : requireScoreSlotSelected(scripted.requireScoreSlotSelected),
       hasSituationalText(scripted.hasSituationalText),
       situationalTextKey(scripted.hasSituationalText ? scripted.situationalText : std::string()),
@@ -40,7 +41,8 @@ Manager_Roll_Mere_Hint::~Manager_Roll_Mere_Hint() {
   if (hintTimer) hintTimer->Stop();
   if (touchSubscribed_) {
     if (auto* input = KVX::KVXInputManager::instance().Get()) {
-      input->onTouchStarted -= rt::Bind(this, &Manager_Roll_Mere_Hint::OnTouchStarted, life().AliveTest());
+      input->onTouchStarted -=
+          rt::Bind(this, &Manager_Roll_Mere_Hint::OnTouchStarted, life().AliveTest());
     }
   }
 }
@@ -48,7 +50,8 @@ Manager_Roll_Mere_Hint::~Manager_Roll_Mere_Hint() {
 void Manager_Roll_Mere_Hint::DoFirstUpdate() {
   auto* input = KVX::KVXInputManager::instance().Get();
   if (input == nullptr || touchSubscribed_) return;
-  input->onTouchStarted += rt::Bind(this, &Manager_Roll_Mere_Hint::OnTouchStarted, life().AliveTest());
+  input->onTouchStarted +=
+      rt::Bind(this, &Manager_Roll_Mere_Hint::OnTouchStarted, life().AliveTest());
   touchSubscribed_ = true;
 }
 
@@ -68,21 +71,24 @@ int32_t Manager_Roll_Mere_Hint::DealtCountOfCurrentType() {
   Model_Roll_Mere_Game* human = driver_->humanGameModel();
   const Statistics_Roll_Mere& stats = Statistics_Roll_Mere::instance();
   return human != nullptr && human->gameType == GameType::Plus ? stats.numPlusGamesEverDealt
-                                                              : stats.numStandardGamesEverDealt;
+                                                               : stats.numStandardGamesEverDealt;
 }
 
 bool Manager_Roll_Mere_Hint::CanShowFTUEHints() {
-  return CanShowHints() && driver_->IsPlayerActiveTurn() && driver_->IsGameInProgress() && DealtCountOfCurrentType() < 2;
+  return CanShowHints() && driver_->IsPlayerActiveTurn() && driver_->IsGameInProgress() &&
+         DealtCountOfCurrentType() < 2;
 }
 
-const Library_Roll_Mere_Scripted_Hint* Manager_Roll_Mere_Hint::GetHintLibraryForModel(const Model_Roll_Mere_Game& model) {
-  return model.gameType == GameType::Plus ? driver_->plusFTUEHintLibrary() : driver_->standardFTUEHintLibrary();
+const Library_Roll_Mere_Scripted_Hint* Manager_Roll_Mere_Hint::GetHintLibraryForModel(
+    const Model_Roll_Mere_Game& model) {
+  return model.gameType == GameType::Plus ? driver_->plusFTUEHintLibrary()
+                                          : driver_->standardFTUEHintLibrary();
 }
 
 // ---- hint lists ---------------------------------------------------------------------------
 
-std::optional<Move_Roll_Mere_Game> Manager_Roll_Mere_Hint::BotMoveWithRollIndex(Model_Roll_Mere_Game& model,
-                                                                                std::optional<int32_t> rollIndex) {
+std::optional<Move_Roll_Mere_Game> Manager_Roll_Mere_Hint::BotMoveWithRollIndex(
+    Model_Roll_Mere_Game& model, std::optional<int32_t> rollIndex) {
   if (!hintBot) return std::nullopt;
   const int32_t saved = model.rollIndex;
   if (rollIndex) model.rollIndex = *rollIndex;
@@ -107,7 +113,8 @@ ZVM::Shell::ZVMHintMoveList Manager_Roll_Mere_Hint::GetUsefulMovesList() {
   }
   if (!driver_->IsGameInProgress() || human == nullptr) return moves;
   std::optional<int32_t> rollIndex;
-  if (driver_->currentSelectedSlotIndex() != -1 && driver_->GetScoreForCurrentlySelectedSlotIndex() == 0) {
+  if (driver_->currentSelectedSlotIndex() != -1 &&
+      driver_->GetScoreForCurrentlySelectedSlotIndex() == 0) {
     // As if no rolls were left, so the bot must choose a slot; before the first roll it stays 0.
     rollIndex = human->rollIndex == 0 ? 0 : 3;
   }
@@ -152,13 +159,15 @@ void Manager_Roll_Mere_Hint::PerformBestScoreHint() {
   DoSingleHint(moves, 0);
 }
 
-void Manager_Roll_Mere_Hint::PerformSingleHint(const ZVM::Shell::ZVMHintMoveList& moves, int32_t index) {
+void Manager_Roll_Mere_Hint::PerformSingleHint(const ZVM::Shell::ZVMHintMoveList& moves,
+                                               int32_t index) {
   if (index < 0 || index >= static_cast<int32_t>(moves.size())) {
     HintsFinished();
     return;
   }
   StartHintTimer(false);
-  DisplayHint(dynamic_cast<const Move_Roll_Mere_Hint*>(moves[static_cast<std::size_t>(index)].get()));
+  DisplayHint(
+      dynamic_cast<const Move_Roll_Mere_Hint*>(moves[static_cast<std::size_t>(index)].get()));
 }
 
 void Manager_Roll_Mere_Hint::PerformAutoHint(const ZVM::Shell::ZVMHintMoveList& moves) {
@@ -181,7 +190,8 @@ bool Manager_Roll_Mere_Hint::HintAllDiceToBeHeld(const Move_Roll_Mere_Game& move
   // Which dice differ is read before any is hinted: a hint may change the board.
   std::vector<std::pair<int32_t, bool>> differing;
   for (std::size_t i = 0; i < human->hand.dice.size() && i < move.diceToHold.size(); ++i) {
-    if (human->hand.dice[i].held != move.diceToHold[i]) differing.emplace_back(static_cast<int32_t>(i), move.diceToHold[i]);
+    if (human->hand.dice[i].held != move.diceToHold[i])
+      differing.emplace_back(static_cast<int32_t>(i), move.diceToHold[i]);
   }
   const auto alive = life().Watch();
   for (const auto& [index, hold] : differing) {
@@ -216,7 +226,8 @@ void Manager_Roll_Mere_Hint::DisplayHint(const Move_Roll_Mere_Hint* hint) {
     if (alive.expired()) return;
     if (!shown) ClearSituationalHints();
     if (alive.expired()) return;
-    if (driver_->GetScoreForCurrentlySelectedSlotIndex() > 0 || !driver_->CanPlayerScorePointsForCurrentState()) {
+    if (driver_->GetScoreForCurrentlySelectedSlotIndex() > 0 ||
+        !driver_->CanPlayerScorePointsForCurrentState()) {
       driver_->ShowHintOnScoreButton();
       return;
     }
@@ -281,7 +292,9 @@ void Manager_Roll_Mere_Hint::OnTouchStarted(eng::Vector2) {
 
 // ---- automatic hints ----------------------------------------------------------------------
 
-bool Manager_Roll_Mere_Hint::AreAutoHintsEnabled() { return Settings_Roll_Mere_User::instance().areAutoHintsEnabled; }
+bool Manager_Roll_Mere_Hint::AreAutoHintsEnabled() {
+  return Settings_Roll_Mere_User::instance().areAutoHintsEnabled;
+}
 
 bool Manager_Roll_Mere_Hint::CanShowAutoHints() {
   return AreAutoHintsEnabled() && CanShowHints() && driver_->IsPlayerActiveTurn();
@@ -293,9 +306,12 @@ float Manager_Roll_Mere_Hint::GetAutoHintDelay() {
 
 float Manager_Roll_Mere_Hint::GetAutoHintDelayFromFTUELibrary() {
   Model_Roll_Mere_Game* human = driver_->humanGameModel();
-  const Library_Roll_Mere_Scripted_Hint* library = human != nullptr ? GetHintLibraryForModel(*human) : nullptr;
+  const Library_Roll_Mere_Scripted_Hint* library =
+      human != nullptr ? GetHintLibraryForModel(*human) : nullptr;
   const Hint_Roll_Mere_Scripted* scripted =
-      library != nullptr ? library->TryGetBestHintForGameModel(*human, driver_->currentSelectedSlotIndex()) : nullptr;
+      library != nullptr
+          ? library->TryGetBestHintForGameModel(*human, driver_->currentSelectedSlotIndex())
+          : nullptr;
   if (scripted != nullptr && scripted->overrideAutoHintTime) return scripted->autoHintTime;
   return FTUE_AUTO_HINT_DELAY;
 }
@@ -339,7 +355,8 @@ void Manager_Roll_Mere_Hint::CheckForWildsHint(const Hand_Roll_Mere& hand) {
   const auto alive = life().Watch();
   ShowSituationalHint(LocalizedHintText(WILDS_TEXT));
   if (alive.expired()) return;
-  if (auto* audio = Manager_Roll_Mere_Audio::gameInstance(); audio != nullptr && audio->audioHooks()) {
+  if (auto* audio = Manager_Roll_Mere_Audio::gameInstance();
+      audio != nullptr && audio->audioHooks()) {
     KVX::Audio::KVXAudioHookExtensions::PlayNullCheck(audio->audioHooks()->tooltipShowSound);
   }
 }
@@ -350,7 +367,8 @@ void Manager_Roll_Mere_Hint::CheckForRedNumberHint() {
   const auto alive = life().Watch();
   ShowSituationalHint(LocalizedHintText(RED_NUMBER_TEXT));
   if (alive.expired()) return;
-  if (auto* audio = Manager_Roll_Mere_Audio::gameInstance(); audio != nullptr && audio->audioHooks()) {
+  if (auto* audio = Manager_Roll_Mere_Audio::gameInstance();
+      audio != nullptr && audio->audioHooks()) {
     KVX::Audio::KVXAudioHookExtensions::PlayNullCheck(audio->audioHooks()->tooltipShowSound);
   }
 }

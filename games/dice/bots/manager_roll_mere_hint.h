@@ -29,7 +29,8 @@ namespace Rollmere {
 
 class Move_Roll_Mere_Hint : public ZVM::Shell::ZVMHintMove {
  public:
-  explicit Move_Roll_Mere_Hint(std::optional<Move_Roll_Mere_Game> argMove) : move(std::move(argMove)) {}
+  explicit Move_Roll_Mere_Hint(std::optional<Move_Roll_Mere_Game> argMove)
+      : move(std::move(argMove)) {}
   Move_Roll_Mere_Hint(const Model_Roll_Mere_Game& model, const Hint_Roll_Mere_Scripted& scripted);
 
   bool requireScoreSlotSelected = false;
@@ -45,9 +46,11 @@ class Manager_Roll_Mere_Hint : public ZVM::Shell::Manager_ZVM_Hint {
   static constexpr float HINT_FADE_IN_TIME = 0.25f;
   static constexpr float HINT_FADE_OUT_TIME = 0.25f;
   static constexpr float HINT_TEXT_DURATION = 99.0f;
-  static constexpr std::string_view JOKER_BONUS_TEXT = "ROLLMERE_HOW_TO_USE_JOKER_BONUS_SITUATIONAL_TEXT";
+  static constexpr std::string_view JOKER_BONUS_TEXT =
+      "ROLLMERE_HOW_TO_USE_JOKER_BONUS_SITUATIONAL_TEXT";
   static constexpr std::string_view WILDS_TEXT = "ROLLMERE_HOW_TO_USE_WILDS_SITUATIONAL_TEXT";
-  static constexpr std::string_view RED_NUMBER_TEXT = "ROLLMERE_HOW_TO_USE_RED_NUMBER_SITUATIONAL_TEXT";
+  static constexpr std::string_view RED_NUMBER_TEXT =
+      "ROLLMERE_HOW_TO_USE_RED_NUMBER_SITUATIONAL_TEXT";
 
   explicit Manager_Roll_Mere_Hint(Port_Roll_Mere_Hint_Driver* driver) : driver_(driver) {}
   ~Manager_Roll_Mere_Hint() override;
@@ -61,7 +64,8 @@ class Manager_Roll_Mere_Hint : public ZVM::Shell::Manager_ZVM_Hint {
   void PerformHint();
   void PerformBestScoreHint();
 
-  void CheckForRollSequenceHints(int32_t numRollsMade, int32_t rollsRemaining, bool rolledJokerBonus);
+  void CheckForRollSequenceHints(int32_t numRollsMade, int32_t rollsRemaining,
+                                 bool rolledJokerBonus);
   void CheckForWildsHint(const Hand_Roll_Mere& hand);
   void CheckForRedNumberHint();
   // The text is already localized.
@@ -109,7 +113,8 @@ class Manager_Roll_Mere_Hint : public ZVM::Shell::Manager_ZVM_Hint {
   void StartHintTimer(bool situational);
   void OnHintTimerComplete(KVX::KVXTimerBase* timer);
   bool TryShowScriptedSituationalHint(const Move_Roll_Mere_Hint& hint);
-  std::optional<Move_Roll_Mere_Game> BotMoveWithRollIndex(Model_Roll_Mere_Game& model, std::optional<int32_t> rollIndex);
+  std::optional<Move_Roll_Mere_Game> BotMoveWithRollIndex(Model_Roll_Mere_Game& model,
+                                                          std::optional<int32_t> rollIndex);
   int32_t DealtCountOfCurrentType();
   float GetAutoHintDelayFromFTUELibrary();
 

@@ -11,13 +11,15 @@ namespace Rollmere {
 int32_t Player_Roll_Mere_Leagues::GetTotalScore() const {
   Port_Roll_Mere_Game_Logic* driver = Port_Roll_Mere_Game_Logic::current();
   State_Roll_Mere_Game* state = driver != nullptr ? driver->activeGameState() : nullptr;
-  if (state == nullptr || playerIndex < 0 || playerIndex >= State_Roll_Mere_Game::NUM_PLAYERS) return 0;
+  if (state == nullptr || playerIndex < 0 || playerIndex >= State_Roll_Mere_Game::NUM_PLAYERS)
+    return 0;
   const auto& model = state->GetPlayerModels()[static_cast<std::size_t>(playerIndex)];
   return model ? Scoring_Roll_Mere::GetTotalScore(model.get()) : 0;
 }
 
 Manager_Roll_Mere_Leagues* Manager_Roll_Mere_Leagues::gameInstance() {
-  return dynamic_cast<Manager_Roll_Mere_Leagues*>(ZVM::Leagues::Manager_ZVM_Leagues::instance().Get());
+  return dynamic_cast<Manager_Roll_Mere_Leagues*>(
+      ZVM::Leagues::Manager_ZVM_Leagues::instance().Get());
 }
 
 void Manager_Roll_Mere_Leagues::ForfeitLeaguesGame() {
@@ -49,11 +51,15 @@ bool Manager_Roll_Mere_Leagues::IsLeaguesGameActive() {
 void Manager_Roll_Mere_Leagues::AssignLeaguesPlayers(
     const std::vector<ZVM::Leagues::Data_ZVM_Leagues_Participant>* newPlayers,
     const std::vector<std::vector<ZVM::Leagues::Data_ZVM_Leagues_Participant>>* prioritized,
-    const std::vector<bool>* shuffleFlags, std::vector<ZVM::Leagues::Data_ZVM_Leagues_Participant>* invalidatedPlayers) {
+    const std::vector<bool>* shuffleFlags,
+    std::vector<ZVM::Leagues::Data_ZVM_Leagues_Participant>* invalidatedPlayers) {
   std::vector<ZVM::Leagues::Data_ZVM_Leagues_Participant> own;
-  std::vector<ZVM::Leagues::Data_ZVM_Leagues_Participant>* invalidated = invalidatedPlayers ? invalidatedPlayers : &own;
-  for (auto& opponent : GetActiveOpponentParticipants()) invalidated->push_back(std::move(opponent));
-  ZVM::Leagues::Manager_ZVM_Leagues::AssignLeaguesPlayers(newPlayers, prioritized, shuffleFlags, invalidated);
+  std::vector<ZVM::Leagues::Data_ZVM_Leagues_Participant>* invalidated =
+      invalidatedPlayers ? invalidatedPlayers : &own;
+  for (auto& opponent : GetActiveOpponentParticipants())
+    invalidated->push_back(std::move(opponent));
+  ZVM::Leagues::Manager_ZVM_Leagues::AssignLeaguesPlayers(newPlayers, prioritized, shuffleFlags,
+                                                          invalidated);
 }
 
 std::string Manager_Roll_Mere_Leagues::GetAvatarForUniqueBotId(int32_t uniqueId) {
@@ -63,7 +69,8 @@ std::string Manager_Roll_Mere_Leagues::GetAvatarForUniqueBotId(int32_t uniqueId)
 
 void Manager_Roll_Mere_Leagues::SetupLeaguesPlayers(int32_t n) {
   leaguesPlayers.clear();
-  for (int32_t i = 0; i < n; ++i) leaguesPlayers.push_back(std::make_unique<Player_Roll_Mere_Leagues>(i));
+  for (int32_t i = 0; i < n; ++i)
+    leaguesPlayers.push_back(std::make_unique<Player_Roll_Mere_Leagues>(i));
 }
 
 Player_Roll_Mere_Leagues* Manager_Roll_Mere_Leagues::GetLeaguesPlayer(int32_t index) {

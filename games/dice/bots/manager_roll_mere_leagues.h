@@ -19,9 +19,26 @@
 namespace Rollmere {
 
 enum class LeaguesTierEnum : int32_t {
-  Novice = 0, Bronze3 = 1, Bronze2 = 2, Bronze1 = 3, Silver3 = 4, Silver2 = 5, Silver1 = 6,
-  Gold3 = 7, Gold2 = 8, Gold1 = 9, Platinum3 = 10, Platinum2 = 11, Platinum1 = 12,
-  Diamond3 = 13, Diamond2 = 14, Diamond1 = 15, Master3 = 16, Master2 = 17, Master1 = 18, GrandMaster = 19
+  Novice = 0,
+  Bronze3 = 1,
+  Bronze2 = 2,
+  Bronze1 = 3,
+  Silver3 = 4,
+  Silver2 = 5,
+  Silver1 = 6,
+  Gold3 = 7,
+  Gold2 = 8,
+  Gold1 = 9,
+  Platinum3 = 10,
+  Platinum2 = 11,
+  Platinum1 = 12,
+  Diamond3 = 13,
+  Diamond2 = 14,
+  Diamond1 = 15,
+  Master3 = 16,
+  Master2 = 17,
+  Master1 = 18,
+  GrandMaster = 19
 };
 
 struct Parameters_Leagues_Tier_Bot {
@@ -58,10 +75,11 @@ class Manager_Roll_Mere_Leagues : public ZVM::Leagues::Manager_ZVM_Leagues {
   // The dice UI manager's cash bubble (after a rewarded video of the hub); nothing without it.
   void RefreshCashBubble() override;
   // The active opponents are left out of the choice, with any invalidated players given.
-  void AssignLeaguesPlayers(const std::vector<ZVM::Leagues::Data_ZVM_Leagues_Participant>* newPlayers,
-                            const std::vector<std::vector<ZVM::Leagues::Data_ZVM_Leagues_Participant>>* prioritized,
-                            const std::vector<bool>* shuffleFlags,
-                            std::vector<ZVM::Leagues::Data_ZVM_Leagues_Participant>* invalidatedPlayers) override;
+  void AssignLeaguesPlayers(
+      const std::vector<ZVM::Leagues::Data_ZVM_Leagues_Participant>* newPlayers,
+      const std::vector<std::vector<ZVM::Leagues::Data_ZVM_Leagues_Participant>>* prioritized,
+      const std::vector<bool>* shuffleFlags,
+      std::vector<ZVM::Leagues::Data_ZVM_Leagues_Participant>* invalidatedPlayers) override;
   std::string GetAvatarForUniqueBotId(int32_t uniqueId) override;
 
   void SetupLeaguesPlayers(int32_t n);

@@ -46,8 +46,8 @@ class Port_Roll_Mere_Hint_Driver {
   // The dice UI: whether any view is on its stack, and the hint banner over the scorecard.
   virtual bool IsViewDisplayed() = 0;
   virtual void PositionHintBannerOnScorecard() = 0;
-  virtual void ShowBannerWithText(const std::string& text, float fadeIn, float showTime, float fadeOut,
-                                  std::function<void()> onFadeOutComplete) = 0;
+  virtual void ShowBannerWithText(const std::string& text, float fadeIn, float showTime,
+                                  float fadeOut, std::function<void()> onFadeOutComplete) = 0;
   virtual void CancelHintBanner() = 0;
 };
 

@@ -20,14 +20,16 @@ int32_t UnlockLevel(const std::map<std::string, int32_t>& lookup, const Item& it
   return found != lookup.end() ? found->second : item.defaultUnlockLevel;
 }
 
-void AppendFirst(std::vector<Face_Yacht_Die>& to, const std::vector<Face_Yacht_Die>& from, int32_t count) {
+void AppendFirst(std::vector<Face_Yacht_Die>& to, const std::vector<Face_Yacht_Die>& from,
+                 int32_t count) {
   const auto n = std::min(static_cast<std::size_t>(std::max(count, 0)), from.size());
   to.insert(to.end(), from.begin(), from.begin() + static_cast<std::ptrdiff_t>(n));
 }
 
 }  // namespace wheel_detail
 
-std::optional<std::pair<Face_Yacht_Die, Face_Yacht_Die>> Data_Roll_Mere_Wheel::GetRandomFaces(rt::Random& generator) const {
+std::optional<std::pair<Face_Yacht_Die, Face_Yacht_Die>> Data_Roll_Mere_Wheel::GetRandomFaces(
+    rt::Random& generator) const {
   if (faces.empty()) return std::nullopt;
   const auto count = static_cast<int32_t>(faces.size());
   const auto i = static_cast<std::size_t>(generator.Next(0, count));
@@ -42,8 +44,8 @@ int32_t Progression_Roll_Mere_Wheel::GetUnlockLevelForItem(const RatioItem& item
   return wheel_detail::UnlockLevel(unlockLevelLookup, item);
 }
 
-std::vector<Face_Yacht_Die> Progression_Roll_Mere_Wheel::GetUnlockedItems(const std::vector<WheelItem>& items, int32_t level,
-                                                                          bool skipNewlyUnlocked) const {
+std::vector<Face_Yacht_Die> Progression_Roll_Mere_Wheel::GetUnlockedItems(
+    const std::vector<WheelItem>& items, int32_t level, bool skipNewlyUnlocked) const {
   std::vector<Face_Yacht_Die> faces;
   for (const WheelItem& item : items) {
     const int32_t unlock = GetUnlockLevelForItem(item);
@@ -53,15 +55,18 @@ std::vector<Face_Yacht_Die> Progression_Roll_Mere_Wheel::GetUnlockedItems(const 
   return faces;
 }
 
-std::vector<Face_Yacht_Die> Progression_Roll_Mere_Wheel::GetUnlockedStandardItems(int32_t level) const {
+std::vector<Face_Yacht_Die> Progression_Roll_Mere_Wheel::GetUnlockedStandardItems(
+    int32_t level) const {
   return GetUnlockedItems(standardItems, level, false);
 }
 
-std::vector<Face_Yacht_Die> Progression_Roll_Mere_Wheel::GetUnlockedSpecialItems(int32_t level, bool skipNewlyUnlocked) const {
+std::vector<Face_Yacht_Die> Progression_Roll_Mere_Wheel::GetUnlockedSpecialItems(
+    int32_t level, bool skipNewlyUnlocked) const {
   return GetUnlockedItems(specialItems, level, skipNewlyUnlocked);
 }
 
-void Progression_Roll_Mere_Wheel::GetCountForLevel(int32_t level, int32_t& standardCount, int32_t& specialCount) const {
+void Progression_Roll_Mere_Wheel::GetCountForLevel(int32_t level, int32_t& standardCount,
+                                                   int32_t& specialCount) const {
   standardCount = 0;
   specialCount = 0;
   if (wheelRatioItems.empty()) return;
@@ -74,7 +79,8 @@ void Progression_Roll_Mere_Wheel::GetCountForLevel(int32_t level, int32_t& stand
   specialCount = chosen->specialCount;
 }
 
-bool Progression_Roll_Mere_Wheel::HasNewlyUnlockedFaces(std::vector<Face_Yacht_Die>& faces, int32_t level) const {
+bool Progression_Roll_Mere_Wheel::HasNewlyUnlockedFaces(std::vector<Face_Yacht_Die>& faces,
+                                                        int32_t level) const {
   faces.clear();
   for (const WheelItem& item : specialItems) {
     if (GetUnlockLevelForItem(item) == level) faces.push_back(item.face);
@@ -111,11 +117,13 @@ Data_Roll_Mere_Wheel Progression_Roll_Mere_Wheel::GenerateFTUEWheel() const {
   return wheel;
 }
 
-bool Progression_Roll_Mere_Wheel::CheckForNeighboringSpecialFaces(const Data_Roll_Mere_Wheel& wheel) {
+bool Progression_Roll_Mere_Wheel::CheckForNeighboringSpecialFaces(
+    const Data_Roll_Mere_Wheel& wheel) {
   const std::size_t count = wheel.faces.size();
   if (count < 2) return false;
   for (std::size_t i = 0; i < count; ++i) {
-    if (wheel.faces[i].IsSpecialSymbol() && wheel.faces[(i + 1) % count].IsSpecialSymbol()) return true;
+    if (wheel.faces[i].IsSpecialSymbol() && wheel.faces[(i + 1) % count].IsSpecialSymbol())
+      return true;
   }
   return false;
 }
@@ -143,7 +151,8 @@ int32_t Progression_Roll_Mere_Wheel::GetLevelsUntilNextUnlock(int32_t level) con
 std::string Progression_Roll_Mere_Wheel::GetLevelsUntilNextUnlockString(int32_t level) const {
   using KVX::Localization::LocKeyFromName;
   const int32_t n = GetLevelsUntilNextUnlock(level);
-  const auto key = LocKeyFromName(n == 1 ? "ROLLMERE_NEXT_UNLOCK_SINGULAR_TEXT" : "ROLLMERE_NEXT_UNLOCK_PLURAL_TEXT");
+  const auto key = LocKeyFromName(n == 1 ? "ROLLMERE_NEXT_UNLOCK_SINGULAR_TEXT"
+                                         : "ROLLMERE_NEXT_UNLOCK_PLURAL_TEXT");
   return KVX::Localization::LocStringExtentions::Format(key, std::to_string(n));
 }
 

@@ -57,7 +57,8 @@ class Data_Roll_Mere_Wheel {
  public:
   // The face at a position drawn in [0, count) and the face after it (the first after the
   // last); none for a wheel without faces (nothing is drawn then).
-  std::optional<std::pair<Face_Yacht_Die, Face_Yacht_Die>> GetRandomFaces(rt::Random& generator) const;
+  std::optional<std::pair<Face_Yacht_Die, Face_Yacht_Die>> GetRandomFaces(
+      rt::Random& generator) const;
 
   std::vector<Face_Yacht_Die> faces;
 };

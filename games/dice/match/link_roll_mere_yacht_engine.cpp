@@ -7,15 +7,16 @@ namespace Rollmere {
 
 using Corvel::GameLogic::Yacht::YachtPlayer;
 
-Link_Roll_Mere_Yacht_Engine::Link_Roll_Mere_Yacht_Engine(Logic_Roll_Mere_Game* driver) : driver_(driver) {}
+Link_Roll_Mere_Yacht_Engine::Link_Roll_Mere_Yacht_Engine(Logic_Roll_Mere_Game* driver)
+    : driver_(driver) {}
 
 Link_Roll_Mere_Yacht_Engine::~Link_Roll_Mere_Yacht_Engine() = default;
 
 int32_t Link_Roll_Mere_Yacht_Engine::GetTotalScore(YachtPlayer player) {
   Logic_Roll_Mere_Game* driver = driver_.Get();
   if (driver == nullptr) return 0;
-  return Scoring_Roll_Mere::GetTotalScore(player == YachtPlayer::Human ? driver->humanGameModel()
-                                                                       : driver->opponentGameModel());
+  return Scoring_Roll_Mere::GetTotalScore(
+      player == YachtPlayer::Human ? driver->humanGameModel() : driver->opponentGameModel());
 }
 
 bool Link_Roll_Mere_Yacht_Engine::HasPlayerGameModel() {
@@ -32,12 +33,14 @@ std::vector<bool> Link_Roll_Mere_Yacht_Engine::GetPlayerHand() {
 }
 
 bool Link_Roll_Mere_Yacht_Engine::AcceptsReplayedRoll(const std::vector<int32_t>& sideIndices,
-                                                      const std::vector<bool>& helds, int32_t rollIndex) {
+                                                      const std::vector<bool>& helds,
+                                                      int32_t rollIndex) {
   Logic_Roll_Mere_Game* driver = driver_.Get();
   return driver != nullptr && driver->IsValidReplayedRoll(sideIndices, helds, rollIndex);
 }
 
-void Link_Roll_Mere_Yacht_Engine::ApplyMoveToGameModel(const Corvel::GameLogic::Yacht::YachtRollMove& logged) {
+void Link_Roll_Mere_Yacht_Engine::ApplyMoveToGameModel(
+    const Corvel::GameLogic::Yacht::YachtRollMove& logged) {
   Logic_Roll_Mere_Game* driver = driver_.Get();
   if (driver == nullptr) return;
   Move_Roll_Mere_Game move;
@@ -54,7 +57,8 @@ void Link_Roll_Mere_Yacht_Engine::ApplyMoveToGameModel(const Corvel::GameLogic::
 
 void Link_Roll_Mere_Yacht_Engine::SetPlayerRollIndex(int32_t rollIndex) {
   Logic_Roll_Mere_Game* driver = driver_.Get();
-  if (driver != nullptr && driver->humanGameModel() != nullptr) driver->humanGameModel()->rollIndex = rollIndex;
+  if (driver != nullptr && driver->humanGameModel() != nullptr)
+    driver->humanGameModel()->rollIndex = rollIndex;
 }
 
 void Link_Roll_Mere_Yacht_Engine::ReplayRoll() {
@@ -62,7 +66,8 @@ void Link_Roll_Mere_Yacht_Engine::ReplayRoll() {
 }
 
 void Link_Roll_Mere_Yacht_Engine::SetDiceHeld(int32_t playerIndex, int32_t dieIndex, bool held) {
-  if (Logic_Roll_Mere_Game* driver = driver_.Get()) driver->SetDiceHeld(playerIndex, dieIndex, held);
+  if (Logic_Roll_Mere_Game* driver = driver_.Get())
+    driver->SetDiceHeld(playerIndex, dieIndex, held);
 }
 
 void Link_Roll_Mere_Yacht_Engine::ReplayDice(int32_t dieIndex, int32_t playerIndex) {

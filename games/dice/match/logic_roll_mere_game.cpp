@@ -6,6 +6,8 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/runtime/json.h"
+#include "engine/tasks/forget.h"
+#include "engine/tasks/frame_waits.h"
 #include "framework/core/app/kvx_app_manager.h"
 #include "framework/core/base/kvx_logger.h"
 #include "framework/services/localization/loc_key.h"
@@ -20,21 +22,19 @@
 #include "games/dice/bots/progression_roll_mere_wheel.h"
 #include "games/dice/bots/smartest_roll_mere_bot.h"
 #include "games/dice/match/link_roll_mere_yacht_engine.h"
-#include "meta/progression/levels/manager_zvm_progression.h"
-#include "meta/progression/levels/sequence_zvm_experience_animation.h"
-#include "meta/shell/ui/manager_zvm_standard_ui.h"
 #include "games/dice/model/logic_roll_mere_game_model.h"
 #include "games/dice/model/scoring_roll_mere.h"
 #include "games/dice/model/script_roll_mere_roller.h"
 #include "games/dice/screens/manager_roll_mere_ui.h"
 #include "games/dice/screens/steps_roll_mere_handheld_ftue.h"
 #include "games/rules/dice/yacht_game.h"
-#include "games/session/common/object_continue_game.h"
-#include "engine/tasks/forget.h"
-#include "engine/tasks/frame_waits.h"
-#include "services/manager_advertisement.h"
 #include "games/rules/dice/yacht_ports.h"
+#include "games/session/common/object_continue_game.h"
 #include "meta/leagues/leagues/manager_zvm_leagues.h"
+#include "meta/progression/levels/manager_zvm_progression.h"
+#include "meta/progression/levels/sequence_zvm_experience_animation.h"
+#include "meta/shell/ui/manager_zvm_standard_ui.h"
+#include "services/manager_advertisement.h"
 
 namespace Rollmere {
 namespace {
@@ -62,7 +62,8 @@ std::vector<int32_t> DeserializeStringToIntArray(const std::string& text) {
       try {
         std::size_t used = 0;
         const long long parsed = std::stoll(token, &used);
-        if (used == token.size() && parsed >= INT32_MIN && parsed <= INT32_MAX) value = static_cast<int32_t>(parsed);
+        if (used == token.size() && parsed >= INT32_MIN && parsed <= INT32_MAX)
+          value = static_cast<int32_t>(parsed);
       } catch (const std::exception&) {
         value = 0;
       }
@@ -90,7 +91,8 @@ std::optional<std::vector<Face_Yacht_Die>> FacesFromJson(const rt::Json& json) {
   return faces;
 }
 
-std::string ReadString(KVX::KVXIStorageReader* reader, const char* key, const std::string& fallback) {
+std::string ReadString(KVX::KVXIStorageReader* reader, const char* key,
+                       const std::string& fallback) {
   const rt::NStr value = reader->GetString(key, fallback);
   return value.IsNull() ? fallback : value.Value();
 }
@@ -123,7 +125,8 @@ void Logic_Roll_Mere_Game::OnDestroy() {
   }
   screenManager_.Reset();
   if (listensToQuintzos_) {
-    Logic_Roll_Mere_Game_Model::updateQuintzoStatistics -= rt::Bind(this, &Logic_Roll_Mere_Game::OnHumanBonusQuintzo);
+    Logic_Roll_Mere_Game_Model::updateQuintzoStatistics -=
+        rt::Bind(this, &Logic_Roll_Mere_Game::OnHumanBonusQuintzo);
     listensToQuintzos_ = false;
   }
 }
@@ -132,14 +135,18 @@ void Logic_Roll_Mere_Game::OnHumanBonusQuintzo() {
   if (!IsReplay()) Statistics_Roll_Mere::instance().UpdateQuintzoStatistics();
 }
 
-Manager_Roll_Mere_UI* Logic_Roll_Mere_Game::UI() const { return Manager_Roll_Mere_UI::gameInstance().Get(); }
+Manager_Roll_Mere_UI* Logic_Roll_Mere_Game::UI() const {
+  return Manager_Roll_Mere_UI::gameInstance().Get();
+}
 
 Container_Roll_Mere_Game* Logic_Roll_Mere_Game::Board() const {
   Manager_Roll_Mere_UI* ui = UI();
   return ui ? &ui->gameContainer() : nullptr;
 }
 
-bool Logic_Roll_Mere_Game::IsReplay() const { return yachtGame_ && yachtGame_->IsReplay; }
+bool Logic_Roll_Mere_Game::IsReplay() const {
+  return yachtGame_ && yachtGame_->IsReplay;
+}
 
 // ---- life cycle ----
 
@@ -148,15 +155,19 @@ void Logic_Roll_Mere_Game::DoFirstUpdate() {
   HandleScreenSizeChanged(0, 0);
   if (Manager_Roll_Mere_Bot* bots = Manager_Roll_Mere_Bot::instance().Get()) {
     if (const auto& definition = bots->hintBotParamsDefintion()) {
-      hintBot_ = std::make_shared<Smartest_Roll_Mere_Bot>(0, "test", definition->GetBotParameters());
+      hintBot_ =
+          std::make_shared<Smartest_Roll_Mere_Bot>(0, "test", definition->GetBotParameters());
     }
   }
   hintManager->SetHintBot(hintBot_);
   hintManager->DoFirstUpdate();
-  if (currentCheckpointTurnNumbers.empty()) currentCheckpointTurnNumbers = defaultCheckpointTurnNumbers;
-  if (currentPlusCheckpointTurnNumbers.empty()) currentPlusCheckpointTurnNumbers = defaultPlusCheckpointTurnNumbers;
+  if (currentCheckpointTurnNumbers.empty())
+    currentCheckpointTurnNumbers = defaultCheckpointTurnNumbers;
+  if (currentPlusCheckpointTurnNumbers.empty())
+    currentPlusCheckpointTurnNumbers = defaultPlusCheckpointTurnNumbers;
   if (!listensToQuintzos_) {
-    Logic_Roll_Mere_Game_Model::updateQuintzoStatistics += rt::Bind(this, &Logic_Roll_Mere_Game::OnHumanBonusQuintzo);
+    Logic_Roll_Mere_Game_Model::updateQuintzoStatistics +=
+        rt::Bind(this, &Logic_Roll_Mere_Game::OnHumanBonusQuintzo);
     listensToQuintzos_ = true;
   }
   if (Container_Roll_Mere_Game* board = Board()) board->RefreshGameInfoPanel();
@@ -177,7 +188,8 @@ void Logic_Roll_Mere_Game::DoUpdate(KVX::KVXTimeVals timeVals) {
   if (!self.IsAlive()) return;
   if (endOfGameSequenceQueue.IsSequencePlaying()) endOfGameSequenceQueue.DoUpdate(timeVals);
   if (!self.IsAlive()) return;
-  if (checkpointPending && !checkpointSequenceQueue.IsSequencePlaying() && !hasCheckpointSequenceStarted) {
+  if (checkpointPending && !checkpointSequenceQueue.IsSequencePlaying() &&
+      !hasCheckpointSequenceStarted) {
     hasCheckpointSequenceStarted = true;
     checkpointSequenceQueue.BeginSequences([self] {
       if (Logic_Roll_Mere_Game* driver = self.Get()) driver->HandleCheckpointSequenceCompleted();
@@ -239,10 +251,12 @@ void Logic_Roll_Mere_Game::ScheduleAutoHints() {
 }
 
 void Logic_Roll_Mere_Game::ShowSituationalHint(const std::string& key) {
-  hintManager->ShowSituationalHint(KVX::Localization::LocStringExtentions::Get(KVX::Localization::LocKeyFromName(key)));
+  hintManager->ShowSituationalHint(
+      KVX::Localization::LocStringExtentions::Get(KVX::Localization::LocKeyFromName(key)));
 }
 
-void Logic_Roll_Mere_Game::PlaySound(std::shared_ptr<KVX::Audio::KVXAudioHook> Hooks_Roll_Mere_Audio::*hook) {
+void Logic_Roll_Mere_Game::PlaySound(
+    std::shared_ptr<KVX::Audio::KVXAudioHook> Hooks_Roll_Mere_Audio::*hook) {
   Manager_Roll_Mere_Audio* audio = Manager_Roll_Mere_Audio::gameInstance();
   if (audio != nullptr && audio->audioHooks() && audio->audioHooks().get()->*hook) {
     audio->PlayAudioHook(audio->audioHooks().get()->*hook);
@@ -250,15 +264,19 @@ void Logic_Roll_Mere_Game::PlaySound(std::shared_ptr<KVX::Audio::KVXAudioHook> H
 }
 
 void Logic_Roll_Mere_Game::SaveNow() {
-  if (KVX::KVXAppManager* app = KVX::KVXAppManager::instance().Get()) app->SaveApplicationState(true, false, true);
+  if (KVX::KVXAppManager* app = KVX::KVXAppManager::instance().Get())
+    app->SaveApplicationState(true, false, true);
 }
 
 int32_t Logic_Roll_Mere_Game::DealtCount(GameType type) const {
   const Statistics_Roll_Mere& statistics = Statistics_Roll_Mere::instance();
   switch (type) {
-    case GameType::Standard: return statistics.numStandardGamesEverDealt;
-    case GameType::Plus: return statistics.numPlusGamesEverDealt;
-    default: return 0;
+    case GameType::Standard:
+      return statistics.numStandardGamesEverDealt;
+    case GameType::Plus:
+      return statistics.numPlusGamesEverDealt;
+    default:
+      return 0;
   }
 }
 
@@ -292,16 +310,19 @@ void Logic_Roll_Mere_Game::AddLog(std::shared_ptr<Base_Game_Log> log) {
 
 bool Logic_Roll_Mere_Game::IsGameInProgress() const {
   const bool noOpponent = IsNoOpponentDeal();
-  return activeGameState_.IsValid(noOpponent) && !activeGameState_.AreAllGameModelsComplete(noOpponent);
+  return activeGameState_.IsValid(noOpponent) &&
+         !activeGameState_.AreAllGameModelsComplete(noOpponent);
 }
 
 bool Logic_Roll_Mere_Game::IsGameComplete() const {
   if (IsNoOpponentDeal() && humanGameModel() != nullptr) {
-    return Logic_Roll_Mere_Game_Model::IsGameComplete(humanGameModel(), *humanGameModel()->gameRules());
+    return Logic_Roll_Mere_Game_Model::IsGameComplete(humanGameModel(),
+                                                      *humanGameModel()->gameRules());
   }
   if (!activeGameState_.IsValid(false) || IsGameInProgress()) return false;
   for (const auto& model : activeGameState_.GetPlayerModels()) {
-    if (!model || !Logic_Roll_Mere_Game_Model::IsGameComplete(model.get(), *model->gameRules())) return false;
+    if (!model || !Logic_Roll_Mere_Game_Model::IsGameComplete(model.get(), *model->gameRules()))
+      return false;
   }
   return true;
 }
@@ -337,19 +358,22 @@ bool Logic_Roll_Mere_Game::IsAtMaxRolls(int32_t player) const {
 
 int32_t Logic_Roll_Mere_Game::GetPlayerRollsRemaining() const {
   const Model_Roll_Mere_Game* human = humanGameModel();
-  if (!IsGameInProgress() || human == nullptr || human->IsWaitingForPlayerToScoreJokerBonus()) return 0;
+  if (!IsGameInProgress() || human == nullptr || human->IsWaitingForPlayerToScoreJokerBonus())
+    return 0;
   return human->gameRules()->maxRolls() - human->rollIndex;
 }
 
 int32_t Logic_Roll_Mere_Game::GetFreeRollCount() const {
   const Model_Roll_Mere_Game* human = humanGameModel();
-  if (!IsGameInProgress() || human == nullptr || human->IsWaitingForPlayerToScoreJokerBonus()) return 0;
+  if (!IsGameInProgress() || human == nullptr || human->IsWaitingForPlayerToScoreJokerBonus())
+    return 0;
   return human->freeRollIndex;
 }
 
 int32_t Logic_Roll_Mere_Game::GetFreeRollRemaining() const {
   const Model_Roll_Mere_Game* human = humanGameModel();
-  if (!IsGameInProgress() || human == nullptr || human->IsWaitingForPlayerToScoreJokerBonus()) return 0;
+  if (!IsGameInProgress() || human == nullptr || human->IsWaitingForPlayerToScoreJokerBonus())
+    return 0;
   return std::max(0, human->gameRules()->maxFreeRolls() - human->freeRollIndex);
 }
 
@@ -385,7 +409,8 @@ bool Logic_Roll_Mere_Game::IsDiceHeld(int32_t player, int32_t die) const {
 }
 
 void Logic_Roll_Mere_Game::SetDiceHeld(int32_t player, int32_t die, bool held) {
-  if (player < 0 || player >= State_Roll_Mere_Game::NUM_PLAYERS || die < 0 || die >= NUM_DICE) return;
+  if (player < 0 || player >= State_Roll_Mere_Game::NUM_PLAYERS || die < 0 || die >= NUM_DICE)
+    return;
   const auto& model = activeGameState_.GetPlayerModels()[static_cast<std::size_t>(player)];
   if (model) model->hand.dice[static_cast<std::size_t>(die)].held = held;
 }
@@ -431,36 +456,72 @@ int32_t Logic_Roll_Mere_Game::GetScoreForCurrentlySelectedSlotIndex() const {
 std::string Logic_Roll_Mere_Game::GetSlotNameFromType(T type, GameType gameType) {
   const char* key = nullptr;
   switch (type) {
-    case T::Ones: key = "ROLLMERE_ONES_NAME"; break;
-    case T::Twos: key = "ROLLMERE_TWOS_NAME"; break;
-    case T::Threes: key = "ROLLMERE_THREES_NAME"; break;
-    case T::Fours: key = "ROLLMERE_FOURS_NAME"; break;
-    case T::Fives: key = "ROLLMERE_FIVES_NAME"; break;
-    case T::Sixes: key = "ROLLMERE_SIXES_NAME"; break;
-    case T::Sevens: key = "ROLLMERE_SEVENS_NAME"; break;
-    case T::Eights: key = "ROLLMERE_EIGHTS_NAME"; break;
-    case T::ThreeOfAKind: key = "ROLLMERE_THREE_OF_A_KIND_NAME"; break;
-    case T::FourOfAKind: key = "ROLLMERE_FOUR_OF_A_KIND_NAME"; break;
-    case T::FullHouse: key = "ROLLMERE_FULL_HOUSE_NAME"; break;
-    case T::SmallStraight: key = "ROLLMERE_SMALL_STRAIGHT_NAME"; break;
-    case T::LargeStraight: key = "ROLLMERE_LARGE_STRAIGHT_NAME"; break;
-    case T::SmallFlush: key = "ROLLMERE_SMALL_FLUSH_NAME"; break;
-    case T::LargeFlush: key = "ROLLMERE_LARGE_FLUSH_NAME"; break;
-    case T::Quintzo:
-      key = gameType == GameType::Plus ? "ROLLMERE_QUINTZO_NAME_NO_EXCLAMATION" : "ROLLMERE_QUINTZO_NAME_CLASSIC";
+    case T::Ones:
+      key = "ROLLMERE_ONES_NAME";
       break;
-    case T::Chance: key = "ROLLMERE_CHANCE_NAME"; break;
-    default: return std::string();
+    case T::Twos:
+      key = "ROLLMERE_TWOS_NAME";
+      break;
+    case T::Threes:
+      key = "ROLLMERE_THREES_NAME";
+      break;
+    case T::Fours:
+      key = "ROLLMERE_FOURS_NAME";
+      break;
+    case T::Fives:
+      key = "ROLLMERE_FIVES_NAME";
+      break;
+    case T::Sixes:
+      key = "ROLLMERE_SIXES_NAME";
+      break;
+    case T::Sevens:
+      key = "ROLLMERE_SEVENS_NAME";
+      break;
+    case T::Eights:
+      key = "ROLLMERE_EIGHTS_NAME";
+      break;
+    case T::ThreeOfAKind:
+      key = "ROLLMERE_THREE_OF_A_KIND_NAME";
+      break;
+    case T::FourOfAKind:
+      key = "ROLLMERE_FOUR_OF_A_KIND_NAME";
+      break;
+    case T::FullHouse:
+      key = "ROLLMERE_FULL_HOUSE_NAME";
+      break;
+    case T::SmallStraight:
+      key = "ROLLMERE_SMALL_STRAIGHT_NAME";
+      break;
+    case T::LargeStraight:
+      key = "ROLLMERE_LARGE_STRAIGHT_NAME";
+      break;
+    case T::SmallFlush:
+      key = "ROLLMERE_SMALL_FLUSH_NAME";
+      break;
+    case T::LargeFlush:
+      key = "ROLLMERE_LARGE_FLUSH_NAME";
+      break;
+    case T::Quintzo:
+      key = gameType == GameType::Plus ? "ROLLMERE_QUINTZO_NAME_NO_EXCLAMATION"
+                                       : "ROLLMERE_QUINTZO_NAME_CLASSIC";
+      break;
+    case T::Chance:
+      key = "ROLLMERE_CHANCE_NAME";
+      break;
+    default:
+      return std::string();
   }
   return KVX::Localization::LocStringExtentions::Get(KVX::Localization::LocKeyFromName(key));
 }
 
 bool Logic_Roll_Mere_Game::IsPlayerWinner() const {
-  return Scoring_Roll_Mere::GetTotalScore(humanGameModel()) >= Scoring_Roll_Mere::GetTotalScore(opponentGameModel());
+  return Scoring_Roll_Mere::GetTotalScore(humanGameModel()) >=
+         Scoring_Roll_Mere::GetTotalScore(opponentGameModel());
 }
 
 bool Logic_Roll_Mere_Game::IsTieGame() const {
-  return Scoring_Roll_Mere::GetTotalScore(humanGameModel()) == Scoring_Roll_Mere::GetTotalScore(opponentGameModel());
+  return Scoring_Roll_Mere::GetTotalScore(humanGameModel()) ==
+         Scoring_Roll_Mere::GetTotalScore(opponentGameModel());
 }
 
 bool Logic_Roll_Mere_Game::AreOpponentBonusQuintzosAllowed() const {
@@ -478,7 +539,9 @@ bool Logic_Roll_Mere_Game::IsFTUEDeal() const {
   return DealtCount(GameType::Standard) < 2;
 }
 
-bool Logic_Roll_Mere_Game::IsFTUEPlusDeal() const { return DealtCount(GameType::Plus) == 1; }
+bool Logic_Roll_Mere_Game::IsFTUEPlusDeal() const {
+  return DealtCount(GameType::Plus) == 1;
+}
 
 bool Logic_Roll_Mere_Game::IsNoOpponentDeal() const {
   const GameType type = activeGameState_.gameType;
@@ -519,25 +582,29 @@ void Logic_Roll_Mere_Game::AttemptToShowSkipTutorialPopup() {
 // ---- dealing ----
 
 void Logic_Roll_Mere_Game::ForfeitLeagueGame() {
-  if (const auto& leagues = ZVM::Leagues::Manager_ZVM_Leagues::instance()) leagues->ForfeitLeaguesGame();
+  if (const auto& leagues = ZVM::Leagues::Manager_ZVM_Leagues::instance())
+    leagues->ForfeitLeaguesGame();
 }
 
 void Logic_Roll_Mere_Game::DealNextGame() {
-  if (Manager_Roll_Mere_UI* ui = UI(); ui && !IsReplay()) ui->SetToolbarHintButtonInteractable(true);
+  if (Manager_Roll_Mere_UI* ui = UI(); ui && !IsReplay())
+    ui->SetToolbarHintButtonInteractable(true);
   if (Container_Roll_Mere_Game* board = Board()) board->CancelGameplayAnimations();
   if (IsGameInProgress()) ForfeitLeagueGame();
   DealGame(false);
 }
 
 void Logic_Roll_Mere_Game::DealNextGameByRozed(bool isTutorial) {
-  if (Manager_Roll_Mere_UI* ui = UI(); ui && !IsReplay()) ui->SetToolbarHintButtonInteractable(true);
+  if (Manager_Roll_Mere_UI* ui = UI(); ui && !IsReplay())
+    ui->SetToolbarHintButtonInteractable(true);
   if (Container_Roll_Mere_Game* board = Board()) board->CancelGameplayAnimations();
   if (IsGameInProgress()) ForfeitLeagueGame();
   // The platform's match is played against the bot, whose total the platform settles the
   // player's score against: only the platform's tutorial deal is the dice game's own
   // first, opponent-less game. A player new to the dice game would otherwise get a coach of
   // nothing and the whole score again as its margin.
-  if (!isTutorial) Statistics_Roll_Mere::instance().PassFirstGameStatistics(activeGameState_.gameType);
+  if (!isTutorial)
+    Statistics_Roll_Mere::instance().PassFirstGameStatistics(activeGameState_.gameType);
   DealGame(isTutorial);
 }
 
@@ -550,7 +617,8 @@ void Logic_Roll_Mere_Game::DealGame(bool tutorialForece) {
   opponentLastMove.reset();
   playerLastCheckpointScore = 0;
   opponentLastCheckpointScore = 0;
-  if (Manager_Roll_Mere_Leagues* leagues = Manager_Roll_Mere_Leagues::gameInstance()) leagues->SetupLeaguesPlayers(2);
+  if (Manager_Roll_Mere_Leagues* leagues = Manager_Roll_Mere_Leagues::gameInstance())
+    leagues->SetupLeaguesPlayers(2);
   Statistics_Roll_Mere::instance().UpdateGameStartStatistics(type);
   CancelPlayerTurnCooldownTimer();
   gameCompleteHandled_ = false;
@@ -575,7 +643,8 @@ void Logic_Roll_Mere_Game::DealGame(bool tutorialForece) {
   if (ui) ui->SetUIForGameInProgress();
 
   hasGameEverBeenDealt = true;
-  if (const auto& leagues = ZVM::Leagues::Manager_ZVM_Leagues::instance(); leagues && leagues->activeLeaguesPlayers.size() > 1) {
+  if (const auto& leagues = ZVM::Leagues::Manager_ZVM_Leagues::instance();
+      leagues && leagues->activeLeaguesPlayers.size() > 1) {
     mostRecentLeaguesOpponentPlayedIndex = leagues->activeLeaguesPlayers[1].uniqueId;
   }
   hasLeaguesPointsBeenAwardedFromLastGame = false;
@@ -669,7 +738,8 @@ void Logic_Roll_Mere_Game::OnDicePressed(int32_t argDiceIndex, int32_t argPlayer
   if (Manager_Roll_Mere_Audio* audio = Manager_Roll_Mere_Audio::gameInstance()) {
     die.held ? audio->PlayDiceSelectedSound(heldCount) : audio->PlayDiceDeselectedSound(heldCount);
   }
-  if (Container_Roll_Mere_Game* board = Board()) board->PlayerDieHoldStateChanged(argDiceIndex, die.held);
+  if (Container_Roll_Mere_Game* board = Board())
+    board->PlayerDieHoldStateChanged(argDiceIndex, die.held);
   ScheduleAutoHints();
   OperationDiceLog(argDiceIndex);
 }
@@ -703,10 +773,12 @@ void Logic_Roll_Mere_Game::StartRollSequence(Model_Roll_Mere_Game* model, int32_
         if (Model_Roll_Mere_Game* human = driver->humanGameModel()) {
           driver->ScheduleAutoHints();
           const auto watch = self;
-          driver->hintManager->CheckForRollSequenceHints(human->rollIndex, driver->GetPlayerRollsRemaining(),
-                                                         human->IsWaitingForPlayerToScoreJokerBonus());
+          driver->hintManager->CheckForRollSequenceHints(
+              human->rollIndex, driver->GetPlayerRollsRemaining(),
+              human->IsWaitingForPlayerToScoreJokerBonus());
           if (!watch.IsAlive()) return;
-          if (driver->humanGameModel() != nullptr) driver->hintManager->CheckForWildsHint(driver->humanGameModel()->hand);
+          if (driver->humanGameModel() != nullptr)
+            driver->hintManager->CheckForWildsHint(driver->humanGameModel()->hand);
           if (!watch.IsAlive()) return;
         }
         driver->TrySelectLastRemainingSlot();
@@ -775,14 +847,16 @@ void Logic_Roll_Mere_Game::OnAdRollButtonPressed() {
     ShowSituationalHint(DESELECT_DICE_TEXT);
     return;
   }
-  if (auto* continueGame = Corvel::Game::Object_Continue_Game::Instance()) continueGame->ReadyForAds(true);
+  if (auto* continueGame = Corvel::Game::Object_Continue_Game::Instance())
+    continueGame->ReadyForAds(true);
   eng::task::Forget(RunFreeRollAdvertisement(eng::ObjPtr<Logic_Roll_Mere_Game>(this)));
 }
 
 // The advertisement interrupts the game, so the continue-game object must not open its pause
 // popup meanwhile. The roll is granted once the interstitial's task returns, whatever it
 // answered. The task holds the driver by its liveness handle: it may be gone by then.
-eng::task::Task<void> Logic_Roll_Mere_Game::RunFreeRollAdvertisement(eng::ObjPtr<Logic_Roll_Mere_Game> self) {
+eng::task::Task<void> Logic_Roll_Mere_Game::RunFreeRollAdvertisement(
+    eng::ObjPtr<Logic_Roll_Mere_Game> self) {
   co_await eng::task::NextFrame();
   co_await Corvel::Plugins::Manager_Advertisement::instance().ShowInterstitialAsync(
       Corvel::Plugins::AdPlacement::free_roll_dice);
@@ -821,7 +895,8 @@ void Logic_Roll_Mere_Game::SelectSlot(int32_t index, bool live) {
   if (live) {
     board->CollapseWildVisuals(human->hand, values.collapsedWildValues, true, true);
     if (Manager_Roll_Mere_Audio* audio = Manager_Roll_Mere_Audio::gameInstance()) {
-      audio->PlayScorecardCellSelectedSound(score, human->IsHandQuintzo(), human->IsWaitingForPlayerToScoreJokerBonus());
+      audio->PlayScorecardCellSelectedSound(score, human->IsHandQuintzo(),
+                                            human->IsWaitingForPlayerToScoreJokerBonus());
     }
   }
 }
@@ -838,8 +913,9 @@ void Logic_Roll_Mere_Game::OnScorecardSlotClicked(int32_t argSlotIndex) {
     return;
   }
   const int32_t selected = currentSelectedSlotIndex();
-  if (ActiveTurnState == TurnState::PlayerActiveTurn && IsValidSlotIndex(argSlotIndex) && argSlotIndex != selected &&
-      human->hand.IsValid() && human->IsOpenForScoring(GetSlotTypeFromSlotIndex(argSlotIndex))) {
+  if (ActiveTurnState == TurnState::PlayerActiveTurn && IsValidSlotIndex(argSlotIndex) &&
+      argSlotIndex != selected && human->hand.IsValid() &&
+      human->IsOpenForScoring(GetSlotTypeFromSlotIndex(argSlotIndex))) {
     SelectSlot(argSlotIndex, true);
   } else if (argSlotIndex == selected && selected != -1) {
     if (PlayerIsLastTurnNoMoreRolls()) return;
@@ -882,9 +958,10 @@ void Logic_Roll_Mere_Game::OnScoreButtonPressed() {
   if (!self.IsAlive()) return;
   const int32_t newUpper = Scoring_Roll_Mere::GetUpperSectionScore(humanGameModel());
   if (!incomingCheckpoint && !IsGameComplete() && !IsNoOpponentDeal()) {
-    const bool crossed =
-        Scoring_Roll_Mere::HitUpperBonusThreshold(human->gameRules()->UPPER_SECTION_BONUS_MINIMUM(), oldUpper, newUpper);
-    PerformOpponentPlayerTurn(false, crossed ? Timings().opponentSlowTurnDelay : Timings().opponentTurnDelay);
+    const bool crossed = Scoring_Roll_Mere::HitUpperBonusThreshold(
+        human->gameRules()->UPPER_SECTION_BONUS_MINIMUM(), oldUpper, newUpper);
+    PerformOpponentPlayerTurn(
+        false, crossed ? Timings().opponentSlowTurnDelay : Timings().opponentTurnDelay);
     if (!self.IsAlive()) return;
   }
   OperationScoreSlotSureLog(index);
@@ -911,7 +988,8 @@ void Logic_Roll_Mere_Game::ScoreSelectedSlot(int32_t index, bool isReplay) {
   move.sumOfPlusDice = values.sumOfPlusDice;
   if (board) board->CollapseWildVisuals(move.scoredHand, move.collapsedWildValues, true, false);
   if (!isReplay) {
-    if (type == T::Quintzo && human->IsHandQuintzo()) Statistics_Roll_Mere::instance().UpdateQuintzoStatistics();
+    if (type == T::Quintzo && human->IsHandQuintzo())
+      Statistics_Roll_Mere::instance().UpdateQuintzoStatistics();
     PlaySound(move.scoreToSave < 1 ? &Hooks_Roll_Mere_Audio::scoreButtonNoScoreSound
                                    : &Hooks_Roll_Mere_Audio::scoreButtonScoreSound);
   }
@@ -919,10 +997,12 @@ void Logic_Roll_Mere_Game::ScoreSelectedSlot(int32_t index, bool isReplay) {
   const bool hadBonus = Scoring_Roll_Mere::HasGotUpperSectionBonus(human);
   const int32_t oldUpper = Scoring_Roll_Mere::GetUpperSectionScore(human);
   const int32_t oldTotal = Scoring_Roll_Mere::GetTotalScore(human);
-  if (!isReplay && move.scoreToSave > 0 && yachtGame_) yachtGame_->OnScoreToSave(move.scoreToSave, rt::ToString(type));
+  if (!isReplay && move.scoreToSave > 0 && yachtGame_)
+    yachtGame_->OnScoreToSave(move.scoreToSave, rt::ToString(type));
   Logic_Roll_Mere_Game_Model::ApplyMoveToGameModel(human, &move, isReplay);
   moveAchievedUpperBonus_ = !hadBonus && Scoring_Roll_Mere::HasGotUpperSectionBonus(human);
-  if (moveAchievedUpperBonus_ && !isReplay) Statistics_Roll_Mere::instance().UpdateUpperBonusStatistics();
+  if (moveAchievedUpperBonus_ && !isReplay)
+    Statistics_Roll_Mere::instance().UpdateUpperBonusStatistics();
 
   const int32_t newUpper = Scoring_Roll_Mere::GetUpperSectionScore(human);
   const int32_t newTotal = Scoring_Roll_Mere::GetTotalScore(human);
@@ -990,7 +1070,8 @@ void Logic_Roll_Mere_Game::OnPlayerEndTurnComplete(bool) {
 Base_Roll_Mere_Bot* Logic_Roll_Mere_Game::DecidingBot() const {
   Manager_Roll_Mere_Bot* bots = Manager_Roll_Mere_Bot::instance().Get();
   if (bots == nullptr) return nullptr;
-  if (QualifiesForFallbackBot() && bots->currFallbackOpponentBot) return bots->currFallbackOpponentBot.get();
+  if (QualifiesForFallbackBot() && bots->currFallbackOpponentBot)
+    return bots->currFallbackOpponentBot.get();
   return bots->currOpponentBot.get();
 }
 
@@ -1001,16 +1082,20 @@ bool Logic_Roll_Mere_Game::QualifiesForFallbackBot() const {
   int32_t scratched = 0;
   for (const auto& entry : human->allScoreSlots) {
     if (entry.slotType == T::BonusQuintzo) continue;
-    if (human->gameType == GameType::Standard && Model_Roll_Mere_Game::IsPlusModeOnlySlotType(entry.slotType)) continue;
+    if (human->gameType == GameType::Standard &&
+        Model_Roll_Mere_Game::IsPlusModeOnlySlotType(entry.slotType))
+      continue;
     if (!Model_Roll_Mere_Game::ActiveSlotTypeForLeagueID(2001012, entry.slotType)) continue;
     if (entry.slot.scoredValue == 0) ++scratched;
   }
-  const int32_t minimum =
-      human->gameType == GameType::Plus ? minNumberScratchedSlotsPlus : minNumberScratchedSlotsStandard;
-  return Scoring_Roll_Mere::GetTotalScore(human) < Scoring_Roll_Mere::GetTotalScore(opponent) && scratched >= minimum;
+  const int32_t minimum = human->gameType == GameType::Plus ? minNumberScratchedSlotsPlus
+                                                            : minNumberScratchedSlotsStandard;
+  return Scoring_Roll_Mere::GetTotalScore(human) < Scoring_Roll_Mere::GetTotalScore(opponent) &&
+         scratched >= minimum;
 }
 
-void Logic_Roll_Mere_Game::PerformOpponentPlayerTurn(bool argIsShortened, float argTurnAnimationDelay) {
+void Logic_Roll_Mere_Game::PerformOpponentPlayerTurn(bool argIsShortened,
+                                                     float argTurnAnimationDelay) {
   if (IsNoOpponentDeal()) {
     if (IsGameComplete()) HandleGameComplete();
     return;
@@ -1028,7 +1113,8 @@ void Logic_Roll_Mere_Game::PerformOpponentPlayerTurn(bool argIsShortened, float 
   const int32_t oldUpper = Scoring_Roll_Mere::GetUpperSectionScore(opponent);
   const int32_t oldBonus = opponent->GetNumBonusQuintzos();
   std::vector<std::vector<int32_t>> noScript;
-  const auto moves = Logic_Roll_Mere_Game_Model::RunGameUntilScoreSaved(*opponent, *bot, false, &noScript);
+  const auto moves =
+      Logic_Roll_Mere_Game_Model::RunGameUntilScoreSaved(*opponent, *bot, false, &noScript);
   if (!moves.empty()) {
     opponentLastMove = moves.back();
     eng::Log::Info("opponentLastMove:" + rt::ToString(moves.back().slotTypeToScore));
@@ -1076,7 +1162,8 @@ void Logic_Roll_Mere_Game::HandleGameComplete() {
   const int32_t opponentTotal = Scoring_Roll_Mere::GetTotalScore(opponentGameModel());
   Manager_Roll_Mere_Leagues* leagues = Manager_Roll_Mere_Leagues::gameInstance();
   if (leagues != nullptr && ZVM::Leagues::Manager_ZVM_Leagues::IsLeaguesEnabled()) {
-    if (leagues->activeLeaguesPlayers.size() > 1) mostRecentLeaguesOpponentPlayedIndex = leagues->activeLeaguesPlayers[1].uniqueId;
+    if (leagues->activeLeaguesPlayers.size() > 1)
+      mostRecentLeaguesOpponentPlayedIndex = leagues->activeLeaguesPlayers[1].uniqueId;
     leagues->HandleGameComplete();
     // A tie is a league loss.
     lastLeaguesResultWasWin = opponentTotal < humanTotal;
@@ -1088,7 +1175,8 @@ void Logic_Roll_Mere_Game::HandleGameComplete() {
     Statistics_Roll_Mere::instance().UpdateGameCompleteStatistics();
     // The match's experience is applied now; the end of the match's steps show it.
     Manager_Roll_Mere_Progression* progression = Manager_Roll_Mere_Progression::gameInstance();
-    if (progression != nullptr && ZVM::Progression::Manager_ZVM_Progression::IsProgressionEnabled()) {
+    if (progression != nullptr &&
+        ZVM::Progression::Manager_ZVM_Progression::IsProgressionEnabled()) {
       progressionResult = progression->AddExpForGameWon(humanTotal, activeGameState_.gameType);
     }
   }
@@ -1131,17 +1219,20 @@ void Logic_Roll_Mere_Game::HandleGameComplete() {
 
 bool Logic_Roll_Mere_Game::TryShowWarningWhenRolling() {
   const Model_Roll_Mere_Game* human = humanGameModel();
-  if (neverShowAreYouSureWarnings || hasSeenAreYouSureWarningThisTurn || human == nullptr || human->rollIndex < 1) {
+  if (neverShowAreYouSureWarnings || hasSeenAreYouSureWarningThisTurn || human == nullptr ||
+      human->rollIndex < 1) {
     return false;
   }
   std::optional<T> kind;
   if (human->IsHandQuintzo() && human->IsOpenForScoring(T::Quintzo)) {
     kind = T::Quintzo;
-  } else if (ShouldShowRollWarningForScoreSlot(T::SmallStraight) || ShouldShowRollWarningForScoreSlot(T::LargeStraight)) {
+  } else if (ShouldShowRollWarningForScoreSlot(T::SmallStraight) ||
+             ShouldShowRollWarningForScoreSlot(T::LargeStraight)) {
     kind = T::SmallStraight;
   } else if (ShouldShowRollWarningForScoreSlot(T::FullHouse)) {
     kind = T::FullHouse;
-  } else if (ShouldShowRollWarningForScoreSlot(T::SmallFlush) || ShouldShowRollWarningForScoreSlot(T::LargeFlush)) {
+  } else if (ShouldShowRollWarningForScoreSlot(T::SmallFlush) ||
+             ShouldShowRollWarningForScoreSlot(T::LargeFlush)) {
     kind = T::SmallFlush;
   }
   if (!kind) return false;
@@ -1152,11 +1243,12 @@ bool Logic_Roll_Mere_Game::TryShowWarningWhenRolling() {
 bool Logic_Roll_Mere_Game::ShouldShowRollWarningForScoreSlot(T type) const {
   const Model_Roll_Mere_Game* human = humanGameModel();
   const int32_t value = static_cast<int32_t>(type);
-  if (human == nullptr || value < static_cast<int32_t>(T::FullHouse) || value > static_cast<int32_t>(T::Quintzo) ||
-      !human->IsOpenForScoring(type)) {
+  if (human == nullptr || value < static_cast<int32_t>(T::FullHouse) ||
+      value > static_cast<int32_t>(T::Quintzo) || !human->IsOpenForScoring(type)) {
     return false;
   }
-  if (currentSelectedSlotIndex() != GetSlotIndexFromSlotType(type) || !human->WouldScore(type)) return false;
+  if (currentSelectedSlotIndex() != GetSlotIndexFromSlotType(type) || !human->WouldScore(type))
+    return false;
   if (type == T::SmallStraight && CheckSmallStraightSpecialCase()) return false;
   if (type == T::SmallFlush && CheckSmallFlushSpecialCase()) return false;
   return true;
@@ -1164,7 +1256,9 @@ bool Logic_Roll_Mere_Game::ShouldShowRollWarningForScoreSlot(T type) const {
 
 bool Logic_Roll_Mere_Game::CheckSmallStraightSpecialCase() const {
   const Model_Roll_Mere_Game* human = humanGameModel();
-  if (human == nullptr || !human->IsOpenForScoring(T::LargeStraight) || human->WouldScore(T::LargeStraight)) return false;
+  if (human == nullptr || !human->IsOpenForScoring(T::LargeStraight) ||
+      human->WouldScore(T::LargeStraight))
+    return false;
   std::vector<int32_t> held;
   for (const YachtDie& die : human->hand.dice) {
     if (die.held) held.push_back(Scoring_Roll_Mere::GetHighestValue(die));
@@ -1179,8 +1273,8 @@ bool Logic_Roll_Mere_Game::CheckSmallStraightSpecialCase() const {
 
 bool Logic_Roll_Mere_Game::CheckSmallFlushSpecialCase() const {
   const Model_Roll_Mere_Game* human = humanGameModel();
-  if (human == nullptr || human->gameType != GameType::Plus || !human->IsOpenForScoring(T::LargeFlush) ||
-      human->WouldScore(T::LargeFlush)) {
+  if (human == nullptr || human->gameType != GameType::Plus ||
+      !human->IsOpenForScoring(T::LargeFlush) || human->WouldScore(T::LargeFlush)) {
     return false;
   }
   int32_t heldRed = 0;
@@ -1191,9 +1285,12 @@ bool Logic_Roll_Mere_Game::CheckSmallFlushSpecialCase() const {
 }
 
 bool Logic_Roll_Mere_Game::TryShowWarningWhenScoring() {
-  if (neverShowAreYouSureWarnings || hasSeenAreYouSureWarningThisTurn || humanGameModel() == nullptr) return false;
+  if (neverShowAreYouSureWarnings || hasSeenAreYouSureWarningThisTurn ||
+      humanGameModel() == nullptr)
+    return false;
   std::optional<T> kind;
-  if (ShouldShowScoringWarningForScoreSlot(T::SmallFlush, 60) || ShouldShowScoringWarningForScoreSlot(T::LargeFlush, 70)) {
+  if (ShouldShowScoringWarningForScoreSlot(T::SmallFlush, 60) ||
+      ShouldShowScoringWarningForScoreSlot(T::LargeFlush, 70)) {
     kind = T::SmallFlush;
   } else if (ShouldShowScoringWarningForScoreSlot(T::Quintzo, 50)) {
     kind = T::Quintzo;
@@ -1211,8 +1308,8 @@ bool Logic_Roll_Mere_Game::TryShowWarningWhenScoring() {
 bool Logic_Roll_Mere_Game::ShouldShowScoringWarningForScoreSlot(T type, int32_t argMinScore) const {
   const Model_Roll_Mere_Game* human = humanGameModel();
   const int32_t value = static_cast<int32_t>(type);
-  if (human == nullptr || value < static_cast<int32_t>(T::FullHouse) || value > static_cast<int32_t>(T::Quintzo) ||
-      !human->IsOpenForScoring(type)) {
+  if (human == nullptr || value < static_cast<int32_t>(T::FullHouse) ||
+      value > static_cast<int32_t>(T::Quintzo) || !human->IsOpenForScoring(type)) {
     return false;
   }
   const int32_t selected = currentSelectedSlotIndex();
@@ -1232,8 +1329,9 @@ bool Logic_Roll_Mere_Game::ShouldShowScoringWarningForScoreSlot(T type, int32_t 
 bool Logic_Roll_Mere_Game::ShouldShowScratchWarning(int32_t argSlotIndex) const {
   const Model_Roll_Mere_Game* human = humanGameModel();
   if (human == nullptr) return false;
-  const int32_t threshold = human->gameType == GameType::Plus ? PLUS_SCRATCH_WARNING_SCORE_THRESHOLD
-                                                              : DEFAULT_SCRATCH_WARNING_SCORE_THRESHOLD;
+  const int32_t threshold = human->gameType == GameType::Plus
+                                ? PLUS_SCRATCH_WARNING_SCORE_THRESHOLD
+                                : DEFAULT_SCRATCH_WARNING_SCORE_THRESHOLD;
   for (int32_t type = 1; type <= 16; ++type) {
     const T slot = static_cast<T>(type);
     if (human->IsOpenForScoring(slot) && Scoring_Roll_Mere::GetScore(human, slot) > threshold) {
@@ -1249,12 +1347,14 @@ bool Logic_Roll_Mere_Game::IsCheckpoint() {
   const Model_Roll_Mere_Game* human = humanGameModel();
   if (human == nullptr) return false;
   const auto& list = activeGameState_.gameType == GameType::Plus ? currentPlusCheckpointTurnNumbers
-                                                                : currentCheckpointTurnNumbers;
+                                                                 : currentCheckpointTurnNumbers;
   const Model_Roll_Mere_Game* opponent = opponentGameModel();
   const bool level = opponent != nullptr && opponent->turnIndex == human->turnIndex;
-  const bool due = std::find(list.begin(), list.end(), human->turnIndex) != list.end() && (humanPlayerGoesFirst || level);
+  const bool due = std::find(list.begin(), list.end(), human->turnIndex) != list.end() &&
+                   (humanPlayerGoesFirst || level);
   if (!due) return false;
-  if (IsNoOpponentDeal() && !IsWaitingForWheelSpin() && activeGameState_.currentWheelSpinIndex == -1 &&
+  if (IsNoOpponentDeal() && !IsWaitingForWheelSpin() &&
+      activeGameState_.currentWheelSpinIndex == -1 &&
       activeGameState_.currentFacesToApply.empty()) {
     return false;
   }
@@ -1262,12 +1362,15 @@ bool Logic_Roll_Mere_Game::IsCheckpoint() {
   return true;
 }
 
-bool Logic_Roll_Mere_Game::IsMigrationCase(const std::vector<int32_t>& list, int32_t turnIndex, bool) const {
-  return turnIndex >= 1 && !IsFTUEPlusDeal() && std::find(list.begin(), list.end(), 0) == list.end();
+bool Logic_Roll_Mere_Game::IsMigrationCase(const std::vector<int32_t>& list, int32_t turnIndex,
+                                           bool) const {
+  return turnIndex >= 1 && !IsFTUEPlusDeal() &&
+         std::find(list.begin(), list.end(), 0) == list.end();
 }
 
 int32_t Logic_Roll_Mere_Game::GetExpectedSpinCountForTurnIndex(int32_t playerTurnIndex) {
-  auto& list = activeGameState_.gameType == GameType::Plus ? currentPlusCheckpointTurnNumbers : currentCheckpointTurnNumbers;
+  auto& list = activeGameState_.gameType == GameType::Plus ? currentPlusCheckpointTurnNumbers
+                                                           : currentCheckpointTurnNumbers;
   std::sort(list.begin(), list.end());
   int32_t count = IsMigrationCase(list, playerTurnIndex, IsFTUEDeal()) ? 1 : 0;
   for (int32_t value : list) {
@@ -1281,7 +1384,8 @@ int32_t Logic_Roll_Mere_Game::GetExpectedSpinCountForTurnIndex(int32_t playerTur
 bool Logic_Roll_Mere_Game::IsWaitingForWheelSpin() {
   const Model_Roll_Mere_Game* human = humanGameModel();
   if (human == nullptr || activeGameState_.gameType == GameType::Standard) return false;
-  return activeGameState_.currentWheelSpinCount < GetExpectedSpinCountForTurnIndex(human->turnIndex) &&
+  return activeGameState_.currentWheelSpinCount <
+             GetExpectedSpinCountForTurnIndex(human->turnIndex) &&
          activeGameState_.currentWheelSpinIndex == -1;
 }
 
@@ -1295,8 +1399,11 @@ int32_t Logic_Roll_Mere_Game::GetNextLargest(const std::vector<int32_t>& list, i
 
 int32_t Logic_Roll_Mere_Game::GetTurnsTillNextWheelspin() const {
   const Model_Roll_Mere_Game* human = humanGameModel();
-  if (activeGameState_.gameType != GameType::Plus || human == nullptr || opponentGameModel() == nullptr) return 0;
-  if (human->turnIndex == 0 && !IsFTUEPlusDeal() && activeGameState_.currentWheelSpinCount == 0) return 0;
+  if (activeGameState_.gameType != GameType::Plus || human == nullptr ||
+      opponentGameModel() == nullptr)
+    return 0;
+  if (human->turnIndex == 0 && !IsFTUEPlusDeal() && activeGameState_.currentWheelSpinCount == 0)
+    return 0;
   return GetNextLargest(currentPlusCheckpointTurnNumbers, human->turnIndex) - human->turnIndex;
 }
 
@@ -1348,7 +1455,9 @@ void Logic_Roll_Mere_Game::HandleCheckpointComplete() {
 void Logic_Roll_Mere_Game::SetUpWheelValues() {
   if (!wheelProgression) return;
   const int32_t level = Statistics_Roll_Mere::instance().numPlusGamesCompleted;
-  currentWheelFaces = (IsFTUEPlusDeal() ? wheelProgression->GenerateFTUEWheel() : wheelProgression->GenerateWheel(level)).faces;
+  currentWheelFaces = (IsFTUEPlusDeal() ? wheelProgression->GenerateFTUEWheel()
+                                        : wheelProgression->GenerateWheel(level))
+                          .faces;
 }
 
 // ---- save and resume ----
@@ -1358,7 +1467,8 @@ void Logic_Roll_Mere_Game::SaveMyData(KVX::KVXIStorageWriter* writer) {
   activeGameState_.SaveMyData(writer);
   writer->SetBool(HAS_GAME_EVER_BEEN_DEALT, hasGameEverBeenDealt);
   writer->SetInt(TUTORIAL_DRAW_DEAL_INDEX_KEY, tutorialDrawDealIndex);
-  writer->SetBool(HAS_LEAGUES_POINTS_BEEN_AWARDED_FROM_LAST_GAME, hasLeaguesPointsBeenAwardedFromLastGame);
+  writer->SetBool(HAS_LEAGUES_POINTS_BEEN_AWARDED_FROM_LAST_GAME,
+                  hasLeaguesPointsBeenAwardedFromLastGame);
   writer->SetInt(TOTAL_NUMBER_OF_TIMES_DICE_ROLLED_KEY, totalNumberOfTimesDiceRolled);
   writer->SetString(LAST_GAME_SCORE_INFO, lastGameScoreInfo);
   writer->SetInt(LAST_GAME_GAME_MODE_KEY, lastGameGameMode);
@@ -1377,8 +1487,10 @@ void Logic_Roll_Mere_Game::SaveMyData(KVX::KVXIStorageWriter* writer) {
   writer->SetBool(IS_HANDHELD_FTUE_TYPE_FOR_STANDARD_KEY, handheldFTUETypeForStandard);
   writer->SetInt(HANDHELD_FTUE_STEP_INDEX_KEY, handheldFTUEStepIndex);
   writer->SetBool(HAS_COMPLETED_HANDHELD_FTUE, hasCompletedHandheldFTUE);
-  writer->SetString(CHECKPOINT_TURN_NUMBERS_KEY, SerializeIntArrayToString(currentCheckpointTurnNumbers));
-  writer->SetString(PLUS_CHECKPOINT_TURN_NUMBERS_KEY, SerializeIntArrayToString(currentPlusCheckpointTurnNumbers));
+  writer->SetString(CHECKPOINT_TURN_NUMBERS_KEY,
+                    SerializeIntArrayToString(currentCheckpointTurnNumbers));
+  writer->SetString(PLUS_CHECKPOINT_TURN_NUMBERS_KEY,
+                    SerializeIntArrayToString(currentPlusCheckpointTurnNumbers));
   writer->SetInt(PLAYER_LAST_CHECKPOINT_SCORE, playerLastCheckpointScore);
   writer->SetInt(OPPONENT_LAST_CHECKPOINT_SCORE, opponentLastCheckpointScore);
   rt::Json wheel = rt::Json::NewObject();
@@ -1386,8 +1498,10 @@ void Logic_Roll_Mere_Game::SaveMyData(KVX::KVXIStorageWriter* writer) {
   writer->SetString(PLUS_WHEEL_VALUES_KEY, wheel.ToString());
   writer->SetBool(IS_PENDING_WHEEL_SPIN, isPendingWheelSpin);
   writer->SetString(NEWLY_UNLOCKED_WHEEL_FACES_KEY,
-                    newlyUnlockedWheelFaces ? FacesToJson(*newlyUnlockedWheelFaces).ToString() : std::string("null"));
-  writer->SetInt(GAME_DURATION_TIMER_KEY, gameDurationTimer ? static_cast<int32_t>(gameDurationTimer->time()) : 0);
+                    newlyUnlockedWheelFaces ? FacesToJson(*newlyUnlockedWheelFaces).ToString()
+                                            : std::string("null"));
+  writer->SetInt(GAME_DURATION_TIMER_KEY,
+                 gameDurationTimer ? static_cast<int32_t>(gameDurationTimer->time()) : 0);
   hintManager->SaveMyData(writer);
 }
 
@@ -1396,14 +1510,18 @@ void Logic_Roll_Mere_Game::LoadMyData(KVX::KVXIStorageReader* reader) {
   activeGameState_.LoadMyData(reader);
   hasGameEverBeenDealt = reader->GetBool(HAS_GAME_EVER_BEEN_DEALT, false);
   tutorialDrawDealIndex = reader->GetInt(TUTORIAL_DRAW_DEAL_INDEX_KEY, 0);
-  hasLeaguesPointsBeenAwardedFromLastGame = reader->GetBool(HAS_LEAGUES_POINTS_BEEN_AWARDED_FROM_LAST_GAME, false);
+  hasLeaguesPointsBeenAwardedFromLastGame =
+      reader->GetBool(HAS_LEAGUES_POINTS_BEEN_AWARDED_FROM_LAST_GAME, false);
   totalNumberOfTimesDiceRolled = reader->GetInt(TOTAL_NUMBER_OF_TIMES_DICE_ROLLED_KEY, 0);
   lastGameScoreInfo = ReadString(reader, LAST_GAME_SCORE_INFO, "None");
   lastGameGameMode = reader->GetInt(LAST_GAME_GAME_MODE_KEY, 0);
-  mostRecentLeaguesOpponentPlayedIndex = reader->GetInt(MOST_RECENT_LEAGUES_OPPONENT_PLAYED_INDEX, -1);
+  mostRecentLeaguesOpponentPlayedIndex =
+      reader->GetInt(MOST_RECENT_LEAGUES_OPPONENT_PLAYED_INDEX, -1);
   hintManager->LoadMyData(reader);
-  defaultGameMode = static_cast<GameType>(reader->GetInt(DEFAULT_GAME_MODE_KEY, static_cast<int32_t>(defaultGameMode)));
-  previousGameType = static_cast<GameType>(reader->GetInt(PREVIOUS_GAME_MODE_KEY, static_cast<int32_t>(defaultGameMode)));
+  defaultGameMode = static_cast<GameType>(
+      reader->GetInt(DEFAULT_GAME_MODE_KEY, static_cast<int32_t>(defaultGameMode)));
+  previousGameType = static_cast<GameType>(
+      reader->GetInt(PREVIOUS_GAME_MODE_KEY, static_cast<int32_t>(defaultGameMode)));
   neverShowAreYouSureWarnings = reader->GetBool(NEVER_SHOW_ARE_YOU_SURE_WARNING_KEY, false);
   hasBeenOnboardedForStandardGame = reader->GetBool(HAS_BEEN_ONBOARDED_FOR_STANDARD_GAME, false);
   hasBeenOnboardedForPlusGame = reader->GetBool(HAS_BEEN_ONBOARDED_FOR_PLUS_GAME, false);
@@ -1422,10 +1540,12 @@ void Logic_Roll_Mere_Game::LoadMyData(KVX::KVXIStorageReader* reader) {
   gameDurationTimer->Start();
   currentCheckpointTurnNumbers =
       DeserializeStringToIntArray(ReadString(reader, CHECKPOINT_TURN_NUMBERS_KEY, ""));
-  if (currentCheckpointTurnNumbers.empty()) currentCheckpointTurnNumbers = defaultCheckpointTurnNumbers;
+  if (currentCheckpointTurnNumbers.empty())
+    currentCheckpointTurnNumbers = defaultCheckpointTurnNumbers;
   currentPlusCheckpointTurnNumbers =
       DeserializeStringToIntArray(ReadString(reader, PLUS_CHECKPOINT_TURN_NUMBERS_KEY, ""));
-  if (currentPlusCheckpointTurnNumbers.empty()) currentPlusCheckpointTurnNumbers = defaultPlusCheckpointTurnNumbers;
+  if (currentPlusCheckpointTurnNumbers.empty())
+    currentPlusCheckpointTurnNumbers = defaultPlusCheckpointTurnNumbers;
   currentWheelFaces.clear();
   try {
     const std::string text = ReadString(reader, PLUS_WHEEL_VALUES_KEY, "");
@@ -1471,7 +1591,8 @@ bool Logic_Roll_Mere_Game::ResumeGame() {
   for (int32_t i = 0; i < State_Roll_Mere_Game::NUM_PLAYERS; ++i) {
     const auto& model = activeGameState_.GetPlayerModels()[static_cast<std::size_t>(i)];
     if (!model) {
-      KVX::KVXLogger::LogErrorFormat("Unable to resume game. No game model found for player index {0}.", std::to_string(i));
+      KVX::KVXLogger::LogErrorFormat(
+          "Unable to resume game. No game model found for player index {0}.", std::to_string(i));
       return false;
     }
     if (model->turnIndex < lowest) {
@@ -1486,7 +1607,8 @@ bool Logic_Roll_Mere_Game::ResumeGame() {
   if (Manager_Roll_Mere_Bot* bots = Manager_Roll_Mere_Bot::instance().Get()) {
     bots->HandleResumedGame();
     if (bots->currOpponentBot && bots->currOpponentBot->parameters) {
-      auto& botRules = bots->currOpponentBot->parameters->GetRulesDefinition(activeGameState_.gameType);
+      auto& botRules =
+          bots->currOpponentBot->parameters->GetRulesDefinition(activeGameState_.gameType);
       mulliganPercentage = botRules.GetMulliganPercentage();
       mulliganRolls = botRules.GetMulliganRolls();
     }
@@ -1497,11 +1619,13 @@ bool Logic_Roll_Mere_Game::ResumeGame() {
     std::vector<int32_t> dice;
     if (handheldFTUESteps->TryGetDiceFacesToHoldForStep(handheldFTUEStepIndex, dice)) {
       for (int32_t die : dice) {
-        if (die >= 0 && die < NUM_DICE) humanGameModel()->hand.dice[static_cast<std::size_t>(die)].held = false;
+        if (die >= 0 && die < NUM_DICE)
+          humanGameModel()->hand.dice[static_cast<std::size_t>(die)].held = false;
       }
     }
     Slot_Roll_Mere_ScoreType slot{};
-    if (handheldFTUESteps->TryGetSelectedScoreSlotForBeginningOfStep(handheldFTUEStepIndex, slot)) tutorialSlot = slot;
+    if (handheldFTUESteps->TryGetSelectedScoreSlotForBeginningOfStep(handheldFTUEStepIndex, slot))
+      tutorialSlot = slot;
   }
   const eng::ObjPtr<Logic_Roll_Mere_Game> self(this);
   Container_Roll_Mere_Game* board = Board();
@@ -1512,7 +1636,8 @@ bool Logic_Roll_Mere_Game::ResumeGame() {
       OnScorecardSlotClicked(GetSlotIndexFromSlotType(*tutorialSlot));
       if (!self.IsAlive()) return false;
     }
-    if ((board = Board()) && humanGameModel()->rollIndex == 0 && humanGameModel()->turnIndex == 0) board->ShowHintOnRollButton();
+    if ((board = Board()) && humanGameModel()->rollIndex == 0 && humanGameModel()->turnIndex == 0)
+      board->ShowHintOnRollButton();
   }
   ScheduleAutoHints();
   TryShowHandheldFTUEClassic();
@@ -1521,9 +1646,11 @@ bool Logic_Roll_Mere_Game::ResumeGame() {
   const bool checkpointDue = IsCheckpoint();
   const Model_Roll_Mere_Game* human = humanGameModel();
   const Model_Roll_Mere_Game* opponent = opponentGameModel();
-  const bool fresh = human->turnIndex == 0 && opponent->turnIndex == 0 && !(IsFTUEPlusDeal() && activeGameState_.isTutorialDeal);
-  const bool level = human->turnIndex == opponent->turnIndex && !noOpponent &&
-                     activeGameState_.currentWheelSpinCount == GetExpectedSpinCountForTurnIndex(human->turnIndex);
+  const bool fresh = human->turnIndex == 0 && opponent->turnIndex == 0 &&
+                     !(IsFTUEPlusDeal() && activeGameState_.isTutorialDeal);
+  const bool level =
+      human->turnIndex == opponent->turnIndex && !noOpponent &&
+      activeGameState_.currentWheelSpinCount == GetExpectedSpinCountForTurnIndex(human->turnIndex);
   if (activeGameState_.gameType == GameType::Plus) {
     if (!fresh && !checkpointDue) {
       if (ui) ui->ShowDieFacePreviewPopup();
@@ -1542,7 +1669,8 @@ bool Logic_Roll_Mere_Game::ResumeGame() {
   } else if (checkpointDue && !humanPlayerGoesFirst && human->turnIndex == opponent->turnIndex) {
     if (ui) ui->ShowSpinButton(true);
   }
-  if (Manager_Roll_Mere_Leagues* leagues = Manager_Roll_Mere_Leagues::gameInstance()) leagues->SetupLeaguesPlayers(2);
+  if (Manager_Roll_Mere_Leagues* leagues = Manager_Roll_Mere_Leagues::gameInstance())
+    leagues->SetupLeaguesPlayers(2);
   if (board) {
     board->SetUpperBonusProgress(Scoring_Roll_Mere::GetUpperSectionScore(humanGameModel()),
                                  Scoring_Roll_Mere::GetUpperSectionScore(opponentGameModel()));
@@ -1605,7 +1733,8 @@ void Logic_Roll_Mere_Game::OperationScoreSlotSureLog(int32_t selectSlotIndex) {
 
 // ---- replay ----
 
-bool Logic_Roll_Mere_Game::IsValidReplayedRoll(const std::vector<int32_t>& sideIndices, const std::vector<bool>& helds,
+bool Logic_Roll_Mere_Game::IsValidReplayedRoll(const std::vector<int32_t>& sideIndices,
+                                               const std::vector<bool>& helds,
                                                int32_t rollIndex) const {
   const Model_Roll_Mere_Game* human = humanGameModel();
   if (human == nullptr) return false;
@@ -1615,8 +1744,11 @@ bool Logic_Roll_Mere_Game::IsValidReplayedRoll(const std::vector<int32_t>& sideI
                rollIndex <= human->gameRules()->maxRolls();
   for (int32_t side : sideIndices) valid = valid && side >= 0 && side < faces;
   if (!valid) {
-    KVX::KVXLogger::LogErrorFormat("Ignoring a replayed roll that the game could not have made: {0} side indices, {1} held flags, roll index {2}.",
-                                   std::to_string(sideIndices.size()), std::to_string(helds.size()), std::to_string(rollIndex));
+    KVX::KVXLogger::LogErrorFormat(
+        "Ignoring a replayed roll that the game could not have made: {0} side indices, {1} held "
+        "flags, roll index {2}.",
+        std::to_string(sideIndices.size()), std::to_string(helds.size()),
+        std::to_string(rollIndex));
   }
   return valid;
 }
@@ -1635,13 +1767,15 @@ void Logic_Roll_Mere_Game::ReplayRoll(Model_Roll_Mere_Game* diceGame) {
 void Logic_Roll_Mere_Game::ReplayDice(int32_t argDiceIndex, int32_t argPlayerIndex) {
   if (argPlayerIndex != HUMAN || humanGameModel() == nullptr) return;
   if (argDiceIndex < 0 || argDiceIndex >= NUM_DICE) {
-    KVX::KVXLogger::LogErrorFormat("Ignoring a replayed die press of die {0}, which is not in the hand.",
-                                   std::to_string(argDiceIndex));
+    KVX::KVXLogger::LogErrorFormat(
+        "Ignoring a replayed die press of die {0}, which is not in the hand.",
+        std::to_string(argDiceIndex));
     return;
   }
   YachtDie& die = humanGameModel()->hand.dice[static_cast<std::size_t>(argDiceIndex)];
   die.held = !die.held;
-  if (Container_Roll_Mere_Game* board = Board()) board->PlayerDieHoldStateChanged(argDiceIndex, die.held);
+  if (Container_Roll_Mere_Game* board = Board())
+    board->PlayerDieHoldStateChanged(argDiceIndex, die.held);
 }
 
 namespace {
@@ -1649,11 +1783,13 @@ namespace {
 // A slot index the live game could have written for an open slot of the human's card.
 bool IsReplayableSlot(const Model_Roll_Mere_Game* human, int32_t index) {
   if (!Logic_Roll_Mere_Game::IsValidSlotIndex(index)) {
-    KVX::KVXLogger::LogErrorFormat("Ignoring a replayed slot index {0} outside the scorecard.", std::to_string(index));
+    KVX::KVXLogger::LogErrorFormat("Ignoring a replayed slot index {0} outside the scorecard.",
+                                   std::to_string(index));
     return false;
   }
   if (!human->IsOpenForScoring(Logic_Roll_Mere_Game::GetSlotTypeFromSlotIndex(index))) {
-    KVX::KVXLogger::LogErrorFormat("Ignoring a replayed slot index {0} of a slot that is not open.", std::to_string(index));
+    KVX::KVXLogger::LogErrorFormat("Ignoring a replayed slot index {0} of a slot that is not open.",
+                                   std::to_string(index));
     return false;
   }
   return true;
@@ -1667,7 +1803,8 @@ void Logic_Roll_Mere_Game::ReplayScoreSlot(int32_t argSlotIndex) {
   if (argSlotIndex == currentSelectedSlotIndex()) return;
   // A click on a filled or an unknown slot is a logged click the live game ignored, or a
   // record that is not the game's: neither selects anything.
-  if (!IsValidSlotIndex(argSlotIndex) || !human->IsOpenForScoring(GetSlotTypeFromSlotIndex(argSlotIndex))) {
+  if (!IsValidSlotIndex(argSlotIndex) ||
+      !human->IsOpenForScoring(GetSlotTypeFromSlotIndex(argSlotIndex))) {
     IsReplayableSlot(human, argSlotIndex);
     return;
   }
@@ -1679,7 +1816,8 @@ void Logic_Roll_Mere_Game::ReplayScoreSlotSure(int32_t selectedSlotIndex) {
   Model_Roll_Mere_Game* human = humanGameModel();
   if (human == nullptr || !IsReplayableSlot(human, selectedSlotIndex)) return;
   if (!human->hand.IsValid()) {
-    KVX::KVXLogger::LogErrorFormat("Ignoring a replayed score in slot {0} before any roll.", std::to_string(selectedSlotIndex));
+    KVX::KVXLogger::LogErrorFormat("Ignoring a replayed score in slot {0} before any roll.",
+                                   std::to_string(selectedSlotIndex));
     return;
   }
   hasSeenAreYouSureWarningThisTurn = false;
@@ -1692,7 +1830,8 @@ namespace Rollmere {
 
 // ---- what the dice app asks of the driver ----
 
-void Logic_Roll_Mere_Game::AttemptToShowAd(bool, std::function<void()>, std::function<void()> argOnAdFailed) {
+void Logic_Roll_Mere_Game::AttemptToShowAd(bool, std::function<void()>,
+                                           std::function<void()> argOnAdFailed) {
   // No advertisement is shown before a deal: the failure path runs at once.
   if (argOnAdFailed) argOnAdFailed();
 }
@@ -1712,7 +1851,8 @@ void Logic_Roll_Mere_Game::OnAdAttempt() {
   const GameType type = activeGameState_.gameType;
   const int32_t dealtOfType = DealtCount(type);
   RunLater(0.1f, [this, type, dealtOfType] {
-    const bool welcome = dealtOfType == 0 && !(type == GameType::Standard && handheldFTUETypeForStandard);
+    const bool welcome =
+        dealtOfType == 0 && !(type == GameType::Standard && handheldFTUETypeForStandard);
     if (!welcome) {
       DealNextGame();
       return;
@@ -1744,13 +1884,16 @@ namespace Rollmere {
 namespace {
 
 // Faces read back from storage are new objects: a face matches by its symbols and suit.
-bool SameFace(const Face_Yacht_Die& a, const Face_Yacht_Die& b) { return a.values == b.values && a.suit == b.suit; }
+bool SameFace(const Face_Yacht_Die& a, const Face_Yacht_Die& b) {
+  return a.values == b.values && a.suit == b.suit;
+}
 
 }  // namespace
 
 int32_t Logic_Roll_Mere_Game::GetWheelSpinValue() {
   const int32_t count = ++activeGameState_.currentWheelSpinCount;
-  if (IsFTUEPlusDeal() && wheelProgression && count - 1 < static_cast<int32_t>(wheelProgression->ftueScriptedSpinIndices.size())) {
+  if (IsFTUEPlusDeal() && wheelProgression &&
+      count - 1 < static_cast<int32_t>(wheelProgression->ftueScriptedSpinIndices.size())) {
     return wheelProgression->ftueScriptedSpinIndices[static_cast<std::size_t>(count - 1)];
   }
   const int32_t random = eng::Random::Range(0, static_cast<int32_t>(currentWheelFaces.size()));
@@ -1765,13 +1908,15 @@ int32_t Logic_Roll_Mere_Game::GetWheelSpinValue() {
 }
 
 bool Logic_Roll_Mere_Game::ShouldForceWheelValue() const {
-  return newlyUnlockedWheelFaces && !newlyUnlockedWheelFaces->empty() && GetRemainingWheelSpins() == 0;
+  return newlyUnlockedWheelFaces && !newlyUnlockedWheelFaces->empty() &&
+         GetRemainingWheelSpins() == 0;
 }
 
 int32_t Logic_Roll_Mere_Game::GetIndexOfNewlyEarnedWheelFace() const {
   if (!newlyUnlockedWheelFaces || newlyUnlockedWheelFaces->empty()) return -1;
   for (std::size_t i = 0; i < currentWheelFaces.size(); ++i) {
-    if (SameFace(currentWheelFaces[i], newlyUnlockedWheelFaces->front())) return static_cast<int32_t>(i);
+    if (SameFace(currentWheelFaces[i], newlyUnlockedWheelFaces->front()))
+      return static_cast<int32_t>(i);
   }
   return -1;
 }
@@ -1781,21 +1926,25 @@ int32_t Logic_Roll_Mere_Game::GetRemainingWheelSpins() const {
   return std::max(turns + (IsFTUEPlusDeal() ? 0 : 1) - activeGameState_.currentWheelSpinCount, 0);
 }
 
-void Logic_Roll_Mere_Game::ApplySpinResults(int32_t wheelIndex) { activeGameState_.currentWheelSpinIndex = wheelIndex; }
+void Logic_Roll_Mere_Game::ApplySpinResults(int32_t wheelIndex) {
+  activeGameState_.currentWheelSpinIndex = wheelIndex;
+}
 
-std::pair<std::vector<Face_Yacht_Die>, std::vector<Face_Yacht_Die>> Logic_Roll_Mere_Game::GetDieFacesFromSpin(
-    int32_t wheelIndex) const {
+std::pair<std::vector<Face_Yacht_Die>, std::vector<Face_Yacht_Die>>
+Logic_Roll_Mere_Game::GetDieFacesFromSpin(int32_t wheelIndex) const {
   const auto n = static_cast<int32_t>(currentWheelFaces.size());
   if (n == 0 || wheelIndex < 0 || wheelIndex >= n) return {};
   return {{currentWheelFaces[static_cast<std::size_t>(wheelIndex)]},
           {currentWheelFaces[static_cast<std::size_t>((wheelIndex + 1) % n)]}};
 }
 
-std::vector<Face_Yacht_Die> Logic_Roll_Mere_Game::GetDiceFacesFromWheelIndex(int32_t wheelIndex) const {
+std::vector<Face_Yacht_Die> Logic_Roll_Mere_Game::GetDiceFacesFromWheelIndex(
+    int32_t wheelIndex) const {
   const auto n = static_cast<int32_t>(currentWheelFaces.size());
   if (n == 0 || wheelIndex < 0 || wheelIndex >= n) return {};
   std::vector<Face_Yacht_Die> faces{currentWheelFaces[static_cast<std::size_t>(wheelIndex)]};
-  if (!IsFTUEPlusDeal()) faces.push_back(currentWheelFaces[static_cast<std::size_t>((wheelIndex + 1) % n)]);
+  if (!IsFTUEPlusDeal())
+    faces.push_back(currentWheelFaces[static_cast<std::size_t>((wheelIndex + 1) % n)]);
   return faces;
 }
 
@@ -1809,13 +1958,17 @@ void Logic_Roll_Mere_Game::OnWheelResultsKeep(const std::vector<Face_Yacht_Die>&
   CheckForNewlyUnlockedWheelFaces(playerFaces);
   activeGameState_.currentFacesToApply = playerFaces;
   activeGameState_.currentWheelSpinIndex = -1;
-  if (opponent != nullptr) opponent->allFacesApplied.insert(opponent->allFacesApplied.end(), opponentFaces.begin(), opponentFaces.end());
+  if (opponent != nullptr)
+    opponent->allFacesApplied.insert(opponent->allFacesApplied.end(), opponentFaces.begin(),
+                                     opponentFaces.end());
   if (Model_Roll_Mere_Game* human = humanGameModel()) {
-    human->allFacesApplied.insert(human->allFacesApplied.end(), playerFaces.begin(), playerFaces.end());
+    human->allFacesApplied.insert(human->allFacesApplied.end(), playerFaces.begin(),
+                                  playerFaces.end());
   }
 }
 
-void Logic_Roll_Mere_Game::CheckForNewlyUnlockedWheelFaces(const std::vector<Face_Yacht_Die>& playerFaces) {
+void Logic_Roll_Mere_Game::CheckForNewlyUnlockedWheelFaces(
+    const std::vector<Face_Yacht_Die>& playerFaces) {
   if (!newlyUnlockedWheelFaces) return;
   for (const Face_Yacht_Die& face : playerFaces) {
     for (const Face_Yacht_Die& unlocked : *newlyUnlockedWheelFaces) {
@@ -1858,9 +2011,12 @@ namespace Rollmere {
 
 bool Logic_Roll_Mere_Game::ShouldLogTutorialAnalytics() const {
   switch (activeGameState_.gameType) {
-    case GameType::Plus: return numberTutorialLevels >= DealtCount(GameType::Plus);
-    case GameType::Standard: return numberTutorialLevels >= DealtCount(GameType::Standard);
-    default: return false;
+    case GameType::Plus:
+      return numberTutorialLevels >= DealtCount(GameType::Plus);
+    case GameType::Standard:
+      return numberTutorialLevels >= DealtCount(GameType::Standard);
+    default:
+      return false;
   }
 }
 
@@ -1892,7 +2048,8 @@ void Logic_Roll_Mere_Game::TryShowHandheldFTUEClassic() {
 
 bool Logic_Roll_Mere_Game::ShouldShowHowToFlushPopup() const {
   const Model_Roll_Mere_Game* human = humanGameModel();
-  return human != nullptr && IsFTUEPlusDeal() && !hintManager->hasSeenRedNumberHint && human->turnIndex == 11;
+  return human != nullptr && IsFTUEPlusDeal() && !hintManager->hasSeenRedNumberHint &&
+         human->turnIndex == 11;
 }
 
 void Logic_Roll_Mere_Game::OnOnboardingPopupShownForGameType(GameType type) {
@@ -1906,11 +2063,14 @@ namespace Rollmere {
 
 // ---- hints ----
 
-void Logic_Roll_Mere_Game::HintButtonPressedDown() { hintManager->OnHintButtonTouchStarted(); }
+void Logic_Roll_Mere_Game::HintButtonPressedDown() {
+  hintManager->OnHintButtonTouchStarted();
+}
 
 void Logic_Roll_Mere_Game::PerformHint() {
   if (auto* audio = ZVM::Shell::Manager_ZVM_Audio::zvmInstance()) {
-    if (const auto* hooks = audio->zvmAudioHooks(); hooks && hooks->hintButtonSound) audio->PlayAudioHook(hooks->hintButtonSound);
+    if (const auto* hooks = audio->zvmAudioHooks(); hooks && hooks->hintButtonSound)
+      audio->PlayAudioHook(hooks->hintButtonSound);
   }
   hintManager->PerformHint();
 }
@@ -1963,9 +2123,12 @@ void Logic_Roll_Mere_Game::PositionHintBannerOnScorecard() {
   if (Manager_Roll_Mere_UI* ui = UI()) ui->PositionHintBannerOnScorecard();
 }
 
-void Logic_Roll_Mere_Game::ShowBannerWithText(const std::string& text, float fadeIn, float showTime, float fadeOut,
+void Logic_Roll_Mere_Game::ShowBannerWithText(const std::string& text, float fadeIn, float showTime,
+                                              float fadeOut,
                                               std::function<void()> onFadeOutComplete) {
-  if (Manager_Roll_Mere_UI* ui = UI()) ui->hintBanner.ShowBannerWithText(text, fadeIn, showTime, fadeOut, std::move(onFadeOutComplete));
+  if (Manager_Roll_Mere_UI* ui = UI())
+    ui->hintBanner.ShowBannerWithText(text, fadeIn, showTime, fadeOut,
+                                      std::move(onFadeOutComplete));
 }
 
 void Logic_Roll_Mere_Game::CancelHintBanner() {
@@ -1996,7 +2159,8 @@ int32_t Logic_Roll_Mere_Game::GetCustomizationHintIndex(const Face_Yacht_Die& in
 bool Logic_Roll_Mere_Game::TryShowNewlyUnlockedPopup(std::function<void()> onDismissed) {
   if (!wheelProgression) return false;
   std::vector<Face_Yacht_Die> faces;
-  if (!wheelProgression->HasNewlyUnlockedFaces(faces, Statistics_Roll_Mere::instance().numPlusGamesCompleted) ||
+  if (!wheelProgression->HasNewlyUnlockedFaces(
+          faces, Statistics_Roll_Mere::instance().numPlusGamesCompleted) ||
       faces.empty()) {
     return false;
   }
@@ -2012,25 +2176,36 @@ bool Logic_Roll_Mere_Game::TryShowNewlyUnlockedPopup(std::function<void()> onDis
   }
   if (flag == nullptr) return false;
   *flag = true;
-  if (Manager_Roll_Mere_UI* ui = UI()) ui->ShowNewlyUnlockedFaceInfoPopup(first, std::move(onDismissed));
+  if (Manager_Roll_Mere_UI* ui = UI())
+    ui->ShowNewlyUnlockedFaceInfoPopup(first, std::move(onDismissed));
   return true;
 }
 
 bool Logic_Roll_Mere_Game::TryGetWheelCollectHintText(std::string& key) const {
   if (!IsFTUEPlusDeal() || activeGameState_.currentWheelSpinIndex < 0) return false;
   switch (activeGameState_.currentWheelSpinCount) {
-    case 1: key = "ROLLMERE_PLUS_FTUE_WILDS"; return true;
-    case 2: key = "ROLLMERE_PLUS_FTUE_COLLECT_EIGHT"; return true;
-    default: return false;
+    case 1:
+      key = "ROLLMERE_PLUS_FTUE_WILDS";
+      return true;
+    case 2:
+      key = "ROLLMERE_PLUS_FTUE_COLLECT_EIGHT";
+      return true;
+    default:
+      return false;
   }
 }
 
 bool Logic_Roll_Mere_Game::TryGetCustomizationHintText(std::string& key) const {
   if (!IsFTUEPlusDeal()) return false;
   switch (activeGameState_.currentWheelSpinCount) {
-    case 2: key = "ROLLMERE_PLUS_FTUE_SLIDER"; return true;
-    case 3: key = "ROLLMERE_PLUS_FTUE_RED_DICE"; return true;
-    default: return false;
+    case 2:
+      key = "ROLLMERE_PLUS_FTUE_SLIDER";
+      return true;
+    case 3:
+      key = "ROLLMERE_PLUS_FTUE_RED_DICE";
+      return true;
+    default:
+      return false;
   }
 }
 
@@ -2041,22 +2216,26 @@ std::vector<std::shared_ptr<KVX::KVXISequence>> Logic_Roll_Mere_Game::GetProgres
   std::vector<std::shared_ptr<KVX::KVXISequence>> sequences;
   Manager_ZVM_Progression* progression = Manager_ZVM_Progression::instance().Get();
   ZVM::Shell::Manager_ZVM_Standard_UI* ui = ZVM::Shell::Manager_ZVM_Standard_UI::zvmInstance();
-  if (!Manager_ZVM_Progression::IsProgressionEnabled() || progression == nullptr || !argResult || ui == nullptr) {
+  if (!Manager_ZVM_Progression::IsProgressionEnabled() || progression == nullptr || !argResult ||
+      ui == nullptr) {
     return sequences;
   }
   const bool willLevel = progression->GetDeltaWillLevel();
   sequences.push_back(ui->CreateExperienceAnimationSequence(
-      argResult->GetTotalExpApplied(), argResult->HasExtraBonus() ? ClipType::BonusLong : ClipType::Standard, !willLevel,
+      argResult->GetTotalExpApplied(),
+      argResult->HasExtraBonus() ? ClipType::BonusLong : ClipType::Standard, !willLevel,
       argResult));
   if (willLevel) {
     sequences.push_back(
-        std::make_shared<ZVM::Progression::Animations::Sequence_ZVM_Level_Up_Animation>(progression->GetDeltaNextLevel()));
+        std::make_shared<ZVM::Progression::Animations::Sequence_ZVM_Level_Up_Animation>(
+            progression->GetDeltaNextLevel()));
   }
   return sequences;
 }
 
 void Logic_Roll_Mere_Game::PlayGameWinSound() {
-  PlaySound(IsPlayerWinner() ? &Hooks_Roll_Mere_Audio::rollmereWinGameSound : &Hooks_Roll_Mere_Audio::rollmereLoseGameSound);
+  PlaySound(IsPlayerWinner() ? &Hooks_Roll_Mere_Audio::rollmereWinGameSound
+                             : &Hooks_Roll_Mere_Audio::rollmereLoseGameSound);
 }
 
 }  // namespace Rollmere

@@ -26,8 +26,8 @@
 #include "framework/core/kvx_timer.h"
 #include "framework/services/audio/kvx_audio_hook.h"
 #include "games/dice/app/port_roll_mere_game_logic.h"
-#include "games/dice/match/args_roll_mere_turn_animation.h"
 #include "games/dice/bots/port_roll_mere_hint_driver.h"
+#include "games/dice/match/args_roll_mere_turn_animation.h"
 #include "games/dice/match/state_roll_mere_game.h"
 #include "games/dice/model/move_roll_mere_game.h"
 #include "games/rules/common/game_log.h"
@@ -58,7 +58,13 @@ class Logic_Roll_Mere_Game : public KVX::KVXSingletonManagerBehaviour<Logic_Roll
                              public Port_Roll_Mere_Game_Logic,
                              public Port_Roll_Mere_Hint_Driver {
  public:
-  enum class TurnState : int32_t { None = 0, Dealing = 1, PlayerActiveTurn = 2, PlayerAnimation = 3, BotsActiveTurn = 4 };
+  enum class TurnState : int32_t {
+    None = 0,
+    Dealing = 1,
+    PlayerActiveTurn = 2,
+    PlayerAnimation = 3,
+    BotsActiveTurn = 4
+  };
 
   using GameLogInput = Corvel::GameLogic::IGameLogInput<Corvel::GameLogic::YachtGame,
                                                         Corvel::GameLogic::Yacht::Base_Game_Log>;
@@ -74,23 +80,29 @@ class Logic_Roll_Mere_Game : public KVX::KVXSingletonManagerBehaviour<Logic_Roll
   // Stored keys, in save order after the active state's.
   static constexpr const char* HAS_GAME_EVER_BEEN_DEALT = "HasGameEverBeenDealt";
   static constexpr const char* TUTORIAL_DRAW_DEAL_INDEX_KEY = "TutorialDrawDealIndex";
-  static constexpr const char* HAS_LEAGUES_POINTS_BEEN_AWARDED_FROM_LAST_GAME = "HasLeaguesPointsBeenAwardedFromLastGame";
-  static constexpr const char* TOTAL_NUMBER_OF_TIMES_DICE_ROLLED_KEY = "TotalNumberOfTimesDiceRolled";
+  static constexpr const char* HAS_LEAGUES_POINTS_BEEN_AWARDED_FROM_LAST_GAME =
+      "HasLeaguesPointsBeenAwardedFromLastGame";
+  static constexpr const char* TOTAL_NUMBER_OF_TIMES_DICE_ROLLED_KEY =
+      "TotalNumberOfTimesDiceRolled";
   static constexpr const char* LAST_GAME_SCORE_INFO = "LastGameScoreInfo";
   static constexpr const char* LAST_GAME_GAME_MODE_KEY = "LastGameGameMode";
-  static constexpr const char* MOST_RECENT_LEAGUES_OPPONENT_PLAYED_INDEX = "MostRecentLeaguesOpponentPlayedIndex";
+  static constexpr const char* MOST_RECENT_LEAGUES_OPPONENT_PLAYED_INDEX =
+      "MostRecentLeaguesOpponentPlayedIndex";
   static constexpr const char* DEFAULT_GAME_MODE_KEY = "DefaultGameMode";
   static constexpr const char* PREVIOUS_GAME_MODE_KEY = "PreviousGameMode";
   static constexpr const char* NEVER_SHOW_ARE_YOU_SURE_WARNING_KEY = "NeverShowAreYouSureWarning";
-  static constexpr const char* HAS_BEEN_ONBOARDED_FOR_STANDARD_GAME = "HasBeenOnboardedForStandardGame";
+  static constexpr const char* HAS_BEEN_ONBOARDED_FOR_STANDARD_GAME =
+      "HasBeenOnboardedForStandardGame";
   static constexpr const char* HAS_BEEN_ONBOARDED_FOR_PLUS_GAME = "HasBeenOnboardedForPlusGame";
   static constexpr const char* GAMES_COMPLETED_SINCE_LAST_AD_KEY = "GamesCompletedSinceLastAd";
   static constexpr const char* HAS_SEEN_MULTIPLY_SCREEN_KEY = "HasSeenMultiplyScreen";
-  static constexpr const char* HAS_SEEN_DICE_CUSTOMIZATION_SCREEN = "HasSeenDiceCustomizationScreen";
+  static constexpr const char* HAS_SEEN_DICE_CUSTOMIZATION_SCREEN =
+      "HasSeenDiceCustomizationScreen";
   static constexpr const char* HAS_SEEN_PLUS_SCREEN_KEY = "HasSeenPlusScreen";
   static constexpr const char* HAS_SEEN_DUAL_NUMBER_SCREEN_KEY = "HasSeenDualNumberScreen";
   static constexpr const char* HAS_USED_DICE_OR_SCORECARD_BUTTON = "HasUsedDiceOrScorecardButton";
-  static constexpr const char* IS_HANDHELD_FTUE_TYPE_FOR_STANDARD_KEY = "IsHandheldFTUETypeForStandard";
+  static constexpr const char* IS_HANDHELD_FTUE_TYPE_FOR_STANDARD_KEY =
+      "IsHandheldFTUETypeForStandard";
   static constexpr const char* HANDHELD_FTUE_STEP_INDEX_KEY = "HandheldFTUEStepIndex";
   static constexpr const char* HAS_COMPLETED_HANDHELD_FTUE = "HasCompletedHandheldFTUE";
   static constexpr const char* CHECKPOINT_TURN_NUMBERS_KEY = "CheckpointTurnNumbers";
@@ -140,7 +152,9 @@ class Logic_Roll_Mere_Game : public KVX::KVXSingletonManagerBehaviour<Logic_Roll
   void ShowRollHintForFirstTimePlayers();
 
   // What the hint engine asks.
-  bool IsFTUEDeal() override { return static_cast<const Logic_Roll_Mere_Game*>(this)->IsFTUEDeal(); }
+  bool IsFTUEDeal() override {
+    return static_cast<const Logic_Roll_Mere_Game*>(this)->IsFTUEDeal();
+  }
   bool isHandheldFTUETypeForStandard() override { return handheldFTUETypeForStandard; }
   bool IsPlayerActiveTurn() override { return IsPlayerTurn(); }
   Model_Roll_Mere_Game* humanGameModel() override { return activeGameState_.humanGameModel(); }
@@ -154,8 +168,12 @@ class Logic_Roll_Mere_Game : public KVX::KVXSingletonManagerBehaviour<Logic_Roll
     return static_cast<const Logic_Roll_Mere_Game*>(this)->CanPlayerScorePointsForCurrentState();
   }
   bool IsFreeRollIndex() override;
-  const Library_Roll_Mere_Scripted_Hint* standardFTUEHintLibrary() override { return standardFTUEHintLibrary_.get(); }
-  const Library_Roll_Mere_Scripted_Hint* plusFTUEHintLibrary() override { return plusFTUEHintLibrary_.get(); }
+  const Library_Roll_Mere_Scripted_Hint* standardFTUEHintLibrary() override {
+    return standardFTUEHintLibrary_.get();
+  }
+  const Library_Roll_Mere_Scripted_Hint* plusFTUEHintLibrary() override {
+    return plusFTUEHintLibrary_.get();
+  }
   const Parameters_Roll_Mere_Animations* animationsParameters() override;
   void HintDie(int32_t dieIndex, int32_t player, bool hold) override;
   void HintScoreSlot(int32_t slotIndex) override;
@@ -175,26 +193,41 @@ class Logic_Roll_Mere_Game : public KVX::KVXSingletonManagerBehaviour<Logic_Roll
 
   // What the dice app's statistics and leagues ask.
   State_Roll_Mere_Game* activeGameState() override { return &activeGameState_; }
-  bool IsGameInProgress() override { return static_cast<const Logic_Roll_Mere_Game*>(this)->IsGameInProgress(); }
-  bool IsPlayerWinner() override { return static_cast<const Logic_Roll_Mere_Game*>(this)->IsPlayerWinner(); }
+  bool IsGameInProgress() override {
+    return static_cast<const Logic_Roll_Mere_Game*>(this)->IsGameInProgress();
+  }
+  bool IsPlayerWinner() override {
+    return static_cast<const Logic_Roll_Mere_Game*>(this)->IsPlayerWinner();
+  }
   // The new-deal advertisement: none is shown; the failure callback runs at once.
-  void AttemptToShowAd(bool argIsNewGame, std::function<void()> argOnAdShown, std::function<void()> argOnAdFailed) override;
+  void AttemptToShowAd(bool argIsNewGame, std::function<void()> argOnAdShown,
+                       std::function<void()> argOnAdFailed) override;
   void OnNewDealAdShown() override;
   void OnNewDealAdFailed() override;
   void OnAdAttempt();
   void SetLeaguesDealNextGameClicked(bool value) override;
   bool NeverShowAreYouSureWarnings() override { return neverShowAreYouSureWarnings; }
   std::string LastGameScoreInfo() override { return lastGameScoreInfo; }
-  bool IsNoOpponentDeal() override { return static_cast<const Logic_Roll_Mere_Game*>(this)->IsNoOpponentDeal(); }
+  bool IsNoOpponentDeal() override {
+    return static_cast<const Logic_Roll_Mere_Game*>(this)->IsNoOpponentDeal();
+  }
   // The result the league got for the last completed match.
   bool lastLeaguesResultWasWin = false;
 
   // Platform link.
   void SetGameLogInput(std::shared_ptr<GameLogInput> input) { gameLogInput_ = std::move(input); }
-  void SetGameCache(std::shared_ptr<Corvel::GameLogic::Yacht::GameCache> cache) { gameCache_ = std::move(cache); }
-  const std::shared_ptr<Corvel::GameLogic::Yacht::GameCache>& GameCacheRef() const { return gameCache_; }
-  void SetYachtGame(std::shared_ptr<Corvel::GameLogic::YachtGame> game) { yachtGame_ = std::move(game); }
-  void SetYachtEventExecuter(std::shared_ptr<void> executer) { yachtEventExecuter_ = std::move(executer); }
+  void SetGameCache(std::shared_ptr<Corvel::GameLogic::Yacht::GameCache> cache) {
+    gameCache_ = std::move(cache);
+  }
+  const std::shared_ptr<Corvel::GameLogic::Yacht::GameCache>& GameCacheRef() const {
+    return gameCache_;
+  }
+  void SetYachtGame(std::shared_ptr<Corvel::GameLogic::YachtGame> game) {
+    yachtGame_ = std::move(game);
+  }
+  void SetYachtEventExecuter(std::shared_ptr<void> executer) {
+    yachtEventExecuter_ = std::move(executer);
+  }
   const std::shared_ptr<GameLogInput>& GameLogInputRef() const { return gameLogInput_; }
   const std::shared_ptr<Corvel::GameLogic::YachtGame>& YachtGame() const { return yachtGame_; }
   bool IsReplay() const;
@@ -231,7 +264,9 @@ class Logic_Roll_Mere_Game : public KVX::KVXSingletonManagerBehaviour<Logic_Roll
   // Queries.
   Model_Roll_Mere_Game* humanGameModel() const { return activeGameState_.humanGameModel(); }
   Model_Roll_Mere_Game* opponentGameModel() const { return activeGameState_.opponentGameModel(); }
-  std::unique_ptr<Rules_Roll_Mere_Game> yachtGameRules() const { return activeGameState_.yachtGameRules(); }
+  std::unique_ptr<Rules_Roll_Mere_Game> yachtGameRules() const {
+    return activeGameState_.yachtGameRules();
+  }
   bool IsGameInProgress() const;
   bool IsGameComplete() const;
   bool IsPlayerTurn() const { return ActiveTurnState == TurnState::PlayerActiveTurn; }
@@ -255,7 +290,9 @@ class Logic_Roll_Mere_Game : public KVX::KVXSingletonManagerBehaviour<Logic_Roll
   static Slot_Roll_Mere_ScoreType GetSlotTypeFromSlotIndex(int32_t index) {
     return static_cast<Slot_Roll_Mere_ScoreType>(index + 1);
   }
-  static int32_t GetSlotIndexFromSlotType(Slot_Roll_Mere_ScoreType type) { return static_cast<int32_t>(type) - 1; }
+  static int32_t GetSlotIndexFromSlotType(Slot_Roll_Mere_ScoreType type) {
+    return static_cast<int32_t>(type) - 1;
+  }
   static bool IsValidSlotIndex(int32_t index) { return index >= 0 && index <= MAX_SLOT_INDEX; }
   static std::string GetSlotNameFromType(Slot_Roll_Mere_ScoreType type, GameType gameType);
   bool IsPlayerWinner() const;
@@ -289,7 +326,6 @@ class Logic_Roll_Mere_Game : public KVX::KVXSingletonManagerBehaviour<Logic_Roll
   std::shared_ptr<const Script_Roll_Mere_Roller> ftuePlusRollerScript;
   int32_t ftuePlusRollerScriptMaxTurnIndex = 3;
 
-
   // Checkpoints.
   bool IsCheckpoint();
   int32_t GetExpectedSpinCountForTurnIndex(int32_t playerTurnIndex);
@@ -316,15 +352,18 @@ class Logic_Roll_Mere_Game : public KVX::KVXSingletonManagerBehaviour<Logic_Roll
   int32_t GetIndexOfNewlyEarnedWheelFace() const;
   int32_t GetRemainingWheelSpins() const;
   void ApplySpinResults(int32_t wheelIndex);
-  std::pair<std::vector<Face_Yacht_Die>, std::vector<Face_Yacht_Die>> GetDieFacesFromSpin(int32_t wheelIndex) const;
+  std::pair<std::vector<Face_Yacht_Die>, std::vector<Face_Yacht_Die>> GetDieFacesFromSpin(
+      int32_t wheelIndex) const;
   std::vector<Face_Yacht_Die> GetDiceFacesFromWheelIndex(int32_t wheelIndex) const;
-  void OnWheelResultsKeep(const std::vector<Face_Yacht_Die>& playerFaces, const std::vector<Face_Yacht_Die>& opponentFaces);
+  void OnWheelResultsKeep(const std::vector<Face_Yacht_Die>& playerFaces,
+                          const std::vector<Face_Yacht_Die>& opponentFaces);
   void CheckForNewlyUnlockedWheelFaces(const std::vector<Face_Yacht_Die>& playerFaces);
   void OnSpinButtonClicked();
   bool TryAutoReplaceFace();
   bool HasNeverSeenSpinButtonBefore() const;
   // After a rewarded video on the wheel page both players get both faces.
-  void OnCollectAndShareRVAwarded(std::vector<Face_Yacht_Die> playerFaces, std::vector<Face_Yacht_Die> opponentFaces,
+  void OnCollectAndShareRVAwarded(std::vector<Face_Yacht_Die> playerFaces,
+                                  std::vector<Face_Yacht_Die> opponentFaces,
                                   std::function<void()> onComplete);
   int32_t GetCustomizationHintIndex(const Face_Yacht_Die& incomingFace);
   bool TryShowNewlyUnlockedPopup(std::function<void()> onDismissed);
@@ -342,7 +381,8 @@ class Logic_Roll_Mere_Game : public KVX::KVXSingletonManagerBehaviour<Logic_Roll
   bool TryShowWarningWhenRolling();
   bool TryShowWarningWhenScoring();
   bool ShouldShowRollWarningForScoreSlot(Slot_Roll_Mere_ScoreType type) const;
-  bool ShouldShowScoringWarningForScoreSlot(Slot_Roll_Mere_ScoreType type, int32_t argMinScore) const;
+  bool ShouldShowScoringWarningForScoreSlot(Slot_Roll_Mere_ScoreType type,
+                                            int32_t argMinScore) const;
   bool CheckSmallStraightSpecialCase() const;
   bool CheckSmallFlushSpecialCase() const;
   bool ShouldShowScratchWarning(int32_t argSlotIndex) const;

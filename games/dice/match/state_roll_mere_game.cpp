@@ -21,7 +21,8 @@ std::shared_ptr<Model_Roll_Mere_Game> ReadCurrent(const std::string& text) {
     FromJson(rt::Json::Parse(text), *model, kRead);
     return model;
   } catch (const std::exception& e) {
-    KVX::KVXLogger::LogErrorFormat("Unable to read the stored game model: {0}", std::string(e.what()));
+    KVX::KVXLogger::LogErrorFormat("Unable to read the stored game model: {0}",
+                                   std::string(e.what()));
     return nullptr;
   }
 }
@@ -32,7 +33,8 @@ std::shared_ptr<Model_Roll_Mere_Game> ReadRelease(const std::string& text) {
     FromJson(rt::Json::Parse(text), old, kRead);
     return std::make_shared<Model_Roll_Mere_Game>(old.MigrateData());
   } catch (const std::exception& e) {
-    KVX::KVXLogger::LogErrorFormat("Unable to migrate the stored game model: {0}", std::string(e.what()));
+    KVX::KVXLogger::LogErrorFormat("Unable to migrate the stored game model: {0}",
+                                   std::string(e.what()));
     return nullptr;
   }
 }
@@ -47,7 +49,8 @@ std::string State_Roll_Mere_Game::PlayerModelKey(int index) {
   return "Model_Roll_Mere_Game_" + std::to_string(index);
 }
 
-void State_Roll_Mere_Game::OnNewGameStarted(GameType argGameType, bool argIsFTUE, bool argIsNoOpponentDeal) {
+void State_Roll_Mere_Game::OnNewGameStarted(GameType argGameType, bool argIsFTUE,
+                                            bool argIsNoOpponentDeal) {
   isTutorialDeal = argIsFTUE;
   currentWheelSpinCount = 0;
   for (auto& model : playerModels) {
@@ -73,11 +76,13 @@ int32_t State_Roll_Mere_Game::GetCurrentHumanPlayerTurnIndex() const {
 }
 
 bool State_Roll_Mere_Game::IsTied() const {
-  return Scoring_Roll_Mere::GetTotalScore(humanGameModel()) == Scoring_Roll_Mere::GetTotalScore(opponentGameModel());
+  return Scoring_Roll_Mere::GetTotalScore(humanGameModel()) ==
+         Scoring_Roll_Mere::GetTotalScore(opponentGameModel());
 }
 
 bool State_Roll_Mere_Game::IsHumanWinning() const {
-  return Scoring_Roll_Mere::GetTotalScore(humanGameModel()) >= Scoring_Roll_Mere::GetTotalScore(opponentGameModel());
+  return Scoring_Roll_Mere::GetTotalScore(humanGameModel()) >=
+         Scoring_Roll_Mere::GetTotalScore(opponentGameModel());
 }
 
 bool State_Roll_Mere_Game::AreAllGameModelsComplete(bool isNoOpponentDeal) const {
@@ -135,7 +140,8 @@ void State_Roll_Mere_Game::LoadMyData(KVX::KVXIStorageReader* reader) {
     }
   } catch (const std::exception& e) {
     currentFacesToApply.clear();
-    KVX::KVXLogger::LogErrorFormat("Unable to read the stored wheel faces: {0}", std::string(e.what()));
+    KVX::KVXLogger::LogErrorFormat("Unable to read the stored wheel faces: {0}",
+                                   std::string(e.what()));
   }
 }
 

@@ -35,7 +35,9 @@ class State_Roll_Mere_Game {
   Models& GetPlayerModels() { return playerModels; }
   const Models& GetPlayerModels() const { return playerModels; }
   Model_Roll_Mere_Game* humanGameModel() const { return playerModels[HUMAN_PLAYER_INDEX].get(); }
-  Model_Roll_Mere_Game* opponentGameModel() const { return playerModels[OPPONENT_PLAYER_INDEX].get(); }
+  Model_Roll_Mere_Game* opponentGameModel() const {
+    return playerModels[OPPONENT_PLAYER_INDEX].get();
+  }
   // Made anew on every read.
   std::unique_ptr<Rules_Roll_Mere_Game> yachtGameRules() const;
 

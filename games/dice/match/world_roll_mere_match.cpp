@@ -1,6 +1,7 @@
 #include "games/dice/match/world_roll_mere_match.h"
 
 #include "engine/core/scene_object.h"
+#include "engine/ui/layout_rect.h"
 #include "framework/core/app/kvx_framework_manager_slots.h"
 #include "framework/core/kvx_timer_manager.h"
 #include "framework/core/storage/kvx_storage_manager.h"
@@ -13,7 +14,6 @@
 #include "games/dice/bots/manager_roll_mere_bot.h"
 #include "games/dice/bots/manager_roll_mere_leagues.h"
 #include "games/dice/match/logic_roll_mere_game.h"
-#include "engine/ui/layout_rect.h"
 #include "games/dice/screens/board/template_roll_mere_board.h"
 #include "games/dice/screens/container_roll_mere_game.h"
 #include "games/dice/screens/definitions_roll_mere_lazy_loading.h"
@@ -23,8 +23,12 @@
 namespace Rollmere {
 
 void Manager_Roll_Mere_Match_App::OnUnitySplashScreenDismissed() {}
-std::string Manager_Roll_Mere_Match_App::GetAppTitle() { return "Dice"; }
-std::string Manager_Roll_Mere_Match_App::GetAppStoreID() { return "0"; }
+std::string Manager_Roll_Mere_Match_App::GetAppTitle() {
+  return "Dice";
+}
+std::string Manager_Roll_Mere_Match_App::GetAppStoreID() {
+  return "0";
+}
 void Manager_Roll_Mere_Match_App::Source_Launch(const std::string&) {}
 void Manager_Roll_Mere_Match_App::HandleLaunchFromNotification() {}
 
@@ -59,16 +63,18 @@ void HookMatchIntoApp(Manager_Roll_Mere_Match_App& app) {
 
 std::vector<Slot_Roll_Mere_ScoreType> StandardMatchCategories() {
   using T = Slot_Roll_Mere_ScoreType;
-  return {T::Ones, T::Twos, T::Threes, T::Fours, T::Fives, T::Sixes, T::ThreeOfAKind,
-          T::FourOfAKind, T::FullHouse, T::SmallStraight, T::LargeStraight, T::Quintzo, T::Chance};
+  return {T::Ones,          T::Twos,         T::Threes,      T::Fours,     T::Fives,
+          T::Sixes,         T::ThreeOfAKind, T::FourOfAKind, T::FullHouse, T::SmallStraight,
+          T::LargeStraight, T::Quintzo,      T::Chance};
 }
 
 World_Roll_Mere_Match World_Roll_Mere_Match::Build(const Options& options) {
   World_Roll_Mere_Match world;
   world.root = eng::SceneObject::Create("App");
   world.timers = world.root->AddComponent<KVX::KVXTimerManager>();
-  KVX::KVXFrameworkManagerSlots::Fill(KVX::KVXManagerSlot::Timer,
-                                      [] { return static_cast<KVX::KVXIUpdatable*>(KVX::KVXTimerManager::instance().Get()); });
+  KVX::KVXFrameworkManagerSlots::Fill(KVX::KVXManagerSlot::Timer, [] {
+    return static_cast<KVX::KVXIUpdatable*>(KVX::KVXTimerManager::instance().Get());
+  });
   world.root->AddComponent<KVX::KVXStorageManager>();
   // The board's turn animations are tween sequences.
   world.root->AddComponent<KVX::KVXTweenManager>();
@@ -84,8 +90,10 @@ World_Roll_Mere_Match World_Roll_Mere_Match::Build(const Options& options) {
   world.leagues->leaguesAudioHooks = Hooks_Roll_Mere_Audio::LoadLeagueHooks();
   world.leagues->activeLeaguesPlayers = {{1, "me", true, nullptr}, {4242, "Opal", false, nullptr}};
   world.bots = eng::SceneObject::Create("Bots")->AddComponent<Manager_Roll_Mere_Bot>();
-  world.bots->ftueBotParamsDefinition = Assets_Roll_Mere_Bots::LoadBotParameters(Assets_Roll_Mere_Bots::FIRST_GAME_BOT_PATH);
-  world.bots->_hintBotParamsDefinition = Assets_Roll_Mere_Bots::LoadBotParameters(Assets_Roll_Mere_Bots::HINT_BOT_PATH);
+  world.bots->ftueBotParamsDefinition =
+      Assets_Roll_Mere_Bots::LoadBotParameters(Assets_Roll_Mere_Bots::FIRST_GAME_BOT_PATH);
+  world.bots->_hintBotParamsDefinition =
+      Assets_Roll_Mere_Bots::LoadBotParameters(Assets_Roll_Mere_Bots::HINT_BOT_PATH);
   world.ui = eng::SceneObject::Create("UI")->AddComponent<Manager_Roll_Mere_UI>();
   if (options.boardRecorder) world.ui->SetRecorder(options.boardRecorder);
   // The match's end opens the results screen from its template; without the path it opens none.
@@ -102,7 +110,8 @@ World_Roll_Mere_Match World_Roll_Mere_Match::Build(const Options& options) {
   parameters->plusFaceDefinitions = parameters->standardFaceDefinitions;
   world.ui->animationsParameters = std::move(parameters);
   world.screen = Template_Roll_Mere_Board::BuildScreen();
-  world.ui->gameContainer().rectTransform = eng::LayoutRect::Of(world.screen.Get()->FindChild("Board"));
+  world.ui->gameContainer().rectTransform =
+      eng::LayoutRect::Of(world.screen.Get()->FindChild("Board"));
   if (!world.ui->uiRootRect) world.ui->uiRootRect = eng::LayoutRect::Of(world.screen.Get());
   world.audioHooks = options.audioHooks ? options.audioHooks : Hooks_Roll_Mere_Audio::Load();
   world.audio = eng::SceneObject::Create("Audio")->AddComponent<Manager_Roll_Mere_Audio>();
@@ -114,10 +123,11 @@ World_Roll_Mere_Match World_Roll_Mere_Match::Build(const Options& options) {
 }
 
 void World_Roll_Mere_Match::Drop() {
-  for (eng::Component* manager : {static_cast<eng::Component*>(driver.Get()), static_cast<eng::Component*>(ui.Get()),
-                                  static_cast<eng::Component*>(bots.Get()), static_cast<eng::Component*>(leagues.Get()),
-                                  static_cast<eng::Component*>(app.Get()), static_cast<eng::Component*>(audio.Get()),
-                                  static_cast<eng::Component*>(timers.Get())}) {
+  for (eng::Component* manager :
+       {static_cast<eng::Component*>(driver.Get()), static_cast<eng::Component*>(ui.Get()),
+        static_cast<eng::Component*>(bots.Get()), static_cast<eng::Component*>(leagues.Get()),
+        static_cast<eng::Component*>(app.Get()), static_cast<eng::Component*>(audio.Get()),
+        static_cast<eng::Component*>(timers.Get())}) {
     if (manager) eng::DestroyImmediate(manager);
   }
   if (eng::SceneObject* shown = screen.Get()) eng::DestroyImmediate(shown);

@@ -9,9 +9,9 @@
 namespace Rollmere {
 
 RT_ENUM(DieSymbolEnum, int32_t,
-        (Invalid, -1)(One, 1)(Two, 2)(Three, 3)(Four, 4)(Five, 5)(Six, 6)(Seven, 7)(Eight, 8)
-        (PlusOne, 101)(PlusTwo, 102)(PlusThree, 103)(PlusFour, 104)
-        (MultiplyByTwo, 222)(Wild, 777))
+        (Invalid, -1)(One, 1)(Two, 2)(Three, 3)(Four, 4)(Five, 5)(Six, 6)(Seven, 7)(Eight, 8)(
+            PlusOne, 101)(PlusTwo, 102)(PlusThree, 103)(PlusFour, 104)(MultiplyByTwo, 222)(Wild,
+                                                                                           777))
 
 RT_ENUM(RollmereSuit, int32_t, (Invalid, 0)(Black, 1)(Red, 2))
 

@@ -4,10 +4,10 @@
 
 #include "framework/core/base/kvx_logger.h"
 #include "games/dice/app/port_roll_mere_game_logic.h"
-#include "games/dice/match/state_roll_mere_game.h"
 #include "games/dice/bots/base_roll_mere_bot.h"
 #include "games/dice/bots/manager_roll_mere_bot.h"
 #include "games/dice/bots/progression_roll_mere_wheel.h"
+#include "games/dice/match/state_roll_mere_game.h"
 #include "games/dice/model/scoring_roll_mere.h"
 
 namespace Rollmere {
@@ -16,12 +16,14 @@ namespace logic_roll_mere_game_model_detail {
 
 using T = Slot_Roll_Mere_ScoreType;
 
-int Compare(int a, int b) { return a < b ? -1 : (a > b ? 1 : 0); }
+int Compare(int a, int b) {
+  return a < b ? -1 : (a > b ? 1 : 0);
+}
 
 int FaceDesirability(const Model_Roll_Mere_Game& model, const Face_Yacht_Die& face) {
-  const int n = static_cast<int>(std::count_if(
-      model.currentDieFaces.begin(), model.currentDieFaces.end(),
-      [&](const Face_Yacht_Die& entry) { return entry.IsEquivalentTo(face); }));
+  const int n = static_cast<int>(
+      std::count_if(model.currentDieFaces.begin(), model.currentDieFaces.end(),
+                    [&](const Face_Yacht_Die& entry) { return entry.IsEquivalentTo(face); }));
   int u = 0;
   for (int32_t v = 1; v <= YachtDie::NUM_NUMERIC_VALUES; ++v) {
     if (model.IsOpenForScoring(static_cast<T>(v)) && face.IsEquivalentTo(v)) ++u;
@@ -95,7 +97,8 @@ int32_t Logic_Roll_Mere_Game_Model::GetRollSeed(const Model_Roll_Mere_Game& mode
   position = position * 2 + static_cast<std::uint32_t>(stream);
   // The generator seeds with the seed's absolute value, so a seed and its negation would
   // share a sequence: keep seeds within the non-negative range, where they stay distinct.
-  const std::uint32_t seed = (static_cast<std::uint32_t>(model.randomSeed) + position) & 0x7FFFFFFFu;
+  const std::uint32_t seed =
+      (static_cast<std::uint32_t>(model.randomSeed) + position) & 0x7FFFFFFFu;
   return static_cast<int32_t>(seed);
 }
 
@@ -150,7 +153,8 @@ int32_t Logic_Roll_Mere_Game_Model::EvaluateHandPotential(const Model_Roll_Mere_
     }
     const int32_t score = Scoring_Roll_Mere::GetScore(&model, entry.slotType);
     sum += score;
-    if (Slot_Roll_Mere_Score::IsUpperSectionSlot(entry.slotType)) bestUpper = std::max(bestUpper, score);
+    if (Slot_Roll_Mere_Score::IsUpperSectionSlot(entry.slotType))
+      bestUpper = std::max(bestUpper, score);
   }
   if (Scoring_Roll_Mere::HasGotUpperSectionBonus(&model)) return sum;
   const auto rules = model.gameRules();
@@ -230,14 +234,15 @@ void Logic_Roll_Mere_Game_Model::PerformRollMove(Model_Roll_Mere_Game& model,
   GrantBonusQuintzoIfRolled(model);
 }
 
-bool Logic_Roll_Mere_Game_Model::ShouldReRoll(const Model_Roll_Mere_Game& model, Base_Roll_Mere_Bot* bot) {
+bool Logic_Roll_Mere_Game_Model::ShouldReRoll(const Model_Roll_Mere_Game& model,
+                                              Base_Roll_Mere_Bot* bot) {
   // Without a match driver the opponent's bonus five-of-a-kinds are allowed: only the bot's
   // own advice counts.
   return bot != nullptr && bot->ShouldReRollHand(model);
 }
 
-Definition_Roll_Mere_Bot_Rules* Logic_Roll_Mere_Game_Model::GetCurrentMulliganRules(const Model_Roll_Mere_Game& model,
-                                                                                    Base_Roll_Mere_Bot* bot) {
+Definition_Roll_Mere_Bot_Rules* Logic_Roll_Mere_Game_Model::GetCurrentMulliganRules(
+    const Model_Roll_Mere_Game& model, Base_Roll_Mere_Bot* bot) {
   if (bot == nullptr) {
     const auto& manager = Manager_Roll_Mere_Bot::instance();
     if (manager) bot = manager->currOpponentBot.get();
@@ -251,7 +256,8 @@ std::vector<Move_Roll_Mere_Game> Logic_Roll_Mere_Game_Model::RunGameUntilScoreSa
     std::vector<std::vector<int32_t>>* scriptedRolls) {
   constexpr int kMaxMovesPerTurn = 10;
   std::vector<Move_Roll_Mere_Game> moves;
-  const Definition_Roll_Mere_Bot_Rules& definition = bot.parameters->GetRulesDefinition(model.gameType);
+  const Definition_Roll_Mere_Bot_Rules& definition =
+      bot.parameters->GetRulesDefinition(model.gameType);
   for (int i = 0; i < kMaxMovesPerTurn; ++i) {
     std::optional<Move_Roll_Mere_Game> move = bot.DecideNextMove(&model);
     if (!move) return moves;
@@ -274,8 +280,9 @@ std::vector<Move_Roll_Mere_Game> Logic_Roll_Mere_Game_Model::RunGameUntilScoreSa
 
 std::vector<Move_Roll_Mere_Game> Logic_Roll_Mere_Game_Model::RunGameUntilGameIsOver(
     int /*gameNumber*/, Model_Roll_Mere_Game& model, Base_Roll_Mere_Bot& bot,
-    const std::vector<int32_t>* checkpointTurnIndexes, const Progression_Roll_Mere_Wheel* wheelProgression,
-    int32_t wheelLevel, float engagementPercentage, bool allowMulligans) {
+    const std::vector<int32_t>* checkpointTurnIndexes,
+    const Progression_Roll_Mere_Wheel* wheelProgression, int32_t wheelLevel,
+    float engagementPercentage, bool allowMulligans) {
   std::optional<Data_Roll_Mere_Wheel> wheel;
   if (wheelProgression != nullptr) wheel = wheelProgression->GenerateWheel(wheelLevel);
   std::vector<Move_Roll_Mere_Game> moves;
@@ -284,7 +291,8 @@ std::vector<Move_Roll_Mere_Game> Logic_Roll_Mere_Game_Model::RunGameUntilGameIsO
     if (checkpointTurnIndexes != nullptr && model.gameType == GameType::Plus &&
         std::find(checkpointTurnIndexes->begin(), checkpointTurnIndexes->end(), model.turnIndex) !=
             checkpointTurnIndexes->end()) {
-      rt::Random generator(static_cast<int32_t>(static_cast<std::uint32_t>(i) + static_cast<std::uint32_t>(model.randomSeed)));
+      rt::Random generator(static_cast<int32_t>(static_cast<std::uint32_t>(i) +
+                                                static_cast<std::uint32_t>(model.randomSeed)));
       std::optional<std::pair<Face_Yacht_Die, Face_Yacht_Die>> faces;
       if (wheel) {
         faces = wheel->GetRandomFaces(generator);
@@ -304,7 +312,8 @@ std::vector<Move_Roll_Mere_Game> Logic_Roll_Mere_Game_Model::RunGameUntilGameIsO
         }
       }
     }
-    std::vector<Move_Roll_Mere_Game> turn = RunGameUntilScoreSaved(model, bot, allowMulligans, nullptr);
+    std::vector<Move_Roll_Mere_Game> turn =
+        RunGameUntilScoreSaved(model, bot, allowMulligans, nullptr);
     moves.insert(moves.end(), turn.begin(), turn.end());
   }
   return moves;
@@ -329,7 +338,8 @@ void Logic_Roll_Mere_Game_Model::PerformScoreMove(Model_Roll_Mere_Game& model,
     model.scoredSlotsOrder.push_back(Slot_Roll_Mere_ScoreType::BonusQuintzo);
   }
   model.scoredSlotsOrder.push_back(move.slotTypeToScore);
-  SaveScoreToSlot(model, move.slotIndexToScore, Scoring_Roll_Mere::GetScore(&model, move.slotTypeToScore));
+  SaveScoreToSlot(model, move.slotIndexToScore,
+                  Scoring_Roll_Mere::GetScore(&model, move.slotTypeToScore));
   model.rollIndex = 0;
   model.freeRollIndex = 0;
   ++model.turnIndex;

@@ -56,9 +56,9 @@ class Logic_Roll_Mere_Game_Model {
   // One bot turn: up to 10 of the bot's moves until a score is saved. Each roll move that does
   // not hold every die takes the first scripted roll (when given and not empty) as its custom
   // dice and removes it. After 10 moves without a score the runaway is logged.
-  static std::vector<Move_Roll_Mere_Game> RunGameUntilScoreSaved(Model_Roll_Mere_Game& model, Base_Roll_Mere_Bot& bot,
-                                                                 bool allowMulligans,
-                                                                 std::vector<std::vector<int32_t>>* scriptedRolls);
+  static std::vector<Move_Roll_Mere_Game> RunGameUntilScoreSaved(
+      Model_Roll_Mere_Game& model, Base_Roll_Mere_Bot& bot, bool allowMulligans,
+      std::vector<std::vector<int32_t>>* scriptedRolls);
   // A whole simulated game. In a plus game, at each listed checkpoint turn the player gets a
   // wheel result (from a wheel generated from the progression at the level, else two random
   // red plus faces) drawn with a generator seeded i + randomSeed for the i-th turn: both faces
@@ -66,8 +66,9 @@ class Logic_Roll_Mere_Game_Model {
   // else the shared face only. An empty wheel gives no faces and none are applied.
   static std::vector<Move_Roll_Mere_Game> RunGameUntilGameIsOver(
       int gameNumber, Model_Roll_Mere_Game& model, Base_Roll_Mere_Bot& bot,
-      const std::vector<int32_t>* checkpointTurnIndexes, const Progression_Roll_Mere_Wheel* wheelProgression,
-      int32_t wheelLevel, float engagementPercentage, bool allowMulligans);
+      const std::vector<int32_t>* checkpointTurnIndexes,
+      const Progression_Roll_Mere_Wheel* wheelProgression, int32_t wheelLevel,
+      float engagementPercentage, bool allowMulligans);
 
   // False for a missing model; else whether the game is over under the rules: the turn limit
   // is reached or no entry is open.
@@ -96,8 +97,8 @@ class Logic_Roll_Mere_Game_Model {
   static void ApplyBonusQuintzo(Model_Roll_Mere_Game* model);
 
   // Positive when face a is more desirable for the model than face b.
-  static int CompareFacesByDesirability(const Model_Roll_Mere_Game& model,
-                                        const Face_Yacht_Die* a, const Face_Yacht_Die* b);
+  static int CompareFacesByDesirability(const Model_Roll_Mere_Game& model, const Face_Yacht_Die* a,
+                                        const Face_Yacht_Die* b);
 
  private:
   static void PerformRollMove(Model_Roll_Mere_Game& model, const Move_Roll_Mere_Game& move,

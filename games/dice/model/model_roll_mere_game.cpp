@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "games/dice/bots/definition_roll_mere_bot_rules.h"
 #include "engine/runtime/guid.h"
 #include "engine/runtime/json_record.h"
+#include "games/dice/bots/definition_roll_mere_bot_rules.h"
 #include "games/dice/model/scoring_roll_mere.h"
 #include "meta/leagues/leagues/manager_zvm_leagues.h"
 
@@ -29,7 +29,8 @@ Model_Roll_Mere_Game::Model_Roll_Mere_Game()
 Model_Roll_Mere_Game::Model_Roll_Mere_Game(
     GameType argGameType, bool argIsFTUE,
     const std::optional<std::vector<Slot_Roll_Mere_ScoreType>>& slotTypes)
-    : gameType(argGameType), isFTUE(argIsFTUE),
+    : gameType(argGameType),
+      isFTUE(argIsFTUE),
       randomSeed(model_roll_mere_game_detail::FreshSeed()) {
   if (slotTypes) {
     for (Slot_Roll_Mere_ScoreType type : *slotTypes) allScoreSlots.emplace_back(type);
@@ -48,18 +49,24 @@ Model_Roll_Mere_Game::Model_Roll_Mere_Game(
   }
   const auto rules = gameRules();
   std::vector<Face_Yacht_Die> faces = rules->GetDefaultDieFaces(isFTUE);
-  faces.resize(std::min(faces.size(), static_cast<std::size_t>(std::max(
-                                          0, rules->GetLogicalDieFaceCount(isFTUE)))));
+  faces.resize(std::min(
+      faces.size(), static_cast<std::size_t>(std::max(0, rules->GetLogicalDieFaceCount(isFTUE)))));
   currentDieFaces = std::move(faces);
   BindDiceToFaceTable();
 }
 
 Model_Roll_Mere_Game::Model_Roll_Mere_Game(const Model_Roll_Mere_Game& other)
-    : gameType(other.gameType), isFTUE(other.isFTUE), hand(other.hand),
-      turnIndex(other.turnIndex), rollIndex(other.rollIndex),
-      freeRollIndex(other.freeRollIndex), allScoreSlots(other.allScoreSlots),
-      scoredSlotsOrder(other.scoredSlotsOrder), allFacesApplied(other.allFacesApplied),
-      numBonusQuintzos(other.numBonusQuintzos), randomSeed(other.randomSeed),
+    : gameType(other.gameType),
+      isFTUE(other.isFTUE),
+      hand(other.hand),
+      turnIndex(other.turnIndex),
+      rollIndex(other.rollIndex),
+      freeRollIndex(other.freeRollIndex),
+      allScoreSlots(other.allScoreSlots),
+      scoredSlotsOrder(other.scoredSlotsOrder),
+      allFacesApplied(other.allFacesApplied),
+      numBonusQuintzos(other.numBonusQuintzos),
+      randomSeed(other.randomSeed),
       currentDieFaces(other.currentDieFaces) {
   for (std::size_t i = 0; i < hand.dice.size(); ++i) {
     hand.dice[i].overrideFace = other.hand.dice[i].overrideFace;
@@ -73,12 +80,17 @@ Model_Roll_Mere_Game& Model_Roll_Mere_Game::operator=(const Model_Roll_Mere_Game
 }
 
 Model_Roll_Mere_Game::Model_Roll_Mere_Game(Model_Roll_Mere_Game&& other) noexcept
-    : gameType(other.gameType), isFTUE(other.isFTUE), hand(std::move(other.hand)),
-      turnIndex(other.turnIndex), rollIndex(other.rollIndex),
-      freeRollIndex(other.freeRollIndex), allScoreSlots(std::move(other.allScoreSlots)),
+    : gameType(other.gameType),
+      isFTUE(other.isFTUE),
+      hand(std::move(other.hand)),
+      turnIndex(other.turnIndex),
+      rollIndex(other.rollIndex),
+      freeRollIndex(other.freeRollIndex),
+      allScoreSlots(std::move(other.allScoreSlots)),
       scoredSlotsOrder(std::move(other.scoredSlotsOrder)),
       allFacesApplied(std::move(other.allFacesApplied)),
-      numBonusQuintzos(other.numBonusQuintzos), randomSeed(other.randomSeed),
+      numBonusQuintzos(other.numBonusQuintzos),
+      randomSeed(other.randomSeed),
       currentDieFaces(std::move(other.currentDieFaces)) {
   BindDiceToFaceTable();
 }
@@ -294,8 +306,7 @@ int32_t Model_Roll_Mere_Game::GetHighestValueDieInHandWithoutScore() const {
     const bool present = std::any_of(hand.dice.begin(), hand.dice.end(), [&](const YachtDie& d) {
       return d.GetCurrentFace().IsEquivalentTo(value);
     });
-    if (present &&
-        IsOpenForScoring(Slot_Roll_Mere_Score::GetUpperSectionSlotForDieValue(value))) {
+    if (present && IsOpenForScoring(Slot_Roll_Mere_Score::GetUpperSectionSlotForDieValue(value))) {
       return value;
     }
   }
@@ -343,8 +354,8 @@ std::string Model_Roll_Mere_Game::ToString() const {
     text += rt::Format("{0}: {1}\n", rt::ToString(entry.slotType), entry.slot.scoredValue);
   }
   text += rt::Format("Total score: {0}\n", Scoring_Roll_Mere::GetTotalScore(this));
-  text += rt::Format("Upper section bonus: {0}\n",
-                     Scoring_Roll_Mere::GetUpperSectionBonusScore(this));
+  text +=
+      rt::Format("Upper section bonus: {0}\n", Scoring_Roll_Mere::GetUpperSectionBonusScore(this));
   text += rt::Format("Rand. seed: {0}\n", randomSeed);
   return text;
 }

@@ -25,24 +25,38 @@ Slot_Roll_Mere_ScoreType Release_Roll_Mere_Game_Model_1_0::ConvertSlot_Roll_Mere
   using O = Slot_Roll_Mere_ScoreType_1_0_Release;
   using N = Slot_Roll_Mere_ScoreType;
   switch (oldType) {
-    case O::Ones: return N::Ones;
-    case O::Twos: return N::Twos;
-    case O::Threes: return N::Threes;
-    case O::Fours: return N::Fours;
-    case O::Fives: return N::Fives;
-    case O::Sixes: return N::Sixes;
-    case O::ThreeOfAKind: return N::ThreeOfAKind;
-    case O::FourOfAKind: return N::FourOfAKind;
-    case O::FullHouse: return N::FullHouse;
-    case O::SmallStraight: return N::SmallStraight;
-    case O::LargeStraight: return N::LargeStraight;
-    case O::Quintzo: return N::Quintzo;
-    case O::Chance: return N::Chance;
-    case O::BonusQuintzo: return N::BonusQuintzo;
+    case O::Ones:
+      return N::Ones;
+    case O::Twos:
+      return N::Twos;
+    case O::Threes:
+      return N::Threes;
+    case O::Fours:
+      return N::Fours;
+    case O::Fives:
+      return N::Fives;
+    case O::Sixes:
+      return N::Sixes;
+    case O::ThreeOfAKind:
+      return N::ThreeOfAKind;
+    case O::FourOfAKind:
+      return N::FourOfAKind;
+    case O::FullHouse:
+      return N::FullHouse;
+    case O::SmallStraight:
+      return N::SmallStraight;
+    case O::LargeStraight:
+      return N::LargeStraight;
+    case O::Quintzo:
+      return N::Quintzo;
+    case O::Chance:
+      return N::Chance;
+    case O::BonusQuintzo:
+      return N::BonusQuintzo;
     default:
-      throw rt::NotImplementedException(rt::Format(
-          rt::Culture::Invariant(), "Could not migrate Slot_Roll_Mere_ScoreType: {0}",
-          rt::ToString(oldType)));
+      throw rt::NotImplementedException(
+          rt::Format(rt::Culture::Invariant(), "Could not migrate Slot_Roll_Mere_ScoreType: {0}",
+                     rt::ToString(oldType)));
   }
 }
 
@@ -81,7 +95,8 @@ Model_Roll_Mere_Game Release_Roll_Mere_Game_Model_1_0::MigrateData() const {
   return model;
 }
 
-rt::Json ToJson(const Release_Roll_Mere_Game_Model_1_0& value, const rt::JsonWriteOptions& options) {
+rt::Json ToJson(const Release_Roll_Mere_Game_Model_1_0& value,
+                const rt::JsonWriteOptions& options) {
   Release_Roll_Mere_Game_Model_1_0 copy = value;
   copy.allScoreSlots.OnBeforeSerialize();
   return rt::RecordToJson(copy, options);

@@ -18,9 +18,9 @@
 namespace Rollmere {
 
 RT_ENUM(Slot_Roll_Mere_ScoreType_1_0_Release, int32_t,
-        (Invalid, 0)(Ones, 1)(Twos, 2)(Threes, 3)(Fours, 4)(Fives, 5)(Sixes, 6)
-        (ThreeOfAKind, 7)(FourOfAKind, 8)(FullHouse, 9)(SmallStraight, 10)(LargeStraight, 11)
-        (Quintzo, 12)(Chance, 13)(BonusQuintzo, 14)(Total, 15))
+        (Invalid, 0)(Ones, 1)(Twos, 2)(Threes, 3)(Fours, 4)(Fives, 5)(Sixes, 6)(ThreeOfAKind, 7)(
+            FourOfAKind, 8)(FullHouse, 9)(SmallStraight, 10)(LargeStraight, 11)(Quintzo, 12)(
+            Chance, 13)(BonusQuintzo, 14)(Total, 15))
 
 class Release_Yacht_Die_1_0 {
  public:
@@ -56,8 +56,8 @@ class Release_Roll_Mere_Hand_1_0 {
 
 class Release_Roll_Mere_Game_Model_1_0 {
  public:
-  using ScoreSlots =
-      KVX::Common::KVXSerializedDictionary<Slot_Roll_Mere_ScoreType_1_0_Release, Slot_Roll_Mere_Score>;
+  using ScoreSlots = KVX::Common::KVXSerializedDictionary<Slot_Roll_Mere_ScoreType_1_0_Release,
+                                                          Slot_Roll_Mere_Score>;
 
   Slot_Roll_Mere_ScoreType_1_0_Release lastSlotScored() const;
 

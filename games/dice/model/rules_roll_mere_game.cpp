@@ -21,7 +21,9 @@ std::vector<Face_Yacht_Die> Rules_Roll_Mere_Game::GetDefaultDieFaces(bool) const
   return rules_roll_mere_game_detail::NumberFaces(6);
 }
 
-int32_t Rules_Roll_Mere_Game::GetLogicalDieFaceCount(bool) const { return 6; }
+int32_t Rules_Roll_Mere_Game::GetLogicalDieFaceCount(bool) const {
+  return 6;
+}
 
 int32_t Rules_Roll_Mere_Game::MaxTurn() const {
   if (const auto* manager = ZVM::Leagues::Manager_ZVM_Leagues::instance().Get()) {
@@ -32,13 +34,15 @@ int32_t Rules_Roll_Mere_Game::MaxTurn() const {
   return DEFAULT_MAX_TURN;
 }
 
-int32_t Rules_Roll_Mere_Game::GetPhysicalDieFaceCount(bool) const { return 6; }
+int32_t Rules_Roll_Mere_Game::GetPhysicalDieFaceCount(bool) const {
+  return 6;
+}
 
 std::vector<Slot_Roll_Mere_ScoreType> Rules_Roll_Mere_Game::GetScoreSlotTypes() const {
   using T = Slot_Roll_Mere_ScoreType;
-  return {T::Ones,          T::Twos,          T::Threes,   T::Fours,     T::Fives,
-          T::Sixes,         T::ThreeOfAKind,  T::FourOfAKind, T::FullHouse, T::SmallStraight,
-          T::LargeStraight, T::Quintzo,       T::Chance,   T::BonusQuintzo};
+  return {T::Ones,          T::Twos,         T::Threes,      T::Fours,       T::Fives,
+          T::Sixes,         T::ThreeOfAKind, T::FourOfAKind, T::FullHouse,   T::SmallStraight,
+          T::LargeStraight, T::Quintzo,      T::Chance,      T::BonusQuintzo};
 }
 
 std::vector<Face_Yacht_Die> Rules_Roll_Mere_Game::allPossibleFaces() {
@@ -49,14 +53,16 @@ std::vector<Face_Yacht_Die> Rules_Plus_Mode::GetDefaultDieFaces(bool) const {
   return rules_roll_mere_game_detail::NumberFaces(8);
 }
 
-int32_t Rules_Plus_Mode::GetLogicalDieFaceCount(bool) const { return 8; }
+int32_t Rules_Plus_Mode::GetLogicalDieFaceCount(bool) const {
+  return 8;
+}
 
 std::vector<Slot_Roll_Mere_ScoreType> Rules_Plus_Mode::GetScoreSlotTypes() const {
   using T = Slot_Roll_Mere_ScoreType;
-  return {T::Ones,        T::Twos,      T::Threes,        T::Fours,         T::Fives,
-          T::Sixes,       T::Sevens,    T::Eights,        T::ThreeOfAKind,  T::FourOfAKind,
-          T::FullHouse,   T::SmallStraight, T::LargeStraight, T::Quintzo,   T::SmallFlush,
-          T::LargeFlush,  T::Chance};
+  return {T::Ones,       T::Twos,          T::Threes,        T::Fours,        T::Fives,
+          T::Sixes,      T::Sevens,        T::Eights,        T::ThreeOfAKind, T::FourOfAKind,
+          T::FullHouse,  T::SmallStraight, T::LargeStraight, T::Quintzo,      T::SmallFlush,
+          T::LargeFlush, T::Chance};
 }
 
 std::vector<Face_Yacht_Die> Rules_Plus_Mode::allPossibleFaces() {
@@ -78,8 +84,7 @@ Face_Yacht_Die Rules_Plus_Mode::GetRandomFace(rt::Random& generator) {
   return faces[static_cast<std::size_t>(generator.Next(0, static_cast<int32_t>(faces.size())))];
 }
 
-std::unique_ptr<Rules_Roll_Mere_Game> Sets_Roll_Mere_Rule::GetRulesForGameType(
-    GameType gameType) {
+std::unique_ptr<Rules_Roll_Mere_Game> Sets_Roll_Mere_Rule::GetRulesForGameType(GameType gameType) {
   if (gameType == GameType::Plus) return std::make_unique<Rules_Plus_Mode>();
   return std::make_unique<Rules_Roll_Mere_Game>();
 }

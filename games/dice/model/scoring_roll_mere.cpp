@@ -21,9 +21,9 @@ constexpr Mask M(const char* pattern) {
 }
 
 // threeOfAKindPatterns and fullHousePatterns.
-constexpr std::array<Mask, 10> kTriplePatterns = {
-    M("XXX.."), M("XX.X."), M("XX..X"), M("X.XX."), M("X.X.X"),
-    M("X..XX"), M(".XXX."), M(".XX.X"), M(".X.XX"), M("..XXX")};
+constexpr std::array<Mask, 10> kTriplePatterns = {M("XXX.."), M("XX.X."), M("XX..X"), M("X.XX."),
+                                                  M("X.X.X"), M("X..XX"), M(".XXX."), M(".XX.X"),
+                                                  M(".X.XX"), M("..XXX")};
 constexpr std::array<Mask, 5> kFourOfAKindPatterns = {M("XXXX."), M("XXX.X"), M("XX.XX"),
                                                       M("X.XXX"), M(".XXXX")};
 
@@ -41,10 +41,10 @@ bool Contains(const std::vector<DieSymbolEnum>& symbols, DieSymbolEnum symbol) {
 struct Hand {
   Dice dice;
   std::vector<Face_Yacht_Die> faces;
-  int32_t physicalPlus = 0;       // S
-  int32_t physicalMultiply = 0;   // m
+  int32_t physicalPlus = 0;                         // S
+  int32_t physicalMultiply = 0;                     // m
   DieSymbolEnum bestPlus = DieSymbolEnum::Invalid;  // P
-  int32_t bestPlusValue = 0;      // pv
+  int32_t bestPlusValue = 0;                        // pv
   bool wild(std::size_t i) const { return faces[i].IsWildFace(); }
   bool hasTimesTwo() const { return physicalMultiply >= 1; }
   std::size_t wildCount() const {
@@ -153,7 +153,8 @@ MaskResult EvaluateKindMask(const Hand& hand, const Mask& mask, int k) {
     if (hand.wild(i) || hand.faces[i].values.empty()) continue;
     const DieSymbolEnum chosen = HighestSymbol(hand.faces[i], mask[i] ? &common : nullptr);
     a += Scoring_Roll_Mere::GetNumericValue(chosen);
-    if (Extensions_Die_Symbol_Enum::IsPlusSymbol(chosen)) b += Extensions_Die_Symbol_Enum::GetPlusValue(chosen);
+    if (Extensions_Die_Symbol_Enum::IsPlusSymbol(chosen))
+      b += Extensions_Die_Symbol_Enum::GetPlusValue(chosen);
     if (mask[i] && Contains(common, chosen)) --r;
   }
   int32_t c = a;
@@ -178,7 +179,8 @@ MaskResult EvaluateKindMask(const Hand& hand, const Mask& mask, int k) {
       choice = DieSymbolEnum::MultiplyByTwo;
     }
     a += Scoring_Roll_Mere::GetNumericValue(choice);
-    if (Extensions_Die_Symbol_Enum::IsPlusSymbol(choice)) b += Extensions_Die_Symbol_Enum::GetPlusValue(choice);
+    if (Extensions_Die_Symbol_Enum::IsPlusSymbol(choice))
+      b += Extensions_Die_Symbol_Enum::GetPlusValue(choice);
     if (mask[i] && Contains(common, choice)) --r;
     if (choice == DieSymbolEnum::MultiplyByTwo) c *= 2;
     best = std::max({best, a, c});
@@ -388,7 +390,8 @@ int32_t Scoring_Roll_Mere::GetScore(const Model_Roll_Mere_Game* model,
   namespace detail = scoring_roll_mere_detail;
   using T = Slot_Roll_Mere_ScoreType;
   handValues = HandValues();
-  if (model == nullptr || model->hand.dice.size() != static_cast<std::size_t>(Hand_Roll_Mere::NUM_DICE)) {
+  if (model == nullptr ||
+      model->hand.dice.size() != static_cast<std::size_t>(Hand_Roll_Mere::NUM_DICE)) {
     KVX::KVXLogger::LogError("Attempting to score a hand with a null die");
     return 0;
   }
@@ -573,7 +576,8 @@ bool Scoring_Roll_Mere::AreGroupsDistinct(const std::vector<const YachtDie*>& a,
   if (allWild(a) || allWild(b)) return true;
   const std::vector<DieSymbolEnum> commonA = GetCommonSymbols(a);
   const std::vector<DieSymbolEnum> commonB = GetCommonSymbols(b);
-  auto someMissing = [](const std::vector<DieSymbolEnum>& from, const std::vector<DieSymbolEnum>& in) {
+  auto someMissing = [](const std::vector<DieSymbolEnum>& from,
+                        const std::vector<DieSymbolEnum>& in) {
     return std::any_of(from.begin(), from.end(),
                        [&](DieSymbolEnum symbol) { return !ContainsEquivalentValue(in, symbol); });
   };
@@ -587,7 +591,8 @@ int32_t Scoring_Roll_Mere::GetNumericValue(DieSymbolEnum symbol) {
 
 int32_t Scoring_Roll_Mere::GetHighestValue(const YachtDie& die) {
   int32_t best = 0;
-  for (DieSymbolEnum symbol : die.GetCurrentFace().values) best = std::max(best, GetNumericValue(symbol));
+  for (DieSymbolEnum symbol : die.GetCurrentFace().values)
+    best = std::max(best, GetNumericValue(symbol));
   return best;
 }
 

@@ -6,19 +6,28 @@
 
 namespace Rollmere {
 
-std::vector<int32_t> Turn_Roll_Mere_Scripted::roll1DiceValues() const { return KVX::KVXUtil::DeserializeStringToIntArray(roll1); }
-std::vector<int32_t> Turn_Roll_Mere_Scripted::roll2DiceValues() const { return KVX::KVXUtil::DeserializeStringToIntArray(roll2); }
-std::vector<int32_t> Turn_Roll_Mere_Scripted::roll3DiceValues() const { return KVX::KVXUtil::DeserializeStringToIntArray(roll3); }
+std::vector<int32_t> Turn_Roll_Mere_Scripted::roll1DiceValues() const {
+  return KVX::KVXUtil::DeserializeStringToIntArray(roll1);
+}
+std::vector<int32_t> Turn_Roll_Mere_Scripted::roll2DiceValues() const {
+  return KVX::KVXUtil::DeserializeStringToIntArray(roll2);
+}
+std::vector<int32_t> Turn_Roll_Mere_Scripted::roll3DiceValues() const {
+  return KVX::KVXUtil::DeserializeStringToIntArray(roll3);
+}
 
 std::vector<std::vector<int32_t>> Turn_Roll_Mere_Scripted::diceValues() const {
   return {roll1DiceValues(), roll2DiceValues(), roll3DiceValues()};
 }
 
-std::array<const Turn_Roll_Mere_Scripted*, Script_Roll_Mere_Roller::NUM_SCRIPTED_TURNS> Script_Roll_Mere_Roller::scriptedTurns() const {
-  return {&turn1, &turn2, &turn3, &turn4, &turn5, &turn6, &turn7, &turn8, &turn9, &turn10, &turn11, &turn12, &turn13};
+std::array<const Turn_Roll_Mere_Scripted*, Script_Roll_Mere_Roller::NUM_SCRIPTED_TURNS>
+Script_Roll_Mere_Roller::scriptedTurns() const {
+  return {&turn1, &turn2, &turn3,  &turn4,  &turn5,  &turn6, &turn7,
+          &turn8, &turn9, &turn10, &turn11, &turn12, &turn13};
 }
 
-bool Script_Roll_Mere_Roller::TryGetDiceIndicesFromValues(int turnIndex, int rollIndex, std::vector<int32_t>& indices) const {
+bool Script_Roll_Mere_Roller::TryGetDiceIndicesFromValues(int turnIndex, int rollIndex,
+                                                          std::vector<int32_t>& indices) const {
   indices.clear();
   if (turnIndex < 0 || turnIndex >= NUM_SCRIPTED_TURNS) {
     KVX::KVXLogger::LogError("Invalid turn index: " + std::to_string(turnIndex));

@@ -42,10 +42,12 @@ class Script_Roll_Mere_Roller {
   std::array<const Turn_Roll_Mere_Scripted*, NUM_SCRIPTED_TURNS> scriptedTurns() const;
   // The side indices (face numbers - 1) of a turn's roll. A turn outside 0 to 12 or a roll
   // outside 0 to 2 is logged and gives false; a turn above maxTurnIndex gives false silently.
-  bool TryGetDiceIndicesFromValues(int turnIndex, int rollIndex, std::vector<int32_t>& indices) const;
+  bool TryGetDiceIndicesFromValues(int turnIndex, int rollIndex,
+                                   std::vector<int32_t>& indices) const;
 
   int32_t maxTurnIndex = 12;
-  Turn_Roll_Mere_Scripted turn1, turn2, turn3, turn4, turn5, turn6, turn7, turn8, turn9, turn10, turn11, turn12, turn13;
+  Turn_Roll_Mere_Scripted turn1, turn2, turn3, turn4, turn5, turn6, turn7, turn8, turn9, turn10,
+      turn11, turn12, turn13;
 
   template <class V>
   static void Describe(V& v) {

@@ -23,8 +23,7 @@ int32_t ParseOrInvalid(std::string_view text) {
 
 }  // namespace yacht_die_detail
 
-YachtDie::YachtDie(std::string_view text)
-    : sideIndex(yacht_die_detail::ParseOrInvalid(text) - 1) {}
+YachtDie::YachtDie(std::string_view text) : sideIndex(yacht_die_detail::ParseOrInvalid(text) - 1) {}
 
 Face_Yacht_Die YachtDie::GetCurrentFace() const {
   if (overrideFace && !overrideFace->values.empty()) return *overrideFace;

@@ -6,27 +6,31 @@
 #include "engine/core/transform.h"
 #include "engine/math/mathf.h"
 #include "engine/ui/image.h"
-#include "framework/ui/animation/kvx_tween_sequencer.h"
-#include "games/dice/app/rollmere_player_bubbles.h"
-#include "games/dice/app/rollmere_score_quality_definitions.h"
-#include "games/dice/screens/board/controller_roll_mere_quintzo_celebration.h"
+#include "engine/ui/layout_rect.h"
 #include "framework/ui/animation/kvx_generic_tweener.h"
+#include "framework/ui/animation/kvx_tween_sequencer.h"
 #include "framework/ui/animation/kvx_tween_tracker.h"
 #include "games/dice/app/parameters_roll_mere_animations.h"
-#include "games/dice/model/scoring_roll_mere.h"
-#include "engine/ui/layout_rect.h"
+#include "games/dice/app/rollmere_player_bubbles.h"
+#include "games/dice/app/rollmere_score_quality_definitions.h"
 #include "games/dice/match/logic_roll_mere_game.h"
+#include "games/dice/model/scoring_roll_mere.h"
 #include "games/dice/screens/board/controller_roll_mere_action_button.h"
 #include "games/dice/screens/board/controller_roll_mere_game_info_panel.h"
 #include "games/dice/screens/board/controller_roll_mere_player_tray.h"
+#include "games/dice/screens/board/controller_roll_mere_quintzo_celebration.h"
 #include "games/dice/screens/board/controller_roll_mere_scorecard.h"
 #include "games/dice/screens/manager_roll_mere_ui.h"
 
 namespace Rollmere {
 namespace {
 
-std::string B(bool value) { return value ? "true" : "false"; }
-std::string I(int64_t value) { return std::to_string(value); }
+std::string B(bool value) {
+  return value ? "true" : "false";
+}
+std::string I(int64_t value) {
+  return std::to_string(value);
+}
 
 Controller_Roll_Mere_Game_Info_Panel* InfoPanel() {
   auto ui = Manager_Roll_Mere_UI::gameInstance();
@@ -62,7 +66,8 @@ bool HasSeenWheelSpin() {
 }  // namespace
 
 Container_Roll_Mere_Game::Container_Roll_Mere_Game()
-    : hintTweenTracker_(KVX::KVXTweenTracker::Create()), gameplayTweenTracker_(KVX::KVXTweenTracker::Create()) {}
+    : hintTweenTracker_(KVX::KVXTweenTracker::Create()),
+      gameplayTweenTracker_(KVX::KVXTweenTracker::Create()) {}
 
 Container_Roll_Mere_Game::~Container_Roll_Mere_Game() {
   // The trackers' tweens hold nothing of the board; they are only stopped.
@@ -74,7 +79,8 @@ bool Container_Roll_Mere_Game::HasActiveTweeners() const {
   return gameplayTweenTracker_->HasActiveTweeners();
 }
 
-void Container_Roll_Mere_Game::TrackGamePlayTweener(const std::shared_ptr<KVX::KVXTweenerBase>& tween) {
+void Container_Roll_Mere_Game::TrackGamePlayTweener(
+    const std::shared_ptr<KVX::KVXTweenerBase>& tween) {
   gameplayTweenTracker_->TrackTweener(tween);
 }
 
@@ -98,10 +104,9 @@ void Container_Roll_Mere_Game::DestroyAllTempObjects() {
   temporaryFadingDice.clear();
 }
 
-std::shared_ptr<KVX::KVXTweenerBase> Container_Roll_Mere_Game::GetHintTweenForImage(eng::Image* image,
-                                                                                   float hintTweenDuration,
-                                                                                   const eng::Color& hintColor,
-                                                                                   const eng::AnimationCurve& hintCurve) {
+std::shared_ptr<KVX::KVXTweenerBase> Container_Roll_Mere_Game::GetHintTweenForImage(
+    eng::Image* image, float hintTweenDuration, const eng::Color& hintColor,
+    const eng::AnimationCurve& hintCurve) {
   bool loops = true;
   if (auto ui = Manager_Roll_Mere_UI::gameInstance(); ui && ui->animationsParameters) {
     loops = ui->animationsParameters->hintHighlightLoops;
@@ -111,7 +116,8 @@ std::shared_ptr<KVX::KVXTweenerBase> Container_Roll_Mere_Game::GetHintTweenForIm
       [handle, hintColor, hintCurve](float t, bool) {
         if (eng::Image* pulsed = handle.Get()) {
           const float c = eng::Mathf::Clamp01(hintCurve.Evaluate(t));
-          pulsed->SetColor(eng::Color(hintColor.r * c, hintColor.g * c, hintColor.b * c, hintColor.a * c));
+          pulsed->SetColor(
+              eng::Color(hintColor.r * c, hintColor.g * c, hintColor.b * c, hintColor.a * c));
         }
       },
       hintTweenDuration, 0.0f, KVX::KVXITweener::TweenEasing::Linear, nullptr,
@@ -129,7 +135,8 @@ std::shared_ptr<KVX::KVXTweenerBase> Container_Roll_Mere_Game::GetHintTweenForIm
   return tween;
 }
 
-void Container_Roll_Mere_Game::StartTrackedHintTweenForImage(eng::Image* image, float hintTweenDuration,
+void Container_Roll_Mere_Game::StartTrackedHintTweenForImage(eng::Image* image,
+                                                             float hintTweenDuration,
                                                              const eng::Color& hintColor,
                                                              const eng::AnimationCurve& hintCurve) {
   auto tween = GetHintTweenForImage(image, hintTweenDuration, hintColor, hintCurve);
@@ -154,10 +161,12 @@ void Container_Roll_Mere_Game::Record(const std::string& line) const {
   if (recorder_) recorder_(line);
 }
 
-void Container_Roll_Mere_Game::DealGame(bool humanGoesFirst, bool isSinglePlayer, GameType gameType) {
+void Container_Roll_Mere_Game::DealGame(bool humanGoesFirst, bool isSinglePlayer,
+                                        GameType gameType) {
   currentSelectedSlotIndex = -1;
   isSinglePlayer_ = isSinglePlayer;
-  Record("DealGame(" + B(humanGoesFirst) + ", " + B(isSinglePlayer) + ", " + I(static_cast<int>(gameType)) + ")");
+  Record("DealGame(" + B(humanGoesFirst) + ", " + B(isSinglePlayer) + ", " +
+         I(static_cast<int>(gameType)) + ")");
   // 1. The info panel, and whether the game has a single player.
   RefreshGameInfoPanel();
   Record("SetIsSinglePlayer(" + B(isSinglePlayer) + ")");
@@ -273,7 +282,8 @@ void Container_Roll_Mere_Game::SetScorecardMode(GameType gameType) {
 void Container_Roll_Mere_Game::SetUpperBonusProgressForPlayer(int32_t playerIndex, int32_t score) {
   Record("SetUpperBonusProgressForPlayer(" + I(playerIndex) + ", " + I(score) + ")");
   if (auto* card = Scorecard()) {
-    playerIndex == 0 ? card->SetPlayerUpperBonusProgress(score) : card->SetOpponentUpperBonusProgress(score);
+    playerIndex == 0 ? card->SetPlayerUpperBonusProgress(score)
+                     : card->SetOpponentUpperBonusProgress(score);
   }
 }
 
@@ -325,8 +335,8 @@ void Container_Roll_Mere_Game::SetCountdownText(std::string text) {
   if (auto* panel = InfoPanel()) panel->SetCountdownText(countdownText_);
 }
 
-void Container_Roll_Mere_Game::UpdateGameContainerSize(float leftOffset, float rightOffset, float bottomOffset,
-                                                       float topOffset) {
+void Container_Roll_Mere_Game::UpdateGameContainerSize(float leftOffset, float rightOffset,
+                                                       float bottomOffset, float topOffset) {
   eng::LayoutRect* rect = rectTransform.Get();
   if (rect == nullptr) return;
   rect->SetOffsetMin(eng::Vector2(leftOffset, bottomOffset));
@@ -338,7 +348,8 @@ eng::Rect Container_Roll_Mere_Game::GetGameContainerRect() const {
   if (rect == nullptr) return eng::Rect();
   const eng::Rect own = rect->GetRect();
   const eng::Vector2 anchored = rect->AnchoredPosition();
-  return eng::Rect(anchored.x - own.width / 2.0f, anchored.y - own.height / 2.0f, own.width, own.height);
+  return eng::Rect(anchored.x - own.width / 2.0f, anchored.y - own.height / 2.0f, own.width,
+                   own.height);
 }
 
 void Container_Roll_Mere_Game::HandleHandednessChanged(KVX::KVXHandedness handedness) {
@@ -353,16 +364,17 @@ void Container_Roll_Mere_Game::HandleHandednessChanged(KVX::KVXHandedness handed
 // ---- Turn animations -------------------------------------------------------------------------
 
 const Parameters_Roll_Mere_Animations& Container_Roll_Mere_Game::Parameters() const {
-  if (auto ui = Manager_Roll_Mere_UI::gameInstance(); ui && ui->animationsParameters) return *ui->animationsParameters;
+  if (auto ui = Manager_Roll_Mere_UI::gameInstance(); ui && ui->animationsParameters)
+    return *ui->animationsParameters;
   static const Parameters_Roll_Mere_Animations defaults;
   return defaults;
 }
 
 Container_Roll_Mere_Game::Tween Container_Roll_Mere_Game::EmptyTween(float duration, float delay) {
   return std::make_shared<KVX::Animations::KVXGenericTweener>(
-      KVX::Animations::KVXGenericTweener::PerformTweenFunction([](float, bool) {}), std::max(duration, 0.0f),
-      std::max(delay, 0.0f), KVX::KVXITweener::TweenEasing::Linear, nullptr, KVX::KVXITweener::PlayStyle::Once,
-      nullptr, KVX::KVXTweenerBase::NO_RUNTIME_LIMIT);
+      KVX::Animations::KVXGenericTweener::PerformTweenFunction([](float, bool) {}),
+      std::max(duration, 0.0f), std::max(delay, 0.0f), KVX::KVXITweener::TweenEasing::Linear,
+      nullptr, KVX::KVXITweener::PlayStyle::Once, nullptr, KVX::KVXTweenerBase::NO_RUNTIME_LIMIT);
 }
 
 void Container_Roll_Mere_Game::AddStep(KVX::KVXTweenSequencer& sequence, Tween tween, float delay,
@@ -387,12 +399,13 @@ void Container_Roll_Mere_Game::AddStep(KVX::KVXTweenSequencer& sequence, Tween t
   sequence.AddTweener(tween);
 }
 
-Container_Roll_Mere_Game::Tween Container_Roll_Mere_Game::Wrap(const std::shared_ptr<KVX::KVXTweenSequencer>& sequence,
-                                                               float delay) {
+Container_Roll_Mere_Game::Tween Container_Roll_Mere_Game::Wrap(
+    const std::shared_ptr<KVX::KVXTweenSequencer>& sequence, float delay) {
   return std::make_shared<KVX::KVXSequenceTweener>(sequence, std::max(delay, 0.0f));
 }
 
-void Container_Roll_Mere_Game::BeginTracked(const std::string& name, Tween tween, std::function<void()> onBegan,
+void Container_Roll_Mere_Game::BeginTracked(const std::string& name, Tween tween,
+                                            std::function<void()> onBegan,
                                             std::function<void()> onComplete) {
   // Each callback runs once; a sequence stopped before it began still reports its start
   // before its completion.
@@ -438,15 +451,16 @@ void Container_Roll_Mere_Game::EnterUserScore(int32_t score) {
   SetSelectedScoreSlot(-1);
 }
 
-void Container_Roll_Mere_Game::PlayTurnEmote(bool onPlayerBubble, const Move_Roll_Mere_Game& move, bool turnEnd) {
+void Container_Roll_Mere_Game::PlayTurnEmote(bool onPlayerBubble, const Move_Roll_Mere_Game& move,
+                                             bool turnEnd) {
   Emote emote{};
   const bool found = turnEnd ? RollmerePlayerBubblesController::TryGetTurnEndEmote(move, emote)
                              : RollmerePlayerBubblesController::TryGetTurnStartEmote(move, emote);
   if (!found) return;
   Record(std::string(onPlayerBubble ? "PlayerEmote(" : "OpponentEmote(") + EmoteName(emote) + ")");
   if (RollmerePlayerBubblesController* bubbles = emoteBubbles.Get()) {
-    bubbles->PlayEmote(onPlayerBubble ? PlayersBubble::LeftPlayer : PlayersBubble::RightPlayer, emote, true,
-                       RollmerePlayerBubblesController::LOWEST_PRIORITY);
+    bubbles->PlayEmote(onPlayerBubble ? PlayersBubble::LeftPlayer : PlayersBubble::RightPlayer,
+                       emote, true, RollmerePlayerBubblesController::LOWEST_PRIORITY);
   }
 }
 
@@ -455,9 +469,11 @@ bool Container_Roll_Mere_Game::IsNoOpponentDeal() const {
   return logic != nullptr ? logic->IsNoOpponentDeal() : isSinglePlayer_;
 }
 
-void Container_Roll_Mere_Game::BeginGameStartTween(float& totalDurationAndDelay, GameType gameType) {
+void Container_Roll_Mere_Game::BeginGameStartTween(float& totalDurationAndDelay,
+                                                   GameType gameType) {
   Record("BeginGameStartTween(" + I(static_cast<int>(gameType)) + ")");
-  if (RollmerePlayerBubblesController* bubbles = emoteBubbles.Get()) bubbles->RefreshEmotePositions();
+  if (RollmerePlayerBubblesController* bubbles = emoteBubbles.Get())
+    bubbles->RefreshEmotePositions();
   auto sequence = KVX::KVXTweenSequencer::Create();
   Logic_Roll_Mere_Game* logic = Logic_Roll_Mere_Game::instance().Get();
   const auto alive = life_.Watch();
@@ -474,19 +490,20 @@ void Container_Roll_Mere_Game::BeginGameStartTween(float& totalDurationAndDelay,
       RefreshRollCounter();
     } else {
       SetIsPlayerTurnIndicator(false);
-      AddStep(*sequence, panel != nullptr ? panel->GetGameStartInfoPanelTween() : nullptr, -1.0f, "",
-              [this, panelHandle] {
-                if (auto* shown = panelHandle.Get()) shown->SetPlayerTurnDisplayContainerActive(true);
-                SetIsPlayerTurnIndicator(false);
-              },
-              [this, panelHandle] {
-                if (auto* shown = panelHandle.Get()) {
-                  shown->ResetAvatarPositions();
-                  shown->SetPlayerTurnDisplayContainerActive(true);
-                }
-                RefreshRollCounter();
-                if (auto ui = Manager_Roll_Mere_UI::gameInstance()) ui->ShowSpinButton(true);
-              });
+      AddStep(
+          *sequence, panel != nullptr ? panel->GetGameStartInfoPanelTween() : nullptr, -1.0f, "",
+          [this, panelHandle] {
+            if (auto* shown = panelHandle.Get()) shown->SetPlayerTurnDisplayContainerActive(true);
+            SetIsPlayerTurnIndicator(false);
+          },
+          [this, panelHandle] {
+            if (auto* shown = panelHandle.Get()) {
+              shown->ResetAvatarPositions();
+              shown->SetPlayerTurnDisplayContainerActive(true);
+            }
+            RefreshRollCounter();
+            if (auto ui = Manager_Roll_Mere_UI::gameInstance()) ui->ShowSpinButton(true);
+          });
     }
   } else if (IsNoOpponentDeal()) {
     if (panel != nullptr) {
@@ -496,18 +513,19 @@ void Container_Roll_Mere_Game::BeginGameStartTween(float& totalDurationAndDelay,
     RefreshRollCounter();
   } else {
     const bool tutorial = logic != nullptr && logic->IsFTUEDeal() && !logic->IsFTUEPlusDeal();
-    AddStep(*sequence, panel != nullptr ? panel->GetGameStartInfoPanelTween() : nullptr, -1.0f, "",
-            [this, panelHandle, tutorial] {
-              if (auto* shown = panelHandle.Get()) shown->SetPlayerTurnDisplayContainerActive(true);
-              if (tutorial) SetIsPlayerTurnIndicator(true);
-            },
-            [this, panelHandle] {
-              if (auto* shown = panelHandle.Get()) {
-                shown->ResetAvatarPositions();
-                shown->SetPlayerTurnDisplayContainerActive(true);
-              }
-              RefreshRollCounter();
-            });
+    AddStep(
+        *sequence, panel != nullptr ? panel->GetGameStartInfoPanelTween() : nullptr, -1.0f, "",
+        [this, panelHandle, tutorial] {
+          if (auto* shown = panelHandle.Get()) shown->SetPlayerTurnDisplayContainerActive(true);
+          if (tutorial) SetIsPlayerTurnIndicator(true);
+        },
+        [this, panelHandle] {
+          if (auto* shown = panelHandle.Get()) {
+            shown->ResetAvatarPositions();
+            shown->SetPlayerTurnDisplayContainerActive(true);
+          }
+          RefreshRollCounter();
+        });
   }
   if (auto* card = Scorecard()) {
     if (Tween cardStart = card->GetGameStartTween()) sequence->AddTweener(cardStart);
@@ -528,41 +546,46 @@ Container_Roll_Mere_Game::Tween Container_Roll_Mere_Game::GetPlayerRollSequenceT
   auto* tray = PlayerTray();
   const eng::ObjPtr<Controller_Roll_Mere_Scorecard> cardHandle(Scorecard());
   // 1. The roll; the player's cells refresh when the dice have landed.
-  AddStep(*sequence, tray != nullptr ? tray->GetRollTween(humanModel.hand, shorten, true, humanModel.rollIndex == 1)
-                                     : nullptr,
+  AddStep(*sequence,
+          tray != nullptr
+              ? tray->GetRollTween(humanModel.hand, shorten, true, humanModel.rollIndex == 1)
+              : nullptr,
           -1.0f, "RollPlayerDice", nullptr, [cardHandle] {
             if (auto* card = cardHandle.Get()) card->RefreshCell_Player_Scores();
           });
   // 2. A five of a kind that can still score as one celebrates when the dice land.
-  if (humanModel.IsHandQuintzo() &&
-      (!humanModel.HasScore(Slot_Roll_Mere_ScoreType::Quintzo) ||
-       humanModel.IsWaitingForPlayerToScoreJokerBonus())) {
+  if (humanModel.IsHandQuintzo() && (!humanModel.HasScore(Slot_Roll_Mere_ScoreType::Quintzo) ||
+                                     humanModel.IsWaitingForPlayerToScoreJokerBonus())) {
     const float landed = sequence->CalculateTotalDuration();
     HandValues values;
     Scoring_Roll_Mere::GetScore(&humanModel, Slot_Roll_Mere_ScoreType::Quintzo, values);
     const bool bonus = humanModel.HasScore(Slot_Roll_Mere_ScoreType::Quintzo);
     Controller_Roll_Mere_Quintzo_Celebration* celebration = nullptr;
-    if (auto ui = Manager_Roll_Mere_UI::gameInstance()) celebration = ui->quintzoCelebrationController.Get();
+    if (auto ui = Manager_Roll_Mere_UI::gameInstance())
+      celebration = ui->quintzoCelebrationController.Get();
     Tween party;
     if (celebration != nullptr) {
-      party = bonus ? celebration->GetBonusQuintzoCelebrationTweener() : celebration->GetQuintzoCelebrationTweener();
+      party = bonus ? celebration->GetBonusQuintzoCelebrationTweener()
+                    : celebration->GetQuintzoCelebrationTweener();
     }
     if (!party) party = EmptyTween(0.0f, 0.0f);
     if (bonus) {
       Tween cardParty = GetBonusQuintzoScorecardCelebration(humanModel.GetNumBonusQuintzos());
-      AddStep(*sequence, cardParty, party->delay() + landed + party->duration(), "BonusQuintzoScorecardCelebration",
-              nullptr, nullptr);
+      AddStep(*sequence, cardParty, party->delay() + landed + party->duration(),
+              "BonusQuintzoScorecardCelebration", nullptr, nullptr);
     }
     const eng::ObjPtr<Controller_Roll_Mere_Player_Tray> trayHandle(tray);
-    AddStep(*sequence, party, landed, bonus ? "BonusQuintzoCelebration" : "QuintzoCelebration",
-            [trayHandle, hand = humanModel.hand, wilds = values.collapsedWildValues] {
-              if (auto* shown = trayHandle.Get()) shown->PaintCollapsedWildFaces(hand, wilds, true);
-            },
-            nullptr);
+    AddStep(
+        *sequence, party, landed, bonus ? "BonusQuintzoCelebration" : "QuintzoCelebration",
+        [trayHandle, hand = humanModel.hand, wilds = values.collapsedWildValues] {
+          if (auto* shown = trayHandle.Get()) shown->PaintCollapsedWildFaces(hand, wilds, true);
+        },
+        nullptr);
     const int32_t total = Scoring_Roll_Mere::GetTotalScore(&humanModel);
     if (total > previousTotal) {
       auto* panel = InfoPanel();
-      AddStep(*sequence, panel != nullptr ? panel->GetScoreUpdateTween(true, previousTotal, total) : nullptr,
+      AddStep(*sequence,
+              panel != nullptr ? panel->GetScoreUpdateTween(true, previousTotal, total) : nullptr,
               landed + p.bonusQuintzoHeaderScoreUpdateDelay,
               "PlayerScoreUpdate(" + I(previousTotal) + ", " + I(total) + ")", nullptr, nullptr);
     }
@@ -570,10 +593,11 @@ Container_Roll_Mere_Game::Tween Container_Roll_Mere_Game::GetPlayerRollSequenceT
   // 3. After the last roll with no free roll left, the held dice are let go 1 s before the end
   // (at once for a sequence shorter than that).
   const std::unique_ptr<Rules_Roll_Mere_Game> rules = humanModel.gameRules();
-  if (rules && humanModel.rollIndex == rules->maxRolls() && humanModel.freeRollIndex >= rules->maxFreeRolls()) {
+  if (rules && humanModel.rollIndex == rules->maxRolls() &&
+      humanModel.freeRollIndex >= rules->maxFreeRolls()) {
     const float release = HeldDiceReleaseDelay(sequence->CalculateTotalDuration());
-    AddStep(*sequence, tray != nullptr ? tray->GetDiceUnholdAllTween() : nullptr, release, "ReleaseHeldDice", nullptr,
-            nullptr);
+    AddStep(*sequence, tray != nullptr ? tray->GetDiceUnholdAllTween() : nullptr, release,
+            "ReleaseHeldDice", nullptr, nullptr);
   }
   return Wrap(sequence, 0.0f);
 }
@@ -582,7 +606,8 @@ float Container_Roll_Mere_Game::HeldDiceReleaseDelay(float sequenceLength) {
   return std::max(0.0f, sequenceLength - 1.0f);
 }
 
-Container_Roll_Mere_Game::Tween Container_Roll_Mere_Game::GetBonusQuintzoScorecardCelebration(int32_t numBonusQuintzos) {
+Container_Roll_Mere_Game::Tween Container_Roll_Mere_Game::GetBonusQuintzoScorecardCelebration(
+    int32_t numBonusQuintzos) {
   auto* card = Scorecard();
   Tween tween = card != nullptr ? card->GetBonusQuintzoCelebrationTween(numBonusQuintzos) : nullptr;
   if (!tween) tween = EmptyTween(0.0f, 0.0f);
@@ -590,91 +615,111 @@ Container_Roll_Mere_Game::Tween Container_Roll_Mere_Game::GetBonusQuintzoScoreca
   return tween;
 }
 
-void Container_Roll_Mere_Game::BeginPlayerRollSequence(const Model_Roll_Mere_Game& humanModel, int32_t previousTotal,
+void Container_Roll_Mere_Game::BeginPlayerRollSequence(const Model_Roll_Mere_Game& humanModel,
+                                                       int32_t previousTotal,
                                                        std::function<void()> onBegan,
                                                        std::function<void()> onComplete) {
   Record("BeginPlayerRollSequence(" + I(humanModel.rollIndex) + ", " + I(previousTotal) + ")");
-  BeginTracked("PlayerRoll", GetPlayerRollSequenceTween(humanModel, previousTotal, false), std::move(onBegan),
-               std::move(onComplete));
+  BeginTracked("PlayerRoll", GetPlayerRollSequenceTween(humanModel, previousTotal, false),
+               std::move(onBegan), std::move(onComplete));
 }
 
-Container_Roll_Mere_Game::Tween Container_Roll_Mere_Game::GetPlayerEndTurnTween(const Args_Roll_Mere_Turn_Animation& args) {
+Container_Roll_Mere_Game::Tween Container_Roll_Mere_Game::GetPlayerEndTurnTween(
+    const Args_Roll_Mere_Turn_Animation& args) {
   const Parameters_Roll_Mere_Animations& p = Parameters();
   auto sequence = KVX::KVXTweenSequencer::Create();
   const Move_Roll_Mere_Game& move = args.move;
   // 1. The reactions.
   if (!args.isLastTurn) {
-    AddStep(*sequence, EmptyTween(p.reactionTweenDuration, 0.0f), p.playerTurnPlayerReactionDelay, "PlayerReaction",
-            [this, move] { PlayTurnEmote(true, move, true); }, nullptr);
+    AddStep(
+        *sequence, EmptyTween(p.reactionTweenDuration, 0.0f), p.playerTurnPlayerReactionDelay,
+        "PlayerReaction", [this, move] { PlayTurnEmote(true, move, true); }, nullptr);
     if (!IsNoOpponentDeal()) {
-      AddStep(*sequence, EmptyTween(p.reactionTweenDuration, 0.0f), p.playerTurnOpponentReactionDelay,
-              "OpponentReaction",
-              [this, move] { PlayTurnEmote(false, move, false); }, nullptr);
+      AddStep(
+          *sequence, EmptyTween(p.reactionTweenDuration, 0.0f), p.playerTurnOpponentReactionDelay,
+          "OpponentReaction", [this, move] { PlayTurnEmote(false, move, false); }, nullptr);
     }
   }
   // 2. The tumble into the chosen cell.
   auto* card = Scorecard();
   auto* tray = PlayerTray();
   std::string hit;
-  if (scoreQualityDefinitions) hit = scoreQualityDefinitions->GetPrefabForScoreInSlot(move.scoreToSave, move.slotTypeToScore);
-  Tween tumble = tray != nullptr ? tray->GetTumbleTween(move,
-                                                        card != nullptr ? card->GetTransformOfScoreSlot(move.slotIndexToScore, true)
-                                                                        : nullptr,
-                                                        true, hit)
-                                 : nullptr;
+  if (scoreQualityDefinitions)
+    hit = scoreQualityDefinitions->GetPrefabForScoreInSlot(move.scoreToSave, move.slotTypeToScore);
+  Tween tumble = tray != nullptr
+                     ? tray->GetTumbleTween(move,
+                                            card != nullptr ? card->GetTransformOfScoreSlot(
+                                                                  move.slotIndexToScore, true)
+                                                            : nullptr,
+                                            true, hit)
+                     : nullptr;
   const float d = tumble ? tumble->delay() : 0.0f;
   AddStep(*sequence, tumble, -1.0f, "PlayerTumble", nullptr, nullptr);
   // 3. The cell counts up; the score is entered as it begins.
   const int32_t score = move.scoreToSave;
-  AddStep(*sequence, card != nullptr ? card->GetCell_Player_ScoreTween(move.slotTypeToScore, score) : nullptr,
-          d + p.diceScoreInCellDelay, "",
-          [this, score, slot = move.slotIndexToScore] {
-            // The match clears the selection as the turn's animation begins: the move's slot
-            // is the one entered.
-            if (currentSelectedSlotIndex == -1) currentSelectedSlotIndex = slot;
-            EnterUserScore(score);
-          },
-          nullptr);
+  AddStep(
+      *sequence,
+      card != nullptr ? card->GetCell_Player_ScoreTween(move.slotTypeToScore, score) : nullptr,
+      d + p.diceScoreInCellDelay, "",
+      [this, score, slot = move.slotIndexToScore] {
+        // The match clears the selection as the turn's animation begins: the move's slot
+        // is the one entered.
+        if (currentSelectedSlotIndex == -1) currentSelectedSlotIndex = slot;
+        EnterUserScore(score);
+      },
+      nullptr);
   auto* panel = InfoPanel();
   // 4. The upper bonus, while it still moves towards its minimum.
   const int32_t minimum = args.rules ? args.rules->UPPER_SECTION_BONUS_MINIMUM() : 63;
-  if (args.oldUpperBonusProgress < args.newUpperBonusProgress && args.oldUpperBonusProgress < minimum) {
+  if (args.oldUpperBonusProgress < args.newUpperBonusProgress &&
+      args.oldUpperBonusProgress < minimum) {
     AddStep(*sequence,
-            card != nullptr ? card->GetUpperBonusProgressTween(true, args.oldUpperBonusProgress,
-                                                               args.newUpperBonusProgress, move.slotTypeToScore)
-                            : nullptr,
+            card != nullptr
+                ? card->GetUpperBonusProgressTween(true, args.oldUpperBonusProgress,
+                                                   args.newUpperBonusProgress, move.slotTypeToScore)
+                : nullptr,
             d + p.playerUpperBonusScoringDelay,
-            "PlayerUpperBonus(" + I(args.oldUpperBonusProgress) + ", " + I(args.newUpperBonusProgress) + ")", nullptr,
-            nullptr);
+            "PlayerUpperBonus(" + I(args.oldUpperBonusProgress) + ", " +
+                I(args.newUpperBonusProgress) + ")",
+            nullptr, nullptr);
     if (args.newUpperBonusProgress >= minimum) {
       AddStep(*sequence,
-              panel != nullptr ? panel->GetScoreUpdateTween(true, args.oldTotalScore, args.newTotalScore) : nullptr,
+              panel != nullptr
+                  ? panel->GetScoreUpdateTween(true, args.oldTotalScore, args.newTotalScore)
+                  : nullptr,
               d + p.playerUpperBonusScoreBoardDelay,
-              "PlayerScoreUpdate(" + I(args.oldTotalScore) + ", " + I(args.newTotalScore) + ")", nullptr, nullptr);
+              "PlayerScoreUpdate(" + I(args.oldTotalScore) + ", " + I(args.newTotalScore) + ")",
+              nullptr, nullptr);
     }
   }
   // 5. The header.
   const int32_t headerEnd = args.oldTotalScore + score;
-  AddStep(*sequence, panel != nullptr ? panel->GetScoreUpdateTween(true, args.oldTotalScore, headerEnd) : nullptr,
-          d + p.scoringDelay, "PlayerScoreUpdate(" + I(args.oldTotalScore) + ", " + I(headerEnd) + ")", nullptr,
-          nullptr);
+  AddStep(
+      *sequence,
+      panel != nullptr ? panel->GetScoreUpdateTween(true, args.oldTotalScore, headerEnd) : nullptr,
+      d + p.scoringDelay, "PlayerScoreUpdate(" + I(args.oldTotalScore) + ", " + I(headerEnd) + ")",
+      nullptr, nullptr);
   // 6. The countdown to the next spin.
   if (args.rules && args.rules->gameType() == GameType::Plus) {
     AddStep(*sequence,
-            panel != nullptr ? panel->GetUpdateWheelSpinCountdownTween(args.turnsTillNextWheelspin, false) : nullptr,
-            d + p.scoringDelay, "WheelSpinCountdown(" + I(args.turnsTillNextWheelspin) + ")", nullptr, nullptr);
+            panel != nullptr
+                ? panel->GetUpdateWheelSpinCountdownTween(args.turnsTillNextWheelspin, false)
+                : nullptr,
+            d + p.scoringDelay, "WheelSpinCountdown(" + I(args.turnsTillNextWheelspin) + ")",
+            nullptr, nullptr);
   }
   return Wrap(sequence, 0.0f);
 }
 
 void Container_Roll_Mere_Game::BeginPlayerEndTurnTween(Args_Roll_Mere_Turn_Animation args) {
-  Record("BeginPlayerEndTurnTween(" + I(args.move.slotIndexToScore) + ", " + I(args.newTotalScore) + ", " +
-         B(args.isLastTurn) + ")");
+  Record("BeginPlayerEndTurnTween(" + I(args.move.slotIndexToScore) + ", " + I(args.newTotalScore) +
+         ", " + B(args.isLastTurn) + ")");
   Tween tween = GetPlayerEndTurnTween(args);
   const bool isLastTurn = args.isLastTurn;
-  BeginTracked("PlayerEndTurn", tween, std::move(args.OnBegan), [complete = std::move(args.OnComplete), isLastTurn] {
-    if (complete) complete(isLastTurn);
-  });
+  BeginTracked("PlayerEndTurn", tween, std::move(args.OnBegan),
+               [complete = std::move(args.OnComplete), isLastTurn] {
+                 if (complete) complete(isLastTurn);
+               });
 }
 
 Container_Roll_Mere_Game::Tween Container_Roll_Mere_Game::HidePinOnOpponentSlot(int32_t index) {
@@ -688,7 +733,8 @@ Container_Roll_Mere_Game::Tween Container_Roll_Mere_Game::GetOpponentBonusQuintz
   const int32_t score = Scoring_Roll_Mere::QUINTZO_SCORE + args.newBonusQuintzos * points;
   auto* card = Scorecard();
   const eng::ObjPtr<Controller_Roll_Mere_Scorecard> cardHandle(card);
-  Tween tween = card != nullptr ? card->GetCell_Opponent_ScoreTween(Slot_Roll_Mere_ScoreType::Quintzo, score, false, 0)
+  Tween tween = card != nullptr ? card->GetCell_Opponent_ScoreTween(
+                                      Slot_Roll_Mere_ScoreType::Quintzo, score, false, 0)
                                 : nullptr;
   if (!tween) tween = EmptyTween(0.0f, 0.0f);
   tween->SetDelay(std::max(delay, 0.0f));
@@ -702,7 +748,8 @@ Container_Roll_Mere_Game::Tween Container_Roll_Mere_Game::GetOpponentBonusQuintz
   return tween;
 }
 
-Container_Roll_Mere_Game::Tween Container_Roll_Mere_Game::GetOpponentTurnTween(const Args_Roll_Mere_Turn_Animation& args) {
+Container_Roll_Mere_Game::Tween Container_Roll_Mere_Game::GetOpponentTurnTween(
+    const Args_Roll_Mere_Turn_Animation& args) {
   const Parameters_Roll_Mere_Animations& p = Parameters();
   auto sequence = KVX::KVXTweenSequencer::Create();
   const Move_Roll_Mere_Game& move = args.move;
@@ -710,10 +757,12 @@ Container_Roll_Mere_Game::Tween Container_Roll_Mere_Game::GetOpponentTurnTween(c
   RefreshOpponentDice();
   // 2. The reactions.
   if (!args.isLastTurn) {
-    AddStep(*sequence, EmptyTween(p.reactionTweenDuration, 0.0f), p.opponentTurnOpponentReactionDelay,
-            "OpponentReaction", [this, move] { PlayTurnEmote(false, move, true); }, nullptr);
-    AddStep(*sequence, EmptyTween(p.reactionTweenDuration, 0.0f), p.opponentTurnPlayerReactionDelay, "PlayerReaction",
-            [this, move] { PlayTurnEmote(true, move, false); }, nullptr);
+    AddStep(
+        *sequence, EmptyTween(p.reactionTweenDuration, 0.0f), p.opponentTurnOpponentReactionDelay,
+        "OpponentReaction", [this, move] { PlayTurnEmote(false, move, true); }, nullptr);
+    AddStep(
+        *sequence, EmptyTween(p.reactionTweenDuration, 0.0f), p.opponentTurnPlayerReactionDelay,
+        "PlayerReaction", [this, move] { PlayTurnEmote(true, move, false); }, nullptr);
   }
   // 3. The previous pin goes.
   if (Logic_Roll_Mere_Game::IsValidSlotIndex(args.lastScoreSlotIndex)) {
@@ -723,25 +772,30 @@ Container_Roll_Mere_Game::Tween Container_Roll_Mere_Game::GetOpponentTurnTween(c
   // 4. The tray comes in.
   auto* tray = OpponentTray();
   const eng::ObjPtr<Controller_Roll_Mere_Player_Tray> trayHandle(tray);
-  AddStep(*sequence, tray != nullptr ? tray->GetOpponentRevealTween(args.shortened) : nullptr, -1.0f,
-          "RevealOpponentTray", [this] { SetIsPlayerTurnIndicator(false); }, nullptr);
+  AddStep(
+      *sequence, tray != nullptr ? tray->GetOpponentRevealTween(args.shortened) : nullptr, -1.0f,
+      "RevealOpponentTray", [this] { SetIsPlayerTurnIndicator(false); }, nullptr);
   // 5. The roll, its wild faces painted now and again when it begins.
-  if (tray != nullptr) tray->PaintCollapsedWildFaces(move.scoredHand, move.collapsedWildValues, false);
-  AddStep(*sequence, tray != nullptr ? tray->GetRollTween(move.scoredHand, args.shortened, false, false) : nullptr,
-          -1.0f, "RollOpponentDice",
-          [trayHandle, hand = move.scoredHand, wilds = move.collapsedWildValues] {
-            if (auto* shown = trayHandle.Get()) shown->PaintCollapsedWildFaces(hand, wilds, false);
-          },
-          nullptr);
+  if (tray != nullptr)
+    tray->PaintCollapsedWildFaces(move.scoredHand, move.collapsedWildValues, false);
+  AddStep(
+      *sequence,
+      tray != nullptr ? tray->GetRollTween(move.scoredHand, args.shortened, false, false) : nullptr,
+      -1.0f, "RollOpponentDice",
+      [trayHandle, hand = move.scoredHand, wilds = move.collapsedWildValues] {
+        if (auto* shown = trayHandle.Get()) shown->PaintCollapsedWildFaces(hand, wilds, false);
+      },
+      nullptr);
   // 6. The tumble.
   auto* card = Scorecard();
   const float d = args.shortened ? p.opponentFastTumbleDelay : p.opponentDiceRollMaxDuration;
   AddStep(*sequence,
-          tray != nullptr
-              ? tray->GetTumbleTween(move,
-                                     card != nullptr ? card->GetTransformOfScoreSlot(move.slotIndexToScore, false) : nullptr,
-                                     false, p.diceTumbleOpponentLandingParticle)
-              : nullptr,
+          tray != nullptr ? tray->GetTumbleTween(move,
+                                                 card != nullptr ? card->GetTransformOfScoreSlot(
+                                                                       move.slotIndexToScore, false)
+                                                                 : nullptr,
+                                                 false, p.diceTumbleOpponentLandingParticle)
+                          : nullptr,
           d, "OpponentTumble", nullptr, [this] { SetIsPlayerTurnIndicator(true); });
   // 7. A bonus five of a kind.
   if (args.newBonusQuintzos > args.oldBonusQuintzos) {
@@ -749,21 +803,30 @@ Container_Roll_Mere_Game::Tween Container_Roll_Mere_Game::GetOpponentTurnTween(c
   }
   // 8. The cell, with its pin.
   AddStep(*sequence,
-          card != nullptr ? card->GetCell_Opponent_ScoreTween(move.slotTypeToScore, move.scoreToSave, true, 0) : nullptr,
-          d + p.scoringDelay, "OpponentCellScore(" + I(move.slotIndexToScore) + ", " + I(move.scoreToSave) + ")",
+          card != nullptr
+              ? card->GetCell_Opponent_ScoreTween(move.slotTypeToScore, move.scoreToSave, true, 0)
+              : nullptr,
+          d + p.scoringDelay,
+          "OpponentCellScore(" + I(move.slotIndexToScore) + ", " + I(move.scoreToSave) + ")",
           nullptr, nullptr);
   // 9. The upper bonus, on every turn.
   AddStep(*sequence,
-          card != nullptr ? card->GetUpperBonusProgressTween(false, args.oldUpperBonusProgress,
-                                                             args.newUpperBonusProgress, move.slotTypeToScore)
-                          : nullptr,
+          card != nullptr
+              ? card->GetUpperBonusProgressTween(false, args.oldUpperBonusProgress,
+                                                 args.newUpperBonusProgress, move.slotTypeToScore)
+              : nullptr,
           d + p.opponentUpperBonusScoringDelay,
-          "OpponentUpperBonus(" + I(args.oldUpperBonusProgress) + ", " + I(args.newUpperBonusProgress) + ")", nullptr,
-          nullptr);
+          "OpponentUpperBonus(" + I(args.oldUpperBonusProgress) + ", " +
+              I(args.newUpperBonusProgress) + ")",
+          nullptr, nullptr);
   // 10. The header.
   auto* panel = InfoPanel();
-  AddStep(*sequence, panel != nullptr ? panel->GetScoreUpdateTween(false, args.oldTotalScore, args.newTotalScore) : nullptr,
-          d + p.scoringDelay, "OpponentScoreUpdate(" + I(args.oldTotalScore) + ", " + I(args.newTotalScore) + ")",
+  AddStep(*sequence,
+          panel != nullptr
+              ? panel->GetScoreUpdateTween(false, args.oldTotalScore, args.newTotalScore)
+              : nullptr,
+          d + p.scoringDelay,
+          "OpponentScoreUpdate(" + I(args.oldTotalScore) + ", " + I(args.newTotalScore) + ")",
           nullptr, nullptr);
   // 11. The whole turn waits its delay; the header shows the new total at the end.
   Tween tween = Wrap(sequence, args.turnDelay);
@@ -776,13 +839,14 @@ Container_Roll_Mere_Game::Tween Container_Roll_Mere_Game::GetOpponentTurnTween(c
 }
 
 void Container_Roll_Mere_Game::BeginOpponentTurnTween(Args_Roll_Mere_Turn_Animation args) {
-  Record("BeginOpponentTurnTween(" + I(args.move.slotIndexToScore) + ", " + I(args.newTotalScore) + ", " +
-         B(args.shortened) + ", " + B(args.isLastTurn) + ")");
+  Record("BeginOpponentTurnTween(" + I(args.move.slotIndexToScore) + ", " + I(args.newTotalScore) +
+         ", " + B(args.shortened) + ", " + B(args.isLastTurn) + ")");
   Tween tween = GetOpponentTurnTween(args);
   const bool isLastTurn = args.isLastTurn;
-  BeginTracked("OpponentTurn", tween, std::move(args.OnBegan), [complete = std::move(args.OnComplete), isLastTurn] {
-    if (complete) complete(isLastTurn);
-  });
+  BeginTracked("OpponentTurn", tween, std::move(args.OnBegan),
+               [complete = std::move(args.OnComplete), isLastTurn] {
+                 if (complete) complete(isLastTurn);
+               });
 }
 
 void Container_Roll_Mere_Game::StartScoreCardFadeTween() {
@@ -812,14 +876,17 @@ void Container_Roll_Mere_Game::ResetSelectedScoreSlot() {
   SetSelectedScoreSlot(-1);
 }
 
-void Container_Roll_Mere_Game::SetPlayerCellSelected(int32_t slotIndex, int32_t score, bool waitingToScoreJokerBonus,
-                                                     bool waitingToScoreFirstQuintzo, bool showScratchWarning) {
+void Container_Roll_Mere_Game::SetPlayerCellSelected(int32_t slotIndex, int32_t score,
+                                                     bool waitingToScoreJokerBonus,
+                                                     bool waitingToScoreFirstQuintzo,
+                                                     bool showScratchWarning) {
   currentSelectedSlotIndex = slotIndex;
-  Record("SetPlayerCellSelected(" + I(slotIndex) + ", " + I(score) + ", " + B(waitingToScoreJokerBonus) + ", " +
-         B(waitingToScoreFirstQuintzo) + ", " + B(showScratchWarning) + ")");
+  Record("SetPlayerCellSelected(" + I(slotIndex) + ", " + I(score) + ", " +
+         B(waitingToScoreJokerBonus) + ", " + B(waitingToScoreFirstQuintzo) + ", " +
+         B(showScratchWarning) + ")");
   if (auto* card = Scorecard()) {
-    card->SetPlayerCellSelected(slotIndex, score, waitingToScoreJokerBonus, waitingToScoreFirstQuintzo,
-                                showScratchWarning);
+    card->SetPlayerCellSelected(slotIndex, score, waitingToScoreJokerBonus,
+                                waitingToScoreFirstQuintzo, showScratchWarning);
   }
 }
 
@@ -878,11 +945,12 @@ void Container_Roll_Mere_Game::HintScoreSlotIndex(int32_t slotIndex) {
 namespace Rollmere {
 
 void Container_Roll_Mere_Game::CollapseWildVisuals(const Hand_Roll_Mere& hand,
-                                                   const std::vector<DieSymbolEnum>& collapsedWilds, bool isPlayer,
-                                                   bool animate) {
+                                                   const std::vector<DieSymbolEnum>& collapsedWilds,
+                                                   bool isPlayer, bool animate) {
   CollapseWildVisuals(isPlayer, animate);
   if (collapsedWilds.empty()) return;
-  if (auto* tray = isPlayer ? PlayerTray() : OpponentTray()) tray->PaintCollapsedWildFaces(hand, collapsedWilds, animate);
+  if (auto* tray = isPlayer ? PlayerTray() : OpponentTray())
+    tray->PaintCollapsedWildFaces(hand, collapsedWilds, animate);
 }
 
 }  // namespace Rollmere

@@ -20,9 +20,9 @@
 #include "engine/math/color.h"
 #include "engine/math/rect.h"
 #include "engine/math/vector3.h"
-#include "framework/core/kvx_handedness.h"
-#include "engine/tween/ease.h"
 #include "engine/runtime/life_token.h"
+#include "engine/tween/ease.h"
+#include "framework/core/kvx_handedness.h"
 #include "games/dice/match/args_roll_mere_turn_animation.h"
 #include "games/dice/model/model_roll_mere_game.h"
 
@@ -70,7 +70,8 @@ class Container_Roll_Mere_Game {
   void BeginGameStartTween(float& totalDurationAndDelay, GameType gameType);
   void BeginPlayerRollSequence(const Model_Roll_Mere_Game& humanModel, int32_t previousTotal,
                                std::function<void()> onBegan, std::function<void()> onComplete);
-  Tween GetPlayerRollSequenceTween(const Model_Roll_Mere_Game& humanModel, int32_t previousTotal, bool shorten);
+  Tween GetPlayerRollSequenceTween(const Model_Roll_Mere_Game& humanModel, int32_t previousTotal,
+                                   bool shorten);
   // After the last roll the held dice are let go 1 s before the roll sequence ends, never
   // before it starts.
   static float HeldDiceReleaseDelay(float sequenceLength);
@@ -108,7 +109,8 @@ class Container_Roll_Mere_Game {
   void CollapseWildVisuals(bool isPlayer, bool animate);
   // Reported as above; with values for the wild dice, the player's or the opponent's tray
   // repaints its collapsed wild faces (nothing without values).
-  void CollapseWildVisuals(const Hand_Roll_Mere& hand, const std::vector<DieSymbolEnum>& collapsedWilds, bool isPlayer,
+  void CollapseWildVisuals(const Hand_Roll_Mere& hand,
+                           const std::vector<DieSymbolEnum>& collapsedWilds, bool isPlayer,
                            bool animate);
 
   // Refreshes and small states. Each is reported, then forwarded to the board's controllers
@@ -146,13 +148,17 @@ class Container_Roll_Mere_Game {
   // A pulse of the image (not started): on when it begins, its colour the colour times the
   // curve at the progress, hidden and fully transparent at its end; looping when the
   // animation parameters say so.
-  std::shared_ptr<KVX::KVXTweenerBase> GetHintTweenForImage(eng::Image* image, float hintTweenDuration,
+  std::shared_ptr<KVX::KVXTweenerBase> GetHintTweenForImage(eng::Image* image,
+                                                            float hintTweenDuration,
                                                             const eng::Color& hintColor,
                                                             const eng::AnimationCurve& hintCurve);
   // The same pulse, tracked by the hint tracker and started.
-  void StartTrackedHintTweenForImage(eng::Image* image, float hintTweenDuration, const eng::Color& hintColor,
+  void StartTrackedHintTweenForImage(eng::Image* image, float hintTweenDuration,
+                                     const eng::Color& hintColor,
                                      const eng::AnimationCurve& hintCurve);
-  const std::shared_ptr<KVX::KVXTweenTracker>& hintTweenTracker() const { return hintTweenTracker_; }
+  const std::shared_ptr<KVX::KVXTweenTracker>& hintTweenTracker() const {
+    return hintTweenTracker_;
+  }
 
   // Selection as the score button shows it: interactable exactly when a slot is selected.
   void SetSelectedScoreSlot(int32_t index);
@@ -165,10 +171,14 @@ class Container_Roll_Mere_Game {
   // Where the customisation screen's dummy die lands (the action button's spot), set with the
   // board; none leaves the die where it starts.
   eng::ObjPtr<eng::Transform> customizationCompleteDestination;
-  eng::Transform* GetDestinationTransformForCustomizationComplete() const { return customizationCompleteDestination.Get(); }
+  eng::Transform* GetDestinationTransformForCustomizationComplete() const {
+    return customizationCompleteDestination.Get();
+  }
   // Gameplay tweens (deal, rolls, turns, fades) now running.
   void TrackGamePlayTweener(const std::shared_ptr<KVX::KVXTweenerBase>& tween);
-  const std::shared_ptr<KVX::KVXTweenTracker>& gameplayTweenTracker() const { return gameplayTweenTracker_; }
+  const std::shared_ptr<KVX::KVXTweenTracker>& gameplayTweenTracker() const {
+    return gameplayTweenTracker_;
+  }
 
   // The remaining game time as the screen shows it (on the info panel when there is one).
   void SetCountdownText(std::string text);
@@ -180,7 +190,8 @@ class Container_Roll_Mere_Game {
   // The board's own rectangle (set with the scene); the board controllers are made under it.
   eng::ObjPtr<eng::LayoutRect> rectTransform;
   // Offsets of the board's rectangle: minimum (left, bottom), maximum (right, top).
-  void UpdateGameContainerSize(float leftOffset, float rightOffset, float bottomOffset, float topOffset);
+  void UpdateGameContainerSize(float leftOffset, float rightOffset, float bottomOffset,
+                               float topOffset);
   // The rectangle around its anchored position: (x - width / 2, y - height / 2, width, height).
   eng::Rect GetGameContainerRect() const;
   // To the info panel and the action buttons, then the turn indicator on the player.

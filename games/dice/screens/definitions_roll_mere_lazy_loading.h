@@ -5,7 +5,8 @@
 
 namespace Rollmere {
 
-class Definitions_Roll_Mere_Lazy_Loading : public ZVM::Shell::Definitions_ZVM_Standard_Lazy_Loading {
+class Definitions_Roll_Mere_Lazy_Loading
+    : public ZVM::Shell::Definitions_ZVM_Standard_Lazy_Loading {
  public:
   Template playerDiceTrayPath;
   Template opponentDiceTrayPath;

@@ -4,66 +4,66 @@
 
 #include "engine/assets/object_template.h"
 #include "engine/core/scene_object.h"
+#include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/input/input.h"
+#include "engine/runtime/random.h"
+#include "engine/text/label.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout_rect.h"
 #include "framework/core/app/kvx_app_manager.h"
+#include "framework/core/app/kvx_app_session_info.h"
+#include "framework/core/base/kvx_date_time.h"
 #include "framework/core/base/kvx_logger.h"
 #include "framework/services/kvx_customer_service_manager.h"
+#include "framework/services/kvx_server_time_manager.h"
 #include "framework/services/localization/loc_key.h"
 #include "framework/services/localization/loc_string.h"
+#include "framework/ui/views/kvx_background_dimmer.h"
+#include "framework/ui/widgets/kvx_badge.h"
+#include "games/dice/app/manager_roll_mere_app.h"
+#include "games/dice/app/manager_roll_mere_audio.h"
+#include "games/dice/app/managers_roll_mere_app.h"
+#include "games/dice/app/rollmere_player_bubbles.h"
+#include "games/dice/app/settings_roll_mere_user.h"
+#include "games/dice/app/statistics_roll_mere.h"
+#include "games/dice/match/logic_roll_mere_game.h"
+#include "games/dice/match/state_roll_mere_game.h"
 #include "games/dice/screens/board/controller_roll_mere_action_button.h"
-#include "meta/leagues/crosspromo/manager_zvm_cross_promo.h"
-#include "meta/leagues/crosspromo/tray_zvm_cross_promo_result_screen.h"
 #include "games/dice/screens/board/controller_roll_mere_game_info_panel.h"
 #include "games/dice/screens/board/controller_roll_mere_player_tray.h"
-#include "games/dice/screens/board/controller_roll_mere_scorecard.h"
 #include "games/dice/screens/board/controller_roll_mere_quintzo_celebration.h"
-#include "engine/text/label.h"
-#include "framework/ui/widgets/kvx_badge.h"
-#include "games/dice/app/rollmere_player_bubbles.h"
-#include "meta/shell/popups/controller_zvm_paginated_popup.h"
-#include "meta/shell/popups/system_zvm_toast.h"
-#include "meta/shell/ui/controller_zvm_list_view.h"
-#include "meta/shell/ui/controller_zvm_message_box.h"
-#include "meta/leagues/leagues/controller_zvm_leagues_hub.h"
-#include "meta/leagues/leagues/manager_zvm_leagues.h"
-#include "meta/leagues/leagues/manager_zvm_leagues_ui.h"
-#include "games/dice/match/state_roll_mere_game.h"
-#include "games/dice/screens/flow/controller_checkpoint.h"
-#include "games/dice/screens/flow/controller_roll_mere_warning.h"
-#include "games/dice/screens/flow/controller_game_results.h"
-#include "games/dice/screens/flow/controller_roll_mere_scorecard_popup.h"
-#include "games/dice/screens/flow/controller_roll_mere_simple_popup.h"
-#include "meta/shell/popups/controller_ui_settings_popup.h"
-#include "games/dice/screens/board/controller_roll_mere_tooltips.h"
+#include "games/dice/screens/board/controller_roll_mere_scorecard.h"
 #include "games/dice/screens/board/controller_roll_mere_toolbar.h"
+#include "games/dice/screens/board/controller_roll_mere_tooltips.h"
 #include "games/dice/screens/faces/controller_roll_mere_customization.h"
 #include "games/dice/screens/faces/controller_roll_mere_die_face_preview_popup.h"
 #include "games/dice/screens/faces/controller_roll_mere_unlock_popup.h"
 #include "games/dice/screens/faces/controller_roll_mere_wheel_page.h"
-#include "engine/core/time.h"
-#include "meta/shell/fx/sequence_zvm_victory_animation.h"
-#include "engine/runtime/random.h"
-#include "framework/ui/views/kvx_background_dimmer.h"
-#include "meta/progression/levels/controller_zvm_progression.h"
-#include "games/dice/app/manager_roll_mere_audio.h"
-#include "games/dice/app/manager_roll_mere_app.h"
-#include "games/dice/app/managers_roll_mere_app.h"
-#include "framework/core/app/kvx_app_session_info.h"
-#include "framework/core/base/kvx_date_time.h"
-#include "framework/services/kvx_server_time_manager.h"
-#include "meta/shell/audio/manager_zvm_audio.h"
-#include "meta/shell/fx/hooks_zvm_audio.h"
-#include "games/dice/app/settings_roll_mere_user.h"
-#include "games/dice/app/statistics_roll_mere.h"
-#include "games/dice/match/logic_roll_mere_game.h"
-#include "games/dice/screens/view_roll_mere_embedded_window.h"
+#include "games/dice/screens/flow/controller_checkpoint.h"
+#include "games/dice/screens/flow/controller_game_results.h"
 #include "games/dice/screens/flow/controller_roll_mere_handheld_ftue.h"
 #include "games/dice/screens/flow/controller_roll_mere_onboarding_popups.h"
+#include "games/dice/screens/flow/controller_roll_mere_scorecard_popup.h"
+#include "games/dice/screens/flow/controller_roll_mere_simple_popup.h"
+#include "games/dice/screens/flow/controller_roll_mere_warning.h"
+#include "games/dice/screens/view_roll_mere_embedded_window.h"
 #include "games/session/common/popup_continue_game.h"
 #include "games/session/replay/bar_ui_replay_control.h"
+#include "meta/leagues/crosspromo/manager_zvm_cross_promo.h"
+#include "meta/leagues/crosspromo/tray_zvm_cross_promo_result_screen.h"
+#include "meta/leagues/leagues/controller_zvm_leagues_hub.h"
+#include "meta/leagues/leagues/manager_zvm_leagues.h"
+#include "meta/leagues/leagues/manager_zvm_leagues_ui.h"
+#include "meta/progression/levels/controller_zvm_progression.h"
+#include "meta/shell/audio/manager_zvm_audio.h"
+#include "meta/shell/fx/hooks_zvm_audio.h"
+#include "meta/shell/fx/sequence_zvm_victory_animation.h"
+#include "meta/shell/popups/controller_ui_settings_popup.h"
+#include "meta/shell/popups/controller_zvm_paginated_popup.h"
+#include "meta/shell/popups/system_zvm_toast.h"
+#include "meta/shell/ui/controller_zvm_list_view.h"
+#include "meta/shell/ui/controller_zvm_message_box.h"
 
 namespace Rollmere {
 
@@ -90,11 +90,13 @@ void Manager_Roll_Mere_UI::ShowWarningPopup(Slot_Roll_Mere_ScoreType kind) {
   Record("ShowWarningPopup(" + std::to_string(static_cast<int>(kind)) + ")");
   if (!_prefabDefs || !_prefabDefs->warningPopupPath.IsSet()) return;
   const eng::ObjPtr<Manager_Roll_Mere_UI> self(this);
-  Controller_Roll_Mere_Warning* box = InstantiateMultiLayoutUI<Controller_Roll_Mere_Warning>(&_prefabDefs->warningPopupPath);
+  Controller_Roll_Mere_Warning* box =
+      InstantiateMultiLayoutUI<Controller_Roll_Mere_Warning>(&_prefabDefs->warningPopupPath);
   if (box == nullptr || !self) return;
   warningPopupController = box;
   box->SetUpForSlot(kind, [] {
-    if (Logic_Roll_Mere_Game* logic = Logic_Roll_Mere_Game::instance().Get()) logic->SetNeverShowWarningPopup();
+    if (Logic_Roll_Mere_Game* logic = Logic_Roll_Mere_Game::instance().Get())
+      logic->SetNeverShowWarningPopup();
   });
   if (warningPopupController) ShowView(box, nullptr, nullptr, true, true);
 }
@@ -139,20 +141,24 @@ Controller_Roll_Mere_Simple_Popup* Manager_Roll_Mere_UI::skipTutorialPopup() {
 }
 
 bool Manager_Roll_Mere_UI::IsSkipTutorialPopupOpen() {
-  return skipTutorialPopup() != nullptr || static_cast<bool>(skipAccept_) || static_cast<bool>(skipDecline_);
+  return skipTutorialPopup() != nullptr || static_cast<bool>(skipAccept_) ||
+         static_cast<bool>(skipDecline_);
 }
 
-void Manager_Roll_Mere_UI::ShowSkipTutorialPopup(std::function<void()> onDecline, std::function<void()> onAccept) {
+void Manager_Roll_Mere_UI::ShowSkipTutorialPopup(std::function<void()> onDecline,
+                                                 std::function<void()> onAccept) {
   const eng::ObjPtr<Manager_Roll_Mere_UI> self(this);
   Record("ShowSkipTutorialPopup");
   if (!self) return;
   if (!_prefabDefs || !_prefabDefs->skipTutorialPopupPath.IsSet()) {
-    KVX::KVXLogger::LogWarning("No skip-tutorial popup template: the question waits for an answer.");
+    KVX::KVXLogger::LogWarning(
+        "No skip-tutorial popup template: the question waits for an answer.");
     skipDecline_ = std::move(onDecline);
     skipAccept_ = std::move(onAccept);
     return;
   }
-  auto* popup = InstantiateMultiLayoutUI<Controller_Roll_Mere_Simple_Popup>(&_prefabDefs->skipTutorialPopupPath);
+  auto* popup = InstantiateMultiLayoutUI<Controller_Roll_Mere_Simple_Popup>(
+      &_prefabDefs->skipTutorialPopupPath);
   if (popup == nullptr || !self) return;
   skipDecline_ = nullptr;
   skipAccept_ = nullptr;
@@ -172,8 +178,8 @@ void Manager_Roll_Mere_UI::ShowSkipTutorialPopup(std::function<void()> onDecline
 void Manager_Roll_Mere_UI::ShowWelcomePopup(GameType type, int32_t startPage, bool keepOpenUntilEnd,
                                             std::function<void()> onClose) {
   welcomeClose_ = std::move(onClose);
-  Record("ShowWelcomePopup(" + std::to_string(static_cast<int32_t>(type)) + "," + std::to_string(startPage) + "," +
-         (keepOpenUntilEnd ? "true" : "false") + ")");
+  Record("ShowWelcomePopup(" + std::to_string(static_cast<int32_t>(type)) + "," +
+         std::to_string(startPage) + "," + (keepOpenUntilEnd ? "true" : "false") + ")");
   if (!_prefabDefs) return;
   const KVX::KVXStringBackedAsset& path =
       type == GameType::Plus ? _prefabDefs->ftuePlusPopupPath : _prefabDefs->ftuePopupPath;
@@ -182,47 +188,58 @@ void Manager_Roll_Mere_UI::ShowWelcomePopup(GameType type, int32_t startPage, bo
   auto* popup = InstantiateMultiLayoutUI<ZVM::Shell::Controller_ZVM_Paginated_Popup>(&path);
   if (popup == nullptr || !self) return;
   tutorialView = popup;
-  if (auto* help = dynamic_cast<ZVM::Shell::Controller_ZVMFTUE_Help*>(popup)) help->SetKeepOpenUntilEnd(keepOpenUntilEnd);
+  if (auto* help = dynamic_cast<ZVM::Shell::Controller_ZVMFTUE_Help*>(popup))
+    help->SetKeepOpenUntilEnd(keepOpenUntilEnd);
   popup->ShowPage(startPage);
   popup->SetOnCloseButtonPressed([self] {
     manager_ui_cpp::PlayDiceSound(&Hooks_Roll_Mere_Audio::popupCloseSound);
     if (Manager_Roll_Mere_UI* ui = self.Get()) ui->CloseWelcomePopup();
   });
-  popup->SetOnNextButtonPressed([] { manager_ui_cpp::PlayDiceSound(&Hooks_Roll_Mere_Audio::welcomePopupForwardButtonSound); });
-  popup->SetOnPreviousButtonPressed([] { manager_ui_cpp::PlayDiceSound(&Hooks_Roll_Mere_Audio::welcomePopupBackButtonSound); });
+  popup->SetOnNextButtonPressed([] {
+    manager_ui_cpp::PlayDiceSound(&Hooks_Roll_Mere_Audio::welcomePopupForwardButtonSound);
+  });
+  popup->SetOnPreviousButtonPressed(
+      [] { manager_ui_cpp::PlayDiceSound(&Hooks_Roll_Mere_Audio::welcomePopupBackButtonSound); });
   if (tutorialView) ShowView(popup, nullptr, nullptr, true, true);
 }
 
-void Manager_Roll_Mere_UI::ShowHowToPlayPopup(GameType type, int32_t startPage, bool keepOpenUntilEnd,
+void Manager_Roll_Mere_UI::ShowHowToPlayPopup(GameType type, int32_t startPage,
+                                              bool keepOpenUntilEnd,
                                               std::function<void()> argDoneCallback) {
-  Record("ShowHowToPlayPopup(" + std::to_string(static_cast<int32_t>(type)) + "," + std::to_string(startPage) + ")");
+  Record("ShowHowToPlayPopup(" + std::to_string(static_cast<int32_t>(type)) + "," +
+         std::to_string(startPage) + ")");
   if (!_prefabDefs) return;
-  const KVX::KVXStringBackedAsset& path =
-      type == GameType::Plus ? _prefabDefs->howToPlayPlusPopupPath : _prefabDefs->howToPlayPopupPath;
+  const KVX::KVXStringBackedAsset& path = type == GameType::Plus
+                                              ? _prefabDefs->howToPlayPlusPopupPath
+                                              : _prefabDefs->howToPlayPopupPath;
   if (!path.IsSet()) return;
   const eng::ObjPtr<Manager_Roll_Mere_UI> self(this);
   auto* popup = InstantiateMultiLayoutUI<ZVM::Shell::Controller_ZVM_Paginated_Popup>(&path);
   if (popup == nullptr || !self) return;
   tutorialView = popup;
-  if (auto* help = dynamic_cast<ZVM::Shell::Controller_ZVMFTUE_Help*>(popup)) help->SetKeepOpenUntilEnd(keepOpenUntilEnd);
+  if (auto* help = dynamic_cast<ZVM::Shell::Controller_ZVMFTUE_Help*>(popup))
+    help->SetKeepOpenUntilEnd(keepOpenUntilEnd);
   popup->ShowPage(startPage);
   const eng::ObjPtr<ZVM::Shell::Controller_ZVM_Paginated_Popup> handle(popup);
   popup->SetOnCloseButtonPressed([self, handle, done = std::move(argDoneCallback)] {
     if (ZVM::Shell::Manager_ZVM_Audio* audio = ZVM::Shell::Manager_ZVM_Audio::zvmInstance()) {
-      if (const ZVM::Shell::Hooks_ZVM_Audio* hooks = audio->zvmAudioHooks(); hooks && hooks->defaultButtonTapSound) {
+      if (const ZVM::Shell::Hooks_ZVM_Audio* hooks = audio->zvmAudioHooks();
+          hooks && hooks->defaultButtonTapSound) {
         audio->PlayAudioHook(hooks->defaultButtonTapSound);
       }
     }
     Manager_Roll_Mere_UI* ui = self.Get();
     if (ui == nullptr) return;
-    if (ZVM::Shell::Controller_ZVM_Paginated_Popup* shown = handle.Get(); shown != nullptr && ui->IsViewDisplayed(shown)) {
+    if (ZVM::Shell::Controller_ZVM_Paginated_Popup* shown = handle.Get();
+        shown != nullptr && ui->IsViewDisplayed(shown)) {
       ui->DismissView(shown, nullptr, nullptr, true, true, true);
     }
     const auto run = done;
     if (self && run) run();
   });
   auto page = [] {
-    if (Manager_Roll_Mere_Audio* audio = Manager_Roll_Mere_Audio::gameInstance()) audio->PlayHowToPlayPageSound();
+    if (Manager_Roll_Mere_Audio* audio = Manager_Roll_Mere_Audio::gameInstance())
+      audio->PlayHowToPlayPageSound();
   };
   popup->SetOnNextButtonPressed(page);
   popup->SetOnPreviousButtonPressed(page);
@@ -238,12 +255,14 @@ void Manager_Roll_Mere_UI::CloseWelcomePopup() {
   Record("CloseWelcomePopup");
   if (close) close();
   if (!self) return;
-  if (ZVM::Shell::Controller_ZVM_Paginated_Popup* shown = popup.Get(); shown != nullptr && IsViewDisplayed(shown)) {
+  if (ZVM::Shell::Controller_ZVM_Paginated_Popup* shown = popup.Get();
+      shown != nullptr && IsViewDisplayed(shown)) {
     DismissView(shown, nullptr, nullptr, true, true, true);
   }
 }
 
-void Manager_Roll_Mere_UI::ShowNewlyUnlockedFaceInfoPopup(const Face_Yacht_Die& face, std::function<void()> onDismissed) {
+void Manager_Roll_Mere_UI::ShowNewlyUnlockedFaceInfoPopup(const Face_Yacht_Die& face,
+                                                          std::function<void()> onDismissed) {
   Record("ShowNewlyUnlockedFaceInfoPopup(" + face.ToString() + ")");
   Controller_Roll_Mere_Unlock_Popup* popup = unlockPopupController.Get();
   if (popup == nullptr) {
@@ -305,14 +324,16 @@ void Manager_Roll_Mere_UI::ShowSettingsPopupController(std::function<void()> onE
     KVX::KVXLogger::LogWarning("No in-game settings popup template.");
     return;
   }
-  auto* popup = InstantiateMultiLayoutUI<ZVM::Shell::Controller_UI_Settings_Popup>(&_prefabDefs->controllerUISettingsPopup);
+  auto* popup = InstantiateMultiLayoutUI<ZVM::Shell::Controller_UI_Settings_Popup>(
+      &_prefabDefs->controllerUISettingsPopup);
   if (popup == nullptr || !self) return;
   settingsPopup_ = popup;
   const eng::ObjPtr<ZVM::Shell::Controller_UI_Settings_Popup> handle(popup);
   popup->SetOnCloseButtonPressed([self, handle] {
     Manager_Roll_Mere_UI* ui = self.Get();
     ZVM::Shell::Controller_UI_Settings_Popup* shown = handle.Get();
-    if (ui != nullptr && shown != nullptr && ui->IsViewDisplayed(shown)) ui->DismissView(shown, nullptr, nullptr, true, true, true);
+    if (ui != nullptr && shown != nullptr && ui->IsViewDisplayed(shown))
+      ui->DismissView(shown, nullptr, nullptr, true, true, true);
   });
   ShowView(popup, nullptr, nullptr, true, true);
   if (!self || !handle) return;
@@ -347,7 +368,8 @@ void Manager_Roll_Mere_UI::EndGameFromSettingsPopup() {
 
 void Manager_Roll_Mere_UI::ShowSpinButton(bool animate) {
   Record(std::string("ShowSpinButton(") + (animate ? "true" : "false") + ")");
-  if (Controller_Roll_Mere_Action_Button* buttons = actionButtonController.Get()) buttons->ShowSpinButton(animate);
+  if (Controller_Roll_Mere_Action_Button* buttons = actionButtonController.Get())
+    buttons->ShowSpinButton(animate);
 }
 
 void Manager_Roll_Mere_UI::PositionHintBannerOnScorecard() {
@@ -365,7 +387,8 @@ void Manager_Roll_Mere_UI::ExitGame() {
 void Manager_Roll_Mere_UI::HandleToolbarHintButtonPressed() {
   Record("HandleToolbarHintButtonPressed");
   // While the customisation screen shows, the hint is its own.
-  if (Controller_Roll_Mere_Customization* screen = customizationController.Get(); screen != nullptr && IsViewDisplayed(screen)) {
+  if (Controller_Roll_Mere_Customization* screen = customizationController.Get();
+      screen != nullptr && IsViewDisplayed(screen)) {
     screen->HandleHintButtonPressed();
     return;
   }
@@ -385,7 +408,8 @@ void Manager_Roll_Mere_UI::SetToolbarHintButtonInteractable(bool value) {
   if (Logic_Roll_Mere_Game* logic = Logic_Roll_Mere_Game::instance().Get()) {
     // In the hand-held first standard game the hint button waits for the seventh turn.
     const State_Roll_Mere_Game* state = logic->activeGameState();
-    if (logic->IsFTUEDeal() && logic->isHandheldFTUETypeForStandard() && state->gameType == GameType::Standard) {
+    if (logic->IsFTUEDeal() && logic->isHandheldFTUETypeForStandard() &&
+        state->gameType == GameType::Standard) {
       const Model_Roll_Mere_Game* human = logic->humanGameModel();
       allowed = allowed && human != nullptr && human->turnIndex > 5;
     }
@@ -393,7 +417,8 @@ void Manager_Roll_Mere_UI::SetToolbarHintButtonInteractable(bool value) {
   }
   toolbarHintSlotInteractable_ = allowed && !waitingForSpin;
   if (ZVM::Shell::Controller_ZVM_Toolbar* bar = toolbar()) {
-    bar->SetButtonInteractable(ZVM::Shell::ZVMToolbarButtonSlot::MidRight, toolbarHintSlotInteractable_);
+    bar->SetButtonInteractable(ZVM::Shell::ZVMToolbarButtonSlot::MidRight,
+                               toolbarHintSlotInteractable_);
   }
 }
 
@@ -401,12 +426,13 @@ void Manager_Roll_Mere_UI::SetToolbarHintButtonInteractable(bool value) {
 
 namespace Rollmere {
 
-void Manager_Roll_Mere_UI::ShowDisplayScorePopup(int32_t score, int32_t timeBonus, int32_t coachScore,
-                                                 std::optional<Corvel::GameLogic::Yacht::AvatarMap> avatarInfo,
-                                                 bool canPlayAgain, std::function<void()> onClose,
-                                                 std::function<void()> onPlayAgain) {
+void Manager_Roll_Mere_UI::ShowDisplayScorePopup(
+    int32_t score, int32_t timeBonus, int32_t coachScore,
+    std::optional<Corvel::GameLogic::Yacht::AvatarMap> avatarInfo, bool canPlayAgain,
+    std::function<void()> onClose, std::function<void()> onPlayAgain) {
   displayScorePopup_ = std::make_shared<Popup_Roll_Mere_Display_Score>(
-      score, timeBonus, coachScore, std::move(avatarInfo), canPlayAgain, std::move(onClose), std::move(onPlayAgain));
+      score, timeBonus, coachScore, std::move(avatarInfo), canPlayAgain, std::move(onClose),
+      std::move(onPlayAgain));
   Record("ShowDisplayScorePopup(" + std::to_string(score) + "," + std::to_string(timeBonus) + "," +
          std::to_string(coachScore) + "," + (canPlayAgain ? "true" : "false") + ")");
 }
@@ -416,15 +442,19 @@ Corvel::Game::Popup_Continue_Game* Manager_Roll_Mere_UI::continueGamePopupContro
   return object ? object->GetComponent<Corvel::Game::Popup_Continue_Game>() : nullptr;
 }
 
-void Manager_Roll_Mere_UI::ShowContinueGamePopupController(const rt::DateTime& expireDate,
-                                                           Corvel::Game::Popup_Continue_Game::IListener* listener) {
-  if (Corvel::Game::Popup_Continue_Game* open = continueGamePopupController(); open && open->IsOpen()) return;
+void Manager_Roll_Mere_UI::ShowContinueGamePopupController(
+    const rt::DateTime& expireDate, Corvel::Game::Popup_Continue_Game::IListener* listener) {
+  if (Corvel::Game::Popup_Continue_Game* open = continueGamePopupController();
+      open && open->IsOpen())
+    return;
   if (eng::SceneObject* old = continuePopupObject_.Get()) eng::DestroyImmediate(old);
   eng::SceneObject* object = eng::SceneObject::Create("ContinueGamePopup");
   auto* popup = object->AddComponent<Corvel::Game::Popup_Continue_Game>();
-  popup->goGamePause = eng::ObjPtr<eng::SceneObject>(eng::SceneObject::Create("goGamePause", object));
+  popup->goGamePause =
+      eng::ObjPtr<eng::SceneObject>(eng::SceneObject::Create("goGamePause", object));
   popup->goTimesUp = eng::ObjPtr<eng::SceneObject>(eng::SceneObject::Create("goTimesUp", object));
-  popup->remainTime = eng::ObjPtr<eng::Label>(eng::SceneObject::Create("remainTime", object)->AddComponent<eng::Label>());
+  popup->remainTime = eng::ObjPtr<eng::Label>(
+      eng::SceneObject::Create("remainTime", object)->AddComponent<eng::Label>());
   object->AddComponent<View_Roll_Mere_Embedded_Window>()->window = eng::ObjPtr<UIBase>(popup);
   continuePopupObject_ = eng::ObjPtr<eng::SceneObject>(object);
   const eng::ObjPtr<eng::SceneObject> handle(object);
@@ -440,7 +470,8 @@ Corvel::Game::Bar_UI_Replay_Control* Manager_Roll_Mere_UI::conreplayGamePopupCon
   return object ? object->GetComponent<Corvel::Game::Bar_UI_Replay_Control>() : nullptr;
 }
 
-void Manager_Roll_Mere_UI::ShowRePlayGamePopupController(Corvel::Game::Bar_UI_Replay_Control::IListener* listener) {
+void Manager_Roll_Mere_UI::ShowRePlayGamePopupController(
+    Corvel::Game::Bar_UI_Replay_Control::IListener* listener) {
   if (conreplayGamePopupController()) return;
   eng::SceneObject* object = eng::SceneObject::Create("UIReplayController");
   auto* bar = object->AddComponent<Corvel::Game::Bar_UI_Replay_Control>();
@@ -525,11 +556,13 @@ void Manager_Roll_Mere_UI::DoFirstUpdate() {
   const KVX::KVXLayout supported = supportedLayouts();
   if (_prefabDefs) {
     const Definitions_Roll_Mere_Lazy_Loading& defs = *_prefabDefs;
-    eng::SceneObject* board = container_.rectTransform ? container_.rectTransform->GetSceneObject() : nullptr;
+    eng::SceneObject* board =
+        container_.rectTransform ? container_.rectTransform->GetSceneObject() : nullptr;
     if (board == nullptr && uiRoot() != nullptr) board = uiRoot()->GetSceneObject();
     // The dice popups wait switched off under the UI root. Making one may take this manager
     // away: nothing is stored into a manager that is gone.
-    auto park = [this, &self]<class T>(const KVX::KVXStringBackedAsset& path, eng::ObjPtr<T>& into) {
+    auto park = [this, &self]<class T>(const KVX::KVXStringBackedAsset& path,
+                                       eng::ObjPtr<T>& into) {
       if (!path.IsSet()) return true;
       T* popup = InstantiateMultiLayoutUI<T>(&path);
       if (!self) return false;
@@ -539,15 +572,18 @@ void Manager_Roll_Mere_UI::DoFirstUpdate() {
       }
       return true;
     };
-    if (!park(defs.ftueFlushPopupPath, flushPopupController) || !park(defs.checkpointPopupPath, checkpointPopupController) ||
+    if (!park(defs.ftueFlushPopupPath, flushPopupController) ||
+        !park(defs.checkpointPopupPath, checkpointPopupController) ||
         !park(defs.newUnlockPopupPath, unlockPopupController) ||
         !park(defs.dieFacePreviewPopupPath, dieFacePreviewController) ||
         !park(defs.diceCustomizationPopupPath, customizationController) ||
-        !park(defs.wheelPopupPath, wheelPageController) || !park(defs.scorecardPopupPath, scorecardPopupController)) {
+        !park(defs.wheelPopupPath, wheelPageController) ||
+        !park(defs.scorecardPopupPath, scorecardPopupController)) {
       return;
     }
     if (defs.tooltipsPath.IsSet()) {
-      if (auto* tooltips = InstantiateMultiLayoutUI<Controller_Roll_Mere_Tooltips>(&defs.tooltipsPath)) {
+      if (auto* tooltips =
+              InstantiateMultiLayoutUI<Controller_Roll_Mere_Tooltips>(&defs.tooltipsPath)) {
         tooltipsController = tooltips;
         tooltips->gate = [self] {
           Manager_Roll_Mere_UI* ui = self.Get();
@@ -555,22 +591,27 @@ void Manager_Roll_Mere_UI::DoFirstUpdate() {
         };
         const eng::ObjPtr<Controller_Roll_Mere_Tooltips> layer(tooltips);
         tooltipDisplayer = [layer](const Settings_Tooltip& settings) {
-          if (Controller_Roll_Mere_Tooltips* shown = layer.Get()) shown->TryDisplayTooltip(settings);
+          if (Controller_Roll_Mere_Tooltips* shown = layer.Get())
+            shown->TryDisplayTooltip(settings);
         };
       }
       if (!self) return;
     }
-    if (auto* card = manager_ui_cpp::Instantiate<Controller_Roll_Mere_Scorecard>(defs.scoreCardUIPath, board)) {
+    if (auto* card = manager_ui_cpp::Instantiate<Controller_Roll_Mere_Scorecard>(
+            defs.scoreCardUIPath, board)) {
       scoreCardController = card;
       card->Init(current, supported);
       if (!self) return;
     }
     // The opponent's tray next, sitting below the info panel in portrait layouts.
-    if (auto* tray = manager_ui_cpp::Instantiate<Controller_Roll_Mere_Player_Tray>(defs.opponentDiceTrayPath, board)) {
+    if (auto* tray = manager_ui_cpp::Instantiate<Controller_Roll_Mere_Player_Tray>(
+            defs.opponentDiceTrayPath, board)) {
       diceOpponentTray = tray;
       tray->SetDelTrayVerticalOffset([self]() -> float {
         Manager_Roll_Mere_UI* ui = self.Get();
-        if (ui == nullptr || ui->currentLayout.orientation != KVX::KVXLayout::LayoutOrientations::Portrait) return 0.0f;
+        if (ui == nullptr ||
+            ui->currentLayout.orientation != KVX::KVXLayout::LayoutOrientations::Portrait)
+          return 0.0f;
         Controller_Roll_Mere_Game_Info_Panel* panel = ui->gameInfoPanelController.Get();
         return panel != nullptr ? -panel->GetCurrentHeight() : 0.0f;
       });
@@ -578,17 +619,20 @@ void Manager_Roll_Mere_UI::DoFirstUpdate() {
       if (!self) return;
       SubscribeTrayToLastViewPopped(diceOpponentTray.Get());
     }
-    if (auto* panel = manager_ui_cpp::Instantiate<Controller_Roll_Mere_Game_Info_Panel>(defs.gameInfoUIPath, board)) {
+    if (auto* panel = manager_ui_cpp::Instantiate<Controller_Roll_Mere_Game_Info_Panel>(
+            defs.gameInfoUIPath, board)) {
       gameInfoPanelController = panel;
       panel->Init(current, supported);
       if (!self) return;
       if (gameInfoPanelController) {
         gameInfoPanelController->RefreshScores();
         Logic_Roll_Mere_Game* logic = Logic_Roll_Mere_Game::instance().Get();
-        gameInfoPanelController->SetCenterPanelAlpha(logic != nullptr && logic->IsGameInProgress() ? 1.0f : 0.0f);
+        gameInfoPanelController->SetCenterPanelAlpha(
+            logic != nullptr && logic->IsGameInProgress() ? 1.0f : 0.0f);
       }
     }
-    if (auto* tray = manager_ui_cpp::Instantiate<Controller_Roll_Mere_Player_Tray>(defs.playerDiceTrayPath, board)) {
+    if (auto* tray = manager_ui_cpp::Instantiate<Controller_Roll_Mere_Player_Tray>(
+            defs.playerDiceTrayPath, board)) {
       dicePlayerTray = tray;
       tray->Init(current, supported);
       if (!self) return;
@@ -600,9 +644,11 @@ void Manager_Roll_Mere_UI::DoFirstUpdate() {
       quintzoCelebrationController = celebration;
       celebration->Init(current, supported);
       if (!self) return;
-      if (quintzoCelebrationController) quintzoCelebrationController->GetSceneObject()->SetActive(false);
+      if (quintzoCelebrationController)
+        quintzoCelebrationController->GetSceneObject()->SetActive(false);
     }
-    if (auto* buttons = manager_ui_cpp::Instantiate<Controller_Roll_Mere_Action_Button>(defs.actionButtonsPath, board)) {
+    if (auto* buttons = manager_ui_cpp::Instantiate<Controller_Roll_Mere_Action_Button>(
+            defs.actionButtonsPath, board)) {
       actionButtonController = buttons;
       buttons->Init(current, supported);
       if (!self) return;
@@ -642,7 +688,8 @@ void Manager_Roll_Mere_UI::SubscribeTrayToLastViewPopped(Controller_Roll_Mere_Pl
   };
 }
 
-ZVM::Shell::ZVMToolbarButtonSlot Manager_Roll_Mere_UI::GetToolbarSlotForButton(RollmereToolbarButtons button) {
+ZVM::Shell::ZVMToolbarButtonSlot Manager_Roll_Mere_UI::GetToolbarSlotForButton(
+    RollmereToolbarButtons button) {
   const auto value = static_cast<int32_t>(button);
   if (value < 0 || value > 4) return ZVM::Shell::ZVMToolbarButtonSlot::Center;
   return static_cast<ZVM::Shell::ZVMToolbarButtonSlot>(value);
@@ -664,7 +711,8 @@ const char* Manager_Roll_Mere_UI::GetToolbarButtonLabelKey(RollmereToolbarButton
   return "ZVM_PLAY";
 }
 
-void Manager_Roll_Mere_UI::SetUpToolbarButton(RollmereToolbarButtons button, const std::string& text,
+void Manager_Roll_Mere_UI::SetUpToolbarButton(RollmereToolbarButtons button,
+                                              const std::string& text,
                                               std::function<void()> callback) {
   ZVM::Shell::Controller_ZVM_Toolbar* bar = toolbar();
   if (bar == nullptr) return;
@@ -690,18 +738,21 @@ void Manager_Roll_Mere_UI::SetUpToolbar() {
       {B::Leagues, &Manager_Roll_Mere_UI::HandleToolbarLeaguesButtonPressed},
   };
   for (const auto& [button, press] : buttons) {
-    SetUpToolbarButton(button, manager_ui_cpp::Text(GetToolbarButtonLabelKey(button)), handler(press));
+    SetUpToolbarButton(button, manager_ui_cpp::Text(GetToolbarButtonLabelKey(button)),
+                       handler(press));
   }
   toolbar()->SetPressReleaseToolbarButtonCallbacks(
       ZVM::Shell::ZVMToolbarButtonSlot::MidRight,
       [] {
-        if (Logic_Roll_Mere_Game* logic = Logic_Roll_Mere_Game::instance().Get()) logic->HintButtonPressedDown();
+        if (Logic_Roll_Mere_Game* logic = Logic_Roll_Mere_Game::instance().Get())
+          logic->HintButtonPressedDown();
       },
       [] {});
 }
 
 void Manager_Roll_Mere_UI::SetToolbarButtonInteractable(RollmereToolbarButtons button, bool value) {
-  if (ZVM::Shell::Controller_ZVM_Toolbar* bar = toolbar()) bar->SetButtonInteractable(GetToolbarSlotForButton(button), value);
+  if (ZVM::Shell::Controller_ZVM_Toolbar* bar = toolbar())
+    bar->SetButtonInteractable(GetToolbarSlotForButton(button), value);
 }
 
 Controller_Roll_Mere_Toolbar* Manager_Roll_Mere_UI::toolbarController() const {
@@ -709,11 +760,13 @@ Controller_Roll_Mere_Toolbar* Manager_Roll_Mere_UI::toolbarController() const {
 }
 
 void Manager_Roll_Mere_UI::SetAuxiliaryToolbarButtonsInteractable(bool value) {
-  if (Controller_Roll_Mere_Toolbar* bar = toolbarController()) bar->SetAuxiliaryButtonsInteractable(value);
+  if (Controller_Roll_Mere_Toolbar* bar = toolbarController())
+    bar->SetAuxiliaryButtonsInteractable(value);
 }
 
 void Manager_Roll_Mere_UI::SetToolbarButtonFlashing(RollmereToolbarButtons button, bool value) {
-  if (ZVM::Shell::Controller_ZVM_Toolbar* bar = toolbar()) bar->SetButtonFlashing(GetToolbarSlotForButton(button), value);
+  if (ZVM::Shell::Controller_ZVM_Toolbar* bar = toolbar())
+    bar->SetButtonFlashing(GetToolbarSlotForButton(button), value);
 }
 
 void Manager_Roll_Mere_UI::HandleToolbarGamesButtonPressed() {
@@ -737,14 +790,16 @@ void Manager_Roll_Mere_UI::CreateCrossPromoTray() {
   AttachCrossPromoTray(tray);
 }
 
-void Manager_Roll_Mere_UI::AttachCrossPromoTray(ZVM::CrossPromo::Controller_ZVM_Cross_Promo_Tray* tray) {
+void Manager_Roll_Mere_UI::AttachCrossPromoTray(
+    ZVM::CrossPromo::Controller_ZVM_Cross_Promo_Tray* tray) {
   crossPromoTray = tray;
   if (tray == nullptr) return;
   const eng::ObjPtr<Manager_Roll_Mere_UI> self(this);
   tray->Init(currentLayout, supportedLayouts());
   if (!self || !crossPromoTray) return;
   // The events screens hear the tray open and close through the shell.
-  tray->onCrossPromoTrayToggled += rt::Delegate<void(bool)>(rt::Bind(this, &Manager_Roll_Mere_UI::HandleCrossPromoTrayToggled));
+  tray->onCrossPromoTrayToggled +=
+      rt::Delegate<void(bool)>(rt::Bind(this, &Manager_Roll_Mere_UI::HandleCrossPromoTrayToggled));
   tray->RegisterCallbackForWhenTrayIsReady([self] {
     if (Manager_Roll_Mere_UI* ui = self.Get()) ui->HandleCrossPromoTrayReady();
   });
@@ -758,8 +813,10 @@ void Manager_Roll_Mere_UI::DoUpdate(KVX::KVXTimeVals argTimeVals) {
 }
 
 void Manager_Roll_Mere_UI::HandleCrossPromoTrayReady() {
-  ZVM::CrossPromo::Manager_ZVM_Cross_Promo* promo = ZVM::CrossPromo::Manager_ZVM_Cross_Promo::instance().Get();
-  if (promo != nullptr && promo->ShouldBadgeCrossPromoTray()) SetToolbarButtonBadged(RollmereToolbarButtons::MoreGames, true);
+  ZVM::CrossPromo::Manager_ZVM_Cross_Promo* promo =
+      ZVM::CrossPromo::Manager_ZVM_Cross_Promo::instance().Get();
+  if (promo != nullptr && promo->ShouldBadgeCrossPromoTray())
+    SetToolbarButtonBadged(RollmereToolbarButtons::MoreGames, true);
 }
 
 bool Manager_Roll_Mere_UI::ShowCrossPromoTrayIfAble() {
@@ -767,14 +824,16 @@ bool Manager_Roll_Mere_UI::ShowCrossPromoTrayIfAble() {
   if (tray == nullptr || !tray->IsTrayReady()) return false;
   tray->ToggleTrayVisible();
   SetToolbarButtonBadged(RollmereToolbarButtons::MoreGames, false);
-  if (auto* promo = ZVM::CrossPromo::Manager_ZVM_Cross_Promo::instance().Get()) promo->ClearCrossPromoTrayBadge();
+  if (auto* promo = ZVM::CrossPromo::Manager_ZVM_Cross_Promo::instance().Get())
+    promo->ClearCrossPromoTrayBadge();
   tray->GetTransform()->SetAsLastSibling();
   return true;
 }
 
 void Manager_Roll_Mere_UI::SetToolbarButtonBadged(RollmereToolbarButtons button, bool badged) {
   badgedButtons_[static_cast<size_t>(GetToolbarSlotForButton(button))] = badged;
-  Record("SetToolbarButtonBadged(" + std::to_string(static_cast<int32_t>(GetToolbarSlotForButton(button))) + ", " +
+  Record("SetToolbarButtonBadged(" +
+         std::to_string(static_cast<int32_t>(GetToolbarSlotForButton(button))) + ", " +
          (badged ? "true" : "false") + ")");
   ZVM::Shell::Controller_ZVM_Toolbar* bar = toolbar();
   if (bar == nullptr) return;
@@ -814,9 +873,11 @@ void Manager_Roll_Mere_UI::HandleToolbarLeaguesButtonPressed() {
 void Manager_Roll_Mere_UI::HandleLastViewPopped() {
   const eng::ObjPtr<Manager_Roll_Mere_UI> self(this);
   Logic_Roll_Mere_Game* logic = Logic_Roll_Mere_Game::instance().Get();
-  SetToolbarButtonFlashing(RollmereToolbarButtons::Play, logic == nullptr || !logic->IsGameInProgress());
+  SetToolbarButtonFlashing(RollmereToolbarButtons::Play,
+                           logic == nullptr || !logic->IsGameInProgress());
   if (!self) return;
-  if (Logic_Roll_Mere_Game* match = Logic_Roll_Mere_Game::instance().Get()) match->ScheduleAutoHints();
+  if (Logic_Roll_Mere_Game* match = Logic_Roll_Mere_Game::instance().Get())
+    match->ScheduleAutoHints();
 }
 
 ZVM::Shell::Config_ZVM_Play_Buttons Manager_Roll_Mere_UI::GetPlayMenuButtons() {
@@ -852,7 +913,8 @@ ZVM::Shell::Config_ZVM_Play_Buttons Manager_Roll_Mere_UI::GetPlayMenuButtons() {
 
 void Manager_Roll_Mere_UI::UpdatePlayMenu() {
   Record("UpdatePlayMenu");
-  if (ZVM::Shell::Controller_ZVM_Play_Menu* menu = playMenu()) menu->ConfigureWithButtons(GetPlayMenuButtons());
+  if (ZVM::Shell::Controller_ZVM_Play_Menu* menu = playMenu())
+    menu->ConfigureWithButtons(GetPlayMenuButtons());
 }
 
 void Manager_Roll_Mere_UI::SetUpPlayMenu() {
@@ -873,7 +935,8 @@ void Manager_Roll_Mere_UI::SetUpPlayMenu() {
 
 void Manager_Roll_Mere_UI::ShowPlayMenu() {
   Logic_Roll_Mere_Game* logic = Logic_Roll_Mere_Game::instance().Get();
-  if (logic != nullptr && logic->ActiveTurnState == Logic_Roll_Mere_Game::TurnState::Dealing) return;
+  if (logic != nullptr && logic->ActiveTurnState == Logic_Roll_Mere_Game::TurnState::Dealing)
+    return;
   Record("ShowPlayMenu");
   ZVM::Shell::Controller_ZVM_Play_Menu* menu = playMenu();
   if (menu != nullptr && !IsViewDisplayed(menu)) ShowView(menu, nullptr, nullptr, true, true);
@@ -882,7 +945,8 @@ void Manager_Roll_Mere_UI::ShowPlayMenu() {
 void Manager_Roll_Mere_UI::DismissPlayMenu() {
   const eng::ObjPtr<Manager_Roll_Mere_UI> self(this);
   ZVM::Shell::Controller_ZVM_Play_Menu* menu = playMenu();
-  if (menu != nullptr && IsViewDisplayed(menu)) DismissView(menu, nullptr, nullptr, true, true, true);
+  if (menu != nullptr && IsViewDisplayed(menu))
+    DismissView(menu, nullptr, nullptr, true, true, true);
   if (!self) return;
   HideProgressionUI();
 }
@@ -899,15 +963,13 @@ void Manager_Roll_Mere_UI::SendToBack(eng::Transform* view) {
   if (view != nullptr) view->SetAsFirstSibling();
 }
 
-ZVM::Shell::Controller_ZVM_List_View* Manager_Roll_Mere_UI::CreateAndShowSettingsMenu(const std::string& title,
-                                                                                   ZVM::Shell::ListViewEntries entries,
-                                                                                   std::function<void()> onClose) {
+ZVM::Shell::Controller_ZVM_List_View* Manager_Roll_Mere_UI::CreateAndShowSettingsMenu(
+    const std::string& title, ZVM::Shell::ListViewEntries entries, std::function<void()> onClose) {
   return CreateAndShowListView(title, std::move(entries), std::move(onClose), std::string(), false);
 }
 
-ZVM::Shell::Controller_ZVM_List_View* Manager_Roll_Mere_UI::ShowListView(const std::string& title,
-                                                                      ZVM::Shell::ListViewEntries entries,
-                                                                      bool destroyOnDismiss) {
+ZVM::Shell::Controller_ZVM_List_View* Manager_Roll_Mere_UI::ShowListView(
+    const std::string& title, ZVM::Shell::ListViewEntries entries, bool destroyOnDismiss) {
   const eng::ObjPtr<Manager_Roll_Mere_UI> self(this);
   ZVM::Shell::Controller_ZVM_List_View* list =
       CreateASettingsMenu(title, std::move(entries), nullptr, std::string(), destroyOnDismiss);
@@ -916,7 +978,8 @@ ZVM::Shell::Controller_ZVM_List_View* Manager_Roll_Mere_UI::ShowListView(const s
   list->delOnDoneButtonPressed = [self, handle] {
     Manager_Roll_Mere_UI* ui = self.Get();
     ZVM::Shell::Controller_ZVM_List_View* shown = handle.Get();
-    if (ui != nullptr && shown != nullptr && ui->IsViewDisplayed(shown)) ui->DismissView(shown, nullptr, nullptr, true, true, true);
+    if (ui != nullptr && shown != nullptr && ui->IsViewDisplayed(shown))
+      ui->DismissView(shown, nullptr, nullptr, true, true, true);
   };
   ShowView(list, nullptr, nullptr, true, true);
   return handle ? list : nullptr;
@@ -935,7 +998,8 @@ void Manager_Roll_Mere_UI::UpdateGameContainerSize() {
     container_.UpdateGameContainerSize(0.0f, 0.0f, bar != nullptr ? GetToolbarTop() : 0.0f, -top);
   } else if (IsTabletScreen()) {
     container_.UpdateGameContainerSize(left, -(right + toolbarWidth), 0.0f, 0.0f);
-  } else if (Settings_Roll_Mere_User::instance().handednessPreference == KVX::KVXHandedness::Right) {
+  } else if (Settings_Roll_Mere_User::instance().handednessPreference ==
+             KVX::KVXHandedness::Right) {
     container_.UpdateGameContainerSize(toolbarWidth + left, -right, 0.0f, 0.0f);
   } else {
     container_.UpdateGameContainerSize(left, -right - toolbarWidth, 0.0f, 0.0f);
@@ -953,12 +1017,14 @@ void Manager_Roll_Mere_UI::OnScreenSizeChanged() {
   if (!self) return;
   if (ZVM::Shell::Controller_ZVM_Toolbar* bar = toolbar()) bar->HandleHandednessChanged(handedness);
   if (!self) return;
-  if (Controller_Roll_Mere_Handheld_FTUE* ftue = handHeldFTUEController.Get()) ftue->HandleHandednessChanged(handedness);
+  if (Controller_Roll_Mere_Handheld_FTUE* ftue = handHeldFTUEController.Get())
+    ftue->HandleHandednessChanged(handedness);
   if (!self) return;
   PositionHintBannerOnScorecard();
 }
 
-void Manager_Roll_Mere_UI::MirrorRectTransformHorizontal(eng::LayoutRect* rect, bool isRightHanded) {
+void Manager_Roll_Mere_UI::MirrorRectTransformHorizontal(eng::LayoutRect* rect,
+                                                         bool isRightHanded) {
   if (rect == nullptr) return;
   const eng::Vector2 min = rect->AnchorMin();
   const eng::Vector2 max = rect->AnchorMax();
@@ -993,7 +1059,8 @@ void Manager_Roll_Mere_UI::SetupToastSystem() {
 void Manager_Roll_Mere_UI::OnDestroy() {
   // The toast system may outlive this manager: it must not ask a host that is gone.
   if (ZVM::Shell::System_ZVM_Toast* toasts = toastSystem()) {
-    if (toasts->toastGameProvider == static_cast<ZVM::Shell::ZVMIGameToastBehavior*>(this)) toasts->Init(nullptr);
+    if (toasts->toastGameProvider == static_cast<ZVM::Shell::ZVMIGameToastBehavior*>(this))
+      toasts->Init(nullptr);
   }
   Manager_ZVM_Standard_UI::OnDestroy();
 }
@@ -1032,7 +1099,8 @@ void Manager_Roll_Mere_UI::UpdateSettingsMenuBadging(bool show) {
   menu->ForEachLayout([show, badge](ZVM::Shell::Elements_ZVM_List_View* layout) {
     for (const auto& entry : layout->entryViews()) {
       ZVM::Shell::Base_ZVM_List_View_Entry* view = entry.Get();
-      if (view == nullptr || !view->dataModel() || view->dataModel()->ID != "CustomerSupport") continue;
+      if (view == nullptr || !view->dataModel() || view->dataModel()->ID != "CustomerSupport")
+        continue;
       if (show) {
         view->AddBadgeToButton(badge, 1);
       } else {
@@ -1116,7 +1184,8 @@ ZVM::Shell::Controller_ZVM_Message_Box* Manager_Roll_Mere_UI::ShowStringInputMes
   return alive.Get();
 }
 
-// ---- Tutorial page, emote bubbles, results tray and leagues hub ----------------------------------
+// ---- Tutorial page, emote bubbles, results tray and leagues hub
+// ----------------------------------
 
 void Manager_Roll_Mere_UI::TryHideTutorialDisplayedPage() {
   ZVM::Shell::Controller_ZVM_Paginated_Popup* popup = tutorialView.Get();
@@ -1155,9 +1224,11 @@ void Manager_Roll_Mere_UI::HandlePoppedView(KVX::KVXIPresentableUIView* view) {
 
 void Manager_Roll_Mere_UI::SetupPlayerBubbleController() {
   if (!_prefabDefs) return;
-  eng::SceneObject* root = gameplayUIRoot ? gameplayUIRoot->GetSceneObject()
-                                          : (uiRoot() != nullptr ? uiRoot()->GetSceneObject() : nullptr);
-  auto* bubbles = manager_ui_cpp::Instantiate<RollmerePlayerBubblesController>(_prefabDefs->playerBubblesPath, root);
+  eng::SceneObject* root = gameplayUIRoot
+                               ? gameplayUIRoot->GetSceneObject()
+                               : (uiRoot() != nullptr ? uiRoot()->GetSceneObject() : nullptr);
+  auto* bubbles = manager_ui_cpp::Instantiate<RollmerePlayerBubblesController>(
+      _prefabDefs->playerBubblesPath, root);
   playerBubblesController = bubbles;
   if (bubbles == nullptr) return;
   bubbles->GetSceneObject()->SetActive(true);
@@ -1167,16 +1238,20 @@ void Manager_Roll_Mere_UI::SetupPlayerBubbleController() {
 void Manager_Roll_Mere_UI::CreateResultsScreenCrossPromoTray() {
   ZVM::CrossPromo::Tray_ZVM_Cross_Promo_Result_Screen* templ = resultsScreenCrossPromoTray.Get();
   if (templ == nullptr || uiRoot() == nullptr) return;
-  eng::SceneObject* copy = eng::Instantiate(templ->GetSceneObject(), uiRoot()->GetSceneObject(), false);
+  eng::SceneObject* copy =
+      eng::Instantiate(templ->GetSceneObject(), uiRoot()->GetSceneObject(), false);
   resultsScreenCrossPromoTray =
-      copy != nullptr ? copy->GetComponent<ZVM::CrossPromo::Tray_ZVM_Cross_Promo_Result_Screen>() : nullptr;
+      copy != nullptr ? copy->GetComponent<ZVM::CrossPromo::Tray_ZVM_Cross_Promo_Result_Screen>()
+                      : nullptr;
   const eng::ObjPtr<Manager_Roll_Mere_UI> self(this);
   if (auto* made = resultsScreenCrossPromoTray.Get()) made->SetupCrossPromoResultsTray();
   if (!self) return;
   // The results impression names the way this tray opens ("cp_animation").
-  ZVM::CrossPromo::Manager_ZVM_Cross_Promo* promo = ZVM::CrossPromo::Manager_ZVM_Cross_Promo::instance().Get();
+  ZVM::CrossPromo::Manager_ZVM_Cross_Promo* promo =
+      ZVM::CrossPromo::Manager_ZVM_Cross_Promo::instance().Get();
   if (promo == nullptr || !resultsScreenCrossPromoTray) return;
-  const eng::ObjPtr<ZVM::CrossPromo::Tray_ZVM_Cross_Promo_Result_Screen> tray = resultsScreenCrossPromoTray;
+  const eng::ObjPtr<ZVM::CrossPromo::Tray_ZVM_Cross_Promo_Result_Screen> tray =
+      resultsScreenCrossPromoTray;
   promo->resultsTrayOpenAnimationName = [tray] {
     return tray ? tray->GetTrayOpenImpressionAnimationType() : std::string("None");
   };
@@ -1190,7 +1265,8 @@ void Manager_Roll_Mere_UI::TryDisplayTooltip(const Settings_Tooltip& settings) {
 }
 
 void Manager_Roll_Mere_UI::HandleLeaguesHubCloseButtonClicked(bool byCloseButton) {
-  Record(std::string("HandleLeaguesHubCloseButtonClicked(") + (byCloseButton ? "true" : "false") + ")");
+  Record(std::string("HandleLeaguesHubCloseButtonClicked(") + (byCloseButton ? "true" : "false") +
+         ")");
   Logic_Roll_Mere_Game* logic = Logic_Roll_Mere_Game::instance().Get();
   if (byCloseButton && logic != nullptr && logic->IsGameComplete()) ShowPlayMenu();
 }
@@ -1199,13 +1275,16 @@ void Manager_Roll_Mere_UI::HandleLeaguesHubCloseButtonClicked(bool byCloseButton
 
 namespace Rollmere {
 
-// ---- Deal flow, info gate and checkpoint ----------------------------------------------------------
+// ---- Deal flow, info gate and checkpoint
+// ----------------------------------------------------------
 
-void Manager_Roll_Mere_UI::DealNewGameFromPlayMenu(GameType gameType, bool argIsFTUE, bool skipLeaguesHub) {
+void Manager_Roll_Mere_UI::DealNewGameFromPlayMenu(GameType gameType, bool argIsFTUE,
+                                                   bool skipLeaguesHub) {
   const eng::ObjPtr<Manager_Roll_Mere_UI> self(this);
   playMenuDealNewGameClicked = true;
   Logic_Roll_Mere_Game* logic = Logic_Roll_Mere_Game::instance().Get();
-  if (logic != nullptr && logic->IsGameInProgress() && logic->HasPlayerMadeMove() && !logic->IsFTUEDeal()) {
+  if (logic != nullptr && logic->IsGameInProgress() && logic->HasPlayerMadeMove() &&
+      !logic->IsFTUEDeal()) {
     ShowForfeitConfirmationDialog([self, gameType, argIsFTUE, skipLeaguesHub](bool confirmed) {
       if (Manager_Roll_Mere_UI* ui = self.Get(); ui != nullptr && confirmed) {
         ui->DealNewGame(gameType, argIsFTUE, skipLeaguesHub);
@@ -1236,7 +1315,8 @@ ZVM::Shell::Controller_ZVM_Message_Box* Manager_Roll_Mere_UI::ShowForfeitConfirm
       .SetMainText(manager_ui_cpp::Text("ROLLMERE_FORFEIT_GAME_BODY"))
       .SetImage(std::string("Privacy_img_messagebox"));
   box->SetButton1(manager_ui_cpp::Text("ZVM_CANCEL"), report(false), ButtonColor::Grey);
-  box->SetButton2(manager_ui_cpp::Text("ROLLMERE_FORFEIT_GAME_CONFIRM"), report(true), ButtonColor::Blue);
+  box->SetButton2(manager_ui_cpp::Text("ROLLMERE_FORFEIT_GAME_CONFIRM"), report(true),
+                  ButtonColor::Blue);
   if (!alive) return nullptr;
   ShowView(box, nullptr, nullptr, true, true);
   return alive.Get();
@@ -1244,23 +1324,26 @@ ZVM::Shell::Controller_ZVM_Message_Box* Manager_Roll_Mere_UI::ShowForfeitConfirm
 
 void Manager_Roll_Mere_UI::DealNewGame(GameType gameType, bool argIsFTUE, bool skipLeaguesHub) {
   const eng::ObjPtr<Manager_Roll_Mere_UI> self(this);
-  Record("DealNewGame(" + std::to_string(static_cast<int32_t>(gameType)) + ", " + (argIsFTUE ? "true" : "false") +
-         ", " + (skipLeaguesHub ? "true" : "false") + ")");
+  Record("DealNewGame(" + std::to_string(static_cast<int32_t>(gameType)) + ", " +
+         (argIsFTUE ? "true" : "false") + ", " + (skipLeaguesHub ? "true" : "false") + ")");
   const eng::ObjPtr<Logic_Roll_Mere_Game> logic(Logic_Roll_Mere_Game::instance().Get());
   if (logic) {
     logic->SetPreviousGameType(logic->activeGameState()->gameType);
     logic->ForfeitGame();
     if (!self) return;
   }
-  if (Controller_Game_Results* results = gameResultsController.Get(); results != nullptr && IsViewDisplayed(results)) {
+  if (Controller_Game_Results* results = gameResultsController.Get();
+      results != nullptr && IsViewDisplayed(results)) {
     results->Dismiss();
     if (!self) return;
   }
-  if (auto* preview = dieFacePreviewController.Get(); preview != nullptr && IsViewDisplayed(preview)) {
+  if (auto* preview = dieFacePreviewController.Get();
+      preview != nullptr && IsViewDisplayed(preview)) {
     DismissView(preview, nullptr, nullptr, true, true, true);
     if (!self) return;
   }
-  if (auto* customization = customizationController.Get(); customization != nullptr && IsViewDisplayed(customization)) {
+  if (auto* customization = customizationController.Get();
+      customization != nullptr && IsViewDisplayed(customization)) {
     customization->ForceDismiss();
     if (!self) return;
   }
@@ -1271,7 +1354,8 @@ void Manager_Roll_Mere_UI::DealNewGame(GameType gameType, bool argIsFTUE, bool s
   EndHandHeldFTUE();
   if (!self) return;
   if (skipLeaguesHub) {
-    if (auto* leagues = ZVM::Leagues::Manager_ZVM_Leagues::instance().Get()) leagues->DealNextLeaguesGame();
+    if (auto* leagues = ZVM::Leagues::Manager_ZVM_Leagues::instance().Get())
+      leagues->DealNextLeaguesGame();
   } else {
     Record("ShowLeaguesHub");
     manager_ui_cpp::ShowLeaguesHub();
@@ -1317,17 +1401,19 @@ void Manager_Roll_Mere_UI::ShowBonusQuintzoInfoPopup() {
   if (logic == nullptr) return;
   const std::unique_ptr<Rules_Roll_Mere_Game> rules = logic->activeGameState()->yachtGameRules();
   const bool plus = rules->gameType() == GameType::Plus;
-  ShowInfoPopup(_prefabDefs ? &_prefabDefs->bonusQuintzoInfoPopupPath : nullptr,
-                manager_ui_cpp::Text("ROLLMERE_BONUS_QUINTZO_NAME_CLASSIC"),
-                KVX::Localization::LocStringExtentions::Get(
-                    KVX::Localization::LocKeyFromName(plus ? "ROLLMERE_BONUS_QUINTZO_TOOLTIP_TEXT"
-                                                           : "ROLLMERE_BONUS_QUINTZO_TOOLTIP_TEXT_CLASSIC"),
-                    rules->bonusQuintzoPoints()),
-                plus);
+  ShowInfoPopup(
+      _prefabDefs ? &_prefabDefs->bonusQuintzoInfoPopupPath : nullptr,
+      manager_ui_cpp::Text("ROLLMERE_BONUS_QUINTZO_NAME_CLASSIC"),
+      KVX::Localization::LocStringExtentions::Get(
+          KVX::Localization::LocKeyFromName(plus ? "ROLLMERE_BONUS_QUINTZO_TOOLTIP_TEXT"
+                                                 : "ROLLMERE_BONUS_QUINTZO_TOOLTIP_TEXT_CLASSIC"),
+          rules->bonusQuintzoPoints()),
+      plus);
 }
 
-void Manager_Roll_Mere_UI::ShowInfoPopup(const KVX::KVXStringBackedAsset* path, const std::string& header,
-                                         const std::string& body, bool isPlusMode) {
+void Manager_Roll_Mere_UI::ShowInfoPopup(const KVX::KVXStringBackedAsset* path,
+                                         const std::string& header, const std::string& body,
+                                         bool isPlusMode) {
   // The two info popups are one kind: neither opens over the other.
   if (Controller_Roll_Mere_Upper_Bonus_Info_Popup* open = upperBonusInfoPopupController.Get();
       open != nullptr && IsViewDisplayed(open)) {
@@ -1356,7 +1442,8 @@ void Manager_Roll_Mere_UI::DismissInfoPopups() {
 
 void Manager_Roll_Mere_UI::ClearAllTooltips() {
   Record("ClearAllTooltips");
-  if (Controller_Roll_Mere_Tooltips* tooltips = tooltipsController.Get()) tooltips->ClearAllTooltips();
+  if (Controller_Roll_Mere_Tooltips* tooltips = tooltipsController.Get())
+    tooltips->ClearAllTooltips();
 }
 
 void Manager_Roll_Mere_UI::ShowScorecardPopup() {
@@ -1381,13 +1468,17 @@ void Manager_Roll_Mere_UI::OpenGameResultsScreen() {
   ShowGameResultsPopup(true, nullptr);
 }
 
-void Manager_Roll_Mere_UI::ShowGameResultsPopup(bool isEndGameFlow, std::function<void()> onComplete) {
-  if (Controller_Game_Results* open = gameResultsController.Get(); open != nullptr && IsViewDisplayed(open)) return;
+void Manager_Roll_Mere_UI::ShowGameResultsPopup(bool isEndGameFlow,
+                                                std::function<void()> onComplete) {
+  if (Controller_Game_Results* open = gameResultsController.Get();
+      open != nullptr && IsViewDisplayed(open))
+    return;
   Record(std::string("ShowGameResultsPopup(") + (isEndGameFlow ? "true" : "false") + ")");
   const eng::ObjPtr<Manager_Roll_Mere_UI> self(this);
   container_.StartScoreCardFadeTween();
   if (!self || !_prefabDefs || !_prefabDefs->gameResultsPopupPath.IsSet()) return;
-  auto* results = InstantiateMultiLayoutUI<Controller_Game_Results>(&_prefabDefs->gameResultsPopupPath);
+  auto* results =
+      InstantiateMultiLayoutUI<Controller_Game_Results>(&_prefabDefs->gameResultsPopupPath);
   if (results == nullptr || !self) return;
   gameResultsController = results;
   results->endGamePrompt = [self](bool playerWon) {
@@ -1409,26 +1500,31 @@ void Manager_Roll_Mere_UI::ShowGameResultsPopup(bool isEndGameFlow, std::functio
   if (auto* bar = progressionBarController()) bar->GetTransform()->SetAsLastSibling();
   if (auto* tray = resultsScreenCrossPromoTray.Get()) {
     tray->SetTrayOpenAnimTypeSelector(
-        [](ZVM::CrossPromo::Element_ZVM_Cross_Promo_Tray_Scrolling_Results*) { return SelectResultsCrossPromoTrayOpenAnimType(); });
+        [](ZVM::CrossPromo::Element_ZVM_Cross_Promo_Tray_Scrolling_Results*) {
+          return SelectResultsCrossPromoTrayOpenAnimType();
+        });
   }
 }
 
-std::shared_ptr<ZVM::Shell::Sequence_ZVM_Victory_Animation> Manager_Roll_Mere_UI::CreateVictorySequence(
-    const std::string& headerText, const std::string& subheaderText, bool gotNewRecord) {
-  const ZVM::Shell::ZVM_Int_Tuple standard{youWinStandardFontSize.item1, youWinStandardFontSize.item2};
+std::shared_ptr<ZVM::Shell::Sequence_ZVM_Victory_Animation>
+Manager_Roll_Mere_UI::CreateVictorySequence(const std::string& headerText,
+                                            const std::string& subheaderText, bool gotNewRecord) {
+  const ZVM::Shell::ZVM_Int_Tuple standard{youWinStandardFontSize.item1,
+                                           youWinStandardFontSize.item2};
   const ZVM::Shell::ZVM_Int_Tuple smaller{youWinSmallerFontSize.item1, youWinSmallerFontSize.item2};
-  return std::make_shared<ZVM::Shell::Sequence_ZVM_Victory_Animation>(youWinAnimUI(), headerText, subheaderText,
-                                                                       gotNewRecord, false, standard, smaller);
+  return std::make_shared<ZVM::Shell::Sequence_ZVM_Victory_Animation>(
+      youWinAnimUI(), headerText, subheaderText, gotNewRecord, false, standard, smaller);
 }
 
-ZVM::CrossPromo::ResultsTrayOpenAnimType Manager_Roll_Mere_UI::SelectResultsCrossPromoTrayOpenAnimType(
-    int32_t frameCount) {
+ZVM::CrossPromo::ResultsTrayOpenAnimType
+Manager_Roll_Mere_UI::SelectResultsCrossPromoTrayOpenAnimType(int32_t frameCount) {
   rt::Random random(frameCount);
   return random.Next(0, 2) == 0 ? ZVM::CrossPromo::ResultsTrayOpenAnimType::Bounce
                                 : ZVM::CrossPromo::ResultsTrayOpenAnimType::Scroll;
 }
 
-ZVM::CrossPromo::ResultsTrayOpenAnimType Manager_Roll_Mere_UI::SelectResultsCrossPromoTrayOpenAnimType() {
+ZVM::CrossPromo::ResultsTrayOpenAnimType
+Manager_Roll_Mere_UI::SelectResultsCrossPromoTrayOpenAnimType() {
   return SelectResultsCrossPromoTrayOpenAnimType(eng::Time::FrameCount());
 }
 
@@ -1455,7 +1551,8 @@ void Manager_Roll_Mere_UI::HandleGameComplete() {
 
 bool Manager_Roll_Mere_UI::AttemptToDisplayEndGamePrompt(bool argPlayerWon) {
   Logic_Roll_Mere_Game* logic = Logic_Roll_Mere_Game::instance().Get();
-  if (hasShownEndGamePrompt || logic == nullptr || !logic->hasCompletedGameThisSession) return false;
+  if (hasShownEndGamePrompt || logic == nullptr || !logic->hasCompletedGameThisSession)
+    return false;
   const eng::ObjPtr<Manager_Roll_Mere_UI> self(this);
   const double daysSinceInstall =
       (KVX::KVXDateTime::Now() - KVX::KVXAppSessionInfo::freshInstallDateTime).TotalDays();
@@ -1481,7 +1578,9 @@ bool Manager_Roll_Mere_UI::AttemptToDisplayEndGamePrompt(bool argPlayerWon) {
 void Manager_Roll_Mere_UI::TryShowDiceFacePreviewPopup() {
   Record("TryShowDiceFacePreviewPopup");
   if (Logic_Roll_Mere_Game* logic = Logic_Roll_Mere_Game::instance().Get()) {
-    if (logic->IsEndOfGameSequencePlaying() || logic->IsCheckpointSequencePlaying() || logic->IsGameComplete()) return;
+    if (logic->IsEndOfGameSequencePlaying() || logic->IsCheckpointSequencePlaying() ||
+        logic->IsGameComplete())
+      return;
   }
   ShowDieFacePreviewPopup();
 }
@@ -1493,7 +1592,8 @@ void Manager_Roll_Mere_UI::ShowWheelPopup() {
   const eng::ObjPtr<Manager_Roll_Mere_UI> self(this);
   page->RefreshWheelVisuals();
   if (!self || !wheelPageController) return;
-  if (Controller_Roll_Mere_Action_Button* button = actionButtonController.Get()) button->SetSpinButtonInteractable(false);
+  if (Controller_Roll_Mere_Action_Button* button = actionButtonController.Get())
+    button->SetSpinButtonInteractable(false);
   if (!self || !wheelPageController) return;
   ShowView(page, nullptr, nullptr, true, true);
 }
@@ -1502,7 +1602,9 @@ void Manager_Roll_Mere_UI::ShowDiceCustomizationPopup() {
   Record("ShowDiceCustomizationPopup");
   Controller_Roll_Mere_Customization* screen = customizationController.Get();
   Logic_Roll_Mere_Game* logic = Logic_Roll_Mere_Game::instance().Get();
-  if (screen == nullptr || IsViewDisplayed(screen) || logic == nullptr || logic->humanGameModel() == nullptr) return;
+  if (screen == nullptr || IsViewDisplayed(screen) || logic == nullptr ||
+      logic->humanGameModel() == nullptr)
+    return;
   const std::vector<Face_Yacht_Die> die = logic->humanGameModel()->currentDieFaces;
   screen->SetIncomingFaces(die);
   screen->SetOriginalDieFaces(die);
@@ -1515,7 +1617,8 @@ void Manager_Roll_Mere_UI::ShowDiceCustomizationPopup() {
 
 void Manager_Roll_Mere_UI::SetWheelAlreadySpun(int32_t wheelIndex) {
   Record("SetWheelAlreadySpun(" + std::to_string(wheelIndex) + ")");
-  if (Controller_Roll_Mere_Wheel_Page* page = wheelPageController.Get()) page->SkipToPostSpin(wheelIndex);
+  if (Controller_Roll_Mere_Wheel_Page* page = wheelPageController.Get())
+    page->SkipToPostSpin(wheelIndex);
 }
 
 void Manager_Roll_Mere_UI::ShowDieFacePreviewPopup() {
@@ -1529,12 +1632,15 @@ void Manager_Roll_Mere_UI::ShowDieFacePreviewPopup() {
   Controller_Roll_Mere_Die_Face_Preview_Popup* popup = dieFacePreviewController.Get();
   if (popup == nullptr || IsViewDisplayed(popup)) return;
   const GameType type = logic->activeGameState()->gameType;
-  popup->SetFaceDefinitions(animationsParameters ? animationsParameters->GetFaceDefinitions(type) : nullptr);
+  popup->SetFaceDefinitions(animationsParameters ? animationsParameters->GetFaceDefinitions(type)
+                                                 : nullptr);
   const Model_Roll_Mere_Game* human = logic->humanGameModel();
   const Model_Roll_Mere_Game* opponent = logic->opponentGameModel();
-  popup->SetDiceFaces(human != nullptr ? human->currentDieFaces : std::vector<Face_Yacht_Die>(),
-                      opponent != nullptr ? opponent->currentDieFaces : std::vector<Face_Yacht_Die>());
-  popup->SetOnCloseButtonPressed([] { manager_ui_cpp::PlayDiceSound(&Hooks_Roll_Mere_Audio::popupCloseSound); });
+  popup->SetDiceFaces(
+      human != nullptr ? human->currentDieFaces : std::vector<Face_Yacht_Die>(),
+      opponent != nullptr ? opponent->currentDieFaces : std::vector<Face_Yacht_Die>());
+  popup->SetOnCloseButtonPressed(
+      [] { manager_ui_cpp::PlayDiceSound(&Hooks_Roll_Mere_Audio::popupCloseSound); });
   manager_ui_cpp::PlayDiceSound(&Hooks_Roll_Mere_Audio::dieFacePreviewPopupSound);
   ShowView(popup, nullptr, nullptr, true, false);
 }
@@ -1545,7 +1651,8 @@ void Manager_Roll_Mere_UI::OnCustomizationPopupDismissed() {
   if (!self) return;
   container_.RefreshOpponentDice();
   if (!self) return;
-  if (Logic_Roll_Mere_Game* logic = Logic_Roll_Mere_Game::instance().Get()) logic->OnCheckpointDismissed();
+  if (Logic_Roll_Mere_Game* logic = Logic_Roll_Mere_Game::instance().Get())
+    logic->OnCheckpointDismissed();
 }
 
 void Manager_Roll_Mere_UI::ShowCheckpointPopup() {
@@ -1555,12 +1662,14 @@ void Manager_Roll_Mere_UI::ShowCheckpointPopup() {
   if (!IsViewDisplayed(popup)) ShowView(popup, nullptr, nullptr, true, true);
   if (!self) return;
   // The leagues hub and the settings menu stay above the checkpoint.
-  if (ZVM::Leagues::Manager_ZVM_Leagues* leagues = ZVM::Leagues::Manager_ZVM_Leagues::instance().Get();
+  if (ZVM::Leagues::Manager_ZVM_Leagues* leagues =
+          ZVM::Leagues::Manager_ZVM_Leagues::instance().Get();
       leagues != nullptr && leagues->uiManager) {
     ZVM::Leagues::Controller_ZVM_Leagues_Hub* hub = leagues->uiManager->leaguesHubController.Get();
     if (hub != nullptr && IsViewDisplayed(hub)) hub->GetTransform()->SetAsLastSibling();
   }
-  if (ZVM::Shell::Controller_ZVM_List_View* menu = settingsMenu.Get(); menu != nullptr && IsViewDisplayed(menu)) {
+  if (ZVM::Shell::Controller_ZVM_List_View* menu = settingsMenu.Get();
+      menu != nullptr && IsViewDisplayed(menu)) {
     menu->GetTransform()->SetAsLastSibling();
   }
 }
@@ -1576,11 +1685,14 @@ namespace Rollmere {
 
 void Manager_Roll_Mere_UI::ShowHandHeldFTUE() {
   Record("ShowHandHeldFTUE");
-  if (handHeldFTUEController || !_prefabDefs || !_prefabDefs->handheldClassicFtuePath.IsSet()) return;
-  eng::SceneObject* board = container_.rectTransform ? container_.rectTransform->GetSceneObject() : nullptr;
+  if (handHeldFTUEController || !_prefabDefs || !_prefabDefs->handheldClassicFtuePath.IsSet())
+    return;
+  eng::SceneObject* board =
+      container_.rectTransform ? container_.rectTransform->GetSceneObject() : nullptr;
   if (board == nullptr && uiRoot() != nullptr) board = uiRoot()->GetSceneObject();
   const eng::ObjPtr<Manager_Roll_Mere_UI> self(this);
-  auto* ftue = manager_ui_cpp::Instantiate<Controller_Roll_Mere_Handheld_FTUE>(_prefabDefs->handheldClassicFtuePath, board);
+  auto* ftue = manager_ui_cpp::Instantiate<Controller_Roll_Mere_Handheld_FTUE>(
+      _prefabDefs->handheldClassicFtuePath, board);
   if (ftue == nullptr) return;
   const eng::ObjPtr<Controller_Roll_Mere_Handheld_FTUE> made(ftue);
   handHeldFTUEController = ftue;
@@ -1592,21 +1704,25 @@ void Manager_Roll_Mere_UI::ShowHandHeldFTUE() {
 }
 
 void Manager_Roll_Mere_UI::EndHandHeldFTUE() {
-  if (Controller_Roll_Mere_Handheld_FTUE* ftue = handHeldFTUEController.Get()) ftue->EndHandheldFTUE();
+  if (Controller_Roll_Mere_Handheld_FTUE* ftue = handHeldFTUEController.Get())
+    ftue->EndHandheldFTUE();
   handHeldFTUEController = nullptr;
 }
 
 void Manager_Roll_Mere_UI::ShowOnboardingPopup(GameType targetGameType) {
   Record("ShowOnboardingPopup(" + std::to_string(static_cast<int32_t>(targetGameType)) + ")");
-  if (Controller_Roll_Mere_Onboarding_Popup* shown = onboardingPopupController.Get(); shown != nullptr && IsViewDisplayed(shown)) {
+  if (Controller_Roll_Mere_Onboarding_Popup* shown = onboardingPopupController.Get();
+      shown != nullptr && IsViewDisplayed(shown)) {
     return;
   }
   if (!_prefabDefs || !_prefabDefs->onboardingPopupPath.IsSet()) return;
   const eng::ObjPtr<Manager_Roll_Mere_UI> self(this);
-  auto* popup = InstantiateMultiLayoutUI<Controller_Roll_Mere_Onboarding_Popup>(&_prefabDefs->onboardingPopupPath);
+  auto* popup = InstantiateMultiLayoutUI<Controller_Roll_Mere_Onboarding_Popup>(
+      &_prefabDefs->onboardingPopupPath);
   if (!self || popup == nullptr) return;
   onboardingPopupController = popup;
-  popup->SetOnCloseButtonPressed([] { manager_ui_cpp::PlayDiceSound(&Hooks_Roll_Mere_Audio::popupCloseSound); });
+  popup->SetOnCloseButtonPressed(
+      [] { manager_ui_cpp::PlayDiceSound(&Hooks_Roll_Mere_Audio::popupCloseSound); });
   const GameType dealt = targetGameType != GameType::Standard ? GameType::Plus : GameType::Standard;
   popup->SetOnDealButtonPressed([self, dealt] {
     manager_ui_cpp::PlayDiceSound(&Hooks_Roll_Mere_Audio::onboardingPopupDealSound);
@@ -1626,7 +1742,8 @@ void Manager_Roll_Mere_UI::ShowHowToFlushPopup() {
 }
 
 void Manager_Roll_Mere_UI::RefreshCashBubble() {
-  if (Controller_Roll_Mere_Game_Info_Panel* panel = gameInfoPanelController.Get()) panel->ShowCashBubble();
+  if (Controller_Roll_Mere_Game_Info_Panel* panel = gameInfoPanelController.Get())
+    panel->ShowCashBubble();
 }
 
 }  // namespace Rollmere

@@ -14,21 +14,21 @@
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/runtime/date_time.h"
+#include "framework/ui/views/kvx_ui_view_contracts.h"
 #include "games/dice/app/parameters_roll_mere_animations.h"
-#include "games/dice/screens/popup_roll_mere_display_score.h"
-#include "games/session/common/popup_continue_game.h"
-#include "games/session/replay/bar_ui_replay_control.h"
 #include "games/dice/model/slot_roll_mere_score.h"
 #include "games/dice/screens/container_roll_mere_game.h"
-#include "meta/shell/ui/controller_zvm_hints_banner.h"
+#include "games/dice/screens/definitions_roll_mere_lazy_loading.h"
+#include "games/dice/screens/popup_roll_mere_display_score.h"
+#include "games/dice/screens/settings_roll_mere_tooltip.h"
+#include "games/session/common/popup_continue_game.h"
+#include "games/session/replay/bar_ui_replay_control.h"
 #include "meta/leagues/crosspromo/controller_zvm_cross_promo_tray.h"
 #include "meta/leagues/crosspromo/manager_zvm_cross_promo.h"
 #include "meta/shell/popups/controller_zvm_play_menu.h"
+#include "meta/shell/ui/controller_zvm_hints_banner.h"
 #include "meta/shell/ui/controller_zvm_toolbar.h"
 #include "meta/shell/ui/manager_zvm_standard_ui.h"
-#include "games/dice/screens/definitions_roll_mere_lazy_loading.h"
-#include "games/dice/screens/settings_roll_mere_tooltip.h"
-#include "framework/ui/views/kvx_ui_view_contracts.h"
 
 namespace KVX {
 class KVXBadge;
@@ -38,7 +38,7 @@ class Controller_UI_Settings_Popup;
 class Controller_ZVM_List_View;
 class Controller_ZVM_Paginated_Popup;
 class Sequence_ZVM_Victory_Animation;
-}
+}  // namespace ZVM::Shell
 
 namespace Rollmere {
 
@@ -72,7 +72,13 @@ class View_Roll_Mere_Game_Board : public eng::Cloneable<View_Roll_Mere_Game_Boar
                                   public KVX::KVXIPersistentUI {};
 
 // The dice toolbar's buttons, each on the toolbar slot of its number.
-enum class RollmereToolbarButtons : int32_t { MoreGames = 0, Info = 1, Play = 2, Hint = 3, Leagues = 4 };
+enum class RollmereToolbarButtons : int32_t {
+  MoreGames = 0,
+  Info = 1,
+  Play = 2,
+  Hint = 3,
+  Leagues = 4
+};
 // The play menu's button identifiers.
 enum class RollmerePlayMenuButtons : int32_t { NewGame = 0, Plus = 1, SkipTutorial = 2 };
 
@@ -80,7 +86,8 @@ class Manager_Roll_Mere_UI : public ZVM::Shell::Manager_ZVM_Standard_UI {
  public:
   // The framework's UI manager when it is the dice game's, else null.
   static eng::ObjPtr<Manager_Roll_Mere_UI> gameInstance() {
-    return eng::ObjPtr<Manager_Roll_Mere_UI>(dynamic_cast<Manager_Roll_Mere_UI*>(KVX::KVXUIManager::instance().Get()));
+    return eng::ObjPtr<Manager_Roll_Mere_UI>(
+        dynamic_cast<Manager_Roll_Mere_UI*>(KVX::KVXUIManager::instance().Get()));
   }
 
   void SetRecorder(Container_Roll_Mere_Game::Recorder recorder);
@@ -112,7 +119,8 @@ class Manager_Roll_Mere_UI : public ZVM::Shell::Manager_ZVM_Standard_UI {
   static ZVM::Shell::ZVMToolbarButtonSlot GetToolbarSlotForButton(RollmereToolbarButtons button);
   // The label key of a button's text.
   static const char* GetToolbarButtonLabelKey(RollmereToolbarButtons button);
-  void SetUpToolbarButton(RollmereToolbarButtons button, const std::string& text, std::function<void()> callback);
+  void SetUpToolbarButton(RollmereToolbarButtons button, const std::string& text,
+                          std::function<void()> callback);
   using Manager_ZVM_Standard_UI::SetToolbarButtonInteractable;
   void SetToolbarButtonInteractable(RollmereToolbarButtons button, bool value);
   void SetToolbarButtonFlashing(RollmereToolbarButtons button, bool value);
@@ -182,7 +190,8 @@ class Manager_Roll_Mere_UI : public ZVM::Shell::Manager_ZVM_Standard_UI {
   void DealNewGameFromPlayMenu(GameType gameType, bool argIsFTUE, bool skipLeaguesHub);
   // ROLLMERE_FORFEIT_GAME_HEADER / _BODY with the privacy picture: ZVM_CANCEL (grey) reports
   // false, ROLLMERE_FORFEIT_GAME_CONFIRM (blue) true. Returns the box shown.
-  ZVM::Shell::Controller_ZVM_Message_Box* ShowForfeitConfirmationDialog(std::function<void(bool)> onDialogClosed);
+  ZVM::Shell::Controller_ZVM_Message_Box* ShowForfeitConfirmationDialog(
+      std::function<void(bool)> onDialogClosed);
   // The previous game type kept, the game forfeited, the results, preview, customisation and
   // wheel screens closed, the hand-held tutorial ended; then the leagues game dealt (or the
   // hub shown) and the new game's type and tutorial flag set.
@@ -194,11 +203,11 @@ class Manager_Roll_Mere_UI : public ZVM::Shell::Manager_ZVM_Standard_UI {
   static void SendToBack(eng::Transform* view);
   // A list view from the shell's list template titled title with a ZVM_DONE button, the
   // entries added, onClose run by its done button; shown with the default sound.
-  ZVM::Shell::Controller_ZVM_List_View* CreateAndShowSettingsMenu(const std::string& title,
-                                                                   ZVM::Shell::ListViewEntries entries,
-                                                                   std::function<void()> onClose);
+  ZVM::Shell::Controller_ZVM_List_View* CreateAndShowSettingsMenu(
+      const std::string& title, ZVM::Shell::ListViewEntries entries, std::function<void()> onClose);
   // The same list whose done button dismisses it (destroyed on dismissal when asked).
-  ZVM::Shell::Controller_ZVM_List_View* ShowListView(const std::string& title, ZVM::Shell::ListViewEntries entries,
+  ZVM::Shell::Controller_ZVM_List_View* ShowListView(const std::string& title,
+                                                     ZVM::Shell::ListViewEntries entries,
                                                      bool destroyOnDismiss);
 
   // ---- Info popups, warnings and the checkpoint -------------------------------------------------
@@ -230,10 +239,12 @@ class Manager_Roll_Mere_UI : public ZVM::Shell::Manager_ZVM_Standard_UI {
   // The skip-tutorial popup while it shows, else null.
   Controller_Roll_Mere_Simple_Popup* skipTutorialPopup();
   // The paged welcome popup for a game type; the close is kept for CloseWelcomePopup.
-  void ShowWelcomePopup(GameType type, int32_t startPage, bool keepOpenUntilEnd, std::function<void()> onClose);
+  void ShowWelcomePopup(GameType type, int32_t startPage, bool keepOpenUntilEnd,
+                        std::function<void()> onClose);
   void CloseWelcomePopup();
   // The paged how-to-play popup for a game type: its close dismisses it, then runs argDoneCallback.
-  void ShowHowToPlayPopup(GameType type, int32_t startPage, bool keepOpenUntilEnd, std::function<void()> argDoneCallback);
+  void ShowHowToPlayPopup(GameType type, int32_t startPage, bool keepOpenUntilEnd,
+                          std::function<void()> argDoneCallback);
   // The hand-held tutorial, made under the board from its template (a tutorial already
   // running is kept), set up again with animation and sound.
   void ShowHandHeldFTUE();
@@ -268,7 +279,8 @@ class Manager_Roll_Mere_UI : public ZVM::Shell::Manager_ZVM_Standard_UI {
   // The unlock popup (made at the first update from its template), unless it shows already,
   // set up for the face; onDismissed runs once, when that showing ends. Without the popup the
   // dismissal is kept for DismissNewlyUnlockedFaceInfoPopup.
-  void ShowNewlyUnlockedFaceInfoPopup(const Face_Yacht_Die& face, std::function<void()> onDismissed);
+  void ShowNewlyUnlockedFaceInfoPopup(const Face_Yacht_Die& face,
+                                      std::function<void()> onDismissed);
   eng::ObjPtr<Controller_Roll_Mere_Unlock_Popup> unlockPopupController;
   // The customisation how-to on the unlock popup, unless it shows already.
   void ShowHowToCustomizationPopup();
@@ -321,9 +333,8 @@ class Manager_Roll_Mere_UI : public ZVM::Shell::Manager_ZVM_Standard_UI {
   bool hasShownEndGamePrompt = false;
   // A new victory sequence over the shell's victory view with the texts, the record flag, the
   // full animations and the shell's standard and smaller font sizes.
-  std::shared_ptr<ZVM::Shell::Sequence_ZVM_Victory_Animation> CreateVictorySequence(const std::string& headerText,
-                                                                                    const std::string& subheaderText,
-                                                                                    bool gotNewRecord);
+  std::shared_ptr<ZVM::Shell::Sequence_ZVM_Victory_Animation> CreateVictorySequence(
+      const std::string& headerText, const std::string& subheaderText, bool gotNewRecord);
   // The end of a match: the results screen opens in the end-of-game flow, with no completion.
   void OpenGameResultsScreen();
   // Unless it shows already: the score card fades, the results screen is made from its
@@ -334,7 +345,8 @@ class Manager_Roll_Mere_UI : public ZVM::Shell::Manager_ZVM_Standard_UI {
   void ShowGameResultsPopup(bool isEndGameFlow, std::function<void()> onComplete);
   eng::ObjPtr<Controller_Game_Results> gameResultsController;
   // Bounce or Scroll, drawn by a generator seeded with the frame count (never None).
-  static ZVM::CrossPromo::ResultsTrayOpenAnimType SelectResultsCrossPromoTrayOpenAnimType(int32_t frameCount);
+  static ZVM::CrossPromo::ResultsTrayOpenAnimType SelectResultsCrossPromoTrayOpenAnimType(
+      int32_t frameCount);
   static ZVM::CrossPromo::ResultsTrayOpenAnimType SelectResultsCrossPromoTrayOpenAnimType();
   void UpdatePlayMenu();
   void OnScreenSizeChanged();
@@ -357,10 +369,9 @@ class Manager_Roll_Mere_UI : public ZVM::Shell::Manager_ZVM_Standard_UI {
   // A box with the title, the text and an entry field of at most 10 characters filled with
   // inputText: ZVM_CANCEL (red) closes it, ZVM_OK (blue) hands the field's text to onSubmitted
   // and closes it. Returns the box shown (none without a message-box template).
-  ZVM::Shell::Controller_ZVM_Message_Box* ShowStringInputMessageBox(const std::string& title,
-                                                                    const std::string& mainText,
-                                                                    const std::string& inputText,
-                                                                    std::function<void(const std::string&)> onSubmitted);
+  ZVM::Shell::Controller_ZVM_Message_Box* ShowStringInputMessageBox(
+      const std::string& title, const std::string& mainText, const std::string& inputText,
+      std::function<void(const std::string&)> onSubmitted);
   static constexpr int STRING_INPUT_CHARACTER_LIMIT = 10;
   // The shell's badge template as a badge (none without one in the definitions).
   const KVX::KVXBadge* BadgeTemplate();
@@ -392,13 +403,17 @@ class Manager_Roll_Mere_UI : public ZVM::Shell::Manager_ZVM_Standard_UI {
   void CloseSettingsPopup();
   // Opens the score popup of a finished match (replacing one still open).
   void ShowDisplayScorePopup(int32_t score, int32_t timeBonus, int32_t coachScore,
-                             std::optional<Corvel::GameLogic::Yacht::AvatarMap> avatarInfo, bool canPlayAgain,
-                             std::function<void()> onClose, std::function<void()> onPlayAgain);
+                             std::optional<Corvel::GameLogic::Yacht::AvatarMap> avatarInfo,
+                             bool canPlayAgain, std::function<void()> onClose,
+                             std::function<void()> onPlayAgain);
   // The score popup last opened (closed or not), or null.
-  const std::shared_ptr<Popup_Roll_Mere_Display_Score>& displayScorePopup() const { return displayScorePopup_; }
+  const std::shared_ptr<Popup_Roll_Mere_Display_Score>& displayScorePopup() const {
+    return displayScorePopup_;
+  }
   // Unless it is shown already: the continue popup, counting down to the expiry, with the
   // listener, its resume and exit closing it.
-  void ShowContinueGamePopupController(const rt::DateTime& expireDate, Corvel::Game::Popup_Continue_Game::IListener* listener);
+  void ShowContinueGamePopupController(const rt::DateTime& expireDate,
+                                       Corvel::Game::Popup_Continue_Game::IListener* listener);
   // The continue popup shown now, or null.
   Corvel::Game::Popup_Continue_Game* continueGamePopupController() const;
   // Unless they are shown already: the replay controls, set for the listener.
@@ -456,8 +471,8 @@ class Manager_Roll_Mere_UI : public ZVM::Shell::Manager_ZVM_Standard_UI {
 
  private:
   void Record(const std::string& line) const;
-  void ShowInfoPopup(const KVX::KVXStringBackedAsset* path, const std::string& header, const std::string& body,
-                     bool isPlusMode);
+  void ShowInfoPopup(const KVX::KVXStringBackedAsset* path, const std::string& header,
+                     const std::string& body, bool isPlusMode);
   void DismissInfoPopups();
   eng::ObjPtr<KVX::KVXBadge> badgeTemplate_;
 

@@ -63,8 +63,9 @@ ZVM::Shell::Controller_ZVM_DisplayScore* BuildTemplate() {
 }  // namespace popup_roll_mere_display_score
 
 Popup_Roll_Mere_Display_Score::Popup_Roll_Mere_Display_Score(
-    int32_t score, int32_t timeBonus, int32_t coachScore, std::optional<Corvel::GameLogic::Yacht::AvatarMap> avatarInfo,
-    bool canPlayAgain, std::function<void()> onClose, std::function<void()> onPlayAgain)
+    int32_t score, int32_t timeBonus, int32_t coachScore,
+    std::optional<Corvel::GameLogic::Yacht::AvatarMap> avatarInfo, bool canPlayAgain,
+    std::function<void()> onClose, std::function<void()> onPlayAgain)
     : _score(score),
       _timeBonus(timeBonus),
       _coachScore(coachScore),
@@ -83,17 +84,19 @@ Popup_Roll_Mere_Display_Score::Popup_Roll_Mere_Display_Score(
   if (!_view) return;
   const auto alive = _life.Watch();
   Popup_Roll_Mere_Display_Score* self = this;
-  _view->Init(_score, _timeBonus, _coachScore, _avatarInfo ? &*_avatarInfo : nullptr, _canPlayAgain,
-              [self, alive] {
-                if (!alive.expired()) self->Closed();
-              },
-              [self, alive] {
-                if (!alive.expired()) self->PlayAgain();
-              });
+  _view->Init(
+      _score, _timeBonus, _coachScore, _avatarInfo ? &*_avatarInfo : nullptr, _canPlayAgain,
+      [self, alive] {
+        if (!alive.expired()) self->Closed();
+      },
+      [self, alive] {
+        if (!alive.expired()) self->PlayAgain();
+      });
 }
 
 Popup_Roll_Mere_Display_Score::~Popup_Roll_Mere_Display_Score() {
-  if (ZVM::Shell::Controller_ZVM_DisplayScore* view = _view.Get()) eng::Destroy(view->GetSceneObject());
+  if (ZVM::Shell::Controller_ZVM_DisplayScore* view = _view.Get())
+    eng::Destroy(view->GetSceneObject());
 }
 
 void Popup_Roll_Mere_Display_Score::Closed() {

@@ -26,8 +26,9 @@ namespace Rollmere {
 class Popup_Roll_Mere_Display_Score {
  public:
   Popup_Roll_Mere_Display_Score(int32_t score, int32_t timeBonus, int32_t coachScore,
-                                std::optional<Corvel::GameLogic::Yacht::AvatarMap> avatarInfo, bool canPlayAgain,
-                                std::function<void()> onClose, std::function<void()> onPlayAgain);
+                                std::optional<Corvel::GameLogic::Yacht::AvatarMap> avatarInfo,
+                                bool canPlayAgain, std::function<void()> onClose,
+                                std::function<void()> onPlayAgain);
   // Takes the popup's view away.
   ~Popup_Roll_Mere_Display_Score();
   Popup_Roll_Mere_Display_Score(const Popup_Roll_Mere_Display_Score&) = delete;
@@ -36,7 +37,9 @@ class Popup_Roll_Mere_Display_Score {
   int32_t Score() const { return _score; }
   int32_t TimeBonus() const { return _timeBonus; }
   int32_t CoachScore() const { return _coachScore; }
-  const std::optional<Corvel::GameLogic::Yacht::AvatarMap>& AvatarInfo() const { return _avatarInfo; }
+  const std::optional<Corvel::GameLogic::Yacht::AvatarMap>& AvatarInfo() const {
+    return _avatarInfo;
+  }
   // Whether the play-again button is shown.
   bool CanPlayAgain() const { return _canPlayAgain; }
   bool IsOpen() const { return _open; }

@@ -16,9 +16,11 @@
 namespace Rollmere {
 
 // The step enumerations as the asset names them (numbers from 0, in this order).
-RT_ENUM(Handheld_FTUE_HintType, int32_t, (None, 0)(ScoreSlot, 1)(DieFaces, 2)(FooterButton, 3)(DismissTooltip, 4))
+RT_ENUM(Handheld_FTUE_HintType, int32_t,
+        (None, 0)(ScoreSlot, 1)(DieFaces, 2)(FooterButton, 3)(DismissTooltip, 4))
 RT_ENUM(Handheld_FTUE_HintFooterButtons, int32_t, (None, 0)(Roll, 1)(Score, 2))
-RT_ENUM(Handheld_FTUE_DimmerTypes, int32_t, (None, 0)(FullScorecard, 1)(RightHalfScorecard, 2)(LeftHalfScorecard, 3))
+RT_ENUM(Handheld_FTUE_DimmerTypes, int32_t,
+        (None, 0)(FullScorecard, 1)(RightHalfScorecard, 2)(LeftHalfScorecard, 3))
 RT_ENUM(Handheld_FTUE_QueenExpressions, int32_t, (None, 0)(Happy, 1)(Thinking, 2)(Determined, 3))
 
 class Steps_Roll_Mere_Handheld_FTUE {
@@ -71,9 +73,10 @@ class Steps_Roll_Mere_Handheld_FTUE {
   bool TryGetDiceFacesToHoldForStep(int32_t step, std::vector<int32_t>& dice) const;
   // The step's slot for a step in range that is a footer-button step or whose footer button
   // is Score; else 0 and false.
-  bool TryGetSelectedScoreSlotForBeginningOfStep(int32_t step, Slot_Roll_Mere_ScoreType& slot) const;
+  bool TryGetSelectedScoreSlotForBeginningOfStep(int32_t step,
+                                                 Slot_Roll_Mere_ScoreType& slot) const;
 
- template <class V>
+  template <class V>
   static void Describe(V& v) {
     v.Type(rt::RecordType("Steps_Roll_Mere_Handheld_FTUE"));
     v.Member(rt::Field("steps", &Steps_Roll_Mere_Handheld_FTUE::steps));

@@ -10,9 +10,9 @@
 
 #include "engine/core/scene_object.h"
 #include "engine/core/transform.h"
+#include "engine/ui/layout_rect.h"
 #include "framework/ui/animation/kvx_tween_manager.h"
 #include "framework/ui/views/kvx_ui_manager.h"
-#include "engine/ui/layout_rect.h"
 #include "games/dice/app/parameters_roll_mere_animations.h"
 #include "games/dice/screens/board/controller_roll_mere_scorecard.h"
 #include "games/dice/screens/manager_roll_mere_ui.h"
@@ -26,12 +26,16 @@ using Rollmere::Elements_Roll_Mere_Action_Button;
 using Anchors = Elements_Roll_Mere_Action_Button::Anchors;
 using State = Controller_Roll_Mere_Action_Button::GameState;
 
-const KVXLayout kPhonePortrait{KVXLayout::LayoutDevices::Phone, KVXLayout::LayoutOrientations::Portrait,
+const KVXLayout kPhonePortrait{KVXLayout::LayoutDevices::Phone,
+                               KVXLayout::LayoutOrientations::Portrait,
                                KVXLayout::LayoutAspectRatios::Any};
-const KVXLayout kPhoneLandscape{KVXLayout::LayoutDevices::Phone, KVXLayout::LayoutOrientations::Landscape,
+const KVXLayout kPhoneLandscape{KVXLayout::LayoutDevices::Phone,
+                                KVXLayout::LayoutOrientations::Landscape,
                                 KVXLayout::LayoutAspectRatios::Any};
 
-Anchors At(float x) { return {eng::Vector2(x, 0.0f), eng::Vector2(x + 0.2f, 0.2f)}; }
+Anchors At(float x) {
+  return {eng::Vector2(x, 0.0f), eng::Vector2(x + 0.2f, 0.2f)};
+}
 
 State Turn(int32_t rollsLeft) {
   State state;
@@ -77,7 +81,8 @@ class ActionButtonTest : public ::testing::Test {
     view->scoreButtonLarge = Child<eng::Button>(object, "ScoreLarge");
     view->spinButton = Child<eng::Button>(object, "Spin");
     view->freeRollButton = Child<eng::Button>(object, "FreeRoll");
-    for (int i = 0; i < 4; ++i) view->rollButtonImages.emplace_back(Child<eng::Image>(object, "RollImage"));
+    for (int i = 0; i < 4; ++i)
+      view->rollButtonImages.emplace_back(Child<eng::Image>(object, "RollImage"));
     view->scoreButtonImages.emplace_back(Child<eng::Image>(object, "ScoreImage"));
     view->rollEmpty1 = Child<eng::Image>(object, "Empty1");
     view->rollEmpty2 = Child<eng::Image>(object, "Empty2");
@@ -105,14 +110,16 @@ class ActionButtonTest : public ::testing::Test {
     colours.disabledColor = eng::Color(0.5f, 0.5f, 0.5f, 0.5f);
     view->rollButtonSmall->SetColors(colours);
     view->scoreButtonSmall->SetColors(colours);
-    buttons_ = eng::SceneObject::Create("ActionButtons")->AddComponent<Controller_Roll_Mere_Action_Button>();
+    buttons_ = eng::SceneObject::Create("ActionButtons")
+                   ->AddComponent<Controller_Roll_Mere_Action_Button>();
     buttons_->layoutPrefabs.emplace_back(view);
     buttons_->gameStateSource = [this] { return state_; };
     buttons_->Init(kPhonePortrait, kPhonePortrait);
   }
 
   void Step(float seconds) {
-    for (float t = 0.0f; t < seconds - 1e-4f; t += 0.05f) tweens_->DoUpdate(KVX::KVXTimeVals(0.05f, 0.05f));
+    for (float t = 0.0f; t < seconds - 1e-4f; t += 0.05f)
+      tweens_->DoUpdate(KVX::KVXTimeVals(0.05f, 0.05f));
   }
   // The tween manager takes in what was started since its last update.
   void TakeIn() { tweens_->DoUpdate(KVX::KVXTimeVals(0.0f, 0.0f)); }
@@ -120,7 +127,7 @@ class ActionButtonTest : public ::testing::Test {
   static bool Shown(const eng::Component* part) { return part->GetSceneObject()->ActiveSelf(); }
   // Which of roll small, roll large, score small, score large, free roll, spin are shown.
   std::vector<bool> ButtonsShown() {
-    return {Shown(View()->rollButtonSmall.Get()), Shown(View()->rollButtonLarge.Get()),
+    return {Shown(View()->rollButtonSmall.Get()),  Shown(View()->rollButtonLarge.Get()),
             Shown(View()->scoreButtonSmall.Get()), Shown(View()->scoreButtonLarge.Get()),
             Shown(View()->freeRollButton.Get()),   Shown(View()->spinButton.Get())};
   }
@@ -157,11 +164,26 @@ TEST_F(ActionButtonTest, EachStateShowsItsButtonsAndPips) {
   };
   State freeRoll = Turn(0);
   freeRoll.freeRollAvailable = true;
-  const std::vector<Case> cases{
-      {"turn start", Turn(3), {false, true, false, false, false, false}, {true, true, true, false, false, false}, true},
-      {"one roll", Turn(2), {true, false, true, false, false, false}, {true, true, false, false, false, true}, true},
-      {"three rolls", Turn(0), {false, false, false, true, false, false}, {false, false, false, true, true, true}, false},
-      {"free roll", freeRoll, {false, false, true, false, true, false}, {false, false, false, true, true, true}, false}};
+  const std::vector<Case> cases{{"turn start",
+                                 Turn(3),
+                                 {false, true, false, false, false, false},
+                                 {true, true, true, false, false, false},
+                                 true},
+                                {"one roll",
+                                 Turn(2),
+                                 {true, false, true, false, false, false},
+                                 {true, true, false, false, false, true},
+                                 true},
+                                {"three rolls",
+                                 Turn(0),
+                                 {false, false, false, true, false, false},
+                                 {false, false, false, true, true, true},
+                                 false},
+                                {"free roll",
+                                 freeRoll,
+                                 {false, false, true, false, true, false},
+                                 {false, false, false, true, true, true},
+                                 false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     state_ = c.state;
@@ -249,7 +271,8 @@ TEST_F(ActionButtonTest, TheHintBannerMovesToHalfTheScorecardsWorldXAndKeepsItsH
   eng::SceneObject* banner = eng::SceneObject::Create("HintBanner");
   auto* rect = banner->AddComponent<eng::LayoutRect>();
   rect->SetAnchoredPosition(eng::Vector2(10.0f, 300.0f));
-  ui_->hintBanner.layouts.emplace_back(banner->AddComponent<ZVM::Shell::Elements_ZVM_Hints_Banner>());
+  ui_->hintBanner.layouts.emplace_back(
+      banner->AddComponent<ZVM::Shell::Elements_ZVM_Hints_Banner>());
   ui_->PositionHintBannerOnScorecard();
   EXPECT_FLOAT_EQ(rect->AnchoredPosition().x, 200.0f);
   EXPECT_FLOAT_EQ(rect->AnchoredPosition().y, 300.0f);
@@ -263,7 +286,7 @@ TEST_F(ActionButtonTest, LeftHandedPhoneLandscapeSendsRollScoreAndSpinOffToTheLe
   EXPECT_FLOAT_EQ(View()->spinButtonAnchorOffScreen.anchorMin.x, -1.7f);
   EXPECT_FLOAT_EQ(View()->freeRollButtonAnchorsOffscreen.anchorMin.x, 1.8f);  // keeps its side
   auto* cluster = View()->GetSceneObject()->GetComponent<eng::LayoutRect>();
-  EXPECT_FLOAT_EQ(cluster->AnchorMin().x, 0.6f);  // mirrored
+  EXPECT_FLOAT_EQ(cluster->AnchorMin().x, 0.6f);                      // mirrored
   EXPECT_FLOAT_EQ(X(View()->rollButtonVisualsRectTransform), -1.5f);  // refreshed off to the left
   buttons_->HandleHandednessChanged(KVX::KVXHandedness::Right);
   EXPECT_FLOAT_EQ(View()->rollButtonAnchorsOffscreen.anchorMin.x, 1.5f);

@@ -38,8 +38,8 @@
 
 namespace {
 
-using Rollmere::Managers_Roll_Mere_App;
 using Rollmere::Manager_Roll_Mere_App;
+using Rollmere::Managers_Roll_Mere_App;
 using Rollmere::Settings_Roll_Mere_User;
 using Slot = Rollmere::Slot_Roll_Mere_App;
 
@@ -120,10 +120,12 @@ class TracingStorage final : public KVX::KVXDictionaryStorage {
   std::vector<std::string> read;
 };
 
-std::vector<std::string> EndingWith(const std::vector<std::string>& trace, const std::string& suffix) {
+std::vector<std::string> EndingWith(const std::vector<std::string>& trace,
+                                    const std::string& suffix) {
   std::vector<std::string> out;
   for (const std::string& entry : trace) {
-    if (entry.size() >= suffix.size() && entry.compare(entry.size() - suffix.size(), suffix.size(), suffix) == 0) {
+    if (entry.size() >= suffix.size() &&
+        entry.compare(entry.size() - suffix.size(), suffix.size(), suffix) == 0) {
       out.push_back(entry.substr(0, entry.size() - suffix.size()));
     }
   }
@@ -147,20 +149,26 @@ class DiceAppManagerTest : public ::testing::Test {
   // Puts a traced manager in every slot and fake prompts in the factories.
   void FillWithTracedManagers() {
     Managers_Roll_Mere_App& managers = Managers_Roll_Mere_App::installed();
-    const std::pair<Slot, const char*> names[] = {
-        {Slot::UserDataRights, "userDataRights"}, {Slot::Notification, "notification"},
-        {Slot::Progression, "progression"},       {Slot::Audio, "audio"},
-        {Slot::Thread, "thread"},                 {Slot::Avatar, "avatar"},
-        {Slot::Leagues, "leagues"},               {Slot::Bots, "bots"},
-        {Slot::MatchDriver, "matchDriver"},       {Slot::CustomerService, "customerService"},
-        {Slot::Settings, "settings"},             {Slot::Statistics, "statistics"},
-        {Slot::UI, "ui"}};
+    const std::pair<Slot, const char*> names[] = {{Slot::UserDataRights, "userDataRights"},
+                                                  {Slot::Notification, "notification"},
+                                                  {Slot::Progression, "progression"},
+                                                  {Slot::Audio, "audio"},
+                                                  {Slot::Thread, "thread"},
+                                                  {Slot::Avatar, "avatar"},
+                                                  {Slot::Leagues, "leagues"},
+                                                  {Slot::Bots, "bots"},
+                                                  {Slot::MatchDriver, "matchDriver"},
+                                                  {Slot::CustomerService, "customerService"},
+                                                  {Slot::Settings, "settings"},
+                                                  {Slot::Statistics, "statistics"},
+                                                  {Slot::UI, "ui"}};
     for (const auto& [slot, name] : names) {
       traced_[slot] = std::make_unique<TracedManager>(name);
       TracedManager* manager = traced_[slot].get();
       managers.Fill<TracedManager>(slot, [manager] { return manager; });
     }
-    managers.Fill<TracedManager>(Slot::CrossPromo, [this] { return static_cast<TracedManager*>(&crossPromo_); });
+    managers.Fill<TracedManager>(Slot::CrossPromo,
+                                 [this] { return static_cast<TracedManager*>(&crossPromo_); });
     managers.crossPromo = [this] { return &crossPromo_; };
     managers.makeUpdateAppPrompt = [this] {
       auto prompt = std::make_unique<FakeUpdatePrompt>();
@@ -203,12 +211,14 @@ TEST_F(DiceAppManagerTest, AHeadlessStartRunsFirstUpdatesFramesSavesAndLoadsInTh
   FillWithTracedManagers();
   StartApp();
   RunToFirstUpdate();
-  EXPECT_EQ(EndingWith(trace_, ".first"),
-            (std::vector<std::string>{"userDataRights", "notification", "progression", "audio", "thread", "avatar",
-                                      "leagues", "bots", "matchDriver", "customerService"}));
+  EXPECT_EQ(
+      EndingWith(trace_, ".first"),
+      (std::vector<std::string>{"userDataRights", "notification", "progression", "audio", "thread",
+                                "avatar", "leagues", "bots", "matchDriver", "customerService"}));
   trace_.clear();
   driver_.Tick();
-  EXPECT_EQ(EndingWith(trace_, ".update"), (std::vector<std::string>{"thread", "leagues", "matchDriver", "audio"}));
+  EXPECT_EQ(EndingWith(trace_, ".update"),
+            (std::vector<std::string>{"thread", "leagues", "matchDriver", "audio"}));
 
   TracingStorage store;
   app_->SaveMyData(&store);
@@ -233,16 +243,28 @@ TEST_F(DiceAppManagerTest, AHeadlessStartRunsFirstUpdatesFramesSavesAndLoadsInTh
     const bool rater = key->rfind("AppRater_", 0) == 0;
     if (!rater || dice.empty() || dice.back() != "rater") dice.push_back(rater ? "rater" : *key);
   }
-  const std::vector<std::string> order = {"thread",      "userDataRights", "settings", "progression", "statistics",
-                                          "avatar",      "leagues",        "bots",     "ui",          "matchDriver",
-                                          "NewGameModeIntroducedDate",     "rater",    "crossPromo",  "update"};
+  const std::vector<std::string> order = {"thread",
+                                          "userDataRights",
+                                          "settings",
+                                          "progression",
+                                          "statistics",
+                                          "avatar",
+                                          "leagues",
+                                          "bots",
+                                          "ui",
+                                          "matchDriver",
+                                          "NewGameModeIntroducedDate",
+                                          "rater",
+                                          "crossPromo",
+                                          "update"};
   EXPECT_EQ(dice, order);
 
   trace_.clear();
   app_->LoadMyData(&store);
   std::vector<std::string> loads;
   for (const std::string& entry : trace_) {
-    if (entry.size() > 5 && entry.compare(entry.size() - 5, 5, ".load") == 0) loads.push_back(entry.substr(0, entry.size() - 5));
+    if (entry.size() > 5 && entry.compare(entry.size() - 5, 5, ".load") == 0)
+      loads.push_back(entry.substr(0, entry.size() - 5));
   }
   std::vector<std::string> loadOrder = order;
   loadOrder[10] = "date";
@@ -273,7 +295,8 @@ TEST_F(DiceAppManagerTest, AFreshInstallShowsNoPromptAndStartsTheRaterCycleOnThe
   EXPECT_EQ(app_->GetNumDaysSinceVersionWithNewModeIntroduced(), 0);
   TracingStorage store;
   app_->SaveMyData(&store);
-  EXPECT_EQ(store.GetDateTime(Manager_Roll_Mere_App::NEW_GAME_MODE_INTRODUCED_DATE_KEY, rt::DateTime::MinValue()),
+  EXPECT_EQ(store.GetDateTime(Manager_Roll_Mere_App::NEW_GAME_MODE_INTRODUCED_DATE_KEY,
+                              rt::DateTime::MinValue()),
             app_->newGameModeIntroducedDate);
 }
 
@@ -290,7 +313,13 @@ TEST_F(DiceAppManagerTest, StartUpPromptsOfAnExistingInstallFollowTheirChain) {
   const Case cases[] = {
       {"a burst a day after install", 1.0, true, true, false, true, {"burst.show"}},
       {"no burst within the first day", 0.9, true, true, true, true, {"update.show"}},
-      {"a configured burst that does not show", 2.0, true, false, false, false, {"burst.show", "update.show"}},
+      {"a configured burst that does not show",
+       2.0,
+       true,
+       false,
+       false,
+       false,
+       {"burst.show", "update.show"}},
       {"no burst configured", 5.0, false, true, true, true, {"update.show"}},
       {"nothing to show", 5.0, false, false, false, false, {"update.show"}},
   };
@@ -300,7 +329,8 @@ TEST_F(DiceAppManagerTest, StartUpPromptsOfAnExistingInstallFollowTheirChain) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     KVX::KVXAppSessionInfo::isFreshInstall = false;
-    KVX::KVXAppSessionInfo::freshInstallDateTime = KVX::KVXDateTime::Now().AddDays(-c.daysSinceInstall - 0.0001);
+    KVX::KVXAppSessionInfo::freshInstallDateTime =
+        KVX::KVXDateTime::Now().AddDays(-c.daysSinceInstall - 0.0001);
     crossPromo_.configured = c.burstConfigured;
     crossPromo_.shows = c.burstShows;
     updatePrompt_->shows = c.updateShows;
@@ -310,17 +340,20 @@ TEST_F(DiceAppManagerTest, StartUpPromptsOfAnExistingInstallFollowTheirChain) {
   }
 }
 
-TEST_F(DiceAppManagerTest, TheFirstUpdateFeedsTheVibrationProfileWhenThereIsAManagerAndAlwaysLocksTheOrientation) {
+TEST_F(DiceAppManagerTest,
+       TheFirstUpdateFeedsTheVibrationProfileWhenThereIsAManagerAndAlwaysLocksTheOrientation) {
   for (const bool withVibration : {false, true}) {
     SCOPED_TRACE(withVibration ? "with a vibration manager" : "without a vibration manager");
     FillWithTracedManagers();
     traced_[Slot::Settings]->onLoad = [](KVX::KVXIStorageReader*) {
-      Settings_Roll_Mere_User::instance().screenOrientationLock = Rollmere::ScreenOrientationLock::Landscape;
+      Settings_Roll_Mere_User::instance().screenOrientationLock =
+          Rollmere::ScreenOrientationLock::Landscape;
       Settings_Roll_Mere_User::instance().isVibrationEnabled = true;
     };
     eng::SceneObject* devices = eng::SceneObject::Create("Devices");
     devices->AddComponent<KVX::KVXAppScreenManager>();
-    KVX::KVXVibrationManager* vibration = withVibration ? devices->AddComponent<KVX::KVXVibrationManager>() : nullptr;
+    KVX::KVXVibrationManager* vibration =
+        withVibration ? devices->AddComponent<KVX::KVXVibrationManager>() : nullptr;
     eng::Screen::SetAutorotateToPortrait(true);
     StartApp();
     RunToFirstUpdate();
@@ -352,12 +385,14 @@ TEST_F(DiceAppManagerTest, ASaveReloadsIntoTheSameStoreOnDisk) {
   avatar->SetUsersCurrAvatarId(2);
   avatar->SetUsersCurrentName("Ada 7");
   Settings_Roll_Mere_User::instance().areSoundsEnabled = false;
-  Settings_Roll_Mere_User::instance().screenOrientationLock = Rollmere::ScreenOrientationLock::Portrait;
+  Settings_Roll_Mere_User::instance().screenOrientationLock =
+      Rollmere::ScreenOrientationLock::Portrait;
   app_->SaveApplicationState(true, true, false);
   const std::map<std::string, rt::Box> first = StoredOnDisk();
   ASSERT_FALSE(first.empty());
-  for (const char* key : {"UsersCurrAvatarID", "UsersCurrentName", "SoundsEnabled", "OrientationLock",
-                          "NewGameModeIntroducedDate", "SettingsInformationHeaderCollapsed"}) {
+  for (const char* key :
+       {"UsersCurrAvatarID", "UsersCurrentName", "SoundsEnabled", "OrientationLock",
+        "NewGameModeIntroducedDate", "SettingsInformationHeaderCollapsed"}) {
     EXPECT_EQ(first.count(key), 1u) << key;
   }
 
@@ -378,7 +413,8 @@ TEST_F(DiceAppManagerTest, ASaveReloadsIntoTheSameStoreOnDisk) {
   EXPECT_EQ(first.size(), second.size());
   // The framework's own bookkeeping moves with every start and save: the store's alternating
   // file marker and the count of days played.
-  const std::vector<std::string> perStart = {"KVX_LastSaveFile", "LastRealDayPlayed", "RealDaysPlayedSinceLastUpdate"};
+  const std::vector<std::string> perStart = {"KVX_LastSaveFile", "LastRealDayPlayed",
+                                             "RealDaysPlayedSinceLastUpdate"};
   for (const auto& [key, value] : first) {
     if (std::find(perStart.begin(), perStart.end(), key) != perStart.end()) continue;
     const auto again = second.find(key);
@@ -387,12 +423,15 @@ TEST_F(DiceAppManagerTest, ASaveReloadsIntoTheSameStoreOnDisk) {
   }
 }
 
-TEST_F(DiceAppManagerTest, TheDataRightsManagerSavesWithTheAppAndHearsTheAdvertisingIdOnceAnalyticsAreReady) {
+TEST_F(DiceAppManagerTest,
+       TheDataRightsManagerSavesWithTheAppAndHearsTheAdvertisingIdOnceAnalyticsAreReady) {
   using KVX::UserDataRights::KVXUserDataRightsFlagHandler;
-  auto* rights = eng::SceneObject::Create("Rights")->AddComponent<ZVM::UserDataRights::Manager_ZVM_User_Data_Rights>();
+  auto* rights = eng::SceneObject::Create("Rights")
+                     ->AddComponent<ZVM::UserDataRights::Manager_ZVM_User_Data_Rights>();
   std::vector<std::vector<std::string>> sent;
-  rights->consentServer = [&sent](const KVX::UserDataRights::KVXUserDataRightsManager::Identifiers& ids,
-                                  std::function<void(bool)> answer) {
+  rights->consentServer = [&sent](
+                              const KVX::UserDataRights::KVXUserDataRightsManager::Identifiers& ids,
+                              std::function<void(bool)> answer) {
     std::vector<std::string> pairs;
     for (const auto& [type, value] : ids) pairs.push_back(type + "=" + value);
     sent.push_back(pairs);
@@ -409,17 +448,19 @@ TEST_F(DiceAppManagerTest, TheDataRightsManagerSavesWithTheAppAndHearsTheAdverti
   rights->portabilityRequestClaimCode = "CLAIM-9";
   app_->SaveApplicationState(true, true, false);
   KVX::KVXStorageManager* storage = KVX::KVXStorageManager::instance().Get();
-  KVX::KVXIStorageReader* reader = storage->GetAndReloadStorageReader(KVX::KVXUtil::GetPersistentDataPath());
+  KVX::KVXIStorageReader* reader =
+      storage->GetAndReloadStorageReader(KVX::KVXUtil::GetPersistentDataPath());
   ASSERT_NE(reader, nullptr);
   EXPECT_EQ(reader->GetString("PortabilityRequestClaimCode").Value(), "CLAIM-9");
 
   // The Android plug-in that answers the advertising id later.
   int idRequests = 0;
-  eng::AndroidBridge::Register(eng::FakeJavaClass(std::string(KVX::KVXUtil::KVX_ANDROID_NATIVE_UTILS_CLASS))
-                                   .OnStaticCall("RequestDeviceAdvertisingId", [&idRequests](const eng::JavaArgs&) {
-                                     ++idRequests;
-                                     return eng::JavaValue();
-                                   }));
+  eng::AndroidBridge::Register(
+      eng::FakeJavaClass(std::string(KVX::KVXUtil::KVX_ANDROID_NATIVE_UTILS_CLASS))
+          .OnStaticCall("RequestDeviceAdvertisingId", [&idRequests](const eng::JavaArgs&) {
+            ++idRequests;
+            return eng::JavaValue();
+          }));
   Manager_Roll_Mere_App::HandleAnalyticsInitialized();
   EXPECT_EQ(idRequests, 1);
   EXPECT_TRUE(sent.empty()) << "the advertising id has not arrived";
@@ -472,7 +513,8 @@ TEST_F(DiceAppManagerTest, TheNotificationPromptIsForAFreshInstallWithNotificati
 }
 
 TEST_F(DiceAppManagerTest, AManagerThatTearsTheAppDownInItsStepEndsTheSequence) {
-  const Slot firstUpdateSlots[] = {Slot::UserDataRights, Slot::Progression, Slot::Avatar, Slot::CustomerService};
+  const Slot firstUpdateSlots[] = {Slot::UserDataRights, Slot::Progression, Slot::Avatar,
+                                   Slot::CustomerService};
   for (const Slot slot : firstUpdateSlots) {
     SCOPED_TRACE(static_cast<int>(slot));
     FillWithTracedManagers();
@@ -484,9 +526,9 @@ TEST_F(DiceAppManagerTest, AManagerThatTearsTheAppDownInItsStepEndsTheSequence) 
     const auto firsts = EndingWith(trace_, ".first");
     ASSERT_FALSE(firsts.empty());
     EXPECT_EQ(firsts.back(), slot == Slot::UserDataRights ? "userDataRights"
-                             : slot == Slot::Progression ? "progression"
-                             : slot == Slot::Avatar      ? "avatar"
-                                                         : "customerService");
+                             : slot == Slot::Progression  ? "progression"
+                             : slot == Slot::Avatar       ? "avatar"
+                                                          : "customerService");
     EXPECT_TRUE(EndingWith(trace_, ".update").empty());
   }
   for (const Slot slot : {Slot::Thread, Slot::MatchDriver}) {
@@ -510,11 +552,20 @@ TEST_F(DiceAppManagerTest, AManagerThatTearsTheAppDownInItsStepEndsTheSequence) 
 namespace {
 
 TEST(DiceUserSettingsStorage, TheFourteenSettingsSaveInTheirOrderAndLoadWithTheirDefaults) {
-  const std::vector<std::string> keys = {
-      "SoundsEnabled", "ScorePreviewEnabled", "ScorePreviewPlusEnabled", "OrientationLock", "AutoHintsEnabled",
-      "HandednessPreference", "VibrationEnabled", "ShowOpponentReactionsEnabled", "ShowPlayerReactionsEnabled",
-      "SettingsGameRulesHeaderCollapsed", "SettingsPreferencesHeaderCollapsed", "SettingsVisualStyleHeaderCollapsed",
-      "SettingsRulesHeaderCollapsed", "SettingsInformationHeaderCollapsed"};
+  const std::vector<std::string> keys = {"SoundsEnabled",
+                                         "ScorePreviewEnabled",
+                                         "ScorePreviewPlusEnabled",
+                                         "OrientationLock",
+                                         "AutoHintsEnabled",
+                                         "HandednessPreference",
+                                         "VibrationEnabled",
+                                         "ShowOpponentReactionsEnabled",
+                                         "ShowPlayerReactionsEnabled",
+                                         "SettingsGameRulesHeaderCollapsed",
+                                         "SettingsPreferencesHeaderCollapsed",
+                                         "SettingsVisualStyleHeaderCollapsed",
+                                         "SettingsRulesHeaderCollapsed",
+                                         "SettingsInformationHeaderCollapsed"};
   TracingStorage store;
   Settings_Roll_Mere_User::instance().SaveMyData(&store);
   EXPECT_EQ(store.written, keys);
@@ -555,7 +606,8 @@ TEST(DiceUserSettingsStorage, TheFourteenSettingsSaveInTheirOrderAndLoadWithThei
     original.SaveMyData(&saved);
     S back;
     back.LoadMyData(&saved);
-    for (size_t i = 0; i < std::size(flags); ++i) EXPECT_EQ(back.*flags[i], original.*flags[i]) << i;
+    for (size_t i = 0; i < std::size(flags); ++i)
+      EXPECT_EQ(back.*flags[i], original.*flags[i]) << i;
   }
   S original;
   original.LoadMyData(&empty);

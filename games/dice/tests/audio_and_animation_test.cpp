@@ -36,7 +36,8 @@ class DiceAudioTest : public localization_test_support::LocalizationRun {
     std::vector<HookPtr> played;
     for (const auto* list : {&audio_->activeRequests(), &audio_->requestsToAdd()}) {
       for (const auto& request : *list) {
-        if (!request->IsDisposed()) played.push_back(request->requestedHook);  // stopped ones are disposed
+        if (!request->IsDisposed())
+          played.push_back(request->requestedHook);  // stopped ones are disposed
       }
     }
     audio_->StopAllAudio(false);
@@ -55,7 +56,8 @@ class DiceAudioTest : public localization_test_support::LocalizationRun {
 
 TEST_F(DiceAudioTest, TheShippedCatalogueFillsEveryList) {
   ASSERT_EQ(hooks_->rollmereRollButtonSounds.size(), 3u);
-  EXPECT_EQ(hooks_->rollmereRollButtonSounds[0]->clip()->Name(), "Audio/Dice/rollmereRollButtonSounds_1");
+  EXPECT_EQ(hooks_->rollmereRollButtonSounds[0]->clip()->Name(),
+            "Audio/Dice/rollmereRollButtonSounds_1");
   EXPECT_FALSE(hooks_->playerDiceSounds.manyDiceRollingSounds.empty());
   EXPECT_FALSE(hooks_->opponentDiceSounds.diceLandingSounds.empty());
   ASSERT_TRUE(hooks_->tooltipShowSound);
@@ -76,7 +78,8 @@ TEST_F(DiceAudioTest, CountedSoundsPickTheEntryBeforeTheCountClampedIntoTheList)
   }
   EXPECT_EQ(Manager_Roll_Mere_Audio::ClampedPick({}, 1), nullptr);
   audio_->PlayQueenTooltipSound(0);
-  EXPECT_EQ(Played(), (std::vector<HookPtr>{hooks_->queenTooltipSounds[0]})) << "tooltips count from 0";
+  EXPECT_EQ(Played(), (std::vector<HookPtr>{hooks_->queenTooltipSounds[0]}))
+      << "tooltips count from 0";
   audio_->PlayQueenTooltipSound(1);
   EXPECT_EQ(Played(), (std::vector<HookPtr>{hooks_->queenTooltipSounds[1]}));
 }
@@ -99,12 +102,14 @@ TEST_F(DiceAudioTest, RollsPickTheirGroupAndListByTheNumberOfDice) {
       audio_->PlayDiceRollingSound(c.dice, c.human);
       const auto played = Played();
       ASSERT_EQ(played.size(), 1u);
-      EXPECT_NE(std::find(c.list->begin(), c.list->end(), played[0]), c.list->end()) << c.dice << c.human;
+      EXPECT_NE(std::find(c.list->begin(), c.list->end(), played[0]), c.list->end())
+          << c.dice << c.human;
     }
   }
   audio_->PlayScoreBubbleAppearSound(2);
   audio_->PlayScoreBubbleMoveSound(0);
-  EXPECT_EQ(Played(), (std::vector<HookPtr>{hooks_->opponentScoreBubbleAppearSound, hooks_->playerScoreBubbleMoveSound}));
+  EXPECT_EQ(Played(), (std::vector<HookPtr>{hooks_->opponentScoreBubbleAppearSound,
+                                            hooks_->playerScoreBubbleMoveSound}));
 }
 
 TEST_F(DiceAudioTest, ScorecardCellsSoundByTheirScore) {
@@ -141,7 +146,8 @@ TEST_F(DiceAudioTest, PageSoundsStepThroughTheListAndStartAgainAfterFiveQuietSec
     played.push_back(Played().at(0));
     Advance(4.0f);
   }
-  EXPECT_EQ(played, (std::vector<HookPtr>{pages[0], pages[1], pages[2], pages[3], pages[3], pages[3]}));
+  EXPECT_EQ(played,
+            (std::vector<HookPtr>{pages[0], pages[1], pages[2], pages[3], pages[3], pages[3]}));
   Advance(5.0f);
   audio_->PlayHowToPlayPageSound();
   EXPECT_EQ(Played(), (std::vector<HookPtr>{pages[0]}));
@@ -166,7 +172,8 @@ TEST(DiceAnimationParametersTest, OnlySixFacesGetTheSixSidedTumblingTemplate) {
     int32_t faces;
     const char* expected;
   };
-  for (const Case& c : {Case{6, "six"}, Case{8, "eight"}, Case{4, "eight"}, Case{0, "eight"}, Case{-6, "eight"}}) {
+  for (const Case& c :
+       {Case{6, "six"}, Case{8, "eight"}, Case{4, "eight"}, Case{0, "eight"}, Case{-6, "eight"}}) {
     EXPECT_EQ(parameters.GetTumblingDieTemplate(c.faces), c.expected) << c.faces;
   }
   Rollmere::Config_Pulse_Animation pulse;

@@ -82,7 +82,8 @@ TEST_F(AvatarTest, ANewNicknameRenamesTheLeaguesHumanAndABlankOneIsIgnored) {
     bool taken;
     const char* name;
   };
-  const Case cases[] = {{"  Ada  ", true, "Ada"}, {"   ", false, "Ada"}, {"", false, "Ada"}, {"B 1", true, "B 1"}};
+  const Case cases[] = {
+      {"  Ada  ", true, "Ada"}, {"   ", false, "Ada"}, {"", false, "Ada"}, {"B 1", true, "B 1"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.sent);
     EXPECT_EQ(avatar->SubmitNickname(c.sent), c.taken);
@@ -105,8 +106,12 @@ TEST_F(AvatarTest, ValidatingTheAvatarListLogsEachFaultAndGoesOn) {
       {"duplicate and missing picture",
        {{1, "a"}, {1, ""}, {3, "c"}},
        3,
-       {"Duplicate avatar ID 1. All avatar ID's must be unique.", "Avatar with ID 1 is missing a sprite."}},
-      {"unknown default", {{1, "a"}}, 7, {"Default avatar ID 7 does not match any of the avatar definitions."}},
+       {"Duplicate avatar ID 1. All avatar ID's must be unique.",
+        "Avatar with ID 1 is missing a sprite."}},
+      {"unknown default",
+       {{1, "a"}},
+       7,
+       {"Default avatar ID 7 does not match any of the avatar definitions."}},
   };
   std::vector<std::string> logged;
   KVX::KVXLogger::onErrorLogged() +=
@@ -140,7 +145,8 @@ class NicknameDialogTest : public ::testing::Test {
 
   Controller_ZVM_Message_Box* Open() {
     Controller_ZVM_Message_Box* box = Manager_Roll_Mere_Avatar::ShowNicknameInputMessageBox(
-        "Edit name", "Pick a name", "YOU", [this](const std::string& text) { submitted.push_back(text); });
+        "Edit name", "Pick a name", "YOU",
+        [this](const std::string& text) { submitted.push_back(text); });
     if (box != nullptr) box->GetSceneObject()->SetParent(canvas->GetSceneObject(), false);
     frames.Tick();
     return box;
@@ -232,7 +238,8 @@ class AvatarSelectorTest : public NicknameDialogTest {
     avatar->usersDefaultAvatarId = 20;
   }
 
-  ZVM::Shell::Controller_ZVM_Avatar_Selector* OpenSelector(std::function<void()> onNew, std::function<void()> onDismissed) {
+  ZVM::Shell::Controller_ZVM_Avatar_Selector* OpenSelector(std::function<void()> onNew,
+                                                           std::function<void()> onDismissed) {
     auto* selector = avatar->ShowAvatarSelectorView(std::move(onNew), std::move(onDismissed));
     selector->GetSceneObject()->SetParent(canvas->GetSceneObject(), false);
     frames.Tick();
@@ -261,7 +268,8 @@ TEST_F(AvatarSelectorTest, TheSelectorStartsAtTheChosenAvatarOrAtTheFirst) {
 TEST_F(AvatarSelectorTest, TheSettingsMenusAvatarLinkOpensTheSelector) {
   avatar->SetUsersCurrAvatarId(20);
   const auto entries = Rollmere::Settings_Roll_Mere_User::GetSettingsMenuEntries();
-  const auto link = std::find_if(entries.begin(), entries.end(), [](const auto& e) { return e->ID == "Avatar"; });
+  const auto link =
+      std::find_if(entries.begin(), entries.end(), [](const auto& e) { return e->ID == "Avatar"; });
   ASSERT_NE(link, entries.end());
   auto* row = dynamic_cast<ZVM::Shell::Link_ZVM_List_View_Entry_Model*>(link->get());
   ASSERT_TRUE(row != nullptr && row->onSelected);
@@ -322,7 +330,8 @@ TEST_F(AvatarSelectorTest, ADoneActionMayDestroyTheSelectorOrTheManager) {
     bool destroySelector;
     bool destroyManager;
   };
-  const Case cases[] = {{"the selector", true, false}, {"the manager", false, true}, {"both", true, true}};
+  const Case cases[] = {
+      {"the selector", true, false}, {"the manager", false, true}, {"both", true, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     calls.clear();

@@ -26,7 +26,8 @@ using KVX::KVXLayout;
 using Rollmere::Container_Roll_Mere_Game;
 using Rollmere::GameType;
 
-const KVXLayout kPhonePortrait{KVXLayout::LayoutDevices::Phone, KVXLayout::LayoutOrientations::Portrait,
+const KVXLayout kPhonePortrait{KVXLayout::LayoutDevices::Phone,
+                               KVXLayout::LayoutOrientations::Portrait,
                                KVXLayout::LayoutAspectRatios::Any};
 
 class BoardContainerTest : public ::testing::Test {
@@ -43,10 +44,12 @@ class BoardContainerTest : public ::testing::Test {
     auto* panelObject = eng::SceneObject::Create("PanelElements", templates);
     auto* panelView = panelObject->AddComponent<Rollmere::Elements_Roll_Mere_Game_Info_Panel>();
     panelView->_layoutType = kPhonePortrait;
-    panelView->previewDiceFacesButton = eng::SceneObject::Create("Preview", panelObject)->AddComponent<eng::Button>();
+    panelView->previewDiceFacesButton =
+        eng::SceneObject::Create("Preview", panelObject)->AddComponent<eng::Button>();
     panelView->wheelSpinCountdownRectTransform =
         eng::SceneObject::Create("Countdown", panelObject)->AddComponent<eng::LayoutRect>();
-    auto* panel = eng::SceneObject::Create("InfoPanel")->AddComponent<Rollmere::Controller_Roll_Mere_Game_Info_Panel>();
+    auto* panel = eng::SceneObject::Create("InfoPanel")
+                      ->AddComponent<Rollmere::Controller_Roll_Mere_Game_Info_Panel>();
     panel->layoutPrefabs.emplace_back(panelView);
     panel->Init(kPhonePortrait, kPhonePortrait);
     ui_->gameInfoPanelController = panel;
@@ -54,14 +57,15 @@ class BoardContainerTest : public ::testing::Test {
     auto* buttonObject = eng::SceneObject::Create("ButtonElements", templates);
     auto* buttonView = buttonObject->AddComponent<Rollmere::Elements_Roll_Mere_Action_Button>();
     buttonView->_layoutType = kPhonePortrait;
-    buttonView->scoreButtonSmall = eng::SceneObject::Create("ScoreSmall", buttonObject)->AddComponent<eng::Button>();
+    buttonView->scoreButtonSmall =
+        eng::SceneObject::Create("ScoreSmall", buttonObject)->AddComponent<eng::Button>();
     buttonView->scoreButtonImages.emplace_back(
         eng::SceneObject::Create("ScoreImage", buttonObject)->AddComponent<eng::Image>());
     eng::ColorBlock colours;
     colours.disabledColor = eng::Color(0.5f, 0.5f, 0.5f, 0.5f);
     buttonView->scoreButtonSmall->SetColors(colours);
-    auto* buttons =
-        eng::SceneObject::Create("ActionButtons")->AddComponent<Rollmere::Controller_Roll_Mere_Action_Button>();
+    auto* buttons = eng::SceneObject::Create("ActionButtons")
+                        ->AddComponent<Rollmere::Controller_Roll_Mere_Action_Button>();
     buttons->layoutPrefabs.emplace_back(buttonView);
     buttons->Init(kPhonePortrait, kPhonePortrait);
     ui_->actionButtonController = buttons;
@@ -78,7 +82,9 @@ class BoardContainerTest : public ::testing::Test {
            Panel()->wheelSpinCountdownRectTransform->GetSceneObject()->ActiveSelf();
   }
   eng::Color ScoreLook() {
-    return ui_->actionButtonController->currentlyDisplayedElement()->scoreButtonImages[0]->GetColor();
+    return ui_->actionButtonController->currentlyDisplayedElement()
+        ->scoreButtonImages[0]
+        ->GetColor();
   }
 
   testing_support::FrameDriver frames_;
@@ -193,7 +199,8 @@ TEST_F(BoardContainerTest, ACompletionThatDestroysTheBoardsOwnerDuringACancelSto
   eng::SceneObject::Create("Die", parent);
   const eng::ObjPtr<Rollmere::Manager_Roll_Mere_UI> ui = ui_;
   auto tween = std::make_shared<KVX::Animations::KVXGenericTweener>(
-      [](float) {}, 1.0f, 0.0f, KVX::KVXITweener::TweenEasing::Linear, [ui] {
+      [](float) {}, 1.0f, 0.0f, KVX::KVXITweener::TweenEasing::Linear,
+      [ui] {
         if (ui) eng::DestroyImmediate(ui->GetSceneObject());
       });
   tween->Start();

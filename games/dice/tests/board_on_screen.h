@@ -1,8 +1,8 @@
 // The dice board on a screen for tests that tap it: a full-screen canvas (1080 x 1920) with an
 // event system and the framework's input manager, the board's rectangle over it (also the UI
 // root, so popups land on the canvas), and the score card, the player's tray and the action
-// buttons (the spin button among them) built from the shipped board templates, their cells, icons, dice and buttons placed
-// apart so that a tap at an object's centre hits that object.
+// buttons (the spin button among them) built from the shipped board templates, their cells, icons,
+// dice and buttons placed apart so that a tap at an object's centre hits that object.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -33,7 +33,8 @@
 namespace board_on_screen {
 
 inline const KVX::KVXLayout& PhonePortrait() {
-  static const KVX::KVXLayout layout(KVX::KVXLayout::LayoutDevices::Phone, KVX::KVXLayout::LayoutOrientations::Portrait,
+  static const KVX::KVXLayout layout(KVX::KVXLayout::LayoutDevices::Phone,
+                                     KVX::KVXLayout::LayoutOrientations::Portrait,
                                      KVX::KVXLayout::LayoutAspectRatios::Any);
   return layout;
 }
@@ -43,7 +44,8 @@ inline eng::SpritePtr Square() {
   return eng::Sprite::Create(texture, eng::Rect(0, 0, 8, 8));
 }
 
-inline eng::SceneObject* Node(eng::SceneObject* parent, const std::string& name, eng::Vector2 size = eng::Vector2(0, 0)) {
+inline eng::SceneObject* Node(eng::SceneObject* parent, const std::string& name,
+                              eng::Vector2 size = eng::Vector2(0, 0)) {
   eng::SceneObject* object = eng::SceneObject::Create(name, parent);
   object->AddComponent<eng::LayoutRect>()->SetSizeDelta(size);
   return object;
@@ -77,10 +79,12 @@ inline eng::Button* TappableButton(eng::SceneObject* parent, const std::string& 
 // The dice of the tray's set for the game now dealt (each game type has its own set), each
 // with its holder (the part that shakes), placed in a row; false without a set.
 inline bool PlaceTrayDice(Rollmere::Controller_Roll_Mere_Player_Tray& tray) {
-  Rollmere::Collection_Die_View* set = tray.currentlyDisplayedElement()->GetCurrentCollection_Die_View();
+  Rollmere::Collection_Die_View* set =
+      tray.currentlyDisplayedElement()->GetCurrentCollection_Die_View();
   if (set == nullptr) return false;
   for (const auto& view : set->diceViews) {
-    if (!view->_playerDieSuperContainer) view->_playerDieSuperContainer = eng::SceneObject::Create("Holder", view->GetSceneObject());
+    if (!view->_playerDieSuperContainer)
+      view->_playerDieSuperContainer = eng::SceneObject::Create("Holder", view->GetSceneObject());
   }
   for (int32_t die = 0; die < 5; ++die) {
     eng::Button* button = tray.GetButtonForDieIndex(die);
@@ -112,10 +116,12 @@ struct Board_On_Screen {
 // missing.
 inline bool MakeBoardOnScreen(Rollmere::Manager_Roll_Mere_UI& ui, Board_On_Screen& made) {
   const KVX::KVXLayout& layout = PhonePortrait();
-  if (!KVX::KVXInputManager::instance()) eng::SceneObject::Create("Input")->AddComponent<KVX::KVXInputManager>();
+  if (!KVX::KVXInputManager::instance())
+    eng::SceneObject::Create("Input")->AddComponent<KVX::KVXInputManager>();
   made.screen = Node(nullptr, "Screen", eng::Vector2(1080, 1920));
   made.screen->AddComponent<eng::Canvas>()->UpdatePlacement();
-  if (eng::EventSystem::Current() == nullptr) eng::SceneObject::Create("EventSystem")->AddComponent<eng::EventSystem>();
+  if (eng::EventSystem::Current() == nullptr)
+    eng::SceneObject::Create("EventSystem")->AddComponent<eng::EventSystem>();
   made.board = Node(made.screen, "Board");
   ui.gameContainer().rectTransform = Stretch(made.board);
   if (!ui.uiRootRect) ui.uiRootRect = eng::LayoutRect::Of(made.screen);
@@ -124,8 +130,8 @@ inline bool MakeBoardOnScreen(Rollmere::Manager_Roll_Mere_UI& ui, Board_On_Scree
   made.templates = board_test_templates::Templates_Roll_Mere_Board_Test::Load();
   if (!made.templates) return false;
 
-  auto* card = made.Controller<Rollmere::Controller_Roll_Mere_Scorecard>("Scorecard",
-                                                                        made.templates->MakeScorecard("CardLayout"));
+  auto* card = made.Controller<Rollmere::Controller_Roll_Mere_Scorecard>(
+      "Scorecard", made.templates->MakeScorecard("CardLayout"));
   card->Init(layout, KVX::KVXLayout());
   ui.scoreCardController = card;
   Rollmere::Elements_Roll_Mere_Scorecard* shown = card->currentlyDisplayedElement();
@@ -135,7 +141,8 @@ inline bool MakeBoardOnScreen(Rollmere::Manager_Roll_Mere_UI& ui, Board_On_Scree
     Place(shown->scorecardCategoryIcons[i]->GetSceneObject(), eng::Vector2(200, y), 50.0f);
   }
 
-  auto* tray = made.Controller<Rollmere::Controller_Roll_Mere_Player_Tray>("PlayerTray", made.templates->MakeTray("TrayLayout"));
+  auto* tray = made.Controller<Rollmere::Controller_Roll_Mere_Player_Tray>(
+      "PlayerTray", made.templates->MakeTray("TrayLayout"));
   tray->assignedPlayerIndex = 0;
   tray->Init(layout, KVX::KVXLayout());
   ui.dicePlayerTray = tray;
@@ -155,10 +162,12 @@ inline bool MakeBoardOnScreen(Rollmere::Manager_Roll_Mere_UI& ui, Board_On_Scree
   buttons->rollEmpty3 = Node(buttonsLayout, "Empty3")->AddComponent<eng::Image>();
   buttons->spinButton = TappableButton(buttonsLayout, "Spin");
   buttons->freeRollButton = TappableButton(buttonsLayout, "FreeRoll");
-  buttons->freeRollCounter = Node(buttons->freeRollButton->GetSceneObject(), "FreeRollText")->AddComponent<eng::Label>();
+  buttons->freeRollCounter =
+      Node(buttons->freeRollButton->GetSceneObject(), "FreeRollText")->AddComponent<eng::Label>();
   buttons->rollButtonHintHighlight = Node(buttonsLayout, "RollHint")->AddComponent<eng::Image>();
   buttons->scoreButtonHintHighlight = Node(buttonsLayout, "ScoreHint")->AddComponent<eng::Image>();
-  auto* actions = made.Controller<Rollmere::Controller_Roll_Mere_Action_Button>("ActionButtons", buttons);
+  auto* actions =
+      made.Controller<Rollmere::Controller_Roll_Mere_Action_Button>("ActionButtons", buttons);
   actions->Init(layout, KVX::KVXLayout());
   ui.actionButtonController = actions;
   Rollmere::Elements_Roll_Mere_Action_Button* placed = actions->currentlyDisplayedElement();
@@ -174,7 +183,8 @@ inline bool MakeBoardOnScreen(Rollmere::Manager_Roll_Mere_UI& ui, Board_On_Scree
   auto* header = headerLayout->AddComponent<Rollmere::Elements_Roll_Mere_Game_Info_Panel>();
   header->playerScoreText = Node(headerLayout, "PlayerScore")->AddComponent<eng::Label>();
   header->opponentScoreText = Node(headerLayout, "OpponentScore")->AddComponent<eng::Label>();
-  auto* panel = made.Controller<Rollmere::Controller_Roll_Mere_Game_Info_Panel>("InfoPanel", header);
+  auto* panel =
+      made.Controller<Rollmere::Controller_Roll_Mere_Game_Info_Panel>("InfoPanel", header);
   panel->Init(layout, KVX::KVXLayout());
   ui.gameInfoPanelController = panel;
   return true;

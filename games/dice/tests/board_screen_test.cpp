@@ -8,14 +8,14 @@
 #include <memory>
 #include <string>
 
+#include "engine/audio/audio_clip.h"
 #include "engine/core/scene_object.h"
-#include "engine/text/label.h"
 #include "engine/core/transform.h"
+#include "engine/text/label.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/layout_rect.h"
 #include "engine/ui/selectable.h"
 #include "framework/core/kvx_input_manager.h"
-#include "engine/audio/audio_clip.h"
 #include "games/dice/app/manager_roll_mere_audio.h"
 #include "games/dice/bots/manager_roll_mere_hint.h"
 #include "games/dice/bots/manager_roll_mere_leagues.h"
@@ -37,15 +37,20 @@ class BoardScreenTest : public MatchRun {
  public:
   void SetUp() override {
     MatchRun::SetUp();
-    if (!KVX::KVXInputManager::instance()) eng::SceneObject::Create("Input")->AddComponent<KVX::KVXInputManager>();
-    if (eng::EventSystem::Current() == nullptr) eng::SceneObject::Create("EventSystem")->AddComponent<eng::EventSystem>();
+    if (!KVX::KVXInputManager::instance())
+      eng::SceneObject::Create("Input")->AddComponent<KVX::KVXInputManager>();
+    if (eng::EventSystem::Current() == nullptr)
+      eng::SceneObject::Create("EventSystem")->AddComponent<eng::EventSystem>();
     taps = std::make_unique<testing_support::UiDriver>(*frames);
   }
 
   // Frames until the player may act and nothing on the board moves.
   bool Settle() {
     return frames->TickUntil(
-        [this] { return (driver->IsPlayerTurn() || driver->IsGameComplete()) && !ui->gameContainer().HasActiveTweeners(); },
+        [this] {
+          return (driver->IsPlayerTurn() || driver->IsGameComplete()) &&
+                 !ui->gameContainer().HasActiveTweeners();
+        },
         4000);
   }
   void TapOn(const eng::Button* button) {
@@ -81,7 +86,8 @@ TEST_F(BoardScreenTest, APlatformMatchIsPlayedByTouchesOnTheBoardAgainstTheBot) 
     const ZVM::Shell::ZVMHintMoveList moves = driver->hintManager->GetUsefulMovesList();
     for (auto it = moves.rbegin(); it != moves.rend() && !move; ++it) {
       const auto* hint = dynamic_cast<const Rollmere::Move_Roll_Mere_Hint*>(it->get());
-      if (hint && hint->move && hint->move->moveType != Rollmere::RollmereMoveType::Invalid) move = &*hint->move;
+      if (hint && hint->move && hint->move->moveType != Rollmere::RollmereMoveType::Invalid)
+        move = &*hint->move;
     }
     ASSERT_NE(move, nullptr) << "the hint bot has a move on the player's turn";
     const Rollmere::Move_Roll_Mere_Game planned = *move;
@@ -91,7 +97,8 @@ TEST_F(BoardScreenTest, APlatformMatchIsPlayedByTouchesOnTheBoardAgainstTheBot) 
         if (driver->IsDiceHeld(0, die) == planned.diceToHold[static_cast<size_t>(die)]) continue;
         TapOn(tray->GetButtonForDieIndex(die));
         ++holds;
-        EXPECT_EQ(driver->IsDiceHeld(0, die), planned.diceToHold[static_cast<size_t>(die)]) << "a tapped die " << die;
+        EXPECT_EQ(driver->IsDiceHeld(0, die), planned.diceToHold[static_cast<size_t>(die)])
+            << "a tapped die " << die;
       }
       const int32_t rolled = human->rollIndex;
       TapOn(buttons->GetActiveRollButtonForGameState());
@@ -109,10 +116,14 @@ TEST_F(BoardScreenTest, APlatformMatchIsPlayedByTouchesOnTheBoardAgainstTheBot) 
     ASSERT_EQ(driver->currentSelectedSlotIndex(), slot) << "the cell's tap selects its category";
     const int32_t turn = human->turnIndex;
     TapOn(buttons->GetActiveScoreButtonForGameState());
-    if (human->turnIndex == turn && !driver->IsGameComplete()) TapOn(buttons->GetActiveScoreButtonForGameState());
+    if (human->turnIndex == turn && !driver->IsGameComplete())
+      TapOn(buttons->GetActiveScoreButtonForGameState());
     ASSERT_TRUE(Settle());
-    ASSERT_FALSE(human->IsOpenForScoring(planned.slotTypeToScore)) << "the score button scores the category";
-    EXPECT_EQ(card->currentlyDisplayedElement()->playerScoreCells[static_cast<size_t>(slot)].scoreText->Text(),
+    ASSERT_FALSE(human->IsOpenForScoring(planned.slotTypeToScore))
+        << "the score button scores the category";
+    EXPECT_EQ(card->currentlyDisplayedElement()
+                  ->playerScoreCells[static_cast<size_t>(slot)]
+                  .scoreText->Text(),
               std::to_string(planned.scoreToSave))
         << "the cell shows what it scored";
     ++scored;
@@ -126,7 +137,8 @@ TEST_F(BoardScreenTest, APlatformMatchIsPlayedByTouchesOnTheBoardAgainstTheBot) 
   const int32_t coach = engine.GetTotalScore(Corvel::GameLogic::Yacht::YachtPlayer::Opponent);
   EXPECT_GT(coach, 0) << "the bot played its scorecard";
   EXPECT_EQ(shown->playerScoreText->Text(), std::to_string(mine));
-  EXPECT_EQ(shown->opponentScoreText->Text(), std::to_string(coach)) << "the coach score is the board's opponent total";
+  EXPECT_EQ(shown->opponentScoreText->Text(), std::to_string(coach))
+      << "the coach score is the board's opponent total";
 }
 
 // Which platform deals the dice game plays against the bot, for a player new to it: all but the
@@ -151,7 +163,8 @@ TEST_F(BoardScreenTest, TheBoardDestroyedInsideTheRollButtonsTapLeavesTheMatchPl
   ASSERT_TRUE(Settle());
   eng::Button* roll = ui->actionButtonController->GetActiveRollButtonForGameState();
   ASSERT_NE(roll, nullptr);
-  eng::SceneObject* screen = ui->gameContainer().rectTransform->GetTransform()->Parent()->GetSceneObject();
+  eng::SceneObject* screen =
+      ui->gameContainer().rectTransform->GetTransform()->Parent()->GetSceneObject();
   ASSERT_EQ(screen->Name(), "DiceScreen");
   const eng::ObjPtr<eng::SceneObject> shown(screen);
   roll->OnClick().AddListener([shown] {
@@ -173,19 +186,22 @@ TEST_F(BoardScreenTest, TheMatchsLeagueHasTheShippedLeagueSounds) {
   const auto& hooks = leagues->leaguesAudioHooks;
   ASSERT_NE(hooks, nullptr);
   using A = ZVM::Leagues::LeaguesAudioType;
-  for (A type : {A::NextButtonPressed, A::HubWindowAppear, A::OpponentsReadySound, A::ResultsScreenPointsSound,
-                 A::NewTierPopupSound, A::NewTierClosePopupSound, A::VsAnimPlayersShrink}) {
+  for (A type : {A::NextButtonPressed, A::HubWindowAppear, A::OpponentsReadySound,
+                 A::ResultsScreenPointsSound, A::NewTierPopupSound, A::NewTierClosePopupSound,
+                 A::VsAnimPlayersShrink}) {
     const auto hook = hooks->GetHook(type);
     ASSERT_NE(hook, nullptr) << static_cast<int>(type);
     ASSERT_NE(hook->clip(), nullptr);
     EXPECT_EQ(hook->clip()->Name().rfind("Audio/Leagues/", 0), 0u) << hook->clip()->Name();
   }
-  for (A type : {A::GainPointsSounds, A::LosePointsSounds, A::PlayerPassSounds, A::VsAnimPlayersSounds}) {
+  for (A type :
+       {A::GainPointsSounds, A::LosePointsSounds, A::PlayerPassSounds, A::VsAnimPlayersSounds}) {
     const auto* list = hooks->GetHookArray(type);
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->size(), 3u) << static_cast<int>(type);
   }
-  EXPECT_EQ(hooks->gainPointsSounds.back()->clip()->Name(), "Audio/Leagues/gainPointsSounds_3") << "in file order";
+  EXPECT_EQ(hooks->gainPointsSounds.back()->clip()->Name(), "Audio/Leagues/gainPointsSounds_3")
+      << "in file order";
 }
 
 }  // namespace

@@ -12,10 +12,10 @@
 #include "engine/platform/application.h"
 #include "framework/services/localization/loc_key.h"
 #include "framework/services/localization/loc_string.h"
+#include "framework/services/localization/tests/localization_fixture.h"
 #include "games/dice/app/parameters_roll_mere_animations.h"
 #include "games/dice/screens/manager_roll_mere_ui.h"
 #include "games/dice/tests/match_test_support.h"
-#include "framework/services/localization/tests/localization_fixture.h"
 
 namespace board_templates_test {
 
@@ -25,19 +25,24 @@ using T = Rollmere::Slot_Roll_Mere_ScoreType;
 
 class BoardTemplatesTest : public localization_test_support::LocalizationRun {};
 
-TEST_F(BoardTemplatesTest, TheShippedTemplatesHoldEveryRowInSlotOrderOneSixSidedSetPerGameTypeAndTheAnimationsTumbleNames) {
+TEST_F(
+    BoardTemplatesTest,
+    TheShippedTemplatesHoldEveryRowInSlotOrderOneSixSidedSetPerGameTypeAndTheAnimationsTumbleNames) {
   const auto templates = Templates_Roll_Mere_Board_Test::Load();
   ASSERT_NE(templates, nullptr);
   ASSERT_EQ(templates->scoreRows.size(), 17u);
-  const KVX::Localization::LocKeyCatalogue& catalogue = KVX::Localization::LocKeyCatalogue::Current();
+  const KVX::Localization::LocKeyCatalogue& catalogue =
+      KVX::Localization::LocKeyCatalogue::Current();
   for (size_t i = 0; i < templates->scoreRows.size(); ++i) {
     const auto& row = templates->scoreRows[i];
     EXPECT_EQ(row.slotType, static_cast<int32_t>(i) + 1) << row.name;
-    EXPECT_TRUE(catalogue.Contains(static_cast<int32_t>(KVX::Localization::LocKeyFromName(row.tooltipKey))))
+    EXPECT_TRUE(
+        catalogue.Contains(static_cast<int32_t>(KVX::Localization::LocKeyFromName(row.tooltipKey))))
         << row.tooltipKey;
   }
   // The plus game's five-of-a-kind tooltip is a key of the catalogue too.
-  EXPECT_TRUE(catalogue.Contains(static_cast<int32_t>(KVX::Localization::LocKeyFromName("ROLLMERE_TOOLTIP_TUMBLIX"))));
+  EXPECT_TRUE(catalogue.Contains(
+      static_cast<int32_t>(KVX::Localization::LocKeyFromName("ROLLMERE_TOOLTIP_TUMBLIX"))));
   for (int32_t type : {0, 1}) {
     const auto count = std::count_if(templates->diceSets.begin(), templates->diceSets.end(),
                                      [type](const auto& set) { return set.gameType == type; });
@@ -76,7 +81,8 @@ class BoardFromTemplatesTest : public match_test_support::MatchRun {
   std::shared_ptr<Templates_Roll_Mere_Board_Test> templates_;
 };
 
-TEST_F(BoardFromTemplatesTest, ACardFromTheTemplatesAsksForEachRowsTooltipAndTakesTheGamesNumberFaces) {
+TEST_F(BoardFromTemplatesTest,
+       ACardFromTheTemplatesAsksForEachRowsTooltipAndTakesTheGamesNumberFaces) {
   Rollmere::Elements_Roll_Mere_Scorecard* card = templates_->MakeScorecard("Scorecard");
   auto icons = templates_->MakeScoringIcons();
   ui->scoringIcons = icons;
@@ -87,11 +93,13 @@ TEST_F(BoardFromTemplatesTest, ACardFromTheTemplatesAsksForEachRowsTooltipAndTak
   card->Init();
   for (const auto& icon : card->scorecardCategoryIcons) icon->button()->Press();
   ASSERT_EQ(asked.size(), templates_->scoreRows.size());
-  for (size_t i = 0; i < asked.size(); ++i) EXPECT_EQ(asked[i], templates_->scoreRows[i].tooltipKey) << i;
+  for (size_t i = 0; i < asked.size(); ++i)
+    EXPECT_EQ(asked[i], templates_->scoreRows[i].tooltipKey) << i;
   for (bool plus : {true, false}) {
     card->SetPlusMode(plus);
     const auto& faces = plus ? icons->digitIcons : icons->pipsIcons;
-    for (size_t k = 0; k < card->numberImages.size(); ++k) EXPECT_EQ(card->numberImages[k]->GetSprite(), faces[k + 4]);
+    for (size_t k = 0; k < card->numberImages.size(); ++k)
+      EXPECT_EQ(card->numberImages[k]->GetSprite(), faces[k + 4]);
     // The rows of plus games only are shown in plus games only.
     EXPECT_EQ(card->scorecardCategoryIcons[6]->GetSceneObject()->ActiveSelf(),
               Rollmere::Model_Roll_Mere_Game::ActiveSlotTypeForLeagueID(2001012, T::Sevens));
@@ -123,7 +131,9 @@ TEST_F(BoardFromTemplatesTest, ATrayFromTheTemplatesShowsTheDiceSetOfTheGameType
     }
     tray->RefreshDiceValues(&hand);
     Rollmere::View_Roll_Mere_Die* first = tray->GetCurrentCollection_Die_View()->diceViews[0].Get();
-    EXPECT_EQ(first->die->sides[static_cast<size_t>(first->showingRotationIndex)].sideImage->GetSprite(), sprites[0]);
+    EXPECT_EQ(
+        first->die->sides[static_cast<size_t>(first->showingRotationIndex)].sideImage->GetSprite(),
+        sprites[0]);
   }
 }
 

@@ -3,12 +3,12 @@
 #include "engine/assets/asset_registry.h"
 #include "engine/assets/settings_asset.h"
 #include "engine/core/template_registry.h"
+#include "engine/graphics/bounds.h"
 #include "engine/graphics/mesh.h"
 #include "engine/graphics/mesh_filter.h"
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/graphics/texture2d.h"
-#include "engine/graphics/bounds.h"
 #include "engine/runtime/json_record.h"
 #include "engine/text/label.h"
 #include "engine/text/text_mesh.h"
@@ -88,14 +88,15 @@ std::vector<Rollmere::Face_Yacht_Die> Templates_Roll_Mere_Board_Test::FaceTable(
   std::vector<Rollmere::Face_Yacht_Die> table;
   for (const Face_Board_Template& face : faces) {
     Rollmere::Face_Yacht_Die made;
-    for (int32_t value : face.values) made.values.push_back(static_cast<Rollmere::DieSymbolEnum>(value));
+    for (int32_t value : face.values)
+      made.values.push_back(static_cast<Rollmere::DieSymbolEnum>(value));
     table.push_back(made);
   }
   return table;
 }
 
-std::shared_ptr<Rollmere::Definitions_Roll_Mere_Face> Templates_Roll_Mere_Board_Test::MakeFaceDefinitions(
-    std::vector<eng::SpritePtr>* sprites) const {
+std::shared_ptr<Rollmere::Definitions_Roll_Mere_Face>
+Templates_Roll_Mere_Board_Test::MakeFaceDefinitions(std::vector<eng::SpritePtr>* sprites) const {
   auto definitions = std::make_shared<Rollmere::Definitions_Roll_Mere_Face>();
   for (const Rollmere::Face_Yacht_Die& face : FaceTable()) {
     const eng::SpritePtr sprite = Square();
@@ -109,14 +110,16 @@ std::shared_ptr<Rollmere::Definitions_Roll_Mere_Face> Templates_Roll_Mere_Board_
   return definitions;
 }
 
-std::shared_ptr<Rollmere::Icons_Roll_Mere_Scoring> Templates_Roll_Mere_Board_Test::MakeScoringIcons() const {
+std::shared_ptr<Rollmere::Icons_Roll_Mere_Scoring>
+Templates_Roll_Mere_Board_Test::MakeScoringIcons() const {
   auto icons = std::make_shared<Rollmere::Icons_Roll_Mere_Scoring>();
   for (int32_t k = 0; k < pipsIconCount; ++k) icons->pipsIcons.push_back(Square());
   for (int32_t k = 0; k < digitIconCount; ++k) icons->digitIcons.push_back(Square());
   return icons;
 }
 
-Rollmere::Elements_Roll_Mere_Scorecard* Templates_Roll_Mere_Board_Test::MakeScorecard(const std::string& name) const {
+Rollmere::Elements_Roll_Mere_Scorecard* Templates_Roll_Mere_Board_Test::MakeScorecard(
+    const std::string& name) const {
   auto* object = eng::SceneObject::Create(name);
   object->AddComponent<eng::LayoutRect>();
   auto* card = object->AddComponent<Rollmere::Elements_Roll_Mere_Scorecard>();
@@ -133,16 +136,19 @@ Rollmere::Elements_Roll_Mere_Scorecard* Templates_Roll_Mere_Board_Test::MakeScor
     auto* icon = Part<Rollmere::Dice_Roll_Mere_Scorecard>(object, row.name + "Icon");
     icon->_button = icon->GetSceneObject()->AddComponent<eng::Button>();
     icon->_scoreType = static_cast<Rollmere::Slot_Roll_Mere_ScoreType>(row.slotType);
-    icon->tooltipText = KVX::Localization::LocString(KVX::Localization::LocKeyFromName(row.tooltipKey));
+    icon->tooltipText =
+        KVX::Localization::LocString(KVX::Localization::LocKeyFromName(row.tooltipKey));
     card->scorecardCategoryIcons.emplace_back(icon);
     card->_dice_Roll_Mere_Scorecards.emplace_back(icon);
   }
   // The number faces of the upper rows from the fifth on (sevens and eights of plus games).
-  for (int32_t k = 0; k < 4; ++k) card->numberImages.emplace_back(Part<eng::Image>(object, "Number"));
+  for (int32_t k = 0; k < 4; ++k)
+    card->numberImages.emplace_back(Part<eng::Image>(object, "Number"));
   return card;
 }
 
-Rollmere::Elements_Roll_Mere_Player_Tray* Templates_Roll_Mere_Board_Test::MakeTray(const std::string& name) const {
+Rollmere::Elements_Roll_Mere_Player_Tray* Templates_Roll_Mere_Board_Test::MakeTray(
+    const std::string& name) const {
   auto* root = eng::SceneObject::Create(name);
   root->AddComponent<eng::LayoutRect>();
   auto* tray = root->AddComponent<Rollmere::Elements_Roll_Mere_Player_Tray>();
@@ -163,7 +169,8 @@ Rollmere::Elements_Roll_Mere_Player_Tray* Templates_Roll_Mere_Board_Test::MakeTr
 }
 
 void Templates_Roll_Mere_Board_Test::RegisterTumbleTemplates() const {
-  for (const auto& [templateName, sides] : {std::pair{tumblingSixSidedDieTemplate, 6}, std::pair{tumblingEightSidedDieTemplate, 8}}) {
+  for (const auto& [templateName, sides] :
+       {std::pair{tumblingSixSidedDieTemplate, 6}, std::pair{tumblingEightSidedDieTemplate, 8}}) {
     if (templateName.empty()) continue;
     const int32_t count = sides;
     eng::TemplateRegistry::Register(templateName, [count] {
@@ -175,7 +182,8 @@ void Templates_Roll_Mere_Board_Test::RegisterTumbleTemplates() const {
 }
 
 void Templates_Roll_Mere_Board_Test::UnregisterTumbleTemplates() const {
-  for (const std::string& templateName : {tumblingSixSidedDieTemplate, tumblingEightSidedDieTemplate}) {
+  for (const std::string& templateName :
+       {tumblingSixSidedDieTemplate, tumblingEightSidedDieTemplate}) {
     if (!templateName.empty()) eng::TemplateRegistry::Unregister(templateName);
   }
 }

@@ -90,7 +90,8 @@ struct Templates_Roll_Mere_Board_Test {
   // The face table, in file order.
   std::vector<Rollmere::Face_Yacht_Die> FaceTable() const;
   // One square sprite per face of the table, and the definitions that map them.
-  std::shared_ptr<Rollmere::Definitions_Roll_Mere_Face> MakeFaceDefinitions(std::vector<eng::SpritePtr>* sprites) const;
+  std::shared_ptr<Rollmere::Definitions_Roll_Mere_Face> MakeFaceDefinitions(
+      std::vector<eng::SpritePtr>* sprites) const;
   std::shared_ptr<Rollmere::Icons_Roll_Mere_Scoring> MakeScoringIcons() const;
   // A score card with a player cell, an opponent cell and a category icon (its row's type and
   // tooltip) per row, under a new object of that name.

@@ -30,7 +30,9 @@ using Rollmere::Smartest_Roll_Mere_Bot;
 using T = Rollmere::Slot_Roll_Mere_ScoreType;
 using Flags = std::array<bool, 5>;
 
-Face_Yacht_Die Red(int value) { return Face_Yacht_Die(RollmereSuit::Red, {static_cast<DieSymbolEnum>(value)}); }
+Face_Yacht_Die Red(int value) {
+  return Face_Yacht_Die(RollmereSuit::Red, {static_cast<DieSymbolEnum>(value)});
+}
 const Face_Yacht_Die kWild{DieSymbolEnum::Wild};
 const Face_Yacht_Die kTimesTwo{DieSymbolEnum::MultiplyByTwo};
 
@@ -52,7 +54,8 @@ TEST_F(BotChoiceTest, TheFirstRollHoldsNothingAndTheLastRollScores) {
   ASSERT_TRUE(move);
   EXPECT_EQ(move->moveType, RollmereMoveType::Roll);
   EXPECT_EQ(move->diceToHold, Flags{});
-  for (const std::vector<int>& hand : {std::vector<int>{1, 3, 5, 2, 2}, {6, 6, 6, 6, 6}, {1, 2, 3, 4, 6}}) {
+  for (const std::vector<int>& hand :
+       {std::vector<int>{1, 3, 5, 2, 2}, {6, 6, 6, 6, 6}, {1, 2, 3, 4, 6}}) {
     Model_Roll_Mere_Game model = StandardModelShowing(hand);
     model.rollIndex = 3;
     move = bot.DecideNextMove(&model);
@@ -78,17 +81,68 @@ TEST_F(BotChoiceTest, SlotChoiceTable) {
     T sacrifice;
     T expected;
   };
-  const std::vector<std::pair<T, int32_t>> highUpper = {{T::Ones, 3},   {T::Twos, 6},    {T::Threes, 9}, {T::Fours, 12},
-                                                        {T::Fives, 15}, {T::Sevens, 21}, {T::Eights, 32}};
-  const std::vector<std::pair<T, int32_t>> lowUpper = {{T::Ones, 3}, {T::Twos, 6}, {T::Threes, 9}, {T::Fours, 12}};
+  const std::vector<std::pair<T, int32_t>> highUpper = {
+      {T::Ones, 3},   {T::Twos, 6},    {T::Threes, 9}, {T::Fours, 12},
+      {T::Fives, 15}, {T::Sevens, 21}, {T::Eights, 32}};
+  const std::vector<std::pair<T, int32_t>> lowUpper = {
+      {T::Ones, 3}, {T::Twos, 6}, {T::Threes, 9}, {T::Fours, 12}};
   const Case cases[] = {
-      {"three of a kind before chance", GameType::Standard, {6, 6, 6, 2, 1}, {T::ThreeOfAKind, T::Chance}, {}, 0, T::Invalid, T::ThreeOfAKind},
-      {"nothing scores: the sacrifice order decides", GameType::Standard, {1, 1, 2, 2, 3}, {T::Fives, T::FourOfAKind}, {}, 1, T::FourOfAKind, T::FourOfAKind},
-      {"nothing scores, no orders: the upper slot", GameType::Standard, {1, 1, 2, 2, 3}, {T::Fives, T::FourOfAKind}, {}, 0, T::Invalid, T::Fives},
-      {"nothing scores, no orders, no upper slot: the lower slot", GameType::Standard, {1, 1, 2, 2, 3}, {T::FourOfAKind}, {}, 0, T::Invalid, T::FourOfAKind},
-      {"plus: a short upper slot while the bonus is reachable is sacrificed", GameType::Plus, {6, 1, 2, 3, 5}, {T::Sixes, T::Chance}, highUpper, 1, T::Chance, T::Chance},
-      {"plus: the same hand without a reachable bonus takes the upper slot", GameType::Plus, {6, 1, 2, 3, 5}, {T::Sixes, T::Sevens, T::Chance}, lowUpper, 1, T::Chance, T::Sixes},
-      {"a large straight first", GameType::Standard, {1, 2, 3, 4, 5}, {T::SmallStraight, T::LargeStraight, T::Chance}, {}, 0, T::Invalid, T::LargeStraight},
+      {"three of a kind before chance",
+       GameType::Standard,
+       {6, 6, 6, 2, 1},
+       {T::ThreeOfAKind, T::Chance},
+       {},
+       0,
+       T::Invalid,
+       T::ThreeOfAKind},
+      {"nothing scores: the sacrifice order decides",
+       GameType::Standard,
+       {1, 1, 2, 2, 3},
+       {T::Fives, T::FourOfAKind},
+       {},
+       1,
+       T::FourOfAKind,
+       T::FourOfAKind},
+      {"nothing scores, no orders: the upper slot",
+       GameType::Standard,
+       {1, 1, 2, 2, 3},
+       {T::Fives, T::FourOfAKind},
+       {},
+       0,
+       T::Invalid,
+       T::Fives},
+      {"nothing scores, no orders, no upper slot: the lower slot",
+       GameType::Standard,
+       {1, 1, 2, 2, 3},
+       {T::FourOfAKind},
+       {},
+       0,
+       T::Invalid,
+       T::FourOfAKind},
+      {"plus: a short upper slot while the bonus is reachable is sacrificed",
+       GameType::Plus,
+       {6, 1, 2, 3, 5},
+       {T::Sixes, T::Chance},
+       highUpper,
+       1,
+       T::Chance,
+       T::Chance},
+      {"plus: the same hand without a reachable bonus takes the upper slot",
+       GameType::Plus,
+       {6, 1, 2, 3, 5},
+       {T::Sixes, T::Sevens, T::Chance},
+       lowUpper,
+       1,
+       T::Chance,
+       T::Sixes},
+      {"a large straight first",
+       GameType::Standard,
+       {1, 2, 3, 4, 5},
+       {T::SmallStraight, T::LargeStraight, T::Chance},
+       {},
+       0,
+       T::Invalid,
+       T::LargeStraight},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -96,8 +150,12 @@ TEST_F(BotChoiceTest, SlotChoiceTable) {
     if (c.sacrifice == T::FourOfAKind) rules.fourOfAKindSacrificeOrder = c.sacrificeOrder;
     if (c.sacrifice == T::Chance) rules.chanceSacrificeOrder = c.sacrificeOrder;
     auto bot = Bot(rules);
-    Model_Roll_Mere_Game model = c.type == GameType::Plus ? ModelShowing({Number(c.hand[0]), Number(c.hand[1]), Number(c.hand[2]), Number(c.hand[3]), Number(c.hand[4])}, GameType::Plus)
-                                                          : StandardModelShowing(c.hand);
+    Model_Roll_Mere_Game model =
+        c.type == GameType::Plus
+            ? ModelShowing({Number(c.hand[0]), Number(c.hand[1]), Number(c.hand[2]),
+                            Number(c.hand[3]), Number(c.hand[4])},
+                           GameType::Plus)
+            : StandardModelShowing(c.hand);
     OnlyOpen(model, c.open);
     for (const auto& [type, value] : c.scores) SetScore(model, type, value);
     EXPECT_EQ(bot.DecideBestSlotToScoreIn(model), c.expected);
@@ -118,7 +176,8 @@ TEST_F(BotChoiceTest, AScoreMoveCarriesTheScoreOfItsSlot) {
 
 TEST_F(BotChoiceTest, ScratchOrdersOfZeroNeverScratch) {
   auto bot = Bot(PlainRules());
-  for (const std::vector<T>& open : {std::vector<T>{T::Ones}, {T::Ones, T::Chance, T::Quintzo}, {}}) {
+  for (const std::vector<T>& open :
+       {std::vector<T>{T::Ones}, {T::Ones, T::Chance, T::Quintzo}, {}}) {
     Model_Roll_Mere_Game model = StandardModelShowing({1, 2, 4, 4, 6});
     OnlyOpen(model, open);
     EXPECT_EQ(bot.DecideBestSlotToScratchIn(model), T::Invalid);
@@ -151,7 +210,8 @@ TEST_F(BotChoiceTest, ASmallStraightWaitsForTheLargeOneOrPlusPoints) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     auto bot = Bot(PlainRules());
-    Model_Roll_Mere_Game model = ModelShowing({Number(1), Number(2), Number(3), Number(4), Number(6)}, GameType::Standard);
+    Model_Roll_Mere_Game model =
+        ModelShowing({Number(1), Number(2), Number(3), Number(4), Number(6)}, GameType::Standard);
     if (c.plusFaceOnTable) model.currentDieFaces.push_back(Face_Yacht_Die{DieSymbolEnum::PlusOne});
     std::vector<T> open = {T::SmallStraight, T::Chance};
     if (c.largeOpen) open.push_back(T::LargeStraight);
@@ -173,19 +233,84 @@ TEST_F(BotChoiceTest, PatternMatchTable) {
     Flags flags;
   };
   const Case cases[] = {
-      {"one a, no open target, highest 5", {Number(5), Number(2), Number(3), Number(1), Number(2)}, {T::Chance}, MakeRule({"a"}, {"h"}), true, {true, false, false, false, false}},
-      {"one a, no open target, highest 4", {Number(4), Number(2), Number(3), Number(1), Number(2)}, {T::Chance}, MakeRule({"a"}, {"h"}), false, {}},
-      {"one a aims at the open upper slot", {Number(4), Number(2), Number(3), Number(1), Number(2)}, {T::Twos}, MakeRule({"a"}, {"h"}), true, {false, true, false, false, true}},
-      {"three a on three fives and a wild", {Number(5), Number(5), Number(5), kWild, Number(2)}, {T::Chance}, MakeRule({"a", "a", "a"}, {"h", "h", "h"}), false, {}},
-      {"three a on three fives", {Number(5), Number(5), Number(5), Number(1), Number(2)}, {T::Chance}, MakeRule({"a", "a", "a"}, {"h", "h", "h"}), true, {true, true, true, false, false}},
-      {"two pair without wilds", {Number(2), Number(2), Number(3), Number(3), Number(1)}, {T::Chance}, MakeRule({"a", "a", "b", "b"}, {"h", "h", "h", "h"}), true, {true, true, true, true, false}},
-      {"a second pair made by a wild", {Number(1), Number(2), Number(3), Number(4), kWild}, {T::Chance}, MakeRule({"a", "a", "b", "b"}, {"h", "h", "h", "h"}), false, {}},
-      {"two r on two red dice", {Red(2), Red(5), Number(3), Number(4), Number(1)}, {T::Chance}, MakeRule({"r", "r"}, {"h", "h"}), true, {true, true, false, false, false}},
-      {"two r on a red die and a wild", {Red(2), Number(3), kWild, Number(4), Number(1)}, {T::Chance}, MakeRule({"r", "r"}, {"h", "h"}), true, {true, false, false, false, false}},
-      {"two r on three red dice", {Red(2), Red(3), Red(6), Number(4), Number(1)}, {T::Chance}, MakeRule({"r", "r"}, {"h", "h"}), false, {}},
-      {"explicit values present", {Number(2), Number(5), Number(3), Number(4), Number(4)}, {T::Chance}, MakeRule({"2", "3", "4", "5"}, {"h", "h", "h", "h"}), true, {true, true, true, true, false}},
-      {"explicit values missing", {Number(2), Number(6), Number(3), Number(4), Number(4)}, {T::Chance}, MakeRule({"2", "3", "4", "5"}, {"h", "h", "h", "h"}), false, {}},
-      {"two s on two times-two faces and a wild", {kTimesTwo, Number(6), kTimesTwo, kWild, Number(4)}, {T::Chance}, MakeRule({"s", "s", "s"}, {"h", "h", "h"}), true, {true, false, true, true, false}},
+      {"one a, no open target, highest 5",
+       {Number(5), Number(2), Number(3), Number(1), Number(2)},
+       {T::Chance},
+       MakeRule({"a"}, {"h"}),
+       true,
+       {true, false, false, false, false}},
+      {"one a, no open target, highest 4",
+       {Number(4), Number(2), Number(3), Number(1), Number(2)},
+       {T::Chance},
+       MakeRule({"a"}, {"h"}),
+       false,
+       {}},
+      {"one a aims at the open upper slot",
+       {Number(4), Number(2), Number(3), Number(1), Number(2)},
+       {T::Twos},
+       MakeRule({"a"}, {"h"}),
+       true,
+       {false, true, false, false, true}},
+      {"three a on three fives and a wild",
+       {Number(5), Number(5), Number(5), kWild, Number(2)},
+       {T::Chance},
+       MakeRule({"a", "a", "a"}, {"h", "h", "h"}),
+       false,
+       {}},
+      {"three a on three fives",
+       {Number(5), Number(5), Number(5), Number(1), Number(2)},
+       {T::Chance},
+       MakeRule({"a", "a", "a"}, {"h", "h", "h"}),
+       true,
+       {true, true, true, false, false}},
+      {"two pair without wilds",
+       {Number(2), Number(2), Number(3), Number(3), Number(1)},
+       {T::Chance},
+       MakeRule({"a", "a", "b", "b"}, {"h", "h", "h", "h"}),
+       true,
+       {true, true, true, true, false}},
+      {"a second pair made by a wild",
+       {Number(1), Number(2), Number(3), Number(4), kWild},
+       {T::Chance},
+       MakeRule({"a", "a", "b", "b"}, {"h", "h", "h", "h"}),
+       false,
+       {}},
+      {"two r on two red dice",
+       {Red(2), Red(5), Number(3), Number(4), Number(1)},
+       {T::Chance},
+       MakeRule({"r", "r"}, {"h", "h"}),
+       true,
+       {true, true, false, false, false}},
+      {"two r on a red die and a wild",
+       {Red(2), Number(3), kWild, Number(4), Number(1)},
+       {T::Chance},
+       MakeRule({"r", "r"}, {"h", "h"}),
+       true,
+       {true, false, false, false, false}},
+      {"two r on three red dice",
+       {Red(2), Red(3), Red(6), Number(4), Number(1)},
+       {T::Chance},
+       MakeRule({"r", "r"}, {"h", "h"}),
+       false,
+       {}},
+      {"explicit values present",
+       {Number(2), Number(5), Number(3), Number(4), Number(4)},
+       {T::Chance},
+       MakeRule({"2", "3", "4", "5"}, {"h", "h", "h", "h"}),
+       true,
+       {true, true, true, true, false}},
+      {"explicit values missing",
+       {Number(2), Number(6), Number(3), Number(4), Number(4)},
+       {T::Chance},
+       MakeRule({"2", "3", "4", "5"}, {"h", "h", "h", "h"}),
+       false,
+       {}},
+      {"two s on two times-two faces and a wild",
+       {kTimesTwo, Number(6), kTimesTwo, kWild, Number(4)},
+       {T::Chance},
+       MakeRule({"s", "s", "s"}, {"h", "h", "h"}),
+       true,
+       {true, false, true, true, false}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -222,14 +347,49 @@ TEST_F(BotChoiceTest, DiceToHoldTable) {
   Rule_Roll_Mere_Bot tripleHouse = MakeRule({"a", "a", "a"}, {"h", "h", "h"});
   tripleHouse.applyForFullHouse = true;
   const Case cases[] = {
-      {"a multiplier is kept for chance, which the hand scores", {Number(2), Number(2), Number(2), kTimesTwo, Number(1)}, {}, {T::FullHouse, T::Chance}, tripleHouse, {true, true, true, true, false}},
-      {"a multiplier is not kept for a slot scoring 0 beside two kept dice", {Number(2), Number(2), Number(5), kTimesTwo, Number(1)}, {}, {T::ThreeOfAKind}, pairKind, {true, true, false, false, false}},
-      {"a multiplier is kept for a slot scoring 0 beside one kept die", {Number(5), Number(2), Number(3), kTimesTwo, Number(1)}, {}, {T::ThreeOfAKind}, singleKind, {true, false, false, true, false}},
-      {"a multiplier is kept for a slot it doubles", {Number(2), Number(2), Number(2), kTimesTwo, Number(1)}, {}, {T::ThreeOfAKind, T::SmallStraight}, threeKind, {true, true, true, true, false}},
-      {"a multiplier is not kept for a straight", {Number(1), Number(2), Number(3), Number(4), kTimesTwo}, {}, {T::SmallStraight}, straight, {true, true, true, true, false}},
+      {"a multiplier is kept for chance, which the hand scores",
+       {Number(2), Number(2), Number(2), kTimesTwo, Number(1)},
+       {},
+       {T::FullHouse, T::Chance},
+       tripleHouse,
+       {true, true, true, true, false}},
+      {"a multiplier is not kept for a slot scoring 0 beside two kept dice",
+       {Number(2), Number(2), Number(5), kTimesTwo, Number(1)},
+       {},
+       {T::ThreeOfAKind},
+       pairKind,
+       {true, true, false, false, false}},
+      {"a multiplier is kept for a slot scoring 0 beside one kept die",
+       {Number(5), Number(2), Number(3), kTimesTwo, Number(1)},
+       {},
+       {T::ThreeOfAKind},
+       singleKind,
+       {true, false, false, true, false}},
+      {"a multiplier is kept for a slot it doubles",
+       {Number(2), Number(2), Number(2), kTimesTwo, Number(1)},
+       {},
+       {T::ThreeOfAKind, T::SmallStraight},
+       threeKind,
+       {true, true, true, true, false}},
+      {"a multiplier is not kept for a straight",
+       {Number(1), Number(2), Number(3), Number(4), kTimesTwo},
+       {},
+       {T::SmallStraight},
+       straight,
+       {true, true, true, true, false}},
       // Equal dice show the same side of the table.
-      {"a die already held is kept instead of an equal one", {Number(3), Number(4), Number(5), Number(6), Number(6)}, {false, false, false, false, true}, {T::SmallStraight}, highStraight, {true, true, true, false, true}},
-      {"no valid rule holds nothing", {Number(1), Number(1), Number(2), Number(2), Number(5)}, {}, {T::LargeStraight}, threeKind, {}},
+      {"a die already held is kept instead of an equal one",
+       {Number(3), Number(4), Number(5), Number(6), Number(6)},
+       {false, false, false, false, true},
+       {T::SmallStraight},
+       highStraight,
+       {true, true, true, false, true}},
+      {"no valid rule holds nothing",
+       {Number(1), Number(1), Number(2), Number(2), Number(5)},
+       {},
+       {T::LargeStraight},
+       threeKind,
+       {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -238,7 +398,8 @@ TEST_F(BotChoiceTest, DiceToHoldTable) {
     auto bot = Bot(rules);
     Model_Roll_Mere_Game model = ModelShowing(c.hand, GameType::Plus);
     if (!c.heldOnTable.empty()) model.hand.dice[4].sideIndex = model.hand.dice[3].sideIndex;
-    for (std::size_t i = 0; i < c.heldOnTable.size(); ++i) model.hand.dice[i].held = c.heldOnTable[i];
+    for (std::size_t i = 0; i < c.heldOnTable.size(); ++i)
+      model.hand.dice[i].held = c.heldOnTable[i];
     OnlyOpen(model, c.open);
     EXPECT_EQ(bot.DecideDiceToHold(model, *bot.parameters, T::Chance), c.expected);
   }

@@ -63,7 +63,8 @@ TEST(BotNegationTest, EveryFiveOfAKindIsRolledAgainUntilTheTwentyFifthRollStands
       model.currentDieFaces = {Number(1), Number(1), Number(1), Number(1), Number(1), Number(2)};
       model.SetRandomSeed(seed);
       const Move_Roll_Mere_Game roll = Roll();
-      Logic_Roll_Mere_Game_Model::ApplyMoveToGameModel(&model, &roll, withBot ? &bot : nullptr, false);
+      Logic_Roll_Mere_Game_Model::ApplyMoveToGameModel(&model, &roll, withBot ? &bot : nullptr,
+                                                       false);
       (withBot ? quintzosWithBot : quintzosWithout) += model.IsHandQuintzo() ? 1 : 0;
     }
   }
@@ -81,8 +82,18 @@ TEST(BotNegationTest, HeldDiceLimitTheKindNegationsAndEachCallDrawsOnce) {
   };
   // The hand 6, 6, 6, 2, 2: a full house and three of a kind.
   const Case cases[] = {
-      {"three sixes held: no three-of-a-kind negation", 1, 0, 0, {true, true, true, false, false}, false},
-      {"three sixes held: the full house may be negated", 0, 0, 1, {true, true, true, false, false}, true},
+      {"three sixes held: no three-of-a-kind negation",
+       1,
+       0,
+       0,
+       {true, true, true, false, false},
+       false},
+      {"three sixes held: the full house may be negated",
+       0,
+       0,
+       1,
+       {true, true, true, false, false},
+       true},
       {"two sixes held: three of a kind negated", 1, 0, 0, {true, true, false, false, false}, true},
       {"no four of a kind in the hand", 0, 1, 0, {true, true, true, false, false}, false},
       {"nothing negated at chance 0", 0, 0, 0, {false, false, false, false, false}, false},
@@ -134,7 +145,8 @@ TEST(BotFacesTest, TheLeastDesirableFaceIsReplacedAndAMissingFaceIsLogged) {
   {
     eng::LogCapture log;
     EXPECT_EQ(bot.GetIndexOfFaceToReplace(model, nullptr), 0);
-    EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "Smartest_Roll_Mere_Bot.GetIndexOfFaceToReplace: argNewFace is null"));
+    EXPECT_TRUE(log.Contains(eng::LogLevel::Error,
+                             "Smartest_Roll_Mere_Bot.GetIndexOfFaceToReplace: argNewFace is null"));
   }
   // The ones are the least desirable faces of the plus table.
   const Face_Yacht_Die wild{Rollmere::DieSymbolEnum::Wild};
@@ -153,7 +165,8 @@ TEST(BotFacesTest, TheLeastDesirableFaceIsReplacedAndAMissingFaceIsLogged) {
 
 TEST(BotFacesTest, ABotNeedsDiceBotParameters) {
   class Other final : public ZVM::Leagues::ZVMILeaguesBotParameters {};
-  EXPECT_THROW(Rollmere::Smartest_Roll_Mere_Bot(1, "x", std::make_shared<Other>()), rt::InvalidCastException);
+  EXPECT_THROW(Rollmere::Smartest_Roll_Mere_Bot(1, "x", std::make_shared<Other>()),
+               rt::InvalidCastException);
 }
 
 TEST(BotFacesTest, ABotDefinitionHoldsAttributesButNoLeagueParameters) {
@@ -161,26 +174,29 @@ TEST(BotFacesTest, ABotDefinitionHoldsAttributesButNoLeagueParameters) {
   Rollmere::Definition_Roll_Mere_Bot definition;
   EXPECT_EQ(definition.GetUniqueId(), 0);
   EXPECT_EQ(definition.GetAvatar(), "");
-  definition.botAttributes = std::make_shared<Rollmere::Attributes_Roll_Mere_Bot>("Opal", 4242, "Avatars/Opal");
+  definition.botAttributes =
+      std::make_shared<Rollmere::Attributes_Roll_Mere_Bot>("Opal", 4242, "Avatars/Opal");
   EXPECT_EQ(definition.GetUniqueId(), 4242);
   EXPECT_EQ(definition.GetAvatar(), "Avatars/Opal");
   EXPECT_EQ(definition.GetBotAttributes()->name, "Opal");
   eng::LogCapture log;
   EXPECT_EQ(definition.GetBotParameters(), nullptr);
-  EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "ILeaguesBotParameters are not supported on the BotDefinition class."));
+  EXPECT_TRUE(log.Contains(eng::LogLevel::Error,
+                           "ILeaguesBotParameters are not supported on the BotDefinition class."));
 }
 
 class BotManagerTest : public localization_test_support::LocalizationRun {
  protected:
   void SetUp() override {
     LocalizationRun::SetUp();
-    leagues = eng::SceneObject::Create("Leagues")->AddComponent<dice_test_support::TestLeaguesManager>();
+    leagues =
+        eng::SceneObject::Create("Leagues")->AddComponent<dice_test_support::TestLeaguesManager>();
     leagues->leaguesConfiguration = std::make_shared<ZVM::Leagues::Configuration_ZVM_Leagues>();
     leagues->leaguesConfiguration->tiers = Rollmere::Assets_Roll_Mere_Bots::LoadLeagueBotTiers();
     leagues->activeLeaguesPlayers = {{1, "me", true, nullptr}, {4242, "Opal", false, nullptr}};
     manager = eng::SceneObject::Create("Bots")->AddComponent<Rollmere::Manager_Roll_Mere_Bot>();
-    manager->ftueBotParamsDefinition =
-        Rollmere::Assets_Roll_Mere_Bots::LoadBotParameters(Rollmere::Assets_Roll_Mere_Bots::FIRST_GAME_BOT_PATH);
+    manager->ftueBotParamsDefinition = Rollmere::Assets_Roll_Mere_Bots::LoadBotParameters(
+        Rollmere::Assets_Roll_Mere_Bots::FIRST_GAME_BOT_PATH);
   }
 
   dice_test_support::TestLeaguesManager* leagues = nullptr;
@@ -190,11 +206,13 @@ class BotManagerTest : public localization_test_support::LocalizationRun {
 TEST_F(BotManagerTest, DealsOutsideTheFirstGameGiveTheLeagueOpponentAndAFirstGameFallback) {
   ASSERT_GE(leagues->leaguesConfiguration->tiers.size(), 2u);
   leagues->SetPlatformGameBotSeed(1);
-  const auto tierParams = leagues->leaguesConfiguration->tiers[1].botParameters.front()->GetBotParameters();
+  const auto tierParams =
+      leagues->leaguesConfiguration->tiers[1].botParameters.front()->GetBotParameters();
   std::vector<std::shared_ptr<Rollmere::Base_Roll_Mere_Bot>> opponents;
   for (int deal = 0; deal < 2; ++deal) {
     deal == 0 ? manager->HandleNewGameStarted() : manager->HandleResumedGame();
-    auto* opponent = dynamic_cast<Rollmere::Smartest_Roll_Mere_Bot*>(manager->currOpponentBot.get());
+    auto* opponent =
+        dynamic_cast<Rollmere::Smartest_Roll_Mere_Bot*>(manager->currOpponentBot.get());
     ASSERT_NE(opponent, nullptr);
     EXPECT_EQ(opponent->uniqueID, 5001);
     EXPECT_EQ(opponent->botName, "Rolling Rosa");
@@ -216,7 +234,9 @@ TEST_F(BotManagerTest, MissingLeaguePlayersAreLogged) {
   manager->RefreshOpponentBot();
   EXPECT_EQ(manager->currOpponentBot, nullptr);
   EXPECT_EQ(manager->currFallbackOpponentBot, nullptr);
-  EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "Manager_Roll_Mere_Bot.RefreshOpponentBot: no opponent participant or first-game parameters"));
+  EXPECT_TRUE(log.Contains(eng::LogLevel::Error,
+                           "Manager_Roll_Mere_Bot.RefreshOpponentBot: no opponent participant or "
+                           "first-game parameters"));
 }
 
 TEST_F(BotManagerTest, TheMulliganRulesAreTheBotsOrTheCurrentOpponentsForTheGameType) {
@@ -226,11 +246,13 @@ TEST_F(BotManagerTest, TheMulliganRulesAreTheBotsOrTheCurrentOpponentsForTheGame
             &manager->currOpponentBot->parameters->plusRulesDefinition);
   auto bot = Bot(PlainRules());
   Model_Roll_Mere_Game standard;
-  EXPECT_EQ(Logic_Roll_Mere_Game_Model::GetCurrentMulliganRules(standard, &bot), &bot.parameters->rulesDefinition);
+  EXPECT_EQ(Logic_Roll_Mere_Game_Model::GetCurrentMulliganRules(standard, &bot),
+            &bot.parameters->rulesDefinition);
 }
 
 TEST_F(BotManagerTest, TheAuthoredRulesCoverEveryPatternClass) {
-  for (auto path : {Rollmere::Assets_Roll_Mere_Bots::FIRST_GAME_BOT_PATH, Rollmere::Assets_Roll_Mere_Bots::HINT_BOT_PATH}) {
+  for (auto path : {Rollmere::Assets_Roll_Mere_Bots::FIRST_GAME_BOT_PATH,
+                    Rollmere::Assets_Roll_Mere_Bots::HINT_BOT_PATH}) {
     SCOPED_TRACE(path);
     const auto asset = Rollmere::Assets_Roll_Mere_Bots::LoadBotParameters(path);
     const auto& plus = asset->botParams->plusRulesDefinition.rules;
@@ -256,13 +278,19 @@ TEST(LeagueBotTierListTest, ReadsTheCurrentNamesAndTheEarlierOnes) {
     std::vector<std::vector<std::string>> paths;
   };
   const Case cases[] = {
-      {"current", R"({"tierDefinitions":[{"botsParameters":["A"]},{"botsParameters":["B","C"]}]})", {{"A"}, {"B", "C"}}},
+      {"current",
+       R"({"tierDefinitions":[{"botsParameters":["A"]},{"botsParameters":["B","C"]}]})",
+       {{"A"}, {"B", "C"}}},
       {"earlier", R"({"tiers":[{"botParameters":["A"]},{"botParameters":[]}]})", {{"A"}, {}}},
-      {"mixed in one list", R"({"tiers":[{"botsParameters":["A"]},{"botParameters":["B"]}]})", {{"A"}, {"B"}}},
+      {"mixed in one list",
+       R"({"tiers":[{"botsParameters":["A"]},{"botParameters":["B"]}]})",
+       {{"A"}, {"B"}}},
       {"both: the current wins",
        R"({"tierDefinitions":[{"botsParameters":["N"],"botParameters":["O"]}],"tiers":[{"botParameters":["O"]},{}]})",
        {{"N"}}},
-      {"an empty current list wins", R"({"tierDefinitions":[],"tiers":[{"botParameters":["O"]}]})", {}},
+      {"an empty current list wins",
+       R"({"tierDefinitions":[],"tiers":[{"botParameters":["O"]}]})",
+       {}},
       {"neither", R"({})", {}},
   };
   for (const Case& c : cases) {

@@ -23,7 +23,8 @@ class DiceCustomerServiceTest : public match_test_support::MatchRun {
  protected:
   void SetUp() override {
     MatchRun::SetUp();
-    service = eng::SceneObject::Create("Support")->AddComponent<Manager_Roll_Mere_Customer_Service>();
+    service =
+        eng::SceneObject::Create("Support")->AddComponent<Manager_Roll_Mere_Customer_Service>();
   }
   // The pairs the dice app adds, as the support service reads them now, in their order: they
   // follow the framework's device and app pairs, from "Sounds Enabled" on.
@@ -125,7 +126,8 @@ TEST_F(DiceCustomerServiceTest, WithoutADriverTheMatchValuesFallBack) {
 }
 
 TEST_F(DiceCustomerServiceTest, BadgeFollowsTheServicesResponseCount) {
-  for (auto [count, shown] : std::vector<std::pair<int32_t, bool>>{{2, true}, {0, false}, {1, true}, {-1, false}}) {
+  for (auto [count, shown] :
+       std::vector<std::pair<int32_t, bool>>{{2, true}, {0, false}, {1, true}, {-1, false}}) {
     service->DidReceiveInAppNotificationCount(count);
     EXPECT_EQ(ui->customerServiceBadgeShown, shown) << count;
   }

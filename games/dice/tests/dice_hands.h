@@ -10,12 +10,14 @@ namespace dice_hands {
 using Rollmere::DieSymbolEnum;
 using Rollmere::Face_Yacht_Die;
 
-inline Face_Yacht_Die Number(int value) { return Face_Yacht_Die{static_cast<DieSymbolEnum>(value)}; }
+inline Face_Yacht_Die Number(int value) {
+  return Face_Yacht_Die{static_cast<DieSymbolEnum>(value)};
+}
 
 // A model of the variant whose face table is the five faces, die i showing face i, after one
 // roll of the first turn.
 inline Rollmere::Model_Roll_Mere_Game ModelShowing(const std::vector<Face_Yacht_Die>& faces,
-                                                    Rollmere::GameType type) {
+                                                   Rollmere::GameType type) {
   Rollmere::Model_Roll_Mere_Game model(type, false, std::nullopt);
   model.currentDieFaces = faces;
   for (std::size_t i = 0; i < model.hand.dice.size(); ++i) {

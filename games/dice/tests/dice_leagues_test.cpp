@@ -38,14 +38,17 @@ class DriverStandIn final : public Rollmere::Port_Roll_Mere_Game_Logic {
   Rollmere::State_Roll_Mere_Game* activeGameState() override { return &state; }
   bool IsGameInProgress() override { return inProgress; }
   bool IsPlayerWinner() override { return false; }
-  void AttemptToShowAd(bool isNewGame, std::function<void()> onShown, std::function<void()> onFailed) override {
+  void AttemptToShowAd(bool isNewGame, std::function<void()> onShown,
+                       std::function<void()> onFailed) override {
     calls.push_back(isNewGame ? "ad for a new game" : "ad");
     shown = std::move(onShown);
     failed = std::move(onFailed);
   }
   void OnNewDealAdShown() override { calls.push_back("deal after ad"); }
   void OnNewDealAdFailed() override { calls.push_back("deal without ad"); }
-  void SetLeaguesDealNextGameClicked(bool value) override { calls.push_back(value ? "from leagues" : "not from leagues"); }
+  void SetLeaguesDealNextGameClicked(bool value) override {
+    calls.push_back(value ? "from leagues" : "not from leagues");
+  }
 
   Rollmere::State_Roll_Mere_Game state;
   bool inProgress = false;
@@ -63,8 +66,8 @@ class DiceLeaguesTest : public ::testing::Test {
     config->tiers[0].pointsToCompleteTier = 1000;
     config->tiers[1].pointsToCompleteTier = 2000;
     for (int32_t id = 100; id < 112; ++id) {
-      config->participantDefinitions.push_back(
-          std::make_shared<Definition_ZVM_Leagues_Participant>("Bot", id, "avatar" + std::to_string(id)));
+      config->participantDefinitions.push_back(std::make_shared<Definition_ZVM_Leagues_Participant>(
+          "Bot", id, "avatar" + std::to_string(id)));
     }
     leagues_->leaguesConfiguration = config;
     Data_ZVM_Leagues_Participant human;
@@ -83,8 +86,9 @@ class DiceLeaguesTest : public ::testing::Test {
     for (const auto& p : leagues_->sortedParticipantsInTier) {
       if (p.isHumanPlayer || p.uniqueId == 108) leagues_->activeLeaguesPlayers.push_back(p);
     }
-    std::stable_sort(leagues_->activeLeaguesPlayers.begin(), leagues_->activeLeaguesPlayers.end(),
-                     [](const auto& a, const auto& b) { return a.isHumanPlayer && !b.isHumanPlayer; });
+    std::stable_sort(
+        leagues_->activeLeaguesPlayers.begin(), leagues_->activeLeaguesPlayers.end(),
+        [](const auto& a, const auto& b) { return a.isHumanPlayer && !b.isHumanPlayer; });
     leagues_->SetupLeaguesPlayers(2);
   }
   int32_t PointsOf(int32_t id) const {
@@ -105,7 +109,8 @@ TEST_F(DiceLeaguesTest, AForfeitReportsTheGameOnceAndIsClearedByTheNextLeagueDea
   EXPECT_EQ(leagues_->numGamesPlayedSinceLastDailyBotProgression, 1);
   EXPECT_TRUE(leagues_->forfeitLastGame);
   EXPECT_EQ(PointsOf(1), 50) << "a forfeit earns no league points";
-  EXPECT_NE(leagues_->activeLeaguesPlayers[1].uniqueId, opponent) << "the next game has another opponent";
+  EXPECT_NE(leagues_->activeLeaguesPlayers[1].uniqueId, opponent)
+      << "the next game has another opponent";
 
   leagues_->DealNextLeaguesGame();
   EXPECT_FALSE(leagues_->forfeitLastGame);
@@ -128,7 +133,8 @@ TEST_F(DiceLeaguesTest, AnAdvertisementOutcomeAfterTheDriverWentDoesNothing) {
 TEST_F(DiceLeaguesTest, APlayerIndexThatIsNotThereLogsAndGivesNone) {
   eng::LogCapture log;
   EXPECT_EQ(leagues_->GetLeaguesPlayer(2), nullptr);
-  EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "Unable to find Player_Roll_Mere_Leagues that matches Player"));
+  EXPECT_TRUE(log.Contains(eng::LogLevel::Error,
+                           "Unable to find Player_Roll_Mere_Leagues that matches Player"));
   ASSERT_NE(leagues_->GetLeaguesPlayer(1), nullptr);
   EXPECT_FALSE(leagues_->GetLeaguesPlayer(1)->IsHumanPlayer());
   EXPECT_TRUE(leagues_->GetLeaguesPlayer(0)->IsHumanPlayer());
@@ -137,8 +143,10 @@ TEST_F(DiceLeaguesTest, APlayerIndexThatIsNotThereLogsAndGivesNone) {
 TEST_F(DiceLeaguesTest, ACompletedMatchGivesTheWinnerItsPointsFromTheModelsTotals) {
   const int32_t opponent = leagues_->activeLeaguesPlayers[1].uniqueId;
   const int32_t opponentPoints = PointsOf(opponent);
-  dice_test_support::SetScore(*driverStandIn_.state.humanGameModel(), Rollmere::Slot_Roll_Mere_ScoreType::Chance, 20);
-  dice_test_support::SetScore(*driverStandIn_.state.opponentGameModel(), Rollmere::Slot_Roll_Mere_ScoreType::Chance, 25);
+  dice_test_support::SetScore(*driverStandIn_.state.humanGameModel(),
+                              Rollmere::Slot_Roll_Mere_ScoreType::Chance, 20);
+  dice_test_support::SetScore(*driverStandIn_.state.opponentGameModel(),
+                              Rollmere::Slot_Roll_Mere_ScoreType::Chance, 25);
   EXPECT_EQ(leagues_->GetLeaguesPlayer(1)->GetTotalScore(),
             Rollmere::Scoring_Roll_Mere::GetTotalScore(driverStandIn_.state.opponentGameModel()));
   leagues_->HandleGameComplete();
@@ -186,10 +194,10 @@ class DiceLeaguesSaveTest : public DiceLeaguesTest {
   // A finished match as the driver reports it: points, the closing, then the league result.
   void FinishMatch(int32_t humanChance, int32_t opponentChance) {
     driverStandIn_.state.OnNewGameStarted(Rollmere::GameType::Standard, false, false);
-    dice_test_support::SetScore(*driverStandIn_.state.humanGameModel(), Rollmere::Slot_Roll_Mere_ScoreType::Chance,
-                                humanChance);
-    dice_test_support::SetScore(*driverStandIn_.state.opponentGameModel(), Rollmere::Slot_Roll_Mere_ScoreType::Chance,
-                                opponentChance);
+    dice_test_support::SetScore(*driverStandIn_.state.humanGameModel(),
+                                Rollmere::Slot_Roll_Mere_ScoreType::Chance, humanChance);
+    dice_test_support::SetScore(*driverStandIn_.state.opponentGameModel(),
+                                Rollmere::Slot_Roll_Mere_ScoreType::Chance, opponentChance);
     leagues_->SetupLeaguesPlayers(2);
     leagues_->HandleGameComplete();
     humanChance > opponentChance ? leagues_->OnLeaguesGameWon() : leagues_->OnLeaguesGameLost();
@@ -201,14 +209,16 @@ class DiceLeaguesSaveTest : public DiceLeaguesTest {
 
 TEST_F(DiceLeaguesSaveTest, TheLeagueAndItsLosingStreakComeBackAfterARestart) {
   leagues_->humanPlayerCurrentLeagueTier = 1;
-  for (auto& p : leagues_->sortedParticipantsInTier) p.SetPoints(p.isHumanPlayer ? 1200 : 1100 + p.uniqueId);
+  for (auto& p : leagues_->sortedParticipantsInTier)
+    p.SetPoints(p.isHumanPlayer ? 1200 : 1100 + p.uniqueId);
   leagues_->UpdateRanking();
   leagues_->SetActivePlayers(leagues_->GetNewActiveLeaguesPlayers());
   FinishMatch(20, 25);
   FinishMatch(10, 10);  // a tie: first place in league points, a loss for the difficulty
   const int32_t points = leagues_->GetPlayerCurrentPoints();
   EXPECT_EQ(points, 1200 - 20 + 30);
-  EXPECT_EQ(leagues_->GetCurrentLeagueTierId(true), 0) << "two losses: games are played a group lower";
+  EXPECT_EQ(leagues_->GetCurrentLeagueTierId(true), 0)
+      << "two losses: games are played a group lower";
 
   Restart();
   EXPECT_EQ(leagues_->humanPlayerCurrentLeagueTier, 1);
@@ -222,11 +232,11 @@ TEST_F(DiceLeaguesSaveTest, TheLeagueAndItsLosingStreakComeBackAfterARestart) {
 
   FinishMatch(30, 5);
   FinishMatch(30, 5);
-  EXPECT_EQ(leagues_->GetCurrentLeagueTierId(true), 1) << "as many wins as losses since: back to the real tier";
+  EXPECT_EQ(leagues_->GetCurrentLeagueTierId(true), 1)
+      << "as many wins as losses since: back to the real tier";
   Restart();
   EXPECT_EQ(leagues_->GetCurrentLeagueTierId(true), 1);
   EXPECT_EQ(leagues_->GetPlayerCurrentPoints(), points + 60);
 }
 
 }  // namespace
-

@@ -36,7 +36,8 @@ class EndedMatch final : public Rollmere::Port_Roll_Mere_Game_Logic {
 class DiceProgressionTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    progression = eng::SceneObject::Create("Progression")->AddComponent<Manager_Roll_Mere_Progression>();
+    progression =
+        eng::SceneObject::Create("Progression")->AddComponent<Manager_Roll_Mere_Progression>();
     progression->levelData = std::make_shared<ZVM::Progression::Data_ZVM_Progression_Level>();
     progression->levelData->ClearLevelData(3);
     progression->levelData->AddNewLevel(1, 100);

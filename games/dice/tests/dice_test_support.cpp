@@ -39,14 +39,16 @@ Rollmere::Definition_Roll_Mere_Bot_Rules PlainRules() {
   return rules;
 }
 
-std::shared_ptr<Rollmere::Parameters_Roll_Mere_Bot> Params(const Rollmere::Definition_Roll_Mere_Bot_Rules& rules) {
+std::shared_ptr<Rollmere::Parameters_Roll_Mere_Bot> Params(
+    const Rollmere::Definition_Roll_Mere_Bot_Rules& rules) {
   auto params = std::make_shared<Rollmere::Parameters_Roll_Mere_Bot>();
   params->rulesDefinition = rules;
   params->plusRulesDefinition = rules;
   return params;
 }
 
-Rollmere::Smartest_Roll_Mere_Bot Bot(const Rollmere::Definition_Roll_Mere_Bot_Rules& rules, int32_t id) {
+Rollmere::Smartest_Roll_Mere_Bot Bot(const Rollmere::Definition_Roll_Mere_Bot_Rules& rules,
+                                     int32_t id) {
   return Rollmere::Smartest_Roll_Mere_Bot(id, "test", Params(rules));
 }
 

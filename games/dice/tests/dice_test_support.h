@@ -44,8 +44,10 @@ void OnlyOpen(Rollmere::Model_Roll_Mere_Game& model, const std::vector<T>& open)
 // A rules definition with no rules, no negation, no five-of-a-kind limits and every order 0.
 Rollmere::Definition_Roll_Mere_Bot_Rules PlainRules();
 
-std::shared_ptr<Rollmere::Parameters_Roll_Mere_Bot> Params(const Rollmere::Definition_Roll_Mere_Bot_Rules& rules);
+std::shared_ptr<Rollmere::Parameters_Roll_Mere_Bot> Params(
+    const Rollmere::Definition_Roll_Mere_Bot_Rules& rules);
 
-Rollmere::Smartest_Roll_Mere_Bot Bot(const Rollmere::Definition_Roll_Mere_Bot_Rules& rules, int32_t id = 1);
+Rollmere::Smartest_Roll_Mere_Bot Bot(const Rollmere::Definition_Roll_Mere_Bot_Rules& rules,
+                                     int32_t id = 1);
 
 }  // namespace dice_test_support

@@ -22,7 +22,8 @@ using KVX::KVXLayout;
 using Rollmere::Controller_Roll_Mere_Toolbar;
 using Rollmere::Elements_Roll_Mere_Toolbar;
 
-const KVXLayout kPhoneLandscape(KVXLayout::LayoutDevices::Phone, KVXLayout::LayoutOrientations::Landscape,
+const KVXLayout kPhoneLandscape(KVXLayout::LayoutDevices::Phone,
+                                KVXLayout::LayoutOrientations::Landscape,
                                 KVXLayout::LayoutAspectRatios::Any);
 
 class DiceToolbarTest : public ::testing::Test {
@@ -70,8 +71,10 @@ TEST_F(DiceToolbarTest, TheBarKeepsClearOfEachEdgesInsetPlusTheBuffer) {
       {"portrait phone, inset wins", O::Portrait, false, KVXHandedness::Right, 0, 0, 90, 0, 110},
       {"portrait tablet", O::Portrait, true, KVXHandedness::Right, 0, 0, 110, 0, 130},
       {"landscape tablet", O::Landscape, true, KVXHandedness::Right, 0, 100, 0, -120, 0},
-      {"landscape phone, right-handed", O::Landscape, false, KVXHandedness::Right, 80, 0, 0, 100, 0},
-      {"landscape phone, right-handed, offset wins", O::Landscape, false, KVXHandedness::Right, 10, 0, 0, 90, 0},
+      {"landscape phone, right-handed", O::Landscape, false, KVXHandedness::Right, 80, 0, 0, 100,
+       0},
+      {"landscape phone, right-handed, offset wins", O::Landscape, false, KVXHandedness::Right, 10,
+       0, 0, 90, 0},
       // The buffer adds to the cut-out's inset on the right as on every other side.
       {"landscape phone, left-handed", O::Landscape, false, KVXHandedness::Left, 0, 80, 0, -100, 0},
   };
@@ -105,9 +108,11 @@ Elements_Roll_Mere_Toolbar* MakeLayout(bool vertical, bool withButtons) {
   }
   if (withButtons) {
     auto* settingsHolder = eng::SceneObject::Create("SettingsHolder", object);
-    layout->settingsButton = eng::SceneObject::Create("Settings", settingsHolder)->AddComponent<eng::Button>();
+    layout->settingsButton =
+        eng::SceneObject::Create("Settings", settingsHolder)->AddComponent<eng::Button>();
     auto* previewHolder = eng::SceneObject::Create("PreviewHolder", object);
-    layout->previewDiceFacesButton = eng::SceneObject::Create("Preview", previewHolder)->AddComponent<eng::Button>();
+    layout->previewDiceFacesButton =
+        eng::SceneObject::Create("Preview", previewHolder)->AddComponent<eng::Button>();
   }
   return layout;
 }
@@ -132,7 +137,8 @@ TEST_F(DiceToolbarTest, MissingButtonsAreSkippedAndPresentOnesAreWired) {
     SCOPED_TRACE(withButtons ? "with buttons" : "without");
     Elements_Roll_Mere_Toolbar* layout = MakeLayout(false, withButtons);
     layout->GetSceneObject()->SetActive(false);
-    auto* toolbar = eng::SceneObject::Create("DiceToolbar")->AddComponent<Controller_Roll_Mere_Toolbar>();
+    auto* toolbar =
+        eng::SceneObject::Create("DiceToolbar")->AddComponent<Controller_Roll_Mere_Toolbar>();
     toolbar->layoutPrefabs.emplace_back(layout);
     toolbar->Init(kPhoneLandscape, KVXLayout());
     toolbar->SetAuxiliaryButtonsInteractable(false);

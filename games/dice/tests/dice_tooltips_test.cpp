@@ -27,9 +27,11 @@ using Rollmere::Controller_Roll_Mere_Tooltips;
 using Rollmere::Elements_Roll_Mere_Tooltips;
 using Rollmere::Settings_Tooltip;
 
-const KVXLayout kPhonePortrait(KVXLayout::LayoutDevices::Phone, KVXLayout::LayoutOrientations::Portrait,
+const KVXLayout kPhonePortrait(KVXLayout::LayoutDevices::Phone,
+                               KVXLayout::LayoutOrientations::Portrait,
                                KVXLayout::LayoutAspectRatios::Any);
-const KVXLayout kPhoneLandscape(KVXLayout::LayoutDevices::Phone, KVXLayout::LayoutOrientations::Landscape,
+const KVXLayout kPhoneLandscape(KVXLayout::LayoutDevices::Phone,
+                                KVXLayout::LayoutOrientations::Landscape,
                                 KVXLayout::LayoutAspectRatios::Any);
 
 Rollmere::Tooltip_Roll_Mere* Bubble(eng::SceneObject* parent, const char* name) {
@@ -38,7 +40,8 @@ Rollmere::Tooltip_Roll_Mere* Bubble(eng::SceneObject* parent, const char* name) 
   tooltip->animationComponent = object->AddComponent<eng::Animation>();
   tooltip->text = eng::SceneObject::Create("Text", object)->AddComponent<eng::Label>();
   auto clip = std::make_shared<eng::AnimationClip>("Show");
-  clip->SetCurve("", eng::AnimatedProperty::LocalScaleX, eng::AnimationCurve::Linear(0, 0, 0.5f, 1));
+  clip->SetCurve("", eng::AnimatedProperty::LocalScaleX,
+                 eng::AnimationCurve::Linear(0, 0, 0.5f, 1));
   tooltip->showAnimationClip = clip;
   object->SetActive(false);
   return tooltip;
@@ -67,8 +70,10 @@ class DiceTooltipsTest : public match_test_support::MatchRun {
       layout->_layoutType = type;
       layout->dimmer = eng::SceneObject::Create("Dimmer", object)->AddComponent<eng::Image>();
       layout->dimmer->SetColor(eng::Color(0.1f, 0.2f, 0.3f, 1.0f));
-      layout->tooltipTypeMappings.push_back({Settings_Tooltip::TooltipStyle::TailTopLeft, Bubble(templates, "Top")});
-      layout->tooltipTypeMappings.push_back({Settings_Tooltip::TooltipStyle::TailBottomLeft, Bubble(templates, "Bottom")});
+      layout->tooltipTypeMappings.push_back(
+          {Settings_Tooltip::TooltipStyle::TailTopLeft, Bubble(templates, "Top")});
+      layout->tooltipTypeMappings.push_back(
+          {Settings_Tooltip::TooltipStyle::TailBottomLeft, Bubble(templates, "Bottom")});
       layer->layoutPrefabs.emplace_back(layout);
     }
     layer->Init(kPhonePortrait, KVXLayout());
@@ -82,8 +87,10 @@ class DiceTooltipsTest : public match_test_support::MatchRun {
     return static_cast<int>(std::count(played.begin(), played.end(), hook));
   }
   Settings_Tooltip Request() const {
-    return {Settings_Tooltip::TooltipStyle::TailBottomLeft, {},
-            KVX::Localization::LocString(KVX::Localization::LocKeyFromName("ROLLMERE_UPPER_BONUS_TOOLTIP_TEXT"))};
+    return {Settings_Tooltip::TooltipStyle::TailBottomLeft,
+            {},
+            KVX::Localization::LocString(
+                KVX::Localization::LocKeyFromName("ROLLMERE_UPPER_BONUS_TOOLTIP_TEXT"))};
   }
 
   eng::ObjPtr<Controller_Roll_Mere_Tooltips> layer;

@@ -24,24 +24,24 @@
 #include "framework/ui/widgets/kvx_button.h"
 #include "games/dice/app/components_roll_mere_ui.h"
 #include "games/dice/app/managers_roll_mere_app.h"
-#include "games/dice/screens/board/controller_roll_mere_tooltips.h"
-#include "games/dice/screens/board/controller_roll_mere_toolbar.h"
 #include "games/dice/app/rollmere_player_bubbles.h"
 #include "games/dice/app/rollmere_score_quality_definitions.h"
+#include "games/dice/screens/board/controller_roll_mere_toolbar.h"
+#include "games/dice/screens/board/controller_roll_mere_tooltips.h"
 #include "games/dice/screens/flow/box_results_score.h"
 #include "games/dice/screens/flow/controller_game_results.h"
 #include "games/dice/screens/flow/controller_roll_mere_scorecard_popup.h"
 #include "games/dice/screens/flow/controller_roll_mere_simple_popup.h"
 #include "games/dice/screens/flow/template_game_results.h"
-#include "meta/shell/popups/controller_ui_settings_popup.h"
 #include "games/dice/screens/manager_roll_mere_ui.h"
 #include "games/dice/tests/match_test_support.h"
 #include "meta/leagues/crosspromo/manager_zvm_cross_promo.h"
 #include "meta/leagues/crosspromo/tray_zvm_cross_promo_result_screen.h"
-#include "meta/shell/fx/animation_zvm_victory.h"
-#include "meta/shell/fx/sequence_zvm_victory_animation.h"
 #include "meta/leagues/leagues/manager_zvm_leagues_ui.h"
 #include "meta/leagues/leagues/view_zvm_leagues_results_header.h"
+#include "meta/shell/fx/animation_zvm_victory.h"
+#include "meta/shell/fx/sequence_zvm_victory_animation.h"
+#include "meta/shell/popups/controller_ui_settings_popup.h"
 #include "meta/shell/ui/controller_zvm_toolbar.h"
 
 namespace dice_ui_manager_flow_test {
@@ -82,7 +82,8 @@ std::pair<Controller*, eng::SceneObject*> ScreenRoot(const char* name) {
 eng::SceneObject* BuildSkipTutorialTemplate() {
   auto [popup, object] = ScreenRoot<Rollmere::Controller_Roll_Mere_Simple_Popup>("SkipTutorial");
   auto* layout = object->AddComponent<Rollmere::Elements_Roll_Mere_Simple_Popup>();
-  layout->leftButton = eng::SceneObject::Create("KeepPractising", object)->AddComponent<eng::Button>();
+  layout->leftButton =
+      eng::SceneObject::Create("KeepPractising", object)->AddComponent<eng::Button>();
   layout->rightButton = eng::SceneObject::Create("Play", object)->AddComponent<eng::Button>();
   popup->layoutPrefabs.emplace_back(layout);
   return popup->GetSceneObject();
@@ -131,11 +132,14 @@ eng::SceneObject* BuildTooltipsTemplate() {
 eng::SceneObject* BuildToolbarTemplate() {
   auto [toolbar, object] = ScreenRoot<Rollmere::Controller_Roll_Mere_Toolbar>("Toolbar");
   auto* layout = object->AddComponent<Rollmere::Elements_Roll_Mere_Toolbar>();
-  layout->buttonParent = eng::SceneObject::Create("Buttons", object)->AddComponent<eng::LayoutRect>();
+  layout->buttonParent =
+      eng::SceneObject::Create("Buttons", object)->AddComponent<eng::LayoutRect>();
   auto* settingsHolder = eng::SceneObject::Create("SettingsHolder", object);
-  layout->settingsButton = eng::SceneObject::Create("Settings", settingsHolder)->AddComponent<eng::Button>();
+  layout->settingsButton =
+      eng::SceneObject::Create("Settings", settingsHolder)->AddComponent<eng::Button>();
   auto* previewHolder = eng::SceneObject::Create("PreviewHolder", object);
-  layout->previewDiceFacesButton = eng::SceneObject::Create("Preview", previewHolder)->AddComponent<eng::Button>();
+  layout->previewDiceFacesButton =
+      eng::SceneObject::Create("Preview", previewHolder)->AddComponent<eng::Button>();
   toolbar->layoutPrefabs.emplace_back(layout);
   return toolbar->GetSceneObject();
 }
@@ -157,9 +161,12 @@ class DiceUIManagerFlowTest : public match_test_support::MatchRun {
     MatchRun::SetUp();
     Rollmere::Template_Game_Results::Register();
     eng::AssetRegistry::RegisterTemplate("UI/Dice/Info", [] { return BuildInfoTemplate(); });
-    eng::AssetRegistry::RegisterTemplate("UI/Dice/SkipTutorial", [] { return BuildSkipTutorialTemplate(); });
-    eng::AssetRegistry::RegisterTemplate("UI/Dice/Scorecard", [] { return BuildScorecardTemplate(); });
-    eng::AssetRegistry::RegisterTemplate("UI/Dice/Tooltips", [] { return BuildTooltipsTemplate(); });
+    eng::AssetRegistry::RegisterTemplate("UI/Dice/SkipTutorial",
+                                         [] { return BuildSkipTutorialTemplate(); });
+    eng::AssetRegistry::RegisterTemplate("UI/Dice/Scorecard",
+                                         [] { return BuildScorecardTemplate(); });
+    eng::AssetRegistry::RegisterTemplate("UI/Dice/Tooltips",
+                                         [] { return BuildTooltipsTemplate(); });
     eng::AssetRegistry::RegisterTemplate("UI/Dice/Toolbar", [] { return BuildToolbarTemplate(); });
     eng::AssetRegistry::RegisterTemplate("UI/Dice/Victory", [] {
       auto* object = eng::SceneObject::Create("Victory");
@@ -191,7 +198,8 @@ class DiceUIManagerFlowTest : public match_test_support::MatchRun {
     ui->DoFirstUpdate();
   }
   void TearDown() override {
-    for (const char* name : {Rollmere::Template_Game_Results::Name, "UI/Dice/Info", "UI/Dice/SkipTutorial", "UI/Dice/Scorecard", "UI/Dice/Tooltips",
+    for (const char* name : {Rollmere::Template_Game_Results::Name, "UI/Dice/Info",
+                             "UI/Dice/SkipTutorial", "UI/Dice/Scorecard", "UI/Dice/Tooltips",
                              "UI/Dice/Toolbar", "UI/Dice/Bubbles", "UI/Dice/Victory"}) {
       eng::AssetRegistry::Unregister(name);
     }
@@ -214,10 +222,12 @@ class DiceUIManagerFlowTest : public match_test_support::MatchRun {
   std::shared_ptr<Rollmere::RollmereScoreQualityDefinitions> qualities;
 };
 
-TEST_F(DiceUIManagerFlowTest, TheDiceToolbarFromItsTemplateWiresItsButtonsAndTheBoardTakesTheBubbles) {
+TEST_F(DiceUIManagerFlowTest,
+       TheDiceToolbarFromItsTemplateWiresItsButtonsAndTheBoardTakesTheBubbles) {
   Rollmere::Controller_Roll_Mere_Toolbar* bar = ui->toolbarController();
   ASSERT_NE(bar, nullptr);
-  auto* layout = dynamic_cast<Rollmere::Elements_Roll_Mere_Toolbar*>(bar->currentlyDisplayedElement());
+  auto* layout =
+      dynamic_cast<Rollmere::Elements_Roll_Mere_Toolbar*>(bar->currentlyDisplayedElement());
   ASSERT_NE(layout, nullptr);
   Deal();
   board.clear();
@@ -240,7 +250,8 @@ TEST_F(DiceUIManagerFlowTest, TheResultsScreenOpensOnceWithTheSessionsPromptAndA
   const auto keptPromo = managers.crossPromo;
   const rt::DateTime keptInstall = KVX::KVXAppSessionInfo::freshInstallDateTime;
   managers.crossPromo = [&burst]() -> Rollmere::Port_Roll_Mere_Cross_Promo* { return &burst; };
-  KVX::KVXAppSessionInfo::freshInstallDateTime = KVX::KVXDateTime::Now() - rt::TimeSpan::FromHours(30.0);
+  KVX::KVXAppSessionInfo::freshInstallDateTime =
+      KVX::KVXDateTime::Now() - rt::TimeSpan::FromHours(30.0);
   // The framework's shared dimmer, off.
   auto* dimObject = eng::SceneObject::Create("SharedDimmer", ui->GetSceneObject());
   dimObject->AddComponent<eng::LayoutRect>();
@@ -252,7 +263,8 @@ TEST_F(DiceUIManagerFlowTest, TheResultsScreenOpensOnceWithTheSessionsPromptAndA
   driver->hasCompletedGameThisSession = true;
   int completions = 0;
   ui->ShowGameResultsPopup(true, [&completions] { ++completions; });
-  ui->ShowGameResultsPopup(true, [&completions] { completions += 10; });  // showing already: nothing
+  ui->ShowGameResultsPopup(true,
+                           [&completions] { completions += 10; });  // showing already: nothing
   EXPECT_EQ(completions, 0) << "not before it has come in";
   frames->TickFor(1.0);
   EXPECT_EQ(completions, 1);
@@ -260,10 +272,12 @@ TEST_F(DiceUIManagerFlowTest, TheResultsScreenOpensOnceWithTheSessionsPromptAndA
   ASSERT_NE(results, nullptr);
   EXPECT_EQ(results, ui->gameResultsController.Get());
   EXPECT_TRUE(results->displayedInEndGameFlow);
-  EXPECT_EQ(results->bgDim.Get(), static_cast<KVX::KVXBackgroundDimmer*>(dimmer)) << "the shared dimmer";
+  EXPECT_EQ(results->bgDim.Get(), static_cast<KVX::KVXBackgroundDimmer*>(dimmer))
+      << "the shared dimmer";
   EXPECT_TRUE(dimmer->isVisible());
   ASSERT_TRUE(results->endGamePrompt);
-  EXPECT_TRUE(results->endGamePrompt(false)) << "the manager's prompt: the burst a day after install";
+  EXPECT_TRUE(results->endGamePrompt(false))
+      << "the manager's prompt: the burst a day after install";
   EXPECT_EQ(burst.shown, 1);
   EXPECT_FALSE(results->endGamePrompt(true)) << "once a session";
   // A new game from the play menu closes it.
@@ -279,7 +293,8 @@ TEST_F(DiceUIManagerFlowTest, AMatchPlayedToItsEndOpensTheResultsScreenWithBothS
   Deal();
   for (int turn = 0; turn < 13 && !driver->IsGameComplete(); ++turn) {
     PlayHumanTurn();
-    ASSERT_TRUE(frames->TickUntil([this] { return driver->IsPlayerTurn() || driver->IsGameComplete(); }, 3000));
+    ASSERT_TRUE(frames->TickUntil(
+        [this] { return driver->IsPlayerTurn() || driver->IsGameComplete(); }, 3000));
   }
   ASSERT_TRUE(driver->IsGameComplete());
   ASSERT_TRUE(frames->TickUntil([this] { return Top<Controller_Game_Results>() != nullptr; }, 3000))
@@ -300,13 +315,15 @@ TEST_F(DiceUIManagerFlowTest, AMatchPlayedToItsEndOpensTheResultsScreenWithBothS
   eng::SceneObject* trophy = eng::SceneObject::FindInWorld("Trophy");
   ASSERT_NE(trophy, nullptr);
   EXPECT_TRUE(trophy->IsChildOf(screen));
-  auto* shown = dynamic_cast<Rollmere::Elements_Game_Results*>(results->currentlyDisplayedElement());
+  auto* shown =
+      dynamic_cast<Rollmere::Elements_Game_Results*>(results->currentlyDisplayedElement());
   ASSERT_NE(shown, nullptr);
   EXPECT_EQ(shown->playerScoreBox->totalScoreText->Text(),
             std::to_string(Rollmere::Scoring_Roll_Mere::GetTotalScore(driver->humanGameModel())));
 }
 
-TEST_F(DiceUIManagerFlowTest, TheSkipTutorialQuestionOpensItsPopupAndEachButtonAnswersWithItsSound) {
+TEST_F(DiceUIManagerFlowTest,
+       TheSkipTutorialQuestionOpensItsPopupAndEachButtonAnswersWithItsSound) {
   ASSERT_TRUE(audioHooks && audioHooks->skipTutorialShowSound);
   Deal();
   struct Case {
@@ -314,12 +331,14 @@ TEST_F(DiceUIManagerFlowTest, TheSkipTutorialQuestionOpensItsPopupAndEachButtonA
     const char* answer;
     Rollmere::HookPtr sound;
   };
-  for (const Case& c : {Case{"Play", "accept", audioHooks->skipTutorialPlaySound},
-                        Case{"KeepPractising", "decline", audioHooks->skipTutorialKeepPracticingSound}}) {
+  for (const Case& c :
+       {Case{"Play", "accept", audioHooks->skipTutorialPlaySound},
+        Case{"KeepPractising", "decline", audioHooks->skipTutorialKeepPracticingSound}}) {
     SCOPED_TRACE(c.button);
     Played();
     std::vector<std::string> answers;
-    ui->ShowSkipTutorialPopup([&answers] { answers.push_back("decline"); }, [&answers] { answers.push_back("accept"); });
+    ui->ShowSkipTutorialPopup([&answers] { answers.push_back("decline"); },
+                              [&answers] { answers.push_back("accept"); });
     auto* popup = Top<Rollmere::Controller_Roll_Mere_Simple_Popup>();
     ASSERT_NE(popup, nullptr) << "the popup is on screen";
     EXPECT_TRUE(ui->IsSkipTutorialPopupOpen());
@@ -338,7 +357,8 @@ TEST_F(DiceUIManagerFlowTest, TheSkipTutorialQuestionOpensItsPopupAndEachButtonA
   }
   // The answer given through the manager presses the popup's own button.
   std::vector<std::string> answers;
-  ui->ShowSkipTutorialPopup([&answers] { answers.push_back("decline"); }, [&answers] { answers.push_back("accept"); });
+  ui->ShowSkipTutorialPopup([&answers] { answers.push_back("decline"); },
+                            [&answers] { answers.push_back("accept"); });
   frames->TickFor(0.5);
   ui->AnswerSkipTutorial(true);
   frames->TickFor(1.0);
@@ -383,12 +403,14 @@ TEST_F(DiceUIManagerFlowTest, TheResultsTrayOpensByBounceOrScrollNeverWithout) {
   for (int32_t frame = 0; frame < 100; ++frame) {
     seen.insert(Manager_Roll_Mere_UI::SelectResultsCrossPromoTrayOpenAnimType(frame));
   }
-  EXPECT_EQ(seen, (std::set<ResultsTrayOpenAnimType>{ResultsTrayOpenAnimType::Bounce, ResultsTrayOpenAnimType::Scroll}));
+  EXPECT_EQ(seen, (std::set<ResultsTrayOpenAnimType>{ResultsTrayOpenAnimType::Bounce,
+                                                     ResultsTrayOpenAnimType::Scroll}));
   // The shown results screen hands the selector to the results tray.
   auto* trayObject = eng::SceneObject::Create("ResultsTray", ui->GetSceneObject());
   auto* tray = trayObject->AddComponent<ZVM::CrossPromo::Tray_ZVM_Cross_Promo_Result_Screen>();
-  tray->crossPromoTray = eng::SceneObject::Create("Variant", trayObject)
-                             ->AddComponent<ZVM::CrossPromo::Element_ZVM_Cross_Promo_Tray_Scrolling_Results>();
+  tray->crossPromoTray =
+      eng::SceneObject::Create("Variant", trayObject)
+          ->AddComponent<ZVM::CrossPromo::Element_ZVM_Cross_Promo_Tray_Scrolling_Results>();
   ui->resultsScreenCrossPromoTray = tray;
   EXPECT_EQ(tray->GetTrayOpenImpressionAnimationType(), "None");
   Deal();
@@ -404,9 +426,10 @@ TEST_F(DiceUIManagerFlowTest, TheInfoPopupsReadTheGameTypesRulesAndNeverOpenOver
     bool plusPage;
   };
   const Case cases[] = {
-      {GameType::Standard, true, "Upper Bonus +35", "Score 63 or more in the upper section to earn 35 bonus points!",
-       false},
-      {GameType::Standard, false, "Bonus Quintzo", "Every Quintzo after the first scores 100 bonus points!", false},
+      {GameType::Standard, true, "Upper Bonus +35",
+       "Score 63 or more in the upper section to earn 35 bonus points!", false},
+      {GameType::Standard, false, "Bonus Quintzo",
+       "Every Quintzo after the first scores 100 bonus points!", false},
   };
   Deal();
   for (const Case& c : cases) {
@@ -449,10 +472,12 @@ TEST_F(DiceUIManagerFlowTest, TheInfoPopupsReadTheGameTypesRulesAndNeverOpenOver
 
 TEST_F(DiceUIManagerFlowTest, TheScorecardPopupTakesTheGamesScoresOnceAndCountsTheButton) {
   ASSERT_TRUE(ui->scorecardPopupController);
-  EXPECT_FALSE(ui->scorecardPopupController->GetSceneObject()->ActiveSelf()) << "it waits switched off";
+  EXPECT_FALSE(ui->scorecardPopupController->GetSceneObject()->ActiveSelf())
+      << "it waits switched off";
   Deal();
   Rollmere::Model_Roll_Mere_Game* human = driver->humanGameModel();
-  human->allScoreSlots[static_cast<size_t>(human->GetIndexFromSlotType(T::Ones))].slot.scoredValue = 3;
+  human->allScoreSlots[static_cast<size_t>(human->GetIndexFromSlotType(T::Ones))].slot.scoredValue =
+      3;
   ui->ShowScorecardPopup();
   ui->ShowScorecardPopup();  // showing already
   frames->TickFor(0.5);
@@ -471,17 +496,21 @@ TEST_F(DiceUIManagerFlowTest, TheTooltipLayerShowsTheScorecardsRequestsOnlyThrou
   ASSERT_TRUE(ui->tooltipDisplayer);
   Controller_Roll_Mere_Tooltips* layer = ui->tooltipsController.Get();
   const Settings_Tooltip request{Settings_Tooltip::TooltipStyle::TailTopLeft, eng::Vector2(10, 20),
-                                 KVX::Localization::LocString(KVX::Localization::LocKeyFromName("ROLLMERE_UPPER_BONUS_TOOLTIP_TEXT"))};
+                                 KVX::Localization::LocString(KVX::Localization::LocKeyFromName(
+                                     "ROLLMERE_UPPER_BONUS_TOOLTIP_TEXT"))};
   ui->TryDisplayTooltip(request);
-  EXPECT_EQ(layer->currentlyDisplayedElement()->currentTooltip(), nullptr) << "no game: the gate is shut";
+  EXPECT_EQ(layer->currentlyDisplayedElement()->currentTooltip(), nullptr)
+      << "no game: the gate is shut";
   Deal();
   ui->TryDisplayTooltip(request);
   ASSERT_NE(layer->currentlyDisplayedElement()->currentTooltip(), nullptr);
-  EXPECT_EQ(layer->currentlyDisplayedElement()->currentTooltip()->GetText(), Translated("ROLLMERE_UPPER_BONUS_TOOLTIP_TEXT"));
+  EXPECT_EQ(layer->currentlyDisplayedElement()->currentTooltip()->GetText(),
+            Translated("ROLLMERE_UPPER_BONUS_TOOLTIP_TEXT"));
   frames->TickFor(1.0);  // the dimmer has faded in: a clear is no longer ignored
   ui->HandleGameComplete();
   frames->TickFor(1.0);
-  EXPECT_EQ(layer->currentlyDisplayedElement()->currentTooltip(), nullptr) << "the end of the game clears it";
+  EXPECT_EQ(layer->currentlyDisplayedElement()->currentTooltip(), nullptr)
+      << "the end of the game clears it";
 }
 
 TEST_F(DiceUIManagerFlowTest, TheVictorySequencePlaysOnTheShellsVictoryViewWithItsTexts) {
@@ -515,7 +544,8 @@ class CountingHub final : public ZVM::Leagues::Manager_ZVM_Leagues_UI {
   std::function<void()> onShow;
 };
 
-TEST_F(DiceUIManagerFlowTest, TheLeaguesButtonAndADealThroughTheHubOpenTheHubWithoutItsEndOfGameAnimations) {
+TEST_F(DiceUIManagerFlowTest,
+       TheLeaguesButtonAndADealThroughTheHubOpenTheHubWithoutItsEndOfGameAnimations) {
   auto hub = std::make_shared<CountingHub>();
   leagues->uiManager = hub;
   ui->HandleToolbarLeaguesButtonPressed();
@@ -535,9 +565,17 @@ TEST_F(DiceUIManagerFlowTest, TheLeaguesButtonAndADealThroughTheHubOpenTheHubWit
 
 // Each new callback of the manager's screens destroys the manager from inside.
 TEST_F(DiceUIManagerFlowTest, AManagerDestroyedInsideTheScreensCallbacksStopsThere) {
-  enum class Inside { ResultsShown, ResultsPrompt, InfoClose, ScorecardClose, SkipTutorialAnswer, SettingsEndGame };
-  for (Inside inside : {Inside::ResultsShown, Inside::ResultsPrompt, Inside::InfoClose, Inside::ScorecardClose,
-                        Inside::SkipTutorialAnswer, Inside::SettingsEndGame}) {
+  enum class Inside {
+    ResultsShown,
+    ResultsPrompt,
+    InfoClose,
+    ScorecardClose,
+    SkipTutorialAnswer,
+    SettingsEndGame
+  };
+  for (Inside inside :
+       {Inside::ResultsShown, Inside::ResultsPrompt, Inside::InfoClose, Inside::ScorecardClose,
+        Inside::SkipTutorialAnswer, Inside::SettingsEndGame}) {
     SCOPED_TRACE(static_cast<int>(inside));
     if (!ui) {
       ui = eng::SceneObject::Create("UI")->AddComponent<Manager_Roll_Mere_UI>();
@@ -599,7 +637,8 @@ TEST_F(DiceUIManagerFlowTest, AManagerDestroyedInsideTheScreensCallbacksStopsThe
         const eng::ObjPtr<Rollmere::Controller_Roll_Mere_Simple_Popup> shown(popup);
         popup->currentlyDisplayedElement()->rightButton->Press();
         frames->TickFor(0.5);
-        EXPECT_FALSE(shown && KVX::KVXUIManager::instance() && KVX::KVXUIManager::instance()->IsViewDisplayed(shown.Get()));
+        EXPECT_FALSE(shown && KVX::KVXUIManager::instance() &&
+                     KVX::KVXUIManager::instance()->IsViewDisplayed(shown.Get()));
         break;
       }
       case Inside::SettingsEndGame: {
@@ -625,7 +664,8 @@ TEST_F(DiceUIManagerFlowTest, ThePlayButtonFlashesAfterTheLastPopupGoesOnlyWithN
   ASSERT_NE(ui->toolbar(), nullptr);
   ZVM::Shell::Elements_ZVM_Toolbar* bar = ui->toolbar()->currentlyDisplayedElement();
   ASSERT_NE(bar, nullptr);
-  bar->centerButton = eng::SceneObject::Create("Play", bar->GetSceneObject())->AddComponent<KVX::KVXTMPButton>();
+  bar->centerButton =
+      eng::SceneObject::Create("Play", bar->GetSceneObject())->AddComponent<KVX::KVXTMPButton>();
   ASSERT_TRUE(ui->scorecardPopupController);
   auto popAll = [this] {
     ui->ShowView(ui->scorecardPopupController.Get());
@@ -640,7 +680,8 @@ TEST_F(DiceUIManagerFlowTest, ThePlayButtonFlashesAfterTheLastPopupGoesOnlyWithN
   Deal();
   ui->SetToolbarButtonFlashing(Rollmere::RollmereToolbarButtons::Play, true);
   popAll();
-  EXPECT_FALSE(bar->IsButtonFlashing(ZVM::Shell::ZVMToolbarButtonSlot::Center)) << "a game is in progress";
+  EXPECT_FALSE(bar->IsButtonFlashing(ZVM::Shell::ZVMToolbarButtonSlot::Center))
+      << "a game is in progress";
 }
 
 }  // namespace dice_ui_manager_flow_test

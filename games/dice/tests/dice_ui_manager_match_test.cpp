@@ -5,28 +5,28 @@
 #include <algorithm>
 #include <string>
 
-#include "framework/services/localization/loc_key.h"
-#include "games/dice/tests/match_test_support.h"
-#include "engine/text/label.h"
-#include "framework/services/localization/loc_string.h"
-#include "meta/shell/popups/elements_zvm_message_box.h"
-#include "meta/shell/ui/controller_zvm_message_box.h"
 #include "engine/assets/asset_registry.h"
+#include "engine/core/log.h"
+#include "engine/text/label.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/layout_rect.h"
-#include "engine/ui/toggle.h"
-#include "framework/ui/widgets/kvx_button.h"
-#include "games/dice/screens/flow/controller_roll_mere_warning.h"
-#include "games/dice/screens/flow/box_results_score.h"
-#include "games/dice/screens/flow/controller_checkpoint.h"
 #include "engine/ui/selectable.h"
-#include "engine/core/log.h"
+#include "engine/ui/toggle.h"
 #include "framework/core/app/kvx_app_session_info.h"
 #include "framework/core/base/kvx_date_time.h"
+#include "framework/services/localization/loc_key.h"
+#include "framework/services/localization/loc_string.h"
+#include "framework/ui/widgets/kvx_button.h"
 #include "games/dice/app/managers_roll_mere_app.h"
+#include "games/dice/screens/flow/box_results_score.h"
+#include "games/dice/screens/flow/controller_checkpoint.h"
+#include "games/dice/screens/flow/controller_roll_mere_warning.h"
 #include "games/dice/screens/manager_roll_mere_ui.h"
+#include "games/dice/tests/match_test_support.h"
 #include "meta/progression/levels/controller_zvm_progression.h"
 #include "meta/progression/levels/list_zvm_title_scroll.h"
+#include "meta/shell/popups/elements_zvm_message_box.h"
+#include "meta/shell/ui/controller_zvm_message_box.h"
 
 namespace dice_ui_manager_match_test {
 
@@ -85,7 +85,8 @@ TEST_F(DiceUIManagerMatchTest, ThePlayMenuWaitsWhileTheMatchDeals) {
 
 // The forfeit box on screen now, or null.
 ZVM::Shell::Controller_ZVM_Message_Box* ShownBox() {
-  return dynamic_cast<ZVM::Shell::Controller_ZVM_Message_Box*>(KVX::KVXUIManager::instance()->GetTopDisplayedView());
+  return dynamic_cast<ZVM::Shell::Controller_ZVM_Message_Box*>(
+      KVX::KVXUIManager::instance()->GetTopDisplayedView());
 }
 
 TEST_F(DiceUIManagerMatchTest, ANewGameDealsAtOnceBeforeAnyMoveAndAsksFirstAfterOne) {
@@ -122,7 +123,8 @@ TEST_F(DiceUIManagerMatchTest, ANewGameDealsAtOnceBeforeAnyMoveAndAsksFirstAfter
     ZVM::Shell::Elements_ZVM_Message_Box* layout = box->currentlyDisplayedElement();
     ASSERT_NE(layout, nullptr);
     EXPECT_EQ(layout->button2->GetSceneObject()->GetComponentInChildren<eng::Label>()->Text(),
-              KVX::Localization::LocStringExtentions::Get(KVX::Localization::LocKeyFromName("ROLLMERE_FORFEIT_GAME_CONFIRM")));
+              KVX::Localization::LocStringExtentions::Get(
+                  KVX::Localization::LocKeyFromName("ROLLMERE_FORFEIT_GAME_CONFIRM")));
     (c.confirmButton == 1 ? layout->button1 : layout->button2)->OnClick().Invoke();
     frames->Tick(30);
     if (c.confirmButton == 1) {
@@ -166,12 +168,16 @@ TEST_F(DiceUIManagerMatchTest, AForfeitAnswerThatDestroysTheUIEndsTheDealQuietly
   for (bool confirmed : {false, true}) {
     SCOPED_TRACE(confirmed);
     bool answered = false;
-    ZVM::Shell::Controller_ZVM_Message_Box* box = ui->ShowForfeitConfirmationDialog([this, &answered](bool) {
-      answered = true;
-      eng::DestroyImmediate(ui->GetSceneObject());
-    });
+    ZVM::Shell::Controller_ZVM_Message_Box* box =
+        ui->ShowForfeitConfirmationDialog([this, &answered](bool) {
+          answered = true;
+          eng::DestroyImmediate(ui->GetSceneObject());
+        });
     ASSERT_NE(box, nullptr);
-    (confirmed ? box->currentlyDisplayedElement()->button2 : box->currentlyDisplayedElement()->button1)->OnClick().Invoke();
+    (confirmed ? box->currentlyDisplayedElement()->button2
+               : box->currentlyDisplayedElement()->button1)
+        ->OnClick()
+        .Invoke();
     frames->Tick(30);
     EXPECT_TRUE(answered);
     EXPECT_FALSE(ui);
@@ -217,7 +223,8 @@ eng::SceneObject* BuildWarningTemplate() {
   return root;
 }
 
-TEST_F(DiceUIManagerMatchTest, TheWarningBoxComesFromItsTemplateAndItsTickedBoxStopsFurtherWarnings) {
+TEST_F(DiceUIManagerMatchTest,
+       TheWarningBoxComesFromItsTemplateAndItsTickedBoxStopsFurtherWarnings) {
   eng::AssetRegistry::RegisterTemplate("UI/Dice/Warning", [] { return BuildWarningTemplate(); });
   auto defs = std::make_shared<Rollmere::Definitions_Roll_Mere_Lazy_Loading>();
   defs->warningPopupPath.SetAssetPath("Assets/Game/Resources/UI/Dice/Warning.prefab");
@@ -230,10 +237,12 @@ TEST_F(DiceUIManagerMatchTest, TheWarningBoxComesFromItsTemplateAndItsTickedBoxS
   ASSERT_FALSE(driver->NeverShowAreYouSureWarnings());
   ui->ShowWarningPopup(Rollmere::Slot_Roll_Mere_ScoreType::FullHouse);
   frames->Tick(20);
-  auto* box = dynamic_cast<Rollmere::Controller_Roll_Mere_Warning*>(KVX::KVXUIManager::instance()->GetTopDisplayedView());
+  auto* box = dynamic_cast<Rollmere::Controller_Roll_Mere_Warning*>(
+      KVX::KVXUIManager::instance()->GetTopDisplayedView());
   ASSERT_NE(box, nullptr);
   ASSERT_EQ(box, ui->warningPopupController.Get());
-  auto* layout = dynamic_cast<Rollmere::Elements_Roll_Mere_Warning*>(box->currentlyDisplayedElement());
+  auto* layout =
+      dynamic_cast<Rollmere::Elements_Roll_Mere_Warning*>(box->currentlyDisplayedElement());
   ASSERT_NE(layout, nullptr);
   EXPECT_TRUE(layout->FullHouseIcon->ActiveSelf());
   EXPECT_FALSE(layout->QuintzoIcon->ActiveSelf());
@@ -281,8 +290,10 @@ eng::SceneObject* BuildCheckpointTemplate() {
   return root;
 }
 
-TEST_F(DiceUIManagerMatchTest, TheCheckpointPopupWaitsOffFromTheFirstUpdateAndShowsOnceUntilDismissed) {
-  eng::AssetRegistry::RegisterTemplate("UI/Dice/Checkpoint", [] { return BuildCheckpointTemplate(); });
+TEST_F(DiceUIManagerMatchTest,
+       TheCheckpointPopupWaitsOffFromTheFirstUpdateAndShowsOnceUntilDismissed) {
+  eng::AssetRegistry::RegisterTemplate("UI/Dice/Checkpoint",
+                                       [] { return BuildCheckpointTemplate(); });
   auto defs = std::make_shared<Rollmere::Definitions_Roll_Mere_Lazy_Loading>();
   defs->checkpointPopupPath.SetAssetPath("Assets/Game/Resources/UI/Dice/Checkpoint.prefab");
   ui->_prefabDefs = defs;
@@ -318,21 +329,25 @@ class CountingBurst final : public Rollmere::Port_Roll_Mere_Cross_Promo {
   int shown = 0;
 };
 
-TEST_F(DiceUIManagerMatchTest, TheEndGamePromptComesOnceASessionAfterACompletedGameAndADayAfterInstall) {
+TEST_F(DiceUIManagerMatchTest,
+       TheEndGamePromptComesOnceASessionAfterACompletedGameAndADayAfterInstall) {
   CountingBurst burst;
   Rollmere::Managers_Roll_Mere_App& managers = Rollmere::Managers_Roll_Mere_App::installed();
   const auto keptPromo = managers.crossPromo;
   const rt::DateTime keptInstall = KVX::KVXAppSessionInfo::freshInstallDateTime;
   managers.crossPromo = [&burst]() -> Rollmere::Port_Roll_Mere_Cross_Promo* { return &burst; };
-  KVX::KVXAppSessionInfo::freshInstallDateTime = KVX::KVXDateTime::Now() - rt::TimeSpan::FromHours(30.0);
+  KVX::KVXAppSessionInfo::freshInstallDateTime =
+      KVX::KVXDateTime::Now() - rt::TimeSpan::FromHours(30.0);
   driver->hasCompletedGameThisSession = false;
   EXPECT_FALSE(ui->AttemptToDisplayEndGamePrompt(true)) << "no game completed yet";
   EXPECT_EQ(burst.shown, 0);
   driver->hasCompletedGameThisSession = true;
-  KVX::KVXAppSessionInfo::freshInstallDateTime = KVX::KVXDateTime::Now() - rt::TimeSpan::FromHours(2.0);
+  KVX::KVXAppSessionInfo::freshInstallDateTime =
+      KVX::KVXDateTime::Now() - rt::TimeSpan::FromHours(2.0);
   EXPECT_FALSE(ui->AttemptToDisplayEndGamePrompt(false)) << "installed today, no win";
   EXPECT_EQ(burst.shown, 0);
-  KVX::KVXAppSessionInfo::freshInstallDateTime = KVX::KVXDateTime::Now() - rt::TimeSpan::FromHours(30.0);
+  KVX::KVXAppSessionInfo::freshInstallDateTime =
+      KVX::KVXDateTime::Now() - rt::TimeSpan::FromHours(30.0);
   EXPECT_TRUE(ui->AttemptToDisplayEndGamePrompt(false));
   EXPECT_EQ(burst.shown, 1);
   EXPECT_FALSE(ui->AttemptToDisplayEndGamePrompt(true)) << "once a session";
@@ -346,7 +361,8 @@ TEST_F(DiceUIManagerMatchTest, APreviewWithoutAValidGameIsLoggedAndOpensNothing)
   {
     eng::LogCapture capture;
     ui->ShowDieFacePreviewPopup();
-    EXPECT_TRUE(capture.Contains(eng::LogLevel::Error, "Unable to preview die faces for missing or invalid game state."));
+    EXPECT_TRUE(capture.Contains(eng::LogLevel::Error,
+                                 "Unable to preview die faces for missing or invalid game state."));
   }
   EXPECT_EQ(std::count(board.begin(), board.end(), "ShowDieFacePreviewPopup"), 0);
   statistics.numStandardGamesEverDealt = 3;
@@ -360,7 +376,8 @@ TEST_F(DiceUIManagerMatchTest, APreviewWithoutAValidGameIsLoggedAndOpensNothing)
 
 TEST_F(DiceUIManagerMatchTest, ClosingTheLeaguesHubByItsButtonAfterACompletedGameShowsThePlayMenu) {
   // A first game of one category and one turn, without an opponent: one turn completes it.
-  leagues->leaguesConfiguration->slotTypesForLeagueID.front()->scoreTypes = {Rollmere::Slot_Roll_Mere_ScoreType::Chance};
+  leagues->leaguesConfiguration->slotTypesForLeagueID.front()->scoreTypes = {
+      Rollmere::Slot_Roll_Mere_ScoreType::Chance};
   leagues->leaguesConfiguration->slotTypesForLeagueID.front()->maxTurns = 1;
   statistics.numStandardGamesEverDealt = 0;
   statistics.numGamesEverDealt = 0;
@@ -381,7 +398,8 @@ TEST_F(DiceUIManagerMatchTest, ClosingTheLeaguesHubByItsButtonAfterACompletedGam
   EXPECT_EQ(std::count(board.begin(), board.end(), "ShowPlayMenu"), 1);
 }
 
-TEST_F(DiceUIManagerMatchTest, TheCustomisationScreensDismissalRepaintsBothTraysBeforeTheMatchGoesOn) {
+TEST_F(DiceUIManagerMatchTest,
+       TheCustomisationScreensDismissalRepaintsBothTraysBeforeTheMatchGoesOn) {
   statistics.numStandardGamesEverDealt = 3;
   statistics.numGamesEverDealt = 3;
   driver->DealNextGame();
@@ -411,7 +429,8 @@ TEST_F(DiceUIManagerMatchTest, TheFirstUpdateTakesTheTitleFormTabsOffTheExperien
   auto* listObject = eng::SceneObject::Create("Titles", layoutObject);
   listObject->AddComponent<eng::LayoutRect>();
   auto* list = listObject->AddComponent<ZVM::Progression::UI::List_ZVM_Title_Scroll>();
-  list->tabAreaParent = eng::SceneObject::Create("Tabs", listObject)->AddComponent<eng::LayoutRect>();
+  list->tabAreaParent =
+      eng::SceneObject::Create("Tabs", listObject)->AddComponent<eng::LayoutRect>();
   layout->titleList = list;
   bar->layoutPrefabs.emplace_back(layout);
   bar->Init(ui->currentLayout, ui->supportedLayouts());

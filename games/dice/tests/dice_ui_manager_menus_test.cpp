@@ -10,20 +10,20 @@
 
 #include "engine/assets/asset_registry.h"
 #include "engine/core/scene_object.h"
-#include "engine/ui/selectable.h"
+#include "engine/text/label.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
+#include "engine/ui/input_field.h"
 #include "engine/ui/layout_rect.h"
 #include "engine/ui/scroll_view.h"
-#include "engine/text/label.h"
-#include "framework/ui/widgets/kvx_button.h"
-#include "engine/ui/event_system.h"
-#include "engine/ui/input_field.h"
+#include "engine/ui/selectable.h"
 #include "framework/core/kvx_timer_manager.h"
 #include "framework/services/kvx_customer_service_manager.h"
 #include "framework/ui/views/tests/view_test_scene.h"
 #include "framework/ui/widgets/kvx_badge.h"
+#include "framework/ui/widgets/kvx_button.h"
 #include "games/dice/screens/board/controller_roll_mere_game_info_panel.h"
 #include "games/dice/screens/manager_roll_mere_ui.h"
 #include "meta/shell/listview/list_view_entry_models.h"
@@ -120,7 +120,8 @@ struct Scene {
       object->AddComponent<ZVM::Shell::System_ZVM_Toast>();
       return object;
     });
-    eng::AssetRegistry::RegisterTemplate("UI/Dice/Welcome", [] { return PagedTemplate()->GetSceneObject(); });
+    eng::AssetRegistry::RegisterTemplate("UI/Dice/Welcome",
+                                         [] { return PagedTemplate()->GetSceneObject(); });
     eng::AssetRegistry::RegisterTemplate("UI/Dice/PlayMenu", [] {
       eng::SceneObject* object = eng::SceneObject::Create("PlayMenu");
       object->AddComponent<eng::LayoutRect>();
@@ -149,15 +150,15 @@ struct Scene {
   Controller_ZVM_List_View* MakeSettingsMenu() {
     ZVM::Shell::ListViewEntries entries;
     for (int i = 0; i < 14; ++i) {
-      entries.push_back(std::make_unique<ZVM::Shell::Link_ZVM_List_View_Entry_Model>("Row" + std::to_string(i),
-                                                                                     "Row", [] {}));
+      entries.push_back(std::make_unique<ZVM::Shell::Link_ZVM_List_View_Entry_Model>(
+          "Row" + std::to_string(i), "Row", [] {}));
     }
-    entries.push_back(std::make_unique<ZVM::Shell::Header_ZVM_List_View_Entry_Model>("Header_Information", "Info",
-                                                                                     false, nullptr));
-    entries.push_back(std::make_unique<ZVM::Shell::Link_ZVM_List_View_Entry_Model>("CustomerSupport", "Support",
-                                                                                   [] {}));
-    entries.push_back(std::make_unique<ZVM::Shell::Link_ZVM_List_View_Entry_Model>("CustomerSupport", "Again",
-                                                                                   [] {}));
+    entries.push_back(std::make_unique<ZVM::Shell::Header_ZVM_List_View_Entry_Model>(
+        "Header_Information", "Info", false, nullptr));
+    entries.push_back(std::make_unique<ZVM::Shell::Link_ZVM_List_View_Entry_Model>(
+        "CustomerSupport", "Support", [] {}));
+    entries.push_back(std::make_unique<ZVM::Shell::Link_ZVM_List_View_Entry_Model>(
+        "CustomerSupport", "Again", [] {}));
     ui->settingsMenu = ui->CreateASettingsMenu("Settings", std::move(entries), nullptr, "", false);
     return ui->settingsMenu.Get();
   }
@@ -168,7 +169,8 @@ struct Scene {
     ui->settingsMenu->ForEachLayout([&](ZVM::Shell::Elements_ZVM_List_View* layout) {
       for (const auto& entry : layout->entryViews()) {
         if (entry && entry->dataModel()->ID == id) {
-          counts.push_back(static_cast<int>(entry->GetSceneObject()->GetComponentsInChildren<KVX::KVXBadge>(false).size()));
+          counts.push_back(static_cast<int>(
+              entry->GetSceneObject()->GetComponentsInChildren<KVX::KVXBadge>(false).size()));
         }
       }
     });
@@ -188,12 +190,14 @@ struct Scene {
 };
 
 Controller_ZVM_Message_Box* ShownBox() {
-  return dynamic_cast<Controller_ZVM_Message_Box*>(KVX::KVXUIManager::instance()->GetTopDisplayedView());
+  return dynamic_cast<Controller_ZVM_Message_Box*>(
+      KVX::KVXUIManager::instance()->GetTopDisplayedView());
 }
 
 ZVM::Shell::ListViewEntries OneRow() {
   ZVM::Shell::ListViewEntries entries;
-  entries.push_back(std::make_unique<ZVM::Shell::Link_ZVM_List_View_Entry_Model>("Row", "Row", [] {}));
+  entries.push_back(
+      std::make_unique<ZVM::Shell::Link_ZVM_List_View_Entry_Model>("Row", "Row", [] {}));
   return entries;
 }
 
@@ -214,7 +218,8 @@ TEST(DiceUIManagerMenusTest, TheListViewsShowTheirTitleAndTheirDoneButtonsCloseO
   EXPECT_FALSE(shownList) << "dismissed and destroyed";
   // The settings-menu list hands its done button to the caller's close.
   int closes = 0;
-  Controller_ZVM_List_View* menu = s.ui->CreateAndShowSettingsMenu("Options", OneRow(), [&closes] { ++closes; });
+  Controller_ZVM_List_View* menu =
+      s.ui->CreateAndShowSettingsMenu("Options", OneRow(), [&closes] { ++closes; });
   ASSERT_NE(menu, nullptr);
   s.Settle();
   EXPECT_EQ(KVX::KVXUIManager::instance()->GetTopDisplayedView(), menu);
@@ -250,7 +255,8 @@ TEST(DiceUIManagerMenusTest, TheTextBoxTakesTenCharactersAndOkHandsOverTheText) 
   Scene s;
   std::vector<std::string> submitted;
   Controller_ZVM_Message_Box* box = s.ui->ShowStringInputMessageBox(
-      "Name", "Your name", "Bob", [&submitted](const std::string& text) { submitted.push_back(text); });
+      "Name", "Your name", "Bob",
+      [&submitted](const std::string& text) { submitted.push_back(text); });
   ASSERT_NE(box, nullptr);
   s.Settle();
   ASSERT_EQ(ShownBox(), box);
@@ -273,7 +279,8 @@ TEST(DiceUIManagerMenusTest, TheTextBoxTakesTenCharactersAndOkHandsOverTheText) 
 TEST(DiceUIManagerMenusTest, CancelClosesTheTextBoxWithoutSubmitting) {
   Scene s;
   int submitted = 0;
-  s.ui->ShowStringInputMessageBox("Name", "Your name", "Bob", [&submitted](const std::string&) { ++submitted; });
+  s.ui->ShowStringInputMessageBox("Name", "Your name", "Bob",
+                                  [&submitted](const std::string&) { ++submitted; });
   s.Settle();
   ASSERT_TRUE(s.driver.Tap("Button1"));
   s.Settle();
@@ -287,7 +294,8 @@ TEST(DiceUIManagerMenusTest, CancelClosesTheTextBoxWithoutSubmitting) {
   EXPECT_FALSE(s.ui->IsViewDisplayed());
 }
 
-TEST(DiceUIManagerMenusTest, AWaitingReplyBadgesTheFirstSupportRowAndScrollsToTheInformationHeader) {
+TEST(DiceUIManagerMenusTest,
+     AWaitingReplyBadgesTheFirstSupportRowAndScrollsToTheInformationHeader) {
   Scene s;
   auto* service = eng::SceneObject::Create("Support")->AddComponent<WaitingReply>();
   Controller_ZVM_List_View* menu = s.MakeSettingsMenu();
@@ -295,15 +303,19 @@ TEST(DiceUIManagerMenusTest, AWaitingReplyBadgesTheFirstSupportRowAndScrollsToTh
   // An info panel of one layout with its settings button.
   auto* templates = eng::SceneObject::Create("Templates");
   templates->SetActive(false);
-  auto* panelLayout = Child(templates, "Elements")->AddComponent<Rollmere::Elements_Roll_Mere_Game_Info_Panel>();
+  auto* panelLayout =
+      Child(templates, "Elements")->AddComponent<Rollmere::Elements_Roll_Mere_Game_Info_Panel>();
   panelLayout->_layoutType = KVX::KVXUIManager::currentLayout;
-  panelLayout->settingsButton = Child(panelLayout->GetSceneObject(), "Settings")->AddComponent<eng::Button>();
-  auto* panel = eng::SceneObject::Create("Panel")->AddComponent<Rollmere::Controller_Roll_Mere_Game_Info_Panel>();
+  panelLayout->settingsButton =
+      Child(panelLayout->GetSceneObject(), "Settings")->AddComponent<eng::Button>();
+  auto* panel = eng::SceneObject::Create("Panel")
+                    ->AddComponent<Rollmere::Controller_Roll_Mere_Game_Info_Panel>();
   panel->layoutPrefabs.emplace_back(panelLayout);
   panel->Init(KVX::KVXUIManager::currentLayout, s.ui->supportedLayouts());
   s.ui->gameInfoPanelController = panel;
   ASSERT_NE(panel->currentlyDisplayedElement(), nullptr);
-  eng::SceneObject* settingsButton = panel->currentlyDisplayedElement()->settingsButton->GetSceneObject();
+  eng::SceneObject* settingsButton =
+      panel->currentlyDisplayedElement()->settingsButton->GetSceneObject();
   s.ui->TryShowSettingsMenu();
   s.Settle();
   EXPECT_EQ(service->asked, 1);
@@ -417,7 +429,8 @@ TEST(DiceUIManagerMenusTest, AManagerDestroyedInsideItsCallbacksStopsThere) {
   const std::vector<Case> cases{
       {"the text box's submit",
        [](Scene& s, std::function<void()> kill) {
-         s.ui->ShowStringInputMessageBox("Name", "Text", "Bob", [kill](const std::string&) { kill(); });
+         s.ui->ShowStringInputMessageBox("Name", "Text", "Bob",
+                                         [kill](const std::string&) { kill(); });
          s.Settle();
          ASSERT_TRUE(s.driver.Tap("Button2"));
        }},
@@ -450,7 +463,8 @@ TEST(DiceUIManagerMenusTest, AManagerDestroyedInsideItsCallbacksStopsThere) {
          s.ui->tutorialView = popup;
          s.ui->ShowView(popup);
          s.Settle();
-         Controller_ZVM_Message_Box* box = s.ui->ShowStringInputMessageBox("Name", "Text", "", nullptr);
+         Controller_ZVM_Message_Box* box =
+             s.ui->ShowStringInputMessageBox("Name", "Text", "", nullptr);
          s.Settle();
          box->SetOnDismissedAction(kill);
          box->Dismiss();

@@ -17,19 +17,19 @@
 #include "engine/graphics/texture2d.h"
 #include "engine/ui/layout_rect.h"
 #include "framework/core/kvx_timer_manager.h"
+#include "framework/services/localization/tests/localization_fixture.h"
 #include "framework/ui/animation/kvx_tween_manager.h"
 #include "framework/ui/animation/kvx_tweener_base.h"
 #include "games/dice/app/manager_roll_mere_audio.h"
 #include "games/dice/app/settings_roll_mere_user.h"
 #include "games/dice/screens/manager_roll_mere_ui.h"
-#include "framework/services/localization/tests/localization_fixture.h"
 #include "testing/frame_driver.h"
 
 namespace die_view_test {
 
 using Rollmere::Die_Roll_Mere;
-using Rollmere::DieSymbolEnum;
 using Rollmere::DieState;
+using Rollmere::DieSymbolEnum;
 using Rollmere::Face_Yacht_Die;
 using Rollmere::View_Roll_Mere_Die;
 
@@ -41,7 +41,8 @@ Die_Roll_Mere* MakeModel(eng::SceneObject* object, int sides) {
     side.showRotation = eng::Vector3(0.0f, 30.0f * static_cast<float>(k), 0.0f);
     auto* sideObject = eng::SceneObject::Create("Side", object);
     side.meshRenderer = sideObject->AddComponent<eng::MeshRenderer>();
-    side.sideImage = eng::SceneObject::Create("Image", sideObject)->AddComponent<eng::SpriteRenderer>();
+    side.sideImage =
+        eng::SceneObject::Create("Image", sideObject)->AddComponent<eng::SpriteRenderer>();
     side.sideText = eng::SceneObject::Create("Text", sideObject)->AddComponent<eng::TextMesh>();
     model->sides.push_back(side);
   }
@@ -84,14 +85,17 @@ class DieViewTest : public localization_test_support::LocalizationRun {
     rect->SetSizeDelta(eng::Vector2(120.0f, 90.0f));
     view_->diceContainerImage = containerImage->AddComponent<eng::Image>();
     view_->diceDimmerImage = eng::SceneObject::Create("Dimmer", object)->AddComponent<eng::Image>();
-    view_->holdHighlightImage = eng::SceneObject::Create("Hold", object)->AddComponent<eng::Image>();
-    view_->hintHighlightImage = eng::SceneObject::Create("Hint", object)->AddComponent<eng::Image>();
+    view_->holdHighlightImage =
+        eng::SceneObject::Create("Hold", object)->AddComponent<eng::Image>();
+    view_->hintHighlightImage =
+        eng::SceneObject::Create("Hint", object)->AddComponent<eng::Image>();
     auto* dieContainer = eng::SceneObject::Create("DieContainer", object);
     view_->playerDieContainer = dieContainer;
     view_->die = MakeModel(dieContainer, 6);
     view_->die->meshFilter = dieContainer->AddComponent<eng::MeshFilter>();
     auto mesh = std::make_shared<eng::Mesh>();
-    mesh->SetBounds(eng::Bounds(eng::Vector3(), eng::Vector3(2.0f, 3.0f, 2.0f)));  // half extents 1, 1.5
+    mesh->SetBounds(
+        eng::Bounds(eng::Vector3(), eng::Vector3(2.0f, 3.0f, 2.0f)));  // half extents 1, 1.5
     view_->die->meshFilter->SetSharedMesh(mesh);
 
     definitions_ = std::make_shared<Rollmere::Definitions_Roll_Mere_Face>();
@@ -114,7 +118,8 @@ class DieViewTest : public localization_test_support::LocalizationRun {
     tweens_->DoUpdate(KVX::KVXTimeVals(0.0f, 0.0f));
   }
   // Runs frames of 0.05 s until the tween completes; the seconds it ran.
-  float RunOut(const std::shared_ptr<KVX::KVXTweenerBase>& tween, const std::function<void(float)>& each = nullptr) {
+  float RunOut(const std::shared_ptr<KVX::KVXTweenerBase>& tween,
+               const std::function<void(float)>& each = nullptr) {
     float elapsed = 0.0f;
     while (!tween->tweenCompleted() && elapsed < 10.0f) {
       elapsed += 0.05f;
@@ -160,8 +165,8 @@ class DieViewTest : public localization_test_support::LocalizationRun {
 TEST_F(DieViewTest, AFaceOutsideTheWindowStartsItAndLandsOnTheFirstSide) {
   view_->SetDieToSide(7);
   EXPECT_EQ(view_->firstVisibleSideIndex, 7);
-  EXPECT_EQ(SidesShown(), (std::vector<eng::SpritePtr>{sprites_[7], sprites_[0], sprites_[1], sprites_[2], sprites_[3],
-                                                       sprites_[4]}));
+  EXPECT_EQ(SidesShown(), (std::vector<eng::SpritePtr>{sprites_[7], sprites_[0], sprites_[1],
+                                                       sprites_[2], sprites_[3], sprites_[4]}));
   EXPECT_EQ(view_->showingRotationIndex, 0);
   EXPECT_NEAR(view_->playerDieContainer->GetTransform()->LocalEulerAngles().y, 0.0f, 1e-3f);
   // A face already visible keeps the window.
@@ -182,7 +187,9 @@ TEST_F(DieViewTest, WithoutFaceDefinitionsEachSideLogsOnce) {
   view_->RepaintSides();
   size_t count = 0;
   for (const auto& entry : log.Entries()) {
-    if (entry.message.find("Unable to repaint die sides, face definitions are missing") != std::string::npos) ++count;
+    if (entry.message.find("Unable to repaint die sides, face definitions are missing") !=
+        std::string::npos)
+      ++count;
   }
   EXPECT_EQ(count, 6u);
 }
@@ -221,7 +228,8 @@ TEST_F(DieViewTest, ScalingToTheUIFitsTheModelInTheContainerTimesItsFactor) {
 
 TEST_F(DieViewTest, TheTumbleLastsASecondWithItsSoundHalfWay) {
   view_->SetDieToSide(1);
-  auto tumble = view_->GetTumbleTween(1, eng::Vector3(0, 0, 0), eng::Vector3(10, 20, 0), eng::Vector3(0, 0, 0));
+  auto tumble = view_->GetTumbleTween(1, eng::Vector3(0, 0, 0), eng::Vector3(10, 20, 0),
+                                      eng::Vector3(0, 0, 0));
   ASSERT_EQ(ui_->gameContainer().temporaryFadingDice.size(), 1u);
   const eng::ObjPtr<eng::SceneObject> dummy = ui_->gameContainer().temporaryFadingDice[0];
   EXPECT_EQ(dummy->Parent(), temporary_);
@@ -281,7 +289,9 @@ TEST_F(DieViewTest, ADieDestroyedWhileItsAnimationsRunIsSkipped) {
     SCOPED_TRACE(static_cast<int>(what));
     std::shared_ptr<KVX::KVXTweenerBase> tween;
     if (what == What::Roll) tween = view_->GetRollTween(1, false, true, false);
-    if (what == What::Tumble) tween = view_->GetTumbleTween(1, eng::Vector3(), eng::Vector3(1, 1, 0), eng::Vector3(0, 0, 1));
+    if (what == What::Tumble)
+      tween =
+          view_->GetTumbleTween(1, eng::Vector3(), eng::Vector3(1, 1, 0), eng::Vector3(0, 0, 1));
     if (what == What::Transition) tween = view_->AnimateStateTransition(DieState::Held, false);
     Start(tween);
     eng::DestroyImmediate(view_->GetSceneObject());

@@ -10,12 +10,12 @@
 
 namespace {
 
+using dice_hands::Number;
 using Rollmere::DieSymbolEnum;
 using Rollmere::Extensions_Die_Symbol_Enum;
 using Rollmere::Face_Yacht_Die;
 using Rollmere::RollmereSuit;
 using Rollmere::YachtDie;
-using dice_hands::Number;
 
 const Face_Yacht_Die kWild{DieSymbolEnum::Wild};
 const Face_Yacht_Die kTwoFive{DieSymbolEnum::Two, DieSymbolEnum::Five};
@@ -44,9 +44,9 @@ TEST(FacesAndDiceTest, ADieWithoutAValidSideShowsAnEmptyFace) {
 }
 
 TEST(FacesAndDiceTest, EquivalenceOfFacesAndValues) {
-  for (const Face_Yacht_Die& face : {Number(1), Number(8), kTwoFive, Face_Yacht_Die{},
-                                     Face_Yacht_Die{DieSymbolEnum::PlusTwo},
-                                     Face_Yacht_Die{DieSymbolEnum::MultiplyByTwo}}) {
+  for (const Face_Yacht_Die& face :
+       {Number(1), Number(8), kTwoFive, Face_Yacht_Die{}, Face_Yacht_Die{DieSymbolEnum::PlusTwo},
+        Face_Yacht_Die{DieSymbolEnum::MultiplyByTwo}}) {
     EXPECT_FALSE(face.IsEquivalentTo(0)) << face.ToString();
     EXPECT_FALSE(face.IsEquivalentTo(9)) << face.ToString();
     EXPECT_TRUE(kWild.IsEquivalentTo(face));
@@ -73,10 +73,14 @@ TEST(FacesAndDiceTest, EquivalenceOfFacesAndValues) {
 
 TEST(FacesAndDiceTest, SymbolTexts) {
   using S = DieSymbolEnum;
-  const std::vector<std::pair<S, const char*>> texts = {
-      {S::One, "1"},   {S::Eight, "8"},         {S::PlusOne, "+1"}, {S::PlusFour, "+4"},
-      {S::MultiplyByTwo, "x2"}, {S::Wild, "W"}, {S::Invalid, "Invalid"},
-      {static_cast<S>(9), "Invalid"}};
+  const std::vector<std::pair<S, const char*>> texts = {{S::One, "1"},
+                                                        {S::Eight, "8"},
+                                                        {S::PlusOne, "+1"},
+                                                        {S::PlusFour, "+4"},
+                                                        {S::MultiplyByTwo, "x2"},
+                                                        {S::Wild, "W"},
+                                                        {S::Invalid, "Invalid"},
+                                                        {static_cast<S>(9), "Invalid"}};
   for (const auto& [symbol, text] : texts) {
     EXPECT_EQ(Extensions_Die_Symbol_Enum::ToSymbolString(symbol), text);
   }

@@ -9,13 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/audio/audio_clip.h"
 #include "engine/anim/animation.h"
 #include "engine/anim/animation_clip.h"
+#include "engine/audio/audio_clip.h"
 #include "engine/core/log.h"
-#include "engine/graphics/sprite_renderer.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/transform.h"
+#include "engine/graphics/sprite_renderer.h"
 #include "engine/text/label.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
@@ -36,8 +36,8 @@
 
 #include "framework/ui/animation/kvx_tween_tracker.h"
 #include "games/dice/screens/faces/animation_customization_complete_dummy_dice.h"
-#include "meta/shell/fx/hooks_zvm_audio.h"
 #include "games/dice/screens/flow/controller_roll_mere_simple_popup.h"
+#include "meta/shell/fx/hooks_zvm_audio.h"
 
 namespace faces_customization_test {
 
@@ -49,7 +49,8 @@ using Rollmere::Face_Yacht_Die;
 using Rollmere::GameType;
 using S = Rollmere::DieSymbolEnum;
 
-const KVXLayout kPhonePortrait(KVXLayout::LayoutDevices::Phone, KVXLayout::LayoutOrientations::Portrait,
+const KVXLayout kPhonePortrait(KVXLayout::LayoutDevices::Phone,
+                               KVXLayout::LayoutOrientations::Portrait,
                                KVXLayout::LayoutAspectRatios::Any);
 
 using faces_screens::Part;
@@ -61,7 +62,8 @@ class CustomizationTest : public match_test_support::MatchRun {
     templates = board_test_templates::Templates_Roll_Mere_Board_Test::Load();
     ASSERT_NE(templates, nullptr);
     definitions = templates->MakeFaceDefinitions(nullptr);
-    if (!ui->animationsParameters) ui->animationsParameters = std::make_shared<Rollmere::Parameters_Roll_Mere_Animations>();
+    if (!ui->animationsParameters)
+      ui->animationsParameters = std::make_shared<Rollmere::Parameters_Roll_Mere_Animations>();
     ui->animationsParameters->plusFaceDefinitions = definitions;
     driver->wheelProgression = Rollmere::Assets_Roll_Mere_Bots::LoadWheelProgression();
     driver->defaultPlusCheckpointTurnNumbers = {0, 3, 6, 9};
@@ -95,12 +97,15 @@ class CustomizationTest : public match_test_support::MatchRun {
     frames->TickFor(0.3);
     ASSERT_TRUE(Displayed());
   }
-  eng::SpritePtr SpriteOf(const Face_Yacht_Die& face) const { return definitions->GetSpriteForFace(&face); }
+  eng::SpritePtr SpriteOf(const Face_Yacht_Die& face) const {
+    return definitions->GetSpriteForFace(&face);
+  }
   float SliderValue() const { return Shown()->slider->Value(); }
   int SliderSounds() {
     int count = 0;
     for (const auto& hook : Played()) {
-      for (const auto& move : audioHooks->dieCustomizationSelectorMoveSounds) count += hook == move ? 1 : 0;
+      for (const auto& move : audioHooks->dieCustomizationSelectorMoveSounds)
+        count += hook == move ? 1 : 0;
     }
     return count;
   }
@@ -151,13 +156,15 @@ TEST_F(CustomizationTest, OneFaceIsPlacedInTheChosenSideUnderTheSingularHeader) 
   EXPECT_EQ(Shown()->headerText->Text(), Loc("ROLLMERE_CUSTOMIZATION_HEADER_SINGULAR"));
   EXPECT_FALSE(Shown()->secondFaceButtonObject->ActiveSelf());
   const size_t sides = before.size();
-  for (size_t i = 0; i < 8; ++i) EXPECT_EQ(Shown()->originalFaceButtons[i]->IsVisible(), i < sides) << i;
+  for (size_t i = 0; i < 8; ++i)
+    EXPECT_EQ(Shown()->originalFaceButtons[i]->IsVisible(), i < sides) << i;
   // The right row shows the incoming face on the selected side.
   Shown()->originalFaceButtons[2]->button->Press();
   frames->TickFor(0.3);
   EXPECT_EQ(Shown()->firstReplacementFaceButtons[2]->valueImage->GetSprite(),
             SpriteOf(Face_Yacht_Die({S::Wild})));
-  EXPECT_TRUE(Shown()->firstReplacementFaceButtons[2]->wildOverlayImage->GetSceneObject()->ActiveSelf());
+  EXPECT_TRUE(
+      Shown()->firstReplacementFaceButtons[2]->wildOverlayImage->GetSceneObject()->ActiveSelf());
   board.clear();
   Shown()->submitButton->Press();
   frames->TickFor(1.0);
@@ -166,7 +173,8 @@ TEST_F(CustomizationTest, OneFaceIsPlacedInTheChosenSideUnderTheSingularHeader) 
   expected[2] = Face_Yacht_Die({S::Wild});
   EXPECT_EQ(Human()->currentDieFaces, expected);
   EXPECT_TRUE(driver->activeGameState()->currentFacesToApply.empty());
-  EXPECT_EQ(std::count(board.begin(), board.end(), "RefreshPlayerDice"), 1) << "the dismissal refreshes the dice";
+  EXPECT_EQ(std::count(board.begin(), board.end(), "RefreshPlayerDice"), 1)
+      << "the dismissal refreshes the dice";
 }
 
 TEST_F(CustomizationTest, TwoFacesRunTwoStepsUnderThePluralHeaderTheRowsSlidingAcross) {
@@ -174,7 +182,8 @@ TEST_F(CustomizationTest, TwoFacesRunTwoStepsUnderThePluralHeaderTheRowsSlidingA
   Open({Face_Yacht_Die({S::PlusTwo}), Face_Yacht_Die({S::Seven})});
   EXPECT_EQ(Shown()->headerText->Text(), Loc("ROLLMERE_CUSTOMIZATION_HEADER_PLURAL"));
   ASSERT_TRUE(Shown()->secondFaceButtonObject->ActiveSelf());
-  EXPECT_EQ(Shown()->secondFaceButton->valueImage->GetSprite(), SpriteOf(Face_Yacht_Die({S::Seven})));
+  EXPECT_EQ(Shown()->secondFaceButton->valueImage->GetSprite(),
+            SpriteOf(Face_Yacht_Die({S::Seven})));
   Shown()->originalFaceButtons[0]->button->Press();
   frames->TickFor(0.3);
   Shown()->submitButton->Press();
@@ -188,7 +197,8 @@ TEST_F(CustomizationTest, TwoFacesRunTwoStepsUnderThePluralHeaderTheRowsSlidingA
   EXPECT_NE(second->AnchorMin(), rightMin) << "and slide for 0.5 s";
   frames->TickFor(0.3);
   EXPECT_EQ(second->AnchorMin(), rightMin);
-  EXPECT_LT(Shown()->firstFaceCheckboxTransform->LocalScale().x, 1.0f) << "the check mark grows for 1 s";
+  EXPECT_LT(Shown()->firstFaceCheckboxTransform->LocalScale().x, 1.0f)
+      << "the check mark grows for 1 s";
   frames->TickFor(0.5);
   EXPECT_FLOAT_EQ(Shown()->firstFaceCheckboxTransform->LocalScale().x, 1.0f);
   // The second step works on the die that already carries the first face.
@@ -222,7 +232,8 @@ TEST_F(CustomizationTest, ASideThePlayersDieDoesNotHaveIsLoggedAndIgnored) {
   EXPECT_EQ(driver->activeGameState()->currentFacesToApply.size(), 1u);
 }
 
-TEST_F(CustomizationTest, AutomaticHintsCome10SecondsAfterTheLastChangeAndTheHintButtonAlwaysGivesOne) {
+TEST_F(CustomizationTest,
+       AutomaticHintsCome10SecondsAfterTheLastChangeAndTheHintButtonAlwaysGivesOne) {
   driver->numDiceCustomizationHintGames = 0;  // past the games that preselect the suggestion
   struct Case {
     const char* name;
@@ -276,7 +287,8 @@ TEST_F(CustomizationTest, TheFirstPlusGamesBannerTextsFadeInStayAndGoAtTheNextCh
     int spin;
     const char* text;  // none for no banner
   };
-  const Case cases[] = {{2, "ROLLMERE_PLUS_FTUE_SLIDER"}, {3, "ROLLMERE_PLUS_FTUE_RED_DICE"}, {4, nullptr}};
+  const Case cases[] = {
+      {2, "ROLLMERE_PLUS_FTUE_SLIDER"}, {3, "ROLLMERE_PLUS_FTUE_RED_DICE"}, {4, nullptr}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.spin);
     ui->DismissAllViewsImmediately();
@@ -358,8 +370,9 @@ TEST_F(CustomizationTest, TheFlightsStartSoundsComeShuffledEachOnceAPass) {
   for (int flight = 0; flight < 9; ++flight) {
     source->SetActive(true);
     Played();
-    auto tween = Rollmere::Animation_Customization_Complete_Dummy_Dice::GetCustomizationCompleteDummyTween(
-        source, 0.0f, 1.0f, 1.0f, eng::Vector3(0, 0, 0), eng::Vector3(0, 0, 0));
+    auto tween =
+        Rollmere::Animation_Customization_Complete_Dummy_Dice::GetCustomizationCompleteDummyTween(
+            source, 0.0f, 1.0f, 1.0f, eng::Vector3(0, 0, 0), eng::Vector3(0, 0, 0));
     ASSERT_TRUE(tween);
     tween->Start();
     frames->Tick(2);
@@ -371,8 +384,10 @@ TEST_F(CustomizationTest, TheFlightsStartSoundsComeShuffledEachOnceAPass) {
   }
   ASSERT_EQ(heard.size(), 9u);
   for (size_t pass = 0; pass < 3; ++pass) {
-    std::vector<Rollmere::HookPtr> one(heard.begin() + static_cast<long>(pass * 3), heard.begin() + static_cast<long>(pass * 3 + 3));
-    for (const auto& hook : starts) EXPECT_EQ(std::count(one.begin(), one.end(), hook), 1) << "pass " << pass;
+    std::vector<Rollmere::HookPtr> one(heard.begin() + static_cast<long>(pass * 3),
+                                       heard.begin() + static_cast<long>(pass * 3 + 3));
+    for (const auto& hook : starts)
+      EXPECT_EQ(std::count(one.begin(), one.end(), hook), 1) << "pass " << pass;
   }
   audioHooks->diceCustomizationStartMoveSounds = kept;
   ui->gameContainer().parentTemporaryObjects = nullptr;
@@ -416,7 +431,12 @@ TEST_F(CustomizationTest, TheDummyDieWearsTheNewFacesAndFliesToTheRollButtonAfte
   };
   const Case cases[] = {
       {"one face", {Face_Yacht_Die({S::Wild})}, {2}, "OneFace", 0.5f, {0}, eng::Vector3(0, 0, 0)},
-      {"two faces", {Face_Yacht_Die({S::PlusTwo}), Face_Yacht_Die({S::Seven})}, {1, 3}, "TwoFaces", 0.8f, {1, 2},
+      {"two faces",
+       {Face_Yacht_Die({S::PlusTwo}), Face_Yacht_Die({S::Seven})},
+       {1, 3},
+       "TwoFaces",
+       0.8f,
+       {1, 2},
        eng::Vector3(0, 45, 0)},
   };
   for (const Case& c : cases) {
@@ -446,18 +466,22 @@ TEST_F(CustomizationTest, TheDummyDieWearsTheNewFacesAndFliesToTheRollButtonAfte
     EXPECT_EQ(Shown()->customizationCompleteAnimation->Clip()->Name(), c.clip);
     for (size_t k = 0; k < c.slots.size(); ++k) {
       EXPECT_EQ(dummy.fresh[c.slots[k]]->GetSprite(), SpriteOf(c.won[k])) << k;
-      EXPECT_EQ(dummy.old[c.slots[k]]->GetSprite(), SpriteOf(before[static_cast<size_t>(c.sides[k])])) << k;
+      EXPECT_EQ(dummy.old[c.slots[k]]->GetSprite(),
+                SpriteOf(before[static_cast<size_t>(c.sides[k])]))
+          << k;
       EXPECT_EQ(dummy.wild[c.slots[k]]->ActiveSelf(), c.won[k].IsWildFace()) << k;
     }
     // The unchanged sides repeat in order over the unchanged renderers.
     std::vector<Face_Yacht_Die> unchanged;
     for (size_t side = 0; side < before.size(); ++side) {
-      if (std::find(c.sides.begin(), c.sides.end(), static_cast<int>(side)) == c.sides.end()) unchanged.push_back(before[side]);
+      if (std::find(c.sides.begin(), c.sides.end(), static_cast<int>(side)) == c.sides.end())
+        unchanged.push_back(before[side]);
     }
     for (size_t i = 0; i < dummy.unchanged.size(); ++i) {
       EXPECT_EQ(dummy.unchanged[i]->GetSprite(), SpriteOf(unchanged[i % unchanged.size()])) << i;
     }
-    ASSERT_EQ(temp->GetTransform()->ChildCount(), 1) << "the copy waits among the board's temporary objects";
+    ASSERT_EQ(temp->GetTransform()->ChildCount(), 1)
+        << "the copy waits among the board's temporary objects";
     eng::SceneObject* copy = temp->GetTransform()->GetChild(0)->GetSceneObject();
     EXPECT_FALSE(copy->ActiveSelf()) << "it waits for the clip";
     frames->TickFor(c.clipLength - 0.05f);
@@ -473,7 +497,8 @@ TEST_F(CustomizationTest, TheDummyDieWearsTheNewFacesAndFliesToTheRollButtonAfte
     EXPECT_EQ(temp->GetTransform()->ChildCount(), 0) << "the copy goes when it lands";
     EXPECT_EQ(std::count(board.begin(), board.end(), "PulseRollButton"), 1);
     const auto played = Played();
-    EXPECT_EQ(std::count(played.begin(), played.end(), audioHooks->diceCustomizationEndMoveSound), 1);
+    EXPECT_EQ(std::count(played.begin(), played.end(), audioHooks->diceCustomizationEndMoveSound),
+              1);
     ui->gameContainer().parentTemporaryObjects = nullptr;
     ui->gameContainer().customizationCompleteDestination = nullptr;
     eng::DestroyImmediate(temp);
@@ -485,10 +510,13 @@ TEST_F(CustomizationTest, ThePointingHandComesAfterThreeIdleSecondsTheReverseWay
   Elements_Roll_Mere_Customization* layout = screen->GetInstancedLayouts()[0].Get();
   layout->handEnabled = true;
   layout->handAnimationImage = Part<eng::Image>(layout->GetSceneObject(), "Hand");
-  layout->handAnimation = layout->handAnimationImage->GetSceneObject()->AddComponent<eng::Animation>();
+  layout->handAnimation =
+      layout->handAnimationImage->GetSceneObject()->AddComponent<eng::Animation>();
   for (auto* clip : {&layout->handAnimationClipForward, &layout->handAnimationClipReverse}) {
-    *clip = std::make_shared<eng::AnimationClip>(clip == &layout->handAnimationClipForward ? "HandForward" : "HandReverse");
-    (*clip)->SetCurve("", eng::AnimatedProperty::LocalPositionX, eng::AnimationCurve::Linear(0, 0, 1.0f, 100));
+    *clip = std::make_shared<eng::AnimationClip>(
+        clip == &layout->handAnimationClipForward ? "HandForward" : "HandReverse");
+    (*clip)->SetCurve("", eng::AnimatedProperty::LocalPositionX,
+                      eng::AnimationCurve::Linear(0, 0, 1.0f, 100));
   }
   layout->SetupHandAnimations();
   EXPECT_NE(layout->handAnimation->GetState("HandForward"), nullptr);
@@ -525,7 +553,8 @@ TEST_F(CustomizationTest, ThePointingHandComesAfterThreeIdleSecondsTheReverseWay
 // A bare multi-layout screen of one phone layout.
 template <class Controller, class Elements>
 Controller* BareScreen(const char* name) {
-  Controller* made = faces_screens::BareScreen<Controller, Elements>(name, kPhonePortrait).controller;
+  Controller* made =
+      faces_screens::BareScreen<Controller, Elements>(name, kPhonePortrait).controller;
   made->Init(kPhonePortrait, KVXLayout());
   return made;
 }
@@ -533,7 +562,8 @@ Controller* BareScreen(const char* name) {
 TEST_F(CustomizationTest, ANewDealClosesThePreviewTheCustomisationAndTheWheel) {
   auto* preview = BareScreen<Rollmere::Controller_Roll_Mere_Die_Face_Preview_Popup,
                              Rollmere::Elements_Roll_Mere_Die_Face_Preview_Popup>("Preview");
-  auto* wheel = BareScreen<Rollmere::Controller_Roll_Mere_Wheel_Page, Rollmere::Elements_Roll_Mere_Wheel_Page>("Wheel");
+  auto* wheel = BareScreen<Rollmere::Controller_Roll_Mere_Wheel_Page,
+                           Rollmere::Elements_Roll_Mere_Wheel_Page>("Wheel");
   ui->dieFacePreviewController = preview;
   ui->wheelPageController = wheel;
   struct Case {

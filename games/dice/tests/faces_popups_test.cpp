@@ -30,7 +30,8 @@ using Rollmere::DieSymbolEnum;
 using Rollmere::Face_Yacht_Die;
 using S = Rollmere::DieSymbolEnum;
 
-const KVXLayout kPhonePortrait(KVXLayout::LayoutDevices::Phone, KVXLayout::LayoutOrientations::Portrait,
+const KVXLayout kPhonePortrait(KVXLayout::LayoutDevices::Phone,
+                               KVXLayout::LayoutOrientations::Portrait,
                                KVXLayout::LayoutAspectRatios::Any);
 
 using faces_screens::FaceButton;
@@ -43,12 +44,15 @@ class FacePopupsTest : public match_test_support::MatchRun {
     templates = board_test_templates::Templates_Roll_Mere_Board_Test::Load();
     ASSERT_NE(templates, nullptr);
     definitions = templates->MakeFaceDefinitions(&sprites);
-    if (!ui->animationsParameters) ui->animationsParameters = std::make_shared<Rollmere::Parameters_Roll_Mere_Animations>();
+    if (!ui->animationsParameters)
+      ui->animationsParameters = std::make_shared<Rollmere::Parameters_Roll_Mere_Animations>();
     ui->animationsParameters->plusFaceDefinitions = definitions;
   }
 
   // The sprite the definitions give a face.
-  eng::SpritePtr SpriteOf(const Face_Yacht_Die& face) const { return definitions->GetSpriteForFace(&face); }
+  eng::SpritePtr SpriteOf(const Face_Yacht_Die& face) const {
+    return definitions->GetSpriteForFace(&face);
+  }
 
   std::shared_ptr<board_test_templates::Templates_Roll_Mere_Board_Test> templates;
   std::vector<eng::SpritePtr> sprites;
@@ -72,8 +76,10 @@ class FacePreviewPopupTest : public FacePopupsTest {
     auto* layout = Part<Rollmere::Elements_Roll_Mere_Die_Face_Preview_Popup>(layouts, "Phone");
     layout->_layoutType = kPhonePortrait;
     for (int i = 0; i < 8; ++i) {
-      layout->playerDieFaceButtons.emplace_back(FaceButton(layout->GetSceneObject(), "Player" + std::to_string(i)));
-      layout->opponentDieFaceButtons.emplace_back(FaceButton(layout->GetSceneObject(), "Opponent" + std::to_string(i)));
+      layout->playerDieFaceButtons.emplace_back(
+          FaceButton(layout->GetSceneObject(), "Player" + std::to_string(i)));
+      layout->opponentDieFaceButtons.emplace_back(
+          FaceButton(layout->GetSceneObject(), "Opponent" + std::to_string(i)));
     }
     layout->closeButton = Part<eng::Button>(layout->GetSceneObject(), "Close");
     templ->layoutPrefabs.emplace_back(layout);
@@ -81,7 +87,9 @@ class FacePreviewPopupTest : public FacePopupsTest {
     popup->Init(kPhonePortrait, KVXLayout());
     popup->SetOnCloseButtonPressed([this] { ++closeHooks; });
   }
-  Rollmere::Elements_Roll_Mere_Die_Face_Preview_Popup* Shown() const { return popup->currentlyDisplayedElement(); }
+  Rollmere::Elements_Roll_Mere_Die_Face_Preview_Popup* Shown() const {
+    return popup->currentlyDisplayedElement();
+  }
   bool Displayed() const { return popup && ui->IsViewDisplayed(popup.Get()); }
 
   eng::ObjPtr<Rollmere::Controller_Roll_Mere_Die_Face_Preview_Popup> popup;
@@ -89,7 +97,8 @@ class FacePreviewPopupTest : public FacePopupsTest {
 };
 
 TEST_F(FacePreviewPopupTest, EachRowShowsItsOwnDieAndHidesTheButtonsBeyondIt) {
-  const std::vector<Face_Yacht_Die> player = {{S::One}, {S::Two}, {S::Three}, {S::Four}, {S::Five}, {S::Six}};
+  const std::vector<Face_Yacht_Die> player = {{S::One},  {S::Two},  {S::Three},
+                                              {S::Four}, {S::Five}, {S::Six}};
   std::vector<Face_Yacht_Die> opponent = player;
   opponent[2] = Face_Yacht_Die({S::Wild});
   opponent[4] = Face_Yacht_Die(Rollmere::RollmereSuit::Red, {S::Two, S::Five});
@@ -140,9 +149,11 @@ TEST_F(FacePreviewPopupTest, WithoutDefinitionsTheRowsKeepTheirLookAndTheFailure
   popup->SetFaceDefinitions(nullptr);
   eng::LogCapture log;
   popup->SetDiceFaces({{S::Six}}, {{S::Six}});
-  EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "Missing face definitions, unable to setup buttons for faces"));
+  EXPECT_TRUE(log.Contains(eng::LogLevel::Error,
+                           "Missing face definitions, unable to setup buttons for faces"));
   EXPECT_TRUE(Shown()->playerDieFaceButtons[1]->IsVisible());
-  EXPECT_EQ(Shown()->playerDieFaceButtons[0]->valueImage->GetSprite(), SpriteOf(Face_Yacht_Die({S::One})));
+  EXPECT_EQ(Shown()->playerDieFaceButtons[0]->valueImage->GetSprite(),
+            SpriteOf(Face_Yacht_Die({S::One})));
 }
 
 TEST_F(FacePreviewPopupTest, AHookThatDestroysThePopupEndsTheClose) {
@@ -150,7 +161,8 @@ TEST_F(FacePreviewPopupTest, AHookThatDestroysThePopupEndsTheClose) {
     const char* name;
     bool destroyInHook;
   };
-  for (const Case c : {Case{"the hook destroys the popup", true}, Case{"the hook leaves it", false}}) {
+  for (const Case c :
+       {Case{"the hook destroys the popup", true}, Case{"the hook leaves it", false}}) {
     SCOPED_TRACE(c.name);
     if (!popup) MakePopup();
     popup->SetFaceDefinitions(definitions);
@@ -179,7 +191,9 @@ class UnlockPopupTest : public FacePopupsTest {
     MakePopup();
   }
   void MakePopup() { popup = faces_screens::MakeUnlockPopup(kPhonePortrait); }
-  Rollmere::Elements_Roll_Mere_Unlock_Popup* Shown() const { return popup->currentlyDisplayedElement(); }
+  Rollmere::Elements_Roll_Mere_Unlock_Popup* Shown() const {
+    return popup->currentlyDisplayedElement();
+  }
   bool Displayed() const { return popup && ui->IsViewDisplayed(popup.Get()); }
   void Close() {
     Shown()->closeButton->Press();
@@ -200,13 +214,15 @@ TEST_F(UnlockPopupTest, ANewlyUnlockedFaceShowsTheTextsOfItsKindOnADieBody) {
   const Case cases[] = {
       {"dual number", Face_Yacht_Die({S::Two, S::Five}), "ROLLMERE_HOW_TO_PLAY_DUAL_NUMBERS_TITLE",
        "ROLLMERE_HOW_TO_PLAY_PLUS_DESC_DUAL_NUMBERS", false},
-      {"two wilds are still two values", Face_Yacht_Die({S::Wild, S::Wild}), "ROLLMERE_HOW_TO_PLAY_DUAL_NUMBERS_TITLE",
-       "ROLLMERE_HOW_TO_PLAY_PLUS_DESC_DUAL_NUMBERS", true},
+      {"two wilds are still two values", Face_Yacht_Die({S::Wild, S::Wild}),
+       "ROLLMERE_HOW_TO_PLAY_DUAL_NUMBERS_TITLE", "ROLLMERE_HOW_TO_PLAY_PLUS_DESC_DUAL_NUMBERS",
+       true},
       {"plus one", Face_Yacht_Die({S::PlusOne}), "ROLLMERE_HOW_TO_PLAY_PLUS_POINTS_TITLE",
        "ROLLMERE_HOW_TO_PLAY_PLUS_DESC_PLUS_POINTS", false},
       {"plus four", Face_Yacht_Die({S::PlusFour}), "ROLLMERE_HOW_TO_PLAY_PLUS_POINTS_TITLE",
        "ROLLMERE_HOW_TO_PLAY_PLUS_DESC_PLUS_POINTS", false},
-      {"wild", Face_Yacht_Die({S::Wild}), "ROLLMERE_HOW_TO_WILD_TITLE", "ROLLMERE_HOW_TO_PLAY_PLUS_DESC_WILDS", true},
+      {"wild", Face_Yacht_Die({S::Wild}), "ROLLMERE_HOW_TO_WILD_TITLE",
+       "ROLLMERE_HOW_TO_PLAY_PLUS_DESC_WILDS", true},
       {"multiplier", Face_Yacht_Die({S::MultiplyByTwo}), "ROLLMERE_HOW_TO_PLAY_MULTIPLIER_TITLE",
        "ROLLMERE_HOW_TO_PLAY_PLUS_DESC_MULTIPLIERS", false},
       {"a plain number", Face_Yacht_Die({S::Seven}), nullptr, nullptr, false},
@@ -237,7 +253,8 @@ TEST_F(UnlockPopupTest, TheHowToScreensPlayTheirClipAndTheWheelOneRunsItsCallerO
   EXPECT_FALSE(Shown()->diceBodyImage->GetSceneObject()->ActiveSelf());
   ui->ShowView(popup.Get());
   frames->Tick(3);
-  EXPECT_TRUE(ui->OnAndroidBackButtonPressed()) << "the back key closes it, as its close button does";
+  EXPECT_TRUE(ui->OnAndroidBackButtonPressed())
+      << "the back key closes it, as its close button does";
   frames->TickFor(1.0);
   EXPECT_FALSE(Displayed());
   EXPECT_EQ(wheelDone, 1);
@@ -292,7 +309,8 @@ TEST_F(UnlockPopupTest, ADismissalCallbackMayDestroyThePopup) {
     const char* name;
     bool viewCallback;  // the wheel how-to's (before the dismissal ends), else the controller's
   };
-  for (const Case c : {Case{"the view's callback", true}, Case{"the controller's callback", false}}) {
+  for (const Case c :
+       {Case{"the view's callback", true}, Case{"the controller's callback", false}}) {
     SCOPED_TRACE(c.name);
     if (!popup) MakePopup();
     auto destroy = [this] { eng::Destroy(popup->GetSceneObject()); };

@@ -40,7 +40,8 @@ C* Part(eng::SceneObject* parent, const std::string& name) {
 }
 
 // A face button with every part: button, value, background, wild overlay, dimmer.
-inline Rollmere::Button_Roll_Mere_Die_Face* FaceButton(eng::SceneObject* parent, const std::string& name) {
+inline Rollmere::Button_Roll_Mere_Die_Face* FaceButton(eng::SceneObject* parent,
+                                                       const std::string& name) {
   auto* face = Part<Rollmere::Button_Roll_Mere_Die_Face>(parent, name);
   eng::SceneObject* object = face->GetSceneObject();
   face->button = object->AddComponent<eng::Button>();
@@ -52,7 +53,8 @@ inline Rollmere::Button_Roll_Mere_Die_Face* FaceButton(eng::SceneObject* parent,
 }
 
 // A face as the wheel shows it: value, wild overlay and a fading group, no button.
-inline Rollmere::Button_Roll_Mere_Die_Face* WheelFaceButton(eng::SceneObject* parent, const std::string& name) {
+inline Rollmere::Button_Roll_Mere_Die_Face* WheelFaceButton(eng::SceneObject* parent,
+                                                            const std::string& name) {
   auto* face = Part<Rollmere::Button_Roll_Mere_Die_Face>(parent, name);
   face->valueImage = Part<eng::Image>(face->GetSceneObject(), "Value");
   face->wildOverlayImage = Part<eng::Image>(face->GetSceneObject(), "Wild");
@@ -70,7 +72,8 @@ struct Bare {
 };
 
 template <class Controller, class Elements>
-Bare<Controller, Elements> BareScreen(const char* name, const KVX::KVXLayout& phone, eng::SceneObject* parent = nullptr) {
+Bare<Controller, Elements> BareScreen(const char* name, const KVX::KVXLayout& phone,
+                                      eng::SceneObject* parent = nullptr) {
   auto* root = eng::SceneObject::Create(name, parent);
   root->AddComponent<eng::LayoutRect>();
   auto* layouts = eng::SceneObject::Create("Layouts", root);
@@ -102,12 +105,15 @@ inline void RegisterWheelSegment(Rollmere::Parameters_Roll_Mere_Animations& para
   });
 }
 
-inline void UnregisterWheelSegment() { eng::TemplateRegistry::Unregister(kWheelSegmentTemplate); }
+inline void UnregisterWheelSegment() {
+  eng::TemplateRegistry::Unregister(kWheelSegmentTemplate);
+}
 
-inline Rollmere::Controller_Roll_Mere_Wheel_Page* MakeWheelPage(const KVX::KVXLayout& phone,
-                                                               eng::SceneObject* parent = nullptr) {
+inline Rollmere::Controller_Roll_Mere_Wheel_Page* MakeWheelPage(
+    const KVX::KVXLayout& phone, eng::SceneObject* parent = nullptr) {
   const auto [templ, layout, object] =
-      BareScreen<Rollmere::Controller_Roll_Mere_Wheel_Page, Rollmere::Elements_Roll_Mere_Wheel_Page>("WheelPage", phone, parent);
+      BareScreen<Rollmere::Controller_Roll_Mere_Wheel_Page,
+                 Rollmere::Elements_Roll_Mere_Wheel_Page>("WheelPage", phone, parent);
   layout->wheelPivot = Part<eng::LayoutRect>(object, "Pivot")->GetTransform();
   auto* spinMode = eng::SceneObject::Create("SpinMode", object);
   auto* claim = eng::SceneObject::Create("Claim", object);
@@ -127,8 +133,10 @@ inline Rollmere::Controller_Roll_Mere_Wheel_Page* MakeWheelPage(const KVX::KVXLa
   layout->wheelContainerCanvasGroup = Part<eng::CanvasGroup>(object, "Backing");
   layout->playerAvatarCanvasGroup = Part<eng::CanvasGroup>(object, "PlayerAvatar");
   layout->opponentAvatarCanvasGroup = Part<eng::CanvasGroup>(object, "OpponentAvatar");
-  layout->playerAvatar = Part<eng::Image>(layout->playerAvatarCanvasGroup->GetSceneObject(), "Picture");
-  layout->opponentAvatar = Part<eng::Image>(layout->opponentAvatarCanvasGroup->GetSceneObject(), "Picture");
+  layout->playerAvatar =
+      Part<eng::Image>(layout->playerAvatarCanvasGroup->GetSceneObject(), "Picture");
+  layout->opponentAvatar =
+      Part<eng::Image>(layout->opponentAvatarCanvasGroup->GetSceneObject(), "Picture");
   layout->playerPointer = Part<eng::Image>(object, "PlayerPointer");
   layout->opponentPointer = Part<eng::Image>(object, "OpponentPointer");
   layout->wheelCenter = Part<eng::Image>(object, "Hub");
@@ -140,20 +148,24 @@ inline Rollmere::Controller_Roll_Mere_Wheel_Page* MakeWheelPage(const KVX::KVXLa
   banner->hintFadeTarget = banner->GetSceneObject()->AddComponent<eng::CanvasGroup>();
   layout->hintBanner = banner;
   layout->autoReplaceAnimationContainer = eng::SceneObject::Create("AutoReplace", object);
-  layout->autoReplaceAnimation = layout->autoReplaceAnimationContainer->AddComponent<eng::Animation>();
+  layout->autoReplaceAnimation =
+      layout->autoReplaceAnimationContainer->AddComponent<eng::Animation>();
   layout->autoReplaceAnimationClip = std::make_shared<eng::AnimationClip>("AutoReplace");
-  layout->autoReplaceAnimationClip->SetCurve("", eng::AnimatedProperty::LocalScaleX, eng::AnimationCurve::Linear(0, 1, 0.4f, 1));
-  layout->autoReplaceAnimationDiceObject = eng::SceneObject::Create("AutoReplaceDie", layout->autoReplaceAnimationContainer.Get());
+  layout->autoReplaceAnimationClip->SetCurve("", eng::AnimatedProperty::LocalScaleX,
+                                             eng::AnimationCurve::Linear(0, 1, 0.4f, 1));
+  layout->autoReplaceAnimationDiceObject =
+      eng::SceneObject::Create("AutoReplaceDie", layout->autoReplaceAnimationContainer.Get());
   layout->nextUnlockTransform = eng::SceneObject::Create("NextUnlock", object);
   layout->nextUnlockText = Part<eng::Label>(layout->nextUnlockTransform.Get(), "Text");
   templ->Init(phone, KVX::KVXLayout());
   return templ;
 }
 
-inline Rollmere::Controller_Roll_Mere_Unlock_Popup* MakeUnlockPopup(const KVX::KVXLayout& phone,
-                                                                   eng::SceneObject* parent = nullptr) {
+inline Rollmere::Controller_Roll_Mere_Unlock_Popup* MakeUnlockPopup(
+    const KVX::KVXLayout& phone, eng::SceneObject* parent = nullptr) {
   const auto [templ, layout, object] =
-      BareScreen<Rollmere::Controller_Roll_Mere_Unlock_Popup, Rollmere::Elements_Roll_Mere_Unlock_Popup>("Unlock", phone, parent);
+      BareScreen<Rollmere::Controller_Roll_Mere_Unlock_Popup,
+                 Rollmere::Elements_Roll_Mere_Unlock_Popup>("Unlock", phone, parent);
   layout->titleTMP = Part<eng::Label>(object, "Title");
   layout->descriptionText = Part<eng::Label>(object, "Description");
   layout->closeButton = Part<eng::Button>(object, "Close");
@@ -168,33 +180,40 @@ inline Rollmere::Controller_Roll_Mere_Unlock_Popup* MakeUnlockPopup(const KVX::K
   return templ;
 }
 
-inline Rollmere::Controller_Roll_Mere_Customization* MakeCustomizationScreen(const KVX::KVXLayout& phone,
-                                                                            eng::SceneObject* parent = nullptr) {
+inline Rollmere::Controller_Roll_Mere_Customization* MakeCustomizationScreen(
+    const KVX::KVXLayout& phone, eng::SceneObject* parent = nullptr) {
   using Elements = Rollmere::Elements_Roll_Mere_Customization;
   const auto [templ, layout, object] =
-      BareScreen<Rollmere::Controller_Roll_Mere_Customization, Elements>("Customization", phone, parent);
+      BareScreen<Rollmere::Controller_Roll_Mere_Customization, Elements>("Customization", phone,
+                                                                         parent);
   layout->headerText = Part<eng::Label>(object, "Header");
   layout->submitButton = Part<eng::Button>(object, "Submit");
-  layout->submitButtonHighlight = Part<eng::Image>(layout->submitButton->GetSceneObject(), "Highlight");
+  layout->submitButtonHighlight =
+      Part<eng::Image>(layout->submitButton->GetSceneObject(), "Highlight");
   auto row = [&](const char* name, Elements::FaceRow& list, eng::ObjPtr<eng::LayoutRect>& rect,
                  eng::ObjPtr<eng::CanvasGroup>& group) {
     rect = Part<eng::LayoutRect>(object, name);
     group = rect->GetSceneObject()->AddComponent<eng::CanvasGroup>();
-    for (int i = 0; i < 8; ++i) list.emplace_back(FaceButton(rect->GetSceneObject(), name + std::to_string(i)));
+    for (int i = 0; i < 8; ++i)
+      list.emplace_back(FaceButton(rect->GetSceneObject(), name + std::to_string(i)));
   };
   row("Original", layout->originalFaceButtons, layout->originalFaceButtonsRectTransform,
       layout->originalFaceButtonsCanvasGroup);
-  row("First", layout->firstReplacementFaceButtons, layout->firstReplacementFaceButtonsRectTransform,
+  row("First", layout->firstReplacementFaceButtons,
+      layout->firstReplacementFaceButtonsRectTransform,
       layout->firstReplacementFaceButtonsCanvasGroup);
-  row("Second", layout->secondReplacementFaceButtons, layout->secondReplacementFaceButtonsRectTransform,
+  row("Second", layout->secondReplacementFaceButtons,
+      layout->secondReplacementFaceButtonsRectTransform,
       layout->secondReplacementFaceButtonsCanvasGroup);
   layout->slider = Part<eng::Slider>(object, "Slider");
   layout->sliderCanvasGroup = layout->slider->GetSceneObject()->AddComponent<eng::CanvasGroup>();
-  layout->sliderSnapHandler = layout->slider->GetSceneObject()->AddComponent<Rollmere::Handler_Roll_Mere_Slider_Snap>();
+  layout->sliderSnapHandler =
+      layout->slider->GetSceneObject()->AddComponent<Rollmere::Handler_Roll_Mere_Slider_Snap>();
   layout->sliderArrow = Part<eng::Image>(object, "Arrow");
   layout->sliderDiceImage = Part<eng::Image>(layout->slider->GetSceneObject(), "Dice");
   layout->ghostSlider = Part<eng::Slider>(object, "Ghost");
-  layout->ghostSliderCanvasGroup = layout->ghostSlider->GetSceneObject()->AddComponent<eng::CanvasGroup>();
+  layout->ghostSliderCanvasGroup =
+      layout->ghostSlider->GetSceneObject()->AddComponent<eng::CanvasGroup>();
   layout->firstFaceButton = FaceButton(object, "HeaderFirst");
   layout->secondFaceButton = FaceButton(object, "HeaderSecond");
   layout->secondFaceButtonObject = layout->secondFaceButton->GetSceneObject();
@@ -222,19 +241,24 @@ inline Dummy AddDummy(Rollmere::Elements_Roll_Mere_Customization* layout) {
   eng::SceneObject* holder = eng::SceneObject::Create("Completion", layout->GetSceneObject());
   layout->customizationCompleteAnimation = holder->AddComponent<eng::Animation>();
   layout->singleFaceReplacementClip = std::make_shared<eng::AnimationClip>("OneFace");
-  layout->singleFaceReplacementClip->SetCurve("", eng::AnimatedProperty::LocalPositionX, eng::AnimationCurve::Linear(0, 0, 0.5f, 1));
+  layout->singleFaceReplacementClip->SetCurve("", eng::AnimatedProperty::LocalPositionX,
+                                              eng::AnimationCurve::Linear(0, 0, 0.5f, 1));
   layout->twoFaceReplacementClip = std::make_shared<eng::AnimationClip>("TwoFaces");
-  layout->twoFaceReplacementClip->SetCurve("", eng::AnimatedProperty::LocalPositionX, eng::AnimationCurve::Linear(0, 0, 0.8f, 1));
+  layout->twoFaceReplacementClip->SetCurve("", eng::AnimatedProperty::LocalPositionX,
+                                           eng::AnimationCurve::Linear(0, 0, 0.8f, 1));
   dummy.object = eng::SceneObject::Create("DummyDie", holder);
   layout->customizationCompleteFinalDummyObject = dummy.object;
   for (int i = 0; i < 4; ++i) {
-    dummy.unchanged.push_back(eng::SceneObject::Create("Unchanged", dummy.object)->AddComponent<eng::SpriteRenderer>());
+    dummy.unchanged.push_back(
+        eng::SceneObject::Create("Unchanged", dummy.object)->AddComponent<eng::SpriteRenderer>());
     layout->customizedFaceSpriteRenderers.emplace_back(dummy.unchanged.back());
   }
   for (int i = 0; i < 3; ++i) {
-    dummy.fresh.push_back(eng::SceneObject::Create("New", dummy.object)->AddComponent<eng::SpriteRenderer>());
+    dummy.fresh.push_back(
+        eng::SceneObject::Create("New", dummy.object)->AddComponent<eng::SpriteRenderer>());
     layout->newFaceSpriteRenderers.emplace_back(dummy.fresh.back());
-    dummy.old.push_back(eng::SceneObject::Create("Old", dummy.object)->AddComponent<eng::SpriteRenderer>());
+    dummy.old.push_back(
+        eng::SceneObject::Create("Old", dummy.object)->AddComponent<eng::SpriteRenderer>());
     layout->oldFaceSpriteRenderers.emplace_back(dummy.old.back());
   }
   for (int i = 0; i < 4; ++i) {

@@ -3,11 +3,11 @@
 // the page's own buttons.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <algorithm>
+#include <cmath>
 #include <functional>
-#include <optional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,8 +31,8 @@
 #include "games/dice/tests/board_test_templates.h"
 #include "games/dice/tests/faces_screens.h"
 #include "games/dice/tests/match_test_support.h"
-#include "meta/shell/ui/controller_zvm_message_box.h"
 #include "meta/shell/popups/elements_zvm_message_box.h"
+#include "meta/shell/ui/controller_zvm_message_box.h"
 #include "services/manager_advertisement.h"
 
 #include "engine/anim/animation.h"
@@ -55,7 +55,8 @@ using Rollmere::GameType;
 using Outcome = Corvel::Plugins::RewardedVideoOutcome;
 using S = Rollmere::DieSymbolEnum;
 
-const KVXLayout kPhonePortrait(KVXLayout::LayoutDevices::Phone, KVXLayout::LayoutOrientations::Portrait,
+const KVXLayout kPhonePortrait(KVXLayout::LayoutDevices::Phone,
+                               KVXLayout::LayoutOrientations::Portrait,
                                KVXLayout::LayoutAspectRatios::Any);
 // Degrees in [0, 360).
 float Normal(float degrees) {
@@ -72,7 +73,8 @@ class WheelPageTest : public match_test_support::MatchRun {
     templates = board_test_templates::Templates_Roll_Mere_Board_Test::Load();
     ASSERT_NE(templates, nullptr);
     definitions = templates->MakeFaceDefinitions(nullptr);
-    if (!ui->animationsParameters) ui->animationsParameters = std::make_shared<Rollmere::Parameters_Roll_Mere_Animations>();
+    if (!ui->animationsParameters)
+      ui->animationsParameters = std::make_shared<Rollmere::Parameters_Roll_Mere_Animations>();
     ui->animationsParameters->plusFaceDefinitions = definitions;
     faces_screens::RegisterWheelSegment(*ui->animationsParameters);
     ui->animationsParameters->wheelGameStartAnimationDuration = 0.3f;
@@ -87,19 +89,23 @@ class WheelPageTest : public match_test_support::MatchRun {
   }
   void TearDown() override {
     faces_screens::UnregisterWheelSegment();
-    eng::Application::SetInternetReachability(eng::NetworkReachability::ReachableViaLocalAreaNetwork);
+    eng::Application::SetInternetReachability(
+        eng::NetworkReachability::ReachableViaLocalAreaNetwork);
     MatchRun::TearDown();
   }
 
   void SetConnection(bool on) {
-    eng::Application::SetInternetReachability(on ? eng::NetworkReachability::ReachableViaLocalAreaNetwork
-                                                 : eng::NetworkReachability::NotReachable);
+    eng::Application::SetInternetReachability(
+        on ? eng::NetworkReachability::ReachableViaLocalAreaNetwork
+           : eng::NetworkReachability::NotReachable);
   }
   void SetDontKeepActivities(bool on) {
-    eng::AndroidBridge::Register(eng::FakeJavaClass(std::string(KVX::KVXUtil::KVX_ANDROID_NATIVE_UTILS_CLASS))
-                                     .OnStaticCall("GetUserCountryCode", [](const eng::JavaArgs&) -> eng::JavaValue { return "US"; })
-                                     .OnStaticCall("IsDontKeepActivitiesOn",
-                                                   [on](const eng::JavaArgs&) -> eng::JavaValue { return on; }));
+    eng::AndroidBridge::Register(
+        eng::FakeJavaClass(std::string(KVX::KVXUtil::KVX_ANDROID_NATIVE_UTILS_CLASS))
+            .OnStaticCall("GetUserCountryCode",
+                          [](const eng::JavaArgs&) -> eng::JavaValue { return "US"; })
+            .OnStaticCall("IsDontKeepActivitiesOn",
+                          [on](const eng::JavaArgs&) -> eng::JavaValue { return on; }));
   }
 
   // A plus match that is not the player's first; the wheel of eight test faces.
@@ -113,8 +119,8 @@ class WheelPageTest : public match_test_support::MatchRun {
     MakePage();
   }
   static std::vector<Face_Yacht_Die> Wheel() {
-    return {Face_Yacht_Die({S::One}),  Face_Yacht_Die({S::Two}),    Face_Yacht_Die({S::Three}),
-            Face_Yacht_Die({S::Four}), Face_Yacht_Die({S::Wild}),   Face_Yacht_Die({S::Six}),
+    return {Face_Yacht_Die({S::One}),   Face_Yacht_Die({S::Two}),    Face_Yacht_Die({S::Three}),
+            Face_Yacht_Die({S::Four}),  Face_Yacht_Die({S::Wild}),   Face_Yacht_Die({S::Six}),
             Face_Yacht_Die({S::Seven}), Face_Yacht_Die({S::PlusTwo})};
   }
 
@@ -131,7 +137,8 @@ class WheelPageTest : public match_test_support::MatchRun {
   std::vector<int> Undimmed() const {
     std::vector<int> lit;
     for (size_t i = 0; i < Shown()->wheelSegments.size(); ++i) {
-      if (!Shown()->wheelSegments[i]->dimmerImage->GetSceneObject()->ActiveSelf()) lit.push_back(static_cast<int>(i));
+      if (!Shown()->wheelSegments[i]->dimmerImage->GetSceneObject()->ActiveSelf())
+        lit.push_back(static_cast<int>(i));
     }
     return lit;
   }
@@ -170,7 +177,9 @@ TEST_F(WheelPageTest, SegmentsRestAtTheirAnglesAndASpinEndsTwoTurnsOnItsResult) 
   page->RefreshWheelVisuals();
   ASSERT_EQ(Shown()->wheelSegments.size(), 8u);
   for (size_t i = 0; i < 8; ++i) {
-    EXPECT_NEAR(Normal(Shown()->wheelSegments[i]->GetTransform()->LocalEulerAngles().z), Normal(-45.0f * i), 0.01f) << i;
+    EXPECT_NEAR(Normal(Shown()->wheelSegments[i]->GetTransform()->LocalEulerAngles().z),
+                Normal(-45.0f * i), 0.01f)
+        << i;
   }
   // Special faces are drawn beneath the others; only they are highlighted.
   EXPECT_EQ(Shown()->wheelSegments[4]->GetTransform()->SiblingIndex(), 1);
@@ -208,7 +217,8 @@ TEST_F(WheelPageTest, TheFirstSpinOfAGameEntersTheFacesSpinsAndGivesAFreeKeepBot
   float elapsed = 0.0f;
   while (elapsed < 1.2f) {
     for (size_t i = 0; i < 8; ++i) {
-      auto* face = dynamic_cast<Button_Roll_Mere_Die_Face*>(Shown()->wheelSegments[i]->dieFaceButton.Get());
+      auto* face =
+          dynamic_cast<Button_Roll_Mere_Die_Face*>(Shown()->wheelSegments[i]->dieFaceButton.Get());
       if (entered[i] < 0.0f && face->GetTransform()->LocalScale().x > 0.0f) entered[i] = elapsed;
     }
     frames->Tick();
@@ -216,7 +226,10 @@ TEST_F(WheelPageTest, TheFirstSpinOfAGameEntersTheFacesSpinsAndGivesAFreeKeepBot
   }
   for (size_t i = 1; i < 8; ++i) EXPECT_NEAR(entered[i] - entered[i - 1], 0.1f, 0.051f) << i;
   // The intro's end asks for the newly unlocked face; its dismissal spins.
-  ASSERT_GE(SecondsUntil([&] { return std::count(board.begin(), board.end(), "ShowNewlyUnlockedFaceInfoPopup(+1)") == 1; }),
+  ASSERT_GE(SecondsUntil([&] {
+              return std::count(board.begin(), board.end(), "ShowNewlyUnlockedFaceInfoPopup(+1)") ==
+                     1;
+            }),
             0.0f);
   EXPECT_EQ(State()->currentWheelSpinCount, 0);
   ui->DismissNewlyUnlockedFaceInfoPopup();
@@ -225,7 +238,8 @@ TEST_F(WheelPageTest, TheFirstSpinOfAGameEntersTheFacesSpinsAndGivesAFreeKeepBot
   ASSERT_GE(k, 0);
   EXPECT_FLOAT_EQ(Shown()->WheelAngle(), 22.5f + 45.0f * static_cast<float>(k) + 720.0f);
   EXPECT_EQ(State()->currentWheelSpinCount, 1);
-  EXPECT_FALSE(Shown()->keepBothRVIcon->GetSceneObject()->ActiveSelf()) << "keep-both is free on a game's first spin";
+  EXPECT_FALSE(Shown()->keepBothRVIcon->GetSceneObject()->ActiveSelf())
+      << "keep-both is free on a game's first spin";
   std::vector<int> lit{k, (k + 1) % 8};
   std::sort(lit.begin(), lit.end());
   EXPECT_EQ(Undimmed(), lit);
@@ -237,7 +251,8 @@ TEST_F(WheelPageTest, TheFirstSpinOfAGameEntersTheFacesSpinsAndGivesAFreeKeepBot
   EXPECT_FALSE(Displayed());
   EXPECT_TRUE(ads->rewardedPlacementsRequested.empty()) << "no video and no connection needed";
   EXPECT_EQ(State()->currentFacesToApply,
-            (std::vector<Face_Yacht_Die>{Wheel()[static_cast<size_t>(k)], Wheel()[static_cast<size_t>((k + 1) % 8)]}));
+            (std::vector<Face_Yacht_Die>{Wheel()[static_cast<size_t>(k)],
+                                         Wheel()[static_cast<size_t>((k + 1) % 8)]}));
   EXPECT_EQ(std::count(board.begin(), board.end(), "ShowDiceCustomizationPopup"), 1);
 }
 
@@ -277,7 +292,8 @@ TEST_F(WheelPageTest, APaidKeepBothNeedsAConnectionTheDeveloperOptionOffAndAWatc
     if (c.granted) {
       EXPECT_FALSE(Displayed());
       EXPECT_EQ(State()->currentFacesToApply,
-                (std::vector<Face_Yacht_Die>{Wheel()[static_cast<size_t>(k)], Wheel()[static_cast<size_t>((k + 1) % 8)]}));
+                (std::vector<Face_Yacht_Die>{Wheel()[static_cast<size_t>(k)],
+                                             Wheel()[static_cast<size_t>((k + 1) % 8)]}));
       EXPECT_EQ(std::count(board.begin(), board.end(), "ShowDiceCustomizationPopup"), 1);
       continue;
     }
@@ -285,7 +301,8 @@ TEST_F(WheelPageTest, APaidKeepBothNeedsAConnectionTheDeveloperOptionOffAndAWatc
     EXPECT_EQ(State()->currentWheelSpinIndex, k) << "the result still waits";
     ZVM::Shell::Elements_ZVM_Message_Box* box = ShownBox();
     ASSERT_NE(box, nullptr);
-    EXPECT_EQ(box->mainText->Text() == Loc(c.boxText ? c.boxText : "ZVM_NO_INTERNET_TEXT"), c.boxText != nullptr);
+    EXPECT_EQ(box->mainText->Text() == Loc(c.boxText ? c.boxText : "ZVM_NO_INTERNET_TEXT"),
+              c.boxText != nullptr);
     EXPECT_TRUE(Shown()->keepBothButton->Interactable()) << "the claims take taps again";
     EXPECT_TRUE(Shown()->keepOneButton->Interactable());
   }
@@ -330,9 +347,11 @@ TEST_F(WheelPageTest, TheNextUnlockLineCountsTheGamesLeftBeforeTheFirstSpin) {
     ui->ShowWheelPopup();
     frames->Tick();
     EXPECT_TRUE(Shown()->nextUnlockTransform->ActiveSelf());
-    const char* key = k == 1 ? "ROLLMERE_NEXT_UNLOCK_SINGULAR_TEXT" : "ROLLMERE_NEXT_UNLOCK_PLURAL_TEXT";
+    const char* key =
+        k == 1 ? "ROLLMERE_NEXT_UNLOCK_SINGULAR_TEXT" : "ROLLMERE_NEXT_UNLOCK_PLURAL_TEXT";
     EXPECT_EQ(Shown()->nextUnlockText->Text(),
-              KVX::Localization::LocStringExtentions::Format(KVX::Localization::LocKeyFromName(key), std::to_string(k)));
+              KVX::Localization::LocStringExtentions::Format(KVX::Localization::LocKeyFromName(key),
+                                                             std::to_string(k)));
     (k == 1 ? sawSingular : sawPlural) = true;
   }
   EXPECT_TRUE(sawSingular);
@@ -387,7 +406,8 @@ TEST_F(WheelPageTest, TheFirstPlusGamesWheelHighlightsTheSpinHintsTheCollectAndF
   const eng::SpritePtr me = pictures.me;
   const eng::SpritePtr bot = pictures.bot;
   leagues->activeLeaguesPlayers[1].participantDefinition =
-      std::make_shared<ZVM::Leagues::Definition_ZVM_Leagues_Participant>("Opal", 4242, "Avatars/Bot");
+      std::make_shared<ZVM::Leagues::Definition_ZVM_Leagues_Participant>("Opal", 4242,
+                                                                         "Avatars/Bot");
   // A spinning sound of 0.8 s.
   const Rollmere::HookPtr spinning = audioHooks->wheelScreenSpinningSound;
   auto timed = std::make_shared<ZVM::Shell::Hook_ZVM_Audio>();
@@ -410,31 +430,38 @@ TEST_F(WheelPageTest, TheFirstPlusGamesWheelHighlightsTheSpinHintsTheCollectAndF
   EXPECT_EQ(Shown()->opponentAvatar->GetSprite(), bot);
   EXPECT_EQ(Shown()->playerPointer->GetTransform()->LocalScale().x, 0.0f) << "the pointers grow in";
   frames->Tick(2);
-  auto* first = dynamic_cast<Button_Roll_Mere_Die_Face*>(Shown()->wheelSegments[0]->dieFaceButton.Get());
+  auto* first =
+      dynamic_cast<Button_Roll_Mere_Die_Face*>(Shown()->wheelSegments[0]->dieFaceButton.Get());
   ASSERT_NE(first, nullptr);
   EXPECT_LT(first->GetTransform()->LocalPosition().y, -30.0f) << "the faces leave from the hub";
-  EXPECT_GT(std::fabs(Normal(first->GetTransform()->LocalEulerAngles().z) - Normal(0.0f)), 100.0f) << "turning";
+  EXPECT_GT(std::fabs(Normal(first->GetTransform()->LocalEulerAngles().z) - Normal(0.0f)), 100.0f)
+      << "turning";
   // Before the player's first spin ever the spin button lights up once the faces are in.
-  ASSERT_GE(SecondsUntil([&] { return Shown()->spinButtonHighlight->GetSceneObject()->ActiveSelf(); }, 2.0f), 0.0f);
+  ASSERT_GE(SecondsUntil(
+                [&] { return Shown()->spinButtonHighlight->GetSceneObject()->ActiveSelf(); }, 2.0f),
+            0.0f);
   EXPECT_FLOAT_EQ(first->GetTransform()->LocalPosition().y, 0.0f);
   EXPECT_FLOAT_EQ(Shown()->playerPointer->GetTransform()->LocalScale().x, 1.0f);
 
   // The spin: the landing sound waits for the spinning sound.
-  ASSERT_GE(SecondsUntil([&] {
-              ui->DismissNewlyUnlockedFaceInfoPopup();  // nothing when the intro asked for none
-              for (const auto& request : audio->requestsToAdd()) {
-                if (request->requestedHook == audioHooks->wheelScreenSpinLandSound) return true;
-              }
-              for (const auto& request : audio->activeRequests()) {
-                if (request->requestedHook == audioHooks->wheelScreenSpinLandSound) return true;
-              }
-              return false;
-            }, 3.0f),
+  ASSERT_GE(SecondsUntil(
+                [&] {
+                  ui->DismissNewlyUnlockedFaceInfoPopup();  // nothing when the intro asked for none
+                  for (const auto& request : audio->requestsToAdd()) {
+                    if (request->requestedHook == audioHooks->wheelScreenSpinLandSound) return true;
+                  }
+                  for (const auto& request : audio->activeRequests()) {
+                    if (request->requestedHook == audioHooks->wheelScreenSpinLandSound) return true;
+                  }
+                  return false;
+                },
+                3.0f),
             0.0f);
   float landDelay = -1.0f;
   for (const auto* list : {&audio->requestsToAdd(), &audio->activeRequests()}) {
     for (const auto& request : *list) {
-      if (request->requestedHook == audioHooks->wheelScreenSpinLandSound) landDelay = request->RemainingStartDelay();
+      if (request->requestedHook == audioHooks->wheelScreenSpinLandSound)
+        landDelay = request->RemainingStartDelay();
     }
   }
   EXPECT_NEAR(landDelay, 0.8f, 0.06f);
@@ -476,7 +503,10 @@ TEST_F(WheelPageTest, AfterAPlusGameCompletedTheSpinButtonIsNotHighlighted) {
   Shown()->spinButtonHighlight->GetSceneObject()->SetActive(true);
   ui->ShowWheelPopup();
   ASSERT_TRUE(Displayed());
-  ASSERT_GE(SecondsUntil([&] { return !Shown()->spinButtonHighlight->GetSceneObject()->ActiveSelf(); }, 2.0f), 0.0f);
+  ASSERT_GE(
+      SecondsUntil([&] { return !Shown()->spinButtonHighlight->GetSceneObject()->ActiveSelf(); },
+                   2.0f),
+      0.0f);
   frames->TickFor(0.5);
   EXPECT_FALSE(Shown()->spinButtonHighlight->GetSceneObject()->ActiveSelf());
 }

@@ -29,7 +29,8 @@ using Rollmere::Controller_Checkpoint;
 using Rollmere::Elements_Checkpoint;
 using T = Rollmere::Slot_Roll_Mere_ScoreType;
 
-const KVXLayout kPhonePortrait(KVXLayout::LayoutDevices::Phone, KVXLayout::LayoutOrientations::Portrait,
+const KVXLayout kPhonePortrait(KVXLayout::LayoutDevices::Phone,
+                               KVXLayout::LayoutOrientations::Portrait,
                                KVXLayout::LayoutAspectRatios::Any);
 
 TEST(CheckpointLeadTest, TheBoxesSwapWhenTheLeadChanged) {
@@ -38,18 +39,16 @@ TEST(CheckpointLeadTest, TheBoxesSwapWhenTheLeadChanged) {
     bool changed;
   };
   const Case cases[] = {
-      {0, 0, 10, 5, true},    // the player moves up
-      {0, 0, 5, 10, false},   // the player stays below
-      {10, 10, 12, 10, true},
-      {10, 10, 10, 12, false},
+      {0, 0, 10, 5, true},   // the player moves up
+      {0, 0, 5, 10, false},  // the player stays below
+      {10, 10, 12, 10, true},  {10, 10, 10, 12, false},
       {10, 0, 10, 12, true},  // the opponent takes the lead from a player who led
-      {0, 0, 0, 0, false},
-      {5, 10, 12, 10, true},
+      {0, 0, 0, 0, false},     {5, 10, 12, 10, true},
       {12, 10, 20, 15, false},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(Controller_Checkpoint::HasLeadChangedSinceLastCheckpoint(c.pastPlayer, c.pastOpponent, c.player,
-                                                                       c.opponent),
+    EXPECT_EQ(Controller_Checkpoint::HasLeadChangedSinceLastCheckpoint(c.pastPlayer, c.pastOpponent,
+                                                                       c.player, c.opponent),
               c.changed)
         << c.pastPlayer << "-" << c.pastOpponent << " to " << c.player << "-" << c.opponent;
   }
@@ -85,10 +84,14 @@ class CheckpointPopupTest : public match_test_support::MatchRun {
     layout->_layoutType = kPhonePortrait;
     auto* text = eng::SceneObject::Create("PlayerText", layoutObject);
     layout->playerScoreText = text->AddComponent<eng::Label>();
-    layout->playerAvatar = eng::SceneObject::Create("PlayerAvatar", layoutObject)->AddComponent<eng::Image>();
-    layout->opponentAvatar = eng::SceneObject::Create("OpponentAvatar", layoutObject)->AddComponent<eng::Image>();
-    layout->opponentScoreText = eng::SceneObject::Create("OpponentText", layoutObject)->AddComponent<eng::Label>();
-    layout->continueButton = eng::SceneObject::Create("Continue", layoutObject)->AddComponent<eng::Button>();
+    layout->playerAvatar =
+        eng::SceneObject::Create("PlayerAvatar", layoutObject)->AddComponent<eng::Image>();
+    layout->opponentAvatar =
+        eng::SceneObject::Create("OpponentAvatar", layoutObject)->AddComponent<eng::Image>();
+    layout->opponentScoreText =
+        eng::SceneObject::Create("OpponentText", layoutObject)->AddComponent<eng::Label>();
+    layout->continueButton =
+        eng::SceneObject::Create("Continue", layoutObject)->AddComponent<eng::Button>();
     layout->playerScoreBox = Box(layoutObject, "PlayerBox");
     layout->opponentScoreBox = Box(layoutObject, "OpponentBox");
     templ->layoutPrefabs.emplace_back(layout);
@@ -97,9 +100,12 @@ class CheckpointPopupTest : public match_test_support::MatchRun {
   }
 
   void SetTotals(int player, int opponent) {
-    for (auto [model, total] : {std::pair{driver->humanGameModel(), player}, std::pair{driver->opponentGameModel(), opponent}}) {
-      for (auto& entry : model->allScoreSlots) entry.slot.scoredValue = Rollmere::Slot_Roll_Mere_Score::NO_SCORE_YET;
-      model->allScoreSlots[static_cast<size_t>(model->GetIndexFromSlotType(T::Chance))].slot.scoredValue = total;
+    for (auto [model, total] : {std::pair{driver->humanGameModel(), player},
+                                std::pair{driver->opponentGameModel(), opponent}}) {
+      for (auto& entry : model->allScoreSlots)
+        entry.slot.scoredValue = Rollmere::Slot_Roll_Mere_Score::NO_SCORE_YET;
+      model->allScoreSlots[static_cast<size_t>(model->GetIndexFromSlotType(T::Chance))]
+          .slot.scoredValue = total;
       model->scoredSlotsOrder = {T::Chance};
       model->turnIndex = 1;
     }
@@ -107,7 +113,8 @@ class CheckpointPopupTest : public match_test_support::MatchRun {
   }
   bool PlayerOnTop() const {
     Elements_Checkpoint* shown = popup->currentlyDisplayedElement();
-    return shown->playerScoreBox->GetComponent<eng::LayoutRect>()->AnchorMin() == shown->upperScoreAnchors.anchorMin;
+    return shown->playerScoreBox->GetComponent<eng::LayoutRect>()->AnchorMin() ==
+           shown->upperScoreAnchors.anchorMin;
   }
   bool Shown() const { return popup && ui->IsViewDisplayed(popup.Get()); }
   // Seconds until the popup is gone, or -1.
@@ -144,7 +151,8 @@ TEST_F(CheckpointPopupTest, ItClosesAfterTheDelayOrAfterTheSwapAndStoresBothTota
     ui->ShowView(popup.Get());
     ASSERT_TRUE(Shown());
     frames->Tick();
-    EXPECT_EQ(popup->currentlyDisplayedElement()->playerScoreText->Text(), std::to_string(c.player));
+    EXPECT_EQ(popup->currentlyDisplayedElement()->playerScoreText->Text(),
+              std::to_string(c.player));
     const bool before = PlayerOnTop();
     const float gone = SecondsUntilGone();
     // Shown, then the 0.5 s swap and 0.5 s, or 1.0 s at once; a few frames of showing aside.
@@ -164,12 +172,14 @@ TEST_F(CheckpointPopupTest, ContinueOrTheDimmerClosesItAtOnceAndTheDismissalHand
     bool dimmer;
     bool plus;
   };
-  const Case cases[] = {{"Continue, standard", false, false}, {"the dimmer, standard", true, false},
+  const Case cases[] = {{"Continue, standard", false, false},
+                        {"the dimmer, standard", true, false},
                         {"Continue, plus", false, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     SetTotals(20, 10);
-    driver->activeGameState()->gameType = c.plus ? Rollmere::GameType::Plus : Rollmere::GameType::Standard;
+    driver->activeGameState()->gameType =
+        c.plus ? Rollmere::GameType::Plus : Rollmere::GameType::Standard;
     driver->isPendingWheelSpin = true;
     ui->ShowView(popup.Get());
     frames->Tick(3);
@@ -203,14 +213,14 @@ TEST_F(CheckpointPopupTest, TheQueueStepEndsAtTheDismissalAndItsOwnersMayGoInsid
     SetTotals(20, 10);
     int ended = 0;
     KVX::KVXSequenceQueue queue;
-    queue.Enqueue({popup->MakeShowStep(),
-                   std::make_shared<KVX::KVXSequenceableAction>(
-                       [&](std::function<void()> done) {
-                         ++ended;
-                         if (c.destroyPopup && popup) eng::DestroyImmediate(popup->GetSceneObject());
-                         done();
-                       },
-                       nullptr, false, false)});
+    queue.Enqueue({popup->MakeShowStep(), std::make_shared<KVX::KVXSequenceableAction>(
+                                              [&](std::function<void()> done) {
+                                                ++ended;
+                                                if (c.destroyPopup && popup)
+                                                  eng::DestroyImmediate(popup->GetSceneObject());
+                                                done();
+                                              },
+                                              nullptr, false, false)});
     queue.Begin(nullptr, nullptr, nullptr);
     frames->Tick(2);
     EXPECT_TRUE(!popup || Shown() || ended == 1);
@@ -259,12 +269,14 @@ TEST_F(CheckpointPopupTest, ACheckpointOfEitherGameTypeShowsTheScoresBeforeGoing
   for (bool plus : {false, true}) {
     SCOPED_TRACE(plus ? "plus" : "standard");
     SetTotals(20, 10);
-    driver->activeGameState()->gameType = plus ? Rollmere::GameType::Plus : Rollmere::GameType::Standard;
+    driver->activeGameState()->gameType =
+        plus ? Rollmere::GameType::Plus : Rollmere::GameType::Standard;
     driver->isPendingWheelSpin = true;
     board.clear();
     driver->HandleCheckpointStarted();
     ASSERT_TRUE(frames->TickUntil([this] { return Shown(); }, 200)) << "the popup comes";
-    EXPECT_EQ(std::count(board.begin(), board.end(), "ShowSpinButton(true)"), 0) << "nothing before it closes";
+    EXPECT_EQ(std::count(board.begin(), board.end(), "ShowSpinButton(true)"), 0)
+        << "nothing before it closes";
     const float gone = SecondsUntilGone();
     EXPECT_NEAR(gone, 1.0f, 0.2f);
     EXPECT_EQ(std::count(board.begin(), board.end(), "ShowSpinButton(true)"), plus ? 1 : 0);
@@ -277,7 +289,8 @@ TEST_F(CheckpointPopupTest, ACheckpointOfEitherGameTypeShowsTheScoresBeforeGoing
 TEST_F(CheckpointPopupTest, ItShowsTheUsersAvatarAndTheLeagueOpponents) {
   const match_test_support::AvatarPictures pictures;
   leagues->activeLeaguesPlayers[1].participantDefinition =
-      std::make_shared<ZVM::Leagues::Definition_ZVM_Leagues_Participant>("Opal", 4242, "Avatars/Bot");
+      std::make_shared<ZVM::Leagues::Definition_ZVM_Leagues_Participant>("Opal", 4242,
+                                                                         "Avatars/Bot");
   SetTotals(20, 10);
   ui->ShowView(popup.Get());
   frames->Tick();

@@ -22,7 +22,8 @@ namespace flow_dice_ui_popups_test {
 using KVX::KVXLayout;
 using Rollmere::GameType;
 
-const KVXLayout kPhonePortrait(KVXLayout::LayoutDevices::Phone, KVXLayout::LayoutOrientations::Portrait,
+const KVXLayout kPhonePortrait(KVXLayout::LayoutDevices::Phone,
+                               KVXLayout::LayoutOrientations::Portrait,
                                KVXLayout::LayoutAspectRatios::Any);
 constexpr const char* kOnboarding = "UI/Dice/OnboardingTest";
 
@@ -43,8 +44,9 @@ eng::SceneObject* OnboardingTemplate() {
   layout->_layoutType = kPhonePortrait;
   eng::SceneObject* object = layout->GetSceneObject();
   layout->titleTMP = Part<eng::Label>(object, "Title");
-  layout->gameTypeBodyContainers = {{GameType::Standard, eng::SceneObject::Create("StandardBody", object)},
-                                    {GameType::Plus, eng::SceneObject::Create("PlusBody", object)}};
+  layout->gameTypeBodyContainers = {
+      {GameType::Standard, eng::SceneObject::Create("StandardBody", object)},
+      {GameType::Plus, eng::SceneObject::Create("PlusBody", object)}};
   layout->closeButton = Part<eng::Button>(object, "Close");
   layout->dealButton = Part<eng::Button>(object, "Deal");
   templ->layoutPrefabs.emplace_back(layout);
@@ -56,9 +58,12 @@ class DiceUIPopupsTest : public match_test_support::MatchRun {
   void SetUp() override {
     MatchRun::SetUp();
     eng::AssetRegistry::RegisterTemplate(kOnboarding, [] { return OnboardingTemplate(); });
-    auto defs = ui->_prefabDefs ? std::make_shared<Rollmere::Definitions_Roll_Mere_Lazy_Loading>(*ui->_prefabDefs)
-                                : std::make_shared<Rollmere::Definitions_Roll_Mere_Lazy_Loading>();
-    defs->onboardingPopupPath.SetAssetPath(std::string("Assets/Game/Resources/") + kOnboarding + ".prefab");
+    auto defs =
+        ui->_prefabDefs
+            ? std::make_shared<Rollmere::Definitions_Roll_Mere_Lazy_Loading>(*ui->_prefabDefs)
+            : std::make_shared<Rollmere::Definitions_Roll_Mere_Lazy_Loading>();
+    defs->onboardingPopupPath.SetAssetPath(std::string("Assets/Game/Resources/") + kOnboarding +
+                                           ".prefab");
     ui->_prefabDefs = defs;
   }
   void TearDown() override {
@@ -77,13 +82,15 @@ TEST_F(DiceUIPopupsTest, TheOnboardingPopupShowsOnceAndItsDealStartsATutorialGam
     bool deal;
   };
   ASSERT_TRUE(audioHooks);
-  for (const Case& c : {Case{GameType::Plus, GameType::Plus, true}, Case{GameType::Standard, GameType::Standard, true},
+  for (const Case& c : {Case{GameType::Plus, GameType::Plus, true},
+                        Case{GameType::Standard, GameType::Standard, true},
                         Case{GameType::Plus, GameType::Plus, false}}) {
     SCOPED_TRACE(static_cast<int>(c.target));
     board.clear();
     Played();
     ui->ShowOnboardingPopup(c.target);
-    const eng::ObjPtr<Rollmere::Controller_Roll_Mere_Onboarding_Popup> popup = ui->onboardingPopupController;
+    const eng::ObjPtr<Rollmere::Controller_Roll_Mere_Onboarding_Popup> popup =
+        ui->onboardingPopupController;
     ASSERT_TRUE(popup);
     frames->Tick(3);
     EXPECT_TRUE(ui->IsViewDisplayed(popup.Get()));
@@ -97,7 +104,8 @@ TEST_F(DiceUIPopupsTest, TheOnboardingPopupShowsOnceAndItsDealStartsATutorialGam
     const auto played = Played();
     EXPECT_EQ(Count(played, audioHooks->onboardingPopupDealSound), c.deal ? 1 : 0);
     EXPECT_EQ(Count(played, audioHooks->popupCloseSound), c.deal ? 0 : 1);
-    const std::string dealt = "DealNewGame(" + std::to_string(static_cast<int>(c.dealt)) + ", true, true)";
+    const std::string dealt =
+        "DealNewGame(" + std::to_string(static_cast<int>(c.dealt)) + ", true, true)";
     EXPECT_EQ(std::count(board.begin(), board.end(), dealt), c.deal ? 1 : 0);
     if (c.deal) {
       EXPECT_EQ(driver->activeGameState()->gameType, c.dealt);
@@ -139,7 +147,8 @@ TEST_F(DiceUIPopupsTest, TheLeaguesHubsCashRefreshShowsTheInfoPanelsBubble) {
   panelView->_layoutType = kPhonePortrait;
   panelView->cashBubble = eng::SceneObject::Create("CashBubble", panelObject);
   panelView->cashBubble->SetActive(false);
-  auto* panel = eng::SceneObject::Create("InfoPanel")->AddComponent<Rollmere::Controller_Roll_Mere_Game_Info_Panel>();
+  auto* panel = eng::SceneObject::Create("InfoPanel")
+                    ->AddComponent<Rollmere::Controller_Roll_Mere_Game_Info_Panel>();
   panel->layoutPrefabs.emplace_back(panelView);
   panel->Init(kPhonePortrait, kPhonePortrait);
   ui->gameInfoPanelController = panel;

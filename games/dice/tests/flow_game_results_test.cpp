@@ -15,9 +15,9 @@
 #include "engine/anim/animation_clip.h"
 #include "engine/anim/animator.h"
 #include "engine/assets/asset_registry.h"
+#include "engine/core/scene_object.h"
 #include "engine/fx/particle_system.h"
 #include "engine/graphics/material.h"
-#include "engine/core/scene_object.h"
 #include "engine/graphics/texture2d.h"
 #include "engine/text/label.h"
 #include "engine/ui/image.h"
@@ -42,12 +42,15 @@ using Rollmere::Controller_Game_Results;
 using Rollmere::Elements_Game_Results;
 using T = Rollmere::Slot_Roll_Mere_ScoreType;
 
-const KVXLayout kPhonePortrait(KVXLayout::LayoutDevices::Phone, KVXLayout::LayoutOrientations::Portrait,
+const KVXLayout kPhonePortrait(KVXLayout::LayoutDevices::Phone,
+                               KVXLayout::LayoutOrientations::Portrait,
                                KVXLayout::LayoutAspectRatios::Any);
 
 class HubUI final : public ZVM::Leagues::Manager_ZVM_Leagues_UI {
  public:
-  void ShowLeaguesHubUI(bool withEndOfGameAnimations) override { calls->push_back(withEndOfGameAnimations ? "Hub(anim)" : "Hub"); }
+  void ShowLeaguesHubUI(bool withEndOfGameAnimations) override {
+    calls->push_back(withEndOfGameAnimations ? "Hub(anim)" : "Hub");
+  }
   void ShowHubForEndOfGame() override { calls->push_back("HubForEndOfGame"); }
   std::vector<std::string>* calls = nullptr;
 };
@@ -66,7 +69,8 @@ Box_Results_Score* Box(eng::SceneObject* parent, const char* name, float y) {
   box->avatar = eng::SceneObject::Create("Avatar", object)->AddComponent<eng::Image>();
   box->gleamEffectImage = eng::SceneObject::Create("Gleam", object)->AddComponent<eng::Image>();
   box->leaguesPointsContainer = eng::SceneObject::Create("Points", object);
-  box->leaguesPointsBadge = eng::SceneObject::Create("Badge", box->leaguesPointsContainer.Get())->AddComponent<eng::Image>();
+  box->leaguesPointsBadge = eng::SceneObject::Create("Badge", box->leaguesPointsContainer.Get())
+                                ->AddComponent<eng::Image>();
   box->leaguesPointsLabel = Text(box->leaguesPointsContainer.Get(), "PointsText");
   return box;
 }
@@ -104,11 +108,15 @@ class GameResultsTest : public match_test_support::MatchRun {
   }
 
   void SetTotals(int player, int opponent) {
-    for (auto [model, total] : {std::pair{driver->humanGameModel(), player}, std::pair{driver->opponentGameModel(), opponent}}) {
-      for (auto& entry : model->allScoreSlots) entry.slot.scoredValue = entry.slotType == T::BonusQuintzo ? 0 : 1;
-      model->allScoreSlots[static_cast<size_t>(model->GetIndexFromSlotType(T::Chance))].slot.scoredValue = 0;
+    for (auto [model, total] : {std::pair{driver->humanGameModel(), player},
+                                std::pair{driver->opponentGameModel(), opponent}}) {
+      for (auto& entry : model->allScoreSlots)
+        entry.slot.scoredValue = entry.slotType == T::BonusQuintzo ? 0 : 1;
+      model->allScoreSlots[static_cast<size_t>(model->GetIndexFromSlotType(T::Chance))]
+          .slot.scoredValue = 0;
       const int rest = Rollmere::Scoring_Roll_Mere::GetTotalScore(model);
-      model->allScoreSlots[static_cast<size_t>(model->GetIndexFromSlotType(T::Chance))].slot.scoredValue = total - rest;
+      model->allScoreSlots[static_cast<size_t>(model->GetIndexFromSlotType(T::Chance))]
+          .slot.scoredValue = total - rest;
     }
   }
 
@@ -123,7 +131,8 @@ class GameResultsTest : public match_test_support::MatchRun {
     auto* layout = object->AddComponent<Elements_Game_Results>();
     layout->_layoutType = kPhonePortrait;
     layout->presentationParams = std::make_shared<KVX::KVXPresentationParams>();
-    auto* header = eng::SceneObject::Create("Header", object)->AddComponent<ZVM::Leagues::View_ZVM_Leagues_Results_Header>();
+    auto* header = eng::SceneObject::Create("Header", object)
+                       ->AddComponent<ZVM::Leagues::View_ZVM_Leagues_Results_Header>();
     header->leaguesContent = eng::SceneObject::Create("League", header->GetSceneObject());
     header->leaguesSubHeaderLabel = Text(header->leaguesContent.Get(), "Sub");
     layout->headerView = header;
@@ -150,11 +159,13 @@ class GameResultsTest : public match_test_support::MatchRun {
     layout->nextButton->label = Text(next, "Label");
     layout->trophyImage = eng::SceneObject::Create("Trophy", object)->AddComponent<eng::Image>();
     layout->trophyDefaultFastMaterial = fastMaterial;
-    layout->victoryParticles = eng::SceneObject::Create("Victory", object)->AddComponent<eng::ParticleSystem>();
+    layout->victoryParticles =
+        eng::SceneObject::Create("Victory", object)->AddComponent<eng::ParticleSystem>();
     layout->victoryParticles->Main().playOnAwake = false;
     auto* clipHolder = layout->trophyImage->GetSceneObject()->AddComponent<eng::Animation>();
     auto clip = std::make_shared<eng::AnimationClip>("Trophy");
-    clip->SetCurve("", eng::AnimatedProperty::LocalScaleX, eng::AnimationCurve::Linear(0, 0, 1.0f, 1));
+    clip->SetCurve("", eng::AnimatedProperty::LocalScaleX,
+                   eng::AnimationCurve::Linear(0, 0, 1.0f, 1));
     clipHolder->SetClip(clip);
     layout->trophyAnimation = clipHolder;
     layout->godRayGroup = eng::SceneObject::Create("Rays", object);
@@ -171,7 +182,9 @@ class GameResultsTest : public match_test_support::MatchRun {
     };
     return results;
   }
-  Elements_Game_Results* Shown(Controller_Game_Results* results) const { return results->currentlyDisplayedElement(); }
+  Elements_Game_Results* Shown(Controller_Game_Results* results) const {
+    return results->currentlyDisplayedElement();
+  }
 
   std::shared_ptr<HubUI> hub;
   std::vector<std::string> calls;
@@ -217,13 +230,18 @@ TEST_F(GameResultsTest, TheCopiesLandAfterThePresentationAndTheTrophyWithTheirTo
       elapsed += static_cast<float>(frames->Step());
       if (!trophyAt && shown->trophyImage->GetSceneObject()->ActiveSelf()) trophyAt = elapsed;
       if (!particlesAt && shown->victoryParticles->IsPlaying()) particlesAt = elapsed;
-      if (!opponentAt && shown->opponentScoreBox->totalScoreText->Text() == std::to_string(c.opponent)) opponentAt = elapsed;
-      if (!playerAt && shown->playerScoreBox->totalScoreText->Text() == std::to_string(c.player)) playerAt = elapsed;
+      if (!opponentAt &&
+          shown->opponentScoreBox->totalScoreText->Text() == std::to_string(c.opponent))
+        opponentAt = elapsed;
+      if (!playerAt && shown->playerScoreBox->totalScoreText->Text() == std::to_string(c.player))
+        playerAt = elapsed;
     }
     const float d = 0.2f;
     ASSERT_TRUE(trophyAt && opponentAt && playerAt);
     // Each nested sequence starts its members a frame or two late, never early.
-    auto near = [](float at, float expected) { return at >= expected - 0.05f && at <= expected + 0.15f; };
+    auto near = [](float at, float expected) {
+      return at >= expected - 0.05f && at <= expected + 0.15f;
+    };
     EXPECT_TRUE(near(*trophyAt, d)) << *trophyAt;
     // The burst comes with the trophy, for a loss too.
     ASSERT_TRUE(particlesAt);
@@ -236,9 +254,12 @@ TEST_F(GameResultsTest, TheCopiesLandAfterThePresentationAndTheTrophyWithTheirTo
     EXPECT_EQ(shown->headerView->leaguesSubHeaderLabel->Text(), Loc(c.header));
     EXPECT_EQ(shown->trophyImage->GetSprite(), c.firstTrophy ? first : second);
     EXPECT_EQ(shown->godRayGroup->ActiveSelf(), c.rays);
-    EXPECT_EQ(shown->playerScoreBox->gleamEffectImage->GetSceneObject()->ActiveSelf(), c.playerGleams);
-    EXPECT_EQ(shown->opponentScoreBox->gleamEffectImage->GetSceneObject()->ActiveSelf(), !c.playerGleams);
-    EXPECT_FLOAT_EQ(shown->playerScoreBox->GetComponent<eng::LayoutRect>()->AnchorMin().y, c.swapped ? 0.0f : 0.5f);
+    EXPECT_EQ(shown->playerScoreBox->gleamEffectImage->GetSceneObject()->ActiveSelf(),
+              c.playerGleams);
+    EXPECT_EQ(shown->opponentScoreBox->gleamEffectImage->GetSceneObject()->ActiveSelf(),
+              !c.playerGleams);
+    EXPECT_FLOAT_EQ(shown->playerScoreBox->GetComponent<eng::LayoutRect>()->AnchorMin().y,
+                    c.swapped ? 0.0f : 0.5f);
     EXPECT_EQ(shown->playerScoreBox->leaguesPointsLabel->Text(), c.playerPoints);
     EXPECT_EQ(shown->opponentScoreBox->leaguesPointsLabel->Text(), c.opponentPoints);
     // The points show 2.5 s after the trophy's clip.
@@ -271,7 +292,8 @@ TEST_F(GameResultsTest, WithoutAnOpponentOnlyThePlayersCopyFliesStillAfterBothDe
   EXPECT_FALSE(shown->opponentScoreBox->GetSceneObject()->ActiveSelf());
   EXPECT_FALSE(shown->headerDummyOpponentAvatar->GetSceneObject()->ActiveSelf());
   EXPECT_TRUE(shown->headerDummyTurnAnimator->GetBool("IsSinglePlayer"));
-  EXPECT_TRUE(shown->headerDummyTurnAnimator->GetBool("IsPlayerTurn")) << "a single player's turn is left as it was";
+  EXPECT_TRUE(shown->headerDummyTurnAnimator->GetBool("IsPlayerTurn"))
+      << "a single player's turn is left as it was";
   EXPECT_EQ(shown->opponentScoreBox->totalScoreText->Text(), "0");
   ui->DismissViewImmediately(results.Get());
   frames->Tick(2);
@@ -281,7 +303,8 @@ TEST_F(GameResultsTest, TheFirstNextMayGoToThePromptThenTheBadgeCarriesThePoints
   SetTotals(200, 150);
   auto* badgeObject = eng::SceneObject::Create("Tally");
   badgeObject->AddComponent<eng::LayoutRect>();
-  hub->leaguesPointsTallyBadge = badgeObject->AddComponent<ZVM::Leagues::Badge_ZVM_Leagues_Points_Tally>();
+  hub->leaguesPointsTallyBadge =
+      badgeObject->AddComponent<ZVM::Leagues::Badge_ZVM_Leagues_Points_Tally>();
   hub->leaguesPointsTallyBadge->pointsLabel = Text(badgeObject, "Points");
   promptShows = true;
   eng::ObjPtr<Controller_Game_Results> results(Make(true));
@@ -362,12 +385,15 @@ TEST_F(GameResultsTest, TheTrayFitsTabletsAndTallPortraitPhonesOnly) {
   };
   using D = KVXLayout::LayoutDevices;
   using O = KVXLayout::LayoutOrientations;
-  const Case cases[] = {{D::Phone, O::Portrait, 1000, 1800, true},  {D::Phone, O::Portrait, 1000, 1700, false},
-                        {D::Tablet, O::Portrait, 1000, 1300, true}, {D::Tablet, O::Landscape, 1300, 1000, true},
+  const Case cases[] = {{D::Phone, O::Portrait, 1000, 1800, true},
+                        {D::Phone, O::Portrait, 1000, 1700, false},
+                        {D::Tablet, O::Portrait, 1000, 1300, true},
+                        {D::Tablet, O::Landscape, 1300, 1000, true},
                         {D::Phone, O::Landscape, 1800, 1000, false}};
   for (const Case& c : cases) {
-    EXPECT_EQ(Controller_Game_Results::IsTraySupported(KVXLayout(c.device, c.orientation, KVXLayout::LayoutAspectRatios::Any),
-                                                       c.width, c.height),
+    EXPECT_EQ(Controller_Game_Results::IsTraySupported(
+                  KVXLayout(c.device, c.orientation, KVXLayout::LayoutAspectRatios::Any), c.width,
+                  c.height),
               c.supported)
         << c.width << "x" << c.height;
   }
@@ -387,7 +413,9 @@ TEST_F(GameResultsTest, DestroyingTheScreenFromItsPromptOrItsTimersIsSafe) {
         return true;
       };
     } else {
-      results->ForEachLayout([destroy](Elements_Game_Results* layout) { layout->SetResultsAnimationCompleteAction(destroy); });
+      results->ForEachLayout([destroy](Elements_Game_Results* layout) {
+        layout->SetResultsAnimationCompleteAction(destroy);
+      });
     }
     ui->ShowView(results.Get(), nullptr, nullptr, true, false);
     frames->TickFor(8.0);

@@ -27,20 +27,20 @@
 #include "games/dice/app/settings_roll_mere_user.h"
 #include "games/dice/bots/assets_roll_mere_bots.h"
 #include "games/dice/match/state_roll_mere_game.h"
+#include "games/dice/model/scoring_roll_mere.h"
 #include "games/dice/screens/board/controller_roll_mere_action_button.h"
 #include "games/dice/screens/board/controller_roll_mere_player_tray.h"
+#include "games/dice/screens/board/controller_roll_mere_scorecard.h"
 #include "games/dice/screens/board/view_roll_mere_die.h"
 #include "games/dice/screens/flow/box_results_score.h"
 #include "games/dice/screens/flow/controller_checkpoint.h"
 #include "games/dice/screens/flow/controller_game_results.h"
-#include "games/dice/screens/board/controller_roll_mere_scorecard.h"
 #include "games/dice/screens/flow/controller_roll_mere_handheld_ftue.h"
 #include "games/dice/screens/steps_roll_mere_handheld_ftue.h"
 #include "games/dice/tests/board_on_screen.h"
 #include "games/dice/tests/board_test_templates.h"
 #include "games/dice/tests/faces_screens.h"
 #include "games/dice/tests/match_test_support.h"
-#include "games/dice/model/scoring_roll_mere.h"
 #include "games/rules/dice/yacht_game_log.h"
 #include "testing/ui_driver.h"
 
@@ -56,7 +56,8 @@ using board_on_screen::Node;
 using board_on_screen::Square;
 using board_on_screen::Stretch;
 
-const KVXLayout kPhonePortrait(KVXLayout::LayoutDevices::Phone, KVXLayout::LayoutOrientations::Portrait,
+const KVXLayout kPhonePortrait(KVXLayout::LayoutDevices::Phone,
+                               KVXLayout::LayoutOrientations::Portrait,
                                KVXLayout::LayoutAspectRatios::Any);
 constexpr const char* kTemplate = "UI/Dice/HandheldTest";
 
@@ -121,19 +122,24 @@ class HandheldTutorialTest : public match_test_support::MatchRun {
     KVX::KVXUIManager::currentLayout = kPhonePortrait;
     taps = std::make_unique<testing_support::UiDriver>(*frames);
     Rollmere::Settings_Roll_Mere_User::instance().handednessPreference = KVX::KVXHandedness::Right;
-    if (!KVX::KVXInputManager::instance()) eng::SceneObject::Create("Input")->AddComponent<KVX::KVXInputManager>();
+    if (!KVX::KVXInputManager::instance())
+      eng::SceneObject::Create("Input")->AddComponent<KVX::KVXInputManager>();
     ASSERT_TRUE(board_on_screen::MakeBoardOnScreen(*ui, onScreen));
     boardObject = onScreen.board;
     eng::AssetRegistry::RegisterTemplate(kTemplate, [] { return TutorialTemplate(); });
-    auto defs = ui->_prefabDefs ? std::make_shared<Rollmere::Definitions_Roll_Mere_Lazy_Loading>(*ui->_prefabDefs)
-                                : std::make_shared<Rollmere::Definitions_Roll_Mere_Lazy_Loading>();
-    defs->handheldClassicFtuePath.SetAssetPath(std::string("Assets/Game/Resources/") + kTemplate + ".prefab");
+    auto defs =
+        ui->_prefabDefs
+            ? std::make_shared<Rollmere::Definitions_Roll_Mere_Lazy_Loading>(*ui->_prefabDefs)
+            : std::make_shared<Rollmere::Definitions_Roll_Mere_Lazy_Loading>();
+    defs->handheldClassicFtuePath.SetAssetPath(std::string("Assets/Game/Resources/") + kTemplate +
+                                               ".prefab");
     ui->_prefabDefs = defs;
     ui->tooltipDisplayer = [this](const Rollmere::Settings_Tooltip& settings) {
       tooltips.push_back(settings);
       if (onTooltip) onTooltip();
     };
-    driver->handheldFTUESteps = Rollmere::Steps_Roll_Mere_Handheld_FTUE::Load("Settings/Dice/HandheldTestSteps");
+    driver->handheldFTUESteps =
+        Rollmere::Steps_Roll_Mere_Handheld_FTUE::Load("Settings/Dice/HandheldTestSteps");
     ASSERT_NE(driver->handheldFTUESteps, nullptr);
     driver->neverShowAreYouSureWarnings = true;
     if (!tutorial) {
@@ -177,7 +183,9 @@ class HandheldTutorialTest : public match_test_support::MatchRun {
   }
 
   Controller_Roll_Mere_Handheld_FTUE* Tutorial() const { return ui->handHeldFTUEController.Get(); }
-  Elements_Roll_Mere_Handheld_FTUE* View() const { return Tutorial() ? Tutorial()->currentlyDisplayedElement() : nullptr; }
+  Elements_Roll_Mere_Handheld_FTUE* View() const {
+    return Tutorial() ? Tutorial()->currentlyDisplayedElement() : nullptr;
+  }
   eng::Button* Die(int32_t index) const { return ui->dicePlayerTray->GetButtonForDieIndex(index); }
   eng::Transform* Holder(int32_t index) const {
     eng::Transform* holder = ui->dicePlayerTray->GetTransformOfDice(index);
@@ -185,7 +193,9 @@ class HandheldTutorialTest : public match_test_support::MatchRun {
     return holder != nullptr ? holder : boardObject->GetTransform();
   }
   int32_t SlotIndex(T type) const { return driver->humanGameModel()->GetIndexFromSlotType(type); }
-  eng::Button* Icon(T type) const { return ui->scoreCardController->GetButtonOfScoreCategory(SlotIndex(type)); }
+  eng::Button* Icon(T type) const {
+    return ui->scoreCardController->GetButtonOfScoreCategory(SlotIndex(type));
+  }
 
   void TapOn(eng::Component* target) {
     ASSERT_NE(target, nullptr);
@@ -194,7 +204,8 @@ class HandheldTutorialTest : public match_test_support::MatchRun {
   }
   // The resumed game's way: the tutorial made anew at the driver's step.
   void Resume(int32_t step) {
-    if (Controller_Roll_Mere_Handheld_FTUE* shown = Tutorial()) eng::DestroyImmediate(shown->GetSceneObject());
+    if (Controller_Roll_Mere_Handheld_FTUE* shown = Tutorial())
+      eng::DestroyImmediate(shown->GetSceneObject());
     frames->Tick();
     driver->handheldFTUEStepIndex = step;
     ui->ShowHandHeldFTUE();
@@ -246,8 +257,10 @@ class HandheldTutorialTest : public match_test_support::MatchRun {
     layout->playerScoreText = Node(layoutObject, "PlayerText")->AddComponent<eng::Label>();
     layout->opponentScoreText = Node(layoutObject, "OpponentText")->AddComponent<eng::Label>();
     layout->continueButton = Node(layoutObject, "Continue")->AddComponent<eng::Button>();
-    layout->playerScoreBox = Node(layoutObject, "PlayerBox")->AddComponent<Rollmere::Box_Results_Score>();
-    layout->opponentScoreBox = Node(layoutObject, "OpponentBox")->AddComponent<Rollmere::Box_Results_Score>();
+    layout->playerScoreBox =
+        Node(layoutObject, "PlayerBox")->AddComponent<Rollmere::Box_Results_Score>();
+    layout->opponentScoreBox =
+        Node(layoutObject, "OpponentBox")->AddComponent<Rollmere::Box_Results_Score>();
     templ->layoutPrefabs.emplace_back(layout);
     templ->Init(kPhonePortrait, KVXLayout());
     ui->checkpointPopupController = templ;
@@ -263,18 +276,26 @@ class StandardMatchOnScreenTest : public HandheldTutorialTest {
   void Settle() {
     ASSERT_TRUE(frames->TickUntil(
         [this] {
-          return (driver->IsPlayerTurn() || driver->IsGameComplete()) && !ui->gameContainer().HasActiveTweeners();
+          return (driver->IsPlayerTurn() || driver->IsGameComplete()) &&
+                 !ui->gameContainer().HasActiveTweeners();
         },
         4000));
   }
   template <class C>
-  bool Shows(const eng::ObjPtr<C>& part) const { return part && part->GetSceneObject()->ActiveInHierarchy(); }
+  bool Shows(const eng::ObjPtr<C>& part) const {
+    return part && part->GetSceneObject()->ActiveInHierarchy();
+  }
   int Pips(Rollmere::Elements_Roll_Mere_Action_Button* buttons) const {
-    return (Shows(buttons->rollCounterImage1) ? 1 : 0) + (Shows(buttons->rollCounterImage2) ? 1 : 0) +
+    return (Shows(buttons->rollCounterImage1) ? 1 : 0) +
+           (Shows(buttons->rollCounterImage2) ? 1 : 0) +
            (Shows(buttons->rollCounterImage3) ? 1 : 0);
   }
-  Rollmere::Elements_Roll_Mere_Action_Button* Buttons() const { return ui->actionButtonController->currentlyDisplayedElement(); }
-  Rollmere::Elements_Roll_Mere_Scorecard* Card() const { return ui->scoreCardController->currentlyDisplayedElement(); }
+  Rollmere::Elements_Roll_Mere_Action_Button* Buttons() const {
+    return ui->actionButtonController->currentlyDisplayedElement();
+  }
+  Rollmere::Elements_Roll_Mere_Scorecard* Card() const {
+    return ui->scoreCardController->currentlyDisplayedElement();
+  }
 
   // One turn by taps: the large roll button, a die held, the small roll button twice, the open
   // cell that scores most, the score button. Sets best and bestScore to the scored cell.
@@ -282,7 +303,8 @@ class StandardMatchOnScreenTest : public HandheldTutorialTest {
     Rollmere::Elements_Roll_Mere_Action_Button* buttons = Buttons();
     Settle();
     ASSERT_TRUE(driver->IsPlayerTurn());
-    EXPECT_TRUE(Shows(buttons->rollButtonLarge)) << "before the first roll only the large roll button";
+    EXPECT_TRUE(Shows(buttons->rollButtonLarge))
+        << "before the first roll only the large roll button";
     EXPECT_FALSE(Shows(buttons->rollButtonSmall));
     EXPECT_FALSE(Shows(buttons->scoreButtonSmall));
     EXPECT_FALSE(Shows(buttons->spinButton));
@@ -306,11 +328,13 @@ class StandardMatchOnScreenTest : public HandheldTutorialTest {
     EXPECT_FALSE(Shows(buttons->rollButtonSmall)) << "after the third roll";
     if (driver->humanGameModel()->IsWaitingForPlayerToScoreJokerBonus()) {
       ++jokerTurns;
-      EXPECT_TRUE(Shows(buttons->scoreButtonLarge)) << "a waiting joker bonus leaves only the large score button";
+      EXPECT_TRUE(Shows(buttons->scoreButtonLarge))
+          << "a waiting joker bonus leaves only the large score button";
       EXPECT_FALSE(Shows(buttons->scoreButtonSmall));
       EXPECT_FALSE(Shows(buttons->freeRollButton));
     } else {
-      EXPECT_TRUE(Shows(buttons->scoreButtonSmall)) << "after the third roll the small score button";
+      EXPECT_TRUE(Shows(buttons->scoreButtonSmall))
+          << "after the third roll the small score button";
       EXPECT_FALSE(Shows(buttons->scoreButtonLarge));
       ASSERT_TRUE(Shows(buttons->freeRollButton)) << "and the free roll";
       EXPECT_EQ(buttons->freeRollCounter->Text(), "Roll (0/3)");
@@ -324,7 +348,8 @@ class StandardMatchOnScreenTest : public HandheldTutorialTest {
     TapOn(cell.scoreButton.Get());
     ++cellTaps;
     ASSERT_EQ(driver->currentSelectedSlotIndex(), best) << "the tap selects the cell";
-    EXPECT_EQ(cell.scoreText->Text(), std::to_string(bestScore)) << "a tapped cell shows what the dice score there";
+    EXPECT_EQ(cell.scoreText->Text(), std::to_string(bestScore))
+        << "a tapped cell shows what the dice score there";
     eng::Button* score = ui->actionButtonController->GetActiveScoreButtonForGameState();
     ASSERT_NE(score, nullptr);
     ASSERT_TRUE(score->IsInteractable());
@@ -341,7 +366,8 @@ class StandardMatchOnScreenTest : public HandheldTutorialTest {
     for (int frame = 0; frame < 4000; ++frame) {
       const bool shownNow = ui->IsViewDisplayed(ui->checkpointPopupController.Get());
       if (shownNow) shownFor += static_cast<float>(frames->Step());
-      if (wasShown && !shownNow && botTurnWhenClosed < 0) botTurnWhenClosed = driver->opponentGameModel()->turnIndex;
+      if (wasShown && !shownNow && botTurnWhenClosed < 0)
+        botTurnWhenClosed = driver->opponentGameModel()->turnIndex;
       wasShown = shownNow;
       if (done()) break;
       frames->Tick();
@@ -353,18 +379,24 @@ class StandardMatchOnScreenTest : public HandheldTutorialTest {
   // After the turn's score and the bot's turn: the cell, the header, the bot's pin and cells.
   void CheckBoardAfterTurn() {
     Rollmere::Elements_Roll_Mere_Scorecard* card = Card();
-    const Rollmere::Cell_Player_Score& cell = card->playerScoreCells[static_cast<std::size_t>(best)];
-    EXPECT_EQ(driver->humanGameModel()->allScoreSlots[static_cast<std::size_t>(best)].slot.scoredValue, bestScore);
-    EXPECT_EQ(cell.scoreText->Text(), std::to_string(bestScore)) << "the cell holds the entered value";
+    const Rollmere::Cell_Player_Score& cell =
+        card->playerScoreCells[static_cast<std::size_t>(best)];
+    EXPECT_EQ(
+        driver->humanGameModel()->allScoreSlots[static_cast<std::size_t>(best)].slot.scoredValue,
+        bestScore);
+    EXPECT_EQ(cell.scoreText->Text(), std::to_string(bestScore))
+        << "the cell holds the entered value";
     EXPECT_EQ(ui->gameInfoPanelController->currentlyDisplayedElement()->playerScoreText->Text(),
               std::to_string(Rollmere::Scoring_Roll_Mere::GetTotalScore(driver->humanGameModel())))
         << "the header holds the total once the end of turn played";
     if (driver->IsGameComplete()) return;
     int pins = 0;
-    for (const auto& opponent : card->opponentScoreCells) pins += opponent.lastScorePinImage->GetSceneObject()->ActiveSelf() ? 1 : 0;
+    for (const auto& opponent : card->opponentScoreCells)
+      pins += opponent.lastScorePinImage->GetSceneObject()->ActiveSelf() ? 1 : 0;
     EXPECT_EQ(pins, 1) << "the bot's last cell carries the pin";
-    EXPECT_EQ(ui->gameInfoPanelController->currentlyDisplayedElement()->opponentScoreText->Text(),
-              std::to_string(Rollmere::Scoring_Roll_Mere::GetTotalScore(driver->opponentGameModel())))
+    EXPECT_EQ(
+        ui->gameInfoPanelController->currentlyDisplayedElement()->opponentScoreText->Text(),
+        std::to_string(Rollmere::Scoring_Roll_Mere::GetTotalScore(driver->opponentGameModel())))
         << "and the header the bot's total";
     // Every scored opponent cell, on its category's row, shows the bot's value (the
     // five-of-a-kind row with its bonuses).
@@ -375,18 +407,23 @@ class StandardMatchOnScreenTest : public HandheldTutorialTest {
       if (row < 0 || static_cast<std::size_t>(row) >= card->opponentScoreCells.size()) continue;
       if (slot.slot.scoredValue == Rollmere::Slot_Roll_Mere_Score::NO_SCORE_YET) continue;
       // Rows of the league's categories only (the plus game's own among them in a plus game).
-      if ((bot->gameType != GameType::Plus && Rollmere::Model_Roll_Mere_Game::IsPlusModeOnlySlotType(slot.slotType)) ||
-          !Rollmere::Model_Roll_Mere_Game::ActiveSlotTypeForLeagueID(Rollmere::Elements_Roll_Mere_Scorecard::LEAGUE_ID,
-                                                                    slot.slotType)) {
+      if ((bot->gameType != GameType::Plus &&
+           Rollmere::Model_Roll_Mere_Game::IsPlusModeOnlySlotType(slot.slotType)) ||
+          !Rollmere::Model_Roll_Mere_Game::ActiveSlotTypeForLeagueID(
+              Rollmere::Elements_Roll_Mere_Scorecard::LEAGUE_ID, slot.slotType)) {
         continue;
       }
       // The turn's count-up writes the scored value; a bonus five of a kind writes the row's
       // fixed 50 plus the bonuses (a plus game's five-of-a-kind row may hold plus points, as
       // 1 for a failed one with a +1 face, which a later refresh of the card would show as 50).
-      const int32_t shown = slot.slotType == T::Quintzo && bot->numBonusQuintzos > 0
-                                ? Rollmere::Elements_Roll_Mere_Scorecard::GetScoreToDisplayInQuintzoCell(*bot, bot->numBonusQuintzos)
-                                : slot.slot.scoredValue;
-      EXPECT_EQ(card->opponentScoreCells[static_cast<std::size_t>(row)].scoreText->Text(), std::to_string(shown)) << row;
+      const int32_t shown =
+          slot.slotType == T::Quintzo && bot->numBonusQuintzos > 0
+              ? Rollmere::Elements_Roll_Mere_Scorecard::GetScoreToDisplayInQuintzoCell(
+                    *bot, bot->numBonusQuintzos)
+              : slot.slot.scoredValue;
+      EXPECT_EQ(card->opponentScoreCells[static_cast<std::size_t>(row)].scoreText->Text(),
+                std::to_string(shown))
+          << row;
       ++checked;
     }
     EXPECT_EQ(checked, bot->turnIndex) << "one cell per bot turn";
@@ -395,7 +432,8 @@ class StandardMatchOnScreenTest : public HandheldTutorialTest {
   // The match's end: the bot scored and the logs hold one record per tap and per score.
   void CheckMatchEnd() {
     EXPECT_TRUE(driver->IsGameComplete());
-    EXPECT_GT(Rollmere::Scoring_Roll_Mere::GetTotalScore(driver->opponentGameModel()), 0) << "the bot scored";
+    EXPECT_GT(Rollmere::Scoring_Roll_Mere::GetTotalScore(driver->opponentGameModel()), 0)
+        << "the bot scored";
     EXPECT_EQ(logInput->Count<Corvel::GameLogic::Yacht::DiceRoll>(), rolls);
     EXPECT_EQ(logInput->Count<Corvel::GameLogic::Yacht::DiceSelect>(), holds);
     EXPECT_EQ(logInput->Count<Corvel::GameLogic::Yacht::ScoreSelected>(), cellTaps);
@@ -430,7 +468,8 @@ TEST_F(HandheldTutorialTest, ADieStepWaitsForItsUnheldTargetsAndOtherTapsOnTheBo
   EXPECT_EQ(driver->handheldFTUEStepIndex, 0);
   TapOn(Icon(T::Chance));
   ASSERT_EQ(tooltips.size(), 1u) << "the category icons keep their tooltips";
-  EXPECT_EQ(tooltips[0].text.locKey(), KVX::Localization::LocKeyFromName("ROLLMERE_TOOLTIP_CHANCE"));
+  EXPECT_EQ(tooltips[0].text.locKey(),
+            KVX::Localization::LocKeyFromName("ROLLMERE_TOOLTIP_CHANCE"));
   EXPECT_EQ(driver->handheldFTUEStepIndex, 0);
 
   TapOn(Die(0));
@@ -438,7 +477,8 @@ TEST_F(HandheldTutorialTest, ADieStepWaitsForItsUnheldTargetsAndOtherTapsOnTheBo
   EXPECT_EQ(driver->handheldFTUEStepIndex, 1);
 }
 
-TEST_F(HandheldTutorialTest, AFooterStepPointsADownwardHandAfterThreeSecondsAndHighlightsTheButtonWithoutWords) {
+TEST_F(HandheldTutorialTest,
+       AFooterStepPointsADownwardHandAfterThreeSecondsAndHighlightsTheButtonWithoutWords) {
   RollOnce();
   Played();
   Resume(1);
@@ -453,14 +493,18 @@ TEST_F(HandheldTutorialTest, AFooterStepPointsADownwardHandAfterThreeSecondsAndH
   eng::Button* roll = ui->actionButtonController->GetActiveRollButtonForGameState();
   ASSERT_NE(roll, nullptr);
   EXPECT_NEAR(hands[0]->GetTransform()->Position().x, roll->GetTransform()->Position().x, 0.5f);
-  EXPECT_TRUE(ui->actionButtonController->currentlyDisplayedElement()->rollButtonHintHighlight->GetSceneObject()->ActiveSelf())
+  EXPECT_TRUE(ui->actionButtonController->currentlyDisplayedElement()
+                  ->rollButtonHintHighlight->GetSceneObject()
+                  ->ActiveSelf())
       << "highlighted";
   std::vector<float> rest;
   for (int32_t die = 0; die < 5; ++die) rest.push_back(Holder(die)->LocalEulerAngles().z);
   EXPECT_FLOAT_EQ(hands[0]->GetAlpha(), 0.0f) << "1 s in";
   frames->TickFor(1.8);
   EXPECT_FLOAT_EQ(hands[0]->GetAlpha(), 0.0f) << "2.8 s in";
-  for (int32_t die = 0; die < 5; ++die) EXPECT_FLOAT_EQ(Holder(die)->LocalEulerAngles().z, rest[static_cast<std::size_t>(die)]) << "nothing shakes";
+  for (int32_t die = 0; die < 5; ++die)
+    EXPECT_FLOAT_EQ(Holder(die)->LocalEulerAngles().z, rest[static_cast<std::size_t>(die)])
+        << "nothing shakes";
   frames->TickFor(0.8);
   EXPECT_FLOAT_EQ(hands[0]->GetAlpha(), 1.0f) << "3.6 s in";
 
@@ -522,7 +566,9 @@ TEST_F(HandheldTutorialTest, ATooltipStepGoesOnAtAnyTouchButTheLastStepEndsOnlyO
   TapOn(score);
   EXPECT_EQ(Tutorial(), nullptr) << "its press ends the tutorial";
   EXPECT_TRUE(driver->hasCompletedHandheldFTUE);
-  EXPECT_NE(driver->humanGameModel()->allScoreSlots[static_cast<std::size_t>(SlotIndex(T::Threes))].slot.scoredValue,
+  EXPECT_NE(driver->humanGameModel()
+                ->allScoreSlots[static_cast<std::size_t>(SlotIndex(T::Threes))]
+                .slot.scoredValue,
             Rollmere::Slot_Roll_Mere_Score::NO_SCORE_YET)
       << "and scores";
   frames->Tick();
@@ -576,7 +622,8 @@ TEST_F(HandheldTutorialTest, ACallOutThatDestroysTheTutorialEndsThere) {
     std::function<void(HandheldTutorialTest&)> act;
   };
   auto destroyTutorial = [](HandheldTutorialTest& t) {
-    if (Controller_Roll_Mere_Handheld_FTUE* shown = t.Tutorial()) eng::DestroyImmediate(shown->GetSceneObject());
+    if (Controller_Roll_Mere_Handheld_FTUE* shown = t.Tutorial())
+      eng::DestroyImmediate(shown->GetSceneObject());
   };
   // Listeners added once, each acting only while its case arms it.
   std::function<void()> onDiePress;
@@ -592,14 +639,17 @@ TEST_F(HandheldTutorialTest, ACallOutThatDestroysTheTutorialEndsThere) {
   const std::vector<Case> cases = {
       {"a die's press", 0,
        [&](HandheldTutorialTest& t) {
-         // The press would complete the step: a tutorial gone meanwhile moves the game on no further.
+         // The press would complete the step: a tutorial gone meanwhile moves the game on no
+         // further.
          t.driver->SetDiceHeld(0, 2, true);
          t.Tutorial()->SetupCurrentStep(false, false);
          onDiePress = [&t, destroyTutorial] { destroyTutorial(t); };
        },
        [](HandheldTutorialTest& t) { t.TapOn(t.Die(0)); }},
       {"a category tooltip", 0,
-       [destroyTutorial](HandheldTutorialTest& t) { t.onTooltip = [&t, destroyTutorial] { destroyTutorial(t); }; },
+       [destroyTutorial](HandheldTutorialTest& t) {
+         t.onTooltip = [&t, destroyTutorial] { destroyTutorial(t); };
+       },
        [](HandheldTutorialTest& t) { t.TapOn(t.Icon(T::Chance)); }},
       {"the last press dealing anew", 5,
        [&](HandheldTutorialTest& t) {
@@ -610,8 +660,11 @@ TEST_F(HandheldTutorialTest, ACallOutThatDestroysTheTutorialEndsThere) {
          });
          onScorePress = [&t] { t.ui->DealNewGame(GameType::Standard, false, true); };
        },
-       [](HandheldTutorialTest& t) { t.TapOn(t.ui->actionButtonController->GetActiveScoreButtonForGameState()); }},
-      {"a touch on a tooltip step", 3, [&](HandheldTutorialTest& t) { onTouch = [&t, destroyTutorial] { destroyTutorial(t); }; },
+       [](HandheldTutorialTest& t) {
+         t.TapOn(t.ui->actionButtonController->GetActiveScoreButtonForGameState());
+       }},
+      {"a touch on a tooltip step", 3,
+       [&](HandheldTutorialTest& t) { onTouch = [&t, destroyTutorial] { destroyTutorial(t); }; },
        [](HandheldTutorialTest& t) { t.taps->TapAt(eng::Vector2(1000, 1000)); }},
   };
   for (const Case& c : cases) {
@@ -637,7 +690,8 @@ TEST_F(HandheldTutorialTest, ACallOutThatDestroysTheTutorialEndsThere) {
   KVX::KVXInputManager::instance()->onTouchStarted -= touchListener;
 }
 
-TEST_F(StandardMatchOnScreenTest, AWholeGameIsPlayedByTapsOnTheRollButtonsTheDiceACellAndTheScoreButton) {
+TEST_F(StandardMatchOnScreenTest,
+       AWholeGameIsPlayedByTapsOnTheRollButtonsTheDiceACellAndTheScoreButton) {
   for (int turn = 0; turn < 13; ++turn) {
     SCOPED_TRACE(turn);
     PlayTurnByTaps(turn);
@@ -645,7 +699,10 @@ TEST_F(StandardMatchOnScreenTest, AWholeGameIsPlayedByTapsOnTheRollButtonsTheDic
     // The checkpoint popup after turns 3, 6 and 9 closes itself after 1 s; the bot plays after it.
     int32_t botTurnWhenClosed = -1;
     const float shownFor = CheckpointShownUntil(
-        [this] { return (driver->IsPlayerTurn() || driver->IsGameComplete()) && !ui->gameContainer().HasActiveTweeners(); },
+        [this] {
+          return (driver->IsPlayerTurn() || driver->IsGameComplete()) &&
+                 !ui->gameContainer().HasActiveTweeners();
+        },
         botTurnWhenClosed);
     if (IsCheckpointTurn(turn)) {
       EXPECT_NEAR(shownFor, 1.0f, 0.3f) << "the checkpoint popup closes itself";
@@ -674,7 +731,8 @@ class PlusMatchOnScreenTest : public StandardMatchOnScreenTest {
     // Two of the three plus games before were completed: the wheel's new face at that level is
     // the multiplier, whose unlock popup comes before the game's first spin.
     statistics.numPlusGamesCompleted = 2;
-    if (!ui->animationsParameters) ui->animationsParameters = std::make_shared<Rollmere::Parameters_Roll_Mere_Animations>();
+    if (!ui->animationsParameters)
+      ui->animationsParameters = std::make_shared<Rollmere::Parameters_Roll_Mere_Animations>();
     definitions = onScreen.templates->MakeFaceDefinitions(nullptr);
     ui->animationsParameters->plusFaceDefinitions = definitions;
     faces_screens::RegisterWheelSegment(*ui->animationsParameters);
@@ -683,22 +741,26 @@ class PlusMatchOnScreenTest : public StandardMatchOnScreenTest {
     ui->wheelPageController = page;
     Rollmere::Elements_Roll_Mere_Wheel_Page* wheel = page->currentlyDisplayedElement();
     board_on_screen::Place(wheel->keepOneButton->GetSceneObject(), eng::Vector2(300, 1200), 160.0f);
-    board_on_screen::Place(wheel->keepBothButton->GetSceneObject(), eng::Vector2(800, 1200), 160.0f);
+    board_on_screen::Place(wheel->keepBothButton->GetSceneObject(), eng::Vector2(800, 1200),
+                           160.0f);
     unlock = faces_screens::MakeUnlockPopup(kPhonePortrait, screen);
     ui->unlockPopupController = unlock;
-    board_on_screen::Place(unlock->currentlyDisplayedElement()->closeButton->GetSceneObject(), eng::Vector2(540, 1400), 160.0f);
+    board_on_screen::Place(unlock->currentlyDisplayedElement()->closeButton->GetSceneObject(),
+                           eng::Vector2(540, 1400), 160.0f);
     customization = faces_screens::MakeCustomizationScreen(kPhonePortrait, screen);
     ui->customizationController = customization;
     Rollmere::Elements_Roll_Mere_Customization* shown = customization->currentlyDisplayedElement();
     for (std::size_t side = 0; side < shown->originalFaceButtons.size(); ++side) {
       board_on_screen::Place(shown->originalFaceButtons[side]->GetSceneObject(),
-                             eng::Vector2(100.0f + 120.0f * static_cast<float>(side), 1000), 100.0f);
+                             eng::Vector2(100.0f + 120.0f * static_cast<float>(side), 1000),
+                             100.0f);
     }
     board_on_screen::Place(shown->submitButton->GetSceneObject(), eng::Vector2(540, 800), 160.0f);
     faces_screens::AddDummy(shown);
     temporary = eng::SceneObject::Create("Temporary", screen);
     ui->gameContainer().parentTemporaryObjects = temporary;
-    ui->gameContainer().customizationCompleteDestination = Buttons()->rollButtonLarge->GetTransform();
+    ui->gameContainer().customizationCompleteDestination =
+        Buttons()->rollButtonLarge->GetTransform();
   }
   void TearDown() override {
     faces_screens::UnregisterWheelSegment();
@@ -710,8 +772,12 @@ class PlusMatchOnScreenTest : public StandardMatchOnScreenTest {
   }
 
   Rollmere::State_Roll_Mere_Game* State() { return driver->activeGameState(); }
-  bool Displayed(KVX::KVXIPresentableUIView* view) const { return view != nullptr && ui->IsViewDisplayed(view); }
-  bool Claiming() const { return page->currentlyDisplayedElement()->diceFaceClaimTransforms[0]->ActiveSelf(); }
+  bool Displayed(KVX::KVXIPresentableUIView* view) const {
+    return view != nullptr && ui->IsViewDisplayed(view);
+  }
+  bool Claiming() const {
+    return page->currentlyDisplayedElement()->diceFaceClaimTransforms[0]->ActiveSelf();
+  }
 
   // A spin point by taps: the spin button (closing an unlock popup when one comes), keep-one,
   // the face on side 2 and submit; the dummy die's flight to the roll button, then the bot's
@@ -720,8 +786,8 @@ class PlusMatchOnScreenTest : public StandardMatchOnScreenTest {
     Rollmere::Elements_Roll_Mere_Action_Button* buttons = Buttons();
     ASSERT_TRUE(frames->TickUntil(
         [&] {
-          return Shows(buttons->spinButton) && buttons->spinButton->IsInteractable() && !ui->IsViewDisplayed() &&
-                 !ui->gameContainer().HasActiveTweeners();
+          return Shows(buttons->spinButton) && buttons->spinButton->IsInteractable() &&
+                 !ui->IsViewDisplayed() && !ui->gameContainer().HasActiveTweeners();
         },
         4000));
     const int32_t botTurn = driver->opponentGameModel()->turnIndex;
@@ -734,7 +800,8 @@ class PlusMatchOnScreenTest : public StandardMatchOnScreenTest {
       ++unlockPopups;
       EXPECT_EQ(spinsBefore, 0) << "only a game's first spin waits for the unlock popup";
       ASSERT_TRUE(frames->TickUntil([&] { return !ui->IsViewAnimating(); }, 600));
-      EXPECT_EQ(unlock->currentlyDisplayedElement()->titleTMP->Text(), Loc("ROLLMERE_HOW_TO_PLAY_MULTIPLIER_TITLE"));
+      EXPECT_EQ(unlock->currentlyDisplayedElement()->titleTMP->Text(),
+                Loc("ROLLMERE_HOW_TO_PLAY_MULTIPLIER_TITLE"));
       EXPECT_EQ(State()->currentWheelSpinCount, 0) << "the wheel waits for it";
       ASSERT_TRUE(taps->Tap("Close")) << taps->Dump();
       ASSERT_TRUE(frames->TickUntil([&] { return Claiming(); }, 2000));
@@ -746,9 +813,11 @@ class PlusMatchOnScreenTest : public StandardMatchOnScreenTest {
     ASSERT_GE(k, 0);
     ASSERT_LT(k, n);
     const float a = 360.0f / static_cast<float>(n);
-    EXPECT_FLOAT_EQ(page->currentlyDisplayedElement()->WheelAngle(), a / 2.0f + a * static_cast<float>(k) + 720.0f);
+    EXPECT_FLOAT_EQ(page->currentlyDisplayedElement()->WheelAngle(),
+                    a / 2.0f + a * static_cast<float>(k) + 720.0f);
     const Rollmere::Face_Yacht_Die won = driver->currentWheelFaces[static_cast<std::size_t>(k)];
-    const Rollmere::Face_Yacht_Die theirs = driver->currentWheelFaces[static_cast<std::size_t>((k + 1) % n)];
+    const Rollmere::Face_Yacht_Die theirs =
+        driver->currentWheelFaces[static_cast<std::size_t>((k + 1) % n)];
     eng::CanvasGroup* claims = page->currentlyDisplayedElement()->fadeInButtons[0].Get();
     ASSERT_TRUE(frames->TickUntil([&] { return claims->Alpha() >= 1.0f; }, 600));
     ASSERT_TRUE(taps->Tap("KeepOne")) << taps->Dump();
@@ -756,10 +825,12 @@ class PlusMatchOnScreenTest : public StandardMatchOnScreenTest {
     EXPECT_NE(std::find(opponentFaces.begin(), opponentFaces.end(), theirs), opponentFaces.end())
         << "the bot takes the segment after the player's";
 
-    ASSERT_TRUE(frames->TickUntil([&] { return Displayed(customization.Get()) && !ui->IsViewAnimating(); }, 600));
+    ASSERT_TRUE(frames->TickUntil(
+        [&] { return Displayed(customization.Get()) && !ui->IsViewAnimating(); }, 600));
     EXPECT_FALSE(Displayed(page.Get()));
     Rollmere::Elements_Roll_Mere_Customization* shown = customization->currentlyDisplayedElement();
-    EXPECT_EQ(shown->sliderDiceImage->GetSprite(), definitions->GetSpriteForFace(&won)) << "the won face rides the slider";
+    EXPECT_EQ(shown->sliderDiceImage->GetSprite(), definitions->GetSpriteForFace(&won))
+        << "the won face rides the slider";
     ASSERT_TRUE(taps->Tap("Original2")) << taps->Dump();
     frames->TickFor(0.3);
     EXPECT_FLOAT_EQ(shown->slider->Value(), 2.0f);
@@ -769,9 +840,15 @@ class PlusMatchOnScreenTest : public StandardMatchOnScreenTest {
 
     // The dummy die flies from its clip to the roll button, which pulses when it lands.
     eng::Transform* spot = temporary->GetTransform();
-    ASSERT_TRUE(frames->TickUntil([&] { return spot->ChildCount() == 1 && spot->GetChild(0)->GetSceneObject()->ActiveSelf(); }, 600));
+    ASSERT_TRUE(frames->TickUntil(
+        [&] {
+          return spot->ChildCount() == 1 && spot->GetChild(0)->GetSceneObject()->ActiveSelf();
+        },
+        600));
     const eng::Vector3 roll = Buttons()->rollButtonLarge->GetTransform()->Position();
-    auto away = [&roll](const eng::Vector3& at) { return std::hypot(at.x - roll.x, at.y - roll.y); };
+    auto away = [&roll](const eng::Vector3& at) {
+      return std::hypot(at.x - roll.x, at.y - roll.y);
+    };
     const float startedAway = away(spot->GetChild(0)->Position());
     float lastAway = startedAway;
     float lastStep = 0.0f;
@@ -786,7 +863,8 @@ class PlusMatchOnScreenTest : public StandardMatchOnScreenTest {
         600));
     EXPECT_GT(startedAway, 100.0f);
     EXPECT_LE(lastAway, lastStep * 1.5f + 1.0f) << "its last frame heads onto the roll button";
-    ASSERT_TRUE(frames->TickUntil([&] { return driver->opponentGameModel()->turnIndex == botTurn + 1; }, 600))
+    ASSERT_TRUE(frames->TickUntil(
+        [&] { return driver->opponentGameModel()->turnIndex == botTurn + 1; }, 600))
         << "the bot's shortened turn follows";
     EXPECT_EQ(std::count(board.begin(), board.end(), "PulseRollButton"), 1);
     EXPECT_FALSE(Displayed(customization.Get()));
@@ -802,7 +880,8 @@ class PlusMatchOnScreenTest : public StandardMatchOnScreenTest {
   int unlockPopups = 0;
 };
 
-TEST_F(PlusMatchOnScreenTest, AWholePlusGameSpinsByTapsAtTheStartAndAfterEachCheckpointAndPlacesEachFace) {
+TEST_F(PlusMatchOnScreenTest,
+       AWholePlusGameSpinsByTapsAtTheStartAndAfterEachCheckpointAndPlacesEachFace) {
   ASSERT_TRUE(driver->IsWaitingForWheelSpin());
   ASSERT_TRUE(board_on_screen::PlaceTrayDice(*ui->dicePlayerTray)) << "the plus game's dice";
   SpinKeepOneAndPlaceItOnSideTwo();

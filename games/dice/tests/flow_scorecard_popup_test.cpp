@@ -22,7 +22,8 @@ using Rollmere::Elements_Roll_Mere_Scorecard_Popup;
 using Rollmere::Popupelements_Roll_Mere_Upper_Bonus_Info;
 using T = Rollmere::Slot_Roll_Mere_ScoreType;
 
-const KVXLayout kPhonePortrait(KVXLayout::LayoutDevices::Phone, KVXLayout::LayoutOrientations::Portrait,
+const KVXLayout kPhonePortrait(KVXLayout::LayoutDevices::Phone,
+                               KVXLayout::LayoutOrientations::Portrait,
                                KVXLayout::LayoutAspectRatios::Any);
 
 eng::Label* Text(eng::SceneObject* parent, const char* name) {
@@ -61,13 +62,15 @@ class ScorecardPopupTest : public match_test_support::MatchRun {
     popup->Init(kPhonePortrait, KVXLayout());
     for (auto* model : {driver->humanGameModel(), driver->opponentGameModel()}) {
       for (auto& entry : model->allScoreSlots) {
-        if (entry.slotType != T::BonusQuintzo) entry.slot.scoredValue = Rollmere::Slot_Roll_Mere_Score::NO_SCORE_YET;
+        if (entry.slotType != T::BonusQuintzo)
+          entry.slot.scoredValue = Rollmere::Slot_Roll_Mere_Score::NO_SCORE_YET;
       }
     }
   }
   Elements_Roll_Mere_Scorecard_Popup* Shown() const { return popup->currentlyDisplayedElement(); }
   void Score(Rollmere::Model_Roll_Mere_Game* model, T type, int value) {
-    model->allScoreSlots[static_cast<size_t>(model->GetIndexFromSlotType(type))].slot.scoredValue = value;
+    model->allScoreSlots[static_cast<size_t>(model->GetIndexFromSlotType(type))].slot.scoredValue =
+        value;
   }
 
   eng::ObjPtr<Controller_Roll_Mere_Scorecard_Popup> popup;
@@ -86,7 +89,8 @@ TEST_F(ScorecardPopupTest, RowsReadTheirScoresOrADashAndTheFiveOfAKindAddsItsBon
   Score(human, T::BonusQuintzo, 100);
   popup->SetScores(*driver->activeGameState());
   EXPECT_EQ(Shown()->scorecardRows[2].playerScore->Text(), "150");
-  EXPECT_EQ(Shown()->playerScoreText->Text(), std::to_string(Rollmere::Scoring_Roll_Mere::GetTotalScore(human)));
+  EXPECT_EQ(Shown()->playerScoreText->Text(),
+            std::to_string(Rollmere::Scoring_Roll_Mere::GetTotalScore(human)));
 }
 
 TEST_F(ScorecardPopupTest, TheBonusTextCountsUpToTheMinimumOfTheGameType) {

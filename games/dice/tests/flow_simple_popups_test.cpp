@@ -22,9 +22,11 @@ using Rollmere::Controller_Roll_Mere_Info_Popup;
 using Rollmere::Controller_Roll_Mere_Simple_Popup;
 using Rollmere::Elements_Roll_Mere_Simple_Popup;
 
-const KVXLayout kPhonePortrait(KVXLayout::LayoutDevices::Phone, KVXLayout::LayoutOrientations::Portrait,
+const KVXLayout kPhonePortrait(KVXLayout::LayoutDevices::Phone,
+                               KVXLayout::LayoutOrientations::Portrait,
                                KVXLayout::LayoutAspectRatios::Any);
-const KVXLayout kTabletPortrait(KVXLayout::LayoutDevices::Tablet, KVXLayout::LayoutOrientations::Portrait,
+const KVXLayout kTabletPortrait(KVXLayout::LayoutDevices::Tablet,
+                                KVXLayout::LayoutOrientations::Portrait,
                                 KVXLayout::LayoutAspectRatios::Any);
 
 Controller_Roll_Mere_Simple_Popup* MakeSimplePopup(eng::SceneObject* parent, bool withLeft) {
@@ -37,7 +39,8 @@ Controller_Roll_Mere_Simple_Popup* MakeSimplePopup(eng::SceneObject* parent, boo
   object->AddComponent<eng::LayoutRect>();
   auto* layout = object->AddComponent<Elements_Roll_Mere_Simple_Popup>();
   layout->_layoutType = kPhonePortrait;
-  if (withLeft) layout->leftButton = eng::SceneObject::Create("Left", object)->AddComponent<eng::Button>();
+  if (withLeft)
+    layout->leftButton = eng::SceneObject::Create("Left", object)->AddComponent<eng::Button>();
   layout->rightButton = eng::SceneObject::Create("Right", object)->AddComponent<eng::Button>();
   popup->layoutPrefabs.emplace_back(layout);
   popup->Init(kPhonePortrait, KVXLayout());

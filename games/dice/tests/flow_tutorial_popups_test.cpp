@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "engine/core/scene_object.h"
+#include "engine/graphics/material.h"
 #include "engine/text/label.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout_rect.h"
 #include "engine/ui/selectable.h"
-#include "engine/graphics/material.h"
 #include "framework/ui/widgets/kvx_button.h"
 #include "framework/ui/widgets/kvx_image_flasher.h"
 #include "games/dice/screens/flow/controller_roll_mere_ftue_help.h"
@@ -25,7 +25,8 @@ namespace flow_tutorial_popups_test {
 using KVX::KVXLayout;
 using Rollmere::GameType;
 
-const KVXLayout kPhonePortrait(KVXLayout::LayoutDevices::Phone, KVXLayout::LayoutOrientations::Portrait,
+const KVXLayout kPhonePortrait(KVXLayout::LayoutDevices::Phone,
+                               KVXLayout::LayoutOrientations::Portrait,
                                KVXLayout::LayoutAspectRatios::Any);
 
 template <class C>
@@ -87,8 +88,9 @@ class OnboardingPopupTest : public match_test_support::MatchRun {
     layout->_layoutType = kPhonePortrait;
     eng::SceneObject* object = layout->GetSceneObject();
     layout->titleTMP = Part<eng::Label>(object, "Title");
-    layout->gameTypeBodyContainers = {{GameType::Standard, eng::SceneObject::Create("StandardBody", object)},
-                                      {GameType::Plus, eng::SceneObject::Create("PlusBody", object)}};
+    layout->gameTypeBodyContainers = {
+        {GameType::Standard, eng::SceneObject::Create("StandardBody", object)},
+        {GameType::Plus, eng::SceneObject::Create("PlusBody", object)}};
     layout->closeButton = Part<eng::Button>(object, "Close");
     layout->dealButton = Part<eng::Button>(object, "Deal");
     templ->layoutPrefabs.emplace_back(layout);
@@ -117,7 +119,8 @@ TEST_F(OnboardingPopupTest, ThePlusOnboardingShowsOnlyItsBodyAndName) {
     auto* shown = popup->currentlyDisplayedElement();
     EXPECT_EQ(shown->titleTMP->Text(), Loc(c.title));
     EXPECT_EQ(shown->gameTypeBodyContainers[1].container->ActiveSelf(), c.type == GameType::Plus);
-    EXPECT_EQ(shown->gameTypeBodyContainers[0].container->ActiveSelf(), c.type == GameType::Standard);
+    EXPECT_EQ(shown->gameTypeBodyContainers[0].container->ActiveSelf(),
+              c.type == GameType::Standard);
     (c.deal ? shown->dealButton : shown->closeButton)->Press();
     frames->TickFor(1.0);
     EXPECT_EQ(dealt, c.deal ? 1 : 0);
@@ -194,7 +197,8 @@ class HelpPopupTest : public match_test_support::MatchRun {
     auto* flasher = button->GetSceneObject()->AddComponent<KVX::KVXImageFlasher>();
     flasher->graphic = button->GetSceneObject()->GetComponent<eng::Image>();
     flasher->materialWithColorAdd = std::make_shared<eng::Material>();
-    flasher->materialWithColorAdd->SetColor(KVX::KVXImageFlasher::COLOR_ADD_PROPERTY_NAME, eng::Color{0, 0, 0, 0});
+    flasher->materialWithColorAdd->SetColor(KVX::KVXImageFlasher::COLOR_ADD_PROPERTY_NAME,
+                                            eng::Color{0, 0, 0, 0});
     return flasher;
   }
   // Three pages, the middle one a slideshow of two pictures.
@@ -240,7 +244,8 @@ class HelpPopupTest : public match_test_support::MatchRun {
     frames->TickFor(1.0);
   }
   Rollmere::Elements_Roll_Mere_FTUE_Help* Shown() const {
-    return dynamic_cast<Rollmere::Elements_Roll_Mere_FTUE_Help*>(popup->currentlyDisplayedElement());
+    return dynamic_cast<Rollmere::Elements_Roll_Mere_FTUE_Help*>(
+        popup->currentlyDisplayedElement());
   }
   bool CloseTakesTaps() const { return Shown()->closeButton->Interactable(); }
   bool NextFlashing() const { return Shown()->nextButtonFlasher->isFlashing(); }

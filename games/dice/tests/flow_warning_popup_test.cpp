@@ -23,7 +23,8 @@ using Rollmere::Controller_Roll_Mere_Warning;
 using Rollmere::Elements_Roll_Mere_Warning;
 using S = Rollmere::Slot_Roll_Mere_ScoreType;
 
-const KVXLayout kPhonePortrait(KVXLayout::LayoutDevices::Phone, KVXLayout::LayoutOrientations::Portrait,
+const KVXLayout kPhonePortrait(KVXLayout::LayoutDevices::Phone,
+                               KVXLayout::LayoutOrientations::Portrait,
                                KVXLayout::LayoutAspectRatios::Any);
 
 template <class C>
@@ -52,8 +53,9 @@ struct Scene {
     auto* close = Part<KVX::KVXTMPButton>(layoutObject, "Close");
     close->label = Part<eng::Label>(close->GetSceneObject(), "Caption");
     layout->button2 = close;
-    for (auto* icon : {&layout->FullHouseIcon, &layout->SmallStraightIcon, &layout->LargeStraightIcon,
-                       &layout->SmallFlushIcon, &layout->LargeFlushIcon, &layout->QuintzoIcon}) {
+    for (auto* icon :
+         {&layout->FullHouseIcon, &layout->SmallStraightIcon, &layout->LargeStraightIcon,
+          &layout->SmallFlushIcon, &layout->LargeFlushIcon, &layout->QuintzoIcon}) {
       *icon = eng::SceneObject::Create("Icon", layoutObject);
     }
     // The template's own look: the full-house icon shows.
@@ -87,13 +89,18 @@ struct Scene {
 TEST(WarningPopupTest, EachCategoryShowsItsIconsAndTextAndOtherTypesChangeNeither) {
   struct Case {
     S kind;
-    std::vector<bool> icons;  // full house, small and large straight, small and large flush, five of a kind
+    std::vector<bool>
+        icons;  // full house, small and large straight, small and large flush, five of a kind
     const char* body;
   };
   const Case cases[] = {
       {S::FullHouse, {true, false, false, false, false, false}, "ROLLMERE_WARNING_FULL_HOUSE_BODY"},
-      {S::SmallStraight, {false, true, true, false, false, false}, "ROLLMERE_WARNING_STRAIGHT_BODY"},
-      {S::LargeStraight, {false, true, true, false, false, false}, "ROLLMERE_WARNING_STRAIGHT_BODY"},
+      {S::SmallStraight,
+       {false, true, true, false, false, false},
+       "ROLLMERE_WARNING_STRAIGHT_BODY"},
+      {S::LargeStraight,
+       {false, true, true, false, false, false},
+       "ROLLMERE_WARNING_STRAIGHT_BODY"},
       {S::SmallFlush, {false, false, false, true, true, false}, "ROLLMERE_WARNING_FLUSH_BODY"},
       {S::LargeFlush, {false, false, false, true, true, false}, "ROLLMERE_WARNING_FLUSH_BODY"},
       {S::Quintzo, {false, false, false, false, false, true}, "ROLLMERE_WARNING_POPUP_BODY"},

@@ -31,11 +31,14 @@ using ZVM::Leagues::Data_ZVM_Leagues_Participant;
 using ZVM::Leagues::Definition_ZVM_Leagues_Participant;
 using ZVM::Leagues::View_ZVM_Leagues_Hub_Avatar;
 
-const KVXLayout kPhonePortrait{KVXLayout::LayoutDevices::Phone, KVXLayout::LayoutOrientations::Portrait,
+const KVXLayout kPhonePortrait{KVXLayout::LayoutDevices::Phone,
+                               KVXLayout::LayoutOrientations::Portrait,
                                KVXLayout::LayoutAspectRatios::Any};
-const KVXLayout kPhoneLandscape{KVXLayout::LayoutDevices::Phone, KVXLayout::LayoutOrientations::Landscape,
+const KVXLayout kPhoneLandscape{KVXLayout::LayoutDevices::Phone,
+                                KVXLayout::LayoutOrientations::Landscape,
                                 KVXLayout::LayoutAspectRatios::Any};
-const KVXLayout kTabletLandscape{KVXLayout::LayoutDevices::Tablet, KVXLayout::LayoutOrientations::Landscape,
+const KVXLayout kTabletLandscape{KVXLayout::LayoutDevices::Tablet,
+                                 KVXLayout::LayoutOrientations::Landscape,
                                  KVXLayout::LayoutAspectRatios::Any};
 const KVXLayout kAnyPhone{KVXLayout::LayoutDevices::Phone, KVXLayout::LayoutOrientations::Any,
                           KVXLayout::LayoutAspectRatios::Any};
@@ -66,7 +69,8 @@ class GameInfoPanelTest : public ::testing::Test {
   }
   void TearDown() override { KVX::KVXUIManager::currentLayout = KVXLayout(); }
 
-  Elements_Roll_Mere_Game_Info_Panel* Template(eng::SceneObject* templates, const KVXLayout& layout) {
+  Elements_Roll_Mere_Game_Info_Panel* Template(eng::SceneObject* templates,
+                                               const KVXLayout& layout) {
     auto* object = eng::SceneObject::Create("Elements", templates);
     object->AddComponent<eng::LayoutRect>();
     auto* view = object->AddComponent<Elements_Roll_Mere_Game_Info_Panel>();
@@ -81,7 +85,8 @@ class GameInfoPanelTest : public ::testing::Test {
     view->opponentAvatarView = Child<View_ZVM_Leagues_Hub_Avatar>(object, "OpponentAvatar");
     view->avatar = Child<Corvel::Account::UIAvatar>(object, "AccountAvatar");
     view->wheelSpinCountdownRectTransform = Child<eng::LayoutRect>(object, "Countdown");
-    view->wheelSpinCountdownFill = Child<eng::Image>(view->wheelSpinCountdownRectTransform->GetSceneObject(), "Fill");
+    view->wheelSpinCountdownFill =
+        Child<eng::Image>(view->wheelSpinCountdownRectTransform->GetSceneObject(), "Fill");
     view->previewDiceFacesButton = Child<eng::Button>(object, "PreviewFaces");
     view->settingsButton = Child<eng::Button>(object, "Settings");
     view->turnsTillSpinButton = Child<eng::Button>(object, "TurnsTillSpin");
@@ -93,7 +98,8 @@ class GameInfoPanelTest : public ::testing::Test {
   void MakePanel() {
     auto* templates = eng::SceneObject::Create("Templates");
     templates->SetActive(false);
-    panel_ = eng::SceneObject::Create("InfoPanel")->AddComponent<Controller_Roll_Mere_Game_Info_Panel>();
+    panel_ =
+        eng::SceneObject::Create("InfoPanel")->AddComponent<Controller_Roll_Mere_Game_Info_Panel>();
     panel_->layoutPrefabs.emplace_back(Template(templates, kPhonePortrait));
     panel_->layoutPrefabs.emplace_back(Template(templates, kPhoneLandscape));
     panel_->Init(kPhonePortrait, kAnyPhone);
@@ -136,8 +142,12 @@ TEST_F(GameInfoPanelTest, TheCountdownFillsAQuarterPerTurnAndHidesWithNoTurnsLef
     bool shown;
     float fill;
   };
-  for (const Case& c : std::vector<Case>{{1, true, 0.75f}, {2, true, 0.5f}, {3, true, 0.25f}, {4, true, 0.0f},
-                                         {0, false, 0.0f}, {-1, false, 0.0f}}) {
+  for (const Case& c : std::vector<Case>{{1, true, 0.75f},
+                                         {2, true, 0.5f},
+                                         {3, true, 0.25f},
+                                         {4, true, 0.0f},
+                                         {0, false, 0.0f},
+                                         {-1, false, 0.0f}}) {
     SCOPED_TRACE(c.turns);
     panel_->SetWheelSpinCountdownFill(c.turns);
     for (Elements_Roll_Mere_Game_Info_Panel* view : Views()) {
@@ -158,23 +168,27 @@ TEST_F(GameInfoPanelTest, TheCountdownTweenForFourTurnsClosesTheCircleAndThePuls
   Start(tween);
   Step(0.5f);  // the fill is done, the pulse is at its peak
   EXPECT_FLOAT_EQ(Shown()->wheelSpinCountdownFill->FillAmount(), 1.0f);
-  EXPECT_NEAR(Shown()->wheelSpinCountdownRectTransform->GetTransform()->LocalScale().x, 1.2f, 0.01f);
+  EXPECT_NEAR(Shown()->wheelSpinCountdownRectTransform->GetTransform()->LocalScale().x, 1.2f,
+              0.01f);
   Step(0.6f);
   EXPECT_FLOAT_EQ(Shown()->wheelSpinCountdownFill->FillAmount(), 1.0f);
-  EXPECT_NEAR(Shown()->wheelSpinCountdownRectTransform->GetTransform()->LocalScale().x, 1.0f, 1e-4f);
+  EXPECT_NEAR(Shown()->wheelSpinCountdownRectTransform->GetTransform()->LocalScale().x, 1.0f,
+              1e-4f);
   EXPECT_TRUE(tween->tweenCompleted());
 }
 
 TEST_F(GameInfoPanelTest, ACountUpEndsOnTheExactScoreOnEveryLayout) {
   parameters_->scoreboardCountUpScoringDuration = 0.3f;
-  parameters_->scoringCountUpCurve = eng::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 0.99f);  // never quite there
+  parameters_->scoringCountUpCurve =
+      eng::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 0.99f);  // never quite there
   panel_->SetPlayerScoreText(0);
   auto tween = panel_->GetScoreUpdateTween(true, 0, 25);
   Start(tween);
   Step(0.15f);
   EXPECT_EQ(Shown()->playerScoreText->Text(), "12");
   Step(0.3f);
-  for (Elements_Roll_Mere_Game_Info_Panel* view : Views()) EXPECT_EQ(view->playerScoreText->Text(), "25");
+  for (Elements_Roll_Mere_Game_Info_Panel* view : Views())
+    EXPECT_EQ(view->playerScoreText->Text(), "25");
   EXPECT_EQ(Shown()->opponentScoreText->Text(), "");
 }
 
@@ -188,7 +202,8 @@ TEST_F(GameInfoPanelTest, RanksAndBothAvatarsComeFromTheNextLeagueGamesPlayers) 
   Data_ZVM_Leagues_Participant human(1, "Me", true, nullptr);
   human.SetRanks(3);
   Data_ZVM_Leagues_Participant opponent(
-      7, "Bot", false, std::make_shared<Definition_ZVM_Leagues_Participant>("Bot", 7, "Avatars/Bot"));
+      7, "Bot", false,
+      std::make_shared<Definition_ZVM_Leagues_Participant>("Bot", 7, "Avatars/Bot"));
   opponent.SetRanks(11);
   leagues->SetActivePlayers({human, opponent});
 
@@ -258,7 +273,8 @@ TEST_F(GameInfoPanelTest, LandscapePhonesNeverShowThePreviewFacesButton) {
     KVXLayout layout;
     bool previewShown;
   };
-  for (const Case& c : std::vector<Case>{{kPhonePortrait, true}, {kPhoneLandscape, false}, {kTabletLandscape, true}}) {
+  for (const Case& c : std::vector<Case>{
+           {kPhonePortrait, true}, {kPhoneLandscape, false}, {kTabletLandscape, true}}) {
     KVX::KVXUIManager::currentLayout = c.layout;
     Shown()->previewDiceFacesButton->GetSceneObject()->SetActive(false);
     panel_->SetupGameInfoPanelForMode(true);
@@ -275,15 +291,17 @@ TEST_F(GameInfoPanelTest, TheButtonsAskTheDiceScreens) {
   Shown()->settingsButton->Press();
   Shown()->previewDiceFacesButton->Press();
   Shown()->turnsTillSpinButton->Press();
-  EXPECT_EQ(calls_, (std::vector<std::string>{"ShowSettingsPopupController", "TryShowDiceFacePreviewPopup",
-                                              "ShowHowToWheelPopup"}));
+  EXPECT_EQ(calls_,
+            (std::vector<std::string>{"ShowSettingsPopupController", "TryShowDiceFacePreviewPopup",
+                                      "ShowHowToWheelPopup"}));
   ui_->EndGameFromSettingsPopup();
   EXPECT_TRUE(exited);
 }
 
 TEST_F(GameInfoPanelTest, AnOwnerDestroyedWhileItsTweenOrTimerWaitsIsSkipped) {
   enum class What { PanelDuringCountUp, PanelDuringCashBubble, UIManagerFromEndGame };
-  for (What what : {What::PanelDuringCountUp, What::PanelDuringCashBubble, What::UIManagerFromEndGame}) {
+  for (What what :
+       {What::PanelDuringCountUp, What::PanelDuringCashBubble, What::UIManagerFromEndGame}) {
     SCOPED_TRACE(static_cast<int>(what));
     if (!panel_) MakePanel();
     switch (what) {

@@ -63,10 +63,11 @@ class GameModelTest : public ::testing::Test {
 TEST_F(GameModelTest, ANewStandardGameClosesTheCategoriesOutsideTheLeague) {
   Model_Roll_Mere_Game model;
   ASSERT_EQ(model.allScoreSlots.size(), 18u);
-  for (std::size_t i = 0; i < 18; ++i) EXPECT_EQ(static_cast<int>(model.allScoreSlots[i].slotType), static_cast<int>(i) + 1);
-  const std::set<T> closed = {T::Ones,          T::Twos,     T::Sevens,     T::Eights,
-                              T::FourOfAKind,   T::LargeStraight, T::SmallFlush, T::LargeFlush,
-                              T::BonusQuintzo};
+  for (std::size_t i = 0; i < 18; ++i)
+    EXPECT_EQ(static_cast<int>(model.allScoreSlots[i].slotType), static_cast<int>(i) + 1);
+  const std::set<T> closed = {T::Ones,       T::Twos,        T::Sevens,
+                              T::Eights,     T::FourOfAKind, T::LargeStraight,
+                              T::SmallFlush, T::LargeFlush,  T::BonusQuintzo};
   for (const auto& entry : model.allScoreSlots) {
     EXPECT_EQ(entry.slot.scoredValue, closed.count(entry.slotType) ? 0 : -1) << entry.ToString();
   }
@@ -92,22 +93,24 @@ TEST_F(GameModelTest, ANewStandardGameClosesTheCategoriesOutsideTheLeague) {
 // at turn 9, three turns before the limit of 12; with a league of 13 categories and 13 turns
 // the last score completes it.
 TEST_F(GameModelTest, AGameIsCompleteWhenItsCardFillsOrItsTurnsRunOut) {
-  EXPECT_FALSE(Logic_Roll_Mere_Game_Model::IsGameComplete(nullptr, *Model_Roll_Mere_Game().gameRules()));
+  EXPECT_FALSE(
+      Logic_Roll_Mere_Game_Model::IsGameComplete(nullptr, *Model_Roll_Mere_Game().gameRules()));
   struct Case {
     bool league;
     int scores;
   };
   for (const Case c : {Case{false, 9}, Case{true, 13}}) {
     if (c.league) {
-      ConfigureLeague({T::Ones, T::Twos, T::Threes, T::Fours, T::Fives, T::Sixes, T::ThreeOfAKind,
-                       T::FourOfAKind, T::FullHouse, T::SmallStraight, T::LargeStraight, T::Quintzo,
-                       T::Chance},
-                      13);
+      ConfigureLeague(
+          {T::Ones, T::Twos, T::Threes, T::Fours, T::Fives, T::Sixes, T::ThreeOfAKind,
+           T::FourOfAKind, T::FullHouse, T::SmallStraight, T::LargeStraight, T::Quintzo, T::Chance},
+          13);
     }
     Model_Roll_Mere_Game model(GameType::Standard, false, std::nullopt);
     const auto rules = model.gameRules();
     for (int turn = 0; turn < c.scores; ++turn) {
-      EXPECT_FALSE(Logic_Roll_Mere_Game_Model::IsGameComplete(&model, *rules)) << c.league << " turn " << turn;
+      EXPECT_FALSE(Logic_Roll_Mere_Game_Model::IsGameComplete(&model, *rules))
+          << c.league << " turn " << turn;
       Apply(model, RollMove());
       for (const auto& entry : model.allScoreSlots) {
         if (entry.slot.IsOpen()) {
@@ -123,10 +126,10 @@ TEST_F(GameModelTest, AGameIsCompleteWhenItsCardFillsOrItsTurnsRunOut) {
 }
 
 TEST_F(GameModelTest, ALeagueConfigurationGivesTheCategoriesAndTheTurnLimit) {
-  ConfigureLeague({T::Ones, T::Twos, T::Threes, T::Fours, T::Fives, T::Sixes, T::ThreeOfAKind,
-                   T::FourOfAKind, T::FullHouse, T::SmallStraight, T::LargeStraight, T::Quintzo,
-                   T::Chance},
-                  13);
+  ConfigureLeague(
+      {T::Ones, T::Twos, T::Threes, T::Fours, T::Fives, T::Sixes, T::ThreeOfAKind, T::FourOfAKind,
+       T::FullHouse, T::SmallStraight, T::LargeStraight, T::Quintzo, T::Chance},
+      13);
   Model_Roll_Mere_Game model;
   EXPECT_EQ(OpenCount(model), 13);
   EXPECT_EQ(model.GetScore(T::BonusQuintzo), 0);
@@ -159,8 +162,8 @@ TEST_F(GameModelTest, AFurtherFiveOfAKindEarnsTheBonusWhenRolled) {
     EXPECT_EQ(model.IsWaitingForPlayerToScoreJokerBonus(), bonus > 0);
     Apply(model, ScoreMove(model, T::Fives));
     EXPECT_EQ(model.GetScore(T::Fives), 25);
-    const std::vector<T> order = bonus > 0 ? std::vector<T>{T::BonusQuintzo, T::Fives}
-                                           : std::vector<T>{T::Fives};
+    const std::vector<T> order =
+        bonus > 0 ? std::vector<T>{T::BonusQuintzo, T::Fives} : std::vector<T>{T::Fives};
     EXPECT_EQ(model.scoredSlotsOrder, order);
     EXPECT_EQ(model.GetScore(T::BonusQuintzo), bonus);
     EXPECT_EQ(Scoring_Roll_Mere::GetTotalScore(&model), quintzo + 25 + bonus);
@@ -197,8 +200,8 @@ TEST_F(GameModelTest, EveryNewModelHasAFreshSeed) {
 }
 
 TEST_F(GameModelTest, QueriesForBotsAndHints) {
-  using Rollmere::DieSymbolEnum;
   using dice_hands::Number;
+  using Rollmere::DieSymbolEnum;
   const Rollmere::Face_Yacht_Die wild{DieSymbolEnum::Wild};
   Model_Roll_Mere_Game model =
       dice_hands::ModelShowing({Number(3), Number(3), Number(5), wild, Number(6)}, GameType::Plus);
@@ -231,13 +234,14 @@ TEST_F(GameModelTest, HandPotentialCountsTheUpperBonusItWouldEarn) {
 }
 
 TEST_F(GameModelTest, FacesCompareByDesirability) {
-  using Rollmere::DieSymbolEnum;
   using dice_hands::Number;
+  using Rollmere::DieSymbolEnum;
   const Model_Roll_Mere_Game model;
   const Rollmere::Face_Yacht_Die wild{DieSymbolEnum::Wild};
   const Rollmere::Face_Yacht_Die timesTwo{DieSymbolEnum::MultiplyByTwo};
   const Rollmere::Face_Yacht_Die dual{DieSymbolEnum::Two, DieSymbolEnum::Five};
-  const Rollmere::Face_Yacht_Die one = Number(1), two = Number(2), three = Number(3), six = Number(6);
+  const Rollmere::Face_Yacht_Die one = Number(1), two = Number(2), three = Number(3),
+                                 six = Number(6);
   auto compare = [&](const Rollmere::Face_Yacht_Die* a, const Rollmere::Face_Yacht_Die* b) {
     return Logic_Roll_Mere_Game_Model::CompareFacesByDesirability(model, a, b);
   };
@@ -279,18 +283,21 @@ TEST_F(GameModelTest, AFourthRollInATurnChangesNothing) {
 
 TEST_F(GameModelTest, MovesDescribeThemselves) {
   Model_Roll_Mere_Game model = dice_hands::ModelShowing(
-      {dice_hands::Number(6), dice_hands::Number(6), Rollmere::Face_Yacht_Die{Rollmere::DieSymbolEnum::Wild},
-       dice_hands::Number(6), Rollmere::Face_Yacht_Die{Rollmere::DieSymbolEnum::Two, Rollmere::DieSymbolEnum::Five}},
+      {dice_hands::Number(6), dice_hands::Number(6),
+       Rollmere::Face_Yacht_Die{Rollmere::DieSymbolEnum::Wild}, dice_hands::Number(6),
+       Rollmere::Face_Yacht_Die{Rollmere::DieSymbolEnum::Two, Rollmere::DieSymbolEnum::Five}},
       GameType::Plus);
   Move_Roll_Mere_Game score = ScoreMove(model, T::Sixes);
   score.scoreToSave = Scoring_Roll_Mere::GetScore(&model, T::Sixes);
   score.scoredHand = model.hand;
   EXPECT_EQ(score.ToString(),
-            "[Move_Roll_Mere_Game] Score slot: Sixes, score = 24, hand = 6, 6, Un-collapsed Wild, 6, 2|5");
+            "[Move_Roll_Mere_Game] Score slot: Sixes, score = 24, hand = 6, 6, Un-collapsed Wild, "
+            "6, 2|5");
   score.collapsedWildValues = {Rollmere::DieSymbolEnum::Six};
   EXPECT_EQ(score.ToString(),
             "[Move_Roll_Mere_Game] Score slot: Sixes, score = 24, hand = 6, 6, 6, 6, 2|5");
-  EXPECT_EQ(RollMove({true, false, true, false, false}).ToString(), "[Move_Roll_Mere_Game] Hold: H-H--");
+  EXPECT_EQ(RollMove({true, false, true, false, false}).ToString(),
+            "[Move_Roll_Mere_Game] Hold: H-H--");
   EXPECT_EQ(Move_Roll_Mere_Game().ToString(), "[Move_Roll_Mere_Game] is invalid type");
 }
 
@@ -298,10 +305,12 @@ TEST_F(GameModelTest, InvalidMovesAreLoggedAndChangeNothing) {
   eng::LogCapture log;
   Model_Roll_Mere_Game model;
   Logic_Roll_Mere_Game_Model::ApplyMoveToGameModel(&model, nullptr, false);
-  EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "Attempting to apply a null move to the game model"));
+  EXPECT_TRUE(
+      log.Contains(eng::LogLevel::Error, "Attempting to apply a null move to the game model"));
   const Move_Roll_Mere_Game invalid;
   Logic_Roll_Mere_Game_Model::ApplyMoveToGameModel(&model, &invalid, false);
-  EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "Attempting to apply an invalid move type: Invalid"));
+  EXPECT_TRUE(
+      log.Contains(eng::LogLevel::Error, "Attempting to apply an invalid move type: Invalid"));
   EXPECT_EQ(model.rollIndex, 0);
   EXPECT_EQ(model.turnIndex, 0);
 }
@@ -349,7 +358,8 @@ TEST_F(GameModelTest, PlusRulesAndTheirFaces) {
   const auto plusTypes = plus->GetScoreSlotTypes();
   EXPECT_EQ(standardTypes.size(), 14u);
   EXPECT_EQ(plusTypes.size(), 17u);
-  EXPECT_NE(std::find(standardTypes.begin(), standardTypes.end(), T::BonusQuintzo), standardTypes.end());
+  EXPECT_NE(std::find(standardTypes.begin(), standardTypes.end(), T::BonusQuintzo),
+            standardTypes.end());
   EXPECT_EQ(std::find(plusTypes.begin(), plusTypes.end(), T::BonusQuintzo), plusTypes.end());
   EXPECT_EQ(Rollmere::Rules_Roll_Mere_Game::allPossibleFaces().size(), 6u);
 }
@@ -424,7 +434,8 @@ TEST_F(GameModelTest, NoTwoRollPositionsOfAGameShareASeed) {
           model.turnIndex = turn;
           model.rollIndex = roll;
           model.freeRollIndex = free;
-          for (int attempt = 0; attempt < Logic_Roll_Mere_Game_Model::MAX_ROLL_ATTEMPTS; ++attempt) {
+          for (int attempt = 0; attempt < Logic_Roll_Mere_Game_Model::MAX_ROLL_ATTEMPTS;
+               ++attempt) {
             for (auto stream : {Logic_Roll_Mere_Game_Model::RollStream::Dice,
                                 Logic_Roll_Mere_Game_Model::RollStream::MulliganChance}) {
               const int32_t seed = Logic_Roll_Mere_Game_Model::GetRollSeed(model, attempt, stream);

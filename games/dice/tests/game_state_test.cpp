@@ -36,7 +36,8 @@ class GameStateTest : public ::testing::Test {
     app = root->AddComponent<StateApp>();
   }
 
-  void Save(const State_Roll_Mere_Game& state, std::function<void(KVX::KVXIStorageWriter*)> after = {}) {
+  void Save(const State_Roll_Mere_Game& state,
+            std::function<void(KVX::KVXIStorageWriter*)> after = {}) {
     app->save = [&state, after](KVX::KVXIStorageWriter* writer) {
       state.SaveMyData(writer);
       if (after) after(writer);
@@ -49,7 +50,9 @@ class GameStateTest : public ::testing::Test {
   }
   std::string StoredString(const std::string& key) {
     std::string value = "x";
-    app->load = [&](KVX::KVXIStorageReader* reader) { value = reader->GetString(key, "x").Value(); };
+    app->load = [&](KVX::KVXIStorageReader* reader) {
+      value = reader->GetString(key, "x").Value();
+    };
     app->LoadApplicationState();
     return value;
   }

@@ -22,7 +22,8 @@ TEST_F(HandheldStepsTest, TheTestTutorialHasSixStepsOfEveryKindThatAdvances) {
   std::set<Steps::HintType> kinds;
   for (const auto& step : steps->steps) kinds.insert(step.typeOfClick_Button_To);
   EXPECT_EQ(kinds, (std::set<Steps::HintType>{Steps::HintType::ScoreSlot, Steps::HintType::DieFaces,
-                                              Steps::HintType::FooterButton, Steps::HintType::DismissTooltip}));
+                                              Steps::HintType::FooterButton,
+                                              Steps::HintType::DismissTooltip}));
   const Steps::FTUEStep& first = steps->steps[0];
   EXPECT_EQ(first.ID, "HoldTheOnesAndThrees");
   EXPECT_EQ(first.dimmerType, Steps::FTUEDimmerTypes::FullScorecard);
@@ -31,7 +32,8 @@ TEST_F(HandheldStepsTest, TheTestTutorialHasSixStepsOfEveryKindThatAdvances) {
   EXPECT_EQ(first.diceFacesToClick, (std::vector<int32_t>{0, 2}));
   EXPECT_EQ(steps->steps[1].footerClick_Button_To, Steps::HintFooterButtons::Roll);
   EXPECT_FLOAT_EQ(steps->steps[1].visualAndSoundDelay, 0.5f);
-  EXPECT_FLOAT_EQ(steps->steps[2].visualAndSoundDelay, 0.35f) << "a missing delay keeps the default";
+  EXPECT_FLOAT_EQ(steps->steps[2].visualAndSoundDelay, 0.35f)
+      << "a missing delay keeps the default";
   EXPECT_EQ(steps->steps[2].slotTypeToClick, T::Chance);
   EXPECT_TRUE(steps->steps[4].hintScoreSlotIcon);
   EXPECT_EQ(steps->steps[5].textString, "ZVM_EMPTY_VALUE");
@@ -48,8 +50,9 @@ TEST_F(HandheldStepsTest, AResumedGameAsksWhichDiceAStepHoldsAndWhichSlotItStart
     T slot;
   };
   const Case cases[] = {
-      {0, true, {0, 2}, false, T::Invalid}, {1, false, {}, true, T::Invalid}, {2, false, {}, false, T::Invalid},
-      {5, false, {}, true, T::Threes},      {-1, false, {}, false, T::Invalid}, {6, false, {}, false, T::Invalid},
+      {0, true, {0, 2}, false, T::Invalid}, {1, false, {}, true, T::Invalid},
+      {2, false, {}, false, T::Invalid},    {5, false, {}, true, T::Threes},
+      {-1, false, {}, false, T::Invalid},   {6, false, {}, false, T::Invalid},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.step);

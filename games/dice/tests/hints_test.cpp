@@ -44,15 +44,23 @@ class BoardRecorder final : public Rollmere::Port_Roll_Mere_Hint_Driver {
   int32_t currentSelectedSlotIndex() override { return selected; }
   int32_t GetScoreForCurrentlySelectedSlotIndex() override {
     if (selected < 0) return 0;
-    return Rollmere::Scoring_Roll_Mere::GetScore(model.get(), model->allScoreSlots[static_cast<std::size_t>(selected)].slotType);
+    return Rollmere::Scoring_Roll_Mere::GetScore(
+        model.get(), model->allScoreSlots[static_cast<std::size_t>(selected)].slotType);
   }
   bool CanPlayerScorePointsForCurrentState() override { return canScore; }
   bool IsFreeRollIndex() override { return freeRollsLeft; }
-  const Rollmere::Library_Roll_Mere_Scripted_Hint* standardFTUEHintLibrary() override { return standard.get(); }
-  const Rollmere::Library_Roll_Mere_Scripted_Hint* plusFTUEHintLibrary() override { return plus.get(); }
-  const Rollmere::Parameters_Roll_Mere_Animations* animationsParameters() override { return nullptr; }
+  const Rollmere::Library_Roll_Mere_Scripted_Hint* standardFTUEHintLibrary() override {
+    return standard.get();
+  }
+  const Rollmere::Library_Roll_Mere_Scripted_Hint* plusFTUEHintLibrary() override {
+    return plus.get();
+  }
+  const Rollmere::Parameters_Roll_Mere_Animations* animationsParameters() override {
+    return nullptr;
+  }
   void HintDie(int32_t die, int32_t player, bool hold) override {
-    Record("die " + std::to_string(die) + " player " + std::to_string(player) + (hold ? " hold" : " release"));
+    Record("die " + std::to_string(die) + " player " + std::to_string(player) +
+           (hold ? " hold" : " release"));
   }
   void HintScoreSlot(int32_t slot) override { Record("slot " + std::to_string(slot)); }
   void ShowHintOnRollButton() override { Record("roll button"); }
@@ -61,7 +69,8 @@ class BoardRecorder final : public Rollmere::Port_Roll_Mere_Hint_Driver {
   void EndGameContainerHints() override { Record("end hints"); }
   bool IsViewDisplayed() override { return viewShown; }
   void PositionHintBannerOnScorecard() override { Record("banner over scorecard"); }
-  void ShowBannerWithText(const std::string& text, float, float, float, std::function<void()> done) override {
+  void ShowBannerWithText(const std::string& text, float, float, float,
+                          std::function<void()> done) override {
     Record("banner: " + text);
     fadeOutDone = std::move(done);
   }
@@ -111,7 +120,8 @@ class DiceHintsTest : public localization_test_support::LocalizationRun {
     board_.model->rollIndex = rollIndex;
   }
   void Advance(float seconds) {
-    for (float t = 0.0f; t + 1e-4f < seconds; t += 0.25f) timers_->DoUpdate(KVX::KVXTimeVals(0.25f, 0.25f));
+    for (float t = 0.0f; t + 1e-4f < seconds; t += 0.25f)
+      timers_->DoUpdate(KVX::KVXTimeVals(0.25f, 0.25f));
   }
   std::optional<Rollmere::Move_Roll_Mere_Game> BotChoiceWithNoRollsLeft() {
     Model_Roll_Mere_Game copy = *board_.model;
@@ -150,7 +160,8 @@ TEST_F(DiceHintsTest, ASelectedSlotScoringNothingPointsAtFreeRollsOrTheBotsSlot)
   ASSERT_TRUE(choice);
   ASSERT_EQ(choice->moveType, Rollmere::RollmereMoveType::SaveScoreToSlot);
   hints_->PerformHint();
-  EXPECT_EQ(board_.Shown(), (std::vector<std::string>{"slot " + std::to_string(choice->slotIndexToScore)}));
+  EXPECT_EQ(board_.Shown(),
+            (std::vector<std::string>{"slot " + std::to_string(choice->slotIndexToScore)}));
   EXPECT_EQ(board_.model->rollIndex, 1) << "the roll index is given back";
 }
 
@@ -159,7 +170,8 @@ TEST_F(DiceHintsTest, ASelectedSlotThatScoresAlwaysLightsTheScoreButton) {
     std::vector<int> hand;
     T slot;
   };
-  for (const Case& c : {Case{{1, 1, 2, 3, 6}, T::Chance}, Case{{6, 6, 6, 6, 6}, T::Sixes}, Case{{2, 2, 2, 5, 5}, T::FullHouse}}) {
+  for (const Case& c : {Case{{1, 1, 2, 3, 6}, T::Chance}, Case{{6, 6, 6, 6, 6}, T::Sixes},
+                        Case{{2, 2, 2, 5, 5}, T::FullHouse}}) {
     board_.calls.clear();
     ShowHand(c.hand);
     board_.selected = board_.model->GetIndexFromSlotType(c.slot);
@@ -224,19 +236,22 @@ TEST_F(DiceHintsTest, AutomaticHintsComeAfterTenSecondsAndFiveInTheFirstGames) {
 
 TEST_F(DiceHintsTest, TheFirstGamesLibraryLeadsAndSetsItsOwnAutomaticDelay) {
   SetDealt(1);
-  board_.standard = Rollmere::Library_Roll_Mere_Scripted_Hint::Load(Rollmere::Library_Roll_Mere_Scripted_Hint::STANDARD_PATH);
+  board_.standard = Rollmere::Library_Roll_Mere_Scripted_Hint::Load(
+      Rollmere::Library_Roll_Mere_Scripted_Hint::STANDARD_PATH);
   ASSERT_TRUE(board_.standard);
   EXPECT_FLOAT_EQ(hints_->GetAutoHintDelay(), 2.0f) << "the first roll's hint overrides the delay";
   ShowHand({6, 6, 2, 6, 1});
   EXPECT_FLOAT_EQ(hints_->GetAutoHintDelay(), 5.0f);
   hints_->PerformHint();
-  EXPECT_EQ(board_.Shown(), (std::vector<std::string>{"die 0 player 0 hold", "die 1 player 0 hold", "die 3 player 0 hold"}));
+  EXPECT_EQ(board_.Shown(), (std::vector<std::string>{"die 0 player 0 hold", "die 1 player 0 hold",
+                                                      "die 3 player 0 hold"}));
 }
 
 TEST_F(DiceHintsTest, TheWildsTextShowsOnceAndItsFlagComesBackFromTheSaveFile) {
-  *board_.model = dice_hands::ModelShowing({dice_hands::Number(2), Rollmere::Face_Yacht_Die{Rollmere::DieSymbolEnum::Wild},
-                                            dice_hands::Number(3), dice_hands::Number(4), dice_hands::Number(5)},
-                                           Rollmere::GameType::Plus);
+  *board_.model = dice_hands::ModelShowing(
+      {dice_hands::Number(2), Rollmere::Face_Yacht_Die{Rollmere::DieSymbolEnum::Wild},
+       dice_hands::Number(3), dice_hands::Number(4), dice_hands::Number(5)},
+      Rollmere::GameType::Plus);
   hints_->CheckForWildsHint(board_.model->hand);
   hints_->CheckForWildsHint(board_.model->hand);
   const std::string banner = "banner: " + Text("ROLLMERE_HOW_TO_USE_WILDS_SITUATIONAL_TEXT");
@@ -289,7 +304,8 @@ TEST_F(DiceHintsTest, ATouchThatBeganOnTheHintButtonKeepsItsHint) {
   EXPECT_FALSE(hints_->hintsShowing);
   EXPECT_EQ(board_.calls.back(), "end hints");
   hints_.reset();
-  EXPECT_NO_FATAL_FAILURE(input->onTouchStarted.Trigger(eng::Vector2(5, 5))) << "a gone manager hears nothing";
+  EXPECT_NO_FATAL_FAILURE(input->onTouchStarted.Trigger(eng::Vector2(5, 5)))
+      << "a gone manager hears nothing";
 }
 
 TEST_F(DiceHintsTest, TheDiceMarksOfARollMoveHintTheDiceTheirVariantNames) {
@@ -301,14 +317,31 @@ TEST_F(DiceHintsTest, TheDiceMarksOfARollMoveHintTheDiceTheirVariantNames) {
     std::vector<std::string> marks;
   };
   const Case cases[] = {
-      {"all: every differing die", Variant::AllToBeHeld, {true, false, false, true, false}, {true, true, false, false, false},
+      {"all: every differing die",
+       Variant::AllToBeHeld,
+       {true, false, false, true, false},
+       {true, true, false, false, false},
        {"die 1 player 0 hold", "die 3 player 0 release"}},
-      {"to select: the same marks", Variant::ToSelect, {true, false, false, true, false}, {true, true, false, false, false},
+      {"to select: the same marks",
+       Variant::ToSelect,
+       {true, false, false, true, false},
+       {true, true, false, false, false},
        {"die 1 player 0 hold", "die 3 player 0 release"}},
-      {"unheld: only dice to hold not held yet", Variant::UnHeld, {true, false, false, true, false},
-       {true, true, false, false, true}, {"die 1 player 0 hold", "die 4 player 0 hold"}},
-      {"unheld: nothing left to hold", Variant::UnHeld, {true, true, false, false, false}, {true, true, false, false, false}, {}},
-      {"all: an empty hold list on unheld dice", Variant::AllToBeHeld, {false, false, false, false, false}, {}, {}},
+      {"unheld: only dice to hold not held yet",
+       Variant::UnHeld,
+       {true, false, false, true, false},
+       {true, true, false, false, true},
+       {"die 1 player 0 hold", "die 4 player 0 hold"}},
+      {"unheld: nothing left to hold",
+       Variant::UnHeld,
+       {true, true, false, false, false},
+       {true, true, false, false, false},
+       {}},
+      {"all: an empty hold list on unheld dice",
+       Variant::AllToBeHeld,
+       {false, false, false, false, false},
+       {},
+       {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -320,9 +353,15 @@ TEST_F(DiceHintsTest, TheDiceMarksOfARollMoveHintTheDiceTheirVariantNames) {
     board_.calls.clear();
     bool any = false;
     switch (c.variant) {
-      case Variant::AllToBeHeld: any = hints_->HintAllDiceToBeHeld(move); break;
-      case Variant::ToSelect: any = hints_->HintDiceToSelect(move); break;
-      case Variant::UnHeld: any = hints_->HintUnHeldDice(move); break;
+      case Variant::AllToBeHeld:
+        any = hints_->HintAllDiceToBeHeld(move);
+        break;
+      case Variant::ToSelect:
+        any = hints_->HintDiceToSelect(move);
+        break;
+      case Variant::UnHeld:
+        any = hints_->HintUnHeldDice(move);
+        break;
     }
     EXPECT_EQ(board_.Shown(), c.marks);
     EXPECT_EQ(any, !c.marks.empty());
@@ -339,16 +378,26 @@ TEST_F(DiceHintsTest, HandAndHoldStringsMatchOnlyWhatTheyList) {
     const char* hand;
     bool matches;
   };
-  const Case cases[] = {{"6", true},       {"6,W", true},        {"6,W,3|+2", true}, {"6,W,3", true},
-                        {"6,W,3|+2|1", false}, {"6,W,3|+2,x2,1", true}, {"6,W,3|+2,x2,1,1", false},
-                        {"5", false},      {"", false},          {",,6", true},      {"6,,W", true}};
+  const Case cases[] = {{"6", true},
+                        {"6,W", true},
+                        {"6,W,3|+2", true},
+                        {"6,W,3", true},
+                        {"6,W,3|+2|1", false},
+                        {"6,W,3|+2,x2,1", true},
+                        {"6,W,3|+2,x2,1,1", false},
+                        {"5", false},
+                        {"", false},
+                        {",,6", true},
+                        {"6,,W", true}};
   for (const Case& c : cases) {
-    EXPECT_EQ(Rollmere::Hint_Roll_Mere_Scripted::HandStringMatches(model.hand, c.hand), c.matches) << c.hand;
+    EXPECT_EQ(Rollmere::Hint_Roll_Mere_Scripted::HandStringMatches(model.hand, c.hand), c.matches)
+        << c.hand;
   }
   Model_Roll_Mere_Game unrolled(Rollmere::GameType::Standard, false, std::nullopt);
   EXPECT_FALSE(Rollmere::Hint_Roll_Mere_Scripted::HandStringMatches(unrolled.hand, "1"));
   using Hold = std::array<bool, 5>;
-  EXPECT_EQ(Rollmere::Hint_Roll_Mere_Scripted::ParseHoldString("HH-h-"), (Hold{true, true, false, false, false}));
+  EXPECT_EQ(Rollmere::Hint_Roll_Mere_Scripted::ParseHoldString("HH-h-"),
+            (Hold{true, true, false, false, false}));
   EXPECT_EQ(Rollmere::Hint_Roll_Mere_Scripted::ParseHoldString("HHHH"), (Hold{}));
   EXPECT_EQ(Rollmere::Hint_Roll_Mere_Scripted::ParseHoldString("HHHHHH"), (Hold{}));
 }
@@ -368,7 +417,11 @@ TEST_F(DiceHintsTest, TheLastValidScriptedHintWinsUnlessItsPriorityIsTheLowest) 
   library.scriptedHints[0].hintScoreSlotType = T::Chance;
   library.scriptedHints[0].requireScoreSlotSelected = true;
   EXPECT_EQ(library.TryGetBestHintForGameModel(*board_.model, -1), nullptr);
-  EXPECT_EQ(library.TryGetBestHintForGameModel(*board_.model, board_.model->GetIndexFromSlotType(T::Chance))->ID, "a");
+  EXPECT_EQ(
+      library
+          .TryGetBestHintForGameModel(*board_.model, board_.model->GetIndexFromSlotType(T::Chance))
+          ->ID,
+      "a");
 }
 
 // Board calls, timers and callbacks that end the hint manager while it works.
@@ -405,7 +458,8 @@ TEST_F(DiceHintsTest, TheManagerMayBeDestroyedFromInsideItsOwnCalls) {
          t.board_.calls.clear();
          t.Advance(101.0f);
        }},
-      {"banner", "banner over scorecard", [](DiceHintsTest& t) { t.hints_->CheckForRedNumberHint(); }},
+      {"banner", "banner over scorecard",
+       [](DiceHintsTest& t) { t.hints_->CheckForRedNumberHint(); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -25,7 +25,9 @@ TEST_F(DiceLoadingScreenTest, TheAppIsNamedInEnglishInEveryLanguage) {
     eng::DestroyImmediate(object);
   }
   // The German table is the one in use: its own word for a shared key.
-  EXPECT_EQ(KVX::Localization::LocStringExtentions::Get(KVX::Localization::LocKeyFromName("ZVM_PLAY_NOW")), "Jetzt spielen");
+  EXPECT_EQ(KVX::Localization::LocStringExtentions::Get(
+                KVX::Localization::LocKeyFromName("ZVM_PLAY_NOW")),
+            "Jetzt spielen");
 }
 
 }  // namespace loading_screen_test

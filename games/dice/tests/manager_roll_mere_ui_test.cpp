@@ -8,33 +8,33 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/asset_registry.h"
 #include "engine/core/scene_object.h"
 #include "engine/graphics/texture2d.h"
-#include "engine/ui/layout_rect.h"
-#include "engine/assets/asset_registry.h"
 #include "engine/input/input.h"
 #include "engine/platform/application.h"
 #include "engine/platform/screen.h"
-#include "framework/services/kvx_customer_service_manager.h"
-#include "framework/services/localization/loc_key.h"
+#include "engine/ui/layout_rect.h"
 #include "framework/core/app/kvx_app_session_info.h"
 #include "framework/core/base/kvx_date_time.h"
 #include "framework/core/kvx_timer_manager.h"
+#include "framework/services/kvx_customer_service_manager.h"
+#include "framework/services/localization/loc_key.h"
 #include "framework/ui/animation/kvx_tween_manager.h"
 #include "framework/ui/views/kvx_ui_manager.h"
+#include "games/dice/app/rollmere_player_bubbles.h"
 #include "games/dice/app/settings_roll_mere_user.h"
 #include "games/dice/screens/board/controller_roll_mere_action_button.h"
 #include "games/dice/screens/board/controller_roll_mere_game_info_panel.h"
 #include "games/dice/screens/board/controller_roll_mere_player_tray.h"
-#include "games/dice/screens/board/controller_roll_mere_scorecard.h"
 #include "games/dice/screens/board/controller_roll_mere_quintzo_celebration.h"
+#include "games/dice/screens/board/controller_roll_mere_scorecard.h"
 #include "meta/leagues/crosspromo/controller_zvm_cross_promo_tray.h"
 #include "meta/leagues/crosspromo/data_zvm_cross_promo.h"
-#include "meta/leagues/crosspromo/tray_zvm_cross_promo_result_screen.h"
 #include "meta/leagues/crosspromo/manager_zvm_cross_promo.h"
+#include "meta/leagues/crosspromo/tray_zvm_cross_promo_result_screen.h"
 #include "meta/leagues/events/port_zvm_events_shell.h"
 #include "meta/shell/ui/controller_zvm_toolbar.h"
-#include "games/dice/app/rollmere_player_bubbles.h"
 #include "testing/frame_driver.h"
 
 namespace {
@@ -63,14 +63,15 @@ TEST(ManagerRollMereUITest, SetActiveShowsAndHidesTheGameUIRoot) {
 
 namespace manager_roll_mere_ui_test {
 
+using KVX::KVXLayout;
 using Rollmere::Manager_Roll_Mere_UI;
 using Rollmere::RollmereToolbarButtons;
 using ZVM::Shell::ZVMToolbarButtonSlot;
-using KVX::KVXLayout;
 
 const KVXLayout kPortrait{KVXLayout::LayoutDevices::Phone, KVXLayout::LayoutOrientations::Portrait,
                           KVXLayout::LayoutAspectRatios::Any};
-const KVXLayout kLandscape{KVXLayout::LayoutDevices::Phone, KVXLayout::LayoutOrientations::Landscape,
+const KVXLayout kLandscape{KVXLayout::LayoutDevices::Phone,
+                           KVXLayout::LayoutOrientations::Landscape,
                            KVXLayout::LayoutAspectRatios::Any};
 
 // A toolbar of a known size: 150 wide, its top at 220.
@@ -86,13 +87,14 @@ TEST(DiceUIManagerToolbarTest, ButtonsTakeTheSlotOfTheirNumberAndTheirLabels) {
     ZVMToolbarButtonSlot slot;
     const char* label;
   };
-  for (const Case& c : std::vector<Case>{{0, ZVMToolbarButtonSlot::FarLeft, "ZVM_GAMES"},
-                                         {1, ZVMToolbarButtonSlot::MidLeft, "ZVM_INFO"},
-                                         {2, ZVMToolbarButtonSlot::Center, "ZVM_PLAY"},
-                                         {3, ZVMToolbarButtonSlot::MidRight, "ZVM_HINT"},
-                                         {4, ZVMToolbarButtonSlot::FarRight, "ROLLMERE_TOOLBAR_LEAGUES"},
-                                         {7, ZVMToolbarButtonSlot::Center, "ZVM_PLAY"},
-                                         {-1, ZVMToolbarButtonSlot::Center, "ZVM_PLAY"}}) {
+  for (const Case& c :
+       std::vector<Case>{{0, ZVMToolbarButtonSlot::FarLeft, "ZVM_GAMES"},
+                         {1, ZVMToolbarButtonSlot::MidLeft, "ZVM_INFO"},
+                         {2, ZVMToolbarButtonSlot::Center, "ZVM_PLAY"},
+                         {3, ZVMToolbarButtonSlot::MidRight, "ZVM_HINT"},
+                         {4, ZVMToolbarButtonSlot::FarRight, "ROLLMERE_TOOLBAR_LEAGUES"},
+                         {7, ZVMToolbarButtonSlot::Center, "ZVM_PLAY"},
+                         {-1, ZVMToolbarButtonSlot::Center, "ZVM_PLAY"}}) {
     const auto button = static_cast<RollmereToolbarButtons>(c.button);
     EXPECT_EQ(Manager_Roll_Mere_UI::GetToolbarSlotForButton(button), c.slot) << c.button;
     EXPECT_STREQ(Manager_Roll_Mere_UI::GetToolbarButtonLabelKey(button), c.label) << c.button;
@@ -108,9 +110,9 @@ TEST(DiceUIManagerLayoutTest, MirroringALeftHalfRectangleAndBackRestoresEveryVal
   rect->SetOffsetMin(eng::Vector2(5.0f, 6.0f));
   rect->SetOffsetMax(eng::Vector2(-7.0f, -8.0f));
   auto values = [rect] {
-    return std::vector<float>{rect->AnchorMin().x, rect->AnchorMin().y, rect->AnchorMax().x, rect->AnchorMax().y,
-                              rect->Pivot().x,     rect->OffsetMin().x, rect->OffsetMin().y, rect->OffsetMax().x,
-                              rect->OffsetMax().y};
+    return std::vector<float>{rect->AnchorMin().x, rect->AnchorMin().y, rect->AnchorMax().x,
+                              rect->AnchorMax().y, rect->Pivot().x,     rect->OffsetMin().x,
+                              rect->OffsetMin().y, rect->OffsetMax().x, rect->OffsetMax().y};
   };
   const std::vector<float> original = values();
   Manager_Roll_Mere_UI::MirrorRectTransformHorizontal(rect, true);  // already on the left
@@ -162,11 +164,34 @@ TEST_F(DiceUIManagerSizeTest, TheBoardLeavesRoomForTheToolbarOnTheHandedSide) {
     eng::Vector2 offsetMax;
     bool portraitBackground;
   };
-  const std::vector<Case> cases{
-      {"portrait", kPortrait, false, KVX::KVXHandedness::Right, {0.0f, 220.0f}, {0.0f, -50.0f}, true},
-      {"phone right-handed", kLandscape, false, KVX::KVXHandedness::Right, {180.0f, 0.0f}, {-40.0f, 0.0f}, false},
-      {"phone left-handed", kLandscape, false, KVX::KVXHandedness::Left, {30.0f, 0.0f}, {-190.0f, 0.0f}, false},
-      {"tablet", kLandscape, true, KVX::KVXHandedness::Right, {30.0f, 0.0f}, {-190.0f, 0.0f}, false}};
+  const std::vector<Case> cases{{"portrait",
+                                 kPortrait,
+                                 false,
+                                 KVX::KVXHandedness::Right,
+                                 {0.0f, 220.0f},
+                                 {0.0f, -50.0f},
+                                 true},
+                                {"phone right-handed",
+                                 kLandscape,
+                                 false,
+                                 KVX::KVXHandedness::Right,
+                                 {180.0f, 0.0f},
+                                 {-40.0f, 0.0f},
+                                 false},
+                                {"phone left-handed",
+                                 kLandscape,
+                                 false,
+                                 KVX::KVXHandedness::Left,
+                                 {30.0f, 0.0f},
+                                 {-190.0f, 0.0f},
+                                 false},
+                                {"tablet",
+                                 kLandscape,
+                                 true,
+                                 KVX::KVXHandedness::Right,
+                                 {30.0f, 0.0f},
+                                 {-190.0f, 0.0f},
+                                 false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     KVX::KVXUIManager::currentLayout = c.layout;
@@ -191,11 +216,15 @@ TEST_F(DiceUIManagerSizeTest, ThePlayMenuOffersBothNewGamesOutsideATutorial) {
 }
 
 TEST_F(DiceUIManagerSizeTest, GamesOpensTheStorePageUntilTheCrossPromotionTrayIsReady) {
-  eng::SceneObject::Create("Timers")->AddComponent<KVX::KVXTimerManager>();  // the tray moves on timers
-  auto* tweens = eng::SceneObject::Create("Tweens")->AddComponent<KVX::KVXTweenManager>();  // and on tweens
-  auto* promo = eng::SceneObject::Create("Promo")->AddComponent<ZVM::CrossPromo::Manager_ZVM_Cross_Promo>();
+  eng::SceneObject::Create("Timers")
+      ->AddComponent<KVX::KVXTimerManager>();  // the tray moves on timers
+  auto* tweens =
+      eng::SceneObject::Create("Tweens")->AddComponent<KVX::KVXTweenManager>();  // and on tweens
+  auto* promo =
+      eng::SceneObject::Create("Promo")->AddComponent<ZVM::CrossPromo::Manager_ZVM_Cross_Promo>();
   promo->currentTrayBadgeId = "badge-1";  // a new badge, installed long enough ago
-  KVX::KVXAppSessionInfo::freshInstallDateTime = KVX::KVXDateTime::Now() - rt::TimeSpan::FromDays(4);
+  KVX::KVXAppSessionInfo::freshInstallDateTime =
+      KVX::KVXDateTime::Now() - rt::TimeSpan::FromDays(4);
   // One layout with one button for "tray0", its content 100 x 100 around (50, 50).
   eng::SceneObject* layout = eng::SceneObject::Create("TrayPhone");
   layout->AddComponent<eng::LayoutRect>();
@@ -206,10 +235,12 @@ TEST_F(DiceUIManagerSizeTest, GamesOpensTheStorePageUntilTheCrossPromotionTrayIs
   contentRect->SetLocalPosition(eng::Vector3(50.0f, 50.0f, 0.0f));
   element->trayContentContainer = content;
   element->trayContentRect = contentRect;
-  auto* button = eng::SceneObject::Create("tray0", content)->AddComponent<ZVM::CrossPromo::UI::Button_ZVM_Cross_Promo>();
+  auto* button = eng::SceneObject::Create("tray0", content)
+                     ->AddComponent<ZVM::CrossPromo::UI::Button_ZVM_Cross_Promo>();
   button->crossPromoTag = "tray0";
   element->crossPromoButtons.emplace_back(button);
-  auto* tray = eng::SceneObject::Create("Tray")->AddComponent<ZVM::CrossPromo::Controller_ZVM_Cross_Promo_Tray>();
+  auto* tray = eng::SceneObject::Create("Tray")
+                   ->AddComponent<ZVM::CrossPromo::Controller_ZVM_Cross_Promo_Tray>();
   tray->layoutPrefabs.emplace_back(element);
   ui_->AttachCrossPromoTray(tray);
   layout->SetActive(false);
@@ -233,10 +264,12 @@ TEST_F(DiceUIManagerSizeTest, GamesOpensTheStorePageUntilTheCrossPromotionTrayIs
   EXPECT_FALSE(ui_->IsToolbarButtonBadged(RollmereToolbarButtons::MoreGames));
   EXPECT_FALSE(promo->ShouldBadgeCrossPromoTray());
   settle();
-  EXPECT_TRUE(ui_->IsScreenPointBlockedByUI(eng::Vector2(50.0f, 50.0f))) << "the open tray takes the touches on it";
+  EXPECT_TRUE(ui_->IsScreenPointBlockedByUI(eng::Vector2(50.0f, 50.0f)))
+      << "the open tray takes the touches on it";
   // The shell passes the tray's toggles on to the events screens.
   std::vector<bool> toggles;
-  const ZVM::Events::Port_ZVM_Events_Shell::TrayToggled heard([&toggles](bool wasOpen) { toggles.push_back(wasOpen); });
+  const ZVM::Events::Port_ZVM_Events_Shell::TrayToggled heard(
+      [&toggles](bool wasOpen) { toggles.push_back(wasOpen); });
   ui_->AddCrossPromoTrayToggledListener(heard);
   tray->ToggleTrayVisible();
   settle();
@@ -251,21 +284,26 @@ TEST_F(DiceUIManagerSizeTest, GamesOpensTheStorePageUntilTheCrossPromotionTrayIs
 }
 
 // The first update with the board's templates registered.
-TEST(DiceUIManagerFirstUpdateTest, TheBoardHoldsItsPartsAndTheCelebrationWaitsOffUnderTheGameplayRoot) {
+TEST(DiceUIManagerFirstUpdateTest,
+     TheBoardHoldsItsPartsAndTheCelebrationWaitsOffUnderTheGameplayRoot) {
   testing_support::FrameDriver driver;
   eng::SceneObject::Create("Tweens")->AddComponent<KVX::KVXTweenManager>();
-  auto path = [](const std::string& name) { return "Assets/Game/Resources/UI/Dice/" + name + ".prefab"; };
+  auto path = [](const std::string& name) {
+    return "Assets/Game/Resources/UI/Dice/" + name + ".prefab";
+  };
   eng::AssetRegistry::RegisterTemplate("UI/Dice/InfoPanel", [] {
     auto* object = eng::SceneObject::Create("InfoPanel");
     object->AddComponent<Rollmere::Controller_Roll_Mere_Game_Info_Panel>();
     return object;
   });
   for (int index : {0, 1}) {
-    eng::AssetRegistry::RegisterTemplate(index == 0 ? "UI/Dice/PlayerTray" : "UI/Dice/OpponentTray", [index] {
-      auto* object = eng::SceneObject::Create(index == 0 ? "PlayerTray" : "OpponentTray");
-      object->AddComponent<Rollmere::Controller_Roll_Mere_Player_Tray>()->assignedPlayerIndex = index;
-      return object;
-    });
+    eng::AssetRegistry::RegisterTemplate(
+        index == 0 ? "UI/Dice/PlayerTray" : "UI/Dice/OpponentTray", [index] {
+          auto* object = eng::SceneObject::Create(index == 0 ? "PlayerTray" : "OpponentTray");
+          object->AddComponent<Rollmere::Controller_Roll_Mere_Player_Tray>()->assignedPlayerIndex =
+              index;
+          return object;
+        });
   }
   eng::AssetRegistry::RegisterTemplate("UI/Dice/Scorecard", [] {
     auto* object = eng::SceneObject::Create("Scorecard");
@@ -317,11 +355,13 @@ TEST(DiceUIManagerFirstUpdateTest, TheBoardHoldsItsPartsAndTheCelebrationWaitsOf
   const KVX::KVXLayout layoutBefore = KVX::KVXUIManager::currentLayout;
   EXPECT_FALSE(ui->dicePlayerTray->GetTrayVerticalOffset);
   ui->currentLayout.orientation = KVX::KVXLayout::LayoutOrientations::Portrait;
-  EXPECT_FLOAT_EQ(ui->diceOpponentTray->GetTrayVerticalOffset(), -ui->gameInfoPanelController->GetCurrentHeight());
+  EXPECT_FLOAT_EQ(ui->diceOpponentTray->GetTrayVerticalOffset(),
+                  -ui->gameInfoPanelController->GetCurrentHeight());
   ui->currentLayout.orientation = KVX::KVXLayout::LayoutOrientations::Landscape;
   EXPECT_FLOAT_EQ(ui->diceOpponentTray->GetTrayVerticalOffset(), 0.0f);
   KVX::KVXUIManager::currentLayout = layoutBefore;
-  EXPECT_EQ(ui->quintzoCelebrationController->GetSceneObject()->Parent(), gameplay->GetSceneObject());
+  EXPECT_EQ(ui->quintzoCelebrationController->GetSceneObject()->Parent(),
+            gameplay->GetSceneObject());
   EXPECT_FALSE(ui->quintzoCelebrationController->GetSceneObject()->ActiveSelf());
   EXPECT_FALSE(eng::Input::MultiTouchEnabled());
   EXPECT_FALSE(ui->toolbarHintSlotInteractable());
@@ -329,14 +369,15 @@ TEST(DiceUIManagerFirstUpdateTest, TheBoardHoldsItsPartsAndTheCelebrationWaitsOf
   auto* boardView = board->GetSceneObject()->GetComponent<Rollmere::View_Roll_Mere_Game_Board>();
   ASSERT_NE(boardView, nullptr);
   EXPECT_EQ(std::count(ui->persistentViews.begin(), ui->persistentViews.end(), boardView), 1);
-  for (const char* name : {"UI/Dice/InfoPanel", "UI/Dice/ActionButtons", "UI/Dice/Celebration", "UI/Dice/PlayerTray",
-                           "UI/Dice/OpponentTray", "UI/Dice/Scorecard"}) {
+  for (const char* name : {"UI/Dice/InfoPanel", "UI/Dice/ActionButtons", "UI/Dice/Celebration",
+                           "UI/Dice/PlayerTray", "UI/Dice/OpponentTray", "UI/Dice/Scorecard"}) {
     eng::AssetRegistry::Unregister(name);
   }
 }
 
 // The emote bubbles and the results screen's tray made at the first update.
-TEST(DiceUIManagerFirstUpdateTest, TheEmoteBubblesWakeUnderTheGameplayRootAndTheResultsTrayIsCopiedUnderTheUIRoot) {
+TEST(DiceUIManagerFirstUpdateTest,
+     TheEmoteBubblesWakeUnderTheGameplayRootAndTheResultsTrayIsCopiedUnderTheUIRoot) {
   testing_support::FrameDriver driver;
   eng::AssetRegistry::RegisterTemplate("UI/Dice/Bubbles", [] {
     auto* object = eng::SceneObject::Create("Bubbles");
@@ -348,22 +389,27 @@ TEST(DiceUIManagerFirstUpdateTest, TheEmoteBubblesWakeUnderTheGameplayRootAndThe
   defs->playerBubblesPath.SetAssetPath("Assets/Game/Resources/UI/Dice/Bubbles.prefab");
   auto* ui = eng::SceneObject::Create("DiceUI")->AddComponent<Manager_Roll_Mere_UI>();
   auto* root = eng::SceneObject::Create("Canvas")->AddComponent<eng::LayoutRect>();
-  auto* gameplay = eng::SceneObject::Create("Gameplay", root->GetSceneObject())->AddComponent<eng::LayoutRect>();
+  auto* gameplay =
+      eng::SceneObject::Create("Gameplay", root->GetSceneObject())->AddComponent<eng::LayoutRect>();
   ui->uiRootRect = root;
   ui->gameplayUIRoot = gameplay;
   ui->_prefabDefs = defs;
   eng::Screen::SetSize(1080, 1920);  // long enough for the tray
-  auto* trayTemplate = eng::SceneObject::Create("ResultsTray")->AddComponent<ZVM::CrossPromo::Tray_ZVM_Cross_Promo_Result_Screen>();
+  auto* trayTemplate = eng::SceneObject::Create("ResultsTray")
+                           ->AddComponent<ZVM::CrossPromo::Tray_ZVM_Cross_Promo_Result_Screen>();
   eng::SceneObject* variantObject = eng::SceneObject::Create("ResultsVariant");
   variantObject->AddComponent<eng::LayoutRect>();
-  auto* variant = variantObject->AddComponent<ZVM::CrossPromo::Element_ZVM_Cross_Promo_Tray_Scrolling_Results>();
+  auto* variant =
+      variantObject
+          ->AddComponent<ZVM::CrossPromo::Element_ZVM_Cross_Promo_Tray_Scrolling_Results>();
   eng::SceneObject* background = eng::SceneObject::Create("Background", variantObject);
   background->AddComponent<eng::LayoutRect>()->SetSizeDelta(eng::Vector2(1080.0f, 140.0f));
   variant->trayBackground = background;
   variantObject->SetActive(false);
   trayTemplate->scrollingTrayPhonePortraitPrefab = variant;
   ui->resultsScreenCrossPromoTray = trayTemplate;
-  auto* promo = eng::SceneObject::Create("Promo")->AddComponent<ZVM::CrossPromo::Manager_ZVM_Cross_Promo>();
+  auto* promo =
+      eng::SceneObject::Create("Promo")->AddComponent<ZVM::CrossPromo::Manager_ZVM_Cross_Promo>();
   ui->DoFirstUpdate();
 
   ASSERT_TRUE(ui->playerBubblesController);
@@ -380,7 +426,9 @@ TEST(DiceUIManagerFirstUpdateTest, TheEmoteBubblesWakeUnderTheGameplayRootAndThe
   ASSERT_TRUE(promo->resultsTrayOpenAnimationName);
   EXPECT_EQ(promo->resultsTrayOpenAnimationName(), "None");
   ui->resultsScreenCrossPromoTray->SetTrayOpenAnimTypeSelector(
-      [](ZVM::CrossPromo::Element_ZVM_Cross_Promo_Tray_Scrolling_Results*) { return ZVM::CrossPromo::ResultsTrayOpenAnimType::Bounce; });
+      [](ZVM::CrossPromo::Element_ZVM_Cross_Promo_Tray_Scrolling_Results*) {
+        return ZVM::CrossPromo::ResultsTrayOpenAnimType::Bounce;
+      });
   EXPECT_EQ(promo->resultsTrayOpenAnimationName(), "Bounce");
   eng::DestroyImmediate(ui->resultsScreenCrossPromoTray->GetSceneObject());
   EXPECT_EQ(promo->resultsTrayOpenAnimationName(), "None");

@@ -31,7 +31,8 @@ struct RecordedSteps {
   std::string armedInterrupt;
   std::function<void()> onArmed;
 
-  std::shared_ptr<KVX::KVXISequence> Step(const std::string& name, bool skippable = true, bool autoSkip = false) {
+  std::shared_ptr<KVX::KVXISequence> Step(const std::string& name, bool skippable = true,
+                                          bool autoSkip = false) {
     return std::make_shared<KVX::KVXSequenceableAction>(
         [this, name](std::function<void()> finish) {
           played.push_back(name + "+");
@@ -71,7 +72,8 @@ class MatchSequenceTest : public MatchRun {
 
   void DealSecondStandard() {
     statistics.numStandardGamesEverDealt = 1;
-    statistics.numGamesEverDealt = statistics.numStandardGamesEverDealt + statistics.numPlusGamesEverDealt;
+    statistics.numGamesEverDealt =
+        statistics.numStandardGamesEverDealt + statistics.numPlusGamesEverDealt;
     driver->DealNextGame();
     ASSERT_TRUE(WaitForPlayerTurn());
     ui->hintBanner.CancelHintUI();
@@ -83,7 +85,9 @@ class MatchSequenceTest : public MatchRun {
     screen->DoUpdate({});
   }
 
-  int BoardCount(const std::string& line) const { return static_cast<int>(std::count(board.begin(), board.end(), line)); }
+  int BoardCount(const std::string& line) const {
+    return static_cast<int>(std::count(board.begin(), board.end(), line));
+  }
 
   // Every slot of both cards filled: the match is over and may be ended.
   void FillBothCards() {
@@ -105,7 +109,9 @@ TEST_F(MatchSequenceTest, AScreenSizeChangeReachesTheBoardAndTheScreensAndSkipsT
     std::vector<std::string> expected;
   };
   const Case cases[] = {
-      {"checkpoint steps: the playing step is skipped with the auto-skippable one after it", true, true,
+      {"checkpoint steps: the playing step is skipped with the auto-skippable one after it",
+       true,
+       true,
        {"A+", "A~", "B~", "C+"}},
       {"end-of-match steps: the same", false, true, {"A+", "A~", "B~", "C+"}},
       {"a step that cannot be skipped keeps playing", true, false, {"A+"}},
@@ -114,14 +120,18 @@ TEST_F(MatchSequenceTest, AScreenSizeChangeReachesTheBoardAndTheScreensAndSkipsT
     SCOPED_TRACE(c.name);
     steps = RecordedSteps{};
     board.clear();
-    KVX::KVXSequenceQueue& queue = c.checkpointQueue ? driver->checkpointSequenceQueue : driver->endOfGameSequenceQueue;
-    queue.Enqueue({steps.Step("A", c.firstSkippable), steps.Step("B", true, true), steps.Step("C")});
+    KVX::KVXSequenceQueue& queue =
+        c.checkpointQueue ? driver->checkpointSequenceQueue : driver->endOfGameSequenceQueue;
+    queue.Enqueue(
+        {steps.Step("A", c.firstSkippable), steps.Step("B", true, true), steps.Step("C")});
     queue.BeginSequences();
     Resize(1920, 1080);
     EXPECT_EQ(steps.played, c.expected);
     EXPECT_EQ(BoardCount("OnScreenSizeChanged"), 1);
     EXPECT_EQ(BoardCount("CancelGameplayAnimations"), 1);
-    EXPECT_EQ(c.checkpointQueue ? driver->IsCheckpointSequencePlaying() : driver->IsEndOfGameSequencePlaying(), true);
+    EXPECT_EQ(c.checkpointQueue ? driver->IsCheckpointSequencePlaying()
+                                : driver->IsEndOfGameSequencePlaying(),
+              true);
     queue.CancelAllSequences(false);
     Resize(1080, 1920);
   }
@@ -141,7 +151,8 @@ TEST_F(MatchSequenceTest, ADestroyedDriverHearsNoMoreSizeChanges) {
   EXPECT_EQ(BoardCount("OnScreenSizeChanged"), 1);
 }
 
-TEST_F(MatchSequenceTest, TheCheckpointStepsPlayOncePerCheckpointInOrderAndTheMatchGoesOnAfterTheDismissal) {
+TEST_F(MatchSequenceTest,
+       TheCheckpointStepsPlayOncePerCheckpointInOrderAndTheMatchGoesOnAfterTheDismissal) {
   // One match, a checkpoint after the human's second and fourth scores, each passed its own way.
   struct Case {
     const char* name;
@@ -150,9 +161,13 @@ TEST_F(MatchSequenceTest, TheCheckpointStepsPlayOncePerCheckpointInOrderAndTheMa
     std::vector<std::string> expected;
   };
   const Case cases[] = {
-      {"the first step finished by the screens", 2, [](MatchSequenceTest& t) { t.steps.FinishCurrent(); },
+      {"the first step finished by the screens",
+       2,
+       [](MatchSequenceTest& t) { t.steps.FinishCurrent(); },
        {"A+", "A.", "B+", "B."}},
-      {"the first step skipped by the player", 4, [](MatchSequenceTest& t) { t.driver->AttemptToSkipCheckpointSequence(); },
+      {"the first step skipped by the player",
+       4,
+       [](MatchSequenceTest& t) { t.driver->AttemptToSkipCheckpointSequence(); },
        {"A+", "A~", "B+", "B."}},
   };
   driver->defaultCheckpointTurnNumbers = {2, 4};
@@ -164,7 +179,8 @@ TEST_F(MatchSequenceTest, TheCheckpointStepsPlayOncePerCheckpointInOrderAndTheMa
     while (!driver->checkpointPending) {
       ASSERT_LT(driver->humanGameModel()->turnIndex, c.checkpointTurn);
       PlayHumanTurn();
-      ASSERT_TRUE(frames->TickUntil([&] { return driver->IsPlayerTurn() || driver->checkpointPending; }, 2000));
+      ASSERT_TRUE(frames->TickUntil(
+          [&] { return driver->IsPlayerTurn() || driver->checkpointPending; }, 2000));
     }
     EXPECT_EQ(driver->humanGameModel()->turnIndex, c.checkpointTurn);
     frames->Tick(2);
@@ -193,7 +209,8 @@ TEST_F(MatchSequenceTest, TheEndOfMatchStepsQueuedByTheScreensPlayThenTheResults
     board.push_back(line);
     // The screens queue their steps while they handle the end of the match.
     if (line == "HandleGameComplete") {
-      driver->endOfGameSequenceQueue.Enqueue({steps.Step("Score"), steps.Step("Flourish", true, true), steps.Step("Exp")});
+      driver->endOfGameSequenceQueue.Enqueue(
+          {steps.Step("Score"), steps.Step("Flourish", true, true), steps.Step("Exp")});
     }
   });
   FillBothCards();
@@ -221,7 +238,9 @@ TEST_F(MatchSequenceTest, DestroyingTheDriverFromInsideItsStepsAndSizeChangesIsS
     const char* name;
     std::function<void(MatchSequenceTest&)> arm;
   };
-  const auto destroyDriver = [](MatchSequenceTest& t) { return [&t] { eng::DestroyImmediate(t.driver); }; };
+  const auto destroyDriver = [](MatchSequenceTest& t) {
+    return [&t] { eng::DestroyImmediate(t.driver); };
+  };
   const Case cases[] = {
       {"the screens destroy the driver when told of the size change",
        [](MatchSequenceTest& t) {
@@ -233,7 +252,8 @@ TEST_F(MatchSequenceTest, DestroyingTheDriverFromInsideItsStepsAndSizeChangesIsS
          t.Resize(1920, 1080);
          EXPECT_EQ(t.steps.played, (std::vector<std::string>{"A+"}));
        }},
-      {"skipping the checkpoint step on a size change destroys the driver before the end-of-match queue",
+      {"skipping the checkpoint step on a size change destroys the driver before the end-of-match "
+       "queue",
        [destroyDriver](MatchSequenceTest& t) {
          t.steps.armedInterrupt = "A";
          t.steps.onArmed = destroyDriver(t);
@@ -315,7 +335,8 @@ TEST_F(MatchSequenceTest, ABonusFiveOfAKindOfTheHumanCountsInTheStatistics) {
       {"the opponent's is not", false, false, false, false, 0},
       {"a replay counts nothing", true, true, false, false, 0},
       {"without a driver nothing is counted", true, false, true, false, 0},
-      {"an earlier listener destroys the driver during the announcement", true, false, false, true, 0},
+      {"an earlier listener destroys the driver during the announcement", true, false, false, true,
+       0},
   };
   struct Destroyer {
     MatchSequenceTest* test;
@@ -343,17 +364,21 @@ TEST_F(MatchSequenceTest, ABonusFiveOfAKindOfTheHumanCountsInTheStatistics) {
       model = &kept;
     }
     for (auto& entry : model->allScoreSlots) {
-      if (entry.slotType == Rollmere::Slot_Roll_Mere_ScoreType::Quintzo) entry.slot.scoredValue = 50;
+      if (entry.slotType == Rollmere::Slot_Roll_Mere_ScoreType::Quintzo)
+        entry.slot.scoredValue = 50;
     }
     model->rollIndex = 0;
-    const int before = statistics.GetNumberOfCumulativeQuintzosByGameType(Rollmere::GameType::Standard);
+    const int before =
+        statistics.GetNumberOfCumulativeQuintzosByGameType(Rollmere::GameType::Standard);
     const int bonusesBefore = model->numBonusQuintzos;
     Rollmere::Move_Roll_Mere_Game roll;
     roll.moveType = Rollmere::RollmereMoveType::Roll;
     roll.customDiceValues = {4, 4, 4, 4, 4};
     Rollmere::Logic_Roll_Mere_Game_Model::ApplyMoveToGameModel(model, &roll, false);
     EXPECT_EQ(model->numBonusQuintzos, bonusesBefore + 1);
-    EXPECT_EQ(statistics.GetNumberOfCumulativeQuintzosByGameType(Rollmere::GameType::Standard) - before, c.expectedCount);
+    EXPECT_EQ(
+        statistics.GetNumberOfCumulativeQuintzosByGameType(Rollmere::GameType::Standard) - before,
+        c.expectedCount);
     EXPECT_EQ(driver.IsAlive(), !c.destroyDriverFirst && !c.listenerDestroysDriver);
     announcement -= rt::Bind(destroyer.get(), &Destroyer::Run);
     yacht = match_test_support::NewYachtGame(false);
@@ -369,9 +394,12 @@ TEST_F(MatchSequenceTest, TheNewDealFlowWelcomesATypesFirstGameAndDealsWhenThePo
     const char* popup;  // null: dealt straight after the pause
   };
   const Case cases[] = {
-      {"a standard type's first game", Rollmere::GameType::Standard, 0, false, "ShowWelcomePopup(0,0,true)"},
-      {"a standard first game with the handheld tutorial", Rollmere::GameType::Standard, 0, true, nullptr},
-      {"a plus first game, handheld tutorial or not", Rollmere::GameType::Plus, 0, true, "ShowWelcomePopup(1,0,true)"},
+      {"a standard type's first game", Rollmere::GameType::Standard, 0, false,
+       "ShowWelcomePopup(0,0,true)"},
+      {"a standard first game with the handheld tutorial", Rollmere::GameType::Standard, 0, true,
+       nullptr},
+      {"a plus first game, handheld tutorial or not", Rollmere::GameType::Plus, 0, true,
+       "ShowWelcomePopup(1,0,true)"},
       {"a later standard game", Rollmere::GameType::Standard, 3, false, nullptr},
   };
   for (const Case& c : cases) {
@@ -379,19 +407,23 @@ TEST_F(MatchSequenceTest, TheNewDealFlowWelcomesATypesFirstGameAndDealsWhenThePo
     DropManagers();
     StartManagers();
     board.clear();
-    statistics.numStandardGamesEverDealt = c.type == Rollmere::GameType::Standard ? c.dealtBefore : 2;
+    statistics.numStandardGamesEverDealt =
+        c.type == Rollmere::GameType::Standard ? c.dealtBefore : 2;
     statistics.numPlusGamesEverDealt = c.type == Rollmere::GameType::Plus ? c.dealtBefore : 2;
-    statistics.numGamesEverDealt = statistics.numStandardGamesEverDealt + statistics.numPlusGamesEverDealt;
+    statistics.numGamesEverDealt =
+        statistics.numStandardGamesEverDealt + statistics.numPlusGamesEverDealt;
     driver->handheldFTUETypeForStandard = c.handheldTutorial;
     driver->activeGameState()->SetGameType(c.type);
     const int32_t adsBefore = driver->currentGamesCompletedSinceLastAd;
     // A deal counts itself in the type's dealt games.
     const auto dealt = [&] {
-      return (c.type == Rollmere::GameType::Plus ? statistics.numPlusGamesEverDealt : statistics.numStandardGamesEverDealt) -
+      return (c.type == Rollmere::GameType::Plus ? statistics.numPlusGamesEverDealt
+                                                 : statistics.numStandardGamesEverDealt) -
              c.dealtBefore;
     };
     auto* d = driver.Get();
-    driver->AttemptToShowAd(true, [d] { d->OnNewDealAdShown(); }, [d] { d->OnNewDealAdFailed(); });
+    driver->AttemptToShowAd(
+        true, [d] { d->OnNewDealAdShown(); }, [d] { d->OnNewDealAdFailed(); });
     EXPECT_EQ(driver->currentGamesCompletedSinceLastAd, adsBefore + 1);
     // Nothing before the pause.
     EXPECT_EQ(dealt(), 0);
@@ -427,7 +459,8 @@ TEST_F(MatchSequenceTest, DestroyingTheDriverOrTheScreensAroundTheWelcomePopupIs
          t.ui->CloseWelcomePopup();
        },
        false},
-      {"the driver goes during the pause", [](MatchSequenceTest& t) { eng::DestroyImmediate(t.driver); }, false},
+      {"the driver goes during the pause",
+       [](MatchSequenceTest& t) { eng::DestroyImmediate(t.driver); }, false},
       {"the empty board's showing destroys the driver",
        [](MatchSequenceTest& t) {
          t.ui->SetRecorder([&t](const std::string& line) {
@@ -479,7 +512,11 @@ TEST_F(MatchSequenceTest, AResumedHandheldTutorialGameGoesOnAtItsStep) {
     int32_t selectedAfter;
   };
   const Case cases[] = {
-      {"a hold-dice step releases the dice it lists", 0, false, {false, true, false, false, false}, -1},
+      {"a hold-dice step releases the dice it lists",
+       0,
+       false,
+       {false, true, false, false, false},
+       -1},
       {"a score step selects its slot", 1, false, {true, true, true, false, false}, 16},
       {"a step past the list changes nothing", 5, false, {true, true, true, false, false}, -1},
       {"a completed tutorial changes nothing", 0, true, {true, true, true, false, false}, -1},

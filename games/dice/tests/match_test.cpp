@@ -11,8 +11,8 @@
 
 #include "engine/core/log.h"
 #include "engine/runtime/guid.h"
-#include "framework/core/util/kvx_util_files.h"
 #include "framework/core/storage/kvx_dictionary_storage.h"
+#include "framework/core/util/kvx_util_files.h"
 #include "games/dice/model/logic_roll_mere_game_model.h"
 #include "games/dice/model/script_roll_mere_roller.h"
 #include "games/dice/tests/match_test_support.h"
@@ -35,7 +35,9 @@ bool Has(const std::vector<std::string>& lines, const std::string& line) {
 }
 
 // The slot's entry set on the human's card.
-void Score(Rollmere::Model_Roll_Mere_Game& model, T type, int32_t value) { dice_test_support::SetScore(model, type, value); }
+void Score(Rollmere::Model_Roll_Mere_Game& model, T type, int32_t value) {
+  dice_test_support::SetScore(model, type, value);
+}
 
 // Sets the human's dice to these side indices (1 to 6 on the standard table are indices 0 to 5).
 void SetDice(Rollmere::Model_Roll_Mere_Game& model, std::vector<int32_t> sides, int32_t rollIndex) {
@@ -48,7 +50,8 @@ class MatchTest : public MatchRun {
   // A second standard game: the opponent plays.
   void DealSecondStandard() {
     statistics.numStandardGamesEverDealt = 1;
-    statistics.numGamesEverDealt = statistics.numStandardGamesEverDealt + statistics.numPlusGamesEverDealt;
+    statistics.numGamesEverDealt =
+        statistics.numStandardGamesEverDealt + statistics.numPlusGamesEverDealt;
     driver->DealNextGame();
     ASSERT_TRUE(WaitForPlayerTurn());
     // The first turn of a type's second game begins with the tap-the-slots text.
@@ -91,7 +94,8 @@ TEST_F(MatchTest, TheFirstGameOfATypeHasNoOpponentAndEndsWithTheHumansCard) {
       {"thirteen categories", match_test_support::StandardCategories(), 13},
       // The default nine categories with the default twelve turns: the card fills first.
       {"nine categories, twelve turns",
-       {T::Threes, T::Fours, T::Fives, T::Sixes, T::ThreeOfAKind, T::FullHouse, T::SmallStraight, T::Quintzo, T::Chance},
+       {T::Threes, T::Fours, T::Fives, T::Sixes, T::ThreeOfAKind, T::FullHouse, T::SmallStraight,
+        T::Quintzo, T::Chance},
        12},
   };
   for (const Case& c : cases) {
@@ -139,7 +143,8 @@ TEST_F(MatchTest, OnTheLastTurnWithNoRollsLeftTheOpenSlotIsSelectedAndStays) {
   DealSecondStandard();
   auto* human = driver->humanGameModel();
   for (auto& entry : human->allScoreSlots) {
-    if (entry.slotType != T::Chance && entry.slotType != T::BonusQuintzo) entry.slot.scoredValue = 1;
+    if (entry.slotType != T::Chance && entry.slotType != T::BonusQuintzo)
+      entry.slot.scoredValue = 1;
   }
   human->turnIndex = 12;
   for (int roll = 0; roll < 3; ++roll) {
@@ -280,7 +285,8 @@ TEST_F(MatchTest, ScoreWarningsAndTheScratchThreshold) {
   // Plus: only a chosen score of 0 warns.
   human->gameType = GameType::Plus;
   EXPECT_FALSE(driver->ShouldShowScoringWarningForScoreSlot(T::FullHouse, 25));
-  ui->gameContainer().currentSelectedSlotIndex = Logic_Roll_Mere_Game::GetSlotIndexFromSlotType(T::Sixes);
+  ui->gameContainer().currentSelectedSlotIndex =
+      Logic_Roll_Mere_Game::GetSlotIndexFromSlotType(T::Sixes);
   EXPECT_TRUE(driver->ShouldShowScoringWarningForScoreSlot(T::FullHouse, 25));
   human->gameType = GameType::Standard;
 
@@ -300,7 +306,9 @@ TEST_F(MatchTest, ScoreWarningsAndTheScratchThreshold) {
   for (const Case& c : cases) {
     human->gameType = c.type;
     SetDice(*human, c.sides, 1);
-    EXPECT_EQ(driver->ShouldShowScratchWarning(Logic_Roll_Mere_Game::GetSlotIndexFromSlotType(T::Ones)), c.warns)
+    EXPECT_EQ(
+        driver->ShouldShowScratchWarning(Logic_Roll_Mere_Game::GetSlotIndexFromSlotType(T::Ones)),
+        c.warns)
         << static_cast<int>(c.type) << " " << c.sides[4];
   }
 }
@@ -327,18 +335,49 @@ TEST_F(MatchTest, ASaveWritesTheStateThenTheDriverThenTheHintKeysInOrder) {
   DealSecondStandard();
   KeyOrderWriter writer;
   app->SaveMyData(&writer);
-  const std::vector<std::string> match = {
-      "Model_Roll_Mere_Game_0", "Model_Roll_Mere_Game_1", "CurrentGameMode", "IsTutorialDeal", "TutorialDealIndex",
-      "WheelSpinIndex", "WheelSpinCount", "WheelFacesToApply", "HasGameEverBeenDealt", "TutorialDrawDealIndex",
-      "HasLeaguesPointsBeenAwardedFromLastGame", "TotalNumberOfTimesDiceRolled", "LastGameScoreInfo",
-      "LastGameGameMode", "MostRecentLeaguesOpponentPlayedIndex", "DefaultGameMode", "PreviousGameMode",
-      "NeverShowAreYouSureWarning", "HasBeenOnboardedForStandardGame", "HasBeenOnboardedForPlusGame",
-      "GamesCompletedSinceLastAd", "HasSeenMultiplyScreen", "HasSeenDiceCustomizationScreen", "HasSeenPlusScreen",
-      "HasSeenDualNumberScreen", "HasUsedDiceOrScorecardButton", "IsHandheldFTUETypeForStandard",
-      "HandheldFTUEStepIndex", "HasCompletedHandheldFTUE", "CheckpointTurnNumbers", "PlusCheckpointTurnNumbers",
-      "PlayerLastCheckpointScore", "OpponentLastCheckpointScore", "PlusWheelValues", "IsPendingWheelSpin",
-      "NewlyUnlockedWheelFace", "GameDurationTimer", "HintTextShownForRound", "HasSeenAllRollsUsedHint",
-      "HasSeenFirstJokerBonusHint", "HasSeenWildsHint", "HasSeenRedNumberHint", "NumHintsRequestedThisGame"};
+  const std::vector<std::string> match = {"Model_Roll_Mere_Game_0",
+                                          "Model_Roll_Mere_Game_1",
+                                          "CurrentGameMode",
+                                          "IsTutorialDeal",
+                                          "TutorialDealIndex",
+                                          "WheelSpinIndex",
+                                          "WheelSpinCount",
+                                          "WheelFacesToApply",
+                                          "HasGameEverBeenDealt",
+                                          "TutorialDrawDealIndex",
+                                          "HasLeaguesPointsBeenAwardedFromLastGame",
+                                          "TotalNumberOfTimesDiceRolled",
+                                          "LastGameScoreInfo",
+                                          "LastGameGameMode",
+                                          "MostRecentLeaguesOpponentPlayedIndex",
+                                          "DefaultGameMode",
+                                          "PreviousGameMode",
+                                          "NeverShowAreYouSureWarning",
+                                          "HasBeenOnboardedForStandardGame",
+                                          "HasBeenOnboardedForPlusGame",
+                                          "GamesCompletedSinceLastAd",
+                                          "HasSeenMultiplyScreen",
+                                          "HasSeenDiceCustomizationScreen",
+                                          "HasSeenPlusScreen",
+                                          "HasSeenDualNumberScreen",
+                                          "HasUsedDiceOrScorecardButton",
+                                          "IsHandheldFTUETypeForStandard",
+                                          "HandheldFTUEStepIndex",
+                                          "HasCompletedHandheldFTUE",
+                                          "CheckpointTurnNumbers",
+                                          "PlusCheckpointTurnNumbers",
+                                          "PlayerLastCheckpointScore",
+                                          "OpponentLastCheckpointScore",
+                                          "PlusWheelValues",
+                                          "IsPendingWheelSpin",
+                                          "NewlyUnlockedWheelFace",
+                                          "GameDurationTimer",
+                                          "HintTextShownForRound",
+                                          "HasSeenAllRollsUsedHint",
+                                          "HasSeenFirstJokerBonusHint",
+                                          "HasSeenWildsHint",
+                                          "HasSeenRedNumberHint",
+                                          "NumHintsRequestedThisGame"};
   const auto first = std::find(writer.keys.begin(), writer.keys.end(), match.front());
   ASSERT_NE(first, writer.keys.end());
   EXPECT_EQ(std::vector<std::string>(first, writer.keys.end()), match);
@@ -391,10 +430,11 @@ TEST_F(MatchTest, AResumeWithTheOpponentBehindPlaysItsTurnThenTheHumansWithoutTh
   board.clear();
   driver->DealContinueGame();
   EXPECT_EQ(driver->opponentGameModel()->turnIndex, 4);
-  EXPECT_TRUE(Has(board, "BeginOpponentTurnTween(" +
-                             std::to_string(driver->opponentLastMove->slotIndexToScore) + ", " +
-                             std::to_string(Scoring_Roll_Mere::GetTotalScore(driver->opponentGameModel())) +
-                             ", true, false)"));
+  EXPECT_TRUE(
+      Has(board, "BeginOpponentTurnTween(" +
+                     std::to_string(driver->opponentLastMove->slotIndexToScore) + ", " +
+                     std::to_string(Scoring_Roll_Mere::GetTotalScore(driver->opponentGameModel())) +
+                     ", true, false)"));
   EXPECT_TRUE(driver->IsPlayerTurn());
   const auto played = Played();
   EXPECT_EQ(std::count(played.begin(), played.end(), audioHooks->playerTurnPromptSound), 0);
@@ -413,7 +453,8 @@ TEST_F(MatchTest, MissingKeysGiveTheConfiguredListsAndNoMatch) {
   StartManagers();
   driver->defaultCheckpointTurnNumbers = lists;
   driver->defaultPlusCheckpointTurnNumbers = lists;
-  driver->LoadMyData(KVX::KVXStorageManager::instance()->GetAndReloadStorageReader(KVX::KVXUtil::GetPersistentDataPath()));
+  driver->LoadMyData(KVX::KVXStorageManager::instance()->GetAndReloadStorageReader(
+      KVX::KVXUtil::GetPersistentDataPath()));
   EXPECT_EQ(driver->currentCheckpointTurnNumbers, lists);
   EXPECT_EQ(driver->currentPlusCheckpointTurnNumbers, lists);
   EXPECT_EQ(driver->humanGameModel(), nullptr);
@@ -425,7 +466,7 @@ TEST_F(MatchTest, MissingKeysGiveTheConfiguredListsAndNoMatch) {
 
 TEST_F(MatchTest, DecliningTheSkipOfferKeepsTheTutorialGameAndWritesNothing) {
   statistics.numStandardGamesEverDealt = 0;
-    statistics.numGamesEverDealt = statistics.numPlusGamesEverDealt;
+  statistics.numGamesEverDealt = statistics.numPlusGamesEverDealt;
   driver->DealNextGame();
   ASSERT_TRUE(WaitForPlayerTurn());
   driver->humanGameModel()->turnIndex = 5;
@@ -536,7 +577,8 @@ class WholeMatchTest : public MatchTest {
 
   std::vector<int32_t> HumanCard() const {
     std::vector<int32_t> card;
-    for (const auto& entry : driver->humanGameModel()->allScoreSlots) card.push_back(entry.slot.scoredValue);
+    for (const auto& entry : driver->humanGameModel()->allScoreSlots)
+      card.push_back(entry.slot.scoredValue);
     return card;
   }
 
@@ -563,7 +605,9 @@ class WholeMatchTest : public MatchTest {
     EXPECT_EQ(logInput->Count<Y::DiceRoll>(), rolls);
   }
 
-  MatchResult Result() const { return {HumanCard(), Scoring_Roll_Mere::GetTotalScore(driver->humanGameModel())}; }
+  MatchResult Result() const {
+    return {HumanCard(), Scoring_Roll_Mere::GetTotalScore(driver->humanGameModel())};
+  }
 
   // A fresh install: the saved data deleted, the records and the board cleared, every manager
   // and the platform's game made anew.
@@ -584,12 +628,14 @@ class WholeMatchTest : public MatchTest {
     auto& dice = driver->humanGameModel()->hand.dice;
     std::map<int32_t, int> counts;
     for (const auto& die : dice) ++counts[Scoring_Roll_Mere::GetHighestValue(die)];
-    const auto most = std::max_element(counts.begin(), counts.end(), [](const auto& a, const auto& b) {
-      return a.second < b.second || (a.second == b.second && a.first < b.first);
-    });
+    const auto most =
+        std::max_element(counts.begin(), counts.end(), [](const auto& a, const auto& b) {
+          return a.second < b.second || (a.second == b.second && a.first < b.first);
+        });
     if (most->second == static_cast<int>(dice.size())) return false;
     for (int32_t i = 0; i < static_cast<int32_t>(dice.size()); ++i) {
-      const bool hold = Scoring_Roll_Mere::GetHighestValue(dice[static_cast<std::size_t>(i)]) == most->first;
+      const bool hold =
+          Scoring_Roll_Mere::GetHighestValue(dice[static_cast<std::size_t>(i)]) == most->first;
       if (dice[static_cast<std::size_t>(i)].held != hold) driver->OnDicePressed(i, 0);
     }
     return true;
@@ -644,7 +690,8 @@ TEST_F(WholeMatchTest, StraightThroughSavedAndResumedAndReplayed) {
   EXPECT_EQ(driver->humanGameModel()->rollIndex, 0);
   PlayOn();
   ExpectFinished(1);
-  EXPECT_EQ(statistics.GetHighScoreByGameType(GameType::Standard), Scoring_Roll_Mere::GetTotalScore(driver->humanGameModel()));
+  EXPECT_EQ(statistics.GetHighScoreByGameType(GameType::Standard),
+            Scoring_Roll_Mere::GetTotalScore(driver->humanGameModel()));
   const MatchResult runA = Result();
   EXPECT_GT(runA.humanTotal, 0);
 
@@ -682,7 +729,8 @@ TEST_F(WholeMatchTest, StraightThroughSavedAndResumedAndReplayed) {
     record->Action(*yacht);
     ASSERT_TRUE(WaitForPlayerTurn());
   }
-  ASSERT_TRUE(frames->TickUntil([&] { return driver->IsGameComplete() || driver->humanGameModel()->turnIndex == 13; }, 400));
+  ASSERT_TRUE(frames->TickUntil(
+      [&] { return driver->IsGameComplete() || driver->humanGameModel()->turnIndex == 13; }, 400));
   frames->TickFor(4.0);
   EXPECT_EQ(HumanCard(), runA.humanCard);
   EXPECT_EQ(Scoring_Roll_Mere::GetTotalScore(driver->humanGameModel()), runA.humanTotal);
@@ -789,7 +837,8 @@ TEST_F(WholeMatchTest, ANewDealOverAMatchInProgressHasAnOpponentThatTakesItsTurn
     }
     driver->DealNextGame();
     ASSERT_NE(bots->currOpponentBot, nullptr);
-    EXPECT_EQ(bots->currOpponentBot->uniqueID, Rollmere::Manager_Roll_Mere_Bot::OPPONENT_BOT_UNIQUE_ID);
+    EXPECT_EQ(bots->currOpponentBot->uniqueID,
+              Rollmere::Manager_Roll_Mere_Bot::OPPONENT_BOT_UNIQUE_ID);
     ASSERT_EQ(leagues->GetActiveOpponentParticipants().size(), 1u);
     EXPECT_EQ(leagues->GetActiveOpponentParticipants()[0].uniqueId, 4242);
     EXPECT_EQ(driver->humanGameModel()->turnIndex, 0);
@@ -798,7 +847,8 @@ TEST_F(WholeMatchTest, ANewDealOverAMatchInProgressHasAnOpponentThatTakesItsTurn
     PlayOn(2);
     ASSERT_TRUE(WaitForPlayerTurn());
     EXPECT_EQ(driver->humanGameModel()->turnIndex, 2);
-    EXPECT_EQ(driver->opponentGameModel()->turnIndex, 3) << "the opponent goes first and plays each of its turns";
+    EXPECT_EQ(driver->opponentGameModel()->turnIndex, 3)
+        << "the opponent goes first and plays each of its turns";
   }
 }
 
@@ -851,7 +901,8 @@ TEST_F(MatchTest, DestroyingTheDriverFromInsideItsCallbacksIsSafe) {
        }},
       {"the banner's fade-out destroys the UI manager that holds it",
        [](MatchTest& t) {
-         t.ui->hintBanner.ShowBannerWithText("text", 0.25f, 0.5f, 0.25f, [&t] { eng::DestroyImmediate(t.ui); });
+         t.ui->hintBanner.ShowBannerWithText("text", 0.25f, 0.5f, 0.25f,
+                                             [&t] { eng::DestroyImmediate(t.ui); });
          t.frames->TickFor(1.5);
          EXPECT_FALSE(t.ui.IsAlive());
        }},
@@ -934,7 +985,8 @@ class PlusCheckpointTest : public MatchTest {
     EXPECT_EQ(opponent.size(), 1u);
     if (player.empty() || opponent.empty()) return index;
     EXPECT_TRUE(SameFace(player[0], driver->currentWheelFaces[static_cast<std::size_t>(index)]));
-    EXPECT_TRUE(SameFace(opponent[0], driver->currentWheelFaces[(static_cast<std::size_t>(index) + 1) % n]));
+    EXPECT_TRUE(SameFace(opponent[0],
+                         driver->currentWheelFaces[(static_cast<std::size_t>(index) + 1) % n]));
     driver->OnWheelResultsKeep(player, opponent);
     const auto& opponentFaces = driver->opponentGameModel()->currentDieFaces;
     EXPECT_TRUE(std::any_of(opponentFaces.begin(), opponentFaces.end(),
@@ -947,7 +999,10 @@ class PlusCheckpointTest : public MatchTest {
   }
   bool WaitForTurnOrCheckpoint() {
     return frames->TickUntil(
-        [this] { return driver->IsPlayerTurn() || driver->checkpointPending || driver->IsGameComplete(); }, 2000);
+        [this] {
+          return driver->IsPlayerTurn() || driver->checkpointPending || driver->IsGameComplete();
+        },
+        2000);
   }
 };
 
@@ -977,7 +1032,8 @@ TEST_F(PlusCheckpointTest, APlusMatchSpinsAtTheStartAndAfterTurnsThreeSixAndNine
       driver->OnCheckpointDismissed();
       EXPECT_FALSE(driver->isPendingWheelSpin);
       // The opponent's shortened turn follows the dismissal.
-      ASSERT_TRUE(frames->TickUntil([&] { return driver->opponentGameModel()->turnIndex == opponentTurn + 1; }, 20));
+      ASSERT_TRUE(frames->TickUntil(
+          [&] { return driver->opponentGameModel()->turnIndex == opponentTurn + 1; }, 20));
       continue;
     }
     if (driver->IsGameComplete()) break;
@@ -1009,9 +1065,11 @@ TEST_F(PlusCheckpointTest, ASaveWhileASpinWaitsToBeCollectedResumesIntoTheWheel)
   DropManagers();
   StartManagers();
   Configure();
-  driver->LoadMyData(KVX::KVXStorageManager::instance()->GetAndReloadStorageReader(KVX::KVXUtil::GetPersistentDataPath()));
+  driver->LoadMyData(KVX::KVXStorageManager::instance()->GetAndReloadStorageReader(
+      KVX::KVXUtil::GetPersistentDataPath()));
   ASSERT_EQ(driver->currentWheelFaces.size(), wheel.size());
-  for (std::size_t i = 0; i < wheel.size(); ++i) EXPECT_TRUE(SameFace(driver->currentWheelFaces[i], wheel[i])) << i;
+  for (std::size_t i = 0; i < wheel.size(); ++i)
+    EXPECT_TRUE(SameFace(driver->currentWheelFaces[i], wheel[i])) << i;
   board.clear();
   driver->DealContinueGame();
   EXPECT_TRUE(Has(board, "ShowWheelPopup"));
@@ -1021,7 +1079,7 @@ TEST_F(PlusCheckpointTest, ASaveWhileASpinWaitsToBeCollectedResumesIntoTheWheel)
 
 TEST_F(PlusCheckpointTest, AStoredListWithoutTurnZeroExpectsOneMoreSpinFromTurnOne) {
   struct Case {
-    int32_t dealtBefore;  // 0: the plus first game
+    int32_t dealtBefore;            // 0: the plus first game
     std::vector<int32_t> expected;  // spins expected at turn indices 0 to 4
   };
   const Case cases[] = {{1, {0, 1, 1, 2, 2}}, {0, {0, 0, 0, 1, 1}}};
@@ -1029,7 +1087,8 @@ TEST_F(PlusCheckpointTest, AStoredListWithoutTurnZeroExpectsOneMoreSpinFromTurnO
     DealPlus(c.dealtBefore);
     driver->currentPlusCheckpointTurnNumbers = {9, 3, 6};
     std::vector<int32_t> expected;
-    for (int32_t t = 0; t <= 4; ++t) expected.push_back(driver->GetExpectedSpinCountForTurnIndex(t));
+    for (int32_t t = 0; t <= 4; ++t)
+      expected.push_back(driver->GetExpectedSpinCountForTurnIndex(t));
     EXPECT_EQ(expected, c.expected) << c.dealtBefore;
     // The list in force stays sorted.
     EXPECT_EQ(driver->currentPlusCheckpointTurnNumbers, (std::vector<int32_t>{3, 6, 9}));
@@ -1060,13 +1119,14 @@ class FirstGamesTest : public MatchTest {
 TEST_F(FirstGamesTest, TheSkipOfferComesAtTheTutorialsTurnAndNeverInThePlusFirstGame) {
   struct Case {
     bool handheld;
-    int32_t plusBefore;  // 0 with a standard first game: exactly one plus game dealt is the plus first game
+    int32_t plusBefore;  // 0 with a standard first game: exactly one plus game dealt is the plus
+                         // first game
     int32_t turn;
     bool offered;
   };
   const Case cases[] = {
-      {false, 0, 5, true}, {false, 0, 6, false}, {true, 0, 6, true}, {true, 0, 5, false},
-      {false, 1, 5, false},
+      {false, 0, 5, true}, {false, 0, 6, false}, {true, 0, 6, true},
+      {true, 0, 5, false}, {false, 1, 5, false},
   };
   for (const Case& c : cases) {
     driver->handheldFTUETypeForStandard = c.handheld;
@@ -1075,7 +1135,8 @@ TEST_F(FirstGamesTest, TheSkipOfferComesAtTheTutorialsTurnAndNeverInThePlusFirst
     ui->AnswerSkipTutorial(false);
     driver->humanGameModel()->turnIndex = c.turn;
     driver->BeginPlayerTurn(true);
-    EXPECT_EQ(ui->IsSkipTutorialPopupOpen(), c.offered) << c.handheld << " " << c.plusBefore << " " << c.turn;
+    EXPECT_EQ(ui->IsSkipTutorialPopupOpen(), c.offered)
+        << c.handheld << " " << c.plusBefore << " " << c.turn;
     ui->AnswerSkipTutorial(false);
   }
 }
@@ -1090,12 +1151,12 @@ TEST_F(FirstGamesTest, TheTapTheSlotsTextStartsTheSecondGameNotTheFirst) {
 }
 
 TEST_F(FirstGamesTest, FirstGamesRollTheirScriptsAndThePlusScriptStopsAfterTurnThree) {
-  driver->ftueRollerScript =
-      Rollmere::Assets_Roll_Mere_Bots::LoadRollerScript(Rollmere::Assets_Roll_Mere_Bots::FIRST_GAME_ROLLER_PATH);
+  driver->ftueRollerScript = Rollmere::Assets_Roll_Mere_Bots::LoadRollerScript(
+      Rollmere::Assets_Roll_Mere_Bots::FIRST_GAME_ROLLER_PATH);
   // A plus script of the test's own with rolls authored for every turn.
   auto plusScript = std::make_shared<Rollmere::Script_Roll_Mere_Roller>();
-  for (auto* turn : {&plusScript->turn1, &plusScript->turn2, &plusScript->turn3, &plusScript->turn4, &plusScript->turn5,
-                     &plusScript->turn6}) {
+  for (auto* turn : {&plusScript->turn1, &plusScript->turn2, &plusScript->turn3, &plusScript->turn4,
+                     &plusScript->turn5, &plusScript->turn6}) {
     turn->roll1 = "1 2 3 4 5";
   }
   driver->ftuePlusRollerScript = plusScript;
@@ -1120,7 +1181,8 @@ TEST_F(FirstGamesTest, FirstGamesRollTheirScriptsAndThePlusScriptStopsAfterTurnT
   std::vector<int32_t> values;
   for (int32_t turn : {3, 4}) {
     std::vector<int32_t> authored;
-    ASSERT_TRUE(driver->ftuePlusRollerScript->TryGetDiceIndicesFromValues(turn, 0, authored)) << turn;
+    ASSERT_TRUE(driver->ftuePlusRollerScript->TryGetDiceIndicesFromValues(turn, 0, authored))
+        << turn;
     driver->humanGameModel()->turnIndex = turn;
     EXPECT_EQ(driver->TryGetScriptedRollsIfAny(values), turn <= 3) << turn;
   }
@@ -1135,8 +1197,10 @@ TEST_F(MatchTest, ScoresAboveZeroReachThePlatformGameAndZerosDoNot) {
   auto init = std::make_shared<Y::Data_Initialize>();
   init->ReplayTimeMs = 360000;
   init->Version = 1;
-  init->MissionList = rt::NList<Q>(std::vector<Q>{Q::PENTROLL_FULLHOUSE, Q::PENTROLL_SMALLSTRAIGHT});
-  yacht = std::make_shared<Corvel::GameLogic::YachtGame>(nullptr, init, false, nullptr, false, false);
+  init->MissionList =
+      rt::NList<Q>(std::vector<Q>{Q::PENTROLL_FULLHOUSE, Q::PENTROLL_SMALLSTRAIGHT});
+  yacht =
+      std::make_shared<Corvel::GameLogic::YachtGame>(nullptr, init, false, nullptr, false, false);
   driver->SetYachtGame(yacht);
   DealSecondStandard();
   struct Case {
@@ -1146,7 +1210,7 @@ TEST_F(MatchTest, ScoresAboveZeroReachThePlatformGameAndZerosDoNot) {
     int32_t count;
   };
   const Case cases[] = {
-      {T::FullHouse, {1, 1, 1, 4, 4}, Q::PENTROLL_FULLHOUSE, 1},     // 25 points
+      {T::FullHouse, {1, 1, 1, 4, 4}, Q::PENTROLL_FULLHOUSE, 1},          // 25 points
       {T::SmallStraight, {0, 0, 0, 0, 0}, Q::PENTROLL_SMALLSTRAIGHT, 0},  // scratched
   };
   for (const Case& c : cases) {

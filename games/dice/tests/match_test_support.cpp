@@ -1,7 +1,7 @@
 // The running dice match of the tests, compiled once for each test executable that uses it.
+#include "games/dice/tests/match_test_support.h"
 #include "engine/assets/asset_registry.h"
 #include "engine/graphics/texture2d.h"
-#include "games/dice/tests/match_test_support.h"
 #include "engine/ui/layout_rect.h"
 #include "framework/ui/widgets/kvx_button.h"
 #include "meta/shell/popups/controller_ui_settings_popup.h"
@@ -9,15 +9,20 @@
 
 namespace match_test_support {
 
-std::vector<T> StandardCategories() { return Rollmere::StandardMatchCategories(); }
+std::vector<T> StandardCategories() {
+  return Rollmere::StandardMatchCategories();
+}
 
-void LogInput::AddLog(std::shared_ptr<Corvel::GameLogic::Yacht::Base_Game_Log> log) { logs.push_back(std::move(log)); }
+void LogInput::AddLog(std::shared_ptr<Corvel::GameLogic::Yacht::Base_Game_Log> log) {
+  logs.push_back(std::move(log));
+}
 
 std::shared_ptr<Corvel::GameLogic::YachtGame> NewYachtGame(bool isReplay) {
   auto init = std::make_shared<Corvel::GameLogic::Yacht::Data_Initialize>();
   init->ReplayTimeMs = 360000;
   init->Version = 1;
-  return std::make_shared<Corvel::GameLogic::YachtGame>(nullptr, init, isReplay, nullptr, false, false);
+  return std::make_shared<Corvel::GameLogic::YachtGame>(nullptr, init, isReplay, nullptr, false,
+                                                        false);
 }
 
 MatchRun::MatchRun() = default;
@@ -38,21 +43,28 @@ eng::SceneObject* BuildSettingsPopupTemplate() {
   auto* object = eng::SceneObject::Create("Any", layouts);
   object->AddComponent<eng::LayoutRect>();
   auto* layout = object->AddComponent<ZVM::Shell::Elements_UI_Settings_Popup>();
-  for (auto [toggle, name] : {std::pair{&layout->_toggleBGM, "Music"}, std::pair{&layout->_toggleSFX, "Sound"},
-                              std::pair{&layout->_toggleVIBRATE, "Vibration"}}) {
+  for (auto [toggle, name] :
+       {std::pair{&layout->_toggleBGM, "Music"}, std::pair{&layout->_toggleSFX, "Sound"},
+        std::pair{&layout->_toggleVIBRATE, "Vibration"}}) {
     *toggle = eng::SceneObject::Create(name, object)->AddComponent<Corvel::UI::Slider_UI_Toggle>();
   }
-  layout->_btnPlayOn = eng::SceneObject::Create("KeepPlaying", object)->AddComponent<KVX::KVXTMPButton>();
-  layout->_btnEndGame = eng::SceneObject::Create("EndGame", object)->AddComponent<KVX::KVXTMPButton>();
-  layout->closeButton = eng::SceneObject::Create("Close", object)->AddComponent<KVX::KVXTMPButton>();
+  layout->_btnPlayOn =
+      eng::SceneObject::Create("KeepPlaying", object)->AddComponent<KVX::KVXTMPButton>();
+  layout->_btnEndGame =
+      eng::SceneObject::Create("EndGame", object)->AddComponent<KVX::KVXTMPButton>();
+  layout->closeButton =
+      eng::SceneObject::Create("Close", object)->AddComponent<KVX::KVXTMPButton>();
   popup->layoutPrefabs.emplace_back(layout);
   return root;
 }
 
 void UseSettingsPopupTemplate(Rollmere::Manager_Roll_Mere_UI& ui) {
-  eng::AssetRegistry::RegisterTemplate("UI/Dice/Settings", [] { return BuildSettingsPopupTemplate(); });
-  if (!ui._prefabDefs) ui._prefabDefs = std::make_shared<Rollmere::Definitions_Roll_Mere_Lazy_Loading>();
-  ui._prefabDefs->controllerUISettingsPopup.SetAssetPath("Assets/Game/Resources/UI/Dice/Settings.prefab");
+  eng::AssetRegistry::RegisterTemplate("UI/Dice/Settings",
+                                       [] { return BuildSettingsPopupTemplate(); });
+  if (!ui._prefabDefs)
+    ui._prefabDefs = std::make_shared<Rollmere::Definitions_Roll_Mere_Lazy_Loading>();
+  ui._prefabDefs->controllerUISettingsPopup.SetAssetPath(
+      "Assets/Game/Resources/UI/Dice/Settings.prefab");
 }
 
 void MatchRun::TearDown() {
@@ -108,10 +120,13 @@ std::vector<Rollmere::HookPtr> MatchRun::Played() {
   return played;
 }
 
-void MatchRun::Save() { app->SaveApplicationState(true, false, true); }
+void MatchRun::Save() {
+  app->SaveApplicationState(true, false, true);
+}
 
 bool MatchRun::WaitForPlayerTurn(int maxFrames) {
-  return frames->TickUntil([this] { return driver->IsPlayerTurn() || driver->IsGameComplete(); }, maxFrames);
+  return frames->TickUntil([this] { return driver->IsPlayerTurn() || driver->IsGameComplete(); },
+                           maxFrames);
 }
 
 void MatchRun::PlayHumanTurn() {
@@ -127,8 +142,8 @@ int32_t MatchRun::BestOpenSlot(int32_t* bestScore) const {
   int32_t best = -1;
   int32_t most = -1;
   for (int32_t index : driver->GetEmptySlotIndices(0)) {
-    const int32_t score =
-        Rollmere::Scoring_Roll_Mere::GetScore(driver->humanGameModel(), Logic_Roll_Mere_Game::GetSlotTypeFromSlotIndex(index));
+    const int32_t score = Rollmere::Scoring_Roll_Mere::GetScore(
+        driver->humanGameModel(), Logic_Roll_Mere_Game::GetSlotTypeFromSlotIndex(index));
     if (score > most) {
       best = index;
       most = score;

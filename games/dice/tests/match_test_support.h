@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/core/scene_object.h"
+#include "engine/ui/image.h"
 #include "framework/core/app/kvx_app_manager.h"
 #include "framework/core/app/kvx_framework_manager_slots.h"
 #include "framework/core/kvx_timer_manager.h"
@@ -20,14 +21,13 @@
 #include "framework/services/localization/loc_key.h"
 #include "framework/services/localization/loc_string.h"
 #include "framework/services/localization/tests/localization_fixture.h"
-#include "engine/ui/image.h"
 #include "games/dice/app/manager_roll_mere_audio.h"
 #include "games/dice/app/manager_roll_mere_avatar.h"
 #include "games/dice/app/settings_roll_mere_user.h"
 #include "games/dice/app/statistics_roll_mere.h"
 #include "games/dice/bots/assets_roll_mere_bots.h"
-#include "games/dice/bots/manager_roll_mere_leagues.h"
 #include "games/dice/bots/manager_roll_mere_bot.h"
+#include "games/dice/bots/manager_roll_mere_leagues.h"
 #include "games/dice/match/logic_roll_mere_game.h"
 #include "games/dice/match/world_roll_mere_match.h"
 #include "games/dice/model/scoring_roll_mere.h"

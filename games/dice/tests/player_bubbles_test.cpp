@@ -15,8 +15,8 @@
 #include "engine/graphics/texture2d.h"
 #include "engine/ui/image.h"
 #include "framework/core/kvx_timer_manager.h"
-#include "framework/ui/animation/kvx_tween_manager.h"
 #include "framework/services/localization/tests/localization_fixture.h"
+#include "framework/ui/animation/kvx_tween_manager.h"
 #include "games/dice/app/manager_roll_mere_audio.h"
 #include "games/dice/app/port_roll_mere_game_logic.h"
 #include "games/dice/app/rollmere_player_bubbles.h"
@@ -26,12 +26,12 @@
 
 namespace {
 
+using KVX::KVXLayout;
 using Rollmere::Emote;
 using Rollmere::PlayersBubble;
 using Rollmere::RollmerePlayerBubble;
 using Rollmere::RollmerePlayerBubblesController;
 using Rollmere::RollmerePlayerBubblesElement;
-using KVX::KVXLayout;
 
 // A match that may be dealt without an opponent.
 class Match final : public Rollmere::Port_Roll_Mere_Game_Logic {
@@ -51,7 +51,8 @@ class Match final : public Rollmere::Port_Roll_Mere_Game_Logic {
 
 std::shared_ptr<eng::AnimationClip> Clip(const char* name, float length) {
   auto clip = std::make_shared<eng::AnimationClip>(name);
-  clip->SetCurve("", eng::AnimatedProperty::LocalScaleX, eng::AnimationCurve::Linear(0, 0, length, 1));
+  clip->SetCurve("", eng::AnimatedProperty::LocalScaleX,
+                 eng::AnimationCurve::Linear(0, 0, length, 1));
   return clip;
 }
 
@@ -78,24 +79,33 @@ class PlayerBubblesTest : public ::testing::Test {
     bubble->emoteAnimation = bubbleObject->AddComponent<eng::Animation>();
     bubble->inAnim = Clip("In", 0.25f);
     bubble->outAnim = Clip("Out", 0.25f);
-    auto* elements = eng::SceneObject::Create("Elements", templates)->AddComponent<RollmerePlayerBubblesElement>();
+    auto* elements = eng::SceneObject::Create("Elements", templates)
+                         ->AddComponent<RollmerePlayerBubblesElement>();
     elements->_layoutType = layout_;
     elements->bottomPlayerBubblePrefab = bubble;
     elements->topPlayerBubblePrefab = bubble;
 
-    controller_ = eng::SceneObject::Create("Bubbles")->AddComponent<RollmerePlayerBubblesController>();
+    controller_ =
+        eng::SceneObject::Create("Bubbles")->AddComponent<RollmerePlayerBubblesController>();
     controller_->layoutPrefabs.emplace_back(elements);
     auto texture = std::make_shared<eng::Texture2D>(64, 64);
-    for (int i = 0; i < 15; ++i) sprites_.push_back(eng::Sprite::Create(texture, eng::Rect(0, 0, 32, 32)));
-    eng::SpritePtr* fields[] = {
-        &controller_->celebrationEmoteSprite,   &controller_->coolSunglassesEmoteSprite,
-        &controller_->winkingTongueEmoteSprite, &controller_->nervousEmoteSprite,
-        &controller_->astonishedEmoteSprite,    &controller_->clappingEmoteSprite,
-        &controller_->disappointedEmoteSprite,  &controller_->brokenHeartEmoteSprite,
-        &controller_->anxiousSweatEmoteSprite,  &controller_->happyEmoteSprite,
-        &controller_->extremelyHappyEmoteSprite, &controller_->smirkingEmoteSprite,
-        &controller_->sadEmoteSprite,           &controller_->extremelySadEmoteSprite,
-        &controller_->worriedEmoteSprite};
+    for (int i = 0; i < 15; ++i)
+      sprites_.push_back(eng::Sprite::Create(texture, eng::Rect(0, 0, 32, 32)));
+    eng::SpritePtr* fields[] = {&controller_->celebrationEmoteSprite,
+                                &controller_->coolSunglassesEmoteSprite,
+                                &controller_->winkingTongueEmoteSprite,
+                                &controller_->nervousEmoteSprite,
+                                &controller_->astonishedEmoteSprite,
+                                &controller_->clappingEmoteSprite,
+                                &controller_->disappointedEmoteSprite,
+                                &controller_->brokenHeartEmoteSprite,
+                                &controller_->anxiousSweatEmoteSprite,
+                                &controller_->happyEmoteSprite,
+                                &controller_->extremelyHappyEmoteSprite,
+                                &controller_->smirkingEmoteSprite,
+                                &controller_->sadEmoteSprite,
+                                &controller_->extremelySadEmoteSprite,
+                                &controller_->worriedEmoteSprite};
     for (size_t i = 0; i < 15; ++i) *fields[i] = sprites_[sprites_.size() - 15 + i];
     controller_->Init(layout_, layout_);
   }
@@ -106,7 +116,9 @@ class PlayerBubblesTest : public ::testing::Test {
     tweens_->DoUpdate(frame);
   }
   RollmerePlayerBubble* Bubble(int index) {
-    return controller_->currentlyDisplayedElement()->playerBubbles[static_cast<size_t>(index)].Get();
+    return controller_->currentlyDisplayedElement()
+        ->playerBubbles[static_cast<size_t>(index)]
+        .Get();
   }
   bool Visible(int index) { return Bubble(index)->GetSceneObject()->ActiveSelf(); }
   eng::SpritePtr Shown(int index) { return Bubble(index)->emoteImage->GetSprite(); }
@@ -129,7 +141,8 @@ TEST_F(PlayerBubblesTest, InitMakesTwoHiddenBubblesAndFillsThePictures) {
   EXPECT_FALSE(Visible(0));
   EXPECT_FALSE(Visible(1));
   EXPECT_EQ(controller_->emoteSprites.size(), 15u);
-  for (int32_t i = 0; i < 15; ++i) EXPECT_EQ(controller_->emoteSprites.at(static_cast<Emote>(i)), sprites_[i]) << i;
+  for (int32_t i = 0; i < 15; ++i)
+    EXPECT_EQ(controller_->emoteSprites.at(static_cast<Emote>(i)), sprites_[i]) << i;
 }
 
 TEST_F(PlayerBubblesTest, WithinOneFrameTheHighestPriorityWinsAndTheFirstOfEqualOnes) {
@@ -138,7 +151,8 @@ TEST_F(PlayerBubblesTest, WithinOneFrameTheHighestPriorityWinsAndTheFirstOfEqual
     int secondPriority;
     Emote shown;
   };
-  for (const Case& c : std::vector<Case>{{1, 2, Emote::Sad}, {2, 2, Emote::Happy}, {3, 1, Emote::Happy}}) {
+  for (const Case& c :
+       std::vector<Case>{{1, 2, Emote::Sad}, {2, 2, Emote::Happy}, {3, 1, Emote::Happy}}) {
     SCOPED_TRACE(testing::Message() << c.firstPriority << " then " << c.secondPriority);
     controller_->PlayUserEmote(Emote::Happy, false, c.firstPriority);
     controller_->PlayUserEmote(Emote::Sad, false, c.secondPriority);
@@ -221,7 +235,8 @@ TEST_F(PlayerBubblesTest, AFinishedMoveCheersOrSaddensTheMoverAndStirsTheOtherSi
     move.scoreToSave = score;
     return move;
   };
-  const std::vector<Emote> celebrate = {Emote::Celebration, Emote::CoolSunglasses, Emote::WinkingTongue};
+  const std::vector<Emote> celebrate = {Emote::Celebration, Emote::CoolSunglasses,
+                                        Emote::WinkingTongue};
   const std::vector<Emote> sad = {Emote::Disappointed, Emote::BrokenHeart, Emote::AnxiousWithSweat};
   const std::vector<Emote> react = {Emote::Nervous, Emote::Astonished, Emote::Clapping};
   const std::vector<Emote> none;
@@ -244,8 +259,9 @@ TEST_F(PlayerBubblesTest, AFinishedMoveCheersOrSaddensTheMoverAndStirsTheOtherSi
     const int otherIndex = 1 - moverIndex;
     for (const Case& c : cases) {
       for (int32_t seed : {3, 11, 4242}) {
-        SCOPED_TRACE(testing::Message() << c.name << (moverIndex == 0 ? " by the player" : " by the opponent")
-                                        << ", seed " << seed);
+        SCOPED_TRACE(testing::Message()
+                     << c.name << (moverIndex == 0 ? " by the player" : " by the opponent")
+                     << ", seed " << seed);
         eng::Random::InitState(seed);
         const int32_t moverDraw = c.mover.empty() ? -1 : eng::Random::Range(0, 3);
         const int32_t otherDraw = c.other.empty() ? -1 : eng::Random::Range(0, 3);
@@ -255,10 +271,12 @@ TEST_F(PlayerBubblesTest, AFinishedMoveCheersOrSaddensTheMoverAndStirsTheOtherSi
         ASSERT_EQ(Visible(moverIndex), !c.mover.empty());
         ASSERT_EQ(Visible(otherIndex), !c.other.empty());
         if (moverDraw >= 0) {
-          EXPECT_EQ(Shown(moverIndex), controller_->emoteSprites.at(c.mover[static_cast<size_t>(moverDraw)]));
+          EXPECT_EQ(Shown(moverIndex),
+                    controller_->emoteSprites.at(c.mover[static_cast<size_t>(moverDraw)]));
         }
         if (otherDraw >= 0) {
-          EXPECT_EQ(Shown(otherIndex), controller_->emoteSprites.at(c.other[static_cast<size_t>(otherDraw)]));
+          EXPECT_EQ(Shown(otherIndex),
+                    controller_->emoteSprites.at(c.other[static_cast<size_t>(otherDraw)]));
         }
         controller_->CancelAllPlayingEmotes();
       }
@@ -283,9 +301,10 @@ TEST_F(PlayerBubblesTest, EmoteEndThatDestroysTheScreenIsSafe) {
     int told = 0;
     bubble->onEmoteFinished = [&, target] {
       ++told;
-      eng::SceneObject* victim = target == Bubble0    ? bubble->GetSceneObject()
-                                 : target == Elements ? controller_->currentlyDisplayedElement()->GetSceneObject()
-                                                      : controller_->GetSceneObject();
+      eng::SceneObject* victim = target == Bubble0 ? bubble->GetSceneObject()
+                                 : target == Elements
+                                     ? controller_->currentlyDisplayedElement()->GetSceneObject()
+                                     : controller_->GetSceneObject();
       eng::DestroyImmediate(victim);
     };
     for (int i = 0; i < 50; ++i) Step(0.1f);
@@ -316,14 +335,16 @@ TEST(PlayerBubbleEmotesTest, TurnEmotesFollowTheMoveAndTheSeededDraw) {
     bool startTrue;
     std::vector<Emote> startChoices;
   };
-  const std::vector<Emote> celebrate = {Emote::Celebration, Emote::CoolSunglasses, Emote::WinkingTongue};
+  const std::vector<Emote> celebrate = {Emote::Celebration, Emote::CoolSunglasses,
+                                        Emote::WinkingTongue};
   const std::vector<Emote> sad = {Emote::Disappointed, Emote::BrokenHeart, Emote::AnxiousWithSweat};
   const std::vector<Emote> react = {Emote::Nervous, Emote::Astonished, Emote::Clapping};
   Rollmere::Move_Roll_Mere_Game roll = hand({2, 2, 2, 2, 2});
   roll.moveType = Rollmere::RollmereMoveType::Roll;
   std::vector<Case> cases = {
       {hand({2, 2, 2, 2, 2}), 50, true, celebrate, true, react},
-      {hand({2, 2, 2, 2, 2}), 0, true, celebrate, true, react},  // a scratched five of a kind still cheers
+      {hand({2, 2, 2, 2, 2}), 0, true, celebrate, true,
+       react},  // a scratched five of a kind still cheers
       {hand({0, 1, 2, 3, 5}), 0, true, sad, false, {}},
       {hand({0, 1, 2, 3, 5}), 15, false, {}, false, {}},
       {roll, 0, false, {}, false, {}},
@@ -342,9 +363,11 @@ TEST(PlayerBubbleEmotesTest, TurnEmotesFollowTheMoveAndTheSeededDraw) {
       EXPECT_EQ(RollmerePlayerBubblesController::TryGetTurnEndEmote(c.move, end), c.endTrue);
       EXPECT_EQ(RollmerePlayerBubblesController::TryGetTurnStartEmote(c.move, start), c.startTrue);
       // A draw is taken only when there is a choice to make.
-      EXPECT_EQ(end, c.endChoices.empty() ? Emote::Happy : c.endChoices[static_cast<size_t>(endDraw)]);
+      EXPECT_EQ(end,
+                c.endChoices.empty() ? Emote::Happy : c.endChoices[static_cast<size_t>(endDraw)]);
       const int32_t startIndex = c.endChoices.empty() ? endDraw : startDraw;
-      EXPECT_EQ(start, c.startChoices.empty() ? Emote::Happy : c.startChoices[static_cast<size_t>(startIndex)]);
+      EXPECT_EQ(start, c.startChoices.empty() ? Emote::Happy
+                                              : c.startChoices[static_cast<size_t>(startIndex)]);
     }
   }
 }
@@ -354,18 +377,26 @@ class EmoteSoundTest : public localization_test_support::LocalizationRun {};
 TEST_F(EmoteSoundTest, EveryEmotePlaysItsHookFromTheShippedCatalogue) {
   Rollmere::Settings_Roll_Mere_User::instance().areSoundsEnabled = true;
   eng::SceneObject::Create("Timers")->AddComponent<KVX::KVXTimerManager>();
-  auto* audio = eng::SceneObject::Create("Audio")->AddComponent<Rollmere::Manager_Roll_Mere_Audio>();
+  auto* audio =
+      eng::SceneObject::Create("Audio")->AddComponent<Rollmere::Manager_Roll_Mere_Audio>();
   auto hooks = Rollmere::Hooks_Roll_Mere_Audio::Load();
   ASSERT_NE(hooks, nullptr);
   audio->SetAudioHooks(hooks);
   const std::vector<std::pair<Emote, const char*>> table = {
-      {Emote::Celebration, "celebrateEmote"},      {Emote::CoolSunglasses, "coolSunglassesEmote"},
-      {Emote::WinkingTongue, "winkingWithTongueEmote"}, {Emote::Nervous, "nervousEmote"},
-      {Emote::Astonished, "shockedEmote"},         {Emote::Clapping, "clapEmote"},
-      {Emote::Disappointed, "disappointedEmote"},  {Emote::BrokenHeart, "brokenHeartEmote"},
-      {Emote::AnxiousWithSweat, "anxiousEmote"},   {Emote::Happy, "happyEmote"},
-      {Emote::ExtremelyHappy, "extremelyHappyEmote"}, {Emote::Smirking, "slyEmote"},
-      {Emote::Sad, "sadEmote"},                    {Emote::ExtremelySad, "extremelySadEmote"},
+      {Emote::Celebration, "celebrateEmote"},
+      {Emote::CoolSunglasses, "coolSunglassesEmote"},
+      {Emote::WinkingTongue, "winkingWithTongueEmote"},
+      {Emote::Nervous, "nervousEmote"},
+      {Emote::Astonished, "shockedEmote"},
+      {Emote::Clapping, "clapEmote"},
+      {Emote::Disappointed, "disappointedEmote"},
+      {Emote::BrokenHeart, "brokenHeartEmote"},
+      {Emote::AnxiousWithSweat, "anxiousEmote"},
+      {Emote::Happy, "happyEmote"},
+      {Emote::ExtremelyHappy, "extremelyHappyEmote"},
+      {Emote::Smirking, "slyEmote"},
+      {Emote::Sad, "sadEmote"},
+      {Emote::ExtremelySad, "extremelySadEmote"},
       {Emote::Worried, "worriedEmote"}};
   auto* bubble = eng::SceneObject::Create("Bubble")->AddComponent<RollmerePlayerBubble>();
   for (const auto& [emote, name] : table) {

@@ -48,7 +48,8 @@ constexpr int kWild = 10;
 const std::vector<Face_Yacht_Die>& FaceTable() {
   static const std::vector<Face_Yacht_Die> table = [] {
     std::vector<Face_Yacht_Die> faces;
-    for (int value = 1; value <= 8; ++value) faces.push_back(Face_Yacht_Die{static_cast<DieSymbolEnum>(value)});
+    for (int value = 1; value <= 8; ++value)
+      faces.push_back(Face_Yacht_Die{static_cast<DieSymbolEnum>(value)});
     faces.push_back(Face_Yacht_Die{DieSymbolEnum::PlusTwo});
     faces.push_back(Face_Yacht_Die{DieSymbolEnum::MultiplyByTwo});
     faces.push_back(Face_Yacht_Die{DieSymbolEnum::Wild});
@@ -73,7 +74,8 @@ Rollmere::Die_Roll_Mere* MakeModel(eng::SceneObject* object, int sides) {
     side.showRotation = eng::Vector3(0.0f, 30.0f * static_cast<float>(k), 0.0f);
     auto* sideObject = eng::SceneObject::Create("Side", object);
     side.meshRenderer = sideObject->AddComponent<eng::MeshRenderer>();
-    side.sideImage = eng::SceneObject::Create("Image", sideObject)->AddComponent<eng::SpriteRenderer>();
+    side.sideImage =
+        eng::SceneObject::Create("Image", sideObject)->AddComponent<eng::SpriteRenderer>();
     side.sideText = eng::SceneObject::Create("Text", sideObject)->AddComponent<eng::TextMesh>();
     model->sides.push_back(side);
   }
@@ -121,7 +123,8 @@ class PlayerTrayTest : public localization_test_support::LocalizationRun {
     MakeTray();
   }
   void TearDown() override {
-    for (const char* name : {"Dice/TrayTumblingDie", "Dice/TrayFloatingScore", "Dice/TraySpecialScore", "Dice/TrayHit"}) {
+    for (const char* name : {"Dice/TrayTumblingDie", "Dice/TrayFloatingScore",
+                             "Dice/TraySpecialScore", "Dice/TrayHit"}) {
       eng::TemplateRegistry::Unregister(name);
     }
   }
@@ -173,14 +176,17 @@ class PlayerTrayTest : public localization_test_support::LocalizationRun {
     Rollmere::Collection_Die_View set;
     set.supportedGameTypes = {GameType::Standard, GameType::Plus};
     set.numSides = 6;
-    for (int i = 0; i < 5; ++i) set.diceViews.emplace_back(MakeDie(body, 100.0f * static_cast<float>(i)));
+    for (int i = 0; i < 5; ++i)
+      set.diceViews.emplace_back(MakeDie(body, 100.0f * static_cast<float>(i)));
     tray_->allDiceViews.push_back(set);
     tray_->SetPlayerIndex(0);
     tray_->SetGameType(GameType::Standard, 6);
     tray_->SetDieFaces(FaceTable(), true);
   }
 
-  View_Roll_Mere_Die* Die(int i) { return tray_->allDiceViews[0].diceViews[static_cast<size_t>(i)].Get(); }
+  View_Roll_Mere_Die* Die(int i) {
+    return tray_->allDiceViews[0].diceViews[static_cast<size_t>(i)].Get();
+  }
   eng::SpritePtr ShownSprite(int i) {
     View_Roll_Mere_Die* view = Die(i);
     return view->die->sides[static_cast<size_t>(view->showingRotationIndex)].sideImage->GetSprite();
@@ -190,7 +196,8 @@ class PlayerTrayTest : public localization_test_support::LocalizationRun {
     tween->Start();
     tweens_->DoUpdate(KVX::KVXTimeVals(0.0f, 0.0f));
   }
-  float RunOut(const std::shared_ptr<KVX::KVXTweenerBase>& tween, const std::function<void(float)>& each = nullptr) {
+  float RunOut(const std::shared_ptr<KVX::KVXTweenerBase>& tween,
+               const std::function<void(float)>& each = nullptr) {
     float elapsed = 0.0f;
     while (!tween->tweenCompleted() && elapsed < 10.0f) {
       elapsed += 0.05f;
@@ -229,7 +236,8 @@ class PlayerTrayTest : public localization_test_support::LocalizationRun {
     }
     return nullptr;
   }
-  static Move_Roll_Mere_Game MoveOf(const std::vector<int>& sides, Slot_Roll_Mere_ScoreType slot, int32_t score) {
+  static Move_Roll_Mere_Game MoveOf(const std::vector<int>& sides, Slot_Roll_Mere_ScoreType slot,
+                                    int32_t score) {
     Move_Roll_Mere_Game move;
     move.scoredHand = HandOf(sides);
     move.slotTypeToScore = slot;
@@ -292,7 +300,8 @@ TEST_F(PlayerTrayTest, TheTumbleRunsRegularThenPlusThenMultiplyWithAGapAfterEver
     tray_->RefreshDiceValues(&hand);
     tray_->RefreshDiceVisualState();
     for (int i = 0; i < 5; ++i) Die(i)->SetDieVisible(true);
-    auto tween = tray_->GetTumbleTween(MoveOf(c.sides, Slot_Roll_Mere_ScoreType::Chance, 20), Slot(), true, "");
+    auto tween = tray_->GetTumbleTween(MoveOf(c.sides, Slot_Roll_Mere_ScoreType::Chance, 20),
+                                       Slot(), true, "");
     Start(tween);
     float hiddenAt = -1.0f;
     RunOut(tween, [&](float t) {
@@ -311,8 +320,9 @@ TEST_F(PlayerTrayTest, ASavedZeroShowsNoScoreKeepsTheHitOffAndPlaysTheNoScoreSou
   };
   const Case cases[] = {{0, false, {}}, {25, true, {"25"}}};
   for (const Case& c : cases) {
-    auto tween = tray_->GetTumbleTween(MoveOf({5, 5, 5, 5, 5}, Slot_Roll_Mere_ScoreType::Chance, c.score), Slot(),
-                                       true, "Dice/TrayHit");
+    auto tween =
+        tray_->GetTumbleTween(MoveOf({5, 5, 5, 5, 5}, Slot_Roll_Mere_ScoreType::Chance, c.score),
+                              Slot(), true, "Dice/TrayHit");
     EXPECT_EQ(FloatingTexts(), c.texts) << c.score;
     Played();
     Start(tween);
@@ -323,7 +333,8 @@ TEST_F(PlayerTrayTest, ASavedZeroShowsNoScoreKeepsTheHitOffAndPlaysTheNoScoreSou
       for (const auto& hook : Played()) played.push_back(hook);
     });
     EXPECT_EQ(hitShown, c.hitShown) << c.score;
-    EXPECT_EQ(WasPlayed(played, hooks_->firstDiceHitScoreboardNoScoreSound), c.score == 0) << c.score;
+    EXPECT_EQ(WasPlayed(played, hooks_->firstDiceHitScoreboardNoScoreSound), c.score == 0)
+        << c.score;
     eng::Engine::Tick(1.0 / 60.0);
     EXPECT_EQ(HitCopy(), nullptr) << "the hit copy goes at its end";
   }
@@ -353,8 +364,8 @@ TEST_F(PlayerTrayTest, APlusGameShowsTheTimesTwoTextOnlyWhereMultipliersApply) {
 }
 
 TEST_F(PlayerTrayTest, AShortenedRevealSnapsInStaysTheFastTimeAndSlidesOutSilently) {
-  tray_->showingPositionRectTransform = eng::SceneObject::Create("Marker", tray_->GetSceneObject())
-                                            ->AddComponent<eng::LayoutRect>();
+  tray_->showingPositionRectTransform =
+      eng::SceneObject::Create("Marker", tray_->GetSceneObject())->AddComponent<eng::LayoutRect>();
   tray_->SetTrayVerticalOffset(-50.0f);
   EXPECT_EQ(tray_->trayContainerRectTransform->AnchoredPosition(), eng::Vector2(0.0f, -50.0f));
   struct Case {
@@ -363,7 +374,10 @@ TEST_F(PlayerTrayTest, AShortenedRevealSnapsInStaysTheFastTimeAndSlidesOutSilent
     bool sound;
   };
   const Case cases[] = {
-      {true, parameters_->opponentRevealStayFastDuration + parameters_->opponentRevealTransitionOutDuration, false},
+      {true,
+       parameters_->opponentRevealStayFastDuration +
+           parameters_->opponentRevealTransitionOutDuration,
+       false},
       {false,
        parameters_->opponentRevealTransitionInDuration + parameters_->opponentRevealStayDuration +
            parameters_->opponentRevealTransitionOutDuration,
@@ -404,7 +418,9 @@ TEST_F(PlayerTrayTest, NoDiceSetForTheGameTypeLogsAndLeavesNoDiceToWorkOn) {
   tray_->SetGameType(GameType::Plus, 6);
   bool logged = false;
   for (const auto& entry : log.Entries()) {
-    logged = logged || entry.message.find("No dice views found for game type: Plus and num sides: 6") != std::string::npos;
+    logged =
+        logged || entry.message.find("No dice views found for game type: Plus and num sides: 6") !=
+                      std::string::npos;
   }
   EXPECT_TRUE(logged);
   EXPECT_EQ(tray_->GetButtonForDiceIndex(0), nullptr);
@@ -423,10 +439,12 @@ TEST_F(PlayerTrayTest, AZeroTargetAxisBecomesTheRightAxis) {
   parameters_->diceTumbleDegreesMin = 90.0f;
   parameters_->diceTumbleDegreesMax = 90.0f;
   tray_->GetTransform()->SetPosition(eng::Vector3(200.0f, -300.0f, 0.0f));
-  auto tween = tray_->GetTumbleTween(MoveOf({5, 5, 5, 5, 5}, Slot_Roll_Mere_ScoreType::Chance, 25), Slot(), true, "");
+  auto tween = tray_->GetTumbleTween(MoveOf({5, 5, 5, 5, 5}, Slot_Roll_Mere_ScoreType::Chance, 25),
+                                     Slot(), true, "");
   eng::SceneObject* dummy = nullptr;
   for (eng::SceneObject* child : temporary_->Children()) {
-    if (dummy == nullptr && child->GetComponent<Rollmere::Die_Roll_Mere>() != nullptr) dummy = child;
+    if (dummy == nullptr && child->GetComponent<Rollmere::Die_Roll_Mere>() != nullptr)
+      dummy = child;
   }
   ASSERT_NE(dummy, nullptr);
   const eng::ObjPtr<eng::SceneObject> handle(dummy);
@@ -438,7 +456,8 @@ TEST_F(PlayerTrayTest, AZeroTargetAxisBecomesTheRightAxis) {
   }
   ASSERT_TRUE(handle);
   // The turn since the start is about the x axis: a point on x stays where it is.
-  const eng::Quaternion turned = handle->GetTransform()->Rotation() * eng::Quaternion::Inverse(before);
+  const eng::Quaternion turned =
+      handle->GetTransform()->Rotation() * eng::Quaternion::Inverse(before);
   const eng::Vector3 x = turned * eng::Vector3(1.0f, 0.0f, 0.0f);
   EXPECT_NEAR(x.x, 1.0f, 1e-3f);
   const eng::Vector3 y = turned * eng::Vector3(0.0f, 1.0f, 0.0f);
@@ -451,7 +470,8 @@ class PlayerTrayControllerTest : public PlayerTrayTest {
  protected:
   void MakeController() {
     tray_->GetSceneObject()->SetActive(false);
-    controller_ = eng::SceneObject::Create("TrayController")->AddComponent<Rollmere::Controller_Roll_Mere_Player_Tray>();
+    controller_ = eng::SceneObject::Create("TrayController")
+                      ->AddComponent<Rollmere::Controller_Roll_Mere_Player_Tray>();
     controller_->assignedPlayerIndex = 1;
     controller_->layoutPrefabs.emplace_back(tray_.Get());
     controller_->Init(KVX::KVXLayout(), KVX::KVXLayout());
@@ -479,7 +499,8 @@ TEST_F(PlayerTrayControllerTest, AnOffsetSourceThatDestroysTheTrayEndsTheCallSaf
     const eng::ObjPtr<Rollmere::Controller_Roll_Mere_Player_Tray> handle(controller_);
     controller_->SetDelTrayVerticalOffset([handle, immediate = c.immediate] {
       if (auto* owner = handle.Get()) {
-        immediate ? eng::DestroyImmediate(owner->GetSceneObject()) : eng::Destroy(owner->GetSceneObject());
+        immediate ? eng::DestroyImmediate(owner->GetSceneObject())
+                  : eng::Destroy(owner->GetSceneObject());
       }
       return -10.0f;
     });
@@ -496,7 +517,8 @@ TEST_F(PlayerTrayControllerTest, AnOffsetSourceThatDestroysTheTrayEndsTheCallSaf
 }
 
 // The board hands the scored hand's collapsed wild values to the tray of the side that scored.
-TEST_F(PlayerTrayControllerTest, TheBoardRepaintsTheCollapsedWildsOnlyOnTheTrayOfTheSideThatScored) {
+TEST_F(PlayerTrayControllerTest,
+       TheBoardRepaintsTheCollapsedWildsOnlyOnTheTrayOfTheSideThatScored) {
   MakeController();
   ui_->diceOpponentTray = controller_;
   Elements_Roll_Mere_Player_Tray* view = controller_->currentlyDisplayedElement();
@@ -513,7 +535,9 @@ TEST_F(PlayerTrayControllerTest, TheBoardRepaintsTheCollapsedWildsOnlyOnTheTrayO
     eng::SpritePtr first;
   };
   const std::vector<Case> cases{{"no values: nothing repaints", {}, false, sprites_[kWild]},
-                                {"the player's side: the opponent's tray stays", {DieSymbolEnum::Five}, true,
+                                {"the player's side: the opponent's tray stays",
+                                 {DieSymbolEnum::Five},
+                                 true,
                                  sprites_[kWild]},
                                 {"the opponent's side", {DieSymbolEnum::Five}, false, sprites_[4]}};
   for (const Case& c : cases) {
@@ -547,7 +571,8 @@ class PlayerTrayMatchTest : public match_test_support::MatchRun {};
 
 TEST_F(PlayerTrayMatchTest, ADieTapReachesTheMatchWithItsIndexAndTheTraysPlayer) {
   statistics.numStandardGamesEverDealt = 1;
-  statistics.numGamesEverDealt = statistics.numStandardGamesEverDealt + statistics.numPlusGamesEverDealt;
+  statistics.numGamesEverDealt =
+      statistics.numStandardGamesEverDealt + statistics.numPlusGamesEverDealt;
   driver->DealNextGame();
   ASSERT_TRUE(WaitForPlayerTurn());
   ui->hintBanner.CancelHintUI();
@@ -566,7 +591,8 @@ TEST_F(PlayerTrayMatchTest, ADieTapReachesTheMatchWithItsIndexAndTheTraysPlayer)
     set.supportedGameTypes = {GameType::Standard};
     for (int i = 0; i < 5; ++i) {
       auto* die = eng::SceneObject::Create("Die", object)->AddComponent<View_Roll_Mere_Die>();
-      die->button = eng::SceneObject::Create("Button", die->GetSceneObject())->AddComponent<eng::Button>();
+      die->button =
+          eng::SceneObject::Create("Button", die->GetSceneObject())->AddComponent<eng::Button>();
       set.diceViews.emplace_back(die);
     }
     tray->allDiceViews.push_back(set);
@@ -575,7 +601,8 @@ TEST_F(PlayerTrayMatchTest, ADieTapReachesTheMatchWithItsIndexAndTheTraysPlayer)
     board.clear();
     tray->GetButtonForDiceIndex(c.die)->OnClick().Invoke();
     EXPECT_EQ(driver->IsDiceHeld(0, c.die), c.held) << c.player << " " << c.die;
-    const std::string line = "PlayerDieHoldStateChanged(" + std::to_string(c.die) + ", " + (c.held ? "true" : "false") + ")";
+    const std::string line = "PlayerDieHoldStateChanged(" + std::to_string(c.die) + ", " +
+                             (c.held ? "true" : "false") + ")";
     EXPECT_EQ(std::count(board.begin(), board.end(), line), c.player == 0 ? 1 : 0) << line;
     eng::DestroyImmediate(object);
   }

@@ -25,7 +25,8 @@ using ZVM::Progression::Animations::Sequence_ZVM_Level_Up_Animation;
 class ProgressionSequencesTest : public match_test_support::MatchRun {
  protected:
   Manager_ZVM_Progression* MakeProgression(bool firstUpdate) {
-    auto* manager = eng::SceneObject::Create("Progression")->AddComponent<Manager_ZVM_Progression>();
+    auto* manager =
+        eng::SceneObject::Create("Progression")->AddComponent<Manager_ZVM_Progression>();
     manager->levelData = std::make_shared<ZVM::Progression::Data_ZVM_Progression_Level>();
     manager->levelData->ClearLevelData(3);
     manager->levelData->AddNewLevel(1, 100);
@@ -59,16 +60,19 @@ TEST_F(ProgressionSequencesTest, TheExperienceStepAndALevelUpStepOnlyWhenTheGran
     std::optional<Result_ZVM_Game_Won_Exp> result;
     if (c.setup != Setup::NoResult) {
       result.emplace(c.setup == Setup::NoLevelUp ? 150u : 300u);
-      if (c.setup == Setup::BonusLevelUp) result->AddBonus(Result_ZVM_Game_Won_Exp::BonusType::PerfectGame, 25);
+      if (c.setup == Setup::BonusLevelUp)
+        result->AddBonus(Result_ZVM_Game_Won_Exp::BonusType::PerfectGame, 25);
       if (progression) progression->AddExpToPlayer(result->GetTotalExpApplied(), true);
     }
     const auto steps = driver->GetProgressionSequences(result);
     ASSERT_EQ(steps.size(), c.count);
     if (c.count > 0) {
-      const auto* experience = dynamic_cast<const Sequence_ZVM_Experience_Animation*>(steps[0].get());
+      const auto* experience =
+          dynamic_cast<const Sequence_ZVM_Experience_Animation*>(steps[0].get());
       ASSERT_NE(experience, nullptr);
       EXPECT_EQ(experience->xpEarned, result->GetTotalExpApplied());
-      EXPECT_EQ(experience->clipType, c.setup == Setup::BonusLevelUp ? ClipType::BonusLong : ClipType::Standard);
+      EXPECT_EQ(experience->clipType,
+                c.setup == Setup::BonusLevelUp ? ClipType::BonusLong : ClipType::Standard);
       EXPECT_EQ(experience->shouldHideProgressionUIAtEnd, c.count == 1);
       ASSERT_TRUE(experience->result.has_value());
       EXPECT_EQ(experience->result->GetTotalExpApplied(), result->GetTotalExpApplied());
@@ -84,8 +88,10 @@ TEST_F(ProgressionSequencesTest, TheExperienceStepAndALevelUpStepOnlyWhenTheGran
 
 // A completed match grants its experience at once and shows it after the screens' own end of
 // the match steps; the results screen opens when the steps are over. A replay grants nothing.
-TEST_F(ProgressionSequencesTest, ACompletedMatchGrantsItsExperienceAndPlaysItsStepsBeforeTheResults) {
-  auto* progression = eng::SceneObject::Create("Progression")->AddComponent<Rollmere::Manager_Roll_Mere_Progression>();
+TEST_F(ProgressionSequencesTest,
+       ACompletedMatchGrantsItsExperienceAndPlaysItsStepsBeforeTheResults) {
+  auto* progression = eng::SceneObject::Create("Progression")
+                          ->AddComponent<Rollmere::Manager_Roll_Mere_Progression>();
   progression->levelData = std::make_shared<ZVM::Progression::Data_ZVM_Progression_Level>();
   progression->levelData->ClearLevelData(3);
   progression->levelData->AddNewLevel(1, 100);
@@ -94,7 +100,8 @@ TEST_F(ProgressionSequencesTest, ACompletedMatchGrantsItsExperienceAndPlaysItsSt
   progression->SetPlayerLevel(1);
   progression->DoFirstUpdate();
   statistics.numStandardGamesEverDealt = 1;
-  statistics.numGamesEverDealt = statistics.numStandardGamesEverDealt + statistics.numPlusGamesEverDealt;
+  statistics.numGamesEverDealt =
+      statistics.numStandardGamesEverDealt + statistics.numPlusGamesEverDealt;
   driver->DealNextGame();
   ASSERT_TRUE(WaitForPlayerTurn());
   ui->hintBanner.CancelHintUI();

@@ -58,12 +58,14 @@ class QuintzoCelebrationTest : public localization_test_support::LocalizationRun
     auto* object = eng::SceneObject::Create("Elements", templates);
     auto* view = object->AddComponent<Elements_Roll_Mere_Quintzo_Celebration>();
     view->_layoutType = KVXLayout();
-    view->quintzoCelebrationText = eng::SceneObject::Create("Title", object)->AddComponent<eng::Label>();
+    view->quintzoCelebrationText =
+        eng::SceneObject::Create("Title", object)->AddComponent<eng::Label>();
     auto* animated = eng::SceneObject::Create("Animated", object);
     view->animationComponent = animated->AddComponent<eng::Animation>();
     view->quintzoCelebrationAnimation = std::make_shared<eng::AnimationClip>("Celebrate");
-    view->quintzoCelebrationAnimation->SetCurve("", eng::AnimatedProperty::LocalScaleX,
-                                                eng::AnimationCurve::Linear(0.0f, 0.0f, 2.0f, 1.0f));
+    view->quintzoCelebrationAnimation->SetCurve(
+        "", eng::AnimatedProperty::LocalScaleX,
+        eng::AnimationCurve::Linear(0.0f, 0.0f, 2.0f, 1.0f));
     auto particles = [object](const char* name) {
       return eng::SceneObject::Create(name, object)->AddComponent<eng::ParticleSystem>();
     };
@@ -72,8 +74,10 @@ class QuintzoCelebrationTest : public localization_test_support::LocalizationRun
     view->quintzoCelebrationStarParticles = particles("Stars");
     view->quintzoCelebrationConfettiParticles = particles("Confetti");
     view->sunRays = eng::SceneObject::Create("SunRays", object)->AddComponent<eng::Image>();
-    view->quintzoCelebrationImageSmile = eng::SceneObject::Create("Smile", object)->AddComponent<eng::Image>();
-    celebration_ = eng::SceneObject::Create("Celebration")->AddComponent<Controller_Roll_Mere_Quintzo_Celebration>();
+    view->quintzoCelebrationImageSmile =
+        eng::SceneObject::Create("Smile", object)->AddComponent<eng::Image>();
+    celebration_ = eng::SceneObject::Create("Celebration")
+                       ->AddComponent<Controller_Roll_Mere_Quintzo_Celebration>();
     celebration_->layoutPrefabs.emplace_back(view);
     celebration_->Init(KVXLayout(), KVXLayout());
     celebration_->GetSceneObject()->SetActive(false);
@@ -89,11 +93,14 @@ class QuintzoCelebrationTest : public localization_test_support::LocalizationRun
       return eng::JavaValue();
     });
     eng::AndroidJavaObject activity = eng::AndroidJavaObject::Fake("android.app.Activity");
-    activity.OnCall("getSystemService", [vibrator](const eng::JavaArgs&) { return eng::JavaValue(vibrator); });
+    activity.OnCall("getSystemService",
+                    [vibrator](const eng::JavaArgs&) { return eng::JavaValue(vibrator); });
     eng::AndroidBridge::Register(eng::FakeJavaClass(std::string(eng::kAndroidPlayerClass))
                                      .SetStaticField("currentActivity", eng::JavaValue(activity)));
-    eng::AndroidBridge::Register(eng::FakeJavaClass("android.os.Build$VERSION").SetStaticField("SDK_INT", 25));
-    auto* vibration = eng::SceneObject::Create("Vibration")->AddComponent<KVX::KVXVibrationManager>();
+    eng::AndroidBridge::Register(
+        eng::FakeJavaClass("android.os.Build$VERSION").SetStaticField("SDK_INT", 25));
+    auto* vibration =
+        eng::SceneObject::Create("Vibration")->AddComponent<KVX::KVXVibrationManager>();
     vibration->getVibrationEnabled = [] { return true; };
     vibration->getAndroidVibrationDuration = [] { return KVX::AndroidVibrationDuration::_10; };
     vibration->getAndroidVibrationAmplitude = [] { return KVX::AndroidVibrationAmplitude::_64; };
@@ -119,13 +126,16 @@ class QuintzoCelebrationTest : public localization_test_support::LocalizationRun
     std::vector<Rollmere::HookPtr> played;
     for (const auto* list : {&audio_->activeRequests(), &audio_->requestsToAdd()}) {
       for (const auto& request : *list) {
-        if (!request->IsDisposed()) played.push_back(request->requestedHook);  // stopped ones are disposed
+        if (!request->IsDisposed())
+          played.push_back(request->requestedHook);  // stopped ones are disposed
       }
     }
     audio_->StopAllAudio(false);
     return played;
   }
-  Elements_Roll_Mere_Quintzo_Celebration* View() { return celebration_->currentlyDisplayedElement(); }
+  Elements_Roll_Mere_Quintzo_Celebration* View() {
+    return celebration_->currentlyDisplayedElement();
+  }
   bool On(const eng::Component* part) { return part->GetSceneObject()->ActiveSelf(); }
 
   std::shared_ptr<Rollmere::Parameters_Roll_Mere_Animations> parameters_ =
@@ -147,13 +157,15 @@ TEST_F(QuintzoCelebrationTest, TitlesFollowTheVariantAndTheGameType) {
     bool bonus;
     const char* key;
   };
-  for (const Case& c : std::vector<Case>{{GameType::Standard, false, "ROLLMERE_QUINTZO_NAME_CLASSIC"},
-                                         {GameType::Plus, false, "ROLLMERE_QUINTZO_NAME_NO_EXCLAMATION"},
-                                         {GameType::Standard, true, "ROLLMERE_BONUS_QUINTZO_NAME_CLASSIC"},
-                                         {GameType::Plus, true, "ROLLMERE_BONUS_QUINTZO_NAME"}}) {
+  for (const Case& c :
+       std::vector<Case>{{GameType::Standard, false, "ROLLMERE_QUINTZO_NAME_CLASSIC"},
+                         {GameType::Plus, false, "ROLLMERE_QUINTZO_NAME_NO_EXCLAMATION"},
+                         {GameType::Standard, true, "ROLLMERE_BONUS_QUINTZO_NAME_CLASSIC"},
+                         {GameType::Plus, true, "ROLLMERE_BONUS_QUINTZO_NAME"}}) {
     SCOPED_TRACE(c.key);
     logic_->activeGameState()->SetGameType(c.type);
-    c.bonus ? celebration_->GetBonusQuintzoCelebrationTweener() : celebration_->GetQuintzoCelebrationTweener();
+    c.bonus ? celebration_->GetBonusQuintzoCelebrationTweener()
+            : celebration_->GetQuintzoCelebrationTweener();
     ASSERT_FALSE(Text(c.key).empty());
     EXPECT_EQ(View()->quintzoCelebrationText->Text(), Text(c.key));
   }
@@ -205,7 +217,8 @@ TEST_F(QuintzoCelebrationTest, TheHapticBurstFollowsTheClipBackToBack) {
     std::vector<float> pulses;
     float length;
   };
-  for (const Case& c : std::vector<Case>{{5, {1.0f, 1.25f, 1.5f, 1.75f, 2.0f}, 2.25f}, {0, {}, 2.0f}}) {
+  for (const Case& c :
+       std::vector<Case>{{5, {1.0f, 1.25f, 1.5f, 1.75f, 2.0f}, 2.25f}, {0, {}, 2.0f}}) {
     // (the end is reported two frames late, see Run)
     SCOPED_TRACE(c.quantity);
     parameters_->celebrationHapticQuantity = c.quantity;
@@ -226,7 +239,8 @@ TEST_F(QuintzoCelebrationTest, ACelebrationWhoseControllerIsDestroyedRunsOut) {
     tween->Start();
     tweens_->DoUpdate(KVX::KVXTimeVals(0.0f, 0.0f));
     if (when == When::WhileRunning) eng::DestroyImmediate(celebration_->GetSceneObject());
-    for (int i = 0; i < 60 && !tween->tweenCompleted(); ++i) tweens_->DoUpdate(KVX::KVXTimeVals(0.05f, 0.05f));
+    for (int i = 0; i < 60 && !tween->tweenCompleted(); ++i)
+      tweens_->DoUpdate(KVX::KVXTimeVals(0.05f, 0.05f));
     EXPECT_TRUE(tween->tweenCompleted());
     EXPECT_FALSE(celebration_);
   }

@@ -10,22 +10,22 @@
 #include <string>
 #include <vector>
 
+#include "data/client/info_user_currency.h"
+#include "data/client/manager_client_info.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/template_registry.h"
 #include "engine/fx/particle_system.h"
 #include "engine/graphics/sprite.h"
-#include "games/rules/dice/yacht_game.h"
 #include "engine/graphics/texture2d.h"
 #include "framework/services/localization/loc_key.h"
 #include "framework/services/localization/loc_string.h"
-#include "games/dice/app/components_roll_mere_ui.h"
 #include "framework/ui/animation/kvx_tween_manager.h"
+#include "games/dice/app/components_roll_mere_ui.h"
 #include "games/dice/app/settings_roll_mere_user.h"
 #include "games/dice/model/scoring_roll_mere.h"
 #include "games/dice/tests/match_test_support.h"
-#include "data/client/info_user_currency.h"
-#include "data/client/manager_client_info.h"
+#include "games/rules/dice/yacht_game.h"
 #include "games/session/common/context_game.h"
 #include "games/session/common/object_continue_game.h"
 
@@ -67,7 +67,8 @@ class ScorecardTest : public match_test_support::MatchRun {
       icon->_scoreType = static_cast<T>(i + 1);
       card_->scorecardCategoryIcons.emplace_back(icon);
     }
-    for (int i = 0; i < 8; ++i) card_->previewUpperBonusFillBars.emplace_back(Part<eng::Image>(object, "Line"));
+    for (int i = 0; i < 8; ++i)
+      card_->previewUpperBonusFillBars.emplace_back(Part<eng::Image>(object, "Line"));
     card_->playerPreviewUpperBonusFillImage = Part<eng::Image>(object, "PreviewCircle");
     card_->playerUpperBonusText = Part<eng::Label>(object, "UpperText");
     card_->playerUpperBonusValueText = Part<eng::Label>(object, "UpperValue");
@@ -85,7 +86,8 @@ class ScorecardTest : public match_test_support::MatchRun {
   // The running match's tween manager when there is one.
   void MakeTweenManager() {
     tweens_ = KVX::KVXTweenManager::instance();
-    if (!tweens_) tweens_ = eng::SceneObject::Create("Tweens")->AddComponent<KVX::KVXTweenManager>();
+    if (!tweens_)
+      tweens_ = eng::SceneObject::Create("Tweens")->AddComponent<KVX::KVXTweenManager>();
   }
   // Frames of 0.05 s on the tween manager until the predicate holds; false after max frames.
   bool StepUntil(const std::function<bool()>& done, int maxFrames) {
@@ -105,7 +107,9 @@ class ScorecardTest : public match_test_support::MatchRun {
     ASSERT_TRUE(WaitForPlayerTurn());
     ui->hintBanner.CancelHintUI();
   }
-  const eng::Label& Text(int slotIndex) { return *card_->playerScoreCells[static_cast<size_t>(slotIndex)].scoreText; }
+  const eng::Label& Text(int slotIndex) {
+    return *card_->playerScoreCells[static_cast<size_t>(slotIndex)].scoreText;
+  }
   static void SetScored(Model_Roll_Mere_Game* model, T type, int32_t value) {
     for (auto& entry : model->allScoreSlots) {
       if (entry.slotType == type) entry.slot.scoredValue = value;
@@ -143,7 +147,9 @@ TEST_F(ScorecardTest, OpenCellsPreviewTheScoreOfTheDiceOnlyWithTheSettingAndAVal
         continue;
       }
       if (c.setting) {
-        EXPECT_EQ(Text(i).Text(), std::to_string(Rollmere::Scoring_Roll_Mere::GetScore(human, type))) << i;
+        EXPECT_EQ(Text(i).Text(),
+                  std::to_string(Rollmere::Scoring_Roll_Mere::GetScore(human, type)))
+            << i;
         EXPECT_FLOAT_EQ(Text(i).Alpha(), 0.75f) << i;
         EXPECT_FALSE(Text(i).Bold()) << i;
       } else {
@@ -161,13 +167,16 @@ TEST_F(ScorecardTest, TheQuintzoRowAddsTheBonusPointsOfEachBonusAndTheBadgeCount
     int32_t bonuses;
     int32_t shown;
   };
-  const Case cases[] = {{GameType::Standard, true, 2, 250}, {GameType::Plus, true, 2, 70},
-                        {GameType::Standard, false, 0, 0}, {GameType::Standard, true, 1, 150}};
+  const Case cases[] = {{GameType::Standard, true, 2, 250},
+                        {GameType::Plus, true, 2, 70},
+                        {GameType::Standard, false, 0, 0},
+                        {GameType::Standard, true, 1, 150}};
   for (const Case& c : cases) {
     Model_Roll_Mere_Game model;
     model.gameType = c.type;
     SetScored(&model, T::Quintzo, c.scored ? 50 : -1);
-    EXPECT_EQ(Elements_Roll_Mere_Scorecard::GetScoreToDisplayInQuintzoCell(model, c.bonuses), c.shown);
+    EXPECT_EQ(Elements_Roll_Mere_Scorecard::GetScoreToDisplayInQuintzoCell(model, c.bonuses),
+              c.shown);
   }
   Deal(1);
   Model_Roll_Mere_Game* human = driver->humanGameModel();
@@ -176,8 +185,10 @@ TEST_F(ScorecardTest, TheQuintzoRowAddsTheBonusPointsOfEachBonusAndTheBadgeCount
     human->numBonusQuintzos = bonuses;
     card_->RefreshCell_Player_Scores();
     EXPECT_EQ(Text(15).Text(), std::to_string(50 + 100 * bonuses)) << bonuses;
-    EXPECT_EQ(card_->playerBonusQuintzoImage->GetSceneObject()->ActiveSelf(), bonuses > 0) << bonuses;
-    EXPECT_EQ(card_->bonusQuintzoText->Text(), bonuses >= 2 ? std::to_string(bonuses) : "") << bonuses;
+    EXPECT_EQ(card_->playerBonusQuintzoImage->GetSceneObject()->ActiveSelf(), bonuses > 0)
+        << bonuses;
+    EXPECT_EQ(card_->bonusQuintzoText->Text(), bonuses >= 2 ? std::to_string(bonuses) : "")
+        << bonuses;
   }
 }
 
@@ -213,7 +224,9 @@ TEST_F(ScorecardTest, ANoOpponentDealListsTheCategoryNamesAndHidesTheOpponentsBo
   card_->SetUpperBonusProgress(false, 0, false);
   for (int i = 0; i < kRows; ++i) {
     const eng::Label& text = *card_->opponentScoreCells[static_cast<size_t>(i)].scoreText;
-    EXPECT_EQ(text.Text(), Logic_Roll_Mere_Game::GetSlotNameFromType(static_cast<T>(i + 1), GameType::Standard)) << i;
+    EXPECT_EQ(text.Text(),
+              Logic_Roll_Mere_Game::GetSlotNameFromType(static_cast<T>(i + 1), GameType::Standard))
+        << i;
     EXPECT_FLOAT_EQ(text.FontSize(), 70.0f) << i;
     EXPECT_FLOAT_EQ(text.Alpha(), 1.0f) << i;
     EXPECT_FALSE(text.EnableAutoSizing()) << i;
@@ -283,7 +296,8 @@ TEST_F(ScorecardTest, ABadSlotIndexIsLoggedWithTheIndexAndChangesNothing) {
     EXPECT_EQ(card_->GetTransformOfScoreSlot(index, true), nullptr);
     bool logged = false;
     for (const auto& entry : log.Entries()) {
-      logged = logged || entry.message.find("Score slot index is invalid: " + std::to_string(index)) != std::string::npos;
+      logged = logged || entry.message.find("Score slot index is invalid: " +
+                                            std::to_string(index)) != std::string::npos;
     }
     EXPECT_TRUE(logged) << index;
     card_->SetPlayerCellEntered(index, 5);
@@ -296,15 +310,18 @@ TEST_F(ScorecardTest, ALayoutSwitchKeepsTheSelectionItsPreviewAndTheScoreButtonS
   Deal(1);
   Model_Roll_Mere_Game* human = driver->humanGameModel();
   SetScored(human, T::Sixes, 30);
-  const KVX::KVXLayout portrait{KVX::KVXLayout::LayoutDevices::Phone, KVX::KVXLayout::LayoutOrientations::Portrait,
+  const KVX::KVXLayout portrait{KVX::KVXLayout::LayoutDevices::Phone,
+                                KVX::KVXLayout::LayoutOrientations::Portrait,
                                 KVX::KVXLayout::LayoutAspectRatios::Any};
-  const KVX::KVXLayout landscape{KVX::KVXLayout::LayoutDevices::Phone, KVX::KVXLayout::LayoutOrientations::Landscape,
+  const KVX::KVXLayout landscape{KVX::KVXLayout::LayoutDevices::Phone,
+                                 KVX::KVXLayout::LayoutOrientations::Landscape,
                                  KVX::KVXLayout::LayoutAspectRatios::Any};
   card_->GetSceneObject()->SetActive(false);
   card_->_layoutType = portrait;
   auto* second = eng::InstantiateComponent(card_.Get(), nullptr, false);
   second->_layoutType = landscape;
-  auto* controller = eng::SceneObject::Create("Card")->AddComponent<Rollmere::Controller_Roll_Mere_Scorecard>();
+  auto* controller =
+      eng::SceneObject::Create("Card")->AddComponent<Rollmere::Controller_Roll_Mere_Scorecard>();
   controller->layoutPrefabs.emplace_back(card_.Get());
   controller->layoutPrefabs.emplace_back(second);
   controller->Init(portrait, KVX::KVXLayout());
@@ -317,12 +334,14 @@ TEST_F(ScorecardTest, ALayoutSwitchKeepsTheSelectionItsPreviewAndTheScoreButtonS
     EXPECT_TRUE(view->playerPreviewUpperBonusFillImage->GetSceneObject()->ActiveSelf());
   }
   EXPECT_EQ(ui->gameContainer().currentSelectedSlotIndex, 1);
-  EXPECT_EQ(controller->GetButtonOfScoreSlot(1), controller->currentlyDisplayedElement()->playerScoreCells[1].scoreButton.Get());
+  EXPECT_EQ(controller->GetButtonOfScoreSlot(1),
+            controller->currentlyDisplayedElement()->playerScoreCells[1].scoreButton.Get());
 }
 
 TEST_F(ScorecardTest, ACountUpRoundsHalvesToEvenAndItsCompletionEntersTheScore) {
   Deal(1);
-  auto* controller = eng::SceneObject::Create("Card")->AddComponent<Rollmere::Controller_Roll_Mere_Scorecard>();
+  auto* controller =
+      eng::SceneObject::Create("Card")->AddComponent<Rollmere::Controller_Roll_Mere_Scorecard>();
   card_->GetSceneObject()->SetActive(false);
   controller->layoutPrefabs.emplace_back(card_.Get());
   controller->Init(KVX::KVXLayout(), KVX::KVXLayout());
@@ -371,7 +390,8 @@ TEST_F(ScorecardTest, TheEndFadeTakesEveryGroupFromItsAlphaToZero) {
 TEST_F(ScorecardTest, TheUpperBonusCountsAfterItsDelayWhileTheRowsBelowPulseAlongTheLine) {
   Deal(1);
   MakeTweenManager();
-  for (int i = 0; i < 8; ++i) card_->upperBonusFillBars.emplace_back(Part<eng::Image>(card_->GetSceneObject(), "Line"));
+  for (int i = 0; i < 8; ++i)
+    card_->upperBonusFillBars.emplace_back(Part<eng::Image>(card_->GetSceneObject(), "Line"));
   struct Case {
     int32_t from, to;
     float delay, duration;
@@ -401,10 +421,14 @@ TEST_F(ScorecardTest, TheUpperBonusCountsAfterItsDelayWhileTheRowsBelowPulseAlon
           highest = std::max(highest, shown);
           if (changedAt < 0.0f && shown != c.from) changedAt = elapsed;
           if (doneAt < 0.0f && shown == std::min(c.to, 63)) doneAt = elapsed;
-          if (fivesPulseAt < 0.0f && card_->playerScoreCells[4].scoreButton->GetTransform()->LocalScale().x > rest.x + 1e-3f) {
+          if (fivesPulseAt < 0.0f &&
+              card_->playerScoreCells[4].scoreButton->GetTransform()->LocalScale().x >
+                  rest.x + 1e-3f) {
             fivesPulseAt = elapsed;
           }
-          if (sixesPulseAt < 0.0f && card_->playerScoreCells[5].scoreButton->GetTransform()->LocalScale().x > rest.x + 1e-3f) {
+          if (sixesPulseAt < 0.0f &&
+              card_->playerScoreCells[5].scoreButton->GetTransform()->LocalScale().x >
+                  rest.x + 1e-3f) {
             sixesPulseAt = elapsed;
           }
           elapsed += 0.05f;
@@ -420,7 +444,8 @@ TEST_F(ScorecardTest, TheUpperBonusCountsAfterItsDelayWhileTheRowsBelowPulseAlon
     // N = 17 player cells: the row after Fours pulses first.
     EXPECT_NEAR(fivesPulseAt, 0.8f / 17.0f + 0.05f, 0.051f) << c.from;
     EXPECT_NEAR(sixesPulseAt, 1.6f / 17.0f + 0.05f, 0.051f) << c.from;
-    EXPECT_FALSE(card_->upperBonusFillBars[3]->GetSceneObject()->ActiveSelf()) << "the line fades and goes";
+    EXPECT_FALSE(card_->upperBonusFillBars[3]->GetSceneObject()->ActiveSelf())
+        << "the line fades and goes";
   }
 }
 
@@ -447,7 +472,9 @@ TEST_F(ScorecardTest, ABonusQuintzoCountsTheCellUpFloatsItsPointsAndBadgesTheCou
   for (const Case& c : cases) {
     auto tween = card_->GetBonusQuintzoCelebrationTween(c.bonuses);
     ASSERT_TRUE(card_->floatingScoreFX);
-    EXPECT_EQ(card_->floatingScoreFX->GetComponent<Rollmere::FX_Roll_Mere_Text_Animation>()->scoreTMP->Text(), "100");
+    EXPECT_EQ(card_->floatingScoreFX->GetComponent<Rollmere::FX_Roll_Mere_Text_Animation>()
+                  ->scoreTMP->Text(),
+              "100");
     tween->Start();
     std::vector<std::string> seen;
     float badgeAlphaEarly = -1.0f;
@@ -471,15 +498,17 @@ TEST_F(ScorecardTest, ABonusQuintzoCountsTheCellUpFloatsItsPointsAndBadgesTheCou
   eng::TemplateRegistry::Unregister("Dice/CardFloatingScore");
 }
 
-
 TEST_F(ScorecardTest, ACategoryIconTapAsksForItsTooltipAtItsPlaceMovedByItsOffset) {
   std::vector<Rollmere::Settings_Tooltip> shown;
-  ui->tooltipDisplayer = [&shown](const Rollmere::Settings_Tooltip& settings) { shown.push_back(settings); };
+  ui->tooltipDisplayer = [&shown](const Rollmere::Settings_Tooltip& settings) {
+    shown.push_back(settings);
+  };
   Rollmere::Dice_Roll_Mere_Scorecard* icon = card_->scorecardCategoryIcons[4].Get();
   icon->GetTransform()->SetPosition(eng::Vector3(10.0f, 20.0f, 30.0f));
   icon->offset = eng::Vector3(1.0f, -2.0f, 3.0f);
   icon->tooltipStyle = Rollmere::Settings_Tooltip::TooltipStyle::TailBottomLeft;
-  icon->tooltipText = KVX::Localization::LocString(KVX::Localization::LocKeyFromName("ROLLMERE_TOOLTIP_PENTROLL"));
+  icon->tooltipText =
+      KVX::Localization::LocString(KVX::Localization::LocKeyFromName("ROLLMERE_TOOLTIP_PENTROLL"));
   card_->Init();
   icon->button()->Press();
   ASSERT_EQ(shown.size(), 1u);
@@ -500,7 +529,8 @@ TEST_F(ScorecardTest, ACategoryIconTapAsksForItsTooltipAtItsPlaceMovedByItsOffse
   EXPECT_EQ(std::count(board.begin(), board.end(), "ShowBonusQuintzoInfoPopup"), 1);
 }
 
-TEST_F(ScorecardTest, PlusModeTakesTheNumberFacesTheFiveOfAKindIconAndTooltipAndShowsOnlyTheRowsInPlay) {
+TEST_F(ScorecardTest,
+       PlusModeTakesTheNumberFacesTheFiveOfAKindIconAndTooltipAndShowsOnlyTheRowsInPlay) {
   const auto texture = std::make_shared<eng::Texture2D>(8, 8);
   auto sprite = [&texture] { return eng::Sprite::Create(texture, eng::Rect(0, 0, 8, 8)); };
   auto icons = std::make_shared<Rollmere::Icons_Roll_Mere_Scoring>();
@@ -509,7 +539,8 @@ TEST_F(ScorecardTest, PlusModeTakesTheNumberFacesTheFiveOfAKindIconAndTooltipAnd
     icons->digitIcons.push_back(sprite());
   }
   ui->scoringIcons = icons;
-  for (int k = 0; k < 3; ++k) card_->numberImages.emplace_back(Part<eng::Image>(card_->GetSceneObject(), "Number"));
+  for (int k = 0; k < 3; ++k)
+    card_->numberImages.emplace_back(Part<eng::Image>(card_->GetSceneObject(), "Number"));
   card_->tumblixIcon = Part<eng::Image>(card_->GetSceneObject(), "FiveIcon");
   card_->tumblixIconSprite = sprite();
   card_->pentrollIconSprite = sprite();
@@ -518,7 +549,8 @@ TEST_F(ScorecardTest, PlusModeTakesTheNumberFacesTheFiveOfAKindIconAndTooltipAnd
   // A row in play (threes) and one that is not (sevens), each with a row object beside it.
   ASSERT_TRUE(Model_Roll_Mere_Game::ActiveSlotTypeForLeagueID(2001012, T::Threes));
   ASSERT_FALSE(Model_Roll_Mere_Game::ActiveSlotTypeForLeagueID(2001012, T::Sevens));
-  for (auto* icon : {card_->scorecardCategoryIcons[2].Get(), card_->scorecardCategoryIcons[6].Get()}) {
+  for (auto* icon :
+       {card_->scorecardCategoryIcons[2].Get(), card_->scorecardCategoryIcons[6].Get()}) {
     icon->scorecards.emplace_back(eng::SceneObject::Create("RowPart", card_->GetSceneObject()));
     card_->_dice_Roll_Mere_Scorecards.emplace_back(icon);
   }
@@ -528,11 +560,13 @@ TEST_F(ScorecardTest, PlusModeTakesTheNumberFacesTheFiveOfAKindIconAndTooltipAnd
     const eng::SpritePtr* fiveSprite;
     const char* tooltip;
   };
-  for (const Case& c : {Case{true, &icons->digitIcons, &card_->tumblixIconSprite, "ROLLMERE_TOOLTIP_TUMBLIX"},
-                        Case{false, &icons->pipsIcons, &card_->pentrollIconSprite, "ROLLMERE_TOOLTIP_PENTROLL"}}) {
+  for (const Case& c :
+       {Case{true, &icons->digitIcons, &card_->tumblixIconSprite, "ROLLMERE_TOOLTIP_TUMBLIX"},
+        Case{false, &icons->pipsIcons, &card_->pentrollIconSprite, "ROLLMERE_TOOLTIP_PENTROLL"}}) {
     SCOPED_TRACE(c.plus);
     card_->SetPlusMode(c.plus);
-    for (size_t k = 0; k < 3; ++k) EXPECT_EQ(card_->numberImages[k]->GetSprite(), (*c.faces)[k + 4]) << k;
+    for (size_t k = 0; k < 3; ++k)
+      EXPECT_EQ(card_->numberImages[k]->GetSprite(), (*c.faces)[k + 4]) << k;
     EXPECT_EQ(card_->tumblixIcon->GetSprite(), *c.fiveSprite);
     EXPECT_EQ(five->tooltipText.locKey(), KVX::Localization::LocKeyFromName(c.tooltip));
     EXPECT_TRUE(card_->scorecardCategoryIcons[2]->GetSceneObject()->ActiveSelf());
@@ -546,14 +580,17 @@ TEST_F(ScorecardTest, TheControllerListsTheShownCategoryButtonsThenTheUpperBonus
   card_->upperBonusTooltipButton = Part<eng::Button>(card_->GetSceneObject(), "UpperInfo");
   card_->background = Part<eng::Image>(card_->GetSceneObject(), "Background");
   card_->GetSceneObject()->SetActive(false);
-  auto* controller = eng::SceneObject::Create("Card")->AddComponent<Rollmere::Controller_Roll_Mere_Scorecard>();
+  auto* controller =
+      eng::SceneObject::Create("Card")->AddComponent<Rollmere::Controller_Roll_Mere_Scorecard>();
   controller->layoutPrefabs.emplace_back(card_.Get());
   controller->Init(KVX::KVXUIManager::currentLayout, KVX::KVXUIManager::currentLayout);
   Elements_Roll_Mere_Scorecard* shown = controller->currentlyDisplayedElement();
   ASSERT_NE(shown, nullptr);
   const std::vector<eng::Button*> buttons = controller->GetScoreCategoryButtons();
   ASSERT_EQ(buttons.size(), static_cast<size_t>(kRows) + 1);
-  for (int i = 0; i < kRows; ++i) EXPECT_EQ(buttons[static_cast<size_t>(i)], shown->scorecardCategoryIcons[static_cast<size_t>(i)]->button());
+  for (int i = 0; i < kRows; ++i)
+    EXPECT_EQ(buttons[static_cast<size_t>(i)],
+              shown->scorecardCategoryIcons[static_cast<size_t>(i)]->button());
   EXPECT_EQ(buttons.back(), shown->upperBonusTooltipButton.Get());
   EXPECT_NE(buttons.back(), card_->upperBonusTooltipButton.Get());  // the shown copy's own
   EXPECT_EQ(controller->GetTransformOfBackground(), shown->background->GetTransform());
@@ -569,7 +606,8 @@ TEST_F(ScorecardTest, ATooltipDisplayerThatDestroysTheCardOrTheUIEndsTheTap) {
     SCOPED_TRACE(c.name);
     // A card of one row.
     auto* object = eng::SceneObject::Create("SmallCard");
-    eng::ObjPtr<Elements_Roll_Mere_Scorecard> card(object->AddComponent<Elements_Roll_Mere_Scorecard>());
+    eng::ObjPtr<Elements_Roll_Mere_Scorecard> card(
+        object->AddComponent<Elements_Roll_Mere_Scorecard>());
     Cell_Player_Score cell;
     cell.scoreButton = Part<eng::Button>(object, "Cell");
     card->playerScoreCells.push_back(cell);
@@ -607,17 +645,21 @@ void RegisterCardParticle(const std::string& name) {
 
 // The mission count of reached upper bonuses the running game keeps.
 int32_t BonusMissionCount(const Rollmere::Logic_Roll_Mere_Game& logic) {
-  return logic.YachtGame()->GetYachtMission().GetMissionAttrs().Get(Corvel::Shared::QUEST_GAME_ATTAIN::PENTROLL_BONUS);
+  return logic.YachtGame()->GetYachtMission().GetMissionAttrs().Get(
+      Corvel::Shared::QUEST_GAME_ATTAIN::PENTROLL_BONUS);
 }
 
-TEST_F(ScorecardTest, ReachingTheUpperBonusTellsTheGameAtOnceAndPlaysItsParticleCopyTheRisingPlusAndTheWords) {
+TEST_F(ScorecardTest,
+       ReachingTheUpperBonusTellsTheGameAtOnceAndPlaysItsParticleCopyTheRisingPlusAndTheWords) {
   Deal(1);
   MakeTweenManager();
   auto init = std::make_shared<Corvel::GameLogic::Yacht::Data_Initialize>();
   init->ReplayTimeMs = 360000;
   init->Version = 1;
-  init->MissionList = rt::NList<Corvel::Shared::QUEST_GAME_ATTAIN>{Corvel::Shared::QUEST_GAME_ATTAIN::PENTROLL_BONUS};
-  driver->SetYachtGame(std::make_shared<Corvel::GameLogic::YachtGame>(nullptr, init, false, nullptr, false, false));
+  init->MissionList = rt::NList<Corvel::Shared::QUEST_GAME_ATTAIN>{
+      Corvel::Shared::QUEST_GAME_ATTAIN::PENTROLL_BONUS};
+  driver->SetYachtGame(
+      std::make_shared<Corvel::GameLogic::YachtGame>(nullptr, init, false, nullptr, false, false));
   ui->animationsParameters = std::make_shared<Rollmere::Parameters_Roll_Mere_Animations>();
   ui->animationsParameters->upperBonusPlayerEarnedParticle = "Dice/CardPlayerBonusParticle";
   ui->animationsParameters->upperBonusOpponentEarnedParticle = "Dice/CardOpponentBonusParticle";
@@ -629,7 +671,8 @@ TEST_F(ScorecardTest, ReachingTheUpperBonusTellsTheGameAtOnceAndPlaysItsParticle
   playerHolder->GetTransform()->SetPosition(eng::Vector3(5.0f, 6.0f, 0.0f));
   card_->playerUpperBonusCompleteRoot = eng::SceneObject::Create("PlayerComplete", playerHolder);
   eng::SceneObject* opponentHolder = eng::SceneObject::Create("OpponentHolder", object);
-  card_->opponentUpperBonusCompleteRoot = eng::SceneObject::Create("OpponentComplete", opponentHolder);
+  card_->opponentUpperBonusCompleteRoot =
+      eng::SceneObject::Create("OpponentComplete", opponentHolder);
   card_->playerUpperBonusInProgressRoot = eng::SceneObject::Create("InProgress", object);
   auto* addition = eng::SceneObject::Create("Addition", object);
   auto* additionRect = addition->AddComponent<eng::LayoutRect>();
@@ -665,19 +708,24 @@ TEST_F(ScorecardTest, ReachingTheUpperBonusTellsTheGameAtOnceAndPlaysItsParticle
   EXPECT_EQ(copy->GetTransform()->Position(), eng::Vector3(5.0f, 6.0f, 0.0f));
   tween->Start();
   float copyShownAt = -1.0f, copyGoneAt = -1.0f, highestRise = 0.0f, elapsed = 0.0f;
-  bool bonusWordSeen = false, achievedWordSeen = false, wordParticlePlayed = false, additionSeen = false;
+  bool bonusWordSeen = false, achievedWordSeen = false, wordParticlePlayed = false,
+       additionSeen = false;
   ASSERT_TRUE(StepUntil(
       [&] {
         if (copy && copy->ActiveSelf() && copyShownAt < 0.0f) {
           copyShownAt = elapsed;
           EXPECT_TRUE(copy->GetComponent<eng::ParticleSystem>()->IsPlaying());
         }
-        if (copyShownAt >= 0.0f && (!copy || !copy->ActiveSelf()) && copyGoneAt < 0.0f) copyGoneAt = elapsed;
+        if (copyShownAt >= 0.0f && (!copy || !copy->ActiveSelf()) && copyGoneAt < 0.0f)
+          copyGoneAt = elapsed;
         additionSeen = additionSeen || addition->ActiveSelf();
         highestRise = std::max(highestRise, additionRect->AnchorMin().y - 0.4f);
-        bonusWordSeen = bonusWordSeen || card_->upperBonusAnimatingTextBonus->GetSceneObject()->ActiveSelf();
-        achievedWordSeen = achievedWordSeen || card_->upperBonusAnimatingTextAchieved->GetSceneObject()->ActiveSelf();
-        wordParticlePlayed = wordParticlePlayed || card_->upperBonusAnimatingTextParticle->IsPlaying();
+        bonusWordSeen =
+            bonusWordSeen || card_->upperBonusAnimatingTextBonus->GetSceneObject()->ActiveSelf();
+        achievedWordSeen = achievedWordSeen ||
+                           card_->upperBonusAnimatingTextAchieved->GetSceneObject()->ActiveSelf();
+        wordParticlePlayed =
+            wordParticlePlayed || card_->upperBonusAnimatingTextParticle->IsPlaying();
         elapsed += 0.05f;
         return tween->tweenCompleted();
       },
@@ -707,7 +755,8 @@ TEST_F(ScorecardTest, ReachingTheUpperBonusTellsTheGameAtOnceAndPlaysItsParticle
   bool wordsSeen = false;
   ASSERT_TRUE(StepUntil(
       [&] {
-        wordsSeen = wordsSeen || card_->upperBonusAnimatingTextBonus->GetSceneObject()->ActiveSelf() ||
+        wordsSeen = wordsSeen ||
+                    card_->upperBonusAnimatingTextBonus->GetSceneObject()->ActiveSelf() ||
                     addition->ActiveSelf();
         return opponent->tweenCompleted();
       },
@@ -728,7 +777,8 @@ TEST_F(ScorecardTest, ABonusQuintzoPlaysThePlayersParticleCopyOverItsCell) {
   RegisterCardParticle("Dice/CardQuintzoParticle");
   auto* parent = eng::SceneObject::Create("Board");
   card_->GetTransform()->SetParent(parent->GetTransform(), false);
-  card_->playerScoreCells[15].scoreButton->GetTransform()->SetPosition(eng::Vector3(7.0f, 8.0f, 0.0f));
+  card_->playerScoreCells[15].scoreButton->GetTransform()->SetPosition(
+      eng::Vector3(7.0f, 8.0f, 0.0f));
   auto tween = card_->GetBonusQuintzoCelebrationTween(1);
   ASSERT_EQ(parent->Children().size(), 2u);
   eng::ObjPtr<eng::SceneObject> copy(parent->Children()[1]);
@@ -754,10 +804,12 @@ TEST_F(ScorecardTest, ACardDestroyedWhileItsBonusPiecesRunEndsThemQuietly) {
     const char* name;
     float at;
   };
-  for (const Case& c : {Case{"before the particle", 0.1f}, Case{"while it plays", 0.4f}, Case{"at the words", 1.2f}}) {
+  for (const Case& c : {Case{"before the particle", 0.1f}, Case{"while it plays", 0.4f},
+                        Case{"at the words", 1.2f}}) {
     SCOPED_TRACE(c.name);
     auto* object = eng::SceneObject::Create("GoneCard");
-    eng::ObjPtr<Elements_Roll_Mere_Scorecard> card(object->AddComponent<Elements_Roll_Mere_Scorecard>());
+    eng::ObjPtr<Elements_Roll_Mere_Scorecard> card(
+        object->AddComponent<Elements_Roll_Mere_Scorecard>());
     eng::SceneObject* holder = eng::SceneObject::Create("Holder", object);
     card->playerUpperBonusCompleteRoot = eng::SceneObject::Create("Complete", holder);
     card->upperBonusAnimatingTextAddition = Part<eng::Label>(object, "Addition");
@@ -807,7 +859,9 @@ class WithdrawContext {
       : keptMode_(Corvel::Game::Context_Game::Instance().Mode()),
         keptLevel_(Corvel::Data::Manager_Client_Info::Instance().Info_User_Level().Get()) {
     Corvel::Game::Context_Game::Instance().SetMode(
-        tutorial ? std::shared_ptr<Corvel::Game::IMode>(Corvel::Game::Tutorial::CreateTutorial(false)) : nullptr);
+        tutorial
+            ? std::shared_ptr<Corvel::Game::IMode>(Corvel::Game::Tutorial::CreateTutorial(false))
+            : nullptr);
     auto record = rt::New<Corvel::Shared::InfoLevel>();
     record->level = level;
     Corvel::Data::Manager_Client_Info::Instance().Info_User_Level().Apply(record);
@@ -835,12 +889,14 @@ TEST_F(ScorecardTest, AFirstTutorialGameWaitsPausedUnderTheWithdrawTipUntilItsCl
     int32_t level;
     bool tipShown;
   };
-  for (const Case& c : {Case{"tutorial at level 1", true, 1, true}, Case{"tutorial at level 2", true, 2, false},
-                        Case{"ordinary game at level 1", false, 1, false}}) {
+  for (const Case& c :
+       {Case{"tutorial at level 1", true, 1, true}, Case{"tutorial at level 2", true, 2, false},
+        Case{"ordinary game at level 1", false, 1, false}}) {
     SCOPED_TRACE(c.name);
     WithdrawContext context(c.tutorial, c.level);
     auto* object = eng::SceneObject::Create("TipCard");
-    eng::ObjPtr<Elements_Roll_Mere_Scorecard> card(object->AddComponent<Elements_Roll_Mere_Scorecard>());
+    eng::ObjPtr<Elements_Roll_Mere_Scorecard> card(
+        object->AddComponent<Elements_Roll_Mere_Scorecard>());
     auto* panel = eng::SceneObject::Create("WithDrawPanel", object);
     panel->SetActive(false);
     card->WithDrawPanel = panel;
@@ -866,7 +922,8 @@ TEST_F(ScorecardTest, AGameThatDestroysTheCardWhilePausingOrResumingEndsTheTipQu
     SCOPED_TRACE(c.name);
     WithdrawContext context(true, 1);
     auto* object = eng::SceneObject::Create("TipCard");
-    eng::ObjPtr<Elements_Roll_Mere_Scorecard> card(object->AddComponent<Elements_Roll_Mere_Scorecard>());
+    eng::ObjPtr<Elements_Roll_Mere_Scorecard> card(
+        object->AddComponent<Elements_Roll_Mere_Scorecard>());
     auto* panel = eng::SceneObject::Create("WithDrawPanel", object);
     panel->SetActive(false);
     card->WithDrawPanel = panel;

@@ -31,7 +31,8 @@ int ExpectedScore(const Hand& dice, Slot_Roll_Mere_ScoreType type, QuintzoState 
   auto run = [&](int length) {
     for (int start = 1; start + length - 1 <= 6; ++start) {
       bool all = true;
-      for (int v = start; v < start + length; ++v) all = all && count[static_cast<std::size_t>(v)] > 0;
+      for (int v = start; v < start + length; ++v)
+        all = all && count[static_cast<std::size_t>(v)] > 0;
       if (all) return true;
     }
     return false;
@@ -45,14 +46,22 @@ int ExpectedScore(const Hand& dice, Slot_Roll_Mere_ScoreType type, QuintzoState 
     two = two || count[static_cast<std::size_t>(v)] == 2;
   }
   switch (type) {
-    case Slot_Roll_Mere_ScoreType::ThreeOfAKind: return most >= 3 ? sum : 0;
-    case Slot_Roll_Mere_ScoreType::FourOfAKind: return most >= 4 ? sum : 0;
-    case Slot_Roll_Mere_ScoreType::FullHouse: return joker || (three && two) ? 25 : 0;
-    case Slot_Roll_Mere_ScoreType::SmallStraight: return joker || run(4) ? 30 : 0;
-    case Slot_Roll_Mere_ScoreType::LargeStraight: return joker || run(5) ? 40 : 0;
-    case Slot_Roll_Mere_ScoreType::Quintzo: return fiveOfAKind ? 50 : 0;
-    case Slot_Roll_Mere_ScoreType::Chance: return sum;
-    default: return 0;  // both flushes (standard faces are black) and the bonus entry
+    case Slot_Roll_Mere_ScoreType::ThreeOfAKind:
+      return most >= 3 ? sum : 0;
+    case Slot_Roll_Mere_ScoreType::FourOfAKind:
+      return most >= 4 ? sum : 0;
+    case Slot_Roll_Mere_ScoreType::FullHouse:
+      return joker || (three && two) ? 25 : 0;
+    case Slot_Roll_Mere_ScoreType::SmallStraight:
+      return joker || run(4) ? 30 : 0;
+    case Slot_Roll_Mere_ScoreType::LargeStraight:
+      return joker || run(5) ? 40 : 0;
+    case Slot_Roll_Mere_ScoreType::Quintzo:
+      return fiveOfAKind ? 50 : 0;
+    case Slot_Roll_Mere_ScoreType::Chance:
+      return sum;
+    default:
+      return 0;  // both flushes (standard faces are black) and the bonus entry
   }
 }
 

@@ -93,14 +93,17 @@ TEST(ScriptedRollsTest, FewerThanFiveNumbersLeaveTheRollRandom) {
 }
 
 TEST_F(ContentTest, ABotTurnTakesTheScriptedRollsInOrder) {
-  const auto script = Rollmere::Assets_Roll_Mere_Bots::LoadRollerScript(Rollmere::Assets_Roll_Mere_Bots::FIRST_GAME_ROLLER_PATH);
-  const auto hint = Rollmere::Assets_Roll_Mere_Bots::LoadBotParameters(Rollmere::Assets_Roll_Mere_Bots::HINT_BOT_PATH);
+  const auto script = Rollmere::Assets_Roll_Mere_Bots::LoadRollerScript(
+      Rollmere::Assets_Roll_Mere_Bots::FIRST_GAME_ROLLER_PATH);
+  const auto hint = Rollmere::Assets_Roll_Mere_Bots::LoadBotParameters(
+      Rollmere::Assets_Roll_Mere_Bots::HINT_BOT_PATH);
   ASSERT_TRUE(script);
   Rollmere::Smartest_Roll_Mere_Bot bot(3, "bot", hint->botParams);
   std::vector<std::vector<int32_t>> rolls;
   for (int roll = 0; roll < 3; ++roll) {
     std::vector<int32_t> indices;
-    if (script->TryGetDiceIndicesFromValues(0, roll, indices) && indices.size() == 5) rolls.push_back(indices);
+    if (script->TryGetDiceIndicesFromValues(0, roll, indices) && indices.size() == 5)
+      rolls.push_back(indices);
   }
   ASSERT_EQ(rolls.size(), 2u);
   const auto scripted = rolls;
@@ -156,14 +159,35 @@ TEST(VisualScoringTest, ScoringDiceTable) {
     Flags expected;
   };
   const Case cases[] = {
-      {"a small straight with a repeated five", {Number(2), Number(3), Number(4), Number(5), Number(5)}, T::SmallStraight, {true, true, true, true, false}},
-      {"a wild standing for 4 in a straight", {Number(2), Number(3), kWild, Number(5), Number(5)}, T::SmallStraight, {true, true, true, true, false}},
+      {"a small straight with a repeated five",
+       {Number(2), Number(3), Number(4), Number(5), Number(5)},
+       T::SmallStraight,
+       {true, true, true, true, false}},
+      {"a wild standing for 4 in a straight",
+       {Number(2), Number(3), kWild, Number(5), Number(5)},
+       T::SmallStraight,
+       {true, true, true, true, false}},
       // The wild stands for 4 and the first start (1) already makes the straight.
-      {"a wild in a straight from 1", {Number(2), Number(3), kWild, Number(5), Number(1)}, T::SmallStraight, {true, true, true, false, true}},
-      {"a large flush with a plus die", {Red(Number(2)), Red(Number(3)), Red(kPlusTwo), Red(Number(5)), Red(Number(8))}, T::LargeFlush, {true, true, true, true, true}},
-      {"sixes with a wild and a multiplier", {Number(6), Number(6), Number(2), kWild, kTimesTwo}, T::Sixes, {true, true, false, true, true}},
-      {"three of a kind: every die", {Number(6), Number(6), Number(6), Number(2), Number(1)}, T::ThreeOfAKind, {true, true, true, true, true}},
-      {"a full house: every die", {Number(6), Number(6), Number(6), Number(2), Number(2)}, T::FullHouse, {true, true, true, true, true}},
+      {"a wild in a straight from 1",
+       {Number(2), Number(3), kWild, Number(5), Number(1)},
+       T::SmallStraight,
+       {true, true, true, false, true}},
+      {"a large flush with a plus die",
+       {Red(Number(2)), Red(Number(3)), Red(kPlusTwo), Red(Number(5)), Red(Number(8))},
+       T::LargeFlush,
+       {true, true, true, true, true}},
+      {"sixes with a wild and a multiplier",
+       {Number(6), Number(6), Number(2), kWild, kTimesTwo},
+       T::Sixes,
+       {true, true, false, true, true}},
+      {"three of a kind: every die",
+       {Number(6), Number(6), Number(6), Number(2), Number(1)},
+       T::ThreeOfAKind,
+       {true, true, true, true, true}},
+      {"a full house: every die",
+       {Number(6), Number(6), Number(6), Number(2), Number(2)},
+       T::FullHouse,
+       {true, true, true, true, true}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -187,8 +211,10 @@ TEST(VisualScoringTest, ScoringDiceTable) {
 
 TEST(VisualScoringTest, CollapsedWildsShowRedValuesOnACopy) {
   testing_support::FrameDriver driver;
-  Model_Roll_Mere_Game model = ModelShowing({Number(2), kWild, Number(4), kWild, Number(1)}, GameType::Plus);
-  const auto copy = Logic_Roll_Mere_Visual_Scoring::GetNewHandWithWildsCollapsed(model.hand, {DieSymbolEnum::Four});
+  Model_Roll_Mere_Game model =
+      ModelShowing({Number(2), kWild, Number(4), kWild, Number(1)}, GameType::Plus);
+  const auto copy = Logic_Roll_Mere_Visual_Scoring::GetNewHandWithWildsCollapsed(
+      model.hand, {DieSymbolEnum::Four});
   EXPECT_EQ(copy.dice[1].GetCurrentFace(), Red(Number(4)));
   EXPECT_TRUE(copy.dice[3].IsWild());
   EXPECT_TRUE(model.hand.dice[1].IsWild());
@@ -198,29 +224,38 @@ TEST(VisualScoringTest, CollapsedWildsShowRedValuesOnACopy) {
   move.scoredHand = model.hand;
   eng::LogCapture log;
   EXPECT_EQ(Logic_Roll_Mere_Visual_Scoring::GetScoringDice(move), Flags(5, true));
-  EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "Attempting to check which dice score in an invalid slot: Total"));
+  EXPECT_TRUE(log.Contains(eng::LogLevel::Error,
+                           "Attempting to check which dice score in an invalid slot: Total"));
   // A wild scored in a straight carries the value it stood for: the copy shows it as a red 4.
-  Model_Roll_Mere_Game straight = ModelShowing({Number(2), Number(3), kWild, Number(5), Number(5)}, GameType::Plus);
+  Model_Roll_Mere_Game straight =
+      ModelShowing({Number(2), Number(3), kWild, Number(5), Number(5)}, GameType::Plus);
   Rollmere::HandValues values;
   EXPECT_EQ(Rollmere::Scoring_Roll_Mere::GetScore(&straight, T::SmallStraight, values), 30);
-  const auto shown = Logic_Roll_Mere_Visual_Scoring::GetNewHandWithWildsCollapsed(straight.hand, values.collapsedWildValues);
+  const auto shown = Logic_Roll_Mere_Visual_Scoring::GetNewHandWithWildsCollapsed(
+      straight.hand, values.collapsedWildValues);
   EXPECT_EQ(shown.dice[2].GetCurrentFace(), Red(Number(4)));
 }
 
 // ---- the face wheel ----
 
-Rollmere::WheelItem Item(Face_Yacht_Die face, int32_t level) { return {face, level, ""}; }
+Rollmere::WheelItem Item(Face_Yacht_Die face, int32_t level) {
+  return {face, level, ""};
+}
 
 Progression_Roll_Mere_Wheel SmallProgression() {
   Progression_Roll_Mere_Wheel progression;
-  progression.standardItems = {Item(Number(1), 0), Item(Number(2), 0), Item(Number(3), 0), Item(Number(4), 4)};
-  progression.specialItems = {Item(kPlusTwo, 0), Item(kTimesTwo, 0), Item(kWild, 2), Item(Face_Yacht_Die{DieSymbolEnum::PlusFour}, 2)};
+  progression.standardItems = {Item(Number(1), 0), Item(Number(2), 0), Item(Number(3), 0),
+                               Item(Number(4), 4)};
+  progression.specialItems = {Item(kPlusTwo, 0), Item(kTimesTwo, 0), Item(kWild, 2),
+                              Item(Face_Yacht_Die{DieSymbolEnum::PlusFour}, 2)};
   progression.wheelRatioItems = {{2, 3, 0, ""}};
   return progression;
 }
 
 int CountSpecial(const Data_Roll_Mere_Wheel& wheel) {
-  return static_cast<int>(std::count_if(wheel.faces.begin(), wheel.faces.end(), [](const Face_Yacht_Die& f) { return f.IsSpecialSymbol(); }));
+  return static_cast<int>(
+      std::count_if(wheel.faces.begin(), wheel.faces.end(),
+                    [](const Face_Yacht_Die& f) { return f.IsSpecialSymbol(); }));
 }
 
 TEST(FaceWheelTest, NewlyUnlockedFacesAreOnTheWheelWithOthersUpToTheSpecialCount) {
@@ -231,7 +266,9 @@ TEST(FaceWheelTest, NewlyUnlockedFacesAreOnTheWheelWithOthersUpToTheSpecialCount
     ASSERT_EQ(wheel.faces.size(), 5u);
     EXPECT_EQ(CountSpecial(wheel), 3);
     EXPECT_EQ(std::count(wheel.faces.begin(), wheel.faces.end(), kWild), 1);
-    EXPECT_EQ(std::count(wheel.faces.begin(), wheel.faces.end(), Face_Yacht_Die{DieSymbolEnum::PlusFour}), 1);
+    EXPECT_EQ(
+        std::count(wheel.faces.begin(), wheel.faces.end(), Face_Yacht_Die{DieSymbolEnum::PlusFour}),
+        1);
   }
   // A special count below the newly unlocked faces still adds them all.
   Progression_Roll_Mere_Wheel fewer = SmallProgression();
@@ -256,7 +293,8 @@ TEST(FaceWheelTest, CountsNeighboursAndRandomFaces) {
   progression.unlockLevelLookup["late"] = 20;
   int32_t standard = 0;
   int32_t special = 0;
-  const std::vector<std::tuple<int32_t, int32_t, int32_t>> counts = {{0, 6, 1}, {2, 6, 1}, {3, 5, 2}, {12, 5, 2}, {20, 1, 1}};
+  const std::vector<std::tuple<int32_t, int32_t, int32_t>> counts = {
+      {0, 6, 1}, {2, 6, 1}, {3, 5, 2}, {12, 5, 2}, {20, 1, 1}};
   for (const auto& [level, n, m] : counts) {
     progression.GetCountForLevel(level, standard, special);
     EXPECT_EQ(standard, n) << level;
@@ -310,7 +348,8 @@ TEST(FaceWheelTest, AnEmptyWheelGivesAWholeGameNoFaces) {
   model.SetRandomSeed(5);
   const auto faces = model.currentDieFaces;
   const std::vector<int32_t> checkpoints = {0, 3, 6};
-  Logic_Roll_Mere_Game_Model::RunGameUntilGameIsOver(1, model, bot, &checkpoints, &emptyProgression, 0, 100.0f, false);
+  Logic_Roll_Mere_Game_Model::RunGameUntilGameIsOver(1, model, bot, &checkpoints, &emptyProgression,
+                                                     0, 100.0f, false);
   EXPECT_TRUE(model.IsGameOver());
   EXPECT_EQ(model.currentDieFaces, faces);
 }
@@ -326,7 +365,8 @@ TEST(FaceWheelTest, WheelTextsFillTheLabelsInPositionOrder) {
   }
   eng::DestroyImmediate(labels[2]->GetSceneObject());
   // More faces than labels, and a destroyed label: both skipped.
-  wheel->SetWheelTexts({Number(6), Face_Yacht_Die{DieSymbolEnum::Two, DieSymbolEnum::Five}, kWild, kTimesTwo, kPlusTwo});
+  wheel->SetWheelTexts({Number(6), Face_Yacht_Die{DieSymbolEnum::Two, DieSymbolEnum::Five}, kWild,
+                        kTimesTwo, kPlusTwo});
   EXPECT_EQ(labels[0]->Text(), "6");
   EXPECT_EQ(labels[1]->Text(), "2|5");
   EXPECT_EQ(labels[3]->Text(), "x2");

@@ -25,7 +25,8 @@ using S = Rollmere::Slot_Roll_Mere_ScoreType;
 
 std::shared_ptr<eng::AnimationClip> Clip(const char* name, float length) {
   auto clip = std::make_shared<eng::AnimationClip>(name);
-  clip->SetCurve("", eng::AnimatedProperty::LocalScaleX, eng::AnimationCurve::Linear(0, 0, length, 1));
+  clip->SetCurve("", eng::AnimatedProperty::LocalScaleX,
+                 eng::AnimationCurve::Linear(0, 0, length, 1));
   return clip;
 }
 
@@ -75,7 +76,8 @@ TEST_F(SmallComponentsTest, ComponentsWithoutTheirPartsReportNothing) {
   fx->PlayEffect();
   fx->fxAnimation = fx->GetSceneObject()->AddComponent<eng::Animation>();
   fx->fxAnimation->SetClip(Clip("Float", 1.25f));
-  fx->scoreTMP = eng::SceneObject::Create("Score", fx->GetSceneObject())->AddComponent<eng::Label>();
+  fx->scoreTMP =
+      eng::SceneObject::Create("Score", fx->GetSceneObject())->AddComponent<eng::Label>();
   fx->SetText("+50");
   fx->PlayEffect();
   EXPECT_FLOAT_EQ(fx->GetDuration(), 1.25f);
@@ -110,13 +112,18 @@ TEST(ScoreQualityTest, HighestReachedThresholdWinsWhateverTheOrder) {
     d->effectPrefab = effect;
     return d;
   };
-  tables.chanceSlotDefinitions = {make(10, "ten"), nullptr, make(25, "twentyfive"), make(0, "zero")};
+  tables.chanceSlotDefinitions = {make(10, "ten"), nullptr, make(25, "twentyfive"),
+                                  make(0, "zero")};
   struct Case {
     int score;
     const char* effect;  // "" : none
   };
-  for (const Case& c : std::vector<Case>{{30, "twentyfive"}, {25, "twentyfive"}, {24, "ten"},
-                                         {10, "ten"}, {0, "zero"}, {-1, ""}}) {
+  for (const Case& c : std::vector<Case>{{30, "twentyfive"},
+                                         {25, "twentyfive"},
+                                         {24, "ten"},
+                                         {10, "ten"},
+                                         {0, "zero"},
+                                         {-1, ""}}) {
     auto found = tables.GetScoreDefinitionScoreInSlot(c.score, S::Chance);
     EXPECT_EQ(found ? found->effectPrefab : std::string(), c.effect) << c.score;
     EXPECT_EQ(tables.GetPrefabForScoreInSlot(c.score, S::Chance), c.effect) << c.score;

@@ -8,28 +8,28 @@
 
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
+#include "engine/platform/android_bridge.h"
 #include "engine/platform/application.h"
+#include "engine/runtime/culture.h"
 #include "framework/core/app/kvx_app_manager.h"
+#include "framework/core/kvx_vibration_manager.h"
 #include "framework/core/storage/kvx_dictionary_storage.h"
 #include "framework/core/storage/kvx_storage_manager.h"
 #include "framework/core/util/kvx_util_encoding.h"
-#include "engine/platform/android_bridge.h"
-#include "engine/runtime/culture.h"
-#include "framework/core/kvx_vibration_manager.h"
 #include "framework/services/localization/kvx_localization.h"
 #include "games/dice/app/port_roll_mere_game_logic.h"
-#include "games/dice/bots/manager_roll_mere_leagues.h"
-#include "games/dice/match/logic_roll_mere_game.h"
-#include "meta/shell/ui/controller_zvm_list_view.h"
-#include "meta/shell/listview/list_view_entry_models.h"
 #include "games/dice/app/settings_roll_mere_user.h"
 #include "games/dice/app/statistics_roll_mere.h"
-#include "meta/progression/levels/manager_zvm_progression.h"
-#include "games/dice/screens/manager_roll_mere_ui.h"
-#include "meta/shell/ui/manager_zvm_standard_ui.h"
+#include "games/dice/bots/manager_roll_mere_leagues.h"
+#include "games/dice/match/logic_roll_mere_game.h"
 #include "games/dice/match/state_roll_mere_game.h"
 #include "games/dice/model/scoring_roll_mere.h"
+#include "games/dice/screens/manager_roll_mere_ui.h"
 #include "games/dice/tests/dice_test_support.h"
+#include "meta/progression/levels/manager_zvm_progression.h"
+#include "meta/shell/listview/list_view_entry_models.h"
+#include "meta/shell/ui/controller_zvm_list_view.h"
+#include "meta/shell/ui/manager_zvm_standard_ui.h"
 #include "testing/frame_driver.h"
 #include "testing/temp_data_folder.h"
 
@@ -40,7 +40,6 @@ using Rollmere::Settings_Roll_Mere_User;
 using Rollmere::Statistics_Roll_Mere;
 
 constexpr const char* kSalt = "Qm7#rT2vX9p";
-
 
 // A finished match whose winner the test decides.
 class FinishedMatch final : public Rollmere::Port_Roll_Mere_Game_Logic {
@@ -128,20 +127,24 @@ TEST_F(DiceStatisticsTest, RestoreLinksSetThePlusProgressOnlyWithTheRightHash) {
       {"7", true, true, 7, nullptr},
       {"0", true, true, 0, "Progression restore level is out of range. Restore level = 0."},
       {"seven", true, true, 0, "Progression restore level is out of range. Restore level = seven."},
-      {"7", false, true, 0, "Progression restore hash code does not match. Restore level = 7, restore hash = "},
+      {"7", false, true, 0,
+       "Progression restore hash code does not match. Restore level = 7, restore hash = "},
       // Without a configured salt no hash is right, not even one made with the shipped salt.
-      {"7", true, false, 0, "Progression restore hash code does not match. Restore level = 7, restore hash = "},
+      {"7", true, false, 0,
+       "Progression restore hash code does not match. Restore level = 7, restore hash = "},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.level) + (c.rightHash ? " right" : " wrong") + (c.saltSet ? "" : " unset"));
+    SCOPED_TRACE(std::string(c.level) + (c.rightHash ? " right" : " wrong") +
+                 (c.saltSet ? "" : " unset"));
     std::filesystem::remove(folder_.Path() / "KVXPlayerPrefsA.txt");
     std::filesystem::remove(folder_.Path() / "KVXPlayerPrefsB.txt");
     Statistics_Roll_Mere& stats = Statistics_Roll_Mere::instance();
     stats.numPlusGamesCompleted = 0;
     stats.hasBeenLoaded = true;
-    Statistics_Roll_Mere::SetRestoreMd5Salt(c.saltSet ? std::optional<std::string>(kSalt) : std::nullopt);
-    const std::string hash =
-        c.rightHash ? KVX::KVXUtil::CalcMD5(std::string(c.level) + kSalt) : KVX::KVXUtil::CalcMD5("7x");
+    Statistics_Roll_Mere::SetRestoreMd5Salt(c.saltSet ? std::optional<std::string>(kSalt)
+                                                      : std::nullopt);
+    const std::string hash = c.rightHash ? KVX::KVXUtil::CalcMD5(std::string(c.level) + kSalt)
+                                         : KVX::KVXUtil::CalcMD5("7x");
     eng::LogCapture log;
     stats.AttemptRestoreFromUrl(Link(c.level, hash));
     EXPECT_EQ(stats.numPlusGamesCompleted, c.expectedCompleted);
@@ -162,7 +165,8 @@ TEST_F(DiceStatisticsTest, ALinkWithoutBothParametersDoesNothing) {
   stats.hasBeenLoaded = true;
   eng::LogCapture log;
   stats.AttemptRestoreFromUrl("rollmere://open?sert=7");
-  stats.AttemptRestoreFromUrl("rollmere://open?sert=&serth=" + KVX::KVXUtil::CalcMD5(std::string("") + kSalt));
+  stats.AttemptRestoreFromUrl("rollmere://open?sert=&serth=" +
+                              KVX::KVXUtil::CalcMD5(std::string("") + kSalt));
   EXPECT_EQ(stats.numPlusGamesCompleted, 0);
   EXPECT_EQ(log.Count(eng::LogLevel::Error), 0u);
 }
@@ -187,8 +191,8 @@ TEST_F(DiceStatisticsTest, CompletedMatchesCountWinsStreaksScoresAndPlusProgress
   int32_t total = 0;
   for (bool win : results) {
     FinishedMatch match(GameType::Plus);
-    dice_test_support::SetScore(*match.state.humanGameModel(), Rollmere::Slot_Roll_Mere_ScoreType::Chance,
-                                win ? 25 : 12);
+    dice_test_support::SetScore(*match.state.humanGameModel(),
+                                Rollmere::Slot_Roll_Mere_ScoreType::Chance, win ? 25 : 12);
     total = Rollmere::Scoring_Roll_Mere::GetTotalScore(match.state.humanGameModel());
     match.playerWins = win;
     stats.UpdateGameCompleteStatistics();
@@ -271,7 +275,8 @@ TEST_F(DiceStatisticsTest, WinsShowTheirShareOfFinishedGames) {
   EXPECT_EQ(Statistics_Roll_Mere::FormatStatValueStringWithPercent(1234, 2468), "1,234 (50%)");
   eng::LogCapture log;
   EXPECT_EQ(Statistics_Roll_Mere::FormatStatValueStringWithPercent(3, 2), "3 (150%)");
-  EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "Percent formatted stat value greater than denominator"));
+  EXPECT_TRUE(
+      log.Contains(eng::LogLevel::Error, "Percent formatted stat value greater than denominator"));
 }
 
 TEST_F(DiceStatisticsTest, SettingsStartWithTheirFirstRunValuesAndComeBackFromTheSaveFile) {
@@ -295,7 +300,8 @@ TEST_F(DiceStatisticsTest, SettingsStartWithTheirFirstRunValuesAndComeBackFromTh
   settings.isInformationHeaderCollapsed = true;
   app_->SaveApplicationState(true, false, false);
   Settings_Roll_Mere_User loaded;
-  loaded.LoadMyData(KVX::KVXStorageManager::instance()->GetAndReloadStorageReader(folder_.Path().string()));
+  loaded.LoadMyData(
+      KVX::KVXStorageManager::instance()->GetAndReloadStorageReader(folder_.Path().string()));
   EXPECT_FALSE(loaded.areSoundsEnabled);
   EXPECT_FALSE(loaded.areAutoHintsEnabled);
   EXPECT_EQ(loaded.handednessPreference, Rollmere::KVXHandedness::Left);
@@ -321,17 +327,22 @@ class DiceMenusTest : public DiceStatisticsTest {
       return eng::JavaValue();
     });
     eng::AndroidJavaObject activity = eng::AndroidJavaObject::Fake("android.app.Activity");
-    activity.OnCall("getSystemService", [vibrator](const eng::JavaArgs&) { return eng::JavaValue(vibrator); });
+    activity.OnCall("getSystemService",
+                    [vibrator](const eng::JavaArgs&) { return eng::JavaValue(vibrator); });
     eng::AndroidBridge::Register(eng::FakeJavaClass(std::string(eng::kAndroidPlayerClass))
                                      .SetStaticField("currentActivity", eng::JavaValue(activity)));
-    eng::AndroidBridge::Register(eng::FakeJavaClass("android.os.Build$VERSION").SetStaticField("SDK_INT", 30));
     eng::AndroidBridge::Register(
-        eng::FakeJavaClass("android.os.VibrationEffect").OnStaticCall("createOneShot", [](const eng::JavaArgs&) {
-          return eng::JavaValue(eng::AndroidJavaObject::Fake("android.os.VibrationEffect"));
-        }));
+        eng::FakeJavaClass("android.os.Build$VERSION").SetStaticField("SDK_INT", 30));
+    eng::AndroidBridge::Register(
+        eng::FakeJavaClass("android.os.VibrationEffect")
+            .OnStaticCall("createOneShot", [](const eng::JavaArgs&) {
+              return eng::JavaValue(eng::AndroidJavaObject::Fake("android.os.VibrationEffect"));
+            }));
     auto* manager = eng::SceneObject::Create("Vibration")->AddComponent<KVX::KVXVibrationManager>();
     // What the app installs at start-up.
-    manager->getVibrationEnabled = [] { return Settings_Roll_Mere_User::instance().isVibrationEnabled; };
+    manager->getVibrationEnabled = [] {
+      return Settings_Roll_Mere_User::instance().isVibrationEnabled;
+    };
     manager->getiOSVibrationStyle = [] { return KVX::iOSVibrationStyle::Medium; };
     manager->getiOSVibrationIntensity = [] { return KVX::iOSVibrationIntensity::_40; };
     manager->getAndroidVibrationDuration = [] { return KVX::AndroidVibrationDuration::_25; };
@@ -358,7 +369,8 @@ class DiceMenusTest : public DiceStatisticsTest {
   std::unique_ptr<Settings_Roll_Mere_User> SettingsFromSaveFile() {
     app_->SaveApplicationState(true, false, false);
     auto loaded = std::make_unique<Settings_Roll_Mere_User>();
-    loaded->LoadMyData(KVX::KVXStorageManager::instance()->GetAndReloadStorageReader(folder_.Path().string()));
+    loaded->LoadMyData(
+        KVX::KVXStorageManager::instance()->GetAndReloadStorageReader(folder_.Path().string()));
     return loaded;
   }
   int vibrations_ = 0;
@@ -371,14 +383,19 @@ TEST_F(DiceMenusTest, TheSettingsMenuListsItsRowsInOrderWithTheVibrationRowOnlyO
   const std::string header(Header_ZVM_List_View_Entry_Model::VIEW_TYPE);
   for (bool vibrating : {false, true}) {
     if (vibrating) InstallVibrator();
-    std::vector<std::pair<std::string, std::string>> expected = {
-        {"Statistics", link},          {"Sounds", toggle},
-        {"Avatar", link},              {"Header_Preferences", header},
-        {"AutoHints", toggle},         {"Warnings", toggle},
-        {"Header_VisualStyle", header}, {"ShowOpponentReactions", toggle},
-        {"ShowPlayerReactions", toggle}, {"Header_Information", header},
-        {"HowToPlay", link},           {"LikeUsOnFacebook", link},
-        {"Legal", link}};
+    std::vector<std::pair<std::string, std::string>> expected = {{"Statistics", link},
+                                                                 {"Sounds", toggle},
+                                                                 {"Avatar", link},
+                                                                 {"Header_Preferences", header},
+                                                                 {"AutoHints", toggle},
+                                                                 {"Warnings", toggle},
+                                                                 {"Header_VisualStyle", header},
+                                                                 {"ShowOpponentReactions", toggle},
+                                                                 {"ShowPlayerReactions", toggle},
+                                                                 {"Header_Information", header},
+                                                                 {"HowToPlay", link},
+                                                                 {"LikeUsOnFacebook", link},
+                                                                 {"Legal", link}};
     if (vibrating) expected.insert(expected.begin() + 1, {"Vibrations", toggle});
     const ListViewEntries entries = Settings_Roll_Mere_User::GetSettingsMenuEntries();
     std::vector<std::pair<std::string, std::string>> shown;
@@ -393,10 +410,11 @@ TEST_F(DiceMenusTest, SettingsTogglesChangeTheirSettingAndReachTheSaveFileWithTh
     const char* id;
     bool Settings_Roll_Mere_User::*field;
   };
-  const Case cases[] = {{"Sounds", &Settings_Roll_Mere_User::areSoundsEnabled},
-                        {"AutoHints", &Settings_Roll_Mere_User::areAutoHintsEnabled},
-                        {"ShowOpponentReactions", &Settings_Roll_Mere_User::isShowOpponentReactionsEnabled},
-                        {"ShowPlayerReactions", &Settings_Roll_Mere_User::isShowPlayerReactionsEnabled}};
+  const Case cases[] = {
+      {"Sounds", &Settings_Roll_Mere_User::areSoundsEnabled},
+      {"AutoHints", &Settings_Roll_Mere_User::areAutoHintsEnabled},
+      {"ShowOpponentReactions", &Settings_Roll_Mere_User::isShowOpponentReactionsEnabled},
+      {"ShowPlayerReactions", &Settings_Roll_Mere_User::isShowPlayerReactionsEnabled}};
   Settings_Roll_Mere_User& settings = Settings_Roll_Mere_User::instance();
   settings.handednessPreference = Rollmere::KVXHandedness::Left;
   settings.isScorePreviewEnabled = false;
@@ -478,11 +496,13 @@ TEST_F(DiceMenusTest, SettingsLinksOpenTheirTargetsAndLinksWithoutATargetTakeNoT
   const char* ids[] = {"Statistics", "Avatar", "HowToPlay", "Legal"};
   {
     const auto entries = Settings_Roll_Mere_User::GetSettingsMenuEntries();
-    for (const char* id : ids) EXPECT_FALSE(Entry<Link_ZVM_List_View_Entry_Model>(entries, id).ShowsArrow()) << id;
+    for (const char* id : ids)
+      EXPECT_FALSE(Entry<Link_ZVM_List_View_Entry_Model>(entries, id).ShowsArrow()) << id;
     auto& facebook = Entry<Link_ZVM_List_View_Entry_Model>(entries, "LikeUsOnFacebook");
     EXPECT_TRUE(facebook.ShowsArrow());
     facebook.Select();
-    EXPECT_EQ(eng::Application::openedURLs(), std::vector<std::string>{KVX::KVXAppManager::makerFacebookUrl()});
+    EXPECT_EQ(eng::Application::openedURLs(),
+              std::vector<std::string>{KVX::KVXAppManager::makerFacebookUrl()});
   }
   std::vector<std::string> opened;
   auto& links = Settings_Roll_Mere_User::menuLinks();
@@ -493,7 +513,8 @@ TEST_F(DiceMenusTest, SettingsLinksOpenTheirTargetsAndLinksWithoutATargetTakeNoT
   ui->SetShellRecorder([&](const std::string& line) { opened.push_back(line); });
   const auto entries = Settings_Roll_Mere_User::GetSettingsMenuEntries();
   for (const char* id : ids) Entry<Link_ZVM_List_View_Entry_Model>(entries, id).Select();
-  EXPECT_EQ(opened, (std::vector<std::string>{"ShowStatisticsMenu", "avatar", "how to play", "ShowLegalSettings"}));
+  EXPECT_EQ(opened, (std::vector<std::string>{"ShowStatisticsMenu", "avatar", "how to play",
+                                              "ShowLegalSettings"}));
   // A UI manager gone by the tap opens nothing.
   eng::DestroyImmediate(ui);
   opened.clear();
@@ -502,14 +523,17 @@ TEST_F(DiceMenusTest, SettingsLinksOpenTheirTargetsAndLinksWithoutATargetTakeNoT
 
   // The dice UI manager's statistics menu holds the dice statistics, levelling rows last.
   auto* dice = eng::SceneObject::Create("DiceUI")->AddComponent<Rollmere::Manager_Roll_Mere_UI>();
-  Entry<Link_ZVM_List_View_Entry_Model>(Settings_Roll_Mere_User::GetSettingsMenuEntries(), "Statistics").Select();
+  Entry<Link_ZVM_List_View_Entry_Model>(Settings_Roll_Mere_User::GetSettingsMenuEntries(),
+                                        "Statistics")
+      .Select();
   ASSERT_TRUE(dice->statisticsMenu);
   std::vector<std::string> shown;
   dice->statisticsMenu->ForEachEntryModel(
       [&](ZVM::Shell::Base_ZVM_List_View_Entry_Model* model) { shown.push_back(model->ID); });
   ASSERT_FALSE(shown.empty());
   EXPECT_EQ(shown.back(), "XP_TO_NEXT_LEVEL");
-  EXPECT_EQ(Ids(dice->GetSettingsMenuEntries()), Ids(Settings_Roll_Mere_User::GetSettingsMenuEntries()));
+  EXPECT_EQ(Ids(dice->GetSettingsMenuEntries()),
+            Ids(Settings_Roll_Mere_User::GetSettingsMenuEntries()));
 }
 
 // Opening another menu from a row closes the settings menu, rows and all.
@@ -533,12 +557,13 @@ TEST_F(DiceMenusTest, TheStatisticsMenuListsEveryStatInOrderAndAFreshInstallShow
   const auto entries = stats.GetListViewEntriesForStatisticsMenu();
   std::vector<std::string> expected = {"LeaguesHighestRating"};
   for (const char* type : {"Standard", "Plus"}) {
-    for (const char* id : {"Header", "Wins", "Lost", "GameHighScore", "GameAverageScore", "CurrentWinStreak",
-                           "LongestWinStreak", "UpperBonus", "Quintzo"}) {
+    for (const char* id : {"Header", "Wins", "Lost", "GameHighScore", "GameAverageScore",
+                           "CurrentWinStreak", "LongestWinStreak", "UpperBonus", "Quintzo"}) {
       expected.push_back(std::string(id) + "_" + type);
     }
   }
-  for (const char* id : {"LEVELING", "LEVEL", "TOTAL_XP", "XP_TO_NEXT_LEVEL"}) expected.push_back(id);
+  for (const char* id : {"LEVELING", "LEVEL", "TOTAL_XP", "XP_TO_NEXT_LEVEL"})
+    expected.push_back(id);
   EXPECT_EQ(Ids(entries), expected);
 
   const rt::Culture& culture = *KVX::Localization::KVXLocalization::currentCulture();
@@ -548,7 +573,9 @@ TEST_F(DiceMenusTest, TheStatisticsMenuListsEveryStatInOrderAndAFreshInstallShow
       EXPECT_EQ(e->viewType(), Header_ZVM_List_View_Entry_Model::VIEW_TYPE) << e->ID;
       continue;
     }
-    const std::string want = e->ID == "LeaguesHighestRating" ? " (0)" : e->ID.starts_with("Wins_") ? "0 (0%)" : "0";
+    const std::string want = e->ID == "LeaguesHighestRating" ? " (0)"
+                             : e->ID.starts_with("Wins_")    ? "0 (0%)"
+                                                             : "0";
     EXPECT_EQ(stat->StatText(culture), want) << e->ID;
   }
 }
@@ -560,16 +587,16 @@ TEST_F(DiceMenusTest, StatisticsRowsShowTheValuesOfTheMomentTheyAreShown) {
   // Two wins, then a loss, then a win, all Plus; the Standard rows stay at 0.
   for (bool win : {true, true, false, true}) {
     FinishedMatch match(GameType::Plus);
-    dice_test_support::SetScore(*match.state.humanGameModel(), Rollmere::Slot_Roll_Mere_ScoreType::Chance,
-                                win ? 25 : 12);
+    dice_test_support::SetScore(*match.state.humanGameModel(),
+                                Rollmere::Slot_Roll_Mere_ScoreType::Chance, win ? 25 : 12);
     match.playerWins = win;
     stats.UpdateGameCompleteStatistics();
   }
   for (int i = 0; i < 1234; ++i) stats.UpdateUpperBonusStatistics();  // no driver: a Standard game
   auto& sources = Statistics_Roll_Mere::menuSources();
   sources.highestEarnedTierName = [] { return std::string("Gold"); };
-  auto* progression =
-      eng::SceneObject::Create("Progression")->AddComponent<ZVM::Progression::Manager_ZVM_Progression>();
+  auto* progression = eng::SceneObject::Create("Progression")
+                          ->AddComponent<ZVM::Progression::Manager_ZVM_Progression>();
   progression->levelData = std::make_shared<ZVM::Progression::Data_ZVM_Progression_Level>();
   progression->levelData->ClearLevelData(4);
   progression->levelData->AddNewLevel(1, 1000);
@@ -577,7 +604,8 @@ TEST_F(DiceMenusTest, StatisticsRowsShowTheValuesOfTheMomentTheyAreShown) {
   progression->levelData->AddNewLevel(3, 2000);
   progression->SetPlayerLevel(12);
   progression->SetExpForCurrentPlayerLevel(79);
-  auto* leagues = eng::SceneObject::Create("Leagues")->AddComponent<Rollmere::Manager_Roll_Mere_Leagues>();
+  auto* leagues =
+      eng::SceneObject::Create("Leagues")->AddComponent<Rollmere::Manager_Roll_Mere_Leagues>();
   leagues->humanPlayerHighestRatingEarned = 2500;
 
   const int32_t winScore = stats.GetHighScoreByGameType(GameType::Plus);

@@ -32,8 +32,8 @@ Release_Roll_Mere_Game_Model_1_0 ReadRelease(const std::string& text) {
 TEST(StoredModelTest, AModelReadsBackEqualValidAndBoundToItsOwnFaces) {
   Model_Roll_Mere_Game model(Rollmere::GameType::Plus, false, std::nullopt);
   model.SetRandomSeed(8080);
-  model.currentDieFaces[7] = Rollmere::Face_Yacht_Die(Rollmere::RollmereSuit::Red,
-                                                      {Rollmere::DieSymbolEnum::Wild});
+  model.currentDieFaces[7] =
+      Rollmere::Face_Yacht_Die(Rollmere::RollmereSuit::Red, {Rollmere::DieSymbolEnum::Wild});
   Rollmere::Move_Roll_Mere_Game roll;
   roll.moveType = Rollmere::RollmereMoveType::Roll;
   roll.customDiceValues = {0, 7, 2, 2, 5};

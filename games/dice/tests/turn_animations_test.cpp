@@ -112,10 +112,14 @@ TEST_F(TurnAnimationsTest, ThePlayersEndOfTurnPlacesEachStepAfterTheTumble) {
   const Case cases[] = {
       {"a standard turn", GameType::Standard, false, false, 20, 32, true, true, true, false, false},
       {"the last turn", GameType::Standard, true, false, 20, 32, false, false, true, false, false},
-      {"a deal without an opponent", GameType::Standard, false, true, 20, 32, true, false, true, false, false},
-      {"the upper bonus reached", GameType::Standard, false, false, 55, 67, true, true, true, true, false},
-      {"the upper bonus reached before", GameType::Standard, false, false, 70, 82, true, true, false, false, false},
-      {"no upper progress", GameType::Standard, false, false, 20, 20, true, true, false, false, false},
+      {"a deal without an opponent", GameType::Standard, false, true, 20, 32, true, false, true,
+       false, false},
+      {"the upper bonus reached", GameType::Standard, false, false, 55, 67, true, true, true, true,
+       false},
+      {"the upper bonus reached before", GameType::Standard, false, false, 70, 82, true, true,
+       false, false, false},
+      {"no upper progress", GameType::Standard, false, false, 20, 20, true, true, false, false,
+       false},
       {"a plus game", GameType::Plus, false, false, 20, 32, true, true, true, false, true},
   };
   for (const Case& c : cases) {
@@ -149,11 +153,13 @@ TEST_F(TurnAnimationsTest, ThePlayersEndOfTurnPlacesEachStepAfterTheTumble) {
     // The cell enters the score as its count begins, and the header counts to old + score.
     ExpectAt(At("EnterUserScore(3, 12)"), d + 1.0f, "the cell");
     ExpectAt(At("PlayerScoreUpdate(40, 52)"), d + 1.0f, "the header");
-    const std::string upper = "PlayerUpperBonus(" + std::to_string(c.oldUpper) + ", " + std::to_string(c.newUpper) + ")";
+    const std::string upper =
+        "PlayerUpperBonus(" + std::to_string(c.oldUpper) + ", " + std::to_string(c.newUpper) + ")";
     EXPECT_EQ(At(upper).has_value(), c.expectUpper);
     if (c.expectUpper) ExpectAt(At(upper), d + 1.0f, "the upper bonus");
     EXPECT_EQ(At("PlayerScoreUpdate(40, 87)").has_value(), c.expectBonusHeader);
-    if (c.expectBonusHeader) ExpectAt(At("PlayerScoreUpdate(40, 87)"), d + 1.5f, "the bonus header");
+    if (c.expectBonusHeader)
+      ExpectAt(At("PlayerScoreUpdate(40, 87)"), d + 1.5f, "the bonus header");
     EXPECT_EQ(At("WheelSpinCountdown(2)").has_value(), c.expectCountdown);
     if (c.expectCountdown) ExpectAt(At("WheelSpinCountdown(2)"), d + 1.0f, "the countdown");
     EXPECT_EQ(began, 1);
@@ -236,18 +242,22 @@ TEST_F(TurnAnimationsTest, AFiveOfAKindCelebratesOnlyWhileItCanStillScoreAsOne) 
     SCOPED_TRACE(c.name);
     seen_.clear();
     now_ = 0.0f;
-    Model_Roll_Mere_Game model(GameType::Standard, false,
-                               std::vector<T>{T::Ones, T::Twos, T::Threes, T::Fours, T::Fives, T::Sixes,
-                                              T::ThreeOfAKind, T::FourOfAKind, T::FullHouse, T::SmallStraight,
-                                              T::LargeStraight, T::Quintzo, T::Chance});
+    Model_Roll_Mere_Game model(
+        GameType::Standard, false,
+        std::vector<T>{T::Ones, T::Twos, T::Threes, T::Fours, T::Fives, T::Sixes, T::ThreeOfAKind,
+                       T::FourOfAKind, T::FullHouse, T::SmallStraight, T::LargeStraight, T::Quintzo,
+                       T::Chance});
     for (auto& die : model.hand.dice) die.sideIndex = 4;  // five fives
     model.rollIndex = 1;
-    if (c.slotScored) model.allScoreSlots[static_cast<size_t>(model.GetIndexFromSlotType(T::Quintzo))].slot.scoredValue = 0;
+    if (c.slotScored)
+      model.allScoreSlots[static_cast<size_t>(model.GetIndexFromSlotType(T::Quintzo))]
+          .slot.scoredValue = 0;
     ASSERT_TRUE(model.IsHandQuintzo());
     ASSERT_EQ(model.IsWaitingForPlayerToScoreJokerBonus(), false);
     bool done = false;
     // 30 points on the card; the header showed 20 before the roll.
-    model.allScoreSlots[static_cast<size_t>(model.GetIndexFromSlotType(T::Chance))].slot.scoredValue = 30;
+    model.allScoreSlots[static_cast<size_t>(model.GetIndexFromSlotType(T::Chance))]
+        .slot.scoredValue = 30;
     Board().BeginPlayerRollSequence(model, 20, nullptr, [&] { done = true; });
     ASSERT_TRUE(RunUntil([&] { return done; }));
     EXPECT_EQ(Count("QuintzoCelebration"), c.celebration != nullptr ? 1 : 0);
@@ -271,7 +281,8 @@ TEST_F(TurnAnimationsTest, HeldDiceAreLetGoOneSecondBeforeTheEndAndNeverBeforeTh
   // The default roll takes 0.2 s: its release starts with the sequence.
   const Case cases[] = {{0.0f, 0.0f}, {0.2f, 0.0f}, {0.99f, 0.0f}, {1.0f, 0.0f}, {2.5f, 1.5f}};
   for (const Case& c : cases) {
-    EXPECT_FLOAT_EQ(Container_Roll_Mere_Game::HeldDiceReleaseDelay(c.length), c.release) << c.length;
+    EXPECT_FLOAT_EQ(Container_Roll_Mere_Game::HeldDiceReleaseDelay(c.length), c.release)
+        << c.length;
   }
   // On the timeline: the last roll with no free roll left lets go of the dice as it starts.
   Model_Roll_Mere_Game model(GameType::Standard, false, std::nullopt);
@@ -311,7 +322,14 @@ TEST_F(TurnAnimationsTest, ACancelCompletesEachSequenceOnceAndTheBoardIsIdleAfte
 }
 
 TEST_F(TurnAnimationsTest, DestroyingTheBoardsOwnerFromInsideItsCallbacksIsSafe) {
-  enum class When { PlayerTurnBegan, PlayerTurnCompleted, OpponentTurnCompleted, RollBegan, RollCompleted, Cancel };
+  enum class When {
+    PlayerTurnBegan,
+    PlayerTurnCompleted,
+    OpponentTurnCompleted,
+    RollBegan,
+    RollCompleted,
+    Cancel
+  };
   struct Case {
     const char* name;
     When when;
@@ -326,7 +344,8 @@ TEST_F(TurnAnimationsTest, DestroyingTheBoardsOwnerFromInsideItsCallbacksIsSafe)
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    auto* owner = eng::SceneObject::Create("OwnerUI")->AddComponent<Rollmere::Manager_Roll_Mere_UI>();
+    auto* owner =
+        eng::SceneObject::Create("OwnerUI")->AddComponent<Rollmere::Manager_Roll_Mere_UI>();
     eng::ObjPtr<Rollmere::Manager_Roll_Mere_UI> handle(owner);
     auto destroy = [handle] {
       if (handle) eng::DestroyImmediate(handle->GetSceneObject());

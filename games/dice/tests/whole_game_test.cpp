@@ -60,18 +60,21 @@ struct Kind {
 class WholeGameTest : public localization_test_support::LocalizationRun {
  protected:
   // Plays one game of the kind with the seed and checks what every finished game shows.
-  Played Play(const Kind& kind, int32_t seed, const std::shared_ptr<Parameters_Roll_Mere_Bot>& params) {
+  Played Play(const Kind& kind, int32_t seed,
+              const std::shared_ptr<Parameters_Roll_Mere_Bot>& params) {
     Model_Roll_Mere_Game model(kind.type, false, std::nullopt);
     model.SetRandomSeed(seed);
     const auto tableBefore = model.currentDieFaces;
     CountingBot bot(seed % 97 + 1, "bot", params);
     const Progression_Roll_Mere_Wheel* progression = kind.generatedWheel ? wheel.get() : nullptr;
     eng::LogCapture log;
-    const std::vector<Move_Roll_Mere_Game> moves = Logic_Roll_Mere_Game_Model::RunGameUntilGameIsOver(
-        seed, model, bot, kind.checkpoints, progression, seed % 12, 50.0f, true);
+    const std::vector<Move_Roll_Mere_Game> moves =
+        Logic_Roll_Mere_Game_Model::RunGameUntilGameIsOver(seed, model, bot, kind.checkpoints,
+                                                           progression, seed % 12, 50.0f, true);
     EXPECT_TRUE(model.IsGameOver()) << seed;
     EXPECT_TRUE(model.AreAllSlotsFilled()) << seed;
-    for (const auto& entry : model.allScoreSlots) EXPECT_FALSE(entry.slot.IsOpen()) << seed << entry.ToString();
+    for (const auto& entry : model.allScoreSlots)
+      EXPECT_FALSE(entry.slot.IsOpen()) << seed << entry.ToString();
     EXPECT_FALSE(log.Contains(eng::LogLevel::Error, "Runaway while loop in game runner")) << seed;
     int rolls = 0;
     int scores = 0;
@@ -95,12 +98,16 @@ class WholeGameTest : public localization_test_support::LocalizationRun {
 
   // Plays the batch twice with new bots and models; the totals of a second run equal the
   // first's unless the wheel was generated (its shuffles are seeded from the clock).
-  std::vector<Played> PlayBatch(const Kind& kind, const std::shared_ptr<Parameters_Roll_Mere_Bot>& params) {
+  std::vector<Played> PlayBatch(const Kind& kind,
+                                const std::shared_ptr<Parameters_Roll_Mere_Bot>& params) {
     std::vector<Played> first;
-    for (int32_t seed = 0; seed < kGamesPerKind; ++seed) first.push_back(Play(kind, seed * 7919 + 13, params));
+    for (int32_t seed = 0; seed < kGamesPerKind; ++seed)
+      first.push_back(Play(kind, seed * 7919 + 13, params));
     if (!kind.generatedWheel) {
       for (int32_t seed = 0; seed < kGamesPerKind; ++seed) {
-        EXPECT_EQ(Play(kind, seed * 7919 + 13, params).total, first[static_cast<std::size_t>(seed)].total) << seed;
+        EXPECT_EQ(Play(kind, seed * 7919 + 13, params).total,
+                  first[static_cast<std::size_t>(seed)].total)
+            << seed;
       }
     }
     return first;
@@ -108,10 +115,10 @@ class WholeGameTest : public localization_test_support::LocalizationRun {
 
   // The league's 13 standard categories and 13 turns, for the models made next.
   static void ConfigureStandardLeague() {
-    dice_test_support::ConfigureLeague({T::Ones, T::Twos, T::Threes, T::Fours, T::Fives, T::Sixes, T::ThreeOfAKind,
-                                        T::FourOfAKind, T::FullHouse, T::SmallStraight, T::LargeStraight, T::Quintzo,
-                                        T::Chance},
-                                       13);
+    dice_test_support::ConfigureLeague(
+        {T::Ones, T::Twos, T::Threes, T::Fours, T::Fives, T::Sixes, T::ThreeOfAKind, T::FourOfAKind,
+         T::FullHouse, T::SmallStraight, T::LargeStraight, T::Quintzo, T::Chance},
+        13);
     ASSERT_EQ(Model_Roll_Mere_Game().gameRules()->MaxTurn(), 13);
   }
   // The next kinds run without the league.
@@ -128,10 +135,12 @@ class WholeGameTest : public localization_test_support::LocalizationRun {
     ASSERT_FALSE(tiers.empty());
     for (const auto& tier : tiers) {
       for (const auto& asset : tier.botParameters) {
-        tierParams.push_back(std::dynamic_pointer_cast<Parameters_Roll_Mere_Bot>(asset->GetBotParameters()));
+        tierParams.push_back(
+            std::dynamic_pointer_cast<Parameters_Roll_Mere_Bot>(asset->GetBotParameters()));
       }
     }
-    hint = Assets_Roll_Mere_Bots::LoadBotParameters(Assets_Roll_Mere_Bots::HINT_BOT_PATH)->botParams;
+    hint =
+        Assets_Roll_Mere_Bots::LoadBotParameters(Assets_Roll_Mere_Bots::HINT_BOT_PATH)->botParams;
   }
 
   std::shared_ptr<Progression_Roll_Mere_Wheel> wheel;

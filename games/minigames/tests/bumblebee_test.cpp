@@ -43,10 +43,13 @@ using Local = Data::Info_User_Local;
 constexpr const char* kComponent = "ILobbyService/GetMinigameComponentBumbleBee";
 constexpr const char* kPlay = "ILobbyService/MinigamePlayBumbleBee_V2";
 constexpr const char* kAdsReward = "ILobbyService/MinigameGetBumbleBeeAdsReward";
-const std::vector<std::string> kBoardStates = {"UI_Mission_Bumblebee_change", "UI_Mission_Bumblebee_change_clear_1",
+const std::vector<std::string> kBoardStates = {"UI_Mission_Bumblebee_change",
+                                               "UI_Mission_Bumblebee_change_clear_1",
                                                "UI_Mission_Bumblebee_change_clear_2"};
 
-S::ItemTypeValue Prize(S::REWARD_TYPE type, int value) { return S::ItemTypeValue(type, rt::Decimal(value)); }
+S::ItemTypeValue Prize(S::REWARD_TYPE type, int value) {
+  return S::ItemTypeValue(type, rt::Decimal(value));
+}
 
 eng::SceneObject* Child(eng::SceneObject* parent, const std::string& name) {
   eng::SceneObject* object = eng::SceneObject::Create(name, parent);
@@ -93,7 +96,8 @@ struct BeeServer {
     S::Component_Bumble_Bee cell;
     cell.coordinate = coordinate;
     cell.idx = coordinate;
-    cell.componentType = coordinate == beeAt ? S::BUMBLEBEE_COMPONENT_TYPE::BEE : S::BUMBLEBEE_COMPONENT_TYPE::GEM;
+    cell.componentType =
+        coordinate == beeAt ? S::BUMBLEBEE_COMPONENT_TYPE::BEE : S::BUMBLEBEE_COMPONENT_TYPE::GEM;
     cell.rewards = rt::NList<S::ItemTypeValue>(
         {coordinate == beeAt ? Prize(S::REWARD_TYPE::CASH, 2) : Prize(S::REWARD_TYPE::GEM, 10)});
     return cell;
@@ -137,7 +141,8 @@ class BumblebeeTest : public MiniGamePopupTest {
     Template("g-bee-guide", "Guide_UI_Bumblebee", [] {
       eng::SceneObject* root = Stretched("Guide_UI_Bumblebee");
       std::vector<std::string> pages;
-      for (int i = 1; i <= 4; ++i) pages.push_back("UI_Mission_Bumblebee_Howtoplay_" + std::to_string(i));
+      for (int i = 1; i <= 4; ++i)
+        pages.push_back("UI_Mission_Bumblebee_Howtoplay_" + std::to_string(i));
       eng::Animator* animator = nullptr;
       minigame_popup_fixture::RecordedAnimator(root, pages, &animator);
       auto* guide = root->AddComponent<Guide_UI_Bumblebee>();
@@ -164,13 +169,15 @@ class BumblebeeTest : public MiniGamePopupTest {
     server_.balances.ticket = 3;
     SetCurrency(0, 0, 3);
     rpc_.Handle(std::string("/") + kComponent, [this](const testing_support::RpcRequest&) {
-      return testing_support::RpcReply{0, "", eng::MessagePackSerializer::Serialize(*server_.Component())};
+      return testing_support::RpcReply{0, "",
+                                       eng::MessagePackSerializer::Serialize(*server_.Component())};
     });
     rpc_.Handle(std::string("/") + kPlay, [this](const testing_support::RpcRequest& request) {
       const auto args = testing_support::RenderMessagePackElements(request.body);
       if (!playAnswer_.empty()) return testing_support::RpcReply{0, "", playAnswer_};
-      return testing_support::RpcReply{
-          0, "", eng::MessagePackSerializer::Serialize(*server_.Play(std::stoi(args.at(2)), args.at(3) == "true"))};
+      return testing_support::RpcReply{0, "",
+                                       eng::MessagePackSerializer::Serialize(*server_.Play(
+                                           std::stoi(args.at(2)), args.at(3) == "true"))};
     });
   }
 
@@ -201,7 +208,8 @@ class BumblebeeTest : public MiniGamePopupTest {
       eng::SceneObject* holder = Child(root, "Stage" + std::to_string(stage));
       Bumblebee_UI::StageInfo info;
       info.Stage = stage;
-      for (int i = 0; i < (stage == 1 ? 7 : 19); ++i) info.Cells.push_back(BuildCell(holder, "Cell" + std::to_string(i + 1)));
+      for (int i = 0; i < (stage == 1 ? 7 : 19); ++i)
+        info.Cells.push_back(BuildCell(holder, "Cell" + std::to_string(i + 1)));
       board->StageInfos.push_back(info);
     }
     return root;
@@ -212,10 +220,12 @@ class BumblebeeTest : public MiniGamePopupTest {
   Bumblebee_UI* OpenBoard() {
     eng::LogCapture dbg;
     Bumblebee_UI::Open();
-    EXPECT_TRUE(driver_.TickUntilWithin([this] { return Board() && !UIKit::Manager_Indicator::IsShown(); }, 20.0))
+    EXPECT_TRUE(driver_.TickUntilWithin(
+        [this] { return Board() && !UIKit::Manager_Indicator::IsShown(); }, 20.0))
         << "board " << (Board() != nullptr) << " asked " << Received(kComponent).size() << [&] {
              std::string all;
-             for (const auto& e : dbg.Entries()) if (e.level != eng::LogLevel::Info) all += e.message + "\n";
+             for (const auto& e : dbg.Entries())
+               if (e.level != eng::LogLevel::Info) all += e.message + "\n";
              return all;
            }();
     return Board();
@@ -234,13 +244,15 @@ class BumblebeeTest : public MiniGamePopupTest {
   // The play bodies the server received, as text.
   std::vector<std::string> Plays() const {
     std::vector<std::string> plays;
-    for (const auto& body : Received(kPlay)) plays.push_back(testing_support::RenderMessagePack(body));
+    for (const auto& body : Received(kPlay))
+      plays.push_back(testing_support::RenderMessagePack(body));
     return plays;
   }
   std::vector<std::string> CallLog() const {
     std::vector<std::string> calls;
     for (const auto& request : rpc_.Requests()) {
-      calls.push_back(request.method.substr(1) + " " + testing_support::RenderMessagePack(request.body));
+      calls.push_back(request.method.substr(1) + " " +
+                      testing_support::RenderMessagePack(request.body));
     }
     return calls;
   }
@@ -285,10 +297,12 @@ class BumblebeeTest : public MiniGamePopupTest {
         20.0);
   }
   static int AdsUsed() {
-    return Data::Manager_Client_Info::Instance().Info_User_Local().MiniGameWatchAdCount(Local::MiniGame::Undersea);
+    return Data::Manager_Client_Info::Instance().Info_User_Local().MiniGameWatchAdCount(
+        Local::MiniGame::Undersea);
   }
   static void SetAdsUsed(int count) {
-    Data::Manager_Client_Info::Instance().Info_User_Local().SetMiniGameWatchAdCount(Local::MiniGame::Undersea, count);
+    Data::Manager_Client_Info::Instance().Info_User_Local().SetMiniGameWatchAdCount(
+        Local::MiniGame::Undersea, count);
   }
 
   BeeServer server_;
@@ -353,8 +367,9 @@ TEST_F(BumblebeeTest, TheSelectionEffectMarksAPlayableCellOrADisabledOne) {
     bool disable, select;
   };
   S::Component_Bumble_Bee gem = server_.Cell(2);
-  for (const Case& c : {Case{true, false, false, false, true}, Case{true, true, false, true, false},
-                        Case{true, false, true, true, false}, Case{false, true, true, false, false}}) {
+  for (const Case& c :
+       {Case{true, false, false, false, true}, Case{true, true, false, true, false},
+        Case{true, false, true, true, false}, Case{false, true, true, false, false}}) {
     cell->SetReward(c.revealed ? &gem : nullptr);
     fx->OnSelectFx(cell, c.active, c.lack);
     EXPECT_EQ(fx->Disable->ActiveSelf(), c.disable);
@@ -375,12 +390,16 @@ class BeeRewardPopupTest : public BumblebeeTest {
     play->bumbleBeeComponent->rewards = rt::NList<S::ItemTypeValue>({prize});
     play->adsExtraRewards = rt::NList<S::ItemTypeValue>({extra});
     return UIManager::Instance()->AddWithParam<Bee_UI_Bumblebee>(
-        "g-bee-reward", [play](UIParams& params) { params.Set(Bee_UI_Bumblebee::ParamReward, play); }, eUILayer::BASE);
+        "g-bee-reward",
+        [play](UIParams& params) { params.Set(Bee_UI_Bumblebee::ParamReward, play); },
+        eUILayer::BASE);
   }
 };
 
-TEST_F(BeeRewardPopupTest, ThePrizeShowsWithItsDollarOnlyForCashAndThePlainClaimAppearsAfter1500ms) {
-  Bee_UI_Bumblebee* popup = OpenReward(Prize(S::REWARD_TYPE::CASH, 2), Prize(S::REWARD_TYPE::CASH, 3));
+TEST_F(BeeRewardPopupTest,
+       ThePrizeShowsWithItsDollarOnlyForCashAndThePlainClaimAppearsAfter1500ms) {
+  Bee_UI_Bumblebee* popup =
+      OpenReward(Prize(S::REWARD_TYPE::CASH, 2), Prize(S::REWARD_TYPE::CASH, 3));
   EXPECT_EQ(popup->rewardNum.GetText(), "$2");
   EXPECT_EQ(popup->rewardDoubleNum.GetText(), "$5");
   EXPECT_FALSE(popup->BtnNormal->ActiveSelf());
@@ -398,7 +417,8 @@ TEST_F(BeeRewardPopupTest, ThePrizeShowsWithItsDollarOnlyForCashAndThePlainClaim
 }
 
 TEST_F(BeeRewardPopupTest, ThePlainClaimAwaitsTheInterstitialWhateverItsResult) {
-  Bee_UI_Bumblebee* popup = OpenReward(Prize(S::REWARD_TYPE::CASH, 2), Prize(S::REWARD_TYPE::CASH, 3));
+  Bee_UI_Bumblebee* popup =
+      OpenReward(Prize(S::REWARD_TYPE::CASH, 2), Prize(S::REWARD_TYPE::CASH, 3));
   ads_->holdRequests = true;
   popup->Normal();
   driver_.Tick(3);
@@ -415,12 +435,14 @@ TEST_F(BeeRewardPopupTest, TheAdvertClaimAsksTheServerForTheExtraAndFailuresKeep
     auto answer = rt::New<S::Bee_Res_Minigame_Play_Bumble>();
     return testing_support::RpcReply{0, "", eng::MessagePackSerializer::Serialize(*answer)};
   });
-  Bee_UI_Bumblebee* popup = OpenReward(Prize(S::REWARD_TYPE::CASH, 2), Prize(S::REWARD_TYPE::CASH, 3));
+  Bee_UI_Bumblebee* popup =
+      OpenReward(Prize(S::REWARD_TYPE::CASH, 2), Prize(S::REWARD_TYPE::CASH, 3));
   {
     // No advert, and no waiting-advert popup to wait for one.
     eng::LogCapture log;
     popup->WatchAds();
-    ASSERT_TRUE(driver_.TickUntilWithin([&] { return log.Contains(eng::LogLevel::Error, "[大黄蜂广告奖励] 播放广告失败"); }, 5.0));
+    ASSERT_TRUE(driver_.TickUntilWithin(
+        [&] { return log.Contains(eng::LogLevel::Error, "[大黄蜂广告奖励] 播放广告失败"); }, 5.0));
     EXPECT_FALSE(popup->Selected);
     EXPECT_TRUE(popup->IsOpened());
     EXPECT_EQ(ads_->rewardedPlacementsRequested, std::vector<int32_t>{4});
@@ -436,7 +458,9 @@ TEST_F(BeeRewardPopupTest, TheAdvertClaimAsksTheServerForTheExtraAndFailuresKeep
   ASSERT_EQ(args.size(), 2u);
   EXPECT_EQ(args[0], "6");
   // The component: coordinate, BEE, and the extras as its rewards.
-  auto component = eng::MessagePackSerializer::Deserialize<std::tuple<S::MINIGAME_ID, S::Component_Bumble_Bee>>(asked[0]);
+  auto component =
+      eng::MessagePackSerializer::Deserialize<std::tuple<S::MINIGAME_ID, S::Component_Bumble_Bee>>(
+          asked[0]);
   EXPECT_EQ(std::get<1>(component).componentType, S::BUMBLEBEE_COMPONENT_TYPE::BEE);
   ASSERT_EQ(std::get<1>(component).rewards.size(), 1u);
   EXPECT_EQ(std::get<1>(component).rewards[0].value, rt::Decimal(3));
@@ -453,7 +477,8 @@ TEST_F(BeeRewardPopupTest, TheAdvertClaimAsksTheServerForTheExtraAndFailuresKeep
   ads_->rewardedResults = {true};
   eng::LogCapture log;
   popup->WatchAds();
-  ASSERT_TRUE(driver_.TickUntilWithin([&] { return log.Contains(eng::LogLevel::Error, "[大黄蜂广告奖励] 领取失败"); }, 20.0));
+  ASSERT_TRUE(driver_.TickUntilWithin(
+      [&] { return log.Contains(eng::LogLevel::Error, "[大黄蜂广告奖励] 领取失败"); }, 20.0));
   EXPECT_FALSE(popup->Selected);
   EXPECT_TRUE(popup->IsOpened());
 }
@@ -486,8 +511,10 @@ TEST_F(BumblebeeTest, AFreshStageStartsWithItsResetAndAnOpenedOneWithout) {
     eng::LogCapture log;
     OpenBoard();
     const auto sounds = SoundsAsked(log);
-    EXPECT_EQ(sounds, (std::vector<std::string>{"S_MINIGAME_BUMBLEBEE_INTRO", "S_MINIGAME_BUMBLEBEE_RESET"}));
-    EXPECT_EQ(boardStates_->played, std::vector<std::string>{"UI_Mission_Bumblebee_change_clear_1"});
+    EXPECT_EQ(sounds, (std::vector<std::string>{"S_MINIGAME_BUMBLEBEE_INTRO",
+                                                "S_MINIGAME_BUMBLEBEE_RESET"}));
+    EXPECT_EQ(boardStates_->played,
+              std::vector<std::string>{"UI_Mission_Bumblebee_change_clear_1"});
     EXPECT_EQ(ShownCells(1).size(), 7u);
     EXPECT_TRUE(ShownCells(2).empty());
     EXPECT_EQ(Board()->StageReward->Text->Text(), [] {
@@ -615,7 +642,8 @@ TEST_F(BumblebeeTest, AnAdvertTicketPaysOnePlayAndAnAnswerForAnotherCellIsRefuse
   playAnswer_ = eng::MessagePackSerializer::Serialize(*other);
   eng::LogCapture log;
   Tap(CellAt(1, 2));
-  ASSERT_TRUE(driver_.TickUntilWithin([&] { return log.Contains(eng::LogLevel::Error, "invalid bumbleBeeComponent"); }, 20.0));
+  ASSERT_TRUE(driver_.TickUntilWithin(
+      [&] { return log.Contains(eng::LogLevel::Error, "invalid bumbleBeeComponent"); }, 20.0));
   driver_.Tick(3);
   EXPECT_FALSE(CellAt(1, 2)->IsRewared());
   EXPECT_TRUE(Board()->HasAdTicket());
@@ -624,17 +652,20 @@ TEST_F(BumblebeeTest, AnAdvertTicketPaysOnePlayAndAnAnswerForAnotherCellIsRefuse
 
 TEST_F(BumblebeeTest, TheBeeWithTheAdvertPrizeCollectsOnlyTheDoubledPrizeAndMovesToStage2) {
   rpc_.Handle(std::string("/") + kAdsReward, [](const testing_support::RpcRequest&) {
-    return testing_support::RpcReply{0, "", eng::MessagePackSerializer::Serialize(S::Bee_Res_Minigame_Play_Bumble())};
+    return testing_support::RpcReply{
+        0, "", eng::MessagePackSerializer::Serialize(S::Bee_Res_Minigame_Play_Bumble())};
   });
   OpenBoard();
   boardStates_->played.clear();
   eng::LogCapture log;
   Tap(CellAt(1, 4));
   Bee_UI_Bumblebee* popup = nullptr;
-  ASSERT_TRUE(driver_.TickUntilWithin([&] {
-    popup = UIManager::Instance()->GetUIBase<Bee_UI_Bumblebee>(eUILayer::BASE);
-    return popup != nullptr;
-  }, 20.0));
+  ASSERT_TRUE(driver_.TickUntilWithin(
+      [&] {
+        popup = UIManager::Instance()->GetUIBase<Bee_UI_Bumblebee>(eUILayer::BASE);
+        return popup != nullptr;
+      },
+      20.0));
   EXPECT_FALSE(UIKit::Manager_Indicator::IsShown()) << "the popup's buttons can be pressed";
   ads_->rewardedResults = {true};
   popup->WatchAds();
@@ -647,7 +678,9 @@ TEST_F(BumblebeeTest, TheBeeWithTheAdvertPrizeCollectsOnlyTheDoubledPrizeAndMove
   ASSERT_TRUE(collect.Currency_Info);
   EXPECT_EQ(collect.Currency_Info->cash, rt::Decimal(5)) << "2 won and the extra 3";
   EXPECT_EQ(collect.Currency_Info->cash_bonus, rt::Decimal(3));
-  EXPECT_EQ(boardStates_->played, (std::vector<std::string>{"UI_Mission_Bumblebee_change", "UI_Mission_Bumblebee_change_clear_2"}));
+  EXPECT_EQ(boardStates_->played,
+            (std::vector<std::string>{"UI_Mission_Bumblebee_change",
+                                      "UI_Mission_Bumblebee_change_clear_2"}));
   const auto sounds = SoundsAsked(log);
   EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "S_MINIGAME_BUMBLEBEE_HITBEE"), 1);
   EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "S_MINIGAME_BUMBLEBEE_CONGRAT"), 1);
@@ -658,10 +691,12 @@ TEST_F(BumblebeeTest, TheBeeWithTheAdvertPrizeCollectsOnlyTheDoubledPrizeAndMove
 
 TEST_F(BumblebeeTest, AGemExtraGoesToGemsNotToCash) {
   rpc_.Handle(std::string("/") + kAdsReward, [](const testing_support::RpcRequest&) {
-    return testing_support::RpcReply{0, "", eng::MessagePackSerializer::Serialize(S::Bee_Res_Minigame_Play_Bumble())};
+    return testing_support::RpcReply{
+        0, "", eng::MessagePackSerializer::Serialize(S::Bee_Res_Minigame_Play_Bumble())};
   });
   auto play = server_.Play(4, false);
-  play->bumbleBeeComponent->rewards = rt::NList<S::ItemTypeValue>({Prize(S::REWARD_TYPE::GEM, 100)});
+  play->bumbleBeeComponent->rewards =
+      rt::NList<S::ItemTypeValue>({Prize(S::REWARD_TYPE::GEM, 100)});
   play->adsExtraRewards = rt::NList<S::ItemTypeValue>({Prize(S::REWARD_TYPE::GEM, 50)});
   const int64_t gems = play->changedCurrency->gem;
   const rt::Decimal cash = play->changedCurrency->cash;
@@ -673,10 +708,12 @@ TEST_F(BumblebeeTest, AGemExtraGoesToGemsNotToCash) {
   server_.stage = 2;  // the next stage the server then describes
   Tap(CellAt(1, 4));
   Bee_UI_Bumblebee* popup = nullptr;
-  ASSERT_TRUE(driver_.TickUntilWithin([&] {
-    popup = UIManager::Instance()->GetUIBase<Bee_UI_Bumblebee>(eUILayer::BASE);
-    return popup != nullptr;
-  }, 20.0));
+  ASSERT_TRUE(driver_.TickUntilWithin(
+      [&] {
+        popup = UIManager::Instance()->GetUIBase<Bee_UI_Bumblebee>(eUILayer::BASE);
+        return popup != nullptr;
+      },
+      20.0));
   ads_->rewardedResults = {true};
   popup->WatchAds();
   ASSERT_TRUE(StageChanged());
@@ -697,15 +734,18 @@ TEST_F(BumblebeeTest, PlayedToTheNextStageAgainstTheServer) {
   ASSERT_TRUE(Idle());
   Tap(CellAt(1, 4));
   Bee_UI_Bumblebee* popup = nullptr;
-  ASSERT_TRUE(driver_.TickUntilWithin([&] {
-    popup = UIManager::Instance()->GetUIBase<Bee_UI_Bumblebee>(eUILayer::BASE);
-    return popup != nullptr;
-  }, 20.0));
+  ASSERT_TRUE(driver_.TickUntilWithin(
+      [&] {
+        popup = UIManager::Instance()->GetUIBase<Bee_UI_Bumblebee>(eUILayer::BASE);
+        return popup != nullptr;
+      },
+      20.0));
   popup->Normal();
   ASSERT_TRUE(StageChanged());
   EXPECT_EQ(ShownCells(2).size(), 19u);
-  EXPECT_EQ(CallLog(), (std::vector<std::string>{kComponent + std::string(" 6"), kPlay + std::string(" [6,1,2,false]"),
-                                                 kPlay + std::string(" [6,1,4,false]"), kComponent + std::string(" 6")}));
+  EXPECT_EQ(CallLog(), (std::vector<std::string>{
+                           kComponent + std::string(" 6"), kPlay + std::string(" [6,1,2,false]"),
+                           kPlay + std::string(" [6,1,4,false]"), kComponent + std::string(" 6")}));
   const auto& currency = Data::Manager_Client_Info::Instance().Info_User_Currency();
   EXPECT_EQ(currency.Cash(), server_.balances.cash);
   EXPECT_EQ(currency.Gem(), server_.balances.gem);
@@ -720,7 +760,8 @@ TEST_F(BumblebeeTest, TheBoardClosedWhileAPlayWaitsLeavesNoBlockBehind) {
   OpenBoard();
   Tap(CellAt(1, 4));
   ASSERT_TRUE(driver_.TickUntilWithin(
-      [&] { return UIManager::Instance()->GetUIBase<Bee_UI_Bumblebee>(eUILayer::BASE) != nullptr; }, 20.0));
+      [&] { return UIManager::Instance()->GetUIBase<Bee_UI_Bumblebee>(eUILayer::BASE) != nullptr; },
+      20.0));
   eng::DestroyImmediate(Board()->GetSceneObject());
   ASSERT_TRUE(driver_.TickUntilWithin([] { return !UIKit::Manager_Indicator::IsShown(); }, 20.0));
   driver_.Tick(5);

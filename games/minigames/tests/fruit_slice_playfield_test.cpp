@@ -42,7 +42,8 @@ rt::NList<S::Component_Fruit_Slice> Prizes(int count) {
   for (int i = 0; i < count; ++i) {
     S::Component_Fruit_Slice prize;
     prize.idx = 100 + i;
-    prize.rewards = rt::NList<S::ItemTypeValue>({S::ItemTypeValue(S::REWARD_TYPE::GEM, rt::Decimal(i + 1))});
+    prize.rewards =
+        rt::NList<S::ItemTypeValue>({S::ItemTypeValue(S::REWARD_TYPE::GEM, rt::Decimal(i + 1))});
     prizes.push_back(prize);
   }
   return rt::NList<S::Component_Fruit_Slice>(prizes);
@@ -69,7 +70,8 @@ class FruitSlicePlayfieldTest : public MiniGamePopupTest {
       item->_collider2D = area;
       eng::SceneObject* amount = Box(root, "Amount", {60, 60})->GetSceneObject();
       item->_currencyAmount = amount->AddComponent<UIKit::Amount_UI_Currency>();
-      item->_currencyAmount->Icon = Box(amount, "Icon", {40, 40})->GetSceneObject()->AddComponent<eng::Image>();
+      item->_currencyAmount->Icon =
+          Box(amount, "Icon", {40, 40})->GetSceneObject()->AddComponent<eng::Image>();
       return root;
     });
     Template("g-prize", "PrizeText", [] {
@@ -93,11 +95,14 @@ class FruitSlicePlayfieldTest : public MiniGamePopupTest {
     fruit_ = fruitObject->AddComponent<Orange_UI_Fruit_Slice>();
     fruit_->FruitSlice_Item = "fruit-item";
     fruit_->_OrangeParent = Box(fruitObject, "OrangeParent", {600, 600});
-    eng::SceneObject* items = Box(fruit_->_OrangeParent.Get()->GetSceneObject(), "Items", {600, 600})->GetSceneObject();
+    eng::SceneObject* items =
+        Box(fruit_->_OrangeParent.Get()->GetSceneObject(), "Items", {600, 600})->GetSceneObject();
     fruit_->_itemParent = items->AddComponent<eng::CanvasGroup>();
-    eng::SceneObject* knives = Box(fruit_->_OrangeParent.Get()->GetSceneObject(), "Knives", {600, 600})->GetSceneObject();
+    eng::SceneObject* knives =
+        Box(fruit_->_OrangeParent.Get()->GetSceneObject(), "Knives", {600, 600})->GetSceneObject();
     fruit_->_KnifeAttachParent = knives->AddComponent<eng::CanvasGroup>();
-    eng::SceneObject* orange = Box(fruit_->_OrangeParent.Get()->GetSceneObject(), "Orange", {560, 560})->GetSceneObject();
+    eng::SceneObject* orange =
+        Box(fruit_->_OrangeParent.Get()->GetSceneObject(), "Orange", {560, 560})->GetSceneObject();
     auto* body = orange->AddComponent<eng::CircleCollider2D>();
     body->SetRadius(280);
     fruit_->_orange = orange;
@@ -110,7 +115,8 @@ class FruitSlicePlayfieldTest : public MiniGamePopupTest {
     row->SetAnchoredPosition({0, -800});
     shooter_ = row->GetSceneObject()->AddComponent<Shooter_UI_Fruit_Slice_Knife>();
     for (int i = 0; i < 3; ++i) {
-      eng::LayoutRect* knifeRect = Box(row->GetSceneObject(), "Knife" + std::to_string(i), {16, 80});
+      eng::LayoutRect* knifeRect =
+          Box(row->GetSceneObject(), "Knife" + std::to_string(i), {16, 80});
       auto* area = knifeRect->GetSceneObject()->AddComponent<eng::BoxCollider2D>();
       area->SetFitToRect(true);
       area->SetIsTrigger(true);
@@ -130,7 +136,9 @@ class FruitSlicePlayfieldTest : public MiniGamePopupTest {
     float d = std::fmod(std::fabs(a - b), 360.0f);
     return std::min(d, 360.0f - d);
   }
-  eng::LayoutRect* KnifeRect(int i) { return shooter_->Knives()[static_cast<std::size_t>(i)]->Rect(); }
+  eng::LayoutRect* KnifeRect(int i) {
+    return shooter_->Knives()[static_cast<std::size_t>(i)]->Rect();
+  }
 
   Flow flow_;
   eng::SceneObject* root_ = nullptr;
@@ -173,7 +181,8 @@ TEST_F(FruitSlicePlayfieldTest, TheFruitTurnsByItsAccelerationUpToItsTopSpeed) {
     int steps;
     float speed;
   };
-  for (const Row& r : {Row{1, 5, 100, 1, 5}, Row{1, 5, 100, 19, 95}, Row{1, 5, 100, 20, 100}, Row{-1, 10, 150, 40, -150}}) {
+  for (const Row& r : {Row{1, 5, 100, 1, 5}, Row{1, 5, 100, 19, 95}, Row{1, 5, 100, 20, 100},
+                       Row{-1, 10, 150, 40, -150}}) {
     fruit_->Initialized(&flow_, shooter_);
     fruit_->OnStopRotation();  // speed back to 0
     driver_.Tick(12);
@@ -204,7 +213,8 @@ TEST_F(FruitSlicePlayfieldTest, TheRowHoldsTheFirstKnifeFullAndSlidesAfterAThrow
   EXPECT_EQ(KnifeRect(2)->SizeDelta(), eng::Vector2(12, 60));
 }
 
-TEST_F(FruitSlicePlayfieldTest, AKnifeTakesTheFirstItemItPassesAndSticksOnTheRimTowardsItsFirstContact) {
+TEST_F(FruitSlicePlayfieldTest,
+       AKnifeTakesTheFirstItemItPassesAndSticksOnTheRimTowardsItsFirstContact) {
   // One prize, placed straight below the centre, in the knives' path.
   fruit_->OnRandom(Prizes(1));
   auto* item = fruit_->Items()[0].Get();
@@ -223,7 +233,8 @@ TEST_F(FruitSlicePlayfieldTest, AKnifeTakesTheFirstItemItPassesAndSticksOnTheRim
   EXPECT_EQ(first->GetTransform()->Parent(), fruit_->_KnifeAttachParent->GetTransform());
   // The landing shakes the targets and puts them back.
   driver_.Tick(1);
-  ASSERT_TRUE(driver_.TickUntilWithin([shake] { return shake->AnchoredPosition() == eng::Vector2(0, 0); }, 2.0));
+  ASSERT_TRUE(driver_.TickUntilWithin(
+      [shake] { return shake->AnchoredPosition() == eng::Vector2(0, 0); }, 2.0));
 
   shooter_->Shoot();
   ASSERT_TRUE(driver_.TickUntilWithin([this] { return flow_.landed.size() == 2; }, 10.0));
@@ -244,24 +255,29 @@ TEST_F(FruitSlicePlayfieldTest, ItemsPrizeTextsAndLandingEffectsComeFromThePoolA
   fruit_->OnRandom(Prizes(4));
   for (std::size_t i = 0; i < fruit_->Items().size(); ++i) {
     Item_UI_Fruit_Slice* item = fruit_->Items()[i].Get();
-    EXPECT_NE(std::find(first.begin(), first.end(), item->GetSceneObject()), first.end()) << "reused";
+    EXPECT_NE(std::find(first.begin(), first.end(), item->GetSceneObject()), first.end())
+        << "reused";
     EXPECT_EQ(item->GetTransform()->Parent(), fruit_->_itemParent->GetTransform());
     EXPECT_TRUE(item->_collider2D->IsActiveAndEnabled());
     EXPECT_FLOAT_EQ(item->_currencyAmount->IconImage()->GetColor().a, 1.0f);
   }
   driver_.Tick(10);
-  EXPECT_FLOAT_EQ(fruit_->Items()[0]->_currencyAmount->IconImage()->GetColor().a, 1.0f) << "the old fade is stopped";
+  EXPECT_FLOAT_EQ(fruit_->Items()[0]->_currencyAmount->IconImage()->GetColor().a, 1.0f)
+      << "the old fade is stopped";
 
   // One prize (3 gems) straight below the centre: the first knife wins it.
   fruit_->OnRandom(Prizes(3));
   auto* item = fruit_->Items()[2].Get();
   item->Initialized(fruit_, 270.0f, item->Component());
-  for (int i = 0; i < 2; ++i) fruit_->Items()[static_cast<std::size_t>(i)]->Initialized(fruit_, 90.0f + 40.0f * i, fruit_->Items()[static_cast<std::size_t>(i)]->Component());
+  for (int i = 0; i < 2; ++i)
+    fruit_->Items()[static_cast<std::size_t>(i)]->Initialized(
+        fruit_, 90.0f + 40.0f * i, fruit_->Items()[static_cast<std::size_t>(i)]->Component());
   const auto shown = [this](const char* name) {
     std::vector<eng::SceneObject*> found;
     for (int i = 0; i < fruit_->GetTransform()->ChildCount(); ++i) {
       eng::Transform* child = fruit_->GetTransform()->GetChild(i);
-      if (child->GetSceneObject()->ActiveSelf() && child->GetSceneObject()->Name().rfind(name, 0) == 0) {
+      if (child->GetSceneObject()->ActiveSelf() &&
+          child->GetSceneObject()->Name().rfind(name, 0) == 0) {
         found.push_back(child->GetSceneObject());
       }
     }
@@ -275,10 +291,12 @@ TEST_F(FruitSlicePlayfieldTest, ItemsPrizeTextsAndLandingEffectsComeFromThePoolA
   ASSERT_EQ(shown("KnifeEffect").size(), 1u);
   eng::SceneObject* text = shown("PrizeText")[0];
   eng::Label* label = text->GetComponent<eng::Label>();
-  EXPECT_EQ(label->Text(), Util::Extension::ToText_Currency(rt::Decimal(3), S::REWARD_TYPE::GEM, true, false));
+  EXPECT_EQ(label->Text(),
+            Util::Extension::ToText_Currency(rt::Decimal(3), S::REWARD_TYPE::GEM, true, false));
   EXPECT_FLOAT_EQ(label->GetColor().a, 1.0f);
-  const eng::Vector2 knifeAt = eng::Vector2(fruit_->GetTransform()->InverseTransformPoint(knife->GetTransform()->Position()).x,
-                                            fruit_->GetTransform()->InverseTransformPoint(knife->GetTransform()->Position()).y);
+  const eng::Vector2 knifeAt = eng::Vector2(
+      fruit_->GetTransform()->InverseTransformPoint(knife->GetTransform()->Position()).x,
+      fruit_->GetTransform()->InverseTransformPoint(knife->GetTransform()->Position()).y);
   const eng::Vector3 textAt = text->GetTransform()->LocalPosition();
   EXPECT_NEAR(textAt.x, knifeAt.x + 10, 0.5f);
   EXPECT_NEAR(textAt.y, knifeAt.y + 40, 0.5f);
@@ -288,12 +306,14 @@ TEST_F(FruitSlicePlayfieldTest, ItemsPrizeTextsAndLandingEffectsComeFromThePoolA
   EXPECT_NEAR(effectAt.x, knifeAt.x, 0.5f);
   EXPECT_NEAR(effectAt.y, knifeAt.y, 0.5f);
 
-  // The text waits half a second, fades over the next half and goes back; the effect stays a second.
+  // The text waits half a second, fades over the next half and goes back; the effect stays a
+  // second.
   driver_.Tick(3);
   EXPECT_FLOAT_EQ(label->GetColor().a, 1.0f) << "still waiting";
   ASSERT_TRUE(driver_.TickUntilWithin([&] { return !text->ActiveSelf(); }, 3.0));
   EXPECT_LT(label->GetColor().a, 0.05f);
-  EXPECT_EQ(text->GetTransform()->Parent(), PoolManager::Instance()->GetTransform()) << "back in the pool";
+  EXPECT_EQ(text->GetTransform()->Parent(), PoolManager::Instance()->GetTransform())
+      << "back in the pool";
   ASSERT_TRUE(driver_.TickUntilWithin([&] { return !effect->ActiveSelf(); }, 3.0));
   EXPECT_EQ(effect->GetTransform()->Parent(), PoolManager::Instance()->GetTransform());
 
@@ -323,7 +343,8 @@ TEST_F(FruitSlicePlayfieldTest, AFruitDestroyedWhileItsPrizeTextFadesLeavesNothi
   driver_.Tick(40);
 }
 
-TEST_F(FruitSlicePlayfieldTest, TheHitStagesCompleteAtOnceAfterTheFirstClipAndAfterTheSecondWithAFade) {
+TEST_F(FruitSlicePlayfieldTest,
+       TheHitStagesCompleteAtOnceAfterTheFirstClipAndAfterTheSecondWithAFade) {
   std::vector<int> done;
   fruit_->OnGameStart(Prizes(3));
   fruit_->OrangeSuccess([&] { done.push_back(1); });

@@ -46,7 +46,8 @@ class LuckyCardOpenTest : public MiniGamePopupTest {
       popup->AddComponent<Game_UI_Lucky_Card>();
       return popup;
     });
-    Settings<Path_Minigame_Resources>(R"({"LuckyCardGame": "g-lucky", "RouletteGame": "g-roulette"})");
+    Settings<Path_Minigame_Resources>(
+        R"({"LuckyCardGame": "g-lucky", "RouletteGame": "g-roulette"})");
     Path_Minigame_Resources::Register();
     Ready();
   }
@@ -56,14 +57,15 @@ class LuckyCardOpenTest : public MiniGamePopupTest {
     offer.errorCode = code;
     offer.ticket = 3;
     std::vector<S::Component_Lucky_Card> cards;
-    for (auto [idx, type, amount] : {std::tuple{7, S::REWARD_TYPE::GEM, 100}, std::tuple{9, S::REWARD_TYPE::CASH, 5}}) {
+    for (auto [idx, type, amount] :
+         {std::tuple{7, S::REWARD_TYPE::GEM, 100}, std::tuple{9, S::REWARD_TYPE::CASH, 5}}) {
       S::Component_Lucky_Card card;
       card.idx = idx;
       S::ItemTypeValue reward;
       reward.type = type;
       reward.amount = amount;
       card.rewards = rt::NList<S::ItemTypeValue>{reward};
-        cards.push_back(card);
+      cards.push_back(card);
     }
     offer.components = rt::NList<S::Component_Lucky_Card>(cards);
     return offer;
@@ -79,7 +81,10 @@ TEST_F(LuckyCardOpenTest, TheGameOpensOnTheBaseLayerWithThePrizesTheServerOffers
   // The player waits behind the loading screen while the prizes are asked for.
   EXPECT_TRUE(UIKit::Manager_Indicator::IsShown());
   ASSERT_TRUE(driver_.TickUntilWithin(
-      [] { return UIManager::Instance()->GetUIBase<Game_UI_Lucky_Card>(eUILayer::BASE) != nullptr; }, 20.0));
+      [] {
+        return UIManager::Instance()->GetUIBase<Game_UI_Lucky_Card>(eUILayer::BASE) != nullptr;
+      },
+      20.0));
   auto* popup = UIManager::Instance()->GetUIBase<Game_UI_Lucky_Card>(eUILayer::BASE);
   ASSERT_TRUE(popup->Component());
   EXPECT_EQ(popup->Component()->ticket, 3);
@@ -97,7 +102,8 @@ TEST_F(LuckyCardOpenTest, TheGameOpensOnTheBaseLayerWithThePrizesTheServerOffers
   // The server was asked for the card game's prizes, once.
   const auto bodies = Received(kComponents);
   ASSERT_EQ(bodies.size(), 1u);
-  EXPECT_EQ(eng::MessagePackSerializer::Deserialize<S::MINIGAME_ID>(bodies[0]), S::MINIGAME_ID::LUCKYCARD9);
+  EXPECT_EQ(eng::MessagePackSerializer::Deserialize<S::MINIGAME_ID>(bodies[0]),
+            S::MINIGAME_ID::LUCKYCARD9);
   EXPECT_FALSE(UIKit::Manager_Indicator::IsShown());
 }
 
@@ -108,9 +114,12 @@ TEST_F(LuckyCardOpenTest, ARefusedOrFailedAnswerOpensNothing) {
   };
   const Case cases[] = {
       {"refused", [this] { Reply(kComponents, Offer(S::ErrorCode::INVALID_PARAM)); }},
-      {"failed", [this] { rpc_.Handle(std::string("/") + kComponents, [](const testing_support::RpcRequest&) {
-                            return testing_support::RpcReply{13, "broken", {}};
-                          }); }},
+      {"failed",
+       [this] {
+         rpc_.Handle(std::string("/") + kComponents, [](const testing_support::RpcRequest&) {
+           return testing_support::RpcReply{13, "broken", {}};
+         });
+       }},
   };
   std::size_t asked = 0;
   for (const Case& c : cases) {
@@ -159,7 +168,8 @@ S::Card_Res_Minigame_Component_Lucky NineCards(int ticket) {
     S::Component_Lucky_Card card;
     card.idx = idx;
     card.rewards = rt::NList<S::ItemTypeValue>(
-        {idx == 7 ? S::ItemTypeValue(S::REWARD_TYPE::CASH, rt::Decimal(3)) : S::ItemTypeValue(S::REWARD_TYPE::GEM, rt::Decimal(10 * idx))});
+        {idx == 7 ? S::ItemTypeValue(S::REWARD_TYPE::CASH, rt::Decimal(3))
+                  : S::ItemTypeValue(S::REWARD_TYPE::GEM, rt::Decimal(10 * idx))});
     cards.push_back(card);
   }
   offer.components = rt::NList<S::Component_Lucky_Card>(cards);
@@ -180,14 +190,17 @@ class LuckyCardGameTest : public MiniGamePopupTest {
       eng::SceneObject* timelineObject = Part(root, "Timeline");
       auto* director = timelineObject->AddComponent<eng::PlayableDirector>();
       auto shuffle = std::make_shared<eng::TimelineAsset>("Shuffle", 1.0);
-      shuffle->AddTrack<Track_Custom_Audio_Track>("Whoosh")->_SoundCode = "S_MINIGAME_LCARD_SHUFFLE";
+      shuffle->AddTrack<Track_Custom_Audio_Track>("Whoosh")->_SoundCode =
+          "S_MINIGAME_LCARD_SHUFFLE";
       director->SetPlayableAsset(shuffle);
       director->SetExtrapolationMode(eng::DirectorWrapMode::None);
-      popup->_Controller_Timeline = timelineObject->AddComponent<DefaultNamespace::Timeline::Controller_Timeline>();
+      popup->_Controller_Timeline =
+          timelineObject->AddComponent<DefaultNamespace::Timeline::Controller_Timeline>();
       for (int i = 0; i < 9; ++i) {
         eng::SceneObject* object = Part(root, "Card" + std::to_string(i + 1));
         eng::Animator* animator = nullptr;
-        minigame_popup_fixture::RecordedAnimator(object, {"SelectOpen", "Open", "Close", "Idle"}, &animator);
+        minigame_popup_fixture::RecordedAnimator(object, {"SelectOpen", "Open", "Close", "Idle"},
+                                                 &animator);
         auto* card = object->AddComponent<LuckyCard>();
         card->_animatorController = animator;
         card->_CardBtn = object->AddComponent<eng::Button>();
@@ -225,10 +238,13 @@ class LuckyCardGameTest : public MiniGamePopupTest {
     Reply(kComponents, NineCards(4));
   }
 
-  Game_UI_Lucky_Card* Game() { return UIManager::Instance()->GetUIBase<Game_UI_Lucky_Card>(eUILayer::BASE); }
+  Game_UI_Lucky_Card* Game() {
+    return UIManager::Instance()->GetUIBase<Game_UI_Lucky_Card>(eUILayer::BASE);
+  }
   Game_UI_Lucky_Card* OpenGame() {
     Game_UI_Lucky_Card::Open();
-    EXPECT_TRUE(driver_.TickUntilWithin([this] { return Game() && !UIKit::Manager_Indicator::IsShown(); }, 20.0));
+    EXPECT_TRUE(driver_.TickUntilWithin(
+        [this] { return Game() && !UIKit::Manager_Indicator::IsShown(); }, 20.0));
     return Game();
   }
   std::vector<int> Faces() {
@@ -242,17 +258,20 @@ class LuckyCardGameTest : public MiniGamePopupTest {
     play.errorCode = code;
     play.minigameId = S::MINIGAME_ID::LUCKYCARD9;
     play.idx = idx;
-    play.rewards = rt::NList<S::ItemTypeValue>({S::ItemTypeValue(S::REWARD_TYPE::CASH, rt::Decimal(3))});
+    play.rewards =
+        rt::NList<S::ItemTypeValue>({S::ItemTypeValue(S::REWARD_TYPE::CASH, rt::Decimal(3))});
     play.changedCurrency = rt::New<S::Currency_Info>();
     play.changedCurrency->ticket = 1;
     play.changedCurrency->cash = rt::Decimal(3);
     Reply(kPlay, play);
   }
   bool CardsTakePresses() {
-    return driver_.TickUntilWithin([this] { return Game()->_luckyCards[0]->_CardBtn->Interactable(); }, 10.0);
+    return driver_.TickUntilWithin(
+        [this] { return Game()->_luckyCards[0]->_CardBtn->Interactable(); }, 10.0);
   }
   static int AdsUsed() {
-    return Data::Manager_Client_Info::Instance().Info_User_Local().MiniGameWatchAdCount(Local::MiniGame::FlipCard);
+    return Data::Manager_Client_Info::Instance().Info_User_Local().MiniGameWatchAdCount(
+        Local::MiniGame::FlipCard);
   }
 };
 
@@ -276,11 +295,12 @@ TEST_F(LuckyCardGameTest, PlayedAgainstTheServerThePickedCardShowsTheDrawnPrize)
   OpenGame();
   Game_UI_Lucky_Card* game = Game();
   game->OnShuffle();
-  ASSERT_TRUE(driver_.TickUntilWithin([&] { return game->_luckyCards[0]->State() == LuckyCard::eState::CLOSE; }, 20.0));
+  ASSERT_TRUE(driver_.TickUntilWithin(
+      [&] { return game->_luckyCards[0]->State() == LuckyCard::eState::CLOSE; }, 20.0));
   EXPECT_TRUE(game->IsPlaying());
   EXPECT_FALSE(game->_luckyCards[0]->_CardBtn->Interactable()) << "inert while the shuffle plays";
   EXPECT_FALSE(game->OnBackButton()) << "the back key is consumed in a game";
-  EXPECT_TRUE(Game()) ;
+  EXPECT_TRUE(Game());
   ASSERT_TRUE(CardsTakePresses());
   for (const auto& card : game->_luckyCards) EXPECT_EQ(card->State(), LuckyCard::eState::CLOSE);
   // Two presses in one frame: one pick.
@@ -294,10 +314,12 @@ TEST_F(LuckyCardGameTest, PlayedAgainstTheServerThePickedCardShowsTheDrawnPrize)
   EXPECT_EQ(faces, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9})) << "the others show the rest";
   // The others turn over, then the claim popup 1.5 s later.
   Claim* claim = nullptr;
-  ASSERT_TRUE(driver_.TickUntilWithin([&] {
-    claim = UIManager::Instance()->GetUIBase<Claim>(eUILayer::BASE);
-    return claim != nullptr;
-  }, 20.0));
+  ASSERT_TRUE(driver_.TickUntilWithin(
+      [&] {
+        claim = UIManager::Instance()->GetUIBase<Claim>(eUILayer::BASE);
+        return claim != nullptr;
+      },
+      20.0));
   EXPECT_EQ(game->_luckyCards[5]->State(), LuckyCard::eState::OPEN);
   EXPECT_EQ(claim->Param().miniGameType, MiniGameType::FlipCard);
   EXPECT_EQ(claim->Param().MINIGAME_ID, 4);
@@ -307,8 +329,11 @@ TEST_F(LuckyCardGameTest, PlayedAgainstTheServerThePickedCardShowsTheDrawnPrize)
   ASSERT_EQ(collects_->collected.size(), 1u);
   EXPECT_EQ(collects_->collected[0].Rewards.size(), 1u);
   std::vector<std::string> calls;
-  for (const auto& request : rpc_.Requests()) calls.push_back(request.method.substr(1) + " " + testing_support::RenderMessagePack(request.body));
-  EXPECT_EQ(calls, (std::vector<std::string>{std::string(kComponents) + " 4", std::string(kPlay) + " [4,false]"}));
+  for (const auto& request : rpc_.Requests())
+    calls.push_back(request.method.substr(1) + " " +
+                    testing_support::RenderMessagePack(request.body));
+  EXPECT_EQ(calls, (std::vector<std::string>{std::string(kComponents) + " 4",
+                                             std::string(kPlay) + " [4,false]"}));
   const auto& currency = Data::Manager_Client_Info::Instance().Info_User_Currency();
   EXPECT_EQ(currency.Ticket(), 1);
   EXPECT_EQ(currency.Cash(), rt::Decimal(3));
@@ -341,15 +366,18 @@ TEST_F(LuckyCardGameTest, AmountsAreOutlinedByPrizeTypeAndTheShufflePlaysAtTheSo
 
   game->OnShuffle();
   eng::PlayableDirector* director = game->_Controller_Timeline->Director();
-  ASSERT_TRUE(driver_.TickUntilWithin([&] { return director->State() == eng::PlayState::Playing; }, 20.0));
-  auto track = std::dynamic_pointer_cast<Track_Custom_Audio_Track>(director->PlayableAsset()->GetOutputTracks()[0]);
+  ASSERT_TRUE(
+      driver_.TickUntilWithin([&] { return director->State() == eng::PlayState::Playing; }, 20.0));
+  auto track = std::dynamic_pointer_cast<Track_Custom_Audio_Track>(
+      director->PlayableAsset()->GetOutputTracks()[0]);
   ASSERT_NE(track, nullptr);
   ASSERT_NE(track->Curves(), nullptr);
   EXPECT_FLOAT_EQ(director->SampleTrack(*track, "volume", -1), 0.6f * 0.5f);
   ASSERT_TRUE(CardsTakePresses()) << "the stop reaches the game through the controller";
 }
 
-TEST_F(LuckyCardGameTest, AnAdvertStartCountsAtOnceEvenWhenTheStartFailsAndFiveAdvertsLeaveTheTicketControl) {
+TEST_F(LuckyCardGameTest,
+       AnAdvertStartCountsAtOnceEvenWhenTheStartFailsAndFiveAdvertsLeaveTheTicketControl) {
   SetCurrency(0, 0, 0);
   OpenGame();
   EXPECT_TRUE(Game()->ticketAdBtn->ActiveSelf());
@@ -357,7 +385,8 @@ TEST_F(LuckyCardGameTest, AnAdvertStartCountsAtOnceEvenWhenTheStartFailsAndFiveA
   Draws(7, S::ErrorCode::INVALID_PARAM);
   ads_->rewardedResults = {true};
   Game()->OnClickedWatchAD();
-  ASSERT_TRUE(driver_.TickUntilWithin([this] { return Received(kPlay).size() == 1 && !Game()->IsPlaying(); }, 20.0));
+  ASSERT_TRUE(driver_.TickUntilWithin(
+      [this] { return Received(kPlay).size() == 1 && !Game()->IsPlaying(); }, 20.0));
   EXPECT_EQ(ads_->rewardedPlacementsRequested, std::vector<int32_t>{23});
   EXPECT_EQ(AdsUsed(), 1);
   EXPECT_EQ(testing_support::RenderMessagePack(Received(kPlay)[0]), "[4,true]");
@@ -365,8 +394,10 @@ TEST_F(LuckyCardGameTest, AnAdvertStartCountsAtOnceEvenWhenTheStartFailsAndFiveA
 
   Game()->Remove();
   driver_.Tick(2);
-  Data::Manager_Client_Info::Instance().Info_User_Local().SetMiniGameWatchAdCount(Local::MiniGame::FlipCard, 5);
-  Data::Manager_Client_Info::Instance().Info_User_Local().SetMiniGameWatchAdUTCTimer(rt::DateTime(2100, 1, 1, 0, 0, 0));
+  Data::Manager_Client_Info::Instance().Info_User_Local().SetMiniGameWatchAdCount(
+      Local::MiniGame::FlipCard, 5);
+  Data::Manager_Client_Info::Instance().Info_User_Local().SetMiniGameWatchAdUTCTimer(
+      rt::DateTime(2100, 1, 1, 0, 0, 0));
   OpenGame();
   EXPECT_TRUE(Game()->ticketBtn->ActiveSelf());
   EXPECT_FALSE(Game()->ticketAdBtn->ActiveSelf());
@@ -405,14 +436,17 @@ TEST_F(LuckyCardGameTest, TheGameDestroyedWhileItsClaimWaitsLeavesNoBlockAndNoCo
   OpenGame();
   Game_UI_Lucky_Card* game = Game();
   game->OnShuffle();
-  ASSERT_TRUE(driver_.TickUntilWithin([&] { return game->_luckyCards[0]->State() == LuckyCard::eState::CLOSE; }, 20.0));
+  ASSERT_TRUE(driver_.TickUntilWithin(
+      [&] { return game->_luckyCards[0]->State() == LuckyCard::eState::CLOSE; }, 20.0));
   ASSERT_TRUE(CardsTakePresses());
   game->_luckyCards[0]->OnSelectCard();
   Claim* claim = nullptr;
-  ASSERT_TRUE(driver_.TickUntilWithin([&] {
-    claim = UIManager::Instance()->GetUIBase<Claim>(eUILayer::BASE);
-    return claim != nullptr;
-  }, 20.0));
+  ASSERT_TRUE(driver_.TickUntilWithin(
+      [&] {
+        claim = UIManager::Instance()->GetUIBase<Claim>(eUILayer::BASE);
+        return claim != nullptr;
+      },
+      20.0));
   eng::DestroyImmediate(game->GetSceneObject());
   claim->Claim(false);
   driver_.Tick(10);

@@ -4,7 +4,9 @@
 
 namespace minigame_popup_fixture {
 
-void StateRecorder::OnAnimationEvent(const eng::AnimationEvent& event) { played.push_back(event.stringParameter); }
+void StateRecorder::OnAnimationEvent(const eng::AnimationEvent& event) {
+  played.push_back(event.stringParameter);
+}
 
 StateRecorder* RecordedAnimator(eng::SceneObject* object, const std::vector<std::string>& states,
                                 eng::Animator** animator) {
@@ -13,7 +15,8 @@ StateRecorder* RecordedAnimator(eng::SceneObject* object, const std::vector<std:
   controller->AddState("Idle", std::make_shared<eng::AnimationClip>("Idle"), true);
   for (const std::string& state : states) {
     auto clip = std::make_shared<eng::AnimationClip>(state);
-    clip->SetCurve("", eng::AnimatedProperty::LocalPositionZ, eng::AnimationCurve::Linear(0, 0, 0.1f, 0));
+    clip->SetCurve("", eng::AnimatedProperty::LocalPositionZ,
+                   eng::AnimationCurve::Linear(0, 0, 0.1f, 0));
     clip->AddEvent({0.05f, "Played", state});
     controller->AddState(state, clip);
   }
@@ -24,18 +27,25 @@ StateRecorder* RecordedAnimator(eng::SceneObject* object, const std::vector<std:
   return recorder;
 }
 
-void CollectRecorder::Handle(const std::shared_ptr<Corvel::Outgame::Event::Reward_Collect>& target) {
+void CollectRecorder::Handle(
+    const std::shared_ptr<Corvel::Outgame::Event::Reward_Collect>& target) {
   collected.push_back(target->Data);
-  if (target->Data.Currency_Info) Corvel::Data::Manager_Client_Info::Instance().Apply(target->Data.Currency_Info);
+  if (target->Data.Currency_Info)
+    Corvel::Data::Manager_Client_Info::Instance().Apply(target->Data.Currency_Info);
   SetComplete(target);
 }
 
-eng::task::Task<bool> CollectPort::CanGetRewardProcess(std::vector<Corvel::Shared::ItemTypeValue>) { co_return true; }
+eng::task::Task<bool> CollectPort::CanGetRewardProcess(std::vector<Corvel::Shared::ItemTypeValue>) {
+  co_return true;
+}
 
-void CollectPort::ReserveCollectCurrencyProcess(Corvel::UIKit::RewardData reward) { reserved.push_back(std::move(reward)); }
+void CollectPort::ReserveCollectCurrencyProcess(Corvel::UIKit::RewardData reward) {
+  reserved.push_back(std::move(reward));
+}
 
 eng::task::Task<void> CollectPort::Reward_Collect(Corvel::UIKit::RewardData reward) {
-  if (reward.Currency_Info) Corvel::Data::Manager_Client_Info::Instance().Apply(reward.Currency_Info);
+  if (reward.Currency_Info)
+    Corvel::Data::Manager_Client_Info::Instance().Apply(reward.Currency_Info);
   shown.push_back(std::move(reward));
   co_return;
 }
@@ -64,7 +74,8 @@ void MiniGamePopupTest::SetUp() {
   ui_ = std::make_shared<wrapper_testing::FakeUiKit>();
   plugins_ = std::make_shared<wrapper_testing::FakePlugins>();
   environment_ = wrapper_testing::InstallLoopback(data_, app_, ui_, plugins_, rpc_.Port());
-  Corvel::Util::FoundationPorts::SetLocalizedStrings(std::make_shared<wrapper_testing::EchoStrings>());
+  Corvel::Util::FoundationPorts::SetLocalizedStrings(
+      std::make_shared<wrapper_testing::EchoStrings>());
 
   TooltipTemplate();
   tables_ = std::make_shared<editable_localize_tables::Tables>();
@@ -117,8 +128,8 @@ void MiniGamePopupTest::MissionTopBar(const std::string& guid) {
 }
 
 void MiniGamePopupTest::Music(const std::string& code) {
-  eng::AssetRegistry::RegisterBuiltIn<eng::AudioClip>("Sound/" + code,
-                                                      std::make_shared<eng::AudioClip>(code, 10000, 1, 1000));
+  eng::AssetRegistry::RegisterBuiltIn<eng::AudioClip>(
+      "Sound/" + code, std::make_shared<eng::AudioClip>(code, 10000, 1, 1000));
   auto data = std::make_shared<Corvel::Data::SoundData>();
   data->Code = code;
   data->Path = "Sound/" + code;
@@ -155,13 +166,15 @@ std::vector<std::string> MiniGamePopupTest::SoundsAsked(const eng::LogCapture& l
   static const std::string prefix = "Not Found Sound Data Code (";
   std::vector<std::string> codes;
   for (const auto& entry : log.Entries()) {
-    if (entry.message.rfind(prefix, 0) == 0) codes.push_back(entry.message.substr(prefix.size(), entry.message.size() - prefix.size() - 1));
+    if (entry.message.rfind(prefix, 0) == 0)
+      codes.push_back(
+          entry.message.substr(prefix.size(), entry.message.size() - prefix.size() - 1));
   }
   return codes;
 }
 
-void MiniGamePopupTest::Bundled(const std::string& guid, const std::string& path, const std::string& type,
-                                std::vector<uint8_t> bytes) {
+void MiniGamePopupTest::Bundled(const std::string& guid, const std::string& path,
+                                const std::string& type, std::vector<uint8_t> bytes) {
   bundles_.BundleGUIDToPath.AddModify(guid, ::AssetDataMP{path, "", "content.bundle", false});
   bundled_.push_back({guid, type, std::move(bytes)});
 }
@@ -195,7 +208,9 @@ void MiniGamePopupTest::DropServer() {
 std::size_t MiniGamePopupTest::NoServerBoxes() const {
   std::size_t count = 0;
   for (const auto& box : ui_->boxes) {
-    if (box.titleKey == "System_Network_Error_Title" && box.message.find("(14)") != std::string::npos) ++count;
+    if (box.titleKey == "System_Network_Error_Title" &&
+        box.message.find("(14)") != std::string::npos)
+      ++count;
   }
   return count;
 }

@@ -22,31 +22,31 @@
 #include "engine/anim/animation_clip.h"
 #include "engine/anim/animator.h"
 #include "engine/assets/asset_registry.h"
-#include "engine/audio/audio_clip.h"
 #include "engine/assets/bundle_format.h"
+#include "engine/audio/audio_clip.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/template_registry.h"
-#include "engine/runtime/culture.h"
-#include "engine/text/label.h"
 #include "engine/net/message_pack_serializer.h"
 #include "engine/platform/stored_settings.h"
+#include "engine/runtime/culture.h"
+#include "engine/text/label.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout_rect.h"
-#include "foundation/ui/transparent_input_bg.h"
 #include "events/queue/event_base.h"
 #include "events/queue/manager_event.h"
 #include "events/queue/quest_events.h"
+#include "foundation/ui/transparent_input_bg.h"
 #include "foundation/ui/ui_manager.h"
 #include "games/minigames/ui_mini_game.h"
+#include "net/protocol/reward_records.h"
 #include "netclient/wrapper/tests/wrapper_fixture.h"
 #include "netclient/wrapper/wrapper_magic_onion_service.h"
-#include "net/protocol/reward_records.h"
+#include "outgame/process_outgame.h"
 #include "services/manager_advertisement.h"
 #include "testing/servers/loopback_rpc_server.h"
 #include "ui/kit/manager_currency.h"
 #include "ui/kit/manager_sound.h"
-#include "outgame/process_outgame.h"
 #include "ui/kit/outgame_flow_port.h"
 #include "ui/kit/player_ui_sound.h"
 #include "ui/kit/popups/popup_ui_tool_tip.h"
@@ -74,7 +74,8 @@ StateRecorder* RecordedAnimator(eng::SceneObject* object, const std::vector<std:
 
 // The collect effects asked for through the event queue: each applies its balances, as the
 // real collect does, and is kept.
-struct CollectRecorder : Corvel::Outgame::Event::Base_Handler<Corvel::Outgame::Event::Reward_Collect> {
+struct CollectRecorder
+    : Corvel::Outgame::Event::Base_Handler<Corvel::Outgame::Event::Reward_Collect> {
   std::vector<Corvel::UIKit::RewardData> collected;
   void Handle(const std::shared_ptr<Corvel::Outgame::Event::Reward_Collect>& target) override;
 };
@@ -114,9 +115,11 @@ class MiniGamePopupTest : public window_stack_fixture::WindowStackTest {
   static std::vector<std::string> SoundsAsked(const eng::LogCapture& log);
   // An asset of the cached bundle "content.bundle", found by its bundle path and loaded by its
   // GUID; Ready writes the bundle, in the engine's bundle format, and lists it in the manifests.
-  void Bundled(const std::string& guid, const std::string& path, const std::string& type, std::vector<uint8_t> bytes);
+  void Bundled(const std::string& guid, const std::string& path, const std::string& type,
+               std::vector<uint8_t> bytes);
   // A template of that bundle, made by the builder.
-  void BundledTemplate(const std::string& guid, const std::string& path, std::function<eng::SceneObject*()> builder);
+  void BundledTemplate(const std::string& guid, const std::string& path,
+                       std::function<eng::SceneObject*()> builder);
 
   // Writes the packed map, the bundled assets and the manifests, then starts the loaders and
   // connects the wrapper.
@@ -131,7 +134,8 @@ class MiniGamePopupTest : public window_stack_fixture::WindowStackTest {
 
   template <class T>
   void Reply(const std::string& method, const T& record) {
-    rpc_.Handle("/" + method, [body = eng::MessagePackSerializer::Serialize(record)](const testing_support::RpcRequest&) {
+    rpc_.Handle("/" + method, [body = eng::MessagePackSerializer::Serialize(record)](
+                                  const testing_support::RpcRequest&) {
       return testing_support::RpcReply{0, "", body};
     });
   }

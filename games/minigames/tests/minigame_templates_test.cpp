@@ -38,7 +38,8 @@ rt::NList<C> Prizes(int count) {
   for (int i = 0; i < count; ++i) {
     C prize;
     prize.idx = i + 1;
-    prize.rewards = rt::NList<S::ItemTypeValue>{S::ItemTypeValue(S::REWARD_TYPE::GEM, rt::Decimal(10 * (i + 1)))};
+    prize.rewards = rt::NList<S::ItemTypeValue>{
+        S::ItemTypeValue(S::REWARD_TYPE::GEM, rt::Decimal(10 * (i + 1)))};
     prizes.Add(prize);
   }
   return prizes;
@@ -52,7 +53,8 @@ struct ShippedGame {
   const char* sent;
 };
 
-class MiniGameTemplatesTest : public MiniGamePopupTest, public ::testing::WithParamInterface<ShippedGame> {
+class MiniGameTemplatesTest : public MiniGamePopupTest,
+                              public ::testing::WithParamInterface<ShippedGame> {
  protected:
   void SetUp() override {
     MiniGamePopupTest::SetUp();
@@ -61,12 +63,14 @@ class MiniGameTemplatesTest : public MiniGamePopupTest, public ::testing::WithPa
     Template("g-claim", T::RewardClaimName, &T::RewardClaim);
     Template("g-cards", T::LuckyCardGameName, [] { return T::LuckyCardGame("g-top", "g-claim"); });
     Template("g-wedge", T::RouletteWedgeName, &T::RouletteWedge);
-    Template("g-roulette", T::RouletteGameName, [] { return T::RouletteGame("g-top", "g-claim", "g-wedge"); });
+    Template("g-roulette", T::RouletteGameName,
+             [] { return T::RouletteGame("g-top", "g-claim", "g-wedge"); });
     Template("g-bee-prize", T::BeeRewardName, &T::BeeReward);
     Template("g-bee", T::BumblebeeName, [] { return T::Bumblebee("g-top", "g-bee-prize"); });
     Template("g-fruit-item", T::FruitItemName, &T::FruitItem);
     Template("g-wave", T::FruitWaveName, &T::FruitWave);
-    Template("g-fruit", T::FruitSliceName, [] { return T::FruitSlice("g-top", "g-claim", "g-fruit-item"); });
+    Template("g-fruit", T::FruitSliceName,
+             [] { return T::FruitSlice("g-top", "g-claim", "g-fruit-item"); });
     Settings<Path_Minigame_Resources>(
         R"({"LuckyCardGame": "g-cards", "RouletteGame": "g-roulette", "Bumblebee": "g-bee", "FruitSlice": "g-fruit"})");
     Settings<Setting_Fruit_Slice_Game>(R"({"_WavePrefab": "g-wave"})");
@@ -106,13 +110,17 @@ class MiniGameTemplatesTest : public MiniGamePopupTest, public ::testing::WithPa
     eng::PointerEventData data;
     data.button = eng::PointerButton::Left;
     data.pointerPress = target;
-    eng::ExecuteEvents::ExecuteHierarchy<eng::IPointerDownHandler>(target, [&](eng::IPointerDownHandler& h) { h.OnPointerDown(data); });
-    eng::ExecuteEvents::ExecuteHierarchy<eng::IPointerUpHandler>(target, [&](eng::IPointerUpHandler& h) { h.OnPointerUp(data); });
-    eng::ExecuteEvents::ExecuteHierarchy<eng::IPointerClickHandler>(target, [&](eng::IPointerClickHandler& h) { h.OnPointerClick(data); });
+    eng::ExecuteEvents::ExecuteHierarchy<eng::IPointerDownHandler>(
+        target, [&](eng::IPointerDownHandler& h) { h.OnPointerDown(data); });
+    eng::ExecuteEvents::ExecuteHierarchy<eng::IPointerUpHandler>(
+        target, [&](eng::IPointerUpHandler& h) { h.OnPointerUp(data); });
+    eng::ExecuteEvents::ExecuteHierarchy<eng::IPointerClickHandler>(
+        target, [&](eng::IPointerClickHandler& h) { h.OnPointerClick(data); });
   }
   std::vector<std::string> Sent(const std::string& method) const {
     std::vector<std::string> sent;
-    for (const auto& body : Received(method)) sent.push_back(testing_support::RenderMessagePack(body));
+    for (const auto& body : Received(method))
+      sent.push_back(testing_support::RenderMessagePack(body));
     return sent;
   }
 };
@@ -120,9 +128,11 @@ class MiniGameTemplatesTest : public MiniGamePopupTest, public ::testing::WithPa
 TEST_P(MiniGameTemplatesTest, TheShippedGameOpensUnderItsTopBarAndItsControlStartsThePlay) {
   const ShippedGame& game = GetParam();
   game.open();
-  ASSERT_TRUE(driver_.TickUntilWithin([] { return OpenGame() && !UIKit::Manager_Indicator::IsShown(); }, 20.0));
+  ASSERT_TRUE(driver_.TickUntilWithin(
+      [] { return OpenGame() && !UIKit::Manager_Indicator::IsShown(); }, 20.0));
   UIBase* popup = OpenGame();
-  EXPECT_EQ(popup->GetSceneObject()->Name().rfind(game.name, 0), 0u) << popup->GetSceneObject()->Name();
+  EXPECT_EQ(popup->GetSceneObject()->Name().rfind(game.name, 0), 0u)
+      << popup->GetSceneObject()->Name();
   // The shipped top bar shows the player's balances.
   auto* bar = static_cast<UIMiniGame*>(popup)->MissionMenuTop();
   ASSERT_NE(bar, nullptr);
@@ -138,22 +148,25 @@ TEST_P(MiniGameTemplatesTest, TheShippedGameOpensUnderItsTopBarAndItsControlStar
     EXPECT_TRUE(button->IsInteractable()) << game.control;
   }
   Press(control);
-  ASSERT_TRUE(driver_.TickUntilWithin([&] { return !Received(game.play).empty(); }, 10.0)) << game.play;
+  ASSERT_TRUE(driver_.TickUntilWithin([&] { return !Received(game.play).empty(); }, 10.0))
+      << game.play;
   EXPECT_EQ(Sent(game.play), std::vector<std::string>{game.sent});
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Shipped, MiniGameTemplatesTest,
-    ::testing::Values(
-        ShippedGame{"Game_UI_Lucky_Card", [] { Game_UI_Lucky_Card::Open(); }, "Start/Ticket/Button_LuckyCard_Start",
-                    "ILobbyService/MinigamePlayGacha_V2", "[4,false]"},
-        // All three machines cost five tickets: the roulette opens on the last, gold.
-        ShippedGame{"Game_UI_Roulette", [] { Game_UI_Roulette::Open(); }, "Ticket/Button_Roulette_Spin",
-                    "ILobbyService/MinigamePlayGacha_V2", "[3,false]"},
-        ShippedGame{"Bumblebee_UI", [] { Bumblebee_UI::Open(); }, "Stage_1/Cell_3", "ILobbyService/MinigamePlayBumbleBee_V2",
-                    "[6,1,3,false]"},
-        ShippedGame{"Slice_UI_Fruit", [] { Slice_UI_Fruit::Open(); }, "Bottom/Ticket/Button_FruitSlice_Start",
-                    "ILobbyService/MinigameStartFruitSlice_V2", "[5,false]"}),
+    ::testing::Values(ShippedGame{"Game_UI_Lucky_Card", [] { Game_UI_Lucky_Card::Open(); },
+                                  "Start/Ticket/Button_LuckyCard_Start",
+                                  "ILobbyService/MinigamePlayGacha_V2", "[4,false]"},
+                      // All three machines cost five tickets: the roulette opens on the last, gold.
+                      ShippedGame{"Game_UI_Roulette", [] { Game_UI_Roulette::Open(); },
+                                  "Ticket/Button_Roulette_Spin",
+                                  "ILobbyService/MinigamePlayGacha_V2", "[3,false]"},
+                      ShippedGame{"Bumblebee_UI", [] { Bumblebee_UI::Open(); }, "Stage_1/Cell_3",
+                                  "ILobbyService/MinigamePlayBumbleBee_V2", "[6,1,3,false]"},
+                      ShippedGame{"Slice_UI_Fruit", [] { Slice_UI_Fruit::Open(); },
+                                  "Bottom/Ticket/Button_FruitSlice_Start",
+                                  "ILobbyService/MinigameStartFruitSlice_V2", "[5,false]"}),
     [](const ::testing::TestParamInfo<ShippedGame>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -63,7 +63,8 @@ float OffZero(float degrees) {
 
 S::Component_Roulette Wedge(int value, bool top = false) {
   S::Component_Roulette wedge;
-  wedge.rewards = rt::NList<S::ItemTypeValue>({S::ItemTypeValue(S::REWARD_TYPE::CASH, rt::Decimal(value))});
+  wedge.rewards =
+      rt::NList<S::ItemTypeValue>({S::ItemTypeValue(S::REWARD_TYPE::CASH, rt::Decimal(value))});
   wedge.initPosition = top ? S::GACHA_INIT_POSITION::TOP : S::GACHA_INIT_POSITION::NONE;
   return wedge;
 }
@@ -141,7 +142,9 @@ class RouletteTest : public MiniGamePopupTest {
     Template("g-roulette", "Game_UI_Roulette", [this] {
       eng::SceneObject* root = Stretched("Game_UI_Roulette");
       buttonStates_ = minigame_popup_fixture::RecordedAnimator(
-          root, {"UI_Mission_Roulette_Btn_Idle", "UI_Mission_Roulette_Btn_Disable", "UI_Mission_Roulette_Btn_Push"},
+          root,
+          {"UI_Mission_Roulette_Btn_Idle", "UI_Mission_Roulette_Btn_Disable",
+           "UI_Mission_Roulette_Btn_Push"},
           &buttonAnimator_);
       auto* popup = root->AddComponent<Game_UI_Roulette>();
       popup->_MissionTopMenu = "g-mission-top";
@@ -150,7 +153,8 @@ class RouletteTest : public MiniGamePopupTest {
       for (Id id : {Id::ROULETTE_BRONZE, Id::ROULETTE_SILVER, Id::ROULETTE_GOLD}) {
         const std::string n = std::to_string(static_cast<int>(id));
         popup->Transfom_Machines.push_back({id, BuildMachine(root, "Machine" + n)});
-        popup->Define_Buttons.push_back({id, Rect(root, "Tab" + n)->AddComponent<eng::Button>(), Rect(root, "Selected" + n)});
+        popup->Define_Buttons.push_back(
+            {id, Rect(root, "Tab" + n)->AddComponent<eng::Button>(), Rect(root, "Selected" + n)});
       }
       popup->TicketText.SetComponent(Rect(root, "Cost")->AddComponent<eng::Label>());
       popup->ticketBtn = Rect(root, "TicketBtn");
@@ -162,8 +166,10 @@ class RouletteTest : public MiniGamePopupTest {
       root->AddComponent<Claim>();
       return root;
     });
-    Settings<Path_Minigame_Resources>(R"({"EventRoulette": "g-gemtocash", "RouletteGame": "g-roulette"})");
-    Settings<Setting_Roulette_Game>(R"({"Time": 3, "Reverse": true, "MinSpin": 3, "MaxSpin": 5, "Rad": 800,
+    Settings<Path_Minigame_Resources>(
+        R"({"EventRoulette": "g-gemtocash", "RouletteGame": "g-roulette"})");
+    Settings<Setting_Roulette_Game>(
+        R"({"Time": 3, "Reverse": true, "MinSpin": 3, "MaxSpin": 5, "Rad": 800,
         "StartAngle": 270, "Angle": 30, "SwipeTime": 0.5, "SpinDelay": 0.2, "WinDelay": 0.2,
         "AnimationCurves": [[{"time": 0, "value": 0, "inTangent": 1, "outTangent": 1},
                              {"time": 1, "value": 1, "inTangent": 1, "outTangent": 1}]],
@@ -189,7 +195,9 @@ class RouletteTest : public MiniGamePopupTest {
     return machine->Rewards()[static_cast<std::size_t>(i)]->GetTransform()->LocalEulerAngles().z;
   }
   // Where wedge i stands on screen: its own angle plus the wheel's.
-  static float WedgeOnScreen(const Machine_UI_Roulette* machine, int i) { return WedgeZ(machine, i) + machine->Angle(); }
+  static float WedgeOnScreen(const Machine_UI_Roulette* machine, int i) {
+    return WedgeZ(machine, i) + machine->Angle();
+  }
 
   // The event with kinds 1 and 2 at 100 and 500 gems, 8 wedges each.
   void AddEvent(int eventIndex, std::vector<std::pair<int, int>> kindsAndFees) {
@@ -199,7 +207,9 @@ class RouletteTest : public MiniGamePopupTest {
     for (auto [kind, fee] : kindsAndFees) {
       S::Kind_Event_Mission_Roulette entry;
       entry.rouletteKind = kind;
-      if (fee > 0) entry.participationFee = rt::NList<S::ItemTypeValue>({S::ItemTypeValue(S::REWARD_TYPE::GEM, rt::Decimal(fee))});
+      if (fee > 0)
+        entry.participationFee =
+            rt::NList<S::ItemTypeValue>({S::ItemTypeValue(S::REWARD_TYPE::GEM, rt::Decimal(fee))});
       entry.listPrize = Wedges(8, kind == 2 ? 3 : -1);
       kinds.push_back(entry);
     }
@@ -210,10 +220,13 @@ class RouletteTest : public MiniGamePopupTest {
   }
   StateRecorder* buttonStates_ = nullptr;
   eng::Animator* buttonAnimator_ = nullptr;
-  Roulette_UI_Gemto_Cash* Shown() { return UIManager::Instance()->GetUIBase<Roulette_UI_Gemto_Cash>(eUILayer::BASE); }
+  Roulette_UI_Gemto_Cash* Shown() {
+    return UIManager::Instance()->GetUIBase<Roulette_UI_Gemto_Cash>(eUILayer::BASE);
+  }
   bool Spun(std::size_t count) {
-    return driver_.TickUntilWithin([&] { return Received(kSpin).size() >= count && !UIKit::Manager_Indicator::IsShown(); },
-                                   30.0);
+    return driver_.TickUntilWithin(
+        [&] { return Received(kSpin).size() >= count && !UIKit::Manager_Indicator::IsShown(); },
+        30.0);
   }
 };
 
@@ -225,7 +238,8 @@ TEST_F(RouletteTest, WedgesStandAStepApartAndTheWheelRestsWithItsWedgeAtThePoint
     bool reverse;
     int step;
   };
-  for (const Case& c : {Case{8, true, 45}, Case{8, false, 45}, Case{7, true, 51}, Case{7, false, 51}}) {
+  for (const Case& c :
+       {Case{8, true, 45}, Case{8, false, 45}, Case{7, true, 51}, Case{7, false, 51}}) {
     SCOPED_TRACE(std::to_string(c.wedges) + (c.reverse ? " turning back" : " turning on"));
     SetReverse(c.reverse);
     machine->Init(Wedges(c.wedges), -1);
@@ -235,7 +249,8 @@ TEST_F(RouletteTest, WedgesStandAStepApartAndTheWheelRestsWithItsWedgeAtThePoint
     // No last result and no TOP wedge: a step before wedge 0.
     EXPECT_LT(OffZero(machine->Angle() - (c.reverse ? -c.step : c.step)), 0.01f);
     if (c.wedges == 8) {
-      EXPECT_LT(OffZero(WedgeOnScreen(machine, 7)), 0.01f) << "the last wedge stands at the pointer";
+      EXPECT_LT(OffZero(WedgeOnScreen(machine, 7)), 0.01f)
+          << "the last wedge stands at the pointer";
     }
     // A TOP wedge, and a given start index, rest at the pointer.
     machine->Init(Wedges(c.wedges, 3), -1);
@@ -247,7 +262,8 @@ TEST_F(RouletteTest, WedgesStandAStepApartAndTheWheelRestsWithItsWedgeAtThePoint
     // A spin stops with the won wedge at the pointer.
     eng::AnimationCurve curve = eng::AnimationCurve::Linear(0, 0, 1, 1);
     bool done = false;
-    auto spin = [](Machine_UI_Roulette* m, int target, eng::AnimationCurve k, bool* flag) -> eng::task::Task<void> {
+    auto spin = [](Machine_UI_Roulette* m, int target, eng::AnimationCurve k,
+                   bool* flag) -> eng::task::Task<void> {
       co_await m->Spin(target, k);
       *flag = true;
     };
@@ -272,7 +288,8 @@ TEST_F(RouletteTest, WedgesStandAStepApartAndTheWheelRestsWithItsWedgeAtThePoint
 TEST_F(RouletteTest, ATrialSpinLogsItsWedgeAndStopsWithItAtThePointer) {
   eng::SceneObject* holder = Stretched("Holder");
   Machine_UI_Roulette* machine = BuildMachine(holder, "Machine");
-  for (const auto& [wedges, reverse] : {std::pair{8, true}, std::pair{7, true}, std::pair{7, false}}) {
+  for (const auto& [wedges, reverse] :
+       {std::pair{8, true}, std::pair{7, true}, std::pair{7, false}}) {
     SCOPED_TRACE(std::to_string(wedges) + (reverse ? " turning back" : " turning on"));
     SetReverse(reverse);
     machine->Init(Wedges(wedges), -1);
@@ -283,7 +300,9 @@ TEST_F(RouletteTest, ATrialSpinLogsItsWedgeAndStopsWithItAtThePointer) {
       machine->TestSpin();
       const eng::LogEntry* named = nullptr;
       for (const auto& entry : log.Entries()) {
-        if (entry.level == eng::LogLevel::Error && entry.message.find("]CASH:") != std::string::npos) named = &entry;
+        if (entry.level == eng::LogLevel::Error &&
+            entry.message.find("]CASH:") != std::string::npos)
+          named = &entry;
       }
       ASSERT_NE(named, nullptr);
       // "[index]CASH:value", the value being the wedge's own (wedge i pays i + 1).
@@ -296,15 +315,18 @@ TEST_F(RouletteTest, ATrialSpinLogsItsWedgeAndStopsWithItAtThePointer) {
       driver_.Tick(2);
       EXPECT_NE(machine->Angle(), before) << "it turns without being awaited";
       float last = machine->Angle() + 1;
-      ASSERT_TRUE(driver_.TickUntilWithin([&] {
-        const bool still = machine->Angle() == last;
-        last = machine->Angle();
-        return still;
-      }, 10.0));
+      ASSERT_TRUE(driver_.TickUntilWithin(
+          [&] {
+            const bool still = machine->Angle() == last;
+            last = machine->Angle();
+            return still;
+          },
+          10.0));
       EXPECT_LT(OffZero(WedgeOnScreen(machine, index)), 0.01f);
     }
     std::sort(seen.begin(), seen.end());
-    EXPECT_GT(std::unique(seen.begin(), seen.end()) - seen.begin(), 3) << "the wedge is drawn, not fixed";
+    EXPECT_GT(std::unique(seen.begin(), seen.end()) - seen.begin(), 3)
+        << "the wedge is drawn, not fixed";
   }
   SetReverse(true);
 }
@@ -323,13 +345,18 @@ TEST_F(RouletteTest, TheDearestPayableKindIsPreselectedAndAKindWithoutFeeIsFree)
     Roulette_UI_Gemto_Cash* popup = Roulette_UI_Gemto_Cash::Open(3);
     ASSERT_NE(popup, nullptr) << [&] {
       std::string all;
-      for (const auto& e : log.Entries()) if (e.level != eng::LogLevel::Info) all += e.message + "\n";
+      for (const auto& e : log.Entries())
+        if (e.level != eng::LogLevel::Info) all += e.message + "\n";
       return all;
     }();
     EXPECT_EQ(popup->SelectedKind(), c.kind);
     EXPECT_EQ(popup->SelectedMachineTrasnform()->SpinButton->Interactable(), c.spinnable);
     // The event's kind list is sorted in place, dearest first.
-    const auto& kinds = Data::Manager_Client_Info::Instance().Container_Event_Roulette_Info()->GetData(3)->Value()->roulletKind;
+    const auto& kinds = Data::Manager_Client_Info::Instance()
+                            .Container_Event_Roulette_Info()
+                            ->GetData(3)
+                            ->Value()
+                            ->roulletKind;
     EXPECT_EQ(kinds[0].rouletteKind, 2);
     popup->Remove();
     driver_.Tick(2);
@@ -364,7 +391,8 @@ TEST_F(RouletteTest, TheFirstWheelShowsAtOnceAndASwitchShrinksTheOldOneThenGrows
   EXPECT_FALSE(silver->GetSceneObject()->ActiveSelf());
   EXPECT_FLOAT_EQ(silver->GetTransform()->LocalScale().x, 0.5f);
   EXPECT_LT(bronze->GetTransform()->LocalScale().x, 1.0f);
-  ASSERT_TRUE(driver_.TickUntilWithin([&] { return bronze->GetTransform()->LocalScale().x == 1.0f; }, 5.0));
+  ASSERT_TRUE(
+      driver_.TickUntilWithin([&] { return bronze->GetTransform()->LocalScale().x == 1.0f; }, 5.0));
   EXPECT_FALSE(popup->GetButtonDef(2)->Selected->ActiveSelf());
   EXPECT_TRUE(popup->GetButtonDef(1)->Selected->ActiveSelf());
   ASSERT_TRUE(driver_.TickUntilWithin([] { return !UIKit::Manager_Indicator::IsShown(); }, 5.0));
@@ -384,7 +412,8 @@ TEST_F(RouletteTest, PlayedAgainstTheServerASpinCollectsAtOnceAndAnExpiredEventC
     } else {
       answer.spinResult = rt::New<S::Component_Gacha>();
       answer.spinResult->idx = 5;
-      answer.spinResult->rewards = rt::NList<S::ItemTypeValue>({S::ItemTypeValue(S::REWARD_TYPE::CASH, rt::Decimal(5))});
+      answer.spinResult->rewards =
+          rt::NList<S::ItemTypeValue>({S::ItemTypeValue(S::REWARD_TYPE::CASH, rt::Decimal(5))});
       answer.changedCurrency = rt::New<S::Currency_Info>();
       answer.changedCurrency->gem = 100;
       answer.changedCurrency->cash = rt::Decimal(5);
@@ -412,7 +441,8 @@ TEST_F(RouletteTest, PlayedAgainstTheServerASpinCollectsAtOnceAndAnExpiredEventC
   const float before = bronze->Angle();
   eng::ObjPtr<Roulette_UI_Gemto_Cash> alive(popup);
   popup->OnClickSpin();
-  ASSERT_TRUE(driver_.TickUntilWithin([] { return UIManager::Instance()->GetUIBase<Toast>(eUILayer::SYSTEM) != nullptr; }, 10.0));
+  ASSERT_TRUE(driver_.TickUntilWithin(
+      [] { return UIManager::Instance()->GetUIBase<Toast>(eUILayer::SYSTEM) != nullptr; }, 10.0));
   Toast* toast = UIManager::Instance()->GetUIBase<Toast>(eUILayer::SYSTEM);
   EXPECT_EQ(toast->GetParam<std::string>(Toast::TEXT_KEY), "gemtocash_roulette_popup_limitedtime");
   EXPECT_FLOAT_EQ(toast->GetParam<float>(Toast::DELAY), 1.5f);
@@ -424,14 +454,16 @@ TEST_F(RouletteTest, PlayedAgainstTheServerASpinCollectsAtOnceAndAnExpiredEventC
   ASSERT_TRUE(driver_.TickUntilWithin([] { return !UIKit::Manager_Indicator::IsShown(); }, 10.0));
 
   std::vector<std::string> calls;
-  for (const auto& request : rpc_.Requests()) calls.push_back(request.method.substr(1) + " " + testing_support::RenderMessagePack(request.body));
-  EXPECT_EQ(calls, (std::vector<std::string>{std::string(kSpin) + " [3,2]", std::string(kSpin) + " [3,1]"}));
+  for (const auto& request : rpc_.Requests())
+    calls.push_back(request.method.substr(1) + " " +
+                    testing_support::RenderMessagePack(request.body));
+  EXPECT_EQ(calls, (std::vector<std::string>{std::string(kSpin) + " [3,2]",
+                                             std::string(kSpin) + " [3,1]"}));
   EXPECT_EQ(currency.Gem(), 100);
   EXPECT_EQ(collectPort_->shown.size(), 1u);
 }
 
 // --- the ticket roulette ---
-
 
 class TicketRouletteTest : public RouletteTest {
  protected:
@@ -441,38 +473,45 @@ class TicketRouletteTest : public RouletteTest {
   }
   // Machine id costs cost[id - 1] tickets, 8 wedges; failAt answers an error.
   void Machines(std::vector<int> costs, int failAt = 0) {
-    rpc_.Handle(std::string("/") + kMachine, [costs, failAt](const testing_support::RpcRequest& request) {
-      const int id = std::stoi(testing_support::RenderMessagePack(request.body));
-      S::Roulette_Res_Minigame_Component machine;
-      machine.ticket = costs.at(static_cast<std::size_t>(id - 1));
-      machine.components = Wedges(8);
-      if (id == failAt) machine.errorCode = S::ErrorCode::INVALID_PARAM;
-      return testing_support::RpcReply{0, "", eng::MessagePackSerializer::Serialize(machine)};
-    });
+    rpc_.Handle(
+        std::string("/") + kMachine, [costs, failAt](const testing_support::RpcRequest& request) {
+          const int id = std::stoi(testing_support::RenderMessagePack(request.body));
+          S::Roulette_Res_Minigame_Component machine;
+          machine.ticket = costs.at(static_cast<std::size_t>(id - 1));
+          machine.components = Wedges(8);
+          if (id == failAt) machine.errorCode = S::ErrorCode::INVALID_PARAM;
+          return testing_support::RpcReply{0, "", eng::MessagePackSerializer::Serialize(machine)};
+        });
   }
-  Game_UI_Roulette* Popup() { return UIManager::Instance()->GetUIBase<Game_UI_Roulette>(eUILayer::BASE); }
+  Game_UI_Roulette* Popup() {
+    return UIManager::Instance()->GetUIBase<Game_UI_Roulette>(eUILayer::BASE);
+  }
   Game_UI_Roulette* OpenRoulette() {
     Game_UI_Roulette::Open();
-    EXPECT_TRUE(driver_.TickUntilWithin([this] { return Popup() && !UIKit::Manager_Indicator::IsShown(); }, 20.0));
+    EXPECT_TRUE(driver_.TickUntilWithin(
+        [this] { return Popup() && !UIKit::Manager_Indicator::IsShown(); }, 20.0));
     return Popup();
   }
   std::vector<std::string> Calls() const {
     std::vector<std::string> calls;
-    for (const auto& r : rpc_.Requests()) calls.push_back(r.method.substr(1) + " " + testing_support::RenderMessagePack(r.body));
+    for (const auto& r : rpc_.Requests())
+      calls.push_back(r.method.substr(1) + " " + testing_support::RenderMessagePack(r.body));
     return calls;
   }
   static void AdsUsed(Local::MiniGame game, int count) {
     Data::Manager_Client_Info::Instance().Info_User_Local().SetMiniGameWatchAdCount(game, count);
   }
-
 };
 
 TEST_F(TicketRouletteTest, TheMachinesAreAskedForInOrderAndAFailureStopsTheOpening) {
   Machines({1, 2, 3}, 2);
   Game_UI_Roulette::Open();
-  ASSERT_TRUE(driver_.TickUntilWithin([this] { return Received(kMachine).size() == 2 && !UIKit::Manager_Indicator::IsShown(); }, 20.0));
+  ASSERT_TRUE(driver_.TickUntilWithin(
+      [this] { return Received(kMachine).size() == 2 && !UIKit::Manager_Indicator::IsShown(); },
+      20.0));
   driver_.Tick(5);
-  EXPECT_EQ(Calls(), (std::vector<std::string>{std::string(kMachine) + " 1", std::string(kMachine) + " 2"}));
+  EXPECT_EQ(Calls(),
+            (std::vector<std::string>{std::string(kMachine) + " 1", std::string(kMachine) + " 2"}));
   EXPECT_EQ(Popup(), nullptr);
 }
 
@@ -482,7 +521,8 @@ TEST_F(TicketRouletteTest, TheDearestMachineUpToTwoTicketsIsPreselectedAndStands
     int tickets;
     Id selected;
   };
-  for (const Case& c : {Case{{1, 2, 3}, 5, Id::ROULETTE_SILVER}, Case{{3, 5, 8}, 10, Id::ROULETTE_BRONZE}}) {
+  for (const Case& c :
+       {Case{{1, 2, 3}, 5, Id::ROULETTE_SILVER}, Case{{3, 5, 8}, 10, Id::ROULETTE_BRONZE}}) {
     SCOPED_TRACE(c.tickets);
     Machines(c.costs);
     SetCurrency(0, 0, c.tickets);
@@ -512,7 +552,8 @@ TEST_F(TicketRouletteTest, ATabSwitchMovesTheMachinesAlongTheArcAndTheSameTabNot
   driver_.Tick(15);  // ten segments of at least a frame each
   EXPECT_NEAR(gold->GetTransform()->LocalPosition().x, 0, 1e-2f);
   EXPECT_NEAR(gold->GetTransform()->LocalPosition().y, 0, 1e-2f);
-  const eng::Vector3 silver = popup->GetMachine(Id::ROULETTE_SILVER)->GetTransform()->LocalPosition();
+  const eng::Vector3 silver =
+      popup->GetMachine(Id::ROULETTE_SILVER)->GetTransform()->LocalPosition();
   const eng::Vector3 slot = popup->GetMachinePosition(popup->GetMachineRad(-1));
   EXPECT_NEAR(silver.x, slot.x, 1e-2f);
   EXPECT_NEAR(silver.y, slot.y, 1e-2f);
@@ -557,7 +598,8 @@ TEST_F(TicketRouletteTest, PlayedAgainstTheServerTheWonWedgeEndsAtThePointerAndI
     S::Gacha_Res_Minigame_Play play;
     play.minigameId = Id::ROULETTE_SILVER;
     play.idx = 3;
-    play.rewards = rt::NList<S::ItemTypeValue>({S::ItemTypeValue(S::REWARD_TYPE::GEM, rt::Decimal(30))});
+    play.rewards =
+        rt::NList<S::ItemTypeValue>({S::ItemTypeValue(S::REWARD_TYPE::GEM, rt::Decimal(30))});
     play.changedCurrency = rt::New<S::Currency_Info>();
     play.changedCurrency->ticket = 3;
     play.changedCurrency->gem = 30;
@@ -567,21 +609,29 @@ TEST_F(TicketRouletteTest, PlayedAgainstTheServerTheWonWedgeEndsAtThePointerAndI
   ASSERT_EQ(popup->SelectedID(), Id::ROULETTE_SILVER);
   popup->OnClickSpin();
   Claim* claim = nullptr;
-  ASSERT_TRUE(driver_.TickUntilWithin([&] {
-    claim = UIManager::Instance()->GetUIBase<Claim>(eUILayer::BASE);
-    return claim != nullptr;
-  }, 20.0));
+  ASSERT_TRUE(driver_.TickUntilWithin(
+      [&] {
+        claim = UIManager::Instance()->GetUIBase<Claim>(eUILayer::BASE);
+        return claim != nullptr;
+      },
+      20.0));
   Machine_UI_Roulette* silver = popup->GetMachine(Id::ROULETTE_SILVER);
   EXPECT_LT(OffZero(WedgeOnScreen(silver, 2)), 0.01f) << "wedge 2 ends at 0 degrees";
   EXPECT_EQ(claim->Param().miniGameType, MiniGameType::Turntable);
   EXPECT_EQ(claim->Param().MINIGAME_ID, 2);
   EXPECT_FALSE(popup->MissionMenuTop()->CG()->Interactable()) << "the top bar waits for the spin";
   claim->Claim(false);
-  ASSERT_TRUE(driver_.TickUntilWithin([&] { return popup->MissionMenuTop()->CG()->Interactable() && !UIKit::Manager_Indicator::IsShown(); }, 20.0));
+  ASSERT_TRUE(driver_.TickUntilWithin(
+      [&] {
+        return popup->MissionMenuTop()->CG()->Interactable() &&
+               !UIKit::Manager_Indicator::IsShown();
+      },
+      20.0));
   ASSERT_EQ(collects_->collected.size(), 1u);
   EXPECT_EQ(Game_UI_Roulette::LastResults()[Id::ROULETTE_SILVER], 2);
-  EXPECT_EQ(Calls(), (std::vector<std::string>{std::string(kMachine) + " 1", std::string(kMachine) + " 2",
-                                               std::string(kMachine) + " 3", std::string(kGacha) + " [2,false]"}));
+  EXPECT_EQ(Calls(), (std::vector<std::string>{
+                         std::string(kMachine) + " 1", std::string(kMachine) + " 2",
+                         std::string(kMachine) + " 3", std::string(kGacha) + " [2,false]"}));
   const auto& currency = Data::Manager_Client_Info::Instance().Info_User_Currency();
   EXPECT_EQ(currency.Ticket(), 3);
   EXPECT_EQ(currency.Gem(), 30);
@@ -606,7 +656,9 @@ TEST_F(TicketRouletteTest, AnAdvertSpinSendsWatchAdsAndSkipsTheTicketCheck) {
   ASSERT_TRUE(driver_.TickUntilWithin([this] { return !Received(kGacha).empty(); }, 20.0));
   EXPECT_EQ(ads_->rewardedPlacementsRequested, std::vector<int32_t>{21});
   EXPECT_EQ(testing_support::RenderMessagePack(Received(kGacha)[0]), "[1,true]");
-  EXPECT_EQ(Data::Manager_Client_Info::Instance().Info_User_Local().MiniGameWatchAdCount(Local::MiniGame::SilverTurntable), 1);
+  EXPECT_EQ(Data::Manager_Client_Info::Instance().Info_User_Local().MiniGameWatchAdCount(
+                Local::MiniGame::SilverTurntable),
+            1);
 }
 
 // A spin whose prize call fails grants nothing: a refusal shows the box of its code, a lost
@@ -633,7 +685,8 @@ TEST_F(TicketRouletteTest, ASpinWhosePrizeCallFailsShowsItAndGrantsNothing) {
       S::Gacha_Res_Minigame_Play play;
       play.errorCode = code;
       play.idx = 3;
-      play.rewards = rt::NList<S::ItemTypeValue>({S::ItemTypeValue(S::REWARD_TYPE::GEM, rt::Decimal(30))});
+      play.rewards =
+          rt::NList<S::ItemTypeValue>({S::ItemTypeValue(S::REWARD_TYPE::GEM, rt::Decimal(30))});
       play.changedCurrency = rt::New<S::Currency_Info>();
       play.changedCurrency->gem = 37;
       return testing_support::RpcReply{0, "", eng::MessagePackSerializer::Serialize(play)};
@@ -643,7 +696,8 @@ TEST_F(TicketRouletteTest, ASpinWhosePrizeCallFailsShowsItAndGrantsNothing) {
     ASSERT_NE(popup, nullptr);
     popup->OnClickSpin();
     ASSERT_TRUE(driver_.TickUntilWithin([&] { return Received(kGacha).size() > sent; }, 20.0));
-    ASSERT_TRUE(driver_.TickUntilWithin([&] { return popup->MissionMenuTop()->CG()->Interactable(); }, 20.0));
+    ASSERT_TRUE(driver_.TickUntilWithin(
+        [&] { return popup->MissionMenuTop()->CG()->Interactable(); }, 20.0));
     driver_.Tick(5);
     const auto boxes = UIKit::Manager_UI_Popup::OpenBoxes();
     if (c.box) {

@@ -78,10 +78,14 @@ class SliceFruitTest : public MiniGamePopupTest {
       auto* fruit = fruitObject->AddComponent<Orange_UI_Fruit_Slice>();
       fruit->FruitSlice_Item = "fruit-item";
       fruit->_OrangeParent = Area(fruitObject, "OrangeParent", {600, 600});
-      fruit->_itemParent = Area(fruit->_OrangeParent->GetSceneObject(), "Items", {600, 600})->GetSceneObject()->AddComponent<eng::CanvasGroup>();
-      fruit->_KnifeAttachParent =
-          Area(fruit->_OrangeParent->GetSceneObject(), "Knives", {600, 600})->GetSceneObject()->AddComponent<eng::CanvasGroup>();
-      eng::SceneObject* orange = Area(fruit->_OrangeParent->GetSceneObject(), "Orange", {560, 560})->GetSceneObject();
+      fruit->_itemParent = Area(fruit->_OrangeParent->GetSceneObject(), "Items", {600, 600})
+                               ->GetSceneObject()
+                               ->AddComponent<eng::CanvasGroup>();
+      fruit->_KnifeAttachParent = Area(fruit->_OrangeParent->GetSceneObject(), "Knives", {600, 600})
+                                      ->GetSceneObject()
+                                      ->AddComponent<eng::CanvasGroup>();
+      eng::SceneObject* orange =
+          Area(fruit->_OrangeParent->GetSceneObject(), "Orange", {560, 560})->GetSceneObject();
       orange->AddComponent<eng::CircleCollider2D>()->SetRadius(280);
       fruit->_orange = orange;
       popup->_sliceOrange = fruit;
@@ -89,7 +93,8 @@ class SliceFruitTest : public MiniGamePopupTest {
       row->SetAnchoredPosition({0, -900});
       auto* shooter = row->GetSceneObject()->AddComponent<Shooter_UI_Fruit_Slice_Knife>();
       for (int i = 0; i < 3; ++i) {
-        eng::LayoutRect* knifeRect = Area(row->GetSceneObject(), "Knife" + std::to_string(i), {16, 80});
+        eng::LayoutRect* knifeRect =
+            Area(row->GetSceneObject(), "Knife" + std::to_string(i), {16, 80});
         auto* area = knifeRect->GetSceneObject()->AddComponent<eng::BoxCollider2D>();
         area->SetFitToRect(true);
         area->SetIsTrigger(true);
@@ -97,19 +102,25 @@ class SliceFruitTest : public MiniGamePopupTest {
       }
       shooter->Collect();
       popup->_knifeShooter = shooter;
-      popup->_Touch.SetComponent(Area(root, "Touch", {200, 40})->GetSceneObject()->AddComponent<eng::Label>());
-      popup->_ticketText.SetComponent(Area(root, "Cost", {200, 40})->GetSceneObject()->AddComponent<eng::Label>());
-      popup->_gameStartBtn = Area(root, "Start", {200, 80})->GetSceneObject()->AddComponent<eng::Button>();
+      popup->_Touch.SetComponent(
+          Area(root, "Touch", {200, 40})->GetSceneObject()->AddComponent<eng::Label>());
+      popup->_ticketText.SetComponent(
+          Area(root, "Cost", {200, 40})->GetSceneObject()->AddComponent<eng::Label>());
+      popup->_gameStartBtn =
+          Area(root, "Start", {200, 80})->GetSceneObject()->AddComponent<eng::Button>();
       popup->ticketBtn = Area(root, "TicketBtn", {200, 80})->GetSceneObject();
       popup->ticketAdBtn = Area(root, "TicketAdBtn", {200, 80})->GetSceneObject();
       popup->_RewardRoot = Area(root, "Banner", {200, 80})->GetSceneObject();
-      popup->_RewardTextValue.SetComponent(Area(root, "BannerValue", {200, 40})->GetSceneObject()->AddComponent<eng::Label>());
+      popup->_RewardTextValue.SetComponent(
+          Area(root, "BannerValue", {200, 40})->GetSceneObject()->AddComponent<eng::Label>());
       return root;
     });
     Template("g-wave", "Wave_UI_Fruit", [] {
       eng::SceneObject* root = Stretched("Wave_UI_Fruit");
       auto* wave = root->AddComponent<Wave_UI_Fruit>();
-      auto* cover = Area(root, "Cover", {100, 100})->GetSceneObject()->AddComponent<UIKit::PingPongWithDelay>();
+      auto* cover = Area(root, "Cover", {100, 100})
+                        ->GetSceneObject()
+                        ->AddComponent<UIKit::PingPongWithDelay>();
       cover->delayBetweenLoops = 0.2f;
       wave->pingPongWithDelay = cover;
       return root;
@@ -136,9 +147,7 @@ class SliceFruitTest : public MiniGamePopupTest {
     });
     Clear(5);
   }
-  void TearDown() override {
-    MiniGamePopupTest::TearDown();
-  }
+  void TearDown() override { MiniGamePopupTest::TearDown(); }
   void Offer(S::REWARD_TYPE banner) {
     S::Slice_Res_Minigame_Component_Fruit offer;
     offer.ticket = 3;
@@ -146,7 +155,8 @@ class SliceFruitTest : public MiniGamePopupTest {
     for (int idx = 1; idx <= 6; ++idx) {
       S::Component_Fruit_Slice item;
       item.idx = idx;
-      item.rewards = rt::NList<S::ItemTypeValue>({S::ItemTypeValue(S::REWARD_TYPE::GEM, rt::Decimal(idx))});
+      item.rewards =
+          rt::NList<S::ItemTypeValue>({S::ItemTypeValue(S::REWARD_TYPE::GEM, rt::Decimal(idx))});
       items.push_back(item);
     }
     offer.components = rt::NList<S::Component_Fruit_Slice>(items);
@@ -155,16 +165,20 @@ class SliceFruitTest : public MiniGamePopupTest {
   }
   void Clear(int prize) {
     S::Slice_Res_Minigame_Clear_Fruit clear;
-    clear.rewards = rt::NList<S::ItemTypeValue>({S::ItemTypeValue(S::REWARD_TYPE::GEM, rt::Decimal(prize))});
+    clear.rewards =
+        rt::NList<S::ItemTypeValue>({S::ItemTypeValue(S::REWARD_TYPE::GEM, rt::Decimal(prize))});
     clear.changedCurrency = rt::New<S::Currency_Info>();
     clear.changedCurrency->gem = prize;
     clear.changedCurrency->ticket = 0;
     Reply(kClear, clear);
   }
-  Slice_UI_Fruit* Game() { return UIManager::Instance()->GetUIBase<Slice_UI_Fruit>(eUILayer::BASE); }
+  Slice_UI_Fruit* Game() {
+    return UIManager::Instance()->GetUIBase<Slice_UI_Fruit>(eUILayer::BASE);
+  }
   Slice_UI_Fruit* OpenGame() {
     Slice_UI_Fruit::Open();
-    EXPECT_TRUE(driver_.TickUntilWithin([this] { return Game() && !UIKit::Manager_Indicator::IsShown(); }, 20.0));
+    EXPECT_TRUE(driver_.TickUntilWithin(
+        [this] { return Game() && !UIKit::Manager_Indicator::IsShown(); }, 20.0));
     return Game();
   }
   static void Tap() {
@@ -173,7 +187,8 @@ class SliceFruitTest : public MiniGamePopupTest {
   }
   std::vector<std::string> Calls() const {
     std::vector<std::string> calls;
-    for (const auto& r : rpc_.Requests()) calls.push_back(r.method.substr(1) + " " + testing_support::RenderMessagePack(r.body));
+    for (const auto& r : rpc_.Requests())
+      calls.push_back(r.method.substr(1) + " " + testing_support::RenderMessagePack(r.body));
     return calls;
   }
   // Starts a play, throws the three knives as fast as they land, and waits for the end.
@@ -186,21 +201,27 @@ class SliceFruitTest : public MiniGamePopupTest {
     for (int knife = 0; knife < 3; ++knife) {
       Tap();
       ASSERT_TRUE(driver_.TickUntilWithin(
-          [&] { return game->_knifeShooter->Knives()[static_cast<std::size_t>(knife)]->GetTransform()->Parent() ==
-                       game->_sliceOrange->_KnifeAttachParent->GetTransform(); },
+          [&] {
+            return game->_knifeShooter->Knives()[static_cast<std::size_t>(knife)]
+                       ->GetTransform()
+                       ->Parent() == game->_sliceOrange->_KnifeAttachParent->GetTransform();
+          },
           20.0));
     }
     if (claim) {
       Claim* popup = nullptr;
-      ASSERT_TRUE(driver_.TickUntilWithin([&] {
-        popup = UIManager::Instance()->GetUIBase<Claim>(eUILayer::BASE);
-        return popup != nullptr;
-      }, 20.0));
+      ASSERT_TRUE(driver_.TickUntilWithin(
+          [&] {
+            popup = UIManager::Instance()->GetUIBase<Claim>(eUILayer::BASE);
+            return popup != nullptr;
+          },
+          20.0));
       EXPECT_EQ(popup->Param().miniGameType, MiniGameType::CutFruit);
       EXPECT_EQ(popup->Param().playerTicketNumber, 9001);
       popup->Claim(false);
     }
-    ASSERT_TRUE(driver_.TickUntilWithin([&] { return !game->IsGamePlaying() && !UIKit::Manager_Indicator::IsShown(); }, 30.0));
+    ASSERT_TRUE(driver_.TickUntilWithin(
+        [&] { return !game->IsGamePlaying() && !UIKit::Manager_Indicator::IsShown(); }, 30.0));
   }
 };
 
@@ -215,13 +236,15 @@ TEST_F(SliceFruitTest, TheCostShowsTheStartTheLackColourOrTheAdvertAndTheBannerO
   EXPECT_FALSE(game->_gameStartBtn->Interactable());
   EXPECT_EQ(game->_ticketText.GetText().rfind("<color=#FF0000FF>", 0), 0u);
   EXPECT_TRUE(game->ticketAdBtn->ActiveSelf());
-  Data::Manager_Client_Info::Instance().Info_User_Local().SetMiniGameWatchAdCount(Local::MiniGame::CutFruit, 5);
+  Data::Manager_Client_Info::Instance().Info_User_Local().SetMiniGameWatchAdCount(
+      Local::MiniGame::CutFruit, 5);
   game->SetTicket(2);
   EXPECT_FALSE(game->ticketAdBtn->ActiveSelf());
   EXPECT_TRUE(game->ticketBtn->ActiveSelf());
   game->Remove();
   driver_.Tick(2);
-  for (S::REWARD_TYPE type : {S::REWARD_TYPE::REAL_CASH, S::REWARD_TYPE::CASH_RETURN, S::REWARD_TYPE::GEM}) {
+  for (S::REWARD_TYPE type :
+       {S::REWARD_TYPE::REAL_CASH, S::REWARD_TYPE::CASH_RETURN, S::REWARD_TYPE::GEM}) {
     Offer(type);
     game = OpenGame();
     EXPECT_EQ(game->_RewardRoot->ActiveSelf(), type != S::REWARD_TYPE::GEM);
@@ -230,7 +253,8 @@ TEST_F(SliceFruitTest, TheCostShowsTheStartTheLackColourOrTheAdvertAndTheBannerO
   }
 }
 
-TEST_F(SliceFruitTest, PlayedAgainstTheServerTheClearNamesEachKnifesItemAndASecondSeededRunSendsTheSameBytes) {
+TEST_F(SliceFruitTest,
+       PlayedAgainstTheServerTheClearNamesEachKnifesItemAndASecondSeededRunSendsTheSameBytes) {
   std::vector<std::vector<uint8_t>> clears;
   for (int run = 0; run < 2; ++run) {
     SCOPED_TRACE(run);
@@ -281,7 +305,8 @@ TEST_F(SliceFruitTest, APlayWithoutAPrizeCollectsWithoutTheClaimPopupAndTheBackK
     Tap();
     driver_.Tick(30);
   }
-  ASSERT_TRUE(driver_.TickUntilWithin([&] { return !game->IsGamePlaying() && !UIKit::Manager_Indicator::IsShown(); }, 30.0));
+  ASSERT_TRUE(driver_.TickUntilWithin(
+      [&] { return !game->IsGamePlaying() && !UIKit::Manager_Indicator::IsShown(); }, 30.0));
   EXPECT_EQ(UIManager::Instance()->GetUIBase<Claim>(eUILayer::BASE), nullptr);
   EXPECT_EQ(Received(kClear).size(), 1u);
   ASSERT_FALSE(collects_->collected.empty());

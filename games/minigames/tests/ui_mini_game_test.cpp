@@ -90,7 +90,8 @@ class MiniGameBaseTest : public MiniGamePopupTest {
   static std::vector<rt::Decimal> Recommendations() {
     std::vector<rt::Decimal> cash;
     Ev::Manager_Event::Instance()->ForEach([&](const std::shared_ptr<Ev::IEvent>& e) {
-      if (auto sign = std::dynamic_pointer_cast<Ev::Up_Recommend_Sign>(e)) cash.push_back(sign->Cash);
+      if (auto sign = std::dynamic_pointer_cast<Ev::Up_Recommend_Sign>(e))
+        cash.push_back(sign->Cash);
     });
     return cash;
   }
@@ -120,7 +121,8 @@ TEST_F(MiniGameBaseTest, TheGamesMusicPlaysWhileItIsOpenAndAnEmptyCodeLeavesTheM
   EXPECT_EQ(game->PreBgmCode(), "M_LOBBY");
   game->Remove();
   driver_.Tick(2);
-  EXPECT_EQ(UIManager::Instance()->GetUIStackCount(eUILayer::BASE), 0) << "the bar closes with its popup";
+  EXPECT_EQ(UIManager::Instance()->GetUIStackCount(eUILayer::BASE), 0)
+      << "the bar closes with its popup";
   EXPECT_EQ(PlayingMusic(), "M_LOBBY");
 
   Test_Mini_Game* quiet = OpenGame();
@@ -158,7 +160,8 @@ TEST_F(MiniGameBaseTest, ClosingTheBarClosesThePopupAndTheBackKeyClosesBarThenPo
   driver_.Tick(2);
   EXPECT_EQ(game->backCalls, 1);
   EXPECT_EQ(UIManager::Instance()->GetUIStackCount(eUILayer::BASE), 0);
-  EXPECT_EQ(quests->QuestListRefreshes(), 1) << "the lobby's quest list is redrawn once the bar goes";
+  EXPECT_EQ(quests->QuestListRefreshes(), 1)
+      << "the lobby's quest list is redrawn once the bar goes";
 
   game = OpenGame();
   Top_UI_Mission_Menu* bar = game->MissionMenuTop();
@@ -198,7 +201,8 @@ TEST_F(MiniGameBaseTest, TheBarsTicketTextFollowsItsDisplayAndItsButtonsShowThei
   Test_Mini_Game* game = OpenGame();
   Top_UI_Mission_Menu* bar = game->MissionMenuTop();
   bar->_TicketTarget->OnUpdateValueEvent().Invoke(rt::Decimal(2500));
-  const std::string shortTicket = Util::Extension::ToText_Currency(rt::Decimal(2500), S::REWARD_TYPE::TICKET, true, false);
+  const std::string shortTicket =
+      Util::Extension::ToText_Currency(rt::Decimal(2500), S::REWARD_TYPE::TICKET, true, false);
   EXPECT_EQ(bar->_TicketText.GetText(), shortTicket);
   bar->UpdateCurrencyInfo(nullptr);
   EXPECT_EQ(bar->_TicketText.GetText(), shortTicket) << "no record leaves the bar's ticket text";
@@ -215,7 +219,8 @@ TEST_F(MiniGameBaseTest, TheBarsTicketTextFollowsItsDisplayAndItsButtonsShowThei
   EXPECT_EQ(TipText(eUILayer::BASE), "Tickets: 3000");
   bar->OnClicked_Cash();
   driver_.Tick(2);
-  EXPECT_FALSE(bar->WithDrawPanelMask->ActiveSelf()) << "the cash button runs the common cash action";
+  EXPECT_FALSE(bar->WithDrawPanelMask->ActiveSelf())
+      << "the cash button runs the common cash action";
 }
 
 TEST(MiniGameSettingsTest, ASingleSpinCurveIsAlwaysDrawnAndNoneGivesALinearOne) {

@@ -31,7 +31,8 @@ namespace Corvel::GameLogic::Bubble::Data {
 
 BubbleGameData::BubbleGameData() : _Data_Initialize(std::make_shared<Bubble::Data_Initialize>()) {}
 
-BubbleGameData::BubbleGameData(std::shared_ptr<Bubble::Data_Initialize> init) : _Data_Initialize(std::move(init)) {
+BubbleGameData::BubbleGameData(std::shared_ptr<Bubble::Data_Initialize> init)
+    : _Data_Initialize(std::move(init)) {
   if (!_Data_Initialize) _Data_Initialize = std::make_shared<Bubble::Data_Initialize>();
   _Data_Initialize->InitSeed();
   bubbleMap = BubbleMap(_Data_Initialize->bubbleZoneSize, _Data_Initialize->bubbleSize,
@@ -40,7 +41,8 @@ BubbleGameData::BubbleGameData(std::shared_ptr<Bubble::Data_Initialize> init) : 
 }
 
 int64_t BubbleGameData::GameTimeMs() const {
-  return static_cast<int64_t>(_Data_Initialize ? _Data_Initialize->GameTime().TotalMilliseconds() : 0.0);
+  return static_cast<int64_t>(_Data_Initialize ? _Data_Initialize->GameTime().TotalMilliseconds()
+                                               : 0.0);
 }
 
 std::vector<eBubbleType> BubbleGameData::GetBubbleBallType(bool peek) {
@@ -59,13 +61,15 @@ void BubbleGameData::InitShooterCreateBall() {
   shooterBubbleDatas.push_back(CreateBubbleBall(false));
 }
 
-std::vector<Bubble::BubbleMatchData> BubbleGameData::MatchCheck(const BubbleRef& placed, int32_t& points) {
+std::vector<Bubble::BubbleMatchData> BubbleGameData::MatchCheck(const BubbleRef& placed,
+                                                                int32_t& points) {
   std::vector<Bubble::BubbleMatchData> out;
   const BubbleList group = bubbleMap.FindCluster(placed, true, true);
   if (static_cast<int32_t>(group.size()) < MATCH_COUNT) return out;
   for (std::size_t i = 0; i < group.size(); ++i) {
     const int32_t index = static_cast<int32_t>(i);
-    const int32_t point = index < 3 ? BUBBLE_POINT : std::min(BUBBLE_POINT * (index - 1), BUBBLE_MAX_POINT);
+    const int32_t point =
+        index < 3 ? BUBBLE_POINT : std::min(BUBBLE_POINT * (index - 1), BUBBLE_MAX_POINT);
     out.push_back({group[i], point});
     points += point;
   }
@@ -121,7 +125,8 @@ void BubbleGameData::SetAddBonus(Bubble::eGameCheck check, bool isReplay) {
   if (remaining < 1000) return;
   const int64_t s = remaining / 1000;
   const float seconds = static_cast<float>(s);
-  _TimeBonus = static_cast<int32_t>(std::trunc((seconds * TIME_BONUS_FACTOR + static_cast<float>(TIME_BONUS)) * seconds));
+  _TimeBonus = static_cast<int32_t>(
+      std::trunc((seconds * TIME_BONUS_FACTOR + static_cast<float>(TIME_BONUS)) * seconds));
 }
 
 bool BubbleGameData::ShooterBallChange() {
@@ -136,7 +141,8 @@ bool BubbleGameData::ShooterBallChange() {
 }
 
 void BubbleGameData::ChangeBall() {
-  if (shooterBubbleDatas.size() < 2) throw rt::ArgumentOutOfRangeException("The deck holds fewer than two balls.");
+  if (shooterBubbleDatas.size() < 2)
+    throw rt::ArgumentOutOfRangeException("The deck holds fewer than two balls.");
   std::swap(shooterBubbleDatas[0], shooterBubbleDatas[1]);
 }
 
@@ -146,7 +152,8 @@ namespace Corvel::GameLogic {
 
 using Corvel::Shared::QUEST_GAME_ATTAIN;
 
-BubbleMission::BubbleMission(std::shared_ptr<Bubble::Data::BubbleGameData> gameData) : _gameData(std::move(gameData)) {
+BubbleMission::BubbleMission(std::shared_ptr<Bubble::Data::BubbleGameData> gameData)
+    : _gameData(std::move(gameData)) {
   if (_gameData->_Data_Initialize) SetMissionList(_gameData->_Data_Initialize->MissionList);
 }
 
@@ -162,10 +169,12 @@ void BubbleMission::Add(Kind kind, int32_t count) {
   int32_t* tracked = _gameData->missionAttrs.Find(kind);
   if (tracked == nullptr) return;
   *tracked += count;
-  eng::Log::Info("[RozedMission] AttrId : " + rt::ToString(kind) + ", Count : " + std::to_string(*tracked));
+  eng::Log::Info("[RozedMission] AttrId : " + rt::ToString(kind) +
+                 ", Count : " + std::to_string(*tracked));
 }
 
-void BubbleMission::OnMatchBubbles(const Bubble::BubbleRef&, const std::vector<Bubble::BubbleMatchData>& popped) {
+void BubbleMission::OnMatchBubbles(const Bubble::BubbleRef&,
+                                   const std::vector<Bubble::BubbleMatchData>& popped) {
   using Bubble::eBubbleType;
   if (popped.empty()) return;
   std::vector<eBubbleType> colours;
@@ -177,13 +186,26 @@ void BubbleMission::OnMatchBubbles(const Bubble::BubbleRef&, const std::vector<B
   }
   for (eBubbleType t : colours) {
     switch (t) {
-      case eBubbleType::Red: Add(Kind::BUBBLE_REMOVE_RED, 1); break;
-      case eBubbleType::Yellow: Add(Kind::BUBBLE_REMOVE_YELLOW, 1); break;
-      case eBubbleType::Blue: Add(Kind::BUBBLE_REMOVE_BLUE, 1); break;
-      case eBubbleType::Green: Add(Kind::BUBBLE_REMOVE_GREEN, 1); break;
-      case eBubbleType::Purple: Add(Kind::BUBBLE_REMOVE_PURPLE, 1); break;
-      case eBubbleType::Violet: Add(Kind::BUBBLE_REMOVE_VIOLET, 1); break;
-      default: break;
+      case eBubbleType::Red:
+        Add(Kind::BUBBLE_REMOVE_RED, 1);
+        break;
+      case eBubbleType::Yellow:
+        Add(Kind::BUBBLE_REMOVE_YELLOW, 1);
+        break;
+      case eBubbleType::Blue:
+        Add(Kind::BUBBLE_REMOVE_BLUE, 1);
+        break;
+      case eBubbleType::Green:
+        Add(Kind::BUBBLE_REMOVE_GREEN, 1);
+        break;
+      case eBubbleType::Purple:
+        Add(Kind::BUBBLE_REMOVE_PURPLE, 1);
+        break;
+      case eBubbleType::Violet:
+        Add(Kind::BUBBLE_REMOVE_VIOLET, 1);
+        break;
+      default:
+        break;
     }
   }
 }
@@ -191,7 +213,8 @@ void BubbleMission::OnMatchBubbles(const Bubble::BubbleRef&, const std::vector<B
 Bubble::MissionCounts BubbleMission::GetMissionAttrs() const {
   Bubble::MissionCounts copy;
   for (const auto& [kind, count] : _gameData->missionAttrs) {
-    eng::Log::Info("[RozedMission] MissionAttr " + rt::ToString(kind) + " : " + std::to_string(count));
+    eng::Log::Info("[RozedMission] MissionAttr " + rt::ToString(kind) + " : " +
+                   std::to_string(count));
     copy.Add(kind, count);
   }
   return copy;
@@ -203,8 +226,9 @@ namespace Corvel::GameLogic::Bubble {
 
 using Data::BubbleGameData;
 
-BubbleGame::BubbleGame(std::shared_ptr<IGameEventListener> listener, std::shared_ptr<Data::BubbleGameData> gameData,
-                       bool isContinue, bool isReplay, bool isTutorial)
+BubbleGame::BubbleGame(std::shared_ptr<IGameEventListener> listener,
+                       std::shared_ptr<Data::BubbleGameData> gameData, bool isContinue,
+                       bool isReplay, bool isTutorial)
     : _bubbleGameData(gameData ? std::move(gameData) : std::make_shared<Data::BubbleGameData>()),
       _GameEventListener(std::move(listener)),
       _IsContinue(isContinue),
@@ -214,7 +238,9 @@ BubbleGame::BubbleGame(std::shared_ptr<IGameEventListener> listener, std::shared
   Start();
 }
 
-BubbleGame::~BubbleGame() { replayCancel_.Cancel(); }
+BubbleGame::~BubbleGame() {
+  replayCancel_.Cancel();
+}
 
 std::vector<eBubbleType> BubbleGame::DrawColors() {
   std::mt19937 clock(static_cast<uint32_t>(std::random_device{}()));
@@ -242,7 +268,8 @@ void BubbleGame::Start() {
       recorded = colours;
     }
     data.bubbleMap.InitColors(colours);
-    for (int32_t i = 0; i < BubbleGameData::GAME_START_LINE; ++i) data.bubbleMap.LineGenerator(&colours, _IsTutorial);
+    for (int32_t i = 0; i < BubbleGameData::GAME_START_LINE; ++i)
+      data.bubbleMap.LineGenerator(&colours, _IsTutorial);
     data.InitShooterCreateBall();
   }
   auto init = std::make_shared<InitBubbleEvent>();
@@ -358,7 +385,9 @@ void BubbleGame::DragBegin(const BubbleShootDragBeginLog& log) {
   Queue(e);
 }
 
-BubbleList BubbleGame::LineGenerate() { return _bubbleGameData->bubbleMap.LineGenerator(nullptr, false); }
+BubbleList BubbleGame::LineGenerate() {
+  return _bubbleGameData->bubbleMap.LineGenerator(nullptr, false);
+}
 
 rt::TimeSpan BubbleGame::GetRemainTime() const {
   const int64_t ms = _bubbleGameData->GameTimeMs() - _bubbleGameData->_timePassedMs;
@@ -378,7 +407,8 @@ void BubbleGame::OnGameCheck() {
   end.BubbleScore = data._Score;
   end.ClearBonus = data._ClearBonus;
   end.TimeBonus = data._TimeBonus;
-  if (const std::shared_ptr<IGameEventListener> listener = _GameEventListener) listener->OnEvent(end);
+  if (const std::shared_ptr<IGameEventListener> listener = _GameEventListener)
+    listener->OnEvent(end);
 }
 
 void BubbleGame::OnTimeOutCheck() {
@@ -390,7 +420,8 @@ void BubbleGame::OnTimeOutCheck() {
   end.BubbleScore = data._Score;
   end.ClearBonus = data._ClearBonus;
   end.TimeBonus = data._TimeBonus;
-  if (const std::shared_ptr<IGameEventListener> listener = _GameEventListener) listener->OnEvent(end);
+  if (const std::shared_ptr<IGameEventListener> listener = _GameEventListener)
+    listener->OnEvent(end);
 }
 
 void BubbleGame::ApplyReplayed(const std::shared_ptr<Base_Game_Log>& log) {
@@ -409,7 +440,8 @@ void BubbleGame::ApplyReplayed(const std::shared_ptr<Base_Game_Log>& log) {
 eng::task::Task<void> BubbleGame::ReplayGameLog(eng::task::CancellationToken token) {
   // The routine watches this game's liveness and its own cancel: a game destroyed while the
   // routine waits is never touched again.
-  replayCancel_ = eng::task::CancellationTokenSource::CreateLinkedTokenSource(token, eng::task::CancellationToken::None());
+  replayCancel_ = eng::task::CancellationTokenSource::CreateLinkedTokenSource(
+      token, eng::task::CancellationToken::None());
   return RunReplay(life_.Watch(), this, replayCancel_.Token());
 }
 
@@ -444,8 +476,8 @@ std::vector<uint8_t> EncodeSaveLocal(const BubbleSave_Game_Data_Local& data) {
 }
 
 BubbleSave_Game_Data_Local DecodeSaveLocal(std::span<const uint8_t> bytes) {
-  return eng::MessagePackSerializer::Deserialize<BubbleSave_Game_Data_Local>(bytes,
-                                                                             eng::MessagePackSerializerOptions::Default());
+  return eng::MessagePackSerializer::Deserialize<BubbleSave_Game_Data_Local>(
+      bytes, eng::MessagePackSerializerOptions::Default());
 }
 
 }  // namespace Corvel::GameLogic::Bubble

@@ -110,7 +110,8 @@ class BubbleMission {
   void SetMissionAttr(Kind kind);
   void Add(Kind kind, int32_t count);
   // One count per distinct colour of the popped bubbles.
-  void OnMatchBubbles(const Bubble::BubbleRef& shot, const std::vector<Bubble::BubbleMatchData>& popped);
+  void OnMatchBubbles(const Bubble::BubbleRef& shot,
+                      const std::vector<Bubble::BubbleMatchData>& popped);
   void OnGameWin() { Add(Kind::BOARD_CLEAR, 1); }
   Bubble::MissionCounts GetMissionAttrs() const;
 
@@ -124,8 +125,9 @@ namespace Corvel::GameLogic::Bubble {
 
 class BubbleGame {
  public:
-  BubbleGame(std::shared_ptr<IGameEventListener> listener, std::shared_ptr<Data::BubbleGameData> gameData,
-             bool isContinue, bool isReplay, bool isTutorial);
+  BubbleGame(std::shared_ptr<IGameEventListener> listener,
+             std::shared_ptr<Data::BubbleGameData> gameData, bool isContinue, bool isReplay,
+             bool isTutorial);
   // Cancels a running replay routine.
   ~BubbleGame();
   BubbleGame(const BubbleGame&) = delete;

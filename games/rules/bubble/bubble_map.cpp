@@ -16,10 +16,14 @@ namespace {
 constexpr int32_t W = BubbleConstants::WIDTH;
 constexpr int32_t H = BubbleConstants::HEIGHT;
 
-const std::array<Position, 6> kEvenOffsets{Position{0, -1}, {1, -1}, {-1, 0}, {1, 0}, {0, 1}, {1, 1}};
-const std::array<Position, 6> kOddOffsets{Position{-1, -1}, {0, -1}, {-1, 0}, {1, 0}, {-1, 1}, {0, 1}};
+const std::array<Position, 6> kEvenOffsets{Position{0, -1}, {1, -1}, {-1, 0},
+                                           {1, 0},          {0, 1},  {1, 1}};
+const std::array<Position, 6> kOddOffsets{Position{-1, -1}, {0, -1}, {-1, 0},
+                                          {1, 0},           {-1, 1}, {0, 1}};
 
-int32_t Clamp(int32_t v, int32_t lo, int32_t hi) { return std::min(std::max(v, lo), hi); }
+int32_t Clamp(int32_t v, int32_t lo, int32_t hi) {
+  return std::min(std::max(v, lo), hi);
+}
 
 std::vector<std::vector<BubbleRef>> EmptyGrid() {
   return std::vector<std::vector<BubbleRef>>(W, std::vector<BubbleRef>(H));
@@ -49,7 +53,10 @@ Pack_Random_Generator_Message PackState::Restore() const {
 BubbleMap::BubbleMap() : _bubbles(EmptyGrid()) {}
 
 BubbleMap::BubbleMap(eng::Vector2 zoneSize, float radius, const std::vector<int32_t>& mapSeeds)
-    : _BubbleRadius(radius), _bubbleZoneSize(zoneSize), _bubbles(EmptyGrid()), _bubbleRandom(mapSeeds) {}
+    : _BubbleRadius(radius),
+      _bubbleZoneSize(zoneSize),
+      _bubbles(EmptyGrid()),
+      _bubbleRandom(mapSeeds) {}
 
 BubbleRef BubbleMap::At(const Position& pos) const {
   if (!pos.InBoard()) return nullptr;
@@ -145,7 +152,8 @@ BubbleList BubbleMap::FindFloatingClusters() {
       const BubbleRef& b = _bubbles[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)];
       if (!b || b->Process) continue;
       const BubbleList piece = FindCluster(b, false, false);
-      const bool hangs = std::any_of(piece.begin(), piece.end(), [](const BubbleRef& m) { return m->pos.Y == 0; });
+      const bool hangs =
+          std::any_of(piece.begin(), piece.end(), [](const BubbleRef& m) { return m->pos.Y == 0; });
       if (hangs) continue;
       for (const BubbleRef& m : piece) {
         if (std::find(result.begin(), result.end(), m) == result.end()) result.push_back(m);
@@ -176,12 +184,14 @@ void BubbleMap::SetCurrentExistTypes() {
   }
   if (_currentExistTypes.size() <= 1) return;
   _lastBubble = _currentExistTypes.front();
-  std::erase_if(_currentExistTypes,
-                [&](eBubbleType t) { return std::find(seen.begin(), seen.end(), t) == seen.end(); });
+  std::erase_if(_currentExistTypes, [&](eBubbleType t) {
+    return std::find(seen.begin(), seen.end(), t) == seen.end();
+  });
 }
 
-std::vector<eBubbleType> GetRandomBubbleTypes(Pack_Random_Generator_Message& random, BubbleMap& map, bool dual,
-                                              std::vector<eBubbleType>* colors, bool peek) {
+std::vector<eBubbleType> GetRandomBubbleTypes(Pack_Random_Generator_Message& random, BubbleMap& map,
+                                              bool dual, std::vector<eBubbleType>* colors,
+                                              bool peek) {
   std::vector<eBubbleType>& list = colors ? *colors : map.GetExistColors();
   if (list.empty()) list.push_back(map.LastBubble());
   if (list.size() == 1) {
@@ -191,7 +201,8 @@ std::vector<eBubbleType> GetRandomBubbleTypes(Pack_Random_Generator_Message& ran
   const int32_t n = static_cast<int32_t>(list.size());
   const int32_t v = peek ? random.CurrentRandom() : random.Next();
   using Pack = Pack_Random_Generator_Message;
-  if (dual && Pack::MinMaxSampling(v, 0, BubbleConstants::DUAL_MAX_PERCENT) <= BubbleConstants::DUAL_THRESHOLD) {
+  if (dual && Pack::MinMaxSampling(v, 0, BubbleConstants::DUAL_MAX_PERCENT) <=
+                  BubbleConstants::DUAL_THRESHOLD) {
     const int32_t f = Pack::MinMaxSampling(v, 0, n * n);
     const int32_t i = Clamp(f % n, 0, n - 1);
     const int32_t j = Clamp(f / n, 0, n - 1);
@@ -205,7 +216,8 @@ std::vector<eBubbleType> GetRandomBubbleTypes(Pack_Random_Generator_Message& ran
 BubbleList BubbleMap::LineGenerator(std::vector<eBubbleType>* colors, bool tutorial) {
   for (int32_t y = H - 1; y >= 1; --y) {
     for (int32_t x = 0; x < W; ++x) {
-      BubbleRef moved = std::move(_bubbles[static_cast<std::size_t>(x)][static_cast<std::size_t>(y - 1)]);
+      BubbleRef moved =
+          std::move(_bubbles[static_cast<std::size_t>(x)][static_cast<std::size_t>(y - 1)]);
       _bubbles[static_cast<std::size_t>(x)][static_cast<std::size_t>(y - 1)] = nullptr;
       if (moved) moved->pos.Y += 1;
       _bubbles[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)] = std::move(moved);
@@ -250,7 +262,8 @@ std::vector<uint8_t> EncodeMap(const BubbleMap& map) {
 }
 
 BubbleMap DecodeMap(std::span<const uint8_t> bytes) {
-  return eng::MessagePackSerializer::Deserialize<BubbleMap>(bytes, eng::MessagePackSerializerOptions::Default());
+  return eng::MessagePackSerializer::Deserialize<BubbleMap>(
+      bytes, eng::MessagePackSerializerOptions::Default());
 }
 
 }  // namespace Corvel::GameLogic::Bubble::Data

@@ -159,8 +159,9 @@ class BubbleMap {
 
 // The colours of a new bubble: one colour, or two for a dual one. `colors` nullptr takes the
 // map's colours in play; an empty list regains the map's last first colour.
-std::vector<eBubbleType> GetRandomBubbleTypes(Pack_Random_Generator_Message& random, BubbleMap& map, bool dual,
-                                              std::vector<eBubbleType>* colors, bool peek);
+std::vector<eBubbleType> GetRandomBubbleTypes(Pack_Random_Generator_Message& random, BubbleMap& map,
+                                              bool dual, std::vector<eBubbleType>* colors,
+                                              bool peek);
 
 struct BubbleCollisionData {
   eng::Vector2 collisionDir;

@@ -11,26 +11,36 @@
 
 namespace Corvel::GameLogic::Bubble {
 
-void BubbleShootLog::Action(BubbleGame& game) { game.Shoot(*this); }
+void BubbleShootLog::Action(BubbleGame& game) {
+  game.Shoot(*this);
+}
 
 bool BubbleShootLog::CanApply(const BubbleGame& game) const {
   const auto& data = *game.bubbleGameData();
-  return !data.shooterBubbleDatas.empty() && result.InBoard() && data.bubbleMap.At(result) == nullptr;
+  return !data.shooterBubbleDatas.empty() && result.InBoard() &&
+         data.bubbleMap.At(result) == nullptr;
 }
 
-void BubbleChangeLog::Action(BubbleGame& game) { game.ChangeBall(); }
+void BubbleChangeLog::Action(BubbleGame& game) {
+  game.ChangeBall();
+}
 
 bool BubbleChangeLog::CanApply(const BubbleGame& game) const {
   return game.bubbleGameData()->shooterBubbleDatas.size() >= 2;
 }
 
-void BubbleShootDragBeginLog::Action(BubbleGame& game) { game.DragBegin(*this); }
+void BubbleShootDragBeginLog::Action(BubbleGame& game) {
+  game.DragBegin(*this);
+}
 
-void BubbleGameExitLog::Action(BubbleGame& game) { game.OnExitGame(); }
+void BubbleGameExitLog::Action(BubbleGame& game) {
+  game.OnExitGame();
+}
 
 rt::TimeSpan Data_Initialize::GameTime() const {
   rt::TimeSpan span;
-  if (gameTimeStr.IsNull() || !rt::TimeSpan::TryParse(gameTimeStr.Value(), span)) return rt::TimeSpan::Zero();
+  if (gameTimeStr.IsNull() || !rt::TimeSpan::TryParse(gameTimeStr.Value(), span))
+    return rt::TimeSpan::Zero();
   return span;
 }
 
@@ -38,7 +48,8 @@ const std::vector<int32_t>& Data_Initialize::GetRandomValues() {
   if (RandomValues.empty()) {
     Generator_Random generator(1000);
     RandomValues.reserve(1000);
-    for (int32_t i = 0; i < 1000; ++i) RandomValues.push_back(generator.GetRandom(0, std::numeric_limits<int32_t>::max()));
+    for (int32_t i = 0; i < 1000; ++i)
+      RandomValues.push_back(generator.GetRandom(0, std::numeric_limits<int32_t>::max()));
   }
   return RandomValues;
 }
@@ -55,13 +66,15 @@ std::vector<int32_t> Data_Initialize::GetRandomSeed(std::deque<int32_t>& queue, 
 void Data_Initialize::InitSeed() {
   const std::vector<int32_t>& values = GetRandomValues();
   std::deque<int32_t> queue(values.begin(), values.end());
-  const int32_t mapCount = mapSeedCount != 0 ? mapSeedCount : static_cast<int32_t>(queue.size() / 2);
+  const int32_t mapCount =
+      mapSeedCount != 0 ? mapSeedCount : static_cast<int32_t>(queue.size() / 2);
   bubbleMapRandomSeed = GetRandomSeed(queue, mapCount);
   const int32_t ballCount = ballSeedCount != 0 ? ballSeedCount : static_cast<int32_t>(queue.size());
   bubbleBallRandomSeed = GetRandomSeed(queue, ballCount);
   // A side without values would draw from nothing (a single value leaves the map none).
   if (bubbleMapRandomSeed.empty() || bubbleBallRandomSeed.empty()) {
-    throw rt::ArgumentException("The start record's values leave the map or the balls without values.");
+    throw rt::ArgumentException(
+        "The start record's values leave the map or the balls without values.");
   }
 }
 
@@ -79,7 +92,8 @@ std::vector<uint8_t> EncodeStartRecord(const Data_Initialize& data) {
 }
 
 Data_Initialize DecodeStartRecord(std::span<const uint8_t> bytes) {
-  return eng::MessagePackSerializer::Deserialize<Data_Initialize>(bytes, eng::MessagePackSerializerOptions::Default());
+  return eng::MessagePackSerializer::Deserialize<Data_Initialize>(
+      bytes, eng::MessagePackSerializerOptions::Default());
 }
 
 std::vector<uint8_t> EncodeGameData(const GameData& data) {
@@ -87,7 +101,8 @@ std::vector<uint8_t> EncodeGameData(const GameData& data) {
 }
 
 GameData DecodeGameData(std::span<const uint8_t> bytes) {
-  return eng::MessagePackSerializer::Deserialize<GameData>(bytes, eng::MessagePackSerializerOptions::Default());
+  return eng::MessagePackSerializer::Deserialize<GameData>(
+      bytes, eng::MessagePackSerializerOptions::Default());
 }
 
 }  // namespace Corvel::GameLogic::Bubble

@@ -28,8 +28,8 @@ class Callback_Game_Event : public ICallback_Game_Event {
       : _verifier(std::move(verifier)), _onEvent(MakeAction(std::move(onEvent))) {}
   // Valid while the shared owner lives; an empty owner is never valid.
   template <class Owner>
-    requires(!std::is_base_of_v<IVerifier, Owner>)
-  Callback_Game_Event(const std::shared_ptr<Owner>& owner, Action onEvent)
+  requires(!std::is_base_of_v<IVerifier, Owner>)
+      Callback_Game_Event(const std::shared_ptr<Owner>& owner, Action onEvent)
       : _verifier(std::make_shared<Verifier>(std::weak_ptr<const void>(owner))),
         _onEvent(MakeAction(std::move(onEvent))) {}
   // Valid while the owner holding this token lives.

@@ -17,8 +17,9 @@ namespace Corvel::GameLogic::Common {
 
 // Outcomes of checking a finished game's data.
 RT_ENUM(ResultStatus, int32_t,
-        (Pass, 0)(GameOptionIsNull, 1)(DataIsNull, 2)(DeseailizeFail, 3)(CheckRandomFail, 4)
-        (CheckGameOptionFail, 5)(CheckInitialDataFail, 6)(CheckScoreFail, 7)(AbnormalLogCount, 8))
+        (Pass, 0)(GameOptionIsNull, 1)(DataIsNull, 2)(DeseailizeFail, 3)(CheckRandomFail, 4)(
+            CheckGameOptionFail, 5)(CheckInitialDataFail, 6)(CheckScoreFail, 7)(AbnormalLogCount,
+                                                                                8))
 
 class ICorvelModule {
  public:
@@ -34,7 +35,8 @@ class Base_P_2_E_Module : public ICorvelModule {
   // Absent maps are nullptr: both absent is true, one absent false; otherwise the same count
   // and every key of l in r with an equal value.
   template <class K, class V, class C>
-  static bool CompareDictionary(const rt::Dictionary<K, V, C>* l, const rt::Dictionary<K, V, C>* r) {
+  static bool CompareDictionary(const rt::Dictionary<K, V, C>* l,
+                                const rt::Dictionary<K, V, C>* r) {
     if (l == nullptr && r == nullptr) return true;
     if (l == nullptr || r == nullptr) return false;
     if (l->Count() != r->Count()) return false;
@@ -49,7 +51,8 @@ class Base_P_2_E_Module : public ICorvelModule {
   template <class T>
   static std::optional<T> Deserialize(std::span<const uint8_t> bytes) {
     try {
-      return eng::MessagePackSerializer::Deserialize<T>(bytes, eng::MessagePackSerializerOptions::Default());
+      return eng::MessagePackSerializer::Deserialize<T>(
+          bytes, eng::MessagePackSerializerOptions::Default());
     } catch (const std::exception&) {
       return std::nullopt;
     }

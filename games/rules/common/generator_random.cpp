@@ -6,7 +6,8 @@ namespace Corvel::GameLogic {
 
 int32_t Generator_Random::GetRandom(int32_t includeMin, int32_t excludeMax) {
   if (includeMin > excludeMax) {
-    throw rt::ArgumentOutOfRangeException("'minValue' cannot be greater than maxValue. (Parameter 'minValue')");
+    throw rt::ArgumentOutOfRangeException(
+        "'minValue' cannot be greater than maxValue. (Parameter 'minValue')");
   }
   if (includeMin == excludeMax) return includeMin;
   std::uniform_int_distribution<int64_t> range(includeMin, static_cast<int64_t>(excludeMax) - 1);

@@ -25,7 +25,9 @@ class Handler : public IHandler<IGameEvent>, public std::enable_shared_from_this
  public:
   using Callback = Callback_Game_Event<T>;
 
-  void AddCallback(std::shared_ptr<Callback> callback) { callbackList.push_back(std::move(callback)); }
+  void AddCallback(std::shared_ptr<Callback> callback) {
+    callbackList.push_back(std::move(callback));
+  }
   const std::vector<std::shared_ptr<Callback>>& Callbacks() const { return callbackList; }
 
   void Handle(const IGameEvent& gameEvent) override {

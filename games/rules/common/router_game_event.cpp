@@ -10,7 +10,8 @@ void Router_Game_Event::LogDuplicate(const std::string& typeName) {
 }
 
 void Router_Game_Event::ThrowMissing(const std::string& typeName) {
-  throw rt::KeyNotFoundException("The given key '" + typeName + "' was not present in the dictionary.");
+  throw rt::KeyNotFoundException("The given key '" + typeName +
+                                 "' was not present in the dictionary.");
 }
 
 }  // namespace Corvel::GameLogic

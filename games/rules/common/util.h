@@ -40,7 +40,8 @@ class Util {
   static void CheckIndex(std::size_t size, int32_t index) {
     if (index < 0 || static_cast<std::size_t>(index) >= size) {
       throw rt::ArgumentOutOfRangeException(
-          "Index was out of range. Must be non-negative and less than the size of the collection. (Parameter 'index')");
+          "Index was out of range. Must be non-negative and less than the size of the collection. "
+          "(Parameter 'index')");
     }
   }
 };

@@ -14,8 +14,9 @@ namespace Corvel::GameLogic {
 using Corvel::Shared::INVENTORY;
 using Yacht::Constant;
 
-YachtGame::YachtGame(std::shared_ptr<IGameEventListener> listener, std::shared_ptr<Yacht::Data_Initialize> initData,
-                     bool isReplay, std::shared_ptr<Yacht::GameData> gameData, bool forSave, bool isTutorial)
+YachtGame::YachtGame(std::shared_ptr<IGameEventListener> listener,
+                     std::shared_ptr<Yacht::Data_Initialize> initData, bool isReplay,
+                     std::shared_ptr<Yacht::GameData> gameData, bool forSave, bool isTutorial)
     : GameCache(std::make_shared<Yacht::GameCache>()) {
   if (!initData) initData = std::make_shared<Yacht::Data_Initialize>();
   BotSeed = initData->GetRandomSeeds();
@@ -67,7 +68,9 @@ void YachtGame::Update(int32_t t) {
   }
 }
 
-void YachtGame::Proceed(GameLog& log) { ProceedLog(*this, log, GameTimeMs); }
+void YachtGame::Proceed(GameLog& log) {
+  ProceedLog(*this, log, GameTimeMs);
+}
 
 void YachtGame::ProcReGame() {
   std::optional<Yacht::AvatarMap> avatar = GameCache->AvatarInfo;
@@ -96,7 +99,8 @@ void YachtGame::ContinueGame() {
   IsGameOver = GameCache->IsGameOver;
   ReGameTims = GameCache->ReGameTimes;
   GameEndReson = GameCache->GameEndReson;
-  ScoreInfo = GameCache->ScoreInfo ? GameCache->ScoreInfo : std::make_shared<Yacht::YachtGameScore>();
+  ScoreInfo =
+      GameCache->ScoreInfo ? GameCache->ScoreInfo : std::make_shared<Yacht::YachtGameScore>();
   EndGameIfNeed();
   OnEvent(std::make_shared<Yacht::ContinueGame>());
 }
@@ -116,11 +120,20 @@ void YachtGame::EndGameIfNeed() {
     OnEvent(std::move(gameOver));
   };
   switch (GameEndReson) {
-    case GameEndType::Won: OnEvent(std::make_shared<Yacht::WonGame>()); break;
-    case GameEndType::Skip: over(true, false); break;
-    case GameEndType::Exit: over(false, true); break;
-    case GameEndType::TimeOver: over(false, false); break;
-    default: break;
+    case GameEndType::Won:
+      OnEvent(std::make_shared<Yacht::WonGame>());
+      break;
+    case GameEndType::Skip:
+      over(true, false);
+      break;
+    case GameEndType::Exit:
+      over(false, true);
+      break;
+    case GameEndType::TimeOver:
+      over(false, false);
+      break;
+    default:
+      break;
   }
 }
 
@@ -174,13 +187,16 @@ void YachtGame::UpdateTimeBonus() {
   UpdateCache(*this);
 }
 
-void YachtGame::OnBonus() { YachtMission->OnGameBonus(); }
+void YachtGame::OnBonus() {
+  YachtMission->OnGameBonus();
+}
 
 void YachtGame::OnScoreToSave(int32_t score, std::string_view slotTypeName) {
   YachtMission->OnScoreToSave(score, slotTypeName);
 }
 
-void YachtGame::OnRollDice(const std::vector<Yacht::YachtRollInfo>&, const std::vector<Yacht::YachtRollInfo>& after) {
+void YachtGame::OnRollDice(const std::vector<Yacht::YachtRollInfo>&,
+                           const std::vector<Yacht::YachtRollInfo>& after) {
   std::map<int32_t, int32_t> shown;
   std::map<int32_t, int32_t> held;
   for (const auto& die : after) {

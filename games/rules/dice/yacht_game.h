@@ -25,8 +25,9 @@ class YachtGame {
   // A saved game data that is a save to continue (not in a replay) restores the match;
   // otherwise a new match takes the profile's avatar items. forSave builds the match only to
   // produce save data: no listener is kept and no event raised.
-  YachtGame(std::shared_ptr<IGameEventListener> listener, std::shared_ptr<Yacht::Data_Initialize> initData,
-            bool isReplay, std::shared_ptr<Yacht::GameData> gameData, bool forSave, bool isTutorial);
+  YachtGame(std::shared_ptr<IGameEventListener> listener,
+            std::shared_ptr<Yacht::Data_Initialize> initData, bool isReplay,
+            std::shared_ptr<Yacht::GameData> gameData, bool forSave, bool isTutorial);
   YachtGame(const YachtGame&) = delete;
   YachtGame& operator=(const YachtGame&) = delete;
 
@@ -34,21 +35,27 @@ class YachtGame {
   // the clock, the cache, then the queued events. The listener may destroy this game.
   void Update(int32_t t);
 
-  void OnEvent(std::shared_ptr<IGameEvent> gameEvent) { GameEventQueue.push_back(std::move(gameEvent)); }
+  void OnEvent(std::shared_ptr<IGameEvent> gameEvent) {
+    GameEventQueue.push_back(std::move(gameEvent));
+  }
   void AddGameLog(std::shared_ptr<GameLog> log) { GameLogList.push_back(std::move(log)); }
   void AddGameLog(const std::vector<std::shared_ptr<GameLog>>& logs);
 
   const std::vector<std::shared_ptr<GameLog>>& GetLogs() const { return GameLogList; }
   const std::shared_ptr<Yacht::Data_Initialize>& GetInitData() const { return Data_Initialize; }
   const std::shared_ptr<Yacht::GameCache>& GetGameCache() const { return GameCache; }
-  const std::shared_ptr<IGameEventListener>& GetGameEventListener() const { return GameEventListener; }
+  const std::shared_ptr<IGameEventListener>& GetGameEventListener() const {
+    return GameEventListener;
+  }
   Yacht::YachtMission& GetYachtMission() { return *YachtMission; }
   const Yacht::YachtMission& GetYachtMission() const { return *YachtMission; }
 
   void Proceed(GameLog& log);
   void UpdateCache(const YachtGame& game) { GameCache->Assign(game); }
 
-  bool IsEnd() const { return IsGameWon || IsGameOver || IsRoomExpired || GameTimeMs > LimitTimeMs; }
+  bool IsEnd() const {
+    return IsGameWon || IsGameOver || IsRoomExpired || GameTimeMs > LimitTimeMs;
+  }
   bool IsTimeOut() const { return GameTimeMs > LimitTimeMs; }
 
   // Playing the match again: a fresh clock, log, cache (keeping the avatar map) and missions,
@@ -68,7 +75,8 @@ class YachtGame {
   void OnBonus();
   void OnScoreToSave(int32_t score, std::string_view slotTypeName);
   // Four or more dice of a value, at most three of them held, count four-of-a-kind of it.
-  void OnRollDice(const std::vector<Yacht::YachtRollInfo>& before, const std::vector<Yacht::YachtRollInfo>& after);
+  void OnRollDice(const std::vector<Yacht::YachtRollInfo>& before,
+                  const std::vector<Yacht::YachtRollInfo>& after);
   void Log(std::string_view) {}
 
   bool IsGameWon = false;

@@ -20,7 +20,9 @@ std::string Upper(std::string_view text) {
 
 }  // namespace
 
-YachtMission::YachtMission(const rt::NList<QUEST_GAME_ATTAIN>& missionList) { SetMissionList(missionList); }
+YachtMission::YachtMission(const rt::NList<QUEST_GAME_ATTAIN>& missionList) {
+  SetMissionList(missionList);
+}
 
 void YachtMission::SetMissionList(const rt::NList<QUEST_GAME_ATTAIN>& missionList) {
   for (QUEST_GAME_ATTAIN kind : missionList) SetMissionAttr(kind);
@@ -39,13 +41,15 @@ void YachtMission::Add(QUEST_GAME_ATTAIN kind, int32_t count) {
   int32_t* tracked = _missionAttrs.Find(kind);
   if (tracked == nullptr) return;
   *tracked += count;
-  eng::Log::Info("[YachtMission] AttrId : " + rt::ToString(kind) + ", Count : " + std::to_string(*tracked));
+  eng::Log::Info("[YachtMission] AttrId : " + rt::ToString(kind) +
+                 ", Count : " + std::to_string(*tracked));
 }
 
 MissionCounts YachtMission::GetMissionAttrs() const {
   MissionCounts copy;
   for (const auto& [kind, count] : _missionAttrs) {
-    eng::Log::Info("[YachtMission] MissionAttr " + rt::ToString(kind) + " : " + std::to_string(count));
+    eng::Log::Info("[YachtMission] MissionAttr " + rt::ToString(kind) + " : " +
+                   std::to_string(count));
     copy.Add(kind, count);
   }
   return copy;
@@ -72,6 +76,8 @@ void YachtMission::OnFourSameDice(int32_t faceValue) {
   AddByName(Upper("PENTROLL_FOUR_SAME_" + std::to_string(faceValue)), 1);
 }
 
-void YachtMission::OnGameBonus() { Add(QUEST_GAME_ATTAIN::PENTROLL_BONUS, 1); }
+void YachtMission::OnGameBonus() {
+  Add(QUEST_GAME_ATTAIN::PENTROLL_BONUS, 1);
+}
 
 }  // namespace Corvel::GameLogic::Yacht

@@ -19,13 +19,17 @@ Slots& TheSlots() {
 
 }  // namespace
 
-void YachtPorts::SetDiceEngine(std::shared_ptr<IYachtDiceEngine> engine) { TheSlots().engine = std::move(engine); }
+void YachtPorts::SetDiceEngine(std::shared_ptr<IYachtDiceEngine> engine) {
+  TheSlots().engine = std::move(engine);
+}
 
 void YachtPorts::SetProfileItems(std::shared_ptr<IPlayerProfileItems> items) {
   TheSlots().profile = std::move(items);
 }
 
-std::shared_ptr<IYachtDiceEngine> YachtPorts::DiceEngine() { return TheSlots().engine; }
+std::shared_ptr<IYachtDiceEngine> YachtPorts::DiceEngine() {
+  return TheSlots().engine;
+}
 
 int32_t YachtPorts::GetProfileItem(Corvel::Shared::INVENTORY slot) {
   const auto profile = TheSlots().profile;

@@ -40,8 +40,8 @@ class IYachtDiceEngine {
   // Whether a logged roll is one the dice engine could have made (side indices inside the
   // face table, a held flag per die, a roll index within the turn); a refused roll is not
   // replayed.
-  virtual bool AcceptsReplayedRoll(const std::vector<int32_t>& /*sideIndices*/, const std::vector<bool>& /*helds*/,
-                                   int32_t /*rollIndex*/) {
+  virtual bool AcceptsReplayedRoll(const std::vector<int32_t>& /*sideIndices*/,
+                                   const std::vector<bool>& /*helds*/, int32_t /*rollIndex*/) {
     return true;
   }
   // Applies the move to the human player's model.

@@ -13,7 +13,9 @@ int32_t Data_Initialize::GetRandomSeeds() const {
   return GameOption->GetValueInt(rt::NStr("yacht_bot_seed"), 0);
 }
 
-int32_t YachtGameScore::TotalScore() const { return Score + TimeBonus + std::max(0, Score - CoachScore); }
+int32_t YachtGameScore::TotalScore() const {
+  return Score + TimeBonus + std::max(0, Score - CoachScore);
+}
 
 void GameCache::Set(const GameCache& other) {
   TimeMs = other.TimeMs;
@@ -54,7 +56,8 @@ std::vector<uint8_t> EncodeGameData(const GameData& data) {
 }
 
 GameData DecodeGameData(std::span<const uint8_t> bytes) {
-  return eng::MessagePackSerializer::Deserialize<GameData>(bytes, eng::MessagePackSerializerOptions::Default());
+  return eng::MessagePackSerializer::Deserialize<GameData>(
+      bytes, eng::MessagePackSerializerOptions::Default());
 }
 
 }  // namespace Corvel::GameLogic::Yacht

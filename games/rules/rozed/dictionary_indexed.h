@@ -69,7 +69,8 @@ class Dictionary_Indexed {
   const V& GetByIndex(int32_t index) const {
     if (index < 0 || static_cast<std::size_t>(index) >= _list.size()) {
       throw rt::ArgumentOutOfRangeException(
-          "Index was out of range. Must be non-negative and less than the size of the collection. (Parameter 'index')");
+          "Index was out of range. Must be non-negative and less than the size of the collection. "
+          "(Parameter 'index')");
     }
     return _list[static_cast<std::size_t>(index)];
   }
@@ -82,7 +83,8 @@ class Dictionary_Indexed {
       const V item = _list[i];
       action(item);
       if (version != _version) {
-        throw rt::InvalidOperationException("Collection was modified; enumeration operation may not execute.");
+        throw rt::InvalidOperationException(
+            "Collection was modified; enumeration operation may not execute.");
       }
     }
   }

@@ -9,47 +9,62 @@
 namespace Corvel::GameLogic::Rozed {
 
 RozedBall::RozedBall(RozedGame& game, int32_t index, int32_t num)
-    : Index(index), GenTime(game.GameTimeMs), Num(num), _rozedGame(game), _variables(*game.GameVariables) {}
+    : Index(index),
+      GenTime(game.GameTimeMs),
+      Num(num),
+      _rozedGame(game),
+      _variables(*game.GameVariables) {}
 
-bool RozedBall::IsEnd() const { return ElapsedTime >= _variables.ScoreBonusTimeMs(); }
+bool RozedBall::IsEnd() const {
+  return ElapsedTime >= _variables.ScoreBonusTimeMs();
+}
 
 int32_t RozedBall::GetScore() const {
   if (IsEnd()) return _rozedGame.IsTutorial() ? _variables.GradeGood() : _variables.ScoreDefault();
-  if (ElapsedTime <= _variables.BallAppearTimeMs()) return _variables.ScoreDefaultBonus() + _variables.ScoreRange();
-  return _variables.ScoreDefaultBonus() + (_variables.ScoreRange() * (_variables.ScoreBonusTimeMs() - ElapsedTime)) /
-                                              (_variables.ScoreBonusTimeMs() - _variables.BallAppearTimeMs());
+  if (ElapsedTime <= _variables.BallAppearTimeMs())
+    return _variables.ScoreDefaultBonus() + _variables.ScoreRange();
+  return _variables.ScoreDefaultBonus() +
+         (_variables.ScoreRange() * (_variables.ScoreBonusTimeMs() - ElapsedTime)) /
+             (_variables.ScoreBonusTimeMs() - _variables.BallAppearTimeMs());
 }
 
 float RozedBall::Progress() const {
   if (ElapsedTime <= _variables.BallAppearTimeMs()) return 1.0f;
-  const float share = static_cast<float>(ElapsedTime - _variables.BallAppearTimeMs()) /
-                      static_cast<float>(_variables.ScoreBonusTimeMs() - _variables.BallAppearTimeMs());
+  const float share =
+      static_cast<float>(ElapsedTime - _variables.BallAppearTimeMs()) /
+      static_cast<float>(_variables.ScoreBonusTimeMs() - _variables.BallAppearTimeMs());
   return std::min(share, 1.0f);
 }
 
-RozedBallGenerator::RozedBallGenerator(RozedGame& game) : _rozedGame(game), _variables(*game.GameVariables) {}
+RozedBallGenerator::RozedBallGenerator(RozedGame& game)
+    : _rozedGame(game), _variables(*game.GameVariables) {}
 
 void RozedBallGenerator::ShuffleList(std::vector<int32_t>& list) {
   for (int32_t i = 0; i < Constant::ShuffleCount; ++i) {
-    Util::Shuffle(list, [this](int32_t min, int32_t max) { return _rozedGame.GetRandom(min, max); });
+    Util::Shuffle(list,
+                  [this](int32_t min, int32_t max) { return _rozedGame.GetRandom(min, max); });
   }
 }
 
-void RozedBallGenerator::Init(std::vector<int32_t> cardNumbers, int32_t desireCount, int32_t& expectedCount) {
+void RozedBallGenerator::Init(std::vector<int32_t> cardNumbers, int32_t desireCount,
+                              int32_t& expectedCount) {
   expectedCount = 0;
   const int32_t balls = _variables.GameTimeLimitMs() / _variables.BallCreateTimeIntervalMs();
   const int32_t cardCount = static_cast<int32_t>(cardNumbers.size());
   const int32_t desire = std::min(cardCount, desireCount);
   std::vector<int32_t> all;
-  for (int32_t n = Constant::StartNumber; n < Constant::StartNumber + Constant::NumberCount; ++n) all.push_back(n);
+  for (int32_t n = Constant::StartNumber; n < Constant::StartNumber + Constant::NumberCount; ++n)
+    all.push_back(n);
   ShuffleList(all);
   // No card number wanted at all (an empty card) leaves the plain shuffle.
-  const bool arranged = desire != 0 && cardCount * balls / desire < static_cast<int32_t>(all.size());
+  const bool arranged =
+      desire != 0 && cardCount * balls / desire < static_cast<int32_t>(all.size());
   std::vector<int32_t> order;
   if (arranged) {
     std::vector<int32_t> others;
     for (int32_t n : all) {
-      if (std::find(cardNumbers.begin(), cardNumbers.end(), n) == cardNumbers.end()) others.push_back(n);
+      if (std::find(cardNumbers.begin(), cardNumbers.end(), n) == cardNumbers.end())
+        others.push_back(n);
     }
     ShuffleList(cardNumbers);
     std::size_t fromCard = 0;
@@ -64,7 +79,8 @@ void RozedBallGenerator::Init(std::vector<int32_t> cardNumbers, int32_t desireCo
         break;
       }
     }
-    std::vector<int32_t> rest(cardNumbers.begin() + static_cast<std::ptrdiff_t>(fromCard), cardNumbers.end());
+    std::vector<int32_t> rest(cardNumbers.begin() + static_cast<std::ptrdiff_t>(fromCard),
+                              cardNumbers.end());
     rest.insert(rest.end(), others.begin() + static_cast<std::ptrdiff_t>(fromOthers), others.end());
     ShuffleList(head);
     ShuffleList(rest);
@@ -81,11 +97,12 @@ void RozedBallGenerator::Init(std::vector<int32_t> cardNumbers, int32_t desireCo
   expectedCount = GetMarkingExpected(cardNumbers, balls, order);
 }
 
-int32_t RozedBallGenerator::GetMarkingExpected(const std::vector<int32_t>& cardNumbers, int32_t count,
-                                               const std::vector<int32_t>& order) {
+int32_t RozedBallGenerator::GetMarkingExpected(const std::vector<int32_t>& cardNumbers,
+                                               int32_t count, const std::vector<int32_t>& order) {
   int32_t expected = 0;
   for (int32_t i = 0; i < count && static_cast<std::size_t>(i) < order.size(); ++i) {
-    if (std::find(cardNumbers.begin(), cardNumbers.end(), order[static_cast<std::size_t>(i)]) != cardNumbers.end()) {
+    if (std::find(cardNumbers.begin(), cardNumbers.end(), order[static_cast<std::size_t>(i)]) !=
+        cardNumbers.end()) {
       ++expected;
     }
   }
@@ -113,7 +130,9 @@ bool RozedBallGenerator::CanUpdatePickABall() const {
   return false;
 }
 
-bool RozedBallGenerator::CanCreateRozedBall() const { return _rozedGame.CanCreateRozedBall() && _intervalTimeMs < 1; }
+bool RozedBallGenerator::CanCreateRozedBall() const {
+  return _rozedGame.CanCreateRozedBall() && _intervalTimeMs < 1;
+}
 
 int32_t RozedBallGenerator::GetBallNumber() {
   while (!_reservedNumberQueue.empty()) {

@@ -67,10 +67,16 @@ class RozedBallGenerator {
   bool IsCreatedBall(int32_t num) const { return _createdBalls.contains(num); }
   static int32_t GetMarkingExpected(const std::vector<int32_t>& cardNumbers, int32_t count,
                                     const std::vector<int32_t>& order);
-  const std::vector<std::shared_ptr<RozedBall>>& GetDrawList() const { return _dawBallContainer.GetList(); }
-  const std::vector<std::shared_ptr<RozedBall>>& GetPickList() const { return _choiceBallContainer.GetList(); }
+  const std::vector<std::shared_ptr<RozedBall>>& GetDrawList() const {
+    return _dawBallContainer.GetList();
+  }
+  const std::vector<std::shared_ptr<RozedBall>>& GetPickList() const {
+    return _choiceBallContainer.GetList();
+  }
   // The order fixed at construction, minus the numbers taken from its front since.
-  std::vector<int32_t> GetReservedNumbers() const { return {_reservedNumberQueue.begin(), _reservedNumberQueue.end()}; }
+  std::vector<int32_t> GetReservedNumbers() const {
+    return {_reservedNumberQueue.begin(), _reservedNumberQueue.end()};
+  }
 
  private:
   void UpdateDrawBall(int32_t dt);

@@ -26,13 +26,15 @@ bool RozedBoard::IsMarkByIndex(int32_t index) const {
 Pack_Random_Generator_Message& RandomPack::GetRandomGen(std::string_view name) {
   auto found = _container.find(name);
   if (found == _container.end()) {
-    found = _container.emplace(std::string(name), Pack_Random_Generator_Message(_randomSeeds)).first;
+    found =
+        _container.emplace(std::string(name), Pack_Random_Generator_Message(_randomSeeds)).first;
   }
   return found->second;
 }
 
-Initializer::Initializer(rt::Ref<Corvel::Shared::GameOption> gameOption, rt::Ref<Rozed::GameDefine> gameDefine,
-                         int32_t version, rt::NList<Corvel::Shared::QUEST_GAME_ATTAIN> missionList)
+Initializer::Initializer(rt::Ref<Corvel::Shared::GameOption> gameOption,
+                         rt::Ref<Rozed::GameDefine> gameDefine, int32_t version,
+                         rt::NList<Corvel::Shared::QUEST_GAME_ATTAIN> missionList)
     : GameOption(std::move(gameOption)),
       GameDefine(std::move(gameDefine)),
       Version(version),
@@ -97,7 +99,8 @@ void Initializer::InitRozedTile(RozedGame& game, const std::vector<int32_t>& num
 
 void Initializer::RaiseInitEvent(RozedGame& game) const {
   auto event = std::make_shared<Board_On_Init>();
-  for (const auto& cell : game.RozedBoard->GetTileList()) event->TileList.emplace_back(cell->Num, cell->IsMark);
+  for (const auto& cell : game.RozedBoard->GetTileList())
+    event->TileList.emplace_back(cell->Num, cell->IsMark);
   event->MiscRandValue = game.GetMiscRandom(0, 100);
   game.RaiseEventImmediately(std::move(event));
 }

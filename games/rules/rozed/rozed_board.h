@@ -42,7 +42,9 @@ class RozedBoard {
   bool IsMark(int32_t num) const;
   // False outside 0 to 24.
   bool IsMarkByIndex(int32_t index) const;
-  const std::vector<std::shared_ptr<RozedCell>>& GetTileList() const { return _tileContainer.GetList(); }
+  const std::vector<std::shared_ptr<RozedCell>>& GetTileList() const {
+    return _tileContainer.GetList();
+  }
   RozedGame& Game() const { return _rozedGame; }
 
  private:
@@ -94,7 +96,8 @@ struct Initializer {
   void InitRozedTile(RozedGame& game, const std::vector<int32_t>& numbers) const;
   void RaiseInitEvent(RozedGame& game) const;
   template <class Random>
-  static void PickRozedNumber(int32_t count, int32_t min, int32_t max, std::vector<int32_t>& list, Random&& random) {
+  static void PickRozedNumber(int32_t count, int32_t min, int32_t max, std::vector<int32_t>& list,
+                              Random&& random) {
     while (static_cast<int32_t>(list.size()) < count) {
       const int32_t a = random(min, max);
       bool known = false;

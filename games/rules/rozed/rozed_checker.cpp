@@ -5,7 +5,8 @@
 
 namespace Corvel::GameLogic::Rozed {
 
-RozedChecker::RozedChecker(RozedGame& game, RozedBoard& board) : _rozedGame(game), _rozedBoard(board) {
+RozedChecker::RozedChecker(RozedGame& game, RozedBoard& board)
+    : _rozedGame(game), _rozedBoard(board) {
   const int32_t bonus[] = {100, 300, 600, 1000, 1500, 2000, 2800, 3600, 4500, 5500, 6600, 7800};
   for (int32_t i = 0; i < 12; ++i) _multibingoScoreMap[i + 1] = bonus[i];
   for (int32_t column = 0; column < 5; ++column) {

@@ -3,7 +3,7 @@
 namespace Corvel::GameLogic::Rozed {
 
 const std::vector<int32_t>& Constant::TutorialNumbers() {
-  static const std::vector<int32_t> numbers{11, 2,  3,   14, 5,  26, 17, 18, 29, 20, 41, 32, 100,
+  static const std::vector<int32_t> numbers{11, 2,  3,  14, 5,  26, 17, 18, 29, 20, 41, 32, 100,
                                             44, 35, 56, 47, 48, 59, 50, 71, 62, 63, 74, 65};
   return numbers;
 }
@@ -14,10 +14,10 @@ const std::vector<int32_t>& Constant::TutorialPreMarkingNumbers() {
 }
 
 const std::vector<ItemType>& Constant::TutorialLeagueItemList() {
-  static const std::vector<ItemType> items{ItemType::FreeDaub, ItemType::Choice,     ItemType::FreeDaub,
-                                           ItemType::FreeDaub, ItemType::BonusTime,  ItemType::FreeDaub,
-                                           ItemType::FreeDaub, ItemType::BonusScore, ItemType::Choice,
-                                           ItemType::FreeDaub, ItemType::Choice,     ItemType::FreeDaub};
+  static const std::vector<ItemType> items{
+      ItemType::FreeDaub,  ItemType::Choice,   ItemType::FreeDaub, ItemType::FreeDaub,
+      ItemType::BonusTime, ItemType::FreeDaub, ItemType::FreeDaub, ItemType::BonusScore,
+      ItemType::Choice,    ItemType::FreeDaub, ItemType::Choice,   ItemType::FreeDaub};
   return items;
 }
 
@@ -50,9 +50,8 @@ bool GameDefine::IsEqual(const GameDefine* l, const GameDefine* r) {
   if (l->CanCreateItem != r->CanCreateItem) return false;
   if (l->CanCreateRozedBall != r->CanCreateRozedBall) return false;
   if (l->IsTutorial != r->IsTutorial) return false;
-  const std::function<bool(const int32_t&, const int32_t&)> sameInt = [](const int32_t& a, const int32_t& b) {
-    return a == b;
-  };
+  const std::function<bool(const int32_t&, const int32_t&)> sameInt =
+      [](const int32_t& a, const int32_t& b) { return a == b; };
   if (!IsEqual(l->NumList, r->NumList, sameInt)) return false;
   if (!IsEqual(l->PreMarkingNumList, r->PreMarkingNumList, sameInt)) return false;
   if (l->IsTutorialLeague != r->IsTutorialLeague) return false;

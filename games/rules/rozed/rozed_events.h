@@ -47,8 +47,8 @@ struct House_On_Full : Base_Game_Event {};
 
 struct OnNotice : Base_Game_Event {
   RT_NESTED_ENUM(Type, int32_t,
-                 (None, 0)(Amazing, 1)(Great, 2)(Good, 3)(Rozed, 4)(NotCalled, 5)(NoRozed, 6)(TimeBonus, 7)
-                 (BonusScore, 8))
+                 (None, 0)(Amazing, 1)(Great, 2)(Good, 3)(Rozed, 4)(NotCalled, 5)(NoRozed, 6)(
+                     TimeBonus, 7)(BonusScore, 8))
   Type Notice = Type::None;
 };
 
@@ -64,7 +64,9 @@ struct Energy_On_Change : Base_Game_Event {
   int32_t Pre = 0;
   int32_t Curr = 0;
   int32_t Max = 0;
-  float GetProgress() const { return Max == 0 ? 0.0f : static_cast<float>(Curr) / static_cast<float>(Max); }
+  float GetProgress() const {
+    return Max == 0 ? 0.0f : static_cast<float>(Curr) / static_cast<float>(Max);
+  }
 };
 
 struct OnItemBase : Base_Game_Event {

@@ -9,10 +9,11 @@ namespace Corvel::GameLogic {
 
 using namespace Rozed;
 
-std::unique_ptr<RozedGame> RozedGame::RozedGameBuilder::Build(std::shared_ptr<Initializer> initializer) const {
+std::unique_ptr<RozedGame> RozedGame::RozedGameBuilder::Build(
+    std::shared_ptr<Initializer> initializer) const {
   auto variables = CreateGameVariables(initializer->Version);
-  return std::make_unique<RozedGame>(std::move(initializer), std::move(variables), _gameEventListener, _gameCache,
-                                     _missionList);
+  return std::make_unique<RozedGame>(std::move(initializer), std::move(variables),
+                                     _gameEventListener, _gameCache, _missionList);
 }
 
 std::shared_ptr<IGameVariables> RozedGame::RozedGameBuilder::CreateGameVariables(int32_t version) {
@@ -20,9 +21,10 @@ std::shared_ptr<IGameVariables> RozedGame::RozedGameBuilder::CreateGameVariables
   return std::make_shared<Rozed::GameVariables>();
 }
 
-RozedGame::RozedGame(std::shared_ptr<Initializer> initializer, std::shared_ptr<IGameVariables> variables,
-                     std::shared_ptr<IGameEventListener> listener, std::shared_ptr<Rozed::GameCache> cache,
-                     const rt::NList<Attain>& missionList)
+RozedGame::RozedGame(std::shared_ptr<Initializer> initializer,
+                     std::shared_ptr<IGameVariables> variables,
+                     std::shared_ptr<IGameEventListener> listener,
+                     std::shared_ptr<Rozed::GameCache> cache, const rt::NList<Attain>& missionList)
     : GameEventListener(std::move(listener)),
       GameVariables(std::move(variables)),
       _gameCache(std::move(cache)),
@@ -32,7 +34,8 @@ RozedGame::RozedGame(std::shared_ptr<Initializer> initializer, std::shared_ptr<I
   _randomPack = std::make_unique<RandomPack>(_initializer->GetRandomSeeds());
   RozedBoard = std::make_unique<Rozed::RozedBoard>(*this);
   RozedBallGenerator = std::make_unique<Rozed::RozedBallGenerator>(*this);
-  RozedItemGenerator = std::make_unique<Rozed::RozedItemGenerator>(*this, *_initializer->GameDefine);
+  RozedItemGenerator =
+      std::make_unique<Rozed::RozedItemGenerator>(*this, *_initializer->GameDefine);
   RozedItemController = std::make_unique<Rozed::RozedItemController>(*this);
   RozedStatistics = std::make_unique<Rozed::RozedStatistics>(*this);
   RozedChecker = std::make_unique<Rozed::RozedChecker>(*this, *RozedBoard);
@@ -59,7 +62,9 @@ void RozedGame::Update(int32_t dt) {
   UpdateBattleEventQueue();
 }
 
-void RozedGame::UpdateGameLogs() { ScanTimedLogs(*this, _gameLogContainer, _gameLogStartIndex, GameTimeMs); }
+void RozedGame::UpdateGameLogs() {
+  ScanTimedLogs(*this, _gameLogContainer, _gameLogStartIndex, GameTimeMs);
+}
 
 void RozedGame::UpdateGameLogic(int32_t dt) {
   RozedBallGenerator->Update(dt);
@@ -102,7 +107,9 @@ void RozedGame::UpdateBattleEventQueue() {
   }
 }
 
-void RozedGame::AddGameLog(std::shared_ptr<GameLog> log) { _gameLogContainer.push_back(std::move(log)); }
+void RozedGame::AddGameLog(std::shared_ptr<GameLog> log) {
+  _gameLogContainer.push_back(std::move(log));
+}
 
 void RozedGame::AddGameLog(const std::vector<std::shared_ptr<GameLog>>& logs) {
   _gameLogContainer.insert(_gameLogContainer.end(), logs.begin(), logs.end());
@@ -121,7 +128,9 @@ void RozedGame::RaiseEventImmediately(std::shared_ptr<Base_Game_Event> gameEvent
   listener->OnEvent(*gameEvent);
 }
 
-void RozedGame::RaisePauseEvent() { RaiseEvent(std::make_shared<OnPause>()); }
+void RozedGame::RaisePauseEvent() {
+  RaiseEvent(std::make_shared<OnPause>());
+}
 
 void RozedGame::UpdateCache(const RozedGame& game) {
   if (_gameCache) _gameCache->Assign(game);
@@ -143,7 +152,8 @@ void RozedGame::MarkNumber(int32_t num, bool test) {
   const auto cell = RozedBoard->Get(num);
   // Only a damaged or forged log holds a number that is not on the card.
   if (cell == nullptr) {
-    eng::Log::Warning("[RozedGame] Daub of a number not on the card ignored: " + std::to_string(num));
+    eng::Log::Warning("[RozedGame] Daub of a number not on the card ignored: " +
+                      std::to_string(num));
     return;
   }
   if (cell->IsMark) return;
@@ -237,10 +247,14 @@ OnNotice::Type RozedGame::GetNoticeType(int32_t score) const {
 
 int32_t RozedGame::ToEnergyAmount(OnNotice::Type type) const {
   switch (type) {
-    case OnNotice::Type::Amazing: return GameVariables->EnergyAmountAmazing();
-    case OnNotice::Type::Great: return GameVariables->EnergyAmountGreat();
-    case OnNotice::Type::Good: return GameVariables->EnergyAmountGood();
-    default: return GameVariables->EnergyAmountDefault();
+    case OnNotice::Type::Amazing:
+      return GameVariables->EnergyAmountAmazing();
+    case OnNotice::Type::Great:
+      return GameVariables->EnergyAmountGreat();
+    case OnNotice::Type::Good:
+      return GameVariables->EnergyAmountGood();
+    default:
+      return GameVariables->EnergyAmountDefault();
   }
 }
 
@@ -263,7 +277,9 @@ void RozedGame::Rozed() {
   RaiseEvent(std::move(change));
 }
 
-void RozedGame::UseItem(int32_t uid) { RozedItemGenerator->OnUseItem(uid); }
+void RozedGame::UseItem(int32_t uid) {
+  RozedItemGenerator->OnUseItem(uid);
+}
 
 void RozedGame::PickNumber(int32_t num) {
   auto& picks = RozedItemController->PickNumbers;
@@ -295,7 +311,9 @@ void RozedGame::EndItemPause(ItemType type) {
   RaiseEvent(std::move(event));
 }
 
-void RozedGame::GenNumber(int32_t num) { RozedBallGenerator->CreateBall(num); }
+void RozedGame::GenNumber(int32_t num) {
+  RozedBallGenerator->CreateBall(num);
+}
 
 namespace Rozed {
 
@@ -314,7 +332,8 @@ void GameCache::Assign(const RozedGame& game) {
   PickNumbers = game.RozedItemController->PickNumbers;
   ItemRemainTimes.Clear();
   for (const auto& effect : game.RozedItemController->Operations()) {
-    ItemRemainTimes[effect->ItemType()] = ItemDuration{effect->DurationMs - effect->ElapseMs, effect->DurationMs};
+    ItemRemainTimes[effect->ItemType()] =
+        ItemDuration{effect->DurationMs - effect->ElapseMs, effect->DurationMs};
   }
   for (const auto& [type, info] : game.RozedStatistics->Statistics) {
     Cache_Statistics_Info record;
@@ -322,8 +341,10 @@ void GameCache::Assign(const RozedGame& game) {
     record.Assign(info);
     StatisticsContainer[type] = record;
   }
-  for (const auto& ball : game.RozedBallGenerator->GetDrawList()) DrawBallProgressContainer[ball->Num] = ball->Progress();
-  for (const auto& ball : game.RozedBallGenerator->GetPickList()) PickBallProgressContainer[ball->Num] = ball->Progress();
+  for (const auto& ball : game.RozedBallGenerator->GetDrawList())
+    DrawBallProgressContainer[ball->Num] = ball->Progress();
+  for (const auto& ball : game.RozedBallGenerator->GetPickList())
+    PickBallProgressContainer[ball->Num] = ball->Progress();
 }
 
 }  // namespace Rozed

@@ -98,7 +98,8 @@ class RozedGame {
     rt::NList<Attain> _missionList;
   };
 
-  RozedGame(std::shared_ptr<Rozed::Initializer> initializer, std::shared_ptr<Rozed::IGameVariables> variables,
+  RozedGame(std::shared_ptr<Rozed::Initializer> initializer,
+            std::shared_ptr<Rozed::IGameVariables> variables,
             std::shared_ptr<IGameEventListener> listener, std::shared_ptr<Rozed::GameCache> cache,
             const rt::NList<Attain>& missionList);
   ~RozedGame();

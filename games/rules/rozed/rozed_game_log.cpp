@@ -7,16 +7,30 @@
 
 namespace Corvel::GameLogic::Rozed {
 
-void DoMarking::Action(RozedGame& game) { game.MarkNumber(Num, RozedRulesSettings::IsTest()); }
-void UseItem::Action(RozedGame& game) { game.RozedItemGenerator->OnUseItem(Uid); }
-void DoRozed::Action(RozedGame& game) { game.Rozed(); }
-void PickNumber::Action(RozedGame& game) { game.PickNumber(Num); }
-void GenNumber::Action(RozedGame& game) { game.GenNumber(Num); }
-void SetPause::Action(RozedGame& game) { game.RaisePauseEvent(); }
+void DoMarking::Action(RozedGame& game) {
+  game.MarkNumber(Num, RozedRulesSettings::IsTest());
+}
+void UseItem::Action(RozedGame& game) {
+  game.RozedItemGenerator->OnUseItem(Uid);
+}
+void DoRozed::Action(RozedGame& game) {
+  game.Rozed();
+}
+void PickNumber::Action(RozedGame& game) {
+  game.PickNumber(Num);
+}
+void GenNumber::Action(RozedGame& game) {
+  game.GenNumber(Num);
+}
+void SetPause::Action(RozedGame& game) {
+  game.RaisePauseEvent();
+}
 void SetGameEnd::Action(RozedGame& game) {
   if (IsGiveUp) game.GiveUp = true;
 }
-void Pause_End_Game::Action(RozedGame& game) { game.EndItemPause(ItemType); }
+void Pause_End_Game::Action(RozedGame& game) {
+  game.EndItemPause(ItemType);
+}
 
 GameData GameData::Create(const RozedGame& game) {
   GameData data;
@@ -63,7 +77,8 @@ std::vector<uint8_t> EncodeGameData(const GameData& data) {
 }
 
 GameData DecodeGameData(std::span<const uint8_t> bytes) {
-  return eng::MessagePackSerializer::Deserialize<GameData>(bytes, eng::MessagePackSerializerOptions::Default());
+  return eng::MessagePackSerializer::Deserialize<GameData>(
+      bytes, eng::MessagePackSerializerOptions::Default());
 }
 
 }  // namespace Corvel::GameLogic::Rozed

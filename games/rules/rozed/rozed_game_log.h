@@ -36,7 +36,9 @@ class Pause_End_Game;
 class Base_Game_Log : public TimedGameLog<RozedGame> {
  public:
   // A copy of the record as its own class.
-  virtual std::shared_ptr<Base_Game_Log> Clone() const { return std::make_shared<Base_Game_Log>(*this); }
+  virtual std::shared_ptr<Base_Game_Log> Clone() const {
+    return std::make_shared<Base_Game_Log>(*this);
+  }
 
   template <class V>
   static void Describe(V& v) {

@@ -11,21 +11,31 @@ namespace {
 
 ResultAttrID GenAttr(ItemType type) {
   switch (type) {
-    case ItemType::Choice: return ResultAttrID::Choice;
-    case ItemType::FreeDaub: return ResultAttrID::FreeDaub;
-    case ItemType::BonusTime: return ResultAttrID::TimeBonus;
-    case ItemType::BonusScore: return ResultAttrID::DoubleScore;
-    default: return ResultAttrID::None;
+    case ItemType::Choice:
+      return ResultAttrID::Choice;
+    case ItemType::FreeDaub:
+      return ResultAttrID::FreeDaub;
+    case ItemType::BonusTime:
+      return ResultAttrID::TimeBonus;
+    case ItemType::BonusScore:
+      return ResultAttrID::DoubleScore;
+    default:
+      return ResultAttrID::None;
   }
 }
 
 ResultAttrID UseAttr(ItemType type) {
   switch (type) {
-    case ItemType::Choice: return ResultAttrID::UseChoice;
-    case ItemType::FreeDaub: return ResultAttrID::UseFreeDaub;
-    case ItemType::BonusTime: return ResultAttrID::UseTimeBonus;
-    case ItemType::BonusScore: return ResultAttrID::UseDoubleScore;
-    default: return ResultAttrID::None;
+    case ItemType::Choice:
+      return ResultAttrID::UseChoice;
+    case ItemType::FreeDaub:
+      return ResultAttrID::UseFreeDaub;
+    case ItemType::BonusTime:
+      return ResultAttrID::UseTimeBonus;
+    case ItemType::BonusScore:
+      return ResultAttrID::UseDoubleScore;
+    default:
+      return ResultAttrID::None;
   }
 }
 
@@ -125,7 +135,8 @@ ItemSlot* RozedItemGenerator::GetEmptySlot() {
 }
 
 bool RozedItemGenerator::CanCreateItem() const {
-  return std::any_of(_itemSlot.begin(), _itemSlot.end(), [](const auto& entry) { return !entry.second.RozedItem; });
+  return std::any_of(_itemSlot.begin(), _itemSlot.end(),
+                     [](const auto& entry) { return !entry.second.RozedItem; });
 }
 
 ItemSlot* RozedItemGenerator::GetSlot(int32_t uid) {
@@ -179,15 +190,21 @@ void Operation_Item::End() {
   OnEnd();
 }
 
-bool Operation_Item::IsEnd() const { return !Game->IsTutorial() && ElapseMs >= DurationMs; }
+bool Operation_Item::IsEnd() const {
+  return !Game->IsTutorial() && ElapseMs >= DurationMs;
+}
 
 void BonusScore::OnBegin() {
   if (!Game->RozedStatistics->AddScoreModifier(this)) SetExpire();
 }
 
-void BonusScore::OnEnd() { Game->RozedStatistics->RemoveScoreModifier(this); }
+void BonusScore::OnEnd() {
+  Game->RozedStatistics->RemoveScoreModifier(this);
+}
 
-void BonusTime::OnBegin() { Game->AddtionalTimeMs += Game->GameVariables->BonusTimeMs(); }
+void BonusTime::OnBegin() {
+  Game->AddtionalTimeMs += Game->GameVariables->BonusTimeMs();
+}
 
 bool FreeDaub::IsValid() const {
   const auto& cells = Game->RozedBoard->GetTileList();
@@ -202,7 +219,8 @@ std::vector<int32_t> ChoiceBall::GetPickAbleList(bool& shuffled) const {
   shuffled = true;
   std::vector<int32_t> list;
   for (const auto& cell : Game->RozedBoard->GetTileList()) {
-    if (!cell->IsMark && !Game->RozedBallGenerator->IsCreatedBall(cell->Num)) list.push_back(cell->Num);
+    if (!cell->IsMark && !Game->RozedBallGenerator->IsCreatedBall(cell->Num))
+      list.push_back(cell->Num);
   }
   return list;
 }
@@ -222,7 +240,8 @@ void ChoiceBall::OnBegin() {
       Util::Shuffle(list, [this](int32_t min, int32_t max) { return Game->GetRandom(min, max); });
     }
   }
-  const std::size_t limit = static_cast<std::size_t>(std::max(0, Game->GameVariables->ChoiceBallLimit()));
+  const std::size_t limit =
+      static_cast<std::size_t>(std::max(0, Game->GameVariables->ChoiceBallLimit()));
   list.resize(std::min(list.size(), limit));
   picks = std::move(list);
 }
@@ -234,7 +253,9 @@ void ChoiceBall::OnEnd() {
   Game->PickNumber(picks[static_cast<std::size_t>(j)]);
 }
 
-RozedItemController::RozedItemController(RozedGame& game) : _rozedGame(game) { Init(); }
+RozedItemController::RozedItemController(RozedGame& game) : _rozedGame(game) {
+  Init();
+}
 
 void RozedItemController::Init() {
   Container_Item_Data.clear();
@@ -247,11 +268,16 @@ void RozedItemController::Init() {
 
 std::shared_ptr<Operation_Item> RozedItemController::CreateOperation(ItemType type) const {
   switch (type) {
-    case ItemType::BonusScore: return std::make_shared<BonusScore>();
-    case ItemType::BonusTime: return std::make_shared<BonusTime>();
-    case ItemType::FreeDaub: return std::make_shared<FreeDaub>();
-    case ItemType::Choice: return std::make_shared<ChoiceBall>();
-    default: return nullptr;
+    case ItemType::BonusScore:
+      return std::make_shared<BonusScore>();
+    case ItemType::BonusTime:
+      return std::make_shared<BonusTime>();
+    case ItemType::FreeDaub:
+      return std::make_shared<FreeDaub>();
+    case ItemType::Choice:
+      return std::make_shared<ChoiceBall>();
+    default:
+      return nullptr;
   }
 }
 
@@ -288,7 +314,8 @@ void RozedItemController::Update(int32_t dt) {
     }
   }
   for (const auto& ended : tempList) {
-    Operation_Items.erase(std::remove(Operation_Items.begin(), Operation_Items.end(), ended), Operation_Items.end());
+    Operation_Items.erase(std::remove(Operation_Items.begin(), Operation_Items.end(), ended),
+                          Operation_Items.end());
   }
   tempList.clear();
 }
@@ -299,8 +326,9 @@ bool RozedItemController::IsBlockRozedBall() const {
 }
 
 bool RozedItemController::IsOperation_On(ItemType type) const {
-  return std::any_of(Operation_Items.begin(), Operation_Items.end(),
-                     [type](const auto& effect) { return effect->ItemType() == type && !effect->IsExpired; });
+  return std::any_of(Operation_Items.begin(), Operation_Items.end(), [type](const auto& effect) {
+    return effect->ItemType() == type && !effect->IsExpired;
+  });
 }
 
 void RozedItemController::SetExpire(ItemType type) {

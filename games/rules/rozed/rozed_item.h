@@ -19,7 +19,6 @@ class RozedGame;
 
 namespace Corvel::GameLogic::Rozed {
 
-
 struct RozedItem {
   int32_t Uid = 0;
   Rozed::ItemType ItemType = Rozed::ItemType::None;

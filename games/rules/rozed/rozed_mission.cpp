@@ -13,7 +13,8 @@ std::vector<std::string> Split(std::string_view text, char separator) {
   std::size_t start = 0;
   while (true) {
     const std::size_t at = text.find(separator, start);
-    parts.emplace_back(text.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start));
+    parts.emplace_back(
+        text.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start));
     if (at == std::string_view::npos) return parts;
     start = at + 1;
   }
@@ -59,7 +60,8 @@ void RozedMission::InitPatternMissionData() {
       {Attain::PATTERN_1CORNER, "MarkCount;0,4,20,24"},
       {Attain::PATTERN_1DIAGONAL_LINE, "AllMark;0,6,12,18,24;4,8,12,16,20"},
       {Attain::PATTERN_4CORNER, "AllMark;0,4,20,24"},
-      {Attain::PATTERN_BLACKOUT, "AllMark;0,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21,22,23,24"},
+      {Attain::PATTERN_BLACKOUT,
+       "AllMark;0,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21,22,23,24"},
       {Attain::PATTERN_BOW_TIE, "AllMark;0,1,2,3,4,6,8,12,16,18,20,21,22,23,24"},
       {Attain::PATTERN_C, "AllMark;0,1,2,3,4,5,9,10,14,15,19,20,24"},
       {Attain::PATTERN_CHESS_BOARD, "AllMark;0,2,4,6,8,10,12,14,16,18,20,22,24"},
@@ -139,7 +141,8 @@ void RozedMission::Add(Attain type, int32_t count) {
   int32_t* value = _missionAttrs.Find(type);
   if (value == nullptr) return;
   *value += count;
-  eng::Log::Info("[RozedMission] AttrId : " + rt::ToString(type) + ", Count : " + std::to_string(*value));
+  eng::Log::Info("[RozedMission] AttrId : " + rt::ToString(type) +
+                 ", Count : " + std::to_string(*value));
 }
 
 void RozedMission::OnMark(int32_t score) {
@@ -175,7 +178,8 @@ RozedMission::MissionAttrs RozedMission::GetMissionAttrs() {
   OnEndGame();
   MissionAttrs attrs;
   for (const auto& [type, count] : _missionAttrs) {
-    eng::Log::Info("[RozedMission] MissionAttr " + rt::ToString(type) + " : " + std::to_string(count));
+    eng::Log::Info("[RozedMission] MissionAttr " + rt::ToString(type) + " : " +
+                   std::to_string(count));
     attrs.Add(type, count);
   }
   return attrs;

@@ -41,7 +41,8 @@ class RozedMission {
   void SetPatternMissionInfo(Attain type);
   // Empty (and a log line) for a type without a pattern.
   std::string GetPatternMissionData(Attain type) const;
-  void AddPatternMissionInfo(Attain type, PatternCheckType checkType, const std::vector<std::string>& texts);
+  void AddPatternMissionInfo(Attain type, PatternCheckType checkType,
+                             const std::vector<std::string>& texts);
   void Add(Attain type, int32_t count);
   void OnMark(int32_t score);
   void OnUseItem(ItemType type);

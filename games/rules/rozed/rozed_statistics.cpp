@@ -6,9 +6,12 @@
 
 namespace Corvel::GameLogic::Rozed {
 
-RozedStatistics::RozedStatistics(RozedGame& game) : _rozedGame(game), _variables(*game.GameVariables) {}
+RozedStatistics::RozedStatistics(RozedGame& game)
+    : _rozedGame(game), _variables(*game.GameVariables) {}
 
-void RozedStatistics::Set(ResultAttrID attr, int32_t value) { ResultAttrs[attr] = value; }
+void RozedStatistics::Set(ResultAttrID attr, int32_t value) {
+  ResultAttrs[attr] = value;
+}
 
 void RozedStatistics::Add(ResultAttrID attr, int32_t count) {
   if (int32_t* value = ResultAttrs.Find(attr)) {
@@ -18,7 +21,9 @@ void RozedStatistics::Add(ResultAttrID attr, int32_t count) {
   }
 }
 
-int32_t RozedStatistics::Get(ResultAttrID attr) const { return ResultAttrs.GetValueOrDefault(attr, 0); }
+int32_t RozedStatistics::Get(ResultAttrID attr) const {
+  return ResultAttrs.GetValueOrDefault(attr, 0);
+}
 
 void RozedStatistics::Add(StatisticsType type, int32_t count, int32_t value) {
   Info_Statistics* info = Statistics.Find(type);
@@ -71,9 +76,13 @@ void RozedStatistics::Deduct(int32_t most) {
   if (d != 0) Add(StatisticsType::Penalties, 1, d);
 }
 
-void RozedStatistics::OnMiss() { Deduct(_variables.DecScoreMiss()); }
+void RozedStatistics::OnMiss() {
+  Deduct(_variables.DecScoreMiss());
+}
 
-void RozedStatistics::NoRozed() { Deduct(_variables.DecScoreNoRozed()); }
+void RozedStatistics::NoRozed() {
+  Deduct(_variables.DecScoreNoRozed());
+}
 
 void RozedStatistics::OnRozed() {
   const int32_t s = _variables.IncScoreRozed();
@@ -102,9 +111,11 @@ void RozedStatistics::House_On_Full() {
 }
 
 std::pair<int32_t, int32_t> RozedStatistics::GetFullHouseTimeBonus() const {
-  const int32_t remain = _rozedGame.LimitTimeMs - _rozedGame.GameTimeMs - _variables.GameTimeEndingMs();
+  const int32_t remain =
+      _rozedGame.LimitTimeMs - _rozedGame.GameTimeMs - _variables.GameTimeEndingMs();
   if (remain < 1) return {0, 0};
-  return {remain / 1000, static_cast<int32_t>(static_cast<int64_t>(remain) * _variables.TimeBonusPerSec() / 1000)};
+  return {remain / 1000,
+          static_cast<int32_t>(static_cast<int64_t>(remain) * _variables.TimeBonusPerSec() / 1000)};
 }
 
 }  // namespace Corvel::GameLogic::Rozed

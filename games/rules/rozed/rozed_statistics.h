@@ -18,11 +18,13 @@ class RozedGame;
 namespace Corvel::GameLogic::Rozed {
 
 RT_ENUM(StatisticsType, int32_t,
-        (Daubs, 0)(Bingos, 1)(MultiBingos, 2)(DoubleScore, 3)(FullHouse, 4)(FullHouseTimeBonus, 5)(Penalties, 6))
+        (Daubs, 0)(Bingos, 1)(MultiBingos, 2)(DoubleScore, 3)(FullHouse, 4)(FullHouseTimeBonus,
+                                                                            5)(Penalties, 6))
 
 RT_ENUM(ResultAttrID, int32_t,
-        (None, 0)(ExpectDaubs, 1)(DaubsCount, 2)(Bingos, 3)(ItemTotal, 4)(Choice, 5)(FreeDaub, 6)(TimeBonus, 7)
-        (DoubleScore, 8)(UseChoice, 9)(UseFreeDaub, 10)(UseTimeBonus, 11)(UseDoubleScore, 12))
+        (None, 0)(ExpectDaubs, 1)(DaubsCount, 2)(Bingos, 3)(ItemTotal, 4)(Choice, 5)(FreeDaub, 6)(
+            TimeBonus, 7)(DoubleScore, 8)(UseChoice, 9)(UseFreeDaub, 10)(UseTimeBonus,
+                                                                         11)(UseDoubleScore, 12))
 
 struct Info_Statistics {
   int32_t Score = 0;

@@ -10,7 +10,8 @@
 namespace Corvel::GameLogic::Solitaire {
 namespace {
 
-constexpr std::array<std::string_view, 13> kRanks{"A", "2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K"};
+constexpr std::array<std::string_view, 13> kRanks{"A", "2", "3",  "4", "5", "6", "7",
+                                                  "8", "9", "10", "J", "Q", "K"};
 constexpr std::string_view kSuits = "HDCS";
 
 }  // namespace
@@ -51,7 +52,8 @@ void CardDeck::SetString(std::string_view text) {
   std::size_t start = 0;
   while (true) {
     const std::size_t comma = text.find(',', start);
-    const std::string_view piece = text.substr(start, comma == std::string_view::npos ? text.npos : comma - start);
+    const std::string_view piece =
+        text.substr(start, comma == std::string_view::npos ? text.npos : comma - start);
     Card_Playing card;
     card.SetString(piece);
     Cards.push_back(card);
@@ -76,14 +78,18 @@ Card_Playing* CardDeck::GetCard(CardType type) {
   return nullptr;
 }
 
-const Card_Playing* CardDeck::GetCard(CardType type) const { return const_cast<CardDeck*>(this)->GetCard(type); }
+const Card_Playing* CardDeck::GetCard(CardType type) const {
+  return const_cast<CardDeck*>(this)->GetCard(type);
+}
 
 Card_Playing* CardDeck::GetCard(int32_t index) {
   if (index < 0 || index >= Count()) return nullptr;
   return &Cards[static_cast<std::size_t>(index)];
 }
 
-bool CardDeck::Holds(int32_t code) const { return IndexOf(code) >= 0; }
+bool CardDeck::Holds(int32_t code) const {
+  return IndexOf(code) >= 0;
+}
 
 int32_t CardDeck::IndexOf(int32_t code) const {
   for (std::size_t i = 0; i < Cards.size(); ++i) {
@@ -240,7 +246,8 @@ std::vector<uint8_t> EncodeBoard(const SolitaireBoard& board) {
 }
 
 SolitaireBoard DecodeBoard(std::span<const uint8_t> bytes) {
-  return eng::MessagePackSerializer::Deserialize<SolitaireBoard>(bytes, eng::MessagePackSerializerOptions::Default());
+  return eng::MessagePackSerializer::Deserialize<SolitaireBoard>(
+      bytes, eng::MessagePackSerializerOptions::Default());
 }
 
 std::vector<uint8_t> EncodeDeck(const CardDeck& deck) {
@@ -248,7 +255,8 @@ std::vector<uint8_t> EncodeDeck(const CardDeck& deck) {
 }
 
 CardDeck DecodeDeck(std::span<const uint8_t> bytes) {
-  return eng::MessagePackSerializer::Deserialize<CardDeck>(bytes, eng::MessagePackSerializerOptions::Default());
+  return eng::MessagePackSerializer::Deserialize<CardDeck>(
+      bytes, eng::MessagePackSerializerOptions::Default());
 }
 
 }  // namespace Corvel::GameLogic::Solitaire

@@ -18,18 +18,19 @@
 namespace Corvel::GameLogic::Solitaire {
 
 RT_ENUM(CardType, int32_t,
-        (HA, 0)(H2, 1)(H3, 2)(H4, 3)(H5, 4)(H6, 5)(H7, 6)(H8, 7)(H9, 8)(H10, 9)(HJ, 10)(HQ, 11)(HK, 12)
-        (DA, 13)(D2, 14)(D3, 15)(D4, 16)(D5, 17)(D6, 18)(D7, 19)(D8, 20)(D9, 21)(D10, 22)(DJ, 23)(DQ, 24)(DK, 25)
-        (CA, 26)(C2, 27)(C3, 28)(C4, 29)(C5, 30)(C6, 31)(C7, 32)(C8, 33)(C9, 34)(C10, 35)(CJ, 36)(CQ, 37)(CK, 38)
-        (SA, 39)(S2, 40)(S3, 41)(S4, 42)(S5, 43)(S6, 44)(S7, 45)(S8, 46)(S9, 47)(S10, 48)(SJ, 49)(SQ, 50)(SK, 51))
+        (HA, 0)(H2, 1)(H3, 2)(H4, 3)(H5, 4)(H6, 5)(H7, 6)(H8, 7)(H9, 8)(H10, 9)(HJ, 10)(HQ, 11)(
+            HK, 12)(DA, 13)(D2, 14)(D3, 15)(D4, 16)(D5, 17)(D6, 18)(D7, 19)(D8, 20)(D9, 21)(
+            D10, 22)(DJ, 23)(DQ, 24)(DK, 25)(CA, 26)(C2, 27)(C3, 28)(C4, 29)(C5, 30)(C6, 31)(
+            C7, 32)(C8, 33)(C9, 34)(C10, 35)(CJ, 36)(CQ, 37)(CK, 38)(SA, 39)(S2, 40)(S3, 41)(
+            S4, 42)(S5, 43)(S6, 44)(S7, 45)(S8, 46)(S9, 47)(S10, 48)(SJ, 49)(SQ, 50)(SK, 51))
 
 RT_ENUM(CardSuit, int32_t, (Hearts, 1)(Diamonds, 2)(Clubs, 3)(Spades, 4))
 RT_ENUM(CardColor, int32_t, (Black, 0)(Red, 1))
 
 RT_ENUM(DeckPosition, int32_t,
-        (Null, 0)(Stock, 1)(Waste, 2)(Foundation_1, 3)(Foundation_2, 4)(Foundation_3, 5)(Foundation_4, 6)
-        (Tableaus_1, 7)(Tableaus_2, 8)(Tableaus_3, 9)(Tableaus_4, 10)(Tableaus_5, 11)(Tableaus_6, 12)
-        (Tableaus_7, 13))
+        (Null, 0)(Stock, 1)(Waste, 2)(Foundation_1, 3)(Foundation_2, 4)(Foundation_3, 5)(
+            Foundation_4, 6)(Tableaus_1, 7)(Tableaus_2, 8)(Tableaus_3, 9)(Tableaus_4, 10)(
+            Tableaus_5, 11)(Tableaus_6, 12)(Tableaus_7, 13))
 
 inline constexpr int32_t kCardCount = 52;
 

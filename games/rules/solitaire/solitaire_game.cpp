@@ -12,12 +12,18 @@ using namespace Solitaire;
 
 namespace {
 
-int32_t Rank(const Card_Playing& card) { return card.Code() % 13; }
-bool IsRed(const Card_Playing& card) { return card.Code() < 26; }
+int32_t Rank(const Card_Playing& card) {
+  return card.Code() % 13;
+}
+bool IsRed(const Card_Playing& card) {
+  return card.Code() < 26;
+}
 bool IsFoundationPosition(DeckPosition p) {
   return p >= DeckPosition::Foundation_1 && p <= DeckPosition::Foundation_4;
 }
-bool IsTableauPosition(DeckPosition p) { return p >= DeckPosition::Tableaus_1 && p <= DeckPosition::Tableaus_7; }
+bool IsTableauPosition(DeckPosition p) {
+  return p >= DeckPosition::Tableaus_1 && p <= DeckPosition::Tableaus_7;
+}
 
 }  // namespace
 
@@ -29,19 +35,22 @@ E& SolitaireGame::Raise() {
   return ref;
 }
 
-SolitaireGame::SolitaireGame(std::shared_ptr<IGameEventListener> listener, std::shared_ptr<Solitaire::Data_Initialize> initData,
-                             bool isReplay, std::shared_ptr<Solitaire::GameData> gameData,
+SolitaireGame::SolitaireGame(std::shared_ptr<IGameEventListener> listener,
+                             std::shared_ptr<Solitaire::Data_Initialize> initData, bool isReplay,
+                             std::shared_ptr<Solitaire::GameData> gameData,
                              std::shared_ptr<const ISolitaireDealInputs> inputs)
     : inputs_(std::move(inputs)) {
   Setup(std::move(listener), std::move(initData));
-  if (gameData && !isReplay && gameData->IsContinue && gameData->GameCache && gameData->GameCache->GameBoard) {
+  if (gameData && !isReplay && gameData->IsContinue && gameData->GameCache &&
+      gameData->GameCache->GameBoard) {
     Restore(*gameData);
     return;
   }
   CreateNewGame("", isReplay, gameData.get());
 }
 
-SolitaireGame::SolitaireGame(std::shared_ptr<IGameEventListener> listener, std::shared_ptr<Solitaire::Data_Initialize> initData,
+SolitaireGame::SolitaireGame(std::shared_ptr<IGameEventListener> listener,
+                             std::shared_ptr<Solitaire::Data_Initialize> initData,
                              std::string_view tutorialDeck, bool isTest,
                              std::shared_ptr<const ISolitaireDealInputs> inputs)
     : inputs_(std::move(inputs)) {
@@ -51,7 +60,8 @@ SolitaireGame::SolitaireGame(std::shared_ptr<IGameEventListener> listener, std::
   CreateNewGame(tutorialDeck, false, nullptr);
 }
 
-void SolitaireGame::Setup(std::shared_ptr<IGameEventListener> listener, std::shared_ptr<Solitaire::Data_Initialize> initData) {
+void SolitaireGame::Setup(std::shared_ptr<IGameEventListener> listener,
+                          std::shared_ptr<Solitaire::Data_Initialize> initData) {
   GameCache = std::make_shared<Solitaire::GameCache>();
   if (!initData) initData = std::make_shared<Solitaire::Data_Initialize>();
   // GetRandomSeeds generates (and stores) values for an option without any.
@@ -137,7 +147,9 @@ void SolitaireGame::RefreshCache() {
 
 // ---- matching ----
 
-bool SolitaireGame::IsSame(const Card* a, const Card* b) { return a && b && a->Code() == b->Code(); }
+bool SolitaireGame::IsSame(const Card* a, const Card* b) {
+  return a && b && a->Code() == b->Code();
+}
 
 bool SolitaireGame::IsSame(const Deck* a, const Deck* b) {
   if (!a || !b || a->Count() != b->Count()) return false;
@@ -160,7 +172,8 @@ bool SolitaireGame::IsContains(const std::vector<Card>& cards, CardType type) {
   return std::any_of(cards.begin(), cards.end(), [&](const Card& c) { return c.Type() == type; });
 }
 
-SolitaireGame::Deck* SolitaireGame::GetContainsDeck(const std::vector<Deck*>& decks, const Deck& deck) {
+SolitaireGame::Deck* SolitaireGame::GetContainsDeck(const std::vector<Deck*>& decks,
+                                                    const Deck& deck) {
   for (Deck* d : decks) {
     if (IsSame(d, &deck)) return d;
   }
@@ -176,7 +189,8 @@ SolitaireGame::Card* SolitaireGame::GetContainsCard(std::vector<Card>& cards, co
 
 // ---- moves ----
 
-bool SolitaireGame::MoveCard(Board& board, const Deck& from, const Deck& to, const Card& card, bool checkOnly) {
+bool SolitaireGame::MoveCard(Board& board, const Deck& from, const Deck& to, const Card& card,
+                             bool checkOnly) {
   if (IsSame(&from, &to)) return false;
   Deck* source = nullptr;
   if (IsSame(&from, &board.Waste)) {
@@ -218,9 +232,11 @@ bool SolitaireGame::MoveCard(Board& board, const Deck& from, const Deck& to, con
   const Card* top = target->Top();
   bool legal = false;
   if (toFoundation && !fromFoundation) {
-    legal = top == nullptr ? Rank(live) == 0 : (live.Suit() == top->Suit() && Rank(live) == Rank(*top) + 1);
+    legal = top == nullptr ? Rank(live) == 0
+                           : (live.Suit() == top->Suit() && Rank(live) == Rank(*top) + 1);
   } else if (IsTableauPosition(target->Position)) {
-    legal = top == nullptr ? Rank(live) == 12 : (IsRed(live) != IsRed(*top) && Rank(*top) == Rank(live) + 1);
+    legal = top == nullptr ? Rank(live) == 12
+                           : (IsRed(live) != IsRed(*top) && Rank(*top) == Rank(live) + 1);
   } else if (toFoundation && fromFoundation) {
     legal = source->Count() == 1 && target->Empty();
   }
@@ -383,7 +399,8 @@ void SolitaireGame::TurnStock() {
       board.Stock.Cards.push_back(card);
     }
     board.Waste.Clear();
-    const int32_t penalty = HasReloadFree() ? Constant::Score_TurnStock_Free : Constant::Score_TurnStock;
+    const int32_t penalty =
+        HasReloadFree() ? Constant::Score_TurnStock_Free : Constant::Score_TurnStock;
     GameUseReload += 1;
     SetScore(_Score + penalty);
     auto& e = Raise<DecScore>();
@@ -450,7 +467,8 @@ void SolitaireGame::SetTimeBonus() {
     TimeBonus = 0;
     return;
   }
-  const float bonus = static_cast<float>(rem) / static_cast<float>(LimitTimeMs) * static_cast<float>(_Score);
+  const float bonus =
+      static_cast<float>(rem) / static_cast<float>(LimitTimeMs) * static_cast<float>(_Score);
   // The default rounding mode: nearest, halves to the even neighbour.
   TimeBonus = static_cast<int32_t>(std::nearbyint(bonus));
 }
@@ -475,8 +493,12 @@ void SolitaireGame::EndByExit(bool isSkip) {
   IsGameOver = true;
 }
 
-void SolitaireGame::ExitGame() { EndByExit(false); }
-void SolitaireGame::SkipGame() { EndByExit(true); }
+void SolitaireGame::ExitGame() {
+  EndByExit(false);
+}
+void SolitaireGame::SkipGame() {
+  EndByExit(true);
+}
 
 // ---- undo stack ----
 
@@ -521,7 +543,8 @@ void SolitaireGame::CopyCache(std::vector<Solitaire::GameCache> caches) {
 
 // ---- the deal ----
 
-void SolitaireGame::CreateNewGame(std::string_view deckString, bool isReplay, const Solitaire::GameData* gameData) {
+void SolitaireGame::CreateNewGame(std::string_view deckString, bool isReplay,
+                                  const Solitaire::GameData* gameData) {
   SolitaireBoard.Clear();
   Deck deck;
   if (!deckString.empty()) {
@@ -529,7 +552,9 @@ void SolitaireGame::CreateNewGame(std::string_view deckString, bool isReplay, co
     ClassicDeal(deck);
   } else {
     deck = BuildFullDeck();
-    Shuffle_Deck::Shuffle(deck, 7, [this](int32_t min, int32_t max) { return Generator_Random->NextRange(min, max); });
+    Shuffle_Deck::Shuffle(deck, 7, [this](int32_t min, int32_t max) {
+      return Generator_Random->NextRange(min, max);
+    });
     if (isReplay && gameData) {
       if (gameData->GameCacheGameBoard) {
         SolitaireBoard.Set(*gameData->GameCacheGameBoard);
@@ -539,7 +564,8 @@ void SolitaireGame::CreateNewGame(std::string_view deckString, bool isReplay, co
     } else {
       std::optional<Board> stored;
       if (inputs_) {
-        if (const auto start = inputs_->GameStart()) stored = inputs_->StoredStartBoard(start->roomId);
+        if (const auto start = inputs_->GameStart())
+          stored = inputs_->StoredStartBoard(start->roomId);
       }
       if (stored) {
         SolitaireBoard.Set(*stored);
@@ -600,9 +626,11 @@ void SolitaireGame::LeagueDeal(Deck& deck) {
   InitializeTableausWithFixedPattern(deck);
 }
 
-void SolitaireGame::InitializeFoundationsWithSameRandomNumber(Deck& deck, const LeagueRandomPair& min,
+void SolitaireGame::InitializeFoundationsWithSameRandomNumber(Deck& deck,
+                                                              const LeagueRandomPair& min,
                                                               const LeagueRandomPair& max) {
-  const int64_t divisor = static_cast<int64_t>(min.RandomProbabilityValue) + max.RandomProbabilityValue + 1;
+  const int64_t divisor =
+      static_cast<int64_t>(min.RandomProbabilityValue) + max.RandomProbabilityValue + 1;
   const int32_t value = Generator_Random->Next();
   const int64_t roll = divisor == 0 ? 0 : static_cast<int64_t>(value) % divisor;
   const int32_t n = roll > min.RandomProbabilityValue ? max.RandomValue : min.RandomValue;
@@ -614,7 +642,8 @@ void SolitaireGame::InitializeFoundationsWithSameRandomNumber(Deck& deck, const 
   }
   for (auto& group : groups) {
     std::stable_sort(group.begin(), group.end(), [](int32_t a, int32_t b) {
-      return GetCardRankOrder(CardName(static_cast<CardType>(a))) < GetCardRankOrder(CardName(static_cast<CardType>(b)));
+      return GetCardRankOrder(CardName(static_cast<CardType>(a))) <
+             GetCardRankOrder(CardName(static_cast<CardType>(b)));
     });
   }
   const std::size_t take = n <= 0 ? 0 : std::min<std::size_t>(13, static_cast<std::size_t>(n));
@@ -629,9 +658,10 @@ void SolitaireGame::InitializeFoundationsWithSameRandomNumber(Deck& deck, const 
       card.IsPlayableProperty = true;
       foundation.Cards.push_back(card);
     }
-    std::stable_sort(foundation.Cards.begin(), foundation.Cards.end(), [](const Card& a, const Card& b) {
-      return GetCardRankOrder(a.ToString()) < GetCardRankOrder(b.ToString());
-    });
+    std::stable_sort(foundation.Cards.begin(), foundation.Cards.end(),
+                     [](const Card& a, const Card& b) {
+                       return GetCardRankOrder(a.ToString()) < GetCardRankOrder(b.ToString());
+                     });
   }
 }
 

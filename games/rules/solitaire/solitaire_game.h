@@ -37,12 +37,14 @@ class SolitaireGame {
   // A match, a restored game (game data that is a continue save, outside a replay) or a
   // replay. Without inputs there is no game start, no league table, no stored board and a
   // stock turn draws one card.
-  SolitaireGame(std::shared_ptr<IGameEventListener> listener, std::shared_ptr<Solitaire::Data_Initialize> initData,
-                bool isReplay, std::shared_ptr<Solitaire::GameData> gameData,
+  SolitaireGame(std::shared_ptr<IGameEventListener> listener,
+                std::shared_ptr<Solitaire::Data_Initialize> initData, bool isReplay,
+                std::shared_ptr<Solitaire::GameData> gameData,
                 std::shared_ptr<const Solitaire::ISolitaireDealInputs> inputs = nullptr);
   // The tutorial: the deck string dealt classically, three cards per turn.
-  SolitaireGame(std::shared_ptr<IGameEventListener> listener, std::shared_ptr<Solitaire::Data_Initialize> initData,
-                std::string_view tutorialDeck, bool isTest,
+  SolitaireGame(std::shared_ptr<IGameEventListener> listener,
+                std::shared_ptr<Solitaire::Data_Initialize> initData, std::string_view tutorialDeck,
+                bool isTest,
                 std::shared_ptr<const Solitaire::ISolitaireDealInputs> inputs = nullptr);
   SolitaireGame(const SolitaireGame&) = delete;
   SolitaireGame& operator=(const SolitaireGame&) = delete;
@@ -52,7 +54,9 @@ class SolitaireGame {
 
   void AddGameLog(std::shared_ptr<GameLog> log) { GameLogList.push_back(std::move(log)); }
   void AddGameLog(const std::vector<std::shared_ptr<GameLog>>& logs);
-  void OnEvent(std::shared_ptr<IGameEvent> gameEvent) { GameEventQueue.push_back(std::move(gameEvent)); }
+  void OnEvent(std::shared_ptr<IGameEvent> gameEvent) {
+    GameEventQueue.push_back(std::move(gameEvent));
+  }
 
   const std::shared_ptr<Solitaire::Data_Initialize>& GetInitData() const { return Data_Initialize; }
   const std::vector<std::shared_ptr<GameLog>>& GetLogs() const { return GameLogList; }
@@ -104,7 +108,8 @@ class SolitaireGame {
   static Card* GetContainsCard(std::vector<Card>& cards, const Card& card);
 
   // The deal (run by construction).
-  void CreateNewGame(std::string_view deckString, bool isReplay, const Solitaire::GameData* gameData);
+  void CreateNewGame(std::string_view deckString, bool isReplay,
+                     const Solitaire::GameData* gameData);
   void InitializeFoundationsWithSameRandomNumber(Deck& deck, const Solitaire::LeagueRandomPair& min,
                                                  const Solitaire::LeagueRandomPair& max);
   void InitializeStockWithFixedCards(Deck& deck, int32_t n);
@@ -140,7 +145,8 @@ class SolitaireGame {
   std::unique_ptr<Solitaire::SolitarieMission> SolitarieMission;
 
  private:
-  void Setup(std::shared_ptr<IGameEventListener> listener, std::shared_ptr<Solitaire::Data_Initialize> initData);
+  void Setup(std::shared_ptr<IGameEventListener> listener,
+             std::shared_ptr<Solitaire::Data_Initialize> initData);
   void Restore(const Solitaire::GameData& gameData);
   void ClassicDeal(Deck& deck);
   void LeagueDeal(Deck& deck);

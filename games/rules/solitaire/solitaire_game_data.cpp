@@ -7,7 +7,8 @@
 
 namespace Corvel::GameLogic::Solitaire {
 
-GameData GameData::Create(const SolitaireGame& game, bool isContinue, const SolitaireBoard* startBoard) {
+GameData GameData::Create(const SolitaireGame& game, bool isContinue,
+                          const SolitaireBoard* startBoard) {
   if (startBoard == nullptr) eng::Log::Info("League Initialization Board  Is  Null");
   GameData data;
   data.Data_Initialize = game.GetInitData();
@@ -19,7 +20,8 @@ GameData GameData::Create(const SolitaireGame& game, bool isContinue, const Soli
   data.UseContinueUnDo = game.GameContinueUnDo;
   data.UseReload = game.GameUseReload;
   data.MissionAttrs = game.Mission().GetMissionAttrs();
-  if (startBoard != nullptr) data.GameCacheGameBoard = std::make_shared<SolitaireBoard>(*startBoard);
+  if (startBoard != nullptr)
+    data.GameCacheGameBoard = std::make_shared<SolitaireBoard>(*startBoard);
   return data;
 }
 
@@ -28,7 +30,8 @@ std::vector<uint8_t> EncodeGameData(const GameData& data) {
 }
 
 GameData DecodeGameData(std::span<const uint8_t> bytes) {
-  return eng::MessagePackSerializer::Deserialize<GameData>(bytes, eng::MessagePackSerializerOptions::Default());
+  return eng::MessagePackSerializer::Deserialize<GameData>(
+      bytes, eng::MessagePackSerializerOptions::Default());
 }
 
 std::vector<uint8_t> EncodeSaveLocal(const Save_Game_Data_Local& data) {
@@ -36,8 +39,8 @@ std::vector<uint8_t> EncodeSaveLocal(const Save_Game_Data_Local& data) {
 }
 
 Save_Game_Data_Local DecodeSaveLocal(std::span<const uint8_t> bytes) {
-  return eng::MessagePackSerializer::Deserialize<Save_Game_Data_Local>(bytes,
-                                                                       eng::MessagePackSerializerOptions::Default());
+  return eng::MessagePackSerializer::Deserialize<Save_Game_Data_Local>(
+      bytes, eng::MessagePackSerializerOptions::Default());
 }
 
 std::vector<uint8_t> EncodeStartBoardLocal(const Save_SolitaireGameGame_Data_Local& data) {

@@ -38,7 +38,8 @@ struct GameData {
 
   // The engine's initial data, logs and cache (the same objects), copies of the undo points
   // and mission counts, and the start board when given.
-  static GameData Create(const SolitaireGame& game, bool isContinue, const SolitaireBoard* startBoard);
+  static GameData Create(const SolitaireGame& game, bool isContinue,
+                         const SolitaireBoard* startBoard);
 
   template <class V>
   static void Describe(V& v) {

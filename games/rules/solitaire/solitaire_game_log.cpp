@@ -26,7 +26,9 @@ void Card_Touched::Action(SolitaireGame& game) {
   game.OnEvent(std::move(failed));
 }
 
-void Undo_Touched::Action(SolitaireGame& game) { game.UnDo(); }
+void Undo_Touched::Action(SolitaireGame& game) {
+  game.UnDo();
+}
 
 void ExitGame::Action(SolitaireGame& game) {
   if (IsSkip) {

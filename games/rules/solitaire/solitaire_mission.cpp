@@ -11,7 +11,8 @@ namespace Corvel::GameLogic::Solitaire {
 
 using Corvel::Shared::QUEST_GAME_ATTAIN;
 
-SolitarieMission::SolitarieMission(const SolitaireGame& game, const rt::NList<Kind>& missionList) : _game(game) {
+SolitarieMission::SolitarieMission(const SolitaireGame& game, const rt::NList<Kind>& missionList)
+    : _game(game) {
   SetMissionList(missionList);
 }
 
@@ -30,7 +31,8 @@ void SolitarieMission::Add(Kind kind, int32_t amount) {
   constexpr int64_t kMax = std::numeric_limits<int32_t>::max();
   constexpr int64_t kMin = std::numeric_limits<int32_t>::min();
   *tracked = static_cast<int32_t>(sum > kMax ? kMax : (sum < kMin ? kMin : sum));
-  eng::Log::Info("[SolitarieMission] AttrId : " + rt::ToString(kind) + ", Count : " + std::to_string(*tracked));
+  eng::Log::Info("[SolitarieMission] AttrId : " + rt::ToString(kind) +
+                 ", Count : " + std::to_string(*tracked));
 }
 
 void SolitarieMission::SetMissionAttrs(const std::optional<MissionCounts>& counts) {
@@ -41,7 +43,8 @@ void SolitarieMission::SetMissionAttrs(const std::optional<MissionCounts>& count
 MissionCounts SolitarieMission::GetMissionAttrs() const {
   MissionCounts copy;
   for (const auto& [kind, count] : _missionAttrs) {
-    eng::Log::Info("[SolitarieMission] MissionAttr " + rt::ToString(kind) + " : " + std::to_string(count));
+    eng::Log::Info("[SolitarieMission] MissionAttr " + rt::ToString(kind) + " : " +
+                   std::to_string(count));
     copy.Add(kind, count);
   }
   return copy;
@@ -75,7 +78,8 @@ void SolitarieMission::ProcCardUp() {
 void SolitarieMission::ProcReload() {
   const auto& board = _game.SolitaireBoard;
   const bool cardsLeft = !board.Stock.Empty() || !board.Waste.Empty();
-  Add(QUEST_GAME_ATTAIN::RELOAD_COUNT, cardsLeft ? std::numeric_limits<int32_t>::max() : _game.GameUseReload);
+  Add(QUEST_GAME_ATTAIN::RELOAD_COUNT,
+      cardsLeft ? std::numeric_limits<int32_t>::max() : _game.GameUseReload);
 }
 
 }  // namespace Corvel::GameLogic::Solitaire

@@ -17,7 +17,9 @@ std::shared_ptr<IAppFlow>& Slot() {
 
 }  // namespace app_flow_port_detail
 
-void AppFlowPort::Set(std::shared_ptr<IAppFlow> port) { app_flow_port_detail::Slot() = std::move(port); }
+void AppFlowPort::Set(std::shared_ptr<IAppFlow> port) {
+  app_flow_port_detail::Slot() = std::move(port);
+}
 
 void AppFlowPort::ExitGame() {
   // Held across the call: the state change may replace the port.

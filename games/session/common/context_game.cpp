@@ -38,7 +38,9 @@ Hooks& GetHooks() {
 }
 
 // Connected: a channel and every service client.
-bool WrapperReady() { return Wrapper::IsValidInstance() && Wrapper::Instance()->IsValid(); }
+bool WrapperReady() {
+  return Wrapper::IsValidInstance() && Wrapper::Instance()->IsValid();
+}
 
 GameEndAnswer AsGameEnd(eng::task::Task<rt::Ref<Shared::GameEnd>> task) {
   ModeResponse answer;
@@ -54,7 +56,9 @@ GameEndAnswer AsTutorial(eng::task::Task<rt::Ref<Shared::Complete_Res_Tutorial>>
   co_return answer;
 }
 
-GameEndAnswer NoAnswer() { co_return ModeResponse{}; }
+GameEndAnswer NoAnswer() {
+  co_return ModeResponse{};
+}
 
 void ApplyGameEnd(const rt::Ref<Shared::GameEnd>& response) {
   auto& info = Data::Manager_Client_Info::Instance();
@@ -83,18 +87,22 @@ GameEndAnswer Match::ReqGameEnd(GameEndData data) {
   Param_End_Game& end = data.EndGameReserveData;
   switch (LeagueCategory) {
     case Shared::LEAGUE_CATEGORY::LEAGUE_TUTORIAL:
-      return AsGameEnd(wrapper.TutorialGameEnd(end.RoomId, end.Score, end.GameData, end.ContinueCount, end.ResultAttrs,
-                                            end.MissionAttrs));
+      return AsGameEnd(wrapper.TutorialGameEnd(end.RoomId, end.Score, end.GameData,
+                                               end.ContinueCount, end.ResultAttrs,
+                                               end.MissionAttrs));
     case Shared::LEAGUE_CATEGORY::FREE_ROLL:
-      return AsGameEnd(wrapper.FreeRollGameEnd(end.RoomId, end.Score, end.GameData, end.ContinueCount, end.ResultAttrs,
-                                            end.MissionAttrs));
+      return AsGameEnd(wrapper.FreeRollGameEnd(end.RoomId, end.Score, end.GameData,
+                                               end.ContinueCount, end.ResultAttrs,
+                                               end.MissionAttrs));
     default:
-      return AsGameEnd(
-          wrapper.GameEnd(end.RoomId, end.Score, end.GameData, end.ContinueCount, end.ResultAttrs, end.MissionAttrs));
+      return AsGameEnd(wrapper.GameEnd(end.RoomId, end.Score, end.GameData, end.ContinueCount,
+                                       end.ResultAttrs, end.MissionAttrs));
   }
 }
 
-GameEndAnswer Replay::ReqGameEnd(GameEndData) { return NoAnswer(); }
+GameEndAnswer Replay::ReqGameEnd(GameEndData) {
+  return NoAnswer();
+}
 
 std::shared_ptr<Tutorial> Tutorial::CreateTutorial(bool isHowToPlay) {
   auto mode = std::make_shared<Tutorial>();
@@ -108,8 +116,9 @@ GameEndAnswer Tutorial::ReqGameEnd(GameEndData data) {
   return AsTutorial(Wrapper::Instance()->TutorialComplete(data.IsSkipTutorial));
 }
 
-void Info_Game_End::Reserve(const std::string& roomId, int32_t score, rt::Ref<Shared::GameData> gameData,
-                            ResultAttrMap resultAttrs, MissionAttrMap missionAttrs, int32_t continueCount) {
+void Info_Game_End::Reserve(const std::string& roomId, int32_t score,
+                            rt::Ref<Shared::GameData> gameData, ResultAttrMap resultAttrs,
+                            MissionAttrMap missionAttrs, int32_t continueCount) {
   IsSent = false;
   ++Serial;
   auto record = std::make_shared<Param_End_Game>();
@@ -125,9 +134,15 @@ void Info_Game_End::Reserve(const std::string& roomId, int32_t score, rt::Ref<Sh
 
 // The context.
 
-void Context_Game::SetGameImplMaker(GameImplMaker maker) { GetHooks().maker = std::move(maker); }
-void Context_Game::SetLobbyTabHook(LobbyTabHook hook) { GetHooks().lobbyTab = std::move(hook); }
-void Context_Game::SetEnterGameHook(std::function<void()> enterGame) { GetHooks().enterGame = std::move(enterGame); }
+void Context_Game::SetGameImplMaker(GameImplMaker maker) {
+  GetHooks().maker = std::move(maker);
+}
+void Context_Game::SetLobbyTabHook(LobbyTabHook hook) {
+  GetHooks().lobbyTab = std::move(hook);
+}
+void Context_Game::SetEnterGameHook(std::function<void()> enterGame) {
+  GetHooks().enterGame = std::move(enterGame);
+}
 
 std::shared_ptr<IGameImpl> Context_Game::MakeGameImpl() {
   const GameImplMaker maker = GetHooks().maker;
@@ -139,7 +154,8 @@ Context_Game::Context_Game() {
 }
 
 std::string Context_Game::RoomId() const {
-  return _gameStart.GameStartResponse ? std::string(_gameStart.GameStartResponse->roomId) : std::string();
+  return _gameStart.GameStartResponse ? std::string(_gameStart.GameStartResponse->roomId)
+                                      : std::string();
 }
 
 bool Context_Game::IsTutorial() const {
@@ -235,7 +251,8 @@ Data_Game_Continue Context_Game::UpdateData_Continue(const std::string& roomId) 
   return record;
 }
 
-bool Context_Game::StartContinueGame(const Shared::Game_In_Progress& progress, const rt::DateTime& expireDate) {
+bool Context_Game::StartContinueGame(const Shared::Game_In_Progress& progress,
+                                     const rt::DateTime& expireDate) {
   ResetCache();
   _mode = std::make_shared<Match>(progress.LeagueCategory(), nullptr);
   auto start = std::make_shared<Shared::GameStart>();
@@ -256,7 +273,8 @@ bool Context_Game::StartContinueGame(const Shared::Game_In_Progress& progress, c
   return true;
 }
 
-eng::task::Task<bool> Context_Game::ProcContinueGame(Shared::Game_In_Progress progress, Shared::GameResume resume) {
+eng::task::Task<bool> Context_Game::ProcContinueGame(Shared::Game_In_Progress progress,
+                                                     Shared::GameResume resume) {
   // Re-read after every wait: the context is the process's, never this frame's.
   if (co_await Instance().IsExistReservedEndGameData(progress)) co_return false;
   Context_Game& context = Instance();
@@ -268,50 +286,59 @@ eng::task::Task<bool> Context_Game::ProcContinueGame(Shared::Game_In_Progress pr
   }
   if (!resume.gameOption) {
     eng::Log::Warning("Not Found ValidLocalData => GameEnd");
-    co_await context.RequestGameEnd(progress.LeagueCategory(), Param_End_Game::CreateForfeited(roomId));
+    co_await context.RequestGameEnd(progress.LeagueCategory(),
+                                    Param_End_Game::CreateForfeited(roomId));
     co_return false;
   }
   eng::Log::Warning("IsExistServerData == true => StartMatch");
-  const Shared::TutorialStep step = Data::Manager_Client_Info::Instance().Info_User_Tutorial().Get();
-  context.StartMatch(progress.LeagueCategory(), nullptr,
-                     std::make_shared<Shared::GameStart>(Shared::GameStart::Resumed(resume, progress, step)));
+  const Shared::TutorialStep step =
+      Data::Manager_Client_Info::Instance().Info_User_Tutorial().Get();
+  context.StartMatch(
+      progress.LeagueCategory(), nullptr,
+      std::make_shared<Shared::GameStart>(Shared::GameStart::Resumed(resume, progress, step)));
   co_return true;
 }
 
 // Game end.
 
-void Context_Game::RequestGameEnd(int32_t score, rt::Ref<Shared::GameData> gameData, ResultAttrMap resultAttrs,
-                                  MissionAttrMap missionAttrs, CompleteCallback onComplete, RecordCallback onRecord,
+void Context_Game::RequestGameEnd(int32_t score, rt::Ref<Shared::GameData> gameData,
+                                  ResultAttrMap resultAttrs, MissionAttrMap missionAttrs,
+                                  CompleteCallback onComplete, RecordCallback onRecord,
                                   bool isSkipTutorial, bool showGuidePopup, FailCallback onFail) {
   if (IsReplay() || IsEnterByGameGuide()) return;
-  _gameEnd.Reserve(RoomId(), score, std::move(gameData), std::move(resultAttrs), std::move(missionAttrs),
-                   _gameStart.ContinueCount);
+  _gameEnd.Reserve(RoomId(), score, std::move(gameData), std::move(resultAttrs),
+                   std::move(missionAttrs), _gameStart.ContinueCount);
   if (_sending) {
     // Each request hears its own answer: this end goes out once the one under way is answered.
     // An end still waiting is superseded by this newer one and told so.
-    eng::Log::Warning("RequestGameEnd: a game end is being sent; this one is sent after its answer");
+    eng::Log::Warning(
+        "RequestGameEnd: a game end is being sent; this one is sent after its answer");
     std::optional<PendingGameEnd> superseded = std::exchange(
-        _pendingEnd, PendingGameEnd{std::move(onComplete), std::move(onRecord), std::move(onFail), isSkipTutorial,
-                                    showGuidePopup});
+        _pendingEnd, PendingGameEnd{std::move(onComplete), std::move(onRecord), std::move(onFail),
+                                    isSkipTutorial, showGuidePopup});
     if (superseded && superseded->onFail) superseded->onFail();
     return;
   }
-  eng::task::Forget(ReqGameEndInternal(std::move(onComplete), std::move(onRecord), std::move(onFail), isSkipTutorial,
-                                       showGuidePopup));
+  eng::task::Forget(ReqGameEndInternal(std::move(onComplete), std::move(onRecord),
+                                       std::move(onFail), isSkipTutorial, showGuidePopup));
 }
 
-eng::task::Task<void> Context_Game::ReqGameEndInternal(CompleteCallback onComplete, RecordCallback onRecord,
-                                                       FailCallback onFail, bool isSkipTutorial, bool showGuidePopup) {
-  co_await SendReservedGameEnd(std::move(onComplete), std::move(onRecord), std::move(onFail), isSkipTutorial,
-                               showGuidePopup);
+eng::task::Task<void> Context_Game::ReqGameEndInternal(CompleteCallback onComplete,
+                                                       RecordCallback onRecord, FailCallback onFail,
+                                                       bool isSkipTutorial, bool showGuidePopup) {
+  co_await SendReservedGameEnd(std::move(onComplete), std::move(onRecord), std::move(onFail),
+                               isSkipTutorial, showGuidePopup);
   std::optional<PendingGameEnd> pending = std::exchange(Instance()._pendingEnd, std::nullopt);
   if (!pending) co_return;
   eng::task::Forget(ReqGameEndInternal(std::move(pending->onComplete), std::move(pending->onRecord),
-                                       std::move(pending->onFail), pending->isSkipTutorial, pending->showGuidePopup));
+                                       std::move(pending->onFail), pending->isSkipTutorial,
+                                       pending->showGuidePopup));
 }
 
-eng::task::Task<void> Context_Game::SendReservedGameEnd(CompleteCallback onComplete, RecordCallback onRecord,
-                                                        FailCallback onFail, bool isSkipTutorial, bool showGuidePopup) {
+eng::task::Task<void> Context_Game::SendReservedGameEnd(CompleteCallback onComplete,
+                                                        RecordCallback onRecord,
+                                                        FailCallback onFail, bool isSkipTutorial,
+                                                        bool showGuidePopup) {
   Context_Game& context = Instance();
   const std::shared_ptr<IMode> mode = context._mode;
   if (!WrapperReady() || !context._gameEnd.CanSend() || !mode) {
@@ -319,7 +346,8 @@ eng::task::Task<void> Context_Game::SendReservedGameEnd(CompleteCallback onCompl
     if (onFail) onFail();
     co_return;
   }
-  const Client::Network::IndicatorEntry indicator(Client::Network::IndicatorOption::Clean, "ReqGameEndInternal");
+  const Client::Network::IndicatorEntry indicator(Client::Network::IndicatorOption::Clean,
+                                                  "ReqGameEndInternal");
   context._gameEnd.IsSent = true;
   context._sending = true;
   const uint64_t sentSerial = context._gameEnd.Serial;
@@ -360,7 +388,8 @@ eng::task::Task<void> Context_Game::SendReservedGameEnd(CompleteCallback onCompl
   Instance().Queue(std::move(event));
 }
 
-GameEndAnswer Context_Game::RequestGameEnd(Shared::LEAGUE_CATEGORY category, Param_End_Game record) {
+GameEndAnswer Context_Game::RequestGameEnd(Shared::LEAGUE_CATEGORY category,
+                                           Param_End_Game record) {
   Match match(category, nullptr);
   return match.ReqGameEnd(GameEndData{std::move(record), false});
 }
@@ -369,7 +398,8 @@ eng::task::Task<bool> Context_Game::IsExistReservedEndGameData(Shared::Game_In_P
   const std::string roomId(progress.roomId);
   const std::optional<Param_End_Game> reserved = File_Game_Reserve::Load(roomId);
   if (!reserved || std::string(reserved->RoomId) != roomId) co_return false;
-  const ModeResponse response = co_await Instance().RequestGameEnd(progress.LeagueCategory(), *reserved);
+  const ModeResponse response =
+      co_await Instance().RequestGameEnd(progress.LeagueCategory(), *reserved);
   if (response.IsSuccess()) {
     File_Game_Reserve::Delete();
     File_Game_Continue::Delete();
@@ -383,7 +413,9 @@ void Context_Game::Queue(std::shared_ptr<Outgame::Event::IEvent> event) {
   _gameContextEventQueue.push_back(std::move(event));
 }
 
-std::size_t Context_Game::QueuedEventCount() const { return _gameContextEventQueue.size(); }
+std::size_t Context_Game::QueuedEventCount() const {
+  return _gameContextEventQueue.size();
+}
 
 void Context_Game::ReserveReplayGameEndEvent() {
   const auto replay = GetMode<Replay>();
@@ -409,8 +441,11 @@ void Context_Game::ShowGameEndInterstitialAd(std::function<void()> callback) {
 }
 
 eng::task::Task<void> Context_Game::ShowGameEndInterstitial(std::function<void()> callback) {
-  const int32_t played = eng::StoredSettings::Shared().GetInt(Plugins::AnalyticsDefines::keyGamePlayTimes(), 0);
-  if (played >= 6) co_await Plugins::Manager_Advertisement::instance().ShowInterstitialAsync(Plugins::AdPlacement::game_end);
+  const int32_t played =
+      eng::StoredSettings::Shared().GetInt(Plugins::AnalyticsDefines::keyGamePlayTimes(), 0);
+  if (played >= 6)
+    co_await Plugins::Manager_Advertisement::instance().ShowInterstitialAsync(
+        Plugins::AdPlacement::game_end);
   if (callback) callback();
 }
 

@@ -97,7 +97,8 @@ class IMode {
 // "FreeRollGameEnd" for free rolls (8) and "GameEnd" otherwise.
 class Match final : public IMode {
  public:
-  Match(Shared::LEAGUE_CATEGORY category, std::shared_ptr<Shared::Result_Res_Spin_And_Go> spinResult)
+  Match(Shared::LEAGUE_CATEGORY category,
+        std::shared_ptr<Shared::Result_Res_Spin_And_Go> spinResult)
       : LeagueCategory(category), Result_Spin_And_Go(std::move(spinResult)) {}
   eGameModeType Type() const override { return eGameModeType::Match; }
   GameEndAnswer ReqGameEnd(GameEndData data) override;
@@ -110,7 +111,8 @@ class Match final : public IMode {
 class Replay final : public IMode {
  public:
   Replay() = default;
-  explicit Replay(std::string roomId, std::shared_ptr<Shared::Detail_Game_Room_Result> resultDetail = nullptr)
+  explicit Replay(std::string roomId,
+                  std::shared_ptr<Shared::Detail_Game_Room_Result> resultDetail = nullptr)
       : ReplayRoomId(std::move(roomId)), ReplayResultDetail(std::move(resultDetail)) {}
   eGameModeType Type() const override { return eGameModeType::Replay; }
   GameEndAnswer ReqGameEnd(GameEndData data) override;
@@ -137,7 +139,9 @@ struct Info_Game_Start {
   std::shared_ptr<Shared::GameStart> GameStartResponse;
   int32_t ContinueCount = 0;
 
-  void SetGameStartResponse(std::shared_ptr<Shared::GameStart> response) { GameStartResponse = std::move(response); }
+  void SetGameStartResponse(std::shared_ptr<Shared::GameStart> response) {
+    GameStartResponse = std::move(response);
+  }
   void SetContinue(int32_t count) { ContinueCount = count; }
 };
 
@@ -149,8 +153,8 @@ struct Info_Game_End {
   std::shared_ptr<Param_End_Game> EndGameData;
 
   // Keeps a new end (not yet sent) and writes it to the reserve file.
-  void Reserve(const std::string& roomId, int32_t score, rt::Ref<Shared::GameData> gameData, ResultAttrMap resultAttrs,
-               MissionAttrMap missionAttrs, int32_t continueCount);
+  void Reserve(const std::string& roomId, int32_t score, rt::Ref<Shared::GameData> gameData,
+               ResultAttrMap resultAttrs, MissionAttrMap missionAttrs, int32_t continueCount);
   bool CanSend() const { return EndGameData && !IsSent; }
 };
 
@@ -163,7 +167,8 @@ class Context_Game : public ::Util::Runtime::Singleton<Context_Game> {
   using CompleteCallback = std::function<void()>;
   using FailCallback = std::function<void()>;
   // The world record (none when the answer names no holder) and the personal record.
-  using RecordCallback = std::function<void(const std::optional<Info_World_Record>&, const Info_Personal_Record&)>;
+  using RecordCallback =
+      std::function<void(const std::optional<Info_World_Record>&, const Info_Personal_Record&)>;
 
   // Installed by the application at start-up (and by tests); the context takes its first
   // implementation from the maker when it is created.
@@ -177,7 +182,9 @@ class Context_Game : public ::Util::Runtime::Singleton<Context_Game> {
   Info_Game_Start& GameStart() { return _gameStart; }
   Info_Game_End& GameEnd() { return _gameEnd; }
   // The current game-start response, or none.
-  const std::shared_ptr<Shared::GameStart>& GameStartResponse() const { return _gameStart.GameStartResponse; }
+  const std::shared_ptr<Shared::GameStart>& GameStartResponse() const {
+    return _gameStart.GameStartResponse;
+  }
 
   const std::shared_ptr<IMode>& Mode() const { return _mode; }
   // The start record's room id; "" without one.
@@ -208,7 +215,8 @@ class Context_Game : public ::Util::Runtime::Singleton<Context_Game> {
 
   // A scored match: writes the continue file (count 0) and a fresh local save of the room,
   // asks the lobby to open on no tab, and enters the game.
-  void StartMatch(Shared::LEAGUE_CATEGORY category, std::shared_ptr<Shared::Result_Res_Spin_And_Go> spinResult,
+  void StartMatch(Shared::LEAGUE_CATEGORY category,
+                  std::shared_ptr<Shared::Result_Res_Spin_And_Go> spinResult,
                   std::shared_ptr<Shared::GameStart> gameStart);
   // A replay of the record: false, with "StartReplay::Deserialize Fail \n{0}" logged and the
   // game not entered, when the record does not decode (the mode stays the new replay).
@@ -225,14 +233,16 @@ class Context_Game : public ::Util::Runtime::Singleton<Context_Game> {
   // True when the game was entered.
   bool StartContinueGame(const Shared::Game_In_Progress& progress, const rt::DateTime& expireDate);
   // True when the game scene is to be loaded.
-  eng::task::Task<bool> ProcContinueGame(Shared::Game_In_Progress progress, Shared::GameResume resume);
+  eng::task::Task<bool> ProcContinueGame(Shared::Game_In_Progress progress,
+                                         Shared::GameResume resume);
 
   // Reserves and sends the end of the current game. In a replay or a game-guide tutorial it
   // does nothing. The callbacks run on the answer: completion (then the record callback for a
   // game end) on success, failure on an error answer, no answer or no connection.
   void RequestGameEnd(int32_t score, rt::Ref<Shared::GameData> gameData, ResultAttrMap resultAttrs,
-                      MissionAttrMap missionAttrs, CompleteCallback onComplete, RecordCallback onRecord,
-                      bool isSkipTutorial, bool showGuidePopup, FailCallback onFail);
+                      MissionAttrMap missionAttrs, CompleteCallback onComplete,
+                      RecordCallback onRecord, bool isSkipTutorial, bool showGuidePopup,
+                      FailCallback onFail);
   // Sends a reserved or forfeited end as a match of the category; the context's mode stays.
   GameEndAnswer RequestGameEnd(Shared::LEAGUE_CATEGORY category, Param_End_Game record);
   // Whether a reserved end of the in-progress room was found (and resent; an accepted resend
@@ -255,10 +265,12 @@ class Context_Game : public ::Util::Runtime::Singleton<Context_Game> {
   friend class ::Util::Runtime::Singleton<Context_Game>;
   Context_Game();
 
-  static eng::task::Task<void> ReqGameEndInternal(CompleteCallback onComplete, RecordCallback onRecord,
-                                                  FailCallback onFail, bool isSkipTutorial, bool showGuidePopup);
-  static eng::task::Task<void> SendReservedGameEnd(CompleteCallback onComplete, RecordCallback onRecord,
-                                                   FailCallback onFail, bool isSkipTutorial, bool showGuidePopup);
+  static eng::task::Task<void> ReqGameEndInternal(CompleteCallback onComplete,
+                                                  RecordCallback onRecord, FailCallback onFail,
+                                                  bool isSkipTutorial, bool showGuidePopup);
+  static eng::task::Task<void> SendReservedGameEnd(CompleteCallback onComplete,
+                                                   RecordCallback onRecord, FailCallback onFail,
+                                                   bool isSkipTutorial, bool showGuidePopup);
   // A game end requested while another was being sent: it goes out once that one is answered.
   struct PendingGameEnd {
     CompleteCallback onComplete;

@@ -37,8 +37,12 @@ T* MakeInstance(const char* name) {
 
 }  // namespace
 
-void RozedInstance::SetDriverMaker(DriverMaker maker) { Hooks().rozedDriver = std::move(maker); }
-void RozedInstance::SetReloadGameInput(std::function<void()> reloadGame) { Hooks().reloadGame = std::move(reloadGame); }
+void RozedInstance::SetDriverMaker(DriverMaker maker) {
+  Hooks().rozedDriver = std::move(maker);
+}
+void RozedInstance::SetReloadGameInput(std::function<void()> reloadGame) {
+  Hooks().reloadGame = std::move(reloadGame);
+}
 
 RozedInstance* RozedInstance::Create(IUpdateChecker* updateChecker) {
   auto* instance = MakeInstance<RozedInstance>("RozedInstance");
@@ -84,8 +88,12 @@ void RozedInstance::BackToLobby() {
   Run(Hooks().exitGame);
 }
 
-void RozedInstance::OnBackToFront() { Run(Hooks().reloadGame); }
+void RozedInstance::OnBackToFront() {
+  Run(Hooks().reloadGame);
+}
 
-void RozedInstance::SetExitGameInput(std::function<void()> exitGame) { Hooks().exitGame = std::move(exitGame); }
+void RozedInstance::SetExitGameInput(std::function<void()> exitGame) {
+  Hooks().exitGame = std::move(exitGame);
+}
 
 }  // namespace Corvel::Game

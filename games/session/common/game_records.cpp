@@ -5,7 +5,9 @@
 namespace Corvel::Game {
 namespace game_records {
 
-Save_Message_Pack_Local& Store() { return Save_Message_Pack_Local::Instance(); }
+Save_Message_Pack_Local& Store() {
+  return Save_Message_Pack_Local::Instance();
+}
 
 // A single-record file encrypted with its room id; a record naming another room is absent.
 template <class T>
@@ -31,8 +33,12 @@ std::optional<Param_End_Game> File_Game_Reserve::Load(const std::string& roomId)
   return game_records::LoadFor<Param_End_Game>(RESERVE_DATA_KEY, roomId);
 }
 
-void File_Game_Reserve::Delete() { game_records::Store().Delete(RESERVE_DATA_KEY, false); }
-bool File_Game_Reserve::Exists() { return game_records::Store().Contains(RESERVE_DATA_KEY, false); }
+void File_Game_Reserve::Delete() {
+  game_records::Store().Delete(RESERVE_DATA_KEY, false);
+}
+bool File_Game_Reserve::Exists() {
+  return game_records::Store().Contains(RESERVE_DATA_KEY, false);
+}
 
 bool File_Game_Continue::Save(const Data_Game_Continue& record) {
   return game_records::Store().Save(DATA_KEY, record, std::string(record.RoomId), false);
@@ -42,8 +48,12 @@ std::optional<Data_Game_Continue> File_Game_Continue::Load(const std::string& ro
   return game_records::LoadFor<Data_Game_Continue>(DATA_KEY, roomId);
 }
 
-void File_Game_Continue::Delete() { game_records::Store().Delete(DATA_KEY, false); }
-bool File_Game_Continue::Exists() { return game_records::Store().Contains(DATA_KEY, false); }
+void File_Game_Continue::Delete() {
+  game_records::Store().Delete(DATA_KEY, false);
+}
+bool File_Game_Continue::Exists() {
+  return game_records::Store().Contains(DATA_KEY, false);
+}
 
 std::optional<Info_World_Record> Info_World_Record::From(const Shared::GameEnd& response) {
   if (!response.worldRecorder) return std::nullopt;

@@ -27,7 +27,8 @@ std::shared_ptr<T> LoadGuid(const std::string& guid) {
 // The cached entry of a colour: the cache is made (every entry loaded) when missing or empty,
 // and an empty entry is loaded again.
 template <class T>
-std::shared_ptr<T> Cached(std::vector<std::shared_ptr<T>>& cache, const std::vector<std::string>& guids, int32_t color) {
+std::shared_ptr<T> Cached(std::vector<std::shared_ptr<T>>& cache,
+                          const std::vector<std::string>& guids, int32_t color) {
   if (cache.empty()) {
     cache.assign(BubbleGameSetting::ColorCount, nullptr);
     for (int i = 0; i < BubbleGameSetting::ColorCount && i < static_cast<int>(guids.size()); ++i) {
@@ -35,7 +36,8 @@ std::shared_ptr<T> Cached(std::vector<std::shared_ptr<T>>& cache, const std::vec
     }
   }
   if (color < 0 || color >= static_cast<int32_t>(cache.size())) return nullptr;
-  if (!cache[color] && color < static_cast<int32_t>(guids.size())) cache[color] = LoadGuid<T>(guids[color]);
+  if (!cache[color] && color < static_cast<int32_t>(guids.size()))
+    cache[color] = LoadGuid<T>(guids[color]);
   return cache[color];
 }
 
@@ -49,20 +51,23 @@ std::string BubbleGameSetting::BubbleSpriteName(const std::vector<int32_t>& colo
   return "Bubble_" + name(colors[0]) + (pattern ? "_Pattern" : "");
 }
 
-std::shared_ptr<eng::Sprite> BubbleGameSetting::GetBubbleSprite(const std::vector<int32_t>& colors) const {
+std::shared_ptr<eng::Sprite> BubbleGameSetting::GetBubbleSprite(
+    const std::vector<int32_t>& colors) const {
   bool pattern = false;
   if (auto option = Manager_Game_Option::Instance()->GameOption()) pattern = option->BUBBLE_PATTERN;
   const std::string path = BubbleImageRoot + BubbleSpriteName(colors, pattern);
   std::shared_ptr<eng::Sprite> sprite;
   if (::ResourcesLoader::IsValidInstance()) {
-    sprite = game_settings_detail::LoadGuid<eng::Sprite>(::ResourcesLoader::Instance()->GetPathToGUID(path));
+    sprite = game_settings_detail::LoadGuid<eng::Sprite>(
+        ::ResourcesLoader::Instance()->GetPathToGUID(path));
   }
   if (!sprite) eng::Log::Error("Path : " + path);
   return sprite;
 }
 
 std::shared_ptr<eng::ObjectTemplate> BubbleGameSetting::GetLineRenderPrefab() {
-  if (!_lineRenderObject) _lineRenderObject = game_settings_detail::LoadGuid<eng::ObjectTemplate>(BubbleLineRender);
+  if (!_lineRenderObject)
+    _lineRenderObject = game_settings_detail::LoadGuid<eng::ObjectTemplate>(BubbleLineRender);
   return _lineRenderObject;
 }
 
@@ -79,9 +84,12 @@ std::vector<int32_t> BubbleGameSetting::ParseSeeds(const std::string& text) {
   size_t start = 0;
   while (true) {
     const size_t comma = text.find(',', start);
-    std::string piece = text.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+    std::string piece =
+        text.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
     const size_t begin = piece.find_first_not_of(" \t\r\n");
-    piece = begin == std::string::npos ? std::string() : piece.substr(begin, piece.find_last_not_of(" \t\r\n") - begin + 1);
+    piece = begin == std::string::npos
+                ? std::string()
+                : piece.substr(begin, piece.find_last_not_of(" \t\r\n") - begin + 1);
     int32_t value = 0;
     const char* first = piece.data();
     const char* last = piece.data() + piece.size();
@@ -101,7 +109,8 @@ std::shared_ptr<BubbleGameSetting> BubbleGameSetting::InstanceOrDefaults() {
 
 std::shared_ptr<SolitaireGameSetting> SolitaireGameSetting::InstanceOrDefaults() {
   if (auto settings = Instance()) return settings;
-  static const std::shared_ptr<SolitaireGameSetting> defaults = std::make_shared<SolitaireGameSetting>();
+  static const std::shared_ptr<SolitaireGameSetting> defaults =
+      std::make_shared<SolitaireGameSetting>();
   return defaults;
 }
 

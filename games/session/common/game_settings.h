@@ -12,8 +12,8 @@
 #include "appcore/core/object_singleton_scriptable.h"
 #include "engine/math/color.h"
 #include "engine/runtime/describe.h"
-#include "engine/tween/ease.h"
 #include "engine/runtime/json_record.h"
+#include "engine/tween/ease.h"
 
 namespace eng {
 class ObjectTemplate;
@@ -30,7 +30,13 @@ struct BubbleGameSetting : Corvel::Object_Singleton_Scriptable<BubbleGameSetting
   static constexpr CorvelAssetClassifyAttribute AssetClassify{.IsCommon = false};
   static constexpr int ColorCount = 6;
 
-  enum class eGameResultTextKey : int32_t { SCORE = 0, CLEAR_TEXT = 1, TIME_BONUS_TEXT = 2, TOTAL_TEXT = 3, MAX = 4 };
+  enum class eGameResultTextKey : int32_t {
+    SCORE = 0,
+    CLEAR_TEXT = 1,
+    TIME_BONUS_TEXT = 2,
+    TOTAL_TEXT = 3,
+    MAX = 4
+  };
 
   int32_t BubbleGameTime = 5;
   float StartGameDelay = 0.5f;
@@ -101,7 +107,9 @@ struct BubbleGameSetting : Corvel::Object_Singleton_Scriptable<BubbleGameSetting
   std::string GetBubblePopParticle(int32_t color) const { return Entry(bubblePopParticle, color); }
   std::shared_ptr<eng::Texture2D> GetLineTexture(int32_t color);
   std::shared_ptr<eng::Sprite> GetLineFinishLineSprite(int32_t color);
-  std::string GetDescKey(eGameResultTextKey key) const { return Entry(GameResultText, static_cast<int32_t>(key)); }
+  std::string GetDescKey(eGameResultTextKey key) const {
+    return Entry(GameResultText, static_cast<int32_t>(key));
+  }
   // The comma-separated values; a piece that is no decimal int32 gives 0.
   std::vector<int32_t> GetMapTutorialSeed() const { return ParseSeeds(BubbleTutorialMap); }
   std::vector<int32_t> GetBallTutorialSeed() const { return ParseSeeds(BubbleTutorialBall); }

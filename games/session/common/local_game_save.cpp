@@ -9,7 +9,8 @@ namespace Corvel::Game {
 bool Local_Game_Save::IsValidRoomId(std::string_view roomId) {
   if (roomId.empty() || roomId.size() > 128) return false;
   for (char c : roomId) {
-    const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_';
+    const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                    c == '-' || c == '_';
     if (!ok) return false;
   }
   return true;
@@ -34,7 +35,8 @@ bool Local_Game_Save::Save(std::string_view roomId, std::vector<uint8_t> gameDat
   return Save_Game_Data::Save(FileName(roomId), PrefKey(), roomId, record);
 }
 
-std::optional<Local_Game_Save_Record> Local_Game_Save::GetLocalGameData(std::string_view roomId) const {
+std::optional<Local_Game_Save_Record> Local_Game_Save::GetLocalGameData(
+    std::string_view roomId) const {
   if (!IsValidRoomId(roomId)) return std::nullopt;
   auto record = Save_Game_Data::Load<Local_Game_Save_Record>(FileName(roomId), PrefKey(), roomId);
   // A file of another room under this name (renamed by hand) is not this room's game.
@@ -55,9 +57,11 @@ const Local_Game_Save& RozedSave_Game_Data::Store() {
       PauseFileName, PrefKey, [](const std::vector<uint8_t>& bytes) {
         try {
           const auto data = GameLogic::Rozed::DecodeGameData(bytes);
-          return data.Initializer && data.Initializer->Version == GameLogic::Common::RozedModule::Version;
+          return data.Initializer &&
+                 data.Initializer->Version == GameLogic::Common::RozedModule::Version;
         } catch (const std::exception& failure) {
-          eng::Log::Warning(std::string("RozedSave_Game_Data: the saved game does not decode: ") + failure.what());
+          eng::Log::Warning(std::string("RozedSave_Game_Data: the saved game does not decode: ") +
+                            failure.what());
           return false;
         }
       }});

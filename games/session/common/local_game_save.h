@@ -48,7 +48,9 @@ class Local_Game_Save {
 
   explicit Local_Game_Save(std::string gameName) : _gameName(std::move(gameName)) {}
   explicit Local_Game_Save(SingleFile single)
-      : _fileName(std::move(single.fileName)), _prefKey(std::move(single.prefKey)), _accept(std::move(single.accept)) {}
+      : _fileName(std::move(single.fileName)),
+        _prefKey(std::move(single.prefKey)),
+        _accept(std::move(single.accept)) {}
 
   // Whether the id can name a save file.
   static bool IsValidRoomId(std::string_view roomId);

@@ -15,7 +15,9 @@
 namespace Corvel::Game {
 namespace {
 
-std::string B(bool value) { return value ? "True" : "False"; }
+std::string B(bool value) {
+  return value ? "True" : "False";
+}
 
 }  // namespace
 
@@ -34,12 +36,14 @@ void Object_Continue_Game::Update() {
 }
 
 void Object_Continue_Game::Pause(bool pauseStatus) {
-  eng::Log::Info("[Object_Continue_Game] Pause : " + B(pauseStatus) + ", WatchAds: " + B(_pendingAds));
+  eng::Log::Info("[Object_Continue_Game] Pause : " + B(pauseStatus) +
+                 ", WatchAds: " + B(_pendingAds));
   const eng::ObjPtr<Object_Continue_Game> self(this);
   // Held across the call-outs: they may detach it or destroy this object.
   const auto game = _continueGame;
   if (!_pendingAds) {
-    eng::Log::Info("[Object_Continue_Game] ShowPausePopup. Pause : " + B(pauseStatus) + ", WatchAds: " + B(_pendingAds));
+    eng::Log::Info("[Object_Continue_Game] ShowPausePopup. Pause : " + B(pauseStatus) +
+                   ", WatchAds: " + B(_pendingAds));
     ShowPausePopup();
     if (!self) return;
   }
@@ -87,7 +91,9 @@ void Object_Continue_Game::ShowPausePopup() {
 
 Popup_Continue_Game* Object_Continue_Game::shellPausePopup() const {
   eng::SceneObject* object = _shellPopup.Get();
-  auto* popup = object != nullptr ? object->GetComponent<ZVM::Shell::Controller_UI_ContinueGame_Popup>() : nullptr;
+  auto* popup = object != nullptr
+                    ? object->GetComponent<ZVM::Shell::Controller_UI_ContinueGame_Popup>()
+                    : nullptr;
   return popup != nullptr ? popup->panel() : nullptr;
 }
 
@@ -106,7 +112,8 @@ void Object_Continue_Game::ShowShellContinuePopup(const rt::DateTime& expireDate
   panel->goTimesUp = eng::SceneObject::Create("goTimesUp", layout);
   panel->remainTime = eng::SceneObject::Create("remainTime", layout)->AddComponent<eng::Label>();
   elements->_Continue_Game = panel;
-  if (ui != nullptr && ui->GetUiRoot() != nullptr) object->GetTransform()->SetParent(ui->GetUiRoot(), false);
+  if (ui != nullptr && ui->GetUiRoot() != nullptr)
+    object->GetTransform()->SetParent(ui->GetUiRoot(), false);
   _shellPopup = object;
   const eng::ObjPtr<eng::SceneObject> handle(object);
   auto close = [handle] {

@@ -12,8 +12,8 @@
 #include <memory>
 
 #include "engine/core/object.h"
-#include "engine/runtime/life_token.h"
 #include "engine/runtime/date_time.h"
+#include "engine/runtime/life_token.h"
 #include "foundation/core/singleton_mono.h"
 #include "games/session/common/popup_continue_game.h"
 
@@ -63,7 +63,8 @@ class Object_Continue_Game : public ::Util::Runtime::SceneSingletonMono<Object_C
 
   // The game screens' continue popup, installed by them: shows it with the expiry and listener.
   // Without one the shell's continue popup opens (ShowShellContinuePopup).
-  std::function<void(const rt::DateTime& expireDate, Popup_Continue_Game::IListener* listener)> showPausePopup;
+  std::function<void(const rt::DateTime& expireDate, Popup_Continue_Game::IListener* listener)>
+      showPausePopup;
   // The pause popup open now, when the screens show one (else the shell popup's panel).
   std::function<Popup_Continue_Game*()> openPausePopup;
   // Opens the shell's continue popup (once at a time) with the expiry and this object as the

@@ -10,8 +10,8 @@
 
 namespace Corvel::Game {
 
-void Popup_Continue_Game::Init(const rt::DateTime& expireDate, IListener* listener, std::function<void()> resume,
-                               std::function<void()> exit) {
+void Popup_Continue_Game::Init(const rt::DateTime& expireDate, IListener* listener,
+                               std::function<void()> resume, std::function<void()> exit) {
   _resumeAction = std::move(resume);
   _exitAction = std::move(exit);
   _listener = listener;
@@ -35,16 +35,18 @@ void Popup_Continue_Game::SetTimeOut() {
 
 void Popup_Continue_Game::UpdateRemainTime() {
   // Minutes and seconds of the span, two digits each, without a sign.
-  const int64_t total = std::llabs((_expireDate - ::Corvel::Util::FoundationPorts::CurrentServerTime()).Ticks() /
-                                   10'000'000LL);
-  _remainText = rt::Format("{0:00}:{1:00}", static_cast<int32_t>((total / 60) % 60), static_cast<int32_t>(total % 60));
+  const int64_t total = std::llabs(
+      (_expireDate - ::Corvel::Util::FoundationPorts::CurrentServerTime()).Ticks() / 10'000'000LL);
+  _remainText = rt::Format("{0:00}:{1:00}", static_cast<int32_t>((total / 60) % 60),
+                           static_cast<int32_t>(total % 60));
   if (eng::Label* label = remainTime.Get()) label->SetText(_remainText);
 }
 
 void Popup_Continue_Game::OnUpdate(float deltaTime) {
   UIBase::OnUpdate(deltaTime);
   if (!_open) return;
-  if (!_isTimeOut && ::Corvel::Util::FoundationPorts::CurrentServerTime() > _expireDate) SetTimeOut();
+  if (!_isTimeOut && ::Corvel::Util::FoundationPorts::CurrentServerTime() > _expireDate)
+    SetTimeOut();
   if (_isTimeOut) return;
   const double now = eng::Time::TimeSinceStart();
   if (now - _lastUpdateTime > UpdateInterval) {

@@ -43,13 +43,21 @@ std::string Save_Game_Data::GetEncKey(std::string_view roomId, std::string_view 
   return std::string(randomText) + std::string(roomId);
 }
 
-std::string Save_Game_Data::PendingPrefKey(std::string_view prefKey) { return std::string(prefKey) + ".Pending"; }
+std::string Save_Game_Data::PendingPrefKey(std::string_view prefKey) {
+  return std::string(prefKey) + ".Pending";
+}
 
-bool Save_Game_Data::Delete(std::string_view fileName) { return Store().Delete(fileName, false); }
+bool Save_Game_Data::Delete(std::string_view fileName) {
+  return Store().Delete(fileName, false);
+}
 
-void Save_Game_Data::SetStepHookForTesting(std::function<void(int step)> hook) { StepHook() = std::move(hook); }
+void Save_Game_Data::SetStepHookForTesting(std::function<void(int step)> hook) {
+  StepHook() = std::move(hook);
+}
 
-Save_Message_Pack_Local& Save_Game_Data::Store() { return Save_Message_Pack_Local::Instance(); }
+Save_Message_Pack_Local& Save_Game_Data::Store() {
+  return Save_Message_Pack_Local::Instance();
+}
 
 void Save_Game_Data::MakePendingCurrent(const std::string& prefKey, const std::string& pending) {
   SavePrefValue(prefKey, pending);
@@ -57,9 +65,13 @@ void Save_Game_Data::MakePendingCurrent(const std::string& prefKey, const std::s
   WriteSettings();
 }
 
-void Save_Game_Data::ClearPrefValue(const std::string& key) { ::Util::Runtime::PlayerPrefsString(key, "").Delete(); }
+void Save_Game_Data::ClearPrefValue(const std::string& key) {
+  ::Util::Runtime::PlayerPrefsString(key, "").Delete();
+}
 
-void Save_Game_Data::WriteSettings() { eng::StoredSettings::SaveShared(); }
+void Save_Game_Data::WriteSettings() {
+  eng::StoredSettings::SaveShared();
+}
 
 void Save_Game_Data::Step(int step) {
   if (const auto& hook = StepHook()) hook(step);

@@ -35,7 +35,8 @@ class Save_Game_Data {
   static std::string PendingPrefKey(std::string_view prefKey);
 
   template <class T>
-  static bool Save(std::string_view fileName, const std::string& prefKey, std::string_view roomId, const T& record) {
+  static bool Save(std::string_view fileName, const std::string& prefKey, std::string_view roomId,
+                   const T& record) {
     Settle<T>(fileName, prefKey, roomId);
     const std::string text = GetRandomString();
     const std::string pending = PendingPrefKey(prefKey);
@@ -54,7 +55,8 @@ class Save_Game_Data {
   // The record, or empty (a missing file without a message; an unreadable one logged once,
   // after both texts were tried).
   template <class T>
-  static std::optional<T> Load(std::string_view fileName, const std::string& prefKey, std::string_view roomId) {
+  static std::optional<T> Load(std::string_view fileName, const std::string& prefKey,
+                               std::string_view roomId) {
     auto current = Store().TryLoad<T>(fileName, GetEncKey(roomId, LoadPrefValue(prefKey)), false);
     if (!current.failed) return std::move(current.record);
     const std::string pending = LoadPrefValue(PendingPrefKey(prefKey));
@@ -80,10 +82,12 @@ class Save_Game_Data {
   // A pending text left by an interrupted save becomes current when it opens the file and the
   // current text does not; either way the pending key is cleared.
   template <class T>
-  static void Settle(std::string_view fileName, const std::string& prefKey, std::string_view roomId) {
+  static void Settle(std::string_view fileName, const std::string& prefKey,
+                     std::string_view roomId) {
     const std::string pending = LoadPrefValue(PendingPrefKey(prefKey));
     if (pending.empty()) return;
-    const auto current = Store().TryLoad<T>(fileName, GetEncKey(roomId, LoadPrefValue(prefKey)), false);
+    const auto current =
+        Store().TryLoad<T>(fileName, GetEncKey(roomId, LoadPrefValue(prefKey)), false);
     if (current.failed && !Store().TryLoad<T>(fileName, GetEncKey(roomId, pending), false).failed) {
       MakePendingCurrent(prefKey, pending);
       return;

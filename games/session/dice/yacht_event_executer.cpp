@@ -16,11 +16,13 @@ namespace {
 // A callback owned by the executer that holds it alive for the call.
 template <class E>
 std::shared_ptr<::Corvel::GameLogic::Callback_Game_Event<E>> Owned(
-    const std::shared_ptr<YachtEventExecuter>& owner, void (YachtEventExecuter::*method)(const E&)) {
+    const std::shared_ptr<YachtEventExecuter>& owner,
+    void (YachtEventExecuter::*method)(const E&)) {
   const std::weak_ptr<YachtEventExecuter> weak = owner;
-  return std::make_shared<::Corvel::GameLogic::Callback_Game_Event<E>>(owner, [weak, method](const E& gameEvent) {
-    if (const auto executer = weak.lock()) ((*executer).*method)(gameEvent);
-  });
+  return std::make_shared<::Corvel::GameLogic::Callback_Game_Event<E>>(
+      owner, [weak, method](const E& gameEvent) {
+        if (const auto executer = weak.lock()) ((*executer).*method)(gameEvent);
+      });
 }
 
 }  // namespace
@@ -29,12 +31,14 @@ void YachtEventExecuter::SetEventRouter(::Corvel::GameLogic::Router_Game_Event& 
   const auto self = shared_from_this();
   router.AddCallback_Game_EventSafe<Ya::WonGame>(Owned(self, &YachtEventExecuter::OnWonGame));
   router.AddCallback_Game_EventSafe<Ya::GameOver>(Owned(self, &YachtEventExecuter::OnGameOver));
-  router.AddCallback_Game_EventSafe<Ya::ContinueGame>(Owned(self, &YachtEventExecuter::OnContinueGame));
+  router.AddCallback_Game_EventSafe<Ya::ContinueGame>(
+      Owned(self, &YachtEventExecuter::OnContinueGame));
 }
 
 void YachtEventExecuter::OnWonGame(const Ya::WonGame&) {
   eng::Log::Info("Event - WinGame");
-  if (YachtInstance* instance = GameObj.Get()) instance->DisplayEndGameScorePop(false, false, false);
+  if (YachtInstance* instance = GameObj.Get())
+    instance->DisplayEndGameScorePop(false, false, false);
 }
 
 void YachtEventExecuter::OnGameOver(const Ya::GameOver& gameEvent) {
@@ -56,11 +60,13 @@ void YachtEventExecuter::OnGameOver(const Ya::GameOver& gameEvent) {
 
 void YachtEventExecuter::OnContinueGame(const Ya::ContinueGame&) {
   eng::Log::Info("Event - ContinueGame");
-  if (Object_Continue_Game* continueObject = Object_Continue_Game::Instance()) continueObject->Pause(true);
+  if (Object_Continue_Game* continueObject = Object_Continue_Game::Instance())
+    continueObject->Pause(true);
 }
 
 void YachtEventExecuter::OnClickExit() {
-  if (auto* app = KVX::KVXAppManager::instance().Get()) app->SaveApplicationState(true, false, true);
+  if (auto* app = KVX::KVXAppManager::instance().Get())
+    app->SaveApplicationState(true, false, true);
   auto exit = std::make_shared<Ya::ExitGame>();
   exit->IsSkip = IsTutorial;
   if (const auto input = GameLogInput) input->AddLog(std::move(exit));

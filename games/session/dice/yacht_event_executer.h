@@ -23,10 +23,16 @@ class YachtEventExecuter : public std::enable_shared_from_this<YachtEventExecute
  public:
   // Registers the won, game-over and continue callbacks, owned by this object.
   void SetEventRouter(::Corvel::GameLogic::Router_Game_Event& router);
-  void SetGameLogic(std::shared_ptr<::Corvel::GameLogic::YachtGame> game) { GameLogic = std::move(game); }
+  void SetGameLogic(std::shared_ptr<::Corvel::GameLogic::YachtGame> game) {
+    GameLogic = std::move(game);
+  }
   void SetGameObj(YachtInstance* instance) { GameObj = eng::ObjPtr<YachtInstance>(instance); }
-  void SetGameLogInput(std::shared_ptr<YachtInstance::LogInput> input) { GameLogInput = std::move(input); }
-  void SetGameCache(std::shared_ptr<::Corvel::GameLogic::Yacht::GameCache> cache) { GameCache = std::move(cache); }
+  void SetGameLogInput(std::shared_ptr<YachtInstance::LogInput> input) {
+    GameLogInput = std::move(input);
+  }
+  void SetGameCache(std::shared_ptr<::Corvel::GameLogic::Yacht::GameCache> cache) {
+    GameCache = std::move(cache);
+  }
   void SetGameRePlay(bool isReplay) { IsReplay = isReplay; }
   void SetParams(bool isTutorial) { IsTutorial = isTutorial; }
 

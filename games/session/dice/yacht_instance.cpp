@@ -70,11 +70,15 @@ class InstanceContinue final : public IContinueGame {
   eng::ObjPtr<YachtInstance> _instance;
 };
 
-Logic_Roll_Mere_Game* Driver() { return Logic_Roll_Mere_Game::instance().Get(); }
+Logic_Roll_Mere_Game* Driver() {
+  return Logic_Roll_Mere_Game::instance().Get();
+}
 
 void InstallPausePopup(Object_Continue_Game& continueObject) {
-  continueObject.showPausePopup = [](const rt::DateTime& expireDate, Popup_Continue_Game::IListener* listener) {
-    if (auto ui = Manager_Roll_Mere_UI::gameInstance()) ui->ShowContinueGamePopupController(expireDate, listener);
+  continueObject.showPausePopup = [](const rt::DateTime& expireDate,
+                                     Popup_Continue_Game::IListener* listener) {
+    if (auto ui = Manager_Roll_Mere_UI::gameInstance())
+      ui->ShowContinueGamePopupController(expireDate, listener);
   };
   continueObject.openPausePopup = []() -> Popup_Continue_Game* {
     auto ui = Manager_Roll_Mere_UI::gameInstance();
@@ -111,13 +115,15 @@ void YachtInstance::Build() {
   } else if (isContinue && !_isTutorial) {
     Data_Initialize = held->Data_Initialize;
   } else if (!_isTutorial && !_isTutorialLeague && !_isReplay) {
-    if (Mini_Game_Popup_Manager* popups = Mini_Game_Popup_Manager::Instance()) popups->AddCurrentBattleCount();
+    if (Mini_Game_Popup_Manager* popups = Mini_Game_Popup_Manager::Instance())
+      popups->AddCurrentBattleCount();
   }
   if (!Data_Initialize && _host) Data_Initialize = _host->CreateData_Initialize();
   if (!Data_Initialize) Data_Initialize = std::make_shared<Ya::Data_Initialize>();
 
   if (_isReplay) {
-    YachtGame = std::make_shared<GameLogic::YachtGame>(YachtEventRouter, Data_Initialize, true, nullptr, false, false);
+    YachtGame = std::make_shared<GameLogic::YachtGame>(YachtEventRouter, Data_Initialize, true,
+                                                       nullptr, false, false);
     _totalGameTime = static_cast<float>(Data_Initialize->ReplayTimeMs);
     if (held) {
       for (const auto& log : held->GameLogList) {
@@ -128,7 +134,8 @@ void YachtInstance::Build() {
     if (_host) _gameTimer = _host->MakeTimer(true);
   } else {
     YachtGame = std::make_shared<GameLogic::YachtGame>(YachtEventRouter, Data_Initialize, false,
-                                                       isContinue && !_isTutorial ? held : nullptr, false, _isTutorial);
+                                                       isContinue && !_isTutorial ? held : nullptr,
+                                                       false, _isTutorial);
     if (_host) _gameTimer = _host->MakeTimer(false);
     if (Object_Continue_Game* continueObject = Object_Continue_Game::Instance()) {
       InstallPausePopup(*continueObject);
@@ -146,15 +153,17 @@ void YachtInstance::Build() {
   YachtEventExecuter->SetGameRePlay(_isReplay);
   YachtEventExecuter->SetParams(_isTutorial);
 
-  YachtEventRouter->AddCallback_Game_EventSafe<Ya::DealNewGame>(std::make_shared<GameLogic::Callback_Game_Event<Ya::DealNewGame>>(
-      _life, [self](const Ya::DealNewGame& deal) {
-        if (YachtInstance* instance = self.Get()) instance->OnDealNewGame(deal.IsTutorial);
-      }));
+  YachtEventRouter->AddCallback_Game_EventSafe<Ya::DealNewGame>(
+      std::make_shared<GameLogic::Callback_Game_Event<Ya::DealNewGame>>(
+          _life, [self](const Ya::DealNewGame& deal) {
+            if (YachtInstance* instance = self.Get()) instance->OnDealNewGame(deal.IsTutorial);
+          }));
   YachtEventRouter->AddCallback_Game_EventSafe<Ya::CalcTimeBonus>(
-      std::make_shared<GameLogic::Callback_Game_Event<Ya::CalcTimeBonus>>(_life, [self](const Ya::CalcTimeBonus&) {
-        YachtInstance* instance = self.Get();
-        if (instance && instance->YachtGame) instance->YachtGame->UpdateTimeBonus();
-      }));
+      std::make_shared<GameLogic::Callback_Game_Event<Ya::CalcTimeBonus>>(
+          _life, [self](const Ya::CalcTimeBonus&) {
+            YachtInstance* instance = self.Get();
+            if (instance && instance->YachtGame) instance->YachtGame->UpdateTimeBonus();
+          }));
 
   ConnectDiceEngine();
   if (_gameTimer) _gameTimer->SetAdditionalTimeMs(0);
@@ -202,9 +211,10 @@ void YachtInstance::Update() {
       if (ui && !ui->conreplayGamePopupController()) ui->ShowRePlayGamePopupController(this);
     }
     if (!_isPause && Data_Initialize && Data_Initialize->ExpireDate != rt::DateTime::MinValue() &&
-        ::Corvel::Util::FoundationPorts::CurrentServerTime() > Data_Initialize->ExpireDate && !YachtGame->IsRoomExpired &&
-        !YachtGame->IsEnd()) {
-      if (Object_Continue_Game* continueObject = Object_Continue_Game::Instance()) continueObject->OnTimeOut();
+        ::Corvel::Util::FoundationPorts::CurrentServerTime() > Data_Initialize->ExpireDate &&
+        !YachtGame->IsRoomExpired && !YachtGame->IsEnd()) {
+      if (Object_Continue_Game* continueObject = Object_Continue_Game::Instance())
+        continueObject->OnTimeOut();
       if (!self || !YachtGame) return;
     }
   }
@@ -215,7 +225,8 @@ std::string YachtInstance::RemainTimeText(int64_t remainMs) {
   const int64_t totalSeconds = remainMs / 1000;
   const auto minutes = static_cast<int32_t>((totalSeconds / 60) % 60);
   const auto seconds = static_cast<int32_t>(std::max<int64_t>(0, totalSeconds % 60));
-  if (minutes <= 0 && seconds <= 30) return rt::Format("<color=red>{0:00}:{1:00}</color>", std::max(0, minutes), seconds);
+  if (minutes <= 0 && seconds <= 30)
+    return rt::Format("<color=red>{0:00}:{1:00}</color>", std::max(0, minutes), seconds);
   return rt::Format("{0:00}:{1:00}", std::max(0, minutes), seconds);
 }
 
@@ -228,15 +239,18 @@ void YachtInstance::RefreshRemainTime() {
 
 void YachtInstance::DisplayEndGameScorePop(bool isExit, bool isSkipTutorial, bool isTimeOut) {
   if (!YachtGame) return;
-  const Ya::YachtGameScore score = YachtGame->ScoreInfo ? *YachtGame->ScoreInfo : Ya::YachtGameScore{};
-  const bool canPlayAgain = !isExit && !isTimeOut && !_isTutorialLeague && score.Score < score.CoachScore &&
+  const Ya::YachtGameScore score =
+      YachtGame->ScoreInfo ? *YachtGame->ScoreInfo : Ya::YachtGameScore{};
+  const bool canPlayAgain = !isExit && !isTimeOut && !_isTutorialLeague &&
+                            score.Score < score.CoachScore &&
                             YachtGame->ReGameTims < MaxReGameTimes;
   auto ui = Manager_Roll_Mere_UI::gameInstance();
   if (!ui) return;
   if (ui->settingsPopupController()) ui->CloseSettingsPopup();
   const eng::ObjPtr<YachtInstance> self(this);
   ui->ShowDisplayScorePopup(
-      score.Score, score.TimeBonus, score.CoachScore, GameCache ? GameCache->AvatarInfo : std::nullopt, canPlayAgain,
+      score.Score, score.TimeBonus, score.CoachScore,
+      GameCache ? GameCache->AvatarInfo : std::nullopt, canPlayAgain,
       [self, isSkipTutorial, isTimeOut] {
         if (YachtInstance* instance = self.Get()) instance->OnEndGame(isSkipTutorial, isTimeOut);
       },
@@ -254,8 +268,9 @@ void YachtInstance::OnEndGame(bool isSkipTutorial, bool isTimeOut) {
     return;
   }
   const Ya::GameData data = Ya::GameData::Create(*YachtGame, false);
-  const auto shared = std::make_shared<Shared::GameData>(Shared::GameData::Create(
-      Data::Manager_Client_Info::Instance().GameType(), GameDataVersion, rt::NList<uint8_t>(Ya::EncodeGameData(data))));
+  const auto shared = std::make_shared<Shared::GameData>(
+      Shared::GameData::Create(Data::Manager_Client_Info::Instance().GameType(), GameDataVersion,
+                               rt::NList<uint8_t>(Ya::EncodeGameData(data))));
   ResultAttrMap resultAttrs{rt::Dictionary<int32_t, int32_t>()};
   if (Object_Continue_Game::IsValidInstance()) Object_Continue_Game::Instance()->Dettach();
 
@@ -270,7 +285,8 @@ void YachtInstance::OnEndGame(bool isSkipTutorial, bool isTimeOut) {
     if (YachtInstance* instance = self.Get(); instance && !isSkipTutorial) instance->BackToLobby();
   };
   if (isTimeOut) {
-    context.RequestGameEnd(0, nullptr, std::nullopt, std::nullopt, complete, nullptr, false, false, fail);
+    context.RequestGameEnd(0, nullptr, std::nullopt, std::nullopt, complete, nullptr, false, false,
+                           fail);
   } else {
     if (Manager_CashMission* missions = Manager_CashMission::Instance()) {
       missions->UpdateCashMission(CashMissionType::FinishBattle, 1, false);
@@ -279,7 +295,8 @@ void YachtInstance::OnEndGame(bool isSkipTutorial, bool isTimeOut) {
     const int32_t total = YachtGame->ScoreInfo ? YachtGame->ScoreInfo->TotalScore() : 0;
     context.RequestGameEnd(
         total, shared, std::move(resultAttrs), std::move(missions), complete,
-        [self](const std::optional<Info_World_Record>& world, const Info_Personal_Record& personal) {
+        [self](const std::optional<Info_World_Record>& world,
+               const Info_Personal_Record& personal) {
           if (YachtInstance* instance = self.Get()) instance->ShowRecordScore(world, personal);
         },
         isSkipTutorial, false, fail);
@@ -288,13 +305,16 @@ void YachtInstance::OnEndGame(bool isSkipTutorial, bool isTimeOut) {
   if (YachtInstance* instance = self.Get()) instance->BackToLobby();
 }
 
-void YachtInstance::ReGame() { eng::task::Forget(ReGameRoutine(eng::ObjPtr<YachtInstance>(this))); }
+void YachtInstance::ReGame() {
+  eng::task::Forget(ReGameRoutine(eng::ObjPtr<YachtInstance>(this)));
+}
 
 eng::task::Task<void> YachtInstance::ReGameRoutine(eng::ObjPtr<YachtInstance> self) {
   const eng::ObjPtr<Object_Continue_Game> continueObject(Object_Continue_Game::Instance());
   if (Object_Continue_Game* object = continueObject.Get()) object->ReadyForAds(true);
   co_await eng::task::NextFrame();
-  co_await Plugins::Manager_Advertisement::instance().ShowInterstitialAsync(Plugins::AdPlacement::regame);
+  co_await Plugins::Manager_Advertisement::instance().ShowInterstitialAsync(
+      Plugins::AdPlacement::regame);
   if (Object_Continue_Game* object = continueObject.Get()) {
     object->ReadyForAds(false);
     // The match played again is dealt below: resuming must not deal the finished one first,
@@ -364,7 +384,8 @@ void YachtInstance::OnChangeSpeed(int32_t ratio) {
 
 void YachtInstance::SaveGame() {
   if (!YachtGame) return;
-  YachtSave_Game_Data::Save(Context_Game::Instance().RoomId(), Ya::GameData::Create(*YachtGame, true));
+  YachtSave_Game_Data::Save(Context_Game::Instance().RoomId(),
+                            Ya::GameData::Create(*YachtGame, true));
 }
 
 void YachtInstance::Pause() {
@@ -375,8 +396,9 @@ void YachtInstance::Pause() {
 void YachtInstance::ScheduleReminder() {
   const auto& container = Data::Manager_Table_Data::Instance().Container_Local_Notification();
   if (!container) return;
-  const auto entry = container->GetRandomNotificationData(Data::Data_Local_Notification::eNotificationType::ContinueGame,
-                                                          ::Corvel::Util::FoundationPorts::GameCode());
+  const auto entry = container->GetRandomNotificationData(
+      Data::Data_Local_Notification::eNotificationType::ContinueGame,
+      ::Corvel::Util::FoundationPorts::GameCode());
   if (!entry) return;
   auto& notifications = Plugins::Manager_Local_Notification::Instance();
   if (!notifications.IsInitialized()) return;
@@ -385,8 +407,8 @@ void YachtInstance::ScheduleReminder() {
   const auto interval = entry->GetIntervalTime();
   if (!interval || !entry->Enable) return;
   notifications.SendNotification(id, ::Corvel::Util::FoundationPorts::GetString(entry->TITLE),
-                                 ::Corvel::Util::FoundationPorts::GetString(entry->SHORT_MSG), interval->TotalSeconds(),
-                                 entry->Repeat);
+                                 ::Corvel::Util::FoundationPorts::GetString(entry->SHORT_MSG),
+                                 interval->TotalSeconds(), entry->Repeat);
 }
 
 void YachtInstance::Resume() {
@@ -402,7 +424,9 @@ void YachtInstance::TimeOut() {
   DisplayEndGameScorePop(false, false, true);
 }
 
-void YachtInstance::Focus() { ::Corvel::Util::FoundationPorts::PlaySound("S_SOLI_RESUME", 1.0f); }
+void YachtInstance::Focus() {
+  ::Corvel::Util::FoundationPorts::PlaySound("S_SOLI_RESUME", 1.0f);
+}
 
 void YachtInstance::OnDestroy() {
   if (auto ui = Manager_Roll_Mere_UI::gameInstance(); ui && ui->conreplayGamePopupController()) {

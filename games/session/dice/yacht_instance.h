@@ -113,7 +113,9 @@ class YachtInstance : public ::Util::Runtime::SceneSingletonMono<YachtInstance>,
 
   const std::shared_ptr<GameLogic::YachtGame>& GetYachtGame() const { return YachtGame; }
   const std::shared_ptr<GameLogic::Yacht::GameCache>& GetGameCache() const { return GameCache; }
-  const std::shared_ptr<Yacht::YachtEventExecuter>& GetYachtEventExecuter() const { return YachtEventExecuter; }
+  const std::shared_ptr<Yacht::YachtEventExecuter>& GetYachtEventExecuter() const {
+    return YachtEventExecuter;
+  }
   ITimer* GameTimer() const { return _gameTimer.get(); }
   bool IsPaused() const { return _isPause; }
   const std::shared_ptr<IContinueGame>& ContinueGame() const { return _continue; }

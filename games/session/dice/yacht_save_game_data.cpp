@@ -14,12 +14,15 @@ bool YachtSave_Game_Data::Save(const std::string& roomId, const Ya::GameData& ga
   return Save_Game_Data::Save(PauseFileName, PrefKey, roomId, record);
 }
 
-std::optional<Ya::Save_Game_Data_Local> YachtSave_Game_Data::GetLocalGameData(const std::string& roomId) {
+std::optional<Ya::Save_Game_Data_Local> YachtSave_Game_Data::GetLocalGameData(
+    const std::string& roomId) {
   auto record = Save_Game_Data::Load<Ya::Save_Game_Data_Local>(PauseFileName, PrefKey, roomId);
   if (!record || std::string(record->RoomId) != roomId) return std::nullopt;
   return record;
 }
 
-bool YachtSave_Game_Data::Delete() { return Save_Game_Data::Delete(PauseFileName); }
+bool YachtSave_Game_Data::Delete() {
+  return Save_Game_Data::Delete(PauseFileName);
+}
 
 }  // namespace Corvel::Game::Yacht

@@ -19,8 +19,11 @@ class YachtSave_Game_Data : public Save_Game_Data {
   // False when the write failed (the previous save then stays readable).
   static bool Save(const std::string& roomId, const GameLogic::Yacht::GameData& gameData);
   // The room's save; none when absent, unreadable or of another room.
-  static std::optional<GameLogic::Yacht::Save_Game_Data_Local> GetLocalGameData(const std::string& roomId);
-  static bool IsExistLocalData(const std::string& roomId) { return GetLocalGameData(roomId).has_value(); }
+  static std::optional<GameLogic::Yacht::Save_Game_Data_Local> GetLocalGameData(
+      const std::string& roomId);
+  static bool IsExistLocalData(const std::string& roomId) {
+    return GetLocalGameData(roomId).has_value();
+  }
   static bool Delete();
 };
 

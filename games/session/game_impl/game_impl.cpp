@@ -31,17 +31,19 @@ std::span<const uint8_t> Bytes(const Shared::GameData& shared) {
 }
 
 template <class Record, class Decode>
-std::shared_ptr<Record> LoadLocal(const Game::Local_Game_Save& store, const std::string& roomId, Decode decode) {
+std::shared_ptr<Record> LoadLocal(const Game::Local_Game_Save& store, const std::string& roomId,
+                                  Decode decode) {
   auto saved = store.GetLocalGameData(roomId);
   if (!saved || saved->GameData.empty()) return nullptr;
   return std::make_shared<Record>(decode(std::span<const uint8_t>(saved->GameData.Items())));
 }
 
 template <class Record, class Encode>
-std::shared_ptr<Shared::GameData> Share(const std::shared_ptr<Record>& record, Shared::GameType type, int32_t version,
-                                        Encode encode) {
+std::shared_ptr<Shared::GameData> Share(const std::shared_ptr<Record>& record,
+                                        Shared::GameType type, int32_t version, Encode encode) {
   if (!record) return nullptr;
-  return std::make_shared<Shared::GameData>(Shared::GameData::Create(type, version, rt::NList<uint8_t>(encode(*record))));
+  return std::make_shared<Shared::GameData>(
+      Shared::GameData::Create(type, version, rt::NList<uint8_t>(encode(*record))));
 }
 
 }  // namespace
@@ -62,8 +64,9 @@ void RozedGameImpl::SetGameData(const Shared::GameData& shared, bool clearLogs) 
 }
 
 void RozedGameImpl::SetData_Continue(const std::string& roomId) {
-  RozedGameData = LoadLocal<Rz::GameData>(Game::RozedSave_Game_Data::Store(), roomId,
-                                          [](std::span<const uint8_t> b) { return Rz::DecodeGameData(b); });
+  RozedGameData =
+      LoadLocal<Rz::GameData>(Game::RozedSave_Game_Data::Store(), roomId,
+                              [](std::span<const uint8_t> b) { return Rz::DecodeGameData(b); });
 }
 
 bool RozedGameImpl::IsExistLocalData(const std::string& roomId) {
@@ -79,7 +82,9 @@ RozedGameImpl::NewMatchMaker& NewMatch() {
 }
 }  // namespace
 
-void RozedGameImpl::SetNewMatchMaker(NewMatchMaker maker) { NewMatch() = std::move(maker); }
+void RozedGameImpl::SetNewMatchMaker(NewMatchMaker maker) {
+  NewMatch() = std::move(maker);
+}
 
 void RozedGameImpl::Save(const std::string& roomId) {
   std::shared_ptr<Rz::GameData> data = RozedGameData;
@@ -123,7 +128,8 @@ bool BubbleGameImpl::IsExistLocalData(const std::string& roomId) {
 std::shared_ptr<Shared::GameData> BubbleGameImpl::SharedGameData() const {
   const auto encode = [](const Bb::GameData& d) { return Bb::EncodeGameData(d); };
   if (BubbleLocalGameData) {
-    auto running = std::make_shared<Bb::GameData>(Game::Bubble::BubbleSave_Game_Data::GetGameData(*BubbleLocalGameData));
+    auto running = std::make_shared<Bb::GameData>(
+        Game::Bubble::BubbleSave_Game_Data::GetGameData(*BubbleLocalGameData));
     return Share(running, Shared::GameType::BUBBLE, Bb::BubbleModule::Version, encode);
   }
   return Share(BubbleGameData, Shared::GameType::BUBBLE, Bb::BubbleModule::Version, encode);
@@ -173,7 +179,8 @@ std::shared_ptr<So::Data_Initialize> SolitaireGameImpl::CreateData_Initialize() 
 
 void SolitaireGameImpl::Save(const std::string& roomId) {
   GameLogic::SolitaireGame game(nullptr, CreateData_Initialize(), false, nullptr);
-  Game::SolitaireSave_Game_Data::Save(roomId, std::make_shared<So::GameData>(So::GameData::Create(game, true, nullptr)));
+  Game::SolitaireSave_Game_Data::Save(
+      roomId, std::make_shared<So::GameData>(So::GameData::Create(game, true, nullptr)));
 }
 
 std::shared_ptr<Shared::GameData> SolitaireGameImpl::SharedGameData() const {
@@ -227,7 +234,8 @@ void YachtGameImpl::Save(const std::string& roomId) {
 }
 
 std::shared_ptr<Shared::GameData> YachtGameImpl::SharedGameData() const {
-  return Share(YachtGameData, static_cast<Shared::GameType>(Factory_Game_Impl::YachtGameType), GameLogic::Common::YachtModule::Version,
+  return Share(YachtGameData, static_cast<Shared::GameType>(Factory_Game_Impl::YachtGameType),
+               GameLogic::Common::YachtModule::Version,
                [](const Ya::GameData& d) { return Ya::EncodeGameData(d); });
 }
 

@@ -70,10 +70,13 @@ class BubbleGameImpl final : public GameImpl, public Game::Bubble::IBubbleRunnin
   std::shared_ptr<GameLogic::Bubble::Data::BubbleGameData> RunningBubbleGameData() const override {
     return BubbleLocalGameData;
   }
-  void SetRunningBubbleGameData(std::shared_ptr<GameLogic::Bubble::Data::BubbleGameData> data) override {
+  void SetRunningBubbleGameData(
+      std::shared_ptr<GameLogic::Bubble::Data::BubbleGameData> data) override {
     BubbleLocalGameData = std::move(data);
   }
-  std::shared_ptr<GameLogic::Bubble::GameData> RecordedBubbleGameData() const override { return BubbleGameData; }
+  std::shared_ptr<GameLogic::Bubble::GameData> RecordedBubbleGameData() const override {
+    return BubbleGameData;
+  }
 
   std::shared_ptr<GameLogic::Bubble::GameData> BubbleGameData;
   std::shared_ptr<GameLogic::Bubble::Data::BubbleGameData> BubbleLocalGameData;

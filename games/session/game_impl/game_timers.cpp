@@ -7,11 +7,15 @@ namespace Corvel::App {
 
 namespace {
 
-int64_t ToMs(double seconds) { return static_cast<int64_t>(static_cast<float>(seconds) * 1000.0f); }
+int64_t ToMs(double seconds) {
+  return static_cast<int64_t>(static_cast<float>(seconds) * 1000.0f);
+}
 
 }  // namespace
 
-int64_t GameTimer::NowMs() { return ToMs(eng::Time::RealtimeSinceStartup()); }
+int64_t GameTimer::NowMs() {
+  return ToMs(eng::Time::RealtimeSinceStartup());
+}
 
 int64_t GameTimer::Elpased() {
   const int64_t now = NowMs();
@@ -19,11 +23,17 @@ int64_t GameTimer::Elpased() {
   return additionalTimeMs + now;
 }
 
-void GameTimer::SetAdditionalTimeMs(int64_t ms) { additionalTimeMs = ms - NowMs(); }
+void GameTimer::SetAdditionalTimeMs(int64_t ms) {
+  additionalTimeMs = ms - NowMs();
+}
 
-int64_t Timer_Replay::NowMs() { return ToMs(eng::Time::TimeSinceStart()); }
+int64_t Timer_Replay::NowMs() {
+  return ToMs(eng::Time::TimeSinceStart());
+}
 
-bool Timer_Replay::IsPause() const { return eng::Time::TimeScale() == 0.0f; }
+bool Timer_Replay::IsPause() const {
+  return eng::Time::TimeScale() == 0.0f;
+}
 
 void Timer_Replay::SetPause(bool pause) {
   if (pause) {
@@ -33,6 +43,8 @@ void Timer_Replay::SetPause(bool pause) {
   }
 }
 
-void Timer_Replay::SetScale(float scale) { ::Game::TimeScaler::Instance().SetScale(scale); }
+void Timer_Replay::SetScale(float scale) {
+  ::Game::TimeScaler::Instance().SetScale(scale);
+}
 
 }  // namespace Corvel::App

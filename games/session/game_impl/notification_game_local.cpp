@@ -17,7 +17,9 @@ using Type = Data::Data_Local_Notification::eNotificationType;
 
 Data::Container_Local_Notification::Record Pick(Type group) {
   const auto& table = Data::Manager_Table_Data::Instance().Container_Local_Notification();
-  return table ? table->GetRandomNotificationData(group, BuildScript::Settings_Game::Instance()->Code) : nullptr;
+  return table
+             ? table->GetRandomNotificationData(group, BuildScript::Settings_Game::Instance()->Code)
+             : nullptr;
 }
 
 void CancelGroup(Type group) {
@@ -58,16 +60,19 @@ void Notification_Game_Local::NotificationContinueGame() {
   // A pause (a switch to the background) must never fail: nothing without the service or
   // the tables.
   auto& notifications = Plugins::Manager_Local_Notification::Instance();
-  if (!notifications.IsInitialized() || !::Util::Runtime::Singleton<Data::Manager_Table_Data>::IsValidInstance()) return;
+  if (!notifications.IsInitialized() ||
+      !::Util::Runtime::Singleton<Data::Manager_Table_Data>::IsValidInstance())
+    return;
   const auto record = Pick(Type::ContinueGame);
   if (!record) return;
   CancelGroup(Type::ContinueGame);
   // The reminder is only worth sending after the entry's interval.
   const std::optional<rt::TimeSpan> interval = record->GetIntervalTime();
   if (!interval || !record->Enable) return;
-  notifications.SendNotification(static_cast<int32_t>(Type::ContinueGame), Manager_Localize::Instance().GetString(record->TITLE),
-                                 Manager_Localize::Instance().GetString(record->SHORT_MSG), interval->TotalSeconds(),
-                                 record->Repeat);
+  notifications.SendNotification(static_cast<int32_t>(Type::ContinueGame),
+                                 Manager_Localize::Instance().GetString(record->TITLE),
+                                 Manager_Localize::Instance().GetString(record->SHORT_MSG),
+                                 interval->TotalSeconds(), record->Repeat);
 }
 
 }  // namespace Corvel::App

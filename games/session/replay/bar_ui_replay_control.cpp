@@ -31,11 +31,13 @@ ZVM::Shell::Elements_UI_RePlayGame_Popup* Bar_UI_Replay_Control::Elements() cons
 void Bar_UI_Replay_Control::Open(IListener* listener) {
   if (!_popup) {
     _popup = GetSceneObject()->GetComponent<ZVM::Shell::Controller_UI_RePlayGame_Popup>();
-    if (!_popup) _popup = GetSceneObject()->AddComponent<ZVM::Shell::Controller_UI_RePlayGame_Popup>();
+    if (!_popup)
+      _popup = GetSceneObject()->AddComponent<ZVM::Shell::Controller_UI_RePlayGame_Popup>();
   }
   ZVM::Shell::Elements_UI_RePlayGame_Popup* elements = _popup->replayGame();
   if (elements == nullptr) {
-    elements = eng::SceneObject::Create("RePlayGame", GetSceneObject())->AddComponent<ZVM::Shell::Elements_UI_RePlayGame_Popup>();
+    elements = eng::SceneObject::Create("RePlayGame", GetSceneObject())
+                   ->AddComponent<ZVM::Shell::Elements_UI_RePlayGame_Popup>();
     elements->Slider = Slider;
     elements->TimeText = TimeText;
     elements->PauseText = PauseText;
@@ -47,11 +49,13 @@ void Bar_UI_Replay_Control::Open(IListener* listener) {
   const eng::ObjPtr<Bar_UI_Replay_Control> self(this);
   _popup->Show(listener);
   if (!self || !_popup) return;
-  if (ZVM::Shell::Elements_UI_RePlayGame_Popup* shown = Elements()) ReplayTimeScaleArray = shown->ReplayTimeScaleArray;
+  if (ZVM::Shell::Elements_UI_RePlayGame_Popup* shown = Elements())
+    ReplayTimeScaleArray = shown->ReplayTimeScaleArray;
 }
 
 int32_t Bar_UI_Replay_Control::NextRatio(int32_t ratio) const {
-  if (ZVM::Shell::Elements_UI_RePlayGame_Popup* elements = Elements()) return elements->GetNextRatio(ratio);
+  if (ZVM::Shell::Elements_UI_RePlayGame_Popup* elements = Elements())
+    return elements->GetNextRatio(ratio);
   return ZVM::Shell::Elements_UI_RePlayGame_Popup::NextRatioIn(ReplayTimeScaleArray, ratio);
 }
 
@@ -64,11 +68,13 @@ void Bar_UI_Replay_Control::OnClickSpeed() {
 }
 
 void Bar_UI_Replay_Control::OnClickBackToFront() {
-  if (ZVM::Shell::Elements_UI_RePlayGame_Popup* elements = Elements()) elements->OnClickBackToFront();
+  if (ZVM::Shell::Elements_UI_RePlayGame_Popup* elements = Elements())
+    elements->OnClickBackToFront();
 }
 
 void Bar_UI_Replay_Control::OnClickExit() {
-  if (ZVM::Shell::Elements_UI_RePlayGame_Popup* elements = Elements()) elements->ShowExitConfirmPopup();
+  if (ZVM::Shell::Elements_UI_RePlayGame_Popup* elements = Elements())
+    elements->ShowExitConfirmPopup();
 }
 
 bool Bar_UI_Replay_Control::OnBackButton() {
@@ -103,7 +109,8 @@ const std::string& Bar_UI_Replay_Control::ShownPause() const {
 
 void Bar_UI_Replay_Control::OnRemoveCallback() {
   if (!UIManager::IsValidInstance()) return;
-  if (TransparentInputBG* background = UIManager::Instance()->InputBg()) background->SetParent(GetSceneObject(), false, true);
+  if (TransparentInputBG* background = UIManager::Instance()->InputBg())
+    background->SetParent(GetSceneObject(), false, true);
 }
 
 void Bar_UI_Replay_Control::OnUpdate(float deltaTime) {

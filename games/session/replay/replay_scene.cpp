@@ -46,15 +46,19 @@ void LoadGameScene() {
 
 ReplayScene::ReplayScene() = default;
 
-void ReplayScene::SetLoadGameSceneHook(std::function<void()> load) { replay_scene::State().loadGameScene = std::move(load); }
+void ReplayScene::SetLoadGameSceneHook(std::function<void()> load) {
+  replay_scene::State().loadGameScene = std::move(load);
+}
 
 void ReplayScene::SetGameCodeHook(std::function<bool(const std::string&)> set) {
   replay_scene::State().setGameCode = std::move(set);
 }
 
 void ReplayScene::Start() {
-  if (eng::InputField* room = InputRoom.Get()) room->SetTextWithoutNotify(replay_scene::State().lastRoomId);
-  if (eng::InputField* user = InputUlid.Get()) user->SetTextWithoutNotify(replay_scene::State().lastUlid);
+  if (eng::InputField* room = InputRoom.Get())
+    room->SetTextWithoutNotify(replay_scene::State().lastRoomId);
+  if (eng::InputField* user = InputUlid.Get())
+    user->SetTextWithoutNotify(replay_scene::State().lastUlid);
   Manager_Localize::Instance().LoadBasicData();
   Manager_Localize::Instance().LoadBundleData();
   Data::Manager_Table_Data::Instance().Load();
@@ -79,9 +83,11 @@ std::string ReplayScene::GetInputValues() {
   return kept.lastRoomId + "_" + kept.lastUlid;
 }
 
-void ReplayScene::SetContext(const std::string& base64, std::shared_ptr<IGameImpl> impl, bool isReplay) {
+void ReplayScene::SetContext(const std::string& base64, std::shared_ptr<IGameImpl> impl,
+                             bool isReplay) {
   const std::vector<uint8_t> bytes = KVX::KVXUtil::FromBase64(base64);
-  const auto shared = eng::MessagePackSerializer::Deserialize<Shared::GameData>(std::span<const uint8_t>(bytes));
+  const auto shared =
+      eng::MessagePackSerializer::Deserialize<Shared::GameData>(std::span<const uint8_t>(bytes));
   std::shared_ptr<IMode> mode;
   if (isReplay) {
     if (impl) impl->SetReplayData(shared);

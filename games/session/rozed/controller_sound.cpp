@@ -4,7 +4,8 @@
 
 namespace Corvel::Game::Rozed {
 
-std::shared_ptr<UIKit::Player_Sound> Controller_Sound::PlaySound(std::string_view code, float delayScale) {
+std::shared_ptr<UIKit::Player_Sound> Controller_Sound::PlaySound(std::string_view code,
+                                                                 float delayScale) {
   if (!_isActive) return nullptr;
   auto sound = UIKit::Manager_Sound::Instance().PlaySound(code, delayScale);
   if (sound && sound->Type() != Data::Sound::Bgm) _efxCodeList.emplace_back(code);

@@ -14,7 +14,8 @@ eng::RawImage* Delegator_On_Change_Progress::Renderer() {
   if (!image) return nullptr;
   _renderer = image;
   const std::shared_ptr<eng::Material>& shared = image->GetMaterial();
-  image->SetMaterial(shared ? std::make_shared<eng::Material>(*shared) : std::make_shared<eng::Material>("UI_ClipUvRight"));
+  image->SetMaterial(shared ? std::make_shared<eng::Material>(*shared)
+                            : std::make_shared<eng::Material>("UI_ClipUvRight"));
   return image;
 }
 
@@ -24,6 +25,8 @@ void Delegator_On_Change_Progress::SetValue(float progress) {
   image->GetMaterial()->SetFloat(ClipUvRight, 1.0f - progress);
 }
 
-void Delegator_On_Change_Progress::RemapReferences(const eng::ObjectRemap& remap) { remap.Remap(_renderer); }
+void Delegator_On_Change_Progress::RemapReferences(const eng::ObjectRemap& remap) {
+  remap.Remap(_renderer);
+}
 
 }  // namespace Corvel::Game::Rozed::UI

@@ -1,7 +1,5 @@
 #include "games/session/rozed/game_base.h"
 
-#include "games/session/game_impl/game_impl.h"
-#include "games/session/game_impl/game_timers.h"
 #include "cash/missions/manager_cash_mission.h"
 #include "data/tables/lookup_tables.h"
 #include "data/tables/manager_table_data.h"
@@ -13,6 +11,8 @@
 #include "games/session/common/context_game.h"
 #include "games/session/common/local_game_save.h"
 #include "games/session/common/object_continue_game.h"
+#include "games/session/game_impl/game_impl.h"
+#include "games/session/game_impl/game_timers.h"
 #include "games/session/rozed/match_game.h"
 #include "games/session/rozed/ui_rozed_gameboard.h"
 
@@ -29,15 +29,16 @@ std::shared_ptr<App::RozedGameImpl> GameBase::GetGameImpl() {
   return Context_Game::Instance().GetGameImpl<App::RozedGameImpl>();
 }
 
-UI::UI_Rozed_Gameboard* GameBase::CreateRozedGameboard(const std::shared_ptr<GameLogic::Router_Game_Event>& router,
-                                                       const std::shared_ptr<GameLogic::Rozed::GameCache>& cache,
-                                                       int32_t version) {
+UI::UI_Rozed_Gameboard* GameBase::CreateRozedGameboard(
+    const std::shared_ptr<GameLogic::Router_Game_Event>& router,
+    const std::shared_ptr<GameLogic::Rozed::GameCache>& cache, int32_t version) {
   UIManager* manager = UIManager::Instance();
   ResourcesLoader* loader = ResourcesLoader::Instance();
   if (!manager || !loader) return nullptr;
   const std::string guid = loader->GetPathToGUID(UI::UI_Rozed_Gameboard::PrefabPath);
   auto* board = manager->AddWithParam<UI::UI_Rozed_Gameboard>(
-      guid, [version](UIParams& params) { params.Set(UI::UI_Rozed_Gameboard::Version, version); }, eUILayer::BASE);
+      guid, [version](UIParams& params) { params.Set(UI::UI_Rozed_Gameboard::Version, version); },
+      eUILayer::BASE);
   _rozedGameboard = board;
   if (!board) return nullptr;
   const std::weak_ptr<GameBase> weak = weak_from_this();
@@ -45,13 +46,15 @@ UI::UI_Rozed_Gameboard* GameBase::CreateRozedGameboard(const std::shared_ptr<Gam
     if (auto self = weak.lock()) self->OnEndGame(isTutorialSkip);
   });
   board->SetEventRouter(router);
-  board->SetGameLogInput(std::weak_ptr<ILogInput>(std::static_pointer_cast<ILogInput>(shared_from_this())));
+  board->SetGameLogInput(
+      std::weak_ptr<ILogInput>(std::static_pointer_cast<ILogInput>(shared_from_this())));
   board->SetGameCache(cache);
   return board;
 }
 
-std::unique_ptr<GameLogic::RozedGame> GameBase::BuildGame(const std::shared_ptr<GameLogic::Router_Game_Event>& router,
-                                                          const rt::Ref<GameLogic::Rozed::Initializer>& initializer) {
+std::unique_ptr<GameLogic::RozedGame> GameBase::BuildGame(
+    const std::shared_ptr<GameLogic::Router_Game_Event>& router,
+    const rt::Ref<GameLogic::Rozed::Initializer>& initializer) {
   GameLogic::RozedGame::RozedGameBuilder builder;
   builder.SetGameEventListener(router).SetGameCache(_gameCache);
   if (initializer) builder.SetMission(initializer->MissionList);
@@ -60,7 +63,8 @@ std::unique_ptr<GameLogic::RozedGame> GameBase::BuildGame(const std::shared_ptr<
 
 void GameBase::AddLog(std::shared_ptr<Log> log) {
   if (!log || !_isUpdateReady || IsReplay() || !_rozedGame) return;
-  if (_rozedGame->IsGamePause() && !std::dynamic_pointer_cast<game_base::R::Pause_End_Game>(log)) return;
+  if (_rozedGame->IsGamePause() && !std::dynamic_pointer_cast<game_base::R::Pause_End_Game>(log))
+    return;
   if (_rozedGame->IsEnd()) return;
   _rozedGame->AddGameLog(std::move(log));
 }
@@ -77,13 +81,16 @@ void GameBase::UpdateGame() {
   }
 }
 
-void GameBase::ReleaseGame() { _rozedGame.reset(); }
+void GameBase::ReleaseGame() {
+  _rozedGame.reset();
+}
 
 rt::Ref<Shared::GameData> GameBase::CreateGameData() const {
   if (!_rozedGame) return nullptr;
   const auto data = GameLogic::Rozed::GameData::Create(*_rozedGame);
-  return std::make_shared<Shared::GameData>(Shared::GameData::Create(
-      Shared::GameType::ROZED, MatchGame::RulesVersion, rt::NList<uint8_t>(GameLogic::Rozed::EncodeGameData(data))));
+  return std::make_shared<Shared::GameData>(
+      Shared::GameData::Create(Shared::GameType::ROZED, MatchGame::RulesVersion,
+                               rt::NList<uint8_t>(GameLogic::Rozed::EncodeGameData(data))));
 }
 
 bool GameBase::ShowItemGuide() const {
@@ -97,8 +104,8 @@ bool GameBase::ShowItemGuide() const {
   if (!enabled || _rozedGame->IsTutorial() || _rozedGame->IsTutorialLeague()) return false;
   using A = GameLogic::Rozed::ResultAttrID;
   const auto& stats = *_rozedGame->RozedStatistics;
-  const int32_t used = stats.Get(A::UseChoice) + stats.Get(A::UseDoubleScore) + stats.Get(A::UseFreeDaub) +
-                       stats.Get(A::UseTimeBonus);
+  const int32_t used = stats.Get(A::UseChoice) + stats.Get(A::UseDoubleScore) +
+                       stats.Get(A::UseFreeDaub) + stats.Get(A::UseTimeBonus);
   return stats.Get(A::ItemTotal) > 0 && used == 0;
 }
 

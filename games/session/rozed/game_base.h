@@ -43,7 +43,9 @@ class UI_Rozed_Gameboard;
 using Log = GameLogic::Rozed::Base_Game_Log;
 using ILogInput = GameLogic::IGameLogInput<GameLogic::RozedGame, Log>;
 
-class GameBase : public RozedInstance::IDriver, public ILogInput, public std::enable_shared_from_this<GameBase> {
+class GameBase : public RozedInstance::IDriver,
+                 public ILogInput,
+                 public std::enable_shared_from_this<GameBase> {
  public:
   class IListener {
    public:
@@ -62,15 +64,16 @@ class GameBase : public RozedInstance::IDriver, public ILogInput, public std::en
   // rules are paused unless it ends the pause.
   void AddLog(std::shared_ptr<Log> log) override;
   virtual bool IsReplay() const = 0;
-  virtual void Create(std::shared_ptr<GameLogic::Router_Game_Event> router, std::shared_ptr<IListener> listener) = 0;
+  virtual void Create(std::shared_ptr<GameLogic::Router_Game_Event> router,
+                      std::shared_ptr<IListener> listener) = 0;
   void Update() override = 0;
 
   // The context's Rozed game implementation, or none.
   static std::shared_ptr<App::RozedGameImpl> GetGameImpl();
   // Opens the board on the base layer with the "Version" parameter and wires it to this driver.
-  UI::UI_Rozed_Gameboard* CreateRozedGameboard(const std::shared_ptr<GameLogic::Router_Game_Event>& router,
-                                               const std::shared_ptr<GameLogic::Rozed::GameCache>& cache,
-                                               int32_t version);
+  UI::UI_Rozed_Gameboard* CreateRozedGameboard(
+      const std::shared_ptr<GameLogic::Router_Game_Event>& router,
+      const std::shared_ptr<GameLogic::Rozed::GameCache>& cache, int32_t version);
   // The end of a live game: the game end goes to the server; nothing in a replay.
   void OnEndGame(bool isTutorialSkip);
   // The rules' game data as the shared record (the context's game type, version 5).
@@ -89,8 +92,9 @@ class GameBase : public RozedInstance::IDriver, public ILogInput, public std::en
 
  protected:
   // Builds an engine from the initializer with the router, the cache and its missions.
-  std::unique_ptr<GameLogic::RozedGame> BuildGame(const std::shared_ptr<GameLogic::Router_Game_Event>& router,
-                                                  const rt::Ref<GameLogic::Rozed::Initializer>& initializer);
+  std::unique_ptr<GameLogic::RozedGame> BuildGame(
+      const std::shared_ptr<GameLogic::Router_Game_Event>& router,
+      const rt::Ref<GameLogic::Rozed::Initializer>& initializer);
 
   std::unique_ptr<Game::ITimer> _gameTimer;
   std::unique_ptr<GameLogic::RozedGame> _rozedGame;

@@ -1,8 +1,5 @@
 #include "games/session/rozed/match_game.h"
 
-#include "games/session/game_impl/game_impl.h"
-#include "games/session/game_impl/game_timers.h"
-#include "games/session/game_impl/notification_game_local.h"
 #include "appcore/services/manager_localize.h"
 #include "data/tables/content_tables.h"
 #include "data/tables/lookup_tables.h"
@@ -13,6 +10,9 @@
 #include "games/rules/rozed/rozed_game_log.h"
 #include "games/session/common/context_game.h"
 #include "games/session/common/local_game_save.h"
+#include "games/session/game_impl/game_impl.h"
+#include "games/session/game_impl/game_timers.h"
+#include "games/session/game_impl/notification_game_local.h"
 #include "games/session/rozed/ui_rozed_gameboard.h"
 #include "services/manager_local_notification.h"
 #include "ui/kit/manager_sound.h"
@@ -31,7 +31,8 @@ float ConstantFloat(const char* key, float fallback) {
 
 }  // namespace match_game
 
-void MatchGame::Create(std::shared_ptr<GameLogic::Router_Game_Event> router, std::shared_ptr<IListener> listener) {
+void MatchGame::Create(std::shared_ptr<GameLogic::Router_Game_Event> router,
+                       std::shared_ptr<IListener> listener) {
   namespace R = match_game::R;
   _listener = std::move(listener);
   _countdownDelay = match_game::ConstantFloat("RozedCountdownDelay", 3.0f);
@@ -40,13 +41,17 @@ void MatchGame::Create(std::shared_ptr<GameLogic::Router_Game_Event> router, std
   const Context_Game& context = Context_Game::Instance();
   _isTutorial = context.IsTutorial();
   _isTutorialLeague = context.IsTutorialLeague();
-  if (!_isTutorial) Object_Continue_Game::Instance()->Attach(std::static_pointer_cast<MatchGame>(shared_from_this()));
+  if (!_isTutorial)
+    Object_Continue_Game::Instance()->Attach(
+        std::static_pointer_cast<MatchGame>(shared_from_this()));
   if (router) {
     const std::weak_ptr<GameBase> weak = weak_from_this();
-    router->AddCallback_Game_EventSafe<R::OnPause>(std::make_shared<GameLogic::Callback_Game_Event<R::OnPause>>(
-        shared_from_this(), [weak](const R::OnPause&) {
-          if (auto self = std::static_pointer_cast<MatchGame>(weak.lock())) self->OnRulesPause();
-        }));
+    router->AddCallback_Game_EventSafe<R::OnPause>(
+        std::make_shared<GameLogic::Callback_Game_Event<R::OnPause>>(
+            shared_from_this(), [weak](const R::OnPause&) {
+              if (auto self = std::static_pointer_cast<MatchGame>(weak.lock()))
+                self->OnRulesPause();
+            }));
   }
   _gameCache = std::make_shared<GameLogic::Rozed::GameCache>();
   const std::shared_ptr<GameBase> self = shared_from_this();
@@ -61,15 +66,16 @@ void MatchGame::OnRulesPause() {
   if (Object_Continue_Game::IsValidInstance()) Object_Continue_Game::Instance()->Pause(true);
 }
 
-std::unique_ptr<GameLogic::RozedGame> MatchGame::CreateMatch(const std::shared_ptr<GameLogic::Router_Game_Event>& router,
-                                                             const std::shared_ptr<GameLogic::Rozed::GameCache>& cache) {
+std::unique_ptr<GameLogic::RozedGame> MatchGame::CreateMatch(
+    const std::shared_ptr<GameLogic::Router_Game_Event>& router,
+    const std::shared_ptr<GameLogic::Rozed::GameCache>& cache) {
   bool hasPause = false;
   return CreateGame(router, cache, hasPause);
 }
 
-std::unique_ptr<GameLogic::RozedGame> MatchGame::CreateGame(const std::shared_ptr<GameLogic::Router_Game_Event>& router,
-                                                            const std::shared_ptr<GameLogic::Rozed::GameCache>& cache,
-                                                            bool& hasPause) {
+std::unique_ptr<GameLogic::RozedGame> MatchGame::CreateGame(
+    const std::shared_ptr<GameLogic::Router_Game_Event>& router,
+    const std::shared_ptr<GameLogic::Rozed::GameCache>& cache, bool& hasPause) {
   namespace R = match_game::R;
   _gameCache = cache;
   const auto impl = GetGameImpl();
@@ -94,16 +100,22 @@ std::unique_ptr<GameLogic::RozedGame> MatchGame::CreateGame(const std::shared_pt
 
 rt::Ref<GameLogic::Rozed::Initializer> MatchGame::CreateInitializer() const {
   namespace R = match_game::R;
-  if (_isTutorial) return std::make_shared<R::Initializer>(nullptr, R::GameDefine::CreateTutorial(), RulesVersion, rt::NList<Shared::QUEST_GAME_ATTAIN>());
+  if (_isTutorial)
+    return std::make_shared<R::Initializer>(nullptr, R::GameDefine::CreateTutorial(), RulesVersion,
+                                            rt::NList<Shared::QUEST_GAME_ATTAIN>());
   const auto& start = Context_Game::Instance().GameStartResponse();
   auto define = _isTutorialLeague ? R::GameDefine::CreateTutorialLeague() : R::GameDefine::Create();
-  if (!start) return std::make_shared<R::Initializer>(nullptr, define, RulesVersion, rt::NList<Shared::QUEST_GAME_ATTAIN>());
-  return std::make_shared<R::Initializer>(start->gameOption, define, RulesVersion, start->gameQuestCheck);
+  if (!start)
+    return std::make_shared<R::Initializer>(nullptr, define, RulesVersion,
+                                            rt::NList<Shared::QUEST_GAME_ATTAIN>());
+  return std::make_shared<R::Initializer>(start->gameOption, define, RulesVersion,
+                                          start->gameQuestCheck);
 }
 
 void MatchGame::SaveLocal(const GameLogic::RozedGame& game) {
   const auto data = GameLogic::Rozed::GameData::CreatePause(game);
-  RozedSave_Game_Data::Store().Save(Context_Game::Instance().RoomId(), GameLogic::Rozed::EncodeGameData(data));
+  RozedSave_Game_Data::Store().Save(Context_Game::Instance().RoomId(),
+                                    GameLogic::Rozed::EncodeGameData(data));
 }
 
 void MatchGame::UpdateCountdown() {
@@ -153,11 +165,13 @@ void MatchGame::TimeOut() {
   const std::shared_ptr<GameBase> self = shared_from_this();
   if (Object_Continue_Game::IsValidInstance()) Object_Continue_Game::Instance()->Dettach();
   Context_Game::Instance().RequestGameEnd(
-      0, nullptr, std::nullopt, std::nullopt, [] { RozedSave_Game_Data::Store().Delete(""); }, nullptr, false, false,
-      nullptr);
+      0, nullptr, std::nullopt, std::nullopt, [] { RozedSave_Game_Data::Store().Delete(""); },
+      nullptr, false, false, nullptr);
   if (const auto listener = _listener) listener->OnBackToLobby();
 }
 
-void MatchGame::Focus() { UIKit::Manager_Sound::Instance().PlaySound("S_ROZED_RESUME", 1.0f); }
+void MatchGame::Focus() {
+  UIKit::Manager_Sound::Instance().PlaySound("S_ROZED_RESUME", 1.0f);
+}
 
 }  // namespace Corvel::Game::Rozed

@@ -25,17 +25,19 @@ class MatchGame final : public GameBase, public IContinueGame {
   static constexpr int32_t ComeBackNotificationType = 100000000;
 
   bool IsReplay() const override { return false; }
-  void Create(std::shared_ptr<GameLogic::Router_Game_Event> router, std::shared_ptr<IListener> listener) override;
+  void Create(std::shared_ptr<GameLogic::Router_Game_Event> router,
+              std::shared_ptr<IListener> listener) override;
   void Update() override;
 
   // A new match's engine (no router or cache): what the local save of a starting room holds.
-  std::unique_ptr<GameLogic::RozedGame> CreateMatch(const std::shared_ptr<GameLogic::Router_Game_Event>& router,
-                                                    const std::shared_ptr<GameLogic::Rozed::GameCache>& cache);
+  std::unique_ptr<GameLogic::RozedGame> CreateMatch(
+      const std::shared_ptr<GameLogic::Router_Game_Event>& router,
+      const std::shared_ptr<GameLogic::Rozed::GameCache>& cache);
   // A continued game's engine with its stored logs (hasPause: they hold a pause record), or a
   // new one.
-  std::unique_ptr<GameLogic::RozedGame> CreateGame(const std::shared_ptr<GameLogic::Router_Game_Event>& router,
-                                                   const std::shared_ptr<GameLogic::Rozed::GameCache>& cache,
-                                                   bool& hasPause);
+  std::unique_ptr<GameLogic::RozedGame> CreateGame(
+      const std::shared_ptr<GameLogic::Router_Game_Event>& router,
+      const std::shared_ptr<GameLogic::Rozed::GameCache>& cache, bool& hasPause);
   rt::Ref<GameLogic::Rozed::Initializer> CreateInitializer() const;
   void SaveLocal(const GameLogic::RozedGame& game);
   void UpdateCountdown();

@@ -14,7 +14,8 @@ void Progress_UI_Ball::ProgressImage(float value) {
   if (n == 0) return;
   const int c = value == 0.0f ? -1 : static_cast<int>(value / (1.0f / static_cast<float>(n)));
   for (std::size_t i = 0; i < n; ++i) {
-    if (eng::Image* image = progressImage[i].Get()) image->GetSceneObject()->SetActive(c >= static_cast<int>(i));
+    if (eng::Image* image = progressImage[i].Get())
+      image->GetSceneObject()->SetActive(c >= static_cast<int>(i));
   }
 }
 
@@ -29,6 +30,8 @@ void Progress_UI_Ball::Step(float deltaTime) {
   slider->SetFillAmount(f + (_target - f) * std::clamp(deltaTime * RozedGaugeMulti, 0.0f, 1.0f));
 }
 
-void Progress_UI_Ball::Update() { Step(eng::Time::DeltaTime()); }
+void Progress_UI_Ball::Update() {
+  Step(eng::Time::DeltaTime());
+}
 
 }  // namespace Corvel::Game::Rozed::UI

@@ -1,13 +1,13 @@
 #include "games/session/rozed/replay_game.h"
 
-#include "games/session/game_impl/game_impl.h"
-#include "games/session/game_impl/game_timers.h"
 #include "appcore/scenes/path_system_resource.h"
 #include "foundation/ui/ui_manager.h"
 #include "games/rules/common/router_game_event.h"
 #include "games/rules/rozed/rozed_game.h"
 #include "games/rules/rozed/rozed_game_log.h"
 #include "games/session/common/context_game.h"
+#include "games/session/game_impl/game_impl.h"
+#include "games/session/game_impl/game_timers.h"
 #include "games/session/rozed/ui_rozed_gameboard.h"
 
 namespace Corvel::Game::Rozed {
@@ -41,8 +41,9 @@ void ReplayGame::Create(std::shared_ptr<GameLogic::Router_Game_Event> router,
   }
 }
 
-std::unique_ptr<GameLogic::RozedGame> ReplayGame::CreateReplay(const GameLogic::Rozed::GameData& data,
-                                                               const std::shared_ptr<GameLogic::Router_Game_Event>& router) {
+std::unique_ptr<GameLogic::RozedGame> ReplayGame::CreateReplay(
+    const GameLogic::Rozed::GameData& data,
+    const std::shared_ptr<GameLogic::Router_Game_Event>& router) {
   std::vector<std::shared_ptr<Log>> logs = GameLogic::Rozed::ReplayLogs(data);
   _isGiveUpGame = false;
   _giveUpTimeMs = 0;

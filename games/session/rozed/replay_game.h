@@ -22,8 +22,9 @@ class ReplayGame final : public GameBase, public Bar_UI_Replay_Control::IListene
   void Create(std::shared_ptr<GameLogic::Router_Game_Event> router,
               std::shared_ptr<GameBase::IListener> listener) override;
   void Update() override;
-  std::unique_ptr<GameLogic::RozedGame> CreateReplay(const GameLogic::Rozed::GameData& data,
-                                                     const std::shared_ptr<GameLogic::Router_Game_Event>& router);
+  std::unique_ptr<GameLogic::RozedGame> CreateReplay(
+      const GameLogic::Rozed::GameData& data,
+      const std::shared_ptr<GameLogic::Router_Game_Event>& router);
 
   // The replay bar's calls.
   int32_t GetRemainTimeSec() override;

@@ -16,7 +16,9 @@ RT_JSON_DEFINE(RozedGameSetting2)
 Frame_Obs_Key::Frame_Obs_Key(const eng::Keyframe& key)
     : time(key.time), value(key.value), inTangent(key.inTangent), outTangent(key.outTangent) {}
 
-eng::Keyframe Frame_Obs_Key::ToKeyframe() const { return eng::Keyframe{time, value, inTangent, outTangent}; }
+eng::Keyframe Frame_Obs_Key::ToKeyframe() const {
+  return eng::Keyframe{time, value, inTangent, outTangent};
+}
 
 void Curve_Obs_Animation::OnChangedCurve() {
   std::vector<Frame_Obs_Key> keys;
@@ -54,7 +56,8 @@ float Float_Obs_Animation_Define::Evaluate(float elapsed) {
 
 eng::Vector3 ObsAnimDefineVector3::Evaluate(float elapsed) {
   const float p = Progress(ObsCurve, elapsed, Duration);
-  return {Start.x + (End.x - Start.x) * p, Start.y + (End.y - Start.y) * p, Start.z + (End.z - Start.z) * p};
+  return {Start.x + (End.x - Start.x) * p, Start.y + (End.y - Start.y) * p,
+          Start.z + (End.z - Start.z) * p};
 }
 
 std::shared_ptr<RozedGameSetting2> RozedGameSetting2::InstanceOrDefaults() {

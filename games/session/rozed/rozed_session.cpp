@@ -1,9 +1,9 @@
 #include "games/session/rozed/rozed_session.h"
 
-#include "games/session/game_impl/game_impl.h"
 #include "games/rules/rozed/rozed_game.h"
 #include "games/rules/rozed/rozed_game_log.h"
 #include "games/session/common/context_game.h"
+#include "games/session/game_impl/game_impl.h"
 #include "games/session/rozed/match_game.h"
 #include "games/session/rozed/replay_game.h"
 

@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "games/session/widgets/game_widgets.h"
 #include "engine/core/object.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/template_registry.h"
@@ -31,6 +30,7 @@
 #include "games/session/rozed/unit_ui_ball.h"
 #include "games/session/rozed/unit_ui_history.h"
 #include "games/session/tutorial/text_blink.h"
+#include "games/session/widgets/game_widgets.h"
 
 namespace Corvel::Game::Rozed::Templates {
 
@@ -41,8 +41,12 @@ namespace R = Corvel::GameLogic::Rozed;
 constexpr const char* kPrefabs = "Assets/Bundles/Rozed/Ingame_Bundle/Prefab/";
 
 // The board and the choice window with the pieces the loader knows when they are built.
-eng::SceneObject* BoardOfPaths() { return Board(PieceGuidsOfPaths()); }
-eng::SceneObject* ChoiceOfPaths() { return ChoiceBall(PieceGuidsOfPaths().ball); }
+eng::SceneObject* BoardOfPaths() {
+  return Board(PieceGuidsOfPaths());
+}
+eng::SceneObject* ChoiceOfPaths() {
+  return ChoiceBall(PieceGuidsOfPaths().ball);
+}
 
 // The screens, the board first: key, prefab name, the piece field it fills, its builder.
 struct Screen {
@@ -53,20 +57,23 @@ struct Screen {
 };
 
 const std::vector<Screen>& Screens() {
-  static const std::vector<Screen> screens{{"board", "UI_Rozed_Gameboard", nullptr, &BoardOfPaths},
-                                           {"result", "UI_Rozed_Result_PopUp", &PieceGuids::result, &Result},
-                                           {"cell", "UI_Rozed_Board", &PieceGuids::cell, &Cell},
-                                           {"ball", "Unit_UI_Ball", &PieceGuids::ball, &Ball},
-                                           {"history", "Unit_UI_History", &PieceGuids::history, &History},
-                                           {"score", "UI_Rozed_Score", &PieceGuids::score, &Score},
-                                           {"choice", "UI_Rozed_ChoiceBall", &PieceGuids::choice, &ChoiceOfPaths},
-                                           {"notice", "UI_Notice", &PieceGuids::notice, &Notice},
-                                           {"item", "UI_Item", &PieceGuids::item, &Item},
-                                           {"time", "UI_Time", &PieceGuids::time, &Time}};
+  static const std::vector<Screen> screens{
+      {"board", "UI_Rozed_Gameboard", nullptr, &BoardOfPaths},
+      {"result", "UI_Rozed_Result_PopUp", &PieceGuids::result, &Result},
+      {"cell", "UI_Rozed_Board", &PieceGuids::cell, &Cell},
+      {"ball", "Unit_UI_Ball", &PieceGuids::ball, &Ball},
+      {"history", "Unit_UI_History", &PieceGuids::history, &History},
+      {"score", "UI_Rozed_Score", &PieceGuids::score, &Score},
+      {"choice", "UI_Rozed_ChoiceBall", &PieceGuids::choice, &ChoiceOfPaths},
+      {"notice", "UI_Notice", &PieceGuids::notice, &Notice},
+      {"item", "UI_Item", &PieceGuids::item, &Item},
+      {"time", "UI_Time", &PieceGuids::time, &Time}};
   return screens;
 }
 
-std::string PathOf(const Screen& screen) { return std::string(kPrefabs) + screen.name; }
+std::string PathOf(const Screen& screen) {
+  return std::string(kPrefabs) + screen.name;
+}
 
 }  // namespace rozed_templates_detail
 
@@ -85,7 +92,8 @@ PieceGuids PieceGuidsOfPaths() {
   ResourcesLoader* loader = ResourcesLoader::Instance();
   if (!loader) return pieces;
   for (const auto& screen : rozed_templates_detail::Screens()) {
-    if (screen.piece) pieces.*screen.piece = loader->GetPathToGUID(rozed_templates_detail::PathOf(screen));
+    if (screen.piece)
+      pieces.*screen.piece = loader->GetPathToGUID(rozed_templates_detail::PathOf(screen));
   }
   return pieces;
 }
@@ -100,7 +108,8 @@ eng::LayoutRect* Stretch(eng::SceneObject* object) {
 
 eng::Label* LabelUnder(eng::SceneObject* parent, const std::string& name) {
   eng::SceneObject* object = eng::SceneObject::Create(name, parent);
-  object->AddComponent<eng::LayoutRect>()->SetLayout({0, 0.9f}, {0.2f, 1.0f}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+  object->AddComponent<eng::LayoutRect>()->SetLayout({0, 0.9f}, {0.2f, 1.0f}, {0.5f, 0.5f}, {0, 0},
+                                                     {0, 0});
   return object->AddComponent<eng::Label>();
 }
 
@@ -110,9 +119,11 @@ eng::SceneObject* Cell() {
   root->AddComponent<eng::LayoutRect>()->SetSizeDelta({100, 100});
   root->AddComponent<eng::Image>();
   auto* cell = root->AddComponent<RZ::UI_Rozed_Board>();
-  for (auto state : {RZ::UI_Rozed_Board::State::Normal, RZ::UI_Rozed_Board::State::Marking, RZ::UI_Rozed_Board::State::Joker,
-                     RZ::UI_Rozed_Board::State::Rozed, RZ::UI_Rozed_Board::State::Disable}) {
-    cell->Transform_States.push_back({state, eng::SceneObject::Create(std::string(rt::ToString(state)), root)});
+  for (auto state : {RZ::UI_Rozed_Board::State::Normal, RZ::UI_Rozed_Board::State::Marking,
+                     RZ::UI_Rozed_Board::State::Joker, RZ::UI_Rozed_Board::State::Rozed,
+                     RZ::UI_Rozed_Board::State::Disable}) {
+    cell->Transform_States.push_back(
+        {state, eng::SceneObject::Create(std::string(rt::ToString(state)), root)});
   }
   auto* button = root->AddComponent<eng::Button>();
   const eng::ObjPtr<RZ::UI_Rozed_Board> target(cell);
@@ -130,7 +141,8 @@ eng::SceneObject* Board(const PieceGuids& pieces) {
   board->TimeText = LabelUnder(root, "TimeText");
   board->ScoreText = LabelUnder(root, "ScoreText");
   board->SkillScoreText = LabelUnder(root, "SkillScoreText");
-  board->SkillScoreSlider = eng::SceneObject::Create("SkillScoreSlider", root)->AddComponent<eng::Slider>();
+  board->SkillScoreSlider =
+      eng::SceneObject::Create("SkillScoreSlider", root)->AddComponent<eng::Slider>();
   auto* blink = board->TimeText->GetSceneObject()->AddComponent<Corvel::Data::TextBlink>();
   blink->Target = board->TimeText.Get();
   board->TextBlink = blink;
@@ -138,7 +150,8 @@ eng::SceneObject* Board(const PieceGuids& pieces) {
   auto* effects = root->AddComponent<RUI::UI_Rozed_Gameboard_Effects>();
   effects->FullHouse = eng::SceneObject::Create("FullHouse", root);
   effects->FullHouse->SetActive(false);
-  effects->EnergySlider = eng::SceneObject::Create("EnergySlider", root)->AddComponent<eng::Slider>();
+  effects->EnergySlider =
+      eng::SceneObject::Create("EnergySlider", root)->AddComponent<eng::Slider>();
   effects->EnergyFull.push_back(eng::SceneObject::Create("EnergyFull", root));
   board->Effects = effects;
   auto* guide = root->AddComponent<RUI::UI_Rozed_ItemGuide>();
@@ -148,7 +161,8 @@ eng::SceneObject* Board(const PieceGuids& pieces) {
     const std::string name = std::string(rt::ToString(type));
     entry.Root = eng::SceneObject::Create("Guide" + name, root);
     for (int slot = 0; slot < 2; ++slot) {
-      entry.ItemSlot.push_back(eng::SceneObject::Create(name + "Slot" + std::to_string(slot), entry.Root.Get()));
+      entry.ItemSlot.push_back(
+          eng::SceneObject::Create(name + "Slot" + std::to_string(slot), entry.Root.Get()));
     }
     guide->Transform_Guides.push_back(entry);
   }
@@ -161,7 +175,8 @@ eng::SceneObject* Board(const PieceGuids& pieces) {
   button->TrsDefault = eng::SceneObject::Create("Default", buttonObject);
   button->TrsCanRozed = eng::SceneObject::Create("CanRozed", buttonObject);
   board->RozedButton = button;
-  buttonObject->AddComponent<eng::LayoutRect>()->SetLayout({0.4f, 0.02f}, {0.6f, 0.08f}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+  buttonObject->AddComponent<eng::LayoutRect>()->SetLayout({0.4f, 0.02f}, {0.6f, 0.08f},
+                                                           {0.5f, 0.5f}, {0, 0}, {0, 0});
   buttonObject->AddComponent<eng::Image>();
   auto* press = buttonObject->AddComponent<eng::Button>();
   button->Button = press;
@@ -175,7 +190,8 @@ eng::SceneObject* Board(const PieceGuids& pieces) {
   board->ChoiceBallPrefab = pieces.choice;
   eng::SceneObject* gauge = eng::SceneObject::Create("Progress_UI_Ball", root);
   board->Progress_UI_Ball = gauge->AddComponent<RUI::Progress_UI_Ball>();
-  board->Progress_UI_Ball->Slider = eng::SceneObject::Create("Fill", gauge)->AddComponent<eng::Image>();
+  board->Progress_UI_Ball->Slider =
+      eng::SceneObject::Create("Fill", gauge)->AddComponent<eng::Image>();
   board->HistoryRoot = eng::SceneObject::Create("HistoryRoot", root);
   board->ScorePrefab = pieces.score;
   board->ScoreRoot = eng::SceneObject::Create("ScoreRoot", root);
@@ -183,7 +199,8 @@ eng::SceneObject* Board(const PieceGuids& pieces) {
   // The card's five columns side by side over the middle of the board, placed by a row group as
   // the columns place their cells (anchors alone are resolved before the board has its size).
   eng::SceneObject* card = eng::SceneObject::Create("Card", root);
-  card->AddComponent<eng::LayoutRect>()->SetLayout({0.1f, 0.3f}, {0.9f, 0.7f}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+  card->AddComponent<eng::LayoutRect>()->SetLayout({0.1f, 0.3f}, {0.9f, 0.7f}, {0.5f, 0.5f}, {0, 0},
+                                                   {0, 0});
   auto* row = card->AddComponent<eng::HorizontalLayoutGroup>();
   row->SetChildControlWidth(true);
   row->SetChildControlHeight(true);
@@ -206,9 +223,9 @@ eng::SceneObject* Board(const PieceGuids& pieces) {
   board->TimeRoot = eng::SceneObject::Create("TimeRoot", root);
   for (int slot = 0; slot < 2; ++slot) {
     eng::SceneObject* object = eng::SceneObject::Create("ItemSlot" + std::to_string(slot), root);
-    object->AddComponent<eng::LayoutRect>()->SetLayout({0.1f + 0.6f * static_cast<float>(slot), 0.1f},
-                                                      {0.3f + 0.6f * static_cast<float>(slot), 0.2f}, {0.5f, 0.5f},
-                                                      {0, 0}, {0, 0});
+    object->AddComponent<eng::LayoutRect>()->SetLayout(
+        {0.1f + 0.6f * static_cast<float>(slot), 0.1f},
+        {0.3f + 0.6f * static_cast<float>(slot), 0.2f}, {0.5f, 0.5f}, {0, 0}, {0, 0});
     board->ItemSlot.push_back(object);
   }
   board->TransformBottm = eng::SceneObject::Create("Bottom", root);
@@ -229,7 +246,8 @@ eng::SceneObject* Notice() {
   auto* notice = root->AddComponent<RUI::UI_Notice>();
   for (int type = 0; type <= 8; ++type) {
     const auto t = static_cast<RUI::UI_Notice::Type>(type);
-    notice->Transform_Types.push_back({t, eng::SceneObject::Create(std::string(rt::ToString(t)), root)});
+    notice->Transform_Types.push_back(
+        {t, eng::SceneObject::Create(std::string(rt::ToString(t)), root)});
   }
   return root;
 }
@@ -237,8 +255,10 @@ eng::SceneObject* Notice() {
 eng::SceneObject* Time() {
   eng::SceneObject* root = eng::SceneObject::Create("UI_Time");
   auto* time = root->AddComponent<RUI::UI_Time>();
-  time->transformInfos.push_back({RUI::UI_Time::RemainType::Remain30, eng::SceneObject::Create("Remain30", root)});
-  time->transformInfos.push_back({RUI::UI_Time::RemainType::Remins10, eng::SceneObject::Create("Remain10", root)});
+  time->transformInfos.push_back(
+      {RUI::UI_Time::RemainType::Remain30, eng::SceneObject::Create("Remain30", root)});
+  time->transformInfos.push_back(
+      {RUI::UI_Time::RemainType::Remins10, eng::SceneObject::Create("Remain10", root)});
   return root;
 }
 
@@ -246,8 +266,10 @@ eng::SceneObject* Item() {
   eng::SceneObject* root = eng::SceneObject::Create("UI_Item");
   Stretch(root);
   auto* item = root->AddComponent<RUI::UI_Item>();
-  for (auto type : {R::ItemType::Choice, R::ItemType::FreeDaub, R::ItemType::BonusTime, R::ItemType::BonusScore}) {
-    eng::SceneObject* object = eng::SceneObject::Create("Icon_" + std::string(rt::ToString(type)), root);
+  for (auto type : {R::ItemType::Choice, R::ItemType::FreeDaub, R::ItemType::BonusTime,
+                    R::ItemType::BonusScore}) {
+    eng::SceneObject* object =
+        eng::SceneObject::Create("Icon_" + std::string(rt::ToString(type)), root);
     Stretch(object);
     object->AddComponent<eng::Image>();
     auto* icon = object->AddComponent<RUI::Icon_UI_Item>();
@@ -277,12 +299,15 @@ eng::SceneObject* Result() {
   popup->WorldRankerIdText = LabelUnder(popup->WorldRecordRoot.Get(), "WorldRankerId");
   popup->WorldRankerScore = LabelUnder(popup->WorldRecordRoot.Get(), "WorldRankerScore");
   popup->PersonalRecordRoot = eng::SceneObject::Create("PersonalRecord", root);
-  popup->DailyBestScoreNewImage = eng::SceneObject::Create("DailyNew", popup->PersonalRecordRoot.Get());
-  popup->AllTimeBestScoreNewImage = eng::SceneObject::Create("AllTimeNew", popup->PersonalRecordRoot.Get());
+  popup->DailyBestScoreNewImage =
+      eng::SceneObject::Create("DailyNew", popup->PersonalRecordRoot.Get());
+  popup->AllTimeBestScoreNewImage =
+      eng::SceneObject::Create("AllTimeNew", popup->PersonalRecordRoot.Get());
   popup->DailyBestScoreText = LabelUnder(popup->PersonalRecordRoot.Get(), "DailyBest");
   popup->AllTimeBestScoreText = LabelUnder(popup->PersonalRecordRoot.Get(), "AllTimeBest");
   eng::SceneObject* ok = eng::SceneObject::Create("Button_Rozed_Result_OK", root);
-  ok->AddComponent<eng::LayoutRect>()->SetLayout({0.35f, 0.05f}, {0.65f, 0.12f}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+  ok->AddComponent<eng::LayoutRect>()->SetLayout({0.35f, 0.05f}, {0.65f, 0.12f}, {0.5f, 0.5f},
+                                                 {0, 0}, {0, 0});
   ok->AddComponent<eng::Image>();
   const eng::ObjPtr<RUI::UI_Rozed_Result_PopUp> target(popup);
   ok->AddComponent<eng::Button>()->OnClick().AddListener([target] {
@@ -318,7 +343,8 @@ eng::SceneObject* ChoiceBall(const std::string& ballGuid) {
   Stretch(popup);
   auto* choice = popup->AddComponent<RZ::UI_Rozed_ChoiceBall>();
   choice->RozedBallPrefab = ballGuid;
-  for (int i = 0; i < 4; ++i) choice->BallRoots.push_back(eng::SceneObject::Create("Root" + std::to_string(i), popup));
+  for (int i = 0; i < 4; ++i)
+    choice->BallRoots.push_back(eng::SceneObject::Create("Root" + std::to_string(i), popup));
   choice->BlackImg = eng::SceneObject::Create("Black", popup);
   choice->TimeText = LabelUnder(popup, "Time");
   return popup;

@@ -4,7 +4,6 @@
 #include <memory>
 #include <string>
 
-#include "games/session/widgets/game_widgets.h"
 #include "engine/core/component.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/transform.h"
@@ -16,11 +15,13 @@
 #include "games/session/rozed/ui_rozed_gameboard.h"
 #include "games/session/tutorial/in_game_ports.h"
 #include "games/session/tutorial/ui_text_box.h"
+#include "games/session/widgets/game_widgets.h"
 
 namespace Corvel::Game::Rozed {
 
 // On a copied cell: its taps go to the tutorial step that made it.
-class Tutorial_Cell_Listener : public eng::Cloneable<Tutorial_Cell_Listener>, public UI_Rozed_Board::IListener {
+class Tutorial_Cell_Listener : public eng::Cloneable<Tutorial_Cell_Listener>,
+                               public UI_Rozed_Board::IListener {
  public:
   std::function<void(int32_t)> onClick;
   void OnClick(UI_Rozed_Board* cell) override {
@@ -70,7 +71,8 @@ class Port final : public Data::Tutorial::IRozedTutorialPort {
     if (view && view->Root) view->Root->SetActive(show);
   }
 
-  eng::SceneObject* CreateCellCopy(int32_t number, eng::SceneObject* parent, eng::SceneObject* target,
+  eng::SceneObject* CreateCellCopy(int32_t number, eng::SceneObject* parent,
+                                   eng::SceneObject* target,
                                    std::function<void(int32_t)> onClick) override {
     UI_Rozed_Board* copy = FromTemplate<UI_Rozed_Board>(UI_Rozed_Board::PrefabPath, parent);
     if (!copy) return nullptr;
@@ -119,7 +121,8 @@ class Port final : public Data::Tutorial::IRozedTutorialPort {
     Board* board = GameBoard();
     App::UI_Rozed_RozedButton* real = board ? board->RozedButton.Get() : nullptr;
     if (!real) return nullptr;
-    auto* copy = FromTemplate<App::UI_Rozed_RozedButton>(App::UI_Rozed_RozedButton::PrefabPath, parent);
+    auto* copy =
+        FromTemplate<App::UI_Rozed_RozedButton>(App::UI_Rozed_RozedButton::PrefabPath, parent);
     if (!copy) return nullptr;
     auto* listener = copy->GetSceneObject()->AddComponent<Tutorial_Button_Listener>();
     listener->onClick = std::move(onClick);
@@ -136,7 +139,8 @@ class Port final : public Data::Tutorial::IRozedTutorialPort {
   }
 
   void SetRozedButtonLook(eng::SceneObject* button, bool canRozed) override {
-    if (auto* view = button ? button->GetComponent<App::UI_Rozed_RozedButton>() : nullptr) view->CanRozed(canRozed);
+    if (auto* view = button ? button->GetComponent<App::UI_Rozed_RozedButton>() : nullptr)
+      view->CanRozed(canRozed);
   }
 
   bool IsChoiceBallOpen() override { return ChoiceBall() != nullptr; }
@@ -145,8 +149,8 @@ class Port final : public Data::Tutorial::IRozedTutorialPort {
     if (UI_Rozed_ChoiceBall* popup = ChoiceBall()) popup->FocusNumber(number);
   }
 
-  void SetChoiceText(bool show, const std::string& key, const std::string& anchorName, float x, float y,
-                     int32_t arrow) override {
+  void SetChoiceText(bool show, const std::string& key, const std::string& anchorName, float x,
+                     float y, int32_t arrow) override {
     if (UI_Rozed_ChoiceBall* popup = ChoiceBall()) {
       popup->SetText(show, anchorName, x, y, key, static_cast<Data::ArrowDir>(arrow));
     }

@@ -57,18 +57,22 @@ eng::SceneObject* ContentOf(const eng::ObjPtr<eng::ScrollView>& scroll) {
 
 }  // namespace
 
-int RandomRowCount() { return eng::Random::Range(1, 20); }
+int RandomRowCount() {
+  return eng::Random::Range(1, 20);
+}
 
 // ---- rows ----
 
 void UI_Event_Bingoball_Ranking_List::Init(const Corvel::Item::ProfileData& profile, int32_t rank,
-                                           const std::string& nickname, int32_t trophy, const rt::Decimal& cash) {
+                                           const std::string& nickname, int32_t trophy,
+                                           const rt::Decimal& cash) {
   if (uIAvatar) uIAvatar->Set(profile);
   if (Rank) Rank->SetText(std::to_string(rank));
   if (Nick) Nick->SetText(nickname);
   if (Trophy) Trophy->SetText(std::to_string(trophy));
   if (Cash) {
-    Cash->SetText(Corvel::Util::Extension::ToText_Currency(cash, Corvel::Shared::REWARD_TYPE::CASH, true, false));
+    Cash->SetText(Corvel::Util::Extension::ToText_Currency(cash, Corvel::Shared::REWARD_TYPE::CASH,
+                                                           true, false));
   }
 }
 
@@ -84,9 +88,12 @@ void UI_Event_Bingoball_Ranking_Base::InitScrollView() {
   auto* scroll = RefreshScrollView.Get();
   if (!scroll) return;
   // Connected once however often the tab is entered.
-  const auto hold = rt::Delegate<void()>::Bind(this, &UI_Event_Bingoball_Ranking_Base::OnScrollHoldRefresh);
-  const auto begin = rt::Delegate<void()>::Bind(this, &UI_Event_Bingoball_Ranking_Base::OnScrollBeginDrag);
-  const auto drag = rt::Delegate<void(bool)>::Bind(this, &UI_Event_Bingoball_Ranking_Base::OnScrollDrag);
+  const auto hold =
+      rt::Delegate<void()>::Bind(this, &UI_Event_Bingoball_Ranking_Base::OnScrollHoldRefresh);
+  const auto begin =
+      rt::Delegate<void()>::Bind(this, &UI_Event_Bingoball_Ranking_Base::OnScrollBeginDrag);
+  const auto drag =
+      rt::Delegate<void(bool)>::Bind(this, &UI_Event_Bingoball_Ranking_Base::OnScrollDrag);
   scroll->OnHoldBeginIndicator().RemoveListener(hold);
   scroll->OnHoldBeginIndicator().AddListener(hold);
   scroll->OnBeginDrag().RemoveListener(begin);
@@ -96,7 +103,9 @@ void UI_Event_Bingoball_Ranking_Base::InitScrollView() {
   _updateViewPortNextFrame = true;
 }
 
-void UI_Event_Bingoball_Ranking_Base::OnScrollBeginDrag() { _canHold = false; }
+void UI_Event_Bingoball_Ranking_Base::OnScrollBeginDrag() {
+  _canHold = false;
+}
 
 void UI_Event_Bingoball_Ranking_Base::OnScrollDrag(bool canHold) {
   if (!canHold || _canHold) return;
@@ -104,7 +113,9 @@ void UI_Event_Bingoball_Ranking_Base::OnScrollDrag(bool canHold) {
   ::Game::Manager_Haptic::Instance().PlayHapticData(kHapticRefresh);
 }
 
-void UI_Event_Bingoball_Ranking_Base::OnScrollHoldRefresh() { _refreshLeft = kRefreshSeconds; }
+void UI_Event_Bingoball_Ranking_Base::OnScrollHoldRefresh() {
+  _refreshLeft = kRefreshSeconds;
+}
 
 void UI_Event_Bingoball_Ranking_Base::Update() {
   if (_updateViewPortNextFrame) {
@@ -127,10 +138,13 @@ void UI_Event_Bingoball_Ranking_Daily::OnEnter() {
   Fill(RandomRowCount());
 }
 
-void UI_Event_Bingoball_Ranking_Daily::OnScrollHoldRefreshDerived() { Fill(RandomRowCount()); }
+void UI_Event_Bingoball_Ranking_Daily::OnScrollHoldRefreshDerived() {
+  Fill(RandomRowCount());
+}
 
 void UI_Event_Bingoball_Ranking_Daily::Fill(int count) {
-  FillRows(_container, count, [this](int) { return std::make_pair(RankingPrefab, ContentOf(ScrollRect)); });
+  FillRows(_container, count,
+           [this](int) { return std::make_pair(RankingPrefab, ContentOf(ScrollRect)); });
 }
 
 void UI_Event_Bingoball_Ranking_Total::OnEnter() {
@@ -138,13 +152,17 @@ void UI_Event_Bingoball_Ranking_Total::OnEnter() {
   Fill(RandomRowCount());
 }
 
-void UI_Event_Bingoball_Ranking_Total::OnScrollHoldRefreshDerived() { Fill(RandomRowCount()); }
+void UI_Event_Bingoball_Ranking_Total::OnScrollHoldRefreshDerived() {
+  Fill(RandomRowCount());
+}
 
 void UI_Event_Bingoball_Ranking_Total::Fill(int count) {
   FillRows(_container, count, [this](int i) {
     if (i < 3) {
-      const std::string prefab = i < static_cast<int>(RankingPrefabRanker.size()) ? RankingPrefabRanker[i] : "";
-      eng::SceneObject* parent = i < static_cast<int>(TopRankRoot.size()) ? TopRankRoot[i].Get() : nullptr;
+      const std::string prefab =
+          i < static_cast<int>(RankingPrefabRanker.size()) ? RankingPrefabRanker[i] : "";
+      eng::SceneObject* parent =
+          i < static_cast<int>(TopRankRoot.size()) ? TopRankRoot[i].Get() : nullptr;
       return std::make_pair(prefab, parent);
     }
     return std::make_pair(RankingPrefab, ContentOf(ScrollRect));
@@ -157,9 +175,10 @@ void UI_Event_Bingoball_Ranking::OnEnter() {
   UICorvelPopup::OnEnter();
   for (const ToggleInfo& info : Toggles) {
     if (!info.Toggle) continue;
-    const auto handler = rt::Delegate<void(bool)>::Bind(this, info.tabType == TabType::Daliy
-                                                                  ? &UI_Event_Bingoball_Ranking::OnToggleChangedValueDaliy
-                                                                  : &UI_Event_Bingoball_Ranking::OnToggleChangedValueTotal);
+    const auto handler = rt::Delegate<void(bool)>::Bind(
+        this, info.tabType == TabType::Daliy
+                  ? &UI_Event_Bingoball_Ranking::OnToggleChangedValueDaliy
+                  : &UI_Event_Bingoball_Ranking::OnToggleChangedValueTotal);
     info.Toggle->OnValueChanged().RemoveListener(handler);
     info.Toggle->OnValueChanged().AddListener(handler);
   }

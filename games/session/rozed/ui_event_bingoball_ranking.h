@@ -38,8 +38,8 @@ class UI_Event_Bingoball_Ranking_List : public eng::Behaviour {
   eng::ObjPtr<Corvel::Account::UIAvatar> uIAvatar;
   eng::ObjPtr<eng::Label> Nick, Trophy, Cash;
 
-  void Init(const Corvel::Item::ProfileData& profile, int32_t rank, const std::string& nickname, int32_t trophy,
-            const rt::Decimal& cash);
+  void Init(const Corvel::Item::ProfileData& profile, int32_t rank, const std::string& nickname,
+            int32_t trophy, const rt::Decimal& cash);
   // Detaches the row from its parent and destroys it.
   void Release();
 };
@@ -83,7 +83,9 @@ class UI_Event_Bingoball_Ranking_Daily : public UI_Event_Bingoball_Ranking_Base 
   void OnEnter() override;
   void OnExit() override {}
   void Fill(int count);
-  const std::vector<eng::ObjPtr<UI_Event_Bingoball_Ranking_List>>& Rows() const override { return _container; }
+  const std::vector<eng::ObjPtr<UI_Event_Bingoball_Ranking_List>>& Rows() const override {
+    return _container;
+  }
 
  protected:
   void OnScrollHoldRefreshDerived() override;
@@ -104,7 +106,9 @@ class UI_Event_Bingoball_Ranking_Total : public UI_Event_Bingoball_Ranking_Base 
   void OnEnter() override;
   void OnExit() override {}
   void Fill(int count);
-  const std::vector<eng::ObjPtr<UI_Event_Bingoball_Ranking_List>>& Rows() const override { return _container; }
+  const std::vector<eng::ObjPtr<UI_Event_Bingoball_Ranking_List>>& Rows() const override {
+    return _container;
+  }
 
  protected:
   void OnScrollHoldRefreshDerived() override;

@@ -70,10 +70,12 @@ struct OpenData {};
 class UI_Event_Bingoball_Main : public Corvel::UIKit::UICorvelPopup {
  public:
   static constexpr const char* kOpenData = "OpenData";
-  eng::ObjPtr<eng::Label> PrizePoolCash, TrophyCount, RemainTime, EstimatedWinCash, DailyTrophy, CurrentTrophy;
+  eng::ObjPtr<eng::Label> PrizePoolCash, TrophyCount, RemainTime, EstimatedWinCash, DailyTrophy,
+      CurrentTrophy;
   std::vector<eng::ObjPtr<UI_Event_Bingoball_RozedList>> Container;
 
-  // Opens the popup on the base layer from the event's "Main" asset path; null when it does not open.
+  // Opens the popup on the base layer from the event's "Main" asset path; null when it does not
+  // open.
   static UI_Event_Bingoball_Main* Open(const OpenData& data);
   // Walks its lists and nothing more: the popup base's opening does not run.
   void OnEnter() override;

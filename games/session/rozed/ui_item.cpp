@@ -34,7 +34,8 @@ void UI_Item::PlayParticles() {
 void UI_Item::SetActiveParticles(bool active) {
   if (!ParticleSystems) return;
   for (const auto& effect : *ParticleSystems) {
-    if (eng::ParticleSystem* particles = effect.Get()) particles->GetSceneObject()->SetActive(active);
+    if (eng::ParticleSystem* particles = effect.Get())
+      particles->GetSceneObject()->SetActive(active);
   }
 }
 

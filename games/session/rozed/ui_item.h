@@ -47,7 +47,9 @@ class UI_Item : public eng::Behaviour {
   void Open(IListener* listener, const GameLogic::Rozed::OnGenItem& item);
   // Shows the icon of the item's type (the last one listed for it) and returns it.
   Icon_UI_Item* GetIcon(const GameLogic::Rozed::OnGenItem& item);
-  void SetCloseCallback(std::function<void(UI_Item*)> callback) { _closeCallback = std::move(callback); }
+  void SetCloseCallback(std::function<void(UI_Item*)> callback) {
+    _closeCallback = std::move(callback);
+  }
   void OnClick();
   // The close callback runs once and is cleared.
   void Close();

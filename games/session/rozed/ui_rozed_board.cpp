@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "games/session/widgets/game_widgets.h"
 #include "engine/anim/animation.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/time.h"
@@ -10,10 +9,13 @@
 #include "foundation/core/manager_game_object_pool.h"
 #include "games/session/rozed/rozed_game_setting.h"
 #include "games/session/rozed/ui_rozed_board_spotlight.h"
+#include "games/session/widgets/game_widgets.h"
 
 namespace Corvel::Game::Rozed {
 
-std::string UI_Rozed_Board::GetGOName(int number) { return std::string(GoName) + "_" + std::to_string(number); }
+std::string UI_Rozed_Board::GetGOName(int number) {
+  return std::string(GoName) + "_" + std::to_string(number);
+}
 
 void UI_Rozed_Board::Open(IListener* listener) {
   _listener = listener;
@@ -35,7 +37,9 @@ void UI_Rozed_Board::SetNumber(int number) {
   if (Step1) Step1->SetNumber(number);
 }
 
-void UI_Rozed_Board::SetState(State next, bool immediately) { ChangeState(_state, next, immediately); }
+void UI_Rozed_Board::SetState(State next, bool immediately) {
+  ChangeState(_state, next, immediately);
+}
 
 void UI_Rozed_Board::ChangeState(State current, State next, bool immediately) {
   _state = next;
@@ -56,7 +60,8 @@ void UI_Rozed_Board::ChangeState(State current, State next, bool immediately) {
         break;
       }
       SetActiveState(State::Disable);
-      const float seconds = ::Game::Rozed::GameData::RozedGameSetting::InstanceOrDefaults()->RozedTileRotateDelay;
+      const float seconds =
+          ::Game::Rozed::GameData::RozedGameSetting::InstanceOrDefaults()->RozedTileRotateDelay;
       _turnLeftMs = std::floor(seconds * 1000.0f);
       break;
     }
@@ -96,7 +101,9 @@ void UI_Rozed_Board::PlayAnim(std::string_view clipName) {
   PlayClip(clipName, false);
 }
 
-void UI_Rozed_Board::AnimationPlay() { _hintLeft = kTipsDelaySeconds; }
+void UI_Rozed_Board::AnimationPlay() {
+  _hintLeft = kTipsDelaySeconds;
+}
 
 void UI_Rozed_Board::OnClick() {
   if (IListener* listener = _listener) listener->OnClick(this);

@@ -46,7 +46,8 @@ class UI_Rozed_Board : public eng::Cloneable<UI_Rozed_Board> {
   };
 
   static constexpr const char* GoName = "UI_Rozed_Board";
-  static constexpr const char* PrefabPath = "Assets/Bundles/Rozed/Ingame_Bundle/Prefab/UI_Rozed_Board";
+  static constexpr const char* PrefabPath =
+      "Assets/Bundles/Rozed/Ingame_Bundle/Prefab/UI_Rozed_Board";
   static constexpr const char* AnimMarking = "Rozed_Board_Change_1";
   static constexpr const char* AnimWild = "Rozed_Board_Change_2";
   static constexpr const char* AnimMiss = "Rozed_Board_Change_Miss";
@@ -110,8 +111,8 @@ class UI_Rozed_Board : public eng::Cloneable<UI_Rozed_Board> {
   int _number = 0;
   State _state = State::Normal;
   IListener* _listener = nullptr;
-  float _hintLeft = -1.0f;     // seconds until the hint, negative when none is pending
-  float _turnLeftMs = -1.0f;   // milliseconds until the Rozed look, negative when none
+  float _hintLeft = -1.0f;    // seconds until the hint, negative when none is pending
+  float _turnLeftMs = -1.0f;  // milliseconds until the Rozed look, negative when none
 };
 
 }  // namespace Corvel::Game::Rozed

@@ -16,7 +16,8 @@
 
 namespace Corvel::Game::Rozed {
 
-void UI_Rozed_ChoiceBall::Open(IListener* listener, std::shared_ptr<const GameLogic::Rozed::GameCache> cache,
+void UI_Rozed_ChoiceBall::Open(IListener* listener,
+                               std::shared_ptr<const GameLogic::Rozed::GameCache> cache,
                                Util::Queue_Acting* queue, const eng::Object* queueOwner) {
   _listener = listener;
   _gameCache = std::move(cache);
@@ -61,7 +62,9 @@ void UI_Rozed_ChoiceBall::SetTime(int remainMs) {
   if (seconds <= 2) PlayHaptic(kHapticCount);
 }
 
-bool UI_Rozed_ChoiceBall::Immediately() const { return _actingQueue && _queueOwner && _actingQueue->Immediately(); }
+bool UI_Rozed_ChoiceBall::Immediately() const {
+  return _actingQueue && _queueOwner && _actingQueue->Immediately();
+}
 
 void UI_Rozed_ChoiceBall::PlayHaptic(const char* key) {
   if (Immediately()) return;

@@ -64,8 +64,8 @@ class UI_Rozed_ChoiceBall : public UIBase, public Unit_UI_Ball::IListener {
   void FocusNumber(int number);
   void SetTime(int remainMs);
   void PlayHaptic(const char* key);
-  void SetText(bool active, const std::string& objectName, float x, float y, const std::string& textKey,
-               Data::ArrowDir arrow);
+  void SetText(bool active, const std::string& objectName, float x, float y,
+               const std::string& textKey, Data::ArrowDir arrow);
   void SetCursor(bool active, eng::LayoutRect* target);
   Unit_UI_Ball* GetBallUnit(int number) const;
   const std::vector<eng::ObjPtr<Unit_UI_Ball>>& Balls() const { return _ballList; }

@@ -3,47 +3,47 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "appcore/scenes/path_outgame_prefab.h"
+#include "appcore/services/manager_haptic.h"
 #include "cash/missions/manager_cash_mission.h"
 #include "cash/missions/mini_game_popup_manager.h"
-#include "appcore/services/manager_haptic.h"
 #include "data/client/manager_client_info.h"
 #include "data/tables/lookup_tables.h"
 #include "data/tables/manager_table_data.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
-#include "engine/ui/image.h"
-#include "engine/ui/layout_rebuilder.h"
-#include "engine/ui/layout_rect.h"
-#include "games/session/tutorial/guide_ui_tutorial_popup_item.h"
-#include "games/session/tutorial/manager_tutorial.h"
-#include "ui/kit/manager_currency.h"
-#include "engine/runtime/format.h"
-#include "foundation/core/manager_game_object_pool.h"
-#include "appcore/scenes/path_outgame_prefab.h"
-#include "games/session/rozed/progress_ui_ball.h"
-#include "games/session/rozed/ui_rozed_gameboard_effects.h"
-#include "games/session/rozed/ui_rozed_item_guide.h"
-#include "tournaments/help/popup_ui_game_guide.h"
-#include "tournaments/help/popup_ui_settings.h"
-#include "games/session/rozed/rozed_game_setting.h"
-#include "games/session/rozed/rozed_game_setting2.h"
-#include "foundation/resources/resources_loader.h"
-#include "games/session/rozed/ui_rozed_gameboard_bottom.h"
 #include "engine/core/scene_object.h"
+#include "engine/runtime/format.h"
 #include "engine/tasks/frame_waits.h"
 #include "engine/tasks/routine.h"
 #include "engine/text/label.h"
+#include "engine/ui/image.h"
+#include "engine/ui/layout_rebuilder.h"
+#include "engine/ui/layout_rect.h"
 #include "engine/ui/slider.h"
+#include "foundation/core/manager_game_object_pool.h"
+#include "foundation/resources/resources_loader.h"
 #include "foundation/ui/ui_manager.h"
 #include "foundation/util/foundation_ports.h"
 #include "games/rules/common/router_game_event.h"
 #include "games/rules/rozed/rozed_game.h"
 #include "games/rules/rozed/rozed_game_log.h"
 #include "games/session/common/context_game.h"
-#include "games/session/rozed/ui_rozed_result_popup.h"
+#include "games/session/rozed/progress_ui_ball.h"
+#include "games/session/rozed/rozed_game_setting.h"
+#include "games/session/rozed/rozed_game_setting2.h"
 #include "games/session/rozed/rozed_tutorial_port.h"
+#include "games/session/rozed/ui_rozed_gameboard_bottom.h"
+#include "games/session/rozed/ui_rozed_gameboard_effects.h"
+#include "games/session/rozed/ui_rozed_item_guide.h"
+#include "games/session/rozed/ui_rozed_result_popup.h"
+#include "games/session/tutorial/guide_ui_tutorial_popup_item.h"
+#include "games/session/tutorial/manager_tutorial.h"
 #include "games/session/tutorial/text_blink.h"
 #include "services/plugins_provider.h"
+#include "tournaments/help/popup_ui_game_guide.h"
+#include "tournaments/help/popup_ui_settings.h"
+#include "ui/kit/manager_currency.h"
 #include "ui/kit/manager_sound.h"
 
 namespace Corvel::Game::Rozed::UI {
@@ -86,21 +86,24 @@ std::shared_ptr<::Game::Rozed::GameData::RozedGameSetting> Settings() {
 }
 
 void SendPluginEvent(const char* name) {
-  if (Plugins::PluginsProvider* plugins = Plugins::PluginsProvider::Instance()) plugins->AddEvent(name, "", "");
+  if (Plugins::PluginsProvider* plugins = Plugins::PluginsProvider::Instance())
+    plugins->AddEvent(name, "", "");
 }
 
 }  // namespace ui_rozed_gameboard
 
 void UI_Rozed_Gameboard::OnEnter() {
   namespace B = ui_rozed_gameboard;
-  _gameVariables = GameLogic::RozedGame::RozedGameBuilder::CreateGameVariables(GetParam<int32_t>(Version));
+  _gameVariables =
+      GameLogic::RozedGame::RozedGameBuilder::CreateGameVariables(GetParam<int32_t>(Version));
   const Context_Game& context = Context_Game::Instance();
   _isTutorial = context.IsTutorial();
   _isReplay = context.IsReplay();
   _isTutorialLeague = context.IsTutorialLeague();
   _calledOnStart = false;
   if (auto* badge = Wild_UI_Skill.Get()) badge->SetQueue_Acting(&_actingQueue, this);
-  if (!_isTutorial && !_isTutorialLeague && !_isReplay) Mini_Game_Popup_Manager::Instance()->AddCurrentBattleCount();
+  if (!_isTutorial && !_isTutorialLeague && !_isReplay)
+    Mini_Game_Popup_Manager::Instance()->AddCurrentBattleCount();
   for (const auto& object : HideOnReplay) B::Show(object, !_isReplay);
   for (const auto& object : ShowWhenTutorial) B::Show(object, _isTutorial);
   B::Show(FocusGroup, false);
@@ -121,7 +124,8 @@ void UI_Rozed_Gameboard::OnEnter() {
   ResourcesLoader* loader = ResourcesLoader::Instance();
   for (int32_t index = 0; index < 25 && loader && !RozedTilePrefab.empty(); ++index) {
     const std::size_t column = static_cast<std::size_t>(index / 5);
-    eng::SceneObject* parent = column < RozedTileRoot.size() ? RozedTileRoot[column].Get() : GetSceneObject();
+    eng::SceneObject* parent =
+        column < RozedTileRoot.size() ? RozedTileRoot[column].Get() : GetSceneObject();
     UI_Rozed_Board* cell = loader->Instantiate<UI_Rozed_Board>(RozedTilePrefab, parent);
     if (!cell) continue;
     cell->Open(this);
@@ -129,8 +133,8 @@ void UI_Rozed_Gameboard::OnEnter() {
   }
   _historyList.clear();
   for (int32_t number = 1; number <= 75 && loader && !RozedHistoryPrefab.empty(); ++number) {
-    Unit_UI_History* entry =
-        loader->Instantiate<Unit_UI_History>(RozedHistoryPrefab, HistoryRoot ? HistoryRoot.Get() : GetSceneObject());
+    Unit_UI_History* entry = loader->Instantiate<Unit_UI_History>(
+        RozedHistoryPrefab, HistoryRoot ? HistoryRoot.Get() : GetSceneObject());
     if (!entry) continue;
     entry->Init(number);
     _historyList.push_back(entry);
@@ -221,13 +225,14 @@ void UI_Rozed_Gameboard::ShowHowToPlay() {
   }
 }
 
-void UI_Rozed_Gameboard::SetEventRouter(const std::shared_ptr<GameLogic::Router_Game_Event>& router) {
+void UI_Rozed_Gameboard::SetEventRouter(
+    const std::shared_ptr<GameLogic::Router_Game_Event>& router) {
   namespace R = ui_rozed_gameboard::R;
   if (!router) return;
   // Each callback lives as long as this board.
   auto add = [&]<class E>(void (UI_Rozed_Gameboard::*handler)(const E&)) {
-    router->AddCallback_Game_EventSafe<E>(
-        std::make_shared<GameLogic::Callback_Game_Event<E>>(_life, [this, handler](const E& e) { (this->*handler)(e); }));
+    router->AddCallback_Game_EventSafe<E>(std::make_shared<GameLogic::Callback_Game_Event<E>>(
+        _life, [this, handler](const E& e) { (this->*handler)(e); }));
   };
   add(&UI_Rozed_Gameboard::OnScore);
   add(&UI_Rozed_Gameboard::OnRozedEvent);
@@ -241,16 +246,22 @@ void UI_Rozed_Gameboard::SetEventRouter(const std::shared_ptr<GameLogic::Router_
   add(&UI_Rozed_Gameboard::OnMissingEvent);
   add(&UI_Rozed_Gameboard::OnUseItemEvent);
   add(&UI_Rozed_Gameboard::OnPauseEvent);
-  router->AddCallback_Game_EventSafe<R::Operation_On_Begin>(std::make_shared<GameLogic::Callback_Game_Event<R::Operation_On_Begin>>(
-      _life, [this](const R::Operation_On_Begin& e) { OnOperation(static_cast<int32_t>(e.ItemType)); }));
-  router->AddCallback_Game_EventSafe<R::Operation_On_End>(std::make_shared<GameLogic::Callback_Game_Event<R::Operation_On_End>>(
-      _life, [this](const R::Operation_On_End& e) { OnOperation(static_cast<int32_t>(e.ItemType)); }));
+  router->AddCallback_Game_EventSafe<R::Operation_On_Begin>(
+      std::make_shared<GameLogic::Callback_Game_Event<R::Operation_On_Begin>>(
+          _life, [this](const R::Operation_On_Begin& e) {
+            OnOperation(static_cast<int32_t>(e.ItemType));
+          }));
+  router->AddCallback_Game_EventSafe<R::Operation_On_End>(
+      std::make_shared<GameLogic::Callback_Game_Event<R::Operation_On_End>>(
+          _life,
+          [this](const R::Operation_On_End& e) { OnOperation(static_cast<int32_t>(e.ItemType)); }));
 }
 
 void UI_Rozed_Gameboard::OnStart() {
   if (_calledOnStart) return;
   _calledOnStart = true;
-  _bgmPlayer = UIKit::Manager_Sound::Instance().PlaySound(_miscRandValue % 2 == 0 ? "M_ROZED_MAIN" : "M_ROZED_MAINALT", 1.0f);
+  _bgmPlayer = UIKit::Manager_Sound::Instance().PlaySound(
+      _miscRandValue % 2 == 0 ? "M_ROZED_MAIN" : "M_ROZED_MAINALT", 1.0f);
 }
 
 void UI_Rozed_Gameboard::StartCountdown() {
@@ -259,9 +270,12 @@ void UI_Rozed_Gameboard::StartCountdown() {
   // The vibrations come as each voice actually starts.
   auto& sounds = UIKit::Manager_Sound::Instance();
   for (const char* voice : {"V_ROZED_COUNT_3", "V_ROZED_COUNT_2", "V_ROZED_COUNT_1"}) {
-    sounds.SetPlaySoundAction(voice, [] { App::Manager_Haptic::Instance().PlayHapticData("InGame_Rozed_Start_321s"); });
+    sounds.SetPlaySoundAction(
+        voice, [] { App::Manager_Haptic::Instance().PlayHapticData("InGame_Rozed_Start_321s"); });
   }
-  sounds.SetPlaySoundAction("V_ROZED_GO", [] { App::Manager_Haptic::Instance().PlayHapticData("InGame_Rozed_Start_Go"); });
+  sounds.SetPlaySoundAction("V_ROZED_GO", [] {
+    App::Manager_Haptic::Instance().PlayHapticData("InGame_Rozed_Start_Go");
+  });
   for (const char* voice : CountdownVoices) _soundController.PlaySound(voice);
   if (UI_Rozed_Gameboard_Effects* effects = Effects.Get()) effects->PlayRozedBoardAnim();
   if (_isTutorialLeague) ui_rozed_gameboard::SendPluginEvent("second_tutorialgame_Start");
@@ -305,22 +319,25 @@ void UI_Rozed_Gameboard::OnScore(const GameLogic::Rozed::Score_On_Change& e) {
   const int32_t d = e.Curr - e.Pre;
   const auto settings = ui_rozed_gameboard::Settings();
   using ScoreType = ::Game::Rozed::GameData::RozedScoreType;
-  if (settings->ShowScoreType != ScoreType::Board) ShowScorePopup(ScorePrefab, ScoreRoot.Get(), nullptr, d);
+  if (settings->ShowScoreType != ScoreType::Board)
+    ShowScorePopup(ScorePrefab, ScoreRoot.Get(), nullptr, d);
   if (settings->ShowScoreType == ScoreType::Top) return;
   using Change = GameLogic::Rozed::Score_On_Change::Type;
   if (e.ChangeType == Change::Rozed || e.ChangeType == Change::NoBigno) {
     if (!settings->ShowRozedButtonScore) return;
     App::UI_Rozed_RozedButton* button = RozedButton.Get();
-    ShowScorePopup(BoardScorePrefab, button ? button->GetSceneObject() : nullptr, &settings->RozedScorePosOffet, d);
+    ShowScorePopup(BoardScorePrefab, button ? button->GetSceneObject() : nullptr,
+                   &settings->RozedScorePosOffet, d);
   } else if (UI_Rozed_Board* cell = CellOf(e.Value)) {
     ShowScorePopup(BoardScorePrefab, cell->GetSceneObject(), &settings->BoardScorePosOffet, d);
   }
 }
 
-void UI_Rozed_Gameboard::ShowScorePopup(const std::string& asset, eng::SceneObject* parent, const eng::Vector3* position,
-                                        int32_t score) {
+void UI_Rozed_Gameboard::ShowScorePopup(const std::string& asset, eng::SceneObject* parent,
+                                        const eng::Vector3* position, int32_t score) {
   if (asset.empty() || !parent) return;
-  auto* popup = ::Util::ObjectPool::Manager_Game_Object_Pool::Instance()->Get<App::UI_Rozed_Score>(asset);
+  auto* popup =
+      ::Util::ObjectPool::Manager_Game_Object_Pool::Instance()->Get<App::UI_Rozed_Score>(asset);
   if (!popup) return;
   popup->GetSceneObject()->SetParent(parent, false);
   popup->GetSceneObject()->SetActive(true);
@@ -348,7 +365,8 @@ void UI_Rozed_Gameboard::UpdateProgressBall() {
   if (!gauge) return;
   const bool picking = _gameCache->IsOnPickABall;
   const auto& list = picking ? _rozedPickBallList : _rozedBallList;
-  const auto& progress = picking ? _gameCache->PickBallProgressContainer : _gameCache->DrawBallProgressContainer;
+  const auto& progress =
+      picking ? _gameCache->PickBallProgressContainer : _gameCache->DrawBallProgressContainer;
   float target = 0.0f;
   for (auto it = list.rbegin(); it != list.rend(); ++it) {
     if (!*it) continue;
@@ -378,17 +396,21 @@ void UI_Rozed_Gameboard::OnInit(const GameLogic::Rozed::Board_On_Init& e) {
     const auto& [number, daubed] = e.TileList[i];
     cell->SetNumber(number);
     cell->SetName(number);
-    if (daubed) cell->SetState(i == 12 ? UI_Rozed_Board::State::Joker : UI_Rozed_Board::State::Marking, true);
+    if (daubed)
+      cell->SetState(i == 12 ? UI_Rozed_Board::State::Joker : UI_Rozed_Board::State::Marking, true);
   }
   if (!_isTutorial) return;
-  const int32_t level = Data::Manager_Client_Info::IsValidInstance() ? Data::Manager_Client_Info::Instance().GetUserLevel() : 0;
+  const int32_t level = Data::Manager_Client_Info::IsValidInstance()
+                            ? Data::Manager_Client_Info::Instance().GetUserLevel()
+                            : 0;
   if (level > 1) {
     StartTutorial();
     return;
   }
   eng::SceneObject* panel = WithDrawPanel.Get();
   if (!panel || panel->ActiveSelf()) return;
-  if (eng::Image* banner = WithDrawBannerIcon.Get()) UIKit::Manager_Currency::Instance().ChangeImageIcon(banner, "ui_Gameplay_banner");
+  if (eng::Image* banner = WithDrawBannerIcon.Get())
+    UIKit::Manager_Currency::Instance().ChangeImageIcon(banner, "ui_Gameplay_banner");
   panel->SetActive(true);
 }
 
@@ -403,7 +425,10 @@ void UI_Rozed_Gameboard::StartTutorial() {
   int32_t index = 0;
   if (::Util::Runtime::Singleton<Data::Manager_Table_Data>::IsValidInstance()) {
     if (const auto& constants = Data::Manager_Table_Data::Instance().Container_Constant_Data()) {
-      index = constants->GetInt(Context_Game::Instance().IsEnterByGameGuide() ? "TutorialIndex_Rozed_Replay" : "TutorialIndex_Rozed", 0);
+      index = constants->GetInt(Context_Game::Instance().IsEnterByGameGuide()
+                                    ? "TutorialIndex_Rozed_Replay"
+                                    : "TutorialIndex_Rozed",
+                                0);
     }
   }
   const eng::ObjPtr<UI_Rozed_Gameboard> self(this);
@@ -450,8 +475,9 @@ std::vector<Unit_UI_Ball*> UI_Rozed_Gameboard::PickedBalls() const {
   return balls;
 }
 
-void UI_Rozed_Gameboard::GenBall(std::vector<eng::ObjPtr<Unit_UI_Ball>>& list, const eng::ObjPtr<eng::SceneObject>& root,
-                                 int32_t room, int32_t number) {
+void UI_Rozed_Gameboard::GenBall(std::vector<eng::ObjPtr<Unit_UI_Ball>>& list,
+                                 const eng::ObjPtr<eng::SceneObject>& root, int32_t room,
+                                 int32_t number) {
   std::erase_if(list, [](const eng::ObjPtr<Unit_UI_Ball>& ball) { return !ball; });
   // Newest to oldest: the row keeps room - 1 older balls.
   int32_t k = 1;
@@ -471,15 +497,19 @@ void UI_Rozed_Gameboard::GenBall(std::vector<eng::ObjPtr<Unit_UI_Ball>>& list, c
   }
   ResourcesLoader* loader = ResourcesLoader::Instance();
   if (!loader || RozedBallPrefab.empty()) return;
-  Unit_UI_Ball* ball = loader->Instantiate<Unit_UI_Ball>(RozedBallPrefab, root.Get() ? root.Get() : GetSceneObject());
+  Unit_UI_Ball* ball = loader->Instantiate<Unit_UI_Ball>(
+      RozedBallPrefab, root.Get() ? root.Get() : GetSceneObject());
   if (!ball) return;
   const eng::Vector3 own = GetSceneObject()->GetTransform()->LocalPosition();
-  ball->SetLocalPosition({own.x, ::Game::Rozed::GameData::RozedGameSetting2::InstanceOrDefaults()->BallAppear.Start, own.z});
+  ball->SetLocalPosition(
+      {own.x, ::Game::Rozed::GameData::RozedGameSetting2::InstanceOrDefaults()->BallAppear.Start,
+       own.z});
   ball->SetNumber(number);
   ball->SetName(number);
   ball->Appear();
   list.push_back(ball);
-  if (!RozedBallFxPrefab.empty()) loader->Instantiate<eng::SceneObject>(RozedBallFxPrefab, RozedBallFxRoot.Get());
+  if (!RozedBallFxPrefab.empty())
+    loader->Instantiate<eng::SceneObject>(RozedBallFxPrefab, RozedBallFxRoot.Get());
 }
 
 void UI_Rozed_Gameboard::OnGenBall(const GameLogic::Rozed::OnGenRozedBall& e) {
@@ -502,7 +532,8 @@ void UI_Rozed_Gameboard::OnMarkingEvent(const GameLogic::Rozed::OnMarking& e) {
   UI_Rozed_Board* cell = CellOf(e.Num);
   const bool immediately = _actingQueue.Immediately();
   using State = UI_Rozed_Board::State;
-  if (cell) cell->ChangeState(cell->CurrentState(), e.IsWild ? State::Joker : State::Marking, immediately);
+  if (cell)
+    cell->ChangeState(cell->CurrentState(), e.IsWild ? State::Joker : State::Marking, immediately);
   if (e.IsWild) {
     _soundController.PlaySound("S_ROZED_TOUCHSKILL");
     _soundController.PlaySound("S_ROZED_HIT_TIER_2");
@@ -552,14 +583,16 @@ UI_Time* UI_Rozed_Gameboard::CreateTimeRemain(UI_Time::RemainType type) {
 // Items.
 
 void UI_Rozed_Gameboard::OnGenItemEvent(const GameLogic::Rozed::OnGenItem& e) {
-  if (UI_Rozed_ItemGuide* guide = UIBottomItemGuide.Get()) guide->OnGenItem(e.SlotIndex, e.ItemType);
+  if (UI_Rozed_ItemGuide* guide = UIBottomItemGuide.Get())
+    guide->OnGenItem(e.SlotIndex, e.ItemType);
   UI_Item* item = CreateItem(e);
   _rozedItemContainer[e.SlotIndex] = item;
 }
 
 UI_Item* UI_Rozed_Gameboard::CreateItem(const GameLogic::Rozed::OnGenItem& e) {
   const std::size_t slot = static_cast<std::size_t>(e.SlotIndex);
-  const eng::ObjPtr<eng::SceneObject> parent = slot < ItemSlot.size() ? ItemSlot[slot] : eng::ObjPtr<eng::SceneObject>();
+  const eng::ObjPtr<eng::SceneObject> parent =
+      slot < ItemSlot.size() ? ItemSlot[slot] : eng::ObjPtr<eng::SceneObject>();
   auto* item = ui_rozed_gameboard::FromPool<UI_Item>(ItemPrefab, parent);
   if (!item) return nullptr;
   item->Open(this, e);
@@ -573,8 +606,10 @@ UI_Item* UI_Rozed_Gameboard::ItemIn(int32_t slotIndex) const {
 }
 
 void UI_Rozed_Gameboard::OnUseItemEvent(const GameLogic::Rozed::OnUseItem& e) {
-  if (UI_Rozed_ItemGuide* guide = UIBottomItemGuide.Get()) guide->OnUseItem(e.SlotIndex, e.ItemType);
-  if (UI_Rozed_Gameboard_Effects* effects = Effects.Get()) ui_rozed_gameboard::ShowAll(effects->EnergyFull, false);
+  if (UI_Rozed_ItemGuide* guide = UIBottomItemGuide.Get())
+    guide->OnUseItem(e.SlotIndex, e.ItemType);
+  if (UI_Rozed_Gameboard_Effects* effects = Effects.Get())
+    ui_rozed_gameboard::ShowAll(effects->EnergyFull, false);
   auto it = _rozedItemContainer.find(e.SlotIndex);
   if (it == _rozedItemContainer.end()) return;
   UI_Item* item = it->second.Get();
@@ -617,7 +652,9 @@ void UI_Rozed_Gameboard::OnClick(UI_Item* item) {
   AddLog(std::move(log));
 }
 
-void UI_Rozed_Gameboard::OnEndAnim(int32_t) { _soundController.PlaySound("S_ROZED_ITEMACTIVE"); }
+void UI_Rozed_Gameboard::OnEndAnim(int32_t) {
+  _soundController.PlaySound("S_ROZED_ITEMACTIVE");
+}
 
 void UI_Rozed_Gameboard::UpdateUI() {
   namespace B = ui_rozed_gameboard;
@@ -637,7 +674,9 @@ void UI_Rozed_Gameboard::SetTutorialDim() {
   if (App::UI_Rozed_RozedButton* button = RozedButton.Get()) button->SetInteractable(false);
 }
 
-void UI_Rozed_Gameboard::FocusCorner() { ui_rozed_gameboard::Show(FocusGroup, true); }
+void UI_Rozed_Gameboard::FocusCorner() {
+  ui_rozed_gameboard::Show(FocusGroup, true);
+}
 
 void UI_Rozed_Gameboard::SetNormalGauge() {
   if (auto* bottom = UI_Rozed_Gameboard_Bottom.Get()) bottom->SetNormalGauge();
@@ -710,7 +749,8 @@ void UI_Rozed_Gameboard::OnPauseEvent(const GameLogic::Rozed::Pause_On_Game& e) 
   }
   const Popup::OpenData data{e.ItemType, e.SlotIndex, 5.0f};
   Popup* popup = manager->AddWithParam<Popup>(
-      ItemGuidePopup, [data](UIParams& params) { params.Set(Popup::OpenDataKey, data); }, eUILayer::BASE);
+      ItemGuidePopup, [data](UIParams& params) { params.Set(Popup::OpenDataKey, data); },
+      eUILayer::BASE);
   if (!popup) return;
   // The input, not the board: the close may come after the board is gone, and the input
   // decides whether the game still takes the record.
@@ -744,7 +784,8 @@ void UI_Rozed_Gameboard::UpdateSkillScore() {
   if (!remain) return;
   if (eng::Slider* slider = SkillScoreSlider.Get()) {
     slider->SetValue(remain->DurationMs == 0 ? 0.0f
-                                             : static_cast<float>(remain->RemainMs) / static_cast<float>(remain->DurationMs));
+                                             : static_cast<float>(remain->RemainMs) /
+                                                   static_cast<float>(remain->DurationMs));
   }
   const int32_t seconds = remain->RemainMs / 1000;
   if (eng::Label* label = SkillScoreText.Get()) {
@@ -759,7 +800,9 @@ void UI_Rozed_Gameboard::PlayBonusScoreVib(int32_t seconds) {
   using Item = GameLogic::Rozed::ItemType;
   const auto& running = _gameCache->ItemRemainTimes;
   // A free daub or a chosen ball has its own countdown, which vibrates instead.
-  if (running.Find(Item::Choice) || running.Find(Item::FreeDaub) || seconds == _bonusTimeHapticCount) return;
+  if (running.Find(Item::Choice) || running.Find(Item::FreeDaub) ||
+      seconds == _bonusTimeHapticCount)
+    return;
   _bonusTimeHapticCount = seconds;
   if (seconds >= 1 && seconds <= 3) PlayHaptic("InGame_Rozed_Count_x2_321s");
 }
@@ -844,10 +887,13 @@ void UI_Rozed_Gameboard::RemovePopup() {
 
 eng::task::Task<void> UI_Rozed_Gameboard::ShowGameResult() {
   // A routine of this board: dropped, never resumed, once the board is gone.
-  co_await eng::task::Delay(static_cast<double>(static_cast<int32_t>(ui_rozed_gameboard::Settings()->ResultPopupDelay * 1000.0f)) / 1000.0);
+  co_await eng::task::Delay(static_cast<double>(static_cast<int32_t>(
+                                ui_rozed_gameboard::Settings()->ResultPopupDelay * 1000.0f)) /
+                            1000.0);
   UIManager* manager = UIManager::Instance();
   if (!manager) co_return;
-  auto* popup = manager->Add<UI_Rozed_Result_PopUp>(RozedGameResultPrefab, _isReplay ? eUILayer::SYSTEM : eUILayer::BASE);
+  auto* popup = manager->Add<UI_Rozed_Result_PopUp>(RozedGameResultPrefab,
+                                                    _isReplay ? eUILayer::SYSTEM : eUILayer::BASE);
   _resultPopup = popup;
   if (!popup) co_return;
   popup->SetListener(this);
@@ -862,11 +908,12 @@ eng::task::Task<void> UI_Rozed_Gameboard::ShowGameResult() {
 void UI_Rozed_Gameboard::ShowRecordScore(const std::optional<Info_World_Record>& world,
                                          const std::optional<Info_Personal_Record>& personal) {
   if (!world && !personal) return;
-  eng::task::StartRoutine(this, [this, world, personal] { return WaitAndShowRecords(world, personal); });
+  eng::task::StartRoutine(this,
+                          [this, world, personal] { return WaitAndShowRecords(world, personal); });
 }
 
-eng::task::Task<void> UI_Rozed_Gameboard::WaitAndShowRecords(std::optional<Info_World_Record> world,
-                                                             std::optional<Info_Personal_Record> personal) {
+eng::task::Task<void> UI_Rozed_Gameboard::WaitAndShowRecords(
+    std::optional<Info_World_Record> world, std::optional<Info_Personal_Record> personal) {
   const auto token = _recordCancellationTokenSource.Token();
   while (!_resultPopup) {
     co_await eng::task::NextFrame(eng::FramePhase::TaskUpdate, token);
@@ -876,7 +923,9 @@ eng::task::Task<void> UI_Rozed_Gameboard::WaitAndShowRecords(std::optional<Info_
   _resultPopup->SetPersonalRecord(personal);
 }
 
-void UI_Rozed_Gameboard::OnClickOK() { RozedInstance::BackToLobby(); }
+void UI_Rozed_Gameboard::OnClickOK() {
+  RozedInstance::BackToLobby();
+}
 
 void UI_Rozed_Gameboard::EndNow() {
   if (_isTutorial) {

@@ -14,13 +14,12 @@
 #include <cstdint>
 #include <functional>
 #include <map>
-#include <string_view>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
-#include "games/session/widgets/game_widgets.h"
 #include "engine/core/object.h"
 #include "engine/math/color.h"
 #include "engine/math/vector3.h"
@@ -32,14 +31,15 @@
 #include "games/session/rozed/game_base.h"
 #include "games/session/rozed/match_game.h"
 #include "games/session/rozed/ui_item.h"
+#include "games/session/rozed/ui_notice.h"
 #include "games/session/rozed/ui_rozed_board.h"
 #include "games/session/rozed/ui_rozed_choice_ball.h"
+#include "games/session/rozed/ui_rozed_result_popup.h"
+#include "games/session/rozed/ui_time.h"
 #include "games/session/rozed/unit_ui_ball.h"
 #include "games/session/rozed/unit_ui_history.h"
 #include "games/session/rozed/wild_ui_skill.h"
-#include "games/session/rozed/ui_notice.h"
-#include "games/session/rozed/ui_time.h"
-#include "games/session/rozed/ui_rozed_result_popup.h"
+#include "games/session/widgets/game_widgets.h"
 
 namespace eng {
 class Image;
@@ -97,10 +97,11 @@ class UI_Rozed_Gameboard : public UIBase,
   static constexpr const char* Version = "Version";
   static constexpr const char* RozedTileAnim = "RozedTileAnim";
   static constexpr const char* RozedEnergyAnim = "RozedEnergyAnim";
-  static constexpr const char* PrefabPath = "Assets/Bundles/Rozed/Ingame_Bundle/Prefab/UI_Rozed_Gameboard";
+  static constexpr const char* PrefabPath =
+      "Assets/Bundles/Rozed/Ingame_Bundle/Prefab/UI_Rozed_Gameboard";
   // The countdown voices, in the order they play.
-  static constexpr const char* CountdownVoices[] = {"V_ROZED_COUNT_3", "V_ROZED_COUNT_2", "V_ROZED_COUNT_1",
-                                                    "V_ROZED_GO"};
+  static constexpr const char* CountdownVoices[] = {"V_ROZED_COUNT_3", "V_ROZED_COUNT_2",
+                                                    "V_ROZED_COUNT_1", "V_ROZED_GO"};
 
   // Layout references.
   std::string RozedGameResultPrefab;
@@ -161,7 +162,8 @@ class UI_Rozed_Gameboard : public UIBase,
   // The pause listener: immediate presentation and silent sounds while paused.
   void OnEvent(bool isPaused) override;
   // The game-end answer's records, shown in the result popup once it is open.
-  void ShowRecordScore(const std::optional<Info_World_Record>& world, const std::optional<Info_Personal_Record>& personal);
+  void ShowRecordScore(const std::optional<Info_World_Record>& world,
+                       const std::optional<Info_Personal_Record>& personal);
   bool ShowWorldRecord() const { return !_isReplay && !_isTutorial && !_isTutorialLeague; }
   bool ShowPersonalRecored() const { return true; }
 
@@ -258,7 +260,8 @@ class UI_Rozed_Gameboard : public UIBase,
   void UpdateRozedState();
   void UpdateSkillScore();
   void OnScore(const GameLogic::Rozed::Score_On_Change& e);
-  void ShowScorePopup(const std::string& asset, eng::SceneObject* parent, const eng::Vector3* position, int32_t score);
+  void ShowScorePopup(const std::string& asset, eng::SceneObject* parent,
+                      const eng::Vector3* position, int32_t score);
   void OnInit(const GameLogic::Rozed::Board_On_Init& e);
   void OnNoticeEvent(const GameLogic::Rozed::OnNotice& e);
   void OnRozedEvent(const GameLogic::Rozed::OnRozed& e);
@@ -267,8 +270,8 @@ class UI_Rozed_Gameboard : public UIBase,
   void OnOperation(int32_t itemType);
   void OnGenItemEvent(const GameLogic::Rozed::OnGenItem& e);
   void OnGenBall(const GameLogic::Rozed::OnGenRozedBall& e);
-  void GenBall(std::vector<eng::ObjPtr<Unit_UI_Ball>>& list, const eng::ObjPtr<eng::SceneObject>& root, int32_t room,
-               int32_t number);
+  void GenBall(std::vector<eng::ObjPtr<Unit_UI_Ball>>& list,
+               const eng::ObjPtr<eng::SceneObject>& root, int32_t room, int32_t number);
   void OnMarkingEvent(const GameLogic::Rozed::OnMarking& e);
   void OnMissingEvent(const GameLogic::Rozed::OnMissing& e);
   void OnUseItemEvent(const GameLogic::Rozed::OnUseItem& e);

@@ -26,7 +26,9 @@ using Pool = ::Util::ObjectPool::Manager_Game_Object_Pool;
 
 namespace {
 
-std::shared_ptr<GD::RozedGameSetting> Settings() { return GD::RozedGameSetting::InstanceOrDefaults(); }
+std::shared_ptr<GD::RozedGameSetting> Settings() {
+  return GD::RozedGameSetting::InstanceOrDefaults();
+}
 
 // Card indices of a constant-table value "0,4,20,24"; pieces that are no number are skipped.
 std::vector<int32_t> ParseIndices(const std::string& text) {
@@ -67,14 +69,16 @@ std::vector<UI_Rozed_Gameboard_Effects::AnimInfo> UI_Rozed_Gameboard_Effects::Bu
   // Held: without an asset the settings are a fresh record that would die before the loop.
   const auto settings = Settings();
   for (const GD::Info_Patten_Anim& entry : settings->Info_Patten_AnimList) {
-    AnimInfo info{entry.Order, entry.StartDelayMs, entry.PerDelyMs, entry.WaitMs, entry.EndDelayMs, {}};
+    AnimInfo info{entry.Order,  entry.StartDelayMs, entry.PerDelyMs,
+                  entry.WaitMs, entry.EndDelayMs,   {}};
     if (constants) {
       const rt::NStr value = constants->GetString(entry.Patten);
       if (!value.IsNull()) info.Indicies = ParseIndices(value.Value());
     }
     infos.push_back(std::move(info));
   }
-  std::stable_sort(infos.begin(), infos.end(), [](const AnimInfo& a, const AnimInfo& b) { return a.Order < b.Order; });
+  std::stable_sort(infos.begin(), infos.end(),
+                   [](const AnimInfo& a, const AnimInfo& b) { return a.Order < b.Order; });
   return infos;
 }
 
@@ -84,7 +88,11 @@ void UI_Rozed_Gameboard_Effects::PlayRozedBoardAnim() {
   _boardAnimElapsedMs = 0;
   double at = 0;
   auto add = [&](std::function<void()> action) { _boardAnim.push_back({at, std::move(action)}); };
-  add([this] { AllCells([](UI_Rozed_Board& c) { if (c.Spotlight) c.Spotlight->SetDim(true); }); });
+  add([this] {
+    AllCells([](UI_Rozed_Board& c) {
+      if (c.Spotlight) c.Spotlight->SetDim(true);
+    });
+  });
   for (const AnimInfo& info : BuildAnimInfos()) {
     if (info.StartDelayMs >= 1) at += info.StartDelayMs;
     for (int32_t index : info.Indicies) {
@@ -125,7 +133,8 @@ void UI_Rozed_Gameboard_Effects::RunBoardAnim(double advanceMs) {
   std::vector<Timed> steps = std::move(_boardAnim);
   _boardAnim.clear();
   std::size_t done = 0;
-  for (; done < steps.size() && steps[done].atMs <= _boardAnimElapsedMs; ++done) steps[done].action();
+  for (; done < steps.size() && steps[done].atMs <= _boardAnimElapsedMs; ++done)
+    steps[done].action();
   _boardAnim.assign(std::make_move_iterator(steps.begin() + static_cast<std::ptrdiff_t>(done)),
                     std::make_move_iterator(steps.end()));
   if (_boardAnim.empty()) _boardAnimElapsedMs = 0;
@@ -141,7 +150,8 @@ eng::Transform* UI_Rozed_Gameboard_Effects::CreateRozedEffect() {
   return pool && !FxRozedEffect.empty() ? pool->Get<eng::Transform>(FxRozedEffect) : nullptr;
 }
 
-void UI_Rozed_Gameboard_Effects::PlayEffect(eng::Transform* effect, UI_Rozed_Board* cell, float seconds) {
+void UI_Rozed_Gameboard_Effects::PlayEffect(eng::Transform* effect, UI_Rozed_Board* cell,
+                                            float seconds) {
   if (!effect) return;
   eng::SceneObject* object = effect->GetSceneObject();
   object->SetActive(true);
@@ -164,7 +174,8 @@ void UI_Rozed_Gameboard_Effects::OnRozed(const GameLogic::Rozed::OnRozed& e) {
   eng::ObjPtr<UI_Rozed_Gameboard_Effects> self(this);
   bool first = true;
   for (int32_t index : e.Indicies) {
-    if (std::find(e.AnimExceptIndicies.begin(), e.AnimExceptIndicies.end(), index) != e.AnimExceptIndicies.end()) {
+    if (std::find(e.AnimExceptIndicies.begin(), e.AnimExceptIndicies.end(), index) !=
+        e.AnimExceptIndicies.end()) {
       continue;
     }
     const bool firstSound = first;
@@ -251,7 +262,8 @@ void UI_Rozed_Gameboard_Effects::StepSlider() {
   const double now = eng::Time::TimeSinceStart();
   if (slider && _energy.seconds > 0) {
     const float factor =
-        std::clamp(static_cast<float>((now - _energy.start) / static_cast<double>(_energy.seconds)), 0.0f, 1.0f);
+        std::clamp(static_cast<float>((now - _energy.start) / static_cast<double>(_energy.seconds)),
+                   0.0f, 1.0f);
     const float current = slider->Value();
     slider->SetValue(current + (_energy.value - current) * factor);
   }

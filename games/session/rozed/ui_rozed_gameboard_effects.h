@@ -62,7 +62,7 @@ class UI_Rozed_Gameboard_Effects : public eng::Behaviour {
 
   // Set up by the board screen.
   std::vector<eng::ObjPtr<UI_Rozed_Board>> _rozedTileList;  // the 25 cells, by card index
-  std::string FxMarkCorrect, FxRozedEffect;                  // object-pool keys
+  std::string FxMarkCorrect, FxRozedEffect;                 // object-pool keys
   eng::ObjPtr<eng::SceneObject> RozedTileFxRoot;
   eng::ObjPtr<eng::SceneObject> FullHouse;
   eng::ObjPtr<eng::Slider> EnergySlider;

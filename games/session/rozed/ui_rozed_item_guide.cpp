@@ -67,11 +67,15 @@ void UI_Rozed_ItemGuide::Transform_Guide::ReleaseSound() {
   if (sound) sound->Release();
 }
 
-bool UI_Rozed_ItemGuide::Transform_Guide::IsAlarmPlaying() const { return _sound && _sound->IsPlaying(); }
+bool UI_Rozed_ItemGuide::Transform_Guide::IsAlarmPlaying() const {
+  return _sound && _sound->IsPlaying();
+}
 
 // ---- UI_Rozed_ItemGuide ----
 
-bool UI_Rozed_ItemGuide::hasActivated() { return ::Util::Runtime::PlayerPrefsBool(kPrefKey, false).Value(); }
+bool UI_Rozed_ItemGuide::hasActivated() {
+  return ::Util::Runtime::PlayerPrefsBool(kPrefKey, false).Value();
+}
 
 UI_Rozed_ItemGuide::eGuideType UI_Rozed_ItemGuide::GetGuideType(bool isReplay, bool isTutorial,
                                                                 bool isLeagueTutorial) {
@@ -80,7 +84,8 @@ UI_Rozed_ItemGuide::eGuideType UI_Rozed_ItemGuide::GetGuideType(bool isReplay, b
   return hasActivated() ? eGuideType::None : eGuideType::Tooltip;
 }
 
-void UI_Rozed_ItemGuide::Init(bool isReplay, bool isTutorial, bool isLeagueTutorial, SoundController soundController) {
+void UI_Rozed_ItemGuide::Init(bool isReplay, bool isTutorial, bool isLeagueTutorial,
+                              SoundController soundController) {
   _guideType = GetGuideType(isReplay, isTutorial, isLeagueTutorial);
   _currentGuide = nullptr;
   for (Transform_Guide& guide : Transform_Guides) {
@@ -100,10 +105,13 @@ void UI_Rozed_ItemGuide::ActiveCallback(eGuideType type) {
 }
 
 void UI_Rozed_ItemGuide::OnGenItem(int slotIndex, GameLogic::Rozed::ItemType) {
-  _activeTimer[slotIndex] = SlotTimer{static_cast<float>(eng::Time::TimeSinceStart()) + Delay, true};
+  _activeTimer[slotIndex] =
+      SlotTimer{static_cast<float>(eng::Time::TimeSinceStart()) + Delay, true};
 }
 
-void UI_Rozed_ItemGuide::OnUseItem(int slotIndex, GameLogic::Rozed::ItemType) { _activeTimer[slotIndex] = SlotTimer{}; }
+void UI_Rozed_ItemGuide::OnUseItem(int slotIndex, GameLogic::Rozed::ItemType) {
+  _activeTimer[slotIndex] = SlotTimer{};
+}
 
 void UI_Rozed_ItemGuide::OnUpdate(float) {
   if (!_currentGuide) return;

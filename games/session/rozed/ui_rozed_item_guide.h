@@ -31,7 +31,8 @@ class UI_Rozed_ItemGuide : public eng::Behaviour {
  public:
   using eGuideType = RozedItemGuideType;
   // The board's sound controller: plays a code, giving the playing sound or empty.
-  using SoundController = std::function<std::shared_ptr<UIKit::Player_Sound>(std::string_view code)>;
+  using SoundController =
+      std::function<std::shared_ptr<UIKit::Player_Sound>(std::string_view code)>;
 
   static constexpr float Delay = 0.5f;
   static constexpr const char* kPrefKey = "UI_Rozed_ItemGuide_ToolTip";
@@ -47,7 +48,9 @@ class UI_Rozed_ItemGuide : public eng::Behaviour {
     void Init(SoundController soundController);
     void On(int slotIndex, bool value);
     void OnChanged(int slotIndex, bool active);
-    void SetActiveCallback(std::function<void(RozedItemGuideType)> callback) { _callback = std::move(callback); }
+    void SetActiveCallback(std::function<void(RozedItemGuideType)> callback) {
+      _callback = std::move(callback);
+    }
     void PlaySound();
     void ReleaseSound();
     void Release() { ReleaseSound(); }

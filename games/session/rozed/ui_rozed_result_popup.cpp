@@ -31,7 +31,8 @@ std::string Localized(const std::string& key) {
 // The name without any "Disable_", or with one in front.
 std::string RowName(std::string name, bool enabled) {
   const std::string prefix = UI_Rozed_Result_PopUp::DisablePrefix;
-  for (std::size_t at = name.find(prefix); at != std::string::npos; at = name.find(prefix)) name.erase(at, prefix.size());
+  for (std::size_t at = name.find(prefix); at != std::string::npos; at = name.find(prefix))
+    name.erase(at, prefix.size());
   return enabled ? name : prefix + name;
 }
 
@@ -74,21 +75,23 @@ void UI_Rozed_Result_PopUp::Create(const Statistics& statistics) {
   using ui_rozed_result_popup::StatisticsType;
   int32_t total = 0;
   std::size_t r = 0;
-  for (int32_t value = static_cast<int32_t>(StatisticsType::Daubs); value <= static_cast<int32_t>(StatisticsType::Penalties);
-       ++value) {
+  for (int32_t value = static_cast<int32_t>(StatisticsType::Daubs);
+       value <= static_cast<int32_t>(StatisticsType::Penalties); ++value) {
     const auto type = static_cast<StatisticsType>(value);
     const std::string key = GetDescKey(type);
-    const std::string desc = key.empty() ? std::string(rt::ToString(type)) : ui_rozed_result_popup::Localized(key);
+    const std::string desc =
+        key.empty() ? std::string(rt::ToString(type)) : ui_rozed_result_popup::Localized(key);
     const auto* record = statistics.Find(type);
     App::Text_UI_Game_Result* row = r < Scores.size() ? Scores[r].Get() : nullptr;
     if (row) row->GetSceneObject()->SetActive(true);
-    const bool fullHouseRow = type == StatisticsType::FullHouse || type == StatisticsType::FullHouseTimeBonus;
+    const bool fullHouseRow =
+        type == StatisticsType::FullHouse || type == StatisticsType::FullHouseTimeBonus;
     if (!row || (fullHouseRow && !record)) continue;
     const int32_t count = record ? record->Count : 0;
     const int32_t score = record ? record->Score : 0;
     eng::SceneObject* object = row->GetSceneObject();
-    object->SetName(ui_rozed_result_popup::RowName(object->Name(),
-                                                   record && type != StatisticsType::Penalties && score != 0));
+    object->SetName(ui_rozed_result_popup::RowName(
+        object->Name(), record && type != StatisticsType::Penalties && score != 0));
     row->Open(static_cast<App::eRozedStatType>(value), count, desc, score);
     const bool penalty = type == StatisticsType::Penalties;
     const eng::Color& color = penalty ? ResultTextNegative : ResultTextPositive;
@@ -103,7 +106,8 @@ void UI_Rozed_Result_PopUp::Create(const Statistics& statistics) {
   _total = total;
   if (App::Text_UI_Game_Result* row = TotalScore.Get()) {
     row->Open("", ui_rozed_result_popup::Localized(FinalScoreKey), "0");
-    if (eng::Label* label = row->Score.Get()) Util::Extension::CountUp(label, 0, total, ResultScoreCountUpDuration, ScoreSound);
+    if (eng::Label* label = row->Score.Get())
+      Util::Extension::CountUp(label, 0, total, ResultScoreCountUpDuration, ScoreSound);
   }
 }
 
@@ -132,7 +136,8 @@ void UI_Rozed_Result_PopUp::SetPersonalRecord(const std::optional<Info_Personal_
   ui_rozed_result_popup::Show(DailyBestScoreNewImage, record->IsDailyBestRecord);
   ui_rozed_result_popup::Write(DailyBestScoreText, std::to_string(record->DailyBestRecordScore));
   ui_rozed_result_popup::Show(AllTimeBestScoreNewImage, record->IsAlltimeBestRecord);
-  ui_rozed_result_popup::Write(AllTimeBestScoreText, std::to_string(record->AlltimeBestRecordScore));
+  ui_rozed_result_popup::Write(AllTimeBestScoreText,
+                               std::to_string(record->AlltimeBestRecordScore));
 }
 
 void UI_Rozed_Result_PopUp::OnClickOK() {

@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "games/session/widgets/game_widgets.h"
 #include "engine/core/object.h"
 #include "engine/math/color.h"
 #include "engine/runtime/dictionary.h"
 #include "games/rules/rozed/rozed_game.h"
+#include "games/session/widgets/game_widgets.h"
 #include "ui/kit/ui_corvel.h"
 
 namespace eng {
@@ -39,8 +39,8 @@ class UI_Rozed_Result_PopUp : public UIKit::UICorvelPopup {
     virtual ~IListener() = default;
     virtual void OnClickOK() = 0;
   };
-  using Statistics =
-      rt::Dictionary<GameLogic::Rozed::StatisticsType, GameLogic::Rozed::GameCache::Cache_Statistics_Info>;
+  using Statistics = rt::Dictionary<GameLogic::Rozed::StatisticsType,
+                                    GameLogic::Rozed::GameCache::Cache_Statistics_Info>;
 
   static constexpr const char* DisablePrefix = "Disable_";
   static constexpr const char* FinalScoreKey = "result_popup_your_final_score_text";
@@ -51,7 +51,8 @@ class UI_Rozed_Result_PopUp : public UIKit::UICorvelPopup {
   eng::ObjPtr<eng::SceneObject> WorldRecordRoot, WorldRecordNewTag;
   eng::ObjPtr<Account::UIAvatar> WorldRankerProfile;
   eng::ObjPtr<eng::Label> WorldRankerIdText, WorldRankerScore;
-  eng::ObjPtr<eng::SceneObject> PersonalRecordRoot, DailyBestScoreNewImage, AllTimeBestScoreNewImage;
+  eng::ObjPtr<eng::SceneObject> PersonalRecordRoot, DailyBestScoreNewImage,
+      AllTimeBestScoreNewImage;
   eng::ObjPtr<eng::Label> DailyBestScoreText, AllTimeBestScoreText;
 
   // Row colours of gains and of penalties, and the count-up's length in seconds.

@@ -31,7 +31,10 @@ void EaseBy(eng::Tween& tween, GD::Curve_Obs_Animation& curve) {
 }  // namespace
 
 Unit_UI_Ball::Unit_UI_Ball(const Unit_UI_Ball& other)
-    : eng::Cloneable<Unit_UI_Ball>(other), NumText(other.NumText), Bg(other.Bg), Animation(other.Animation) {}
+    : eng::Cloneable<Unit_UI_Ball>(other),
+      NumText(other.NumText),
+      Bg(other.Bg),
+      Animation(other.Animation) {}
 
 Unit_UI_Ball::~Unit_UI_Ball() {
   for (auto& tween : _tweeners) {
@@ -47,7 +50,8 @@ void Unit_UI_Ball::OnDestroy() {
 }
 
 void Unit_UI_Ball::SetName(int number) {
-  if (eng::SceneObject* object = GetSceneObject()) object->SetName(std::string(GoName) + "_" + std::to_string(number));
+  if (eng::SceneObject* object = GetSceneObject())
+    object->SetName(std::string(GoName) + "_" + std::to_string(number));
 }
 
 void Unit_UI_Ball::SetNumber(int number) {
@@ -61,7 +65,9 @@ void Unit_UI_Ball::OnClick() {
   if (IListener* listener = _listener) listener->OnClick(_number);
 }
 
-void Unit_UI_Ball::SetLocalScale(float scale) { GetTransform()->SetLocalScale({scale, scale, scale}); }
+void Unit_UI_Ball::SetLocalScale(float scale) {
+  GetTransform()->SetLocalScale({scale, scale, scale});
+}
 
 void Unit_UI_Ball::SetLocalPositionY(float y) {
   eng::Vector3 position = GetTransform()->LocalPosition();
@@ -69,7 +75,9 @@ void Unit_UI_Ball::SetLocalPositionY(float y) {
   GetTransform()->SetLocalPosition(position);
 }
 
-void Unit_UI_Ball::SetLocalPosition(const eng::Vector3& position) { GetTransform()->SetLocalPosition(position); }
+void Unit_UI_Ball::SetLocalPosition(const eng::Vector3& position) {
+  GetTransform()->SetLocalPosition(position);
+}
 
 bool Unit_UI_Ball::IsMoving() const {
   for (const auto& tween : _tweeners) {
@@ -94,12 +102,12 @@ void Unit_UI_Ball::PlayClip(const char* name) {
 void Unit_UI_Ball::TweenScale(GD::Float_Obs_Animation_Define& define) {
   eng::ObjPtr<Unit_UI_Ball> self(this);
   SetLocalScale(define.Start);
-  auto tween = eng::Tweens::To<float>(
-      [self] { return self ? self->GetTransform()->LocalScale().x : 0.0f; },
-      [self](float value) {
-        if (self) self->SetLocalScale(value);
-      },
-      define.End, define.Duration);
+  auto tween =
+      eng::Tweens::To<float>([self] { return self ? self->GetTransform()->LocalScale().x : 0.0f; },
+                             [self](float value) {
+                               if (self) self->SetLocalScale(value);
+                             },
+                             define.End, define.Duration);
   EaseBy(*tween, define.ObsCurve);
   tween->SetLink(this);
   _tweeners.push_back(tween);
@@ -122,7 +130,8 @@ void Unit_UI_Ball::TweenPositionY(GD::Float_Obs_Animation_Define& define) {
 void Unit_UI_Ball::TweenRelative(GD::ObsAnimDefineVector3& define) {
   eng::ObjPtr<Unit_UI_Ball> self(this);
   const eng::Vector3 origin = GetTransform()->LocalPosition();
-  const eng::Vector3 from{origin.x + define.Start.x, origin.y + define.Start.y, origin.z + define.Start.z};
+  const eng::Vector3 from{origin.x + define.Start.x, origin.y + define.Start.y,
+                          origin.z + define.Start.z};
   const eng::Vector3 to{origin.x + define.End.x, origin.y + define.End.y, origin.z + define.End.z};
   SetLocalPosition(from);
   auto tween = eng::Tweens::To<eng::Vector3>(
@@ -165,7 +174,9 @@ void Unit_UI_Ball::MoveDisappear() {
   TweenScale(motions->BallMoveDisappearScale);
 }
 
-void Unit_UI_Ball::ScaleUp() { PlayClip(AnimScale); }
+void Unit_UI_Ball::ScaleUp() {
+  PlayClip(AnimScale);
+}
 
 void Unit_UI_Ball::Release() {
   SetCompleteTweens();

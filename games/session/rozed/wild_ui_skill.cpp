@@ -14,12 +14,15 @@ void Wild_UI_Skill::SetQueue_Acting(Util::Queue_Acting* queue, const eng::Object
   _queueOwner = const_cast<eng::Object*>(owner);
 }
 
-bool Wild_UI_Skill::Immediately() const { return _actingQueue && _queueOwner && _actingQueue->Immediately(); }
+bool Wild_UI_Skill::Immediately() const {
+  return _actingQueue && _queueOwner && _actingQueue->Immediately();
+}
 
 void Wild_UI_Skill::Update() {
   if (!_gameCache) return;
   const auto& remains = _gameCache->ItemRemainTimes;
-  if (const auto* remain = remains.Find(GameLogic::Rozed::ItemType::FreeDaub)) SetTime(remain->RemainMs);
+  if (const auto* remain = remains.Find(GameLogic::Rozed::ItemType::FreeDaub))
+    SetTime(remain->RemainMs);
 }
 
 void Wild_UI_Skill::SetTime(int remainMs) {
@@ -35,6 +38,8 @@ void Wild_UI_Skill::PlayHaptic(int seconds) {
   if (seconds < 3) ::Game::Manager_Haptic::Instance().PlayHapticData(kHaptic);
 }
 
-void Wild_UI_Skill::RemapReferences(const eng::ObjectRemap& remap) { remap.Remap(TimeText); }
+void Wild_UI_Skill::RemapReferences(const eng::ObjectRemap& remap) {
+  remap.Remap(TimeText);
+}
 
 }  // namespace Corvel::Game::Rozed

@@ -27,7 +27,9 @@ class Wild_UI_Skill : public eng::Cloneable<Wild_UI_Skill> {
 
   eng::ObjPtr<eng::Label> TimeText;
 
-  void SetCache(std::shared_ptr<const GameLogic::Rozed::GameCache> cache) { _gameCache = std::move(cache); }
+  void SetCache(std::shared_ptr<const GameLogic::Rozed::GameCache> cache) {
+    _gameCache = std::move(cache);
+  }
   // The board's presentation queue; `owner` is the object whose life bounds the queue's.
   void SetQueue_Acting(Util::Queue_Acting* queue, const eng::Object* owner);
   void SetTime(int remainMs);

@@ -13,7 +13,8 @@
 
 namespace Corvel::Game {
 
-std::shared_ptr<App::Object_Sprite_Path_Scriptable> LoadSolitaireCardSpriteTable(const std::string& file) {
+std::shared_ptr<App::Object_Sprite_Path_Scriptable> LoadSolitaireCardSpriteTable(
+    const std::string& file) {
   std::ifstream in(file, std::ios::binary);
   if (!in) return nullptr;
   std::stringstream text;

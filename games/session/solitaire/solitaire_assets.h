@@ -15,7 +15,8 @@ class Object_Sprite_Path_Scriptable;
 namespace Corvel::Game {
 
 // The table in the file; null when the file is missing or is no sprite table.
-std::shared_ptr<App::Object_Sprite_Path_Scriptable> LoadSolitaireCardSpriteTable(const std::string& file);
+std::shared_ptr<App::Object_Sprite_Path_Scriptable> LoadSolitaireCardSpriteTable(
+    const std::string& file);
 // Registers a sprite named after each listed name at "<Folder>/<name>" (a card-sized
 // placeholder picture) and returns each GUID with the resources path its asset lives at
 // ("assets/resources/<Folder>/<name>"), for the package's GUID map.

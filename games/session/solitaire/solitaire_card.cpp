@@ -21,10 +21,14 @@ namespace solitaire_card_detail {
 const char* SuitLetter(GameLogic::Solitaire::CardSuit suit) {
   using GameLogic::Solitaire::CardSuit;
   switch (suit) {
-    case CardSuit::Diamonds: return "D";
-    case CardSuit::Clubs: return "C";
-    case CardSuit::Spades: return "S";
-    case CardSuit::Hearts: return "H";
+    case CardSuit::Diamonds:
+      return "D";
+    case CardSuit::Clubs:
+      return "C";
+    case CardSuit::Spades:
+      return "S";
+    case CardSuit::Hearts:
+      return "H";
   }
   return "H";
 }
@@ -32,8 +36,8 @@ const char* SuitLetter(GameLogic::Solitaire::CardSuit suit) {
 }  // namespace solitaire_card_detail
 
 std::string SolitaireCard::FaceSpriteName(const Card& card) {
-  return rt::Format("Solitaire_Ingame_Card_{0}_{1}", std::string(solitaire_card_detail::SuitLetter(card.Suit())),
-                    card.Value() + 1);
+  return rt::Format("Solitaire_Ingame_Card_{0}_{1}",
+                    std::string(solitaire_card_detail::SuitLetter(card.Suit())), card.Value() + 1);
 }
 
 void SolitaireCard::Take(const Card& card) {
@@ -62,7 +66,9 @@ void SolitaireCard::SetFrontCard() {
   Util::Extension::SetSprite(imgCard.Get(), FaceSpriteName(_playingCard));
 }
 
-void SolitaireCard::SetBackCard() { Util::Extension::SetSprite(imgCard.Get(), BackSpriteName); }
+void SolitaireCard::SetBackCard() {
+  Util::Extension::SetSprite(imgCard.Get(), BackSpriteName);
+}
 
 void SolitaireCard::SetFaceDownBg(bool faceDown) {
   if (faceDown) {
@@ -72,7 +78,9 @@ void SolitaireCard::SetFaceDownBg(bool faceDown) {
   }
 }
 
-void SolitaireCard::SetFaceDownBg() { SetFaceDownBg(_playingCard.IsFaceDown()); }
+void SolitaireCard::SetFaceDownBg() {
+  SetFaceDownBg(_playingCard.IsFaceDown());
+}
 
 void SolitaireCard::SetRaycastTarget(bool value) {
   if (eng::Image* image = imgCard.Get()) image->SetRaycastTarget(value);
@@ -120,7 +128,8 @@ bool SolitaireCard::IsFliping() const {
   const eng::Animator* animator = _animator.Get();
   if (!animator) return false;
   const eng::AnimatorStateInfo info = animator->GetCurrentAnimatorStateInfo(0);
-  const bool flipState = info.IsName(animFlip) || info.IsName(animTurnStockFlip) || info.IsName(animReverseFlip);
+  const bool flipState =
+      info.IsName(animFlip) || info.IsName(animTurnStockFlip) || info.IsName(animReverseFlip);
   // A flip that has played to its end has put the card down.
   return flipState && info.normalizedTime < 1.0f;
 }

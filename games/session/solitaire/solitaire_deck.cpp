@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "appcore/services/manager_haptic.h"
 #include "engine/assets/object_template.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
@@ -17,7 +18,6 @@
 #include "foundation/ui/ui_manager.h"
 #include "foundation/util/foundation_ports.h"
 #include "games/session/common/game_settings.h"
-#include "appcore/services/manager_haptic.h"
 #include "games/session/solitaire/solitaire_render.h"
 #include "ui/kit/manager_sound.h"
 
@@ -31,12 +31,15 @@ eng::AnimationCurve CurveOr(const std::optional<eng::AnimationCurve>& curve) {
   return curve ? *curve : eng::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
 }
 
-std::string MoveTweenId() { return std::to_string(SolitaireGameSetting::InstanceOrDefaults()->MOVE_CARD_TWEEN_ID); }
+std::string MoveTweenId() {
+  return std::to_string(SolitaireGameSetting::InstanceOrDefaults()->MOVE_CARD_TWEEN_ID);
+}
 
 // A glide of the object's local position (world position when world is set), carrying the
 // card-move id. Not registered for playing when it goes into a sequence.
-std::shared_ptr<eng::Tweener<Vector3>> Glide(eng::SceneObject* object, const Vector3& target, float duration,
-                                            const eng::AnimationCurve& curve, bool world = false) {
+std::shared_ptr<eng::Tweener<Vector3>> Glide(eng::SceneObject* object, const Vector3& target,
+                                             float duration, const eng::AnimationCurve& curve,
+                                             bool world = false) {
   const eng::ObjPtr<eng::SceneObject> weak(object);
   auto tween = eng::Tweens::To<Vector3>(
       [weak, world] {
@@ -71,7 +74,9 @@ Vector3 Midpoint(const Vector3& a, const Vector3& b, float lift) {
 
 using solitaire_deck_detail::Vector3;
 
-int32_t SolitaireDeck::ChildCount() const { return GetTransform()->ChildCount(); }
+int32_t SolitaireDeck::ChildCount() const {
+  return GetTransform()->ChildCount();
+}
 
 void SolitaireDeck::CreateDeck(std::shared_ptr<const Deck> deck) {
   eng::task::Forget(AsynClear());
@@ -148,7 +153,8 @@ bool SolitaireDeck::CheckMoveable(const Vector3& a, const Vector3& b) {
   return Vector3::Distance(a, b) >= MoveableDistance;
 }
 
-void SolitaireDeck::SetEndValue(eng::SceneObject* child, const Vector3& position, bool refresh, bool shadow) {
+void SolitaireDeck::SetEndValue(eng::SceneObject* child, const Vector3& position, bool refresh,
+                                bool shadow) {
   if (!child) return;
   child->GetTransform()->SetLocalPosition(position);
   if (auto* card = child->GetComponent<SolitaireCard>()) {
@@ -201,7 +207,8 @@ eng::task::Task<void> SolitaireDeck::RunReload(Data_Card_Animation a, bool /*has
         const Vector3 target;
         if (!instant && move && CheckMoveable(child->GetTransform()->LocalPosition(), target)) {
           Glide(child, target, d, curve)->OnComplete([self, entry, target, refresh] {
-            if (SolitaireDeck* deck = self.Get()) deck->SetEndValue(entry.Get(), target, refresh, false);
+            if (SolitaireDeck* deck = self.Get())
+              deck->SetEndValue(entry.Get(), target, refresh, false);
           });
         } else {
           SetEndValue(child, target, refresh, false);
@@ -216,8 +223,11 @@ eng::task::Task<void> SolitaireDeck::RunReload(Data_Card_Animation a, bool /*has
       int32_t c = 0;
       for (std::size_t i = 0; i < children.size(); ++i) {
         if (i > 0) {
-          auto* below = children[i - 1].Get() ? children[i - 1].Get()->GetComponent<SolitaireCard>() : nullptr;
-          y += (below && below->HasCard() && below->Card_Playing().IsFaceDown()) ? paddingFaceDownHeight : paddingHeight;
+          auto* below = children[i - 1].Get() ? children[i - 1].Get()->GetComponent<SolitaireCard>()
+                                              : nullptr;
+          y += (below && below->HasCard() && below->Card_Playing().IsFaceDown())
+                   ? paddingFaceDownHeight
+                   : paddingHeight;
         }
         eng::SceneObject* child = children[i].Get();
         if (!child) continue;
@@ -325,8 +335,8 @@ eng::task::Task<void> SolitaireDeck::RunReload(Data_Card_Animation a, bool /*has
             w = startDelay;
             auto* card = child->GetComponent<SolitaireCard>();
             const eng::ObjPtr<SolitaireCard> cardPtr(card);
-            const Vector3 mid =
-                Midpoint(child->GetTransform()->LocalPosition(), target, mayFlip ? settings->CenterPositionY : 0.0f);
+            const Vector3 mid = Midpoint(child->GetTransform()->LocalPosition(), target,
+                                         mayFlip ? settings->CenterPositionY : 0.0f);
             auto sequence = eng::Sequence::Create();
             sequence->AppendCallback([cardPtr, mayFlip] {
               SolitaireCard* c = cardPtr.Get();
@@ -348,7 +358,8 @@ eng::task::Task<void> SolitaireDeck::RunReload(Data_Card_Animation a, bool /*has
             });
           } else if (CheckMoveable(child->GetTransform()->LocalPosition(), Vector3())) {
             Glide(child, Vector3(), d, curve)->OnComplete([self, entry, refresh] {
-              if (SolitaireDeck* deck = self.Get()) deck->SetEndValue(entry.Get(), Vector3(), refresh, false);
+              if (SolitaireDeck* deck = self.Get())
+                deck->SetEndValue(entry.Get(), Vector3(), refresh, false);
             });
           } else {
             SetEndValue(child, Vector3(), refresh, false);
@@ -366,7 +377,8 @@ eng::task::Task<void> SolitaireDeck::RunReload(Data_Card_Animation a, bool /*has
       for (std::size_t i = 0; i < children.size(); ++i) {
         eng::SceneObject* child = children[i].Get();
         if (!child) continue;
-        const Vector3 target(stackOffset.x, stackOffset.y - static_cast<float>(i) * paddingHeight, stackOffset.z);
+        const Vector3 target(stackOffset.x, stackOffset.y - static_cast<float>(i) * paddingHeight,
+                             stackOffset.z);
         if (instant) {
           SetEndValue(child, target, refresh, false);
         } else if (move && CheckMoveable(child->GetTransform()->LocalPosition(), target)) {
@@ -376,7 +388,8 @@ eng::task::Task<void> SolitaireDeck::RunReload(Data_Card_Animation a, bool /*has
           auto tween = Glide(child, target, d, curve);
           tween->SetDelay(startDelay);
           tween->OnComplete([self, entry, target, refresh] {
-            if (SolitaireDeck* deck = self.Get()) deck->SetEndValue(entry.Get(), target, refresh, false);
+            if (SolitaireDeck* deck = self.Get())
+              deck->SetEndValue(entry.Get(), target, refresh, false);
           });
         } else {
           SetEndValue(child, target, refresh, false);
@@ -389,7 +402,8 @@ eng::task::Task<void> SolitaireDeck::RunReload(Data_Card_Animation a, bool /*has
   if (d > 0.0f) {
     const int ms = static_cast<int>((d + w) * 1000.0f);
     eng::Log::Info(rt::Format("# {0}, {1}ms", static_cast<int32_t>(deckType), (d + w) * 1000.0f));
-    co_await eng::task::DelayMs(ms, eng::task::DelayType::DeltaTime, eng::task::GetCancellationTokenOnDestroy(this));
+    co_await eng::task::DelayMs(ms, eng::task::DelayType::DeltaTime,
+                                eng::task::GetCancellationTokenOnDestroy(this));
     // The completion may take this pile down: nothing of it is touched afterwards.
     _Reloading = false;
     if (a.complete) {
@@ -401,8 +415,8 @@ eng::task::Task<void> SolitaireDeck::RunReload(Data_Card_Animation a, bool /*has
   _Reloading = false;
 }
 
-void SolitaireDeck::ReloadCard_v2(int32_t index, float duration, float delay, std::optional<eng::AnimationCurve> curve,
-                                  bool isLastSibling) {
+void SolitaireDeck::ReloadCard_v2(int32_t index, float duration, float delay,
+                                  std::optional<eng::AnimationCurve> curve, bool isLastSibling) {
   eng::Transform* transform = GetTransform();
   if (index < 0 || index >= transform->ChildCount()) return;
   eng::SceneObject* child = transform->GetChild(index)->GetSceneObject();
@@ -420,18 +434,20 @@ void SolitaireDeck::ReloadCard_v2(int32_t index, float duration, float delay, st
   }
   const eng::ObjPtr<eng::SceneObject> entry(child);
   const eng::ObjPtr<SolitaireDeck> self(this);
-  auto tween = solitaire_deck_detail::Glide(child, target, duration, solitaire_deck_detail::CurveOr(curve));
+  auto tween =
+      solitaire_deck_detail::Glide(child, target, duration, solitaire_deck_detail::CurveOr(curve));
   tween->SetDelay(delay);
   tween->OnStart([entry, isLastSibling] {
-    if (eng::SceneObject* o = entry.Get(); o && isLastSibling) o->GetTransform()->SetAsLastSibling();
+    if (eng::SceneObject* o = entry.Get(); o && isLastSibling)
+      o->GetTransform()->SetAsLastSibling();
   });
   tween->OnComplete([self, entry, target] {
     if (SolitaireDeck* deck = self.Get()) deck->SetEndValue(entry.Get(), target, false, false);
   });
 }
 
-float SolitaireDeck::FireGameWonEvent(SolitaireDeck* spades, SolitaireDeck* clubs, SolitaireDeck* diamonds,
-                                      SolitaireDeck* hearts, float delay) {
+float SolitaireDeck::FireGameWonEvent(SolitaireDeck* spades, SolitaireDeck* clubs,
+                                      SolitaireDeck* diamonds, SolitaireDeck* hearts, float delay) {
   using GameLogic::Solitaire::CardSuit;
   std::vector<SolitaireCard*> cards = GetChildren();
   std::stable_sort(cards.begin(), cards.end(), [](SolitaireCard* x, SolitaireCard* y) {
@@ -442,10 +458,18 @@ float SolitaireDeck::FireGameWonEvent(SolitaireDeck* spades, SolitaireDeck* club
     SolitaireCard* card = cards[a];
     SolitaireDeck* pile = nullptr;
     switch (card->Card_Playing().Suit()) {
-      case CardSuit::Spades: pile = spades; break;
-      case CardSuit::Clubs: pile = clubs; break;
-      case CardSuit::Diamonds: pile = diamonds; break;
-      case CardSuit::Hearts: pile = hearts; break;
+      case CardSuit::Spades:
+        pile = spades;
+        break;
+      case CardSuit::Clubs:
+        pile = clubs;
+        break;
+      case CardSuit::Diamonds:
+        pile = diamonds;
+        break;
+      case CardSuit::Hearts:
+        pile = hearts;
+        break;
     }
     const float startDelay = static_cast<float>(a) * 0.1f + delay;
     end = startDelay + 0.15f;
@@ -453,15 +477,17 @@ float SolitaireDeck::FireGameWonEvent(SolitaireDeck* spades, SolitaireDeck* club
     const Vector3 target = pile->GetTransform()->Position();
     const eng::ObjPtr<eng::SceneObject> entry(card->GetSceneObject());
     const eng::ObjPtr<SolitaireDeck> home(pile);
-    auto tween = solitaire_deck_detail::Glide(card->GetSceneObject(), target, 0.15f,
-                                              eng::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f), true);
+    auto tween =
+        solitaire_deck_detail::Glide(card->GetSceneObject(), target, 0.15f,
+                                     eng::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f), true);
     tween->SetDelay(startDelay);
     tween->OnStart([entry] {
       UIKit::Manager_Sound::Instance().ContinuePlaySound("S_SOLI_FIN", 13, 1.0f);
       if (eng::SceneObject* o = entry.Get()) o->GetTransform()->SetAsLastSibling();
     });
     tween->OnComplete([entry, home, target] {
-      ::Game::Manager_Haptic::Instance().PlayPreset(::Game::HapticPatterns::PresetType::HeavyImpact);
+      ::Game::Manager_Haptic::Instance().PlayPreset(
+          ::Game::HapticPatterns::PresetType::HeavyImpact);
       if (SolitaireDeck* deck = home.Get()) deck->PlayGlow(deck->GetFinishGlowEffect());
       if (eng::SceneObject* o = entry.Get()) o->GetTransform()->SetPosition(target);
     });

@@ -79,14 +79,15 @@ class SolitaireDeck : public eng::Cloneable<SolitaireDeck>,
   // end of the glides and then calls the completion.
   eng::task::Task<void> DeckReload(std::optional<Data_Card_Animation> animation);
   // Places one tableau card of the deal.
-  void ReloadCard_v2(int32_t index, float duration, float delay, std::optional<eng::AnimationCurve> curve,
-                     bool isLastSibling);
+  void ReloadCard_v2(int32_t index, float duration, float delay,
+                     std::optional<eng::AnimationCurve> curve, bool isLastSibling);
   static bool CheckMoveable(const eng::Vector3& a, const eng::Vector3& b);
-  void SetEndValue(eng::SceneObject* child, const eng::Vector3& position, bool refresh, bool shadow);
+  void SetEndValue(eng::SceneObject* child, const eng::Vector3& position, bool refresh,
+                   bool shadow);
   // Flies this pile's cards home, aces first; returns when the last one lands (0 without
   // cards).
-  float FireGameWonEvent(SolitaireDeck* spades, SolitaireDeck* clubs, SolitaireDeck* diamonds, SolitaireDeck* hearts,
-                         float delay);
+  float FireGameWonEvent(SolitaireDeck* spades, SolitaireDeck* clubs, SolitaireDeck* diamonds,
+                         SolitaireDeck* hearts, float delay);
   eng::ParticleSystem* GetGlowEffect();
   eng::ParticleSystem* GetFinishGlowEffect();
 

@@ -2,20 +2,14 @@
 
 #include <utility>
 
-#include "games/session/game_impl/game_impl.h"
-#include "games/session/game_impl/game_timers.h"
-#include "games/session/game_impl/notification_game_local.h"
 #include "appcore/scenes/settings_outgame.h"
-#include "games/session/widgets/game_widgets.h"
-#include "games/session/common/app_flow_port.h"
 #include "appcore/services/manager_localize.h"
-#include "data/client/game_info.h"
-#include "data/tables/content_tables.h"
-#include "services/manager_local_notification.h"
 #include "cash/missions/data_cash_exchange.h"
 #include "cash/missions/manager_cash_mission.h"
 #include "cash/missions/mini_game_popup_manager.h"
+#include "data/client/game_info.h"
 #include "data/client/manager_client_info.h"
+#include "data/tables/content_tables.h"
 #include "data/tables/manager_table_data.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
@@ -27,13 +21,19 @@
 #include "games/rules/solitaire/solitaire_deal_inputs.h"
 #include "games/rules/solitaire/solitaire_game.h"
 #include "games/rules/solitaire/solitaire_game_data.h"
+#include "games/session/common/app_flow_port.h"
 #include "games/session/common/context_game.h"
 #include "games/session/common/game_records.h"
 #include "games/session/common/game_settings.h"
 #include "games/session/common/object_continue_game.h"
+#include "games/session/game_impl/game_impl.h"
+#include "games/session/game_impl/game_timers.h"
+#include "games/session/game_impl/notification_game_local.h"
 #include "games/session/solitaire/solitaire_save_game_data.h"
 #include "games/session/solitaire/solitaire_tutorial_port.h"
 #include "games/session/tutorial/manager_tutorial.h"
+#include "games/session/widgets/game_widgets.h"
+#include "services/manager_local_notification.h"
 #include "tournaments/help/popup_ui_game_guide.h"
 #include "ui/kit/manager_sound.h"
 
@@ -104,10 +104,12 @@ class SessionDealInputs final : public So::ISolitaireDealInputs {
         So::LeagueDealConfig config;
         config.LeagueIdValue = entry.LeagueIdValue;
         config.UseRandom = entry.UseRandom;
-        config.MinRandomProbabilityConfig = {entry.MinRandomProbabilityConfig.RandomValue,
-                                             entry.MinRandomProbabilityConfig.RandomProbabilityValue};
-        config.MaxRandomProbabilityConfig = {entry.MaxRandomProbabilityConfig.RandomValue,
-                                             entry.MaxRandomProbabilityConfig.RandomProbabilityValue};
+        config.MinRandomProbabilityConfig = {
+            entry.MinRandomProbabilityConfig.RandomValue,
+            entry.MinRandomProbabilityConfig.RandomProbabilityValue};
+        config.MaxRandomProbabilityConfig = {
+            entry.MaxRandomProbabilityConfig.RandomValue,
+            entry.MaxRandomProbabilityConfig.RandomProbabilityValue};
         list.push_back(config);
       }
     }
@@ -116,7 +118,8 @@ class SessionDealInputs final : public So::ISolitaireDealInputs {
   std::vector<So::LeagueStockConfig> RandomConfig() const override {
     std::vector<So::LeagueStockConfig> list;
     if (auto settings = App::Settings_Outgame::Instance()) {
-      for (const auto& entry : settings->LeagueCreate.randomConfig) list.push_back({entry.RandomValue, entry.StockValue});
+      for (const auto& entry : settings->LeagueCreate.randomConfig)
+        list.push_back({entry.RandomValue, entry.StockValue});
     }
     return list;
   }
@@ -125,7 +128,9 @@ class SessionDealInputs final : public So::ISolitaireDealInputs {
     if (!stored || !stored->SolitaireBoardData) return std::nullopt;
     return *stored->SolitaireBoardData;
   }
-  int32_t CardsToDraw() const override { return SolitaireGameSetting::InstanceOrDefaults()->CardsToDraw; }
+  int32_t CardsToDraw() const override {
+    return SolitaireGameSetting::InstanceOrDefaults()->CardsToDraw;
+  }
 };
 
 std::string RoomOfGameStart() {
@@ -143,7 +148,8 @@ using solitaire_instance_detail::Hooks;
 
 SolitaireInstance::~SolitaireInstance() {
   _recordCancellationTokenSource.Cancel();
-  if (auto& object = *Object_Continue_Game::Instance(); object.attachedGame() == _continueAdapter && _continueAdapter) {
+  if (auto& object = *Object_Continue_Game::Instance();
+      object.attachedGame() == _continueAdapter && _continueAdapter) {
     object.Dettach();
   }
 }
@@ -159,11 +165,17 @@ SolitaireInstance* SolitaireInstance::Create(Assets assets) {
   return instance;
 }
 
-SolitaireInstance* SolitaireInstance::Current() { return Hooks().current.Get(); }
+SolitaireInstance* SolitaireInstance::Current() {
+  return Hooks().current.Get();
+}
 
-void SolitaireInstance::SetExitGameInput(std::function<void()> exitGame) { Hooks().exitGame = std::move(exitGame); }
+void SolitaireInstance::SetExitGameInput(std::function<void()> exitGame) {
+  Hooks().exitGame = std::move(exitGame);
+}
 
-bool SolitaireInstance::IsBackToLobby() { return Hooks().backToLobby; }
+bool SolitaireInstance::IsBackToLobby() {
+  return Hooks().backToLobby;
+}
 
 void SolitaireInstance::BackToLobbyFromResult() {
   if (SolitaireInstance* instance = Current()) {
@@ -193,7 +205,8 @@ void SolitaireInstance::Build() {
   _isReplay = context.IsReplay();
   _isTutorialLeague = context.IsTutorialLeague();
   const bool isContinue = gameData && gameData->IsContinue;
-  if (!_isTutorial && !_isTutorialLeague && !_isReplay) Mini_Game_Popup_Manager::Instance()->AddCurrentBattleCount();
+  if (!_isTutorial && !_isTutorialLeague && !_isReplay)
+    Mini_Game_Popup_Manager::Instance()->AddCurrentBattleCount();
 
   std::shared_ptr<So::Data_Initialize> init;
   if ((_isReplay || (isContinue && !_isTutorial)) && gameData && gameData->Data_Initialize) {
@@ -214,10 +227,12 @@ void SolitaireInstance::Build() {
     }
     _gameTimer = std::make_unique<App::Timer_Replay>();
   } else if (_isTutorial) {
-    _game = std::make_shared<GameLogic::SolitaireGame>(_router, init, _assets.tutorialDeck, false, inputs);
+    _game = std::make_shared<GameLogic::SolitaireGame>(_router, init, _assets.tutorialDeck, false,
+                                                       inputs);
     _gameTimer = std::make_unique<App::GameTimer>();
   } else {
-    _game = std::make_shared<GameLogic::SolitaireGame>(_router, init, false, isContinue ? gameData : nullptr, inputs);
+    _game = std::make_shared<GameLogic::SolitaireGame>(_router, init, false,
+                                                       isContinue ? gameData : nullptr, inputs);
     _gameTimer = std::make_unique<App::GameTimer>();
     // A new match keeps its dealt board for the room before any move: the game end and every
     // save carry it, and a deal of the same room reuses it.
@@ -240,7 +255,9 @@ void SolitaireInstance::Build() {
     render->SetGameCache(_gameCache);
   }
   if (_isReplay) {
-    if (auto* bar = UIManager::Instance()->Add<Bar_UI_Replay_Control>(_assets.replay, eUILayer::BASE)) bar->Open(this);
+    if (auto* bar =
+            UIManager::Instance()->Add<Bar_UI_Replay_Control>(_assets.replay, eUILayer::BASE))
+      bar->Open(this);
   }
   if (_isTutorial) {
     int32_t index = 0;
@@ -293,7 +310,8 @@ void SolitaireInstance::SkipResult(bool isSkip) {
 
 std::shared_ptr<So::SolitaireBoard> SolitaireInstance::StoredStartBoard() const {
   if (_isTutorial) return nullptr;
-  auto stored = SolitaireSave_Game_Data::GetSolitaireGameGameLocalData(solitaire_instance_detail::RoomOfGameStart());
+  auto stored = SolitaireSave_Game_Data::GetSolitaireGameGameLocalData(
+      solitaire_instance_detail::RoomOfGameStart());
   return stored ? stored->SolitaireBoardData : nullptr;
 }
 
@@ -319,14 +337,16 @@ void SolitaireInstance::OnEndGame(bool isSkipTutorial) {
   results.Set(2, _game->GameUseUnDo);
   rt::Dictionary<Shared::QUEST_GAME_ATTAIN, int32_t> missions;
   for (const auto& [key, value] : _game->Mission().GetMissionAttrs()) missions.Set(key, value);
-  if (auto& object = *Object_Continue_Game::Instance(); object.attachedGame() == _continueAdapter && _continueAdapter) {
+  if (auto& object = *Object_Continue_Game::Instance();
+      object.attachedGame() == _continueAdapter && _continueAdapter) {
     object.Dettach();
   }
   Manager_CashMission::Instance()->UpdateCashMission(CashMissionType::FinishBattle, 1, false);
   const auto alive = _life.Watch();
   context.RequestGameEnd(
       score, gameData, results, missions, [] { SolitaireSave_Game_Data::Delete(); },
-      [this, alive](const std::optional<Info_World_Record>& world, const Info_Personal_Record& personal) {
+      [this, alive](const std::optional<Info_World_Record>& world,
+                    const Info_Personal_Record& personal) {
         if (!alive.expired()) ShowRecordScore(world, personal);
       },
       isSkipTutorial, false, {});
@@ -354,10 +374,12 @@ void SolitaireInstance::ShowRecordScore(const std::optional<Info_World_Record>& 
                                         const Info_Personal_Record& personal) {
   if (_isReplay || _isTutorial) return;
   const bool noPersonal = !personal.IsDailyBestRecord && !personal.IsAlltimeBestRecord &&
-                          personal.DailyBestRecordScore == 0 && personal.AlltimeBestRecordScore == 0;
+                          personal.DailyBestRecordScore == 0 &&
+                          personal.AlltimeBestRecordScore == 0;
   if (!world && noPersonal) return;
   const eng::task::CancellationToken token = _recordCancellationTokenSource.Token();
-  eng::task::StartRoutine(this, [this, world, personal, token] { return WaitAndShowRecords(world, personal, token); });
+  eng::task::StartRoutine(
+      this, [this, world, personal, token] { return WaitAndShowRecords(world, personal, token); });
 }
 
 eng::task::Task<void> SolitaireInstance::WaitAndShowRecords(std::optional<Info_World_Record> world,
@@ -374,9 +396,13 @@ void SolitaireInstance::EndTutorial() {
   if (Data::Manager_Tutorial* manager = Data::Manager_Tutorial::Instance()) manager->EndTutorial();
 }
 
-void SolitaireInstance::PauseForContinue() { Object_Continue_Game::Instance()->Pause(true); }
+void SolitaireInstance::PauseForContinue() {
+  Object_Continue_Game::Instance()->Pause(true);
+}
 
-GameLogic::IGameEventListener* SolitaireInstance::EventRouter() { return _router.get(); }
+GameLogic::IGameEventListener* SolitaireInstance::EventRouter() {
+  return _router.get();
+}
 
 // ---- continue-game operations ----
 
@@ -402,22 +428,27 @@ void SolitaireInstance::Resume() {
 }
 
 void SolitaireInstance::TimeOut() {
-  if (auto& object = *Object_Continue_Game::Instance(); object.attachedGame() == _continueAdapter && _continueAdapter) {
+  if (auto& object = *Object_Continue_Game::Instance();
+      object.attachedGame() == _continueAdapter && _continueAdapter) {
     object.Dettach();
   }
   _ended = true;
   const auto alive = _life.Watch();
-  Context_Game::Instance().RequestGameEnd(0, nullptr, std::nullopt, std::nullopt, [] { SolitaireSave_Game_Data::Delete(); },
-                                          {}, false, false, {});
+  Context_Game::Instance().RequestGameEnd(0, nullptr, std::nullopt, std::nullopt,
+                                          [] { SolitaireSave_Game_Data::Delete(); }, {}, false,
+                                          false, {});
   if (alive.expired()) return;
   BackToLobby();
 }
 
-void SolitaireInstance::Focus() { UIKit::Manager_Sound::Instance().PlaySound("S_SOLI_RESUME", 1.0f); }
+void SolitaireInstance::Focus() {
+  UIKit::Manager_Sound::Instance().PlaySound("S_SOLI_RESUME", 1.0f);
+}
 
 // ---- replay bar ----
 
-int32_t SolitaireInstance::RemainTimeSec(float totalGameTimeMs, int32_t timeMs, int32_t limitTimeMs) {
+int32_t SolitaireInstance::RemainTimeSec(float totalGameTimeMs, int32_t timeMs,
+                                         int32_t limitTimeMs) {
   if (limitTimeMs == 0) return 0;
   return static_cast<int32_t>((totalGameTimeMs - static_cast<float>(timeMs)) / 1000.0f);
 }

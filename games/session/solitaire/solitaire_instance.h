@@ -40,7 +40,8 @@ struct Info_Personal_Record;
 
 class SolitaireInstance : public Base_Game_Instance,
                           public ISolitaireGameObject,
-                          public GameLogic::IGameLogInput<GameLogic::SolitaireGame, GameLogic::Solitaire::Base_Game_Log>,
+                          public GameLogic::IGameLogInput<GameLogic::SolitaireGame,
+                                                          GameLogic::Solitaire::Base_Game_Log>,
                           public Bar_UI_Replay_Control::IListener {
  public:
   struct Assets {
@@ -72,11 +73,15 @@ class SolitaireInstance : public Base_Game_Instance,
   GameLogic::Router_Game_Event* SolitaireEventRouter() const { return _router.get(); }
   SolitaireRender* Render() const { return _render.Get(); }
   bool IsPaused() const { return _isPause; }
-  GameLogic::IGameLogInput<GameLogic::SolitaireGame, GameLogic::Solitaire::Base_Game_Log>* GameLogInput() { return this; }
+  GameLogic::IGameLogInput<GameLogic::SolitaireGame, GameLogic::Solitaire::Base_Game_Log>*
+  GameLogInput() {
+    return this;
+  }
   void AddLog(std::shared_ptr<GameLogic::Solitaire::Base_Game_Log> log) override;
   void EndGameTutorial(bool isSkip);
   void SkipResult(bool isSkip);
-  void ShowRecordScore(const std::optional<Info_World_Record>& world, const Info_Personal_Record& personal);
+  void ShowRecordScore(const std::optional<Info_World_Record>& world,
+                       const Info_Personal_Record& personal);
   App::UISolitaireResult* ResultPopup() const;
 
   // ---- the board's calls ----
@@ -117,7 +122,8 @@ class SolitaireInstance : public Base_Game_Instance,
   // The start board stored for the room of the game start, none in the tutorial.
   std::shared_ptr<GameLogic::Solitaire::SolitaireBoard> StoredStartBoard() const;
   std::shared_ptr<Shared::GameData> SharedGameData(bool isContinue) const;
-  eng::task::Task<void> WaitAndShowRecords(std::optional<Info_World_Record> world, Info_Personal_Record personal,
+  eng::task::Task<void> WaitAndShowRecords(std::optional<Info_World_Record> world,
+                                           Info_Personal_Record personal,
                                            eng::task::CancellationToken token);
 
   Assets _assets;

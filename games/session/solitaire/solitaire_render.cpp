@@ -5,6 +5,8 @@
 #include <cmath>
 #include <random>
 
+#include "appcore/scenes/path_outgame_prefab.h"
+#include "appcore/services/manager_haptic.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/template_registry.h"
@@ -23,7 +25,6 @@
 #include "engine/ui/rect_utility.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/ui_tweens.h"
-#include "appcore/services/manager_haptic.h"
 #include "foundation/ui/ui_manager.h"
 #include "foundation/util/extension_format.h"
 #include "foundation/util/extension_image.h"
@@ -31,10 +32,9 @@
 #include "games/rules/common/router_game_event.h"
 #include "games/rules/solitaire/solitaire_game.h"
 #include "games/session/common/game_settings.h"
+#include "tournaments/help/popup_ui_settings.h"
 #include "ui/kit/manager_sound.h"
 #include "ui/kit/manager_ui_popup.h"
-#include "appcore/scenes/path_outgame_prefab.h"
-#include "tournaments/help/popup_ui_settings.h"
 
 namespace Corvel::Game {
 
@@ -43,12 +43,17 @@ using eng::Vector3;
 
 namespace solitaire_render_detail {
 
-void Play(std::string_view code) { UIKit::Manager_Sound::Instance().PlaySound(code, 1.0f); }
+void Play(std::string_view code) {
+  UIKit::Manager_Sound::Instance().PlaySound(code, 1.0f);
+}
 
-void Haptic(::Game::HapticPatterns::PresetType preset) { ::Game::Manager_Haptic::Instance().PlayPreset(preset); }
+void Haptic(::Game::HapticPatterns::PresetType preset) {
+  ::Game::Manager_Haptic::Instance().PlayPreset(preset);
+}
 
-Data_Card_Animation Anim(CardAnimation kind, float duration, float delay = 0.0f, std::function<void()> complete = {},
-                         bool forceFaceDown = false, bool glow = false,
+Data_Card_Animation Anim(CardAnimation kind, float duration, float delay = 0.0f,
+                         std::function<void()> complete = {}, bool forceFaceDown = false,
+                         bool glow = false,
                          std::optional<eng::AnimationCurve> curve = std::nullopt) {
   Data_Card_Animation a;
   a.cardAnimation = kind;
@@ -85,7 +90,9 @@ eng::LayoutRect* BaseRect() {
   eng::Canvas* canvas = UIManager::Instance()->GetCanvas(eUILayer::BASE);
   return canvas ? canvas->GetSceneObject()->GetComponent<eng::LayoutRect>() : nullptr;
 }
-eng::Camera* UICameraFor(eng::LayoutRect* rect) { return rect ? eng::RectUtility::EventCameraFor(*rect) : nullptr; }
+eng::Camera* UICameraFor(eng::LayoutRect* rect) {
+  return rect ? eng::RectUtility::EventCameraFor(*rect) : nullptr;
+}
 
 }  // namespace solitaire_render_detail
 
@@ -96,7 +103,8 @@ using solitaire_render_detail::Play;
 
 void SolitaireRender::OnEnter() {
   if (Params) {
-    if (Params->Find(GAME_LOGIC)) GameLogic = GetParam<std::shared_ptr<GameLogic::SolitaireGame>>(GAME_LOGIC);
+    if (Params->Find(GAME_LOGIC))
+      GameLogic = GetParam<std::shared_ptr<GameLogic::SolitaireGame>>(GAME_LOGIC);
     if (Params->Find(GAME_OBJ)) GameObj = GetParam<ISolitaireGameObject*>(GAME_OBJ);
     if (Params->Find(REPLAY)) IsReplay = GetParam<bool>(REPLAY);
     if (Params->Find(TUTORIAL)) IsTutorial = GetParam<bool>(TUTORIAL);
@@ -125,13 +133,16 @@ void SolitaireRender::SetEventRouter(GameLogic::Router_Game_Event& router) {
   const rt::LifeToken& owner = _life;
   auto add = [&router, &owner](auto tag, auto fn) {
     using E = typename decltype(tag)::type;
-    router.AddCallback_Game_EventSafe<E>(std::make_shared<GameLogic::Callback_Game_Event<E>>(owner, std::move(fn)));
+    router.AddCallback_Game_EventSafe<E>(
+        std::make_shared<GameLogic::Callback_Game_Event<E>>(owner, std::move(fn)));
   };
   add(std::type_identity<So::InitBoard>{}, [this](const So::InitBoard&) { OnInitBoard(); });
-  add(std::type_identity<So::Board_Continue>{}, [this](const So::Board_Continue& e) { OnBoardContinue(e); });
+  add(std::type_identity<So::Board_Continue>{},
+      [this](const So::Board_Continue& e) { OnBoardContinue(e); });
   add(std::type_identity<So::WinGame>{}, [this](const So::WinGame& e) { OnWinGame(e); });
   add(std::type_identity<So::TurnStock>{}, [this](const So::TurnStock&) { OnTurnStock(); });
-  add(std::type_identity<So::Stock_Failed_Turn>{}, [this](const So::Stock_Failed_Turn&) { _isTurnStockWait = false; });
+  add(std::type_identity<So::Stock_Failed_Turn>{},
+      [this](const So::Stock_Failed_Turn&) { _isTurnStockWait = false; });
   add(std::type_identity<So::MoveCard>{}, [this](const So::MoveCard& e) { OnMoveCard(e); });
   add(std::type_identity<So::IncScore>{}, [this](const So::IncScore& e) {
     SetScore(e.Score, e.Value);
@@ -148,7 +159,8 @@ void SolitaireRender::SetEventRouter(GameLogic::Router_Game_Event& router) {
   add(std::type_identity<So::UnDo>{}, [this](const So::UnDo& e) { OnUnDo(e); });
   add(std::type_identity<So::UnDoInfo>{},
       [this](const So::UnDoInfo& e) { SetUnDo(e.UnDoCount, e.UseUnDo, e.UseContinueUnDo); });
-  add(std::type_identity<So::Failed_Input>{}, [this](const So::Failed_Input& e) { OnFailedInput(e); });
+  add(std::type_identity<So::Failed_Input>{},
+      [this](const So::Failed_Input& e) { OnFailedInput(e); });
   add(std::type_identity<So::GameOver>{}, [this](const So::GameOver& e) { OnGameOver(e); });
 }
 
@@ -190,7 +202,8 @@ bool SolitaireRender::CheckMove(const Deck* from, const Deck* to, const Card& ca
 }
 
 void SolitaireRender::OnBeginDrag(SolitaireCard* card, eng::PointerEventData& data) {
-  if (IsReplay || IsPause || !card || !card->HasCard() || !card->Card_Playing().IsPlayable()) return;
+  if (IsReplay || IsPause || !card || !card->HasCard() || !card->Card_Playing().IsPlayable())
+    return;
   if (IsTutorial) {
     SolitaireDeck* from = GetCardCollection(card->Card_Playing());
     if (!from || !from->CardDeck()) return;
@@ -222,7 +235,8 @@ void SolitaireRender::OnBeginDrag(SolitaireCard* card, eng::PointerEventData& da
     std::vector<SolitaireCard*> moving;
     for (int i = 0; i < from->GetTransform()->ChildCount(); ++i) {
       if (i < index) continue;
-      if (auto* view = from->GetTransform()->GetChild(i)->GetSceneObject()->GetComponent<SolitaireCard>()) {
+      if (auto* view =
+              from->GetTransform()->GetChild(i)->GetSceneObject()->GetComponent<SolitaireCard>()) {
         moving.push_back(view);
       }
     }
@@ -241,9 +255,11 @@ void SolitaireRender::OnBeginDrag(SolitaireCard* card, eng::PointerEventData& da
     }
   }
   eng::Camera* camera = solitaire_render_detail::UICameraFor(solitaire_render_detail::BaseRect());
-  const eng::Vector2 cardScreen = eng::RectUtility::WorldToScreenPoint(camera, card->GetTransform()->Position());
-  const Vector3 hitWorld = data.pointerPressRaycast.IsValid() ? data.pointerPressRaycast.world_position
-                                                              : GetScreenPoint(Vector3(data.position.x, data.position.y, 0));
+  const eng::Vector2 cardScreen =
+      eng::RectUtility::WorldToScreenPoint(camera, card->GetTransform()->Position());
+  const Vector3 hitWorld = data.pointerPressRaycast.IsValid()
+                               ? data.pointerPressRaycast.world_position
+                               : GetScreenPoint(Vector3(data.position.x, data.position.y, 0));
   const eng::Vector2 hitScreen = eng::RectUtility::WorldToScreenPoint(camera, hitWorld);
   pile->SetStackOffset(cardScreen.x - hitScreen.x, cardScreen.y - hitScreen.y, 0.0f);
   pile->Reload();
@@ -256,8 +272,9 @@ void SolitaireRender::OnDrag(SolitaireCard* /*card*/, eng::PointerEventData& dat
   const bool tutorialDrag =
       IsTutorial && _tutorialStack &&
       (_tutorialStack->Status == StackStatus::Begin || _tutorialStack->Status == StackStatus::Drag);
-  const bool matchDrag = !IsTutorial && _gameStack &&
-                         (_gameStack->Status == StackStatus::Begin || _gameStack->Status == StackStatus::Drag);
+  const bool matchDrag =
+      !IsTutorial && _gameStack &&
+      (_gameStack->Status == StackStatus::Begin || _gameStack->Status == StackStatus::Drag);
   if (!tutorialDrag && !matchDrag) return;
   if (tutorialDrag) _tutorialStack->Status = StackStatus::Drag;
   if (matchDrag) _gameStack->Status = StackStatus::Drag;
@@ -266,8 +283,8 @@ void SolitaireRender::OnDrag(SolitaireCard* /*card*/, eng::PointerEventData& dat
   Vector3 local(data.position.x, data.position.y, 0.0f);
   if (eng::LayoutRect* rect = solitaire_render_detail::BaseRect()) {
     eng::Vector2 point;
-    if (eng::RectUtility::ScreenPointToLocalPointInRectangle(*rect, data.position,
-                                                             solitaire_render_detail::UICameraFor(rect), point)) {
+    if (eng::RectUtility::ScreenPointToLocalPointInRectangle(
+            *rect, data.position, solitaire_render_detail::UICameraFor(rect), point)) {
       local = Vector3(point.x, point.y, 0.0f);
     }
   }
@@ -286,8 +303,8 @@ void SolitaireRender::OnDrop(SolitaireDeck* deck, eng::PointerEventData& /*data*
 
 void SolitaireRender::DropOnDeck(SolitaireDeck* deck) {
   if (IsTutorial) {
-    if (!_tutorialStack ||
-        (_tutorialStack->Status != StackStatus::Begin && _tutorialStack->Status != StackStatus::Drag)) {
+    if (!_tutorialStack || (_tutorialStack->Status != StackStatus::Begin &&
+                            _tutorialStack->Status != StackStatus::Drag)) {
       return;
     }
     _tutorialStack->Status = StackStatus::Drop;
@@ -309,7 +326,9 @@ void SolitaireRender::DropOnDeck(SolitaireDeck* deck) {
     }
     return;
   }
-  if (!_gameStack || _gameStack->Status == StackStatus::Null || _gameStack->Status == StackStatus::Drop) return;
+  if (!_gameStack || _gameStack->Status == StackStatus::Null ||
+      _gameStack->Status == StackStatus::Drop)
+    return;
   _gameStack->To = deck;
   _gameStack->Status = StackStatus::Drop;
   SolitaireCard* target = _gameStack->Target.Get();
@@ -324,8 +343,10 @@ void SolitaireRender::DropOnDeck(SolitaireDeck* deck) {
     }
   }
   SolitaireDeck* from = _gameStack->From.Get();
-  const bool groupOnFoundation = _gameStack->Group.size() >= 2 && deck->deckType == DeckType::Foundation;
-  if (!groupOnFoundation && target && from && CheckMove(from->CardDeck(), deck->CardDeck(), target->Card_Playing())) {
+  const bool groupOnFoundation =
+      _gameStack->Group.size() >= 2 && deck->deckType == DeckType::Foundation;
+  if (!groupOnFoundation && target && from &&
+      CheckMove(from->CardDeck(), deck->CardDeck(), target->Card_Playing())) {
     auto log = std::make_shared<So::DropCard>();
     log->From = solitaire_render_detail::Copy(*from->CardDeck());
     log->To = solitaire_render_detail::Copy(*deck->CardDeck());
@@ -350,7 +371,8 @@ void SolitaireRender::OnDropArea(eng::PointerEventData& data) {
   OnDrop(chosen, data);
 }
 
-std::pair<SolitaireDeck*, float> SolitaireRender::GetMostNear(const Vector3& screenPosition, float weightY,
+std::pair<SolitaireDeck*, float> SolitaireRender::GetMostNear(const Vector3& screenPosition,
+                                                              float weightY,
                                                               const SolitaireDeck* passOver) const {
   Vector3 pointer = GetScreenPoint(screenPosition);
   SolitaireDeck* best = nullptr;
@@ -358,7 +380,8 @@ std::pair<SolitaireDeck*, float> SolitaireRender::GetMostNear(const Vector3& scr
   for (const auto& entry : tableaus) {
     SolitaireDeck* deck = entry.Get();
     if (!deck) continue;
-    if (passOver && GameLogic::SolitaireGame::IsSame(deck->CardDeck(), passOver->CardDeck())) continue;
+    if (passOver && GameLogic::SolitaireGame::IsSame(deck->CardDeck(), passOver->CardDeck()))
+      continue;
     Vector3 reference = deck->GetTransform()->Position();
     const std::vector<SolitaireCard*> cards = deck->GetChildren();
     if (!cards.empty()) reference = (reference + cards.back()->GetTransform()->Position()) * 0.5f;
@@ -388,8 +411,8 @@ Vector3 SolitaireRender::GetScreenPoint(const Vector3& screenPosition) const {
   const eng::Vector2 screen(screenPosition.x, screenPosition.y);
   if (eng::LayoutRect* rect = solitaire_render_detail::BaseRect()) {
     Vector3 world;
-    if (eng::RectUtility::ScreenPointToWorldPointInRectangle(*rect, screen, solitaire_render_detail::UICameraFor(rect),
-                                                             world)) {
+    if (eng::RectUtility::ScreenPointToWorldPointInRectangle(
+            *rect, screen, solitaire_render_detail::UICameraFor(rect), world)) {
       return world;
     }
   }
@@ -407,7 +430,8 @@ void SolitaireRender::EndDrag(SolitaireCard* /*card*/, eng::PointerEventData* da
     _tutorialStack->Status = StackStatus::Null;
     if (SolitaireCard* target = _tutorialStack->Target.Get()) {
       target->SetRaycastTarget(true);
-      if (SolitaireDeck* from = _tutorialStack->From ? GetSolitaireDeck(*_tutorialStack->From) : nullptr) {
+      if (SolitaireDeck* from =
+              _tutorialStack->From ? GetSolitaireDeck(*_tutorialStack->From) : nullptr) {
         target->GetTransform()->SetParent(from->GetTransform(), true);
       }
       target->GetTransform()->SetPosition(_tutorialStack->Origin);
@@ -424,10 +448,11 @@ void SolitaireRender::EndDrag(SolitaireCard* /*card*/, eng::PointerEventData* da
     const auto settings = SolitaireGameSetting::InstanceOrDefaults();
     const Vector3 pointer = GetScreenPoint(Vector3(data->position.x, data->position.y, 0.0f));
     const bool nearWaste = from->deckType == DeckType::Waste && waste.Get() &&
-                           Vector3::Distance(pointer, waste->GetTransform()->Position()) < settings->DropCardWeightDistance;
+                           Vector3::Distance(pointer, waste->GetTransform()->Position()) <
+                               settings->DropCardWeightDistance;
     if (!nearWaste) {
-      auto [deck, distance] = GetMostNear(Vector3(data->position.x, data->position.y, 0.0f), settings->DropCardWeight_Y,
-                                          nullptr);
+      auto [deck, distance] = GetMostNear(Vector3(data->position.x, data->position.y, 0.0f),
+                                          settings->DropCardWeight_Y, nullptr);
       SolitaireCard* target = _gameStack->Target.Get();
       if (deck && distance <= settings->DropCardWeightDistance && target &&
           CheckMove(from->CardDeck(), deck->CardDeck(), target->Card_Playing())) {
@@ -444,7 +469,8 @@ void SolitaireRender::ReturnCards() {
   _gameStack->Status = StackStatus::Null;
   SolitaireDeck* from = _gameStack->From.Get();
   const std::size_t groupSize = _gameStack->Group.size();
-  if (from && from->CardDeck() && static_cast<std::size_t>(from->CardDeck()->Count()) == groupSize) {
+  if (from && from->CardDeck() &&
+      static_cast<std::size_t>(from->CardDeck()->Count()) == groupSize) {
     Play("S_SOLI_CARD_ATTACH_2");
   } else {
     Play("S_SOLI_CARD_ATTACH_1");
@@ -468,7 +494,8 @@ void SolitaireRender::ReturnCards() {
 // ---- taps and buttons ----
 
 void SolitaireRender::OnPointerClick(SolitaireCard* card) {
-  if (IsReplay || IsPause || !card || !card->HasCard() || !GameCache || !GameCache->GameBoard) return;
+  if (IsReplay || IsPause || !card || !card->HasCard() || !GameCache || !GameCache->GameBoard)
+    return;
   const Card& model = card->Card_Playing();
   if (GameCache->GameBoard->GetCardPosition(model) == So::DeckPosition::Stock) return;
   if (!model.IsPlayable()) return;
@@ -608,10 +635,11 @@ SolitaireDeck* SolitaireRender::CreateDeck(So::DeckPosition position) {
   So::CardDeck* model = GameCache->GameBoard->GetDeck(position);
   if (!model) return nullptr;
   eng::SceneObject* original = deck->GetSceneObject();
-  eng::SceneObject* object = eng::Instantiate(original, original->GetTransform()->Parent()
-                                                            ? original->GetTransform()->Parent()->GetSceneObject()
-                                                            : nullptr,
-                                              true);
+  eng::SceneObject* object = eng::Instantiate(
+      original,
+      original->GetTransform()->Parent() ? original->GetTransform()->Parent()->GetSceneObject()
+                                         : nullptr,
+      true);
   auto* copy = object ? object->GetComponent<SolitaireDeck>() : nullptr;
   if (!copy) return nullptr;
   // The cloned card views go at the end of the frame; the copy makes views of its own.
@@ -632,10 +660,12 @@ SolitaireCard* SolitaireRender::GetCard(const Card& card) const {
   return nullptr;
 }
 
-SolitaireCard* SolitaireRender::GetCard(const std::vector<SolitaireCard*>& cards, const Card* card) {
+SolitaireCard* SolitaireRender::GetCard(const std::vector<SolitaireCard*>& cards,
+                                        const Card* card) {
   if (!card) return nullptr;
   for (SolitaireCard* view : cards) {
-    if (view->HasCard() && GameLogic::SolitaireGame::IsSame(&view->Card_Playing(), card)) return view;
+    if (view->HasCard() && GameLogic::SolitaireGame::IsSame(&view->Card_Playing(), card))
+      return view;
   }
   return nullptr;
 }
@@ -703,7 +733,8 @@ void SolitaireRender::SetUnDo(int32_t stackSize, int32_t used, int32_t continueU
   if (root) root->SetActive(interactable && !settings->HIDE_UNDO_COUNT);
   std::string text;
   if (unDoLimitCount != 0) {
-    text = rt::Format("<color=green>{0}</color><color=blue>{1}</color>", unDoLimitCount, unDoContinueCount);
+    text = rt::Format("<color=green>{0}</color><color=blue>{1}</color>", unDoLimitCount,
+                      unDoContinueCount);
   } else {
     if (unDoContinueCount > unDoStackCount) unDoContinueCount = unDoStackCount;
     text = rt::Format("<color=blue>{0}</color>", unDoContinueCount);
@@ -722,7 +753,8 @@ std::string SolitaireRender::RemainTimeText(int32_t remainMs) {
 
 void SolitaireRender::UpdateRemainTime() {
   if (!GameCache) return;
-  if (eng::Label* label = remainTime.Get()) label->SetText(RemainTimeText(GameCache->LimitTimeMs - GameCache->TimeMs));
+  if (eng::Label* label = remainTime.Get())
+    label->SetText(RemainTimeText(GameCache->LimitTimeMs - GameCache->TimeMs));
 }
 
 void SolitaireRender::UpdateStockBG() {
@@ -750,13 +782,17 @@ void SolitaireRender::CreateBoard() {
   if (!GameCache || !GameCache->GameBoard) return;
   const std::shared_ptr<So::SolitaireBoard> board = GameCache->GameBoard;
   for (std::size_t i = 0; i < foundations.size() && i < board->Foundations.size(); ++i) {
-    if (SolitaireDeck* d = foundations[i].Get()) d->CreateDeck(std::shared_ptr<const Deck>(board, &board->Foundations[i]));
+    if (SolitaireDeck* d = foundations[i].Get())
+      d->CreateDeck(std::shared_ptr<const Deck>(board, &board->Foundations[i]));
   }
   for (std::size_t i = 0; i < tableaus.size() && i < board->Tableaus.size(); ++i) {
-    if (SolitaireDeck* d = tableaus[i].Get()) d->CreateDeck(std::shared_ptr<const Deck>(board, &board->Tableaus[i]));
+    if (SolitaireDeck* d = tableaus[i].Get())
+      d->CreateDeck(std::shared_ptr<const Deck>(board, &board->Tableaus[i]));
   }
-  if (SolitaireDeck* d = stock.Get()) d->CreateDeck(std::shared_ptr<const Deck>(board, &board->Stock));
-  if (SolitaireDeck* d = waste.Get()) d->CreateDeck(std::shared_ptr<const Deck>(board, &board->Waste));
+  if (SolitaireDeck* d = stock.Get())
+    d->CreateDeck(std::shared_ptr<const Deck>(board, &board->Stock));
+  if (SolitaireDeck* d = waste.Get())
+    d->CreateDeck(std::shared_ptr<const Deck>(board, &board->Waste));
   if (stock.Get()) stock->SetLinkedTouch(waste.Get());
   RunClear();
   SetScore(GameCache->Score, 0);
@@ -810,9 +846,11 @@ eng::task::Task<void> SolitaireRender::FireNewGameEvent(std::function<void()> co
       for (std::size_t t = 0; t < tableaus.size(); ++t) {
         SolitaireDeck* deck = tableaus[t].Get();
         if (!deck || deck->ChildCount() <= r) continue;
-        deck->ReloadCard_v2(r, settings->DurationInitBoardMoveCardSec, 0.0f, settings->TurnStockCurve, false);
+        deck->ReloadCard_v2(r, settings->DurationInitBoardMoveCardSec, 0.0f,
+                            settings->TurnStockCurve, false);
         const bool last = r == rows - 1 && t + 1 == tableaus.size();
-        if (!last) co_await eng::task::Delay(static_cast<double>(settings->DelayInitBoardMoveCardSec));
+        if (!last)
+          co_await eng::task::Delay(static_cast<double>(settings->DelayInitBoardMoveCardSec));
       }
     }
     for (const auto& entry : tableaus) {
@@ -830,15 +868,17 @@ eng::task::Task<void> SolitaireRender::FireNewGameEvent(std::function<void()> co
       deck->GetTransform()->SetAsLastSibling();
       for (SolitaireCard* card : deck->GetChildren()) card->GetSceneObject()->SetActive(true);
       auto done = std::make_shared<bool>(false);
-      deck->Reload(Anim(CardAnimation::Move | CardAnimation::Flip, settings->DurationInitBoardMoveCardSec,
-                        settings->DelayInitBoardMoveCardSec, solitaire_render_detail::MarkDone(done), true));
+      deck->Reload(Anim(CardAnimation::Move | CardAnimation::Flip,
+                        settings->DurationInitBoardMoveCardSec, settings->DelayInitBoardMoveCardSec,
+                        solitaire_render_detail::MarkDone(done), true));
       co_await eng::task::WaitUntil(solitaire_render_detail::PileDone(done, deck));
     }
   }
   for (const auto& entry : collected) {
     if (SolitaireCard* card = entry.Get()) card->GetSceneObject()->SetActive(true);
   }
-  if (eng::Image* bg = StockBg.Get()) Util::Extension::SetSprite(bg, "Refresh_Solitaire_Ingame_Card");
+  if (eng::Image* bg = StockBg.Get())
+    Util::Extension::SetSprite(bg, "Refresh_Solitaire_Ingame_Card");
   IsPause = false;
   _dealing = false;
   if (complete) complete();
@@ -876,7 +916,8 @@ void SolitaireRender::OnTurnStock() {
       if (card->HasCard() && modelWaste.Holds(card->Card_Playing().Code())) opened.push_back(card);
     }
     std::sort(opened.begin(), opened.end(), [&modelWaste](SolitaireCard* a, SolitaireCard* b) {
-      return modelWaste.IndexOf(a->Card_Playing().Code()) < modelWaste.IndexOf(b->Card_Playing().Code());
+      return modelWaste.IndexOf(a->Card_Playing().Code()) <
+             modelWaste.IndexOf(b->Card_Playing().Code());
     });
     wasteView->StockToWasteCount = static_cast<int32_t>(opened.size());
     for (SolitaireCard* card : opened) wasteView->AddChild(card);
@@ -886,20 +927,23 @@ void SolitaireRender::OnTurnStock() {
       sound->SetPitch(1.0f + spread(pitchSource));
     }
     wasteView->GetTransform()->SetAsLastSibling();
-    wasteView->Reload(Anim(CardAnimation::Move | CardAnimation::Flip, settings->DurationTurnStockSec,
-                           settings->DelayTurnStockSec, finish, false, false, settings->TurnStockCurve));
+    wasteView->Reload(Anim(CardAnimation::Move | CardAnimation::Flip,
+                           settings->DurationTurnStockSec, settings->DelayTurnStockSec, finish,
+                           false, false, settings->TurnStockCurve));
     InitCurrentScoreInfo();
   } else if (wasteView->ChildCount() > 0) {
     for (SolitaireCard* card : wasteView->GetChildren()) stockView->AddChild(card);
     Play("S_SOLI_CARD_RESET");
-    stockView->Reload(Anim(CardAnimation::Move | CardAnimation::Flip, settings->DurationWasteToStockSec,
-                           settings->DelayWasteToStockSec, finish, true, false, settings->WasteToStockCurve));
+    stockView->Reload(Anim(CardAnimation::Move | CardAnimation::Flip,
+                           settings->DurationWasteToStockSec, settings->DelayWasteToStockSec,
+                           finish, true, false, settings->WasteToStockCurve));
   }
   SetDropBox(false);
 }
 
 void SolitaireRender::PlayLanding(const Deck* to, std::size_t moved) {
-  Play(to && static_cast<std::size_t>(to->Count()) == moved ? "S_SOLI_CARD_ATTACH_2" : "S_SOLI_CARD_ATTACH_1");
+  Play(to && static_cast<std::size_t>(to->Count()) == moved ? "S_SOLI_CARD_ATTACH_2"
+                                                            : "S_SOLI_CARD_ATTACH_1");
 }
 
 void SolitaireRender::OnMoveCard(const So::MoveCard& e) {
@@ -909,11 +953,13 @@ void SolitaireRender::OnMoveCard(const So::MoveCard& e) {
   };
   SolitaireDeck* fromView = GetSolitaireDeck(e.From.Position);
   SolitaireDeck* toView = GetSolitaireDeck(e.To.Position);
-  const Deck* toModel = GameCache && GameCache->GameBoard ? GameCache->GameBoard->GetDeck(e.To.Position) : nullptr;
+  const Deck* toModel =
+      GameCache && GameCache->GameBoard ? GameCache->GameBoard->GetDeck(e.To.Position) : nullptr;
   const bool dragWaiting = _gameStack && _gameStack->Status == StackStatus::Drop;
   auto moveFirst = [&] {
     if (!fromView || !toView || e.Cards.empty()) return;
-    if (SolitaireCard* view = GetCard(fromView->GetChildren(), &e.Cards.front())) toView->AddChild(view);
+    if (SolitaireCard* view = GetCard(fromView->GetChildren(), &e.Cards.front()))
+      toView->AddChild(view);
   };
   auto moveAll = [&] {
     if (!toView) return;
@@ -1002,15 +1048,17 @@ void SolitaireRender::ForceUpdateCards() {
   if (!GameCache || !GameCache->GameBoard) return;
   std::vector<std::pair<SolitaireCard*, So::DeckPosition>> views;
   for (SolitaireDeck* deck : AllDecks(true)) {
-    const So::DeckPosition position =
-        deck == run.Get() || !deck->CardDeck() ? So::DeckPosition::Null : deck->CardDeck()->Position;
+    const So::DeckPosition position = deck == run.Get() || !deck->CardDeck()
+                                          ? So::DeckPosition::Null
+                                          : deck->CardDeck()->Position;
     for (SolitaireCard* card : deck->GetChildren()) views.emplace_back(card, position);
   }
   const So::SolitaireBoard& board = *GameCache->GameBoard;
   auto place = [&](const Deck& deck) {
     for (const Card& card : deck.Cards) {
       for (auto& [view, position] : views) {
-        if (!view->HasCard() || !GameLogic::SolitaireGame::IsSame(&view->Card_Playing(), &card)) continue;
+        if (!view->HasCard() || !GameLogic::SolitaireGame::IsSame(&view->Card_Playing(), &card))
+          continue;
         view->Set(card, false);
         if (position != deck.Position) {
           if (SolitaireDeck* home = GetSolitaireDeck(deck.Position)) home->AddChild(view);
@@ -1068,7 +1116,8 @@ std::array<SolitaireDeck*, 4> SolitaireRender::AssignSuits() const {
   using So::CardSuit;
   // Spades, clubs, diamonds, hearts: a pile with cards takes its first card's suit, an empty
   // one the first suit left in that order.
-  const CardSuit order[] = {CardSuit::Spades, CardSuit::Clubs, CardSuit::Diamonds, CardSuit::Hearts};
+  const CardSuit order[] = {CardSuit::Spades, CardSuit::Clubs, CardSuit::Diamonds,
+                            CardSuit::Hearts};
   std::array<SolitaireDeck*, 4> homes{};
   std::vector<SolitaireDeck*> empty;
   for (const auto& d : foundations) {
@@ -1095,7 +1144,8 @@ std::array<SolitaireDeck*, 4> SolitaireRender::AssignSuits() const {
   return homes;
 }
 
-eng::task::Task<void> SolitaireRender::FireGameWonEvent(std::function<void()> complete, So::IncScore score) {
+eng::task::Task<void> SolitaireRender::FireGameWonEvent(std::function<void()> complete,
+                                                        So::IncScore score) {
   IsPause = true;
   _finishing = true;
   while (AnyPileReloading()) co_await eng::task::NextFrame();
@@ -1111,7 +1161,8 @@ eng::task::Task<void> SolitaireRender::FireGameWonEvent(std::function<void()> co
     for (SolitaireCard* card : deck->GetChildren()) pile->AddChild(card);
   }
   auto finishSound = UIKit::Manager_Sound::Instance().PlaySound("S_SOLI_FINISH", 1.0f);
-  const float duration = pile ? pile->FireGameWonEvent(homes[0], homes[1], homes[2], homes[3], 0.1f) : 0.0f;
+  const float duration =
+      pile ? pile->FireGameWonEvent(homes[0], homes[1], homes[2], homes[3], 0.1f) : 0.0f;
   SetFinishScore(score.Score, score.Value, duration);
   co_await eng::task::Delay(static_cast<double>(duration));
   if (finishSound && finishSound->IsPlaying()) finishSound->Stop();
@@ -1143,7 +1194,8 @@ void SolitaireRender::OnGameOver(const So::GameOver& e) {
 }
 
 bool SolitaireRender::IsNotReadyCards() const {
-  const std::string id = std::to_string(SolitaireGameSetting::InstanceOrDefaults()->MOVE_CARD_TWEEN_ID);
+  const std::string id =
+      std::to_string(SolitaireGameSetting::InstanceOrDefaults()->MOVE_CARD_TWEEN_ID);
   for (SolitaireDeck* deck : AllDecks(true)) {
     for (SolitaireCard* card : deck->GetChildren()) {
       for (const eng::TweenPtr& tween : eng::TweenManager::TweensByTarget(card->GetTransform())) {
@@ -1178,8 +1230,10 @@ void SolitaireRender::SetScore(int32_t newScore, int32_t change) {
   auto sequence = eng::Sequence::Create();
   if (change > 0) {
     const float step = settings->IncScoreScaleDuration / 3.0f;
-    sequence->Append(eng::UiTweens::Scale(label->GetTransform(), Vector3::One() * settings->IncScoreMaxScale, step));
-    sequence->Append(eng::UiTweens::Scale(label->GetTransform(), Vector3::One() * settings->IncScoreMinScale, step));
+    sequence->Append(eng::UiTweens::Scale(label->GetTransform(),
+                                          Vector3::One() * settings->IncScoreMaxScale, step));
+    sequence->Append(eng::UiTweens::Scale(label->GetTransform(),
+                                          Vector3::One() * settings->IncScoreMinScale, step));
     sequence->Append(eng::UiTweens::Scale(label->GetTransform(), Vector3::One(), step));
   } else {
     const float step = settings->DecScoreFadeDuration * 0.25f;
@@ -1204,7 +1258,8 @@ void SolitaireRender::SetFinishScore(int32_t newScore, int32_t change, float dur
   auto count = eng::Tweens::To<float>(
       [from] { return static_cast<float>(from); },
       [weak](const float& value) {
-        if (eng::Label* l = weak.Get()) l->SetText(std::to_string(static_cast<int32_t>(std::floor(value))));
+        if (eng::Label* l = weak.Get())
+          l->SetText(std::to_string(static_cast<int32_t>(std::floor(value))));
       },
       static_cast<float>(newScore), duration);
   count->SetEase(eng::Ease::Linear);
@@ -1222,13 +1277,17 @@ void SolitaireRender::PlayActiveScore(const Card& card, int32_t change) {
 
 eng::SceneObject* SolitaireRender::GetRootActiveScore(int32_t index) const {
   if (RootActiveScores.empty()) return nullptr;
-  const std::size_t i = index >= 0 && static_cast<std::size_t>(index) < RootActiveScores.size() ? static_cast<std::size_t>(index) : 0;
+  const std::size_t i = index >= 0 && static_cast<std::size_t>(index) < RootActiveScores.size()
+                            ? static_cast<std::size_t>(index)
+                            : 0;
   return RootActiveScores[i].Get();
 }
 
 eng::SceneObject* SolitaireRender::GetActiveScore(int32_t index) const {
   if (ActiveScores.empty()) return nullptr;
-  const std::size_t i = index >= 0 && static_cast<std::size_t>(index) < ActiveScores.size() ? static_cast<std::size_t>(index) : 0;
+  const std::size_t i = index >= 0 && static_cast<std::size_t>(index) < ActiveScores.size()
+                            ? static_cast<std::size_t>(index)
+                            : 0;
   return ActiveScores[i].Get();
 }
 
@@ -1239,7 +1298,8 @@ void SolitaireRender::PlayActiveScore(eng::SceneObject* target, int32_t change, 
     eng::SceneObject* anchor = GetRootActiveScore(activeScoreIndex);
     eng::SceneObject* labelObject = GetActiveScore(activeScoreIndex);
     activeScoreIndex += 1;
-    if (activeScoreIndex >= static_cast<int32_t>(std::max(RootActiveScores.size(), std::size_t{1}))) activeScoreIndex = 0;
+    if (activeScoreIndex >= static_cast<int32_t>(std::max(RootActiveScores.size(), std::size_t{1})))
+      activeScoreIndex = 0;
     if (anchor && labelObject) {
       eng::TweenManager::Kill(anchor->GetTransform(), false);
       anchor->GetTransform()->SetParent(target->GetTransform(), false);
@@ -1251,8 +1311,8 @@ void SolitaireRender::PlayActiveScore(eng::SceneObject* target, int32_t change, 
         eng::Color color = change > 0 ? settings->IncScore : settings->DecScore;
         text->SetColor(color);
       }
-      auto move = eng::UiTweens::LocalPosition(anchor->GetTransform(), Vector3(0.0f, settings->MoveY, 0.0f),
-                                               settings->MoveDuration);
+      auto move = eng::UiTweens::LocalPosition(
+          anchor->GetTransform(), Vector3(0.0f, settings->MoveY, 0.0f), settings->MoveDuration);
       move->SetDelay(settings->ActiveScoreMoveDelay);
       if (settings->MoveScoreCurve) move->SetEase(*settings->MoveScoreCurve);
       if (text) {
@@ -1264,10 +1324,10 @@ void SolitaireRender::PlayActiveScore(eng::SceneObject* target, int32_t change, 
       if (change > 0) {
         const float step = settings->MoveDuration / 3.0f;
         auto sequence = eng::Sequence::Create();
-        sequence->Append(eng::UiTweens::Scale(labelObject->GetTransform(),
-                                              Vector3::One() * settings->IncActiveScoreMaxScale, step));
-        sequence->Append(eng::UiTweens::Scale(labelObject->GetTransform(),
-                                              Vector3::One() * settings->IncActiveScoreMinScale, step));
+        sequence->Append(eng::UiTweens::Scale(
+            labelObject->GetTransform(), Vector3::One() * settings->IncActiveScoreMaxScale, step));
+        sequence->Append(eng::UiTweens::Scale(
+            labelObject->GetTransform(), Vector3::One() * settings->IncActiveScoreMinScale, step));
         sequence->Append(eng::UiTweens::Scale(labelObject->GetTransform(), Vector3::One(), step));
         sequence->SetTarget(labelObject->GetTransform());
         sequence->SetLink(labelObject);

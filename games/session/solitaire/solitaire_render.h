@@ -84,7 +84,8 @@ class SolitaireRender : public UIBase {
  public:
   using Deck = GameLogic::Solitaire::CardDeck;
   using Card = GameLogic::Solitaire::Card_Playing;
-  using LogInput = GameLogic::IGameLogInput<GameLogic::SolitaireGame, GameLogic::Solitaire::Base_Game_Log>;
+  using LogInput =
+      GameLogic::IGameLogInput<GameLogic::SolitaireGame, GameLogic::Solitaire::Base_Game_Log>;
 
   static constexpr const char* GAME_LOGIC = "GAME_LOGIC";
   static constexpr const char* GAME_OBJ = "GAME_OBJ";
@@ -111,7 +112,9 @@ class SolitaireRender : public UIBase {
   void OnUpdate(float deltaTime) override;
   void SetEventRouter(GameLogic::Router_Game_Event& router);
   void SetGameLogInput(LogInput* input) { GameLogInput = input; }
-  void SetGameCache(std::shared_ptr<GameLogic::Solitaire::GameCache> cache) { GameCache = std::move(cache); }
+  void SetGameCache(std::shared_ptr<GameLogic::Solitaire::GameCache> cache) {
+    GameCache = std::move(cache);
+  }
   void SetGameLogic(std::shared_ptr<GameLogic::SolitaireGame> game) { GameLogic = std::move(game); }
   void SetGameObj(ISolitaireGameObject* gameObj) { GameObj = gameObj; }
   ISolitaireGameObject* GameObject() const { return GameObj; }
@@ -169,7 +172,8 @@ class SolitaireRender : public UIBase {
   bool HideDeck(GameLogic::Solitaire::DeckPosition position, bool hide);
   // World positions of those views; empty without one.
   std::optional<eng::Vector3> GetCardWorldPosition(GameLogic::Solitaire::CardType type) const;
-  std::optional<eng::Vector3> GetDeckWorldPosition(GameLogic::Solitaire::DeckPosition position) const;
+  std::optional<eng::Vector3> GetDeckWorldPosition(
+      GameLogic::Solitaire::DeckPosition position) const;
   // A new view of that card of the shown board, made by the stock pile view (under it);
   // null without the card, the stock view or its template.
   SolitaireCard* CreateCard(GameLogic::Solitaire::CardType type);
@@ -236,7 +240,8 @@ class SolitaireRender : public UIBase {
   void OnGameOver(const GameLogic::Solitaire::GameOver& e);
   eng::task::Task<void> FireNewGameEvent(std::function<void()> complete);
   bool AnyPileReloading() const;
-  eng::task::Task<void> FireGameWonEvent(std::function<void()> complete, GameLogic::Solitaire::IncScore score);
+  eng::task::Task<void> FireGameWonEvent(std::function<void()> complete,
+                                         GameLogic::Solitaire::IncScore score);
 
   std::weak_ptr<GameLogic::SolitaireGame> GameLogic;
   ISolitaireGameObject* GameObj = nullptr;

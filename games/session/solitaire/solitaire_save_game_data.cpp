@@ -8,14 +8,16 @@ namespace Corvel::Game {
 
 namespace So = GameLogic::Solitaire;
 
-bool SolitaireSave_Game_Data::Save(std::string_view roomId, std::shared_ptr<So::GameData> gameData) {
+bool SolitaireSave_Game_Data::Save(std::string_view roomId,
+                                   std::shared_ptr<So::GameData> gameData) {
   So::Save_Game_Data_Local record;
   record.RoomId = std::string(roomId);
   record.GameData = std::move(gameData);
   return Save_Game_Data::Save(PauseFileName, PrefKey, roomId, record);
 }
 
-std::optional<So::Save_Game_Data_Local> SolitaireSave_Game_Data::GetLocalGameData(std::string_view roomId) {
+std::optional<So::Save_Game_Data_Local> SolitaireSave_Game_Data::GetLocalGameData(
+    std::string_view roomId) {
   auto record = Save_Game_Data::Load<So::Save_Game_Data_Local>(PauseFileName, PrefKey, roomId);
   if (record && record->RoomId == roomId) return record;
   Delete();
@@ -27,7 +29,8 @@ void SolitaireSave_Game_Data::Delete() {
   Save_Game_Data::Delete(StatrtPauseFileName);
 }
 
-bool SolitaireSave_Game_Data::SaveSolitaireGame(std::string_view roomId, const GameLogic::SolitaireGame& game) {
+bool SolitaireSave_Game_Data::SaveSolitaireGame(std::string_view roomId,
+                                                const GameLogic::SolitaireGame& game) {
   So::Save_SolitaireGameGame_Data_Local record;
   record.RoomId = std::string(roomId);
   record.SolitaireBoardData = std::make_shared<So::SolitaireBoard>();
@@ -35,9 +38,10 @@ bool SolitaireSave_Game_Data::SaveSolitaireGame(std::string_view roomId, const G
   return Save_Game_Data::Save(StatrtPauseFileName, StatrtPrefKey, roomId, record);
 }
 
-std::optional<So::Save_SolitaireGameGame_Data_Local> SolitaireSave_Game_Data::GetSolitaireGameGameLocalData(
-    std::string_view roomId) {
-  auto record = Save_Game_Data::Load<So::Save_SolitaireGameGame_Data_Local>(StatrtPauseFileName, StatrtPrefKey, roomId);
+std::optional<So::Save_SolitaireGameGame_Data_Local>
+SolitaireSave_Game_Data::GetSolitaireGameGameLocalData(std::string_view roomId) {
+  auto record = Save_Game_Data::Load<So::Save_SolitaireGameGame_Data_Local>(StatrtPauseFileName,
+                                                                            StatrtPrefKey, roomId);
   if (!record || record->RoomId != roomId) return std::nullopt;
   return record;
 }

@@ -26,17 +26,21 @@ class SolitaireSave_Game_Data : public Save_Game_Data {
 
   // False when the write failed. (The file names are fixed; the room id only keys the
   // encryption.)
-  static bool Save(std::string_view roomId, std::shared_ptr<GameLogic::Solitaire::GameData> gameData);
+  static bool Save(std::string_view roomId,
+                   std::shared_ptr<GameLogic::Solitaire::GameData> gameData);
   // The room's running game; anything else (nothing stored, unreadable, another room)
   // deletes both Solitaire files and gives none.
-  static std::optional<GameLogic::Solitaire::Save_Game_Data_Local> GetLocalGameData(std::string_view roomId);
-  static bool IsExistLocalData(std::string_view roomId) { return GetLocalGameData(roomId).has_value(); }
+  static std::optional<GameLogic::Solitaire::Save_Game_Data_Local> GetLocalGameData(
+      std::string_view roomId);
+  static bool IsExistLocalData(std::string_view roomId) {
+    return GetLocalGameData(roomId).has_value();
+  }
   static void Delete();
   // Stores the engine's current board as the room's start board.
   static bool SaveSolitaireGame(std::string_view roomId, const GameLogic::SolitaireGame& game);
   // The room's start board; none (nothing deleted) for another room or an unreadable file.
-  static std::optional<GameLogic::Solitaire::Save_SolitaireGameGame_Data_Local> GetSolitaireGameGameLocalData(
-      std::string_view roomId);
+  static std::optional<GameLogic::Solitaire::Save_SolitaireGameGame_Data_Local>
+  GetSolitaireGameGameLocalData(std::string_view roomId);
 };
 
 }  // namespace Corvel::Game

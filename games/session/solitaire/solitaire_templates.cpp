@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "games/session/widgets/game_widgets.h"
 #include "appcore/settings/sprite_settings.h"
 #include "engine/anim/animation_clip.h"
 #include "engine/anim/animator.h"
@@ -18,6 +17,7 @@
 #include "games/session/solitaire/solitaire_card.h"
 #include "games/session/solitaire/solitaire_deck.h"
 #include "games/session/solitaire/solitaire_render.h"
+#include "games/session/widgets/game_widgets.h"
 #include "ui/kit/meta_corvel_image.h"
 
 namespace Corvel::Game::SolitaireTemplates {
@@ -26,7 +26,8 @@ namespace solitaire_templates_detail {
 
 std::shared_ptr<eng::AnimationClip> Clip(const std::string& name, const std::string& event) {
   auto clip = std::make_shared<eng::AnimationClip>(name);
-  clip->SetCurve("", eng::AnimatedProperty::LocalScaleZ, eng::AnimationCurve::Constant(0.0f, 0.2f, 1.0f));
+  clip->SetCurve("", eng::AnimatedProperty::LocalScaleZ,
+                 eng::AnimationCurve::Constant(0.0f, 0.2f, 1.0f));
   if (!event.empty()) clip->AddEvent({0.1f, event, ""});
   return clip;
 }
@@ -67,7 +68,8 @@ eng::SceneObject* Board(const std::string& cardGuid) {
   rect->SetLayout({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
   auto* board = root->AddComponent<SolitaireRender>();
   eng::SceneObject* drop = eng::SceneObject::Create("DropArea", root);
-  drop->AddComponent<eng::LayoutRect>()->SetLayout({0, 0.25f}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+  drop->AddComponent<eng::LayoutRect>()->SetLayout({0, 0.25f}, {1, 1}, {0.5f, 0.5f}, {0, 0},
+                                                   {0, 0});
   auto* dropImage = drop->AddComponent<eng::Image>();
   dropImage->SetRaycastTarget(false);
   drop->AddComponent<App::SolitaireDrop>();
@@ -75,7 +77,8 @@ eng::SceneObject* Board(const std::string& cardGuid) {
   auto pile = [root, cardGuid](DeckType type, const std::string& name, eng::Vector3 at) {
     eng::SceneObject* object = eng::SceneObject::Create(name, root);
     // Placed from the screen's lower left corner.
-    object->AddComponent<eng::LayoutRect>()->SetLayout({0, 0}, {0, 0}, {0.5f, 0.5f}, {at.x, at.y}, {142, 200});
+    object->AddComponent<eng::LayoutRect>()->SetLayout({0, 0}, {0, 0}, {0.5f, 0.5f}, {at.x, at.y},
+                                                       {142, 200});
     auto* deck = object->AddComponent<SolitaireDeck>();
     deck->deckType = type;
     deck->cardObject = cardGuid;
@@ -96,12 +99,14 @@ eng::SceneObject* Board(const std::string& cardGuid) {
   board->run = pile(DeckType::Stack, "Run", {540, 960, 0});
   // Taps on the stock land on a relay drawn above its cards.
   eng::SceneObject* stockTap = eng::SceneObject::Create("StockTap", root);
-  stockTap->AddComponent<eng::LayoutRect>()->SetLayout({0, 0}, {0, 0}, {0.5f, 0.5f}, {950, 1700}, {142, 200});
+  stockTap->AddComponent<eng::LayoutRect>()->SetLayout({0, 0}, {0, 0}, {0.5f, 0.5f}, {950, 1700},
+                                                       {142, 200});
   stockTap->AddComponent<eng::Image>();
   stockTap->AddComponent<App::SolitairePointerClick>()->target = board->stock;
   auto label = [root](const std::string& name) {
     eng::SceneObject* object = eng::SceneObject::Create(name, root);
-    object->AddComponent<eng::LayoutRect>()->SetLayout({0, 0}, {0, 0}, {0.5f, 0.5f}, {540, 40}, {200, 40});
+    object->AddComponent<eng::LayoutRect>()->SetLayout({0, 0}, {0, 0}, {0.5f, 0.5f}, {540, 40},
+                                                       {200, 40});
     auto* text = object->AddComponent<eng::Label>();
     text->SetRaycastTarget(false);
     return eng::ObjPtr<eng::Label>(text);
@@ -112,7 +117,8 @@ eng::SceneObject* Board(const std::string& cardGuid) {
   eng::SceneObject* undoRoot = eng::SceneObject::Create("UnDoCountRoot", root);
   board->unDoCountRoot = undoRoot;
   eng::SceneObject* undo = eng::SceneObject::Create("ButtonUnDo", root);
-  undo->AddComponent<eng::LayoutRect>()->SetLayout({0, 0}, {0, 0}, {0.5f, 0.5f}, {200, 150}, {120, 80});
+  undo->AddComponent<eng::LayoutRect>()->SetLayout({0, 0}, {0, 0}, {0.5f, 0.5f}, {200, 150},
+                                                   {120, 80});
   undo->AddComponent<eng::Image>();
   auto* undoButton = undo->AddComponent<eng::Button>();
   board->buttonUnDo = undoButton;
@@ -121,7 +127,8 @@ eng::SceneObject* Board(const std::string& cardGuid) {
     if (SolitaireRender* b = target.Get()) b->OnClickUnDo();
   });
   eng::SceneObject* exit = eng::SceneObject::Create("ButtonExit", root);
-  exit->AddComponent<eng::LayoutRect>()->SetLayout({0, 0}, {0, 0}, {0.5f, 0.5f}, {900, 150}, {120, 80});
+  exit->AddComponent<eng::LayoutRect>()->SetLayout({0, 0}, {0, 0}, {0.5f, 0.5f}, {900, 150},
+                                                   {120, 80});
   exit->AddComponent<eng::Image>();
   board->buttonExit = exit->AddComponent<eng::Button>();
   for (int i = 0; i < 3; ++i) {
@@ -146,7 +153,8 @@ eng::SceneObject* Result() {
     *label = shown;
   }
   eng::SceneObject* ok = eng::SceneObject::Create("OK", root);
-  ok->AddComponent<eng::LayoutRect>()->SetLayout({0.5f, 0.2f}, {0.5f, 0.2f}, {0.5f, 0.5f}, {0, 0}, {300, 120});
+  ok->AddComponent<eng::LayoutRect>()->SetLayout({0.5f, 0.2f}, {0.5f, 0.2f}, {0.5f, 0.5f}, {0, 0},
+                                                 {300, 120});
   ok->AddComponent<eng::Image>();
   const eng::ObjPtr<App::UISolitaireResult> target(result);
   ok->AddComponent<eng::Button>()->OnClick().AddListener([target] {
@@ -156,16 +164,19 @@ eng::SceneObject* Result() {
 }
 
 void RegisterSolitaireTemplates(const std::string& spriteTableFile) {
-  std::shared_ptr<App::Object_Sprite_Path_Scriptable> table = LoadSolitaireCardSpriteTable(spriteTableFile);
+  std::shared_ptr<App::Object_Sprite_Path_Scriptable> table =
+      LoadSolitaireCardSpriteTable(spriteTableFile);
   if (table) {
     RegisterSolitaireCardSprites(*table);
   } else {
-    eng::Log::Warning("Solitaire: no card sprite table at " + spriteTableFile + "; the cards show no faces");
+    eng::Log::Warning("Solitaire: no card sprite table at " + spriteTableFile +
+                      "; the cards show no faces");
   }
   eng::AssetRegistry::RegisterTemplate(CardPath, [table] { return Card(table, true); });
   eng::AssetRegistry::RegisterTemplate(BoardPath, [] {
     ResourcesLoader* loader = ResourcesLoader::Instance();
-    return Board(loader ? loader->GetPathToGUID(std::string("assets/resources/") + CardPath) : std::string());
+    return Board(loader ? loader->GetPathToGUID(std::string("assets/resources/") + CardPath)
+                        : std::string());
   });
   eng::AssetRegistry::RegisterTemplate(ResultPath, [] { return Result(); });
 }

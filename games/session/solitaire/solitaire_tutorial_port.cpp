@@ -56,8 +56,8 @@ void HideCardOf(SolitaireRender& board, int32_t cardType, bool hide) {
 }
 
 // After one frame: the copy lays its cards out at once, then the real pile hides.
-eng::task::Task<void> SettleCopy(eng::ObjPtr<SolitaireDeck> copy, int32_t position, bool notPlayable,
-                                 std::function<void(eng::SceneObject*)> placed) {
+eng::task::Task<void> SettleCopy(eng::ObjPtr<SolitaireDeck> copy, int32_t position,
+                                 bool notPlayable, std::function<void(eng::SceneObject*)> placed) {
   co_await eng::task::NextFrame();
   SolitaireDeck* deck = copy.Get();
   // A copy taken down meanwhile (its destruction waits for the end of the frame) hides nothing.
@@ -86,11 +86,13 @@ class Port final : public Data::Tutorial::ISolitaireTutorialPort {
 
   bool HasBoard() override { return Board() != nullptr; }
 
-  eng::SceneObject* PlaceDeckCopy(int32_t deckPosition, eng::SceneObject* parent, bool settle, bool notPlayable,
+  eng::SceneObject* PlaceDeckCopy(int32_t deckPosition, eng::SceneObject* parent, bool settle,
+                                  bool notPlayable,
                                   std::function<void(eng::SceneObject*)> placed) override {
     SolitaireRender* board = Board();
     const auto position = static_cast<So::DeckPosition>(deckPosition);
-    const std::optional<eng::Vector3> at = board ? board->GetDeckWorldPosition(position) : std::nullopt;
+    const std::optional<eng::Vector3> at =
+        board ? board->GetDeckWorldPosition(position) : std::nullopt;
     SolitaireDeck* copy = at && parent ? board->CreateDeck(position) : nullptr;
     if (!copy) return nullptr;
     eng::SceneObject* object = copy->GetSceneObject();
@@ -101,7 +103,8 @@ class Port final : public Data::Tutorial::ISolitaireTutorialPort {
     if (auto* image = object->GetComponent<eng::Image>()) image->SetColor(eng::Color(1, 1, 1, 1));
     object->GetTransform()->SetPosition(*at);
     if (settle && copy->Count() > 0) {
-      eng::task::Forget(SettleCopy(eng::ObjPtr<SolitaireDeck>(copy), deckPosition, notPlayable, std::move(placed)));
+      eng::task::Forget(SettleCopy(eng::ObjPtr<SolitaireDeck>(copy), deckPosition, notPlayable,
+                                   std::move(placed)));
       return object;
     }
     HideDeckOf(*board, deckPosition, true);

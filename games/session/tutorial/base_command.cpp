@@ -1,8 +1,8 @@
 #include "games/session/tutorial/base_command.h"
 
+#include <cctype>
 #include "engine/runtime/culture.h"
 #include "engine/runtime/number_parse.h"
-#include <cctype>
 
 #include "engine/tasks/forget.h"
 #include "engine/tasks/frame_waits.h"
@@ -13,7 +13,9 @@ namespace Corvel::Data {
 namespace base_command {
 
 std::string_view Trimmed(std::string_view text) {
-  const auto white = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; };
+  const auto white = [](char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+  };
   while (!text.empty() && white(text.front())) text.remove_prefix(1);
   while (!text.empty() && white(text.back())) text.remove_suffix(1);
   return text;
@@ -22,12 +24,15 @@ std::string_view Trimmed(std::string_view text) {
 bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   for (std::size_t i = 0; i < a.size(); ++i) {
-    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
+    if (std::tolower(static_cast<unsigned char>(a[i])) !=
+        std::tolower(static_cast<unsigned char>(b[i])))
+      return false;
   }
   return true;
 }
 
-eng::task::Task<void> RunAfter(int milliseconds, eng::task::CancellationToken token, std::function<void()> action) {
+eng::task::Task<void> RunAfter(int milliseconds, eng::task::CancellationToken token,
+                               std::function<void()> action) {
   co_await eng::task::DelayMs(milliseconds, eng::task::DelayType::DeltaTime, token);
   if (token.IsCancellationRequested()) co_return;
   if (action) action();
@@ -51,7 +56,9 @@ void Base_Command::Init(Window_UI_Tutorial* window, const std::optional<std::str
   }
 }
 
-Window_UI_Tutorial* Base_Command::TutorialWindow() const { return _tutorialWindow.Get(); }
+Window_UI_Tutorial* Base_Command::TutorialWindow() const {
+  return _tutorialWindow.Get();
+}
 
 std::optional<std::string> Base_Command::GetValue(int index) const {
   if (index < 0 || index >= static_cast<int>(_commandValues.size())) return std::nullopt;
@@ -65,14 +72,16 @@ std::string Base_Command::GetValueString(int index, const std::string& defaultVa
 int32_t Base_Command::GetValueInt(int index, int32_t defaultValue) const {
   const std::optional<std::string> value = GetValue(index);
   int32_t parsed = 0;
-  if (value && rt::TryParse(*value, rt::NumberStyles::Integer, rt::Culture::Invariant(), parsed)) return parsed;
+  if (value && rt::TryParse(*value, rt::NumberStyles::Integer, rt::Culture::Invariant(), parsed))
+    return parsed;
   return defaultValue;
 }
 
 float Base_Command::GetValueFloat(int index, float defaultValue) const {
   const std::optional<std::string> value = GetValue(index);
   float parsed = 0;
-  if (value && rt::TryParse(*value, rt::NumberStyles::Float, rt::Culture::Invariant(), parsed)) return parsed;
+  if (value && rt::TryParse(*value, rt::NumberStyles::Float, rt::Culture::Invariant(), parsed))
+    return parsed;
   return defaultValue;
 }
 
@@ -91,7 +100,8 @@ void Base_Command::CancelTasks() {
 
 void Base_Command::DelayedAction(float delay, std::function<void()> action) {
   const int milliseconds = static_cast<int>(delay * 1000.0f);
-  eng::task::Forget(base_command::RunAfter(milliseconds, _cancellationTokenSource.Token(), std::move(action)));
+  eng::task::Forget(
+      base_command::RunAfter(milliseconds, _cancellationTokenSource.Token(), std::move(action)));
 }
 
 }  // namespace Corvel::Data

@@ -29,7 +29,8 @@ class Base_Command {
 
   virtual ~Base_Command() = default;
 
-  void Init(Window_UI_Tutorial* window, const std::optional<std::string>& commandValue, const Data_Tutorial* row);
+  void Init(Window_UI_Tutorial* window, const std::optional<std::string>& commandValue,
+            const Data_Tutorial* row);
 
   virtual void Start() = 0;
   virtual bool IsEnd() = 0;

@@ -65,8 +65,8 @@ class Bubble_Wait : public Base_Command {
       return;
     }
     BeforeWait(*port);
-    router->AddCallback_Game_EventSafe<E>(
-        std::make_shared<GameLogic::Callback_Game_Event<E>>(_life, [this](const E&) { _finished = true; }));
+    router->AddCallback_Game_EventSafe<E>(std::make_shared<GameLogic::Callback_Game_Event<E>>(
+        _life, [this](const E&) { _finished = true; }));
     port->SetLock(_lock);
     _locked = true;
   }

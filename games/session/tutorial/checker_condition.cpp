@@ -30,14 +30,17 @@ Checker_Condition& Checker_Condition::Instance() {
   return instance;
 }
 
-Checker_Condition::Checker_Condition() { Regist(std::make_shared<Recv_Sub_Quest_Can>()); }
+Checker_Condition::Checker_Condition() {
+  Regist(std::make_shared<Recv_Sub_Quest_Can>());
+}
 
 void Checker_Condition::Regist(std::shared_ptr<IConditionCheck> check) {
   if (!check) return;
   _checks[checker_condition::Lower(check->Name())] = std::move(check);
 }
 
-bool Checker_Condition::MeetCondition(std::string_view name, const std::vector<std::string>& values) {
+bool Checker_Condition::MeetCondition(std::string_view name,
+                                      const std::vector<std::string>& values) {
   if (name.empty()) return true;
   auto it = _checks.find(checker_condition::Lower(name));
   if (it == _checks.end()) return false;

@@ -18,21 +18,31 @@ std::string Localized(const char* key) {
 
 const char* Guide_UI_Tutorial_Popup_Item::DescKey(RozedItemType itemType) {
   switch (itemType) {
-    case RozedItemType::BonusScore: return "Tutorial_boost_01_text";
-    case RozedItemType::FreeDaub: return "Tutorial_boost_04_text";
-    case RozedItemType::Choice: return "Tutorial_boost_02_text";
-    case RozedItemType::BonusTime: return "Tutorial_boost_03_text";
-    default: return "";
+    case RozedItemType::BonusScore:
+      return "Tutorial_boost_01_text";
+    case RozedItemType::FreeDaub:
+      return "Tutorial_boost_04_text";
+    case RozedItemType::Choice:
+      return "Tutorial_boost_02_text";
+    case RozedItemType::BonusTime:
+      return "Tutorial_boost_03_text";
+    default:
+      return "";
   }
 }
 
 const char* Guide_UI_Tutorial_Popup_Item::TipKey(RozedItemType itemType) {
   switch (itemType) {
-    case RozedItemType::BonusScore: return "Tutorial_boost_01_tip";
-    case RozedItemType::FreeDaub: return "Tutorial_boost_04_tip";
-    case RozedItemType::Choice: return "Tutorial_boost_02_tip";
-    case RozedItemType::BonusTime: return "Tutorial_boost_03_tip";
-    default: return "";
+    case RozedItemType::BonusScore:
+      return "Tutorial_boost_01_tip";
+    case RozedItemType::FreeDaub:
+      return "Tutorial_boost_04_tip";
+    case RozedItemType::Choice:
+      return "Tutorial_boost_02_tip";
+    case RozedItemType::BonusTime:
+      return "Tutorial_boost_03_tip";
+    default:
+      return "";
   }
 }
 
@@ -40,7 +50,8 @@ std::string Guide_UI_Tutorial_Popup_Item::AnimationName(const char* pattern, int
   // Two digits at least, as "00" formats; a sign is kept for a negative number.
   const long long number = static_cast<long long>(slotIndex) + 1;
   char digits[32];
-  std::snprintf(digits, sizeof digits, number < 0 ? "-%02lld" : "%02lld", number < 0 ? -number : number);
+  std::snprintf(digits, sizeof digits, number < 0 ? "-%02lld" : "%02lld",
+                number < 0 ? -number : number);
   std::string name(pattern);
   const std::string::size_type at = name.find("{0}");
   if (at != std::string::npos) name.replace(at, 3, digits);
@@ -56,8 +67,10 @@ void Guide_UI_Tutorial_Popup_Item::Init(RozedItemType itemType, int32_t slotInde
       if (eng::SceneObject* shown = object.Get()) shown->SetActive(setting.ItemType == itemType);
     }
   }
-  if (eng::Label* desc = Desc.Get()) desc->SetText(guide_ui_tutorial_popup_item::Localized(DescKey(itemType)));
-  if (eng::Label* tip = Tip.Get()) tip->SetText(guide_ui_tutorial_popup_item::Localized(TipKey(itemType)));
+  if (eng::Label* desc = Desc.Get())
+    desc->SetText(guide_ui_tutorial_popup_item::Localized(DescKey(itemType)));
+  if (eng::Label* tip = Tip.Get())
+    tip->SetText(guide_ui_tutorial_popup_item::Localized(TipKey(itemType)));
 }
 
 void Guide_UI_Tutorial_Popup_Item::OnEnter() {

@@ -11,7 +11,8 @@ class Manager_Tutorial;
 namespace Corvel::Data::Tutorial {
 
 // The tutorial-area outline the Solitaire steps lay over the pieces they copy.
-inline constexpr const char* TutorialAreaPath = "Assets/Bundles/Solitaire/Ingame_Bundle/Prefab/UI_Tutorial_Area";
+inline constexpr const char* TutorialAreaPath =
+    "Assets/Bundles/Solitaire/Ingame_Bundle/Prefab/UI_Tutorial_Area";
 
 void RegisterSolitaireCommands(Manager_Tutorial& manager);
 void RegisterRozedCommands(Manager_Tutorial& manager);

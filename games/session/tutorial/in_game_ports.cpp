@@ -24,12 +24,20 @@ Slots& Get() {
 void SetSolitaireTutorialPort(std::shared_ptr<ISolitaireTutorialPort> port) {
   in_game_ports::Get().solitaire = std::move(port);
 }
-ISolitaireTutorialPort* SolitaireTutorialPort() { return in_game_ports::Get().solitaire.get(); }
-void SetRozedTutorialPort(std::shared_ptr<IRozedTutorialPort> port) { in_game_ports::Get().rozed = std::move(port); }
-IRozedTutorialPort* RozedTutorialPort() { return in_game_ports::Get().rozed.get(); }
+ISolitaireTutorialPort* SolitaireTutorialPort() {
+  return in_game_ports::Get().solitaire.get();
+}
+void SetRozedTutorialPort(std::shared_ptr<IRozedTutorialPort> port) {
+  in_game_ports::Get().rozed = std::move(port);
+}
+IRozedTutorialPort* RozedTutorialPort() {
+  return in_game_ports::Get().rozed.get();
+}
 void SetBubbleTutorialPort(std::shared_ptr<IBubbleTutorialPort> port) {
   in_game_ports::Get().bubble = std::move(port);
 }
-IBubbleTutorialPort* BubbleTutorialPort() { return in_game_ports::Get().bubble.get(); }
+IBubbleTutorialPort* BubbleTutorialPort() {
+  return in_game_ports::Get().bubble.get();
+}
 
 }  // namespace Corvel::Data::Tutorial

@@ -38,8 +38,9 @@ class ISolitaireTutorialPort {
   // playable with notPlayable); then the real pile is hidden and placed runs with the copy.
   // An empty copy (or one made without settle) hides the real pile and calls placed at once.
   // Nothing runs when the copy or the board is gone by then.
-  virtual eng::SceneObject* PlaceDeckCopy(int32_t deckPosition, eng::SceneObject* parent, bool settle,
-                                          bool notPlayable, std::function<void(eng::SceneObject* copy)> placed) = 0;
+  virtual eng::SceneObject* PlaceDeckCopy(int32_t deckPosition, eng::SceneObject* parent,
+                                          bool settle, bool notPlayable,
+                                          std::function<void(eng::SceneObject* copy)> placed) = 0;
   virtual void HideDeck(int32_t deckPosition, bool hide) = 0;
   // A new face-up playable card view of the card type under parent, standing where the real
   // card stands; the real card is hidden. None without a board or card template.
@@ -67,7 +68,8 @@ class IRozedTutorialPort {
   // A new cell from the cell template under parent, open with onClick as its listener (called
   // with the cell's number), showing number, standing where target stands. None without the
   // template.
-  virtual eng::SceneObject* CreateCellCopy(int32_t number, eng::SceneObject* parent, eng::SceneObject* target,
+  virtual eng::SceneObject* CreateCellCopy(int32_t number, eng::SceneObject* parent,
+                                           eng::SceneObject* target,
                                            std::function<void(int32_t number)> onClick) = 0;
   // The cell shows its daubed look at once.
   virtual void SetCellMarked(eng::SceneObject* cell) = 0;
@@ -84,8 +86,8 @@ class IRozedTutorialPort {
   // text box and cursor.
   virtual bool IsChoiceBallOpen() = 0;
   virtual void FocusChoiceNumber(int32_t number) = 0;
-  virtual void SetChoiceText(bool show, const std::string& key, const std::string& anchorName, float x, float y,
-                             int32_t arrow) = 0;
+  virtual void SetChoiceText(bool show, const std::string& key, const std::string& anchorName,
+                             float x, float y, int32_t arrow) = 0;
   virtual void SetChoiceCursor(eng::LayoutRect* rect) = 0;
 };
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "appcore/scenes/activities.h"
+#include "appcore/scenes/lobby_tab_type.h"
 #include "appcore/scenes/path_outgame_prefab.h"
 #include "appcore/scenes/path_system_resource.h"
 #include "data/client/manager_client_info.h"
@@ -18,10 +19,10 @@
 #include "engine/tasks/frame_waits.h"
 #include "engine/ui/layout_rect.h"
 #include "engine/ui/scroll_view.h"
-#include "foundation/util/extension_layout.h"
 #include "events/queue/quest_events.h"
 #include "foundation/resources/resources_loader.h"
 #include "foundation/ui/ui_manager.h"
+#include "foundation/util/extension_layout.h"
 #include "games/session/tutorial/base_command.h"
 #include "games/session/tutorial/base_ui_tutorial.h"
 #include "games/session/tutorial/detail/rect_fit.h"
@@ -31,7 +32,6 @@
 #include "lobby/league_ui_lobby_tab.h"
 #include "lobby/list_ui_lobby_league.h"
 #include "lobby/lobby_menus.h"
-#include "appcore/scenes/lobby_tab_type.h"
 #include "netclient/wrapper/wrapper_magic_onion_service.h"
 #include "quests/quest/renewal_ui_quest_list.h"
 #include "tournaments/league_popups/popup_ui_league_reward.h"
@@ -52,20 +52,23 @@ class Instant_Command : public Base_Command {
 };
 
 // The order of the lobby tab names.
-Lobby::eLobbyTabType ParseTab(const std::optional<std::string>& value, Lobby::eLobbyTabType fallback) {
+Lobby::eLobbyTabType ParseTab(const std::optional<std::string>& value,
+                              Lobby::eLobbyTabType fallback) {
   if (!value) return fallback;
-  static const std::pair<const char*, Lobby::eLobbyTabType> names[] = {{"shop", Lobby::eLobbyTabType::Shop},
-                                                                       {"result", Lobby::eLobbyTabType::Result},
-                                                                       {"league", Lobby::eLobbyTabType::League},
-                                                                       {"quest", Lobby::eLobbyTabType::Quest},
-                                                                       {"max", Lobby::eLobbyTabType::Max}};
+  static const std::pair<const char*, Lobby::eLobbyTabType> names[] = {
+      {"shop", Lobby::eLobbyTabType::Shop},
+      {"result", Lobby::eLobbyTabType::Result},
+      {"league", Lobby::eLobbyTabType::League},
+      {"quest", Lobby::eLobbyTabType::Quest},
+      {"max", Lobby::eLobbyTabType::Max}};
   std::string lower = *value;
   for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   for (const auto& [name, tab] : names) {
     if (lower == name) return tab;
   }
   int32_t number = 0;
-  if (rt::TryParse(*value, rt::NumberStyles::Integer, rt::Culture::Invariant(), number) && number >= 0 && number <= 4) {
+  if (rt::TryParse(*value, rt::NumberStyles::Integer, rt::Culture::Invariant(), number) &&
+      number >= 0 && number <= 4) {
     return static_cast<Lobby::eLobbyTabType>(number);
   }
   return fallback;
@@ -73,7 +76,8 @@ Lobby::eLobbyTabType ParseTab(const std::optional<std::string>& value, Lobby::eL
 
 eng::task::Task<void> WaitForQuestList(std::shared_ptr<Progress> progress) {
   Quest::Renewal_UI_Quest_List* found = nullptr;
-  while (!(found = eng::FindFirstObjectByType<Quest::Renewal_UI_Quest_List>())) co_await eng::task::DelayMs(100);
+  while (!(found = eng::FindFirstObjectByType<Quest::Renewal_UI_Quest_List>()))
+    co_await eng::task::DelayMs(100);
   eng::ObjPtr<Quest::Renewal_UI_Quest_List> list(found);
   list->InitializeCallback = [progress] { progress->finished = true; };
   while (!progress->finished) co_await eng::task::NextFrame();
@@ -82,10 +86,10 @@ eng::task::Task<void> WaitForQuestList(std::shared_ptr<Progress> progress) {
 
 eng::task::Task<void> CollectQuestStep(eng::ObjPtr<Quest::Renewal_UI_Quest_Sub_Component> row,
                                        std::shared_ptr<Progress> progress) {
-
   std::shared_ptr<Shared::IMission_QuestSubInfo> info = row ? row->subInfo : nullptr;
   if (!info) {
-    eng::Log::Error(rt::Format("not found sub mission info ({0})", row ? row->Name() : std::string()));
+    eng::Log::Error(
+        rt::Format("not found sub mission info ({0})", row ? row->Name() : std::string()));
     progress->finished = true;
     co_return;
   }
@@ -125,8 +129,9 @@ eng::task::Task<void> CollectQuestStep(eng::ObjPtr<Quest::Renewal_UI_Quest_Sub_C
   progress->finished = true;
 }
 
-eng::task::Task<void> ScrollQuestRow(eng::ObjPtr<eng::ScrollView> view, eng::ObjPtr<eng::LayoutRect> row,
-                                     float duration, float top, float bottom, std::shared_ptr<Progress> progress) {
+eng::task::Task<void> ScrollQuestRow(eng::ObjPtr<eng::ScrollView> view,
+                                     eng::ObjPtr<eng::LayoutRect> row, float duration, float top,
+                                     float bottom, std::shared_ptr<Progress> progress) {
   try {
     if (view && row && view->Content()) {
       co_await Util::Extension::ScrollToChildAsync(view.Get(), row.Get(), duration, top, bottom);
@@ -139,13 +144,11 @@ eng::task::Task<void> ScrollQuestRow(eng::ObjPtr<eng::ScrollView> view, eng::Obj
 
 }  // namespace lobby_commands
 
-
-
-
 class Tab_Change_Lobby : public lobby_commands::Instant_Command {
  public:
   void Start() override {
-    Lobby::Bottom_Common_Menu::MoveTo(lobby_commands::ParseTab(GetValue(0), Lobby::eLobbyTabType::League));
+    Lobby::Bottom_Common_Menu::MoveTo(
+        lobby_commands::ParseTab(GetValue(0), Lobby::eLobbyTabType::League));
   }
 };
 
@@ -154,7 +157,8 @@ class AddUI : public lobby_commands::Instant_Command {
   void Start() override {
     UIManager* ui = UIManager::Instance();
     if (!ui) return;
-    ui->Add<UIBase>(ResourcesLoader::Instance()->GetPathToGUID(GetValueString(0, "")), eUILayer::BASE, nullptr);
+    ui->Add<UIBase>(ResourcesLoader::Instance()->GetPathToGUID(GetValueString(0, "")),
+                    eUILayer::BASE, nullptr);
   }
 };
 
@@ -162,8 +166,9 @@ class UI_Wait_Close : public Base_Command {
  public:
   void Start() override {
     UIManager* ui = UIManager::Instance();
-    auto* screen = ui ? ui->Add<Base_UI_Tutorial>(ResourcesLoader::Instance()->GetPathToGUID(GetValueString(0, "")),
-                                                  eUILayer::BASE, nullptr)
+    auto* screen = ui ? ui->Add<Base_UI_Tutorial>(
+                            ResourcesLoader::Instance()->GetPathToGUID(GetValueString(0, "")),
+                            eUILayer::BASE, nullptr)
                       : nullptr;
     if (!screen) {
       _progress->finished = true;
@@ -173,7 +178,8 @@ class UI_Wait_Close : public Base_Command {
     eng::SceneObject* target = child.empty() ? nullptr : screen->GetSceneObject()->Find(child);
     auto* window = TutorialWindow();
     if (target && window) {
-      if (UICursor* cursor = window->AddCursor(eng::LayoutRect::Of(target))) _cursor = eng::ObjPtr<UICursor>(cursor);
+      if (UICursor* cursor = window->AddCursor(eng::LayoutRect::Of(target)))
+        _cursor = eng::ObjPtr<UICursor>(cursor);
     }
     auto progress = _progress;
     screen->OnExitCallback = [progress] { progress->finished = true; };
@@ -185,7 +191,8 @@ class UI_Wait_Close : public Base_Command {
   }
 
  private:
-  std::shared_ptr<lobby_commands::Progress> _progress = std::make_shared<lobby_commands::Progress>();
+  std::shared_ptr<lobby_commands::Progress> _progress =
+      std::make_shared<lobby_commands::Progress>();
   eng::ObjPtr<UICursor> _cursor;
 };
 
@@ -195,10 +202,14 @@ class Object_Create_Game : public lobby_commands::Instant_Command {
     auto* window = TutorialWindow();
     if (!window || !window->GetUIRoot()) return;
     const std::string guid = ResourcesLoader::Instance()->GetPathToGUID(GetValueString(1, ""));
-    eng::SceneObject* copy = guid.empty() ? nullptr : ResourcesLoader::Instance()->Instantiate<eng::SceneObject>(guid, window->GetUIRoot());
+    eng::SceneObject* copy =
+        guid.empty()
+            ? nullptr
+            : ResourcesLoader::Instance()->Instantiate<eng::SceneObject>(guid, window->GetUIRoot());
     if (!copy) return;
     const std::string anchorName = GetValueString(2, "");
-    if (eng::SceneObject* anchor = anchorName.empty() ? nullptr : eng::SceneObject::FindInWorld(anchorName)) {
+    if (eng::SceneObject* anchor =
+            anchorName.empty() ? nullptr : eng::SceneObject::FindInWorld(anchorName)) {
       copy->GetTransform()->SetPosition(anchor->GetTransform()->Position());
     }
     window->AddUITransform(GetValueInt(0, 0), copy);
@@ -218,7 +229,8 @@ class Initialize_Wait_For_Mission : public Base_Command {
   bool IsEnd() override { return _progress->finished; }
 
  private:
-  std::shared_ptr<lobby_commands::Progress> _progress = std::make_shared<lobby_commands::Progress>();
+  std::shared_ptr<lobby_commands::Progress> _progress =
+      std::make_shared<lobby_commands::Progress>();
 };
 
 class Complete_Mission : public Base_Command {
@@ -237,20 +249,22 @@ class Complete_Mission : public Base_Command {
       _progress->finished = true;
       return;
     }
-    eng::task::Forget(lobby_commands::CollectQuestStep(eng::ObjPtr<Quest::Renewal_UI_Quest_Sub_Component>(row), _progress));
+    eng::task::Forget(lobby_commands::CollectQuestStep(
+        eng::ObjPtr<Quest::Renewal_UI_Quest_Sub_Component>(row), _progress));
   }
   bool IsEnd() override { return _progress->finished; }
 
  private:
-  std::shared_ptr<lobby_commands::Progress> _progress = std::make_shared<lobby_commands::Progress>();
+  std::shared_ptr<lobby_commands::Progress> _progress =
+      std::make_shared<lobby_commands::Progress>();
 };
-
 
 class Tab_Change_League : public lobby_commands::Instant_Command {
  public:
   void Start() override {
     const auto type = GetValueEnum<LeagueType>(0, LeagueType::Cash);
-    if (auto* tab = eng::FindFirstObjectByType<Lobby::League_UI_Lobby_Tab>()) tab->SetLeagueType(type);
+    if (auto* tab = eng::FindFirstObjectByType<Lobby::League_UI_Lobby_Tab>())
+      tab->SetLeagueType(type);
   }
 };
 
@@ -267,7 +281,8 @@ class Group_Find_League : public Base_Command {
  public:
   ~Group_Find_League() override { StopListening(); }
   void Start() override {
-    _tab = eng::ObjPtr<Lobby::League_UI_Lobby_Tab>(eng::FindFirstObjectByType<Lobby::League_UI_Lobby_Tab>());
+    _tab = eng::ObjPtr<Lobby::League_UI_Lobby_Tab>(
+        eng::FindFirstObjectByType<Lobby::League_UI_Lobby_Tab>());
     _lookedUp = false;
     _finished = false;
   }
@@ -291,7 +306,9 @@ class Group_Find_League : public Base_Command {
  private:
   void LookUp() {
     UI::Component::Scroll_UI_Move* mover = _tab ? _tab->MoveScrollView.Get() : nullptr;
-    eng::LayoutRect* category = mover ? _tab->FindGroupCategory(GetValueEnum<LeagueGroup>(0, LeagueGroup::Rumble)) : nullptr;
+    eng::LayoutRect* category =
+        mover ? _tab->FindGroupCategory(GetValueEnum<LeagueGroup>(0, LeagueGroup::Rumble))
+              : nullptr;
     if (!category) {
       _finished = true;
       return;
@@ -403,7 +420,8 @@ class Banner_Create_League : public Base_Command {
     auto paths = App::Path_System_Resource::Instance();
     eng::SceneObject* copy = nullptr;
     if (window && window->GetUIRoot() && paths && !paths->List_UI_Lobby_League.empty()) {
-      copy = ResourcesLoader::Instance()->Instantiate<eng::SceneObject>(paths->List_UI_Lobby_League, window->GetUIRoot());
+      copy = ResourcesLoader::Instance()->Instantiate<eng::SceneObject>(paths->List_UI_Lobby_League,
+                                                                        window->GetUIRoot());
     }
     auto* banner = copy ? copy->GetComponent<Lobby::List_UI_Lobby_League>() : nullptr;
     if (banner) {
@@ -449,9 +467,11 @@ class Banner_Create_League : public Base_Command {
     UIManager* ui = UIManager::Instance();
     if (!paths || !ui || paths->Popup_UI_League_Reward.empty()) return;
     UIParams params;
-    params.Set(UI::Popup_UI_League_Reward::ParamKey(UI::Popup_UI_League_Reward::Param::Data), rt::Box(league));
-    params.Set(UI::Popup_UI_League_Reward::ParamKey(UI::Popup_UI_League_Reward::Param::OnClickListener),
-               rt::Box(std::shared_ptr<Lobby::LeagueList::IEventListener>(_relay)));
+    params.Set(UI::Popup_UI_League_Reward::ParamKey(UI::Popup_UI_League_Reward::Param::Data),
+               rt::Box(league));
+    params.Set(
+        UI::Popup_UI_League_Reward::ParamKey(UI::Popup_UI_League_Reward::Param::OnClickListener),
+        rt::Box(std::shared_ptr<Lobby::LeagueList::IEventListener>(_relay)));
     ui->Add<UIBase>(paths->Popup_UI_League_Reward, eUILayer::BASE, &params);
   }
   eng::LayoutRect* Copy() const { return _copy.Get(); }
@@ -511,14 +531,15 @@ class Scroll_Mission_Tab : public Base_Command {
       _progress->finished = true;
       return;
     }
-    eng::task::Forget(lobby_commands::ScrollQuestRow(page->ScrollView, eng::ObjPtr<eng::LayoutRect>(rect),
-                                                     GetValueFloat(1, 0.5f), GetValueFloat(2, 0.0f),
-                                                     GetValueFloat(3, 100.0f), _progress));
+    eng::task::Forget(lobby_commands::ScrollQuestRow(
+        page->ScrollView, eng::ObjPtr<eng::LayoutRect>(rect), GetValueFloat(1, 0.5f),
+        GetValueFloat(2, 0.0f), GetValueFloat(3, 100.0f), _progress));
   }
   bool IsEnd() override { return _progress->finished; }
 
  private:
-  std::shared_ptr<lobby_commands::Progress> _progress = std::make_shared<lobby_commands::Progress>();
+  std::shared_ptr<lobby_commands::Progress> _progress =
+      std::make_shared<lobby_commands::Progress>();
 };
 
 template <class T>

@@ -29,24 +29,67 @@ std::vector<std::string> SplitAtCommas(const std::string& text) {
   std::size_t start = 0;
   while (true) {
     const std::size_t comma = text.find(',', start);
-    parts.push_back(text.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
+    parts.push_back(
+        text.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
     if (comma == std::string::npos) break;
     start = comma + 1;
   }
   return parts;
 }
 // The order the command names are listed in, whichever library registers them and when.
-constexpr const char* kListingOrder[] = {
-    "CreateText", "Text_Destroy", "Button_Set_Skip", "SetText", "Text_Set_Common", "SetDim", "Disabler_Add",
-    "Disabler_Remove", "TimeScale", "Tab_Change_Lobby", "Tab_Change_League", "Object_Create_Game",
-    "Object_Destory_Game", "Focus1", "FocusObject1", "FocusObjectRound1", "Focus2", "FocusObject2",
-    "FocusObjectRound2", "Focus3", "ClearFocus", "AddUI", "StopSound", "WaitForSeconds", "WaitForSeconds_Real_Time",
-    "UI_Wait_Close", "Touched_Wait_For", "Focus_Wait_Touch", "Cursor_Wait_Touch", "Text_Set_Toast", "Activity_Run",
-    "Initialize_Wait_For_Mission", "Scroll_Mission_Tab", "Complete_Mission", "Banner_Create_League",
-    "Group_Find_League", "CreateRozedFocus", "CreateRozedBall", "Focus_Create_Tile", "SetCursor", "Event_Wait_Game",
-    "CallRozedGameBoard", "Ball_Call_Choice", "Ball_Focus_Choice", "Card_Create_Move", "Event_Wait_Game_New",
-    "Stock_Create_Turn", "Button_Create", "Deck_Create_Focus", "BubbleOutline", "WaitBubbleShoot",
-    "WaitBubbleChange", "WaitBubbleGameEnd"};
+constexpr const char* kListingOrder[] = {"CreateText",
+                                         "Text_Destroy",
+                                         "Button_Set_Skip",
+                                         "SetText",
+                                         "Text_Set_Common",
+                                         "SetDim",
+                                         "Disabler_Add",
+                                         "Disabler_Remove",
+                                         "TimeScale",
+                                         "Tab_Change_Lobby",
+                                         "Tab_Change_League",
+                                         "Object_Create_Game",
+                                         "Object_Destory_Game",
+                                         "Focus1",
+                                         "FocusObject1",
+                                         "FocusObjectRound1",
+                                         "Focus2",
+                                         "FocusObject2",
+                                         "FocusObjectRound2",
+                                         "Focus3",
+                                         "ClearFocus",
+                                         "AddUI",
+                                         "StopSound",
+                                         "WaitForSeconds",
+                                         "WaitForSeconds_Real_Time",
+                                         "UI_Wait_Close",
+                                         "Touched_Wait_For",
+                                         "Focus_Wait_Touch",
+                                         "Cursor_Wait_Touch",
+                                         "Text_Set_Toast",
+                                         "Activity_Run",
+                                         "Initialize_Wait_For_Mission",
+                                         "Scroll_Mission_Tab",
+                                         "Complete_Mission",
+                                         "Banner_Create_League",
+                                         "Group_Find_League",
+                                         "CreateRozedFocus",
+                                         "CreateRozedBall",
+                                         "Focus_Create_Tile",
+                                         "SetCursor",
+                                         "Event_Wait_Game",
+                                         "CallRozedGameBoard",
+                                         "Ball_Call_Choice",
+                                         "Ball_Focus_Choice",
+                                         "Card_Create_Move",
+                                         "Event_Wait_Game_New",
+                                         "Stock_Create_Turn",
+                                         "Button_Create",
+                                         "Deck_Create_Focus",
+                                         "BubbleOutline",
+                                         "WaitBubbleShoot",
+                                         "WaitBubbleChange",
+                                         "WaitBubbleGameEnd"};
 
 // A name's place in the listing; names it does not hold come after all of them.
 std::size_t ListingIndex(const std::string& lowerName) {
@@ -72,21 +115,27 @@ void Manager_Tutorial::Register(const std::string& className, CommandFactory fac
   if (!_commandCreator.contains(key)) {
     // Listed names keep the listing's order; others follow in the order they came.
     const std::size_t place = manager_tutorial::ListingIndex(key);
-    auto at = std::find_if(_registrationOrder.begin(), _registrationOrder.end(), [place](const std::string& name) {
-      return manager_tutorial::ListingIndex(manager_tutorial::Lower(name)) > place;
-    });
+    auto at = std::find_if(
+        _registrationOrder.begin(), _registrationOrder.end(), [place](const std::string& name) {
+          return manager_tutorial::ListingIndex(manager_tutorial::Lower(name)) > place;
+        });
     _registrationOrder.insert(at, className);
   }
   _commandCreator[std::move(key)] = std::move(factory);
 }
 
-std::vector<std::string> Manager_Tutorial::RegisteredNames() const { return _registrationOrder; }
+std::vector<std::string> Manager_Tutorial::RegisteredNames() const {
+  return _registrationOrder;
+}
 
-bool Manager_Tutorial::IsProgressing() const { return !_tutorialCommandList.empty() && _tutorialWindow; }
+bool Manager_Tutorial::IsProgressing() const {
+  return !_tutorialCommandList.empty() && _tutorialWindow;
+}
 
 bool Manager_Tutorial::StartTutorial(int32_t tutorialIndex, CompleteCallback onComplete) {
   if (IsProgressing()) {
-    eng::Log::Error(rt::Format("start tutorial failed, tutorial is progressing ({0})", tutorialIndex));
+    eng::Log::Error(
+        rt::Format("start tutorial failed, tutorial is progressing ({0})", tutorialIndex));
     if (onComplete) onComplete(false);
     return false;
   }
@@ -95,7 +144,8 @@ bool Manager_Tutorial::StartTutorial(int32_t tutorialIndex, CompleteCallback onC
     rows = tables.Container_Tutorial_Data()->GetDataList(tutorialIndex);
   }
   if (!rows || rows->empty()) {
-    eng::Log::Error(rt::Format("start tutorial failed, not exist data tutorial index ({0})", tutorialIndex));
+    eng::Log::Error(
+        rt::Format("start tutorial failed, not exist data tutorial index ({0})", tutorialIndex));
     if (onComplete) onComplete(false);
     return false;
   }
@@ -104,7 +154,8 @@ bool Manager_Tutorial::StartTutorial(int32_t tutorialIndex, CompleteCallback onC
   _currentTutorialIndex = tutorialIndex;
   Window_UI_Tutorial* window = nullptr;
   if (UIManager* ui = UIManager::Instance()) {
-    const std::string guid = ResourcesLoader::Instance()->GetPathToGUID(Window_UI_Tutorial::PrefabPath);
+    const std::string guid =
+        ResourcesLoader::Instance()->GetPathToGUID(Window_UI_Tutorial::PrefabPath);
     window = ui->Add<Window_UI_Tutorial>(guid, eUILayer::BASE, nullptr);
   }
   _tutorialWindow = eng::ObjPtr<Window_UI_Tutorial>(window);
@@ -112,7 +163,8 @@ bool Manager_Tutorial::StartTutorial(int32_t tutorialIndex, CompleteCallback onC
   CreateTutorialCommand(tutorial, window);
   if (_tutorialCommandList.empty()) {
     // Nothing would ever end such a tutorial: it fails as one without rows does.
-    eng::Log::Error(rt::Format("start tutorial failed, no command of tutorial index ({0})", tutorialIndex));
+    eng::Log::Error(
+        rt::Format("start tutorial failed, no command of tutorial index ({0})", tutorialIndex));
     ResetManager();
     if (onComplete) onComplete(false);
     return false;
@@ -125,15 +177,19 @@ bool Manager_Tutorial::StartTutorial(int32_t tutorialIndex, CompleteCallback onC
 
 std::string Manager_Tutorial::StartEventName(int32_t tutorialIndex) {
   switch (tutorialIndex) {
-    case 1: return "first_tutorialgame_start";
-    case 2: return "enter_game_guide_start1";
-    case 3: return "enter_game_guide_start2";
-    default: return "enter_game_guide_start";
+    case 1:
+      return "first_tutorialgame_start";
+    case 2:
+      return "enter_game_guide_start1";
+    case 3:
+      return "enter_game_guide_start2";
+    default:
+      return "enter_game_guide_start";
   }
 }
 
-void Manager_Tutorial::CreateTutorialCommand(const std::vector<std::shared_ptr<Data_Tutorial>>& rows,
-                                             Window_UI_Tutorial* window) {
+void Manager_Tutorial::CreateTutorialCommand(
+    const std::vector<std::shared_ptr<Data_Tutorial>>& rows, Window_UI_Tutorial* window) {
   if (!window) {
     eng::Log::Error("tutorial window is null");
     return;
@@ -147,8 +203,10 @@ void Manager_Tutorial::CreateTutorialCommand(const std::vector<std::shared_ptr<D
   }
 }
 
-std::shared_ptr<Base_Command> Manager_Tutorial::CreateCommand(const std::string& name, const std::string& commandValue,
-                                                              const Data_Tutorial& row, Window_UI_Tutorial* window) {
+std::shared_ptr<Base_Command> Manager_Tutorial::CreateCommand(const std::string& name,
+                                                              const std::string& commandValue,
+                                                              const Data_Tutorial& row,
+                                                              Window_UI_Tutorial* window) {
   const std::string key = manager_tutorial::Lower(name);
   auto it = _commandCreator.find(key);
   if (it == _commandCreator.end() || !it->second) {
@@ -170,7 +228,8 @@ void Manager_Tutorial::Update() {
   const uint64_t generation = _generation;
   const auto stillRunning = [&] { return self && _generation == generation; };
   if (!_currentCommand) {
-    std::shared_ptr<Base_Command> next = _tutorialCommandList[static_cast<std::size_t>(_currentCommandIndex)];
+    std::shared_ptr<Base_Command> next =
+        _tutorialCommandList[static_cast<std::size_t>(_currentCommandIndex)];
     if (!CheckCondition(next->GetData_Tutorial())) {
       ++_currentCommandIndex;
       return;
@@ -203,7 +262,9 @@ void Manager_Tutorial::OnHandleCommandEnd(const Data_Tutorial* row) {
   if (row && !row->EventLog.empty()) SendEvent(row->EventLog);
 }
 
-void Manager_Tutorial::OnSkip() { OnCompleteTutorial(true); }
+void Manager_Tutorial::OnSkip() {
+  OnCompleteTutorial(true);
+}
 
 void Manager_Tutorial::OnCompleteTutorial(bool isSkip) {
   if (isSkip) SendEvent("first_tutorialgame_skip");

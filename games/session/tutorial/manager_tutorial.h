@@ -39,7 +39,9 @@ class Manager_Tutorial : public ::Util::Runtime::SceneSingletonMono<Manager_Tuto
   void EndTutorial();
   void OnSkip() override;
 
-  const std::vector<std::shared_ptr<Base_Command>>& TutorialCommandList() const { return _tutorialCommandList; }
+  const std::vector<std::shared_ptr<Base_Command>>& TutorialCommandList() const {
+    return _tutorialCommandList;
+  }
   Window_UI_Tutorial* TutorialWindow() const { return _tutorialWindow.Get(); }
   int32_t CurrentTutorialIndex() const { return _currentTutorialIndex; }
   int32_t CurrentCommandIndex() const { return _currentCommandIndex; }
@@ -52,7 +54,8 @@ class Manager_Tutorial : public ::Util::Runtime::SceneSingletonMono<Manager_Tuto
   // order registered.
   std::vector<std::string> RegisteredNames() const;
 
-  std::shared_ptr<Base_Command> CreateCommand(const std::string& name, const std::string& commandValue,
+  std::shared_ptr<Base_Command> CreateCommand(const std::string& name,
+                                              const std::string& commandValue,
                                               const Data_Tutorial& row, Window_UI_Tutorial* window);
 
  protected:
@@ -60,7 +63,8 @@ class Manager_Tutorial : public ::Util::Runtime::SceneSingletonMono<Manager_Tuto
   void Update() override;
 
  private:
-  void CreateTutorialCommand(const std::vector<std::shared_ptr<Data_Tutorial>>& rows, Window_UI_Tutorial* window);
+  void CreateTutorialCommand(const std::vector<std::shared_ptr<Data_Tutorial>>& rows,
+                             Window_UI_Tutorial* window);
   bool CheckCondition(const Data_Tutorial* row) const;
   void OnHandleCommandEnd(const Data_Tutorial* row);
   void OnCompleteTutorial(bool isSkip);

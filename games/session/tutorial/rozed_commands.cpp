@@ -46,7 +46,9 @@ bool AddLog(std::shared_ptr<Rz::Base_Game_Log> log) {
 }
 
 // "UI_Rozed_Board_{number}", the name of a card cell.
-std::string CellName(int32_t number) { return rt::Format("{0}_{1}", "UI_Rozed_Board", number); }
+std::string CellName(int32_t number) {
+  return rt::Format("{0}_{1}", "UI_Rozed_Board", number);
+}
 
 }  // namespace rozed_commands
 
@@ -90,12 +92,13 @@ class Focus_Create_Tile : public Base_Command {
     _target = eng::ObjPtr<eng::SceneObject>(target);
     port->ShowCellContent(target, false);
     const std::weak_ptr<const void> alive = _life.Watch();
-    eng::SceneObject* copy = port->CreateCellCopy(_number, window->GetUIRoot(), target, [alive](int32_t number) {
-      if (alive.expired()) return;
-      auto log = std::make_shared<rc::Rz::DoMarking>();
-      log->Num = number;
-      rc::AddLog(std::move(log));
-    });
+    eng::SceneObject* copy =
+        port->CreateCellCopy(_number, window->GetUIRoot(), target, [alive](int32_t number) {
+          if (alive.expired()) return;
+          auto log = std::make_shared<rc::Rz::DoMarking>();
+          log->Num = number;
+          rc::AddLog(std::move(log));
+        });
     _copy = eng::ObjPtr<eng::SceneObject>(copy);
     const eng::ObjPtr<eng::SceneObject> cursorOn = _copy;
     const eng::ObjPtr<Window_UI_Tutorial> shownBy(window);
@@ -146,9 +149,10 @@ class CreateRozedFocus : public Base_Command {
       return;
     }
     const std::weak_ptr<const void> alive = _life.Watch();
-    _copy = eng::ObjPtr<eng::SceneObject>(port->CreateRozedButtonCopy(window->GetUIRoot(), canRozed, [alive] {
-      if (!alive.expired()) rc::AddLog(std::make_shared<rc::Rz::DoRozed>());
-    }));
+    _copy = eng::ObjPtr<eng::SceneObject>(
+        port->CreateRozedButtonCopy(window->GetUIRoot(), canRozed, [alive] {
+          if (!alive.expired()) rc::AddLog(std::make_shared<rc::Rz::DoRozed>());
+        }));
     _real = eng::ObjPtr<eng::SceneObject>(real);
     const eng::ObjPtr<Window_UI_Tutorial> shownBy(window);
     const eng::ObjPtr<eng::SceneObject> button = _real;
@@ -169,7 +173,8 @@ class CreateRozedFocus : public Base_Command {
 
  private:
   void OnRozed() {
-    if (IRozedTutorialPort* port = RozedTutorialPort(); port && _copy) port->SetRozedButtonLook(_copy.Get(), false);
+    if (IRozedTutorialPort* port = RozedTutorialPort(); port && _copy)
+      port->SetRozedButtonLook(_copy.Get(), false);
     if (Window_UI_Tutorial* window = TutorialWindow()) window->SetCursor(false, nullptr);
     _finished = true;
   }
@@ -196,7 +201,8 @@ class Event_Wait_Game : public Base_Command {
         if (e.Num == number) _finished = true;
       });
     } else if (name == "Operation_On_End") {
-      rc::Listen<rc::Rz::Operation_On_End>(_life, [this](const rc::Rz::Operation_On_End&) { _finished = true; });
+      rc::Listen<rc::Rz::Operation_On_End>(
+          _life, [this](const rc::Rz::Operation_On_End&) { _finished = true; });
     } else {
       eng::Log::Error("NotFound " + name);
       _finished = true;
@@ -259,8 +265,10 @@ class Ball_Focus_Choice : public Base_Command {
     const std::string key = GetValueString(1, "");
     const std::string anchor = GetValueString(2, "");
     const ArrowDir arrow = GetValueEnum<ArrowDir>(5, ArrowDir::None);
-    port->SetChoiceText(show, key, anchor, GetValueFloat(3, 0), GetValueFloat(4, 0), static_cast<int32_t>(arrow));
-    eng::SceneObject* anchorObject = anchor.empty() ? nullptr : eng::SceneObject::FindInWorld(anchor);
+    port->SetChoiceText(show, key, anchor, GetValueFloat(3, 0), GetValueFloat(4, 0),
+                        static_cast<int32_t>(arrow));
+    eng::SceneObject* anchorObject =
+        anchor.empty() ? nullptr : eng::SceneObject::FindInWorld(anchor);
     const eng::ObjPtr<eng::SceneObject> target(anchorObject);
     const std::weak_ptr<const void> alive = _life.Watch();
     DelayedAction(GetValueFloat(6, 0.5f), [this, alive, target] {

@@ -34,7 +34,8 @@ namespace So = GameLogic::Solitaire;
 
 template <class E, class Fn>
 void Listen(GameLogic::Router_Game_Event& router, const rt::LifeToken& owner, Fn fn) {
-  router.AddCallback_Game_EventSafe<E>(std::make_shared<GameLogic::Callback_Game_Event<E>>(owner, std::move(fn)));
+  router.AddCallback_Game_EventSafe<E>(
+      std::make_shared<GameLogic::Callback_Game_Event<E>>(owner, std::move(fn)));
 }
 
 eng::LayoutRect* RectOf(const eng::ObjPtr<eng::SceneObject>& object) {
@@ -47,7 +48,8 @@ eng::SceneObject* PlaceOutline(Window_UI_Tutorial* window, eng::LayoutRect* targ
   if (!window || !window->GetUIRoot() || !target) return nullptr;
   ResourcesLoader* loader = ResourcesLoader::Instance();
   const std::string guid = loader ? loader->GetPathToGUID(TutorialAreaPath) : std::string();
-  eng::SceneObject* outline = guid.empty() ? nullptr : loader->Instantiate<eng::SceneObject>(guid, window->GetUIRoot());
+  eng::SceneObject* outline =
+      guid.empty() ? nullptr : loader->Instantiate<eng::SceneObject>(guid, window->GetUIRoot());
   if (!outline) return nullptr;
   outline->GetTransform()->SetLocalScale({1, 1, 1});
   if (eng::LayoutRect* rect = eng::LayoutRect::Of(outline)) FitOnto(*target, *rect, {0, 0});
@@ -57,7 +59,8 @@ eng::SceneObject* PlaceOutline(Window_UI_Tutorial* window, eng::LayoutRect* targ
 // The outline's image catches touches (or not); a touch runs onTouch.
 void SetOutlineTouch(eng::SceneObject* outline, bool catches, std::function<void()> onTouch) {
   if (!outline) return;
-  if (auto* image = outline->GetComponentInChildren<eng::Image>(true)) image->SetRaycastTarget(catches);
+  if (auto* image = outline->GetComponentInChildren<eng::Image>(true))
+    image->SetRaycastTarget(catches);
   if (!onTouch) return;
   auto* trigger = outline->GetComponent<eng::EventTrigger>();
   if (!trigger) trigger = outline->AddComponent<eng::EventTrigger>();
@@ -95,8 +98,8 @@ class Card_Create_Move : public Base_Command {
       return;
     }
     sc::Listen<sc::So::MoveCard>(*router, _life, [this](const sc::So::MoveCard&) { OnMoveCard(); });
-    sc::Listen<sc::So::Event_Fired_Update_Cards>(*router, _life,
-                                                 [this](const sc::So::Event_Fired_Update_Cards&) { _updated = true; });
+    sc::Listen<sc::So::Event_Fired_Update_Cards>(
+        *router, _life, [this](const sc::So::Event_Fired_Update_Cards&) { _updated = true; });
     _deckCopy = port->PlaceDeckCopy(_deckPosition, window->GetUIRoot(), true, true, {});
     _cardCopy = port->PlaceCardCopy(_cardType, window->GetUIRoot());
     _cardOutline = sc::PlaceOutline(window, sc::RectOf(_cardCopy));
@@ -159,10 +162,12 @@ class Stock_Create_Turn : public Base_Command {
       _turned = _updated = true;
       return;
     }
-    sc::Listen<sc::So::TurnStock>(*router, _life, [this](const sc::So::TurnStock&) { _turned = true; });
-    sc::Listen<sc::So::Event_Fired_Update_Cards>(*router, _life,
-                                                 [this](const sc::So::Event_Fired_Update_Cards&) { _updated = true; });
-    _copy = port->PlaceDeckCopy(static_cast<int32_t>(sc::So::DeckPosition::Stock), window->GetUIRoot(), false, false, {});
+    sc::Listen<sc::So::TurnStock>(*router, _life,
+                                  [this](const sc::So::TurnStock&) { _turned = true; });
+    sc::Listen<sc::So::Event_Fired_Update_Cards>(
+        *router, _life, [this](const sc::So::Event_Fired_Update_Cards&) { _updated = true; });
+    _copy = port->PlaceDeckCopy(static_cast<int32_t>(sc::So::DeckPosition::Stock),
+                                window->GetUIRoot(), false, false, {});
     window->SetCursor(true, sc::RectOf(_copy));
     window->SetCursorFlip(true, true);
     _outline = sc::PlaceOutline(window, sc::RectOf(_copy));
@@ -214,9 +219,11 @@ class Deck_Create_Focus : public Base_Command, public Window_UI_Tutorial::IDimCl
       const int32_t position = GetValueInt(i, 0);
       if (_placed.contains(position)) continue;
       _placed[position] = true;
-      eng::SceneObject* made =
-          port->PlaceDeckCopy(position, window->GetUIRoot(), true, false, [this, alive, position](eng::SceneObject* copy) {
-            if (!alive.expired()) _copies.emplace_back(position, eng::ObjPtr<eng::SceneObject>(copy));
+      eng::SceneObject* made = port->PlaceDeckCopy(
+          position, window->GetUIRoot(), true, false,
+          [this, alive, position](eng::SceneObject* copy) {
+            if (!alive.expired())
+              _copies.emplace_back(position, eng::ObjPtr<eng::SceneObject>(copy));
           });
       if (alive.expired()) return;
       // Every copy, placed or still waiting for its frame: one that has not joined yet must
@@ -319,7 +326,8 @@ class Button_Create : public Base_Command {
         if (!alive.expired()) _finished = true;
       });
     }
-    if (UICursor* cursor = window->AddCursor(eng::LayoutRect::Of(copy))) _cursor = eng::ObjPtr<UICursor>(cursor);
+    if (UICursor* cursor = window->AddCursor(eng::LayoutRect::Of(copy)))
+      _cursor = eng::ObjPtr<UICursor>(cursor);
   }
 
   bool IsEnd() override { return _finished; }
@@ -346,8 +354,8 @@ class Event_Wait_Game_New : public Base_Command {
       _finished = true;
       return;
     }
-    sc::Listen<sc::So::Event_Fired_New_Game>(*router, _life,
-                                             [this](const sc::So::Event_Fired_New_Game&) { _finished = true; });
+    sc::Listen<sc::So::Event_Fired_New_Game>(
+        *router, _life, [this](const sc::So::Event_Fired_New_Game&) { _finished = true; });
   }
   bool IsEnd() override { return _finished; }
 

@@ -37,7 +37,9 @@ void TextBlink::Update() {
   }
 }
 
-void TextBlink::RemapReferences(const eng::ObjectRemap& remap) { remap.Remap(Target); }
+void TextBlink::RemapReferences(const eng::ObjectRemap& remap) {
+  remap.Remap(Target);
+}
 
 void TextBlink::SetColor(const eng::Color& color) {
   if (Target) Target->SetColor(color);

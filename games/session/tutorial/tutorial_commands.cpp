@@ -46,8 +46,6 @@ class Instant_Command : public Base_Command {
 
 }  // namespace tutorial_commands
 
-
-
 class WaitForSeconds : public Base_Command {
  public:
   void Start() override { _endTime = eng::Time::TimeSinceStart() + GetValueFloat(0, 0); }
@@ -106,7 +104,8 @@ class SetDim : public tutorial_commands::Instant_Command {
  public:
   void Start() override {
     if (auto* window = TutorialWindow()) {
-      window->SetDim(GetValueBool(0, false), GetValueBool(1, false), GetValueFloat(2, 0), GetValueFloat(3, 0));
+      window->SetDim(GetValueBool(0, false), GetValueBool(1, false), GetValueFloat(2, 0),
+                     GetValueFloat(3, 0));
     }
   }
 };
@@ -162,7 +161,8 @@ class FocusN : public tutorial_commands::Instant_Command {
   void Start() override {
     auto* window = TutorialWindow();
     if (!window || !window->Focus) return;
-    window->Focus->TryFocus(Key, GetValueFloat(0, 0), GetValueFloat(1, 0), GetValueFloat(2, 0), GetValueFloat(3, 0));
+    window->Focus->TryFocus(Key, GetValueFloat(0, 0), GetValueFloat(1, 0), GetValueFloat(2, 0),
+                            GetValueFloat(3, 0));
   }
 };
 
@@ -184,7 +184,8 @@ class FocusObjectN : public tutorial_commands::Instant_Command {
     }
     auto* window = TutorialWindow();
     if (!window || !window->Focus) return;
-    const float x = GetValueFloat(1, 0), y = GetValueFloat(2, 0), w = GetValueFloat(3, 0), h = GetValueFloat(4, 0);
+    const float x = GetValueFloat(1, 0), y = GetValueFloat(2, 0), w = GetValueFloat(3, 0),
+                h = GetValueFloat(4, 0);
     if (Round) {
       window->Focus->TryFocusRound(Key, rect, x, y, w, h);
     } else {
@@ -210,14 +211,16 @@ class Focus_Wait_Touch : public Base_Command {
     auto* window = TutorialWindow();
     // The flag lives apart from the command: the hole keeps the action after the command goes.
     auto touched = _touched;
-    if (!window || !window->Focus || !window->Focus->TrySetCallback(_key, [touched] { *touched = true; })) {
+    if (!window || !window->Focus ||
+        !window->Focus->TrySetCallback(_key, [touched] { *touched = true; })) {
       *_touched = true;
     }
   }
   bool IsEnd() override { return *_touched; }
   void End() override {
     Base_Command::End();
-    if (auto* window = TutorialWindow(); window && window->Focus) window->Focus->TrySetCallback(_key, {});
+    if (auto* window = TutorialWindow(); window && window->Focus)
+      window->Focus->TrySetCallback(_key, {});
   }
 
  private:
@@ -245,7 +248,8 @@ class Cursor_Wait_Touch : public Base_Command {
   void Start() override {
     auto* window = TutorialWindow();
     auto touched = _touched;
-    if (!window || !window->Cursor || !window->Cursor->TrySetClickCallback([touched] { *touched = true; })) {
+    if (!window || !window->Cursor ||
+        !window->Cursor->TrySetClickCallback([touched] { *touched = true; })) {
       eng::Log::Error("[Cursor_Wait_Touch] cursor is not shown");
       *_touched = true;
     }
@@ -305,7 +309,8 @@ class Text_Set_Common : public tutorial_commands::Instant_Command {
     std::size_t start = 0;
     while (true) {
       const std::size_t colon = keyAndValues.find(':', start);
-      parts.push_back(keyAndValues.substr(start, colon == std::string::npos ? std::string::npos : colon - start));
+      parts.push_back(keyAndValues.substr(
+          start, colon == std::string::npos ? std::string::npos : colon - start));
       if (colon == std::string::npos) break;
       start = colon + 1;
     }
@@ -321,8 +326,9 @@ class CreateText : public tutorial_commands::Instant_Command {
  public:
   void Start() override {
     if (auto* window = TutorialWindow()) {
-      window->CreateText(GetValueInt(0, 0), GetValueString(2, ""), GetValueFloat(3, 0), GetValueFloat(4, 0),
-                         GetValueString(1, ""), GetValueEnum(5, ArrowDir::None));
+      window->CreateText(GetValueInt(0, 0), GetValueString(2, ""), GetValueFloat(3, 0),
+                         GetValueFloat(4, 0), GetValueString(1, ""),
+                         GetValueEnum(5, ArrowDir::None));
     }
   }
 };

@@ -69,13 +69,17 @@ void UICursor::OnClick() {
   action();
 }
 
-bool UICursor::IsShown() const { return CursorTransform && CursorTransform->GetSceneObject()->ActiveSelf(); }
+bool UICursor::IsShown() const {
+  return CursorTransform && CursorTransform->GetSceneObject()->ActiveSelf();
+}
 
 void UICursor::StopPatrol() {
   if (CursorTransform) eng::TweenManager::Kill(CursorTransform.Get());
 }
 
-void UICursor::OnDestroy() { StopPatrol(); }
+void UICursor::OnDestroy() {
+  StopPatrol();
+}
 
 void UICursor::RemapReferences(const eng::ObjectRemap& remap) {
   remap.Remap(ButtonColider);

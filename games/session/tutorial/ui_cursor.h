@@ -47,7 +47,8 @@ class UICursor : public eng::Cloneable<UICursor> {
 };
 
 // On the cursor's touch collider: hands its clicks to the cursor above it.
-class Cursor_Click_Relay : public eng::Cloneable<Cursor_Click_Relay>, public eng::IPointerClickHandler {
+class Cursor_Click_Relay : public eng::Cloneable<Cursor_Click_Relay>,
+                           public eng::IPointerClickHandler {
  public:
   void OnPointerClick(eng::PointerEventData& data) override;
 };

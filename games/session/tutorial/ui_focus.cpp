@@ -53,7 +53,9 @@ void Unit_UI_Focus::SetRaycast(bool raycast) {
   if (FocusImage) FocusImage->SetRaycastTarget(raycast);
 }
 
-bool Unit_UI_Focus::CatchesTouches() const { return FocusImage && FocusImage->RaycastTarget(); }
+bool Unit_UI_Focus::CatchesTouches() const {
+  return FocusImage && FocusImage->RaycastTarget();
+}
 
 void Unit_UI_Focus::SetFocus(float x, float y, float w, float h) {
   SetRaycast(false);
@@ -63,7 +65,8 @@ void Unit_UI_Focus::SetFocus(float x, float y, float w, float h) {
   Focus->SetSizeWithCurrentAnchors(eng::LayoutRect::Axis::Vertical, h);
 }
 
-void Unit_UI_Focus::SetFocus(eng::LayoutRect* rect, float offsetX, float offsetY, float sizeX, float sizeY) {
+void Unit_UI_Focus::SetFocus(eng::LayoutRect* rect, float offsetX, float offsetY, float sizeX,
+                             float sizeY) {
   SetRaycast(false);
   if (!Focus || !rect) return;
   FitOnto(*rect, *Focus, {sizeX, sizeY});
@@ -102,7 +105,9 @@ void UIFocus::ClearFocus() {
   if (BlackImg) BlackImg->SetActive(false);
 }
 
-bool UIFocus::IsDark() const { return BlackImg && BlackImg->ActiveSelf(); }
+bool UIFocus::IsDark() const {
+  return BlackImg && BlackImg->ActiveSelf();
+}
 
 Unit_UI_Focus* UIFocus::Find(int32_t key) const {
   auto it = _focusUnitContainer.find(key);
@@ -132,7 +137,8 @@ bool UIFocus::TryFocus(int32_t key, float x, float y, float w, float h) {
   return unit != nullptr;
 }
 
-bool UIFocus::TryFocusRound(int32_t key, eng::LayoutRect* rect, float x, float y, float w, float h) {
+bool UIFocus::TryFocusRound(int32_t key, eng::LayoutRect* rect, float x, float y, float w,
+                            float h) {
   Unit_UI_Focus* unit = Show(key, Unit_UI_Focus::eShape::Round, true);
   if (unit) unit->SetFocus(rect, x, y, w, h);
   return unit != nullptr;
@@ -172,7 +178,8 @@ void UIFocus::RemapReferences(const eng::ObjectRemap& remap) {
 
 std::shared_ptr<eng::Material> UI_Cutout_Mask::GetMaterialForRendering() const {
   const std::shared_ptr<eng::Material>& usual = GetMaterial();
-  auto material = usual ? std::make_shared<eng::Material>(*usual) : std::make_shared<eng::Material>(kDefaultMaterialName);
+  auto material = usual ? std::make_shared<eng::Material>(*usual)
+                        : std::make_shared<eng::Material>(kDefaultMaterialName);
   material->SetFloat(kStencilCompName, kStencilNotEqual);
   return material;
 }

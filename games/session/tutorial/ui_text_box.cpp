@@ -7,12 +7,15 @@
 
 namespace Corvel::Data {
 
-void UITextBox::Open(const std::string& anchorName, float x, float y, const std::string& key, ArrowDir arrow) {
+void UITextBox::Open(const std::string& anchorName, float x, float y, const std::string& key,
+                     ArrowDir arrow) {
   OpenText(anchorName, x, y, Manager_Localize::Instance().GetString(key), arrow);
 }
 
-void UITextBox::OpenText(const std::string& anchorName, float x, float y, const std::string& text, ArrowDir arrow) {
-  eng::SceneObject* anchor = anchorName.empty() ? nullptr : eng::SceneObject::FindInWorld(anchorName);
+void UITextBox::OpenText(const std::string& anchorName, float x, float y, const std::string& text,
+                         ArrowDir arrow) {
+  eng::SceneObject* anchor =
+      anchorName.empty() ? nullptr : eng::SceneObject::FindInWorld(anchorName);
   if (!anchor || !Root) return;
   Root->SetActive(true);
   eng::Transform* transform = Root->GetTransform();
@@ -48,7 +51,9 @@ void UITextBox::Close() {
   if (Root) Root->SetActive(false);
 }
 
-bool UITextBox::IsOpen() const { return Root && Root->ActiveSelf(); }
+bool UITextBox::IsOpen() const {
+  return Root && Root->ActiveSelf();
+}
 
 void UITextBox::RemapReferences(const eng::ObjectRemap& remap) {
   remap.Remap(Root);

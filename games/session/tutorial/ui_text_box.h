@@ -31,8 +31,10 @@ class UITextBox : public eng::Cloneable<UITextBox> {
   std::vector<Transform_Arrow> List;
 
   // On the active object of that name, moved by (x, y); nothing when there is none.
-  void Open(const std::string& anchorName, float x, float y, const std::string& key, ArrowDir arrow);
-  void OpenText(const std::string& anchorName, float x, float y, const std::string& text, ArrowDir arrow);
+  void Open(const std::string& anchorName, float x, float y, const std::string& key,
+            ArrowDir arrow);
+  void OpenText(const std::string& anchorName, float x, float y, const std::string& text,
+                ArrowDir arrow);
   // At local position (x, y).
   void Open(float x, float y, const std::string& key, ArrowDir arrow);
   void OpenText(float x, float y, const std::string& text, ArrowDir arrow);

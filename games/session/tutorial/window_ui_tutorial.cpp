@@ -55,7 +55,8 @@ const TutorialUI* Window_UI_Tutorial::GetTutorialUI() {
 
 void Window_UI_Tutorial::ResetUI() {
   if (Focus) Focus->Reset();
-  if (Cursor && Cursor->CursorTransform) Cursor->CursorTransform->GetSceneObject()->SetActive(false);
+  if (Cursor && Cursor->CursorTransform)
+    Cursor->CursorTransform->GetSceneObject()->SetActive(false);
   if (TextBox) TextBox->Close();
   Button_Set_Skip(false);
   SetDim(false, false, 0, 0);
@@ -65,7 +66,8 @@ void Window_UI_Tutorial::ResetUI() {
 void Window_UI_Tutorial::ClearUIRoot() {
   if (!UIRoot) return;
   std::vector<eng::SceneObject*> children = UIRoot->Children();
-  for (auto it = children.rbegin(); it != children.rend(); ++it) window_ui_tutorial::DetachAndDestroy(*it);
+  for (auto it = children.rbegin(); it != children.rend(); ++it)
+    window_ui_tutorial::DetachAndDestroy(*it);
 }
 
 void Window_UI_Tutorial::OnClickSkip() {
@@ -88,7 +90,8 @@ void Window_UI_Tutorial::Button_Set_Skip(bool show) {
 }
 
 void Window_UI_Tutorial::Disabler_Add(float seconds) {
-  _touchDisabler = UIKit::Manager_Indicator::Add(UIKit::IndicatorOption::Clean(), seconds, "Disabler_Add");
+  _touchDisabler =
+      UIKit::Manager_Indicator::Add(UIKit::IndicatorOption::Clean(), seconds, "Disabler_Add");
 }
 
 void Window_UI_Tutorial::Disabler_Remove() {
@@ -96,7 +99,9 @@ void Window_UI_Tutorial::Disabler_Remove() {
   _touchDisabler = 0;
 }
 
-void Window_UI_Tutorial::SetCursor(bool show, eng::LayoutRect* rect) { SetCursor(show, rect, 0, 0); }
+void Window_UI_Tutorial::SetCursor(bool show, eng::LayoutRect* rect) {
+  SetCursor(show, rect, 0, 0);
+}
 
 void Window_UI_Tutorial::SetCursor(bool show, eng::LayoutRect* rect, float x, float y) {
   if (!Cursor || !Cursor->CursorTransform) return;
@@ -128,27 +133,29 @@ UICursor* Window_UI_Tutorial::AddCursor(eng::LayoutRect* rect) {
   return copy;
 }
 
-void Window_UI_Tutorial::SetText(bool show, const std::string& anchorName, float x, float y, const std::string& key,
-                                 ArrowDir arrow) {
+void Window_UI_Tutorial::SetText(bool show, const std::string& anchorName, float x, float y,
+                                 const std::string& key, ArrowDir arrow) {
   if (!TextBox) return;
   TextBox->Close();
   if (show) TextBox->Open(anchorName, x, y, key, arrow);
 }
 
-void Window_UI_Tutorial::SetText(bool show, float x, float y, const std::string& key, ArrowDir arrow) {
+void Window_UI_Tutorial::SetText(bool show, float x, float y, const std::string& key,
+                                 ArrowDir arrow) {
   if (!TextBox) return;
   TextBox->Close();
   if (show) TextBox->Open(x, y, key, arrow);
 }
 
-void Window_UI_Tutorial::SetCommonLocaleText(bool show, const std::string& anchorName, float x, float y,
-                                             const std::string& key, ArrowDir arrow) {
+void Window_UI_Tutorial::SetCommonLocaleText(bool show, const std::string& anchorName, float x,
+                                             float y, const std::string& key, ArrowDir arrow) {
   if (!CommonTextBox) return;
   CommonTextBox->Close();
   if (show) CommonTextBox->Open(anchorName, x, y, key, arrow);
 }
 
-void Window_UI_Tutorial::SetCommonLocaleText(bool show, float x, float y, const std::string& key, ArrowDir arrow) {
+void Window_UI_Tutorial::SetCommonLocaleText(bool show, float x, float y, const std::string& key,
+                                             ArrowDir arrow) {
   if (!CommonTextBox) return;
   CommonTextBox->Close();
   if (show) CommonTextBox->Open(x, y, key, arrow);
@@ -161,7 +168,8 @@ void Window_UI_Tutorial::Text_Set_Common(bool show, const std::string& anchorNam
   if (show) CommonTextBox->OpenText(anchorName, x, y, text, arrow);
 }
 
-void Window_UI_Tutorial::Text_Set_Common(bool show, float x, float y, const std::string& text, ArrowDir arrow) {
+void Window_UI_Tutorial::Text_Set_Common(bool show, float x, float y, const std::string& text,
+                                         ArrowDir arrow) {
   if (!CommonTextBox) return;
   CommonTextBox->Close();
   if (show) CommonTextBox->OpenText(x, y, text, arrow);
@@ -170,7 +178,8 @@ void Window_UI_Tutorial::Text_Set_Common(bool show, float x, float y, const std:
 void Window_UI_Tutorial::CreateText(int32_t id, const std::string& anchorName, float x, float y,
                                     const std::string& key, ArrowDir arrow) {
   if (!TextBox) return;
-  UITextBox* copy = eng::InstantiateComponent(TextBox.Get(), TextBox->GetSceneObject()->Parent(), false);
+  UITextBox* copy =
+      eng::InstantiateComponent(TextBox.Get(), TextBox->GetSceneObject()->Parent(), false);
   if (!copy) return;
   DestroyIfExist(id);
   _textBoxContainer[id] = eng::ObjPtr<UITextBox>(copy);
@@ -189,7 +198,9 @@ UITextBox* Window_UI_Tutorial::ExtraText(int32_t id) const {
   return it == _textBoxContainer.end() ? nullptr : it->second.Get();
 }
 
-int Window_UI_Tutorial::ExtraTextCount() const { return static_cast<int>(_textBoxContainer.size()); }
+int Window_UI_Tutorial::ExtraTextCount() const {
+  return static_cast<int>(_textBoxContainer.size());
+}
 
 void Window_UI_Tutorial::AddUITransform(int32_t id, eng::SceneObject* object) {
   DestoryUITransform(id);
@@ -234,7 +245,8 @@ eng::task::Task<void> Window_UI_Tutorial::ShowExitConfirmPopup() {
 }
 
 void Dim_Click_Relay::OnPointerClick(eng::PointerEventData&) {
-  if (Window_UI_Tutorial* window = GetComponentInParent<Window_UI_Tutorial>(true)) window->OnClickDim();
+  if (Window_UI_Tutorial* window = GetComponentInParent<Window_UI_Tutorial>(true))
+    window->OnClickDim();
 }
 
 }  // namespace Corvel::Data

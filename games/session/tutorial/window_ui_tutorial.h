@@ -40,7 +40,8 @@ struct TutorialUI {
 
 class Window_UI_Tutorial : public eng::Cloneable<Window_UI_Tutorial, UIBase> {
  public:
-  static constexpr const char* PrefabPath = "Assets/Bundles/Common/Prefab_Bundle/Window_UI_Tutorial";
+  static constexpr const char* PrefabPath =
+      "Assets/Bundles/Common/Prefab_Bundle/Window_UI_Tutorial";
 
   class IListener {
    public:
@@ -100,16 +101,18 @@ class Window_UI_Tutorial : public eng::Cloneable<Window_UI_Tutorial, UIBase> {
   // A copy of the cursor on rect; none without a cursor or rect.
   UICursor* AddCursor(eng::LayoutRect* rect);
 
-  void SetText(bool show, const std::string& anchorName, float x, float y, const std::string& key, ArrowDir arrow);
+  void SetText(bool show, const std::string& anchorName, float x, float y, const std::string& key,
+               ArrowDir arrow);
   void SetText(bool show, float x, float y, const std::string& key, ArrowDir arrow);
-  void SetCommonLocaleText(bool show, const std::string& anchorName, float x, float y, const std::string& key,
-                           ArrowDir arrow);
+  void SetCommonLocaleText(bool show, const std::string& anchorName, float x, float y,
+                           const std::string& key, ArrowDir arrow);
   void SetCommonLocaleText(bool show, float x, float y, const std::string& key, ArrowDir arrow);
-  void Text_Set_Common(bool show, const std::string& anchorName, float x, float y, const std::string& text,
-                       ArrowDir arrow);
+  void Text_Set_Common(bool show, const std::string& anchorName, float x, float y,
+                       const std::string& text, ArrowDir arrow);
   void Text_Set_Common(bool show, float x, float y, const std::string& text, ArrowDir arrow);
 
-  void CreateText(int32_t id, const std::string& anchorName, float x, float y, const std::string& key, ArrowDir arrow);
+  void CreateText(int32_t id, const std::string& anchorName, float x, float y,
+                  const std::string& key, ArrowDir arrow);
   void DestroyIfExist(int32_t id);
   void DestoryText(int32_t id) { DestroyIfExist(id); }
   UITextBox* ExtraText(int32_t id) const;

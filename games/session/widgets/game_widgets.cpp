@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "account/profile/ui_avatar.h"
 #include "appcore/services/manager_localize.h"
 #include "engine/anim/animator.h"
 #include "engine/core/scene_object.h"
@@ -14,13 +15,12 @@
 #include "engine/ui/image.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/selectable.h"
-#include "account/profile/ui_avatar.h"
 #include "foundation/resources/resources_loader.h"
-#include "games/session/common/game_records.h"
 #include "foundation/ui/ui_manager.h"
 #include "games/session/common/game_instances.h"
-#include "games/session/solitaire/solitaire_instance.h"
+#include "games/session/common/game_records.h"
 #include "games/session/common/game_settings.h"
+#include "games/session/solitaire/solitaire_instance.h"
 #include "games/session/solitaire/solitaire_render.h"
 #include "ui/kit/manager_sound.h"
 
@@ -40,14 +40,16 @@ void SetShown(const eng::ObjPtr<eng::SceneObject>& object, bool shown) {
 
 // Rozed result rows.
 
-void Text_UI_Game_Result::Open(const std::string& count, const std::string& desc, const std::string& score) {
+void Text_UI_Game_Result::Open(const std::string& count, const std::string& desc,
+                               const std::string& score) {
   Show(Count, count);
   Show(Desc, desc);
   Show(Score, score);
 }
 
 void Text_UI_Game_Result::Open(eRozedStatType type, int count, const std::string& desc, int score) {
-  auto it = std::find_if(IconDatas.begin(), IconDatas.end(), [type](const IconData& d) { return d.StatType == type; });
+  auto it = std::find_if(IconDatas.begin(), IconDatas.end(),
+                         [type](const IconData& d) { return d.StatType == type; });
   if (it != IconDatas.end() && !it->Icon.empty() && ResourcesLoader::IsValidInstance()) {
     if (auto sprite = ResourcesLoader::Instance()->Load<eng::Sprite>(it->Icon)) {
       if (eng::Image* image = Icon.Get()) image->SetSprite(std::move(sprite));
@@ -122,7 +124,8 @@ void UISolitaireResult::Open(int score, int timeBonus) {
     Show(textTotalScore, "0");
     return;
   }
-  const float seconds = Game::SolitaireGameSetting::InstanceOrDefaults()->DurationResultTotalScoreCount;
+  const float seconds =
+      Game::SolitaireGameSetting::InstanceOrDefaults()->DurationResultTotalScoreCount;
   eng::task::StartRoutine(this, [this, total, seconds] { return CountTotal(total, seconds); });
 }
 
@@ -146,7 +149,8 @@ eng::task::Task<void> UISolitaireResult::CountTotal(int total, float seconds) {
 std::string UISolitaireResult::WithThousands(int64_t value) {
   const bool negative = value < 0;
   // The magnitude in unsigned arithmetic, so that the smallest value has one too.
-  const uint64_t magnitude = negative ? static_cast<uint64_t>(-(value + 1)) + 1u : static_cast<uint64_t>(value);
+  const uint64_t magnitude =
+      negative ? static_cast<uint64_t>(-(value + 1)) + 1u : static_cast<uint64_t>(value);
   const std::string digits = std::to_string(magnitude);
   std::string out;
   for (std::size_t i = 0; i < digits.size(); ++i) {
@@ -178,7 +182,9 @@ void UISolitaireResult::SetPersonalRecord(const Game::Info_Personal_Record* reco
   Show(AllTimeBestScoreText, WithThousands(record->AlltimeBestRecordScore));
 }
 
-void UISolitaireResult::OnClickOk() { Game::SolitaireInstance::BackToLobbyFromResult(); }
+void UISolitaireResult::OnClickOk() {
+  Game::SolitaireInstance::BackToLobbyFromResult();
+}
 
 // Solitaire rules.
 
@@ -207,7 +213,8 @@ void UISolitaireRules::OpenPage() {
   SetShown(buttonContinue, page == MAX_PAGE);
   SetShown(buttonNext, page != MAX_PAGE);
   const int lit = page >= 1 && page <= 4 ? page : 5;
-  for (std::size_t i = 0; i < imgIndicators.size(); ++i) SetShown(imgIndicators[i], static_cast<int>(i) + 1 == lit);
+  for (std::size_t i = 0; i < imgIndicators.size(); ++i)
+    SetShown(imgIndicators[i], static_cast<int>(i) + 1 == lit);
 }
 
 void UISolitaireRules::OnClickNext() {
@@ -230,7 +237,9 @@ void SolitairePointerClick::OnPointerClick(eng::PointerEventData& eventData) {
 
 // Scroll mirror.
 
-void Listener::Start() { scrollRect = GetSceneObject()->GetComponent<eng::ScrollView>(); }
+void Listener::Start() {
+  scrollRect = GetSceneObject()->GetComponent<eng::ScrollView>();
+}
 
 void Listener::OnValueChanged(const eng::Vector2& position) {
   eng::ScrollView* view = scrollRect.Get();
@@ -252,7 +261,8 @@ eng::task::Task<void> Timer_Matching_UI_Common::Ring() {
     t += eng::Time::DeltaTime();
     const float clamped = std::clamp(t, 0.0f, 1.0f);
     if (eng::Image* bar = ProgressBar.Get()) bar->SetFillAmount(clamped);
-    if (eng::Transform* target = RotationTarget.Get()) target->SetLocalEulerAngles({0.0f, 0.0f, clamped * -359.0f});
+    if (eng::Transform* target = RotationTarget.Get())
+      target->SetLocalEulerAngles({0.0f, 0.0f, clamped * -359.0f});
     co_await eng::task::NextFrame();
   }
 }

@@ -72,7 +72,8 @@ class Text_UI_Game_Result : public eng::Behaviour {
 
 class UI_Rozed_RozedButton : public eng::Behaviour {
  public:
-  static constexpr const char* PrefabPath = "Assets/Bundles/Rozed/Ingame_Bundle/Prefab/UI_Rozed_RozedButton";
+  static constexpr const char* PrefabPath =
+      "Assets/Bundles/Rozed/Ingame_Bundle/Prefab/UI_Rozed_RozedButton";
   class IListener {
    public:
     virtual ~IListener() = default;
@@ -123,7 +124,8 @@ class UISolitaireResult : public UIKit::UICorvelPopup {
   eng::ObjPtr<eng::SceneObject> WorldRecordRoot;
   eng::ObjPtr<Account::UIAvatar> WorldRankerProfile;
   eng::ObjPtr<eng::Label> WorldRankerIdText, WorldRankerScore;
-  eng::ObjPtr<eng::SceneObject> PersonalRecordRoot, DailyBestScoreNewImage, AllTimeBestScoreNewImage;
+  eng::ObjPtr<eng::SceneObject> PersonalRecordRoot, DailyBestScoreNewImage,
+      AllTimeBestScoreNewImage;
   eng::ObjPtr<eng::Label> DailyBestScoreText, AllTimeBestScoreText;
 
   // Hidden without a complete record.
@@ -188,7 +190,8 @@ class SolitaireDrop : public eng::Cloneable<SolitaireDrop>, public eng::IDropHan
   void OnDrop(eng::PointerEventData& eventData) override;
 };
 
-class SolitairePointerClick : public eng::Cloneable<SolitairePointerClick>, public eng::IPointerClickHandler {
+class SolitairePointerClick : public eng::Cloneable<SolitairePointerClick>,
+                              public eng::IPointerClickHandler {
  public:
   eng::ObjPtr<Game::SolitaireDeck> target;
   void OnPointerClick(eng::PointerEventData& eventData) override;

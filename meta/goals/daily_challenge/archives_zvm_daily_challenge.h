@@ -72,7 +72,8 @@ class Archives_ZVM_Daily_Challenge {
   virtual ~Archives_ZVM_Daily_Challenge() = default;
 
   // The month of the date; created (and the list kept in date order) when createIfNull.
-  Archive_ZVM_Daily_Challenge_Month* GetArchiveForMonth(const rt::DateTime& date, bool createIfNull);
+  Archive_ZVM_Daily_Challenge_Month* GetArchiveForMonth(const rt::DateTime& date,
+                                                        bool createIfNull);
   void CreateRecordForDate(const rt::DateTime& date) { GetArchiveForMonth(date, true); }
   void ClearAllData();
   bool HasAnyArchives() const { return !monthArchives.empty(); }
@@ -88,8 +89,10 @@ class Archives_ZVM_Daily_Challenge {
   // The day's record; for an untouched month the date as given and NeverAttempted, creating
   // nothing.
   ZVMDailyChallengeDayRecord GetRecordForDay(const rt::DateTime& date) const;
-  int32_t GetTotalNumberOfChallengesWithStatus(ZVMDailyChallengeDayStatus status, bool orHigher) const;
-  int32_t GetNumberOfChallengesWithStatusInMonth(const rt::DateTime& date, ZVMDailyChallengeDayStatus status,
+  int32_t GetTotalNumberOfChallengesWithStatus(ZVMDailyChallengeDayStatus status,
+                                               bool orHigher) const;
+  int32_t GetNumberOfChallengesWithStatusInMonth(const rt::DateTime& date,
+                                                 ZVMDailyChallengeDayStatus status,
                                                  bool orHigher) const;
   bool HasAnyChallengeWithStatus(ZVMDailyChallengeDayStatus status, bool orHigher) const;
   bool HasChallengeBeenCompleted(const rt::DateTime& date) const;
@@ -97,7 +100,8 @@ class Archives_ZVM_Daily_Challenge {
   int32_t GetTotalNumOfCompletedOnTimeChallenges() const;
   bool HasPlayedAnyChallenge() const;
   bool HasCompletedAnyChallenge() const;
-  static bool SortByDate(const Archive_ZVM_Daily_Challenge_Month& a, const Archive_ZVM_Daily_Challenge_Month& b);
+  static bool SortByDate(const Archive_ZVM_Daily_Challenge_Month& a,
+                         const Archive_ZVM_Daily_Challenge_Month& b);
 
   // The saved text: exactly the months in list order, each with its code and statuses.
   std::string ToJsonText() const;

@@ -19,7 +19,9 @@ LoadedAsset<T> Load(const std::string& bundle, const std::string& path) {
   return KVXAssetBundleAssetLoader::LoadAsset<T>(bundle, path);
 }
 
-std::string FormatPath(const std::string& format, int32_t value) { return rt::Format(format, value); }
+std::string FormatPath(const std::string& format, int32_t value) {
+  return rt::Format(format, value);
+}
 
 }  // namespace daily_challenge_assets_detail
 
@@ -37,30 +39,40 @@ LoadedAsset<eng::Texture2D> Config_ZVM_Daily_Challenge_Images::LoadImageForDaySt
   }
 }
 
-LoadedAsset<eng::Texture2D> Config_ZVM_Daily_Challenge_Theme::LoadBackgroundForMonth(int32_t month) const {
-  return assets_detail::Load<eng::Texture2D>(assetBundleBg, assets_detail::FormatPath(assetPathBgFormat, month));
+LoadedAsset<eng::Texture2D> Config_ZVM_Daily_Challenge_Theme::LoadBackgroundForMonth(
+    int32_t month) const {
+  return assets_detail::Load<eng::Texture2D>(assetBundleBg,
+                                             assets_detail::FormatPath(assetPathBgFormat, month));
 }
 
-int32_t Config_ZVM_Trophy_Month::ConvertMonthToDataFormat(int32_t month) { return std::clamp(month, 1, 12); }
+int32_t Config_ZVM_Trophy_Month::ConvertMonthToDataFormat(int32_t month) {
+  return std::clamp(month, 1, 12);
+}
 
-LoadedAsset<eng::ObjectTemplate> Config_ZVM_Trophy_Month::LoadTrophyTemplateForMonth(int32_t month) const {
+LoadedAsset<eng::ObjectTemplate> Config_ZVM_Trophy_Month::LoadTrophyTemplateForMonth(
+    int32_t month) const {
   return assets_detail::Load<eng::ObjectTemplate>(
-      assetBundleName, assets_detail::FormatPath(trophyTemplateFormat, ConvertMonthToDataFormat(month)));
+      assetBundleName,
+      assets_detail::FormatPath(trophyTemplateFormat, ConvertMonthToDataFormat(month)));
 }
 
 LoadedAsset<eng::Texture2D> Config_ZVM_Trophy_Month::LoadTrophyTexture(int32_t month) const {
   return assets_detail::Load<eng::Texture2D>(
-      assetBundleName, assets_detail::FormatPath(trophyTextureFormat, ConvertMonthToDataFormat(month)));
+      assetBundleName,
+      assets_detail::FormatPath(trophyTextureFormat, ConvertMonthToDataFormat(month)));
 }
 
 LoadedAsset<eng::Texture2D> Config_ZVM_Trophy_Month::LoadWreathTexture(int32_t month) const {
   return assets_detail::Load<eng::Texture2D>(
-      assetBundleName, assets_detail::FormatPath(wreathTextureFormat, ConvertMonthToDataFormat(month)));
+      assetBundleName,
+      assets_detail::FormatPath(wreathTextureFormat, ConvertMonthToDataFormat(month)));
 }
 
-LoadedAsset<eng::Texture2D> Config_ZVM_Trophy_Month::LoadTrophyStandTexture(TrophyStandType standType) const {
+LoadedAsset<eng::Texture2D> Config_ZVM_Trophy_Month::LoadTrophyStandTexture(
+    TrophyStandType standType) const {
   const char* name = standType == TrophyStandType::Short ? "short" : "normal";
-  return assets_detail::Load<eng::Texture2D>(assetBundleName, rt::Format(trophyStandTextureFormat, name));
+  return assets_detail::Load<eng::Texture2D>(assetBundleName,
+                                             rt::Format(trophyStandTextureFormat, name));
 }
 
 LoadedAsset<eng::Texture2D> Config_ZVM_Trophy_Month::LoadCrownTexture() const {
@@ -71,7 +83,8 @@ LoadedAsset<eng::Texture2D> Config_ZVM_Trophy_Month::LoadBackgroundTexture() con
   return assets_detail::Load<eng::Texture2D>(assetBundleName, bgTextureAssetPath);
 }
 
-std::shared_ptr<eng::Material> Config_ZVM_Trophy_Month::GetMaterialForTrophyType(ZVMDailyChallengeTrophyType type) const {
+std::shared_ptr<eng::Material> Config_ZVM_Trophy_Month::GetMaterialForTrophyType(
+    ZVMDailyChallengeTrophyType type) const {
   switch (type) {
     case ZVMDailyChallengeTrophyType::Gold:
       return goldMaterial;
@@ -96,8 +109,9 @@ std::string Config_ZVM_Trophy_Month::GetNameForTrophyType(ZVMDailyChallengeTroph
       break;
     default:
       KVX::KVXLogger::LogErrorFormat("Unable to get localization key for TrophyType {0}.",
-                                     type == ZVMDailyChallengeTrophyType::None ? std::string("None")
-                                                                               : std::to_string(static_cast<int32_t>(type)));
+                                     type == ZVMDailyChallengeTrophyType::None
+                                         ? std::string("None")
+                                         : std::to_string(static_cast<int32_t>(type)));
       return {};
   }
   return KVX::Localization::LocStringExtentions::Get(KVX::Localization::LocKeyFromName(key));

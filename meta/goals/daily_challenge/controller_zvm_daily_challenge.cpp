@@ -9,7 +9,6 @@
 #include "engine/runtime/format.h"
 #include "engine/runtime/number_format.h"
 #include "engine/runtime/utf16.h"
-#include "framework/core/base/kvx_date_time.h"
 #include "engine/text/label.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout_rect.h"
@@ -18,6 +17,7 @@
 #include "framework/core/app/kvx_app_manager.h"
 #include "framework/core/app/kvx_frame_rate_limiter.h"
 #include "framework/core/assets/kvx_asset.h"
+#include "framework/core/base/kvx_date_time.h"
 #include "framework/core/util/kvx_util_android.h"
 #include "framework/services/audio/kvx_audio_manager.h"
 #include "framework/services/kvx_notification_manager.h"
@@ -39,11 +39,17 @@ namespace controller_zvm_daily_challenge {
 
 namespace loc = KVX::Localization;
 
-std::string Text(const char* key) { return loc::LocStringExtentions::Get(loc::LocKeyFromName(key)); }
+std::string Text(const char* key) {
+  return loc::LocStringExtentions::Get(loc::LocKeyFromName(key));
+}
 
-Manager_ZVM_Daily_Challenge* Manager() { return Manager_ZVM_Daily_Challenge::instance().Get(); }
+Manager_ZVM_Daily_Challenge* Manager() {
+  return Manager_ZVM_Daily_Challenge::instance().Get();
+}
 
-rt::DateTime FirstOfMonth(const rt::DateTime& date) { return rt::DateTime(date.Year(), date.Month(), 1); }
+rt::DateTime FirstOfMonth(const rt::DateTime& date) {
+  return rt::DateTime(date.Year(), date.Month(), 1);
+}
 
 void PlayBankHook(Shell::Hook_ZVM_Audio_Ptr Shell::Hooks_ZVM_Audio::*entry) {
   Shell::Manager_ZVM_Audio* audio = Shell::Manager_ZVM_Audio::zvmInstance();
@@ -90,7 +96,8 @@ void UI_ZVM_Themed_Daily_Challenge::LoadTheme(const rt::DateTime& month) {
   Manager_ZVM_Daily_Challenge* manager = cdc::Manager();
   if (manager == nullptr || !manager->themes) return;
   loadedBgAsset_ = manager->themes->LoadBackgroundForMonth(month.Month());
-  if (eng::RawImage* image = background.Get()) image->SetTexture(loadedBgAsset_ ? loadedBgAsset_->asset() : nullptr);
+  if (eng::RawImage* image = background.Get())
+    image->SetTexture(loadedBgAsset_ ? loadedBgAsset_->asset() : nullptr);
   loadedMonth_ = cdc::FirstOfMonth(month);
   needsToUpdateUVs_ = true;
 }
@@ -122,11 +129,14 @@ void UI_ZVM_Themed_Daily_Challenge::Update() {
   }
 }
 
-void UI_ZVM_Themed_Daily_Challenge::RemapReferences(const eng::ObjectRemap& remap) { remap.Remap(background); }
+void UI_ZVM_Themed_Daily_Challenge::RemapReferences(const eng::ObjectRemap& remap) {
+  remap.Remap(background);
+}
 
 // ---- elements ----
 
-Elements_ZVM_Daily_Challenge::Elements_ZVM_Daily_Challenge(const Elements_ZVM_Daily_Challenge& other)
+Elements_ZVM_Daily_Challenge::Elements_ZVM_Daily_Challenge(
+    const Elements_ZVM_Daily_Challenge& other)
     : Cloneable(other),
       doneButton(other.doneButton),
       helpButton(other.helpButton),
@@ -190,7 +200,8 @@ void Elements_ZVM_Daily_Challenge::Init(KVX::KVXITimeProvider* timeProvider,
   providerObject_ = dynamic_cast<eng::Object*>(timeProvider);
   providerIsObject_ = static_cast<bool>(providerObject_);
   dailyChallengeArchives = std::move(archives);
-  if (View_ZVM_Daily_Challenges_Calendar* grid = calendar.Get()) grid->Init(timeProvider, dailyChallengeArchives);
+  if (View_ZVM_Daily_Challenges_Calendar* grid = calendar.Get())
+    grid->Init(timeProvider, dailyChallengeArchives);
   if (View_ZVM_Trophy_Meter* meter = trophyMeter.Get()) meter->Init(dailyChallengeArchives);
   if (wired_) return;
   wired_ = true;
@@ -233,7 +244,8 @@ rt::DateTime Elements_ZVM_Daily_Challenge::Today() const {
 }
 
 void Elements_ZVM_Daily_Challenge::SetDaySelectedCallback(DateCallback callback) {
-  if (View_ZVM_Daily_Challenges_Calendar* grid = calendar.Get()) grid->SetDaySelectedCallback(std::move(callback));
+  if (View_ZVM_Daily_Challenges_Calendar* grid = calendar.Get())
+    grid->SetDaySelectedCallback(std::move(callback));
 }
 
 void Elements_ZVM_Daily_Challenge::SetDoneButtonCallback(Callback callback) {
@@ -258,7 +270,8 @@ void Elements_ZVM_Daily_Challenge::SetLeaderboardButtonCallback(Callback callbac
 }
 
 void Elements_ZVM_Daily_Challenge::SetTrophyMeterButtonCallback(Callback callback) {
-  if (View_ZVM_Trophy_Meter* meter = trophyMeter.Get()) meter->SetInteractionCallback(std::move(callback));
+  if (View_ZVM_Trophy_Meter* meter = trophyMeter.Get())
+    meter->SetInteractionCallback(std::move(callback));
 }
 
 void Elements_ZVM_Daily_Challenge::UpdateTrophyMeterBadge() {
@@ -270,7 +283,9 @@ rt::DateTime Elements_ZVM_Daily_Challenge::selectedDay() const {
   return grid != nullptr ? grid->selectedDay() : rt::DateTime();
 }
 
-rt::DateTime Elements_ZVM_Daily_Challenge::selectedMonth() const { return cdc::FirstOfMonth(selectedDay()); }
+rt::DateTime Elements_ZVM_Daily_Challenge::selectedMonth() const {
+  return cdc::FirstOfMonth(selectedDay());
+}
 
 void Elements_ZVM_Daily_Challenge::Refresh() {
   if (!dailyChallengeArchives) return;
@@ -279,15 +294,20 @@ void Elements_ZVM_Daily_Challenge::Refresh() {
   if (!self) return;
   if (View_ZVM_Trophy_Meter* meter = trophyMeter.Get()) meter->SetStateImmediate(selectedDay(), 0);
   if (eng::Label* label = totalCrownsEarnedLabel.Get()) {
-    const int32_t crowns =
-        dailyChallengeArchives->GetTotalNumberOfChallengesWithStatus(ZVMDailyChallengeDayStatus::CompletedLate, true);
-    label->SetText(rt::Format(": {0}", rt::ToString(crowns, "N0", *KVX::Localization::KVXLocalization::currentCulture())));
+    const int32_t crowns = dailyChallengeArchives->GetTotalNumberOfChallengesWithStatus(
+        ZVMDailyChallengeDayStatus::CompletedLate, true);
+    label->SetText(rt::Format(
+        ": {0}",
+        rt::ToString(crowns, "N0", *KVX::Localization::KVXLocalization::currentCulture())));
   }
-  if (Manager_ZVM_Daily_Challenge* manager = cdc::Manager()) SetNotificationsToggleChecked(manager->notificationsEnabled);
+  if (Manager_ZVM_Daily_Challenge* manager = cdc::Manager())
+    SetNotificationsToggleChecked(manager->notificationsEnabled);
   UpdateTheme();
 }
 
-void Elements_ZVM_Daily_Challenge::RefreshChallengeDetails() { UpdateChallengeDetails(selectedDay()); }
+void Elements_ZVM_Daily_Challenge::RefreshChallengeDetails() {
+  UpdateChallengeDetails(selectedDay());
+}
 
 void Elements_ZVM_Daily_Challenge::SelectMonth(const rt::DateTime& month) {
   Manager_ZVM_Daily_Challenge* manager = cdc::Manager();
@@ -298,9 +318,13 @@ void Elements_ZVM_Daily_Challenge::SelectMonth(const rt::DateTime& month) {
   UpdateTheme();
 }
 
-void Elements_ZVM_Daily_Challenge::SelectPreviousMonth() { SelectMonth(selectedDay().AddMonths(-1)); }
+void Elements_ZVM_Daily_Challenge::SelectPreviousMonth() {
+  SelectMonth(selectedDay().AddMonths(-1));
+}
 
-void Elements_ZVM_Daily_Challenge::SelectNextMonth() { SelectMonth(selectedMonth().AddMonths(1)); }
+void Elements_ZVM_Daily_Challenge::SelectNextMonth() {
+  SelectMonth(selectedMonth().AddMonths(1));
+}
 
 void Elements_ZVM_Daily_Challenge::UpdateNavigationButtons() {
   Manager_ZVM_Daily_Challenge* manager = cdc::Manager();
@@ -354,7 +378,8 @@ void Elements_ZVM_Daily_Challenge::OnCalendarDrag(eng::PointerEventData& data) {
   const float threshold = changeMonthDragThreshold * (eng::Screen::dpi() / 160.0f);
   if (std::fabs(dx) < threshold || std::fabs(dx) < std::fabs(dy)) return;
   changedMonthOnDrag = true;
-  KVX::KVXButtonVisualDisable* target = dx >= 0.0f ? previousMonthButton.Get() : nextMonthButton.Get();
+  KVX::KVXButtonVisualDisable* target =
+      dx >= 0.0f ? previousMonthButton.Get() : nextMonthButton.Get();
   if (target != nullptr && target->targetButton() != nullptr) target->targetButton()->Press();
 }
 
@@ -379,7 +404,8 @@ void Elements_ZVM_Daily_Challenge::UpdateChallengeDetails(const rt::DateTime& da
   const rt::DateTime today = Today();
   Manager_ZVM_Daily_Challenge* manager = cdc::Manager();
   if (eng::Label* label = todayLabel.Get()) {
-    label->SetText(cdc::Text(day == today ? "ZVM_DAILY_CHALLENGES_TODAY" : "ZVM_DAILY_CHALLENGES_FUTURE"));
+    label->SetText(
+        cdc::Text(day == today ? "ZVM_DAILY_CHALLENGES_TODAY" : "ZVM_DAILY_CHALLENGES_FUTURE"));
     label->GetSceneObject()->SetActive(day >= today);
   }
   if (eng::Label* label = dateLabel.Get()) {
@@ -395,7 +421,8 @@ void Elements_ZVM_Daily_Challenge::UpdateChallengeDetails(const rt::DateTime& da
     SetDateStatusLabel(record);
     if (Shell::Icon_ZVM_Daily_Challenge_Solved* icon = solvedIcon.Get()) icon->SetStatus(record);
   }
-  const bool inProgress = !crowned && manager != nullptr && manager->IsDailyChallengeInProgress(day);
+  const bool inProgress =
+      !crowned && manager != nullptr && manager->IsDailyChallengeInProgress(day);
   const std::string playText = cdc::Text(crowned || inProgress ? "ZVM_REDEAL" : "ZVM_PLAY");
   if (eng::Label* label = playButtonLabel.Get()) label->SetText(playText);
   const bool extended = manager != nullptr && manager->IsDateExtendedFutureDay(day);
@@ -408,7 +435,8 @@ void Elements_ZVM_Daily_Challenge::UpdateChallengeDetails(const rt::DateTime& da
   }
   if (eng::SceneObject* parent = playButtonParent.Get()) parent->SetActive(true);
   if (eng::SceneObject* parent = extendedDayButtonParent.Get()) parent->SetActive(false);
-  if (KVX::KVXImageFlasher* flasher = playButtonFlasher.Get()) flasher->SetFlashing(true, 0.9f, 1.5f, 0.2f, true);
+  if (KVX::KVXImageFlasher* flasher = playButtonFlasher.Get())
+    flasher->SetFlashing(true, 0.9f, 1.5f, 0.2f, true);
 }
 
 void Elements_ZVM_Daily_Challenge::SetDateStatusLabel(const ZVMDailyChallengeDayRecord& record) {
@@ -416,15 +444,17 @@ void Elements_ZVM_Daily_Challenge::SetDateStatusLabel(const ZVMDailyChallengeDay
   if (label == nullptr) return;
   const bool crowned = record.status > ZVMDailyChallengeDayStatus::Attempted;
   label->SetText(cdc::Text(crowned ? "ZVM_SOLVED" : "ZVM_UNSOLVED"));
-  label->SetColor(record.status == ZVMDailyChallengeDayStatus::CompletedOnTime ? solvedOnTimeLabelColor
-                                                                               : unsolvedLabelColor);
+  label->SetColor(record.status == ZVMDailyChallengeDayStatus::CompletedOnTime
+                      ? solvedOnTimeLabelColor
+                      : unsolvedLabelColor);
 }
 
 void Elements_ZVM_Daily_Challenge::UpdateTheme() {
   if (UI_ZVM_Themed_Daily_Challenge* theme = themedElements.Get()) theme->SetTheme(selectedMonth());
 }
 
-void Elements_ZVM_Daily_Challenge::SetCheckBoxOnValueChangedListener(std::function<void(bool)> listener) {
+void Elements_ZVM_Daily_Challenge::SetCheckBoxOnValueChangedListener(
+    std::function<void(bool)> listener) {
   toggleListener_ = std::move(listener);
   eng::Toggle* toggle = notificationsToggle.Get();
   if (toggle == nullptr) return;
@@ -458,7 +488,8 @@ void Elements_ZVM_Daily_Challenge::UnloadResources() {
 
 // ---- controller ----
 
-Controller_ZVM_Daily_Challenge::Controller_ZVM_Daily_Challenge(const Controller_ZVM_Daily_Challenge& other)
+Controller_ZVM_Daily_Challenge::Controller_ZVM_Daily_Challenge(
+    const Controller_ZVM_Daily_Challenge& other)
     : KVX::KVXIUpdatable(other),
       Cloneable(other),
       _onlyDimTablet(other._onlyDimTablet),
@@ -470,18 +501,21 @@ void Controller_ZVM_Daily_Challenge::OnDestroy() {
   RemoveBlocker();
   if (subscribedToManager_) {
     if (Manager_ZVM_Daily_Challenge* manager = cdc::Manager()) {
-      manager->onNotificationsDisabledExternally -= rt::Bind(this, &Controller_ZVM_Daily_Challenge::OnNotificationsDisabledExternally);
+      manager->onNotificationsDisabledExternally -=
+          rt::Bind(this, &Controller_ZVM_Daily_Challenge::OnNotificationsDisabledExternally);
     }
     subscribedToManager_ = false;
   }
   KVX::KVXMultiLayoutUI<Elements_ZVM_Daily_Challenge>::OnDestroy();
 }
 
-void Controller_ZVM_Daily_Challenge::Init(const KVX::KVXLayout& currentLayout, const KVX::KVXLayout& supportedLayouts) {
+void Controller_ZVM_Daily_Challenge::Init(const KVX::KVXLayout& currentLayout,
+                                          const KVX::KVXLayout& supportedLayouts) {
   Init(currentLayout, supportedLayouts, nullptr, nullptr);
 }
 
-void Controller_ZVM_Daily_Challenge::Init(const KVX::KVXLayout& currentLayout, const KVX::KVXLayout& supportedLayouts,
+void Controller_ZVM_Daily_Challenge::Init(const KVX::KVXLayout& currentLayout,
+                                          const KVX::KVXLayout& supportedLayouts,
                                           KVX::KVXITimeProvider* timeProvider,
                                           std::shared_ptr<Archives_ZVM_Daily_Challenge> archives) {
   const eng::ObjPtr<Controller_ZVM_Daily_Challenge> self(this);
@@ -510,7 +544,8 @@ void Controller_ZVM_Daily_Challenge::Init(const KVX::KVXLayout& currentLayout, c
   });
   if (!self) return;
   if (KVX::KVXFrameRateLimiter* limiter = cdc::Limiter(); limiter != nullptr && !blockerAdded_) {
-    limiter->AddFrameRateLimiterBlocker(rt::Bind(this, &Controller_ZVM_Daily_Challenge::FrameRateBlocker));
+    limiter->AddFrameRateLimiterBlocker(
+        rt::Bind(this, &Controller_ZVM_Daily_Challenge::FrameRateBlocker));
     blockerAdded_ = true;
   }
 }
@@ -524,7 +559,8 @@ void Controller_ZVM_Daily_Challenge::RemoveBlocker() {
   if (!blockerAdded_) return;
   blockerAdded_ = false;
   if (KVX::KVXFrameRateLimiter* limiter = cdc::Limiter()) {
-    limiter->RemoveFrameRateLimiterBlocker(rt::Bind(this, &Controller_ZVM_Daily_Challenge::FrameRateBlocker));
+    limiter->RemoveFrameRateLimiterBlocker(
+        rt::Bind(this, &Controller_ZVM_Daily_Challenge::FrameRateBlocker));
   }
 }
 
@@ -532,7 +568,8 @@ void Controller_ZVM_Daily_Challenge::HandleLayoutChanged(KVX::KVXLayout currentL
   const eng::ObjPtr<Controller_ZVM_Daily_Challenge> self(this);
   KVX::KVXMultiLayoutUI<Elements_ZVM_Daily_Challenge>::HandleLayoutChanged(currentLayout);
   if (!self) return;
-  if (eng::Transform* target = GetPresentationTarget()) target->SetLocalPosition(eng::Vector3(0.0f, 0.0f, 0.0f));
+  if (eng::Transform* target = GetPresentationTarget())
+    target->SetLocalPosition(eng::Vector3(0.0f, 0.0f, 0.0f));
 }
 
 bool Controller_ZVM_Daily_Challenge::IsCovering() {
@@ -565,8 +602,10 @@ void Controller_ZVM_Daily_Challenge::ViewWillBeShown() {
     });
   });
   if (!self) return;
-  if (Manager_ZVM_Daily_Challenge* manager = cdc::Manager(); manager != nullptr && !subscribedToManager_) {
-    manager->onNotificationsDisabledExternally += rt::Bind(this, &Controller_ZVM_Daily_Challenge::OnNotificationsDisabledExternally);
+  if (Manager_ZVM_Daily_Challenge* manager = cdc::Manager();
+      manager != nullptr && !subscribedToManager_) {
+    manager->onNotificationsDisabledExternally +=
+        rt::Bind(this, &Controller_ZVM_Daily_Challenge::OnNotificationsDisabledExternally);
     subscribedToManager_ = true;
   }
 }
@@ -587,7 +626,9 @@ void Controller_ZVM_Daily_Challenge::ViewWasShown() {
   if (alive) alive->onFTUEDaily.Trigger();
 }
 
-void Controller_ZVM_Daily_Challenge::ViewWillBeDismissed() { RemoveBlocker(); }
+void Controller_ZVM_Daily_Challenge::ViewWillBeDismissed() {
+  RemoveBlocker();
+}
 
 void Controller_ZVM_Daily_Challenge::ViewWasDismissed() {
   const eng::ObjPtr<Controller_ZVM_Daily_Challenge> self(this);
@@ -596,7 +637,8 @@ void Controller_ZVM_Daily_Challenge::ViewWasDismissed() {
   if (subscribedToManager_) {
     subscribedToManager_ = false;
     if (Manager_ZVM_Daily_Challenge* manager = cdc::Manager()) {
-      manager->onNotificationsDisabledExternally -= rt::Bind(this, &Controller_ZVM_Daily_Challenge::OnNotificationsDisabledExternally);
+      manager->onNotificationsDisabledExternally -=
+          rt::Bind(this, &Controller_ZVM_Daily_Challenge::OnNotificationsDisabledExternally);
     }
   }
 }
@@ -625,11 +667,15 @@ void Controller_ZVM_Daily_Challenge::OnPlayButtonPressed() {
 }
 
 void Controller_ZVM_Daily_Challenge::SetLeaderboardButtonVisible(bool visible) {
-  ForEachLayout([visible](Elements_ZVM_Daily_Challenge* layout) { layout->SetLeaderboardButtonVisible(visible); });
+  ForEachLayout([visible](Elements_ZVM_Daily_Challenge* layout) {
+    layout->SetLeaderboardButtonVisible(visible);
+  });
 }
 
 void Controller_ZVM_Daily_Challenge::SetLeaderboardButtonCallback(Callback callback) {
-  ForEachLayout([&callback](Elements_ZVM_Daily_Challenge* layout) { layout->SetLeaderboardButtonCallback(callback); });
+  ForEachLayout([&callback](Elements_ZVM_Daily_Challenge* layout) {
+    layout->SetLeaderboardButtonCallback(callback);
+  });
 }
 
 void Controller_ZVM_Daily_Challenge::SetTrophyMeterButtonCallback(Callback callback) {
@@ -637,7 +683,9 @@ void Controller_ZVM_Daily_Challenge::SetTrophyMeterButtonCallback(Callback callb
   ForEachLayout([self, callback](Elements_ZVM_Daily_Challenge* layout) {
     layout->SetTrophyMeterButtonCallback([self, callback] {
       if (callback) callback();
-      if (self) self->ForEachLayout([](Elements_ZVM_Daily_Challenge* each) { each->UpdateTrophyMeterBadge(); });
+      if (self)
+        self->ForEachLayout(
+            [](Elements_ZVM_Daily_Challenge* each) { each->UpdateTrophyMeterBadge(); });
     });
   });
 }
@@ -701,9 +749,13 @@ void Controller_ZVM_Daily_Challenge::ChangeMonth(bool previous) {
   cdc::PlayBankHook(&Shell::Hooks_ZVM_Audio::defaultButtonTapSound);
 }
 
-void Controller_ZVM_Daily_Challenge::OnPreviousMonthButtonPressed() { ChangeMonth(true); }
+void Controller_ZVM_Daily_Challenge::OnPreviousMonthButtonPressed() {
+  ChangeMonth(true);
+}
 
-void Controller_ZVM_Daily_Challenge::OnNextMonthButtonPressed() { ChangeMonth(false); }
+void Controller_ZVM_Daily_Challenge::OnNextMonthButtonPressed() {
+  ChangeMonth(false);
+}
 
 void Controller_ZVM_Daily_Challenge::OnDaySelected(const rt::DateTime& date) {
   const eng::ObjPtr<Controller_ZVM_Daily_Challenge> self(this);
@@ -714,10 +766,14 @@ void Controller_ZVM_Daily_Challenge::OnDaySelected(const rt::DateTime& date) {
 }
 
 void Controller_ZVM_Daily_Challenge::SetToggleInAllLayouts(bool value) {
-  ForEachLayout([value](Elements_ZVM_Daily_Challenge* layout) { layout->SetNotificationsToggleChecked(value); });
+  ForEachLayout([value](Elements_ZVM_Daily_Challenge* layout) {
+    layout->SetNotificationsToggleChecked(value);
+  });
 }
 
-void Controller_ZVM_Daily_Challenge::OnNotificationsDisabledExternally() { SetToggleInAllLayouts(false); }
+void Controller_ZVM_Daily_Challenge::OnNotificationsDisabledExternally() {
+  SetToggleInAllLayouts(false);
+}
 
 void Controller_ZVM_Daily_Challenge::OnNotificationsToggleChanged(bool value) {
   const eng::ObjPtr<Controller_ZVM_Daily_Challenge> self(this);
@@ -757,7 +813,8 @@ void Controller_ZVM_Daily_Challenge::OnNotificationsEnabledResult(bool allowed) 
     }
     if (self) self->SetToggleInAllLayouts(true);
     // The app's notification settings page, through the notification service when one runs.
-    if (KVX::KVXNotificationManager* notifications = KVX::KVXNotificationManager::instance().Get()) {
+    if (KVX::KVXNotificationManager* notifications =
+            KVX::KVXNotificationManager::instance().Get()) {
       notifications->OpenNotificationSettingsPage();
     } else {
       KVX::KVXUtil::OpenAppNotificationsPage();

@@ -117,13 +117,18 @@ class Elements_ZVM_Daily_Challenge
   Elements_ZVM_Daily_Challenge(const Elements_ZVM_Daily_Challenge& other);
 
   // The provider may be an engine object (read as none once destroyed) or outlive the screen.
-  void Init(KVX::KVXITimeProvider* timeProvider, std::shared_ptr<Archives_ZVM_Daily_Challenge> archives);
+  void Init(KVX::KVXITimeProvider* timeProvider,
+            std::shared_ptr<Archives_ZVM_Daily_Challenge> archives);
   void SetDaySelectedCallback(DateCallback callback);
   void SetDoneButtonCallback(Callback callback);
   void SetHelpButtonCallback(Callback callback);
   void SetPlayButtonCallback(Callback callback);
-  void SetPreviousMonthButtonCallback(Callback callback) { previousMonthButtonCallback = std::move(callback); }
-  void SetNextMonthButtonCallback(Callback callback) { nextMonthButtonCallback = std::move(callback); }
+  void SetPreviousMonthButtonCallback(Callback callback) {
+    previousMonthButtonCallback = std::move(callback);
+  }
+  void SetNextMonthButtonCallback(Callback callback) {
+    nextMonthButtonCallback = std::move(callback);
+  }
   void SetLeaderboardButtonVisible(bool visible);
   void SetLeaderboardButtonCallback(Callback callback);
   void SetTrophyMeterButtonCallback(Callback callback);
@@ -211,7 +216,8 @@ class Elements_ZVM_Daily_Challenge
 };
 
 class Controller_ZVM_Daily_Challenge
-    : public eng::Cloneable<Controller_ZVM_Daily_Challenge, KVX::KVXMultiLayoutUI<Elements_ZVM_Daily_Challenge>>,
+    : public eng::Cloneable<Controller_ZVM_Daily_Challenge,
+                            KVX::KVXMultiLayoutUI<Elements_ZVM_Daily_Challenge>>,
       public KVX::KVXIPresentableUIView,
       public KVX::KVXIDimmableView,
       public KVX::KVXIFullScreenCover {
@@ -228,7 +234,8 @@ class Controller_ZVM_Daily_Challenge
   // Without a time provider and archives.
   void Init(const KVX::KVXLayout& currentLayout, const KVX::KVXLayout& supportedLayouts) override;
   virtual void Init(const KVX::KVXLayout& currentLayout, const KVX::KVXLayout& supportedLayouts,
-                    KVX::KVXITimeProvider* timeProvider, std::shared_ptr<Archives_ZVM_Daily_Challenge> archives);
+                    KVX::KVXITimeProvider* timeProvider,
+                    std::shared_ptr<Archives_ZVM_Daily_Challenge> archives);
   void HandleLayoutChanged(KVX::KVXLayout currentLayout) override;
   bool IsCovering() override;
   bool onlyDimTablet() const override { return _onlyDimTablet; }
@@ -294,6 +301,7 @@ class Controller_ZVM_Daily_Challenge
 
 // The first-time help: the shell's paginated popup with pages authored for it.
 class Controller_ZVM_Daily_Challenge_FTUE
-    : public eng::Cloneable<Controller_ZVM_Daily_Challenge_FTUE, Shell::Controller_ZVM_Paginated_Popup> {};
+    : public eng::Cloneable<Controller_ZVM_Daily_Challenge_FTUE,
+                            Shell::Controller_ZVM_Paginated_Popup> {};
 
 }  // namespace ZVM::DailyChallenge::UI

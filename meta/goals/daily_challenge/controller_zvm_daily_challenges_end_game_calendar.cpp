@@ -17,7 +17,8 @@ Elements_ZVM_Daily_Challenges_End_Game_Calendar::Elements_ZVM_Daily_Challenges_E
       _trophyMeter(other._trophyMeter),
       themedElements(other.themedElements) {}
 
-void Elements_ZVM_Daily_Challenges_End_Game_Calendar::RemapReferences(const eng::ObjectRemap& remap) {
+void Elements_ZVM_Daily_Challenges_End_Game_Calendar::RemapReferences(
+    const eng::ObjectRemap& remap) {
   View_ZVM_Daily_Challenges_Calendar::RemapReferences(remap);
   remap.Remap(presentationTarget);
   remap.Remap(headerLabel);
@@ -47,10 +48,12 @@ void Elements_ZVM_Daily_Challenges_End_Game_Calendar::UnloadResources() {
 }
 
 void Controller_ZVM_Daily_Challenges_End_Game_Calendar::ViewWasDismissed() {
-  ForEachLayout([](Elements_ZVM_Daily_Challenges_End_Game_Calendar* layout) { layout->UnloadResources(); });
+  ForEachLayout(
+      [](Elements_ZVM_Daily_Challenges_End_Game_Calendar* layout) { layout->UnloadResources(); });
 }
 
-const KVX::KVXPresentationParams* Controller_ZVM_Daily_Challenges_End_Game_Calendar::GetPresentationParams() {
+const KVX::KVXPresentationParams*
+Controller_ZVM_Daily_Challenges_End_Game_Calendar::GetPresentationParams() {
   Elements_ZVM_Daily_Challenges_End_Game_Calendar* shown = currentlyDisplayedElement();
   return shown != nullptr ? shown->GetPresentationParams() : nullptr;
 }

@@ -22,11 +22,13 @@ class UI_ZVM_Themed_Daily_Challenge;
 class View_ZVM_Trophy_Meter;
 
 class Elements_ZVM_Daily_Challenges_End_Game_Calendar
-    : public eng::Cloneable<Elements_ZVM_Daily_Challenges_End_Game_Calendar, View_ZVM_Daily_Challenges_Calendar>,
+    : public eng::Cloneable<Elements_ZVM_Daily_Challenges_End_Game_Calendar,
+                            View_ZVM_Daily_Challenges_Calendar>,
       public KVX::KVXIMultiLayoutElement {
  public:
   Elements_ZVM_Daily_Challenges_End_Game_Calendar() = default;
-  Elements_ZVM_Daily_Challenges_End_Game_Calendar(const Elements_ZVM_Daily_Challenges_End_Game_Calendar& other);
+  Elements_ZVM_Daily_Challenges_End_Game_Calendar(
+      const Elements_ZVM_Daily_Challenges_End_Game_Calendar& other);
 
   // The grid's selection, then the month's name and theme.
   void SelectDay(const rt::DateTime& date) override;
@@ -37,7 +39,9 @@ class Elements_ZVM_Daily_Challenges_End_Game_Calendar
 
   const KVX::KVXLayout& layoutType() const override { return _layoutType; }
   eng::Transform* GetPresentationTarget() override { return presentationTarget.Get(); }
-  const KVX::KVXPresentationParams* GetPresentationParams() override { return presentationParams.get(); }
+  const KVX::KVXPresentationParams* GetPresentationParams() override {
+    return presentationParams.get();
+  }
 
   KVX::KVXLayout _layoutType;
   std::shared_ptr<KVX::KVXPresentationParams> presentationParams;
@@ -56,7 +60,8 @@ class Controller_ZVM_Daily_Challenges_End_Game_Calendar
       public KVX::KVXIPresentableUIView {
  public:
   Controller_ZVM_Daily_Challenges_End_Game_Calendar() = default;
-  Controller_ZVM_Daily_Challenges_End_Game_Calendar(const Controller_ZVM_Daily_Challenges_End_Game_Calendar& other)
+  Controller_ZVM_Daily_Challenges_End_Game_Calendar(
+      const Controller_ZVM_Daily_Challenges_End_Game_Calendar& other)
       : KVX::KVXIUpdatable(other), Cloneable(other) {}
 
   void ViewWillBeShown() override {}

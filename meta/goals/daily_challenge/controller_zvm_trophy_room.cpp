@@ -26,7 +26,9 @@ namespace controller_zvm_trophy_room {
 
 namespace loc = KVX::Localization;
 
-Manager_ZVM_Daily_Challenge* Manager() { return Manager_ZVM_Daily_Challenge::instance().Get(); }
+Manager_ZVM_Daily_Challenge* Manager() {
+  return Manager_ZVM_Daily_Challenge::instance().Get();
+}
 
 void PlayButtonTap() {
   Shell::Manager_ZVM_Audio* audio = Shell::Manager_ZVM_Audio::zvmInstance();
@@ -50,7 +52,8 @@ void ShowComponent(const eng::ObjPtr<C>& component, bool visible) {
 }
 
 void AddClick(const eng::ObjPtr<eng::Button>& button, std::function<void()> callback) {
-  if (eng::Button* b = button.Get(); b != nullptr && callback) b->OnClick().AddListener(rt::Delegate<void()>(std::move(callback)));
+  if (eng::Button* b = button.Get(); b != nullptr && callback)
+    b->OnClick().AddListener(rt::Delegate<void()>(std::move(callback)));
 }
 
 rt::DateTime OldestArchivedMonth() {
@@ -64,7 +67,8 @@ namespace ctr = controller_zvm_trophy_room;
 
 // ---- tiles ----
 
-Button_ZVM_Trophy_Room_Month::Button_ZVM_Trophy_Room_Month(const Button_ZVM_Trophy_Room_Month& other)
+Button_ZVM_Trophy_Room_Month::Button_ZVM_Trophy_Room_Month(
+    const Button_ZVM_Trophy_Room_Month& other)
     : eng::Behaviour(other),
       button(other.button),
       headerLabel(other.headerLabel),
@@ -134,9 +138,11 @@ void Button_ZVM_Trophy_Room_Month::UpdateInformation() {
   Manager_ZVM_Daily_Challenge* manager = ctr::Manager();
   const rt::DateTime first(year_, static_cast<int32_t>(month_), 1);
   completedDays_ = manager != nullptr ? manager->GetNumCrownsEarnedInMonth(first) : 0;
-  currTrophy_ = manager != nullptr ? manager->GetTrophyTypeEarnedInMonth(first) : ZVMDailyChallengeTrophyType::None;
+  currTrophy_ = manager != nullptr ? manager->GetTrophyTypeEarnedInMonth(first)
+                                   : ZVMDailyChallengeTrophyType::None;
   rt::DateTime earliest = ctr::OldestArchivedMonth();
-  if (manager != nullptr) earliest = std::min(earliest, manager->GetFurthestPlayableDateInThePast());
+  if (manager != nullptr)
+    earliest = std::min(earliest, manager->GetFurthestPlayableDateInThePast());
   const bool enabled = earliest <= first && first <= currDateTime_;
   SetItemMonthTileEnabled(enabled);
   GetSceneObject()->SetActive(enabled);
@@ -145,7 +151,8 @@ void Button_ZVM_Trophy_Room_Month::UpdateInformation() {
 void Button_ZVM_Trophy_Room_Month::UpdateView() {
   if (eng::Image* bg = bgImage.Get()) bg->SetSprite(selected_ ? bgSelected : bgNotSelected);
   if (eng::Label* header = headerLabel.Get()) {
-    header->SetText(KVX::Localization::KVXLocalization::GetMonthName(static_cast<int32_t>(month_), true));
+    header->SetText(
+        KVX::Localization::KVXLocalization::GetMonthName(static_cast<int32_t>(month_), true));
     header->SetColor(selected_ ? headerLabelColorSelected : headerLabelColorNotSelected);
   }
   if (eng::Label* count = countLabel.Get()) {
@@ -166,7 +173,9 @@ void Button_ZVM_Trophy_Room_Month::UpdateView() {
   HideTrophyView();
 }
 
-void Button_ZVM_Trophy_Room_Image::HideTrophyView() { ctr::ShowComponent(trophyImage, false); }
+void Button_ZVM_Trophy_Room_Image::HideTrophyView() {
+  ctr::ShowComponent(trophyImage, false);
+}
 
 void Button_ZVM_Trophy_Room_Image::ShowTrophy(ZVMDailyChallengeTrophyType type) {
   eng::Image* image = trophyImage.Get();
@@ -180,7 +189,9 @@ void Button_ZVM_Trophy_Room_Image::RemapReferences(const eng::ObjectRemap& remap
   remap.Remap(trophyImage);
 }
 
-void Button_ZVM_Trophy_Room_Proxy::HideTrophyView() { ctr::ShowComponent(trophyProxy, false); }
+void Button_ZVM_Trophy_Room_Proxy::HideTrophyView() {
+  ctr::ShowComponent(trophyProxy, false);
+}
 
 void Button_ZVM_Trophy_Room_Proxy::ShowTrophy(ZVMDailyChallengeTrophyType type) {
   Proxy_ZVM_Trophy_View* proxy = trophyProxy.Get();
@@ -197,7 +208,8 @@ void Button_ZVM_Trophy_Room_Proxy::RemapReferences(const eng::ObjectRemap& remap
 
 // ---- overview ----
 
-ZVMDailyChallengeTrophyType Overview_ZVM_Selected_Trophy::NextTrophy(ZVMDailyChallengeTrophyType type) {
+ZVMDailyChallengeTrophyType Overview_ZVM_Selected_Trophy::NextTrophy(
+    ZVMDailyChallengeTrophyType type) {
   switch (type) {
     case ZVMDailyChallengeTrophyType::None:
       return ZVMDailyChallengeTrophyType::Bronze;
@@ -220,20 +232,20 @@ void Overview_ZVM_Selected_Trophy::SetSelectedMonth(int32_t year, KVX::KVXMonth 
   if (trophy != ZVMDailyChallengeTrophyType::Gold) {
     const int32_t threshold = trophy == ZVMDailyChallengeTrophyType::None
                                   ? Manager_ZVM_Daily_Challenge::NUM_CROWNS_FOR_BRONZE_TROPHY
-                                  : trophy == ZVMDailyChallengeTrophyType::Bronze
-                                        ? Manager_ZVM_Daily_Challenge::NUM_CROWNS_FOR_SILVER_TROPHY
-                                        : days;
+                              : trophy == ZVMDailyChallengeTrophyType::Bronze
+                                  ? Manager_ZVM_Daily_Challenge::NUM_CROWNS_FOR_SILVER_TROPHY
+                                  : days;
     needed = threshold - crowns;
   }
   namespace loc = KVX::Localization;
   if (eng::Label* label = monthYearText.Get()) {
-    label->SetText(loc::LocStringExtentions::Format(loc::LocKeyFromName("ZVM_TROPHY_OVERVIEW_DATE_FORMAT"),
-                                                    loc::KVXLocalization::GetMonthName(first.Month(), true),
-                                                    std::to_string(year)));
+    label->SetText(loc::LocStringExtentions::Format(
+        loc::LocKeyFromName("ZVM_TROPHY_OVERVIEW_DATE_FORMAT"),
+        loc::KVXLocalization::GetMonthName(first.Month(), true), std::to_string(year)));
   }
   if (eng::Label* label = solvedText.Get()) {
-    label->SetText(loc::LocStringExtentions::Format(loc::LocKeyFromName("ZVM_TROPHY_OVERVIEW_SOLVED_TEXT_FORMAT"),
-                                                    crowns, days));
+    label->SetText(loc::LocStringExtentions::Format(
+        loc::LocKeyFromName("ZVM_TROPHY_OVERVIEW_SOLVED_TEXT_FORMAT"), crowns, days));
   }
   if (trophy == ZVMDailyChallengeTrophyType::None) {
     ctr::Show(trophyEmptyView, true);
@@ -306,7 +318,8 @@ void Elements_ZVM_Trophy_Room::Init(const rt::DateTime& now) {
   SetPreviousYearButtonEnabled(IsPreviousYearButtonEnabled(now.Year()));
 }
 
-void Elements_ZVM_Trophy_Room::SetTrophyRoomButtons(const std::array<eng::ObjPtr<Button_ZVM_Trophy_Room_Month>, 12>& tiles) {
+void Elements_ZVM_Trophy_Room::SetTrophyRoomButtons(
+    const std::array<eng::ObjPtr<Button_ZVM_Trophy_Room_Month>, 12>& tiles) {
   eng::Transform* parent = monthTrophyParent.Get();
   if (parent == nullptr) return;
   for (const auto& entry : tiles) {
@@ -317,9 +330,11 @@ void Elements_ZVM_Trophy_Room::SetTrophyRoomButtons(const std::array<eng::ObjPtr
   }
 }
 
-void Elements_ZVM_Trophy_Room::SetSelectedMonth(int32_t year, KVX::KVXMonth month, bool resetScrollPosition) {
+void Elements_ZVM_Trophy_Room::SetSelectedMonth(int32_t year, KVX::KVXMonth month,
+                                                bool resetScrollPosition) {
   SetSelectedYear(year, resetScrollPosition);
-  if (Overview_ZVM_Selected_Trophy* overview = selectedTrophyOverview.Get()) overview->SetSelectedMonth(year, month);
+  if (Overview_ZVM_Selected_Trophy* overview = selectedTrophyOverview.Get())
+    overview->SetSelectedMonth(year, month);
 }
 
 void Elements_ZVM_Trophy_Room::SetSelectedYear(int32_t year, bool resetScrollPosition) {
@@ -331,7 +346,9 @@ void Elements_ZVM_Trophy_Room::SetSelectedYear(int32_t year, bool resetScrollPos
   }
 }
 
-bool Elements_ZVM_Trophy_Room::IsNextYearButtonEnabled(int32_t year) const { return year < currDateTime.Year(); }
+bool Elements_ZVM_Trophy_Room::IsNextYearButtonEnabled(int32_t year) const {
+  return year < currDateTime.Year();
+}
 
 bool Elements_ZVM_Trophy_Room::IsPreviousYearButtonEnabled(int32_t year) const {
   return ctr::OldestArchivedMonth().Year() < year;
@@ -355,15 +372,21 @@ void Elements_ZVM_Trophy_Room::SetNextYearButtonEnabled(bool value) {
   if (eng::Button* b = nextYearButton.Get()) b->SetInteractable(value);
 }
 
-void Elements_ZVM_Trophy_Room::SetNextYearCallback(Callback callback) { ctr::AddClick(nextYearButton, std::move(callback)); }
+void Elements_ZVM_Trophy_Room::SetNextYearCallback(Callback callback) {
+  ctr::AddClick(nextYearButton, std::move(callback));
+}
 
 void Elements_ZVM_Trophy_Room::SetPreviousYearCallback(Callback callback) {
   ctr::AddClick(previousYearButton, std::move(callback));
 }
 
-void Elements_ZVM_Trophy_Room::SetCloseButtonCallback(Callback callback) { ctr::AddClick(closeButton, std::move(callback)); }
+void Elements_ZVM_Trophy_Room::SetCloseButtonCallback(Callback callback) {
+  ctr::AddClick(closeButton, std::move(callback));
+}
 
-void Elements_ZVM_Trophy_Room::SetHelpButtonCallback(Callback callback) { ctr::AddClick(helpButton, std::move(callback)); }
+void Elements_ZVM_Trophy_Room::SetHelpButtonCallback(Callback callback) {
+  ctr::AddClick(helpButton, std::move(callback));
+}
 
 // ---- controller ----
 
@@ -372,7 +395,8 @@ void Controller_ZVM_Trophy_Room::RemapReferences(const eng::ObjectRemap& remap) 
   remap.Remap(monthTileTemplate);
 }
 
-void Controller_ZVM_Trophy_Room::Init(const KVX::KVXLayout& currentLayout, const KVX::KVXLayout& supportedLayouts,
+void Controller_ZVM_Trophy_Room::Init(const KVX::KVXLayout& currentLayout,
+                                      const KVX::KVXLayout& supportedLayouts,
                                       KVX::KVXITimeProvider* timeProvider,
                                       std::shared_ptr<Archives_ZVM_Daily_Challenge> archives,
                                       Callback argDismissCallback) {
@@ -384,7 +408,8 @@ void Controller_ZVM_Trophy_Room::Init(const KVX::KVXLayout& currentLayout, const
   Init(currentLayout, supportedLayouts);
 }
 
-void Controller_ZVM_Trophy_Room::Init(const KVX::KVXLayout& currentLayout, const KVX::KVXLayout& supportedLayouts) {
+void Controller_ZVM_Trophy_Room::Init(const KVX::KVXLayout& currentLayout,
+                                      const KVX::KVXLayout& supportedLayouts) {
   const eng::ObjPtr<Controller_ZVM_Trophy_Room> self(this);
   KVX::KVXMultiLayoutUI<Elements_ZVM_Trophy_Room>::Init(currentLayout, supportedLayouts);
   if (!self) return;
@@ -406,7 +431,9 @@ void Controller_ZVM_Trophy_Room::Init(const KVX::KVXLayout& currentLayout, const
   }
   PlaceTiles();
   const auto month = static_cast<KVX::KVXMonth>(now.Month());
-  ForEachLayout([now, month](Elements_ZVM_Trophy_Room* layout) { layout->SetSelectedMonth(now.Year(), month, true); });
+  ForEachLayout([now, month](Elements_ZVM_Trophy_Room* layout) {
+    layout->SetSelectedMonth(now.Year(), month, true);
+  });
   if (!self) return;
   ForEachLayout([self](Elements_ZVM_Trophy_Room* layout) {
     layout->SetNextYearCallback([self] {
@@ -422,7 +449,8 @@ void Controller_ZVM_Trophy_Room::Init(const KVX::KVXLayout& currentLayout, const
 }
 
 void Controller_ZVM_Trophy_Room::SetHelpButtonCallback(Callback callback) {
-  ForEachLayout([&callback](Elements_ZVM_Trophy_Room* layout) { layout->SetHelpButtonCallback(callback); });
+  ForEachLayout(
+      [&callback](Elements_ZVM_Trophy_Room* layout) { layout->SetHelpButtonCallback(callback); });
 }
 
 rt::DateTime Controller_ZVM_Trophy_Room::GetServerDateTime() const {
@@ -432,7 +460,8 @@ rt::DateTime Controller_ZVM_Trophy_Room::GetServerDateTime() const {
 }
 
 void Controller_ZVM_Trophy_Room::PlaceTiles() {
-  if (Elements_ZVM_Trophy_Room* shown = currentlyDisplayedElement()) shown->SetTrophyRoomButtons(tiles_);
+  if (Elements_ZVM_Trophy_Room* shown = currentlyDisplayedElement())
+    shown->SetTrophyRoomButtons(tiles_);
 }
 
 void Controller_ZVM_Trophy_Room::SetYear(int32_t year) {
@@ -454,7 +483,9 @@ void Controller_ZVM_Trophy_Room::SetYear(int32_t year) {
     }
   }
   const KVX::KVXMonth month = remembered.value_or(KVX::KVXMonth::January);
-  ForEachLayout([year, month](Elements_ZVM_Trophy_Room* layout) { layout->SetSelectedMonth(year, month, true); });
+  ForEachLayout([year, month](Elements_ZVM_Trophy_Room* layout) {
+    layout->SetSelectedMonth(year, month, true);
+  });
 }
 
 void Controller_ZVM_Trophy_Room::SelectMonth(KVX::KVXMonth month) {
@@ -462,7 +493,9 @@ void Controller_ZVM_Trophy_Room::SelectMonth(KVX::KVXMonth month) {
   ctr::PlayButtonTap();
   if (!self) return;
   const int32_t year = currDisplayedYear_;
-  ForEachLayout([year, month](Elements_ZVM_Trophy_Room* layout) { layout->SetSelectedMonth(year, month, false); });
+  ForEachLayout([year, month](Elements_ZVM_Trophy_Room* layout) {
+    layout->SetSelectedMonth(year, month, false);
+  });
   if (!self) return;
   for (const auto& entry : tiles_) {
     Button_ZVM_Trophy_Room_Month* tile = entry.Get();
@@ -484,7 +517,9 @@ void Controller_ZVM_Trophy_Room::ResetTrophyRoom() {
   }
   PlaceTiles();
   const auto month = static_cast<KVX::KVXMonth>(now.Month());
-  ForEachLayout([now, month](Elements_ZVM_Trophy_Room* layout) { layout->SetSelectedMonth(now.Year(), month, true); });
+  ForEachLayout([now, month](Elements_ZVM_Trophy_Room* layout) {
+    layout->SetSelectedMonth(now.Year(), month, true);
+  });
 }
 
 bool Controller_ZVM_Trophy_Room::ShouldShowBannerAd() {
@@ -500,7 +535,9 @@ void Controller_ZVM_Trophy_Room::ViewWillBeShown() {
   });
 }
 
-void Controller_ZVM_Trophy_Room::ViewWasDismissed() { eng::Destroy(GetSceneObject()); }
+void Controller_ZVM_Trophy_Room::ViewWasDismissed() {
+  eng::Destroy(GetSceneObject());
+}
 
 void Controller_ZVM_Trophy_Room::Dismiss() {
   if (!dismissCallback) return;

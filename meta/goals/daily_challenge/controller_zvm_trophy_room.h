@@ -99,7 +99,8 @@ class Button_ZVM_Trophy_Room_Month : public eng::Behaviour {
 };
 
 // A tile whose trophy is an image coloured by the trophy's material.
-class Button_ZVM_Trophy_Room_Image : public eng::Cloneable<Button_ZVM_Trophy_Room_Image, Button_ZVM_Trophy_Room_Month> {
+class Button_ZVM_Trophy_Room_Image
+    : public eng::Cloneable<Button_ZVM_Trophy_Room_Image, Button_ZVM_Trophy_Room_Month> {
  public:
   void HideTrophyView() override;
   void ShowTrophy(ZVMDailyChallengeTrophyType type) override;
@@ -111,7 +112,8 @@ class Button_ZVM_Trophy_Room_Image : public eng::Cloneable<Button_ZVM_Trophy_Roo
 };
 
 // A tile whose trophy is the month's own trophy object.
-class Button_ZVM_Trophy_Room_Proxy : public eng::Cloneable<Button_ZVM_Trophy_Room_Proxy, Button_ZVM_Trophy_Room_Month> {
+class Button_ZVM_Trophy_Room_Proxy
+    : public eng::Cloneable<Button_ZVM_Trophy_Room_Proxy, Button_ZVM_Trophy_Room_Month> {
  public:
   void HideTrophyView() override;
   void ShowTrophy(ZVMDailyChallengeTrophyType type) override;
@@ -141,7 +143,8 @@ class Overview_ZVM_Selected_Trophy : public eng::Cloneable<Overview_ZVM_Selected
   void RemapReferences(const eng::ObjectRemap& remap) override;
 };
 
-class Elements_ZVM_Trophy_Room : public eng::Cloneable<Elements_ZVM_Trophy_Room, KVX::KVXMultiLayoutElementBase> {
+class Elements_ZVM_Trophy_Room
+    : public eng::Cloneable<Elements_ZVM_Trophy_Room, KVX::KVXMultiLayoutElementBase> {
  public:
   using Callback = std::function<void()>;
 
@@ -178,7 +181,8 @@ class Elements_ZVM_Trophy_Room : public eng::Cloneable<Elements_ZVM_Trophy_Room,
 };
 
 class Controller_ZVM_Trophy_Room
-    : public eng::Cloneable<Controller_ZVM_Trophy_Room, KVX::KVXMultiLayoutUI<Elements_ZVM_Trophy_Room>>,
+    : public eng::Cloneable<Controller_ZVM_Trophy_Room,
+                            KVX::KVXMultiLayoutUI<Elements_ZVM_Trophy_Room>>,
       public KVX::KVXIPresentableUIView,
       public KVX::KVXIFullScreenCover {
  public:
@@ -191,7 +195,8 @@ class Controller_ZVM_Trophy_Room
 
   // The provider may be an engine object (read as none once destroyed) or outlive the screen.
   virtual void Init(const KVX::KVXLayout& currentLayout, const KVX::KVXLayout& supportedLayouts,
-                    KVX::KVXITimeProvider* timeProvider, std::shared_ptr<Archives_ZVM_Daily_Challenge> archives,
+                    KVX::KVXITimeProvider* timeProvider,
+                    std::shared_ptr<Archives_ZVM_Daily_Challenge> archives,
                     Callback argDismissCallback);
   void Init(const KVX::KVXLayout& currentLayout, const KVX::KVXLayout& supportedLayouts) override;
   void SetHelpButtonCallback(Callback callback);
@@ -213,7 +218,9 @@ class Controller_ZVM_Trophy_Room
 
   int32_t currDisplayedYear() const { return currDisplayedYear_; }
   const rt::DateTime& currDateTime() const { return currDateTime_; }
-  const std::array<eng::ObjPtr<Button_ZVM_Trophy_Room_Month>, 12>& trophyMonthButtons() const { return tiles_; }
+  const std::array<eng::ObjPtr<Button_ZVM_Trophy_Room_Month>, 12>& trophyMonthButtons() const {
+    return tiles_;
+  }
 
   eng::ObjPtr<Button_ZVM_Trophy_Room_Month> monthTileTemplate;
   Callback dismissCallback;

@@ -27,19 +27,26 @@ std::string Text(const char* key) {
   return KVX::Localization::LocStringExtentions::Get(KVX::Localization::LocKeyFromName(key));
 }
 
-rt::DateTime FirstOfMonth(const rt::DateTime& date) { return rt::DateTime(date.Year(), date.Month(), 1); }
-
-rt::DateTime LastOfMonth(const rt::DateTime& date) {
-  return rt::DateTime(date.Year(), date.Month(), rt::DateTime::DaysInMonth(date.Year(), date.Month()));
+rt::DateTime FirstOfMonth(const rt::DateTime& date) {
+  return rt::DateTime(date.Year(), date.Month(), 1);
 }
 
-bool SameMonth(const rt::DateTime& a, const rt::DateTime& b) { return a.Year() == b.Year() && a.Month() == b.Month(); }
+rt::DateTime LastOfMonth(const rt::DateTime& date) {
+  return rt::DateTime(date.Year(), date.Month(),
+                      rt::DateTime::DaysInMonth(date.Year(), date.Month()));
+}
+
+bool SameMonth(const rt::DateTime& a, const rt::DateTime& b) {
+  return a.Year() == b.Year() && a.Month() == b.Month();
+}
 
 int32_t MonthDifference(const rt::DateTime& a, const rt::DateTime& b) {
   return std::abs((b.Year() - a.Year()) * 12 + b.Month() - a.Month());
 }
 
-bool Uncompleted(Status status) { return static_cast<int32_t>(status) <= static_cast<int32_t>(Status::Attempted); }
+bool Uncompleted(Status status) {
+  return static_cast<int32_t>(status) <= static_cast<int32_t>(Status::Attempted);
+}
 
 }  // namespace daily_challenge_manager_detail
 
@@ -73,20 +80,28 @@ void Manager_ZVM_Daily_Challenge::Init(KVX::KVXITimeProvider* argTimeProvider) {
   providerIsObject_ = static_cast<bool>(providerObject_);
   if (!subscribedToPrompts_) {
     subscribedToPrompts_ = true;
-    introPrompt.triggerAnalytic += rt::Delegate<void(Prompter_ZVM_Daily_Challenges_Intro::IntroAnalytic)>(
-        [this](Prompter_ZVM_Daily_Challenges_Intro::IntroAnalytic value) { HandleIntroPromptAnalytic(value); });
-    notificationPrompt.sendAnalytic += rt::Delegate<void(Prompt_ZVM_Daily_Challenge_Notification::AnalyticType)>(
-        [this](Prompt_ZVM_Daily_Challenge_Notification::AnalyticType value) { HandleNotificationPromptAnalytic(value); });
+    introPrompt.triggerAnalytic +=
+        rt::Delegate<void(Prompter_ZVM_Daily_Challenges_Intro::IntroAnalytic)>(
+            [this](Prompter_ZVM_Daily_Challenges_Intro::IntroAnalytic value) {
+              HandleIntroPromptAnalytic(value);
+            });
+    notificationPrompt.sendAnalytic +=
+        rt::Delegate<void(Prompt_ZVM_Daily_Challenge_Notification::AnalyticType)>(
+            [this](Prompt_ZVM_Daily_Challenge_Notification::AnalyticType value) {
+              HandleNotificationPromptAnalytic(value);
+            });
   }
   // The crown restore salt ships in the package's build settings.
   if (!crownRestoreSalt()) {
     LoadCrownRestoreSaltFromBuildSettings(
-        (std::filesystem::path(eng::Application::streamingAssetsPath()) / RESTORE_SETTINGS_FILE).string());
+        (std::filesystem::path(eng::Application::streamingAssetsPath()) / RESTORE_SETTINGS_FILE)
+            .string());
   }
   SetUpNotificationChannel();
 }
 
-void Manager_ZVM_Daily_Challenge::HandleIntroPromptAnalytic(Prompter_ZVM_Daily_Challenges_Intro::IntroAnalytic value) {
+void Manager_ZVM_Daily_Challenge::HandleIntroPromptAnalytic(
+    Prompter_ZVM_Daily_Challenges_Intro::IntroAnalytic value) {
   using Intro = Prompter_ZVM_Daily_Challenges_Intro::IntroAnalytic;
   switch (value) {
     case Intro::Prompted:
@@ -152,16 +167,19 @@ void Manager_ZVM_Daily_Challenge::OnUIShown() {
 }
 
 rt::DateTime Manager_ZVM_Daily_Challenge::Today() const {
-  return (timeProvider() != nullptr ? timeProvider()->currentTime() : KVX::KVXDateTime::Now()).Date();
+  return (timeProvider() != nullptr ? timeProvider()->currentTime() : KVX::KVXDateTime::Now())
+      .Date();
 }
 
-bool Manager_ZVM_Daily_Challenge::RaiseStatus(const rt::DateTime& date, ZVMDailyChallengeDayStatus status) {
+bool Manager_ZVM_Daily_Challenge::RaiseStatus(const rt::DateTime& date,
+                                              ZVMDailyChallengeDayStatus status) {
   return archives().SetStatusForDay(date.Date(), status);
 }
 
 void Manager_ZVM_Daily_Challenge::HandleDailyChallengeGameDealt(const rt::DateTime& date) {
   RaiseStatus(date, ZVMDailyChallengeDayStatus::Viewed);
-  lastTimeDailyChallengePlayed = timeProvider() != nullptr ? timeProvider()->currentTime() : KVX::KVXDateTime::Now();
+  lastTimeDailyChallengePlayed =
+      timeProvider() != nullptr ? timeProvider()->currentTime() : KVX::KVXDateTime::Now();
   onDailyChallengeDealt.Trigger(date);
 }
 
@@ -175,22 +193,26 @@ void Manager_ZVM_Daily_Challenge::MarkChallengeAsViewed(const rt::DateTime& date
 
 bool Manager_ZVM_Daily_Challenge::MarkChallengeAsCompleted(const rt::DateTime& date) {
   if (timeProvider() == nullptr) {
-    KVX::KVXLogger::LogError("Can't mark the challenge as completed because there is no valid time provider!");
+    KVX::KVXLogger::LogError(
+        "Can't mark the challenge as completed because there is no valid time provider!");
     return false;
   }
   const bool onTime = lastTimeDailyChallengePlayed.Date() <= date.Date();
-  return RaiseStatus(date, onTime ? ZVMDailyChallengeDayStatus::CompletedOnTime : ZVMDailyChallengeDayStatus::CompletedLate);
+  return RaiseStatus(date, onTime ? ZVMDailyChallengeDayStatus::CompletedOnTime
+                                  : ZVMDailyChallengeDayStatus::CompletedLate);
 }
 
 bool Manager_ZVM_Daily_Challenge::HasChallengeBeenCompleted(const rt::DateTime& date) {
   return archives().HasChallengeBeenCompleted(date.Date());
 }
 
-rt::DateTime Manager_ZVM_Daily_Challenge::GetFurthestPlayableDateInThePast(const rt::DateTime& currentDate) const {
+rt::DateTime Manager_ZVM_Daily_Challenge::GetFurthestPlayableDateInThePast(
+    const rt::DateTime& currentDate) const {
   return dcm::FirstOfMonth(currentDate).AddMonths(-numMaxMonthsPlayableInPast);
 }
 
-rt::DateTime Manager_ZVM_Daily_Challenge::GetFurthestPlayableDateInTheFuture(const rt::DateTime& currentDate) const {
+rt::DateTime Manager_ZVM_Daily_Challenge::GetFurthestPlayableDateInTheFuture(
+    const rt::DateTime& currentDate) const {
   const rt::DateTime day = currentDate.Date();
   return supportsExtendedFutureDays ? day.AddDays(numExtendedFutureDays) : day;
 }
@@ -201,7 +223,8 @@ bool Manager_ZVM_Daily_Challenge::IsDateAvailableForPlay(const rt::DateTime& dat
     return false;
   }
   const rt::DateTime today = Today();
-  return GetFurthestPlayableDateInThePast(today) <= date && date <= GetFurthestPlayableDateInTheFuture(today);
+  return GetFurthestPlayableDateInThePast(today) <= date &&
+         date <= GetFurthestPlayableDateInTheFuture(today);
 }
 
 bool Manager_ZVM_Daily_Challenge::IsDateInPlayableFutureRange(const rt::DateTime& date) const {
@@ -217,7 +240,8 @@ bool Manager_ZVM_Daily_Challenge::IsDateExtendedFutureDay(const rt::DateTime& da
 
 bool Manager_ZVM_Daily_Challenge::CanViewMonth(const rt::DateTime& date) const {
   const rt::DateTime today = Today();
-  if (dcm::FirstOfMonth(date) > dcm::FirstOfMonth(today)) return IsDateExtendedFutureDay(dcm::FirstOfMonth(date));
+  if (dcm::FirstOfMonth(date) > dcm::FirstOfMonth(today))
+    return IsDateExtendedFutureDay(dcm::FirstOfMonth(date));
   return dcm::MonthDifference(date, today) < NUM_VIEWABLE_MONTHS;
 }
 
@@ -250,19 +274,23 @@ std::vector<rt::DateTime> Manager_ZVM_Daily_Challenge::GetOrderedUncompletedDail
 std::vector<rt::DateTime> Manager_ZVM_Daily_Challenge::GetOrderedUncompletedDailyChallengesInRange(
     const rt::DateTime& fromDate) {
   const rt::DateTime today = Today();
-  return GetOrderedUncompletedDailyChallengesInRange(today, fromDate, GetFurthestPlayableDateInThePast(today),
-                                                     GetFurthestPlayableDateInTheFuture(today), 1, nullptr);
+  return GetOrderedUncompletedDailyChallengesInRange(
+      today, fromDate, GetFurthestPlayableDateInThePast(today),
+      GetFurthestPlayableDateInTheFuture(today), 1, nullptr);
 }
 
-rt::DateTime Manager_ZVM_Daily_Challenge::GetNextBestAvailableDailyChallengeDate(const rt::DateTime& fromDate) {
+rt::DateTime Manager_ZVM_Daily_Challenge::GetNextBestAvailableDailyChallengeDate(
+    const rt::DateTime& fromDate) {
   const std::vector<rt::DateTime> found = GetOrderedUncompletedDailyChallengesInRange(fromDate);
   return found.empty() ? fromDate : found.front();
 }
 
-rt::DateTime Manager_ZVM_Daily_Challenge::GetBestAvailableDailyChallengeDateInMonth(const rt::DateTime& monthDate) {
+rt::DateTime Manager_ZVM_Daily_Challenge::GetBestAvailableDailyChallengeDateInMonth(
+    const rt::DateTime& monthDate) {
   const rt::DateTime today = Today();
   rt::DateTime a = today;
-  if (!dcm::SameMonth(monthDate, today)) a = monthDate > today ? dcm::FirstOfMonth(monthDate) : dcm::LastOfMonth(monthDate);
+  if (!dcm::SameMonth(monthDate, today))
+    a = monthDate > today ? dcm::FirstOfMonth(monthDate) : dcm::LastOfMonth(monthDate);
   for (rt::DateTime d = a; dcm::SameMonth(d, monthDate); d = d.AddDays(-1)) {
     if (static_cast<int32_t>(archives().GetRecordForDay(d).status) <
         static_cast<int32_t>(ZVMDailyChallengeDayStatus::CompletedLate)) {
@@ -277,11 +305,14 @@ int32_t Manager_ZVM_Daily_Challenge::GetMaxNumCrownsInMonth(const rt::DateTime& 
 }
 
 int32_t Manager_ZVM_Daily_Challenge::GetNumCrownsEarnedInMonth(const rt::DateTime& month) {
-  return archives().GetNumberOfChallengesWithStatusInMonth(month, ZVMDailyChallengeDayStatus::CompletedLate, true);
+  return archives().GetNumberOfChallengesWithStatusInMonth(
+      month, ZVMDailyChallengeDayStatus::CompletedLate, true);
 }
 
-ZVMDailyChallengeTrophyType Manager_ZVM_Daily_Challenge::GetTrophyTypeEarnedInMonth(const rt::DateTime& month) {
-  if (archives().GetArchiveForMonth(month, false) == nullptr) return ZVMDailyChallengeTrophyType::None;
+ZVMDailyChallengeTrophyType Manager_ZVM_Daily_Challenge::GetTrophyTypeEarnedInMonth(
+    const rt::DateTime& month) {
+  if (archives().GetArchiveForMonth(month, false) == nullptr)
+    return ZVMDailyChallengeTrophyType::None;
   const int32_t crowns = GetNumCrownsEarnedInMonth(month);
   if (crowns == GetMaxNumCrownsInMonth(month)) return ZVMDailyChallengeTrophyType::Gold;
   if (crowns >= NUM_CROWNS_FOR_SILVER_TROPHY) return ZVMDailyChallengeTrophyType::Silver;
@@ -289,8 +320,8 @@ ZVMDailyChallengeTrophyType Manager_ZVM_Daily_Challenge::GetTrophyTypeEarnedInMo
   return ZVMDailyChallengeTrophyType::None;
 }
 
-int32_t Manager_ZVM_Daily_Challenge::GetNumCrownsNeededForTrophyType(ZVMDailyChallengeTrophyType type,
-                                                                     const rt::DateTime& month) {
+int32_t Manager_ZVM_Daily_Challenge::GetNumCrownsNeededForTrophyType(
+    ZVMDailyChallengeTrophyType type, const rt::DateTime& month) {
   switch (type) {
     case ZVMDailyChallengeTrophyType::Bronze:
       return NUM_CROWNS_FOR_BRONZE_TROPHY;
@@ -303,19 +334,21 @@ int32_t Manager_ZVM_Daily_Challenge::GetNumCrownsNeededForTrophyType(ZVMDailyCha
   }
 }
 
-int32_t Manager_ZVM_Daily_Challenge::GetNumTrophiesOfTypeEarned(ZVMDailyChallengeTrophyType type, bool orHigher) {
+int32_t Manager_ZVM_Daily_Challenge::GetNumTrophiesOfTypeEarned(ZVMDailyChallengeTrophyType type,
+                                                                bool orHigher) {
   int32_t count = 0;
   std::vector<rt::DateTime> months;
   for (const auto& month : archives().monthArchives) months.push_back(month.archiveDate());
   for (const rt::DateTime& month : months) {
     const ZVMDailyChallengeTrophyType earned = GetTrophyTypeEarnedInMonth(month);
-    if (orHigher ? static_cast<int32_t>(earned) >= static_cast<int32_t>(type) : earned == type) ++count;
+    if (orHigher ? static_cast<int32_t>(earned) >= static_cast<int32_t>(type) : earned == type)
+      ++count;
   }
   return count;
 }
 
-int32_t Manager_ZVM_Daily_Challenge::GetTotalNumberOfChallengesWithStatus(ZVMDailyChallengeDayStatus status,
-                                                                         bool orHigher) {
+int32_t Manager_ZVM_Daily_Challenge::GetTotalNumberOfChallengesWithStatus(
+    ZVMDailyChallengeDayStatus status, bool orHigher) {
   return archives().GetTotalNumberOfChallengesWithStatus(status, orHigher);
 }
 
@@ -337,14 +370,18 @@ void Manager_ZVM_Daily_Challenge::ShowNonJeweledPrompt() {
   box->SetTitle(dcm::Text("ZVM_JEWELED_CROWN_PROMPT_TITLE"))
       .SetMainText(dcm::Text("ZVM_JEWELED_CROWN_PROMPT_TEXT"))
       .SetImage(jeweledCrownMessageBoxIcon())
-      .SetButton1(dcm::Text("ZVM_JEWELED_CROWN_PROMPT_DISMISS_BUTTON"), nullptr, Shell::ButtonColor::Blue);
+      .SetButton1(dcm::Text("ZVM_JEWELED_CROWN_PROMPT_DISMISS_BUTTON"), nullptr,
+                  Shell::ButtonColor::Blue);
   ui->ShowView(box);
 }
 
-std::string Manager_ZVM_Daily_Challenge::FormatDailyChallengeDateRegionAware(const rt::DateTime& date) {
-  const std::shared_ptr<const rt::Culture> culture = KVX::Localization::KVXLocalization::currentCulture();
+std::string Manager_ZVM_Daily_Challenge::FormatDailyChallengeDateRegionAware(
+    const rt::DateTime& date) {
+  const std::shared_ptr<const rt::Culture> culture =
+      KVX::Localization::KVXLocalization::currentCulture();
   std::string name = culture ? culture->Name() : std::string();
-  std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  std::transform(name.begin(), name.end(), name.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   if (name == "en-us") return KVX::DateTimeExtensions::ToShortDateStringNoLeadingZero(date);
   return culture ? date.ToString("d", *culture) : date.ToShortDateString();
 }
@@ -375,7 +412,8 @@ void Manager_ZVM_Daily_Challenge::LoadMyData(KVX::KVXIStorageReader* argReader) 
   notificationsEnabled = argReader->GetBool(NOTIFICATIONS_ENABLED_KEY, false);
   notificationHour = argReader->GetInt(NOTIFICATION_HOUR_KEY, 20);
   notificationMinute = argReader->GetInt(NOTIFICATION_MINUTE_KEY, 0);
-  notificationsScheduledDate = argReader->GetDateTime(NOTIFICATION_SCHEDULED_DATE_KEY, rt::DateTime::MinValue());
+  notificationsScheduledDate =
+      argReader->GetDateTime(NOTIFICATION_SCHEDULED_DATE_KEY, rt::DateTime::MinValue());
   argReader->LoadMyDataWithPrefix(&monthExpirationNotification, EXPIRE_POPUP_PREFIX);
   argReader->LoadMyDataWithPrefix(&inGameReminder, INGAME_POPUP_PREFIX);
   argReader->LoadMyDataWithPrefix(&notificationPrompt, NOTIFICATION_POPUP_PREFIX);
@@ -401,7 +439,8 @@ void Manager_ZVM_Daily_Challenge::MergeNewDataFromCloud(KVX::KVXIStorageReader* 
         const Archive_ZVM_Daily_Challenge_Month* theirs = cloud.GetArchiveForMonth(month, true);
         for (int32_t day = 0; day < mine->Count() && day < theirs->Count(); ++day) {
           const auto cloudStatus = theirs->dayStatuses[static_cast<std::size_t>(day)];
-          if (static_cast<int32_t>(cloudStatus) > static_cast<int32_t>(mine->dayStatuses[static_cast<std::size_t>(day)])) {
+          if (static_cast<int32_t>(cloudStatus) >
+              static_cast<int32_t>(mine->dayStatuses[static_cast<std::size_t>(day)])) {
             mine->SetStatusForDay(day, cloudStatus);
           }
         }

@@ -43,7 +43,8 @@ class Hooks_ZVM_Daily_Challenge_Audio {
   Shell::Hook_ZVM_Audio_Ptr dcNumberIncrease;
 };
 
-class Manager_ZVM_Daily_Challenge : public KVX::KVXSingletonManagerBehaviour<Manager_ZVM_Daily_Challenge> {
+class Manager_ZVM_Daily_Challenge
+    : public KVX::KVXSingletonManagerBehaviour<Manager_ZVM_Daily_Challenge> {
  public:
   static constexpr int32_t NUM_VIEWABLE_MONTHS = 2;
   static constexpr int32_t NUM_CROWNS_FOR_BRONZE_TROPHY = 10;
@@ -53,10 +54,12 @@ class Manager_ZVM_Daily_Challenge : public KVX::KVXSingletonManagerBehaviour<Man
   static constexpr const char* JEWELED_POPUP_KEY = "ZVM_DAILY_CHALLENGE_JEWELED_POPUP";
   static constexpr const char* LAST_PLAYED_KEY = "ZVM_DAILY_CHALLENGE_LAST_PLAYED";
   static constexpr const char* ARCHIVE_DATA_KEY = "ZVM_DAILY_CHALLENGE_ARCHIVE_DATA";
-  static constexpr const char* NOTIFICATIONS_ENABLED_KEY = "ZVM_DAILY_CHALLENGE_NOTIFICATIONS_ENABLED";
+  static constexpr const char* NOTIFICATIONS_ENABLED_KEY =
+      "ZVM_DAILY_CHALLENGE_NOTIFICATIONS_ENABLED";
   static constexpr const char* NOTIFICATION_HOUR_KEY = "ZVM_DAILY_CHALLENGE_NOTIFICATION_HOUR";
   static constexpr const char* NOTIFICATION_MINUTE_KEY = "ZVM_DAILY_CHALLENGE_NOTIFICATION_MIN";
-  static constexpr const char* NOTIFICATION_SCHEDULED_DATE_KEY = "DailyChallengeNotificationScheduledDate";
+  static constexpr const char* NOTIFICATION_SCHEDULED_DATE_KEY =
+      "DailyChallengeNotificationScheduledDate";
   static constexpr int32_t DEFAULT_NOTIFICATION_HOUR = 20;
   static constexpr int32_t DEFAULT_NOTIFICATION_MIN = 0;
   static constexpr const char* NOTIFICATION_CHANNEL_ID = "DailyNotificationChannelID";
@@ -85,13 +88,16 @@ class Manager_ZVM_Daily_Challenge : public KVX::KVXSingletonManagerBehaviour<Man
   virtual void DealNextBestDailyChallengeGame() = 0;
   virtual bool IsDailyChallengeInProgress(const rt::DateTime& date) = 0;
 
-  virtual std::string jeweledCrownMessageBoxIcon() const { return "Challenges_img_messagebox_daily"; }
+  virtual std::string jeweledCrownMessageBoxIcon() const {
+    return "Challenges_img_messagebox_daily";
+  }
   virtual std::string jeweledCrownReminderMessageBoxBodyText() const;
   virtual std::shared_ptr<Archives_ZVM_Daily_Challenge> CreateArchives();
   // The message box that explains plain and jeweled crowns.
   virtual void ShowNonJeweledPrompt();
   // Takes the cloud's archives day by day where they are further, and two flags.
-  virtual void MergeNewDataFromCloud(KVX::KVXIStorageReader* newData, KVX::KVXIStorageReader* previousData);
+  virtual void MergeNewDataFromCloud(KVX::KVXIStorageReader* newData,
+                                     KVX::KVXIStorageReader* previousData);
 
   void DoFirstUpdate() override;
   void DoUpdate(KVX::KVXTimeVals) override {}
@@ -119,29 +125,33 @@ class Manager_ZVM_Daily_Challenge : public KVX::KVXSingletonManagerBehaviour<Man
   // Today by the provider (the device clock without one).
   rt::DateTime Today() const;
   rt::DateTime GetFurthestPlayableDateInThePast(const rt::DateTime& currentDate) const;
-  rt::DateTime GetFurthestPlayableDateInThePast() const { return GetFurthestPlayableDateInThePast(Today()); }
+  rt::DateTime GetFurthestPlayableDateInThePast() const {
+    return GetFurthestPlayableDateInThePast(Today());
+  }
   rt::DateTime GetFurthestPlayableDateInTheFuture(const rt::DateTime& currentDate) const;
-  rt::DateTime GetFurthestPlayableDateInTheFuture() const { return GetFurthestPlayableDateInTheFuture(Today()); }
+  rt::DateTime GetFurthestPlayableDateInTheFuture() const {
+    return GetFurthestPlayableDateInTheFuture(Today());
+  }
   bool IsDateAvailableForPlay(const rt::DateTime& date) const;
   bool IsDateInPlayableFutureRange(const rt::DateTime& date) const;
   bool IsDateExtendedFutureDay(const rt::DateTime& date) const;
   bool DoesSupportExtendedFutureDays() const { return supportsExtendedFutureDays; }
   bool CanViewMonth(const rt::DateTime& date) const;
   rt::DateTime GetNextBestAvailableDailyChallengeDate(const rt::DateTime& fromDate);
-  std::vector<rt::DateTime> GetOrderedUncompletedDailyChallengesInRange(const rt::DateTime& fromDate);
-  std::vector<rt::DateTime> GetOrderedUncompletedDailyChallengesInRange(const rt::DateTime& currentDate,
-                                                                        const rt::DateTime& fromDate,
-                                                                        const rt::DateTime& maxPastDate,
-                                                                        const rt::DateTime& maxFutureDate,
-                                                                        int32_t maxCount,
-                                                                        const std::set<rt::DateTime>* skip);
+  std::vector<rt::DateTime> GetOrderedUncompletedDailyChallengesInRange(
+      const rt::DateTime& fromDate);
+  std::vector<rt::DateTime> GetOrderedUncompletedDailyChallengesInRange(
+      const rt::DateTime& currentDate, const rt::DateTime& fromDate,
+      const rt::DateTime& maxPastDate, const rt::DateTime& maxFutureDate, int32_t maxCount,
+      const std::set<rt::DateTime>* skip);
   rt::DateTime GetBestAvailableDailyChallengeDateInMonth(const rt::DateTime& monthDate);
 
   // --- crowns and trophies ---
   static int32_t GetMaxNumCrownsInMonth(const rt::DateTime& month);
   int32_t GetNumCrownsEarnedInMonth(const rt::DateTime& month);
   ZVMDailyChallengeTrophyType GetTrophyTypeEarnedInMonth(const rt::DateTime& month);
-  static int32_t GetNumCrownsNeededForTrophyType(ZVMDailyChallengeTrophyType type, const rt::DateTime& month);
+  static int32_t GetNumCrownsNeededForTrophyType(ZVMDailyChallengeTrophyType type,
+                                                 const rt::DateTime& month);
   int32_t GetNumTrophiesOfTypeEarned(ZVMDailyChallengeTrophyType type, bool orHigher);
   int32_t GetTotalNumberOfChallengesWithStatus(ZVMDailyChallengeDayStatus status, bool orHigher);
 
@@ -174,8 +184,8 @@ class Manager_ZVM_Daily_Challenge : public KVX::KVXSingletonManagerBehaviour<Man
   // not match, the code is no number, a packed field makes no date or the range is reversed.
   void AttemptCrownRestore(const std::string& code, const std::string& hash);
   // Raises every day of the range, from no earlier than crownRestoreMinDate, to CompletedOnTime.
-  static void RestoreCrownsBetweenDates(Archives_ZVM_Daily_Challenge& archives, rt::DateTime startDate,
-                                        const rt::DateTime& endDate);
+  static void RestoreCrownsBetweenDates(Archives_ZVM_Daily_Challenge& archives,
+                                        rt::DateTime startDate, const rt::DateTime& endDate);
   static int64_t RightShiftAndMaskBits(int64_t value, int32_t rightShift, int32_t numBits);
   static rt::DateTime crownRestoreMinDate() { return rt::DateTime(2014, 7, 1); }
   static const std::string& crownRestoreCode();
@@ -192,9 +202,12 @@ class Manager_ZVM_Daily_Challenge : public KVX::KVXSingletonManagerBehaviour<Man
   // reminder prompt away until the device's tomorrow, and returns true.
   bool DisplayNonJeweledPromptIfNeeded();
   // The month-end warning for the device's today.
-  bool AttemptDisplayDailyChallengeMonthExpirationPopup() { return monthExpirationNotification.AttemptToShow(); }
+  bool AttemptDisplayDailyChallengeMonthExpirationPopup() {
+    return monthExpirationNotification.AttemptToShow();
+  }
   void HandleIntroPromptAnalytic(Prompter_ZVM_Daily_Challenges_Intro::IntroAnalytic value);
-  void HandleNotificationPromptAnalytic(Prompt_ZVM_Daily_Challenge_Notification::AnalyticType value);
+  void HandleNotificationPromptAnalytic(
+      Prompt_ZVM_Daily_Challenge_Notification::AnalyticType value);
 
   // "M/d/yy" in "en-us", else the culture's short date.
   static std::string FormatDailyChallengeDateRegionAware(const rt::DateTime& date);

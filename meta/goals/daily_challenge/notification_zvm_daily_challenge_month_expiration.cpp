@@ -22,13 +22,17 @@ std::string Text(const char* key) {
   return KVX::Localization::LocStringExtentions::Get(KVX::Localization::LocKeyFromName(key));
 }
 
-rt::DateTime FirstOfMonth(const rt::DateTime& date) { return rt::DateTime(date.Year(), date.Month(), 1); }
+rt::DateTime FirstOfMonth(const rt::DateTime& date) {
+  return rt::DateTime(date.Year(), date.Month(), 1);
+}
 
 }  // namespace month_expiration_detail
 
 namespace mxd = month_expiration_detail;
 
-bool Notification_ZVM_Daily_Challenge_Month_Expiration::AttemptToShow() { return AttemptToShow(KVX::KVXDateTime::Today()); }
+bool Notification_ZVM_Daily_Challenge_Month_Expiration::AttemptToShow() {
+  return AttemptToShow(KVX::KVXDateTime::Today());
+}
 
 bool Notification_ZVM_Daily_Challenge_Month_Expiration::AttemptToShow(const rt::DateTime& date) {
   if (!ShouldShow(date)) return false;
@@ -39,13 +43,16 @@ bool Notification_ZVM_Daily_Challenge_Month_Expiration::AttemptToShow(const rt::
 
 bool Notification_ZVM_Daily_Challenge_Month_Expiration::ShouldShow(const rt::DateTime& date) const {
   if (hasShown || KVX::KVXAppSessionInfo::isFreshInstall) return false;
-  if (owner_->GetNumCrownsEarnedInMonth(date) < MINIMUM_COMPLETED_CHALLENGES_FOR_WARNING) return false;
+  if (owner_->GetNumCrownsEarnedInMonth(date) < MINIMUM_COMPLETED_CHALLENGES_FOR_WARNING)
+    return false;
   if (rt::DateTime::DaysInMonth(date.Year(), date.Month()) - date.Day() > 7) return false;
-  if (KVX::KVXUIManager* ui = KVX::KVXUIManager::instance().Get(); ui != nullptr && ui->IsShowingUI<KVX::KVXIPopup>()) {
+  if (KVX::KVXUIManager* ui = KVX::KVXUIManager::instance().Get();
+      ui != nullptr && ui->IsShowingUI<KVX::KVXIPopup>()) {
     return false;
   }
   if ((KVX::KVXDateTime::Now() - lastDayShown).TotalDays() < 10.0) return false;
-  return owner_->GetTrophyTypeEarnedInMonth(mxd::FirstOfMonth(date).AddMonths(-1)) != ZVMDailyChallengeTrophyType::Gold;
+  return owner_->GetTrophyTypeEarnedInMonth(mxd::FirstOfMonth(date).AddMonths(-1)) !=
+         ZVMDailyChallengeTrophyType::Gold;
 }
 
 void Notification_ZVM_Daily_Challenge_Month_Expiration::Show() {
@@ -69,18 +76,21 @@ void Notification_ZVM_Daily_Challenge_Month_Expiration::Show() {
         mxd::FirstOfMonth(KVX::KVXDateTime::Now()).AddMonths(-owner->numMaxMonthsPlayableInPast);
     const rt::DateTime day = owner->GetBestAvailableDailyChallengeDateInMonth(oldest);
     if (owner->HasChallengeBeenCompleted(day)) return;
-    if (KVX::KVXUIManager* ui = KVX::KVXUIManager::instance().Get()) ui->DismissAllViewsImmediately();
+    if (KVX::KVXUIManager* ui = KVX::KVXUIManager::instance().Get())
+      ui->DismissAllViewsImmediately();
     if (owner) owner->PlayDailyChallengeGame(day);
   };
   if (KVX::KVXUIManager* ui = KVX::KVXUIManager::instance().Get()) ui->ShowMessageBox(config);
   if (owner) owner->notificationPrompt.ForbidPromptUntilDate(now.AddDays(1));
 }
 
-void Notification_ZVM_Daily_Challenge_Month_Expiration::SaveMyData(KVX::KVXIStorageWriter* argWriter) {
+void Notification_ZVM_Daily_Challenge_Month_Expiration::SaveMyData(
+    KVX::KVXIStorageWriter* argWriter) {
   argWriter->SetDateTime(LAST_DAY_SHOWN_KEY, lastDayShown);
 }
 
-void Notification_ZVM_Daily_Challenge_Month_Expiration::LoadMyData(KVX::KVXIStorageReader* argReader) {
+void Notification_ZVM_Daily_Challenge_Month_Expiration::LoadMyData(
+    KVX::KVXIStorageReader* argReader) {
   lastDayShown = argReader->GetDateTime(LAST_DAY_SHOWN_KEY, rt::DateTime::MinValue());
 }
 

@@ -16,9 +16,11 @@ class Manager_ZVM_Daily_Challenge;
 class Notification_ZVM_Daily_Challenge_Month_Expiration : public KVX::KVXISaveable {
  public:
   static constexpr int32_t MINIMUM_COMPLETED_CHALLENGES_FOR_WARNING = 5;
-  static constexpr const char* LAST_DAY_SHOWN_KEY = "DAILY_CHALLENGE_EXPIRATION_NOTIFICATION_LAST_SHOWN";
+  static constexpr const char* LAST_DAY_SHOWN_KEY =
+      "DAILY_CHALLENGE_EXPIRATION_NOTIFICATION_LAST_SHOWN";
 
-  explicit Notification_ZVM_Daily_Challenge_Month_Expiration(Manager_ZVM_Daily_Challenge* owner) : owner_(owner) {}
+  explicit Notification_ZVM_Daily_Challenge_Month_Expiration(Manager_ZVM_Daily_Challenge* owner)
+      : owner_(owner) {}
   // For the device's today.
   bool AttemptToShow();
   bool AttemptToShow(const rt::DateTime& date);

@@ -38,7 +38,8 @@ namespace dcp = daily_challenge_prompts_detail;
 
 // ---- intro ----
 
-bool Prompter_ZVM_Daily_Challenges_Intro::AttemptToShowDailyChallengeIntroPrompt(int32_t numGamesWon) {
+bool Prompter_ZVM_Daily_Challenges_Intro::AttemptToShowDailyChallengeIntroPrompt(
+    int32_t numGamesWon) {
   if (owner_->archives().HasPlayedAnyChallenge()) return false;
   if (numGamesWon < NORMAL_GAMES_WON_REQ) return false;
   if (KVX::KVXDateTime::UtcNow() < nextShowDateTime) return false;
@@ -90,23 +91,27 @@ void Prompter_ZVM_Daily_Challenges_Intro::LoadMyData(KVX::KVXIStorageReader* arg
 
 // ---- reminder prompt ----
 
-bool Prompt_ZVM_Daily_Challenge_Notification::ShouldShow(int32_t numTimes, bool notificationsEnabled,
+bool Prompt_ZVM_Daily_Challenge_Notification::ShouldShow(int32_t numTimes,
+                                                         bool notificationsEnabled,
                                                          const rt::DateTime& currentTime,
-                                                         const rt::DateTime& earliest, const rt::DateTime& last) {
-  if (numTimes >= MAX_NUM_TIMES_SHOWN || notificationsEnabled || currentTime < earliest) return false;
+                                                         const rt::DateTime& earliest,
+                                                         const rt::DateTime& last) {
+  if (numTimes >= MAX_NUM_TIMES_SHOWN || notificationsEnabled || currentTime < earliest)
+    return false;
   return (currentTime - last).TotalDays() >= MIN_DAYS_BETWEEN_PROMPTS;
 }
 
 bool Prompt_ZVM_Daily_Challenge_Notification::ShouldShow() const {
-  return ShouldShow(numTimesDisplayed, owner_->notificationsEnabled, KVX::KVXDateTime::Now(), earliestDisplayDate,
-                    lastTimeDisplayed);
+  return ShouldShow(numTimesDisplayed, owner_->notificationsEnabled, KVX::KVXDateTime::Now(),
+                    earliestDisplayDate, lastTimeDisplayed);
 }
 
 bool Prompt_ZVM_Daily_Challenge_Notification::AttemptToShow() {
   if (!ShouldShow()) return false;
   const eng::ObjPtr<Manager_ZVM_Daily_Challenge> owner(owner_);
-  sendAnalytic.Trigger(static_cast<AnalyticType>(static_cast<int32_t>(AnalyticType::NotificationPrompt1) +
-                                                 std::clamp(numTimesDisplayed, 0, 2)));
+  sendAnalytic.Trigger(
+      static_cast<AnalyticType>(static_cast<int32_t>(AnalyticType::NotificationPrompt1) +
+                                std::clamp(numTimesDisplayed, 0, 2)));
   if (owner) Show();
   return true;
 }
@@ -126,8 +131,9 @@ void Prompt_ZVM_Daily_Challenge_Notification::Show() {
     owner->EnableNotifications(nullptr, "Intro", true);
     if (!owner) return;
     Prompt_ZVM_Daily_Challenge_Notification& prompt = owner->notificationPrompt;
-    prompt.sendAnalytic.Trigger(static_cast<AnalyticType>(static_cast<int32_t>(AnalyticType::NotificationYes1) +
-                                                          std::clamp(prompt.numTimesDisplayed - 1, 0, 2)));
+    prompt.sendAnalytic.Trigger(
+        static_cast<AnalyticType>(static_cast<int32_t>(AnalyticType::NotificationYes1) +
+                                  std::clamp(prompt.numTimesDisplayed - 1, 0, 2)));
   };
   dcp::ShowBox(config);
   if (!owner) return;

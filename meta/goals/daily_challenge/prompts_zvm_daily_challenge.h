@@ -23,8 +23,10 @@ class Prompter_ZVM_Daily_Challenges_Intro : public KVX::KVXISaveable {
   static constexpr int32_t DAYS_BETWEEN_PROMPTS = 7;
   static constexpr const char* NEXT_SHOW_DATE_TIME_KEY = "DailyChallengeIntro_StartDate";
 
-  explicit Prompter_ZVM_Daily_Challenges_Intro(Manager_ZVM_Daily_Challenge* owner) : owner_(owner) {}
-  // Never started a challenge, at least three ordinary wins, and the UTC time past nextShowDateTime.
+  explicit Prompter_ZVM_Daily_Challenges_Intro(Manager_ZVM_Daily_Challenge* owner)
+      : owner_(owner) {}
+  // Never started a challenge, at least three ordinary wins, and the UTC time past
+  // nextShowDateTime.
   bool AttemptToShowDailyChallengeIntroPrompt(int32_t numGamesWon);
   void ShowDailyChallengeIntroPrompt();
   void SetNextShowDateTime();
@@ -56,11 +58,13 @@ class Prompt_ZVM_Daily_Challenge_Notification : public KVX::KVXISaveable {
   static constexpr const char* LAST_TIME_DISPLAYED_KEY = "LastTimeDisplayed";
   static constexpr const char* EARLIEST_DISPLAY_DATE_KEY = "EarliestDisplayDate";
 
-  explicit Prompt_ZVM_Daily_Challenge_Notification(Manager_ZVM_Daily_Challenge* owner) : owner_(owner) {}
+  explicit Prompt_ZVM_Daily_Challenge_Notification(Manager_ZVM_Daily_Challenge* owner)
+      : owner_(owner) {}
   bool AttemptToShow();
   bool ShouldShow() const;
-  static bool ShouldShow(int32_t numTimesDisplayed, bool notificationsEnabled, const rt::DateTime& currentTime,
-                         const rt::DateTime& earliestDisplayDate, const rt::DateTime& lastTimeDisplayed);
+  static bool ShouldShow(int32_t numTimesDisplayed, bool notificationsEnabled,
+                         const rt::DateTime& currentTime, const rt::DateTime& earliestDisplayDate,
+                         const rt::DateTime& lastTimeDisplayed);
   virtual void Show();
   // earliestDisplayDate becomes the later of itself and the date.
   void ForbidPromptUntilDate(const rt::DateTime& date);
@@ -80,7 +84,8 @@ class Reminder_ZVM_Daily_Challenge_In_Game : public KVX::KVXISaveable {
  public:
   static constexpr const char* LAST_DISPLAYED_DATE_KEY = "LastDisplayedDate";
 
-  explicit Reminder_ZVM_Daily_Challenge_In_Game(Manager_ZVM_Daily_Challenge* owner) : owner_(owner) {}
+  explicit Reminder_ZVM_Daily_Challenge_In_Game(Manager_ZVM_Daily_Challenge* owner)
+      : owner_(owner) {}
   bool AttemptToShow();
   // Reminders on, not shown today, the calendar not opened today, a reminder scheduled for
   // today and its hour not passed, and today still to play (or more days ahead playable).

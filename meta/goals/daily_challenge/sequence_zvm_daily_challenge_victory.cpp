@@ -35,7 +35,9 @@ namespace daily_challenge_victory {
 using Easing = KVX::KVXTweenerBase::TweenEasing;
 using Completion = KVX::KVXTweenerBase::OnTweenCompletedCallback;
 
-Manager_ZVM_Daily_Challenge* Manager() { return Manager_ZVM_Daily_Challenge::instance().Get(); }
+Manager_ZVM_Daily_Challenge* Manager() {
+  return Manager_ZVM_Daily_Challenge::instance().Get();
+}
 
 void Play(Shell::Hook_ZVM_Audio_Ptr Hooks_ZVM_Daily_Challenge_Audio::*entry) {
   Manager_ZVM_Daily_Challenge* manager = Manager();
@@ -54,18 +56,22 @@ std::string Text(const char* key) {
 
 // The standard UI manager's victory font sizes: the largest first.
 KVX::KVXIntTuple FontSizes() {
-  if (Shell::Manager_ZVM_Standard_UI* ui = Shell::Manager_ZVM_Standard_UI::zvmInstance()) return ui->youWinStandardFontSize;
+  if (Shell::Manager_ZVM_Standard_UI* ui = Shell::Manager_ZVM_Standard_UI::zvmInstance())
+    return ui->youWinStandardFontSize;
   return KVX::KVXIntTuple(200, 100);
 }
 
 eng::Vector2 RectSize(const eng::Component* component) {
-  const eng::LayoutRect* rect = component != nullptr ? component->GetSceneObject()->GetComponent<eng::LayoutRect>() : nullptr;
+  const eng::LayoutRect* rect =
+      component != nullptr ? component->GetSceneObject()->GetComponent<eng::LayoutRect>() : nullptr;
   if (rect == nullptr) return eng::Vector2(0.0f, 0.0f);
   const eng::Rect area = rect->GetRect();
   return eng::Vector2(area.width, area.height);
 }
 
-float Ratio(float a, float b) { return b != 0.0f ? a / b : 1.0f; }
+float Ratio(float a, float b) {
+  return b != 0.0f ? a / b : 1.0f;
+}
 
 }  // namespace daily_challenge_victory
 
@@ -110,7 +116,8 @@ void Animation_ZVM_Daily_Challenge_Victory::SetCrownView(CrownImages image) {
   icon->SwapTo(static_cast<int32_t>(image));
 }
 
-void Animation_ZVM_Daily_Challenge_Victory::SetTrophyView(int32_t monthNumber, ZVMDailyChallengeTrophyType type) {
+void Animation_ZVM_Daily_Challenge_Victory::SetTrophyView(int32_t monthNumber,
+                                                          ZVMDailyChallengeTrophyType type) {
   ResetScaler();
   dcv::SetActive(iconView.Get(), false);
   if (Proxy_ZVM_Trophy_View* view = trophyView.Get()) {
@@ -120,7 +127,9 @@ void Animation_ZVM_Daily_Challenge_Victory::SetTrophyView(int32_t monthNumber, Z
   if (eng::Image* image = trophyImage.Get()) {
     image->GetSceneObject()->SetActive(true);
     Manager_ZVM_Daily_Challenge* manager = dcv::Manager();
-    image->SetMaterial(manager != nullptr && manager->trophies ? manager->trophies->GetMaterialForTrophyType(type) : nullptr);
+    image->SetMaterial(manager != nullptr && manager->trophies
+                           ? manager->trophies->GetMaterialForTrophyType(type)
+                           : nullptr);
   }
 }
 
@@ -148,7 +157,8 @@ Sequence_ZVM_Daily_Challenge_Victory_Animation::~Sequence_ZVM_Daily_Challenge_Vi
   }
 }
 
-std::shared_ptr<eng::AnimationClip> Sequence_ZVM_Daily_Challenge_Victory_Animation::OverlayClip(const char* name) const {
+std::shared_ptr<eng::AnimationClip> Sequence_ZVM_Daily_Challenge_Victory_Animation::OverlayClip(
+    const char* name) const {
   Animation_ZVM_Daily_Challenge_Victory* view = victoryUI.Get();
   eng::Animation* animation = view != nullptr ? view->victoryAnimation() : nullptr;
   eng::AnimationState* state = animation != nullptr ? animation->GetState(name) : nullptr;
@@ -161,9 +171,9 @@ void Sequence_ZVM_Daily_Challenge_Victory_Animation::Add(const TweenPtr& tween) 
   tween->Start();
 }
 
-void Sequence_ZVM_Daily_Challenge_Victory_Animation::PlayClip(eng::Animation* animation,
-                                                              const std::shared_ptr<eng::AnimationClip>& clip, float delay,
-                                                              std::function<void()> onComplete) {
+void Sequence_ZVM_Daily_Challenge_Victory_Animation::PlayClip(
+    eng::Animation* animation, const std::shared_ptr<eng::AnimationClip>& clip, float delay,
+    std::function<void()> onComplete) {
   const auto alive = Watch();
   TweenPtr tween;
   if (animation != nullptr && clip) {
@@ -173,8 +183,8 @@ void Sequence_ZVM_Daily_Challenge_Victory_Animation::PlayClip(eng::Animation* an
         if (!alive.expired()) onComplete();
       });
     }
-    tween = KVX::Animations::KVXTesselAnimationTweener::GetPooledTween(animation, clip, delay, dcv::Easing::Linear,
-                                                                        std::move(completion));
+    tween = KVX::Animations::KVXTesselAnimationTweener::GetPooledTween(
+        animation, clip, delay, dcv::Easing::Linear, std::move(completion));
   }
   if (!tween) {
     if (onComplete) onComplete();
@@ -198,7 +208,8 @@ void Sequence_ZVM_Daily_Challenge_Victory_Animation::Complete() {
   if (done) done();
 }
 
-void Sequence_ZVM_Daily_Challenge_Victory_Animation::StartSequence(std::function<void()> argOnComplete) {
+void Sequence_ZVM_Daily_Challenge_Victory_Animation::StartSequence(
+    std::function<void()> argOnComplete) {
   onSequenceComplete = std::move(argOnComplete);
   Animation_ZVM_Daily_Challenge_Victory* view = victoryUI.Get();
   if (view == nullptr) {
@@ -208,9 +219,11 @@ void Sequence_ZVM_Daily_Challenge_Victory_Animation::StartSequence(std::function
   if (eng::Transform* root = view->iconRoot.Get()) root->GetSceneObject()->SetActive(true);
   const auto alive = Watch();
   ClearTweeners();
-  PlayClip(view->victoryAnimation(), OverlayClip(CLIP_FULL_ANIM), 0.0f, [this] { OnAnimationComplete(); });
+  PlayClip(view->victoryAnimation(), OverlayClip(CLIP_FULL_ANIM), 0.0f,
+           [this] { OnAnimationComplete(); });
   if (alive.expired()) return;
-  if (Animation_ZVM_Daily_Challenge_Victory* still = victoryUI.Get()) still->GetSceneObject()->SetActive(true);
+  if (Animation_ZVM_Daily_Challenge_Victory* still = victoryUI.Get())
+    still->GetSceneObject()->SetActive(true);
 }
 
 void Sequence_ZVM_Daily_Challenge_Victory_Animation::OnAnimationComplete() {
@@ -245,11 +258,12 @@ void Sequence_ZVM_Trophy_Victory_Animation::StartSequence(std::function<void()> 
   view->GetSceneObject()->SetActive(true);
   if (alive.expired() || !victoryUI) return;
   const KVX::KVXIntTuple sizes = dcv::FontSizes();
-  view->SetHeaderText(dcv::Text("ZVM_TROPHY_EARNED_TOP"), Shell::Animation_ZVM_Victory::VictoryColor::Golden,
-                      sizes.item1, sizes.item2);
+  view->SetHeaderText(dcv::Text("ZVM_TROPHY_EARNED_TOP"),
+                      Shell::Animation_ZVM_Victory::VictoryColor::Golden, sizes.item1, sizes.item2);
   Manager_ZVM_Daily_Challenge* manager = dcv::Manager();
   const ZVMDailyChallengeTrophyType earned =
-      manager != nullptr ? manager->GetTrophyTypeEarnedInMonth(completedDate) : ZVMDailyChallengeTrophyType::None;
+      manager != nullptr ? manager->GetTrophyTypeEarnedInMonth(completedDate)
+                         : ZVMDailyChallengeTrophyType::None;
   const char* subheader = "ZVM_TROPHY_EARNED_BOTTOM_BRONZE";
   ZVMDailyChallengeTrophyType shown = ZVMDailyChallengeTrophyType::Bronze;
   if (earned == ZVMDailyChallengeTrophyType::Silver) {
@@ -262,11 +276,13 @@ void Sequence_ZVM_Trophy_Victory_Animation::StartSequence(std::function<void()> 
   view->SetTrophyView(completedDate.Month(), shown);
   ClearTweeners();
   PlayClip(view->victoryAnimation(),
-           OverlayClip(shown == ZVMDailyChallengeTrophyType::Gold ? CLIP_FULL_GOLD_TROPHY_ANIM : CLIP_FULL_ANIM), 0.0f,
-           [this] { OnAnimationComplete(); });
+           OverlayClip(shown == ZVMDailyChallengeTrophyType::Gold ? CLIP_FULL_GOLD_TROPHY_ANIM
+                                                                  : CLIP_FULL_ANIM),
+           0.0f, [this] { OnAnimationComplete(); });
   if (alive.expired()) return;
   if (Animation_ZVM_Daily_Challenge_Victory* still = victoryUI.Get()) {
-    still->SetSubheaderText(dcv::Text(subheader), Shell::Animation_ZVM_Victory::VictoryColor::Golden, sizes.item1,
+    still->SetSubheaderText(dcv::Text(subheader),
+                            Shell::Animation_ZVM_Victory::VictoryColor::Golden, sizes.item1,
                             sizes.item2);
   }
   dcv::Play(&Hooks_ZVM_Daily_Challenge_Audio::trophyEarned);
@@ -274,16 +290,20 @@ void Sequence_ZVM_Trophy_Victory_Animation::StartSequence(std::function<void()> 
 
 // ---- crown ----
 
-Sequence_ZVM_Crown_Victory_Animation::~Sequence_ZVM_Crown_Victory_Animation() { StopTimer(); }
+Sequence_ZVM_Crown_Victory_Animation::~Sequence_ZVM_Crown_Victory_Animation() {
+  StopTimer();
+}
 
 void Sequence_ZVM_Crown_Victory_Animation::StopTimer() {
   if (const auto timer = std::exchange(sparkleTimer_, nullptr)) timer->Stop();
 }
 
-void Sequence_ZVM_Crown_Victory_Animation::SetVictoryCrownIcon(const ZVMDailyChallengeDayRecord& record) {
+void Sequence_ZVM_Crown_Victory_Animation::SetVictoryCrownIcon(
+    const ZVMDailyChallengeDayRecord& record) {
   if (Animation_ZVM_Daily_Challenge_Victory* view = victoryUI.Get()) {
-    view->SetCrownView(record.status == ZVMDailyChallengeDayStatus::CompletedOnTime ? CrownImages::JeweledCrown
-                                                                                    : CrownImages::Crown);
+    view->SetCrownView(record.status == ZVMDailyChallengeDayStatus::CompletedOnTime
+                           ? CrownImages::JeweledCrown
+                           : CrownImages::Crown);
   }
 }
 
@@ -298,10 +318,12 @@ void Sequence_ZVM_Crown_Victory_Animation::StartSequence(std::function<void()> a
     return;
   }
   const std::shared_ptr<Archives_ZVM_Daily_Challenge> archives = manager->sharedArchives();
-  if (Controller_ZVM_Daily_Challenges_End_Game_Calendar* calendar = view->calendarController.Get()) {
+  if (Controller_ZVM_Daily_Challenges_End_Game_Calendar* calendar =
+          view->calendarController.Get()) {
     calendar->GetSceneObject()->SetActive(false);
     if (alive.expired()) return;
-    if (Elements_ZVM_Daily_Challenges_End_Game_Calendar* shown = calendar->currentlyDisplayedElement()) {
+    if (Elements_ZVM_Daily_Challenges_End_Game_Calendar* shown =
+            calendar->currentlyDisplayedElement()) {
       shown->Init(KVX::KVXServerTimeManager::instance().Get(), archives);
       shown->SelectDay(completedDate);
       if (View_ZVM_Trophy_Meter* meter = shown->trophyMeter()) {
@@ -329,7 +351,8 @@ void Sequence_ZVM_Crown_Victory_Animation::StartSequence(std::function<void()> a
   }
   dcv::SetActive(view->ghostCrown.Get(), false);
   ClearTweeners();
-  PlayClip(view->victoryAnimation(), OverlayClip(CLIP_HALF_A_ANIM), 0.0f, [this] { OnAnimationComplete(); });
+  PlayClip(view->victoryAnimation(), OverlayClip(CLIP_HALF_A_ANIM), 0.0f,
+           [this] { OnAnimationComplete(); });
   if (alive.expired()) return;
   dcv::SetActive(victoryUI.Get(), true);
 }
@@ -338,7 +361,8 @@ void Sequence_ZVM_Crown_Victory_Animation::OnAnimationComplete() {
   sequenceTweeners.clear();
   const auto alive = Watch();
   Animation_ZVM_Daily_Challenge_Victory* view = victoryUI.Get();
-  Controller_ZVM_Daily_Challenges_End_Game_Calendar* calendar = view != nullptr ? view->calendarController.Get() : nullptr;
+  Controller_ZVM_Daily_Challenges_End_Game_Calendar* calendar =
+      view != nullptr ? view->calendarController.Get() : nullptr;
   if (calendar == nullptr) {
     OnCalendarViewDisplayed();
     return;
@@ -347,7 +371,8 @@ void Sequence_ZVM_Crown_Victory_Animation::OnAnimationComplete() {
   KVX::KVXUIManager* ui = KVX::KVXUIManager::instance().Get();
   const KVX::KVXPresentationParams* params = calendar->GetPresentationParams();
   if (ui != nullptr && params != nullptr) {
-    present = ui->CreateTweener(calendar, params->presentParameters(), false, dcv::Completion([this, alive] {
+    present = ui->CreateTweener(calendar, params->presentParameters(), false,
+                                dcv::Completion([this, alive] {
                                   if (!alive.expired()) OnCalendarViewDisplayed();
                                 }));
   }
@@ -356,7 +381,8 @@ void Sequence_ZVM_Crown_Victory_Animation::OnAnimationComplete() {
   Elements_ZVM_Daily_Challenges_End_Game_Calendar* shown = calendar->currentlyDisplayedElement();
   dayIcon = shown != nullptr ? shown->GetDayIconForDate(completedDate) : nullptr;
   // The day still without its crown.
-  if (Icon_ZVM_Daily_Challenge_Day* day = dayIcon.Get()) day->SetData({completedDate, ZVMDailyChallengeDayStatus::Viewed});
+  if (Icon_ZVM_Daily_Challenge_Day* day = dayIcon.Get())
+    day->SetData({completedDate, ZVMDailyChallengeDayStatus::Viewed});
   if (!present) {
     OnCalendarViewDisplayed();
     return;
@@ -378,12 +404,13 @@ void Sequence_ZVM_Crown_Victory_Animation::OnCalendarViewDisplayed() {
   const eng::Image* crown = view->iconView ? view->iconView->targetImage.Get() : nullptr;
   const float shownHeight = crown != nullptr ? KVX::KVXUtil::GetDisplayedSize(*crown).y : 0.0f;
   const float s = dcv::Ratio(day->GetImageDimensions().y, shownHeight);
-  Add(KVX::Animations::KVXPositionTweener::GetPooledTween(root->Position(), day->GetTransform()->Position(), root, true,
-                                                          CROWN_TO_CALENDAR_ANIMATION_DURATION, 0.0f,
-                                                          dcv::Easing::Linear));
+  Add(KVX::Animations::KVXPositionTweener::GetPooledTween(
+      root->Position(), day->GetTransform()->Position(), root, true,
+      CROWN_TO_CALENDAR_ANIMATION_DURATION, 0.0f, dcv::Easing::Linear));
   Add(KVX::Animations::KVXScaleTweener::GetPooledTween(
-      eng::Vector3(1.0f, 1.0f, 1.0f), eng::Vector3(s, s, 1.0f), root, false, CROWN_TO_CALENDAR_ANIMATION_DURATION, 0.0f,
-      dcv::Easing::Linear, dcv::Completion([this, alive] {
+      eng::Vector3(1.0f, 1.0f, 1.0f), eng::Vector3(s, s, 1.0f), root, false,
+      CROWN_TO_CALENDAR_ANIMATION_DURATION, 0.0f, dcv::Easing::Linear,
+      dcv::Completion([this, alive] {
         if (!alive.expired()) OnCrownMovedToCalendar();
       })));
 }
@@ -393,15 +420,21 @@ void Sequence_ZVM_Crown_Victory_Animation::OnCrownMovedToCalendar() {
   const auto alive = Watch();
   Animation_ZVM_Daily_Challenge_Victory* view = victoryUI.Get();
   if (view == nullptr) return;
-  if (Controller_ZVM_Daily_Challenges_End_Game_Calendar* calendar = view->calendarController.Get()) {
-    if (Elements_ZVM_Daily_Challenges_End_Game_Calendar* shown = calendar->currentlyDisplayedElement()) shown->Refresh();
+  if (Controller_ZVM_Daily_Challenges_End_Game_Calendar* calendar =
+          view->calendarController.Get()) {
+    if (Elements_ZVM_Daily_Challenges_End_Game_Calendar* shown =
+            calendar->currentlyDisplayedElement())
+      shown->Refresh();
   }
   if (alive.expired() || !victoryUI) return;
-  PlayClip(view->iconAnimation(), [view]() -> std::shared_ptr<eng::AnimationClip> {
-    eng::Animation* icon = view->iconAnimation();
-    eng::AnimationState* state = icon != nullptr ? icon->GetState(CROWN_PULSE_ANIM) : nullptr;
-    return state != nullptr ? state->Clip() : nullptr;
-  }(), 0.0f, [this] { OnCrownPulseAnimationComplete(); });
+  PlayClip(
+      view->iconAnimation(),
+      [view]() -> std::shared_ptr<eng::AnimationClip> {
+        eng::Animation* icon = view->iconAnimation();
+        eng::AnimationState* state = icon != nullptr ? icon->GetState(CROWN_PULSE_ANIM) : nullptr;
+        return state != nullptr ? state->Clip() : nullptr;
+      }(),
+      0.0f, [this] { OnCrownPulseAnimationComplete(); });
   if (alive.expired() || !victoryUI) return;
   if (eng::ParticleSystem* particles = view->iconParticles.Get()) particles->Play();
 }
@@ -410,8 +443,10 @@ void Sequence_ZVM_Crown_Victory_Animation::OnCrownPulseAnimationComplete() {
   const auto alive = Watch();
   Animation_ZVM_Daily_Challenge_Victory* view = victoryUI.Get();
   eng::Transform* root = view != nullptr ? view->iconRoot.Get() : nullptr;
-  Controller_ZVM_Daily_Challenges_End_Game_Calendar* calendar = view != nullptr ? view->calendarController.Get() : nullptr;
-  Elements_ZVM_Daily_Challenges_End_Game_Calendar* shown = calendar != nullptr ? calendar->currentlyDisplayedElement() : nullptr;
+  Controller_ZVM_Daily_Challenges_End_Game_Calendar* calendar =
+      view != nullptr ? view->calendarController.Get() : nullptr;
+  Elements_ZVM_Daily_Challenges_End_Game_Calendar* shown =
+      calendar != nullptr ? calendar->currentlyDisplayedElement() : nullptr;
   View_ZVM_Trophy_Meter* meter = shown != nullptr ? shown->trophyMeter() : nullptr;
   eng::Image* target = meter != nullptr ? meter->crownIcon.Get() : nullptr;
   if (root == nullptr || target == nullptr) {
@@ -419,13 +454,17 @@ void Sequence_ZVM_Crown_Victory_Animation::OnCrownPulseAnimationComplete() {
     return;
   }
   const eng::Image* crown = view->iconView ? view->iconView->targetImage.Get() : nullptr;
-  const eng::Vector2 displayed = crown != nullptr ? KVX::KVXUtil::GetDisplayedSize(*crown) : eng::Vector2(0.0f, 0.0f);
+  const eng::Vector2 displayed =
+      crown != nullptr ? KVX::KVXUtil::GetDisplayedSize(*crown) : eng::Vector2(0.0f, 0.0f);
   const eng::Vector2 targetSize = dcv::RectSize(target);
-  Add(KVX::Animations::KVXPositionTweener::GetPooledTween(root->Position(), target->GetTransform()->Position(), root, true,
-                                                          CROWN_TO_TROPHY_METER_ANIMATION_DURATION,
-                                                          CROWN_TO_TROPHY_METER_ANIMATION_DELAY, dcv::Easing::SineIn));
+  Add(KVX::Animations::KVXPositionTweener::GetPooledTween(
+      root->Position(), target->GetTransform()->Position(), root, true,
+      CROWN_TO_TROPHY_METER_ANIMATION_DURATION, CROWN_TO_TROPHY_METER_ANIMATION_DELAY,
+      dcv::Easing::SineIn));
   Add(KVX::Animations::KVXScaleTweener::GetPooledTween(
-      root->LocalScale(), eng::Vector3(dcv::Ratio(targetSize.x, displayed.x), dcv::Ratio(targetSize.y, displayed.y), 1.0f),
+      root->LocalScale(),
+      eng::Vector3(dcv::Ratio(targetSize.x, displayed.x), dcv::Ratio(targetSize.y, displayed.y),
+                   1.0f),
       root, false, CROWN_TO_TROPHY_METER_ANIMATION_DURATION, CROWN_TO_TROPHY_METER_ANIMATION_DELAY,
       dcv::Easing::SineIn, dcv::Completion([this, alive] {
         if (!alive.expired()) OnCrownMovedToTrophyMeter();
@@ -438,18 +477,20 @@ void Sequence_ZVM_Crown_Victory_Animation::OnCrownMovedToTrophyMeter() {
   Animation_ZVM_Daily_Challenge_Victory* view = victoryUI.Get();
   if (view == nullptr) return;
   Controller_ZVM_Daily_Challenges_End_Game_Calendar* calendar = view->calendarController.Get();
-  Elements_ZVM_Daily_Challenges_End_Game_Calendar* shown = calendar != nullptr ? calendar->currentlyDisplayedElement() : nullptr;
+  Elements_ZVM_Daily_Challenges_End_Game_Calendar* shown =
+      calendar != nullptr ? calendar->currentlyDisplayedElement() : nullptr;
   View_ZVM_Trophy_Meter* meter = shown != nullptr ? shown->trophyMeter() : nullptr;
   if (meter != nullptr) meter->UpdateCounterLabel(completedDate, 0);
   dcv::Play(&Hooks_ZVM_Daily_Challenge_Audio::dcNumberIncrease);
   if (alive.expired() || !victoryUI) return;
   eng::Animation* iconAnimation = view->iconAnimation();
-  eng::AnimationState* barState = iconAnimation != nullptr ? iconAnimation->GetState(CROWN_TROPHY_BAR_ANIM) : nullptr;
+  eng::AnimationState* barState =
+      iconAnimation != nullptr ? iconAnimation->GetState(CROWN_TROPHY_BAR_ANIM) : nullptr;
   if (barState != nullptr) PlayClip(iconAnimation, barState->Clip(), 0.0f, nullptr);
   if (KVX::KVXHotSwapImage* icon = view->iconView.Get(); icon != nullptr && icon->targetImage) {
     Add(KVX::Animations::KVXUIGraphicColorTweener::GetPooledTween(
-        eng::Color(1, 1, 1, 1), eng::Color(1, 1, 1, 0), eng::ObjPtr<eng::Graphic>(icon->targetImage.Get()),
-        CROWN_FADE_OUT_ANIMATION_DURATION));
+        eng::Color(1, 1, 1, 1), eng::Color(1, 1, 1, 0),
+        eng::ObjPtr<eng::Graphic>(icon->targetImage.Get()), CROWN_FADE_OUT_ANIMATION_DURATION));
   }
   eng::Transform* root = view->iconRoot.Get();
   const eng::Vector3 p = meter != nullptr ? meter->GetParticleEffectTargetPosition()
@@ -466,13 +507,17 @@ void Sequence_ZVM_Crown_Victory_Animation::OnCrownMovedToTrophyMeter() {
         eng::Image* image = overlay != nullptr ? overlay->ghostCrown.Get() : nullptr;
         if (image == nullptr) return;
         image->GetSceneObject()->SetActive(true);
-        if (eng::Transform* carrier = overlay->iconRoot.Get()) image->GetTransform()->SetPosition(carrier->Position());
+        if (eng::Transform* carrier = overlay->iconRoot.Get())
+          image->GetTransform()->SetPosition(carrier->Position());
         Controller_ZVM_Daily_Challenges_End_Game_Calendar* cal = overlay->calendarController.Get();
-        Elements_ZVM_Daily_Challenges_End_Game_Calendar* els = cal != nullptr ? cal->currentlyDisplayedElement() : nullptr;
+        Elements_ZVM_Daily_Challenges_End_Game_Calendar* els =
+            cal != nullptr ? cal->currentlyDisplayedElement() : nullptr;
         View_ZVM_Trophy_Meter* m = els != nullptr ? els->trophyMeter() : nullptr;
         const eng::Image* meterCrown = m != nullptr ? m->crownIcon.Get() : nullptr;
         auto* rect = image->GetSceneObject()->GetComponent<eng::LayoutRect>();
-        const auto* meterRect = meterCrown != nullptr ? meterCrown->GetSceneObject()->GetComponent<eng::LayoutRect>() : nullptr;
+        const auto* meterRect = meterCrown != nullptr
+                                    ? meterCrown->GetSceneObject()->GetComponent<eng::LayoutRect>()
+                                    : nullptr;
         if (rect != nullptr && meterRect != nullptr) rect->SetSizeDelta(meterRect->SizeDelta());
         if (eng::CanvasGroup* group = overlay->ghostCrownCanvasGroup.Get()) group->SetAlpha(1.0f);
         dcv::Play(&Hooks_ZVM_Daily_Challenge_Audio::crownMoveOnMeter);
@@ -482,13 +527,15 @@ void Sequence_ZVM_Crown_Victory_Animation::OnCrownMovedToTrophyMeter() {
   }
   if (eng::ParticleSystem* particles = view->iconParticles.Get()) {
     eng::Transform* t = particles->GetTransform();
-    Add(KVX::Animations::KVXPositionTweener::GetPooledTween(t->Position(), eng::Vector3(p.x, p.y, t->Position().z), t, true,
-                                                            GHOST_CROWN_POSITION_ANIMATION_DURATION,
-                                                            GHOST_CROWN_POSITION_ANIMATION_DELAY, dcv::Easing::QuadIn));
+    Add(KVX::Animations::KVXPositionTweener::GetPooledTween(
+        t->Position(), eng::Vector3(p.x, p.y, t->Position().z), t, true,
+        GHOST_CROWN_POSITION_ANIMATION_DURATION, GHOST_CROWN_POSITION_ANIMATION_DELAY,
+        dcv::Easing::QuadIn));
   }
   StopTimer();
   sparkleTimer_ = std::make_shared<KVX::KVXCountdownTimer>(
-      GHOST_CROWN_POSITION_ANIMATION_DELAY + GHOST_CROWN_POSITION_ANIMATION_DURATION + SPARKLE_END_DELAY,
+      GHOST_CROWN_POSITION_ANIMATION_DELAY + GHOST_CROWN_POSITION_ANIMATION_DURATION +
+          SPARKLE_END_DELAY,
       KVX::KVXTimerBase::OnTimerCompleteCallback([this, alive](KVX::KVXTimerBase* timer) {
         if (alive.expired() || timer != sparkleTimer_.get()) return;
         sparkleTimer_.reset();
@@ -496,8 +543,8 @@ void Sequence_ZVM_Crown_Victory_Animation::OnCrownMovedToTrophyMeter() {
         if (overlay == nullptr) return;
         if (eng::ParticleSystem* particles = overlay->iconParticles.Get()) particles->Stop();
         if (eng::CanvasGroup* group = overlay->ghostCrownCanvasGroup.Get()) {
-          Add(KVX::Animations::KVXCanvasGroupAlphaTweener::GetPooledTween(1.0f, 0.0f, group,
-                                                                          GHOST_CROWN_FADE_OUT_ANIMATION_DURATION));
+          Add(KVX::Animations::KVXCanvasGroupAlphaTweener::GetPooledTween(
+              1.0f, 0.0f, group, GHOST_CROWN_FADE_OUT_ANIMATION_DURATION));
         }
       }));
   // Countdowns run on the timer manager; without one the sparkles simply stay.
@@ -509,7 +556,9 @@ void Sequence_ZVM_Crown_Victory_Animation::OnCrownMovedToTrophyMeter() {
   // The longest step of this stage carries the stage on.
   TweenPtr longest;
   for (const TweenPtr& tween : sequenceTweeners) {
-    if (tween && (!longest || tween->duration() + tween->delay() > longest->duration() + longest->delay())) longest = tween;
+    if (tween &&
+        (!longest || tween->duration() + tween->delay() > longest->duration() + longest->delay()))
+      longest = tween;
   }
   if (!longest) {
     OnCrownAnimationComplete();
@@ -523,8 +572,10 @@ void Sequence_ZVM_Crown_Victory_Animation::OnCrownMovedToTrophyMeter() {
 void Sequence_ZVM_Crown_Victory_Animation::OnCrownAnimationComplete() {
   const auto alive = Watch();
   Animation_ZVM_Daily_Challenge_Victory* view = victoryUI.Get();
-  Controller_ZVM_Daily_Challenges_End_Game_Calendar* calendar = view != nullptr ? view->calendarController.Get() : nullptr;
-  Elements_ZVM_Daily_Challenges_End_Game_Calendar* shown = calendar != nullptr ? calendar->currentlyDisplayedElement() : nullptr;
+  Controller_ZVM_Daily_Challenges_End_Game_Calendar* calendar =
+      view != nullptr ? view->calendarController.Get() : nullptr;
+  Elements_ZVM_Daily_Challenges_End_Game_Calendar* shown =
+      calendar != nullptr ? calendar->currentlyDisplayedElement() : nullptr;
   View_ZVM_Trophy_Meter* meter = shown != nullptr ? shown->trophyMeter() : nullptr;
   if (meter == nullptr) {
     OnProgressBarAnimationComplete();
@@ -542,7 +593,8 @@ void Sequence_ZVM_Crown_Victory_Animation::OnProgressBarAnimationComplete() {
   if (view == nullptr) return;
   Controller_ZVM_Daily_Challenges_End_Game_Calendar* calendar = view->calendarController.Get();
   KVX::KVXUIManager* ui = KVX::KVXUIManager::instance().Get();
-  const KVX::KVXPresentationParams* params = calendar != nullptr ? calendar->GetPresentationParams() : nullptr;
+  const KVX::KVXPresentationParams* params =
+      calendar != nullptr ? calendar->GetPresentationParams() : nullptr;
   if (ui != nullptr && params != nullptr) {
     TweenPtr dismiss = ui->CreateTweener(calendar, params->dismissParameters(), true, nullptr);
     if (dismiss) {
@@ -550,18 +602,22 @@ void Sequence_ZVM_Crown_Victory_Animation::OnProgressBarAnimationComplete() {
       dismiss->AddOnTweenBegan(KVX::KVXTweenerBase::OnTweenBeganCallback([this, alive] {
         if (alive.expired()) return;
         if (Animation_ZVM_Daily_Challenge_Victory* overlay = victoryUI.Get()) {
-          if (eng::Transform* root = overlay->iconRoot.Get()) root->GetSceneObject()->SetActive(false);
+          if (eng::Transform* root = overlay->iconRoot.Get())
+            root->GetSceneObject()->SetActive(false);
         }
       }));
       Add(dismiss);
     }
   }
   if (alive.expired() || !victoryUI) return;
-  PlayClip(view->victoryAnimation(), OverlayClip(CLIP_HALF_B_ANIM), DISMISS_PAUSE_DURATION, nullptr);
+  PlayClip(view->victoryAnimation(), OverlayClip(CLIP_HALF_B_ANIM), DISMISS_PAUSE_DURATION,
+           nullptr);
   if (alive.expired()) return;
   TweenPtr longest;
   for (const TweenPtr& tween : sequenceTweeners) {
-    if (tween && (!longest || tween->duration() + tween->delay() > longest->duration() + longest->delay())) longest = tween;
+    if (tween &&
+        (!longest || tween->duration() + tween->delay() > longest->duration() + longest->delay()))
+      longest = tween;
   }
   if (!longest) {
     OnCalendarViewDismissed();
@@ -578,7 +634,8 @@ void Sequence_ZVM_Crown_Victory_Animation::OnCalendarViewDismissed() {
   HideOverlay();
   if (alive.expired()) return;
   Animation_ZVM_Daily_Challenge_Victory* view = victoryUI.Get();
-  if (Controller_ZVM_Daily_Challenges_End_Game_Calendar* calendar = view != nullptr ? view->calendarController.Get() : nullptr) {
+  if (Controller_ZVM_Daily_Challenges_End_Game_Calendar* calendar =
+          view != nullptr ? view->calendarController.Get() : nullptr) {
     const eng::ObjPtr<Controller_ZVM_Daily_Challenges_End_Game_Calendar> held(calendar);
     calendar->GetSceneObject()->SetActive(false);
     if (alive.expired()) return;
@@ -588,7 +645,8 @@ void Sequence_ZVM_Crown_Victory_Animation::OnCalendarViewDismissed() {
   Complete();
 }
 
-void Sequence_ZVM_Crown_Victory_Animation::CancelSequence(bool argPerformCallback, bool argImmediate) {
+void Sequence_ZVM_Crown_Victory_Animation::CancelSequence(bool argPerformCallback,
+                                                          bool argImmediate) {
   const auto alive = Watch();
   StopTimer();
   if (Animation_ZVM_Daily_Challenge_Victory* view = victoryUI.Get()) {
@@ -605,8 +663,10 @@ float Sequence_ZVM_Crown_Victory_Animation::GetDuration() {
   };
   float dismiss = 0.0f;
   Animation_ZVM_Daily_Challenge_Victory* view = victoryUI.Get();
-  Controller_ZVM_Daily_Challenges_End_Game_Calendar* calendar = view != nullptr ? view->calendarController.Get() : nullptr;
-  if (const KVX::KVXPresentationParams* params = calendar != nullptr ? calendar->GetPresentationParams() : nullptr) {
+  Controller_ZVM_Daily_Challenges_End_Game_Calendar* calendar =
+      view != nullptr ? view->calendarController.Get() : nullptr;
+  if (const KVX::KVXPresentationParams* params =
+          calendar != nullptr ? calendar->GetPresentationParams() : nullptr) {
     dismiss = params->dismissParameters().GetDuration();
   }
   return half(CLIP_HALF_A_ANIM) + MIDDLE_PART_DURATION + std::max(dismiss, half(CLIP_HALF_B_ANIM));

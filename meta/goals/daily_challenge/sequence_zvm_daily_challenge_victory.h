@@ -43,7 +43,8 @@ namespace ZVM::DailyChallenge::UI {
 class Controller_ZVM_Daily_Challenges_End_Game_Calendar;
 class Proxy_ZVM_Trophy_View;
 
-class Animation_ZVM_Daily_Challenge_Victory : public eng::Cloneable<Animation_ZVM_Daily_Challenge_Victory, Shell::Animation_ZVM_Victory> {
+class Animation_ZVM_Daily_Challenge_Victory
+    : public eng::Cloneable<Animation_ZVM_Daily_Challenge_Victory, Shell::Animation_ZVM_Victory> {
  public:
   // The calendar made ready for the same layouts, then hidden.
   void Init(const KVX::KVXLayout& currentLayout, const KVX::KVXLayout& supportedLayouts) override;
@@ -76,12 +77,13 @@ class Sequence_ZVM_Daily_Challenge_Victory_Animation : public KVX::KVXISequence 
   static constexpr const char* CLIP_HALF_B_ANIM = "Anim_Victory_B";
   static constexpr const char* CLIP_FULL_GOLD_TROPHY_ANIM = "Anim_Victory_GoldTrophy";
 
-  Sequence_ZVM_Daily_Challenge_Victory_Animation(Animation_ZVM_Daily_Challenge_Victory* argVictoryUI,
-                                                 const rt::DateTime& argCompletedDate);
+  Sequence_ZVM_Daily_Challenge_Victory_Animation(
+      Animation_ZVM_Daily_Challenge_Victory* argVictoryUI, const rt::DateTime& argCompletedDate);
   ~Sequence_ZVM_Daily_Challenge_Victory_Animation() override;
-  Sequence_ZVM_Daily_Challenge_Victory_Animation(const Sequence_ZVM_Daily_Challenge_Victory_Animation&) = delete;
-  Sequence_ZVM_Daily_Challenge_Victory_Animation& operator=(const Sequence_ZVM_Daily_Challenge_Victory_Animation&) =
-      delete;
+  Sequence_ZVM_Daily_Challenge_Victory_Animation(
+      const Sequence_ZVM_Daily_Challenge_Victory_Animation&) = delete;
+  Sequence_ZVM_Daily_Challenge_Victory_Animation& operator=(
+      const Sequence_ZVM_Daily_Challenge_Victory_Animation&) = delete;
 
   bool canBeSkipped() const final { return false; }
   bool canBeAutoSkipped() const final { return false; }
@@ -104,8 +106,8 @@ class Sequence_ZVM_Daily_Challenge_Victory_Animation : public KVX::KVXISequence 
   std::shared_ptr<eng::AnimationClip> OverlayClip(const char* name) const;
   // Plays the clip on the animation component once; without the clip or component the
   // completion runs at once. The tweener joins the list.
-  void PlayClip(eng::Animation* animation, const std::shared_ptr<eng::AnimationClip>& clip, float delay,
-                std::function<void()> onComplete);
+  void PlayClip(eng::Animation* animation, const std::shared_ptr<eng::AnimationClip>& clip,
+                float delay, std::function<void()> onComplete);
   // Joins the list and starts.
   void Add(const TweenPtr& tween);
   // Every tweener of the list jumps to its end without its completion; the list is emptied.
@@ -135,7 +137,8 @@ class Sequence_ZVM_Crown_Victory_Animation : public Sequence_ZVM_Daily_Challenge
   // The fixed allowance for the flights between the two halves of the overlay's clip.
   static constexpr float MIDDLE_PART_DURATION = 2.0f;
 
-  using Sequence_ZVM_Daily_Challenge_Victory_Animation::Sequence_ZVM_Daily_Challenge_Victory_Animation;
+  using Sequence_ZVM_Daily_Challenge_Victory_Animation::
+      Sequence_ZVM_Daily_Challenge_Victory_Animation;
   ~Sequence_ZVM_Crown_Victory_Animation() override;
 
   void StartSequence(std::function<void()> argOnComplete) override;
@@ -160,9 +163,11 @@ class Sequence_ZVM_Crown_Victory_Animation : public Sequence_ZVM_Daily_Challenge
   std::shared_ptr<KVX::KVXTimerBase> sparkleTimer_;
 };
 
-class Sequence_ZVM_Trophy_Victory_Animation : public Sequence_ZVM_Daily_Challenge_Victory_Animation {
+class Sequence_ZVM_Trophy_Victory_Animation
+    : public Sequence_ZVM_Daily_Challenge_Victory_Animation {
  public:
-  using Sequence_ZVM_Daily_Challenge_Victory_Animation::Sequence_ZVM_Daily_Challenge_Victory_Animation;
+  using Sequence_ZVM_Daily_Challenge_Victory_Animation::
+      Sequence_ZVM_Daily_Challenge_Victory_Animation;
   void StartSequence(std::function<void()> argOnComplete) override;
 };
 

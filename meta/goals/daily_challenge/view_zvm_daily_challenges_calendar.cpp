@@ -19,7 +19,8 @@ namespace ZVM::DailyChallenge::UI {
 namespace calendar_view_detail {
 
 bool HasCrown(ZVMDailyChallengeDayStatus status) {
-  return status == ZVMDailyChallengeDayStatus::CompletedLate || status == ZVMDailyChallengeDayStatus::CompletedOnTime;
+  return status == ZVMDailyChallengeDayStatus::CompletedLate ||
+         status == ZVMDailyChallengeDayStatus::CompletedOnTime;
 }
 
 }  // namespace calendar_view_detail
@@ -51,13 +52,16 @@ void Icon_ZVM_Daily_Challenge_Day::SetData(const ZVMDailyChallengeDayRecord& rec
   if (self) UpdateColorTargets();
 }
 
-void Icon_ZVM_Daily_Challenge_Day::SetCrownIconFromData(bool completed, const ZVMDailyChallengeDayRecord& record) {
+void Icon_ZVM_Daily_Challenge_Day::SetCrownIconFromData(bool completed,
+                                                        const ZVMDailyChallengeDayRecord& record) {
   KVX::KVXHotSwapImage* crown = crownImage.Get();
   if (crown == nullptr) return;
   const eng::ObjPtr<KVX::KVXHotSwapImage> live(crown);
   crown->GetSceneObject()->SetActive(completed);
   if (!live) return;
-  crown->SwapTo(record.status == ZVMDailyChallengeDayStatus::CompletedOnTime ? CrownImages::JeweledCrown : CrownImages::Crown);
+  crown->SwapTo(record.status == ZVMDailyChallengeDayStatus::CompletedOnTime
+                    ? CrownImages::JeweledCrown
+                    : CrownImages::Crown);
 }
 
 void Icon_ZVM_Daily_Challenge_Day::SetIsExtendedFutureDay(bool value) {
@@ -91,7 +95,8 @@ void Icon_ZVM_Daily_Challenge_Day::RemapReferences(const eng::ObjectRemap& remap
 
 eng::Vector2 Icon_ZVM_Daily_Challenge_Day::GetImageDimensions() const {
   const KVX::KVXHotSwapImage* crown = crownImage.Get();
-  const eng::LayoutRect* rect = crown != nullptr ? crown->GetSceneObject()->GetComponent<eng::LayoutRect>() : nullptr;
+  const eng::LayoutRect* rect =
+      crown != nullptr ? crown->GetSceneObject()->GetComponent<eng::LayoutRect>() : nullptr;
   if (rect == nullptr) return eng::Vector2(0.0f, 0.0f);
   const eng::Rect area = rect->GetRect();
   return eng::Vector2(area.width, area.height);
@@ -99,8 +104,8 @@ eng::Vector2 Icon_ZVM_Daily_Challenge_Day::GetImageDimensions() const {
 
 // ---- calendar ----
 
-void View_ZVM_Daily_Challenges_Calendar::Init(KVX::KVXITimeProvider* timeProvider,
-                                              std::shared_ptr<Archives_ZVM_Daily_Challenge> archives) {
+void View_ZVM_Daily_Challenges_Calendar::Init(
+    KVX::KVXITimeProvider* timeProvider, std::shared_ptr<Archives_ZVM_Daily_Challenge> archives) {
   timeProvider_ = timeProvider;
   providerObject_ = dynamic_cast<eng::Object*>(timeProvider);
   providerIsObject_ = static_cast<bool>(providerObject_);
@@ -109,7 +114,8 @@ void View_ZVM_Daily_Challenges_Calendar::Init(KVX::KVXITimeProvider* timeProvide
   calendarDayPool_ = std::make_unique<KVX::KVXPool<DayItem>>(
       [self]() -> std::shared_ptr<DayItem> {
         if (!self || !self->dayButtonTemplate) return std::make_shared<DayItem>();
-        eng::SceneObject* copy = eng::Instantiate(self->dayButtonTemplate->GetSceneObject(), self->GetSceneObject());
+        eng::SceneObject* copy =
+            eng::Instantiate(self->dayButtonTemplate->GetSceneObject(), self->GetSceneObject());
         auto* day = copy != nullptr ? copy->GetComponent<Icon_ZVM_Daily_Challenge_Day>() : nullptr;
         if (copy != nullptr) copy->SetActive(false);
         if (day != nullptr) {
@@ -148,7 +154,8 @@ void View_ZVM_Daily_Challenges_Calendar::Init(KVX::KVXITimeProvider* timeProvide
 
 rt::DateTime View_ZVM_Daily_Challenges_Calendar::Now() const {
   const bool gone = providerIsObject_ && !providerObject_;
-  const rt::DateTime now = timeProvider_ != nullptr && !gone ? timeProvider_->currentTime() : rt::DateTime();
+  const rt::DateTime now =
+      timeProvider_ != nullptr && !gone ? timeProvider_->currentTime() : rt::DateTime();
   return now.Year() <= 1 ? selectedDay_ : now;
 }
 
@@ -176,7 +183,8 @@ void View_ZVM_Daily_Challenges_Calendar::Populate() {
   const rt::DateTime now = Now();
   const rt::DateTime first(selectedDay_.Year(), selectedDay_.Month(), 1);
   eng::Transform* grid = calendarGrid ? calendarGrid->GetTransform() : GetTransform();
-  eng::ToggleGroup* group = calendarGrid ? calendarGrid->GetSceneObject()->GetComponent<eng::ToggleGroup>() : nullptr;
+  eng::ToggleGroup* group =
+      calendarGrid ? calendarGrid->GetSceneObject()->GetComponent<eng::ToggleGroup>() : nullptr;
   const int leading = static_cast<int>(first.DayOfWeek());
   for (int i = 0; i < leading; ++i) {
     std::shared_ptr<SpacerItem> spacer = spacerPool_->Fetch();
@@ -204,8 +212,9 @@ void View_ZVM_Daily_Challenges_Calendar::Populate() {
     day->SetIsOnWithoutNotify(false);
     day->SetGroup(group);
     const rt::DateTime date(selectedDay_.Year(), selectedDay_.Month(), d);
-    const ZVMDailyChallengeDayRecord record =
-        dailyChallengeArchives ? dailyChallengeArchives->GetRecordForDay(date) : ZVMDailyChallengeDayRecord{date, {}};
+    const ZVMDailyChallengeDayRecord record = dailyChallengeArchives
+                                                  ? dailyChallengeArchives->GetRecordForDay(date)
+                                                  : ZVMDailyChallengeDayRecord{date, {}};
     day->SetData(record);
     if (!self || !*item) return;
     const bool future = manager != nullptr && manager->IsDateExtendedFutureDay(date);

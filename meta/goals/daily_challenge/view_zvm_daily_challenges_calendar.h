@@ -33,13 +33,16 @@ class ToggleGroup;
 namespace ZVM::DailyChallenge::UI {
 
 RT_ENUM(CrownImages, int32_t, (Crown, 0)(JeweledCrown, 1))
-RT_ENUM(StandardFlagCrownImages, int32_t, (Crown, 0)(JeweledCrown, 1)(PerfectWinCrown, 2)(PerfectWinJeweledCrown, 3))
+RT_ENUM(StandardFlagCrownImages, int32_t,
+        (Crown, 0)(JeweledCrown, 1)(PerfectWinCrown, 2)(PerfectWinJeweledCrown, 3))
 
 // The crown pictures of the day buttons, authored in the editor.
 class Bank_ZVM_Crown_Image : public KVX::KVXTypedHotSwapImageBank<CrownImages> {};
-class Bank_ZVM_Crown_Std_Flag_Image : public KVX::KVXTypedHotSwapImageBank<StandardFlagCrownImages> {};
+class Bank_ZVM_Crown_Std_Flag_Image
+    : public KVX::KVXTypedHotSwapImageBank<StandardFlagCrownImages> {};
 
-class Icon_ZVM_Daily_Challenge_Day : public eng::Cloneable<Icon_ZVM_Daily_Challenge_Day, KVX::KVXToggle> {
+class Icon_ZVM_Daily_Challenge_Day
+    : public eng::Cloneable<Icon_ZVM_Daily_Challenge_Day, KVX::KVXToggle> {
  public:
   Icon_ZVM_Daily_Challenge_Day() = default;
   // A copy has no listeners of its own yet.
@@ -85,9 +88,11 @@ class Icon_ZVM_Daily_Challenge_Day : public eng::Cloneable<Icon_ZVM_Daily_Challe
 // The same day button for calendars whose crown image is bound to the std-flag bank; it picks
 // entry 0 or 1 exactly like its base.
 class Icon_ZVM_Daily_Challenge_Std_Flags_Day
-    : public eng::Cloneable<Icon_ZVM_Daily_Challenge_Std_Flags_Day, Icon_ZVM_Daily_Challenge_Day> {};
+    : public eng::Cloneable<Icon_ZVM_Daily_Challenge_Std_Flags_Day, Icon_ZVM_Daily_Challenge_Day> {
+};
 
-class View_ZVM_Daily_Challenges_Calendar : public eng::Cloneable<View_ZVM_Daily_Challenges_Calendar> {
+class View_ZVM_Daily_Challenges_Calendar
+    : public eng::Cloneable<View_ZVM_Daily_Challenges_Calendar> {
  public:
   static constexpr int32_t MAX_DAYS_PER_MONTH = 31;
   using DaySelected = std::function<void(const rt::DateTime&)>;
@@ -95,15 +100,20 @@ class View_ZVM_Daily_Challenges_Calendar : public eng::Cloneable<View_ZVM_Daily_
   View_ZVM_Daily_Challenges_Calendar() = default;
   // A copy makes its own pools at its Init.
   View_ZVM_Daily_Challenges_Calendar(const View_ZVM_Daily_Challenges_Calendar& other)
-      : Cloneable(other), calendarGrid(other.calendarGrid), dayButtonTemplate(other.dayButtonTemplate) {}
+      : Cloneable(other),
+        calendarGrid(other.calendarGrid),
+        dayButtonTemplate(other.dayButtonTemplate) {}
 
   // The provider may be an engine object (read as none once destroyed) or outlive the view.
-  void Init(KVX::KVXITimeProvider* timeProvider, std::shared_ptr<Archives_ZVM_Daily_Challenge> archives);
+  void Init(KVX::KVXITimeProvider* timeProvider,
+            std::shared_ptr<Archives_ZVM_Daily_Challenge> archives);
   const rt::DateTime& selectedDay() const { return selectedDay_; }
   void SetSelectedDay(const rt::DateTime& value) { selectedDay_ = value; }
   // Rebuilds the grid when the month changes, then switches that day's button on.
   virtual void SelectDay(const rt::DateTime& date);
-  void SetDaySelectedCallback(DaySelected callback) { newDaySelectedCallback = std::move(callback); }
+  void SetDaySelectedCallback(DaySelected callback) {
+    newDaySelectedCallback = std::move(callback);
+  }
   void Refresh();
   void Populate();
   void Clear();

@@ -28,10 +28,13 @@ namespace trophy_view_detail {
 
 using Type = ZVMDailyChallengeTrophyType;
 
-Manager_ZVM_Daily_Challenge* DailyChallenge() { return Manager_ZVM_Daily_Challenge::instance().Get(); }
+Manager_ZVM_Daily_Challenge* DailyChallenge() {
+  return Manager_ZVM_Daily_Challenge::instance().Get();
+}
 
 std::string Text(const char* key) {
-  return KVX::Localization::KVXLocalization::GetTranslatedValue(KVX::Localization::LocKeyFromName(key));
+  return KVX::Localization::KVXLocalization::GetTranslatedValue(
+      KVX::Localization::LocKeyFromName(key));
 }
 
 bool SameColor(const eng::Color& a, const eng::Color& b) {
@@ -66,14 +69,16 @@ View_ZVM_Trophy_Month::View_ZVM_Trophy_Month(const View_ZVM_Trophy_Month& other)
       bgTint(other.bgTint),
       tintColor_(other.tintColor_) {}
 
-ZVMDailyChallengeTrophyType View_ZVM_Trophy_Month::ConvertDailyChallengeTrophyToViewColor(ZVMDailyChallengeTrophyType type) {
+ZVMDailyChallengeTrophyType View_ZVM_Trophy_Month::ConvertDailyChallengeTrophyToViewColor(
+    ZVMDailyChallengeTrophyType type) {
   switch (type) {
     case tvd::Type::Bronze:
     case tvd::Type::Silver:
     case tvd::Type::Gold:
       return type;
     default:
-      KVX::KVXLogger::LogErrorFormat("Unable to convert ZVMDailyChallengeTrophyType {0}", static_cast<int32_t>(type));
+      KVX::KVXLogger::LogErrorFormat("Unable to convert ZVMDailyChallengeTrophyType {0}",
+                                     static_cast<int32_t>(type));
       return tvd::Type::None;
   }
 }
@@ -84,12 +89,13 @@ void View_ZVM_Trophy_Month::LoadInto(eng::RawImage* image, LoadedAsset<eng::Text
   if (texture) loaded_.push_back(std::move(texture));
 }
 
-void View_ZVM_Trophy_Month::Initialize(const Config_ZVM_Trophy_Month& config, ZVMDailyChallengeTrophyType type,
-                                       bool withWreath) {
+void View_ZVM_Trophy_Month::Initialize(const Config_ZVM_Trophy_Month& config,
+                                       ZVMDailyChallengeTrophyType type, bool withWreath) {
   const std::shared_ptr<eng::Material> material = config.GetMaterialForTrophyType(type);
   const int32_t month = static_cast<int32_t>(Month);
   tvd::SetMaterial(trophyMain.Get(), material);
-  if (trophyMain && trophyMain->GetTexture() == nullptr) LoadInto(trophyMain.Get(), config.LoadTrophyTexture(month));
+  if (trophyMain && trophyMain->GetTexture() == nullptr)
+    LoadInto(trophyMain.Get(), config.LoadTrophyTexture(month));
   tvd::SetMaterial(trophyStand.Get(), material);
   if (trophyStand && trophyStand->GetTexture() == nullptr) {
     LoadInto(trophyStand.Get(), config.LoadTrophyStandTexture(standType));
@@ -97,13 +103,17 @@ void View_ZVM_Trophy_Month::Initialize(const Config_ZVM_Trophy_Month& config, ZV
   if (withWreath) {
     for (eng::RawImage* wreath : {wreathLeft.Get(), wreathRight.Get()}) {
       tvd::SetMaterial(wreath, material);
-      if (wreath != nullptr && wreath->GetTexture() == nullptr) LoadInto(wreath, config.LoadWreathTexture(month));
+      if (wreath != nullptr && wreath->GetTexture() == nullptr)
+        LoadInto(wreath, config.LoadWreathTexture(month));
     }
     tvd::SetMaterial(crownTop.Get(), material);
-    if (crownTop && crownTop->GetTexture() == nullptr) LoadInto(crownTop.Get(), config.LoadCrownTexture());
-    if (trophyBG && trophyBG->GetTexture() == nullptr) LoadInto(trophyBG.Get(), config.LoadBackgroundTexture());
+    if (crownTop && crownTop->GetTexture() == nullptr)
+      LoadInto(crownTop.Get(), config.LoadCrownTexture());
+    if (trophyBG && trophyBG->GetTexture() == nullptr)
+      LoadInto(trophyBG.Get(), config.LoadBackgroundTexture());
   }
-  for (eng::RawImage* image : {wreathLeft.Get(), wreathRight.Get(), trophyBG.Get(), crownTop.Get()}) {
+  for (eng::RawImage* image :
+       {wreathLeft.Get(), wreathRight.Get(), trophyBG.Get(), crownTop.Get()}) {
     tvd::SetEnabled(image, withWreath);
   }
   ApplyTint();
@@ -116,12 +126,13 @@ void View_ZVM_Trophy_Month::SetTintColor(const eng::Color& color) {
 }
 
 void View_ZVM_Trophy_Month::ApplyTint() {
-  for (eng::RawImage* image : {trophyMain.Get(), trophyStand.Get(), wreathLeft.Get(), wreathRight.Get(), crownTop.Get()}) {
+  for (eng::RawImage* image :
+       {trophyMain.Get(), trophyStand.Get(), wreathLeft.Get(), wreathRight.Get(), crownTop.Get()}) {
     if (image != nullptr) image->SetColor(tintColor_);
   }
   if (eng::RawImage* bg = trophyBG.Get()) {
-    bg->SetColor(eng::Color(bgTint.r * tintColor_.r, bgTint.g * tintColor_.g, bgTint.b * tintColor_.b,
-                            bgTint.a * tintColor_.a));
+    bg->SetColor(eng::Color(bgTint.r * tintColor_.r, bgTint.g * tintColor_.g,
+                            bgTint.b * tintColor_.b, bgTint.a * tintColor_.a));
   }
 }
 
@@ -148,10 +159,12 @@ Proxy_ZVM_Trophy_View::Proxy_ZVM_Trophy_View(const Proxy_ZVM_Trophy_View& other)
       loadWreathVisible(other.loadWreathVisible),
       loadModeType(other.loadModeType) {}
 
-void Proxy_ZVM_Trophy_View::LoadTrophy(KVX::KVXMonth month, ZVMDailyChallengeTrophyType type, bool withWreath) {
+void Proxy_ZVM_Trophy_View::LoadTrophy(KVX::KVXMonth month, ZVMDailyChallengeTrophyType type,
+                                       bool withWreath) {
   Manager_ZVM_Daily_Challenge* manager = tvd::DailyChallenge();
   if (lastLoadMonth_ == month && loaded_) {
-    if (manager != nullptr && manager->trophies) loaded_->Initialize(*manager->trophies, type, withWreath);
+    if (manager != nullptr && manager->trophies)
+      loaded_->Initialize(*manager->trophies, type, withWreath);
     return;
   }
   UnloadResources();
@@ -170,7 +183,8 @@ void Proxy_ZVM_Trophy_View::LoadTrophy(KVX::KVXMonth month, ZVMDailyChallengeTro
     return;
   }
   loadedObject_ = object;
-  View_ZVM_Trophy_Month* view = object != nullptr ? object->GetComponentInChildren<View_ZVM_Trophy_Month>(true) : nullptr;
+  View_ZVM_Trophy_Month* view =
+      object != nullptr ? object->GetComponentInChildren<View_ZVM_Trophy_Month>(true) : nullptr;
   loaded_ = view;
   lastLoadMonth_ = month;
   if (view != nullptr) view->Initialize(*trophies, type, withWreath);
@@ -208,7 +222,8 @@ void Trophy_ZVM_Trophy_Meter::SetState(int32_t monthNumber, bool decorated) {
   const eng::ObjPtr<Trophy_ZVM_Trophy_Meter> self(this);
   if (Proxy_ZVM_Trophy_View* view = trophyView.Get()) {
     view->LoadTrophy(static_cast<KVX::KVXMonth>(monthNumber),
-                     View_ZVM_Trophy_Month::ConvertDailyChallengeTrophyToViewColor(trophyType), false);
+                     View_ZVM_Trophy_Month::ConvertDailyChallengeTrophyToViewColor(trophyType),
+                     false);
   }
   if (!self) return;
   if (eng::SceneObject* effects = decorativeEffects.Get()) effects->SetActive(decorated);
@@ -251,12 +266,13 @@ void View_ZVM_Trophy_Meter::SetInteractionCallback(std::function<void()> callbac
 
 void View_ZVM_Trophy_Meter::UpdateCrownCountLabel(int32_t crowns, int32_t days) {
   if (eng::Label* label = crownCountLabel.Get()) {
-    label->SetText(KVX::Localization::LocStringExtentions::Format(KVX::Localization::LocKeyFromName("ZVM_CROWN_COUNTER"),
-                                                                   crowns, days));
+    label->SetText(KVX::Localization::LocStringExtentions::Format(
+        KVX::Localization::LocKeyFromName("ZVM_CROWN_COUNTER"), crowns, days));
   }
 }
 
-void View_ZVM_Trophy_Meter::UpdateCounterLabel(const rt::DateTime& month, int32_t progressModifier) {
+void View_ZVM_Trophy_Meter::UpdateCounterLabel(const rt::DateTime& month,
+                                               int32_t progressModifier) {
   Manager_ZVM_Daily_Challenge* manager = tvd::DailyChallenge();
   if (manager == nullptr) return;
   UpdateCrownCountLabel(manager->GetNumCrownsEarnedInMonth(month) + progressModifier,
@@ -298,8 +314,8 @@ void View_ZVM_Trophy_Meter::AnimateState(const rt::DateTime& month, int32_t prog
     return;
   }
   auto tween = KVX::Animations::KVXSliderValueTweener::GetPooledTween(
-      bar->Value(), static_cast<float>(crowns) / static_cast<float>(days), bar, SLIDER_ANIMATION_DURATION,
-      SLIDER_ANIMATION_DELAY, KVX::KVXTweenerBase::TweenEasing::QuadIn,
+      bar->Value(), static_cast<float>(crowns) / static_cast<float>(days), bar,
+      SLIDER_ANIMATION_DURATION, SLIDER_ANIMATION_DELAY, KVX::KVXTweenerBase::TweenEasing::QuadIn,
       KVX::KVXTweenerBase::OnTweenCompletedCallback([finish] { finish(); }));
   tween->AddOnTweenBegan(KVX::KVXTweenerBase::OnTweenBeganCallback([self] {
     if (!self) return;
@@ -323,13 +339,17 @@ void View_ZVM_Trophy_Meter::UpdateMarkers(const rt::DateTime& month, bool animat
     if (trophy == nullptr) continue;
     trophy->SetState(month.Month(), earned == trophy->trophyType);
     if (!self || !marker) return;
-    const int32_t need = Manager_ZVM_Daily_Challenge::GetNumCrownsNeededForTrophyType(trophy->trophyType, month);
+    const int32_t need =
+        Manager_ZVM_Daily_Challenge::GetNumCrownsNeededForTrophyType(trophy->trophyType, month);
     if (animated && earned == trophy->trophyType && dailyChallengeArchives) {
-      Archive_ZVM_Daily_Challenge_Month* archive = dailyChallengeArchives->GetArchiveForMonth(month, true);
-      if (archive->GetNumChallengesWithStatus(ZVMDailyChallengeDayStatus::CompletedLate, true) == need) {
+      Archive_ZVM_Daily_Challenge_Month* archive =
+          dailyChallengeArchives->GetArchiveForMonth(month, true);
+      if (archive->GetNumChallengesWithStatus(ZVMDailyChallengeDayStatus::CompletedLate, true) ==
+          need) {
         trophy->PlayEarnedAnimation();
         if (KVX::Audio::KVXAudioManager* audio = KVX::Audio::KVXAudioManager::instance().Get()) {
-          if (manager->audioHooks.trophyEarnedOnMeter) audio->PlayAudioHook(manager->audioHooks.trophyEarnedOnMeter, nullptr, 0.0f, 1);
+          if (manager->audioHooks.trophyEarnedOnMeter)
+            audio->PlayAudioHook(manager->audioHooks.trophyEarnedOnMeter, nullptr, 0.0f, 1);
         }
       }
     }
@@ -342,8 +362,9 @@ void View_ZVM_Trophy_Meter::UpdateButtonBadge() {
   eng::Button* button = trophyRoomButton.Get();
   Manager_ZVM_Daily_Challenge* manager = tvd::DailyChallenge();
   if (button == nullptr || manager == nullptr) return;
-  const bool due = manager->GetNumTrophiesOfTypeEarned(ZVMDailyChallengeTrophyType::Bronze, true) >= 1 &&
-                   !manager->hasViewedFirstTrophy;
+  const bool due =
+      manager->GetNumTrophiesOfTypeEarned(ZVMDailyChallengeTrophyType::Bronze, true) >= 1 &&
+      !manager->hasViewedFirstTrophy;
   if (!due) {
     if (buttonBadge) eng::DestroyImmediate(buttonBadge->GetSceneObject());
     buttonBadge = nullptr;
@@ -361,9 +382,11 @@ eng::Vector3 View_ZVM_Trophy_Meter::GetParticleEffectTargetPosition() const {
   const eng::Slider* bar = progressBar.Get();
   const eng::LayoutRect* fill = bar != nullptr ? bar->FillRect() : nullptr;
   if (fill == nullptr) return eng::Vector3();
-  const std::array<eng::Vector3, 4> corners = fill->WorldCorners();  // bottom-left, top-left, top-right, bottom-right
+  const std::array<eng::Vector3, 4> corners =
+      fill->WorldCorners();  // bottom-left, top-left, top-right, bottom-right
   const eng::Vector3 position = fill->GetTransform()->Position();
-  return eng::Vector3((corners[2].x + corners[3].x) / 2.0f, position.y, (corners[2].z + corners[3].z) / 2.0f);
+  return eng::Vector3((corners[2].x + corners[3].x) / 2.0f, position.y,
+                      (corners[2].z + corners[3].z) / 2.0f);
 }
 
 void View_ZVM_Trophy_Meter::UnloadResources() {
@@ -374,7 +397,8 @@ void View_ZVM_Trophy_Meter::UnloadResources() {
 }
 
 void View_ZVM_Trophy_Meter::OnDestroy() {
-  if (std::shared_ptr<KVX::KVXTweenerBase> tween = std::exchange(tween_, nullptr)) tween->EndTween(false, false);
+  if (std::shared_ptr<KVX::KVXTweenerBase> tween = std::exchange(tween_, nullptr))
+    tween->EndTween(false, false);
 }
 
 void View_ZVM_Trophy_Meter::RemapReferences(const eng::ObjectRemap& remap) {

@@ -49,12 +49,14 @@ class View_ZVM_Trophy_Month : public eng::Cloneable<View_ZVM_Trophy_Month> {
 
   // Materials by the trophy type, textures loaded where an image has none, the wreath, crown
   // and background shown only withWreath, then the tint.
-  void Initialize(const Config_ZVM_Trophy_Month& config, ZVMDailyChallengeTrophyType type, bool withWreath);
+  void Initialize(const Config_ZVM_Trophy_Month& config, ZVMDailyChallengeTrophyType type,
+                  bool withWreath);
   const eng::Color& tintColor() const { return tintColor_; }
   // An equal colour (squared distance below 1e-10) changes nothing.
   void SetTintColor(const eng::Color& color);
   // Bronze, Silver and Gold as they are; any other value logged and None.
-  static ZVMDailyChallengeTrophyType ConvertDailyChallengeTrophyToViewColor(ZVMDailyChallengeTrophyType type);
+  static ZVMDailyChallengeTrophyType ConvertDailyChallengeTrophyToViewColor(
+      ZVMDailyChallengeTrophyType type);
 
   KVX::KVXMonth Month = KVX::KVXMonth::January;
   eng::ObjPtr<eng::RawImage> trophyMain;
@@ -80,7 +82,11 @@ class View_ZVM_Trophy_Month : public eng::Cloneable<View_ZVM_Trophy_Month> {
 
 class Proxy_ZVM_Trophy_View : public eng::Cloneable<Proxy_ZVM_Trophy_View> {
  public:
-  enum class PlayModeLoadMode : int32_t { Script = 0, LoadConfigWhenActive = 1, LoadConfigWithCurrentMonthWhenActive = 2 };
+  enum class PlayModeLoadMode : int32_t {
+    Script = 0,
+    LoadConfigWhenActive = 1,
+    LoadConfigWithCurrentMonthWhenActive = 2
+  };
 
   Proxy_ZVM_Trophy_View() = default;
   // A copy loads its own trophy.
@@ -131,13 +137,16 @@ class View_ZVM_Trophy_Meter : public eng::Cloneable<View_ZVM_Trophy_Meter> {
   static constexpr float SLIDER_ANIMATION_DURATION = 0.7f;
   static constexpr float SLIDER_ANIMATION_DELAY = 0.0f;
 
-  void Init(std::shared_ptr<Archives_ZVM_Daily_Challenge> archives) { dailyChallengeArchives = std::move(archives); }
+  void Init(std::shared_ptr<Archives_ZVM_Daily_Challenge> archives) {
+    dailyChallengeArchives = std::move(archives);
+  }
   // A tap on the meter or on the trophy-room button calls the callback.
   void SetInteractionCallback(std::function<void()> callback);
   // The month's crowns (plus the modifier) over its days, the markers without animation, the badge.
   void SetStateImmediate(const rt::DateTime& month, int32_t progressModifier);
   // The counter at once, the bar over 0.7 s, then the markers with animation and onComplete.
-  void AnimateState(const rt::DateTime& month, int32_t progressModifier, std::function<void()> onComplete);
+  void AnimateState(const rt::DateTime& month, int32_t progressModifier,
+                    std::function<void()> onComplete);
   void UpdateCounterLabel(const rt::DateTime& month, int32_t progressModifier);
   void UpdateCrownCountLabel(int32_t crowns, int32_t days);
   // Badged from the first trophy earned until the manager's hasViewedFirstTrophy.

@@ -28,7 +28,9 @@ class Base_ZVM_Goal_Stat : public KVX::KVXISaveable {
 
   ~Base_ZVM_Goal_Stat() override = default;
   // A copy of this stat with the same authored values and progress.
-  virtual std::shared_ptr<Base_ZVM_Goal_Stat> Clone() const { return std::make_shared<Base_ZVM_Goal_Stat>(*this); }
+  virtual std::shared_ptr<Base_ZVM_Goal_Stat> Clone() const {
+    return std::make_shared<Base_ZVM_Goal_Stat>(*this);
+  }
 
   // Both log that the stat should save its own data.
   void SaveMyData(KVX::KVXIStorageWriter* argWriter) override;
@@ -55,22 +57,28 @@ class Base_ZVM_Goal_Stat : public KVX::KVXISaveable {
   virtual void GetStringEditorDisplayParameters(std::vector<std::string>& argList) const {
     argList.push_back(GetBackingLogicalOpName());
   }
-  virtual void GetDescriptionFormatParams(std::vector<std::string>& argList) const { (void)argList; }
+  virtual void GetDescriptionFormatParams(std::vector<std::string>& argList) const {
+    (void)argList;
+  }
   virtual void GetDescriptionFormatParamsForAnalytics(std::vector<std::string>& argList) const {
     GetDescriptionFormatParams(argList);
   }
   virtual std::string GetGameDealList() const { return std::string(); }
-  virtual std::shared_ptr<Shell::Description_ZVM_Deal> GetRequiredDealDescription() const { return nullptr; }
+  virtual std::shared_ptr<Shell::Description_ZVM_Deal> GetRequiredDealDescription() const {
+    return nullptr;
+  }
   virtual int32_t GetGoalStatCurrentProgress() const { return progressCurVal(); }
   virtual int32_t GetGoalStatMaxProgress() const { return progressMaxVal(); }
   virtual bool RequirementsForAllowingGoalMet() const { return true; }
   virtual void ImportStatValueFromDealObjective(int32_t argValue) { (void)argValue; }
-  virtual void ImportStatValueFromDealObjective(int32_t argValue, int32_t argSecondary, const std::string& argSolution) {
+  virtual void ImportStatValueFromDealObjective(int32_t argValue, int32_t argSecondary,
+                                                const std::string& argSolution) {
     (void)argSecondary;
     (void)argSolution;
     ImportStatValueFromDealObjective(argValue);
   }
-  virtual void ImportStatValueFromDealObjective(int32_t argValue, int32_t argSecondary, const std::string& argText,
+  virtual void ImportStatValueFromDealObjective(int32_t argValue, int32_t argSecondary,
+                                                const std::string& argText,
                                                 int32_t argObjectiveType) {
     (void)argObjectiveType;
     ImportStatValueFromDealObjective(argValue, argSecondary, argText);

@@ -4,10 +4,9 @@
 
 namespace ZVM::Goals {
 
-Config_ZVM_Goals_Progress_Toast::Config_ZVM_Goals_Progress_Toast(std::string argText, int32_t argGoalNumber,
-                                                                 std::shared_ptr<ZVMGoal> argGoal,
-                                                                 float argShowDuration, Callback argTappedCB,
-                                                                 Callback argDismissedCB, Callback argShowingCB)
+Config_ZVM_Goals_Progress_Toast::Config_ZVM_Goals_Progress_Toast(
+    std::string argText, int32_t argGoalNumber, std::shared_ptr<ZVMGoal> argGoal,
+    float argShowDuration, Callback argTappedCB, Callback argDismissedCB, Callback argShowingCB)
     : Config_ZVM_Toast_Base(std::move(argText), nullptr, argShowDuration, std::move(argTappedCB),
                             std::move(argDismissedCB), false, std::move(argShowingCB)),
       goalNumber(argGoalNumber),

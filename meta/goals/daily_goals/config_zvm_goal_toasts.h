@@ -16,8 +16,9 @@ namespace ZVM::Goals {
 class Config_ZVM_Goals_Progress_Toast : public Shell::Config_ZVM_Toast_Base {
  public:
   // No icon, no underline.
-  Config_ZVM_Goals_Progress_Toast(std::string argText, int32_t argGoalNumber, std::shared_ptr<ZVMGoal> argGoal,
-                                  float argShowDuration, Callback argTappedCB, Callback argDismissedCB,
+  Config_ZVM_Goals_Progress_Toast(std::string argText, int32_t argGoalNumber,
+                                  std::shared_ptr<ZVMGoal> argGoal, float argShowDuration,
+                                  Callback argTappedCB, Callback argDismissedCB,
                                   Callback argShowingCB);
 
   // True without a goal; else only while the goal is still the active goal of its slot and
@@ -38,7 +39,8 @@ class Config_ZVM_Goals_Progress_Toast : public Shell::Config_ZVM_Toast_Base {
   bool isPremiumGoal = false;
 };
 
-inline bool operator==(const Config_ZVM_Goals_Progress_Toast& a, const Config_ZVM_Goals_Progress_Toast& b) {
+inline bool operator==(const Config_ZVM_Goals_Progress_Toast& a,
+                       const Config_ZVM_Goals_Progress_Toast& b) {
   return a.Equals(b);
 }
 // A missing left operand is unequal to anything.
@@ -49,11 +51,13 @@ inline bool operator==(const std::shared_ptr<Config_ZVM_Goals_Progress_Toast>& a
 
 class Config_ZVM_New_Goals_Toast : public Shell::Config_ZVM_Toast_Base {
  public:
-  Config_ZVM_New_Goals_Toast(std::string argText, eng::Transform* argTargetGoalsIcon, IconHandle argIcon,
-                             float argShowDuration, Callback argTappedCB, Callback argDismissedCB,
-                             bool argShouldUnderlineTextIfTappable, Callback argShowingCB)
-      : Config_ZVM_Toast_Base(std::move(argText), std::move(argIcon), argShowDuration, std::move(argTappedCB),
-                              std::move(argDismissedCB), argShouldUnderlineTextIfTappable, std::move(argShowingCB)),
+  Config_ZVM_New_Goals_Toast(std::string argText, eng::Transform* argTargetGoalsIcon,
+                             IconHandle argIcon, float argShowDuration, Callback argTappedCB,
+                             Callback argDismissedCB, bool argShouldUnderlineTextIfTappable,
+                             Callback argShowingCB)
+      : Config_ZVM_Toast_Base(std::move(argText), std::move(argIcon), argShowDuration,
+                              std::move(argTappedCB), std::move(argDismissedCB),
+                              argShouldUnderlineTextIfTappable, std::move(argShowingCB)),
         targetGoalsIcon(argTargetGoalsIcon) {}
 
   // Where the check mark flies (may be none).

@@ -20,10 +20,15 @@ namespace ZVM::Goals {
 namespace controller_zvm_goals_detail {
 
 std::string Text(const char* key) {
-  return KVX::Localization::KVXLocalization::GetTranslatedValue(KVX::Localization::LocKeyFromName(key));
+  return KVX::Localization::KVXLocalization::GetTranslatedValue(
+      KVX::Localization::LocKeyFromName(key));
 }
-Manager_ZVM_Goals* Goals() { return Manager_ZVM_Goals::instance().Get(); }
-Shell::Manager_ZVM_Standard_UI* StandardUI() { return Shell::Manager_ZVM_Standard_UI::zvmInstance(); }
+Manager_ZVM_Goals* Goals() {
+  return Manager_ZVM_Goals::instance().Get();
+}
+Shell::Manager_ZVM_Standard_UI* StandardUI() {
+  return Shell::Manager_ZVM_Standard_UI::zvmInstance();
+}
 
 }  // namespace controller_zvm_goals_detail
 
@@ -42,11 +47,13 @@ Controller_ZVM_Goals::~Controller_ZVM_Goals() {
     if (*timer) (*timer)->Stop();
   }
   if (listeningToManager_) {
-    if (Manager_ZVM_Goals* goals = gcd::Goals()) goals->onNewGoalsReady -= rt::Bind(this, &Controller_ZVM_Goals::OnNewGoalsReady);
+    if (Manager_ZVM_Goals* goals = gcd::Goals())
+      goals->onNewGoalsReady -= rt::Bind(this, &Controller_ZVM_Goals::OnNewGoalsReady);
   }
 }
 
-void Controller_ZVM_Goals::Init(const KVX::KVXLayout& currentLayout, const KVX::KVXLayout& supportedLayouts) {
+void Controller_ZVM_Goals::Init(const KVX::KVXLayout& currentLayout,
+                                const KVX::KVXLayout& supportedLayouts) {
   KVXMultiLayoutUI<Elements_ZVM_Goals>::Init(currentLayout, supportedLayouts);
   ForEachLayout([this](Elements_ZVM_Goals* layout) {
     layout->Init();
@@ -75,7 +82,8 @@ void Controller_ZVM_Goals::SetTimeLeftLabelString(const std::string& label) {
 }
 
 void Controller_ZVM_Goals::SetButtonsInteractable(bool interactable) {
-  ForEachLayout([interactable](Elements_ZVM_Goals* l) { l->SetAllButtonsInteractable(interactable); });
+  ForEachLayout(
+      [interactable](Elements_ZVM_Goals* l) { l->SetAllButtonsInteractable(interactable); });
 }
 
 void Controller_ZVM_Goals::SetSkipButtonsVisible(bool visible) {
@@ -86,15 +94,16 @@ void Controller_ZVM_Goals::SetPlayButtonsVisible(bool visible) {
   ForEachLayout([visible](Elements_ZVM_Goals* l) { l->SetPlayButtonsVisible(visible); });
 }
 
-void Controller_ZVM_Goals::SetSpriteAssetForDescText(const std::shared_ptr<eng::SpriteAsset>& sprites) {
+void Controller_ZVM_Goals::SetSpriteAssetForDescText(
+    const std::shared_ptr<eng::SpriteAsset>& sprites) {
   ForEachLayout([&sprites](Elements_ZVM_Goals* l) { l->SetSpriteAssetForDescText(sprites); });
 }
 
-void Controller_ZVM_Goals::EnqueueStep(std::function<void(Callback)> body, std::function<void(bool)> cleanup,
-                                       bool skippable) {
+void Controller_ZVM_Goals::EnqueueStep(std::function<void(Callback)> body,
+                                       std::function<void(bool)> cleanup, bool skippable) {
   sequencesQueue.Enqueue({std::make_shared<KVX::KVXSequenceableAction>(
-      [body = std::move(body)](std::function<void()> done) { body(std::move(done)); }, std::move(cleanup), skippable,
-      false)});
+      [body = std::move(body)](std::function<void()> done) { body(std::move(done)); },
+      std::move(cleanup), skippable, false)});
 }
 
 void Controller_ZVM_Goals::ViewWillBeShown() {
@@ -118,7 +127,11 @@ void Controller_ZVM_Goals::ViewWillBeShown() {
     oldAwardQueued = true;
   }
   if (goals->hasOldGoals()) {
-    EnqueueStep([self](Callback done) { if (self) self->FlipToNextGoals(std::move(done)); }, nullptr, true);
+    EnqueueStep(
+        [self](Callback done) {
+          if (self) self->FlipToNextGoals(std::move(done));
+        },
+        nullptr, true);
   }
   float limit = static_cast<float>(FAILSAFE_BUTTON_INTERACTABLE_TIMEOUT_DEFAULT);
   if (goals->IsAnyCurrentGoalAwarded() && shouldAwardGoalsIfNeeded) {
@@ -129,7 +142,11 @@ void Controller_ZVM_Goals::ViewWillBeShown() {
     SetSkipButtonsVisible(false);
     limit = static_cast<float>(FAILSAFE_BUTTON_INTERACTABLE_TIMEOUT_AWARD);
   } else if (goals->hasEverShownGoalsTutorial) {
-    EnqueueStep([self](Callback done) { if (self) self->ScrollToNextRelevantGoal(std::move(done)); }, nullptr, true);
+    EnqueueStep(
+        [self](Callback done) {
+          if (self) self->ScrollToNextRelevantGoal(std::move(done));
+        },
+        nullptr, true);
   } else {
     EnqueueStep(
         [self](Callback done) {
@@ -153,7 +170,9 @@ void Controller_ZVM_Goals::ViewWasShown() {
   });
 }
 
-void Controller_ZVM_Goals::OnSequencesComplete() { SetButtonsInteractable(true); }
+void Controller_ZVM_Goals::OnSequencesComplete() {
+  SetButtonsInteractable(true);
+}
 
 void Controller_ZVM_Goals::DoUpdate(KVX::KVXTimeVals argTimeVals) {
   const eng::ObjPtr<Controller_ZVM_Goals> self(this);
@@ -161,8 +180,10 @@ void Controller_ZVM_Goals::DoUpdate(KVX::KVXTimeVals argTimeVals) {
   approxSecondsToRefreshTime -= argTimeVals.deltaRealTime();
   if (secondsSinceLastTimeSync > 10.0f || approxSecondsToRefreshTime <= 0.0f) {
     Manager_ZVM_Goals* goals = gcd::Goals();
-    const int64_t target = goals != nullptr ? goals->nextGoalRefreshTime().Ticks() : KVX::KVXDateTime::Now().Ticks();
-    approxSecondsToRefreshTime = static_cast<float>(static_cast<double>(target - KVX::KVXDateTime::Now().Ticks()) / 1e7);
+    const int64_t target =
+        goals != nullptr ? goals->nextGoalRefreshTime().Ticks() : KVX::KVXDateTime::Now().Ticks();
+    approxSecondsToRefreshTime =
+        static_cast<float>(static_cast<double>(target - KVX::KVXDateTime::Now().Ticks()) / 1e7);
     secondsSinceLastTimeSync = 0.0f;
   }
   UpdateTimeLeftLabel(false);
@@ -200,13 +221,16 @@ void Controller_ZVM_Goals::ScrollToNextRelevantGoal(Callback continuation) {
       if (goal && goal->currentGoalState() == ZVMGoal::GoalState::Achieved) target = i;
     }
   }
-  if (target >= 1) ForEachLayout([target](Elements_ZVM_Goals* l) { l->ScrollToGoalAtIndex(target, true, nullptr, false); });
+  if (target >= 1)
+    ForEachLayout(
+        [target](Elements_ZVM_Goals* l) { l->ScrollToGoalAtIndex(target, true, nullptr, false); });
   if (continuation) continuation();
 }
 
 void Controller_ZVM_Goals::FitPopupOnScreenIfNeeded() {
   Elements_ZVM_Goals* shown = currentlyDisplayedElement();
-  auto* target = shown != nullptr ? dynamic_cast<eng::LayoutRect*>(shown->GetPresentationTarget()) : nullptr;
+  auto* target =
+      shown != nullptr ? dynamic_cast<eng::LayoutRect*>(shown->GetPresentationTarget()) : nullptr;
   auto* screen = GetSceneObject()->GetComponent<eng::LayoutRect>();
   if (target == nullptr || screen == nullptr) return;
   if (shown->originalSizeDeltaY > 0.0f) {
@@ -214,7 +238,8 @@ void Controller_ZVM_Goals::FitPopupOnScreenIfNeeded() {
   }
   const eng::Rect p = target->GetRect();
   const eng::Rect s = screen->GetRect();
-  const bool contained = p.x >= s.x && p.y >= s.y && p.x + p.width <= s.x + s.width && p.y + p.height <= s.y + s.height;
+  const bool contained = p.x >= s.x && p.y >= s.y && p.x + p.width <= s.x + s.width &&
+                         p.y + p.height <= s.y + s.height;
   if (!contained) {
     shown->originalSizeDeltaY = target->SizeDelta().y;
     target->SetSizeDelta({target->SizeDelta().x, s.height});
@@ -236,7 +261,8 @@ void Controller_ZVM_Goals::FlipToNextGoals(Callback continuation) {
   ForEachLayout([goals, slots, allSeen](Elements_ZVM_Goals* l) {
     for (int32_t i = 0; i < slots; ++i) {
       auto goal = goals->GetActiveGoalAtIndex(i);
-      l->SetGoalChecked(i, goal && goal->currentGoalState() == ZVMGoal::GoalState::AwardedAndSeen, true);
+      l->SetGoalChecked(i, goal && goal->currentGoalState() == ZVMGoal::GoalState::AwardedAndSeen,
+                        true);
     }
     l->SetBonusAchieved(allSeen, true, nullptr);
   });
@@ -250,28 +276,31 @@ void Controller_ZVM_Goals::FlipToNextGoals(Callback continuation) {
   for (int32_t i = 0; i < slots; ++i) {
     const bool last = i == slots - 1;
     auto timer = std::make_shared<KVX::KVXCountdownTimer>(
-        0.5f * static_cast<float>(i), rt::Delegate<void(KVX::KVXTimerBase*)>([self, i, last, remaining, finish](KVX::KVXTimerBase*) {
-          if (!self) return;
-          self->ForEachLayout([self, i, last, remaining, finish](Elements_ZVM_Goals* l) {
-            const eng::ObjPtr<Elements_ZVM_Goals> layout(l);
-            l->ScrollToGoalAtIndex(
-                i, true,
-                [self, layout, i, last, remaining, finish] {
-                  Manager_ZVM_Goals* manager = gcd::Goals();
-                  if (!self || !layout || manager == nullptr) return;
-                  layout->AnimateFlipToGoal(i, manager->GetActiveGoalAtIndex(i), [self, last, remaining, finish] {
-                    if (!last || !self) return;
-                    if (--*remaining > 0) return;
-                    self->OnFlipToNextGoalsCompleted();
-                    if (!self) return;
-                    Callback done = std::move(*finish);
-                    *finish = nullptr;
-                    if (done) done();
-                  });
-                },
-                true);
-          });
-        }));
+        0.5f * static_cast<float>(i),
+        rt::Delegate<void(KVX::KVXTimerBase*)>(
+            [self, i, last, remaining, finish](KVX::KVXTimerBase*) {
+              if (!self) return;
+              self->ForEachLayout([self, i, last, remaining, finish](Elements_ZVM_Goals* l) {
+                const eng::ObjPtr<Elements_ZVM_Goals> layout(l);
+                l->ScrollToGoalAtIndex(
+                    i, true,
+                    [self, layout, i, last, remaining, finish] {
+                      Manager_ZVM_Goals* manager = gcd::Goals();
+                      if (!self || !layout || manager == nullptr) return;
+                      layout->AnimateFlipToGoal(i, manager->GetActiveGoalAtIndex(i),
+                                                [self, last, remaining, finish] {
+                                                  if (!last || !self) return;
+                                                  if (--*remaining > 0) return;
+                                                  self->OnFlipToNextGoalsCompleted();
+                                                  if (!self) return;
+                                                  Callback done = std::move(*finish);
+                                                  *finish = nullptr;
+                                                  if (done) done();
+                                                });
+                    },
+                    true);
+              });
+            }));
     flipTimers_.push_back(timer);
     timer->Start();
   }
@@ -279,13 +308,18 @@ void Controller_ZVM_Goals::FlipToNextGoals(Callback continuation) {
   if (!self) return;
   goals->UpdateGoalsButtonBadgeIfNeeded();
   if (Shell::Manager_ZVM_Standard_UI* ui = gcd::StandardUI()) {
-    if (Shell::System_ZVM_Toast* toasts = ui->toastSystem()) toasts->DismissToastsOfType<Config_ZVM_New_Goals_Toast>();
+    if (Shell::System_ZVM_Toast* toasts = ui->toastSystem())
+      toasts->DismissToastsOfType<Config_ZVM_New_Goals_Toast>();
   }
 }
 
 void Controller_ZVM_Goals::OnNewGoalsReady() {
   const eng::ObjPtr<Controller_ZVM_Goals> self(this);
-  EnqueueStep([self](Callback done) { if (self) self->FlipToNextGoals(std::move(done)); }, nullptr, true);
+  EnqueueStep(
+      [self](Callback done) {
+        if (self) self->FlipToNextGoals(std::move(done));
+      },
+      nullptr, true);
   if (!sequencesQueue.IsSequencePlaying()) {
     SetButtonsInteractable(false);
     sequencesQueue.BeginSequences([self] {
@@ -305,7 +339,8 @@ void Controller_ZVM_Goals::HandlePlayButtonClicked(int32_t index) {
   Shell::Manager_ZVM_Standard_UI* ui = gcd::StandardUI();
   if (ui == nullptr) return;
   const eng::ObjPtr<Controller_ZVM_Goals> self(this);
-  const bool redeal = goals->IsSpecificDealRequiredForGoal(goal) && goals->IsCurrentGameValidForGoal(goal);
+  const bool redeal =
+      goals->IsSpecificDealRequiredForGoal(goal) && goals->IsCurrentGameValidForGoal(goal);
   ui->ShowDealForfeitPopup(
       [self, goal] {
         if (self) self->DealGoalGame(goal);
@@ -317,7 +352,8 @@ void Controller_ZVM_Goals::DealGoalGame(const std::shared_ptr<ZVMGoal>& goal) {
   const eng::ObjPtr<Controller_ZVM_Goals> self(this);
   const Callback dealt = onGoalGameDealt;
   // Whatever shows above it (the deal-forfeit box), the screen goes.
-  if (KVX::KVXUIManager* ui = KVX::KVXUIManager::instance().Get()) ui->DismissView(this, nullptr, nullptr, true, true);
+  if (KVX::KVXUIManager* ui = KVX::KVXUIManager::instance().Get())
+    ui->DismissView(this, nullptr, nullptr, true, true);
   if (self) onCloseToDealGoalGame.Trigger();
   Manager_ZVM_Goals* goals = gcd::Goals();
   if (goals == nullptr) return;
@@ -347,8 +383,8 @@ void Controller_ZVM_Goals::HandleSkipButtonClicked(int32_t index) {
 
 namespace controller_zvm_goals_detail {
 
-void ShowSkipBox(Controller_ZVM_Goals* screen, int32_t index, const char* title, const char* image, const char* text,
-                 const char* confirm, std::function<void(int32_t)> skip) {
+void ShowSkipBox(Controller_ZVM_Goals* screen, int32_t index, const char* title, const char* image,
+                 const char* text, const char* confirm, std::function<void(int32_t)> skip) {
   Shell::Manager_ZVM_Standard_UI* ui = StandardUI();
   Shell::Controller_ZVM_Message_Box* box = ui != nullptr ? ui->CreateMessageBox() : nullptr;
   if (box == nullptr) return;
@@ -357,7 +393,8 @@ void ShowSkipBox(Controller_ZVM_Goals* screen, int32_t index, const char* title,
       .SetImage(std::string(image))
       .SetMainText(Text(text))
       .SetButton1(Text("ZVM_CANCEL"), nullptr, Shell::ButtonColor::Red)
-      .SetButton2(Text(confirm), [skip, index] { skip(index); }, Shell::ButtonColor::Blue);
+      .SetButton2(
+          Text(confirm), [skip, index] { skip(index); }, Shell::ButtonColor::Blue);
   ui->ShowView(box);
 }
 
@@ -365,8 +402,8 @@ void ShowSkipBox(Controller_ZVM_Goals* screen, int32_t index, const char* title,
 
 void Controller_ZVM_Goals::ShowSkipInfoPrompt(int32_t index) {
   const eng::ObjPtr<Controller_ZVM_Goals> self(this);
-  gcd::ShowSkipBox(this, index, "ZVM_GOAL_SKIP_TITLE", "Skip_img_messagebox", "ZVM_GOAL_SKIP_MESSAGE_UNLIMITED",
-                   "ZVM_YES", [self](int32_t i) {
+  gcd::ShowSkipBox(this, index, "ZVM_GOAL_SKIP_TITLE", "Skip_img_messagebox",
+                   "ZVM_GOAL_SKIP_MESSAGE_UNLIMITED", "ZVM_YES", [self](int32_t i) {
                      if (self) self->SkipGoal(i);
                    });
 }
@@ -374,7 +411,8 @@ void Controller_ZVM_Goals::ShowSkipInfoPrompt(int32_t index) {
 void Controller_ZVM_Goals::ShowSkipInProgressGoalPrompt(int32_t index) {
   const eng::ObjPtr<Controller_ZVM_Goals> self(this);
   gcd::ShowSkipBox(this, index, "ZVM_GOAL_SKIP_IN_PROGRESS_TITLE", "Warning_img_messagebox",
-                   "ZVM_GOAL_SKIP_IN_PROGRESS_MESSAGE", "ZVM_GOAL_SKIP_IN_PROGRESS_CONFIRM_BUTTON", [self](int32_t i) {
+                   "ZVM_GOAL_SKIP_IN_PROGRESS_MESSAGE", "ZVM_GOAL_SKIP_IN_PROGRESS_CONFIRM_BUTTON",
+                   [self](int32_t i) {
                      if (self) self->SkipGoal(i);
                    });
 }
@@ -394,7 +432,8 @@ void Controller_ZVM_Goals::SkipGoal(int32_t index) {
         index, true,
         [layout, index] {
           Manager_ZVM_Goals* manager = gcd::Goals();
-          if (layout && manager != nullptr) layout->AnimateFlipToGoal(index, manager->GetActiveGoalAtIndex(index), nullptr);
+          if (layout && manager != nullptr)
+            layout->AnimateFlipToGoal(index, manager->GetActiveGoalAtIndex(index), nullptr);
         },
         false);
   });
@@ -403,11 +442,14 @@ void Controller_ZVM_Goals::SkipGoal(int32_t index) {
 void Controller_ZVM_Goals::HandleDoneButtonClicked() {
   const eng::ObjPtr<Controller_ZVM_Goals> self(this);
   const Callback done = delOnDoneButtonPressed;
-  if (KVX::KVXUIManager* ui = KVX::KVXUIManager::instance().Get()) ui->DismissView(this, nullptr, nullptr, true, true, true);
+  if (KVX::KVXUIManager* ui = KVX::KVXUIManager::instance().Get())
+    ui->DismissView(this, nullptr, nullptr, true, true, true);
   if (done) done();
 }
 
-void Controller_ZVM_Goals::HandleInfoButtonClicked() { onTutorialRequested.Trigger(nullptr); }
+void Controller_ZVM_Goals::HandleInfoButtonClicked() {
+  onTutorialRequested.Trigger(nullptr);
+}
 
 bool Controller_ZVM_Goals::HandleBackButtonPressed() {
   Elements_ZVM_Goals* shown = currentlyDisplayedElement();
@@ -437,9 +479,10 @@ void Controller_ZVM_Goals::HandleLayoutChanged(KVX::KVXLayout currentLayout) {
   KVXMultiLayoutUI<Elements_ZVM_Goals>::HandleLayoutChanged(currentLayout);
   const eng::ObjPtr<Controller_ZVM_Goals> self(this);
   if (fitTimer_) fitTimer_->Stop();
-  fitTimer_ = std::make_shared<KVX::KVXCountdownTimer>(0.0f, rt::Delegate<void(KVX::KVXTimerBase*)>([self](KVX::KVXTimerBase*) {
-                                                         if (self) self->FitPopupOnScreenIfNeeded();
-                                                       }));
+  fitTimer_ = std::make_shared<KVX::KVXCountdownTimer>(
+      0.0f, rt::Delegate<void(KVX::KVXTimerBase*)>([self](KVX::KVXTimerBase*) {
+        if (self) self->FitPopupOnScreenIfNeeded();
+      }));
   fitTimer_->Start();
   if (awardSequenceRunning_) HandleAwardAnimationSequenceInterrupted();
 }

@@ -39,7 +39,8 @@ class SpriteAsset;
 
 namespace ZVM::Goals {
 
-class Elements_ZVM_Goals : public eng::Cloneable<Elements_ZVM_Goals, KVX::KVXMultiLayoutElementBase> {
+class Elements_ZVM_Goals
+    : public eng::Cloneable<Elements_ZVM_Goals, KVX::KVXMultiLayoutElementBase> {
  public:
   using Callback = std::function<void()>;
   using TweenPtr = std::shared_ptr<KVX::KVXTweenerBase>;
@@ -80,7 +81,8 @@ class Elements_ZVM_Goals : public eng::Cloneable<Elements_ZVM_Goals, KVX::KVXMul
   // 6 times and fades out over its last third, the star glow grows from nothing to 4 times and
   // fades out after its first third; each is reset, opaque white and shown as it starts
   // growing and hidden once faded. A missing glow is skipped.
-  void AnimateGlowFX(eng::Graphic* radialGlow, eng::Graphic* starGlow, float animLength, float delay);
+  void AnimateGlowFX(eng::Graphic* radialGlow, eng::Graphic* starGlow, float animLength,
+                     float delay);
 
   // Authored parts.
   eng::ObjPtr<eng::Label> textCountdownTimer;
@@ -133,9 +135,10 @@ class Elements_ZVM_Goals : public eng::Cloneable<Elements_ZVM_Goals, KVX::KVXMul
   TweenPtr scrollTweener;
 };
 
-class Controller_ZVM_Goals : public eng::Cloneable<Controller_ZVM_Goals, KVX::KVXMultiLayoutUI<Elements_ZVM_Goals>>,
-                             public KVX::KVXIPresentableUIView,
-                             public KVX::KVXIDimmableView {
+class Controller_ZVM_Goals
+    : public eng::Cloneable<Controller_ZVM_Goals, KVX::KVXMultiLayoutUI<Elements_ZVM_Goals>>,
+      public KVX::KVXIPresentableUIView,
+      public KVX::KVXIDimmableView {
  public:
   using Callback = std::function<void()>;
   static constexpr int32_t FAILSAFE_BUTTON_INTERACTABLE_TIMEOUT_AWARD = 15;
@@ -153,7 +156,9 @@ class Controller_ZVM_Goals : public eng::Cloneable<Controller_ZVM_Goals, KVX::KV
   bool onlyDimTablet() const override { return _onlyDimTablet; }
   bool clickingDimmerDismissesView() const override { return false; }
   void ViewDismissedByClickingDimmer() override {}
-  bool ShouldDoSafeAreaDim() override { return KVX::KVXMultiLayoutUI<Elements_ZVM_Goals>::ShouldDoSafeAreaDim(); }
+  bool ShouldDoSafeAreaDim() override {
+    return KVX::KVXMultiLayoutUI<Elements_ZVM_Goals>::ShouldDoSafeAreaDim();
+  }
   void ViewWillBeShown() override;
   void ViewWasShown() override;
   void ViewWillBeDismissed() override;
@@ -206,7 +211,8 @@ class Controller_ZVM_Goals : public eng::Cloneable<Controller_ZVM_Goals, KVX::KV
   void ScrollToNextRelevantGoal(Callback continuation);
   void OnNewGoalsReady();
   void OnSequencesComplete();
-  void EnqueueStep(std::function<void(Callback)> body, std::function<void(bool)> cleanup, bool skippable);
+  void EnqueueStep(std::function<void(Callback)> body, std::function<void(bool)> cleanup,
+                   bool skippable);
 
   bool awardSequenceRunning_ = false;
   std::shared_ptr<KVX::KVXCountdownTimer> fitTimer_;

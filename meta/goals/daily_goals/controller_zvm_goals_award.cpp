@@ -17,7 +17,9 @@ namespace ZVM::Goals {
 
 namespace controller_zvm_goals_award_detail {
 
-Shell::Manager_ZVM_Standard_UI* StandardUI() { return Shell::Manager_ZVM_Standard_UI::zvmInstance(); }
+Shell::Manager_ZVM_Standard_UI* StandardUI() {
+  return Shell::Manager_ZVM_Standard_UI::zvmInstance();
+}
 // The shell's facade calls back without a bar only for showing: the steps check for it here.
 bool HasBar() {
   Shell::Manager_ZVM_Standard_UI* ui = StandardUI();
@@ -27,7 +29,8 @@ void CancelBar() {
   if (HasBar()) StandardUI()->CancelProgressionAnimations(false);
 }
 void ConsumeOldestDelta(Manager_ZVM_Goals* goals) {
-  if (goals != nullptr && !goals->goalsProgressionDeltas.empty()) goals->goalsProgressionDeltas.pop_front();
+  if (goals != nullptr && !goals->goalsProgressionDeltas.empty())
+    goals->goalsProgressionDeltas.pop_front();
   if (auto* progression = Progression::Manager_ZVM_Progression::instance().Get()) {
     progression->DequeueProgressionDeltaQueue();
   }
@@ -42,7 +45,8 @@ void FlyOldestDelta(eng::Transform* from, const std::function<void()>& done) {
   }
   CancelBar();
   const uint32_t xp = goals->goalsProgressionDeltas.front().expAdded;
-  StandardUI()->StartProgressionAnimation(from != nullptr ? from->Position() : eng::Vector3(0, 0, 0), xp, done);
+  StandardUI()->StartProgressionAnimation(
+      from != nullptr ? from->Position() : eng::Vector3(0, 0, 0), xp, done);
 }
 
 }  // namespace controller_zvm_goals_award_detail
@@ -91,7 +95,8 @@ void Controller_ZVM_Goals::AddGoalAwardAnimationToSequences(bool isAwardingOldGo
         self->awardSequenceRunning_ = true;
         if (Elements_ZVM_Goals* shown = self->currentlyDisplayedElement()) {
           for (int32_t i : *unawarded) {
-            if (View_ZVM_Goal* row = shown->GetGoalViewAtIndex(i)) row->SetViewEnabled(false, false);
+            if (View_ZVM_Goal* row = shown->GetGoalViewAtIndex(i))
+              row->SetViewEnabled(false, false);
           }
         }
         if (!gad::HasBar()) {
@@ -117,8 +122,10 @@ void Controller_ZVM_Goals::AddGoalAwardAnimationToSequences(bool isAwardingOldGo
         },
         [self, i](bool skipped) {
           if (!skipped || !self) return;
-          self->ForEachLayout([i](Elements_ZVM_Goals* l) { l->CancelScrollToGoalAtIndex(i, false); });
-          if (Elements_ZVM_Goals* shown = self->currentlyDisplayedElement()) shown->ScrollToGoalAtIndex(i, false, nullptr, false);
+          self->ForEachLayout(
+              [i](Elements_ZVM_Goals* l) { l->CancelScrollToGoalAtIndex(i, false); });
+          if (Elements_ZVM_Goals* shown = self->currentlyDisplayedElement())
+            shown->ScrollToGoalAtIndex(i, false, nullptr, false);
         },
         true);
     // Tick.
@@ -135,7 +142,9 @@ void Controller_ZVM_Goals::AddGoalAwardAnimationToSequences(bool isAwardingOldGo
         },
         [self, i](bool skipped) {
           if (!self) return;
-          if (skipped) self->ForEachLayout([i](Elements_ZVM_Goals* l) { l->CancelAnimateGoalCompletion(i, false); });
+          if (skipped)
+            self->ForEachLayout(
+                [i](Elements_ZVM_Goals* l) { l->CancelAnimateGoalCompletion(i, false); });
           if (!self) return;
           self->ForEachLayout([i](Elements_ZVM_Goals* l) {
             if (View_ZVM_Goal* row = l->GetGoalViewAtIndex(i)) row->SetViewChecked(true);
@@ -162,11 +171,13 @@ void Controller_ZVM_Goals::AddGoalAwardAnimationToSequences(bool isAwardingOldGo
           goal->SetCurrentGoalState(ZVMGoal::GoalState::AwardedAndSeen);
           manager = Manager_ZVM_Goals::instance().Get();
           if (!self || manager == nullptr) return;
-          const bool more = isAwardingOldGoals ? manager->IsAnyOldGoalAwarded() : manager->IsAnyCurrentGoalAwarded();
+          const bool more = isAwardingOldGoals ? manager->IsAnyOldGoalAwarded()
+                                               : manager->IsAnyCurrentGoalAwarded();
           if (!more) return;
           Elements_ZVM_Goals* shown = self->currentlyDisplayedElement();
           self->ForEachLayout([i, shown](Elements_ZVM_Goals* l) {
-            if (View_ZVM_Goal* row = l->GetGoalViewAtIndex(i)) row->SetViewEnabled(false, l == shown);
+            if (View_ZVM_Goal* row = l->GetGoalViewAtIndex(i))
+              row->SetViewEnabled(false, l == shown);
           });
         },
         true);
@@ -186,7 +197,8 @@ void Controller_ZVM_Goals::AddGoalAwardAnimationToSequences(bool isAwardingOldGo
           shown->AnimateBonusAchieved(nullptr);
           const eng::ObjPtr<Elements_ZVM_Goals> layout(shown);
           self->bonusTimer_ = std::make_shared<KVX::KVXCountdownTimer>(
-              BONUS_EXPERIENCE_DELAY, rt::Delegate<void(KVX::KVXTimerBase*)>([layout, done](KVX::KVXTimerBase*) {
+              BONUS_EXPERIENCE_DELAY,
+              rt::Delegate<void(KVX::KVXTimerBase*)>([layout, done](KVX::KVXTimerBase*) {
                 gad::FlyOldestDelta(layout ? layout->bonusCoinIconTransform() : nullptr, done);
               }));
           self->bonusTimer_->Start();
@@ -194,12 +206,14 @@ void Controller_ZVM_Goals::AddGoalAwardAnimationToSequences(bool isAwardingOldGo
         [self](bool skipped) {
           if (!self) return;
           if (skipped) {
-            self->ForEachLayout([](Elements_ZVM_Goals* l) { l->CancelAnimateBonusAchieved(false); });
+            self->ForEachLayout(
+                [](Elements_ZVM_Goals* l) { l->CancelAnimateBonusAchieved(false); });
             gad::CancelBar();
             if (self && self->bonusTimer_) self->bonusTimer_->Stop();
           }
           if (!self) return;
-          self->ForEachLayout([](Elements_ZVM_Goals* l) { l->SetBonusAchieved(true, false, nullptr); });
+          self->ForEachLayout(
+              [](Elements_ZVM_Goals* l) { l->SetBonusAchieved(true, false, nullptr); });
           gad::ConsumeOldestDelta(Manager_ZVM_Goals::instance().Get());
         },
         true);
@@ -218,14 +232,17 @@ void Controller_ZVM_Goals::AddGoalAwardAnimationToSequences(bool isAwardingOldGo
 
   const auto& deltas = goals->goalsProgressionDeltas;
   if (!deltas.empty() && deltas.front().startingLevel < deltas.back().endingLevel) {
-    sequencesQueue.Enqueue({std::make_shared<Progression::Animations::Sequence_ZVM_Level_Up_Animation>(deltas.back().endingLevel)});
+    sequencesQueue.Enqueue(
+        {std::make_shared<Progression::Animations::Sequence_ZVM_Level_Up_Animation>(
+            deltas.back().endingLevel)});
   }
 
   if (bonusDue) {
     EnqueueStep(
         [](Callback done) {
           Manager_ZVM_Goals* manager = Manager_ZVM_Goals::instance().Get();
-          if (manager == nullptr || !manager->notificationPrompt || !manager->notificationPrompt->AttemptToShow(done)) {
+          if (manager == nullptr || !manager->notificationPrompt ||
+              !manager->notificationPrompt->AttemptToShow(done)) {
             done();
           }
         },

@@ -25,8 +25,8 @@ using Scale = KVX::Animations::KVXScaleTweener;
 using GraphicColor = KVX::Animations::KVXUIGraphicColorTweener;
 
 eng::Color Blend(const eng::Color& from, const eng::Color& to, float t) {
-  return eng::Color(from.r + (to.r - from.r) * t, from.g + (to.g - from.g) * t, from.b + (to.b - from.b) * t,
-                    from.a + (to.a - from.a) * t);
+  return eng::Color(from.r + (to.r - from.r) * t, from.g + (to.g - from.g) * t,
+                    from.b + (to.b - from.b) * t, from.a + (to.a - from.a) * t);
 }
 
 eng::Graphic* At(const std::vector<eng::ObjPtr<eng::Graphic>>& list, std::size_t index) {
@@ -119,8 +119,10 @@ void Elements_ZVM_Goals::Init() {
   const std::string bonus = std::to_string(manager != nullptr ? manager->bonusExperience() : 0);
   if (eng::Label* label = bonusIncompleteAmountText.Get()) label->SetText(bonus);
   if (eng::Label* label = bonusCompleteAmountText.Get()) label->SetText(bonus);
-  if (eng::Label* label = textCountdownTimer.Get()) bonusIncompleteTimerTextColor = label->GetColor();
-  if (eng::Graphic* bar = goalProgressBarBackground.Get()) goalProgressBarBackgroundColor = bar->GetColor();
+  if (eng::Label* label = textCountdownTimer.Get())
+    bonusIncompleteTimerTextColor = label->GetColor();
+  if (eng::Graphic* bar = goalProgressBarBackground.Get())
+    goalProgressBarBackgroundColor = bar->GetColor();
   for (const auto& view : goalViews) {
     if (View_ZVM_Goal* row = view.Get()) {
       row->onPlayClicked += rt::Bind(this, &Elements_ZVM_Goals::OnRowPlay);
@@ -130,8 +132,12 @@ void Elements_ZVM_Goals::Init() {
   Refresh();
 }
 
-void Elements_ZVM_Goals::OnRowPlay(View_ZVM_Goal* row) { onPlayClicked.Trigger(row->goalIndex()); }
-void Elements_ZVM_Goals::OnRowSkip(View_ZVM_Goal* row) { onSkipClicked.Trigger(row->goalIndex()); }
+void Elements_ZVM_Goals::OnRowPlay(View_ZVM_Goal* row) {
+  onPlayClicked.Trigger(row->goalIndex());
+}
+void Elements_ZVM_Goals::OnRowSkip(View_ZVM_Goal* row) {
+  onSkipClicked.Trigger(row->goalIndex());
+}
 
 void Elements_ZVM_Goals::Refresh() {
   if (!Manager_ZVM_Goals::IsGoalsEnabled()) return;
@@ -142,7 +148,8 @@ void Elements_ZVM_Goals::Refresh() {
   for (std::size_t i = 0; i < goalViews.size(); ++i) {
     View_ZVM_Goal* row = goalViews[i].Get();
     if (row == nullptr) continue;
-    auto goal = old ? manager->GetOldGoalAtIndex(row->goalIndex()) : manager->GetActiveGoalAtIndex(row->goalIndex());
+    auto goal = old ? manager->GetOldGoalAtIndex(row->goalIndex())
+                    : manager->GetActiveGoalAtIndex(row->goalIndex());
     if (!goal) continue;
     any = true;
     row->LoadModelImmediate(goal);
@@ -155,9 +162,12 @@ void Elements_ZVM_Goals::Refresh() {
 
 void Elements_ZVM_Goals::SetGoalChecked(int32_t index, bool achieved, bool animated) {
   if (GetGoalViewAtIndex(index) == nullptr) return;
-  eng::CanvasGroup* done = index < static_cast<int32_t>(goalCompleteParents.size()) ? goalCompleteParents[index].Get() : nullptr;
-  eng::SceneObject* notDone =
-      index < static_cast<int32_t>(goalIncompleteParents.size()) ? goalIncompleteParents[index].Get() : nullptr;
+  eng::CanvasGroup* done = index < static_cast<int32_t>(goalCompleteParents.size())
+                               ? goalCompleteParents[index].Get()
+                               : nullptr;
+  eng::SceneObject* notDone = index < static_cast<int32_t>(goalIncompleteParents.size())
+                                  ? goalIncompleteParents[index].Get()
+                                  : nullptr;
   if (done == nullptr || notDone == nullptr) return;
   if (done->GetSceneObject()->ActiveSelf() == achieved) return;
   if (!animated) {
@@ -171,10 +181,12 @@ void Elements_ZVM_Goals::SetGoalChecked(int32_t index, bool achieved, bool anima
   done->SetAlpha(achieved ? 0.0f : 1.0f);
   const eng::ObjPtr<eng::CanvasGroup> doneRef(done);
   const eng::ObjPtr<eng::SceneObject> notDoneRef(notDone);
-  auto tween = ged::Alpha::GetPooledTween(achieved ? 0.0f : 1.0f, achieved ? 1.0f : 0.0f, done, CELL_FADE_DURATION,
-                                          0.0f, ged::Easing::IOSEaseInOut, rt::Delegate<void()>([doneRef, notDoneRef, achieved] {
+  auto tween = ged::Alpha::GetPooledTween(achieved ? 0.0f : 1.0f, achieved ? 1.0f : 0.0f, done,
+                                          CELL_FADE_DURATION, 0.0f, ged::Easing::IOSEaseInOut,
+                                          rt::Delegate<void()>([doneRef, notDoneRef, achieved] {
                                             if (notDoneRef) notDoneRef->SetActive(!achieved);
-                                            if (doneRef) doneRef->GetSceneObject()->SetActive(achieved);
+                                            if (doneRef)
+                                              doneRef->GetSceneObject()->SetActive(achieved);
                                           }));
   cellTweeners_.push_back(tween);
   tween->Start();
@@ -186,15 +198,18 @@ void Elements_ZVM_Goals::SetBonusAchieved(bool achieved, bool animated, Callback
   const bool completeShown = complete != nullptr && complete->GetSceneObject()->ActiveSelf();
   const bool incompleteShown = incomplete != nullptr && incomplete->ActiveSelf();
   if (completeShown == achieved && incompleteShown != achieved) return;
-  const eng::Color timerColor = achieved ? bonusCompleteTimerTextColor : bonusIncompleteTimerTextColor;
-  const eng::Color barColor = achieved ? bonusCompleteProgressBarColor : goalProgressBarBackgroundColor;
+  const eng::Color timerColor =
+      achieved ? bonusCompleteTimerTextColor : bonusIncompleteTimerTextColor;
+  const eng::Color barColor =
+      achieved ? bonusCompleteProgressBarColor : goalProgressBarBackgroundColor;
   if (!animated) {
     if (incomplete != nullptr) incomplete->SetActive(!achieved);
     if (complete != nullptr) {
       complete->GetSceneObject()->SetActive(achieved);
       complete->SetAlpha(achieved ? 1.0f : 0.0f);
     }
-    if (eng::CanvasGroup* background = bonusIncompleteBackground.Get()) background->SetAlpha(achieved ? 0.0f : 1.0f);
+    if (eng::CanvasGroup* background = bonusIncompleteBackground.Get())
+      background->SetAlpha(achieved ? 0.0f : 1.0f);
     if (eng::Label* label = textCountdownTimer.Get()) label->SetColor(timerColor);
     if (eng::Graphic* bar = goalProgressBarBackground.Get()) bar->SetColor(barColor);
     if (callback) callback();
@@ -205,18 +220,19 @@ void Elements_ZVM_Goals::SetBonusAchieved(bool achieved, bool animated, Callback
   const eng::ObjPtr<eng::CanvasGroup> completeRef(complete);
   if (complete != nullptr) {
     complete->GetSceneObject()->SetActive(true);
-    auto fade = ged::Alpha::GetPooledTween(achieved ? 0.0f : 1.0f, achieved ? 1.0f : 0.0f, complete, CELL_FADE_DURATION,
-                                           0.0f, ged::Easing::IOSEaseInOut,
-                                           rt::Delegate<void()>([incompleteRef, completeRef, achieved] {
-                                             if (incompleteRef) incompleteRef->SetActive(!achieved);
-                                             if (completeRef) completeRef->GetSceneObject()->SetActive(achieved);
-                                           }));
+    auto fade = ged::Alpha::GetPooledTween(
+        achieved ? 0.0f : 1.0f, achieved ? 1.0f : 0.0f, complete, CELL_FADE_DURATION, 0.0f,
+        ged::Easing::IOSEaseInOut, rt::Delegate<void()>([incompleteRef, completeRef, achieved] {
+          if (incompleteRef) incompleteRef->SetActive(!achieved);
+          if (completeRef) completeRef->GetSceneObject()->SetActive(achieved);
+        }));
     bonusTweeners_.push_back(fade);
     fade->Start();
   }
   if (eng::CanvasGroup* background = bonusIncompleteBackground.Get()) {
-    auto fade = ged::Alpha::GetPooledTween(achieved ? 1.0f : 0.0f, achieved ? 0.0f : 1.0f, background,
-                                           CELL_FADE_DURATION, 0.0f, ged::Easing::IOSEaseInOut);
+    auto fade =
+        ged::Alpha::GetPooledTween(achieved ? 1.0f : 0.0f, achieved ? 0.0f : 1.0f, background,
+                                   CELL_FADE_DURATION, 0.0f, ged::Easing::IOSEaseInOut);
     bonusTweeners_.push_back(fade);
     fade->Start();
   }
@@ -227,10 +243,12 @@ void Elements_ZVM_Goals::SetBonusAchieved(bool achieved, bool animated, Callback
   const eng::Color timerFrom = timerRef ? timerRef->GetColor() : timerColor;
   const eng::Color barFrom = barRef ? barRef->GetColor() : barColor;
   auto colours = KVX::Animations::KVXFloatValueTweener::GetPooledTween(
-      0.0f, 1.0f, rt::Delegate<void(float)>([timerRef, barRef, timerFrom, timerColor, barFrom, barColor](float t) {
-        if (timerRef) timerRef->SetColor(ged::Blend(timerFrom, timerColor, t));
-        if (barRef) barRef->SetColor(ged::Blend(barFrom, barColor, t));
-      }),
+      0.0f, 1.0f,
+      rt::Delegate<void(float)>(
+          [timerRef, barRef, timerFrom, timerColor, barFrom, barColor](float t) {
+            if (timerRef) timerRef->SetColor(ged::Blend(timerFrom, timerColor, t));
+            if (barRef) barRef->SetColor(ged::Blend(barFrom, barColor, t));
+          }),
       CELL_FADE_DURATION, 0.0f, ged::Easing::IOSEaseInOut,
       rt::Delegate<void()>([timerRef, barRef, timerColor, barColor, callback] {
         if (timerRef) timerRef->SetColor(timerColor);
@@ -241,7 +259,8 @@ void Elements_ZVM_Goals::SetBonusAchieved(bool achieved, bool animated, Callback
   colours->Start();
 }
 
-void Elements_ZVM_Goals::ScrollToGoalAtIndex(int32_t index, bool animated, Callback callback, bool alwaysDelay) {
+void Elements_ZVM_Goals::ScrollToGoalAtIndex(int32_t index, bool animated, Callback callback,
+                                             bool alwaysDelay) {
   eng::ScrollView* scroll = goalScrollRect.Get();
   View_ZVM_Goal* row = GetGoalViewAtIndex(index);
   eng::LayoutRect* content = scroll != nullptr ? scroll->Content() : nullptr;
@@ -251,7 +270,8 @@ void Elements_ZVM_Goals::ScrollToGoalAtIndex(int32_t index, bool animated, Callb
     return;
   }
   const eng::Vector2 p0 = content->AnchoredPosition();
-  const eng::Vector2 p1 = KVX::ScrollRectExtensions::AutoPositionToItem(*scroll, *item, eng::Vector2(0, 0), true);
+  const eng::Vector2 p1 =
+      KVX::ScrollRectExtensions::AutoPositionToItem(*scroll, *item, eng::Vector2(0, 0), true);
   const float dx = p1.x - p0.x;
   const float dy = p1.y - p0.y;
   if (alwaysDelay || (animated && dx * dx + dy * dy >= 1.0f)) {
@@ -260,8 +280,8 @@ void Elements_ZVM_Goals::ScrollToGoalAtIndex(int32_t index, bool animated, Callb
     auto tween = std::make_shared<std::weak_ptr<KVX::KVXTweenerBase>>();
     const eng::ObjPtr<Elements_ZVM_Goals> self(this);
     scrollTweener = KVX::Animations::KVXAnchoredPositionTweener::GetPooledTween(
-        p0, p1, content, SCROLL_DURATION, 0.0f,
-        ged::Easing::IOSEaseInOut, rt::Delegate<void()>([self, tween, callback] {
+        p0, p1, content, SCROLL_DURATION, 0.0f, ged::Easing::IOSEaseInOut,
+        rt::Delegate<void()>([self, tween, callback] {
           if (self && self->scrollTweener == tween->lock()) self->scrollTweener.reset();
           if (callback) callback();
         }));
@@ -278,9 +298,12 @@ void Elements_ZVM_Goals::CancelScrollToGoalAtIndex(int32_t index, bool performCa
   scrollTweener.reset();
 }
 
-bool Elements_ZVM_Goals::IsScrolling() const { return scrollTweener && !scrollTweener->tweenCompleted(); }
+bool Elements_ZVM_Goals::IsScrolling() const {
+  return scrollTweener && !scrollTweener->tweenCompleted();
+}
 
-void Elements_ZVM_Goals::AnimateFlipToGoal(int32_t index, std::shared_ptr<ZVMGoal> goal, Callback callback) {
+void Elements_ZVM_Goals::AnimateFlipToGoal(int32_t index, std::shared_ptr<ZVMGoal> goal,
+                                           Callback callback) {
   if (View_ZVM_Goal* row = GetGoalViewAtIndex(index)) {
     row->AnimateModelToNew(std::move(goal), std::move(callback));
   } else if (callback) {
@@ -331,7 +354,8 @@ void Elements_ZVM_Goals::SetPlayButtonsVisible(bool visible) {
   }
 }
 
-void Elements_ZVM_Goals::SetSpriteAssetForDescText(const std::shared_ptr<eng::SpriteAsset>& sprites) {
+void Elements_ZVM_Goals::SetSpriteAssetForDescText(
+    const std::shared_ptr<eng::SpriteAsset>& sprites) {
   for (const auto& view : goalViews) {
     if (View_ZVM_Goal* row = view.Get()) row->SetSpriteAssetForDescText(sprites);
   }
@@ -348,33 +372,38 @@ void Elements_ZVM_Goals::CleanUpGoalImageData() {
 }
 
 void Elements_ZVM_Goals::AnimateGoalCompletion(int32_t index, Callback callback) {
-  eng::CanvasGroup* done = index < static_cast<int32_t>(goalCompleteParents.size()) ? goalCompleteParents[index].Get() : nullptr;
-  eng::SceneObject* notDone =
-      index < static_cast<int32_t>(goalIncompleteParents.size()) ? goalIncompleteParents[index].Get() : nullptr;
+  eng::CanvasGroup* done = index < static_cast<int32_t>(goalCompleteParents.size())
+                               ? goalCompleteParents[index].Get()
+                               : nullptr;
+  eng::SceneObject* notDone = index < static_cast<int32_t>(goalIncompleteParents.size())
+                                  ? goalIncompleteParents[index].Get()
+                                  : nullptr;
   if (done != nullptr) {
     done->SetAlpha(0.0f);
     done->GetSceneObject()->SetActive(true);
     const eng::ObjPtr<eng::SceneObject> notDoneRef(notDone);
     End(completeFadeTweener, false, false);
-    completeFadeTweener = ged::Alpha::GetPooledTween(0.0f, 1.0f, done, 0.33f, 0.0f, ged::Easing::Linear,
-                                                     rt::Delegate<void()>([notDoneRef] {
-                                                       if (notDoneRef) notDoneRef->SetActive(false);
-                                                     }));
+    completeFadeTweener = ged::Alpha::GetPooledTween(
+        0.0f, 1.0f, done, 0.33f, 0.0f, ged::Easing::Linear, rt::Delegate<void()>([notDoneRef] {
+          if (notDoneRef) notDoneRef->SetActive(false);
+        }));
     completeFadeTweener->Start();
   }
-  eng::Transform* mark =
-      index < static_cast<int32_t>(goalCompleteCheckmarks.size()) ? goalCompleteCheckmarks[index].Get() : nullptr;
+  eng::Transform* mark = index < static_cast<int32_t>(goalCompleteCheckmarks.size())
+                             ? goalCompleteCheckmarks[index].Get()
+                             : nullptr;
   if (mark != nullptr) {
     const eng::ObjPtr<eng::Transform> markRef(mark);
     const eng::ObjPtr<Elements_ZVM_Goals> self(this);
     End(checkmarkScaleUpTweener, false, false);
     End(checkmarkScaleDownTweener, false, false);
     checkmarkScaleUpTweener = ged::Scale::GetPooledTween(
-        eng::Vector3(1, 1, 1), eng::Vector3(1.5f, 1.5f, 1.5f), mark, false, 0.16f, 0.33f, ged::Easing::Linear,
-        rt::Delegate<void()>([self, markRef] {
+        eng::Vector3(1, 1, 1), eng::Vector3(1.5f, 1.5f, 1.5f), mark, false, 0.16f, 0.33f,
+        ged::Easing::Linear, rt::Delegate<void()>([self, markRef] {
           if (!self || !markRef) return;
-          self->checkmarkScaleDownTweener = ged::Scale::GetPooledTween(
-              eng::Vector3(1.5f, 1.5f, 1.5f), eng::Vector3(1, 1, 1), markRef.Get(), false, 0.16f, 0.0f, ged::Easing::Linear);
+          self->checkmarkScaleDownTweener =
+              ged::Scale::GetPooledTween(eng::Vector3(1.5f, 1.5f, 1.5f), eng::Vector3(1, 1, 1),
+                                         markRef.Get(), false, 0.16f, 0.0f, ged::Easing::Linear);
           self->checkmarkScaleDownTweener->Start();
         }));
     checkmarkScaleUpTweener->Start();
@@ -388,20 +417,23 @@ void Elements_ZVM_Goals::AnimateGoalCompletion(int32_t index, Callback callback)
 
 void Elements_ZVM_Goals::CancelAnimateGoalCompletion(int32_t index, bool performCallback) {
   const eng::ObjPtr<Elements_ZVM_Goals> self(this);
-  if (completeFadeTweener && completeFadeTweener->tweenRunning()) End(completeFadeTweener, true, true);
+  if (completeFadeTweener && completeFadeTweener->tweenRunning())
+    End(completeFadeTweener, true, true);
   if (checkmarkScaleUpTweener && checkmarkScaleUpTweener->tweenRunning()) {
     End(checkmarkScaleUpTweener, true, false);
     if (index < static_cast<int32_t>(goalCompleteCheckmarks.size())) {
-      if (eng::Transform* mark = goalCompleteCheckmarks[index].Get()) mark->SetLocalScale(eng::Vector3(1, 1, 1));
+      if (eng::Transform* mark = goalCompleteCheckmarks[index].Get())
+        mark->SetLocalScale(eng::Vector3(1, 1, 1));
     }
   }
   End(checkmarkScaleDownTweener, true, false);
   if (!self) return;
-  if (View_ZVM_Goal* row = GetGoalViewAtIndex(index)) row->CancelAnimateGoalCompletion(performCallback);
+  if (View_ZVM_Goal* row = GetGoalViewAtIndex(index))
+    row->CancelAnimateGoalCompletion(performCallback);
 }
 
-void Elements_ZVM_Goals::AnimateGlowFX(eng::Graphic* radialGlow, eng::Graphic* starGlow, float animLength,
-                                       float delay) {
+void Elements_ZVM_Goals::AnimateGlowFX(eng::Graphic* radialGlow, eng::Graphic* starGlow,
+                                       float animLength, float delay) {
   const eng::Color opaque(1, 1, 1, 1);
   const eng::Color clear(1, 1, 1, 0);
   struct Glow {
@@ -412,25 +444,28 @@ void Elements_ZVM_Goals::AnimateGlowFX(eng::Graphic* radialGlow, eng::Graphic* s
     float fadeLength;
   };
   const Glow glows[] = {
-      {radialGlow, eng::Vector3(1, 1, 1), eng::Vector3(6, 6, 1), 0.66f * animLength, 0.32f * animLength},
+      {radialGlow, eng::Vector3(1, 1, 1), eng::Vector3(6, 6, 1), 0.66f * animLength,
+       0.32f * animLength},
       {starGlow, eng::Vector3(0, 0, 0), eng::Vector3(4, 4, 1), animLength, 0.66f * animLength},
   };
   for (const Glow& glow : glows) {
     if (glow.graphic == nullptr) continue;
     const eng::ObjPtr<eng::Graphic> ref(glow.graphic);
-    auto grow = ged::Scale::GetPooledTween(glow.fromScale, glow.toScale, glow.graphic->GetTransform(), false,
-                                           glow.growLength, delay, ged::Easing::IOSEaseInOut);
-    grow->AddOnTweenBegan(KVX::KVXTweenerBase::OnTweenBeganCallback([ref, from = glow.fromScale, opaque] {
-      if (!ref) return;
-      ref->GetTransform()->SetLocalScale(from);
-      ref->SetColor(opaque);
-      ref->GetSceneObject()->SetActive(true);
-    }));
-    auto fade = ged::GraphicColor::GetPooledTween(opaque, clear, glow.graphic, glow.fadeLength,
-                                                  delay + 0.32f * animLength, ged::Easing::IOSEaseInOut,
-                                                  rt::Delegate<void()>([ref] {
-                                                    if (ref) ref->GetSceneObject()->SetActive(false);
-                                                  }));
+    auto grow =
+        ged::Scale::GetPooledTween(glow.fromScale, glow.toScale, glow.graphic->GetTransform(),
+                                   false, glow.growLength, delay, ged::Easing::IOSEaseInOut);
+    grow->AddOnTweenBegan(
+        KVX::KVXTweenerBase::OnTweenBeganCallback([ref, from = glow.fromScale, opaque] {
+          if (!ref) return;
+          ref->GetTransform()->SetLocalScale(from);
+          ref->SetColor(opaque);
+          ref->GetSceneObject()->SetActive(true);
+        }));
+    auto fade = ged::GraphicColor::GetPooledTween(
+        opaque, clear, glow.graphic, glow.fadeLength, delay + 0.32f * animLength,
+        ged::Easing::IOSEaseInOut, rt::Delegate<void()>([ref] {
+          if (ref) ref->GetSceneObject()->SetActive(false);
+        }));
     bonusGlowScaleTweeners.push_back(grow);
     bonusGlowGraphicColorTweeners.push_back(fade);
     grow->Start();
@@ -439,7 +474,8 @@ void Elements_ZVM_Goals::AnimateGlowFX(eng::Graphic* radialGlow, eng::Graphic* s
 }
 
 void Elements_ZVM_Goals::AnimateBonusAchieved(Callback callback) {
-  for (std::size_t i = 0; i < std::max(goalCompleteRadialGlows.size(), goalCompleteStarGlows.size()); ++i) {
+  for (std::size_t i = 0;
+       i < std::max(goalCompleteRadialGlows.size(), goalCompleteStarGlows.size()); ++i) {
     AnimateGlowFX(ged::At(goalCompleteRadialGlows, i), ged::At(goalCompleteStarGlows, i), 0.5f,
                   0.16f * static_cast<float>(i));
   }
@@ -450,15 +486,16 @@ void Elements_ZVM_Goals::AnimateBonusAchieved(Callback callback) {
     const float delay = 0.16f * static_cast<float>(i) + 0.083f;
     const eng::ObjPtr<eng::Transform> markRef(mark);
     const eng::ObjPtr<Elements_ZVM_Goals> self(this);
-    auto up = ged::Scale::GetPooledTween(eng::Vector3(1, 1, 1), eng::Vector3(1.5f, 1.5f, 1.5f), mark, false, 0.16f,
-                                         delay, ged::Easing::Linear, rt::Delegate<void()>([self, markRef] {
-                                           if (!self || !markRef) return;
-                                           auto down = ged::Scale::GetPooledTween(eng::Vector3(1.5f, 1.5f, 1.5f),
-                                                                                  eng::Vector3(1, 1, 1), markRef.Get(),
-                                                                                  false, 0.16f, 0.0f, ged::Easing::Linear);
-                                           self->bonusTweeners_.push_back(down);
-                                           down->Start();
-                                         }));
+    auto up = ged::Scale::GetPooledTween(
+        eng::Vector3(1, 1, 1), eng::Vector3(1.5f, 1.5f, 1.5f), mark, false, 0.16f, delay,
+        ged::Easing::Linear, rt::Delegate<void()>([self, markRef] {
+          if (!self || !markRef) return;
+          auto down =
+              ged::Scale::GetPooledTween(eng::Vector3(1.5f, 1.5f, 1.5f), eng::Vector3(1, 1, 1),
+                                         markRef.Get(), false, 0.16f, 0.0f, ged::Easing::Linear);
+          self->bonusTweeners_.push_back(down);
+          down->Start();
+        }));
     bonusTweeners_.push_back(up);
     up->Start();
   }

@@ -32,7 +32,8 @@ void Elements_ZVM_Goals_Tutorial::OnDestroy() {
 }
 
 void Elements_ZVM_Goals_Tutorial::Init(Action onClose, Action onNext, Action onPrevious) {
-  Shell::Elements_ZVM_Paginated_Popup::Init(std::move(onClose), std::move(onNext), std::move(onPrevious));
+  Shell::Elements_ZVM_Paginated_Popup::Init(std::move(onClose), std::move(onNext),
+                                            std::move(onPrevious));
   if (View_ZVM_Goal* row = goalView.Get()) row->SetIsMuted(true);
 }
 
@@ -61,12 +62,15 @@ void Elements_ZVM_Goals_Tutorial::FinishTweeners() {
 void Elements_ZVM_Goals_Tutorial::ResetCheckmarkScale() {
   const auto index = static_cast<std::size_t>(ANIMATED_GOAL_INDEX);
   if (index < goalCompleteCheckmarks.size()) {
-    if (eng::Transform* mark = goalCompleteCheckmarks[index].Get()) mark->SetLocalScale(eng::Vector3(1, 1, 1));
+    if (eng::Transform* mark = goalCompleteCheckmarks[index].Get())
+      mark->SetLocalScale(eng::Vector3(1, 1, 1));
   }
 }
 
 void Elements_ZVM_Goals_Tutorial::StartAnimation() {
-  if (ANIMATED_GOAL_INDEX < 0 || ANIMATED_GOAL_INDEX >= static_cast<int32_t>(goalCompleteParents.size())) return;
+  if (ANIMATED_GOAL_INDEX < 0 ||
+      ANIMATED_GOAL_INDEX >= static_cast<int32_t>(goalCompleteParents.size()))
+    return;
   FinishTweeners();
   View_ZVM_Goal* row = goalView.Get();
   if (row != nullptr) row->SetViewChecked(false);
@@ -111,7 +115,8 @@ void Elements_ZVM_Goals_Tutorial::StopAnimation() {
   }
 }
 
-void Elements_ZVM_Goals_Tutorial::SetGoalBarChecked(int32_t index, bool achieved, bool animated, Callback callback) {
+void Elements_ZVM_Goals_Tutorial::SetGoalBarChecked(int32_t index, bool achieved, bool animated,
+                                                    Callback callback) {
   if (index < 0 || index >= static_cast<int32_t>(goalCompleteParents.size()) ||
       index >= static_cast<int32_t>(goalIncompleteParents.size())) {
     return;
@@ -132,8 +137,8 @@ void Elements_ZVM_Goals_Tutorial::SetGoalBarChecked(int32_t index, bool achieved
   const eng::ObjPtr<eng::CanvasGroup> doneRef(done);
   const eng::ObjPtr<eng::SceneObject> notDoneRef(notDone);
   completeFadeTweener = KVX::Animations::KVXCanvasGroupAlphaTweener::GetPooledTween(
-      achieved ? 0.0f : 1.0f, achieved ? 1.0f : 0.0f, done, CHECKMARK_FADE_DURATION, 0.0f, TutorialEasing::IOSEaseInOut,
-      rt::Delegate<void()>([doneRef, notDoneRef, achieved, callback] {
+      achieved ? 0.0f : 1.0f, achieved ? 1.0f : 0.0f, done, CHECKMARK_FADE_DURATION, 0.0f,
+      TutorialEasing::IOSEaseInOut, rt::Delegate<void()>([doneRef, notDoneRef, achieved, callback] {
         if (!doneRef || !notDoneRef) return;
         notDoneRef->SetActive(!achieved);
         doneRef->GetSceneObject()->SetActive(achieved);
@@ -144,16 +149,19 @@ void Elements_ZVM_Goals_Tutorial::SetGoalBarChecked(int32_t index, bool achieved
 
 void Elements_ZVM_Goals_Tutorial::AnimateCheckmarkScaleUpAndDown() {
   const auto index = static_cast<std::size_t>(ANIMATED_GOAL_INDEX);
-  eng::Transform* mark = index < goalCompleteCheckmarks.size() ? goalCompleteCheckmarks[index].Get() : nullptr;
+  eng::Transform* mark =
+      index < goalCompleteCheckmarks.size() ? goalCompleteCheckmarks[index].Get() : nullptr;
   if (mark == nullptr) return;
   const eng::ObjPtr<Elements_ZVM_Goals_Tutorial> self(this);
   const eng::ObjPtr<eng::Transform> markRef(mark);
   checkmarkScaleUpTweener = KVX::Animations::KVXScaleTweener::GetPooledTween(
-      eng::Vector3(1, 1, 1), eng::Vector3(1.5f, 1.5f, 1.5f), mark, false, CHECKMARK_SCALEUP_DURATION,
-      CHECKMARK_SCALEUP_DELAY, TutorialEasing::Linear, rt::Delegate<void()>([self, markRef] {
+      eng::Vector3(1, 1, 1), eng::Vector3(1.5f, 1.5f, 1.5f), mark, false,
+      CHECKMARK_SCALEUP_DURATION, CHECKMARK_SCALEUP_DELAY, TutorialEasing::Linear,
+      rt::Delegate<void()>([self, markRef] {
         if (!self || !markRef) return;
         self->checkmarkScaleDownTweener = KVX::Animations::KVXScaleTweener::GetPooledTween(
-            eng::Vector3(1.5f, 1.5f, 1.5f), eng::Vector3(1, 1, 1), markRef.Get(), false, CHECKMARK_SCALEDOWN_DURATION);
+            eng::Vector3(1.5f, 1.5f, 1.5f), eng::Vector3(1, 1, 1), markRef.Get(), false,
+            CHECKMARK_SCALEDOWN_DURATION);
         self->checkmarkScaleDownTweener->Start();
       }));
   checkmarkScaleUpTweener->Start();
@@ -162,7 +170,8 @@ void Elements_ZVM_Goals_Tutorial::AnimateCheckmarkScaleUpAndDown() {
 void Controller_ZVM_Goals_Tutorial::ViewWasShown() {
   Shell::Controller_ZVM_Paginated_Popup::ViewWasShown();
   isVisible = true;
-  if (Manager_ZVM_Goals* goals = Manager_ZVM_Goals::instance().Get()) goals->OnGoalsTutorialWasShown();
+  if (Manager_ZVM_Goals* goals = Manager_ZVM_Goals::instance().Get())
+    goals->OnGoalsTutorialWasShown();
   StartTutorialAnimation();
 }
 

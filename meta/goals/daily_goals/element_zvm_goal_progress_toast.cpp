@@ -47,9 +47,11 @@ float Element_ZVM_Goal_Progress_Toast::GetDefaultYPosForCurrentLayout() {
   return ui->GetToolbarTop() + yOffsetFromToolbar;
 }
 
-void Element_ZVM_Goal_Progress_Toast::ConfigToast(const Shell::Config_ZVM_Toast_Base& config, bool sizeToSafeArea) {
+void Element_ZVM_Goal_Progress_Toast::ConfigToast(const Shell::Config_ZVM_Toast_Base& config,
+                                                  bool sizeToSafeArea) {
   (void)sizeToSafeArea;
-  if (const auto* progress = dynamic_cast<const Config_ZVM_Goals_Progress_Toast*>(&config)) SetToastGoalNumber(*progress);
+  if (const auto* progress = dynamic_cast<const Config_ZVM_Goals_Progress_Toast*>(&config))
+    SetToastGoalNumber(*progress);
   Elements_ZVM_Toast::ConfigToast(config, false);
   auto* rect = GetSceneObject()->GetComponent<eng::LayoutRect>();
   if (rect == nullptr) return;
@@ -65,19 +67,21 @@ void Element_ZVM_Goal_Progress_Toast::SetToastText(const Shell::Config_ZVM_Toast
   if (eng::Label* label = toastLabel.Get()) label->SetText(config.text);
 }
 
-void Element_ZVM_Goal_Progress_Toast::SetToastGoalNumber(const Config_ZVM_Goals_Progress_Toast& config) {
+void Element_ZVM_Goal_Progress_Toast::SetToastGoalNumber(
+    const Config_ZVM_Goals_Progress_Toast& config) {
   const int32_t n = std::clamp(config.goalNumber, 1, 4);
   if (eng::Label* label = goalNumberLabel.Get()) label->SetText(std::to_string(n));
   if (goalColors) {
-    const eng::Color colors[] = {goalColors->goal1Color, goalColors->goal2Color, goalColors->goal3Color,
-                                 goalColors->goal4Color};
+    const eng::Color colors[] = {goalColors->goal1Color, goalColors->goal2Color,
+                                 goalColors->goal3Color, goalColors->goal4Color};
     for (const auto& picture : colorImages) {
       if (eng::Graphic* graphic = picture.Get()) graphic->SetColor(colors[n - 1]);
     }
   }
   if (eng::Graphic* premium = premiumGoalImage.Get()) {
     premium->GetSceneObject()->SetActive(config.isPremiumGoal);
-    if (eng::Label* label = goalNumberLabel.Get()) label->GetSceneObject()->SetActive(!config.isPremiumGoal);
+    if (eng::Label* label = goalNumberLabel.Get())
+      label->GetSceneObject()->SetActive(!config.isPremiumGoal);
   }
 }
 

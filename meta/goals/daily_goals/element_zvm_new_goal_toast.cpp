@@ -72,7 +72,8 @@ eng::CanvasGroup* Element_ZVM_New_Goal_Toast::Body() const {
   return area != nullptr ? area->GetSceneObject()->GetComponent<eng::CanvasGroup>() : nullptr;
 }
 
-void Element_ZVM_New_Goal_Toast::ConfigToast(const Shell::Config_ZVM_Toast_Base& config, bool sizeToSafeArea) {
+void Element_ZVM_New_Goal_Toast::ConfigToast(const Shell::Config_ZVM_Toast_Base& config,
+                                             bool sizeToSafeArea) {
   (void)sizeToSafeArea;
   Elements_ZVM_Toast::ConfigToast(config, false);
   if (auto* rect = GetSceneObject()->GetComponent<eng::LayoutRect>()) {
@@ -80,7 +81,8 @@ void Element_ZVM_New_Goal_Toast::ConfigToast(const Shell::Config_ZVM_Toast_Base&
     const float scale = own > 0.0f && desiredWidth > 0.0f ? desiredWidth / own : 1.0f;
     rect->SetLocalScale(eng::Vector3(scale, scale, 1.0f));
   }
-  if (const auto* goals = dynamic_cast<const Config_ZVM_New_Goals_Toast*>(&config)) goalCheckmark = goals->targetGoalsIcon;
+  if (const auto* goals = dynamic_cast<const Config_ZVM_New_Goals_Toast*>(&config))
+    goalCheckmark = goals->targetGoalsIcon;
 }
 
 void Element_ZVM_New_Goal_Toast::SetToastText(const Shell::Config_ZVM_Toast_Base& config) {
@@ -132,7 +134,8 @@ void Element_ZVM_New_Goal_Toast::DoSlideAnimation() {
   containerMaskOriginalPosition = container->LocalPosition();
   textBarOriginalPosition = bar->LocalPosition();
   checkCircleOriginalPosition = circle->LocalPosition();
-  presentationTargetOriginalPosition = area->GetSceneObject()->GetComponent<eng::Transform>()->Position();
+  presentationTargetOriginalPosition =
+      area->GetSceneObject()->GetComponent<eng::Transform>()->Position();
   setOriginalPositions = true;
   const float x0 = containerMaskOriginalPosition.x;
   const float x1 = container->GetRect().width / 2.0f;
@@ -145,19 +148,21 @@ void Element_ZVM_New_Goal_Toast::DoSlideAnimation() {
   circleEnd.x += shift;
   eng::Vector3 barEnd = textBarOriginalPosition;
   barEnd.x -= shift;
-  StartTweens({Position::GetPooledTween(containerMaskOriginalPosition, containerEnd, container, false,
+  StartTweens({Position::GetPooledTween(containerMaskOriginalPosition, containerEnd, container,
+                                        false, SLIDE_ANIMATION_DURATION),
+               Position::GetPooledTween(checkCircleOriginalPosition, circleEnd, circle, false,
                                         SLIDE_ANIMATION_DURATION),
-               Position::GetPooledTween(checkCircleOriginalPosition, circleEnd, circle, false, SLIDE_ANIMATION_DURATION),
-               Position::GetPooledTween(textBarOriginalPosition, barEnd, bar, false, SLIDE_ANIMATION_DURATION, 0.0f,
-                                        ngd::Easing::Linear, rt::Delegate<void()>([self] {
-                                          if (!self || !self->shouldContinueAnimating()) {
-                                            if (self) self->CleanUpAnimations();
-                                            return;
-                                          }
-                                          self->DoBounceAnimation(self->checkImageTransform.Get(), [self] {
-                                            if (self) self->DoMoveToGoalButtonAnimation();
-                                          });
-                                        }))});
+               Position::GetPooledTween(
+                   textBarOriginalPosition, barEnd, bar, false, SLIDE_ANIMATION_DURATION, 0.0f,
+                   ngd::Easing::Linear, rt::Delegate<void()>([self] {
+                     if (!self || !self->shouldContinueAnimating()) {
+                       if (self) self->CleanUpAnimations();
+                       return;
+                     }
+                     self->DoBounceAnimation(self->checkImageTransform.Get(), [self] {
+                       if (self) self->DoMoveToGoalButtonAnimation();
+                     });
+                   }))});
 }
 
 void Element_ZVM_New_Goal_Toast::DoBounceAnimation(eng::Transform* target, Callback next) {
@@ -169,23 +174,26 @@ void Element_ZVM_New_Goal_Toast::DoBounceAnimation(eng::Transform* target, Callb
   const float half = CHECK_BOUNCE_ANIMATION_DURATION / 2.0f;
   using Scale = KVX::Animations::KVXScaleTweener;
   const eng::ObjPtr<Element_ZVM_New_Goal_Toast> self(this);
-  StartTweens({Scale::GetPooledTween(s, s * 1.35f, target, false, half, 0.0f, ngd::Easing::QuadIn),
-               Scale::GetPooledTween(s * 1.35f, s * 0.8f, target, false, half, half, ngd::Easing::QuadOut),
-               Scale::GetPooledTween(s * 0.8f, s, target, false, CHECK_RESET_ANIMATION_DURATION,
-                                     CHECK_BOUNCE_ANIMATION_DURATION, ngd::Easing::Linear, rt::Delegate<void()>([self, next] {
-                                       if (!self) return;
-                                       if (!self->shouldContinueAnimating()) {
-                                         self->CleanUpAnimations();
-                                         return;
-                                       }
-                                       if (next) next();
-                                     }))});
+  StartTweens(
+      {Scale::GetPooledTween(s, s * 1.35f, target, false, half, 0.0f, ngd::Easing::QuadIn),
+       Scale::GetPooledTween(s * 1.35f, s * 0.8f, target, false, half, half, ngd::Easing::QuadOut),
+       Scale::GetPooledTween(s * 0.8f, s, target, false, CHECK_RESET_ANIMATION_DURATION,
+                             CHECK_BOUNCE_ANIMATION_DURATION, ngd::Easing::Linear,
+                             rt::Delegate<void()>([self, next] {
+                               if (!self) return;
+                               if (!self->shouldContinueAnimating()) {
+                                 self->CleanUpAnimations();
+                                 return;
+                               }
+                               if (next) next();
+                             }))});
 }
 
 void Element_ZVM_New_Goal_Toast::DoMoveToGoalButtonAnimation() {
   ngd::Play(&Hooks_ZVM_Goal_Audio::newGoalsFlyUp);
   auto* area = clickableArea.Get();
-  eng::Transform* body = area != nullptr ? area->GetSceneObject()->GetComponent<eng::Transform>() : nullptr;
+  eng::Transform* body =
+      area != nullptr ? area->GetSceneObject()->GetComponent<eng::Transform>() : nullptr;
   eng::Transform* target = goalCheckmark.Get();
   eng::LayoutRect* circle = checkCircle.Get();
   if (body == nullptr || target == nullptr || circle == nullptr) {
@@ -196,7 +204,8 @@ void Element_ZVM_New_Goal_Toast::DoMoveToGoalButtonAnimation() {
   const eng::Vector3 delta = ngd::Centre(target) - ngd::Centre(circle);
   eng::Vector3 end = start + delta;
   end.z = start.z - circle->Position().z + target->Position().z;
-  const eng::Vector3 control(start.x + 0.25f * (end.x - start.x), start.y + 0.75f * (end.y - start.y), end.z);
+  const eng::Vector3 control(start.x + 0.25f * (end.x - start.x),
+                             start.y + 0.75f * (end.y - start.y), end.z);
   const eng::ObjPtr<eng::Transform> bodyRef(body);
   const eng::ObjPtr<Element_ZVM_New_Goal_Toast> self(this);
   auto flight = KVX::Animations::KVXFloatValueTweener::GetPooledTween(
@@ -205,7 +214,8 @@ void Element_ZVM_New_Goal_Toast::DoMoveToGoalButtonAnimation() {
         const float u = 1.0f - t;
         bodyRef->SetPosition(start * (u * u) + control * (2.0f * u * t) + end * (t * t));
       }),
-      GO_TO_GOALBUTTON_ANIMATION_DURATION, POST_BOUNCE_DELAY, ngd::Easing::QuadOut, rt::Delegate<void()>([self] {
+      GO_TO_GOALBUTTON_ANIMATION_DURATION, POST_BOUNCE_DELAY, ngd::Easing::QuadOut,
+      rt::Delegate<void()>([self] {
         if (!self) return;
         self->UpdateCheckMarkStatus();
         self->DoBounceAnimation(self->goalCheckmark.Get(), [self] {
@@ -214,14 +224,15 @@ void Element_ZVM_New_Goal_Toast::DoMoveToGoalButtonAnimation() {
       }));
   std::vector<TweenPtr> tweens{flight};
   if (eng::CanvasGroup* group = Body()) {
-    tweens.push_back(KVX::Animations::KVXCanvasGroupAlphaTweener::GetPooledTween(1.0f, 0.0f, group, FADE_DURATION,
-                                                                                FADE_DELAY));
+    tweens.push_back(KVX::Animations::KVXCanvasGroupAlphaTweener::GetPooledTween(
+        1.0f, 0.0f, group, FADE_DURATION, FADE_DELAY));
   }
   StartTweens(std::move(tweens));
 }
 
 void Element_ZVM_New_Goal_Toast::BadgeGoalsButton() {
-  if (Manager_ZVM_Goals* goals = Manager_ZVM_Goals::instance().Get()) goals->SetGoalsButtonBadged(true);
+  if (Manager_ZVM_Goals* goals = Manager_ZVM_Goals::instance().Get())
+    goals->SetGoalsButtonBadged(true);
 }
 
 void Element_ZVM_New_Goal_Toast::BadgeAndEndAnimation() {
@@ -241,10 +252,14 @@ void Element_ZVM_New_Goal_Toast::CleanUpAnimations() {
   }
   if (eng::CanvasGroup* group = Body()) group->SetAlpha(0.0f);
   if (!setOriginalPositions) return;
-  if (eng::LayoutRect* container = maskContainer.Get()) container->SetLocalPosition(containerMaskOriginalPosition);
+  if (eng::LayoutRect* container = maskContainer.Get())
+    container->SetLocalPosition(containerMaskOriginalPosition);
   if (eng::Transform* bar = textBar.Get()) bar->SetLocalPosition(textBarOriginalPosition);
-  if (eng::LayoutRect* circle = checkCircle.Get()) circle->SetLocalPosition(checkCircleOriginalPosition);
-  if (auto* area = clickableArea.Get()) area->GetSceneObject()->GetComponent<eng::Transform>()->SetPosition(presentationTargetOriginalPosition);
+  if (eng::LayoutRect* circle = checkCircle.Get())
+    circle->SetLocalPosition(checkCircleOriginalPosition);
+  if (auto* area = clickableArea.Get())
+    area->GetSceneObject()->GetComponent<eng::Transform>()->SetPosition(
+        presentationTargetOriginalPosition);
 }
 
 // The controller.

@@ -21,7 +21,8 @@ class LayoutRect;
 
 namespace ZVM::Goals {
 
-class Element_ZVM_New_Goal_Toast : public eng::Cloneable<Element_ZVM_New_Goal_Toast, Shell::Elements_ZVM_Toast> {
+class Element_ZVM_New_Goal_Toast
+    : public eng::Cloneable<Element_ZVM_New_Goal_Toast, Shell::Elements_ZVM_Toast> {
  public:
   using Callback = std::function<void()>;
   using TweenPtr = std::shared_ptr<KVX::KVXTweenerBase>;
@@ -87,7 +88,8 @@ class Element_ZVM_New_Goal_Toast : public eng::Cloneable<Element_ZVM_New_Goal_To
   std::shared_ptr<KVX::KVXCountdownTimer> delayTimer_;
 };
 
-class Controller_ZVM_New_Goal_Toast : public eng::Cloneable<Controller_ZVM_New_Goal_Toast, Shell::Controller_ZVM_Toast> {
+class Controller_ZVM_New_Goal_Toast
+    : public eng::Cloneable<Controller_ZVM_New_Goal_Toast, Shell::Controller_ZVM_Toast> {
  public:
   void HandleLayoutChanged(KVX::KVXLayout currentLayout) override;
   void DoFirstUpdate() override;

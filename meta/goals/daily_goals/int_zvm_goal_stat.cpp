@@ -42,7 +42,8 @@ void Int_ZVM_Goal_Stat::GetDescriptionFormatParams(std::vector<std::string>& arg
   if (useWrittenOutNumber) {
     argList.push_back(KVX::Localization::KVXLocalization::GetWrittenOutFormForInt(target, true));
   } else {
-    argList.push_back(rt::ToString(target, "N0", *KVX::Localization::KVXLocalization::currentCulture()));
+    argList.push_back(
+        rt::ToString(target, "N0", *KVX::Localization::KVXLocalization::currentCulture()));
   }
 }
 
@@ -76,8 +77,10 @@ bool Undos_ZVM_Goal_Stat::Evaluate(const Trigger_ZVM_Goal* trigger) {
   return Int_ZVM_Goal_Stat::Evaluate(trigger);
 }
 
-void Undos_ZVM_Goal_Stat::GetStringEditorDisplayParameters(std::vector<std::string>& argList) const {
-  if (!ignoreDescriptionFormatParameter) Int_ZVM_Goal_Stat::GetStringEditorDisplayParameters(argList);
+void Undos_ZVM_Goal_Stat::GetStringEditorDisplayParameters(
+    std::vector<std::string>& argList) const {
+  if (!ignoreDescriptionFormatParameter)
+    Int_ZVM_Goal_Stat::GetStringEditorDisplayParameters(argList);
 }
 
 void Undos_ZVM_Goal_Stat::GetDescriptionFormatParams(std::vector<std::string>& argList) const {

@@ -27,14 +27,18 @@ class Int_ZVM_Goal_Stat : public Base_ZVM_Goal_Stat {
   void ResetProgress() override;
   void EvaluateGameDealt() override { ResetPendingProgress(); }
   bool Evaluate(const Trigger_ZVM_Goal* trigger) override;
-  bool IsAchieved() const override { return backingLogicalOp.Evaluate(storedValue + pendingMaxValue_); }
+  bool IsAchieved() const override {
+    return backingLogicalOp.Evaluate(storedValue + pendingMaxValue_);
+  }
   void HandleGameOver() override;
   // The target, as a lower-case written-out word with useWrittenOutNumber, else "N0" in the
   // current culture.
   void GetDescriptionFormatParams(std::vector<std::string>& argList) const override;
   int32_t GetGoalStatCurrentProgress() const override { return storedValue + pendingMaxValue_; }
   int32_t GetGoalStatMaxProgress() const override { return backingLogicalOp.storedRhs; }
-  void ImportStatValueFromDealObjective(int32_t argValue) override { backingLogicalOp.storedRhs = argValue; }
+  void ImportStatValueFromDealObjective(int32_t argValue) override {
+    backingLogicalOp.storedRhs = argValue;
+  }
   using Base_ZVM_Goal_Stat::ImportStatValueFromDealObjective;
 
   void SetPendingValue(int32_t value);
@@ -57,7 +61,9 @@ class Int_ZVM_Goal_Stat : public Base_ZVM_Goal_Stat {
 
 class Count_ZVM_Goal_Stat_Win : public Int_ZVM_Goal_Stat {
  public:
-  std::shared_ptr<Base_ZVM_Goal_Stat> Clone() const override { return std::make_shared<Count_ZVM_Goal_Stat_Win>(*this); }
+  std::shared_ptr<Base_ZVM_Goal_Stat> Clone() const override {
+    return std::make_shared<Count_ZVM_Goal_Stat_Win>(*this);
+  }
   // Unsatisfied for anything but a won game, whatever the counters say.
   bool Evaluate(const Trigger_ZVM_Goal* trigger) override;
   std::string GetBackingLogicalOpName() const override { return "Num Game Wins"; }

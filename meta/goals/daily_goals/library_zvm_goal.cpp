@@ -13,7 +13,8 @@ namespace library_zvm_goal_detail {
 
 std::string WithoutClone(std::string text) {
   static constexpr std::string_view kClone = "(Clone)";
-  for (std::size_t at = text.find(kClone); at != std::string::npos; at = text.find(kClone)) text.erase(at, kClone.size());
+  for (std::size_t at = text.find(kClone); at != std::string::npos; at = text.find(kClone))
+    text.erase(at, kClone.size());
   return text;
 }
 
@@ -24,13 +25,17 @@ rt::Random& Library_ZVM_Goal::Generator() {
   return *random_;
 }
 
-ZVMGoalPtr Library_ZVM_Goal::CreateRandomGoal(ZVMGoal::GoalDifficulty argDifficulty, int32_t argNumGamesPlayed,
+ZVMGoalPtr Library_ZVM_Goal::CreateRandomGoal(ZVMGoal::GoalDifficulty argDifficulty,
+                                              int32_t argNumGamesPlayed,
                                               uint32_t argPlayerExperience,
-                                              const std::vector<int32_t>* argExcludeGoalIDs, bool argPremium) {
+                                              const std::vector<int32_t>* argExcludeGoalIDs,
+                                              bool argPremium) {
   return CreateRandomGoal([&](const ZVMGoal& goal) {
     if (IsGoalExcluded(goal, argExcludeGoalIDs)) return false;
-    if (argPremium ? !CanBePremiumGoal(goal) : !MatchesRequiredDifficulty(goal, argDifficulty)) return false;
-    return AreAllAdditionalRequirementsMet(goal) && HasPlayedRequiredNumberOfGames(goal, argNumGamesPlayed) &&
+    if (argPremium ? !CanBePremiumGoal(goal) : !MatchesRequiredDifficulty(goal, argDifficulty))
+      return false;
+    return AreAllAdditionalRequirementsMet(goal) &&
+           HasPlayedRequiredNumberOfGames(goal, argNumGamesPlayed) &&
            HasRequiredXP(goal, argPlayerExperience) && IsGoalValidForSettings(goal);
   });
 }
@@ -78,14 +83,15 @@ ZVMGoalPtr Library_ZVM_Goal::CreateGoalInstanceForName(const std::string& name) 
   if (TryCreateGoalInstanceForMatchingTemplate(_allGoals, name, goal)) return goal;
   if (starterGoals) {
     if (TryCreateGoalInstanceForMatchingTemplate(starterGoals->easyGoals, name, goal)) return goal;
-    if (TryCreateGoalInstanceForMatchingTemplate(starterGoals->mediumGoals, name, goal)) return goal;
+    if (TryCreateGoalInstanceForMatchingTemplate(starterGoals->mediumGoals, name, goal))
+      return goal;
     if (TryCreateGoalInstanceForMatchingTemplate(starterGoals->hardGoals, name, goal)) return goal;
   }
   return nullptr;
 }
 
-bool Library_ZVM_Goal::TryCreateGoalInstanceForMatchingTemplate(const std::vector<ZVMGoalPtr>& templates,
-                                                                const std::string& name, ZVMGoalPtr& outGoal) {
+bool Library_ZVM_Goal::TryCreateGoalInstanceForMatchingTemplate(
+    const std::vector<ZVMGoalPtr>& templates, const std::string& name, ZVMGoalPtr& outGoal) {
   for (const auto& t : templates) {
     if (t && t->name == name) {
       outGoal = CreateRuntimeGoalFromTemplate(*t);
@@ -103,9 +109,10 @@ ZVMGoalPtr Library_ZVM_Goal::CreateRuntimeGoalFromTemplate(const ZVMGoal& goalTe
   for (std::size_t i = 0; i < goalTemplate.stats.size(); ++i) {
     const auto& stat = goalTemplate.stats[i];
     if (!stat) {
-      KVX::KVXLogger::LogError("Goal Stat MISSING! stat[" + std::to_string(i) + "] on goal \"" + copy->name +
-                               "\" - please make sure the object is configured correctly and is not missing any "
-                               "references.");
+      KVX::KVXLogger::LogError(
+          "Goal Stat MISSING! stat[" + std::to_string(i) + "] on goal \"" + copy->name +
+          "\" - please make sure the object is configured correctly and is not missing any "
+          "references.");
       continue;
     }
     auto statCopy = stat->Clone();
@@ -119,7 +126,8 @@ ZVMGoalPtr Library_ZVM_Goal::CreateRuntimeGoalFromTemplate(const ZVMGoal& goalTe
   return copy;
 }
 
-int32_t Controller_ZVM_Starter_Goals::NextGoalForDifficulty(ZVMGoal::GoalDifficulty difficulty) const {
+int32_t Controller_ZVM_Starter_Goals::NextGoalForDifficulty(
+    ZVMGoal::GoalDifficulty difficulty) const {
   switch (difficulty) {
     case ZVMGoal::GoalDifficulty::Easy:
       return nextEasyGoal;
@@ -128,7 +136,8 @@ int32_t Controller_ZVM_Starter_Goals::NextGoalForDifficulty(ZVMGoal::GoalDifficu
     case ZVMGoal::GoalDifficulty::Hard:
       return nextHardGoal;
     default:
-      KVX::KVXLogger::LogError("Library_ZVM_Starter_Goal.nextGoalForDifficulty passed invalid difficulty");
+      KVX::KVXLogger::LogError(
+          "Library_ZVM_Starter_Goal.nextGoalForDifficulty passed invalid difficulty");
       return std::numeric_limits<int32_t>::max();
   }
 }
@@ -148,12 +157,14 @@ const std::vector<ZVMGoalPtr>* Controller_ZVM_Starter_Goals::GetDataArrayForDiff
     case ZVMGoal::GoalDifficulty::Hard:
       return &data->hardGoals;
     default:
-      KVX::KVXLogger::LogError("Library_ZVM_Starter_Goal.GetDataArrayForDifficulty passed invalid difficulty");
+      KVX::KVXLogger::LogError(
+          "Library_ZVM_Starter_Goal.GetDataArrayForDifficulty passed invalid difficulty");
       return nullptr;
   }
 }
 
-void Controller_ZVM_Starter_Goals::IncrementNextGoalForDifficulty(ZVMGoal::GoalDifficulty difficulty) {
+void Controller_ZVM_Starter_Goals::IncrementNextGoalForDifficulty(
+    ZVMGoal::GoalDifficulty difficulty) {
   switch (difficulty) {
     case ZVMGoal::GoalDifficulty::Easy:
       ++nextEasyGoal;
@@ -174,13 +185,15 @@ ZVMGoalPtr Controller_ZVM_Starter_Goals::GetNextGoal(ZVMGoal::GoalDifficulty dif
   const int32_t index = NextGoalForDifficulty(difficulty);
   if (index >= numGoalsPerDifficulty()) return nullptr;
   const std::vector<ZVMGoalPtr>* list = GetDataArrayForDifficulty(difficulty);
-  ZVMGoalPtr entry = list != nullptr && index < static_cast<int32_t>(list->size()) ? (*list)[index] : nullptr;
+  ZVMGoalPtr entry =
+      list != nullptr && index < static_cast<int32_t>(list->size()) ? (*list)[index] : nullptr;
   IncrementNextGoalForDifficulty(difficulty);
   if (entry) return Library_ZVM_Goal::CreateRuntimeGoalFromTemplate(*entry);
-  KVX::KVXLogger::LogError(std::string("Starter Goal is missing for ") + GoalDifficultyName(difficulty) +
-                           " Goals at Element " + std::to_string(index) +
-                           " - please make sure the starter goal list is configured correctly and is not missing any "
-                           "references.");
+  KVX::KVXLogger::LogError(
+      std::string("Starter Goal is missing for ") + GoalDifficultyName(difficulty) +
+      " Goals at Element " + std::to_string(index) +
+      " - please make sure the starter goal list is configured correctly and is not missing any "
+      "references.");
   return nullptr;
 }
 

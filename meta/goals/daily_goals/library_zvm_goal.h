@@ -38,8 +38,8 @@ class Library_ZVM_Goal {
   using Filter = std::function<bool(const ZVMGoal&)>;
 
   ZVMGoalPtr CreateRandomGoal(ZVMGoal::GoalDifficulty argDifficulty, int32_t argNumGamesPlayed,
-                              uint32_t argPlayerExperience, const std::vector<int32_t>* argExcludeGoalIDs,
-                              bool argPremium);
+                              uint32_t argPlayerExperience,
+                              const std::vector<int32_t>* argExcludeGoalIDs, bool argPremium);
   // None when no template passes.
   ZVMGoalPtr CreateRandomGoal(const Filter& filter);
   std::vector<ZVMGoalPtr> GetGoalsForFilter(const Filter& filter) const;
@@ -60,14 +60,16 @@ class Library_ZVM_Goal {
   // Searches allGoals, then the easy, medium and hard starter lists.
   ZVMGoalPtr CreateGoalInstanceForName(const std::string& name) const;
   static bool TryCreateGoalInstanceForMatchingTemplate(const std::vector<ZVMGoalPtr>& templates,
-                                                       const std::string& name, ZVMGoalPtr& outGoal);
+                                                       const std::string& name,
+                                                       ZVMGoalPtr& outGoal);
   // The template and its stats are left as they were.
   static ZVMGoalPtr CreateRuntimeGoalFromTemplate(const ZVMGoal& goalTemplate);
 
   void SetRandomSeed(int32_t seed) { random_.emplace(seed); }
 
   std::vector<ZVMGoalPtr> _allGoals;
-  std::shared_ptr<Library_ZVM_Starter_Goal> starterGoals = std::make_shared<Library_ZVM_Starter_Goal>();
+  std::shared_ptr<Library_ZVM_Starter_Goal> starterGoals =
+      std::make_shared<Library_ZVM_Starter_Goal>();
   const std::vector<ZVMGoalPtr>& allGoals() const { return _allGoals; }
 
  private:
@@ -97,7 +99,8 @@ class Controller_ZVM_Starter_Goals : public KVX::KVXISaveable {
   bool HasAnyRemainingGoals() const;
   // Advances the index whatever the entry holds; an empty entry logs and gives none.
   ZVMGoalPtr GetNextGoal(ZVMGoal::GoalDifficulty difficulty);
-  const std::vector<ZVMGoalPtr>* GetDataArrayForDifficulty(ZVMGoal::GoalDifficulty difficulty) const;
+  const std::vector<ZVMGoalPtr>* GetDataArrayForDifficulty(
+      ZVMGoal::GoalDifficulty difficulty) const;
   void IncrementNextGoalForDifficulty(ZVMGoal::GoalDifficulty difficulty);
   void ResetNextGoalIndexes() { nextEasyGoal = nextMediumGoal = nextHardGoal = 0; }
 

@@ -35,7 +35,8 @@ constexpr const char* kStarterPrefix = "Manager_ZVM_Goals.StarterGoals.";
 constexpr const char* kHasOldGoalsKey = "Manager_ZVM_Goals.HasOldGoals";
 
 std::string Text(const char* key) {
-  return KVX::Localization::KVXLocalization::GetTranslatedValue(KVX::Localization::LocKeyFromName(key));
+  return KVX::Localization::KVXLocalization::GetTranslatedValue(
+      KVX::Localization::LocKeyFromName(key));
 }
 std::string SlotTypeKey(const char* set, int32_t slot) {
   return std::string("Manager_ZVM_Goals.") + set + ".Slot" + std::to_string(slot) + ".TypeID";
@@ -43,9 +44,13 @@ std::string SlotTypeKey(const char* set, int32_t slot) {
 std::string SlotPrefix(const char* set, int32_t slot) {
   return std::string("Manager_ZVM_Goals.") + set + ".Slot" + std::to_string(slot) + ".";
 }
-std::string SkipKey(int32_t index) { return "Manager_ZVM_Goals.SkippedGoals.Skip" + std::to_string(index); }
+std::string SkipKey(int32_t index) {
+  return "Manager_ZVM_Goals.SkippedGoals.Skip" + std::to_string(index);
+}
 
-Shell::Manager_ZVM_Standard_UI* StandardUI() { return Shell::Manager_ZVM_Standard_UI::zvmInstance(); }
+Shell::Manager_ZVM_Standard_UI* StandardUI() {
+  return Shell::Manager_ZVM_Standard_UI::zvmInstance();
+}
 
 }  // namespace manager_zvm_goals_detail
 
@@ -68,10 +73,13 @@ void Manager_ZVM_Goals::OnCreate() {
   if (!_goalLibrary) SetGoalLibrary(std::make_shared<Library_ZVM_Goal>());
   onNewGoalsReady += rt::Bind(this, &Manager_ZVM_Goals::OnNewGoalsReadyForToast);
   onGoalWasAchieved += rt::Bind(this, &Manager_ZVM_Goals::OnGoalAchievedForToast);
-  if (goalsProgressToastText.empty()) goalsProgressToastText = mgd::Text("ZVM_GOALS_PROGRESS_TOAST");
+  if (goalsProgressToastText.empty())
+    goalsProgressToastText = mgd::Text("ZVM_GOALS_PROGRESS_TOAST");
 }
 
-bool Manager_ZVM_Goals::IsAlive() const { return eng::ObjPtr<const Manager_ZVM_Goals>(this).Get() != nullptr; }
+bool Manager_ZVM_Goals::IsAlive() const {
+  return eng::ObjPtr<const Manager_ZVM_Goals>(this).Get() != nullptr;
+}
 
 void Manager_ZVM_Goals::SetGoalLibrary(std::shared_ptr<Library_ZVM_Goal> argLibrary) {
   _goalLibrary = std::move(argLibrary);
@@ -99,13 +107,15 @@ bool Manager_ZVM_Goals::hasOldGoals() const {
 }
 
 bool Manager_ZVM_Goals::IsAnyCurrentGoalAwarded() const {
-  return std::any_of(currentGoals.begin(), currentGoals.end(),
-                     [](const auto& g) { return g && g->currentGoalState() == GoalState::Awarded; });
+  return std::any_of(currentGoals.begin(), currentGoals.end(), [](const auto& g) {
+    return g && g->currentGoalState() == GoalState::Awarded;
+  });
 }
 
 bool Manager_ZVM_Goals::IsAnyOldGoalAwarded() const {
-  return std::any_of(oldGoals.begin(), oldGoals.end(),
-                     [](const auto& g) { return g && g->currentGoalState() == GoalState::Awarded; });
+  return std::any_of(oldGoals.begin(), oldGoals.end(), [](const auto& g) {
+    return g && g->currentGoalState() == GoalState::Awarded;
+  });
 }
 
 bool Manager_ZVM_Goals::IsCurrentGameValidForGoal(const ZVMGoalPtr& argGoal) {
@@ -155,7 +165,8 @@ std::vector<int32_t> Manager_ZVM_Goals::GetExcludedGoalsList() const {
   return ids;
 }
 
-Manager_ZVM_Goals::GoalDifficulty Manager_ZVM_Goals::EaseDifficultyIfAppropriate(GoalDifficulty argDifficulty) {
+Manager_ZVM_Goals::GoalDifficulty Manager_ZVM_Goals::EaseDifficultyIfAppropriate(
+    GoalDifficulty argDifficulty) {
   GoalDifficulty dealt = argDifficulty;
   if (argDifficulty == GoalDifficulty::Hard) {
     if (numHardGoalsSkipped >= 4) {
@@ -176,8 +187,8 @@ ZVMGoalPtr Manager_ZVM_Goals::RollGoalForIndex(int32_t argSlot) {
   const std::vector<int32_t> excluded = GetExcludedGoalsList();
   if (argSlot == PREMIUM_GOAL_INDEX) {
     if (!premiumGoalEnabled) return nullptr;
-    ZVMGoalPtr goal = _goalLibrary->CreateRandomGoal(GoalDifficulty::Any, GetNumberOfGamesWon(), GetPlayerExperience(),
-                                                     &excluded, true);
+    ZVMGoalPtr goal = _goalLibrary->CreateRandomGoal(GoalDifficulty::Any, GetNumberOfGamesWon(),
+                                                     GetPlayerExperience(), &excluded, true);
     if (goal) goal->MarkGoalAsPremium();
     return goal;
   }
@@ -187,8 +198,8 @@ ZVMGoalPtr Manager_ZVM_Goals::RollGoalForIndex(int32_t argSlot) {
   const eng::ObjPtr<Manager_ZVM_Goals> self(this);
   const GoalDifficulty eased = EaseDifficultyIfAppropriate(difficulty);
   if (!self) return nullptr;
-  ZVMGoalPtr goal =
-      _goalLibrary->CreateRandomGoal(eased, GetNumberOfGamesWon(), GetPlayerExperience(), &excluded, false);
+  ZVMGoalPtr goal = _goalLibrary->CreateRandomGoal(eased, GetNumberOfGamesWon(),
+                                                   GetPlayerExperience(), &excluded, false);
   if (goal && eased != difficulty) goal->isEased = true;
   return goal;
 }
@@ -199,7 +210,8 @@ void Manager_ZVM_Goals::ListenTo(const ZVMGoalPtr& goal) {
 
 void Manager_ZVM_Goals::OnGoalStateChanged(ZVMGoal* goal) {
   if (goal == nullptr || goal->currentGoalState() != GoalState::Achieved) return;
-  const bool current = std::any_of(currentGoals.begin(), currentGoals.end(), [&](const auto& g) { return g.get() == goal; });
+  const bool current = std::any_of(currentGoals.begin(), currentGoals.end(),
+                                   [&](const auto& g) { return g.get() == goal; });
   if (current) onGoalWasAchieved.Trigger(goal);
 }
 
@@ -229,7 +241,9 @@ void Manager_ZVM_Goals::RefreshGoalsIfNeeded(bool argForce) {
     const ZVMGoalPtr& goal = currentGoals[i];
     if (!goal) continue;
     oldGoals[i] = goal;
-    if (goal->currentGoalState() == GoalState::Awarded || goal->currentGoalState() == GoalState::AwardedAndSeen) ++awarded;
+    if (goal->currentGoalState() == GoalState::Awarded ||
+        goal->currentGoalState() == GoalState::AwardedAndSeen)
+      ++awarded;
   }
   onGoalsReset.Trigger(awarded);
   if (!self) return;
@@ -359,8 +373,10 @@ void Manager_ZVM_Goals::UpdateGoalCompletedStatistics(const ZVMGoal& goal) {
 
 void Manager_ZVM_Goals::AwardGoal(const ZVMGoalPtr& goal, int32_t xp) {
   goal->SetCurrentGoalState(GoalState::Awarded);
-  if (Progression::Manager_ZVM_Progression* progression = Progression::Manager_ZVM_Progression::instance().Get()) {
-    goalsProgressionDeltas.push_back(progression->AddExpToPlayer(static_cast<uint32_t>(std::max(0, xp)), true));
+  if (Progression::Manager_ZVM_Progression* progression =
+          Progression::Manager_ZVM_Progression::instance().Get()) {
+    goalsProgressionDeltas.push_back(
+        progression->AddExpToPlayer(static_cast<uint32_t>(std::max(0, xp)), true));
   }
   UpdateGoalCompletedStatistics(*goal);
 }
@@ -377,7 +393,8 @@ void Manager_ZVM_Goals::ProcessCompletedGoals() {
       if (goal->currentGoalState() == GoalState::Achieved) premiumAchieved = goal;
       continue;
     }
-    if (goal->currentGoalState() == GoalState::Awarded || goal->currentGoalState() == GoalState::AwardedAndSeen) {
+    if (goal->currentGoalState() == GoalState::Awarded ||
+        goal->currentGoalState() == GoalState::AwardedAndSeen) {
       ++alreadyAwarded;
     } else if (goal->currentGoalState() == GoalState::Achieved) {
       AwardGoal(goal, goal->xpAwarded());
@@ -391,7 +408,8 @@ void Manager_ZVM_Goals::ProcessCompletedGoals() {
     if (!self) return;
   }
   if (newlyAwarded > 0 && alreadyAwarded + newlyAwarded >= NON_PREMIUM_GOAL_SLOTS) {
-    if (Progression::Manager_ZVM_Progression* progression = Progression::Manager_ZVM_Progression::instance().Get()) {
+    if (Progression::Manager_ZVM_Progression* progression =
+            Progression::Manager_ZVM_Progression::instance().Get()) {
       goalsProgressionDeltas.push_back(
           progression->AddExpToPlayer(static_cast<uint32_t>(std::max(0, _bonusExperience)), true));
     }
@@ -406,7 +424,8 @@ void Manager_ZVM_Goals::MarkAllAwardedGoalsAsShown() {
   for (auto* set : {&oldGoals, &currentGoals}) {
     const std::vector<ZVMGoalPtr> goals = *set;
     for (const auto& goal : goals) {
-      if (goal && goal->currentGoalState() == GoalState::Awarded) goal->SetCurrentGoalState(GoalState::AwardedAndSeen);
+      if (goal && goal->currentGoalState() == GoalState::Awarded)
+        goal->SetCurrentGoalState(GoalState::AwardedAndSeen);
       if (!self) return;
     }
   }
@@ -433,7 +452,8 @@ void Manager_ZVM_Goals::DoUpdate(KVX::KVXTimeVals argTimeVals) {
   }
   if (secondsSinceLastTimeSync > 10.0f || approxSecondsToRefreshTime <= 0.0f) {
     const double seconds =
-        static_cast<double>(_nextGoalRefreshTime.Ticks() - KVX::KVXDateTime::Now().Ticks()) / 10'000'000.0;
+        static_cast<double>(_nextGoalRefreshTime.Ticks() - KVX::KVXDateTime::Now().Ticks()) /
+        10'000'000.0;
     approxSecondsToRefreshTime = static_cast<float>(seconds);
     secondsSinceLastTimeSync = 0.0f;
   }
@@ -451,7 +471,8 @@ void Manager_ZVM_Goals::DoFirstUpdate() {
   }
   if (KVX::KVXNotificationManager* notifications = KVX::KVXNotificationManager::instance().Get()) {
     notifications->RegisterNotificationChannel(std::make_shared<KVX::KVXNotificationChannel>(
-        NOTIFICATION_CHANNEL_ID, mgd::Text("ZVM_GOALS"), mgd::Text("ZVM_DAILY_GOALS"), 2, GetNotificationRequestCodes()));
+        NOTIFICATION_CHANNEL_ID, mgd::Text("ZVM_GOALS"), mgd::Text("ZVM_DAILY_GOALS"), 2,
+        GetNotificationRequestCodes()));
   }
   VerifyNotificationsEligibility();
   if (!self) return;
@@ -486,7 +507,8 @@ void Manager_ZVM_Goals::SaveMyData(KVX::KVXIStorageWriter* argWriter) {
   argWriter->SetBool(mgd::kDealFromGoalsKey, isCurrDealFromGoals);
   argWriter->SetLong(mgd::kRefreshDateKey, _nextGoalRefreshTime.Ticks());
   if (starterGoals) argWriter->SaveMyDataWithPrefix(starterGoals.get(), mgd::kStarterPrefix);
-  if (notificationPrompt) argWriter->SaveMyDataWithPrefix(notificationPrompt.get(), NOTIFICATION_PROMPT_KEY_PREFIX);
+  if (notificationPrompt)
+    argWriter->SaveMyDataWithPrefix(notificationPrompt.get(), NOTIFICATION_PROMPT_KEY_PREFIX);
   for (int32_t i = 0; i < MAX_NUM_GOAL_SLOTS; ++i) {
     if (!currentGoals[i]) continue;
     argWriter->SetString(mgd::SlotTypeKey("CurrentGoals", i), currentGoals[i]->name);
@@ -497,7 +519,8 @@ void Manager_ZVM_Goals::SaveMyData(KVX::KVXIStorageWriter* argWriter) {
   if (old) {
     for (int32_t i = 0; i < numGoalSlots(); ++i) {
       if (!oldGoals[i]) {
-        KVX::KVXLogger::LogError("GoalManager - SaveMyData() - OldGoal[" + std::to_string(i) + "] is null");
+        KVX::KVXLogger::LogError("GoalManager - SaveMyData() - OldGoal[" + std::to_string(i) +
+                                 "] is null");
         continue;
       }
       argWriter->SetString(mgd::SlotTypeKey("OldGoals", i), oldGoals[i]->name);
@@ -505,7 +528,8 @@ void Manager_ZVM_Goals::SaveMyData(KVX::KVXIStorageWriter* argWriter) {
     }
   }
   if (numTotalGoalsSkipped() > 0) {
-    for (int32_t i = 0; i < MAX_NUM_RECORDED_GOALS_SKIPPED; ++i) argWriter->SetInt(mgd::SkipKey(i), skippedGoals[i]);
+    for (int32_t i = 0; i < MAX_NUM_RECORDED_GOALS_SKIPPED; ++i)
+      argWriter->SetInt(mgd::SkipKey(i), skippedGoals[i]);
   }
 }
 
@@ -527,13 +551,16 @@ void Manager_ZVM_Goals::LoadMyData(KVX::KVXIStorageReader* argReader) {
   isCurrDealFromGoals = argReader->GetBool(mgd::kDealFromGoalsKey, false);
   if (starterGoals) argReader->LoadMyDataWithPrefix(starterGoals.get(), mgd::kStarterPrefix);
   notificationPrompt = CreateDailyGoalsNotificationPromptObject();
-  if (notificationPrompt) argReader->LoadMyDataWithPrefix(notificationPrompt.get(), NOTIFICATION_PROMPT_KEY_PREFIX);
+  if (notificationPrompt)
+    argReader->LoadMyDataWithPrefix(notificationPrompt.get(), NOTIFICATION_PROMPT_KEY_PREFIX);
   const bool hasRefreshDate = argReader->HasKey(mgd::kRefreshDateKey);
-  _nextGoalRefreshTime = rt::DateTime(argReader->GetLong(mgd::kRefreshDateKey, KVX::KVXDateTime::Now().Ticks()),
-                                      rt::DateTimeKind::Local);
+  _nextGoalRefreshTime =
+      rt::DateTime(argReader->GetLong(mgd::kRefreshDateKey, KVX::KVXDateTime::Now().Ticks()),
+                   rt::DateTimeKind::Local);
   if (!IsGoalsEnabled()) return;
   if (numTotalGoalsSkipped() > 0) {
-    for (int32_t i = 0; i < MAX_NUM_RECORDED_GOALS_SKIPPED; ++i) skippedGoals[i] = argReader->GetInt(mgd::SkipKey(i), 0);
+    for (int32_t i = 0; i < MAX_NUM_RECORDED_GOALS_SKIPPED; ++i)
+      skippedGoals[i] = argReader->GetInt(mgd::SkipKey(i), 0);
   }
   if (argReader->GetBool(mgd::kHasOldGoalsKey, false)) {
     std::vector<ZVMGoalPtr> loaded(MAX_NUM_GOAL_SLOTS);
@@ -542,7 +569,8 @@ void Manager_ZVM_Goals::LoadMyData(KVX::KVXIStorageReader* argReader) {
       const std::string key = mgd::SlotTypeKey("OldGoals", i);
       if (!argReader->HasKey(key)) continue;
       const rt::NStr name = argReader->GetString(key, std::string());
-      ZVMGoalPtr goal = _goalLibrary ? _goalLibrary->CreateGoalInstanceForName(name.Value()) : nullptr;
+      ZVMGoalPtr goal =
+          _goalLibrary ? _goalLibrary->CreateGoalInstanceForName(name.Value()) : nullptr;
       if (!goal) {
         complete = false;
         break;
@@ -583,11 +611,12 @@ void Manager_ZVM_Goals::ScheduleLocalNotificationsIfNeeded() {
   for (std::size_t i = 0; i < std::size(NOTIFICATION_DAYS) && i < codes.size(); ++i) {
     auto notification = std::make_shared<KVX::KVXNotification>(
         codes[i], -1, NOTIFICATION_CHANNEL_ID, mgd::Text("ZVM_DAILY_CHALLENGE_NOTIFICATION_TITLE"),
-        KVX::Localization::LocStringExtentions::Format(KVX::Localization::LocKeyFromName(NOTIFICATION_DAY_BODY_KEYS[i]),
-                                                      appTitle),
+        KVX::Localization::LocStringExtentions::Format(
+            KVX::Localization::LocKeyFromName(NOTIFICATION_DAY_BODY_KEYS[i]), appTitle),
         base.AddDays(NOTIFICATION_DAYS[i]), KVX::KVXNotificationManager::DefaultSmallIconName,
         notifications->DefaultIconName(), mgd::Text("ZVM_DAILY_CHALLENGE_NOTIFICATION_ACTION"), 1,
-        KVX::KVXNotification::RepeatInterval::NoRepeat, std::map<std::string, std::string>{{NOTIFICATION_FLAG, "true"}});
+        KVX::KVXNotification::RepeatInterval::NoRepeat,
+        std::map<std::string, std::string>{{NOTIFICATION_FLAG, "true"}});
     notifications->ScheduleLocalNotification(notification);
   }
 }
@@ -601,7 +630,9 @@ void Manager_ZVM_Goals::RefreshNotifications() {
 
 void Manager_ZVM_Goals::VerifyNotificationsEligibility() {
   KVX::KVXNotificationManager* notifications = KVX::KVXNotificationManager::instance().Get();
-  if (notifications == nullptr || notifications->localNotificationsEnabled() || !goalNotificationsEnabled) return;
+  if (notifications == nullptr || notifications->localNotificationsEnabled() ||
+      !goalNotificationsEnabled)
+    return;
   goalNotificationsEnabled = false;
   if (Shell::Manager_ZVM_Standard_UI* ui = mgd::StandardUI()) ui->RefreshSettingsMenu();
 }
@@ -644,7 +675,8 @@ void Manager_ZVM_Goals::EnableDailyGoalNotifications(std::function<void(bool)> a
   });
 }
 
-void Manager_ZVM_Goals::ContinueEnablingNotifications(const std::function<void(bool)>& callback, bool answer) {
+void Manager_ZVM_Goals::ContinueEnablingNotifications(const std::function<void(bool)>& callback,
+                                                      bool answer) {
   if (goalNotificationsEnabled) {
     if (callback) callback(answer);
     return;
@@ -674,7 +706,8 @@ void Manager_ZVM_Goals::ShowOpenOSNotificationPagePrompt(std::function<void()> a
       .SetButton1(
           mgd::Text("ZVM_NO_THANKS"),
           [] {
-            if (Shell::Manager_ZVM_Standard_UI* standard = mgd::StandardUI()) standard->RefreshSettingsMenu();
+            if (Shell::Manager_ZVM_Standard_UI* standard = mgd::StandardUI())
+              standard->RefreshSettingsMenu();
           },
           Shell::ButtonColor::Red)
       .SetButton2(
@@ -682,7 +715,8 @@ void Manager_ZVM_Goals::ShowOpenOSNotificationPagePrompt(std::function<void()> a
           [alive, self] {
             const auto live = alive.lock();
             if (live && *live) self->DoSetGoalNotificationsEnabled(true);
-            if (KVX::KVXNotificationManager* notifications = KVX::KVXNotificationManager::instance().Get()) {
+            if (KVX::KVXNotificationManager* notifications =
+                    KVX::KVXNotificationManager::instance().Get()) {
               notifications->OpenNotificationSettingsPage();
             }
           },
@@ -717,11 +751,11 @@ void Manager_ZVM_Goals::EnableNewGoalsToast() {
 
 void Manager_ZVM_Goals::OnNewGoalsReadyForToast() {
   if (!goalAnimationsEnabled) return;
-  const float delay =
-      KVX::KVXAppSessionInfo::isFreshInstall ? NEW_GOALS_TOAST_DELAY_FRESH_INSTALL : NEW_GOALS_TOAST_DELAY;
+  const float delay = KVX::KVXAppSessionInfo::isFreshInstall ? NEW_GOALS_TOAST_DELAY_FRESH_INSTALL
+                                                             : NEW_GOALS_TOAST_DELAY;
   if (newGoalsToastTimer_) newGoalsToastTimer_->Stop();
-  newGoalsToastTimer_ =
-      std::make_shared<KVX::KVXCountdownTimer>(delay, rt::Bind(this, &Manager_ZVM_Goals::ShowNewGoalsToast));
+  newGoalsToastTimer_ = std::make_shared<KVX::KVXCountdownTimer>(
+      delay, rt::Bind(this, &Manager_ZVM_Goals::ShowNewGoalsToast));
   newGoalsToastTimer_->Start();
   isNewGoalsToastQueued = true;
 }
@@ -740,7 +774,8 @@ void Manager_ZVM_Goals::ShowNewGoalsToast(KVX::KVXTimerBase* timer) {
     return flag && *flag;
   };
   auto config = std::make_shared<Config_ZVM_New_Goals_Toast>(
-      mgd::Text("ZVM_NEW_GOALS_TOAST"), uiCheckmarkCallback ? uiCheckmarkCallback() : nullptr, nullptr, TOAST_SHOW_TIME,
+      mgd::Text("ZVM_NEW_GOALS_TOAST"), uiCheckmarkCallback ? uiCheckmarkCallback() : nullptr,
+      nullptr, TOAST_SHOW_TIME,
       [live, self] {
         if (live()) self->onToastTapped.Trigger();
       },

@@ -64,11 +64,13 @@ class Manager_ZVM_Goals : public KVX::KVXSingletonManagerBehaviour<Manager_ZVM_G
   static constexpr int32_t DAILY_GOAL_REFRESH_HOUR = 0;
   static constexpr const char* NOTIFICATION_FLAG = "isNewGoalsReminder";
   static constexpr const char* NOTIFICATION_CHANNEL_ID = "GoalsNotificationChannelID";
-  static constexpr const char* NOTIFICATION_PROMPT_KEY_PREFIX = "Prompt_ZVM_Daily_Goals_Notification";
+  static constexpr const char* NOTIFICATION_PROMPT_KEY_PREFIX =
+      "Prompt_ZVM_Daily_Goals_Notification";
   static constexpr int32_t NOTIFICATION_DAYS[5] = {1, 2, 3, 7, 30};
   static constexpr const char* NOTIFICATION_DAY_BODY_KEYS[5] = {
-      "ZVM_GOAL_NOTIFICATION_D1_BODY", "ZVM_GOAL_NOTIFICATION_D2_BODY", "ZVM_GOAL_NOTIFICATION_D3_BODY",
-      "ZVM_GOAL_NOTIFICATION_D7_BODY", "ZVM_GOAL_NOTIFICATION_D30_BODY"};
+      "ZVM_GOAL_NOTIFICATION_D1_BODY", "ZVM_GOAL_NOTIFICATION_D2_BODY",
+      "ZVM_GOAL_NOTIFICATION_D3_BODY", "ZVM_GOAL_NOTIFICATION_D7_BODY",
+      "ZVM_GOAL_NOTIFICATION_D30_BODY"};
   static constexpr float NEW_GOALS_TOAST_DELAY_FRESH_INSTALL = 1.5f;
   static constexpr float NEW_GOALS_TOAST_DELAY = 0.1f;
   static constexpr float TOAST_SHOW_TIME = 4.0f;
@@ -90,11 +92,13 @@ class Manager_ZVM_Goals : public KVX::KVXSingletonManagerBehaviour<Manager_ZVM_G
   void SaveMyData(KVX::KVXIStorageWriter* argWriter) override;
   void LoadMyData(KVX::KVXIStorageReader* argReader) override;
   virtual bool AreGoalsAvailable() const { return true; }
-  virtual std::shared_ptr<Prompt_ZVM_Daily_Goals_Notification> CreateDailyGoalsNotificationPromptObject() {
+  virtual std::shared_ptr<Prompt_ZVM_Daily_Goals_Notification>
+  CreateDailyGoalsNotificationPromptObject() {
     return std::make_shared<Prompt_ZVM_Daily_Goals_Notification>();
   }
   // Only "HasEverShownGoalsTutorial" is taken, and only when set.
-  virtual void MergeNewDataFromCloud(KVX::KVXIStorageReader* newDataFromCloud, KVX::KVXIStorageReader* prevDataFromCloud);
+  virtual void MergeNewDataFromCloud(KVX::KVXIStorageReader* newDataFromCloud,
+                                     KVX::KVXIStorageReader* prevDataFromCloud);
   virtual void EvaluateGoals(const Trigger_ZVM_Goal* argTrigger);
   virtual void GameWon() { isCurrDealFromGoals = false; }
   virtual void UpdateGoalsButtonBadgeIfNeeded();
@@ -106,7 +110,9 @@ class Manager_ZVM_Goals : public KVX::KVXSingletonManagerBehaviour<Manager_ZVM_G
 
   // Queries.
   static bool IsGoalsEnabled();
-  int32_t numGoalSlots() const { return premiumGoalEnabled ? MAX_NUM_GOAL_SLOTS : NON_PREMIUM_GOAL_SLOTS; }
+  int32_t numGoalSlots() const {
+    return premiumGoalEnabled ? MAX_NUM_GOAL_SLOTS : NON_PREMIUM_GOAL_SLOTS;
+  }
   ZVMGoalPtr GetActiveGoalAtIndex(int32_t argIndex) const;
   ZVMGoalPtr GetOldGoalAtIndex(int32_t argIndex) const;
   bool hasOldGoals() const;
@@ -114,7 +120,8 @@ class Manager_ZVM_Goals : public KVX::KVXSingletonManagerBehaviour<Manager_ZVM_G
   bool IsAnyOldGoalAwarded() const;
   bool IsAnyGoalAwarded() const { return IsAnyCurrentGoalAwarded() || IsAnyOldGoalAwarded(); }
   int32_t numTotalGoalsSkipped() const {
-    return numEasyGoalsSkipped + numMediumGoalsSkipped + numHardGoalsSkipped + numPremiumGoalsSkipped;
+    return numEasyGoalsSkipped + numMediumGoalsSkipped + numHardGoalsSkipped +
+           numPremiumGoalsSkipped;
   }
   int32_t numTotalGoalsWon() const { return numEasyGoalsWon + numMediumGoalsWon + numHardGoalsWon; }
   bool IsGoalsDealInProgress() const { return isCurrDealFromGoals; }
@@ -153,7 +160,8 @@ class Manager_ZVM_Goals : public KVX::KVXSingletonManagerBehaviour<Manager_ZVM_G
   void VerifyNotificationsEligibility();
   void SetGoalNotificationsEnabled(bool argEnabled);
   void DoSetGoalNotificationsEnabled(bool argEnabled);
-  void EnableDailyGoalNotifications(std::function<void(bool)> argCallback, bool argOnlyEnableIfPermissionGranted);
+  void EnableDailyGoalNotifications(std::function<void(bool)> argCallback,
+                                    bool argOnlyEnableIfPermissionGranted);
   void ShowOpenOSNotificationPagePrompt(std::function<void()> argCallback);
   void SetGoalAnimationsEnabled(bool argEnabled);
   void PreventNewGoalsToast();
@@ -161,7 +169,9 @@ class Manager_ZVM_Goals : public KVX::KVXSingletonManagerBehaviour<Manager_ZVM_G
   bool ShouldShowGoalsProgressToast(const ZVMGoal& argGoal) const {
     return !argGoal._onlyEvaluateOnGameOver && goalAnimationsEnabled;
   }
-  void SetGoalsProgressToastText(std::string argText) { goalsProgressToastText = std::move(argText); }
+  void SetGoalsProgressToastText(std::string argText) {
+    goalsProgressToastText = std::move(argText);
+  }
 
   // State.
   bool isCurrDealFromGoals = false;

@@ -15,7 +15,8 @@ namespace ZVM::Goals {
 namespace prompt_zvm_daily_goals_notification_detail {
 
 std::string Text(const char* key) {
-  return KVX::Localization::KVXLocalization::GetTranslatedValue(KVX::Localization::LocKeyFromName(key));
+  return KVX::Localization::KVXLocalization::GetTranslatedValue(
+      KVX::Localization::LocKeyFromName(key));
 }
 
 }  // namespace prompt_zvm_daily_goals_notification_detail
@@ -36,16 +37,19 @@ void Prompt_ZVM_Daily_Goals_Notification::LoadMyData(KVX::KVXIStorageReader* arg
 
 bool Prompt_ZVM_Daily_Goals_Notification::ShouldShow() const {
   if (!Manager_ZVM_Goals::IsGoalsEnabled()) return false;
-  return ShouldShow(numTimesDisplayed, Manager_ZVM_Goals::instance()->goalNotificationsEnabled, KVX::KVXDateTime::Now(),
-                    earliestDisplayDate, lastTimeDisplayed);
+  return ShouldShow(numTimesDisplayed, Manager_ZVM_Goals::instance()->goalNotificationsEnabled,
+                    KVX::KVXDateTime::Now(), earliestDisplayDate, lastTimeDisplayed);
 }
 
-bool Prompt_ZVM_Daily_Goals_Notification::ShouldShow(int32_t argNumTimesDisplayed, bool argNotificationsEnabled,
-                                                     rt::DateTime argCurrTime, rt::DateTime argEarliestDisplayDate,
+bool Prompt_ZVM_Daily_Goals_Notification::ShouldShow(int32_t argNumTimesDisplayed,
+                                                     bool argNotificationsEnabled,
+                                                     rt::DateTime argCurrTime,
+                                                     rt::DateTime argEarliestDisplayDate,
                                                      rt::DateTime argLastTimeDisplayed) {
   if (argNumTimesDisplayed > MAX_NUM_TIMES_SHOWN - 1 || argNotificationsEnabled) return false;
   if (argCurrTime.Ticks() < argEarliestDisplayDate.Ticks()) return false;
-  const double days = static_cast<double>(argCurrTime.Ticks() - argLastTimeDisplayed.Ticks()) / 864'000'000'000.0;
+  const double days =
+      static_cast<double>(argCurrTime.Ticks() - argLastTimeDisplayed.Ticks()) / 864'000'000'000.0;
   return days >= static_cast<double>(MIN_DAYS_BETWEEN_PROMPTS);
 }
 
@@ -61,13 +65,15 @@ void Prompt_ZVM_Daily_Goals_Notification::Show(Callback argOnClosed) {
   if (!Manager_ZVM_Goals::IsGoalsEnabled()) return;
   Shell::Controller_ZVM_Message_Box* box = CreateMessageBox(std::move(argOnClosed));
   if (box != nullptr) {
-    if (Shell::Manager_ZVM_Standard_UI* ui = Shell::Manager_ZVM_Standard_UI::zvmInstance()) ui->ShowView(box);
+    if (Shell::Manager_ZVM_Standard_UI* ui = Shell::Manager_ZVM_Standard_UI::zvmInstance())
+      ui->ShowView(box);
   }
   lastTimeDisplayed = KVX::KVXDateTime::Now();
   ++numTimesDisplayed;
 }
 
-Shell::Controller_ZVM_Message_Box* Prompt_ZVM_Daily_Goals_Notification::CreateMessageBox(Callback argOnClosed) {
+Shell::Controller_ZVM_Message_Box* Prompt_ZVM_Daily_Goals_Notification::CreateMessageBox(
+    Callback argOnClosed) {
   Shell::Manager_ZVM_Standard_UI* ui = Shell::Manager_ZVM_Standard_UI::zvmInstance();
   Shell::Controller_ZVM_Message_Box* box = ui != nullptr ? ui->CreateMessageBox() : nullptr;
   if (box == nullptr) {

@@ -18,8 +18,9 @@ class Controller_ZVM_Message_Box;
 
 namespace ZVM::Goals {
 
-class Prompt_ZVM_Daily_Goals_Notification : public KVX::KVXISaveable,
-                                            public std::enable_shared_from_this<Prompt_ZVM_Daily_Goals_Notification> {
+class Prompt_ZVM_Daily_Goals_Notification
+    : public KVX::KVXISaveable,
+      public std::enable_shared_from_this<Prompt_ZVM_Daily_Goals_Notification> {
  public:
   using Callback = std::function<void()>;
   static constexpr int32_t MAX_NUM_TIMES_SHOWN = 3;
@@ -36,8 +37,9 @@ class Prompt_ZVM_Daily_Goals_Notification : public KVX::KVXISaveable,
   // Raises onPromptShown and shows the box when it should; the callback runs once the box closes.
   bool AttemptToShow(Callback argOnClosed);
   bool ShouldShow() const;
-  static bool ShouldShow(int32_t argNumTimesDisplayed, bool argNotificationsEnabled, rt::DateTime argCurrTime,
-                         rt::DateTime argEarliestDisplayDate, rt::DateTime argLastTimeDisplayed);
+  static bool ShouldShow(int32_t argNumTimesDisplayed, bool argNotificationsEnabled,
+                         rt::DateTime argCurrTime, rt::DateTime argEarliestDisplayDate,
+                         rt::DateTime argLastTimeDisplayed);
   void Show(Callback argOnClosed);
   // Never moves the date earlier.
   void ForbidPromptUntilDate(rt::DateTime argDate);

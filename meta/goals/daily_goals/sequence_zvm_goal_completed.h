@@ -15,12 +15,14 @@ namespace ZVM::Goals {
 
 class Controller_ZVM_Goals;
 
-class Sequence_ZVM_Goal_Completed : public KVX::KVXISequence,
-                                    public std::enable_shared_from_this<Sequence_ZVM_Goal_Completed> {
+class Sequence_ZVM_Goal_Completed
+    : public KVX::KVXISequence,
+      public std::enable_shared_from_this<Sequence_ZVM_Goal_Completed> {
  public:
   Sequence_ZVM_Goal_Completed(std::function<Controller_ZVM_Goals*()> argOnGoalsUiRequested,
                               std::function<void()> argOnGoalsGameDealt)
-      : onGoalsUiRequested(std::move(argOnGoalsUiRequested)), onGoalsGameDealt(std::move(argOnGoalsGameDealt)) {}
+      : onGoalsUiRequested(std::move(argOnGoalsUiRequested)),
+        onGoalsGameDealt(std::move(argOnGoalsGameDealt)) {}
   ~Sequence_ZVM_Goal_Completed() override;
 
   bool canBeSkipped() const override { return false; }

@@ -80,8 +80,8 @@ void View_ZVM_Goal::Start() {
 
 void View_ZVM_Goal::OnDestroy() {
   // Running tweens would write into parts that go with the row: end them silently.
-  for (TweenPtr* tween :
-       {&completeFadeTweener, &checkmarkScaleUpTweener, &checkmarkScaleDownTweener, &overlayTweener, &flipTweener}) {
+  for (TweenPtr* tween : {&completeFadeTweener, &checkmarkScaleUpTweener,
+                          &checkmarkScaleDownTweener, &overlayTweener, &flipTweener}) {
     Stop(*tween, false, false);
   }
   onSkipClicked.ClearAll();
@@ -114,7 +114,8 @@ void View_ZVM_Goal::ReloadViewFromModel() {
       picture->GetSceneObject()->SetActive(hasImage);
       ApplyTextureToImage(texture, picture);
     }
-    if (eng::SceneObject* progress = parentProgress.Get()) progress->SetActive(_model->showProgressBar());
+    if (eng::SceneObject* progress = parentProgress.Get())
+      progress->SetActive(_model->showProgressBar());
     const int32_t cur = _model->GetProgressCurValue(false);
     const int32_t max = _model->GetProgressMaxValue();
     if (eng::Label* label = textProgress.Get()) {
@@ -125,7 +126,8 @@ void View_ZVM_Goal::ReloadViewFromModel() {
       const float ratio = max > 0 ? static_cast<float>(cur) / static_cast<float>(max) : 0.0f;
       fill->SetFillAmount(std::clamp(ratio, 0.0f, 1.0f));
     }
-    const int32_t reward = _model->xpAwarded() + (_model->isPremiumGoal ? _model->premiumXpBonus() : 0);
+    const int32_t reward =
+        _model->xpAwarded() + (_model->isPremiumGoal ? _model->premiumXpBonus() : 0);
     const std::string rewardText =
         rt::ToString(reward, "N0", *KVX::Localization::KVXLocalization::currentCulture());
     for (eng::Label* label : {textRewardQty.Get(), textRewardComplete.Get()}) {
@@ -135,14 +137,16 @@ void View_ZVM_Goal::ReloadViewFromModel() {
   SetViewChecked(_model && _model->currentGoalState() == ZVMGoal::GoalState::AwardedAndSeen);
 }
 
-void View_ZVM_Goal::ApplyTextureToImage(const std::shared_ptr<eng::Texture2D>& texture, eng::RawImage* picture) {
+void View_ZVM_Goal::ApplyTextureToImage(const std::shared_ptr<eng::Texture2D>& texture,
+                                        eng::RawImage* picture) {
   if (picture == nullptr) return;
   picture->SetTexture(texture);
   if (!texture || texture->Height() <= 0) return;
   eng::LayoutElement* layout = picture->GetSceneObject()->GetComponent<eng::LayoutElement>();
   auto* rect = picture->GetSceneObject()->GetComponent<eng::LayoutRect>();
   if (layout == nullptr || rect == nullptr) return;
-  const float width = rect->GetRect().height * static_cast<float>(texture->Width()) / static_cast<float>(texture->Height());
+  const float width = rect->GetRect().height * static_cast<float>(texture->Width()) /
+                      static_cast<float>(texture->Height());
   layout->SetPreferredWidth(width);
   layout->SetMinWidth(width);
 }
@@ -169,7 +173,8 @@ void View_ZVM_Goal::SetViewEnabled(bool enabled, bool animate) {
     }
     const eng::ObjPtr<eng::SceneObject> target(object);
     overlayTweener = KVX::Animations::KVXCanvasGroupAlphaTweener::GetPooledTween(
-        1.0f, 0.0f, overlay, OVERLAY_FADE_DURATION, 0.0f, Easing::Linear, rt::Delegate<void()>([target] {
+        1.0f, 0.0f, overlay, OVERLAY_FADE_DURATION, 0.0f, Easing::Linear,
+        rt::Delegate<void()>([target] {
           if (target) target->SetActive(false);
         }));
     overlayTweener->Start();
@@ -181,8 +186,8 @@ void View_ZVM_Goal::SetViewEnabled(bool enabled, bool animate) {
     return;
   }
   overlay->SetAlpha(0.0f);
-  overlayTweener =
-      KVX::Animations::KVXCanvasGroupAlphaTweener::GetPooledTween(0.0f, 1.0f, overlay, OVERLAY_FADE_DURATION, 0.0f, Easing::Linear);
+  overlayTweener = KVX::Animations::KVXCanvasGroupAlphaTweener::GetPooledTween(
+      0.0f, 1.0f, overlay, OVERLAY_FADE_DURATION, 0.0f, Easing::Linear);
   overlayTweener->Start();
 }
 
@@ -222,9 +227,9 @@ void View_ZVM_Goal::AnimateModelToNew(std::shared_ptr<ZVMGoal> argNewGoal, Callb
             *done = true;
             restore();
           };
-          self->flipTweener = KVX::Animations::KVXScaleTweener::GetPooledTween(eng::Vector3(1, 0, 1), eng::Vector3(1, 1, 1),
-                                                                   target.Get(), false, half, 0.0f, Easing::Linear,
-                                                                   rt::Delegate<void()>(finish));
+          self->flipTweener = KVX::Animations::KVXScaleTweener::GetPooledTween(
+              eng::Vector3(1, 0, 1), eng::Vector3(1, 1, 1), target.Get(), false, half, 0.0f,
+              Easing::Linear, rt::Delegate<void()>(finish));
           self->flipTweener->Start();
         }));
     flipTweener->Start();
@@ -234,7 +239,8 @@ void View_ZVM_Goal::AnimateModelToNew(std::shared_ptr<ZVMGoal> argNewGoal, Callb
     if (!self) return;
   }
   if (Manager_ZVM_Goals* manager = Manager_ZVM_Goals::instance().Get()) {
-    if (const auto& hooks = manager->audioHooks()) PlayHook(isPremium ? hooks->premiumGoalFlip : hooks->goalFlip);
+    if (const auto& hooks = manager->audioHooks())
+      PlayHook(isPremium ? hooks->premiumGoalFlip : hooks->goalFlip);
   }
 }
 
@@ -246,7 +252,8 @@ void View_ZVM_Goal::AnimateGoalCompletion(Callback argCallback) {
     complete->GetSceneObject()->SetActive(true);
     Stop(completeFadeTweener, false, false);
     completeFadeTweener = KVX::Animations::KVXCanvasGroupAlphaTweener::GetPooledTween(
-        0.0f, 1.0f, complete, COMPLETE_FADE_DURATION, 0.0f, Easing::Linear, rt::Delegate<void()>([self] {
+        0.0f, 1.0f, complete, COMPLETE_FADE_DURATION, 0.0f, Easing::Linear,
+        rt::Delegate<void()>([self] {
           if (self && self->parentIncomplete) self->parentIncomplete->SetActive(false);
         }));
     completeFadeTweener->Start();
@@ -266,17 +273,18 @@ void View_ZVM_Goal::AnimateGoalCompletion(Callback argCallback) {
   Stop(checkmarkScaleDownTweener, false, false);
   const float pop = CHECKMARK_POP_SCALE;
   checkmarkScaleUpTweener = KVX::Animations::KVXScaleTweener::GetPooledTween(
-      eng::Vector3(1, 1, 1), eng::Vector3(pop, pop, pop), mark, false, CHECKMARK_SCALE_DURATION, CHECKMARK_SCALE_DELAY,
-      Easing::Linear, rt::Delegate<void()>([self, target, pop, runCallback] {
+      eng::Vector3(1, 1, 1), eng::Vector3(pop, pop, pop), mark, false, CHECKMARK_SCALE_DURATION,
+      CHECKMARK_SCALE_DELAY, Easing::Linear, rt::Delegate<void()>([self, target, pop, runCallback] {
         if (!self) return;
         Manager_ZVM_Goals* manager = Manager_ZVM_Goals::instance().Get();
         const auto hooks = manager != nullptr ? manager->audioHooks() : nullptr;
-        if (hooks && self->_goalIndex >= 0 && self->_goalIndex < static_cast<int32_t>(hooks->goalAwarded.size())) {
+        if (hooks && self->_goalIndex >= 0 &&
+            self->_goalIndex < static_cast<int32_t>(hooks->goalAwarded.size())) {
           self->PlayHook(hooks->goalAwarded[self->_goalIndex]);
         }
         self->checkmarkScaleDownTweener = KVX::Animations::KVXScaleTweener::GetPooledTween(
-            eng::Vector3(pop, pop, pop), eng::Vector3(1, 1, 1), target.Get(), false, CHECKMARK_SCALE_DURATION, 0.0f,
-            Easing::Linear, rt::Delegate<void()>(runCallback));
+            eng::Vector3(pop, pop, pop), eng::Vector3(1, 1, 1), target.Get(), false,
+            CHECKMARK_SCALE_DURATION, 0.0f, Easing::Linear, rt::Delegate<void()>(runCallback));
         self->checkmarkScaleDownTweener->Start();
       }));
   checkmarkScaleUpTweener->Start();
@@ -284,7 +292,8 @@ void View_ZVM_Goal::AnimateGoalCompletion(Callback argCallback) {
 
 void View_ZVM_Goal::CancelAnimateGoalCompletion(bool performCallback) {
   const eng::ObjPtr<View_ZVM_Goal> self(this);
-  if (completeFadeTweener && completeFadeTweener->tweenRunning()) Stop(completeFadeTweener, true, true);
+  if (completeFadeTweener && completeFadeTweener->tweenRunning())
+    Stop(completeFadeTweener, true, true);
   if (!self) return;
   const bool upRunning = checkmarkScaleUpTweener && checkmarkScaleUpTweener->tweenRunning();
   const bool downRunning = checkmarkScaleDownTweener && checkmarkScaleDownTweener->tweenRunning();

@@ -84,7 +84,8 @@ class View_ZVM_Goal : public eng::Cloneable<View_ZVM_Goal> {
   eng::LayoutRect* checkmarkRect() const;
   void CleanUpImageData();
   // The picture at the image's height with the texture's aspect ratio.
-  static void ApplyTextureToImage(const std::shared_ptr<eng::Texture2D>& texture, eng::RawImage* image);
+  static void ApplyTextureToImage(const std::shared_ptr<eng::Texture2D>& texture,
+                                  eng::RawImage* image);
 
   // Authored parts (any may be missing).
   eng::ObjPtr<eng::SceneObject> parentIncomplete;

@@ -12,7 +12,9 @@ namespace ZVM::Goals {
 
 namespace zvm_goal_detail {
 
-std::string StatPrefix(std::size_t index) { return "STAT" + std::to_string(index) + "."; }
+std::string StatPrefix(std::size_t index) {
+  return "STAT" + std::to_string(index) + ".";
+}
 
 }  // namespace zvm_goal_detail
 
@@ -72,7 +74,9 @@ ZVMGoal::ZVMGoal(const ZVMGoal& other)
       _runtimeInstance(other._runtimeInstance),
       _curGoalState(other._curGoalState) {}
 
-ZVMGoal::~ZVMGoal() { onGoalStateChanged.ClearAll(); }
+ZVMGoal::~ZVMGoal() {
+  onGoalStateChanged.ClearAll();
+}
 
 std::string ZVMGoal::ToString() const {
   return "ZVMGoal Name: " + name + " RuntimeInstance: " + (_runtimeInstance ? "True" : "False") +
@@ -135,7 +139,8 @@ bool ZVMGoal::AreAnyStatsFailed() const {
 int32_t ZVMGoal::GetProgressCurValue(bool alwaysReturnCurValue) const {
   for (const auto& stat : stats) {
     if (!stat || !stat->ShouldUseForGoalProgress()) continue;
-    if (_curGoalState == GoalState::New || _curGoalState == GoalState::InProgress || alwaysReturnCurValue) {
+    if (_curGoalState == GoalState::New || _curGoalState == GoalState::InProgress ||
+        alwaysReturnCurValue) {
       return stat->GetGoalStatCurrentProgress();
     }
     return stat->GetGoalStatMaxProgress();
@@ -171,8 +176,8 @@ std::string ZVMGoal::GetGoalDisplayDescription(bool getDescriptionForAnalytics) 
   args.reserve(params.size());
   for (const auto& p : params) args.push_back(rt::MakeFormatArg(p));
   const std::string text = KVX::Localization::LocStringExtentions::Get(displayFormatString);
-  return KVX::Localization::FormatTranslation(*KVX::Localization::KVXLocalization::currentCulture(), text,
-                                              args.data(), args.size());
+  return KVX::Localization::FormatTranslation(*KVX::Localization::KVXLocalization::currentCulture(),
+                                              text, args.data(), args.size());
 }
 
 std::string ZVMGoal::GetDisplayFormatForExporting() const {
@@ -234,7 +239,8 @@ bool ZVMGoal::MarkGoalAsPremium() {
 }
 
 bool ZVMGoal::isProgressive() const {
-  return std::any_of(stats.begin(), stats.end(), [](const auto& s) { return s && s->isProgressive(); });
+  return std::any_of(stats.begin(), stats.end(),
+                     [](const auto& s) { return s && s->isProgressive(); });
 }
 
 void ZVMGoal::SaveMyData(KVX::KVXIStorageWriter* argWriter) {
@@ -248,7 +254,8 @@ void ZVMGoal::SaveMyData(KVX::KVXIStorageWriter* argWriter) {
   argWriter->SetInt(NUM_GAMES_STARTED_WHILE_IN_PROGRESS_KEY, numGamesStartedWhileInProgress);
   argWriter->SetBool(IS_PREMIUM_GOAL, isPremiumGoal);
   for (std::size_t i = 0; i < stats.size(); ++i) {
-    if (stats[i] && stats[i]->HasSaveData()) argWriter->SaveMyDataWithPrefix(stats[i].get(), zvm_goal_detail::StatPrefix(i));
+    if (stats[i] && stats[i]->HasSaveData())
+      argWriter->SaveMyDataWithPrefix(stats[i].get(), zvm_goal_detail::StatPrefix(i));
   }
 }
 
@@ -258,12 +265,14 @@ void ZVMGoal::LoadMyData(KVX::KVXIStorageReader* argReader) {
                                ") and not on a runtime instance. This is not allowed.");
     return;
   }
-  _curGoalState = static_cast<GoalState>(argReader->GetInt(GOAL_STATUS, static_cast<int32_t>(GoalState::InProgress)));
+  _curGoalState = static_cast<GoalState>(
+      argReader->GetInt(GOAL_STATUS, static_cast<int32_t>(GoalState::InProgress)));
   isEased = argReader->GetBool(GOAL_EASED, false);
   numGamesStartedWhileInProgress = argReader->GetInt(NUM_GAMES_STARTED_WHILE_IN_PROGRESS_KEY, 1);
   isPremiumGoal = argReader->GetBool(IS_PREMIUM_GOAL, false);
   for (std::size_t i = 0; i < stats.size(); ++i) {
-    if (stats[i] && stats[i]->HasSaveData()) argReader->LoadMyDataWithPrefix(stats[i].get(), zvm_goal_detail::StatPrefix(i));
+    if (stats[i] && stats[i]->HasSaveData())
+      argReader->LoadMyDataWithPrefix(stats[i].get(), zvm_goal_detail::StatPrefix(i));
   }
 }
 

@@ -26,12 +26,19 @@ class ZVMGoal : public KVX::KVXIWeightedItem,
                 public KVX::KVXISaveable,
                 public std::enable_shared_from_this<ZVMGoal> {
  public:
-  enum class GoalState : int32_t { New = 0, InProgress = 1, Achieved = 2, Awarded = 3, AwardedAndSeen = 4 };
+  enum class GoalState : int32_t {
+    New = 0,
+    InProgress = 1,
+    Achieved = 2,
+    Awarded = 3,
+    AwardedAndSeen = 4
+  };
   enum class GoalDifficulty : int32_t { Easy = 0, Medium = 1, Hard = 2, Any = 10 };
 
   static constexpr const char* GOAL_STATUS = "Status";
   static constexpr const char* STAT_SERIALIZE_PREFIX = "STAT{0}.";
-  static constexpr const char* NUM_GAMES_STARTED_WHILE_IN_PROGRESS_KEY = "NumGamesStartedWhileInProg";
+  static constexpr const char* NUM_GAMES_STARTED_WHILE_IN_PROGRESS_KEY =
+      "NumGamesStartedWhileInProg";
   static constexpr const char* GOAL_EASED = "GoalEased";
   static constexpr const char* IS_PREMIUM_GOAL = "IsPremiumGoal";
 

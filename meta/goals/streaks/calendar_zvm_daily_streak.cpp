@@ -26,7 +26,9 @@ using Easing = KVX::KVXTweenerBase::TweenEasing;
 using Completion = KVX::KVXTweenerBase::OnTweenCompletedCallback;
 constexpr float BACKGROUND_FADE_DURATION = 1.0f;
 
-int32_t TodayIndex() { return static_cast<int32_t>(KVX::KVXDateTime::Today().DayOfWeek()); }
+int32_t TodayIndex() {
+  return static_cast<int32_t>(KVX::KVXDateTime::Today().DayOfWeek());
+}
 
 }  // namespace calendar_zvm_daily_streak
 
@@ -35,7 +37,8 @@ using State = Day_ZVM_Daily_Streak_Calendar::StreakDayState;
 
 // ---- day cell ----
 
-Day_ZVM_Daily_Streak_Calendar::Day_ZVM_Daily_Streak_Calendar(const Day_ZVM_Daily_Streak_Calendar& other)
+Day_ZVM_Daily_Streak_Calendar::Day_ZVM_Daily_Streak_Calendar(
+    const Day_ZVM_Daily_Streak_Calendar& other)
     : Cloneable(other),
       checkMarkCanvas(other.checkMarkCanvas),
       iceCubeCanvas(other.iceCubeCanvas),
@@ -66,8 +69,8 @@ void Day_ZVM_Daily_Streak_Calendar::Init() {
   if (eng::SceneObject* background = boxBackground.Get()) background->SetActive(true);
 }
 
-void Day_ZVM_Daily_Streak_Calendar::Fade(eng::CanvasGroup* target, float from, float to, float duration,
-                                         Callback onComplete) {
+void Day_ZVM_Daily_Streak_Calendar::Fade(eng::CanvasGroup* target, float from, float to,
+                                         float duration, Callback onComplete) {
   if (target == nullptr) return;
   if (duration < std::numeric_limits<float>::min()) {
     target->SetAlpha(to);
@@ -76,21 +79,25 @@ void Day_ZVM_Daily_Streak_Calendar::Fade(eng::CanvasGroup* target, float from, f
   }
   const eng::ObjPtr<Day_ZVM_Daily_Streak_Calendar> self(this);
   auto tween = KVX::Animations::KVXCanvasGroupAlphaTweener::GetPooledTween(
-      from, to, target, duration, 0.0f, czds::Easing::IOSEaseInOut, czds::Completion([self, onComplete] {
+      from, to, target, duration, 0.0f, czds::Easing::IOSEaseInOut,
+      czds::Completion([self, onComplete] {
         if (self && onComplete) onComplete();
       }));
   if (!tween) return;
-  tweens_.erase(std::remove_if(tweens_.begin(), tweens_.end(), [](const auto& t) { return !t || t->tweenCompleted(); }),
+  tweens_.erase(std::remove_if(tweens_.begin(), tweens_.end(),
+                               [](const auto& t) { return !t || t->tweenCompleted(); }),
                 tweens_.end());
   tweens_.push_back(tween);
   tween->Start();
 }
 
-void Day_ZVM_Daily_Streak_Calendar::FadeInCanvas(eng::CanvasGroup* argTarget, float argDuration, Callback argOnComplete) {
+void Day_ZVM_Daily_Streak_Calendar::FadeInCanvas(eng::CanvasGroup* argTarget, float argDuration,
+                                                 Callback argOnComplete) {
   Fade(argTarget, 0.0f, 1.0f, argDuration, std::move(argOnComplete));
 }
 
-void Day_ZVM_Daily_Streak_Calendar::FadeOutCanvas(eng::CanvasGroup* argTarget, float argDuration, Callback argOnComplete) {
+void Day_ZVM_Daily_Streak_Calendar::FadeOutCanvas(eng::CanvasGroup* argTarget, float argDuration,
+                                                  Callback argOnComplete) {
   Fade(argTarget, 1.0f, 0.0f, argDuration, std::move(argOnComplete));
 }
 
@@ -106,7 +113,8 @@ void Day_ZVM_Daily_Streak_Calendar::StartConfettiParticles() {
   if (eng::ParticleSystem* particles = confetti.Get()) particles->Play();
 }
 
-void Day_ZVM_Daily_Streak_Calendar::SetState(StreakDayState argState, bool argAnimate, Callback argOnComplete) {
+void Day_ZVM_Daily_Streak_Calendar::SetState(StreakDayState argState, bool argAnimate,
+                                             Callback argOnComplete) {
   const float d = argAnimate ? fadeDuration : 0.0f;
   const eng::ObjPtr<Day_ZVM_Daily_Streak_Calendar> self(this);
   currentState = argState;
@@ -181,7 +189,8 @@ void Calendar_ZVM_Daily_Streak::Configure() {
   }
 }
 
-void Calendar_ZVM_Daily_Streak::MarkPreviousCompletedStreakDays(int32_t argPriorDaysToSkip, bool shouldAnimateYesterday) {
+void Calendar_ZVM_Daily_Streak::MarkPreviousCompletedStreakDays(int32_t argPriorDaysToSkip,
+                                                                bool shouldAnimateYesterday) {
   Manager_ZVM_Daily_Streak* manager = Manager();
   if (manager == nullptr) return;
   int32_t a = czds::TodayIndex();
@@ -194,7 +203,8 @@ void Calendar_ZVM_Daily_Streak::MarkPreviousCompletedStreakDays(int32_t argPrior
   for (int32_t i = 0; i < a - skip; ++i) {
     Day_ZVM_Daily_Streak_Calendar* cell = Cell(i);
     if (cell == nullptr) continue;
-    const rt::DateTime day = previousWeek ? manager->GetDateOfPreviousWeekDay(i) : manager->GetDateOfCurrentWeekDay(i);
+    const rt::DateTime day =
+        previousWeek ? manager->GetDateOfPreviousWeekDay(i) : manager->GetDateOfCurrentWeekDay(i);
     if (manager->IsActivityLogged(day)) {
       cell->SetState(State::Completed, false, nullptr);
     } else if (manager->IsDateFrozen(day)) {
@@ -213,7 +223,8 @@ void Calendar_ZVM_Daily_Streak::MarkPreviousCompletedStreakDays(int32_t argPrior
     }
   }
   if (previousWeek) return;
-  int32_t s = manager->GetCurrentStreak() + (manager->IsActivityLogged(KVX::KVXDateTime::Today()) ? 0 : 1);
+  int32_t s =
+      manager->GetCurrentStreak() + (manager->IsActivityLogged(KVX::KVXDateTime::Today()) ? 0 : 1);
   for (int32_t i = a; i <= 6; ++i, ++s) {
     Day_ZVM_Daily_Streak_Calendar* cell = Cell(i);
     if (cell == nullptr) continue;
@@ -226,14 +237,16 @@ void Calendar_ZVM_Daily_Streak::MarkPreviousCompletedStreakDays(int32_t argPrior
   }
 }
 
-void Calendar_ZVM_Daily_Streak::MarkCurrentCompletedStreakDay(bool argRewardEarned, Callback argOnComplete) {
+void Calendar_ZVM_Daily_Streak::MarkCurrentCompletedStreakDay(bool argRewardEarned,
+                                                              Callback argOnComplete) {
   Manager_ZVM_Daily_Streak* manager = Manager();
   if (manager == nullptr) return;
   const int32_t i = manager->GetLastStreakDayIndex();
   Day_ZVM_Daily_Streak_Calendar* cell = Cell(i);
   if (cell == nullptr || i != czds::TodayIndex()) return;
   cell->ClearState(false, nullptr);
-  cell->SetState(argRewardEarned ? State::RewardCompleted : State::Completed, true, std::move(argOnComplete));
+  cell->SetState(argRewardEarned ? State::RewardCompleted : State::Completed, true,
+                 std::move(argOnComplete));
 }
 
 void Calendar_ZVM_Daily_Streak::UpdateCalendarStatus() {
@@ -243,7 +256,8 @@ void Calendar_ZVM_Daily_Streak::UpdateCalendarStatus() {
 }
 
 void Calendar_ZVM_Daily_Streak::MarkYesterdayFrozenDay(bool animate) {
-  if (Day_ZVM_Daily_Streak_Calendar* cell = Cell(YesterdayIndex())) cell->SetState(State::Frozen, animate, nullptr);
+  if (Day_ZVM_Daily_Streak_Calendar* cell = Cell(YesterdayIndex()))
+    cell->SetState(State::Frozen, animate, nullptr);
 }
 
 eng::LayoutRect* Calendar_ZVM_Daily_Streak::GetYesterdayDayPosition() const {
@@ -351,7 +365,8 @@ void Sequence_ZVM_Daily_Streak_Animation::OnAnimationComplete() {
   Shell::Manager_ZVM_Standard_UI* ui = Shell::Manager_ZVM_Standard_UI::zvmInstance();
   const eng::ObjPtr<Shell::Manager_ZVM_Standard_UI> held(ui);
   if (done) done();
-  if (Shell::Manager_ZVM_Standard_UI* still = held.Get()) still->DismissDailyStreakEndGameController();
+  if (Shell::Manager_ZVM_Standard_UI* still = held.Get())
+    still->DismissDailyStreakEndGameController();
 }
 
 }  // namespace ZVM::Goals

@@ -34,7 +34,13 @@ class Manager_ZVM_Daily_Streak;
 
 class Day_ZVM_Daily_Streak_Calendar : public eng::Cloneable<Day_ZVM_Daily_Streak_Calendar> {
  public:
-  enum class StreakDayState : int32_t { Empty = 0, Completed = 1, Frozen = 2, Reward = 3, RewardCompleted = 4 };
+  enum class StreakDayState : int32_t {
+    Empty = 0,
+    Completed = 1,
+    Frozen = 2,
+    Reward = 3,
+    RewardCompleted = 4
+  };
   using Callback = std::function<void()>;
 
   Day_ZVM_Daily_Streak_Calendar() = default;
@@ -72,7 +78,8 @@ class Calendar_ZVM_Daily_Streak : public eng::Cloneable<Calendar_ZVM_Daily_Strea
   using Callback = std::function<void()>;
 
   Calendar_ZVM_Daily_Streak() = default;
-  Calendar_ZVM_Daily_Streak(const Calendar_ZVM_Daily_Streak& other) : Cloneable(other), streakDays(other.streakDays) {}
+  Calendar_ZVM_Daily_Streak(const Calendar_ZVM_Daily_Streak& other)
+      : Cloneable(other), streakDays(other.streakDays) {}
 
   void Configure();
   // The week so far without animation, leaving argPriorDaysToSkip days before today for an

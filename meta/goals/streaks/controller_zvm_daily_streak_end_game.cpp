@@ -32,7 +32,8 @@ namespace controller_zvm_daily_streak_end_game {
 void Play(Shell::Hook_ZVM_Audio_Ptr Shell::Hooks_ZVM_Audio::*entry) {
   Shell::Manager_ZVM_Audio* audio = Shell::Manager_ZVM_Audio::zvmInstance();
   if (audio == nullptr || audio->zvmAudioHooks() == nullptr) return;
-  if (const auto& hook = audio->zvmAudioHooks()->*entry) audio->PlayAudioHook(hook, nullptr, 0.0f, 1);
+  if (const auto& hook = audio->zvmAudioHooks()->*entry)
+    audio->PlayAudioHook(hook, nullptr, 0.0f, 1);
 }
 
 void Stop(std::shared_ptr<KVX::KVXTimerBase>& timer) {
@@ -44,7 +45,8 @@ void End(std::shared_ptr<KVX::KVXTweenerBase>& tween) {
 }
 
 void HideProgression() {
-  if (Shell::Manager_ZVM_Standard_UI* ui = Shell::Manager_ZVM_Standard_UI::zvmInstance()) ui->HideProgressionUI(nullptr);
+  if (Shell::Manager_ZVM_Standard_UI* ui = Shell::Manager_ZVM_Standard_UI::zvmInstance())
+    ui->HideProgressionUI(nullptr);
 }
 
 Progression::UI::Controller_ZVM_Progression* ProgressionBar() {
@@ -55,7 +57,8 @@ Progression::UI::Controller_ZVM_Progression* ProgressionBar() {
 // The streak tracker in the shown layout of the progression bar.
 Tracker_ZVM_Daily_Streak_UI* BarTracker() {
   Progression::UI::Controller_ZVM_Progression* bar = ProgressionBar();
-  Progression::UI::Elements_ZVM_Progression* shown = bar != nullptr ? bar->currentlyDisplayedElement() : nullptr;
+  Progression::UI::Elements_ZVM_Progression* shown =
+      bar != nullptr ? bar->currentlyDisplayedElement() : nullptr;
   eng::SceneObject* container = shown != nullptr ? shown->dailyStreakContainer.Get() : nullptr;
   return container != nullptr ? container->GetComponent<Tracker_ZVM_Daily_Streak_UI>() : nullptr;
 }
@@ -76,7 +79,8 @@ using State = Day_ZVM_Daily_Streak_Calendar::StreakDayState;
 
 // ---- elements ----
 
-Elements_ZVM_Daily_Streak_End_Game::Elements_ZVM_Daily_Streak_End_Game(const Elements_ZVM_Daily_Streak_End_Game& other)
+Elements_ZVM_Daily_Streak_End_Game::Elements_ZVM_Daily_Streak_End_Game(
+    const Elements_ZVM_Daily_Streak_End_Game& other)
     : Cloneable(other),
       dayStreakCollectedText(other.dayStreakCollectedText),
       dayStreakUncollectedText(other.dayStreakUncollectedText),
@@ -113,13 +117,15 @@ void Elements_ZVM_Daily_Streak_End_Game::RemapReferences(const eng::ObjectRemap&
   remap.Remap(freezeAward);
 }
 
-std::shared_ptr<KVX::KVXTimerBase> Elements_ZVM_Daily_Streak_End_Game::StartTimer(float seconds, Callback onEnd) {
+std::shared_ptr<KVX::KVXTimerBase> Elements_ZVM_Daily_Streak_End_Game::StartTimer(float seconds,
+                                                                                  Callback onEnd) {
   if (KVX::KVXTimerManager::instance().Get() == nullptr) return nullptr;
   const eng::ObjPtr<Elements_ZVM_Daily_Streak_End_Game> self(this);
   auto timer = std::make_shared<KVX::KVXCountdownTimer>(
-      seconds, KVX::KVXTimerBase::OnTimerCompleteCallback([self, onEnd = std::move(onEnd)](KVX::KVXTimerBase*) {
-        if (self && onEnd) onEnd();
-      }));
+      seconds, KVX::KVXTimerBase::OnTimerCompleteCallback(
+                   [self, onEnd = std::move(onEnd)](KVX::KVXTimerBase*) {
+                     if (self && onEnd) onEnd();
+                   }));
   timer->Start();
   return timer;
 }
@@ -138,8 +144,8 @@ void Elements_ZVM_Daily_Streak_End_Game::Configure() {
   dailyStreakManager = manager;
   Calendar_ZVM_Daily_Streak* calendar = dailyStreakCalendar.Get();
   if (manager == nullptr || calendar == nullptr) return;
-  const std::string flow =
-      KVX::Localization::LocStringExtentions::Get(KVX::Localization::LocKeyFromName("ZVM_DAILY_STREAK_END_GAME_FLOW"));
+  const std::string flow = KVX::Localization::LocStringExtentions::Get(
+      KVX::Localization::LocKeyFromName("ZVM_DAILY_STREAK_END_GAME_FLOW"));
   if (eng::Label* label = dayStreakCollectedText.Get()) label->SetText(flow);
   if (eng::Label* label = dayStreakUncollectedText.Get()) label->SetText(flow);
   const int32_t streak = manager->GetCurrentStreak();
@@ -174,12 +180,13 @@ bool Elements_ZVM_Daily_Streak_End_Game::ShouldPlayCalendarAwardAnimations() con
   Manager_ZVM_Daily_Streak* manager = dailyStreakManager.Get();
   Day_ZVM_Daily_Streak_Calendar* cell = TodayCell();
   return manager != nullptr && cell != nullptr &&
-         manager->GetLastStreakDayIndex() == static_cast<int32_t>(KVX::KVXDateTime::Today().DayOfWeek()) &&
+         manager->GetLastStreakDayIndex() ==
+             static_cast<int32_t>(KVX::KVXDateTime::Today().DayOfWeek()) &&
          cell->currentState == State::Reward && manager->pendingFreezeAward;
 }
 
-void Elements_ZVM_Daily_Streak_End_Game::PlayDailyStreakRewardAnimations(eng::Animation* animation,
-                                                                         const std::string& clipName, Callback onComplete) {
+void Elements_ZVM_Daily_Streak_End_Game::PlayDailyStreakRewardAnimations(
+    eng::Animation* animation, const std::string& clipName, Callback onComplete) {
   eng::Animation* player = dailyStreakEndGameRewardAnimation.Get();
   eng::AnimationState* state = player != nullptr ? player->GetState(clipName) : nullptr;
   if (state == nullptr || !state->Clip() || animation == nullptr) {
@@ -203,28 +210,33 @@ void Elements_ZVM_Daily_Streak_End_Game::PlayDailyStreakRewardAnimations(eng::An
 void Elements_ZVM_Daily_Streak_End_Game::StartAnimations(Callback viewDismissCallback) {
   const eng::ObjPtr<Elements_ZVM_Daily_Streak_End_Game> self(this);
   PlayDailyStreakAudio();
-  if (Manager_ZVM_Daily_Streak* manager = dailyStreakManager.Get()) manager->SetLastSeenWinAnimationsDay();
-  PlayDailyStreakRewardAnimations(dailyStreakEndGameRewardAnimation.Get(), TRANSITION_IN_CLIP, [self, viewDismissCallback] {
-    if (!self) return;
-    const bool award = self->ShouldPlayCalendarAwardAnimations();
-    self->markCurrentCheckmarkTimer = self->StartTimer(CHECK_MARK_DELAY, [self, award, viewDismissCallback] {
-      if (!self) return;
-      Calendar_ZVM_Daily_Streak* calendar = self->dailyStreakCalendar.Get();
-      if (calendar == nullptr) return;
-      if (!award) {
-        calendar->MarkCurrentCompletedStreakDay(false, nullptr);
-        return;
-      }
-      self->StartOpenGiftAnimation([self, viewDismissCallback] {
-        Calendar_ZVM_Daily_Streak* week = self ? self->dailyStreakCalendar.Get() : nullptr;
-        if (week != nullptr) week->MarkCurrentCompletedStreakDay(true, viewDismissCallback);
+  if (Manager_ZVM_Daily_Streak* manager = dailyStreakManager.Get())
+    manager->SetLastSeenWinAnimationsDay();
+  PlayDailyStreakRewardAnimations(
+      dailyStreakEndGameRewardAnimation.Get(), TRANSITION_IN_CLIP, [self, viewDismissCallback] {
+        if (!self) return;
+        const bool award = self->ShouldPlayCalendarAwardAnimations();
+        self->markCurrentCheckmarkTimer =
+            self->StartTimer(CHECK_MARK_DELAY, [self, award, viewDismissCallback] {
+              if (!self) return;
+              Calendar_ZVM_Daily_Streak* calendar = self->dailyStreakCalendar.Get();
+              if (calendar == nullptr) return;
+              if (!award) {
+                calendar->MarkCurrentCompletedStreakDay(false, nullptr);
+                return;
+              }
+              self->StartOpenGiftAnimation([self, viewDismissCallback] {
+                Calendar_ZVM_Daily_Streak* week = self ? self->dailyStreakCalendar.Get() : nullptr;
+                if (week != nullptr) week->MarkCurrentCompletedStreakDay(true, viewDismissCallback);
+              });
+            });
+        self->PlayDailyStreakRewardAnimations(self->dailyStreakEndGameRewardAnimation.Get(),
+                                              self->GetBadgeAnimationName(),
+                                              [award, viewDismissCallback] {
+                                                if (!award && viewDismissCallback)
+                                                  viewDismissCallback();
+                                              });
       });
-    });
-    self->PlayDailyStreakRewardAnimations(self->dailyStreakEndGameRewardAnimation.Get(), self->GetBadgeAnimationName(),
-                                          [award, viewDismissCallback] {
-                                            if (!award && viewDismissCallback) viewDismissCallback();
-                                          });
-  });
 }
 
 void Elements_ZVM_Daily_Streak_End_Game::StartOpenGiftAnimation(Callback continuation) {
@@ -263,7 +275,8 @@ void Elements_ZVM_Daily_Streak_End_Game::StartOpenGiftAnimation(Callback continu
     }
     icon->GetSceneObject()->SetActive(true);
     if (!self || !cell) return;
-    self->StartAwardToProgressionBarAnimations(cell.Get(), icon, continuation, std::move(awardPrompt));
+    self->StartAwardToProgressionBarAnimations(cell.Get(), icon, continuation,
+                                               std::move(awardPrompt));
   };
   auto play = [self, cell, continuation, opened] {
     if (!self || !cell) return;
@@ -299,12 +312,12 @@ bool Elements_ZVM_Daily_Streak_End_Game::IsAwardFlightPlaying() const {
   return awardSequenceController && awardSequenceController->isPlaying();
 }
 
-void Elements_ZVM_Daily_Streak_End_Game::StartAwardToProgressionBarAnimations(Day_ZVM_Daily_Streak_Calendar* day,
-                                                                              eng::LayoutRect* target,
-                                                                              Callback viewDismissCallback,
-                                                                              Callback awardPrompt) {
+void Elements_ZVM_Daily_Streak_End_Game::StartAwardToProgressionBarAnimations(
+    Day_ZVM_Daily_Streak_Calendar* day, eng::LayoutRect* target, Callback viewDismissCallback,
+    Callback awardPrompt) {
   if (day == nullptr || target == nullptr) return;
-  if (const auto playing = std::exchange(awardSequenceController, nullptr)) playing->CancelSequence(false, false);
+  if (const auto playing = std::exchange(awardSequenceController, nullptr))
+    playing->CancelSequence(false, false);
   const eng::ObjPtr<Elements_ZVM_Daily_Streak_End_Game> self(this);
   uiTracker_ = cdse::BarTracker();
   earnedReward_ = target;
@@ -318,26 +331,29 @@ void Elements_ZVM_Daily_Streak_End_Game::StartAwardToProgressionBarAnimations(Da
   group->SetAlpha(1.0f);
   // Without a tracker the freeze ends where it went down.
   Tracker_ZVM_Daily_Streak_UI* tracker = uiTracker_.Get();
-  const eng::Vector3 trackerPosition = tracker != nullptr ? tracker->GetTransform()->Position() : downPosition;
+  const eng::Vector3 trackerPosition =
+      tracker != nullptr ? tracker->GetTransform()->Position() : downPosition;
   using namespace KVX::Animations;
   using Easing = KVX::KVXTweenerBase::TweenEasing;
   using Completion = KVX::KVXTweenerBase::OnTweenCompletedCallback;
   const auto sequence = KVX::KVXTweenSequencer::Create();
   awardSequenceController = sequence;
-  sequence->AddTweener(KVXScaleTweener::GetPooledTween(eng::Vector3(1.0f, 1.0f, 1.0f), scaleUpEnd, t, false,
-                                                       scaleUpDuration, scaleUpDelay, Easing::Linear, nullptr,
-                                                       KVX::KVXTweenerBase::PlayStyle::Once, scaleUpCurve));
-  sequence->AddTweener(KVXPositionTweener::GetPooledTween(from, downPosition, t, true, positionDownTweenDuration,
-                                                          positionDownTweenDelay, positionDownEasing));
+  sequence->AddTweener(KVXScaleTweener::GetPooledTween(
+      eng::Vector3(1.0f, 1.0f, 1.0f), scaleUpEnd, t, false, scaleUpDuration, scaleUpDelay,
+      Easing::Linear, nullptr, KVX::KVXTweenerBase::PlayStyle::Once, scaleUpCurve));
+  sequence->AddTweener(
+      KVXPositionTweener::GetPooledTween(from, downPosition, t, true, positionDownTweenDuration,
+                                         positionDownTweenDelay, positionDownEasing));
   sequence->AddTweener(KVXPositionTweener::GetPooledTween(
-      downPosition, trackerPosition, t, true, positionUpTweenDuration, positionUpTweenDelay, positionUpEasing,
-      Completion([self] {
+      downPosition, trackerPosition, t, true, positionUpTweenDuration, positionUpTweenDelay,
+      positionUpEasing, Completion([self] {
         if (!self) return;
         cdse::Play(&Shell::Hooks_ZVM_Audio::dailyStreakRewardEarn);
-        if (Tracker_ZVM_Daily_Streak_UI* arrived = self ? self->uiTracker_.Get() : nullptr) arrived->PlayAwardParticles();
+        if (Tracker_ZVM_Daily_Streak_UI* arrived = self ? self->uiTracker_.Get() : nullptr)
+          arrived->PlayAwardParticles();
       })));
-  sequence->AddTweener(KVXScaleTweener::GetPooledTween(scaleUpEnd, scaleDownScale, t, false, scaleDownDuration,
-                                                       scaleDownDelay, Easing::Linear));
+  sequence->AddTweener(KVXScaleTweener::GetPooledTween(
+      scaleUpEnd, scaleDownScale, t, false, scaleDownDuration, scaleDownDelay, Easing::Linear));
   sequence->AddTweener(KVXCanvasGroupAlphaTweener::GetPooledTween(
       1.0f, 0.0f, group, fadeOutDuration, fadeOutDelay, Easing::Linear,
       Completion([self, viewDismissCallback, awardPrompt] {
@@ -345,14 +361,17 @@ void Elements_ZVM_Daily_Streak_End_Game::StartAwardToProgressionBarAnimations(Da
         if (eng::LayoutRect* reward = std::exchange(self->earnedReward_, nullptr).Get()) {
           reward->GetTransform()->SetParent(self->GetTransform(), true);
         }
-        if (Progression::UI::Controller_ZVM_Progression* bar = cdse::ProgressionBar()) bar->AttachBadgeToUITracker();
+        if (Progression::UI::Controller_ZVM_Progression* bar = cdse::ProgressionBar())
+          bar->AttachBadgeToUITracker();
         if (self) self->FinishAward(viewDismissCallback, awardPrompt);
       })));
   sequence->StartSequence();
 }
 
-void Elements_ZVM_Daily_Streak_End_Game::FinishAward(Callback viewDismissCallback, Callback awardPrompt) {
-  if (Manager_ZVM_Daily_Streak* manager = dailyStreakManager.Get()) manager->pendingFreezeAward = false;
+void Elements_ZVM_Daily_Streak_End_Game::FinishAward(Callback viewDismissCallback,
+                                                     Callback awardPrompt) {
+  if (Manager_ZVM_Daily_Streak* manager = dailyStreakManager.Get())
+    manager->pendingFreezeAward = false;
   if (awardPrompt) {
     awardPrompt();
     return;
@@ -375,10 +394,13 @@ void Elements_ZVM_Daily_Streak_End_Game::CancelTweeners(bool screenSizeChanged) 
   cdse::Stop(markCurrentCheckmarkTimer);
   cdse::Stop(confettiTimer_);
   cdse::Stop(dismissDelayTimer);
-  if (const auto sequence = std::exchange(awardSequenceController, nullptr)) sequence->CancelSequence(false, false);
-  if (Tracker_ZVM_Daily_Streak_UI* tracker = std::exchange(uiTracker_, nullptr).Get()) tracker->StopAwardParticles();
+  if (const auto sequence = std::exchange(awardSequenceController, nullptr))
+    sequence->CancelSequence(false, false);
+  if (Tracker_ZVM_Daily_Streak_UI* tracker = std::exchange(uiTracker_, nullptr).Get())
+    tracker->StopAwardParticles();
   // A freeze still in flight sits over the UI root, outside this screen.
-  if (eng::LayoutRect* reward = std::exchange(earnedReward_, nullptr).Get()) eng::Destroy(reward->GetSceneObject());
+  if (eng::LayoutRect* reward = std::exchange(earnedReward_, nullptr).Get())
+    eng::Destroy(reward->GetSceneObject());
   if (!screenSizeChanged) cdse::HideProgression();
 }
 
@@ -399,12 +421,15 @@ void Controller_ZVM_Daily_Streak_End_Game::Configure(std::function<void()> argOn
 }
 
 void Controller_ZVM_Daily_Streak_End_Game::CancelAnimationTweeners(bool screenSizeChanged) {
-  ForEachLayout([screenSizeChanged](Elements_ZVM_Daily_Streak_End_Game* layout) { layout->CancelTweeners(screenSizeChanged); });
+  ForEachLayout([screenSizeChanged](Elements_ZVM_Daily_Streak_End_Game* layout) {
+    layout->CancelTweeners(screenSizeChanged);
+  });
 }
 
 void Controller_ZVM_Daily_Streak_End_Game::ViewWillBeShown() {
   const eng::ObjPtr<Controller_ZVM_Daily_Streak_End_Game> self(this);
-  if (Shell::Manager_ZVM_Standard_UI* ui = Shell::Manager_ZVM_Standard_UI::zvmInstance()) ui->SetHUDVisible(true);
+  if (Shell::Manager_ZVM_Standard_UI* ui = Shell::Manager_ZVM_Standard_UI::zvmInstance())
+    ui->SetHUDVisible(true);
   if (!self) return;
   ForEachLayout([self](Elements_ZVM_Daily_Streak_End_Game* layout) {
     layout->StartAnimations([self] {

@@ -59,7 +59,8 @@ class Elements_ZVM_Daily_Streak_End_Game
   void StartAnimations(Callback viewDismissCallback);
   void PlayDailyStreakAudio();
   // Plays the screen's clip of that name on the player; without the clip onComplete at once.
-  void PlayDailyStreakRewardAnimations(eng::Animation* animation, const std::string& clipName, Callback onComplete);
+  void PlayDailyStreakRewardAnimations(eng::Animation* animation, const std::string& clipName,
+                                       Callback onComplete);
   std::string GetBadgeAnimationName() const;
   // Today's cell holds the gift and the win's freeze is still to be shown.
   bool ShouldPlayCalendarAwardAnimations() const;
@@ -69,8 +70,9 @@ class Elements_ZVM_Daily_Streak_End_Game
   // has faded out it is back under this layout, the bar shows the tracker's badge, the award
   // is no longer pending, and the award prompt runs (its dismissal ends the screen), or,
   // without one, the screen ends 0.2 s later.
-  void StartAwardToProgressionBarAnimations(Day_ZVM_Daily_Streak_Calendar* day, eng::LayoutRect* target,
-                                            Callback viewDismissCallback, Callback awardPrompt);
+  void StartAwardToProgressionBarAnimations(Day_ZVM_Daily_Streak_Calendar* day,
+                                            eng::LayoutRect* target, Callback viewDismissCallback,
+                                            Callback awardPrompt);
   void OnAwardAnimationsFinished(Callback callback);
   void CancelTweeners(bool screenSizeChanged);
 

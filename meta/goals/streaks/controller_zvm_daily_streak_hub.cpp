@@ -29,7 +29,9 @@ namespace loc = KVX::Localization;
 using Completion = KVX::KVXTweenerBase::OnTweenCompletedCallback;
 using Began = KVX::KVXTweenerBase::OnTweenBeganCallback;
 
-std::string Text(const char* key) { return loc::LocStringExtentions::Get(loc::LocKeyFromName(key)); }
+std::string Text(const char* key) {
+  return loc::LocStringExtentions::Get(loc::LocKeyFromName(key));
+}
 
 void SetText(const eng::ObjPtr<eng::Label>& label, const std::string& text) {
   if (eng::Label* l = label.Get()) l->SetText(text);
@@ -38,7 +40,8 @@ void SetText(const eng::ObjPtr<eng::Label>& label, const std::string& text) {
 void Play(Shell::Hook_ZVM_Audio_Ptr Shell::Hooks_ZVM_Audio::*entry) {
   Shell::Manager_ZVM_Audio* audio = Shell::Manager_ZVM_Audio::zvmInstance();
   if (audio == nullptr || audio->zvmAudioHooks() == nullptr) return;
-  if (const auto& hook = audio->zvmAudioHooks()->*entry) audio->PlayAudioHook(hook, nullptr, 0.0f, 1);
+  if (const auto& hook = audio->zvmAudioHooks()->*entry)
+    audio->PlayAudioHook(hook, nullptr, 0.0f, 1);
 }
 
 }  // namespace controller_zvm_daily_streak_hub
@@ -47,7 +50,8 @@ namespace cdsh = controller_zvm_daily_streak_hub;
 
 // ---- elements ----
 
-Elements_ZVM_Daily_Streak_Hub::Elements_ZVM_Daily_Streak_Hub(const Elements_ZVM_Daily_Streak_Hub& other)
+Elements_ZVM_Daily_Streak_Hub::Elements_ZVM_Daily_Streak_Hub(
+    const Elements_ZVM_Daily_Streak_Hub& other)
     : Cloneable(other),
       dailyStreakEarned(other.dailyStreakEarned),
       dailyStreakNotEarned(other.dailyStreakNotEarned),
@@ -98,15 +102,18 @@ void Elements_ZVM_Daily_Streak_Hub::RemapReferences(const eng::ObjectRemap& rema
   remap.Remap(freezeIcon);
 }
 
-int32_t Elements_ZVM_Daily_Streak_Hub::GetNextEarnedValue(int32_t nextEarnedStreak, int32_t currentStreak, bool wonToday) {
+int32_t Elements_ZVM_Daily_Streak_Hub::GetNextEarnedValue(int32_t nextEarnedStreak,
+                                                          int32_t currentStreak, bool wonToday) {
   return wonToday ? nextEarnedStreak - currentStreak : nextEarnedStreak - currentStreak - 1;
 }
 
 const char* Elements_ZVM_Daily_Streak_Hub::GetNextEarnedInDaysLocKey(int32_t nextEarnedValue) {
-  return nextEarnedValue == 1 ? "ZVM_DAILY_STREAK_NEXT_EARNED" : "ZVM_DAILY_STREAK_NEXT_EARNED_PLURAL";
+  return nextEarnedValue == 1 ? "ZVM_DAILY_STREAK_NEXT_EARNED"
+                              : "ZVM_DAILY_STREAK_NEXT_EARNED_PLURAL";
 }
 
-void Elements_ZVM_Daily_Streak_Hub::Configure(DailyStreakHubEntryPoint entryPoint, bool shouldAnimateYesterday,
+void Elements_ZVM_Daily_Streak_Hub::Configure(DailyStreakHubEntryPoint entryPoint,
+                                              bool shouldAnimateYesterday,
                                               Callback argOnDismissed) {
   onDismissed_ = std::move(argOnDismissed);
   Manager_ZVM_Daily_Streak* manager = Manager_ZVM_Daily_Streak::instance().Get();
@@ -145,15 +152,17 @@ void Elements_ZVM_Daily_Streak_Hub::Configure(DailyStreakHubEntryPoint entryPoin
   if (!self) return;
   Inventory_ZVM_Streak_Freeze* freezes = manager->streakFreezeInventory.get();
   if (freezes != nullptr) {
-    cdsh::SetText(freezesUsed, opening && shouldAnimateYesterday ? freezes->GetFreezesAvailableExcludeYesterdayDescription()
-                                                                 : freezes->GetFreezesAvailableDescription());
+    cdsh::SetText(freezesUsed, opening && shouldAnimateYesterday
+                                   ? freezes->GetFreezesAvailableExcludeYesterdayDescription()
+                                   : freezes->GetFreezesAvailableDescription());
   } else {
     cdsh::SetText(freezesUsed, "0/0");
   }
   const rt::DateTime today = KVX::KVXDateTime::Today();
   const bool wonToday = manager->IsActivityLogged(today);
   const bool protectedStreak = opening && manager->IsDateFrozen(today.AddDays(-1)) && !wonToday;
-  const std::string label = cdsh::Text(protectedStreak ? "ZVM_DAILY_STREAK_HUB_DAY_STREAK_PROTECTED" : "ZVM_DAILY_STREAK_HUB_DAY_STREAK");
+  const std::string label = cdsh::Text(protectedStreak ? "ZVM_DAILY_STREAK_HUB_DAY_STREAK_PROTECTED"
+                                                       : "ZVM_DAILY_STREAK_HUB_DAY_STREAK");
   cdsh::SetText(textDayStreakCollected, label);
   cdsh::SetText(textDayStreakUnCollected, label);
   cdsh::SetText(freezeTitle, cdsh::Text("ZVM_DAILY_STREAK_HUB_FREEZE_TITLE"));
@@ -167,9 +176,11 @@ void Elements_ZVM_Daily_Streak_Hub::Configure(DailyStreakHubEntryPoint entryPoin
     if (n < 1) {
       next->SetText(std::string());
     } else {
-      const bool atCap = freezes != nullptr && freezes->freezesAvailable >= freezes->GetMaximumFreezes();
+      const bool atCap =
+          freezes != nullptr && freezes->freezesAvailable >= freezes->GetMaximumFreezes();
       const char* key = atCap ? "ZVM_DAILY_STREAK_NEXT_EARNED_MAX" : GetNextEarnedInDaysLocKey(n);
-      next->SetText(KVX::Localization::LocStringExtentions::Format(KVX::Localization::LocKeyFromName(key), n));
+      next->SetText(KVX::Localization::LocStringExtentions::Format(
+          KVX::Localization::LocKeyFromName(key), n));
     }
     if (opening) next->SetEnabled(false);
   }
@@ -202,7 +213,8 @@ void Elements_ZVM_Daily_Streak_Hub::CancelTweeners() {
 }
 
 void Elements_ZVM_Daily_Streak_Hub::UpdateFreezesUsed() {
-  if (Manager_ZVM_Daily_Streak* manager = dailyStreakManager.Get(); manager != nullptr && manager->streakFreezeInventory) {
+  if (Manager_ZVM_Daily_Streak* manager = dailyStreakManager.Get();
+      manager != nullptr && manager->streakFreezeInventory) {
     cdsh::SetText(freezesUsed, manager->streakFreezeInventory->GetFreezesAvailableDescription());
   }
 }
@@ -216,8 +228,8 @@ void Elements_ZVM_Daily_Streak_Hub::OnFreezeLanded() {
   if (eng::Label* label = textDayStreakUnCollected.Get()) {
     const eng::Vector3 scale = label->GetTransform()->LocalScale();
     auto pulse = KVX::Animations::KVXScaleTweener::GetPooledTween(
-        scale, scale * 1.1f, label->GetTransform(), false, 0.3f, 0.0f, freezesUsedTextEasing, nullptr,
-        KVX::KVXTweenerBase::PlayStyle::PingPongOnce);
+        scale, scale * 1.1f, label->GetTransform(), false, 0.3f, 0.0f, freezesUsedTextEasing,
+        nullptr, KVX::KVXTweenerBase::PlayStyle::PingPongOnce);
     if (pulse) {
       pulse->AddOnTweenBegan(cdsh::Began([self] {
         if (self) self->UpdateTextUnCollectedToProtected();
@@ -226,7 +238,8 @@ void Elements_ZVM_Daily_Streak_Hub::OnFreezeLanded() {
     }
   }
   if (!self) return;
-  if (Calendar_ZVM_Daily_Streak* calendar = dailyStreakCalendar.Get()) calendar->MarkYesterdayFrozenDay(true);
+  if (Calendar_ZVM_Daily_Streak* calendar = dailyStreakCalendar.Get())
+    calendar->MarkYesterdayFrozenDay(true);
   if (self) cdsh::Play(&Shell::Hooks_ZVM_Audio::dailyStreakFreezeUsedLands);
 }
 
@@ -250,22 +263,24 @@ void Elements_ZVM_Daily_Streak_Hub::StartFreezeUsedAnimation() {
   const eng::ObjPtr<Elements_ZVM_Daily_Streak_Hub> self(this);
   eng::Transform* t = copy->GetTransform();
   using namespace KVX::Animations;
-  Add(KVXScaleTweener::GetPooledTween(eng::Vector3(1.0f, 1.0f, 0.0f), scaleUpScale, t, false, scaleUpDuration,
-                                      scaleUpDelay, KVX::KVXTweenerBase::TweenEasing::Linear));
-  Add(KVXScaleTweener::GetPooledTween(scaleUpScale, scaleDownScale, t, false, scaleDownDuration, scaleDownDelay,
+  Add(KVXScaleTweener::GetPooledTween(eng::Vector3(1.0f, 1.0f, 0.0f), scaleUpScale, t, false,
+                                      scaleUpDuration, scaleUpDelay,
                                       KVX::KVXTweenerBase::TweenEasing::Linear));
+  Add(KVXScaleTweener::GetPooledTween(scaleUpScale, scaleDownScale, t, false, scaleDownDuration,
+                                      scaleDownDelay, KVX::KVXTweenerBase::TweenEasing::Linear));
   const eng::Vector3 cell = yesterday->GetTransform()->Position();
-  Add(KVXPositionTweener::GetPooledTween(startingFreezePosition, eng::Vector3(cell.x, cell.y + toPositionYOffset, 1.0f), t,
-                                         true, positionTweenDuration, positionTweenDelay, positionEasing,
-                                         cdsh::Completion([self] {
-                                           if (self) self->OnFreezeLanded();
-                                         })));
+  Add(KVXPositionTweener::GetPooledTween(
+      startingFreezePosition, eng::Vector3(cell.x, cell.y + toPositionYOffset, 1.0f), t, true,
+      positionTweenDuration, positionTweenDelay, positionEasing, cdsh::Completion([self] {
+        if (self) self->OnFreezeLanded();
+      })));
   Add(KVXCanvasGroupAlphaTweener::GetPooledTween(1.0f, 0.0f, group, fadeOutDuration, fadeOutDelay));
   if (eng::Label* count = freezesUsed.Get()) {
     const eng::Vector3 scale(1.0f, 1.0f, 0.0f);
-    auto pulse = KVXScaleTweener::GetPooledTween(scale, scale * freezesUsedTextScale, count->GetTransform(), false,
-                                                 freezesUsedTextDuration, freezesUsedTextDelay, freezesUsedTextEasing,
-                                                 nullptr, KVX::KVXTweenerBase::PlayStyle::PingPongOnce);
+    auto pulse = KVXScaleTweener::GetPooledTween(
+        scale, scale * freezesUsedTextScale, count->GetTransform(), false, freezesUsedTextDuration,
+        freezesUsedTextDelay, freezesUsedTextEasing, nullptr,
+        KVX::KVXTweenerBase::PlayStyle::PingPongOnce);
     if (pulse) {
       pulse->AddOnTweenBegan(cdsh::Began([self] {
         if (self) self->UpdateFreezesUsed();
@@ -277,7 +292,9 @@ void Elements_ZVM_Daily_Streak_Hub::StartFreezeUsedAnimation() {
 
 // ---- controller ----
 
-Controller_ZVM_Daily_Streak_Hub::~Controller_ZVM_Daily_Streak_Hub() { StopTimer(); }
+Controller_ZVM_Daily_Streak_Hub::~Controller_ZVM_Daily_Streak_Hub() {
+  StopTimer();
+}
 
 void Controller_ZVM_Daily_Streak_Hub::OnDestroy() {
   StopTimer();
@@ -288,7 +305,8 @@ void Controller_ZVM_Daily_Streak_Hub::StopTimer() {
   if (const auto timer = std::exchange(freezeTimer_, nullptr)) timer->Stop();
 }
 
-void Controller_ZVM_Daily_Streak_Hub::Configure(DailyStreakHubEntryPoint argEntryPoint, std::function<void()> argOnDismiss) {
+void Controller_ZVM_Daily_Streak_Hub::Configure(DailyStreakHubEntryPoint argEntryPoint,
+                                                std::function<void()> argOnDismiss) {
   entryPoint = argEntryPoint;
   onViewDismissed = std::move(argOnDismiss);
   Manager_ZVM_Daily_Streak* manager = Manager_ZVM_Daily_Streak::instance().Get();
@@ -303,7 +321,8 @@ void Controller_ZVM_Daily_Streak_Hub::Configure(DailyStreakHubEntryPoint argEntr
     });
   });
   if (!self) return;
-  if (Manager_ZVM_Daily_Streak* still = Manager_ZVM_Daily_Streak::instance().Get()) still->HideUITrackerBadge();
+  if (Manager_ZVM_Daily_Streak* still = Manager_ZVM_Daily_Streak::instance().Get())
+    still->HideUITrackerBadge();
 }
 
 void Controller_ZVM_Daily_Streak_Hub::StartFreezeAnimations() {
@@ -312,10 +331,12 @@ void Controller_ZVM_Daily_Streak_Hub::StartFreezeAnimations() {
   StopTimer();
   const eng::ObjPtr<Controller_ZVM_Daily_Streak_Hub> self(this);
   freezeTimer_ = std::make_shared<KVX::KVXCountdownTimer>(
-      FREEZE_ANIMATION_DELAY, KVX::KVXTimerBase::OnTimerCompleteCallback([self](KVX::KVXTimerBase* timer) {
+      FREEZE_ANIMATION_DELAY,
+      KVX::KVXTimerBase::OnTimerCompleteCallback([self](KVX::KVXTimerBase* timer) {
         if (!self || timer != self->freezeTimer_.get()) return;
         self->freezeTimer_.reset();
-        if (Elements_ZVM_Daily_Streak_Hub* shown = self->currentlyDisplayedElement()) shown->StartFreezeUsedAnimation();
+        if (Elements_ZVM_Daily_Streak_Hub* shown = self->currentlyDisplayedElement())
+          shown->StartFreezeUsedAnimation();
       }));
   if (KVX::KVXTimerManager::instance().Get() != nullptr) {
     freezeTimer_->Start();

@@ -45,7 +45,8 @@ class Elements_ZVM_Daily_Streak_Hub
   // Fills the counter, the calendar (yesterday left for the freeze flight when asked), the
   // freezes, the streak label and the next freeze; without a manager or calendar runs the
   // dismissal at once while shown.
-  void Configure(DailyStreakHubEntryPoint entryPoint, bool shouldAnimateYesterday, Callback argOnDismissed);
+  void Configure(DailyStreakHubEntryPoint entryPoint, bool shouldAnimateYesterday,
+                 Callback argOnDismissed);
   // Days to the next freeze from the current streak.
   static int32_t GetNextEarnedValue(int32_t nextEarnedStreak, int32_t currentStreak, bool wonToday);
   static const char* GetNextEarnedInDaysLocKey(int32_t nextEarnedValue);
@@ -106,7 +107,8 @@ class Elements_ZVM_Daily_Streak_Hub
 };
 
 class Controller_ZVM_Daily_Streak_Hub
-    : public eng::Cloneable<Controller_ZVM_Daily_Streak_Hub, KVX::KVXMultiLayoutUI<Elements_ZVM_Daily_Streak_Hub>>,
+    : public eng::Cloneable<Controller_ZVM_Daily_Streak_Hub,
+                            KVX::KVXMultiLayoutUI<Elements_ZVM_Daily_Streak_Hub>>,
       public KVX::KVXIPresentableUIView,
       public KVX::KVXIDimmableView {
  public:

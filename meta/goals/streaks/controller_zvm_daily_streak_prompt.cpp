@@ -37,7 +37,8 @@ void SetClick(KVX::KVXButton* button, std::function<void()> callback) {
 
 namespace cdsp = controller_zvm_daily_streak_prompt;
 
-Elements_ZVM_Daily_Streak_Prompt::Elements_ZVM_Daily_Streak_Prompt(const Elements_ZVM_Daily_Streak_Prompt& other)
+Elements_ZVM_Daily_Streak_Prompt::Elements_ZVM_Daily_Streak_Prompt(
+    const Elements_ZVM_Daily_Streak_Prompt& other)
     : Cloneable(other),
       titleText(other.titleText),
       mainText(other.mainText),
@@ -89,11 +90,14 @@ void Elements_ZVM_Daily_Streak_Prompt::SetupCloseButton(Callback onCloseButtonCl
 
 void Elements_ZVM_Daily_Streak_Prompt::SetUpPopUpVersion(bool argIsGenericVersion) {
   if (eng::SceneObject* badge = streakBadge.Get()) badge->SetActive(!argIsGenericVersion);
-  if (eng::RawImage* image = genericPopUpRawImage.Get()) image->GetSceneObject()->SetActive(argIsGenericVersion);
+  if (eng::RawImage* image = genericPopUpRawImage.Get())
+    image->GetSceneObject()->SetActive(argIsGenericVersion);
   if (!argIsGenericVersion) return;
   Goals::Manager_ZVM_Daily_Streak* streak = Goals::Manager_ZVM_Daily_Streak::instance().Get();
-  SetImage(streak != nullptr ? streak->GetGenericNotificationTexture()
-                             : std::string(Goals::Manager_ZVM_Daily_Streak::DEFAULT_GENERIC_NOTIFICATION_TEXTURE));
+  SetImage(
+      streak != nullptr
+          ? streak->GetGenericNotificationTexture()
+          : std::string(Goals::Manager_ZVM_Daily_Streak::DEFAULT_GENERIC_NOTIFICATION_TEXTURE));
 }
 
 std::string Elements_ZVM_Daily_Streak_Prompt::ImagePathFor(const std::string& imageName) const {
@@ -109,8 +113,10 @@ void Elements_ZVM_Daily_Streak_Prompt::UnloadImage() {
 
 void Elements_ZVM_Daily_Streak_Prompt::SetImage(const std::string& imageName) {
   UnloadImage();
-  imageAsset = KVX::AssetManagement::KVXResourcesAssetLoader::LoadAsset<eng::Texture2D>(ImagePathFor(imageName), true);
-  if (eng::RawImage* image = genericPopUpRawImage.Get()) image->SetTexture(imageAsset ? imageAsset->asset() : nullptr);
+  imageAsset = KVX::AssetManagement::KVXResourcesAssetLoader::LoadAsset<eng::Texture2D>(
+      ImagePathFor(imageName), true);
+  if (eng::RawImage* image = genericPopUpRawImage.Get())
+    image->SetTexture(imageAsset ? imageAsset->asset() : nullptr);
 }
 
 void Controller_ZVM_Daily_Streak_Prompt::RemapReferences(const eng::ObjectRemap& remap) {
@@ -118,10 +124,10 @@ void Controller_ZVM_Daily_Streak_Prompt::RemapReferences(const eng::ObjectRemap&
   remap.Remap(_dimmer);
 }
 
-void Controller_ZVM_Daily_Streak_Prompt::Configure(const std::string& titleText, const std::string& mainText,
-                                                   const std::string& button1Text, const std::string& button2Text,
-                                                   int32_t streak, bool isGenericRule, Callback onEnableButtonPressed,
-                                                   Callback onCloseButtonPressed, Callback argViewWasShown) {
+void Controller_ZVM_Daily_Streak_Prompt::Configure(
+    const std::string& titleText, const std::string& mainText, const std::string& button1Text,
+    const std::string& button2Text, int32_t streak, bool isGenericRule,
+    Callback onEnableButtonPressed, Callback onCloseButtonPressed, Callback argViewWasShown) {
   ForEachLayout([&](Elements_ZVM_Daily_Streak_Prompt* layout) {
     layout->SetTitleText(titleText);
     layout->SetMainText(mainText);

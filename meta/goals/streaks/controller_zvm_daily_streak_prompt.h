@@ -32,7 +32,8 @@ class KVXButton;
 
 namespace ZVM::UI {
 
-class Elements_ZVM_Daily_Streak_Prompt : public eng::Cloneable<Elements_ZVM_Daily_Streak_Prompt, KVX::KVXMultiLayoutElementBase> {
+class Elements_ZVM_Daily_Streak_Prompt
+    : public eng::Cloneable<Elements_ZVM_Daily_Streak_Prompt, KVX::KVXMultiLayoutElementBase> {
  public:
   using Callback = std::function<void()>;
   static constexpr const char* DEFAULT_IMAGE_FILE_PATH = "MessageBox/Resources";
@@ -74,7 +75,8 @@ class Elements_ZVM_Daily_Streak_Prompt : public eng::Cloneable<Elements_ZVM_Dail
 };
 
 class Controller_ZVM_Daily_Streak_Prompt
-    : public eng::Cloneable<Controller_ZVM_Daily_Streak_Prompt, KVX::KVXMultiLayoutUI<Elements_ZVM_Daily_Streak_Prompt>>,
+    : public eng::Cloneable<Controller_ZVM_Daily_Streak_Prompt,
+                            KVX::KVXMultiLayoutUI<Elements_ZVM_Daily_Streak_Prompt>>,
       public KVX::KVXIPresentableUIView,
       public KVX::KVXIDimmableView {
  public:
@@ -84,9 +86,10 @@ class Controller_ZVM_Daily_Streak_Prompt
   Controller_ZVM_Daily_Streak_Prompt(const Controller_ZVM_Daily_Streak_Prompt& other)
       : KVX::KVXIUpdatable(other), Cloneable(other), _dimmer(other._dimmer) {}
 
-  void Configure(const std::string& titleText, const std::string& mainText, const std::string& button1Text,
-                 const std::string& button2Text, int32_t streak, bool isGenericRule, Callback onEnableButtonPressed,
-                 Callback onCloseButtonPressed, Callback argViewWasShown);
+  void Configure(const std::string& titleText, const std::string& mainText,
+                 const std::string& button1Text, const std::string& button2Text, int32_t streak,
+                 bool isGenericRule, Callback onEnableButtonPressed, Callback onCloseButtonPressed,
+                 Callback argViewWasShown);
 
   void DoUpdate(KVX::KVXTimeVals) override {}
   void ViewWillBeShown() override {}

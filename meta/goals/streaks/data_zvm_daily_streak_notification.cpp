@@ -9,8 +9,8 @@
 namespace ZVM::DailyStreak {
 
 bool Object_ZVM_Daily_Streak_Notification::IsForbiddenFor(int32_t value) const {
-  return std::find(forbiddenStreakDaysToShowMessage.begin(), forbiddenStreakDaysToShowMessage.end(), value) !=
-         forbiddenStreakDaysToShowMessage.end();
+  return std::find(forbiddenStreakDaysToShowMessage.begin(), forbiddenStreakDaysToShowMessage.end(),
+                   value) != forbiddenStreakDaysToShowMessage.end();
 }
 
 bool Object_ZVM_Daily_Streak_Notification::IsShownInMonth(int32_t month) const {
@@ -37,21 +37,23 @@ std::string Group_ZVM_Daily_Streak_Notification::GroupName(GroupId id) {
   return index >= 0 && index <= 12 ? names[index] : std::to_string(index);
 }
 
-NotificationPtr Group_ZVM_Daily_Streak_Notification::GetNotificationObjectByIndex(int32_t index) const {
+NotificationPtr Group_ZVM_Daily_Streak_Notification::GetNotificationObjectByIndex(
+    int32_t index) const {
   if (index < 0 || index >= static_cast<int32_t>(notificationsObjects.size())) return nullptr;
   return notificationsObjects[static_cast<std::size_t>(index)];
 }
 
-NotificationPtr Group_ZVM_Daily_Streak_Notification::GetRandomNotificationObject(int32_t forbiddenValue,
-                                                                                  std::mt19937& random) const {
+NotificationPtr Group_ZVM_Daily_Streak_Notification::GetRandomNotificationObject(
+    int32_t forbiddenValue, std::mt19937& random) const {
   if (notificationsObjects.empty()) return nullptr;
   std::vector<NotificationPtr> allowed;
   for (const NotificationPtr& message : notificationsObjects) {
     if (message && !message->IsForbiddenFor(forbiddenValue)) allowed.push_back(message);
   }
   if (allowed.empty()) {
-    KVX::KVXLogger::LogErrorFormat("Couldn't find a valid notification object for group: {0} and forbidden value: {1}",
-                                   GroupName(groupId), forbiddenValue);
+    KVX::KVXLogger::LogErrorFormat(
+        "Couldn't find a valid notification object for group: {0} and forbidden value: {1}",
+        GroupName(groupId), forbiddenValue);
     return nullptr;
   }
   std::uniform_int_distribution<std::size_t> pick(0, allowed.size() - 1);
@@ -65,7 +67,8 @@ void Data_ZVM_Daily_Streak_Notification::OnLoaded() {
   }
 }
 
-std::shared_ptr<Group_ZVM_Daily_Streak_Notification> Data_ZVM_Daily_Streak_Notification::Group(GroupId id) const {
+std::shared_ptr<Group_ZVM_Daily_Streak_Notification> Data_ZVM_Daily_Streak_Notification::Group(
+    GroupId id) const {
   const auto found = notificationsGroups.find(id);
   if (found != notificationsGroups.end()) return found->second;
   // A list given after the map was built, or never built.
@@ -75,17 +78,22 @@ std::shared_ptr<Group_ZVM_Daily_Streak_Notification> Data_ZVM_Daily_Streak_Notif
   return nullptr;
 }
 
-std::mt19937& Data_ZVM_Daily_Streak_Notification::Random() { return random != nullptr ? *random : ownRandom_; }
+std::mt19937& Data_ZVM_Daily_Streak_Notification::Random() {
+  return random != nullptr ? *random : ownRandom_;
+}
 
-NotificationPtr Data_ZVM_Daily_Streak_Notification::GetNotificationDataForDay(int32_t notificationDay,
-                                                                                bool wasTodayPlayed) {
+NotificationPtr Data_ZVM_Daily_Streak_Notification::GetNotificationDataForDay(
+    int32_t notificationDay, bool wasTodayPlayed) {
   const int32_t x = daysSinceStreakOrFreeze - (wasTodayPlayed ? 0 : 1);
   const int32_t f = streakFreezesAvailable;
   if (notificationDay == 1 && x == 0) return GetFirstStreakNotificationMessage();
   if (notificationDay <= x) return nullptr;
-  if (f > 0 && notificationDay <= f + 1) return GetStreakFreezeMessage(f - notificationDay + 1, notificationDay - 1);
-  if (notificationDay == f + 2) return GetRandomMessageFromNotificationsGroup(GroupId::OneDayAfterLosingStreak, std::nullopt);
-  return GetMessageFromNotificationsGroupByIndex(GroupId::DaysAfterLosingStreak, notificationDay - 3, std::nullopt);
+  if (f > 0 && notificationDay <= f + 1)
+    return GetStreakFreezeMessage(f - notificationDay + 1, notificationDay - 1);
+  if (notificationDay == f + 2)
+    return GetRandomMessageFromNotificationsGroup(GroupId::OneDayAfterLosingStreak, std::nullopt);
+  return GetMessageFromNotificationsGroupByIndex(GroupId::DaysAfterLosingStreak,
+                                                 notificationDay - 3, std::nullopt);
 }
 
 NotificationPtr Data_ZVM_Daily_Streak_Notification::GetFirstStreakNotificationMessage() {
@@ -108,17 +116,21 @@ NotificationPtr Data_ZVM_Daily_Streak_Notification::GetFirstStreakNotificationMe
     group = GroupId::Milestone_10;
   }
   if (group == GroupId::None) {
-    return GetMessageFromNotificationsGroupByIndex(GroupId::GenericNextDay, lastGenericNotificationIndex, std::nullopt);
+    return GetMessageFromNotificationsGroupByIndex(GroupId::GenericNextDay,
+                                                   lastGenericNotificationIndex, std::nullopt);
   }
   return GetRandomMessageFromNotificationsGroup(group, std::nullopt);
 }
 
-NotificationPtr Data_ZVM_Daily_Streak_Notification::GetStreakFreezeMessage(int32_t freezesRemaining, int32_t freezesUsed) {
-  if (freezesRemaining <= 0) return GetRandomMessageFromNotificationsGroup(GroupId::StreakFreezesEmpty, std::nullopt);
+NotificationPtr Data_ZVM_Daily_Streak_Notification::GetStreakFreezeMessage(int32_t freezesRemaining,
+                                                                           int32_t freezesUsed) {
+  if (freezesRemaining <= 0)
+    return GetRandomMessageFromNotificationsGroup(GroupId::StreakFreezesEmpty, std::nullopt);
   const int32_t size = GetNotificationsGroupLength(GroupId::StreakFreezesRemaining);
   if (size <= 0) return nullptr;
   const int32_t index = (((freezesUsed - 1) % size) + size) % size;
-  return GetMessageFromNotificationsGroupByIndex(GroupId::StreakFreezesRemaining, index, freezesRemaining);
+  return GetMessageFromNotificationsGroupByIndex(GroupId::StreakFreezesRemaining, index,
+                                                 freezesRemaining);
 }
 
 NotificationPtr Data_ZVM_Daily_Streak_Notification::GetRandomMessageFromNotificationsGroup(
@@ -160,18 +172,21 @@ int32_t Data_ZVM_Daily_Streak_Notification::GetNotificationsGroupLength(GroupId 
   return group ? static_cast<int32_t>(group->notificationsObjects.size()) : 0;
 }
 
-GroupId Data_ZVM_Daily_Streak_Notification::GetNotificationObjectsGroupId(const NotificationPtr& notificationObject) const {
+GroupId Data_ZVM_Daily_Streak_Notification::GetNotificationObjectsGroupId(
+    const NotificationPtr& notificationObject) const {
   for (const auto& group : notificationData) {
     if (!group) continue;
     const auto& list = group->notificationsObjects;
-    if (std::find(list.begin(), list.end(), notificationObject) != list.end()) return group->groupId;
+    if (std::find(list.begin(), list.end(), notificationObject) != list.end())
+      return group->groupId;
   }
   return GroupId::None;
 }
 
 void Data_ZVM_Daily_Streak_Notification::SetLastGenericNotificationIndex(int32_t lastGenericIndex) {
-  lastGenericNotificationIndex =
-      lastGenericIndex < 0 ? GetNotificationsGroupLength(GroupId::GenericNextDay) - 1 : lastGenericIndex;
+  lastGenericNotificationIndex = lastGenericIndex < 0
+                                     ? GetNotificationsGroupLength(GroupId::GenericNextDay) - 1
+                                     : lastGenericIndex;
 }
 
 int32_t Data_ZVM_Daily_Streak_Notification::GetTotalDaysInCurrentMonth() {

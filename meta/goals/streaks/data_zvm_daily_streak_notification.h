@@ -19,7 +19,11 @@ namespace ZVM::DailyStreak {
 
 // The badge drawn on a notification: none, the collected (gold) badge with the streak + 1, or
 // the uncollected (silver) badge with the streak.
-enum class DailyStreakNotificationTextureType : int32_t { None = 0, GoldBadgeWithNumber = 1, SilverBadgeWithNumber = 2 };
+enum class DailyStreakNotificationTextureType : int32_t {
+  None = 0,
+  GoldBadgeWithNumber = 1,
+  SilverBadgeWithNumber = 2
+};
 
 class Object_ZVM_Daily_Streak_Notification {
  public:
@@ -31,20 +35,26 @@ class Object_ZVM_Daily_Streak_Notification {
     AppName = 4,
     FreezesAvailable = 5
   };
-  static constexpr const char* NOTIFICATION_OBJECT_NAME_KEY = "Object_ZVM_Daily_Streak_NotificationName";
+  static constexpr const char* NOTIFICATION_OBJECT_NAME_KEY =
+      "Object_ZVM_Daily_Streak_NotificationName";
 
   virtual ~Object_ZVM_Daily_Streak_Notification() = default;
   virtual int32_t GetRequestCodeInt() = 0;
   virtual int32_t GetTrackingCodeId() = 0;
-  int32_t GetTrackingCodeInt() { return doUseCustomTrackingID ? GetTrackingCodeId() : GetRequestCodeInt(); }
-  DailyStreakNotificationTextureType GetNotificationTextureType() const { return notificationTextureType; }
+  int32_t GetTrackingCodeInt() {
+    return doUseCustomTrackingID ? GetTrackingCodeId() : GetRequestCodeInt();
+  }
+  DailyStreakNotificationTextureType GetNotificationTextureType() const {
+    return notificationTextureType;
+  }
   bool IsForbiddenFor(int32_t value) const;
   bool IsShownInMonth(int32_t month) const;
 
   // The asset's name.
   std::string name;
   KVX::Localization::LocKey message = KVX::Localization::LocKey::INVALID_KEY;
-  DailyStreakNotificationTextureType notificationTextureType = DailyStreakNotificationTextureType::None;
+  DailyStreakNotificationTextureType notificationTextureType =
+      DailyStreakNotificationTextureType::None;
   bool doUseCustomTrackingID = false;
   std::vector<MessageReplacementKey> messageReplacementKeys;
   std::vector<int32_t> forbiddenStreakDaysToShowMessage;
@@ -93,7 +103,8 @@ class Data_ZVM_Daily_Streak_Notification {
   NotificationPtr GetNotificationDataForDay(int32_t notificationDay, bool wasTodayPlayed);
   NotificationPtr GetFirstStreakNotificationMessage();
   NotificationPtr GetStreakFreezeMessage(int32_t freezesRemaining, int32_t freezesUsed);
-  NotificationPtr GetRandomMessageFromNotificationsGroup(GroupId groupID, std::optional<int32_t> forbiddenValue);
+  NotificationPtr GetRandomMessageFromNotificationsGroup(GroupId groupID,
+                                                         std::optional<int32_t> forbiddenValue);
   NotificationPtr GetMessageFromNotificationsGroupByIndex(GroupId groupID, int32_t index,
                                                           std::optional<int32_t> forbiddenValue);
   NotificationPtr GetNextGenericMessage();

@@ -13,13 +13,13 @@
 #include "engine/runtime/format.h"
 #include "engine/runtime/json.h"
 #include "framework/core/app/kvx_app_session_info.h"
+#include "framework/core/base/kvx_build_settings_salt.h"
 #include "framework/core/base/kvx_date_time.h"
 #include "framework/core/base/kvx_logger.h"
 #include "framework/core/util/kvx_util_encoding.h"
 #include "framework/ui/views/kvx_ui_manager.h"
 #include "meta/progression/levels/controller_zvm_progression.h"
 #include "meta/shell/ui/manager_zvm_standard_ui.h"
-#include "framework/core/base/kvx_build_settings_salt.h"
 
 namespace ZVM::Goals {
 
@@ -30,7 +30,9 @@ std::optional<std::string>& Salt() {
   return salt;
 }
 
-rt::DateTime Today() { return KVX::KVXDateTime::Today(); }
+rt::DateTime Today() {
+  return KVX::KVXDateTime::Today();
+}
 
 ZVM::Progression::UI::Controller_ZVM_Progression* ProgressionBar() {
   Shell::Manager_ZVM_Standard_UI* ui = Shell::Manager_ZVM_Standard_UI::zvmInstance();
@@ -43,8 +45,8 @@ namespace mds = manager_zvm_daily_streak;
 
 // ---- freezes ----
 
-void Inventory_ZVM_Streak_Freeze::Configure(int32_t argStreakFrequency, int32_t argStreakOffset, int32_t argUnlockStreak,
-                                            int32_t argFreezeCapacity) {
+void Inventory_ZVM_Streak_Freeze::Configure(int32_t argStreakFrequency, int32_t argStreakOffset,
+                                            int32_t argUnlockStreak, int32_t argFreezeCapacity) {
   streakFrequency = argStreakFrequency;
   streakOffset = argStreakOffset;
   streakRequiredToUnlock = argUnlockStreak;
@@ -80,7 +82,9 @@ std::string Inventory_ZVM_Streak_Freeze::GetFreezesAvailableExcludeYesterdayDesc
   return rt::Format("{0}/{1}", std::max(freezesAvailable + 1, 0), cap);
 }
 
-bool Inventory_ZVM_Streak_Freeze::CanAwardFreeze() { return freezesAvailable < GetMaximumFreezes(); }
+bool Inventory_ZVM_Streak_Freeze::CanAwardFreeze() {
+  return freezesAvailable < GetMaximumFreezes();
+}
 
 bool Inventory_ZVM_Streak_Freeze::AwardFreeze() {
   if (!CanAwardFreeze()) return false;
@@ -138,7 +142,8 @@ std::set<int32_t> Manager_ZVM_Daily_Streak::ParseDays(const std::string& text) {
   std::size_t start = 0;
   while (true) {
     const std::size_t comma = text.find(',', start);
-    const std::string piece = text.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+    const std::string piece =
+        text.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
     int32_t value = 0;
     const char* first = piece.data();
     const char* last = piece.data() + piece.size();
@@ -170,45 +175,55 @@ void Manager_ZVM_Daily_Streak::SaveMyData(KVX::KVXIStorageWriter* argWriter) {
   argWriter->SetBool(NEW_FEATURE_POPUP_KEY, shouldShowDailyStreakNewFeaturePopup);
   argWriter->SetBool(SEEN_FREEZE_PROMPT_KEY, seenFreezePrompt);
   argWriter->SetBool(SHOW_TRACKER_BADGE_KEY, showUiTrackerBadge);
-  if (streakFreezeInventory) argWriter->SaveMyDataWithPrefix(streakFreezeInventory.get(), FREEZE_INVENTORY_PREFIX);
+  if (streakFreezeInventory)
+    argWriter->SaveMyDataWithPrefix(streakFreezeInventory.get(), FREEZE_INVENTORY_PREFIX);
   argWriter->SetInt(NEXT_GENERIC_INDEX_KEY, nextGenericDailyStreakNotificationIndex);
   argWriter->SetDateTime(LAST_GENERIC_DATE_KEY, lastGenericNextDayScheduled);
   argWriter->SetBool(SEEN_GENERIC_PROMPT_KEY, seenGenericDailyStreakNotification);
   argWriter->SetInt(LAST_POPUP_STREAK_KEY, lastPopupStreakShown);
   std::string seen;
-  for (int32_t streak : seenStreakPopUps) seen += (seen.empty() ? "" : ",") + std::to_string(streak);
+  for (int32_t streak : seenStreakPopUps)
+    seen += (seen.empty() ? "" : ",") + std::to_string(streak);
   argWriter->SetString(SEEN_STREAK_POPUPS_KEY, seen);
   argWriter->SetString(LAST_GOLD_TEXTURE_KEY, lastSavedGoldTextureInfo);
   argWriter->SetString(LAST_SILVER_TEXTURE_KEY, lastSavedSilverTextureInfo);
 }
 
 void Manager_ZVM_Daily_Streak::LoadMyData(KVX::KVXIStorageReader* argReader) {
-  activityDates = ParseDays(argReader->GetString(ACTIVITY_DATES_KEY, rt::NStr(std::string())).Value());
+  activityDates =
+      ParseDays(argReader->GetString(ACTIVITY_DATES_KEY, rt::NStr(std::string())).Value());
   freezeDates = ParseDays(argReader->GetString(FREEZE_DATES_KEY, rt::NStr(std::string())).Value());
   lastWinDate = argReader->GetDateTime(LAST_WIN_DATE_KEY, rt::DateTime());
   lastSeenWinAnimationsDate = argReader->GetDateTime(LAST_SEEN_WIN_ANIMATIONS_KEY, rt::DateTime());
   highestWinStreak = argReader->GetInt(HIGHEST_WIN_STREAK_KEY, 0);
-  lastDayAttemptedShowStreakHubStartup = argReader->GetDateTime(LAST_DAY_HUB_STARTUP_KEY, rt::DateTime());
+  lastDayAttemptedShowStreakHubStartup =
+      argReader->GetDateTime(LAST_DAY_HUB_STARTUP_KEY, rt::DateTime());
   shouldShowDailyStreakNewFeaturePopup = argReader->GetBool(NEW_FEATURE_POPUP_KEY, true);
   seenFreezePrompt = argReader->GetBool(SEEN_FREEZE_PROMPT_KEY, false);
   showUiTrackerBadge = argReader->GetBool(SHOW_TRACKER_BADGE_KEY, false);
-  if (streakFreezeInventory) argReader->LoadMyDataWithPrefix(streakFreezeInventory.get(), FREEZE_INVENTORY_PREFIX);
+  if (streakFreezeInventory)
+    argReader->LoadMyDataWithPrefix(streakFreezeInventory.get(), FREEZE_INVENTORY_PREFIX);
   nextGenericDailyStreakNotificationIndex = argReader->GetInt(NEXT_GENERIC_INDEX_KEY, 0);
   lastGenericNextDayScheduled = argReader->GetDateTime(LAST_GENERIC_DATE_KEY, rt::DateTime());
   seenGenericDailyStreakNotification = argReader->GetBool(SEEN_GENERIC_PROMPT_KEY, false);
   lastPopupStreakShown = argReader->GetInt(LAST_POPUP_STREAK_KEY, 0);
-  lastSavedGoldTextureInfo = argReader->GetString(LAST_GOLD_TEXTURE_KEY, rt::NStr(std::string())).Value();
-  lastSavedSilverTextureInfo = argReader->GetString(LAST_SILVER_TEXTURE_KEY, rt::NStr(std::string())).Value();
+  lastSavedGoldTextureInfo =
+      argReader->GetString(LAST_GOLD_TEXTURE_KEY, rt::NStr(std::string())).Value();
+  lastSavedSilverTextureInfo =
+      argReader->GetString(LAST_SILVER_TEXTURE_KEY, rt::NStr(std::string())).Value();
   // In saved order, unlike the day sets.
   seenStreakPopUps.clear();
-  const std::string seen = argReader->GetString(SEEN_STREAK_POPUPS_KEY, rt::NStr(std::string())).Value();
+  const std::string seen =
+      argReader->GetString(SEEN_STREAK_POPUPS_KEY, rt::NStr(std::string())).Value();
   std::size_t start = 0;
   while (true) {
     const std::size_t comma = seen.find(',', start);
-    const std::string piece = seen.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+    const std::string piece =
+        seen.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
     int32_t value = 0;
     const auto [end, error] = std::from_chars(piece.data(), piece.data() + piece.size(), value);
-    if (!piece.empty() && error == std::errc() && end == piece.data() + piece.size()) seenStreakPopUps.push_back(value);
+    if (!piece.empty() && error == std::errc() && end == piece.data() + piece.size())
+      seenStreakPopUps.push_back(value);
     if (comma == std::string::npos) break;
     start = comma + 1;
   }
@@ -218,18 +233,21 @@ void Manager_ZVM_Daily_Streak::DoFirstUpdate() {
   const eng::ObjPtr<Manager_ZVM_Daily_Streak> self(this);
   enabled_ = defaultDailyStreakEnabled;
   if (streakFreezeInventory) {
-    streakFreezeInventory->Configure(defaultStreakRewardFrequency, defaultStreakFreezeOffset, defaultStreakFreezeUnlock,
-                                     defaultStreakFreezeCapacity);
+    streakFreezeInventory->Configure(defaultStreakRewardFrequency, defaultStreakFreezeOffset,
+                                     defaultStreakFreezeUnlock, defaultStreakFreezeCapacity);
   }
   if (!restoreMd5Salt()) {
     LoadRestoreSaltFromBuildSettings(
-        (std::filesystem::path(eng::Application::streamingAssetsPath()) / RESTORE_SETTINGS_FILE).string());
+        (std::filesystem::path(eng::Application::streamingAssetsPath()) / RESTORE_SETTINGS_FILE)
+            .string());
   }
-  if (KVX::KVXAppSessionInfo::isFreshInstall && IsFeatureEnabled()) shouldShowDailyStreakNewFeaturePopup = false;
+  if (KVX::KVXAppSessionInfo::isFreshInstall && IsFeatureEnabled())
+    shouldShowDailyStreakNewFeaturePopup = false;
   TryUseAvailableStreakFreezes();
   if (!self) return;
   if (IsActivityLogged(mds::Today())) lastSeenWinAnimationsDate = KVX::KVXDateTime::Now();
-  if (KVX::KVXUIManager* ui = KVX::KVXUIManager::instance().Get(); ui != nullptr && !subscribedToLayouts_) {
+  if (KVX::KVXUIManager* ui = KVX::KVXUIManager::instance().Get();
+      ui != nullptr && !subscribedToLayouts_) {
     ui->onLayoutChanged += rt::Bind(this, &Manager_ZVM_Daily_Streak::HandleLayoutChanged);
     subscribedToLayouts_ = true;
   }
@@ -241,7 +259,9 @@ void Manager_ZVM_Daily_Streak::DoFirstUpdate() {
   RefreshNotifications();
 }
 
-void Manager_ZVM_Daily_Streak::HandleLayoutChanged(KVX::KVXLayout) { pendingFreezeAward = false; }
+void Manager_ZVM_Daily_Streak::HandleLayoutChanged(KVX::KVXLayout) {
+  pendingFreezeAward = false;
+}
 
 void Manager_ZVM_Daily_Streak::DoUpdate(KVX::KVXTimeVals argTimeVals) {
   checkForUsingFreezeTimer += argTimeVals.deltaRealTime();
@@ -253,7 +273,8 @@ void Manager_ZVM_Daily_Streak::DoUpdate(KVX::KVXTimeVals argTimeVals) {
   if (self && used) lastDayAttemptedShowStreakHubStartup = KVX::KVXDateTime::Now();
 }
 
-void Manager_ZVM_Daily_Streak::LogDailyWinStreak(const rt::DateTime& date, bool awardRewards, bool refreshNotifications) {
+void Manager_ZVM_Daily_Streak::LogDailyWinStreak(const rt::DateTime& date, bool awardRewards,
+                                                 bool refreshNotifications) {
   const bool added = activityDates.insert(ConvertDateToInt(date)).second;
   lastWinDate = KVX::KVXDateTime::Now();
   shouldShowDailyStreakNewFeaturePopup = false;
@@ -268,10 +289,13 @@ void Manager_ZVM_Daily_Streak::LogDailyWinStreak(const rt::DateTime& date, bool 
       if (!self) return;
     }
   }
-  if (ActivityDatesReachedLimit()) ClearOldDataForActivityDates(ACTIVITY_DATES_DAYS_TO_REMOVE_ON_LIMIT);
+  if (ActivityDatesReachedLimit())
+    ClearOldDataForActivityDates(ACTIVITY_DATES_DAYS_TO_REMOVE_ON_LIMIT);
 }
 
-void Manager_ZVM_Daily_Streak::SetLastStreakDay() { lastWinDate = KVX::KVXDateTime::Now(); }
+void Manager_ZVM_Daily_Streak::SetLastStreakDay() {
+  lastWinDate = KVX::KVXDateTime::Now();
+}
 
 int32_t Manager_ZVM_Daily_Streak::GetCurrentStreak() {
   rt::DateTime day = mds::Today();
@@ -288,11 +312,13 @@ int32_t Manager_ZVM_Daily_Streak::GetCurrentStreak() {
 }
 
 bool Manager_ZVM_Daily_Streak::IsBonusFreezeDay(int32_t argStreak) const {
-  return defaultStreakRewardFrequency > 0 && defaultBonusFreezeOffset >= 0 && argStreak >= defaultBonusFreezeOffset &&
+  return defaultStreakRewardFrequency > 0 && defaultBonusFreezeOffset >= 0 &&
+         argStreak >= defaultBonusFreezeOffset &&
          (argStreak - defaultBonusFreezeOffset) % defaultStreakRewardFrequency == 0;
 }
 
-Manager_ZVM_Daily_Streak::RewardType Manager_ZVM_Daily_Streak::GetRewardForStreak(int32_t argStreak, float& amount) {
+Manager_ZVM_Daily_Streak::RewardType Manager_ZVM_Daily_Streak::GetRewardForStreak(int32_t argStreak,
+                                                                                  float& amount) {
   amount = 0.0f;
   if (streakFreezeInventory && streakFreezeInventory->ShouldAwardStreakFreeze(argStreak) &&
       CanReceiveStreakFreezeRewards()) {
@@ -311,7 +337,8 @@ Manager_ZVM_Daily_Streak::RewardType Manager_ZVM_Daily_Streak::GetRewardForStrea
 void Manager_ZVM_Daily_Streak::AwardRewardsForStreak(int32_t argStreak, bool argMarkPending) {
   float amount = 0.0f;
   if (GetRewardForStreak(argStreak, amount) == RewardType::Freeze && amount > 0.0f) {
-    if (streakFreezeInventory && streakFreezeInventory->freezesAvailable < streakFreezeInventory->GetMaximumFreezes()) {
+    if (streakFreezeInventory &&
+        streakFreezeInventory->freezesAvailable < streakFreezeInventory->GetMaximumFreezes()) {
       ++streakFreezeInventory->freezesAvailable;
     }
     if (argMarkPending) pendingFreezeAward = true;
@@ -333,7 +360,8 @@ int32_t Manager_ZVM_Daily_Streak::GetNextBonusFreezeStreak(int32_t argCurrentStr
 }
 
 bool Manager_ZVM_Daily_Streak::IsAvailableFreezeDate(const rt::DateTime& dateTime) const {
-  return streakFreezeInventory && streakFreezeInventory->IsFreezeAvailable(dateTime) && !IsDateFrozen(dateTime);
+  return streakFreezeInventory && streakFreezeInventory->IsFreezeAvailable(dateTime) &&
+         !IsDateFrozen(dateTime);
 }
 
 bool Manager_ZVM_Daily_Streak::TryUseAvailableStreakFreezes() {
@@ -369,7 +397,9 @@ bool Manager_ZVM_Daily_Streak::HasSeenDailyStreakAnimationsToday() const {
   return ConvertDateToInt(lastSeenWinAnimationsDate) == ConvertDateToInt(mds::Today());
 }
 
-void Manager_ZVM_Daily_Streak::SetLastSeenWinAnimationsDay() { lastSeenWinAnimationsDate = KVX::KVXDateTime::Now(); }
+void Manager_ZVM_Daily_Streak::SetLastSeenWinAnimationsDay() {
+  lastSeenWinAnimationsDate = KVX::KVXDateTime::Now();
+}
 
 rt::DateTime Manager_ZVM_Daily_Streak::GetDateOfCurrentWeekDay(int32_t dayIndex) const {
   const rt::DateTime today = mds::Today();
@@ -385,7 +415,8 @@ bool Manager_ZVM_Daily_Streak::IsAlmostPerfectWeek() const {
   const rt::DateTime today = mds::Today();
   const auto weekday = today.DayOfWeek();
   const bool wonToday = IsActivityLogged(today);
-  const bool due = (weekday == rt::DayOfWeek::Saturday && !wonToday) || (weekday == rt::DayOfWeek::Friday && wonToday);
+  const bool due = (weekday == rt::DayOfWeek::Saturday && !wonToday) ||
+                   (weekday == rt::DayOfWeek::Friday && wonToday);
   if (!due) return false;
   for (int32_t i = 0; i <= 5; ++i) {
     if (!IsActivityLogged(GetDateOfCurrentWeekDay(i))) return false;
@@ -415,11 +446,13 @@ bool Manager_ZVM_Daily_Streak::ShouldShowStreakHubStartup() {
 
 void Manager_ZVM_Daily_Streak::HideUITrackerBadge() {
   showUiTrackerBadge = false;
-  if (ZVM::Progression::UI::Controller_ZVM_Progression* bar = mds::ProgressionBar()) bar->RemoveUITrackerBadge();
+  if (ZVM::Progression::UI::Controller_ZVM_Progression* bar = mds::ProgressionBar())
+    bar->RemoveUITrackerBadge();
 }
 
 void Manager_ZVM_Daily_Streak::ClearOldDataForActivityDates(int32_t argDatesToRemove) {
-  for (int32_t i = 0; i < argDatesToRemove && !activityDates.empty(); ++i) activityDates.erase(activityDates.begin());
+  for (int32_t i = 0; i < argDatesToRemove && !activityDates.empty(); ++i)
+    activityDates.erase(activityDates.begin());
 }
 
 void Manager_ZVM_Daily_Streak::SetStreakManually(int32_t argNewStreak, int32_t argOldStreak) {
@@ -433,7 +466,8 @@ void Manager_ZVM_Daily_Streak::SetStreakManually(int32_t argNewStreak, int32_t a
     for (int32_t k = 1; k <= n; ++k) {
       LogDailyWinStreak(now.AddDays(-k), false, false);
       float amount = 0.0f;
-      if (k > argOldStreak && GetRewardForStreak(k, amount) == RewardType::Freeze && amount > 0.0f) ++freezes;
+      if (k > argOldStreak && GetRewardForStreak(k, amount) == RewardType::Freeze && amount > 0.0f)
+        ++freezes;
     }
     if (streakFreezeInventory && freezes > 0) streakFreezeInventory->AwardFreezes(freezes);
   }
@@ -449,23 +483,29 @@ void Manager_ZVM_Daily_Streak::SetStreakDatesToYesterday() {
   lastSeenWinAnimationsDate = yesterday;
 }
 
-const std::optional<std::string>& Manager_ZVM_Daily_Streak::restoreMd5Salt() { return mds::Salt(); }
+const std::optional<std::string>& Manager_ZVM_Daily_Streak::restoreMd5Salt() {
+  return mds::Salt();
+}
 
-void Manager_ZVM_Daily_Streak::SetRestoreMd5Salt(std::optional<std::string> salt) { mds::Salt() = std::move(salt); }
+void Manager_ZVM_Daily_Streak::SetRestoreMd5Salt(std::optional<std::string> salt) {
+  mds::Salt() = std::move(salt);
+}
 
 bool Manager_ZVM_Daily_Streak::LoadRestoreSaltFromBuildSettings(const std::string& settingsFile) {
-  mds::Salt() = KVX::ReadRestoreSaltFromBuildSettings(settingsFile, RESTORE_SALT_FIELD, RESTORE_SALT_LENGTH,
-                                                 "streak restore links");
+  mds::Salt() = KVX::ReadRestoreSaltFromBuildSettings(settingsFile, RESTORE_SALT_FIELD,
+                                                      RESTORE_SALT_LENGTH, "streak restore links");
   return mds::Salt().has_value();
 }
 
 void Manager_ZVM_Daily_Streak::AttemptRestoreStreakFromUrl(const std::string& argRestoreStreak,
                                                            const std::string& argRestoreHash) {
   const std::optional<std::string>& salt = restoreMd5Salt();
-  const std::string digest = salt ? KVX::KVXUtil::CalcMD5(rt::NStr(argRestoreStreak + *salt)) : std::string();
+  const std::string digest =
+      salt ? KVX::KVXUtil::CalcMD5(rt::NStr(argRestoreStreak + *salt)) : std::string();
   if (!salt || argRestoreHash != digest) {
-    KVX::KVXLogger::LogErrorFormat("Streak restore hash code does not match. Restore streak = {0}, restore hash = {1}.",
-                                   argRestoreStreak, argRestoreHash);
+    KVX::KVXLogger::LogErrorFormat(
+        "Streak restore hash code does not match. Restore streak = {0}, restore hash = {1}.",
+        argRestoreStreak, argRestoreHash);
     return;
   }
   int32_t value = -1;
@@ -489,7 +529,8 @@ std::string Manager_ZVM_Daily_Streak::GetGenericNotificationTexture() {
 std::shared_ptr<eng::Texture2D> Manager_ZVM_Daily_Streak::GetNewFeatureBadgeTexture() {
   if (!newFeatureBadgeTexture) {
     KVX::KVXLogger::LogError(
-        "New feature badge image hasn't been assigned within the editor. Please set image texture correctly.");
+        "New feature badge image hasn't been assigned within the editor. Please set image texture "
+        "correctly.");
   }
   return newFeatureBadgeTexture;
 }
@@ -497,7 +538,8 @@ std::shared_ptr<eng::Texture2D> Manager_ZVM_Daily_Streak::GetNewFeatureBadgeText
 std::shared_ptr<eng::Texture2D> Manager_ZVM_Daily_Streak::GetFrozenBadgeTexture() {
   if (!frozenBadgeTexture) {
     KVX::KVXLogger::LogError(
-        "Frozen badge image hasn't been assigned within the editor. Please set image texture correctly.");
+        "Frozen badge image hasn't been assigned within the editor. Please set image texture "
+        "correctly.");
   }
   return frozenBadgeTexture;
 }

@@ -14,10 +14,10 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <random>
-#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -37,12 +37,12 @@ class ParticleSystem;
 class SceneObject;
 class Texture2D;
 class Transform;
-}
+}  // namespace eng
 
 namespace KVX {
 class KVXButton;
 struct KVXNotification;
-}
+}  // namespace KVX
 
 namespace ZVM::UI {
 class Controller_ZVM_Daily_Streak_Prompt;
@@ -58,7 +58,8 @@ class Inventory_ZVM_Streak_Freeze : public KVX::KVXISaveable {
  public:
   static constexpr const char* FREEZES_AVAILABLE_KEY = "FreezesAvailable";
 
-  void Configure(int32_t argStreakFrequency, int32_t argStreakOffset, int32_t argUnlockStreak, int32_t argFreezeCapacity);
+  void Configure(int32_t argStreakFrequency, int32_t argStreakOffset, int32_t argUnlockStreak,
+                 int32_t argFreezeCapacity);
   // The cap; forces freezesAvailable into 0 ... cap.
   int32_t GetMaximumFreezes();
   bool ShouldAwardStreakFreeze(int32_t argStreak);
@@ -84,7 +85,8 @@ class Inventory_ZVM_Streak_Freeze : public KVX::KVXISaveable {
   int32_t maxFreezes = 0;
 };
 
-class Manager_ZVM_Daily_Streak : public KVX::KVXSingletonManagerBehaviour<Manager_ZVM_Daily_Streak> {
+class Manager_ZVM_Daily_Streak
+    : public KVX::KVXSingletonManagerBehaviour<Manager_ZVM_Daily_Streak> {
  public:
   enum class RewardType : int32_t { None = 0, Freeze = 1 };
   using DailyStreakHubEntryPoint = Goals::DailyStreakHubEntryPoint;
@@ -128,14 +130,16 @@ class Manager_ZVM_Daily_Streak : public KVX::KVXSingletonManagerBehaviour<Manage
   virtual void SetLastKnownEntryPoint(const std::string& argLastKnownEntryPoint) = 0;
   virtual bool ShouldShowGiftBoxForStreak(int32_t argStreak);
   virtual std::vector<int32_t> GetNotificationRequestCodes() = 0;
-  virtual std::shared_ptr<KVX::KVXNotification> ScheduleIconBadgingNotification(const rt::DateTime& time) = 0;
+  virtual std::shared_ptr<KVX::KVXNotification> ScheduleIconBadgingNotification(
+      const rt::DateTime& time) = 0;
   virtual bool ShouldAvoidLoggingStreakForCurrentDeal() { return false; }
   // Cancels every streak request code, then schedules the week ahead.
   virtual void RefreshNotifications();
   // The generic prompt's picture below the prompt's picture folder; each game names its own
   // (the default is logged).
   virtual std::string GetGenericNotificationTexture();
-  static constexpr const char* DEFAULT_GENERIC_NOTIFICATION_TEXTURE = "MessageBox_Images/Vevu_img_messagebox_happy";
+  static constexpr const char* DEFAULT_GENERIC_NOTIFICATION_TEXTURE =
+      "MessageBox_Images/Vevu_img_messagebox_happy";
 
   // --- life cycle ---
   void DoFirstUpdate() override;
@@ -149,7 +153,9 @@ class Manager_ZVM_Daily_Streak : public KVX::KVXSingletonManagerBehaviour<Manage
   static rt::DateTime ConvertIntToDate(int32_t compactDate);
   bool IsActivityLogged(const rt::DateTime& date) const;
   bool IsDateFrozen(const rt::DateTime& date) const;
-  bool IsActivityLoggedOrFrozen(const rt::DateTime& date) const { return IsActivityLogged(date) || IsDateFrozen(date); }
+  bool IsActivityLoggedOrFrozen(const rt::DateTime& date) const {
+    return IsActivityLogged(date) || IsDateFrozen(date);
+  }
 
   // --- wins and streak ---
   // Records a win on that day; a new day counts the streak and may award its freeze.
@@ -167,14 +173,18 @@ class Manager_ZVM_Daily_Streak : public KVX::KVXSingletonManagerBehaviour<Manage
   bool IsAvailableFreezeDate(const rt::DateTime& dateTime) const;
   int32_t GetDaysSinceLastStreakOrFreeze() const;
   // The held count; 0 without an inventory.
-  int32_t freezesAvailable() const { return streakFreezeInventory ? streakFreezeInventory->freezesAvailable : 0; }
+  int32_t freezesAvailable() const {
+    return streakFreezeInventory ? streakFreezeInventory->freezesAvailable : 0;
+  }
 
   bool HasSeenDailyStreakAnimationsToday() const;
   void SetLastSeenWinAnimationsDay();
 
   // --- week (Sunday 0 ... Saturday 6) ---
   rt::DateTime GetDateOfCurrentWeekDay(int32_t dayIndex) const;
-  rt::DateTime GetDateOfPreviousWeekDay(int32_t dayIndex) const { return GetDateOfCurrentWeekDay(dayIndex).AddDays(-7); }
+  rt::DateTime GetDateOfPreviousWeekDay(int32_t dayIndex) const {
+    return GetDateOfCurrentWeekDay(dayIndex).AddDays(-7);
+  }
   int32_t GetLastStreakDayIndex() const;
   bool IsAlmostPerfectWeek() const;
   bool IsPerfectWeek();
@@ -194,7 +204,8 @@ class Manager_ZVM_Daily_Streak : public KVX::KVXSingletonManagerBehaviour<Manage
   void SetStreakManually(int32_t argNewStreak, int32_t argOldStreak);
   void SetStreakDatesToYesterday();
   // Checks the MD5 digest of the value followed by the salt; never lowers the streak.
-  virtual void AttemptRestoreStreakFromUrl(const std::string& argRestoreStreak, const std::string& argRestoreHash);
+  virtual void AttemptRestoreStreakFromUrl(const std::string& argRestoreStreak,
+                                           const std::string& argRestoreHash);
   // The salt, from the build's settings; none until set, and then every restore fails.
   static const std::optional<std::string>& restoreMd5Salt();
   static void SetRestoreMd5Salt(std::optional<std::string> salt);
@@ -205,7 +216,8 @@ class Manager_ZVM_Daily_Streak : public KVX::KVXSingletonManagerBehaviour<Manage
   // --- notifications ---
   using NotificationTextureType = DailyStreak::DailyStreakNotificationTextureType;
   using MessageKey = DailyStreak::Object_ZVM_Daily_Streak_Notification::MessageReplacementKey;
-  static constexpr const char* NOTIFICATION_CHANNEL_ID_DAILY_STREAK = "ComeBackNotificationChannelID";
+  static constexpr const char* NOTIFICATION_CHANNEL_ID_DAILY_STREAK =
+      "ComeBackNotificationChannelID";
   static constexpr int32_t DEFAULT_NOTIFICATION_HOUR = 19;
   static constexpr int32_t DEFAULT_NOTIFICATION_MINUTE = 0;
   static constexpr const char* NOTIFICATION_SMALL_ICON = "Default_ic_stat_onesignal";
@@ -219,17 +231,19 @@ class Manager_ZVM_Daily_Streak : public KVX::KVXSingletonManagerBehaviour<Manage
   std::vector<std::shared_ptr<KVX::KVXNotification>> GetLocalNotificationsToSchedule();
   // Today at 19:00 local time plus that many days.
   rt::DateTime GetNotificationTimeForDay(int32_t day) const;
-  std::vector<std::string> GetDataForMessageReplacementKeys(const std::vector<MessageKey>& argMessageReplacementKeys,
-                                                            int32_t freezesUsed);
-  std::shared_ptr<KVX::KVXNotification> CreateNotification(int32_t argRequestCode, const rt::DateTime& fireTime,
-                                                           const std::string& title, const std::string& body,
-                                                           const std::string& largeIconPath,
-                                                           const std::map<std::string, std::string>& userInfo);
-  void IncreaseGenericDailyStreakNotificationIndex(const DailyStreak::Data_ZVM_Daily_Streak_Notification& data);
+  std::vector<std::string> GetDataForMessageReplacementKeys(
+      const std::vector<MessageKey>& argMessageReplacementKeys, int32_t freezesUsed);
+  std::shared_ptr<KVX::KVXNotification> CreateNotification(
+      int32_t argRequestCode, const rt::DateTime& fireTime, const std::string& title,
+      const std::string& body, const std::string& largeIconPath,
+      const std::map<std::string, std::string>& userInfo);
+  void IncreaseGenericDailyStreakNotificationIndex(
+      const DailyStreak::Data_ZVM_Daily_Streak_Notification& data);
   // The badge picture file with the number for the notification's large icon (one file per
   // badge type in the persistent data folder's "Attachments", reused while the number stays);
   // "" without one.
-  virtual std::string PrepareNotificationBadgeImageWithNumber(int32_t streak, NotificationTextureType type,
+  virtual std::string PrepareNotificationBadgeImageWithNumber(int32_t streak,
+                                                              NotificationTextureType type,
                                                               int32_t notificationIndex);
 
   // --- badge pictures ---
@@ -246,27 +260,35 @@ class Manager_ZVM_Daily_Streak : public KVX::KVXSingletonManagerBehaviour<Manage
   std::string GetNumberPath() const;
   // A copy of the base with the number's digits pasted in; none (logged) for a number below 0
   // or no base.
-  std::shared_ptr<eng::Texture2D> AddNumberToTexture(const std::shared_ptr<eng::Texture2D>& baseTexture, int32_t number,
-                                                     NotificationTextureType type);
+  std::shared_ptr<eng::Texture2D> AddNumberToTexture(
+      const std::shared_ptr<eng::Texture2D>& baseTexture, int32_t number,
+      NotificationTextureType type);
   static std::vector<int32_t> CalculateXOffsets(int32_t number, NotificationTextureType type);
   static float CalculateScale(int32_t number, NotificationTextureType type);
   static int32_t CalculateYOffset(int32_t number, NotificationTextureType type);
   // Opaque digit pixels (alpha above one half) replace the target's at the scaled position.
-  static eng::Texture2D& ApplyNumberPixelsToBadgeTexture(eng::Texture2D& targetTexture, const eng::Texture2D& numberTexture,
-                                                         int32_t startX, int32_t startY, float scale);
+  static eng::Texture2D& ApplyNumberPixelsToBadgeTexture(eng::Texture2D& targetTexture,
+                                                         const eng::Texture2D& numberTexture,
+                                                         int32_t startX, int32_t startY,
+                                                         float scale);
   std::string lastSavedGoldTextureInfo;
   std::string lastSavedSilverTextureInfo;
-  std::shared_ptr<DailyStreak::Data_ZVM_Daily_Streak_Notification> notificationData() const { return _notificationData; }
+  std::shared_ptr<DailyStreak::Data_ZVM_Daily_Streak_Notification> notificationData() const {
+    return _notificationData;
+  }
 
   // --- the prompt that asks to allow notifications ---
   bool AttemptToShowDailyStreakNotification();
   bool PassesStreakNotificationRules(int32_t currentStreak) const;
   bool PassesGenericStreakNotificationRules();
-  std::shared_ptr<DailyStreak::Data_ZVM_Streak_Pop_Up_Config> GetStreakPopUpConfigDataBasedOnStreak(int32_t argStreak) const;
+  std::shared_ptr<DailyStreak::Data_ZVM_Streak_Pop_Up_Config> GetStreakPopUpConfigDataBasedOnStreak(
+      int32_t argStreak) const;
   virtual void ShowDailyStreakNotificationPopup();
   virtual void ShowGenericDailyStreakNotificationPopup();
-  void OnNotificationPopupEnabledPressed(int32_t currentStreak, bool isGeneric, UI::Controller_ZVM_Daily_Streak_Prompt* prompt);
-  void OnNotificationPopupClosedPressed(int32_t currentStreak, bool isGeneric, UI::Controller_ZVM_Daily_Streak_Prompt* prompt);
+  void OnNotificationPopupEnabledPressed(int32_t currentStreak, bool isGeneric,
+                                         UI::Controller_ZVM_Daily_Streak_Prompt* prompt);
+  void OnNotificationPopupClosedPressed(int32_t currentStreak, bool isGeneric,
+                                        UI::Controller_ZVM_Daily_Streak_Prompt* prompt);
   virtual void FireStreakPopUpShownEvent(int32_t, bool) {}
   virtual void FireStreakPopUpClickedEvent(int32_t, bool, const std::string&) {}
 
@@ -311,7 +333,8 @@ class Manager_ZVM_Daily_Streak : public KVX::KVXSingletonManagerBehaviour<Manage
   int32_t defaultStreakFreezeUnlock = 3;
   int32_t defaultStreakFreezeCapacity = 1;
   int32_t defaultBonusFreezeOffset = 14;
-  std::shared_ptr<Inventory_ZVM_Streak_Freeze> streakFreezeInventory = std::make_shared<Inventory_ZVM_Streak_Freeze>();
+  std::shared_ptr<Inventory_ZVM_Streak_Freeze> streakFreezeInventory =
+      std::make_shared<Inventory_ZVM_Streak_Freeze>();
   std::shared_ptr<eng::Texture2D> newFeatureBadgeTexture;
   std::shared_ptr<eng::Texture2D> frozenBadgeTexture;
 

@@ -26,7 +26,8 @@ bool WriteReplacing(const std::filesystem::path& file, const std::vector<uint8_t
   {
     std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
     if (!out) return false;
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
     if (!out) return false;
   }
   std::error_code error;
@@ -79,7 +80,8 @@ std::string Manager_ZVM_Daily_Streak::GetNumberPath() const {
   return std::string(NOTIFICATIONS_RESOURCE_PATH) + "/" + NUMBER_RESOURCE_PATH;
 }
 
-std::vector<int32_t> Manager_ZVM_Daily_Streak::CalculateXOffsets(int32_t number, NotificationTextureType type) {
+std::vector<int32_t> Manager_ZVM_Daily_Streak::CalculateXOffsets(int32_t number,
+                                                                 NotificationTextureType type) {
   const bool gold = type == NotificationTextureType::GoldBadgeWithNumber;
   std::vector<int32_t> x;
   if (number < 10) {
@@ -107,9 +109,9 @@ int32_t Manager_ZVM_Daily_Streak::CalculateYOffset(int32_t number, NotificationT
   return type == NotificationTextureType::SilverBadgeWithNumber ? y + 18 : y;
 }
 
-eng::Texture2D& Manager_ZVM_Daily_Streak::ApplyNumberPixelsToBadgeTexture(eng::Texture2D& targetTexture,
-                                                                          const eng::Texture2D& numberTexture,
-                                                                          int32_t startX, int32_t startY, float scale) {
+eng::Texture2D& Manager_ZVM_Daily_Streak::ApplyNumberPixelsToBadgeTexture(
+    eng::Texture2D& targetTexture, const eng::Texture2D& numberTexture, int32_t startX,
+    int32_t startY, float scale) {
   std::vector<eng::Color32> target = targetTexture.GetPixels32();
   const std::vector<eng::Color32> digit = numberTexture.GetPixels32();
   const int32_t width = targetTexture.Width();
@@ -130,13 +132,14 @@ eng::Texture2D& Manager_ZVM_Daily_Streak::ApplyNumberPixelsToBadgeTexture(eng::T
 }
 
 std::shared_ptr<eng::Texture2D> Manager_ZVM_Daily_Streak::AddNumberToTexture(
-    const std::shared_ptr<eng::Texture2D>& baseTexture, int32_t number, NotificationTextureType type) {
+    const std::shared_ptr<eng::Texture2D>& baseTexture, int32_t number,
+    NotificationTextureType type) {
   if (number < 0 || !baseTexture) {
     KVX::KVXLogger::LogError("Invalid texture or number.");
     return nullptr;
   }
-  auto picture = std::make_shared<eng::Texture2D>(baseTexture->Width(), baseTexture->Height(), baseTexture->Format(),
-                                                  baseTexture->MipChain());
+  auto picture = std::make_shared<eng::Texture2D>(baseTexture->Width(), baseTexture->Height(),
+                                                  baseTexture->Format(), baseTexture->MipChain());
   picture->SetPixels32(baseTexture->GetPixels32());
   picture->Apply();
   const std::vector<int32_t> x = CalculateXOffsets(number, type);
@@ -156,19 +159,22 @@ std::shared_ptr<eng::Texture2D> Manager_ZVM_Daily_Streak::AddNumberToTexture(
   return picture;
 }
 
-std::string Manager_ZVM_Daily_Streak::PrepareNotificationBadgeImageWithNumber(int32_t streak, NotificationTextureType type,
-                                                                              int32_t) {
-  if (type != NotificationTextureType::GoldBadgeWithNumber && type != NotificationTextureType::SilverBadgeWithNumber) {
+std::string Manager_ZVM_Daily_Streak::PrepareNotificationBadgeImageWithNumber(
+    int32_t streak, NotificationTextureType type, int32_t) {
+  if (type != NotificationTextureType::GoldBadgeWithNumber &&
+      type != NotificationTextureType::SilverBadgeWithNumber) {
     return std::string();
   }
-  const std::filesystem::path folder = std::filesystem::path(eng::Application::persistentDataPath()) / "Attachments";
+  const std::filesystem::path folder =
+      std::filesystem::path(eng::Application::persistentDataPath()) / "Attachments";
   std::error_code error;
   std::filesystem::create_directories(folder, error);
   if (error) return std::string();
   const std::filesystem::path file = folder / (TextureTypeName(type) + "_badgeWithNumber.png");
   const std::string info = TextureTypeName(type) + "_" + std::to_string(streak);
-  std::string& saved =
-      type == NotificationTextureType::GoldBadgeWithNumber ? lastSavedGoldTextureInfo : lastSavedSilverTextureInfo;
+  std::string& saved = type == NotificationTextureType::GoldBadgeWithNumber
+                           ? lastSavedGoldTextureInfo
+                           : lastSavedSilverTextureInfo;
   if (info == saved && std::filesystem::exists(file)) return file.string();
   const std::string badgePath = GetBadgePath(type);
   if (badgePath.empty()) return std::string();
@@ -176,8 +182,10 @@ std::string Manager_ZVM_Daily_Streak::PrepareNotificationBadgeImageWithNumber(in
   if (!base || !base->asset()) return std::string();
   std::string result;
   if (base->asset()->Width() > MAX_BADGE_SIZE || base->asset()->Height() > MAX_BADGE_SIZE) {
-    KVX::KVXLogger::LogError("Notification badge texture is too large. It should be 256x256 or smaller.");
-  } else if (const std::shared_ptr<eng::Texture2D> drawn = AddNumberToTexture(base->asset(), streak, type)) {
+    KVX::KVXLogger::LogError(
+        "Notification badge texture is too large. It should be 256x256 or smaller.");
+  } else if (const std::shared_ptr<eng::Texture2D> drawn =
+                 AddNumberToTexture(base->asset(), streak, type)) {
     if (mdsb::WriteReplacing(file, drawn->EncodeToPNG())) {
       saved = info;
       result = file.string();

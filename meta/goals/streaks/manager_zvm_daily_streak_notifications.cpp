@@ -28,20 +28,23 @@ std::string AppTitle() {
   return app != nullptr ? app->GetAppTitle() : std::string();
 }
 
-std::string Text(const char* key) { return loc::LocStringExtentions::Get(loc::LocKeyFromName(key)); }
+std::string Text(const char* key) {
+  return loc::LocStringExtentions::Get(loc::LocKeyFromName(key));
+}
 
 }  // namespace manager_zvm_daily_streak_notifications
 
 namespace mdsn = manager_zvm_daily_streak_notifications;
 
 bool Manager_ZVM_Daily_Streak::ShouldShowDailyStreakNotifications() {
-  return KVX::KVXNotificationManager::instance().Get() != nullptr && _notificationData && IsFeatureAvailable() &&
-         GetLastStreakDayIndex() != -1;
+  return KVX::KVXNotificationManager::instance().Get() != nullptr && _notificationData &&
+         IsFeatureAvailable() && GetLastStreakDayIndex() != -1;
 }
 
 rt::DateTime Manager_ZVM_Daily_Streak::GetNotificationTimeForDay(int32_t day) const {
   const rt::DateTime today = KVX::KVXDateTime::Today();
-  return rt::DateTime(today.Year(), today.Month(), today.Day(), DEFAULT_NOTIFICATION_HOUR, DEFAULT_NOTIFICATION_MINUTE, 0)
+  return rt::DateTime(today.Year(), today.Month(), today.Day(), DEFAULT_NOTIFICATION_HOUR,
+                      DEFAULT_NOTIFICATION_MINUTE, 0)
       .AddDays(day);
 }
 
@@ -79,11 +82,13 @@ std::vector<std::string> Manager_ZVM_Daily_Streak::GetDataForMessageReplacementK
 }
 
 std::shared_ptr<KVX::KVXNotification> Manager_ZVM_Daily_Streak::CreateNotification(
-    int32_t argRequestCode, const rt::DateTime& fireTime, const std::string& title, const std::string& body,
-    const std::string& largeIconPath, const std::map<std::string, std::string>& userInfo) {
+    int32_t argRequestCode, const rt::DateTime& fireTime, const std::string& title,
+    const std::string& body, const std::string& largeIconPath,
+    const std::map<std::string, std::string>& userInfo) {
   auto notification = std::make_shared<KVX::KVXNotification>(
-      argRequestCode, -1, NOTIFICATION_CHANNEL_ID_DAILY_STREAK, title, body, fireTime, NOTIFICATION_SMALL_ICON,
-      largeIconPath, std::string(), 1, KVX::KVXNotification::RepeatInterval::NoRepeat, userInfo);
+      argRequestCode, -1, NOTIFICATION_CHANNEL_ID_DAILY_STREAK, title, body, fireTime,
+      NOTIFICATION_SMALL_ICON, largeIconPath, std::string(), 1,
+      KVX::KVXNotification::RepeatInterval::NoRepeat, userInfo);
   notification->largeIconAttachmentPath = largeIconPath;
   return notification;
 }
@@ -91,12 +96,14 @@ std::shared_ptr<KVX::KVXNotification> Manager_ZVM_Daily_Streak::CreateNotificati
 void Manager_ZVM_Daily_Streak::IncreaseGenericDailyStreakNotificationIndex(
     const DailyStreak::Data_ZVM_Daily_Streak_Notification& data) {
   ++nextGenericDailyStreakNotificationIndex;
-  if (nextGenericDailyStreakNotificationIndex >= data.GetNotificationsGroupLength(mdsn::GroupId::GenericNextDay)) {
+  if (nextGenericDailyStreakNotificationIndex >=
+      data.GetNotificationsGroupLength(mdsn::GroupId::GenericNextDay)) {
     nextGenericDailyStreakNotificationIndex = 0;
   }
 }
 
-std::vector<std::shared_ptr<KVX::KVXNotification>> Manager_ZVM_Daily_Streak::GetLocalNotificationsToSchedule() {
+std::vector<std::shared_ptr<KVX::KVXNotification>>
+Manager_ZVM_Daily_Streak::GetLocalNotificationsToSchedule() {
   std::vector<std::shared_ptr<KVX::KVXNotification>> list;
   if (!ShouldShowDailyStreakNotifications()) return list;
   const std::shared_ptr<DailyStreak::Data_ZVM_Daily_Streak_Notification> data = _notificationData;
@@ -123,24 +130,29 @@ std::vector<std::shared_ptr<KVX::KVXNotification>> Manager_ZVM_Daily_Streak::Get
     std::string largeIcon;
     switch (message->GetNotificationTextureType()) {
       case NotificationTextureType::GoldBadgeWithNumber:
-        largeIcon = PrepareNotificationBadgeImageWithNumber(streak + 1, NotificationTextureType::GoldBadgeWithNumber, day);
+        largeIcon = PrepareNotificationBadgeImageWithNumber(
+            streak + 1, NotificationTextureType::GoldBadgeWithNumber, day);
         break;
       case NotificationTextureType::SilverBadgeWithNumber:
-        largeIcon = PrepareNotificationBadgeImageWithNumber(streak, NotificationTextureType::SilverBadgeWithNumber, day);
+        largeIcon = PrepareNotificationBadgeImageWithNumber(
+            streak, NotificationTextureType::SilverBadgeWithNumber, day);
         break;
       default:
         break;
     }
     const std::map<std::string, std::string> userInfo{
-        {DailyStreak::Object_ZVM_Daily_Streak_Notification::NOTIFICATION_OBJECT_NAME_KEY, message->name}};
-    const bool usesFreezes = std::find(message->messageReplacementKeys.begin(), message->messageReplacementKeys.end(),
-                                       MessageKey::FreezesAvailable) != message->messageReplacementKeys.end();
-    const std::vector<std::string> values =
-        GetDataForMessageReplacementKeys(message->messageReplacementKeys, usesFreezes ? day - 1 : 0);
+        {DailyStreak::Object_ZVM_Daily_Streak_Notification::NOTIFICATION_OBJECT_NAME_KEY,
+         message->name}};
+    const bool usesFreezes =
+        std::find(message->messageReplacementKeys.begin(), message->messageReplacementKeys.end(),
+                  MessageKey::FreezesAvailable) != message->messageReplacementKeys.end();
+    const std::vector<std::string> values = GetDataForMessageReplacementKeys(
+        message->messageReplacementKeys, usesFreezes ? day - 1 : 0);
     KVX::Localization::LocFormatArgs args;
     for (const std::string& value : values) args.Add(value);
     const std::string body = KVX::Localization::LocStringExtentions::Get(message->message, args);
-    list.push_back(CreateNotification(message->GetRequestCodeInt(), fireTime, title, body, largeIcon, userInfo));
+    list.push_back(CreateNotification(message->GetRequestCodeInt(), fireTime, title, body,
+                                      largeIcon, userInfo));
     if (!sameDay && data->GetNotificationObjectsGroupId(message) == mdsn::GroupId::GenericNextDay) {
       lastGenericNextDayScheduled = now;
       IncreaseGenericDailyStreakNotificationIndex(*data);
@@ -162,8 +174,8 @@ void Manager_ZVM_Daily_Streak::RefreshNotifications() {
 
 // ---- the prompt ----
 
-std::shared_ptr<DailyStreak::Data_ZVM_Streak_Pop_Up_Config> Manager_ZVM_Daily_Streak::GetStreakPopUpConfigDataBasedOnStreak(
-    int32_t argStreak) const {
+std::shared_ptr<DailyStreak::Data_ZVM_Streak_Pop_Up_Config>
+Manager_ZVM_Daily_Streak::GetStreakPopUpConfigDataBasedOnStreak(int32_t argStreak) const {
   for (const auto& entry : dailyStreakPopupConfig) {
     if (entry && entry->streakCount == argStreak) return entry;
   }
@@ -173,7 +185,9 @@ std::shared_ptr<DailyStreak::Data_ZVM_Streak_Pop_Up_Config> Manager_ZVM_Daily_St
 bool Manager_ZVM_Daily_Streak::PassesStreakNotificationRules(int32_t currentStreak) const {
   if (dailyStreakPopupConfig.empty()) return false;
   if (!GetStreakPopUpConfigDataBasedOnStreak(currentStreak)) return false;
-  if (std::find(seenStreakPopUps.begin(), seenStreakPopUps.end(), currentStreak) != seenStreakPopUps.end()) return false;
+  if (std::find(seenStreakPopUps.begin(), seenStreakPopUps.end(), currentStreak) !=
+      seenStreakPopUps.end())
+    return false;
   return currentStreak != lastPopupStreakShown + 1;
 }
 
@@ -184,7 +198,8 @@ bool Manager_ZVM_Daily_Streak::PassesGenericStreakNotificationRules() {
 bool Manager_ZVM_Daily_Streak::AttemptToShowDailyStreakNotification() {
   KVX::KVXNotificationManager* notifications = KVX::KVXNotificationManager::instance().Get();
   if (notifications == nullptr) return false;
-  if (notifications->AreChannelNotificationsEnabled(NOTIFICATION_CHANNEL_ID_DAILY_STREAK)) return false;
+  if (notifications->AreChannelNotificationsEnabled(NOTIFICATION_CHANNEL_ID_DAILY_STREAK))
+    return false;
   const int32_t s = GetCurrentStreak();
   const eng::ObjPtr<Manager_ZVM_Daily_Streak> self(this);
   if (PassesStreakNotificationRules(s)) {
@@ -205,24 +220,30 @@ bool Manager_ZVM_Daily_Streak::AttemptToShowDailyStreakNotification() {
 namespace {
 
 // The prompt from the shell's screen definitions, configured and shown.
-UI::Controller_ZVM_Daily_Streak_Prompt* ShowPrompt(const std::string& body, int32_t streak, bool generic) {
+UI::Controller_ZVM_Daily_Streak_Prompt* ShowPrompt(const std::string& body, int32_t streak,
+                                                   bool generic) {
   Shell::Manager_ZVM_Standard_UI* ui = Shell::Manager_ZVM_Standard_UI::zvmInstance();
   const auto* defs = ui != nullptr ? ui->prefabDefs() : nullptr;
   if (defs == nullptr || !defs->dailyStreakPopUpPromptPath.IsSet()) return nullptr;
-  auto* prompt = ui->InstantiateMultiLayoutUI<UI::Controller_ZVM_Daily_Streak_Prompt>(&defs->dailyStreakPopUpPromptPath);
+  auto* prompt = ui->InstantiateMultiLayoutUI<UI::Controller_ZVM_Daily_Streak_Prompt>(
+      &defs->dailyStreakPopUpPromptPath);
   if (prompt == nullptr) return nullptr;
   const eng::ObjPtr<UI::Controller_ZVM_Daily_Streak_Prompt> handle(prompt);
   auto onEnable = [handle, streak, generic] {
     Manager_ZVM_Daily_Streak* manager = Manager_ZVM_Daily_Streak::instance().Get();
-    if (manager != nullptr && handle) manager->OnNotificationPopupEnabledPressed(streak, generic, handle.Get());
+    if (manager != nullptr && handle)
+      manager->OnNotificationPopupEnabledPressed(streak, generic, handle.Get());
   };
   auto onClose = [handle, streak, generic] {
     Manager_ZVM_Daily_Streak* manager = Manager_ZVM_Daily_Streak::instance().Get();
-    if (manager != nullptr && handle) manager->OnNotificationPopupClosedPressed(streak, generic, handle.Get());
+    if (manager != nullptr && handle)
+      manager->OnNotificationPopupClosedPressed(streak, generic, handle.Get());
   };
-  prompt->Configure(mdsn::Text("ZVM_NOTIFICATIONS"), body, mdsn::Text("ZVM_DAILY_STREAK_POP_UP_NOTIFICATION_ENABLE"),
+  prompt->Configure(mdsn::Text("ZVM_NOTIFICATIONS"), body,
+                    mdsn::Text("ZVM_DAILY_STREAK_POP_UP_NOTIFICATION_ENABLE"),
                     mdsn::Text("ZVM_CLOSE"), streak, generic, onEnable, onClose, nullptr);
-  if (KVX::KVXUIManager* stack = KVX::KVXUIManager::instance().Get(); stack != nullptr && handle) stack->ShowView(prompt);
+  if (KVX::KVXUIManager* stack = KVX::KVXUIManager::instance().Get(); stack != nullptr && handle)
+    stack->ShowView(prompt);
   return handle.Get();
 }
 
@@ -233,7 +254,9 @@ void Manager_ZVM_Daily_Streak::ShowDailyStreakNotificationPopup() {
   const auto entry = GetStreakPopUpConfigDataBasedOnStreak(streak);
   if (!entry) return;
   const eng::ObjPtr<Manager_ZVM_Daily_Streak> self(this);
-  ShowPrompt(KVX::Localization::LocStringExtentions::Format(entry->popupBodyText, entry->streakCount), streak, false);
+  ShowPrompt(
+      KVX::Localization::LocStringExtentions::Format(entry->popupBodyText, entry->streakCount),
+      streak, false);
   if (self) FireStreakPopUpShownEvent(streak, false);
 }
 
@@ -244,8 +267,8 @@ void Manager_ZVM_Daily_Streak::ShowGenericDailyStreakNotificationPopup() {
   if (self) FireStreakPopUpShownEvent(streak, true);
 }
 
-void Manager_ZVM_Daily_Streak::OnNotificationPopupEnabledPressed(int32_t currentStreak, bool isGeneric,
-                                                                 UI::Controller_ZVM_Daily_Streak_Prompt* prompt) {
+void Manager_ZVM_Daily_Streak::OnNotificationPopupEnabledPressed(
+    int32_t currentStreak, bool isGeneric, UI::Controller_ZVM_Daily_Streak_Prompt* prompt) {
   const eng::ObjPtr<UI::Controller_ZVM_Daily_Streak_Prompt> handle(prompt);
   const eng::ObjPtr<Manager_ZVM_Daily_Streak> self(this);
   FireStreakPopUpClickedEvent(currentStreak, isGeneric, "Enable");
@@ -259,8 +282,9 @@ void Manager_ZVM_Daily_Streak::OnNotificationPopupEnabledPressed(int32_t current
     dismiss();
     return;
   }
-  const bool channelOff = notifications->localNotificationsEnabled() &&
-                          !notifications->AreChannelNotificationsEnabled(NOTIFICATION_CHANNEL_ID_DAILY_STREAK);
+  const bool channelOff =
+      notifications->localNotificationsEnabled() &&
+      !notifications->AreChannelNotificationsEnabled(NOTIFICATION_CHANNEL_ID_DAILY_STREAK);
   if (notifications->localNotificationsDenied() || channelOff) {
     // The app's notification settings page, through the notification service.
     notifications->OpenNotificationSettingsPage();
@@ -273,13 +297,14 @@ void Manager_ZVM_Daily_Streak::OnNotificationPopupEnabledPressed(int32_t current
   });
 }
 
-void Manager_ZVM_Daily_Streak::OnNotificationPopupClosedPressed(int32_t currentStreak, bool isGeneric,
-                                                                UI::Controller_ZVM_Daily_Streak_Prompt* prompt) {
+void Manager_ZVM_Daily_Streak::OnNotificationPopupClosedPressed(
+    int32_t currentStreak, bool isGeneric, UI::Controller_ZVM_Daily_Streak_Prompt* prompt) {
   const eng::ObjPtr<UI::Controller_ZVM_Daily_Streak_Prompt> handle(prompt);
   const eng::ObjPtr<Manager_ZVM_Daily_Streak> self(this);
   FireStreakPopUpClickedEvent(currentStreak, isGeneric, "Close");
   if (!self) return;
-  if (KVX::KVXUIManager* ui = KVX::KVXUIManager::instance().Get(); ui != nullptr && handle) ui->DismissView(handle.Get());
+  if (KVX::KVXUIManager* ui = KVX::KVXUIManager::instance().Get(); ui != nullptr && handle)
+    ui->DismissView(handle.Get());
 }
 
 }  // namespace ZVM::Goals

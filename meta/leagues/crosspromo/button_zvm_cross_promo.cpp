@@ -54,9 +54,11 @@ void Button_ZVM_Cross_Promo::SetupCrossPromoButton() {
     Manager_ZVM_Cross_Promo* manager = Manager_ZVM_Cross_Promo::instance().Get();
     GetSceneObject()->SetActive(true);
     if (!self) return;
-    if (eng::RawImage* picture = image.Get()) picture->SetTexture(manager->GetCrossPromoSpotImage(crossPromoTag));
+    if (eng::RawImage* picture = image.Get())
+      picture->SetTexture(manager->GetCrossPromoSpotImage(crossPromoTag));
     if (KVX::KVXTMPButton* press = button.Get()) {
-      if (eng::Label* label = press->label.Get()) label->SetText(manager->GetCrossPromoButtonText(crossPromoTag));
+      if (eng::Label* label = press->label.Get())
+        label->SetText(manager->GetCrossPromoButtonText(crossPromoTag));
       press->OnClick().RemoveAllListeners();
       press->OnClick().AddListener(rt::Delegate<void()>([self] {
         if (self) self->ClickAction();
@@ -69,9 +71,12 @@ void Button_ZVM_Cross_Promo::SetupCrossPromoButton() {
   RaiseButtonReady();
 }
 
-void Button_ZVM_Cross_Promo::RaiseButtonReady() { buttonReady.Trigger(this); }
+void Button_ZVM_Cross_Promo::RaiseButtonReady() {
+  buttonReady.Trigger(this);
+}
 
-void Button_ZVM_Cross_Promo::SetImageAndTitle(std::shared_ptr<eng::Texture2D> texture, const std::string& title) {
+void Button_ZVM_Cross_Promo::SetImageAndTitle(std::shared_ptr<eng::Texture2D> texture,
+                                              const std::string& title) {
   if (eng::RawImage* picture = image.Get()) {
     picture->GetSceneObject()->SetActive(true);
     picture->SetTexture(std::move(texture));
@@ -115,7 +120,8 @@ void Button_ZVM_Cross_Promo::StopListening() {
   }
 }
 
-void Button_ZVM_Cross_Promo::AnimateButtonPulse(KVX::KVXTweenSequencer& sequence, const ButtonPulse& pulse) {
+void Button_ZVM_Cross_Promo::AnimateButtonPulse(KVX::KVXTweenSequencer& sequence,
+                                                const ButtonPulse& pulse) {
   eng::LayoutRect* target = buttonImageTransform.Get();
   if (target == nullptr) return;
   using KVX::Animations::KVXAnchoredPositionTweener;
@@ -127,17 +133,22 @@ void Button_ZVM_Cross_Promo::AnimateButtonPulse(KVX::KVXTweenSequencer& sequence
   const float third = second + pulse.dropDuration;
   const float fourth = third + pulse.up2Duration;
   if (!buttonTweenTracker_) buttonTweenTracker_ = KVX::KVXTweenTracker::Create();
-  for (const auto& move : {KVXAnchoredPositionTweener::GetPooledTween(start, up1, target, pulse.up1Duration, pulse.delay, pulse.easing),
-                           KVXAnchoredPositionTweener::GetPooledTween(up1, down, target, pulse.dropDuration, second, pulse.easing),
-                           KVXAnchoredPositionTweener::GetPooledTween(down, up2, target, pulse.up2Duration, third, pulse.easing),
-                           KVXAnchoredPositionTweener::GetPooledTween(up2, start, target, pulse.dropDuration, fourth, pulse.easing)}) {
+  for (const auto& move : {KVXAnchoredPositionTweener::GetPooledTween(
+                               start, up1, target, pulse.up1Duration, pulse.delay, pulse.easing),
+                           KVXAnchoredPositionTweener::GetPooledTween(
+                               up1, down, target, pulse.dropDuration, second, pulse.easing),
+                           KVXAnchoredPositionTweener::GetPooledTween(
+                               down, up2, target, pulse.up2Duration, third, pulse.easing),
+                           KVXAnchoredPositionTweener::GetPooledTween(
+                               up2, start, target, pulse.dropDuration, fourth, pulse.easing)}) {
     sequence.AddTweener(move);
     buttonTweenTracker_->TrackTweener(move);
   }
   const eng::ObjPtr<eng::LayoutRect> image(target);
-  sequence.onSequenceCleanup += KVX::KVXTweenSequencer::SequenceCompleteCallback([image, start](bool, bool) {
-    if (eng::LayoutRect* rect = image.Get()) rect->SetAnchoredPosition(start);
-  });
+  sequence.onSequenceCleanup +=
+      KVX::KVXTweenSequencer::SequenceCompleteCallback([image, start](bool, bool) {
+        if (eng::LayoutRect* rect = image.Get()) rect->SetAnchoredPosition(start);
+      });
 }
 
 void Button_ZVM_Cross_Promo::StopAllTweens() {

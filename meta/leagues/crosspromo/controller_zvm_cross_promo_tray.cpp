@@ -11,11 +11,14 @@ namespace ZVM::CrossPromo {
 using UI::Element_ZVM_Cross_Promo_Tray_Scrolling;
 using UI::Elements_ZVM_Cross_Promo_Tray;
 
-Controller_ZVM_Cross_Promo_Tray::Controller_ZVM_Cross_Promo_Tray(const Controller_ZVM_Cross_Promo_Tray& other)
-    : eng::Cloneable<Controller_ZVM_Cross_Promo_Tray, KVX::KVXMultiLayoutUI<Elements_ZVM_Cross_Promo_Tray>>(other),
+Controller_ZVM_Cross_Promo_Tray::Controller_ZVM_Cross_Promo_Tray(
+    const Controller_ZVM_Cross_Promo_Tray& other)
+    : eng::Cloneable<Controller_ZVM_Cross_Promo_Tray,
+                     KVX::KVXMultiLayoutUI<Elements_ZVM_Cross_Promo_Tray>>(other),
       closeIfTouchedOutsideTray(other.closeIfTouchedOutsideTray) {}
 
-void Controller_ZVM_Cross_Promo_Tray::Init(const KVX::KVXLayout& currentLayout, const KVX::KVXLayout& supportedLayouts) {
+void Controller_ZVM_Cross_Promo_Tray::Init(const KVX::KVXLayout& currentLayout,
+                                           const KVX::KVXLayout& supportedLayouts) {
   const eng::ObjPtr<Controller_ZVM_Cross_Promo_Tray> self(this);
   KVXMultiLayoutUI::Init(currentLayout, supportedLayouts);
   if (!self) return;
@@ -65,7 +68,8 @@ void Controller_ZVM_Cross_Promo_Tray::HandleElementClosed() {
   }
 }
 
-void Controller_ZVM_Cross_Promo_Tray::RegisterCallbackForWhenTrayIsReady(std::function<void()> callback) {
+void Controller_ZVM_Cross_Promo_Tray::RegisterCallbackForWhenTrayIsReady(
+    std::function<void()> callback) {
   if (!callback) return;
   if (isTrayReady_) {
     callback();
@@ -74,7 +78,8 @@ void Controller_ZVM_Cross_Promo_Tray::RegisterCallbackForWhenTrayIsReady(std::fu
   waiting_.push_back(std::move(callback));
 }
 
-void Controller_ZVM_Cross_Promo_Tray::RegisterCallbackForWhenTrayIsClosed(std::function<void()> callback) {
+void Controller_ZVM_Cross_Promo_Tray::RegisterCallbackForWhenTrayIsClosed(
+    std::function<void()> callback) {
   if (callback) onTrayClosed.push_back(std::move(callback));
 }
 
@@ -89,7 +94,8 @@ void Controller_ZVM_Cross_Promo_Tray::ApplyOutsideTouchRule() {
   Elements_ZVM_Cross_Promo_Tray* current = currentlyDisplayedElement();
   if (current == nullptr || !current->IsTrayInteractable() || !closeIfTouchedOutsideTray) return;
   const eng::PrimaryPointer pointer = eng::Input::GetPrimaryPointer();
-  if (pointer.pressed && current->IsScreenPointOnTray(pointer.pressPosition)) startedTouchInTray = true;
+  if (pointer.pressed && current->IsScreenPointOnTray(pointer.pressPosition))
+    startedTouchInTray = true;
   if (!pointer.released) return;
   const bool outside = !current->IsScreenPointOnTray(pointer.position) && !startedTouchInTray;
   startedTouchInTray = false;
@@ -102,7 +108,8 @@ void Controller_ZVM_Cross_Promo_Tray::ApplyOutsideTouchRule() {
 
 bool Controller_ZVM_Cross_Promo_Tray::IsTrayBlockingInput(const eng::Vector2& screenPoint) const {
   const Elements_ZVM_Cross_Promo_Tray* current = currentlyDisplayedElement();
-  return current != nullptr && current->IsTrayInteractable() && current->IsScreenPointOnTray(screenPoint);
+  return current != nullptr && current->IsTrayInteractable() &&
+         current->IsScreenPointOnTray(screenPoint);
 }
 
 void Controller_ZVM_Cross_Promo_Tray::ToggleTrayVisible() {
@@ -135,8 +142,9 @@ void Controller_ZVM_Cross_Promo_Tray::ForceCloseTray() {
 
 bool Controller_ZVM_Cross_Promo_Tray::IsTrayVisible() const {
   const auto& elements = GetInstancedLayouts();
-  return std::any_of(elements.begin(), elements.end(),
-                     [](const auto& entry) { return entry.Get() != nullptr && entry->IsTrayOpen(); });
+  return std::any_of(elements.begin(), elements.end(), [](const auto& entry) {
+    return entry.Get() != nullptr && entry->IsTrayOpen();
+  });
 }
 
 bool Controller_ZVM_Cross_Promo_Tray::IsTrayClosed() const {
@@ -149,7 +157,8 @@ void Controller_ZVM_Cross_Promo_Tray::HandleLayoutChanged(KVX::KVXLayout layout)
   KVXMultiLayoutUI::HandleLayoutChanged(layout);
   if (!self) return;
   // Markers count the buttons picked at the first opening; before it there is nothing to count.
-  auto* scrolling = dynamic_cast<Element_ZVM_Cross_Promo_Tray_Scrolling*>(currentlyDisplayedElement());
+  auto* scrolling =
+      dynamic_cast<Element_ZVM_Cross_Promo_Tray_Scrolling*>(currentlyDisplayedElement());
   if (scrolling != nullptr && scrolling->hasSetUpPips) scrolling->SetupPips();
 }
 
@@ -166,7 +175,8 @@ eng::Vector2 Controller_ZVM_Cross_Promo_Tray::GetOpenedPositionOfCurrentTrayElem
 void Controller_ZVM_Cross_Promo_Tray::SetTrayOpenPosition(const eng::Vector2& position) {
   const auto elements = GetInstancedLayouts();
   for (const auto& entry : elements) {
-    if (Elements_ZVM_Cross_Promo_Tray* element = entry.Get()) element->SetTrayOpenPosition(position);
+    if (Elements_ZVM_Cross_Promo_Tray* element = entry.Get())
+      element->SetTrayOpenPosition(position);
   }
 }
 

@@ -18,7 +18,8 @@
 namespace ZVM::CrossPromo {
 
 class Controller_ZVM_Cross_Promo_Tray
-    : public eng::Cloneable<Controller_ZVM_Cross_Promo_Tray, KVX::KVXMultiLayoutUI<UI::Elements_ZVM_Cross_Promo_Tray>> {
+    : public eng::Cloneable<Controller_ZVM_Cross_Promo_Tray,
+                            KVX::KVXMultiLayoutUI<UI::Elements_ZVM_Cross_Promo_Tray>> {
  public:
   static constexpr float TOGGLE_SECONDS = 0.25f;
 

@@ -29,7 +29,9 @@ bool Flag(const rt::Json& entry, std::string_view key) {
   return value != nullptr && value->IsBool() && value->AsBool();
 }
 
-bool IsIosBuild() { return KVX::KVXUtil::GetCompiledPlatform() == eng::RuntimePlatform::IPhonePlayer; }
+bool IsIosBuild() {
+  return KVX::KVXUtil::GetCompiledPlatform() == eng::RuntimePlatform::IPhonePlayer;
+}
 
 std::string ReplaceAll(std::string text, const std::string& from, const std::string& to) {
   for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
@@ -52,8 +54,8 @@ std::shared_ptr<eng::Texture2D> LoadTexture(TextureAsset& asset, const std::stri
   KVX::AssetManagement::UnloadSafely(asset);
   asset.reset();
   if (path.empty()) return nullptr;
-  asset = KVX::AssetManagement::KVXFileAssetLoader::LoadTexture<eng::Texture2D>(path, eng::TextureFormat::ARGB32,
-                                                                                eng::TextureWrapMode::Clamp, false);
+  asset = KVX::AssetManagement::KVXFileAssetLoader::LoadTexture<eng::Texture2D>(
+      path, eng::TextureFormat::ARGB32, eng::TextureWrapMode::Clamp, false);
   return asset ? asset->asset() : nullptr;
 }
 
@@ -78,9 +80,10 @@ void Cross_Promo_SK_Ad_Network_Params::ReadFrom(const rt::Json& entry) {
 }
 
 bool Cross_Promo_SK_Ad_Network_Params::ValidSKAdNetworkParams() const {
-  for (const std::string* value : {&skVersion, &skAdNetworkIdentifier, &skAdNetworkCampaignId, &skiTunesItemIdentifier,
-                                   &skAdNetworkNonce, &skAdNetworkSourceAppIdentifier, &skAdNetworkTimestamp,
-                                   &skAdNetworkAttributionSignature}) {
+  for (const std::string* value :
+       {&skVersion, &skAdNetworkIdentifier, &skAdNetworkCampaignId, &skiTunesItemIdentifier,
+        &skAdNetworkNonce, &skAdNetworkSourceAppIdentifier, &skAdNetworkTimestamp,
+        &skAdNetworkAttributionSignature}) {
     if (value->empty()) return false;
   }
   return true;
@@ -100,10 +103,11 @@ std::string Cross_Promo_SK_Ad_Network_Params::GetSKAdNetworkParamsJson() const {
   return json.ToString();
 }
 
-Data_ZVM_Cross_Promo_Get_X::Data_ZVM_Cross_Promo_Get_X(const rt::Json* entry, KVX::KVXWebImageCache* imageCache) {
+Data_ZVM_Cross_Promo_Get_X::Data_ZVM_Cross_Promo_Get_X(const rt::Json* entry,
+                                                       KVX::KVXWebImageCache* imageCache) {
   if (entry == nullptr) return;
-  for (const char* key : {"getXId", "titleText", "descriptionText", "startDate", "endDate", "imageUrl",
-                          "kochavaAttribution", "analyticsAppName"}) {
+  for (const char* key : {"getXId", "titleText", "descriptionText", "startDate", "endDate",
+                          "imageUrl", "kochavaAttribution", "analyticsAppName"}) {
     if (Text(*entry, key).empty()) return;
   }
   try {
@@ -127,12 +131,15 @@ void Data_ZVM_Cross_Promo_Get_X::Build(const rt::Json& entry, KVX::KVXWebImageCa
     int64_t storeId = 0;
     rt::TryParse(Text(entry, "iOsStoreId"), storeId);
     iOsStoreId = storeId;
-    if (iOsStoreId == 0) throw std::runtime_error("Data_ZVM_Cross_Promo_Get_X - iOS Required field iOsStoreId is empty!");
+    if (iOsStoreId == 0)
+      throw std::runtime_error(
+          "Data_ZVM_Cross_Promo_Get_X - iOS Required field iOsStoreId is empty!");
   } else {
     androidBundleId = Text(entry, "bundleId");
     androidStoreUrl = Text(entry, "androidStoreUrl");
     if (androidStoreUrl.empty()) {
-      throw std::runtime_error("Data_ZVM_Cross_Promo_Get_X - Android Required field androidStoreUrl is empty!");
+      throw std::runtime_error(
+          "Data_ZVM_Cross_Promo_Get_X - Android Required field androidStoreUrl is empty!");
     }
   }
   vqxDismissUrl = Text(entry, "vqxDismissTracker");
@@ -149,7 +156,8 @@ void Data_ZVM_Cross_Promo_Get_X::Build(const rt::Json& entry, KVX::KVXWebImageCa
   skAdNetworkParamsJson = skAdNetwork.GetSKAdNetworkParamsJson();
   if (SubstitutesTitle(androidBundleId, iOsAppUrl)) {
     titleText = Manager_ZVM_Cross_Promo::KARROW_LUMERAN;
-    if (!descriptionText.empty()) descriptionText = ReplaceAll(descriptionText, "Karrow", titleText);
+    if (!descriptionText.empty())
+      descriptionText = ReplaceAll(descriptionText, "Karrow", titleText);
   }
 }
 
@@ -162,7 +170,9 @@ void Data_ZVM_Cross_Promo_Get_X::UnloadResources() {
   imageTextureAsset.reset();
 }
 
-bool Data_ZVM_Cross_Promo_Get_X::GetIsGetXPromoInstalled() const { return AppInstalled(androidBundleId, iOsAppUrl); }
+bool Data_ZVM_Cross_Promo_Get_X::GetIsGetXPromoInstalled() const {
+  return AppInstalled(androidBundleId, iOsAppUrl);
+}
 
 void Data_ZVM_Cross_Promo_Get_X::NavigateToStorePage() const {
   if (IsIosBuild()) {
@@ -172,15 +182,17 @@ void Data_ZVM_Cross_Promo_Get_X::NavigateToStorePage() const {
   }
 }
 
-bool Data_ZVM_Cross_Promo_Get_X::HasSignificantDifference(const Data_ZVM_Cross_Promo_Get_X* other) const {
+bool Data_ZVM_Cross_Promo_Get_X::HasSignificantDifference(
+    const Data_ZVM_Cross_Promo_Get_X* other) const {
   if (other == nullptr) return true;
   const Data_ZVM_Cross_Promo_Get_X& o = *other;
   return id != o.id || analyticsAppName != o.analyticsAppName || titleText != o.titleText ||
          descriptionText != o.descriptionText || dateStart != o.dateStart || dateEnd != o.dateEnd ||
-         imageUrl != o.imageUrl || getButtonLabel != o.getButtonLabel || cancelButtonLabel != o.cancelButtonLabel ||
-         androidBundleId != o.androidBundleId || vqxImpressionUrl != o.vqxImpressionUrl ||
-         vqxDismissUrl != o.vqxDismissUrl || vqxClickUrl != o.vqxClickUrl ||
-         kochavaAttribution != o.kochavaAttribution || iOsStoreId != o.iOsStoreId || iOsAppUrl != o.iOsAppUrl ||
+         imageUrl != o.imageUrl || getButtonLabel != o.getButtonLabel ||
+         cancelButtonLabel != o.cancelButtonLabel || androidBundleId != o.androidBundleId ||
+         vqxImpressionUrl != o.vqxImpressionUrl || vqxDismissUrl != o.vqxDismissUrl ||
+         vqxClickUrl != o.vqxClickUrl || kochavaAttribution != o.kochavaAttribution ||
+         iOsStoreId != o.iOsStoreId || iOsAppUrl != o.iOsAppUrl ||
          androidStoreUrl != o.androidStoreUrl || specialTags != o.specialTags ||
          skAdNetwork.skVersion != o.skAdNetwork.skVersion ||
          skAdNetwork.skAdNetworkIdentifier != o.skAdNetwork.skAdNetworkIdentifier ||
@@ -189,13 +201,16 @@ bool Data_ZVM_Cross_Promo_Get_X::HasSignificantDifference(const Data_ZVM_Cross_P
 }
 
 std::string Data_ZVM_Cross_Promo_Get_X::ToString() const {
-  return rt::Format("GetXData - id: {0}, imageUrl: {1}, title: {2}, description: {3}, dateRange: {4} - {5}", id,
-                    imageUrl, titleText, descriptionText, dateStart, dateEnd);
+  return rt::Format(
+      "GetXData - id: {0}, imageUrl: {1}, title: {2}, description: {3}, dateRange: {4} - {5}", id,
+      imageUrl, titleText, descriptionText, dateStart, dateEnd);
 }
 
-Data_ZVM_Cross_Promo_Spot::Data_ZVM_Cross_Promo_Spot(const rt::Json* entry, KVX::KVXWebImageCache* imageCache) {
+Data_ZVM_Cross_Promo_Spot::Data_ZVM_Cross_Promo_Spot(const rt::Json* entry,
+                                                     KVX::KVXWebImageCache* imageCache) {
   if (entry == nullptr) return;
-  for (const char* key : {"titleText", "imageUrl", "androidStoreUrl", "iOsStoreId", "kochavaAttribution"}) {
+  for (const char* key :
+       {"titleText", "imageUrl", "androidStoreUrl", "iOsStoreId", "kochavaAttribution"}) {
     if (Text(*entry, key).empty()) return;
   }
   try {
@@ -215,13 +230,16 @@ void Data_ZVM_Cross_Promo_Spot::Build(const rt::Json& entry, KVX::KVXWebImageCac
     int64_t storeId = 0;
     rt::TryParse(Text(entry, "iOsStoreId"), storeId);
     iOsStoreId = storeId;
-    if (iOsStoreId == 0) throw std::runtime_error("Data_ZVM_Cross_Promo_Spot - iOS Required field iOsStoreId is empty!");
+    if (iOsStoreId == 0)
+      throw std::runtime_error(
+          "Data_ZVM_Cross_Promo_Spot - iOS Required field iOsStoreId is empty!");
   } else {
     androidBundleId = Text(entry, "androidBundleId");
     androidAppUrl = Text(entry, "androidAppUrl");
     androidStoreUrl = Text(entry, "androidStoreUrl");
     if (androidStoreUrl.empty()) {
-      throw std::runtime_error("Data_ZVM_Cross_Promo_Spot - Android Required field androidStoreUrl is empty!");
+      throw std::runtime_error(
+          "Data_ZVM_Cross_Promo_Spot - Android Required field androidStoreUrl is empty!");
     }
   }
   vqxImpressionUrl = Text(entry, "vqxImpressionTracker");
@@ -234,7 +252,8 @@ void Data_ZVM_Cross_Promo_Spot::Build(const rt::Json& entry, KVX::KVXWebImageCac
   }
   skAdNetwork.ReadFrom(entry);
   skAdNetworkParamsJson = skAdNetwork.GetSKAdNetworkParamsJson();
-  if (SubstitutesTitle(androidBundleId, iOsAppUrl)) titleText = Manager_ZVM_Cross_Promo::KARROW_LUMERAN;
+  if (SubstitutesTitle(androidBundleId, iOsAppUrl))
+    titleText = Manager_ZVM_Cross_Promo::KARROW_LUMERAN;
   appIsAlreadyInstalledOnClient = IsPromoAppInstalled();
 }
 
@@ -247,11 +266,14 @@ void Data_ZVM_Cross_Promo_Spot::UnloadResources() {
   imageTextureAsset.reset();
 }
 
-bool Data_ZVM_Cross_Promo_Spot::IsPromoAppInstalled() const { return AppInstalled(androidBundleId, iOsAppUrl); }
+bool Data_ZVM_Cross_Promo_Spot::IsPromoAppInstalled() const {
+  return AppInstalled(androidBundleId, iOsAppUrl);
+}
 
 bool Data_ZVM_Cross_Promo_Spot::OpenAppOrNavigateToStorePage() const {
   if (IsIosBuild()) {
-    if (!iOsAppUrl.empty() && KVX::KVXUtil::ApplicationInstalled(iOsAppUrl) && eng::Application::OpenURL(iOsAppUrl)) {
+    if (!iOsAppUrl.empty() && KVX::KVXUtil::ApplicationInstalled(iOsAppUrl) &&
+        eng::Application::OpenURL(iOsAppUrl)) {
       return true;
     }
     if (!KVX::KVXUtil::IsInternetAvailable()) return false;
@@ -268,8 +290,8 @@ bool Data_ZVM_Cross_Promo_Spot::OpenAppOrNavigateToStorePage() const {
 }
 
 std::string Data_ZVM_Cross_Promo_Spot::ToString() const {
-  return rt::Format("CrossPromoSpotData - text: {0}, imageUrl: {1} isInstalled: {2}", titleText, imageUrl,
-                    appIsAlreadyInstalledOnClient);
+  return rt::Format("CrossPromoSpotData - text: {0}, imageUrl: {1} isInstalled: {2}", titleText,
+                    imageUrl, appIsAlreadyInstalledOnClient);
 }
 
 }  // namespace ZVM::CrossPromo

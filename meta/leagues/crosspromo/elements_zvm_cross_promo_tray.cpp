@@ -17,8 +17,8 @@
 #include "framework/core/app/kvx_app_manager.h"
 #include "framework/core/app/kvx_frame_rate_limiter.h"
 #include "framework/core/kvx_timer.h"
-#include "framework/ui/animation/tweener_extensions.h"
 #include "framework/ui/animation/kvx_vector_tweeners.h"
+#include "framework/ui/animation/tweener_extensions.h"
 #include "framework/ui/views/kvx_ui_manager.h"
 #include "meta/leagues/crosspromo/manager_zvm_cross_promo.h"
 
@@ -30,11 +30,14 @@ using KVX::KVXTweenerBase;
 
 constexpr float kForceCloseSeconds = 0.25f;
 
-Manager_ZVM_Cross_Promo* Promo() { return Manager_ZVM_Cross_Promo::instance().Get(); }
+Manager_ZVM_Cross_Promo* Promo() {
+  return Manager_ZVM_Cross_Promo::instance().Get();
+}
 
 bool PointInRect(const eng::Vector2& screenPoint, const eng::LayoutRect* rect) {
   if (rect == nullptr) return false;
-  if (KVX::KVXUIManager* ui = KVX::KVXUIManager::instance().Get()) return ui->IsPointInRectTransform(screenPoint, rect);
+  if (KVX::KVXUIManager* ui = KVX::KVXUIManager::instance().Get())
+    return ui->IsPointInRectTransform(screenPoint, rect);
   return eng::RectUtility::RectangleContainsScreenPoint(*rect, screenPoint, nullptr);
 }
 
@@ -55,7 +58,8 @@ void Halt(std::shared_ptr<KVXTweenerBase>& tween) {
 
 // ---- Elements_ZVM_Cross_Promo_Tray -------------------------------------------------------
 
-Elements_ZVM_Cross_Promo_Tray::Elements_ZVM_Cross_Promo_Tray(const Elements_ZVM_Cross_Promo_Tray& other)
+Elements_ZVM_Cross_Promo_Tray::Elements_ZVM_Cross_Promo_Tray(
+    const Elements_ZVM_Cross_Promo_Tray& other)
     : eng::Cloneable<Elements_ZVM_Cross_Promo_Tray, KVX::KVXMultiLayoutElementBase>(other),
       crossPromoButtons(other.crossPromoButtons),
       closedPosition(other.closedPosition),
@@ -85,13 +89,15 @@ void Elements_ZVM_Cross_Promo_Tray::Init(Callback readyCallback, Callback closed
   for (const auto& entry : buttons) {
     Button_ZVM_Cross_Promo* button = entry.Get();
     if (button == nullptr) continue;
-    rt::Delegate<void(Button_ZVM_Cross_Promo*)> listener = rt::Bind(this, &Elements_ZVM_Cross_Promo_Tray::HandleButtonReady);
+    rt::Delegate<void(Button_ZVM_Cross_Promo*)> listener =
+        rt::Bind(this, &Elements_ZVM_Cross_Promo_Tray::HandleButtonReady);
     button->buttonReady += listener;
     readyListeners_.emplace_back(entry, listener);
     button->Init();
     if (!self) return;
   }
-  if (eng::LayoutRect* root = trayRootContainer.Get()) eng::LayoutRebuilder::ForceRebuildLayoutImmediate(root);
+  if (eng::LayoutRect* root = trayRootContainer.Get())
+    eng::LayoutRebuilder::ForceRebuildLayoutImmediate(root);
   if (eng::SceneObject* content = trayContentContainer.Get()) content->SetActive(false);
 }
 
@@ -156,10 +162,11 @@ void Elements_ZVM_Cross_Promo_Tray::ToggleCrossPromoTray(float duration) {
   auto move = KVX::Animations::KVXPositionTweener::GetPooledTween(
       from, eng::Vector3(target.x, target.y, from.z), transform, false, duration, 0.0f,
       KVXTweenerBase::TweenEasing::QuadOut,
-      KVXTweenerBase::OnTweenCompletedCallback(rt::Bind(this, &Elements_ZVM_Cross_Promo_Tray::HandleTrayTweenComplete)));
+      KVXTweenerBase::OnTweenCompletedCallback(
+          rt::Bind(this, &Elements_ZVM_Cross_Promo_Tray::HandleTrayTweenComplete)));
   trayTweener_ = move;
-  fadeTweener_ = KVX::Extensions::FadeTo(group, alpha, true, duration, 0.0f, KVXTweenerBase::TweenEasing::IOSEaseInOut,
-                                         nullptr);
+  fadeTweener_ = KVX::Extensions::FadeTo(group, alpha, true, duration, 0.0f,
+                                         KVXTweenerBase::TweenEasing::IOSEaseInOut, nullptr);
   move->Start();
 }
 
@@ -259,7 +266,8 @@ void Element_ZVM_Cross_Promo_Tray_Scrolling::Init(Callback readyCallback, Callba
   if (!self) return;
   trayIsForResultsScreen = false;
   frameRateLimiterTimer_ = std::make_shared<KVX::KVXCountdownTimer>(
-      COUNTDOWN_TIMER_DURATION, rt::Bind(this, &Element_ZVM_Cross_Promo_Tray_Scrolling::HandleCountdownDone));
+      COUNTDOWN_TIMER_DURATION,
+      rt::Bind(this, &Element_ZVM_Cross_Promo_Tray_Scrolling::HandleCountdownDone));
   allPips.clear();
   if (eng::SceneObject* parent = pipParent.Get()) {
     for (eng::Image* pip : parent->GetComponentsInChildren<eng::Image>(true)) {
@@ -267,15 +275,18 @@ void Element_ZVM_Cross_Promo_Tray_Scrolling::Init(Callback readyCallback, Callba
     }
   }
   if (eng::ScrollView* view = scrollView.Get()) {
-    view->OnValueChanged().AddListener(rt::Bind(this, &Element_ZVM_Cross_Promo_Tray_Scrolling::OnScroll));
+    view->OnValueChanged().AddListener(
+        rt::Bind(this, &Element_ZVM_Cross_Promo_Tray_Scrolling::OnScroll));
     if (!scrollingContent) scrollingContent = view->Content();
   }
-  if (eng::LayoutRect* content = scrollingContent.Get()) content->SetLocalPosition(eng::Vector3(0.0f, 0.0f, 0.0f));
+  if (eng::LayoutRect* content = scrollingContent.Get())
+    content->SetLocalPosition(eng::Vector3(0.0f, 0.0f, 0.0f));
 }
 
 bool Element_ZVM_Cross_Promo_Tray_Scrolling::IsCrossPromoTrayReady() {
-  return std::any_of(crossPromoButtons.begin(), crossPromoButtons.end(),
-                     [](const auto& button) { return button.Get() != nullptr && button->IsCrossPromoButtonReady(); });
+  return std::any_of(crossPromoButtons.begin(), crossPromoButtons.end(), [](const auto& button) {
+    return button.Get() != nullptr && button->IsCrossPromoButtonReady();
+  });
 }
 
 void Element_ZVM_Cross_Promo_Tray_Scrolling::OnTrayWillOpen() {
@@ -294,11 +305,13 @@ void Element_ZVM_Cross_Promo_Tray_Scrolling::OnTrayWillOpen() {
     if (!self) return;
     if (!shown) {
       activeCrossPromoButtons.erase(
-          std::remove(activeCrossPromoButtons.begin(), activeCrossPromoButtons.end(), eng::ObjPtr<Button_ZVM_Cross_Promo>(button)),
+          std::remove(activeCrossPromoButtons.begin(), activeCrossPromoButtons.end(),
+                      eng::ObjPtr<Button_ZVM_Cross_Promo>(button)),
           activeCrossPromoButtons.end());
     }
   }
-  std::erase_if(activeCrossPromoButtons, [](const auto& button) { return button.Get() == nullptr; });
+  std::erase_if(activeCrossPromoButtons,
+                [](const auto& button) { return button.Get() == nullptr; });
   SetupPips();
   hasSetUpPips = true;
 }
@@ -306,7 +319,8 @@ void Element_ZVM_Cross_Promo_Tray_Scrolling::OnTrayWillOpen() {
 int Element_ZVM_Cross_Promo_Tray_Scrolling::ButtonsInView() const {
   if (activeCrossPromoButtons.empty()) return 0;
   const Button_ZVM_Cross_Promo* first = activeCrossPromoButtons.front().Get();
-  const eng::LayoutRect* firstRect = first != nullptr ? first->GetSceneObject()->GetComponent<eng::LayoutRect>() : nullptr;
+  const eng::LayoutRect* firstRect =
+      first != nullptr ? first->GetSceneObject()->GetComponent<eng::LayoutRect>() : nullptr;
   const eng::LayoutRect* root = trayRootContainer.Get();
   if (firstRect == nullptr || root == nullptr) return 0;
   const float w = firstRect->GetRect().width;
@@ -346,7 +360,8 @@ void Element_ZVM_Cross_Promo_Tray_Scrolling::SetupPips() {
 
 void Element_ZVM_Cross_Promo_Tray_Scrolling::SetActivePip(int index) {
   for (int i = 0; i < static_cast<int>(pips.size()); ++i) {
-    if (eng::Image* pip = pips[static_cast<size_t>(i)].Get()) pip->SetColor(i == index ? pipOnColor : pipOffColor);
+    if (eng::Image* pip = pips[static_cast<size_t>(i)].Get())
+      pip->SetColor(i == index ? pipOnColor : pipOffColor);
   }
 }
 
@@ -359,7 +374,8 @@ void Element_ZVM_Cross_Promo_Tray_Scrolling::OnTrayOpen() {
   auto scroll = KVX::Animations::KVXPositionTweener::GetPooledTween(
       eng::Vector3(0.0f, 0.0f, 0.0f), end, content, false, AUTO_SCROLL_SECONDS, 0.0f,
       KVXTweenerBase::TweenEasing::QuadOut,
-      KVXTweenerBase::OnTweenCompletedCallback(rt::Bind(this, &Element_ZVM_Cross_Promo_Tray_Scrolling::HandleAutoScrollComplete)));
+      KVXTweenerBase::OnTweenCompletedCallback(
+          rt::Bind(this, &Element_ZVM_Cross_Promo_Tray_Scrolling::HandleAutoScrollComplete)));
   autoscrollTweener_ = scroll;
   scroll->Start();
 }
@@ -371,11 +387,14 @@ void Element_ZVM_Cross_Promo_Tray_Scrolling::EndAutoScroll() {
   scroll->Remove(false, false);
 }
 
-void Element_ZVM_Cross_Promo_Tray_Scrolling::OnTrayClose() { EndAutoScroll(); }
+void Element_ZVM_Cross_Promo_Tray_Scrolling::OnTrayClose() {
+  EndAutoScroll();
+}
 
 void Element_ZVM_Cross_Promo_Tray_Scrolling::HoldFrameRateWhileScrolling() {
   if (KVX::KVXFrameRateLimiter* limiter = Limiter(); limiter != nullptr && !frameRateBlocked_) {
-    limiter->AddFrameRateLimiterBlocker(rt::Bind(this, &Element_ZVM_Cross_Promo_Tray_Scrolling::FrameRateBlocker));
+    limiter->AddFrameRateLimiterBlocker(
+        rt::Bind(this, &Element_ZVM_Cross_Promo_Tray_Scrolling::FrameRateBlocker));
     frameRateBlocked_ = true;
   }
   if (!frameRateLimiterTimer_) return;
@@ -446,20 +465,25 @@ void Element_ZVM_Cross_Promo_Tray_Scrolling::TriggerImpressionOnVisibleButtons()
     const float point = (static_cast<float>(i) + 0.75f) / static_cast<float>(n) * c;
     if (!(point > low && point < low + a)) continue;
     const eng::ObjPtr<Button_ZVM_Cross_Promo> entry(button);
-    if (std::find(seenCrossPromoButtons.begin(), seenCrossPromoButtons.end(), entry) != seenCrossPromoButtons.end()) continue;
+    if (std::find(seenCrossPromoButtons.begin(), seenCrossPromoButtons.end(), entry) !=
+        seenCrossPromoButtons.end())
+      continue;
     seenCrossPromoButtons.push_back(entry);
     button->ImpressionAction();
     if (!self) return;
   }
 }
 
-void Element_ZVM_Cross_Promo_Tray_Scrolling::HandleCountdownDone(KVX::KVXTimerBase*) { ReleaseFrameRateBlocker(); }
+void Element_ZVM_Cross_Promo_Tray_Scrolling::HandleCountdownDone(KVX::KVXTimerBase*) {
+  ReleaseFrameRateBlocker();
+}
 
 void Element_ZVM_Cross_Promo_Tray_Scrolling::ReleaseFrameRateBlocker() {
   if (!frameRateBlocked_) return;
   frameRateBlocked_ = false;
   if (KVX::KVXFrameRateLimiter* limiter = Limiter()) {
-    limiter->RemoveFrameRateLimiterBlocker(rt::Bind(this, &Element_ZVM_Cross_Promo_Tray_Scrolling::FrameRateBlocker));
+    limiter->RemoveFrameRateLimiterBlocker(
+        rt::Bind(this, &Element_ZVM_Cross_Promo_Tray_Scrolling::FrameRateBlocker));
   }
 }
 
@@ -469,7 +493,8 @@ void Element_ZVM_Cross_Promo_Tray_Scrolling::OnDestroy() {
   frameRateLimiterTimer_.reset();
   ReleaseFrameRateBlocker();
   if (eng::ScrollView* view = scrollView.Get()) {
-    view->OnValueChanged().RemoveListener(rt::Bind(this, &Element_ZVM_Cross_Promo_Tray_Scrolling::OnScroll));
+    view->OnValueChanged().RemoveListener(
+        rt::Bind(this, &Element_ZVM_Cross_Promo_Tray_Scrolling::OnScroll));
   }
   Elements_ZVM_Cross_Promo_Tray::OnDestroy();
 }

@@ -99,7 +99,8 @@ class Elements_ZVM_Cross_Promo_Tray
 
   std::shared_ptr<KVX::KVXTweenerBase> trayTweener_;
   std::shared_ptr<KVX::KVXTweenerBase> fadeTweener_;
-  std::vector<std::pair<eng::ObjPtr<Button_ZVM_Cross_Promo>, rt::Delegate<void(Button_ZVM_Cross_Promo*)>>>
+  std::vector<
+      std::pair<eng::ObjPtr<Button_ZVM_Cross_Promo>, rt::Delegate<void(Button_ZVM_Cross_Promo*)>>>
       readyListeners_;
 };
 

@@ -8,29 +8,34 @@
 #include "engine/platform/application.h"
 #include "engine/runtime/format.h"
 #include "framework/core/base/kvx_date_time.h"
-#include "framework/ui/views/kvx_ui_manager.h"
 #include "framework/core/base/kvx_logger.h"
 #include "framework/core/storage/kvx_storage_interfaces.h"
 #include "framework/core/util/kvx_util_device.h"
 #include "framework/services/localization/loc_key.h"
 #include "framework/services/localization/loc_string.h"
+#include "framework/ui/views/kvx_ui_manager.h"
 
 namespace ZVM::UI {
 
 namespace arcade_cross_promo_detail {
 
 bool IsBlank(const std::string& text) {
-  return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c) != 0; });
+  return std::all_of(text.begin(), text.end(),
+                     [](unsigned char c) { return std::isspace(c) != 0; });
 }
 
-const char* EntryPointName(Data_ZVM_Arcade_Cross_Promo_Spot::ArcadeCrossPromoEntryPoint entryPoint) {
-  return entryPoint == Data_ZVM_Arcade_Cross_Promo_Spot::ArcadeCrossPromoEntryPoint::Popup ? "Popup" : "ResultsTray";
+const char* EntryPointName(
+    Data_ZVM_Arcade_Cross_Promo_Spot::ArcadeCrossPromoEntryPoint entryPoint) {
+  return entryPoint == Data_ZVM_Arcade_Cross_Promo_Spot::ArcadeCrossPromoEntryPoint::Popup
+             ? "Popup"
+             : "ResultsTray";
 }
 
 }  // namespace arcade_cross_promo_detail
 
 bool Data_ZVM_Arcade_Cross_Promo_Spot::IsValid() const {
-  return appleStoreID != 0 && !arcade_cross_promo_detail::IsBlank(appTitle) && appIconResourceDefinition != nullptr;
+  return appleStoreID != 0 && !arcade_cross_promo_detail::IsBlank(appTitle) &&
+         appIconResourceDefinition != nullptr;
 }
 
 std::shared_ptr<eng::Texture2D> Data_ZVM_Arcade_Cross_Promo_Spot::GetImageTexture() {
@@ -38,23 +43,26 @@ std::shared_ptr<eng::Texture2D> Data_ZVM_Arcade_Cross_Promo_Spot::GetImageTextur
   return appIconResource.GetAsset(appIconResourceDefinition.get());
 }
 
-bool Data_ZVM_Arcade_Cross_Promo_Spot::OpenStorePageBrowser(ArcadeCrossPromoEntryPoint entryPoint) const {
-  const std::string& url = entryPoint == ArcadeCrossPromoEntryPoint::ResultsTray ? resultsTrayURL : popupURL;
+bool Data_ZVM_Arcade_Cross_Promo_Spot::OpenStorePageBrowser(
+    ArcadeCrossPromoEntryPoint entryPoint) const {
+  const std::string& url =
+      entryPoint == ArcadeCrossPromoEntryPoint::ResultsTray ? resultsTrayURL : popupURL;
   if (arcade_cross_promo_detail::IsBlank(url)) {
-    KVX::KVXLogger::LogError(rt::Format("App Store URL not defined for Arcade Cross Promo entry point {0}",
-                                        std::string(arcade_cross_promo_detail::EntryPointName(entryPoint))));
+    KVX::KVXLogger::LogError(
+        rt::Format("App Store URL not defined for Arcade Cross Promo entry point {0}",
+                   std::string(arcade_cross_promo_detail::EntryPointName(entryPoint))));
     return false;
   }
   return eng::Application::OpenURL(url);
 }
 
 bool Data_ZVM_Arcade_Cross_Promo_Spot::OpenStorePageOverlay() const {
-  return eng::Application::OpenURL(
-      rt::Format(rt::Culture::Invariant(), KVX::KVXUtil::GetAppStoreLaunchUrlFormatString(), appleStoreID));
+  return eng::Application::OpenURL(rt::Format(
+      rt::Culture::Invariant(), KVX::KVXUtil::GetAppStoreLaunchUrlFormatString(), appleStoreID));
 }
 
-void Element_ZVM_Arcade_Cross_Promo_Popup::Configure(const Config_ZVM_Arcade_Cross_Promo::Apps& apps,
-                                                      Action closeAction, AppAction appAction) {
+void Element_ZVM_Arcade_Cross_Promo_Popup::Configure(
+    const Config_ZVM_Arcade_Cross_Promo::Apps& apps, Action closeAction, AppAction appAction) {
   if (arcadeCrossPromoButtons.size() != apps.size()) {
     if (closeAction) closeAction();
     return;
@@ -75,7 +83,8 @@ void Element_ZVM_Arcade_Cross_Promo_Popup::Configure(const Config_ZVM_Arcade_Cro
     if (auto* picture = button->GetSceneObject()->GetComponentInChildren<eng::RawImage>(true)) {
       picture->SetTexture(app->GetImageTexture());
     }
-    if (auto* label = button->GetSceneObject()->GetComponentInChildren<eng::Label>(true)) label->SetText(app->appTitle);
+    if (auto* label = button->GetSceneObject()->GetComponentInChildren<eng::Label>(true))
+      label->SetText(app->appTitle);
   }
   if (KVX::KVXButton* close = closeButton.Get()) {
     close->OnClick().RemoveAllListeners();
@@ -84,7 +93,8 @@ void Element_ZVM_Arcade_Cross_Promo_Popup::Configure(const Config_ZVM_Arcade_Cro
     }));
   }
   if (eng::Label* text = header.Get()) {
-    text->SetText(KVX::Localization::LocStringExtentions::Get(KVX::Localization::LocKeyFromName("AA_MORE_GAMES")));
+    text->SetText(KVX::Localization::LocStringExtentions::Get(
+        KVX::Localization::LocKeyFromName("AA_MORE_GAMES")));
   }
 }
 
@@ -97,8 +107,8 @@ void Element_ZVM_Arcade_Cross_Promo_Popup::RemapReferences(const eng::ObjectRema
 
 Controller_ZVM_Arcade_Cross_Promo_Popup::Controller_ZVM_Arcade_Cross_Promo_Popup(
     const Controller_ZVM_Arcade_Cross_Promo_Popup& other)
-    : eng::Cloneable<Controller_ZVM_Arcade_Cross_Promo_Popup, KVX::KVXMultiLayoutUI<Element_ZVM_Arcade_Cross_Promo_Popup>>(
-          other),
+    : eng::Cloneable<Controller_ZVM_Arcade_Cross_Promo_Popup,
+                     KVX::KVXMultiLayoutUI<Element_ZVM_Arcade_Cross_Promo_Popup>>(other),
       KVX::KVXIPresentableUIView(other),
       KVX::KVXIDimmableView(other),
       _dimmer(other._dimmer) {}
@@ -108,7 +118,8 @@ void Controller_ZVM_Arcade_Cross_Promo_Popup::RemapReferences(const eng::ObjectR
   remap.Remap(_dimmer);
 }
 
-void Controller_ZVM_Arcade_Cross_Promo_Popup::Configure(const std::shared_ptr<Config_ZVM_Arcade_Cross_Promo>& config) {
+void Controller_ZVM_Arcade_Cross_Promo_Popup::Configure(
+    const std::shared_ptr<Config_ZVM_Arcade_Cross_Promo>& config) {
   if (!config) return;
   const eng::ObjPtr<Controller_ZVM_Arcade_Cross_Promo_Popup> self(this);
   ForEachLayout([self, &config](Element_ZVM_Arcade_Cross_Promo_Popup* element) {
@@ -130,10 +141,13 @@ void Controller_ZVM_Arcade_Cross_Promo_Popup::OnAppClicked(int32_t index) {
   const auto& apps = manager->arcadeCrossPromoConfig()->crossPromoPopupAppDataList();
   if (static_cast<size_t>(index) >= apps.size()) return;
   const auto& app = apps[static_cast<size_t>(index)];
-  if (app && app->IsValid()) app->OpenStorePageBrowser(Data_ZVM_Arcade_Cross_Promo_Spot::ArcadeCrossPromoEntryPoint::Popup);
+  if (app && app->IsValid())
+    app->OpenStorePageBrowser(Data_ZVM_Arcade_Cross_Promo_Spot::ArcadeCrossPromoEntryPoint::Popup);
 }
 
-void Controller_ZVM_Arcade_Cross_Promo_Popup::OnCloseClicked() { Dismiss(); }
+void Controller_ZVM_Arcade_Cross_Promo_Popup::OnCloseClicked() {
+  Dismiss();
+}
 
 void Controller_ZVM_Arcade_Cross_Promo_Popup::Dismiss() {
   // No animation of its own (the UI manager adds its default), the view state ignored, the
@@ -146,7 +160,9 @@ void Controller_ZVM_Arcade_Cross_Promo_Popup::Dismiss() {
   eng::Destroy(GetSceneObject());
 }
 
-void Controller_ZVM_Arcade_Cross_Promo_Popup::ViewWasDismissed() { eng::Destroy(GetSceneObject()); }
+void Controller_ZVM_Arcade_Cross_Promo_Popup::ViewWasDismissed() {
+  eng::Destroy(GetSceneObject());
+}
 
 bool Controller_ZVM_Arcade_Cross_Promo_Popup::HandleBackButtonPressed() {
   Dismiss();
@@ -183,14 +199,17 @@ void Manager_ZVM_Arcade_Cross_Promo::UpdateArcadeCrossPromoParamsAfterWinning() 
 }
 
 void Manager_ZVM_Arcade_Cross_Promo::SaveMyData(KVX::KVXIStorageWriter* argWriter) {
-  argWriter->SetDateTime(ARCADE_CROSS_PROMO_RESULTS_TRAY_LAST_DATE_DISPLAYED, arcadeCrossPromoTrayLastDateDisplayed);
-  argWriter->SetInt(ARCADE_CROSS_PROMO_RESULTS_TRAY_DISPLAY_COUNT_TODAY, arcadeCrossPromoTrayDisplayCountToday);
+  argWriter->SetDateTime(ARCADE_CROSS_PROMO_RESULTS_TRAY_LAST_DATE_DISPLAYED,
+                         arcadeCrossPromoTrayLastDateDisplayed);
+  argWriter->SetInt(ARCADE_CROSS_PROMO_RESULTS_TRAY_DISPLAY_COUNT_TODAY,
+                    arcadeCrossPromoTrayDisplayCountToday);
 }
 
 void Manager_ZVM_Arcade_Cross_Promo::LoadMyData(KVX::KVXIStorageReader* argReader) {
-  arcadeCrossPromoTrayDisplayCountToday = argReader->GetInt(ARCADE_CROSS_PROMO_RESULTS_TRAY_DISPLAY_COUNT_TODAY, 0);
-  arcadeCrossPromoTrayLastDateDisplayed =
-      argReader->GetDateTime(ARCADE_CROSS_PROMO_RESULTS_TRAY_LAST_DATE_DISPLAYED, KVX::KVXDateTime::Now());
+  arcadeCrossPromoTrayDisplayCountToday =
+      argReader->GetInt(ARCADE_CROSS_PROMO_RESULTS_TRAY_DISPLAY_COUNT_TODAY, 0);
+  arcadeCrossPromoTrayLastDateDisplayed = argReader->GetDateTime(
+      ARCADE_CROSS_PROMO_RESULTS_TRAY_LAST_DATE_DISPLAYED, KVX::KVXDateTime::Now());
 }
 
 }  // namespace ZVM
@@ -201,7 +220,8 @@ bool Button_ZVM_Arcade_Cross_Promo::IsCrossPromoButtonReady() const {
   Manager_ZVM_Arcade_Cross_Promo* manager = Manager_ZVM_Arcade_Cross_Promo::instance().Get();
   if (manager == nullptr || !manager->arcadeCrossPromoConfig()) return false;
   return arcadeDataIndex >= 0 &&
-         static_cast<size_t>(arcadeDataIndex) < manager->arcadeCrossPromoConfig()->crossPromoTrayAppDataList().size();
+         static_cast<size_t>(arcadeDataIndex) <
+             manager->arcadeCrossPromoConfig()->crossPromoTrayAppDataList().size();
 }
 
 void Button_ZVM_Arcade_Cross_Promo::SetupCrossPromoButton() {
@@ -221,7 +241,8 @@ void Button_ZVM_Arcade_Cross_Promo::SetupCrossPromoButton() {
     const std::weak_ptr<ZVM::UI::Data_ZVM_Arcade_Cross_Promo_Spot> weakApp = app;
     press->OnClick().AddListener(rt::Delegate<void()>([weakApp] {
       if (const auto pressed = weakApp.lock()) {
-        pressed->OpenStorePageBrowser(ZVM::UI::Data_ZVM_Arcade_Cross_Promo_Spot::ArcadeCrossPromoEntryPoint::ResultsTray);
+        pressed->OpenStorePageBrowser(
+            ZVM::UI::Data_ZVM_Arcade_Cross_Promo_Spot::ArcadeCrossPromoEntryPoint::ResultsTray);
       }
     }));
   }

@@ -67,7 +67,8 @@ class Element_ZVM_Arcade_Cross_Promo_Popup
   using AppAction = std::function<void(int32_t)>;
   // A button count other than the app count closes the popup at once; an app that is not
   // valid hides its button.
-  void Configure(const Config_ZVM_Arcade_Cross_Promo::Apps& apps, Action closeAction, AppAction appAction);
+  void Configure(const Config_ZVM_Arcade_Cross_Promo::Apps& apps, Action closeAction,
+                 AppAction appAction);
 
   eng::ObjPtr<KVX::KVXButton> closeButton;
   eng::ObjPtr<eng::Label> header;
@@ -81,7 +82,8 @@ class Element_ZVM_Arcade_Cross_Promo_Popup
 
 namespace ZVM {
 
-class Manager_ZVM_Arcade_Cross_Promo : public KVX::KVXSingletonManagerBehaviour<Manager_ZVM_Arcade_Cross_Promo> {
+class Manager_ZVM_Arcade_Cross_Promo
+    : public KVX::KVXSingletonManagerBehaviour<Manager_ZVM_Arcade_Cross_Promo> {
  public:
   static constexpr const char* ARCADE_CROSS_PROMO_RESULTS_TRAY_DISPLAY_COUNT_TODAY =
       "arcadeCrossPromoTrayDisplayCountToday";

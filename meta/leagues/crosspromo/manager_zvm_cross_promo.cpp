@@ -54,7 +54,8 @@ std::string ReadFile(const std::string& path) {
 }
 
 std::string SizeText(eng::Vector2 size) {
-  return rt::Format("{0}x{1}", static_cast<int64_t>(std::nearbyint(size.x)), static_cast<int64_t>(std::nearbyint(size.y)));
+  return rt::Format("{0}x{1}", static_cast<int64_t>(std::nearbyint(size.x)),
+                    static_cast<int64_t>(std::nearbyint(size.y)));
 }
 
 const rt::JsonArray* PromotionsOf(const rt::Json* section) {
@@ -88,7 +89,8 @@ const rt::Json* Object_Cross_Promo_Json_Config::ResultScreen() const {
   return results != nullptr && results->IsObject() ? results : nullptr;
 }
 
-std::optional<Object_Cross_Promo_Json_Config> Object_Cross_Promo_Json_Config::Parse(const std::string& text) {
+std::optional<Object_Cross_Promo_Json_Config> Object_Cross_Promo_Json_Config::Parse(
+    const std::string& text) {
   std::optional<rt::Json> parsed = rt::Json::TryParse(text);
   if (!parsed || !parsed->IsObject()) return std::nullopt;
   Object_Cross_Promo_Json_Config config;
@@ -111,7 +113,8 @@ Manager_ZVM_Cross_Promo::Manager_ZVM_Cross_Promo(const Manager_ZVM_Cross_Promo& 
       crossPromoAdTags(other.crossPromoAdTags),
       resultsScreenTrayEnabled(other.resultsScreenTrayEnabled),
       resultsScreenTrayMinAspectRatioPhone(other.resultsScreenTrayMinAspectRatioPhone),
-      useAlternateResultScreenUIForCrossPromoTray(other.useAlternateResultScreenUIForCrossPromoTray),
+      useAlternateResultScreenUIForCrossPromoTray(
+          other.useAlternateResultScreenUIForCrossPromoTray),
       pulseAnimationOnResultsScreenPromo(other.pulseAnimationOnResultsScreenPromo),
       editorCrossPromoEndpointURL(other.editorCrossPromoEndpointURL),
       editorUseLocalConfig(other.editorUseLocalConfig),
@@ -122,11 +125,12 @@ Manager_ZVM_Cross_Promo::~Manager_ZVM_Cross_Promo() = default;
 void Manager_ZVM_Cross_Promo::OnCreate() {
   KVX::KVXSingletonManagerBehaviour<Manager_ZVM_Cross_Promo>::OnCreate();
   try {
-    const fs::path directory = fs::path(KVX::KVXUtil::GetPersistentDataPath()) / CROSS_PROMO_DIRECTORY;
+    const fs::path directory =
+        fs::path(KVX::KVXUtil::GetPersistentDataPath()) / CROSS_PROMO_DIRECTORY;
     std::error_code ignored;
     fs::create_directories(directory, ignored);
-    crossPromoImageCache =
-        std::make_unique<KVX::KVXWebImageCache>((directory / CROSS_PROMO_IMAGES_DIRECTORY).string());
+    crossPromoImageCache = std::make_unique<KVX::KVXWebImageCache>(
+        (directory / CROSS_PROMO_IMAGES_DIRECTORY).string());
     cpxConfigFilepath = (directory / CROSS_PROMO_CONFIG_FILE).string();
   } catch (const std::exception&) {
   }
@@ -137,7 +141,8 @@ bool Manager_ZVM_Cross_Promo::cachedUsedCpxForTray() const {
 }
 
 std::string Manager_ZVM_Cross_Promo::cachedEndpointUrl() const {
-  if (eng::Application::isEditor() && !editorCrossPromoEndpointURL.empty()) return editorCrossPromoEndpointURL;
+  if (eng::Application::isEditor() && !editorCrossPromoEndpointURL.empty())
+    return editorCrossPromoEndpointURL;
   return _cachedEndpointUrl;
 }
 
@@ -158,9 +163,10 @@ void Manager_ZVM_Cross_Promo::Initialize(const std::string& argTreasureDataUdid)
     return;
   }
   const eng::ObjPtr<Manager_ZVM_Cross_Promo> self(this);
-  KVX::KVXUserDeviceInfo::GetAdvertisingIdAsync(rt::Delegate<void(std::string)>([self](std::string id) {
-    if (self) self->HandleAdvertisingIDReady(id);
-  }));
+  KVX::KVXUserDeviceInfo::GetAdvertisingIdAsync(
+      rt::Delegate<void(std::string)>([self](std::string id) {
+        if (self) self->HandleAdvertisingIDReady(id);
+      }));
 }
 
 void Manager_ZVM_Cross_Promo::HandleAdvertisingIDReady(const std::string&) {
@@ -196,16 +202,19 @@ void Manager_ZVM_Cross_Promo::LoadLocalCpxConfig(int32_t argLoadConfigTypes) {
     if (md5 != vqCrossPromoConfigMD5) return;
     const std::string text = ReadFile(cpxConfigFilepath);
     if (text.empty()) return;
-    std::optional<Object_Cross_Promo_Json_Config> config = Object_Cross_Promo_Json_Config::Parse(text);
+    std::optional<Object_Cross_Promo_Json_Config> config =
+        Object_Cross_Promo_Json_Config::Parse(text);
     if (!config) return;
     loadedConfigData = std::move(config);
     const eng::ObjPtr<Manager_ZVM_Cross_Promo> self(this);
     if ((argLoadConfigTypes & Burst) != 0) InitializeBurst(*loadedConfigData);
-    if (self && (argLoadConfigTypes & TrayResults) != 0) InitializeTrayAndResults(*loadedConfigData);
+    if (self && (argLoadConfigTypes & TrayResults) != 0)
+      InitializeTrayAndResults(*loadedConfigData);
   } catch (const std::exception& failure) {
-    KVX::KVXLogger::LogError(rt::Format(
-        "Manager_ZVM_Cross_Promo.ValidateVQCrossPromoConfig - Validation of dynamic config failed. Reason: {0}",
-        std::string(failure.what())));
+    KVX::KVXLogger::LogError(
+        rt::Format("Manager_ZVM_Cross_Promo.ValidateVQCrossPromoConfig - Validation of dynamic "
+                   "config failed. Reason: {0}",
+                   std::string(failure.what())));
   }
 }
 
@@ -215,7 +224,8 @@ void Manager_ZVM_Cross_Promo::InitializeBurst(const Object_Cross_Promo_Json_Conf
     if (const rt::JsonArray* entries = config.GetX()) {
       for (const rt::Json& entry : *entries) {
         if (entry.IsNull()) continue;
-        auto record = std::make_shared<Data_ZVM_Cross_Promo_Get_X>(&entry, crossPromoImageCache.get());
+        auto record =
+            std::make_shared<Data_ZVM_Cross_Promo_Get_X>(&entry, crossPromoImageCache.get());
         if (record->isValid()) activeGetX.push_back(std::move(record));
       }
     }
@@ -224,7 +234,8 @@ void Manager_ZVM_Cross_Promo::InitializeBurst(const Object_Cross_Promo_Json_Conf
   }
 }
 
-void Manager_ZVM_Cross_Promo::InitializeTrayAndResults(const Object_Cross_Promo_Json_Config& config) {
+void Manager_ZVM_Cross_Promo::InitializeTrayAndResults(
+    const Object_Cross_Promo_Json_Config& config) {
   if (!cachedUsedCpxForTray()) return;
   try {
     ParseTrayPromos(config);
@@ -276,7 +287,8 @@ void Manager_ZVM_Cross_Promo::ParseResultPromos(const Object_Cross_Promo_Json_Co
   for (const rt::Json& entry : *entries) {
     auto record = std::make_shared<Data_ZVM_Cross_Promo_Spot>(&entry, crossPromoImageCache.get());
     if (!record->isValid()) continue;
-    (record->sortToBackWhenInstalled && record->appIsAlreadyInstalledOnClient ? back : main).push_back(record);
+    (record->sortToBackWhenInstalled && record->appIsAlreadyInstalledOnClient ? back : main)
+        .push_back(record);
   }
   if (main.empty()) {
     resultPromos = back;
@@ -333,7 +345,8 @@ void Manager_ZVM_Cross_Promo::AssignVqxAdForTag(const std::string& tag) {
     }
   } else if (IsResultsTag(tag)) {
     const int32_t count = static_cast<int32_t>(resultPromos.size());
-    if (currentResultPromoIndex < 0 || currentResultPromoIndex >= count) currentResultPromoIndex = 0;
+    if (currentResultPromoIndex < 0 || currentResultPromoIndex >= count)
+      currentResultPromoIndex = 0;
     for (int32_t i = 0; i < count; ++i) {
       const int32_t index = (i + currentResultPromoIndex) % count;
       if (Assignable(resultPromos[static_cast<size_t>(index)], tag, false, texture)) {
@@ -358,7 +371,8 @@ void Manager_ZVM_Cross_Promo::AssignVqxAdForTag(const std::string& tag) {
 
 bool Manager_ZVM_Cross_Promo::IsCrossPromoAdReady(const std::string& tag) const {
   const auto image = crossPromoImages.find(tag);
-  return vqxAssignedPromos.count(tag) != 0 && image != crossPromoImages.end() && image->second != nullptr;
+  return vqxAssignedPromos.count(tag) != 0 && image != crossPromoImages.end() &&
+         image->second != nullptr;
 }
 
 std::string Manager_ZVM_Cross_Promo::GetCrossPromoButtonText(const std::string& tag) const {
@@ -366,7 +380,8 @@ std::string Manager_ZVM_Cross_Promo::GetCrossPromoButtonText(const std::string& 
   return assigned != vqxAssignedPromos.end() ? assigned->second->titleText : std::string();
 }
 
-std::shared_ptr<eng::Texture2D> Manager_ZVM_Cross_Promo::GetCrossPromoSpotImage(const std::string& tag) const {
+std::shared_ptr<eng::Texture2D> Manager_ZVM_Cross_Promo::GetCrossPromoSpotImage(
+    const std::string& tag) const {
   const auto image = crossPromoImages.find(tag);
   return image != crossPromoImages.end() && image->second ? image->second : eng::WhiteTexture();
 }
@@ -378,8 +393,8 @@ void Manager_ZVM_Cross_Promo::ReloadCrossPromoAd(const std::string& tag) {
 void Manager_ZVM_Cross_Promo::SendTracker(const std::string& url) const {
   if (url.empty()) return;
   try {
-    KVX::KVXNetworkingManager::ExecuteAsyncCorvelgamesRESTRequest(KVX::Networking::KVXRESTMethod::GET, url, "", nullptr,
-                                                                  {}, REQUEST_TIME_OUT_SECONDS);
+    KVX::KVXNetworkingManager::ExecuteAsyncCorvelgamesRESTRequest(
+        KVX::Networking::KVXRESTMethod::GET, url, "", nullptr, {}, REQUEST_TIME_OUT_SECONDS);
   } catch (const std::exception&) {
   }
 }
@@ -400,15 +415,18 @@ void Manager_ZVM_Cross_Promo::ResultsTrayOpenImpression() {
   resultsTrayImpressions.Trigger(GetCrossPromoTrayAnalyticParameters(true));
 }
 
-Manager_ZVM_Cross_Promo::TagMap Manager_ZVM_Cross_Promo::GetCrossPromoTrayAnalyticParameters(bool useResultsTags) const {
+Manager_ZVM_Cross_Promo::TagMap Manager_ZVM_Cross_Promo::GetCrossPromoTrayAnalyticParameters(
+    bool useResultsTags) const {
   TagMap parameters;
   if (!cachedUsedCpxForTray() || vqxAssignedPromos.empty()) return parameters;
   for (const auto& [tag, promo] : vqxAssignedPromos) {
     if (IsResultsTag(tag) != useResultsTags) continue;
-    parameters[tag] = promo->analyticsAppName.empty() ? UKNOWN_APP_ANALYTIC_DESCRIPTION : promo->analyticsAppName;
+    parameters[tag] =
+        promo->analyticsAppName.empty() ? UKNOWN_APP_ANALYTIC_DESCRIPTION : promo->analyticsAppName;
   }
   if (useResultsTags && parameters.count("cp_animation") == 0) {
-    parameters["cp_animation"] = resultsTrayOpenAnimationName ? resultsTrayOpenAnimationName() : "None";
+    parameters["cp_animation"] =
+        resultsTrayOpenAnimationName ? resultsTrayOpenAnimationName() : "None";
   }
   return parameters;
 }
@@ -418,10 +436,11 @@ void Manager_ZVM_Cross_Promo::LockClicks() {
   KVX::KVXTimerManager* timers = KVX::KVXTimerManager::instance().Get();
   if (timers == nullptr) return;
   const eng::ObjPtr<Manager_ZVM_Cross_Promo> self(this);
-  timers->StartCountdownTimer(CLICK_ACTION_COOLDOWN_TIMER,
-                              KVX::KVXTimerBase::OnTimerCompleteCallback([self](KVX::KVXTimerBase*) {
-                                if (self) self->clickActionLock = false;
-                              }));
+  timers->StartCountdownTimer(
+      CLICK_ACTION_COOLDOWN_TIMER,
+      KVX::KVXTimerBase::OnTimerCompleteCallback([self](KVX::KVXTimerBase*) {
+        if (self) self->clickActionLock = false;
+      }));
 }
 
 void Manager_ZVM_Cross_Promo::CrossPromoAdClick(const std::string& tag) {
@@ -435,20 +454,23 @@ void Manager_ZVM_Cross_Promo::CrossPromoAdClick(const std::string& tag) {
   promoSpotClicked.Trigger(tag, promo.get(), IsResultsTag(tag));
   if (!self) return;
   if (!promo->OpenAppOrNavigateToStorePage()) {
-    if (KVX::KVXUIManager* ui = KVX::KVXUIManager::instance().Get()) ui->ShowInternetConnectionRequired(nullptr);
+    if (KVX::KVXUIManager* ui = KVX::KVXUIManager::instance().Get())
+      ui->ShowInternetConnectionRequired(nullptr);
   }
 }
 
 bool Manager_ZVM_Cross_Promo::ShouldBadgeCrossPromoTray() const {
   if (currentTrayBadgeId.empty() || currentTrayBadgeId == lastUsedTrayBadgeId) return false;
-  return (KVX::KVXDateTime::Now() - KVX::KVXAppSessionInfo::freshInstallDateTime).TotalHours() >= 72.0;
+  return (KVX::KVXDateTime::Now() - KVX::KVXAppSessionInfo::freshInstallDateTime).TotalHours() >=
+         72.0;
 }
 
 void Manager_ZVM_Cross_Promo::ClearCrossPromoTrayBadge() {
   if (!currentTrayBadgeId.empty()) lastUsedTrayBadgeId = currentTrayBadgeId;
 }
 
-eng::Vector2 Manager_ZVM_Cross_Promo::GetDeviceImageSize(eng::Vector2 phoneSize, eng::Vector2 tabletSize) const {
+eng::Vector2 Manager_ZVM_Cross_Promo::GetDeviceImageSize(eng::Vector2 phoneSize,
+                                                         eng::Vector2 tabletSize) const {
   KVX::KVXAppScreenManager* screens = KVX::KVXAppScreenManager::instance().Get();
   const bool tablet = screens != nullptr && screens->isTablet();
   const eng::Vector2 size = tablet ? tabletSize : phoneSize;
@@ -461,14 +483,19 @@ eng::Vector2 Manager_ZVM_Cross_Promo::GetDeviceImageSize(eng::Vector2 phoneSize,
 std::string Manager_ZVM_Cross_Promo::BuildEndpointUrl(const std::string& validationId) const {
   std::string url = cachedEndpointUrl();
   // The device id goes out only with the player's consent.
-  if (!KVX::UserDataRights::KVXUserDataRightsFlagHandler::instance().HasUserConsented()) ReplaceInPlace(url, "[deviceId]", "");
+  if (!KVX::UserDataRights::KVXUserDataRightsFlagHandler::instance().HasUserConsented())
+    ReplaceInPlace(url, "[deviceId]", "");
   KVX::KVXUtil::ReplaceStringBuilderDataParameters(url);
   ReplaceInPlace(url, "[configValidationId]", KVX::KVXNetworkingManager::UrlEncode(validationId));
   ReplaceInPlace(url, "[latEnabled]",
-             KVX::KVXNetworkingManager::UrlEncode(KVX::KVXUserDeviceInfo::deviceLatEnabled() ? "True" : "False"));
-  ReplaceInPlace(url, "[burstImageSize]", SizeText(GetDeviceImageSize(phoneBurstImageSize, tabletBurstImageSize)));
-  ReplaceInPlace(url, "[trayImageSize]", SizeText(GetDeviceImageSize(phoneTrayImageSize, tabletTrayImageSize)));
-  ReplaceInPlace(url, "[resultsImageSize]", SizeText(GetDeviceImageSize(phoneResultsImageSize, tabletResultsImageSize)));
+                 KVX::KVXNetworkingManager::UrlEncode(
+                     KVX::KVXUserDeviceInfo::deviceLatEnabled() ? "True" : "False"));
+  ReplaceInPlace(url, "[burstImageSize]",
+                 SizeText(GetDeviceImageSize(phoneBurstImageSize, tabletBurstImageSize)));
+  ReplaceInPlace(url, "[trayImageSize]",
+                 SizeText(GetDeviceImageSize(phoneTrayImageSize, tabletTrayImageSize)));
+  ReplaceInPlace(url, "[resultsImageSize]",
+                 SizeText(GetDeviceImageSize(phoneResultsImageSize, tabletResultsImageSize)));
   return url;
 }
 
@@ -477,7 +504,8 @@ void Manager_ZVM_Cross_Promo::DownloadCacheNextCpxConfig() {
   if (eng::Application::isEditor() && editorUseLocalConfig) return;
   lastAttemptedSync = KVX::KVXDateTime::Now();
   try {
-    const std::string url = BuildEndpointUrl(loadedConfigData ? loadedConfigData->validationId : std::string());
+    const std::string url =
+        BuildEndpointUrl(loadedConfigData ? loadedConfigData->validationId : std::string());
     const eng::ObjPtr<Manager_ZVM_Cross_Promo> self(this);
     KVX::KVXNetworkingManager::ExecuteAsyncCorvelgamesRESTRequest(
         KVX::Networking::KVXRESTMethod::GET, url, "",
@@ -497,14 +525,16 @@ void Manager_ZVM_Cross_Promo::HandleConfigResponse(const KVXRESTResponse& respon
     } else {
       try {
         if (response.content.empty()) return;
-        std::optional<Object_Cross_Promo_Json_Config> config = Object_Cross_Promo_Json_Config::Parse(response.content);
+        std::optional<Object_Cross_Promo_Json_Config> config =
+            Object_Cross_Promo_Json_Config::Parse(response.content);
         if (config) {
           eng::WriteFileAtomically(cpxConfigFilepath, response.content);
           vqCrossPromoConfigMD5 = KVX::KVXUtil::CalcMD5FromFile(cpxConfigFilepath);
           if (const rt::JsonArray* entries = config->GetX()) {
             for (const rt::Json& entry : *entries) {
               const std::string imageUrl = TextOf(&entry, "imageUrl");
-              if (!imageUrl.empty() && crossPromoImageCache) crossPromoImageCache->CacheImage(imageUrl);
+              if (!imageUrl.empty() && crossPromoImageCache)
+                crossPromoImageCache->CacheImage(imageUrl);
             }
           }
           FilterBurstsWithConfig(*config);
@@ -531,7 +561,8 @@ void Manager_ZVM_Cross_Promo::FilterBurstsWithConfig(const Object_Cross_Promo_Js
     }
   }
   std::erase_if(activeGetX, [&next](const std::shared_ptr<Data_ZVM_Cross_Promo_Get_X>& active) {
-    const auto match = std::find_if(next.begin(), next.end(), [&](const auto& n) { return n.id == active->id; });
+    const auto match =
+        std::find_if(next.begin(), next.end(), [&](const auto& n) { return n.id == active->id; });
     return match == next.end() || active->HasSignificantDifference(&*match);
   });
 }
@@ -542,21 +573,25 @@ void Manager_ZVM_Cross_Promo::OnApplicationPause(bool paused) {
   const rt::DateTime now = KVX::KVXDateTime::Now();
   const rt::DateTime never;
   if (lastSuccessfulSync != never) {
-    if ((now - lastSuccessfulSync).TotalHours() > NUM_HOURS_BETWEEN_SUCCESS) DownloadCacheNextCpxConfig();
-  } else if (lastAttemptedSync != never && (now - lastAttemptedSync).TotalMinutes() > NUM_MINS_BETWEEN_ATTEMPTS) {
+    if ((now - lastSuccessfulSync).TotalHours() > NUM_HOURS_BETWEEN_SUCCESS)
+      DownloadCacheNextCpxConfig();
+  } else if (lastAttemptedSync != never &&
+             (now - lastAttemptedSync).TotalMinutes() > NUM_MINS_BETWEEN_ATTEMPTS) {
     DownloadCacheNextCpxConfig();
   }
 }
 
 bool Manager_ZVM_Cross_Promo::ShouldDisplayGetX(const Data_ZVM_Cross_Promo_Get_X& promo,
-                                                 const rt::DateTime& date) const {
+                                                const rt::DateTime& date) const {
   if (promo.id.empty() || date < promo.dateStart || date > promo.dateEnd) return false;
   if (!crossPromoImageCache || !crossPromoImageCache->IsImageCached(promo.imageUrl)) return false;
   if (promo.GetIsGetXPromoInstalled()) return false;
-  return std::find(seenGetXOrdered.begin(), seenGetXOrdered.end(), promo.id) == seenGetXOrdered.end();
+  return std::find(seenGetXOrdered.begin(), seenGetXOrdered.end(), promo.id) ==
+         seenGetXOrdered.end();
 }
 
-std::shared_ptr<Data_ZVM_Cross_Promo_Get_X> Manager_ZVM_Cross_Promo::GetValidGetXPromoForDate(const rt::DateTime& date) {
+std::shared_ptr<Data_ZVM_Cross_Promo_Get_X> Manager_ZVM_Cross_Promo::GetValidGetXPromoForDate(
+    const rt::DateTime& date) {
   if (!cpxBurstConfigured) return nullptr;
   for (const auto& promo : activeGetX) {
     if (promo && ShouldDisplayGetX(*promo, date)) return promo;
@@ -567,7 +602,8 @@ std::shared_ptr<Data_ZVM_Cross_Promo_Get_X> Manager_ZVM_Cross_Promo::GetValidGet
 void Manager_ZVM_Cross_Promo::MarkGetXSeen(const std::string& id) {
   if (!cpxBurstConfigured) return;
   seenGetXOrdered.push_back(id);
-  if (static_cast<int32_t>(seenGetXOrdered.size()) > MAX_SEEN_X_HISTORY) seenGetXOrdered.erase(seenGetXOrdered.begin());
+  if (static_cast<int32_t>(seenGetXOrdered.size()) > MAX_SEEN_X_HISTORY)
+    seenGetXOrdered.erase(seenGetXOrdered.begin());
 }
 
 bool Manager_ZVM_Cross_Promo::DisplayBurstPromotionForDate(const rt::DateTime& date) {
@@ -591,7 +627,8 @@ bool Manager_ZVM_Cross_Promo::DisplayBurstPromotionForDate(const rt::DateTime& d
   box.bodyText = named(promo->descriptionText);
   box.iconTexture = texture;
   box.button1Text = named(promo->cancelButtonLabel.empty()
-                              ? KVX::Localization::LocStringExtentions::Get(KVX::Localization::LocKeyFromName("ZVM_NO_THANKS"))
+                              ? KVX::Localization::LocStringExtentions::Get(
+                                    KVX::Localization::LocKeyFromName("ZVM_NO_THANKS"))
                               : promo->cancelButtonLabel);
   box.button1Color = eng::Color(0.5f, 0.5f, 0.5f, 1.0f);
   box.button1Action = [self, promo] {
@@ -599,9 +636,10 @@ bool Manager_ZVM_Cross_Promo::DisplayBurstPromotionForDate(const rt::DateTime& d
     self->SendTracker(promo->vqxDismissUrl);
     self->burstDeclined.Trigger(promo.get());
   };
-  box.button2Text = named(promo->getButtonLabel.empty()
-                              ? KVX::Localization::LocStringExtentions::Get(KVX::Localization::LocKeyFromName("ZVM_PLAY_NOW"))
-                              : promo->getButtonLabel);
+  box.button2Text =
+      named(promo->getButtonLabel.empty() ? KVX::Localization::LocStringExtentions::Get(
+                                                KVX::Localization::LocKeyFromName("ZVM_PLAY_NOW"))
+                                          : promo->getButtonLabel);
   box.button2Color = eng::Color(0.0f, 0.0f, 1.0f, 1.0f);
   box.button2Action = [self, promo] {
     if (!self) return;
@@ -634,7 +672,8 @@ void Manager_ZVM_Cross_Promo::SaveMyData(KVX::KVXIStorageWriter* argWriter) {
   argWriter->SetString("CrossPromoCachedEndpoint", _cachedEndpointUrl);
   argWriter->SetBool("UseCPXTray", _cachedUseCPXForTray);
   argWriter->SetBool("PrefsKarrowUseLumeran", karrowUseLumeran);
-  if (crossPromoImageCache) argWriter->SaveMyDataWithPrefix(crossPromoImageCache.get(), "CROSS_PROMO_IMAGE_CACHE");
+  if (crossPromoImageCache)
+    argWriter->SaveMyDataWithPrefix(crossPromoImageCache.get(), "CROSS_PROMO_IMAGE_CACHE");
   argWriter->SetBool("ConvertEndPointToStageEnvironment", _convertEndPointUrlToStageEnvironment);
 }
 
@@ -651,9 +690,10 @@ void Manager_ZVM_Cross_Promo::LoadMyData(KVX::KVXIStorageReader* argReader) {
   _cachedEndpointUrl = argReader->GetString("CrossPromoCachedEndpoint", "").Value();
   _cachedUseCPXForTray = argReader->GetBool("UseCPXTray", false);
   karrowUseLumeran = argReader->GetBool("PrefsKarrowUseLumeran", karrowUseLumeran);
-  if (crossPromoImageCache) argReader->LoadMyDataWithPrefix(crossPromoImageCache.get(), "CROSS_PROMO_IMAGE_CACHE");
-  _convertEndPointUrlToStageEnvironment =
-      argReader->GetBool("ConvertEndPointToStageEnvironment", _convertEndPointUrlToStageEnvironment);
+  if (crossPromoImageCache)
+    argReader->LoadMyDataWithPrefix(crossPromoImageCache.get(), "CROSS_PROMO_IMAGE_CACHE");
+  _convertEndPointUrlToStageEnvironment = argReader->GetBool("ConvertEndPointToStageEnvironment",
+                                                             _convertEndPointUrlToStageEnvironment);
 }
 
 }  // namespace ZVM::CrossPromo

@@ -145,8 +145,12 @@ class Manager_ZVM_Cross_Promo : public KVX::KVXSingletonManagerBehaviour<Manager
 
   bool cachedUsedCpxForTray() const;
   std::string cachedEndpointUrl() const;
-  bool convertEndPointUrlToStageEnvironment() const { return _convertEndPointUrlToStageEnvironment; }
-  void setConvertEndPointUrlToStageEnvironment(bool value) { _convertEndPointUrlToStageEnvironment = value; }
+  bool convertEndPointUrlToStageEnvironment() const {
+    return _convertEndPointUrlToStageEnvironment;
+  }
+  void setConvertEndPointUrlToStageEnvironment(bool value) {
+    _convertEndPointUrlToStageEnvironment = value;
+  }
   bool showDetailedLogs() const { return true; }
 
   // The expanded endpoint for the validation id (the device id only with the player's
@@ -208,8 +212,8 @@ class Manager_ZVM_Cross_Promo : public KVX::KVXSingletonManagerBehaviour<Manager
   void ParseResultPromos(const Object_Cross_Promo_Json_Config& config);
   void HandleAllImagesCacheCompleted();
   void AssignVqxAdForTag(const std::string& tag);
-  bool Assignable(const std::shared_ptr<Data_ZVM_Cross_Promo_Spot>& promo, const std::string& tag, bool skipAssigned,
-                  std::shared_ptr<eng::Texture2D>& texture);
+  bool Assignable(const std::shared_ptr<Data_ZVM_Cross_Promo_Spot>& promo, const std::string& tag,
+                  bool skipAssigned, std::shared_ptr<eng::Texture2D>& texture);
   void HandleConfigResponse(const KVX::Networking::KVXRESTResponse& response);
   void FilterBurstsWithConfig(const Object_Cross_Promo_Json_Config& config);
   bool ShouldDisplayGetX(const Data_ZVM_Cross_Promo_Get_X& promo, const rt::DateTime& date) const;

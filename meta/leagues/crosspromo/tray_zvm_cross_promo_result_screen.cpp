@@ -20,7 +20,9 @@ namespace ZVM::CrossPromo {
 
 namespace {
 
-Manager_ZVM_Cross_Promo* Promo() { return Manager_ZVM_Cross_Promo::instance().Get(); }
+Manager_ZVM_Cross_Promo* Promo() {
+  return Manager_ZVM_Cross_Promo::instance().Get();
+}
 
 bool IsTablet() {
   const KVX::KVXAppScreenManager* screen = KVX::KVXAppScreenManager::instance().Get();
@@ -28,7 +30,8 @@ bool IsTablet() {
 }
 
 bool IsLandscapeLayout() {
-  return KVX::KVXUIManager::currentLayout.orientation == KVX::KVXLayout::LayoutOrientations::Landscape;
+  return KVX::KVXUIManager::currentLayout.orientation ==
+         KVX::KVXLayout::LayoutOrientations::Landscape;
 }
 
 }  // namespace
@@ -36,11 +39,13 @@ bool IsLandscapeLayout() {
 // ---- Element_ZVM_Cross_Promo_Tray_Scrolling_Results --------------------------------------
 
 Element_ZVM_Cross_Promo_Tray_Scrolling_Results::Element_ZVM_Cross_Promo_Tray_Scrolling_Results()
-    : resultsTrayOpenAnimSelector(&Element_ZVM_Cross_Promo_Tray_Scrolling_Results::DefaultSelector) {}
+    : resultsTrayOpenAnimSelector(
+          &Element_ZVM_Cross_Promo_Tray_Scrolling_Results::DefaultSelector) {}
 
 Element_ZVM_Cross_Promo_Tray_Scrolling_Results::Element_ZVM_Cross_Promo_Tray_Scrolling_Results(
     const Element_ZVM_Cross_Promo_Tray_Scrolling_Results& other)
-    : eng::Cloneable<Element_ZVM_Cross_Promo_Tray_Scrolling_Results, UI::Element_ZVM_Cross_Promo_Tray_Scrolling>(other),
+    : eng::Cloneable<Element_ZVM_Cross_Promo_Tray_Scrolling_Results,
+                     UI::Element_ZVM_Cross_Promo_Tray_Scrolling>(other),
       trayBackground(other.trayBackground),
       trayBackgroundImg(other.trayBackgroundImg),
       inputBlocker(other.inputBlocker),
@@ -49,7 +54,8 @@ Element_ZVM_Cross_Promo_Tray_Scrolling_Results::Element_ZVM_Cross_Promo_Tray_Scr
       resultsTrayOpenAnimSelector(&Element_ZVM_Cross_Promo_Tray_Scrolling_Results::DefaultSelector),
       bounce(other.bounce) {}
 
-void Element_ZVM_Cross_Promo_Tray_Scrolling_Results::RemapReferences(const eng::ObjectRemap& remap) {
+void Element_ZVM_Cross_Promo_Tray_Scrolling_Results::RemapReferences(
+    const eng::ObjectRemap& remap) {
   UI::Element_ZVM_Cross_Promo_Tray_Scrolling::RemapReferences(remap);
   remap.Remap(trayBackground);
   remap.Remap(trayBackgroundImg);
@@ -60,7 +66,8 @@ ResultsTrayOpenAnimType Element_ZVM_Cross_Promo_Tray_Scrolling_Results::DefaultS
     Element_ZVM_Cross_Promo_Tray_Scrolling_Results* element) {
   if (element != nullptr && element->shouldAutoScroll) return ResultsTrayOpenAnimType::Scroll;
   const Manager_ZVM_Cross_Promo* promo = Promo();
-  if (promo != nullptr && promo->pulseAnimationOnResultsScreenPromo) return ResultsTrayOpenAnimType::Bounce;
+  if (promo != nullptr && promo->pulseAnimationOnResultsScreenPromo)
+    return ResultsTrayOpenAnimType::Bounce;
   return ResultsTrayOpenAnimType::None;
 }
 
@@ -69,15 +76,18 @@ ResultsTrayOpenAnimType Element_ZVM_Cross_Promo_Tray_Scrolling_Results::SelectOp
   return selector ? selector(this) : ResultsTrayOpenAnimType::None;
 }
 
-void Element_ZVM_Cross_Promo_Tray_Scrolling_Results::Init(Callback readyCallback, Callback closedCallback) {
+void Element_ZVM_Cross_Promo_Tray_Scrolling_Results::Init(Callback readyCallback,
+                                                          Callback closedCallback) {
   const std::string prefix = RESULTS_SCREEN_TAG_PREFIX;
   for (const auto& entry : crossPromoButtons) {
     UI::Button_ZVM_Cross_Promo* button = entry.Get();
-    if (button != nullptr && button->crossPromoTag.rfind(prefix, 0) != 0) button->crossPromoTag = prefix + button->crossPromoTag;
+    if (button != nullptr && button->crossPromoTag.rfind(prefix, 0) != 0)
+      button->crossPromoTag = prefix + button->crossPromoTag;
   }
   const eng::ObjPtr<Element_ZVM_Cross_Promo_Tray_Scrolling_Results> self(this);
   if (!pipsEnabled) pipParent = nullptr;  // no markers are collected
-  UI::Element_ZVM_Cross_Promo_Tray_Scrolling::Init(std::move(readyCallback), std::move(closedCallback));
+  UI::Element_ZVM_Cross_Promo_Tray_Scrolling::Init(std::move(readyCallback),
+                                                   std::move(closedCallback));
   if (!self) return;
   trayIsForResultsScreen = true;
   if (pipsEnabled && pipParent) {
@@ -105,8 +115,10 @@ void Element_ZVM_Cross_Promo_Tray_Scrolling_Results::OnTrayWillOpen() {
     if (!self) return;
     if (!ready) std::erase(activeCrossPromoButtons, entry);
   }
-  std::erase_if(activeCrossPromoButtons, [](const auto& button) { return button.Get() == nullptr; });
-  if (eng::LayoutRect* content = scrollingContent.Get()) content->SetAnchoredPosition(eng::Vector2(0.0f, 0.0f));
+  std::erase_if(activeCrossPromoButtons,
+                [](const auto& button) { return button.Get() == nullptr; });
+  if (eng::LayoutRect* content = scrollingContent.Get())
+    content->SetAnchoredPosition(eng::Vector2(0.0f, 0.0f));
   if (pipsEnabled) {
     SetupPips();
     hasSetUpPips = true;
@@ -135,12 +147,15 @@ void Element_ZVM_Cross_Promo_Tray_Scrolling_Results::StartScrollSequence() {
   const eng::Vector2 from(-0.25f * content->SizeDelta().x, 0.0f);
   content->SetAnchoredPosition(from);
   sequence->AddTweener(KVX::Animations::KVXAnchoredPositionTweener::GetPooledTween(
-      from, eng::Vector2(0.0f, 0.0f), content, SCROLL_SECONDS, 0.0f, KVX::KVXTweenerBase::TweenEasing::QuadOut));
+      from, eng::Vector2(0.0f, 0.0f), content, SCROLL_SECONDS, 0.0f,
+      KVX::KVXTweenerBase::TweenEasing::QuadOut));
   const std::weak_ptr<KVX::KVXTweenSequencer> started = sequence;
   const eng::ObjPtr<Element_ZVM_Cross_Promo_Tray_Scrolling_Results> self(this);
-  sequence->onSequenceCompleted += KVX::KVXTweenSequencer::SequenceCompleteCallback([self, started](bool, bool) {
-    if (self && self->openTweenSequenceController_ == started.lock()) self->openTweenSequenceController_.reset();
-  });
+  sequence->onSequenceCompleted +=
+      KVX::KVXTweenSequencer::SequenceCompleteCallback([self, started](bool, bool) {
+        if (self && self->openTweenSequenceController_ == started.lock())
+          self->openTweenSequenceController_.reset();
+      });
   openTweenSequenceController_ = sequence;
   sequence->StartSequence();
 }
@@ -148,7 +163,8 @@ void Element_ZVM_Cross_Promo_Tray_Scrolling_Results::StartScrollSequence() {
 void Element_ZVM_Cross_Promo_Tray_Scrolling_Results::StartBounceSequence() {
   auto sequence = KVX::KVXTweenSequencer::Create();
   SetInputBlockerEnabled(true);
-  const size_t count = std::min<size_t>(PULSE_ANIMATION_BUTTON_COUNT, activeCrossPromoButtons.size());
+  const size_t count =
+      std::min<size_t>(PULSE_ANIMATION_BUTTON_COUNT, activeCrossPromoButtons.size());
   for (size_t i = 0; i < count; ++i) {
     UI::Button_ZVM_Cross_Promo* button = activeCrossPromoButtons[i].Get();
     if (button == nullptr) continue;
@@ -165,11 +181,13 @@ void Element_ZVM_Cross_Promo_Tray_Scrolling_Results::StartBounceSequence() {
   }
   const std::weak_ptr<KVX::KVXTweenSequencer> started = sequence;
   const eng::ObjPtr<Element_ZVM_Cross_Promo_Tray_Scrolling_Results> self(this);
-  sequence->onSequenceCompleted += KVX::KVXTweenSequencer::SequenceCompleteCallback([self, started](bool, bool) {
-    if (!self) return;
-    self->SetInputBlockerEnabled(false);
-    if (self->openTweenSequenceController_ == started.lock()) self->openTweenSequenceController_.reset();
-  });
+  sequence->onSequenceCompleted +=
+      KVX::KVXTweenSequencer::SequenceCompleteCallback([self, started](bool, bool) {
+        if (!self) return;
+        self->SetInputBlockerEnabled(false);
+        if (self->openTweenSequenceController_ == started.lock())
+          self->openTweenSequenceController_.reset();
+      });
   openTweenSequenceController_ = sequence;
   sequence->StartSequence();
 }
@@ -184,9 +202,12 @@ bool Element_ZVM_Cross_Promo_Tray_Scrolling_Results::IsOpenAnimationPlaying() co
   return openTweenSequenceController_ && openTweenSequenceController_->isPlaying();
 }
 
-void Element_ZVM_Cross_Promo_Tray_Scrolling_Results::OnTrayClose() { CancelOpenAnimation(); }
+void Element_ZVM_Cross_Promo_Tray_Scrolling_Results::OnTrayClose() {
+  CancelOpenAnimation();
+}
 
-void Element_ZVM_Cross_Promo_Tray_Scrolling_Results::OnScroll(const eng::Vector2& normalisedPosition) {
+void Element_ZVM_Cross_Promo_Tray_Scrolling_Results::OnScroll(
+    const eng::Vector2& normalisedPosition) {
   HoldFrameRateWhileScrolling();
   if (pipsEnabled) LightPipForPosition(normalisedPosition.x);
   if (!hasSentAnalyticsEvent && IsPointerHeldOnTray()) {
@@ -229,7 +250,8 @@ void Element_ZVM_Cross_Promo_Tray_Scrolling_Results::SetBackgroundColor(const en
 
 float Element_ZVM_Cross_Promo_Tray_Scrolling_Results::GetBackgroundHeight() const {
   const eng::SceneObject* background = trayBackground.Get();
-  const eng::LayoutRect* rect = background != nullptr ? background->GetComponent<eng::LayoutRect>() : nullptr;
+  const eng::LayoutRect* rect =
+      background != nullptr ? background->GetComponent<eng::LayoutRect>() : nullptr;
   return rect != nullptr ? rect->GetRect().height : 0.0f;
 }
 
@@ -240,7 +262,8 @@ void Element_ZVM_Cross_Promo_Tray_Scrolling_Results::OnDestroy() {
 
 // ---- Tray_ZVM_Cross_Promo_Result_Screen -------------------------------------------------
 
-Tray_ZVM_Cross_Promo_Result_Screen::Tray_ZVM_Cross_Promo_Result_Screen(const Tray_ZVM_Cross_Promo_Result_Screen& other)
+Tray_ZVM_Cross_Promo_Result_Screen::Tray_ZVM_Cross_Promo_Result_Screen(
+    const Tray_ZVM_Cross_Promo_Result_Screen& other)
     : eng::Cloneable<Tray_ZVM_Cross_Promo_Result_Screen>(other),
       scrollingTrayPhonePortraitPrefab(other.scrollingTrayPhonePortraitPrefab),
       scrollingTrayPhoneLandscapePrefab(other.scrollingTrayPhoneLandscapePrefab),
@@ -255,20 +278,26 @@ void Tray_ZVM_Cross_Promo_Result_Screen::RemapReferences(const eng::ObjectRemap&
   remap.Remap(optionalTabletLandscapeCrossPromoTray);
 }
 
-std::vector<Element_ZVM_Cross_Promo_Tray_Scrolling_Results*> Tray_ZVM_Cross_Promo_Result_Screen::Variants() const {
+std::vector<Element_ZVM_Cross_Promo_Tray_Scrolling_Results*>
+Tray_ZVM_Cross_Promo_Result_Screen::Variants() const {
   std::vector<Element_ZVM_Cross_Promo_Tray_Scrolling_Results*> made;
-  for (const auto* entry : {&crossPromoTray, &optionalLandscapeCrossPromoTray, &optionalTabletLandscapeCrossPromoTray}) {
-    if (Element_ZVM_Cross_Promo_Tray_Scrolling_Results* variant = entry->Get()) made.push_back(variant);
+  for (const auto* entry : {&crossPromoTray, &optionalLandscapeCrossPromoTray,
+                            &optionalTabletLandscapeCrossPromoTray}) {
+    if (Element_ZVM_Cross_Promo_Tray_Scrolling_Results* variant = entry->Get())
+      made.push_back(variant);
   }
   return made;
 }
 
 Element_ZVM_Cross_Promo_Tray_Scrolling_Results* Tray_ZVM_Cross_Promo_Result_Screen::MakeVariant(
     const Element_ZVM_Cross_Promo_Tray_Scrolling_Results* templ) {
-  Element_ZVM_Cross_Promo_Tray_Scrolling_Results* made = eng::InstantiateComponent(templ, GetSceneObject(), false);
+  Element_ZVM_Cross_Promo_Tray_Scrolling_Results* made =
+      eng::InstantiateComponent(templ, GetSceneObject(), false);
   if (made == nullptr) return nullptr;
   const eng::ObjPtr<Tray_ZVM_Cross_Promo_Result_Screen> self(this);
-  made->attemptPromoImpressionAction = [self](int32_t index) { return self && self->AttemptTriggerPromoImpression(index); };
+  made->attemptPromoImpressionAction = [self](int32_t index) {
+    return self && self->AttemptTriggerPromoImpression(index);
+  };
   made->bounce = bounce;
   made->Init(nullptr, nullptr);
   return made;
@@ -278,7 +307,8 @@ void Tray_ZVM_Cross_Promo_Result_Screen::SetupCrossPromoResultsTray() {
   const Manager_ZVM_Cross_Promo* promo = Promo();
   const bool tablet = IsTablet();
   const float minAspect = promo != nullptr ? promo->resultsScreenTrayMinAspectRatioPhone : 1.75f;
-  if (!tablet && KVX::KVXUtil::GetScreenAspectRatio() < minAspect) return;  // no tray on a squat phone
+  if (!tablet && KVX::KVXUtil::GetScreenAspectRatio() < minAspect)
+    return;  // no tray on a squat phone
   const eng::ObjPtr<Tray_ZVM_Cross_Promo_Result_Screen> self(this);
   if (!crossPromoTray) {
     const auto& templ = tablet ? scrollingTrayTabletPrefab : scrollingTrayPhonePortraitPrefab;
@@ -286,8 +316,10 @@ void Tray_ZVM_Cross_Promo_Result_Screen::SetupCrossPromoResultsTray() {
     if (!self) return;
   }
   if (promo != nullptr && promo->useAlternateResultScreenUIForCrossPromoTray) {
-    auto& landscape = tablet ? optionalTabletLandscapeCrossPromoTray : optionalLandscapeCrossPromoTray;
-    const auto& templ = tablet ? scrollingTrayTabletLandscapePrefab : scrollingTrayPhoneLandscapePrefab;
+    auto& landscape =
+        tablet ? optionalTabletLandscapeCrossPromoTray : optionalLandscapeCrossPromoTray;
+    const auto& templ =
+        tablet ? scrollingTrayTabletLandscapePrefab : scrollingTrayPhoneLandscapePrefab;
     if (!landscape && templ) landscape = MakeVariant(templ.Get());
     if (!self) return;
   }
@@ -314,13 +346,16 @@ bool Tray_ZVM_Cross_Promo_Result_Screen::IsResultScreenTrayReady() const {
 }
 
 bool Tray_ZVM_Cross_Promo_Result_Screen::ScreenIsLandscapeWithOptionalTrayReady() const {
-  return (optionalLandscapeCrossPromoTray || optionalTabletLandscapeCrossPromoTray) && IsLandscapeLayout();
+  return (optionalLandscapeCrossPromoTray || optionalTabletLandscapeCrossPromoTray) &&
+         IsLandscapeLayout();
 }
 
-Element_ZVM_Cross_Promo_Tray_Scrolling_Results* Tray_ZVM_Cross_Promo_Result_Screen::VisibleVariant() const {
+Element_ZVM_Cross_Promo_Tray_Scrolling_Results* Tray_ZVM_Cross_Promo_Result_Screen::VisibleVariant()
+    const {
   if (ScreenIsLandscapeWithOptionalTrayReady()) {
     Element_ZVM_Cross_Promo_Tray_Scrolling_Results* landscape =
-        IsTablet() ? optionalTabletLandscapeCrossPromoTray.Get() : optionalLandscapeCrossPromoTray.Get();
+        IsTablet() ? optionalTabletLandscapeCrossPromoTray.Get()
+                   : optionalLandscapeCrossPromoTray.Get();
     if (landscape != nullptr) return landscape;
   }
   return crossPromoTray.Get();
@@ -371,7 +406,8 @@ void Tray_ZVM_Cross_Promo_Result_Screen::UpdateTrayOpenedPosition(bool aboveTool
   if (visible == nullptr) return;
   float y = 0.0f;
   if (Leagues::Port_ZVM_Leagues_Shell* shell = Leagues::Port_ZVM_Leagues_Shell::Get()) {
-    y = aboveToolbar ? shell->GetToolbarTop() + bufferAboveToolbar : shell->GetToolbarOffsetY().value_or(0.0f);
+    y = aboveToolbar ? shell->GetToolbarTop() + bufferAboveToolbar
+                     : shell->GetToolbarOffsetY().value_or(0.0f);
   } else if (aboveToolbar) {
     y = bufferAboveToolbar;
   }
@@ -380,12 +416,14 @@ void Tray_ZVM_Cross_Promo_Result_Screen::UpdateTrayOpenedPosition(bool aboveTool
 
 void Tray_ZVM_Cross_Promo_Result_Screen::UpdateTrayOpenedPosition(const eng::Vector2& position) {
   if (!trayIsAttached) return;
-  if (Element_ZVM_Cross_Promo_Tray_Scrolling_Results* visible = VisibleVariant()) visible->SetTrayOpenPosition(position);
+  if (Element_ZVM_Cross_Promo_Tray_Scrolling_Results* visible = VisibleVariant())
+    visible->SetTrayOpenPosition(position);
 }
 
 void Tray_ZVM_Cross_Promo_Result_Screen::UpdateTrayBackgroundColor(const eng::Color& color) {
   if (!crossPromoTray) return;
-  for (Element_ZVM_Cross_Promo_Tray_Scrolling_Results* variant : Variants()) variant->SetBackgroundColor(color);
+  for (Element_ZVM_Cross_Promo_Tray_Scrolling_Results* variant : Variants())
+    variant->SetBackgroundColor(color);
 }
 
 float Tray_ZVM_Cross_Promo_Result_Screen::GetResultsTrayHeight(bool includeOffset) const {
@@ -401,15 +439,19 @@ float Tray_ZVM_Cross_Promo_Result_Screen::GetResultsTrayHeight(bool includeOffse
 }
 
 void Tray_ZVM_Cross_Promo_Result_Screen::HandleTrayLayoutChanged() {
-  for (Element_ZVM_Cross_Promo_Tray_Scrolling_Results* variant : Variants()) variant->CancelOpenAnimation();
+  for (Element_ZVM_Cross_Promo_Tray_Scrolling_Results* variant : Variants())
+    variant->CancelOpenAnimation();
 }
 
 void Tray_ZVM_Cross_Promo_Result_Screen::SetAutoScrolling(bool autoScroll) {
-  for (Element_ZVM_Cross_Promo_Tray_Scrolling_Results* variant : Variants()) variant->shouldAutoScroll = autoScroll;
+  for (Element_ZVM_Cross_Promo_Tray_Scrolling_Results* variant : Variants())
+    variant->shouldAutoScroll = autoScroll;
 }
 
-void Tray_ZVM_Cross_Promo_Result_Screen::SetTrayOpenAnimTypeSelector(const ResultsTrayOpenAnimTypeSelector& selector) {
-  for (Element_ZVM_Cross_Promo_Tray_Scrolling_Results* variant : Variants()) variant->resultsTrayOpenAnimSelector = selector;
+void Tray_ZVM_Cross_Promo_Result_Screen::SetTrayOpenAnimTypeSelector(
+    const ResultsTrayOpenAnimTypeSelector& selector) {
+  for (Element_ZVM_Cross_Promo_Tray_Scrolling_Results* variant : Variants())
+    variant->resultsTrayOpenAnimSelector = selector;
 }
 
 void Tray_ZVM_Cross_Promo_Result_Screen::UpdatePipAmount() {
@@ -422,9 +464,12 @@ std::string Tray_ZVM_Cross_Promo_Result_Screen::GetTrayOpenImpressionAnimationTy
   Element_ZVM_Cross_Promo_Tray_Scrolling_Results* visible = VisibleVariant();
   if (visible == nullptr) return "None";
   switch (visible->SelectOpenAnimType()) {
-    case ResultsTrayOpenAnimType::Scroll: return "Scroll";
-    case ResultsTrayOpenAnimType::Bounce: return "Bounce";
-    default: return "None";
+    case ResultsTrayOpenAnimType::Scroll:
+      return "Scroll";
+    case ResultsTrayOpenAnimType::Bounce:
+      return "Bounce";
+    default:
+      return "None";
   }
 }
 

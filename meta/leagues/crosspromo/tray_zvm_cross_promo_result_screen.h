@@ -33,7 +33,8 @@ namespace ZVM::CrossPromo {
 class Element_ZVM_Cross_Promo_Tray_Scrolling_Results;
 
 // Chooses how a results variant opens.
-using ResultsTrayOpenAnimTypeSelector = std::function<ResultsTrayOpenAnimType(Element_ZVM_Cross_Promo_Tray_Scrolling_Results*)>;
+using ResultsTrayOpenAnimTypeSelector =
+    std::function<ResultsTrayOpenAnimType(Element_ZVM_Cross_Promo_Tray_Scrolling_Results*)>;
 
 // The bounce's timing and heights, set on the tray.
 struct ResultsTrayBounceSettings {
@@ -49,7 +50,8 @@ struct ResultsTrayBounceSettings {
 };
 
 class Element_ZVM_Cross_Promo_Tray_Scrolling_Results
-    : public eng::Cloneable<Element_ZVM_Cross_Promo_Tray_Scrolling_Results, UI::Element_ZVM_Cross_Promo_Tray_Scrolling> {
+    : public eng::Cloneable<Element_ZVM_Cross_Promo_Tray_Scrolling_Results,
+                            UI::Element_ZVM_Cross_Promo_Tray_Scrolling> {
  public:
   static constexpr const char* RESULTS_SCREEN_TAG_PREFIX = "results-";
   static constexpr int32_t PULSE_ANIMATION_BUTTON_COUNT = 5;
@@ -66,7 +68,8 @@ class Element_ZVM_Cross_Promo_Tray_Scrolling_Results
 
   Element_ZVM_Cross_Promo_Tray_Scrolling_Results();
   // A copy plays nothing and has no impression callback; the selector is the default one.
-  Element_ZVM_Cross_Promo_Tray_Scrolling_Results(const Element_ZVM_Cross_Promo_Tray_Scrolling_Results& other);
+  Element_ZVM_Cross_Promo_Tray_Scrolling_Results(
+      const Element_ZVM_Cross_Promo_Tray_Scrolling_Results& other);
 
   // Results tags on every button, the scroll notification, the markers when enabled, then the
   // tray's own initialisation (closed, buttons initialised).
@@ -86,7 +89,8 @@ class Element_ZVM_Cross_Promo_Tray_Scrolling_Results
 
   // Scroll unless told not to, else bounce when the manager pulses results promotions, else
   // nothing.
-  static ResultsTrayOpenAnimType DefaultSelector(Element_ZVM_Cross_Promo_Tray_Scrolling_Results* element);
+  static ResultsTrayOpenAnimType DefaultSelector(
+      Element_ZVM_Cross_Promo_Tray_Scrolling_Results* element);
 
  protected:
   void OnDestroy() override;
@@ -100,7 +104,8 @@ class Element_ZVM_Cross_Promo_Tray_Scrolling_Results
   std::shared_ptr<KVX::KVXTweenSequencer> openTweenSequenceController_;
 };
 
-class Tray_ZVM_Cross_Promo_Result_Screen : public eng::Cloneable<Tray_ZVM_Cross_Promo_Result_Screen> {
+class Tray_ZVM_Cross_Promo_Result_Screen
+    : public eng::Cloneable<Tray_ZVM_Cross_Promo_Result_Screen> {
  public:
   static constexpr int32_t PROMO_IMPRESSION_ARRAY_SIZE = 10;
 
@@ -151,7 +156,8 @@ class Tray_ZVM_Cross_Promo_Result_Screen : public eng::Cloneable<Tray_ZVM_Cross_
   void RemapReferences(const eng::ObjectRemap& remap) override;
 
  private:
-  Element_ZVM_Cross_Promo_Tray_Scrolling_Results* MakeVariant(const Element_ZVM_Cross_Promo_Tray_Scrolling_Results* templ);
+  Element_ZVM_Cross_Promo_Tray_Scrolling_Results* MakeVariant(
+      const Element_ZVM_Cross_Promo_Tray_Scrolling_Results* templ);
   std::vector<Element_ZVM_Cross_Promo_Tray_Scrolling_Results*> Variants() const;
   void HideAll();
 };

@@ -103,7 +103,8 @@ class Collection_ZVM_Event_Archive : public ZVMIEventArchiveCollection {
            archiveA.endTime().Ticks() == archiveB.endTime().Ticks();
   }
   // 0 when both agree, 1 when only archiveA is completed, -1 when only archiveB is.
-  virtual int32_t CompareArchiveProgress(const TEventArchive& archiveA, const TEventArchive& archiveB) {
+  virtual int32_t CompareArchiveProgress(const TEventArchive& archiveA,
+                                         const TEventArchive& archiveB) {
     if (archiveA.eventCompleted() == archiveB.eventCompleted()) return 0;
     return archiveA.eventCompleted() ? 1 : -1;
   }
@@ -125,7 +126,8 @@ class Collection_ZVM_Event_Archive : public ZVMIEventArchiveCollection {
   std::vector<ZVMIEventArchivePtr> GetEventArchivesForDate(rt::DateTime argDate) final {
     std::vector<ZVMIEventArchivePtr> found;
     for (const ArchivePtr& archive : eventArchives) {
-      if (archive->startTime() <= argDate && argDate <= archive->endTime()) found.push_back(archive);
+      if (archive->startTime() <= argDate && argDate <= archive->endTime())
+        found.push_back(archive);
     }
     return found;
   }
@@ -157,9 +159,11 @@ class Collection_ZVM_Event_Archive : public ZVMIEventArchiveCollection {
   rt::DateTime GetNewestViewableYear(rt::DateTime argCurrentTime) final { return argCurrentTime; }
 
   void SaveMyData(KVX::KVXIStorageWriter* argWriter) override {
-    argWriter->SetInt(AppendEventsTypePrefix(NUM_ARCHIVES_KEY), static_cast<int32_t>(eventArchives.size()));
+    argWriter->SetInt(AppendEventsTypePrefix(NUM_ARCHIVES_KEY),
+                      static_cast<int32_t>(eventArchives.size()));
     for (size_t i = 0; i < eventArchives.size(); ++i) {
-      argWriter->SaveMyDataWithPrefix(eventArchives[i].get(), ArchivePrefix(static_cast<int32_t>(i)));
+      argWriter->SaveMyDataWithPrefix(eventArchives[i].get(),
+                                      ArchivePrefix(static_cast<int32_t>(i)));
     }
   }
   void LoadMyData(KVX::KVXIStorageReader* argReader) override {
@@ -175,7 +179,9 @@ class Collection_ZVM_Event_Archive : public ZVMIEventArchiveCollection {
   const std::string EVENTS_TYPE_PREFIX;
 
  protected:
-  std::string AppendEventsTypePrefix(const std::string& argKey) const { return EVENTS_TYPE_PREFIX + argKey; }
+  std::string AppendEventsTypePrefix(const std::string& argKey) const {
+    return EVENTS_TYPE_PREFIX + argKey;
+  }
 
  private:
   std::string ArchivePrefix(int32_t index) const {

@@ -33,7 +33,8 @@
 namespace ZVM::Events {
 
 template <class TEventManager, class TEventInstance, class TEventDefinition, class TEventArchive>
-class Base_ZVM_Event_Manager : public KVX::KVXSingletonManagerBehaviour<TEventManager>, public ZVMIEventManager {
+class Base_ZVM_Event_Manager : public KVX::KVXSingletonManagerBehaviour<TEventManager>,
+                               public ZVMIEventManager {
  public:
   using InstancePtr = std::shared_ptr<TEventInstance>;
   using DefinitionPtr = std::shared_ptr<TEventDefinition>;
@@ -74,7 +75,8 @@ class Base_ZVM_Event_Manager : public KVX::KVXSingletonManagerBehaviour<TEventMa
   std::vector<ZVMIEventInstancePtr> GetExpiredEvents() final { return Widen(expiredEvents); }
   std::vector<ZVMIEventInstancePtr> GetAllEvents() final {
     std::vector<ZVMIEventInstancePtr> all = Widen(upcomingEvents);
-    for (const auto* list : {&activeEvents, &expiredEvents}) all.insert(all.end(), list->begin(), list->end());
+    for (const auto* list : {&activeEvents, &expiredEvents})
+      all.insert(all.end(), list->begin(), list->end());
     return all;
   }
   // By end time, earliest first; runs ending together by duration, shortest first.
@@ -118,11 +120,13 @@ class Base_ZVM_Event_Manager : public KVX::KVXSingletonManagerBehaviour<TEventMa
   }
   // A run of another kind is ignored.
   void HandleEventSelected(const ZVMIEventInstancePtr& argEventInstance) final {
-    if (auto typed = std::dynamic_pointer_cast<TEventInstance>(argEventInstance)) HandleEventSelectedTyped(typed);
+    if (auto typed = std::dynamic_pointer_cast<TEventInstance>(argEventInstance))
+      HandleEventSelectedTyped(typed);
   }
   bool ShouldHidePlayfieldButton() override { return false; }
   bool AttemptToShowStartupPrompt() override { return false; }
-  void AttemptRewardCollectionRestore(const std::string& argEventName, int32_t argWeeksToRestore) override {
+  void AttemptRewardCollectionRestore(const std::string& argEventName,
+                                      int32_t argWeeksToRestore) override {
     (void)argEventName;
     (void)argWeeksToRestore;
   }
@@ -151,7 +155,8 @@ class Base_ZVM_Event_Manager : public KVX::KVXSingletonManagerBehaviour<TEventMa
   // Framework hooks.
   void DoFirstUpdate() override {
     if (!eventDefinitionCollection) KVX::KVXLogger::LogError(NO_DEFINITIONS_ERROR);
-    if (Manager_ZVM_Events_Hub::IsFeatureAvailable()) Manager_ZVM_Events_Hub::instance()->RegisterEventManager(this);
+    if (Manager_ZVM_Events_Hub::IsFeatureAvailable())
+      Manager_ZVM_Events_Hub::instance()->RegisterEventManager(this);
   }
   // Real time accumulates only while the feature is available; a check runs when more than
   // UPDATE_INTERVAL has passed since the last one.
@@ -221,7 +226,8 @@ class Base_ZVM_Event_Manager : public KVX::KVXSingletonManagerBehaviour<TEventMa
     archive->SetDataTyped(*run);
     return archive;
   }
-  virtual std::unique_ptr<ArchiveCollection> CreateEventArchives(const std::string& argEventsTypePrefix) = 0;
+  virtual std::unique_ptr<ArchiveCollection> CreateEventArchives(
+      const std::string& argEventsTypePrefix) = 0;
   virtual void HandleEventSelectedTyped(const InstancePtr& argEventInstance) = 0;
 
   virtual void LoadEvents(KVX::KVXIStorageReader* argReader) {
@@ -235,15 +241,20 @@ class Base_ZVM_Event_Manager : public KVX::KVXSingletonManagerBehaviour<TEventMa
     SaveList(argWriter, expiredEvents, "NumExpired", "Expired_");
   }
 
-  std::string AppendEventsTypePrefix(const std::string& argKey) const { return EVENTS_TYPE_PREFIX() + argKey; }
+  std::string AppendEventsTypePrefix(const std::string& argKey) const {
+    return EVENTS_TYPE_PREFIX() + argKey;
+  }
   // The element at argIndex, none outside the list.
   static InstancePtr GetEventAtIndex(const std::vector<InstancePtr>* argEvents, int32_t argIndex) {
-    if (argEvents == nullptr || argIndex < 0 || static_cast<size_t>(argIndex) >= argEvents->size()) return nullptr;
+    if (argEvents == nullptr || argIndex < 0 || static_cast<size_t>(argIndex) >= argEvents->size())
+      return nullptr;
     return (*argEvents)[static_cast<size_t>(argIndex)];
   }
   // Whether the manager behind self still exists (a notification or the hub may have destroyed
   // it); static, so that asking touches nothing of a destroyed manager.
-  static bool IsManagerAlive(const eng::ObjPtr<eng::Component>& self) { return static_cast<bool>(self); }
+  static bool IsManagerAlive(const eng::ObjPtr<eng::Component>& self) {
+    return static_cast<bool>(self);
+  }
 
   std::vector<InstancePtr> activeEvents;
   std::vector<InstancePtr> upcomingEvents;
@@ -260,23 +271,27 @@ class Base_ZVM_Event_Manager : public KVX::KVXSingletonManagerBehaviour<TEventMa
     const Notification subscribers = notification;
     KVX::DelegateExtensions::InvokeNullCheck(subscribers, run);
     if (!self) return;
-    if (Manager_ZVM_Events_Hub::IsFeatureAvailable()) Manager_ZVM_Events_Hub::instance()->HandleEventsHubEventsUpdated();
+    if (Manager_ZVM_Events_Hub::IsFeatureAvailable())
+      Manager_ZVM_Events_Hub::instance()->HandleEventsHubEventsUpdated();
   }
-  void LoadList(KVX::KVXIStorageReader* reader, std::vector<InstancePtr>& list, const char* countKey,
-                const char* runPrefix) {
+  void LoadList(KVX::KVXIStorageReader* reader, std::vector<InstancePtr>& list,
+                const char* countKey, const char* runPrefix) {
     list.clear();
     const int32_t count = reader->GetInt(AppendEventsTypePrefix(countKey), 0);
     for (int32_t i = 0; i < count; ++i) {
-      InstancePtr run = CreateEventInstance(DefinitionLookup([this](int32_t id) { return GetEventDefinitionByIdTyped(id); }));
-      reader->LoadMyDataWithPrefix(run.get(), AppendEventsTypePrefix(runPrefix + std::to_string(i)));
+      InstancePtr run = CreateEventInstance(
+          DefinitionLookup([this](int32_t id) { return GetEventDefinitionByIdTyped(id); }));
+      reader->LoadMyDataWithPrefix(run.get(),
+                                   AppendEventsTypePrefix(runPrefix + std::to_string(i)));
       list.push_back(std::move(run));
     }
   }
-  void SaveList(KVX::KVXIStorageWriter* writer, const std::vector<InstancePtr>& list, const char* countKey,
-                const char* runPrefix) {
+  void SaveList(KVX::KVXIStorageWriter* writer, const std::vector<InstancePtr>& list,
+                const char* countKey, const char* runPrefix) {
     writer->SetInt(AppendEventsTypePrefix(countKey), static_cast<int32_t>(list.size()));
     for (size_t i = 0; i < list.size(); ++i) {
-      writer->SaveMyDataWithPrefix(list[i].get(), AppendEventsTypePrefix(runPrefix + std::to_string(i)));
+      writer->SaveMyDataWithPrefix(list[i].get(),
+                                   AppendEventsTypePrefix(runPrefix + std::to_string(i)));
     }
   }
 

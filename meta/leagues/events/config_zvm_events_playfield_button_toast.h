@@ -21,11 +21,13 @@ class Config_ZVM_Events_Playfield_Button_Toast : public Shell::Config_ZVM_Toast_
   using Config_ZVM_Toast_Base::Config_ZVM_Toast_Base;
   // A record owned by argOwner of the kind argEventsType; text never underlined.
   Config_ZVM_Events_Playfield_Button_Toast(std::shared_ptr<ZVMIEventPlayfieldButtonToast> argOwner,
-                                           std::string argEventsType, std::string argText, IconHandle argIcon,
-                                           float argShowDuration, Callback argTappedCB, Callback argDismissedCB,
+                                           std::string argEventsType, std::string argText,
+                                           IconHandle argIcon, float argShowDuration,
+                                           Callback argTappedCB, Callback argDismissedCB,
                                            Callback argShowingCB)
-      : Config_ZVM_Toast_Base(std::move(argText), std::move(argIcon), argShowDuration, std::move(argTappedCB),
-                              std::move(argDismissedCB), false, std::move(argShowingCB)),
+      : Config_ZVM_Toast_Base(std::move(argText), std::move(argIcon), argShowDuration,
+                              std::move(argTappedCB), std::move(argDismissedCB), false,
+                              std::move(argShowingCB)),
         eventPlayfieldButtonToast(std::move(argOwner)),
         eventsType(std::move(argEventsType)) {}
 

@@ -19,7 +19,9 @@ namespace {
 
 namespace Loc = KVX::Localization;
 
-std::string Text(const char* key) { return Loc::LocStringExtentions::Get(Loc::LocKeyFromName(key)); }
+std::string Text(const char* key) {
+  return Loc::LocStringExtentions::Get(Loc::LocKeyFromName(key));
+}
 
 void SetActive(eng::Component* component, bool active) {
   if (component != nullptr) component->GetSceneObject()->SetActive(active);
@@ -31,11 +33,12 @@ void SetActive(eng::Component* component, bool active) {
 
 std::string Card_ZVM_Events_Hub_Event::FormatSpan(const rt::TimeSpan& argSpan) {
   if (argSpan.TotalHours() < 24.0) {
-    return Loc::LocStringExtentions::Get(Loc::LocKeyFromName("ZVM_EVENT_TIMER_FORMAT_HOURS_MINUTES"),
-                                         argSpan.Hours(), argSpan.Minutes());
+    return Loc::LocStringExtentions::Get(
+        Loc::LocKeyFromName("ZVM_EVENT_TIMER_FORMAT_HOURS_MINUTES"), argSpan.Hours(),
+        argSpan.Minutes());
   }
-  return Loc::LocStringExtentions::Get(Loc::LocKeyFromName("ZVM_EVENT_TIMER_FORMAT_DAYS_HOURS"), argSpan.Days(),
-                                       argSpan.Hours());
+  return Loc::LocStringExtentions::Get(Loc::LocKeyFromName("ZVM_EVENT_TIMER_FORMAT_DAYS_HOURS"),
+                                       argSpan.Days(), argSpan.Hours());
 }
 
 std::string Card_ZVM_Events_Hub_Event::GetTimeText(const ZVMIEventInstancePtr& argEvent) {
@@ -51,7 +54,8 @@ void Card_ZVM_Events_Hub_Event::Configure(const ZVMIEventInstancePtr& argEvent) 
   if (!argEvent) return;
   const std::shared_ptr<ZVMIEventDefinition> definition = argEvent->GetDefinition();
   if (eng::Label* title = eventTitleText.Get()) {
-    title->SetText(definition ? Loc::LocStringExtentions::Get(definition->GetEventName()) : std::string());
+    title->SetText(definition ? Loc::LocStringExtentions::Get(definition->GetEventName())
+                              : std::string());
   }
   if (const auto theme = argEvent->GetEventHubTheme()) {
     if (eng::Image* header = headerImage.Get()) header->SetColor(theme->headerColor);
@@ -59,7 +63,8 @@ void Card_ZVM_Events_Hub_Event::Configure(const ZVMIEventInstancePtr& argEvent) 
     if (eng::Image* background = hubBackgroundImage.Get()) {
       background->SetType(theme->backgroundImageSettings.backgroundImageType);
       background->SetPreserveAspect(theme->backgroundImageSettings.preserveAspectRatio);
-      background->SetPixelsPerUnitMultiplier(theme->backgroundImageSettings.pixelsPerUnitMultiplier);
+      background->SetPixelsPerUnitMultiplier(
+          theme->backgroundImageSettings.pixelsPerUnitMultiplier);
     }
   }
   if (eng::Image* preview = previewImage.Get()) preview->SetSprite(argEvent->GetEventHubIcon());
@@ -72,7 +77,8 @@ void Card_ZVM_Events_Hub_Event::Configure(const ZVMIEventInstancePtr& argEvent) 
     if (shadow) overlay->SetSprite(argEvent->GetEventHubIconLockedOverlay());
     overlay->SetEnabled(shadow != nullptr);
   }
-  if (eng::Image* background = hubBackgroundImage.Get()) background->SetSprite(argEvent->GetEventHubBackground());
+  if (eng::Image* background = hubBackgroundImage.Get())
+    background->SetSprite(argEvent->GetEventHubBackground());
   UpdateEventTimeState(argEvent);
 
   const bool upcoming = argEvent->IsEventUpcoming();
@@ -81,9 +87,11 @@ void Card_ZVM_Events_Hub_Event::Configure(const ZVMIEventInstancePtr& argEvent) 
   SetActive(progressionText.Get(), showBar);
   if (showBar) {
     if (eng::Label* text = progressionText.Get()) {
-      text->SetText(rt::Format("{0}/{1}", argEvent->GetEventProgress(), argEvent->GetNumberOfLevelsInEvent()));
+      text->SetText(rt::Format("{0}/{1}", argEvent->GetEventProgress(),
+                               argEvent->GetNumberOfLevelsInEvent()));
     }
-    if (eng::Slider* slider = progressionSlider.Get()) slider->SetValueWithoutNotify(argEvent->GetEventProgressPercentage());
+    if (eng::Slider* slider = progressionSlider.Get())
+      slider->SetValueWithoutNotify(argEvent->GetEventProgressPercentage());
   }
   const bool showIcons = argEvent->ShouldShowIconProgressBarInEventsHub() && !upcoming;
   SetActive(iconProgressBarContainer.Get(), showIcons);
@@ -98,7 +106,8 @@ void Card_ZVM_Events_Hub_Event::ConfigureIconRow(const ZVMIEventInstancePtr& arg
   const auto emptyIcon = assets ? assets->eventHubIconBarEmptyIcon() : nullptr;
   const int32_t maxIcons = std::max(argEvent->GetMaxNumberOfIconsToDisplayInEventsHub(), 0);
   for (auto i = static_cast<int32_t>(iconProgressBarList.size()); i < maxIcons; ++i) {
-    eng::SceneObject* object = eng::SceneObject::Create("Icon_" + std::to_string(i), row->GetSceneObject());
+    eng::SceneObject* object =
+        eng::SceneObject::Create("Icon_" + std::to_string(i), row->GetSceneObject());
     auto* rect = object->AddComponent<eng::LayoutRect>();
     rect->SetSizeDelta(iconValuesWidthHeight);
     auto* image = object->AddComponent<eng::Image>();
@@ -117,7 +126,8 @@ void Card_ZVM_Events_Hub_Event::ConfigureIconRow(const ZVMIEventInstancePtr& arg
     image->GetSceneObject()->SetActive(shown);
   }
   // The next reward: the empty icon at position n, unless the row is full.
-  if (emptyIcon && earned >= 0 && earned < maxIcons && static_cast<size_t>(earned) < iconProgressBarList.size()) {
+  if (emptyIcon && earned >= 0 && earned < maxIcons &&
+      static_cast<size_t>(earned) < iconProgressBarList.size()) {
     if (eng::Image* next = iconProgressBarList[static_cast<size_t>(earned)].Get()) {
       next->SetSprite(emptyIcon);
       next->GetSceneObject()->SetActive(true);
@@ -200,7 +210,8 @@ void Card_ZVM_Events_Hub_Event::RemapReferences(const eng::ObjectRemap& remap) {
 
 // ---- Elements -------------------------------------------------------------------------------
 
-Card_ZVM_Events_Hub_Event* Elements_ZVM_Events_Hub::GetCardForEvent(const ZVMIEventInstancePtr& argEvent) const {
+Card_ZVM_Events_Hub_Event* Elements_ZVM_Events_Hub::GetCardForEvent(
+    const ZVMIEventInstancePtr& argEvent) const {
   const auto found = activeEventInstanceCards.find(argEvent);
   return found == activeEventInstanceCards.end() ? nullptr : found->second.Get();
 }
@@ -224,7 +235,8 @@ void Elements_ZVM_Events_Hub::Configure(const std::vector<ZVMIEventInstancePtr>&
     Card_ZVM_Events_Hub_Event* card = GetCardForEvent(event);
     if (card == nullptr) card = GetInactiveEventCardIfAny();
     if (card == nullptr && hubEventCardPrefab && container != nullptr) {
-      eng::SceneObject* made = eng::Instantiate(hubEventCardPrefab->GetSceneObject(), container, false);
+      eng::SceneObject* made =
+          eng::Instantiate(hubEventCardPrefab->GetSceneObject(), container, false);
       card = made != nullptr ? made->GetComponent<Card_ZVM_Events_Hub_Event>() : nullptr;
       if (card != nullptr) {
         card->SetPlayButtonCallback([self](const ZVMIEventInstancePtr& selected) {
@@ -239,7 +251,8 @@ void Elements_ZVM_Events_Hub::Configure(const std::vector<ZVMIEventInstancePtr>&
     if (!self) return;
     if (container != nullptr) {
       eng::Transform* transform = card->GetSceneObject()->GetTransform();
-      if (transform->Parent() != container->GetTransform()) transform->SetParent(container->GetTransform(), false);
+      if (transform->Parent() != container->GetTransform())
+        transform->SetParent(container->GetTransform(), false);
       transform->SetSiblingIndex(index);
     }
     ++index;
@@ -283,7 +296,8 @@ void Elements_ZVM_Events_Hub::UpdateEventHubBadges() {
     if (container == nullptr) continue;
     if (!card->notificationBadge) {
       Port_ZVM_Events_Shell* shell = Port_ZVM_Events_Shell::Get();
-      card->notificationBadge = KVX::KVXBadge::Attach(shell != nullptr ? shell->GetBadgeTemplate() : nullptr, container);
+      card->notificationBadge =
+          KVX::KVXBadge::Attach(shell != nullptr ? shell->GetBadgeTemplate() : nullptr, container);
     }
     KVX::KVXBadge* badge = card->notificationBadge.Get();
     if (badge == nullptr) continue;
@@ -308,13 +322,15 @@ void Elements_ZVM_Events_Hub::HandleScreenSizeChanged() {
 void Elements_ZVM_Events_Hub::SetCloseButtonCallback(Callback argCallback) {
   KVX::KVXTMPButton* button = buttonClose.Get();
   if (button == nullptr || !argCallback) return;
-  button->OnClick().AddListener(rt::Delegate<void()>([callback = std::move(argCallback)] { callback(); }));
+  button->OnClick().AddListener(
+      rt::Delegate<void()>([callback = std::move(argCallback)] { callback(); }));
 }
 
 void Elements_ZVM_Events_Hub::SetRewardScreenButtonCallback(Callback argCallback) {
   KVX::KVXTMPButton* button = buttonRewardScreen.Get();
   if (button == nullptr || !argCallback) return;
-  button->OnClick().AddListener(rt::Delegate<void()>([callback = std::move(argCallback)] { callback(); }));
+  button->OnClick().AddListener(
+      rt::Delegate<void()>([callback = std::move(argCallback)] { callback(); }));
 }
 
 void Elements_ZVM_Events_Hub::HandleEventSelected(const ZVMIEventInstancePtr& argEvent) {
@@ -345,9 +361,12 @@ void Controller_ZVM_Events_Hub::SetUpEventsHubButtonCallback(
   });
 }
 
-void Controller_ZVM_Events_Hub::ConfigureEventInstances(const std::vector<ZVMIEventInstancePtr>& argEventInstances) {
+void Controller_ZVM_Events_Hub::ConfigureEventInstances(
+    const std::vector<ZVMIEventInstancePtr>& argEventInstances) {
   const eng::ObjPtr<Controller_ZVM_Events_Hub> self(this);
-  ForEachLayout([&argEventInstances](Elements_ZVM_Events_Hub* element) { element->Configure(argEventInstances); });
+  ForEachLayout([&argEventInstances](Elements_ZVM_Events_Hub* element) {
+    element->Configure(argEventInstances);
+  });
   if (!self) return;
   UpdateEventHubBadges();
 }
@@ -356,8 +375,11 @@ void Controller_ZVM_Events_Hub::UpdateEventHubBadges() {
   ForEachLayout([](Elements_ZVM_Events_Hub* element) { element->UpdateEventHubBadges(); });
 }
 
-void Controller_ZVM_Events_Hub::CleanUpEvents(const std::vector<ZVMIEventInstancePtr>& argEventInstances) {
-  ForEachLayout([&argEventInstances](Elements_ZVM_Events_Hub* element) { element->CleanUpEvents(argEventInstances); });
+void Controller_ZVM_Events_Hub::CleanUpEvents(
+    const std::vector<ZVMIEventInstancePtr>& argEventInstances) {
+  ForEachLayout([&argEventInstances](Elements_ZVM_Events_Hub* element) {
+    element->CleanUpEvents(argEventInstances);
+  });
 }
 
 void Controller_ZVM_Events_Hub::ClearAllEventCards() {
@@ -395,7 +417,8 @@ void Controller_ZVM_Events_Hub::HandleLayoutChanged(KVX::KVXLayout currentLayout
   const eng::ObjPtr<Controller_ZVM_Events_Hub> self(this);
   KVXMultiLayoutUI::HandleLayoutChanged(currentLayout);
   if (!self) return;
-  if (Elements_ZVM_Events_Hub* shown = currentlyDisplayedElement()) shown->HandleScreenSizeChanged();
+  if (Elements_ZVM_Events_Hub* shown = currentlyDisplayedElement())
+    shown->HandleScreenSizeChanged();
   UpdateEventHubBadges();
 }
 

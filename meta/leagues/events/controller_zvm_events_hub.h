@@ -77,7 +77,8 @@ class Card_ZVM_Events_Hub_Event : public eng::Cloneable<Card_ZVM_Events_Hub_Even
   ZVMIEventInstancePtr currentEventInstance_;
 };
 
-class Elements_ZVM_Events_Hub : public eng::Cloneable<Elements_ZVM_Events_Hub, KVX::KVXMultiLayoutElementBase> {
+class Elements_ZVM_Events_Hub
+    : public eng::Cloneable<Elements_ZVM_Events_Hub, KVX::KVXMultiLayoutElementBase> {
  public:
   using Callback = std::function<void()>;
   using SelectCallback = Card_ZVM_Events_Hub_Event::SelectCallback;
@@ -92,7 +93,9 @@ class Elements_ZVM_Events_Hub : public eng::Cloneable<Elements_ZVM_Events_Hub, K
   void HandleScreenSizeChanged();
   void SetCloseButtonCallback(Callback argCallback);
   void SetRewardScreenButtonCallback(Callback argCallback);
-  void SetSelectButtonClickedCallback(SelectCallback argCallback) { eventSelected = std::move(argCallback); }
+  void SetSelectButtonClickedCallback(SelectCallback argCallback) {
+    eventSelected = std::move(argCallback);
+  }
   KVX::KVXTMPButton* GetRewardsButton() const { return buttonRewardScreen.Get(); }
   // A stacked card, or none.
   Card_ZVM_Events_Hub_Event* GetInactiveEventCardIfAny();
@@ -117,14 +120,15 @@ class Elements_ZVM_Events_Hub : public eng::Cloneable<Elements_ZVM_Events_Hub, K
 };
 
 class Controller_ZVM_Events_Hub
-    : public eng::Cloneable<Controller_ZVM_Events_Hub, KVX::KVXMultiLayoutUI<Elements_ZVM_Events_Hub>>,
+    : public eng::Cloneable<Controller_ZVM_Events_Hub,
+                            KVX::KVXMultiLayoutUI<Elements_ZVM_Events_Hub>>,
       public KVX::KVXIPresentableUIView {
  public:
   static constexpr float UPDATE_INTERVAL = 1.0f;
 
-  void SetUpEventsHubButtonCallback(std::function<void()> argCloseButtonCallback,
-                                    std::function<void()> argRewardsButtonCallback,
-                                    Card_ZVM_Events_Hub_Event::SelectCallback argSelectButtonClickedCallback);
+  void SetUpEventsHubButtonCallback(
+      std::function<void()> argCloseButtonCallback, std::function<void()> argRewardsButtonCallback,
+      Card_ZVM_Events_Hub_Event::SelectCallback argSelectButtonClickedCallback);
   void ConfigureEventInstances(const std::vector<ZVMIEventInstancePtr>& argEventInstances);
   void UpdateEventHubBadges();
   void CleanUpEvents(const std::vector<ZVMIEventInstancePtr>& argEventInstances);

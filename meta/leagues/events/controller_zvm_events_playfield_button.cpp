@@ -15,7 +15,9 @@ namespace ZVM::Events::UI {
 
 namespace {
 
-Manager_ZVM_Events_Hub* Hub() { return Manager_ZVM_Events_Hub::instance().Get(); }
+Manager_ZVM_Events_Hub* Hub() {
+  return Manager_ZVM_Events_Hub::instance().Get();
+}
 
 bool IsToolbarShowing() {
   Port_ZVM_Events_Shell* shell = Port_ZVM_Events_Shell::Get();
@@ -34,7 +36,8 @@ const std::string& OutOfTimeText() {
 // ---- Element --------------------------------------------------------------------------------
 
 void Elements_ZVM_Events_Playfield_Button::Init() {
-  if (eng::LayoutRect* left = leftButtonContainer.Get()) cachedPlayfieldAnchorPosition = left->AnchoredPosition();
+  if (eng::LayoutRect* left = leftButtonContainer.Get())
+    cachedPlayfieldAnchorPosition = left->AnchoredPosition();
   const eng::ObjPtr<Elements_ZVM_Events_Playfield_Button> self(this);
   UpdateLayout();
   if (!self) return;
@@ -47,13 +50,15 @@ void Elements_ZVM_Events_Playfield_Button::UpdateLayout() {
   bool onRight = false;
   if (hub != nullptr) {
     const eng::ObjPtr<Manager_ZVM_Events_Hub> hubAlive(hub);
-    SetGroupContainerAnchoredPosition(hub->CalculatePlayfieldButtonGroupContainerAnchoredPosition(this, IsToolbarShowing()));
+    SetGroupContainerAnchoredPosition(
+        hub->CalculatePlayfieldButtonGroupContainerAnchoredPosition(this, IsToolbarShowing()));
     hub->UpdatePlayfieldButtonLeftContainerAnchoredPosition(this);
     if (!self || !hubAlive) return;
     hub->UpdatePlayfieldButtonRightContainerAnchoredPosition(this);
     if (!self || !hubAlive) return;
     Port_ZVM_Events_Shell* shell = Port_ZVM_Events_Shell::Get();
-    onRight = hub->ShouldShowPlayfieldButtonOnRight(layoutType(), shell != nullptr && shell->IsRightHandedMode());
+    onRight = hub->ShouldShowPlayfieldButtonOnRight(layoutType(),
+                                                    shell != nullptr && shell->IsRightHandedMode());
     if (!self) return;
   }
   // The side answer is the right-handed flag: a right-handed player gets the left container.
@@ -73,7 +78,8 @@ void Elements_ZVM_Events_Playfield_Button::SetTimerText(const std::string& argTe
 }
 
 void Elements_ZVM_Events_Playfield_Button::SetButtonInteractable(bool argInteractable) {
-  if (KVX::KVXLongPressButton* button = playfieldButton.Get()) button->SetInteractable(argInteractable);
+  if (KVX::KVXLongPressButton* button = playfieldButton.Get())
+    button->SetInteractable(argInteractable);
 }
 
 bool Elements_ZVM_Events_Playfield_Button::IsButtonVisible() const {
@@ -114,10 +120,12 @@ void Elements_ZVM_Events_Playfield_Button::OnToolbarToggled(bool argIsToolbarSho
   AnimateToolbarToggled(argIsToolbarShowing && matches);
 }
 
-void Elements_ZVM_Events_Playfield_Button::SetOnEventButtonPressedCallback(std::function<void()> argCallback) {
+void Elements_ZVM_Events_Playfield_Button::SetOnEventButtonPressedCallback(
+    std::function<void()> argCallback) {
   KVX::KVXLongPressButton* button = playfieldButton.Get();
   if (button == nullptr || !argCallback) return;
-  button->OnClick().AddListener(rt::Delegate<void()>([callback = std::move(argCallback)] { callback(); }));
+  button->OnClick().AddListener(
+      rt::Delegate<void()>([callback = std::move(argCallback)] { callback(); }));
 }
 
 void Elements_ZVM_Events_Playfield_Button::SetIcon(const ZVMIEventInstancePtr& argEvent) {
@@ -125,7 +133,8 @@ void Elements_ZVM_Events_Playfield_Button::SetIcon(const ZVMIEventInstancePtr& a
   if (icon != nullptr && argEvent) icon->SetIcon(argEvent->GetPlayfieldButtonIcon());
 }
 
-void Elements_ZVM_Events_Playfield_Button::SetGroupContainerAnchoredPosition(const eng::Vector2& argPosition) {
+void Elements_ZVM_Events_Playfield_Button::SetGroupContainerAnchoredPosition(
+    const eng::Vector2& argPosition) {
   if (eng::LayoutRect* group = groupContainer.Get()) group->SetAnchoredPosition(argPosition);
 }
 
@@ -136,7 +145,8 @@ eng::LayoutRect* Elements_ZVM_Events_Playfield_Button::GetBadgeWidgetRectTransfo
 
 float Elements_ZVM_Events_Playfield_Button::GetHeightAboveToolbar() {
   if (Manager_ZVM_Events_Hub* hub = Hub()) {
-    if (!hub->ShouldPlayfieldButtonMatchToolbarHeight(layoutType()) || hub->ShouldAllowPlayfieldButtonOverlap()) {
+    if (!hub->ShouldPlayfieldButtonMatchToolbarHeight(layoutType()) ||
+        hub->ShouldAllowPlayfieldButtonOverlap()) {
       return 0.0f;
     }
   }
@@ -149,23 +159,27 @@ float Elements_ZVM_Events_Playfield_Button::GetTargetHeightWithToolbar(bool argI
   Port_ZVM_Events_Shell* shell = Port_ZVM_Events_Shell::Get();
   if (shell == nullptr) return 0.0f;
   if (!argIsToolbarShowing) return shell->GetToolbarTop();
-  return shell->GetToolbarTopPositionForLayout(layoutType()) - KVX::KVXUIManager::safeAreaBottomOffset;
+  return shell->GetToolbarTopPositionForLayout(layoutType()) -
+         KVX::KVXUIManager::safeAreaBottomOffset;
 }
 
 void Elements_ZVM_Events_Playfield_Button::AnimateToolbarToggled(bool argIsToolbarShowing) {
   if (toggleAnimation) {
     const std::shared_ptr<KVX::KVXTweenerBase> running = std::move(toggleAnimation);
     toggleAnimation.reset();
-    if (KVX::KVXTweenManager* tweens = KVX::KVXTweenManager::instance().Get()) tweens->RemoveTweener(running, false, false);
+    if (KVX::KVXTweenManager* tweens = KVX::KVXTweenManager::instance().Get())
+      tweens->RemoveTweener(running, false, false);
   }
   eng::LayoutRect* group = groupContainer.Get();
   if (group == nullptr) return;
   Manager_ZVM_Events_Hub* hub = Hub();
-  const float targetY = hub != nullptr ? hub->CalculatePlayfieldButtonGroupContainerAnchoredPosition(this, argIsToolbarShowing).y
-                                       : GetTargetHeightWithToolbar(argIsToolbarShowing);
-  auto tween = GetPlayfieldButtonAnchoredPositionAnimation(group->AnchoredPosition(), {0, targetY},
-                                                           TOGGLE_ANIMATION_DURATION, 0.0f,
-                                                           KVX::KVXTweenerBase::TweenEasing::IOSEaseInOut);
+  const float targetY =
+      hub != nullptr
+          ? hub->CalculatePlayfieldButtonGroupContainerAnchoredPosition(this, argIsToolbarShowing).y
+          : GetTargetHeightWithToolbar(argIsToolbarShowing);
+  auto tween = GetPlayfieldButtonAnchoredPositionAnimation(
+      group->AnchoredPosition(), {0, targetY}, TOGGLE_ANIMATION_DURATION, 0.0f,
+      KVX::KVXTweenerBase::TweenEasing::IOSEaseInOut);
   toggleAnimation = tween;
   const eng::ObjPtr<Elements_ZVM_Events_Playfield_Button> self(this);
   const std::weak_ptr<KVX::KVXTweenerBase> weak = tween;
@@ -175,12 +189,14 @@ void Elements_ZVM_Events_Playfield_Button::AnimateToolbarToggled(bool argIsToolb
   tween->Start();
 }
 
-std::shared_ptr<KVX::KVXTweenerBase> Elements_ZVM_Events_Playfield_Button::GetPlayfieldButtonAnchoredPositionAnimation(
+std::shared_ptr<KVX::KVXTweenerBase>
+Elements_ZVM_Events_Playfield_Button::GetPlayfieldButtonAnchoredPositionAnimation(
     const eng::Vector2& argStart, const eng::Vector2& argEnd, float argDuration, float argDelay,
     KVX::KVXTweenerBase::TweenEasing argEasing, KVX::KVXTweenerBase::AnimationCurve argCurve) {
   return KVX::Animations::KVXAnchoredPositionTweener::GetPooledTween(
       argStart, argEnd, groupContainer.Get(), argDuration, argDelay, argEasing,
-      KVX::KVXTweenerBase::OnTweenCompletedCallback(), KVX::KVXTweenerBase::PlayStyle::Once, std::move(argCurve));
+      KVX::KVXTweenerBase::OnTweenCompletedCallback(), KVX::KVXTweenerBase::PlayStyle::Once,
+      std::move(argCurve));
 }
 
 void Elements_ZVM_Events_Playfield_Button::RemapReferences(const eng::ObjectRemap& remap) {
@@ -200,11 +216,12 @@ void Elements_ZVM_Events_Playfield_Button::RemapReferences(const eng::ObjectRema
 
 Controller_ZVM_Events_Playfield_Button::Controller_ZVM_Events_Playfield_Button(
     const Controller_ZVM_Events_Playfield_Button& other)
-    : eng::Cloneable<Controller_ZVM_Events_Playfield_Button, KVX::KVXMultiLayoutUI<Elements_ZVM_Events_Playfield_Button>>(
-          other) {}
+    : eng::Cloneable<Controller_ZVM_Events_Playfield_Button,
+                     KVX::KVXMultiLayoutUI<Elements_ZVM_Events_Playfield_Button>>(other) {}
 
 Controller_ZVM_Events_Playfield_Button::~Controller_ZVM_Events_Playfield_Button() {
-  if (trayPort_ != nullptr && trayPort_ == Port_ZVM_Events_Shell::Get()) trayPort_->RemoveCrossPromoTrayToggledListener(trayListener_);
+  if (trayPort_ != nullptr && trayPort_ == Port_ZVM_Events_Shell::Get())
+    trayPort_->RemoveCrossPromoTrayToggledListener(trayListener_);
 }
 
 void Controller_ZVM_Events_Playfield_Button::Init(const KVX::KVXLayout& currentLayout,
@@ -251,10 +268,12 @@ void Controller_ZVM_Events_Playfield_Button::UpdateTimerText() {
   const eng::ObjPtr<Controller_ZVM_Events_Playfield_Button> self(this);
   const std::string text = hub->GetTimeLeftString(eventToShow, false, true);
   if (!self) return;
-  ForEachLayout([&text](Elements_ZVM_Events_Playfield_Button* element) { element->SetTimerText(text); });
+  ForEachLayout(
+      [&text](Elements_ZVM_Events_Playfield_Button* element) { element->SetTimerText(text); });
 }
 
-void Controller_ZVM_Events_Playfield_Button::SetEventButtonPressedCallback(std::function<void()> argCallback) {
+void Controller_ZVM_Events_Playfield_Button::SetEventButtonPressedCallback(
+    std::function<void()> argCallback) {
   ForEachLayout([&argCallback](Elements_ZVM_Events_Playfield_Button* element) {
     element->SetOnEventButtonPressedCallback(argCallback);
   });
@@ -278,7 +297,9 @@ void Controller_ZVM_Events_Playfield_Button::SetEvent(ZVMIEventInstancePtr argEv
 void Controller_ZVM_Events_Playfield_Button::RefreshBadge() {
   if (!eventToShow) return;
   const int32_t badgeNumber = eventToShow->GetPlayfieldButtonBadgeNumber();
-  ForEachLayout([badgeNumber](Elements_ZVM_Events_Playfield_Button* element) { element->SetBadgeNumber(badgeNumber); });
+  ForEachLayout([badgeNumber](Elements_ZVM_Events_Playfield_Button* element) {
+    element->SetBadgeNumber(badgeNumber);
+  });
 }
 
 float Controller_ZVM_Events_Playfield_Button::GetHeightAboveToolbar() {
@@ -309,7 +330,9 @@ void Controller_ZVM_Events_Playfield_Button::SetButtonVisible(bool argIsVisible)
   }
   // Activating a root runs its enable hooks, which may take this button away; ForEachLayout
   // stops then.
-  ForEachLayout([visible](Elements_ZVM_Events_Playfield_Button* element) { element->SetButtonVisible(visible); });
+  ForEachLayout([visible](Elements_ZVM_Events_Playfield_Button* element) {
+    element->SetButtonVisible(visible);
+  });
 }
 
 bool Controller_ZVM_Events_Playfield_Button::IsButtonVisibleForCurrentLayout() const {
@@ -340,7 +363,8 @@ void Controller_ZVM_Events_Playfield_Button::HandleLayoutChanged(KVX::KVXLayout 
   SetButtonVisible(true);
 }
 
-void Controller_ZVM_Events_Playfield_Button::SetUIBackgroundCanvasParent(eng::Transform* argParent) {
+void Controller_ZVM_Events_Playfield_Button::SetUIBackgroundCanvasParent(
+    eng::Transform* argParent) {
   if (argParent == nullptr) return;
   eng::Transform* own = GetSceneObject()->GetTransform();
   const eng::Vector3 scale = own->LocalScale();

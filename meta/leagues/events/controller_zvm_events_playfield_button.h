@@ -50,7 +50,9 @@ class Elements_ZVM_Events_Playfield_Button
   void SetGroupContainerAnchoredPosition(const eng::Vector2& argPosition);
   eng::LayoutRect* GetGroupContainerRectTransform() const { return groupContainer.Get(); }
   eng::LayoutRect* GetLeftButtonContainerRectTransform() const { return leftButtonContainer.Get(); }
-  eng::LayoutRect* GetRightButtonContainerRectTransform() const { return rightButtonContainer.Get(); }
+  eng::LayoutRect* GetRightButtonContainerRectTransform() const {
+    return rightButtonContainer.Get();
+  }
   eng::LayoutRect* GetBadgeWidgetRectTransform() const;
   // 0 when the hub says this layout does not match the toolbar height or allows overlap;
   // otherwise the height reference's height times its vertical scale.
@@ -62,7 +64,8 @@ class Elements_ZVM_Events_Playfield_Button
   // A pooled tween of the group's anchored position, not started; a curve replaces the easing.
   std::shared_ptr<KVX::KVXTweenerBase> GetPlayfieldButtonAnchoredPositionAnimation(
       const eng::Vector2& argStart, const eng::Vector2& argEnd, float argDuration, float argDelay,
-      KVX::KVXTweenerBase::TweenEasing argEasing, KVX::KVXTweenerBase::AnimationCurve argCurve = nullptr);
+      KVX::KVXTweenerBase::TweenEasing argEasing,
+      KVX::KVXTweenerBase::AnimationCurve argCurve = nullptr);
 
   eng::LayoutRect* currentButtonContainer() const { return currentButtonContainer_.Get(); }
 

@@ -19,15 +19,22 @@ void SetLabel(const eng::ObjPtr<eng::Label>& label, const std::string& text) {
 
 // ---- Element --------------------------------------------------------------------------------
 
-void Elements_ZVM_Events_Prompt::SetTitleText(const std::string& argText) { SetLabel(titleText, argText); }
-void Elements_ZVM_Events_Prompt::SetMainText(const std::string& argText) { SetLabel(mainText, argText); }
-void Elements_ZVM_Events_Prompt::SetTimeLeftString(const std::string& argText) { SetLabel(textCountdownTimer, argText); }
+void Elements_ZVM_Events_Prompt::SetTitleText(const std::string& argText) {
+  SetLabel(titleText, argText);
+}
+void Elements_ZVM_Events_Prompt::SetMainText(const std::string& argText) {
+  SetLabel(mainText, argText);
+}
+void Elements_ZVM_Events_Prompt::SetTimeLeftString(const std::string& argText) {
+  SetLabel(textCountdownTimer, argText);
+}
 
 void Elements_ZVM_Events_Prompt::SetIcon(std::shared_ptr<eng::Sprite> argSprite) {
   if (Widget_ZVM_Event_Icon* icon = iconWidget.Get()) icon->SetIcon(std::move(argSprite));
 }
 
-void Elements_ZVM_Events_Prompt::SetButtonText(KVX::KVXTMPButton* button, const std::string& argText) {
+void Elements_ZVM_Events_Prompt::SetButtonText(KVX::KVXTMPButton* button,
+                                               const std::string& argText) {
   if (button == nullptr) return;
   button->GetSceneObject()->SetActive(!argText.empty());
   if (eng::Label* label = button->label.Get()) label->SetText(argText);
@@ -57,7 +64,8 @@ void Elements_ZVM_Events_Prompt::SetupCloseButton(std::function<void()> argActio
 }
 
 void Elements_ZVM_Events_Prompt::SetPlayButtonDecorationVisible(bool argVisible) {
-  if (eng::LayoutRect* decoration = playButtonDecoration.Get()) decoration->GetSceneObject()->SetActive(argVisible);
+  if (eng::LayoutRect* decoration = playButtonDecoration.Get())
+    decoration->GetSceneObject()->SetActive(argVisible);
 }
 
 void Elements_ZVM_Events_Prompt::DisableTimer() {
@@ -91,22 +99,25 @@ void Elements_ZVM_Events_Prompt::RemapReferences(const eng::ObjectRemap& remap) 
 
 // ---- Controller -----------------------------------------------------------------------------
 
-Controller_ZVM_Events_Prompt::Controller_ZVM_Events_Prompt(const Controller_ZVM_Events_Prompt& other)
-    : eng::Cloneable<Controller_ZVM_Events_Prompt, KVX::KVXMultiLayoutUI<Elements_ZVM_Events_Prompt>>(other),
+Controller_ZVM_Events_Prompt::Controller_ZVM_Events_Prompt(
+    const Controller_ZVM_Events_Prompt& other)
+    : eng::Cloneable<Controller_ZVM_Events_Prompt,
+                     KVX::KVXMultiLayoutUI<Elements_ZVM_Events_Prompt>>(other),
       _dimmer(other._dimmer) {}
 
-void Controller_ZVM_Events_Prompt::Configure(const std::string& argTitleText, const std::string& argMainText,
-                                             const std::string& argButton1Text, const std::string& argButton2Text,
-                                             std::shared_ptr<eng::Sprite> argImage, bool argShowTimer,
-                                             bool argSetYearText, ZVMIEventInstancePtr argEventInstance,
-                                             std::function<void()> onPlayButtonPressed,
-                                             std::function<void()> onCloseButtonPressed,
-                                             std::function<void()> onViewWasShown, bool argShowPlayButtonDecoration) {
+void Controller_ZVM_Events_Prompt::Configure(
+    const std::string& argTitleText, const std::string& argMainText,
+    const std::string& argButton1Text, const std::string& argButton2Text,
+    std::shared_ptr<eng::Sprite> argImage, bool argShowTimer, bool argSetYearText,
+    ZVMIEventInstancePtr argEventInstance, std::function<void()> onPlayButtonPressed,
+    std::function<void()> onCloseButtonPressed, std::function<void()> onViewWasShown,
+    bool argShowPlayButtonDecoration) {
   eventInstance = std::move(argEventInstance);
   viewWasShown = std::move(onViewWasShown);
   showTimer = argShowTimer;
   std::string year;
-  if (argSetYearText && eventInstance) year = std::to_string(eventInstance->GetEventStartTime().Year());
+  if (argSetYearText && eventInstance)
+    year = std::to_string(eventInstance->GetEventStartTime().Year());
   ForEachLayout([&](Elements_ZVM_Events_Prompt* element) {
     element->SetTitleText(argTitleText);
     element->SetMainText(argMainText);
@@ -125,7 +136,8 @@ void Controller_ZVM_Events_Prompt::Configure(const std::string& argTitleText, co
 void Controller_ZVM_Events_Prompt::DoUpdate(KVX::KVXTimeVals argTimeVals) {
   (void)argTimeVals;
   if (!showTimer || !eventInstance) return;
-  const auto seconds = static_cast<int32_t>(eventInstance->GetTimeRemainingInEvent().TotalSeconds());
+  const auto seconds =
+      static_cast<int32_t>(eventInstance->GetTimeRemainingInEvent().TotalSeconds());
   if (seconds == prevTimeLeftSeconds) return;
   prevTimeLeftSeconds = seconds;
   Manager_ZVM_Events_Hub* hub = Manager_ZVM_Events_Hub::instance().Get();

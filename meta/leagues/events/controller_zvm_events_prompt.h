@@ -29,7 +29,8 @@ class KVXTMPButton;
 
 namespace ZVM::Events::UI {
 
-class Elements_ZVM_Events_Prompt : public eng::Cloneable<Elements_ZVM_Events_Prompt, KVX::KVXMultiLayoutElementBase> {
+class Elements_ZVM_Events_Prompt
+    : public eng::Cloneable<Elements_ZVM_Events_Prompt, KVX::KVXMultiLayoutElementBase> {
  public:
   void SetTitleText(const std::string& argText);
   void SetMainText(const std::string& argText);
@@ -61,14 +62,16 @@ class Elements_ZVM_Events_Prompt : public eng::Cloneable<Elements_ZVM_Events_Pro
  private:
   using Action = rt::Delegate<void()>;
   static void SetButtonText(KVX::KVXTMPButton* button, const std::string& argText);
-  static void ReplaceAction(KVX::KVXTMPButton* button, Action& added, std::function<void()> argAction);
+  static void ReplaceAction(KVX::KVXTMPButton* button, Action& added,
+                            std::function<void()> argAction);
   // The actions this element added to its buttons (a copy made from a template adds its own).
   Action playAction_;
   Action closeAction_;
 };
 
 class Controller_ZVM_Events_Prompt
-    : public eng::Cloneable<Controller_ZVM_Events_Prompt, KVX::KVXMultiLayoutUI<Elements_ZVM_Events_Prompt>>,
+    : public eng::Cloneable<Controller_ZVM_Events_Prompt,
+                            KVX::KVXMultiLayoutUI<Elements_ZVM_Events_Prompt>>,
       public KVX::KVXIPresentableUIView,
       public KVX::KVXIDimmableView {
  public:
@@ -76,9 +79,10 @@ class Controller_ZVM_Events_Prompt
   Controller_ZVM_Events_Prompt(const Controller_ZVM_Events_Prompt& other);
 
   // Fills every layout. Button 1 is the play button, button 2 the close button.
-  void Configure(const std::string& argTitleText, const std::string& argMainText, const std::string& argButton1Text,
-                 const std::string& argButton2Text, std::shared_ptr<eng::Sprite> argImage, bool argShowTimer,
-                 bool argSetYearText, ZVMIEventInstancePtr argEventInstance, std::function<void()> onPlayButtonPressed,
+  void Configure(const std::string& argTitleText, const std::string& argMainText,
+                 const std::string& argButton1Text, const std::string& argButton2Text,
+                 std::shared_ptr<eng::Sprite> argImage, bool argShowTimer, bool argSetYearText,
+                 ZVMIEventInstancePtr argEventInstance, std::function<void()> onPlayButtonPressed,
                  std::function<void()> onCloseButtonPressed, std::function<void()> onViewWasShown,
                  bool argShowPlayButtonDecoration);
 

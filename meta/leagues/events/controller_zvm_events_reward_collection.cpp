@@ -34,7 +34,8 @@ std::shared_ptr<Rewards_ZVM_Event> RewardsOf(const Data_ZVM_Events_Reward_Collec
 
 // ---- Reward views ---------------------------------------------------------------------------
 
-void Reward_ZVM_Events_Reward_Collection_Badge::Init(const Data_ZVM_Events_Reward_Collection& argData) {
+void Reward_ZVM_Events_Reward_Collection_Badge::Init(
+    const Data_ZVM_Events_Reward_Collection& argData) {
   const std::shared_ptr<Rewards_ZVM_Event> rewards = RewardsOf(argData);
   if (!rewards || !rewards->hasBadgeReward()) return;
   const std::shared_ptr<ZVMIEventBadgeRewardDefinition> badge = rewards->badgeReward();
@@ -45,16 +46,19 @@ void Reward_ZVM_Events_Reward_Collection_Badge::Init(const Data_ZVM_Events_Rewar
                      badge->GetBadgeBorderSprite(argData.eventDefinition, argData.rewardsStatus),
                      badge->GetBadgeColor(argData.eventDefinition, argData.rewardsStatus),
                      badge->GetBadgeBorderColor(argData.eventDefinition, argData.rewardsStatus));
-    widget->SetEventIconAspectRatioFitterConfig(badge->GetBadgeIconAspectRatioMode(), badge->GetBadgeIconAspectRatioScale());
+    widget->SetEventIconAspectRatioFitterConfig(badge->GetBadgeIconAspectRatioMode(),
+                                                badge->GetBadgeIconAspectRatioScale());
     widget->SetBorderImageScale(badge->GetBadgeBorderRectTransformScale());
     widget->SetNewlyEarned(argData.rewardsStatus && argData.rewardsStatus->IsNewlyEarned());
   }
   if (eng::Label* name = eventNameText.Get()) {
-    name->SetText(argData.eventDefinition ? KVX::Localization::LocStringExtentions::Get(argData.eventDefinition->GetEventName())
+    name->SetText(argData.eventDefinition ? KVX::Localization::LocStringExtentions::Get(
+                                                argData.eventDefinition->GetEventName())
                                           : std::string());
   }
   if (eng::Label* date = dateText.Get()) {
-    date->SetText(KVX::KVXUtil::GetCultureAppropriateDateTimeString(Elements_ZVM_Events_Reward_Collection::StartTimeOf(argData)));
+    date->SetText(KVX::KVXUtil::GetCultureAppropriateDateTimeString(
+        Elements_ZVM_Events_Reward_Collection::StartTimeOf(argData)));
   }
 }
 
@@ -64,7 +68,8 @@ void Reward_ZVM_Events_Reward_Collection_Badge::RemapReferences(const eng::Objec
   remap.Remap(dateText);
 }
 
-const Base_ZVM_Events_Reward_Collection_Reward* SO_ZVM_Events_Reward_Collection_Prefabs::GetPrefabForRewardType(
+const Base_ZVM_Events_Reward_Collection_Reward*
+SO_ZVM_Events_Reward_Collection_Prefabs::GetPrefabForRewardType(
     const std::shared_ptr<Rewards_ZVM_Event>& argEventRewards) const {
   if (argEventRewards && argEventRewards->hasBadgeReward()) return badgeRewardPrefab.Get();
   return nullptr;
@@ -73,7 +78,8 @@ const Base_ZVM_Events_Reward_Collection_Reward* SO_ZVM_Events_Reward_Collection_
 // ---- Row ------------------------------------------------------------------------------------
 
 void Group_ZVM_Events_Reward_Collection::ReturnAllRewards() {
-  std::vector<eng::ObjPtr<Base_ZVM_Events_Reward_Collection_Reward>> held = std::move(rewardPrefabInstances);
+  std::vector<eng::ObjPtr<Base_ZVM_Events_Reward_Collection_Reward>> held =
+      std::move(rewardPrefabInstances);
   rewardPrefabInstances.clear();
   const ReturnToPool giveBack = delReturnRewardPrefabInstanceToPool;
   for (const auto& view : held) {
@@ -88,7 +94,8 @@ void Group_ZVM_Events_Reward_Collection::ReturnAllRewards() {
 
 void Group_ZVM_Events_Reward_Collection::SetRewardsInGroup(
     const std::vector<Data_ZVM_Events_Reward_Collection>& argData,
-    const std::vector<Base_ZVM_Events_Reward_Collection_Reward*>& argViews, ReturnToPool argReturn) {
+    const std::vector<Base_ZVM_Events_Reward_Collection_Reward*>& argViews,
+    ReturnToPool argReturn) {
   delReturnRewardPrefabInstanceToPool = std::move(argReturn);
   ReturnAllRewards();
   eng::LayoutRect* container = rewardContainer.Get();
@@ -117,25 +124,31 @@ void Group_ZVM_Events_Reward_Collection::RemapReferences(const eng::ObjectRemap&
 
 // ---- Elements -------------------------------------------------------------------------------
 
-rt::DateTime Elements_ZVM_Events_Reward_Collection::StartTimeOf(const Data_ZVM_Events_Reward_Collection& argData) {
+rt::DateTime Elements_ZVM_Events_Reward_Collection::StartTimeOf(
+    const Data_ZVM_Events_Reward_Collection& argData) {
   if (argData.eventInstance) return argData.eventInstance->GetEventStartTime();
   if (argData.eventArchive) return argData.eventArchive->startTime();
   return {};
 }
 
-bool Elements_ZVM_Events_Reward_Collection::ShowsBefore(const Data_ZVM_Events_Reward_Collection& a,
-                                                        const Data_ZVM_Events_Reward_Collection& b) {
-  const rt::DateTime earnedA = a.rewardsStatus ? a.rewardsStatus->GetRewardEarnedDateTime() : rt::DateTime::MinValue();
-  const rt::DateTime earnedB = b.rewardsStatus ? b.rewardsStatus->GetRewardEarnedDateTime() : rt::DateTime::MinValue();
-  if (earnedA == rt::DateTime::MinValue() || earnedB == rt::DateTime::MinValue()) return StartTimeOf(a) > StartTimeOf(b);
+bool Elements_ZVM_Events_Reward_Collection::ShowsBefore(
+    const Data_ZVM_Events_Reward_Collection& a, const Data_ZVM_Events_Reward_Collection& b) {
+  const rt::DateTime earnedA =
+      a.rewardsStatus ? a.rewardsStatus->GetRewardEarnedDateTime() : rt::DateTime::MinValue();
+  const rt::DateTime earnedB =
+      b.rewardsStatus ? b.rewardsStatus->GetRewardEarnedDateTime() : rt::DateTime::MinValue();
+  if (earnedA == rt::DateTime::MinValue() || earnedB == rt::DateTime::MinValue())
+    return StartTimeOf(a) > StartTimeOf(b);
   return earnedA > earnedB;
 }
 
-void Elements_ZVM_Events_Reward_Collection::Init(std::function<void()> argLeft, std::function<void()> argRight,
+void Elements_ZVM_Events_Reward_Collection::Init(std::function<void()> argLeft,
+                                                 std::function<void()> argRight,
                                                  std::function<void()> argClose) {
   if (eng::RecyclingScroller* scroller = rewardScreenScroller.Get()) scroller->SetDataSource(this);
   const auto add = [](eng::Button* button, std::function<void()> action) {
-    if (button != nullptr && action) button->OnClick().AddListener(rt::Delegate<void()>([action] { action(); }));
+    if (button != nullptr && action)
+      button->OnClick().AddListener(rt::Delegate<void()>([action] { action(); }));
   };
   add(rewardPageLeftArrowButton.Get(), std::move(argLeft));
   add(rewardPageRightArrowButton.Get(), std::move(argRight));
@@ -143,7 +156,8 @@ void Elements_ZVM_Events_Reward_Collection::Init(std::function<void()> argLeft, 
 }
 
 void Elements_ZVM_Events_Reward_Collection::SetRewardCollectionData(
-    std::shared_ptr<SO_ZVM_Events_Reward_Collection_Prefabs> argPrefabs, const RecordList& argData) {
+    std::shared_ptr<SO_ZVM_Events_Reward_Collection_Prefabs> argPrefabs,
+    const RecordList& argData) {
   rewardCollectionPrefabs = std::move(argPrefabs);
   rewardsPerYear.clear();
   oldestViewableYear = newestViewableYear = KVX::KVXDateTime::Now();
@@ -158,9 +172,11 @@ void Elements_ZVM_Events_Reward_Collection::SetRewardCollectionData(
 
 void Elements_ZVM_Events_Reward_Collection::SetRewardsPageYearToShow(rt::DateTime argYear) {
   currentYearShown = argYear;
-  if (eng::ScrollView* scroll = rewardScreenScrollRect.Get()) KVX::ScrollRectExtensions::ResetToTop(*scroll);
+  if (eng::ScrollView* scroll = rewardScreenScrollRect.Get())
+    KVX::ScrollRectExtensions::ResetToTop(*scroll);
   if (eng::Label* year = rewardScreenYearText.Get()) year->SetText(std::to_string(argYear.Year()));
-  if (KVX::KVXButton* left = rewardPageLeftArrowButton.Get()) left->SetInteractable(oldestViewableYear.Year() < argYear.Year());
+  if (KVX::KVXButton* left = rewardPageLeftArrowButton.Get())
+    left->SetInteractable(oldestViewableYear.Year() < argYear.Year());
   if (KVX::KVXButton* right = rewardPageRightArrowButton.Get()) {
     right->SetInteractable(argYear.Year() < newestViewableYear.Year());
   }
@@ -171,13 +187,17 @@ void Elements_ZVM_Events_Reward_Collection::SetRewardsPageYearToShow(rt::DateTim
   if (hasRewards) {
     RecordList sorted = found->second;
     std::stable_sort(sorted.begin(), sorted.end(), ShowsBefore);
-    const size_t perRow = static_cast<size_t>(std::max(rewardsCollectionGroupPrefab ? rewardsCollectionGroupPrefab->rewardsInGroup : 2, 1));
+    const size_t perRow = static_cast<size_t>(std::max(
+        rewardsCollectionGroupPrefab ? rewardsCollectionGroupPrefab->rewardsInGroup : 2, 1));
     for (size_t i = 0; i < sorted.size(); i += perRow) {
-      RecordList row(sorted.begin() + static_cast<std::ptrdiff_t>(i),
-                     sorted.begin() + static_cast<std::ptrdiff_t>(std::min(i + perRow, sorted.size())));
+      RecordList row(
+          sorted.begin() + static_cast<std::ptrdiff_t>(i),
+          sorted.begin() + static_cast<std::ptrdiff_t>(std::min(i + perRow, sorted.size())));
       std::vector<const Base_ZVM_Events_Reward_Collection_Reward*> templates;
       for (const auto& record : row) {
-        templates.push_back(rewardCollectionPrefabs ? rewardCollectionPrefabs->GetPrefabForRewardType(RewardsOf(record)) : nullptr);
+        templates.push_back(rewardCollectionPrefabs
+                                ? rewardCollectionPrefabs->GetPrefabForRewardType(RewardsOf(record))
+                                : nullptr);
       }
       currentYearGroupsOfRewardData.push_back(std::move(row));
       currentYearGroupsOfRewardPrefabs.push_back(std::move(templates));
@@ -192,13 +212,15 @@ void Elements_ZVM_Events_Reward_Collection::HandleLayoutChanged() {
     const eng::Rect safe = ui->GetSafeAreaInUISpace();
     const eng::Vector2 canvas = ui->GetCanvasSize();
     if (eng::LayoutRect* top = topMaskRect.Get()) {
-      top->SetSizeWithCurrentAnchors(eng::LayoutRect::Axis::Vertical, std::max(0.0f, canvas.y - safe.y - safe.height));
+      top->SetSizeWithCurrentAnchors(eng::LayoutRect::Axis::Vertical,
+                                     std::max(0.0f, canvas.y - safe.y - safe.height));
     }
     if (eng::LayoutRect* bottom = bottomMaskRect.Get()) {
       bottom->SetSizeWithCurrentAnchors(eng::LayoutRect::Axis::Vertical, std::max(0.0f, safe.y));
     }
   }
-  if (eng::ScrollView* scroll = rewardScreenScrollRect.Get()) KVX::ScrollRectExtensions::ResetToTop(*scroll);
+  if (eng::ScrollView* scroll = rewardScreenScrollRect.Get())
+    KVX::ScrollRectExtensions::ResetToTop(*scroll);
   if (eng::RecyclingScroller* scroller = rewardScreenScroller.Get()) {
     scroller->ReloadData(0.0f);
     scroller->RefreshActiveCells();
@@ -215,27 +237,32 @@ int Elements_ZVM_Events_Reward_Collection::GetNumberOfCells(eng::RecyclingScroll
   return static_cast<int>(currentYearGroupsOfRewardData.size());
 }
 
-float Elements_ZVM_Events_Reward_Collection::GetCellViewSize(eng::RecyclingScroller& scroller, int dataIndex) {
+float Elements_ZVM_Events_Reward_Collection::GetCellViewSize(eng::RecyclingScroller& scroller,
+                                                             int dataIndex) {
   (void)scroller;
   (void)dataIndex;
   Group_ZVM_Events_Reward_Collection* row = rewardsCollectionGroupPrefab.Get();
   return row != nullptr && row->layoutElement ? row->layoutElement->MinHeight() : 0.0f;
 }
 
-eng::RecyclingScrollerCell* Elements_ZVM_Events_Reward_Collection::GetCellView(eng::RecyclingScroller& scroller,
-                                                                              int dataIndex, int cellIndex) {
+eng::RecyclingScrollerCell* Elements_ZVM_Events_Reward_Collection::GetCellView(
+    eng::RecyclingScroller& scroller, int dataIndex, int cellIndex) {
   (void)cellIndex;
-  auto* row = rewardsCollectionGroupPrefab ? dynamic_cast<Group_ZVM_Events_Reward_Collection*>(
-                                                 scroller.GetCellView(*rewardsCollectionGroupPrefab.Get()))
-                                           : nullptr;
+  auto* row = rewardsCollectionGroupPrefab
+                  ? dynamic_cast<Group_ZVM_Events_Reward_Collection*>(
+                        scroller.GetCellView(*rewardsCollectionGroupPrefab.Get()))
+                  : nullptr;
   if (row == nullptr) {
-    KVX::KVXLogger::LogError("Elements_ZVM_Events_Reward_Collection.GetCellView: rewardCollectionGroup is null");
+    KVX::KVXLogger::LogError(
+        "Elements_ZVM_Events_Reward_Collection.GetCellView: rewardCollectionGroup is null");
     return nullptr;
   }
-  if (dataIndex < 0 || static_cast<size_t>(dataIndex) >= currentYearGroupsOfRewardData.size()) return row;
+  if (dataIndex < 0 || static_cast<size_t>(dataIndex) >= currentYearGroupsOfRewardData.size())
+    return row;
   const auto index = static_cast<size_t>(dataIndex);
   std::vector<Base_ZVM_Events_Reward_Collection_Reward*> views;
-  for (const Base_ZVM_Events_Reward_Collection_Reward* templ : currentYearGroupsOfRewardPrefabs[index]) {
+  for (const Base_ZVM_Events_Reward_Collection_Reward* templ :
+       currentYearGroupsOfRewardPrefabs[index]) {
     views.push_back(FetchFromPool(templ));
   }
   const eng::ObjPtr<Elements_ZVM_Events_Reward_Collection> self(this);
@@ -256,7 +283,8 @@ Base_ZVM_Events_Reward_Collection_Reward* Elements_ZVM_Events_Reward_Collection:
   std::shared_ptr<RewardPool>& pool = rewardsPool[argTemplate];
   if (!pool) {
     const eng::ObjPtr<Elements_ZVM_Events_Reward_Collection> self(this);
-    const eng::ObjPtr<Base_ZVM_Events_Reward_Collection_Reward> templ(const_cast<Base_ZVM_Events_Reward_Collection_Reward*>(argTemplate));
+    const eng::ObjPtr<Base_ZVM_Events_Reward_Collection_Reward> templ(
+        const_cast<Base_ZVM_Events_Reward_Collection_Reward*>(argTemplate));
     pool = std::make_shared<RewardPool>(
         [self, templ, argTemplate]() -> std::shared_ptr<PooledReward> {
           auto made = std::make_shared<PooledReward>();
@@ -285,7 +313,8 @@ void Elements_ZVM_Events_Reward_Collection::ReturnRewardPrefabInstanceToPool(
     Base_ZVM_Events_Reward_Collection_Reward* argReward) {
   if (argReward == nullptr) return;
   const auto found = templateOf_.find(argReward);
-  const auto pool = found != templateOf_.end() ? rewardsPool.find(found->second) : rewardsPool.end();
+  const auto pool =
+      found != templateOf_.end() ? rewardsPool.find(found->second) : rewardsPool.end();
   if (pool == rewardsPool.end() || !pool->second) {
     eng::Destroy(argReward->GetSceneObject());
     return;
@@ -342,7 +371,9 @@ void Controller_ZVM_Events_Reward_Collection::Init() {
 void Controller_ZVM_Events_Reward_Collection::SetRewardCollectionData(
     std::shared_ptr<SO_ZVM_Events_Reward_Collection_Prefabs> argPrefabs,
     const std::vector<Data_ZVM_Events_Reward_Collection>& argData) {
-  ForEachLayout([&](Elements_ZVM_Events_Reward_Collection* element) { element->SetRewardCollectionData(argPrefabs, argData); });
+  ForEachLayout([&](Elements_ZVM_Events_Reward_Collection* element) {
+    element->SetRewardCollectionData(argPrefabs, argData);
+  });
 }
 
 void Controller_ZVM_Events_Reward_Collection::SetRewardsPageYearToShow(rt::DateTime argYearToShow) {
@@ -395,14 +426,16 @@ void Controller_ZVM_Events_Reward_Collection::ViewWasShown() {
   blockingFrameRate_ = true;
 }
 
-void Controller_ZVM_Events_Reward_Collection::ViewWasDismissed() { RemoveFrameRateBlocker(); }
+void Controller_ZVM_Events_Reward_Collection::ViewWasDismissed() {
+  RemoveFrameRateBlocker();
+}
 
 void Controller_ZVM_Events_Reward_Collection::RemoveFrameRateBlocker() {
   if (!blockingFrameRate_) return;
   blockingFrameRate_ = false;
   if (KVX::KVXFrameRateLimiter* limiter = AppFrameRateLimiter()) {
-    limiter->RemoveFrameRateLimiterBlocker(
-        KVX::KVXFrameRateLimiter::Blocker::Bind(this, &Controller_ZVM_Events_Reward_Collection::ShouldBlockFrameRateLimiter));
+    limiter->RemoveFrameRateLimiterBlocker(KVX::KVXFrameRateLimiter::Blocker::Bind(
+        this, &Controller_ZVM_Events_Reward_Collection::ShouldBlockFrameRateLimiter));
   }
 }
 
@@ -434,7 +467,8 @@ void Controller_ZVM_Events_Reward_Collection::HandleLayoutChanged(KVX::KVXLayout
   const eng::ObjPtr<Controller_ZVM_Events_Reward_Collection> self(this);
   KVXMultiLayoutUI::HandleLayoutChanged(currentLayout);
   if (!self) return;
-  if (Elements_ZVM_Events_Reward_Collection* shown = currentlyDisplayedElement()) shown->HandleLayoutChanged();
+  if (Elements_ZVM_Events_Reward_Collection* shown = currentlyDisplayedElement())
+    shown->HandleLayoutChanged();
 }
 
 void Controller_ZVM_Events_Reward_Collection::RemapReferences(const eng::ObjectRemap& remap) {

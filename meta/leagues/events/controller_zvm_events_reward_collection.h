@@ -31,7 +31,8 @@ class KVXBackgroundDimmer;
 
 namespace ZVM::Events::UI {
 
-class Base_ZVM_Events_Reward_Collection_Reward : public eng::Cloneable<Base_ZVM_Events_Reward_Collection_Reward> {
+class Base_ZVM_Events_Reward_Collection_Reward
+    : public eng::Cloneable<Base_ZVM_Events_Reward_Collection_Reward> {
  public:
   virtual void Init(const Data_ZVM_Events_Reward_Collection& argData) { (void)argData; }
 };
@@ -39,7 +40,8 @@ class Base_ZVM_Events_Reward_Collection_Reward : public eng::Cloneable<Base_ZVM_
 // An earned badge: the widget tinted from the badge definition, the event's name and its
 // start date in the culture's short form.
 class Reward_ZVM_Events_Reward_Collection_Badge
-    : public eng::Cloneable<Reward_ZVM_Events_Reward_Collection_Badge, Base_ZVM_Events_Reward_Collection_Reward> {
+    : public eng::Cloneable<Reward_ZVM_Events_Reward_Collection_Badge,
+                            Base_ZVM_Events_Reward_Collection_Reward> {
  public:
   void Init(const Data_ZVM_Events_Reward_Collection& argData) override;
 
@@ -60,13 +62,15 @@ class SO_ZVM_Events_Reward_Collection_Prefabs {
   eng::ObjPtr<Reward_ZVM_Events_Reward_Collection_Badge> badgeRewardPrefab;
 };
 
-class Group_ZVM_Events_Reward_Collection : public eng::Cloneable<Group_ZVM_Events_Reward_Collection, eng::RecyclingScrollerCell> {
+class Group_ZVM_Events_Reward_Collection
+    : public eng::Cloneable<Group_ZVM_Events_Reward_Collection, eng::RecyclingScrollerCell> {
  public:
   using ReturnToPool = std::function<void(Base_ZVM_Events_Reward_Collection_Reward*)>;
 
   // Gives back what it holds, then holds the views, each initialised with its record.
   void SetRewardsInGroup(const std::vector<Data_ZVM_Events_Reward_Collection>& argData,
-                         const std::vector<Base_ZVM_Events_Reward_Collection_Reward*>& argViews, ReturnToPool argReturn);
+                         const std::vector<Base_ZVM_Events_Reward_Collection_Reward*>& argViews,
+                         ReturnToPool argReturn);
   void ReturnAllRewards();
 
   int32_t rewardsInGroup = 2;
@@ -90,9 +94,11 @@ class Elements_ZVM_Events_Reward_Collection
   // The start time of a record's run or archive.
   static rt::DateTime StartTimeOf(const Data_ZVM_Events_Reward_Collection& argData);
   // Latest earned first; against a record without an earned time, latest start first.
-  static bool ShowsBefore(const Data_ZVM_Events_Reward_Collection& a, const Data_ZVM_Events_Reward_Collection& b);
+  static bool ShowsBefore(const Data_ZVM_Events_Reward_Collection& a,
+                          const Data_ZVM_Events_Reward_Collection& b);
 
-  void Init(std::function<void()> argLeft, std::function<void()> argRight, std::function<void()> argClose);
+  void Init(std::function<void()> argLeft, std::function<void()> argRight,
+            std::function<void()> argClose);
   // Earned records by the year of their start; the viewable years widen from now.
   void SetRewardCollectionData(std::shared_ptr<SO_ZVM_Events_Reward_Collection_Prefabs> argPrefabs,
                                const RecordList& argData);
@@ -105,7 +111,8 @@ class Elements_ZVM_Events_Reward_Collection
 
   int GetNumberOfCells(eng::RecyclingScroller& scroller) override;
   float GetCellViewSize(eng::RecyclingScroller& scroller, int dataIndex) override;
-  eng::RecyclingScrollerCell* GetCellView(eng::RecyclingScroller& scroller, int dataIndex, int cellIndex) override;
+  eng::RecyclingScrollerCell* GetCellView(eng::RecyclingScroller& scroller, int dataIndex,
+                                          int cellIndex) override;
   void ReturnRewardPrefabInstanceToPool(Base_ZVM_Events_Reward_Collection_Reward* argReward);
 
   eng::ObjPtr<eng::SceneObject> rewardScreenEmptyContainer;
@@ -121,14 +128,16 @@ class Elements_ZVM_Events_Reward_Collection
   std::shared_ptr<SO_ZVM_Events_Reward_Collection_Prefabs> rewardCollectionPrefabs;
   std::map<int, RecordList> rewardsPerYear;
   std::vector<RecordList> currentYearGroupsOfRewardData;
-  std::vector<std::vector<const Base_ZVM_Events_Reward_Collection_Reward*>> currentYearGroupsOfRewardPrefabs;
+  std::vector<std::vector<const Base_ZVM_Events_Reward_Collection_Reward*>>
+      currentYearGroupsOfRewardPrefabs;
   // A pooled reward view (the pool holds shared handles).
   struct PooledReward {
     eng::ObjPtr<Base_ZVM_Events_Reward_Collection_Reward> view;
   };
   using RewardPool = KVX::KVXPool<PooledReward>;
   // One pool per template, made at the template's first request; its views wait deactivated.
-  std::map<const Base_ZVM_Events_Reward_Collection_Reward*, std::shared_ptr<RewardPool>> rewardsPool;
+  std::map<const Base_ZVM_Events_Reward_Collection_Reward*, std::shared_ptr<RewardPool>>
+      rewardsPool;
   rt::DateTime currentYearShown;
   rt::DateTime oldestViewableYear;
   rt::DateTime newestViewableYear;
@@ -137,9 +146,12 @@ class Elements_ZVM_Events_Reward_Collection
   void RemapReferences(const eng::ObjectRemap& remap) override;
 
  private:
-  Base_ZVM_Events_Reward_Collection_Reward* FetchFromPool(const Base_ZVM_Events_Reward_Collection_Reward* argTemplate);
+  Base_ZVM_Events_Reward_Collection_Reward* FetchFromPool(
+      const Base_ZVM_Events_Reward_Collection_Reward* argTemplate);
   // Which template each pooled or lent view came from.
-  std::map<const Base_ZVM_Events_Reward_Collection_Reward*, const Base_ZVM_Events_Reward_Collection_Reward*> templateOf_;
+  std::map<const Base_ZVM_Events_Reward_Collection_Reward*,
+           const Base_ZVM_Events_Reward_Collection_Reward*>
+      templateOf_;
 };
 
 class Controller_ZVM_Events_Reward_Collection

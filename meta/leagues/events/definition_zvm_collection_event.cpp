@@ -8,7 +8,9 @@
 namespace ZVM::CollectionEvents {
 
 namespace {
-std::string RewardPrefix(int32_t index) { return "Reward" + std::to_string(index); }
+std::string RewardPrefix(int32_t index) {
+  return "Reward" + std::to_string(index);
+}
 }  // namespace
 
 void Definition_ZVM_Collection_Event_Tier::SaveMyData(KVX::KVXIStorageWriter* argWriter) {
@@ -45,7 +47,8 @@ TierPtr Definition_ZVM_Collection_Event::GetTierForTierIndex(int32_t argIndex) c
   return (*eventTiers)[static_cast<size_t>(argIndex)];
 }
 
-int32_t Definition_ZVM_Collection_Event::GetNumberOfObjectsToCollectForTierIndex(int32_t argIndex) const {
+int32_t Definition_ZVM_Collection_Event::GetNumberOfObjectsToCollectForTierIndex(
+    int32_t argIndex) const {
   int32_t total = 0;
   for (int32_t i = 0; i <= argIndex && i < GetNumberOfEventTiers(); ++i) {
     const TierPtr& tier = (*eventTiers)[static_cast<size_t>(i)];
@@ -54,9 +57,11 @@ int32_t Definition_ZVM_Collection_Event::GetNumberOfObjectsToCollectForTierIndex
   return total;
 }
 
-int32_t Definition_ZVM_Collection_Event::CalculateTotalObjectsToCollectToCompleteTier(const TierPtr& argTier) const {
+int32_t Definition_ZVM_Collection_Event::CalculateTotalObjectsToCollectToCompleteTier(
+    const TierPtr& argTier) const {
   for (int32_t i = 0; i < GetNumberOfEventTiers(); ++i) {
-    if ((*eventTiers)[static_cast<size_t>(i)] == argTier) return GetNumberOfObjectsToCollectForTierIndex(i);
+    if ((*eventTiers)[static_cast<size_t>(i)] == argTier)
+      return GetNumberOfObjectsToCollectForTierIndex(i);
   }
   return 0;
 }
@@ -65,7 +70,8 @@ int32_t Definition_ZVM_Collection_Event::GetNumObjectsNeededToCompleteEvent() co
   return GetNumberOfObjectsToCollectForTierIndex(GetNumberOfEventTiers() - 1);
 }
 
-int32_t Definition_ZVM_Collection_Event::GetTierIndexForNumObjectsCollected(int32_t argTotal) const {
+int32_t Definition_ZVM_Collection_Event::GetTierIndexForNumObjectsCollected(
+    int32_t argTotal) const {
   int32_t running = 0;
   for (int32_t i = 0; i < GetNumberOfEventTiers(); ++i) {
     const TierPtr& tier = (*eventTiers)[static_cast<size_t>(i)];
@@ -79,13 +85,14 @@ TierPtr Definition_ZVM_Collection_Event::GetTierForNumObjectsCollected(int32_t a
   return GetTierForTierIndex(GetTierIndexForNumObjectsCollected(argTotal));
 }
 
-int32_t Definition_ZVM_Collection_Event::GetProgressInCurrentTierForTotalObjectsCollected(int32_t argTotal) const {
+int32_t Definition_ZVM_Collection_Event::GetProgressInCurrentTierForTotalObjectsCollected(
+    int32_t argTotal) const {
   const int32_t index = GetTierIndexForNumObjectsCollected(argTotal);
   return argTotal - (index > 0 ? GetNumberOfObjectsToCollectForTierIndex(index - 1) : 0);
 }
 
-TierList Definition_ZVM_Collection_Event::GetTiersForObjectsCollected(int32_t argInitialTotal, int32_t argFinalTotal,
-                                                                      bool argIsOneTimeCompletionEvent) const {
+TierList Definition_ZVM_Collection_Event::GetTiersForObjectsCollected(
+    int32_t argInitialTotal, int32_t argFinalTotal, bool argIsOneTimeCompletionEvent) const {
   TierList completed;
   const int32_t count = GetNumberOfEventTiers();
   int32_t index = GetTierIndexForNumObjectsCollected(argInitialTotal);

@@ -49,7 +49,8 @@ using TierList = std::vector<TierPtr>;
 
 class Definition_ZVM_Collection_Event {
  public:
-  Definition_ZVM_Collection_Event() : _defaultEventTiers(std::make_shared<TierList>()), eventTiers(_defaultEventTiers) {}
+  Definition_ZVM_Collection_Event()
+      : _defaultEventTiers(std::make_shared<TierList>()), eventTiers(_defaultEventTiers) {}
 
   // The editor's tiers; in use until SetTiers.
   const std::shared_ptr<TierList>& defaultEventTiers() const { return _defaultEventTiers; }

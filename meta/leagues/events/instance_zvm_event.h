@@ -68,13 +68,22 @@ class Instance_ZVM_Event : public ZVMIEventInstance {
 
   SpritePtr GetEventHubIcon() override {
     auto assets = eventDefinition_->assets();
-    return IsEventCompleted() && ShouldShowCompletedIconInEventsHub() ? assets->eventHubIconCompleted()
-                                                                       : assets->eventHubIcon();
+    return IsEventCompleted() && ShouldShowCompletedIconInEventsHub()
+               ? assets->eventHubIconCompleted()
+               : assets->eventHubIcon();
   }
-  SpritePtr GetEventHubIconShadow() override { return eventDefinition_->assets()->eventHubIconShadow(); }
-  SpritePtr GetEventHubIconLockedOverlay() override { return eventDefinition_->assets()->eventHubLockedOverlay(); }
-  SpritePtr GetEventHubBackground() override { return eventDefinition_->assets()->eventHubBackground(); }
-  SpritePtr GetPlayfieldButtonIcon() override { return eventDefinition_->assets()->playfieldButtonIcon(); }
+  SpritePtr GetEventHubIconShadow() override {
+    return eventDefinition_->assets()->eventHubIconShadow();
+  }
+  SpritePtr GetEventHubIconLockedOverlay() override {
+    return eventDefinition_->assets()->eventHubLockedOverlay();
+  }
+  SpritePtr GetEventHubBackground() override {
+    return eventDefinition_->assets()->eventHubBackground();
+  }
+  SpritePtr GetPlayfieldButtonIcon() override {
+    return eventDefinition_->assets()->playfieldButtonIcon();
+  }
   SpritePtr GetEventPromptIcon() override { return eventDefinition_->assets()->eventPromptIcon(); }
   std::shared_ptr<Definition_ZVM_Event_Hub_Widget_Theme> GetEventHubTheme() override {
     return eventDefinition_->GetEventHubTheme();

@@ -27,8 +27,9 @@ std::optional<std::string> g_restore_salt;
 const bool g_hub_registered = rt::StaticReset::Register([] { g_restore_salt.reset(); });
 
 bool IsSaltForm(const std::string& salt) {
-  return salt.size() == 15 &&
-         std::all_of(salt.begin(), salt.end(), [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+  return salt.size() == 15 && std::all_of(salt.begin(), salt.end(), [](char c) {
+           return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
+         });
 }
 
 // -1 for a value that does not fit a 32-bit integer.
@@ -40,12 +41,14 @@ int32_t ParseInt32(const std::string& text) {
 }
 
 void SortByDuration(std::vector<ZVMIEventInstancePtr>& runs) {
-  std::stable_sort(runs.begin(), runs.end(),
-                   [](const auto& a, const auto& b) { return a->GetEventDuration() < b->GetEventDuration(); });
+  std::stable_sort(runs.begin(), runs.end(), [](const auto& a, const auto& b) {
+    return a->GetEventDuration() < b->GetEventDuration();
+  });
 }
 void SortByEndTime(std::vector<ZVMIEventInstancePtr>& runs) {
-  std::stable_sort(runs.begin(), runs.end(),
-                   [](const auto& a, const auto& b) { return a->GetEventEndTime() < b->GetEventEndTime(); });
+  std::stable_sort(runs.begin(), runs.end(), [](const auto& a, const auto& b) {
+    return a->GetEventEndTime() < b->GetEventEndTime();
+  });
 }
 
 }  // namespace
@@ -56,11 +59,14 @@ bool Manager_ZVM_Events_Hub::IsFeatureAvailable() {
   return hub != nullptr && hub->IsFeatureEnabled();
 }
 
-const std::optional<std::string>& Manager_ZVM_Events_Hub::restoreMd5Salt() { return g_restore_salt; }
+const std::optional<std::string>& Manager_ZVM_Events_Hub::restoreMd5Salt() {
+  return g_restore_salt;
+}
 
 bool Manager_ZVM_Events_Hub::SetRestoreMd5Salt(std::optional<std::string> salt) {
   if (salt.has_value() && !IsSaltForm(*salt)) {
-    KVX::KVXLogger::LogError("The events restore salt is not 15 lower-case hexadecimal characters; restores stay off.");
+    KVX::KVXLogger::LogError(
+        "The events restore salt is not 15 lower-case hexadecimal characters; restores stay off.");
     g_restore_salt.reset();
     return false;
   }
@@ -133,19 +139,22 @@ std::vector<ZVMIEventInstancePtr> Manager_ZVM_Events_Hub::GetSortedListOfEventsF
   std::erase(runs, nullptr);
   SortByDuration(runs);
   SortByEndTime(runs);
-  std::stable_sort(runs.begin(), runs.end(),
-                   [](const auto& a, const auto& b) { return !a->IsEventCompleted() && b->IsEventCompleted(); });
+  std::stable_sort(runs.begin(), runs.end(), [](const auto& a, const auto& b) {
+    return !a->IsEventCompleted() && b->IsEventCompleted();
+  });
   std::vector<ZVMIEventInstancePtr> upcoming = GetUpcomingEvents();
   std::erase(upcoming, nullptr);
   if (!upcoming.empty()) {
-    std::stable_sort(upcoming.begin(), upcoming.end(),
-                     [](const auto& a, const auto& b) { return a->GetEventStartTime() < b->GetEventStartTime(); });
+    std::stable_sort(upcoming.begin(), upcoming.end(), [](const auto& a, const auto& b) {
+      return a->GetEventStartTime() < b->GetEventStartTime();
+    });
     runs.push_back(upcoming.front());
   }
   return runs;
 }
 
-std::vector<Data_ZVM_Events_Reward_Collection> Manager_ZVM_Events_Hub::GetEventsRewardCollectionData() {
+std::vector<Data_ZVM_Events_Reward_Collection>
+Manager_ZVM_Events_Hub::GetEventsRewardCollectionData() {
   std::vector<Data_ZVM_Events_Reward_Collection> data;
   for (ZVMIEventManager* manager : GetEventManagers()) {
     for (Data_ZVM_Events_Reward_Collection& record : manager->GetEventsRewardCollectionData()) {
@@ -215,18 +224,23 @@ bool Manager_ZVM_Events_Hub::ShouldShowPlayfieldButton() {
   UI::Controller_ZVM_Events_Playfield_Button* button = eventsPlayfieldButton.Get();
   if (button == nullptr || button->GetDisplayedEvent() == nullptr) return false;
   const ZVMIEventInstancePtr shown = button->GetDisplayedEvent();
-  if (AreFeaturesSuppressedByDate() && !shown->ShouldShowPlayfieldButtonDuringSuppression()) return false;
+  if (AreFeaturesSuppressedByDate() && !shown->ShouldShowPlayfieldButtonDuringSuppression())
+    return false;
   if (!IsFeatureAvailable()) return false;
   const std::vector<ZVMIEventInstancePtr> active = GetActiveEvents();
   if (active.empty()) return false;
   bool hidden = false;
-  ForEachManager([&hidden](ZVMIEventManager* manager) { return hidden = manager->ShouldHidePlayfieldButton(); });
+  ForEachManager([&hidden](ZVMIEventManager* manager) {
+    return hidden = manager->ShouldHidePlayfieldButton();
+  });
   if (!self || hidden) return false;
   if (IsTutorialDeal() && !shown->ShouldShowPlayfieldButtonDuringFTUE()) return false;
-  if (!IsCrossPromoTrayClosed() && !ShouldShowPlayfieldButtonWithCrossPromo(GetCurrentLayout())) return false;
+  if (!IsCrossPromoTrayClosed() && !ShouldShowPlayfieldButtonWithCrossPromo(GetCurrentLayout()))
+    return false;
   if (IsDoingWinningSequence() && !shown->ShouldShowPlayfieldButtonForWinSequence()) return false;
-  return std::any_of(active.begin(), active.end(),
-                     [](const ZVMIEventInstancePtr& run) { return run != nullptr && !run->IsEventCompleted(); });
+  return std::any_of(active.begin(), active.end(), [](const ZVMIEventInstancePtr& run) {
+    return run != nullptr && !run->IsEventCompleted();
+  });
 }
 
 bool Manager_ZVM_Events_Hub::ShouldPlayfieldButtonMatchToolbarHeight(const KVX::KVXLayout& layout) {
@@ -237,7 +251,8 @@ bool Manager_ZVM_Events_Hub::ShouldPlayfieldButtonMatchToolbarHeight(const KVX::
   if (layout.IsOrientationMatch(Orientations::Landscape) && !tablet) {
     const float height = static_cast<float>(eng::ScreenSize::Height());
     const float ratio = height > 0 ? static_cast<float>(eng::ScreenSize::Width()) / height : 0.0f;
-    return ratio < PLAYFIELD_BUTTON_LANDSCAPE_TOOLBAR_OVERLAP_RATIO || layout.IsOrientationMatch(Orientations::Portrait);
+    return ratio < PLAYFIELD_BUTTON_LANDSCAPE_TOOLBAR_OVERLAP_RATIO ||
+           layout.IsOrientationMatch(Orientations::Portrait);
   }
   return layout.IsOrientationMatch(Orientations::Portrait);
 }
@@ -245,14 +260,16 @@ bool Manager_ZVM_Events_Hub::ShouldPlayfieldButtonMatchToolbarHeight(const KVX::
 eng::Vector2 Manager_ZVM_Events_Hub::CalculatePlayfieldButtonGroupContainerAnchoredPosition(
     UI::Elements_ZVM_Events_Playfield_Button* element, bool isToolbarShowing) {
   if (element == nullptr) return {0, 0};
-  const bool withToolbar = isToolbarShowing && ShouldPlayfieldButtonMatchToolbarHeight(element->layoutType());
+  const bool withToolbar =
+      isToolbarShowing && ShouldPlayfieldButtonMatchToolbarHeight(element->layoutType());
   return {0, element->GetTargetHeightWithToolbar(withToolbar)};
 }
 
 eng::LayoutRect* Manager_ZVM_Events_Hub::GetPlayfieldButtonRectTransform(bool& isVisible) {
   isVisible = false;
   UI::Controller_ZVM_Events_Playfield_Button* button = eventsPlayfieldButton.Get();
-  UI::Elements_ZVM_Events_Playfield_Button* element = button != nullptr ? button->currentlyDisplayedElement() : nullptr;
+  UI::Elements_ZVM_Events_Playfield_Button* element =
+      button != nullptr ? button->currentlyDisplayedElement() : nullptr;
   if (element == nullptr) return nullptr;
   eng::LayoutRect* container = element->currentButtonContainer();
   isVisible = container != nullptr && container->GetSceneObject()->ActiveInHierarchy();
@@ -290,7 +307,8 @@ void Manager_ZVM_Events_Hub::ResetPlayfieldButtonVisualState() {
 void Manager_ZVM_Events_Hub::UpdatePlayfieldButton() {
   if (eventsPlayfieldButton.Get() == nullptr) return;
   ZVMIEventInstancePtr advertised = GetEventToShowOnPlayfieldButton();
-  if (advertised != nullptr && eventsPlayfieldButton) eventsPlayfieldButton->SetEvent(std::move(advertised));
+  if (advertised != nullptr && eventsPlayfieldButton)
+    eventsPlayfieldButton->SetEvent(std::move(advertised));
 }
 
 void Manager_ZVM_Events_Hub::HandleEventsHubEventsUpdated() {
@@ -304,8 +322,8 @@ UI::Controller_ZVM_Events_Hub* Manager_ZVM_Events_Hub::eventsHubController() con
   return eventsHubController_.Get();
 }
 
-UI::Controller_ZVM_Events_Hub* Manager_ZVM_Events_Hub::ShowEventsHub(bool showInstantly,
-                                                                    std::function<void()> onClosePressed) {
+UI::Controller_ZVM_Events_Hub* Manager_ZVM_Events_Hub::ShowEventsHub(
+    bool showInstantly, std::function<void()> onClosePressed) {
   // The latest caller's close callback is the one the close button runs.
   hubClosePressed_ = std::move(onClosePressed);
   KVX::KVXUIManager* ui = KVX::KVXUIManager::instance().Get();
@@ -315,7 +333,8 @@ UI::Controller_ZVM_Events_Hub* Manager_ZVM_Events_Hub::ShowEventsHub(bool showIn
     Port_ZVM_Events_Shell* shell = Port_ZVM_Events_Shell::Get();
     const KVX::KVXStringBackedAsset* path =
         shell != nullptr ? shell->GetLazyPath(Port_ZVM_Events_Shell::LazyPath::EventsHub) : nullptr;
-    UI::Controller_ZVM_Events_Hub* made = ui->InstantiateMultiLayoutUI<UI::Controller_ZVM_Events_Hub>(path);
+    UI::Controller_ZVM_Events_Hub* made =
+        ui->InstantiateMultiLayoutUI<UI::Controller_ZVM_Events_Hub>(path);
     if (!self || made == nullptr) return nullptr;
     eventsHubController_ = made;
     const eng::ObjPtr<Manager_ZVM_Events_Hub> hub(this);
@@ -421,7 +440,8 @@ UI::Controller_ZVM_Events_Reward_Collection* Manager_ZVM_Events_Hub::ShowEventsR
   if (!eventsRewardCollectionController_) {
     Port_ZVM_Events_Shell* shell = Port_ZVM_Events_Shell::Get();
     const KVX::KVXStringBackedAsset* path =
-        shell != nullptr ? shell->GetLazyPath(Port_ZVM_Events_Shell::LazyPath::RewardCollection) : nullptr;
+        shell != nullptr ? shell->GetLazyPath(Port_ZVM_Events_Shell::LazyPath::RewardCollection)
+                         : nullptr;
     UI::Controller_ZVM_Events_Reward_Collection* made =
         ui->InstantiateMultiLayoutUI<UI::Controller_ZVM_Events_Reward_Collection>(path);
     if (!self || made == nullptr) return nullptr;
@@ -430,7 +450,8 @@ UI::Controller_ZVM_Events_Reward_Collection* Manager_ZVM_Events_Hub::ShowEventsR
   }
   UI::Controller_ZVM_Events_Reward_Collection* screen = eventsRewardCollectionController_.Get();
   screen->SetRewardCollectionData(eventsRewardCollectionPrefabs, data);
-  screen->SetRewardsPageYearToShow(argYearToShow.Ticks() == 0 ? KVX::KVXDateTime::Now() : argYearToShow);
+  screen->SetRewardsPageYearToShow(argYearToShow.Ticks() == 0 ? KVX::KVXDateTime::Now()
+                                                              : argYearToShow);
   ui->ShowView(screen, nullptr);
   if (!self || !eventsRewardCollectionController_) return nullptr;
   UpdateRewardsCollectionIconBadge();
@@ -439,8 +460,8 @@ UI::Controller_ZVM_Events_Reward_Collection* Manager_ZVM_Events_Hub::ShowEventsR
 
 UI::Controller_ZVM_Events_Prompt* Manager_ZVM_Events_Hub::ShowEventsPrompt(
     const std::string& titleText, const std::string& mainText, const std::string& button1Text,
-    const std::string& button2Text, std::shared_ptr<eng::Sprite> image, bool showTimer, bool setYearText,
-    ZVMIEventInstancePtr eventInstance, const std::string& popupNameAnalytics,
+    const std::string& button2Text, std::shared_ptr<eng::Sprite> image, bool showTimer,
+    bool setYearText, ZVMIEventInstancePtr eventInstance, const std::string& popupNameAnalytics,
     const std::string& popupOptionOneAnalytics, const std::string& popupOptionTwoAnalytics,
     std::function<void()> onPlayButtonPressed, std::function<void()> onCloseButtonPressed,
     bool showPlayButtonDecoration, bool playDefaultSound) {
@@ -450,13 +471,15 @@ UI::Controller_ZVM_Events_Prompt* Manager_ZVM_Events_Hub::ShowEventsPrompt(
   KVX::KVXUIManager* ui = KVX::KVXUIManager::instance().Get();
   Port_ZVM_Events_Shell* shell = Port_ZVM_Events_Shell::Get();
   if (ui == nullptr || shell == nullptr) return nullptr;
-  const KVX::KVXStringBackedAsset* path = shell->GetLazyPath(Port_ZVM_Events_Shell::LazyPath::EventPrompt);
-  UI::Controller_ZVM_Events_Prompt* prompt = ui->InstantiateMultiLayoutUI<UI::Controller_ZVM_Events_Prompt>(path);
+  const KVX::KVXStringBackedAsset* path =
+      shell->GetLazyPath(Port_ZVM_Events_Shell::LazyPath::EventPrompt);
+  UI::Controller_ZVM_Events_Prompt* prompt =
+      ui->InstantiateMultiLayoutUI<UI::Controller_ZVM_Events_Prompt>(path);
   if (prompt == nullptr) return nullptr;
   const eng::ObjPtr<UI::Controller_ZVM_Events_Prompt> alive(prompt);
-  prompt->Configure(titleText, mainText, button1Text, button2Text, std::move(image), showTimer, setYearText,
-                    std::move(eventInstance), std::move(onPlayButtonPressed), std::move(onCloseButtonPressed), nullptr,
-                    showPlayButtonDecoration);
+  prompt->Configure(titleText, mainText, button1Text, button2Text, std::move(image), showTimer,
+                    setYearText, std::move(eventInstance), std::move(onPlayButtonPressed),
+                    std::move(onCloseButtonPressed), nullptr, showPlayButtonDecoration);
   if (!alive) return nullptr;
   ui->ShowView(prompt, nullptr, nullptr, true, playDefaultSound);
   return alive.Get();
@@ -487,7 +510,8 @@ void Manager_ZVM_Events_Hub::CreateEventsPlayfieldButton() {
   KVX::KVXUIManager* ui = KVX::KVXUIManager::instance().Get();
   Port_ZVM_Events_Shell* shell = Port_ZVM_Events_Shell::Get();
   if (ui == nullptr || shell == nullptr) return;
-  const KVX::KVXStringBackedAsset* path = shell->GetLazyPath(Port_ZVM_Events_Shell::LazyPath::PlayfieldButton);
+  const KVX::KVXStringBackedAsset* path =
+      shell->GetLazyPath(Port_ZVM_Events_Shell::LazyPath::PlayfieldButton);
   if (path == nullptr) return;
   const eng::ObjPtr<eng::Component> self(this);
   UI::Controller_ZVM_Events_Playfield_Button* button =
@@ -535,13 +559,15 @@ bool Manager_ZVM_Events_Hub::AttemptToShowHighestPriorityEventPrompt() {
     std::vector<ZVMIEventInstancePtr> soonest = entry.manager->GetEventsEndingSoonest();
     candidates.push_back({entry, soonest.empty() ? nullptr : soonest.front()});
   }
-  std::stable_sort(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) {
-    if (!a.soonest || !b.soonest) return a.soonest != nullptr && b.soonest == nullptr;
-    if (a.soonest->GetEventEndTime() != b.soonest->GetEventEndTime()) {
-      return a.soonest->GetEventEndTime() < b.soonest->GetEventEndTime();
-    }
-    return a.soonest->GetEventDuration() < b.soonest->GetEventDuration();
-  });
+  std::stable_sort(candidates.begin(), candidates.end(),
+                   [](const Candidate& a, const Candidate& b) {
+                     if (!a.soonest || !b.soonest)
+                       return a.soonest != nullptr && b.soonest == nullptr;
+                     if (a.soonest->GetEventEndTime() != b.soonest->GetEventEndTime()) {
+                       return a.soonest->GetEventEndTime() < b.soonest->GetEventEndTime();
+                     }
+                     return a.soonest->GetEventDuration() < b.soonest->GetEventDuration();
+                   });
   for (const Candidate& candidate : candidates) {
     if (!candidate.entry.Alive()) continue;
     if (candidate.entry.manager->AttemptToShowStartupPrompt()) return true;
@@ -553,7 +579,8 @@ bool Manager_ZVM_Events_Hub::AttemptToShowHighestPriorityEventPrompt() {
 void Manager_ZVM_Events_Hub::AttemptRewardCollectionRestoreFromUrl(const std::string& restoreParam,
                                                                    const std::string& restoreHash) {
   std::string data = restoreParam;
-  if (data.find('|') == std::string::npos && data.find("%7C") != std::string::npos) data = rt::FormUrl::Unescape(data);
+  if (data.find('|') == std::string::npos && data.find("%7C") != std::string::npos)
+    data = rt::FormUrl::Unescape(data);
   // Without a configured salt no check value can be right.
   if (!g_restore_salt.has_value() || KVX::KVXUtil::CalcMD5(data + *g_restore_salt) != restoreHash) {
     KVX::KVXLogger::LogErrorFormat(RESTORE_HASH_MISMATCH_ERROR, restoreParam, restoreHash);
@@ -569,7 +596,8 @@ void Manager_ZVM_Events_Hub::AttemptRewardCollectionRestoreFromUrl(const std::st
   }
 }
 
-void Manager_ZVM_Events_Hub::AttemptRewardCollectionRestore(const std::string& argEventName, int32_t argValue) {
+void Manager_ZVM_Events_Hub::AttemptRewardCollectionRestore(const std::string& argEventName,
+                                                            int32_t argValue) {
   ForEachManager([&](ZVMIEventManager* manager) {
     manager->AttemptRewardCollectionRestore(argEventName, argValue);
     return false;

@@ -116,7 +116,8 @@ class Manager_ZVM_Events_Hub : public KVX::KVXSingletonManagerBehaviour<Manager_
   // event asks); and at least one active run is not completed.
   virtual bool ShouldShowPlayfieldButton();
   // On the right exactly for a right-handed player.
-  virtual bool ShouldShowPlayfieldButtonOnRight(const KVX::KVXLayout& layout, bool argRightHandedMode) {
+  virtual bool ShouldShowPlayfieldButtonOnRight(const KVX::KVXLayout& layout,
+                                                bool argRightHandedMode) {
     (void)layout;
     return argRightHandedMode;
   }
@@ -130,10 +131,12 @@ class Manager_ZVM_Events_Hub : public KVX::KVXSingletonManagerBehaviour<Manager_
   // matches the toolbar height.
   virtual eng::Vector2 CalculatePlayfieldButtonGroupContainerAnchoredPosition(
       UI::Elements_ZVM_Events_Playfield_Button* element, bool isToolbarShowing);
-  virtual void UpdatePlayfieldButtonLeftContainerAnchoredPosition(UI::Elements_ZVM_Events_Playfield_Button* element) {
+  virtual void UpdatePlayfieldButtonLeftContainerAnchoredPosition(
+      UI::Elements_ZVM_Events_Playfield_Button* element) {
     (void)element;
   }
-  virtual void UpdatePlayfieldButtonRightContainerAnchoredPosition(UI::Elements_ZVM_Events_Playfield_Button* element) {
+  virtual void UpdatePlayfieldButtonRightContainerAnchoredPosition(
+      UI::Elements_ZVM_Events_Playfield_Button* element) {
     (void)element;
   }
   // Under the UI root as its last child; back under the shell's background canvas at index 1.
@@ -164,7 +167,8 @@ class Manager_ZVM_Events_Hub : public KVX::KVXSingletonManagerBehaviour<Manager_
 
   // The hub screen. Made from the shell's template on first show and kept; its close button
   // runs the close callback of the latest ShowEventsHub.
-  virtual UI::Controller_ZVM_Events_Hub* ShowEventsHub(bool showInstantly, std::function<void()> onClosePressed);
+  virtual UI::Controller_ZVM_Events_Hub* ShowEventsHub(bool showInstantly,
+                                                       std::function<void()> onClosePressed);
   void DismissEventsHub(bool playAnimation);
   void ConfigureEventsHubEvents();
   void ClearAllEventsHubEventCards();
@@ -178,7 +182,8 @@ class Manager_ZVM_Events_Hub : public KVX::KVXSingletonManagerBehaviour<Manager_
   UI::Controller_ZVM_Events_Hub* eventsHubController() const;
   // The reward collection: made from the shell's template on first show and kept; given the
   // records and the page of argYearToShow (the current year for the default date).
-  virtual UI::Controller_ZVM_Events_Reward_Collection* ShowEventsRewardCollection(rt::DateTime argYearToShow);
+  virtual UI::Controller_ZVM_Events_Reward_Collection* ShowEventsRewardCollection(
+      rt::DateTime argYearToShow);
   void DismissEventsRewardCollection();
   UI::Controller_ZVM_Events_Reward_Collection* eventsRewardCollectionController() const {
     return eventsRewardCollectionController_.Get();
@@ -188,8 +193,8 @@ class Manager_ZVM_Events_Hub : public KVX::KVXSingletonManagerBehaviour<Manager_
   // The analytics names go to the shell's hooks only.
   virtual UI::Controller_ZVM_Events_Prompt* ShowEventsPrompt(
       const std::string& titleText, const std::string& mainText, const std::string& button1Text,
-      const std::string& button2Text, std::shared_ptr<eng::Sprite> image, bool showTimer, bool setYearText,
-      ZVMIEventInstancePtr eventInstance, const std::string& popupNameAnalytics,
+      const std::string& button2Text, std::shared_ptr<eng::Sprite> image, bool showTimer,
+      bool setYearText, ZVMIEventInstancePtr eventInstance, const std::string& popupNameAnalytics,
       const std::string& popupOptionOneAnalytics, const std::string& popupOptionTwoAnalytics,
       std::function<void()> onPlayButtonPressed, std::function<void()> onCloseButtonPressed,
       bool showPlayButtonDecoration, bool playDefaultSound);
@@ -208,7 +213,8 @@ class Manager_ZVM_Events_Hub : public KVX::KVXSingletonManagerBehaviour<Manager_
   virtual bool AttemptToShowHighestPriorityEventPrompt();
 
   // Restore from a launch link: "mrst" data and "mrsth" check.
-  virtual void AttemptRewardCollectionRestoreFromUrl(const std::string& restoreParam, const std::string& restoreHash);
+  virtual void AttemptRewardCollectionRestoreFromUrl(const std::string& restoreParam,
+                                                     const std::string& restoreHash);
   // Hands the pair to every registered manager in registration order.
   virtual void AttemptRewardCollectionRestore(const std::string& argEventName, int32_t argValue);
 

@@ -36,13 +36,16 @@ const std::string kSeenScreen = kPrefix + "HasSeenEventScreenForCurrentEvent";
 const std::string kUnclaimed = kPrefix + "UnclaimedRewardsForCurrentEvent_";
 const std::string kUnclaimedCount = kPrefix + "UnclaimedRewardsCountForCurrentEvent";
 
-rt::DateTime PlusDays(rt::DateTime date, int32_t days) { return date.AddDays(days).AddHours(Manager::EVENT_REFRESH_HOUR); }
+rt::DateTime PlusDays(rt::DateTime date, int32_t days) {
+  return date.AddDays(days).AddHours(Manager::EVENT_REFRESH_HOUR);
+}
 
 }  // namespace
 
 // --- Rank rewards ---
 
-void Definition_ZVM_Leaderboard_Event_Rank_Reward_Tier::SaveMyData(KVX::KVXIStorageWriter* argWriter) {
+void Definition_ZVM_Leaderboard_Event_Rank_Reward_Tier::SaveMyData(
+    KVX::KVXIStorageWriter* argWriter) {
   argWriter->SetInt("LowestRankForReward", defaultMinRankForReward);
   argWriter->SetInt("RewardsCount", static_cast<int32_t>(defaultRewards.size()));
   for (size_t i = 0; i < defaultRewards.size(); ++i) {
@@ -50,7 +53,8 @@ void Definition_ZVM_Leaderboard_Event_Rank_Reward_Tier::SaveMyData(KVX::KVXIStor
   }
 }
 
-void Definition_ZVM_Leaderboard_Event_Rank_Reward_Tier::LoadMyData(KVX::KVXIStorageReader* argReader) {
+void Definition_ZVM_Leaderboard_Event_Rank_Reward_Tier::LoadMyData(
+    KVX::KVXIStorageReader* argReader) {
   defaultMinRankForReward = argReader->GetInt("LowestRankForReward", 0);
   const int32_t count = argReader->GetInt("RewardsCount", 0);
   for (int32_t i = 0; i < count; ++i) {
@@ -70,7 +74,8 @@ void Definition_ZVM_Leaderboard_Event_Reward::SetTiers(std::shared_ptr<RankTierL
   rankRewardTiers = argTiers ? std::move(argTiers) : std::make_shared<RankTierList>();
 }
 
-RankTierPtr Definition_ZVM_Leaderboard_Event_Reward::GetRankRewardTierFromRank(int32_t argRank) const {
+RankTierPtr Definition_ZVM_Leaderboard_Event_Reward::GetRankRewardTierFromRank(
+    int32_t argRank) const {
   for (const RankTierPtr& tier : *rankRewardTiers) {
     if (tier && tier->minRankForReward() >= argRank) return tier;
   }
@@ -111,7 +116,8 @@ bool Manager::IsEventActiveForDate(rt::DateTime argDate) {
 rt::DateTime Manager::GetEventStartDateInCycle(rt::DateTime argDate) {
   const rt::DateTime cycleStart = GetCycleStartDate(argDate);
   const rt::DateTime cycleEnd = GetCycleEndDate(argDate);
-  for (rt::DateTime day = cycleStart.AddHours(EVENT_REFRESH_HOUR); day < cycleEnd; day = PlusDays(day, EVENT_LENGTH_DAYS)) {
+  for (rt::DateTime day = cycleStart.AddHours(EVENT_REFRESH_HOUR); day < cycleEnd;
+       day = PlusDays(day, EVENT_LENGTH_DAYS)) {
     if (day <= argDate && argDate < PlusDays(day, EVENT_LENGTH_DAYS)) return day;
   }
   return cycleStart;
@@ -145,10 +151,13 @@ void Manager::RefreshEventIfNeeded(bool argForceRefresh) {
 void Manager::OnEventRefresh() {
   refreshDate = GetNextRefreshDate();
   const bool active = IsEventActiveForDate(latestDateTimeEver);
-  currentEventStartDateInCycle = GetEventStartDateInCycle(active ? latestDateTimeEver : refreshDate);
-  if (lastClaimedRewardsDate == rt::DateTime::MinValue()) lastClaimedRewardsDate = EVENT_CYCLE_START_DATE();
+  currentEventStartDateInCycle =
+      GetEventStartDateInCycle(active ? latestDateTimeEver : refreshDate);
+  if (lastClaimedRewardsDate == rt::DateTime::MinValue())
+    lastClaimedRewardsDate = EVENT_CYCLE_START_DATE();
   if (!active) {
-    if (Manager_ZVM_Leaderboard_Ghost_Opponent* ghosts = GetGhostOpponentManager()) ghosts->ResetCurrentGhostOpponents();
+    if (Manager_ZVM_Leaderboard_Ghost_Opponent* ghosts = GetGhostOpponentManager())
+      ghosts->ResetCurrentGhostOpponents();
   }
 }
 
@@ -158,7 +167,8 @@ bool Manager::IsEventCurrentlyActive() {
 }
 
 bool Manager::HasEventJustEnded() {
-  if (lastClaimedRewardsDate <= EVENT_CYCLE_START_DATE() && !IsEnrolledInCurrentEvent()) return false;
+  if (lastClaimedRewardsDate <= EVENT_CYCLE_START_DATE() && !IsEnrolledInCurrentEvent())
+    return false;
   if (IsEventCurrentlyActive()) return false;
   return lastClaimedRewardsDate != currentEventStartDateInCycle;
 }
@@ -176,21 +186,22 @@ std::string Manager::GetTimeLeftString() {
 // --- Collection progress ---
 
 int32_t Manager::GetCurrentCollectionEventTierIndex() {
-  return collectionEventDefinition
-             ? collectionEventDefinition->GetTierIndexForNumObjectsCollected(totalObjectsCollectedForCurrentEvent)
-             : -1;
+  return collectionEventDefinition ? collectionEventDefinition->GetTierIndexForNumObjectsCollected(
+                                         totalObjectsCollectedForCurrentEvent)
+                                   : -1;
 }
 
 int32_t Manager::GetLatestCollectionTierSeenTierIndex() {
-  return collectionEventDefinition
-             ? collectionEventDefinition->GetTierIndexForNumObjectsCollected(highestNumberOfObjectsSeenForCurrentEvent)
-             : -1;
+  return collectionEventDefinition ? collectionEventDefinition->GetTierIndexForNumObjectsCollected(
+                                         highestNumberOfObjectsSeenForCurrentEvent)
+                                   : -1;
 }
 
 int32_t Manager::GetNumberOfObjectsCollectedForCurrentCollectionEventTier() {
-  return collectionEventDefinition ? collectionEventDefinition->GetProgressInCurrentTierForTotalObjectsCollected(
-                                         totalObjectsCollectedForCurrentEvent)
-                                   : 0;
+  return collectionEventDefinition
+             ? collectionEventDefinition->GetProgressInCurrentTierForTotalObjectsCollected(
+                   totalObjectsCollectedForCurrentEvent)
+             : 0;
 }
 
 int32_t Manager::GetNumberOfObjectsToCollectForCurrentCollectionEventTier() {
@@ -199,9 +210,9 @@ int32_t Manager::GetNumberOfObjectsToCollectForCurrentCollectionEventTier() {
 }
 
 TierPtr Manager::GetCurrentCollectionEventTierInProgress() {
-  return collectionEventDefinition
-             ? collectionEventDefinition->GetTierForNumObjectsCollected(totalObjectsCollectedForCurrentEvent)
-             : nullptr;
+  return collectionEventDefinition ? collectionEventDefinition->GetTierForNumObjectsCollected(
+                                         totalObjectsCollectedForCurrentEvent)
+                                   : nullptr;
 }
 
 int32_t Manager::GetNumberOfCollectionEventTiersForCurrentEvent() {
@@ -209,17 +220,20 @@ int32_t Manager::GetNumberOfCollectionEventTiersForCurrentEvent() {
 }
 
 int32_t Manager::GetNumberOfObjectsNeededToCompleteCurrentCollectionEvent() {
-  return collectionEventDefinition ? collectionEventDefinition->GetNumObjectsNeededToCompleteEvent() : 0;
+  return collectionEventDefinition ? collectionEventDefinition->GetNumObjectsNeededToCompleteEvent()
+                                   : 0;
 }
 
 TierList Manager::GetCollectionEventTiersForObjectsCollected(int32_t argInitial, int32_t argFinal) {
-  return collectionEventDefinition ? collectionEventDefinition->GetTiersForObjectsCollected(argInitial, argFinal, true)
-                                   : TierList{};
+  return collectionEventDefinition
+             ? collectionEventDefinition->GetTiersForObjectsCollected(argInitial, argFinal, true)
+             : TierList{};
 }
 
 bool Manager::HasCompletedCurrentCollectionEvent() {
   return collectionEventDefinition &&
-         totalObjectsCollectedForCurrentEvent >= GetNumberOfObjectsNeededToCompleteCurrentCollectionEvent();
+         totalObjectsCollectedForCurrentEvent >=
+             GetNumberOfObjectsNeededToCompleteCurrentCollectionEvent();
 }
 
 void Manager::ResetCollectionEventData() {
@@ -231,7 +245,8 @@ void Manager::ResetCollectionEventData() {
 
 TierList Manager::GetUnclaimedButCompletedCollectionEventTiers() {
   TierList tiers;
-  if (!collectionEventDefinition || collectionEventDefinition->GetNumberOfEventTiers() == 0) return tiers;
+  if (!collectionEventDefinition || collectionEventDefinition->GetNumberOfEventTiers() == 0)
+    return tiers;
   const int32_t count = collectionEventDefinition->GetNumberOfEventTiers();
   int32_t from = GetLatestCollectionTierSeenTierIndex();
   int32_t to = GetCurrentCollectionEventTierIndex();
@@ -239,21 +254,25 @@ TierList Manager::GetUnclaimedButCompletedCollectionEventTiers() {
     to = count;
     // Only a shown total that itself completed the event has nothing left to pay; one inside
     // the last tier still owes that tier.
-    if (highestNumberOfObjectsSeenForCurrentEvent >= GetNumberOfObjectsNeededToCompleteCurrentCollectionEvent()) {
+    if (highestNumberOfObjectsSeenForCurrentEvent >=
+        GetNumberOfObjectsNeededToCompleteCurrentCollectionEvent()) {
       from = count;
     }
   }
-  for (int32_t i = std::max(from, 0); i < to; ++i) tiers.push_back(collectionEventDefinition->GetTierForTierIndex(i));
+  for (int32_t i = std::max(from, 0); i < to; ++i)
+    tiers.push_back(collectionEventDefinition->GetTierForTierIndex(i));
   return tiers;
 }
 
 void Manager::AddUnclaimedRewardsFromCollectionEventTier(const TierPtr& argTier) {
   if (!argTier) return;
-  for (const RewardItem& reward : argTier->tierRewards()) unclaimedCollectionEventRewardsForCurrentEvent.push_back(reward);
+  for (const RewardItem& reward : argTier->tierRewards())
+    unclaimedCollectionEventRewardsForCurrentEvent.push_back(reward);
 }
 
 std::vector<RewardItem> Manager::SyncAndClearUnclaimedCollectionEventRewards() {
-  for (const TierPtr& tier : GetUnclaimedButCompletedCollectionEventTiers()) AddUnclaimedRewardsFromCollectionEventTier(tier);
+  for (const TierPtr& tier : GetUnclaimedButCompletedCollectionEventTiers())
+    AddUnclaimedRewardsFromCollectionEventTier(tier);
   std::vector<RewardItem> clones = CloneUnclaimedCollectionEventRewards();
   unclaimedCollectionEventRewardsForCurrentEvent = {};
   return clones;
@@ -261,15 +280,17 @@ std::vector<RewardItem> Manager::SyncAndClearUnclaimedCollectionEventRewards() {
 
 std::vector<RewardItem> Manager::CloneUnclaimedCollectionEventRewards() const {
   std::vector<RewardItem> clones;
-  for (const RewardItem& reward : unclaimedCollectionEventRewardsForCurrentEvent) clones.push_back(reward.Clone());
+  for (const RewardItem& reward : unclaimedCollectionEventRewardsForCurrentEvent)
+    clones.push_back(reward.Clone());
   return clones;
 }
 
 // --- Ranks and opponents ---
 
 RankTierPtr Manager::GetLeaderboardEventRankRewardTierForRank(int32_t argRank) {
-  return leaderboardEventRewardDefinition ? leaderboardEventRewardDefinition->GetRankRewardTierFromRank(argRank)
-                                          : nullptr;
+  return leaderboardEventRewardDefinition
+             ? leaderboardEventRewardDefinition->GetRankRewardTierFromRank(argRank)
+             : nullptr;
 }
 
 bool Manager::DoesLeaderboardRankHaveRewards(int32_t argRank) {
@@ -278,7 +299,9 @@ bool Manager::DoesLeaderboardRankHaveRewards(int32_t argRank) {
 }
 
 void Manager::LoadGhostOpponentManager() {
-  if (!ghostOpponentManager_) ghostOpponentManager_ = std::make_unique<Manager_ZVM_Leaderboard_Ghost_Opponent>(ghostOpponentDefinitions);
+  if (!ghostOpponentManager_)
+    ghostOpponentManager_ =
+        std::make_unique<Manager_ZVM_Leaderboard_Ghost_Opponent>(ghostOpponentDefinitions);
 }
 
 Manager_ZVM_Leaderboard_Ghost_Opponent* Manager::GetGhostOpponentManager() {
@@ -302,7 +325,8 @@ void Manager::SaveMyData(KVX::KVXIStorageWriter* argWriter) {
     const RankTierList& tiers = leaderboardEventRewardDefinition->tiers();
     argWriter->SetInt(kRankRewardsCount, static_cast<int32_t>(tiers.size()));
     for (size_t i = 0; i < tiers.size(); ++i) {
-      if (tiers[i]) argWriter->SaveMyDataWithPrefix(tiers[i].get(), kRankReward + std::to_string(i));
+      if (tiers[i])
+        argWriter->SaveMyDataWithPrefix(tiers[i].get(), kRankReward + std::to_string(i));
     }
   }
   argWriter->SetDateTime(kLastClaimed, lastClaimedRewardsDate);
@@ -314,9 +338,11 @@ void Manager::SaveMyData(KVX::KVXIStorageWriter* argWriter) {
   argWriter->SetInt(kCollected, totalObjectsCollectedForCurrentEvent);
   argWriter->SetBool(kSeenScreen, hasSeenEventScreenForCurrentEvent);
   for (size_t i = 0; i < unclaimedCollectionEventRewardsForCurrentEvent.size(); ++i) {
-    argWriter->SaveMyDataWithPrefix(&unclaimedCollectionEventRewardsForCurrentEvent[i], kUnclaimed + std::to_string(i));
+    argWriter->SaveMyDataWithPrefix(&unclaimedCollectionEventRewardsForCurrentEvent[i],
+                                    kUnclaimed + std::to_string(i));
   }
-  argWriter->SetInt(kUnclaimedCount, static_cast<int32_t>(unclaimedCollectionEventRewardsForCurrentEvent.size()));
+  argWriter->SetInt(kUnclaimedCount,
+                    static_cast<int32_t>(unclaimedCollectionEventRewardsForCurrentEvent.size()));
 }
 
 void Manager::LoadMyData(KVX::KVXIStorageReader* argReader) {

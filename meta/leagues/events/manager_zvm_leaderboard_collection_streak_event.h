@@ -33,12 +33,15 @@ using RewardItem = ZVM::Progression::Inventory::Data_ZVM_Reward_Item;
 class Definition_ZVM_Leaderboard_Event_Rank_Reward_Tier : public KVX::KVXISaveable {
  public:
   Definition_ZVM_Leaderboard_Event_Rank_Reward_Tier() = default;
-  Definition_ZVM_Leaderboard_Event_Rank_Reward_Tier(int32_t argMinRank, std::vector<RewardItem> argRewards)
+  Definition_ZVM_Leaderboard_Event_Rank_Reward_Tier(int32_t argMinRank,
+                                                    std::vector<RewardItem> argRewards)
       : defaultMinRankForReward(argMinRank), defaultRewards(std::move(argRewards)) {}
   int32_t minRankForReward() const { return defaultMinRankForReward; }
   const std::vector<RewardItem>& rewards() const { return defaultRewards; }
   // A rank from 1 to 99 and at least one reward.
-  bool IsValid() const { return defaultMinRankForReward >= 1 && defaultMinRankForReward <= 99 && !defaultRewards.empty(); }
+  bool IsValid() const {
+    return defaultMinRankForReward >= 1 && defaultMinRankForReward <= 99 && !defaultRewards.empty();
+  }
   // "LowestRankForReward", "RewardsCount", "Reward{0}"; loading appends the rewards.
   void SaveMyData(KVX::KVXIStorageWriter* argWriter) override;
   void LoadMyData(KVX::KVXIStorageReader* argReader) override;
@@ -54,12 +57,15 @@ using RankTierList = std::vector<RankTierPtr>;
 class Definition_ZVM_Leaderboard_Event_Reward {
  public:
   Definition_ZVM_Leaderboard_Event_Reward()
-      : _defaultRankRewardTiers(std::make_shared<RankTierList>()), rankRewardTiers(_defaultRankRewardTiers) {}
+      : _defaultRankRewardTiers(std::make_shared<RankTierList>()),
+        rankRewardTiers(_defaultRankRewardTiers) {}
   void SetDefaultTiers(RankTierList argTiers);
   void SetTiers(std::shared_ptr<RankTierList> argTiers);
   void SetTiersToDefault() { rankRewardTiers = _defaultRankRewardTiers; }
   const RankTierList& tiers() const { return *rankRewardTiers; }
-  int32_t GetNumberOfRankRewardTiers() const { return static_cast<int32_t>(rankRewardTiers->size()); }
+  int32_t GetNumberOfRankRewardTiers() const {
+    return static_cast<int32_t>(rankRewardTiers->size());
+  }
   // The first tier whose lowest rewarded rank is at least argRank; none past the last.
   RankTierPtr GetRankRewardTierFromRank(int32_t argRank) const;
   // The last tier's lowest rewarded rank; 0 without tiers.
@@ -71,7 +77,8 @@ class Definition_ZVM_Leaderboard_Event_Reward {
 };
 
 // A row of the event's leaderboard.
-class Player_ZVM_Leaderboard_Collection_Streak_Event : public ZVM::Leagues::Base_ZVM_Leaderboard_Entry {
+class Player_ZVM_Leaderboard_Collection_Streak_Event
+    : public ZVM::Leagues::Base_ZVM_Leaderboard_Entry {
  public:
   using Base_ZVM_Leaderboard_Entry::Base_ZVM_Leaderboard_Entry;
 };
@@ -101,7 +108,9 @@ class Manager_ZVM_Leaderboard_Collection_Streak_Event
   virtual bool IsFeatureEnabled() { return false; }
   virtual bool IsEnrolledInCurrentEvent() { return totalObjectsCollectedForCurrentEvent > 0; }
   virtual bool CanCollectEventItem() { return false; }
-  virtual void OnEventItemCollected(int32_t argCount) { totalObjectsCollectedForCurrentEvent += argCount; }
+  virtual void OnEventItemCollected(int32_t argCount) {
+    totalObjectsCollectedForCurrentEvent += argCount;
+  }
   virtual void HandleEventRefresh() {}
   virtual void OnEventRefresh();
   virtual bool HasEventJustEnded();
@@ -113,7 +122,9 @@ class Manager_ZVM_Leaderboard_Collection_Streak_Event
   // Schedule.
   void RefreshEventIfNeeded(bool argForceRefresh);
   bool IsNextEventReady();
-  void UpdateClaimRewardsDateForLastEventEnded() { lastClaimedRewardsDate = currentEventStartDateInCycle; }
+  void UpdateClaimRewardsDateForLastEventEnded() {
+    lastClaimedRewardsDate = currentEventStartDateInCycle;
+  }
   rt::DateTime GetEventStartDateInCycle(rt::DateTime argDate);
   rt::DateTime GetEventEndDateInCycle(rt::DateTime argDate);
   rt::DateTime GetCycleStartDate(rt::DateTime argDate);
@@ -121,7 +132,9 @@ class Manager_ZVM_Leaderboard_Collection_Streak_Event
   rt::DateTime GetEventRefreshDate(rt::DateTime argNow);
   rt::DateTime GetLatestDateTimeEver() const { return latestDateTimeEver; }
   rt::DateTime GetCurrentEventStartDate() const { return currentEventStartDateInCycle; }
-  rt::DateTime GetCurrentEventEndDate() { return GetEventEndDateInCycle(currentEventStartDateInCycle); }
+  rt::DateTime GetCurrentEventEndDate() {
+    return GetEventEndDateInCycle(currentEventStartDateInCycle);
+  }
   rt::DateTime GetEventStartDate() { return GetCycleStartDate(latestDateTimeEver); }
   rt::DateTime GetEventEndDate() { return GetCycleEndDate(latestDateTimeEver); }
 
@@ -133,14 +146,19 @@ class Manager_ZVM_Leaderboard_Collection_Streak_Event
   ZVM::CollectionEvents::TierPtr GetCurrentCollectionEventTierInProgress();
   int32_t GetNumberOfCollectionEventTiersForCurrentEvent();
   int32_t GetNumberOfObjectsNeededToCompleteCurrentCollectionEvent();
-  ZVM::CollectionEvents::TierList GetCollectionEventTiersForObjectsCollected(int32_t argInitial, int32_t argFinal);
+  ZVM::CollectionEvents::TierList GetCollectionEventTiersForObjectsCollected(int32_t argInitial,
+                                                                             int32_t argFinal);
   bool HasCompletedCurrentCollectionEvent();
-  void SyncHighestNumberOfObjectsSeenCollected() { highestNumberOfObjectsSeenForCurrentEvent = totalObjectsCollectedForCurrentEvent; }
+  void SyncHighestNumberOfObjectsSeenCollected() {
+    highestNumberOfObjectsSeenForCurrentEvent = totalObjectsCollectedForCurrentEvent;
+  }
   bool NeedsToAwardCollectionEventProgress() {
     return highestNumberOfObjectsSeenForCurrentEvent < totalObjectsCollectedForCurrentEvent;
   }
   void ResetCollectionEventData();
-  void ClearUnclaimedCollectionEventRewards() { unclaimedCollectionEventRewardsForCurrentEvent.clear(); }
+  void ClearUnclaimedCollectionEventRewards() {
+    unclaimedCollectionEventRewardsForCurrentEvent.clear();
+  }
   int32_t GetNumberOfUnclaimedMilestoneRewards() {
     return static_cast<int32_t>(GetUnclaimedButCompletedCollectionEventTiers().size());
   }
@@ -152,7 +170,9 @@ class Manager_ZVM_Leaderboard_Collection_Streak_Event
   // rewards and empties the list (seen stays; the caller syncs it).
   std::vector<RewardItem> SyncAndClearUnclaimedCollectionEventRewards();
   std::vector<RewardItem> CloneUnclaimedCollectionEventRewards() const;
-  void IncrementNumMilestoneRewardsClaimed(int32_t argAmount) { numMilestoneRewardsClaimed += argAmount; }
+  void IncrementNumMilestoneRewardsClaimed(int32_t argAmount) {
+    numMilestoneRewardsClaimed += argAmount;
+  }
 
   // Ranks and opponents.
   std::shared_ptr<Definition_ZVM_Leaderboard_Event_Reward> GetLeaderboardEventRewardDefinition() {

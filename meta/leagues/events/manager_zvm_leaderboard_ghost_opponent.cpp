@@ -32,7 +32,9 @@ std::vector<std::string> Split(const std::string& text, char separator) {
 }
 
 std::string Trim(const std::string& text) {
-  const auto space = [](unsigned char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; };
+  const auto space = [](unsigned char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
+  };
   size_t begin = 0, end = text.size();
   while (begin < end && space(static_cast<unsigned char>(text[begin]))) ++begin;
   while (end > begin && space(static_cast<unsigned char>(text[end - 1]))) --end;
@@ -64,31 +66,36 @@ void Port_ZVM_Ghost_Frame_Locks::Install(Port_ZVM_Ghost_Frame_Locks* port) {
 void Port_ZVM_Ghost_Frame_Locks::Uninstall(Port_ZVM_Ghost_Frame_Locks* port) {
   if (g_frame_locks == port) g_frame_locks = nullptr;
 }
-Port_ZVM_Ghost_Frame_Locks* Port_ZVM_Ghost_Frame_Locks::Get() { return g_frame_locks; }
+Port_ZVM_Ghost_Frame_Locks* Port_ZVM_Ghost_Frame_Locks::Get() {
+  return g_frame_locks;
+}
 
 // --- Definitions ---
 
-std::vector<Data_ZVM_Ghost_Opponent_Serialized> Definitions_ZVM_Leaderboard_Ghost_Opponent::GetGhostRandomBatch(
-    int32_t argBatchSize) {
+std::vector<Data_ZVM_Ghost_Opponent_Serialized>
+Definitions_ZVM_Leaderboard_Ghost_Opponent::GetGhostRandomBatch(int32_t argBatchSize) {
   ResetUniqueNameMappings();
   namesArray = Split(namesListAsString, ',');
   std::vector<Data_ZVM_Ghost_Opponent_Serialized> batch;
   const int32_t count = static_cast<int32_t>(allGhostOpponentData.size());
   if (count == 0) {
-    if (argBatchSize > 0) KVX::KVXLogger::LogError("Ghost opponent batch requested without any recorded opponents.");
+    if (argBatchSize > 0)
+      KVX::KVXLogger::LogError("Ghost opponent batch requested without any recorded opponents.");
     return batch;
   }
   std::set<int32_t> drawn;
   for (int32_t i = 0; i < argBatchSize; ++i) {
     int32_t index = eng::Random::Range(0, count);
-    for (int32_t redraw = 0; redraw < 11 && drawn.contains(index); ++redraw) index = eng::Random::Range(0, count);
+    for (int32_t redraw = 0; redraw < 11 && drawn.contains(index); ++redraw)
+      index = eng::Random::Range(0, count);
     batch.push_back(allGhostOpponentData[static_cast<size_t>(index)]);
     drawn.insert(index);
   }
   return batch;
 }
 
-std::string Definitions_ZVM_Leaderboard_Ghost_Opponent::GetUniqueNameForId(const std::string& argId) {
+std::string Definitions_ZVM_Leaderboard_Ghost_Opponent::GetUniqueNameForId(
+    const std::string& argId) {
   const auto known = nameToIdMappings.find(argId);
   if (known != nameToIdMappings.end()) return known->second;
   std::set<std::string> handedOut;
@@ -105,7 +112,8 @@ std::string Definitions_ZVM_Leaderboard_Ghost_Opponent::GetUniqueNameForId(const
     KVX::KVXLogger::Log("Every ghost opponent name is handed out; one is used again.");
     free = usable;
   }
-  std::string name = free[static_cast<size_t>(eng::Random::Range(0, static_cast<int32_t>(free.size())))];
+  std::string name =
+      free[static_cast<size_t>(eng::Random::Range(0, static_cast<int32_t>(free.size())))];
   nameToIdMappings[argId] = name;
   return name;
 }
@@ -178,8 +186,8 @@ const Opponent_ZVM_Leaderboard_Ghost* Manager_ZVM_Leaderboard_Ghost_Opponent::Fi
   return nullptr;
 }
 
-void Manager_ZVM_Leaderboard_Ghost_Opponent::PickCurrentGhostOpponents(int32_t argMinutesSinceMidnight,
-                                                                       int32_t argBatchSize) {
+void Manager_ZVM_Leaderboard_Ghost_Opponent::PickCurrentGhostOpponents(
+    int32_t argMinutesSinceMidnight, int32_t argBatchSize) {
   if (!hasTable_) return;
   currentGhostOpponents_.clear();
   const std::vector<Data_ZVM_Ghost_Opponent_Serialized> batch =
@@ -187,8 +195,10 @@ void Manager_ZVM_Leaderboard_Ghost_Opponent::PickCurrentGhostOpponents(int32_t a
 
   // The batch's first recordings by their start's distance from the minute; a distance taken
   // already moves to the next free one, so earlier recordings win ties.
-  const size_t take = std::min(
-      batch.size(), static_cast<size_t>(static_cast<int32_t>(percentageOpponentsCloserToStartTime * argBatchSize) + 50));
+  const size_t take =
+      std::min(batch.size(),
+               static_cast<size_t>(
+                   static_cast<int32_t>(percentageOpponentsCloserToStartTime * argBatchSize) + 50));
   std::map<int32_t, std::string> byDistance;
   for (size_t i = 0; i < take; ++i) {
     int32_t distance = std::abs(batch[i].opponentStartTime - argMinutesSinceMidnight);
@@ -199,8 +209,12 @@ void Manager_ZVM_Leaderboard_Ghost_Opponent::PickCurrentGhostOpponents(int32_t a
   auto* inventory = ZVM::Progression::Inventory::Manager_ZVM_Inventory::instance().Get();
   const int32_t numAvatars = inventory != nullptr ? inventory->GetNumAvatars() : 0;
   const int32_t numFrames = inventory != nullptr ? inventory->GetNumFrames() : 0;
-  const auto avatarAt = [inventory](int32_t i) { return inventory != nullptr ? inventory->GetAvatarIdAtIndex(i) : 0; };
-  const auto frameAt = [inventory](int32_t i) { return inventory != nullptr ? inventory->GetFrameIdAtIndex(i) : 0; };
+  const auto avatarAt = [inventory](int32_t i) {
+    return inventory != nullptr ? inventory->GetAvatarIdAtIndex(i) : 0;
+  };
+  const auto frameAt = [inventory](int32_t i) {
+    return inventory != nullptr ? inventory->GetFrameIdAtIndex(i) : 0;
+  };
   int32_t specialFrame = -1;
   std::vector<int32_t> plainFrames;
   for (int32_t i = 0; i < numFrames; ++i) {
@@ -223,7 +237,8 @@ void Manager_ZVM_Leaderboard_Ghost_Opponent::PickCurrentGhostOpponents(int32_t a
       frame = specialFrame;
     } else if (IsFrameLockable(frame)) {
       if (!plainFrames.empty()) {
-        frame = plainFrames[static_cast<size_t>(eng::Random::Range(0, static_cast<int32_t>(plainFrames.size())))];
+        frame = plainFrames[static_cast<size_t>(
+            eng::Random::Range(0, static_cast<int32_t>(plainFrames.size())))];
       } else if (!reportedNoPlainFrame) {
         reportedNoPlainFrame = true;
         KVX::KVXLogger::Log("Every frame is lockable; ghost opponents keep the frame drawn.");
@@ -260,9 +275,10 @@ void Manager_ZVM_Leaderboard_Ghost_Opponent::SaveMyData(KVX::KVXIStorageWriter* 
 
 void Manager_ZVM_Leaderboard_Ghost_Opponent::LoadMyData(KVX::KVXIStorageReader* argReader) {
   currentGhostOpponents_.clear();
-  currentDataDayOfMonth_ = argReader->GetInt("currentDataDayOfMonth", CURRENT_DATA_DAY_OF_MONTH_DEFAULT);
-  currentDataMinutesSinceMidnight_ =
-      argReader->GetInt("currentDataMinutesSinceMidnight", CURRENT_DATA_MINUTES_SINCE_MIDNIGHT_DEFAULT);
+  currentDataDayOfMonth_ =
+      argReader->GetInt("currentDataDayOfMonth", CURRENT_DATA_DAY_OF_MONTH_DEFAULT);
+  currentDataMinutesSinceMidnight_ = argReader->GetInt("currentDataMinutesSinceMidnight",
+                                                       CURRENT_DATA_MINUTES_SINCE_MIDNIGHT_DEFAULT);
   if (!hasTable_) return;
   for (int32_t i = 0; i < TOTAL_OPPONENTS; ++i) {
     const std::string n = std::to_string(i);

@@ -67,7 +67,8 @@ class Opponent_ZVM_Leaderboard_Ghost {
   Opponent_ZVM_Leaderboard_Ghost() = default;
   // From the text form "id name avatar frame timeline"; ids that do not parse become 0.
   explicit Opponent_ZVM_Leaderboard_Ghost(const std::string& argText);
-  Opponent_ZVM_Leaderboard_Ghost(std::string argId, std::string argName) : id(std::move(argId)), name(std::move(argName)) {}
+  Opponent_ZVM_Leaderboard_Ghost(std::string argId, std::string argName)
+      : id(std::move(argId)), name(std::move(argName)) {}
 
   std::string ToString() const;
   // "minute:score" pairs in increasing minute order, joined by ",".
@@ -100,10 +101,12 @@ class Manager_ZVM_Leaderboard_Ghost_Opponent : public KVX::KVXISaveable {
   static constexpr int32_t CURRENT_DATA_MINUTES_SINCE_MIDNIGHT_DEFAULT = -1;
   static constexpr int32_t CURRENT_DATA_DAY_OF_MONTH_DEFAULT = -1;
   static constexpr float SPECIAL_FRAME_CHANCE = 0.17f;
-  static constexpr const char* NO_DEFINITIONS_ERROR = "Error! Ghost opponent definitions not configured properly!";
+  static constexpr const char* NO_DEFINITIONS_ERROR =
+      "Error! Ghost opponent definitions not configured properly!";
 
   // Without definitions logs NO_DEFINITIONS_ERROR and keeps no table.
-  explicit Manager_ZVM_Leaderboard_Ghost_Opponent(std::shared_ptr<Definitions_ZVM_Leaderboard_Ghost_Opponent> argDefinitions);
+  explicit Manager_ZVM_Leaderboard_Ghost_Opponent(
+      std::shared_ptr<Definitions_ZVM_Leaderboard_Ghost_Opponent> argDefinitions);
 
   // Replaces the table with up to 49 ghosts picked for the minute of the day.
   void PickCurrentGhostOpponents(int32_t argMinutesSinceMidnight, int32_t argBatchSize);

@@ -16,6 +16,8 @@ void Port_ZVM_Events_Shell::Install(Port_ZVM_Events_Shell* port) {
 void Port_ZVM_Events_Shell::Uninstall(Port_ZVM_Events_Shell* port) {
   if (g_events_shell == port) g_events_shell = nullptr;
 }
-Port_ZVM_Events_Shell* Port_ZVM_Events_Shell::Get() { return g_events_shell; }
+Port_ZVM_Events_Shell* Port_ZVM_Events_Shell::Get() {
+  return g_events_shell;
+}
 
 }  // namespace ZVM::Events

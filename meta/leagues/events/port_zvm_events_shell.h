@@ -6,8 +6,8 @@
 #pragma once
 
 #include "engine/core/transform.h"
-#include "framework/core/base/kvx_string_backed_asset.h"
 #include "engine/runtime/delegate.h"
+#include "framework/core/base/kvx_string_backed_asset.h"
 #include "framework/ui/views/kvx_layout.h"
 #include "framework/ui/widgets/kvx_badge.h"
 

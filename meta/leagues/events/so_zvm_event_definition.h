@@ -17,7 +17,9 @@ class Rewards_ZVM_Event {
   virtual bool hasBadgeReward() { return false; }
   virtual std::shared_ptr<ZVMIEventBadgeRewardDefinition> badgeReward() { return nullptr; }
   virtual bool hasCardDecorationReward() { return false; }
-  virtual std::shared_ptr<ZVMIEventCardDecorationRewardDefinition> cardDecorationReward() { return nullptr; }
+  virtual std::shared_ptr<ZVMIEventCardDecorationRewardDefinition> cardDecorationReward() {
+    return nullptr;
+  }
   virtual bool hasCardBackReward() { return false; }
   virtual std::shared_ptr<ZVMIEventCardBackRewardDefinition> cardBackReward() { return nullptr; }
 };

@@ -43,7 +43,8 @@ void Widget_ZVM_Event_Icon::RemapReferences(const eng::ObjectRemap& remap) {
 void Widget_ZVM_Event_Hub_Badge::TintImage(eng::Image& argImage, const eng::Color& argColor) {
   argImage.SetColor(argColor);
   const std::shared_ptr<eng::Material>& current = argImage.GetMaterial();
-  auto copy = current ? std::make_shared<eng::Material>(*current) : std::make_shared<eng::Material>();
+  auto copy =
+      current ? std::make_shared<eng::Material>(*current) : std::make_shared<eng::Material>();
   copy->SetColor(BADGE_TINT_SHADER_PROPERTY, argColor);
   copy->SetInt(BADGE_SHADER_ENABLED_PROPERTY, SameColor(argColor, eng::Color::White()) ? 0 : 1);
   argImage.SetMaterial(std::move(copy));
@@ -51,7 +52,8 @@ void Widget_ZVM_Event_Hub_Badge::TintImage(eng::Image& argImage, const eng::Colo
 
 void Widget_ZVM_Event_Hub_Badge::SetEvent(std::shared_ptr<eng::Sprite> argBadgeSprite,
                                           std::shared_ptr<eng::Sprite> argBadgeBorderSprite,
-                                          const eng::Color& argBadgeColor, const eng::Color& argBadgeBorderColor) {
+                                          const eng::Color& argBadgeColor,
+                                          const eng::Color& argBadgeBorderColor) {
   SetIcon(std::move(argBadgeSprite));
   SetBadgeColor(argBadgeColor);
   SetBorderSprite(std::move(argBadgeBorderSprite));
@@ -99,7 +101,8 @@ void Widget_ZVM_Event_Hub_Badge::SetNewlyEarned(bool argNewlyEarned) {
 }
 
 void Widget_ZVM_Event_Hub_Badge::ToggleGleamEffect(bool argOn) {
-  const std::shared_ptr<eng::Material>& material = argOn ? gleamEffectMaterial : recolorEffectMaterial;
+  const std::shared_ptr<eng::Material>& material =
+      argOn ? gleamEffectMaterial : recolorEffectMaterial;
   if (eng::Image* image = icon()) image->SetMaterial(material);
   if (eng::Image* border = _badgeBorderImage.Get()) border->SetMaterial(material);
 }

@@ -45,14 +45,16 @@ class Widget_ZVM_Event_Icon : public eng::Cloneable<Widget_ZVM_Event_Icon> {
   void RemapReferences(const eng::ObjectRemap& remap) override;
 };
 
-class Widget_ZVM_Event_Hub_Badge : public eng::Cloneable<Widget_ZVM_Event_Hub_Badge, Widget_ZVM_Event_Icon> {
+class Widget_ZVM_Event_Hub_Badge
+    : public eng::Cloneable<Widget_ZVM_Event_Hub_Badge, Widget_ZVM_Event_Icon> {
  public:
   static constexpr const char* BADGE_TINT_SHADER_PROPERTY = "_Color";
   static constexpr const char* BADGE_SHADER_ENABLED_PROPERTY = "_EffectToggle";
 
   // Icon, badge colour, border sprite and border colour; the year label is hidden.
-  void SetEvent(std::shared_ptr<eng::Sprite> argBadgeSprite, std::shared_ptr<eng::Sprite> argBadgeBorderSprite,
-                const eng::Color& argBadgeColor, const eng::Color& argBadgeBorderColor);
+  void SetEvent(std::shared_ptr<eng::Sprite> argBadgeSprite,
+                std::shared_ptr<eng::Sprite> argBadgeBorderSprite, const eng::Color& argBadgeColor,
+                const eng::Color& argBadgeBorderColor);
   void SetBadgeColor(const eng::Color& argColor);
   // No sprite disables the border image.
   void SetBorderSprite(std::shared_ptr<eng::Sprite> argSprite);

@@ -77,11 +77,13 @@ class ZVMIEventBadgeRewardDefinition : public ZVMIEventRewardDefinition {
  public:
   using DefinitionPtr = std::shared_ptr<ZVMIEventDefinition>;
   using StatusPtr = std::shared_ptr<ZVMIEventRewardsStatus>;
-  virtual std::shared_ptr<eng::Sprite> GetBadgeSprite(DefinitionPtr argEventDefinition, StatusPtr argRewardStatus) = 0;
+  virtual std::shared_ptr<eng::Sprite> GetBadgeSprite(DefinitionPtr argEventDefinition,
+                                                      StatusPtr argRewardStatus) = 0;
   virtual std::shared_ptr<eng::Sprite> GetBadgeBorderSprite(DefinitionPtr argEventDefinition,
                                                             StatusPtr argRewardStatus) = 0;
   virtual eng::Color GetBadgeColor(DefinitionPtr argEventDefinition, StatusPtr argRewardStatus) = 0;
-  virtual eng::Color GetBadgeBorderColor(DefinitionPtr argEventDefinition, StatusPtr argRewardStatus) = 0;
+  virtual eng::Color GetBadgeBorderColor(DefinitionPtr argEventDefinition,
+                                         StatusPtr argRewardStatus) = 0;
   virtual eng::AspectMode GetBadgeIconAspectRatioMode() = 0;
   virtual float GetBadgeIconAspectRatioScale() = 0;
   virtual eng::Vector3 GetBadgeBorderRectTransformScale() = 0;
@@ -167,7 +169,8 @@ class ZVMIEventManager {
   virtual bool ShouldHidePlayfieldButton() = 0;
   // True when this manager showed a prompt.
   virtual bool AttemptToShowStartupPrompt() = 0;
-  virtual void AttemptRewardCollectionRestore(const std::string& argEventName, int32_t argWeeksToRestore) = 0;
+  virtual void AttemptRewardCollectionRestore(const std::string& argEventName,
+                                              int32_t argWeeksToRestore) = 0;
 };
 
 // Offered by a kind of event that plays its own music.
@@ -196,6 +199,7 @@ class ZVMIEventPlayfieldButtonToast {
 };
 
 // A view of one event inside the hub: presentable, a view and updated each frame.
-class ZVMIEventsHubEventView : public virtual KVX::KVXIPresentableUIView, public virtual KVX::KVXIUIView {};
+class ZVMIEventsHubEventView : public virtual KVX::KVXIPresentableUIView,
+                               public virtual KVX::KVXIUIView {};
 
 }  // namespace ZVM::Events

@@ -34,7 +34,9 @@ class ZVMIEventInstance : public KVX::KVXISaveable {
   // The icon of the playfield button while it advertises this event; none for no icon.
   virtual SpritePtr GetPlayfieldButtonIcon() = 0;
   virtual SpritePtr GetEventPromptIcon() { return nullptr; }
-  virtual std::shared_ptr<Definition_ZVM_Event_Hub_Widget_Theme> GetEventHubTheme() { return nullptr; }
+  virtual std::shared_ptr<Definition_ZVM_Event_Hub_Widget_Theme> GetEventHubTheme() {
+    return nullptr;
+  }
   virtual SpritePtr GetEventHubBarIcon(int32_t argIndex) {
     (void)argIndex;
     return nullptr;

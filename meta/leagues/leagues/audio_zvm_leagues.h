@@ -32,24 +32,37 @@ class Hooks_ZVM_Leagues_Audio {
   // The single hook of the kind; none for the list kinds and None.
   Hook GetHook(LeaguesAudioType type) const {
     switch (type) {
-      case LeaguesAudioType::NextButtonPressed: return nextButtonPressed;
-      case LeaguesAudioType::HubWindowAppear: return hubWindowAppear;
-      case LeaguesAudioType::OpponentsReadySound: return opponentsReadySound;
-      case LeaguesAudioType::ResultsScreenPointsSound: return resultsScreenPointsSound;
-      case LeaguesAudioType::NewTierPopupSound: return newTierPopupSound;
-      case LeaguesAudioType::NewTierClosePopupSound: return newTierClosePopupSound;
-      case LeaguesAudioType::VsAnimPlayersShrink: return vsAnimPlayersShrink;
-      default: return nullptr;
+      case LeaguesAudioType::NextButtonPressed:
+        return nextButtonPressed;
+      case LeaguesAudioType::HubWindowAppear:
+        return hubWindowAppear;
+      case LeaguesAudioType::OpponentsReadySound:
+        return opponentsReadySound;
+      case LeaguesAudioType::ResultsScreenPointsSound:
+        return resultsScreenPointsSound;
+      case LeaguesAudioType::NewTierPopupSound:
+        return newTierPopupSound;
+      case LeaguesAudioType::NewTierClosePopupSound:
+        return newTierClosePopupSound;
+      case LeaguesAudioType::VsAnimPlayersShrink:
+        return vsAnimPlayersShrink;
+      default:
+        return nullptr;
     }
   }
   // The hook list of the kind; none for the single kinds and None.
   const HookArray* GetHookArray(LeaguesAudioType type) const {
     switch (type) {
-      case LeaguesAudioType::GainPointsSounds: return &gainPointsSounds;
-      case LeaguesAudioType::LosePointsSounds: return &losePointsSounds;
-      case LeaguesAudioType::PlayerPassSounds: return &playerPassSounds;
-      case LeaguesAudioType::VsAnimPlayersSounds: return &vsAnimPlayersSounds;
-      default: return nullptr;
+      case LeaguesAudioType::GainPointsSounds:
+        return &gainPointsSounds;
+      case LeaguesAudioType::LosePointsSounds:
+        return &losePointsSounds;
+      case LeaguesAudioType::PlayerPassSounds:
+        return &playerPassSounds;
+      case LeaguesAudioType::VsAnimPlayersSounds:
+        return &vsAnimPlayersSounds;
+      default:
+        return nullptr;
     }
   }
 

@@ -16,7 +16,8 @@ void ShowBadgeLayer(eng::Image* image, const eng::SpritePtr* sprite) {
 
 }  // namespace
 
-void Badge_ZVM_Leagues::SetUpLeagueBadgeIcon(const Manager_ZVM_Leagues* manager, int32_t suppliedTierIndex) {
+void Badge_ZVM_Leagues::SetUpLeagueBadgeIcon(const Manager_ZVM_Leagues* manager,
+                                             int32_t suppliedTierIndex) {
   if (manager == nullptr || manager->leaguesConfiguration == nullptr) return;
   const auto& tiers = manager->leaguesConfiguration->tiers;
   if (suppliedTierIndex < 0 || static_cast<std::size_t>(suppliedTierIndex) >= tiers.size()) return;

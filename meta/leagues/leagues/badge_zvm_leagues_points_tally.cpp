@@ -18,18 +18,22 @@ namespace {
 
 using KVX::Animations::KVXGenericTweener;
 
-eng::Vector2 TallyCentre(const eng::Rect& rect) { return {rect.x + rect.width / 2.0f, rect.y + rect.height / 2.0f}; }
+eng::Vector2 TallyCentre(const eng::Rect& rect) {
+  return {rect.x + rect.width / 2.0f, rect.y + rect.height / 2.0f};
+}
 
-std::shared_ptr<KVXGenericTweener> TallyTween(float duration, KVXGenericTweener::PerformTweenFunction step,
-                                         KVX::KVXTweenerBase::OnTweenCompletedCallback done) {
-  return std::make_shared<KVXGenericTweener>(std::move(step), duration, 0.0f, KVX::KVXITweener::TweenEasing::CubeOut,
-                                             std::move(done), KVX::KVXITweener::PlayStyle::Once, nullptr,
-                                             KVX::KVXTweenerBase::NO_RUNTIME_LIMIT);
+std::shared_ptr<KVXGenericTweener> TallyTween(float duration,
+                                              KVXGenericTweener::PerformTweenFunction step,
+                                              KVX::KVXTweenerBase::OnTweenCompletedCallback done) {
+  return std::make_shared<KVXGenericTweener>(
+      std::move(step), duration, 0.0f, KVX::KVXITweener::TweenEasing::CubeOut, std::move(done),
+      KVX::KVXITweener::PlayStyle::Once, nullptr, KVX::KVXTweenerBase::NO_RUNTIME_LIMIT);
 }
 
 }  // namespace
 
-Badge_ZVM_Leagues_Points_Tally::Badge_ZVM_Leagues_Points_Tally(const Badge_ZVM_Leagues_Points_Tally& other)
+Badge_ZVM_Leagues_Points_Tally::Badge_ZVM_Leagues_Points_Tally(
+    const Badge_ZVM_Leagues_Points_Tally& other)
     : Cloneable(other), badgeImage(other.badgeImage), pointsLabel(other.pointsLabel) {}
 
 std::string Badge_ZVM_Leagues_Points_Tally::FormatPoints(int32_t pointsDelta) {
@@ -47,7 +51,8 @@ void Badge_ZVM_Leagues_Points_Tally::SetPointsTallyBadgePoints(int32_t pointsDel
   if (eng::Label* label = pointsLabel.Get()) label->SetText(FormatPoints(pointsDelta));
 }
 
-void Badge_ZVM_Leagues_Points_Tally::SetPointsTallyBadgeSprite(std::shared_ptr<eng::Sprite> sprite) {
+void Badge_ZVM_Leagues_Points_Tally::SetPointsTallyBadgeSprite(
+    std::shared_ptr<eng::Sprite> sprite) {
   if (eng::Image* image = badgeImage.Get()) image->SetSprite(std::move(sprite));
 }
 
@@ -60,7 +65,8 @@ void Badge_ZVM_Leagues_Points_Tally::InitiateBadgeTransitionWithOriginImage(eng:
   SetPointsTallyBadgeSprite(origin->GetSprite());
   const eng::Rect r = KVX::RectTransformExtensions::GetCanvasSpaceRect(*originRect, false);
   const eng::Vector2 size(r.width, r.height);
-  const eng::Vector2 endSize(r.width * BADGE_INITIAL_SCALE_MODIFIER, r.height * BADGE_INITIAL_SCALE_MODIFIER);
+  const eng::Vector2 endSize(r.width * BADGE_INITIAL_SCALE_MODIFIER,
+                             r.height * BADGE_INITIAL_SCALE_MODIFIER);
   const eng::Vector2 centre = TallyCentre(r);
   moved->SetSizeDelta(size);
   moved->SetAnchoredPosition(eng::Vector2(centre.x, -centre.y));
@@ -71,7 +77,8 @@ void Badge_ZVM_Leagues_Points_Tally::InitiateBadgeTransitionWithOriginImage(eng:
         eng::LayoutRect* shown = rect.Get();
         if (shown == nullptr) return;
         const float f = std::clamp(t, 0.0f, 1.0f);
-        shown->SetSizeDelta(eng::Vector2(size.x + f * (endSize.x - size.x), size.y + f * (endSize.y - size.y)));
+        shown->SetSizeDelta(
+            eng::Vector2(size.x + f * (endSize.x - size.x), size.y + f * (endSize.y - size.y)));
       },
       nullptr);
   badgeInitialAnimation_->Start();
@@ -97,8 +104,10 @@ void Badge_ZVM_Leagues_Points_Tally::SetBadgeToTravelToDestination(eng::Image* d
         eng::LayoutRect* shown = rect.Get();
         if (shown == nullptr) return;
         const float f = std::clamp(factor, 0.0f, 1.0f);
-        shown->SetSizeDelta(eng::Vector2(c.width + f * (t.width - c.width), c.height + f * (t.height - c.height)));
-        shown->SetAnchoredPosition(eng::Vector2(from.x + f * (to.x - from.x), -(from.y + f * (to.y - from.y))));
+        shown->SetSizeDelta(
+            eng::Vector2(c.width + f * (t.width - c.width), c.height + f * (t.height - c.height)));
+        shown->SetAnchoredPosition(
+            eng::Vector2(from.x + f * (to.x - from.x), -(from.y + f * (to.y - from.y))));
       },
       [self] {
         Badge_ZVM_Leagues_Points_Tally* badge = self.Get();
@@ -126,9 +135,13 @@ void Badge_ZVM_Leagues_Points_Tally::SetPointsTallyBadgeActive(bool active) {
   if (active) ForcePointsTallyBadgeToTop();
 }
 
-void Badge_ZVM_Leagues_Points_Tally::ForcePointsTallyBadgeToTop() { GetTransform()->SetAsLastSibling(); }
+void Badge_ZVM_Leagues_Points_Tally::ForcePointsTallyBadgeToTop() {
+  GetTransform()->SetAsLastSibling();
+}
 
-void Badge_ZVM_Leagues_Points_Tally::OnDestroy() { StopTweens(); }
+void Badge_ZVM_Leagues_Points_Tally::OnDestroy() {
+  StopTweens();
+}
 
 void Badge_ZVM_Leagues_Points_Tally::RemapReferences(const eng::ObjectRemap& remap) {
   remap.Remap(badgeImage);

@@ -25,7 +25,8 @@ class KVXGenericTweener;
 
 namespace ZVM::Leagues {
 
-class Badge_ZVM_Leagues_Points_Tally : public eng::Cloneable<Badge_ZVM_Leagues_Points_Tally, eng::Behaviour> {
+class Badge_ZVM_Leagues_Points_Tally
+    : public eng::Cloneable<Badge_ZVM_Leagues_Points_Tally, eng::Behaviour> {
  public:
   static constexpr float BADGE_INIT_ANIM_TIME = 0.65f;
   static constexpr float BADGE_TRANSITION_DELAY_TIME = 1.0f;

@@ -11,9 +11,13 @@ namespace ZVM::Leagues {
 class Base_ZVM_Leaderboard_Entry {
  public:
   Base_ZVM_Leaderboard_Entry() = default;
-  Base_ZVM_Leaderboard_Entry(std::string argId, std::string argName, int32_t argScore, int32_t argAvatarId,
-                             int32_t argFrameId, bool argIsHuman)
-      : avatarId(argAvatarId), frameId(argFrameId), id_(std::move(argId)), name_(std::move(argName)), score_(argScore),
+  Base_ZVM_Leaderboard_Entry(std::string argId, std::string argName, int32_t argScore,
+                             int32_t argAvatarId, int32_t argFrameId, bool argIsHuman)
+      : avatarId(argAvatarId),
+        frameId(argFrameId),
+        id_(std::move(argId)),
+        name_(std::move(argName)),
+        score_(argScore),
         isHuman_(argIsHuman) {}
   virtual ~Base_ZVM_Leaderboard_Entry() = default;
 

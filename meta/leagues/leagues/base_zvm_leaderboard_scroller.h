@@ -39,7 +39,8 @@ class Base_ZVM_Leaderboard_Scroller : public eng::Behaviour,
                                       public eng::IRecyclingScrollerDataSource,
                                       public eng::IRecyclingScrollerDelegate,
                                       public virtual KVX::KVXIUpdatable {
-  static_assert(std::is_base_of_v<Base_ZVM_Leaderboard_Entry, DataType>, "entries derive from the leaderboard entry");
+  static_assert(std::is_base_of_v<Base_ZVM_Leaderboard_Entry, DataType>,
+                "entries derive from the leaderboard entry");
   static_assert(std::is_base_of_v<Base_ZVM_Leaderboard_Scroller_Cell_View, CellViewType>,
                 "rows derive from the leaderboard row view");
 
@@ -75,14 +76,16 @@ class Base_ZVM_Leaderboard_Scroller : public eng::Behaviour,
   bool lockFloatingPlayerCellViewOnBottom = true;
   bool floatingPlayerEntryEnabled = true;
   bool isPerformingRankChangeAnimation = false;
-  std::shared_ptr<Data_ZVM_Leaderboard_Scroller_Rank_Change_Animation_State> rankChangeAnimationStateData;
+  std::shared_ptr<Data_ZVM_Leaderboard_Scroller_Rank_Change_Animation_State>
+      rankChangeAnimationStateData;
   KVX::KVXTimeVals cachedDeltaTimeForFrame;
   std::function<void(int32_t, int32_t)> onCellPassedDuringRankChangeAnimation;
   int32_t lastCellIndexPassedDuringRankChangeAnimation = 0;
 
   // ---- What a concrete leaderboard supplies ----
   float GetCellViewSize(eng::RecyclingScroller& argScroller, int dataIndex) override = 0;
-  eng::RecyclingScrollerCell* GetCellView(eng::RecyclingScroller& argScroller, int dataIndex, int cellIndex) override = 0;
+  eng::RecyclingScrollerCell* GetCellView(eng::RecyclingScroller& argScroller, int dataIndex,
+                                          int cellIndex) override = 0;
   virtual const CellViewType* GetPlayerCellViewPrefab() = 0;
 
   // ---- Life cycle ----
@@ -108,11 +111,11 @@ class Base_ZVM_Leaderboard_Scroller : public eng::Behaviour,
     eng::LayoutRect* viewport = s->scrollRect();
     if (viewport == nullptr) return;
     // The floating row's container: the viewport's place and size, drawn above the list.
-    eng::SceneObject* containerObject =
-        eng::SceneObject::Create("[Floating Player Cell View Container]", viewport->GetSceneObject()->Parent());
+    eng::SceneObject* containerObject = eng::SceneObject::Create(
+        "[Floating Player Cell View Container]", viewport->GetSceneObject()->Parent());
     auto* container = containerObject->AddComponent<eng::LayoutRect>();
-    container->SetLayout(viewport->AnchorMin(), viewport->AnchorMax(), viewport->Pivot(), viewport->AnchoredPosition(),
-                         viewport->SizeDelta());
+    container->SetLayout(viewport->AnchorMin(), viewport->AnchorMax(), viewport->Pivot(),
+                         viewport->AnchoredPosition(), viewport->SizeDelta());
     container->GetTransform()->SetAsLastSibling();
     floatingPlayerCellViewContainer = container;
     if (const CellViewType* prefab = GetPlayerCellViewPrefab()) {
@@ -153,9 +156,11 @@ class Base_ZVM_Leaderboard_Scroller : public eng::Behaviour,
     }
   }
   int32_t GetHumanPlayerLeaderboardEntryIndex() const {
-    return leaderboardData ? GetHumanPlayerLeaderboardEntryIndexForLeaderboard(*leaderboardData) : 0;
+    return leaderboardData ? GetHumanPlayerLeaderboardEntryIndexForLeaderboard(*leaderboardData)
+                           : 0;
   }
-  static int32_t GetHumanPlayerLeaderboardEntryIndexForLeaderboard(const std::vector<DataType>& list) {
+  static int32_t GetHumanPlayerLeaderboardEntryIndexForLeaderboard(
+      const std::vector<DataType>& list) {
     for (std::size_t i = 0; i < list.size(); ++i) {
       if (list[i].isHuman()) return static_cast<int32_t>(i);
     }
@@ -165,17 +170,21 @@ class Base_ZVM_Leaderboard_Scroller : public eng::Behaviour,
   // Gives a row its entry, its alpha (the human's real row is invisible while the floating
   // copy shows it) and its rank-change offset.
   virtual void RefreshLeaderboardCellView(Base_ZVM_Leaderboard_Scroller_Cell_View& cellView) {
-    if (!leaderboardData || cellView.dataIndex < 0 || cellView.dataIndex >= static_cast<int>(leaderboardData->size())) {
+    if (!leaderboardData || cellView.dataIndex < 0 ||
+        cellView.dataIndex >= static_cast<int>(leaderboardData->size())) {
       return;
     }
     cellView.SetData((*leaderboardData)[static_cast<std::size_t>(cellView.dataIndex)]);
-    const bool floating = &cellView == static_cast<Base_ZVM_Leaderboard_Scroller_Cell_View*>(floatingPlayerCellView.Get());
-    const bool hidden = cellView.dataIndex == GetHumanPlayerLeaderboardEntryIndex() && !floating && floatingPlayerEntryEnabled;
+    const bool floating = &cellView == static_cast<Base_ZVM_Leaderboard_Scroller_Cell_View*>(
+                                           floatingPlayerCellView.Get());
+    const bool hidden = cellView.dataIndex == GetHumanPlayerLeaderboardEntryIndex() && !floating &&
+                        floatingPlayerEntryEnabled;
     cellView.SetCanvasGroupAlpha(hidden ? 0.0f : 1.0f);
     if (!floating) {
-      cellView.SetContentAnchoredPositionOffset(isPerformingRankChangeAnimation
-                                                    ? GetCellViewAnchoredPositionOffsetForRankChangeAnimation(cellView.dataIndex)
-                                                    : eng::Vector2(0.0f, 0.0f));
+      cellView.SetContentAnchoredPositionOffset(
+          isPerformingRankChangeAnimation
+              ? GetCellViewAnchoredPositionOffsetForRankChangeAnimation(cellView.dataIndex)
+              : eng::Vector2(0.0f, 0.0f));
     }
   }
 
@@ -190,8 +199,10 @@ class Base_ZVM_Leaderboard_Scroller : public eng::Behaviour,
     });
     RefreshLeaderboardCellView(cellView);
   }
-  void CellViewVisibilityChanged(eng::RecyclingScroller&, eng::RecyclingScrollerCell& cell) override {
-    if (auto* row = dynamic_cast<Base_ZVM_Leaderboard_Scroller_Cell_View*>(&cell)) OnCellViewVisibilityChanged(*row);
+  void CellViewVisibilityChanged(eng::RecyclingScroller&,
+                                 eng::RecyclingScrollerCell& cell) override {
+    if (auto* row = dynamic_cast<Base_ZVM_Leaderboard_Scroller_Cell_View*>(&cell))
+      OnCellViewVisibilityChanged(*row);
   }
 
   // ---- Jumps ----
@@ -209,15 +220,19 @@ class Base_ZVM_Leaderboard_Scroller : public eng::Behaviour,
   void JumpToPlayerEntryImmediate() {
     eng::RecyclingScroller* s = scroller.Get();
     if (s == nullptr || !leaderboardData || s->NumberOfCells() < 1) return;
-    const int32_t span = std::max(s->ActiveCellEndDataIndex() - s->ActiveCellStartDataIndex() - 1, 0);
-    JumpToLeaderboardEntryIndexImmediate(std::clamp(GetHumanPlayerLeaderboardEntryIndex() - span, 0, s->NumberOfCells()));
+    const int32_t span =
+        std::max(s->ActiveCellEndDataIndex() - s->ActiveCellStartDataIndex() - 1, 0);
+    JumpToLeaderboardEntryIndexImmediate(
+        std::clamp(GetHumanPlayerLeaderboardEntryIndex() - span, 0, s->NumberOfCells()));
   }
 
   void SetFloatingPlayerEntryEnabled(bool enabled) {
     floatingPlayerEntryEnabled = enabled;
-    if (eng::LayoutRect* container = floatingPlayerCellViewContainer.Get()) container->GetSceneObject()->SetActive(enabled);
+    if (eng::LayoutRect* container = floatingPlayerCellViewContainer.Get())
+      container->GetSceneObject()->SetActive(enabled);
   }
-  void SetOnCellPassedDuringRankChangeAnimationAction(std::function<void(int32_t, int32_t)> action) {
+  void SetOnCellPassedDuringRankChangeAnimationAction(
+      std::function<void(int32_t, int32_t)> action) {
     onCellPassedDuringRankChangeAnimation = std::move(action);
   }
 
@@ -257,13 +272,15 @@ class Base_ZVM_Leaderboard_Scroller : public eng::Behaviour,
     s->JumpToDataIndex(std::max(prev, 0), RANK_CHANGE_ANIMATION_TARGET_SCROLLER_OFFSET, 0.0f, true,
                        eng::ScrollerTween::Immediate());
     if (!scroller) return;
-    if (eng::RecyclingScrollerCell* cell = s->GetCellViewAtDataIndex(state->prevLeaderboardRankIndex)) {
+    if (eng::RecyclingScrollerCell* cell =
+            s->GetCellViewAtDataIndex(state->prevLeaderboardRankIndex)) {
       SetFloatingWorldY(cell->GetTransform()->Position().y);
     }
     lastCellIndexPassedDuringRankChangeAnimation = state->prevLeaderboardRankIndex;
   }
 
-  void PerformLeaderboardRankChangeAnimation(int32_t argPrevRankIndex, int32_t argNewRankIndex, Action argOnComplete) {
+  void PerformLeaderboardRankChangeAnimation(int32_t argPrevRankIndex, int32_t argNewRankIndex,
+                                             Action argOnComplete) {
     if (argPrevRankIndex == argNewRankIndex || !GetSceneObject()->ActiveInHierarchy()) {
       if (argOnComplete) argOnComplete();
       return;
@@ -278,7 +295,8 @@ class Base_ZVM_Leaderboard_Scroller : public eng::Behaviour,
       return;
     }
     isPerformingRankChangeAnimation = true;
-    if (eng::RecyclingScrollerCell* cell = s->GetCellViewAtDataIndex(state->prevLeaderboardRankIndex)) {
+    if (eng::RecyclingScrollerCell* cell =
+            s->GetCellViewAtDataIndex(state->prevLeaderboardRankIndex)) {
       SetFloatingWorldY(cell->GetTransform()->Position().y);
     }
     const int32_t destination = std::max(state->newLeaderboardRankIndex, 0);
@@ -288,13 +306,16 @@ class Base_ZVM_Leaderboard_Scroller : public eng::Behaviour,
       state->includeScrollerTween = true;
       const float rowLength = std::fabs(s->GetScrollPositionForDataIndex(destination, true) -
                                         s->GetScrollPositionForDataIndex(destination, false));
-      const float distance = std::fabs(s->GetScrollPositionForDataIndex(destination, true) -
-                                       s->GetScrollPositionForDataIndex(state->prevLeaderboardRankIndex, true));
+      const float distance =
+          std::fabs(s->GetScrollPositionForDataIndex(destination, true) -
+                    s->GetScrollPositionForDataIndex(state->prevLeaderboardRankIndex, true));
       const float duration =
-          rowLength > 0.0f ? distance / (RANK_CHANGE_SCROLL_SPEED_CELLS_PER_SECOND * rowLength) : 0.0f;
+          rowLength > 0.0f ? distance / (RANK_CHANGE_SCROLL_SPEED_CELLS_PER_SECOND * rowLength)
+                           : 0.0f;
       state->scrollDuration = std::clamp(duration, 0.0f, RANK_CHANGE_MAX_SCROLL_DURATION);
       s->JumpToDataIndex(destination, RANK_CHANGE_ANIMATION_TARGET_SCROLLER_OFFSET, 0.0f, true,
-                         eng::ScrollerTween::Eased(eng::Ease::InOutQuad), state->scrollDuration, [] {});
+                         eng::ScrollerTween::Eased(eng::Ease::InOutQuad), state->scrollDuration,
+                         [] {});
       if (!self) return;
     }
     state->onAnimationComplete = [self, argOnComplete] {
@@ -309,9 +330,9 @@ class Base_ZVM_Leaderboard_Scroller : public eng::Behaviour,
       if (!self) return;
       if (eng::RecyclingScroller* list = self->scroller.Get()) list->RefreshActiveCells();
       if (!self) return;
-      if (CellViewType* row = self->floatingPlayerCellView.Get(); row != nullptr && self->leaderboardData &&
-                                                                  row->dataIndex >= 0 &&
-                                                                  row->dataIndex < static_cast<int>(self->leaderboardData->size())) {
+      if (CellViewType* row = self->floatingPlayerCellView.Get();
+          row != nullptr && self->leaderboardData && row->dataIndex >= 0 &&
+          row->dataIndex < static_cast<int>(self->leaderboardData->size())) {
         row->SetData((*self->leaderboardData)[static_cast<std::size_t>(row->dataIndex)]);
       }
       self->rankChangeAnimationStateData.reset();
@@ -331,25 +352,30 @@ class Base_ZVM_Leaderboard_Scroller : public eng::Behaviour,
   }
 
   float CalculateTotalDurationOfRankChangeAnimation() const {
-    const float base = std::max(RANK_CHANGE_MOVE_TO_DESTINATION_DURATION, RANK_CHANGE_SPACE_EXPAND_DURATION);
+    const float base =
+        std::max(RANK_CHANGE_MOVE_TO_DESTINATION_DURATION, RANK_CHANGE_SPACE_EXPAND_DURATION);
     const auto& state = rankChangeAnimationStateData;
     if (!state || !state->includeScrollerTween) return base;
     if (!state->destinationVisible) return RANK_CHANGE_MAX_SCROLL_DURATION;
-    const float remaining =
-        std::max(0.0f, state->scrollDuration - (state->totalElapsedTime - state->elapsedTimeSinceDestinationBecameVisible));
+    const float remaining = std::max(
+        0.0f, state->scrollDuration -
+                  (state->totalElapsedTime - state->elapsedTimeSinceDestinationBecameVisible));
     return std::max(state->scrollDuration, base + remaining);
   }
 
   eng::Vector2 GetCellViewAnchoredPositionOffsetForRankChangeAnimation(int32_t dataIndex) {
     const auto& state = rankChangeAnimationStateData;
     eng::RecyclingScroller* s = scroller.Get();
-    if (!isPerformingRankChangeAnimation || !state || s == nullptr || s->scrollDirection != Direction::Vertical) {
+    if (!isPerformingRankChangeAnimation || !state || s == nullptr ||
+        s->scrollDirection != Direction::Vertical) {
       return {0.0f, 0.0f};
     }
     const int32_t p = state->prevLeaderboardRankIndex;
     const int32_t n = state->newLeaderboardRankIndex;
     if (dataIndex < std::min(p, n) || dataIndex > std::max(p, n)) return {0.0f, 0.0f};
-    const float t = std::clamp(state->elapsedTimeSinceDestinationBecameVisible / RANK_CHANGE_SPACE_EXPAND_DURATION, 0.0f, 1.0f);
+    const float t = std::clamp(
+        state->elapsedTimeSinceDestinationBecameVisible / RANK_CHANGE_SPACE_EXPAND_DURATION, 0.0f,
+        1.0f);
     const float distance = t * (GetCellViewSize(*s, dataIndex) + s->spacing);
     return {0.0f, p < n ? distance : -distance};
   }
@@ -357,7 +383,9 @@ class Base_ZVM_Leaderboard_Scroller : public eng::Behaviour,
   bool IsFloatingPlayerCellAtRankChangeAnimationDestination() const {
     eng::RecyclingScroller* s = scroller.Get();
     const auto& state = rankChangeAnimationStateData;
-    if (!leaderboardData || s == nullptr || !s->HasValidLayout() || !floatingPlayerEntryEnabled || !state) return false;
+    if (!leaderboardData || s == nullptr || !s->HasValidLayout() || !floatingPlayerEntryEnabled ||
+        !state)
+      return false;
     const int32_t n = state->newLeaderboardRankIndex;
     if (n < s->ActiveCellStartDataIndex() || n > s->ActiveCellEndDataIndex()) return false;
     if (s->scrollDirection != Direction::Vertical) return false;
@@ -366,7 +394,8 @@ class Base_ZVM_Leaderboard_Scroller : public eng::Behaviour,
     if (cell == nullptr || row == nullptr) return false;
     const float a = row->GetTransform()->Position().y;
     const float b = cell->GetTransform()->Position().y;
-    return std::fabs(a - b) < std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)), FLT_MIN * 8.0f);
+    return std::fabs(a - b) <
+           std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)), FLT_MIN * 8.0f);
   }
 
  protected:
@@ -415,7 +444,9 @@ class Base_ZVM_Leaderboard_Scroller : public eng::Behaviour,
   void UpdateFloatingPlayerCellViewPosition() {
     eng::RecyclingScroller* s = scroller.Get();
     eng::LayoutRect* rect = FloatingRect();
-    if (!leaderboardData || s == nullptr || !s->HasValidLayout() || !floatingPlayerEntryEnabled || rect == nullptr) return;
+    if (!leaderboardData || s == nullptr || !s->HasValidLayout() || !floatingPlayerEntryEnabled ||
+        rect == nullptr)
+      return;
     const int32_t h = GetHumanPlayerLeaderboardEntryIndex();
     const int32_t first = s->ActiveCellStartDataIndex();
     const int32_t last = s->ActiveCellEndDataIndex();
@@ -444,8 +475,10 @@ class Base_ZVM_Leaderboard_Scroller : public eng::Behaviour,
     eng::RecyclingScroller* s = scroller.Get();
     if (leaderboardData && s != nullptr && s->HasValidLayout() && floatingPlayerEntryEnabled) {
       for (int32_t i = s->ActiveCellStartDataIndex(); i < s->ActiveCellEndDataIndex(); ++i) {
-        if (auto* row = dynamic_cast<Base_ZVM_Leaderboard_Scroller_Cell_View*>(s->GetCellViewAtDataIndex(i))) {
-          row->SetContentAnchoredPositionOffset(GetCellViewAnchoredPositionOffsetForRankChangeAnimation(i));
+        if (auto* row = dynamic_cast<Base_ZVM_Leaderboard_Scroller_Cell_View*>(
+                s->GetCellViewAtDataIndex(i))) {
+          row->SetContentAnchoredPositionOffset(
+              GetCellViewAnchoredPositionOffsetForRankChangeAnimation(i));
         }
       }
     }
@@ -462,13 +495,15 @@ class Base_ZVM_Leaderboard_Scroller : public eng::Behaviour,
  private:
   eng::LayoutRect* FloatingRect() const {
     const CellViewType* row = floatingPlayerCellView.Get();
-    return row != nullptr ? row->GetSceneObject()->template GetComponent<eng::LayoutRect>() : nullptr;
+    return row != nullptr ? row->GetSceneObject()->template GetComponent<eng::LayoutRect>()
+                          : nullptr;
   }
   // The pivot of the list's alignment: upper centre for vertical lists, middle left for
   // horizontal ones.
   eng::Vector2 AlignmentPivot() const {
     const eng::RecyclingScroller* s = scroller.Get();
-    return s != nullptr && s->scrollDirection == Direction::Horizontal ? eng::Vector2(0.0f, 0.5f) : eng::Vector2(0.5f, 1.0f);
+    return s != nullptr && s->scrollDirection == Direction::Horizontal ? eng::Vector2(0.0f, 0.5f)
+                                                                       : eng::Vector2(0.5f, 1.0f);
   }
   // The floating row's anchored coordinate resting on the far (bottom or right) edge, or
   // hanging from the near one.
@@ -501,12 +536,13 @@ class Base_ZVM_Leaderboard_Scroller : public eng::Behaviour,
     return (first < i && i < last) || (i == 0 && first == 0) || (last == lastCell && i == last);
   }
 
-  void MoveFloatingDuringRankChange(Data_ZVM_Leaderboard_Scroller_Rank_Change_Animation_State& state, float dt) {
+  void MoveFloatingDuringRankChange(
+      Data_ZVM_Leaderboard_Scroller_Rank_Change_Animation_State& state, float dt) {
     eng::RecyclingScroller* s = scroller.Get();
     eng::LayoutRect* rect = FloatingRect();
     CellViewType* row = floatingPlayerCellView.Get();
-    if (!leaderboardData || s == nullptr || !s->HasValidLayout() || !floatingPlayerEntryEnabled || rect == nullptr ||
-        row == nullptr || s->scrollDirection != Direction::Vertical) {
+    if (!leaderboardData || s == nullptr || !s->HasValidLayout() || !floatingPlayerEntryEnabled ||
+        rect == nullptr || row == nullptr || s->scrollDirection != Direction::Vertical) {
       return;
     }
     const int32_t n = state.newLeaderboardRankIndex;
@@ -521,7 +557,8 @@ class Base_ZVM_Leaderboard_Scroller : public eng::Behaviour,
         }
         const float v = state.elapsedTimeSinceDestinationBecameVisible;
         const float remaining = std::max(0.0f, state.scrollDuration - (state.totalElapsedTime - v));
-        const float t = std::clamp(v / std::max(RANK_CHANGE_MOVE_TO_DESTINATION_DURATION, remaining), 0.0f, 1.0f);
+        const float t = std::clamp(
+            v / std::max(RANK_CHANGE_MOVE_TO_DESTINATION_DURATION, remaining), 0.0f, 1.0f);
         const float y = rect->GetTransform()->Position().y;
         const float target = cell->GetTransform()->Position().y;
         SetFloatingWorldY(t >= 1.0f ? target : y + (target - y) * t);
@@ -532,7 +569,8 @@ class Base_ZVM_Leaderboard_Scroller : public eng::Behaviour,
       const float target = EdgeTarget(n >= last);
       const float now = rect->AnchoredPosition().y;
       const float step = dt * rect->SizeDelta().y;
-      const float moved = std::fabs(target - now) <= step ? target : now + (target > now ? step : -step);
+      const float moved =
+          std::fabs(target - now) <= step ? target : now + (target > now ? step : -step);
       SetFloatingAnchoredAlong(true, moved);
     }
     // The row passed last: the first row whose centre lies below the floating row's centre.
@@ -540,7 +578,8 @@ class Base_ZVM_Leaderboard_Scroller : public eng::Behaviour,
     const float centre = floatingRect.y + floatingRect.height / 2.0f;
     int32_t passed = first >= last ? first : last - 1;
     for (int32_t i = first; i < last; ++i) {
-      auto* cell = dynamic_cast<Base_ZVM_Leaderboard_Scroller_Cell_View*>(s->GetCellViewAtDataIndex(i));
+      auto* cell =
+          dynamic_cast<Base_ZVM_Leaderboard_Scroller_Cell_View*>(s->GetCellViewAtDataIndex(i));
       if (cell == nullptr) continue;
       const eng::Rect r = cell->GetContentContainerWorldSpaceRect();
       if (r.y + r.height / 2.0f < centre) {

@@ -22,25 +22,27 @@ void Base_ZVM_Leaderboard_Scroller_Cell_View::RefreshCellView() {
   }
 }
 
-void Base_ZVM_Leaderboard_Scroller_Cell_View::OnCellViewLayoutSizeChanged(eng::RecyclingScroller::Direction direction,
-                                                                          float size) {
+void Base_ZVM_Leaderboard_Scroller_Cell_View::OnCellViewLayoutSizeChanged(
+    eng::RecyclingScroller::Direction direction, float size) {
   SetContentContainerSize(direction, size);
 }
 
-void Base_ZVM_Leaderboard_Scroller_Cell_View::SetContentContainerSize(eng::RecyclingScroller::Direction direction,
-                                                                      float size) {
+void Base_ZVM_Leaderboard_Scroller_Cell_View::SetContentContainerSize(
+    eng::RecyclingScroller::Direction direction, float size) {
   eng::LayoutRect* content = contentContainer.Get();
   if (content == nullptr) return;
   const eng::Vector2 now = content->SizeDelta();
-  content->SetSizeDelta(direction == eng::RecyclingScroller::Direction::Horizontal ? eng::Vector2(size, now.y)
-                                                                                   : eng::Vector2(now.x, size));
+  content->SetSizeDelta(direction == eng::RecyclingScroller::Direction::Horizontal
+                            ? eng::Vector2(size, now.y)
+                            : eng::Vector2(now.x, size));
 }
 
 void Base_ZVM_Leaderboard_Scroller_Cell_View::SetCanvasGroupAlpha(float alpha) {
   if (eng::CanvasGroup* group = _canvasGroup.Get()) group->SetAlpha(alpha);
 }
 
-void Base_ZVM_Leaderboard_Scroller_Cell_View::SetContentAnchoredPositionOffset(const eng::Vector2& offset) {
+void Base_ZVM_Leaderboard_Scroller_Cell_View::SetContentAnchoredPositionOffset(
+    const eng::Vector2& offset) {
   eng::LayoutRect* content = contentContainer.Get();
   if (content != nullptr && !recorded_) {
     defaultContentContainerAnchoredPosition = content->AnchoredPosition();
@@ -48,14 +50,16 @@ void Base_ZVM_Leaderboard_Scroller_Cell_View::SetContentAnchoredPositionOffset(c
   }
   currentOffset_ = offset;
   if (content != nullptr) {
-    content->SetAnchoredPosition(eng::Vector2(defaultContentContainerAnchoredPosition.x + offset.x,
-                                              defaultContentContainerAnchoredPosition.y + offset.y));
+    content->SetAnchoredPosition(
+        eng::Vector2(defaultContentContainerAnchoredPosition.x + offset.x,
+                     defaultContentContainerAnchoredPosition.y + offset.y));
   }
 }
 
 eng::Rect Base_ZVM_Leaderboard_Scroller_Cell_View::GetContentContainerWorldSpaceRect() const {
   const eng::LayoutRect* content = contentContainer.Get();
-  return content != nullptr ? KVX::RectTransformExtensions::GetWorldSpaceRect(*content) : eng::Rect();
+  return content != nullptr ? KVX::RectTransformExtensions::GetWorldSpaceRect(*content)
+                            : eng::Rect();
 }
 
 void Base_ZVM_Leaderboard_Scroller_Cell_View::RemapReferences(const eng::ObjectRemap& remap) {

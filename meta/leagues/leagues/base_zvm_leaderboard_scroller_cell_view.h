@@ -25,7 +25,9 @@ class Base_ZVM_Leaderboard_Scroller_Cell_View : public eng::RecyclingScrollerCel
 
   eng::CanvasGroup* canvasGroup() const { return _canvasGroup.Get(); }
   eng::LayoutElement* layoutElement() const { return _layoutElement.Get(); }
-  const eng::Vector2& currentContentContainerAnchoredPositionOffset() const { return currentOffset_; }
+  const eng::Vector2& currentContentContainerAnchoredPositionOffset() const {
+    return currentOffset_;
+  }
 
   // The scroller's refresh, then the refresh action.
   void RefreshCellView() override;

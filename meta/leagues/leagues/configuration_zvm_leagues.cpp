@@ -8,15 +8,18 @@
 
 namespace ZVM::Leagues {
 
-std::vector<std::shared_ptr<ZVMILeaguesBotParameters>> Definition_ZVM_Leagues_Tier::GetRandomBotParameters(int32_t num) {
-  std::vector<std::shared_ptr<ZVMILeaguesBotParameters>> parameters(static_cast<std::size_t>(num > 0 ? num : 0));
+std::vector<std::shared_ptr<ZVMILeaguesBotParameters>>
+Definition_ZVM_Leagues_Tier::GetRandomBotParameters(int32_t num) {
+  std::vector<std::shared_ptr<ZVMILeaguesBotParameters>> parameters(
+      static_cast<std::size_t>(num > 0 ? num : 0));
   KVX::ListExtensions::Shuffle(botParameters);
   if (botParameters.empty()) {
     KVX::KVXLogger::LogError("Leagues: No bot parameters to pull from, unable to build game.");
     return parameters;
   }
   const auto& first = botParameters.front();
-  Corvel::DebugLog::Log(std::string("对局机器人行为段位名称") + (first ? first->name : std::string()));
+  Corvel::DebugLog::Log(std::string("对局机器人行为段位名称") +
+                        (first ? first->name : std::string()));
   for (std::size_t i = 0; i < parameters.size(); ++i) {
     const auto& asset = botParameters[i % botParameters.size()];
     parameters[i] = asset ? asset->GetBotParameters() : nullptr;

@@ -50,7 +50,8 @@ class Definition_ZVM_Leagues_Tier {
   // The badge layers to stack: the base, then the prize and the laurel when set.
   std::vector<std::shared_ptr<eng::Sprite>> GetBadgeSprites() const;
   const std::shared_ptr<eng::Sprite>& GetPointsBadgeSprite() const { return pointsBadgeSprite; }
-  const std::vector<std::shared_ptr<const Definition_ZVM_Leagues_Participant>>& GetSpecialBotDefinitions() const {
+  const std::vector<std::shared_ptr<const Definition_ZVM_Leagues_Participant>>&
+  GetSpecialBotDefinitions() const {
     return specialBotDefinitions;
   }
 };

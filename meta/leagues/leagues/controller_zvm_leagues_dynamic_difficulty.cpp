@@ -61,7 +61,8 @@ int32_t Controller_ZVM_Leagues_Dynamic_Difficulty::GetTierAdjustment(
   std::size_t humanGroup = 0;
   while (humanGroup + 1 < starts.size() && starts[humanGroup + 1] <= tier) ++humanGroup;
   const int32_t wanted = static_cast<int32_t>(humanGroup) + GetGroupAdjustment();
-  const auto targetGroup = static_cast<std::size_t>(std::clamp(wanted, 0, static_cast<int32_t>(starts.size()) - 1));
+  const auto targetGroup =
+      static_cast<std::size_t>(std::clamp(wanted, 0, static_cast<int32_t>(starts.size()) - 1));
   int32_t adjusted = 0;
   if (groupSize(targetGroup) != groupSize(humanGroup)) {
     adjusted = groupStart(targetGroup) + groupSize(targetGroup) - 1;

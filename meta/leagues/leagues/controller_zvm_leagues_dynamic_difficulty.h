@@ -20,7 +20,8 @@ class Controller_ZVM_Leagues_Dynamic_Difficulty : public KVX::KVXISaveable {
   int32_t GetGroupAdjustment() const;
   // The tier (relative to trueHumanTier) the games are played at: the same place in the group
   // the adjustment leads to, or that group's highest tier when it is sized differently.
-  int32_t GetTierAdjustment(int32_t trueHumanTier, const Configuration_ZVM_Leagues& configuration) const;
+  int32_t GetTierAdjustment(int32_t trueHumanTier,
+                            const Configuration_ZVM_Leagues& configuration) const;
 
   void SaveMyData(KVX::KVXIStorageWriter* writer) override;
   void LoadMyData(KVX::KVXIStorageReader* reader) override;

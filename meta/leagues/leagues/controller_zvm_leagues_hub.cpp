@@ -16,6 +16,7 @@
 #include "framework/ui/animation/kvx_generic_tweener.h"
 #include "framework/ui/animation/kvx_tessel_animation_tweener.h"
 #include "framework/ui/animation/kvx_tween_sequencer.h"
+#include "framework/ui/views/kvx_background_dimmer.h"
 #include "framework/ui/views/kvx_ui_manager.h"
 #include "meta/leagues/leagues/badge_zvm_leagues_points_tally.h"
 #include "meta/leagues/leagues/manager_zvm_leagues.h"
@@ -23,7 +24,6 @@
 #include "meta/leagues/leagues/view_zvm_leagues_hub_leaderboard_list.h"
 #include "meta/leagues/leagues/view_zvm_leagues_hub_next_game.h"
 #include "meta/leagues/leagues/view_zvm_leagues_hub_player_tier.h"
-#include "framework/ui/views/kvx_background_dimmer.h"
 
 namespace ZVM::Leagues {
 
@@ -34,18 +34,21 @@ using Easing = KVX::KVXITweener::TweenEasing;
 using Style = KVX::KVXITweener::PlayStyle;
 using Row = View_ZVM_Leagues_Hub_Leaderboard_Line_Item;
 
-Manager_ZVM_Leagues* HubLeagues() { return Manager_ZVM_Leagues::instance().Get(); }
+Manager_ZVM_Leagues* HubLeagues() {
+  return Manager_ZVM_Leagues::instance().Get();
+}
 
 // A plain delay on the tween clock.
 std::shared_ptr<KVXGenericTweener> HubDelay(float seconds, std::function<void()> done) {
-  return std::make_shared<KVXGenericTweener>(seconds, KVX::KVXTweenerBase::OnTweenCompletedCallback([done] { done(); }));
+  return std::make_shared<KVXGenericTweener>(
+      seconds, KVX::KVXTweenerBase::OnTweenCompletedCallback([done] { done(); }));
 }
 
 std::shared_ptr<KVXGenericTweener> HubTween(float duration, float delay, Easing easing, Style style,
-                                           std::function<void(float)> step) {
+                                            std::function<void(float)> step) {
   return std::make_shared<KVXGenericTweener>(
-      KVXGenericTweener::PerformTweenFunction([step](float f, bool) { step(f); }), duration, delay, easing, nullptr,
-      style, nullptr, KVX::KVXTweenerBase::NO_RUNTIME_LIMIT);
+      KVXGenericTweener::PerformTweenFunction([step](float f, bool) { step(f); }), duration, delay,
+      easing, nullptr, style, nullptr, KVX::KVXTweenerBase::NO_RUNTIME_LIMIT);
 }
 
 // Ends a tween (nothing when none or already ended).
@@ -103,9 +106,12 @@ void Elements_ZVM_Leagues_Hub::Init() {
   }
   Manager_ZVM_Leagues* leagues = HubLeagues();
   const View_ZVM_Leagues_Hub_Next_Game* footerTemplate =
-      leagues != nullptr && leagues->uiManager ? leagues->uiManager->GetLeaguesHubNextGameFooter(layoutType()) : nullptr;
+      leagues != nullptr && leagues->uiManager
+          ? leagues->uiManager->GetLeaguesHubNextGameFooter(layoutType())
+          : nullptr;
   if (footerTemplate == nullptr) {
-    KVX::KVXLogger::LogError("HubLeagues Hub: Unable to find matching next game footer prefab! Check lazy loading defs");
+    KVX::KVXLogger::LogError(
+        "HubLeagues Hub: Unable to find matching next game footer prefab! Check lazy loading defs");
     return;
   }
   nextGame = eng::InstantiateComponent(footerTemplate, nextGameFooterContainer.Get(), false);
@@ -140,7 +146,8 @@ void Elements_ZVM_Leagues_Hub::HandleHelpButtonClicked() {
 void Elements_ZVM_Leagues_Hub::Refresh(bool shouldScrollToPlayer, bool needsToPlayRankAnimation) {
   const eng::ObjPtr<Elements_ZVM_Leagues_Hub> self(this);
   if (View_ZVM_Leagues_Hub_Player_Tier* tier = playerTier.Get()) tier->Populate();
-  if (View_ZVM_Leagues_Hub_Leaderboard_List* list = leaderboard.Get()) list->Populate(needsToPlayRankAnimation);
+  if (View_ZVM_Leagues_Hub_Leaderboard_List* list = leaderboard.Get())
+    list->Populate(needsToPlayRankAnimation);
   if (View_ZVM_Leagues_Hub_Next_Game* footer = nextGame.Get()) footer->Populate();
   if (!self) return;
   if (shouldScrollToPlayer) ScrollToPlayer();
@@ -167,9 +174,11 @@ void Elements_ZVM_Leagues_Hub::ForceUpdateLeaguesHub(int32_t currentPoints) {
 void Elements_ZVM_Leagues_Hub::CancelAllLeaderboardHubAnimations() {
   const eng::ObjPtr<Elements_ZVM_Leagues_Hub> self(this);
   // Copies: a completion may replace the members.
-  if (const auto sequence = pointsNumberedLabelTweenerSequence) sequence->CancelSequence(false, true);
+  if (const auto sequence = pointsNumberedLabelTweenerSequence)
+    sequence->CancelSequence(false, true);
   if (!self) return;
-  if (const auto sequence = playerRankPositionTweenerSequence) sequence->CancelSequence(false, true);
+  if (const auto sequence = playerRankPositionTweenerSequence)
+    sequence->CancelSequence(false, true);
   if (!self) return;
   HubEnd(pointsDisappearGenericTweener, false, true);
   if (!self) return;
@@ -186,17 +195,21 @@ void Elements_ZVM_Leagues_Hub::CancelAllLeaderboardHubAnimations() {
 void Elements_ZVM_Leagues_Hub::SetAllButtonsInteractable(bool value) {
   if (eng::Button* close = buttonClose.Get()) close->SetInteractable(value);
   if (eng::Button* help = buttonHelp.Get()) help->SetInteractable(value);
-  if (View_ZVM_Leagues_Hub_Leaderboard_List* list = leaderboard.Get()) list->SetAllButtonsInteractable(value);
-  if (View_ZVM_Leagues_Hub_Next_Game* footer = nextGame.Get()) footer->SetAllButtonsInteractable(value);
+  if (View_ZVM_Leagues_Hub_Leaderboard_List* list = leaderboard.Get())
+    list->SetAllButtonsInteractable(value);
+  if (View_ZVM_Leagues_Hub_Next_Game* footer = nextGame.Get())
+    footer->SetAllButtonsInteractable(value);
 }
 
 void Elements_ZVM_Leagues_Hub::PositionAllListsAtFinalPlaces() {
-  if (View_ZVM_Leagues_Hub_Leaderboard_List* list = leaderboard.Get()) list->PositionLeaderboardParticipants();
+  if (View_ZVM_Leagues_Hub_Leaderboard_List* list = leaderboard.Get())
+    list->PositionLeaderboardParticipants();
 }
 
 void Elements_ZVM_Leagues_Hub::PlayEndGameSequence() {
   Manager_ZVM_Leagues* leagues = HubLeagues();
-  const Data_ZVM_Leagues_Participant* human = leagues != nullptr ? leagues->humanPlayerParticipantData() : nullptr;
+  const Data_ZVM_Leagues_Participant* human =
+      leagues != nullptr ? leagues->humanPlayerParticipantData() : nullptr;
   if (human == nullptr) return;
   const Data_ZVM_Leagues_Participant data = *human;
   const eng::ObjPtr<Elements_ZVM_Leagues_Hub> self(this);
@@ -206,7 +219,8 @@ void Elements_ZVM_Leagues_Hub::PlayEndGameSequence() {
   badgeFlightDelay_ = HubDelay(Badge_ZVM_Leagues_Points_Tally::BADGE_TRANSITION_DELAY_TIME, [self] {
     Badge_ZVM_Leagues_Points_Tally* badge = HubTallyBadge();
     Row* player = self ? HubPlayerRow(self->leaderboard) : nullptr;
-    if (badge != nullptr && player != nullptr) badge->SetBadgeToTravelToDestination(player->GetPointsBadgeImage());
+    if (badge != nullptr && player != nullptr)
+      badge->SetBadgeToTravelToDestination(player->GetPointsBadgeImage());
   });
   badgeFlightDelay_->Start();
 
@@ -225,7 +239,8 @@ void Elements_ZVM_Leagues_Hub::PlayEndGameSequence() {
   // 3. The footer waits.
   if (View_ZVM_Leagues_Hub_Next_Game* footer = nextGame.Get()) footer->SetIsWaiting(true);
   if (eng::Button* close = buttonClose.Get()) close->GetSceneObject()->SetActive(false);
-  if (eng::Animation* animation = nextGameAnimationComponent.Get(); animation != nullptr && nextGameOutHoldAnimation) {
+  if (eng::Animation* animation = nextGameAnimationComponent.Get();
+      animation != nullptr && nextGameOutHoldAnimation) {
     animation->SetClip(nextGameOutHoldAnimation);
     animation->Play(nextGameOutHoldAnimation->Name());
   }
@@ -252,7 +267,8 @@ void Elements_ZVM_Leagues_Hub::SetupNextGameAnimation() {
   View_ZVM_Leagues_Hub_Next_Game* footer = nextGame.Get();
   if (footer != nullptr) footer->CancelContentInAnimation();
   nextGameAnimationTweener = nullptr;
-  if (eng::Animation* animation = nextGameAnimationComponent.Get(); animation != nullptr && nextGameInAnimation) {
+  if (eng::Animation* animation = nextGameAnimationComponent.Get();
+      animation != nullptr && nextGameInAnimation) {
     auto tween = std::make_shared<KVX::Animations::KVXTesselAnimationTweener>();
     tween->Init(animation, nextGameInAnimation, -1.0f, 0.0f, Easing::Linear, nullptr, Style::Once);
     nextGameAnimationTweener = tween;
@@ -275,28 +291,30 @@ void Elements_ZVM_Leagues_Hub::SetupNextGameAnimation() {
     if (!self) return;
     if (View_ZVM_Leagues_Hub_Next_Game* shown = self->nextGame.Get()) shown->SetIsWaiting(false);
     if (const auto tween = self->nextGameAnimationTweener) tween->Start();
-    if (Manager_ZVM_Leagues* leagues = HubLeagues()) leagues->PlayAudio(LeaguesAudioType::OpponentsReadySound);
+    if (Manager_ZVM_Leagues* leagues = HubLeagues())
+      leagues->PlayAudio(LeaguesAudioType::OpponentsReadySound);
   });
 }
 
 void Elements_ZVM_Leagues_Hub::SetupPointsDisappearAnimation() {
   HubEnd(pointsDisappearGenericTweener, false, true);
   const eng::ObjPtr<Elements_ZVM_Leagues_Hub> self(this);
-  auto fade = HubTween(POINTS_DISAPPEAR_DURATION, POINTS_DISAPPEAR_DELAY_ANIM, Easing::Linear, Style::Once, [self](float f) {
-    if (!self) return;
-    View_ZVM_Leagues_Hub_Leaderboard_List* list = self->leaderboard.Get();
-    if (list == nullptr) return;
-    const float alpha = 1.0f - f;
-    for (Row* bot : list->GetLeaderboardBots()) {
-      bot->SetMovementIconAlpha(alpha);
-      bot->SetPointsBadgeAlpha(alpha);
-      bot->SetPointsReceivedLabelAlpha(alpha);
-    }
-    if (Row* player = list->GetLeaderboardPlayer()) {
-      player->SetPointsBadgeAlpha(alpha);
-      player->SetPointsReceivedLabelAlpha(alpha);
-    }
-  });
+  auto fade = HubTween(POINTS_DISAPPEAR_DURATION, POINTS_DISAPPEAR_DELAY_ANIM, Easing::Linear,
+                       Style::Once, [self](float f) {
+                         if (!self) return;
+                         View_ZVM_Leagues_Hub_Leaderboard_List* list = self->leaderboard.Get();
+                         if (list == nullptr) return;
+                         const float alpha = 1.0f - f;
+                         for (Row* bot : list->GetLeaderboardBots()) {
+                           bot->SetMovementIconAlpha(alpha);
+                           bot->SetPointsBadgeAlpha(alpha);
+                           bot->SetPointsReceivedLabelAlpha(alpha);
+                         }
+                         if (Row* player = list->GetLeaderboardPlayer()) {
+                           player->SetPointsBadgeAlpha(alpha);
+                           player->SetPointsReceivedLabelAlpha(alpha);
+                         }
+                       });
   fade->SetOnTweenCompleted([self] {
     if (self) self->OnPointsDisappearCompleted();
   });
@@ -326,7 +344,8 @@ void Elements_ZVM_Leagues_Hub::OnPointsDisappearCompleted() {
   if (View_ZVM_Leagues_Hub_Next_Game* footer = nextGame.Get()) footer->StartContentInAnimation();
 }
 
-void Elements_ZVM_Leagues_Hub::SetupPlayersPointsNumberLabelAnimation(int32_t previousPoints, int32_t currentPoints) {
+void Elements_ZVM_Leagues_Hub::SetupPlayersPointsNumberLabelAnimation(int32_t previousPoints,
+                                                                      int32_t currentPoints) {
   Row* player = HubPlayerRow(leaderboard);
   if (player == nullptr) return;
   player->UpdatePlayerPointsNumberLabel(previousPoints);
@@ -340,18 +359,21 @@ void Elements_ZVM_Leagues_Hub::SetupPlayersPointsNumberLabelAnimation(int32_t pr
                       Badge_ZVM_Leagues_Points_Tally::BADGE_TRANSITION_ANIM_TIME;
   for (int32_t i = 0; i < std::abs(difference); ++i) {
     const float baseY = labelRect ? labelRect->AnchoredPosition().y : 0.0f;
-    auto tick = HubTween(POINTS_NUMBER_LABEL_Y_TRAVEL_DURATION, 0.2f * static_cast<float>(i) + start, Easing::Linear,
-                        Style::PingPongOnce, [labelRect, baseY](float f) {
-                          if (eng::LayoutRect* rect = labelRect.Get()) {
-                            rect->SetAnchoredPosition(eng::Vector2(rect->AnchoredPosition().x,
-                                                                   baseY + f * POINTS_NUMBER_LABEL_Y_TRAVEL_DISTANCE));
-                          }
-                        });
+    auto tick = HubTween(
+        POINTS_NUMBER_LABEL_Y_TRAVEL_DURATION, 0.2f * static_cast<float>(i) + start, Easing::Linear,
+        Style::PingPongOnce, [labelRect, baseY](float f) {
+          if (eng::LayoutRect* rect = labelRect.Get()) {
+            rect->SetAnchoredPosition(eng::Vector2(
+                rect->AnchoredPosition().x, baseY + f * POINTS_NUMBER_LABEL_Y_TRAVEL_DISTANCE));
+          }
+        });
     const int32_t shown = rose ? previousPoints + (i + 1) : previousPoints - (i + 1);
     tick->AddOnTweenBegan([row, shown, i, rose] {
       if (Row* r = row.Get()) r->UpdatePlayerPointsNumberLabel(shown);
       if (Manager_ZVM_Leagues* leagues = HubLeagues()) {
-        leagues->PlayAudioIndex(rose ? LeaguesAudioType::GainPointsSounds : LeaguesAudioType::LosePointsSounds, i, false);
+        leagues->PlayAudioIndex(
+            rose ? LeaguesAudioType::GainPointsSounds : LeaguesAudioType::LosePointsSounds, i,
+            false);
       }
     });
     sequence->AddTweener(tick);
@@ -369,9 +391,11 @@ void Elements_ZVM_Leagues_Hub::SetupPointsBadgeImageAnimation(bool hasMoved) {
   const float delay = Badge_ZVM_Leagues_Points_Tally::BADGE_TRANSITION_DELAY_TIME +
                       Badge_ZVM_Leagues_Points_Tally::BADGE_TRANSITION_ANIM_TIME;
   std::shared_ptr<KVX::KVXTweenerBase> landing;
-  if (eng::Animation* animation = player->GetPointsBadgeAnimation(); animation != nullptr && player->pointsBadgeLandAnimation) {
+  if (eng::Animation* animation = player->GetPointsBadgeAnimation();
+      animation != nullptr && player->pointsBadgeLandAnimation) {
     auto clip = std::make_shared<KVX::Animations::KVXTesselAnimationTweener>();
-    clip->Init(animation, player->pointsBadgeLandAnimation, -1.0f, delay, Easing::Linear, nullptr, Style::Once);
+    clip->Init(animation, player->pointsBadgeLandAnimation, -1.0f, delay, Easing::Linear, nullptr,
+               Style::Once);
     landing = clip;
   } else {
     landing = std::make_shared<KVXGenericTweener>(delay, nullptr);
@@ -396,7 +420,8 @@ void Elements_ZVM_Leagues_Hub::SetupPointsBadgeImageAnimation(bool hasMoved) {
 
 void Elements_ZVM_Leagues_Hub::AnimateParticipantsNewRankPositions() {
   Manager_ZVM_Leagues* leagues = HubLeagues();
-  const Data_ZVM_Leagues_Participant* human = leagues != nullptr ? leagues->humanPlayerParticipantData() : nullptr;
+  const Data_ZVM_Leagues_Participant* human =
+      leagues != nullptr ? leagues->humanPlayerParticipantData() : nullptr;
   if (human == nullptr) return;
   const int32_t r = human->currentRankInTier;
   const int32_t p = human->previousRankInTier;
@@ -412,26 +437,28 @@ void Elements_ZVM_Leagues_Hub::AnimateParticipantsNewRankPositions() {
   const float climb = static_cast<float>(p - r) * OUTRANK_PARTICIPANT_ANIM_DURATION;
   const auto sequence = KVX::KVXTweenSequencer::Create();
   playerRankPositionTweenerSequence = sequence;
-  sequence->AddTweener(player->GetParticipantRankTransitionTweener(list->GetLeaderboardPlayerParticipantHeight(p),
-                                                                   list->GetLeaderboardPlayerParticipantHeight(r), climb,
-                                                                   0.0f, Easing::IOSEaseInOut));
+  sequence->AddTweener(player->GetParticipantRankTransitionTweener(
+      list->GetLeaderboardPlayerParticipantHeight(p),
+      list->GetLeaderboardPlayerParticipantHeight(r), climb, 0.0f, Easing::IOSEaseInOut));
   player->GetTransform()->SetAsLastSibling();
   std::vector<Row*> overtaken;
   for (Row* bot : list->GetLeaderboardBots()) {
     if (bot->GetRank() >= r && bot->GetRank() <= p) overtaken.push_back(bot);
   }
-  std::sort(overtaken.begin(), overtaken.end(), [](const Row* a, const Row* b) { return a->GetRank() > b->GetRank(); });
+  std::sort(overtaken.begin(), overtaken.end(),
+            [](const Row* a, const Row* b) { return a->GetRank() > b->GetRank(); });
   const auto n = static_cast<float>(overtaken.size());
   for (std::size_t k = 0; k < overtaken.size(); ++k) {
     Row* bot = overtaken[k];
-    auto tween = bot->GetParticipantRankTransitionTweener(list->GetLeaderboardPlayerParticipantHeight(bot->GetRank() - 1),
-                                                          list->GetLeaderboardPlayerParticipantHeight(bot->GetRank()),
-                                                          OUTRANK_PARTICIPANT_ANIM_DURATION,
-                                                          climb / n * static_cast<float>(k), Easing::Linear);
+    auto tween = bot->GetParticipantRankTransitionTweener(
+        list->GetLeaderboardPlayerParticipantHeight(bot->GetRank() - 1),
+        list->GetLeaderboardPlayerParticipantHeight(bot->GetRank()),
+        OUTRANK_PARTICIPANT_ANIM_DURATION, climb / n * static_cast<float>(k), Easing::Linear);
     if (!tween) continue;
     const auto index = static_cast<int32_t>(k);
     tween->AddOnTweenBegan([index] {
-      if (Manager_ZVM_Leagues* now = HubLeagues()) now->PlayAudioIndex(LeaguesAudioType::PlayerPassSounds, index, true);
+      if (Manager_ZVM_Leagues* now = HubLeagues())
+        now->PlayAudioIndex(LeaguesAudioType::PlayerPassSounds, index, true);
     });
     sequence->AddTweener(tween);
   }
@@ -457,8 +484,9 @@ void Elements_ZVM_Leagues_Hub::StopAll() {
       held->StopAllTweeners(false);
     }
   }
-  for (auto* tween : {&pointsBadgeAnimationTweener, &nextGameAnimationTweener, &pointsDisappearGenericTweener,
-                      &scrollAboveFooter, &badgeFlightDelay_, &promotedFlowDelay_}) {
+  for (auto* tween :
+       {&pointsBadgeAnimationTweener, &nextGameAnimationTweener, &pointsDisappearGenericTweener,
+        &scrollAboveFooter, &badgeFlightDelay_, &promotedFlowDelay_}) {
     if (auto held = std::move(*tween)) {
       held->ClearOnTweenCompleted();
       held->Remove(false, false);
@@ -466,7 +494,9 @@ void Elements_ZVM_Leagues_Hub::StopAll() {
   }
 }
 
-void Elements_ZVM_Leagues_Hub::OnDestroy() { StopAll(); }
+void Elements_ZVM_Leagues_Hub::OnDestroy() {
+  StopAll();
+}
 
 void Elements_ZVM_Leagues_Hub::RemapReferences(const eng::ObjectRemap& remap) {
   KVX::KVXMultiLayoutElementBase::RemapReferences(remap);
@@ -482,12 +512,14 @@ void Elements_ZVM_Leagues_Hub::RemapReferences(const eng::ObjectRemap& remap) {
 // ---- Controller -----------------------------------------------------------------------------
 
 Controller_ZVM_Leagues_Hub::Controller_ZVM_Leagues_Hub(const Controller_ZVM_Leagues_Hub& other)
-    : eng::Cloneable<Controller_ZVM_Leagues_Hub, KVX::KVXMultiLayoutUI<Elements_ZVM_Leagues_Hub>>(other),
+    : eng::Cloneable<Controller_ZVM_Leagues_Hub, KVX::KVXMultiLayoutUI<Elements_ZVM_Leagues_Hub>>(
+          other),
       _dimmer(other._dimmer),
       _onlyDimTablet(other._onlyDimTablet),
       _clickingDimmerDismissesView(other._clickingDimmerDismissesView) {}
 
-void Controller_ZVM_Leagues_Hub::Init(const KVX::KVXLayout& currentLayout, const KVX::KVXLayout& supportedLayouts) {
+void Controller_ZVM_Leagues_Hub::Init(const KVX::KVXLayout& currentLayout,
+                                      const KVX::KVXLayout& supportedLayouts) {
   const eng::ObjPtr<Controller_ZVM_Leagues_Hub> self(this);
   const KVX::KVXLayout current = currentLayout;
   const KVX::KVXLayout supported = supportedLayouts;
@@ -513,11 +545,13 @@ void Controller_ZVM_Leagues_Hub::HandleLayoutChanged(KVX::KVXLayout layout) {
   KVXMultiLayoutUI::HandleLayoutChanged(layout);
   if (!self || !GetSceneObject()->ActiveInHierarchy()) return;
   // The sequence runs on the layout that was shown before the change: every layout stops.
-  ForEachLayout([](Elements_ZVM_Leagues_Hub* element) { element->CancelAllLeaderboardHubAnimations(); });
+  ForEachLayout(
+      [](Elements_ZVM_Leagues_Hub* element) { element->CancelAllLeaderboardHubAnimations(); });
   if (!self) return;
   Manager_ZVM_Leagues* leagues = HubLeagues();
   const int32_t points = leagues != nullptr ? leagues->GetPlayerCurrentPoints() : 0;
-  ForEachLayout([points](Elements_ZVM_Leagues_Hub* element) { element->ForceUpdateLeaguesHub(points); });
+  ForEachLayout(
+      [points](Elements_ZVM_Leagues_Hub* element) { element->ForceUpdateLeaguesHub(points); });
   if (!self) return;
   if (Elements_ZVM_Leagues_Hub* shown = currentlyDisplayedElement()) shown->Refresh(false, false);
 }
@@ -558,10 +592,12 @@ eng::Transform* Controller_ZVM_Leagues_Hub::GetPresentationTarget() {
   return shown != nullptr ? shown->GetPresentationTarget() : nullptr;
 }
 
-void Controller_ZVM_Leagues_Hub::RefreshHub(bool shouldScrollToPlayer, bool needsToPlayRankAnimation) {
-  ForEachLayout([shouldScrollToPlayer, needsToPlayRankAnimation](Elements_ZVM_Leagues_Hub* element) {
-    element->Refresh(shouldScrollToPlayer, needsToPlayRankAnimation);
-  });
+void Controller_ZVM_Leagues_Hub::RefreshHub(bool shouldScrollToPlayer,
+                                            bool needsToPlayRankAnimation) {
+  ForEachLayout(
+      [shouldScrollToPlayer, needsToPlayRankAnimation](Elements_ZVM_Leagues_Hub* element) {
+        element->Refresh(shouldScrollToPlayer, needsToPlayRankAnimation);
+      });
 }
 
 void Controller_ZVM_Leagues_Hub::HandleEndGameLeaguesHubAnimation() {
@@ -569,19 +605,23 @@ void Controller_ZVM_Leagues_Hub::HandleEndGameLeaguesHubAnimation() {
 }
 
 void Controller_ZVM_Leagues_Hub::SetupCurrentLayoutNextGameAnimation() {
-  if (Elements_ZVM_Leagues_Hub* shown = currentlyDisplayedElement()) shown->SetupNextGameContentAnimation();
+  if (Elements_ZVM_Leagues_Hub* shown = currentlyDisplayedElement())
+    shown->SetupNextGameContentAnimation();
 }
 
 void Controller_ZVM_Leagues_Hub::UpdatePlayersNicknameInHubs(const std::string& nickname) {
-  ForEachLayout([&nickname](Elements_ZVM_Leagues_Hub* element) { element->UpdatePlayersNickname(nickname); });
+  ForEachLayout(
+      [&nickname](Elements_ZVM_Leagues_Hub* element) { element->UpdatePlayersNickname(nickname); });
 }
 
 void Controller_ZVM_Leagues_Hub::TriggerAnimateParticipantsNewRankPositions() {
-  if (Elements_ZVM_Leagues_Hub* shown = currentlyDisplayedElement()) shown->AnimateParticipantsNewRankPositions();
+  if (Elements_ZVM_Leagues_Hub* shown = currentlyDisplayedElement())
+    shown->AnimateParticipantsNewRankPositions();
 }
 
 void Controller_ZVM_Leagues_Hub::HandleCloseButtonClicked(bool /*userPressedCloseButton*/) {
-  if (KVX::KVXUIManager* ui = KVX::KVXUIManager::instance().Get()) ui->DismissView(this, nullptr, nullptr, true, true, true);
+  if (KVX::KVXUIManager* ui = KVX::KVXUIManager::instance().Get())
+    ui->DismissView(this, nullptr, nullptr, true, true, true);
 }
 
 void Controller_ZVM_Leagues_Hub::RemapReferences(const eng::ObjectRemap& remap) {

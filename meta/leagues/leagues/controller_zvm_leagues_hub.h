@@ -38,7 +38,8 @@ class View_ZVM_Leagues_Hub_Leaderboard_List;
 class View_ZVM_Leagues_Hub_Next_Game;
 class View_ZVM_Leagues_Hub_Player_Tier;
 
-class Elements_ZVM_Leagues_Hub : public eng::Cloneable<Elements_ZVM_Leagues_Hub, KVX::KVXMultiLayoutElementBase> {
+class Elements_ZVM_Leagues_Hub
+    : public eng::Cloneable<Elements_ZVM_Leagues_Hub, KVX::KVXMultiLayoutElementBase> {
  public:
   static constexpr float POINTS_NUMBER_LABEL_Y_TRAVEL_DISTANCE = 20.0f;
   static constexpr float POINTS_NUMBER_LABEL_Y_TRAVEL_DURATION = 0.1f;
@@ -109,9 +110,11 @@ class Elements_ZVM_Leagues_Hub : public eng::Cloneable<Elements_ZVM_Leagues_Hub,
   bool fadeStarted_ = false;
 };
 
-class Controller_ZVM_Leagues_Hub : public eng::Cloneable<Controller_ZVM_Leagues_Hub, KVX::KVXMultiLayoutUI<Elements_ZVM_Leagues_Hub>>,
-                                   public KVX::KVXIPresentableUIView,
-                                   public KVX::KVXIDimmableView {
+class Controller_ZVM_Leagues_Hub
+    : public eng::Cloneable<Controller_ZVM_Leagues_Hub,
+                            KVX::KVXMultiLayoutUI<Elements_ZVM_Leagues_Hub>>,
+      public KVX::KVXIPresentableUIView,
+      public KVX::KVXIDimmableView {
  public:
   Controller_ZVM_Leagues_Hub() = default;
   Controller_ZVM_Leagues_Hub(const Controller_ZVM_Leagues_Hub& other);

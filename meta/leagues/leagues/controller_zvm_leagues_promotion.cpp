@@ -38,7 +38,8 @@ void Element_ZVM_Leagues_Promotion::Init() {
       badge->SetUpLeagueBadgeIcon(leagues, leagues->GetHumanPlayerCurrentLeagueTier(false));
     }
     if (leagues->leaguesConfiguration) {
-      SetNewTierLabel(KVX::Localization::LocStringExtentions::Get(leagues->leaguesConfiguration->reachedNewTierText));
+      SetNewTierLabel(KVX::Localization::LocStringExtentions::Get(
+          leagues->leaguesConfiguration->reachedNewTierText));
     }
     SetLeagueInfoLabel(leagues->GetCurrentLeagueTierName(false));
   }
@@ -55,12 +56,19 @@ void Element_ZVM_Leagues_Promotion::Init() {
 }
 
 void Element_ZVM_Leagues_Promotion::EmitCelebrationConfettiParticles() {
-  if (eng::ParticleSystem* confetti = confettiParticles.Get()) confetti->Emit(CONFETTI_PARTICLE_COUNT);
+  if (eng::ParticleSystem* confetti = confettiParticles.Get())
+    confetti->Emit(CONFETTI_PARTICLE_COUNT);
 }
 
-void Element_ZVM_Leagues_Promotion::SetHeaderLabel(const std::string& text) { SetPromotionText(headerLabel, text); }
-void Element_ZVM_Leagues_Promotion::SetNewTierLabel(const std::string& text) { SetPromotionText(newTierLabel, text); }
-void Element_ZVM_Leagues_Promotion::SetLeagueInfoLabel(const std::string& text) { SetPromotionText(leagueInfoLabel, text); }
+void Element_ZVM_Leagues_Promotion::SetHeaderLabel(const std::string& text) {
+  SetPromotionText(headerLabel, text);
+}
+void Element_ZVM_Leagues_Promotion::SetNewTierLabel(const std::string& text) {
+  SetPromotionText(newTierLabel, text);
+}
+void Element_ZVM_Leagues_Promotion::SetLeagueInfoLabel(const std::string& text) {
+  SetPromotionText(leagueInfoLabel, text);
+}
 
 void Element_ZVM_Leagues_Promotion::SetNextButtonLabel(const std::string& text) {
   if (KVX::KVXTMPButton* button = nextButton.Get()) SetPromotionText(button->label, text);
@@ -84,15 +92,18 @@ void Element_ZVM_Leagues_Promotion::RemapReferences(const eng::ObjectRemap& rema
 
 // ---- Controller -----------------------------------------------------------------------------
 
-Controller_ZVM_Leagues_Promotion::Controller_ZVM_Leagues_Promotion(const Controller_ZVM_Leagues_Promotion& other)
-    : eng::Cloneable<Controller_ZVM_Leagues_Promotion, KVX::KVXMultiLayoutUI<Element_ZVM_Leagues_Promotion>>(other),
+Controller_ZVM_Leagues_Promotion::Controller_ZVM_Leagues_Promotion(
+    const Controller_ZVM_Leagues_Promotion& other)
+    : eng::Cloneable<Controller_ZVM_Leagues_Promotion,
+                     KVX::KVXMultiLayoutUI<Element_ZVM_Leagues_Promotion>>(other),
       bgDim(other.bgDim) {}
 
 void Controller_ZVM_Leagues_Promotion::ViewWillBeShown() {
   const eng::ObjPtr<Controller_ZVM_Leagues_Promotion> self(this);
   ForEachLayout([](Element_ZVM_Leagues_Promotion* element) { element->Init(); });
   if (!self) return;
-  if (Element_ZVM_Leagues_Promotion* shown = currentlyDisplayedElement()) shown->EmitCelebrationConfettiParticles();
+  if (Element_ZVM_Leagues_Promotion* shown = currentlyDisplayedElement())
+    shown->EmitCelebrationConfettiParticles();
 }
 
 void Controller_ZVM_Leagues_Promotion::ViewWillBeDismissed() {
@@ -107,7 +118,8 @@ void Controller_ZVM_Leagues_Promotion::ViewWillBeDismissed() {
     ui->TriggerHubControllerNextGameAnimation();
     if (!self) return;
   }
-  if (Port_ZVM_Leagues_Shell* shell = Port_ZVM_Leagues_Shell::Get()) shell->SetToolbarFarLeftButtonInteractable(true);
+  if (Port_ZVM_Leagues_Shell* shell = Port_ZVM_Leagues_Shell::Get())
+    shell->SetToolbarFarLeftButtonInteractable(true);
 }
 
 void Controller_ZVM_Leagues_Promotion::ViewWasDismissed() {
@@ -122,7 +134,8 @@ void Controller_ZVM_Leagues_Promotion::ViewWasDismissed() {
 }
 
 bool Controller_ZVM_Leagues_Promotion::HandleBackButtonPressed() {
-  if (KVX::KVXUIManager* ui = KVX::KVXUIManager::instance().Get()) ui->DismissView(this, nullptr, nullptr, true, true, true);
+  if (KVX::KVXUIManager* ui = KVX::KVXUIManager::instance().Get())
+    ui->DismissView(this, nullptr, nullptr, true, true, true);
   return true;
 }
 

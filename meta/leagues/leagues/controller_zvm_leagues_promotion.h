@@ -23,7 +23,8 @@ namespace ZVM::Leagues {
 
 class Badge_ZVM_Leagues;
 
-class Element_ZVM_Leagues_Promotion : public eng::Cloneable<Element_ZVM_Leagues_Promotion, KVX::KVXMultiLayoutElementBase> {
+class Element_ZVM_Leagues_Promotion
+    : public eng::Cloneable<Element_ZVM_Leagues_Promotion, KVX::KVXMultiLayoutElementBase> {
  public:
   static constexpr int CONFETTI_PARTICLE_COUNT = 125;
 
@@ -49,7 +50,8 @@ class Element_ZVM_Leagues_Promotion : public eng::Cloneable<Element_ZVM_Leagues_
 };
 
 class Controller_ZVM_Leagues_Promotion
-    : public eng::Cloneable<Controller_ZVM_Leagues_Promotion, KVX::KVXMultiLayoutUI<Element_ZVM_Leagues_Promotion>>,
+    : public eng::Cloneable<Controller_ZVM_Leagues_Promotion,
+                            KVX::KVXMultiLayoutUI<Element_ZVM_Leagues_Promotion>>,
       public KVX::KVXIPresentableUIView,
       public KVX::KVXIDimmableView {
  public:

@@ -4,8 +4,10 @@
 
 namespace ZVM::Leagues {
 
-View_ZVM_Leagues_Hub_Next_Game* Definitions_ZVM_Leagues_Prefab::GetHubFooterForLayout(const KVX::KVXLayout& layout) const {
-  return dynamic_cast<View_ZVM_Leagues_Hub_Next_Game*>(GetEligiblePrefabForLayout(leaguesHubFooterPrefabs, layout));
+View_ZVM_Leagues_Hub_Next_Game* Definitions_ZVM_Leagues_Prefab::GetHubFooterForLayout(
+    const KVX::KVXLayout& layout) const {
+  return dynamic_cast<View_ZVM_Leagues_Hub_Next_Game*>(
+      GetEligiblePrefabForLayout(leaguesHubFooterPrefabs, layout));
 }
 
 }  // namespace ZVM::Leagues

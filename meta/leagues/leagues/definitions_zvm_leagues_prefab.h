@@ -31,7 +31,8 @@ class Definitions_ZVM_Leagues_Prefab {
 
  private:
   template <class T>
-  static T* GetEligiblePrefabForLayout(const std::vector<eng::ObjPtr<T>>& prefabs, const KVX::KVXLayout& layout) {
+  static T* GetEligiblePrefabForLayout(const std::vector<eng::ObjPtr<T>>& prefabs,
+                                       const KVX::KVXLayout& layout) {
     for (const auto& prefab : prefabs) {
       T* element = prefab.Get();
       if (element == nullptr) continue;

@@ -44,7 +44,9 @@ constexpr const char* KEY_GAMES_SINCE_DAILY = "LeaguesGamesPlayedSinceLastDailyU
 constexpr const char* KEY_HIGHEST_RATING = "LeaguesPlayerHighestRatingEarned";
 constexpr const char* KEY_AUTO_SHOW_INFO = "LeaguesAutoShowLeaguesInfoPopup";
 
-std::string Numbered(const char* prefix, std::size_t i) { return prefix + std::to_string(i); }
+std::string Numbered(const char* prefix, std::size_t i) {
+  return prefix + std::to_string(i);
+}
 
 bool HoldsDefinition(const std::vector<Definition>& list, const Definition& definition) {
   return std::find(list.begin(), list.end(), definition) != list.end();
@@ -59,7 +61,8 @@ void Data_ZVM_Leagues_Participant::SetParticipantDefinition(Definition definitio
   if (!participantDefinition) return;
   uniqueId = participantDefinition->uniqueId;
   if (participantDefinition->name.empty()) {
-    KVX::KVXLogger::LogErrorFormat("Leagues participant name was not set for participant ID: {0}", uniqueId);
+    KVX::KVXLogger::LogErrorFormat("Leagues participant name was not set for participant ID: {0}",
+                                   uniqueId);
   } else {
     name = participantDefinition->name;
   }
@@ -67,7 +70,8 @@ void Data_ZVM_Leagues_Participant::SetParticipantDefinition(Definition definitio
 }
 
 void Data_ZVM_Leagues_Participant::NotifyHumanPointsSet() {
-  if (Manager_ZVM_Leagues* manager = Manager_ZVM_Leagues::instance().Get()) manager->UpdateHumanPlayerHighestRatingIfNeeded();
+  if (Manager_ZVM_Leagues* manager = Manager_ZVM_Leagues::instance().Get())
+    manager->UpdateHumanPlayerHighestRatingIfNeeded();
 }
 
 bool Data_ZVM_Leagues_Participant::ShouldPromote() const {
@@ -102,7 +106,8 @@ void Data_ZVM_Leagues_Participant::LoadMyData(KVX::KVXIStorageReader* reader) {
   if (definition) {
     SetParticipantDefinition(std::move(definition));
   } else {
-    KVX::KVXLogger::LogErrorFormat("Failed to load participant definition with ID of {0}", uniqueId);
+    KVX::KVXLogger::LogErrorFormat("Failed to load participant definition with ID of {0}",
+                                   uniqueId);
   }
 }
 
@@ -115,7 +120,8 @@ Manager_ZVM_Leagues::TargetLeagueIDSCoreTypes(int32_t leagueID) const {
   return nullptr;
 }
 
-std::vector<Data_ZVM_Leagues_Participant> Manager_ZVM_Leagues::GetActiveOpponentParticipants() const {
+std::vector<Data_ZVM_Leagues_Participant> Manager_ZVM_Leagues::GetActiveOpponentParticipants()
+    const {
   std::vector<Data_ZVM_Leagues_Participant> opponents;
   for (const Data_ZVM_Leagues_Participant& player : activeLeaguesPlayers) {
     if (!player.isHumanPlayer) opponents.push_back(player);
@@ -128,11 +134,13 @@ std::vector<std::shared_ptr<ZVMILeaguesBotParameters>> Manager_ZVM_Leagues::GetB
   return GetRandomBotParameters(leaguesConfiguration->NUM_PLAYERS_PER_LEAGUE_GAME() - 1);
 }
 
-std::vector<std::shared_ptr<ZVMILeaguesBotParameters>> Manager_ZVM_Leagues::GetRandomBotParameters(int32_t num) {
+std::vector<std::shared_ptr<ZVMILeaguesBotParameters>> Manager_ZVM_Leagues::GetRandomBotParameters(
+    int32_t num) {
   if (!leaguesConfiguration || leaguesConfiguration->tiers.empty()) return {};
   const auto tierCount = static_cast<int32_t>(leaguesConfiguration->tiers.size());
   if (platformGameBotSeed_ < 0 || platformGameBotSeed_ >= tierCount) platformGameBotSeed_ = 0;
-  return leaguesConfiguration->tiers[static_cast<std::size_t>(platformGameBotSeed_)].GetRandomBotParameters(num);
+  return leaguesConfiguration->tiers[static_cast<std::size_t>(platformGameBotSeed_)]
+      .GetRandomBotParameters(num);
 }
 
 const Data_ZVM_Leagues_Participant* Manager_ZVM_Leagues::GetActiveParticipant(int32_t rank) const {
@@ -142,9 +150,13 @@ const Data_ZVM_Leagues_Participant* Manager_ZVM_Leagues::GetActiveParticipant(in
 
 std::string Manager_ZVM_Leagues::GetProgressForNextTierFormattedText() const {
   if (!leaguesConfiguration) return std::string();
-  if (IsAtMaxLeagueTier()) return KVX::Localization::LocStringExtentions::Get(leaguesConfiguration->hubNextTierFinalTierText);
-  const std::string points = rt::ToString(static_cast<int>(GetRequiredProgressForNextTier()), "N0", rt::Culture::Current());
-  return KVX::Localization::LocStringExtentions::Get(leaguesConfiguration->hubNextTierRequiredPointsText.locKey(), points);
+  if (IsAtMaxLeagueTier())
+    return KVX::Localization::LocStringExtentions::Get(
+        leaguesConfiguration->hubNextTierFinalTierText);
+  const std::string points = rt::ToString(static_cast<int>(GetRequiredProgressForNextTier()), "N0",
+                                          rt::Culture::Current());
+  return KVX::Localization::LocStringExtentions::Get(
+      leaguesConfiguration->hubNextTierRequiredPointsText.locKey(), points);
 }
 
 const Definition_ZVM_Leagues_Tier* Manager_ZVM_Leagues::GetLastSeenLeagueTier() const {
@@ -162,7 +174,8 @@ int Data_ZVM_Leagues_Participant::ComparisonCurrentPoints(const Data_ZVM_Leagues
     const bool humanAbove = human.currentPoints != 0;
     return (a.isHumanPlayer == humanAbove) ? -1 : 1;
   }
-  if (a.previousRankInTier != b.previousRankInTier) return a.previousRankInTier < b.previousRankInTier ? -1 : 1;
+  if (a.previousRankInTier != b.previousRankInTier)
+    return a.previousRankInTier < b.previousRankInTier ? -1 : 1;
   return 0;
 }
 
@@ -171,8 +184,8 @@ bool Manager_ZVM_Leagues::IsLeaguesEnabled() {
   return manager != nullptr && manager->IsLeaguesAvailable();
 }
 
-std::shared_ptr<const Definition_ZVM_Leagues_Participant> Manager_ZVM_Leagues::FindParticipantDefinitionFromConfig(
-    int32_t uniqueId) const {
+std::shared_ptr<const Definition_ZVM_Leagues_Participant>
+Manager_ZVM_Leagues::FindParticipantDefinitionFromConfig(int32_t uniqueId) const {
   if (!leaguesConfiguration) return nullptr;
   for (const auto& definition : leaguesConfiguration->participantDefinitions) {
     if (definition && definition->uniqueId == uniqueId) return definition;
@@ -218,38 +231,47 @@ int32_t Manager_ZVM_Leagues::TierCount() const {
   return leaguesConfiguration ? static_cast<int32_t>(leaguesConfiguration->tiers.size()) : 0;
 }
 
-bool Manager_ZVM_Leagues::IsTierMaxLeague(int32_t tier) const { return tier + 1 == TierCount(); }
+bool Manager_ZVM_Leagues::IsTierMaxLeague(int32_t tier) const {
+  return tier + 1 == TierCount();
+}
 
 int32_t Manager_ZVM_Leagues::GetHumanPlayerCurrentLeagueTier(bool considerDynamicDifficulty) const {
   const int32_t count = TierCount();
   if (count == 0) return 0;
   int32_t tier = humanPlayerCurrentLeagueTier;
-  if (considerDynamicDifficulty && const_cast<Manager_ZVM_Leagues*>(this)->IsDynamicDifficultyEnabled()) {
-    tier += dynamicDifficultyController.GetTierAdjustment(humanPlayerCurrentLeagueTier, *leaguesConfiguration);
+  if (considerDynamicDifficulty &&
+      const_cast<Manager_ZVM_Leagues*>(this)->IsDynamicDifficultyEnabled()) {
+    tier += dynamicDifficultyController.GetTierAdjustment(humanPlayerCurrentLeagueTier,
+                                                          *leaguesConfiguration);
   }
   return std::clamp(tier, 0, count - 1);
 }
 
 int32_t Manager_ZVM_Leagues::GetCurrentLeagueTierId(bool considerDynamicDifficulty) const {
-  if (considerDynamicDifficulty && const_cast<Manager_ZVM_Leagues*>(this)->IsDynamicDifficultyEnabled()) {
+  if (considerDynamicDifficulty &&
+      const_cast<Manager_ZVM_Leagues*>(this)->IsDynamicDifficultyEnabled()) {
     return GetHumanPlayerCurrentLeagueTier(true);
   }
   return humanPlayerCurrentLeagueTier;
 }
 
-const Definition_ZVM_Leagues_Tier* Manager_ZVM_Leagues::GetCurrentLeagueTier(bool considerDynamicDifficulty) const {
+const Definition_ZVM_Leagues_Tier* Manager_ZVM_Leagues::GetCurrentLeagueTier(
+    bool considerDynamicDifficulty) const {
   if (TierCount() == 0) return nullptr;
-  return &leaguesConfiguration->tiers[static_cast<std::size_t>(GetHumanPlayerCurrentLeagueTier(considerDynamicDifficulty))];
+  return &leaguesConfiguration->tiers[static_cast<std::size_t>(
+      GetHumanPlayerCurrentLeagueTier(considerDynamicDifficulty))];
 }
 
 std::string Manager_ZVM_Leagues::GetCurrentLeagueTierName(bool considerDynamicDifficulty) const {
   const Definition_ZVM_Leagues_Tier* tier = GetCurrentLeagueTier(considerDynamicDifficulty);
-  return tier != nullptr ? KVX::Localization::LocStringExtentions::Get(tier->tierTitle) : std::string();
+  return tier != nullptr ? KVX::Localization::LocStringExtentions::Get(tier->tierTitle)
+                         : std::string();
 }
 
 std::string Manager_ZVM_Leagues::GetPlayerHighestEarnedTierName() const {
   for (int32_t i = 0; i < TierCount(); ++i) {
-    const Definition_ZVM_Leagues_Tier& tier = leaguesConfiguration->tiers[static_cast<std::size_t>(i)];
+    const Definition_ZVM_Leagues_Tier& tier =
+        leaguesConfiguration->tiers[static_cast<std::size_t>(i)];
     if (IsTierMaxLeague(i) || tier.pointsToCompleteTier > humanPlayerHighestRatingEarned) {
       return KVX::Localization::LocStringExtentions::Get(tier.tierTitle);
     }
@@ -281,7 +303,8 @@ int32_t Manager_ZVM_Leagues::GetRequiredProgressForNextTier() const {
 float Manager_ZVM_Leagues::GetPercentageProgressForNextTier() const {
   const int32_t required = GetRequiredProgressForNextTier();
   if (required < 1) return 0.0f;
-  return static_cast<float>(std::clamp(GetPlayerCurrentPoints(), 0, required)) / static_cast<float>(required);
+  return static_cast<float>(std::clamp(GetPlayerCurrentPoints(), 0, required)) /
+         static_cast<float>(required);
 }
 
 void Manager_ZVM_Leagues::UpdateHumanPlayerHighestRatingIfNeeded() {
@@ -297,19 +320,23 @@ bool Manager_ZVM_Leagues::ShouldShowAdForDeal() {
   return false;
 }
 
-int32_t Manager_ZVM_Leagues::TierSize() const { return GetNumParticipantsInLeagueTier(humanPlayerCurrentLeagueTier); }
+int32_t Manager_ZVM_Leagues::TierSize() const {
+  return GetNumParticipantsInLeagueTier(humanPlayerCurrentLeagueTier);
+}
 
-bool Manager_ZVM_Leagues::ShouldPromoteParticipant(const Data_ZVM_Leagues_Participant& participant) const {
+bool Manager_ZVM_Leagues::ShouldPromoteParticipant(
+    const Data_ZVM_Leagues_Participant& participant) const {
   const Definition_ZVM_Leagues_Tier* tier = GetCurrentLeagueTier(false);
   if (tier == nullptr || IsAtMaxLeagueTier()) return false;
   return participant.currentPoints >= tier->pointsToCompleteTier;
 }
 
 void Manager_ZVM_Leagues::UpdateRanking() {
-  std::stable_sort(sortedParticipantsInTier.begin(), sortedParticipantsInTier.end(),
-                   [](const Data_ZVM_Leagues_Participant& a, const Data_ZVM_Leagues_Participant& b) {
-                     return Data_ZVM_Leagues_Participant::ComparisonCurrentPoints(a, b) < 0;
-                   });
+  std::stable_sort(
+      sortedParticipantsInTier.begin(), sortedParticipantsInTier.end(),
+      [](const Data_ZVM_Leagues_Participant& a, const Data_ZVM_Leagues_Participant& b) {
+        return Data_ZVM_Leagues_Participant::ComparisonCurrentPoints(a, b) < 0;
+      });
   for (std::size_t i = 0; i < sortedParticipantsInTier.size(); ++i) {
     sortedParticipantsInTier[i].currentRankInTier = static_cast<int32_t>(i) + 1;
   }
@@ -329,7 +356,8 @@ int32_t Manager_ZVM_Leagues::GetPointsForGameResultPlacement(int32_t placement) 
     return leaguesConfiguration->pointsForGamePlacement[static_cast<std::size_t>(placement)];
   }
   KVX::KVXLogger::LogError(
-      "Placement exceeds number of placements set by game points. It is likely that you need to override the "
+      "Placement exceeds number of placements set by game points. It is likely that you need to "
+      "override the "
       "placement settings.");
   return 0;
 }
@@ -339,10 +367,12 @@ std::vector<Data_ZVM_Leagues_Participant> Manager_ZVM_Leagues::GetRankedLeaguesP
   std::vector<Data_ZVM_Leagues_Participant> ranked;
   if (activeLeaguesPlayers.empty()) return ranked;
   const bool lowestWins = leaguesConfiguration && leaguesConfiguration->doesLowestScoreWin;
-  const int32_t picks = leaguesConfiguration ? leaguesConfiguration->NUM_PLAYERS_PER_LEAGUE_GAME() : 2;
+  const int32_t picks =
+      leaguesConfiguration ? leaguesConfiguration->NUM_PLAYERS_PER_LEAGUE_GAME() : 2;
   std::vector<bool> picked(activeLeaguesPlayers.size(), false);
   for (int32_t pick = 0; pick < picks; ++pick) {
-    int32_t best = lowestWins ? std::numeric_limits<int32_t>::max() : std::numeric_limits<int32_t>::min();
+    int32_t best =
+        lowestWins ? std::numeric_limits<int32_t>::max() : std::numeric_limits<int32_t>::min();
     std::size_t kept = 0;
     bool found = false;
     for (std::size_t j = 0; j < activeLeaguesPlayers.size() && j < players.size(); ++j) {
@@ -361,9 +391,11 @@ std::vector<Data_ZVM_Leagues_Participant> Manager_ZVM_Leagues::GetRankedLeaguesP
   return ranked;
 }
 
-void Manager_ZVM_Leagues::UpdateLeaguesPointsForGameResult(const std::vector<const ZVMILeaguesPlayer*>& players) {
+void Manager_ZVM_Leagues::UpdateLeaguesPointsForGameResult(
+    const std::vector<const ZVMILeaguesPlayer*>& players) {
   RefreshPointsAndRanks();
-  const std::vector<Data_ZVM_Leagues_Participant> ranked = GetRankedLeaguesPlayersByTotalScores(players);
+  const std::vector<Data_ZVM_Leagues_Participant> ranked =
+      GetRankedLeaguesPlayersByTotalScores(players);
   for (std::size_t placement = 0; placement < ranked.size(); ++placement) {
     const int32_t points = GetPointsForGameResultPlacement(static_cast<int32_t>(placement));
     for (auto& participant : sortedParticipantsInTier) {
@@ -374,7 +406,8 @@ void Manager_ZVM_Leagues::UpdateLeaguesPointsForGameResult(const std::vector<con
       participant.currentPoints = std::max(0, participant.currentPoints + points);
       participant.pointsReceivedInLastGame = points;
       if (participant.isHumanPlayer) {
-        humanPlayerHighestRatingEarned = std::max(humanPlayerHighestRatingEarned, participant.currentPoints);
+        humanPlayerHighestRatingEarned =
+            std::max(humanPlayerHighestRatingEarned, participant.currentPoints);
       }
       break;
     }
@@ -383,7 +416,8 @@ void Manager_ZVM_Leagues::UpdateLeaguesPointsForGameResult(const std::vector<con
   // The next game's players are copies: bring their points and ranks up to date.
   for (auto& player : activeLeaguesPlayers) {
     for (const auto& participant : sortedParticipantsInTier) {
-      if (participant.uniqueId == player.uniqueId && participant.isHumanPlayer == player.isHumanPlayer) {
+      if (participant.uniqueId == player.uniqueId &&
+          participant.isHumanPlayer == player.isHumanPlayer) {
         player = participant;
         break;
       }
@@ -396,7 +430,8 @@ void Manager_ZVM_Leagues::UpdateShouldPromoteBots() {
     const Data_ZVM_Leagues_Participant& participant = sortedParticipantsInTier[i];
     if (participant.isHumanPlayer || !ShouldPromoteParticipant(participant)) continue;
     botsPromotedSeenByPlayer.push_back(participant.participantDefinition);
-    sortedParticipantsInTier.erase(sortedParticipantsInTier.begin() + static_cast<std::ptrdiff_t>(i));
+    sortedParticipantsInTier.erase(sortedParticipantsInTier.begin() +
+                                   static_cast<std::ptrdiff_t>(i));
   }
 }
 
@@ -405,7 +440,9 @@ std::vector<Definition> Manager_ZVM_Leagues::GetUnseenBots() const {
   if (!leaguesConfiguration) return unseen;
   auto inTier = [&](const Definition& definition) {
     for (const auto& p : sortedParticipantsInTier) {
-      if (!p.isHumanPlayer && (p.participantDefinition == definition || p.uniqueId == definition->uniqueId)) return true;
+      if (!p.isHumanPlayer &&
+          (p.participantDefinition == definition || p.uniqueId == definition->uniqueId))
+        return true;
     }
     return false;
   };
@@ -449,9 +486,12 @@ void Manager_ZVM_Leagues::AddBotsToLeaguesParticipantsUntilFull() {
 void Manager_ZVM_Leagues::AssignLeaguesPlayers(
     const std::vector<Data_ZVM_Leagues_Participant>* newPlayers,
     const std::vector<std::vector<Data_ZVM_Leagues_Participant>>* prioritizedPlayerLists,
-    const std::vector<bool>* shuffleFlags, std::vector<Data_ZVM_Leagues_Participant>* invalidatedPlayers) {
-  const int32_t count = leaguesConfiguration ? leaguesConfiguration->NUM_PLAYERS_PER_LEAGUE_GAME() : 2;
-  const std::vector<Data_ZVM_Leagues_Participant>& pool = newPlayers ? *newPlayers : sortedParticipantsInTier;
+    const std::vector<bool>* shuffleFlags,
+    std::vector<Data_ZVM_Leagues_Participant>* invalidatedPlayers) {
+  const int32_t count =
+      leaguesConfiguration ? leaguesConfiguration->NUM_PLAYERS_PER_LEAGUE_GAME() : 2;
+  const std::vector<Data_ZVM_Leagues_Participant>& pool =
+      newPlayers ? *newPlayers : sortedParticipantsInTier;
   const Data_ZVM_Leagues_Participant* human = nullptr;
   for (const auto& participant : sortedParticipantsInTier) {
     if (participant.isHumanPlayer) human = &participant;
@@ -475,7 +515,8 @@ void Manager_ZVM_Leagues::AssignLeaguesPlayers(
     for (std::size_t l = 0; l < prioritizedPlayerLists->size(); ++l) {
       // A list is shuffled unless its flag says it already was.
       std::vector<Data_ZVM_Leagues_Participant> list = (*prioritizedPlayerLists)[l];
-      const bool shuffled = shuffleFlags != nullptr && l < shuffleFlags->size() && (*shuffleFlags)[l];
+      const bool shuffled =
+          shuffleFlags != nullptr && l < shuffleFlags->size() && (*shuffleFlags)[l];
       if (!shuffled) KVX::ListExtensions::Shuffle(list);
       for (const auto& p : list) {
         if (static_cast<int32_t>(chosen.size()) >= count) break;
@@ -529,11 +570,14 @@ void Manager_ZVM_Leagues::OnLeaguesGameCompleted() {
   numGamesPlayedSinceLastDailyBotProgression += 1;
 }
 
-
 // ---- Life cycle and storage ----
 
-const std::optional<std::string>& Manager_ZVM_Leagues::restoreMd5Salt() { return g_restore_salt; }
-void Manager_ZVM_Leagues::SetRestoreMd5Salt(std::optional<std::string> salt) { g_restore_salt = std::move(salt); }
+const std::optional<std::string>& Manager_ZVM_Leagues::restoreMd5Salt() {
+  return g_restore_salt;
+}
+void Manager_ZVM_Leagues::SetRestoreMd5Salt(std::optional<std::string> salt) {
+  g_restore_salt = std::move(salt);
+}
 
 template <class Call>
 bool Manager_ZVM_Leagues::CallUI(Call call) {
@@ -567,8 +611,10 @@ void Manager_ZVM_Leagues::DoFirstUpdate() {
 
 Data_ZVM_Leagues_Participant Manager_ZVM_Leagues::GenerateHumanParticipant() {
   return Data_ZVM_Leagues_Participant(
-      true, 0, KVX::Localization::LocStringExtentions::Get(KVX::Localization::LocKeyFromName("ZVM_LEAGUES_PARTICIPANT_NAME_YOU")), 1,
-      GetUsersCurrAvatar());
+      true, 0,
+      KVX::Localization::LocStringExtentions::Get(
+          KVX::Localization::LocKeyFromName("ZVM_LEAGUES_PARTICIPANT_NAME_YOU")),
+      1, GetUsersCurrAvatar());
 }
 
 void Manager_ZVM_Leagues::SaveMyData(KVX::KVXIStorageWriter* writer) {
@@ -579,9 +625,11 @@ void Manager_ZVM_Leagues::SaveMyData(KVX::KVXIStorageWriter* writer) {
   for (std::size_t i = 0; i < activeLeaguesPlayers.size(); ++i) {
     writer->SetInt(Numbered(KEY_ACTIVE_PLAYER, i), activeLeaguesPlayers[i].uniqueId);
   }
-  auto saveList = [&](const char* countKey, const char* itemKey, const std::vector<Definition>& list) {
+  auto saveList = [&](const char* countKey, const char* itemKey,
+                      const std::vector<Definition>& list) {
     writer->SetInt(countKey, static_cast<int32_t>(list.size()));
-    for (std::size_t i = 0; i < list.size(); ++i) writer->SetInt(Numbered(itemKey, i), list[i] ? list[i]->uniqueId : 0);
+    for (std::size_t i = 0; i < list.size(); ++i)
+      writer->SetInt(Numbered(itemKey, i), list[i] ? list[i]->uniqueId : 0);
   };
   saveList(KEY_SEEN_COUNT, KEY_SEEN, botsSeenByPlayer);
   saveList(KEY_PROMOTED_COUNT, KEY_PROMOTED, botsPromotedSeenByPlayer);
@@ -599,22 +647,26 @@ void Manager_ZVM_Leagues::ReadSavedLeague(KVX::KVXIStorageReader* reader) {
   // tier, and a human at its threshold would climb without end: the nearest tier is used.
   humanPlayerCurrentLeagueTier = std::clamp(stored, 0, std::max(0, TierCount() - 1));
   if (humanPlayerCurrentLeagueTier != stored) {
-    KVX::KVXLogger::LogErrorFormat("Leagues data was unplayable. Stored tier {0} does not exist; using tier {1}.", stored,
-                                   humanPlayerCurrentLeagueTier);
+    KVX::KVXLogger::LogErrorFormat(
+        "Leagues data was unplayable. Stored tier {0} does not exist; using tier {1}.", stored,
+        humanPlayerCurrentLeagueTier);
   }
   const int32_t savedSize = GetNumParticipantsInLeagueTier(humanPlayerCurrentLeagueTier);
   for (int32_t i = 0; i < savedSize; ++i) {
     Data_ZVM_Leagues_Participant participant;
-    reader->LoadMyDataWithPrefix(&participant, Numbered(KEY_PARTICIPANT, static_cast<std::size_t>(i)));
+    reader->LoadMyDataWithPrefix(&participant,
+                                 Numbered(KEY_PARTICIPANT, static_cast<std::size_t>(i)));
     if (!participant.isHumanPlayer && !participant.participantDefinition) {
-      KVX::KVXLogger::LogError("Participant was unusable. Unable to add to sorted participants in tier.");
+      KVX::KVXLogger::LogError(
+          "Participant was unusable. Unable to add to sorted participants in tier.");
       continue;
     }
     // A second human would be a second player: only the first one counts.
     if (participant.isHumanPlayer && humanPlayerParticipantData() != nullptr) continue;
     sortedParticipantsInTier.push_back(std::move(participant));
   }
-  const int32_t slots = leaguesConfiguration ? leaguesConfiguration->NUM_PLAYERS_PER_LEAGUE_GAME() : 2;
+  const int32_t slots =
+      leaguesConfiguration ? leaguesConfiguration->NUM_PLAYERS_PER_LEAGUE_GAME() : 2;
   for (int32_t i = 0; i < slots; ++i) {
     const int32_t id = reader->GetInt(Numbered(KEY_ACTIVE_PLAYER, static_cast<std::size_t>(i)), -1);
     if (id == -1) {
@@ -630,14 +682,16 @@ void Manager_ZVM_Leagues::ReadSavedLeague(KVX::KVXIStorageReader* reader) {
       }
     }
     if (found) continue;
-    KVX::KVXLogger::LogErrorFormat("Loaded Active Player wasn't in current tier data: playerID={0}", id);
-    if (Definition definition = FindParticipantDefinitionFromConfig(id)) activeLeaguesPlayers.emplace_back(definition);
+    KVX::KVXLogger::LogErrorFormat("Loaded Active Player wasn't in current tier data: playerID={0}",
+                                   id);
+    if (Definition definition = FindParticipantDefinitionFromConfig(id))
+      activeLeaguesPlayers.emplace_back(definition);
   }
   auto loadList = [&](const char* countKey, const char* itemKey, std::vector<Definition>& list) {
     const int32_t count = reader->GetInt(countKey, 0);
     for (int32_t i = 0; i < count; ++i) {
-      if (Definition definition =
-              FindParticipantDefinitionFromConfig(reader->GetInt(Numbered(itemKey, static_cast<std::size_t>(i)), 0))) {
+      if (Definition definition = FindParticipantDefinitionFromConfig(
+              reader->GetInt(Numbered(itemKey, static_cast<std::size_t>(i)), 0))) {
         list.push_back(std::move(definition));
       }
     }
@@ -649,16 +703,20 @@ void Manager_ZVM_Leagues::ReadSavedLeague(KVX::KVXIStorageReader* reader) {
 void Manager_ZVM_Leagues::RepairLoadedLeague() {
   if (humanPlayerParticipantData() == nullptr) {
     KVX::KVXLogger::LogError("Leagues data was unplayable. Generating new human player.");
-    KVX::KVXLogger::LogError("Leagues data was unplayable. Adding human player to sorted participants in tier.");
+    KVX::KVXLogger::LogError(
+        "Leagues data was unplayable. Adding human player to sorted participants in tier.");
     Data_ZVM_Leagues_Participant human = GenerateHumanParticipant();
     sortedParticipantsInTier.insert(sortedParticipantsInTier.begin(), std::move(human));
-    sortedParticipantsInTier.front().SetPoints(GetPointsRequiredToReachTier(humanPlayerCurrentLeagueTier));
+    sortedParticipantsInTier.front().SetPoints(
+        GetPointsRequiredToReachTier(humanPlayerCurrentLeagueTier));
   }
   const auto size = static_cast<std::size_t>(TierSize());
   if (sortedParticipantsInTier.size() != size) {
-    KVX::KVXLogger::LogError("Leagues data was unplayable. Generating new participants for tier and next game.");
-    const auto human = std::find_if(sortedParticipantsInTier.begin(), sortedParticipantsInTier.end(),
-                                    [](const auto& p) { return p.isHumanPlayer; });
+    KVX::KVXLogger::LogError(
+        "Leagues data was unplayable. Generating new participants for tier and next game.");
+    const auto human =
+        std::find_if(sortedParticipantsInTier.begin(), sortedParticipantsInTier.end(),
+                     [](const auto& p) { return p.isHumanPlayer; });
     std::rotate(sortedParticipantsInTier.begin(), human, human + 1);
     if (sortedParticipantsInTier.size() > size) sortedParticipantsInTier.resize(size);
     AddBotsToLeaguesParticipantsUntilFull();
@@ -679,13 +737,16 @@ void Manager_ZVM_Leagues::LoadMyData(KVX::KVXIStorageReader* reader) {
     UpdateRanking();
   }
   lastDailyBotProgressDateTime = reader->GetDateTime(KEY_DAILY_DATE, rt::DateTime());
-  scheduledWeeklyGrandMasterBotReplacementDateTime = reader->GetDateTime(KEY_WEEKLY_DATE, rt::DateTime());
+  scheduledWeeklyGrandMasterBotReplacementDateTime =
+      reader->GetDateTime(KEY_WEEKLY_DATE, rt::DateTime());
   numGamesPlayedSinceLastDailyBotProgression = reader->GetInt(KEY_GAMES_SINCE_DAILY, 0);
   humanPlayerHighestRatingEarned = reader->GetInt(KEY_HIGHEST_RATING, 0);
   autoShowLeaguesInfoPopup = reader->GetBool(KEY_AUTO_SHOW_INFO, shouldAutoShowLeaguesInfoPopup);
   RepairLoadedLeague();
-  const int32_t slots = leaguesConfiguration ? leaguesConfiguration->NUM_PLAYERS_PER_LEAGUE_GAME() : 2;
-  if (static_cast<int32_t>(activeLeaguesPlayers.size()) != slots) SetActivePlayers(GetNewActiveLeaguesPlayers());
+  const int32_t slots =
+      leaguesConfiguration ? leaguesConfiguration->NUM_PLAYERS_PER_LEAGUE_GAME() : 2;
+  if (static_cast<int32_t>(activeLeaguesPlayers.size()) != slots)
+    SetActivePlayers(GetNewActiveLeaguesPlayers());
   UpdateDailyBotProgressIfNeeded();
   UpdatePreviousPoints();
   UpdatePreviousRanks();
@@ -707,11 +768,14 @@ void Manager_ZVM_Leagues::AttemptRestoreFromUrl(const std::string& url) {
   }
 }
 
-void Manager_ZVM_Leagues::AttemptLeaguesRestore(const std::string& tierText, const std::string& hashText) {
+void Manager_ZVM_Leagues::AttemptLeaguesRestore(const std::string& tierText,
+                                                const std::string& hashText) {
   // Without a configured salt no check value can be right.
-  if (!g_restore_salt.has_value() || KVX::KVXUtil::CalcMD5(tierText + *g_restore_salt) != hashText) {
+  if (!g_restore_salt.has_value() ||
+      KVX::KVXUtil::CalcMD5(tierText + *g_restore_salt) != hashText) {
     KVX::KVXLogger::LogErrorFormat(
-        "Leagues restore hash code does not match. Leagues restore tier = {0}, restore hash = {1}.", tierText, hashText);
+        "Leagues restore hash code does not match. Leagues restore tier = {0}, restore hash = {1}.",
+        tierText, hashText);
     return;
   }
   if (!IsLeaguesAvailable()) {
@@ -723,14 +787,17 @@ void Manager_ZVM_Leagues::AttemptLeaguesRestore(const std::string& tierText, con
     return;
   }
   int32_t target = -1;
-  if (!rt::TryParse(tierText, rt::NumberStyles::Integer, rt::Culture::Invariant(), target)) target = -1;
+  if (!rt::TryParse(tierText, rt::NumberStyles::Integer, rt::Culture::Invariant(), target))
+    target = -1;
   if (target < 0 || target >= TierCount()) {
-    KVX::KVXLogger::LogErrorFormat("Skipping Leagues Restore: Tier restore index invalid. Restore tier = {0}.", tierText);
+    KVX::KVXLogger::LogErrorFormat(
+        "Skipping Leagues Restore: Tier restore index invalid. Restore tier = {0}.", tierText);
     return;
   }
   if (target <= humanPlayerCurrentLeagueTier) return;
-  Data_ZVM_Leagues_Participant human =
-      humanPlayerParticipantData() != nullptr ? *humanPlayerParticipantData() : GenerateHumanParticipant();
+  Data_ZVM_Leagues_Participant human = humanPlayerParticipantData() != nullptr
+                                           ? *humanPlayerParticipantData()
+                                           : GenerateHumanParticipant();
   sortedParticipantsInTier.clear();
   botsSeenByPlayer.clear();
   botsPromotedSeenByPlayer.clear();
@@ -786,9 +853,11 @@ void Manager_ZVM_Leagues::CheckForMissedPromotionFlow() {
 }
 
 std::vector<Data_ZVM_Leagues_Participant> Manager_ZVM_Leagues::GetNewOrderedLeaguesParticipants(
-    std::vector<Data_ZVM_Leagues_Participant> unseenBotsData, std::vector<Data_ZVM_Leagues_Participant> specialBotsData,
+    std::vector<Data_ZVM_Leagues_Participant> unseenBotsData,
+    std::vector<Data_ZVM_Leagues_Participant> specialBotsData,
     std::vector<Data_ZVM_Leagues_Participant> shouldPromoteBotsData,
-    std::vector<Data_ZVM_Leagues_Participant> promotedBotsData, std::vector<Data_ZVM_Leagues_Participant> seenBotsData,
+    std::vector<Data_ZVM_Leagues_Participant> promotedBotsData,
+    std::vector<Data_ZVM_Leagues_Participant> seenBotsData,
     const Data_ZVM_Leagues_Participant& human) {
   const auto size = static_cast<int32_t>(TierSize());
   const int32_t promotedTarget = IsAtMaxLeagueTier() ? 8 : 4;
@@ -796,16 +865,19 @@ std::vector<Data_ZVM_Leagues_Participant> Manager_ZVM_Leagues::GetNewOrderedLeag
   const auto specialCount = static_cast<int32_t>(specialBotsData.size());
   std::vector<Data_ZVM_Leagues_Participant> list{human};
   list.insert(list.end(), shouldPromoteBotsData.begin(), shouldPromoteBotsData.end());
-  const int32_t target =
-      unseenCount + specialCount >= size - 1 - promotedTarget ? promotedTarget : size - 1 - specialCount - unseenCount;
+  const int32_t target = unseenCount + specialCount >= size - 1 - promotedTarget
+                             ? promotedTarget
+                             : size - 1 - specialCount - unseenCount;
   auto count = static_cast<int32_t>(shouldPromoteBotsData.size());
-  for (auto k = static_cast<int32_t>(promotedBotsData.size()) - 1; k >= 0 && count < target; --k, ++count) {
+  for (auto k = static_cast<int32_t>(promotedBotsData.size()) - 1; k >= 0 && count < target;
+       --k, ++count) {
     list.push_back(promotedBotsData[static_cast<std::size_t>(k)]);
     botsPromotedSeenByPlayer.erase(botsPromotedSeenByPlayer.begin() + k);
   }
   KVX::ListExtensions::Shuffle(unseenBotsData);
   const int32_t unseenWanted = size - static_cast<int32_t>(list.size()) - specialCount;
-  for (int32_t i = 0; i < unseenWanted && i < unseenCount; ++i) list.push_back(unseenBotsData[static_cast<std::size_t>(i)]);
+  for (int32_t i = 0; i < unseenWanted && i < unseenCount; ++i)
+    list.push_back(unseenBotsData[static_cast<std::size_t>(i)]);
   const int32_t seenWanted = size - static_cast<int32_t>(list.size()) - specialCount;
   for (int32_t k = seenWanted - 1; k >= 0; --k) {
     if (k >= static_cast<int32_t>(seenBotsData.size())) continue;
@@ -815,7 +887,8 @@ std::vector<Data_ZVM_Leagues_Participant> Manager_ZVM_Leagues::GetNewOrderedLeag
   list.insert(list.end(), specialBotsData.begin(), specialBotsData.end());
   while (static_cast<int32_t>(list.size()) > size) {
     KVX::KVXLogger::LogError(
-        "Generation of leagues participants resulted in extraneous players. Could be due to improperly calling the "
+        "Generation of leagues participants resulted in extraneous players. Could be due to "
+        "improperly calling the "
         "method.");
     list.pop_back();
   }
@@ -833,11 +906,14 @@ void Manager_ZVM_Leagues::GenerateNewActiveParticipantsForTierPromotion() {
   };
   std::vector<Data_ZVM_Leagues_Participant> unseen = fromDefinitions(GetUnseenBots());
   std::vector<Data_ZVM_Leagues_Participant> tierBots;
-  if (const Definition_ZVM_Leagues_Tier* tier = GetCurrentLeagueTier(false)) tierBots = fromDefinitions(tier->specialBotDefinitions);
+  if (const Definition_ZVM_Leagues_Tier* tier = GetCurrentLeagueTier(false))
+    tierBots = fromDefinitions(tier->specialBotDefinitions);
   const int32_t newTierStart = GetPreviousPointsToCompleteTier();
   std::vector<Data_ZVM_Leagues_Participant> promoting;
   for (auto& participant : sortedParticipantsInTier) {
-    if (participant.isHumanPlayer || humanPlayerCurrentLeagueTier == 0 || participant.currentPoints < newTierStart) continue;
+    if (participant.isHumanPlayer || humanPlayerCurrentLeagueTier == 0 ||
+        participant.currentPoints < newTierStart)
+      continue;
     participant.isPromoting = true;
     promoting.push_back(participant);
   }
@@ -845,15 +921,17 @@ void Manager_ZVM_Leagues::GenerateNewActiveParticipantsForTierPromotion() {
   UpdateRanking();
   for (std::size_t i = sortedParticipantsInTier.size(); i-- > 0;) {
     const Data_ZVM_Leagues_Participant& participant = sortedParticipantsInTier[i];
-    if (participant.isHumanPlayer || participant.isPromoting || !participant.participantDefinition ||
+    if (participant.isHumanPlayer || participant.isPromoting ||
+        !participant.participantDefinition ||
         HoldsDefinition(botsSeenByPlayer, participant.participantDefinition)) {
       continue;
     }
     botsSeenByPlayer.push_back(participant.participantDefinition);
   }
   std::vector<Data_ZVM_Leagues_Participant> seen = fromDefinitions(botsSeenByPlayer);
-  std::vector<Data_ZVM_Leagues_Participant> tier = GetNewOrderedLeaguesParticipants(
-      std::move(unseen), std::move(tierBots), std::move(promoting), std::move(promoted), std::move(seen), human);
+  std::vector<Data_ZVM_Leagues_Participant> tier =
+      GetNewOrderedLeaguesParticipants(std::move(unseen), std::move(tierBots), std::move(promoting),
+                                       std::move(promoted), std::move(seen), human);
   const std::vector<int32_t> distribution = GetPointDistributionForCurrentTier();
   for (std::size_t i = 0; i < tier.size() && i < distribution.size(); ++i) {
     if (!tier[i].isHumanPlayer && !tier[i].isPromoting) tier[i].SetPoints(distribution[i]);
@@ -867,14 +945,15 @@ void Manager_ZVM_Leagues::GenerateNewActiveParticipantsForTierPromotion() {
 std::vector<int32_t> Manager_ZVM_Leagues::GetPointDistributionForCurrentTier() const {
   const int32_t size = TierSize();
   const auto start = static_cast<float>(GetPreviousPointsToCompleteTier());
-  const float step = (static_cast<float>(GetRequiredProgressForNextTier()) - start) / static_cast<float>(size);
+  const float step =
+      (static_cast<float>(GetRequiredProgressForNextTier()) - start) / static_cast<float>(size);
   const float spread = std::ceil(step * POINTS_VARIANCE_RATIO);
   std::vector<int32_t> distribution(static_cast<std::size_t>(size), 0);
   distribution[0] = static_cast<int32_t>(start);
   for (int32_t i = 1; i < size; ++i) {
     const float jitter = eng::Random::Range(-spread, spread);
-    distribution[static_cast<std::size_t>(i)] =
-        std::max(0, static_cast<int32_t>(std::floor(step * static_cast<float>(i) + start + jitter)));
+    distribution[static_cast<std::size_t>(i)] = std::max(
+        0, static_cast<int32_t>(std::floor(step * static_cast<float>(i) + start + jitter)));
   }
   return distribution;
 }
@@ -891,15 +970,18 @@ void Manager_ZVM_Leagues::UpdatePreviousPoints() {
 }
 
 void Manager_ZVM_Leagues::UpdatePreviousRanks() {
-  for (auto& participant : sortedParticipantsInTier) participant.previousRankInTier = participant.currentRankInTier;
+  for (auto& participant : sortedParticipantsInTier)
+    participant.previousRankInTier = participant.currentRankInTier;
 }
 
 // ---- Opponents ----
 
-bool Manager_ZVM_Leagues::IsIdealPlayerForNextGame(const Data_ZVM_Leagues_Participant& bot, int32_t humanRank) const {
+bool Manager_ZVM_Leagues::IsIdealPlayerForNextGame(const Data_ZVM_Leagues_Participant& bot,
+                                                   int32_t humanRank) const {
   if (humanPlayerCurrentLeagueTier > 3) return true;
   const int32_t d = bot.currentRankInTier - humanRank;
-  return (d >= IDEAL_RANK_ABOVE_MIN && d <= IDEAL_RANK_ABOVE_MAX) || (d >= IDEAL_RANK_BELOW_MIN && d <= IDEAL_RANK_BELOW_MAX);
+  return (d >= IDEAL_RANK_ABOVE_MIN && d <= IDEAL_RANK_ABOVE_MAX) ||
+         (d >= IDEAL_RANK_BELOW_MIN && d <= IDEAL_RANK_BELOW_MAX);
 }
 
 std::vector<Data_ZVM_Leagues_Participant> Manager_ZVM_Leagues::GetNewActiveLeaguesPlayers() {
@@ -919,10 +1001,13 @@ std::vector<Data_ZVM_Leagues_Participant> Manager_ZVM_Leagues::GetNewActiveLeagu
 
 void Manager_ZVM_Leagues::UpdateDailyBotProgressIfNeeded() {
   const rt::DateTime today = rt::DateTime::Now().Date();
-  if (today == lastDailyBotProgressDateTime.Date() || numGamesPlayedSinceLastDailyBotProgression < 1) return;
+  if (today == lastDailyBotProgressDateTime.Date() ||
+      numGamesPlayedSinceLastDailyBotProgression < 1)
+    return;
   if (const Definition_ZVM_Leagues_Tier* tier = GetCurrentLeagueTier(false)) {
-    auto games = static_cast<int32_t>(static_cast<float>(numGamesPlayedSinceLastDailyBotProgression) *
-                                      tier->botDailyProgressionGamesModifier());
+    auto games =
+        static_cast<int32_t>(static_cast<float>(numGamesPlayedSinceLastDailyBotProgression) *
+                             tier->botDailyProgressionGamesModifier());
     games = std::min(std::max(games, 1), tier->botDailyProgressionGamesMax());
     const Data_ZVM_Leagues_Participant* human = humanPlayerParticipantData();
     if (IsAtMaxLeagueTier() && (human == nullptr || human->currentRankInTier > 3)) games = 0;
@@ -946,8 +1031,10 @@ void Manager_ZVM_Leagues::SimulateDailyBotProgressGame() {
   }
   if (candidates.empty()) return;
   KVX::ListExtensions::Shuffle(candidates);
-  const auto players = static_cast<std::size_t>(leaguesConfiguration->NUM_PLAYERS_PER_LEAGUE_GAME());
-  for (std::size_t placement = 0; placement < candidates.size() && placement < players; ++placement) {
+  const auto players =
+      static_cast<std::size_t>(leaguesConfiguration->NUM_PLAYERS_PER_LEAGUE_GAME());
+  for (std::size_t placement = 0; placement < candidates.size() && placement < players;
+       ++placement) {
     Data_ZVM_Leagues_Participant& bot = sortedParticipantsInTier[candidates[placement]];
     const int32_t points = GetPointsForGameResultPlacement(static_cast<int32_t>(placement));
     bot.currentPoints = std::max(0, bot.currentPoints + points);
@@ -978,7 +1065,8 @@ void Manager_ZVM_Leagues::CheckForWeeklyGrandMasterTierBotReplacement() {
     botsSeenByPlayer.pop_back();
   }
   if (!newcomer) return;
-  if (last.participantDefinition) botsSeenByPlayer.insert(botsSeenByPlayer.begin(), last.participantDefinition);
+  if (last.participantDefinition)
+    botsSeenByPlayer.insert(botsSeenByPlayer.begin(), last.participantDefinition);
   last.SetParticipantDefinition(newcomer);
   scheduledWeeklyGrandMasterBotReplacementDateTime = rt::DateTime();
   ScheduleWeeklyGrandMasterBotReplacement();
@@ -987,7 +1075,8 @@ void Manager_ZVM_Leagues::CheckForWeeklyGrandMasterTierBotReplacement() {
 void Manager_ZVM_Leagues::ScheduleWeeklyGrandMasterBotReplacement() {
   if (scheduledWeeklyGrandMasterBotReplacementDateTime != rt::DateTime()) return;
   const rt::DateTime today = rt::DateTime::Now().Date();
-  scheduledWeeklyGrandMasterBotReplacementDateTime = today.AddDays(7 - static_cast<int>(today.DayOfWeek()));
+  scheduledWeeklyGrandMasterBotReplacementDateTime =
+      today.AddDays(7 - static_cast<int>(today.DayOfWeek()));
 }
 
 // ---- Game results, dynamic difficulty, info popup, audio ----
@@ -1001,7 +1090,8 @@ void Manager_ZVM_Leagues::OnLeaguesGameLost() {
 }
 
 void Manager_ZVM_Leagues::ShowLeaguesInfoPopupIfNeeded() {
-  if (autoShowLeaguesInfoPopup) CallUI([](Manager_ZVM_Leagues_UI& ui) { ui.ShowLeaguesInfoPopup(); });
+  if (autoShowLeaguesInfoPopup)
+    CallUI([](Manager_ZVM_Leagues_UI& ui) { ui.ShowLeaguesInfoPopup(); });
 }
 
 void Manager_ZVM_Leagues::OnEndGameFlowFinishedForLeaguesDeal() {
@@ -1020,10 +1110,12 @@ void Manager_ZVM_Leagues::PlayAudio(LeaguesAudioType type) {
     return;
   }
   // The audio manager may run code that destroys this manager: nothing of it is read after.
-  if (auto* audio = KVX::Audio::KVXAudioManager::instance().Get()) audio->PlayAudioHook(hook, nullptr, 0.0f, 1);
+  if (auto* audio = KVX::Audio::KVXAudioManager::instance().Get())
+    audio->PlayAudioHook(hook, nullptr, 0.0f, 1);
 }
 
-void Manager_ZVM_Leagues::PlayAudioIndex(LeaguesAudioType type, int32_t index, bool repeatLastElement) {
+void Manager_ZVM_Leagues::PlayAudioIndex(LeaguesAudioType type, int32_t index,
+                                         bool repeatLastElement) {
   if (index < 0) return;
   if (!leaguesAudioHooks) {
     KVX::KVXLogger::LogError("Leagues | Audio hooks are not defined.");
@@ -1042,14 +1134,17 @@ void Manager_ZVM_Leagues::PlayAudioIndex(LeaguesAudioType type, int32_t index, b
     hook = hooks->back();
   }
   if (!hook) return;
-  if (auto* audio = KVX::Audio::KVXAudioManager::instance().Get()) audio->PlayAudioHook(hook, nullptr, 0.0f, 1);
+  if (auto* audio = KVX::Audio::KVXAudioManager::instance().Get())
+    audio->PlayAudioHook(hook, nullptr, 0.0f, 1);
 }
 
-// ---- Results screen ------------------------------------------------------------------------------
+// ---- Results screen
+// ------------------------------------------------------------------------------
 
-int32_t Manager_ZVM_Leagues::GetPointsForPlayer(const ZVMILeaguesPlayer* player,
-                                                const std::vector<const ZVMILeaguesPlayer*>& players) const {
-  if (player == nullptr || std::find(players.begin(), players.end(), player) == players.end()) return 0;
+int32_t Manager_ZVM_Leagues::GetPointsForPlayer(
+    const ZVMILeaguesPlayer* player, const std::vector<const ZVMILeaguesPlayer*>& players) const {
+  if (player == nullptr || std::find(players.begin(), players.end(), player) == players.end())
+    return 0;
   const bool lowestWins = leaguesConfiguration && leaguesConfiguration->doesLowestScoreWin;
   int32_t placement = 0;
   for (const ZVMILeaguesPlayer* other : players) {
@@ -1066,7 +1161,8 @@ int32_t Manager_ZVM_Leagues::GetPointsForPlayer(const ZVMILeaguesPlayer* player,
 const Definition_ZVM_Leagues_Tier* Manager_ZVM_Leagues::GetPreviousLeagueTier() const {
   if (TierCount() == 0) return nullptr;
   const int32_t previous = std::max(0, GetHumanPlayerCurrentLeagueTier(false) - 1);
-  return &leaguesConfiguration->tiers[static_cast<std::size_t>(std::min(previous, TierCount() - 1))];
+  return &leaguesConfiguration
+              ->tiers[static_cast<std::size_t>(std::min(previous, TierCount() - 1))];
 }
 
 }  // namespace ZVM::Leagues

@@ -72,12 +72,15 @@ class Manager_ZVM_Leagues : public KVX::KVXSingletonManagerBehaviour<Manager_ZVM
   std::vector<std::shared_ptr<ZVMILeaguesBotParameters>> GetBotsForNewGame();
   // Parameters for num opponents from the tier the platform game's bot seed selects (see
   // above); empty without a configuration or tiers.
-  virtual std::vector<std::shared_ptr<ZVMILeaguesBotParameters>> GetRandomBotParameters(int32_t num);
+  virtual std::vector<std::shared_ptr<ZVMILeaguesBotParameters>> GetRandomBotParameters(
+      int32_t num);
 
   static bool IsLeaguesEnabled();
   bool IsTierMaxLeague(int32_t tier) const;
   // 20 in the top tier, 10 in the others.
-  int32_t GetNumParticipantsInLeagueTier(int32_t tier) const { return IsTierMaxLeague(tier) ? 20 : 10; }
+  int32_t GetNumParticipantsInLeagueTier(int32_t tier) const {
+    return IsTierMaxLeague(tier) ? 20 : 10;
+  }
 
   // Game hooks (the defaults of a game that plays no league games).
   virtual bool IsDynamicDifficultyEnabled() { return false; }
@@ -92,10 +95,11 @@ class Manager_ZVM_Leagues : public KVX::KVXSingletonManagerBehaviour<Manager_ZVM
   // among the invalidated players (by unique id), the prioritized ones first, then those
   // ranked nearest to the human. Places the tier cannot fill (it logs that it ran out of
   // players) keep the last game's players: its human, then its opponents.
-  virtual void AssignLeaguesPlayers(const std::vector<Data_ZVM_Leagues_Participant>* newPlayers,
-                                    const std::vector<std::vector<Data_ZVM_Leagues_Participant>>* prioritizedPlayerLists,
-                                    const std::vector<bool>* shuffleFlags,
-                                    std::vector<Data_ZVM_Leagues_Participant>* invalidatedPlayers);
+  virtual void AssignLeaguesPlayers(
+      const std::vector<Data_ZVM_Leagues_Participant>* newPlayers,
+      const std::vector<std::vector<Data_ZVM_Leagues_Participant>>* prioritizedPlayerLists,
+      const std::vector<bool>* shuffleFlags,
+      std::vector<Data_ZVM_Leagues_Participant>* invalidatedPlayers);
   virtual void PromoteLeaguesTier();
   virtual void ShowAvatarSelectorView() {}
   virtual std::string GetUsersCurrentName() { return std::string(); }
@@ -117,11 +121,14 @@ class Manager_ZVM_Leagues : public KVX::KVXSingletonManagerBehaviour<Manager_ZVM
   std::string GetProgressForNextTierFormattedText() const;
   // The tier below while the human is flagged as promoting, else the current tier.
   const Definition_ZVM_Leagues_Tier* GetLastSeenLeagueTier() const;
-  const Definitions_ZVM_Leagues_Prefab* GetLeaguesPrefabDefs() const { return leaguesPrefabDefs.get(); }
+  const Definitions_ZVM_Leagues_Prefab* GetLeaguesPrefabDefs() const {
+    return leaguesPrefabDefs.get();
+  }
 
   // The participant definition with that id: the shared pool first, then each tier's special
   // bots in tier order; none when absent.
-  std::shared_ptr<const Definition_ZVM_Leagues_Participant> FindParticipantDefinitionFromConfig(int32_t uniqueId) const;
+  std::shared_ptr<const Definition_ZVM_Leagues_Participant> FindParticipantDefinitionFromConfig(
+      int32_t uniqueId) const;
   // Player i of the next game; none for an index outside the list.
   const Data_ZVM_Leagues_Participant* GetActiveLeaguesPlayer(int32_t i) const;
   int32_t GetPlayerCurrentPoints() const;
@@ -137,7 +144,8 @@ class Manager_ZVM_Leagues : public KVX::KVXSingletonManagerBehaviour<Manager_ZVM
   // The adjusted index when asked for and enabled, else the stored one.
   int32_t GetCurrentLeagueTierId(bool considerDynamicDifficulty) const;
   // The tier at GetHumanPlayerCurrentLeagueTier; none without tiers.
-  const Definition_ZVM_Leagues_Tier* GetCurrentLeagueTier(bool considerDynamicDifficulty = false) const;
+  const Definition_ZVM_Leagues_Tier* GetCurrentLeagueTier(
+      bool considerDynamicDifficulty = false) const;
   std::string GetCurrentLeagueTierName(bool considerDynamicDifficulty) const;
   // The title of the first tier that is the top tier or whose threshold lies above the highest
   // points ever held; empty (and logged) with no tiers.
@@ -163,7 +171,9 @@ class Manager_ZVM_Leagues : public KVX::KVXSingletonManagerBehaviour<Manager_ZVM
   // The next game's players: the human, then bots ranked three to five places above or one
   // to five below it (every bot above tier 3), then the others, each list shuffled.
   std::vector<Data_ZVM_Leagues_Participant> GetNewActiveLeaguesPlayers();
-  void SetActivePlayers(std::vector<Data_ZVM_Leagues_Participant> players) { activeLeaguesPlayers = std::move(players); }
+  void SetActivePlayers(std::vector<Data_ZVM_Leagues_Participant> players) {
+    activeLeaguesPlayers = std::move(players);
+  }
 
   // Promotion: the player climbs while it qualifies, the new tier is built; bots that qualify
   // leave, the tier is filled and the next players chosen.
@@ -193,7 +203,9 @@ class Manager_ZVM_Leagues : public KVX::KVXSingletonManagerBehaviour<Manager_ZVM
   // tier's modifier (truncated, at least 1, at most the tier's maximum), are simulated once a
   // calendar day; in the top tier only while the player ranks in the top three.
   void UpdateDailyBotProgressIfNeeded();
-  void MarkBotUpdateAsHavingHappenedToday() { lastDailyBotProgressDateTime = rt::DateTime::Now().Date(); }
+  void MarkBotUpdateAsHavingHappenedToday() {
+    lastDailyBotProgressDateTime = rt::DateTime::Now().Date();
+  }
   // In the top tier, on or after the scheduled day, the last-ranked bot is exchanged.
   void CheckForWeeklyGrandMasterTierBotReplacement();
   // The coming Sunday (a week ahead on a Sunday), when nothing is scheduled.
@@ -210,7 +222,8 @@ class Manager_ZVM_Leagues : public KVX::KVXSingletonManagerBehaviour<Manager_ZVM
   int32_t GetPointsForGameResultPlacement(int32_t placement) const;
   // The points of the player's placement among the players ranked by total score (the human
   // wins ties; the lowest total first when the league says so); 0 for a player not listed.
-  int32_t GetPointsForPlayer(const ZVMILeaguesPlayer* player, const std::vector<const ZVMILeaguesPlayer*>& players) const;
+  int32_t GetPointsForPlayer(const ZVMILeaguesPlayer* player,
+                             const std::vector<const ZVMILeaguesPlayer*>& players) const;
   // The tier below the current one, the first tier at the bottom; none without tiers.
   const Definition_ZVM_Leagues_Tier* GetPreviousLeagueTier() const;
   // Closes a league game (see the file comment); counts one more game since the daily bot
@@ -270,9 +283,11 @@ class Manager_ZVM_Leagues : public KVX::KVXSingletonManagerBehaviour<Manager_ZVM
   Data_ZVM_Leagues_Participant GenerateHumanParticipant();
   std::vector<std::shared_ptr<const Definition_ZVM_Leagues_Participant>> GetUnseenBots() const;
   std::vector<Data_ZVM_Leagues_Participant> GetNewOrderedLeaguesParticipants(
-      std::vector<Data_ZVM_Leagues_Participant> unseenBotsData, std::vector<Data_ZVM_Leagues_Participant> specialBotsData,
+      std::vector<Data_ZVM_Leagues_Participant> unseenBotsData,
+      std::vector<Data_ZVM_Leagues_Participant> specialBotsData,
       std::vector<Data_ZVM_Leagues_Participant> shouldPromoteBotsData,
-      std::vector<Data_ZVM_Leagues_Participant> promotedBotsData, std::vector<Data_ZVM_Leagues_Participant> seenBotsData,
+      std::vector<Data_ZVM_Leagues_Participant> promotedBotsData,
+      std::vector<Data_ZVM_Leagues_Participant> seenBotsData,
       const Data_ZVM_Leagues_Participant& human);
   // Runs a call-out to the UI with the UI object kept alive; false when it destroyed this
   // manager.

@@ -16,7 +16,9 @@ namespace ZVM::Leagues {
 
 namespace {
 
-Manager_ZVM_Leagues* LeaguesManager() { return Manager_ZVM_Leagues::instance().Get(); }
+Manager_ZVM_Leagues* LeaguesManager() {
+  return Manager_ZVM_Leagues::instance().Get();
+}
 
 }  // namespace
 
@@ -27,7 +29,8 @@ Manager_ZVM_Leagues_UI::~Manager_ZVM_Leagues_UI() {
 void Manager_ZVM_Leagues_UI::InitUI() {
   const auto keep = Keep();
   Manager_ZVM_Leagues* leagues = LeaguesManager();
-  const Definitions_ZVM_Leagues_Prefab* definitions = leagues != nullptr ? leagues->GetLeaguesPrefabDefs() : nullptr;
+  const Definitions_ZVM_Leagues_Prefab* definitions =
+      leagues != nullptr ? leagues->GetLeaguesPrefabDefs() : nullptr;
   if (definitions == nullptr) {
     KVX::KVXLogger::LogError("Leagues Prefab Definitions are missing.");
     return;
@@ -43,8 +46,10 @@ void Manager_ZVM_Leagues_UI::InitUI() {
   }
   if (const Badge_ZVM_Leagues_Points_Tally* badge = held->leaguesTallyBadgePrefab.Get()) {
     eng::LayoutRect* root = ui->GetUiRoot();
-    leaguesPointsTallyBadge = eng::InstantiateComponent(badge, root != nullptr ? root->GetSceneObject() : nullptr, false);
-    if (Badge_ZVM_Leagues_Points_Tally* made = leaguesPointsTallyBadge.Get()) made->GetSceneObject()->SetActive(false);
+    leaguesPointsTallyBadge =
+        eng::InstantiateComponent(badge, root != nullptr ? root->GetSceneObject() : nullptr, false);
+    if (Badge_ZVM_Leagues_Points_Tally* made = leaguesPointsTallyBadge.Get())
+      made->GetSceneObject()->SetActive(false);
     if (!uiAlive) return;
   }
   if (listeningTo_.Get() != ui) {
@@ -64,7 +69,8 @@ void Manager_ZVM_Leagues_UI::InitUI() {
 }
 
 void Manager_ZVM_Leagues_UI::HandleLayoutChanged(KVX::KVXLayout) {
-  if (Badge_ZVM_Leagues_Points_Tally* badge = leaguesPointsTallyBadge.Get()) badge->CancelTransitionAnimation();
+  if (Badge_ZVM_Leagues_Points_Tally* badge = leaguesPointsTallyBadge.Get())
+    badge->CancelTransitionAnimation();
 }
 
 void Manager_ZVM_Leagues_UI::ShowLeaguesHubUI(bool withEndOfGameAnimations) {
@@ -99,26 +105,30 @@ void Manager_ZVM_Leagues_UI::ShowHubForEndOfGame() {
 
 void Manager_ZVM_Leagues_UI::RefreshHubUI(bool scrollToPlayer, bool playRankAnimation) {
   const auto keep = Keep();
-  if (Controller_ZVM_Leagues_Hub* hub = leaguesHubController.Get(); hub != nullptr && LeaguesManager() != nullptr) {
+  if (Controller_ZVM_Leagues_Hub* hub = leaguesHubController.Get();
+      hub != nullptr && LeaguesManager() != nullptr) {
     hub->RefreshHub(scrollToPlayer, playRankAnimation);
   }
 }
 
 void Manager_ZVM_Leagues_UI::SetupLeaguesHubUIAnimation() {
   const auto keep = Keep();
-  if (Controller_ZVM_Leagues_Hub* hub = leaguesHubController.Get()) hub->HandleEndGameLeaguesHubAnimation();
+  if (Controller_ZVM_Leagues_Hub* hub = leaguesHubController.Get())
+    hub->HandleEndGameLeaguesHubAnimation();
 }
 
 const View_ZVM_Leagues_Hub_Next_Game* Manager_ZVM_Leagues_UI::GetLeaguesHubNextGameFooter(
     const KVX::KVXLayout& layoutType) const {
   const Manager_ZVM_Leagues* leagues = LeaguesManager();
-  const Definitions_ZVM_Leagues_Prefab* definitions = leagues != nullptr ? leagues->GetLeaguesPrefabDefs() : nullptr;
+  const Definitions_ZVM_Leagues_Prefab* definitions =
+      leagues != nullptr ? leagues->GetLeaguesPrefabDefs() : nullptr;
   return definitions != nullptr ? definitions->GetHubFooterForLayout(layoutType) : nullptr;
 }
 
 void Manager_ZVM_Leagues_UI::TriggerHubControllerNextGameAnimation() {
   const auto keep = Keep();
-  if (Controller_ZVM_Leagues_Hub* hub = leaguesHubController.Get()) hub->SetupCurrentLayoutNextGameAnimation();
+  if (Controller_ZVM_Leagues_Hub* hub = leaguesHubController.Get())
+    hub->SetupCurrentLayoutNextGameAnimation();
 }
 
 void Manager_ZVM_Leagues_UI::ShowLeaguesInfoPopup() {
@@ -128,11 +138,13 @@ void Manager_ZVM_Leagues_UI::ShowLeaguesInfoPopup() {
   const eng::ObjPtr<Manager_ZVM_Leagues> alive(leagues);
   const Definitions_ZVM_Leagues_Prefab* definitions = leagues->GetLeaguesPrefabDefs();
   Port_ZVM_Leagues_Shell* shell = Port_ZVM_Leagues_Shell::Get();
-  if (definitions != nullptr && definitions->leaguesInfoPopupPrefab && shell != nullptr && leagues->leaguesConfiguration) {
+  if (definitions != nullptr && definitions->leaguesInfoPopupPrefab && shell != nullptr &&
+      leagues->leaguesConfiguration) {
     const auto configuration = leagues->leaguesConfiguration;
     const auto heldDefinitions = leagues->leaguesPrefabDefs;
-    shell->ShowLeaguesHelpPopup(heldDefinitions->leaguesInfoPopupPrefab.Get(), configuration->ftueImageDefault,
-                                configuration->ftueImageLandscape, configuration->howToPlayPopupBodyText);
+    shell->ShowLeaguesHelpPopup(heldDefinitions->leaguesInfoPopupPrefab.Get(),
+                                configuration->ftueImageDefault, configuration->ftueImageLandscape,
+                                configuration->howToPlayPopupBodyText);
     if (!alive) return;
   }
   leagues->LogLeaguesFTUEShown();
@@ -173,12 +185,14 @@ void Manager_ZVM_Leagues_UI::DismissLeaguesPromotedPopup() {
 
 void Manager_ZVM_Leagues_UI::UpdateLeaguesAvatarUINickname(const std::string& name) {
   const auto keep = Keep();
-  if (Controller_ZVM_Leagues_Hub* hub = leaguesHubController.Get()) hub->UpdatePlayersNicknameInHubs(name);
+  if (Controller_ZVM_Leagues_Hub* hub = leaguesHubController.Get())
+    hub->UpdatePlayersNicknameInHubs(name);
 }
 
 void Manager_ZVM_Leagues_UI::HubNewRankAnimation() {
   const auto keep = Keep();
-  if (Controller_ZVM_Leagues_Hub* hub = leaguesHubController.Get()) hub->TriggerAnimateParticipantsNewRankPositions();
+  if (Controller_ZVM_Leagues_Hub* hub = leaguesHubController.Get())
+    hub->TriggerAnimateParticipantsNewRankPositions();
 }
 
 // ---- The shell's port -----------------------------------------------------------------------
@@ -187,10 +201,14 @@ namespace {
 Port_ZVM_Leagues_Shell* g_shell = nullptr;
 }
 
-void Port_ZVM_Leagues_Shell::Install(Port_ZVM_Leagues_Shell* port) { g_shell = port; }
+void Port_ZVM_Leagues_Shell::Install(Port_ZVM_Leagues_Shell* port) {
+  g_shell = port;
+}
 void Port_ZVM_Leagues_Shell::Uninstall(Port_ZVM_Leagues_Shell* port) {
   if (g_shell == port) g_shell = nullptr;
 }
-Port_ZVM_Leagues_Shell* Port_ZVM_Leagues_Shell::Get() { return g_shell; }
+Port_ZVM_Leagues_Shell* Port_ZVM_Leagues_Shell::Get() {
+  return g_shell;
+}
 
 }  // namespace ZVM::Leagues

@@ -47,7 +47,8 @@ class Manager_ZVM_Leagues_UI : public std::enable_shared_from_this<Manager_ZVM_L
   virtual void ShowHubForEndOfGame();
   virtual void RefreshHubUI(bool scrollToPlayer, bool playRankAnimation);
   void SetupLeaguesHubUIAnimation();
-  const View_ZVM_Leagues_Hub_Next_Game* GetLeaguesHubNextGameFooter(const KVX::KVXLayout& layoutType) const;
+  const View_ZVM_Leagues_Hub_Next_Game* GetLeaguesHubNextGameFooter(
+      const KVX::KVXLayout& layoutType) const;
   void TriggerHubControllerNextGameAnimation();
   // The help popup through the shell when the league has its template; the analytics hook;
   // the automatic showing is done.

@@ -13,7 +13,8 @@ namespace ZVM::Leagues {
 class Definition_ZVM_Leagues_Participant {
  public:
   Definition_ZVM_Leagues_Participant() = default;
-  Definition_ZVM_Leagues_Participant(std::string argName, int32_t argUniqueId, std::string argAvatar)
+  Definition_ZVM_Leagues_Participant(std::string argName, int32_t argUniqueId,
+                                     std::string argAvatar)
       : name(std::move(argName)), uniqueId(argUniqueId), avatar(std::move(argAvatar)) {}
   virtual ~Definition_ZVM_Leagues_Participant() = default;
 
@@ -30,21 +31,30 @@ class Definition_ZVM_Leagues_Participant {
 class Data_ZVM_Leagues_Participant : public KVX::KVXISaveable {
  public:
   Data_ZVM_Leagues_Participant() = default;
-  explicit Data_ZVM_Leagues_Participant(std::shared_ptr<const Definition_ZVM_Leagues_Participant> definition) {
+  explicit Data_ZVM_Leagues_Participant(
+      std::shared_ptr<const Definition_ZVM_Leagues_Participant> definition) {
     SetParticipantDefinition(std::move(definition));
   }
   // A record with its id, name, side and definition, nothing else set.
   Data_ZVM_Leagues_Participant(int32_t argUniqueId, std::string argName, bool human,
                                std::shared_ptr<const Definition_ZVM_Leagues_Participant> definition)
-      : uniqueId(argUniqueId), name(std::move(argName)), isHumanPlayer(human), participantDefinition(std::move(definition)) {}
+      : uniqueId(argUniqueId),
+        name(std::move(argName)),
+        isHumanPlayer(human),
+        participantDefinition(std::move(definition)) {}
   Data_ZVM_Leagues_Participant(bool human, int32_t points, std::string argName, int32_t argUniqueId,
                                std::string argAvatar)
-      : uniqueId(argUniqueId), name(std::move(argName)), avatar(std::move(argAvatar)), isHumanPlayer(human),
-        previousPoints(points), currentPoints(points) {}
+      : uniqueId(argUniqueId),
+        name(std::move(argName)),
+        avatar(std::move(argAvatar)),
+        isHumanPlayer(human),
+        previousPoints(points),
+        currentPoints(points) {}
 
   // Takes the definition's id, name and avatar; a definition without a name keeps the
   // previous name and logs.
-  void SetParticipantDefinition(std::shared_ptr<const Definition_ZVM_Leagues_Participant> definition);
+  void SetParticipantDefinition(
+      std::shared_ptr<const Definition_ZVM_Leagues_Participant> definition);
   // Both point fields take the points; the points of the last game become 0.
   void SetPoints(int32_t points) {
     previousPoints = points;
@@ -59,7 +69,8 @@ class Data_ZVM_Leagues_Participant : public KVX::KVXISaveable {
   // The ranking order: -1 when a ranks above b, 1 below, 0 for the same participant. More
   // points rank higher; on equal points the human ranks above a bot unless its points are 0;
   // two bots with equal points keep their previous ranks' order.
-  static int ComparisonCurrentPoints(const Data_ZVM_Leagues_Participant& a, const Data_ZVM_Leagues_Participant& b);
+  static int ComparisonCurrentPoints(const Data_ZVM_Leagues_Participant& a,
+                                     const Data_ZVM_Leagues_Participant& b);
   // Whether the human qualifies for the next tier (never in the top tier, nor without a
   // league manager).
   bool ShouldPromote() const;

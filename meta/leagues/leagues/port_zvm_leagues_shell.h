@@ -1,6 +1,6 @@
 // What the leagues screens ask of the game shell, which sits above the league: the toolbar's
-// far-left button, where the toolbar stands, and the paged help popup. The shell installs its implementation at
-// start-up; without one the requests do nothing.
+// far-left button, where the toolbar stands, and the paged help popup. The shell installs its
+// implementation at start-up; without one the requests do nothing.
 #pragma once
 
 #include <optional>

@@ -19,8 +19,9 @@ std::string View_ZVM_Leagues_Hub_Leaderboard_Line_Item::FormatPointsReceived(int
   return rt::ToString(static_cast<int>(points), "+#;-#;0", rt::Culture::Current());
 }
 
-void View_ZVM_Leagues_Hub_Leaderboard_Line_Item::Populate(const Definition_ZVM_Leagues_Tier* tierDefinition,
-                                                          const Data_ZVM_Leagues_Participant& participant) {
+void View_ZVM_Leagues_Hub_Leaderboard_Line_Item::Populate(
+    const Definition_ZVM_Leagues_Tier* tierDefinition,
+    const Data_ZVM_Leagues_Participant& participant) {
   currentParticipant = participant;
   tierRank = participant.currentRankInTier;
   previousTierRank = participant.previousRankInTier;
@@ -31,8 +32,8 @@ void View_ZVM_Leagues_Hub_Leaderboard_Line_Item::Populate(const Definition_ZVM_L
     if (eng::SceneObject* edit = editContainer.Get()) edit->SetActive(true);
     ShowMovement(previousTierRank > tierRank, previousTierRank < tierRank);
     if (View_ZVM_Leagues_Hub_Avatar* avatar = avatarView.Get()) {
-      avatar->SetAvatarSprite(
-          View_ZVM_Leagues_Hub_Avatar::LoadAvatarSprite(leagues != nullptr ? leagues->GetUsersCurrAvatar() : std::string()));
+      avatar->SetAvatarSprite(View_ZVM_Leagues_Hub_Avatar::LoadAvatarSprite(
+          leagues != nullptr ? leagues->GetUsersCurrAvatar() : std::string()));
     }
   } else {
     if (eng::SceneObject* edit = editContainer.Get()) edit->SetActive(false);
@@ -70,7 +71,8 @@ void View_ZVM_Leagues_Hub_Leaderboard_Line_Item::ShowMovement(bool up, bool down
 }
 
 void View_ZVM_Leagues_Hub_Leaderboard_Line_Item::UpdateMovementIcon() {
-  ShowMovement(currentParticipant.isPromoting || tierRank < previousTierRank, !currentParticipant.isPromoting && tierRank > previousTierRank);
+  ShowMovement(currentParticipant.isPromoting || tierRank < previousTierRank,
+               !currentParticipant.isPromoting && tierRank > previousTierRank);
 }
 
 void View_ZVM_Leagues_Hub_Leaderboard_Line_Item::UpdatePointsReceivedLabel() {
@@ -92,7 +94,8 @@ void View_ZVM_Leagues_Hub_Leaderboard_Line_Item::SetNickname(const std::string& 
 }
 
 void View_ZVM_Leagues_Hub_Leaderboard_Line_Item::SetPointsBadgeAnimationClip() {
-  if (eng::Animation* animation = pointsBadgeAnimationComponent.Get()) animation->SetClip(pointsBadgeLandAnimation);
+  if (eng::Animation* animation = pointsBadgeAnimationComponent.Get())
+    animation->SetClip(pointsBadgeLandAnimation);
 }
 
 void View_ZVM_Leagues_Hub_Leaderboard_Line_Item::SetPointsBadgeActive(bool value) {
@@ -116,19 +119,20 @@ void View_ZVM_Leagues_Hub_Leaderboard_Line_Item::SetMovementIconAlpha(float f) {
 }
 
 std::shared_ptr<KVX::Animations::KVXAnchoredPositionTweener>
-View_ZVM_Leagues_Hub_Leaderboard_Line_Item::GetParticipantRankTransitionTweener(float argYPrevPos, float argYNewPos,
-                                                                               float argDuration, float argDelay,
-                                                                               KVX::KVXITweener::TweenEasing argEasingStyle) {
+View_ZVM_Leagues_Hub_Leaderboard_Line_Item::GetParticipantRankTransitionTweener(
+    float argYPrevPos, float argYNewPos, float argDuration, float argDelay,
+    KVX::KVXITweener::TweenEasing argEasingStyle) {
   eng::LayoutRect* rect = rectTransform.Get();
   if (rect == nullptr) return nullptr;
   const float x = rect->AnchoredPosition().x;
   return std::make_shared<KVX::Animations::KVXAnchoredPositionTweener>(
-      eng::Vector2(x, argYPrevPos), eng::Vector2(x, argYNewPos), rect, argDuration, argDelay, argEasingStyle, nullptr,
-      KVX::KVXITweener::PlayStyle::Once);
+      eng::Vector2(x, argYPrevPos), eng::Vector2(x, argYNewPos), rect, argDuration, argDelay,
+      argEasingStyle, nullptr, KVX::KVXITweener::PlayStyle::Once);
 }
 
 void View_ZVM_Leagues_Hub_Leaderboard_Line_Item::SetItemViewPosition(float y) {
-  if (eng::LayoutRect* rect = rectTransform.Get()) rect->SetAnchoredPosition(eng::Vector2(rect->AnchoredPosition().x, y));
+  if (eng::LayoutRect* rect = rectTransform.Get())
+    rect->SetAnchoredPosition(eng::Vector2(rect->AnchoredPosition().x, y));
 }
 
 float View_ZVM_Leagues_Hub_Leaderboard_Line_Item::GetHeight() const {
@@ -142,7 +146,8 @@ bool View_ZVM_Leagues_Hub_Leaderboard_Line_Item::ParticipantOutRanked(
 }
 
 void View_ZVM_Leagues_Hub_Leaderboard_Line_Item::HandleEditClicked() {
-  if (Manager_ZVM_Leagues* leagues = Manager_ZVM_Leagues::instance().Get()) leagues->ShowAvatarSelectorView();
+  if (Manager_ZVM_Leagues* leagues = Manager_ZVM_Leagues::instance().Get())
+    leagues->ShowAvatarSelectorView();
 }
 
 void View_ZVM_Leagues_Hub_Leaderboard_Line_Item::SetAllButtonsInteractable(bool value) {

@@ -32,7 +32,8 @@ namespace ZVM::Leagues {
 class Definition_ZVM_Leagues_Tier;
 class View_ZVM_Leagues_Hub_Avatar;
 
-class View_ZVM_Leagues_Hub_Leaderboard_Line_Item : public eng::Cloneable<View_ZVM_Leagues_Hub_Leaderboard_Line_Item> {
+class View_ZVM_Leagues_Hub_Leaderboard_Line_Item
+    : public eng::Cloneable<View_ZVM_Leagues_Hub_Leaderboard_Line_Item> {
  public:
   static constexpr float POINTS_BADGE_BASE_ALPHA = 1.0f;
   static constexpr float POINTS_RECEIVED_LABEL_BASE_ALPHA = 1.0f;
@@ -41,7 +42,8 @@ class View_ZVM_Leagues_Hub_Leaderboard_Line_Item : public eng::Cloneable<View_ZV
   // Shows the participant: rank "{0}.", points "N0", name, avatar, the tier's points badge
   // sprite (hidden until the game's points are shown); the human's row shows its edit
   // control and its rank-change arrow.
-  void Populate(const Definition_ZVM_Leagues_Tier* tierDefinition, const Data_ZVM_Leagues_Participant& participant);
+  void Populate(const Definition_ZVM_Leagues_Tier* tierDefinition,
+                const Data_ZVM_Leagues_Participant& participant);
   void ResetAlphas();
   // Up when promoting or ranked higher than before, down when lower, hidden when the same.
   void UpdateMovementIcon();
@@ -59,7 +61,8 @@ class View_ZVM_Leagues_Hub_Leaderboard_Line_Item : public eng::Cloneable<View_ZV
   void SetMovementIconAlpha(float f);
   // A tween of the row's anchored y, not started.
   std::shared_ptr<KVX::Animations::KVXAnchoredPositionTweener> GetParticipantRankTransitionTweener(
-      float argYPrevPos, float argYNewPos, float argDuration, float argDelay, KVX::KVXITweener::TweenEasing argEasingStyle);
+      float argYPrevPos, float argYNewPos, float argDuration, float argDelay,
+      KVX::KVXITweener::TweenEasing argEasingStyle);
   void SetItemViewPosition(float y);
   float GetHeight() const;
   int32_t GetRank() const { return tierRank; }

@@ -19,7 +19,9 @@ using Row = View_ZVM_Leagues_Hub_Leaderboard_Line_Item;
 
 int32_t View_ZVM_Leagues_Hub_Leaderboard_List::TierSize() const {
   const Manager_ZVM_Leagues* leagues = Manager_ZVM_Leagues::instance().Get();
-  return leagues != nullptr ? leagues->GetNumParticipantsInLeagueTier(leagues->humanPlayerCurrentLeagueTier) : 10;
+  return leagues != nullptr
+             ? leagues->GetNumParticipantsInLeagueTier(leagues->humanPlayerCurrentLeagueTier)
+             : 10;
 }
 
 int32_t View_ZVM_Leagues_Hub_Leaderboard_List::PlayerRank() const {
@@ -59,8 +61,8 @@ void View_ZVM_Leagues_Hub_Leaderboard_List::Populate(bool positionsBeforeAnimati
         if (parent != nullptr) {
           if (auto* content = parent->GetComponent<eng::LayoutRect>()) {
             const eng::Vector2 grown = content->SizeDelta();
-            content->SetSizeDelta(
-                eng::Vector2(grown.x, grown.y + templateRow->GetHeight() + spaceBetweenListItemParticipants));
+            content->SetSizeDelta(eng::Vector2(
+                grown.x, grown.y + templateRow->GetHeight() + spaceBetweenListItemParticipants));
           }
         }
       }
@@ -77,13 +79,14 @@ void View_ZVM_Leagues_Hub_Leaderboard_List::Populate(bool positionsBeforeAnimati
   }
 }
 
-float View_ZVM_Leagues_Hub_Leaderboard_List::GetLeaderboardPlayerParticipantHeight(int32_t argPlayerRank) const {
+float View_ZVM_Leagues_Hub_Leaderboard_List::GetLeaderboardPlayerParticipantHeight(
+    int32_t argPlayerRank) const {
   const float s = spaceBetweenListItemParticipants;
   return s + static_cast<float>(TierSize() - argPlayerRank) * (BotRowHeight() + s);
 }
 
-float View_ZVM_Leagues_Hub_Leaderboard_List::GetLeaderboardParticipantHeight(int32_t argBotRank, int32_t argPlayerRank,
-                                                                              bool playerBelow) const {
+float View_ZVM_Leagues_Hub_Leaderboard_List::GetLeaderboardParticipantHeight(
+    int32_t argBotRank, int32_t argPlayerRank, bool playerBelow) const {
   const float s = spaceBetweenListItemParticipants;
   const float h = BotRowHeight();
   float height = s + static_cast<float>(TierSize() - argBotRank) * (h + s);
@@ -97,7 +100,8 @@ float View_ZVM_Leagues_Hub_Leaderboard_List::GetLeaderboardParticipantHeight(int
 void View_ZVM_Leagues_Hub_Leaderboard_List::PositionLeaderboardParticipants() {
   const int32_t r = PlayerRank();
   for (const auto& bot : bots) {
-    if (Row* row = bot.Get()) row->SetItemViewPosition(GetLeaderboardParticipantHeight(row->GetRank(), r, false));
+    if (Row* row = bot.Get())
+      row->SetItemViewPosition(GetLeaderboardParticipantHeight(row->GetRank(), r, false));
   }
   if (Row* row = player.Get()) row->SetItemViewPosition(GetLeaderboardPlayerParticipantHeight(r));
 }
@@ -131,21 +135,23 @@ void View_ZVM_Leagues_Hub_Leaderboard_List::ScrollToPlayer(bool forceScrollBotto
     scroll->SetVerticalNormalizedPosition(1.0f);
   } else if (Row* row = player.Get()) {
     if (eng::LayoutRect* rect = row->rectTransform.Get()) {
-      KVX::ScrollRectExtensions::AutoPositionToItem(*scroll, *rect, eng::Vector2(0.0f, row->GetHeight() / 2.0f), true);
+      KVX::ScrollRectExtensions::AutoPositionToItem(
+          *scroll, *rect, eng::Vector2(0.0f, row->GetHeight() / 2.0f), true);
     }
   }
 }
 
 bool View_ZVM_Leagues_Hub_Leaderboard_List::IsPlayerCoveredByFooterPopUp() const {
   const KVX::KVXLayout& layout = KVX::KVXUIManager::currentLayout;
-  const bool landscapePhone = layout.IsOrientationMatch(KVX::KVXLayout::LayoutOrientations::Landscape) &&
-                              !layout.IsDeviceMatch(KVX::KVXLayout::LayoutDevices::Tablet);
+  const bool landscapePhone =
+      layout.IsOrientationMatch(KVX::KVXLayout::LayoutOrientations::Landscape) &&
+      !layout.IsDeviceMatch(KVX::KVXLayout::LayoutDevices::Tablet);
   if (landscapePhone) return false;
   return PlayerRank() >= (TierSize() == 20 ? 17 : 7);
 }
 
-std::shared_ptr<KVX::Animations::KVXGenericTweener> View_ZVM_Leagues_Hub_Leaderboard_List::ScrollLeaderboardToTopOfFooter()
-    const {
+std::shared_ptr<KVX::Animations::KVXGenericTweener>
+View_ZVM_Leagues_Hub_Leaderboard_List::ScrollLeaderboardToTopOfFooter() const {
   const eng::ObjPtr<eng::ScrollView> scroll = scrollRect;
   return std::make_shared<KVX::Animations::KVXGenericTweener>(
       KVX::Animations::KVXGenericTweener::PerformTweenFunction([scroll](float f, bool) {
@@ -155,8 +161,8 @@ std::shared_ptr<KVX::Animations::KVXGenericTweener> View_ZVM_Leagues_Hub_Leaderb
         const float position = view->VerticalNormalizedPosition();
         view->SetVerticalNormalizedPosition(position + t * (0.0f - position));
       }),
-      1.0f, 0.0f, KVX::KVXITweener::TweenEasing::Linear, nullptr, KVX::KVXITweener::PlayStyle::Once, nullptr,
-      KVX::KVXTweenerBase::NO_RUNTIME_LIMIT);
+      1.0f, 0.0f, KVX::KVXITweener::TweenEasing::Linear, nullptr, KVX::KVXITweener::PlayStyle::Once,
+      nullptr, KVX::KVXTweenerBase::NO_RUNTIME_LIMIT);
 }
 
 void View_ZVM_Leagues_Hub_Leaderboard_List::SetAllButtonsInteractable(bool value) {

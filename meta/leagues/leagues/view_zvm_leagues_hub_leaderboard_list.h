@@ -23,7 +23,8 @@ namespace ZVM::Leagues {
 
 class View_ZVM_Leagues_Hub_Leaderboard_Line_Item;
 
-class View_ZVM_Leagues_Hub_Leaderboard_List : public eng::Cloneable<View_ZVM_Leagues_Hub_Leaderboard_List> {
+class View_ZVM_Leagues_Hub_Leaderboard_List
+    : public eng::Cloneable<View_ZVM_Leagues_Hub_Leaderboard_List> {
  public:
   static constexpr int32_t PLAYER_INDEX_AUTO_SCROLL_CUTOFF = 5;
 
@@ -34,7 +35,8 @@ class View_ZVM_Leagues_Hub_Leaderboard_List : public eng::Cloneable<View_ZVM_Lea
   void PositionLeaderboardParticipants();
   void PositionLeaderboardParticipantsBeforeAnimation();
   float GetLeaderboardPlayerParticipantHeight(int32_t argPlayerRank) const;
-  float GetLeaderboardParticipantHeight(int32_t argBotRank, int32_t argPlayerRank, bool playerBelow) const;
+  float GetLeaderboardParticipantHeight(int32_t argBotRank, int32_t argPlayerRank,
+                                        bool playerBelow) const;
   // The bottom when forced, when the player ranks below the cutoff or was last; the top when
   // it ranks within the first five; otherwise the player's row centred.
   void ScrollToPlayer(bool forceScrollBottom);

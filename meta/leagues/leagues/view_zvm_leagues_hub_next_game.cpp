@@ -25,7 +25,9 @@ const Configuration_ZVM_Leagues* FooterConfiguration() {
 
 std::string FooterText(const KVX::Localization::LocString Configuration_ZVM_Leagues::*text) {
   const Configuration_ZVM_Leagues* configuration = FooterConfiguration();
-  return configuration != nullptr ? KVX::Localization::LocStringExtentions::Get(configuration->*text) : std::string();
+  return configuration != nullptr
+             ? KVX::Localization::LocStringExtentions::Get(configuration->*text)
+             : std::string();
 }
 
 }  // namespace
@@ -36,10 +38,12 @@ void View_ZVM_Leagues_Hub_Next_Game::Populate() {
   gameInProgressAtPopulate_ = leagues != nullptr && leagues->IsLeaguesGameActive();
   if (!self) return;
   if (eng::SceneObject* container = leagueGameStatusContainer.Get()) container->SetActive(true);
-  SetNextGameLabel(FooterText(gameInProgressAtPopulate_ ? &Configuration_ZVM_Leagues::nextGameResumeStatusText
-                                                       : &Configuration_ZVM_Leagues::nextGameReadyStatusText));
+  SetNextGameLabel(FooterText(gameInProgressAtPopulate_
+                                  ? &Configuration_ZVM_Leagues::nextGameResumeStatusText
+                                  : &Configuration_ZVM_Leagues::nextGameReadyStatusText));
   if (KVX::KVXTMPButton* play = buttonPlay.Get()) {
-    if (eng::Label* label = play->label.Get()) label->SetText(FooterText(&Configuration_ZVM_Leagues::nextGameResumeButtonText));
+    if (eng::Label* label = play->label.Get())
+      label->SetText(FooterText(&Configuration_ZVM_Leagues::nextGameResumeButtonText));
     play->OnClick().RemoveAllListeners();
     const eng::ObjPtr<View_ZVM_Leagues_Hub_Next_Game> footer(this);
     const bool resume = gameInProgressAtPopulate_;
@@ -78,12 +82,13 @@ void View_ZVM_Leagues_Hub_Next_Game::HandleAdCompletion() {
 
 void View_ZVM_Leagues_Hub_Next_Game::OnAdSuccess() {
   HandleAdCompletion();
-  if (Manager_ZVM_Leagues* leagues = Manager_ZVM_Leagues::instance().Get()) leagues->RefreshCashBubble();
+  if (Manager_ZVM_Leagues* leagues = Manager_ZVM_Leagues::instance().Get())
+    leagues->RefreshCashBubble();
 }
 
 void View_ZVM_Leagues_Hub_Next_Game::SetIsWaiting(bool isWaiting) {
   SetNextGameLabel(FooterText(isWaiting ? &Configuration_ZVM_Leagues::nextGameWaitingStatusText
-                                       : &Configuration_ZVM_Leagues::nextGameReadyStatusText));
+                                        : &Configuration_ZVM_Leagues::nextGameReadyStatusText));
   if (KVX::KVXTMPButton* play = buttonPlay.Get()) play->SetEnabled(!isWaiting);
 }
 
@@ -92,24 +97,29 @@ void View_ZVM_Leagues_Hub_Next_Game::SetNextGameLabel(const std::string& text) {
 }
 
 void View_ZVM_Leagues_Hub_Next_Game::OnViewShown() {
-  if (KVX::KVXImageFlasher* flasher = nextDealFlasher.Get()) flasher->SetFlashing(true, 0.8f, 1.5f, 0.2f, true);
+  if (KVX::KVXImageFlasher* flasher = nextDealFlasher.Get())
+    flasher->SetFlashing(true, 0.8f, 1.5f, 0.2f, true);
 }
 
 void View_ZVM_Leagues_Hub_Next_Game::OnViewDismissed() {
-  if (KVX::KVXImageFlasher* flasher = nextDealFlasher.Get()) flasher->SetFlashing(false, 0.9f, 1.5f, 0.2f, true);
+  if (KVX::KVXImageFlasher* flasher = nextDealFlasher.Get())
+    flasher->SetFlashing(false, 0.9f, 1.5f, 0.2f, true);
 }
 
 void View_ZVM_Leagues_Hub_Next_Game::SetAllButtonsInteractable(bool value) {
   if (KVX::KVXTMPButton* play = buttonPlay.Get()) play->SetInteractable(value);
 }
 
-void View_ZVM_Leagues_Hub_Next_Game::UpdateAvatars() { UpdateOpponentAvatars(); }
+void View_ZVM_Leagues_Hub_Next_Game::UpdateAvatars() {
+  UpdateOpponentAvatars();
+}
 
 void View_ZVM_Leagues_Hub_Next_Game::UpdateOpponentAvatars() {
   Manager_ZVM_Leagues* leagues = Manager_ZVM_Leagues::instance().Get();
   if (leagues == nullptr) return;
   for (std::size_t i = 0; i < leagueOpponents.size(); ++i) {
-    const Data_ZVM_Leagues_Participant* player = leagues->GetActiveLeaguesPlayer(static_cast<int32_t>(i) + 1);
+    const Data_ZVM_Leagues_Participant* player =
+        leagues->GetActiveLeaguesPlayer(static_cast<int32_t>(i) + 1);
     View_ZVM_Leagues_Hub_Avatar* slot = leagueOpponents[i].Get();
     if (player == nullptr || slot == nullptr) continue;
     slot->SetAvatarSprite(View_ZVM_Leagues_Hub_Avatar::LoadAvatarSprite(player->avatar));
@@ -123,21 +133,26 @@ void View_ZVM_Leagues_Hub_Next_Game::PlayOutHoldAnimation() {
   animation->Play(contentOutHoldAnimation->Name());
 }
 
-void View_ZVM_Leagues_Hub_Next_Game::SetupContentInAnimation(float argDelay, std::function<void()> argOnCompletedCallback) {
+void View_ZVM_Leagues_Hub_Next_Game::SetupContentInAnimation(
+    float argDelay, std::function<void()> argOnCompletedCallback) {
   KVX::KVXTweenerBase::OnTweenCompletedCallback done;
   if (argOnCompletedCallback) done = [callback = std::move(argOnCompletedCallback)] { callback(); };
-  if (eng::Animation* animation = contentAnimationComponent.Get(); animation != nullptr && contentInAnimation) {
+  if (eng::Animation* animation = contentAnimationComponent.Get();
+      animation != nullptr && contentInAnimation) {
     auto tween = std::make_shared<KVX::Animations::KVXTesselAnimationTweener>();
-    tween->Init(animation, contentInAnimation, -1.0f, argDelay, KVX::KVXITweener::TweenEasing::Linear, std::move(done),
+    tween->Init(animation, contentInAnimation, -1.0f, argDelay,
+                KVX::KVXITweener::TweenEasing::Linear, std::move(done),
                 KVX::KVXITweener::PlayStyle::Once);
     contentInAnimationTweener_ = tween;
   } else {
-    contentInAnimationTweener_ = std::make_shared<KVX::Animations::KVXGenericTweener>(argDelay, std::move(done));
+    contentInAnimationTweener_ =
+        std::make_shared<KVX::Animations::KVXGenericTweener>(argDelay, std::move(done));
   }
 }
 
 void View_ZVM_Leagues_Hub_Next_Game::AddContentInAnimationOnBegan(std::function<void()> callback) {
-  if (contentInAnimationTweener_ && callback) contentInAnimationTweener_->AddOnTweenBegan([callback] { callback(); });
+  if (contentInAnimationTweener_ && callback)
+    contentInAnimationTweener_->AddOnTweenBegan([callback] { callback(); });
 }
 
 void View_ZVM_Leagues_Hub_Next_Game::StartContentInAnimation() {
@@ -168,7 +183,8 @@ void View_ZVM_Leagues_Hub_1_v_1_Next_Game::UpdateAvatars() {
     View_ZVM_Leagues_Hub_Avatar* slot = playerTeamAvatars[i].Get();
     if (slot == nullptr) continue;
     if (i == 0 && leagues != nullptr) {
-      slot->SetAvatarSprite(View_ZVM_Leagues_Hub_Avatar::LoadAvatarSprite(leagues->GetUsersCurrAvatar()));
+      slot->SetAvatarSprite(
+          View_ZVM_Leagues_Hub_Avatar::LoadAvatarSprite(leagues->GetUsersCurrAvatar()));
     } else {
       slot->SetAvatarSprite(nullptr);
     }

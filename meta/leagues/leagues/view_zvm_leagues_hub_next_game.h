@@ -35,7 +35,8 @@ namespace ZVM::Leagues {
 
 class View_ZVM_Leagues_Hub_Avatar;
 
-class View_ZVM_Leagues_Hub_Next_Game : public eng::Cloneable<View_ZVM_Leagues_Hub_Next_Game, KVX::KVXMultiLayoutElementBase> {
+class View_ZVM_Leagues_Hub_Next_Game
+    : public eng::Cloneable<View_ZVM_Leagues_Hub_Next_Game, KVX::KVXMultiLayoutElementBase> {
  public:
   // The status line (resume or ready), the play button's label and action, the opponents.
   void Populate();
@@ -63,7 +64,9 @@ class View_ZVM_Leagues_Hub_Next_Game : public eng::Cloneable<View_ZVM_Leagues_Hu
   void StartContentInAnimation();
   // Ends the entrance at its end without its completion.
   void CancelContentInAnimation();
-  const std::shared_ptr<KVX::KVXTweenerBase>& contentInAnimationTweener() const { return contentInAnimationTweener_; }
+  const std::shared_ptr<KVX::KVXTweenerBase>& contentInAnimationTweener() const {
+    return contentInAnimationTweener_;
+  }
 
   eng::ObjPtr<eng::SceneObject> leagueGameStatusContainer;
   eng::ObjPtr<eng::Label> leagueGameStatusLabel;

@@ -12,8 +12,10 @@ void View_ZVM_Leagues_Hub_Player_Tier::Populate() {
   if (Badge_ZVM_Leagues* badge = leaguesBadge.Get()) {
     badge->SetUpLeagueBadgeIcon(leagues, leagues->GetHumanPlayerCurrentLeagueTier(false));
   }
-  if (eng::Label* label = leagueTierLabel.Get()) label->SetText(leagues->GetCurrentLeagueTierName(false));
-  if (eng::Label* label = leagueTierProgressLabel.Get()) label->SetText(leagues->GetProgressForNextTierFormattedText());
+  if (eng::Label* label = leagueTierLabel.Get())
+    label->SetText(leagues->GetCurrentLeagueTierName(false));
+  if (eng::Label* label = leagueTierProgressLabel.Get())
+    label->SetText(leagues->GetProgressForNextTierFormattedText());
 }
 
 void View_ZVM_Leagues_Hub_Player_Tier::RemapReferences(const eng::ObjectRemap& remap) {

@@ -25,7 +25,8 @@ void View_ZVM_Leagues_Results_Header_Content::Populate() {
   }
   if (eng::Label* label = leaguesHeaderLabel.Get()) {
     const Definition_ZVM_Leagues_Tier* tier = leagues->GetLastSeenLeagueTier();
-    label->SetText(tier != nullptr ? KVX::Localization::LocStringExtentions::Get(tier->tierTitle) : std::string());
+    label->SetText(tier != nullptr ? KVX::Localization::LocStringExtentions::Get(tier->tierTitle)
+                                   : std::string());
   }
 }
 
@@ -42,7 +43,9 @@ void View_ZVM_Leagues_Results_Header_Content::RemapReferences(const eng::ObjectR
 
 // ---- Header ---------------------------------------------------------------------------------
 
-void View_ZVM_Leagues_Results_Header::OnCreate() { WireArrows(); }
+void View_ZVM_Leagues_Results_Header::OnCreate() {
+  WireArrows();
+}
 
 void View_ZVM_Leagues_Results_Header::WireArrows() {
   if (arrowsWired_ || !HasArrowButtons()) return;
@@ -65,7 +68,8 @@ void View_ZVM_Leagues_Results_Header::WireArrows() {
 namespace {
 
 eng::SceneObject* LeaguesContentObject(const View_ZVM_Leagues_Results_Header& header) {
-  if (View_ZVM_Leagues_Results_Header_Content* content = header.leaguesHeaderContent.Get()) return content->GetSceneObject();
+  if (View_ZVM_Leagues_Results_Header_Content* content = header.leaguesHeaderContent.Get())
+    return content->GetSceneObject();
   return header.leaguesContent.Get();
 }
 
@@ -79,11 +83,13 @@ void View_ZVM_Leagues_Results_Header::Populate(std::function<void(bool)> argOnAr
   if (eng::SceneObject* content = defaultContent.Get()) content->SetActive(false);
   Manager_ZVM_Leagues* leagues = Manager_ZVM_Leagues::instance().Get();
   const eng::ObjPtr<View_ZVM_Leagues_Results_Header> self(this);
-  const bool league = Manager_ZVM_Leagues::IsLeaguesEnabled() && leagues != nullptr && leagues->IsCurrentDealLeaguesGame();
+  const bool league = Manager_ZVM_Leagues::IsLeaguesEnabled() && leagues != nullptr &&
+                      leagues->IsCurrentDealLeaguesGame();
   if (!self) return;
   if (league) {
     if (leagueObject != nullptr) leagueObject->SetActive(true);
-    if (View_ZVM_Leagues_Results_Header_Content* content = leaguesHeaderContent.Get()) content->Populate();
+    if (View_ZVM_Leagues_Results_Header_Content* content = leaguesHeaderContent.Get())
+      content->Populate();
   } else if (eng::SceneObject* content = defaultContent.Get()) {
     content->SetActive(true);
   }
@@ -107,11 +113,15 @@ void View_ZVM_Leagues_Results_Header::SetHeaderLabel(const std::string& text) {
   if (eng::Label* label = headerLabel.Get()) label->SetText(text);
 }
 
-bool View_ZVM_Leagues_Results_Header::HasArrowButtons() const { return leftArrowButton && rightArrowButton; }
+bool View_ZVM_Leagues_Results_Header::HasArrowButtons() const {
+  return leftArrowButton && rightArrowButton;
+}
 
 void View_ZVM_Leagues_Results_Header::SetArrowButtonInteraction(bool isLeftButtonPressed) {
-  if (KVX::KVXTMPButton* left = leftArrowButton.Get()) left->GetSceneObject()->SetActive(!isLeftButtonPressed);
-  if (KVX::KVXTMPButton* right = rightArrowButton.Get()) right->GetSceneObject()->SetActive(isLeftButtonPressed);
+  if (KVX::KVXTMPButton* left = leftArrowButton.Get())
+    left->GetSceneObject()->SetActive(!isLeftButtonPressed);
+  if (KVX::KVXTMPButton* right = rightArrowButton.Get())
+    right->GetSceneObject()->SetActive(isLeftButtonPressed);
 }
 
 void View_ZVM_Leagues_Results_Header::ControllerSwitchPage(bool isLeftButtonPressed) {

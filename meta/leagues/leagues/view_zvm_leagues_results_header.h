@@ -25,7 +25,8 @@ class Badge_ZVM_Leagues;
 
 // The league's part of the header, one per layout.
 class View_ZVM_Leagues_Results_Header_Content
-    : public eng::Cloneable<View_ZVM_Leagues_Results_Header_Content, KVX::KVXMultiLayoutElementBase> {
+    : public eng::Cloneable<View_ZVM_Leagues_Results_Header_Content,
+                            KVX::KVXMultiLayoutElementBase> {
  public:
   // The badge of the player's tier and the title of the tier last seen (the one below while
   // the player is flagged as promoting).
@@ -41,7 +42,8 @@ class View_ZVM_Leagues_Results_Header_Content
   void RemapReferences(const eng::ObjectRemap& remap) override;
 };
 
-class View_ZVM_Leagues_Results_Header : public eng::Cloneable<View_ZVM_Leagues_Results_Header, eng::Behaviour> {
+class View_ZVM_Leagues_Results_Header
+    : public eng::Cloneable<View_ZVM_Leagues_Results_Header, eng::Behaviour> {
  public:
   // Keeps the arrows' action; the league content for a league deal with the league enabled,
   // else the default content; the right arrow hidden when there are arrows.

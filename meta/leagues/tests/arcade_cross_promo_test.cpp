@@ -10,15 +10,15 @@
 #include "engine/platform/application.h"
 #include "engine/runtime/date_time.h"
 #include "engine/text/label.h"
-#include "engine/ui/image.h"
-#include "framework/core/base/kvx_logger.h"
-#include "framework/core/storage/kvx_dictionary_storage.h"
-#include "framework/ui/widgets/kvx_button.h"
-#include "meta/leagues/crosspromo/manager_zvm_arcade_cross_promo.h"
 #include "engine/ui/event_trigger.h"
+#include "engine/ui/image.h"
 #include "engine/ui/layout_rect.h"
 #include "engine/ui/pointer_event_data.h"
+#include "framework/core/base/kvx_logger.h"
+#include "framework/core/storage/kvx_dictionary_storage.h"
 #include "framework/ui/views/tests/view_test_scene.h"
+#include "framework/ui/widgets/kvx_button.h"
+#include "meta/leagues/crosspromo/manager_zvm_arcade_cross_promo.h"
 #include "testing/frame_driver.h"
 
 namespace arcade_cross_promo_test {
@@ -28,14 +28,18 @@ using ZVM::UI::Config_ZVM_Arcade_Cross_Promo;
 using ZVM::UI::Data_ZVM_Arcade_Cross_Promo_Spot;
 using EntryPoint = Data_ZVM_Arcade_Cross_Promo_Spot::ArcadeCrossPromoEntryPoint;
 
-void SetNow(int day, int hour) { rt::DateTime::SetFixedNow(rt::DateTime(2026, 3, day, hour, 0, 0, rt::DateTimeKind::Utc)); }
+void SetNow(int day, int hour) {
+  rt::DateTime::SetFixedNow(rt::DateTime(2026, 3, day, hour, 0, 0, rt::DateTimeKind::Utc));
+}
 
-std::shared_ptr<Data_ZVM_Arcade_Cross_Promo_Spot> App(const std::string& title, int64_t storeId = 42,
-                                                      bool icon = true) {
+std::shared_ptr<Data_ZVM_Arcade_Cross_Promo_Spot> App(const std::string& title,
+                                                      int64_t storeId = 42, bool icon = true) {
   auto app = std::make_shared<Data_ZVM_Arcade_Cross_Promo_Spot>();
   app->appTitle = title;
   app->appleStoreID = storeId;
-  if (icon) app->appIconResourceDefinition = std::make_shared<KVX::Assets::KVXAssetBundleTextureResourceDefinition>();
+  if (icon)
+    app->appIconResourceDefinition =
+        std::make_shared<KVX::Assets::KVXAssetBundleTextureResourceDefinition>();
   app->popupURL = "https://store.example/popup/" + title;
   app->resultsTrayURL = "https://store.example/tray/" + title;
   return app;
@@ -48,7 +52,8 @@ struct Scene {
     manager->_arcadeCrossPromoConfig = config;
   }
   testing_support::FrameDriver driver;
-  std::shared_ptr<Config_ZVM_Arcade_Cross_Promo> config = std::make_shared<Config_ZVM_Arcade_Cross_Promo>();
+  std::shared_ptr<Config_ZVM_Arcade_Cross_Promo> config =
+      std::make_shared<Config_ZVM_Arcade_Cross_Promo>();
   Manager_ZVM_Arcade_Cross_Promo* manager = nullptr;
 };
 
@@ -70,7 +75,8 @@ TEST(ArcadeCrossPromoTest, WinsCountPerCalendarDayAndSave) {
   KVX::KVXDictionaryStorage empty;
   scene.manager->LoadMyData(&empty);
   EXPECT_EQ(scene.manager->arcadeCrossPromoTrayDisplayCountToday, 0);
-  EXPECT_EQ(scene.manager->arcadeCrossPromoTrayLastDateDisplayed, rt::DateTime::Now()) << "the day defaults to now";
+  EXPECT_EQ(scene.manager->arcadeCrossPromoTrayLastDateDisplayed, rt::DateTime::Now())
+      << "the day defaults to now";
   EXPECT_FALSE(scene.manager->ShouldShowArcadeCrossPromoTray());
 }
 
@@ -90,7 +96,8 @@ TEST(ArcadeCrossPromoTest, ATrayButtonOutsideTheListStaysHiddenAndOneInsideOpens
     if (index == 1) {
       EXPECT_EQ(button->button->label->Text(), "B");
       button->button->Press();
-      EXPECT_EQ(eng::Application::openedURLs(), std::vector<std::string>{"https://store.example/tray/B"});
+      EXPECT_EQ(eng::Application::openedURLs(),
+                std::vector<std::string>{"https://store.example/tray/B"});
     }
   }
 }
@@ -112,10 +119,12 @@ struct PopupScene {
     element->closeButton = close->AddComponent<KVX::KVXButton>();
     element->header = eng::SceneObject::Create("Header", layoutObject)->AddComponent<eng::Label>();
     for (int i = 0; i < buttons; ++i) {
-      eng::SceneObject* buttonObject = eng::SceneObject::Create("App" + std::to_string(i), layoutObject);
+      eng::SceneObject* buttonObject =
+          eng::SceneObject::Create("App" + std::to_string(i), layoutObject);
       buttonObject->AddComponent<eng::LayoutRect>();
       eng::SceneObject::Create("Label", buttonObject)->AddComponent<eng::Label>();
-      element->arcadeCrossPromoButtons.emplace_back(buttonObject->AddComponent<KVX::KVXTMPButton>());
+      element->arcadeCrossPromoButtons.emplace_back(
+          buttonObject->AddComponent<KVX::KVXTMPButton>());
     }
     eng::SceneObject* object = eng::SceneObject::Create("Popup", views.canvas);
     object->AddComponent<eng::LayoutRect>();
@@ -125,19 +134,22 @@ struct PopupScene {
     layoutObject->SetActive(false);
     return popup;
   }
-  static ZVM::UI::Element_ZVM_Arcade_Cross_Promo_Popup* Shown(ZVM::UI::Controller_ZVM_Arcade_Cross_Promo_Popup* popup) {
+  static ZVM::UI::Element_ZVM_Arcade_Cross_Promo_Popup* Shown(
+      ZVM::UI::Controller_ZVM_Arcade_Cross_Promo_Popup* popup) {
     return popup->currentlyDisplayedElement();
   }
 
   view_test::Scene views;
-  std::shared_ptr<Config_ZVM_Arcade_Cross_Promo> config = std::make_shared<Config_ZVM_Arcade_Cross_Promo>();
+  std::shared_ptr<Config_ZVM_Arcade_Cross_Promo> config =
+      std::make_shared<Config_ZVM_Arcade_Cross_Promo>();
   Manager_ZVM_Arcade_Cross_Promo* manager = nullptr;
 };
 
 TEST(ArcadeCrossPromoTest, APopupButtonOfAnInvalidAppIsHiddenAndItsIndexDoesNothing) {
   PopupScene scene;
   scene.config->_crossPromoTrayAppDataList = {App("A")};
-  scene.config->_crossPromoPopupAppDataList = {App("A"), App("  "), App("C", 0), App("D", 42, false)};
+  scene.config->_crossPromoPopupAppDataList = {App("A"), App("  "), App("C", 0),
+                                               App("D", 42, false)};
   ASSERT_TRUE(scene.manager->IsArcadeCrossPromoAdReady());
   auto* popup = scene.MakePopup(4);
   const eng::ObjPtr<ZVM::UI::Controller_ZVM_Arcade_Cross_Promo_Popup> alive(popup);
@@ -146,12 +158,18 @@ TEST(ArcadeCrossPromoTest, APopupButtonOfAnInvalidAppIsHiddenAndItsIndexDoesNoth
   ASSERT_TRUE(alive);
   ZVM::UI::Element_ZVM_Arcade_Cross_Promo_Popup* element = PopupScene::Shown(popup);
   std::vector<bool> shown;
-  for (const auto& button : element->arcadeCrossPromoButtons) shown.push_back(button->GetSceneObject()->ActiveSelf());
+  for (const auto& button : element->arcadeCrossPromoButtons)
+    shown.push_back(button->GetSceneObject()->ActiveSelf());
   EXPECT_EQ(shown, (std::vector<bool>{true, false, false, false}));
-  EXPECT_EQ(element->arcadeCrossPromoButtons[0]->GetSceneObject()->GetComponentInChildren<eng::Label>()->Text(), "A");
+  EXPECT_EQ(element->arcadeCrossPromoButtons[0]
+                ->GetSceneObject()
+                ->GetComponentInChildren<eng::Label>()
+                ->Text(),
+            "A");
   element->arcadeCrossPromoButtons[0]->Press();
   for (const int index : {1, 2, 3, 4, -1}) popup->OnAppClicked(index);
-  EXPECT_EQ(eng::Application::openedURLs(), std::vector<std::string>{"https://store.example/popup/A"});
+  EXPECT_EQ(eng::Application::openedURLs(),
+            std::vector<std::string>{"https://store.example/popup/A"});
 }
 
 TEST(ArcadeCrossPromoTest, APopupWithMoreOrFewerButtonsThanAppsClosesItselfAtOnce) {
@@ -191,7 +209,9 @@ TEST(ArcadeCrossPromoTest, ThePopupLeavesByCloseBackOrDimmerAndDestroysItself) {
         break;
       case Way::Dimmer: {
         eng::PointerEventData data;
-        scene.views.dimmerImage->GetSceneObject()->GetComponent<eng::EventTrigger>()->OnPointerClick(data);
+        scene.views.dimmerImage->GetSceneObject()
+            ->GetComponent<eng::EventTrigger>()
+            ->OnPointerClick(data);
         break;
       }
     }
@@ -208,14 +228,18 @@ TEST(ArcadeCrossPromoTest, AMissingTrayUrlIsLoggedWithItsEntryPointAndOpensNothi
   auto app = App("A");
   app->resultsTrayURL = " ";
   std::vector<std::string> errors;
-  const auto listener = rt::Delegate<void(const std::string&)>([&errors](const std::string& e) { errors.push_back(e); });
+  const auto listener = rt::Delegate<void(const std::string&)>(
+      [&errors](const std::string& e) { errors.push_back(e); });
   KVX::KVXLogger::onErrorLogged() += listener;
   EXPECT_FALSE(app->OpenStorePageBrowser(EntryPoint::ResultsTray));
   EXPECT_TRUE(app->OpenStorePageBrowser(EntryPoint::Popup));
   KVX::KVXLogger::onErrorLogged() -= listener;
   ASSERT_EQ(errors.size(), 1u);
-  EXPECT_NE(errors[0].find("App Store URL not defined for Arcade Cross Promo entry point ResultsTray"), std::string::npos);
-  EXPECT_EQ(eng::Application::openedURLs(), std::vector<std::string>{"https://store.example/popup/A"});
+  EXPECT_NE(
+      errors[0].find("App Store URL not defined for Arcade Cross Promo entry point ResultsTray"),
+      std::string::npos);
+  EXPECT_EQ(eng::Application::openedURLs(),
+            std::vector<std::string>{"https://store.example/popup/A"});
 }
 
 }  // namespace arcade_cross_promo_test

@@ -17,7 +17,8 @@ using ZVM::CollectionEvents::TierList;
 using ZVM::CollectionEvents::TierPtr;
 
 TierPtr Tier(int32_t goal, int32_t rewardItem = 7) {
-  return std::make_shared<Definition_ZVM_Collection_Event_Tier>(goal, std::vector<RewardItem>{RewardItem(rewardItem, 1, false)});
+  return std::make_shared<Definition_ZVM_Collection_Event_Tier>(
+      goal, std::vector<RewardItem>{RewardItem(rewardItem, 1, false)});
 }
 
 // Goals 5, 10, 20: running totals 5, 15, 35.
@@ -27,7 +28,8 @@ Definition_ZVM_Collection_Event Row() {
   return definition;
 }
 
-std::vector<int32_t> Indices(const Definition_ZVM_Collection_Event& definition, const TierList& tiers) {
+std::vector<int32_t> Indices(const Definition_ZVM_Collection_Event& definition,
+                             const TierList& tiers) {
   std::vector<int32_t> indices;
   for (const TierPtr& tier : tiers) {
     for (int32_t i = 0; i < definition.GetNumberOfEventTiers(); ++i) {
@@ -42,16 +44,19 @@ TEST(CollectionEventTest, TheTierAndProgressOfATotal) {
   struct Case {
     int32_t total, tier, progress;
   };
-  for (const Case& c : {Case{0, 0, 0}, Case{4, 0, 4}, Case{5, 1, 0}, Case{14, 1, 9}, Case{15, 2, 0}, Case{35, 2, 20},
-                        Case{40, 2, 25}}) {
+  for (const Case& c : {Case{0, 0, 0}, Case{4, 0, 4}, Case{5, 1, 0}, Case{14, 1, 9}, Case{15, 2, 0},
+                        Case{35, 2, 20}, Case{40, 2, 25}}) {
     SCOPED_TRACE(c.total);
     EXPECT_EQ(definition.GetTierIndexForNumObjectsCollected(c.total), c.tier);
-    EXPECT_EQ(definition.GetTierForNumObjectsCollected(c.total), definition.GetTierForTierIndex(c.tier));
+    EXPECT_EQ(definition.GetTierForNumObjectsCollected(c.total),
+              definition.GetTierForTierIndex(c.tier));
     EXPECT_EQ(definition.GetProgressInCurrentTierForTotalObjectsCollected(c.total), c.progress);
   }
   EXPECT_EQ(definition.GetNumObjectsNeededToCompleteEvent(), 35);
   EXPECT_EQ(definition.GetNumberOfObjectsToCollectForTierIndex(1), 15);
-  EXPECT_EQ(definition.CalculateTotalObjectsToCollectToCompleteTier(definition.GetTierForTierIndex(1)), 15);
+  EXPECT_EQ(
+      definition.CalculateTotalObjectsToCollectToCompleteTier(definition.GetTierForTierIndex(1)),
+      15);
 
   const Definition_ZVM_Collection_Event empty;
   EXPECT_EQ(empty.GetTierIndexForNumObjectsCollected(3), -1) << "no tiers";
@@ -76,7 +81,8 @@ TEST(CollectionEventTest, TheTiersAJumpCompletes) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(Indices(definition, definition.GetTiersForObjectsCollected(c.from, c.to, c.oneTime)), c.tiers);
+    EXPECT_EQ(Indices(definition, definition.GetTiersForObjectsCollected(c.from, c.to, c.oneTime)),
+              c.tiers);
   }
   // A repeating row of goals that add up to nothing goes round only once.
   Definition_ZVM_Collection_Event zero;
@@ -101,7 +107,8 @@ TEST(CollectionEventTest, ValidityAndTheTiersInUse) {
 
 TEST(CollectionEventTest, ATierSavesAndLoadsUnderItsOwnersPrefix) {
   KVX::KVXDictionaryStorage storage;
-  Definition_ZVM_Collection_Event_Tier tier(10, {RewardItem(-1, 0, false), RewardItem(-1, 0, false)});
+  Definition_ZVM_Collection_Event_Tier tier(10,
+                                            {RewardItem(-1, 0, false), RewardItem(-1, 0, false)});
   tier.defaultTierRewards[0].itemID = 5;
   tier.defaultTierRewards[0].count = 2;
   tier.defaultTierRewards[1].itemID = 6;

@@ -32,8 +32,12 @@ class Streak : public Manager_ZVM_Leaderboard_Collection_Streak_Event {
 };
 
 // 2026-06-19 is a Friday.
-rt::DateTime Day(int day, int hour = 0, int minute = 0) { return rt::DateTime(2026, 6, day, hour, minute, 0); }
-void SetNow(rt::DateTime local) { rt::DateTime::SetFixedNow(rt::DateTime::SpecifyKind(local, rt::DateTimeKind::Utc)); }
+rt::DateTime Day(int day, int hour = 0, int minute = 0) {
+  return rt::DateTime(2026, 6, day, hour, minute, 0);
+}
+void SetNow(rt::DateTime local) {
+  rt::DateTime::SetFixedNow(rt::DateTime::SpecifyKind(local, rt::DateTimeKind::Utc));
+}
 
 RewardItem Reward(int32_t id, int32_t count) {
   RewardItem reward;
@@ -46,16 +50,23 @@ struct Fixture {
   Fixture() {
     SetNow(Day(15, 12));
     streak = eng::SceneObject::Create("Streak")->AddComponent<Streak>();
-    streak->ghostOpponentDefinitions = std::make_shared<Definitions_ZVM_Leaderboard_Ghost_Opponent>();
+    streak->ghostOpponentDefinitions =
+        std::make_shared<Definitions_ZVM_Leaderboard_Ghost_Opponent>();
     streak->collectionEventDefinition = std::make_shared<Definition_ZVM_Collection_Event>();
     streak->collectionEventDefinition->SetDefaultTiers(
-        {std::make_shared<Definition_ZVM_Collection_Event_Tier>(5, std::vector<RewardItem>{Reward(11, 1)}),
-         std::make_shared<Definition_ZVM_Collection_Event_Tier>(5, std::vector<RewardItem>{Reward(12, 2), Reward(13, 3)})});
-    streak->leaderboardEventRewardDefinition = std::make_shared<Definition_ZVM_Leaderboard_Event_Reward>();
+        {std::make_shared<Definition_ZVM_Collection_Event_Tier>(
+             5, std::vector<RewardItem>{Reward(11, 1)}),
+         std::make_shared<Definition_ZVM_Collection_Event_Tier>(
+             5, std::vector<RewardItem>{Reward(12, 2), Reward(13, 3)})});
+    streak->leaderboardEventRewardDefinition =
+        std::make_shared<Definition_ZVM_Leaderboard_Event_Reward>();
     Definition_ZVM_Leaderboard_Event_Reward& ranks = *streak->leaderboardEventRewardDefinition;
-    ranks.SetDefaultTiers({std::make_shared<Definition_ZVM_Leaderboard_Event_Rank_Reward_Tier>(1, std::vector<RewardItem>{Reward(21, 1)}),
-                           std::make_shared<Definition_ZVM_Leaderboard_Event_Rank_Reward_Tier>(3, std::vector<RewardItem>{Reward(22, 1)}),
-                           std::make_shared<Definition_ZVM_Leaderboard_Event_Rank_Reward_Tier>(10, std::vector<RewardItem>{})});
+    ranks.SetDefaultTiers({std::make_shared<Definition_ZVM_Leaderboard_Event_Rank_Reward_Tier>(
+                               1, std::vector<RewardItem>{Reward(21, 1)}),
+                           std::make_shared<Definition_ZVM_Leaderboard_Event_Rank_Reward_Tier>(
+                               3, std::vector<RewardItem>{Reward(22, 1)}),
+                           std::make_shared<Definition_ZVM_Leaderboard_Event_Rank_Reward_Tier>(
+                               10, std::vector<RewardItem>{})});
   }
   ~Fixture() { rt::DateTime::SetClock(nullptr); }
   // The clock moves, then a frame's update and a refresh when one is due.
@@ -93,7 +104,8 @@ TEST(CollectionStreakEventTest, TheWeekRunsFridayToSundayWithRefreshesAtMidnight
   EXPECT_EQ(f.streak->GetCycleEndDate(Day(24)), Day(22));
   EXPECT_EQ(f.streak->GetEventStartDateInCycle(Day(20, 5)), Day(20));
   EXPECT_EQ(f.streak->GetEventEndDateInCycle(Day(20, 5)), Day(21));
-  EXPECT_FALSE(f.streak->IsEventActiveForDate(rt::DateTime(1970, 1, 1))) << "before the first cycle";
+  EXPECT_FALSE(f.streak->IsEventActiveForDate(rt::DateTime(1970, 1, 1)))
+      << "before the first cycle";
 }
 
 TEST(CollectionStreakEventTest, AFreshSaveRefreshesAtOnceAndFridayStartsJustAfterMidnight) {
@@ -108,7 +120,8 @@ TEST(CollectionStreakEventTest, AFreshSaveRefreshesAtOnceAndFridayStartsJustAfte
   f.streak->RefreshEventIfNeeded(false);
   EXPECT_EQ(f.streak->refreshDate, Day(19));
   EXPECT_EQ(f.streak->GetCurrentEventStartDate(), Day(19));
-  EXPECT_EQ(f.streak->lastClaimedRewardsDate, Manager_ZVM_Leaderboard_Collection_Streak_Event::EVENT_CYCLE_START_DATE());
+  EXPECT_EQ(f.streak->lastClaimedRewardsDate,
+            Manager_ZVM_Leaderboard_Collection_Streak_Event::EVENT_CYCLE_START_DATE());
   EXPECT_FALSE(f.streak->IsEventCurrentlyActive());
   EXPECT_FALSE(f.streak->HasEventJustEnded()) << "nothing collected";
   EXPECT_FALSE(f.streak->IsNextEventReady());
@@ -146,9 +159,11 @@ TEST(CollectionStreakEventTest, RankTiersCoverTheirRanges) {
     int tier;  // -1: none
   };
   const auto& tiers = f.streak->leaderboardEventRewardDefinition->tiers();
-  for (const Case& c : {Case{1, 0}, Case{2, 1}, Case{3, 1}, Case{4, 2}, Case{10, 2}, Case{11, -1}}) {
+  for (const Case& c :
+       {Case{1, 0}, Case{2, 1}, Case{3, 1}, Case{4, 2}, Case{10, 2}, Case{11, -1}}) {
     SCOPED_TRACE(c.rank);
-    EXPECT_EQ(f.streak->GetLeaderboardEventRankRewardTierForRank(c.rank), c.tier < 0 ? nullptr : tiers[static_cast<size_t>(c.tier)]);
+    EXPECT_EQ(f.streak->GetLeaderboardEventRankRewardTierForRank(c.rank),
+              c.tier < 0 ? nullptr : tiers[static_cast<size_t>(c.tier)]);
   }
   EXPECT_EQ(f.streak->leaderboardEventRewardDefinition->GetMinimumRankToQualifyForAnyReward(), 10);
   EXPECT_TRUE(f.streak->DoesLeaderboardRankHaveRewards(3));
@@ -182,7 +197,8 @@ TEST(CollectionStreakEventTest, UnclaimedMilestonesIncludeTheLastTierStillOwed) 
     TierList expected;
     for (int i : c.tiers) expected.push_back(tiers[static_cast<size_t>(i)]);
     EXPECT_EQ(f.streak->GetUnclaimedButCompletedCollectionEventTiers(), expected);
-    EXPECT_EQ(f.streak->GetNumberOfUnclaimedMilestoneRewards(), static_cast<int32_t>(c.tiers.size()));
+    EXPECT_EQ(f.streak->GetNumberOfUnclaimedMilestoneRewards(),
+              static_cast<int32_t>(c.tiers.size()));
   }
 
   // Paying out: the last tier's rewards come as copies and the list empties.
@@ -215,14 +231,18 @@ TEST(CollectionStreakEventTest, EverythingIsStoredUnderTheEventsKeysAndComesBack
   EXPECT_EQ(storage.GetInt("LeaderboardCollectionStreakEvent0TiersCount", -1), 2);
   EXPECT_EQ(storage.GetInt("LeaderboardCollectionStreakEvent0Tier1RewardsCount", -1), 2);
   EXPECT_EQ(storage.GetInt("LeaderboardCollectionStreakEvent0RankRewardsCount", -1), 3);
-  EXPECT_EQ(storage.GetInt("LeaderboardCollectionStreakEvent0RankReward1LowestRankForReward", -1), 3);
+  EXPECT_EQ(storage.GetInt("LeaderboardCollectionStreakEvent0RankReward1LowestRankForReward", -1),
+            3);
   EXPECT_EQ(storage.GetInt("LeaderboardCollectionStreakEventObjectsCollected", -1), 7);
-  EXPECT_EQ(storage.GetInt("LeaderboardCollectionStreakEventUnclaimedRewardsCountForCurrentEvent", -1), 2);
+  EXPECT_EQ(
+      storage.GetInt("LeaderboardCollectionStreakEventUnclaimedRewardsCountForCurrentEvent", -1),
+      2);
 
   eng::DestroyImmediate(f.streak->GetSceneObject());
   auto* reloaded = eng::SceneObject::Create("Again")->AddComponent<Streak>();
   reloaded->collectionEventDefinition = std::make_shared<Definition_ZVM_Collection_Event>();
-  reloaded->leaderboardEventRewardDefinition = std::make_shared<Definition_ZVM_Leaderboard_Event_Reward>();
+  reloaded->leaderboardEventRewardDefinition =
+      std::make_shared<Definition_ZVM_Leaderboard_Event_Reward>();
   reloaded->LoadMyData(&storage);
   EXPECT_EQ(reloaded->GetNumberOfCollectionEventTiersForCurrentEvent(), 2) << "tiers from the save";
   EXPECT_EQ(reloaded->GetNumberOfObjectsNeededToCompleteCurrentCollectionEvent(), 10);
@@ -230,7 +250,8 @@ TEST(CollectionStreakEventTest, EverythingIsStoredUnderTheEventsKeysAndComesBack
   EXPECT_EQ(reloaded->totalObjectsCollectedForCurrentEvent, 7);
   EXPECT_EQ(reloaded->numMilestoneRewardsClaimed, 1);
   EXPECT_EQ(reloaded->refreshDate, Day(19));
-  ASSERT_EQ(reloaded->unclaimedCollectionEventRewardsForCurrentEvent.size(), 1u) << "the invalid reward is dropped";
+  ASSERT_EQ(reloaded->unclaimedCollectionEventRewardsForCurrentEvent.size(), 1u)
+      << "the invalid reward is dropped";
   EXPECT_EQ(reloaded->unclaimedCollectionEventRewardsForCurrentEvent[0].itemID, 11);
 }
 

@@ -22,14 +22,13 @@
 #include "engine/graphics/default_textures.h"
 #include "engine/graphics/texture2d.h"
 #include "engine/net/http_client.h"
-#include "engine/text/label.h"
-#include "engine/ui/image.h"
-#include "engine/ui/layout_rect.h"
-#include "framework/ui/widgets/kvx_button.h"
 #include "engine/platform/android_bridge.h"
 #include "engine/platform/application.h"
 #include "engine/runtime/json.h"
 #include "engine/runtime/utf16.h"
+#include "engine/text/label.h"
+#include "engine/ui/image.h"
+#include "engine/ui/layout_rect.h"
 #include "framework/core/app/kvx_app_manager.h"
 #include "framework/core/app/kvx_app_session_info.h"
 #include "framework/core/base/kvx_date_time.h"
@@ -47,9 +46,10 @@
 #include "framework/services/localization/tests/localization_fixture.h"
 #include "framework/services/privacy/kvx_user_data_rights_flag_handler.h"
 #include "framework/services/tests/recording_ui_manager.h"
-#include "meta/leagues/crosspromo/manager_zvm_arcade_cross_promo.h"
+#include "framework/ui/widgets/kvx_button.h"
 #include "meta/leagues/crosspromo/button_zvm_cross_promo.h"
 #include "meta/leagues/crosspromo/data_zvm_cross_promo.h"
+#include "meta/leagues/crosspromo/manager_zvm_arcade_cross_promo.h"
 #include "meta/leagues/crosspromo/manager_zvm_cross_promo.h"
 #include "testing/servers/loopback_http_server.h"
 
@@ -75,7 +75,8 @@ rt::Json Entry(std::initializer_list<std::pair<const char*, const char*>> fields
 }
 
 // A burst entry with every required field; images and trackers on the given server.
-rt::Json BurstEntry(const std::string& base, const std::string& id, const char* start = "2026-03-01 00:00:00",
+rt::Json BurstEntry(const std::string& base, const std::string& id,
+                    const char* start = "2026-03-01 00:00:00",
                     const char* end = "2026-03-10 23:59:59") {
   rt::Json entry = Entry({{"titleText", "Try <!GameName!> friends"},
                           {"descriptionText", "A puzzle from the makers of <!GameName!>"},
@@ -95,7 +96,8 @@ rt::Json BurstEntry(const std::string& base, const std::string& id, const char* 
 
 rt::Json SpotEntry(const std::string& base, const std::string& title, const std::string& image,
                    const char* bundle = "com.other.app") {
-  rt::Json entry = Entry({{"androidStoreUrl", "https://store.example/app"}, {"iOsStoreId", "123"},
+  rt::Json entry = Entry({{"androidStoreUrl", "https://store.example/app"},
+                          {"iOsStoreId", "123"},
                           {"kochavaAttribution", "k"}});
   entry.AsObject().Set("titleText", title);
   entry.AsObject().Set("imageUrl", base + "/img/" + image);
@@ -118,7 +120,8 @@ class CrossPromoTest : public localization_test_support::LocalizationRun {
     LocalizationRun::SetUp();
     KVX::InstallFrameworkServicesPort();
     KVX::KVXAppSessionInfo::freshInstallDateTime = rt::DateTime::Now() - rt::TimeSpan::FromDays(10);
-    eng::Application::SetInternetReachability(eng::NetworkReachability::ReachableViaLocalAreaNetwork);
+    eng::Application::SetInternetReachability(
+        eng::NetworkReachability::ReachableViaLocalAreaNetwork);
     RegisterAndroid();
     server.Handle("GET", "/identity/token", [](const HttpServerRequest&) {
       HttpServerReply reply;
@@ -138,8 +141,9 @@ class CrossPromoTest : public localization_test_support::LocalizationRun {
         return reply;
       });
     }
-    for (const char* tracker : {"/track/impression", "/track/dismiss", "/track/click", "/track/open",
-                                "/track/click-A", "/track/click-B", "/track/seen-A", "/track/seen-B", "/track/seen-C"}) {
+    for (const char* tracker :
+         {"/track/impression", "/track/dismiss", "/track/click", "/track/open", "/track/click-A",
+          "/track/click-B", "/track/seen-A", "/track/seen-B", "/track/seen-C"}) {
       server.Handle("GET", tracker, [](const HttpServerRequest&) { return HttpServerReply{}; });
     }
     networking = eng::SceneObject::Create("Networking")->AddComponent<KVX::KVXNetworkingManager>();
@@ -156,7 +160,8 @@ class CrossPromoTest : public localization_test_support::LocalizationRun {
     eng::Application::ClearOpenedURLs();
   }
   void TearDown() override {
-    auto curl = std::dynamic_pointer_cast<eng::CurlHttpClient>(KVX::KVXNetworkingManager::HttpClient());
+    auto curl =
+        std::dynamic_pointer_cast<eng::CurlHttpClient>(KVX::KVXNetworkingManager::HttpClient());
     if (curl) RunUntil([&curl] { return curl->ActiveTransfers() == 0; });
     KVX::KVXNetworkingManager::SetHttpClient(nullptr);
   }
@@ -164,27 +169,30 @@ class CrossPromoTest : public localization_test_support::LocalizationRun {
   void RegisterAndroid() {
     activity = eng::AndroidJavaObject::Fake("android.app.Activity");
     packages = eng::AndroidJavaObject::Fake("android.content.pm.PackageManager");
-    packages.OnCall("getLaunchIntentForPackage", [this](const eng::JavaArgs& args) -> eng::JavaValue {
-      if (installed.count(args.at(0).As<std::string>()) == 0) return nullptr;
-      auto intent = eng::AndroidJavaObject::Fake("android.content.Intent");
-      intent.OnCall("addFlags", [](const eng::JavaArgs&) -> eng::JavaValue { return nullptr; });
-      return intent;
-    });
-    activity.OnCall("getPackageManager", [this](const eng::JavaArgs&) { return eng::JavaValue(packages); });
+    packages.OnCall(
+        "getLaunchIntentForPackage", [this](const eng::JavaArgs& args) -> eng::JavaValue {
+          if (installed.count(args.at(0).As<std::string>()) == 0) return nullptr;
+          auto intent = eng::AndroidJavaObject::Fake("android.content.Intent");
+          intent.OnCall("addFlags", [](const eng::JavaArgs&) -> eng::JavaValue { return nullptr; });
+          return intent;
+        });
+    activity.OnCall("getPackageManager",
+                    [this](const eng::JavaArgs&) { return eng::JavaValue(packages); });
     activity.OnCall("startActivity", [this](const eng::JavaArgs&) {
       ++launched;
       return eng::JavaValue();
     });
+    eng::AndroidBridge::Register(eng::FakeJavaClass(std::string(eng::kAndroidPlayerClass))
+                                     .SetStaticField("currentActivity", activity));
     eng::AndroidBridge::Register(
-        eng::FakeJavaClass(std::string(eng::kAndroidPlayerClass)).SetStaticField("currentActivity", activity));
-    eng::AndroidBridge::Register(eng::FakeJavaClass(std::string(KVX::KVXUtil::KVX_ANDROID_NATIVE_UTILS_CLASS))
-                                     .OnStaticCall("GetUserCountryCode",
-                                                   [this](const eng::JavaArgs&) -> eng::JavaValue { return country; })
-                                     .OnStaticCall("RequestDeviceAdvertisingId",
-                                                   [this](const eng::JavaArgs&) -> eng::JavaValue {
-                                                     ++advertisingAsked;
-                                                     return nullptr;
-                                                   }));
+        eng::FakeJavaClass(std::string(KVX::KVXUtil::KVX_ANDROID_NATIVE_UTILS_CLASS))
+            .OnStaticCall("GetUserCountryCode",
+                          [this](const eng::JavaArgs&) -> eng::JavaValue { return country; })
+            .OnStaticCall("RequestDeviceAdvertisingId",
+                          [this](const eng::JavaArgs&) -> eng::JavaValue {
+                            ++advertisingAsked;
+                            return nullptr;
+                          }));
   }
 
   bool RunUntil(const std::function<bool()>& done) {
@@ -207,7 +215,8 @@ class CrossPromoTest : public localization_test_support::LocalizationRun {
   // frames for their answers).
   bool WaitForRequests(const std::string& path, size_t n) {
     const bool reached = RunUntil([&] { return RequestsFor(path).size() >= n; });
-    auto curl = std::dynamic_pointer_cast<eng::CurlHttpClient>(KVX::KVXNetworkingManager::HttpClient());
+    auto curl =
+        std::dynamic_pointer_cast<eng::CurlHttpClient>(KVX::KVXNetworkingManager::HttpClient());
     RunUntil([&curl] { return !curl || curl->ActiveTransfers() == 0; });
     driver_.Tick(3);
     return reached;
@@ -216,9 +225,10 @@ class CrossPromoTest : public localization_test_support::LocalizationRun {
   Manager_ZVM_Cross_Promo* MakeManager(bool withEndpoint = true) {
     auto* manager = eng::SceneObject::Create("CrossPromo")->AddComponent<Manager_ZVM_Cross_Promo>();
     if (withEndpoint) {
-      manager->_cachedEndpointUrl = server.BaseUrl() +
-                                    "/cpx?v=[configValidationId]&b=[burstImageSize]&t=[trayImageSize]"
-                                    "&r=[resultsImageSize]&d=[deviceId]&lat=[latEnabled]";
+      manager->_cachedEndpointUrl =
+          server.BaseUrl() +
+          "/cpx?v=[configValidationId]&b=[burstImageSize]&t=[trayImageSize]"
+          "&r=[resultsImageSize]&d=[deviceId]&lat=[latEnabled]";
     }
     return manager;
   }
@@ -228,7 +238,10 @@ class CrossPromoTest : public localization_test_support::LocalizationRun {
     KVX::KVXUserDeviceInfo::HandleAdvertisingIdInitiallyFetched("ad-1", true, nullptr);
     manager->HandleAdParamsReady();
   }
-  std::string ConfigPath() const { return (fs::path(eng::Application::persistentDataPath()) / "xpromo" / "xpromoconfig.json").string(); }
+  std::string ConfigPath() const {
+    return (fs::path(eng::Application::persistentDataPath()) / "xpromo" / "xpromoconfig.json")
+        .string();
+  }
   std::string Config(const std::vector<rt::Json>& getx, const std::vector<rt::Json>& tray,
                      const std::vector<rt::Json>& results, const char* badge = "badge-1",
                      const char* resetIndex = "r1") const {
@@ -258,7 +271,8 @@ class CrossPromoTest : public localization_test_support::LocalizationRun {
     manager->_cachedUseCPXForTray = useTray;
     StartFetching(manager);
     EXPECT_TRUE(WaitForRequests("/cpx", 1));
-    EXPECT_TRUE(RunUntil([&] { return manager->crossPromoImageCache->imagesDownloading().empty(); }));
+    EXPECT_TRUE(
+        RunUntil([&] { return manager->crossPromoImageCache->imagesDownloading().empty(); }));
     driver_.Tick(3);
     return manager;
   }
@@ -297,7 +311,8 @@ TEST_F(CrossPromoTest, AnEmptyEndpointWipesTheCachedConfigurationImagesAndSeenLi
   EXPECT_TRUE(RequestsFor("/cpx").empty());
 }
 
-TEST_F(CrossPromoTest, TheFirstFetchWaitsForTheAdvertisingIdAndTheParametersAndSendsTheExpandedTemplate) {
+TEST_F(CrossPromoTest,
+       TheFirstFetchWaitsForTheAdvertisingIdAndTheParametersAndSendsTheExpandedTemplate) {
   configBody = Config({}, {}, {});
   Manager_ZVM_Cross_Promo* manager = MakeManager();
   manager->phoneBurstImageSize = {100.5f, 50.5f};
@@ -309,7 +324,8 @@ TEST_F(CrossPromoTest, TheFirstFetchWaitsForTheAdvertisingIdAndTheParametersAndS
   KVX::KVXUserDeviceInfo::HandleAdvertisingIdInitiallyFetched("ad-1", true, nullptr);
   ASSERT_TRUE(WaitForRequests("/cpx", 1));
   const HttpServerRequest request = RequestsFor("/cpx")[0];
-  EXPECT_EQ(request.target, "/cpx?v=&b=100x50&t=102x50&r=0x0&d=&lat=False") << "no device id without consent";
+  EXPECT_EQ(request.target, "/cpx?v=&b=100x50&t=102x50&r=0x0&d=&lat=False")
+      << "no device id without consent";
   EXPECT_EQ(request.Header("ApplicationToken"), "tok-1");
   ASSERT_TRUE(fs::exists(ConfigPath()));
   std::ifstream file(ConfigPath(), std::ios::binary);
@@ -352,7 +368,8 @@ TEST_F(CrossPromoTest, NoContentStampsTheSyncKeepsTheFileAndReloadsTheTray) {
   manager->lastSuccessfulSync = rt::DateTime();
   manager->DownloadCacheNextCpxConfig();
   ASSERT_TRUE(WaitForRequests("/cpx", 2));
-  EXPECT_EQ(RequestsFor("/cpx")[1].target.substr(0, 13), "/cpx?v=v%201&") << "the loaded validation id, encoded";
+  EXPECT_EQ(RequestsFor("/cpx")[1].target.substr(0, 13), "/cpx?v=v%201&")
+      << "the loaded validation id, encoded";
   EXPECT_NE(manager->lastSuccessfulSync, rt::DateTime());
   EXPECT_TRUE(fs::exists(ConfigPath()));
   ASSERT_EQ(manager->trayPromos.size(), 1u) << "reloaded from the kept file";
@@ -425,13 +442,16 @@ class DiceApp : public KVX::KVXAppManager {
   void HandleLaunchFromNotification() override {}
 };
 
-rt::DateTime Day(int day, int hour = 12) { return rt::DateTime(2026, 3, day, hour, 0, 0); }
+rt::DateTime Day(int day, int hour = 12) {
+  return rt::DateTime(2026, 3, day, hour, 0, 0);
+}
 
 TEST_F(CrossPromoTest, ABurstShowsOnItsStartAndEndDateOnceAndNotWhenItsAppIsInstalled) {
   eng::SceneObject::Create("App")->AddComponent<DiceApp>();
-  configBody = Config({BurstEntry(server.BaseUrl(), "g1", "2026-03-02 00:00:00", "2026-03-05 23:59:59"),
-                       BurstEntry(server.BaseUrl(), "g2", "2026-03-02 00:00:00", "2026-03-05 23:59:59")},
-                      {}, {});
+  configBody =
+      Config({BurstEntry(server.BaseUrl(), "g1", "2026-03-02 00:00:00", "2026-03-05 23:59:59"),
+              BurstEntry(server.BaseUrl(), "g2", "2026-03-02 00:00:00", "2026-03-05 23:59:59")},
+             {}, {});
   Manager_ZVM_Cross_Promo* first = FetchedManager();
   KVX::KVXDictionaryStorage storage;
   first->SaveMyData(&storage);
@@ -443,14 +463,18 @@ TEST_F(CrossPromoTest, ABurstShowsOnItsStartAndEndDateOnceAndNotWhenItsAppIsInst
   ASSERT_TRUE(manager->cpxBurstConfigured);
   ASSERT_EQ(manager->activeGetX.size(), 2u);
 
-  EXPECT_FALSE(manager->DisplayBurstPromotionForDate(rt::DateTime(2026, 3, 1, 23, 59, 59))) << "before its start";
-  EXPECT_TRUE(manager->DisplayBurstPromotionForDate(rt::DateTime(2026, 3, 2, 0, 0, 0))) << "on its start";
+  EXPECT_FALSE(manager->DisplayBurstPromotionForDate(rt::DateTime(2026, 3, 1, 23, 59, 59)))
+      << "before its start";
+  EXPECT_TRUE(manager->DisplayBurstPromotionForDate(rt::DateTime(2026, 3, 2, 0, 0, 0)))
+      << "on its start";
   ASSERT_EQ(ui->boxes.size(), 1u);
   const KVX::KVXMessageBoxConfig box = ui->boxes[0];
   EXPECT_EQ(box.headerText, "Try Rollmere friends");
   EXPECT_EQ(box.bodyText, "A puzzle from the makers of Rollmere");
-  EXPECT_EQ(box.button1Text, KVX::Localization::LocStringExtentions::Get(KVX::Localization::LocKeyFromName("ZVM_NO_THANKS")));
-  EXPECT_EQ(box.button2Text, KVX::Localization::LocStringExtentions::Get(KVX::Localization::LocKeyFromName("ZVM_PLAY_NOW")));
+  EXPECT_EQ(box.button1Text, KVX::Localization::LocStringExtentions::Get(
+                                 KVX::Localization::LocKeyFromName("ZVM_NO_THANKS")));
+  EXPECT_EQ(box.button2Text, KVX::Localization::LocStringExtentions::Get(
+                                 KVX::Localization::LocKeyFromName("ZVM_PLAY_NOW")));
   EXPECT_EQ(box.button1Color, eng::Color(0.5f, 0.5f, 0.5f, 1.0f));
   EXPECT_EQ(box.button2Color, eng::Color(0.0f, 0.0f, 1.0f, 1.0f));
   ASSERT_NE(box.iconTexture, nullptr);
@@ -460,17 +484,22 @@ TEST_F(CrossPromoTest, ABurstShowsOnItsStartAndEndDateOnceAndNotWhenItsAppIsInst
   ASSERT_TRUE(WaitForRequests("/track/dismiss", 1));
 
   installed.insert("com.other.puzzle");
-  EXPECT_FALSE(manager->DisplayBurstPromotionForDate(rt::DateTime(2026, 3, 5, 23, 59, 59))) << "installed";
+  EXPECT_FALSE(manager->DisplayBurstPromotionForDate(rt::DateTime(2026, 3, 5, 23, 59, 59)))
+      << "installed";
   installed.clear();
-  EXPECT_TRUE(manager->DisplayBurstPromotionForDate(rt::DateTime(2026, 3, 5, 23, 59, 59))) << "g2 on its end";
-  EXPECT_FALSE(manager->DisplayBurstPromotionForDate(rt::DateTime(2026, 3, 4, 12, 0, 0))) << "both seen";
+  EXPECT_TRUE(manager->DisplayBurstPromotionForDate(rt::DateTime(2026, 3, 5, 23, 59, 59)))
+      << "g2 on its end";
+  EXPECT_FALSE(manager->DisplayBurstPromotionForDate(rt::DateTime(2026, 3, 4, 12, 0, 0)))
+      << "both seen";
   ASSERT_EQ(ui->boxes.size(), 2u);
   ui->boxes[1].button2Action();
   ASSERT_TRUE(WaitForRequests("/track/click", 1));
-  EXPECT_EQ(eng::Application::openedURLs(), std::vector<std::string>{"https://store.example/puzzle"});
+  EXPECT_EQ(eng::Application::openedURLs(),
+            std::vector<std::string>{"https://store.example/puzzle"});
   eng::Application::SetInternetReachability(eng::NetworkReachability::NotReachable);
   manager->seenGetXOrdered.clear();
-  EXPECT_FALSE(manager->DisplayBurstPromotionForDate(rt::DateTime(2026, 3, 4, 12, 0, 0))) << "offline";
+  EXPECT_FALSE(manager->DisplayBurstPromotionForDate(rt::DateTime(2026, 3, 4, 12, 0, 0)))
+      << "offline";
 }
 
 TEST_F(CrossPromoTest, TheSeenListKeepsThirtyIdsEachFollowedByTheSeparator) {
@@ -502,12 +531,15 @@ TEST_F(CrossPromoTest, TheSeenListKeepsThirtyIdsEachFollowedByTheSeparator) {
 }
 
 TEST_F(CrossPromoTest, TrayTagsNeverShareAPromotionAndAnUnassignedTagShowsNothing) {
-  configBody = Config({}, {SpotEntry(server.BaseUrl(), "A", "a.png"), SpotEntry(server.BaseUrl(), "B", "b.png")}, {});
+  configBody = Config(
+      {}, {SpotEntry(server.BaseUrl(), "A", "a.png"), SpotEntry(server.BaseUrl(), "B", "b.png")},
+      {});
   Manager_ZVM_Cross_Promo* manager = MakeManager();
   manager->crossPromoAdTags = {"tray0", "tray1", "tray2"};
   manager->_cachedUseCPXForTray = true;
   std::vector<std::string> ready;
-  manager->CrossPromoAdReady += rt::Delegate<void(std::string)>([&ready](std::string tag) { ready.push_back(tag); });
+  manager->CrossPromoAdReady +=
+      rt::Delegate<void(std::string)>([&ready](std::string tag) { ready.push_back(tag); });
   StartFetching(manager);
   ASSERT_TRUE(WaitForRequests("/cpx", 1));
   ASSERT_TRUE(RunUntil([&] { return ready.size() == 2; }));
@@ -526,9 +558,10 @@ TEST_F(CrossPromoTest, TrayTagsNeverShareAPromotionAndAnUnassignedTagShowsNothin
 }
 
 TEST_F(CrossPromoTest, TheSingleResultsSpotRotatesPerImpressionAndANewResetIdRestarts) {
-  configBody = Config({}, {},
-                      {SpotEntry(server.BaseUrl(), "A", "a.png"), SpotEntry(server.BaseUrl(), "B", "b.png"),
-                       SpotEntry(server.BaseUrl(), "C", "c.png")});
+  configBody =
+      Config({}, {},
+             {SpotEntry(server.BaseUrl(), "A", "a.png"), SpotEntry(server.BaseUrl(), "B", "b.png"),
+              SpotEntry(server.BaseUrl(), "C", "c.png")});
   Manager_ZVM_Cross_Promo* manager = MakeManager();
   manager->crossPromoAdTags = {"result0"};
   manager->_cachedUseCPXForTray = true;
@@ -545,10 +578,11 @@ TEST_F(CrossPromoTest, TheSingleResultsSpotRotatesPerImpressionAndANewResetIdRes
   manager->CrossPromoSpotImpression("result0");
   manager->ReloadCrossPromoAd("result0");
   ASSERT_EQ(manager->GetCrossPromoButtonText("result0"), "C");
-  configBody = Config({}, {},
-                      {SpotEntry(server.BaseUrl(), "A", "a.png"), SpotEntry(server.BaseUrl(), "B", "b.png"),
-                       SpotEntry(server.BaseUrl(), "C", "c.png")},
-                      "badge-1", "r2");
+  configBody =
+      Config({}, {},
+             {SpotEntry(server.BaseUrl(), "A", "a.png"), SpotEntry(server.BaseUrl(), "B", "b.png"),
+              SpotEntry(server.BaseUrl(), "C", "c.png")},
+             "badge-1", "r2");
   manager->DownloadCacheNextCpxConfig();
   ASSERT_TRUE(WaitForRequests("/cpx", 2));
   ASSERT_TRUE(RunUntil([&] { return manager->IsCrossPromoAdReady("result0"); }));
@@ -556,7 +590,9 @@ TEST_F(CrossPromoTest, TheSingleResultsSpotRotatesPerImpressionAndANewResetIdRes
 }
 
 TEST_F(CrossPromoTest, ASecondClickWithinThreeSecondsDoesNothingUntilPauseAndResume) {
-  configBody = Config({}, {SpotEntry(server.BaseUrl(), "A", "a.png"), SpotEntry(server.BaseUrl(), "B", "b.png")}, {});
+  configBody = Config(
+      {}, {SpotEntry(server.BaseUrl(), "A", "a.png"), SpotEntry(server.BaseUrl(), "B", "b.png")},
+      {});
   Manager_ZVM_Cross_Promo* manager = MakeManager();
   manager->crossPromoAdTags = {"tray0", "tray1"};
   manager->_cachedUseCPXForTray = true;
@@ -564,8 +600,9 @@ TEST_F(CrossPromoTest, ASecondClickWithinThreeSecondsDoesNothingUntilPauseAndRes
   ASSERT_TRUE(WaitForRequests("/cpx", 1));
   ASSERT_TRUE(RunUntil([&] { return manager->IsCrossPromoAdReady("tray1"); }));
   int clicks = 0;
-  manager->promoSpotClicked += rt::Delegate<void(std::string, const Data_ZVM_Cross_Promo_Spot*, bool)>(
-      [&clicks](std::string, const Data_ZVM_Cross_Promo_Spot*, bool) { ++clicks; });
+  manager->promoSpotClicked +=
+      rt::Delegate<void(std::string, const Data_ZVM_Cross_Promo_Spot*, bool)>(
+          [&clicks](std::string, const Data_ZVM_Cross_Promo_Spot*, bool) { ++clicks; });
   manager->CrossPromoAdClick("tray0");
   manager->CrossPromoAdClick("tray1");
   EXPECT_EQ(clicks, 1);
@@ -592,9 +629,11 @@ TEST_F(CrossPromoTest, ASecondClickWithinThreeSecondsDoesNothingUntilPauseAndRes
 TEST_F(CrossPromoTest, ANewBadgeIdBadgesOnlyThreeDaysAfterInstallAndNotAfterItWasCleared) {
   Manager_ZVM_Cross_Promo* manager = MakeManager();
   manager->currentTrayBadgeId = "badge-1";
-  KVX::KVXAppSessionInfo::freshInstallDateTime = KVX::KVXDateTime::Now() - rt::TimeSpan::FromHours(71);
+  KVX::KVXAppSessionInfo::freshInstallDateTime =
+      KVX::KVXDateTime::Now() - rt::TimeSpan::FromHours(71);
   EXPECT_FALSE(manager->ShouldBadgeCrossPromoTray());
-  KVX::KVXAppSessionInfo::freshInstallDateTime = KVX::KVXDateTime::Now() - rt::TimeSpan::FromHours(72);
+  KVX::KVXAppSessionInfo::freshInstallDateTime =
+      KVX::KVXDateTime::Now() - rt::TimeSpan::FromHours(72);
   EXPECT_TRUE(manager->ShouldBadgeCrossPromoTray());
   manager->ClearCrossPromoTrayBadge();
   EXPECT_FALSE(manager->ShouldBadgeCrossPromoTray());
@@ -608,10 +647,12 @@ TEST_F(CrossPromoTest, ANewBadgeIdBadgesOnlyThreeDaysAfterInstallAndNotAfterItWa
 // A manager destroyed from inside its own events or while its fetch is in flight stops there.
 TEST_F(CrossPromoTest, AManagerDestroyedFromInsideItsCallbacksStopsThere) {
   enum class Where { AdReady, Clicked, BurstShown, FetchInFlight };
-  for (const Where where : {Where::AdReady, Where::Clicked, Where::BurstShown, Where::FetchInFlight}) {
+  for (const Where where :
+       {Where::AdReady, Where::Clicked, Where::BurstShown, Where::FetchInFlight}) {
     SCOPED_TRACE(static_cast<int>(where));
-    configBody = Config({BurstEntry(server.BaseUrl(), "g1")},
-                        {SpotEntry(server.BaseUrl(), "A", "a.png"), SpotEntry(server.BaseUrl(), "B", "b.png")}, {});
+    configBody = Config(
+        {BurstEntry(server.BaseUrl(), "g1")},
+        {SpotEntry(server.BaseUrl(), "A", "a.png"), SpotEntry(server.BaseUrl(), "B", "b.png")}, {});
     Manager_ZVM_Cross_Promo* manager = MakeManager();
     manager->crossPromoAdTags = {"tray0", "tray1"};
     manager->_cachedUseCPXForTray = true;
@@ -639,11 +680,12 @@ TEST_F(CrossPromoTest, AManagerDestroyedFromInsideItsCallbacksStopsThere) {
     }
     ASSERT_TRUE(RunUntil([&] { return manager->IsCrossPromoAdReady("tray1"); }));
     if (where == Where::Clicked) {
-      manager->promoSpotClicked += rt::Delegate<void(std::string, const Data_ZVM_Cross_Promo_Spot*, bool)>(
-          [&](std::string, const Data_ZVM_Cross_Promo_Spot*, bool) {
-            ++heard;
-            eng::DestroyImmediate(object);
-          });
+      manager->promoSpotClicked +=
+          rt::Delegate<void(std::string, const Data_ZVM_Cross_Promo_Spot*, bool)>(
+              [&](std::string, const Data_ZVM_Cross_Promo_Spot*, bool) {
+                ++heard;
+                eng::DestroyImmediate(object);
+              });
       manager->CrossPromoAdClick("tray0");
       EXPECT_TRUE(eng::Application::openedURLs().empty()) << "nothing opened by a dead manager";
     } else {
@@ -678,7 +720,9 @@ ZVM::CrossPromo::UI::Button_ZVM_Cross_Promo* MakeButton(const std::string& tag) 
 }
 
 TEST_F(CrossPromoTest, TrayButtonsAppearWithTheirPromotionAndPassPressesToTheManager) {
-  configBody = Config({}, {SpotEntry(server.BaseUrl(), "A", "a.png"), SpotEntry(server.BaseUrl(), "B", "b.png")}, {});
+  configBody = Config(
+      {}, {SpotEntry(server.BaseUrl(), "A", "a.png"), SpotEntry(server.BaseUrl(), "B", "b.png")},
+      {});
   Manager_ZVM_Cross_Promo* manager = MakeManager();
   manager->crossPromoAdTags = {"tray0", "tray1", "tray2"};
   manager->_cachedUseCPXForTray = true;
@@ -707,7 +751,8 @@ TEST_F(CrossPromoTest, TrayButtonsAppearWithTheirPromotionAndPassPressesToTheMan
 
 // A button destroyed by a listener of its own set-up, or destroyed before the manager
 // announces its tag again, stops there.
-TEST_F(CrossPromoTest, ATrayButtonDestroyedFromInsideItsReadyEventOrBeforeAnAnnouncementStopsThere) {
+TEST_F(CrossPromoTest,
+       ATrayButtonDestroyedFromInsideItsReadyEventOrBeforeAnAnnouncementStopsThere) {
   configBody = Config({}, {SpotEntry(server.BaseUrl(), "A", "a.png")}, {});
   Manager_ZVM_Cross_Promo* manager = MakeManager();
   manager->crossPromoAdTags = {"tray0"};
@@ -740,7 +785,8 @@ TEST_F(CrossPromoRecordsTest, RequiredFieldsDifferBetweenBurstAndSpotEntries) {
   rt::Json burst = BurstEntry(base, "g1");
   EXPECT_TRUE(Data_ZVM_Cross_Promo_Get_X(&burst, nullptr).isValid());
   burst.AsObject().Remove("analyticsAppName");
-  EXPECT_FALSE(Data_ZVM_Cross_Promo_Get_X(&burst, nullptr).isValid()) << "a burst needs its analytics name";
+  EXPECT_FALSE(Data_ZVM_Cross_Promo_Get_X(&burst, nullptr).isValid())
+      << "a burst needs its analytics name";
   rt::Json undated = BurstEntry(base, "g1", "2026-03-01 00:00:00", "soon");
   EXPECT_FALSE(Data_ZVM_Cross_Promo_Get_X(&undated, nullptr).isValid()) << "an end that is no date";
   rt::Json noStore = BurstEntry(base, "g1");
@@ -750,10 +796,13 @@ TEST_F(CrossPromoRecordsTest, RequiredFieldsDifferBetweenBurstAndSpotEntries) {
 
   rt::Json spot = SpotEntry(base, "A", "a.png");
   spot.AsObject().Remove("analyticsAppName");
-  KVX::KVXWebImageCache cache((fs::path(eng::Application::persistentDataPath()) / "cache").string());
-  EXPECT_TRUE(Data_ZVM_Cross_Promo_Spot(&spot, &cache).isValid()) << "a spot needs no analytics name";
+  KVX::KVXWebImageCache cache(
+      (fs::path(eng::Application::persistentDataPath()) / "cache").string());
+  EXPECT_TRUE(Data_ZVM_Cross_Promo_Spot(&spot, &cache).isValid())
+      << "a spot needs no analytics name";
   spot.AsObject().Set("iOsStoreId", std::string());
-  EXPECT_FALSE(Data_ZVM_Cross_Promo_Spot(&spot, &cache).isValid()) << "the iOS store id even on Android";
+  EXPECT_FALSE(Data_ZVM_Cross_Promo_Spot(&spot, &cache).isValid())
+      << "the iOS store id even on Android";
   ASSERT_TRUE(WaitForRequests("/img/a.png", 1));
 }
 
@@ -788,14 +837,21 @@ TEST_F(CrossPromoRecordsTest, OnlyLastingFieldsMakeASignificantDifference) {
   nonce.AsObject().Set("skAdNetworkNonce", std::string("n-2"));
   rt::Json tags = entry;
   tags.AsObject().Set("specialTags", std::string("spring"));
-  EXPECT_FALSE(base.HasSignificantDifference(std::make_unique<Data_ZVM_Cross_Promo_Get_X>(&nonce, nullptr).get()));
-  EXPECT_TRUE(base.HasSignificantDifference(std::make_unique<Data_ZVM_Cross_Promo_Get_X>(&tags, nullptr).get()));
+  EXPECT_FALSE(base.HasSignificantDifference(
+      std::make_unique<Data_ZVM_Cross_Promo_Get_X>(&nonce, nullptr).get()));
+  EXPECT_TRUE(base.HasSignificantDifference(
+      std::make_unique<Data_ZVM_Cross_Promo_Get_X>(&tags, nullptr).get()));
   EXPECT_TRUE(base.HasSignificantDifference(nullptr));
 }
 
 TEST_F(CrossPromoRecordsTest, TheAttributionJsonNeedsAllEightValues) {
-  const char* keys[] = {"skVersion", "skAdNetworkIdentifier", "skAdNetworkCampaignId", "skiTunesItemIdentifier",
-                        "skAdNetworkNonce", "skAdNetworkSourceAppIdentifier", "skAdNetworkTimestamp",
+  const char* keys[] = {"skVersion",
+                        "skAdNetworkIdentifier",
+                        "skAdNetworkCampaignId",
+                        "skiTunesItemIdentifier",
+                        "skAdNetworkNonce",
+                        "skAdNetworkSourceAppIdentifier",
+                        "skAdNetworkTimestamp",
                         "skAdNetworkAttributionSignature"};
   for (int missing = -1; missing < 8; ++missing) {
     SCOPED_TRACE(missing);
@@ -807,17 +863,19 @@ TEST_F(CrossPromoRecordsTest, TheAttributionJsonNeedsAllEightValues) {
     if (missing >= 0) {
       EXPECT_EQ(record.skAdNetworkParamsJson, "");
     } else {
-      EXPECT_EQ(record.skAdNetworkParamsJson,
-                "{\"skVersion\":\"v0\",\"skAdNetworkIdentifier\":\"v1\",\"skAdNetworkCampaignId\":\"v2\","
-                "\"skiTunesItemIdentifier\":\"v3\",\"skAdNetworkNonce\":\"v4\","
-                "\"skAdNetworkSourceAppIdentifier\":\"v5\",\"skAdNetworkTimestamp\":\"v6\","
-                "\"skAdNetworkAttributionSignature\":\"v7\"}");
+      EXPECT_EQ(
+          record.skAdNetworkParamsJson,
+          "{\"skVersion\":\"v0\",\"skAdNetworkIdentifier\":\"v1\",\"skAdNetworkCampaignId\":\"v2\","
+          "\"skiTunesItemIdentifier\":\"v3\",\"skAdNetworkNonce\":\"v4\","
+          "\"skAdNetworkSourceAppIdentifier\":\"v5\",\"skAdNetworkTimestamp\":\"v6\","
+          "\"skAdNetworkAttributionSignature\":\"v7\"}");
     }
   }
 }
 
 TEST_F(CrossPromoRecordsTest, AnInstalledAppOpensOfflineAndTheStoreNeedsTheInternet) {
-  KVX::KVXWebImageCache cache((fs::path(eng::Application::persistentDataPath()) / "cache").string());
+  KVX::KVXWebImageCache cache(
+      (fs::path(eng::Application::persistentDataPath()) / "cache").string());
   eng::Application::SetInternetReachability(eng::NetworkReachability::NotReachable);
   rt::Json linked = SpotEntry(server.BaseUrl(), "A", "a.png", "com.installed.app");
   linked.AsObject().Set("androidAppUrl", std::string("installedapp://open"));
@@ -842,7 +900,8 @@ TEST_F(CrossPromoRecordsTest, AnInstalledAppOpensOfflineAndTheStoreNeedsTheInter
 // https or store pages: a remote value naming another scheme is refused and logged by its
 // scheme and host only.
 TEST_F(CrossPromoRecordsTest, EveryPromotionLinkRoadRefusesOtherSchemesAndLogsTheHostOnly) {
-  KVX::KVXWebImageCache cache((fs::path(eng::Application::persistentDataPath()) / "cache").string());
+  KVX::KVXWebImageCache cache(
+      (fs::path(eng::Application::persistentDataPath()) / "cache").string());
   struct Road {
     const char* name;
     std::function<bool(const std::string&)> open;
@@ -873,7 +932,8 @@ TEST_F(CrossPromoRecordsTest, EveryPromotionLinkRoadRefusesOtherSchemesAndLogsTh
        [&](const std::string& url) {
          ZVM::UI::Data_ZVM_Arcade_Cross_Promo_Spot app;
          app.popupURL = url;
-         return app.OpenStorePageBrowser(ZVM::UI::Data_ZVM_Arcade_Cross_Promo_Spot::ArcadeCrossPromoEntryPoint::Popup);
+         return app.OpenStorePageBrowser(
+             ZVM::UI::Data_ZVM_Arcade_Cross_Promo_Spot::ArcadeCrossPromoEntryPoint::Popup);
        }},
   };
   struct Value {
@@ -881,21 +941,24 @@ TEST_F(CrossPromoRecordsTest, EveryPromotionLinkRoadRefusesOtherSchemesAndLogsTh
     const char* logged;
   };
   for (const Road& road : roads) {
-    for (const Value& value : {Value{"intent://promo/SECRET#Intent;scheme=x;end", "intent://promo"},
-                               Value{"file:///data/SECRET", "file:"}, Value{"javascript:alert('SECRET')", "javascript:"},
-                               Value{"http://store.example/SECRET?id=SECRET", "http://store.example"}}) {
+    for (const Value& value :
+         {Value{"intent://promo/SECRET#Intent;scheme=x;end", "intent://promo"},
+          Value{"file:///data/SECRET", "file:"}, Value{"javascript:alert('SECRET')", "javascript:"},
+          Value{"http://store.example/SECRET?id=SECRET", "http://store.example"}}) {
       SCOPED_TRACE(std::string(road.name) + " " + value.url);
       eng::Application::ClearOpenedURLs();
       eng::LogCapture log;
       EXPECT_FALSE(road.open(value.url));
       EXPECT_TRUE(eng::Application::openedURLs().empty());
-      EXPECT_TRUE(log.Contains(eng::LogLevel::Warning, std::string("refused a link to ") + value.logged));
+      EXPECT_TRUE(
+          log.Contains(eng::LogLevel::Warning, std::string("refused a link to ") + value.logged));
       for (const eng::LogEntry& entry : log.Entries()) {
         EXPECT_EQ(entry.message.find("SECRET"), std::string::npos) << entry.message;
       }
     }
     eng::Application::ClearOpenedURLs();
-    EXPECT_TRUE(road.open("https://store.example/app")) << road.name << ": an https page still opens";
+    EXPECT_TRUE(road.open("https://store.example/app"))
+        << road.name << ": an https page still opens";
   }
   ASSERT_TRUE(WaitForRequests("/img/a.png", 1));
 }

@@ -85,11 +85,14 @@ class CrossPromoResultsTrayTest : public ::testing::Test {
     element->scrollingContent = rowRect;
     for (int i = 0; i < buttons; ++i) {
       eng::SceneObject* buttonObject = eng::SceneObject::Create("tray" + std::to_string(i), row);
-      buttonObject->AddComponent<eng::LayoutRect>()->SetSizeDelta(eng::Vector2(kButtonWidth, kButtonWidth));
+      buttonObject->AddComponent<eng::LayoutRect>()->SetSizeDelta(
+          eng::Vector2(kButtonWidth, kButtonWidth));
       auto* button = buttonObject->AddComponent<Button_ZVM_Cross_Promo>();
-      button->crossPromoTag = i == 0 ? "results-tray0" : "tray" + std::to_string(i);  // one already a results tag
+      button->crossPromoTag =
+          i == 0 ? "results-tray0" : "tray" + std::to_string(i);  // one already a results tag
       button->button = buttonObject->AddComponent<KVX::KVXTMPButton>();
-      button->button->label = eng::SceneObject::Create("Label", buttonObject)->AddComponent<eng::Label>();
+      button->button->label =
+          eng::SceneObject::Create("Label", buttonObject)->AddComponent<eng::Label>();
       eng::SceneObject* picture = eng::SceneObject::Create("Image", buttonObject);
       picture->AddComponent<eng::LayoutRect>();
       button->image = picture->AddComponent<eng::RawImage>();
@@ -100,7 +103,8 @@ class CrossPromoResultsTrayTest : public ::testing::Test {
   }
 
   Tray_ZVM_Cross_Promo_Result_Screen* MakeTray(int buttons) {
-    auto* tray = eng::SceneObject::Create("ResultsTray")->AddComponent<Tray_ZVM_Cross_Promo_Result_Screen>();
+    auto* tray =
+        eng::SceneObject::Create("ResultsTray")->AddComponent<Tray_ZVM_Cross_Promo_Result_Screen>();
     tray->scrollingTrayPhonePortraitPrefab = MakeTemplate(buttons);
     tray->bounce.startAnimDelay = 0.0f;
     tray->bounce.buttonAnimInBetweenDelay = 0.5f;
@@ -122,9 +126,13 @@ class CrossPromoResultsTrayTest : public ::testing::Test {
   }
 
   static float ImageY(Element_ZVM_Cross_Promo_Tray_Scrolling_Results* variant, int button) {
-    return variant->crossPromoButtons[static_cast<size_t>(button)]->buttonImageTransform->AnchoredPosition().y;
+    return variant->crossPromoButtons[static_cast<size_t>(button)]
+        ->buttonImageTransform->AnchoredPosition()
+        .y;
   }
-  int Impressions() const { return promo_->currentResultPromoIndex; }  // each results impression moves it on
+  int Impressions() const {
+    return promo_->currentResultPromoIndex;
+  }  // each results impression moves it on
 
   testing_support::FrameDriver driver_;
   KVX::KVXTimerManager* timers_ = nullptr;
@@ -159,7 +167,8 @@ TEST_F(CrossPromoResultsTrayTest, ATrayOpensOnlyWhenReadyAndAttachedAndItsButton
   Tray_ZVM_Cross_Promo_Result_Screen* tray = MakeTray(2);
   Element_ZVM_Cross_Promo_Tray_Scrolling_Results* variant = tray->crossPromoTray.Get();
   ASSERT_NE(variant, nullptr);
-  EXPECT_EQ(variant->crossPromoButtons[0]->crossPromoTag, "results-tray0") << "never prefixed twice";
+  EXPECT_EQ(variant->crossPromoButtons[0]->crossPromoTag, "results-tray0")
+      << "never prefixed twice";
   EXPECT_EQ(variant->crossPromoButtons[1]->crossPromoTag, "results-tray1");
   int opened = 0;
   promo_->resultsTrayImpressions += rt::Delegate<void(Manager_ZVM_Cross_Promo::TagMap)>(
@@ -179,7 +188,8 @@ TEST_F(CrossPromoResultsTrayTest, ATrayOpensOnlyWhenReadyAndAttachedAndItsButton
   EXPECT_TRUE(variant->IsTrayInteractable()) << "opened at once";
   EXPECT_TRUE(variant->GetSceneObject()->ActiveSelf());
   EXPECT_EQ(opened, 1);
-  EXPECT_FALSE(variant->crossPromoButtons[0]->GetSceneObject()->ActiveSelf()) << "no promotion: hidden";
+  EXPECT_FALSE(variant->crossPromoButtons[0]->GetSceneObject()->ActiveSelf())
+      << "no promotion: hidden";
   EXPECT_EQ(variant->activeCrossPromoButtons.size(), 1u);
   tray->DetachCrossPromoTray();
   EXPECT_FALSE(variant->IsTrayOpen());
@@ -196,7 +206,8 @@ TEST_F(CrossPromoResultsTrayTest, OfTwelveButtonsOnlyTheFirstTenReportOncePerSho
     SCOPED_TRACE(showing);
     tray->AttachCrossPromoTray();
     tray->OpenCrossPromoTray();
-    EXPECT_EQ(Impressions(), 10 * showing) << "every button is in view; the eleventh and twelfth never report";
+    EXPECT_EQ(Impressions(), 10 * showing)
+        << "every button is in view; the eleventh and twelfth never report";
     variant->OnScroll(eng::Vector2(0.5f, 0.0f));
     EXPECT_EQ(Impressions(), 10 * showing) << "once per showing";
     tray->DetachCrossPromoTray();
@@ -234,7 +245,8 @@ TEST_F(CrossPromoResultsTrayTest, TheBounceLiftsTheFirstFiveButtonsOneAfterAnoth
       for (int b = c.bounced; b < c.buttons; ++b) highest = std::max(highest, ImageY(variant, b));
     }
     EXPECT_EQ(highest, 0.0f) << "buttons past the fifth never move";
-    for (int b = 0; b < c.buttons; ++b) EXPECT_EQ(ImageY(variant, b), 0.0f) << "back where they started";
+    for (int b = 0; b < c.buttons; ++b)
+      EXPECT_EQ(ImageY(variant, b), 0.0f) << "back where they started";
     EXPECT_FALSE(variant->IsOpenAnimationPlaying());
     EXPECT_FALSE(variant->inputBlocker->Enabled());
     eng::DestroyImmediate(tray->GetSceneObject());
@@ -287,7 +299,8 @@ class ToolbarShell final : public ZVM::Leagues::Port_ZVM_Leagues_Shell {
  public:
   void SetToolbarFarLeftButtonInteractable(bool) override {}
   void ShowLeaguesHelpPopup(const eng::Component*, const KVX::KVXStringBackedTextureAsset&,
-                            const KVX::KVXStringBackedTextureAsset&, const KVX::Localization::LocString&) override {}
+                            const KVX::KVXStringBackedTextureAsset&,
+                            const KVX::Localization::LocString&) override {}
   float GetToolbarTop() override { return 200.0f; }
   std::optional<float> GetToolbarOffsetY() override { return 35.0f; }
 };
@@ -299,16 +312,19 @@ TEST_F(CrossPromoResultsTrayTest, TheTrayStandsAboveTheToolbarOrAtItsOffset) {
   ToolbarShell shell;
   ZVM::Leagues::Port_ZVM_Leagues_Shell::Install(&shell);
   tray->UpdateTrayOpenedPosition(true);
-  EXPECT_EQ(variant->GetOpenedPosition(), eng::Vector2(0.0f, 0.0f)) << "not attached: nothing moves";
+  EXPECT_EQ(variant->GetOpenedPosition(), eng::Vector2(0.0f, 0.0f))
+      << "not attached: nothing moves";
   tray->AttachCrossPromoTray();
   tray->UpdateTrayOpenedPosition(true);
-  EXPECT_EQ(variant->GetOpenedPosition(), eng::Vector2(0.0f, 220.0f)) << "the top plus the 20 buffer";
+  EXPECT_EQ(variant->GetOpenedPosition(), eng::Vector2(0.0f, 220.0f))
+      << "the top plus the 20 buffer";
   tray->UpdateTrayOpenedPosition(false);
   EXPECT_EQ(variant->GetOpenedPosition(), eng::Vector2(0.0f, 35.0f));
   tray->OpenCrossPromoTray();
   EXPECT_EQ(variant->GetTransform()->LocalPosition().y, 35.0f);
   tray->UpdateTrayOpenedPosition(eng::Vector2(4.0f, 50.0f));
-  EXPECT_EQ(variant->GetTransform()->LocalPosition(), eng::Vector3(4.0f, 50.0f, 0.0f)) << "an open tray jumps there";
+  EXPECT_EQ(variant->GetTransform()->LocalPosition(), eng::Vector3(4.0f, 50.0f, 0.0f))
+      << "an open tray jumps there";
   EXPECT_EQ(tray->GetResultsTrayHeight(false), 140.0f);
   EXPECT_EQ(tray->GetResultsTrayHeight(true), 175.0f);
   tray->UpdateTrayBackgroundColor(eng::Color::Red());
@@ -327,9 +343,8 @@ TEST_F(CrossPromoResultsTrayTest, ATrayDestroyedMidOpeningLeavesNothingRunning) 
     tray->SetTrayOpenAnimTypeSelector([](Element_ZVM_Cross_Promo_Tray_Scrolling_Results*) {
       return ResultsTrayOpenAnimType::Bounce;
     });
-    rt::Delegate<void(Manager_ZVM_Cross_Promo::TagMap)> destroy([tray](Manager_ZVM_Cross_Promo::TagMap) {
-      eng::DestroyImmediate(tray->GetSceneObject());
-    });
+    rt::Delegate<void(Manager_ZVM_Cross_Promo::TagMap)> destroy(
+        [tray](Manager_ZVM_Cross_Promo::TagMap) { eng::DestroyImmediate(tray->GetSceneObject()); });
     if (fromReport) promo_->resultsTrayImpressions += destroy;
     tray->AttachCrossPromoTray();
     tray->OpenCrossPromoTray();

@@ -7,8 +7,8 @@
 
 #include <algorithm>
 #include <memory>
-#include <type_traits>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/scene_object.h"
@@ -37,11 +37,14 @@ using ZVM::CrossPromo::UI::Button_ZVM_Cross_Promo;
 using ZVM::CrossPromo::UI::Element_ZVM_Cross_Promo_Tray_Scrolling;
 using ZVM::CrossPromo::UI::Elements_ZVM_Cross_Promo_Tray;
 
-const KVX::KVXLayout kPhone(KVX::KVXLayout::LayoutDevices::Phone, KVX::KVXLayout::LayoutOrientations::Portrait,
+const KVX::KVXLayout kPhone(KVX::KVXLayout::LayoutDevices::Phone,
+                            KVX::KVXLayout::LayoutOrientations::Portrait,
                             KVX::KVXLayout::LayoutAspectRatios::Any);
-const KVX::KVXLayout kTablet(KVX::KVXLayout::LayoutDevices::Tablet, KVX::KVXLayout::LayoutOrientations::Any,
+const KVX::KVXLayout kTablet(KVX::KVXLayout::LayoutDevices::Tablet,
+                             KVX::KVXLayout::LayoutOrientations::Any,
                              KVX::KVXLayout::LayoutAspectRatios::Any);
-const KVX::KVXLayout kAnyDevice(KVX::KVXLayout::LayoutDevices::Any, KVX::KVXLayout::LayoutOrientations::Any,
+const KVX::KVXLayout kAnyDevice(KVX::KVXLayout::LayoutDevices::Any,
+                                KVX::KVXLayout::LayoutOrientations::Any,
                                 KVX::KVXLayout::LayoutAspectRatios::Any);
 
 // The content rectangle the tray counts as itself: 400 x 100 around (200, 50) on screen.
@@ -108,7 +111,8 @@ class CrossPromoTrayTest : public ::testing::Test {
       auto* button = buttonObject->AddComponent<Button_ZVM_Cross_Promo>();
       button->crossPromoTag = tag;
       button->button = buttonObject->AddComponent<KVX::KVXTMPButton>();
-      button->button->label = eng::SceneObject::Create("Label", buttonObject)->AddComponent<eng::Label>();
+      button->button->label =
+          eng::SceneObject::Create("Label", buttonObject)->AddComponent<eng::Label>();
       eng::SceneObject* picture = eng::SceneObject::Create("Image", buttonObject);
       picture->AddComponent<eng::LayoutRect>();
       button->image = picture->AddComponent<eng::RawImage>();
@@ -116,7 +120,8 @@ class CrossPromoTrayTest : public ::testing::Test {
     }
     if constexpr (std::is_same_v<Element, Element_ZVM_Cross_Promo_Tray_Scrolling>) {
       eng::SceneObject* pipParent = eng::SceneObject::Create("Pips", object);
-      for (int i = 0; i < 3; ++i) eng::SceneObject::Create("Pip" + std::to_string(i), pipParent)->AddComponent<eng::Image>();
+      for (int i = 0; i < 3; ++i)
+        eng::SceneObject::Create("Pip" + std::to_string(i), pipParent)->AddComponent<eng::Image>();
       element->pipParent = pipParent;
       eng::SceneObject* scroll = eng::SceneObject::Create("Scroll", object);
       scroll->AddComponent<eng::LayoutRect>()->SetSizeDelta(eng::Vector2(kContentWidth, 100.0f));
@@ -128,8 +133,9 @@ class CrossPromoTrayTest : public ::testing::Test {
     return element;
   }
 
-  Controller_ZVM_Cross_Promo_Tray* MakeTray(const std::vector<Elements_ZVM_Cross_Promo_Tray*>& layouts,
-                                           const KVX::KVXLayout& current = kPhone) {
+  Controller_ZVM_Cross_Promo_Tray* MakeTray(
+      const std::vector<Elements_ZVM_Cross_Promo_Tray*>& layouts,
+      const KVX::KVXLayout& current = kPhone) {
     auto* tray = eng::SceneObject::Create("Tray")->AddComponent<Controller_ZVM_Cross_Promo_Tray>();
     for (Elements_ZVM_Cross_Promo_Tray* layout : layouts) tray->layoutPrefabs.emplace_back(layout);
     tray->Init(current, kAnyDevice);
@@ -145,7 +151,8 @@ class CrossPromoTrayTest : public ::testing::Test {
   }
 
   // One frame of input, then the tray's update.
-  void Touch(Controller_ZVM_Cross_Promo_Tray* tray, eng::TouchPhase phase, const eng::Vector2& where) {
+  void Touch(Controller_ZVM_Cross_Promo_Tray* tray, eng::TouchPhase phase,
+             const eng::Vector2& where) {
     eng::Input::InjectTouch(0, phase, where);
     driver_.Tick();
     tray->DoUpdate(KVX::KVXTimeVals(0.0f, 0.0f));
@@ -174,7 +181,8 @@ TEST_F(CrossPromoTrayTest, TheTrayIsReadyOnceEveryLayoutHasAllItsPromotions) {
   EXPECT_FALSE(tray->IsTrayReady()) << "the phone's second button has no promotion";
   EXPECT_TRUE(tray->IsTrayClosed());
   EXPECT_FALSE(tray->IsTrayVisible());
-  EXPECT_FALSE(Current(tray)->trayContentContainer->ActiveSelf()) << "the content hides while closed";
+  EXPECT_FALSE(Current(tray)->trayContentContainer->ActiveSelf())
+      << "the content hides while closed";
 
   Assign("tray1");
   promo_->CrossPromoAdReady.Trigger("tray1");
@@ -190,20 +198,24 @@ TEST_F(CrossPromoTrayTest, TheTrayIsReadyOnceEveryLayoutHasAllItsPromotions) {
 
 TEST_F(CrossPromoTrayTest, ToggledTwiceTheTrayTurnsRoundAndOnlyACloseCallsBack) {
   Assign("tray0");
-  Controller_ZVM_Cross_Promo_Tray* tray = MakeTray({MakeTemplate<Elements_ZVM_Cross_Promo_Tray>("Phone", kPhone, 1)});
+  Controller_ZVM_Cross_Promo_Tray* tray =
+      MakeTray({MakeTemplate<Elements_ZVM_Cross_Promo_Tray>("Phone", kPhone, 1)});
   ASSERT_TRUE(tray->IsTrayReady());
   Elements_ZVM_Cross_Promo_Tray* element = Current(tray);
   int closed = 0;
   std::vector<bool> toggles;
   tray->RegisterCallbackForWhenTrayIsClosed([&closed] { ++closed; });
-  tray->onCrossPromoTrayToggled += rt::Delegate<void(bool)>([&toggles](bool wasOpen) { toggles.push_back(wasOpen); });
+  tray->onCrossPromoTrayToggled +=
+      rt::Delegate<void(bool)>([&toggles](bool wasOpen) { toggles.push_back(wasOpen); });
   EXPECT_EQ(element->GetTransform()->LocalPosition().y, -100.0f) << "closed at once by its Init";
 
   int opened = 0;
-  promo_->trayImpression += rt::Delegate<void(Manager_ZVM_Cross_Promo::TagMap)>([&opened](Manager_ZVM_Cross_Promo::TagMap) { ++opened; });
+  promo_->trayImpression += rt::Delegate<void(Manager_ZVM_Cross_Promo::TagMap)>(
+      [&opened](Manager_ZVM_Cross_Promo::TagMap) { ++opened; });
 
   tray->ToggleTrayVisible();
-  EXPECT_TRUE(element->trayContentContainer->ActiveSelf()) << "the content shows as it starts to open";
+  EXPECT_TRUE(element->trayContentContainer->ActiveSelf())
+      << "the content shows as it starts to open";
   EXPECT_TRUE(tray->IsTrayVisible());
   EXPECT_FALSE(tray->IsTrayBlockingInput(kOnTray)) << "not while it moves";
   Step(0.15f);
@@ -231,18 +243,21 @@ TEST_F(CrossPromoTrayTest, ToggledTwiceTheTrayTurnsRoundAndOnlyACloseCallsBack) 
   EXPECT_TRUE(tray->IsTrayBlockingInput(kOnTray));
   EXPECT_FALSE(tray->IsTrayBlockingInput(kOffTray));
   tray->SetTrayOpenPosition(eng::Vector2(0.0f, 30.0f));
-  EXPECT_EQ(element->GetTransform()->LocalPosition().y, 30.0f) << "an open tray jumps to its new place";
+  EXPECT_EQ(element->GetTransform()->LocalPosition().y, 30.0f)
+      << "an open tray jumps to its new place";
   EXPECT_EQ(tray->GetOpenedPositionOfCurrentTrayElement(), eng::Vector2(0.0f, 30.0f));
   EXPECT_EQ(tray->GetHeightOfCurrentTrayElement(), 100.0f);
 }
 
 TEST_F(CrossPromoTrayTest, ATouchEndingOutsideClosesTheTrayOnlyWhenItAlsoBeganOutside) {
   Assign("tray0");
-  Controller_ZVM_Cross_Promo_Tray* tray = MakeTray({MakeTemplate<Elements_ZVM_Cross_Promo_Tray>("Phone", kPhone, 1)});
+  Controller_ZVM_Cross_Promo_Tray* tray =
+      MakeTray({MakeTemplate<Elements_ZVM_Cross_Promo_Tray>("Phone", kPhone, 1)});
   std::vector<bool> toggles;
   tray->ToggleTrayVisible();
   Step(0.4f);
-  tray->onCrossPromoTrayToggled += rt::Delegate<void(bool)>([&toggles](bool wasOpen) { toggles.push_back(wasOpen); });
+  tray->onCrossPromoTrayToggled +=
+      rt::Delegate<void(bool)>([&toggles](bool wasOpen) { toggles.push_back(wasOpen); });
 
   Touch(tray, eng::TouchPhase::Began, kOnTray);
   Touch(tray, eng::TouchPhase::Moved, kOffTray);
@@ -278,16 +293,20 @@ TEST_F(CrossPromoTrayTest, TheScrollingTrayShowsFiveButtonsOrAsManyAsTheHighPrio
     std::vector<int> unassigned;
     int shown;
   };
-  const std::vector<Case> cases = {{3, 8, {}, 5}, {3, 8, {1}, 4}, {7, 8, {}, 7}, {7, 8, {2, 7}, 6}, {6, 4, {}, 4}};
+  const std::vector<Case> cases = {
+      {3, 8, {}, 5}, {3, 8, {1}, 4}, {7, 8, {}, 7}, {7, 8, {2, 7}, 6}, {6, 4, {}, 4}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.highPriority << " high-priority, " << c.buttons << " buttons");
+    SCOPED_TRACE(testing::Message()
+                 << c.highPriority << " high-priority, " << c.buttons << " buttons");
     promo_->vqxAssignedPromos.clear();
     promo_->crossPromoImages.clear();
     for (int i = 0; i < c.buttons; ++i) {
-      if (std::find(c.unassigned.begin(), c.unassigned.end(), i) == c.unassigned.end()) Assign("tray" + std::to_string(i));
+      if (std::find(c.unassigned.begin(), c.unassigned.end(), i) == c.unassigned.end())
+        Assign("tray" + std::to_string(i));
     }
     promo_->numHighPriorityPromos = c.highPriority;
-    auto* templ = MakeTemplate<Element_ZVM_Cross_Promo_Tray_Scrolling>("Scrolling", kPhone, c.buttons);
+    auto* templ =
+        MakeTemplate<Element_ZVM_Cross_Promo_Tray_Scrolling>("Scrolling", kPhone, c.buttons);
     Controller_ZVM_Cross_Promo_Tray* tray = MakeTray({templ});
     ASSERT_TRUE(tray->IsTrayReady());
     tray->ToggleTrayVisible();
@@ -295,7 +314,8 @@ TEST_F(CrossPromoTrayTest, TheScrollingTrayShowsFiveButtonsOrAsManyAsTheHighPrio
     ASSERT_NE(element, nullptr);
     EXPECT_EQ(static_cast<int>(element->activeCrossPromoButtons.size()), c.shown);
     int active = 0;
-    for (const auto& button : element->crossPromoButtons) active += button->GetSceneObject()->ActiveSelf() ? 1 : 0;
+    for (const auto& button : element->crossPromoButtons)
+      active += button->GetSceneObject()->ActiveSelf() ? 1 : 0;
     EXPECT_EQ(active, c.shown);
     eng::DestroyImmediate(tray->GetSceneObject());
     eng::DestroyImmediate(templ->GetSceneObject());
@@ -314,7 +334,8 @@ TEST_F(CrossPromoTrayTest, PageMarkersFollowHowManyButtonsFitTheTray) {
     promo_->vqxAssignedPromos.clear();
     for (int i = 0; i < c.active; ++i) Assign("tray" + std::to_string(i));
     promo_->numHighPriorityPromos = 10;
-    auto* templ = MakeTemplate<Element_ZVM_Cross_Promo_Tray_Scrolling>("Scrolling", kPhone, c.active);
+    auto* templ =
+        MakeTemplate<Element_ZVM_Cross_Promo_Tray_Scrolling>("Scrolling", kPhone, c.active);
     Controller_ZVM_Cross_Promo_Tray* tray = MakeTray({templ});
     tray->ToggleTrayVisible();
     auto* element = dynamic_cast<Element_ZVM_Cross_Promo_Tray_Scrolling*>(Current(tray));
@@ -322,7 +343,8 @@ TEST_F(CrossPromoTrayTest, PageMarkersFollowHowManyButtonsFitTheTray) {
     EXPECT_EQ(element->ButtonsInView(), 4);
     EXPECT_EQ(static_cast<int>(element->pips.size()), c.markers);
     int shownPips = 0;
-    for (const auto& pip : element->allPips) shownPips += pip->GetSceneObject()->ActiveSelf() ? 1 : 0;
+    for (const auto& pip : element->allPips)
+      shownPips += pip->GetSceneObject()->ActiveSelf() ? 1 : 0;
     EXPECT_EQ(shownPips, c.markers);
     EXPECT_EQ(element->hasAutoScrolled, c.markers == 0) << "nothing to scroll";
     eng::DestroyImmediate(tray->GetSceneObject());
@@ -337,7 +359,8 @@ TEST_F(CrossPromoTrayTest, ScrollingLightsTheMarkerItsPageFallsInAndTheFirstDrag
   KVX::KVXFrameRateLimiter* limiter = app->frameRateLimiter();
   ASSERT_NE(limiter, nullptr);
   const int blockersBefore = limiter->blockerCount();
-  Controller_ZVM_Cross_Promo_Tray* tray = MakeTray({MakeTemplate<Element_ZVM_Cross_Promo_Tray_Scrolling>("Scrolling", kPhone, 8)});
+  Controller_ZVM_Cross_Promo_Tray* tray =
+      MakeTray({MakeTemplate<Element_ZVM_Cross_Promo_Tray_Scrolling>("Scrolling", kPhone, 8)});
   auto* element = dynamic_cast<Element_ZVM_Cross_Promo_Tray_Scrolling*>(Current(tray));
   ASSERT_NE(element, nullptr);
   tray->ToggleTrayVisible();
@@ -385,7 +408,8 @@ TEST_F(CrossPromoTrayTest, ScrollingLightsTheMarkerItsPageFallsInAndTheFirstDrag
 TEST_F(CrossPromoTrayTest, TheAutoScrollRunsAtEachOpeningUntilItCompletesOnce) {
   for (int i = 0; i < 8; ++i) Assign("tray" + std::to_string(i));
   promo_->numHighPriorityPromos = 8;
-  Controller_ZVM_Cross_Promo_Tray* tray = MakeTray({MakeTemplate<Element_ZVM_Cross_Promo_Tray_Scrolling>("Scrolling", kPhone, 8)});
+  Controller_ZVM_Cross_Promo_Tray* tray =
+      MakeTray({MakeTemplate<Element_ZVM_Cross_Promo_Tray_Scrolling>("Scrolling", kPhone, 8)});
   auto* element = dynamic_cast<Element_ZVM_Cross_Promo_Tray_Scrolling*>(Current(tray));
   ASSERT_NE(element, nullptr);
   eng::LayoutRect* content = element->scrollingContent.Get();
@@ -411,7 +435,8 @@ TEST_F(CrossPromoTrayTest, TheAutoScrollRunsAtEachOpeningUntilItCompletesOnce) {
 // nothing running behind it.
 TEST_F(CrossPromoTrayTest, ATrayDestroyedFromInsideItsCallbacksStopsThere) {
   enum class Where { ReadyCallback, TrayReadyEvent, ClosedCallback, ToggledEvent, WhileMoving };
-  for (Where where : {Where::ReadyCallback, Where::TrayReadyEvent, Where::ClosedCallback, Where::ToggledEvent, Where::WhileMoving}) {
+  for (Where where : {Where::ReadyCallback, Where::TrayReadyEvent, Where::ClosedCallback,
+                      Where::ToggledEvent, Where::WhileMoving}) {
     SCOPED_TRACE(static_cast<int>(where));
     promo_->vqxAssignedPromos.clear();
     auto* templ = MakeTemplate<Elements_ZVM_Cross_Promo_Tray>("Phone", kPhone, 1);

@@ -24,8 +24,12 @@ using event_test_kind::Instance;
 using event_test_kind::InstancePtr;
 using event_test_kind::Manager;
 
-rt::DateTime At(int month, int day, int hour) { return rt::DateTime(2026, month, day, hour, 0, 0); }
-void SetNow(rt::DateTime local) { rt::DateTime::SetFixedNow(rt::DateTime::SpecifyKind(local, rt::DateTimeKind::Utc)); }
+rt::DateTime At(int month, int day, int hour) {
+  return rt::DateTime(2026, month, day, hour, 0, 0);
+}
+void SetNow(rt::DateTime local) {
+  rt::DateTime::SetFixedNow(rt::DateTime::SpecifyKind(local, rt::DateTimeKind::Utc));
+}
 
 class Hub : public eng::Cloneable<Hub, ZVM::Events::Manager_ZVM_Events_Hub> {
  public:
@@ -48,7 +52,8 @@ class ForeignRun : public ZVM::Events::ZVMIEventInstance {
 struct Fixture {
   Fixture() {
     auto definitions = std::make_shared<event_test_kind::Definitions>();
-    for (const int id : {1, 2, 1}) definitions->eventDefinitions.push_back(std::make_shared<Definition>(id));
+    for (const int id : {1, 2, 1})
+      definitions->eventDefinitions.push_back(std::make_shared<Definition>(id));
     manager = eng::SceneObject::Create("Manager")->AddComponent<Manager>();
     manager->eventDefinitionCollection = definitions;
   }
@@ -105,8 +110,10 @@ TEST(EventManagerBaseTest, RunsMoveThroughTheListsAndTheQueriesAnswerCopies) {
   const InstancePtr early = f.Run(2, At(3, 1, 10), At(3, 2, 10));
   for (const auto& run : {longRun, shortRun, early}) f.manager->Plan(run);
   std::vector<std::string> heard;
-  f.manager->AddOnEventUpcoming(rt::Delegate<void(InstancePtr)>([&](InstancePtr) { heard.push_back("queued"); }));
-  f.manager->AddOnEventStarted(rt::Delegate<void(InstancePtr)>([&](InstancePtr) { heard.push_back("started"); }));
+  f.manager->AddOnEventUpcoming(
+      rt::Delegate<void(InstancePtr)>([&](InstancePtr) { heard.push_back("queued"); }));
+  f.manager->AddOnEventStarted(
+      rt::Delegate<void(InstancePtr)>([&](InstancePtr) { heard.push_back("started"); }));
   f.manager->Check();
   EXPECT_EQ(f.manager->GetUpcomingEvents().size(), 3u);
   EXPECT_EQ(heard, std::vector<std::string>(3, "queued"));
@@ -131,7 +138,8 @@ TEST(EventManagerBaseTest, RunsMoveThroughTheListsAndTheQueriesAnswerCopies) {
 TEST(EventManagerBaseTest, DefinitionLookupsFindTheFirstAuthoredAndDefinitionListsAreCopies) {
   Fixture f;
   EXPECT_EQ(f.manager->GetEventDefinitionById(9), nullptr);
-  EXPECT_EQ(f.manager->GetEventDefinitionById(1), f.manager->eventDefinitionCollection->eventDefinitions[0]);
+  EXPECT_EQ(f.manager->GetEventDefinitionById(1),
+            f.manager->eventDefinitionCollection->eventDefinitions[0]);
   auto definitions = f.manager->GetEventDefinitions();
   definitions.clear();
   EXPECT_EQ(f.manager->GetEventDefinitions().size(), 3u);
@@ -159,7 +167,8 @@ TEST(EventManagerBaseTest, AnExpiringRunIsArchivedBeforeItsSubscribersHear) {
 
 TEST(EventManagerBaseTest, TheThreeListsSaveUnderTheKindsPrefixAndReloadInOrder) {
   Fixture f;
-  f.manager->Upcoming() = {f.Run(1, At(4, 1, 10), At(4, 2, 10)), f.Run(2, At(4, 3, 10), At(4, 5, 10))};
+  f.manager->Upcoming() = {f.Run(1, At(4, 1, 10), At(4, 2, 10)),
+                           f.Run(2, At(4, 3, 10), At(4, 5, 10))};
   f.manager->Expired() = {f.Run(2, At(2, 1, 10), At(2, 2, 10))};
   f.manager->NewEventPromptTryLaterPressed();
   KVX::KVXDictionaryStorage storage;
@@ -236,9 +245,15 @@ TEST(EventManagerBaseTest, AManagerOrHubDestroyedFromInsideANotificationStopsThe
     f.manager->Active() = {f.Run(1, At(2, 1, 10), At(2, 2, 10)),
                            f.Run(1, At(2, 1, 11), At(2, 2, 10))};
     switch (hook) {
-      case Hook::Queued: f.manager->AddOnEventUpcoming(destroy); break;
-      case Hook::Started: f.manager->AddOnEventStarted(destroy); break;
-      case Hook::Expired: f.manager->AddOnEventExpired(destroy); break;
+      case Hook::Queued:
+        f.manager->AddOnEventUpcoming(destroy);
+        break;
+      case Hook::Started:
+        f.manager->AddOnEventStarted(destroy);
+        break;
+      case Hook::Expired:
+        f.manager->AddOnEventExpired(destroy);
+        break;
       case Hook::HubUpdate:
         hub->onUpdate = [&] {
           ++heard;
@@ -258,7 +273,8 @@ TEST(EventManagerBaseTest, AFailingSubscriberIsLoggedAndTheManagerGoesOn) {
   auto* hub = eng::SceneObject::Create("Hub")->AddComponent<Hub>();
   SetNow(At(3, 1, 9));
   f.manager->Plan(f.Run(1, At(3, 1, 10), At(3, 2, 10)));
-  f.manager->AddOnEventUpcoming(rt::Delegate<void(InstancePtr)>([](InstancePtr) { throw std::runtime_error("boom"); }));
+  f.manager->AddOnEventUpcoming(
+      rt::Delegate<void(InstancePtr)>([](InstancePtr) { throw std::runtime_error("boom"); }));
   f.manager->Check();
   EXPECT_EQ(f.manager->GetUpcomingEvents().size(), 1u);
   EXPECT_EQ(hub->updates, 1);

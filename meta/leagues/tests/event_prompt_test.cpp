@@ -29,7 +29,9 @@ using ZVM::Events::UI::Controller_ZVM_Events_Prompt;
 using ZVM::Events::UI::Elements_ZVM_Events_Prompt;
 using ZVM::Events::UI::Widget_ZVM_Event_Icon;
 
-void SetNow(rt::DateTime local) { rt::DateTime::SetFixedNow(rt::DateTime::SpecifyKind(local, rt::DateTimeKind::Utc)); }
+void SetNow(rt::DateTime local) {
+  rt::DateTime::SetFixedNow(rt::DateTime::SpecifyKind(local, rt::DateTimeKind::Utc));
+}
 
 // A hub whose countdown text counts how often it was asked.
 class Hub : public eng::Cloneable<Hub, ZVM::Events::Manager_ZVM_Events_Hub> {
@@ -39,7 +41,8 @@ class Hub : public eng::Cloneable<Hub, ZVM::Events::Manager_ZVM_Events_Hub> {
     ++asked;
     EXPECT_TRUE(argAddLabel);
     EXPECT_FALSE(argEventButtonTimer);
-    return std::to_string(static_cast<int>(argEvent->GetTimeRemainingInEvent().TotalSeconds())) + "s";
+    return std::to_string(static_cast<int>(argEvent->GetTimeRemainingInEvent().TotalSeconds())) +
+           "s";
   }
   int asked = 0;
 };
@@ -60,12 +63,13 @@ struct PromptScene {
     eng::SceneObject* templates = eng::SceneObject::Create("Templates");
     templates->SetActive(false);
     prompt = eng::SceneObject::Create("Prompt")->AddComponent<Controller_ZVM_Events_Prompt>();
-    for (const auto orientation : {KVX::KVXLayout::LayoutOrientations::Portrait, KVX::KVXLayout::LayoutOrientations::Landscape}) {
+    for (const auto orientation : {KVX::KVXLayout::LayoutOrientations::Portrait,
+                                   KVX::KVXLayout::LayoutOrientations::Landscape}) {
       eng::SceneObject* object = eng::SceneObject::Create("Elements", templates);
       object->AddComponent<eng::LayoutRect>();
       auto* element = object->AddComponent<Elements_ZVM_Events_Prompt>();
-      element->_layoutType =
-          KVX::KVXLayout(KVX::KVXLayout::LayoutDevices::Phone, orientation, KVX::KVXLayout::LayoutAspectRatios::Any);
+      element->_layoutType = KVX::KVXLayout(KVX::KVXLayout::LayoutDevices::Phone, orientation,
+                                            KVX::KVXLayout::LayoutAspectRatios::Any);
       for (auto* label : {&element->titleText, &element->mainText}) {
         eng::SceneObject* text = eng::SceneObject::Create("Text", object);
         text->AddComponent<eng::LayoutRect>();
@@ -87,12 +91,14 @@ struct PromptScene {
       element->playButton = Button(object, "Play");
       element->closeButton = Button(object, "Close");
       // An authored listener on the template's play button: a press sound.
-      element->playButton->OnClick().AddPersistentListener(rt::Delegate<void()>([this] { ++clicks; }));
+      element->playButton->OnClick().AddPersistentListener(
+          rt::Delegate<void()>([this] { ++clicks; }));
       eng::SceneObject* decoration = eng::SceneObject::Create("Decoration", object);
       element->playButtonDecoration = decoration->AddComponent<eng::LayoutRect>();
       prompt->layoutPrefabs.emplace_back(element);
     }
-    prompt->Init(KVX::KVXLayout(KVX::KVXLayout::LayoutDevices::Phone, KVX::KVXLayout::LayoutOrientations::Portrait,
+    prompt->Init(KVX::KVXLayout(KVX::KVXLayout::LayoutDevices::Phone,
+                                KVX::KVXLayout::LayoutOrientations::Portrait,
                                 KVX::KVXLayout::LayoutAspectRatios::Any),
                  KVX::KVXLayout());
   }
@@ -104,8 +110,9 @@ struct PromptScene {
   }
   void Configure(const std::string& play, const std::string& close, bool timer, bool year,
                  const event_test_kind::InstancePtr& run) {
-    prompt->Configure("Title", "Body", play, close, icon, timer, year, run, [this] { ++played; },
-                      [this] { ++closed; }, [this] { ++shown; }, true);
+    prompt->Configure(
+        "Title", "Body", play, close, icon, timer, year, run, [this] { ++played; },
+        [this] { ++closed; }, [this] { ++shown; }, true);
   }
   testing_support::FrameDriver driver;
   Controller_ZVM_Events_Prompt* prompt = nullptr;
@@ -114,7 +121,8 @@ struct PromptScene {
 };
 
 event_test_kind::InstancePtr MakeRun(rt::DateTime start, rt::DateTime end) {
-  auto run = std::make_shared<event_test_kind::Instance>(std::make_shared<event_test_kind::Definition>(1));
+  auto run =
+      std::make_shared<event_test_kind::Instance>(std::make_shared<event_test_kind::Definition>(1));
   run->SetEventStartTime(start);
   run->SetEventEndTime(end);
   return run;
@@ -135,7 +143,11 @@ TEST(EventPromptTest, ConfigureFillsEveryLayoutAndASecondConfigureReplacesTheAct
     EXPECT_TRUE(element->playButtonDecoration->GetSceneObject()->ActiveSelf());
     EXPECT_EQ(element->iconWidget->yearLabel->Text(), "2023") << "the year the event starts";
     EXPECT_TRUE(element->iconWidget->yearLabel->GetSceneObject()->ActiveSelf());
-    EXPECT_FALSE(element->textCountdownTimer->GetSceneObject()->GetTransform()->Parent()->GetSceneObject()->ActiveSelf());
+    EXPECT_FALSE(element->textCountdownTimer->GetSceneObject()
+                     ->GetTransform()
+                     ->Parent()
+                     ->GetSceneObject()
+                     ->ActiveSelf());
   }
   Elements_ZVM_Events_Prompt* shown = scene.Layouts()[0];
   shown->playButton->OnClick().Invoke();
@@ -179,7 +191,8 @@ TEST(EventPromptTest, TheCountdownIsWrittenOnlyWhenItsWholeSecondsChange) {
   scene.prompt->DoUpdate(KVX::KVXTimeVals());
   scene.prompt->DoUpdate(KVX::KVXTimeVals());
   EXPECT_EQ(hub->asked, 1) << "90 s twice: written once";
-  for (Elements_ZVM_Events_Prompt* element : scene.Layouts()) EXPECT_EQ(element->textCountdownTimer->Text(), "90s");
+  for (Elements_ZVM_Events_Prompt* element : scene.Layouts())
+    EXPECT_EQ(element->textCountdownTimer->Text(), "90s");
   SetNow(now.AddSeconds(0.5));
   scene.prompt->DoUpdate(KVX::KVXTimeVals());
   EXPECT_EQ(hub->asked, 1) << "still 90 whole seconds";
@@ -192,8 +205,9 @@ TEST(EventPromptTest, TheCountdownIsWrittenOnlyWhenItsWholeSecondsChange) {
 TEST(EventPromptTest, AnActionThatDestroysThePromptEndsThePressThere) {
   PromptScene scene;
   const eng::ObjPtr<Controller_ZVM_Events_Prompt> alive(scene.prompt);
-  scene.prompt->Configure("Title", "Body", "Play", "", nullptr, false, false, nullptr,
-                          [&scene] { eng::DestroyImmediate(scene.prompt->GetSceneObject()); }, nullptr, nullptr, false);
+  scene.prompt->Configure(
+      "Title", "Body", "Play", "", nullptr, false, false, nullptr,
+      [&scene] { eng::DestroyImmediate(scene.prompt->GetSceneObject()); }, nullptr, nullptr, false);
   scene.Layouts()[0]->playButton->OnClick().Invoke();
   EXPECT_FALSE(alive);
 }
@@ -241,10 +255,11 @@ TEST(EventPromptShowTest, EachPromptIsANewScreenFilledWithTheCallersTexts) {
   ZVM::Events::Port_ZVM_Events_Shell::Install(&shell);
   auto* hub = eng::SceneObject::Create("Hub")->AddComponent<ZVM::Events::Manager_ZVM_Events_Hub>();
   int played = 0;
-  auto* first = hub->ShowEventsPrompt("Begins", "Body", "Play", "", nullptr, false, false, nullptr, "p", "a", "b",
-                                      [&played] { ++played; }, nullptr, false, true);
-  auto* second = hub->ShowEventsPrompt("Ends", "Body", "", "", nullptr, false, false, nullptr, "p", "a", "b", nullptr,
-                                       nullptr, false, false);
+  auto* first = hub->ShowEventsPrompt(
+      "Begins", "Body", "Play", "", nullptr, false, false, nullptr, "p", "a", "b",
+      [&played] { ++played; }, nullptr, false, true);
+  auto* second = hub->ShowEventsPrompt("Ends", "Body", "", "", nullptr, false, false, nullptr, "p",
+                                       "a", "b", nullptr, nullptr, false, false);
   ASSERT_NE(first, nullptr);
   ASSERT_NE(second, nullptr);
   EXPECT_NE(first, second) << "a new screen for every prompt";

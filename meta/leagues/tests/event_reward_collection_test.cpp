@@ -14,12 +14,12 @@
 
 #include "engine/assets/asset_registry.h"
 #include "engine/core/scene_object.h"
+#include "engine/platform/screen.h"
 #include "engine/runtime/culture.h"
 #include "engine/runtime/date_time.h"
 #include "engine/text/label.h"
 #include "engine/ui/layout_element.h"
 #include "engine/ui/layout_rect.h"
-#include "engine/platform/screen.h"
 #include "engine/ui/recycling_scroller.h"
 #include "framework/core/app/kvx_app_manager.h"
 #include "framework/core/app/kvx_frame_rate_limiter.h"
@@ -43,7 +43,9 @@ using ZVM::Events::UI::Widget_ZVM_Event_Hub_Badge;
 
 class Hub : public eng::Cloneable<Hub, ZVM::Events::Manager_ZVM_Events_Hub> {
  public:
-  std::vector<Data_ZVM_Events_Reward_Collection> GetEventsRewardCollectionData() override { return records; }
+  std::vector<Data_ZVM_Events_Reward_Collection> GetEventsRewardCollectionData() override {
+    return records;
+  }
   std::vector<Data_ZVM_Events_Reward_Collection> records;
 };
 
@@ -67,7 +69,9 @@ class Shell : public Port_ZVM_Events_Shell {
 class Badge : public ZVM::Events::ZVMIEventBadgeRewardDefinition {
  public:
   std::shared_ptr<eng::Sprite> GetBadgeSprite(DefinitionPtr, StatusPtr) override { return sprite; }
-  std::shared_ptr<eng::Sprite> GetBadgeBorderSprite(DefinitionPtr, StatusPtr) override { return nullptr; }
+  std::shared_ptr<eng::Sprite> GetBadgeBorderSprite(DefinitionPtr, StatusPtr) override {
+    return nullptr;
+  }
   eng::Color GetBadgeColor(DefinitionPtr, StatusPtr) override { return eng::Color(1, 0, 0, 1); }
   eng::Color GetBadgeBorderColor(DefinitionPtr, StatusPtr) override { return eng::Color::White(); }
   eng::AspectMode GetBadgeIconAspectRatioMode() override { return eng::AspectMode::None; }
@@ -78,7 +82,9 @@ class Badge : public ZVM::Events::ZVMIEventBadgeRewardDefinition {
 class BadgeRewards : public event_test_kind::Rewards {
  public:
   bool hasBadgeReward() override { return true; }
-  std::shared_ptr<ZVM::Events::ZVMIEventBadgeRewardDefinition> badgeReward() override { return badge; }
+  std::shared_ptr<ZVM::Events::ZVMIEventBadgeRewardDefinition> badgeReward() override {
+    return badge;
+  }
   std::shared_ptr<Badge> badge = std::make_shared<Badge>();
 };
 
@@ -88,16 +94,20 @@ eng::LayoutRect* Rect(const char* name, eng::SceneObject* parent) {
 
 // One layout's elements, with masks at the top and bottom edges, a vertical scroller and a
 // panel that the presentation tween moves.
-Elements_ZVM_Events_Reward_Collection* MakeElements(eng::SceneObject* holder, const char* name, KVX::KVXLayout layout) {
+Elements_ZVM_Events_Reward_Collection* MakeElements(eng::SceneObject* holder, const char* name,
+                                                    KVX::KVXLayout layout) {
   eng::LayoutRect* rect = Rect(name, holder);
   rect->SetLayout({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
   eng::SceneObject* object = rect->GetSceneObject();
   auto* element = object->AddComponent<Elements_ZVM_Events_Reward_Collection>();
   element->_layoutType = layout;
   element->rewardScreenEmptyContainer = Rect("Empty", object)->GetSceneObject();
-  element->rewardPageLeftArrowButton = Rect("Left", object)->GetSceneObject()->AddComponent<KVX::KVXButton>();
-  element->rewardPageRightArrowButton = Rect("Right", object)->GetSceneObject()->AddComponent<KVX::KVXButton>();
-  element->rewardScreenYearText = Rect("Year", object)->GetSceneObject()->AddComponent<eng::Label>();
+  element->rewardPageLeftArrowButton =
+      Rect("Left", object)->GetSceneObject()->AddComponent<KVX::KVXButton>();
+  element->rewardPageRightArrowButton =
+      Rect("Right", object)->GetSceneObject()->AddComponent<KVX::KVXButton>();
+  element->rewardScreenYearText =
+      Rect("Year", object)->GetSceneObject()->AddComponent<eng::Label>();
   element->buttonClose = Rect("Close", object)->GetSceneObject()->AddComponent<KVX::KVXTMPButton>();
   eng::LayoutRect* top = Rect("TopMask", object);
   top->SetLayout({0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 10});
@@ -131,8 +141,10 @@ eng::SceneObject* BuildScreen() {
                            KVXLayout::LayoutAspectRatios::Any);
   const KVXLayout landscape(KVXLayout::LayoutDevices::Any, KVXLayout::LayoutOrientations::Landscape,
                             KVXLayout::LayoutAspectRatios::Any);
-  screen->layoutPrefabs.emplace_back(MakeElements(holder, "Elements", g_twoLayouts ? portrait : any));
-  if (g_twoLayouts) screen->layoutPrefabs.emplace_back(MakeElements(holder, "Landscape", landscape));
+  screen->layoutPrefabs.emplace_back(
+      MakeElements(holder, "Elements", g_twoLayouts ? portrait : any));
+  if (g_twoLayouts)
+    screen->layoutPrefabs.emplace_back(MakeElements(holder, "Landscape", landscape));
   eng::SceneObject* rowObject = Rect("Row", holder)->GetSceneObject();
   auto* row = rowObject->AddComponent<Group_ZVM_Events_Reward_Collection>();
   row->layoutElement = rowObject->AddComponent<eng::LayoutElement>();
@@ -157,7 +169,8 @@ struct Fixture {
     rt::DateTime::SetClock(nullptr);
   }
   // An archived-like record: a run of the year with an earned step when earned is set.
-  Data_ZVM_Events_Reward_Collection Record(rt::DateTime start, bool earned, rt::DateTime earnedAt = rt::DateTime()) {
+  Data_ZVM_Events_Reward_Collection Record(rt::DateTime start, bool earned,
+                                           rt::DateTime earnedAt = rt::DateTime()) {
     auto run = std::make_shared<event_test_kind::Instance>(definition);
     run->SetEventStartTime(start);
     run->SetEventEndTime(start.AddDays(1));
@@ -173,13 +186,15 @@ struct Fixture {
   view_test::Scene scene;
   Shell shell;
   Hub* hub = nullptr;
-  std::shared_ptr<event_test_kind::Definition> definition = std::make_shared<event_test_kind::Definition>(1);
+  std::shared_ptr<event_test_kind::Definition> definition =
+      std::make_shared<event_test_kind::Definition>(1);
   std::vector<event_test_kind::InstancePtr> runs;
 };
 
 TEST(EventRewardCollectionTest, TheArrowsStepThroughTheYearsWithEarnedRewards) {
   Fixture f;
-  f.hub->records = {f.Record(rt::DateTime(2022, 5, 1), true), f.Record(rt::DateTime(2024, 5, 1), true),
+  f.hub->records = {f.Record(rt::DateTime(2022, 5, 1), true),
+                    f.Record(rt::DateTime(2024, 5, 1), true),
                     f.Record(rt::DateTime(2019, 5, 1), false)};
   ASSERT_NE(f.hub->ShowEventsRewardCollection(rt::DateTime()), nullptr);
   Elements_ZVM_Events_Reward_Collection* page = f.Shown();
@@ -195,13 +210,15 @@ TEST(EventRewardCollectionTest, TheArrowsStepThroughTheYearsWithEarnedRewards) {
     EXPECT_EQ(page->rewardScreenEmptyContainer->ActiveSelf(), s.empty);
   };
   expect({"2025", true, false, true});
-  for (const Step& s : {Step{"2024", true, true, false}, Step{"2023", true, true, true}, Step{"2022", false, true, false}}) {
+  for (const Step& s : {Step{"2024", true, true, false}, Step{"2023", true, true, true},
+                        Step{"2022", false, true, false}}) {
     page->rewardPageLeftArrowButton->OnClick().Invoke();
     expect(s);
   }
   page->rewardPageRightArrowButton->OnClick().Invoke();
   expect({"2023", true, true, true});
-  EXPECT_EQ(page->oldestViewableYear.Year(), 2022) << "the unearned 2019 record does not widen the range";
+  EXPECT_EQ(page->oldestViewableYear.Year(), 2022)
+      << "the unearned 2019 record does not widen the range";
 }
 
 TEST(EventRewardCollectionTest, RowsFollowThePageOrderAndTheRowSize) {
@@ -221,7 +238,8 @@ TEST(EventRewardCollectionTest, RowsFollowThePageOrderAndTheRowSize) {
   EXPECT_EQ(rows[2].size(), 1u);
   std::vector<int> months;
   for (const auto& row : rows) {
-    for (const auto& record : row) months.push_back(Elements_ZVM_Events_Reward_Collection::StartTimeOf(record).Month());
+    for (const auto& record : row)
+      months.push_back(Elements_ZVM_Events_Reward_Collection::StartTimeOf(record).Month());
   }
   // The April one has no earned time: against the others it goes by start time.
   EXPECT_EQ(months.size(), 5u) << "the unearned May record is not shown";
@@ -276,12 +294,14 @@ TEST(EventRewardCollectionTest, TheScrolledRowsShowTheirBadgesAndReuseTheirViews
     for (int i = 0; i < container->ChildCount(); ++i) {
       eng::SceneObject* child = container->GetChild(i)->GetSceneObject();
       if (!child->ActiveSelf()) continue;
-      dates.push_back(child->GetComponent<Reward_ZVM_Events_Reward_Collection_Badge>()->dateText->Text());
+      dates.push_back(
+          child->GetComponent<Reward_ZVM_Events_Reward_Collection_Badge>()->dateText->Text());
     }
     return dates;
   };
   const auto viewsMade = [] {
-    return eng::FindObjectsByType<Reward_ZVM_Events_Reward_Collection_Badge>(true).size() - 1;  // less the template
+    return eng::FindObjectsByType<Reward_ZVM_Events_Reward_Collection_Badge>(true).size() -
+           1;  // less the template
   };
   const auto& atTop = scroller->ActiveCells();
   ASSERT_GE(atTop.size(), 5u);
@@ -329,7 +349,8 @@ TEST(EventRewardCollectionTest, TheBadgeViewShowsTheStartDateByCulture) {
   Data_ZVM_Events_Reward_Collection record = f.Record(rt::DateTime(2023, 12, 31), true);
   record.rewardsStatus->SetNewlyEarned(true);
 
-  rt::Culture::SetCurrent(rt::Culture::Get("en-US"));  // the culture the framework reads without a language
+  rt::Culture::SetCurrent(
+      rt::Culture::Get("en-US"));  // the culture the framework reads without a language
   view->Init(record);
   EXPECT_EQ(view->dateText->Text(), "12/31/23");
   EXPECT_EQ(widget->icon()->GetSprite(), rewards->badge->sprite);
@@ -344,7 +365,8 @@ TEST(EventRewardCollectionTest, BackClearsTheNewlyEarnedMarksBeforeTheScreenGoes
   Fixture f;
   f.hub->records = {f.Record(rt::DateTime(2025, 2, 1), true)};
   f.hub->records[0].rewardsStatus->SetNewlyEarned(true);
-  Controller_ZVM_Events_Reward_Collection* screen = f.hub->ShowEventsRewardCollection(rt::DateTime());
+  Controller_ZVM_Events_Reward_Collection* screen =
+      f.hub->ShowEventsRewardCollection(rt::DateTime());
   f.scene.Settle();
   ASSERT_TRUE(f.scene.ui->IsViewDisplayed(screen));
   EXPECT_TRUE(f.hub->ShouldBadgeRewardCollection());
@@ -360,7 +382,8 @@ TEST(EventRewardCollectionTest, TheMasksCoverTheSafeAreaInsetsOfTheShownLayout) 
   // A notch of 120 and a home bar of 60 pixels on 1080 x 1920 (one unit a pixel).
   Fixture f(true, eng::Rect(0, 60, 1080, 1740));
   f.hub->records = {f.Record(rt::DateTime(2025, 2, 1), true)};
-  Controller_ZVM_Events_Reward_Collection* screen = f.hub->ShowEventsRewardCollection(rt::DateTime());
+  Controller_ZVM_Events_Reward_Collection* screen =
+      f.hub->ShowEventsRewardCollection(rt::DateTime());
   ASSERT_NE(screen, nullptr);
   Elements_ZVM_Events_Reward_Collection* portrait = f.Shown();
   ASSERT_EQ(portrait->Name(), "Elements(Clone)");
@@ -385,7 +408,8 @@ TEST(EventRewardCollectionTest, TheMasksCoverTheSafeAreaInsetsOfTheShownLayout) 
 TEST(EventRewardCollectionTest, TheScreenSlidesInAndOutWithItsPresentationTween) {
   Fixture f;
   f.hub->records = {f.Record(rt::DateTime(2025, 2, 1), true)};
-  Controller_ZVM_Events_Reward_Collection* screen = f.hub->ShowEventsRewardCollection(rt::DateTime());
+  Controller_ZVM_Events_Reward_Collection* screen =
+      f.hub->ShowEventsRewardCollection(rt::DateTime());
   ASSERT_NE(screen, nullptr);
   eng::Transform* panel = f.Shown()->GetPresentationTarget();
   ASSERT_NE(panel, nullptr);
@@ -420,7 +444,8 @@ TEST(EventRewardCollectionTest, TheHiddenLayoutRestsWhereItsPresentationEnds) {
   Fixture f(true);
   f.hub->records = {f.Record(rt::DateTime(2025, 2, 1), true)};
   // The screen is made once; a hidden layout pushed off before the screen shows again.
-  Controller_ZVM_Events_Reward_Collection* screen = f.hub->ShowEventsRewardCollection(rt::DateTime());
+  Controller_ZVM_Events_Reward_Collection* screen =
+      f.hub->ShowEventsRewardCollection(rt::DateTime());
   ASSERT_NE(screen, nullptr);
   f.scene.Settle();
   f.hub->DismissEventsRewardCollection();
@@ -454,7 +479,8 @@ TEST(EventRewardCollectionTest, TheFrameRateIsHeldWhileTheRowsScrollAndLetGoWhen
   ASSERT_NE(limiter, nullptr);
   const int before = limiter->blockerCount();
   f.hub->records = {f.Record(rt::DateTime(2025, 2, 1), true)};
-  Controller_ZVM_Events_Reward_Collection* screen = f.hub->ShowEventsRewardCollection(rt::DateTime());
+  Controller_ZVM_Events_Reward_Collection* screen =
+      f.hub->ShowEventsRewardCollection(rt::DateTime());
   ASSERT_NE(screen, nullptr);
   f.scene.Settle();
   EXPECT_EQ(limiter->blockerCount(), before + 1);

@@ -27,7 +27,9 @@ using event_test_kind::RewardsStatus;
 rt::DateTime At(int year, int month, int day, int hour, int minute = 0) {
   return rt::DateTime(year, month, day, hour, minute, 0, rt::DateTimeKind::Local);
 }
-void SetNow(rt::DateTime local) { rt::DateTime::SetFixedNow(rt::DateTime::SpecifyKind(local, rt::DateTimeKind::Utc)); }
+void SetNow(rt::DateTime local) {
+  rt::DateTime::SetFixedNow(rt::DateTime::SpecifyKind(local, rt::DateTimeKind::Utc));
+}
 
 std::string Text(const char* key) {
   return KVX::Localization::LocStringExtentions::Get(KVX::Localization::LocKeyFromName(key));
@@ -54,9 +56,14 @@ class Player : public ZVM::Events::ZVMIEventManager {
   std::vector<ZVM::Events::ZVMIEventInstancePtr> GetExpiredEvents() override { return {}; }
   std::vector<ZVM::Events::ZVMIEventInstancePtr> GetAllEvents() override { return {}; }
   std::vector<ZVM::Events::ZVMIEventInstancePtr> GetEventsEndingSoonest() override { return {}; }
-  std::vector<std::shared_ptr<ZVM::Events::ZVMIEventDefinition>> GetEventDefinitions() override { return {}; }
-  std::shared_ptr<ZVM::Events::ZVMIEventDefinition> GetEventDefinitionById(int32_t) override { return nullptr; }
-  std::vector<ZVM::Events::Data_ZVM_Events_Reward_Collection> GetEventsRewardCollectionData() override {
+  std::vector<std::shared_ptr<ZVM::Events::ZVMIEventDefinition>> GetEventDefinitions() override {
+    return {};
+  }
+  std::shared_ptr<ZVM::Events::ZVMIEventDefinition> GetEventDefinitionById(int32_t) override {
+    return nullptr;
+  }
+  std::vector<ZVM::Events::Data_ZVM_Events_Reward_Collection> GetEventsRewardCollectionData()
+      override {
     return {};
   }
   void HandleEventSelected(const ZVM::Events::ZVMIEventInstancePtr&) override {}
@@ -211,7 +218,9 @@ TEST_F(EventRunsTest, TheHubIconTurnsToTheCompletedOneOnlyWhereTheKindAllowsIt) 
   EXPECT_EQ(plain.GetEventHubTheme(), definition->theme);
 }
 
-TEST_F(EventRunsTest, TheCardIsInteractableWhileInProgressAndNotCompletedAndSaysContinueOnlyForTheAttemptedRunInPlay) {
+TEST_F(
+    EventRunsTest,
+    TheCardIsInteractableWhileInProgressAndNotCompletedAndSaysContinueOnlyForTheAttemptedRunInPlay) {
   auto* hub = eng::SceneObject::Create("Hub")->AddComponent<Hub>();
   Player player;
   hub->RegisterEventManager(&player);
@@ -231,7 +240,8 @@ TEST_F(EventRunsTest, TheCardIsInteractableWhileInProgressAndNotCompletedAndSays
     bool playing, attempted;
     const std::string& text;
   };
-  for (const Case& c : {Case{"not played", false, true, playNow}, Case{"played, not attempted", true, false, playNow},
+  for (const Case& c : {Case{"not played", false, true, playNow},
+                        Case{"played, not attempted", true, false, playNow},
                         Case{"played and attempted", true, true, continueText}}) {
     SCOPED_TRACE(c.name);
     auto fresh = std::make_shared<Instance>(definition);
@@ -290,7 +300,8 @@ TEST_F(EventRunsTest, ARunLeavesOneRecordThatOnlyACompletedArchiveReplaces) {
   EXPECT_EQ(archives.GetEventArchives()[1], completed) << "in the first record's place";
   EXPECT_TRUE(archives.GetEventArchives()[1]->eventCompleted());
   EXPECT_EQ(archives.GetTotalNumCompletedEvents(), 1);
-  EXPECT_EQ(archives.GetEventArchives()[1]->rewardsStatus(), run.GetRewardsStatus()) << "shared with the run";
+  EXPECT_EQ(archives.GetEventArchives()[1]->rewardsStatus(), run.GetRewardsStatus())
+      << "shared with the run";
 }
 
 TEST_F(EventRunsTest, ARunAcrossNewYearIsListedForItsStartYearAndEveryMomentItCovers) {
@@ -312,7 +323,8 @@ TEST_F(EventRunsTest, TheOldestViewableYearIsTheFirstOfTheEarliestYearButNeverLa
   SetNow(At(2026, 7, 15, 9));
   Archives archives("P");
   EXPECT_EQ(archives.GetOldestViewableYear(At(2026, 3, 1, 0)), At(2026, 1, 1, 0));
-  EXPECT_EQ(archives.GetOldestViewableYear(At(2028, 3, 1, 0)), KVX::KVXDateTime::Now()) << "a later year";
+  EXPECT_EQ(archives.GetOldestViewableYear(At(2028, 3, 1, 0)), KVX::KVXDateTime::Now())
+      << "a later year";
   Instance run(definition);
   run.SetEventStartTime(At(2024, 3, 10, 10));
   run.SetEventEndTime(At(2024, 3, 12, 10));

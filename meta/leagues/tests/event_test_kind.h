@@ -82,12 +82,14 @@ class Manager;
 }  // namespace event_test_kind
 
 // The event templates for this kind compile once, with the kind's own code.
-extern template class ZVM::Events::Instance_ZVM_Event<event_test_kind::Definition, event_test_kind::Rewards,
-                                                      event_test_kind::RewardsStatus>;
+extern template class ZVM::Events::Instance_ZVM_Event<
+    event_test_kind::Definition, event_test_kind::Rewards, event_test_kind::RewardsStatus>;
 extern template class ZVM::Events::Archive_ZVM_Event<event_test_kind::Instance>;
-extern template class ZVM::Events::Collection_ZVM_Event_Archive<event_test_kind::Archive, event_test_kind::Instance>;
-extern template class ZVM::Events::Base_ZVM_Event_Manager<event_test_kind::Manager, event_test_kind::Instance,
-                                                          event_test_kind::Definition, event_test_kind::Archive>;
+extern template class ZVM::Events::Collection_ZVM_Event_Archive<event_test_kind::Archive,
+                                                                event_test_kind::Instance>;
+extern template class ZVM::Events::Base_ZVM_Event_Manager<
+    event_test_kind::Manager, event_test_kind::Instance, event_test_kind::Definition,
+    event_test_kind::Archive>;
 
 namespace event_test_kind {
 
@@ -144,12 +146,14 @@ class Manager : public eng::Cloneable<Manager, ManagerBase> {
   void CheckForUpcomingEvents() override;
   InstancePtr CreateEventInstance(DefinitionPtr definition) override;
   InstancePtr CreateEventInstance(DefinitionLookup lookup) override;
-  std::unique_ptr<ArchiveCollection> CreateEventArchives(const std::string& prefixForArchives) override;
+  std::unique_ptr<ArchiveCollection> CreateEventArchives(
+      const std::string& prefixForArchives) override;
   void HandleEventSelectedTyped(const InstancePtr& run) override;
 
  private:
   // Moves the due runs one by one, stopping once a hook destroyed the manager.
-  void Move(std::vector<InstancePtr>& from, std::vector<InstancePtr>& to, const std::function<bool(Instance&)>& due,
+  void Move(std::vector<InstancePtr>& from, std::vector<InstancePtr>& to,
+            const std::function<bool(Instance&)>& due,
             const std::function<void(const InstancePtr&)>& hook);
 };
 

@@ -50,7 +50,8 @@ TEST(EventWidgetsTest, ATintCopiesTheMaterialAndSwitchesTheEffectForAnyColourBut
     eng::Color color;
     int32_t toggle;
   };
-  for (const Case& c : {Case{"opaque white", eng::Color(1, 1, 1, 1), 0}, Case{"half-clear white", eng::Color(1, 1, 1, 0.5f), 1},
+  for (const Case& c : {Case{"opaque white", eng::Color(1, 1, 1, 1), 0},
+                        Case{"half-clear white", eng::Color(1, 1, 1, 0.5f), 1},
                         Case{"red", eng::Color(1, 0, 0, 1), 1}}) {
     SCOPED_TRACE(c.name);
     scene.badge->SetBadgeColor(c.color);
@@ -62,7 +63,8 @@ TEST(EventWidgetsTest, ATintCopiesTheMaterialAndSwitchesTheEffectForAnyColourBut
     EXPECT_EQ(icon->GetMaterial()->GetColor("_Color"), c.color);
     EXPECT_EQ(icon->GetMaterial()->GetInt("_EffectToggle"), c.toggle);
   }
-  EXPECT_EQ(scene.sharedMaterial->GetColor(), eng::Color::White()) << "the shared material is untouched";
+  EXPECT_EQ(scene.sharedMaterial->GetColor(), eng::Color::White())
+      << "the shared material is untouched";
   EXPECT_FALSE(scene.sharedMaterial->HasInt("_EffectToggle"));
 
   // Two badges tinted differently keep their own colours.
@@ -100,7 +102,8 @@ TEST(EventWidgetsTest, FitterMarkMaterialsAndLabels) {
   testing_support::FrameDriver driver;
   BadgeScene scene;
   scene.badge->SetEventIconAspectRatioFitterConfig(eng::AspectMode::HeightControlsWidth, 2.0f);
-  EXPECT_EQ(scene.badge->iconAspectRatioFitter->GetAspectMode(), eng::AspectMode::HeightControlsWidth);
+  EXPECT_EQ(scene.badge->iconAspectRatioFitter->GetAspectMode(),
+            eng::AspectMode::HeightControlsWidth);
   EXPECT_FLOAT_EQ(scene.badge->iconAspectRatioFitter->GetAspectRatio(), 2.0f);
   const eng::Vector2 size = scene.badge->icon()->GetLayoutRect()->Size();
   EXPECT_FLOAT_EQ(size.x, size.y * 2.0f) << "the icon keeps the ratio";

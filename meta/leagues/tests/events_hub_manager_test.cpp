@@ -33,8 +33,12 @@ using ZVM::Events::ZVMIEventInstancePtr;
 
 constexpr const char* kSalt = "0123456789abcde";
 
-rt::DateTime At(int day, int hour) { return rt::DateTime(2026, 3, day, hour, 0, 0); }
-void SetNow(rt::DateTime local) { rt::DateTime::SetFixedNow(rt::DateTime::SpecifyKind(local, rt::DateTimeKind::Utc)); }
+rt::DateTime At(int day, int hour) {
+  return rt::DateTime(2026, 3, day, hour, 0, 0);
+}
+void SetNow(rt::DateTime local) {
+  rt::DateTime::SetFixedNow(rt::DateTime::SpecifyKind(local, rt::DateTimeKind::Utc));
+}
 
 class Hub : public eng::Cloneable<Hub, Manager_ZVM_Events_Hub> {
  public:
@@ -54,9 +58,14 @@ class FakeManager : public ZVM::Events::ZVMIEventManager {
   std::vector<ZVMIEventInstancePtr> GetExpiredEvents() override { return expired; }
   std::vector<ZVMIEventInstancePtr> GetAllEvents() override { return {}; }
   std::vector<ZVMIEventInstancePtr> GetEventsEndingSoonest() override { return soonest; }
-  std::vector<std::shared_ptr<ZVM::Events::ZVMIEventDefinition>> GetEventDefinitions() override { return {}; }
-  std::shared_ptr<ZVM::Events::ZVMIEventDefinition> GetEventDefinitionById(int32_t) override { return nullptr; }
-  std::vector<ZVM::Events::Data_ZVM_Events_Reward_Collection> GetEventsRewardCollectionData() override {
+  std::vector<std::shared_ptr<ZVM::Events::ZVMIEventDefinition>> GetEventDefinitions() override {
+    return {};
+  }
+  std::shared_ptr<ZVM::Events::ZVMIEventDefinition> GetEventDefinitionById(int32_t) override {
+    return nullptr;
+  }
+  std::vector<ZVM::Events::Data_ZVM_Events_Reward_Collection> GetEventsRewardCollectionData()
+      override {
     std::vector<ZVM::Events::Data_ZVM_Events_Reward_Collection> data;
     for (const auto& run : active) data.emplace_back(run);
     return data;
@@ -168,7 +177,8 @@ TEST(EventsHubManagerTest, TheHubListPutsOpenRunsFirstThenByEndAndDurationThenTh
   b.active = {shortLate, early};
   a.upcoming = {later};
   b.upcoming = {soon};
-  EXPECT_EQ(hub->GetActiveEvents(), (std::vector<ZVMIEventInstancePtr>{longLate, done, shortLate, early}));
+  EXPECT_EQ(hub->GetActiveEvents(),
+            (std::vector<ZVMIEventInstancePtr>{longLate, done, shortLate, early}));
   EXPECT_EQ(hub->GetSortedListOfEventsForEventsHub(),
             (std::vector<ZVMIEventInstancePtr>{early, shortLate, longLate, done, soon}))
       << "only the earlier of the two upcoming runs follows";
@@ -201,8 +211,8 @@ TEST(EventsHubManagerTest, TheButtonShowsOnlyWhileARunIsOpenAndNothingHoldsItBac
   Hub* hub = f.MakeHub();
   FakeManager a;
   hub->RegisterEventManager(&a);
-  auto* button =
-      eng::SceneObject::Create("Button")->AddComponent<ZVM::Events::UI::Controller_ZVM_Events_Playfield_Button>();
+  auto* button = eng::SceneObject::Create("Button")
+                     ->AddComponent<ZVM::Events::UI::Controller_ZVM_Events_Playfield_Button>();
   hub->eventsPlayfieldButton = button;
   const InstancePtr run = f.Run(At(9, 0), At(20, 0));
   EXPECT_FALSE(hub->ShouldShowPlayfieldButton()) << "no event on the button";
@@ -264,7 +274,8 @@ TEST(EventsHubManagerTest, AFreshInstallHoldsPromptsBackForTwoDaysUnlessAnEventI
   EXPECT_TRUE(hub->hasEventEverBeenAttempted);
   hub->SaveMyData(&storage);
   KVX::KVXAppSessionInfo::isFreshInstall = false;
-  Hub* reloaded = f.MakeHub();  // the second instance logs and stays unregistered, its data is its own
+  Hub* reloaded =
+      f.MakeHub();  // the second instance logs and stays unregistered, its data is its own
   reloaded->LoadMyData(&storage);
   EXPECT_EQ(reloaded->suppressFeaturesDate, At(10, 13));
   EXPECT_TRUE(reloaded->useSuppressFeaturesDate);
@@ -310,7 +321,8 @@ TEST(EventsHubManagerTest, ThePromptGoesToTheManagerWhoseRunEndsFirst) {
   FakeManager shorter;
   shorter.name = "shorter";
   shorter.active = shorter.soonest = {earlyShort};
-  for (FakeManager* manager : {&none, &late, &early, &idle, &shorter}) hub->RegisterEventManager(manager);
+  for (FakeManager* manager : {&none, &late, &early, &idle, &shorter})
+    hub->RegisterEventManager(manager);
   EXPECT_FALSE(hub->AttemptToShowHighestPriorityEventPrompt());
   EXPECT_EQ(FakeManager::asked, (std::vector<std::string>{"shorter", "early", "late", "none"}))
       << "idle has no active run";
@@ -336,13 +348,16 @@ TEST(EventsHubManagerTest, AManagerThatDestroysTheHubFromItsPromptStopsTheWalk) 
   EXPECT_FALSE(Manager_ZVM_Events_Hub::IsFeatureAvailable());
 }
 
-std::string Hash(const std::string& data) { return KVX::KVXUtil::CalcMD5(data + kSalt); }
+std::string Hash(const std::string& data) {
+  return KVX::KVXUtil::CalcMD5(data + kSalt);
+}
 
 struct ErrorLog {
   ErrorLog() { KVX::KVXLogger::onErrorLogged() += listener; }
   ~ErrorLog() { KVX::KVXLogger::onErrorLogged() -= listener; }
   std::vector<std::string> errors;
-  rt::Delegate<void(const std::string&)> listener{[this](const std::string& e) { errors.push_back(e); }};
+  rt::Delegate<void(const std::string&)> listener{
+      [this](const std::string& e) { errors.push_back(e); }};
 };
 
 TEST(EventsHubManagerTest, ARestoreWithTheRightCheckHandsItsPositivePairsToEveryManager) {
@@ -367,7 +382,7 @@ TEST(EventsHubManagerTest, ARestoreWithTheRightCheckHandsItsPositivePairsToEvery
   EXPECT_TRUE(a.restored.empty());
   ASSERT_EQ(log.errors.size(), 1u);
   EXPECT_NE(log.errors[0].find("Data restore hash code does not match. Restore data = " + data +
-                                ", restore hash = " + upper + "."),
+                               ", restore hash = " + upper + "."),
             std::string::npos);
   EXPECT_EQ(log.errors[0].find(kSalt), std::string::npos) << "the salt is never logged";
 
@@ -393,7 +408,8 @@ TEST(EventsHubManagerTest, WithoutAWellFormedSaltEveryRestoreIsRefused) {
   EXPECT_FALSE(Manager_ZVM_Events_Hub::restoreMd5Salt().has_value());
   hub->AttemptRewardCollectionRestoreFromUrl("a:3", KVX::KVXUtil::CalcMD5("a:3"));
   EXPECT_TRUE(a.restored.empty());
-  for (const std::string& error : log.errors) EXPECT_EQ(error.find("0123456789ABCDE"), std::string::npos);
+  for (const std::string& error : log.errors)
+    EXPECT_EQ(error.find("0123456789ABCDE"), std::string::npos);
 }
 
 TEST(EventsHubManagerTest, AManagerThatDestroysTheHubDuringARestoreStopsIt) {

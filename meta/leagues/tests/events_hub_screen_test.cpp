@@ -32,7 +32,9 @@ using ZVM::Events::UI::Card_ZVM_Events_Hub_Event;
 using ZVM::Events::UI::Controller_ZVM_Events_Hub;
 using ZVM::Events::UI::Elements_ZVM_Events_Hub;
 
-void SetNow(rt::DateTime local) { rt::DateTime::SetFixedNow(rt::DateTime::SpecifyKind(local, rt::DateTimeKind::Utc)); }
+void SetNow(rt::DateTime local) {
+  rt::DateTime::SetFixedNow(rt::DateTime::SpecifyKind(local, rt::DateTimeKind::Utc));
+}
 const rt::DateTime kNow(2026, 3, 10, 12, 0, 0);
 std::string Text(const char* key) {
   return KVX::Localization::LocStringExtentions::Get(KVX::Localization::LocKeyFromName(key));
@@ -123,8 +125,9 @@ struct Scene {
     element->buttonRewardScreen = Part<KVX::KVXTMPButton>("Rewards", object);
     screen->layoutPrefabs.emplace_back(element);
     screen->Init(KVX::KVXLayout(), KVX::KVXLayout());
-    screen->SetUpEventsHubButtonCallback([this] { ++closes; }, [this] { ++rewards; },
-                                         [this](const ZVMIEventInstancePtr& event) { selected.push_back(event); });
+    screen->SetUpEventsHubButtonCallback(
+        [this] { ++closes; }, [this] { ++rewards; },
+        [this](const ZVMIEventInstancePtr& event) { selected.push_back(event); });
   }
   ~Scene() {
     ZVM::Events::Port_ZVM_Events_Shell::Uninstall(&shell);
@@ -150,14 +153,16 @@ struct Scene {
   Hub* hub = nullptr;
   Shell shell;
   Controller_ZVM_Events_Hub* screen = nullptr;
-  std::shared_ptr<event_test_kind::Definition> definition = std::make_shared<event_test_kind::Definition>(1);
+  std::shared_ptr<event_test_kind::Definition> definition =
+      std::make_shared<event_test_kind::Definition>(1);
   int closes = 0, rewards = 0;
   std::vector<ZVMIEventInstancePtr> selected;
 };
 
 TEST(EventsHubScreenTest, ANewListReusesCardsAndOrdersThem) {
   Scene scene;
-  auto a = scene.MakeRun(-1, 5), b = scene.MakeRun(-1, 6), c = scene.MakeRun(-1, 7), d = scene.MakeRun(-1, 8);
+  auto a = scene.MakeRun(-1, 5), b = scene.MakeRun(-1, 6), c = scene.MakeRun(-1, 7),
+       d = scene.MakeRun(-1, 8);
   scene.screen->ConfigureEventInstances({a, b, c});
   Card_ZVM_Events_Hub_Event* cardA = scene.Shown()->GetCardForEvent(a);
   Card_ZVM_Events_Hub_Event* cardB = scene.Shown()->GetCardForEvent(b);
@@ -195,15 +200,16 @@ TEST(EventsHubScreenTest, AnEventThatLeavesTheListLosesItsCardWithinASecond) {
   auto c = scene.MakeRun(-1, 9);
   scene.hub->active = {b, c};
   scene.screen->DoUpdate(KVX::KVXTimeVals(1.1f, 1.1f));
-  EXPECT_EQ(scene.Shown()->GetCardForEvent(c), nullptr) << "a new event waits for the next configure";
+  EXPECT_EQ(scene.Shown()->GetCardForEvent(c), nullptr)
+      << "a new event waits for the next configure";
 }
 
 TEST(EventsHubScreenTest, TheTimeLineFormatsAndAnUpcomingCard) {
   Scene scene;
-  const std::string hoursMinutes =
-      KVX::Localization::LocStringExtentions::Get(KVX::Localization::LocKeyFromName("ZVM_EVENT_TIMER_FORMAT_HOURS_MINUTES"), 23, 59);
-  const std::string daysHours =
-      KVX::Localization::LocStringExtentions::Get(KVX::Localization::LocKeyFromName("ZVM_EVENT_TIMER_FORMAT_DAYS_HOURS"), 1, 2);
+  const std::string hoursMinutes = KVX::Localization::LocStringExtentions::Get(
+      KVX::Localization::LocKeyFromName("ZVM_EVENT_TIMER_FORMAT_HOURS_MINUTES"), 23, 59);
+  const std::string daysHours = KVX::Localization::LocStringExtentions::Get(
+      KVX::Localization::LocKeyFromName("ZVM_EVENT_TIMER_FORMAT_DAYS_HOURS"), 1, 2);
   EXPECT_EQ(Card_ZVM_Events_Hub_Event::FormatSpan(rt::TimeSpan(23, 59, 0)), hoursMinutes);
   EXPECT_EQ(Card_ZVM_Events_Hub_Event::FormatSpan(rt::TimeSpan(1, 2, 0, 0)), daysHours);
 
@@ -281,9 +287,10 @@ TEST(EventsHubScreenTest, APlayPressThatDestroysTheScreenEndsThere) {
   Scene scene;
   auto run = scene.MakeRun(-1, 5);
   scene.screen->ConfigureEventInstances({run});
-  scene.screen->SetUpEventsHubButtonCallback(nullptr, nullptr, [&scene](const ZVMIEventInstancePtr&) {
-    eng::DestroyImmediate(scene.screen->GetSceneObject());
-  });
+  scene.screen->SetUpEventsHubButtonCallback(
+      nullptr, nullptr, [&scene](const ZVMIEventInstancePtr&) {
+        eng::DestroyImmediate(scene.screen->GetSceneObject());
+      });
   const eng::ObjPtr<Controller_ZVM_Events_Hub> alive(scene.screen);
   Card_ZVM_Events_Hub_Event* card = scene.Shown()->GetCardForEvent(run);
   card->playButton->OnClick().Invoke();

@@ -38,7 +38,8 @@ const rt::DateTime kNow(2026, 3, 10, 12, 0, 0);
 class Hub : public eng::Cloneable<Hub, ZVM::Events::Manager_ZVM_Events_Hub> {
  public:
   std::vector<ZVMIEventInstancePtr> GetActiveEvents() override { return active; }
-  std::vector<ZVM::Events::Data_ZVM_Events_Reward_Collection> GetEventsRewardCollectionData() override {
+  std::vector<ZVM::Events::Data_ZVM_Events_Reward_Collection> GetEventsRewardCollectionData()
+      override {
     std::vector<ZVM::Events::Data_ZVM_Events_Reward_Collection> data;
     for (const auto& run : active) data.emplace_back(run);
     return data;
@@ -80,10 +81,19 @@ class Kind : public ZVM::Events::ZVMIEventManager {
   std::vector<ZVMIEventInstancePtr> GetExpiredEvents() override { return {}; }
   std::vector<ZVMIEventInstancePtr> GetAllEvents() override { return {}; }
   std::vector<ZVMIEventInstancePtr> GetEventsEndingSoonest() override { return {}; }
-  std::vector<std::shared_ptr<ZVM::Events::ZVMIEventDefinition>> GetEventDefinitions() override { return {}; }
-  std::shared_ptr<ZVM::Events::ZVMIEventDefinition> GetEventDefinitionById(int32_t) override { return nullptr; }
-  std::vector<ZVM::Events::Data_ZVM_Events_Reward_Collection> GetEventsRewardCollectionData() override { return {}; }
-  void HandleEventSelected(const ZVMIEventInstancePtr& argEvent) override { selected.push_back(argEvent); }
+  std::vector<std::shared_ptr<ZVM::Events::ZVMIEventDefinition>> GetEventDefinitions() override {
+    return {};
+  }
+  std::shared_ptr<ZVM::Events::ZVMIEventDefinition> GetEventDefinitionById(int32_t) override {
+    return nullptr;
+  }
+  std::vector<ZVM::Events::Data_ZVM_Events_Reward_Collection> GetEventsRewardCollectionData()
+      override {
+    return {};
+  }
+  void HandleEventSelected(const ZVMIEventInstancePtr& argEvent) override {
+    selected.push_back(argEvent);
+  }
   bool IsPlayingEventDeal() override { return false; }
   ZVMIEventInstancePtr GetEventForCurrentDeal() override { return nullptr; }
   bool ShouldHidePlayfieldButton() override { return false; }
@@ -111,7 +121,8 @@ eng::SceneObject* BuildHubScreen() {
   element->hubEventCardPrefab = card;
   element->hubCardsContainer = Rect("Cards", object)->GetSceneObject();
   element->buttonClose = Rect("Close", object)->GetSceneObject()->AddComponent<KVX::KVXTMPButton>();
-  element->buttonRewardScreen = Rect("Rewards", object)->GetSceneObject()->AddComponent<KVX::KVXTMPButton>();
+  element->buttonRewardScreen =
+      Rect("Rewards", object)->GetSceneObject()->AddComponent<KVX::KVXTMPButton>();
   screen->layoutPrefabs.emplace_back(element);
   return root;
 }
@@ -127,7 +138,8 @@ struct Fixture {
     Port_ZVM_Events_Shell::Install(&shell);
     hub = eng::SceneObject::Create("Hub")->AddComponent<Hub>();
     hub->RegisterEventManager(&kind);
-    run = std::make_shared<event_test_kind::Instance>(std::make_shared<event_test_kind::Definition>(1));
+    run = std::make_shared<event_test_kind::Instance>(
+        std::make_shared<event_test_kind::Definition>(1));
     run->SetEventStartTime(kNow.AddHours(-1));
     run->SetEventEndTime(kNow.AddHours(5));
     hub->active = {run};
@@ -136,7 +148,9 @@ struct Fixture {
     Port_ZVM_Events_Shell::Uninstall(&shell);
     rt::DateTime::SetClock(nullptr);
   }
-  Elements_ZVM_Events_Hub* Shown() const { return hub->eventsHubController()->currentlyDisplayedElement(); }
+  Elements_ZVM_Events_Hub* Shown() const {
+    return hub->eventsHubController()->currentlyDisplayedElement();
+  }
   void Close() { Shown()->buttonClose->OnClick().Invoke(); }
   view_test::Scene scene;
   Shell shell;
@@ -152,7 +166,8 @@ TEST(EventsHubShowTest, TheScreenIsMadeOnceAndItsCloseRunsTheLatestCallersCallba
   ASSERT_NE(screen, nullptr);
   EXPECT_TRUE(f.scene.ui->IsViewDisplayed(screen));
   EXPECT_NE(f.Shown()->GetCardForEvent(f.run), nullptr) << "the hub list is on the cards";
-  EXPECT_EQ(f.shell.sounds, std::vector<Port_ZVM_Events_Shell::AudioHook>{Port_ZVM_Events_Shell::AudioHook::EventHubOpen});
+  EXPECT_EQ(f.shell.sounds, std::vector<Port_ZVM_Events_Shell::AudioHook>{
+                                Port_ZVM_Events_Shell::AudioHook::EventHubOpen});
   f.scene.Settle();
   f.Close();
   f.scene.Settle();
@@ -197,7 +212,8 @@ TEST(EventsHubShowTest, TheRewardsBadgeAndUpdatesFollowTheEvents) {
   f.hub->UpdateRewardsCollectionIconBadge();
   EXPECT_NE(rewards->GetSceneObject()->GetComponentInChildren<KVX::KVXBadge>(true), nullptr);
 
-  auto next = std::make_shared<event_test_kind::Instance>(std::make_shared<event_test_kind::Definition>(2));
+  auto next =
+      std::make_shared<event_test_kind::Instance>(std::make_shared<event_test_kind::Definition>(2));
   next->SetEventStartTime(kNow.AddHours(-1));
   next->SetEventEndTime(kNow.AddHours(2));
   f.hub->active = {f.run, next};
@@ -207,8 +223,8 @@ TEST(EventsHubShowTest, TheRewardsBadgeAndUpdatesFollowTheEvents) {
   EXPECT_EQ(f.Shown()->GetCardForEvent(next), nullptr);
   f.shell.sounds.clear();
   f.Shown()->buttonRewardScreen->OnClick().Invoke();
-  EXPECT_EQ(f.shell.sounds,
-            std::vector<Port_ZVM_Events_Shell::AudioHook>{Port_ZVM_Events_Shell::AudioHook::EventHubBadgeButton});
+  EXPECT_EQ(f.shell.sounds, std::vector<Port_ZVM_Events_Shell::AudioHook>{
+                                Port_ZVM_Events_Shell::AudioHook::EventHubBadgeButton});
 }
 
 TEST(EventsHubShowTest, ACloseCallbackThatDestroysTheHubEndsThere) {
@@ -241,8 +257,10 @@ class Shell : public events_hub_show_test::Shell {
 
 TEST(EventsHubButtonTest, TheButtonIsMadeOnceAndItsPressOpensTheHub) {
   view_test::Scene scene;
-  rt::DateTime::SetFixedNow(rt::DateTime::SpecifyKind(events_hub_show_test::kNow, rt::DateTimeKind::Utc));
-  eng::AssetRegistry::RegisterTemplate("UI/Events/Hub", [] { return events_hub_show_test::BuildHubScreen(); });
+  rt::DateTime::SetFixedNow(
+      rt::DateTime::SpecifyKind(events_hub_show_test::kNow, rt::DateTimeKind::Utc));
+  eng::AssetRegistry::RegisterTemplate("UI/Events/Hub",
+                                       [] { return events_hub_show_test::BuildHubScreen(); });
   eng::AssetRegistry::RegisterTemplate("UI/Events/Button", [] {
     eng::SceneObject* root = eng::SceneObject::Create("Button");
     root->AddComponent<eng::LayoutRect>();
@@ -252,7 +270,8 @@ TEST(EventsHubButtonTest, TheButtonIsMadeOnceAndItsPressOpensTheHub) {
     eng::SceneObject* object = events_hub_show_test::Rect("Elements", holder)->GetSceneObject();
     auto* element = object->AddComponent<ZVM::Events::UI::Elements_ZVM_Events_Playfield_Button>();
     element->buttonRoot = events_hub_show_test::Rect("Root", object);
-    element->playfieldButton = element->buttonRoot->GetSceneObject()->AddComponent<KVX::KVXLongPressButton>();
+    element->playfieldButton =
+        element->buttonRoot->GetSceneObject()->AddComponent<KVX::KVXLongPressButton>();
     button->layoutPrefabs.emplace_back(element);
     return root;
   });
@@ -261,18 +280,21 @@ TEST(EventsHubButtonTest, TheButtonIsMadeOnceAndItsPressOpensTheHub) {
   events_hub_show_test::Rect("First child", shell.canvas->GetSceneObject());
   ZVM::Events::Port_ZVM_Events_Shell::Install(&shell);
   auto* hub = eng::SceneObject::Create("Hub")->AddComponent<events_hub_show_test::Hub>();
-  auto run = std::make_shared<event_test_kind::Instance>(std::make_shared<event_test_kind::Definition>(1));
+  auto run =
+      std::make_shared<event_test_kind::Instance>(std::make_shared<event_test_kind::Definition>(1));
   run->SetEventStartTime(events_hub_show_test::kNow.AddHours(-1));
   run->SetEventEndTime(events_hub_show_test::kNow.AddHours(5));
   hub->active = {run};
 
   hub->CreateEventsPlayfieldButton();
-  ZVM::Events::UI::Controller_ZVM_Events_Playfield_Button* button = hub->eventsPlayfieldButton.Get();
+  ZVM::Events::UI::Controller_ZVM_Events_Playfield_Button* button =
+      hub->eventsPlayfieldButton.Get();
   ASSERT_NE(button, nullptr);
   hub->CreateEventsPlayfieldButton();
   EXPECT_EQ(hub->eventsPlayfieldButton.Get(), button) << "made once";
   EXPECT_EQ(button->GetDisplayedEvent(), run);
-  EXPECT_EQ(button->GetSceneObject()->GetTransform()->Parent(), shell.canvas) << "set up under the background";
+  EXPECT_EQ(button->GetSceneObject()->GetTransform()->Parent(), shell.canvas)
+      << "set up under the background";
 
   button->currentlyDisplayedElement()->playfieldButton->OnClick().Invoke();
   ASSERT_NE(hub->eventsHubController(), nullptr);
@@ -281,7 +303,8 @@ TEST(EventsHubButtonTest, TheButtonIsMadeOnceAndItsPressOpensTheHub) {
   hub->BringEventsPlayfieldButtonToFront();
   eng::Transform* transform = button->GetSceneObject()->GetTransform();
   EXPECT_EQ(transform->Parent(), scene.ui->uiRoot());
-  EXPECT_EQ(transform->Parent()->GetChild(transform->Parent()->ChildCount() - 1), transform) << "the last child";
+  EXPECT_EQ(transform->Parent()->GetChild(transform->Parent()->ChildCount() - 1), transform)
+      << "the last child";
   hub->SendEventsPlayfieldButtonToBack();
   EXPECT_EQ(transform->Parent(), shell.canvas);
   EXPECT_EQ(shell.canvas->GetChild(1), transform);

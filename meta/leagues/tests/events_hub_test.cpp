@@ -28,11 +28,14 @@ class Event : public ZVMIEventInstance {
 class Hub : public Manager_ZVM_Events_Hub {
  public:
   bool IsFeatureEnabled() override { return enabled; }
-  ZVM::Events::ZVMIEventInstancePtr GetEventToShowOnPlayfieldButton() override { return advertised; }
+  ZVM::Events::ZVMIEventInstancePtr GetEventToShowOnPlayfieldButton() override {
+    return advertised;
+  }
   // The advertised event is the one open run.
   std::vector<ZVM::Events::ZVMIEventInstancePtr> GetActiveEvents() override {
     if (advertised) return {advertised};
-    if (eventsPlayfieldButton && eventsPlayfieldButton->GetDisplayedEvent()) return {eventsPlayfieldButton->GetDisplayedEvent()};
+    if (eventsPlayfieldButton && eventsPlayfieldButton->GetDisplayedEvent())
+      return {eventsPlayfieldButton->GetDisplayedEvent()};
     return {};
   }
   bool enabled = true;
@@ -45,12 +48,14 @@ struct ButtonScene {
   ButtonScene() {
     eng::SceneObject* templates = eng::SceneObject::Create("Templates");
     templates->SetActive(false);
-    auto* button = eng::SceneObject::Create("Button")->AddComponent<Controller_ZVM_Events_Playfield_Button>();
-    for (const auto orientation : {KVX::KVXLayout::LayoutOrientations::Portrait, KVX::KVXLayout::LayoutOrientations::Landscape}) {
+    auto* button =
+        eng::SceneObject::Create("Button")->AddComponent<Controller_ZVM_Events_Playfield_Button>();
+    for (const auto orientation : {KVX::KVXLayout::LayoutOrientations::Portrait,
+                                   KVX::KVXLayout::LayoutOrientations::Landscape}) {
       eng::SceneObject* object = eng::SceneObject::Create("Elements", templates);
       auto* elements = object->AddComponent<Elements_ZVM_Events_Playfield_Button>();
-      elements->_layoutType =
-          KVX::KVXLayout(KVX::KVXLayout::LayoutDevices::Phone, orientation, KVX::KVXLayout::LayoutAspectRatios::Any);
+      elements->_layoutType = KVX::KVXLayout(KVX::KVXLayout::LayoutDevices::Phone, orientation,
+                                             KVX::KVXLayout::LayoutAspectRatios::Any);
       eng::SceneObject* root = eng::SceneObject::Create("Root", object);
       elements->buttonRoot = root->AddComponent<eng::LayoutRect>();
       elements->playfieldButton = root->AddComponent<KVX::KVXLongPressButton>();
@@ -60,7 +65,8 @@ struct ButtonScene {
       elements->heightReference = reference;
       button->layoutPrefabs.emplace_back(elements);
     }
-    const KVX::KVXLayout portrait(KVX::KVXLayout::LayoutDevices::Phone, KVX::KVXLayout::LayoutOrientations::Portrait,
+    const KVX::KVXLayout portrait(KVX::KVXLayout::LayoutDevices::Phone,
+                                  KVX::KVXLayout::LayoutOrientations::Portrait,
                                   KVX::KVXLayout::LayoutAspectRatios::Any);
     button->Init(portrait, KVX::KVXLayout());
     this->button = button;
@@ -117,9 +123,11 @@ TEST(EventsHubTest, TheButtonShowsOnEveryLayoutOnlyWithAnEventTheHubAllows) {
 TEST(EventsHubTest, TheButtonsPressAndHeightFollowItsLayouts) {
   ButtonScene scene;
   scene.button->SetButtonInteractable(false);
-  for (const auto& element : scene.button->GetInstancedLayouts()) EXPECT_FALSE(element->playfieldButton->Interactable());
+  for (const auto& element : scene.button->GetInstancedLayouts())
+    EXPECT_FALSE(element->playfieldButton->Interactable());
   scene.button->SetButtonInteractable(true);
-  for (const auto& element : scene.button->GetInstancedLayouts()) EXPECT_TRUE(element->playfieldButton->Interactable());
+  for (const auto& element : scene.button->GetInstancedLayouts())
+    EXPECT_TRUE(element->playfieldButton->Interactable());
   EXPECT_FLOAT_EQ(scene.button->GetHeightAboveToolbar(), 40.0f) << "80 high at half scale";
   scene.button->OnToolbarToggled(false);
   EXPECT_FALSE(scene.button->lastToolbarShowing());

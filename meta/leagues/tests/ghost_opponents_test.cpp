@@ -46,27 +46,33 @@ struct ErrorLog {
   ErrorLog() { KVX::KVXLogger::onErrorLogged() += listener; }
   ~ErrorLog() { KVX::KVXLogger::onErrorLogged() -= listener; }
   std::vector<std::string> errors;
-  rt::Delegate<void(const std::string&)> listener{[this](const std::string& e) { errors.push_back(e); }};
+  rt::Delegate<void(const std::string&)> listener{
+      [this](const std::string& e) { errors.push_back(e); }};
 };
 
 struct Fixture {
   Fixture() {
     eng::Random::InitState(88);
     rt::DateTime::SetFixedNow(rt::DateTime(2026, 6, 19, 9, 0, 0, rt::DateTimeKind::Utc));
-    inventory = eng::SceneObject::Create("Inventory")->AddComponent<Inventory::Manager_ZVM_Inventory>();
+    inventory =
+        eng::SceneObject::Create("Inventory")->AddComponent<Inventory::Manager_ZVM_Inventory>();
     auto catalogue = std::make_shared<Inventory::Definitions_ZVM_Inventory_Item>();
-    for (int32_t id = 1; id <= 6; ++id) catalogue->avatarInfos.push_back(std::make_shared<Item>(100 + id));
-    for (int32_t id : {300, 301, 302, 303, 304}) catalogue->frameInfos.push_back(std::make_shared<Item>(id));
+    for (int32_t id = 1; id <= 6; ++id)
+      catalogue->avatarInfos.push_back(std::make_shared<Item>(100 + id));
+    for (int32_t id : {300, 301, 302, 303, 304})
+      catalogue->frameInfos.push_back(std::make_shared<Item>(id));
     inventory->SetInventoryItemDefinitions(catalogue);
     Port_ZVM_Ghost_Frame_Locks::Install(&locks);
     definitions = std::make_shared<Definitions_ZVM_Leaderboard_Ghost_Opponent>();
-    for (int i = 0; i < 200; ++i) definitions->namesListAsString += "Name" + std::to_string(i) + ",";
+    for (int i = 0; i < 200; ++i)
+      definitions->namesListAsString += "Name" + std::to_string(i) + ",";
     // 300 recordings starting every 5 minutes of the day.
     for (int i = 0; i < 300; ++i) {
       const int32_t start = (i * 5) % 1440;
-      definitions->allGhostOpponentData.push_back(
-          {"G" + std::to_string(i) + " Rec 1 1 " + std::to_string(start) + ":10," + std::to_string(start + 60) + ":50",
-           start});
+      definitions->allGhostOpponentData.push_back({"G" + std::to_string(i) + " Rec 1 1 " +
+                                                       std::to_string(start) + ":10," +
+                                                       std::to_string(start + 60) + ":50",
+                                                   start});
     }
   }
   ~Fixture() {
@@ -88,7 +94,8 @@ TEST(GhostOpponentsTest, TimelinesAnswerTheLatestScoreNotAfterTheMinute) {
   struct Case {
     int32_t minute, score;
   };
-  for (const Case& c : {Case{0, 0}, Case{539, 0}, Case{540, 120}, Case{599, 120}, Case{600, 300}, Case{1439, 300}}) {
+  for (const Case& c : {Case{0, 0}, Case{539, 0}, Case{540, 120}, Case{599, 120}, Case{600, 300},
+                        Case{1439, 300}}) {
     EXPECT_EQ(ghost.GetScoreAtTime(c.minute), c.score) << c.minute;
   }
   EXPECT_EQ(ghost.GetStartTime(), 540);
@@ -128,7 +135,8 @@ TEST(GhostOpponentsTest, NamesAreDrawnAmongAllNonEmptyEntriesAndStayPerId) {
     std::set<std::string> seen;
     for (int round = 0; round < 30; ++round) {
       definitions.ResetUniqueNameMappings();
-      for (size_t i = 0; i < c.names.size(); ++i) seen.insert(definitions.GetUniqueNameForId("id" + std::to_string(i)));
+      for (size_t i = 0; i < c.names.size(); ++i)
+        seen.insert(definitions.GetUniqueNameForId("id" + std::to_string(i)));
     }
     EXPECT_EQ(seen, c.names);
   }
@@ -148,7 +156,8 @@ TEST(GhostOpponentsTest, NamesAreDrawnAmongAllNonEmptyEntriesAndStayPerId) {
 TEST(GhostOpponentsTest, APickKeeps49GhostsClosestToTheMinuteWithFreshLooks) {
   Fixture f;
   Manager_ZVM_Leaderboard_Ghost_Opponent manager(f.definitions);
-  manager.PickCurrentGhostOpponents(540, Manager_ZVM_Leaderboard_Ghost_Opponent::GHOST_OPPONENT_BATCH_SIZE);
+  manager.PickCurrentGhostOpponents(
+      540, Manager_ZVM_Leaderboard_Ghost_Opponent::GHOST_OPPONENT_BATCH_SIZE);
   const auto* ghosts = manager.currentGhostOpponents();
   ASSERT_NE(ghosts, nullptr);
   ASSERT_EQ(ghosts->size(), 49u);
@@ -210,7 +219,8 @@ TEST(GhostOpponentsTest, ASavedSetComesBackOrIsRepickedForItsMinute) {
   KVX::KVXDictionaryStorage storage;
   manager.SaveMyData(&storage);
   EXPECT_EQ(storage.GetInt("currentDataMinutesSinceMidnight", 0), 600);
-  EXPECT_EQ(storage.GetString("currentGhostOpponentId_48"), (*manager.currentGhostOpponents())[48].id);
+  EXPECT_EQ(storage.GetString("currentGhostOpponentId_48"),
+            (*manager.currentGhostOpponents())[48].id);
 
   // 49 complete ghosts load without a pick: the names list is not even split.
   auto quiet = std::make_shared<Definitions_ZVM_Leaderboard_Ghost_Opponent>(*f.definitions);
@@ -248,7 +258,8 @@ TEST(GhostOpponentsTest, MissingDefinitionsOrRecordingsAreLogged) {
   EXPECT_EQ(none.currentGhostOpponents(), nullptr);
   none.PickCurrentGhostOpponents(10, 2500);
   ASSERT_EQ(log.errors.size(), 1u);
-  EXPECT_NE(log.errors[0].find("Error! Ghost opponent definitions not configured properly!"), std::string::npos);
+  EXPECT_NE(log.errors[0].find("Error! Ghost opponent definitions not configured properly!"),
+            std::string::npos);
 
   auto empty = std::make_shared<Definitions_ZVM_Leaderboard_Ghost_Opponent>();
   Manager_ZVM_Leaderboard_Ghost_Opponent manager(empty);

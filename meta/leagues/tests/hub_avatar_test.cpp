@@ -20,10 +20,12 @@ TEST(HubAvatarTest, TheSpriteGoesOnTheImageAndRegisteredPathsLoad) {
   view->SetAvatarSprite(sprite);  // without an image the sprite is only kept
   EXPECT_EQ(view->avatarSprite(), sprite);
   view->avatarImage = eng::SceneObject::Create("Picture", object)->AddComponent<eng::Image>();
-  view->SetAvatarSprite(ZVM::Leagues::View_ZVM_Leagues_Hub_Avatar::LoadAvatarSprite("Avatars/Bot_3"));
+  view->SetAvatarSprite(
+      ZVM::Leagues::View_ZVM_Leagues_Hub_Avatar::LoadAvatarSprite("Avatars/Bot_3"));
   EXPECT_EQ(view->avatarImage->GetSprite(), sprite);
   EXPECT_EQ(ZVM::Leagues::View_ZVM_Leagues_Hub_Avatar::LoadAvatarSprite(""), nullptr);
-  EXPECT_EQ(ZVM::Leagues::View_ZVM_Leagues_Hub_Avatar::LoadAvatarSprite("Avatars/Missing"), nullptr);
+  EXPECT_EQ(ZVM::Leagues::View_ZVM_Leagues_Hub_Avatar::LoadAvatarSprite("Avatars/Missing"),
+            nullptr);
   view->SetAvatarSprite(nullptr);
   EXPECT_EQ(view->avatarImage->GetSprite(), nullptr);
   eng::AssetRegistry::Unregister("Avatars/Bot_3");

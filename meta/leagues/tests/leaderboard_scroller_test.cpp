@@ -41,7 +41,8 @@ class Row : public eng::Cloneable<Row, ZVM::Leagues::Base_ZVM_Leaderboard_Scroll
   }
 };
 
-class Board : public eng::Cloneable<Board, ZVM::Leagues::Base_ZVM_Leaderboard_Scroller<Entry, Row>> {
+class Board
+    : public eng::Cloneable<Board, ZVM::Leagues::Base_ZVM_Leaderboard_Scroller<Entry, Row>> {
  public:
   float GetCellViewSize(eng::RecyclingScroller&, int) override { return 100.0f; }
   eng::RecyclingScrollerCell* GetCellView(eng::RecyclingScroller& s, int, int) override {
@@ -54,7 +55,8 @@ class Board : public eng::Cloneable<Board, ZVM::Leagues::Base_ZVM_Leaderboard_Sc
 std::vector<Entry> Entries(int count, int human) {
   std::vector<Entry> list;
   for (int i = 0; i < count; ++i) {
-    list.emplace_back(std::to_string(i), i == human ? "Me" : "Bot " + std::to_string(i), 1000 - i, 0, 0, i == human);
+    list.emplace_back(std::to_string(i), i == human ? "Me" : "Bot " + std::to_string(i), 1000 - i,
+                      0, 0, i == human);
   }
   return list;
 }
@@ -75,8 +77,8 @@ class LeaderboardScrollerTest : public ::testing::Test {
     eng::ScreenSize::Set(1000, 1000);
     ui_test_tree::MakeEventSystem();
     eng::Canvas* canvas = ui_test_tree::OverlayCanvas("Canvas");
-    eng::LayoutRect* view =
-        ui_test_tree::Rect(canvas->GetSceneObject(), "List", {0, 0}, {0, 0}, {0.5f, 0.5f}, {500, 500}, {300, 400});
+    eng::LayoutRect* view = ui_test_tree::Rect(canvas->GetSceneObject(), "List", {0, 0}, {0, 0},
+                                               {0.5f, 0.5f}, {500, 500}, {300, 400});
     view->GetSceneObject()->AddComponent<eng::Image>();
     scroller = view->GetSceneObject()->AddComponent<eng::RecyclingScroller>();
     scroller->scrollDirection = eng::RecyclingScroller::Direction::Vertical;
@@ -111,9 +113,14 @@ class LeaderboardScrollerTest : public ::testing::Test {
       if (board) board->DoUpdate(KVX::KVXTimeVals(0.02f, 0.02f));
     }
   }
-  Row* RowAt(int dataIndex) const { return dynamic_cast<Row*>(scroller->GetCellViewAtDataIndex(dataIndex)); }
+  Row* RowAt(int dataIndex) const {
+    return dynamic_cast<Row*>(scroller->GetCellViewAtDataIndex(dataIndex));
+  }
   float FloatingAnchoredY() const {
-    return board->floatingPlayerCellView->GetSceneObject()->GetComponent<eng::LayoutRect>()->AnchoredPosition().y;
+    return board->floatingPlayerCellView->GetSceneObject()
+        ->GetComponent<eng::LayoutRect>()
+        ->AnchoredPosition()
+        .y;
   }
 
   testing_support::FrameDriver driver{0.02};
@@ -139,11 +146,13 @@ TEST_F(LeaderboardScrollerTest, TheHumansRowHidesWhileTheFloatingCopyShowsItOnTh
   EXPECT_FLOAT_EQ(RowAt(1)->canvasGroup()->Alpha(), 1.0f);
   EXPECT_EQ(board->floatingPlayerCellView->nameLabel->Text(), "Me");
   Frames(1);
-  EXPECT_NEAR(board->floatingPlayerCellView->GetTransform()->Position().y, RowAt(2)->GetTransform()->Position().y, 0.01f)
+  EXPECT_NEAR(board->floatingPlayerCellView->GetTransform()->Position().y,
+              RowAt(2)->GetTransform()->Position().y, 0.01f)
       << "in view: over the real row";
   board->JumpToLeaderboardEntryIndexImmediate(10);
   Frames(2);
-  EXPECT_FLOAT_EQ(FloatingAnchoredY(), (1.0f - 0.5f) * -100.0f) << "the real row above: hanging from the top";
+  EXPECT_FLOAT_EQ(FloatingAnchoredY(), (1.0f - 0.5f) * -100.0f)
+      << "the real row above: hanging from the top";
   board->SetFloatingPlayerEntryEnabled(false);
   EXPECT_FALSE(board->floatingPlayerCellViewContainer->GetSceneObject()->ActiveSelf());
   board->JumpToLeaderboardEntryIndexImmediate(0);
@@ -177,7 +186,8 @@ TEST_F(LeaderboardScrollerTest, EqualIndicesOrAnInactiveListCompleteAtOnce) {
   EXPECT_FALSE(board->rankChangeAnimationStateData);
 }
 
-TEST_F(LeaderboardScrollerTest, ADestinationInViewTakesSixTenthsOfASecondAndCompletesBeforeTheDataSwitch) {
+TEST_F(LeaderboardScrollerTest,
+       ADestinationInViewTakesSixTenthsOfASecondAndCompletesBeforeTheDataSwitch) {
   Show(Entries(30, 5));
   Show(Moved(30, 5, 4));  // 5 mid-view: rows 3 to 7 in sight
   int completed = 0;
@@ -205,16 +215,19 @@ TEST_F(LeaderboardScrollerTest, ADestinationInViewTakesSixTenthsOfASecondAndComp
   EXPECT_FALSE(board->rankChangeAnimationStateData);
 }
 
-TEST_F(LeaderboardScrollerTest, AFarDestinationScrollsForTheCappedTimeWhileTheFloatingRowGlidesToTheEdge) {
+TEST_F(LeaderboardScrollerTest,
+       AFarDestinationScrollsForTheCappedTimeWhileTheFloatingRowGlidesToTheEdge) {
   Show(Entries(30, 20));
   Show(Moved(30, 20, 5));
   int completed = 0;
   std::vector<int> passes;
-  board->SetOnCellPassedDuringRankChangeAnimationAction([&](int32_t p, int32_t n) { passes.push_back(p * 100 + n); });
+  board->SetOnCellPassedDuringRankChangeAnimationAction(
+      [&](int32_t p, int32_t n) { passes.push_back(p * 100 + n); });
   board->PerformLeaderboardRankChangeAnimation(20, 5, [&] { ++completed; });
   ASSERT_TRUE(board->rankChangeAnimationStateData);
   EXPECT_TRUE(board->rankChangeAnimationStateData->includeScrollerTween);
-  EXPECT_FLOAT_EQ(board->rankChangeAnimationStateData->scrollDuration, 1.2f) << "15 rows at 6 a second, capped";
+  EXPECT_FLOAT_EQ(board->rankChangeAnimationStateData->scrollDuration, 1.2f)
+      << "15 rows at 6 a second, capped";
   EXPECT_TRUE(scroller->IsTweening());
   // Somewhere while the list scrolls, the floating row moves one row height a second toward
   // the top edge (2 per 20 ms frame).
@@ -240,7 +253,8 @@ TEST_F(LeaderboardScrollerTest, ACompletionThatDestroysTheListStopsThere) {
   Show(Entries(30, 5));
   Show(Moved(30, 5, 3));
   const eng::ObjPtr<Board> alive(board);
-  board->PerformLeaderboardRankChangeAnimation(5, 3, [&] { eng::DestroyImmediate(board->GetSceneObject()); });
+  board->PerformLeaderboardRankChangeAnimation(
+      5, 3, [&] { eng::DestroyImmediate(board->GetSceneObject()); });
   for (int i = 0; i < 50 && alive; ++i) Frames(1);
   EXPECT_FALSE(alive);
   board = nullptr;

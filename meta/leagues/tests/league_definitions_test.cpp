@@ -55,11 +55,14 @@ class DebugLines {
 
 Definition_ZVM_Leagues_Tier TierWith(int count) {
   Definition_ZVM_Leagues_Tier tier;
-  for (int i = 0; i < count; ++i) tier.botParameters.push_back(std::make_shared<ParametersAsset>("Bots " + std::to_string(i)));
+  for (int i = 0; i < count; ++i)
+    tier.botParameters.push_back(std::make_shared<ParametersAsset>("Bots " + std::to_string(i)));
   return tier;
 }
 
-eng::SpritePtr Sprite() { return eng::Sprite::Create(std::make_shared<eng::Texture2D>(4, 4), eng::Rect(0, 0, 4, 4)); }
+eng::SpritePtr Sprite() {
+  return eng::Sprite::Create(std::make_shared<eng::Texture2D>(4, 4), eng::Rect(0, 0, 4, 4));
+}
 
 TEST(LeagueDefinitionsTest, TierGroupsStartWhereTheGroupNameChanges) {
   Configuration_ZVM_Leagues configuration;
@@ -100,7 +103,8 @@ TEST(LeagueDefinitionsTest, AnEmptyParameterListLogsAndGivesEmptyEntries) {
   ASSERT_EQ(parameters.size(), 2u);
   EXPECT_EQ(parameters[0], nullptr);
   EXPECT_EQ(parameters[1], nullptr);
-  EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "Leagues: No bot parameters to pull from, unable to build game."));
+  EXPECT_TRUE(log.Contains(eng::LogLevel::Error,
+                           "Leagues: No bot parameters to pull from, unable to build game."));
   EXPECT_TRUE(debug.lines.empty());
 }
 
@@ -110,9 +114,11 @@ TEST(LeagueDefinitionsTest, BadgeLayersAreTheBaseThenThePrizeAndLaurelWhenSet) {
   tier.baseSprite = Sprite();
   EXPECT_EQ(tier.GetBadgeSprites(), (std::vector<eng::SpritePtr>{tier.baseSprite}));
   tier.laurelSprite = Sprite();
-  EXPECT_EQ(tier.GetBadgeSprites(), (std::vector<eng::SpritePtr>{tier.baseSprite, tier.laurelSprite}));
+  EXPECT_EQ(tier.GetBadgeSprites(),
+            (std::vector<eng::SpritePtr>{tier.baseSprite, tier.laurelSprite}));
   tier.prizeSprite = Sprite();
-  EXPECT_EQ(tier.GetBadgeSprites(), (std::vector<eng::SpritePtr>{tier.baseSprite, tier.prizeSprite, tier.laurelSprite}));
+  EXPECT_EQ(tier.GetBadgeSprites(),
+            (std::vector<eng::SpritePtr>{tier.baseSprite, tier.prizeSprite, tier.laurelSprite}));
 }
 
 TEST(LeagueDefinitionsTest, SoundKindsAnswerOnlyForTheirOwnShape) {
@@ -129,9 +135,11 @@ TEST(LeagueDefinitionsTest, SoundKindsAnswerOnlyForTheirOwnShape) {
 
 TEST(LeagueDefinitionsTest, TheFooterIsTheFirstTemplateMatchingTheLayoutWhenItIsAFooter) {
   testing_support::FrameDriver driver;
-  const KVXLayout phonePortrait(KVXLayout::LayoutDevices::Phone, KVXLayout::LayoutOrientations::Portrait,
+  const KVXLayout phonePortrait(KVXLayout::LayoutDevices::Phone,
+                                KVXLayout::LayoutOrientations::Portrait,
                                 KVXLayout::LayoutAspectRatios::Any);
-  const KVXLayout phoneLandscape(KVXLayout::LayoutDevices::Phone, KVXLayout::LayoutOrientations::Landscape,
+  const KVXLayout phoneLandscape(KVXLayout::LayoutDevices::Phone,
+                                 KVXLayout::LayoutOrientations::Landscape,
                                  KVXLayout::LayoutAspectRatios::Any);
   const KVXLayout tablet(KVXLayout::LayoutDevices::Tablet, KVXLayout::LayoutOrientations::Any,
                          KVXLayout::LayoutAspectRatios::FourThree);
@@ -142,12 +150,14 @@ TEST(LeagueDefinitionsTest, TheFooterIsTheFirstTemplateMatchingTheLayoutWhenItIs
   };
   auto* portraitFooter = footer(phonePortrait);
   auto* secondPortraitFooter = footer(phonePortrait);
-  auto* otherElement = eng::SceneObject::Create("Other")->AddComponent<KVX::KVXMultiLayoutElementBase>();
+  auto* otherElement =
+      eng::SceneObject::Create("Other")->AddComponent<KVX::KVXMultiLayoutElementBase>();
   otherElement->_layoutType = phoneLandscape;
   auto* landscapeFooter = footer(phoneLandscape);
 
   Definitions_ZVM_Leagues_Prefab definitions;
-  definitions.leaguesHubFooterPrefabs = {nullptr, portraitFooter, secondPortraitFooter, otherElement, landscapeFooter};
+  definitions.leaguesHubFooterPrefabs = {nullptr, portraitFooter, secondPortraitFooter,
+                                         otherElement, landscapeFooter};
   EXPECT_EQ(definitions.GetHubFooterForLayout(phonePortrait), portraitFooter);
   // The first landscape match is not a footer: none, although a footer follows it.
   EXPECT_EQ(definitions.GetHubFooterForLayout(phoneLandscape), nullptr);

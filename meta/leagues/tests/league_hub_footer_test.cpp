@@ -50,7 +50,9 @@ class FooterLeagues final : public Manager_ZVM_Leagues {
   std::function<void()> onStart;
 };
 
-std::string Text(const char* key) { return KVX::Localization::LocStringExtentions::Get(LocKeyFromName(key)); }
+std::string Text(const char* key) {
+  return KVX::Localization::LocStringExtentions::Get(LocKeyFromName(key));
+}
 
 class LeagueHubFooterTest : public localization_test_support::LocalizationRun {
  protected:
@@ -69,8 +71,8 @@ class LeagueHubFooterTest : public localization_test_support::LocalizationRun {
     configuration->nextGameResumeButtonText = LocString(LocKeyFromName("ZVM_NUMBER_STRING_ONE"));
     configuration->hubNextTierRequiredPointsText = LocString(LocKeyFromName("ZVM_TOP_NUM"));
     configuration->hubNextTierFinalTierText = LocString(LocKeyFromName("ZVM_MORE_GAMES"));
-    const char* titles[] = {"ZVM_NUMBER_STRING_SIX", "ZVM_NUMBER_STRING_SEVEN", "ZVM_NUMBER_STRING_EIGHT",
-                            "ZVM_NUMBER_STRING_NINE"};
+    const char* titles[] = {"ZVM_NUMBER_STRING_SIX", "ZVM_NUMBER_STRING_SEVEN",
+                            "ZVM_NUMBER_STRING_EIGHT", "ZVM_NUMBER_STRING_NINE"};
     const int32_t thresholds[] = {100, 200, 1250, 400};
     for (int i = 0; i < 4; ++i) {
       configuration->tiers.emplace_back();
@@ -84,7 +86,8 @@ class LeagueHubFooterTest : public localization_test_support::LocalizationRun {
     human.currentRankInTier = 2;
     human.previousRankInTier = 4;
     human.isPromoting = true;
-    leagues->sortedParticipantsInTier = {Data_ZVM_Leagues_Participant(false, 50, "Bot", 200, ""), human};
+    leagues->sortedParticipantsInTier = {Data_ZVM_Leagues_Participant(false, 50, "Bot", 200, ""),
+                                         human};
 
     root = eng::SceneObject::Create("Footer");
     footer = root->AddComponent<View_ZVM_Leagues_Hub_Next_Game>();
@@ -167,7 +170,8 @@ TEST_F(LeagueHubFooterTest, PlaySurvivesTheFooterOrTheManagerGoingAwayInsideIt) 
     std::vector<std::string> seen;
     FooterLeagues* manager = leagues;
     eng::SceneObject* footerObject = root;
-    if (c.destroyFooterOnDismiss) footer->dismissRootViewAction = [footerObject] { eng::DestroyImmediate(footerObject); };
+    if (c.destroyFooterOnDismiss)
+      footer->dismissRootViewAction = [footerObject] { eng::DestroyImmediate(footerObject); };
     if (c.destroyManagerOnStart) {
       manager->onStart = [manager, &seen] {
         seen = manager->calls;
@@ -187,7 +191,8 @@ TEST_F(LeagueHubFooterTest, TheTierHeaderShowsTheTitleAndThePointsTargetOrTheTop
   auto* object = eng::SceneObject::Create("Tier");
   auto* header = object->AddComponent<ZVM::Leagues::View_ZVM_Leagues_Hub_Player_Tier>();
   header->leagueTierLabel = eng::SceneObject::Create("Title", object)->AddComponent<eng::Label>();
-  header->leagueTierProgressLabel = eng::SceneObject::Create("Progress", object)->AddComponent<eng::Label>();
+  header->leagueTierProgressLabel =
+      eng::SceneObject::Create("Progress", object)->AddComponent<eng::Label>();
   leagues->humanPlayerCurrentLeagueTier = 2;
   header->Populate();
   EXPECT_EQ(header->leagueTierLabel->Text(), Text("ZVM_NUMBER_STRING_EIGHT"));
@@ -202,8 +207,10 @@ TEST_F(LeagueHubFooterTest, TheBadgeLaysTheTierSpritesOutByTheirCount) {
   auto* object = eng::SceneObject::Create("Badge");
   auto* badge = object->AddComponent<Badge_ZVM_Leagues>();
   badge->leagueTierBadgeBase = eng::SceneObject::Create("Base", object)->AddComponent<eng::Image>();
-  badge->leagueTierBadgePrize = eng::SceneObject::Create("Prize", object)->AddComponent<eng::Image>();
-  badge->leagueTierBadgeLaurel = eng::SceneObject::Create("Laurel", object)->AddComponent<eng::Image>();
+  badge->leagueTierBadgePrize =
+      eng::SceneObject::Create("Prize", object)->AddComponent<eng::Image>();
+  badge->leagueTierBadgeLaurel =
+      eng::SceneObject::Create("Laurel", object)->AddComponent<eng::Image>();
   auto& tiers = leagues->leaguesConfiguration->tiers;
   tiers[1].prizeSprite = Sprite();
   tiers[1].laurelSprite = Sprite();

@@ -52,16 +52,22 @@ Row* MakeRow(const char* name, float height, eng::Transform* parent, bool human)
   eng::SceneObject* object = rect->GetSceneObject();
   auto* row = object->AddComponent<Row>();
   row->rectTransform = rect;
-  auto label = [object](const char* part) { return eng::SceneObject::Create(part, object)->AddComponent<eng::Label>(); };
+  auto label = [object](const char* part) {
+    return eng::SceneObject::Create(part, object)->AddComponent<eng::Label>();
+  };
   row->rankNumberLabel = label("Rank");
   row->avatarName = label("Name");
   row->pointsNumberLabel = label("Points");
-  row->pointsReceivedBadgeImage = eng::SceneObject::Create("Badge", object)->AddComponent<eng::Image>();
-  row->pointsReceivedLabel = eng::SceneObject::Create("Received", row->pointsReceivedBadgeImage->GetSceneObject())
-                                 ->AddComponent<eng::Label>();
+  row->pointsReceivedBadgeImage =
+      eng::SceneObject::Create("Badge", object)->AddComponent<eng::Image>();
+  row->pointsReceivedLabel =
+      eng::SceneObject::Create("Received", row->pointsReceivedBadgeImage->GetSceneObject())
+          ->AddComponent<eng::Label>();
   row->movementIcon = eng::SceneObject::Create("Arrow", object)->AddComponent<eng::Image>();
-  row->movementUpSprite = eng::Sprite::Create(std::make_shared<eng::Texture2D>(2, 2), eng::Rect(0, 0, 2, 2));
-  row->movementDownSprite = eng::Sprite::Create(std::make_shared<eng::Texture2D>(2, 2), eng::Rect(0, 0, 2, 2));
+  row->movementUpSprite =
+      eng::Sprite::Create(std::make_shared<eng::Texture2D>(2, 2), eng::Rect(0, 0, 2, 2));
+  row->movementDownSprite =
+      eng::Sprite::Create(std::make_shared<eng::Texture2D>(2, 2), eng::Rect(0, 0, 2, 2));
   if (human) row->editContainer = eng::SceneObject::Create("Edit", object);
   return row;
 }
@@ -96,7 +102,8 @@ class LeagueHubListTest : public ::testing::Test {
     leagues->sortedParticipantsInTier.clear();
     for (int32_t k = 1; k <= size; ++k) {
       const bool human = k == rank;
-      Data_ZVM_Leagues_Participant p(human, 1000 - 10 * k, human ? "Me" : "Bot " + std::to_string(k), human ? 1 : 100 + k, "");
+      Data_ZVM_Leagues_Participant p(
+          human, 1000 - 10 * k, human ? "Me" : "Bot " + std::to_string(k), human ? 1 : 100 + k, "");
       p.currentRankInTier = k;
       p.previousRankInTier = human ? previous : (k >= rank && k <= previous ? k - 1 : k);
       leagues->sortedParticipantsInTier.push_back(p);
@@ -142,17 +149,22 @@ TEST_F(LeagueHubListTest, RowsShowRankPointsAndTheLastGamesPoints) {
   EXPECT_EQ(human->rankNumberLabel->Text(), "3.");
   EXPECT_EQ(human->pointsNumberLabel->Text(), "1,250");
   EXPECT_EQ(human->avatarName->Text(), "Me");
-  EXPECT_EQ(human->pointsReceivedBadgeImage->GetSprite(), leagues->leaguesConfiguration->tiers[0].pointsBadgeSprite);
+  EXPECT_EQ(human->pointsReceivedBadgeImage->GetSprite(),
+            leagues->leaguesConfiguration->tiers[0].pointsBadgeSprite);
   struct Case {
     Row* row;
     bool shown;
     const char* text;
   };
   for (Row* row : {human, BotAtRank(1), BotAtRank(2), BotAtRank(4)}) {
-    EXPECT_FALSE(row->pointsReceivedBadgeImage->GetSceneObject()->ActiveSelf()) << "hidden until the game's points show";
+    EXPECT_FALSE(row->pointsReceivedBadgeImage->GetSceneObject()->ActiveSelf())
+        << "hidden until the game's points show";
     row->UpdatePointsReceivedLabel();
   }
-  const Case cases[] = {{human, true, "0"}, {BotAtRank(1), true, "+12"}, {BotAtRank(2), true, "-5"}, {BotAtRank(4), false, ""}};
+  const Case cases[] = {{human, true, "0"},
+                        {BotAtRank(1), true, "+12"},
+                        {BotAtRank(2), true, "-5"},
+                        {BotAtRank(4), false, ""}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.row->avatarName->Text());
     EXPECT_EQ(c.row->pointsReceivedBadgeImage->GetSceneObject()->ActiveSelf(), c.shown);
@@ -166,7 +178,8 @@ TEST_F(LeagueHubListTest, TheArrowShowsTheRankChangeAtSixTenthsOfItsAlpha) {
   Row* human = list->GetLeaderboardPlayer();
   EXPECT_TRUE(human->movementIcon->GetSceneObject()->ActiveSelf());
   EXPECT_EQ(human->movementIcon->GetSprite(), human->movementUpSprite);
-  EXPECT_FALSE(BotAtRank(5)->movementIcon->GetSceneObject()->ActiveSelf()) << "bot rows show no arrow until the game's marks";
+  EXPECT_FALSE(BotAtRank(5)->movementIcon->GetSceneObject()->ActiveSelf())
+      << "bot rows show no arrow until the game's marks";
   BotAtRank(5)->UpdateMovementIcon();  // passed: from 4th to 5th
   EXPECT_TRUE(BotAtRank(5)->movementIcon->GetSceneObject()->ActiveSelf());
   EXPECT_EQ(BotAtRank(5)->movementIcon->GetSprite(), BotAtRank(5)->movementDownSprite);
@@ -183,7 +196,8 @@ TEST_F(LeagueHubListTest, RowsStandAtTheirPlacesBeforeTheGameThenAtTheirFinalPla
   // s + (N - k) * (h + s), plus the taller player row's extra height above it.
   auto at = [](int32_t k) { return 30.0f + static_cast<float>(10 - k) * 130.0f; };
   EXPECT_FLOAT_EQ(list->GetLeaderboardPlayer()->rectTransform->AnchoredPosition().y, at(6));
-  EXPECT_FLOAT_EQ(BotAtRank(5)->rectTransform->AnchoredPosition().y, at(4) + 50.0f) << "passed: one place higher";
+  EXPECT_FLOAT_EQ(BotAtRank(5)->rectTransform->AnchoredPosition().y, at(4) + 50.0f)
+      << "passed: one place higher";
   EXPECT_FLOAT_EQ(BotAtRank(6)->rectTransform->AnchoredPosition().y, at(5) + 50.0f);
   EXPECT_FLOAT_EQ(BotAtRank(7)->rectTransform->AnchoredPosition().y, at(7));
   EXPECT_FLOAT_EQ(BotAtRank(3)->rectTransform->AnchoredPosition().y, at(3) + 50.0f);
@@ -241,12 +255,15 @@ TEST_F(LeagueHubListTest, AFooterCoversLowRanksExceptOnALandscapePhone) {
   };
   const KVXLayout portrait(KVXLayout::LayoutDevices::Phone, KVXLayout::LayoutOrientations::Portrait,
                            KVXLayout::LayoutAspectRatios::SixteenNine);
-  const KVXLayout landscape(KVXLayout::LayoutDevices::Phone, KVXLayout::LayoutOrientations::Landscape,
+  const KVXLayout landscape(KVXLayout::LayoutDevices::Phone,
+                            KVXLayout::LayoutOrientations::Landscape,
                             KVXLayout::LayoutAspectRatios::SixteenNine);
-  const KVXLayout tabletLandscape(KVXLayout::LayoutDevices::Tablet, KVXLayout::LayoutOrientations::Landscape,
+  const KVXLayout tabletLandscape(KVXLayout::LayoutDevices::Tablet,
+                                  KVXLayout::LayoutOrientations::Landscape,
                                   KVXLayout::LayoutAspectRatios::FourThree);
-  const Case cases[] = {{portrait, 10, 7, true},         {portrait, 10, 6, false},  {landscape, 10, 10, false},
-                        {tabletLandscape, 10, 7, true},  {portrait, 20, 16, false}, {portrait, 20, 17, true}};
+  const Case cases[] = {{portrait, 10, 7, true},    {portrait, 10, 6, false},
+                        {landscape, 10, 10, false}, {tabletLandscape, 10, 7, true},
+                        {portrait, 20, 16, false},  {portrait, 20, 17, true}};
   for (const Case& c : cases) {
     KVX::KVXUIManager::currentLayout = c.layout;
     Tier(c.size, c.rank, c.rank);

@@ -85,7 +85,8 @@ class Shell final : public Port_ZVM_Leagues_Shell {
  public:
   void SetToolbarFarLeftButtonInteractable(bool value) override { toolbar.push_back(value); }
   void ShowLeaguesHelpPopup(const eng::Component* popup, const KVX::KVXStringBackedTextureAsset&,
-                            const KVX::KVXStringBackedTextureAsset&, const LocString& body) override {
+                            const KVX::KVXStringBackedTextureAsset&,
+                            const LocString& body) override {
     helpShown.push_back(popup != nullptr && body.IsValid());
   }
   std::vector<bool> toolbar;
@@ -93,7 +94,8 @@ class Shell final : public Port_ZVM_Leagues_Shell {
 };
 
 std::shared_ptr<KVX::Audio::KVXAudioHook> Sound(const std::string& name) {
-  return std::make_shared<KVX::Audio::KVXAudioHook>(std::make_shared<eng::AudioClip>(name, 1000, 1, 1000), false);
+  return std::make_shared<KVX::Audio::KVXAudioHook>(
+      std::make_shared<eng::AudioClip>(name, 1000, 1, 1000), false);
 }
 
 eng::SceneObject* Part(const char* name, eng::SceneObject* parent, eng::Vector2 size = {100, 40}) {
@@ -101,8 +103,12 @@ eng::SceneObject* Part(const char* name, eng::SceneObject* parent, eng::Vector2 
   object->AddComponent<eng::LayoutRect>()->SetSizeDelta(size);
   return object;
 }
-eng::Label* Text(const char* name, eng::SceneObject* parent) { return Part(name, parent)->AddComponent<eng::Label>(); }
-eng::SpritePtr Sprite() { return eng::Sprite::Create(std::make_shared<eng::Texture2D>(2, 2), eng::Rect(0, 0, 2, 2)); }
+eng::Label* Text(const char* name, eng::SceneObject* parent) {
+  return Part(name, parent)->AddComponent<eng::Label>();
+}
+eng::SpritePtr Sprite() {
+  return eng::Sprite::Create(std::make_shared<eng::Texture2D>(2, 2), eng::Rect(0, 0, 2, 2));
+}
 
 Row* MakeRow(const char* name, float height, eng::SceneObject* parent, bool human) {
   eng::SceneObject* object = Part(name, parent, {300, height});
@@ -128,7 +134,8 @@ Row* MakeRow(const char* name, float height, eng::SceneObject* parent, bool huma
   return row;
 }
 
-Elements_ZVM_Leagues_Hub* MakeElements(const char* name, eng::SceneObject* parent, const KVXLayout& layout) {
+Elements_ZVM_Leagues_Hub* MakeElements(const char* name, eng::SceneObject* parent,
+                                       const KVXLayout& layout) {
   eng::SceneObject* object = Part(name, parent, {1080, 1920});
   auto* e = object->AddComponent<Elements_ZVM_Leagues_Hub>();
   e->_layoutType = layout;
@@ -205,8 +212,8 @@ class LeagueHubTest : public localization_test_support::LocalizationRun {
     config->reachedNewTierText = LocString(LocKeyFromName("ZVM_YOUVE_REACHED_LEVEL_X"));
     config->howToPlayPopupBodyText = LocString(LocKeyFromName("ZVM_NUMBER_STRING_TEN"));
     const char* groups[] = {"A", "A", "B", "C"};
-    const char* titles[] = {"ZVM_NUMBER_STRING_SIX", "ZVM_NUMBER_STRING_SEVEN", "ZVM_NUMBER_STRING_EIGHT",
-                            "ZVM_NUMBER_STRING_NINE"};
+    const char* titles[] = {"ZVM_NUMBER_STRING_SIX", "ZVM_NUMBER_STRING_SEVEN",
+                            "ZVM_NUMBER_STRING_EIGHT", "ZVM_NUMBER_STRING_NINE"};
     for (int i = 0; i < 4; ++i) {
       Definition_ZVM_Leagues_Tier tier;
       tier.gemTier = groups[i];
@@ -221,8 +228,8 @@ class LeagueHubTest : public localization_test_support::LocalizationRun {
       config->tiers.push_back(tier);
     }
     for (int id = 100; id < 125; ++id) {
-      config->participantDefinitions.push_back(
-          std::make_shared<Definition_ZVM_Leagues_Participant>("Bot " + std::to_string(id), id, ""));
+      config->participantDefinitions.push_back(std::make_shared<Definition_ZVM_Leagues_Participant>(
+          "Bot " + std::to_string(id), id, ""));
     }
     leagues->leaguesConfiguration = config;
     auto hooks = std::make_shared<Hooks_ZVM_Leagues_Audio>();
@@ -244,9 +251,11 @@ class LeagueHubTest : public localization_test_support::LocalizationRun {
     leagues->sortedParticipantsInTier.clear();
     for (int32_t k = 1; k <= 10; ++k) {
       const bool human = k == rank;
-      Data_ZVM_Leagues_Participant p(human, human ? points : 95 - 5 * k, human ? "Me" : "Bot " + std::to_string(100 + k),
+      Data_ZVM_Leagues_Participant p(human, human ? points : 95 - 5 * k,
+                                     human ? "Me" : "Bot " + std::to_string(100 + k),
                                      human ? 1 : 100 + k, "");
-      p.participantDefinition = human ? nullptr : leagues->leaguesConfiguration->participantDefinitions[k];
+      p.participantDefinition =
+          human ? nullptr : leagues->leaguesConfiguration->participantDefinitions[k];
       p.currentRankInTier = k;
       const bool passed = !human && k > rank && k <= previousRank;
       p.previousRankInTier = human ? previousRank : (passed ? k - 1 : k);
@@ -254,7 +263,8 @@ class LeagueHubTest : public localization_test_support::LocalizationRun {
       p.pointsReceivedInLastGame = human ? points - previousPoints : 0;
       leagues->sortedParticipantsInTier.push_back(p);
     }
-    leagues->activeLeaguesPlayers = {*leagues->humanPlayerParticipantData(), leagues->sortedParticipantsInTier[rank == 1 ? 1 : 0]};
+    leagues->activeLeaguesPlayers = {*leagues->humanPlayerParticipantData(),
+                                     leagues->sortedParticipantsInTier[rank == 1 ? 1 : 0]};
   }
 
   void BuildTemplates() {
@@ -265,14 +275,17 @@ class LeagueHubTest : public localization_test_support::LocalizationRun {
     hub->layoutPrefabs.emplace_back(MakeElements("Landscape", hubObject, kLandscape));
     auto definitions = std::make_shared<Definitions_ZVM_Leagues_Prefab>();
     definitions->leaguesHubControllerPrefab = hub;
-    definitions->leaguesHubFooterPrefabs = {MakeFooter("PortraitFooter", kPortrait), MakeFooter("LandscapeFooter", kLandscape)};
+    definitions->leaguesHubFooterPrefabs = {MakeFooter("PortraitFooter", kPortrait),
+                                            MakeFooter("LandscapeFooter", kLandscape)};
 
     eng::SceneObject* badgeObject = Part("TallyTemplate", nullptr, {1080, 1920});
-    badgeObject->GetComponent<eng::LayoutRect>()->SetLayout({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    badgeObject->GetComponent<eng::LayoutRect>()->SetLayout({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0},
+                                                            {0, 0});
     auto* badge = badgeObject->AddComponent<Badge_ZVM_Leagues_Points_Tally>();
     badge->pointsLabel = Text("Points", badgeObject);
     eng::SceneObject* picture = Part("Picture", badgeObject, {10, 10});
-    picture->GetComponent<eng::LayoutRect>()->SetLayout({0, 1}, {0, 1}, {0.5f, 0.5f}, {0, 0}, {10, 10});
+    picture->GetComponent<eng::LayoutRect>()->SetLayout({0, 1}, {0, 1}, {0.5f, 0.5f}, {0, 0},
+                                                        {10, 10});
     badge->badgeImage = picture->AddComponent<eng::Image>();
     badgeObject->SetActive(false);
     definitions->leaguesTallyBadgePrefab = badge;
@@ -287,7 +300,8 @@ class LeagueHubTest : public localization_test_support::LocalizationRun {
     element->leagueInfoLabel = Text("Info", layout);
     eng::SceneObject* badgeLayers = Part("TierBadge", layout);
     element->leaguesBadge = badgeLayers->AddComponent<Badge_ZVM_Leagues>();
-    element->leaguesBadge->leagueTierBadgeBase = Part("Base", badgeLayers)->AddComponent<eng::Image>();
+    element->leaguesBadge->leagueTierBadgeBase =
+        Part("Base", badgeLayers)->AddComponent<eng::Image>();
     element->confettiParticles = Part("Confetti", layout)->AddComponent<eng::ParticleSystem>();
     element->confettiParticles->Main().maxParticles = 500;
     eng::SceneObject* next = Part("Next", layout);
@@ -313,11 +327,13 @@ class LeagueHubTest : public localization_test_support::LocalizationRun {
   // of the game.
   void EndGame() {
     eng::SceneObject* originObject = Part("ResultsBadge", scene->canvas, {80, 40});
-    originObject->GetComponent<eng::LayoutRect>()->SetLayout({0, 1}, {0, 1}, {0.5f, 0.5f}, {500, -900}, {80, 40});
+    originObject->GetComponent<eng::LayoutRect>()->SetLayout({0, 1}, {0, 1}, {0.5f, 0.5f},
+                                                             {500, -900}, {80, 40});
     auto* origin = originObject->AddComponent<eng::Image>();
     origin->SetSprite(Sprite());
     badge->InitiateBadgeTransitionWithOriginImage(origin);
-    badge->SetPointsTallyBadgePoints(leagues->humanPlayerParticipantData()->pointsReceivedInLastGame);
+    badge->SetPointsTallyBadgePoints(
+        leagues->humanPlayerParticipantData()->pointsReceivedInLastGame);
     Run(Badge_ZVM_Leagues_Points_Tally::BADGE_INIT_ANIM_TIME);
     audio->Played();
     audio->StopAllAudio(false);
@@ -360,9 +376,13 @@ class LeagueHubTest : public localization_test_support::LocalizationRun {
     return nullptr;
   }
   float PlayerY() const { return Player()->rectTransform->AnchoredPosition().y; }
-  float Height(int32_t rank) const { return Shown()->leaderboard->GetLeaderboardPlayerParticipantHeight(rank); }
+  float Height(int32_t rank) const {
+    return Shown()->leaderboard->GetLeaderboardPlayerParticipantHeight(rank);
+  }
   std::string FooterStatus() const { return Shown()->nextGame->leagueGameStatusLabel->Text(); }
-  static std::string Key(const char* name) { return KVX::Localization::LocStringExtentions::Get(LocKeyFromName(name)); }
+  static std::string Key(const char* name) {
+    return KVX::Localization::LocStringExtentions::Get(LocKeyFromName(name));
+  }
   static int Count(const std::vector<std::string>& list, const std::string& item) {
     return static_cast<int>(std::count(list.begin(), list.end(), item));
   }
@@ -421,10 +441,12 @@ TEST_F(LeagueHubTest, TheEndOfGameSequenceRunsBadgeTicksLandingClimbFadeAndFoote
   EXPECT_FALSE(Shown()->nextGame->buttonPlay->Interactable());
   EXPECT_FLOAT_EQ(PlayerY(), Height(6)) << "rows stand where they were before the game";
   EXPECT_EQ(Player()->pointsNumberLabel->Text(), "60");
-  EXPECT_TRUE(BotAtRank(5)->movementIcon->GetSceneObject()->ActiveSelf()) << "the passed bots' arrows";
+  EXPECT_TRUE(BotAtRank(5)->movementIcon->GetSceneObject()->ActiveSelf())
+      << "the passed bots' arrows";
 
   // The badge waits, then flies at 1.0 s.
-  const eng::Vector2 waiting = badge->badgeImage->GetComponent<eng::LayoutRect>()->AnchoredPosition();
+  const eng::Vector2 waiting =
+      badge->badgeImage->GetComponent<eng::LayoutRect>()->AnchoredPosition();
   RunTo(0.95f);
   EXPECT_EQ(badge->badgeImage->GetComponent<eng::LayoutRect>()->AnchoredPosition(), waiting);
   RunTo(1.2f);
@@ -494,7 +516,8 @@ TEST_F(LeagueHubTest, ClosingTheHubBeforeTheFlightHidesTheBadgeAndNothingLandsLa
   RunTo(3.0f);  // the flight's delay ends: no transition runs, nothing shows
   EXPECT_FALSE(badge->GetSceneObject()->ActiveSelf());
   EXPECT_FALSE(hub->GetSceneObject()->ActiveSelf());
-  EXPECT_EQ(leagues->humanPlayerParticipantData()->previousPoints, 63) << "closing lets the points catch up";
+  EXPECT_EQ(leagues->humanPlayerParticipantData()->previousPoints, 63)
+      << "closing lets the points catch up";
 }
 
 TEST_F(LeagueHubTest, AGameThatChangedNothingLandsTheBadgeAndFadesWithoutTicksOrClimb) {
@@ -572,7 +595,8 @@ TEST_F(LeagueHubTest, APromotionOpensThePopupAfterTheFadeAndTheFooterFollowsItsC
     }
     scene->Settle();
     EXPECT_EQ(shell.toolbar, (std::vector<bool>{true}));
-    EXPECT_EQ(Shown()->playerTier->leagueTierLabel->Text(), Key("ZVM_NUMBER_STRING_SEVEN")) << "the hub refreshed";
+    EXPECT_EQ(Shown()->playerTier->leagueTierLabel->Text(), Key("ZVM_NUMBER_STRING_SEVEN"))
+        << "the hub refreshed";
     Run(1.0f);
     EXPECT_EQ(FooterStatus(), Key("ZVM_PLAY_NOW"));
     EXPECT_EQ(Count(TakeSounds(), "ready"), 1);
@@ -607,8 +631,10 @@ TEST_F(LeagueHubTest, RotatingStopsTheSequenceAndTheFadeCompletionRunsOnce) {
     float at;
     bool promoting;
   };
-  const Case cases[] = {{"before the landing", 1.2f, false}, {"during the climb", 2.0f, false},
-                        {"during the fade", 3.9f, false},    {"a promotion, during the climb", 2.0f, true},
+  const Case cases[] = {{"before the landing", 1.2f, false},
+                        {"during the climb", 2.0f, false},
+                        {"during the fade", 3.9f, false},
+                        {"a promotion, during the climb", 2.0f, true},
                         {"a promotion, before the landing", 1.2f, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -638,7 +664,8 @@ TEST_F(LeagueHubTest, RotatingStopsTheSequenceAndTheFadeCompletionRunsOnce) {
     const std::vector<std::string> played = TakeSounds();
     EXPECT_EQ(Count(played, "tier"), c.promoting ? 1 : 0) << "the fade's completion ran once";
     EXPECT_EQ(leagues->humanPlayerCurrentLeagueTier, c.promoting ? 1 : 0);
-    EXPECT_EQ(Count(played, "pass0") + Count(played, "gain0"), 0) << "nothing of the sequence runs on";
+    EXPECT_EQ(Count(played, "pass0") + Count(played, "gain0"), 0)
+        << "nothing of the sequence runs on";
     if (Controller_ZVM_Leagues_Promotion* popup = ui->leaguesPromotedController.Get()) {
       popup->currentlyDisplayedElement()->nextButton->Press();
       scene->Settle();
@@ -659,8 +686,10 @@ TEST_F(LeagueHubTest, TheHelpButtonShowsTheHelpPopupThroughTheShell) {
   Shown()->buttonHelp->Press();
   EXPECT_EQ(shell.helpShown, (std::vector<bool>{true}));
   EXPECT_FALSE(leagues->autoShowLeaguesInfoPopup);
-  leagues->leaguesPrefabDefs = std::make_shared<Definitions_ZVM_Leagues_Prefab>(*leagues->leaguesPrefabDefs);
-  const_cast<Definitions_ZVM_Leagues_Prefab&>(*leagues->leaguesPrefabDefs).leaguesInfoPopupPrefab = nullptr;
+  leagues->leaguesPrefabDefs =
+      std::make_shared<Definitions_ZVM_Leagues_Prefab>(*leagues->leaguesPrefabDefs);
+  const_cast<Definitions_ZVM_Leagues_Prefab&>(*leagues->leaguesPrefabDefs).leaguesInfoPopupPrefab =
+      nullptr;
   Shown()->buttonHelp->Press();
   EXPECT_EQ(shell.helpShown.size(), 1u) << "without the template no popup";
 }
@@ -683,7 +712,7 @@ TEST_F(LeagueHubTest, OwnersDestroyedFromInsideTheirCallOutsStopThere) {
        [](LeagueHubTest& t) {
          const eng::ObjPtr<Controller_ZVM_Leagues_Hub> hub(t.hub);
          t.leagues->leaguesAudioHooks = nullptr;  // the tick plays nothing ...
-         t.RunTo(1.8f);                            // ... and its begin runs:
+         t.RunTo(1.8f);                           // ... and its begin runs:
          eng::DestroyImmediate(t.hub->GetSceneObject());
          t.Run(4.0f);
          EXPECT_FALSE(hub);
@@ -696,7 +725,8 @@ TEST_F(LeagueHubTest, OwnersDestroyedFromInsideTheirCallOutsStopThere) {
        }},
       {"the hub closed from its own close listener during the sequence", 2.0f,
        [](LeagueHubTest& t) {
-         *t.Shown()->onButtonCloseClicked += [&t](bool) { eng::DestroyImmediate(t.hub->GetSceneObject()); };
+         *t.Shown()->onButtonCloseClicked +=
+             [&t](bool) { eng::DestroyImmediate(t.hub->GetSceneObject()); };
          t.Shown()->buttonClose->GetSceneObject()->SetActive(true);
          t.Shown()->buttonClose->SetInteractable(true);
          t.Shown()->buttonClose->Press();

@@ -33,7 +33,8 @@ struct Score final : ZVM::Leagues::ZVMILeaguesPlayer {
   bool human;
 };
 
-Data_ZVM_Leagues_Participant Participant(int32_t id, int32_t points, bool human = false, int32_t previousRank = 0) {
+Data_ZVM_Leagues_Participant Participant(int32_t id, int32_t points, bool human = false,
+                                         int32_t previousRank = 0) {
   Data_ZVM_Leagues_Participant p;
   p.uniqueId = id;
   p.isHumanPlayer = human;
@@ -53,10 +54,11 @@ class LeaguePointsTest : public ::testing::Test {
     config->tiers[1].pointsToCompleteTier = 250;
     config->tiers[2].pointsToCompleteTier = 500;
     for (int32_t id = 100; id < 115; ++id) {
-      config->participantDefinitions.push_back(
-          std::make_shared<Definition_ZVM_Leagues_Participant>("Bot" + std::to_string(id), id, "a" + std::to_string(id)));
+      config->participantDefinitions.push_back(std::make_shared<Definition_ZVM_Leagues_Participant>(
+          "Bot" + std::to_string(id), id, "a" + std::to_string(id)));
     }
-    config->tiers[1].specialBotDefinitions.push_back(std::make_shared<Definition_ZVM_Leagues_Participant>("Gem", 900, "gem"));
+    config->tiers[1].specialBotDefinitions.push_back(
+        std::make_shared<Definition_ZVM_Leagues_Participant>("Gem", 900, "gem"));
     manager_->leaguesConfiguration = config;
     manager_->sortedParticipantsInTier.push_back(Participant(1, 40, true));
     for (int32_t i = 0; i < 9; ++i) {
@@ -78,19 +80,22 @@ class LeaguePointsTest : public ::testing::Test {
   LeaguesManager* manager_ = nullptr;
 };
 
-TEST_F(LeaguePointsTest, TheRankingOrderPutsMorePointsFirstAndTheHumanOnTopOfEqualPointsUnlessAtZero) {
+TEST_F(LeaguePointsTest,
+       TheRankingOrderPutsMorePointsFirstAndTheHumanOnTopOfEqualPointsUnlessAtZero) {
   struct Case {
     int32_t humanPoints, botPoints;
     int expected;  // of (human, bot)
   };
   for (const Case& c : {Case{5, 5, -1}, Case{0, 0, 1}, Case{6, 5, -1}, Case{4, 5, 1}}) {
-    EXPECT_EQ(Data_ZVM_Leagues_Participant::ComparisonCurrentPoints(Participant(1, c.humanPoints, true),
-                                                                    Participant(7, c.botPoints)),
+    EXPECT_EQ(Data_ZVM_Leagues_Participant::ComparisonCurrentPoints(
+                  Participant(1, c.humanPoints, true), Participant(7, c.botPoints)),
               c.expected)
         << c.humanPoints << " " << c.botPoints;
   }
   // Two bots with equal points keep the order of their previous ranks.
-  EXPECT_EQ(Data_ZVM_Leagues_Participant::ComparisonCurrentPoints(Participant(7, 5, false, 3), Participant(8, 5, false, 2)), 1);
+  EXPECT_EQ(Data_ZVM_Leagues_Participant::ComparisonCurrentPoints(Participant(7, 5, false, 3),
+                                                                  Participant(8, 5, false, 2)),
+            1);
   const Data_ZVM_Leagues_Participant same = Participant(7, 5);
   EXPECT_EQ(Data_ZVM_Leagues_Participant::ComparisonCurrentPoints(same, same), 0);
 }
@@ -129,7 +134,8 @@ TEST_F(LeaguePointsTest, APlacementBeyondThePointsListGivesNothingAndLogs) {
   eng::LogCapture log;
   EXPECT_EQ(manager_->GetPointsForGameResultPlacement(2), 0);
   EXPECT_EQ(manager_->GetPointsForGameResultPlacement(-1), 0);
-  EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "Placement exceeds number of placements set by game points."));
+  EXPECT_TRUE(log.Contains(eng::LogLevel::Error,
+                           "Placement exceeds number of placements set by game points."));
 }
 
 TEST_F(LeaguePointsTest, ClosingAGameReplacesBotsThatReachedTheThresholdAndChoosesTheNextPlayers) {
@@ -151,7 +157,8 @@ TEST_F(LeaguePointsTest, ClosingAGameReplacesBotsThatReachedTheThresholdAndChoos
 TEST_F(LeaguePointsTest, PlacesATooSmallTierCannotFillKeepTheLastGamesPlayers) {
   struct Case {
     const char* name;
-    std::vector<int32_t> tierBots;  // the tier's bots besides the human; the last game was against 108
+    std::vector<int32_t>
+        tierBots;  // the tier's bots besides the human; the last game was against 108
     bool humanInTier;
     std::vector<int32_t> excluded;
     std::vector<int32_t> expectedIds;  // human (1) first
@@ -181,7 +188,9 @@ TEST_F(LeaguePointsTest, PlacesATooSmallTierCannotFillKeepTheLastGamesPlayers) {
     ASSERT_FALSE(manager_->activeLeaguesPlayers.empty());
     EXPECT_TRUE(manager_->activeLeaguesPlayers[0].isHumanPlayer);
     EXPECT_EQ(manager_->GetActiveOpponentParticipants().size(), 1u);
-    EXPECT_EQ(log.Contains(eng::LogLevel::Error, "Ran out of players while assigning the new leagues game."), c.logsRanOut);
+    EXPECT_EQ(log.Contains(eng::LogLevel::Error,
+                           "Ran out of players while assigning the new leagues game."),
+              c.logsRanOut);
   }
 }
 
@@ -210,14 +219,17 @@ std::vector<int32_t> OrderedIds(const std::vector<Data_ZVM_Leagues_Participant>&
 TEST_F(LeaguePointsTest, WhenTheLowestScoreWinsTheLowerScoreTakesTheFirstPlace) {
   manager_->leaguesConfiguration->doesLowestScoreWin = true;
   Score human(100, true), bot(150, false);
-  EXPECT_EQ(OrderedIds(manager_->GetRankedLeaguesPlayersByTotalScores({&human, &bot})), (std::vector<int32_t>{1, 108}));
+  EXPECT_EQ(OrderedIds(manager_->GetRankedLeaguesPlayersByTotalScores({&human, &bot})),
+            (std::vector<int32_t>{1, 108}));
   EXPECT_EQ(manager_->GetPointsForPlayer(&human, {&human, &bot}), 30);
   EXPECT_EQ(manager_->GetPointsForPlayer(&bot, {&human, &bot}), -20);
   Score worse(200, true);
-  EXPECT_EQ(OrderedIds(manager_->GetRankedLeaguesPlayersByTotalScores({&worse, &bot})), (std::vector<int32_t>{108, 1}));
+  EXPECT_EQ(OrderedIds(manager_->GetRankedLeaguesPlayersByTotalScores({&worse, &bot})),
+            (std::vector<int32_t>{108, 1}));
   // Ties still go to the human.
   Score even(150, true);
-  EXPECT_EQ(OrderedIds(manager_->GetRankedLeaguesPlayersByTotalScores({&even, &bot})), (std::vector<int32_t>{1, 108}));
+  EXPECT_EQ(OrderedIds(manager_->GetRankedLeaguesPlayersByTotalScores({&even, &bot})),
+            (std::vector<int32_t>{1, 108}));
 }
 
 TEST_F(LeaguePointsTest, EqualScoresPutTheHumanFirstAndKeepTheBotsInNextGameOrder) {
@@ -230,7 +242,8 @@ TEST_F(LeaguePointsTest, EqualScoresPutTheHumanFirstAndKeepTheBotsInNextGameOrde
   Score low(100, true);
   EXPECT_EQ(OrderedIds(manager_->GetRankedLeaguesPlayersByTotalScores({&low, &first, &second})),
             (std::vector<int32_t>{103, 108, 1}));
-  // The human's place among the bots' equal scores, in the bots' order even with the human listed last.
+  // The human's place among the bots' equal scores, in the bots' order even with the human listed
+  // last.
   manager_->activeLeaguesPlayers = {ById(103), ById(108), ById(1)};
   EXPECT_EQ(OrderedIds(manager_->GetRankedLeaguesPlayersByTotalScores({&first, &second, &human})),
             (std::vector<int32_t>{1, 103, 108}));

@@ -63,9 +63,12 @@ class UI final : public ZVM::Leagues::Manager_ZVM_Leagues_UI {
  public:
   void Initialize() override { Called("initialize"); }
   void RefreshHubUI(bool scroll, bool animate) override {
-    Called(std::string("refresh hub") + (scroll ? " scrolling" : "") + (animate ? " animating" : ""));
+    Called(std::string("refresh hub") + (scroll ? " scrolling" : "") +
+           (animate ? " animating" : ""));
   }
-  void UpdateLeaguesAvatarUINickname(const std::string& name) override { Called("nickname " + name); }
+  void UpdateLeaguesAvatarUINickname(const std::string& name) override {
+    Called("nickname " + name);
+  }
   void ShowLeaguesInfoPopup() override { Called("info popup"); }
   void ShowPromotionPopup() override { Called("promotion popup"); }
   void ShowHubForEndOfGame() override { Called("end-of-game hub"); }
@@ -90,11 +93,13 @@ class Audio final : public KVX::Audio::KVXAudioManager {
 };
 
 std::shared_ptr<KVX::Audio::KVXAudioHook> Hook(const std::string& name) {
-  return std::make_shared<KVX::Audio::KVXAudioHook>(std::make_shared<eng::AudioClip>(name, 1000, 1, 1000), false);
+  return std::make_shared<KVX::Audio::KVXAudioHook>(
+      std::make_shared<eng::AudioClip>(name, 1000, 1, 1000), false);
 }
 
-constexpr const char* kNumberKeys[] = {"ZVM_NUMBER_STRING_ZERO", "ZVM_NUMBER_STRING_ONE", "ZVM_NUMBER_STRING_TWO",
-                                       "ZVM_NUMBER_STRING_THREE", "ZVM_NUMBER_STRING_FOUR", "ZVM_NUMBER_STRING_FIVE"};
+constexpr const char* kNumberKeys[] = {"ZVM_NUMBER_STRING_ZERO", "ZVM_NUMBER_STRING_ONE",
+                                       "ZVM_NUMBER_STRING_TWO",  "ZVM_NUMBER_STRING_THREE",
+                                       "ZVM_NUMBER_STRING_FOUR", "ZVM_NUMBER_STRING_FIVE"};
 
 // Four tiers (thresholds 100, 250, 500, 1000; the last is the top tier of 20), titled "Zero" to
 // "Three", a pool of 40 bots (ids 100 to 139) and two special bots of tier 2.
@@ -105,18 +110,20 @@ std::shared_ptr<Configuration_ZVM_Leagues> FourTiers() {
   for (int32_t i = 0; i < 4; ++i) {
     ZVM::Leagues::Definition_ZVM_Leagues_Tier tier;
     tier.pointsToCompleteTier = thresholds[i];
-    tier.tierTitle = KVX::Localization::LocString(KVX::Localization::LocKeyFromName(kNumberKeys[i]));
+    tier.tierTitle =
+        KVX::Localization::LocString(KVX::Localization::LocKeyFromName(kNumberKeys[i]));
     tier._botDailyProgressionGamesModifier = 1.0f;
     tier._botDailyProgressionGamesMax = 10;
     config->tiers.push_back(tier);
   }
   for (int32_t id = 100; id < 140; ++id) {
-    config->participantDefinitions.push_back(
-        std::make_shared<Definition_ZVM_Leagues_Participant>("Bot" + std::to_string(id), id, "a" + std::to_string(id)));
+    config->participantDefinitions.push_back(std::make_shared<Definition_ZVM_Leagues_Participant>(
+        "Bot" + std::to_string(id), id, "a" + std::to_string(id)));
   }
   for (int32_t id : {900, 901}) {
     config->tiers[2].specialBotDefinitions.push_back(
-        std::make_shared<Definition_ZVM_Leagues_Participant>("Gem" + std::to_string(id), id, "gem"));
+        std::make_shared<Definition_ZVM_Leagues_Participant>("Gem" + std::to_string(id), id,
+                                                             "gem"));
   }
   return config;
 }
@@ -133,7 +140,8 @@ class LeagueStateTest : public localization_test_support::LocalizationRun {
  protected:
   void SetUp() override {
     LocalizationRun::SetUp();
-    rt::DateTime::SetFixedNow(rt::DateTime(2026, 3, 4, 12, 0, 0, rt::DateTimeKind::Utc));  // a Wednesday
+    rt::DateTime::SetFixedNow(
+        rt::DateTime(2026, 3, 4, 12, 0, 0, rt::DateTimeKind::Utc));  // a Wednesday
     auto* root = eng::SceneObject::Create("App");
     root->AddComponent<KVX::KVXStorageManager>();
     app_ = root->AddComponent<App>();
@@ -177,12 +185,15 @@ class LeagueStateTest : public localization_test_support::LocalizationRun {
   }
   int32_t BotPointsTotal() const {
     int32_t total = 0;
-    for (const auto& p : leagues_->sortedParticipantsInTier) total += p.isHumanPlayer ? 0 : p.currentPoints;
+    for (const auto& p : leagues_->sortedParticipantsInTier)
+      total += p.isHumanPlayer ? 0 : p.currentPoints;
     return total;
   }
   void KeepOnlyHuman() {
     auto& tier = leagues_->sortedParticipantsInTier;
-    tier.erase(std::remove_if(tier.begin(), tier.end(), [](const auto& p) { return !p.isHumanPlayer; }), tier.end());
+    tier.erase(
+        std::remove_if(tier.begin(), tier.end(), [](const auto& p) { return !p.isHumanPlayer; }),
+        tier.end());
   }
   void SetHumanPoints(int32_t points) {
     leagues_->humanPlayerParticipantData()->SetPoints(points);
@@ -226,7 +237,8 @@ TEST_F(LeagueStateTest, TheLeagueComesBackFromTheSaveFileIntoAFreshManager) {
   PlayAGame(200, 100);
   PlayAGame(50, 100);
   leagues_->autoShowLeaguesInfoPopup = false;
-  leagues_->botsSeenByPlayer = {config_->participantDefinitions[30], config_->participantDefinitions[31]};
+  leagues_->botsSeenByPlayer = {config_->participantDefinitions[30],
+                                config_->participantDefinitions[31]};
   leagues_->botsPromotedSeenByPlayer = {config_->participantDefinitions[35]};
   const std::vector<int32_t> tier = TierIds();
   const std::vector<int32_t> active = ActiveIds();
@@ -266,7 +278,9 @@ TEST_F(LeagueStateTest, DynamicDifficultyCountsAreStoredOnlyWhenTheGameEnablesIt
     EXPECT_EQ(leagues_->dynamicDifficultyController.isDynamicDifficultyActive, enabled);
     EXPECT_EQ(leagues_->dynamicDifficultyController.consecutiveLosses, enabled ? 2 : 0);
     bool stored = false;
-    app_->load = [&](KVX::KVXIStorageReader* reader) { stored = reader->HasKey("DynamicDifficultyConsecutiveLosses"); };
+    app_->load = [&](KVX::KVXIStorageReader* reader) {
+      stored = reader->HasKey("DynamicDifficultyConsecutiveLosses");
+    };
     app_->LoadApplicationState();
     EXPECT_EQ(stored, enabled);
     app_->load = [this](KVX::KVXIStorageReader* reader) { leagues_->LoadMyData(reader); };
@@ -280,7 +294,8 @@ TEST_F(LeagueStateTest, StoredLeaguesThatDoNotFitAreRepaired) {
     const char* message;
     int32_t humanPoints;
   };
-  auto participant = [](KVX::KVXIStorageWriter* w, int32_t slot, int32_t id, bool human, int32_t points) {
+  auto participant = [](KVX::KVXIStorageWriter* w, int32_t slot, int32_t id, bool human,
+                        int32_t points) {
     const std::string prefix = "CurrentTierParticipantData_" + std::to_string(slot);
     w->SetInt(prefix + "ParticipantID", id);
     w->SetBool(prefix + "IsHumanPlayer", human);
@@ -334,7 +349,8 @@ TEST_F(LeagueStateTest, StoredLeaguesThatDoNotFitAreRepaired) {
     EXPECT_EQ(leagues_->humanPlayerCurrentLeagueTier, 1);
     ASSERT_EQ(leagues_->sortedParticipantsInTier.size(), 10u);
     ASSERT_NE(leagues_->humanPlayerParticipantData(), nullptr);
-    EXPECT_EQ(std::count_if(leagues_->sortedParticipantsInTier.begin(), leagues_->sortedParticipantsInTier.end(),
+    EXPECT_EQ(std::count_if(leagues_->sortedParticipantsInTier.begin(),
+                            leagues_->sortedParticipantsInTier.end(),
                             [](const auto& p) { return p.isHumanPlayer; }),
               1);
     EXPECT_EQ(leagues_->GetPlayerCurrentPoints(), c.humanPoints);
@@ -380,11 +396,12 @@ TEST_F(LeagueStateTest, BotsProgressOnceADayForTheGamesPlayedSinceTheLastDay) {
     int32_t simulated;
   };
   const Case cases[] = {
-      {0.5f, 3, 8, 0, 0, 3}, {0.5f, 3, 1, 0, 0, 1}, {2.0f, 3, 8, 0, 0, 3}, {1.5f, 10, 2, 1, 0, 3},
-      {1.0f, 10, 4, 3, 4, 0}, {1.0f, 10, 4, 3, 3, 4},
+      {0.5f, 3, 8, 0, 0, 3},  {0.5f, 3, 1, 0, 0, 1},  {2.0f, 3, 8, 0, 0, 3},
+      {1.5f, 10, 2, 1, 0, 3}, {1.0f, 10, 4, 3, 4, 0}, {1.0f, 10, 4, 3, 3, 4},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(::testing::Message() << c.modifier << " x " << c.gamesPlayed << " tier " << c.tier);
+    SCOPED_TRACE(::testing::Message()
+                 << c.modifier << " x " << c.gamesPlayed << " tier " << c.tier);
     rt::DateTime::SetFixedNow(rt::DateTime(2026, 3, 4, 12, 0, 0, rt::DateTimeKind::Utc));
     config_->pointsForGamePlacement = {10, 0};
     for (auto& tier : config_->tiers) {
@@ -442,7 +459,8 @@ TEST_F(LeagueStateTest, PromotionClimbsEveryReachedThresholdAndLosingNeverDescen
     int32_t fromTier, points, expectedTier;
   };
   // Thresholds 100, 250, 500; tier 3 is the top.
-  const Case cases[] = {{0, 99, 0}, {0, 100, 1}, {0, 260, 2}, {1, 499, 2}, {0, 5000, 3}, {3, 5000, 3}};
+  const Case cases[] = {{0, 99, 0},  {0, 100, 1},  {0, 260, 2},
+                        {1, 499, 2}, {0, 5000, 3}, {3, 5000, 3}};
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.fromTier << " with " << c.points);
     leagues_->humanPlayerCurrentLeagueTier = c.fromTier;
@@ -495,7 +513,8 @@ TEST_F(LeagueStateTest, ANewTierHoldsThePromotingBotsThenPromotedUnseenSeenAndSp
       bot.SetPoints(255);
       leagues_->sortedParticipantsInTier.push_back(bot);
     }
-    for (int32_t i = 0; i < c.promotedAhead; ++i) leagues_->botsPromotedSeenByPlayer.push_back(take());
+    for (int32_t i = 0; i < c.promotedAhead; ++i)
+      leagues_->botsPromotedSeenByPlayer.push_back(take());
     for (int32_t i = 0; i < c.seen; ++i) leagues_->botsSeenByPlayer.push_back(take());
     config_->participantDefinitions.resize(next + static_cast<std::size_t>(c.poolSize));
     const auto promoted = leagues_->botsPromotedSeenByPlayer;
@@ -507,19 +526,25 @@ TEST_F(LeagueStateTest, ANewTierHoldsThePromotingBotsThenPromotedUnseenSeenAndSp
     int32_t fromPromoted = 0, fromSeen = 0, unseen = 0, special = 0, promoting = 0;
     for (const auto& p : leagues_->sortedParticipantsInTier) {
       if (p.isHumanPlayer) continue;
-      if (p.uniqueId >= 900) ++special;
-      else if (std::find(promoted.begin(), promoted.end(), p.participantDefinition) != promoted.end()) ++fromPromoted;
-      else if (std::find(seen.begin(), seen.end(), p.participantDefinition) != seen.end()) ++fromSeen;
-      else if (p.currentPoints == 255) ++promoting;
-      else ++unseen;
+      if (p.uniqueId >= 900)
+        ++special;
+      else if (std::find(promoted.begin(), promoted.end(), p.participantDefinition) !=
+               promoted.end())
+        ++fromPromoted;
+      else if (std::find(seen.begin(), seen.end(), p.participantDefinition) != seen.end())
+        ++fromSeen;
+      else if (p.currentPoints == 255)
+        ++promoting;
+      else
+        ++unseen;
     }
     EXPECT_EQ(promoting, c.promotingWithPlayer);
     EXPECT_EQ(fromPromoted, c.expectPromoted);
     EXPECT_EQ(unseen, c.expectUnseen);
     EXPECT_EQ(fromSeen, c.expectSeen);
     EXPECT_EQ(special, 2);
-    const auto size = static_cast<std::size_t>(1 + c.promotingWithPlayer + c.expectPromoted + c.expectUnseen +
-                                               c.expectSeen + 2);
+    const auto size = static_cast<std::size_t>(1 + c.promotingWithPlayer + c.expectPromoted +
+                                               c.expectUnseen + c.expectSeen + 2);
     EXPECT_EQ(leagues_->sortedParticipantsInTier.size(), size) << "a short tier stays short";
     for (const auto& p : leagues_->sortedParticipantsInTier) {
       if (p.isHumanPlayer || p.currentPoints == 255) continue;
@@ -593,10 +618,13 @@ TEST_F(LeagueStateTest, DynamicDifficultyLowersTheTierGroupTheGamesArePlayedAt) 
     controller.OnLeaguesGameLost();
     for (int32_t i = 0; i < c.lossesAfterActivation; ++i) controller.OnLeaguesGameLost();
     EXPECT_EQ(leagues_->GetCurrentLeagueTierId(true), c.playedAt);
-    EXPECT_EQ(leagues_->GetCurrentLeagueTier(true), &config_->tiers[static_cast<std::size_t>(c.playedAt)]);
-    EXPECT_EQ(leagues_->GetCurrentLeagueTierId(false), c.tier) << "the league's own rules keep the real tier";
+    EXPECT_EQ(leagues_->GetCurrentLeagueTier(true),
+              &config_->tiers[static_cast<std::size_t>(c.playedAt)]);
+    EXPECT_EQ(leagues_->GetCurrentLeagueTierId(false), c.tier)
+        << "the league's own rules keep the real tier";
     leagues_->dynamicDifficulty = false;
-    EXPECT_EQ(leagues_->GetCurrentLeagueTierId(true), c.tier) << "a game without dynamic difficulty";
+    EXPECT_EQ(leagues_->GetCurrentLeagueTierId(true), c.tier)
+        << "a game without dynamic difficulty";
     leagues_->dynamicDifficulty = true;
   }
   ZVM::Leagues::Controller_ZVM_Leagues_Dynamic_Difficulty active;
@@ -609,8 +637,8 @@ TEST_F(LeagueStateTest, TierNamesProgressAndTheHighestEarnedTier) {
     int32_t highest;
     const char* name;
   };
-  for (const Case& c : {Case{0, "Zero"}, Case{99, "Zero"}, Case{100, "One"}, Case{499, "Two"}, Case{500, "Three"},
-                        Case{99999, "Three"}}) {
+  for (const Case& c : {Case{0, "Zero"}, Case{99, "Zero"}, Case{100, "One"}, Case{499, "Two"},
+                        Case{500, "Three"}, Case{99999, "Three"}}) {
     leagues_->humanPlayerHighestRatingEarned = c.highest;
     EXPECT_EQ(leagues_->GetPlayerHighestEarnedTierName(), c.name) << c.highest;
   }
@@ -625,7 +653,8 @@ TEST_F(LeagueStateTest, TierNamesProgressAndTheHighestEarnedTier) {
   EXPECT_FLOAT_EQ(leagues_->GetPercentageProgressForNextTier(), 0.5f);
   config_->tiers[2].pointsToCompleteTier = 0;
   EXPECT_FLOAT_EQ(leagues_->GetPercentageProgressForNextTier(), 0.0f);
-  EXPECT_EQ(leagues_->humanPlayerHighestRatingEarned, 750) << "setting the human's points raises the highest";
+  EXPECT_EQ(leagues_->humanPlayerHighestRatingEarned, 750)
+      << "setting the human's points raises the highest";
 
   eng::LogCapture log;
   EXPECT_EQ(leagues_->GetPointsRequiredToReachTier(9), 1000);
@@ -645,7 +674,8 @@ TEST_F(LeagueStateTest, TheNextOpponentIsRankedNearTheHumanBelowTierFourAndAnyon
     std::vector<int32_t> allowedRanks;
   };
   // The human ranked 6th: not the two places right above it.
-  const Case cases[] = {{2, {1, 2, 3, 7, 8, 9, 10}}, {3, {1, 2, 3, 7, 8, 9, 10}}, {4, {1, 2, 3, 4, 5, 7, 8, 9, 10}}};
+  const Case cases[] = {
+      {2, {1, 2, 3, 7, 8, 9, 10}}, {3, {1, 2, 3, 7, 8, 9, 10}}, {4, {1, 2, 3, 4, 5, 7, 8, 9, 10}}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.tier);
     leagues_->humanPlayerCurrentLeagueTier = c.tier;
@@ -662,7 +692,6 @@ TEST_F(LeagueStateTest, TheNextOpponentIsRankedNearTheHumanBelowTierFourAndAnyon
       const auto players = leagues_->GetNewActiveLeaguesPlayers();
       ASSERT_EQ(players.size(), 2u);
       seenRanks.push_back(players[1].currentRankInTier);
-
     }
     std::sort(seenRanks.begin(), seenRanks.end());
     seenRanks.erase(std::unique(seenRanks.begin(), seenRanks.end()), seenRanks.end());
@@ -688,7 +717,8 @@ TEST_F(LeagueStateTest, TheTopTiersLastBotIsExchangedOnTheScheduledSunday) {
     rt::DateTime::SetFixedNow(rt::DateTime(2026, 3, c.day, 10, 0, 0, rt::DateTimeKind::Utc));
     leagues_->scheduledWeeklyGrandMasterBotReplacementDateTime = rt::DateTime();
     leagues_->ScheduleWeeklyGrandMasterBotReplacement();
-    EXPECT_EQ(leagues_->scheduledWeeklyGrandMasterBotReplacementDateTime.Day(), c.scheduledDay) << c.day;
+    EXPECT_EQ(leagues_->scheduledWeeklyGrandMasterBotReplacementDateTime.Day(), c.scheduledDay)
+        << c.day;
   }
   leagues_->humanPlayerCurrentLeagueTier = 3;
   KeepOnlyHuman();
@@ -698,7 +728,8 @@ TEST_F(LeagueStateTest, TheTopTiersLastBotIsExchangedOnTheScheduledSunday) {
   const Data_ZVM_Leagues_Participant last = leagues_->sortedParticipantsInTier.back();
   ASSERT_FALSE(last.isHumanPlayer);
   leagues_->CheckForWeeklyGrandMasterTierBotReplacement();
-  EXPECT_EQ(leagues_->sortedParticipantsInTier.back().uniqueId, last.uniqueId) << "before the Sunday";
+  EXPECT_EQ(leagues_->sortedParticipantsInTier.back().uniqueId, last.uniqueId)
+      << "before the Sunday";
   rt::DateTime::SetFixedNow(rt::DateTime(2026, 3, 8, 10, 0, 0, rt::DateTimeKind::Utc));
   leagues_->CheckForWeeklyGrandMasterTierBotReplacement();
   const Data_ZVM_Leagues_Participant& replaced = leagues_->sortedParticipantsInTier.back();
@@ -777,7 +808,8 @@ TEST_F(LeagueRestoreTest, ALinkWithTheRightCheckLiftsThePlayerOnceAndOnlyUpwards
   leagues_->DoFirstUpdate();
   eng::LogCapture log;
   leagues_->AttemptRestoreFromUrl(Link("2", Hash("2")));
-  EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "Skipping Leagues Restore: user is already at the max league tier."));
+  EXPECT_TRUE(log.Contains(eng::LogLevel::Error,
+                           "Skipping Leagues Restore: user is already at the max league tier."));
 }
 
 TEST_F(LeagueRestoreTest, WithoutASaltEveryLinkIsAMismatch) {
@@ -858,7 +890,8 @@ TEST_F(LeagueCallOutTest, SoundsPlayTheirHookOrTheListEntryAndLogWhatIsMissing) 
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << static_cast<int>(c.type) << " " << c.index);
     eng::LogCapture log;
-    c.index == -2 ? leagues_->PlayAudio(c.type) : leagues_->PlayAudioIndex(c.type, c.index, c.repeatLast);
+    c.index == -2 ? leagues_->PlayAudio(c.type)
+                  : leagues_->PlayAudioIndex(c.type, c.index, c.repeatLast);
     EXPECT_EQ(Played(), c.played);
     if (c.message != nullptr) {
       EXPECT_TRUE(log.Contains(eng::LogLevel::Error, c.message));
@@ -908,17 +941,21 @@ TEST_F(LeagueCallOutTest, ACallOutMayDestroyTheManager) {
       {"a restore reaching the top tier", "refresh hub",
        [](Leagues& l) {
          l.DoFirstUpdate();
-         l.AttemptRestoreFromUrl("x://?lrst=3&lrsth=" + KVX::KVXUtil::CalcMD5("3" + std::string("0a1b2c3d4e5f67")));
+         l.AttemptRestoreFromUrl("x://?lrst=3&lrsth=" +
+                                 KVX::KVXUtil::CalcMD5("3" + std::string("0a1b2c3d4e5f67")));
        }},
-      {"the end-of-game hub", "end-of-game hub", [](Leagues& l) { l.OnEndGameFlowFinishedForLeaguesDeal(); }},
+      {"the end-of-game hub", "end-of-game hub",
+       [](Leagues& l) { l.OnEndGameFlowFinishedForLeaguesDeal(); }},
       {"the info popup", "info popup", [](Leagues& l) { l.ShowLeaguesInfoPopupIfNeeded(); }},
-      {"the end-of-game sound", nullptr, [](Leagues& l) { l.OnEndGameFlowFinishedForLeaguesDeal(); }},
+      {"the end-of-game sound", nullptr,
+       [](Leagues& l) { l.OnEndGameFlowFinishedForLeaguesDeal(); }},
       {"the promotion sound", nullptr,
        [](Leagues& l) {
          l.humanPlayerParticipantData()->SetPoints(120);
          l.UpdateLeaguesPromotionDataAndDisplayPopup();
        }},
-      {"a list sound", nullptr, [](Leagues& l) { l.PlayAudioIndex(LeaguesAudioType::GainPointsSounds, 9, true); }},
+      {"a list sound", nullptr,
+       [](Leagues& l) { l.PlayAudioIndex(LeaguesAudioType::GainPointsSounds, 9, true); }},
   };
   Manager_ZVM_Leagues::SetRestoreMd5Salt(std::string("0a1b2c3d4e5f67"));
   for (const Case& c : cases) {

@@ -25,11 +25,14 @@ class LeagueTallyBadgeTest : public ::testing::Test {
     // Canvas space runs from the root canvas's upper-left corner, here at the world origin.
     scene.canvas->GetTransform()->SetPosition({540.0f, -960.0f, 0.0f});
     auto* badgeObject = eng::SceneObject::Create("Tally", scene.canvas);
-    badgeObject->AddComponent<eng::LayoutRect>()->SetLayout({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    badgeObject->AddComponent<eng::LayoutRect>()->SetLayout({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0},
+                                                            {0, 0});
     badge = badgeObject->AddComponent<Badge>();
-    badge->pointsLabel = eng::SceneObject::Create("Points", badgeObject)->AddComponent<eng::Label>();
+    badge->pointsLabel =
+        eng::SceneObject::Create("Points", badgeObject)->AddComponent<eng::Label>();
     auto* picture = eng::SceneObject::Create("Picture", badgeObject);
-    picture->AddComponent<eng::LayoutRect>()->SetLayout({0, 1}, {0, 1}, {0.5f, 0.5f}, {0, 0}, {10, 10});
+    picture->AddComponent<eng::LayoutRect>()->SetLayout({0, 1}, {0, 1}, {0.5f, 0.5f}, {0, 0},
+                                                        {10, 10});
     badge->badgeImage = picture->AddComponent<eng::Image>();
     badgeObject->SetActive(false);
     origin = Picture("Origin", {200, -300}, {80, 40});
@@ -42,14 +45,17 @@ class LeagueTallyBadgeTest : public ::testing::Test {
     auto* object = eng::SceneObject::Create(name, scene.canvas);
     object->AddComponent<eng::LayoutRect>()->SetLayout({0, 1}, {0, 1}, {0.5f, 0.5f}, centre, size);
     auto* image = object->AddComponent<eng::Image>();
-    image->SetSprite(eng::Sprite::Create(std::make_shared<eng::Texture2D>(4, 4), eng::Rect(0, 0, 4, 4)));
+    image->SetSprite(
+        eng::Sprite::Create(std::make_shared<eng::Texture2D>(4, 4), eng::Rect(0, 0, 4, 4)));
     return image;
   }
   eng::Rect Shown() const {
-    return KVX::RectTransformExtensions::GetCanvasSpaceRect(*badge->badgeImage->GetComponent<eng::LayoutRect>(), false);
+    return KVX::RectTransformExtensions::GetCanvasSpaceRect(
+        *badge->badgeImage->GetComponent<eng::LayoutRect>(), false);
   }
   eng::Rect Of(eng::Image* image) const {
-    return KVX::RectTransformExtensions::GetCanvasSpaceRect(*image->GetComponent<eng::LayoutRect>(), false);
+    return KVX::RectTransformExtensions::GetCanvasSpaceRect(*image->GetComponent<eng::LayoutRect>(),
+                                                            false);
   }
   void Run(float seconds) { scene.Frames(static_cast<int>(seconds / 0.05f + 0.5f)); }
 
@@ -126,7 +132,8 @@ TEST_F(LeagueTallyBadgeTest, ACancelledTransitionHidesTheBadgeAndNothingLandsLat
 }
 
 TEST_F(LeagueTallyBadgeTest, PointsShowTheirSignAndZeroAsZero) {
-  for (const auto& [points, text] : {std::pair{0, "0"}, std::pair{-3, "-3"}, std::pair{12, "+12"}}) {
+  for (const auto& [points, text] :
+       {std::pair{0, "0"}, std::pair{-3, "-3"}, std::pair{12, "+12"}}) {
     badge->SetPointsTallyBadgePoints(points);
     EXPECT_EQ(badge->pointsLabel->Text(), text);
   }

@@ -91,7 +91,8 @@ TEST_F(LeaguesBotsTest, TheBotSeedChoosesTheTierAndASeedOutsideTheTiersBecomesZe
     int tier;
     int32_t recorded;
   };
-  const Case cases[] = {{0, 0, 0}, {1, 1, 1}, {2, 2, 2}, {3, 0, 0}, {99, 0, 0}, {-1, 0, 0}, {-2147483647 - 1, 0, 0}};
+  const Case cases[] = {
+      {0, 0, 0}, {1, 1, 1}, {2, 2, 2}, {3, 0, 0}, {99, 0, 0}, {-1, 0, 0}, {-2147483647 - 1, 0, 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.seed);
     manager->SetPlatformGameBotSeed(c.seed);
@@ -112,14 +113,16 @@ TEST_F(LeaguesBotsTest, MoreOpponentsThanAssetsCycleThroughTheShuffledAssets) {
   EXPECT_EQ(bots[1], bots[3]);
   // A tier without parameter sets gives an empty entry per opponent.
   manager->leaguesConfiguration->tiers[0].botParameters.clear();
-  EXPECT_EQ(manager->GetBotsForNewGame(), (std::vector<std::shared_ptr<ZVMILeaguesBotParameters>>(4)));
+  EXPECT_EQ(manager->GetBotsForNewGame(),
+            (std::vector<std::shared_ptr<ZVMILeaguesBotParameters>>(4)));
   manager->leaguesConfiguration->tiers.clear();
   EXPECT_TRUE(manager->GetBotsForNewGame().empty());
 }
 
 TEST_F(LeaguesBotsTest, OpponentsAreTheActivePlayersOtherThanTheHumanInOrder) {
   EXPECT_TRUE(manager->GetActiveOpponentParticipants().empty());
-  manager->activeLeaguesPlayers = {{7, "Ann", false, nullptr}, {1, "me", true, nullptr}, {9, "Bo", false, nullptr}};
+  manager->activeLeaguesPlayers = {
+      {7, "Ann", false, nullptr}, {1, "me", true, nullptr}, {9, "Bo", false, nullptr}};
   const auto opponents = manager->GetActiveOpponentParticipants();
   ASSERT_EQ(opponents.size(), 2u);
   EXPECT_EQ(opponents[0].uniqueId, 7);

@@ -52,7 +52,8 @@ class Hub : public eng::Cloneable<Hub, ZVM::Events::Manager_ZVM_Events_Hub> {
     return Manager_ZVM_Events_Hub::ShouldShowPlayfieldButton();
   }
   bool ShouldPlayfieldButtonMatchToolbarHeight(const KVX::KVXLayout&) override { return match; }
-  std::string GetTimeLeftString(const ZVMIEventInstancePtr&, bool argAddLabel, bool argEventButtonTimer) override {
+  std::string GetTimeLeftString(const ZVMIEventInstancePtr&, bool argAddLabel,
+                                bool argEventButtonTimer) override {
     EXPECT_FALSE(argAddLabel);
     EXPECT_TRUE(argEventButtonTimer);
     return timeLeft;
@@ -71,8 +72,12 @@ class Shell : public Port_ZVM_Events_Shell {
   bool IsRightHandedMode() override { return rightHanded; }
   const KVX::KVXBadge* GetBadgeTemplate() override { return badgeTemplate; }
   eng::Transform* GetUIBackgroundCanvas() override { return canvas; }
-  void AddCrossPromoTrayToggledListener(const TrayToggled& listener) override { trayToggled += listener; }
-  void RemoveCrossPromoTrayToggledListener(const TrayToggled& listener) override { trayToggled -= listener; }
+  void AddCrossPromoTrayToggledListener(const TrayToggled& listener) override {
+    trayToggled += listener;
+  }
+  void RemoveCrossPromoTrayToggledListener(const TrayToggled& listener) override {
+    trayToggled -= listener;
+  }
   bool toolbarShowing = true;
   bool rightHanded = false;
   KVX::KVXBadge* badgeTemplate = nullptr;
@@ -93,42 +98,51 @@ struct Scene {
     holder->SetActive(false);
     eng::LayoutRect* badgeRect = Rect("Badge", holder);
     shell.badgeTemplate = badgeRect->GetSceneObject()->AddComponent<KVX::KVXBadge>();
-    shell.badgeTemplate->textComponent = Rect("Text", badgeRect->GetSceneObject())->GetSceneObject()->AddComponent<eng::Label>();
+    shell.badgeTemplate->textComponent =
+        Rect("Text", badgeRect->GetSceneObject())->GetSceneObject()->AddComponent<eng::Label>();
     shell.canvas = Rect("Canvas", nullptr);
     Port_ZVM_Events_Shell::Install(&shell);
-    button = eng::SceneObject::Create("Button")->AddComponent<Controller_ZVM_Events_Playfield_Button>();
+    button =
+        eng::SceneObject::Create("Button")->AddComponent<Controller_ZVM_Events_Playfield_Button>();
     button->GetSceneObject()->AddComponent<eng::LayoutRect>();
     button->GetSceneObject()->GetTransform()->SetLocalScale({0.5f, 0.5f, 1});
-    for (const auto orientation : {KVX::KVXLayout::LayoutOrientations::Portrait, KVX::KVXLayout::LayoutOrientations::Landscape}) {
+    for (const auto orientation : {KVX::KVXLayout::LayoutOrientations::Portrait,
+                                   KVX::KVXLayout::LayoutOrientations::Landscape}) {
       eng::SceneObject* object = eng::SceneObject::Create("Elements", holder);
       object->AddComponent<eng::LayoutRect>();
       auto* element = object->AddComponent<Elements_ZVM_Events_Playfield_Button>();
-      element->_layoutType =
-          KVX::KVXLayout(KVX::KVXLayout::LayoutDevices::Phone, orientation, KVX::KVXLayout::LayoutAspectRatios::Any);
+      element->_layoutType = KVX::KVXLayout(KVX::KVXLayout::LayoutDevices::Phone, orientation,
+                                            KVX::KVXLayout::LayoutAspectRatios::Any);
       element->groupContainer = Rect("Group", object);
       element->leftButtonContainer = Rect("Left", element->groupContainer->GetSceneObject());
       element->rightButtonContainer = Rect("Right", element->groupContainer->GetSceneObject());
       element->buttonRoot = Rect("Root", element->rightButtonContainer->GetSceneObject());
       element->buttonRoot->SetAnchoredPosition({7, 7});
-      element->playfieldButton = element->buttonRoot->GetSceneObject()->AddComponent<KVX::KVXLongPressButton>();
+      element->playfieldButton =
+          element->buttonRoot->GetSceneObject()->AddComponent<KVX::KVXLongPressButton>();
       eng::LayoutRect* icon = Rect("Icon", element->buttonRoot->GetSceneObject());
       auto* widget = icon->GetSceneObject()->AddComponent<Widget_ZVM_Event_Icon>();
       widget->_icon = icon->GetSceneObject()->AddComponent<eng::Image>();
       widget->timerContainer = Rect("TimerBox", icon->GetSceneObject())->GetSceneObject();
-      widget->timerLabel = Rect("Timer", widget->timerContainer.Get())->GetSceneObject()->AddComponent<eng::Label>();
-      widget->yearLabel = Rect("Year", icon->GetSceneObject())->GetSceneObject()->AddComponent<eng::Label>();
+      widget->timerLabel =
+          Rect("Timer", widget->timerContainer.Get())->GetSceneObject()->AddComponent<eng::Label>();
+      widget->yearLabel =
+          Rect("Year", icon->GetSceneObject())->GetSceneObject()->AddComponent<eng::Label>();
       element->iconWidget = widget;
       element->heightReference = Rect("Height", object);
       element->heightReference->SetSizeDelta({100, 80});
       button->layoutPrefabs.emplace_back(element);
     }
     hub->eventsPlayfieldButton = button;
-    button->Init(KVX::KVXLayout(KVX::KVXLayout::LayoutDevices::Phone, KVX::KVXLayout::LayoutOrientations::Portrait,
+    button->Init(KVX::KVXLayout(KVX::KVXLayout::LayoutDevices::Phone,
+                                KVX::KVXLayout::LayoutOrientations::Portrait,
                                 KVX::KVXLayout::LayoutAspectRatios::Any),
                  KVX::KVXLayout());
   }
   ~Scene() { Port_ZVM_Events_Shell::Uninstall(&shell); }
-  Elements_ZVM_Events_Playfield_Button* Shown() const { return button->currentlyDisplayedElement(); }
+  Elements_ZVM_Events_Playfield_Button* Shown() const {
+    return button->currentlyDisplayedElement();
+  }
   std::vector<Elements_ZVM_Events_Playfield_Button*> Layouts() const {
     std::vector<Elements_ZVM_Events_Playfield_Button*> all;
     for (const auto& element : button->GetInstancedLayouts()) all.push_back(element.Get());
@@ -163,8 +177,10 @@ TEST(PlayfieldButtonTest, SetUpWithoutAnEventShowsNoIconAndRefreshesNoBadge) {
   scene.button->DoUpdate(KVX::KVXTimeVals());
   EXPECT_EQ(scene.BadgeOn(scene.Shown()), nullptr);
   EXPECT_EQ(scene.Shown()->iconWidget->timerLabel->Text(), "") << "no timer without an event";
-  EXPECT_EQ(scene.button->GetSceneObject()->GetTransform()->Parent(), scene.shell.canvas) << "under the background canvas";
-  EXPECT_FLOAT_EQ(scene.button->GetSceneObject()->GetTransform()->LocalScale().x, 0.5f) << "scale kept";
+  EXPECT_EQ(scene.button->GetSceneObject()->GetTransform()->Parent(), scene.shell.canvas)
+      << "under the background canvas";
+  EXPECT_FLOAT_EQ(scene.button->GetSceneObject()->GetTransform()->LocalScale().x, 0.5f)
+      << "scale kept";
 }
 
 TEST(PlayfieldButtonTest, TheEventsIconAndBadgeShowOnEveryLayout) {
@@ -179,7 +195,8 @@ TEST(PlayfieldButtonTest, TheEventsIconAndBadgeShowOnEveryLayout) {
   }
   scene.event->badge = 3;
   scene.button->RefreshBadge();
-  EXPECT_EQ(scene.BadgeOn(scene.Shown())->textComponent->Text(), "3") << "the same badge, new content";
+  EXPECT_EQ(scene.BadgeOn(scene.Shown())->textComponent->Text(), "3")
+      << "the same badge, new content";
   scene.event->badge = 0;
   scene.button->RefreshBadge();
   scene.Run(1.0 / 60.0);  // removed badges go at the end of the frame
@@ -250,9 +267,11 @@ TEST(PlayfieldButtonTest, TheTimerHidesOnTheOutOfTimeText) {
   scene.button->DoUpdate(KVX::KVXTimeVals());
   EXPECT_EQ(scene.Shown()->iconWidget->timerLabel->Text(), "1h 2m");
   EXPECT_TRUE(scene.Shown()->iconWidget->timerContainer->ActiveSelf());
-  scene.hub->timeLeft = KVX::Localization::LocStringExtentions::Get(KVX::Localization::LocKeyFromName("ZVM_EVENT_TIMER_OUT_OF_TIME"));
+  scene.hub->timeLeft = KVX::Localization::LocStringExtentions::Get(
+      KVX::Localization::LocKeyFromName("ZVM_EVENT_TIMER_OUT_OF_TIME"));
   scene.button->DoUpdate(KVX::KVXTimeVals());
-  for (auto* element : scene.Layouts()) EXPECT_FALSE(element->iconWidget->timerContainer->ActiveSelf());
+  for (auto* element : scene.Layouts())
+    EXPECT_FALSE(element->iconWidget->timerContainer->ActiveSelf());
 }
 
 }  // namespace playfield_button_test

@@ -34,10 +34,10 @@ class Owner : public ZVM::Events::ZVMIEventPlayfieldButtonToast {
   int asked = 0;
 };
 
-std::shared_ptr<Config_ZVM_Events_Playfield_Button_Toast> Record(const std::shared_ptr<Owner>& owner,
-                                                                 const std::string& text) {
-  return std::make_shared<Config_ZVM_Events_Playfield_Button_Toast>(owner, "P", text, nullptr, 2.0f, nullptr,
-                                                                    nullptr, nullptr);
+std::shared_ptr<Config_ZVM_Events_Playfield_Button_Toast> Record(
+    const std::shared_ptr<Owner>& owner, const std::string& text) {
+  return std::make_shared<Config_ZVM_Events_Playfield_Button_Toast>(owner, "P", text, nullptr, 2.0f,
+                                                                    nullptr, nullptr, nullptr);
 }
 
 TEST(PlayfieldToastTest, RecordsCompareAsTheirOwnerDecidesAndANullLeftSideNeverEquals) {
@@ -78,8 +78,10 @@ struct ToastScene {
     object->AddComponent<eng::LayoutRect>();
     toast = object->AddComponent<Toast>();
     toast->toastRect = eng::SceneObject::Create("Rect", object)->AddComponent<eng::LayoutRect>();
-    toast->toastLabel = eng::SceneObject::Create("Label", toast->toastRect->GetSceneObject())->AddComponent<eng::Label>();
-    toast->toastLabelLeftPosition = eng::SceneObject::Create("Left", object)->AddComponent<eng::Label>();
+    toast->toastLabel = eng::SceneObject::Create("Label", toast->toastRect->GetSceneObject())
+                            ->AddComponent<eng::Label>();
+    toast->toastLabelLeftPosition =
+        eng::SceneObject::Create("Left", object)->AddComponent<eng::Label>();
     eng::SceneObject* area = eng::SceneObject::Create("Area", object);
     area->AddComponent<eng::LayoutRect>();
     toast->clickableArea = area->AddComponent<KVX::KVXTMPButton>();
@@ -95,7 +97,8 @@ struct ToastScene {
 
 TEST(PlayfieldToastTest, AToastShownTwiceRestartsFromItsCollapsedScale) {
   ToastScene scene;
-  Config_ZVM_Events_Playfield_Button_Toast record("Event ends soon", nullptr, 2.0f, nullptr, nullptr, false, nullptr);
+  Config_ZVM_Events_Playfield_Button_Toast record("Event ends soon", nullptr, 2.0f, nullptr,
+                                                  nullptr, false, nullptr);
   for (int showing = 0; showing < 2; ++showing) {
     SCOPED_TRACE(showing);
     scene.toast->HandleToastForAnimation(record);
@@ -119,7 +122,8 @@ TEST(PlayfieldToastTest, AToastShownTwiceRestartsFromItsCollapsedScale) {
 
 TEST(PlayfieldToastTest, ACancelMidWayLeavesTheToastInactiveWithNoSlideRunning) {
   ToastScene scene;
-  Config_ZVM_Events_Playfield_Button_Toast record("Event ends soon", nullptr, 2.0f, nullptr, nullptr, false, nullptr);
+  Config_ZVM_Events_Playfield_Button_Toast record("Event ends soon", nullptr, 2.0f, nullptr,
+                                                  nullptr, false, nullptr);
   scene.toast->HandleToastForAnimation(record);
   scene.Step(0.1f);
   scene.Step(0.3f);

@@ -13,14 +13,14 @@
 #include "engine/ui/layout_rect.h"
 #include "framework/core/app/kvx_framework_manager_slots.h"
 #include "framework/core/base/kvx_time_vals.h"
+#include "framework/services/localization/loc_key.h"
+#include "framework/services/localization/loc_string.h"
 #include "framework/ui/animation/kvx_tween_manager.h"
+#include "framework/ui/widgets/kvx_button.h"
 #include "meta/leagues/crosspromo/manager_zvm_cross_promo.h"
 #include "meta/leagues/leagues/badge_zvm_leagues_points_tally.h"
 #include "meta/leagues/leagues/manager_zvm_leagues.h"
 #include "meta/leagues/leagues/view_zvm_leagues_results_header.h"
-#include "framework/services/localization/loc_key.h"
-#include "framework/services/localization/loc_string.h"
-#include "framework/ui/widgets/kvx_button.h"
 
 namespace results_screen_leagues_test {
 
@@ -123,8 +123,10 @@ TEST_F(ResultsScreenLeaguesTest, TheHeaderShowsTheLeagueContentOnlyForALeagueDea
     auto* header = object->AddComponent<ZVM::Leagues::View_ZVM_Leagues_Results_Header>();
     header->leaguesContent = eng::SceneObject::Create("League", object);
     header->defaultContent = eng::SceneObject::Create("Default", object);
-    header->leaguesSubHeaderLabel = eng::SceneObject::Create("Sub", header->leaguesContent.Get())->AddComponent<eng::Label>();
-    header->headerLabel = eng::SceneObject::Create("Plain", header->defaultContent.Get())->AddComponent<eng::Label>();
+    header->leaguesSubHeaderLabel =
+        eng::SceneObject::Create("Sub", header->leaguesContent.Get())->AddComponent<eng::Label>();
+    header->headerLabel =
+        eng::SceneObject::Create("Plain", header->defaultContent.Get())->AddComponent<eng::Label>();
     header->Populate(nullptr);
     header->SetHeaderLabel("ZVM_YOU_WON");
     EXPECT_EQ(header->leaguesSubHeaderLabel->Text(), league ? "ZVM_YOU_WON" : "");
@@ -136,17 +138,25 @@ TEST_F(ResultsScreenLeaguesTest, TheLeagueContentShowsTheTierLastSeenAndTheArrow
   auto* object = eng::SceneObject::Create("Header");
   auto* header = object->AddComponent<ZVM::Leagues::View_ZVM_Leagues_Results_Header>();
   header->defaultContent = eng::SceneObject::Create("Default", object);
-  header->headerLabel = eng::SceneObject::Create("Plain", header->defaultContent.Get())->AddComponent<eng::Label>();
+  header->headerLabel =
+      eng::SceneObject::Create("Plain", header->defaultContent.Get())->AddComponent<eng::Label>();
   auto* contentObject = eng::SceneObject::Create("League", object);
-  auto* content = contentObject->AddComponent<ZVM::Leagues::View_ZVM_Leagues_Results_Header_Content>();
-  content->leaguesHeaderLabel = eng::SceneObject::Create("Title", contentObject)->AddComponent<eng::Label>();
-  content->leaguesSubHeaderLabel = eng::SceneObject::Create("Outcome", contentObject)->AddComponent<eng::Label>();
+  auto* content =
+      contentObject->AddComponent<ZVM::Leagues::View_ZVM_Leagues_Results_Header_Content>();
+  content->leaguesHeaderLabel =
+      eng::SceneObject::Create("Title", contentObject)->AddComponent<eng::Label>();
+  content->leaguesSubHeaderLabel =
+      eng::SceneObject::Create("Outcome", contentObject)->AddComponent<eng::Label>();
   header->leaguesHeaderContent = content;
-  header->leftArrowButton = eng::SceneObject::Create("Left", object)->AddComponent<KVX::KVXTMPButton>();
-  header->rightArrowButton = eng::SceneObject::Create("Right", object)->AddComponent<KVX::KVXTMPButton>();
+  header->leftArrowButton =
+      eng::SceneObject::Create("Left", object)->AddComponent<KVX::KVXTMPButton>();
+  header->rightArrowButton =
+      eng::SceneObject::Create("Right", object)->AddComponent<KVX::KVXTMPButton>();
   auto& tiers = manager_->leaguesConfiguration->tiers;
-  tiers[0].tierTitle = KVX::Localization::LocString(KVX::Localization::LocKeyFromName("ZVM_NUMBER_STRING_ONE"));
-  tiers[1].tierTitle = KVX::Localization::LocString(KVX::Localization::LocKeyFromName("ZVM_NUMBER_STRING_TWO"));
+  tiers[0].tierTitle =
+      KVX::Localization::LocString(KVX::Localization::LocKeyFromName("ZVM_NUMBER_STRING_ONE"));
+  tiers[1].tierTitle =
+      KVX::Localization::LocString(KVX::Localization::LocKeyFromName("ZVM_NUMBER_STRING_TWO"));
   manager_->humanPlayerCurrentLeagueTier = 1;
   ZVM::Leagues::Data_ZVM_Leagues_Participant human(true, 120, "Me", 1, "");
   human.isPromoting = true;
@@ -156,7 +166,8 @@ TEST_F(ResultsScreenLeaguesTest, TheLeagueContentShowsTheTierLastSeenAndTheArrow
   EXPECT_TRUE(contentObject->ActiveSelf());
   EXPECT_FALSE(header->defaultContent->ActiveSelf());
   EXPECT_EQ(content->leaguesHeaderLabel->Text(),
-            KVX::Localization::LocStringExtentions::Get(tiers[0].tierTitle)) << "the tier below while promoting";
+            KVX::Localization::LocStringExtentions::Get(tiers[0].tierTitle))
+      << "the tier below while promoting";
   header->SetHeaderLabel("won");
   EXPECT_EQ(content->leaguesSubHeaderLabel->Text(), "won");
   EXPECT_TRUE(header->HasArrowButtons());
@@ -169,7 +180,8 @@ TEST_F(ResultsScreenLeaguesTest, TheLeagueContentShowsTheTierLastSeenAndTheArrow
   EXPECT_EQ(pages, (std::vector<bool>{true, false, true}));
   manager_->sortedParticipantsInTier[0].isPromoting = false;
   header->Populate(nullptr);
-  EXPECT_EQ(content->leaguesHeaderLabel->Text(), KVX::Localization::LocStringExtentions::Get(tiers[1].tierTitle));
+  EXPECT_EQ(content->leaguesHeaderLabel->Text(),
+            KVX::Localization::LocStringExtentions::Get(tiers[1].tierTitle));
 }
 
 }  // namespace results_screen_leagues_test

@@ -18,8 +18,8 @@
 #include "framework/core/app/kvx_frame_rate_limiter.h"
 #include "framework/core/base/kvx_logger.h"
 #include "framework/core/extensions/scroll_rect_extensions.h"
-#include "framework/ui/animation/kvx_vector_tweeners.h"
 #include "framework/services/localization/kvx_localization.h"
+#include "framework/ui/animation/kvx_vector_tweeners.h"
 #include "framework/ui/widgets/kvx_badge.h"
 #include "framework/ui/widgets/kvx_button.h"
 #include "framework/ui/widgets/kvx_toggle.h"
@@ -210,7 +210,8 @@ void Elements_ZVM_Customize_Picker::LoadContentForType(const CategoryPtr& catego
   currentCategory = category;
   scrollToItem = {};
   const Params_ZVM_Customize_Picker_Layout& params = category->GetLayoutParams(layoutType());
-  if (eng::GridLayoutGroup* grid = optionsLayout ? optionsLayout->GetComponent<eng::GridLayoutGroup>() : nullptr) {
+  if (eng::GridLayoutGroup* grid =
+          optionsLayout ? optionsLayout->GetComponent<eng::GridLayoutGroup>() : nullptr) {
     grid->SetCellSize(params.gridCellSize);
     grid->SetSpacing(params.gridCellSpacing);
     if (params.columnCount < 1) {
@@ -292,9 +293,11 @@ void Elements_ZVM_Customize_Picker::LayoutPassSecondFrame() {
     needsToScrollToActiveItem = false;
     return;
   }
-  eng::LayoutRect* targetRect = target != nullptr ? target->GetSceneObject()->GetComponent<eng::LayoutRect>() : nullptr;
+  eng::LayoutRect* targetRect =
+      target != nullptr ? target->GetSceneObject()->GetComponent<eng::LayoutRect>() : nullptr;
   const bool tallEnough = content->GetRect().height >= viewport->GetRect().height;
-  const bool offScreen = targetRect != nullptr && !KVX::ScrollRectExtensions::isItemVisible(*scroll, *targetRect);
+  const bool offScreen =
+      targetRect != nullptr && !KVX::ScrollRectExtensions::isItemVisible(*scroll, *targetRect);
   const bool needsScroll = tallEnough && (needsToScrollToActiveItem || offScreen);
   if (needsToScrollToActiveItem) {
     scroll->SetVerticalNormalizedPosition(1.0f);
@@ -302,8 +305,8 @@ void Elements_ZVM_Customize_Picker::LayoutPassSecondFrame() {
   }
   if (needsScroll && target != nullptr && target->scrollToSizer) {
     eng::LayoutRect& sizer = *target->scrollToSizer;
-    KVX::ScrollRectExtensions::AutoPositionToItem(*scroll, sizer, eng::Vector2(0.0f, sizer.GetRect().height * 0.5f),
-                                                  false);
+    KVX::ScrollRectExtensions::AutoPositionToItem(
+        *scroll, sizer, eng::Vector2(0.0f, sizer.GetRect().height * 0.5f), false);
   }
 }
 
@@ -330,7 +333,8 @@ Item_ZVM_Customize* Elements_ZVM_Customize_Picker::GetItemForActiveOption() cons
     return selectedItemView.Get();
   }
   for (const auto& item : activeItemViews) {
-    if (item && controller_zvm_customize_picker::IdOf(item->option) == active->uniqueId()) return item.Get();
+    if (item && controller_zvm_customize_picker::IdOf(item->option) == active->uniqueId())
+      return item.Get();
   }
   return selectedItemView.Get();
 }
@@ -339,16 +343,19 @@ void Elements_ZVM_Customize_Picker::AnimateScrollToItem(Item_ZVM_Customize* item
   eng::ScrollView* scroll = scrollRect.Get();
   eng::LayoutRect* content = scroll != nullptr ? scroll->Content() : nullptr;
   eng::LayoutRect* viewport = scroll != nullptr ? scroll->Viewport() : nullptr;
-  eng::LayoutRect* rect = item != nullptr ? item->GetSceneObject()->GetComponent<eng::LayoutRect>() : nullptr;
+  eng::LayoutRect* rect =
+      item != nullptr ? item->GetSceneObject()->GetComponent<eng::LayoutRect>() : nullptr;
   if (content == nullptr || viewport == nullptr || rect == nullptr) return;
   const eng::Vector2 from = content->AnchoredPosition();
-  eng::Vector2 to = KVX::ScrollRectExtensions::AutoPositionToItem(*scroll, *rect, eng::Vector2(0.0f, 0.0f), false);
+  eng::Vector2 to = KVX::ScrollRectExtensions::AutoPositionToItem(*scroll, *rect,
+                                                                  eng::Vector2(0.0f, 0.0f), false);
   // AutoPositionToItem moved the content: the tween starts from where it was.
   content->SetAnchoredPosition(from);
   to.y = std::min(to.y, content->GetRect().height - viewport->GetRect().height);
   if (scrollTween_ && scrollTween_->tweenRunning()) scrollTween_->EndTween(false, false);
   scrollTween_ = KVX::Animations::KVXAnchoredPositionTweener::GetPooledTween(
-      from, to, content, SCROLL_ANIMATION_DURATION, SCROLL_ANIMATION_DELAY, KVX::KVXITweener::TweenEasing::CubeOut);
+      from, to, content, SCROLL_ANIMATION_DURATION, SCROLL_ANIMATION_DELAY,
+      KVX::KVXITweener::TweenEasing::CubeOut);
   scrollTween_->Start();
 }
 
@@ -384,7 +391,8 @@ void Elements_ZVM_Customize_Picker::SetTabBadgeEnabled(int32_t index, bool show)
     return;
   }
   if (existing != nullptr) return;
-  if (Port_ZVM_Customize_Host* host = Port_ZVM_Customize_Host::installed()) host->CreateStandardBadge(object);
+  if (Port_ZVM_Customize_Host* host = Port_ZVM_Customize_Host::installed())
+    host->CreateStandardBadge(object);
 }
 
 void Elements_ZVM_Customize_Picker::SetCancelButtonCB(std::function<void()> callback) {

@@ -26,18 +26,20 @@ std::string Base_ZVM_Inventory_Item_Info::englishItemName() const {
 
 int32_t Info_ZVM_Multiple_Items_Item::GetMaximumCount() const {
   int32_t smallest = std::numeric_limits<int32_t>::max();
-  for (const auto& member : GetItemInfos()) smallest = std::min(smallest, member->GetMaximumCount());
+  for (const auto& member : GetItemInfos())
+    smallest = std::min(smallest, member->GetMaximumCount());
   return smallest;
 }
 
-std::vector<std::shared_ptr<const Base_ZVM_Inventory_Item_Info>> Info_ZVM_Multiple_Items_Item::GetItemInfos() const {
+std::vector<std::shared_ptr<const Base_ZVM_Inventory_Item_Info>>
+Info_ZVM_Multiple_Items_Item::GetItemInfos() const {
   std::vector<std::shared_ptr<const Base_ZVM_Inventory_Item_Info>> infos;
   const auto& definitions = Definitions_ZVM_Inventory_Item::instance();
   for (const int32_t member : itemIDs) {
     auto info = definitions ? definitions->GetItemInfoForID(member) : nullptr;
     if (info == nullptr) {
-      KVX::KVXLogger::LogErrorFormat("For virtual multiple-item item {0}, There is no such item ID as {1}.", itemID,
-                                     member);
+      KVX::KVXLogger::LogErrorFormat(
+          "For virtual multiple-item item {0}, There is no such item ID as {1}.", itemID, member);
       continue;
     }
     infos.push_back(std::move(info));

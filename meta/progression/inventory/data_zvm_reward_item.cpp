@@ -9,13 +9,14 @@ namespace ZVM::Progression::Inventory {
 
 namespace data_zvm_reward_item {
 
-rt::NStr Key(std::string_view key) { return rt::NStr(std::string(key)); }
+rt::NStr Key(std::string_view key) {
+  return rt::NStr(std::string(key));
+}
 
 }  // namespace data_zvm_reward_item
 
-
-
-Data_ZVM_Reward_Item::Data_ZVM_Reward_Item(int32_t argItemID, int32_t argCount, bool argCountIsTimeMinutes)
+Data_ZVM_Reward_Item::Data_ZVM_Reward_Item(int32_t argItemID, int32_t argCount,
+                                           bool argCountIsTimeMinutes)
     : countIsTimeMinutes(argCountIsTimeMinutes) {
   SetItemID(argItemID);
   count = argCount;
@@ -34,14 +35,17 @@ void Data_ZVM_Reward_Item::SaveMyData(KVX::KVXIStorageWriter* argWriter) {
 void Data_ZVM_Reward_Item::LoadMyData(KVX::KVXIStorageReader* argReader) {
   itemID = argReader->GetInt(data_zvm_reward_item::Key(KEY_ITEM_ID), 0);
   count = argReader->GetInt(data_zvm_reward_item::Key(KEY_COUNT), 0);
-  countIsTimeMinutes = argReader->GetBool(data_zvm_reward_item::Key(KEY_COUNT_IS_TIME_MINUTES), false);
+  countIsTimeMinutes =
+      argReader->GetBool(data_zvm_reward_item::Key(KEY_COUNT_IS_TIME_MINUTES), false);
 }
 
-Data_ZVM_Reward_Item Data_ZVM_Reward_Item::Clone() const { return Data_ZVM_Reward_Item(itemID, count, countIsTimeMinutes); }
+Data_ZVM_Reward_Item Data_ZVM_Reward_Item::Clone() const {
+  return Data_ZVM_Reward_Item(itemID, count, countIsTimeMinutes);
+}
 
 std::string Data_ZVM_Reward_Item::ToString() const {
-  return "(" + std::to_string(itemID) + ", " + std::to_string(count) + ", " + (countIsTimeMinutes ? "True" : "False") +
-         ")";
+  return "(" + std::to_string(itemID) + ", " + std::to_string(count) + ", " +
+         (countIsTimeMinutes ? "True" : "False") + ")";
 }
 
 void Data_ZVM_Reward_Item::SetItemID(int32_t id) {
@@ -76,7 +80,8 @@ std::string Data_ZVM_Reward_Item::GetEnglishItemName() const {
   return info != nullptr ? info->GetEnglishDisplayName() : std::string("INVALID");
 }
 
-std::vector<Data_ZVM_Reward_Item> Data_ZVM_Reward_Item::CombineLikeItems(const std::vector<Data_ZVM_Reward_Item>& items) {
+std::vector<Data_ZVM_Reward_Item> Data_ZVM_Reward_Item::CombineLikeItems(
+    const std::vector<Data_ZVM_Reward_Item>& items) {
   std::vector<Data_ZVM_Reward_Item> combined;
   for (const Data_ZVM_Reward_Item& item : items) {
     bool merged = false;

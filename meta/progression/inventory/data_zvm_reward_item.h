@@ -48,13 +48,16 @@ class Data_ZVM_Reward_Item : public KVX::KVXISaveable {
   // "INVALID" for an id that does not resolve.
   std::string GetEnglishItemName() const;
   // Records of the same item and flag summed, in first-appearance order; the input is kept.
-  static std::vector<Data_ZVM_Reward_Item> CombineLikeItems(const std::vector<Data_ZVM_Reward_Item>& items);
+  static std::vector<Data_ZVM_Reward_Item> CombineLikeItems(
+      const std::vector<Data_ZVM_Reward_Item>& items);
 
   int32_t itemID = INVALID_ITEM_ID;
   int32_t count = 0;
   bool countIsTimeMinutes = false;
 };
 
-inline bool operator<(const Data_ZVM_Reward_Item& a, const Data_ZVM_Reward_Item& b) { return a.CompareTo(b) < 0; }
+inline bool operator<(const Data_ZVM_Reward_Item& a, const Data_ZVM_Reward_Item& b) {
+  return a.CompareTo(b) < 0;
+}
 
 }  // namespace ZVM::Progression::Inventory

@@ -58,13 +58,17 @@ int32_t SmallestTotal(OrderedTotals& totals, const std::vector<int32_t>& ids) {
 
 using definitions_zvm_inventory_item::Installed;
 
-const std::shared_ptr<Definitions_ZVM_Inventory_Item>& Definitions_ZVM_Inventory_Item::instance() { return Installed(); }
+const std::shared_ptr<Definitions_ZVM_Inventory_Item>& Definitions_ZVM_Inventory_Item::instance() {
+  return Installed();
+}
 
-void Definitions_ZVM_Inventory_Item::SetCachedInstance(std::shared_ptr<Definitions_ZVM_Inventory_Item> definitions) {
+void Definitions_ZVM_Inventory_Item::SetCachedInstance(
+    std::shared_ptr<Definitions_ZVM_Inventory_Item> definitions) {
   Installed() = std::move(definitions);
 }
 
-const std::map<int32_t, Definitions_ZVM_Inventory_Item::ItemInfo>& Definitions_ZVM_Inventory_Item::itemInfoTable() {
+const std::map<int32_t, Definitions_ZVM_Inventory_Item::ItemInfo>&
+Definitions_ZVM_Inventory_Item::itemInfoTable() {
   if (!_itemInfoTable) InitializeItemInfoTable();
   if (!_itemInfoTable) _itemInfoTable.emplace();
   return *_itemInfoTable;
@@ -93,12 +97,14 @@ Definitions_ZVM_Inventory_Item::multiItemInfoTable() {
   return *_multiItemInfoTable;
 }
 
-const std::vector<std::shared_ptr<const Info_ZVM_Multiple_Items_Item>>& Definitions_ZVM_Inventory_Item::bundleOrder() {
+const std::vector<std::shared_ptr<const Info_ZVM_Multiple_Items_Item>>&
+Definitions_ZVM_Inventory_Item::bundleOrder() {
   if (!_multiItemInfoTable) BuildMultiItemTable();
   return _bundleOrder;
 }
 
-const std::map<int32_t, Definitions_ZVM_Inventory_Item::ItemInfo>& Definitions_ZVM_Inventory_Item::timeIDItemInfoTable() {
+const std::map<int32_t, Definitions_ZVM_Inventory_Item::ItemInfo>&
+Definitions_ZVM_Inventory_Item::timeIDItemInfoTable() {
   if (!_timeIDItemInfoTable) {
     const auto& items = itemInfoTable();
     const auto& bundles = bundleOrder();
@@ -122,7 +128,8 @@ void Definitions_ZVM_Inventory_Item::AddItemInfo(ItemInfo info) {
   _timeIDItemInfoTable.reset();
 }
 
-Definitions_ZVM_Inventory_Item::ItemInfo Definitions_ZVM_Inventory_Item::GetItemInfoForID(int32_t id) {
+Definitions_ZVM_Inventory_Item::ItemInfo Definitions_ZVM_Inventory_Item::GetItemInfoForID(
+    int32_t id) {
   const auto& items = itemInfoTable();
   if (const auto found = items.find(id); found != items.end()) return found->second;
   const auto& timed = timeIDItemInfoTable();
@@ -132,15 +139,18 @@ Definitions_ZVM_Inventory_Item::ItemInfo Definitions_ZVM_Inventory_Item::GetItem
   return nullptr;
 }
 
-bool Definitions_ZVM_Inventory_Item::IsItemIDTimed(int32_t id) { return IsItemIDTimed(id, 0); }
+bool Definitions_ZVM_Inventory_Item::IsItemIDTimed(int32_t id) {
+  return IsItemIDTimed(id, 0);
+}
 
 bool Definitions_ZVM_Inventory_Item::IsItemIDTimed(int32_t id, int depth) {
   const ItemInfo info = GetItemInfoForID(id);
   if (info == nullptr || depth > definitions_zvm_inventory_item::MAX_BUNDLE_DEPTH) return false;
   bool membersTimed = false;
   if (const auto* bundle = dynamic_cast<const Info_ZVM_Multiple_Items_Item*>(info.get())) {
-    membersTimed = std::all_of(bundle->itemIDs.begin(), bundle->itemIDs.end(),
-                               [this, depth](int32_t member) { return IsItemIDTimed(member, depth + 1); });
+    membersTimed =
+        std::all_of(bundle->itemIDs.begin(), bundle->itemIDs.end(),
+                    [this, depth](int32_t member) { return IsItemIDTimed(member, depth + 1); });
   }
   if (!info->canBeTimeBased) return false;
   return id == info->remoteConfigTimedItemID || membersTimed;
@@ -168,7 +178,8 @@ std::vector<Data_ZVM_Reward_Item> Definitions_ZVM_Inventory_Item::GetPackedRewar
     const std::vector<Data_ZVM_Reward_Item>& rewards) {
   using definitions_zvm_inventory_item::SmallestTotal;
   definitions_zvm_inventory_item::OrderedTotals totals;
-  for (const Data_ZVM_Reward_Item& reward : rewards) totals[reward.GetItemIDForIsTimed()] += reward.count;
+  for (const Data_ZVM_Reward_Item& reward : rewards)
+    totals[reward.GetItemIDForIsTimed()] += reward.count;
   for (const auto& bundle : bundleOrder()) {
     const int32_t plain = SmallestTotal(totals, bundle->itemIDs);
     if (plain > 0) {
@@ -177,7 +188,8 @@ std::vector<Data_ZVM_Reward_Item> Definitions_ZVM_Inventory_Item::GetPackedRewar
     }
     if (bundle->remoteConfigTimedItemID >= 1) {
       std::vector<int32_t> timedMembers;
-      for (const auto& member : bundle->GetItemInfos()) timedMembers.push_back(member->remoteConfigTimedItemID);
+      for (const auto& member : bundle->GetItemInfos())
+        timedMembers.push_back(member->remoteConfigTimedItemID);
       const int32_t timed = SmallestTotal(totals, timedMembers);
       if (timed > 0) {
         for (const int32_t member : timedMembers) totals[member] -= timed;

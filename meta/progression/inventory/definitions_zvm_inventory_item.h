@@ -41,12 +41,14 @@ class Definitions_ZVM_Inventory_Item {
   const std::vector<ItemInfo>& GetAvatarInfos() const { return avatarInfos; }
   const std::vector<ItemInfo>& GetFrameInfos() const { return frameInfos; }
   // Members that together make up bundles replaced by the bundles (plain and timed).
-  std::vector<Data_ZVM_Reward_Item> GetPackedRewards(const std::vector<Data_ZVM_Reward_Item>& rewards);
+  std::vector<Data_ZVM_Reward_Item> GetPackedRewards(
+      const std::vector<Data_ZVM_Reward_Item>& rewards);
 
   const std::map<int32_t, ItemInfo>& itemInfoTable();
   const std::map<int32_t, ItemInfo>& timeIDItemInfoTable();
   // Bundles by id; bundleOrder() lists them in table order.
-  const std::map<int32_t, std::shared_ptr<const Info_ZVM_Multiple_Items_Item>>& multiItemInfoTable();
+  const std::map<int32_t, std::shared_ptr<const Info_ZVM_Multiple_Items_Item>>&
+  multiItemInfoTable();
   const std::vector<std::shared_ptr<const Info_ZVM_Multiple_Items_Item>>& bundleOrder();
 
   // Registers (or replaces) a plain item under its id.
@@ -68,7 +70,8 @@ class Definitions_ZVM_Inventory_Item {
   void BuildMultiItemTable();
 
   std::optional<std::map<int32_t, ItemInfo>> _timeIDItemInfoTable;
-  std::optional<std::map<int32_t, std::shared_ptr<const Info_ZVM_Multiple_Items_Item>>> _multiItemInfoTable;
+  std::optional<std::map<int32_t, std::shared_ptr<const Info_ZVM_Multiple_Items_Item>>>
+      _multiItemInfoTable;
   std::vector<std::shared_ptr<const Info_ZVM_Multiple_Items_Item>> _bundleOrder;
 };
 

@@ -10,11 +10,11 @@ namespace ZVM::Progression::Inventory {
 
 namespace item_zvm_timed_inventory {
 
-rt::NStr Key(std::string_view key) { return rt::NStr(std::string(key)); }
+rt::NStr Key(std::string_view key) {
+  return rt::NStr(std::string(key));
+}
 
 }  // namespace item_zvm_timed_inventory
-
-
 
 void Item_ZVM_Timed_Inventory::SaveMyData(KVX::KVXIStorageWriter* argWriter) {
   argWriter->SetFloat(item_zvm_timed_inventory::Key(KEY_DURATION), useDuration);
@@ -23,7 +23,8 @@ void Item_ZVM_Timed_Inventory::SaveMyData(KVX::KVXIStorageWriter* argWriter) {
 
 void Item_ZVM_Timed_Inventory::LoadMyData(KVX::KVXIStorageReader* argReader) {
   useDuration = argReader->GetFloat(item_zvm_timed_inventory::Key(KEY_DURATION), 0.0f);
-  timeUsedUTC = argReader->GetDateTime(item_zvm_timed_inventory::Key(KEY_TIME_USED), rt::DateTime());
+  timeUsedUTC =
+      argReader->GetDateTime(item_zvm_timed_inventory::Key(KEY_TIME_USED), rt::DateTime());
 }
 
 void Item_ZVM_Timed_Inventory::UseItem() {
@@ -37,8 +38,9 @@ void Item_ZVM_Timed_Inventory::AddTime(rt::TimeSpan argSpan) {
 
 void Item_ZVM_Timed_Inventory::SetTimeRemaining(rt::TimeSpan argSpan) {
   const rt::TimeSpan since = GetTimeSinceUse();
-  useDuration = static_cast<float>(since == rt::TimeSpan::Zero() ? argSpan.TotalSeconds()
-                                                                 : argSpan.TotalSeconds() + since.TotalSeconds());
+  useDuration = static_cast<float>(since == rt::TimeSpan::Zero()
+                                       ? argSpan.TotalSeconds()
+                                       : argSpan.TotalSeconds() + since.TotalSeconds());
 }
 
 rt::TimeSpan Item_ZVM_Timed_Inventory::GetTimeSinceUse() const {

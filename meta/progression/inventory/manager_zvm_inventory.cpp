@@ -15,7 +15,9 @@ namespace ZVM::Progression::Inventory {
 
 namespace manager_zvm_inventory {
 
-rt::NStr Key(std::string_view prefix, int32_t id) { return rt::NStr(std::string(prefix) + std::to_string(id)); }
+rt::NStr Key(std::string_view prefix, int32_t id) {
+  return rt::NStr(std::string(prefix) + std::to_string(id));
+}
 
 int32_t ValueOr0(const std::map<int32_t, int32_t>& map, int32_t id) {
   const auto found = map.find(id);
@@ -23,14 +25,15 @@ int32_t ValueOr0(const std::map<int32_t, int32_t>& map, int32_t id) {
 }
 
 int32_t IdAt(const std::vector<Definitions_ZVM_Inventory_Item::ItemInfo>& list, int32_t index) {
-  if (index < 0 || static_cast<std::size_t>(index) >= list.size() || list[static_cast<std::size_t>(index)] == nullptr) {
+  if (index < 0 || static_cast<std::size_t>(index) >= list.size() ||
+      list[static_cast<std::size_t>(index)] == nullptr) {
     return 0;
   }
   return list[static_cast<std::size_t>(index)]->itemID;
 }
 
-Definitions_ZVM_Inventory_Item::ItemInfo Find(const std::vector<Definitions_ZVM_Inventory_Item::ItemInfo>& list,
-                                              int32_t id) {
+Definitions_ZVM_Inventory_Item::ItemInfo Find(
+    const std::vector<Definitions_ZVM_Inventory_Item::ItemInfo>& list, int32_t id) {
   for (const auto& info : list) {
     if (info != nullptr && info->itemID == id) return info;
   }
@@ -43,9 +46,6 @@ const std::vector<Definitions_ZVM_Inventory_Item::ItemInfo>& NoItems() {
 }
 
 }  // namespace manager_zvm_inventory
-
-
-
 
 Parameters_ZVM_Economy* Parameters_ZVM_Economy::instance() {
   Manager_ZVM_Inventory* inventory = Manager_ZVM_Inventory::instance().Get();
@@ -65,18 +65,22 @@ Manager_ZVM_Inventory::~Manager_ZVM_Inventory() {
 
 void Manager_ZVM_Inventory::OnCreate() {
   KVXSingletonManagerBehaviour::OnCreate();
-  if (instance().Get() == this) Definitions_ZVM_Inventory_Item::SetCachedInstance(_inventoryItemDefinitions);
+  if (instance().Get() == this)
+    Definitions_ZVM_Inventory_Item::SetCachedInstance(_inventoryItemDefinitions);
 }
 
-void Manager_ZVM_Inventory::SetInventoryItemDefinitions(std::shared_ptr<Definitions_ZVM_Inventory_Item> definitions) {
+void Manager_ZVM_Inventory::SetInventoryItemDefinitions(
+    std::shared_ptr<Definitions_ZVM_Inventory_Item> definitions) {
   if (definitions == nullptr) definitions = std::make_shared<Definitions_ZVM_Inventory_Item>();
   const bool installed = Definitions_ZVM_Inventory_Item::instance() == _inventoryItemDefinitions;
   _inventoryItemDefinitions = std::move(definitions);
   if (installed) Definitions_ZVM_Inventory_Item::SetCachedInstance(_inventoryItemDefinitions);
 }
 
-void Manager_ZVM_Inventory::SetEconomyParameters(std::shared_ptr<Parameters_ZVM_Economy> parameters) {
-  _economyParameters = parameters != nullptr ? std::move(parameters) : std::make_shared<Parameters_ZVM_Economy>();
+void Manager_ZVM_Inventory::SetEconomyParameters(
+    std::shared_ptr<Parameters_ZVM_Economy> parameters) {
+  _economyParameters =
+      parameters != nullptr ? std::move(parameters) : std::make_shared<Parameters_ZVM_Economy>();
 }
 
 rt::DateTime Manager_ZVM_Inventory::currentDateTime() const {
@@ -86,7 +90,8 @@ rt::DateTime Manager_ZVM_Inventory::currentDateTime() const {
 
 int32_t Manager_ZVM_Inventory::GetCountForItemID(int32_t id) {
   auto found = inventoryItemCountDict.find(id);
-  if (found == inventoryItemCountDict.end()) found = inventoryItemCountDict.emplace(id, GetDefaultCountForItemID(id)).first;
+  if (found == inventoryItemCountDict.end())
+    found = inventoryItemCountDict.emplace(id, GetDefaultCountForItemID(id)).first;
   return found->second;
 }
 
@@ -113,12 +118,14 @@ void Manager_ZVM_Inventory::SetCountForItemID(int32_t id, int32_t value) {
   }
 }
 
-void Manager_ZVM_Inventory::AddCountForItemID(int32_t id, int32_t value, bool countIsTime, bool forceDecrement) {
+void Manager_ZVM_Inventory::AddCountForItemID(int32_t id, int32_t value, bool countIsTime,
+                                              bool forceDecrement) {
   if (countIsTime) {
     SetLimitedTimeForInfiniteItem(id, value);
     return;
   }
-  if (value > 0 || !IsItemInfinite(id) || forceDecrement) SetCountForItemID(id, GetCountForItemID(id) + value);
+  if (value > 0 || !IsItemInfinite(id) || forceDecrement)
+    SetCountForItemID(id, GetCountForItemID(id) + value);
 }
 
 int32_t Manager_ZVM_Inventory::GetMinCountForItemID(int32_t id) {
@@ -135,7 +142,9 @@ int32_t Manager_ZVM_Inventory::GetDefaultCountForItemID(int32_t id) const {
   return id == coinItemID() ? defaultStartingCoinCount() : defaultItemCount();
 }
 
-std::vector<int32_t> Manager_ZVM_Inventory::GetAllItemIDs() { return _inventoryItemDefinitions->GetAllItemIDs(); }
+std::vector<int32_t> Manager_ZVM_Inventory::GetAllItemIDs() {
+  return _inventoryItemDefinitions->GetAllItemIDs();
+}
 
 rt::DateTime& Manager_ZVM_Inventory::EndDate(int32_t id) {
   return inventoryItemLimitedTimeDateDict.try_emplace(id, rt::DateTime::UnixEpoch()).first->second;
@@ -154,9 +163,13 @@ void Manager_ZVM_Inventory::SetLimitedTimeForInfiniteItem(int32_t id, int32_t nu
   inventoryItemLimitedTimeTotalDurationDict[id] = total + numMinutes;
 }
 
-bool Manager_ZVM_Inventory::IsItemInfinite(int32_t id) { return currentDateTime() < EndDate(id); }
+bool Manager_ZVM_Inventory::IsItemInfinite(int32_t id) {
+  return currentDateTime() < EndDate(id);
+}
 
-rt::DateTime Manager_ZVM_Inventory::GetEndDateForLimitedTimeItem(int32_t id) { return EndDate(id); }
+rt::DateTime Manager_ZVM_Inventory::GetEndDateForLimitedTimeItem(int32_t id) {
+  return EndDate(id);
+}
 
 rt::TimeSpan Manager_ZVM_Inventory::GetRemainingTimeForLimitedTimeItem(int32_t id) {
   return EndDate(id) - currentDateTime();
@@ -165,7 +178,8 @@ rt::TimeSpan Manager_ZVM_Inventory::GetRemainingTimeForLimitedTimeItem(int32_t i
 int32_t Manager_ZVM_Inventory::GetTotalMinutesDurationForUnlimitedItem(int32_t id) {
   const auto found = inventoryItemLimitedTimeTotalDurationDict.find(id);
   if (found == inventoryItemLimitedTimeTotalDurationDict.end()) {
-    KVX::KVXLogger::LogErrorFormat("There is no recorded total duration for unlimited item ID {0}", id);
+    KVX::KVXLogger::LogErrorFormat("There is no recorded total duration for unlimited item ID {0}",
+                                   id);
     return -1;
   }
   return found->second;
@@ -190,7 +204,8 @@ void Manager_ZVM_Inventory::AddRewards(const std::vector<Data_ZVM_Reward_Item>* 
   }
 }
 
-std::vector<Data_ZVM_Reward_Item> Manager_ZVM_Inventory::GetUnpackedRewards(const std::vector<Data_ZVM_Reward_Item>* rewards) {
+std::vector<Data_ZVM_Reward_Item> Manager_ZVM_Inventory::GetUnpackedRewards(
+    const std::vector<Data_ZVM_Reward_Item>* rewards) {
   std::vector<Data_ZVM_Reward_Item> unpacked;
   if (rewards == nullptr) {
     KVX::KVXLogger::LogError("Null rewards passed into GetUnpackedRewards");
@@ -199,7 +214,8 @@ std::vector<Data_ZVM_Reward_Item> Manager_ZVM_Inventory::GetUnpackedRewards(cons
   for (const Data_ZVM_Reward_Item& reward : *rewards) {
     const auto info = _inventoryItemDefinitions->GetItemInfoForID(reward.itemID);
     if (const auto* bundle = dynamic_cast<const Info_ZVM_Multiple_Items_Item*>(info.get())) {
-      for (const int32_t member : bundle->itemIDs) unpacked.emplace_back(member, reward.count, reward.countIsTimeMinutes);
+      for (const int32_t member : bundle->itemIDs)
+        unpacked.emplace_back(member, reward.count, reward.countIsTimeMinutes);
     } else {
       unpacked.push_back(reward.Clone());
     }
@@ -216,24 +232,41 @@ bool Manager_ZVM_Inventory::TrySpendCoins(int32_t amount) {
   return true;
 }
 
-int32_t Manager_ZVM_Inventory::GetLifetimeCoinsEarned() const { return manager_zvm_inventory::ValueOr0(inventoryItemEarnedCountDict, coinItemID()); }
-int32_t Manager_ZVM_Inventory::GetLifetimeCoinsSpent() const { return manager_zvm_inventory::ValueOr0(inventoryItemSpentCountDict, coinItemID()); }
-
-int32_t Manager_ZVM_Inventory::GetNumAvatars() const { return static_cast<int32_t>(GetAvatars().size()); }
-int32_t Manager_ZVM_Inventory::GetNumFrames() const { return static_cast<int32_t>(GetFrames().size()); }
-
-const std::vector<Definitions_ZVM_Inventory_Item::ItemInfo>& Manager_ZVM_Inventory::GetAvatars() const {
-  return _inventoryItemDefinitions ? _inventoryItemDefinitions->GetAvatarInfos() : manager_zvm_inventory::NoItems();
+int32_t Manager_ZVM_Inventory::GetLifetimeCoinsEarned() const {
+  return manager_zvm_inventory::ValueOr0(inventoryItemEarnedCountDict, coinItemID());
+}
+int32_t Manager_ZVM_Inventory::GetLifetimeCoinsSpent() const {
+  return manager_zvm_inventory::ValueOr0(inventoryItemSpentCountDict, coinItemID());
 }
 
-const std::vector<Definitions_ZVM_Inventory_Item::ItemInfo>& Manager_ZVM_Inventory::GetFrames() const {
-  return _inventoryItemDefinitions ? _inventoryItemDefinitions->GetFrameInfos() : manager_zvm_inventory::NoItems();
+int32_t Manager_ZVM_Inventory::GetNumAvatars() const {
+  return static_cast<int32_t>(GetAvatars().size());
+}
+int32_t Manager_ZVM_Inventory::GetNumFrames() const {
+  return static_cast<int32_t>(GetFrames().size());
 }
 
-int32_t Manager_ZVM_Inventory::GetAvatarIdAtIndex(int32_t index) const { return manager_zvm_inventory::IdAt(GetAvatars(), index); }
-int32_t Manager_ZVM_Inventory::GetFrameIdAtIndex(int32_t index) const { return manager_zvm_inventory::IdAt(GetFrames(), index); }
+const std::vector<Definitions_ZVM_Inventory_Item::ItemInfo>& Manager_ZVM_Inventory::GetAvatars()
+    const {
+  return _inventoryItemDefinitions ? _inventoryItemDefinitions->GetAvatarInfos()
+                                   : manager_zvm_inventory::NoItems();
+}
 
-Definitions_ZVM_Inventory_Item::ItemInfo Manager_ZVM_Inventory::GetAvatarItemInfo(int32_t id) const {
+const std::vector<Definitions_ZVM_Inventory_Item::ItemInfo>& Manager_ZVM_Inventory::GetFrames()
+    const {
+  return _inventoryItemDefinitions ? _inventoryItemDefinitions->GetFrameInfos()
+                                   : manager_zvm_inventory::NoItems();
+}
+
+int32_t Manager_ZVM_Inventory::GetAvatarIdAtIndex(int32_t index) const {
+  return manager_zvm_inventory::IdAt(GetAvatars(), index);
+}
+int32_t Manager_ZVM_Inventory::GetFrameIdAtIndex(int32_t index) const {
+  return manager_zvm_inventory::IdAt(GetFrames(), index);
+}
+
+Definitions_ZVM_Inventory_Item::ItemInfo Manager_ZVM_Inventory::GetAvatarItemInfo(
+    int32_t id) const {
   return manager_zvm_inventory::Find(GetAvatars(), id);
 }
 
@@ -241,7 +274,8 @@ Definitions_ZVM_Inventory_Item::ItemInfo Manager_ZVM_Inventory::GetFrameItemInfo
   return manager_zvm_inventory::Find(GetFrames(), id);
 }
 
-Definitions_ZVM_Inventory_Item::ItemInfo Manager_ZVM_Inventory::GetItemInformation(int32_t itemID) const {
+Definitions_ZVM_Inventory_Item::ItemInfo Manager_ZVM_Inventory::GetItemInformation(
+    int32_t itemID) const {
   if (auto avatar = GetAvatarItemInfo(itemID)) return avatar;
   if (auto frame = GetFrameItemInfo(itemID)) return frame;
   return _inventoryItemDefinitions->GetItemInfoForID(itemID);
@@ -262,17 +296,21 @@ void Manager_ZVM_Inventory::SaveMyData(KVX::KVXIStorageWriter* argWriter) {
     if (const auto found = inventoryItemCountDict.find(id); found != inventoryItemCountDict.end()) {
       argWriter->SetInt(manager_zvm_inventory::Key(KEY_COUNT, id), found->second);
     }
-    if (const auto found = inventoryItemLimitedTimeDateDict.find(id); found != inventoryItemLimitedTimeDateDict.end()) {
+    if (const auto found = inventoryItemLimitedTimeDateDict.find(id);
+        found != inventoryItemLimitedTimeDateDict.end()) {
       argWriter->SetDateTime(manager_zvm_inventory::Key(KEY_LIMITED_TIME_DATE, id), found->second);
     }
     if (const auto found = inventoryItemLimitedTimeTotalDurationDict.find(id);
         found != inventoryItemLimitedTimeTotalDurationDict.end()) {
-      argWriter->SetInt(manager_zvm_inventory::Key(KEY_LIMITED_TIME_TOTAL_DURATION, id), found->second);
+      argWriter->SetInt(manager_zvm_inventory::Key(KEY_LIMITED_TIME_TOTAL_DURATION, id),
+                        found->second);
     }
-    if (const auto found = inventoryItemEarnedCountDict.find(id); found != inventoryItemEarnedCountDict.end()) {
+    if (const auto found = inventoryItemEarnedCountDict.find(id);
+        found != inventoryItemEarnedCountDict.end()) {
       argWriter->SetInt(manager_zvm_inventory::Key(KEY_EARNED_COUNT, id), found->second);
     }
-    if (const auto found = inventoryItemSpentCountDict.find(id); found != inventoryItemSpentCountDict.end()) {
+    if (const auto found = inventoryItemSpentCountDict.find(id);
+        found != inventoryItemSpentCountDict.end()) {
       argWriter->SetInt(manager_zvm_inventory::Key(KEY_SPENT_COUNT, id), found->second);
     }
   }
@@ -286,11 +324,16 @@ void Manager_ZVM_Inventory::LoadMyData(KVX::KVXIStorageReader* argReader) {
   inventoryItemSpentCountDict.clear();
   for (const int32_t id : GetAllItemIDs()) {
     if (id < 0) continue;
-    inventoryItemCountDict[id] = argReader->GetInt(manager_zvm_inventory::Key(KEY_COUNT, id), GetDefaultCountForItemID(id));
-    inventoryItemLimitedTimeDateDict[id] = argReader->GetDateTime(manager_zvm_inventory::Key(KEY_LIMITED_TIME_DATE, id), rt::DateTime());
-    inventoryItemLimitedTimeTotalDurationDict[id] = argReader->GetInt(manager_zvm_inventory::Key(KEY_LIMITED_TIME_TOTAL_DURATION, id), 0);
-    inventoryItemEarnedCountDict[id] = argReader->GetInt(manager_zvm_inventory::Key(KEY_EARNED_COUNT, id), 0);
-    inventoryItemSpentCountDict[id] = argReader->GetInt(manager_zvm_inventory::Key(KEY_SPENT_COUNT, id), 0);
+    inventoryItemCountDict[id] =
+        argReader->GetInt(manager_zvm_inventory::Key(KEY_COUNT, id), GetDefaultCountForItemID(id));
+    inventoryItemLimitedTimeDateDict[id] = argReader->GetDateTime(
+        manager_zvm_inventory::Key(KEY_LIMITED_TIME_DATE, id), rt::DateTime());
+    inventoryItemLimitedTimeTotalDurationDict[id] =
+        argReader->GetInt(manager_zvm_inventory::Key(KEY_LIMITED_TIME_TOTAL_DURATION, id), 0);
+    inventoryItemEarnedCountDict[id] =
+        argReader->GetInt(manager_zvm_inventory::Key(KEY_EARNED_COUNT, id), 0);
+    inventoryItemSpentCountDict[id] =
+        argReader->GetInt(manager_zvm_inventory::Key(KEY_SPENT_COUNT, id), 0);
   }
 }
 

@@ -35,7 +35,8 @@ class Manager_ZVM_Inventory : public KVX::KVXSingletonManagerBehaviour<Manager_Z
  public:
   static constexpr std::string_view KEY_COUNT = "ITEM_COUNT_";
   static constexpr std::string_view KEY_LIMITED_TIME_DATE = "ITEM_LIMITED_TIME_DATE_";
-  static constexpr std::string_view KEY_LIMITED_TIME_TOTAL_DURATION = "ITEM_LIMITED_TIME_TOTAL_DURATION_";
+  static constexpr std::string_view KEY_LIMITED_TIME_TOTAL_DURATION =
+      "ITEM_LIMITED_TIME_TOTAL_DURATION_";
   static constexpr std::string_view KEY_EARNED_COUNT = "ITEM_EARNED_COUNT_";
   static constexpr std::string_view KEY_SPENT_COUNT = "ITEM_SPENT_COUNT_";
 
@@ -80,7 +81,8 @@ class Manager_ZVM_Inventory : public KVX::KVXSingletonManagerBehaviour<Manager_Z
   // Rewards. A null list logs an error and grants nothing.
   virtual void AddRewards(const std::vector<Data_ZVM_Reward_Item>* rewards);
   void AddRewards(const std::vector<Data_ZVM_Reward_Item>& rewards) { AddRewards(&rewards); }
-  virtual std::vector<Data_ZVM_Reward_Item> GetUnpackedRewards(const std::vector<Data_ZVM_Reward_Item>* rewards);
+  virtual std::vector<Data_ZVM_Reward_Item> GetUnpackedRewards(
+      const std::vector<Data_ZVM_Reward_Item>* rewards);
 
   // Coins.
   int32_t GetCurrentCoinCount() { return GetCountForItemID(coinItemID()); }

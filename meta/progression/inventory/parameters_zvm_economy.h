@@ -10,8 +10,10 @@ namespace ZVM::Progression::Inventory {
 
 class Parameters_ZVM_Economy {
  public:
-  static constexpr std::string_view CONFIG_SOFT_CURRENCY_EARNED_GAME_WON_KEY = "currency_earned_game_won";
-  static constexpr std::string_view CONFIG_SOFT_CURRENCY_COST_CONTINUE_GAME_KEY = "currency_cost_continue_game";
+  static constexpr std::string_view CONFIG_SOFT_CURRENCY_EARNED_GAME_WON_KEY =
+      "currency_earned_game_won";
+  static constexpr std::string_view CONFIG_SOFT_CURRENCY_COST_CONTINUE_GAME_KEY =
+      "currency_cost_continue_game";
   static constexpr std::string_view CONFIG_SEASON_PASS_KEYS_EARNED_NORMAL_GAME_WON_KEY =
       "season_pass_keys_earned_normal_game_won";
   static constexpr std::string_view CONFIG_SEASON_PASS_KEYS_EARNED_HARD_GAME_WON_KEY =
@@ -24,8 +26,12 @@ class Parameters_ZVM_Economy {
   // The inventory manager's parameters; null without an inventory manager.
   static Parameters_ZVM_Economy* instance();
 
-  virtual std::string CONFIG_NUM_MOVES_CONTINUE_GAME_CURRENCY_KEY() const { return "number_moves_continue_game_currency"; }
-  virtual std::string CONFIG_NUM_MOVES_CONTINUE_GAME_RV_KEY() const { return "number_moves_continue_game_rv"; }
+  virtual std::string CONFIG_NUM_MOVES_CONTINUE_GAME_CURRENCY_KEY() const {
+    return "number_moves_continue_game_currency";
+  }
+  virtual std::string CONFIG_NUM_MOVES_CONTINUE_GAME_RV_KEY() const {
+    return "number_moves_continue_game_rv";
+  }
   virtual int GetMaxMoveCount() const { return 999; }
   virtual void LoadRemoteConfigDataForLevelSelectShown() {
     softCurrencyCostToContinueGame = defaultSoftCurrencyCostToContinueGame;
@@ -35,7 +41,9 @@ class Parameters_ZVM_Economy {
     movesEarnedToContinueGameCurrency = defaultMovesEarnedToContinueGameCurrency;
     movesEarnedToContinueGameRV = defaultMovesEarnedToContinueGameRV;
   }
-  virtual void LoadRemoteConfigDataForGameWon() { softEarned_CurrencyOnGameWon = defaultSoftEarned_CurrencyOnGameWon; }
+  virtual void LoadRemoteConfigDataForGameWon() {
+    softEarned_CurrencyOnGameWon = defaultSoftEarned_CurrencyOnGameWon;
+  }
 
   // Authored defaults.
   int defaultSoftCurrencyCostToContinueGame = 100;

@@ -36,7 +36,8 @@ std::string Animation_ZVM_Experience::GetHeaderBonusText(BonusType bonusType) {
     default:
       break;
   }
-  const auto key = name ? KVX::Localization::LocKeyFromName(name) : KVX::Localization::LocKey::INVALID_KEY;
+  const auto key =
+      name ? KVX::Localization::LocKeyFromName(name) : KVX::Localization::LocKey::INVALID_KEY;
   return KVX::Localization::LocStringExtentions::Get(key);
 }
 
@@ -65,7 +66,8 @@ void Animation_ZVM_Experience::RemapReferences(const eng::ObjectRemap& remap) {
   remap.Remap(_particleSpawnPos);
 }
 
-const std::shared_ptr<eng::AnimationClip>& Animation_ZVM_Experience::GetClipForType(ClipType argClipType) const {
+const std::shared_ptr<eng::AnimationClip>& Animation_ZVM_Experience::GetClipForType(
+    ClipType argClipType) const {
   return argClipType == ClipType::BonusLong ? bonusAnimationClip : standardAnimationClip;
 }
 
@@ -78,8 +80,8 @@ float Animation_ZVM_Experience::CurrentClipLength() const {
   return player != nullptr && player->Clip() ? player->Clip()->Length() : 0.0f;
 }
 
-void Animation_ZVM_Experience::SetExperienceText(const std::string& experienceText, int argMaxFontSize,
-                                                 int argMinFontSize) {
+void Animation_ZVM_Experience::SetExperienceText(const std::string& experienceText,
+                                                 int argMaxFontSize, int argMinFontSize) {
   SetExperienceFont(argMaxFontSize, argMinFontSize);
   for (const auto& label : {headerLabel, headerShadowLabel, headerBackLabel}) {
     if (label) label->SetText(experienceText);
@@ -96,7 +98,8 @@ void Animation_ZVM_Experience::SetExperienceFont(int argMaxFontSize, int argMinF
   }
 }
 
-void Animation_ZVM_Experience::SetExperienceBonusText(const std::optional<Result_ZVM_Game_Won_Exp>& argResults) {
+void Animation_ZVM_Experience::SetExperienceBonusText(
+    const std::optional<Result_ZVM_Game_Won_Exp>& argResults) {
   if (argResults && Result_ZVM_Game_Won_Exp::IsPriorityBonus(argResults->GetPriorityBonusType())) {
     ShowBonusLines(GetBonusXPString(*argResults));
   } else {

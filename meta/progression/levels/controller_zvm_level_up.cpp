@@ -31,14 +31,16 @@ KVX::KVXFrameRateLimiter* Limiter() {
 }  // namespace controller_zvm_level_up
 
 void Elements_ZVM_Level_Up::LoadData(uint32_t levelEarned, bool isSignificantLevel,
-                                     std::shared_ptr<eng::Texture2D> argTexture, const std::string& rewardText) {
+                                     std::shared_ptr<eng::Texture2D> argTexture,
+                                     const std::string& rewardText) {
   OverrideLevelText(levelEarned, KVX::Localization::LocKeyFromName("ZVM_YOUVE_REACHED_LEVEL_X"));
   const bool hasTexture = argTexture != nullptr;
   if (customRewardImage) {
     if (hasTexture) {
       const auto width = static_cast<float>(argTexture->Width());
       const auto height = static_cast<float>(argTexture->Height());
-      customRewardImage->SetSprite(eng::Sprite::Create(argTexture, eng::Rect(0.0f, 0.0f, width, height)));
+      customRewardImage->SetSprite(
+          eng::Sprite::Create(argTexture, eng::Rect(0.0f, 0.0f, width, height)));
     }
     customRewardImage->GetSceneObject()->SetActive(hasTexture);
   }
@@ -57,7 +59,8 @@ void Elements_ZVM_Level_Up::LoadData(uint32_t levelEarned, bool isSignificantLev
     }
   }
   if (isSignificantLevel) {
-    if (KVX::KVXFrameRateLimiter* limiter = controller_zvm_level_up::Limiter()) limiter->ResetTimer(significantLevelAnimationLength);
+    if (KVX::KVXFrameRateLimiter* limiter = controller_zvm_level_up::Limiter())
+      limiter->ResetTimer(significantLevelAnimationLength);
     if (significantLevelObject) significantLevelObject->SetActive(true);
   }
   if (doneButton && !doneWired_) {
@@ -69,7 +72,8 @@ void Elements_ZVM_Level_Up::LoadData(uint32_t levelEarned, bool isSignificantLev
   }
 }
 
-void Elements_ZVM_Level_Up::OverrideLevelText(uint32_t levelEarned, KVX::Localization::LocKey levelUpText) {
+void Elements_ZVM_Level_Up::OverrideLevelText(uint32_t levelEarned,
+                                              KVX::Localization::LocKey levelUpText) {
   if (txtLevelShadow) txtLevelShadow->SetOverrideId(levelUpText, levelEarned);
   if (txtLevel) txtLevel->SetOverrideId(levelUpText, levelEarned);
 }
@@ -105,14 +109,16 @@ Controller_ZVM_Level_Up::~Controller_ZVM_Level_Up() {
   RemoveBlocker();
 }
 
-void Controller_ZVM_Level_Up::SetData(uint32_t argLevel, std::shared_ptr<eng::Texture2D> argRewardTexture,
+void Controller_ZVM_Level_Up::SetData(uint32_t argLevel,
+                                      std::shared_ptr<eng::Texture2D> argRewardTexture,
                                       std::string argRewardText, std::function<void()> argOnDone) {
   level = argLevel;
   Manager_ZVM_Progression* progression = Manager_ZVM_Progression::instance().Get();
   const bool significant = progression != nullptr && progression->GetIsOnSignificantLevel(argLevel);
   if (significant) {
     if (auto* audio = KVX::Audio::KVXAudioManager::instance().Get()) {
-      const auto celebration = Port_ZVM_Progression_Audio::CurrentBarSounds().progressionLevelUpPopupCelebration;
+      const auto celebration =
+          Port_ZVM_Progression_Audio::CurrentBarSounds().progressionLevelUpPopupCelebration;
       if (celebration) audio->PreloadAudioHook(celebration);
     }
   }
@@ -128,8 +134,10 @@ void Controller_ZVM_Level_Up::SetData(uint32_t argLevel, std::shared_ptr<eng::Te
   handleDismissedCallback = std::move(argOnDone);
 }
 
-void Controller_ZVM_Level_Up::OverrideLevelText(uint32_t argLevelEarned, KVX::Localization::LocKey argLevelUpText) {
-  ForEachLayout([&](Elements_ZVM_Level_Up* e) { e->OverrideLevelText(argLevelEarned, argLevelUpText); });
+void Controller_ZVM_Level_Up::OverrideLevelText(uint32_t argLevelEarned,
+                                                KVX::Localization::LocKey argLevelUpText) {
+  ForEachLayout(
+      [&](Elements_ZVM_Level_Up* e) { e->OverrideLevelText(argLevelEarned, argLevelUpText); });
 }
 
 void Controller_ZVM_Level_Up::TitleListShown() {
@@ -149,7 +157,8 @@ bool Controller_ZVM_Level_Up::HandleBackButtonPressed() {
 void Controller_ZVM_Level_Up::HandleRefreshUITitle() {
   countdownNewTitle = nullptr;
   const eng::ObjPtr<Controller_ZVM_Level_Up> self(this);
-  if (auto* screens = Animations::Port_ZVM_Progression_Screens::installed()) screens->ShowProgressionAutomaticTitle();
+  if (auto* screens = Animations::Port_ZVM_Progression_Screens::installed())
+    screens->ShowProgressionAutomaticTitle();
   if (!self) return;
   const ZVMProgressionBarSounds sounds = Port_ZVM_Progression_Audio::CurrentBarSounds();
   KVX::Audio::KVXAudioHookExtensions::PlayNullCheck(sounds.progressionLevelUpPopup);
@@ -160,7 +169,8 @@ void Controller_ZVM_Level_Up::HandleRefreshUITitle() {
 }
 
 void Controller_ZVM_Level_Up::ViewWillBeShown() {
-  if (KVX::KVXFrameRateLimiter* limiter = controller_zvm_level_up::Limiter(); limiter != nullptr && !blockerAdded_) {
+  if (KVX::KVXFrameRateLimiter* limiter = controller_zvm_level_up::Limiter();
+      limiter != nullptr && !blockerAdded_) {
     limiter->AddFrameRateLimiterBlocker(rt::Bind(this, &Controller_ZVM_Level_Up::FrameRateBlocker));
     blockerAdded_ = true;
   }
@@ -172,13 +182,16 @@ void Controller_ZVM_Level_Up::ViewWasShown() {
   if (timers == nullptr) return;
   const eng::ObjPtr<Controller_ZVM_Level_Up> self(this);
   countdownNewTitle = std::make_shared<KVX::KVXCountdownTimer>(
-      delayBeforeAutoProgressionRefresh, KVX::KVXTimerBase::OnTimerCompleteCallback([self](KVX::KVXTimerBase*) {
+      delayBeforeAutoProgressionRefresh,
+      KVX::KVXTimerBase::OnTimerCompleteCallback([self](KVX::KVXTimerBase*) {
         if (self) self->HandleRefreshUITitle();
       }));
   timers->StartTimer(countdownNewTitle);
 }
 
-void Controller_ZVM_Level_Up::ViewWillBeDismissed() { StopCountdown(); }
+void Controller_ZVM_Level_Up::ViewWillBeDismissed() {
+  StopCountdown();
+}
 
 void Controller_ZVM_Level_Up::ViewWasDismissed() {
   RemoveBlocker();
@@ -195,7 +208,8 @@ void Controller_ZVM_Level_Up::RemoveBlocker() {
   if (!blockerAdded_) return;
   blockerAdded_ = false;
   if (KVX::KVXFrameRateLimiter* limiter = controller_zvm_level_up::Limiter()) {
-    limiter->RemoveFrameRateLimiterBlocker(rt::Bind(this, &Controller_ZVM_Level_Up::FrameRateBlocker));
+    limiter->RemoveFrameRateLimiterBlocker(
+        rt::Bind(this, &Controller_ZVM_Level_Up::FrameRateBlocker));
   }
 }
 

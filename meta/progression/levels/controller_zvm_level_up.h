@@ -36,10 +36,11 @@ class LocalizeText;
 
 namespace ZVM::Progression::UI {
 
-class Elements_ZVM_Level_Up : public eng::Cloneable<Elements_ZVM_Level_Up, KVX::KVXMultiLayoutElementBase> {
+class Elements_ZVM_Level_Up
+    : public eng::Cloneable<Elements_ZVM_Level_Up, KVX::KVXMultiLayoutElementBase> {
  public:
-  void LoadData(uint32_t levelEarned, bool isSignificantLevel, std::shared_ptr<eng::Texture2D> argTexture,
-                const std::string& rewardText);
+  void LoadData(uint32_t levelEarned, bool isSignificantLevel,
+                std::shared_ptr<eng::Texture2D> argTexture, const std::string& rewardText);
   // Both level labels show the key with the level.
   void OverrideLevelText(uint32_t levelEarned, KVX::Localization::LocKey levelUpText);
   void StopSignificantLevelCelebration();
@@ -76,8 +77,8 @@ class Controller_ZVM_Level_Up
   Controller_ZVM_Level_Up(const Controller_ZVM_Level_Up& other);
   ~Controller_ZVM_Level_Up() override;
 
-  void SetData(uint32_t argLevel, std::shared_ptr<eng::Texture2D> argRewardTexture, std::string argRewardText,
-               std::function<void()> argOnDone);
+  void SetData(uint32_t argLevel, std::shared_ptr<eng::Texture2D> argRewardTexture,
+               std::string argRewardText, std::function<void()> argOnDone);
   void OverrideLevelText(uint32_t argLevelEarned, KVX::Localization::LocKey argLevelUpText);
   // The player opened the title list from the bar: the celebration stops.
   void TitleListShown();

@@ -8,12 +8,12 @@
 #include "engine/core/scene_object.h"
 #include "engine/core/transform.h"
 #include "engine/graphics/material.h"
+#include "engine/platform/screen.h"
 #include "engine/text/label.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout_rebuilder.h"
 #include "engine/ui/layout_rect.h"
-#include "engine/platform/screen.h"
 #include "framework/core/app/kvx_app_manager.h"
 #include "framework/core/app/kvx_frame_rate_limiter.h"
 #include "framework/services/localization/loc_key.h"
@@ -33,7 +33,9 @@ namespace ZVM::Progression::UI {
 
 namespace controller_zvm_progression {
 
-Manager_ZVM_Progression* Progression() { return Manager_ZVM_Progression::instance().Get(); }
+Manager_ZVM_Progression* Progression() {
+  return Manager_ZVM_Progression::instance().Get();
+}
 
 KVX::KVXFrameRateLimiter* Limiter() {
   KVX::KVXAppManager* app = KVX::KVXAppManager::instance().Get();
@@ -42,15 +44,19 @@ KVX::KVXFrameRateLimiter* Limiter() {
 
 // The safe area in canvas units: the UI manager's when there is one, else the screen's.
 eng::Rect SafeAreaInUISpace() {
-  if (KVX::KVXUIManager* ui = KVX::KVXUIManager::instance().Get()) return ui->GetSafeAreaInUISpace();
+  if (KVX::KVXUIManager* ui = KVX::KVXUIManager::instance().Get())
+    return ui->GetSafeAreaInUISpace();
   return eng::Screen::safeArea();
 }
 
-KVX::Localization::LocKey Key(const char* name) { return KVX::Localization::LocKeyFromName(name); }
+KVX::Localization::LocKey Key(const char* name) {
+  return KVX::Localization::LocKeyFromName(name);
+}
 
 // A started tween that calls step with its eased progress and done at its end.
 std::shared_ptr<KVX::KVXTweenerBase> Tween(std::function<void(float)> step, float duration,
-                                           KVX::KVXITweener::TweenEasing easing, std::function<void()> done) {
+                                           KVX::KVXITweener::TweenEasing easing,
+                                           std::function<void()> done) {
   auto tween = std::make_shared<KVX::Animations::KVXGenericTweener>(
       KVX::Animations::KVXGenericTweener::TweenAction(std::move(step)), duration, 0.0f, easing,
       KVX::KVXTweenerBase::OnTweenCompletedCallback([done = std::move(done)] {
@@ -148,7 +154,8 @@ void Elements_ZVM_Progression::AttachBadgeToUITracker() {
 }
 
 void Elements_ZVM_Progression::RemoveUITrackerBadge() {
-  if (dailyStreakContainer && dailyStreakBadgeContainer) KVX::KVXBadge::Remove(dailyStreakBadgeContainer->GetTransform());
+  if (dailyStreakContainer && dailyStreakBadgeContainer)
+    KVX::KVXBadge::Remove(dailyStreakBadgeContainer->GetTransform());
 }
 
 void Elements_ZVM_Progression::Init(ZVMIProgressionElementsDataSource* argSource) {
@@ -185,26 +192,36 @@ void Elements_ZVM_Progression::ReloadViewData() {
   ShowLevel(dataSource->GetCurrentLevel());
   const uint32_t since = dataSource->GetXpSinceLevel();
   const uint32_t next = dataSource->GetXpToNextLevel();
-  if (barXPLabel) barXPLabel->SetOverrideId(controller_zvm_progression::Key("ZVM_PROGRESSION_BAR_XP"), since, next);
-  if (sliderXP) sliderXP->SetFillAmount(next == 0 ? 1.0f : std::min(static_cast<float>(since) / static_cast<float>(next), 1.0f));
+  if (barXPLabel)
+    barXPLabel->SetOverrideId(controller_zvm_progression::Key("ZVM_PROGRESSION_BAR_XP"), since,
+                              next);
+  if (sliderXP)
+    sliderXP->SetFillAmount(
+        next == 0 ? 1.0f : std::min(static_cast<float>(since) / static_cast<float>(next), 1.0f));
   SetInteractable(dataSource->CanTitleBeChanged());
   if (dataSource->IsTitlePopupVisible()) {
     ShowTitlesView(false);
   } else {
     HideTitlesView(false);
   }
-  if (Manager_ZVM_Progression* progression = Progression(); progression != nullptr && progression->GetNumNewTitles() == 0) {
+  if (Manager_ZVM_Progression* progression = Progression();
+      progression != nullptr && progression->GetNumNewTitles() == 0) {
     HideNewTitlesBadge();
   }
 }
 
 void Elements_ZVM_Progression::ShowLevel(uint32_t level) {
-  if (barLvlLabel) barLvlLabel->SetOverrideId(controller_zvm_progression::Key("ZVM_PROGRESSION_BAR_LEVEL"), level);
+  if (barLvlLabel)
+    barLvlLabel->SetOverrideId(controller_zvm_progression::Key("ZVM_PROGRESSION_BAR_LEVEL"), level);
 }
 
 void Elements_ZVM_Progression::ShowXp(uint32_t shown, uint32_t ofLevel) {
-  if (barXPLabel) barXPLabel->SetOverrideId(controller_zvm_progression::Key("ZVM_PROGRESSION_BAR_XP"), shown, ofLevel);
-  if (sliderXP) sliderXP->SetFillAmount(ofLevel == 0 ? 1.0f : static_cast<float>(shown) / static_cast<float>(ofLevel));
+  if (barXPLabel)
+    barXPLabel->SetOverrideId(controller_zvm_progression::Key("ZVM_PROGRESSION_BAR_XP"), shown,
+                              ofLevel);
+  if (sliderXP)
+    sliderXP->SetFillAmount(ofLevel == 0 ? 1.0f
+                                         : static_cast<float>(shown) / static_cast<float>(ofLevel));
 }
 
 void Elements_ZVM_Progression::SetInteractable(bool isInteractable) {
@@ -229,7 +246,8 @@ void Elements_ZVM_Progression::HideNewTitlesBadge() {
 }
 
 void Elements_ZVM_Progression::TriggerNewTitlesAwarded() {
-  if (dataSource != nullptr && textCurrentTitle) textCurrentTitle->SetText(dataSource->GetCurrentTitle());
+  if (dataSource != nullptr && textCurrentTitle)
+    textCurrentTitle->SetText(dataSource->GetCurrentTitle());
 }
 
 void Elements_ZVM_Progression::ToggleVisibility(bool visible) {
@@ -241,7 +259,9 @@ void Elements_ZVM_Progression::ToggleVisibility(bool visible) {
   if (!self) return;
   if (showHideCanvasGroup) showHideCanvasGroup->SetAlpha(visible ? 1.0f : 0.0f);
   const eng::Vector2 shownAt = GetFinalAnchorPosition();
-  if (auto* rect = presentationTarget ? presentationTarget->GetSceneObject()->GetComponent<eng::LayoutRect>() : nullptr) {
+  if (auto* rect = presentationTarget
+                       ? presentationTarget->GetSceneObject()->GetComponent<eng::LayoutRect>()
+                       : nullptr) {
     rect->SetAnchoredPosition(shownAt);
   }
 }
@@ -249,12 +269,14 @@ void Elements_ZVM_Progression::ToggleVisibility(bool visible) {
 void Elements_ZVM_Progression::HandleScreenSizeChanged() {
   updatedHeightForSafeArea = false;
   UpdateSizesForSafeArea();
-  if (layoutGroupTransform) eng::LayoutRebuilder::ForceRebuildLayoutImmediate(layoutGroupTransform.Get());
+  if (layoutGroupTransform)
+    eng::LayoutRebuilder::ForceRebuildLayoutImmediate(layoutGroupTransform.Get());
 }
 
 void Elements_ZVM_Progression::UpdateSizesForSafeArea() {
   if (updatedHeightForSafeArea) return;
-  eng::LayoutRect* target = presentationTarget ? eng::LayoutRect::Of(presentationTarget->GetSceneObject()) : nullptr;
+  eng::LayoutRect* target =
+      presentationTarget ? eng::LayoutRect::Of(presentationTarget->GetSceneObject()) : nullptr;
   if (!storedOriginalSizes && target != nullptr) originalElementsHeight = target->GetRect().height;
   const eng::Rect safe = controller_zvm_progression::SafeAreaInUISpace();
   const eng::Vector2 canvas = KVX::KVXUIManager::CanvasSizeOrScreen();
@@ -273,7 +295,8 @@ void Elements_ZVM_Progression::UpdateSizesForSafeArea() {
     const eng::Vector2 max = landscapeContentSafeArea->OffsetMax();
     landscapeContentSafeArea->SetOffsetMin({originalElementsOffsetXMin + inset, min.y});
     landscapeContentSafeArea->SetOffsetMax({originalElementsOffsetYMax - inset, max.y});
-    if (eng::LayoutRect* list = titleList ? eng::LayoutRect::Of(titleList->GetSceneObject()) : nullptr) {
+    if (eng::LayoutRect* list =
+            titleList ? eng::LayoutRect::Of(titleList->GetSceneObject()) : nullptr) {
       list->SetOffsetMin({landscapeContentSafeArea->OffsetMin().x, list->OffsetMin().y});
     }
   }
@@ -283,11 +306,13 @@ void Elements_ZVM_Progression::UpdateSizesForSafeArea() {
 }
 
 void Elements_ZVM_Progression::ResizeDarkeningBackground() {
-  eng::LayoutRect* dark = titlesDarkeningBG ? eng::LayoutRect::Of(titlesDarkeningBG->GetSceneObject()) : nullptr;
+  eng::LayoutRect* dark =
+      titlesDarkeningBG ? eng::LayoutRect::Of(titlesDarkeningBG->GetSceneObject()) : nullptr;
   if (dark == nullptr) return;
   const float barHeight = GetHeight();
   dark->SetAnchoredPosition({0.0f, -barHeight});
-  dark->SetSizeWithCurrentAnchors(eng::LayoutRect::Axis::Vertical, KVX::KVXUIManager::CanvasSizeOrScreen().y - barHeight);
+  dark->SetSizeWithCurrentAnchors(eng::LayoutRect::Axis::Vertical,
+                                  KVX::KVXUIManager::CanvasSizeOrScreen().y - barHeight);
 }
 
 eng::Vector2 Elements_ZVM_Progression::GetFinalAnchorPosition() {
@@ -295,7 +320,9 @@ eng::Vector2 Elements_ZVM_Progression::GetFinalAnchorPosition() {
   return {0.0f, 0.0f};
 }
 
-float Elements_ZVM_Progression::GetHeight() const { return barContainer ? barContainer->GetRect().height : 0.0f; }
+float Elements_ZVM_Progression::GetHeight() const {
+  return barContainer ? barContainer->GetRect().height : 0.0f;
+}
 
 void Elements_ZVM_Progression::SetGenderSelectionAvailable(bool argIsAvailable) {
   if (titleList) titleList->SetTabAreaVisible(argIsAvailable);
@@ -320,7 +347,8 @@ void Elements_ZVM_Progression::FadeTitles(float from, float to, std::function<vo
         if (self->titlesCanvasGroup) self->titlesCanvasGroup->SetAlpha(alpha);
         if (self->titlesDarkeningBG) self->titlesDarkeningBG->SetAlpha(alpha);
       },
-      titlesShowHideDuration, KVX::KVXITweener::TweenEasing::Linear, [self, done = std::move(done)] {
+      titlesShowHideDuration, KVX::KVXITweener::TweenEasing::Linear,
+      [self, done = std::move(done)] {
         if (!self) return;
         self->titlesFade_ = nullptr;
         if (done) done();
@@ -349,7 +377,8 @@ void Elements_ZVM_Progression::ShowTitlesView(bool withAnimation) {
   if (!self) return;
   if (titlesCanvasGroup) titlesCanvasGroup->GetSceneObject()->SetActive(true);
   if (withAnimation) {
-    KVX::Audio::KVXAudioHookExtensions::PlayNullCheck(Port_ZVM_Progression_Audio::CurrentBarSounds().progressionTitlePickerShow);
+    KVX::Audio::KVXAudioHookExtensions::PlayNullCheck(
+        Port_ZVM_Progression_Audio::CurrentBarSounds().progressionTitlePickerShow);
     FadeTitles(0.0f, 1.0f, nullptr);
   } else {
     if (titlesCanvasGroup) titlesCanvasGroup->SetAlpha(1.0f);
@@ -370,7 +399,8 @@ void Elements_ZVM_Progression::HideTitlesView(bool withAnimation) {
   }
   if (withAnimation) {
     if (dataSource != nullptr) dataSource->SetTitlesScrollPercent(-1.0f);
-    KVX::Audio::KVXAudioHookExtensions::PlayNullCheck(Port_ZVM_Progression_Audio::CurrentBarSounds().progressionTitlePickerHide);
+    KVX::Audio::KVXAudioHookExtensions::PlayNullCheck(
+        Port_ZVM_Progression_Audio::CurrentBarSounds().progressionTitlePickerHide);
     const float from = titlesCanvasGroup ? titlesCanvasGroup->Alpha() : 1.0f;
     const eng::ObjPtr<Elements_ZVM_Progression> self(this);
     FadeTitles(from, 0.0f, [self] {
@@ -408,7 +438,8 @@ void Elements_ZVM_Progression::HandleTitleViewItemSelected(const Data_ZVM_Title&
   progression->SetSelectedTitleID(titleData.titleId);
   if (!self) return;
   TriggerNewTitlesAwarded();
-  KVX::Audio::KVXAudioHookExtensions::PlayNullCheck(Port_ZVM_Progression_Audio::CurrentBarSounds().progressionTitlePickerPick);
+  KVX::Audio::KVXAudioHookExtensions::PlayNullCheck(
+      Port_ZVM_Progression_Audio::CurrentBarSounds().progressionTitlePickerPick);
 }
 
 void Elements_ZVM_Progression::HandleTitleGenderSelected(KVX::KVXGender selectedGender) {
@@ -418,7 +449,8 @@ void Elements_ZVM_Progression::HandleTitleGenderSelected(KVX::KVXGender selected
                                                           ? sounds.progressionGenderMalePicked
                                                           : sounds.progressionGenderFemalePicked);
   }
-  if (Manager_ZVM_Progression* progression = Progression()) progression->SetTitleGender(selectedGender);
+  if (Manager_ZVM_Progression* progression = Progression())
+    progression->SetTitleGender(selectedGender);
   TriggerNewTitlesAwarded();
 }
 
@@ -439,7 +471,9 @@ void Elements_ZVM_Progression::SetTitlesListBlocker(bool registered) {
   }
 }
 
-bool Elements_ZVM_Progression::TitlesListBlocker() const { return titleList && titleList->TitlesListFrameRateBlocker(); }
+bool Elements_ZVM_Progression::TitlesListBlocker() const {
+  return titleList && titleList->TitlesListFrameRateBlocker();
+}
 
 void Elements_ZVM_Progression::AddBlocker() {
   KVX::KVXFrameRateLimiter* limiter = controller_zvm_progression::Limiter();
@@ -452,7 +486,8 @@ void Elements_ZVM_Progression::RemoveBlocker() {
   if (!blockerAdded_) return;
   blockerAdded_ = false;
   if (KVX::KVXFrameRateLimiter* limiter = controller_zvm_progression::Limiter()) {
-    limiter->RemoveFrameRateLimiterBlocker(rt::Bind(this, &Elements_ZVM_Progression::FrameRateBlocker));
+    limiter->RemoveFrameRateLimiterBlocker(
+        rt::Bind(this, &Elements_ZVM_Progression::FrameRateBlocker));
   }
 }
 
@@ -465,9 +500,12 @@ void Elements_ZVM_Progression::StartProgressAnimation(eng::Transform* startPos, 
   remainingXpToAward = xpAmount;
   remainingDuration = 0.0f;
   if (experienceParticles) {
-    experienceParticles->StartUp(startPos, xpAmount, [self] {
-      if (self) self->StartAwardAnimation();
-    }, nullptr);
+    experienceParticles->StartUp(
+        startPos, xpAmount,
+        [self] {
+          if (self) self->StartAwardAnimation();
+        },
+        nullptr);
     remainingDuration = experienceParticles->particleSpawnDuration();
   }
   CalculateXpCycle();
@@ -484,10 +522,12 @@ void Elements_ZVM_Progression::StartAwardAnimation() {
 
 void Elements_ZVM_Progression::CalculateXpCycle() {
   cycleTime = 0.0f;
-  const uint32_t need = dataSource != nullptr ? dataSource->GetXpForLevel(cycleLevel + 1) - cycleXpStart : 0;
+  const uint32_t need =
+      dataSource != nullptr ? dataSource->GetXpForLevel(cycleLevel + 1) - cycleXpStart : 0;
   if (need < remainingXpToAward) {
     cycleXpAward = need;
-    cycleDuration = remainingDuration * static_cast<float>(need) / static_cast<float>(remainingXpToAward);
+    cycleDuration =
+        remainingDuration * static_cast<float>(need) / static_cast<float>(remainingXpToAward);
     remainingXpToAward -= need;
     remainingDuration -= cycleDuration;
   } else {
@@ -529,7 +569,8 @@ void Elements_ZVM_Progression::AnimateAward(float dt) {
         levelUpAnim->GetSceneObject()->SetActive(true);
         levelUpAnim->Play();
       }
-      KVX::Audio::KVXAudioHookExtensions::PlayNullCheck(Port_ZVM_Progression_Audio::CurrentBarSounds().progressionBarLevelUp);
+      KVX::Audio::KVXAudioHookExtensions::PlayNullCheck(
+          Port_ZVM_Progression_Audio::CurrentBarSounds().progressionBarLevelUp);
       ShowLevel(cycleLevel);
       cycleXpStart = 0;
       cycleXpAward = 0;
@@ -549,7 +590,8 @@ void Elements_ZVM_Progression::AnimateAward(float dt) {
       if (!levelUpAnim || !levelUpAnim->IsPlaying()) currentAnimationState = State::Ending;
     }
   }
-  const auto shown = static_cast<uint32_t>(static_cast<float>(cycleXpStart) + t * static_cast<float>(cycleXpAward));
+  const auto shown = static_cast<uint32_t>(static_cast<float>(cycleXpStart) +
+                                           t * static_cast<float>(cycleXpAward));
   ShowXp(shown, dataSource->GetXpForLevel(cycleLevel + 1));
 }
 
@@ -559,7 +601,9 @@ void Elements_ZVM_Progression::UpdateProgressBarStripeFade(float dt, float direc
   } else {
     stripeAlphaTime = std::min(stripeAlphaTime + dt, progressBarFadeDurationSeconds);
   }
-  const float fraction = progressBarFadeDurationSeconds > 0.0f ? stripeAlphaTime / progressBarFadeDurationSeconds : 0.0f;
+  const float fraction = progressBarFadeDurationSeconds > 0.0f
+                             ? stripeAlphaTime / progressBarFadeDurationSeconds
+                             : 0.0f;
   SetStripeAlpha(progressBarFadeAnimation.Evaluate(fraction));
 }
 
@@ -588,12 +632,15 @@ void Elements_ZVM_Progression::AnimationCompleted(bool argCancelledEarly) {
 // ---- Controller ------------------------------------------------------------------------------
 
 Controller_ZVM_Progression::Controller_ZVM_Progression(const Controller_ZVM_Progression& other)
-    : eng::Cloneable<Controller_ZVM_Progression, KVX::KVXMultiLayoutUI<Elements_ZVM_Progression>>(other),
+    : eng::Cloneable<Controller_ZVM_Progression, KVX::KVXMultiLayoutUI<Elements_ZVM_Progression>>(
+          other),
       showHideDuration(other.showHideDuration),
       tweenAlpha(other.tweenAlpha),
       tweenPosition(other.tweenPosition) {}
 
-Controller_ZVM_Progression::~Controller_ZVM_Progression() { StopTweens(); }
+Controller_ZVM_Progression::~Controller_ZVM_Progression() {
+  StopTweens();
+}
 
 void Controller_ZVM_Progression::StopTweens() {
   std::vector<std::shared_ptr<KVX::KVXTweenerBase>> tweens = std::move(tweens_);
@@ -601,7 +648,8 @@ void Controller_ZVM_Progression::StopTweens() {
   for (const auto& tween : tweens) tween->Remove(false, false);
 }
 
-void Controller_ZVM_Progression::Init(const KVX::KVXLayout& currentLayout, const KVX::KVXLayout& supportedLayouts) {
+void Controller_ZVM_Progression::Init(const KVX::KVXLayout& currentLayout,
+                                      const KVX::KVXLayout& supportedLayouts) {
   const eng::ObjPtr<Controller_ZVM_Progression> self(this);
   KVXMultiLayoutUI::Init(currentLayout, supportedLayouts);
   if (!self) return;
@@ -621,21 +669,26 @@ void Controller_ZVM_Progression::Slide(Elements_ZVM_Progression* e, bool in, flo
   const float toAlpha = in ? 1.0f : 0.0f;
   tweens_.push_back(controller_zvm_progression::Tween(
       [layout, fromAlpha, toAlpha](float t) {
-        if (layout && layout->showHideCanvasGroup) layout->showHideCanvasGroup->SetAlpha(fromAlpha + (toAlpha - fromAlpha) * t);
+        if (layout && layout->showHideCanvasGroup)
+          layout->showHideCanvasGroup->SetAlpha(fromAlpha + (toAlpha - fromAlpha) * t);
       },
       showHideDuration, tweenAlpha, nullptr));
   eng::LayoutRect* rect =
-      e->presentationTarget ? e->presentationTarget->GetSceneObject()->GetComponent<eng::LayoutRect>() : nullptr;
+      e->presentationTarget
+          ? e->presentationTarget->GetSceneObject()->GetComponent<eng::LayoutRect>()
+          : nullptr;
   const eng::ObjPtr<eng::LayoutRect> target(rect);
   const float x = rect != nullptr ? rect->AnchoredPosition().x : 0.0f;
   tweens_.push_back(controller_zvm_progression::Tween(
       [target, x, fromY, toY, in](float t) {
-        if (target) target->SetAnchoredPosition(eng::Vector2(in ? 0.0f : x, fromY + (toY - fromY) * t));
+        if (target)
+          target->SetAnchoredPosition(eng::Vector2(in ? 0.0f : x, fromY + (toY - fromY) * t));
       },
       showHideDuration, tweenPosition, std::move(done)));
 }
 
-void Controller_ZVM_Progression::ShowProgressionUI(const KVX::KVXLayout& currentLayout, bool argIsInteractable,
+void Controller_ZVM_Progression::ShowProgressionUI(const KVX::KVXLayout& currentLayout,
+                                                   bool argIsInteractable,
                                                    std::function<void()> onShowDoneCallback) {
   const eng::ObjPtr<Controller_ZVM_Progression> self(this);
   if (currentlyDisplayedElement() == nullptr) {
@@ -672,7 +725,9 @@ void Controller_ZVM_Progression::HideProgressionUI(std::function<void()> onHideD
   const eng::ObjPtr<Controller_ZVM_Progression> self(this);
   const eng::ObjPtr<Elements_ZVM_Progression> layout(e);
   eng::LayoutRect* rect =
-      e->presentationTarget ? e->presentationTarget->GetSceneObject()->GetComponent<eng::LayoutRect>() : nullptr;
+      e->presentationTarget
+          ? e->presentationTarget->GetSceneObject()->GetComponent<eng::LayoutRect>()
+          : nullptr;
   const float y = rect != nullptr ? rect->AnchoredPosition().y : 0.0f;
   e->GetFinalAnchorPosition();
   Slide(e, false, 0.0f, y + e->showHideOffsetY, [self, layout] {
@@ -694,17 +749,21 @@ void Controller_ZVM_Progression::ReloadView() {
 
 void Controller_ZVM_Progression::SetInteractable(bool argIsInteractable) {
   isInteractable = argIsInteractable;
-  ForEachLayout([argIsInteractable](Elements_ZVM_Progression* e) { e->SetInteractable(argIsInteractable); });
+  ForEachLayout(
+      [argIsInteractable](Elements_ZVM_Progression* e) { e->SetInteractable(argIsInteractable); });
 }
 
 void Controller_ZVM_Progression::ShowTitlesUnlocked() {
   ForEachLayout([](Elements_ZVM_Progression* e) { e->TriggerNewTitlesAwarded(); });
 }
 
-void Controller_ZVM_Progression::BringToFront() { GetTransform()->SetAsLastSibling(); }
+void Controller_ZVM_Progression::BringToFront() {
+  GetTransform()->SetAsLastSibling();
+}
 
-void Controller_ZVM_Progression::StartProgressionAnimation(eng::Transform* particleOrigin, uint32_t amount,
-                                                           std::function<void()> argAnimCompleteCallback) {
+void Controller_ZVM_Progression::StartProgressionAnimation(
+    eng::Transform* particleOrigin, uint32_t amount,
+    std::function<void()> argAnimCompleteCallback) {
   Elements_ZVM_Progression* e = currentlyDisplayedElement();
   if (e == nullptr || e->isAnimating()) return;
   animationCompleteCallback = std::move(argAnimCompleteCallback);
@@ -755,12 +814,15 @@ void Controller_ZVM_Progression::RemoveUITrackerBadge() {
 }
 
 void Controller_ZVM_Progression::SetGenderSelectionAvailable(bool argIsAvailable) {
-  ForEachLayout([argIsAvailable](Elements_ZVM_Progression* e) { e->SetGenderSelectionAvailable(argIsAvailable); });
+  ForEachLayout([argIsAvailable](Elements_ZVM_Progression* e) {
+    e->SetGenderSelectionAvailable(argIsAvailable);
+  });
 }
 
 std::string Controller_ZVM_Progression::GetCurrentTitle() {
   if (!Manager_ZVM_Progression::IsInitialized()) {
-    return KVX::Localization::LocStringExtentions::Get(controller_zvm_progression::Key("ZVM_ANONYMOUS"));
+    return KVX::Localization::LocStringExtentions::Get(
+        controller_zvm_progression::Key("ZVM_ANONYMOUS"));
   }
   return Progression()->GetPlayerTitleWithLevel(false);
 }
@@ -780,7 +842,9 @@ uint32_t Controller_ZVM_Progression::GetCurrentLevel() {
 }
 
 uint32_t Controller_ZVM_Progression::GetXpForLevel(uint32_t playerLevel) {
-  return Manager_ZVM_Progression::IsInitialized() ? Progression()->GetExpThresholdForLevel(playerLevel) : 100;
+  return Manager_ZVM_Progression::IsInitialized()
+             ? Progression()->GetExpThresholdForLevel(playerLevel)
+             : 100;
 }
 
 void Controller_ZVM_Progression::SetTitlePopupVisible(bool isVisible) {

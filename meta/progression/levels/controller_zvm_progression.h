@@ -75,7 +75,8 @@ class ZVMIProgressionElementsDataSource {
   virtual float GetTitlesScrollPercent() = 0;
 };
 
-class Elements_ZVM_Progression : public eng::Cloneable<Elements_ZVM_Progression, KVX::KVXMultiLayoutElementBase> {
+class Elements_ZVM_Progression
+    : public eng::Cloneable<Elements_ZVM_Progression, KVX::KVXMultiLayoutElementBase> {
  public:
   enum class AnimState : int32_t { Done = 0, Start = 1, Award = 2, Ending = 3 };
   static constexpr const char* STRIPE_ALPHA = "_StripeAlpha";
@@ -129,7 +130,9 @@ class Elements_ZVM_Progression : public eng::Cloneable<Elements_ZVM_Progression,
   bool FrameRateBlocker() const { return isAnimating(); }
   AnimState animationState() const { return currentAnimationState; }
   // The fill's own material (a copy of progressBarMaterial made at Init).
-  const std::shared_ptr<eng::Material>& editableProgressMaterial() const { return editableProgressMaterial_; }
+  const std::shared_ptr<eng::Material>& editableProgressMaterial() const {
+    return editableProgressMaterial_;
+  }
 
   // Authored.
   eng::ObjPtr<eng::CanvasGroup> showHideCanvasGroup;
@@ -145,7 +148,8 @@ class Elements_ZVM_Progression : public eng::Cloneable<Elements_ZVM_Progression,
   eng::ObjPtr<eng::Animation> levelUpAnim;
   std::shared_ptr<eng::Material> progressBarMaterial;
   eng::ObjPtr<eng::Transform> xpProgressCoinIcon;
-  eng::AnimationCurve progressBarFadeAnimation = eng::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
+  eng::AnimationCurve progressBarFadeAnimation =
+      eng::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
   float progressBarFadeDurationSeconds = 0.25f;
   eng::ObjPtr<eng::Animation> xpCoinAnimation;
   eng::ObjPtr<eng::CanvasGroup> titlesCanvasGroup;
@@ -198,7 +202,8 @@ class Elements_ZVM_Progression : public eng::Cloneable<Elements_ZVM_Progression,
 };
 
 class Controller_ZVM_Progression
-    : public eng::Cloneable<Controller_ZVM_Progression, KVX::KVXMultiLayoutUI<Elements_ZVM_Progression>>,
+    : public eng::Cloneable<Controller_ZVM_Progression,
+                            KVX::KVXMultiLayoutUI<Elements_ZVM_Progression>>,
       public KVX::KVXIPresentableUIView,
       public ZVMIProgressionElementsDataSource {
  public:
@@ -217,7 +222,8 @@ class Controller_ZVM_Progression
   void ShowTitlesUnlocked();
   void BringToFront();
   // Ignored (the callback never runs) without a current layout or while one runs.
-  void StartProgressionAnimation(eng::Transform* particleOrigin, uint32_t amount, std::function<void()> argAnimCompleteCallback);
+  void StartProgressionAnimation(eng::Transform* particleOrigin, uint32_t amount,
+                                 std::function<void()> argAnimCompleteCallback);
   void CancelAnimation(bool useOnCompleteCallback);
   void DoOnProgressionAnimationComplete();
   void SetGenderSelectionAvailable(bool argIsAvailable);
@@ -257,7 +263,8 @@ class Controller_ZVM_Progression
   KVX::KVXITweener::TweenEasing tweenPosition = KVX::KVXITweener::TweenEasing::Linear;
 
  private:
-  void Slide(Elements_ZVM_Progression* e, bool in, float fromY, float toY, std::function<void()> done);
+  void Slide(Elements_ZVM_Progression* e, bool in, float fromY, float toY,
+             std::function<void()> done);
   void StopTweens();
 
   bool visible_ = false;

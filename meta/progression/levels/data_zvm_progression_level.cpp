@@ -42,7 +42,8 @@ uint32_t Data_ZVM_Progression_Level::GetExperiencePointsNeededForLevel(uint32_t 
   return levelData[index].experiencePointThreshold;
 }
 
-uint32_t Data_ZVM_Progression_Level::GetTotalExperiencePointsNeededForLevel(uint32_t argLevel) const {
+uint32_t Data_ZVM_Progression_Level::GetTotalExperiencePointsNeededForLevel(
+    uint32_t argLevel) const {
   uint32_t total = 0;
   for (uint32_t level = 0;; ++level) {
     total += GetExperiencePointsNeededForLevel(level);
@@ -51,7 +52,8 @@ uint32_t Data_ZVM_Progression_Level::GetTotalExperiencePointsNeededForLevel(uint
   return total;
 }
 
-uint32_t Data_ZVM_Progression_Level::GetNthWinOfTheDayBonusXp(Result_ZVM_Game_Won_Exp::BonusType bonusType) const {
+uint32_t Data_ZVM_Progression_Level::GetNthWinOfTheDayBonusXp(
+    Result_ZVM_Game_Won_Exp::BonusType bonusType) const {
   using B = Result_ZVM_Game_Won_Exp::BonusType;
   switch (bonusType) {
     case B::FirstWinOfTheDay:

@@ -81,11 +81,13 @@ bool Data_ZVM_Progression_Title::MeetsLimits(std::string* argWhy) const {
     if (argWhy != nullptr) *argWhy = std::move(why);
     return false;
   };
-  if (titles.size() < 2) return refuse("it needs at least two titles, it has " + std::to_string(titles.size()) + ".");
+  if (titles.size() < 2)
+    return refuse("it needs at least two titles, it has " + std::to_string(titles.size()) + ".");
   if (titles.front().levelEarned < 1) return refuse("its first title is earned at level 0.");
   for (std::size_t i = 1; i < titles.size(); ++i) {
     if (titles[i].levelEarned <= titles[i - 1].levelEarned) {
-      return refuse("title " + std::to_string(titles[i].titleId) + " is not above the level of the title before it.");
+      return refuse("title " + std::to_string(titles[i].titleId) +
+                    " is not above the level of the title before it.");
     }
   }
   return true;
@@ -120,7 +122,8 @@ const Data_ZVM_Title* Data_ZVM_Progression_Title::GetTitleForIDOrDefault(int32_t
   return titles.empty() ? nullptr : &titles.front();
 }
 
-std::vector<Data_ZVM_Title> Data_ZVM_Progression_Title::GetTitlesAvailableForLevel(uint32_t argLevel) {
+std::vector<Data_ZVM_Title> Data_ZVM_Progression_Title::GetTitlesAvailableForLevel(
+    uint32_t argLevel) {
   std::vector<Data_ZVM_Title> available;
   for (const auto& [level, index] : levelToTitlesDictionary()) {
     if (level > argLevel) break;

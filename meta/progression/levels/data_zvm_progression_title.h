@@ -19,7 +19,8 @@ namespace ZVM::Progression {
 struct Data_ZVM_Title {
   Data_ZVM_Title() = default;
   // Each wording is the key whose name is the given text.
-  Data_ZVM_Title(int32_t title, uint32_t level, const std::string& femaleTitle, const std::string& maleTitle);
+  Data_ZVM_Title(int32_t title, uint32_t level, const std::string& femaleTitle,
+                 const std::string& maleTitle);
 
   int32_t titleId = 0;
   uint32_t levelEarned = 0;

@@ -19,13 +19,17 @@ namespace ZVM::Progression::UI {
 
 namespace list_zvm_title_scroll {
 
-Manager_ZVM_Progression* Progression() { return Manager_ZVM_Progression::instance().Get(); }
+Manager_ZVM_Progression* Progression() {
+  return Manager_ZVM_Progression::instance().Get();
+}
 
 std::string Text(const char* key) {
   return KVX::Localization::LocStringExtentions::Get(KVX::Localization::LocKeyFromName(key));
 }
 
-bool IsWhiteSpace(unsigned char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
+bool IsWhiteSpace(unsigned char c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+}
 
 }  // namespace list_zvm_title_scroll
 
@@ -60,8 +64,11 @@ void Cell_ZVM_Title_Scroll_List::RefreshCellView() {
   if (selectedCellBG) {
     if (normalSprite && selectedSprite) {
       const bool selected = state == TitleState::Selected;
-      selectedCellBG->SetSprite(selected ? selectedSprite : (locked ? unlockedSprite : normalSprite));
-      if (titleName) titleName->SetColor(selected ? textColorSelected : (locked ? textColorLocked : textColorNormal));
+      selectedCellBG->SetSprite(selected ? selectedSprite
+                                         : (locked ? unlockedSprite : normalSprite));
+      if (titleName)
+        titleName->SetColor(selected ? textColorSelected
+                                     : (locked ? textColorLocked : textColorNormal));
       selectedCellBG->SetColor(eng::Color::White());
     } else {
       selectedCellBG->SetColor(state == TitleState::Selected ? selectedBGColor : normalBGColor);
@@ -114,12 +121,14 @@ std::string List_ZVM_Title_Scroll::ObfuscateLockedTitleName(const std::string& n
 void List_ZVM_Title_Scroll::Init() {
   Manager_ZVM_Progression* progression = list_zvm_title_scroll::Progression();
   if (progression != nullptr) {
-    currentGender_ = progression->titleGender != KVX::KVXGender::Unknown ? progression->titleGender
-                                                                         : progression->fallbackGender();
+    currentGender_ = progression->titleGender != KVX::KVXGender::Unknown
+                         ? progression->titleGender
+                         : progression->fallbackGender();
   }
   const eng::ObjPtr<List_ZVM_Title_Scroll> self(this);
   if (toggleGender) {
-    toggleGender->Populate({list_zvm_title_scroll::Text("ZVM_PROGRESSION_FEMALE"), list_zvm_title_scroll::Text("ZVM_PROGRESSION_MALE")},
+    toggleGender->Populate({list_zvm_title_scroll::Text("ZVM_PROGRESSION_FEMALE"),
+                            list_zvm_title_scroll::Text("ZVM_PROGRESSION_MALE")},
                            GetToggleIndexForGender(currentGender_), 0);
     if (!self) return;
   }
@@ -139,9 +148,10 @@ void List_ZVM_Title_Scroll::Init() {
     }
   }
   if (toggleGender) {
-    toggleGender->onSelectionChanged = KVX::KVXToggleGroup::OnToggleGroupSelectionChanged([self](int32_t index) {
-      if (self) self->HandleGenderToggleChanged(index);
-    });
+    toggleGender->onSelectionChanged =
+        KVX::KVXToggleGroup::OnToggleGroupSelectionChanged([self](int32_t index) {
+          if (self) self->HandleGenderToggleChanged(index);
+        });
   }
   initialized_ = true;
 }
@@ -153,7 +163,8 @@ void List_ZVM_Title_Scroll::GenerateListData() {
   if (progression == nullptr) return;
   const uint32_t level = progression->GetDeltaCurrentLevel();
   std::set<int32_t> available;
-  for (const auto& title : progression->GetTitlesAvailableForLevel(level)) available.insert(title.titleId);
+  for (const auto& title : progression->GetTitlesAvailableForLevel(level))
+    available.insert(title.titleId);
   const std::string lockedChar = list_zvm_title_scroll::Text("ZVM_PROGRESSION_LOCKED_TITLE_CHAR");
   int locked = 0;
   for (const Data_ZVM_Title& title : progression->GetAllTitles()) {
@@ -166,10 +177,11 @@ void List_ZVM_Title_Scroll::GenerateListData() {
     } else if (available.contains(title.titleId)) {
       listData_.emplace_back(TitleState::Unlocked, title, text, isNew);
     } else {
-      listData_.emplace_back(TitleState::Locked, title, ObfuscateLockedTitleName(text, lockedChar),
-                             KVX::Localization::LocStringExtentions::Format(
-                                 KVX::Localization::LocKeyFromName("ZVM_PROGRESSION_BAR_LEVEL"), title.levelEarned),
-                             isNew);
+      listData_.emplace_back(
+          TitleState::Locked, title, ObfuscateLockedTitleName(text, lockedChar),
+          KVX::Localization::LocStringExtentions::Format(
+              KVX::Localization::LocKeyFromName("ZVM_PROGRESSION_BAR_LEVEL"), title.levelEarned),
+          isNew);
       ++locked;
     }
   }
@@ -180,7 +192,8 @@ void List_ZVM_Title_Scroll::ReloadListData() {
   if (Manager_ZVM_Progression* progression = list_zvm_title_scroll::Progression()) {
     currentGender_ = progression->titleGender;
     // A player without a gender sees the fallback wording, so that tab is the one shown.
-    shown = currentGender_ != KVX::KVXGender::Unknown ? currentGender_ : progression->fallbackGender();
+    shown =
+        currentGender_ != KVX::KVXGender::Unknown ? currentGender_ : progression->fallbackGender();
   }
   const eng::ObjPtr<List_ZVM_Title_Scroll> self(this);
   if (toggleGender && toggleGender->IsInitialized()) {
@@ -198,7 +211,8 @@ float List_ZVM_Title_Scroll::CellHeight() const {
 
 void List_ZVM_Title_Scroll::ScrollToSelectedItem() {
   if (!scroller || !selectedCellIndex_) return;
-  const int index = std::max(0, static_cast<int>(*selectedCellIndex_) - maxItemsBeforeScrolling / 2);
+  const int index =
+      std::max(0, static_cast<int>(*selectedCellIndex_) - maxItemsBeforeScrolling / 2);
   scroller->SetScrollPosition(scroller->GetScrollPositionForCellViewIndex(index));
 }
 
@@ -221,19 +235,28 @@ void List_ZVM_Title_Scroll::SetTabAreaVisible(bool argIsVisible) {
   if (tabAreaParent) tabAreaParent->GetSceneObject()->SetActive(argIsVisible);
   if (!scrollAreaParent) return;
   float x = scrollAreaParent->OffsetMin().y;
-  if (argIsVisible && tabAreaParent) x = tabAreaParent->GetRect().height - tabAreaParent->OffsetMax().y;
+  if (argIsVisible && tabAreaParent)
+    x = tabAreaParent->GetRect().height - tabAreaParent->OffsetMax().y;
   const eng::Vector2 top = scrollAreaParent->OffsetMax();
   scrollAreaParent->SetOffsetMax(eng::Vector2(top.x, -x));
 }
 
-bool List_ZVM_Title_Scroll::TitlesListFrameRateBlocker() const { return scroller && scroller->IsScrolling(); }
+bool List_ZVM_Title_Scroll::TitlesListFrameRateBlocker() const {
+  return scroller && scroller->IsScrolling();
+}
 
-int List_ZVM_Title_Scroll::GetNumberOfCells(eng::RecyclingScroller&) { return static_cast<int>(listData_.size()); }
+int List_ZVM_Title_Scroll::GetNumberOfCells(eng::RecyclingScroller&) {
+  return static_cast<int>(listData_.size());
+}
 
-float List_ZVM_Title_Scroll::GetCellViewSize(eng::RecyclingScroller&, int) { return CellHeight(); }
+float List_ZVM_Title_Scroll::GetCellViewSize(eng::RecyclingScroller&, int) {
+  return CellHeight();
+}
 
-eng::RecyclingScrollerCell* List_ZVM_Title_Scroll::GetCellView(eng::RecyclingScroller& argScroller, int dataIndex, int) {
-  if (!cellTemplate || dataIndex < 0 || static_cast<std::size_t>(dataIndex) >= listData_.size()) return nullptr;
+eng::RecyclingScrollerCell* List_ZVM_Title_Scroll::GetCellView(eng::RecyclingScroller& argScroller,
+                                                               int dataIndex, int) {
+  if (!cellTemplate || dataIndex < 0 || static_cast<std::size_t>(dataIndex) >= listData_.size())
+    return nullptr;
   auto* cell = dynamic_cast<Cell*>(argScroller.GetCellView(*cellTemplate));
   if (cell == nullptr) return nullptr;
   if (!cell->viewClicked) {
@@ -250,7 +273,9 @@ void List_ZVM_Title_Scroll::RefreshVisibleCells() {
   if (!scroller) return;
   for (eng::RecyclingScrollerCell* active : scroller->ActiveCells()) {
     auto* cell = dynamic_cast<Cell*>(active);
-    if (cell == nullptr || cell->dataIndex < 0 || static_cast<std::size_t>(cell->dataIndex) >= listData_.size()) continue;
+    if (cell == nullptr || cell->dataIndex < 0 ||
+        static_cast<std::size_t>(cell->dataIndex) >= listData_.size())
+      continue;
     cell->SetData(listData_[static_cast<std::size_t>(cell->dataIndex)]);
   }
 }
@@ -289,7 +314,8 @@ void List_ZVM_Title_Scroll::ChangeGenderOfTitleData() {
   Manager_ZVM_Progression* progression = list_zvm_title_scroll::Progression();
   if (progression == nullptr) return;
   for (auto& entry : listData_) {
-    if (entry.cellStatus != TitleState::Locked) entry.titleName = progression->GetPlayerTitleForData(entry.source);
+    if (entry.cellStatus != TitleState::Locked)
+      entry.titleName = progression->GetPlayerTitleForData(entry.source);
   }
   RefreshVisibleCells();
 }

@@ -33,15 +33,21 @@ class KVXToggleGroup;
 
 namespace ZVM::Progression::UI {
 
-class Cell_ZVM_Title_Scroll_List : public eng::Cloneable<Cell_ZVM_Title_Scroll_List, eng::RecyclingScrollerCell> {
+class Cell_ZVM_Title_Scroll_List
+    : public eng::Cloneable<Cell_ZVM_Title_Scroll_List, eng::RecyclingScrollerCell> {
  public:
   enum class TitleState : int32_t { Unlocked = 0, Selected = 1, Locked = 2 };
 
   struct Data_Cell_View {
     Data_Cell_View(TitleState state, const Data_ZVM_Title& data, std::string title, bool argIsNew)
         : cellStatus(state), titleName(std::move(title)), source(data), isNew(argIsNew) {}
-    Data_Cell_View(TitleState state, const Data_ZVM_Title& data, std::string title, std::string level, bool argIsNew)
-        : cellStatus(state), titleName(std::move(title)), lvlUnlock(std::move(level)), source(data), isNew(argIsNew) {}
+    Data_Cell_View(TitleState state, const Data_ZVM_Title& data, std::string title,
+                   std::string level, bool argIsNew)
+        : cellStatus(state),
+          titleName(std::move(title)),
+          lvlUnlock(std::move(level)),
+          source(data),
+          isNew(argIsNew) {}
 
     TitleState cellStatus;
     std::string titleName;
@@ -82,18 +88,22 @@ class Cell_ZVM_Title_Scroll_List : public eng::Cloneable<Cell_ZVM_Title_Scroll_L
   bool buttonWired_ = false;
 };
 
-class List_ZVM_Title_Scroll : public eng::Cloneable<List_ZVM_Title_Scroll>, public eng::IRecyclingScrollerDataSource {
+class List_ZVM_Title_Scroll : public eng::Cloneable<List_ZVM_Title_Scroll>,
+                              public eng::IRecyclingScrollerDataSource {
  public:
   using Cell = Cell_ZVM_Title_Scroll_List;
   static constexpr int NUM_LOCKED_TITLES_TO_DISPLAY = 1;
 
-  static int GetToggleIndexForGender(KVX::KVXGender ourGender) { return ourGender == KVX::KVXGender::Male ? 1 : 0; }
+  static int GetToggleIndexForGender(KVX::KVXGender ourGender) {
+    return ourGender == KVX::KVXGender::Male ? 1 : 0;
+  }
   static KVX::KVXGender GetGenderForToggleIndex(int toggleIndex) {
     return toggleIndex == 0 ? KVX::KVXGender::Female : KVX::KVXGender::Male;
   }
   // One lockedChar per character (a surrogate pair counting as one), one space per white
   // space: the word lengths and gaps of the name stay.
-  static std::string ObfuscateLockedTitleName(const std::string& nameToObfuscate, const std::string& lockedChar);
+  static std::string ObfuscateLockedTitleName(const std::string& nameToObfuscate,
+                                              const std::string& lockedChar);
 
   // Once, on the list's first opening: the gender tabs and the list's data.
   void Init();
@@ -111,7 +121,8 @@ class List_ZVM_Title_Scroll : public eng::Cloneable<List_ZVM_Title_Scroll>, publ
 
   int GetNumberOfCells(eng::RecyclingScroller& scroller) override;
   float GetCellViewSize(eng::RecyclingScroller& scroller, int dataIndex) override;
-  eng::RecyclingScrollerCell* GetCellView(eng::RecyclingScroller& scroller, int dataIndex, int cellIndex) override;
+  eng::RecyclingScrollerCell* GetCellView(eng::RecyclingScroller& scroller, int dataIndex,
+                                          int cellIndex) override;
 
   void HandleCellClicked(Cell* argCellClicked);
   // Ignored while the tabs are not in the live hierarchy.

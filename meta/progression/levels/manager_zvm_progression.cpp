@@ -33,7 +33,9 @@ PendingRestore& Pending() {
   return pending;
 }
 
-rt::NStr Key(std::string_view key) { return rt::NStr(std::string(key)); }
+rt::NStr Key(std::string_view key) {
+  return rt::NStr(std::string(key));
+}
 
 }  // namespace manager_zvm_progression
 
@@ -43,7 +45,8 @@ using BonusType = Result_ZVM_Game_Won_Exp::BonusType;
 
 bool Manager_ZVM_Progression::IsInitialized() {
   const Manager_ZVM_Progression* manager = instance().Get();
-  return manager != nullptr && manager->hasBeenInitialized_ && manager->levelData && manager->titles;
+  return manager != nullptr && manager->hasBeenInitialized_ && manager->levelData &&
+         manager->titles;
 }
 
 bool Manager_ZVM_Progression::IsProgressionEnabled() {
@@ -51,19 +54,31 @@ bool Manager_ZVM_Progression::IsProgressionEnabled() {
   return manager != nullptr && manager->IsProgressionAvailable() && IsInitialized();
 }
 
-const std::optional<std::string>& Manager_ZVM_Progression::restoreMd5Salt() { return Pending().salt; }
-void Manager_ZVM_Progression::SetRestoreMd5Salt(std::optional<std::string> salt) { Pending().salt = std::move(salt); }
-bool Manager_ZVM_Progression::LoadRestoreMd5SaltFromBuildSettings(const std::string& argSettingsFile) {
-  Pending().salt = KVX::ReadRestoreSaltFromBuildSettings(argSettingsFile, RESTORE_SALT_FIELD, 16, "progression restore links");
+const std::optional<std::string>& Manager_ZVM_Progression::restoreMd5Salt() {
+  return Pending().salt;
+}
+void Manager_ZVM_Progression::SetRestoreMd5Salt(std::optional<std::string> salt) {
+  Pending().salt = std::move(salt);
+}
+bool Manager_ZVM_Progression::LoadRestoreMd5SaltFromBuildSettings(
+    const std::string& argSettingsFile) {
+  Pending().salt = KVX::ReadRestoreSaltFromBuildSettings(argSettingsFile, RESTORE_SALT_FIELD, 16,
+                                                         "progression restore links");
   return Pending().salt.has_value();
 }
 
-const std::string& Manager_ZVM_Progression::progressionRestoreCode() { return Pending().code; }
-const std::string& Manager_ZVM_Progression::progressionRestoreHash() { return Pending().hash; }
+const std::string& Manager_ZVM_Progression::progressionRestoreCode() {
+  return Pending().code;
+}
+const std::string& Manager_ZVM_Progression::progressionRestoreHash() {
+  return Pending().hash;
+}
 
 void Manager_ZVM_Progression::AttemptRestoreFromUrl(const std::string& argAppLaunchUrl) {
-  const rt::NStr level = KVX::KVXUtil::GetUrlParamByName(std::string(RESTORE_LEVEL_PARAM), argAppLaunchUrl);
-  const rt::NStr hash = KVX::KVXUtil::GetUrlParamByName(std::string(RESTORE_HASH_PARAM), argAppLaunchUrl);
+  const rt::NStr level =
+      KVX::KVXUtil::GetUrlParamByName(std::string(RESTORE_LEVEL_PARAM), argAppLaunchUrl);
+  const rt::NStr hash =
+      KVX::KVXUtil::GetUrlParamByName(std::string(RESTORE_HASH_PARAM), argAppLaunchUrl);
   if (level.IsNull() || hash.IsNull() || level.Value().empty() || hash.Value().empty()) return;
   if (IsInitialized()) {
     instance()->AttemptProgressionRestore(level.Value(), hash.Value());
@@ -77,25 +92,31 @@ void Manager_ZVM_Progression::AttemptProgressionRestore(const std::string& argRe
                                                         const std::string& argRestoreHash) {
   const auto& salt = Pending().salt;
   // Without a configured salt no hash can be right.
-  const bool matches = salt.has_value() && KVX::KVXUtil::CalcMD5(argRestoreLevel + *salt) == argRestoreHash;
+  const bool matches =
+      salt.has_value() && KVX::KVXUtil::CalcMD5(argRestoreLevel + *salt) == argRestoreHash;
   if (!matches) {
-    KVX::KVXLogger::LogErrorFormat("Progression restore hash code does not match. Restore level = {0}, restore hash = {1}.",
-                                   argRestoreLevel, argRestoreHash);
+    KVX::KVXLogger::LogErrorFormat(
+        "Progression restore hash code does not match. Restore level = {0}, restore hash = {1}.",
+        argRestoreLevel, argRestoreHash);
     return;
   }
   int32_t level = -1;
-  if (!rt::TryParse(argRestoreLevel, rt::NumberStyles::Integer, rt::Culture::Invariant(), level)) level = -1;
+  if (!rt::TryParse(argRestoreLevel, rt::NumberStyles::Integer, rt::Culture::Invariant(), level))
+    level = -1;
   if (level < 1) {
-    KVX::KVXLogger::LogErrorFormat("Progression restore level is out of range. Restore level = {0}.", argRestoreLevel);
+    KVX::KVXLogger::LogErrorFormat(
+        "Progression restore level is out of range. Restore level = {0}.", argRestoreLevel);
     return;
   }
   const auto target = static_cast<uint32_t>(level);
   if (playerLevel >= target || !levelData) return;
-  AddExpToPlayer(levelData->GetTotalExperiencePointsNeededForLevel(target) - GetTotalPlayerExp(), false);
+  AddExpToPlayer(levelData->GetTotalExperiencePointsNeededForLevel(target) - GetTotalPlayerExp(),
+                 false);
   MarkAllTitlesAsSeen();
 }
 
-Delta_ZVM_Progression Manager_ZVM_Progression::AddExpToPlayer(uint32_t argExpToAdd, bool argDoQueueDelta) {
+Delta_ZVM_Progression Manager_ZVM_Progression::AddExpToPlayer(uint32_t argExpToAdd,
+                                                              bool argDoQueueDelta) {
   const uint32_t startingLevel = playerLevel;
   const uint32_t startingExp = exp;
   newLevelGained_ = false;
@@ -105,7 +126,9 @@ Delta_ZVM_Progression Manager_ZVM_Progression::AddExpToPlayer(uint32_t argExpToA
     // A level that needs no XP cannot be reached by earning it: the climb stops there rather
     // than running on without end.
     if (threshold == 0) {
-      if (levelData) KVX::KVXLogger::LogErrorFormat("Level {0} needs no experience; the climb stops.", playerLevel + 1);
+      if (levelData)
+        KVX::KVXLogger::LogErrorFormat("Level {0} needs no experience; the climb stops.",
+                                       playerLevel + 1);
       break;
     }
     if (pool < threshold) break;
@@ -125,7 +148,8 @@ Result_ZVM_Game_Won_Exp Manager_ZVM_Progression::AddExpForGameWon(bool perfectGa
   return AddExpForGameWon(GetExpEarnedOnGameWon(), perfectGame);
 }
 
-Result_ZVM_Game_Won_Exp Manager_ZVM_Progression::AddExpForGameWon(uint32_t gameExpAmount, bool perfectGame) {
+Result_ZVM_Game_Won_Exp Manager_ZVM_Progression::AddExpForGameWon(uint32_t gameExpAmount,
+                                                                  bool perfectGame) {
   Result_ZVM_Game_Won_Exp result(gameExpAmount);
   if (QualifiesForFirstWinOfTheDay()) {
     numWinsForCurrentDay = 0;
@@ -137,7 +161,8 @@ Result_ZVM_Game_Won_Exp Manager_ZVM_Progression::AddExpForGameWon(uint32_t gameE
     if (numWinsForCurrentDay == 1) dayBonus = BonusType::FirstWinOfTheDay;
     if (numWinsForCurrentDay == 5) dayBonus = BonusType::FifthWinOfTheDay;
     if (numWinsForCurrentDay == 10) dayBonus = BonusType::TenthWinOfTheDay;
-    if (dayBonus != BonusType::None) result.AddBonus(dayBonus, levelData->GetNthWinOfTheDayBonusXp(dayBonus));
+    if (dayBonus != BonusType::None)
+      result.AddBonus(dayBonus, levelData->GetNthWinOfTheDayBonusXp(dayBonus));
     result.AddBonus(BonusType::ActiveSubscriber, levelData->GetSubscriberBonusXp());
     if (perfectGame) result.AddBonus(BonusType::PerfectGame, levelData->GetPerfectGameBonusXp());
   }
@@ -177,22 +202,26 @@ uint32_t Manager_ZVM_Progression::GetExpThresholdForLevel(uint32_t argLevel) con
 }
 
 uint32_t Manager_ZVM_Progression::GetTotalPlayerExp() const {
-  const uint32_t levels = levelData ? levelData->GetTotalExperiencePointsNeededForLevel(playerLevel) : 0;
+  const uint32_t levels =
+      levelData ? levelData->GetTotalExperiencePointsNeededForLevel(playerLevel) : 0;
   return levels + exp;
 }
 
 uint32_t Manager_ZVM_Progression::GetRemainingExpThresholdForPlayerLevel(uint32_t argLevel) const {
   uint32_t total = 0;
-  for (uint32_t level = playerLevel + 1; level <= argLevel && level != 0; ++level) total += GetExpThresholdForLevel(level);
+  for (uint32_t level = playerLevel + 1; level <= argLevel && level != 0; ++level)
+    total += GetExpThresholdForLevel(level);
   return total - exp;
 }
 
-uint32_t Manager_ZVM_Progression::GetNumStandardGamesToWinBeforeReachingLevel(uint32_t argTargetLevel) const {
+uint32_t Manager_ZVM_Progression::GetNumStandardGamesToWinBeforeReachingLevel(
+    uint32_t argTargetLevel) const {
   if (playerLevel >= argTargetLevel) return 0;
   const uint32_t perGame = GetExpEarnedOnGameWon();
   if (perGame == 0) return 0;
   return static_cast<uint32_t>(
-      std::ceil(static_cast<double>(GetRemainingExpThresholdForPlayerLevel(argTargetLevel)) / static_cast<double>(perGame)));
+      std::ceil(static_cast<double>(GetRemainingExpThresholdForPlayerLevel(argTargetLevel)) /
+                static_cast<double>(perGame)));
 }
 
 bool Manager_ZVM_Progression::GetIsOnSignificantLevel(uint32_t argLevel) const {
@@ -213,11 +242,13 @@ const Data_ZVM_Title* Manager_ZVM_Progression::GetTitleForLevel(uint32_t argLeve
   return titles ? titles->GetTitleForLevel(argLevel) : nullptr;
 }
 
-std::vector<Data_ZVM_Title> Manager_ZVM_Progression::GetTitlesAvailableForLevel(uint32_t argLevel) const {
+std::vector<Data_ZVM_Title> Manager_ZVM_Progression::GetTitlesAvailableForLevel(
+    uint32_t argLevel) const {
   return titles ? titles->GetTitlesAvailableForLevel(argLevel) : std::vector<Data_ZVM_Title>{};
 }
 
-const Data_ZVM_Title* Manager_ZVM_Progression::GetNewestTitleForLevel(uint32_t argPlayerLevel) const {
+const Data_ZVM_Title* Manager_ZVM_Progression::GetNewestTitleForLevel(
+    uint32_t argPlayerLevel) const {
   return titles ? titles->GetNewestTitleForLevel(argPlayerLevel) : nullptr;
 }
 
@@ -237,7 +268,8 @@ int32_t Manager_ZVM_Progression::CountUnlockedTitles(bool argCountLeveledUpTitle
   return count;
 }
 
-std::optional<bool> Manager_ZVM_Progression::TitlesForLevelAreGenderNeutral(uint32_t argLevel) const {
+std::optional<bool> Manager_ZVM_Progression::TitlesForLevelAreGenderNeutral(
+    uint32_t argLevel) const {
   const Data_ZVM_Title* title = GetTitleForLevel(argLevel);
   if (title == nullptr) return std::nullopt;
   if (!title->maleTitleId.IsValid() || !title->femaleTitleId.IsValid()) return true;
@@ -245,12 +277,13 @@ std::optional<bool> Manager_ZVM_Progression::TitlesForLevelAreGenderNeutral(uint
   return Get(title->maleTitleId) == Get(title->femaleTitleId);
 }
 
-const Data_ZVM_Title* Manager_ZVM_Progression::GetNextTitleUnlocked(uint32_t argPlayerLevel,
-                                                                   uint32_t& outLevelUnlocked) const {
+const Data_ZVM_Title* Manager_ZVM_Progression::GetNextTitleUnlocked(
+    uint32_t argPlayerLevel, uint32_t& outLevelUnlocked) const {
   const Data_ZVM_Title* current = GetNewestTitleForLevel(argPlayerLevel);
   // Past the last title's level the titles come round again, so one cycle beyond the player's
   // level always holds the next one; a table of one title never changes its newest title.
-  const uint32_t cycle = (titles && !titles->titles.empty()) ? titles->titles.back().levelEarned : 0;
+  const uint32_t cycle =
+      (titles && !titles->titles.empty()) ? titles->titles.back().levelEarned : 0;
   const uint32_t last = argPlayerLevel + std::max<uint32_t>(cycle, 1) + 1;
   for (uint32_t level = argPlayerLevel + 1; level <= last && level != 0; ++level) {
     const Data_ZVM_Title* newest = GetNewestTitleForLevel(level);
@@ -263,13 +296,16 @@ const Data_ZVM_Title* Manager_ZVM_Progression::GetNextTitleUnlocked(uint32_t arg
   return nullptr;
 }
 
-const KVX::Localization::LocString& Manager_ZVM_Progression::WordingFor(const Data_ZVM_Title& title) const {
-  const bool male = titleGender == KVX::KVXGender::Male ||
-                    (titleGender == KVX::KVXGender::Unknown && fallbackGender_ == KVX::KVXGender::Male);
+const KVX::Localization::LocString& Manager_ZVM_Progression::WordingFor(
+    const Data_ZVM_Title& title) const {
+  const bool male =
+      titleGender == KVX::KVXGender::Male ||
+      (titleGender == KVX::KVXGender::Unknown && fallbackGender_ == KVX::KVXGender::Male);
   return male ? title.maleTitleId : title.femaleTitleId;
 }
 
-std::string Manager_ZVM_Progression::WithNumeral(const std::string& argTitle, uint32_t argTitleLevel) const {
+std::string Manager_ZVM_Progression::WithNumeral(const std::string& argTitle,
+                                                 uint32_t argTitleLevel) const {
   if (argTitleLevel < 2) return argTitle;
   return KVX::Localization::LocStringExtentions::Format(
       KVX::Localization::LocKeyFromName("ZVM_PROGRESSION_TITLE_LEVEL_FORMAT"), argTitle,
@@ -292,10 +328,12 @@ std::string Manager_ZVM_Progression::GetTitleWithLevelNumeral(const std::string&
 }
 
 std::string Manager_ZVM_Progression::GetPlayerTitleForData(const Data_ZVM_Title& data) const {
-  return WithNumeral(KVX::Localization::LocStringExtentions::Get(WordingFor(data)), GetTitleLevel(data.titleId));
+  return WithNumeral(KVX::Localization::LocStringExtentions::Get(WordingFor(data)),
+                     GetTitleLevel(data.titleId));
 }
 
-std::optional<std::string> Manager_ZVM_Progression::GetRewardTextForPlayerLevel(uint32_t argLevel) const {
+std::optional<std::string> Manager_ZVM_Progression::GetRewardTextForPlayerLevel(
+    uint32_t argLevel) const {
   using KVX::Localization::LocKeyFromName;
   using KVX::Localization::LocStringExtentions::Format;
   using KVX::Localization::LocStringExtentions::Get;
@@ -334,7 +372,8 @@ void Manager_ZVM_Progression::LoadSerializationString(const std::string& seriali
     if (end == std::string::npos) end = serializedString.size();
     const std::string piece = serializedString.substr(start, end - start);
     int32_t id = 0;
-    if (!piece.empty() && rt::TryParse(piece, rt::NumberStyles::Integer, rt::Culture::Invariant(), id)) {
+    if (!piece.empty() &&
+        rt::TryParse(piece, rt::NumberStyles::Integer, rt::Culture::Invariant(), id)) {
       newTitleIds.insert(id);
     }
     start = end + 1;
@@ -368,7 +407,8 @@ uint32_t Manager_ZVM_Progression::GetDeltaCurrentLevel() const {
 }
 
 uint32_t Manager_ZVM_Progression::GetDeltaNextLevel() const {
-  return progressionDeltaQueue.empty() ? playerLevel + 1 : progressionDeltaQueue.front().endingLevel;
+  return progressionDeltaQueue.empty() ? playerLevel + 1
+                                       : progressionDeltaQueue.front().endingLevel;
 }
 
 void Manager_ZVM_Progression::DoFirstUpdate() {
@@ -398,10 +438,13 @@ void Manager_ZVM_Progression::LoadMyData(KVX::KVXIStorageReader* argReader) {
   exp = argReader->GetUInt(Key(KEY_EXP), 0);
   titleId = argReader->GetInt(Key(KEY_TITLE_ID), 0);
   const int32_t gender = argReader->GetInt(Key(KEY_TITLE_GENDER), 0);
-  titleGender = gender == 1 ? KVX::KVXGender::Female : gender == 2 ? KVX::KVXGender::Male : KVX::KVXGender::Unknown;
+  titleGender = gender == 1   ? KVX::KVXGender::Female
+                : gender == 2 ? KVX::KVXGender::Male
+                              : KVX::KVXGender::Unknown;
   const rt::NStr newTitles = argReader->GetString(Key(KEY_NEW_TITLES), rt::NStr(std::string()));
   if (!newTitles.IsNull()) LoadSerializationString(newTitles.Value());
-  lastFirstWinOfTheDayTime = argReader->GetDateTime(Key(KEY_LAST_FIRST_WIN), rt::DateTime::MinValue());
+  lastFirstWinOfTheDayTime =
+      argReader->GetDateTime(Key(KEY_LAST_FIRST_WIN), rt::DateTime::MinValue());
   const int32_t storedWins = argReader->GetInt(Key(KEY_NUM_WINS_TODAY), 0);
   numWinsForCurrentDay = QualifiesForFirstWinOfTheDay() ? 0 : storedWins;
 }

@@ -52,7 +52,6 @@ class Manager_ZVM_Progression : public KVX::KVXSingletonManagerBehaviour<Manager
   static constexpr std::string_view RESTORE_HASH_PARAM = "prgrsth";
   static constexpr int32_t firstWinOfTheDayResetHour = 0;
 
-
   // An instance exists, its first update ran and both tables are set.
   static bool IsInitialized();
   static bool IsProgressionEnabled();
@@ -86,7 +85,9 @@ class Manager_ZVM_Progression : public KVX::KVXSingletonManagerBehaviour<Manager
   // Levels and thresholds.
   void SetPlayerLevel(uint32_t argLevel) { playerLevel = argLevel; }
   void SetExpForCurrentPlayerLevel(uint32_t argLevelEXP) { exp = argLevelEXP; }
-  uint32_t GetExpThresholdForNextPlayerLevel() const { return GetExpThresholdForLevel(playerLevel + 1); }
+  uint32_t GetExpThresholdForNextPlayerLevel() const {
+    return GetExpThresholdForLevel(playerLevel + 1);
+  }
   uint32_t GetExpThresholdForLevel(uint32_t argLevel) const;
   uint32_t GetTotalPlayerExp() const;
   uint32_t GetRemainingExpThresholdForPlayerLevel(uint32_t argLevel) const;
@@ -119,7 +120,8 @@ class Manager_ZVM_Progression : public KVX::KVXSingletonManagerBehaviour<Manager
   virtual std::optional<std::string> GetRewardTextForPlayerLevel(uint32_t argLevel) const;
   // The newest title after argPlayerLevel's own and the first level at which it is the newest
   // (none when the table has no later title).
-  const Data_ZVM_Title* GetNextTitleUnlocked(uint32_t argPlayerLevel, uint32_t& outLevelUnlocked) const;
+  const Data_ZVM_Title* GetNextTitleUnlocked(uint32_t argPlayerLevel,
+                                             uint32_t& outLevelUnlocked) const;
 
   // Title texts. The male wording shows for Male and for Unknown (the fallback gender is
   // Male), the female one for Female; a title earned twice or more carries its title level as
@@ -153,12 +155,14 @@ class Manager_ZVM_Progression : public KVX::KVXSingletonManagerBehaviour<Manager
   void SaveMyData(KVX::KVXIStorageWriter* argWriter) override;
   void LoadMyData(KVX::KVXIStorageReader* argReader) override;
   // A cloud copy changes nothing here: the device's own progression stands.
-  void MergeNewDataFromCloud(KVX::KVXIStorageReader* newDataFromCloud, KVX::KVXIStorageReader* prevDataFromCloud) {
+  void MergeNewDataFromCloud(KVX::KVXIStorageReader* newDataFromCloud,
+                             KVX::KVXIStorageReader* prevDataFromCloud) {
     (void)newDataFromCloud;
     (void)prevDataFromCloud;
   }
   void ResetAllProgression();
-  virtual void AttemptProgressionRestore(const std::string& argRestoreLevel, const std::string& argRestoreHash);
+  virtual void AttemptProgressionRestore(const std::string& argRestoreLevel,
+                                         const std::string& argRestoreHash);
 
   uint32_t playerLevel = 0;
   uint32_t exp = 0;

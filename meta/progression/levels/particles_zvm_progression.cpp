@@ -32,7 +32,8 @@ Particles_ZVM_Progression::Particles_ZVM_Progression(const Particles_ZVM_Progres
 Particles_ZVM_Progression::~Particles_ZVM_Progression() {
   // The loop's completion finds this component gone and plays nothing.
   if (loopingXPSoundRequest) {
-    if (auto* audio = KVX::Audio::KVXAudioManager::instance().Get()) audio->StopRequest(loopingXPSoundRequest, false);
+    if (auto* audio = KVX::Audio::KVXAudioManager::instance().Get())
+      audio->StopRequest(loopingXPSoundRequest, false);
   }
 }
 
@@ -57,7 +58,8 @@ void Particles_ZVM_Progression::EnsurePool() {
 }
 
 float Particles_ZVM_Progression::NextOffset() {
-  const float value = randomSource ? randomSource->Value() : static_cast<float>(ownRandom.NextDouble());
+  const float value =
+      randomSource ? randomSource->Value() : static_cast<float>(ownRandom.NextDouble());
   return -travelPerpindicularOffset + 2.0f * travelPerpindicularOffset * value;
 }
 
@@ -86,7 +88,8 @@ void Particles_ZVM_Progression::StartUp(eng::Transform* argSpawnPosition, uint32
   int count = maxParticlesCount;
   if (std::fabs(experiencePointsPerParticle) > std::numeric_limits<float>::denorm_min()) {
     // Halves go to the even neighbour (9.5 gives 10, 8.5 gives 8).
-    count = static_cast<int>(std::nearbyint(static_cast<double>(argExpEarned) / experiencePointsPerParticle));
+    count = static_cast<int>(
+        std::nearbyint(static_cast<double>(argExpEarned) / experiencePointsPerParticle));
   }
   const int n = std::min(maxParticlesCount, count);
   numParticlesRemaining_ = std::max(n, 1);
@@ -100,11 +103,13 @@ void Particles_ZVM_Progression::StartUp(eng::Transform* argSpawnPosition, uint32
   particleSoundToPlay = 0;
   hasTriggeredFirstHit = false;
   runningTime = 0.0f;
-  particleSoundSpread = static_cast<float>(MAX_PARTICLE_SOUNDS_COUNT) / static_cast<float>(std::max(n, 1));
+  particleSoundSpread =
+      static_cast<float>(MAX_PARTICLE_SOUNDS_COUNT) / static_cast<float>(std::max(n, 1));
   isAlive_ = true;
 }
 
-bool Particles_ZVM_Progression::Land(const std::shared_ptr<Particle>& particle, const KVX::Audio::KVXAudioHookPtr& loop,
+bool Particles_ZVM_Progression::Land(const std::shared_ptr<Particle>& particle,
+                                     const KVX::Audio::KVXAudioHookPtr& loop,
                                      const KVX::Audio::KVXAudioHookPtr& cap, bool shouldLoop) {
   using KVX::Audio::KVXAudioHookExtensions::PlayNullCheck;
   if (!hasTriggeredFirstHit) {
@@ -114,16 +119,15 @@ bool Particles_ZVM_Progression::Land(const std::shared_ptr<Particle>& particle, 
     if (!self.IsAlive()) return false;
     if (shouldLoop && loop && loop->clip()) {
       const double length = loop->clip()->Length();
-      const int times = length > 0.0 ? static_cast<int>(std::nearbyint(animationSpawnDuration / length)) : 1;
+      const int times =
+          length > 0.0 ? static_cast<int>(std::nearbyint(animationSpawnDuration / length)) : 1;
       const eng::ObjPtr<Particles_ZVM_Progression> owner(this);
-      loopingXPSoundRequest = PlayNullCheck(
-          loop,
-          KVX::Audio::KVXAudioCallback([owner, cap] {
-            if (!owner) return;
-            owner->loopingXPSoundRequest = nullptr;
-            PlayNullCheck(cap);
-          }),
-          0.0f, times);
+      loopingXPSoundRequest = PlayNullCheck(loop, KVX::Audio::KVXAudioCallback([owner, cap] {
+                                              if (!owner) return;
+                                              owner->loopingXPSoundRequest = nullptr;
+                                              PlayNullCheck(cap);
+                                            }),
+                                            0.0f, times);
     }
   }
   if (!shouldLoop) {
@@ -137,7 +141,8 @@ bool Particles_ZVM_Progression::Land(const std::shared_ptr<Particle>& particle, 
   return true;
 }
 
-void Particles_ZVM_Progression::ParticleUpdate(KVX::KVXTimeVals timeVals, KVX::Audio::KVXAudioHookPtr audioHookLoop,
+void Particles_ZVM_Progression::ParticleUpdate(KVX::KVXTimeVals timeVals,
+                                               KVX::Audio::KVXAudioHookPtr audioHookLoop,
                                                KVX::Audio::KVXAudioHookPtr audioHookCap) {
   if (!isAlive_) return;
   const ZVMProgressionBarSounds sounds = Port_ZVM_Progression_Audio::CurrentBarSounds();
@@ -177,8 +182,10 @@ void Particles_ZVM_Progression::ParticleUpdate(KVX::KVXTimeVals timeVals, KVX::A
       }
       continue;
     }
-    activeParticles.erase(std::remove(activeParticles.begin(), activeParticles.end(), particle), activeParticles.end());
-    if (!Land(particle, audioHookLoop, audioHookCap, sounds.shouldProgressionBarXpAddedLoop)) return;
+    activeParticles.erase(std::remove(activeParticles.begin(), activeParticles.end(), particle),
+                          activeParticles.end());
+    if (!Land(particle, audioHookLoop, audioHookCap, sounds.shouldProgressionBarXpAddedLoop))
+      return;
   }
   if ((activeParticles.empty() && numParticlesRemaining_ == 0) || timeIsUp) Shutdown(false);
 }
@@ -195,7 +202,8 @@ void Particles_ZVM_Progression::Shutdown(bool cancelledEarly) {
   if (cancelledEarly && loopingXPSoundRequest) {
     KVX::Audio::KVXAudioRequestPtr request = std::move(loopingXPSoundRequest);
     loopingXPSoundRequest = nullptr;
-    if (auto* audio = KVX::Audio::KVXAudioManager::instance().Get()) audio->StopRequest(request, false);
+    if (auto* audio = KVX::Audio::KVXAudioManager::instance().Get())
+      audio->StopRequest(request, false);
   }
   isAlive_ = false;
 }

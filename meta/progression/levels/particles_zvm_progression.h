@@ -52,12 +52,13 @@ class Particles_ZVM_Progression : public eng::Cloneable<Particles_ZVM_Progressio
   ~Particles_ZVM_Progression() override;
 
   // Starts a run from the spawn point for that much XP.
-  void StartUp(eng::Transform* argSpawnPosition, uint32_t argExpEarned, std::function<void()> argFirstHitCallback,
-               std::function<void()> argDoneCallback);
+  void StartUp(eng::Transform* argSpawnPosition, uint32_t argExpEarned,
+               std::function<void()> argFirstHitCallback, std::function<void()> argDoneCallback);
   // Spawns what fell due, moves the flying particles and lands those that arrived. When the
   // run's time is over, whatever is still to leave or flying lands in this frame, then the run
   // ends. A missing hook is the bar's own (Port_ZVM_Progression_Audio).
-  void ParticleUpdate(KVX::KVXTimeVals timeVals, KVX::Audio::KVXAudioHookPtr audioHookLoop = nullptr,
+  void ParticleUpdate(KVX::KVXTimeVals timeVals,
+                      KVX::Audio::KVXAudioHookPtr audioHookLoop = nullptr,
                       KVX::Audio::KVXAudioHookPtr audioHookCap = nullptr);
   // Ends the run: every particle back to the pool, the done callback; an early end stops the
   // loop without its closing sound.

@@ -15,9 +15,13 @@ Port_ZVM_Progression_Audio*& Slot() {
 
 }  // namespace port_zvm_progression_audio
 
-Port_ZVM_Progression_Audio* Port_ZVM_Progression_Audio::installed() { return port_zvm_progression_audio::Slot(); }
+Port_ZVM_Progression_Audio* Port_ZVM_Progression_Audio::installed() {
+  return port_zvm_progression_audio::Slot();
+}
 
-void Port_ZVM_Progression_Audio::Install(Port_ZVM_Progression_Audio* audio) { port_zvm_progression_audio::Slot() = audio; }
+void Port_ZVM_Progression_Audio::Install(Port_ZVM_Progression_Audio* audio) {
+  port_zvm_progression_audio::Slot() = audio;
+}
 
 void Port_ZVM_Progression_Audio::Uninstall(const Port_ZVM_Progression_Audio* audio) {
   if (port_zvm_progression_audio::Slot() == audio) port_zvm_progression_audio::Slot() = nullptr;

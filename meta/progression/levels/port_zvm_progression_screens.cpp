@@ -15,14 +15,17 @@ Port_ZVM_Progression_Screens*& Slot() {
 
 }  // namespace port_zvm_progression_screens
 
-Port_ZVM_Progression_Screens* Port_ZVM_Progression_Screens::installed() { return port_zvm_progression_screens::Slot(); }
+Port_ZVM_Progression_Screens* Port_ZVM_Progression_Screens::installed() {
+  return port_zvm_progression_screens::Slot();
+}
 
 void Port_ZVM_Progression_Screens::Install(Port_ZVM_Progression_Screens* screens) {
   port_zvm_progression_screens::Slot() = screens;
 }
 
 void Port_ZVM_Progression_Screens::Uninstall(const Port_ZVM_Progression_Screens* screens) {
-  if (port_zvm_progression_screens::Slot() == screens) port_zvm_progression_screens::Slot() = nullptr;
+  if (port_zvm_progression_screens::Slot() == screens)
+    port_zvm_progression_screens::Slot() = nullptr;
 }
 
 }  // namespace ZVM::Progression::Animations

@@ -29,7 +29,8 @@ class Port_ZVM_Progression_Screens {
   static void Uninstall(const Port_ZVM_Progression_Screens* screens);
 
   // The experience header: "+<xp>", the bonus lines (empty: hidden) and the clip it plays.
-  virtual void ShowExperienceHeader(const std::string& headerText, const std::string& bonusText, ClipType clip) = 0;
+  virtual void ShowExperienceHeader(const std::string& headerText, const std::string& bonusText,
+                                    ClipType clip) = 0;
   virtual void HideExperienceHeader() = 0;
   // Seconds of the header's clip.
   virtual float GetExperienceClipLength(ClipType clip) = 0;
@@ -43,8 +44,10 @@ class Port_ZVM_Progression_Screens {
   virtual void SetProgressUIInteractable(bool interactable) = 0;
   // The level-up dialog with the level's reward picture (none: the default one) and text;
   // onDone runs when the player presses Done.
-  virtual void ShowLevelUpDialog(uint32_t level, const std::shared_ptr<eng::Texture2D>& rewardPicture,
-                                 const std::optional<std::string>& rewardText, std::function<void()> onDone) = 0;
+  virtual void ShowLevelUpDialog(uint32_t level,
+                                 const std::shared_ptr<eng::Texture2D>& rewardPicture,
+                                 const std::optional<std::string>& rewardText,
+                                 std::function<void()> onDone) = 0;
   // The gender picker; onDone runs once a gender is picked.
   virtual void ShowGenderPicker(std::function<void()> onDone) = 0;
   // The bar re-reads the player's title (after a level-up moved it up); nothing by default.

@@ -15,7 +15,9 @@ Port_ZVM_Progression_Streak*& Slot() {
 
 }  // namespace port_zvm_progression_streak
 
-Port_ZVM_Progression_Streak* Port_ZVM_Progression_Streak::installed() { return port_zvm_progression_streak::Slot(); }
+Port_ZVM_Progression_Streak* Port_ZVM_Progression_Streak::installed() {
+  return port_zvm_progression_streak::Slot();
+}
 
 void Port_ZVM_Progression_Streak::Install(Port_ZVM_Progression_Streak* streak) {
   port_zvm_progression_streak::Slot() = streak;

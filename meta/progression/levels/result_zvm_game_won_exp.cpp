@@ -18,7 +18,8 @@ Result_ZVM_Game_Won_Exp::BonusType Result_ZVM_Game_Won_Exp::GetPriorityBonusType
 
 bool Result_ZVM_Game_Won_Exp::IsPriorityBonus(BonusType argBonusType) {
   const auto value = static_cast<int32_t>(argBonusType);
-  return value >= static_cast<int32_t>(BonusType::PerfectGame) && value <= static_cast<int32_t>(BonusType::TenthWinOfTheDay);
+  return value >= static_cast<int32_t>(BonusType::PerfectGame) &&
+         value <= static_cast<int32_t>(BonusType::TenthWinOfTheDay);
 }
 
 bool Result_ZVM_Game_Won_Exp::IsNthDayBonus(BonusType bonusType) {

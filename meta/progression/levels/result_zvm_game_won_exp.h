@@ -28,8 +28,8 @@ class Result_ZVM_Game_Won_Exp {
     uint32_t exp;
   };
 
-  explicit Result_ZVM_Game_Won_Exp(uint32_t argBaseExpAdded,
-                                   std::optional<std::vector<Bonus>> argBonusesApplied = std::nullopt)
+  explicit Result_ZVM_Game_Won_Exp(
+      uint32_t argBaseExpAdded, std::optional<std::vector<Bonus>> argBonusesApplied = std::nullopt)
       : baseExpAdded(argBaseExpAdded), bonusesApplied(std::move(argBonusesApplied)) {}
 
   void AddBonus(const Bonus& argBonus);

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/graphics/texture2d.h"
 #include "framework/core/base/kvx_logger.h"
 #include "framework/core/kvx_timer.h"
-#include "engine/graphics/texture2d.h"
 #include "framework/core/kvx_timer_manager.h"
 #include "meta/progression/levels/animation_zvm_experience.h"
 #include "meta/progression/levels/manager_zvm_progression.h"
@@ -13,8 +13,12 @@ namespace ZVM::Progression::Animations {
 
 namespace sequence_zvm_experience_animation {
 
-Port_ZVM_Progression_Screens* Screens() { return Port_ZVM_Progression_Screens::installed(); }
-Manager_ZVM_Progression* Progression() { return Manager_ZVM_Progression::instance().Get(); }
+Port_ZVM_Progression_Screens* Screens() {
+  return Port_ZVM_Progression_Screens::installed();
+}
+Manager_ZVM_Progression* Progression() {
+  return Manager_ZVM_Progression::instance().Get();
+}
 
 // Runs the callback once, moved out first so that it may drop its owner.
 void RunOnce(std::function<void()>& callback) {
@@ -34,19 +38,22 @@ std::string Sequence_ZVM_Experience_Animation::GetHeaderBonusText(BonusType bonu
   return Animation_ZVM_Experience::GetHeaderBonusText(bonusType);
 }
 
-std::string Sequence_ZVM_Experience_Animation::GetBonusXPString(const Result_ZVM_Game_Won_Exp& argResults) {
+std::string Sequence_ZVM_Experience_Animation::GetBonusXPString(
+    const Result_ZVM_Game_Won_Exp& argResults) {
   return Animation_ZVM_Experience::GetBonusXPString(argResults);
 }
 
-Sequence_ZVM_Experience_Animation::Sequence_ZVM_Experience_Animation(uint32_t argXpEarned, ClipType argClipType,
-                                                                     bool argShouldHideProgressionUIAtEnd,
-                                                                     std::optional<Result_ZVM_Game_Won_Exp> argResult)
+Sequence_ZVM_Experience_Animation::Sequence_ZVM_Experience_Animation(
+    uint32_t argXpEarned, ClipType argClipType, bool argShouldHideProgressionUIAtEnd,
+    std::optional<Result_ZVM_Game_Won_Exp> argResult)
     : xpEarned(argXpEarned),
       clipType(argClipType),
       shouldHideProgressionUIAtEnd(argShouldHideProgressionUIAtEnd),
       result(std::move(argResult)) {}
 
-Sequence_ZVM_Experience_Animation::~Sequence_ZVM_Experience_Animation() { StopTimer(); }
+Sequence_ZVM_Experience_Animation::~Sequence_ZVM_Experience_Animation() {
+  StopTimer();
+}
 
 float Sequence_ZVM_Experience_Animation::GetDuration() {
   Port_ZVM_Progression_Screens* screens = Screens();
@@ -55,7 +62,8 @@ float Sequence_ZVM_Experience_Animation::GetDuration() {
 
 void Sequence_ZVM_Experience_Animation::StartSequence(std::function<void()> argOnComplete) {
   onSequenceComplete = std::move(argOnComplete);
-  if (!result) KVX::KVXLogger::LogError("Result_ZVM_Game_Won_Exp is null yet we are trying to access it");
+  if (!result)
+    KVX::KVXLogger::LogError("Result_ZVM_Game_Won_Exp is null yet we are trying to access it");
   headerText = "+" + std::to_string(xpEarned);
   const std::weak_ptr<Sequence_ZVM_Experience_Animation> weak = weak_from_this();
   std::string bonusText;
@@ -73,9 +81,11 @@ void Sequence_ZVM_Experience_Animation::StartSequence(std::function<void()> argO
     OnAnimationComplete();
     return;
   }
-  auto timer = std::make_shared<KVX::KVXCountdownTimer>(std::max(GetDuration(), 0.0f), [weak](KVX::KVXTimerBase*) {
-    if (auto self = weak.lock()) self->OnAnimationComplete();
-  });
+  auto timer = std::make_shared<KVX::KVXCountdownTimer>(std::max(GetDuration(), 0.0f),
+                                                        [weak](KVX::KVXTimerBase*) {
+                                                          if (auto self = weak.lock())
+                                                            self->OnAnimationComplete();
+                                                        });
   sequenceTweener = timer;
   timer->Start();
   if (clipType == ClipType::BonusLong) {
@@ -85,7 +95,8 @@ void Sequence_ZVM_Experience_Animation::StartSequence(std::function<void()> argO
 
 void Sequence_ZVM_Experience_Animation::HandleProgresionUIShown() {
   if (isStopping) return;
-  if (Port_ZVM_Progression_Screens* screens = Screens()) screens->StartProgressionAnimation(xpEarned);
+  if (Port_ZVM_Progression_Screens* screens = Screens())
+    screens->StartProgressionAnimation(xpEarned);
 }
 
 void Sequence_ZVM_Experience_Animation::OnAnimationComplete() {
@@ -94,7 +105,8 @@ void Sequence_ZVM_Experience_Animation::OnAnimationComplete() {
   // Held across the call-outs: the screens may let go of this step.
   const auto self = shared_from_this();
   sequenceTweener.reset();
-  if (Manager_ZVM_Progression* progression = Progression()) progression->DequeueProgressionDeltaQueue();
+  if (Manager_ZVM_Progression* progression = Progression())
+    progression->DequeueProgressionDeltaQueue();
   if (Port_ZVM_Progression_Screens* screens = Screens()) screens->ReloadProgressionView();
   if (shouldHideProgressionUIAtEnd) {
     if (Port_ZVM_Progression_Screens* screens = Screens()) screens->HideProgressionUI();
@@ -115,7 +127,8 @@ void Sequence_ZVM_Experience_Animation::CancelSequence(bool, bool) {
   isStopping = true;
   onSequenceComplete = nullptr;
   StopTimer();
-  if (Manager_ZVM_Progression* progression = Progression()) progression->DequeueProgressionDeltaQueue();
+  if (Manager_ZVM_Progression* progression = Progression())
+    progression->DequeueProgressionDeltaQueue();
   if (Port_ZVM_Progression_Screens* screens = Screens()) {
     screens->CancelProgressionAnimation();
     if (Screens() != screens) return;
@@ -151,8 +164,9 @@ void Sequence_ZVM_Level_Up_Animation::HandleLevelUpDonePressed() {
   const auto self = shared_from_this();
   if (Port_ZVM_Progression_Screens* screens = Screens()) screens->HideProgressionUI();
   const Manager_ZVM_Progression* progression = Progression();
-  const bool pickGender = progression != nullptr && progression->titleGender == KVX::KVXGender::Unknown &&
-                          progression->TitlesForLevelAreGenderNeutral(newLevel) == std::optional<bool>(false);
+  const bool pickGender =
+      progression != nullptr && progression->titleGender == KVX::KVXGender::Unknown &&
+      progression->TitlesForLevelAreGenderNeutral(newLevel) == std::optional<bool>(false);
   if (pickGender) {
     if (Port_ZVM_Progression_Screens* screens = Screens()) {
       const std::weak_ptr<Sequence_ZVM_Level_Up_Animation> weak = weak_from_this();
@@ -165,6 +179,8 @@ void Sequence_ZVM_Level_Up_Animation::HandleLevelUpDonePressed() {
   OnAnimationComplete();
 }
 
-void Sequence_ZVM_Level_Up_Animation::OnAnimationComplete() { RunOnce(onSequenceComplete); }
+void Sequence_ZVM_Level_Up_Animation::OnAnimationComplete() {
+  RunOnce(onSequenceComplete);
+}
 
 }  // namespace ZVM::Progression::Animations

@@ -29,15 +29,17 @@ class KVXTimerBase;
 
 namespace ZVM::Progression::Animations {
 
-class Sequence_ZVM_Experience_Animation : public KVX::KVXISequence,
-                                          public std::enable_shared_from_this<Sequence_ZVM_Experience_Animation> {
+class Sequence_ZVM_Experience_Animation
+    : public KVX::KVXISequence,
+      public std::enable_shared_from_this<Sequence_ZVM_Experience_Animation> {
  public:
   // The bonus lines of a result: the texts of its perfect-game and nth-win bonuses, highest
   // type first, each followed by a line break.
   static std::string GetBonusXPString(const Result_ZVM_Game_Won_Exp& argResults);
   static std::string GetHeaderBonusText(Result_ZVM_Game_Won_Exp::BonusType bonusType);
 
-  Sequence_ZVM_Experience_Animation(uint32_t argXpEarned, ClipType argClipType, bool argShouldHideProgressionUIAtEnd,
+  Sequence_ZVM_Experience_Animation(uint32_t argXpEarned, ClipType argClipType,
+                                    bool argShouldHideProgressionUIAtEnd,
                                     std::optional<Result_ZVM_Game_Won_Exp> argResult);
   ~Sequence_ZVM_Experience_Animation() override;
 
@@ -67,8 +69,9 @@ class Sequence_ZVM_Experience_Animation : public KVX::KVXISequence,
   std::shared_ptr<KVX::KVXTimerBase> sequenceTweener;
 };
 
-class Sequence_ZVM_Level_Up_Animation : public KVX::KVXISequence,
-                                        public std::enable_shared_from_this<Sequence_ZVM_Level_Up_Animation> {
+class Sequence_ZVM_Level_Up_Animation
+    : public KVX::KVXISequence,
+      public std::enable_shared_from_this<Sequence_ZVM_Level_Up_Animation> {
  public:
   explicit Sequence_ZVM_Level_Up_Animation(uint32_t argNewLevel) : newLevel(argNewLevel) {}
 

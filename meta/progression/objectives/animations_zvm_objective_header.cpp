@@ -28,7 +28,8 @@ using Hook = Shell::Hook_ZVM_Audio_Ptr Shell::Hooks_ZVM_Audio::*;
 void Play(Hook entry) {
   Shell::Manager_ZVM_Audio* audio = Shell::Manager_ZVM_Audio::zvmInstance();
   if (audio == nullptr || audio->zvmAudioHooks() == nullptr) return;
-  if (const auto& hook = audio->zvmAudioHooks()->*entry) audio->PlayAudioHook(hook, nullptr, 0.0f, 1);
+  if (const auto& hook = audio->zvmAudioHooks()->*entry)
+    audio->PlayAudioHook(hook, nullptr, 0.0f, 1);
 }
 
 // A timer step of the sequence: it does nothing itself and ends after its delay.
@@ -36,7 +37,9 @@ std::shared_ptr<KVX::KVXTweenerBase> Wait(float delay, Completion onComplete) {
   return std::make_shared<KVX::Animations::KVXGenericTweener>(delay, std::move(onComplete));
 }
 
-float CanvasWidth() { return KVX::KVXUIManager::CanvasSizeOrScreen().x; }
+float CanvasWidth() {
+  return KVX::KVXUIManager::CanvasSizeOrScreen().x;
+}
 
 void Show(eng::LayoutRect* rect, bool visible) {
   if (rect != nullptr) rect->GetSceneObject()->SetActive(visible);
@@ -47,15 +50,20 @@ void Show(eng::LayoutRect* rect, bool visible) {
 namespace aoh = animations_zvm_objective_header;
 
 float Animations_ZVM_Objective_Header::CheckReduceFactor(float reduceAnimByPercentage) {
-  if (reduceAnimByPercentage > 0.0f && reduceAnimByPercentage <= 1.0f) return reduceAnimByPercentage;
+  if (reduceAnimByPercentage > 0.0f && reduceAnimByPercentage <= 1.0f)
+    return reduceAnimByPercentage;
   KVX::KVXLogger::LogError(
-      rt::Format("Error: Attempting to reduce animation speed by out of bounds value: {0}! ", reduceAnimByPercentage) +
-      "Value must be greater than 0 and less then or equal to 1. Defaulting value to original speed of 1");
+      rt::Format("Error: Attempting to reduce animation speed by out of bounds value: {0}! ",
+                 reduceAnimByPercentage) +
+      "Value must be greater than 0 and less then or equal to 1. Defaulting value to original "
+      "speed of 1");
   return 1.0f;
 }
 
-void Animations_ZVM_Objective_Header::SetElements(eng::LayoutRect* container, eng::LayoutRect* headerBar,
-                                                  eng::LayoutRect* gleam, eng::LayoutRect* completed,
+void Animations_ZVM_Objective_Header::SetElements(eng::LayoutRect* container,
+                                                  eng::LayoutRect* headerBar,
+                                                  eng::LayoutRect* gleam,
+                                                  eng::LayoutRect* completed,
                                                   eng::ParticleSystem* particles) {
   objectiveContainer = container;
   objectiveHeaderBar = headerBar;
@@ -79,15 +87,16 @@ void Animations_ZVM_Objective_Header::SetElements(eng::LayoutRect* container, en
 
 void Animations_ZVM_Objective_Header::ResetObjectiveContainerState() {
   if (eng::LayoutRect* container = objectiveContainer.Get()) {
-    container->SetAnchoredPosition(
-        eng::Vector2(objectiveContainerStartingAnchoredPosition.x, objectiveContainerStartingAnchoredPosition.y));
+    container->SetAnchoredPosition(eng::Vector2(objectiveContainerStartingAnchoredPosition.x,
+                                                objectiveContainerStartingAnchoredPosition.y));
     eng::Transform* t = container->GetTransform();
     eng::Vector3 local = t->LocalPosition();
     local.z = 0.0f;
     t->SetLocalPosition(local);
     t->SetLocalScale(eng::Vector3(1.0f, 1.0f, 1.0f));
   }
-  if (eng::LayoutRect* bar = objectiveHeaderBar.Get()) bar->GetTransform()->SetLocalScale(eng::Vector3(1.0f, 1.0f, 1.0f));
+  if (eng::LayoutRect* bar = objectiveHeaderBar.Get())
+    bar->GetTransform()->SetLocalScale(eng::Vector3(1.0f, 1.0f, 1.0f));
   if (eng::LayoutRect* banner = objectiveCompletedContainer.Get()) {
     banner->SetAnchoredPosition(startingPositionObjectiveCompleteContainer);
     aoh::Show(banner, false);
@@ -110,13 +119,14 @@ eng::Vector3 Animations_ZVM_Objective_Header::SafeAreaCentre() const {
   }
   const eng::Rect safe = ui->GetSafeAreaInUISpace();
   const eng::Rect local = root->GetRect();
-  const eng::Vector3 world =
-      root->GetTransform()->TransformPoint(eng::Vector3(local.x + safe.Center().x, local.y + safe.Center().y, 0.0f));
+  const eng::Vector3 world = root->GetTransform()->TransformPoint(
+      eng::Vector3(local.x + safe.Center().x, local.y + safe.Center().y, 0.0f));
   return eng::Vector3(world.x, world.y, depth);
 }
 
 eng::Vector2 Animations_ZVM_Objective_Header::CentreAsAnchoredPosition() const {
-  const eng::Vector2 start(objectiveContainerStartingAnchoredPosition.x, objectiveContainerStartingAnchoredPosition.y);
+  const eng::Vector2 start(objectiveContainerStartingAnchoredPosition.x,
+                           objectiveContainerStartingAnchoredPosition.y);
   eng::LayoutRect* container = objectiveContainer.Get();
   eng::Transform* parent = objectiveContainerParent.Get();
   if (container == nullptr || parent == nullptr) return start;
@@ -144,13 +154,15 @@ void Animations_ZVM_Objective_Header::PrepareForObjectiveIntroAnimation() {
 
 Animations_ZVM_Objective_Header::Tweener Animations_ZVM_Objective_Header::Shine(float offset) {
   eng::LayoutRect* gleam = objectiveGleamContainer.Get();
-  if (gleam == nullptr) return aoh::Wait(gleamAnimationDelay + offset + gleamAnimationDuration, nullptr);
+  if (gleam == nullptr)
+    return aoh::Wait(gleamAnimationDelay + offset + gleamAnimationDuration, nullptr);
   aoh::Show(gleam, false);
   gleam->SetAnchoredPosition(eng::Vector2(0.0f, 0.0f));
   const float width = aoh::CanvasWidth();
   auto shine = KVX::Animations::KVXAnchoredPositionTweener::GetPooledTween(
-      eng::Vector2(-width, 0.0f), eng::Vector2(width, 0.0f), gleam, gleamAnimationDuration, gleamAnimationDelay + offset,
-      aoh::Easing::Linear, nullptr, PlayStyle::Once, gleamAnimationCurve);
+      eng::Vector2(-width, 0.0f), eng::Vector2(width, 0.0f), gleam, gleamAnimationDuration,
+      gleamAnimationDelay + offset, aoh::Easing::Linear, nullptr, PlayStyle::Once,
+      gleamAnimationCurve);
   const eng::ObjPtr<eng::LayoutRect> target(gleam);
   shine->AddOnTweenBegan(aoh::Began([target] { aoh::Show(target.Get(), true); }));
   return shine;
@@ -158,12 +170,14 @@ Animations_ZVM_Objective_Header::Tweener Animations_ZVM_Objective_Header::Shine(
 
 Animations_ZVM_Objective_Header::Tweener Animations_ZVM_Objective_Header::Pulse(float offset) {
   eng::LayoutRect* bar = objectiveHeaderBar.Get();
-  if (bar == nullptr) return aoh::Wait(objectiveContainerScaleUpDelay + offset + objectiveContainerScaleUpDuration, nullptr);
+  if (bar == nullptr)
+    return aoh::Wait(objectiveContainerScaleUpDelay + offset + objectiveContainerScaleUpDuration,
+                     nullptr);
   eng::Transform* t = bar->GetTransform();
   return KVX::Animations::KVXScaleTweener::GetPooledTween(
-      t->LocalScale(), eng::Vector3(objectiveContainerScaleUp.x, objectiveContainerScaleUp.y, 0.0f), t, false,
-      objectiveContainerScaleUpDuration, objectiveContainerScaleUpDelay + offset, aoh::Easing::Linear, nullptr,
-      scaleUpPlayStyle, objectiveContainerScaleUpCurve);
+      t->LocalScale(), eng::Vector3(objectiveContainerScaleUp.x, objectiveContainerScaleUp.y, 0.0f),
+      t, false, objectiveContainerScaleUpDuration, objectiveContainerScaleUpDelay + offset,
+      aoh::Easing::Linear, nullptr, scaleUpPlayStyle, objectiveContainerScaleUpCurve);
 }
 
 Animations_ZVM_Objective_Header::Sequence Animations_ZVM_Objective_Header::BuildIntroSequence(
@@ -179,10 +193,11 @@ Animations_ZVM_Objective_Header::Sequence Animations_ZVM_Objective_Header::Build
   const float riseDuration = objectiveRiseAnimDuration * reduce;
   if (container != nullptr) {
     eng::Transform* t = container->GetTransform();
-    auto flyIn = KVXPositionTweener::GetPooledTween(t->Position(), SafeAreaCentre(), t, true, flyDuration, flyDelay,
-                                                    aoh::Easing::Linear, nullptr, PlayStyle::Once,
-                                                    objectiveTransitionInCurve);
-    flyIn->AddOnTweenBegan(aoh::Began([] { aoh::Play(&Shell::Hooks_ZVM_Audio::weeklyEventObjectiveHeaderIntroIn); }));
+    auto flyIn = KVXPositionTweener::GetPooledTween(
+        t->Position(), SafeAreaCentre(), t, true, flyDuration, flyDelay, aoh::Easing::Linear,
+        nullptr, PlayStyle::Once, objectiveTransitionInCurve);
+    flyIn->AddOnTweenBegan(
+        aoh::Began([] { aoh::Play(&Shell::Hooks_ZVM_Audio::weeklyEventObjectiveHeaderIntroIn); }));
     sequence->AddTweener(flyIn);
   }
   sequence->AddTweener(Shine(flyDelay + flyDuration));
@@ -192,21 +207,26 @@ Animations_ZVM_Objective_Header::Sequence Animations_ZVM_Objective_Header::Build
       eng::Transform* t = container->GetTransform();
       const eng::Vector3 was = t->Position();
       const eng::Vector2 anchoredWas = container->AnchoredPosition();
-      container->SetAnchoredPosition(
-          eng::Vector2(objectiveContainerStartingAnchoredPosition.x, objectiveContainerStartingAnchoredPosition.y));
+      container->SetAnchoredPosition(eng::Vector2(objectiveContainerStartingAnchoredPosition.x,
+                                                  objectiveContainerStartingAnchoredPosition.y));
       const eng::Vector2 value = CentreAsAnchoredPosition();
       container->SetAnchoredPosition(anchoredWas);
       t->SetPosition(was);
       return value;
     }();
     auto rise = KVXAnchoredPositionTweener::GetPooledTween(
-        centre, eng::Vector2(objectiveContainerStartingAnchoredPosition.x, objectiveContainerStartingAnchoredPosition.y),
-        container, riseDuration, riseDelay, aoh::Easing::Linear, nullptr, PlayStyle::Once, objectiveRiseAnimCurve);
-    rise->AddOnTweenBegan(aoh::Began([] { aoh::Play(&Shell::Hooks_ZVM_Audio::weeklyEventObjectiveHeaderIntroUp); }));
+        centre,
+        eng::Vector2(objectiveContainerStartingAnchoredPosition.x,
+                     objectiveContainerStartingAnchoredPosition.y),
+        container, riseDuration, riseDelay, aoh::Easing::Linear, nullptr, PlayStyle::Once,
+        objectiveRiseAnimCurve);
+    rise->AddOnTweenBegan(
+        aoh::Began([] { aoh::Play(&Shell::Hooks_ZVM_Audio::weeklyEventObjectiveHeaderIntroUp); }));
     sequence->AddTweener(rise);
   }
   sequence->AddTweener(aoh::Wait(riseDelay + riseDuration + 0.5f, aoh::Completion([dim] {
-                                   if (KVX::KVXBackgroundDimmer* d = dim.Get()) d->Clear(false, nullptr);
+                                   if (KVX::KVXBackgroundDimmer* d = dim.Get())
+                                     d->Clear(false, nullptr);
                                  })));
   const float shine2 = riseDelay + riseDuration;
   sequence->AddTweener(Shine(shine2));
@@ -228,17 +248,20 @@ Animations_ZVM_Objective_Header::Sequence Animations_ZVM_Objective_Header::Build
     aoh::Show(banner, false);
   }
   auto pulse1 = Pulse(0.0f);
-  pulse1->AddOnTweenBegan(aoh::Began([] { aoh::Play(&Shell::Hooks_ZVM_Audio::weeklyEventWonObjectivePulse); }));
+  pulse1->AddOnTweenBegan(
+      aoh::Began([] { aoh::Play(&Shell::Hooks_ZVM_Audio::weeklyEventWonObjectivePulse); }));
   sequence->AddTweener(pulse1);
   const float pulseSpan = objectiveContainerScaleUpDuration;
   const float slideDelay = objectiveContainerScaleUpDelay + pulseSpan + objectiveCompleteAnimDelay;
   const float slideEnd = slideDelay + objectiveCompleteAnimDuration;
   if (eng::LayoutRect* container = objectiveContainer.Get()) {
-    const eng::Vector2 home(objectiveContainerStartingAnchoredPosition.x, objectiveContainerStartingAnchoredPosition.y);
+    const eng::Vector2 home(objectiveContainerStartingAnchoredPosition.x,
+                            objectiveContainerStartingAnchoredPosition.y);
     auto slide = KVXAnchoredPositionTweener::GetPooledTween(
-        home, CentreAsAnchoredPosition(), container, objectiveCompleteAnimDuration, slideDelay, aoh::Easing::Linear,
-        aoh::Completion([] { aoh::Play(&Shell::Hooks_ZVM_Audio::weeklyEventWonObjectiveLand); }), PlayStyle::Once,
-        objectiveCompleteAnimCurve);
+        home, CentreAsAnchoredPosition(), container, objectiveCompleteAnimDuration, slideDelay,
+        aoh::Easing::Linear,
+        aoh::Completion([] { aoh::Play(&Shell::Hooks_ZVM_Audio::weeklyEventWonObjectiveLand); }),
+        PlayStyle::Once, objectiveCompleteAnimCurve);
     slide->AddOnTweenBegan(aoh::Began([dim] {
       aoh::Play(&Shell::Hooks_ZVM_Audio::weeklyEventWonObjectiveSlide);
       if (KVX::KVXBackgroundDimmer* d = dim.Get()) d->Dim(false, nullptr);
@@ -248,9 +271,9 @@ Animations_ZVM_Objective_Header::Sequence Animations_ZVM_Objective_Header::Build
   const float bannerDelay = completedMessageDelay + slideEnd;
   const float bannerEnd = bannerDelay + completedMessageDuration;
   if (banner != nullptr) {
-    auto slideIn = KVXAnchoredPositionTweener::GetPooledTween(bannerOff, bannerHome, banner, completedMessageDuration,
-                                                              bannerDelay, aoh::Easing::Linear, nullptr,
-                                                              PlayStyle::Once, completedMessageCurve);
+    auto slideIn = KVXAnchoredPositionTweener::GetPooledTween(
+        bannerOff, bannerHome, banner, completedMessageDuration, bannerDelay, aoh::Easing::Linear,
+        nullptr, PlayStyle::Once, completedMessageCurve);
     const eng::ObjPtr<eng::LayoutRect> target(banner);
     slideIn->AddOnTweenBegan(aoh::Began([target] {
       aoh::Show(target.Get(), true);
@@ -264,15 +287,16 @@ Animations_ZVM_Objective_Header::Sequence Animations_ZVM_Objective_Header::Build
   const float shineEnd = bannerEnd + gleamAnimationDelay + gleamAnimationDuration;
   sequence->AddTweener(Pulse(shineEnd));
   const eng::ObjPtr<eng::ParticleSystem> particles(objectiveCompleteParticles.Get());
-  auto burst = std::make_shared<KVXGenericTweener>(KVXGenericTweener::PerformTweenFunction(), 0.0f, shineEnd,
-                                                   aoh::Easing::Linear, nullptr, PlayStyle::Once, nullptr,
-                                                   KVX::KVXTweenerBase::NO_RUNTIME_LIMIT);
+  auto burst = std::make_shared<KVXGenericTweener>(
+      KVXGenericTweener::PerformTweenFunction(), 0.0f, shineEnd, aoh::Easing::Linear, nullptr,
+      PlayStyle::Once, nullptr, KVX::KVXTweenerBase::NO_RUNTIME_LIMIT);
   burst->AddOnTweenBegan(aoh::Began([particles] {
     if (eng::ParticleSystem* p = particles.Get()) p->Play();
     aoh::Play(&Shell::Hooks_ZVM_Audio::weeklyEventWonStarBurst);
   }));
   sequence->AddTweener(burst);
-  sequence->AddTweener(aoh::Wait(shineEnd + objectiveContainerScaleUpDelay + pulseSpan + extraDelayAtEnd, nullptr));
+  sequence->AddTweener(
+      aoh::Wait(shineEnd + objectiveContainerScaleUpDelay + pulseSpan + extraDelayAtEnd, nullptr));
   return sequence;
 }
 

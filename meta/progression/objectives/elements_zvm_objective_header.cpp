@@ -26,7 +26,9 @@ void Elements_ZVM_Objective_Header::CollectObjectiveHeaders() {
   collected_ = true;
   objectiveHeaders.clear();
   const std::vector<eng::Component*> all = GetSceneObject()->CollectComponents(
-      [](const eng::Component* c) { return dynamic_cast<const ZVMIObjectiveHeaderDisplay*>(c) != nullptr; },
+      [](const eng::Component* c) {
+        return dynamic_cast<const ZVMIObjectiveHeaderDisplay*>(c) != nullptr;
+      },
       eng::Component::Scope::Children, true);
   objectiveHeaders.assign(all.begin(), all.end());
   const std::vector<eng::ObjPtr<eng::Component>> found = objectiveHeaders;
@@ -44,11 +46,14 @@ void Elements_ZVM_Objective_Header::SetObjectiveHeaderType(const Goal_ZVM_Object
   if (!collected_) CollectObjectiveHeaders();
   SO_ZVM_Objective_Header_Display_Base* asset = goal->objectiveHeaderDisplaySO.get();
   if (asset == nullptr) {
-    KVX::KVXLogger::LogError("Objective goal: " + goal->name + " requires an ObjectiveHeaderDisplayBaseSo");
-    KVX::KVXLogger::LogError("Add a type of ObjectiveHeaderDisplayBaseSo to display this Objective goal: " + goal->name);
+    KVX::KVXLogger::LogError("Objective goal: " + goal->name +
+                             " requires an ObjectiveHeaderDisplayBaseSo");
+    KVX::KVXLogger::LogError(
+        "Add a type of ObjectiveHeaderDisplayBaseSo to display this Objective goal: " + goal->name);
     return;
   }
-  if (ZVMIObjectiveHeaderDisplay* active = activeDisplay(); active != nullptr && active->GetHeaderDisplaySO() == asset) {
+  if (ZVMIObjectiveHeaderDisplay* active = activeDisplay();
+      active != nullptr && active->GetHeaderDisplaySO() == asset) {
     return;
   }
   const eng::ObjPtr<Elements_ZVM_Objective_Header> self(this);
@@ -63,10 +68,12 @@ void Elements_ZVM_Objective_Header::SetObjectiveHeaderType(const Goal_ZVM_Object
     display->SetActive(true);
     return;
   }
-  KVX::KVXLogger::LogErrorFormat("Objective header: {0} not found for {1}", asset->name, goal->name);
+  KVX::KVXLogger::LogErrorFormat("Objective header: {0} not found for {1}", asset->name,
+                                 goal->name);
 }
 
-void Elements_ZVM_Objective_Header::ConfigureObjectiveDisplay(const Goal_ZVM_Objective* goal, bool argIsAchieved) {
+void Elements_ZVM_Objective_Header::ConfigureObjectiveDisplay(const Goal_ZVM_Objective* goal,
+                                                              bool argIsAchieved) {
   const eng::ObjPtr<Elements_ZVM_Objective_Header> self(this);
   SetObjectiveHeaderType(goal);
   if (!self || activeDisplay() == nullptr) return;
@@ -80,11 +87,13 @@ ZVMIObjectiveHeaderDisplay* Elements_ZVM_Objective_Header::activeDisplay() const
 }
 
 void Elements_ZVM_Objective_Header::UpdateObjectiveProgressDisplay(const Goal_ZVM_Objective* goal) {
-  if (ZVMIObjectiveHeaderDisplay* active = activeDisplay()) active->UpdateObjectiveProgressDisplay(goal);
+  if (ZVMIObjectiveHeaderDisplay* active = activeDisplay())
+    active->UpdateObjectiveProgressDisplay(goal);
 }
 
 void Elements_ZVM_Objective_Header::SetObjectiveDisplayAchievedState(bool argIsAchieved) {
-  if (ZVMIObjectiveHeaderDisplay* active = activeDisplay()) active->SetObjectiveDisplayAchievedState(argIsAchieved);
+  if (ZVMIObjectiveHeaderDisplay* active = activeDisplay())
+    active->SetObjectiveDisplayAchievedState(argIsAchieved);
 }
 
 void Elements_ZVM_Objective_Header::SetObjectiveDecorationImages(const eng::SpritePtr& left,
@@ -96,7 +105,8 @@ void Elements_ZVM_Objective_Header::SetObjectiveDecorationImages(const eng::Spri
   ShowDecoration(objectiveRightDecoration.Get(), right);
 }
 
-void Elements_ZVM_Objective_Header::SetObjectiveDecorationColors(const eng::Color& left, const eng::Color& right) {
+void Elements_ZVM_Objective_Header::SetObjectiveDecorationColors(const eng::Color& left,
+                                                                 const eng::Color& right) {
   if (eng::Image* image = objectiveLeftDecoration.Get()) image->SetColor(left);
   if (eng::Image* image = objectiveRightDecoration.Get()) image->SetColor(right);
 }
@@ -110,16 +120,20 @@ Animations_ZVM_Objective_Header& Elements_ZVM_Objective_Header::animations() {
   if (!bound_) {
     bound_ = true;
     if (objectiveHeaderAnimations) _objectiveHeaderAnimations = *objectiveHeaderAnimations;
-    _objectiveHeaderAnimations.SetElements(objectiveContainer.Get(), objectiveHeaderBarContainer.Get(),
-                                           objectiveGleamContainer.Get(), objectiveCompleteContainer.Get(),
-                                           achievedObjectiveParticles.Get());
+    _objectiveHeaderAnimations.SetElements(
+        objectiveContainer.Get(), objectiveHeaderBarContainer.Get(), objectiveGleamContainer.Get(),
+        objectiveCompleteContainer.Get(), achievedObjectiveParticles.Get());
   }
   return _objectiveHeaderAnimations;
 }
 
-void Elements_ZVM_Objective_Header::ResetObjectiveContainerState() { animations().ResetObjectiveContainerState(); }
+void Elements_ZVM_Objective_Header::ResetObjectiveContainerState() {
+  animations().ResetObjectiveContainerState();
+}
 
-bool Elements_ZVM_Objective_Header::IsTweenSequencePlaying() const { return tweenSequence && tweenSequence->isPlaying(); }
+bool Elements_ZVM_Objective_Header::IsTweenSequencePlaying() const {
+  return tweenSequence && tweenSequence->isPlaying();
+}
 
 void Elements_ZVM_Objective_Header::CancelPlaying() {
   if (IsTweenSequencePlaying()) {
@@ -142,8 +156,10 @@ void Elements_ZVM_Objective_Header::ArmFastForward(KVX::KVXBackgroundDimmer* dim
   const eng::ObjPtr<Elements_ZVM_Objective_Header> self(this);
   dimmer->onClicked = [self](KVX::KVXBackgroundDimmer*) {
     if (!self) return;
-    const std::shared_ptr<KVX::KVXTweenSequencer> sequence = std::exchange(self->fastForwardTarget_, {}).lock();
-    if (sequence && sequence->isPlaying()) sequence->SetSpeedMultiplier(self->animations().fastForwardTimeScale);
+    const std::shared_ptr<KVX::KVXTweenSequencer> sequence =
+        std::exchange(self->fastForwardTarget_, {}).lock();
+    if (sequence && sequence->isPlaying())
+      sequence->SetSpeedMultiplier(self->animations().fastForwardTimeScale);
   };
 }
 
@@ -157,10 +173,11 @@ void Elements_ZVM_Objective_Header::PlayObjectiveIntroAnimation(KVX::KVXBackgrou
   tweenSequence->onSequenceStarted += rt::Delegate<void()>([dim] {
     if (KVX::KVXBackgroundDimmer* d = dim.Get()) d->Dim(false, nullptr);
   });
-  tweenSequence->onSequenceCleanup += KVX::KVXTweenSequencer::SequenceCompleteCallback([self, dim](bool, bool) {
-    if (KVX::KVXBackgroundDimmer* d = dim.Get()) d->Clear(true, nullptr);
-    if (self) self->ResetObjectiveContainerState();
-  });
+  tweenSequence->onSequenceCleanup +=
+      KVX::KVXTweenSequencer::SequenceCompleteCallback([self, dim](bool, bool) {
+        if (KVX::KVXBackgroundDimmer* d = dim.Get()) d->Clear(true, nullptr);
+        if (self) self->ResetObjectiveContainerState();
+      });
   ArmFastForward(dimmer);
   const auto sequence = tweenSequence;
   sequence->StartSequence();
@@ -178,12 +195,13 @@ void Elements_ZVM_Objective_Header::PlayObjectiveCompleteAnimation(KVX::KVXBackg
   onObjectiveCompletedAnimationFinished = std::move(argOnComplete);
   const eng::ObjPtr<KVX::KVXBackgroundDimmer> dim(dimmer);
   tweenSequence = animations().BuildCompleteSequence(dimmer);
-  tweenSequence->onSequenceCompleted += KVX::KVXTweenSequencer::SequenceCompleteCallback([self, dim](bool, bool) {
-    if (KVX::KVXBackgroundDimmer* d = dim.Get()) d->Clear(true, nullptr);
-    if (!self) return;
-    self->ResetObjectiveContainerState();
-    self->OnOutroSequenceCompleted();
-  });
+  tweenSequence->onSequenceCompleted +=
+      KVX::KVXTweenSequencer::SequenceCompleteCallback([self, dim](bool, bool) {
+        if (KVX::KVXBackgroundDimmer* d = dim.Get()) d->Clear(true, nullptr);
+        if (!self) return;
+        self->ResetObjectiveContainerState();
+        self->OnOutroSequenceCompleted();
+      });
   ArmFastForward(dimmer);
   const auto sequence = tweenSequence;
   sequence->StartSequence();
@@ -195,13 +213,15 @@ void Elements_ZVM_Objective_Header::OnOutroSequenceCompleted() {
   if (action) action();
 }
 
-void Elements_ZVM_Objective_Header::CleanUpObjectiveAnimationSequence(bool isUndoCancel, bool callOnComplete) {
+void Elements_ZVM_Objective_Header::CleanUpObjectiveAnimationSequence(bool isUndoCancel,
+                                                                      bool callOnComplete) {
   if (!IsTweenSequencePlaying()) return;
   const auto playing = tweenSequence;
   playing->CancelSequence(isUndoCancel, callOnComplete);
 }
 
-void Elements_ZVM_Objective_Header::EndTweeners(bool toEnd, bool callOnComplete, bool isCancelled, bool isUndo) {
+void Elements_ZVM_Objective_Header::EndTweeners(bool toEnd, bool callOnComplete, bool isCancelled,
+                                                bool isUndo) {
   if (!IsTweenSequencePlaying()) return;
   const auto playing = tweenSequence;
   playing->EndTweeners(toEnd, callOnComplete, isCancelled, isUndo);
@@ -212,7 +232,8 @@ float Elements_ZVM_Objective_Header::GetHeight() const {
   return bar != nullptr ? bar->GetRect().height : 0.0f;
 }
 
-void Elements_ZVM_Objective_Header::HandleScreenSizeChanged(const KVX::KVXLayout& layout, Action onChanged) {
+void Elements_ZVM_Objective_Header::HandleScreenSizeChanged(const KVX::KVXLayout& layout,
+                                                            Action onChanged) {
   (void)layout;
   if (IsTweenSequencePlaying()) {
     EndTweeners(true, true, true, false);

@@ -28,7 +28,7 @@ class ParticleSystem;
 namespace KVX {
 class KVXBackgroundDimmer;
 class KVXTweenSequencer;
-}
+}  // namespace KVX
 
 namespace ZVM::Objectives {
 
@@ -52,16 +52,19 @@ class Elements_ZVM_Objective_Header : public eng::Cloneable<Elements_ZVM_Objecti
   // Every display component under the strip, inactive ones included, each hidden.
   void CollectObjectiveHeaders();
   // Each decoration shows only with a sprite.
-  virtual void SetObjectiveDecorationImages(const eng::SpritePtr& left, const eng::SpritePtr& right);
+  virtual void SetObjectiveDecorationImages(const eng::SpritePtr& left,
+                                            const eng::SpritePtr& right);
   virtual void SetObjectiveDecorationColors(const eng::Color& left, const eng::Color& right);
   // Shows or hides the strip (its container, else this view's object).
   virtual void SetObjectiveContainerVisibility(bool argIsVisible);
   virtual void ResetObjectiveContainerState();
   // Cancels a playing sequence (no completions), resets and places the strip off screen.
   virtual void PrepareForObjectiveIntroAnimation();
-  virtual void PlayObjectiveIntroAnimation(KVX::KVXBackgroundDimmer* dimmer, float reduceAnimByPercentage);
+  virtual void PlayObjectiveIntroAnimation(KVX::KVXBackgroundDimmer* dimmer,
+                                           float reduceAnimByPercentage);
   // argOnComplete runs once the sequence has ended (it may destroy this strip).
-  virtual void PlayObjectiveCompleteAnimation(KVX::KVXBackgroundDimmer* dimmer, Action argOnComplete);
+  virtual void PlayObjectiveCompleteAnimation(KVX::KVXBackgroundDimmer* dimmer,
+                                              Action argOnComplete);
   virtual void CleanUpObjectiveAnimationSequence(bool isUndoCancel, bool callOnComplete);
   virtual void EndTweeners(bool toEnd, bool callOnComplete, bool isCancelled, bool isUndo);
   virtual bool IsTweenSequencePlaying() const;

@@ -41,12 +41,15 @@ class Goal_ZVM_Objective : public Goals::ZVMGoalOf<Goal_ZVM_Objective> {
   // A hook for the scheduler's report; the base adds nothing.
   virtual void ReportSchedulerMessages(std::string& argReport, bool tutorialObjectives);
   // Empty when the values are accepted, else the reason for refusing them.
-  virtual std::string ValidateStatValues(int32_t statValue, int32_t statSecondaryValue, const std::string& stringValue,
-                                         int32_t objectiveType, int32_t dealSeed, bool isTutorial,
-                                         const std::string& runtimeMetadata, const std::string& schedulerMetadata);
+  virtual std::string ValidateStatValues(int32_t statValue, int32_t statSecondaryValue,
+                                         const std::string& stringValue, int32_t objectiveType,
+                                         int32_t dealSeed, bool isTutorial,
+                                         const std::string& runtimeMetadata,
+                                         const std::string& schedulerMetadata);
   // May adjust the values; the base leaves them and returns an empty text.
-  virtual std::string UpdateStatValues(int32_t& statValue, int32_t& secondaryStatValue, std::string& stringValue,
-                                       int32_t& dealSeed, int32_t objectiveType, bool isTutorialObjective,
+  virtual std::string UpdateStatValues(int32_t& statValue, int32_t& secondaryStatValue,
+                                       std::string& stringValue, int32_t& dealSeed,
+                                       int32_t objectiveType, bool isTutorialObjective,
                                        const std::string& dealMetadata);
 
   KVX::Localization::LocString trackedStatDisplayName;

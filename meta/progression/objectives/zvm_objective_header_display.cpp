@@ -14,7 +14,9 @@ namespace ZVM::Objectives {
 
 namespace objective_display_detail {
 
-std::string CountText(int32_t value) { return rt::Format("{0}", value); }
+std::string CountText(int32_t value) {
+  return rt::Format("{0}", value);
+}
 
 std::string ProgressText(const Goal_ZVM_Objective& objective, bool alwaysCurrent) {
   const int32_t max = objective.GetProgressMaxValue();
@@ -53,7 +55,9 @@ void Image_ZVM_Objective_Header::SetImage(const std::shared_ptr<eng::Texture2D>&
   if (eng::RawImage* image = imageComponent.Get()) image->SetTexture(texture);
 }
 
-void Image_ZVM_Objective_Header::RemapReferences(const eng::ObjectRemap& remap) { remap.Remap(imageComponent); }
+void Image_ZVM_Objective_Header::RemapReferences(const eng::ObjectRemap& remap) {
+  remap.Remap(imageComponent);
+}
 
 void SO_ZVM_Objective_Header_Display_Base::SetText(Description_ZVM_Objective_Header* description,
                                                    const Goal_ZVM_Objective* objective) {
@@ -61,7 +65,8 @@ void SO_ZVM_Objective_Header_Display_Base::SetText(Description_ZVM_Objective_Hea
   description->SetText(GetGoalDisplayDescription(objective));
 }
 
-std::string SO_ZVM_Objective_Header_Display_Base::GetGoalDisplayDescription(const Goal_ZVM_Objective* objective) {
+std::string SO_ZVM_Objective_Header_Display_Base::GetGoalDisplayDescription(
+    const Goal_ZVM_Objective* objective) {
   return objective != nullptr ? objective->GetGoalDisplayDescription(false) : std::string();
 }
 
@@ -71,26 +76,26 @@ void SO_ZVM_Objective_Header_Display_Image::SetImage(Image_ZVM_Objective_Header*
   image->SetImage(objective != nullptr ? objective->GetImage() : nullptr);
 }
 
-void SO_ZVM_Objective_Header_Display_Image_Stat::UpdateObjectiveProgressDisplay(eng::Label* label,
-                                                                                const Goal_ZVM_Objective* objective) {
+void SO_ZVM_Objective_Header_Display_Image_Stat::UpdateObjectiveProgressDisplay(
+    eng::Label* label, const Goal_ZVM_Objective* objective) {
   if (objective == nullptr) return;
   display_detail::Show(label, display_detail::ProgressText(*objective, false));
 }
 
-void SO_ZVM_Objective_Header_Display_Image_Time::UpdateObjectiveProgressDisplay(eng::Label* label,
-                                                                               const Goal_ZVM_Objective* objective) {
+void SO_ZVM_Objective_Header_Display_Image_Time::UpdateObjectiveProgressDisplay(
+    eng::Label* label, const Goal_ZVM_Objective* objective) {
   if (objective == nullptr) return;
   display_detail::Show(label, ObjectiveTimeLeftText(objective));
 }
 
-void SO_ZVM_Objective_Header_Display_Stat::UpdateObjectiveProgressDisplay(eng::Label* label,
-                                                                          const Goal_ZVM_Objective* objective) {
+void SO_ZVM_Objective_Header_Display_Stat::UpdateObjectiveProgressDisplay(
+    eng::Label* label, const Goal_ZVM_Objective* objective) {
   if (objective == nullptr) return;
   display_detail::Show(label, display_detail::ProgressText(*objective, true));
 }
 
-void SO_ZVM_Objective_Header_Display_Time::UpdateObjectiveProgressDisplay(eng::Label* label,
-                                                                         const Goal_ZVM_Objective* objective) {
+void SO_ZVM_Objective_Header_Display_Time::UpdateObjectiveProgressDisplay(
+    eng::Label* label, const Goal_ZVM_Objective* objective) {
   if (objective == nullptr) return;
   display_detail::Show(label, ObjectiveTimeLeftText(objective));
 }
@@ -100,8 +105,11 @@ std::string ObjectiveTimeLeftText(const Goal_ZVM_Objective* objective) {
   return KVX::Localization::KVXLocalization::ToTimeString(std::max(0, left));
 }
 
-void Stat_ZVM_Objective_Header_Display::UpdateObjectiveProgressDisplay(const Goal_ZVM_Objective* objective) {
-  if (objectiveHeaderDisplaySO) objectiveHeaderDisplaySO->UpdateObjectiveProgressDisplay(objectiveProgressLabel.Get(), objective);
+void Stat_ZVM_Objective_Header_Display::UpdateObjectiveProgressDisplay(
+    const Goal_ZVM_Objective* objective) {
+  if (objectiveHeaderDisplaySO)
+    objectiveHeaderDisplaySO->UpdateObjectiveProgressDisplay(objectiveProgressLabel.Get(),
+                                                             objective);
 }
 
 void Stat_ZVM_Objective_Header_Display::RemapReferences(const eng::ObjectRemap& remap) {
@@ -109,8 +117,11 @@ void Stat_ZVM_Objective_Header_Display::RemapReferences(const eng::ObjectRemap& 
   remap.Remap(objectiveProgressLabel);
 }
 
-void Stat_ZVM_Objective_Header_Display_Image::UpdateObjectiveProgressDisplay(const Goal_ZVM_Objective* objective) {
-  if (objectiveHeaderDisplaySO) objectiveHeaderDisplaySO->UpdateObjectiveProgressDisplay(objectiveProgressLabel.Get(), objective);
+void Stat_ZVM_Objective_Header_Display_Image::UpdateObjectiveProgressDisplay(
+    const Goal_ZVM_Objective* objective) {
+  if (objectiveHeaderDisplaySO)
+    objectiveHeaderDisplaySO->UpdateObjectiveProgressDisplay(objectiveProgressLabel.Get(),
+                                                             objective);
 }
 
 void Stat_ZVM_Objective_Header_Display_Image::RemapReferences(const eng::ObjectRemap& remap) {

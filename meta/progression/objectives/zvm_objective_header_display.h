@@ -58,7 +58,8 @@ class Image_ZVM_Objective_Header : public eng::Cloneable<Image_ZVM_Objective_Hea
 class SO_ZVM_Objective_Header_Display_Base {
  public:
   virtual ~SO_ZVM_Objective_Header_Display_Base() = default;
-  virtual void SetText(Description_ZVM_Objective_Header* description, const Goal_ZVM_Objective* objective);
+  virtual void SetText(Description_ZVM_Objective_Header* description,
+                       const Goal_ZVM_Objective* objective);
   // The objective's display format filled with every stat's description values.
   virtual std::string GetGoalDisplayDescription(const Goal_ZVM_Objective* objective);
   // The asset's name in logs.
@@ -75,24 +76,29 @@ class SO_ZVM_Objective_Header_Display_Image : public SO_ZVM_Objective_Header_Dis
 // over the maximum once achieved.
 class SO_ZVM_Objective_Header_Display_Image_Stat : public SO_ZVM_Objective_Header_Display_Image {
  public:
-  virtual void UpdateObjectiveProgressDisplay(eng::Label* label, const Goal_ZVM_Objective* objective);
+  virtual void UpdateObjectiveProgressDisplay(eng::Label* label,
+                                              const Goal_ZVM_Objective* objective);
 };
 
 // The seconds left (max − cur, never below 0) as a time text.
-class SO_ZVM_Objective_Header_Display_Image_Time : public SO_ZVM_Objective_Header_Display_Image_Stat {
+class SO_ZVM_Objective_Header_Display_Image_Time
+    : public SO_ZVM_Objective_Header_Display_Image_Stat {
  public:
-  void UpdateObjectiveProgressDisplay(eng::Label* label, const Goal_ZVM_Objective* objective) override;
+  void UpdateObjectiveProgressDisplay(eng::Label* label,
+                                      const Goal_ZVM_Objective* objective) override;
 };
 
 // Below a maximum of 1 the true count as a plain number, else "cur/max" with the true count.
 class SO_ZVM_Objective_Header_Display_Stat : public SO_ZVM_Objective_Header_Display_Base {
  public:
-  virtual void UpdateObjectiveProgressDisplay(eng::Label* label, const Goal_ZVM_Objective* objective);
+  virtual void UpdateObjectiveProgressDisplay(eng::Label* label,
+                                              const Goal_ZVM_Objective* objective);
 };
 
 class SO_ZVM_Objective_Header_Display_Time : public SO_ZVM_Objective_Header_Display_Stat {
  public:
-  void UpdateObjectiveProgressDisplay(eng::Label* label, const Goal_ZVM_Objective* objective) override;
+  void UpdateObjectiveProgressDisplay(eng::Label* label,
+                                      const Goal_ZVM_Objective* objective) override;
 };
 
 // The seconds left of a time objective as its time text (never below 0).
@@ -102,18 +108,25 @@ template <class T>
 class Base_ZVM_Objective_Header_Display : public eng::Behaviour, public ZVMIObjectiveHeaderDisplay {
  public:
   void ConfigureObjectiveDisplay(const Goal_ZVM_Objective* objective) override {
-    if (objectiveHeaderDisplaySO) objectiveHeaderDisplaySO->SetText(objectiveDescription.Get(), objective);
+    if (objectiveHeaderDisplaySO)
+      objectiveHeaderDisplaySO->SetText(objectiveDescription.Get(), objective);
   }
-  void UpdateObjectiveProgressDisplay(const Goal_ZVM_Objective* objective) override { (void)objective; }
+  void UpdateObjectiveProgressDisplay(const Goal_ZVM_Objective* objective) override {
+    (void)objective;
+  }
   void SetObjectiveDisplayAchievedState(bool argIsAchieved) override { (void)argIsAchieved; }
-  SO_ZVM_Objective_Header_Display_Base* GetHeaderDisplaySO() const override { return objectiveHeaderDisplaySO.get(); }
+  SO_ZVM_Objective_Header_Display_Base* GetHeaderDisplaySO() const override {
+    return objectiveHeaderDisplaySO.get();
+  }
   void SetActive(bool argIsActive) override { GetSceneObject()->SetActive(argIsActive); }
 
   eng::ObjPtr<Description_ZVM_Objective_Header> objectiveDescription;
   std::shared_ptr<T> objectiveHeaderDisplaySO;
 
  protected:
-  void RemapReferences(const eng::ObjectRemap& remap) override { remap.Remap(objectiveDescription); }
+  void RemapReferences(const eng::ObjectRemap& remap) override {
+    remap.Remap(objectiveDescription);
+  }
 };
 
 template <class T>
@@ -124,7 +137,8 @@ class Base_ZVM_Objective_Header_Display_Image : public Base_ZVM_Objective_Header
     Base_ZVM_Objective_Header_Display<T>::ConfigureObjectiveDisplay(objective);
     // Showing the label runs its enable hooks, which may take this display away.
     if (!self) return;
-    if (this->objectiveHeaderDisplaySO) this->objectiveHeaderDisplaySO->SetImage(objectiveImage.Get(), objective);
+    if (this->objectiveHeaderDisplaySO)
+      this->objectiveHeaderDisplaySO->SetImage(objectiveImage.Get(), objective);
   }
   eng::ObjPtr<Image_ZVM_Objective_Header> objectiveImage;
 
@@ -136,16 +150,19 @@ class Base_ZVM_Objective_Header_Display_Image : public Base_ZVM_Objective_Header
 };
 
 class Description_ZVM_Objective_Header_Display
-    : public eng::Cloneable<Description_ZVM_Objective_Header_Display,
-                            Base_ZVM_Objective_Header_Display<SO_ZVM_Objective_Header_Display_Base>> {};
+    : public eng::Cloneable<
+          Description_ZVM_Objective_Header_Display,
+          Base_ZVM_Objective_Header_Display<SO_ZVM_Objective_Header_Display_Base>> {};
 
 class Image_ZVM_Objective_Header_Display
-    : public eng::Cloneable<Image_ZVM_Objective_Header_Display,
-                            Base_ZVM_Objective_Header_Display_Image<SO_ZVM_Objective_Header_Display_Image>> {};
+    : public eng::Cloneable<
+          Image_ZVM_Objective_Header_Display,
+          Base_ZVM_Objective_Header_Display_Image<SO_ZVM_Objective_Header_Display_Image>> {};
 
 class Stat_ZVM_Objective_Header_Display
-    : public eng::Cloneable<Stat_ZVM_Objective_Header_Display,
-                            Base_ZVM_Objective_Header_Display<SO_ZVM_Objective_Header_Display_Stat>> {
+    : public eng::Cloneable<
+          Stat_ZVM_Objective_Header_Display,
+          Base_ZVM_Objective_Header_Display<SO_ZVM_Objective_Header_Display_Stat>> {
  public:
   void UpdateObjectiveProgressDisplay(const Goal_ZVM_Objective* objective) override;
   eng::ObjPtr<eng::Label> objectiveProgressLabel;
@@ -155,8 +172,9 @@ class Stat_ZVM_Objective_Header_Display
 };
 
 class Stat_ZVM_Objective_Header_Display_Image
-    : public eng::Cloneable<Stat_ZVM_Objective_Header_Display_Image,
-                            Base_ZVM_Objective_Header_Display_Image<SO_ZVM_Objective_Header_Display_Image_Stat>> {
+    : public eng::Cloneable<
+          Stat_ZVM_Objective_Header_Display_Image,
+          Base_ZVM_Objective_Header_Display_Image<SO_ZVM_Objective_Header_Display_Image_Stat>> {
  public:
   void UpdateObjectiveProgressDisplay(const Goal_ZVM_Objective* objective) override;
   eng::ObjPtr<eng::Label> objectiveProgressLabel;
@@ -167,6 +185,7 @@ class Stat_ZVM_Objective_Header_Display_Image
 
 // A stat display whose settings asset is a time one (SO_ZVM_Objective_Header_Display_Time).
 class Time_ZVM_Objective_Header_Display
-    : public eng::Cloneable<Time_ZVM_Objective_Header_Display, Stat_ZVM_Objective_Header_Display> {};
+    : public eng::Cloneable<Time_ZVM_Objective_Header_Display, Stat_ZVM_Objective_Header_Display> {
+};
 
 }  // namespace ZVM::Objectives

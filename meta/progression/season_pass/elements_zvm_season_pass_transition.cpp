@@ -62,7 +62,8 @@ void BurstOnBadge(const eng::ParticleSystem* effect, eng::SceneObject* badge) {
   object->GetTransform()->SetLocalPosition(eng::Vector3(0.0f, 0.0f, 0.0f));
   auto* rect = object->GetComponent<eng::LayoutRect>();
   auto* badgeRect = badge->GetComponent<eng::LayoutRect>();
-  if (rect != nullptr && badgeRect != nullptr) rect->SetAnchoredPosition(badgeRect->AnchoredPosition());
+  if (rect != nullptr && badgeRect != nullptr)
+    rect->SetAnchoredPosition(badgeRect->AnchoredPosition());
   object->SetActive(true);
   copy->Emit(eng::Random::Range(40, 60));
 }

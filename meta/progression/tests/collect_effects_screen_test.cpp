@@ -31,8 +31,8 @@ class CoinEffectOnScreenTest : public ::testing::Test {
     auto* effect = templ->AddComponent<Effect_ZVM_Collect_Coin>();
     auto* renderer = eng::SceneObject::Create("Coin", templ)->AddComponent<eng::SpriteRenderer>();
     // 32 pixels per unit over a smaller side of 32 pixels: a scale of s is s world units.
-    renderer->SetSprite(eng::Sprite::Create(std::make_shared<eng::Texture2D>(64, 32), eng::Rect(0, 0, 64, 32),
-                                            {0.5f, 0.5f}, 32.0f));
+    renderer->SetSprite(eng::Sprite::Create(std::make_shared<eng::Texture2D>(64, 32),
+                                            eng::Rect(0, 0, 64, 32), {0.5f, 0.5f}, 32.0f));
     effect->coinSpriteRenderer = eng::ObjPtr<eng::SpriteRenderer>(renderer);
     templ->SetActive(false);
     auto params = std::make_shared<Parameters_ZVM_Inventory_Animation>();
@@ -47,7 +47,8 @@ class CoinEffectOnScreenTest : public ::testing::Test {
   // An image of the given size at a point of the UI root (its centre is the origin).
   eng::Image* ImageAt(const char* name, eng::Vector2 position, eng::Vector2 size) {
     eng::SceneObject* object = eng::SceneObject::Create(name, scene->canvas);
-    object->AddComponent<eng::LayoutRect>()->SetLayout({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, position, size);
+    object->AddComponent<eng::LayoutRect>()->SetLayout({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f},
+                                                       position, size);
     return object->AddComponent<eng::Image>();
   }
   void Step(float seconds) { scene->tweens->DoUpdate(KVX::KVXTimeVals(seconds, seconds)); }
@@ -84,7 +85,8 @@ TEST_F(CoinEffectOnScreenTest, TheCoinsFlyFromTheStartImageToTheTargetImageSized
     Effect_ZVM_Collect_Coin* effect = Effect_ZVM_Collect_Coin::GetEffectInstance();
     ASSERT_NE(effect, nullptr);
     int landings = 0;
-    auto tween = effect->GetEffectTweener(3, start, target, [&landings](int32_t) { ++landings; }, nullptr);
+    auto tween = effect->GetEffectTweener(
+        3, start, target, [&landings](int32_t) { ++landings; }, nullptr);
     ASSERT_EQ(effect->cloneCoinInstances.size(), 3u);
     eng::ObjPtr<eng::SpriteRenderer> first = effect->cloneCoinInstances[0];
     tween->Start();

@@ -8,17 +8,15 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/core/scene_object.h"
+#include "engine/text/label.h"
+#include "engine/ui/image.h"
 #include "engine/ui/layout_group.h"
+#include "engine/ui/layout_rect.h"
 #include "engine/ui/pointer_event_data.h"
 #include "engine/ui/scroll_view.h"
 #include "framework/core/app/kvx_frame_rate_limiter.h"
 #include "framework/core/storage/kvx_storage_manager.h"
-#include "meta/progression/tests/progression_test_support.h"
-#include "testing/frame_driver.h"
-#include "engine/core/scene_object.h"
-#include "engine/text/label.h"
-#include "engine/ui/image.h"
-#include "engine/ui/layout_rect.h"
 #include "framework/services/localization/kvx_localization.h"
 #include "framework/ui/views/tests/view_test_scene.h"
 #include "framework/ui/widgets/kvx_badge.h"
@@ -27,6 +25,8 @@
 #include "framework/ui/widgets/kvx_toggle_group.h"
 #include "meta/progression/customization/controller_zvm_customize_picker.h"
 #include "meta/progression/customization/controller_zvm_customize_preview.h"
+#include "meta/progression/tests/progression_test_support.h"
+#include "testing/frame_driver.h"
 
 namespace customization_picker_test {
 
@@ -260,8 +260,9 @@ TEST_F(PickerTest, TheGridTakesTheLayoutsCellSizeSpacingAndColumnsOrFitsAsManyAs
     eng::GridLayoutGroup::Constraint constraint;
     int count;
   };
-  for (const Case& c : {Case{"three columns", 3, eng::GridLayoutGroup::Constraint::FixedColumnCount, 3},
-                        Case{"as many as fit", 0, eng::GridLayoutGroup::Constraint::Flexible, 0}}) {
+  for (const Case& c :
+       {Case{"three columns", 3, eng::GridLayoutGroup::Constraint::FixedColumnCount, 3},
+        Case{"as many as fit", 0, eng::GridLayoutGroup::Constraint::Flexible, 0}}) {
     SCOPED_TRACE(c.name);
     categories.clear();
     withScroll = true;
@@ -290,7 +291,8 @@ TEST_F(PickerTest, TheActiveItemIsFramedOnlyOnceTheLayoutPassHasRun) {
   scene->driver.Tick(3);
   EXPECT_FALSE(E()->IsLayoutPending());
   EXPECT_TRUE(E()->selector->GetSceneObject()->ActiveSelf());
-  EXPECT_EQ(E()->selector->GetTransform()->Position(), E()->selectedItemView->GetTransform()->Position());
+  EXPECT_EQ(E()->selector->GetTransform()->Position(),
+            E()->selectedItemView->GetTransform()->Position());
   EXPECT_EQ(E()->scrollRect->GetMovementType(), eng::ScrollView::MovementType::Elastic);
 }
 
@@ -378,7 +380,8 @@ TEST_F(PickerTest, ATabBadgeIsTheShellsBadgeShownOnceAndTakenAway) {
   Open();
   auto badges = [this](int index) {
     int count = 0;
-    for (eng::SceneObject* child : E()->tabView->GetToggleAtIndex(index)->GetSceneObject()->Children())
+    for (eng::SceneObject* child :
+         E()->tabView->GetToggleAtIndex(index)->GetSceneObject()->Children())
       count += child->GetComponent<KVX::KVXBadge>() != nullptr ? 1 : 0;
     return count;
   };

@@ -30,7 +30,8 @@ std::string Line(const char* key) {
 
 std::shared_ptr<eng::AnimationClip> Clip(const char* name, float seconds) {
   auto clip = std::make_shared<eng::AnimationClip>(name);
-  clip->SetCurve("", eng::AnimatedProperty::LocalScaleX, eng::AnimationCurve::Linear(0.0f, 0.0f, seconds, 1.0f));
+  clip->SetCurve("", eng::AnimatedProperty::LocalScaleX,
+                 eng::AnimationCurve::Linear(0.0f, 0.0f, seconds, 1.0f));
   return clip;
 }
 
@@ -47,16 +48,20 @@ class ExperienceHeaderTest : public localization_test_support::LocalizationRun {
     header->xpBonusLabelParent = eng::SceneObject::Create("Bonuses", root);
     for (const char* name : {"Bonus", "BonusShadow"}) {
       header->xpBonusLabels.emplace_back(
-          eng::SceneObject::Create(name, header->xpBonusLabelParent.Get())->AddComponent<eng::Label>());
+          eng::SceneObject::Create(name, header->xpBonusLabelParent.Get())
+              ->AddComponent<eng::Label>());
     }
     header->standardAnimationClip = Clip("Standard", 1.5f);
     header->bonusAnimationClip = Clip("Bonus", 3.0f);
   }
   void TearDown() override { eng::DestroyImmediate(root); }
 
-  eng::Label* Label(const char* name) { return eng::SceneObject::Create(name, root)->AddComponent<eng::Label>(); }
+  eng::Label* Label(const char* name) {
+    return eng::SceneObject::Create(name, root)->AddComponent<eng::Label>();
+  }
   std::vector<eng::Label*> HeaderLabels() const {
-    return {header->headerLabel.Get(), header->headerShadowLabel.Get(), header->headerBackLabel.Get()};
+    return {header->headerLabel.Get(), header->headerShadowLabel.Get(),
+            header->headerBackLabel.Get()};
   }
 
   eng::SceneObject* root = nullptr;
@@ -98,7 +103,8 @@ TEST_F(ExperienceHeaderTest, BonusLinesShowOnlyForAPerfectGameOrAnNthWinFirstWin
   };
   const std::vector<Case> cases{
       {"first win and perfect game", std::vector<B>{B::PerfectGame, B::FirstWinOfTheDay},
-       Line("ZVM_BONUS_EXP_EARNED_FIRST_WIN_OF_THE_DAY") + Line("ZVM_BONUS_EXP_EARNED_PERFECT_GAME")},
+       Line("ZVM_BONUS_EXP_EARNED_FIRST_WIN_OF_THE_DAY") +
+           Line("ZVM_BONUS_EXP_EARNED_PERFECT_GAME")},
       {"subscriber only", std::vector<B>{B::ActiveSubscriber}, ""},
       {"tenth win and an xp event", std::vector<B>{B::XpEvent, B::TenthWinOfTheDay},
        Line("ZVM_BONUS_EXP_EARNED_TENTH_WIN_OF_THE_DAY")},

@@ -62,7 +62,8 @@ TEST_F(RewardItemTest, ValidityNeedsAnItemAndAPositiveCount) {
     int32_t id, count;
     bool valid;
   };
-  for (const Case& c : {Case{-1, 5, false}, Case{3, 0, false}, Case{3, -2, false}, Case{0, 1, true}}) {
+  for (const Case& c :
+       {Case{-1, 5, false}, Case{3, 0, false}, Case{3, -2, false}, Case{0, 1, true}}) {
     SCOPED_TRACE(std::to_string(c.id) + "x" + std::to_string(c.count));
     EXPECT_EQ(Data_ZVM_Reward_Item(c.id, c.count, false).IsValid(), c.valid);
   }
@@ -95,7 +96,8 @@ TEST_F(RewardItemTest, CombiningAndCloningGoThroughTheIdRule) {
   const std::vector<Data_ZVM_Reward_Item> input{{5, 2, false}, {7, 1, false}, {5, 3, false}};
   EXPECT_EQ(Texts(Data_ZVM_Reward_Item::CombineLikeItems(input)),
             (std::vector<std::string>{"(5, 5, False)", "(7, 1, False)"}));
-  EXPECT_EQ(Texts(input), (std::vector<std::string>{"(5, 2, False)", "(7, 1, False)", "(5, 3, False)"}));
+  EXPECT_EQ(Texts(input),
+            (std::vector<std::string>{"(5, 2, False)", "(7, 1, False)", "(5, 3, False)"}));
   // A minutes record of an id that does not resolve (as loaded) clones as a plain count.
   Data_ZVM_Reward_Item loaded;
   loaded.itemID = 42;
@@ -119,11 +121,14 @@ TEST_F(RewardItemTest, MembersThatMakeUpABundlePackIntoIt) {
       {"both members", {{10, 3, false}, {11, 2, false}}, {"(10, 1, False)", "(500, 2, False)"}},
       {"one member only", {{10, 3, false}}, {"(10, 3, False)"}},
       {"exactly one bundle's worth", {{11, 1, false}, {10, 1, false}}, {"(500, 1, False)"}},
-      {"other items pass", {{7, 4, false}, {10, 1, false}, {11, 1, false}}, {"(7, 4, False)", "(500, 1, False)"}},
+      {"other items pass",
+       {{7, 4, false}, {10, 1, false}, {11, 1, false}},
+       {"(7, 4, False)", "(500, 1, False)"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(Texts(Definitions_ZVM_Inventory_Item::instance()->GetPackedRewards(c.input)), c.packed);
+    EXPECT_EQ(Texts(Definitions_ZVM_Inventory_Item::instance()->GetPackedRewards(c.input)),
+              c.packed);
   }
 }
 
@@ -143,10 +148,12 @@ TEST_F(RewardItemTest, LimitsPerKindOfId) {
   EXPECT_EQ(Data_ZVM_Reward_Item(42, 1, false).GetEnglishItemName(), "INVALID");
   // The bundle's members do not resolve: each is logged and the bundle has no limit of its own.
   eng::LogCapture log;
-  const auto bundle = std::dynamic_pointer_cast<const Info_ZVM_Multiple_Items_Item>(definitions.GetItemInfoForID(kBundle));
+  const auto bundle = std::dynamic_pointer_cast<const Info_ZVM_Multiple_Items_Item>(
+      definitions.GetItemInfoForID(kBundle));
   ASSERT_NE(bundle, nullptr);
   EXPECT_EQ(bundle->GetMaximumCount(), 2147483647);
-  EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "For virtual multiple-item item 500, There is no such item ID as 10."));
+  EXPECT_TRUE(log.Contains(eng::LogLevel::Error,
+                           "For virtual multiple-item item 500, There is no such item ID as 10."));
   EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "There is no such item ID as 11."));
 }
 
@@ -244,7 +251,8 @@ TEST_F(SavedRecordsTest, ARewardAndATimedItemComeBackUnderTheirKeys) {
   Item_ZVM_Timed_Inventory loadedTimed;
   std::vector<bool> keys;
   Load([&](KVX::KVXIStorageReader* reader) {
-    for (const char* key : {"Reward_ItemID", "Reward_Count", "Reward_CountIsTimeMinutes", "Timed_Duration", "Timed_TimeUsed"}) {
+    for (const char* key : {"Reward_ItemID", "Reward_Count", "Reward_CountIsTimeMinutes",
+                            "Timed_Duration", "Timed_TimeUsed"}) {
       keys.push_back(reader->HasKey(rt::NStr(std::string(key))));
     }
     reader->LoadMyDataWithPrefix(&loaded, rt::NStr(std::string("Reward_")));

@@ -63,7 +63,8 @@ class InventoryTest : public ::testing::Test {
     root = eng::SceneObject::Create("App");
     root->AddComponent<KVX::KVXStorageManager>();
     app = root->AddComponent<progression_test_support::TestAppManager>();
-    driver.Tick(3);  // the app's checks and first update: from now on every frame caches its date-time
+    driver.Tick(
+        3);  // the app's checks and first update: from now on every frame caches its date-time
     inventory = MakeInventory();
   }
   void TearDown() override { rt::DateTime::SetClock(nullptr); }
@@ -89,7 +90,8 @@ class InventoryTest : public ::testing::Test {
     return made;
   }
   static void At(int hour, int minute, int second, int millisecond) {
-    rt::DateTime::SetFixedNow(rt::DateTime(2026, 5, 4, hour, minute, second, millisecond, rt::DateTimeKind::Utc));
+    rt::DateTime::SetFixedNow(
+        rt::DateTime(2026, 5, 4, hour, minute, second, millisecond, rt::DateTimeKind::Utc));
   }
   // One frame: the app manager caches the frame's date-time, then the inventory's step.
   void Frame() {
@@ -97,8 +99,8 @@ class InventoryTest : public ::testing::Test {
     if (inventory != nullptr) inventory->DoUpdate(KVX::KVXTimeVals(0.016f, 0.016f));
   }
   static std::string Clock(rt::DateTime value) {
-    return std::to_string(value.Hour()) + ":" + std::to_string(value.Minute()) + ":" + std::to_string(value.Second()) +
-           "." + std::to_string(value.Millisecond());
+    return std::to_string(value.Hour()) + ":" + std::to_string(value.Minute()) + ":" +
+           std::to_string(value.Second()) + "." + std::to_string(value.Millisecond());
   }
 
   testing_support::TempDataFolder folder;
@@ -184,7 +186,8 @@ TEST_F(InventoryTest, DuringAPeriodOnlyAForcedDecrementLowersTheCount) {
 TEST_F(InventoryTest, PeriodQueriesWithoutAPeriod) {
   eng::LogCapture log;
   EXPECT_EQ(inventory->GetTotalMinutesDurationForUnlimitedItem(kBooster), -1);
-  EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "There is no recorded total duration for unlimited item ID 7"));
+  EXPECT_TRUE(log.Contains(eng::LogLevel::Error,
+                           "There is no recorded total duration for unlimited item ID 7"));
   EXPECT_FALSE(inventory->IsItemInfinite(kBooster));
   EXPECT_EQ(inventory->GetEndDateForLimitedTimeItem(kBooster), rt::DateTime::UnixEpoch());
   EXPECT_LT(inventory->GetRemainingTimeForLimitedTimeItem(kBooster), rt::TimeSpan::Zero());
@@ -230,9 +233,10 @@ TEST_F(InventoryTest, OnlyIdsOfTheItemTableAreSavedAndComeBack) {
   inventory = MakeInventory();
   std::vector<std::string> present;
   app->load = [this, &present](KVX::KVXIStorageReader* reader) {
-    for (const std::string key : {"ITEM_COUNT_1", "ITEM_EARNED_COUNT_1", "ITEM_COUNT_42", "ITEM_COUNT_7",
-                                  "ITEM_LIMITED_TIME_DATE_7", "ITEM_LIMITED_TIME_TOTAL_DURATION_7", "ITEM_EARNED_COUNT_7",
-                                  "ITEM_SPENT_COUNT_7"}) {
+    for (const std::string key :
+         {"ITEM_COUNT_1", "ITEM_EARNED_COUNT_1", "ITEM_COUNT_42", "ITEM_COUNT_7",
+          "ITEM_LIMITED_TIME_DATE_7", "ITEM_LIMITED_TIME_TOTAL_DURATION_7", "ITEM_EARNED_COUNT_7",
+          "ITEM_SPENT_COUNT_7"}) {
       if (reader->HasKey(rt::NStr(key))) present.push_back(key);
     }
     inventory->LoadMyData(reader);
@@ -240,8 +244,8 @@ TEST_F(InventoryTest, OnlyIdsOfTheItemTableAreSavedAndComeBack) {
   app->LoadApplicationState();
   app->load = nullptr;
   EXPECT_EQ(present, (std::vector<std::string>{"ITEM_COUNT_7", "ITEM_LIMITED_TIME_DATE_7",
-                                               "ITEM_LIMITED_TIME_TOTAL_DURATION_7", "ITEM_EARNED_COUNT_7",
-                                               "ITEM_SPENT_COUNT_7"}));
+                                               "ITEM_LIMITED_TIME_TOTAL_DURATION_7",
+                                               "ITEM_EARNED_COUNT_7", "ITEM_SPENT_COUNT_7"}));
   EXPECT_EQ(inventory->GetCountForItemID(kBooster), 12);
   EXPECT_EQ(inventory->GetEndDateForLimitedTimeItem(kBooster), end);
   EXPECT_EQ(inventory->GetTotalMinutesDurationForUnlimitedItem(kBooster), 30);
@@ -267,11 +271,13 @@ TEST_F(InventoryTest, FramesByIndexAndById) {
 TEST_F(InventoryTest, TheEconomyStartsFromItsCodeValuesAndTheManagerInstallsItsDefinitions) {
   Parameters_ZVM_Economy* economy = Parameters_ZVM_Economy::instance();
   ASSERT_EQ(economy, &inventory->economyParameters());
-  EXPECT_EQ((std::vector<int>{economy->softCurrencyCostToContinueGame, economy->movesEarnedToContinueGameCurrency,
-                              economy->movesEarnedToContinueGameRV, economy->softEarned_CurrencyOnGameWon,
-                              economy->seasonPassKeysEarnedOnNormalGameWon, economy->seasonPassKeysEarnedOnHardGameWon,
-                              economy->seasonPassKeysEarnedOnChallengeGameWon}),
-            (std::vector<int>{100, 5, 3, 5, 1, 1, 2}));
+  EXPECT_EQ(
+      (std::vector<int>{
+          economy->softCurrencyCostToContinueGame, economy->movesEarnedToContinueGameCurrency,
+          economy->movesEarnedToContinueGameRV, economy->softEarned_CurrencyOnGameWon,
+          economy->seasonPassKeysEarnedOnNormalGameWon, economy->seasonPassKeysEarnedOnHardGameWon,
+          economy->seasonPassKeysEarnedOnChallengeGameWon}),
+      (std::vector<int>{100, 5, 3, 5, 1, 1, 2}));
   economy->defaultSoftCurrencyCostToContinueGame = 80;
   economy->LoadRemoteConfigDataForLevelSelectShown();
   EXPECT_EQ(economy->softCurrencyCostToContinueGame, 80);
@@ -296,7 +302,10 @@ TEST_F(InventoryTest, AHookThatDestroysTheInventoryFromInsideEndsTheStepSafely) 
   inventory = nullptr;
   const std::vector<Case> cases{
       {"a reward list's first count", true,
-       [](GameInventory* m) { m->AddRewards({Data_ZVM_Reward_Item(kBundle, 2, false), Data_ZVM_Reward_Item(7, 1, false)}); }},
+       [](GameInventory* m) {
+         m->AddRewards(
+             {Data_ZVM_Reward_Item(kBundle, 2, false), Data_ZVM_Reward_Item(7, 1, false)});
+       }},
       {"the spent coins' count", true, [](GameInventory* m) { m->TrySpendCoins(5); }},
       {"the spend hook", false, [](GameInventory* m) { m->TrySpendCoins(5); }},
       {"a clamped count", true, [](GameInventory* m) { m->SetCountForItemID(kBooster, 500); }},

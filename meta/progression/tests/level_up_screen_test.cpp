@@ -34,7 +34,8 @@ using ZVM::Progression::UI::Elements_ZVM_Level_Up;
 // Records the bar's title refreshes; the other screens are not asked here.
 class Screens : public ZVM::Progression::Animations::Port_ZVM_Progression_Screens {
  public:
-  void ShowExperienceHeader(const std::string&, const std::string&, ZVM::Progression::Animations::ClipType) override {}
+  void ShowExperienceHeader(const std::string&, const std::string&,
+                            ZVM::Progression::Animations::ClipType) override {}
   void HideExperienceHeader() override {}
   float GetExperienceClipLength(ZVM::Progression::Animations::ClipType) override { return 1.0f; }
   void PlayBonusXPMessageSound() override {}
@@ -44,8 +45,8 @@ class Screens : public ZVM::Progression::Animations::Port_ZVM_Progression_Screen
   void CancelProgressionAnimation() override {}
   void ReloadProgressionView() override {}
   void SetProgressUIInteractable(bool) override {}
-  void ShowLevelUpDialog(uint32_t, const std::shared_ptr<eng::Texture2D>&, const std::optional<std::string>&,
-                         std::function<void()>) override {}
+  void ShowLevelUpDialog(uint32_t, const std::shared_ptr<eng::Texture2D>&,
+                         const std::optional<std::string>&, std::function<void()>) override {}
   void ShowGenderPicker(std::function<void()>) override {}
   void ShowProgressionAutomaticTitle() override { ++titleRefreshes; }
   int titleRefreshes = 0;
@@ -104,10 +105,11 @@ class LevelUpScreenTest : public localization_test_support::LocalizationRun {
     ZVM::Progression::Animations::Port_ZVM_Progression_Screens::Uninstall(&screens);
     scene.reset();
   }
-  Controller_ZVM_Level_Up* Show(uint32_t level, std::shared_ptr<eng::Texture2D> texture, const std::string& text,
-                                std::function<void()> done) {
+  Controller_ZVM_Level_Up* Show(uint32_t level, std::shared_ptr<eng::Texture2D> texture,
+                                const std::string& text, std::function<void()> done) {
     Controller_ZVM_Level_Up* templ = BuildTemplate();
-    Controller_ZVM_Level_Up* made = scene->ui->InstantiateMultiLayoutUI(templ, scene->root->GetTransform());
+    Controller_ZVM_Level_Up* made =
+        scene->ui->InstantiateMultiLayoutUI(templ, scene->root->GetTransform());
     eng::DestroyImmediate(templ->GetSceneObject());
     made->SetData(level, std::move(texture), text, std::move(done));
     scene->ui->ShowView(made);
@@ -130,7 +132,8 @@ TEST_F(LevelUpScreenTest, TheLevelLineThePictureAndTheRewardText) {
     bool texture;
     std::string text;
   };
-  for (const Case& c : {Case{"no picture, a title", false, "You've earned a title"}, Case{"a picture, no text", true, ""}}) {
+  for (const Case& c : {Case{"no picture, a title", false, "You've earned a title"},
+                        Case{"a picture, no text", true, ""}}) {
     SCOPED_TRACE(c.name);
     Controller_ZVM_Level_Up* screen =
         Show(7, c.texture ? std::make_shared<eng::Texture2D>(4, 4) : nullptr, c.text, [] {});

@@ -29,8 +29,12 @@ using State = ZVM::Goals::ZVMGoal::GoalState;
 // A progress stat with set figures.
 class CountStat : public ZVM::Goals::Base_ZVM_Goal_Stat {
  public:
-  CountStat(int32_t cur, int32_t max, bool progressive = true) : cur_(cur), max_(max) { _isProgressive = progressive; }
-  std::shared_ptr<Base_ZVM_Goal_Stat> Clone() const override { return std::make_shared<CountStat>(*this); }
+  CountStat(int32_t cur, int32_t max, bool progressive = true) : cur_(cur), max_(max) {
+    _isProgressive = progressive;
+  }
+  std::shared_ptr<Base_ZVM_Goal_Stat> Clone() const override {
+    return std::make_shared<CountStat>(*this);
+  }
   int32_t progressCurVal() const override { return cur_; }
   int32_t progressMaxVal() const override { return max_; }
   bool CanBeAchievedThisDeal() const override { return reachable; }
@@ -61,11 +65,15 @@ TEST_F(ObjectiveGoalTest, TheValueCheckTable) {
       {"lowest values", -1, -1, true, false, "", ""},
       {"highest values", 999, 999, true, false, "", ""},
       {"equal values allowed", 5, 5, true, false, "", ""},
-      {"equal values refused", 5, 5, false, false, "", "Stat value and secondary stat value are identical"},
-      {"value too high, before the secondary", 1000, 5000, true, false, "", "Stat value 1000 is outside the acceptable range"},
+      {"equal values refused", 5, 5, false, false, "",
+       "Stat value and secondary stat value are identical"},
+      {"value too high, before the secondary", 1000, 5000, true, false, "",
+       "Stat value 1000 is outside the acceptable range"},
       {"value too low", -2, 0, true, false, "", "Stat value -2 is outside the acceptable range"},
-      {"secondary too high", 3, 1000, true, false, "", "Secondary stat value 1000 is outside the acceptable range"},
-      {"metadata missing", 1000, 1000, false, true, "", "Runtime metadata is required but is not available"},
+      {"secondary too high", 3, 1000, true, false, "",
+       "Secondary stat value 1000 is outside the acceptable range"},
+      {"metadata missing", 1000, 1000, false, true, "",
+       "Runtime metadata is required but is not available"},
       {"metadata present", 4, 5, true, true, "seed=3", ""},
   };
   for (const Case& c : cases) {
@@ -73,7 +81,8 @@ TEST_F(ObjectiveGoalTest, TheValueCheckTable) {
     Goal_ZVM_Objective objective;
     objective.statConstraints.allowSameValues = c.allowSame;
     objective._requiresMetadata = c.requiresMetadata;
-    EXPECT_EQ(objective.ValidateStatValues(c.value, c.secondary, "", 0, 0, false, c.metadata, ""), c.expected);
+    EXPECT_EQ(objective.ValidateStatValues(c.value, c.secondary, "", 0, 0, false, c.metadata, ""),
+              c.expected);
   }
 }
 
@@ -101,7 +110,8 @@ template <class Display>
 struct DisplayRig {
   DisplayRig() {
     display = eng::SceneObject::Create("Display")->AddComponent<Display>();
-    label = eng::SceneObject::Create("Progress", display->GetSceneObject())->template AddComponent<eng::Label>();
+    label = eng::SceneObject::Create("Progress", display->GetSceneObject())
+                ->template AddComponent<eng::Label>();
     display->objectiveProgressLabel = label;
   }
   Display* display = nullptr;
@@ -112,7 +122,8 @@ TEST_F(ObjectiveGoalTest, ProgressLabelsOfTheStatAndTimeDisplays) {
   {
     SCOPED_TRACE("time display past its limit");
     DisplayRig<Time_ZVM_Objective_Header_Display> rig;
-    rig.display->objectiveHeaderDisplaySO = std::make_shared<SO_ZVM_Objective_Header_Display_Time>();
+    rig.display->objectiveHeaderDisplaySO =
+        std::make_shared<SO_ZVM_Objective_Header_Display_Time>();
     Goal_ZVM_Objective objective;
     objective.stats = {std::make_shared<CountStat>(75, 60)};
     rig.display->UpdateObjectiveProgressDisplay(&objective);
@@ -124,7 +135,8 @@ TEST_F(ObjectiveGoalTest, ProgressLabelsOfTheStatAndTimeDisplays) {
   {
     SCOPED_TRACE("stat display without a progress stat");
     DisplayRig<Stat_ZVM_Objective_Header_Display> rig;
-    rig.display->objectiveHeaderDisplaySO = std::make_shared<SO_ZVM_Objective_Header_Display_Stat>();
+    rig.display->objectiveHeaderDisplaySO =
+        std::make_shared<SO_ZVM_Objective_Header_Display_Stat>();
     Goal_ZVM_Objective objective;
     objective.stats = {std::make_shared<CountStat>(0, 0, false)};
     objective.SetCurrentGoalState(State::InProgress);
@@ -140,11 +152,13 @@ TEST_F(ObjectiveGoalTest, ProgressLabelsOfTheStatAndTimeDisplays) {
     objective.stats = {std::make_shared<CountStat>(2, 3)};
     objective.SetCurrentGoalState(State::Achieved);
     DisplayRig<Stat_ZVM_Objective_Header_Display> stat;
-    stat.display->objectiveHeaderDisplaySO = std::make_shared<SO_ZVM_Objective_Header_Display_Stat>();
+    stat.display->objectiveHeaderDisplaySO =
+        std::make_shared<SO_ZVM_Objective_Header_Display_Stat>();
     stat.display->UpdateObjectiveProgressDisplay(&objective);
     EXPECT_EQ(stat.label->Text(), "2/3");
     DisplayRig<Stat_ZVM_Objective_Header_Display_Image> image;
-    image.display->objectiveHeaderDisplaySO = std::make_shared<SO_ZVM_Objective_Header_Display_Image_Stat>();
+    image.display->objectiveHeaderDisplaySO =
+        std::make_shared<SO_ZVM_Objective_Header_Display_Image_Stat>();
     image.display->UpdateObjectiveProgressDisplay(&objective);
     EXPECT_EQ(image.label->Text(), "3/3");
     objective.stats = {std::make_shared<CountStat>(4, 0)};
@@ -154,12 +168,15 @@ TEST_F(ObjectiveGoalTest, ProgressLabelsOfTheStatAndTimeDisplays) {
 }
 
 TEST_F(ObjectiveGoalTest, AnImageDisplayHidesThePictureOfAnObjectiveWithoutOne) {
-  auto* display = eng::SceneObject::Create("Display")->AddComponent<Image_ZVM_Objective_Header_Display>();
+  auto* display =
+      eng::SceneObject::Create("Display")->AddComponent<Image_ZVM_Objective_Header_Display>();
   display->objectiveHeaderDisplaySO = std::make_shared<SO_ZVM_Objective_Header_Display_Image>();
-  auto* picture = eng::SceneObject::Create("Picture", display->GetSceneObject())->AddComponent<Image_ZVM_Objective_Header>();
+  auto* picture = eng::SceneObject::Create("Picture", display->GetSceneObject())
+                      ->AddComponent<Image_ZVM_Objective_Header>();
   picture->imageComponent = picture->GetSceneObject()->AddComponent<eng::RawImage>();
   display->objectiveImage = picture;
-  auto* text = eng::SceneObject::Create("Text", display->GetSceneObject())->AddComponent<Description_ZVM_Objective_Header>();
+  auto* text = eng::SceneObject::Create("Text", display->GetSceneObject())
+                   ->AddComponent<Description_ZVM_Objective_Header>();
   text->descriptionCentered = text->GetSceneObject()->AddComponent<eng::Label>();
   text->descriptionCentered->GetSceneObject()->SetActive(false);
   display->objectiveDescription = text;
@@ -178,7 +195,8 @@ struct StripRig {
     for (int i = 0; i < 2; ++i) {
       auto asset = std::make_shared<SO_ZVM_Objective_Header_Display_Stat>();
       asset->name = "Asset" + std::to_string(i);
-      auto* display = eng::SceneObject::Create("Display" + std::to_string(i), object)->AddComponent<Stat_ZVM_Objective_Header_Display>();
+      auto* display = eng::SceneObject::Create("Display" + std::to_string(i), object)
+                          ->AddComponent<Stat_ZVM_Objective_Header_Display>();
       display->objectiveHeaderDisplaySO = asset;
       assets.push_back(asset);
       displays.push_back(display);
@@ -222,9 +240,12 @@ TEST_F(ObjectiveGoalTest, AnObjectiveWithoutADisplayIsLoggedAndChangesNothingEls
   rig.strip->ConfigureObjectiveDisplay(shown.get(), false);
   auto bare = rig.Objective(-1);
   rig.strip->ConfigureObjectiveDisplay(bare.get(), false);
-  EXPECT_TRUE(logs.Contains(eng::LogLevel::Error, "Objective goal: Objective-1 requires an ObjectiveHeaderDisplayBaseSo"));
-  EXPECT_TRUE(logs.Contains(eng::LogLevel::Error,
-                            "Add a type of ObjectiveHeaderDisplayBaseSo to display this Objective goal: Objective-1"));
+  EXPECT_TRUE(
+      logs.Contains(eng::LogLevel::Error,
+                    "Objective goal: Objective-1 requires an ObjectiveHeaderDisplayBaseSo"));
+  EXPECT_TRUE(logs.Contains(
+      eng::LogLevel::Error,
+      "Add a type of ObjectiveHeaderDisplayBaseSo to display this Objective goal: Objective-1"));
   EXPECT_TRUE(rig.displays[0]->GetSceneObject()->ActiveSelf());
   auto unknown = std::make_shared<Goal_ZVM_Objective>();
   unknown->name = "Stray";
@@ -232,21 +253,25 @@ TEST_F(ObjectiveGoalTest, AnObjectiveWithoutADisplayIsLoggedAndChangesNothingEls
   strayAsset->name = "StrayAsset";
   unknown->objectiveHeaderDisplaySO = strayAsset;
   rig.strip->ConfigureObjectiveDisplay(unknown.get(), false);
-  EXPECT_TRUE(logs.Contains(eng::LogLevel::Error, "Objective header: StrayAsset not found for Stray"));
+  EXPECT_TRUE(
+      logs.Contains(eng::LogLevel::Error, "Objective header: StrayAsset not found for Stray"));
   EXPECT_FALSE(rig.displays[0]->GetSceneObject()->ActiveSelf());
   EXPECT_FALSE(rig.displays[1]->GetSceneObject()->ActiveSelf());
 }
 
 // A display whose show or hide takes the strip away.
-class DestroyingDisplay : public eng::Cloneable<DestroyingDisplay, Stat_ZVM_Objective_Header_Display> {
+class DestroyingDisplay
+    : public eng::Cloneable<DestroyingDisplay, Stat_ZVM_Objective_Header_Display> {
  public:
   void SetActive(bool argIsActive) override {
     Stat_ZVM_Objective_Header_Display::SetActive(argIsActive);
-    if (argIsActive == destroyOn && victim != nullptr) eng::DestroyImmediate(std::exchange(victim, nullptr));
+    if (argIsActive == destroyOn && victim != nullptr)
+      eng::DestroyImmediate(std::exchange(victim, nullptr));
   }
   void ConfigureObjectiveDisplay(const Goal_ZVM_Objective* objective) override {
     Stat_ZVM_Objective_Header_Display::ConfigureObjectiveDisplay(objective);
-    if (destroyOnConfigure && victim != nullptr) eng::DestroyImmediate(std::exchange(victim, nullptr));
+    if (destroyOnConfigure && victim != nullptr)
+      eng::DestroyImmediate(std::exchange(victim, nullptr));
   }
   eng::SceneObject* victim = nullptr;
   bool destroyOn = true;
@@ -256,10 +281,11 @@ class DestroyingDisplay : public eng::Cloneable<DestroyingDisplay, Stat_ZVM_Obje
 TEST_F(ObjectiveGoalTest, DisplaysThatDestroyTheStripFromTheirCallsAreSafe) {
   struct Case {
     const char* name;
-    bool destroyOn;     // on show (true) or on hide (false)
-    bool onConfigure;   // on configure instead
+    bool destroyOn;    // on show (true) or on hide (false)
+    bool onConfigure;  // on configure instead
   };
-  for (const Case& c : {Case{"shown", true, false}, Case{"hidden for another", false, false}, Case{"configured", true, true}}) {
+  for (const Case& c : {Case{"shown", true, false}, Case{"hidden for another", false, false},
+                        Case{"configured", true, true}}) {
     SCOPED_TRACE(c.name);
     eng::SceneObject* holder = eng::SceneObject::Create("Holder");
     eng::SceneObject* object = eng::SceneObject::Create("Objective", holder);
@@ -267,7 +293,8 @@ TEST_F(ObjectiveGoalTest, DisplaysThatDestroyTheStripFromTheirCallsAreSafe) {
     std::vector<DestroyingDisplay*> displays;
     for (int i = 0; i < 2; ++i) {
       assets.push_back(std::make_shared<SO_ZVM_Objective_Header_Display_Stat>());
-      displays.push_back(eng::SceneObject::Create("Display", object)->AddComponent<DestroyingDisplay>());
+      displays.push_back(
+          eng::SceneObject::Create("Display", object)->AddComponent<DestroyingDisplay>());
       displays.back()->objectiveHeaderDisplaySO = assets.back();
     }
     auto* strip = object->AddComponent<Elements_ZVM_Objective_Header>();

@@ -46,13 +46,14 @@ struct Strip {
     eng::Screen::SetSize(1080, 1920);
     tweens = eng::SceneObject::Create("Tweens")->AddComponent<KVX::KVXTweenManager>();
     audio = eng::SceneObject::Create("Audio")->AddComponent<GameAudio>();
-    for (auto [hook, name] : {std::pair{&ZVM::Shell::Hooks_ZVM_Audio::weeklyEventObjectiveHeaderIntroIn, "introIn"},
-                              std::pair{&ZVM::Shell::Hooks_ZVM_Audio::weeklyEventObjectiveHeaderIntroUp, "introUp"},
-                              std::pair{&ZVM::Shell::Hooks_ZVM_Audio::weeklyEventWonObjectivePulse, "pulse"},
-                              std::pair{&ZVM::Shell::Hooks_ZVM_Audio::weeklyEventWonObjectiveSlide, "slide"},
-                              std::pair{&ZVM::Shell::Hooks_ZVM_Audio::weeklyEventWonObjectiveLand, "land"},
-                              std::pair{&ZVM::Shell::Hooks_ZVM_Audio::weeklyEventWonCongratsSlide, "congrats"},
-                              std::pair{&ZVM::Shell::Hooks_ZVM_Audio::weeklyEventWonStarBurst, "burst"}}) {
+    for (auto [hook, name] :
+         {std::pair{&ZVM::Shell::Hooks_ZVM_Audio::weeklyEventObjectiveHeaderIntroIn, "introIn"},
+          std::pair{&ZVM::Shell::Hooks_ZVM_Audio::weeklyEventObjectiveHeaderIntroUp, "introUp"},
+          std::pair{&ZVM::Shell::Hooks_ZVM_Audio::weeklyEventWonObjectivePulse, "pulse"},
+          std::pair{&ZVM::Shell::Hooks_ZVM_Audio::weeklyEventWonObjectiveSlide, "slide"},
+          std::pair{&ZVM::Shell::Hooks_ZVM_Audio::weeklyEventWonObjectiveLand, "land"},
+          std::pair{&ZVM::Shell::Hooks_ZVM_Audio::weeklyEventWonCongratsSlide, "congrats"},
+          std::pair{&ZVM::Shell::Hooks_ZVM_Audio::weeklyEventWonStarBurst, "burst"}}) {
       audio->hooks.*hook = Sound(name);
     }
     eng::SceneObject* object = eng::SceneObject::Create("Objective");
@@ -65,9 +66,12 @@ struct Strip {
     auto* bar = eng::SceneObject::Create("Bar", container)->AddComponent<eng::LayoutRect>();
     bar->SetSizeDelta({600, 72});
     header->objectiveHeaderBarContainer = bar;
-    header->objectiveLeftDecoration = eng::SceneObject::Create("Left", container)->AddComponent<eng::Image>();
-    header->objectiveRightDecoration = eng::SceneObject::Create("Right", container)->AddComponent<eng::Image>();
-    header->objectiveGleamContainer = eng::SceneObject::Create("Gleam", bar->GetSceneObject())->AddComponent<eng::LayoutRect>();
+    header->objectiveLeftDecoration =
+        eng::SceneObject::Create("Left", container)->AddComponent<eng::Image>();
+    header->objectiveRightDecoration =
+        eng::SceneObject::Create("Right", container)->AddComponent<eng::Image>();
+    header->objectiveGleamContainer =
+        eng::SceneObject::Create("Gleam", bar->GetSceneObject())->AddComponent<eng::LayoutRect>();
     header->objectiveCompleteContainer =
         eng::SceneObject::Create("Completed", container)->AddComponent<eng::LayoutRect>();
     header->objectiveCompleteContainer->SetAnchoredPosition({0, -40});
@@ -88,7 +92,8 @@ struct Strip {
   }
   ~Strip() { audio->StopAllAudio(false); }
   void Run(float seconds) {
-    for (float t = 0.0f; t < seconds - 1e-4f; t += 0.05f) tweens->DoUpdate(KVX::KVXTimeVals(0.05f, 0.05f));
+    for (float t = 0.0f; t < seconds - 1e-4f; t += 0.05f)
+      tweens->DoUpdate(KVX::KVXTimeVals(0.05f, 0.05f));
   }
   std::vector<std::string> Played() { return audio->TakePlayed(); }
   eng::Vector2 Anchored() const { return header->objectiveContainer->AnchoredPosition(); }
@@ -144,7 +149,8 @@ TEST(ObjectiveHeaderTest, TheIntroFliesInToTheMiddleShinesAndRisesBackWhileTheBa
   EXPECT_NEAR(strip.World().y, 0.0f, 0.5f);
   EXPECT_FLOAT_EQ(strip.header->GetHeight(), 72.0f);
   strip.Run(0.2f);
-  EXPECT_TRUE(strip.header->objectiveGleamContainer->GetSceneObject()->ActiveSelf()) << "the first shine";
+  EXPECT_TRUE(strip.header->objectiveGleamContainer->GetSceneObject()->ActiveSelf())
+      << "the first shine";
   strip.Run(0.8f);  // the rise starts at 2.5 s
   EXPECT_EQ(strip.Played(), std::vector<std::string>{"introUp"});
   strip.Run(1.0f);
@@ -164,10 +170,13 @@ TEST(ObjectiveHeaderTest, TheReduceFactorScalesOnlyTheFlyInAndTheRise) {
     float used;
     const char* logged;
   };
-  for (const Case& c : {Case{0.5f, 0.5f, nullptr}, Case{1.0f, 1.0f, nullptr},
-                        Case{0.0f, 1.0f, "out of bounds value: 0! Value must be greater than 0 and less then or equal to "
-                                         "1. Defaulting value to original speed of 1"},
-                        Case{1.5f, 1.0f, "Error: Attempting to reduce animation speed by out of bounds value: 1.5! "}}) {
+  for (const Case& c :
+       {Case{0.5f, 0.5f, nullptr}, Case{1.0f, 1.0f, nullptr},
+        Case{0.0f, 1.0f,
+             "out of bounds value: 0! Value must be greater than 0 and less then or equal to "
+             "1. Defaulting value to original speed of 1"},
+        Case{1.5f, 1.0f,
+             "Error: Attempting to reduce animation speed by out of bounds value: 1.5! "}}) {
     SCOPED_TRACE(c.reduce);
     Strip strip;
     eng::LogCapture logs;
@@ -269,7 +278,8 @@ TEST(ObjectiveHeaderTest, OwnersDestroyedFromInsideTheSequences) {
     const char* name;
     bool fromAction;
   };
-  for (const Case& c : {Case{"the completion's action", true}, Case{"mid-sequence, then a tap", false}}) {
+  for (const Case& c :
+       {Case{"the completion's action", true}, Case{"mid-sequence, then a tap", false}}) {
     SCOPED_TRACE(c.name);
     Strip strip;
     const eng::ObjPtr<Elements_ZVM_Objective_Header> alive(strip.header);
@@ -296,14 +306,17 @@ TEST(ObjectiveHeaderTest, TheThemeLoadsItsDecorationsOutOfTheBundle) {
   config.data_folder = (folder.Path() / "data").string();
   config.content_folder = (folder.Path() / "content").string();
   eng::Application::Configure(config);
-  const std::vector<eng::BundleSource> sources = {{"Header/left.png", "Texture", eng::Texture2D(3, 1).EncodeToPNG()},
-                                                  {"Header/right.png", "Texture", eng::Texture2D(5, 1).EncodeToPNG()}};
+  const std::vector<eng::BundleSource> sources = {
+      {"Header/left.png", "Texture", eng::Texture2D(3, 1).EncodeToPNG()},
+      {"Header/right.png", "Texture", eng::Texture2D(5, 1).EncodeToPNG()}};
   const std::filesystem::path path =
-      KVX::AssetManagement::KVXAssetBundleAssetLoader::GetAssetBundlePathForCurrentPlatform("objectiveheader");
+      KVX::AssetManagement::KVXAssetBundleAssetLoader::GetAssetBundlePathForCurrentPlatform(
+          "objectiveheader");
   std::filesystem::create_directories(path.parent_path());
   const std::vector<uint8_t> bytes = eng::BundleFormat::Write("objectiveheader", {}, sources);
-  std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                              static_cast<std::streamsize>(bytes.size()));
+  std::ofstream(path, std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes.data()),
+             static_cast<std::streamsize>(bytes.size()));
   ZVM::Objectives::Theme_ZVM_Objective_Header theme;
   EXPECT_EQ(theme.leftHeaderDecorationColor, eng::Color(1, 1, 1, 1));
   EXPECT_EQ(theme.rightHeaderDecorationColor, eng::Color(1, 1, 1, 1));
@@ -322,7 +335,8 @@ TEST(ObjectiveHeaderTest, TheThemeLoadsItsDecorationsOutOfTheBundle) {
 
 TEST(ObjectiveHeaderTest, TheExperienceHeaderInitialisesWithoutChangingItself) {
   testing_support::FrameDriver driver;
-  auto* view = eng::SceneObject::Create("Experience")->AddComponent<ZVM::Progression::Animations::Animation_ZVM_Experience>();
+  auto* view = eng::SceneObject::Create("Experience")
+                   ->AddComponent<ZVM::Progression::Animations::Animation_ZVM_Experience>();
   view->GetSceneObject()->SetActive(false);
   view->Init(KVX::KVXLayout(), KVX::KVXLayout());
   view->HandleLayoutChanged(KVX::KVXLayout());

@@ -13,22 +13,23 @@
 #include "engine/core/scene_object.h"
 #include "engine/core/transform.h"
 #include "engine/graphics/material.h"
+#include "engine/platform/screen.h"
 #include "engine/text/label.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout_rect.h"
+#include "engine/ui/pointer_event_data.h"
+#include "engine/ui/recycling_scroller.h"
+#include "engine/ui/scroll_view.h"
 #include "framework/core/app/kvx_frame_rate_limiter.h"
 #include "framework/services/localization/loc_key.h"
 #include "framework/services/localization/loc_string.h"
 #include "framework/services/localization/localize_text.h"
 #include "framework/services/localization/tests/localization_fixture.h"
 #include "framework/ui/views/tests/view_test_scene.h"
-#include "framework/ui/widgets/kvx_horizontal_fill.h"
-#include "engine/platform/screen.h"
-#include "engine/ui/pointer_event_data.h"
-#include "engine/ui/recycling_scroller.h"
-#include "engine/ui/scroll_view.h"
+#include "framework/ui/widgets/kvx_badge.h"
 #include "framework/ui/widgets/kvx_button.h"
+#include "framework/ui/widgets/kvx_horizontal_fill.h"
 #include "framework/ui/widgets/kvx_toggle.h"
 #include "framework/ui/widgets/kvx_toggle_group.h"
 #include "meta/progression/levels/controller_zvm_progression.h"
@@ -36,7 +37,6 @@
 #include "meta/progression/levels/manager_zvm_progression.h"
 #include "meta/progression/levels/particles_zvm_progression.h"
 #include "meta/progression/levels/port_zvm_progression_streak.h"
-#include "framework/ui/widgets/kvx_badge.h"
 #include "meta/progression/tests/progression_test_support.h"
 #include "testing/frame_driver.h"
 
@@ -54,7 +54,8 @@ std::string Format(const char* key, uint32_t a) {
   return KVX::Localization::LocStringExtentions::Format(KVX::Localization::LocKeyFromName(key), a);
 }
 std::string Format(const char* key, uint32_t a, uint32_t b) {
-  return KVX::Localization::LocStringExtentions::Format(KVX::Localization::LocKeyFromName(key), a, b);
+  return KVX::Localization::LocStringExtentions::Format(KVX::Localization::LocKeyFromName(key), a,
+                                                        b);
 }
 
 eng::SceneObject* Child(eng::SceneObject* parent, const char* name) {
@@ -132,7 +133,8 @@ ZVM::Progression::UI::List_ZVM_Title_Scroll* AddTitleList(Elements_ZVM_Progressi
     object->AddComponent<eng::Image>();
     auto* toggle = object->AddComponent<KVX::KVXToggle>();
     toggle->label = Sized(object, "Label", 100, 50)->GetSceneObject()->AddComponent<eng::Label>();
-    (std::string(side) == "Left" ? list->toggleGender->leftEndToggle : list->toggleGender->rightEndToggle) = toggle;
+    (std::string(side) == "Left" ? list->toggleGender->leftEndToggle
+                                 : list->toggleGender->rightEndToggle) = toggle;
   }
   eng::SceneObject* area = Sized(root, "Scroll", 400, 300)->GetSceneObject();
   list->scrollAreaParent = area->GetComponent<eng::LayoutRect>();
@@ -141,8 +143,10 @@ ZVM::Progression::UI::List_ZVM_Title_Scroll* AddTitleList(Elements_ZVM_Progressi
   list->scroller = scroller;
   eng::SceneObject* cellObject = Sized(root, "Cell", 400, 100)->GetSceneObject();
   auto* cell = cellObject->AddComponent<Cell_ZVM_Title_Scroll_List>();
-  cell->titleName = Sized(cellObject, "Name", 400, 50)->GetSceneObject()->AddComponent<eng::Label>();
-  cell->titleLvl = Sized(cellObject, "Level", 400, 50)->GetSceneObject()->AddComponent<eng::Label>();
+  cell->titleName =
+      Sized(cellObject, "Name", 400, 50)->GetSceneObject()->AddComponent<eng::Label>();
+  cell->titleLvl =
+      Sized(cellObject, "Level", 400, 50)->GetSceneObject()->AddComponent<eng::Label>();
   cell->buttonCell = cellObject->AddComponent<KVX::KVXButton>();
   cell->buttonCell->SetTargetGraphic(cellObject->AddComponent<eng::Image>());
   cellObject->SetActive(false);
@@ -180,7 +184,9 @@ class BarTest : public localization_test_support::LocalizationRun {
   Elements_ZVM_Progression* E() const { return bar->currentlyDisplayedElement(); }
   std::string LevelText() const { return E()->barLvlLabel->targetText->Text(); }
   std::string XpText() const { return E()->barXPLabel->targetText->Text(); }
-  float Stripe() const { return E()->editableProgressMaterial()->GetFloat(Elements_ZVM_Progression::STRIPE_ALPHA); }
+  float Stripe() const {
+    return E()->editableProgressMaterial()->GetFloat(Elements_ZVM_Progression::STRIPE_ALPHA);
+  }
   void Frame() {
     world.Tick();  // the engine's own frame: deferred destroys happen there
     scene->Frame(kStep);
@@ -202,8 +208,8 @@ class BarTest : public localization_test_support::LocalizationRun {
 
 TEST_F(BarTest, BeforeTheManagerIsReadyTheBarShowsTheAnonymousDefaults) {
   MakeBar();
-  EXPECT_EQ(bar->GetCurrentTitle(),
-            KVX::Localization::LocStringExtentions::Get(KVX::Localization::LocKeyFromName("ZVM_ANONYMOUS")));
+  EXPECT_EQ(bar->GetCurrentTitle(), KVX::Localization::LocStringExtentions::Get(
+                                        KVX::Localization::LocKeyFromName("ZVM_ANONYMOUS")));
   EXPECT_EQ(bar->GetCurrentLevel(), 1u);
   EXPECT_EQ(bar->GetXpSinceLevel(), 40u);
   EXPECT_EQ(bar->GetXpToNextLevel(), 100u);
@@ -321,7 +327,8 @@ TEST_F(BarTest, ACallbackThatDestroysTheBarFromInsideIsSafe) {
 
 TEST_F(BarTest, OpeningTheTitleListScrollsToTheSelectedTitleAndAReloadKeepsWhereThePlayerScrolled) {
   MakeProgression();
-  progression->levelData = progression_test_support::Levels({0, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100});
+  progression->levelData =
+      progression_test_support::Levels({0, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100});
   progression->titles = progression_test_support::Titles({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11});
   progression->SetPlayerLevel(9);
   progression->titleId = 7;
@@ -375,7 +382,10 @@ TEST_F(BarTest, TheBarGrowsIntoTheInsetAboveTheSafeAreaAndItsContentAndDarkening
     e->landscapeContentSafeArea = content;
     AddTitleList(e);
     Sized(layout, "Darkening", 1080, 400)->GetSceneObject()->AddComponent<eng::CanvasGroup>();
-    e->titlesDarkeningBG = layout->GetTransform()->Find("Darkening")->GetSceneObject()->GetComponent<eng::CanvasGroup>();
+    e->titlesDarkeningBG = layout->GetTransform()
+                               ->Find("Darkening")
+                               ->GetSceneObject()
+                               ->GetComponent<eng::CanvasGroup>();
   });
   Show();
   auto rect = [](auto* component) { return eng::LayoutRect::Of(component->GetSceneObject()); };
@@ -433,12 +443,14 @@ TEST_F(BarTest, TheStreakTrackerFollowsTheFeatureAndItsBadgeTheStreaksAsk) {
     std::string name;
     bool available, badge;
   };
-  for (const Case& c : {Case{"off", false, true}, Case{"on with a badge", true, true}, Case{"off again", false, true}}) {
+  for (const Case& c : {Case{"off", false, true}, Case{"on with a badge", true, true},
+                        Case{"off again", false, true}}) {
     SCOPED_TRACE(c.name);
     streak.available = c.available;
     streak.badge = c.badge;
     const int configuredBefore = streak.configured;
-    const int badgesBefore = E() != nullptr ? E()->dailyStreakBadgeContainer->GetTransform()->ChildCount() : 0;
+    const int badgesBefore =
+        E() != nullptr ? E()->dailyStreakBadgeContainer->GetTransform()->ChildCount() : 0;
     Show();
     EXPECT_EQ(E()->dailyStreakContainer->ActiveSelf(), c.available);
     EXPECT_EQ(streak.configured, configuredBefore + (c.available ? 1 : 0));

@@ -45,7 +45,8 @@ class ProgressionTest : public ::testing::Test {
   }
 
   Manager_ZVM_Progression* MakeManager() {
-    auto* manager = eng::SceneObject::Create("Progression")->AddComponent<Manager_ZVM_Progression>();
+    auto* manager =
+        eng::SceneObject::Create("Progression")->AddComponent<Manager_ZVM_Progression>();
     manager->levelData = Levels({0, 100, 150, 200});
     manager->titles = Titles({1, 3, 5});
     manager->SetPlayerLevel(1);
@@ -121,7 +122,10 @@ TEST_F(ProgressionTest, TotalAndRemainingExperienceAtTheEdges) {
     uint32_t total, remaining;
   };
   // Thresholds 0, 100, 150, 200 (and 200 for every later level).
-  for (const Case& c : std::vector<Case>{{1, 0, 100, 150}, {1, 149, 249, 1}, {2, 0, 250, 200}, {3, 199, 649, 1},
+  for (const Case& c : std::vector<Case>{{1, 0, 100, 150},
+                                         {1, 149, 249, 1},
+                                         {2, 0, 250, 200},
+                                         {3, 199, 649, 1},
                                          {6, 0, 1050, 200}}) {
     SCOPED_TRACE(std::to_string(c.level) + "/" + std::to_string(c.exp));
     progression->SetPlayerLevel(c.level);
@@ -178,7 +182,8 @@ TEST_F(ProgressionTest, WonGamesGetTheirDayBonusesInOrder) {
   for (int win = 1; win <= 11; ++win) {
     const auto result = progression->AddExpForGameWon(150, win == 1);
     std::vector<B> types;
-    for (const auto& bonus : result.bonusesApplied.value_or(std::vector<Result_ZVM_Game_Won_Exp::Bonus>{})) {
+    for (const auto& bonus :
+         result.bonusesApplied.value_or(std::vector<Result_ZVM_Game_Won_Exp::Bonus>{})) {
       types.push_back(bonus.type);
     }
     bonuses.push_back(types);
@@ -256,10 +261,12 @@ TEST_F(ProgressionTest, RestoreLinksOnlyRaiseTheLevelWithTheRightHash) {
   };
   const std::vector<Case> cases{
       {"a higher level", kSalt, "4", Hash("4"), 1, 4, ""},
-      {"a wrong hash", kSalt, "4", Hash("5"), 1, 1, "Progression restore hash code does not match. Restore level = 4"},
+      {"a wrong hash", kSalt, "4", Hash("5"), 1, 1,
+       "Progression restore hash code does not match. Restore level = 4"},
       {"the right digits in upper case", kSalt, "4", Upper(Hash("4")), 1, 1, "does not match"},
       {"no salt set", std::nullopt, "4", Hash("4"), 1, 1, "does not match"},
-      {"level 0", kSalt, "0", Hash("0"), 1, 1, "Progression restore level is out of range. Restore level = 0."},
+      {"level 0", kSalt, "0", Hash("0"), 1, 1,
+       "Progression restore level is out of range. Restore level = 0."},
       {"no number", kSalt, "x", Hash("x"), 1, 1, "out of range. Restore level = x."},
       {"the current level", kSalt, "3", Hash("3"), 3, 3, ""},
       {"a lower level", kSalt, "2", Hash("2"), 3, 3, ""},

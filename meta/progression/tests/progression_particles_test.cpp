@@ -29,8 +29,8 @@ using ZVM::Progression::UI::ZVMProgressionBarSounds;
 constexpr float kStep = 1.0f / 60.0f;
 
 KVXAudioHookPtr Hook(const std::string& name, double seconds) {
-  return std::make_shared<KVXAudioHook>(std::make_shared<eng::AudioClip>(name, static_cast<int64_t>(seconds * 1000), 1, 1000),
-                                        false);
+  return std::make_shared<KVXAudioHook>(
+      std::make_shared<eng::AudioClip>(name, static_cast<int64_t>(seconds * 1000), 1, 1000), false);
 }
 
 class BarAudio : public Port_ZVM_Progression_Audio {
@@ -65,7 +65,8 @@ class ParticlesTest : public ::testing::Test {
   }
   void TearDown() override { Port_ZVM_Progression_Audio::Uninstall(&barAudio); }
 
-  void Start(uint32_t xp, std::function<void()> firstHit = nullptr, std::function<void()> done = nullptr) {
+  void Start(uint32_t xp, std::function<void()> firstHit = nullptr,
+             std::function<void()> done = nullptr) {
     particles->StartUp(spawn->GetTransform(), xp, std::move(firstHit), std::move(done));
   }
   // One frame of the particles (and, when asked, of the audio manager).
@@ -102,7 +103,8 @@ TEST_F(ParticlesTest, TheParticleCountFollowsTheXpRoundedToEvenAndCapped) {
     int cap;
     int particles;
   };
-  for (const Case& c : {Case{95, 20, 10}, Case{85, 20, 8}, Case{95, 6, 6}, Case{85, 6, 6}, Case{0, 20, 1}, Case{3, 20, 1}}) {
+  for (const Case& c : {Case{95, 20, 10}, Case{85, 20, 8}, Case{95, 6, 6}, Case{85, 6, 6},
+                        Case{0, 20, 1}, Case{3, 20, 1}}) {
     SCOPED_TRACE(std::to_string(c.xp) + " cap " + std::to_string(c.cap));
     particles->maxParticlesCount = c.cap;
     Start(c.xp);
@@ -133,7 +135,8 @@ TEST_F(ParticlesTest, ParticlesLeaveEvenlyOverTheSpawnTimeAndASingleOneAtItsEnd)
       for (; left < particles->ActiveParticleCount(); ++left) leaves.push_back(time - dt);
     }
     ASSERT_EQ(leaves.size(), c.leaves.size());
-    for (std::size_t i = 0; i < leaves.size(); ++i) EXPECT_NEAR(leaves[i], c.leaves[i], dt * 1.5f) << i;
+    for (std::size_t i = 0; i < leaves.size(); ++i)
+      EXPECT_NEAR(leaves[i], c.leaves[i], dt * 1.5f) << i;
     particles->Shutdown(true);
   }
 }
@@ -147,7 +150,8 @@ TEST_F(ParticlesTest, ALongFrameEmitsEveryDueParticleEachAgedByItsLateness) {
   EXPECT_NEAR(flying[0]->ageSeconds - flying[1]->ageSeconds, 0.5f, 1e-4f);
   EXPECT_NEAR(flying[1]->ageSeconds - flying[2]->ageSeconds, 0.5f, 1e-4f);
   EXPECT_EQ(particles->numParticlesRemaining(), 1);
-  for (const auto& particle : flying) EXPECT_TRUE(particle->transform->GetSceneObject()->ActiveSelf());
+  for (const auto& particle : flying)
+    EXPECT_TRUE(particle->transform->GetSceneObject()->ActiveSelf());
 }
 
 // Frames that fall exactly on the departures: the last particle leaves on the run's end time.
@@ -172,10 +176,12 @@ TEST_F(ParticlesTest, ARunWhoseLastDepartureFallsOnItsEndTimeStillLandsEveryPart
     const int soundsBefore = Requests(cap);
     int firstHits = 0;
     int done = 0;
-    Start(c.xp, [&firstHits] { ++firstHits; }, [&done, &firstHits] {
-      ++done;
-      EXPECT_EQ(firstHits, 1) << "the bar heard its first arrival before the run ended";
-    });
+    Start(
+        c.xp, [&firstHits] { ++firstHits; },
+        [&done, &firstHits] {
+          ++done;
+          EXPECT_EQ(firstHits, 1) << "the bar heard its first arrival before the run ended";
+        });
     for (int frame = 0; frame < 8 && particles->isAlive(); ++frame) Update(0.25f);
     EXPECT_FALSE(particles->isAlive());
     EXPECT_EQ(firstHits, 1);
@@ -189,7 +195,8 @@ TEST_F(ParticlesTest, FourteenArrivalsWithoutLoopingPlaySevenSoundsOnTheOddOnes)
   int firstHits = 0;
   int done = 0;
   std::vector<int> soundsAfterArrival;
-  Start(140, [&firstHits] { ++firstHits; }, [&done] { ++done; });
+  Start(
+      140, [&firstHits] { ++firstHits; }, [&done] { ++done; });
   const KVXAudioHookPtr cap = barAudio.sounds.progressionBarXpAddDone;
   int arrived = 0;
   int launched = 0;
@@ -267,7 +274,8 @@ TEST_F(ParticlesTest, CallbacksThatDestroyTheBarEndTheRunSafely) {
     }
     for (int frame = 0; frame < 120 && particlesAlive(); ++frame) Update(kStep, true);
     EXPECT_FALSE(particlesAlive());
-    for (int frame = 0; frame < 120; ++frame) Update(kStep, true);  // the loop's completion finds no owner
+    for (int frame = 0; frame < 120; ++frame)
+      Update(kStep, true);  // the loop's completion finds no owner
   }
 }
 

@@ -56,9 +56,10 @@ TEST(TitleTableTest, TitleLevelsCountTheCyclesEarned) {
     uint32_t titleLevel;
   };
   const std::vector<Case> cases{
-      {1, 45, 3}, {2, 45, 3}, {3, 45, 2}, {4, 45, 2},  // 45 = 2 cycles + 5
-      {1, 20, 1}, {4, 20, 1}, {3, 3, 1},               // inside the first cycle every title counts once
-      {1, 21, 2}, {2, 21, 1}, {4, 40, 2},
+      {1, 45, 3},  {2, 45, 3}, {3, 45, 2},
+      {4, 45, 2},                          // 45 = 2 cycles + 5
+      {1, 20, 1},  {4, 20, 1}, {3, 3, 1},  // inside the first cycle every title counts once
+      {1, 21, 2},  {2, 21, 1}, {4, 40, 2},
       {99, 45, 3},  // an unknown identifier reads as the first title
   };
   for (const Case& c : cases) {
@@ -83,7 +84,8 @@ TEST(TitleTableTest, NewestTitleInsideAndPastTheFirstCycle) {
   EXPECT_EQ(titles->GetTitleForLevel(5)->titleId, 2);
   EXPECT_EQ(titles->GetTitleForLevel(6), nullptr);
   std::vector<int32_t> available;
-  for (const auto& title : titles->GetTitlesAvailableForLevel(10)) available.push_back(title.titleId);
+  for (const auto& title : titles->GetTitlesAvailableForLevel(10))
+    available.push_back(title.titleId);
   EXPECT_EQ(available, (std::vector<int32_t>{1, 2, 3}));
   EXPECT_TRUE(titles->GetTitlesAvailableForLevel(0).empty());
 }
@@ -110,7 +112,10 @@ TEST(ResultTest, PriorityTypeExtraBonusAndTotal) {
       {"event and perfect", {{B::XpEvent, 10}, {B::PerfectGame, 25}}, B::PerfectGame, true, 185},
       {"subscriber only", {{B::ActiveSubscriber, 50}}, B::ActiveSubscriber, false, 200},
       {"event only", {{B::XpEvent, 5}}, B::XpEvent, false, 155},
-      {"tenth win and subscriber", {{B::TenthWinOfTheDay, 100}, {B::ActiveSubscriber, 50}}, B::TenthWinOfTheDay, true,
+      {"tenth win and subscriber",
+       {{B::TenthWinOfTheDay, 100}, {B::ActiveSubscriber, 50}},
+       B::TenthWinOfTheDay,
+       true,
        300},
   };
   for (const Case& c : cases) {

@@ -33,21 +33,27 @@ using B = Result_ZVM_Game_Won_Exp::BonusType;
 
 class Screens : public Port_ZVM_Progression_Screens {
  public:
-  void ShowExperienceHeader(const std::string& header, const std::string& bonus, ClipType) override {
+  void ShowExperienceHeader(const std::string& header, const std::string& bonus,
+                            ClipType) override {
     calls.push_back("header " + header);
     bonusText = bonus;
   }
   void HideExperienceHeader() override { calls.push_back("hide header"); }
   float GetExperienceClipLength(ClipType) override { return 1.0f; }
   void PlayBonusXPMessageSound() override {}
-  void ShowProgressionUI(bool, std::function<void()> onShown) override { shown = std::move(onShown); }
+  void ShowProgressionUI(bool, std::function<void()> onShown) override {
+    shown = std::move(onShown);
+  }
   void HideProgressionUI() override { calls.push_back("hide bar"); }
-  void StartProgressionAnimation(uint32_t xp) override { calls.push_back("fill " + std::to_string(xp)); }
+  void StartProgressionAnimation(uint32_t xp) override {
+    calls.push_back("fill " + std::to_string(xp));
+  }
   void CancelProgressionAnimation() override { calls.push_back("cancel fill"); }
   void ReloadProgressionView() override {}
   void SetProgressUIInteractable(bool) override {}
   void ShowLevelUpDialog(uint32_t level, const std::shared_ptr<eng::Texture2D>& picture,
-                         const std::optional<std::string>& text, std::function<void()> onDone) override {
+                         const std::optional<std::string>& text,
+                         std::function<void()> onDone) override {
     calls.push_back("level up " + std::to_string(level));
     rewardPicture = picture;
     rewardText = text;
@@ -96,18 +102,22 @@ TEST_F(StepsTest, OnlyPerfectGameAndNthWinBonusesGetLinesHighestTypeFirst) {
     std::string lines;
   };
   const std::vector<Case> cases{
-      {"perfect game and first win", {B::PerfectGame, B::FirstWinOfTheDay},
-       Line("ZVM_BONUS_EXP_EARNED_FIRST_WIN_OF_THE_DAY") + Line("ZVM_BONUS_EXP_EARNED_PERFECT_GAME")},
+      {"perfect game and first win",
+       {B::PerfectGame, B::FirstWinOfTheDay},
+       Line("ZVM_BONUS_EXP_EARNED_FIRST_WIN_OF_THE_DAY") +
+           Line("ZVM_BONUS_EXP_EARNED_PERFECT_GAME")},
       {"subscriber only", {B::ActiveSubscriber}, ""},
       {"an xp event and the subscriber", {B::XpEvent, B::ActiveSubscriber}, ""},
-      {"fifth win and subscriber", {B::ActiveSubscriber, B::FifthWinOfTheDay}, Line("ZVM_BONUS_EXP_EARNED_FIFTH_WIN_OF_THE_DAY")},
+      {"fifth win and subscriber",
+       {B::ActiveSubscriber, B::FifthWinOfTheDay},
+       Line("ZVM_BONUS_EXP_EARNED_FIFTH_WIN_OF_THE_DAY")},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Result_ZVM_Game_Won_Exp result(100);
     for (const B type : c.bonuses) result.AddBonus(type, 10);
-    auto step = std::make_shared<Sequence_ZVM_Experience_Animation>(result.GetTotalExpApplied(), ClipType::Standard,
-                                                                    true, result);
+    auto step = std::make_shared<Sequence_ZVM_Experience_Animation>(
+        result.GetTotalExpApplied(), ClipType::Standard, true, result);
     step->StartSequence(nullptr);
     EXPECT_EQ(screens.bonusText, c.lines);
     step->CancelSequence(false, true);
@@ -119,7 +129,8 @@ TEST_F(StepsTest, ACancelBeforeTheBarSlidInStartsNoFillAndDequeuesTheOldestGrant
   progression->AddExpToPlayer(40, true);
   auto timers = eng::SceneObject::Create("Timers")->AddComponent<KVX::KVXTimerManager>();
   bool completed = false;
-  auto step = std::make_shared<Sequence_ZVM_Experience_Animation>(30, ClipType::Standard, true, Result_ZVM_Game_Won_Exp(30));
+  auto step = std::make_shared<Sequence_ZVM_Experience_Animation>(30, ClipType::Standard, true,
+                                                                  Result_ZVM_Game_Won_Exp(30));
   step->StartSequence([&completed] { completed = true; });
   ASSERT_TRUE(screens.shown);
   step->CancelSequence(true, true);
@@ -212,7 +223,8 @@ TEST_F(StepsTest, ACompletionThatDropsTheLastHandleToItsStepIsSafe) {
     if (c.levelUp) {
       step = std::make_shared<Sequence_ZVM_Level_Up_Animation>(2);
     } else {
-      step = std::make_shared<Sequence_ZVM_Experience_Animation>(30, ClipType::Standard, true, Result_ZVM_Game_Won_Exp(30));
+      step = std::make_shared<Sequence_ZVM_Experience_Animation>(30, ClipType::Standard, true,
+                                                                 Result_ZVM_Game_Won_Exp(30));
     }
     std::weak_ptr<KVX::KVXISequence> weak = step;
     bool completed = false;
@@ -225,7 +237,8 @@ TEST_F(StepsTest, ACompletionThatDropsTheLastHandleToItsStepIsSafe) {
       auto done = std::move(screens.done);
       done();
     } else {
-      for (int frame = 0; frame < 30 && !completed; ++frame) timers->DoUpdate(KVX::KVXTimeVals(0.1f, 0.1f));
+      for (int frame = 0; frame < 30 && !completed; ++frame)
+        timers->DoUpdate(KVX::KVXTimeVals(0.1f, 0.1f));
     }
     EXPECT_TRUE(completed);
     EXPECT_TRUE(weak.expired());

@@ -24,7 +24,8 @@ using ZVM::Progression::Animations::Sequence_ZVM_Level_Up_Animation;
 TEST(ProgressionStepsTest, WithoutScreensBothStepsEndAndTheGrantLeavesTheQueue) {
   testing_support::FrameDriver driver;
   ASSERT_EQ(Port_ZVM_Progression_Screens::installed(), nullptr);
-  auto* progression = eng::SceneObject::Create("Progression")->AddComponent<Manager_ZVM_Progression>();
+  auto* progression =
+      eng::SceneObject::Create("Progression")->AddComponent<Manager_ZVM_Progression>();
   progression->levelData = progression_test_support::Levels({0, 100, 100});
   progression->titles = progression_test_support::Titles({1, 2});
   progression->SetPlayerLevel(1);
@@ -37,15 +38,18 @@ TEST(ProgressionStepsTest, WithoutScreensBothStepsEndAndTheGrantLeavesTheQueue) 
   for (const Case& c : {Case{"no timer manager", false}, Case{"with a timer manager", true}}) {
     SCOPED_TRACE(c.name);
     KVX::KVXTimerManager* timers = nullptr;
-    if (c.withTimers) timers = eng::SceneObject::Create("Timers")->AddComponent<KVX::KVXTimerManager>();
+    if (c.withTimers)
+      timers = eng::SceneObject::Create("Timers")->AddComponent<KVX::KVXTimerManager>();
     if (progression->progressionDeltaQueue.empty()) progression->AddExpToPlayer(100, true);
     KVX::KVXSequenceQueue queue;
     bool done = false;
-    queue.Enqueue({std::make_shared<Sequence_ZVM_Experience_Animation>(100, ClipType::Standard, false,
-                                                                       Result_ZVM_Game_Won_Exp(100)),
-                   std::make_shared<Sequence_ZVM_Level_Up_Animation>(progression->GetDeltaNextLevel())});
+    queue.Enqueue(
+        {std::make_shared<Sequence_ZVM_Experience_Animation>(100, ClipType::Standard, false,
+                                                             Result_ZVM_Game_Won_Exp(100)),
+         std::make_shared<Sequence_ZVM_Level_Up_Animation>(progression->GetDeltaNextLevel())});
     queue.BeginSequences([&] { done = true; });
-    for (int frame = 0; frame < 3 && timers != nullptr; ++frame) timers->DoUpdate(KVX::KVXTimeVals(0.1f, 0.1f));
+    for (int frame = 0; frame < 3 && timers != nullptr; ++frame)
+      timers->DoUpdate(KVX::KVXTimeVals(0.1f, 0.1f));
     EXPECT_TRUE(done);
     EXPECT_TRUE(progression->progressionDeltaQueue.empty());
     if (timers) eng::DestroyImmediate(timers);

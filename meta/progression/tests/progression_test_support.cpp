@@ -3,8 +3,12 @@
 namespace progression_test_support {
 
 void TestAppManager::OnUnitySplashScreenDismissed() {}
-std::string TestAppManager::GetAppTitle() { return "Progression"; }
-std::string TestAppManager::GetAppStoreID() { return "0"; }
+std::string TestAppManager::GetAppTitle() {
+  return "Progression";
+}
+std::string TestAppManager::GetAppStoreID() {
+  return "0";
+}
 void TestAppManager::Source_Launch(const std::string&) {}
 void TestAppManager::HandleLaunchFromNotification() {}
 
@@ -18,14 +22,17 @@ void TestAppManager::LoadMyData(KVX::KVXIStorageReader* reader) {
   if (load) load(reader);
 }
 
-std::shared_ptr<ZVM::Progression::Data_ZVM_Progression_Level> Levels(const std::vector<uint32_t>& thresholds) {
+std::shared_ptr<ZVM::Progression::Data_ZVM_Progression_Level> Levels(
+    const std::vector<uint32_t>& thresholds) {
   auto levels = std::make_shared<ZVM::Progression::Data_ZVM_Progression_Level>();
   levels->ClearLevelData(static_cast<int32_t>(thresholds.size()));
-  for (std::size_t i = 0; i < thresholds.size(); ++i) levels->AddNewLevel(static_cast<int32_t>(i), thresholds[i]);
+  for (std::size_t i = 0; i < thresholds.size(); ++i)
+    levels->AddNewLevel(static_cast<int32_t>(i), thresholds[i]);
   return levels;
 }
 
-std::shared_ptr<ZVM::Progression::Data_ZVM_Progression_Title> Titles(const std::vector<uint32_t>& levels) {
+std::shared_ptr<ZVM::Progression::Data_ZVM_Progression_Title> Titles(
+    const std::vector<uint32_t>& levels) {
   auto titles = std::make_shared<ZVM::Progression::Data_ZVM_Progression_Title>();
   int32_t id = 1;
   for (const uint32_t level : levels) {

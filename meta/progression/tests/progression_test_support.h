@@ -27,9 +27,11 @@ class TestAppManager : public KVX::KVXAppManager {
   std::function<void(KVX::KVXIStorageReader*)> load;
 };
 
-std::shared_ptr<ZVM::Progression::Data_ZVM_Progression_Level> Levels(const std::vector<uint32_t>& thresholds);
+std::shared_ptr<ZVM::Progression::Data_ZVM_Progression_Level> Levels(
+    const std::vector<uint32_t>& thresholds);
 
 // Titles with identifiers 1, 2, ... at the given levels; wordings "T<level>_F" and "T<level>_M".
-std::shared_ptr<ZVM::Progression::Data_ZVM_Progression_Title> Titles(const std::vector<uint32_t>& levels);
+std::shared_ptr<ZVM::Progression::Data_ZVM_Progression_Title> Titles(
+    const std::vector<uint32_t>& levels);
 
 }  // namespace progression_test_support

@@ -62,7 +62,8 @@ TEST_F(TitleTextTest, TheWordingFollowsTheGenderAndUnknownShowsTheMaleOne) {
     KVXGender gender;
     const char* wording;
   };
-  for (const Case& c : {Case{KVXGender::Unknown, "ZVM_TITLE_ROLLER_MALE"}, Case{KVXGender::Male, "ZVM_TITLE_ROLLER_MALE"},
+  for (const Case& c : {Case{KVXGender::Unknown, "ZVM_TITLE_ROLLER_MALE"},
+                        Case{KVXGender::Male, "ZVM_TITLE_ROLLER_MALE"},
                         Case{KVXGender::Female, "ZVM_TITLE_ROLLER_FEMALE"}}) {
     SCOPED_TRACE(static_cast<int>(c.gender));
     progression->SetTitleGender(c.gender);
@@ -94,14 +95,16 @@ TEST_F(TitleTextTest, ATitleEarnedAgainCarriesItsRomanNumeral) {
     progression->SetPlayerLevel(c.playerLevel);
     progression->titleId = c.selected;
     EXPECT_EQ(progression->GetPlayerTitleWithLevel(false), c.shown);
-    EXPECT_EQ(progression->GetPlayerTitleForData(progression->titles->titles[static_cast<std::size_t>(c.selected - 1)]),
+    EXPECT_EQ(progression->GetPlayerTitleForData(
+                  progression->titles->titles[static_cast<std::size_t>(c.selected - 1)]),
               c.shown);
   }
   // The format key decides the shape.
   progression->SetPlayerLevel(12);
-  EXPECT_EQ(progression->GetTitleWithLevelNumeral("X"),
-            KVX::Localization::LocStringExtentions::Format(
-                KVX::Localization::LocKeyFromName("ZVM_PROGRESSION_TITLE_LEVEL_FORMAT"), "X", "III"));
+  EXPECT_EQ(
+      progression->GetTitleWithLevelNumeral("X"),
+      KVX::Localization::LocStringExtentions::Format(
+          KVX::Localization::LocKeyFromName("ZVM_PROGRESSION_TITLE_LEVEL_FORMAT"), "X", "III"));
 }
 
 TEST_F(TitleTextTest, TheNextTitleAndTheLevelItArrivesAt) {
@@ -110,7 +113,8 @@ TEST_F(TitleTextTest, TheNextTitleAndTheLevelItArrivesAt) {
     int32_t next;
     uint32_t at;
   };
-  for (const Case& c : {Case{0, 1, 1}, Case{1, 2, 5}, Case{4, 2, 5}, Case{5, 1, 6}, Case{7, 2, 10}}) {
+  for (const Case& c :
+       {Case{0, 1, 1}, Case{1, 2, 5}, Case{4, 2, 5}, Case{5, 1, 6}, Case{7, 2, 10}}) {
     SCOPED_TRACE(c.from);
     uint32_t at = 0;
     const auto* next = progression->GetNextTitleUnlocked(c.from, at);
@@ -144,7 +148,9 @@ class FirstWinClockTest : public ::testing::Test {
   static void At(int day, int hour, int minute) {
     rt::DateTime::SetFixedNow(rt::DateTime(2026, 5, day, hour, minute, 0, rt::DateTimeKind::Utc));
   }
-  bool WinGetsFirstWinBonus() { return progression->AddExpForGameWon(10, false).HasBonusType(B::FirstWinOfTheDay); }
+  bool WinGetsFirstWinBonus() {
+    return progression->AddExpForGameWon(10, false).HasBonusType(B::FirstWinOfTheDay);
+  }
 
   eng::SceneObject* object = nullptr;
   Manager_ZVM_Progression* progression = nullptr;
@@ -169,7 +175,8 @@ TEST_F(FirstWinClockTest, ATimeZoneChangeMovesTheDayBoundaryWithTheLocalClock) {
   At(4, 23, 0);
   EXPECT_FALSE(WinGetsFirstWinBonus());
   // Same instant of the world, two hours east: already the next local day.
-  rt::TimeZoneProvider::SetLocal(rt::TimeZoneInfo::CreateCustomTimeZone("East", rt::TimeSpan(2, 0, 0), "East", "East"));
+  rt::TimeZoneProvider::SetLocal(
+      rt::TimeZoneInfo::CreateCustomTimeZone("East", rt::TimeSpan(2, 0, 0), "East", "East"));
   EXPECT_TRUE(WinGetsFirstWinBonus());
 }
 
@@ -199,8 +206,10 @@ TEST_F(TableLimitsTest, ALevelTableWithAThresholdBelowOneIsRefusedWithALoggedErr
     std::string error;
   };
   const std::vector<Case> cases{
-      {"thresholds of at least 1", R"([{"experiencePointThreshold":0},{"experiencePointThreshold":1}])", true, ""},
-      {"a zero past entry 0", R"([{"experiencePointThreshold":0},{"experiencePointThreshold":100},{"experiencePointThreshold":0}])",
+      {"thresholds of at least 1",
+       R"([{"experiencePointThreshold":0},{"experiencePointThreshold":1}])", true, ""},
+      {"a zero past entry 0",
+       R"([{"experiencePointThreshold":0},{"experiencePointThreshold":100},{"experiencePointThreshold":0}])",
        false, "level 2 needs no experience"},
       {"no levels", "[]", false, "it has no levels"},
       {"entry 0 above 0", R"([{"experiencePointThreshold":5}])", false, "level 0 needs experience"},
@@ -214,15 +223,20 @@ TEST_F(TableLimitsTest, ALevelTableWithAThresholdBelowOneIsRefusedWithALoggedErr
     if (c.loads) {
       EXPECT_EQ(log.Count(eng::LogLevel::Error), 0u);
     } else {
-      EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "The level table Settings/Progression/Levels is refused: " + c.error));
+      EXPECT_TRUE(
+          log.Contains(eng::LogLevel::Error,
+                       "The level table Settings/Progression/Levels is refused: " + c.error));
     }
   }
 }
 
 TEST_F(TableLimitsTest, ATitleTableOfOneTitleOrOfRepeatedLevelsIsRefusedWithALoggedError) {
-  const std::string rookie = R"({"titleId":1,"levelEarned":1,"femaleTitle":"ZVM_TITLE_ROOKIE_FEMALE","maleTitle":"ZVM_TITLE_ROOKIE_MALE"})";
-  const std::string roller = R"({"titleId":2,"levelEarned":5,"femaleTitle":"ZVM_TITLE_ROLLER_FEMALE","maleTitle":"ZVM_TITLE_ROLLER_MALE"})";
-  const std::string again = R"({"titleId":3,"levelEarned":5,"femaleTitle":"ZVM_TITLE_ACE_FEMALE","maleTitle":"ZVM_TITLE_ACE_MALE"})";
+  const std::string rookie =
+      R"({"titleId":1,"levelEarned":1,"femaleTitle":"ZVM_TITLE_ROOKIE_FEMALE","maleTitle":"ZVM_TITLE_ROOKIE_MALE"})";
+  const std::string roller =
+      R"({"titleId":2,"levelEarned":5,"femaleTitle":"ZVM_TITLE_ROLLER_FEMALE","maleTitle":"ZVM_TITLE_ROLLER_MALE"})";
+  const std::string again =
+      R"({"titleId":3,"levelEarned":5,"femaleTitle":"ZVM_TITLE_ACE_FEMALE","maleTitle":"ZVM_TITLE_ACE_MALE"})";
   struct Case {
     std::string name, titles;
     bool loads;
@@ -231,7 +245,8 @@ TEST_F(TableLimitsTest, ATitleTableOfOneTitleOrOfRepeatedLevelsIsRefusedWithALog
   const std::vector<Case> cases{
       {"two titles", rookie + "," + roller, true, ""},
       {"a single title", rookie, false, "it needs at least two titles, it has 1."},
-      {"two titles at one level", rookie + "," + roller + "," + again, false, "title 3 is not above the level"},
+      {"two titles at one level", rookie + "," + roller + "," + again, false,
+       "title 3 is not above the level"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -243,7 +258,9 @@ TEST_F(TableLimitsTest, ATitleTableOfOneTitleOrOfRepeatedLevelsIsRefusedWithALog
       EXPECT_FALSE(log.Contains(eng::LogLevel::Error, "refused"));
       EXPECT_EQ(table->titles.size(), 2u);
     } else {
-      EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "The title table Settings/Progression/Titles is refused: " + c.error));
+      EXPECT_TRUE(
+          log.Contains(eng::LogLevel::Error,
+                       "The title table Settings/Progression/Titles is refused: " + c.error));
     }
   }
 }
@@ -277,7 +294,8 @@ TEST_F(RestoreSaltTest, TheSaltComesFromTheBuildSettingsOnlyWhenWellFormed) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Manager_ZVM_Progression::SetRestoreMd5Salt(std::string("ffffffffffffffff"));
-    const std::string path = c.json ? WriteSettings(*c.json) : (folder.Path() / "missing.json").string();
+    const std::string path =
+        c.json ? WriteSettings(*c.json) : (folder.Path() / "missing.json").string();
     eng::LogCapture log;
     EXPECT_EQ(Manager_ZVM_Progression::LoadRestoreMd5SaltFromBuildSettings(path), c.set);
     EXPECT_EQ(Manager_ZVM_Progression::restoreMd5Salt().has_value(), c.set);
@@ -301,8 +319,9 @@ TEST_F(RestoreSaltTest, ALinkSignedWithTheBuildSaltRestoresTheLevel) {
   progression->DoFirstUpdate();
   ASSERT_TRUE(Manager_ZVM_Progression::LoadRestoreMd5SaltFromBuildSettings(
       WriteSettings(R"({"progressionRestoreMd5Salt":"00ff00ff00ff00ff"})")));
-  Manager_ZVM_Progression::AttemptRestoreFromUrl("rollmere://open?prgrst=3&prgrsth=" +
-                                                 KVX::KVXUtil::CalcMD5(std::string("3") + "00ff00ff00ff00ff"));
+  Manager_ZVM_Progression::AttemptRestoreFromUrl(
+      "rollmere://open?prgrst=3&prgrsth=" +
+      KVX::KVXUtil::CalcMD5(std::string("3") + "00ff00ff00ff00ff"));
   EXPECT_EQ(progression->playerLevel, 3u);
   EXPECT_EQ(progression->exp, 0u);
   EXPECT_TRUE(progression->progressionDeltaQueue.empty());

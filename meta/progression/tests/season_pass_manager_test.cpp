@@ -548,7 +548,8 @@ TEST_F(SeasonPassTest, ASaveInterruptedHalfWayLeavesTheLastWholeSaveOnDisk) {
     for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.Path())) {
       if (!entry.is_regular_file()) continue;
       std::ifstream in(entry.path(), std::ios::binary);
-      files[entry.path().string()] = std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+      files[entry.path().string()] =
+          std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
     return files;
   };

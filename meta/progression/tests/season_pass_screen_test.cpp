@@ -12,21 +12,21 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/core/scene_object.h"
 #include "engine/fx/particle_system.h"
 #include "engine/platform/android_bridge.h"
 #include "engine/platform/application.h"
-#include "framework/core/kvx_vibration_manager.h"
-#include "meta/progression/season_pass/parameters_zvm_season_pass_animation.h"
-#include "engine/core/scene_object.h"
 #include "engine/text/label.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout_rect.h"
+#include "framework/core/kvx_vibration_manager.h"
 #include "framework/ui/views/tests/view_test_scene.h"
 #include "framework/ui/widgets/kvx_button.h"
 #include "meta/progression/inventory/manager_zvm_inventory.h"
 #include "meta/progression/season_pass/controller_zvm_season_pass_screen.h"
 #include "meta/progression/season_pass/manager_zvm_season_pass.h"
+#include "meta/progression/season_pass/parameters_zvm_season_pass_animation.h"
 #include "meta/progression/season_pass/port_zvm_season_pass_host.h"
 #include "meta/progression/season_pass/repository_zvm_season_pass_reward_type_display.h"
 
@@ -473,10 +473,12 @@ struct CountingVibrator {
       return eng::JavaValue();
     });
     eng::AndroidJavaObject activity = eng::AndroidJavaObject::Fake("android.app.Activity");
-    activity.OnCall("getSystemService", [vibrator](const eng::JavaArgs&) { return eng::JavaValue(vibrator); });
+    activity.OnCall("getSystemService",
+                    [vibrator](const eng::JavaArgs&) { return eng::JavaValue(vibrator); });
     eng::AndroidBridge::Register(eng::FakeJavaClass(std::string(eng::kAndroidPlayerClass))
                                      .SetStaticField("currentActivity", eng::JavaValue(activity)));
-    eng::AndroidBridge::Register(eng::FakeJavaClass("android.os.Build$VERSION").SetStaticField("SDK_INT", 25));
+    eng::AndroidBridge::Register(
+        eng::FakeJavaClass("android.os.Build$VERSION").SetStaticField("SDK_INT", 25));
     manager = eng::SceneObject::Create("Vibration")->AddComponent<KVX::KVXVibrationManager>();
     manager->getVibrationEnabled = [] { return true; };
     manager->getiOSVibrationStyle = [] { return KVX::iOSVibrationStyle::Soft; };
@@ -531,7 +533,8 @@ TEST_F(SeasonPassTransitionTest, EachFullTierBurstsTheBadgeParticlesOnTheBadge) 
     bursts.clear();
     eng::Transform* transform = badge->GetTransform();
     for (int i = 0; i < transform->ChildCount(); ++i) {
-      if (auto* system = transform->GetChild(i)->GetSceneObject()->GetComponent<eng::ParticleSystem>())
+      if (auto* system =
+              transform->GetChild(i)->GetSceneObject()->GetComponent<eng::ParticleSystem>())
         bursts.push_back(system);
     }
   };

@@ -202,10 +202,18 @@ TEST_F(SeasonPassViewsTest, ARefreshListenerMayDestroyTheRow) {
 TEST_F(SeasonPassViewsTest, RemovingOneRefreshListenerKeepsTheOthers) {
   View_ZVM_Season_Pass_Tier* row = MakeRow();
   std::vector<std::string> heard;
-  const View_ZVM_Season_Pass_Tier::RowAction first = [&heard](View_ZVM_Season_Pass_Tier*) { heard.push_back("first"); };
-  const View_ZVM_Season_Pass_Tier::RowAction second = [&heard](View_ZVM_Season_Pass_Tier*) { heard.push_back("second"); };
-  const View_ZVM_Season_Pass_Tier::RowAction third = [&heard](View_ZVM_Season_Pass_Tier*) { heard.push_back("third"); };
-  const View_ZVM_Season_Pass_Tier::RowAction stranger = [&heard](View_ZVM_Season_Pass_Tier*) { heard.push_back("stranger"); };
+  const View_ZVM_Season_Pass_Tier::RowAction first = [&heard](View_ZVM_Season_Pass_Tier*) {
+    heard.push_back("first");
+  };
+  const View_ZVM_Season_Pass_Tier::RowAction second = [&heard](View_ZVM_Season_Pass_Tier*) {
+    heard.push_back("second");
+  };
+  const View_ZVM_Season_Pass_Tier::RowAction third = [&heard](View_ZVM_Season_Pass_Tier*) {
+    heard.push_back("third");
+  };
+  const View_ZVM_Season_Pass_Tier::RowAction stranger = [&heard](View_ZVM_Season_Pass_Tier*) {
+    heard.push_back("stranger");
+  };
   row->AddOnRefreshListener(first);
   row->AddOnRefreshListener(second);
   row->AddOnRefreshListener(third);

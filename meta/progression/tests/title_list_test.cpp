@@ -46,7 +46,8 @@ class TitleListTest : public localization_test_support::LocalizationRun {
     progression->titles->AddNewTitle(1, 1, "ZVM_TITLE_ROOKIE_FEMALE", "ZVM_TITLE_ROOKIE_MALE");
     progression->titles->AddNewTitle(2, 5, "ZVM_TITLE_ROLLER_FEMALE", "ZVM_TITLE_ROLLER_MALE");
     progression->titles->AddNewTitle(3, 10, "ZVM_TITLE_SHAKER_FEMALE", "ZVM_TITLE_SHAKER_MALE");
-    progression->titles->AddNewTitle(4, 20, "ZVM_TITLE_STRATEGIST_FEMALE", "ZVM_TITLE_STRATEGIST_MALE");
+    progression->titles->AddNewTitle(4, 20, "ZVM_TITLE_STRATEGIST_FEMALE",
+                                     "ZVM_TITLE_STRATEGIST_MALE");
     progression->SetPlayerLevel(7);
     progression->titleId = 1;
     BuildList();
@@ -106,11 +107,13 @@ TEST_F(TitleListTest, AtLevelSevenTheListEndsWithTheFirstTitleNotReachedMasked) 
   list->GenerateListData();
   EXPECT_EQ(States(), (std::vector<State>{State::Selected, State::Unlocked, State::Locked}));
   const std::string shaker = Text("ZVM_TITLE_SHAKER_MALE");
-  EXPECT_EQ(Names(), (std::vector<std::string>{Text("ZVM_TITLE_ROOKIE_MALE"), Text("ZVM_TITLE_ROLLER_MALE"),
-                                               List_ZVM_Title_Scroll::ObfuscateLockedTitleName(
-                                                   shaker, Text("ZVM_PROGRESSION_LOCKED_TITLE_CHAR"))}));
+  EXPECT_EQ(Names(),
+            (std::vector<std::string>{Text("ZVM_TITLE_ROOKIE_MALE"), Text("ZVM_TITLE_ROLLER_MALE"),
+                                      List_ZVM_Title_Scroll::ObfuscateLockedTitleName(
+                                          shaker, Text("ZVM_PROGRESSION_LOCKED_TITLE_CHAR"))}));
   EXPECT_EQ(list->listData()[2].lvlUnlock,
-            KVX::Localization::LocStringExtentions::Format(KVX::Localization::LocKeyFromName("ZVM_PROGRESSION_BAR_LEVEL"), 10));
+            KVX::Localization::LocStringExtentions::Format(
+                KVX::Localization::LocKeyFromName("ZVM_PROGRESSION_BAR_LEVEL"), 10));
   EXPECT_EQ(list->listData()[2].titleName.find(shaker), std::string::npos);
   EXPECT_EQ(list->selectedCellIndex(), std::optional<std::size_t>(0));
   EXPECT_TRUE(list->listData()[1].isNew);
@@ -118,19 +121,22 @@ TEST_F(TitleListTest, AtLevelSevenTheListEndsWithTheFirstTitleNotReachedMasked) 
   // Past the last title's level every title is available and none is locked.
   progression->SetPlayerLevel(25);
   list->GenerateListData();
-  EXPECT_EQ(States(), (std::vector<State>{State::Selected, State::Unlocked, State::Unlocked, State::Unlocked}));
+  EXPECT_EQ(States(), (std::vector<State>{State::Selected, State::Unlocked, State::Unlocked,
+                                          State::Unlocked}));
 }
 
 TEST(TitleMaskTest, EachCharacterBecomesOneMaskAndWhiteSpaceOneSpace) {
   struct Case {
     std::string name, masked;
   };
-  for (const Case& c : {Case{"Dice Duke", "???? ????"}, Case{"Ace", "???"}, Case{"Roll\tOn", "???? ??"},
-                        Case{"Caf\xC3\xA9", "????"}, Case{"Top \xF0\x9F\x8E\xB2", "??? ?"}, Case{"", ""}}) {
+  for (const Case& c :
+       {Case{"Dice Duke", "???? ????"}, Case{"Ace", "???"}, Case{"Roll\tOn", "???? ??"},
+        Case{"Caf\xC3\xA9", "????"}, Case{"Top \xF0\x9F\x8E\xB2", "??? ?"}, Case{"", ""}}) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(List_ZVM_Title_Scroll::ObfuscateLockedTitleName(c.name, "?"), c.masked);
   }
-  EXPECT_EQ(List_ZVM_Title_Scroll::ObfuscateLockedTitleName("Ab", "\xE2\x80\xA2"), "\xE2\x80\xA2\xE2\x80\xA2");
+  EXPECT_EQ(List_ZVM_Title_Scroll::ObfuscateLockedTitleName("Ab", "\xE2\x80\xA2"),
+            "\xE2\x80\xA2\xE2\x80\xA2");
 }
 
 TEST_F(TitleListTest, TheOtherGenderTabRewordsUnlockedAndSelectedEntriesOnly) {
@@ -149,7 +155,8 @@ TEST_F(TitleListTest, TheOtherGenderTabRewordsUnlockedAndSelectedEntriesOnly) {
   EXPECT_EQ(Names(), male);
   list->HandleGenderToggleChanged(0);
   EXPECT_EQ(reported, (std::vector<KVXGender>{KVXGender::Female}));
-  EXPECT_EQ(Names(), (std::vector<std::string>{Text("ZVM_TITLE_ROOKIE_FEMALE"), Text("ZVM_TITLE_ROLLER_FEMALE"), male[2]}));
+  EXPECT_EQ(Names(), (std::vector<std::string>{Text("ZVM_TITLE_ROOKIE_FEMALE"),
+                                               Text("ZVM_TITLE_ROLLER_FEMALE"), male[2]}));
   // A tab change while the tabs are hidden is ignored.
   list->tabAreaParent->GetSceneObject()->SetActive(false);
   list->HandleGenderToggleChanged(1);
@@ -172,11 +179,14 @@ TEST_F(TitleListTest, APlayerWithoutAGenderSeesTheFallbacksTabAndReloadingPicksN
 TEST_F(TitleListTest, PickingAnUnlockedCellSelectsItAndALockedCellCannotBePicked) {
   progression->newTitleIds = {2};
   std::vector<int32_t> picked;
-  list->titleSelected = [&picked](const ZVM::Progression::Data_ZVM_Title& title) { picked.push_back(title.titleId); };
+  list->titleSelected = [&picked](const ZVM::Progression::Data_ZVM_Title& title) {
+    picked.push_back(title.titleId);
+  };
   list->Init();
   list->ReloadListData();
   std::vector<Cell_ZVM_Title_Scroll_List*> cells;
-  for (auto* active : list->scroller->ActiveCells()) cells.push_back(dynamic_cast<Cell_ZVM_Title_Scroll_List*>(active));
+  for (auto* active : list->scroller->ActiveCells())
+    cells.push_back(dynamic_cast<Cell_ZVM_Title_Scroll_List*>(active));
   ASSERT_EQ(cells.size(), 3u);
   EXPECT_FALSE(cells[2]->buttonCell->Interactable());
   EXPECT_TRUE(cells[2]->titleLvl->GetSceneObject()->ActiveSelf());
@@ -209,7 +219,11 @@ TEST_F(TitleListTest, ACallbackThatDestroysTheListFromInsideIsSafe) {
     if (c.gender) {
       list->HandleGenderToggleChanged(0);
     } else {
-      list->scroller->ActiveCells()[1]->GetSceneObject()->GetComponent<KVX::KVXButton>()->OnClick().Invoke();
+      list->scroller->ActiveCells()[1]
+          ->GetSceneObject()
+          ->GetComponent<KVX::KVXButton>()
+          ->OnClick()
+          .Invoke();
     }
     EXPECT_EQ(list, nullptr);
   }

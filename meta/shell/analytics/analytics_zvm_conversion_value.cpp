@@ -39,8 +39,8 @@ std::string ReplaceFirstPlaceholder(const std::string& format, const std::string
 
 }  // namespace analytics_zvm_conversion_value
 
-using analytics_zvm_conversion_value::Range;
 using analytics_zvm_conversion_value::Of;
+using analytics_zvm_conversion_value::Range;
 using analytics_zvm_conversion_value::ReplaceFirstPlaceholder;
 
 Analytics_ZVM_Conversion_Value::Event_Conversion::Event_Conversion(
@@ -130,16 +130,14 @@ std::optional<std::string> Analytics_ZVM_Conversion_Value::LogEvent(
 
 void Analytics_ZVM_Conversion_Value::SaveMyData(KVX::KVXIStorageWriter* argWriter) {
   for (auto& [type, event] : _events)
-    argWriter->SaveMyDataWithPrefix(event.get(),
-                                    ReplaceFirstPlaceholder(STORAGE_PREFIX_FORMAT,
-                                                            event->storagePrefix));
+    argWriter->SaveMyDataWithPrefix(
+        event.get(), ReplaceFirstPlaceholder(STORAGE_PREFIX_FORMAT, event->storagePrefix));
 }
 
 void Analytics_ZVM_Conversion_Value::LoadMyData(KVX::KVXIStorageReader* argReader) {
   for (auto& [type, event] : _events)
-    argReader->LoadMyDataWithPrefix(event.get(),
-                                    ReplaceFirstPlaceholder(STORAGE_PREFIX_FORMAT,
-                                                            event->storagePrefix));
+    argReader->LoadMyDataWithPrefix(
+        event.get(), ReplaceFirstPlaceholder(STORAGE_PREFIX_FORMAT, event->storagePrefix));
 }
 
 const Analytics_ZVM_Conversion_Value::Event_Conversion* Analytics_ZVM_Conversion_Value::GetEvent(

@@ -14,10 +14,13 @@ eng::ObjPtr<Manager_ZVM_Audio>& Manager_ZVM_Audio::Cached() {
 Manager_ZVM_Audio* Manager_ZVM_Audio::zvmInstance() {
   eng::ObjPtr<Manager_ZVM_Audio>& cached = Cached();
   // A destroyed manager reads as none, so a later one is found in its place.
-  if (!cached) cached = dynamic_cast<Manager_ZVM_Audio*>(KVX::Audio::KVXAudioManager::instance().Get());
+  if (!cached)
+    cached = dynamic_cast<Manager_ZVM_Audio*>(KVX::Audio::KVXAudioManager::instance().Get());
   return cached.Get();
 }
 
-void Manager_ZVM_Audio::SetZvmInstance(Manager_ZVM_Audio* value) { Cached() = value; }
+void Manager_ZVM_Audio::SetZvmInstance(Manager_ZVM_Audio* value) {
+  Cached() = value;
+}
 
 }  // namespace ZVM::Shell

@@ -44,8 +44,10 @@ class Animation_ZVM_Victory : public eng::Cloneable<Animation_ZVM_Victory>,
   bool ShouldDoSafeAreaDim() const { return false; }
 
   // Main, back and shadow label (each when present): sizes and material, then the text.
-  void SetHeaderText(const std::string& text, VictoryColor color, int32_t maxFontSize, int32_t minFontSize);
-  void SetSubheaderText(const std::string& text, VictoryColor color, int32_t maxFontSize, int32_t minFontSize);
+  void SetHeaderText(const std::string& text, VictoryColor color, int32_t maxFontSize,
+                     int32_t minFontSize);
+  void SetSubheaderText(const std::string& text, VictoryColor color, int32_t maxFontSize,
+                        int32_t minFontSize);
   // Only with shouldOverrideFontMaterialAndSize: the sizes (the size itself at the maximum)
   // and, when given, the shared material.
   void SetTextFontIfNeeded(eng::Label* text, int32_t maxFontSize, int32_t minFontSize,
@@ -55,7 +57,9 @@ class Animation_ZVM_Victory : public eng::Cloneable<Animation_ZVM_Victory>,
   // started), hides the decorations and shows both texts at their full scale.
   void ShowForReducedAnimations();
 
-  const std::shared_ptr<eng::AnimationClip>& victoryAnimationClip() const { return _victoryAnimationClip; }
+  const std::shared_ptr<eng::AnimationClip>& victoryAnimationClip() const {
+    return _victoryAnimationClip;
+  }
   eng::Animation* victoryAnimation() const { return _victoryAnimation.Get(); }
   eng::Animation* iconAnimation() const { return _iconAnimation.Get(); }
 
@@ -74,9 +78,9 @@ class Animation_ZVM_Victory : public eng::Cloneable<Animation_ZVM_Victory>,
   void RemapReferences(const eng::ObjectRemap& remap) override;
 
  private:
-  void SetTexts(const std::string& text, VictoryColor color, int32_t maxFontSize, int32_t minFontSize,
-                const eng::ObjPtr<eng::Label>& main, const eng::ObjPtr<eng::Label>& back,
-                const eng::ObjPtr<eng::Label>& shadow);
+  void SetTexts(const std::string& text, VictoryColor color, int32_t maxFontSize,
+                int32_t minFontSize, const eng::ObjPtr<eng::Label>& main,
+                const eng::ObjPtr<eng::Label>& back, const eng::ObjPtr<eng::Label>& shadow);
   void SetDecorationsActive(bool active);
 };
 

@@ -67,8 +67,10 @@ class Hooks_ZVM_Audio {
   Hook_ZVM_Audio_Ptr eventHubBadgeScreenBackButton;
 
   // The firework particles of the winning animations.
-  Hook_ZVM_Audio_Array winningAnimationFireworksSounds = std::make_shared<std::vector<Hook_ZVM_Audio_Ptr>>();
-  Hook_ZVM_Audio_Array winningAnimationBigFireworksSounds = std::make_shared<std::vector<Hook_ZVM_Audio_Ptr>>();
+  Hook_ZVM_Audio_Array winningAnimationFireworksSounds =
+      std::make_shared<std::vector<Hook_ZVM_Audio_Ptr>>();
+  Hook_ZVM_Audio_Array winningAnimationBigFireworksSounds =
+      std::make_shared<std::vector<Hook_ZVM_Audio_Ptr>>();
 
   // The avatar selector's carousel.
   Hook_ZVM_Audio_Ptr carouselArrowTap;

@@ -15,7 +15,9 @@ ZVMIDailyChallengeDayImages*& Port() {
 }
 }  // namespace daily_challenge_icon_detail
 
-ZVMIDailyChallengeDayImages* ZVMIDailyChallengeDayImages::instance() { return daily_challenge_icon_detail::Port(); }
+ZVMIDailyChallengeDayImages* ZVMIDailyChallengeDayImages::instance() {
+  return daily_challenge_icon_detail::Port();
+}
 
 void ZVMIDailyChallengeDayImages::SetInstance(ZVMIDailyChallengeDayImages* value) {
   daily_challenge_icon_detail::Port() = value;
@@ -36,9 +38,12 @@ void Image_ZVM_Daily_Challenge_Solved_Icon::SetStatus(const ZVMDailyChallengeDay
   }
 }
 
-void Image_ZVM_Daily_Challenge_Solved_Icon::RemapReferences(const eng::ObjectRemap& remap) { remap.Remap(image); }
+void Image_ZVM_Daily_Challenge_Solved_Icon::RemapReferences(const eng::ObjectRemap& remap) {
+  remap.Remap(image);
+}
 
-void Image_ZVM_Daily_Challenge_Solved_Icon_Raw::SetStatus(const ZVMDailyChallengeDayRecord& record) {
+void Image_ZVM_Daily_Challenge_Solved_Icon_Raw::SetStatus(
+    const ZVMDailyChallengeDayRecord& record) {
   KVX::AssetManagement::UnloadSafely(dayStatusAsset);
   dayStatusAsset.reset();
   ZVMIDailyChallengeDayImages* images = ZVMIDailyChallengeDayImages::instance();
@@ -52,6 +57,8 @@ void Image_ZVM_Daily_Challenge_Solved_Icon_Raw::UnloadResources() {
   if (image) image->SetTexture(nullptr);
 }
 
-void Image_ZVM_Daily_Challenge_Solved_Icon_Raw::RemapReferences(const eng::ObjectRemap& remap) { remap.Remap(image); }
+void Image_ZVM_Daily_Challenge_Solved_Icon_Raw::RemapReferences(const eng::ObjectRemap& remap) {
+  remap.Remap(image);
+}
 
 }  // namespace ZVM::Shell

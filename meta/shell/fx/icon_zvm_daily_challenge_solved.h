@@ -54,7 +54,8 @@ class Icon_ZVM_Daily_Challenge_Solved : public eng::Behaviour {
 };
 
 class Image_ZVM_Daily_Challenge_Solved_Icon
-    : public eng::Cloneable<Image_ZVM_Daily_Challenge_Solved_Icon, Icon_ZVM_Daily_Challenge_Solved> {
+    : public eng::Cloneable<Image_ZVM_Daily_Challenge_Solved_Icon,
+                            Icon_ZVM_Daily_Challenge_Solved> {
  public:
   // The jeweled sprite on time, the solved one late, else the unsolved one.
   void SetStatus(const ZVMDailyChallengeDayRecord& record) override;
@@ -70,7 +71,8 @@ class Image_ZVM_Daily_Challenge_Solved_Icon
 };
 
 class Image_ZVM_Daily_Challenge_Solved_Icon_Raw
-    : public eng::Cloneable<Image_ZVM_Daily_Challenge_Solved_Icon_Raw, Icon_ZVM_Daily_Challenge_Solved> {
+    : public eng::Cloneable<Image_ZVM_Daily_Challenge_Solved_Icon_Raw,
+                            Icon_ZVM_Daily_Challenge_Solved> {
  public:
   Image_ZVM_Daily_Challenge_Solved_Icon_Raw() = default;
   // A copy loads its own texture: it holds none of the original's.

@@ -14,7 +14,8 @@ void KVXCanvasParticleSystem::UpdateComponentReferences() {
   particleSystemRenderer = GetComponent<eng::MeshRenderer>();
   if (!particleSystemRenderer) return;
   const std::shared_ptr<eng::Material> material = particleSystemRenderer->GetMaterial();
-  if (material && material->HasColor(colorPropertyName)) defaultAlpha = material->GetColor(colorPropertyName).a;
+  if (material && material->HasColor(colorPropertyName))
+    defaultAlpha = material->GetColor(colorPropertyName).a;
 }
 
 void KVXCanvasParticleSystem::OnCanvasGroupChanged() {

@@ -15,7 +15,8 @@ class MeshRenderer;
 
 namespace ZVM::Shell {
 
-class KVXCanvasParticleSystem : public eng::Cloneable<KVXCanvasParticleSystem>, public eng::ICanvasGroupChangedHandler {
+class KVXCanvasParticleSystem : public eng::Cloneable<KVXCanvasParticleSystem>,
+                                public eng::ICanvasGroupChangedHandler {
  public:
   // Takes the group and the renderer when none is held (the alpha of a newly found
   // renderer's colour becomes defaultAlpha).

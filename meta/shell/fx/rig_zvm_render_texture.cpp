@@ -21,7 +21,8 @@ namespace ZVM::Shell {
 
 // ---- rig
 
-std::vector<eng::ObjPtr<Rig_ZVM_Render_Texture>>& Rig_ZVM_Render_Texture::activeRenderTextureRigs() {
+std::vector<eng::ObjPtr<Rig_ZVM_Render_Texture>>&
+Rig_ZVM_Render_Texture::activeRenderTextureRigs() {
   static std::vector<eng::ObjPtr<Rig_ZVM_Render_Texture>> rigs;
   static const bool registered = rt::StaticReset::Register([] { rigs.clear(); });
   (void)registered;
@@ -35,16 +36,21 @@ eng::ObjPtr<eng::SceneObject>& Rig_ZVM_Render_Texture::renderTexturRigContainer(
   return container;
 }
 
-eng::Camera* Rig_ZVM_Render_Texture::renderTextureCamera() const { return _renderTextureCamera.Get(); }
+eng::Camera* Rig_ZVM_Render_Texture::renderTextureCamera() const {
+  return _renderTextureCamera.Get();
+}
 
-void Rig_ZVM_Render_Texture::Initialize(eng::Vector2 argWorldSpaceSize, eng::Vector2Int argResolution,
-                                        bool argAutoPosition, int argTextureDepth) {
+void Rig_ZVM_Render_Texture::Initialize(eng::Vector2 argWorldSpaceSize,
+                                        eng::Vector2Int argResolution, bool argAutoPosition,
+                                        int argTextureDepth) {
   if (argResolution.x < 1 || argResolution.y < 1) {
-    KVX::KVXLogger::LogError("[Rig_ZVM_Render_Texture] Cannot create RenderTexture with negative or zero dimensions.");
+    KVX::KVXLogger::LogError(
+        "[Rig_ZVM_Render_Texture] Cannot create RenderTexture with negative or zero dimensions.");
     return;
   }
   worldSpaceSize = argWorldSpaceSize;
-  renderTexture = std::make_shared<eng::RenderTexture>(argResolution.x, argResolution.y, argTextureDepth);
+  renderTexture =
+      std::make_shared<eng::RenderTexture>(argResolution.x, argResolution.y, argTextureDepth);
   if (eng::Camera* camera = _renderTextureCamera.Get()) {
     eng::Graphics::SetTargetTexture(camera, renderTexture);
     camera->SetOrthographic(true);
@@ -88,8 +94,9 @@ std::shared_ptr<eng::Texture2D> Rig_ZVM_Render_Texture::GetSnapshotTexture() con
 
 void Rig_ZVM_Render_Texture::RemoveRig(Rig_ZVM_Render_Texture* argRig) {
   if (argRig == nullptr) return;
-  std::erase_if(activeRenderTextureRigs(),
-                [argRig](const eng::ObjPtr<Rig_ZVM_Render_Texture>& rig) { return rig.Get() == argRig; });
+  std::erase_if(
+      activeRenderTextureRigs(),
+      [argRig](const eng::ObjPtr<Rig_ZVM_Render_Texture>& rig) { return rig.Get() == argRig; });
   eng::Destroy(argRig->GetSceneObject());
 }
 
@@ -119,7 +126,8 @@ void Rig_ZVM_Render_Texture::PositionNewRig(Rig_ZVM_Render_Texture& rig, eng::Ve
   }
   rigs.insert(place, eng::ObjPtr<Rig_ZVM_Render_Texture>(&rig));
   rig.worldSpaceRect = eng::Rect(0, y, worldSize.x, height);
-  rig.GetTransform()->SetLocalPosition({worldSize.x * 0.5f, y + height * 0.5f, STACK_BOTTOM_POSITION.z});
+  rig.GetTransform()->SetLocalPosition(
+      {worldSize.x * 0.5f, y + height * 0.5f, STACK_BOTTOM_POSITION.z});
 }
 
 void Rig_ZVM_Render_Texture::OnDestroy() {
@@ -132,7 +140,8 @@ void Rig_ZVM_Render_Texture::OnDestroy() {
   std::erase_if(activeRenderTextureRigs(), [this](const eng::ObjPtr<Rig_ZVM_Render_Texture>& rig) {
     return !rig || rig.Unchecked() == this;
   });
-  if (eng::Camera* camera = _renderTextureCamera.Get()) eng::Graphics::SetTargetTexture(camera, nullptr);
+  if (eng::Camera* camera = _renderTextureCamera.Get())
+    eng::Graphics::SetTargetTexture(camera, nullptr);
   if (renderTexture) {
     renderTexture->DiscardContents();
     renderTexture->Release();

@@ -37,13 +37,14 @@ class Rig_ZVM_Render_Texture : public eng::Cloneable<Rig_ZVM_Render_Texture> {
 
   Rig_ZVM_Render_Texture() = default;
   // A copy films with its own camera into a texture of its own, made by its Initialize.
-  Rig_ZVM_Render_Texture(const Rig_ZVM_Render_Texture& other) : Cloneable(other), _renderTextureCamera(other._renderTextureCamera) {}
+  Rig_ZVM_Render_Texture(const Rig_ZVM_Render_Texture& other)
+      : Cloneable(other), _renderTextureCamera(other._renderTextureCamera) {}
 
   // A texture of the resolution (depth-buffer bits argTextureDepth) as the camera's target,
   // the camera orthographic over the world height; placed in the stack when argAutoPosition.
   // A resolution below 1 in either direction is logged and nothing is made.
-  void Initialize(eng::Vector2 argWorldSpaceSize, eng::Vector2Int argResolution, bool argAutoPosition,
-                  int argTextureDepth);
+  void Initialize(eng::Vector2 argWorldSpaceSize, eng::Vector2Int argResolution,
+                  bool argAutoPosition, int argTextureDepth);
   void SetRenderCameraBackgroundColor(const eng::Color& color);
   // Another camera drawing into the rig's texture.
   void AddRenderTextureCamera(eng::Camera* argCamera);

@@ -28,15 +28,24 @@ class Vector2IntExtensions {
   static Cell FlipX(Cell c) { return {-c.x, c.y}; }
   static Cell FlipY(Cell c) { return {c.x, -c.y}; }
 
-  static bool IsOrthogonalNeighborOf(Cell c, Cell other) { return Dx(c, other) + Dy(c, other) == 1; }
-  static bool IsDiagonalNeighborOf(Cell c, Cell other) { return Dx(c, other) == 1 && Dy(c, other) == 1; }
-  static bool IsNeighborOf(Cell c, Cell other) { return IsOrthogonalNeighborOf(c, other) || IsDiagonalNeighborOf(c, other); }
+  static bool IsOrthogonalNeighborOf(Cell c, Cell other) {
+    return Dx(c, other) + Dy(c, other) == 1;
+  }
+  static bool IsDiagonalNeighborOf(Cell c, Cell other) {
+    return Dx(c, other) == 1 && Dy(c, other) == 1;
+  }
+  static bool IsNeighborOf(Cell c, Cell other) {
+    return IsOrthogonalNeighborOf(c, other) || IsDiagonalNeighborOf(c, other);
+  }
 
   // Top, bottom, left, right.
-  static std::array<Cell, 4> GetOrthogonalNeighborsOf(Cell c) { return {GetTop(c), GetBottom(c), GetLeft(c), GetRight(c)}; }
+  static std::array<Cell, 4> GetOrthogonalNeighborsOf(Cell c) {
+    return {GetTop(c), GetBottom(c), GetLeft(c), GetRight(c)};
+  }
   // Top, bottom, left, right, top-left, top-right, bottom-left, bottom-right.
   static std::array<Cell, 8> GetNeighborsOf(Cell c) {
-    return {GetTop(c), GetBottom(c), GetLeft(c), GetRight(c), GetTopLeft(c), GetTopRight(c), GetBotLeft(c), GetBotRight(c)};
+    return {GetTop(c),     GetBottom(c),   GetLeft(c),    GetRight(c),
+            GetTopLeft(c), GetTopRight(c), GetBotLeft(c), GetBotRight(c)};
   }
 
  private:

@@ -2,7 +2,9 @@
 
 namespace ZVM::Shell {
 
-Manager_ZVM_Hint::~Manager_ZVM_Hint() { CleanupAutoHintTimer(); }
+Manager_ZVM_Hint::~Manager_ZVM_Hint() {
+  CleanupAutoHintTimer();
+}
 
 void Manager_ZVM_Hint::DoUpdate(KVX::KVXTimeVals) {
   if (cancelHintCountdown < 1) return;
@@ -46,7 +48,8 @@ void Manager_ZVM_Hint::ScheduleAutoHints() {
   if (!AreAutoHintsEnabled() || !CanShowHints()) return;
   CleanupAutoHintTimer();
   autoHintTimer = std::make_shared<KVX::KVXCountdownTimer>(
-      GetAutoHintDelay(), rt::Bind(this, &Manager_ZVM_Hint::OnAutoHintTimerComplete, life_.AliveTest()));
+      GetAutoHintDelay(),
+      rt::Bind(this, &Manager_ZVM_Hint::OnAutoHintTimerComplete, life_.AliveTest()));
   autoHintTimer->Start();
 }
 

@@ -19,7 +19,8 @@ class Config_ZVM_Daily_Streak_No_Ads_Toast : public Config_ZVM_Toast_Base {
   using Config_ZVM_Toast_Base::Config_ZVM_Toast_Base;
 
   // The record for the time left.
-  static std::shared_ptr<Config_ZVM_Daily_Streak_No_Ads_Toast> ForTimeRemaining(const rt::TimeSpan& remaining);
+  static std::shared_ptr<Config_ZVM_Daily_Streak_No_Ads_Toast> ForTimeRemaining(
+      const rt::TimeSpan& remaining);
   // "mm\:ss" with "m:" for the colon and "s" after: 65 seconds read "01m:05s" (the minutes
   // within the hour, as the pattern takes them).
   static std::string FormatTimeRemaining(const rt::TimeSpan& remaining);

@@ -116,7 +116,8 @@ void Elements_UI_Settings_Popup::RemapReferences(const eng::ObjectRemap& remap) 
 Elements_UI_Settings_Popup* Controller_UI_Settings_Popup::elementsUISettingsPopup() {
   // A popup made from a multi-layout template shows one of its made layouts; the template's
   // own layouts among its children are never on screen.
-  if (auto* shown = dynamic_cast<Elements_UI_Settings_Popup*>(currentlyDisplayedElement())) return shown;
+  if (auto* shown = dynamic_cast<Elements_UI_Settings_Popup*>(currentlyDisplayedElement()))
+    return shown;
   if (!_elementsUISettingsPopup) {
     _elementsUISettingsPopup =
         GetSceneObject()->GetComponentInChildren<Elements_UI_Settings_Popup>(true);
@@ -124,13 +125,16 @@ Elements_UI_Settings_Popup* Controller_UI_Settings_Popup::elementsUISettingsPopu
   return _elementsUISettingsPopup.Get();
 }
 
-std::vector<eng::ObjPtr<Elements_UI_Settings_Popup>> Controller_UI_Settings_Popup::SettingsLayouts() {
+std::vector<eng::ObjPtr<Elements_UI_Settings_Popup>>
+Controller_UI_Settings_Popup::SettingsLayouts() {
   std::vector<eng::ObjPtr<Elements_UI_Settings_Popup>> layouts;
   for (const auto& made : GetInstancedLayouts()) {
-    if (auto* layout = dynamic_cast<Elements_UI_Settings_Popup*>(made.Get())) layouts.emplace_back(layout);
+    if (auto* layout = dynamic_cast<Elements_UI_Settings_Popup*>(made.Get()))
+      layouts.emplace_back(layout);
   }
   if (layouts.empty()) {
-    if (Elements_UI_Settings_Popup* elements = elementsUISettingsPopup()) layouts.emplace_back(elements);
+    if (Elements_UI_Settings_Popup* elements = elementsUISettingsPopup())
+      layouts.emplace_back(elements);
   }
   return layouts;
 }

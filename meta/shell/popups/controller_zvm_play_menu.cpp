@@ -28,9 +28,9 @@ void FlipVertically(eng::Transform* transform) {
 }
 }  // namespace controller_zvm_play_menu
 
-using controller_zvm_play_menu::Type;
-using controller_zvm_play_menu::NeedsFlip;
 using controller_zvm_play_menu::FlipVertically;
+using controller_zvm_play_menu::NeedsFlip;
+using controller_zvm_play_menu::Type;
 
 // Button_ZVM_Play_Menu_Elements
 
@@ -42,7 +42,8 @@ void Button_ZVM_Play_Menu_Elements::LoadConfig(const Config_ZVM_Play_Button& con
   if (config.clickAction) OnClick().AddListener(config.clickAction);
 }
 
-void Button_ZVM_Play_Menu_Elements::SetWeeklyEventsBadge(bool, std::shared_ptr<eng::Texture2D>, const std::string&) {}
+void Button_ZVM_Play_Menu_Elements::SetWeeklyEventsBadge(bool, std::shared_ptr<eng::Texture2D>,
+                                                         const std::string&) {}
 
 void Button_ZVM_Play_Menu_Elements::RemapReferences(const eng::ObjectRemap& remap) {
   KVX::KVXTMPButton::RemapReferences(remap);
@@ -68,7 +69,8 @@ void Button_ZVM_Simple_Play_Menu::SetupSimpleButton(SimpleButtonType type) {
         break;
     }
   }
-  if (eng::Transform* part = buttonTransform.Get(); part != nullptr && NeedsFlip(part->LocalScale().y, type)) {
+  if (eng::Transform* part = buttonTransform.Get();
+      part != nullptr && NeedsFlip(part->LocalScale().y, type)) {
     FlipVertically(part);
     // The contents turn back, so they stay upright.
     for (int i = 0; i < part->ChildCount(); ++i) {
@@ -101,7 +103,8 @@ void Elements_ZVM_Play_Menu::ConfigureWithButtons(const Config_ZVM_Play_Buttons&
       button->GetSceneObject()->SetActive(true);
       if (!self) return;
     } else {
-      eng::SceneObject* parent = playMenuButtonParent ? playMenuButtonParent->GetSceneObject() : GetSceneObject();
+      eng::SceneObject* parent =
+          playMenuButtonParent ? playMenuButtonParent->GetSceneObject() : GetSceneObject();
       button = eng::InstantiateComponent(_playMenuButtonPrefab.Get(), parent, false);
       if (!self) return;
       if (!button) continue;
@@ -141,10 +144,12 @@ void Elements_ZVM_Play_Menu::SetButtonCallback(Action callback, int32_t id) {
 
 void Elements_ZVM_Play_Menu::SetButtonSprite(std::shared_ptr<eng::Sprite> sprite, int32_t id) {
   Button_ZVM_Play_Menu_Elements* button = GetButton(id);
-  if (button != nullptr && button->buttonIcon() != nullptr) button->buttonIcon()->SetSprite(std::move(sprite));
+  if (button != nullptr && button->buttonIcon() != nullptr)
+    button->buttonIcon()->SetSprite(std::move(sprite));
 }
 
-void Elements_ZVM_Play_Menu::SetButtonInteractability(bool canInteract, const std::vector<int32_t>& ids) {
+void Elements_ZVM_Play_Menu::SetButtonInteractability(bool canInteract,
+                                                      const std::vector<int32_t>& ids) {
   for (int32_t id : ids) {
     if (Button_ZVM_Play_Menu_Elements* button = GetButton(id)) button->SetInteractable(canInteract);
   }
@@ -153,7 +158,8 @@ void Elements_ZVM_Play_Menu::SetButtonInteractability(bool canInteract, const st
 void Elements_ZVM_Play_Menu::SetButtonVisibility(bool isVisible, const std::vector<int32_t>& ids) {
   const eng::ObjPtr<Elements_ZVM_Play_Menu> self(this);
   for (int32_t id : ids) {
-    if (Button_ZVM_Play_Menu_Elements* button = GetButton(id)) button->GetSceneObject()->SetActive(isVisible);
+    if (Button_ZVM_Play_Menu_Elements* button = GetButton(id))
+      button->GetSceneObject()->SetActive(isVisible);
     if (!self) return;
   }
 }
@@ -226,14 +232,18 @@ void Controller_ZVM_Play_Menu::SetButtonSprite(std::shared_ptr<eng::Sprite> spri
   ForEachLayout([&](Elements_ZVM_Play_Menu* layout) { layout->SetButtonSprite(sprite, id); });
 }
 
-void Controller_ZVM_Play_Menu::SetButtonInteractability(bool canInteract, const std::vector<int32_t>& ids) {
+void Controller_ZVM_Play_Menu::SetButtonInteractability(bool canInteract,
+                                                        const std::vector<int32_t>& ids) {
   if (ids.empty()) return;
-  ForEachLayout([&](Elements_ZVM_Play_Menu* layout) { layout->SetButtonInteractability(canInteract, ids); });
+  ForEachLayout(
+      [&](Elements_ZVM_Play_Menu* layout) { layout->SetButtonInteractability(canInteract, ids); });
 }
 
-void Controller_ZVM_Play_Menu::SetButtonVisibility(bool isVisible, const std::vector<int32_t>& ids) {
+void Controller_ZVM_Play_Menu::SetButtonVisibility(bool isVisible,
+                                                   const std::vector<int32_t>& ids) {
   if (ids.empty()) return;
-  ForEachLayout([&](Elements_ZVM_Play_Menu* layout) { layout->SetButtonVisibility(isVisible, ids); });
+  ForEachLayout(
+      [&](Elements_ZVM_Play_Menu* layout) { layout->SetButtonVisibility(isVisible, ids); });
 }
 
 void Controller_ZVM_Play_Menu::OnCancelButtonPressed() {
@@ -248,7 +258,9 @@ void Controller_ZVM_Play_Menu::SetupWeeklyEventsBadgeForId(int32_t id) {
   (void)id;
 }
 
-void Controller_ZVM_Play_Menu::ViewWillBeShown() { onViewWillShow.Trigger(); }
+void Controller_ZVM_Play_Menu::ViewWillBeShown() {
+  onViewWillShow.Trigger();
+}
 
 const KVX::KVXPresentationParams* Controller_ZVM_Play_Menu::GetPresentationParams() {
   Elements_ZVM_Play_Menu* shown = currentlyDisplayedElement();

@@ -49,13 +49,17 @@ struct Config_ZVM_Play_Button {
   using Action = std::function<void()>;
 
   Config_ZVM_Play_Button() = default;
-  Config_ZVM_Play_Button(int32_t argId, KVX::Localization::LocKey argLabelLocKey, std::shared_ptr<eng::Sprite> argIcon,
-                         Action argClickAction)
-      : id(argId), labelLocKey(argLabelLocKey), icon(std::move(argIcon)), clickAction(std::move(argClickAction)) {}
+  Config_ZVM_Play_Button(int32_t argId, KVX::Localization::LocKey argLabelLocKey,
+                         std::shared_ptr<eng::Sprite> argIcon, Action argClickAction)
+      : id(argId),
+        labelLocKey(argLabelLocKey),
+        icon(std::move(argIcon)),
+        clickAction(std::move(argClickAction)) {}
   template <class E>
-    requires std::is_enum_v<E>
-  Config_ZVM_Play_Button(E argId, KVX::Localization::LocKey argLabelLocKey, std::shared_ptr<eng::Sprite> argIcon,
-                         Action argClickAction)
+  requires std::is_enum_v<E> Config_ZVM_Play_Button(E argId,
+                                                    KVX::Localization::LocKey argLabelLocKey,
+                                                    std::shared_ptr<eng::Sprite> argIcon,
+                                                    Action argClickAction)
       : Config_ZVM_Play_Button(static_cast<int32_t>(argId), argLabelLocKey, std::move(argIcon),
                                std::move(argClickAction)) {}
 
@@ -69,7 +73,8 @@ struct Config_ZVM_Play_Button {
 using Config_ZVM_Play_Buttons = std::vector<std::shared_ptr<Config_ZVM_Play_Button>>;
 
 // A button view of the menu: an icon and a localized label.
-class Button_ZVM_Play_Menu_Elements : public eng::Cloneable<Button_ZVM_Play_Menu_Elements, KVX::KVXTMPButton> {
+class Button_ZVM_Play_Menu_Elements
+    : public eng::Cloneable<Button_ZVM_Play_Menu_Elements, KVX::KVXTMPButton> {
  public:
   int32_t buttonId() const { return buttonId_; }
   void SetButtonId(int32_t value) { buttonId_ = value; }
@@ -80,7 +85,8 @@ class Button_ZVM_Play_Menu_Elements : public eng::Cloneable<Button_ZVM_Play_Menu
   // button's only click listener.
   void LoadConfig(const Config_ZVM_Play_Button& config);
   // The weekly-events badge: this shell shows none.
-  virtual void SetWeeklyEventsBadge(bool enabled, std::shared_ptr<eng::Texture2D> texture, const std::string& yearText);
+  virtual void SetWeeklyEventsBadge(bool enabled, std::shared_ptr<eng::Texture2D> texture,
+                                    const std::string& yearText);
   bool IsWeeklyEventBadgeShowing() const { return isEventBadgeShowing; }
 
   eng::ObjPtr<eng::Image> _buttonIcon;
@@ -95,7 +101,8 @@ class Button_ZVM_Play_Menu_Elements : public eng::Cloneable<Button_ZVM_Play_Menu
 };
 
 // A button that stacks with its neighbours into one rounded block.
-class Button_ZVM_Simple_Play_Menu : public eng::Cloneable<Button_ZVM_Simple_Play_Menu, Button_ZVM_Play_Menu_Elements> {
+class Button_ZVM_Simple_Play_Menu
+    : public eng::Cloneable<Button_ZVM_Simple_Play_Menu, Button_ZVM_Play_Menu_Elements> {
  public:
   enum class SimpleButtonType : int32_t { Top = 0, Middle = 1, Bottom = 2, Single = 3 };
 
@@ -119,7 +126,8 @@ class Button_ZVM_Simple_Play_Menu : public eng::Cloneable<Button_ZVM_Simple_Play
 };
 
 // One layout of the menu.
-class Elements_ZVM_Play_Menu : public eng::Cloneable<Elements_ZVM_Play_Menu, KVX::KVXMultiLayoutElementBase> {
+class Elements_ZVM_Play_Menu
+    : public eng::Cloneable<Elements_ZVM_Play_Menu, KVX::KVXMultiLayoutElementBase> {
  public:
   using Action = std::function<void()>;
 
@@ -146,7 +154,8 @@ class Elements_ZVM_Play_Menu : public eng::Cloneable<Elements_ZVM_Play_Menu, KVX
 };
 
 class Controller_ZVM_Play_Menu
-    : public eng::Cloneable<Controller_ZVM_Play_Menu, KVX::KVXMultiLayoutUI<Elements_ZVM_Play_Menu>>,
+    : public eng::Cloneable<Controller_ZVM_Play_Menu,
+                            KVX::KVXMultiLayoutUI<Elements_ZVM_Play_Menu>>,
       public KVX::KVXIPresentableUIView,
       public KVX::KVXIDimmableView,
       public KVX::KVXIMenu {
@@ -162,26 +171,26 @@ class Controller_ZVM_Play_Menu
   void ConfigureWithButtons(const Config_ZVM_Play_Buttons& buttons);
   void SetButtonCallback(Action callback, int32_t id);
   template <class E>
-    requires std::is_enum_v<E>
+  requires std::is_enum_v<E>
   void SetButtonCallback(Action callback, E id) {
     SetButtonCallback(std::move(callback), static_cast<int32_t>(id));
   }
   void SetButtonSprite(std::shared_ptr<eng::Sprite> sprite, int32_t id);
   template <class E>
-    requires std::is_enum_v<E>
+  requires std::is_enum_v<E>
   void SetButtonSprite(std::shared_ptr<eng::Sprite> sprite, E id) {
     SetButtonSprite(std::move(sprite), static_cast<int32_t>(id));
   }
   // An empty list does nothing.
   void SetButtonInteractability(bool canInteract, const std::vector<int32_t>& ids);
   template <class E>
-    requires std::is_enum_v<E>
+  requires std::is_enum_v<E>
   void SetButtonInteractability(bool canInteract, const std::vector<E>& ids) {
     SetButtonInteractability(canInteract, ToIds(ids));
   }
   void SetButtonVisibility(bool isVisible, const std::vector<int32_t>& ids);
   template <class E>
-    requires std::is_enum_v<E>
+  requires std::is_enum_v<E>
   void SetButtonVisibility(bool isVisible, const std::vector<E>& ids) {
     SetButtonVisibility(isVisible, ToIds(ids));
   }
@@ -206,7 +215,9 @@ class Controller_ZVM_Play_Menu
   bool clickingDimmerDismissesView() const override { return true; }
   // Calls the cancel callback; the menu does not dismiss itself.
   void ViewDismissedByClickingDimmer() override { OnCancelButtonPressed(); }
-  bool ShouldDoSafeAreaDim() override { return KVXMultiLayoutUI<Elements_ZVM_Play_Menu>::ShouldDoSafeAreaDim(); }
+  bool ShouldDoSafeAreaDim() override {
+    return KVXMultiLayoutUI<Elements_ZVM_Play_Menu>::ShouldDoSafeAreaDim();
+  }
 
   eng::ObjPtr<KVX::KVXBackgroundDimmer> _dimmer;
   Action onCancelCallback;

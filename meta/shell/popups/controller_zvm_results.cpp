@@ -39,13 +39,18 @@ const Hooks_ZVM_Audio* Hooks() {
   return audio != nullptr ? audio->zvmAudioHooks() : nullptr;
 }
 
-bool HasClip(const Hook_ZVM_Audio_Ptr& hook) { return hook && hook->clip(); }
-
-void Play(const Hook_ZVM_Audio_Ptr& hook) {
-  if (KVX::Audio::KVXAudioManager* manager = KVX::Audio::KVXAudioManager::instance().Get()) manager->PlayAudioHook(hook);
+bool HasClip(const Hook_ZVM_Audio_Ptr& hook) {
+  return hook && hook->clip();
 }
 
-bool IsTabletLayout() { return KVX::KVXUIManager::currentLayout.device == KVX::KVXLayout::LayoutDevices::Tablet; }
+void Play(const Hook_ZVM_Audio_Ptr& hook) {
+  if (KVX::Audio::KVXAudioManager* manager = KVX::Audio::KVXAudioManager::instance().Get())
+    manager->PlayAudioHook(hook);
+}
+
+bool IsTabletLayout() {
+  return KVX::KVXUIManager::currentLayout.device == KVX::KVXLayout::LayoutDevices::Tablet;
+}
 
 void SetLabel(const eng::ObjPtr<eng::Label>& label, const std::string& text) {
   if (eng::Label* view = label.Get()) view->SetText(text);
@@ -59,17 +64,21 @@ void Activate(eng::Component* component, bool active) {
 
 // ---- Row_ZVM_Results_Elements ------------------------------------------------------------------
 
-void Row_ZVM_Results_Elements::Configure(const Data_ZVM_Results::Row_ZVM_Result_Data& rowData, bool playScoreAudio) {
+void Row_ZVM_Results_Elements::Configure(const Data_ZVM_Results::Row_ZVM_Result_Data& rowData,
+                                         bool playScoreAudio) {
   namespace d = controller_zvm_results;
   d::SetLabel(rowTitle, rowData.rowTitle);
   const Hooks_ZVM_Audio* hooks = d::Hooks();
-  shouldPlayScoreAudio = playScoreAudio && hooks != nullptr && d::HasClip(hooks->resultsScoreCountUp) &&
+  shouldPlayScoreAudio = playScoreAudio && hooks != nullptr &&
+                         d::HasClip(hooks->resultsScoreCountUp) &&
                          d::HasClip(hooks->resultsScoreCountUpDone);
   SetColumnValue(leftColumnValue.Get(), rowData.leftColumnValue);
   SetColumnValue(rightColumnValue.Get(), rowData.rightColumnValue);
 }
 
-void Row_ZVM_Results_Elements::SetVisible(bool visible) { GetSceneObject()->SetActive(visible); }
+void Row_ZVM_Results_Elements::SetVisible(bool visible) {
+  GetSceneObject()->SetActive(visible);
+}
 
 void Row_ZVM_Results_Elements::StopAudio() {
   for (const auto& timer : pendingTimers_) timer->Stop();
@@ -78,7 +87,8 @@ void Row_ZVM_Results_Elements::StopAudio() {
   scoreCountUpAudioTimer.reset();
 }
 
-void Row_ZVM_Results_Elements::SetColumnValue(eng::Label* label, const std::shared_ptr<ZVMIResultsValue>& value) {
+void Row_ZVM_Results_Elements::SetColumnValue(eng::Label* label,
+                                              const std::shared_ptr<ZVMIResultsValue>& value) {
   namespace d = controller_zvm_results;
   if (label == nullptr || !value) return;
   if (const auto* fixed = dynamic_cast<const Value_ZVM_Results_Static*>(value.get())) {
@@ -90,30 +100,33 @@ void Row_ZVM_Results_Elements::SetColumnValue(eng::Label* label, const std::shar
   const eng::ObjPtr<Row_ZVM_Results_Elements> self(this);
   const eng::ObjPtr<eng::Label> target(label);
   if (shouldPlayScoreAudio && KVX::KVXTimerManager::instance().Get() != nullptr) {
-    auto start = std::make_shared<KVX::KVXCountdownTimer>(VALUE_COUNT_UP_DELAY, [self](KVX::KVXTimerBase* timer) {
-      Row_ZVM_Results_Elements* row = self.Get();
-      if (row == nullptr) return;
-      std::erase_if(row->pendingTimers_, [timer](const auto& held) { return held.get() == timer; });
-      const Hooks_ZVM_Audio* hooks = d::Hooks();
-      if (hooks == nullptr) return;
-      d::Play(hooks->resultsScoreCountUp);
-      if (!self) return;
-      row->scoreCountUpAudioTimer = std::make_shared<KVX::KVXIntervalTimer>(
-          SCORE_COUNT_UP_AUDIO_INTERVAL_TIME, [](KVX::KVXTimerBase*) {
-            if (const Hooks_ZVM_Audio* tick = d::Hooks()) d::Play(tick->resultsScoreCountUp);
-          });
-      row->scoreCountUpAudioTimer->Start();
-    });
+    auto start = std::make_shared<KVX::KVXCountdownTimer>(
+        VALUE_COUNT_UP_DELAY, [self](KVX::KVXTimerBase* timer) {
+          Row_ZVM_Results_Elements* row = self.Get();
+          if (row == nullptr) return;
+          std::erase_if(row->pendingTimers_,
+                        [timer](const auto& held) { return held.get() == timer; });
+          const Hooks_ZVM_Audio* hooks = d::Hooks();
+          if (hooks == nullptr) return;
+          d::Play(hooks->resultsScoreCountUp);
+          if (!self) return;
+          row->scoreCountUpAudioTimer = std::make_shared<KVX::KVXIntervalTimer>(
+              SCORE_COUNT_UP_AUDIO_INTERVAL_TIME, [](KVX::KVXTimerBase*) {
+                if (const Hooks_ZVM_Audio* tick = d::Hooks()) d::Play(tick->resultsScoreCountUp);
+              });
+          row->scoreCountUpAudioTimer->Start();
+        });
     pendingTimers_.push_back(start);
     start->Start();
   }
   const eng::Vector3 scale = label->GetTransform()->LocalScale();
   std::shared_ptr<KVX::KVXTweenerBase> bounce = KVX::Animations::KVXScaleTweener::GetPooledTween(
       scale, scale * VALUE_COUNT_UP_END_BOUNCE_SCALE_AMOUNT, label->GetTransform(), false,
-      VALUE_COUNT_UP_END_BOUNCE_DURATION, 0.0f, d::Easing::QuadOut, nullptr, d::Style::PingPongOnce);
+      VALUE_COUNT_UP_END_BOUNCE_DURATION, 0.0f, d::Easing::QuadOut, nullptr,
+      d::Style::PingPongOnce);
   auto countUp = KVX::Animations::KVXNumericLabelTweener::GetPooledTween(
-      0.0f, tweened->targetValue, label, tweened->valueFormatter, VALUE_COUNT_UP_DURATION, VALUE_COUNT_UP_DELAY,
-      d::Easing::QuadOut, rt::Delegate<void()>([self, bounce] {
+      0.0f, tweened->targetValue, label, tweened->valueFormatter, VALUE_COUNT_UP_DURATION,
+      VALUE_COUNT_UP_DELAY, d::Easing::QuadOut, rt::Delegate<void()>([self, bounce] {
         Row_ZVM_Results_Elements* row = self.Get();
         if (row == nullptr) return;
         if (row->shouldPlayScoreAudio && row->scoreCountUpAudioTimer) {
@@ -141,8 +154,8 @@ void Row_ZVM_Results_Elements::StartStarRotation(float duration) {
     eng::Animation* live = starHandle.Get();
     if (row == nullptr || live == nullptr) return;
     row->starRotationTweener = KVX::Animations::KVXRotationTweener::GetPooledTween(
-        eng::Vector3{0, 0, 0}, eng::Vector3{0, 0, -360}, live->GetTransform(), false, duration, 0.0f,
-        controller_zvm_results::Easing::Linear, nullptr, controller_zvm_results::Style::Loop);
+        eng::Vector3{0, 0, 0}, eng::Vector3{0, 0, -360}, live->GetTransform(), false, duration,
+        0.0f, controller_zvm_results::Easing::Linear, nullptr, controller_zvm_results::Style::Loop);
     row->starRotationTweener->Start();
   };
   const std::shared_ptr<eng::AnimationClip>& clip = star->Clip();
@@ -171,7 +184,8 @@ void Row_ZVM_Results_Elements::RemapReferences(const eng::ObjectRemap& remap) {
 
 void Elements_ZVM_Results::Init() {
   namespace d = controller_zvm_results;
-  if (!nextDealFlasher && buttonTwo) nextDealFlasher = buttonTwo->GetSceneObject()->GetComponent<KVX::KVXImageFlasher>();
+  if (!nextDealFlasher && buttonTwo)
+    nextDealFlasher = buttonTwo->GetSceneObject()->GetComponent<KVX::KVXImageFlasher>();
   d::Activate(leaderboardContainer.Get(), false);
   d::Activate(subHeaderLabel.Get(), false);
   d::Activate(leaderboardSubheaderLabel.Get(), false);
@@ -209,15 +223,19 @@ Controller_ZVM_Results::Controller_ZVM_Results(const Controller_ZVM_Results& oth
       KVX::KVXIDimmableView(other),
       alternatePrefabsForCrossPromoTraySupport(other.alternatePrefabsForCrossPromoTraySupport) {}
 
-Controller_ZVM_Results::~Controller_ZVM_Results() { RemoveFrameRateBlocker(); }
+Controller_ZVM_Results::~Controller_ZVM_Results() {
+  RemoveFrameRateBlocker();
+}
 
-ZVM::CrossPromo::Tray_ZVM_Cross_Promo_Result_Screen* Controller_ZVM_Results::resultsScreenCrossPromoTray() const {
+ZVM::CrossPromo::Tray_ZVM_Cross_Promo_Result_Screen*
+Controller_ZVM_Results::resultsScreenCrossPromoTray() const {
   Manager_ZVM_Standard_UI* ui = Manager_ZVM_Standard_UI::zvmInstance();
   return ui != nullptr ? ui->resultsScreenCrossPromoTray.Get() : nullptr;
 }
 
 bool Controller_ZVM_Results::ShouldUseAlternateResultsForCrossPromoTray() {
-  ZVM::CrossPromo::Manager_ZVM_Cross_Promo* promo = ZVM::CrossPromo::Manager_ZVM_Cross_Promo::instance().Get();
+  ZVM::CrossPromo::Manager_ZVM_Cross_Promo* promo =
+      ZVM::CrossPromo::Manager_ZVM_Cross_Promo::instance().Get();
   if (promo == nullptr || !promo->useAlternateResultScreenUIForCrossPromoTray) return false;
   if (alternatePrefabsForCrossPromoTraySupport.empty()) return false;
   ZVM::CrossPromo::Tray_ZVM_Cross_Promo_Result_Screen* tray = resultsScreenCrossPromoTray();
@@ -231,10 +249,12 @@ bool Controller_ZVM_Results::CurrentLayoutSupportsCrossPromoTray() {
   const int32_t width = eng::Screen::width();
   const int32_t height = eng::Screen::height();
   if (width > height) return usingAlternatePrefabs;
-  return width > 0 && static_cast<float>(height) / static_cast<float>(width) >= GAME_RESULTS_TRAY_SMALL_PHONE_CUTOFF;
+  return width > 0 && static_cast<float>(height) / static_cast<float>(width) >=
+                          GAME_RESULTS_TRAY_SMALL_PHONE_CUTOFF;
 }
 
-void Controller_ZVM_Results::Init(const KVX::KVXLayout& currentLayout, const KVX::KVXLayout& supportedLayouts) {
+void Controller_ZVM_Results::Init(const KVX::KVXLayout& currentLayout,
+                                  const KVX::KVXLayout& supportedLayouts) {
   const eng::ObjPtr<Controller_ZVM_Results> self(this);
   usingAlternatePrefabs = false;
   if (ShouldUseAlternateResultsForCrossPromoTray()) {
@@ -243,7 +263,8 @@ void Controller_ZVM_Results::Init(const KVX::KVXLayout& currentLayout, const KVX
       if (replacement == nullptr) continue;
       for (auto& templ : layoutPrefabs) {
         Elements_ZVM_Results* original = templ.Get();
-        if (original != nullptr && original->layoutType().device == replacement->layoutType().device &&
+        if (original != nullptr &&
+            original->layoutType().device == replacement->layoutType().device &&
             original->layoutType().orientation == replacement->layoutType().orientation) {
           templ = alternative;
           usingAlternatePrefabs = true;
@@ -273,7 +294,8 @@ void Controller_ZVM_Results::Init(const KVX::KVXLayout& currentLayout, const KVX
 void Controller_ZVM_Results::PositionLeaderboardButton() {
   Elements_ZVM_Results* layout = currentlyDisplayedElement();
   if (layout == nullptr || !layout->leaderboardContainer) return;
-  eng::LayoutRebuilder::ForceRebuildLayoutImmediate(layout->GetSceneObject()->GetComponent<eng::LayoutRect>());
+  eng::LayoutRebuilder::ForceRebuildLayoutImmediate(
+      layout->GetSceneObject()->GetComponent<eng::LayoutRect>());
   if (eng::LayoutRect* contents = layout->contentsContainer.Get()) {
     layout->leaderboardContainer->SetParent(contents, false);
     layout->leaderboardContainer->SetAsLastSibling();
@@ -301,9 +323,11 @@ void Controller_ZVM_Results::SetHeaderText(const std::string& text) {
 
 void Controller_ZVM_Results::SetSubHeaderText(const std::string& text, bool newHighScore) {
   ForEachLayout([&](Elements_ZVM_Results* layout) {
-    if (eng::SceneObject* banner = layout->subHeaderParentObject.Get()) banner->SetActive(newHighScore);
+    if (eng::SceneObject* banner = layout->subHeaderParentObject.Get())
+      banner->SetActive(newHighScore);
     if (newHighScore) {
-      for (const auto& label : layout->subHeaderLabelsBlue) controller_zvm_results::SetLabel(label, text);
+      for (const auto& label : layout->subHeaderLabelsBlue)
+        controller_zvm_results::SetLabel(label, text);
     } else {
       controller_zvm_results::SetLabel(layout->leaderboardSubheaderLabel, text);
     }
@@ -362,7 +386,8 @@ void Controller_ZVM_Results::SetResultIcon(ZVMResultIcons icon) {
 
 void Controller_ZVM_Results::SetNextDealButtonFlashing(bool flashing) {
   ForEachLayout([flashing](Elements_ZVM_Results* layout) {
-    if (KVX::KVXImageFlasher* flasher = layout->nextDealFlasher.Get()) flasher->SetFlashing(flashing, 0.8f, 1.5f, 0.2f, true);
+    if (KVX::KVXImageFlasher* flasher = layout->nextDealFlasher.Get())
+      flasher->SetFlashing(flashing, 0.8f, 1.5f, 0.2f, true);
   });
 }
 
@@ -371,14 +396,17 @@ void Controller_ZVM_Results::MakeTrayRoom() {
   Elements_ZVM_Results* layout = currentlyDisplayedElement();
   if (tray == nullptr || layout == nullptr || !layout->contentsContainer) return;
   eng::LayoutRect* contents = layout->contentsContainer.Get();
-  contents->SetAnchoredPosition({contents->AnchoredPosition().x, tray->GetResultsTrayHeight(true) / 2.0f});
+  contents->SetAnchoredPosition(
+      {contents->AnchoredPosition().x, tray->GetResultsTrayHeight(true) / 2.0f});
 }
 
 void Controller_ZVM_Results::ViewWillBeShown() {
   const eng::ObjPtr<Controller_ZVM_Results> self(this);
-  if (KVX::KVXAppManager* app = KVX::KVXAppManager::instance().Get(); app != nullptr && app->frameRateLimiter()) {
+  if (KVX::KVXAppManager* app = KVX::KVXAppManager::instance().Get();
+      app != nullptr && app->frameRateLimiter()) {
     if (!frameRateBlocked_) {
-      frameRateBlocker_ = KVX::KVXFrameRateLimiter::Blocker([alive = life_.Watch()] { return !alive.expired(); });
+      frameRateBlocker_ =
+          KVX::KVXFrameRateLimiter::Blocker([alive = life_.Watch()] { return !alive.expired(); });
       app->frameRateLimiter()->AddFrameRateLimiterBlocker(frameRateBlocker_);
       frameRateBlocked_ = true;
     }
@@ -415,15 +443,19 @@ void Controller_ZVM_Results::ViewWasShown() {
 
 void Controller_ZVM_Results::ViewWillBeDismissed() {
   SetNextDealButtonFlashing(false);
-  if (ZVM::CrossPromo::Tray_ZVM_Cross_Promo_Result_Screen* tray = resultsScreenCrossPromoTray()) tray->DetachCrossPromoTray();
+  if (ZVM::CrossPromo::Tray_ZVM_Cross_Promo_Result_Screen* tray = resultsScreenCrossPromoTray())
+    tray->DetachCrossPromoTray();
 }
 
-void Controller_ZVM_Results::ViewWasDismissed() { RemoveFrameRateBlocker(); }
+void Controller_ZVM_Results::ViewWasDismissed() {
+  RemoveFrameRateBlocker();
+}
 
 void Controller_ZVM_Results::RemoveFrameRateBlocker() {
   if (!frameRateBlocked_) return;
   frameRateBlocked_ = false;
-  if (KVX::KVXAppManager* app = KVX::KVXAppManager::instance().Get(); app != nullptr && app->frameRateLimiter()) {
+  if (KVX::KVXAppManager* app = KVX::KVXAppManager::instance().Get();
+      app != nullptr && app->frameRateLimiter()) {
     app->frameRateLimiter()->RemoveFrameRateLimiterBlocker(frameRateBlocker_);
   }
 }
@@ -434,7 +466,8 @@ void Controller_ZVM_Results::HandleLayoutChanged(KVX::KVXLayout currentLayout) {
   if (!self) return;
   PositionLeaderboardButton();
   ZVM::CrossPromo::Tray_ZVM_Cross_Promo_Result_Screen* tray = resultsScreenCrossPromoTray();
-  if (tray == nullptr || !tray->IsResultScreenTrayReady() || !GetSceneObject()->ActiveInHierarchy()) return;
+  if (tray == nullptr || !tray->IsResultScreenTrayReady() || !GetSceneObject()->ActiveInHierarchy())
+    return;
   const bool supports = CurrentLayoutSupportsCrossPromoTray();
   if (supports) {
     tray->HandleTrayLayoutChanged();

@@ -51,7 +51,12 @@ class Tray_ZVM_Cross_Promo_Result_Screen;
 
 namespace ZVM::Shell {
 
-enum class ZVMResultIcons : int32_t { Stars = 0, Crown = 1, JeweledCrown = 2, MultiplayerGameLost = 3 };
+enum class ZVMResultIcons : int32_t {
+  Stars = 0,
+  Crown = 1,
+  JeweledCrown = 2,
+  MultiplayerGameLost = 3
+};
 
 class ZVMIResultsValue {
  public:
@@ -81,8 +86,10 @@ struct Data_ZVM_Results {
           leftColumnValue(std::move(argLeft)),
           rightColumnValue(std::move(argRight)),
           newPersonalRecord(argNewRecord) {}
-    Row_ZVM_Result_Data(std::string argTitle, const std::string& argLeft, const std::string& argRight, bool argNewRecord)
-        : Row_ZVM_Result_Data(std::move(argTitle), std::make_shared<Value_ZVM_Results_Static>(argLeft),
+    Row_ZVM_Result_Data(std::string argTitle, const std::string& argLeft,
+                        const std::string& argRight, bool argNewRecord)
+        : Row_ZVM_Result_Data(std::move(argTitle),
+                              std::make_shared<Value_ZVM_Results_Static>(argLeft),
                               std::make_shared<Value_ZVM_Results_Static>(argRight), argNewRecord) {}
     std::string rowTitle;
     std::shared_ptr<ZVMIResultsValue> leftColumnValue, rightColumnValue;
@@ -90,8 +97,11 @@ struct Data_ZVM_Results {
     int32_t leaderboardRank = 0;
   };
 
-  Data_ZVM_Results(std::string argLeft, std::string argRight, std::vector<Row_ZVM_Result_Data> argRows)
-      : leftColumnTitle(std::move(argLeft)), rightColumnTitle(std::move(argRight)), resultRows(std::move(argRows)) {}
+  Data_ZVM_Results(std::string argLeft, std::string argRight,
+                   std::vector<Row_ZVM_Result_Data> argRows)
+      : leftColumnTitle(std::move(argLeft)),
+        rightColumnTitle(std::move(argRight)),
+        resultRows(std::move(argRows)) {}
   std::string leftColumnTitle, rightColumnTitle;
   std::vector<Row_ZVM_Result_Data> resultRows;
 };
@@ -127,7 +137,8 @@ class Row_ZVM_Results_Elements : public eng::Cloneable<Row_ZVM_Results_Elements>
   std::vector<std::shared_ptr<KVX::KVXTimerBase>> pendingTimers_;
 };
 
-class Elements_ZVM_Results : public eng::Cloneable<Elements_ZVM_Results, KVX::KVXMultiLayoutElementBase> {
+class Elements_ZVM_Results
+    : public eng::Cloneable<Elements_ZVM_Results, KVX::KVXMultiLayoutElementBase> {
  public:
   // Takes the flasher from button two when none is set; hides the optional blocks.
   void Init();
@@ -153,9 +164,10 @@ class Elements_ZVM_Results : public eng::Cloneable<Elements_ZVM_Results, KVX::KV
   void RemapReferences(const eng::ObjectRemap& remap) override;
 };
 
-class Controller_ZVM_Results : public eng::Cloneable<Controller_ZVM_Results, KVX::KVXMultiLayoutUI<Elements_ZVM_Results>>,
-                               public KVX::KVXIPresentableUIView,
-                               public KVX::KVXIDimmableView {
+class Controller_ZVM_Results
+    : public eng::Cloneable<Controller_ZVM_Results, KVX::KVXMultiLayoutUI<Elements_ZVM_Results>>,
+      public KVX::KVXIPresentableUIView,
+      public KVX::KVXIDimmableView {
  public:
   using Action = std::function<void()>;
   static constexpr float CONGRATULATIONS_ANIMATION_DURATION = 0.55f;

@@ -28,8 +28,8 @@ void ShowObject(eng::Component* component, bool active) {
 }
 }  // namespace elements_zvm_message_box
 
-using elements_zvm_message_box::TEXT_LAYOUT_DELAY;
 using elements_zvm_message_box::ShowObject;
+using elements_zvm_message_box::TEXT_LAYOUT_DELAY;
 
 void Elements_ZVM_Message_Box::Init() {
   ShowObject(mainImage.Get(), false);
@@ -77,7 +77,8 @@ void Elements_ZVM_Message_Box::SetMainTextLineSpacing(float spacing) {
   if (mainText) mainText->SetLineSpacing(spacing);
 }
 
-void Elements_ZVM_Message_Box::SetSecondaryText(const std::string& boldText, const std::string& greyText) {
+void Elements_ZVM_Message_Box::SetSecondaryText(const std::string& boldText,
+                                                const std::string& greyText) {
   if (boldText.empty() || greyText.empty()) return;
   if (secondaryTextBold) {
     ShowObject(secondaryTextBold.Get(), true);
@@ -116,9 +117,12 @@ void Elements_ZVM_Message_Box::SetCheckBox(const std::string& labelText, bool is
   if (checkBoxText) checkBoxText->SetText(labelText);
 }
 
-bool Elements_ZVM_Message_Box::IsChecked() const { return checkBoxToggle && checkBoxToggle->IsOn(); }
+bool Elements_ZVM_Message_Box::IsChecked() const {
+  return checkBoxToggle && checkBoxToggle->IsOn();
+}
 
-void Elements_ZVM_Message_Box::SetCheckBoxOnValueChangedListener(std::function<void(bool)> listener) {
+void Elements_ZVM_Message_Box::SetCheckBoxOnValueChangedListener(
+    std::function<void(bool)> listener) {
   if (!checkBoxToggle) return;
   checkBoxToggle->OnValueChanged().RemoveAllListeners();
   if (listener) checkBoxToggle->OnValueChanged().AddListener(std::move(listener));
@@ -136,7 +140,8 @@ void Elements_ZVM_Message_Box::SetTextLink(const std::string& linkText, Action o
   WireHandlers();
 }
 
-void Elements_ZVM_Message_Box::EnableTouchOnTextLinks(const std::map<std::string, Action>& actions) {
+void Elements_ZVM_Message_Box::EnableTouchOnTextLinks(
+    const std::map<std::string, Action>& actions) {
   if (actions.empty()) return;
   textLinkActions = actions;
   handleTouchOnText = true;
@@ -157,7 +162,8 @@ void Elements_ZVM_Message_Box::SetButton2(const std::string& labelText, Action o
 void Elements_ZVM_Message_Box::SetButton(KVX::KVXTMPButton* button, const std::string& labelText,
                                          const Style_ZVM_Message_Box_Button& style) {
   if (button == nullptr || labelText.empty()) return;
-  if (auto* image = dynamic_cast<eng::Image*>(button->TargetGraphic())) image->SetSprite(style.sprite);
+  if (auto* image = dynamic_cast<eng::Image*>(button->TargetGraphic()))
+    image->SetSprite(style.sprite);
   if (button->label) {
     button->label->SetText(labelText);
     button->label->SetColor(style.textColor);
@@ -169,8 +175,12 @@ void Elements_ZVM_Message_Box::SetButton(KVX::KVXTMPButton* button, const std::s
   if (auto* scale = button->GetComponent<KVX::KVXUISpriteScale>()) scale->ImageChanged();
 }
 
-void Elements_ZVM_Message_Box::SetButton1Active(bool active) { ShowObject(button1.Get(), active); }
-void Elements_ZVM_Message_Box::SetButton2Active(bool active) { ShowObject(button2.Get(), active); }
+void Elements_ZVM_Message_Box::SetButton1Active(bool active) {
+  ShowObject(button1.Get(), active);
+}
+void Elements_ZVM_Message_Box::SetButton2Active(bool active) {
+  ShowObject(button2.Get(), active);
+}
 
 void Elements_ZVM_Message_Box::SetButton1Interactable(bool interactable) {
   if (button1) button1->SetInteractable(interactable);
@@ -180,8 +190,9 @@ void Elements_ZVM_Message_Box::SetButton2Interactable(bool interactable) {
   if (button2) button2->SetInteractable(interactable);
 }
 
-void Elements_ZVM_Message_Box::SetInputField(eng::InputField::ContentType contentType,
-                                             std::function<void(const std::string&)> onValueChanged) {
+void Elements_ZVM_Message_Box::SetInputField(
+    eng::InputField::ContentType contentType,
+    std::function<void(const std::string&)> onValueChanged) {
   if (!inputField) return;
   inputField->SetContentType(contentType);
   wiring_.onInputValueChanged = std::move(onValueChanged);
@@ -200,9 +211,12 @@ void Elements_ZVM_Message_Box::SetInputFieldCustomValidation(eng::InputField::Va
   if (inputField) inputField->SetValidator(std::move(validator));
 }
 
-void Elements_ZVM_Message_Box::SetInputFieldActive(bool active) { ShowObject(inputField.Get(), active); }
+void Elements_ZVM_Message_Box::SetInputFieldActive(bool active) {
+  ShowObject(inputField.Get(), active);
+}
 
-void Elements_ZVM_Message_Box::SetInputFieldText(const std::string& text, bool invokeOnValueChanged) {
+void Elements_ZVM_Message_Box::SetInputFieldText(const std::string& text,
+                                                 bool invokeOnValueChanged) {
   if (!inputField) return;
   inputField->SetTextWithoutNotify(text);
   if (invokeOnValueChanged) inputField->OnValueChanged().Invoke(inputField->text());
@@ -222,16 +236,25 @@ void Elements_ZVM_Message_Box::SetInputErrorText(const std::string& text) {
   inputErrorText->SetText(text);
 }
 
-void Elements_ZVM_Message_Box::SetInputErrorTextActive(bool active) { ShowObject(inputErrorText.Get(), active); }
+void Elements_ZVM_Message_Box::SetInputErrorTextActive(bool active) {
+  ShowObject(inputErrorText.Get(), active);
+}
 
-void Elements_ZVM_Message_Box::OnButton1Clicked() { Clicked(dismissOnButton1Click, button1ClickAction); }
-void Elements_ZVM_Message_Box::OnButton2Clicked() { Clicked(dismissOnButton2Click, button2ClickAction); }
-void Elements_ZVM_Message_Box::OnTextLinkClicked() { Clicked(dismissOnTextLinkClick, textLinkClickAction); }
+void Elements_ZVM_Message_Box::OnButton1Clicked() {
+  Clicked(dismissOnButton1Click, button1ClickAction);
+}
+void Elements_ZVM_Message_Box::OnButton2Clicked() {
+  Clicked(dismissOnButton2Click, button2ClickAction);
+}
+void Elements_ZVM_Message_Box::OnTextLinkClicked() {
+  Clicked(dismissOnTextLinkClick, textLinkClickAction);
+}
 
 void Elements_ZVM_Message_Box::Clicked(bool dismiss, const Action& action) {
   // A box on its way out takes no second answer (a tap during its hide fade).
   eng::SceneObject* parent = GetSceneObject()->Parent();
-  const auto* box = parent != nullptr ? parent->GetComponent<Controller_ZVM_Message_Box>() : nullptr;
+  const auto* box =
+      parent != nullptr ? parent->GetComponent<Controller_ZVM_Message_Box>() : nullptr;
   if (box != nullptr && box->IsDismissing()) return;
   // Copied: the dismissal may destroy this layout.
   const Action run = action;
@@ -245,8 +268,8 @@ void Elements_ZVM_Message_Box::OnPointerClick(eng::PointerEventData& data) {
   if (rect == nullptr) return;
   KVX::KVXUIManager* ui = KVX::KVXUIManager::instance().Get();
   eng::Vector2 local;
-  if (!eng::RectUtility::ScreenPointToLocalPointInRectangle(*rect, data.position, ui ? ui->GetUiCamera() : nullptr,
-                                                            local)) {
+  if (!eng::RectUtility::ScreenPointToLocalPointInRectangle(
+          *rect, data.position, ui ? ui->GetUiCamera() : nullptr, local)) {
     return;
   }
   const std::string link = mainText->LinkAtLocalPoint(local);
@@ -287,10 +310,11 @@ void Elements_ZVM_Message_Box::PerformTextLayout() {
     cap();
     return;
   }
-  wiring_.textLayoutTimer = std::make_shared<KVX::KVXCountdownTimer>(TEXT_LAYOUT_DELAY, [self, cap](KVX::KVXTimerBase*) {
-    if (self) self->wiring_.textLayoutTimer.reset();
-    cap();
-  });
+  wiring_.textLayoutTimer =
+      std::make_shared<KVX::KVXCountdownTimer>(TEXT_LAYOUT_DELAY, [self, cap](KVX::KVXTimerBase*) {
+        if (self) self->wiring_.textLayoutTimer.reset();
+        cap();
+      });
   wiring_.textLayoutTimer->Start();
 }
 

@@ -34,8 +34,9 @@ class KVXTimerBase;
 
 namespace ZVM::Shell {
 
-class Elements_ZVM_Message_Box : public eng::Cloneable<Elements_ZVM_Message_Box, KVX::KVXMultiLayoutElementBase>,
-                                 public eng::IPointerClickHandler {
+class Elements_ZVM_Message_Box
+    : public eng::Cloneable<Elements_ZVM_Message_Box, KVX::KVXMultiLayoutElementBase>,
+      public eng::IPointerClickHandler {
  public:
   using Action = std::function<void()>;
 
@@ -66,9 +67,12 @@ class Elements_ZVM_Message_Box : public eng::Cloneable<Elements_ZVM_Message_Box,
 
   // The caller's action is kept for the button; a button with a missing view or an empty label
   // changes nothing else.
-  void SetButton1(const std::string& labelText, Action onClickAction, const Style_ZVM_Message_Box_Button& style);
-  void SetButton2(const std::string& labelText, Action onClickAction, const Style_ZVM_Message_Box_Button& style);
-  void SetButton(KVX::KVXTMPButton* button, const std::string& labelText, const Style_ZVM_Message_Box_Button& style);
+  void SetButton1(const std::string& labelText, Action onClickAction,
+                  const Style_ZVM_Message_Box_Button& style);
+  void SetButton2(const std::string& labelText, Action onClickAction,
+                  const Style_ZVM_Message_Box_Button& style);
+  void SetButton(KVX::KVXTMPButton* button, const std::string& labelText,
+                 const Style_ZVM_Message_Box_Button& style);
   void SetButton1Active(bool active);
   void SetButton2Active(bool active);
   void SetButton1Interactable(bool interactable);
@@ -78,7 +82,8 @@ class Elements_ZVM_Message_Box : public eng::Cloneable<Elements_ZVM_Message_Box,
   void SetDismissOnTextLinkClick(bool dismiss) { dismissOnTextLinkClick = dismiss; }
 
   // The field's content type and the callback of its changes (replacing one set before).
-  void SetInputField(eng::InputField::ContentType contentType, std::function<void(const std::string&)> onValueChanged);
+  void SetInputField(eng::InputField::ContentType contentType,
+                     std::function<void(const std::string&)> onValueChanged);
   void SetInputFieldCustomValidation(eng::InputField::Validator validator);
   void SetInputFieldActive(bool active);
   void SetInputFieldText(const std::string& text, bool invokeOnValueChanged);

@@ -37,13 +37,15 @@ class KVXTimerBase;
 
 namespace ZVM::Shell {
 
-class System_ZVM_Toast : public eng::Cloneable<System_ZVM_Toast>, public virtual KVX::KVXIUpdatable {
+class System_ZVM_Toast : public eng::Cloneable<System_ZVM_Toast>,
+                         public virtual KVX::KVXIUpdatable {
  public:
   enum class ToastState : int32_t { Done = 0, AnimateIn = 1, Showing = 2, AnimateOut = 3 };
 
   // Declared for the game; nothing uses it.
   struct Info_Toast_Display {
-    Info_Toast_Display(Config_ZVM_Toast_Base::IconHandle argAssetIcon, Config_ZVM_Toast_Ptr argConfig)
+    Info_Toast_Display(Config_ZVM_Toast_Base::IconHandle argAssetIcon,
+                       Config_ZVM_Toast_Ptr argConfig)
         : assetIcon(std::move(argAssetIcon)), config(std::move(argConfig)) {}
     Config_ZVM_Toast_Base::IconHandle assetIcon;
     Config_ZVM_Toast_Ptr config;

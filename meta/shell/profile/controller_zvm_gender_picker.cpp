@@ -1,8 +1,8 @@
 #include "meta/shell/profile/controller_zvm_gender_picker.h"
 
-#include "framework/core/base/kvx_logger.h"
 #include "engine/runtime/delegate.h"
 #include "engine/text/label.h"
+#include "framework/core/base/kvx_logger.h"
 #include "framework/ui/views/kvx_ui_manager.h"
 #include "framework/ui/widgets/kvx_button.h"
 #include "meta/progression/levels/data_zvm_progression_title.h"
@@ -18,14 +18,16 @@ void Elements_ZVM_Gender_Picker::Init() {
     const KVX::Localization::LocKey* label;
     const char* name;
   };
-  const Wire wires[] = {{&buttonFemale, &Self::GenderFemalePicked, &defaultLocKeyFemale, "buttonFemale"},
-                        {&buttonMale, &Self::GenderMalePicked, &defaultLocKeyMale, "buttonMale"},
-                        {&buttonImageFemale, &Self::GenderFemalePicked, nullptr, "buttonImageFemale"},
-                        {&buttonImageMale, &Self::GenderMalePicked, nullptr, "buttonImageMale"}};
+  const Wire wires[] = {
+      {&buttonFemale, &Self::GenderFemalePicked, &defaultLocKeyFemale, "buttonFemale"},
+      {&buttonMale, &Self::GenderMalePicked, &defaultLocKeyMale, "buttonMale"},
+      {&buttonImageFemale, &Self::GenderFemalePicked, nullptr, "buttonImageFemale"},
+      {&buttonImageMale, &Self::GenderMalePicked, nullptr, "buttonImageMale"}};
   for (const Wire& wire : wires) {
     KVX::KVXTMPButton* button = wire.button->Get();
     if (button == nullptr) {
-      KVX::KVXLogger::LogError(std::string("[Elements_ZVM_Gender_Picker]: Reference to ") + wire.name + " Is Missing!");
+      KVX::KVXLogger::LogError(std::string("[Elements_ZVM_Gender_Picker]: Reference to ") +
+                               wire.name + " Is Missing!");
       continue;
     }
     if (!wired_) button->OnClick().AddListener(rt::Bind(this, wire.picked));
@@ -34,8 +36,12 @@ void Elements_ZVM_Gender_Picker::Init() {
   wired_ = true;
 }
 
-void Elements_ZVM_Gender_Picker::GenderFemalePicked() { Picked_(KVX::KVXGender::Female); }
-void Elements_ZVM_Gender_Picker::GenderMalePicked() { Picked_(KVX::KVXGender::Male); }
+void Elements_ZVM_Gender_Picker::GenderFemalePicked() {
+  Picked_(KVX::KVXGender::Female);
+}
+void Elements_ZVM_Gender_Picker::GenderMalePicked() {
+  Picked_(KVX::KVXGender::Male);
+}
 
 void Elements_ZVM_Gender_Picker::Picked_(KVX::KVXGender gender) {
   const Picked picked = genderPicked;  // the action may replace or destroy this view
@@ -48,7 +54,8 @@ void Elements_ZVM_Gender_Picker::SetButtonText(KVX::KVXTMPButton* button,
   button->label->SetText(KVX::Localization::LocStringExtentions::Get(locString));
 }
 
-void Elements_ZVM_Gender_Picker::SetButtonFemaleText(const KVX::Localization::LocString& locString) {
+void Elements_ZVM_Gender_Picker::SetButtonFemaleText(
+    const KVX::Localization::LocString& locString) {
   SetButtonText(buttonFemale.Get(), locString);
 }
 
@@ -64,7 +71,8 @@ void Elements_ZVM_Gender_Picker::RemapReferences(const eng::ObjectRemap& remap) 
   remap.Remap(buttonImageMale);
 }
 
-void Controller_ZVM_Gender_Picker::Init(const KVX::KVXLayout& currentLayout, const KVX::KVXLayout& supportedLayouts) {
+void Controller_ZVM_Gender_Picker::Init(const KVX::KVXLayout& currentLayout,
+                                        const KVX::KVXLayout& supportedLayouts) {
   const eng::ObjPtr<Controller_ZVM_Gender_Picker> self(this);
   KVXMultiLayoutUI::Init(currentLayout, supportedLayouts);
   if (!self) return;
@@ -75,7 +83,8 @@ void Controller_ZVM_Gender_Picker::Init(const KVX::KVXLayout& currentLayout, con
     layout->Init();
     const auto* progression = ZVM::Progression::Manager_ZVM_Progression::instance().Get();
     const ZVM::Progression::Data_ZVM_Title* title =
-        progression != nullptr ? progression->GetNewestTitleForLevel(progression->playerLevel) : nullptr;
+        progression != nullptr ? progression->GetNewestTitleForLevel(progression->playerLevel)
+                               : nullptr;
     if (title != nullptr) {
       layout->SetButtonFemaleText(title->femaleTitleId);
       layout->SetButtonMaleText(title->maleTitleId);

@@ -42,8 +42,10 @@ class Elements_ZVM_Gender_Picker
   eng::ObjPtr<KVX::KVXTMPButton> buttonImageFemale;
   eng::ObjPtr<KVX::KVXTMPButton> buttonMale;
   eng::ObjPtr<KVX::KVXTMPButton> buttonImageMale;
-  KVX::Localization::LocKey defaultLocKeyFemale = KVX::Localization::LocKeyFromName("ZVM_PROGRESSION_FEMALE");
-  KVX::Localization::LocKey defaultLocKeyMale = KVX::Localization::LocKeyFromName("ZVM_PROGRESSION_MALE");
+  KVX::Localization::LocKey defaultLocKeyFemale =
+      KVX::Localization::LocKeyFromName("ZVM_PROGRESSION_FEMALE");
+  KVX::Localization::LocKey defaultLocKeyMale =
+      KVX::Localization::LocKeyFromName("ZVM_PROGRESSION_MALE");
 
  protected:
   void RemapReferences(const eng::ObjectRemap& remap) override;
@@ -54,7 +56,8 @@ class Elements_ZVM_Gender_Picker
 };
 
 class Controller_ZVM_Gender_Picker
-    : public eng::Cloneable<Controller_ZVM_Gender_Picker, KVX::KVXMultiLayoutUI<Elements_ZVM_Gender_Picker>>,
+    : public eng::Cloneable<Controller_ZVM_Gender_Picker,
+                            KVX::KVXMultiLayoutUI<Elements_ZVM_Gender_Picker>>,
       public KVX::KVXIPresentableUIView,
       public KVX::KVXIDimmableView {
  public:

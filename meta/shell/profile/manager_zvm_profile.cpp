@@ -26,7 +26,8 @@ std::vector<std::string_view> SplitAtCommas(std::string_view text) {
   std::size_t start = 0;
   while (true) {
     const std::size_t comma = text.find(',', start);
-    pieces.push_back(text.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start));
+    pieces.push_back(text.substr(
+        start, comma == std::string_view::npos ? std::string_view::npos : comma - start));
     if (comma == std::string_view::npos) return pieces;
     start = comma + 1;
   }
@@ -47,30 +48,33 @@ bool ParseId(std::string_view text, int32_t& value) {
 // The round-trip form this profile writes, else the device culture's general form of older
 // saves.
 bool ParseUnlockTime(std::string_view text, rt::DateTime& value) {
-  if (rt::DateTime::TryParseExact(text, "o", rt::Culture::Invariant(), rt::DateTimeStyles::RoundtripKind, value))
+  if (rt::DateTime::TryParseExact(text, "o", rt::Culture::Invariant(),
+                                  rt::DateTimeStyles::RoundtripKind, value))
     return true;
   return rt::DateTime::TryParse(text, rt::Culture::Current(), rt::DateTimeStyles::None, value);
 }
 
 }  // namespace manager_zvm_profile
 
-using manager_zvm_profile::kPlayerNameKey;
 using manager_zvm_profile::kCurrentAvatarIdKey;
 using manager_zvm_profile::kCurrentFrameIdKey;
-using manager_zvm_profile::kUnlockedFrameIdsKey;
-using manager_zvm_profile::kTimedFrameIdsKey;
-using manager_zvm_profile::kLastFreeFrameIdUsedKey;
-using manager_zvm_profile::kIsPlayerNameSetKey;
 using manager_zvm_profile::kHasSeenPlayerNamePopupKey;
-using manager_zvm_profile::SplitAtCommas;
-using manager_zvm_profile::Trim;
+using manager_zvm_profile::kIsPlayerNameSetKey;
+using manager_zvm_profile::kLastFreeFrameIdUsedKey;
+using manager_zvm_profile::kPlayerNameKey;
+using manager_zvm_profile::kTimedFrameIdsKey;
+using manager_zvm_profile::kUnlockedFrameIdsKey;
 using manager_zvm_profile::ParseId;
 using manager_zvm_profile::ParseUnlockTime;
+using manager_zvm_profile::SplitAtCommas;
+using manager_zvm_profile::Trim;
 
-std::shared_ptr<const Definition_ZVM_Avatar_Frame> Manager_ZVM_Profile::GetInfo(int32_t argId) const {
+std::shared_ptr<const Definition_ZVM_Avatar_Frame> Manager_ZVM_Profile::GetInfo(
+    int32_t argId) const {
   const auto* inventory = ZVM::Progression::Inventory::Manager_ZVM_Inventory::instance().Get();
   if (inventory == nullptr) return nullptr;
-  return std::dynamic_pointer_cast<const Definition_ZVM_Avatar_Frame>(inventory->GetItemInformation(argId));
+  return std::dynamic_pointer_cast<const Definition_ZVM_Avatar_Frame>(
+      inventory->GetItemInformation(argId));
 }
 
 void Manager_ZVM_Profile::SetPlayerName(const std::string& argName) {
@@ -186,7 +190,8 @@ void Manager_ZVM_Profile::LoadMyData(KVX::KVXIStorageReader* argReader) {
 
   // Each list is read up to its first empty or unreadable piece.
   unlockedFrameIds.clear();
-  const std::string unlocked = argReader->GetString(kUnlockedFrameIdsKey, rt::NStr(std::string())).Value();
+  const std::string unlocked =
+      argReader->GetString(kUnlockedFrameIdsKey, rt::NStr(std::string())).Value();
   for (std::string_view piece : SplitAtCommas(unlocked)) {
     piece = Trim(piece);
     int32_t id = 0;
@@ -195,14 +200,17 @@ void Manager_ZVM_Profile::LoadMyData(KVX::KVXIStorageReader* argReader) {
   }
 
   timedFrameIds.clear();
-  const std::string timed = argReader->GetString(kTimedFrameIdsKey, rt::NStr(std::string())).Value();
+  const std::string timed =
+      argReader->GetString(kTimedFrameIdsKey, rt::NStr(std::string())).Value();
   const std::vector<std::string_view> pieces = SplitAtCommas(timed);
   for (std::size_t i = 0; i + 1 < pieces.size(); i += 2) {
     const std::string_view idText = Trim(pieces[i]);
     const std::string_view timeText = Trim(pieces[i + 1]);
     int32_t id = 0;
     rt::DateTime time;
-    if (idText.empty() || timeText.empty() || !ParseId(idText, id) || !ParseUnlockTime(timeText, time)) break;
+    if (idText.empty() || timeText.empty() || !ParseId(idText, id) ||
+        !ParseUnlockTime(timeText, time))
+      break;
     timedFrameIds[id] = time;
   }
 

@@ -23,7 +23,8 @@ class Sprite;
 namespace ZVM::Shell {
 
 // One avatar or frame of the inventory.
-class Definition_ZVM_Avatar_Frame : public ZVM::Progression::Inventory::Base_ZVM_Inventory_Item_Info {
+class Definition_ZVM_Avatar_Frame
+    : public ZVM::Progression::Inventory::Base_ZVM_Inventory_Item_Info {
  public:
   static constexpr int32_t CATEGORY_AVATARS_AND_FRAMES = 10000;
 
@@ -61,8 +62,12 @@ class Manager_ZVM_Profile : public KVX::KVXSingletonManagerBehaviour<Manager_ZVM
   std::shared_ptr<eng::Sprite> GetAvatarSpriteForId(int32_t argId) const;
   std::shared_ptr<eng::Sprite> GetFrameSpriteForId(int32_t argId) const;
   std::shared_ptr<eng::Sprite> GetFrameMarkerSpriteForId(int32_t argId) const;
-  std::shared_ptr<eng::Sprite> GetCurrentAvatarSprite() const { return GetAvatarSpriteForId(currentAvatarId); }
-  std::shared_ptr<eng::Sprite> GetCurrentFrameSprite() const { return GetFrameSpriteForId(currentFrameId); }
+  std::shared_ptr<eng::Sprite> GetCurrentAvatarSprite() const {
+    return GetAvatarSpriteForId(currentAvatarId);
+  }
+  std::shared_ptr<eng::Sprite> GetCurrentFrameSprite() const {
+    return GetFrameSpriteForId(currentFrameId);
+  }
   std::shared_ptr<eng::Sprite> GetCurrentFrameMarkerSprite() const {
     return GetFrameMarkerSpriteForId(currentFrameId);
   }

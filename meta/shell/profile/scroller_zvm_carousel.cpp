@@ -51,7 +51,8 @@ float Scroller_ZVM_Carousel::CalculateElementDistance(const eng::Transform& argO
   if (rect == nullptr || half <= 0.0f) return 1.0f;
   const eng::Vector3 local = rect->InverseTransformPoint(argObject.Position());
   const eng::Vector2 centre = rect->GetRect().Center();
-  const float along = scrollDirection == Direction::Horizontal ? local.x - centre.x : local.y - centre.y;
+  const float along =
+      scrollDirection == Direction::Horizontal ? local.x - centre.x : local.y - centre.y;
   return std::min(half, std::fabs(along)) / half;
 }
 

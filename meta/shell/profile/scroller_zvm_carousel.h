@@ -24,8 +24,9 @@ class Scroller_ZVM_Carousel;
 
 class ZVMICarouselScrollerDelegate : public eng::IRecyclingScrollerDelegate {
  public:
-  virtual void DecorateCellView(Scroller_ZVM_Carousel& scroller, eng::RecyclingScrollerCell& argCellView,
-                                float argDistance, int dataIndex, int cellIndex) = 0;
+  virtual void DecorateCellView(Scroller_ZVM_Carousel& scroller,
+                                eng::RecyclingScrollerCell& argCellView, float argDistance,
+                                int dataIndex, int cellIndex) = 0;
 };
 
 class Scroller_ZVM_Carousel : public eng::Cloneable<Scroller_ZVM_Carousel, eng::RecyclingScroller> {

@@ -19,7 +19,8 @@ void ShowSprite(const eng::ObjPtr<eng::Image>& image, const std::shared_ptr<eng:
   image->GetSceneObject()->SetActive(sprite != nullptr);
 }
 
-void ShowSprite(const eng::ObjPtr<eng::SpriteRenderer>& renderer, const std::shared_ptr<eng::Sprite>& sprite) {
+void ShowSprite(const eng::ObjPtr<eng::SpriteRenderer>& renderer,
+                const std::shared_ptr<eng::Sprite>& sprite) {
   if (!renderer) return;
   renderer->SetSprite(sprite);
   renderer->GetSceneObject()->SetActive(sprite != nullptr);
@@ -31,8 +32,8 @@ void ShowMark(const eng::ObjPtr<eng::SceneObject>& mark, bool shown) {
 
 }  // namespace view_zvm_avatar_frame
 
-using view_zvm_avatar_frame::ShowSprite;
 using view_zvm_avatar_frame::ShowMark;
+using view_zvm_avatar_frame::ShowSprite;
 
 void View_ZVM_Avatar_Frame::Start() {
   Refresh();
@@ -45,7 +46,8 @@ void View_ZVM_Avatar_Frame::Start() {
 
 void View_ZVM_Avatar_Frame::OnDestroy() {
   Manager_ZVM_Profile* profile = Manager_ZVM_Profile::instance().Get();
-  if (subscribed_ && profile != nullptr) profile->onProfileUpdated -= rt::Bind(this, &View_ZVM_Avatar_Frame::Refresh);
+  if (subscribed_ && profile != nullptr)
+    profile->onProfileUpdated -= rt::Bind(this, &View_ZVM_Avatar_Frame::Refresh);
   subscribed_ = false;
 }
 

@@ -110,8 +110,9 @@ TEST(DayStatusIconTest, TheRawIconReleasesTheTextureItReplaces) {
   EXPECT_EQ(images.releases, 1);
   EXPECT_TRUE(first.expired()) << "nothing holds the first texture";
   EXPECT_EQ(icon->image->GetTexture()->Width(), 5);
-  EXPECT_EQ(images.loads, (std::vector<ZVMDailyChallengeDayStatus>{ZVMDailyChallengeDayStatus::Attempted,
-                                                                    ZVMDailyChallengeDayStatus::CompletedOnTime}));
+  EXPECT_EQ(images.loads,
+            (std::vector<ZVMDailyChallengeDayStatus>{ZVMDailyChallengeDayStatus::Attempted,
+                                                     ZVMDailyChallengeDayStatus::CompletedOnTime}));
   icon->UnloadResources();
   EXPECT_EQ(images.releases, 2);
   EXPECT_EQ(icon->image->GetTexture(), nullptr);

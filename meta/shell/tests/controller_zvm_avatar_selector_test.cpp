@@ -48,7 +48,8 @@ class TestApp : public KVX::KVXAppManager {
 };
 
 Hook_ZVM_Audio_Ptr LongHook(const std::string& name) {
-  return std::make_shared<Hook_ZVM_Audio>(std::make_shared<eng::AudioClip>(name, 60000, 1, 1000), false);
+  return std::make_shared<Hook_ZVM_Audio>(std::make_shared<eng::AudioClip>(name, 60000, 1, 1000),
+                                          false);
 }
 
 class ShellAvatarSelectorTest : public ::testing::Test {
@@ -65,7 +66,8 @@ class ShellAvatarSelectorTest : public ::testing::Test {
     selector = Controller_ZVM_Avatar_Selector::Create(scene.root->GetSceneObject());
     if (start) selector->SetData(*start);
     std::vector<Definition_ZVM_Avatar> avatars;
-    for (int32_t id = 101; id <= 105; ++id) avatars.push_back({id, "avatars/" + std::to_string(id), nullptr});
+    for (int32_t id = 101; id <= 105; ++id)
+      avatars.push_back({id, "avatars/" + std::to_string(id), nullptr});
     selector->LoadWithAvatarDefinitions(avatars);
     selector->SetOnDoneButtonPressed([this](int32_t id) { done.push_back(id); });
     scene.ui->ShowView(selector.Get());
@@ -110,7 +112,8 @@ class ShellAvatarSelectorTest : public ::testing::Test {
 TEST_F(ShellAvatarSelectorTest, TheShownSelectorHoldsOnlyTheLayoutItMade) {
   Open(0);
   int layouts = 0;
-  for (eng::SceneObject* child : selector->GetSceneObject()->Children()) layouts += child->Name() == "Layout" ? 1 : 0;
+  for (eng::SceneObject* child : selector->GetSceneObject()->Children())
+    layouts += child->Name() == "Layout" ? 1 : 0;
   EXPECT_EQ(layouts, 1);
   ASSERT_NE(E(), nullptr);
   EXPECT_TRUE(E()->GetSceneObject()->ActiveInHierarchy());
@@ -123,8 +126,8 @@ TEST_F(ShellAvatarSelectorTest, SideTapsSlideOneAvatarRoundTheEndsAndTheMiddleDo
     int32_t centred;
     int arrows;
   };
-  for (const Case c : {Case{0, 0.1f, 4, 1}, Case{4, 0.9f, 0, 1}, Case{2, 0.5f, 2, 0}, Case{2, 0.29f, 1, 1},
-                       Case{2, 0.71f, 3, 1}}) {
+  for (const Case c : {Case{0, 0.1f, 4, 1}, Case{4, 0.9f, 0, 1}, Case{2, 0.5f, 2, 0},
+                       Case{2, 0.29f, 1, 1}, Case{2, 0.71f, 3, 1}}) {
     SCOPED_TRACE(testing::Message() << "start " << c.start << " at " << c.at);
     Open(c.start);
     ASSERT_EQ(Centred(), c.start);
@@ -187,7 +190,9 @@ TEST_F(ShellAvatarSelectorTest, TheTickSoundsPerAvatarPassingTheCentreInASounded
 TEST_F(ShellAvatarSelectorTest, ShowingWithoutDataLogsAndStartsAtTheFirst) {
   eng::LogCapture logs;
   Open(std::nullopt);
-  EXPECT_TRUE(logs.Contains(eng::LogLevel::Error, "Avatar Selector Controller (v2) was shown before SetData() was called"));
+  EXPECT_TRUE(
+      logs.Contains(eng::LogLevel::Error,
+                    "Avatar Selector Controller (v2) was shown before SetData() was called"));
   EXPECT_EQ(Centred(), 0);
   EXPECT_EQ(selector->selectedIndex(), 0);
 }
@@ -275,10 +280,14 @@ TEST_F(ShellAvatarSelectorTest, AnActionThatDestroysThePopupEndsItsWork) {
        },
        [](Elements_ZVM_Avatar_Selector& e) { e.doneButton->OnClick().Invoke(); }},
       {"edit name",
-       [](ShellAvatarSelectorTest& t, std::function<void()> kill) { t.selector->SetOnEditNameButtonPressed(kill); },
+       [](ShellAvatarSelectorTest& t, std::function<void()> kill) {
+         t.selector->SetOnEditNameButtonPressed(kill);
+       },
        [](Elements_ZVM_Avatar_Selector& e) { e.editNameButton->OnClick().Invoke(); }},
       {"back",
-       [](ShellAvatarSelectorTest& t, std::function<void()> kill) { t.selector->SetOnBackButtonPressed(kill); },
+       [](ShellAvatarSelectorTest& t, std::function<void()> kill) {
+         t.selector->SetOnBackButtonPressed(kill);
+       },
        [](Elements_ZVM_Avatar_Selector& e) { e.backButton->OnClick().Invoke(); }},
   };
   for (const Case& c : cases) {

@@ -30,7 +30,8 @@ using ZVM::Shell::Controller_ZVM_Gender_Picker;
 using ZVM::Shell::Elements_ZVM_Gender_Picker;
 
 std::string Text(const char* key) {
-  return KVX::Localization::KVXLocalization::GetTranslatedValue(KVX::Localization::LocKeyFromName(key));
+  return KVX::Localization::KVXLocalization::GetTranslatedValue(
+      KVX::Localization::LocKeyFromName(key));
 }
 
 eng::SceneObject* Child(eng::SceneObject* parent, const char* name) {
@@ -74,7 +75,8 @@ class GenderPickerTest : public localization_test_support::LocalizationRun {};
 struct PickerScene {
   explicit PickerScene(const std::string& missing = "", bool withTitle = false) {
     if (withTitle) {
-      auto* progression = scene.root->GetSceneObject()->AddComponent<ZVM::Progression::Manager_ZVM_Progression>();
+      auto* progression =
+          scene.root->GetSceneObject()->AddComponent<ZVM::Progression::Manager_ZVM_Progression>();
       auto titles = std::make_shared<ZVM::Progression::Data_ZVM_Progression_Title>();
       titles->AddNewTitle(1, 0, "ZVM_TITLE_ROOKIE_FEMALE", "ZVM_TITLE_ROOKIE_MALE");
       progression->titles = titles;
@@ -101,7 +103,8 @@ TEST_F(GenderPickerTest, LabelsAreTheDefaultsWithoutATitleAndTheTitlesNamesWithO
     PickerScene s("", withTitle);
     EXPECT_EQ(s.E()->buttonFemale->label->Text(),
               Text(withTitle ? "ZVM_TITLE_ROOKIE_FEMALE" : "ZVM_PROGRESSION_FEMALE"));
-    EXPECT_EQ(s.E()->buttonMale->label->Text(), Text(withTitle ? "ZVM_TITLE_ROOKIE_MALE" : "ZVM_PROGRESSION_MALE"));
+    EXPECT_EQ(s.E()->buttonMale->label->Text(),
+              Text(withTitle ? "ZVM_TITLE_ROOKIE_MALE" : "ZVM_PROGRESSION_MALE"));
   }
 }
 
@@ -110,8 +113,9 @@ TEST_F(GenderPickerTest, EachButtonReportsItsGenderOnceAndThePickerCloses) {
     const char* button;
     KVXGender gender;
   };
-  for (const Case& c : {Case{"buttonFemale", KVXGender::Female}, Case{"buttonImageFemale", KVXGender::Female},
-                        Case{"buttonMale", KVXGender::Male}, Case{"buttonImageMale", KVXGender::Male}}) {
+  for (const Case& c :
+       {Case{"buttonFemale", KVXGender::Female}, Case{"buttonImageFemale", KVXGender::Female},
+        Case{"buttonMale", KVXGender::Male}, Case{"buttonImageMale", KVXGender::Male}}) {
     SCOPED_TRACE(c.button);
     PickerScene s;
     const std::string name = c.button;
@@ -145,21 +149,26 @@ TEST_F(GenderPickerTest, TheShownPickersDimmerIsItsOwnCopy) {
 }
 
 TEST_F(GenderPickerTest, AMissingButtonIsLoggedAndSkipped) {
-  for (const char* missing : {"buttonFemale", "buttonMale", "buttonImageFemale", "buttonImageMale"}) {
+  for (const char* missing :
+       {"buttonFemale", "buttonMale", "buttonImageFemale", "buttonImageMale"}) {
     SCOPED_TRACE(missing);
     eng::LogCapture logs;
     PickerScene s(missing);
-    EXPECT_TRUE(logs.Contains(eng::LogLevel::Error, std::string("[Elements_ZVM_Gender_Picker]: Reference to ") +
-                                                        missing + " Is Missing!"));
+    EXPECT_TRUE(logs.Contains(
+        eng::LogLevel::Error,
+        std::string("[Elements_ZVM_Gender_Picker]: Reference to ") + missing + " Is Missing!"));
     size_t pickerErrors = 0;
     for (const eng::LogEntry& entry : logs.Entries())
-      pickerErrors += entry.message.find("[Elements_ZVM_Gender_Picker]") != std::string::npos ? 1 : 0;
+      pickerErrors +=
+          entry.message.find("[Elements_ZVM_Gender_Picker]") != std::string::npos ? 1 : 0;
     EXPECT_EQ(pickerErrors, 1u);
     // The framework logger keeps it for the log view.
     std::vector<std::string> history;
-    KVX::KVXLogger::FillListWithHistory(KVX::KVXLogger::LogType::Error, history, KVX::KVXLogger::HISTORY_COUNT);
+    KVX::KVXLogger::FillListWithHistory(KVX::KVXLogger::LogType::Error, history,
+                                        KVX::KVXLogger::HISTORY_COUNT);
     EXPECT_NE(std::find(history.begin(), history.end(),
-                        std::string("[Elements_ZVM_Gender_Picker]: Reference to ") + missing + " Is Missing!"),
+                        std::string("[Elements_ZVM_Gender_Picker]: Reference to ") + missing +
+                            " Is Missing!"),
               history.end());
     KVX::KVXLogger::ClearLog();
     if (s.E()->buttonImageMale) {

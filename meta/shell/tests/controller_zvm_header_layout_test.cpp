@@ -35,19 +35,24 @@ using O = KVXLayout::LayoutOrientations;
 using H = eng::HorizontalTextAlignment;
 using V = eng::VerticalTextAlignment;
 
-KVXLayout Layout(D device, O orientation) { return KVXLayout(device, orientation, KVXLayout::LayoutAspectRatios::Any); }
+KVXLayout Layout(D device, O orientation) {
+  return KVXLayout(device, orientation, KVXLayout::LayoutAspectRatios::Any);
+}
 
 eng::LayoutRect* Rect(eng::SceneObject* parent, const std::string& name, eng::Vector2 anchorMin,
-                      eng::Vector2 anchorMax, eng::Vector2 pivot, eng::Vector2 position, eng::Vector2 size) {
+                      eng::Vector2 anchorMax, eng::Vector2 pivot, eng::Vector2 position,
+                      eng::Vector2 size) {
   auto* rect = eng::SceneObject::Create(name, parent)->AddComponent<eng::LayoutRect>();
   rect->SetLayout(anchorMin, anchorMax, pivot, position, size);
   return rect;
 }
 
 // A game's objective strip that records the calls the header passes it.
-class ObjectiveStrip : public eng::Cloneable<ObjectiveStrip, ZVM::Objectives::Elements_ZVM_Objective_Header> {
+class ObjectiveStrip
+    : public eng::Cloneable<ObjectiveStrip, ZVM::Objectives::Elements_ZVM_Objective_Header> {
  public:
-  void ConfigureObjectiveDisplay(const ZVM::Objectives::Goal_ZVM_Objective*, bool achieved) override {
+  void ConfigureObjectiveDisplay(const ZVM::Objectives::Goal_ZVM_Objective*,
+                                 bool achieved) override {
     calls.push_back(std::string("Configure(") + (achieved ? "achieved" : "open") + ")");
   }
   void UpdateObjectiveProgressDisplay(const ZVM::Objectives::Goal_ZVM_Objective*) override {
@@ -57,7 +62,9 @@ class ObjectiveStrip : public eng::Cloneable<ObjectiveStrip, ZVM::Objectives::El
   void SetObjectiveDecorationImages(const eng::SpritePtr&, const eng::SpritePtr&) override {
     calls.push_back("SetImages");
   }
-  void SetObjectiveDecorationColors(const eng::Color&, const eng::Color&) override { calls.push_back("SetColors"); }
+  void SetObjectiveDecorationColors(const eng::Color&, const eng::Color&) override {
+    calls.push_back("SetColors");
+  }
   void SetObjectiveContainerVisibility(bool visible) override {
     calls.push_back(std::string("SetVisibility(") + (visible ? "1" : "0") + ")");
   }
@@ -72,7 +79,8 @@ class ObjectiveStrip : public eng::Cloneable<ObjectiveStrip, ZVM::Objectives::El
     if (onComplete) onComplete();
   }
   void CleanUpObjectiveAnimationSequence(bool isUndoCancel, bool callOnComplete) override {
-    calls.push_back(std::string("CleanUp(") + (isUndoCancel ? "1" : "0") + ", " + (callOnComplete ? "1" : "0") + ")");
+    calls.push_back(std::string("CleanUp(") + (isUndoCancel ? "1" : "0") + ", " +
+                    (callOnComplete ? "1" : "0") + ")");
   }
   bool IsTweenSequencePlaying() const override { return playing; }
   float GetHeight() const override { return height; }
@@ -94,7 +102,8 @@ class CountingElements : public eng::Cloneable<CountingElements, Elements_ZVM_He
 };
 
 eng::Button* MakeButton(eng::LayoutRect* slot, const std::string& name, float height) {
-  eng::LayoutRect* rect = Rect(slot->GetSceneObject(), name, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {80, height});
+  eng::LayoutRect* rect = Rect(slot->GetSceneObject(), name, {0.5f, 0.5f}, {0.5f, 0.5f},
+                               {0.5f, 0.5f}, {0, 0}, {80, height});
   auto* image = rect->GetSceneObject()->AddComponent<eng::Image>();
   auto* button = rect->GetSceneObject()->AddComponent<eng::Button>();
   button->SetTargetGraphic(image);
@@ -126,7 +135,8 @@ Elements_ZVM_Header* MakeHeaderTemplate(const HeaderOptions& options) {
   elements->labelToValueVertical = 0.45f;
   elements->secondToThirdHorizontalFudgeSpacing = 7.0f;
 
-  eng::LayoutRect* background = Rect(object, "Background", {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 100});
+  eng::LayoutRect* background =
+      Rect(object, "Background", {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 100});
   elements->bannerBG = background->GetSceneObject()->AddComponent<eng::Image>();
   elements->sizeTransform = Rect(object, "Size", {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 90});
   eng::LayoutRect* stats = Rect(object, "Stats", {0, 0.9f}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
@@ -135,22 +145,30 @@ Elements_ZVM_Header* MakeHeaderTemplate(const HeaderOptions& options) {
   statsToggle->hideParameters.localPivot = KVX::PivotPreset::BottomCenter;
   statsToggle->hideParameters.targetPivot = KVX::PivotPreset::TopCenter;
   elements->statsToggleContainer = statsToggle;
-  elements->floatingButtonsContainer = Rect(object, "Floating", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {50, 50});
+  elements->floatingButtonsContainer =
+      Rect(object, "Floating", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {50, 50});
 
-  elements->leftButtonPosition = Rect(object, "LeftSlot", {0.05f, 0.95f}, {0.05f, 0.95f}, {0.5f, 0.5f}, {4, 0}, {80, 80});
-  elements->rightButtonPosition = Rect(object, "RightSlot", {0.95f, 0.95f}, {0.95f, 0.95f}, {0.5f, 0.5f}, {-4, 0}, {80, 80});
-  elements->midLeftButtonPosition = Rect(object, "MidLeftSlot", {0.3f, 0.95f}, {0.3f, 0.95f}, {0.5f, 0.5f}, {0, 0}, {80, 80});
-  elements->midRightButtonPosition = Rect(object, "MidRightSlot", {0.7f, 0.95f}, {0.7f, 0.95f}, {0.5f, 0.5f}, {0, 0}, {80, 80});
+  elements->leftButtonPosition =
+      Rect(object, "LeftSlot", {0.05f, 0.95f}, {0.05f, 0.95f}, {0.5f, 0.5f}, {4, 0}, {80, 80});
+  elements->rightButtonPosition =
+      Rect(object, "RightSlot", {0.95f, 0.95f}, {0.95f, 0.95f}, {0.5f, 0.5f}, {-4, 0}, {80, 80});
+  elements->midLeftButtonPosition =
+      Rect(object, "MidLeftSlot", {0.3f, 0.95f}, {0.3f, 0.95f}, {0.5f, 0.5f}, {0, 0}, {80, 80});
+  elements->midRightButtonPosition =
+      Rect(object, "MidRightSlot", {0.7f, 0.95f}, {0.7f, 0.95f}, {0.5f, 0.5f}, {0, 0}, {80, 80});
   elements->leftButton = MakeButton(elements->leftButtonPosition.Get(), "LeftButton", 120);
   elements->rightButton = MakeButton(elements->rightButtonPosition.Get(), "RightButton", 110);
   elements->midLeftButton = MakeButton(elements->midLeftButtonPosition.Get(), "MidLeftButton", 200);
-  elements->midRightButton = MakeButton(elements->midRightButtonPosition.Get(), "MidRightButton", 200);
+  elements->midRightButton =
+      MakeButton(elements->midRightButtonPosition.Get(), "MidRightButton", 200);
 
   if (options.objective) {
     eng::LayoutRect* strip = Rect(object, "Objective", {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 150});
     if (options.progressionStrip) {
-      auto* own = strip->GetSceneObject()->AddComponent<ZVM::Objectives::Elements_ZVM_Objective_Header>();
-      own->objectiveContainer = Rect(strip->GetSceneObject(), "Container", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+      auto* own =
+          strip->GetSceneObject()->AddComponent<ZVM::Objectives::Elements_ZVM_Objective_Header>();
+      own->objectiveContainer =
+          Rect(strip->GetSceneObject(), "Container", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
       elements->objectiveHeaderElements = own;
     } else {
       elements->objectiveHeaderElements = strip->GetSceneObject()->AddComponent<ObjectiveStrip>();
@@ -165,12 +183,14 @@ Elements_ZVM_Header* MakeHeaderTemplate(const HeaderOptions& options) {
 
   eng::LayoutRect* fieldRect = Rect(holder, "Field", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
   auto* field = fieldRect->GetSceneObject()->AddComponent<Field_ZVM_Header>();
-  field->nameLabel = Rect(fieldRect->GetSceneObject(), "Name", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0})
-                         ->GetSceneObject()
-                         ->AddComponent<eng::Label>();
-  field->valueLabel = Rect(fieldRect->GetSceneObject(), "Value", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0})
-                          ->GetSceneObject()
-                          ->AddComponent<eng::Label>();
+  field->nameLabel =
+      Rect(fieldRect->GetSceneObject(), "Name", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0})
+          ->GetSceneObject()
+          ->AddComponent<eng::Label>();
+  field->valueLabel =
+      Rect(fieldRect->GetSceneObject(), "Value", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0})
+          ->GetSceneObject()
+          ->AddComponent<eng::Label>();
   elements->fieldTemplate = field;
   return elements;
 }
@@ -178,17 +198,22 @@ Elements_ZVM_Header* MakeHeaderTemplate(const HeaderOptions& options) {
 struct HeaderScene {
   explicit HeaderScene(std::vector<HeaderOptions> layouts = {HeaderOptions{}}) {
     eng::SceneObject* object = eng::SceneObject::Create("HeaderController", scene.canvas);
-    object->AddComponent<eng::LayoutRect>()->SetLayout({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    object->AddComponent<eng::LayoutRect>()->SetLayout({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0},
+                                                       {0, 0});
     header = object->AddComponent<Controller_ZVM_Header>();
     header->_dimmer = scene.dimmer;
-    for (const HeaderOptions& options : layouts) header->layoutPrefabs.emplace_back(MakeHeaderTemplate(options));
+    for (const HeaderOptions& options : layouts)
+      header->layoutPrefabs.emplace_back(MakeHeaderTemplate(options));
     header->Init(KVX::KVXUIManager::currentLayout, Layout(D::Phone, O::Any));
   }
   ~HeaderScene() { eng::DestroyImmediate(timersObject); }
-  Elements_ZVM_Header* Shown() const { return dynamic_cast<Elements_ZVM_Header*>(header->currentlyDisplayedElement()); }
+  Elements_ZVM_Header* Shown() const {
+    return dynamic_cast<Elements_ZVM_Header*>(header->currentlyDisplayedElement());
+  }
   std::vector<Elements_ZVM_Header*> Views() const {
     std::vector<Elements_ZVM_Header*> views;
-    for (const auto& entry : header->GetInstancedLayouts()) views.push_back(dynamic_cast<Elements_ZVM_Header*>(entry.Get()));
+    for (const auto& entry : header->GetInstancedLayouts())
+      views.push_back(dynamic_cast<Elements_ZVM_Header*>(entry.Get()));
     return views;
   }
   // The tweens and the timers (a toggle container that need not move waits on a timer).
@@ -197,7 +222,8 @@ struct HeaderScene {
     const int steps = static_cast<int>(std::lround(seconds * 100.0f));
     for (int i = 0; i < steps; ++i) {
       scene.Frame(0.01f);
-      if (KVX::KVXTimerManager* live = KVX::KVXTimerManager::instance().Get()) live->DoUpdate({0.01f, 0.01f});
+      if (KVX::KVXTimerManager* live = KVX::KVXTimerManager::instance().Get())
+        live->DoUpdate({0.01f, 0.01f});
     }
   }
 
@@ -213,7 +239,9 @@ ObjectiveStrip* StripOf(const Elements_ZVM_Header* view) {
   return dynamic_cast<ObjectiveStrip*>(view->objectiveHeaderElements.Get());
 }
 
-eng::LayoutRect* RectOf(const eng::Component* component) { return eng::LayoutRect::Of(component->GetSceneObject()); }
+eng::LayoutRect* RectOf(const eng::Component* component) {
+  return eng::LayoutRect::Of(component->GetSceneObject());
+}
 
 // A label's placement: anchors, offsets and alignment.
 struct Placement {
@@ -293,7 +321,8 @@ TEST(ControllerZVMHeaderLayoutTest, FieldsShareTheWidthAndSwitchToTheVerticalLay
   }
 }
 
-TEST(ControllerZVMHeaderLayoutTest, TheThirdHorizontalFieldIsShiftedAndManualFieldsKeepTheirLabels) {
+TEST(ControllerZVMHeaderLayoutTest,
+     TheThirdHorizontalFieldIsShiftedAndManualFieldsKeepTheirLabels) {
   HeaderScene s;
   Elements_ZVM_Header* view = s.Shown();
   view->visibleLabelsForVerticalTextLayout = 4;
@@ -321,7 +350,8 @@ TEST(ControllerZVMHeaderLayoutTest, HidingAFieldReSharesTheWidthAndHidingItAgain
     EXPECT_FALSE(view->GetField(2)->isVisible());
     ExpectSpan(view->GetField(1), 0, 2);
     ExpectSpan(view->GetField(3), 1, 2);
-    ExpectLabel(view->GetField(3)->nameLabel.Get(), {{0, 0}, {0.4f, 1}, {10, 0}, {-6, 0}, H::Right, V::Middle});
+    ExpectLabel(view->GetField(3)->nameLabel.Get(),
+                {{0, 0}, {0.4f, 1}, {10, 0}, {-6, 0}, H::Right, V::Middle});
   }
   // Moved by hand: a second hide must not lay the fields out again.
   eng::LayoutRect* first = RectOf(s.Shown()->GetField(1));
@@ -347,22 +377,29 @@ TEST(ControllerZVMHeaderLayoutTest, SideButtonsFollowHandednessAndAHiddenLeftBut
     const char *left, *right, *midLeft, *midRight;
   };
   const Step steps[] = {
-      {"right-handed", [](Controller_ZVM_Header*) {}, "LeftSlot", "RightSlot", "MidRightSlot", "MidLeftSlot"},
-      {"left-handed", [](Controller_ZVM_Header* h) { h->HandleHandednessChanged(KVXHandedness::Left); }, "RightSlot",
-       "LeftSlot", "MidRightSlot", "MidLeftSlot"},
-      {"left-handed, left hidden", [](Controller_ZVM_Header* h) { h->SetButtonVisible(Button::Left, false); },
-       "LeftSlot", "RightSlot", "MidRightSlot", "MidLeftSlot"},
-      {"left-handed, mid-left hidden", [](Controller_ZVM_Header* h) { h->SetButtonVisible(Button::MidLeft, false); },
-       "LeftSlot", "RightSlot", "MidLeftSlot", "MidRightSlot"},
-      {"right-handed, left shown", [](Controller_ZVM_Header* h) {
+      {"right-handed", [](Controller_ZVM_Header*) {}, "LeftSlot", "RightSlot", "MidRightSlot",
+       "MidLeftSlot"},
+      {"left-handed",
+       [](Controller_ZVM_Header* h) { h->HandleHandednessChanged(KVXHandedness::Left); },
+       "RightSlot", "LeftSlot", "MidRightSlot", "MidLeftSlot"},
+      {"left-handed, left hidden",
+       [](Controller_ZVM_Header* h) { h->SetButtonVisible(Button::Left, false); }, "LeftSlot",
+       "RightSlot", "MidRightSlot", "MidLeftSlot"},
+      {"left-handed, mid-left hidden",
+       [](Controller_ZVM_Header* h) { h->SetButtonVisible(Button::MidLeft, false); }, "LeftSlot",
+       "RightSlot", "MidLeftSlot", "MidRightSlot"},
+      {"right-handed, left shown",
+       [](Controller_ZVM_Header* h) {
          h->HandleHandednessChanged(KVXHandedness::Right);
          h->SetButtonVisible(Button::Left, true);
        },
        "LeftSlot", "RightSlot", "MidLeftSlot", "MidRightSlot"},
-      {"right-handed, left hidden", [](Controller_ZVM_Header* h) { h->SetButtonVisible(Button::Left, false); },
-       "RightSlot", "LeftSlot", "MidLeftSlot", "MidRightSlot"},
+      {"right-handed, left hidden",
+       [](Controller_ZVM_Header* h) { h->SetButtonVisible(Button::Left, false); }, "RightSlot",
+       "LeftSlot", "MidLeftSlot", "MidRightSlot"},
   };
-  // The shell's slots: a shown mid-left button takes the mid-right slot (see UpdateButtonPositions).
+  // The shell's slots: a shown mid-left button takes the mid-right slot (see
+  // UpdateButtonPositions).
   s.header->SetButtonVisible(Button::MidLeft, true);
   for (const Step& step : steps) {
     SCOPED_TRACE(step.name);
@@ -387,7 +424,8 @@ TEST(ControllerZVMHeaderLayoutTest, ButtonsStayInTheirSlotsWhenTheyDoNotSwapWith
   EXPECT_EQ(view->currentHandedness, KVXHandedness::Left);
 }
 
-TEST(ControllerZVMHeaderLayoutTest, ButtonCallbacksSpritesBadgesAndInteractabilityReachEveryLayout) {
+TEST(ControllerZVMHeaderLayoutTest,
+     ButtonCallbacksSpritesBadgesAndInteractabilityReachEveryLayout) {
   HeaderScene s({HeaderOptions{}, kLandscape});
   int first = 0, second = 0;
   s.header->SetButtonCallback(Button::Right, [&] { ++first; });
@@ -404,10 +442,12 @@ TEST(ControllerZVMHeaderLayoutTest, ButtonCallbacksSpritesBadgesAndInteractabili
   s.header->SetAllButtonsInteractable(false);
   for (Elements_ZVM_Header* view : s.Views()) {
     view->rightButton->OnClick().Invoke();
-    EXPECT_EQ(dynamic_cast<eng::Image*>(view->midRightButton->TargetGraphic())->GetSprite(), sprite);
-    EXPECT_NE(view->leftButton->GetSceneObject()->GetComponentInChildren<KVX::KVXBadge>(true), nullptr);
-    for (const eng::Button* button : {view->leftButton.Get(), view->rightButton.Get(), view->midLeftButton.Get(),
-                                      view->midRightButton.Get()}) {
+    EXPECT_EQ(dynamic_cast<eng::Image*>(view->midRightButton->TargetGraphic())->GetSprite(),
+              sprite);
+    EXPECT_NE(view->leftButton->GetSceneObject()->GetComponentInChildren<KVX::KVXBadge>(true),
+              nullptr);
+    for (const eng::Button* button : {view->leftButton.Get(), view->rightButton.Get(),
+                                      view->midLeftButton.Get(), view->midRightButton.Get()}) {
       EXPECT_FALSE(button->Interactable());
     }
   }
@@ -415,7 +455,8 @@ TEST(ControllerZVMHeaderLayoutTest, ButtonCallbacksSpritesBadgesAndInteractabili
   EXPECT_EQ(second, 2);
   s.header->RemoveButtonBadge(Button::Left);
   s.scene.driver.Tick();
-  EXPECT_EQ(s.Shown()->leftButton->GetSceneObject()->GetComponentInChildren<KVX::KVXBadge>(true), nullptr);
+  EXPECT_EQ(s.Shown()->leftButton->GetSceneObject()->GetComponentInChildren<KVX::KVXBadge>(true),
+            nullptr);
   EXPECT_EQ(s.header->GetButton(Button::MidLeft), s.Shown()->midLeftButton.Get());
 }
 
@@ -437,7 +478,8 @@ TEST(ControllerZVMHeaderLayoutTest, InitFoldsTheStatsAndALayoutChangeKeepsTheFol
   for (Elements_ZVM_Header* view : s.Views()) {
     EXPECT_FALSE(view->toggleStatsVisible);
     EXPECT_FALSE(view->statsToggleContainer->isShowing());
-    EXPECT_TRUE(view->statsContainer->GetSceneObject()->ActiveSelf());  // the stats content is selected
+    EXPECT_TRUE(
+        view->statsContainer->GetSceneObject()->ActiveSelf());  // the stats content is selected
   }
   EXPECT_EQ(s.header->currentHeaderContentMode, Mode::Stats);
   s.header->HandleLayoutChanged(Layout(D::Phone, O::Landscape));
@@ -466,7 +508,8 @@ TEST(ControllerZVMHeaderLayoutTest, ObjectiveModeHidesTheStatsAndShowsTheObjecti
   }
 }
 
-TEST(ControllerZVMHeaderLayoutTest, TheHeightIgnoresTheMidButtonsAndCountsTheObjectiveOnlyWhenItShows) {
+TEST(ControllerZVMHeaderLayoutTest,
+     TheHeightIgnoresTheMidButtonsAndCountsTheObjectiveOnlyWhenItShows) {
   HeaderScene s;
   Elements_ZVM_Header* view = s.Shown();
   // Stats content: the objective strip is inactive; the left button (120) is the highest.
@@ -593,7 +636,8 @@ TEST(ControllerZVMHeaderLayoutTest, PortraitLayoutsMirrorTheirButtonSlots) {
   eng::LogCapture log;
   eng::DestroyImmediate(portrait->rightButtonPosition->GetSceneObject());
   s.header->SwapPortraitButtonPositions();
-  EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "SwapHeaderButtonLocations: one or both buttons positions are null"));
+  EXPECT_TRUE(log.Contains(eng::LogLevel::Error,
+                           "SwapHeaderButtonLocations: one or both buttons positions are null"));
   EXPECT_EQ(portrait->leftButtonPosition->AnchorMin(), eng::Vector2(0.95f, 0.95f));
 }
 
@@ -608,8 +652,9 @@ TEST(ControllerZVMHeaderLayoutTest, ObjectiveCallsReachTheStripOfEveryLayoutOrOf
   s.header->SetObjectiveContainerVisibility(true);
   s.header->ResetObjectiveContainerState();
   s.header->CleanUpObjectiveCompleteAnimation();
-  const std::vector<std::string> everyLayout = {"Configure(achieved)", "UpdateProgress", "SetAchieved", "SetImages",
-                                                "SetColors", "SetVisibility(1)", "Reset", "CleanUp(0, 0)", "Reset"};
+  const std::vector<std::string> everyLayout = {
+      "Configure(achieved)", "UpdateProgress", "SetAchieved",   "SetImages", "SetColors",
+      "SetVisibility(1)",    "Reset",          "CleanUp(0, 0)", "Reset"};
   for (Elements_ZVM_Header* view : s.Views()) EXPECT_EQ(StripOf(view)->calls, everyLayout);
 
   for (Elements_ZVM_Header* view : s.Views()) StripOf(view)->calls.clear();
@@ -622,8 +667,9 @@ TEST(ControllerZVMHeaderLayoutTest, ObjectiveCallsReachTheStripOfEveryLayoutOrOf
   EXPECT_EQ(completed, 1);
   for (Elements_ZVM_Header* view : s.Views()) {
     if (view == s.Shown()) {
-      EXPECT_EQ(StripOf(view)->calls,
-                (std::vector<std::string>{"PrepareIntro", "PlayIntro(dimmer, 50)", "PlayComplete"}));
+      EXPECT_EQ(
+          StripOf(view)->calls,
+          (std::vector<std::string>{"PrepareIntro", "PlayIntro(dimmer, 50)", "PlayComplete"}));
     } else {
       EXPECT_TRUE(StripOf(view)->calls.empty());
     }
@@ -650,7 +696,8 @@ TEST(ControllerZVMHeaderLayoutTest, TheProgressionsObjectiveStripIsDrivenOnEvery
     s.header->SetObjectiveContainerVisibility(visible);
     for (Elements_ZVM_Header* view : s.Views()) {
       ASSERT_NE(view->objectiveHeaderElements, nullptr);
-      EXPECT_EQ(view->objectiveHeaderElements->objectiveContainer->GetSceneObject()->ActiveSelf(), visible);
+      EXPECT_EQ(view->objectiveHeaderElements->objectiveContainer->GetSceneObject()->ActiveSelf(),
+                visible);
     }
   }
   int completed = 0;
@@ -689,7 +736,8 @@ TEST(ControllerZVMHeaderLayoutTest, AsAPersistentViewTheHeaderHidesUnderAFullScr
   EXPECT_TRUE(s.header->GetSceneObject()->ActiveSelf());
 }
 
-TEST(ControllerZVMHeaderLayoutTest, AHeaderMadeFromItsTemplateKeepsItsDimmerAndListensToNothingOfTheTemplates) {
+TEST(ControllerZVMHeaderLayoutTest,
+     AHeaderMadeFromItsTemplateKeepsItsDimmerAndListensToNothingOfTheTemplates) {
   view_test::Scene scene;
   eng::SceneObject* holder = eng::SceneObject::Create("HeaderControllerTemplates");
   holder->SetActive(false);
@@ -706,16 +754,18 @@ TEST(ControllerZVMHeaderLayoutTest, AHeaderMadeFromItsTemplateKeepsItsDimmerAndL
   EXPECT_EQ(header->dimmer(), scene.dimmer);
   EXPECT_EQ(header->currentHeaderContentMode, Mode::Stats);
   ASSERT_NE(header->currentlyDisplayedElement(), nullptr);
-  EXPECT_TRUE(header->currentlyDisplayedElement()->GetSceneObject()->IsChildOf(header->GetSceneObject()));
+  EXPECT_TRUE(
+      header->currentlyDisplayedElement()->GetSceneObject()->IsChildOf(header->GetSceneObject()));
   header->SetFloatingButtonPosition({0, 0, 0}, KVX::PivotPreset::MiddleCenter);
   EXPECT_EQ(repositioned, 0);
 }
 
 TEST(ControllerZVMHeaderLayoutTest, TheArrowTurnsHalfARoundAndBack) {
   view_test::Scene scene;
-  auto* arrow = Rect(scene.canvas, "Arrow", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {20, 20})
-                    ->GetSceneObject()
-                    ->AddComponent<Arrow_ZVM_Header>();
+  auto* arrow =
+      Rect(scene.canvas, "Arrow", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {20, 20})
+          ->GetSceneObject()
+          ->AddComponent<Arrow_ZVM_Header>();
   ASSERT_TRUE(arrow->expanded);
   arrow->Toggle(0.3f);
   EXPECT_FALSE(arrow->expanded);

@@ -29,7 +29,9 @@ using D = KVXLayout::LayoutDevices;
 using O = KVXLayout::LayoutOrientations;
 using Config = Manager_ZVM_Standard_UI::Config_Playfield_Banner_Ads_Layout;
 
-KVXLayout Layout(D device, O orientation) { return KVXLayout(device, orientation, KVXLayout::LayoutAspectRatios::Any); }
+KVXLayout Layout(D device, O orientation) {
+  return KVXLayout(device, orientation, KVXLayout::LayoutAspectRatios::Any);
+}
 
 class BannerApp : public Manager_ZVM_Standard_App {
  public:
@@ -58,7 +60,8 @@ class BannerElements : public eng::Cloneable<BannerElements, Elements_ZVM_Header
 Controller_ZVM_Header* MakeHeader(Manager_ZVM_Standard_UI* ui, const KVXLayout& layout) {
   eng::SceneObject* templates = eng::SceneObject::Create("HeaderTemplates");
   templates->SetActive(false);
-  auto* elements = eng::SceneObject::Create("HeaderElements", templates)->AddComponent<BannerElements>();
+  auto* elements =
+      eng::SceneObject::Create("HeaderElements", templates)->AddComponent<BannerElements>();
   elements->_layoutType = layout;
   auto* header = eng::SceneObject::Create("Header")->AddComponent<Controller_ZVM_Header>();
   header->layoutPrefabs.emplace_back(elements);
@@ -108,7 +111,8 @@ TEST(ConfigPlayfieldBannerAdsLayoutTest, EachDeviceAndOrientationReadsItsOwnFlag
   struct Case {
     const char* name;
     Config config;
-    std::vector<bool> answers;  // phone portrait, phone landscape, tablet portrait, tablet landscape
+    std::vector<bool>
+        answers;  // phone portrait, phone landscape, tablet portrait, tablet landscape
   };
   const Case cases[] = {
       {"all off", {false, false, false, false}, {false, false, false, false}},
@@ -120,7 +124,8 @@ TEST(ConfigPlayfieldBannerAdsLayoutTest, EachDeviceAndOrientationReadsItsOwnFlag
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     std::vector<bool> answers;
-    for (const KVXLayout& layout : {phonePortrait, phoneLandscape, tabletPortrait, tabletLandscape}) {
+    for (const KVXLayout& layout :
+         {phonePortrait, phoneLandscape, tabletPortrait, tabletLandscape}) {
       answers.push_back(c.config.BannerAdEnabledForLayout(layout));
     }
     EXPECT_EQ(answers, c.answers);
@@ -245,7 +250,8 @@ TEST(ControllerZVMHeaderTest, TheDismissedLoadingScreenLetsTheHeaderShowItsBanne
   eng::SceneManager::RegisterScene("GameScene", [] {});
   eng::SceneObject* root = eng::SceneObject::Create("LoadingRoot");
   const eng::ObjPtr<eng::SceneObject> rootHandle(root);
-  auto* screen = eng::SceneObject::Create("Controller", root)->AddComponent<loading_test::TestLoadingScreen>();
+  auto* screen =
+      eng::SceneObject::Create("Controller", root)->AddComponent<loading_test::TestLoadingScreen>();
   screen->sceneRootObject = root;
   screen->sceneNameToLoad = "GameScene";
   bool rootAliveAtAttempt = false;

@@ -14,9 +14,9 @@
 
 #include "engine/audio/audio_clip.h"
 #include "engine/core/log.h"
+#include "engine/core/scene_object.h"
 #include "engine/graphics/sprite.h"
 #include "engine/graphics/texture2d.h"
-#include "engine/core/scene_object.h"
 #include "engine/text/label.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/layout_element.h"
@@ -54,12 +54,15 @@ class TestAudio : public eng::Cloneable<TestAudio, Manager_ZVM_Audio> {
   }
 };
 
-std::shared_ptr<Link_ZVM_List_View_Entry_Model> Link(std::string id, std::string name,
-                                                     std::function<void()> action = [] {}) {
-  return std::make_shared<Link_ZVM_List_View_Entry_Model>(std::move(id), std::move(name), std::move(action));
+std::shared_ptr<Link_ZVM_List_View_Entry_Model> Link(
+    std::string id, std::string name, std::function<void()> action = [] {}) {
+  return std::make_shared<Link_ZVM_List_View_Entry_Model>(std::move(id), std::move(name),
+                                                          std::move(action));
 }
-std::shared_ptr<Header_ZVM_List_View_Entry_Model> Header(std::string id, std::string text, bool collapsed = false) {
-  return std::make_shared<Header_ZVM_List_View_Entry_Model>(std::move(id), std::move(text), collapsed, nullptr);
+std::shared_ptr<Header_ZVM_List_View_Entry_Model> Header(std::string id, std::string text,
+                                                         bool collapsed = false) {
+  return std::make_shared<Header_ZVM_List_View_Entry_Model>(std::move(id), std::move(text),
+                                                            collapsed, nullptr);
 }
 
 class ListViewTest : public ::testing::Test {
@@ -79,14 +82,17 @@ class ListViewTest : public ::testing::Test {
       list = scene.ui->InstantiateMultiLayoutUI(templ);
     } else {
       list = eng::InstantiateComponent(templ, scene.canvas, false);
-      const KVXLayout layout(KVXLayout::LayoutDevices::Tablet, KVXLayout::LayoutOrientations::Portrait,
+      const KVXLayout layout(KVXLayout::LayoutDevices::Tablet,
+                             KVXLayout::LayoutOrientations::Portrait,
                              KVXLayout::LayoutAspectRatios::Any);
       list->Init(layout, layout);
     }
     list->GetSceneObject()->SetActive(true);
     return list;
   }
-  static Elements_ZVM_List_View* Shown(Controller_ZVM_List_View* list) { return list->currentlyDisplayedElement(); }
+  static Elements_ZVM_List_View* Shown(Controller_ZVM_List_View* list) {
+    return list->currentlyDisplayedElement();
+  }
   static std::vector<Base_ZVM_List_View_Entry*> Rows(Controller_ZVM_List_View* list) {
     std::vector<Base_ZVM_List_View_Entry*> rows;
     for (const auto& row : Shown(list)->entryViews()) rows.push_back(row.Get());
@@ -96,7 +102,8 @@ class ListViewTest : public ::testing::Test {
   static Strings Visible(Controller_ZVM_List_View* list) {
     Strings ids;
     for (Base_ZVM_List_View_Entry* row : Rows(list)) {
-      if (row != nullptr && row->GetSceneObject()->ActiveInHierarchy()) ids.push_back(row->dataModel()->ID);
+      if (row != nullptr && row->GetSceneObject()->ActiveInHierarchy())
+        ids.push_back(row->dataModel()->ID);
     }
     return ids;
   }
@@ -110,7 +117,8 @@ class ListViewTest : public ::testing::Test {
   void Layout() { eng::LayoutRebuilder::ForceRebuildLayoutImmediate(); }
   static float WorldTop(eng::SceneObject* object) {
     float top = -1e9f;
-    for (const auto& corner : eng::LayoutRect::Of(object)->WorldCorners()) top = std::max(top, corner.y);
+    for (const auto& corner : eng::LayoutRect::Of(object)->WorldCorners())
+      top = std::max(top, corner.y);
     return top;
   }
 
@@ -124,20 +132,24 @@ TEST(ListViewSearchPattern, EveryWordBecomesAnEscapedLookAheadThenAnyText) {
     const char* input;
     const char* pattern;
   };
-  for (const Case& c : {Case{"", ""}, Case{"sound", "(?=.*sound).*"}, Case{"sound fx", "(?=.*sound)(?=.*fx).*"},
-                        Case{"a.b (c", "(?=.*a\\.b)(?=.*\\(c).*"}, Case{"a  b", "(?=.*a)(?=.*)(?=.*b).*"},
-                        Case{" ", "(?=.*)(?=.*).*"}}) {
-    EXPECT_EQ(Controller_ZVM_List_View::ConstructSearchRegex(c.input), c.pattern) << '"' << c.input << '"';
+  for (const Case& c :
+       {Case{"", ""}, Case{"sound", "(?=.*sound).*"}, Case{"sound fx", "(?=.*sound)(?=.*fx).*"},
+        Case{"a.b (c", "(?=.*a\\.b)(?=.*\\(c).*"}, Case{"a  b", "(?=.*a)(?=.*)(?=.*b).*"},
+        Case{" ", "(?=.*)(?=.*).*"}}) {
+    EXPECT_EQ(Controller_ZVM_List_View::ConstructSearchRegex(c.input), c.pattern)
+        << '"' << c.input << '"';
   }
 }
 
-TEST_F(ListViewTest, TheSearchKeepsRowsHoldingEveryWordInAnyOrderAndAMatchingHeaderKeepsItsSection) {
+TEST_F(ListViewTest,
+       TheSearchKeepsRowsHoldingEveryWordInAnyOrderAndAMatchingHeaderKeepsItsSection) {
   Controller_ZVM_List_View* list = MakeList();
   ASSERT_NE(list, nullptr);
   auto sounds = Link("sounds", "Sound Effects");
   sounds->description = "Clicks and chimes";
-  list->AddEntries({Link("search", "Search"), Link("about", "About"), Header("audio", "Audio Settings"), sounds,
-                    Link("music", "Music volume"), Header("game", "Game"), Link("hints", "Show hints"),
+  list->AddEntries({Link("search", "Search"), Link("about", "About"),
+                    Header("audio", "Audio Settings"), sounds, Link("music", "Music volume"),
+                    Header("game", "Game"), Link("hints", "Show hints"),
                     Link("effects", "Board effects")});
   const Strings all{"search", "about", "audio", "sounds", "music", "game", "hints", "effects"};
   struct Case {
@@ -156,7 +168,8 @@ TEST_F(ListViewTest, TheSearchKeepsRowsHoldingEveryWordInAnyOrderAndAMatchingHea
            // The search row and the always-shown row stay.
            Case{"nothing here", {"search", "about"}},
        }) {
-    list->FilterEntriesByKeywords(c.input, "search", "Search: " + std::string(c.input), "typed", {"about"});
+    list->FilterEntriesByKeywords(c.input, "search", "Search: " + std::string(c.input), "typed",
+                                  {"about"});
     EXPECT_EQ(Visible(list), c.shown) << '"' << c.input << '"';
   }
   // The search row shows what was typed.
@@ -176,10 +189,12 @@ TEST_F(ListViewTest, AModelWithoutATemplateLeavesAGapAndALoggedError) {
   };
   eng::LogCapture log;
   list->AddEntries({Link("first", "First"), std::make_shared<Unknown>(), Link("last", "Last")});
-  EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "Could not find prefab that matches type Odd_View."));
-  EXPECT_TRUE(log.Contains(eng::LogLevel::Error,
-                           "Prefab of type Header_ZVM_List_View_Entry_View already exists. Only one prefab of each "
-                           "type should be in the list of view element prefabs."));
+  EXPECT_TRUE(
+      log.Contains(eng::LogLevel::Error, "Could not find prefab that matches type Odd_View."));
+  EXPECT_TRUE(log.Contains(
+      eng::LogLevel::Error,
+      "Prefab of type Header_ZVM_List_View_Entry_View already exists. Only one prefab of each "
+      "type should be in the list of view element prefabs."));
   const auto rows = Rows(list);
   ASSERT_EQ(rows.size(), 3u);
   EXPECT_EQ(rows[1], nullptr);
@@ -223,8 +238,8 @@ TEST_F(ListViewTest, CollapsingFadesTurnsTheArrowAndShrinksTheSectionInItsTweenT
   int reported = 0;
   auto header = Header("audio", "Audio");
   header->collapsibleStatusChanged = [&](bool) { ++reported; };
-  list->AddEntries({header, Link("sounds", "Sounds"), Link("music", "Music"), Header("game", "Game"),
-                    Link("hints", "Hints")});
+  list->AddEntries({header, Link("sounds", "Sounds"), Link("music", "Music"),
+                    Header("game", "Game"), Link("hints", "Hints")});
   Layout();
   auto* row = Row<Header_ZVM_List_View_Entry_View>(list, "audio");
   Container_ZVM_List_View_Collapsible* section = row->collapsibleContainer.Get();
@@ -252,7 +267,8 @@ TEST_F(ListViewTest, CollapsingFadesTurnsTheArrowAndShrinksTheSectionInItsTweenT
   EXPECT_FLOAT_EQ(section->layoutElement->MinHeight(), 0.0f);
   EXPECT_NEAR(std::fabs(row->arrow->LocalEulerAngles().z - 180.0f), 0.0f, 1e-3f);
   Layout();
-  EXPECT_NEAR(WorldTop(game->GetSceneObject()), gameTop + 300.0f, 1e-2f) << "the next section moves up";
+  EXPECT_NEAR(WorldTop(game->GetSceneObject()), gameTop + 300.0f, 1e-2f)
+      << "the next section moves up";
 
   // Populating again reuses the section; expanding brings it back.
   row->Refresh();
@@ -299,14 +315,16 @@ TEST_F(ListViewTest, ASectionIsMadeOnceAndIndentsItsRowsByDevice) {
     auto header = Header("h", "Section");
     list->AddEntries({header, Link("a", "A")});
     auto* link = Row<Link_ZVM_List_View_Entry_View>(list, "a");
-    const auto* line = link->GetSceneObject()->GetChild(0)->GetComponent<eng::HorizontalLayoutGroup>();
+    const auto* line =
+        link->GetSceneObject()->GetChild(0)->GetComponent<eng::HorizontalLayoutGroup>();
     ASSERT_NE(line, nullptr);
     EXPECT_EQ(line->Padding().left, 20 + (tablet ? 25 : 50));
     auto* row = Row<Header_ZVM_List_View_Entry_View>(list, "h");
     for (int i = 0; i < 3; ++i) row->Refresh();
     EXPECT_EQ(line->Padding().left, 20 + (tablet ? 25 : 50)) << "indented once";
     int sections = 0;
-    for (eng::SceneObject* child : Shown(list)->scrollRect()->Content()->GetSceneObject()->Children()) {
+    for (eng::SceneObject* child :
+         Shown(list)->scrollRect()->Content()->GetSceneObject()->Children()) {
       sections += child->GetComponent<Container_ZVM_List_View_Collapsible>() != nullptr ? 1 : 0;
     }
     EXPECT_EQ(sections, 1);
@@ -337,7 +355,8 @@ TEST_F(ListViewTest, ALinkWithoutAnActionHasNoArrowOrTapAndANegativeIconHidesThe
   auto withIcon = Link("icon", "Icon", [&] { ++taps; });
   auto bank = std::make_shared<KVX::KVXHotSwapImageBank>();
   const auto texture = std::make_shared<eng::Texture2D>(8, 8);
-  bank->items = {eng::Sprite::Create(texture, {0, 0, 4, 4}), eng::Sprite::Create(texture, {4, 4, 4, 4})};
+  bank->items = {eng::Sprite::Create(texture, {0, 0, 4, 4}),
+                 eng::Sprite::Create(texture, {4, 4, 4, 4})};
   withIcon->iconImageBank = bank;
   withIcon->iconImageIndex = 1;
   list->AddEntries({plain, withIcon});
@@ -366,8 +385,8 @@ TEST_F(ListViewTest, ATapOnAToggleRowFlipsTheSettingWithOneSettingChangedSound) 
   bool sounds = false;
   bool radio = true;
   int radioWrites = 0;
-  auto check = std::make_shared<Toggle_ZVM_List_View_Entry_Model>("sounds", "Sounds", "", [&] { return sounds; },
-                                                                  [&](bool v) { sounds = v; });
+  auto check = std::make_shared<Toggle_ZVM_List_View_Entry_Model>(
+      "sounds", "Sounds", "", [&] { return sounds; }, [&](bool v) { sounds = v; });
   auto option = std::make_shared<Toggle_ZVM_List_View_Entry_Model>(
       "radio", "Radio", "", [&] { return radio; }, [&](bool) { ++radioWrites; });
   option->displayAsRadioButton = true;
@@ -443,7 +462,8 @@ TEST_F(ListViewTest, EntriesByIdAreShownHiddenAndVisitedOncePerModel) {
   list->ToggleEntrySetting("wins", true);
   EXPECT_FLOAT_EQ(section->layoutElement->MinHeight(), 300.0f);
   Strings seen;
-  list->ForEachEntryModel([&](Base_ZVM_List_View_Entry_Model* model) { seen.push_back(model->ID); });
+  list->ForEachEntryModel(
+      [&](Base_ZVM_List_View_Entry_Model* model) { seen.push_back(model->ID); });
   EXPECT_EQ(seen, (Strings{"h", "wins", "a"}));
   EXPECT_EQ(list->GetAllListViewEntriesForID("a").size(), 1u);
 }
@@ -505,7 +525,8 @@ TEST_F(ListViewTest, FocusingARowScrollsOnlyAsFarAsItNeedsAndLeavesAVisibleRowAl
   layout->ResetScrollRect();
   Layout();
   const eng::Vector2 start = content->AnchoredPosition();
-  ASSERT_GE(WorldTop(viewport->GetSceneObject()), WorldTop(Row<Link_ZVM_List_View_Entry_View>(list, "row0")->GetSceneObject()) - 1e-2f);
+  ASSERT_GE(WorldTop(viewport->GetSceneObject()),
+            WorldTop(Row<Link_ZVM_List_View_Entry_View>(list, "row0")->GetSceneObject()) - 1e-2f);
   layout->FocusOnEntry(Row<Link_ZVM_List_View_Entry_View>(list, "row1"), 0.2f, false);
   scene.Frames(6);
   EXPECT_EQ(content->AnchoredPosition(), start) << "already in view";
@@ -541,8 +562,10 @@ TEST_F(ListViewTest, ABannerAdMovesTheScrollAreaBelowTheHeaderOnlyOnACoveringLay
   layout->OnBannerAdShown();
   EXPECT_FLOAT_EQ(layout->scrollArea->OffsetMax().y, -220.0f);
   layout->_isCovering = true;
-  for (auto notice : {&Elements_ZVM_List_View::OnBannerAdShown, &Elements_ZVM_List_View::OnBannerAdHidden}) {
-    layout->headerArea->SetSizeDelta({0, notice == &Elements_ZVM_List_View::OnBannerAdShown ? 300.0f : 260.0f});
+  for (auto notice :
+       {&Elements_ZVM_List_View::OnBannerAdShown, &Elements_ZVM_List_View::OnBannerAdHidden}) {
+    layout->headerArea->SetSizeDelta(
+        {0, notice == &Elements_ZVM_List_View::OnBannerAdShown ? 300.0f : 260.0f});
     (layout->*notice)();
     EXPECT_FLOAT_EQ(layout->scrollArea->OffsetMax().y, -layout->headerArea->Size().y);
     EXPECT_FLOAT_EQ(layout->scrollArea->OffsetMin().x, 12.0f) << "the left offset is kept";
@@ -588,12 +611,18 @@ TEST_F(ListViewTest, AListDestroyedFromInsideItsOwnCallbacksStopsThere) {
     std::function<void(Controller_ZVM_List_View*)> fire;
   };
   const std::vector<Case> cases = {
-      {"done button", [](Controller_ZVM_List_View* l, std::function<void()> kill) { l->delOnDoneButtonPressed = kill; },
+      {"done button",
+       [](Controller_ZVM_List_View* l, std::function<void()> kill) {
+         l->delOnDoneButtonPressed = kill;
+       },
        [](Controller_ZVM_List_View* l) { l->currentlyDisplayedElement()->doneButton->Press(); }},
       {"link row",
-       [](Controller_ZVM_List_View* l, std::function<void()> kill) { l->AddEntries({Link("x", "X", kill)}); },
+       [](Controller_ZVM_List_View* l, std::function<void()> kill) {
+         l->AddEntries({Link("x", "X", kill)});
+       },
        [](Controller_ZVM_List_View* l) {
-         dynamic_cast<Link_ZVM_List_View_Entry_View*>(l->currentlyDisplayedElement()->entryViews()[0].Get())
+         dynamic_cast<Link_ZVM_List_View_Entry_View*>(
+             l->currentlyDisplayedElement()->entryViews()[0].Get())
              ->button->Press();
        }},
       {"toggle row",
@@ -602,7 +631,8 @@ TEST_F(ListViewTest, AListDestroyedFromInsideItsOwnCallbacksStopsThere) {
              "t", "T", "", [] { return false; }, [kill](bool) { kill(); })});
        },
        [](Controller_ZVM_List_View* l) {
-         dynamic_cast<Toggle_ZVM_List_View_Entry_View*>(l->currentlyDisplayedElement()->entryViews()[0].Get())
+         dynamic_cast<Toggle_ZVM_List_View_Entry_View*>(
+             l->currentlyDisplayedElement()->entryViews()[0].Get())
              ->button->Press();
        }},
       {"group option",
@@ -615,14 +645,15 @@ TEST_F(ListViewTest, AListDestroyedFromInsideItsOwnCallbacksStopsThere) {
          l->AddEntries({group});
        },
        [](Controller_ZVM_List_View* l) {
-         dynamic_cast<Group_ZVM_List_View_Entry_View_Toggle*>(l->currentlyDisplayedElement()->entryViews()[0].Get())
+         dynamic_cast<Group_ZVM_List_View_Entry_View_Toggle*>(
+             l->currentlyDisplayedElement()->entryViews()[0].Get())
              ->toggleGroup->GetToggleAtIndex(1)
              ->SetIsOn(true);
        }},
       {"header status",
        [](Controller_ZVM_List_View* l, std::function<void()> kill) {
-         l->AddEntries({std::make_shared<Header_ZVM_List_View_Entry_Model>("h", "H", false,
-                                                                            [kill](bool) { kill(); }),
+         l->AddEntries({std::make_shared<Header_ZVM_List_View_Entry_Model>(
+                            "h", "H", false, [kill](bool) { kill(); }),
                         Link("x", "X")});
        },
        [](Controller_ZVM_List_View* l) { l->ToggleHeaderCollapseState("h", true); }},
@@ -631,7 +662,9 @@ TEST_F(ListViewTest, AListDestroyedFromInsideItsOwnCallbacksStopsThere) {
          l->delOnFirstScrolled = kill;
          l->viewWasShown = true;
        },
-       [](Controller_ZVM_List_View* l) { l->OnScrollRectValueChanged({0, 0.5f}); }},
+       [](Controller_ZVM_List_View* l) {
+         l->OnScrollRectValueChanged({0, 0.5f});
+       }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

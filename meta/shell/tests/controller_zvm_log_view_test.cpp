@@ -54,7 +54,8 @@ Controller_ZVM_Log_View* BuildTemplate() {
   e->searchButton = MakeButton(layout, "Search");
   eng::SceneObject* field = Child(layout, "SearchField", {600, 100})->GetSceneObject();
   auto* input = field->AddComponent<eng::InputField>();
-  input->SetTextComponent(Child(field, "Text", {600, 100})->GetSceneObject()->AddComponent<eng::Label>());
+  input->SetTextComponent(
+      Child(field, "Text", {600, 100})->GetSceneObject()->AddComponent<eng::Label>());
   e->searchInputField = input;
   eng::LayoutRect* scroll = Child(layout, "Scroll", {900, 1400});
   e->logViewScroll = scroll->GetSceneObject()->AddComponent<eng::ScrollView>();
@@ -63,13 +64,15 @@ Controller_ZVM_Log_View* BuildTemplate() {
   group->SetChildControlHeight(true);
   group->SetChildForceExpandHeight(false);
   // The list grows with its rows, as a scrolled list does.
-  rows->GetSceneObject()->AddComponent<eng::ContentSizeFitter>()->SetVerticalFit(eng::ContentSizeFitter::FitMode::PreferredSize);
+  rows->GetSceneObject()->AddComponent<eng::ContentSizeFitter>()->SetVerticalFit(
+      eng::ContentSizeFitter::FitMode::PreferredSize);
   e->logViewLayout = rows;
   e->logViewScroll->SetContent(rows);
   eng::LayoutRect* row = Child(rows->GetSceneObject(), "Row", {900, 100});
   auto* label = row->GetSceneObject()->AddComponent<eng::Label>();
   label->SetFontSize(36);
-  row->GetSceneObject()->AddComponent<eng::Button>()->SetTargetGraphic(row->GetSceneObject()->AddComponent<eng::Image>());
+  row->GetSceneObject()->AddComponent<eng::Button>()->SetTargetGraphic(
+      row->GetSceneObject()->AddComponent<eng::Image>());
   row->GetSceneObject()->AddComponent<eng::LayoutElement>();
   e->logViewTemplate = label;
   controller->layoutPrefabs.emplace_back(e);
@@ -114,7 +117,9 @@ class LogViewTest : public ::testing::Test {
   }
   float RowHeight(int index) const {
     eng::LayoutRebuilder::ForceRebuildLayoutImmediate(E()->logViewLayout.Get());
-    return eng::LayoutRect::Of(E()->createdViews[static_cast<size_t>(index)]->GetSceneObject())->Size().y;
+    return eng::LayoutRect::Of(E()->createdViews[static_cast<size_t>(index)]->GetSceneObject())
+        ->Size()
+        .y;
   }
   // The mail body the opener was given.
   std::string MailedBody() const {
@@ -131,8 +136,8 @@ class LogViewTest : public ::testing::Test {
 
 TEST_F(LogViewTest, RowsShowTheNewestFirstAndRowsPastTheListHide) {
   Load(Statements(5));
-  EXPECT_EQ(ShownRows(), (std::vector<std::string>{"statement 4", "statement 3", "statement 2", "statement 1",
-                                                   "statement 0"}));
+  EXPECT_EQ(ShownRows(), (std::vector<std::string>{"statement 4", "statement 3", "statement 2",
+                                                   "statement 1", "statement 0"}));
   Load(Statements(3, "again "));
   EXPECT_EQ(ShownRows(), (std::vector<std::string>{"again 2", "again 1", "again 0"}));
   EXPECT_EQ(E()->createdViews.size(), 5u) << "the rows are reused";
@@ -179,18 +184,21 @@ TEST_F(LogViewTest, ShowingListsTheLoggersLinesNewestFirstAndClearingForgetsThem
   KVX::KVXLogger::LogWarning("slow frame");
   KVX::KVXLogger::LogError("save failed");
   Controller_ZVM_Log_View* templ = BuildTemplate();
-  eng::ObjPtr<Controller_ZVM_Log_View> shown = scene.ui->InstantiateMultiLayoutUI(templ, scene.root->GetTransform());
+  eng::ObjPtr<Controller_ZVM_Log_View> shown =
+      scene.ui->InstantiateMultiLayoutUI(templ, scene.root->GetTransform());
   eng::DestroyImmediate(templ->GetSceneObject());
   scene.ui->ShowView(shown.Get());
   scene.Settle();
   ASSERT_TRUE(shown);
   view = shown;
-  EXPECT_EQ(view->logStatements, (std::vector<std::string>{"dealt a game", "slow frame", "save failed"}));
+  EXPECT_EQ(view->logStatements,
+            (std::vector<std::string>{"dealt a game", "slow frame", "save failed"}));
   EXPECT_EQ(ShownRows(), (std::vector<std::string>{"save failed", "slow frame", "dealt a game"}));
   E()->clearButton->OnClick().Invoke();
   EXPECT_TRUE(ShownRows().empty());
   std::vector<std::string> history;
-  KVX::KVXLogger::FillListWithHistory(KVX::KVXLogger::LogType::All, history, KVX::KVXLogger::HISTORY_COUNT);
+  KVX::KVXLogger::FillListWithHistory(KVX::KVXLogger::LogType::All, history,
+                                      KVX::KVXLogger::HISTORY_COUNT);
   EXPECT_TRUE(history.empty());
 }
 
@@ -204,13 +212,16 @@ TEST_F(LogViewTest, ClearingEmptiesTheList) {
 TEST_F(LogViewTest, TheMailListsTheStatementsAndShortensLongTreasureDataEvents) {
   const std::string exact = "Treasure Data event " + std::string(80, 'x');  // 100 characters
   const std::string longEvent = "Treasure Data event " + std::string(120, 'y');
-  const std::string session = "Treasure Data event " + std::string(90, 'z') + "(td_session_event start)";
-  const std::string bigSession = "Treasure Data event " + std::string(90, 'w') + "(td_session_event " + std::string(80, 'v');
+  const std::string session =
+      "Treasure Data event " + std::string(90, 'z') + "(td_session_event start)";
+  const std::string bigSession =
+      "Treasure Data event " + std::string(90, 'w') + "(td_session_event " + std::string(80, 'v');
   view->logStatements = {"plain", exact, longEvent, session, bigSession};
   E()->emailButton->OnClick().Invoke();
-  const std::string expected = "(Sorted by newest first):\n\nplain\n\n" + exact + "\n\n" + longEvent.substr(0, 100) +
-                               "...\n\n" + session.substr(0, 95 - 23) + "... (td_session_event start)...\n\n" +
-                               "... (td_session_event " + std::string(80, 'v') + "...\n\n";
+  const std::string expected = "(Sorted by newest first):\n\nplain\n\n" + exact + "\n\n" +
+                               longEvent.substr(0, 100) + "...\n\n" + session.substr(0, 95 - 23) +
+                               "... (td_session_event start)...\n\n" + "... (td_session_event " +
+                               std::string(80, 'v') + "...\n\n";
   EXPECT_EQ(MailedBody(), expected);
 }
 

@@ -43,7 +43,8 @@ using ZVM::Shell::Elements_ZVM_Message_Box;
 using ZVM::Shell::Style_ZVM_Message_Box_Button;
 
 const KVXLayout kAny;
-const KVXLayout kPhonePortrait(KVXLayout::LayoutDevices::Phone, KVXLayout::LayoutOrientations::Portrait,
+const KVXLayout kPhonePortrait(KVXLayout::LayoutDevices::Phone,
+                               KVXLayout::LayoutOrientations::Portrait,
                                KVXLayout::LayoutAspectRatios::Any);
 
 std::vector<std::string> Errors(const eng::LogCapture& log) {
@@ -169,22 +170,33 @@ TEST(ControllerZVMMessageBoxTest, ImagesByNameComeFromTheImageFolderAndATextureW
        nullptr,
        "",
        nullptr,
-       {"Messagebox image \"../MessageBox_Images/Wifi_img_messagebox\" refused: not a name inside the image folder"}},
+       {"Messagebox image \"../MessageBox_Images/Wifi_img_messagebox\" refused: not a name inside "
+        "the image folder"}},
       {"a rooted name",
        "/MessageBox_Images/Wifi_img_messagebox",
        nullptr,
        "",
        nullptr,
-       {"Messagebox image \"/MessageBox_Images/Wifi_img_messagebox\" refused: not a name inside the image folder"}},
+       {"Messagebox image \"/MessageBox_Images/Wifi_img_messagebox\" refused: not a name inside "
+        "the image folder"}},
       {"a missing name",
        "Nothing_img_messagebox",
        nullptr,
        "",
        nullptr,
        {"Messagebox image \"Nothing_img_messagebox\" not found!"}},
-      {"a name without extension", "Wifi_img_messagebox", nullptr,
-       "Resources/MessageBox_Images/Wifi_img_messagebox.png", wifi, {}},
-      {"a name with its extension", "photo.jpg", nullptr, "Resources/MessageBox_Images/photo.jpg", photo, {}},
+      {"a name without extension",
+       "Wifi_img_messagebox",
+       nullptr,
+       "Resources/MessageBox_Images/Wifi_img_messagebox.png",
+       wifi,
+       {}},
+      {"a name with its extension",
+       "photo.jpg",
+       nullptr,
+       "Resources/MessageBox_Images/photo.jpg",
+       photo,
+       {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -231,12 +243,14 @@ TEST(ControllerZVMMessageBoxTest, ColoursMapToButtonColoursWithinTheTolerance) {
       {{0, 0, 1, 0.5f}, ButtonColor::Grey},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.color.r << ", " << c.color.g << ", " << c.color.b << ", " << c.color.a);
+    SCOPED_TRACE(testing::Message()
+                 << c.color.r << ", " << c.color.g << ", " << c.color.b << ", " << c.color.a);
     EXPECT_EQ(Controller_ZVM_Message_Box::ConvertSystemColorToButtonColor(c.color), c.expected);
   }
 }
 
-TEST(ControllerZVMMessageBoxTest, EachLayoutTakesItsDevicesStyleAndAColourBeyondTheArrayTheFallback) {
+TEST(ControllerZVMMessageBoxTest,
+     EachLayoutTakesItsDevicesStyleAndAColourBeyondTheArrayTheFallback) {
   Scene s;
   auto styles = std::make_shared<Data_ZVM_Message_Box_Button_Style>();
   styles->fallbackStyle.textColor = {0.1f, 0.1f, 0.1f, 1};
@@ -246,10 +260,12 @@ TEST(ControllerZVMMessageBoxTest, EachLayoutTakesItsDevicesStyleAndAColourBeyond
   styles->tabletStyles[2].textColor = {0.5f, 0, 0, 1};
   styles->tabletStyles[4].textColor = {1, 1, 0, 1};
   s.box->buttonStyleData = styles;
-  s.box->SetButton1("Delete", nullptr, ButtonColor::Red).SetButton2("Buy", nullptr, ButtonColor::Gold);
+  s.box->SetButton1("Delete", nullptr, ButtonColor::Red)
+      .SetButton2("Buy", nullptr, ButtonColor::Gold);
   ASSERT_EQ(s.Shown()->layoutType().device, KVXLayout::LayoutDevices::Phone);
   EXPECT_EQ(s.Shown()->button1->label->GetColor(), (eng::Color{1, 0, 0, 1}));
-  EXPECT_EQ(s.Shown()->button2->label->GetColor(), (eng::Color{0.1f, 0.1f, 0.1f, 1}));  // index 4 of 3
+  EXPECT_EQ(s.Shown()->button2->label->GetColor(),
+            (eng::Color{0.1f, 0.1f, 0.1f, 1}));  // index 4 of 3
   EXPECT_EQ(s.Hidden()->button1->label->GetColor(), (eng::Color{0.5f, 0, 0, 1}));
   EXPECT_EQ(s.Hidden()->button2->label->GetColor(), (eng::Color{1, 1, 0, 1}));
   EXPECT_EQ(s.Shown()->button2->label->Text(), "Buy");
@@ -260,7 +276,8 @@ TEST(ControllerZVMMessageBoxTest, EachLayoutTakesItsDevicesStyleAndAColourBeyond
   EXPECT_EQ(initialised.tabletStyles.size(), 5u);
 }
 
-TEST(ControllerZVMMessageBoxTest, WithTheDismissFlagTheDismissalStartsBeforeTheActionWithoutItOnlyTheActionRuns) {
+TEST(ControllerZVMMessageBoxTest,
+     WithTheDismissFlagTheDismissalStartsBeforeTheActionWithoutItOnlyTheActionRuns) {
   struct Case {
     const char* name;
     bool dismiss;
@@ -299,8 +316,10 @@ TEST(ControllerZVMMessageBoxTest, AButtonSetUpTwiceKeepsOneHandlerAndTheSecondAc
     SCOPED_TRACE(c.name);
     Scene s;
     s.box->SetOnDismissedAction([&s] { s.calls.push_back("dismissed"); });
-    s.box->SetButton2("First", [&s] { s.calls.push_back("first"); }, ButtonColor::Blue);
-    s.box->SetButton2("Second", [&s] { s.calls.push_back("second"); }, ButtonColor::Red);
+    s.box->SetButton2(
+        "First", [&s] { s.calls.push_back("first"); }, ButtonColor::Blue);
+    s.box->SetButton2(
+        "Second", [&s] { s.calls.push_back("second"); }, ButtonColor::Red);
     s.box->SetDismissOnButton2Click(c.dismiss);
     s.Show();
     s.Run(0.3f);
@@ -370,9 +389,11 @@ TEST(ControllerZVMMessageBoxTest, TheBoxFadesInLinearlyUnlessTheRecordSkipsIt) {
   }
 }
 
-TEST(ControllerZVMMessageBoxTest, TheHideFadeIsFollowedByTheDismissedActionTheUnloadTheCompletionAndTheDestruction) {
+TEST(ControllerZVMMessageBoxTest,
+     TheHideFadeIsFollowedByTheDismissedActionTheUnloadTheCompletionAndTheDestruction) {
   Scene s;
-  eng::AssetRegistry::RegisterBuiltIn("MessageBox_Images/Warning_img_messagebox", std::make_shared<eng::Texture2D>(2, 2));
+  eng::AssetRegistry::RegisterBuiltIn("MessageBox_Images/Warning_img_messagebox",
+                                      std::make_shared<eng::Texture2D>(2, 2));
   s.box->SetImage("Warning_img_messagebox");
   const auto image = s.box->imageAsset;
   ASSERT_TRUE(image && image->isLoaded());
@@ -381,7 +402,8 @@ TEST(ControllerZVMMessageBoxTest, TheHideFadeIsFollowedByTheDismissedActionTheUn
                       (image->isLoaded() ? ", image loaded" : ", image unloaded"));
   });
   s.box->SetOnDismissedCompleteAction([&s, image] {
-    s.calls.push_back(std::string("complete, image ") + (image->isLoaded() ? "loaded" : "unloaded"));
+    s.calls.push_back(std::string("complete, image ") +
+                      (image->isLoaded() ? "loaded" : "unloaded"));
   });
   s.Show();
   s.Run(0.3f);
@@ -394,7 +416,8 @@ TEST(ControllerZVMMessageBoxTest, TheHideFadeIsFollowedByTheDismissedActionTheUn
   EXPECT_NEAR(s.Alpha(), 0.25f, 1e-3f);
   EXPECT_TRUE(s.box.IsAlive());
   s.Run(0.15f);
-  EXPECT_EQ(s.calls, (std::vector<std::string>{"dismissed at alpha 1.00, image loaded", "complete, image unloaded"}));
+  EXPECT_EQ(s.calls, (std::vector<std::string>{"dismissed at alpha 1.00, image loaded",
+                                               "complete, image unloaded"}));
   EXPECT_FALSE(s.box.IsAlive());
 }
 
@@ -423,13 +446,15 @@ TEST(ControllerZVMMessageBoxTest, ABoxNeverShownClosesAtOnceWhenDismissed) {
   EXPECT_FALSE(s.box.IsAlive());
 }
 
-TEST(ControllerZVMMessageBoxTest, ATallMainTextIsCappedShortlyAfterItIsSetAndNeverWithALimitOfOneOrLess) {
+TEST(ControllerZVMMessageBoxTest,
+     ATallMainTextIsCappedShortlyAfterItIsSetAndNeverWithALimitOfOneOrLess) {
   struct Case {
     const char* name;
     float limit;
     bool capped;
   };
-  const Case cases[] = {{"limit 120", 120.0f, true}, {"limit 1", 1.0f, false}, {"limit 0", 0.0f, false}};
+  const Case cases[] = {
+      {"limit 120", 120.0f, true}, {"limit 1", 1.0f, false}, {"limit 0", 0.0f, false}};
   std::string longText;
   for (int i = 0; i < 40; ++i) longText += "A long line of the message that wraps around the box. ";
   for (const Case& c : cases) {
@@ -459,9 +484,11 @@ TEST(ControllerZVMMessageBoxTest, ALayoutChangeLaysTheMainTextOfTheLayoutOnScree
   s.Run(0.05f, 0.01f);
   Elements_ZVM_Message_Box* tablet = s.Hidden();
   ASSERT_EQ(tablet->layoutType().device, KVXLayout::LayoutDevices::Tablet);
-  EXPECT_EQ(tablet->mainTextMaxHeightLayoutElement->PreferredHeight(), 500.0f);  // the template's limit
+  EXPECT_EQ(tablet->mainTextMaxHeightLayoutElement->PreferredHeight(),
+            500.0f);  // the template's limit
   tablet->mainTextMaxHeight = 150.0f;
-  s.box->HandleLayoutChanged(KVXLayout(KVXLayout::LayoutDevices::Tablet, KVXLayout::LayoutOrientations::Landscape,
+  s.box->HandleLayoutChanged(KVXLayout(KVXLayout::LayoutDevices::Tablet,
+                                       KVXLayout::LayoutOrientations::Landscape,
                                        KVXLayout::LayoutAspectRatios::Any));
   ASSERT_EQ(s.Shown(), tablet);
   EXPECT_EQ(tablet->mainTextMaxHeightLayoutElement->PreferredHeight(), -1.0f);
@@ -513,9 +540,8 @@ TEST(ControllerZVMMessageBoxTest, TypingInOneLayoutsFieldReachesTheCallerOnceAnd
                        [&replaced](const std::string& text) { replaced.push_back(text); });
   s.box->SetInputField(eng::InputField::ContentType::Alphanumeric,
                        [&heard](const std::string& text) { heard.push_back(text); });
-  s.box->SetInputFieldCustomValidation([](const std::u16string&, int, char16_t c) -> char16_t {
-    return c == u'x' ? 0 : c;
-  });
+  s.box->SetInputFieldCustomValidation(
+      [](const std::u16string&, int, char16_t c) -> char16_t { return c == u'x' ? 0 : c; });
   s.Show();
   s.Run(0.3f);
   ASSERT_TRUE(s.ui.TypeText("InputField", "Maxine"));
@@ -596,7 +622,8 @@ TEST(ControllerZVMMessageBoxTest, ATapOnALinkOfTheMainTextRunsTheActionsOfItsIdO
   }
 }
 
-TEST(ControllerZVMMessageBoxTest, TheImageGrowsByTheMultiplierOfEachLayoutsOrientationAndRepeatedCallsCompound) {
+TEST(ControllerZVMMessageBoxTest,
+     TheImageGrowsByTheMultiplierOfEachLayoutsOrientationAndRepeatedCallsCompound) {
   Scene s;
   // The tablet layout serves landscape only.
   s.Hidden()->_layoutType.orientation = KVXLayout::LayoutOrientations::Landscape;
@@ -606,7 +633,8 @@ TEST(ControllerZVMMessageBoxTest, TheImageGrowsByTheMultiplierOfEachLayoutsOrien
     return std::vector<float>{element->MinWidth(), element->MinHeight(), rect.x, rect.y};
   };
   s.box->ChangeImageSize(true);
-  EXPECT_EQ(size(s.Shown()), (std::vector<float>{520, 260, 520, 260}));  // 200 × 1.3, doubled in width
+  EXPECT_EQ(size(s.Shown()),
+            (std::vector<float>{520, 260, 520, 260}));  // 200 × 1.3, doubled in width
   EXPECT_EQ(size(s.Hidden()), (std::vector<float>{280, 140, 280, 140}));  // 200 × 0.7
   s.box->ChangeImageSize(false, 2.0f, 0.5f);
   EXPECT_EQ(size(s.Shown()), (std::vector<float>{1040, 1040, 1040, 1040}));
@@ -620,23 +648,30 @@ TEST(ControllerZVMMessageBoxTest, ACallbackMayDestroyTheBox) {
     std::function<void(Scene&)> act;
   };
   const Case cases[] = {
-      {"button action, dismissing", [](Scene& s, auto kill) { s.box->SetButton1("Go", kill, ButtonColor::Blue); },
+      {"button action, dismissing",
+       [](Scene& s, auto kill) { s.box->SetButton1("Go", kill, ButtonColor::Blue); },
        [](Scene& s) { s.Shown()->button1->OnClick().Invoke(); }},
       {"button action, staying",
-       [](Scene& s, auto kill) { s.box->SetButton1("Go", kill, ButtonColor::Blue).SetDismissOnButton1Click(false); },
+       [](Scene& s, auto kill) {
+         s.box->SetButton1("Go", kill, ButtonColor::Blue).SetDismissOnButton1Click(false);
+       },
        [](Scene& s) { s.Shown()->button1->OnClick().Invoke(); }},
       {"cancel action", [](Scene& s, auto kill) { s.box->SetCancelAction(kill); },
        [](Scene& s) { s.scene.ui->OnAndroidBackButtonPressed(); }},
       {"dismissed action", [](Scene& s, auto kill) { s.box->SetOnDismissedAction(kill); },
        [](Scene& s) { s.box->Dismiss(); }},
-      {"dismissed-complete action", [](Scene& s, auto kill) { s.box->SetOnDismissedCompleteAction(kill); },
+      {"dismissed-complete action",
+       [](Scene& s, auto kill) { s.box->SetOnDismissedCompleteAction(kill); },
        [](Scene& s) { s.box->Dismiss(); }},
-      {"entry field", [](Scene& s, auto kill) {
+      {"entry field",
+       [](Scene& s, auto kill) {
          s.box->SetInputFieldActive(true);
-         s.box->SetInputField(eng::InputField::ContentType::Standard, [kill](const std::string&) { kill(); });
+         s.box->SetInputField(eng::InputField::ContentType::Standard,
+                              [kill](const std::string&) { kill(); });
        },
        [](Scene& s) { s.ui.TypeText("InputField", "abc"); }},
-      {"checkbox", [](Scene& s, auto kill) {
+      {"checkbox",
+       [](Scene& s, auto kill) {
          s.box->SetCheckBox("Tick", false);
          s.Shown()->checkBoxToggle->OnValueChanged().AddListener([kill](bool) { kill(); });
        },

@@ -62,7 +62,8 @@ Button_ZVM_Simple_Play_Menu* BuildButton(eng::SceneObject* parent) {
   button->buttonTransform = part->GetTransform();
   button->buttonImage = part->AddComponent<eng::Image>();
   button->SetTargetGraphic(button->buttonImage.Get());
-  button->_buttonIcon = Centred(part, "Icon", {100, 100})->GetSceneObject()->AddComponent<eng::Image>();
+  button->_buttonIcon =
+      Centred(part, "Icon", {100, 100})->GetSceneObject()->AddComponent<eng::Image>();
   eng::SceneObject* label = Centred(part, "Label", {500, 100})->GetSceneObject();
   label->AddComponent<eng::Label>();
   button->_buttonText = label->AddComponent<KVX::Localization::LocalizeText>();
@@ -86,8 +87,9 @@ Controller_ZVM_Play_Menu* BuildTemplate() {
   eng::SceneObject* phone = Centred(layouts, "Phone", {900, 1400})->GetSceneObject();
   auto* elements = phone->AddComponent<Elements_ZVM_Play_Menu>();
   elements->_layoutType = kPhone;
-  elements->playMenuHeader =
-      Centred(phone, "Header", {800, 100})->GetSceneObject()->AddComponent<KVX::Localization::LocalizeText>();
+  elements->playMenuHeader = Centred(phone, "Header", {800, 100})
+                                 ->GetSceneObject()
+                                 ->AddComponent<KVX::Localization::LocalizeText>();
   elements->playMenuHeader->GetSceneObject()->AddComponent<eng::Label>();
   elements->playMenuButtonParent = Centred(phone, "Buttons", {800, 1000});
   eng::SceneObject* cancel = Centred(phone, "Cancel", {300, 120})->GetSceneObject();
@@ -124,7 +126,9 @@ struct Scene {
     return dynamic_cast<Button_ZVM_Simple_Play_Menu*>(Layout()->allButtons.at(index).Get());
   }
   // Whether the button shows: its own object active.
-  bool Shown(std::size_t index) const { return Layout()->allButtons.at(index)->GetSceneObject()->ActiveSelf(); }
+  bool Shown(std::size_t index) const {
+    return Layout()->allButtons.at(index)->GetSceneObject()->ActiveSelf();
+  }
   void Click(std::size_t index) const { Layout()->allButtons.at(index)->OnClick().Invoke(); }
   void TapDimmer() const {
     eng::PointerEventData data;
@@ -150,11 +154,12 @@ Shape ShapeOf(const Button_ZVM_Simple_Play_Menu* button) {
   const eng::Transform* icon = part->GetChild(0);
   const float iconWorld = part->LocalScale().y * icon->LocalScale().y;
   return {button->buttonImage->GetSprite()->Name(), button->buttonSeparator->ActiveSelf(),
-          part->LocalScale().y < 0.0f, iconWorld > 0.0f};
+          part->LocalScale().y<0.0f, iconWorld> 0.0f};
 }
 
 std::ostream& operator<<(std::ostream& out, const Shape& shape) {
-  return out << "{" << shape.sprite << (shape.separator ? ", separator" : "") << (shape.mirrored ? ", mirrored" : "")
+  return out << "{" << shape.sprite << (shape.separator ? ", separator" : "")
+             << (shape.mirrored ? ", mirrored" : "")
              << (shape.contentsUpright ? ", upright" : ", upside down") << "}";
 }
 
@@ -225,12 +230,14 @@ TEST(ControllerZVMPlayMenuTest, ButtonsAreChangedByIdAndAnUnknownIdIsLoggedAndSk
   Scene s;
   s.menu->ConfigureWithButtons(Records({3, 7, 9}, &s.calls));
   eng::LogCapture log;
-  s.menu->SetButtonVisibility(false, std::vector<GameButton>{GameButton::Practice, GameButton::Variant});
+  s.menu->SetButtonVisibility(false,
+                              std::vector<GameButton>{GameButton::Practice, GameButton::Variant});
   s.menu->SetButtonInteractability(false, std::vector<int32_t>{9, 42});
   s.menu->SetButtonSprite(NamedSprite("badge"), GameButton::NewGame);
   s.menu->SetButtonCallback([&s] { s.calls.push_back("replaced"); }, GameButton::NewGame);
   s.menu->SetButtonVisibility(true, std::vector<int32_t>{});
-  EXPECT_EQ((std::vector<bool>{s.Shown(0), s.Shown(1), s.Shown(2)}), (std::vector<bool>{true, false, true}));
+  EXPECT_EQ((std::vector<bool>{s.Shown(0), s.Shown(1), s.Shown(2)}),
+            (std::vector<bool>{true, false, true}));
   EXPECT_TRUE(s.Simple(0)->IsInteractable());
   EXPECT_FALSE(s.Simple(2)->IsInteractable());
   EXPECT_EQ(s.Simple(0)->buttonIcon()->GetSprite()->Name(), "badge");
@@ -240,8 +247,9 @@ TEST(ControllerZVMPlayMenuTest, ButtonsAreChangedByIdAndAnUnknownIdIsLoggedAndSk
   for (const auto& entry : log.Entries()) {
     if (entry.level == eng::LogLevel::Error) errors.push_back(entry.message);
   }
-  EXPECT_EQ(errors, (std::vector<std::string>{"Trying to access a button that does not exist. ID is:11",
-                                              "Trying to access a button that does not exist. ID is:42"}));
+  EXPECT_EQ(errors,
+            (std::vector<std::string>{"Trying to access a button that does not exist. ID is:11",
+                                      "Trying to access a button that does not exist. ID is:42"}));
 }
 
 TEST(ControllerZVMPlayMenuTest, TheBackButtonIsSwallowedAndTheDimmerAndCancelOnlyCallBack) {
@@ -308,15 +316,15 @@ class PlayMenuLabelsTest : public localization_test_support::LocalizationRun {};
 TEST_F(PlayMenuLabelsTest, EachButtonShowsItsRecordsLabelAndTheHeaderItsKey) {
   Scene s;
   Config_ZVM_Play_Buttons records = Records({3}, &s.calls, "ZVM_PLAY_NOW");
-  records.push_back(std::make_shared<Config_ZVM_Play_Button>(GameButton::Variant,
-                                                             KVX::Localization::LocKeyFromName("ZVM_NO_THANKS"),
-                                                             nullptr, nullptr));
+  records.push_back(std::make_shared<Config_ZVM_Play_Button>(
+      GameButton::Variant, KVX::Localization::LocKeyFromName("ZVM_NO_THANKS"), nullptr, nullptr));
   s.menu->ConfigureWithButtons(records);
   s.Layout()->SetHeaderText(KVX::Localization::LocKeyFromName("ZVM_MORE_GAMES"));
   EXPECT_EQ(s.Simple(0)->label->Text(), "Play Now");
   EXPECT_EQ(s.Simple(1)->label->Text(), "No Thanks");
   EXPECT_EQ(s.Simple(1)->buttonId(), static_cast<int32_t>(GameButton::Variant));
-  EXPECT_EQ(s.Layout()->playMenuHeader->GetSceneObject()->GetComponent<eng::Label>()->Text(), "More Games");
+  EXPECT_EQ(s.Layout()->playMenuHeader->GetSceneObject()->GetComponent<eng::Label>()->Text(),
+            "More Games");
   // A record without a callback leaves its button without one.
   s.Click(1);
   EXPECT_TRUE(s.calls.empty());

@@ -43,29 +43,36 @@ using D = KVXLayout::LayoutDevices;
 using O = KVXLayout::LayoutOrientations;
 using Easing = KVX::KVXTweenerBase::TweenEasing;
 
-constexpr Slot kSlots[] = {Slot::FarLeft, Slot::MidLeft, Slot::Center, Slot::MidRight, Slot::FarRight};
+constexpr Slot kSlots[] = {Slot::FarLeft, Slot::MidLeft, Slot::Center, Slot::MidRight,
+                           Slot::FarRight};
 const char* const kSlotNames[] = {"FarLeft", "MidLeft", "Center", "MidRight", "FarRight"};
 
-KVXLayout Layout(D device, O orientation) { return KVXLayout(device, orientation, KVXLayout::LayoutAspectRatios::Any); }
+KVXLayout Layout(D device, O orientation) {
+  return KVXLayout(device, orientation, KVXLayout::LayoutAspectRatios::Any);
+}
 
 eng::LayoutRect* Rect(eng::SceneObject* parent, const std::string& name, eng::Vector2 anchorMin,
-                      eng::Vector2 anchorMax, eng::Vector2 pivot, eng::Vector2 position, eng::Vector2 size) {
+                      eng::Vector2 anchorMax, eng::Vector2 pivot, eng::Vector2 position,
+                      eng::Vector2 size) {
   auto* rect = eng::SceneObject::Create(name, parent)->AddComponent<eng::LayoutRect>();
   rect->SetLayout(anchorMin, anchorMax, pivot, position, size);
   return rect;
 }
 
 eng::SpritePtr MakeSprite(int width, int height) {
-  return eng::Sprite::Create(std::make_shared<eng::Texture2D>(width, height),
-                             eng::Rect(0, 0, static_cast<float>(width), static_cast<float>(height)));
+  return eng::Sprite::Create(
+      std::make_shared<eng::Texture2D>(width, height),
+      eng::Rect(0, 0, static_cast<float>(width), static_cast<float>(height)));
 }
 
 // One button of the bar: the button object with its flasher, an icon child as its target
 // graphic and a label child. Buttons sit at distinct anchors and positions along the bar.
-KVX::KVXTMPButton* MakeButton(eng::SceneObject* parent, int index, bool withFlasher, bool pressRelease = false) {
+KVX::KVXTMPButton* MakeButton(eng::SceneObject* parent, int index, bool withFlasher,
+                              bool pressRelease = false) {
   const float x = 0.1f + 0.2f * static_cast<float>(index);
-  eng::LayoutRect* rect = Rect(parent, kSlotNames[index], {x, 0.2f}, {x + 0.05f, 0.8f}, {0.5f, 0.5f},
-                               {3.0f * static_cast<float>(index), static_cast<float>(index)}, {100, 100});
+  eng::LayoutRect* rect =
+      Rect(parent, kSlotNames[index], {x, 0.2f}, {x + 0.05f, 0.8f}, {0.5f, 0.5f},
+           {3.0f * static_cast<float>(index), static_cast<float>(index)}, {100, 100});
   eng::SceneObject* object = rect->GetSceneObject();
   Rect(object, "Icon", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {50, 80});
   auto* icon = object->GetChild(0)->AddComponent<eng::Image>();
@@ -99,18 +106,23 @@ Elements_ZVM_Toolbar* MakeBarTemplate(const BarOptions& options) {
   eng::LayoutRect* view = Rect(holder, "Bar", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
   eng::LayoutRect* container =
       options.vertical
-          ? Rect(view->GetSceneObject(), "Container", {0, 0.1f}, {0, 1}, {0, 0.5f}, {40.0f, 0}, {150, 0})
+          ? Rect(view->GetSceneObject(), "Container", {0, 0.1f}, {0, 1}, {0, 0.5f}, {40.0f, 0},
+                 {150, 0})
           : Rect(view->GetSceneObject(), "Container", {0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, 150});
-  eng::LayoutRect* buttons = Rect(container->GetSceneObject(), "Buttons", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
-  Elements_ZVM_Toolbar* bar = options.vertical ? view->GetSceneObject()->AddComponent<Elements_ZVM_Vertical_Toolbar>()
-                                               : view->GetSceneObject()->AddComponent<Elements_ZVM_Toolbar>();
+  eng::LayoutRect* buttons =
+      Rect(container->GetSceneObject(), "Buttons", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+  Elements_ZVM_Toolbar* bar =
+      options.vertical ? view->GetSceneObject()->AddComponent<Elements_ZVM_Vertical_Toolbar>()
+                       : view->GetSceneObject()->AddComponent<Elements_ZVM_Toolbar>();
   bar->_layoutType = options.layout;
   bar->toolbarContainerRect = container;
   bar->buttonParent = buttons;
-  eng::ObjPtr<KVX::KVXTMPButton>* fields[] = {&bar->farLeftButton, &bar->midLeftButton, &bar->centerButton,
-                                              &bar->midRightButton, &bar->farRightButton};
+  eng::ObjPtr<KVX::KVXTMPButton>* fields[] = {&bar->farLeftButton, &bar->midLeftButton,
+                                              &bar->centerButton, &bar->midRightButton,
+                                              &bar->farRightButton};
   for (int i = 0; i < options.buttons; ++i) {
-    *fields[i] = MakeButton(buttons->GetSceneObject(), i, options.flashers, options.pressReleaseCenter && i == 2);
+    *fields[i] = MakeButton(buttons->GetSceneObject(), i, options.flashers,
+                            options.pressReleaseCenter && i == 2);
   }
   return bar;
 }
@@ -119,12 +131,14 @@ template <class UIManager = view_test::TestUIManager>
 struct ToolbarScene {
   explicit ToolbarScene(std::vector<BarOptions> bars = {BarOptions{}}) {
     eng::SceneObject* object = eng::SceneObject::Create("Toolbar", scene.canvas);
-    object->AddComponent<eng::LayoutRect>()->SetLayout({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    object->AddComponent<eng::LayoutRect>()->SetLayout({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0},
+                                                       {0, 0});
     group = object->AddComponent<eng::CanvasGroup>();
     toolbar = object->AddComponent<Controller_ZVM_Toolbar>();
     toolbar->portraitOffset = 120.0f;
     toolbar->landscapeOffset = 60.0f;
-    for (const BarOptions& options : bars) toolbar->layoutPrefabs.emplace_back(MakeBarTemplate(options));
+    for (const BarOptions& options : bars)
+      toolbar->layoutPrefabs.emplace_back(MakeBarTemplate(options));
     toolbar->Init(KVX::KVXUIManager::currentLayout, Layout(D::Phone, O::Any));
   }
   Elements_ZVM_Toolbar* Shown() const { return toolbar->currentlyDisplayedElement(); }
@@ -150,7 +164,8 @@ struct ToolbarScene {
 
 KVX::KVXImageFlasher* FlasherOf(const Elements_ZVM_Toolbar* bar, Slot slot) {
   KVX::KVXTMPButton* button = bar->GetButton(slot);
-  return button != nullptr ? button->GetSceneObject()->GetComponent<KVX::KVXImageFlasher>() : nullptr;
+  return button != nullptr ? button->GetSceneObject()->GetComponent<KVX::KVXImageFlasher>()
+                           : nullptr;
 }
 
 // What the running flash shows: cycle, peak (the added red), hold at the peak and whether it
@@ -192,7 +207,8 @@ TEST(ControllerZVMToolbarTest, TwoQuickTogglesReturnTheBarToItsStartWithoutDeact
   ASSERT_GT(top, 0.0f);
   std::vector<std::string> calls;
   s.toolbar->ToggleToolbar([&] {
-    calls.push_back(std::string("hide done, showing=") + (s.toolbar->IsToolbarShowing() ? "1" : "0") +
+    calls.push_back(std::string("hide done, showing=") +
+                    (s.toolbar->IsToolbarShowing() ? "1" : "0") +
                     " active=" + (s.ContainerActive(s.Shown()) ? "1" : "0"));
   });
   EXPECT_FALSE(s.toolbar->IsToolbarShowing());
@@ -221,12 +237,14 @@ TEST(ControllerZVMToolbarTest, HidingSlidesBelowTheBarAndDeactivatesItShowingRea
   int hidden = 0;
   s.toolbar->ToggleToolbar([&] { ++hidden; });
   ASSERT_NE(s.toolbar->toggleAnimation(), nullptr);
-  EXPECT_FLOAT_EQ(s.toolbar->toggleAnimation()->duration(), Controller_ZVM_Toolbar::TOGGLE_ANIMATION_DURATION);
+  EXPECT_FLOAT_EQ(s.toolbar->toggleAnimation()->duration(),
+                  Controller_ZVM_Toolbar::TOGGLE_ANIMATION_DURATION);
   EXPECT_EQ(s.toolbar->toggleAnimation()->easing(), Easing::IOSEaseInOut);
   // A quarter of the way through, the eased slide has covered (1 - cos(pi / 4)) / 2 of it.
   s.scene.Frame(0.0f);  // the slide's first frame starts it
   s.scene.Frame(0.0625f);
-  EXPECT_NEAR(s.ToolbarRect()->AnchoredPosition().y, -top * (1.0f - std::cos(3.14159265f / 4.0f)) / 2.0f, 0.05f);
+  EXPECT_NEAR(s.ToolbarRect()->AnchoredPosition().y,
+              -top * (1.0f - std::cos(3.14159265f / 4.0f)) / 2.0f, 0.05f);
   EXPECT_TRUE(s.ContainerActive(s.Shown()));
   s.Run(0.2f);
   EXPECT_EQ(hidden, 1);
@@ -261,14 +279,16 @@ TEST(ControllerZVMToolbarTest, TheBarRestsAtItsOffsetOrOnTheSafeAreaFloor) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    ToolbarScene<> s({BarOptions{Layout(D::Phone, O::Portrait)}, BarOptions{Layout(D::Phone, O::Landscape)}});
+    ToolbarScene<> s(
+        {BarOptions{Layout(D::Phone, O::Portrait)}, BarOptions{Layout(D::Phone, O::Landscape)}});
     KVX::KVXUIManager::safeAreaBottomOffset = c.safeAreaBottom;
     const KVXLayout layout = Layout(D::Phone, c.orientation);
     s.toolbar->HandleLayoutChanged(layout);
     EXPECT_EQ(s.Shown()->layoutType().orientation, c.orientation);
     EXPECT_FLOAT_EQ(s.toolbar->GetTopPosition(), c.expected);
     EXPECT_FLOAT_EQ(s.toolbar->GetTopPositionForLayout(layout), c.expected);
-    EXPECT_EQ(eng::LayoutRect::Of(s.Shown()->GetSceneObject())->AnchoredPosition(), eng::Vector2(0, c.expected));
+    EXPECT_EQ(eng::LayoutRect::Of(s.Shown()->GetSceneObject())->AnchoredPosition(),
+              eng::Vector2(0, c.expected));
     EXPECT_FLOAT_EQ(s.toolbar->GetSidePanelSize(), s.toolbar->GetWidth());
     // Hiding slides the bar down by exactly that top.
     s.toolbar->ToggleToolbar();
@@ -320,7 +340,8 @@ TEST(ControllerZVMToolbarTest, AButtonWithoutAFlasherLogsAndDoesNotFlash) {
   ToolbarScene<> s({options});
   eng::LogCapture log;
   s.toolbar->SetButtonFlashing(Slot::MidRight, true);
-  EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "Attempted to flash a button that has no KVXImageFlasher component."));
+  EXPECT_TRUE(log.Contains(eng::LogLevel::Error,
+                           "Attempted to flash a button that has no KVXImageFlasher component."));
   EXPECT_TRUE(s.Shown()->IsButtonFlashing(Slot::MidRight));
   log.Clear();
   s.toolbar->SetButtonFlashing(Slot::MidRight, false);
@@ -328,7 +349,8 @@ TEST(ControllerZVMToolbarTest, AButtonWithoutAFlasherLogsAndDoesNotFlash) {
   EXPECT_EQ(log.Count(eng::LogLevel::Error), 0u);
 }
 
-TEST(ControllerZVMToolbarTest, ASlotOutsideTheFiveActsOnTheCentreButItsFlashDataIsFarLeftsAndLogged) {
+TEST(ControllerZVMToolbarTest,
+     ASlotOutsideTheFiveActsOnTheCentreButItsFlashDataIsFarLeftsAndLogged) {
   ToolbarScene<> s;
   const auto outside = static_cast<Slot>(7);
   Elements_ZVM_Toolbar* bar = s.Shown();
@@ -343,7 +365,8 @@ TEST(ControllerZVMToolbarTest, ASlotOutsideTheFiveActsOnTheCentreButItsFlashData
   Controller_ZVM_Toolbar::Data_Button_Flash data;
   data.fullIntensity = 0.3f;
   s.toolbar->SetData_Button_Flash(outside, data);
-  EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "Elements_ZVM_Toolbar - Unable to get flash data for button: 7"));
+  EXPECT_TRUE(log.Contains(eng::LogLevel::Error,
+                           "Elements_ZVM_Toolbar - Unable to get flash data for button: 7"));
   EXPECT_FLOAT_EQ(bar->GetData_Button_Flash(Slot::FarLeft).fullIntensity, 0.3f);
   EXPECT_FLOAT_EQ(bar->GetData_Button_Flash(Slot::Center).fullIntensity, 0.7f);
   // Flashing the outside slot flashes the centre button with FarLeft's data.
@@ -354,9 +377,11 @@ TEST(ControllerZVMToolbarTest, ASlotOutsideTheFiveActsOnTheCentreButItsFlashData
 }
 
 TEST(ControllerZVMToolbarTest, TheIconSetGivesEachSlotItsOwnSprite) {
-  Set_ZVM_Toolbar_Icon icons{MakeSprite(1, 1), MakeSprite(2, 1), MakeSprite(3, 1), MakeSprite(4, 1), MakeSprite(5, 1)};
+  Set_ZVM_Toolbar_Icon icons{MakeSprite(1, 1), MakeSprite(2, 1), MakeSprite(3, 1), MakeSprite(4, 1),
+                             MakeSprite(5, 1)};
   for (int i = 0; i < 5; ++i) {
-    EXPECT_EQ(icons.GetIconForSlot(kSlots[i])->TextureRect().width, static_cast<float>(i + 1)) << kSlotNames[i];
+    EXPECT_EQ(icons.GetIconForSlot(kSlots[i])->TextureRect().width, static_cast<float>(i + 1))
+        << kSlotNames[i];
   }
 }
 
@@ -392,10 +417,12 @@ TEST(ControllerZVMToolbarTest, SettingAButtonReachesEveryLayoutAndKeepsTheIconsA
 
   // Press and release reach only a press-and-release button (the landscape centre).
   std::vector<std::string> events;
-  s.toolbar->SetPressReleaseToolbarButtonCallbacks(Slot::Center, [&] { events.push_back("press"); },
-                                                   [&] { events.push_back("release"); });
-  Elements_ZVM_Toolbar* landscapeBar = s.Bars()[0]->layoutType().orientation == O::Landscape ? s.Bars()[0] : s.Bars()[1];
-  auto* pressRelease = dynamic_cast<KVX::KVXPressReleaseTMPButton*>(landscapeBar->GetButton(Slot::Center));
+  s.toolbar->SetPressReleaseToolbarButtonCallbacks(
+      Slot::Center, [&] { events.push_back("press"); }, [&] { events.push_back("release"); });
+  Elements_ZVM_Toolbar* landscapeBar =
+      s.Bars()[0]->layoutType().orientation == O::Landscape ? s.Bars()[0] : s.Bars()[1];
+  auto* pressRelease =
+      dynamic_cast<KVX::KVXPressReleaseTMPButton*>(landscapeBar->GetButton(Slot::Center));
   ASSERT_NE(pressRelease, nullptr);
   EXPECT_EQ(pressRelease->onPress.ListenerCount(), 1);
   EXPECT_EQ(pressRelease->onRelease.ListenerCount(), 1);
@@ -413,18 +440,27 @@ TEST(ControllerZVMToolbarTest, BadgesHangOnTheSlotsButtonInEveryLayout) {
   ToolbarScene<> s({BarOptions{}, BarOptions{Layout(D::Phone, O::Landscape)}});
   eng::SceneObject* holder = eng::SceneObject::Create("BadgeTemplates");
   holder->SetActive(false);
-  auto* badgeTemplate = Rect(holder, "Badge", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {20, 20})
-                            ->GetSceneObject()
-                            ->AddComponent<KVX::KVXBadge>();
+  auto* badgeTemplate =
+      Rect(holder, "Badge", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {20, 20})
+          ->GetSceneObject()
+          ->AddComponent<KVX::KVXBadge>();
   s.toolbar->AttachButtonBadge(Slot::FarRight, badgeTemplate);
   for (Elements_ZVM_Toolbar* bar : s.Bars()) {
-    EXPECT_NE(bar->GetButton(Slot::FarRight)->GetSceneObject()->GetComponentInChildren<KVX::KVXBadge>(true), nullptr);
-    EXPECT_EQ(bar->GetButton(Slot::Center)->GetSceneObject()->GetComponentInChildren<KVX::KVXBadge>(true), nullptr);
+    EXPECT_NE(bar->GetButton(Slot::FarRight)
+                  ->GetSceneObject()
+                  ->GetComponentInChildren<KVX::KVXBadge>(true),
+              nullptr);
+    EXPECT_EQ(
+        bar->GetButton(Slot::Center)->GetSceneObject()->GetComponentInChildren<KVX::KVXBadge>(true),
+        nullptr);
   }
   // The framework's badge removal takes the badges that show (those of the displayed layout).
   s.toolbar->RemoveButtonBadge(Slot::FarRight);
   s.scene.driver.Tick();
-  EXPECT_EQ(s.Shown()->GetButton(Slot::FarRight)->GetSceneObject()->GetComponentInChildren<KVX::KVXBadge>(true),
+  EXPECT_EQ(s.Shown()
+                ->GetButton(Slot::FarRight)
+                ->GetSceneObject()
+                ->GetComponentInChildren<KVX::KVXBadge>(true),
             nullptr);
 }
 
@@ -432,7 +468,8 @@ TEST(ControllerZVMToolbarTest, BadgesHangOnTheSlotsButtonInEveryLayout) {
 struct Placement {
   eng::Vector2 anchorMin, anchorMax, position;
   bool operator==(const Placement& other) const {
-    return anchorMin == other.anchorMin && anchorMax == other.anchorMax && position == other.position;
+    return anchorMin == other.anchorMin && anchorMax == other.anchorMax &&
+           position == other.position;
   }
 };
 
@@ -462,7 +499,9 @@ TEST(ControllerZVMToolbarTest, AHandednessChangeMirrorsTheButtonsOfEveryLayout) 
       EXPECT_EQ(bar->currentHandedness, KVXHandedness::Left);
       const std::vector<Placement> mirrored = Placements(bar);
       for (int i = 0; i < count; ++i) {
-        EXPECT_EQ(mirrored[static_cast<std::size_t>(i)], start[static_cast<std::size_t>(count - 1 - i)]) << i;
+        EXPECT_EQ(mirrored[static_cast<std::size_t>(i)],
+                  start[static_cast<std::size_t>(count - 1 - i)])
+            << i;
       }
     }
     s.toolbar->HandleHandednessChanged(KVXHandedness::Left);
@@ -471,7 +510,8 @@ TEST(ControllerZVMToolbarTest, AHandednessChangeMirrorsTheButtonsOfEveryLayout) 
   }
 }
 
-TEST(ControllerZVMToolbarTest, TheVerticalBarStandsOnTheHandednessSideWithItsTopAt085OnBannerTablets) {
+TEST(ControllerZVMToolbarTest,
+     TheVerticalBarStandsOnTheHandednessSideWithItsTopAt085OnBannerTablets) {
   struct Case {
     const char* name;
     KVXHandedness handedness;
@@ -489,10 +529,13 @@ TEST(ControllerZVMToolbarTest, TheVerticalBarStandsOnTheHandednessSideWithItsTop
       {"right-handed", KVXHandedness::Right, false, phone, false, false, 1.0f},
       {"left-handed, swapped", KVXHandedness::Left, true, phone, false, false, 1.0f},
       {"right-handed, swapped", KVXHandedness::Right, true, phone, false, true, 1.0f},
-      {"tablet landscape with banners, left", KVXHandedness::Left, false, tablet, true, true, 0.85f},
-      {"tablet landscape with banners, right", KVXHandedness::Right, false, tablet, true, false, 0.85f},
+      {"tablet landscape with banners, left", KVXHandedness::Left, false, tablet, true, true,
+       0.85f},
+      {"tablet landscape with banners, right", KVXHandedness::Right, false, tablet, true, false,
+       0.85f},
       {"tablet landscape without banners", KVXHandedness::Right, false, tablet, false, false, 1.0f},
-      {"tablet portrait with banners", KVXHandedness::Right, false, tabletPortrait, true, false, 1.0f},
+      {"tablet portrait with banners", KVXHandedness::Right, false, tabletPortrait, true, false,
+       1.0f},
       {"phone landscape with banners", KVXHandedness::Left, false, phone, true, true, 1.0f},
   };
   for (const Case& c : cases) {
@@ -558,7 +601,8 @@ TEST(ControllerZVMToolbarTest, AsAPersistentViewTheToolbarHidesUnderAFullScreenC
   EXPECT_TRUE(s.toolbar->GetSceneObject()->ActiveSelf());
 }
 
-TEST(ControllerZVMToolbarTest, AToolbarMadeFromItsTemplateKeepsItsEditorValuesAndStartsShownAndStill) {
+TEST(ControllerZVMToolbarTest,
+     AToolbarMadeFromItsTemplateKeepsItsEditorValuesAndStartsShownAndStill) {
   view_test::Scene scene;
   eng::SceneObject* holder = eng::SceneObject::Create("ToolbarTemplates");
   holder->SetActive(false);
@@ -587,7 +631,8 @@ TEST(ControllerZVMToolbarTest, AToolbarMadeFromItsTemplateKeepsItsEditorValuesAn
   EXPECT_EQ(toolbar->toggleAnimation(), nullptr);
   EXPECT_FLOAT_EQ(toolbar->GetTopPosition(), 90.0f);
   ASSERT_NE(toolbar->currentlyDisplayedElement(), nullptr);
-  EXPECT_TRUE(toolbar->currentlyDisplayedElement()->GetSceneObject()->IsChildOf(toolbar->GetSceneObject()));
+  EXPECT_TRUE(
+      toolbar->currentlyDisplayedElement()->GetSceneObject()->IsChildOf(toolbar->GetSceneObject()));
   // The copy's event has listeners of its own only.
   toolbar->onCrossPromoTrayToggled.Trigger(true);
   EXPECT_EQ(toggles, 0);
@@ -611,13 +656,16 @@ class OnEnabled : public eng::Cloneable<OnEnabled, eng::Behaviour> {
 struct PlayfieldButtonScene {
   PlayfieldButtonScene() {
     hub = eng::SceneObject::Create("Hub")->AddComponent<ShowingHub>();
-    button = eng::SceneObject::Create("Button")->AddComponent<ZVM::Events::UI::Controller_ZVM_Events_Playfield_Button>();
+    button = eng::SceneObject::Create("Button")
+                 ->AddComponent<ZVM::Events::UI::Controller_ZVM_Events_Playfield_Button>();
     eng::SceneObject* holder = eng::SceneObject::Create("Layouts", button->GetSceneObject());
     holder->SetActive(false);
     eng::SceneObject* layoutObject = eng::SceneObject::Create("ButtonLayout", holder);
     layoutObject->AddComponent<eng::LayoutRect>();
-    auto* layout = layoutObject->AddComponent<ZVM::Events::UI::Elements_ZVM_Events_Playfield_Button>();
-    layout->buttonRoot = eng::SceneObject::Create("Root", layoutObject)->AddComponent<eng::LayoutRect>();
+    auto* layout =
+        layoutObject->AddComponent<ZVM::Events::UI::Elements_ZVM_Events_Playfield_Button>();
+    layout->buttonRoot =
+        eng::SceneObject::Create("Root", layoutObject)->AddComponent<eng::LayoutRect>();
     button->layoutPrefabs.emplace_back(layout);
     button->Init(KVX::KVXUIManager::currentLayout, KVX::KVXLayout());
     hub->eventsPlayfieldButton = button;
@@ -626,7 +674,9 @@ struct PlayfieldButtonScene {
     if (hub) eng::DestroyImmediate(hub->GetSceneObject());
     if (button) eng::DestroyImmediate(button->GetSceneObject());
   }
-  eng::SceneObject* Root() const { return button->GetInstancedLayouts().front()->buttonRoot->GetSceneObject(); }
+  eng::SceneObject* Root() const {
+    return button->GetInstancedLayouts().front()->buttonRoot->GetSceneObject();
+  }
   eng::ObjPtr<ShowingHub> hub;
   eng::ObjPtr<ZVM::Events::UI::Controller_ZVM_Events_Playfield_Button> button;
 };

@@ -21,8 +21,9 @@ TEST_F(DailyStreakNoAdsToastTest, TheTimeReadsAsMinutesAndSeconds) {
     rt::TimeSpan span;
     const char* text;
   };
-  for (const Case& c : {Case{rt::TimeSpan(0, 1, 5), "01m:05s"}, Case{rt::TimeSpan(0, 5, 7), "05m:07s"},
-                        Case{rt::TimeSpan(0, 0, 0), "00m:00s"}, Case{rt::TimeSpan(1, 2, 3), "02m:03s"}}) {
+  for (const Case& c :
+       {Case{rt::TimeSpan(0, 1, 5), "01m:05s"}, Case{rt::TimeSpan(0, 5, 7), "05m:07s"},
+        Case{rt::TimeSpan(0, 0, 0), "00m:00s"}, Case{rt::TimeSpan(1, 2, 3), "02m:03s"}}) {
     SCOPED_TRACE(c.text);
     EXPECT_EQ(Config_ZVM_Daily_Streak_No_Ads_Toast::FormatTimeRemaining(c.span), c.text);
   }

@@ -24,9 +24,9 @@
 #include "engine/ui/layout_rect.h"
 #include "foundation/save/message_pack_save.h"
 #include "foundation/util/foundation_ports.h"
+#include "framework/ui/views/tests/view_test_scene.h"
 #include "games/session/common/object_continue_game.h"
 #include "games/session/replay/bar_ui_replay_control.h"
-#include "framework/ui/views/tests/view_test_scene.h"
 #include "meta/shell/popups/controller_ui_continue_game_popup.h"
 #include "meta/shell/popups/controller_ui_replay_game_popup.h"
 #include "meta/shell/popups/controller_ui_settings_popup.h"
@@ -206,7 +206,8 @@ struct ServerClock final : Corvel::Util::IServerClock {
 TEST(ContinuePopupTest, TheContinueObjectOpensTheShellPopupOnceAndItsPanelResumesAndCloses) {
   view_test::Scene scene;
   Corvel::Util::FoundationPorts::SetServerClock(std::make_shared<ServerClock>());
-  auto* object = eng::SceneObject::Create("Continue")->AddComponent<Corvel::Game::Object_Continue_Game>();
+  auto* object =
+      eng::SceneObject::Create("Continue")->AddComponent<Corvel::Game::Object_Continue_Game>();
   auto game = std::make_shared<PausedGame>();
   object->Attach(game);
   const rt::DateTime expiry = rt::DateTime(2026, 12, 31, 12, 5, 0);
@@ -214,7 +215,8 @@ TEST(ContinuePopupTest, TheContinueObjectOpensTheShellPopupOnceAndItsPanelResume
   Corvel::Game::Popup_Continue_Game* panel = object->shellPausePopup();
   ASSERT_NE(panel, nullptr);
   EXPECT_TRUE(panel->IsOpen());
-  auto* popup = panel->GetSceneObject()->GetComponentInParent<ZVM::Shell::Controller_UI_ContinueGame_Popup>();
+  auto* popup =
+      panel->GetSceneObject()->GetComponentInParent<ZVM::Shell::Controller_UI_ContinueGame_Popup>();
   ASSERT_NE(popup, nullptr);
   EXPECT_EQ(popup->panel(), panel) << "the shell popup holds the platform panel";
   EXPECT_TRUE(scene.ui->IsViewDisplayed(popup));
@@ -351,7 +353,8 @@ TEST_F(SettingsPopupTest, VibrationOnPlaysTheSettingsHapticAndTheBubblePatternRe
   // An open bubble game hears the pattern as it does from the lobby's settings popup.
   std::vector<bool> heard;
   Options()->BUBBLE_PATTERN = false;
-  const int listener = Corvel::UI::Popup_UI_Settings::AddBubblePatternListener([&](bool on) { heard.push_back(on); });
+  const int listener = Corvel::UI::Popup_UI_Settings::AddBubblePatternListener(
+      [&](bool on) { heard.push_back(on); });
   elements->OnClicked_Bubble_Pattern_On();
   elements->OnClicked_Bubble_Pattern_On();
   EXPECT_EQ(heard, std::vector<bool>{true});

@@ -8,15 +8,15 @@
 #include <string>
 
 #include "engine/core/scene_object.h"
-#include "engine/ui/image.h"
 #include "engine/text/label.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
 #include "engine/ui/layout_rect.h"
 #include "framework/services/localization/loc_key.h"
 #include "framework/services/localization/loc_string.h"
 #include "framework/ui/views/tests/view_test_scene.h"
-#include "framework/ui/widgets/kvx_raw_image_loader.h"
 #include "framework/ui/widgets/kvx_button.h"
+#include "framework/ui/widgets/kvx_raw_image_loader.h"
 #include "meta/leagues/leagues/port_zvm_leagues_shell.h"
 #include "meta/shell/popups/controller_zvm_paginated_popup.h"
 

@@ -55,9 +55,12 @@ class ChainedHints final : public Manager_ZVM_Hint {
 
 class ManagerZVMHintTest : public ::testing::Test {
  protected:
-  void SetUp() override { timers_ = eng::SceneObject::Create("Timers")->AddComponent<KVX::KVXTimerManager>(); }
+  void SetUp() override {
+    timers_ = eng::SceneObject::Create("Timers")->AddComponent<KVX::KVXTimerManager>();
+  }
   void Advance(float seconds) {
-    for (float t = 0.0f; t + 1e-4f < seconds; t += 0.5f) timers_->DoUpdate(KVX::KVXTimeVals(0.5f, 0.5f));
+    for (float t = 0.0f; t + 1e-4f < seconds; t += 0.5f)
+      timers_->DoUpdate(KVX::KVXTimeVals(0.5f, 0.5f));
   }
   testing_support::FrameDriver driver_;
   KVX::KVXTimerManager* timers_ = nullptr;

@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "engine/core/scene_object.h"
-#include "engine/runtime/culture.h"
-#include "engine/runtime/date_time.h"
 #include "engine/graphics/sprite.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/graphics/texture2d.h"
+#include "engine/runtime/culture.h"
+#include "engine/runtime/date_time.h"
 #include "engine/ui/image.h"
 #include "framework/core/storage/kvx_dictionary_storage.h"
 #include "meta/shell/profile/view_zvm_avatar_frame.h"
@@ -38,8 +38,9 @@ struct ProfileScene {
     eng::SceneObject* object = eng::SceneObject::Create("Managers");
     handle = eng::ObjPtr<eng::SceneObject>(object);
     auto* inventory = object->AddComponent<Manager_ZVM_Inventory>();
-    for (const auto& [id, lockable] : {std::pair{10001, false}, std::pair{11001, false}, std::pair{11002, false},
-                                       std::pair{12001, true}, std::pair{12002, true}, std::pair{12003, true}}) {
+    for (const auto& [id, lockable] :
+         {std::pair{10001, false}, std::pair{11001, false}, std::pair{11002, false},
+          std::pair{12001, true}, std::pair{12002, true}, std::pair{12003, true}}) {
       auto info = std::make_shared<Definition_ZVM_Avatar_Frame>();
       info->itemID = id;
       info->lockable = lockable;
@@ -160,9 +161,10 @@ TEST(ProfileManagerTest, SavedListsRoundTripAndReadingStopsAtAnEmptyOrUnreadable
     const char* timed;
     size_t timedCount;
   };
-  for (const Case& c : {Case{"1,,2", {1}, "12001,2026-05-04T09:30:15.0000000Z,,x", 1},
-                        Case{" 3 , 4 ", {3, 4}, "12001", 0}, Case{"1,x,2", {1}, "x,2026-05-04T09:30:15Z", 0},
-                        Case{"", {}, "12001,not a date,12002,2026-05-04T09:30:15Z", 0}}) {
+  for (const Case& c :
+       {Case{"1,,2", {1}, "12001,2026-05-04T09:30:15.0000000Z,,x", 1},
+        Case{" 3 , 4 ", {3, 4}, "12001", 0}, Case{"1,x,2", {1}, "x,2026-05-04T09:30:15Z", 0},
+        Case{"", {}, "12001,not a date,12002,2026-05-04T09:30:15Z", 0}}) {
     SCOPED_TRACE(c.unlocked);
     ProfileScene s;
     s.store.SetString("Profile_unlockedFrameIds", c.unlocked);
@@ -189,7 +191,8 @@ TEST(ProfileManagerTest, UnlockTimesSurviveACultureChange) {
   EXPECT_FALSE(reloaded->IsFrameLocked(12001));
 
   const rt::DateTime older(2025, 11, 23, 17, 5, 9, rt::DateTimeKind::Local);
-  s.store.SetString("Profile_timedFrameIds", "12002," + older.ToString("G", rt::Culture::Current()));
+  s.store.SetString("Profile_timedFrameIds",
+                    "12002," + older.ToString("G", rt::Culture::Current()));
   s.Restart();
   reloaded = s.profile;
   ASSERT_EQ(reloaded->GetTimedFrameIds().size(), 1u);
@@ -200,7 +203,8 @@ TEST(ProfileManagerTest, AListenerThatDestroysTheProfileEndsTheLocking) {
   ProfileScene s;
   s.profile->UnlockTimedFrames({12001, 12002});
   s.profile->SetCurrentFrameId(12001);
-  s.profile->onProfileUpdated += rt::Delegate<void()>([&s] { eng::DestroyImmediate(s.handle.Get()); });
+  s.profile->onProfileUpdated +=
+      rt::Delegate<void()>([&s] { eng::DestroyImmediate(s.handle.Get()); });
   s.profile->LockTimedFrames({12001, 12002});
   EXPECT_FALSE(s.handle);
   EXPECT_EQ(Manager_ZVM_Profile::instance().Get(), nullptr);
@@ -231,7 +235,9 @@ struct ViewScene : ProfileScene {
   }
   bool Shown(const eng::ObjPtr<eng::SceneObject>& part) const { return part->ActiveSelf(); }
   template <class T>
-  bool Shown(const eng::ObjPtr<T>& part) const { return part->GetSceneObject()->ActiveSelf(); }
+  bool Shown(const eng::ObjPtr<T>& part) const {
+    return part->GetSceneObject()->ActiveSelf();
+  }
   eng::ObjPtr<eng::SceneObject> viewHandle;
   ZVM::Shell::View_ZVM_Avatar_Frame* view = nullptr;
 };

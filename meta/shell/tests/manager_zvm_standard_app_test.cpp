@@ -88,7 +88,8 @@ TEST(ManagerZVMStandardAppTest, TheLoadingScreenWaitsForAdParamsOnlyBeforeTheFir
     const eng::ObjPtr<eng::SceneObject> rootHandle(root);
     auto* update = root->AddComponent<loading_test::StandInUpdateCheck>();
     update->trace = &s.trace;
-    auto* screen = eng::SceneObject::Create("Controller", root)->AddComponent<loading_test::TestLoadingScreen>();
+    auto* screen = eng::SceneObject::Create("Controller", root)
+                       ->AddComponent<loading_test::TestLoadingScreen>();
     screen->sceneRootObject = root;
     screen->sceneNameToLoad = "GameScene";
     screen->popupUpdate = update;
@@ -99,7 +100,8 @@ TEST(ManagerZVMStandardAppTest, TheLoadingScreenWaitsForAdParamsOnlyBeforeTheFir
       s.driver.Tick();
       const double now = eng::Time::RealtimeSinceStartup();
       if (firstUpdateTime < 0 && s.app->FirstUpdatePerformed()) firstUpdateTime = now;
-      if (hiddenTime < 0 && builtTime >= 0 && !ZVM::Controller_ZVM_Loading_Screen::isLoadingScreenVisible()) {
+      if (hiddenTime < 0 && builtTime >= 0 &&
+          !ZVM::Controller_ZVM_Loading_Screen::isLoadingScreenVisible()) {
         hiddenTime = now;
       }
     }
@@ -179,7 +181,7 @@ TEST(ManagerZVMStandardAppTest, AFirstUpdateListenerThatDestroysTheAppManager) {
   EXPECT_EQ(KVX::KVXLoadingScreenAppPort::Current(), nullptr);
 }
 
-}  // namespace
+}  // namespace manager_zvm_standard_app_test
 
 namespace manager_zvm_standard_app_test {
 
@@ -190,7 +192,8 @@ using Calls = std::vector<std::string>;
 
 class RecordingHub : public ZVM::Events::Manager_ZVM_Events_Hub {
  public:
-  void AttemptRewardCollectionRestoreFromUrl(const std::string& code, const std::string& hash) override {
+  void AttemptRewardCollectionRestoreFromUrl(const std::string& code,
+                                             const std::string& hash) override {
     calls->push_back("hub " + code + " " + hash);
   }
   Calls* calls = nullptr;
@@ -334,13 +337,15 @@ TEST(StandardAppStartupTest, StartCreatesTheTermsPromptAndTheOrientationNotice) 
 }
 
 std::string Text(const char* key) {
-  return KVX::Localization::KVXLocalization::GetTranslatedValue(KVX::Localization::LocKeyFromName(key));
+  return KVX::Localization::KVXLocalization::GetTranslatedValue(
+      KVX::Localization::LocKeyFromName(key));
 }
 
 class BoxUI : public KVX::KVXUIManager {
  public:
   void ShowMessageBox(const KVX::KVXMessageBoxConfig& config) override { boxes.push_back(config); }
-  KVX::KVXIPresentableUIView* ShowMessageBoxAndReturnIt(const KVX::KVXMessageBoxConfig& config) override {
+  KVX::KVXIPresentableUIView* ShowMessageBoxAndReturnIt(
+      const KVX::KVXMessageBoxConfig& config) override {
     boxes.push_back(config);
     return nullptr;
   }
@@ -474,8 +479,9 @@ TEST(TermsOfServicePromptTest, HiddenOnAFreshInstallAndForTheSameVersion) {
     const char* latest;
     bool shows;
   };
-  for (const Case& c : {Case{"FreshInstall", "TOS_2027", false}, Case{"TOS_2027", "TOS_2027", false},
-                        Case{"TOS_2026", "TOS_2027", true}, Case{"TOS_2026", "CCPA_2020", false}}) {
+  for (const Case& c :
+       {Case{"FreshInstall", "TOS_2027", false}, Case{"TOS_2027", "TOS_2027", false},
+        Case{"TOS_2026", "TOS_2027", true}, Case{"TOS_2026", "CCPA_2020", false}}) {
     SCOPED_TRACE(std::string(c.current) + " " + c.latest);
     Prompt_ZVM_Terms_Of_Service_Update prompt;
     prompt.currentUpdatePromptVersion = c.current;

@@ -116,14 +116,17 @@ class ProgressionBarAdapterTest : public localization_test_support::Localization
   }
   void TearDown() override { scene.reset(); }
 
-  Elements_ZVM_Progression* E() const { return handle ? bar->currentlyDisplayedElement() : nullptr; }
+  Elements_ZVM_Progression* E() const {
+    return handle ? bar->currentlyDisplayedElement() : nullptr;
+  }
   // One frame of the world, the tweens and the UI manager, which drives the bar while
   // progression is on; the bar is driven here otherwise.
   void Frames(int count) {
     for (int i = 0; i < count; ++i) {
       world.Tick();
       scene->Frame(kStep);
-      if (handle && !Manager_ZVM_Progression::IsProgressionEnabled()) bar->DoUpdate(KVX::KVXTimeVals(kStep, kStep));
+      if (handle && !Manager_ZVM_Progression::IsProgressionEnabled())
+        bar->DoUpdate(KVX::KVXTimeVals(kStep, kStep));
     }
   }
   // Frames until the bar has stopped filling (at most five seconds).
@@ -161,7 +164,8 @@ TEST_F(ProgressionBarAdapterTest, TheShellsBarCallsReachTheRealBarAndItsCompleti
   // The fill leaves from the given point and comes back once the bar is full.
   ui->StartProgressionAnimation(eng::Vector3(120, -40, 0), 60, [&] { ++filled; });
   EXPECT_TRUE(E()->isAnimating());
-  eng::SceneObject* origin = bar->GetSceneObject()->FindChild(Adapter_ZVM_Progression_Bar::kParticleOriginName);
+  eng::SceneObject* origin =
+      bar->GetSceneObject()->FindChild(Adapter_ZVM_Progression_Bar::kParticleOriginName);
   ASSERT_NE(origin, nullptr);
   EXPECT_FLOAT_EQ(origin->GetTransform()->Position().x, 120.0f);
   EXPECT_FLOAT_EQ(origin->GetTransform()->Position().y, -40.0f);
@@ -291,12 +295,14 @@ class OtherPort final : public Port_ZVM_Progression_Bar {
   void SetInteractable(Bar&, bool) override {}
   void BringToFront(Bar&) override {}
   void ShowTitlesUnlocked(Bar&) override {}
-  void StartProgressionAnimation(Bar&, const eng::Vector3&, uint32_t, std::function<void()>) override {}
+  void StartProgressionAnimation(Bar&, const eng::Vector3&, uint32_t,
+                                 std::function<void()>) override {}
   void CancelAnimation(Bar&, bool) override {}
   void ReloadView(Bar&) override {}
 };
 
-TEST_F(ProgressionBarAdapterTest, OnlyTheManagerThatInstalledTheAdapterRemovesItAndItNeverReplacesAnotherPort) {
+TEST_F(ProgressionBarAdapterTest,
+       OnlyTheManagerThatInstalledTheAdapterRemovesItAndItNeverReplacesAnotherPort) {
   ASSERT_EQ(Port_ZVM_Progression_Bar::installed(), &Adapter_ZVM_Progression_Bar::Shared());
   // A second manager is not the registered one: it installs nothing and removes nothing.
   auto* second = eng::SceneObject::Create("Second")->AddComponent<Manager_ZVM_Standard_UI>();

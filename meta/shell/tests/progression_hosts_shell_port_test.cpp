@@ -22,7 +22,6 @@
 #include "framework/ui/views/kvx_loading_indicator.h"
 #include "framework/ui/views/tests/view_test_scene.h"
 #include "framework/ui/widgets/kvx_badge.h"
-#include "meta/shell/ui/definitions_zvm_standard_lazy_loading.h"
 #include "meta/progression/customization/controller_zvm_customize_preview.h"
 #include "meta/progression/inventory/effect_zvm_collect_coin.h"
 #include "meta/progression/inventory/manager_zvm_inventory.h"
@@ -33,6 +32,7 @@
 #include "meta/shell/audio/manager_zvm_audio.h"
 #include "meta/shell/fx/hooks_zvm_audio.h"
 #include "meta/shell/profile/manager_zvm_profile.h"
+#include "meta/shell/ui/definitions_zvm_standard_lazy_loading.h"
 
 namespace progression_hosts_shell_port_test {
 
@@ -52,14 +52,16 @@ class GameUI : public Manager_ZVM_Standard_UI {
   void OnNewSeasonPassStarted() override { Note("OnNewSeasonPassStarted"); }
   void ShowSeasonPassIAPPopup() override { Note("ShowSeasonPassIAPPopup"); }
   void SetInventoryHeaderShown(bool show, bool animate) override {
-    Note(std::string("SetInventoryHeaderShown(") + (show ? "true" : "false") + ", " + (animate ? "true" : "false") +
-         ")");
+    Note(std::string("SetInventoryHeaderShown(") + (show ? "true" : "false") + ", " +
+         (animate ? "true" : "false") + ")");
   }
   void ShowInventoryHeaderForPopup(KVX::KVXIPresentableUIView* popup) override {
-    Note(popup == nullptr ? "ShowInventoryHeaderForPopup(none)" : "ShowInventoryHeaderForPopup(view)");
+    Note(popup == nullptr ? "ShowInventoryHeaderForPopup(none)"
+                          : "ShowInventoryHeaderForPopup(view)");
   }
   void DismissInventoryHeaderForPopup(KVX::KVXIPresentableUIView* popup) override {
-    Note(popup == nullptr ? "DismissInventoryHeaderForPopup(none)" : "DismissInventoryHeaderForPopup(view)");
+    Note(popup == nullptr ? "DismissInventoryHeaderForPopup(none)"
+                          : "DismissInventoryHeaderForPopup(view)");
   }
   void SyncDisplayedChargeCountForItemID(int32_t itemID) override {
     Note("SyncDisplayedChargeCountForItemID(" + std::to_string(itemID) + ")");
@@ -104,7 +106,8 @@ class GameAudio : public eng::Cloneable<GameAudio, ZVM::Shell::Manager_ZVM_Audio
 };
 
 std::shared_ptr<KVX::Audio::KVXAudioHook> Sound(const char* name) {
-  return std::make_shared<KVX::Audio::KVXAudioHook>(std::make_shared<eng::AudioClip>(name, 2205, 1, 44100), false);
+  return std::make_shared<KVX::Audio::KVXAudioHook>(
+      std::make_shared<eng::AudioClip>(name, 2205, 1, 44100), false);
 }
 
 // The hooks of every request the audio manager holds, in order.
@@ -134,7 +137,8 @@ TEST(ProgressionHostsShellPortTest, TheScenesSettingsBecomeTheScreensSettingsUnt
   {
     view_test::BasicScene<GameUIWithSettings> scene;
     EXPECT_EQ(Parameters_ZVM_Season_Pass_Animation::instance(), GameUIWithSettings::SeasonPass());
-    EXPECT_EQ(Repository_ZVM_Season_Pass_Reward_Type_Display::instance(), GameUIWithSettings::Displays());
+    EXPECT_EQ(Repository_ZVM_Season_Pass_Reward_Type_Display::instance(),
+              GameUIWithSettings::Displays());
     EXPECT_EQ(Parameters_ZVM_Inventory_Animation::instance(), GameUIWithSettings::Inventory());
     eng::DestroyImmediate(scene.ui->GetSceneObject());
     EXPECT_EQ(Parameters_ZVM_Season_Pass_Animation::instance(), nullptr);
@@ -152,7 +156,8 @@ TEST(ProgressionHostsShellPortTest, TheScenesSettingsBecomeTheScreensSettingsUnt
   Parameters_ZVM_Season_Pass_Animation::SetInstance(nullptr);
 }
 
-TEST(ProgressionHostsShellPortTest, TheSeasonPassAndInventoryCallsReachTheManagersHooksAndTheProfile) {
+TEST(ProgressionHostsShellPortTest,
+     TheSeasonPassAndInventoryCallsReachTheManagersHooksAndTheProfile) {
   view_test::BasicScene<GameUI> scene;
   std::vector<std::string> calls;
   scene.ui->calls = &calls;
@@ -162,7 +167,8 @@ TEST(ProgressionHostsShellPortTest, TheSeasonPassAndInventoryCallsReachTheManage
   auto frame = std::make_shared<ZVM::Shell::Definition_ZVM_Avatar_Frame>();
   frame->itemID = 12001;
   frame->lockable = true;
-  frame->inventoryItemSprite = eng::Sprite::Create(std::make_shared<eng::Texture2D>(4, 4), eng::Rect(0, 0, 4, 4));
+  frame->inventoryItemSprite =
+      eng::Sprite::Create(std::make_shared<eng::Texture2D>(4, 4), eng::Rect(0, 0, 4, 4));
   inventory->AddItemInformation(frame);
   auto* profile = managers->AddComponent<ZVM::Shell::Manager_ZVM_Profile>();
 
@@ -184,11 +190,11 @@ TEST(ProgressionHostsShellPortTest, TheSeasonPassAndInventoryCallsReachTheManage
   items->ShowInventoryHeaderForPopup(view);
   items->DismissInventoryHeaderForPopup(view);
   items->SyncDisplayedChargeCountForItemID(301);
-  EXPECT_EQ(calls, (std::vector<std::string>{"OnNewSeasonPassStarted", "ShowSeasonPassIAPPopup",
-                                             "SetInventoryHeaderShown(true, false)",
-                                             "ShowInventoryHeaderForPopup(view)",
-                                             "DismissInventoryHeaderForPopup(view)",
-                                             "SyncDisplayedChargeCountForItemID(301)"}));
+  EXPECT_EQ(calls,
+            (std::vector<std::string>{
+                "OnNewSeasonPassStarted", "ShowSeasonPassIAPPopup",
+                "SetInventoryHeaderShown(true, false)", "ShowInventoryHeaderForPopup(view)",
+                "DismissInventoryHeaderForPopup(view)", "SyncDisplayedChargeCountForItemID(301)"}));
   eng::DestroyImmediate(managers);
   pass->UnlockTimedFrames({12001});  // no profile: nothing to lend
 }
@@ -214,8 +220,10 @@ TEST(ProgressionHostsShellPortTest, TheScreensSoundsAreTheAudioBanksHooks) {
   const Case cases[] = {
       {"window in", [&] { items->PlayWindowInSound(); }, audio->hooks.windowInSound.get()},
       {"window out", [&] { items->PlayWindowOutSound(); }, audio->hooks.windowOutSound.get()},
-      {"short tap", [&] { items->PlayButtonShortTapSound(); }, audio->hooks.defaultButtonShortTapSound.get()},
-      {"picker tap", [&] { customize->PlayButtonTapSound(); }, audio->hooks.defaultButtonTapSound.get()},
+      {"short tap", [&] { items->PlayButtonShortTapSound(); },
+       audio->hooks.defaultButtonShortTapSound.get()},
+      {"picker tap", [&] { customize->PlayButtonTapSound(); },
+       audio->hooks.defaultButtonTapSound.get()},
   };
   std::vector<const KVX::Audio::KVXAudioHook*> expected;
   for (const Case& c : cases) {
@@ -290,10 +298,14 @@ TEST(ProgressionHostsShellPortTest, AHookThatDestroysTheManagerLeavesEverySlotEm
   const Case cases[] = {
       {"season started", [] { Port_ZVM_Season_Pass_Host::installed()->OnNewSeasonPassStarted(); }},
       {"purchase popup", [] { Port_ZVM_Season_Pass_Host::installed()->ShowSeasonPassIAPPopup(); }},
-      {"header shown", [] { Port_ZVM_Season_Pass_Host::installed()->SetInventoryHeaderShown(false, true); }},
-      {"header for popup", [] { Port_ZVM_Inventory_Host::installed()->ShowInventoryHeaderForPopup(nullptr); }},
-      {"header dismissed", [] { Port_ZVM_Inventory_Host::installed()->DismissInventoryHeaderForPopup(nullptr); }},
-      {"charge count", [] { Port_ZVM_Inventory_Host::installed()->SyncDisplayedChargeCountForItemID(7); }},
+      {"header shown",
+       [] { Port_ZVM_Season_Pass_Host::installed()->SetInventoryHeaderShown(false, true); }},
+      {"header for popup",
+       [] { Port_ZVM_Inventory_Host::installed()->ShowInventoryHeaderForPopup(nullptr); }},
+      {"header dismissed",
+       [] { Port_ZVM_Inventory_Host::installed()->DismissInventoryHeaderForPopup(nullptr); }},
+      {"charge count",
+       [] { Port_ZVM_Inventory_Host::installed()->SyncDisplayedChargeCountForItemID(7); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

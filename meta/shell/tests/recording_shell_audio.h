@@ -33,7 +33,8 @@ class RecordingShellAudio : public ZVM::Shell::Manager_ZVM_Audio {
 
 // A one-second hook of a clip with that name.
 inline ZVM::Shell::Hook_ZVM_Audio_Ptr Sound(const char* name) {
-  return std::make_shared<ZVM::Shell::Hook_ZVM_Audio>(std::make_shared<eng::AudioClip>(name, 100, 1, 1000), false);
+  return std::make_shared<ZVM::Shell::Hook_ZVM_Audio>(
+      std::make_shared<eng::AudioClip>(name, 100, 1, 1000), false);
 }
 
 }  // namespace recording_shell_audio

@@ -28,7 +28,8 @@ Rig_ZVM_Render_Texture* RigTemplate() {
   eng::SceneObject* object = eng::SceneObject::Create("Rig");
   object->SetActive(false);
   auto* rig = object->AddComponent<Rig_ZVM_Render_Texture>();
-  rig->_renderTextureCamera = eng::SceneObject::Create("Camera", object)->AddComponent<eng::Camera>();
+  rig->_renderTextureCamera =
+      eng::SceneObject::Create("Camera", object)->AddComponent<eng::Camera>();
   return rig;
 }
 
@@ -84,7 +85,8 @@ TEST_F(RigTest, APanelWithoutASizeIsFilmedFromTheFirstFrameThatGivesItOne) {
   EXPECT_EQ(effect->renderTextureImage->GetColor(), eng::Color::White());
   EXPECT_EQ(eng::Graphics::TargetTexture(effect->renderTextureRig->renderTextureCamera()), texture);
   EXPECT_FLOAT_EQ(effect->renderTextureRig->renderTextureCamera()->OrthographicSize(), 100.0f);
-  EXPECT_EQ(effect->targetObjectContainer->GetSceneObject()->Parent(), effect->renderTextureRig->GetSceneObject())
+  EXPECT_EQ(effect->targetObjectContainer->GetSceneObject()->Parent(),
+            effect->renderTextureRig->GetSceneObject())
       << "the filmed objects stand in the rig";
 }
 
@@ -92,8 +94,9 @@ TEST_F(RigTest, AZeroResolutionIsLoggedAndGivesNoSnapshot) {
   Rig_ZVM_Render_Texture* rig = eng::InstantiateComponent(templ);
   eng::LogCapture logs;
   rig->Initialize({4, 4}, {0, 8}, true, 0);
-  EXPECT_TRUE(logs.Contains(eng::LogLevel::Error,
-                            "[Rig_ZVM_Render_Texture] Cannot create RenderTexture with negative or zero dimensions."));
+  EXPECT_TRUE(logs.Contains(
+      eng::LogLevel::Error,
+      "[Rig_ZVM_Render_Texture] Cannot create RenderTexture with negative or zero dimensions."));
   EXPECT_FALSE(rig->isInitialized);
   EXPECT_EQ(rig->GetSnapshotTexture(), nullptr);
 }

@@ -16,15 +16,16 @@ using ZVM::Shell::Scroller_ZVM_Carousel;
 using ZVM::Shell::View_ZVM_Carousel_Scroller_Cell;
 
 // Ten cells of 300 in a 900 wide looping carousel; records the last distance of each cell.
-class Source : public ZVM::Shell::ZVMICarouselScrollerDelegate, public eng::IRecyclingScrollerDataSource {
+class Source : public ZVM::Shell::ZVMICarouselScrollerDelegate,
+               public eng::IRecyclingScrollerDataSource {
  public:
   int GetNumberOfCells(eng::RecyclingScroller&) override { return 10; }
   float GetCellViewSize(eng::RecyclingScroller&, int) override { return 300; }
   eng::RecyclingScrollerCell* GetCellView(eng::RecyclingScroller& scroller, int, int) override {
     return scroller.GetCellView(*cellTemplate);
   }
-  void DecorateCellView(Scroller_ZVM_Carousel&, eng::RecyclingScrollerCell&, float argDistance, int dataIndex,
-                        int) override {
+  void DecorateCellView(Scroller_ZVM_Carousel&, eng::RecyclingScrollerCell&, float argDistance,
+                        int dataIndex, int) override {
     distances[dataIndex] = argDistance;
     ++decorations;
     if (onDecorate) onDecorate();
@@ -41,7 +42,8 @@ class CarouselTest : public ::testing::Test {
     eng::ScreenSize::Set(1000, 1000);
     ui_test_tree::MakeEventSystem();
     eng::Canvas* canvas = ui_test_tree::OverlayCanvas("Canvas");
-    eng::LayoutRect* rect = ui_test_tree::Centered(canvas->GetSceneObject(), "Carousel", {0, 0}, {900, 400});
+    eng::LayoutRect* rect =
+        ui_test_tree::Centered(canvas->GetSceneObject(), "Carousel", {0, 0}, {900, 400});
     rect->GetSceneObject()->AddComponent<eng::Image>();
     carousel = rect->GetSceneObject()->AddComponent<Scroller_ZVM_Carousel>();
     carousel->loop = true;

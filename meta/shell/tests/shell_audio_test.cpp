@@ -24,13 +24,17 @@ using ZVM::Shell::Manager_ZVM_Audio;
 using ZVM::Shell::Provider_ZVM_Music;
 
 // A piece named `name` with the given volume and weight.
-Hook_ZVM_Weighted_Audio_Ptr Piece(const std::string& name, float volume = 1.0f, int32_t weight = 1) {
-  auto hook = std::make_shared<Hook_ZVM_Audio>(std::make_shared<eng::AudioClip>(name, 1000, 2, 1000), false);
+Hook_ZVM_Weighted_Audio_Ptr Piece(const std::string& name, float volume = 1.0f,
+                                  int32_t weight = 1) {
+  auto hook = std::make_shared<Hook_ZVM_Audio>(
+      std::make_shared<eng::AudioClip>(name, 1000, 2, 1000), false);
   hook->_volume = volume;
   return std::make_shared<Hook_ZVM_Weighted_Audio>(hook, weight);
 }
 
-std::string Name(const std::shared_ptr<eng::AudioClip>& clip) { return clip ? clip->Name() : "(none)"; }
+std::string Name(const std::shared_ptr<eng::AudioClip>& clip) {
+  return clip ? clip->Name() : "(none)";
+}
 
 class Game_Audio : public Manager_ZVM_Audio {
  public:
@@ -79,7 +83,8 @@ TEST(ShellMusicTest, NoPieceOfAPoolPlaysTwiceInARowAndAPoolOfOneRepeats) {
     }
     // Every piece is heard.
     for (const auto* names : {&c.phrases, &c.bridges}) {
-      for (const std::string& name : *names) EXPECT_NE(std::find(heard.begin(), heard.end(), name), heard.end()) << name;
+      for (const std::string& name : *names)
+        EXPECT_NE(std::find(heard.begin(), heard.end(), name), heard.end()) << name;
     }
   }
 

@@ -16,15 +16,17 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/core/camera.h"
 #include "engine/core/log.h"
-#include "engine/ui/canvas_group.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_object.h"
-#include "engine/platform/screen.h"
 #include "engine/platform/application.h"
 #include "engine/platform/run_config.h"
+#include "engine/platform/screen.h"
+#include "engine/runtime/date_time.h"
 #include "engine/scene/scene_loader.h"
 #include "engine/text/label.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/layout_rect.h"
 #include "framework/core/kvx_sequence_queue.h"
@@ -36,34 +38,32 @@
 #include "framework/ui/widgets/kvx_badge.h"
 #include "framework/ui/widgets/kvx_toggleable_container.h"
 #include "framework/ui/widgets/tests/loading_screen_test_scene.h"
+#include "meta/goals/streaks/manager_zvm_daily_streak.h"
+#include "meta/goals/streaks/tests/streak_test_support.h"
 #include "meta/leagues/events/controller_zvm_events_playfield_button.h"
 #include "meta/leagues/events/manager_zvm_events_hub.h"
 #include "meta/leagues/events/manager_zvm_leaderboard_collection_streak_event.h"
 #include "meta/leagues/events/manager_zvm_leaderboard_ghost_opponent.h"
 #include "meta/leagues/events/port_zvm_events_shell.h"
 #include "meta/progression/inventory/manager_zvm_inventory.h"
-#include "meta/shell/profile/manager_zvm_profile.h"
-#include "meta/shell/ui/manager_zvm_standard_app.h"
-#include "meta/shell/ui/zvm_util.h"
-#include "engine/ui/canvas.h"
-#include "engine/runtime/date_time.h"
-#include "meta/goals/streaks/manager_zvm_daily_streak.h"
-#include "meta/goals/streaks/tests/streak_test_support.h"
 #include "meta/progression/levels/animation_zvm_experience.h"
-#include "meta/progression/levels/port_zvm_progression_streak.h"
-#include "meta/shell/ui/adapter_zvm_progression_streak.h"
 #include "meta/progression/levels/controller_zvm_progression.h"
 #include "meta/progression/levels/manager_zvm_progression.h"
+#include "meta/progression/levels/port_zvm_progression_streak.h"
 #include "meta/shell/audio/manager_zvm_audio.h"
 #include "meta/shell/fx/animation_zvm_victory.h"
 #include "meta/shell/popups/controller_zvm_play_menu.h"
 #include "meta/shell/popups/controller_zvm_results.h"
 #include "meta/shell/popups/system_zvm_toast.h"
+#include "meta/shell/profile/manager_zvm_profile.h"
+#include "meta/shell/ui/adapter_zvm_progression_streak.h"
 #include "meta/shell/ui/controller_zvm_header.h"
 #include "meta/shell/ui/controller_zvm_list_view.h"
 #include "meta/shell/ui/controller_zvm_toolbar.h"
+#include "meta/shell/ui/manager_zvm_standard_app.h"
 #include "meta/shell/ui/manager_zvm_standard_ui.h"
 #include "meta/shell/ui/sequence_zvm_set_hud_visible.h"
+#include "meta/shell/ui/zvm_util.h"
 #include "testing/temp_data_folder.h"
 
 namespace standard_ui_manager_test {
@@ -110,14 +110,17 @@ class CountingToolbar : public eng::Cloneable<CountingToolbar, ZVM::Shell::Contr
 };
 
 // A header layout that notes what it is asked, then does it.
-class NotingHeaderElements : public eng::Cloneable<NotingHeaderElements, ZVM::Shell::Elements_ZVM_Header> {
+class NotingHeaderElements
+    : public eng::Cloneable<NotingHeaderElements, ZVM::Shell::Elements_ZVM_Header> {
  public:
   void SetVisibility(bool show, bool animated, Action callback) override {
-    Note(std::string("SetVisibility(") + (show ? "true" : "false") + (animated ? ", animated)" : ")"));
+    Note(std::string("SetVisibility(") + (show ? "true" : "false") +
+         (animated ? ", animated)" : ")"));
     Elements_ZVM_Header::SetVisibility(show, animated, std::move(callback));
   }
   void SetStatsVisible(bool visible, bool animated) override {
-    Note(std::string("SetStatsVisible(") + (visible ? "true" : "false") + (animated ? ", animated)" : ")"));
+    Note(std::string("SetStatsVisible(") + (visible ? "true" : "false") +
+         (animated ? ", animated)" : ")"));
     Elements_ZVM_Header::SetStatsVisible(visible, animated);
   }
   void Note(const std::string& line) {
@@ -127,7 +130,8 @@ class NotingHeaderElements : public eng::Cloneable<NotingHeaderElements, ZVM::Sh
 };
 
 class HintBannerScreen
-    : public eng::Cloneable<HintBannerScreen, KVX::KVXMultiLayoutUI<KVX::KVXMultiLayoutElementBase>> {
+    : public eng::Cloneable<HintBannerScreen,
+                            KVX::KVXMultiLayoutUI<KVX::KVXMultiLayoutElementBase>> {
  public:
   void Init(const KVXLayout& current, const KVXLayout& supported) override {
     ++inits;
@@ -137,7 +141,8 @@ class HintBannerScreen
 };
 
 // Frame-loop members that count their frames.
-class CountingBar : public eng::Cloneable<CountingBar, ZVM::Progression::UI::Controller_ZVM_Progression> {
+class CountingBar
+    : public eng::Cloneable<CountingBar, ZVM::Progression::UI::Controller_ZVM_Progression> {
  public:
   void DoUpdate(KVX::KVXTimeVals) override { ++frames; }
   int frames = 0;
@@ -148,7 +153,8 @@ class CountingToasts : public eng::Cloneable<CountingToasts, ZVM::Shell::System_
   int frames = 0;
 };
 class CountingButton
-    : public eng::Cloneable<CountingButton, ZVM::Events::UI::Controller_ZVM_Events_Playfield_Button> {
+    : public eng::Cloneable<CountingButton,
+                            ZVM::Events::UI::Controller_ZVM_Events_Playfield_Button> {
  public:
   void DoUpdate(KVX::KVXTimeVals) override { ++frames; }
   int frames = 0;
@@ -168,7 +174,8 @@ class Hub : public ZVM::Events::Manager_ZVM_Events_Hub {
   }
   // The button's event is the one open run.
   std::vector<ZVM::Events::ZVMIEventInstancePtr> GetActiveEvents() override {
-    if (eventsPlayfieldButton && eventsPlayfieldButton->GetDisplayedEvent()) return {eventsPlayfieldButton->GetDisplayedEvent()};
+    if (eventsPlayfieldButton && eventsPlayfieldButton->GetDisplayedEvent())
+      return {eventsPlayfieldButton->GetDisplayedEvent()};
     return {};
   }
   int visibilityQuestions = 0;
@@ -201,7 +208,8 @@ struct Templates {
     Register("Header", [this] {
       eng::SceneObject* object = eng::SceneObject::Create("Header");
       Stretched(object);
-      object->AddComponent<ZVM::Shell::Controller_ZVM_Header>()->layoutPrefabs.emplace_back(HeaderLayout());
+      object->AddComponent<ZVM::Shell::Controller_ZVM_Header>()->layoutPrefabs.emplace_back(
+          HeaderLayout());
       return object;
     });
     Register("PlayMenu", [] {
@@ -231,15 +239,20 @@ struct Templates {
       auto* header = object->AddComponent<ZVM::Progression::Animations::Animation_ZVM_Experience>();
       header->_victoryAnimation = object->AddComponent<eng::Animation>();
       header->headerLabel = eng::SceneObject::Create("Text", object)->AddComponent<eng::Label>();
-      header->headerShadowLabel = eng::SceneObject::Create("Shadow", object)->AddComponent<eng::Label>();
-      header->headerBackLabel = eng::SceneObject::Create("Back", object)->AddComponent<eng::Label>();
+      header->headerShadowLabel =
+          eng::SceneObject::Create("Shadow", object)->AddComponent<eng::Label>();
+      header->headerBackLabel =
+          eng::SceneObject::Create("Back", object)->AddComponent<eng::Label>();
       header->xpBonusLabelParent = eng::SceneObject::Create("Bonuses", object);
       header->xpBonusLabels.emplace_back(
-          eng::SceneObject::Create("Bonus", header->xpBonusLabelParent.Get())->AddComponent<eng::Label>());
-      for (auto [clip, name, seconds] : {std::tuple{&header->standardAnimationClip, "Standard", 1.5f},
-                                         std::tuple{&header->bonusAnimationClip, "Bonus", 3.0f}}) {
+          eng::SceneObject::Create("Bonus", header->xpBonusLabelParent.Get())
+              ->AddComponent<eng::Label>());
+      for (auto [clip, name, seconds] :
+           {std::tuple{&header->standardAnimationClip, "Standard", 1.5f},
+            std::tuple{&header->bonusAnimationClip, "Bonus", 3.0f}}) {
         *clip = std::make_shared<eng::AnimationClip>(name);
-        (*clip)->SetCurve("", eng::AnimatedProperty::LocalScaleX, eng::AnimationCurve::Linear(0.0f, 1.0f, seconds, 1.0f));
+        (*clip)->SetCurve("", eng::AnimatedProperty::LocalScaleX,
+                          eng::AnimationCurve::Linear(0.0f, 1.0f, seconds, 1.0f));
       }
       return object;
     });
@@ -266,7 +279,9 @@ struct Templates {
     defs->badgePath.SetAssetPath(Path("Badge"));
   }
 
-  static std::string Path(const std::string& name) { return "Assets/Game/Resources/UI/Shell/" + name + ".prefab"; }
+  static std::string Path(const std::string& name) {
+    return "Assets/Game/Resources/UI/Shell/" + name + ".prefab";
+  }
   static void Register(const std::string& name, std::function<eng::SceneObject*()> builder) {
     eng::AssetRegistry::RegisterTemplate("UI/Shell/" + name, std::move(builder));
   }
@@ -275,9 +290,11 @@ struct Templates {
   ZVM::Shell::Elements_ZVM_Toolbar* BarLayout() const {
     eng::SceneObject* object = eng::SceneObject::Create("Bar", holder);
     Stretched(object);
-    auto* container = eng::SceneObject::Create("Container", object)->AddComponent<eng::LayoutRect>();
+    auto* container =
+        eng::SceneObject::Create("Container", object)->AddComponent<eng::LayoutRect>();
     container->SetLayout({0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, 150});
-    auto* buttons = eng::SceneObject::Create("Buttons", container->GetSceneObject())->AddComponent<eng::LayoutRect>();
+    auto* buttons = eng::SceneObject::Create("Buttons", container->GetSceneObject())
+                        ->AddComponent<eng::LayoutRect>();
     auto* bar = object->AddComponent<ZVM::Shell::Elements_ZVM_Toolbar>();
     bar->toolbarContainerRect = container;
     bar->buttonParent = buttons;
@@ -305,7 +322,8 @@ struct Templates {
 
 // The templates are registered in the world the view scene made; the manager's first update
 // (which the scene ran without definitions) runs again with them, as the app would run it.
-void FirstUpdateWith(GameUI* ui, const std::shared_ptr<Definitions_ZVM_Standard_Lazy_Loading>& definitions) {
+void FirstUpdateWith(GameUI* ui,
+                     const std::shared_ptr<Definitions_ZVM_Standard_Lazy_Loading>& definitions) {
   ui->standardPrefabDefs = definitions;
   ui->DoFirstUpdate();
 }
@@ -351,7 +369,8 @@ TEST(StandardUIManagerTest, TheExperienceHeaderShowsTheGrantItsLinesAndItsClipAn
 
   s.ui->ShowExperienceHeader("+60", "First win\nPerfect\n", ClipType::BonusLong);
   EXPECT_TRUE(s.Active(header));
-  for (eng::Label* label : {header->headerLabel.Get(), header->headerShadowLabel.Get(), header->headerBackLabel.Get()}) {
+  for (eng::Label* label : {header->headerLabel.Get(), header->headerShadowLabel.Get(),
+                            header->headerBackLabel.Get()}) {
     EXPECT_EQ(label->Text(), "+60");
     EXPECT_FLOAT_EQ(label->FontSize(), 180.0f);
     EXPECT_FLOAT_EQ(label->FontSizeMin(), 90.0f);
@@ -377,12 +396,14 @@ TEST(StandardUIManagerTest, TheRegisteredManagerGivesTheBarTheDailyStreakAndTheS
   ASSERT_EQ(port, &Adapter_ZVM_Progression_Streak::Shared());
 
   EXPECT_FALSE(port->IsFeatureAvailable());
-  auto* streak = eng::SceneObject::Create("Streak")->AddComponent<streak_test_support::Inert_ZVM_Daily_Streak>();
+  auto* streak = eng::SceneObject::Create("Streak")
+                     ->AddComponent<streak_test_support::Inert_ZVM_Daily_Streak>();
   EXPECT_TRUE(port->IsFeatureAvailable());
   struct Case {
     bool asked, freezePending, shows;
   };
-  for (const Case& c : {Case{false, false, false}, Case{true, false, true}, Case{true, true, false}}) {
+  for (const Case& c :
+       {Case{false, false, false}, Case{true, false, true}, Case{true, true, false}}) {
     streak->showUiTrackerBadge = c.asked;
     streak->pendingFreezeAward = c.freezePending;
     EXPECT_EQ(port->ShouldShowTrackerBadge(), c.shows) << c.asked << c.freezePending;
@@ -438,8 +459,8 @@ TEST(StandardUIManagerTest, TheFirstUpdateMakesTheShellsViewsInTheirOrder) {
   EXPECT_EQ(root->GetChild(n - 3), s.ui->youWinAnimUI()->GetTransform());
   EXPECT_EQ(root->GetChild(n - 2), s.ui->experienceAnimationUI()->GetTransform());
   EXPECT_EQ(root->GetChild(n - 1), s.ui->hintBannerView()->GetTransform());
-  for (eng::Component* view : std::vector<eng::Component*>{s.ui->resultsScreen(), s.ui->youWinAnimUI(),
-                                                            s.ui->experienceAnimationUI()}) {
+  for (eng::Component* view : std::vector<eng::Component*>{
+           s.ui->resultsScreen(), s.ui->youWinAnimUI(), s.ui->experienceAnimationUI()}) {
     EXPECT_FALSE(s.Active(view)) << view->Name();
   }
   // Each is initialised for the layouts in force: the bars show their layout, the banner ran Init.
@@ -474,7 +495,8 @@ TEST(StandardUIManagerTest, AnEmptyToastPathMakesNoToastSystemAndNoDefinitionsMa
 TEST(StandardUIManagerTest, AMissingTemplateIsLoggedAndLeavesItsViewAbsent) {
   view_test::BasicScene<GameUI> scene;
   Templates templates;
-  templates.definitions->defaultPlayMenuPath.SetAssetPath("Assets/Game/Resources/UI/Shell/Gone.prefab");
+  templates.definitions->defaultPlayMenuPath.SetAssetPath(
+      "Assets/Game/Resources/UI/Shell/Gone.prefab");
   eng::LogCapture log;
   FirstUpdateWith(scene.ui, templates.definitions);
   EXPECT_EQ(scene.ui->playMenu(), nullptr);
@@ -488,13 +510,15 @@ TEST(StandardUIManagerTest, EachFrameDrivesTheBarTheToastsAndThePlayfieldButton)
     bool progression;
     bool hub;
   };
-  for (const Case& c : {Case{"neither", false, false}, Case{"progression", true, false}, Case{"events", false, true}}) {
+  for (const Case& c : {Case{"neither", false, false}, Case{"progression", true, false},
+                        Case{"events", false, true}}) {
     SCOPED_TRACE(c.name);
     ManagerScene s;
     auto* bar = eng::SceneObject::Create("Bar", s.scene.canvas)->AddComponent<CountingBar>();
     s.ui->SetProgressionBarController(bar);
     if (c.progression) {
-      auto* progression = eng::SceneObject::Create("Progression")->AddComponent<ZVM::Progression::Manager_ZVM_Progression>();
+      auto* progression = eng::SceneObject::Create("Progression")
+                              ->AddComponent<ZVM::Progression::Manager_ZVM_Progression>();
       progression->levelData = std::make_shared<ZVM::Progression::Data_ZVM_Progression_Level>();
       progression->levelData->AddNewLevel(1, 100);
       progression->titles = std::make_shared<ZVM::Progression::Data_ZVM_Progression_Title>();
@@ -534,12 +558,13 @@ TEST(StandardUIManagerTest, HidingTheHudTwiceSlidesTheToolbarOnceAndAsksTheHeade
   s.ui->SetHUDVisible(false);
   s.ui->SetHUDVisible(false);
   EXPECT_EQ(bar->toggles, togglesWhenShown + 1) << "the second call does not slide the bar again";
-  EXPECT_EQ(s.templates.headerLog,
-            (std::vector<std::string>{"SetVisibility(false, animated)", "SetVisibility(false, animated)"}));
+  EXPECT_EQ(s.templates.headerLog, (std::vector<std::string>{"SetVisibility(false, animated)",
+                                                             "SetVisibility(false, animated)"}));
   // The button is shown again at the start of the one slide, and by both calls.
   EXPECT_EQ(hub->visibilityQuestions, 3) << "the playfield button is called both times";
   EXPECT_FALSE(button->lastToolbarShowing());
-  // Each bar goes inactive at the end of its own animation: the toolbar's 0.25 s, the header's 0.5 s.
+  // Each bar goes inactive at the end of its own animation: the toolbar's 0.25 s, the header's 0.5
+  // s.
   s.Run(0.35f);
   EXPECT_FALSE(s.Active(bar));
   EXPECT_TRUE(s.Active(header));
@@ -579,7 +604,8 @@ TEST(StandardUIManagerTest, HidingTheHudInLandscapeAlsoFoldsTheHeadersStats) {
     s.templates.headerLog.clear();
     s.ui->SetHUDVisible(false);
     const std::vector<std::string> expected =
-        landscape ? std::vector<std::string>{"SetStatsVisible(false, animated)", "SetVisibility(false, animated)"}
+        landscape ? std::vector<std::string>{"SetStatsVisible(false, animated)",
+                                             "SetVisibility(false, animated)"}
                   : std::vector<std::string>{"SetVisibility(false, animated)"};
     EXPECT_EQ(s.templates.headerLog, expected);
     s.Run(1.0f);
@@ -692,7 +718,8 @@ TEST(StandardUIManagerTest, ToastsWaitWhileTheLoadingScreenIsUp) {
   eng::SceneManager::RegisterScene("GameScene", [] {});
   eng::SceneObject* root = eng::SceneObject::Create("LoadingRoot");
   const eng::ObjPtr<eng::SceneObject> rootHandle(root);
-  auto* screen = eng::SceneObject::Create("Controller", root)->AddComponent<loading_test::TestLoadingScreen>();
+  auto* screen =
+      eng::SceneObject::Create("Controller", root)->AddComponent<loading_test::TestLoadingScreen>();
   screen->sceneRootObject = root;
   screen->sceneNameToLoad = "GameScene";
   screen->BeginLoadingProcess();
@@ -729,7 +756,8 @@ TEST(StandardUIManagerTest, TheLoadingIndicatorShowsAsAViewAfterItsDelay) {
   scene.Settle();
   EXPECT_FALSE(scene.ui->IsViewDisplayed(indicator));
   scene.ui->loadingIndicator = nullptr;
-  EXPECT_EQ(scene.ui->ShowLoadingIndicator(nullptr, 0.0f, false), 0u) << "no indicator, no operation";
+  EXPECT_EQ(scene.ui->ShowLoadingIndicator(nullptr, 0.0f, false), 0u)
+      << "no indicator, no operation";
 }
 
 TEST(StandardUIManagerTest, TheHudButtonsTheToolbarTopAndTheBlockedPointsFollowTheBars) {
@@ -744,11 +772,14 @@ TEST(StandardUIManagerTest, TheHudButtonsTheToolbarTopAndTheBlockedPointsFollowT
 
   // A button that shows adds its height above the toolbar.
   eng::SceneObject* layoutObject = eng::SceneObject::Create("ButtonLayout", s.templates.holder);
-  auto* layout = layoutObject->AddComponent<ZVM::Events::UI::Elements_ZVM_Events_Playfield_Button>();
-  auto* reference = eng::SceneObject::Create("Height", layoutObject)->AddComponent<eng::LayoutRect>();
+  auto* layout =
+      layoutObject->AddComponent<ZVM::Events::UI::Elements_ZVM_Events_Playfield_Button>();
+  auto* reference =
+      eng::SceneObject::Create("Height", layoutObject)->AddComponent<eng::LayoutRect>();
   reference->SetSizeDelta({100, 90});
   layout->heightReference = reference;
-  layout->buttonRoot = eng::SceneObject::Create("Root", layoutObject)->AddComponent<eng::LayoutRect>();
+  layout->buttonRoot =
+      eng::SceneObject::Create("Root", layoutObject)->AddComponent<eng::LayoutRect>();
   button->layoutPrefabs.emplace_back(layout);
   button->Init(KVX::KVXUIManager::currentLayout, KVX::KVXLayout());
   EXPECT_FLOAT_EQ(s.ui->GetToolbarTop(), 120.0f) << "no event: the button does not show";
@@ -766,7 +797,8 @@ TEST(StandardUIManagerTest, TheHudButtonsTheToolbarTopAndTheBlockedPointsFollowT
 
   s.ui->SetHUDButtonsInteractable(false);
   s.ui->SetHUDButtonsInteractable(true);
-  EXPECT_EQ(s.ui->hintButtonStates, (std::vector<bool>{false, true})) << "the game's hint button follows";
+  EXPECT_EQ(s.ui->hintButtonStates, (std::vector<bool>{false, true}))
+      << "the game's hint button follows";
   EXPECT_TRUE(s.ui->hudButtonsInteractable);
 
   EXPECT_FALSE(s.ui->IsScreenPointBlockedByUI({540.0f, 960.0f})) << "the middle of the screen";
@@ -843,9 +875,15 @@ TEST(StandardUIManagerTest, TheHudSequenceCompletesOnceOnTheFirstUpdateAfterItSt
 // Each case destroys the manager, or a bar, from inside a call-out; nothing may touch the
 // destroyed owner afterwards (ASan).
 TEST(StandardUIManagerTest, OwnersDestroyedInsideTheirCallOutsStopThere) {
-  enum class Where { FirstPush, LastPop, ManagerDuringHide, ToolbarDuringHide, ToolbarShowingCallback };
-  for (const Where where : {Where::FirstPush, Where::LastPop, Where::ManagerDuringHide, Where::ToolbarDuringHide,
-                            Where::ToolbarShowingCallback}) {
+  enum class Where {
+    FirstPush,
+    LastPop,
+    ManagerDuringHide,
+    ToolbarDuringHide,
+    ToolbarShowingCallback
+  };
+  for (const Where where : {Where::FirstPush, Where::LastPop, Where::ManagerDuringHide,
+                            Where::ToolbarDuringHide, Where::ToolbarShowingCallback}) {
     SCOPED_TRACE(static_cast<int>(where));
     ManagerScene s;
     const eng::ObjPtr<GameUI> alive(s.ui);
@@ -923,9 +961,12 @@ TEST(EventsShellPortTest, TheUIManagerAnswersTheEventsScreensFromItsOwnViewsAndS
   EXPECT_FLOAT_EQ(port->GetToolbarTop(), s.ui->GetToolbarTop());
   const KVXLayout portrait(D::Phone, O::Portrait, KVXLayout::LayoutAspectRatios::Any);
   const KVXLayout landscape(D::Phone, O::Landscape, KVXLayout::LayoutAspectRatios::Any);
-  EXPECT_FLOAT_EQ(port->GetToolbarTopPositionForLayout(portrait), s.Toolbar()->GetTopPositionForLayout(portrait));
-  EXPECT_FLOAT_EQ(port->GetToolbarTopPositionForLayout(landscape), s.Toolbar()->GetTopPositionForLayout(landscape));
-  EXPECT_NE(port->GetToolbarTopPositionForLayout(portrait), port->GetToolbarTopPositionForLayout(landscape))
+  EXPECT_FLOAT_EQ(port->GetToolbarTopPositionForLayout(portrait),
+                  s.Toolbar()->GetTopPositionForLayout(portrait));
+  EXPECT_FLOAT_EQ(port->GetToolbarTopPositionForLayout(landscape),
+                  s.Toolbar()->GetTopPositionForLayout(landscape));
+  EXPECT_NE(port->GetToolbarTopPositionForLayout(portrait),
+            port->GetToolbarTopPositionForLayout(landscape))
       << "each layout has its own offset";
   EXPECT_TRUE(port->IsToolbarShowing());
   port->SetHUDVisible(false);
@@ -1001,7 +1042,8 @@ TEST(EventsShellPortTest, TheEventsScreensPathsAreTheShellsDefinitionsAndUnsetOn
   ManagerScene s;
   Port_ZVM_Events_Shell* port = Port_ZVM_Events_Shell::Get();
   ASSERT_NE(port, nullptr);
-  for (Path which : {Path::EventsHub, Path::PlayfieldButton, Path::EventPrompt, Path::RewardCollection}) {
+  for (Path which :
+       {Path::EventsHub, Path::PlayfieldButton, Path::EventPrompt, Path::RewardCollection}) {
     EXPECT_EQ(port->GetLazyPath(which), nullptr) << "unset: the screen is not made";
   }
   Definitions_ZVM_Standard_Lazy_Loading& defs = *s.templates.definitions;
@@ -1009,10 +1051,11 @@ TEST(EventsShellPortTest, TheEventsScreensPathsAreTheShellsDefinitionsAndUnsetOn
   defs.eventPlayfieldButtonPath.SetAssetPath("Assets/Events/Button.prefab");
   defs.eventNewEventPromptPath.SetAssetPath("Assets/Events/Prompt.prefab");
   defs.eventsRewardCollectionPath.SetAssetPath("Assets/Events/Rewards.prefab");
-  const std::pair<Path, const char*> cases[] = {{Path::EventsHub, "Assets/Events/Hub.prefab"},
-                                                {Path::PlayfieldButton, "Assets/Events/Button.prefab"},
-                                                {Path::EventPrompt, "Assets/Events/Prompt.prefab"},
-                                                {Path::RewardCollection, "Assets/Events/Rewards.prefab"}};
+  const std::pair<Path, const char*> cases[] = {
+      {Path::EventsHub, "Assets/Events/Hub.prefab"},
+      {Path::PlayfieldButton, "Assets/Events/Button.prefab"},
+      {Path::EventPrompt, "Assets/Events/Prompt.prefab"},
+      {Path::RewardCollection, "Assets/Events/Rewards.prefab"}};
   for (const auto& [which, expected] : cases) {
     SCOPED_TRACE(expected);
     const KVX::KVXStringBackedAsset* path = port->GetLazyPath(which);
@@ -1042,7 +1085,8 @@ TEST(EventsShellPortTest, TheEventsHubSoundsAreTheShellsAudioHooks) {
     SCOPED_TRACE(name);
     port->PlayAudioHook(which);
     EXPECT_TRUE(PlayedClips(audio).empty()) << "an unset hook plays nothing";
-    *hook = std::make_shared<ZVM::Shell::Hook_ZVM_Audio>(std::make_shared<eng::AudioClip>(name, 100, 1, 1000), false);
+    *hook = std::make_shared<ZVM::Shell::Hook_ZVM_Audio>(
+        std::make_shared<eng::AudioClip>(name, 100, 1, 1000), false);
     port->PlayAudioHook(which);
     EXPECT_EQ(PlayedClips(audio), (std::vector<std::string>{name}));
   }
@@ -1065,9 +1109,10 @@ TEST(EventsShellPortTest, TrayToggleListenersHearTheShellsTrayAndOneMayDestroyTh
   // A listener that destroys the manager: the raise stops there, and the port is gone.
   int later = 0;
   const eng::ObjPtr<GameUI> alive(s.ui);
+  port->AddCrossPromoTrayToggledListener(Port_ZVM_Events_Shell::TrayToggled(
+      [&s](bool) { eng::DestroyImmediate(s.ui->GetSceneObject()); }));
   port->AddCrossPromoTrayToggledListener(
-      Port_ZVM_Events_Shell::TrayToggled([&s](bool) { eng::DestroyImmediate(s.ui->GetSceneObject()); }));
-  port->AddCrossPromoTrayToggledListener(Port_ZVM_Events_Shell::TrayToggled([&later](bool) { ++later; }));
+      Port_ZVM_Events_Shell::TrayToggled([&later](bool) { ++later; }));
   s.ui->HandleCrossPromoTrayToggled(true);
   EXPECT_FALSE(alive);
   EXPECT_EQ(Port_ZVM_Events_Shell::Get(), nullptr);
@@ -1084,8 +1129,10 @@ TEST(EventsShellPortTest, TheEventsScreensStopAskingAUIManagerThatIsGone) {
   auto* button = eng::SceneObject::Create("Button", s.scene.canvas)->AddComponent<CountingButton>();
   hub->eventsPlayfieldButton = button;
   eng::SceneObject* layoutObject = eng::SceneObject::Create("ButtonLayout", s.templates.holder);
-  auto* layout = layoutObject->AddComponent<ZVM::Events::UI::Elements_ZVM_Events_Playfield_Button>();
-  layout->buttonRoot = eng::SceneObject::Create("Root", layoutObject)->AddComponent<eng::LayoutRect>();
+  auto* layout =
+      layoutObject->AddComponent<ZVM::Events::UI::Elements_ZVM_Events_Playfield_Button>();
+  layout->buttonRoot =
+      eng::SceneObject::Create("Root", layoutObject)->AddComponent<eng::LayoutRect>();
   button->layoutPrefabs.emplace_back(layout);
   button->Init(KVX::KVXUIManager::currentLayout, KVX::KVXLayout());
   button->SetEvent(std::make_shared<Event>());
@@ -1126,19 +1173,24 @@ TEST(EventsShellPortTest, GhostFramesAreLockableAsTheProfileKnowsThem) {
 }
 
 TEST(EventsShellPortTest, TheCollectionStreakCountdownReadsAsTheShellsEventTimer) {
-  using Streak = ZVM::LeaderboardCollectionStreakEvent::Manager_ZVM_Leaderboard_Collection_Streak_Event;
+  using Streak =
+      ZVM::LeaderboardCollectionStreakEvent::Manager_ZVM_Leaderboard_Collection_Streak_Event;
   ManagerScene s;
   // A Friday, 10:30 on the local clock: the day's event has 13 h 30 min left.
-  rt::DateTime::SetFixedNow(rt::DateTime::SpecifyKind(rt::DateTime(2026, 6, 19, 10, 30, 0), rt::DateTimeKind::Utc));
+  rt::DateTime::SetFixedNow(
+      rt::DateTime::SpecifyKind(rt::DateTime(2026, 6, 19, 10, 30, 0), rt::DateTimeKind::Utc));
   eng::SceneObject* object = eng::SceneObject::Create("Streak");
   auto* streak = object->AddComponent<Streak>();
   streak->DoUpdate(KVX::KVXTimeVals());
-  const std::string expected = ZVM::Shell::ZVMUtil::ToEventTimerString(rt::TimeSpan::FromHours(13.5));
+  const std::string expected =
+      ZVM::Shell::ZVMUtil::ToEventTimerString(rt::TimeSpan::FromHours(13.5));
   EXPECT_FALSE(expected.empty());
   EXPECT_EQ(streak->GetTimeLeftString(), expected);
-  rt::DateTime::SetFixedNow(rt::DateTime::SpecifyKind(rt::DateTime(2026, 6, 19, 23, 59, 30), rt::DateTimeKind::Utc));
+  rt::DateTime::SetFixedNow(
+      rt::DateTime::SpecifyKind(rt::DateTime(2026, 6, 19, 23, 59, 30), rt::DateTimeKind::Utc));
   streak->DoUpdate(KVX::KVXTimeVals());
-  EXPECT_EQ(streak->GetTimeLeftString(), ZVM::Shell::ZVMUtil::ToEventTimerString(rt::TimeSpan::FromSeconds(30)))
+  EXPECT_EQ(streak->GetTimeLeftString(),
+            ZVM::Shell::ZVMUtil::ToEventTimerString(rt::TimeSpan::FromSeconds(30)))
       << "minutes and seconds in the last minute";
   EXPECT_NE(streak->GetTimeLeftString(), expected);
   eng::DestroyImmediate(object);

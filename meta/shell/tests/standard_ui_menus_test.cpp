@@ -36,17 +36,20 @@ using KVX::Localization::LocKeyFromName;
 using KVX::UserDataRights::KVXUserDataRightsFlagHandler;
 using KVX::UserDataRights::UserDataRightsDesignation;
 
-std::string Text(std::string_view key) { return KVXLocalization::GetTranslatedValue(LocKeyFromName(key)); }
-std::string English(std::string_view key) { return KVXLocalization::GetEnglishString(LocKeyFromName(key)); }
+std::string Text(std::string_view key) {
+  return KVXLocalization::GetTranslatedValue(LocKeyFromName(key));
+}
+std::string English(std::string_view key) {
+  return KVXLocalization::GetEnglishString(LocKeyFromName(key));
+}
 
 // A game's UI manager: its rows, its reset, and a device that may be a tablet.
 class GameUI : public Manager_ZVM_Standard_UI {
  public:
   ListViewEntries GetSettingsMenuEntries() override {
     ListViewEntries entries;
-    entries.push_back(std::make_unique<Link_ZVM_List_View_Entry_Model>("Statistics", "Statistics", [this] {
-      ShowStatisticsMenu();
-    }));
+    entries.push_back(std::make_unique<Link_ZVM_List_View_Entry_Model>(
+        "Statistics", "Statistics", [this] { ShowStatisticsMenu(); }));
     return entries;
   }
   ListViewEntries GetStatisticsMenuEntries() override {
@@ -85,13 +88,15 @@ class StandardUIMenusTest : public localization_test_support::LocalizationRun {
   }
   static Strings Ids(Controller_ZVM_List_View* list) {
     Strings ids;
-    for (const auto& row : list->currentlyDisplayedElement()->entryViews()) ids.push_back(row->dataModel()->ID);
+    for (const auto& row : list->currentlyDisplayedElement()->entryViews())
+      ids.push_back(row->dataModel()->ID);
     return ids;
   }
   static Strings Names(Controller_ZVM_List_View* list) {
     Strings names;
     for (const auto& row : list->currentlyDisplayedElement()->entryViews()) {
-      names.push_back(dynamic_cast<Base_ZVM_List_View_Entry_Model_Setting*>(row->dataModel().get())->name);
+      names.push_back(
+          dynamic_cast<Base_ZVM_List_View_Entry_Model_Setting*>(row->dataModel().get())->name);
     }
     return names;
   }
@@ -106,8 +111,12 @@ class StandardUIMenusTest : public localization_test_support::LocalizationRun {
   Controller_ZVM_Message_Box* TopBox() {
     return dynamic_cast<Controller_ZVM_Message_Box*>(ui()->GetTopDisplayedView());
   }
-  static Elements_ZVM_Message_Box* Layout(Controller_ZVM_Message_Box* box) { return box->currentlyDisplayedElement(); }
-  static ButtonColor Colour(const eng::Color& color) { return Controller_ZVM_Message_Box::ConvertSystemColorToButtonColor(color); }
+  static Elements_ZVM_Message_Box* Layout(Controller_ZVM_Message_Box* box) {
+    return box->currentlyDisplayedElement();
+  }
+  static ButtonColor Colour(const eng::Color& color) {
+    return Controller_ZVM_Message_Box::ConvertSystemColorToButtonColor(color);
+  }
   void Settle() {
     scene.Settle();
     scene.driver.Tick(1);
@@ -118,7 +127,8 @@ class StandardUIMenusTest : public localization_test_support::LocalizationRun {
 
 TEST_F(StandardUIMenusTest, AListWithoutAButtonTextSaysDoneAndIsShown) {
   int closed = 0;
-  Controller_ZVM_List_View* done = ui()->CreateAndShowListView("Title", {}, [&] { ++closed; }, "", true);
+  Controller_ZVM_List_View* done = ui()->CreateAndShowListView(
+      "Title", {}, [&] { ++closed; }, "", true);
   ASSERT_NE(done, nullptr);
   EXPECT_TRUE(ui()->IsViewDisplayed(done));
   EXPECT_EQ(done->currentlyDisplayedElement()->doneButtonLabel->Text(), Text("ZVM_DONE"));
@@ -178,7 +188,8 @@ TEST_F(StandardUIMenusTest, OnAPhoneTheStatisticsStackOverTheSettingsAndOnATable
   }
 }
 
-TEST_F(StandardUIMenusTest, OnATabletSettingsLegalAndDataRightsReplaceOneAnotherAndComeBackOnDismissal) {
+TEST_F(StandardUIMenusTest,
+       OnATabletSettingsLegalAndDataRightsReplaceOneAnotherAndComeBackOnDismissal) {
   ui()->tablet = true;
   ui()->CreateSettingsMenu();
   ui()->SetUpSettingsMenu();
@@ -232,7 +243,8 @@ TEST_F(StandardUIMenusTest, TheLegalListOpensThePrivacyPolicyAndTheTermsInEnglis
   ASSERT_NE(legal, nullptr);
   EXPECT_EQ(Title(legal), English("ZVM_GDPR_SETTINGS_LEGAL"));
   EXPECT_EQ(Ids(legal), (Strings{"PrivacyPolicy", "TermsOfService"}));
-  EXPECT_EQ(Names(legal), (Strings{English("ZVM_PRIVACY_POLICY"), English("ZVM_TERMS_OF_SERVICE")}));
+  EXPECT_EQ(Names(legal),
+            (Strings{English("ZVM_PRIVACY_POLICY"), English("ZVM_TERMS_OF_SERVICE")}));
   Row<Link_ZVM_List_View_Entry_View>(legal, "PrivacyPolicy")->button->Press();
   Row<Link_ZVM_List_View_Entry_View>(legal, "TermsOfService")->button->Press();
   EXPECT_EQ(eng::Application::openedURLs(),
@@ -247,10 +259,11 @@ TEST_F(StandardUIMenusTest, TheDataRightsListOffersRevocationLastOnlyUnderGDPR) 
     UserDataRightsDesignation designation;
     Strings ids;
   };
-  for (const Case& c : {Case{UserDataRightsDesignation::None, {"userDataPortability", "userDataDeleteMyData"}},
-                        Case{UserDataRightsDesignation::CCPA, {"userDataPortability", "userDataDeleteMyData"}},
-                        Case{UserDataRightsDesignation::GDPR,
-                             {"userDataPortability", "userDataDeleteMyData", "userDataRevocation"}}}) {
+  for (const Case& c :
+       {Case{UserDataRightsDesignation::None, {"userDataPortability", "userDataDeleteMyData"}},
+        Case{UserDataRightsDesignation::CCPA, {"userDataPortability", "userDataDeleteMyData"}},
+        Case{UserDataRightsDesignation::GDPR,
+             {"userDataPortability", "userDataDeleteMyData", "userDataRevocation"}}}) {
     KVXUserDataRightsFlagHandler::instance().currentUserDataRightsDesignation = c.designation;
     ui()->ShowUserDataRightsSettings();
     Controller_ZVM_List_View* list = ui()->userDataRightsSettings.Get();
@@ -258,16 +271,19 @@ TEST_F(StandardUIMenusTest, TheDataRightsListOffersRevocationLastOnlyUnderGDPR) 
     EXPECT_EQ(Ids(list), c.ids);
     EXPECT_EQ(Title(list), English("ZVM_GDPR_SETTINGS_DATA"));
     rights->flows.clear();
-    for (const std::string& id : c.ids) Row<Link_ZVM_List_View_Entry_View>(list, id)->button->Press();
+    for (const std::string& id : c.ids)
+      Row<Link_ZVM_List_View_Entry_View>(list, id)->button->Press();
     Strings expected{"portability", "delete"};
     if (c.ids.size() == 3) expected.push_back("revocation");
     EXPECT_EQ(rights->flows, expected);
     ui()->DismissUserDataRightsSettings();
     Settle();
   }
-  KVXUserDataRightsFlagHandler::instance().currentUserDataRightsDesignation = UserDataRightsDesignation::GDPR;
+  KVXUserDataRightsFlagHandler::instance().currentUserDataRightsDesignation =
+      UserDataRightsDesignation::GDPR;
   ui()->ShowUserDataRightsSettings();
-  EXPECT_EQ(Names(ui()->userDataRightsSettings.Get()).back(), English("ZVM_GDPR_SETTINGS_REVOKE_CONSENT_TITLE"));
+  EXPECT_EQ(Names(ui()->userDataRightsSettings.Get()).back(),
+            English("ZVM_GDPR_SETTINGS_REVOKE_CONSENT_TITLE"));
 }
 
 TEST_F(StandardUIMenusTest, TheResetPromptResetsThenRefreshesAndDecliningChangesNothing) {
@@ -299,7 +315,8 @@ TEST_F(StandardUIMenusTest, TheResetPromptResetsThenRefreshesAndDecliningChanges
     }
     Settle();
     EXPECT_EQ(ui()->resets, confirm ? 1 : 0);
-    EXPECT_EQ(Row<Stat_ZVM_List_View_Entry_View>(statistics, "wins")->statLabel->Text(), confirm ? "0" : "7");
+    EXPECT_EQ(Row<Stat_ZVM_List_View_Entry_View>(statistics, "wins")->statLabel->Text(),
+              confirm ? "0" : "7");
     EXPECT_EQ(TopBox(), nullptr) << "the box closed";
   }
 }
@@ -336,11 +353,12 @@ TEST_F(StandardUIMenusTest, TheForfeitBoxNamesTheGoalsRedealOrTheNewDealAndDeals
 
 TEST_F(StandardUIMenusTest, OpenShowsTheDeveloperOptionsThenCallsBackAndMaybeLaterOnlyCallsBack) {
   Strings calls;
-  eng::AndroidBridge::Register(eng::FakeJavaClass(std::string(KVX::KVXUtil::KVX_ANDROID_NATIVE_UTILS_CLASS))
-                                   .OnStaticCall("OpenDeveloperOptionsScreen", [&](const eng::JavaArgs&) {
-                                     calls.push_back("developer options");
-                                     return eng::JavaValue();
-                                   }));
+  eng::AndroidBridge::Register(
+      eng::FakeJavaClass(std::string(KVX::KVXUtil::KVX_ANDROID_NATIVE_UTILS_CLASS))
+          .OnStaticCall("OpenDeveloperOptionsScreen", [&](const eng::JavaArgs&) {
+            calls.push_back("developer options");
+            return eng::JavaValue();
+          }));
   for (int button : {2, 1}) {
     ui()->ShowDisableDontKeepActivitiesPrompt([&] { calls.push_back("callback"); });
     Controller_ZVM_Message_Box* box = TopBox();
@@ -378,7 +396,8 @@ TEST_F(StandardUIMenusTest, TheFixedDialogsShowTheirTextsAndButtons) {
   Layout(box)->OnButton1Clicked();
   Settle();
   EXPECT_EQ(confirmed, 1);
-  for (auto show : {&Manager_ZVM_Standard_UI::ShowAdNotAvailableMessage, &Manager_ZVM_Standard_UI::ShowNoSkippingAdMessage}) {
+  for (auto show : {&Manager_ZVM_Standard_UI::ShowAdNotAvailableMessage,
+                    &Manager_ZVM_Standard_UI::ShowNoSkippingAdMessage}) {
     (ui()->*show)([&] { ++confirmed; });
     box = TopBox();
     ASSERT_NE(box, nullptr);
@@ -402,7 +421,8 @@ TEST_F(StandardUIMenusTest, TheFixedDialogsShowTheirTextsAndButtons) {
     KVX::KVXMessageBoxConfig config;
     config.headerText = "Skip";
     config.skipShowAnimation = skip;
-    auto* shown = dynamic_cast<Controller_ZVM_Message_Box*>(ui()->ShowMessageBoxAndReturnIt(config));
+    auto* shown =
+        dynamic_cast<Controller_ZVM_Message_Box*>(ui()->ShowMessageBoxAndReturnIt(config));
     ASSERT_NE(shown, nullptr);
     EXPECT_EQ(ui()->IsViewAnimating(), !skip) << (skip ? "skipped" : "animated");
     Layout(shown)->OnButton1Clicked();
@@ -429,10 +449,13 @@ TEST_F(StandardUIMenusTest, AManagerDestroyedFromInsideAResetOrAListActionStopsT
 TEST_F(StandardUIMenusTest, AListWhoseDoneActionDestroysTheManagerStopsThere) {
   const eng::ObjPtr<GameUI> alive(ui());
   int calls = 0;
-  Controller_ZVM_List_View* list = ui()->CreateAndShowListView("T", {}, [&calls, alive] {
-    ++calls;
-    if (alive) eng::DestroyImmediate(alive->GetSceneObject());
-  }, "", true);
+  Controller_ZVM_List_View* list = ui()->CreateAndShowListView(
+      "T", {},
+      [&calls, alive] {
+        ++calls;
+        if (alive) eng::DestroyImmediate(alive->GetSceneObject());
+      },
+      "", true);
   list->currentlyDisplayedElement()->doneButton->Press();
   EXPECT_EQ(calls, 1);
   EXPECT_FALSE(alive);

@@ -31,13 +31,13 @@
 namespace standard_ui_progression_test {
 
 using ZVM::Progression::Manager_ZVM_Progression;
-using ZVM::Progression::UI::Controller_ZVM_Progression;
-using ZVM::Shell::Port_ZVM_Progression_Bar;
 using ZVM::Progression::Result_ZVM_Game_Won_Exp;
 using ZVM::Progression::Animations::ClipType;
 using ZVM::Progression::Animations::Sequence_ZVM_Experience_Animation;
 using ZVM::Progression::Animations::Sequence_ZVM_Level_Up_Animation;
+using ZVM::Progression::UI::Controller_ZVM_Progression;
 using ZVM::Shell::Manager_ZVM_Standard_UI;
+using ZVM::Shell::Port_ZVM_Progression_Bar;
 using B = Result_ZVM_Game_Won_Exp::BonusType;
 
 // The bar's side: each call is written to the lines as "bar.Name(args)"; the bar slides in or
@@ -45,7 +45,8 @@ using B = Result_ZVM_Game_Won_Exp::BonusType;
 class TestBar : public Port_ZVM_Progression_Bar {
  public:
   explicit TestBar(std::vector<std::string>& lines) : lines_(lines) {}
-  void ShowProgressionUI(Bar&, const KVX::KVXLayout&, bool argIsInteractable, std::function<void()> onShown) override {
+  void ShowProgressionUI(Bar&, const KVX::KVXLayout&, bool argIsInteractable,
+                         std::function<void()> onShown) override {
     lines_.push_back(std::string("bar.Show(") + (argIsInteractable ? "true" : "false") + ")");
     shown = std::move(onShown);
   }
@@ -54,13 +55,15 @@ class TestBar : public Port_ZVM_Progression_Bar {
     hidden = std::move(onHidden);
   }
   void SetInteractable(Bar&, bool argIsInteractable) override {
-    lines_.push_back(std::string("bar.SetInteractable(") + (argIsInteractable ? "true" : "false") + ")");
+    lines_.push_back(std::string("bar.SetInteractable(") + (argIsInteractable ? "true" : "false") +
+                     ")");
     if (onSetInteractable) onSetInteractable();
   }
   void BringToFront(Bar&) override { lines_.push_back("bar.BringToFront"); }
   void ReloadView(Bar&) override { lines_.push_back("bar.Reload"); }
   void ShowTitlesUnlocked(Bar&) override { lines_.push_back("bar.ShowTitlesUnlocked"); }
-  void StartProgressionAnimation(Bar&, const eng::Vector3&, uint32_t amount, std::function<void()> onComplete) override {
+  void StartProgressionAnimation(Bar&, const eng::Vector3&, uint32_t amount,
+                                 std::function<void()> onComplete) override {
     lines_.push_back("bar.Fill(" + std::to_string(amount) + ")");
     filled = std::move(onComplete);
   }
@@ -115,7 +118,8 @@ class StandardUIProgressionTest : public localization_test_support::Localization
   void TearDown() override { Port_ZVM_Progression_Bar::Uninstall(&barPort); }
 
   void Advance(float seconds) {
-    for (float t = 0.0f; t < seconds && timers; t += 0.05f) timers->DoUpdate(KVX::KVXTimeVals(0.05f, 0.05f));
+    for (float t = 0.0f; t < seconds && timers; t += 0.05f)
+      timers->DoUpdate(KVX::KVXTimeVals(0.05f, 0.05f));
   }
 
   static Result_ZVM_Game_Won_Exp Result(uint32_t base, std::vector<B> bonuses) {
@@ -133,21 +137,25 @@ class StandardUIProgressionTest : public localization_test_support::Localization
   Controller_ZVM_Progression* bar = nullptr;
 };
 
-TEST_F(StandardUIProgressionTest, TheExperienceStepShowsTheGrantFillsTheBarAndTakesTheGrantOffTheQueue) {
+TEST_F(StandardUIProgressionTest,
+       TheExperienceStepShowsTheGrantFillsTheBarAndTakesTheGrantOffTheQueue) {
   progression->AddExpToPlayer(50, true);
   ASSERT_EQ(Manager_ZVM_Standard_UI::zvmInstance(), ui);
   KVX::KVXSequenceQueue queue;
   bool done = false;
-  queue.Enqueue({ui->CreateExperienceAnimationSequence(60, ClipType::BonusLong, true,
-                                                       Result(50, {B::ActiveSubscriber, B::PerfectGame, B::FirstWinOfTheDay}))});
+  queue.Enqueue({ui->CreateExperienceAnimationSequence(
+      60, ClipType::BonusLong, true,
+      Result(50, {B::ActiveSubscriber, B::PerfectGame, B::FirstWinOfTheDay}))});
   // The bonus lines: the first win above the perfect game, the subscriber bonus without a line.
-  const std::string bonusLines = Sequence_ZVM_Experience_Animation::GetHeaderBonusText(B::FirstWinOfTheDay) + "|" +
-                                 Sequence_ZVM_Experience_Animation::GetHeaderBonusText(B::PerfectGame) + "|";
+  const std::string bonusLines =
+      Sequence_ZVM_Experience_Animation::GetHeaderBonusText(B::FirstWinOfTheDay) + "|" +
+      Sequence_ZVM_Experience_Animation::GetHeaderBonusText(B::PerfectGame) + "|";
   EXPECT_NE(Sequence_ZVM_Experience_Animation::GetHeaderBonusText(B::FirstWinOfTheDay),
             Sequence_ZVM_Experience_Animation::GetHeaderBonusText(B::PerfectGame));
   queue.BeginSequences([&] { done = true; });
   EXPECT_EQ(lines, (std::vector<std::string>{"ShowExperienceHeader(+60, " + bonusLines + ", 1)",
-                                             "ShowProgressionUI(false)", "bar.Show(false)", "bonusXPMessageSound"}));
+                                             "ShowProgressionUI(false)", "bar.Show(false)",
+                                             "bonusXPMessageSound"}));
   Advance(0.3f);
   // The bar has slid in: the fill starts.
   TestBar::Finish(barPort.shown);
@@ -158,8 +166,9 @@ TEST_F(StandardUIProgressionTest, TheExperienceStepShowsTheGrantFillsTheBarAndTa
   EXPECT_TRUE(done);
   EXPECT_TRUE(progression->progressionDeltaQueue.empty());
   EXPECT_EQ(std::vector<std::string>(lines.begin() + 4, lines.end()),
-            (std::vector<std::string>{"ProgressionUIShown", "StartProgressionAnimation(60)", "bar.Fill(60)",
-                                      "ReloadProgressionView", "bar.Reload", "HideProgressionUI", "bar.Hide", "HideExperienceHeader"}));
+            (std::vector<std::string>{"ProgressionUIShown", "StartProgressionAnimation(60)",
+                                      "bar.Fill(60)", "ReloadProgressionView", "bar.Reload",
+                                      "HideProgressionUI", "bar.Hide", "HideExperienceHeader"}));
   EXPECT_FALSE(ui->progressionUIShowing);
 }
 
@@ -169,7 +178,8 @@ TEST_F(StandardUIProgressionTest, WithoutABarTheShowCallsBackAtOnceAndTheOtherCa
     bool holdBar;
     bool fillPort;
   };
-  for (const Case& c : std::vector<Case>{{"no bar held", false, true}, {"no bar port filled", true, false}}) {
+  for (const Case& c :
+       std::vector<Case>{{"no bar held", false, true}, {"no bar port filled", true, false}}) {
     SCOPED_TRACE(c.name);
     lines.clear();
     ui->SetProgressionBarController(c.holdBar ? bar : nullptr);
@@ -195,8 +205,9 @@ TEST_F(StandardUIProgressionTest, WithoutABarTheShowCallsBackAtOnceAndTheOtherCa
   lines.clear();
   auto step = ui->CreateExperienceAnimationSequence(20, ClipType::Standard, true, Result(20, {}));
   step->StartSequence(nullptr);
-  EXPECT_EQ(lines, (std::vector<std::string>{"ShowExperienceHeader(+20, , 0)", "ShowProgressionUI(false)",
-                                             "ProgressionUIShown", "StartProgressionAnimation(20)"}));
+  EXPECT_EQ(lines,
+            (std::vector<std::string>{"ShowExperienceHeader(+20, , 0)", "ShowProgressionUI(false)",
+                                      "ProgressionUIShown", "StartProgressionAnimation(20)"}));
 }
 
 TEST_F(StandardUIProgressionTest, TheBarCallsReachTheBarAndItsCompletionsComeBack) {
@@ -217,12 +228,14 @@ TEST_F(StandardUIProgressionTest, TheBarCallsReachTheBarAndItsCompletionsComeBac
   TestBar::Finish(barPort.hidden);
   EXPECT_EQ(hidden, 1);
   EXPECT_EQ(filled, 1);
-  EXPECT_EQ(BarLines(lines), (std::vector<std::string>{"bar.Show(true)", "bar.Fill(40)", "bar.SetInteractable(false)",
-                                                       "bar.BringToFront", "bar.ShowTitlesUnlocked", "bar.Cancel(true)",
-                                                       "bar.Hide"}));
+  EXPECT_EQ(BarLines(lines),
+            (std::vector<std::string>{"bar.Show(true)", "bar.Fill(40)",
+                                      "bar.SetInteractable(false)", "bar.BringToFront",
+                                      "bar.ShowTitlesUnlocked", "bar.Cancel(true)", "bar.Hide"}));
 }
 
-TEST_F(StandardUIProgressionTest, CancellingBeforeTheBarIsInNeverStartsTheFillAndStillTakesTheGrant) {
+TEST_F(StandardUIProgressionTest,
+       CancellingBeforeTheBarIsInNeverStartsTheFillAndStillTakesTheGrant) {
   progression->AddExpToPlayer(50, true);
   bool done = false;
   auto step = ui->CreateExperienceAnimationSequence(50, ClipType::Standard, false, Result(50, {}));
@@ -233,10 +246,12 @@ TEST_F(StandardUIProgressionTest, CancellingBeforeTheBarIsInNeverStartsTheFillAn
   Advance(3.0f);
   EXPECT_FALSE(done);
   EXPECT_TRUE(progression->progressionDeltaQueue.empty());
-  for (const std::string& line : lines) EXPECT_NE(line.rfind("StartProgressionAnimation", 0), 0u) << line;
+  for (const std::string& line : lines)
+    EXPECT_NE(line.rfind("StartProgressionAnimation", 0), 0u) << line;
   EXPECT_NE(std::find(lines.begin(), lines.end(), "CancelProgressionAnimation"), lines.end());
   // The cancelled fill leaves the bar to read the progression again.
-  EXPECT_EQ(BarLines(lines), (std::vector<std::string>{"bar.Show(false)", "bar.Cancel(false)", "bar.Reload"}));
+  EXPECT_EQ(BarLines(lines),
+            (std::vector<std::string>{"bar.Show(false)", "bar.Cancel(false)", "bar.Reload"}));
   // The bar stays when a level-up follows.
   EXPECT_EQ(std::find(lines.begin(), lines.end(), "HideProgressionUI"), lines.end());
 }
@@ -245,12 +260,14 @@ TEST_F(StandardUIProgressionTest, AStepWithoutAResultLogsAndHidesTheBonusLines) 
   auto step = ui->CreateExperienceAnimationSequence(40, ClipType::Standard, true, std::nullopt);
   eng::LogCapture log;
   step->StartSequence(nullptr);
-  EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "Result_ZVM_Game_Won_Exp is null yet we are trying to access it"));
+  EXPECT_TRUE(log.Contains(eng::LogLevel::Error,
+                           "Result_ZVM_Game_Won_Exp is null yet we are trying to access it"));
   ASSERT_FALSE(lines.empty());
   EXPECT_EQ(lines.front(), "ShowExperienceHeader(+40, , 0)");
 }
 
-TEST_F(StandardUIProgressionTest, TheLevelUpStepWaitsForDoneAndAsksForAGenderWhenTheTitleDiffersByGender) {
+TEST_F(StandardUIProgressionTest,
+       TheLevelUpStepWaitsForDoneAndAsksForAGenderWhenTheTitleDiffersByGender) {
   struct Case {
     std::string name;
     KVX::KVXGender gender;
@@ -270,7 +287,8 @@ TEST_F(StandardUIProgressionTest, TheLevelUpStepWaitsForDoneAndAsksForAGenderWhe
     ASSERT_TRUE(ui->IsLevelUpDialogOpen());
     EXPECT_TRUE(ui->progressUIInteractable);
     // The player may open the title list over the dialog.
-    EXPECT_EQ(BarLines(lines), (std::vector<std::string>{"bar.SetInteractable(true)", "bar.BringToFront"}));
+    EXPECT_EQ(BarLines(lines),
+              (std::vector<std::string>{"bar.SetInteractable(true)", "bar.BringToFront"}));
     ui->PressLevelUpDone();
     EXPECT_EQ(ui->IsGenderPickerOpen(), c.picker);
     EXPECT_EQ(done, !c.picker);
@@ -456,12 +474,15 @@ TEST_F(StandardUIProgressionTest, OnlyTheLongBonusClipPlaysTheBankBonusMessageSo
   auto* audio = eng::SceneObject::Create("Audio")->AddComponent<BonusAudio>();
   const auto clip = std::make_shared<eng::AudioClip>("bonus", 2205, 1, 44100);
   audio->hooks.bonusXPMessageSound = std::make_shared<KVX::Audio::KVXAudioHook>(clip, false);
-  const auto requests = [audio] { return audio->requestsToAdd().size() + audio->activeRequests().size(); };
+  const auto requests = [audio] {
+    return audio->requestsToAdd().size() + audio->activeRequests().size();
+  };
   for (ClipType type : {ClipType::Standard, ClipType::BonusLong}) {
     SCOPED_TRACE(static_cast<int>(type));
     const std::size_t before = requests();
     KVX::KVXSequenceQueue queue;
-    queue.Enqueue({ui->CreateExperienceAnimationSequence(10, type, true, Result(10, {B::FirstWinOfTheDay}))});
+    queue.Enqueue(
+        {ui->CreateExperienceAnimationSequence(10, type, true, Result(10, {B::FirstWinOfTheDay}))});
     queue.BeginSequences(nullptr);
     EXPECT_EQ(requests() - before, type == ClipType::BonusLong ? 1u : 0u);
     queue.CancelAllSequences(false);

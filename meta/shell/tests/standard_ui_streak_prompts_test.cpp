@@ -28,7 +28,8 @@ using namespace ZVM::Shell;
 using Strings = std::vector<std::string>;
 
 std::string Text(std::string_view key) {
-  return KVX::Localization::KVXLocalization::GetTranslatedValue(KVX::Localization::LocKeyFromName(key));
+  return KVX::Localization::KVXLocalization::GetTranslatedValue(
+      KVX::Localization::LocKeyFromName(key));
 }
 
 class GameUI : public Manager_ZVM_Standard_UI {
@@ -52,7 +53,9 @@ class Streak : public streak_test_support::Inert_ZVM_Daily_Streak {
   std::shared_ptr<eng::Texture2D> GetFrozenBadgeTexture() override { return frozen; }
   bool IsGameInProgress() override { return inGame; }
   // The game records where its next deal starts from; the shell tells it through this call.
-  void SetLastKnownEntryPoint(const std::string& argEntryPoint) override { gameEntryPoint = argEntryPoint; }
+  void SetLastKnownEntryPoint(const std::string& argEntryPoint) override {
+    gameEntryPoint = argEntryPoint;
+  }
   std::string gameEntryPoint;
   std::shared_ptr<eng::Texture2D> badge = std::make_shared<eng::Texture2D>(2, 2);
   std::shared_ptr<eng::Texture2D> frozen = std::make_shared<eng::Texture2D>(3, 3);
@@ -68,8 +71,12 @@ class StreakPromptsTest : public localization_test_support::LocalizationRun {
   }
   void TearDown() override { scene.reset(); }
   GameUI* ui() { return scene->ui; }
-  Controller_ZVM_Message_Box* TopBox() { return dynamic_cast<Controller_ZVM_Message_Box*>(ui()->GetTopDisplayedView()); }
-  static Elements_ZVM_Message_Box* Layout(Controller_ZVM_Message_Box* box) { return box->currentlyDisplayedElement(); }
+  Controller_ZVM_Message_Box* TopBox() {
+    return dynamic_cast<Controller_ZVM_Message_Box*>(ui()->GetTopDisplayedView());
+  }
+  static Elements_ZVM_Message_Box* Layout(Controller_ZVM_Message_Box* box) {
+    return box->currentlyDisplayedElement();
+  }
   void Settle() {
     scene->Settle();
     scene->driver.Tick(1);
@@ -103,7 +110,8 @@ TEST_F(StreakPromptsTest, PlayOutsideAGameRecordsTheEntryPointAndDealsDuringOneO
     bool logged;
   };
   for (const Case& c : {Case{false, false, {"play"}, "DailyStreakFirstPrompt", false},
-                        Case{true, false, {}, "", false}, Case{false, true, {"play"}, "DailyStreakFirstPrompt", true}}) {
+                        Case{true, false, {}, "", false},
+                        Case{false, true, {"play"}, "DailyStreakFirstPrompt", true}}) {
     SCOPED_TRACE(std::string(c.inGame ? "in game" : "no game") + (c.callShell ? ", shell" : ""));
     ui()->calls.clear();
     ui()->callShell = c.callShell;
@@ -117,8 +125,9 @@ TEST_F(StreakPromptsTest, PlayOutsideAGameRecordsTheEntryPointAndDealsDuringOneO
     Settle();
     EXPECT_EQ(ui()->calls, c.calls);
     EXPECT_EQ(streak->gameEntryPoint, c.entryPoint);
-    EXPECT_EQ(logs.Contains(eng::LogLevel::Error, "Missing appropriate override function for "
-                                                  "OnDailyStreakNewFeaturePromptPlayClicked()!"),
+    EXPECT_EQ(logs.Contains(eng::LogLevel::Error,
+                            "Missing appropriate override function for "
+                            "OnDailyStreakNewFeaturePromptPlayClicked()!"),
               c.logged);
     EXPECT_EQ(TopBox(), nullptr);
   }
@@ -130,7 +139,8 @@ TEST_F(StreakPromptsTest, RewardPromptsCallBackThenCloseAndMarkThemselvesSeen) {
     Strings calls;
     eng::LogCapture logs;
     auto onDismissed = [&calls, this] {
-      calls.push_back(std::string("dismissed, box ") + (ui()->rewardPromptMessageBox ? "held" : "gone"));
+      calls.push_back(std::string("dismissed, box ") +
+                      (ui()->rewardPromptMessageBox ? "held" : "gone"));
     };
     if (freeze) {
       ui()->ShowDailyStreakFreezePopup(onDismissed);
@@ -142,9 +152,10 @@ TEST_F(StreakPromptsTest, RewardPromptsCallBackThenCloseAndMarkThemselvesSeen) {
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box, ui()->rewardPromptMessageBox.Get());
     EXPECT_EQ(Layout(box)->titleText->Text(),
-              Text(freeze ? "ZVM_DAILY_STREAK_FREEZE_PROMPT_TITLE" : "ZVM_DAILY_STREAK_NO_ADS_PROMPT_TITLE"));
-    EXPECT_EQ(Layout(box)->mainText->Text(),
-              Text(freeze ? "ZVM_DAILY_STREAK_FREEZE_PROMPT_BODY" : "ZVM_DAILY_STREAK_NO_ADS_PROMPT_BODY"));
+              Text(freeze ? "ZVM_DAILY_STREAK_FREEZE_PROMPT_TITLE"
+                          : "ZVM_DAILY_STREAK_NO_ADS_PROMPT_TITLE"));
+    EXPECT_EQ(Layout(box)->mainText->Text(), Text(freeze ? "ZVM_DAILY_STREAK_FREEZE_PROMPT_BODY"
+                                                         : "ZVM_DAILY_STREAK_NO_ADS_PROMPT_BODY"));
     EXPECT_EQ(Layout(box)->button1->label->Text(), Text("ZVM_CLOSE"));
     if (!freeze) {
       EXPECT_EQ(Layout(box)->titleText->Text(), "Ad-Free Time!") << "the shipped English text";
@@ -153,7 +164,8 @@ TEST_F(StreakPromptsTest, RewardPromptsCallBackThenCloseAndMarkThemselvesSeen) {
     if (freeze) {
       EXPECT_EQ(Layout(box)->mainImage->GetTexture(), streak->frozen);
     } else {
-      EXPECT_TRUE(logs.Contains(eng::LogLevel::Error, "Ads_messagebox_img_no"));  // not in the test's resources
+      EXPECT_TRUE(logs.Contains(eng::LogLevel::Error,
+                                "Ads_messagebox_img_no"));  // not in the test's resources
     }
     EXPECT_EQ(streak->seenFreezePrompt, freeze);
     EXPECT_EQ(streak->seenNoAdsPrompt, !freeze);

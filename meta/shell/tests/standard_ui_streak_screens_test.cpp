@@ -52,7 +52,8 @@ class GameUI : public Manager_ZVM_Standard_UI {
   }
   bool CanShowDailyStreakToast() override { return canShowToast; }
   void SetupToastSystem() override {
-    if (toastTemplate != nullptr) toastSystem()->AddToastSupport<Config_ZVM_Daily_Streak_No_Ads_Toast>(toastTemplate);
+    if (toastTemplate != nullptr)
+      toastSystem()->AddToastSupport<Config_ZVM_Daily_Streak_No_Ads_Toast>(toastTemplate);
   }
   void DismissPlayMenu() override { calls.push_back("DismissPlayMenu"); }
   void ShowWeeklyEventsPopup() override { calls.push_back("ShowWeeklyEventsPopup"); }
@@ -74,10 +75,13 @@ class GameAudio : public Manager_ZVM_Audio {
 };
 
 Hook_ZVM_Audio_Ptr Sound(const char* name) {
-  return std::make_shared<Hook_ZVM_Audio>(std::make_shared<eng::AudioClip>(name, 100, 1, 1000), false);
+  return std::make_shared<Hook_ZVM_Audio>(std::make_shared<eng::AudioClip>(name, 100, 1, 1000),
+                                          false);
 }
 
-std::string Path(const std::string& name) { return "Assets/Game/Resources/UI/Shell/" + name + ".prefab"; }
+std::string Path(const std::string& name) {
+  return "Assets/Game/Resources/UI/Shell/" + name + ".prefab";
+}
 
 // A screen template of one kind: a stretched root with the controller and no layouts (shown
 // and dismissed at once).
@@ -146,14 +150,15 @@ TEST_F(StreakScreensTest, TheStartUpHubShowsWhenDueAndRecordsTheDayEitherWay) {
     bool due;
     bool answer;
   };
-  for (const Case& c : {Case{"no streak manager", false, true, false}, Case{"not due", true, false, false},
-                        Case{"due", true, true, true}}) {
+  for (const Case& c : {Case{"no streak manager", false, true, false},
+                        Case{"not due", true, false, false}, Case{"due", true, true, true}}) {
     SCOPED_TRACE(c.name);
     if (!c.withStreak && streak != nullptr) {
       eng::DestroyImmediate(streak);
       streak = nullptr;
     }
-    if (c.withStreak && streak == nullptr) streak = scene->root->GetSceneObject()->AddComponent<Streak>();
+    if (c.withStreak && streak == nullptr)
+      streak = scene->root->GetSceneObject()->AddComponent<Streak>();
     if (streak != nullptr) {
       streak->hubDue = c.due;
       streak->lastDayAttemptedShowStreakHubStartup = rt::DateTime();
@@ -178,12 +183,14 @@ TEST_F(StreakScreensTest, TheStartUpHubShowsWhenDueAndRecordsTheDayEitherWay) {
 
 TEST_F(StreakScreensTest, ASecondHubWhileOneShowsIsIgnoredAndItsCallbackNeverRuns) {
   Strings calls;
-  ui()->ShowDailyStreakHub(DailyStreakHubEntryPoint::PlayMenu, [&calls] { calls.push_back("first"); });
+  ui()->ShowDailyStreakHub(DailyStreakHubEntryPoint::PlayMenu,
+                           [&calls] { calls.push_back("first"); });
   scene->Settle();
   Controller_ZVM_Daily_Streak_Hub* hub = Top<Controller_ZVM_Daily_Streak_Hub>();
   ASSERT_NE(hub, nullptr);
   EXPECT_EQ(Played(), Strings{"hubShown"});
-  ui()->ShowDailyStreakHub(DailyStreakHubEntryPoint::Opening, [&calls] { calls.push_back("second"); });
+  ui()->ShowDailyStreakHub(DailyStreakHubEntryPoint::Opening,
+                           [&calls] { calls.push_back("second"); });
   scene->Settle();
   EXPECT_EQ(ui()->DisplayedViewCount(), 1);
   EXPECT_EQ(ui()->dailyStreakHubController.Get(), hub);
@@ -198,7 +205,8 @@ TEST_F(StreakScreensTest, ASecondHubWhileOneShowsIsIgnoredAndItsCallbackNeverRun
 
 TEST_F(StreakScreensTest, TheHubClearsTheNewFeatureFlagAndClosingItShowsTheHUDBeforeTheCallback) {
   streak->shouldShowDailyStreakNewFeaturePopup = true;
-  ui()->ShowDailyStreakHub(DailyStreakHubEntryPoint::PlayMenu, [this] { ui()->calls.push_back("callback"); });
+  ui()->ShowDailyStreakHub(DailyStreakHubEntryPoint::PlayMenu,
+                           [this] { ui()->calls.push_back("callback"); });
   scene->Settle();
   EXPECT_FALSE(streak->shouldShowDailyStreakNewFeaturePopup);
   EXPECT_FALSE(ui()->AttemptToShowDailyStreakNewFeaturePrompt()) << "the hub counts as the prompt";
@@ -263,9 +271,11 @@ TEST_F(StreakScreensTest, TheNoAdsToastIsQueuedOnlyWhenTheGameAllowsIt) {
 TEST_F(StreakScreensTest, TheLevelUpDialogIsHandedItsDataAndItsDoneDismissesItBeforeTheCallback) {
   auto texture = std::make_shared<eng::Texture2D>(2, 2);
   Strings calls;
-  Controller_ZVM_Level_Up* dialog = ui()->ShowLevelUpDialog(7, texture, std::string("Rookie"), [&calls, this] {
-    calls.push_back(Top<Controller_ZVM_Level_Up>() == nullptr ? "done, dialog gone" : "done, dialog shown");
-  });
+  Controller_ZVM_Level_Up* dialog =
+      ui()->ShowLevelUpDialog(7, texture, std::string("Rookie"), [&calls, this] {
+        calls.push_back(Top<Controller_ZVM_Level_Up>() == nullptr ? "done, dialog gone"
+                                                                  : "done, dialog shown");
+      });
   scene->Settle();
   ASSERT_NE(dialog, nullptr);
   EXPECT_EQ(Top<Controller_ZVM_Level_Up>(), dialog);
@@ -296,7 +306,8 @@ TEST_F(StreakScreensTest, TheLevelUpStepsRequestHandsTheDialogTheRewardPictureAn
 }
 
 TEST_F(StreakScreensTest, ThePickedGenderPlaysItsSoundSetsTheTitleGenderAndClosesThePicker) {
-  auto* progression = scene->root->GetSceneObject()->AddComponent<ZVM::Progression::Manager_ZVM_Progression>();
+  auto* progression =
+      scene->root->GetSceneObject()->AddComponent<ZVM::Progression::Manager_ZVM_Progression>();
   struct Case {
     KVX::KVXGender gender;
     const char* sound;
@@ -304,11 +315,14 @@ TEST_F(StreakScreensTest, ThePickedGenderPlaysItsSoundSetsTheTitleGenderAndClose
   for (const Case& c : {Case{KVX::KVXGender::Male, "male"}, Case{KVX::KVXGender::Female, "female"},
                         Case{KVX::KVXGender::Unknown, "female"}}) {
     SCOPED_TRACE(static_cast<int>(c.gender));
-    progression->titleGender = c.gender == KVX::KVXGender::Male ? KVX::KVXGender::Female : KVX::KVXGender::Male;
+    progression->titleGender =
+        c.gender == KVX::KVXGender::Male ? KVX::KVXGender::Female : KVX::KVXGender::Male;
     Strings calls;
     ui()->ShowGenderPickerDialog([&calls, progression, this] {
-      calls.push_back(std::string("done, gender ") + std::to_string(static_cast<int>(progression->titleGender)) +
-                      (Top<Controller_ZVM_Gender_Picker>() == nullptr ? ", picker gone" : ", picker shown"));
+      calls.push_back(
+          std::string("done, gender ") +
+          std::to_string(static_cast<int>(progression->titleGender)) +
+          (Top<Controller_ZVM_Gender_Picker>() == nullptr ? ", picker gone" : ", picker shown"));
     });
     scene->Settle();
     Controller_ZVM_Gender_Picker* picker = Top<Controller_ZVM_Gender_Picker>();
@@ -319,7 +333,8 @@ TEST_F(StreakScreensTest, ThePickedGenderPlaysItsSoundSetsTheTitleGenderAndClose
     EXPECT_EQ(Played(), Strings{c.sound});
     scene->Settle();
     EXPECT_EQ(progression->titleGender, c.gender);
-    EXPECT_EQ(calls, Strings{"done, gender " + std::to_string(static_cast<int>(c.gender)) + ", picker gone"});
+    EXPECT_EQ(calls, Strings{"done, gender " + std::to_string(static_cast<int>(c.gender)) +
+                             ", picker gone"});
     EXPECT_FALSE(ui()->IsGenderPickerOpen());
   }
 }
@@ -335,11 +350,13 @@ TEST_F(StreakScreensTest, TheWeeklyEventHooksWithAnEffect) {
 enum class Where { HubClosed, StartUpHubClosed, LevelUpDone, GenderPicked };
 
 std::string WhereName(const ::testing::TestParamInfo<Where>& info) {
-  static const char* const kNames[] = {"HubClosed", "StartUpHubClosed", "LevelUpDone", "GenderPicked"};
+  static const char* const kNames[] = {"HubClosed", "StartUpHubClosed", "LevelUpDone",
+                                       "GenderPicked"};
   return kNames[static_cast<int>(info.param)];
 }
 
-class StreakScreensDestroyTest : public StreakScreensTest, public ::testing::WithParamInterface<Where> {};
+class StreakScreensDestroyTest : public StreakScreensTest,
+                                 public ::testing::WithParamInterface<Where> {};
 
 TEST_P(StreakScreensDestroyTest, ACallbackThatDestroysTheManager) {
   const Where where = GetParam();
@@ -364,15 +381,16 @@ TEST_P(StreakScreensDestroyTest, ACallbackThatDestroysTheManager) {
   ASSERT_NE(top, nullptr);
   if (auto* hub = dynamic_cast<Controller_ZVM_Daily_Streak_Hub*>(top)) hub->OnCloseButtonPressed();
   if (auto* dialog = dynamic_cast<Controller_ZVM_Level_Up*>(top)) dialog->OnDoneButtonPressed();
-  if (auto* picker = dynamic_cast<Controller_ZVM_Gender_Picker*>(top)) picker->HandleGenderPicked(KVX::KVXGender::Male);
+  if (auto* picker = dynamic_cast<Controller_ZVM_Gender_Picker*>(top))
+    picker->HandleGenderPicked(KVX::KVXGender::Male);
   EXPECT_EQ(calls, 1);
   EXPECT_FALSE(alive);
   scene->Settle();
 }
 
 INSTANTIATE_TEST_SUITE_P(Callbacks, StreakScreensDestroyTest,
-                         ::testing::Values(Where::HubClosed, Where::StartUpHubClosed, Where::LevelUpDone,
-                                           Where::GenderPicked),
+                         ::testing::Values(Where::HubClosed, Where::StartUpHubClosed,
+                                           Where::LevelUpDone, Where::GenderPicked),
                          WhereName);
 
 }  // namespace standard_ui_streak_screens_test

@@ -23,8 +23,10 @@ TEST(Vector2IntExtensionsTest, TheEightCellsAroundAreNeighboursAndTwoStepsAwayIs
     EXPECT_EQ(G::IsOrthogonalNeighborOf(c, around[i]), i < 4);
     EXPECT_EQ(G::IsDiagonalNeighborOf(c, around[i]), i >= 4);
   }
-  for (const Cell far : {Cell(5, 7), Cell(3, 5), Cell(1, 9), Cell(3, 7)}) EXPECT_FALSE(G::IsNeighborOf(c, far));
-  EXPECT_EQ(G::GetOrthogonalNeighborsOf(c), (std::array<Cell, 4>{Cell(3, 6), Cell(3, 8), Cell(2, 7), Cell(4, 7)}));
+  for (const Cell far : {Cell(5, 7), Cell(3, 5), Cell(1, 9), Cell(3, 7)})
+    EXPECT_FALSE(G::IsNeighborOf(c, far));
+  EXPECT_EQ(G::GetOrthogonalNeighborsOf(c),
+            (std::array<Cell, 4>{Cell(3, 6), Cell(3, 8), Cell(2, 7), Cell(4, 7)}));
   EXPECT_EQ(G::FlipX(c), Cell(-3, 7));
   EXPECT_EQ(G::SetY(c, 0), Cell(3, 0));
   // Cells at opposite ends of the range are far apart, not wrapped into neighbours.

@@ -322,8 +322,7 @@ TEST_F(WinningTest, TheFireworksPulseTheVibratorMildlyAfterTheirDeathSoundsOnlyW
                                    .SetStaticField("currentActivity", eng::JavaValue(activity)));
   eng::AndroidBridge::Register(
       eng::FakeJavaClass("android.os.Build$VERSION").SetStaticField("SDK_INT", 25));
-  auto* vibration =
-      eng::SceneObject::Create("Vibration")->AddComponent<KVX::KVXVibrationManager>();
+  auto* vibration = eng::SceneObject::Create("Vibration")->AddComponent<KVX::KVXVibrationManager>();
   vibration->getVibrationEnabled = [] { return true; };
   vibration->getAndroidVibrationDuration = [] { return KVX::AndroidVibrationDuration::_10; };
   vibration->getAndroidVibrationAmplitude = [] { return KVX::AndroidVibrationAmplitude::_64; };

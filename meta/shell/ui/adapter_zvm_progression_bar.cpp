@@ -38,7 +38,8 @@ void Adapter_ZVM_Progression_Bar::UninstallFor(const void* owner) {
   Port_ZVM_Progression_Bar::Uninstall(&Shared());
 }
 
-void Adapter_ZVM_Progression_Bar::ShowProgressionUI(Bar& bar, const KVX::KVXLayout& layout, bool argIsInteractable,
+void Adapter_ZVM_Progression_Bar::ShowProgressionUI(Bar& bar, const KVX::KVXLayout& layout,
+                                                    bool argIsInteractable,
                                                     std::function<void()> onShown) {
   bar.ShowProgressionUI(layout, argIsInteractable, std::move(onShown));
 }
@@ -51,14 +52,22 @@ void Adapter_ZVM_Progression_Bar::SetInteractable(Bar& bar, bool argIsInteractab
   bar.SetInteractable(argIsInteractable);
 }
 
-void Adapter_ZVM_Progression_Bar::BringToFront(Bar& bar) { bar.BringToFront(); }
+void Adapter_ZVM_Progression_Bar::BringToFront(Bar& bar) {
+  bar.BringToFront();
+}
 
-void Adapter_ZVM_Progression_Bar::ReloadView(Bar& bar) { bar.ReloadView(); }
+void Adapter_ZVM_Progression_Bar::ReloadView(Bar& bar) {
+  bar.ReloadView();
+}
 
-void Adapter_ZVM_Progression_Bar::ShowTitlesUnlocked(Bar& bar) { bar.ShowTitlesUnlocked(); }
+void Adapter_ZVM_Progression_Bar::ShowTitlesUnlocked(Bar& bar) {
+  bar.ShowTitlesUnlocked();
+}
 
-void Adapter_ZVM_Progression_Bar::StartProgressionAnimation(Bar& bar, const eng::Vector3& particleOrigin,
-                                                            uint32_t amount, std::function<void()> onComplete) {
+void Adapter_ZVM_Progression_Bar::StartProgressionAnimation(Bar& bar,
+                                                            const eng::Vector3& particleOrigin,
+                                                            uint32_t amount,
+                                                            std::function<void()> onComplete) {
   bar.StartProgressionAnimation(ParticleOrigin(bar, particleOrigin), amount, std::move(onComplete));
 }
 
@@ -66,7 +75,8 @@ void Adapter_ZVM_Progression_Bar::CancelAnimation(Bar& bar, bool useOnCompleteCa
   bar.CancelAnimation(useOnCompleteCallback);
 }
 
-eng::Transform* Adapter_ZVM_Progression_Bar::ParticleOrigin(Bar& bar, const eng::Vector3& position) {
+eng::Transform* Adapter_ZVM_Progression_Bar::ParticleOrigin(Bar& bar,
+                                                            const eng::Vector3& position) {
   eng::SceneObject* root = bar.GetSceneObject();
   eng::SceneObject* marker = root->FindChild(kParticleOriginName);
   if (marker == nullptr) marker = eng::SceneObject::Create(kParticleOriginName, root);

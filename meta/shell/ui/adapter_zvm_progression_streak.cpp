@@ -52,11 +52,14 @@ void Adapter_ZVM_Progression_Streak::UninstallFor(const Manager_ZVM_Standard_UI*
   if (holder) eng::Destroy(holder.Get());
 }
 
-bool Adapter_ZVM_Progression_Streak::IsFeatureAvailable() { return Goals::Manager_ZVM_Daily_Streak::IsFeatureAvailable(); }
+bool Adapter_ZVM_Progression_Streak::IsFeatureAvailable() {
+  return Goals::Manager_ZVM_Daily_Streak::IsFeatureAvailable();
+}
 
 void Adapter_ZVM_Progression_Streak::ConfigureUITracker(eng::SceneObject* tracker) {
   if (tracker == nullptr) return;
-  if (auto* view = tracker->GetComponent<Goals::Tracker_ZVM_Daily_Streak_UI>()) view->ConfigureUITracker(true);
+  if (auto* view = tracker->GetComponent<Goals::Tracker_ZVM_Daily_Streak_UI>())
+    view->ConfigureUITracker(true);
 }
 
 bool Adapter_ZVM_Progression_Streak::ShouldShowTrackerBadge() {
@@ -70,7 +73,8 @@ const KVX::KVXBadge* Adapter_ZVM_Progression_Streak::BadgeTemplate() {
   Manager_ZVM_Standard_UI* owner = state.owner.Get();
   if (owner == nullptr || !owner->badgePrefab()) return nullptr;
   // The copy waits under an inactive holder of the manager: badges are copies of it.
-  eng::SceneObject* holder = eng::SceneObject::Create("StreakBadgeTemplate", owner->GetSceneObject());
+  eng::SceneObject* holder =
+      eng::SceneObject::Create("StreakBadgeTemplate", owner->GetSceneObject());
   holder->SetActive(false);
   eng::SceneObject* copy = eng::Instantiate(*owner->badgePrefab(), holder, false);
   KVX::KVXBadge* badge = copy != nullptr ? copy->GetComponent<KVX::KVXBadge>() : nullptr;

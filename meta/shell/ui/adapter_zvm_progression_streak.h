@@ -27,7 +27,8 @@ namespace ZVM::Shell {
 
 class Manager_ZVM_Standard_UI;
 
-class Adapter_ZVM_Progression_Streak final : public ZVM::Progression::UI::Port_ZVM_Progression_Streak {
+class Adapter_ZVM_Progression_Streak final
+    : public ZVM::Progression::UI::Port_ZVM_Progression_Streak {
  public:
   static Adapter_ZVM_Progression_Streak& Shared();
   // Installs the shared adapter for owner when no port is installed.

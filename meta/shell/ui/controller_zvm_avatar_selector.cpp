@@ -30,7 +30,8 @@ int32_t Wrap(int32_t index, int32_t count) {
   return r < 0 ? r + count : r;
 }
 
-eng::LayoutRect* Place(eng::SceneObject* parent, const std::string& name, eng::Vector2 position, eng::Vector2 size) {
+eng::LayoutRect* Place(eng::SceneObject* parent, const std::string& name, eng::Vector2 position,
+                       eng::Vector2 size) {
   eng::SceneObject* object = eng::SceneObject::Create(name, parent);
   auto* rect = object->AddComponent<eng::LayoutRect>();
   rect->SetLayout({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, position, size);
@@ -43,7 +44,8 @@ eng::Label* Caption(eng::SceneObject* parent, const std::string& name) {
   return object->AddComponent<eng::Label>();
 }
 
-eng::Button* MakeButton(eng::SceneObject* parent, const std::string& name, eng::Vector2 position, eng::Vector2 size) {
+eng::Button* MakeButton(eng::SceneObject* parent, const std::string& name, eng::Vector2 position,
+                        eng::Vector2 size) {
   eng::LayoutRect* rect = Place(parent, name, position, size);
   rect->GetSceneObject()->AddComponent<eng::Image>();
   auto* button = rect->GetSceneObject()->AddComponent<eng::Button>();
@@ -81,9 +83,12 @@ void Cell_ZVM_Avatar_Selector::RemapReferences(const eng::ObjectRemap& remap) {
 void Elements_ZVM_Avatar_Selector::Init(std::function<void(int32_t)> argOnLastKnownIndexChanged) {
   const eng::ObjPtr<Elements_ZVM_Avatar_Selector> self(this);
   if (!wired_) {
-    if (doneButton) doneButton->OnClick().AddListener(rt::Bind(this, &Elements_ZVM_Avatar_Selector::OnDoneButtonPressed));
+    if (doneButton)
+      doneButton->OnClick().AddListener(
+          rt::Bind(this, &Elements_ZVM_Avatar_Selector::OnDoneButtonPressed));
     if (editNameButton) {
-      editNameButton->OnClick().AddListener(rt::Bind(this, &Elements_ZVM_Avatar_Selector::OnEditNameButtonPressed));
+      editNameButton->OnClick().AddListener(
+          rt::Bind(this, &Elements_ZVM_Avatar_Selector::OnEditNameButtonPressed));
     }
     if (backButton) {
       backButton->OnClick().AddListener([self] {
@@ -95,7 +100,8 @@ void Elements_ZVM_Avatar_Selector::Init(std::function<void(int32_t)> argOnLastKn
     wired_ = true;
   }
   onLastKnownIndexChanged = std::move(argOnLastKnownIndexChanged);
-  if (eng::LayoutRect* cellRect = cellPrefab ? eng::LayoutRect::Of(cellPrefab->GetSceneObject()) : nullptr) {
+  if (eng::LayoutRect* cellRect =
+          cellPrefab ? eng::LayoutRect::Of(cellPrefab->GetSceneObject()) : nullptr) {
     savedCellViewSize = cellRect->Size().x;
   }
   Scroller_ZVM_Carousel* scroller = carousel.Get();
@@ -123,12 +129,14 @@ void Elements_ZVM_Avatar_Selector::Init(std::function<void(int32_t)> argOnLastKn
     if (self) self->OnCarouselClicked(data);
   };
   scroller->ClearSnappedListeners();
-  scroller->AddSnappedListener([self](eng::RecyclingScroller&, int, int, eng::RecyclingScrollerCell*) {
-    if (self) self->SetLastKnownDataIndex(self->GetCurrDataIndexFromCarousel(), false);
-  });
+  scroller->AddSnappedListener(
+      [self](eng::RecyclingScroller&, int, int, eng::RecyclingScrollerCell*) {
+        if (self) self->SetLastKnownDataIndex(self->GetCurrDataIndexFromCarousel(), false);
+      });
 }
 
-void Elements_ZVM_Avatar_Selector::LoadWithAvatarDefinitions(const std::vector<Definition_ZVM_Avatar>& argAvatars) {
+void Elements_ZVM_Avatar_Selector::LoadWithAvatarDefinitions(
+    const std::vector<Definition_ZVM_Avatar>& argAvatars) {
   avatars = argAvatars;
 }
 
@@ -156,7 +164,8 @@ int32_t Elements_ZVM_Avatar_Selector::GetCurrDataIndexFromCarousel() const {
   const Scroller_ZVM_Carousel* scroller = carousel.Get();
   const eng::LayoutRect* rect = carouselTransform.Get();
   if (scroller == nullptr || rect == nullptr) return lastKnownDataIndex;
-  const int cell = scroller->GetCellViewIndexAtPosition(scroller->ScrollPosition() + 0.5f * rect->Size().x);
+  const int cell =
+      scroller->GetCellViewIndexAtPosition(scroller->ScrollPosition() + 0.5f * rect->Size().x);
   return Wrap(cell, static_cast<int32_t>(avatars.size()));
 }
 
@@ -170,13 +179,16 @@ void Elements_ZVM_Avatar_Selector::SetLastKnownDataIndex(int32_t argIndex, bool 
   if (self && argPlaySound) PlayHook(true);
 }
 
-void Elements_ZVM_Avatar_Selector::JumpToDataIndex(int32_t argIndex, float argTweenTime, eng::ScrollerTween argTweenType,
+void Elements_ZVM_Avatar_Selector::JumpToDataIndex(int32_t argIndex, float argTweenTime,
+                                                   eng::ScrollerTween argTweenType,
                                                    bool argPlaySound) {
   const eng::ObjPtr<Elements_ZVM_Avatar_Selector> self(this);
   SetLastKnownDataIndex(argIndex, false);
   if (!self) return;
   Scroller_ZVM_Carousel* scroller = carousel.Get();
-  if (scroller == nullptr || !scroller->GetSceneObject()->ActiveInHierarchy() || !scroller->HasValidLayout()) return;
+  if (scroller == nullptr || !scroller->GetSceneObject()->ActiveInHierarchy() ||
+      !scroller->HasValidLayout())
+    return;
   scroller->StopScrolling();
   eng::RecyclingScroller::TweenStep step;
   if (argPlaySound) {
@@ -189,8 +201,9 @@ void Elements_ZVM_Avatar_Selector::JumpToDataIndex(int32_t argIndex, float argTw
       self->PlayHook(true);
     };
   }
-  scroller->JumpToDataIndex(Wrap(argIndex, static_cast<int32_t>(avatars.size())), scroller->snapJumpToOffset,
-                            scroller->snapJumpToOffset, scroller->snapUseCellSpacing, argTweenType, argTweenTime, {},
+  scroller->JumpToDataIndex(Wrap(argIndex, static_cast<int32_t>(avatars.size())),
+                            scroller->snapJumpToOffset, scroller->snapJumpToOffset,
+                            scroller->snapUseCellSpacing, argTweenType, argTweenTime, {},
                             std::move(step));
 }
 
@@ -222,7 +235,8 @@ void Elements_ZVM_Avatar_Selector::SlideCarouselToNextIndex(MoveDirection direct
   const int32_t n = static_cast<int32_t>(avatars.size());
   if (n == 0) return;
   const int32_t next = (static_cast<int32_t>(direction) + lastKnownDataIndex + n) % n;
-  JumpToDataIndex(next, carouselSlideTweenTime, eng::ScrollerTween::Eased(carouselSlideTweenType), false);
+  JumpToDataIndex(next, carouselSlideTweenTime, eng::ScrollerTween::Eased(carouselSlideTweenType),
+                  false);
 }
 
 void Elements_ZVM_Avatar_Selector::OnDoneButtonPressed() {
@@ -250,15 +264,20 @@ void Elements_ZVM_Avatar_Selector::OnEditNameButtonPressed() {
 bool Elements_ZVM_Avatar_Selector::ShouldBlockFrameRateLimiter() const {
   const Scroller_ZVM_Carousel* scroller = carousel.Get();
   if (scroller == nullptr) return false;
-  return std::fabs(scroller->LinearVelocity()) > 0.1f || scroller->IsTweening() || scroller->IsScrolling();
+  return std::fabs(scroller->LinearVelocity()) > 0.1f || scroller->IsTweening() ||
+         scroller->IsScrolling();
 }
 
-int Elements_ZVM_Avatar_Selector::GetNumberOfCells(eng::RecyclingScroller&) { return static_cast<int>(avatars.size()); }
+int Elements_ZVM_Avatar_Selector::GetNumberOfCells(eng::RecyclingScroller&) {
+  return static_cast<int>(avatars.size());
+}
 
-float Elements_ZVM_Avatar_Selector::GetCellViewSize(eng::RecyclingScroller&, int) { return savedCellViewSize; }
+float Elements_ZVM_Avatar_Selector::GetCellViewSize(eng::RecyclingScroller&, int) {
+  return savedCellViewSize;
+}
 
-eng::RecyclingScrollerCell* Elements_ZVM_Avatar_Selector::GetCellView(eng::RecyclingScroller& scroller, int dataIndex,
-                                                                      int) {
+eng::RecyclingScrollerCell* Elements_ZVM_Avatar_Selector::GetCellView(
+    eng::RecyclingScroller& scroller, int dataIndex, int) {
   eng::RecyclingScrollerCell* cell = cellPrefab ? scroller.GetCellView(*cellPrefab) : nullptr;
   auto* avatarCell = dynamic_cast<Cell_ZVM_Avatar_Selector*>(cell);
   if (avatarCell == nullptr) {
@@ -274,7 +293,8 @@ eng::RecyclingScrollerCell* Elements_ZVM_Avatar_Selector::GetCellView(eng::Recyc
   return avatarCell;
 }
 
-void Elements_ZVM_Avatar_Selector::DecorateCellView(Scroller_ZVM_Carousel&, eng::RecyclingScrollerCell& argCellView,
+void Elements_ZVM_Avatar_Selector::DecorateCellView(Scroller_ZVM_Carousel&,
+                                                    eng::RecyclingScrollerCell& argCellView,
                                                     float argDistance, int, int) {
   auto* cell = dynamic_cast<Cell_ZVM_Avatar_Selector*>(&argCellView);
   if (cell == nullptr) {
@@ -308,7 +328,9 @@ void Elements_ZVM_Avatar_Selector::Update() {
   }
 }
 
-void Elements_ZVM_Avatar_Selector::OnDisable() { currentlyDisabled = true; }
+void Elements_ZVM_Avatar_Selector::OnDisable() {
+  currentlyDisabled = true;
+}
 
 void Elements_ZVM_Avatar_Selector::OnEnable() {
   if (!currentlyDisabled) return;
@@ -388,8 +410,10 @@ Controller_ZVM_Avatar_Selector* Controller_ZVM_Avatar_Selector::Create(eng::Scen
   eng::SceneObject* layout = eng::SceneObject::Create("Layout", layoutHolder);
   layout->AddComponent<eng::LayoutRect>()->SetLayout({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
   auto* e = layout->AddComponent<Elements_ZVM_Avatar_Selector>();
-  e->titleText = Place(layout, "Title", {0, 800}, {900, 120})->GetSceneObject()->AddComponent<eng::Label>();
-  e->headerText = Place(layout, "Header", {0, 650}, {900, 100})->GetSceneObject()->AddComponent<eng::Label>();
+  e->titleText =
+      Place(layout, "Title", {0, 800}, {900, 120})->GetSceneObject()->AddComponent<eng::Label>();
+  e->headerText =
+      Place(layout, "Header", {0, 650}, {900, 100})->GetSceneObject()->AddComponent<eng::Label>();
   eng::LayoutRect* carouselRect = Place(layout, "Carousel", {0, 100}, {900, 400});
   carouselRect->GetSceneObject()->AddComponent<eng::Image>();
   auto* carousel = carouselRect->GetSceneObject()->AddComponent<Scroller_ZVM_Carousel>();
@@ -402,13 +426,16 @@ Controller_ZVM_Avatar_Selector* Controller_ZVM_Avatar_Selector::Create(eng::Scen
   cell->canvasGroup = cellObject->AddComponent<eng::CanvasGroup>();
   eng::LayoutRect* bg = Place(cellObject, "CellBg", {0, 0}, {260, 260});
   cell->cellBgImage = bg->GetSceneObject()->AddComponent<eng::Image>();
-  cell->avatarImage = Place(bg->GetSceneObject(), "AvatarImage", {0, 0}, {220, 220})->GetSceneObject()->AddComponent<eng::Image>();
+  cell->avatarImage = Place(bg->GetSceneObject(), "AvatarImage", {0, 0}, {220, 220})
+                          ->GetSceneObject()
+                          ->AddComponent<eng::Image>();
   cellObject->SetActive(false);
   e->cellPrefab = cell;
   eng::LayoutRect* nameRow = Place(layout, "EditName", {0, -350}, {800, 120});
   e->editNameContainer = nameRow->GetSceneObject();
   e->editNameText = Caption(nameRow->GetSceneObject(), "EditNameText");
-  eng::Button* editButton = MakeButton(nameRow->GetSceneObject(), "EditNameButton", {340, 0}, {120, 120});
+  eng::Button* editButton =
+      MakeButton(nameRow->GetSceneObject(), "EditNameButton", {340, 0}, {120, 120});
   e->editNameButton = editButton;
   e->editNameButtonContainer = editButton->GetSceneObject();
   e->backButton = MakeButton(layout, "Back", {-300, -750}, {300, 140});
@@ -418,7 +445,8 @@ Controller_ZVM_Avatar_Selector* Controller_ZVM_Avatar_Selector::Create(eng::Scen
   Controller_ZVM_Avatar_Selector* made = nullptr;
   KVX::KVXUIManager* ui = KVX::KVXUIManager::instance().Get();
   if (ui != nullptr) {
-    made = ui->InstantiateMultiLayoutUI(templ, parent != nullptr ? parent->GetTransform() : nullptr);
+    made =
+        ui->InstantiateMultiLayoutUI(templ, parent != nullptr ? parent->GetTransform() : nullptr);
   } else {
     made = eng::InstantiateComponent(templ, parent, false);
     if (made != nullptr) made->Init(KVX::KVXLayout(), KVX::KVXLayout());
@@ -428,11 +456,13 @@ Controller_ZVM_Avatar_Selector* Controller_ZVM_Avatar_Selector::Create(eng::Scen
   if (made == nullptr) return nullptr;
   made->GetSceneObject()->SetName("AvatarSelector");
   made->GetSceneObject()->SetActive(true);
-  made->ForEachLayout([](Elements_ZVM_Avatar_Selector* element) { element->GetSceneObject()->SetName("Layout"); });
+  made->ForEachLayout(
+      [](Elements_ZVM_Avatar_Selector* element) { element->GetSceneObject()->SetName("Layout"); });
   return made;
 }
 
-void Controller_ZVM_Avatar_Selector::LoadWithAvatarDefinitions(const std::vector<Definition_ZVM_Avatar>& argAvatars) {
+void Controller_ZVM_Avatar_Selector::LoadWithAvatarDefinitions(
+    const std::vector<Definition_ZVM_Avatar>& argAvatars) {
   ForEachLayout([&](Elements_ZVM_Avatar_Selector* e) { e->LoadWithAvatarDefinitions(argAvatars); });
 }
 
@@ -456,16 +486,23 @@ void Controller_ZVM_Avatar_Selector::DisablePlayerNameEditBox() {
   ForEachLayout([](Elements_ZVM_Avatar_Selector* e) { e->DisablePlayerNameEditBox(); });
 }
 
-void Controller_ZVM_Avatar_Selector::SetOnDoneButtonPressed(std::function<void(int32_t)> argOnDoneButtonPressed) {
-  ForEachLayout([&](Elements_ZVM_Avatar_Selector* e) { e->SetOnDoneButtonPressed(argOnDoneButtonPressed); });
+void Controller_ZVM_Avatar_Selector::SetOnDoneButtonPressed(
+    std::function<void(int32_t)> argOnDoneButtonPressed) {
+  ForEachLayout(
+      [&](Elements_ZVM_Avatar_Selector* e) { e->SetOnDoneButtonPressed(argOnDoneButtonPressed); });
 }
 
-void Controller_ZVM_Avatar_Selector::SetOnEditNameButtonPressed(std::function<void()> argOnEditNameButtonPressed) {
-  ForEachLayout([&](Elements_ZVM_Avatar_Selector* e) { e->SetOnEditNameButtonPressed(argOnEditNameButtonPressed); });
+void Controller_ZVM_Avatar_Selector::SetOnEditNameButtonPressed(
+    std::function<void()> argOnEditNameButtonPressed) {
+  ForEachLayout([&](Elements_ZVM_Avatar_Selector* e) {
+    e->SetOnEditNameButtonPressed(argOnEditNameButtonPressed);
+  });
 }
 
 void Controller_ZVM_Avatar_Selector::OnLastKnownDataIndexChanged(int32_t argLastKnownDataIndex) {
-  ForEachLayout([&](Elements_ZVM_Avatar_Selector* e) { e->SetLastKnownDataIndex(argLastKnownDataIndex, false); });
+  ForEachLayout([&](Elements_ZVM_Avatar_Selector* e) {
+    e->SetLastKnownDataIndex(argLastKnownDataIndex, false);
+  });
 }
 
 void Controller_ZVM_Avatar_Selector::SetData(int32_t argStartingDataIndex) {
@@ -473,7 +510,8 @@ void Controller_ZVM_Avatar_Selector::SetData(int32_t argStartingDataIndex) {
   hasDataBeenSet = true;
 }
 
-void Controller_ZVM_Avatar_Selector::SetOnBackButtonPressed(std::function<void()> argOnBackButtonPressed) {
+void Controller_ZVM_Avatar_Selector::SetOnBackButtonPressed(
+    std::function<void()> argOnBackButtonPressed) {
   onBackButtonPressed = std::move(argOnBackButtonPressed);
   const eng::ObjPtr<Controller_ZVM_Avatar_Selector> self(this);
   ForEachLayout([self](Elements_ZVM_Avatar_Selector* e) {
@@ -524,7 +562,9 @@ void Controller_ZVM_Avatar_Selector::Dismiss() {
 
 void Controller_ZVM_Avatar_Selector::ViewWillBeShown() {
   const eng::ObjPtr<Controller_ZVM_Avatar_Selector> self(this);
-  if (!hasDataBeenSet) KVX::KVXLogger::LogError("Avatar Selector Controller (v2) was shown before SetData() was called");
+  if (!hasDataBeenSet)
+    KVX::KVXLogger::LogError(
+        "Avatar Selector Controller (v2) was shown before SetData() was called");
   ForEachLayout([self](Elements_ZVM_Avatar_Selector* e) {
     e->Init([self](int32_t index) {
       if (self) self->OnLastKnownDataIndexChanged(index);

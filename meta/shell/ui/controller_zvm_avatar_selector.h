@@ -39,7 +39,8 @@ class Sprite;
 
 namespace ZVM::Shell {
 
-class Cell_ZVM_Avatar_Selector : public eng::Cloneable<Cell_ZVM_Avatar_Selector, View_ZVM_Carousel_Scroller_Cell> {
+class Cell_ZVM_Avatar_Selector
+    : public eng::Cloneable<Cell_ZVM_Avatar_Selector, View_ZVM_Carousel_Scroller_Cell> {
  public:
   void SetImage(const std::shared_ptr<eng::Sprite>& sprite);
   // The background's local scale becomes (s, s, 1).
@@ -55,9 +56,10 @@ class Cell_ZVM_Avatar_Selector : public eng::Cloneable<Cell_ZVM_Avatar_Selector,
   void RemapReferences(const eng::ObjectRemap& remap) override;
 };
 
-class Elements_ZVM_Avatar_Selector : public eng::Cloneable<Elements_ZVM_Avatar_Selector, KVX::KVXMultiLayoutElementBase>,
-                                     public ZVMICarouselScrollerDelegate,
-                                     public eng::IRecyclingScrollerDataSource {
+class Elements_ZVM_Avatar_Selector
+    : public eng::Cloneable<Elements_ZVM_Avatar_Selector, KVX::KVXMultiLayoutElementBase>,
+      public ZVMICarouselScrollerDelegate,
+      public eng::IRecyclingScrollerDataSource {
  public:
   enum class MoveDirection { Left = -1, Right = 1 };
 
@@ -70,13 +72,18 @@ class Elements_ZVM_Avatar_Selector : public eng::Cloneable<Elements_ZVM_Avatar_S
   void SetEditNameText(const std::string& nickname);
   void SetEditNameVisible(bool argIsVisible);
   void DisablePlayerNameEditBox();
-  void SetOnDoneButtonPressed(std::function<void(int32_t)> action) { onDoneButtonPressed = std::move(action); }
-  void SetOnEditNameButtonPressed(std::function<void()> action) { onEditNameButtonPressed = std::move(action); }
+  void SetOnDoneButtonPressed(std::function<void(int32_t)> action) {
+    onDoneButtonPressed = std::move(action);
+  }
+  void SetOnEditNameButtonPressed(std::function<void()> action) {
+    onEditNameButtonPressed = std::move(action);
+  }
 
   // The index of the avatar under the carousel's centre.
   int32_t GetCurrDataIndexFromCarousel() const;
   void SetLastKnownDataIndex(int32_t argIndex, bool argPlaySound);
-  void JumpToDataIndex(int32_t argIndex, float argTweenTime, eng::ScrollerTween argTweenType, bool argPlaySound);
+  void JumpToDataIndex(int32_t argIndex, float argTweenTime, eng::ScrollerTween argTweenType,
+                       bool argPlaySound);
   void OnCarouselClicked(eng::PointerEventData& eventData);
   void OnMoveArrowTapped(MoveDirection direction);
   void SlideCarouselToNextIndex(MoveDirection direction);
@@ -86,9 +93,10 @@ class Elements_ZVM_Avatar_Selector : public eng::Cloneable<Elements_ZVM_Avatar_S
 
   int GetNumberOfCells(eng::RecyclingScroller& scroller) override;
   float GetCellViewSize(eng::RecyclingScroller& scroller, int dataIndex) override;
-  eng::RecyclingScrollerCell* GetCellView(eng::RecyclingScroller& scroller, int dataIndex, int cellIndex) override;
-  void DecorateCellView(Scroller_ZVM_Carousel& scroller, eng::RecyclingScrollerCell& argCellView, float argDistance,
-                        int dataIndex, int cellIndex) override;
+  eng::RecyclingScrollerCell* GetCellView(eng::RecyclingScroller& scroller, int dataIndex,
+                                          int cellIndex) override;
+  void DecorateCellView(Scroller_ZVM_Carousel& scroller, eng::RecyclingScrollerCell& argCellView,
+                        float argDistance, int dataIndex, int cellIndex) override;
 
   // The cell template; a template of another kind is logged and gives no cells.
   eng::ObjPtr<eng::RecyclingScrollerCell> cellPrefab;
@@ -137,7 +145,8 @@ class Elements_ZVM_Avatar_Selector : public eng::Cloneable<Elements_ZVM_Avatar_S
 };
 
 class Controller_ZVM_Avatar_Selector
-    : public eng::Cloneable<Controller_ZVM_Avatar_Selector, KVX::KVXMultiLayoutUI<Elements_ZVM_Avatar_Selector>>,
+    : public eng::Cloneable<Controller_ZVM_Avatar_Selector,
+                            KVX::KVXMultiLayoutUI<Elements_ZVM_Avatar_Selector>>,
       public KVX::KVXIPopup,
       public KVX::KVXIPresentableUIView,
       public KVX::KVXIUIView,

@@ -20,8 +20,8 @@ namespace controller_zvm_header_cpp {
 
 using HeaderButton = Base_ZVM_Header_Elements::HeaderButton;
 
-constexpr std::array<HeaderButton, 4> kAllButtons = {HeaderButton::Left, HeaderButton::Right, HeaderButton::MidLeft,
-                                                     HeaderButton::MidRight};
+constexpr std::array<HeaderButton, 4> kAllButtons = {HeaderButton::Left, HeaderButton::Right,
+                                                     HeaderButton::MidLeft, HeaderButton::MidRight};
 
 float HeightOf(const eng::SceneObject* object) {
   const eng::LayoutRect* rect = object != nullptr ? eng::LayoutRect::Of(object) : nullptr;
@@ -41,9 +41,9 @@ eng::Image* ImageOf(eng::Button& button) {
   return button.GetSceneObject()->GetComponent<eng::Image>();
 }
 
-void SetLabelRect(eng::Label* label, eng::Vector2 anchorMin, eng::Vector2 anchorMax, eng::Vector2 offsetMin,
-                  eng::Vector2 offsetMax, eng::HorizontalTextAlignment horizontal,
-                  eng::VerticalTextAlignment vertical) {
+void SetLabelRect(eng::Label* label, eng::Vector2 anchorMin, eng::Vector2 anchorMax,
+                  eng::Vector2 offsetMin, eng::Vector2 offsetMax,
+                  eng::HorizontalTextAlignment horizontal, eng::VerticalTextAlignment vertical) {
   if (label == nullptr) return;
   if (eng::LayoutRect* rect = eng::LayoutRect::Of(label->GetSceneObject())) {
     rect->SetAnchorMin(anchorMin);
@@ -86,9 +86,13 @@ void Field_ZVM_Header::SetValue(const std::string& argValue) {
   if (eng::Label* label = valueLabel.Get()) label->SetText(argValue);
 }
 
-bool Field_ZVM_Header::isVisible() const { return GetSceneObject()->ActiveSelf(); }
+bool Field_ZVM_Header::isVisible() const {
+  return GetSceneObject()->ActiveSelf();
+}
 
-void Field_ZVM_Header::SetVisible(bool argVisible) { GetSceneObject()->SetActive(argVisible); }
+void Field_ZVM_Header::SetVisible(bool argVisible) {
+  GetSceneObject()->SetActive(argVisible);
+}
 
 void Field_ZVM_Header::RemapReferences(const eng::ObjectRemap& remap) {
   remap.Remap(nameLabel);
@@ -107,17 +111,17 @@ void Arrow_ZVM_Header::Toggle(float duration) {
 
 void Arrow_ZVM_Header::Collapse(float duration) {
   expanded = false;
-  KVX::Animations::KVXRotationTweener::GetPooledTween(ARROW_EXPANDED, ARROW_COLLAPSED, GetTransform(), false, duration,
-                                                      0.0f, KVX::KVXTweenerBase::TweenEasing::IOSEaseInOut, nullptr,
-                                                      KVX::KVXTweenerBase::PlayStyle::Once)
+  KVX::Animations::KVXRotationTweener::GetPooledTween(
+      ARROW_EXPANDED, ARROW_COLLAPSED, GetTransform(), false, duration, 0.0f,
+      KVX::KVXTweenerBase::TweenEasing::IOSEaseInOut, nullptr, KVX::KVXTweenerBase::PlayStyle::Once)
       ->Start();
 }
 
 void Arrow_ZVM_Header::Expand(float duration) {
   expanded = true;
-  KVX::Animations::KVXRotationTweener::GetPooledTween(ARROW_COLLAPSED, ARROW_EXPANDED, GetTransform(), false, duration,
-                                                      0.0f, KVX::KVXTweenerBase::TweenEasing::IOSEaseInOut, nullptr,
-                                                      KVX::KVXTweenerBase::PlayStyle::Once)
+  KVX::Animations::KVXRotationTweener::GetPooledTween(
+      ARROW_COLLAPSED, ARROW_EXPANDED, GetTransform(), false, duration, 0.0f,
+      KVX::KVXTweenerBase::TweenEasing::IOSEaseInOut, nullptr, KVX::KVXTweenerBase::PlayStyle::Once)
       ->Start();
 }
 
@@ -152,8 +156,8 @@ void Elements_ZVM_Header::AddField(int argFieldId, const std::string& argFieldNa
   const Field_ZVM_Header* templ = fieldTemplate.Get();
   eng::LayoutRect* parent = statsContainer.Get();
   if (templ == nullptr) return;
-  Field_ZVM_Header* field =
-      eng::InstantiateComponent(templ, parent != nullptr ? parent->GetSceneObject() : GetSceneObject(), false);
+  Field_ZVM_Header* field = eng::InstantiateComponent(
+      templ, parent != nullptr ? parent->GetSceneObject() : GetSceneObject(), false);
   if (field == nullptr) return;
   field->GetSceneObject()->SetAsLastSibling();
   field->Init(argFieldName, argFieldValue);
@@ -215,7 +219,8 @@ void Elements_ZVM_Header::SetButtonImage(HeaderButton button, const eng::SpriteP
   if (eng::Image* image = controller_zvm_header_cpp::ImageOf(*target)) image->SetSprite(sprite);
 }
 
-void Elements_ZVM_Header::AttachButtonBadge(HeaderButton button, const KVX::KVXBadge* badgeTemplate) {
+void Elements_ZVM_Header::AttachButtonBadge(HeaderButton button,
+                                            const KVX::KVXBadge* badgeTemplate) {
   if (eng::Button* target = GetButton(button)) KVX::KVXBadge::Attach(badgeTemplate, target);
 }
 
@@ -252,9 +257,12 @@ float Elements_ZVM_Header::GetHeight() const {
   using controller_zvm_header_cpp::HeightOf;
   const eng::LayoutRect* size = sizeTransform.Get();
   float height = size != nullptr ? std::max(size->Size().y, 0.0f) : 0.0f;
-  if (const eng::Image* background = bannerBG.Get()) height = std::max(height, HeightOf(background->GetSceneObject()));
-  if (const eng::Button* left = leftButton.Get()) height = std::max(height, HeightOf(left->GetSceneObject()));
-  if (const eng::Button* right = rightButton.Get()) height = std::max(height, HeightOf(right->GetSceneObject()));
+  if (const eng::Image* background = bannerBG.Get())
+    height = std::max(height, HeightOf(background->GetSceneObject()));
+  if (const eng::Button* left = leftButton.Get())
+    height = std::max(height, HeightOf(left->GetSceneObject()));
+  if (const eng::Button* right = rightButton.Get())
+    height = std::max(height, HeightOf(right->GetSceneObject()));
   if (const Objectives::Elements_ZVM_Objective_Header* objective = objectiveContent()) {
     if (objectiveHeaderElements->GetSceneObject()->ActiveInHierarchy()) {
       height = std::max(height, objective->GetHeight());
@@ -265,19 +273,23 @@ float Elements_ZVM_Header::GetHeight() const {
 
 float Elements_ZVM_Header::GetWidth() const {
   const eng::Image* background = bannerBG.Get();
-  const eng::LayoutRect* rect = background != nullptr ? eng::LayoutRect::Of(background->GetSceneObject()) : nullptr;
+  const eng::LayoutRect* rect =
+      background != nullptr ? eng::LayoutRect::Of(background->GetSceneObject()) : nullptr;
   return rect != nullptr ? rect->Size().x : 0.0f;
 }
 
-bool Elements_ZVM_Header::BlocksScreenPoint(const eng::Vector2& point, const eng::Camera* uiCamera) {
+bool Elements_ZVM_Header::BlocksScreenPoint(const eng::Vector2& point,
+                                            const eng::Camera* uiCamera) {
   blockingRectTransforms.clear();
   if (const eng::Image* background = bannerBG.Get()) {
-    if (eng::LayoutRect* rect = eng::LayoutRect::Of(background->GetSceneObject())) blockingRectTransforms.push_back(rect);
+    if (eng::LayoutRect* rect = eng::LayoutRect::Of(background->GetSceneObject()))
+      blockingRectTransforms.push_back(rect);
   }
   for (HeaderButton button : controller_zvm_header_cpp::kAllButtons) {
     const eng::Button* target = GetButton(button);
     if (target == nullptr || !target->GetSceneObject()->ActiveInHierarchy()) continue;
-    if (eng::LayoutRect* rect = eng::LayoutRect::Of(target->GetSceneObject())) blockingRectTransforms.push_back(rect);
+    if (eng::LayoutRect* rect = eng::LayoutRect::Of(target->GetSceneObject()))
+      blockingRectTransforms.push_back(rect);
   }
   for (const eng::LayoutRect* rect : blockingRectTransforms) {
     if (eng::RectUtility::RectangleContainsScreenPoint(*rect, point, uiCamera)) return true;
@@ -290,9 +302,10 @@ void Elements_ZVM_Header::SwapHeaderButtonLocations() {
     KVX::KVXLogger::LogError("SwapHeaderButtonLocations: one or both buttons positions are null");
     return;
   }
-  for (eng::LayoutRect* slot : {leftButtonPosition.Get(), rightButtonPosition.Get(), midLeftButtonPosition.Get(),
-                                midRightButtonPosition.Get()}) {
-    if (slot != nullptr) eng::RectUtility::FlipLayoutOnAxis(*slot, eng::LayoutRect::Axis::Horizontal, false, false);
+  for (eng::LayoutRect* slot : {leftButtonPosition.Get(), rightButtonPosition.Get(),
+                                midLeftButtonPosition.Get(), midRightButtonPosition.Get()}) {
+    if (slot != nullptr)
+      eng::RectUtility::FlipLayoutOnAxis(*slot, eng::LayoutRect::Axis::Horizontal, false, false);
   }
 }
 
@@ -304,11 +317,14 @@ void Elements_ZVM_Header::CheckLabelLayout() {
     if (field != nullptr && field->isVisible()) visible.push_back(field);
   }
   const int count = static_cast<int>(visible.size());
-  const TextLayout layout = count < visibleLabelsForVerticalTextLayout ? TextLayout::Horizontal : TextLayout::Vertical;
-  for (int i = 0; i < count; ++i) ApplyLayout(*visible[static_cast<std::size_t>(i)], i, count, layout);
+  const TextLayout layout =
+      count < visibleLabelsForVerticalTextLayout ? TextLayout::Horizontal : TextLayout::Vertical;
+  for (int i = 0; i < count; ++i)
+    ApplyLayout(*visible[static_cast<std::size_t>(i)], i, count, layout);
 }
 
-void Elements_ZVM_Header::ApplyLayout(Field_ZVM_Header& field, int index, int count, TextLayout layout) const {
+void Elements_ZVM_Header::ApplyLayout(Field_ZVM_Header& field, int index, int count,
+                                      TextLayout layout) const {
   using controller_zvm_header_cpp::SetLabelRect;
   using H = eng::HorizontalTextAlignment;
   using V = eng::VerticalTextAlignment;
@@ -329,21 +345,23 @@ void Elements_ZVM_Header::ApplyLayout(Field_ZVM_Header& field, int index, int co
       rect->SetOffsetMin({secondToThirdHorizontalFudgeSpacing, 0.0f});
       rect->SetOffsetMax({secondToThirdHorizontalFudgeSpacing, 0.0f});
     }
-    SetLabelRect(field.nameLabel.Get(), {0.0f, 0.0f}, {split, 1.0f}, {h, 0.0f}, {-labelHorizontalValueSpacing, 0.0f},
-                 H::Right, V::Middle);
-    SetLabelRect(field.valueLabel.Get(), {split, 0.0f}, {1.0f, 1.0f}, {0.0f, 0.0f}, {-h, 0.0f}, H::Left, V::Middle);
+    SetLabelRect(field.nameLabel.Get(), {0.0f, 0.0f}, {split, 1.0f}, {h, 0.0f},
+                 {-labelHorizontalValueSpacing, 0.0f}, H::Right, V::Middle);
+    SetLabelRect(field.valueLabel.Get(), {split, 0.0f}, {1.0f, 1.0f}, {0.0f, 0.0f}, {-h, 0.0f},
+                 H::Left, V::Middle);
     return;
   }
   const float nameShare = labelToValueVertical;
-  SetLabelRect(field.nameLabel.Get(), {0.0f, 1.0f - nameShare}, {1.0f, 1.0f}, {h, 0.0f}, {-h, 0.0f}, H::Center,
-               V::Bottom);
-  SetLabelRect(field.valueLabel.Get(), {0.0f, 0.0f}, {1.0f, 1.0f - nameShare}, {h, 0.0f}, {-h, 0.0f}, H::Center,
-               V::Top);
+  SetLabelRect(field.nameLabel.Get(), {0.0f, 1.0f - nameShare}, {1.0f, 1.0f}, {h, 0.0f}, {-h, 0.0f},
+               H::Center, V::Bottom);
+  SetLabelRect(field.valueLabel.Get(), {0.0f, 0.0f}, {1.0f, 1.0f - nameShare}, {h, 0.0f},
+               {-h, 0.0f}, H::Center, V::Top);
 }
 
 void Elements_ZVM_Header::SetHeaderContentMode(HeaderContentMode mode) {
   const eng::ObjPtr<Elements_ZVM_Header> self(this);
-  if (eng::LayoutRect* stats = statsContainer.Get()) stats->GetSceneObject()->SetActive(mode == HeaderContentMode::Stats);
+  if (eng::LayoutRect* stats = statsContainer.Get())
+    stats->GetSceneObject()->SetActive(mode == HeaderContentMode::Stats);
   if (!self) return;
   if (Objectives::Elements_ZVM_Objective_Header* objective = objectiveHeaderElements.Get()) {
     objective->GetSceneObject()->SetActive(mode == HeaderContentMode::Objective);
@@ -370,7 +388,8 @@ void Elements_ZVM_Header::UpdateButtonPositions() {
   eng::Button* midLeft = midLeftButton.Get();
   eng::Button* midRight = midRightButton.Get();
   const bool midLeftShown = midLeft != nullptr && midLeft->GetSceneObject()->ActiveSelf();
-  if (midLeft != nullptr) PlaceIn(midLeft, midLeftShown ? midRightButtonPosition.Get() : midLeftButtonPosition.Get());
+  if (midLeft != nullptr)
+    PlaceIn(midLeft, midLeftShown ? midRightButtonPosition.Get() : midLeftButtonPosition.Get());
   if (midRight != nullptr) {
     PlaceIn(midRight, midLeftShown ? midLeftButtonPosition.Get() : midRightButtonPosition.Get());
   }
@@ -392,8 +411,8 @@ void Elements_ZVM_Header::HandleLayoutChanged(const KVX::KVXLayout& layout) {
   }
 }
 
-void Elements_ZVM_Header::SetFloatingButtonPosition(const eng::Vector3& worldPosition, KVX::PivotPreset pivot,
-                                                    Action done) {
+void Elements_ZVM_Header::SetFloatingButtonPosition(const eng::Vector3& worldPosition,
+                                                    KVX::PivotPreset pivot, Action done) {
   const eng::ObjPtr<Elements_ZVM_Header> self(this);
   if (eng::LayoutRect* container = floatingButtonsContainer.Get()) {
     const eng::ObjPtr<eng::LayoutRect> live(container);
@@ -419,45 +438,59 @@ bool Elements_ZVM_Header::areBannerAdsSupported() const {
   return ui != nullptr && ui->ShouldCurrentLayoutEnableHeaderBannerAds();
 }
 
-void Elements_ZVM_Header::ConfigureObjectiveDisplay(const Objectives::Goal_ZVM_Objective* goal, bool achieved) {
-  if (Objectives::Elements_ZVM_Objective_Header* objective = objectiveContent()) objective->ConfigureObjectiveDisplay(goal, achieved);
+void Elements_ZVM_Header::ConfigureObjectiveDisplay(const Objectives::Goal_ZVM_Objective* goal,
+                                                    bool achieved) {
+  if (Objectives::Elements_ZVM_Objective_Header* objective = objectiveContent())
+    objective->ConfigureObjectiveDisplay(goal, achieved);
 }
 
-void Elements_ZVM_Header::UpdateObjectiveProgressDisplay(const Objectives::Goal_ZVM_Objective* goal) {
-  if (Objectives::Elements_ZVM_Objective_Header* objective = objectiveContent()) objective->UpdateObjectiveProgressDisplay(goal);
+void Elements_ZVM_Header::UpdateObjectiveProgressDisplay(
+    const Objectives::Goal_ZVM_Objective* goal) {
+  if (Objectives::Elements_ZVM_Objective_Header* objective = objectiveContent())
+    objective->UpdateObjectiveProgressDisplay(goal);
 }
 
 void Elements_ZVM_Header::SetObjectiveDisplayAchievedState(bool achieved) {
-  if (Objectives::Elements_ZVM_Objective_Header* objective = objectiveContent()) objective->SetObjectiveDisplayAchievedState(achieved);
+  if (Objectives::Elements_ZVM_Objective_Header* objective = objectiveContent())
+    objective->SetObjectiveDisplayAchievedState(achieved);
 }
 
-void Elements_ZVM_Header::SetObjectiveDecorationImages(const eng::SpritePtr& left, const eng::SpritePtr& right) {
-  if (Objectives::Elements_ZVM_Objective_Header* objective = objectiveContent()) objective->SetObjectiveDecorationImages(left, right);
+void Elements_ZVM_Header::SetObjectiveDecorationImages(const eng::SpritePtr& left,
+                                                       const eng::SpritePtr& right) {
+  if (Objectives::Elements_ZVM_Objective_Header* objective = objectiveContent())
+    objective->SetObjectiveDecorationImages(left, right);
 }
 
-void Elements_ZVM_Header::SetObjectiveDecorationColors(const eng::Color& left, const eng::Color& right) {
-  if (Objectives::Elements_ZVM_Objective_Header* objective = objectiveContent()) objective->SetObjectiveDecorationColors(left, right);
+void Elements_ZVM_Header::SetObjectiveDecorationColors(const eng::Color& left,
+                                                       const eng::Color& right) {
+  if (Objectives::Elements_ZVM_Objective_Header* objective = objectiveContent())
+    objective->SetObjectiveDecorationColors(left, right);
 }
 
 void Elements_ZVM_Header::SetObjectiveContainerVisibility(bool visible) {
-  if (Objectives::Elements_ZVM_Objective_Header* objective = objectiveContent()) objective->SetObjectiveContainerVisibility(visible);
+  if (Objectives::Elements_ZVM_Objective_Header* objective = objectiveContent())
+    objective->SetObjectiveContainerVisibility(visible);
 }
 
 void Elements_ZVM_Header::ResetObjectiveContainerState() {
-  if (Objectives::Elements_ZVM_Objective_Header* objective = objectiveContent()) objective->ResetObjectiveContainerState();
+  if (Objectives::Elements_ZVM_Objective_Header* objective = objectiveContent())
+    objective->ResetObjectiveContainerState();
 }
 
 void Elements_ZVM_Header::PrepareForObjectiveIntroAnimation() {
-  if (Objectives::Elements_ZVM_Objective_Header* objective = objectiveContent()) objective->PrepareForObjectiveIntroAnimation();
+  if (Objectives::Elements_ZVM_Objective_Header* objective = objectiveContent())
+    objective->PrepareForObjectiveIntroAnimation();
 }
 
-void Elements_ZVM_Header::PlayObjectiveIntroAnimation(KVX::KVXBackgroundDimmer* dimmer, float reduceAnimByPercentage) {
+void Elements_ZVM_Header::PlayObjectiveIntroAnimation(KVX::KVXBackgroundDimmer* dimmer,
+                                                      float reduceAnimByPercentage) {
   if (Objectives::Elements_ZVM_Objective_Header* objective = objectiveContent()) {
     objective->PlayObjectiveIntroAnimation(dimmer, reduceAnimByPercentage);
   }
 }
 
-void Elements_ZVM_Header::PlayObjectiveCompleteAnimation(KVX::KVXBackgroundDimmer* dimmer, Action argOnComplete) {
+void Elements_ZVM_Header::PlayObjectiveCompleteAnimation(KVX::KVXBackgroundDimmer* dimmer,
+                                                         Action argOnComplete) {
   if (Objectives::Elements_ZVM_Objective_Header* objective = objectiveContent()) {
     objective->PlayObjectiveCompleteAnimation(dimmer, std::move(argOnComplete));
   } else if (argOnComplete) {
@@ -510,7 +543,8 @@ Controller_ZVM_Header::Controller_ZVM_Header(const Controller_ZVM_Header& other)
       currentHeaderContentMode(other.currentHeaderContentMode),
       _dimmer(other._dimmer) {}
 
-void Controller_ZVM_Header::Init(const KVX::KVXLayout& currentLayout, const KVX::KVXLayout& supportedLayouts) {
+void Controller_ZVM_Header::Init(const KVX::KVXLayout& currentLayout,
+                                 const KVX::KVXLayout& supportedLayouts) {
   const eng::ObjPtr<Controller_ZVM_Header> self(this);
   KVXMultiLayoutUI::Init(currentLayout, supportedLayouts);
   if (!self) return;
@@ -537,40 +571,56 @@ void Controller_ZVM_Header::HandleLayoutChanged(KVX::KVXLayout currentLayout) {
   const eng::ObjPtr<Controller_ZVM_Header> self(this);
   KVXMultiLayoutUI::HandleLayoutChanged(currentLayout);
   if (!self) return;
-  ForEachLayout([currentLayout](Base_ZVM_Header_Elements* elements) { elements->HandleLayoutChanged(currentLayout); });
+  ForEachLayout([currentLayout](Base_ZVM_Header_Elements* elements) {
+    elements->HandleLayoutChanged(currentLayout);
+  });
 }
 
 void Controller_ZVM_Header::HandleHandednessChanged(KVX::KVXHandedness handedness) {
-  ForEachLayout([handedness](Base_ZVM_Header_Elements* elements) { elements->HandleHandednessChanged(handedness); });
+  ForEachLayout([handedness](Base_ZVM_Header_Elements* elements) {
+    elements->HandleHandednessChanged(handedness);
+  });
 }
 
 void Controller_ZVM_Header::AddField(int argFieldId, const std::string& argFieldName,
                                      const std::string& argFieldValue) {
-  ForEachLayout([&](Base_ZVM_Header_Elements* elements) { elements->AddField(argFieldId, argFieldName, argFieldValue); });
+  ForEachLayout([&](Base_ZVM_Header_Elements* elements) {
+    elements->AddField(argFieldId, argFieldName, argFieldValue);
+  });
 }
 
 void Controller_ZVM_Header::SetFieldValue(int argFieldId, const std::string& argFieldValue) {
-  ForEachLayout([&](Base_ZVM_Header_Elements* elements) { elements->SetFieldValue(argFieldId, argFieldValue); });
+  ForEachLayout([&](Base_ZVM_Header_Elements* elements) {
+    elements->SetFieldValue(argFieldId, argFieldValue);
+  });
 }
 
 void Controller_ZVM_Header::SetFieldVisibility(int argFieldId, bool argIsVisible) {
-  ForEachLayout([&](Base_ZVM_Header_Elements* elements) { elements->SetFieldVisibility(argFieldId, argIsVisible); });
+  ForEachLayout([&](Base_ZVM_Header_Elements* elements) {
+    elements->SetFieldVisibility(argFieldId, argIsVisible);
+  });
 }
 
 void Controller_ZVM_Header::SetButtonVisible(HeaderButton button, bool visible) {
-  ForEachLayout([&](Base_ZVM_Header_Elements* elements) { elements->SetButtonVisible(button, visible); });
+  ForEachLayout(
+      [&](Base_ZVM_Header_Elements* elements) { elements->SetButtonVisible(button, visible); });
 }
 
 void Controller_ZVM_Header::SetButtonCallback(HeaderButton button, Action callback) {
-  ForEachLayout([&](Base_ZVM_Header_Elements* elements) { elements->SetButtonCallback(button, callback); });
+  ForEachLayout(
+      [&](Base_ZVM_Header_Elements* elements) { elements->SetButtonCallback(button, callback); });
 }
 
 void Controller_ZVM_Header::SetButtonSprite(HeaderButton button, const eng::SpritePtr& sprite) {
-  ForEachLayout([&](Base_ZVM_Header_Elements* elements) { elements->SetButtonImage(button, sprite); });
+  ForEachLayout(
+      [&](Base_ZVM_Header_Elements* elements) { elements->SetButtonImage(button, sprite); });
 }
 
-void Controller_ZVM_Header::AttachButtonBadge(HeaderButton button, const KVX::KVXBadge* badgeTemplate) {
-  ForEachLayout([&](Base_ZVM_Header_Elements* elements) { elements->AttachButtonBadge(button, badgeTemplate); });
+void Controller_ZVM_Header::AttachButtonBadge(HeaderButton button,
+                                              const KVX::KVXBadge* badgeTemplate) {
+  ForEachLayout([&](Base_ZVM_Header_Elements* elements) {
+    elements->AttachButtonBadge(button, badgeTemplate);
+  });
 }
 
 void Controller_ZVM_Header::RemoveButtonBadge(HeaderButton button) {
@@ -578,21 +628,25 @@ void Controller_ZVM_Header::RemoveButtonBadge(HeaderButton button) {
 }
 
 void Controller_ZVM_Header::SetAllButtonsInteractable(bool allow) {
-  ForEachLayout([allow](Base_ZVM_Header_Elements* elements) { elements->SetAllButtonsInteractable(allow); });
+  ForEachLayout(
+      [allow](Base_ZVM_Header_Elements* elements) { elements->SetAllButtonsInteractable(allow); });
 }
 
 void Controller_ZVM_Header::SetStatsContainerVisiblity(bool shouldShow, bool animate) {
-  ForEachLayout([&](Base_ZVM_Header_Elements* elements) { elements->SetStatsVisible(shouldShow, animate); });
+  ForEachLayout(
+      [&](Base_ZVM_Header_Elements* elements) { elements->SetStatsVisible(shouldShow, animate); });
 }
 
-void Controller_ZVM_Header::SetVisibility(bool argShouldShow, bool argAnimated, Action argCallback) {
+void Controller_ZVM_Header::SetVisibility(bool argShouldShow, bool argAnimated,
+                                          Action argCallback) {
   using controller_zvm_header_cpp::VisibilityRound;
   const eng::ObjPtr<Controller_ZVM_Header> self(this);
   auto round = std::make_shared<VisibilityRound>();
   round->callback = std::move(argCallback);
   ForEachLayout([&](Base_ZVM_Header_Elements* elements) {
     ++round->pending;
-    elements->SetVisibility(argShouldShow, argAnimated, [round] { VisibilityRound::Report(round); });
+    elements->SetVisibility(argShouldShow, argAnimated,
+                            [round] { VisibilityRound::Report(round); });
   });
   // A header destroyed while it was being shown or hidden reports to nobody.
   if (!self) return;
@@ -601,39 +655,59 @@ void Controller_ZVM_Header::SetVisibility(bool argShouldShow, bool argAnimated, 
 
 void Controller_ZVM_Header::SetHeaderContentMode(HeaderContentMode mode) {
   currentHeaderContentMode = mode;
-  ForEachLayout([this](Base_ZVM_Header_Elements* elements) { elements->SetHeaderContentMode(currentHeaderContentMode); });
+  ForEachLayout([this](Base_ZVM_Header_Elements* elements) {
+    elements->SetHeaderContentMode(currentHeaderContentMode);
+  });
 }
 
-void Controller_ZVM_Header::ConfigureObjectiveDisplay(const Objectives::Goal_ZVM_Objective* goal, bool achieved) {
-  ForEachLayout([&](Base_ZVM_Header_Elements* elements) { elements->ConfigureObjectiveDisplay(goal, achieved); });
+void Controller_ZVM_Header::ConfigureObjectiveDisplay(const Objectives::Goal_ZVM_Objective* goal,
+                                                      bool achieved) {
+  ForEachLayout([&](Base_ZVM_Header_Elements* elements) {
+    elements->ConfigureObjectiveDisplay(goal, achieved);
+  });
 }
 
-void Controller_ZVM_Header::UpdateObjectiveProgressDisplay(const Objectives::Goal_ZVM_Objective* goal) {
-  ForEachLayout([&](Base_ZVM_Header_Elements* elements) { elements->UpdateObjectiveProgressDisplay(goal); });
+void Controller_ZVM_Header::UpdateObjectiveProgressDisplay(
+    const Objectives::Goal_ZVM_Objective* goal) {
+  ForEachLayout(
+      [&](Base_ZVM_Header_Elements* elements) { elements->UpdateObjectiveProgressDisplay(goal); });
 }
 
 void Controller_ZVM_Header::SetObjectiveDisplayAchievedState(bool achieved) {
-  ForEachLayout([&](Base_ZVM_Header_Elements* elements) { elements->SetObjectiveDisplayAchievedState(achieved); });
+  ForEachLayout([&](Base_ZVM_Header_Elements* elements) {
+    elements->SetObjectiveDisplayAchievedState(achieved);
+  });
 }
 
-void Controller_ZVM_Header::SetObjectiveDecorationImages(const eng::SpritePtr& left, const eng::SpritePtr& right) {
-  ForEachLayout([&](Base_ZVM_Header_Elements* elements) { elements->SetObjectiveDecorationImages(left, right); });
+void Controller_ZVM_Header::SetObjectiveDecorationImages(const eng::SpritePtr& left,
+                                                         const eng::SpritePtr& right) {
+  ForEachLayout([&](Base_ZVM_Header_Elements* elements) {
+    elements->SetObjectiveDecorationImages(left, right);
+  });
 }
 
-void Controller_ZVM_Header::SetObjectiveDecorationColors(const eng::Color& left, const eng::Color& right) {
-  ForEachLayout([&](Base_ZVM_Header_Elements* elements) { elements->SetObjectiveDecorationColors(left, right); });
+void Controller_ZVM_Header::SetObjectiveDecorationColors(const eng::Color& left,
+                                                         const eng::Color& right) {
+  ForEachLayout([&](Base_ZVM_Header_Elements* elements) {
+    elements->SetObjectiveDecorationColors(left, right);
+  });
 }
 
 void Controller_ZVM_Header::SetObjectiveContainerVisibility(bool visible) {
-  ForEachLayout([&](Base_ZVM_Header_Elements* elements) { elements->SetObjectiveContainerVisibility(visible); });
+  ForEachLayout([&](Base_ZVM_Header_Elements* elements) {
+    elements->SetObjectiveContainerVisibility(visible);
+  });
 }
 
 void Controller_ZVM_Header::ResetObjectiveContainerState() {
-  ForEachLayout([](Base_ZVM_Header_Elements* elements) { elements->ResetObjectiveContainerState(); });
+  ForEachLayout(
+      [](Base_ZVM_Header_Elements* elements) { elements->ResetObjectiveContainerState(); });
 }
 
 void Controller_ZVM_Header::CleanUpObjectiveCompleteAnimation() {
-  ForEachLayout([](Base_ZVM_Header_Elements* elements) { elements->CleanUpObjectiveCompleteAnimationSequence(); });
+  ForEachLayout([](Base_ZVM_Header_Elements* elements) {
+    elements->CleanUpObjectiveCompleteAnimationSequence();
+  });
 }
 
 void Controller_ZVM_Header::SwapPortraitButtonPositions() {
@@ -645,7 +719,8 @@ void Controller_ZVM_Header::SwapPortraitButtonPositions() {
 }
 
 void Controller_ZVM_Header::PrepareForObjectiveIntroAnimation() {
-  if (Base_ZVM_Header_Elements* elements = currentlyDisplayedElement()) elements->PrepareForObjectiveIntroAnimation();
+  if (Base_ZVM_Header_Elements* elements = currentlyDisplayedElement())
+    elements->PrepareForObjectiveIntroAnimation();
 }
 
 bool Controller_ZVM_Header::IsObjectiveHeaderAnimationPlaying() const {
@@ -697,12 +772,14 @@ float Controller_ZVM_Header::GetRightPanelSize() const {
   return elements != nullptr ? elements->GetRightPanelSize() : 0.0f;
 }
 
-bool Controller_ZVM_Header::BlocksScreenPoint(const eng::Vector2& point, const eng::Camera* uiCamera) const {
+bool Controller_ZVM_Header::BlocksScreenPoint(const eng::Vector2& point,
+                                              const eng::Camera* uiCamera) const {
   Base_ZVM_Header_Elements* elements = currentlyDisplayedElement();
   return elements != nullptr && elements->BlocksScreenPoint(point, uiCamera);
 }
 
-void Controller_ZVM_Header::SetFloatingButtonPosition(const eng::Vector3& worldPosition, KVX::PivotPreset pivot) {
+void Controller_ZVM_Header::SetFloatingButtonPosition(const eng::Vector3& worldPosition,
+                                                      KVX::PivotPreset pivot) {
   Base_ZVM_Header_Elements* elements = currentlyDisplayedElement();
   if (elements == nullptr) return;
   const eng::ObjPtr<Controller_ZVM_Header> self(this);

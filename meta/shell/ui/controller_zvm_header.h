@@ -103,9 +103,11 @@ class Base_ZVM_Header_Elements : public KVX::KVXMultiLayoutElementBase {
   // Fits the view's rectangle to the screen's safe area.
   virtual void HandleLayoutChanged(const KVX::KVXLayout& layout);
 
-  virtual void SetFloatingButtonPosition(const eng::Vector3& worldPosition, KVX::PivotPreset pivot, Action done) = 0;
+  virtual void SetFloatingButtonPosition(const eng::Vector3& worldPosition, KVX::PivotPreset pivot,
+                                         Action done) = 0;
   virtual void HandleHandednessChanged(KVX::KVXHandedness handedness) = 0;
-  virtual void AddField(int argFieldId, const std::string& argFieldName, const std::string& argFieldValue) = 0;
+  virtual void AddField(int argFieldId, const std::string& argFieldName,
+                        const std::string& argFieldValue) = 0;
   virtual void SetFieldValue(int argFieldId, const std::string& argFieldValue) = 0;
   virtual void SetFieldVisibility(int argFieldId, bool argIsVisible) = 0;
   virtual void SetButtonVisible(HeaderButton button, bool visible) = 0;
@@ -123,16 +125,20 @@ class Base_ZVM_Header_Elements : public KVX::KVXMultiLayoutElementBase {
   virtual void SwapHeaderButtonLocations() = 0;
   virtual void CheckLabelLayout() = 0;
   virtual void SetHeaderContentMode(HeaderContentMode mode) = 0;
-  virtual void ConfigureObjectiveDisplay(const Objectives::Goal_ZVM_Objective* goal, bool achieved) = 0;
+  virtual void ConfigureObjectiveDisplay(const Objectives::Goal_ZVM_Objective* goal,
+                                         bool achieved) = 0;
   virtual void UpdateObjectiveProgressDisplay(const Objectives::Goal_ZVM_Objective* goal) = 0;
   virtual void SetObjectiveDisplayAchievedState(bool achieved) = 0;
-  virtual void SetObjectiveDecorationImages(const eng::SpritePtr& left, const eng::SpritePtr& right) = 0;
+  virtual void SetObjectiveDecorationImages(const eng::SpritePtr& left,
+                                            const eng::SpritePtr& right) = 0;
   virtual void SetObjectiveDecorationColors(const eng::Color& left, const eng::Color& right) = 0;
   virtual void SetObjectiveContainerVisibility(bool visible) = 0;
   virtual void ResetObjectiveContainerState() = 0;
   virtual void PrepareForObjectiveIntroAnimation() = 0;
-  virtual void PlayObjectiveIntroAnimation(KVX::KVXBackgroundDimmer* dimmer, float reduceAnimByPercentage) = 0;
-  virtual void PlayObjectiveCompleteAnimation(KVX::KVXBackgroundDimmer* dimmer, Action argOnComplete) = 0;
+  virtual void PlayObjectiveIntroAnimation(KVX::KVXBackgroundDimmer* dimmer,
+                                           float reduceAnimByPercentage) = 0;
+  virtual void PlayObjectiveCompleteAnimation(KVX::KVXBackgroundDimmer* dimmer,
+                                              Action argOnComplete) = 0;
   virtual void CleanUpObjectiveCompleteAnimationSequence() = 0;
   virtual bool IsObjectiveHeaderAnimationPlaying() const = 0;
 
@@ -149,13 +155,16 @@ class Base_ZVM_Header_Elements : public KVX::KVXMultiLayoutElementBase {
 
 class Elements_ZVM_Header : public eng::Cloneable<Elements_ZVM_Header, Base_ZVM_Header_Elements> {
  public:
-  static constexpr const char* INVALID_BUTTON_WARNING = "Tried to get an invalid header button: {0}.";
+  static constexpr const char* INVALID_BUTTON_WARNING =
+      "Tried to get an invalid header button: {0}.";
 
   void HandleLayoutChanged(const KVX::KVXLayout& layout) override;
-  void SetFloatingButtonPosition(const eng::Vector3& worldPosition, KVX::PivotPreset pivot, Action done) override;
+  void SetFloatingButtonPosition(const eng::Vector3& worldPosition, KVX::PivotPreset pivot,
+                                 Action done) override;
   void HandleHandednessChanged(KVX::KVXHandedness handedness) override;
   // A second field with the same id is ignored; ids never added are ignored.
-  void AddField(int argFieldId, const std::string& argFieldName, const std::string& argFieldValue) override;
+  void AddField(int argFieldId, const std::string& argFieldName,
+                const std::string& argFieldValue) override;
   void SetFieldValue(int argFieldId, const std::string& argFieldValue) override;
   void SetFieldVisibility(int argFieldId, bool argIsVisible) override;
   Field_ZVM_Header* GetField(int argFieldId) const;
@@ -183,17 +192,21 @@ class Elements_ZVM_Header : public eng::Cloneable<Elements_ZVM_Header, Base_ZVM_
   // Shares the width among the visible fields and lays out their labels.
   void CheckLabelLayout() override;
   void SetHeaderContentMode(HeaderContentMode mode) override;
-  void ConfigureObjectiveDisplay(const Objectives::Goal_ZVM_Objective* goal, bool achieved) override;
+  void ConfigureObjectiveDisplay(const Objectives::Goal_ZVM_Objective* goal,
+                                 bool achieved) override;
   void UpdateObjectiveProgressDisplay(const Objectives::Goal_ZVM_Objective* goal) override;
   void SetObjectiveDisplayAchievedState(bool achieved) override;
-  void SetObjectiveDecorationImages(const eng::SpritePtr& left, const eng::SpritePtr& right) override;
+  void SetObjectiveDecorationImages(const eng::SpritePtr& left,
+                                    const eng::SpritePtr& right) override;
   void SetObjectiveDecorationColors(const eng::Color& left, const eng::Color& right) override;
   void SetObjectiveContainerVisibility(bool visible) override;
   void ResetObjectiveContainerState() override;
   void PrepareForObjectiveIntroAnimation() override;
-  void PlayObjectiveIntroAnimation(KVX::KVXBackgroundDimmer* dimmer, float reduceAnimByPercentage) override;
+  void PlayObjectiveIntroAnimation(KVX::KVXBackgroundDimmer* dimmer,
+                                   float reduceAnimByPercentage) override;
   // Without an objective strip nothing plays and the completion runs at once.
-  void PlayObjectiveCompleteAnimation(KVX::KVXBackgroundDimmer* dimmer, Action argOnComplete) override;
+  void PlayObjectiveCompleteAnimation(KVX::KVXBackgroundDimmer* dimmer,
+                                      Action argOnComplete) override;
   void CleanUpObjectiveCompleteAnimationSequence() override;
   bool IsObjectiveHeaderAnimationPlaying() const override;
 
@@ -216,11 +229,14 @@ class Elements_ZVM_Header : public eng::Cloneable<Elements_ZVM_Header, Base_ZVM_
   float GetBannerAdSpaceHeight() const { return 0.0f; }
   bool BannerAdSpaceActive() const { return false; }
   virtual void HideInternalBannerAd(bool /*argResetHeight*/) {}
-  virtual void HideInternalAndDismissMonetizedBannerAd(bool /*argResetHeight*/, bool /*argKeepBannerAdObjectActive*/) {}
+  virtual void HideInternalAndDismissMonetizedBannerAd(bool /*argResetHeight*/,
+                                                       bool /*argKeepBannerAdObjectActive*/) {}
   void SetBannerAdObjectActive(bool /*argIsActive*/) {}
 
   // The objective strip, or null.
-  Objectives::Elements_ZVM_Objective_Header* objectiveContent() const { return objectiveHeaderElements.Get(); }
+  Objectives::Elements_ZVM_Objective_Header* objectiveContent() const {
+    return objectiveHeaderElements.Get();
+  }
 
   // Layout values, set in the editor.
   int visibleLabelsForVerticalTextLayout = 0;

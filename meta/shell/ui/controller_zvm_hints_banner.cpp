@@ -19,7 +19,9 @@ void Elements_ZVM_Hints_Banner::RemapReferences(const eng::ObjectRemap& remap) {
   remap.Remap(hintLabel);
 }
 
-Controller_ZVM_Hints_Banner::~Controller_ZVM_Hints_Banner() { Stop(); }
+Controller_ZVM_Hints_Banner::~Controller_ZVM_Hints_Banner() {
+  Stop();
+}
 
 void Controller_ZVM_Hints_Banner::Stop() {
   if (const auto timer = std::move(timer_)) timer->Stop();
@@ -80,7 +82,8 @@ void Controller_ZVM_Hints_Banner::ShowBannerWithText(const std::string& text, fl
   }
   if (fadeOutSeconds < 0.0f) return;
   timer_ = std::make_shared<KVX::KVXCountdownTimer>(
-      fadeIn + shown + fadeOutSeconds, [this, alive, done = std::move(onFadeOutComplete)](KVX::KVXTimerBase*) {
+      fadeIn + shown + fadeOutSeconds,
+      [this, alive, done = std::move(onFadeOutComplete)](KVX::KVXTimerBase*) {
         if (alive.expired()) return;
         timer_.reset();
         FadedOut(done);
@@ -97,7 +100,8 @@ void Controller_ZVM_Hints_Banner::CancelHintUI() {
 
 void Controller_ZVM_Hints_Banner::SetHintText(const std::string& text) {
   for (const auto& layout : layouts) {
-    if (Elements_ZVM_Hints_Banner* made = layout.Get(); made != nullptr && made->hintLabel) made->hintLabel->SetText(text);
+    if (Elements_ZVM_Hints_Banner* made = layout.Get(); made != nullptr && made->hintLabel)
+      made->hintLabel->SetText(text);
   }
 }
 
@@ -105,7 +109,8 @@ void Controller_ZVM_Hints_Banner::SetCanvasPosition(const eng::Vector2& position
   for (const auto& layout : layouts) {
     Elements_ZVM_Hints_Banner* made = layout.Get();
     if (made == nullptr) continue;
-    if (auto* rect = made->GetSceneObject()->GetComponent<eng::LayoutRect>()) rect->SetAnchoredPosition(position);
+    if (auto* rect = made->GetSceneObject()->GetComponent<eng::LayoutRect>())
+      rect->SetAnchoredPosition(position);
   }
 }
 

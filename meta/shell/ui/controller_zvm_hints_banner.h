@@ -38,7 +38,8 @@ class KVXTweenerBase;
 namespace ZVM::Shell {
 
 // One layout of the banner: the strip and its text.
-class Elements_ZVM_Hints_Banner : public eng::Cloneable<Elements_ZVM_Hints_Banner, KVX::KVXMultiLayoutElementBase> {
+class Elements_ZVM_Hints_Banner
+    : public eng::Cloneable<Elements_ZVM_Hints_Banner, KVX::KVXMultiLayoutElementBase> {
  public:
   eng::ObjPtr<eng::Image> hintBanner;
   eng::ObjPtr<eng::Label> hintLabel;
@@ -55,8 +56,8 @@ class Controller_ZVM_Hints_Banner {
   Controller_ZVM_Hints_Banner& operator=(const Controller_ZVM_Hints_Banner&) = delete;
 
   // A text shown while another shows replaces it; the replaced one's callback does not run.
-  void ShowBannerWithText(const std::string& text, float fadeInSeconds, float displaySeconds, float fadeOutSeconds,
-                          std::function<void()> onFadeOutComplete);
+  void ShowBannerWithText(const std::string& text, float fadeInSeconds, float displaySeconds,
+                          float fadeOutSeconds, std::function<void()> onFadeOutComplete);
   void CancelHintUI();
   // Every layout's label.
   void SetHintText(const std::string& text);

@@ -34,8 +34,8 @@ namespace controller_zvm_list_view {
 using Easing = KVX::KVXTweenerBase::TweenEasing;
 using KVX::Animations::KVXGenericTweener;
 
-std::shared_ptr<KVX::KVXTweenerBase> StartTween(std::function<void(float)> step, float duration, Easing easing,
-                                                std::function<void()> onComplete) {
+std::shared_ptr<KVX::KVXTweenerBase> StartTween(std::function<void(float)> step, float duration,
+                                                Easing easing, std::function<void()> onComplete) {
   // Without a tween manager nothing would run the tween: it ends at once.
   if (!KVX::KVXTweenManager::instance()) {
     step(1.0f);
@@ -50,7 +50,9 @@ std::shared_ptr<KVX::KVXTweenerBase> StartTween(std::function<void(float)> step,
   return tween;
 }
 
-float Lerp(float a, float b, float t) { return a + (b - a) * t; }
+float Lerp(float a, float b, float t) {
+  return a + (b - a) * t;
+}
 
 // World-space top and bottom of a rectangle (y up).
 struct Span {
@@ -88,7 +90,8 @@ float Container_ZVM_List_View_Collapsible::ContainerHeight() const {
   float height = 0.0f;
   for (eng::SceneObject* child : GetSceneObject()->Children()) {
     if (!child->ActiveSelf()) continue;
-    if (const eng::LayoutRect* rect = eng::LayoutRect::Of(child)) height += eng::LayoutUtility::GetMinHeight(*rect);
+    if (const eng::LayoutRect* rect = eng::LayoutRect::Of(child))
+      height += eng::LayoutUtility::GetMinHeight(*rect);
   }
   return height;
 }
@@ -113,7 +116,8 @@ void Container_ZVM_List_View_Collapsible::StopTweens() {
   }
 }
 
-void Container_ZVM_List_View_Collapsible::SetContentPivotKeepingPosition(const eng::Vector2& pivot) {
+void Container_ZVM_List_View_Collapsible::SetContentPivotKeepingPosition(
+    const eng::Vector2& pivot) {
   if (!listView || listView->scrollRect() == nullptr) return;
   eng::LayoutRect* content = listView->scrollRect()->Content();
   if (content == nullptr) return;
@@ -126,8 +130,10 @@ void Container_ZVM_List_View_Collapsible::SetContentPivotKeepingPosition(const e
   content->SetAnchoredPosition(position);
 }
 
-void Container_ZVM_List_View_Collapsible::Animate(float fromAlpha, float toAlpha, const eng::Vector3& fromArrow,
-                                                  const eng::Vector3& toArrow, float fromHeight, float toHeight,
+void Container_ZVM_List_View_Collapsible::Animate(float fromAlpha, float toAlpha,
+                                                  const eng::Vector3& fromArrow,
+                                                  const eng::Vector3& toArrow, float fromHeight,
+                                                  float toHeight,
                                                   std::function<void()> onComplete) {
   StopTweens();
   isTweenInProgress = true;
@@ -139,15 +145,17 @@ void Container_ZVM_List_View_Collapsible::Animate(float fromAlpha, float toAlpha
       COLLAPSE_TWEEN_DURATION, Easing::IOSEaseInOut, nullptr));
   tweens_.push_back(StartTween(
       [self, fromArrow, toArrow](float t) {
-        if (self) self->SetArrow({Lerp(fromArrow.x, toArrow.x, t), Lerp(fromArrow.y, toArrow.y, t),
-                                  Lerp(fromArrow.z, toArrow.z, t)});
+        if (self)
+          self->SetArrow({Lerp(fromArrow.x, toArrow.x, t), Lerp(fromArrow.y, toArrow.y, t),
+                          Lerp(fromArrow.z, toArrow.z, t)});
       },
       COLLAPSE_TWEEN_DURATION, Easing::IOSEaseInOut, nullptr));
   tweens_.push_back(StartTween(
       [self, fromHeight, toHeight](float t) {
         if (self && self->layoutElement) self->SetHeight(Lerp(fromHeight, toHeight, t));
       },
-      COLLAPSE_TWEEN_DURATION, Easing::IOSEaseInOut, [self, onComplete = std::move(onComplete)] {
+      COLLAPSE_TWEEN_DURATION, Easing::IOSEaseInOut,
+      [self, onComplete = std::move(onComplete)] {
         if (!self) return;
         self->isTweenInProgress = false;
         if (onComplete) onComplete();
@@ -204,7 +212,9 @@ void Container_ZVM_List_View_Collapsible::RecalculateContainerHeight() {
   if (!isCollapsed) Expand(true);
 }
 
-void Container_ZVM_List_View_Collapsible::OnDestroy() { StopTweens(); }
+void Container_ZVM_List_View_Collapsible::OnDestroy() {
+  StopTweens();
+}
 
 void Container_ZVM_List_View_Collapsible::RemapReferences(const eng::ObjectRemap& remap) {
   remap.Remap(layoutElement);
@@ -222,9 +232,10 @@ void Elements_ZVM_List_View::BuildPrefabsByType() {
     if (!prefab) continue;
     const std::string type(prefab->viewType());
     if (viewPrefabsByType.count(type) != 0) {
-      KVX::KVXLogger::LogError(rt::Format(
-          "Prefab of type {0} already exists. Only one prefab of each type should be in the list of view element prefabs.",
-          type));
+      KVX::KVXLogger::LogError(
+          rt::Format("Prefab of type {0} already exists. Only one prefab of each type should be in "
+                     "the list of view element prefabs.",
+                     type));
       continue;
     }
     viewPrefabsByType.emplace(type, prefab);
@@ -244,7 +255,8 @@ void Elements_ZVM_List_View::AddEntries(const std::vector<ListViewEntryModelPtr>
     }
     const auto found = viewPrefabsByType.find(model->viewType());
     if (found == viewPrefabsByType.end() || !found->second) {
-      KVX::KVXLogger::LogError(rt::Format("Could not find prefab that matches type {0}.", model->viewType()));
+      KVX::KVXLogger::LogError(
+          rt::Format("Could not find prefab that matches type {0}.", model->viewType()));
       views.emplace_back();
       continue;
     }
@@ -296,7 +308,8 @@ void Elements_ZVM_List_View::SetDoneButtonCallback(std::function<void()> callbac
   });
 }
 
-void Elements_ZVM_List_View::SetResetButton(const std::string& title, std::function<void()> action) {
+void Elements_ZVM_List_View::SetResetButton(const std::string& title,
+                                            std::function<void()> action) {
   if (!resetButton) return;
   resetButton->GetSceneObject()->SetActive(true);
   if (resetButtonLabel) resetButtonLabel->SetText(title);
@@ -312,7 +325,8 @@ void Elements_ZVM_List_View::SetResetButton(const std::string& title, std::funct
   });
 }
 
-void Elements_ZVM_List_View::SetScrollRectValueChangedCallback(std::function<void(eng::Vector2)> callback) {
+void Elements_ZVM_List_View::SetScrollRectValueChangedCallback(
+    std::function<void(eng::Vector2)> callback) {
   const bool first = !onScrolled_;
   onScrolled_ = std::move(callback);
   if (!first || !_scrollRect) return;
@@ -325,7 +339,8 @@ void Elements_ZVM_List_View::SetScrollRectValueChangedCallback(std::function<voi
 }
 
 bool Elements_ZVM_List_View::CanScroll() const {
-  if (!_scrollRect || _scrollRect->Content() == nullptr || _scrollRect->Viewport() == nullptr) return false;
+  if (!_scrollRect || _scrollRect->Content() == nullptr || _scrollRect->Viewport() == nullptr)
+    return false;
   const Span content = WorldSpan(*_scrollRect->Content());
   const Span view = WorldSpan(*_scrollRect->Viewport());
   return content.top - content.bottom > view.top - view.bottom;
@@ -337,8 +352,8 @@ void Elements_ZVM_List_View::ResetScrollRect() {
   _scrollRect->SetVerticalNormalizedPosition(1.0f);
 }
 
-void Elements_ZVM_List_View::FocusOnEntry(const Base_ZVM_List_View_Entry_Model* model, float duration,
-                                          bool alignWithTop) {
+void Elements_ZVM_List_View::FocusOnEntry(const Base_ZVM_List_View_Entry_Model* model,
+                                          float duration, bool alignWithTop) {
   for (const auto& view : _entryViews) {
     if (view && view->dataModel().get() == model) {
       FocusOnEntry(view.Get(), duration, alignWithTop);
@@ -347,7 +362,8 @@ void Elements_ZVM_List_View::FocusOnEntry(const Base_ZVM_List_View_Entry_Model* 
   }
 }
 
-void Elements_ZVM_List_View::FocusOnEntry(Base_ZVM_List_View_Entry* entry, float duration, bool alignWithTop) {
+void Elements_ZVM_List_View::FocusOnEntry(Base_ZVM_List_View_Entry* entry, float duration,
+                                          bool alignWithTop) {
   if (entry == nullptr || !_scrollRect) return;
   eng::LayoutRect* content = _scrollRect->Content();
   const eng::LayoutRect* viewport = _scrollRect->Viewport();
@@ -357,7 +373,8 @@ void Elements_ZVM_List_View::FocusOnEntry(Base_ZVM_List_View_Entry* entry, float
   // World spans, turned into the content's units (canvas space grows downward: a row above
   // the viewport has a smaller top there).
   const Span contentSpan = WorldSpan(*content);
-  const float scale = content->Size().y > 0.0f ? (contentSpan.top - contentSpan.bottom) / content->Size().y : 1.0f;
+  const float scale =
+      content->Size().y > 0.0f ? (contentSpan.top - contentSpan.bottom) / content->Size().y : 1.0f;
   const float unit = scale > 0.0f ? 1.0f / scale : 1.0f;
   const Span v = WorldSpan(*viewport);
   const Span e = WorldSpan(*row);
@@ -366,7 +383,8 @@ void Elements_ZVM_List_View::FocusOnEntry(Base_ZVM_List_View_Entry* entry, float
   if (e.top > v.top) {
     target = from - std::fabs(v.top - e.top) * unit;
   } else if (e.bottom < v.bottom) {
-    target = alignWithTop ? from + std::fabs(v.top - e.top) * unit : from + (v.bottom - e.bottom) * unit;
+    target =
+        alignWithTop ? from + std::fabs(v.top - e.top) * unit : from + (v.bottom - e.bottom) * unit;
   }
   if (focusTween_) focusTween_->Remove(false, false);
   const eng::ObjPtr<eng::LayoutRect> moved(content);
@@ -387,8 +405,12 @@ void Elements_ZVM_List_View::ApplyBannerOffset() {
   scrollArea->SetOffsetMax({offset.x, -headerArea->Size().y});
 }
 
-void Elements_ZVM_List_View::OnBannerAdShown() { ApplyBannerOffset(); }
-void Elements_ZVM_List_View::OnBannerAdHidden() { ApplyBannerOffset(); }
+void Elements_ZVM_List_View::OnBannerAdShown() {
+  ApplyBannerOffset();
+}
+void Elements_ZVM_List_View::OnBannerAdHidden() {
+  ApplyBannerOffset();
+}
 
 void Elements_ZVM_List_View::OnDestroy() {
   if (focusTween_) focusTween_->Remove(false, false);
@@ -420,7 +442,8 @@ void Elements_ZVM_List_View::RemapReferences(const eng::ObjectRemap& remap) {
 
 // Controller.
 
-void Controller_ZVM_List_View::Init(const KVX::KVXLayout& currentLayout, const KVX::KVXLayout& supportedLayouts) {
+void Controller_ZVM_List_View::Init(const KVX::KVXLayout& currentLayout,
+                                    const KVX::KVXLayout& supportedLayouts) {
   const eng::ObjPtr<Controller_ZVM_List_View> self(this);
   KVXMultiLayoutUI::Init(currentLayout, supportedLayouts);
   if (!self) return;
@@ -443,19 +466,24 @@ void Controller_ZVM_List_View::HandleLayoutChanged(KVX::KVXLayout currentLayout)
   if (!self) return;
   Elements_ZVM_List_View* shown = currentlyDisplayedElement();
   if (shown == nullptr) return;
-  if (eng::Transform* target = shown->GetPresentationTarget()) target->SetLocalPosition({0.0f, 0.0f, 0.0f});
+  if (eng::Transform* target = shown->GetPresentationTarget())
+    target->SetLocalPosition({0.0f, 0.0f, 0.0f});
   if (shown != before) shown->ResetScrollRect();
 }
 
-void Controller_ZVM_List_View::SetLabelStrings(const std::string& titleString, const std::string& doneButtonString) {
+void Controller_ZVM_List_View::SetLabelStrings(const std::string& titleString,
+                                               const std::string& doneButtonString) {
   ForEachLayout([&](Elements_ZVM_List_View* layout) {
     if (layout->titleLabel) layout->titleLabel->SetText(titleString);
     if (layout->doneButtonLabel) layout->doneButtonLabel->SetText(doneButtonString);
   });
 }
 
-void Controller_ZVM_List_View::ConfigureResetButton(const std::string& argButtonTitle, Action argOnPressed) {
-  ForEachLayout([&](Elements_ZVM_List_View* layout) { layout->SetResetButton(argButtonTitle, argOnPressed); });
+void Controller_ZVM_List_View::ConfigureResetButton(const std::string& argButtonTitle,
+                                                    Action argOnPressed) {
+  ForEachLayout([&](Elements_ZVM_List_View* layout) {
+    layout->SetResetButton(argButtonTitle, argOnPressed);
+  });
 }
 
 void Controller_ZVM_List_View::AddEntries(ListViewEntries entries) {
@@ -505,31 +533,38 @@ void UpdateSettings(Controller_ZVM_List_View& list, const std::string& id,
 
 }  // namespace controller_zvm_list_view
 
-void Controller_ZVM_List_View::UpdateEntrySettingName(const std::string& entryID, const std::string& newName) {
-  UpdateSettings(*this, entryID, [&](Base_ZVM_List_View_Entry_Model_Setting& model) { model.name = newName; });
+void Controller_ZVM_List_View::UpdateEntrySettingName(const std::string& entryID,
+                                                      const std::string& newName) {
+  UpdateSettings(*this, entryID,
+                 [&](Base_ZVM_List_View_Entry_Model_Setting& model) { model.name = newName; });
 }
 
 void Controller_ZVM_List_View::UpdateEntrySettingDescription(const std::string& entryID,
                                                              const std::string& newDescription) {
-  UpdateSettings(*this, entryID,
-                 [&](Base_ZVM_List_View_Entry_Model_Setting& model) { model.description = newDescription; });
+  UpdateSettings(*this, entryID, [&](Base_ZVM_List_View_Entry_Model_Setting& model) {
+    model.description = newDescription;
+  });
 }
 
-void Controller_ZVM_List_View::UpdateEntrySettingLinkSelectedCallback(const std::string& entryID,
-                                                                      std::function<void()> onSelected) {
-  UpdateSettings(*this, entryID, [&](Base_ZVM_List_View_Entry_Model_Setting& model) { model.onSelected = onSelected; });
+void Controller_ZVM_List_View::UpdateEntrySettingLinkSelectedCallback(
+    const std::string& entryID, std::function<void()> onSelected) {
+  UpdateSettings(*this, entryID, [&](Base_ZVM_List_View_Entry_Model_Setting& model) {
+    model.onSelected = onSelected;
+  });
 }
 
 void Controller_ZVM_List_View::ToggleEntrySetting(const std::string& argEntryID, bool argIsActive) {
   for (Base_ZVM_List_View_Entry* view : GetAllListViewEntriesForID(argEntryID)) {
     view->GetSceneObject()->SetActive(argIsActive);
     eng::SceneObject* parent = view->GetSceneObject()->Parent();
-    auto* section = parent != nullptr ? parent->GetComponent<Container_ZVM_List_View_Collapsible>() : nullptr;
+    auto* section =
+        parent != nullptr ? parent->GetComponent<Container_ZVM_List_View_Collapsible>() : nullptr;
     if (section != nullptr && !section->isCollapsed) section->RecalculateContainerHeight();
   }
 }
 
-void Controller_ZVM_List_View::ToggleHeaderCollapseState(const std::string& argEntryID, bool argCollapse) {
+void Controller_ZVM_List_View::ToggleHeaderCollapseState(const std::string& argEntryID,
+                                                         bool argCollapse) {
   for (Base_ZVM_List_View_Entry* view : GetAllListViewEntriesForID(argEntryID)) {
     auto* header = dynamic_cast<Header_ZVM_List_View_Entry_View*>(view);
     if (header == nullptr) continue;
@@ -563,7 +598,8 @@ void Controller_ZVM_List_View::ExpandAllHeaders() {
   });
 }
 
-std::vector<Base_ZVM_List_View_Entry*> Controller_ZVM_List_View::GetAllListViewEntriesForID(const std::string& id) {
+std::vector<Base_ZVM_List_View_Entry*> Controller_ZVM_List_View::GetAllListViewEntriesForID(
+    const std::string& id) {
   std::vector<Base_ZVM_List_View_Entry*> found;
   ForEachLayout([&](Elements_ZVM_List_View* layout) {
     for (const auto& view : layout->entryViews()) {
@@ -580,7 +616,8 @@ void Controller_ZVM_List_View::ForEachEntryModel(
   std::unordered_set<const Base_ZVM_List_View_Entry_Model*> seen;
   ForEachLayout([&](Elements_ZVM_List_View* layout) {
     for (const auto& view : layout->entryViews()) {
-      if (view && view->dataModel() && seen.insert(view->dataModel().get()).second) models.push_back(view->dataModel());
+      if (view && view->dataModel() && seen.insert(view->dataModel().get()).second)
+        models.push_back(view->dataModel());
     }
   });
   for (const ListViewEntryModelPtr& model : models) entryModelAction(model.get());
@@ -593,7 +630,8 @@ std::string Controller_ZVM_List_View::ConstructSearchRegex(const std::string& ar
   while (true) {
     const std::size_t space = argSearchInput.find(' ', start);
     const std::string_view piece =
-        std::string_view(argSearchInput).substr(start, space == std::string::npos ? std::string::npos : space - start);
+        std::string_view(argSearchInput)
+            .substr(start, space == std::string::npos ? std::string::npos : space - start);
     pattern += "(?=.*" + rt::Regex::Escape(piece) + ")";
     if (space == std::string::npos) break;
     start = space + 1;
@@ -601,11 +639,10 @@ std::string Controller_ZVM_List_View::ConstructSearchRegex(const std::string& ar
   return pattern + ".*";
 }
 
-void Controller_ZVM_List_View::FilterEntriesByKeywords(const std::string& argSearchInput,
-                                                       const std::string& argSearchEntryID,
-                                                       const std::string& argSearchEntryTitle,
-                                                       const std::string& argSearchEntryDescription,
-                                                       const std::set<std::string>& argAlwaysShowEntries) {
+void Controller_ZVM_List_View::FilterEntriesByKeywords(
+    const std::string& argSearchInput, const std::string& argSearchEntryID,
+    const std::string& argSearchEntryTitle, const std::string& argSearchEntryDescription,
+    const std::set<std::string>& argAlwaysShowEntries) {
   const std::string source = ConstructSearchRegex(argSearchInput);
   // The empty pattern matches everything.
   const std::optional<rt::Regex> pattern =
@@ -622,7 +659,8 @@ void Controller_ZVM_List_View::FilterEntriesByKeywords(const std::string& argSea
       const ListViewEntryModelPtr model = view->dataModel();
       if (auto* header = dynamic_cast<Header_ZVM_List_View_Entry_Model*>(model.get())) {
         previousHeader = view;
-        headerMatched = argAlwaysShowEntries.count(header->ID) != 0 || Matches(pattern, header->header);
+        headerMatched =
+            argAlwaysShowEntries.count(header->ID) != 0 || Matches(pattern, header->header);
         view->GetSceneObject()->SetActive(headerMatched);
         continue;
       }
@@ -641,7 +679,8 @@ void Controller_ZVM_List_View::FilterEntriesByKeywords(const std::string& argSea
       } else if (argAlwaysShowEntries.count(setting->ID) != 0) {
         matched = true;
       } else {
-        matched = Matches(pattern, setting->name) || (!setting->description.empty() && Matches(pattern, setting->description));
+        matched = Matches(pattern, setting->name) ||
+                  (!setting->description.empty() && Matches(pattern, setting->description));
       }
       if (!alive || !entry) return;
       view->GetSceneObject()->SetActive(matched);

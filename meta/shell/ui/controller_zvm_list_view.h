@@ -51,7 +51,8 @@ namespace ZVM::Shell {
 class Elements_ZVM_List_View;
 
 // The holder of one collapsible section under a header row.
-class Container_ZVM_List_View_Collapsible : public eng::Cloneable<Container_ZVM_List_View_Collapsible> {
+class Container_ZVM_List_View_Collapsible
+    : public eng::Cloneable<Container_ZVM_List_View_Collapsible> {
  public:
   static constexpr float COLLAPSE_TWEEN_DURATION = 0.3f;
   static const eng::Vector3 ARROW_EXPANDED;
@@ -77,8 +78,9 @@ class Container_ZVM_List_View_Collapsible : public eng::Cloneable<Container_ZVM_
 
  private:
   // Opacity, arrow and height from one state to the other over the tween's time.
-  void Animate(float fromAlpha, float toAlpha, const eng::Vector3& fromArrow, const eng::Vector3& toArrow,
-               float fromHeight, float toHeight, std::function<void()> onComplete);
+  void Animate(float fromAlpha, float toAlpha, const eng::Vector3& fromArrow,
+               const eng::Vector3& toArrow, float fromHeight, float toHeight,
+               std::function<void()> onComplete);
   void SetArrow(const eng::Vector3& euler);
   // The section's minimum (and preferred) height.
   void SetHeight(float height);
@@ -89,14 +91,17 @@ class Container_ZVM_List_View_Collapsible : public eng::Cloneable<Container_ZVM_
   std::vector<std::shared_ptr<KVX::KVXTweenerBase>> tweens_;
 };
 
-class Elements_ZVM_List_View : public eng::Cloneable<Elements_ZVM_List_View, KVX::KVXMultiLayoutElementBase> {
+class Elements_ZVM_List_View
+    : public eng::Cloneable<Elements_ZVM_List_View, KVX::KVXMultiLayoutElementBase> {
  public:
   using EntryViewAction = std::function<void(Base_ZVM_List_View_Entry*)>;
 
   virtual bool areBannerAdsSupported() const { return _areBannerAdsSupported; }
   eng::ScrollView* scrollRect() const { return _scrollRect.Get(); }
   // The row views in model order; a none entry for a model without a template.
-  const std::vector<eng::ObjPtr<Base_ZVM_List_View_Entry>>& entryViews() const { return _entryViews; }
+  const std::vector<eng::ObjPtr<Base_ZVM_List_View_Entry>>& entryViews() const {
+    return _entryViews;
+  }
 
   // One row view per model, under the scroll content, then each populated.
   void AddEntries(const std::vector<ListViewEntryModelPtr>& entries);
@@ -149,11 +154,13 @@ class Elements_ZVM_List_View : public eng::Cloneable<Elements_ZVM_List_View, KVX
   std::shared_ptr<KVX::KVXTweenerBase> focusTween_;
 };
 
-class Controller_ZVM_List_View : public eng::Cloneable<Controller_ZVM_List_View, KVX::KVXMultiLayoutUI<Elements_ZVM_List_View>>,
-                                 public KVX::KVXIDimmableView,
-                                 public KVX::KVXIPresentableUIView,
-                                 public KVX::KVXIUIView,
-                                 public KVX::KVXIFullScreenCover {
+class Controller_ZVM_List_View
+    : public eng::Cloneable<Controller_ZVM_List_View,
+                            KVX::KVXMultiLayoutUI<Elements_ZVM_List_View>>,
+      public KVX::KVXIDimmableView,
+      public KVX::KVXIPresentableUIView,
+      public KVX::KVXIUIView,
+      public KVX::KVXIFullScreenCover {
  public:
   using Action = std::function<void()>;
   static constexpr float TABLET_FADE_DURATION = 0.25f;
@@ -179,15 +186,19 @@ class Controller_ZVM_List_View : public eng::Cloneable<Controller_ZVM_List_View,
   void RefreshEntry(const std::string& entryID);
   void UpdateEntrySettingName(const std::string& entryID, const std::string& newName);
   void UpdateEntrySettingDescription(const std::string& entryID, const std::string& newDescription);
-  void UpdateEntrySettingLinkSelectedCallback(const std::string& entryID, std::function<void()> onSelected);
+  void UpdateEntrySettingLinkSelectedCallback(const std::string& entryID,
+                                              std::function<void()> onSelected);
   void ToggleEntrySetting(const std::string& argEntryID, bool argIsActive);
   void ToggleHeaderCollapseState(const std::string& argEntryID, bool argCollapse);
   void CollapseAllHeaders();
   void ExpandAllHeaders();
   std::vector<Base_ZVM_List_View_Entry*> GetAllListViewEntriesForID(const std::string& id);
-  void ForEachEntryModel(const std::function<void(Base_ZVM_List_View_Entry_Model*)>& entryModelAction);
-  void FilterEntriesByKeywords(const std::string& argSearchInput, const std::string& argSearchEntryID,
-                               const std::string& argSearchEntryTitle, const std::string& argSearchEntryDescription,
+  void ForEachEntryModel(
+      const std::function<void(Base_ZVM_List_View_Entry_Model*)>& entryModelAction);
+  void FilterEntriesByKeywords(const std::string& argSearchInput,
+                               const std::string& argSearchEntryID,
+                               const std::string& argSearchEntryTitle,
+                               const std::string& argSearchEntryDescription,
                                const std::set<std::string>& argAlwaysShowEntries);
   // Every word of the input (split at each space) as a look-ahead, then ".*"; "" for "".
   static std::string ConstructSearchRegex(const std::string& argSearchInput);
@@ -199,7 +210,9 @@ class Controller_ZVM_List_View : public eng::Cloneable<Controller_ZVM_List_View,
   bool onlyDimTablet() const override { return _onlyDimTablet; }
   bool clickingDimmerDismissesView() const override;
   void ViewDismissedByClickingDimmer() override { OnDoneButtonPressed(); }
-  bool ShouldDoSafeAreaDim() override { return KVXMultiLayoutUI<Elements_ZVM_List_View>::ShouldDoSafeAreaDim(); }
+  bool ShouldDoSafeAreaDim() override {
+    return KVXMultiLayoutUI<Elements_ZVM_List_View>::ShouldDoSafeAreaDim();
+  }
   void ViewWillBeShown() override;
   void ViewWasShown() override { viewWasShown = true; }
   void ViewWillBeDismissed() override;

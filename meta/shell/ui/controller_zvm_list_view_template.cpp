@@ -25,8 +25,8 @@ namespace list_view_template {
 constexpr float ROW_HEIGHT = 150.0f;
 constexpr float HEADER_HEIGHT = 220.0f;
 
-eng::LayoutRect* Rect(eng::SceneObject* object, eng::Vector2 anchorMin, eng::Vector2 anchorMax, eng::Vector2 pivot,
-                      eng::Vector2 position, eng::Vector2 size) {
+eng::LayoutRect* Rect(eng::SceneObject* object, eng::Vector2 anchorMin, eng::Vector2 anchorMax,
+                      eng::Vector2 pivot, eng::Vector2 position, eng::Vector2 size) {
   auto* rect = object->AddComponent<eng::LayoutRect>();
   rect->SetLayout(anchorMin, anchorMax, pivot, position, size);
   return rect;
@@ -45,8 +45,8 @@ eng::Label* LabelIn(eng::SceneObject* parent, const std::string& name) {
 
 // A button with a caption, placed in its parent.
 template <class TButton>
-TButton* ButtonIn(eng::SceneObject* parent, const std::string& name, eng::Vector2 anchor, eng::Vector2 position,
-                  eng::Vector2 size, eng::Label** caption) {
+TButton* ButtonIn(eng::SceneObject* parent, const std::string& name, eng::Vector2 anchor,
+                  eng::Vector2 position, eng::Vector2 size, eng::Label** caption) {
   eng::SceneObject* object = eng::SceneObject::Create(name, parent);
   Rect(object, anchor, anchor, {0.5f, 0.5f}, position, size);
   auto* image = object->AddComponent<eng::Image>();
@@ -60,8 +60,9 @@ TButton* ButtonIn(eng::SceneObject* parent, const std::string& name, eng::Vector
 }
 
 // A row's root: fixed height, a full-size long-press button, a horizontal content line.
-eng::SceneObject* RowRoot(eng::SceneObject* holder, const std::string& name, float height, bool withButton,
-                          KVX::KVXLongPressButton** button, eng::SceneObject** content) {
+eng::SceneObject* RowRoot(eng::SceneObject* holder, const std::string& name, float height,
+                          bool withButton, KVX::KVXLongPressButton** button,
+                          eng::SceneObject** content) {
   eng::SceneObject* row = eng::SceneObject::Create(name, holder);
   Rect(row, {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, height});
   auto* element = row->AddComponent<eng::LayoutElement>();
@@ -122,7 +123,8 @@ void AddRowTemplates(Elements_ZVM_List_View* elements) {
   eng::SceneObject* content = nullptr;
 
   KVX::KVXLongPressButton* headerButton = nullptr;
-  eng::SceneObject* headerRow = RowRoot(holder, "HeaderRow", ROW_HEIGHT, true, &headerButton, &content);
+  eng::SceneObject* headerRow =
+      RowRoot(holder, "HeaderRow", ROW_HEIGHT, true, &headerButton, &content);
   auto* header = headerRow->AddComponent<Header_ZVM_List_View_Entry_View>();
   header->button = headerButton;
   header->headerLabel = LabelIn(content, "HeaderLabel");
@@ -175,9 +177,11 @@ Elements_ZVM_List_View* MakeLayout(eng::SceneObject* parent, const std::string& 
   elements->titleLabel = LabelIn(headerObject, "Title");
   elements->titleLabel->SetRaycastTarget(false);
   eng::Label* caption = nullptr;
-  elements->doneButton = ButtonIn<KVX::KVXButton>(headerObject, "DoneButton", {1, 0.5f}, {-150, 0}, {240, 120}, &caption);
+  elements->doneButton = ButtonIn<KVX::KVXButton>(headerObject, "DoneButton", {1, 0.5f}, {-150, 0},
+                                                  {240, 120}, &caption);
   elements->doneButtonLabel = caption;
-  elements->resetButton = ButtonIn<KVX::KVXButton>(headerObject, "ResetButton", {0, 0.5f}, {150, 0}, {240, 120}, &caption);
+  elements->resetButton = ButtonIn<KVX::KVXButton>(headerObject, "ResetButton", {0, 0.5f}, {150, 0},
+                                                   {240, 120}, &caption);
   elements->resetButtonLabel = caption;
   elements->resetButton->GetSceneObject()->SetActive(false);
 
@@ -195,7 +199,8 @@ Elements_ZVM_List_View* MakeLayout(eng::SceneObject* parent, const std::string& 
   auto* column = content->AddComponent<eng::VerticalLayoutGroup>();
   column->SetChildForceExpandHeight(false);
   column->SetChildAlignment(eng::TextAnchor::UpperCenter);
-  content->AddComponent<eng::ContentSizeFitter>()->SetVerticalFit(eng::ContentSizeFitter::FitMode::PreferredSize);
+  content->AddComponent<eng::ContentSizeFitter>()->SetVerticalFit(
+      eng::ContentSizeFitter::FitMode::PreferredSize);
   scroll->SetViewport(eng::LayoutRect::Of(viewport));
   scroll->SetContent(contentRect);
   elements->_scrollRect = scroll;
@@ -218,8 +223,10 @@ Controller_ZVM_List_View* Controller_ZVM_List_View::CreateDefaultTemplate() {
   layouts->SetActive(false);
   // Made from the last to the first: the phone layout is made first and shows when the device
   // is not known.
-  controller->layoutPrefabs.emplace_back(MakeLayout(layouts, "Tablet", KVX::KVXLayout::LayoutDevices::Tablet));
-  controller->layoutPrefabs.emplace_back(MakeLayout(layouts, "Phone", KVX::KVXLayout::LayoutDevices::Phone));
+  controller->layoutPrefabs.emplace_back(
+      MakeLayout(layouts, "Tablet", KVX::KVXLayout::LayoutDevices::Tablet));
+  controller->layoutPrefabs.emplace_back(
+      MakeLayout(layouts, "Phone", KVX::KVXLayout::LayoutDevices::Phone));
   return controller;
 }
 

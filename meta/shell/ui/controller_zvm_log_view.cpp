@@ -28,7 +28,8 @@ namespace ZVM::Shell {
 namespace log_view_detail {
 
 std::string Lower(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  std::transform(text.begin(), text.end(), text.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   return text;
 }
 
@@ -67,7 +68,8 @@ void Elements_ZVM_Log_View::LoadEntries(const std::vector<std::string>& logHisto
     eng::Label* row = k < createdViews.size() ? createdViews[k].Get() : nullptr;
     if (row == nullptr) {
       if (!logViewTemplate || !logViewLayout) return;
-      row = eng::InstantiateComponent(logViewTemplate.Get(), logViewLayout->GetSceneObject(), false);
+      row =
+          eng::InstantiateComponent(logViewTemplate.Get(), logViewLayout->GetSceneObject(), false);
       if (row == nullptr) return;
       const eng::ObjPtr<Elements_ZVM_Log_View> self(this);
       const eng::ObjPtr<eng::Label> weakRow(row);
@@ -135,8 +137,9 @@ void Elements_ZVM_Log_View::LogMessageClicked(eng::Label* row) {
     layout->SetPreferredHeight(to);
     return;
   }
-  auto tween = Tweener::GetPooledTween(from, to, layout, Tweener::LayoutElementProperty::PreferredHeight, TOGGLE_SECONDS,
-                                       0.0f, KVX::KVXTweenerBase::TweenEasing::QuadOut);
+  auto tween =
+      Tweener::GetPooledTween(from, to, layout, Tweener::LayoutElementProperty::PreferredHeight,
+                              TOGGLE_SECONDS, 0.0f, KVX::KVXTweenerBase::TweenEasing::QuadOut);
   tween->Start();
 }
 
@@ -155,7 +158,8 @@ void Elements_ZVM_Log_View::RemapReferences(const eng::ObjectRemap& remap) {
 
 // ---- controller
 
-void Controller_ZVM_Log_View::Init(const KVX::KVXLayout& currentLayout, const KVX::KVXLayout& supportedLayouts) {
+void Controller_ZVM_Log_View::Init(const KVX::KVXLayout& currentLayout,
+                                   const KVX::KVXLayout& supportedLayouts) {
   const eng::ObjPtr<Controller_ZVM_Log_View> self(this);
   KVXMultiLayoutUI::Init(currentLayout, supportedLayouts);
   if (!self) return;
@@ -206,7 +210,8 @@ void Controller_ZVM_Log_View::OnSearchButtonPressed() {
 std::string Controller_ZVM_Log_View::ShortenForEmail(const std::string& statement) {
   constexpr size_t LIMIT = 100;
   constexpr std::string_view SESSION = "td_session_event";
-  if (statement.rfind("Treasure Data event", 0) != 0 || rt::u16::Length(statement) <= LIMIT) return statement;
+  if (statement.rfind("Treasure Data event", 0) != 0 || rt::u16::Length(statement) <= LIMIT)
+    return statement;
   std::string shortened = rt::u16::Substring(statement, 0, LIMIT) + "...";
   if (shortened.find(SESSION) != std::string::npos) return shortened;
   // The pieces between the opening brackets.
@@ -231,22 +236,27 @@ std::string Controller_ZVM_Log_View::BuildEmailBody() const {
     body += ShortenForEmail(statement);
     body += "\n\n";
   }
-  if (rt::u16::Length(body) > MAX_EMAIL_BODY_LENGTH) body = rt::u16::Substring(body, 0, MAX_EMAIL_BODY_LENGTH);
+  if (rt::u16::Length(body) > MAX_EMAIL_BODY_LENGTH)
+    body = rt::u16::Substring(body, 0, MAX_EMAIL_BODY_LENGTH);
   return body;
 }
 
 void Controller_ZVM_Log_View::OnEmailButtonPressed() {
-  const std::string url = rt::Format("mailto:?subject=&body={0}", rt::Uri::EscapeDataString(BuildEmailBody()));
+  const std::string url =
+      rt::Format("mailto:?subject=&body={0}", rt::Uri::EscapeDataString(BuildEmailBody()));
   Corvel::Plugins::OpenUrl::Open(url);
 }
 
 void Controller_ZVM_Log_View::ViewWillBeShown() {
   logStatements.clear();
-  KVX::KVXLogger::FillListWithHistory(KVX::KVXLogger::LogType::All, logStatements, KVX::KVXLogger::HISTORY_COUNT);
+  KVX::KVXLogger::FillListWithHistory(KVX::KVXLogger::LogType::All, logStatements,
+                                      KVX::KVXLogger::HISTORY_COUNT);
   ReloadAllLayouts();
 }
 
-void Controller_ZVM_Log_View::ViewWasDismissed() { eng::Destroy(GetSceneObject()); }
+void Controller_ZVM_Log_View::ViewWasDismissed() {
+  eng::Destroy(GetSceneObject());
+}
 
 const KVX::KVXPresentationParams* Controller_ZVM_Log_View::GetPresentationParams() {
   Elements_ZVM_Log_View* shown = currentlyDisplayedElement();

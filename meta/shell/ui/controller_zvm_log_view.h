@@ -24,7 +24,8 @@ class ScrollView;
 
 namespace ZVM::Shell {
 
-class Elements_ZVM_Log_View : public eng::Cloneable<Elements_ZVM_Log_View, KVX::KVXMultiLayoutElementBase> {
+class Elements_ZVM_Log_View
+    : public eng::Cloneable<Elements_ZVM_Log_View, KVX::KVXMultiLayoutElementBase> {
  public:
   static constexpr float COLLAPSED_TEXT_HEIGHT = 500.0f;
   static constexpr float TOGGLE_SECONDS = 0.2f;

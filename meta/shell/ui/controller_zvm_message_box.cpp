@@ -24,14 +24,16 @@ using Easing = KVX::KVXTweenerBase::TweenEasing;
 using Devices = KVX::KVXLayout::LayoutDevices;
 using Orientations = KVX::KVXLayout::LayoutOrientations;
 
-eng::LayoutRect* Place(eng::SceneObject* parent, const char* name, eng::Vector2 position, eng::Vector2 size) {
+eng::LayoutRect* Place(eng::SceneObject* parent, const char* name, eng::Vector2 position,
+                       eng::Vector2 size) {
   eng::SceneObject* object = eng::SceneObject::Create(name, parent);
   auto* rect = object->AddComponent<eng::LayoutRect>();
   rect->SetLayout({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, position, size);
   return rect;
 }
 
-eng::Label* LabelIn(eng::SceneObject* parent, const char* name, eng::Vector2 position, eng::Vector2 size) {
+eng::Label* LabelIn(eng::SceneObject* parent, const char* name, eng::Vector2 position,
+                    eng::Vector2 size) {
   return Place(parent, name, position, size)->GetSceneObject()->AddComponent<eng::Label>();
 }
 
@@ -41,8 +43,8 @@ eng::Label* Filling(eng::SceneObject* parent, const char* name) {
   return object->AddComponent<eng::Label>();
 }
 
-KVX::KVXTMPButton* ButtonIn(eng::SceneObject* parent, const char* name, eng::Vector2 position, eng::Vector2 size,
-                            const char* caption) {
+KVX::KVXTMPButton* ButtonIn(eng::SceneObject* parent, const char* name, eng::Vector2 position,
+                            eng::Vector2 size, const char* caption) {
   eng::SceneObject* object = Place(parent, name, position, size)->GetSceneObject();
   auto* image = object->AddComponent<eng::Image>();
   auto* button = object->AddComponent<KVX::KVXTMPButton>();
@@ -53,23 +55,26 @@ KVX::KVXTMPButton* ButtonIn(eng::SceneObject* parent, const char* name, eng::Vec
 }
 
 // One layout of the shell's template, a panel of the given width.
-Elements_ZVM_Message_Box* BuildLayout(eng::SceneObject* parent, const char* name, Devices device, float width,
-                                      float maxTextHeight) {
+Elements_ZVM_Message_Box* BuildLayout(eng::SceneObject* parent, const char* name, Devices device,
+                                      float width, float maxTextHeight) {
   eng::SceneObject* root = eng::SceneObject::Create(name, parent);
-  root->AddComponent<eng::LayoutRect>()->SetLayout({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {width, 1200});
+  root->AddComponent<eng::LayoutRect>()->SetLayout({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0},
+                                                   {width, 1200});
   auto* layout = root->AddComponent<Elements_ZVM_Message_Box>();
-  layout->_layoutType = KVX::KVXLayout(device, Orientations::Any, KVX::KVXLayout::LayoutAspectRatios::Any);
+  layout->_layoutType =
+      KVX::KVXLayout(device, Orientations::Any, KVX::KVXLayout::LayoutAspectRatios::Any);
   auto params = std::make_shared<KVX::KVXPresentationParams>();
   // The box fades in place: its slide stays at the centre for as long as the fade lasts.
-  params->_presentParameters = KVX::KVXPresentationParameter(Controller_ZVM_Message_Box::ALPHA_FADE_DURATION,
-                                                             Easing::Linear, KVX::KVXAnchor::Center,
-                                                             KVX::KVXAnchor::Center);
+  params->_presentParameters =
+      KVX::KVXPresentationParameter(Controller_ZVM_Message_Box::ALPHA_FADE_DURATION, Easing::Linear,
+                                    KVX::KVXAnchor::Center, KVX::KVXAnchor::Center);
   params->_dismissParameters = params->_presentParameters;
   layout->presentationParams = params;
   const float inner = width - 80.0f;
   layout->titleText = LabelIn(root, "Title", {0, 500}, {inner, 120});
   layout->mainText = LabelIn(root, "MainText", {0, 280}, {inner, 300});
-  layout->mainTextMaxHeightLayoutElement = layout->mainText->GetSceneObject()->AddComponent<eng::LayoutElement>();
+  layout->mainTextMaxHeightLayoutElement =
+      layout->mainText->GetSceneObject()->AddComponent<eng::LayoutElement>();
   layout->mainTextMaxHeight = maxTextHeight;
   eng::LayoutRect* imageRect = Place(root, "MainImage", {0, 60}, {200, 200});
   layout->mainImage = imageRect->GetSceneObject()->AddComponent<eng::RawImage>();
@@ -77,7 +82,8 @@ Elements_ZVM_Message_Box* BuildLayout(eng::SceneObject* parent, const char* name
   imageSize->SetMinWidth(200);
   imageSize->SetMinHeight(200);
 
-  eng::SceneObject* secondary = Place(root, "SecondaryText", {0, -80}, {inner, 80})->GetSceneObject();
+  eng::SceneObject* secondary =
+      Place(root, "SecondaryText", {0, -80}, {inner, 80})->GetSceneObject();
   layout->secondaryTextGroup = secondary;
   layout->secondaryTextBold = LabelIn(secondary, "Bold", {-inner / 4, 0}, {inner / 2, 80});
   layout->secondaryTextGrey = LabelIn(secondary, "Grey", {inner / 4, 0}, {inner / 2, 80});
@@ -105,8 +111,10 @@ Elements_ZVM_Message_Box* BuildLayout(eng::SceneObject* parent, const char* name
   layout->inputErrorText->GetSceneObject()->SetActive(false);
 
   const float buttonWidth = (inner - 40.0f) / 2.0f;
-  layout->button1 = ButtonIn(root, "Button1", {-(buttonWidth + 40.0f) / 2, -500}, {buttonWidth, 130}, "OK");
-  layout->button2 = ButtonIn(root, "Button2", {(buttonWidth + 40.0f) / 2, -500}, {buttonWidth, 130}, "Cancel");
+  layout->button1 =
+      ButtonIn(root, "Button1", {-(buttonWidth + 40.0f) / 2, -500}, {buttonWidth, 130}, "OK");
+  layout->button2 =
+      ButtonIn(root, "Button2", {(buttonWidth + 40.0f) / 2, -500}, {buttonWidth, 130}, "Cancel");
   return layout;
 }
 
@@ -118,11 +126,11 @@ std::shared_ptr<const Data_ZVM_Message_Box_Button_Style> DefaultStyles() {
 }
 }  // namespace controller_zvm_message_box
 
-using controller_zvm_message_box::Easing;
-using controller_zvm_message_box::Devices;
-using controller_zvm_message_box::Orientations;
 using controller_zvm_message_box::BuildLayout;
 using controller_zvm_message_box::DefaultStyles;
+using controller_zvm_message_box::Devices;
+using controller_zvm_message_box::Easing;
+using controller_zvm_message_box::Orientations;
 
 Controller_ZVM_Message_Box* Controller_ZVM_Message_Box::CreateDefaultTemplate() {
   eng::SceneObject* root = eng::SceneObject::Create("MessageBox");
@@ -146,7 +154,8 @@ Controller_ZVM_Message_Box* Controller_ZVM_Message_Box::Create(eng::SceneObject*
     return nullptr;
   }
   box->GetSceneObject()->SetName("MessageBox");
-  KVX::KVXLayout current(Devices::Phone, Orientations::Portrait, KVX::KVXLayout::LayoutAspectRatios::Any);
+  KVX::KVXLayout current(Devices::Phone, Orientations::Portrait,
+                         KVX::KVXLayout::LayoutAspectRatios::Any);
   KVX::KVXLayout supported;
   if (KVX::KVXUIManager* ui = KVX::KVXUIManager::instance().Get()) {
     current = KVX::KVXUIManager::currentLayout;
@@ -174,7 +183,8 @@ Controller_ZVM_Message_Box::Controller_ZVM_Message_Box(const Controller_ZVM_Mess
       onDismissedCompleteAction(other.onDismissedCompleteAction),
       currConfig(other.currConfig) {}
 
-void Controller_ZVM_Message_Box::Init(const KVX::KVXLayout& currentLayout, const KVX::KVXLayout& supportedLayouts) {
+void Controller_ZVM_Message_Box::Init(const KVX::KVXLayout& currentLayout,
+                                      const KVX::KVXLayout& supportedLayouts) {
   const eng::ObjPtr<Controller_ZVM_Message_Box> self(this);
   KVXMultiLayoutUI<Elements_ZVM_Message_Box>::Init(currentLayout, supportedLayouts);
   if (!self) return;
@@ -187,7 +197,8 @@ void Controller_ZVM_Message_Box::Init(const KVX::KVXLayout& currentLayout, const
     layout->SetCheckBoxOnValueChangedListener([self](bool isOn) {
       if (!self || self->syncingCheckBoxes) return;
       self->syncingCheckBoxes = true;
-      self->ForEachLayout([isOn](Elements_ZVM_Message_Box* other) { other->SetCheckBoxChecked(isOn); });
+      self->ForEachLayout(
+          [isOn](Elements_ZVM_Message_Box* other) { other->SetCheckBoxChecked(isOn); });
       if (!self) return;
       self->syncingCheckBoxes = false;
       // The record's listener hears the player's change once, whichever layout took it.
@@ -223,13 +234,15 @@ void Controller_ZVM_Message_Box::SetMainTextLineSpacing(float spacing) {
   ForEachLayout([&](Elements_ZVM_Message_Box* layout) { layout->SetMainTextLineSpacing(spacing); });
 }
 
-Controller_ZVM_Message_Box& Controller_ZVM_Message_Box::SetSecondaryText(const std::string& boldText,
-                                                                         const std::string& greyText) {
-  ForEachLayout([&](Elements_ZVM_Message_Box* layout) { layout->SetSecondaryText(boldText, greyText); });
+Controller_ZVM_Message_Box& Controller_ZVM_Message_Box::SetSecondaryText(
+    const std::string& boldText, const std::string& greyText) {
+  ForEachLayout(
+      [&](Elements_ZVM_Message_Box* layout) { layout->SetSecondaryText(boldText, greyText); });
   return *this;
 }
 
-Controller_ZVM_Message_Box& Controller_ZVM_Message_Box::SetImage(std::shared_ptr<eng::Texture2D> texture) {
+Controller_ZVM_Message_Box& Controller_ZVM_Message_Box::SetImage(
+    std::shared_ptr<eng::Texture2D> texture) {
   if (!texture) return *this;
   ForEachLayout([&](Elements_ZVM_Message_Box* layout) { layout->SetImage(texture); });
   return *this;
@@ -254,14 +267,16 @@ bool IsInsideImageFolder(const std::string& imageName) {
 
 Controller_ZVM_Message_Box& Controller_ZVM_Message_Box::SetImage(const std::string& imageName) {
   if (!IsInsideImageFolder(imageName)) {
-    KVX::KVXLogger::LogErrorFormat("Messagebox image \"{0}\" refused: not a name inside the image folder", imageName);
+    KVX::KVXLogger::LogErrorFormat(
+        "Messagebox image \"{0}\" refused: not a name inside the image folder", imageName);
     return *this;
   }
   std::filesystem::path joined = std::filesystem::path(imageFilePath) / imageName;
   std::string path = joined.generic_string();
   if (!joined.has_extension()) path += ".png";
   UnloadImage();
-  auto handle = KVX::AssetManagement::KVXResourcesAssetLoader::LoadAsset<eng::Texture2D>(path, true);
+  auto handle =
+      KVX::AssetManagement::KVXResourcesAssetLoader::LoadAsset<eng::Texture2D>(path, true);
   if (!handle || !handle->asset()) {
     KVX::AssetManagement::UnloadSafely(handle);
     KVX::KVXLogger::LogErrorFormat("Messagebox image \"{0}\" not found!", imageName);
@@ -279,8 +294,10 @@ void Controller_ZVM_Message_Box::ChangeImageSize(bool isRectangleImage, float po
   });
 }
 
-Controller_ZVM_Message_Box& Controller_ZVM_Message_Box::SetCheckBox(const std::string& labelText, bool isChecked) {
-  ForEachLayout([&](Elements_ZVM_Message_Box* layout) { layout->SetCheckBox(labelText, isChecked); });
+Controller_ZVM_Message_Box& Controller_ZVM_Message_Box::SetCheckBox(const std::string& labelText,
+                                                                    bool isChecked) {
+  ForEachLayout(
+      [&](Elements_ZVM_Message_Box* layout) { layout->SetCheckBox(labelText, isChecked); });
   return *this;
 }
 
@@ -291,16 +308,20 @@ bool Controller_ZVM_Message_Box::IsChecked() {
   return false;
 }
 
-Controller_ZVM_Message_Box& Controller_ZVM_Message_Box::SetTextLink(const std::string& linkText, Action onClickAction) {
-  ForEachLayout([&](Elements_ZVM_Message_Box* layout) { layout->SetTextLink(linkText, onClickAction); });
+Controller_ZVM_Message_Box& Controller_ZVM_Message_Box::SetTextLink(const std::string& linkText,
+                                                                    Action onClickAction) {
+  ForEachLayout(
+      [&](Elements_ZVM_Message_Box* layout) { layout->SetTextLink(linkText, onClickAction); });
   return *this;
 }
 
-void Controller_ZVM_Message_Box::EnableTouchOnTextLinks(const std::map<std::string, Action>& actions) {
+void Controller_ZVM_Message_Box::EnableTouchOnTextLinks(
+    const std::map<std::string, Action>& actions) {
   ForEachLayout([&](Elements_ZVM_Message_Box* layout) { layout->EnableTouchOnTextLinks(actions); });
 }
 
-Controller_ZVM_Message_Box& Controller_ZVM_Message_Box::SetButton1(const std::string& labelText, Action onClickAction,
+Controller_ZVM_Message_Box& Controller_ZVM_Message_Box::SetButton1(const std::string& labelText,
+                                                                   Action onClickAction,
                                                                    ButtonColor color) {
   ForEachLayout([&](Elements_ZVM_Message_Box* layout) {
     layout->SetButton1(labelText, onClickAction, GetButtonStyleForColor(color, layout));
@@ -308,7 +329,8 @@ Controller_ZVM_Message_Box& Controller_ZVM_Message_Box::SetButton1(const std::st
   return *this;
 }
 
-Controller_ZVM_Message_Box& Controller_ZVM_Message_Box::SetButton2(const std::string& labelText, Action onClickAction,
+Controller_ZVM_Message_Box& Controller_ZVM_Message_Box::SetButton2(const std::string& labelText,
+                                                                   Action onClickAction,
                                                                    ButtonColor color) {
   ForEachLayout([&](Elements_ZVM_Message_Box* layout) {
     layout->SetButton2(labelText, onClickAction, GetButtonStyleForColor(color, layout));
@@ -316,15 +338,19 @@ Controller_ZVM_Message_Box& Controller_ZVM_Message_Box::SetButton2(const std::st
   return *this;
 }
 
-Controller_ZVM_Message_Box& Controller_ZVM_Message_Box::SetButton1(const std::string& labelText, Action onClickAction,
-                                                                   const Style_ZVM_Message_Box_Button& style) {
-  ForEachLayout([&](Elements_ZVM_Message_Box* layout) { layout->SetButton1(labelText, onClickAction, style); });
+Controller_ZVM_Message_Box& Controller_ZVM_Message_Box::SetButton1(
+    const std::string& labelText, Action onClickAction, const Style_ZVM_Message_Box_Button& style) {
+  ForEachLayout([&](Elements_ZVM_Message_Box* layout) {
+    layout->SetButton1(labelText, onClickAction, style);
+  });
   return *this;
 }
 
-Controller_ZVM_Message_Box& Controller_ZVM_Message_Box::SetButton2(const std::string& labelText, Action onClickAction,
-                                                                   const Style_ZVM_Message_Box_Button& style) {
-  ForEachLayout([&](Elements_ZVM_Message_Box* layout) { layout->SetButton2(labelText, onClickAction, style); });
+Controller_ZVM_Message_Box& Controller_ZVM_Message_Box::SetButton2(
+    const std::string& labelText, Action onClickAction, const Style_ZVM_Message_Box_Button& style) {
+  ForEachLayout([&](Elements_ZVM_Message_Box* layout) {
+    layout->SetButton2(labelText, onClickAction, style);
+  });
   return *this;
 }
 
@@ -337,25 +363,30 @@ void Controller_ZVM_Message_Box::SetButton2Active(bool active) {
 }
 
 void Controller_ZVM_Message_Box::SetButton1Interactable(bool interactable) {
-  ForEachLayout([&](Elements_ZVM_Message_Box* layout) { layout->SetButton1Interactable(interactable); });
+  ForEachLayout(
+      [&](Elements_ZVM_Message_Box* layout) { layout->SetButton1Interactable(interactable); });
 }
 
 void Controller_ZVM_Message_Box::SetButton2Interactable(bool interactable) {
-  ForEachLayout([&](Elements_ZVM_Message_Box* layout) { layout->SetButton2Interactable(interactable); });
+  ForEachLayout(
+      [&](Elements_ZVM_Message_Box* layout) { layout->SetButton2Interactable(interactable); });
 }
 
 Controller_ZVM_Message_Box& Controller_ZVM_Message_Box::SetDismissOnButton1Click(bool dismiss) {
-  ForEachLayout([&](Elements_ZVM_Message_Box* layout) { layout->SetDismissOnButton1Click(dismiss); });
+  ForEachLayout(
+      [&](Elements_ZVM_Message_Box* layout) { layout->SetDismissOnButton1Click(dismiss); });
   return *this;
 }
 
 Controller_ZVM_Message_Box& Controller_ZVM_Message_Box::SetDismissOnButton2Click(bool dismiss) {
-  ForEachLayout([&](Elements_ZVM_Message_Box* layout) { layout->SetDismissOnButton2Click(dismiss); });
+  ForEachLayout(
+      [&](Elements_ZVM_Message_Box* layout) { layout->SetDismissOnButton2Click(dismiss); });
   return *this;
 }
 
-void Controller_ZVM_Message_Box::SetInputField(eng::InputField::ContentType contentType,
-                                               std::function<void(const std::string&)> onValueChanged) {
+void Controller_ZVM_Message_Box::SetInputField(
+    eng::InputField::ContentType contentType,
+    std::function<void(const std::string&)> onValueChanged) {
   const eng::ObjPtr<Controller_ZVM_Message_Box> self(this);
   ForEachLayout([&](Elements_ZVM_Message_Box* layout) {
     const eng::ObjPtr<Elements_ZVM_Message_Box> source(layout);
@@ -370,20 +401,24 @@ void Controller_ZVM_Message_Box::SetInputField(eng::InputField::ContentType cont
   });
 }
 
-void Controller_ZVM_Message_Box::SetInputFieldCustomValidation(eng::InputField::Validator validator) {
-  ForEachLayout([&](Elements_ZVM_Message_Box* layout) { layout->SetInputFieldCustomValidation(validator); });
+void Controller_ZVM_Message_Box::SetInputFieldCustomValidation(
+    eng::InputField::Validator validator) {
+  ForEachLayout(
+      [&](Elements_ZVM_Message_Box* layout) { layout->SetInputFieldCustomValidation(validator); });
 }
 
 void Controller_ZVM_Message_Box::SetInputFieldActive(bool active) {
   ForEachLayout([&](Elements_ZVM_Message_Box* layout) { layout->SetInputFieldActive(active); });
 }
 
-void Controller_ZVM_Message_Box::SetInputFieldText(const std::string& text, bool invokeOnValueChanged) {
+void Controller_ZVM_Message_Box::SetInputFieldText(const std::string& text,
+                                                   bool invokeOnValueChanged) {
   const eng::ObjPtr<Controller_ZVM_Message_Box> self(this);
   ForEachLayout([&](Elements_ZVM_Message_Box* layout) { layout->SetInputFieldText(text, false); });
   if (!self || !invokeOnValueChanged) return;
   // Reported once, from the layout on screen (its listener brings the others along).
-  if (Elements_ZVM_Message_Box* shown = currentlyDisplayedElement()) shown->SetInputFieldText(text, true);
+  if (Elements_ZVM_Message_Box* shown = currentlyDisplayedElement())
+    shown->SetInputFieldText(text, true);
 }
 
 std::string Controller_ZVM_Message_Box::GetInputFieldText() {
@@ -392,7 +427,8 @@ std::string Controller_ZVM_Message_Box::GetInputFieldText() {
 }
 
 void Controller_ZVM_Message_Box::SetInputFieldCharacterLimit(int limit) {
-  ForEachLayout([&](Elements_ZVM_Message_Box* layout) { layout->SetInputFieldCharacterLimit(limit); });
+  ForEachLayout(
+      [&](Elements_ZVM_Message_Box* layout) { layout->SetInputFieldCharacterLimit(limit); });
 }
 
 void Controller_ZVM_Message_Box::SetInputErrorText(const std::string& text) {
@@ -418,7 +454,8 @@ Controller_ZVM_Message_Box& Controller_ZVM_Message_Box::SetOnDismissedAction(Act
   return *this;
 }
 
-Controller_ZVM_Message_Box& Controller_ZVM_Message_Box::SetOnDismissedCompleteAction(Action action) {
+Controller_ZVM_Message_Box& Controller_ZVM_Message_Box::SetOnDismissedCompleteAction(
+    Action action) {
   onDismissedCompleteAction = std::move(action);
   return *this;
 }
@@ -437,13 +474,15 @@ void Controller_ZVM_Message_Box::SetupMessageBoxFromConfig(const KVX::KVXMessage
   if (!self) return;
   SetButton1Active(true);
   if (!record.button1Text.empty()) {
-    SetButton1(record.button1Text, record.button1Action, ConvertSystemColorToButtonColor(record.button1Color));
+    SetButton1(record.button1Text, record.button1Action,
+               ConvertSystemColorToButtonColor(record.button1Color));
   }
   if (record.button2Text.empty()) {
     SetButton2Active(false);
   } else {
     SetButton2Active(true);
-    SetButton2(record.button2Text, record.button2Action, ConvertSystemColorToButtonColor(record.button2Color));
+    SetButton2(record.button2Text, record.button2Action,
+               ConvertSystemColorToButtonColor(record.button2Color));
   }
   if (!self) return;
   if (!record.checkBoxText.empty()) {
@@ -508,7 +547,9 @@ void Controller_ZVM_Message_Box::ViewWillBeDismissed() {
   if (dismissed) dismissed();
 }
 
-void Controller_ZVM_Message_Box::ViewWasDismissed() { FinishDismissal(); }
+void Controller_ZVM_Message_Box::ViewWasDismissed() {
+  FinishDismissal();
+}
 
 void Controller_ZVM_Message_Box::FinishDismissal() {
   if (finished_) return;
@@ -539,7 +580,8 @@ eng::Transform* Controller_ZVM_Message_Box::GetPresentationTarget() {
   return shown != nullptr ? shown->GetPresentationTarget() : nullptr;
 }
 
-void Controller_ZVM_Message_Box::Fade(float from, float to, KVX::KVXTweenerBase::TweenEasing easing) {
+void Controller_ZVM_Message_Box::Fade(float from, float to,
+                                      KVX::KVXTweenerBase::TweenEasing easing) {
   if (fade_) fade_->Remove(false, false);
   fade_.reset();
   if (!rootGroup) return;
@@ -549,8 +591,8 @@ void Controller_ZVM_Message_Box::Fade(float from, float to, KVX::KVXTweenerBase:
     rootGroup->SetAlpha(to);
     return;
   }
-  fade_ = KVX::Animations::KVXCanvasGroupAlphaTweener::GetPooledTween(from, to, rootGroup.Get(), ALPHA_FADE_DURATION,
-                                                                      0.0f, easing);
+  fade_ = KVX::Animations::KVXCanvasGroupAlphaTweener::GetPooledTween(
+      from, to, rootGroup.Get(), ALPHA_FADE_DURATION, 0.0f, easing);
   fade_->Start();
 }
 

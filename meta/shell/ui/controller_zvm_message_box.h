@@ -48,7 +48,8 @@ class KVXTweenerBase;
 namespace ZVM::Shell {
 
 class Controller_ZVM_Message_Box
-    : public eng::Cloneable<Controller_ZVM_Message_Box, KVX::KVXMultiLayoutUI<Elements_ZVM_Message_Box>>,
+    : public eng::Cloneable<Controller_ZVM_Message_Box,
+                            KVX::KVXMultiLayoutUI<Elements_ZVM_Message_Box>>,
       public KVX::KVXIPresentableUIView,
       public KVX::KVXIDimmableView,
       public KVX::KVXIPopup {
@@ -88,20 +89,24 @@ class Controller_ZVM_Message_Box
   Controller_ZVM_Message_Box& SetMainText(const std::string& text);
   Controller_ZVM_Message_Box& SetMainTextAutoSize(bool autoSize);
   void SetMainTextLineSpacing(float spacing);
-  Controller_ZVM_Message_Box& SetSecondaryText(const std::string& boldText, const std::string& greyText);
+  Controller_ZVM_Message_Box& SetSecondaryText(const std::string& boldText,
+                                               const std::string& greyText);
   Controller_ZVM_Message_Box& SetImage(std::shared_ptr<eng::Texture2D> texture);
   // Loads the image by name and shows it.
   Controller_ZVM_Message_Box& SetImage(const std::string& imageName);
   // Relative to the current size: repeated calls compound.
-  void ChangeImageSize(bool isRectangleImage, float portraitMultiplier = DEFAULT_IMAGE_MULTIPLIER_PORTRAIT,
+  void ChangeImageSize(bool isRectangleImage,
+                       float portraitMultiplier = DEFAULT_IMAGE_MULTIPLIER_PORTRAIT,
                        float landscapeMultiplier = DEFAULT_IMAGE_MULTIPLIER_LANDSCAPE);
   Controller_ZVM_Message_Box& SetCheckBox(const std::string& labelText, bool isChecked);
   // The first layout's checkbox.
   bool IsChecked();
   Controller_ZVM_Message_Box& SetTextLink(const std::string& linkText, Action onClickAction);
   void EnableTouchOnTextLinks(const std::map<std::string, Action>& actions);
-  Controller_ZVM_Message_Box& SetButton1(const std::string& labelText, Action onClickAction, ButtonColor color);
-  Controller_ZVM_Message_Box& SetButton2(const std::string& labelText, Action onClickAction, ButtonColor color);
+  Controller_ZVM_Message_Box& SetButton1(const std::string& labelText, Action onClickAction,
+                                         ButtonColor color);
+  Controller_ZVM_Message_Box& SetButton2(const std::string& labelText, Action onClickAction,
+                                         ButtonColor color);
   Controller_ZVM_Message_Box& SetButton1(const std::string& labelText, Action onClickAction,
                                          const Style_ZVM_Message_Box_Button& style);
   Controller_ZVM_Message_Box& SetButton2(const std::string& labelText, Action onClickAction,
@@ -113,7 +118,8 @@ class Controller_ZVM_Message_Box
   Controller_ZVM_Message_Box& SetDismissOnButton1Click(bool dismiss);
   Controller_ZVM_Message_Box& SetDismissOnButton2Click(bool dismiss);
   // Every edit reaches onValueChanged once, and every layout shows the edited text.
-  void SetInputField(eng::InputField::ContentType contentType, std::function<void(const std::string&)> onValueChanged);
+  void SetInputField(eng::InputField::ContentType contentType,
+                     std::function<void(const std::string&)> onValueChanged);
   void SetInputFieldCustomValidation(eng::InputField::Validator validator);
   void SetInputFieldActive(bool active);
   // Every layout shows the text; when asked, the change is then reported once.
@@ -130,7 +136,8 @@ class Controller_ZVM_Message_Box
   void SetupMessageBoxFromConfig(const KVX::KVXMessageBoxConfig& config);
   static ButtonColor ConvertSystemColorToButtonColor(const eng::Color& color);
   // The style of the colour for the layout's device (none set: an empty style).
-  Style_ZVM_Message_Box_Button GetButtonStyleForColor(ButtonColor color, const Elements_ZVM_Message_Box* layout) const;
+  Style_ZVM_Message_Box_Button GetButtonStyleForColor(ButtonColor color,
+                                                      const Elements_ZVM_Message_Box* layout) const;
 
   // Asks the UI manager to take the box off (its own tween, ignoring the view state, with the
   // default sound).
@@ -150,7 +157,9 @@ class Controller_ZVM_Message_Box
   bool onlyDimTablet() const override { return false; }
   bool clickingDimmerDismissesView() const override { return false; }
   void ViewDismissedByClickingDimmer() override {}
-  bool ShouldDoSafeAreaDim() override { return KVXMultiLayoutUI<Elements_ZVM_Message_Box>::ShouldDoSafeAreaDim(); }
+  bool ShouldDoSafeAreaDim() override {
+    return KVXMultiLayoutUI<Elements_ZVM_Message_Box>::ShouldDoSafeAreaDim();
+  }
 
   std::shared_ptr<const Data_ZVM_Message_Box_Button_Style> buttonStyleData;
   std::string imageFilePath = "Resources/MessageBox_Images";

@@ -24,9 +24,9 @@ namespace ZVM::Shell {
 
 namespace controller_zvm_toolbar_cpp {
 
-constexpr std::array<ZVMToolbarButtonSlot, 5> kAllSlots = {ZVMToolbarButtonSlot::FarLeft, ZVMToolbarButtonSlot::MidLeft,
-                                                           ZVMToolbarButtonSlot::Center, ZVMToolbarButtonSlot::MidRight,
-                                                           ZVMToolbarButtonSlot::FarRight};
+constexpr std::array<ZVMToolbarButtonSlot, 5> kAllSlots = {
+    ZVMToolbarButtonSlot::FarLeft, ZVMToolbarButtonSlot::MidLeft, ZVMToolbarButtonSlot::Center,
+    ZVMToolbarButtonSlot::MidRight, ZVMToolbarButtonSlot::FarRight};
 
 bool IsSlot(ZVMToolbarButtonSlot slot) {
   const int32_t value = static_cast<int32_t>(slot);
@@ -76,8 +76,9 @@ KVX::KVXTMPButton* Elements_ZVM_Toolbar::GetButton(ZVMToolbarButtonSlot argButto
   return centerButton.Get();
 }
 
-void Elements_ZVM_Toolbar::SetButton(ZVMToolbarButtonSlot argButtonSlot, const eng::SpritePtr& argSprite,
-                                     const std::string& argText, Action argCallback) {
+void Elements_ZVM_Toolbar::SetButton(ZVMToolbarButtonSlot argButtonSlot,
+                                     const eng::SpritePtr& argSprite, const std::string& argText,
+                                     Action argCallback) {
   KVX::KVXTMPButton* button = GetButton(argButtonSlot);
   if (button == nullptr) return;
   if (auto* image = dynamic_cast<eng::Image*>(button->TargetGraphic())) {
@@ -87,7 +88,8 @@ void Elements_ZVM_Toolbar::SetButton(ZVMToolbarButtonSlot argButtonSlot, const e
       // The icon keeps its aspect ratio at the graphic's height.
       const float height = rect->Size().y;
       const eng::Rect& source = argSprite->TextureRect();
-      rect->SetSizeWithCurrentAnchors(eng::LayoutRect::Axis::Horizontal, height * source.width / source.height);
+      rect->SetSizeWithCurrentAnchors(eng::LayoutRect::Axis::Horizontal,
+                                      height * source.width / source.height);
       rect->SetSizeWithCurrentAnchors(eng::LayoutRect::Axis::Vertical, height);
     }
   }
@@ -95,20 +97,23 @@ void Elements_ZVM_Toolbar::SetButton(ZVMToolbarButtonSlot argButtonSlot, const e
   SetButtonCallback(argButtonSlot, std::move(argCallback));
 }
 
-void Elements_ZVM_Toolbar::SetButtonCallback(ZVMToolbarButtonSlot argButtonSlot, Action argCallback) {
+void Elements_ZVM_Toolbar::SetButtonCallback(ZVMToolbarButtonSlot argButtonSlot,
+                                             Action argCallback) {
   KVX::KVXTMPButton* button = GetButton(argButtonSlot);
   if (button == nullptr) return;
   button->OnClick().RemoveAllListeners();
   if (argCallback) button->OnClick().AddListener(std::move(argCallback));
 }
 
-void Elements_ZVM_Toolbar::SetButtonImage(ZVMToolbarButtonSlot argButtonSlot, const eng::SpritePtr& argSprite) {
+void Elements_ZVM_Toolbar::SetButtonImage(ZVMToolbarButtonSlot argButtonSlot,
+                                          const eng::SpritePtr& argSprite) {
   KVX::KVXTMPButton* button = GetButton(argButtonSlot);
   if (button == nullptr) return;
   if (auto* image = dynamic_cast<eng::Image*>(button->TargetGraphic())) image->SetSprite(argSprite);
 }
 
-void Elements_ZVM_Toolbar::SetButtonInteractable(ZVMToolbarButtonSlot argButtonSlot, bool argInteractable) {
+void Elements_ZVM_Toolbar::SetButtonInteractable(ZVMToolbarButtonSlot argButtonSlot,
+                                                 bool argInteractable) {
   KVX::KVXTMPButton* button = GetButton(argButtonSlot);
   if (button == nullptr) return;
   const eng::ObjPtr<Elements_ZVM_Toolbar> self(this);
@@ -117,7 +122,8 @@ void Elements_ZVM_Toolbar::SetButtonInteractable(ZVMToolbarButtonSlot argButtonS
 }
 
 void Elements_ZVM_Toolbar::SetPressReleaseToolbarButtonCallbacks(ZVMToolbarButtonSlot argButtonSlot,
-                                                                 Action argOnPress, Action argOnRelease) {
+                                                                 Action argOnPress,
+                                                                 Action argOnRelease) {
   auto* button = dynamic_cast<KVX::KVXPressReleaseTMPButton*>(GetButton(argButtonSlot));
   if (button == nullptr) return;
   button->onPress.RemoveAllListeners();
@@ -127,7 +133,8 @@ void Elements_ZVM_Toolbar::SetPressReleaseToolbarButtonCallbacks(ZVMToolbarButto
 }
 
 void Elements_ZVM_Toolbar::ShowToolbarButton(ZVMToolbarButtonSlot argButtonSlot, bool argShow) {
-  if (KVX::KVXTMPButton* button = GetButton(argButtonSlot)) button->GetSceneObject()->SetActive(argShow);
+  if (KVX::KVXTMPButton* button = GetButton(argButtonSlot))
+    button->GetSceneObject()->SetActive(argShow);
 }
 
 bool Elements_ZVM_Toolbar::IsButtonFlashing(ZVMToolbarButtonSlot argButtonSlot) const {
@@ -152,7 +159,8 @@ void Elements_ZVM_Toolbar::SetButtonFlashing(ZVMToolbarButtonSlot argButtonSlot,
                                        }),
                         flashingButtons.end());
   if (auto* flasher = button->GetSceneObject()->GetComponent<KVX::KVXImageFlasher>()) {
-    flasher->SetFlashing(false, controller_zvm_toolbar_cpp::kStopIntensity, controller_zvm_toolbar_cpp::kStopCycleSecs,
+    flasher->SetFlashing(false, controller_zvm_toolbar_cpp::kStopIntensity,
+                         controller_zvm_toolbar_cpp::kStopCycleSecs,
                          controller_zvm_toolbar_cpp::kStopFullIntensityTime, true);
   }
 }
@@ -166,27 +174,31 @@ void Elements_ZVM_Toolbar::FlashButton(ZVMToolbarButtonSlot argButtonSlot) {
     KVX::KVXLogger::LogError("Attempted to flash a button that has no KVXImageFlasher component.");
     return;
   }
-  flasher->SetFlashing(true, data.fullIntensity, data.flashCycleDurSecs, data.flashFullIntesityTime, false);
+  flasher->SetFlashing(true, data.fullIntensity, data.flashCycleDurSecs, data.flashFullIntesityTime,
+                       false);
 }
 
 Elements_ZVM_Toolbar::Data_Button_Flash& Elements_ZVM_Toolbar::GetData_Button_Flash(
     ZVMToolbarButtonSlot argButtonSlot) {
   if (flashData.empty()) flashData.resize(controller_zvm_toolbar_cpp::kAllSlots.size());
   if (!controller_zvm_toolbar_cpp::IsSlot(argButtonSlot)) {
-    KVX::KVXLogger::LogErrorFormat("Elements_ZVM_Toolbar - Unable to get flash data for button: {0}",
-                                   static_cast<int32_t>(argButtonSlot));
+    KVX::KVXLogger::LogErrorFormat(
+        "Elements_ZVM_Toolbar - Unable to get flash data for button: {0}",
+        static_cast<int32_t>(argButtonSlot));
     return flashData[static_cast<std::size_t>(ZVMToolbarButtonSlot::FarLeft)];
   }
   return flashData[static_cast<std::size_t>(argButtonSlot)];
 }
 
-void Elements_ZVM_Toolbar::SetData_Button_Flash(ZVMToolbarButtonSlot argButtonSlot, const Data_Button_Flash& argData) {
+void Elements_ZVM_Toolbar::SetData_Button_Flash(ZVMToolbarButtonSlot argButtonSlot,
+                                                const Data_Button_Flash& argData) {
   GetData_Button_Flash(argButtonSlot) = argData;
 }
 
 void Elements_ZVM_Toolbar::AttachButtonBadge(ZVMToolbarButtonSlot argButtonSlot,
                                              const KVX::KVXBadge* argBadgeTemplate) {
-  if (KVX::KVXTMPButton* button = GetButton(argButtonSlot)) KVX::KVXBadge::Attach(argBadgeTemplate, button);
+  if (KVX::KVXTMPButton* button = GetButton(argButtonSlot))
+    KVX::KVXBadge::Attach(argBadgeTemplate, button);
 }
 
 void Elements_ZVM_Toolbar::RemoveButtonBadge(ZVMToolbarButtonSlot argButtonSlot) {
@@ -194,7 +206,8 @@ void Elements_ZVM_Toolbar::RemoveButtonBadge(ZVMToolbarButtonSlot argButtonSlot)
 }
 
 void Elements_ZVM_Toolbar::SetVisibility(bool argVisible) {
-  if (eng::LayoutRect* container = toolbarContainerRect.Get()) container->GetSceneObject()->SetActive(argVisible);
+  if (eng::LayoutRect* container = toolbarContainerRect.Get())
+    container->GetSceneObject()->SetActive(argVisible);
 }
 
 float Elements_ZVM_Toolbar::GetHeight() const {
@@ -224,8 +237,8 @@ void Elements_ZVM_Toolbar::LeftRightSwap() {
     const eng::Vector2 minA = first->AnchorMin();
     const eng::Vector2 maxA = first->AnchorMax();
     const eng::Vector2 positionA = first->AnchoredPosition();
-    first->SetLayout(second->AnchorMin(), second->AnchorMax(), first->Pivot(), second->AnchoredPosition(),
-                     first->SizeDelta());
+    first->SetLayout(second->AnchorMin(), second->AnchorMax(), first->Pivot(),
+                     second->AnchoredPosition(), first->SizeDelta());
     second->SetLayout(minA, maxA, second->Pivot(), positionA, second->SizeDelta());
   }
 }
@@ -260,7 +273,8 @@ void Elements_ZVM_Vertical_Toolbar::HandleHandednessChanged(KVX::KVXHandedness u
   anchorMin.x = side;
   anchorMax.x = side;
   if (bannerAds && tablet && landscape) anchorMax.y = VERTICAL_TOOLBAR_CONTAINER_OFFSET;
-  container->SetLayout(anchorMin, anchorMax, {side, 0.5f}, {onLeft ? x : -x, position.y}, container->SizeDelta());
+  container->SetLayout(anchorMin, anchorMax, {side, 0.5f}, {onLeft ? x : -x, position.y},
+                       container->SizeDelta());
 }
 
 // Controller -------------------------------------------------------------------------------
@@ -295,7 +309,8 @@ void Controller_ZVM_Toolbar::HandleHandednessChanged(KVX::KVXHandedness updatedH
 
 float Controller_ZVM_Toolbar::GetWidth() {
   const Elements_ZVM_Toolbar* elements = currentlyDisplayedElement();
-  const eng::LayoutRect* container = elements != nullptr ? elements->toolbarContainerRect.Get() : nullptr;
+  const eng::LayoutRect* container =
+      elements != nullptr ? elements->toolbarContainerRect.Get() : nullptr;
   return container != nullptr ? container->Size().x * container->LocalScale().x : 0.0f;
 }
 
@@ -311,22 +326,28 @@ float Controller_ZVM_Toolbar::GetTopPositionForLayout(const KVX::KVXLayout& argL
   return height + GetOffsetForOrientation(argLayout.orientation).y;
 }
 
-float Controller_ZVM_Toolbar::GetSidePanelSize() { return GetWidth() + GetOffsetForOrientation(currentOrientation).x; }
+float Controller_ZVM_Toolbar::GetSidePanelSize() {
+  return GetWidth() + GetOffsetForOrientation(currentOrientation).x;
+}
 
-bool Controller_ZVM_Toolbar::BlocksScreenPoint(const eng::Vector2& argScreenPoint, const eng::Camera* argUiCamera) {
+bool Controller_ZVM_Toolbar::BlocksScreenPoint(const eng::Vector2& argScreenPoint,
+                                               const eng::Camera* argUiCamera) {
   const Elements_ZVM_Toolbar* elements = currentlyDisplayedElement();
-  const eng::LayoutRect* container = elements != nullptr ? elements->toolbarContainerRect.Get() : nullptr;
+  const eng::LayoutRect* container =
+      elements != nullptr ? elements->toolbarContainerRect.Get() : nullptr;
   return container != nullptr &&
          eng::RectUtility::RectangleContainsScreenPoint(*container, argScreenPoint, argUiCamera);
 }
 
 void Controller_ZVM_Toolbar::ApplyOffsetToCurrentLayout() {
   Elements_ZVM_Toolbar* elements = currentlyDisplayedElement();
-  eng::LayoutRect* rect = elements != nullptr ? eng::LayoutRect::Of(elements->GetSceneObject()) : nullptr;
+  eng::LayoutRect* rect =
+      elements != nullptr ? eng::LayoutRect::Of(elements->GetSceneObject()) : nullptr;
   if (rect != nullptr) rect->SetAnchoredPosition(GetOffsetForOrientation(currentOrientation));
 }
 
-eng::Vector2 Controller_ZVM_Toolbar::GetOffsetForOrientation(KVX::KVXLayout::LayoutOrientations argOrientation) {
+eng::Vector2 Controller_ZVM_Toolbar::GetOffsetForOrientation(
+    KVX::KVXLayout::LayoutOrientations argOrientation) {
   const KVX::KVXAppScreenManager* screen = KVX::KVXAppScreenManager::instance().Get();
   const bool tablet = screen != nullptr && screen->isTablet();
   const bool landscape = argOrientation == KVX::KVXLayout::LayoutOrientations::Landscape;
@@ -340,8 +361,10 @@ void Controller_ZVM_Toolbar::ToggleToolbar(Action argOnComplete) {
   const eng::ObjPtr<Controller_ZVM_Toolbar> self(this);
   // Every slide shows the events playfield button again, while the events feature runs.
   if (ZVM::Events::Manager_ZVM_Events_Hub::IsFeatureAvailable()) {
-    ZVM::Events::Manager_ZVM_Events_Hub* hub = ZVM::Events::Manager_ZVM_Events_Hub::instance().Get();
-    if (ZVM::Events::UI::Controller_ZVM_Events_Playfield_Button* button = hub->eventsPlayfieldButton.Get()) {
+    ZVM::Events::Manager_ZVM_Events_Hub* hub =
+        ZVM::Events::Manager_ZVM_Events_Hub::instance().Get();
+    if (ZVM::Events::UI::Controller_ZVM_Events_Playfield_Button* button =
+            hub->eventsPlayfieldButton.Get()) {
       button->SetButtonVisible(true);
       if (!self) return;
     }
@@ -349,7 +372,8 @@ void Controller_ZVM_Toolbar::ToggleToolbar(Action argOnComplete) {
   eng::LayoutRect* rect = eng::LayoutRect::Of(GetSceneObject());
   const eng::Vector2 start = rect != nullptr ? rect->AnchoredPosition() : eng::Vector2::Zero();
   isShowing_ = !isShowing_;
-  const eng::Vector2 target = isShowing_ ? eng::Vector2::Zero() : eng::Vector2(0.0f, -GetTopPosition());
+  const eng::Vector2 target =
+      isShowing_ ? eng::Vector2::Zero() : eng::Vector2(0.0f, -GetTopPosition());
   PerformToggle(rect, start, target, std::move(argOnComplete));
 }
 
@@ -369,14 +393,16 @@ void Controller_ZVM_Toolbar::PerformToggle(eng::LayoutRect* argRect, const eng::
       Tweener::TweenEasing::IOSEaseInOut, nullptr, Tweener::PlayStyle::Once);
   const std::weak_ptr<Tweener> weakSlide = slide;
   slide->SetOnTweenCompleted([self, weakSlide, onComplete = std::move(argOnComplete)] {
-    if (Controller_ZVM_Toolbar* live = self.Get()) live->OnToggleCompleted(weakSlide.lock(), onComplete);
+    if (Controller_ZVM_Toolbar* live = self.Get())
+      live->OnToggleCompleted(weakSlide.lock(), onComplete);
   });
   toggleAnimation_ = slide;
   if (fadeInAndOut) {
     if (auto* group = GetSceneObject()->GetComponent<eng::CanvasGroup>()) {
       KVX::Animations::KVXCanvasGroupAlphaTweener::GetPooledTween(
-          group->Alpha(), isShowing_ ? 1.0f : 0.0f, group, TOGGLE_ANIMATION_DURATION, TOGGLE_ANIMATION_DELAY,
-          Tweener::TweenEasing::IOSEaseInOut, nullptr, Tweener::PlayStyle::Once)
+          group->Alpha(), isShowing_ ? 1.0f : 0.0f, group, TOGGLE_ANIMATION_DURATION,
+          TOGGLE_ANIMATION_DELAY, Tweener::TweenEasing::IOSEaseInOut, nullptr,
+          Tweener::PlayStyle::Once)
           ->Start();
     }
   }
@@ -413,29 +439,36 @@ bool Controller_ZVM_Toolbar::EndCurrentToggleAnimationTween(bool argTweenValueTo
   return true;
 }
 
-void Controller_ZVM_Toolbar::SetButton(ZVMToolbarButtonSlot argButtonSlot, const eng::SpritePtr& argSprite,
-                                       const std::string& argText, Action argCallback) {
+void Controller_ZVM_Toolbar::SetButton(ZVMToolbarButtonSlot argButtonSlot,
+                                       const eng::SpritePtr& argSprite, const std::string& argText,
+                                       Action argCallback) {
   ForEachLayout([&](Elements_ZVM_Toolbar* elements) {
     elements->SetButton(argButtonSlot, argSprite, argText, argCallback);
   });
 }
 
-void Controller_ZVM_Toolbar::SetButtonCallback(ZVMToolbarButtonSlot argButtonSlot, Action argCallback) {
-  ForEachLayout([&](Elements_ZVM_Toolbar* elements) { elements->SetButtonCallback(argButtonSlot, argCallback); });
+void Controller_ZVM_Toolbar::SetButtonCallback(ZVMToolbarButtonSlot argButtonSlot,
+                                               Action argCallback) {
+  ForEachLayout([&](Elements_ZVM_Toolbar* elements) {
+    elements->SetButtonCallback(argButtonSlot, argCallback);
+  });
 }
 
-void Controller_ZVM_Toolbar::SetButtonSprite(ZVMToolbarButtonSlot argButtonSlot, const eng::SpritePtr& argSprite) {
-  ForEachLayout([&](Elements_ZVM_Toolbar* elements) { elements->SetButtonImage(argButtonSlot, argSprite); });
+void Controller_ZVM_Toolbar::SetButtonSprite(ZVMToolbarButtonSlot argButtonSlot,
+                                             const eng::SpritePtr& argSprite) {
+  ForEachLayout(
+      [&](Elements_ZVM_Toolbar* elements) { elements->SetButtonImage(argButtonSlot, argSprite); });
 }
 
-void Controller_ZVM_Toolbar::SetButtonInteractable(ZVMToolbarButtonSlot argButtonSlot, bool argInteractable) {
+void Controller_ZVM_Toolbar::SetButtonInteractable(ZVMToolbarButtonSlot argButtonSlot,
+                                                   bool argInteractable) {
   ForEachLayout([&](Elements_ZVM_Toolbar* elements) {
     elements->SetButtonInteractable(argButtonSlot, argInteractable);
   });
 }
 
-void Controller_ZVM_Toolbar::SetPressReleaseToolbarButtonCallbacks(ZVMToolbarButtonSlot argButtonSlot,
-                                                                   Action argOnPress, Action argOnRelease) {
+void Controller_ZVM_Toolbar::SetPressReleaseToolbarButtonCallbacks(
+    ZVMToolbarButtonSlot argButtonSlot, Action argOnPress, Action argOnRelease) {
   ForEachLayout([&](Elements_ZVM_Toolbar* elements) {
     elements->SetPressReleaseToolbarButtonCallbacks(argButtonSlot, argOnPress, argOnRelease);
   });
@@ -450,15 +483,22 @@ void Controller_ZVM_Toolbar::SetAllButtonsInteractable(bool argInteractable) {
 }
 
 void Controller_ZVM_Toolbar::ShowToolbarButton(ZVMToolbarButtonSlot argButtonSlot, bool argShow) {
-  ForEachLayout([&](Elements_ZVM_Toolbar* elements) { elements->ShowToolbarButton(argButtonSlot, argShow); });
+  ForEachLayout(
+      [&](Elements_ZVM_Toolbar* elements) { elements->ShowToolbarButton(argButtonSlot, argShow); });
 }
 
-void Controller_ZVM_Toolbar::SetButtonFlashing(ZVMToolbarButtonSlot argButtonSlot, bool argFlashing) {
-  ForEachLayout([&](Elements_ZVM_Toolbar* elements) { elements->SetButtonFlashing(argButtonSlot, argFlashing); });
+void Controller_ZVM_Toolbar::SetButtonFlashing(ZVMToolbarButtonSlot argButtonSlot,
+                                               bool argFlashing) {
+  ForEachLayout([&](Elements_ZVM_Toolbar* elements) {
+    elements->SetButtonFlashing(argButtonSlot, argFlashing);
+  });
 }
 
-void Controller_ZVM_Toolbar::SetData_Button_Flash(ZVMToolbarButtonSlot argButtonSlot, const Data_Button_Flash& argData) {
-  ForEachLayout([&](Elements_ZVM_Toolbar* elements) { elements->SetData_Button_Flash(argButtonSlot, argData); });
+void Controller_ZVM_Toolbar::SetData_Button_Flash(ZVMToolbarButtonSlot argButtonSlot,
+                                                  const Data_Button_Flash& argData) {
+  ForEachLayout([&](Elements_ZVM_Toolbar* elements) {
+    elements->SetData_Button_Flash(argButtonSlot, argData);
+  });
 }
 
 void Controller_ZVM_Toolbar::AttachButtonBadge(ZVMToolbarButtonSlot argButtonSlot,
@@ -469,11 +509,13 @@ void Controller_ZVM_Toolbar::AttachButtonBadge(ZVMToolbarButtonSlot argButtonSlo
 }
 
 void Controller_ZVM_Toolbar::RemoveButtonBadge(ZVMToolbarButtonSlot argButtonSlot) {
-  ForEachLayout([&](Elements_ZVM_Toolbar* elements) { elements->RemoveButtonBadge(argButtonSlot); });
+  ForEachLayout(
+      [&](Elements_ZVM_Toolbar* elements) { elements->RemoveButtonBadge(argButtonSlot); });
 }
 
 void Controller_ZVM_Toolbar::SetVisibility(bool argVisible) {
-  ForEachLayout([argVisible](Elements_ZVM_Toolbar* elements) { elements->SetVisibility(argVisible); });
+  ForEachLayout(
+      [argVisible](Elements_ZVM_Toolbar* elements) { elements->SetVisibility(argVisible); });
 }
 
 // A slide still running is dropped without its completion: nothing is left to call back into.

@@ -43,7 +43,13 @@ class KVXTweenerBase;
 namespace ZVM::Shell {
 
 // The five slots, left to right. A lookup by a value outside them acts on Center.
-enum class ZVMToolbarButtonSlot : int32_t { FarLeft = 0, MidLeft = 1, Center = 2, MidRight = 3, FarRight = 4 };
+enum class ZVMToolbarButtonSlot : int32_t {
+  FarLeft = 0,
+  MidLeft = 1,
+  Center = 2,
+  MidRight = 3,
+  FarRight = 4
+};
 
 // One icon per slot, set in the editor; the game's UI manager hands them to SetButton.
 struct Set_ZVM_Toolbar_Icon {
@@ -58,8 +64,9 @@ struct Set_ZVM_Toolbar_Icon {
 };
 
 // The bar of one layout.
-class Elements_ZVM_Toolbar : public eng::Cloneable<Elements_ZVM_Toolbar, KVX::KVXMultiLayoutElementBase>,
-                             public KVX::KVXIHandednessChangedHandler {
+class Elements_ZVM_Toolbar
+    : public eng::Cloneable<Elements_ZVM_Toolbar, KVX::KVXMultiLayoutElementBase>,
+      public KVX::KVXIHandednessChangedHandler {
  public:
   using Action = std::function<void()>;
 
@@ -83,8 +90,8 @@ class Elements_ZVM_Toolbar : public eng::Cloneable<Elements_ZVM_Toolbar, KVX::KV
   KVX::KVXTMPButton* GetButton(ZVMToolbarButtonSlot argButtonSlot) const;
 
   // Icon (keeping its aspect at the graphic's height), label and press action.
-  void SetButton(ZVMToolbarButtonSlot argButtonSlot, const eng::SpritePtr& argSprite, const std::string& argText,
-                 Action argCallback);
+  void SetButton(ZVMToolbarButtonSlot argButtonSlot, const eng::SpritePtr& argSprite,
+                 const std::string& argText, Action argCallback);
   // Replaces the click listeners added in code with the action.
   void SetButtonCallback(ZVMToolbarButtonSlot argButtonSlot, Action argCallback);
   // The icon only; the graphic keeps its size.
@@ -133,7 +140,8 @@ class Elements_ZVM_Toolbar : public eng::Cloneable<Elements_ZVM_Toolbar, KVX::KV
 };
 
 // The bar standing along the left or right edge: a handedness change moves it to that side.
-class Elements_ZVM_Vertical_Toolbar : public eng::Cloneable<Elements_ZVM_Vertical_Toolbar, Elements_ZVM_Toolbar> {
+class Elements_ZVM_Vertical_Toolbar
+    : public eng::Cloneable<Elements_ZVM_Vertical_Toolbar, Elements_ZVM_Toolbar> {
  public:
   static constexpr float VERTICAL_TOOLBAR_CONTAINER_OFFSET = 0.85f;
 
@@ -177,7 +185,8 @@ class Controller_ZVM_Toolbar
   virtual float GetTopPosition();
   float GetTopPositionForLayout(const KVX::KVXLayout& argLayout);
   virtual float GetSidePanelSize();
-  virtual bool BlocksScreenPoint(const eng::Vector2& argScreenPoint, const eng::Camera* argUiCamera);
+  virtual bool BlocksScreenPoint(const eng::Vector2& argScreenPoint,
+                                 const eng::Camera* argUiCamera);
   virtual void ApplyOffsetToCurrentLayout();
   // (0, y): the offset for the orientation and device, or the safe-area floor when higher.
   virtual eng::Vector2 GetOffsetForOrientation(KVX::KVXLayout::LayoutOrientations argOrientation);
@@ -185,8 +194,8 @@ class Controller_ZVM_Toolbar
   bool EndCurrentToggleAnimationTween(bool argTweenValueToEnd);
 
   // Applied to every layout; a slot without a button is skipped.
-  void SetButton(ZVMToolbarButtonSlot argButtonSlot, const eng::SpritePtr& argSprite, const std::string& argText,
-                 Action argCallback);
+  void SetButton(ZVMToolbarButtonSlot argButtonSlot, const eng::SpritePtr& argSprite,
+                 const std::string& argText, Action argCallback);
   void SetButtonCallback(ZVMToolbarButtonSlot argButtonSlot, Action argCallback);
   void SetButtonSprite(ZVMToolbarButtonSlot argButtonSlot, const eng::SpritePtr& argSprite);
   void SetButtonInteractable(ZVMToolbarButtonSlot argButtonSlot, bool argInteractable);
@@ -215,16 +224,18 @@ class Controller_ZVM_Toolbar
   // Raised by the views that open the cross-promotion tray; the events playfield button
   // listens. The toolbar itself never raises it.
   KVX::KVXEvent<bool> onCrossPromoTrayToggled;
-  KVX::KVXLayout::LayoutOrientations currentOrientation = KVX::KVXLayout::LayoutOrientations::Portrait;
+  KVX::KVXLayout::LayoutOrientations currentOrientation =
+      KVX::KVXLayout::LayoutOrientations::Portrait;
 
  protected:
   void OnDestroy() override;
 
  private:
-  void PerformToggle(eng::LayoutRect* argRect, const eng::Vector2& argStart, const eng::Vector2& argTarget,
-                     Action argOnComplete);
+  void PerformToggle(eng::LayoutRect* argRect, const eng::Vector2& argStart,
+                     const eng::Vector2& argTarget, Action argOnComplete);
   void CleanupRunningToggleTween();
-  void OnToggleCompleted(const std::shared_ptr<KVX::KVXTweenerBase>& argTween, const Action& argOnComplete);
+  void OnToggleCompleted(const std::shared_ptr<KVX::KVXTweenerBase>& argTween,
+                         const Action& argOnComplete);
 
   bool isShowing_ = true;
   bool wasToggleInterrupted_ = false;

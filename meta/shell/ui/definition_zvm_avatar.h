@@ -14,7 +14,8 @@ namespace ZVM::Shell {
 
 struct Definition_ZVM_Avatar {
   Definition_ZVM_Avatar() = default;
-  Definition_ZVM_Avatar(int32_t argUniqueId, std::string argAvatar, std::shared_ptr<eng::Sprite> argSprite = nullptr)
+  Definition_ZVM_Avatar(int32_t argUniqueId, std::string argAvatar,
+                        std::shared_ptr<eng::Sprite> argSprite = nullptr)
       : uniqueId(argUniqueId), avatar(std::move(argAvatar)), sprite(std::move(argSprite)) {}
 
   const std::shared_ptr<eng::Sprite>& GetAvatarSprite() const { return sprite; }

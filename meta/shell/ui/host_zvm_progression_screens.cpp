@@ -29,9 +29,12 @@ using SeasonPassHost = ZVM::Progression::SeasonPass::Port_ZVM_Season_Pass_Host;
 using InventoryHost = ZVM::Progression::Inventory::Port_ZVM_Inventory_Host;
 using CustomizeHost = ZVM::Customization::UI::Port_ZVM_Customize_Host;
 
-Host_ZVM_Progression_Screens::Host_ZVM_Progression_Screens(Manager_ZVM_Standard_UI* owner) : owner_(owner) {}
+Host_ZVM_Progression_Screens::Host_ZVM_Progression_Screens(Manager_ZVM_Standard_UI* owner)
+    : owner_(owner) {}
 
-Host_ZVM_Progression_Screens::~Host_ZVM_Progression_Screens() { UninstallAll(); }
+Host_ZVM_Progression_Screens::~Host_ZVM_Progression_Screens() {
+  UninstallAll();
+}
 
 void Host_ZVM_Progression_Screens::InstallAll() {
   SeasonPassHost::Install(this);
@@ -50,11 +53,13 @@ void Host_ZVM_Progression_Screens::OnNewSeasonPassStarted() {
 }
 
 void Host_ZVM_Progression_Screens::UnlockTimedFrames(const std::vector<int32_t>& frameIds) {
-  if (Manager_ZVM_Profile* profile = Manager_ZVM_Profile::instance().Get()) profile->UnlockTimedFrames(frameIds);
+  if (Manager_ZVM_Profile* profile = Manager_ZVM_Profile::instance().Get())
+    profile->UnlockTimedFrames(frameIds);
 }
 
 void Host_ZVM_Progression_Screens::LockTimedFrames(const std::vector<int32_t>& frameIds) {
-  if (Manager_ZVM_Profile* profile = Manager_ZVM_Profile::instance().Get()) profile->LockTimedFrames(frameIds);
+  if (Manager_ZVM_Profile* profile = Manager_ZVM_Profile::instance().Get())
+    profile->LockTimedFrames(frameIds);
 }
 
 void Host_ZVM_Progression_Screens::ShowSeasonPassIAPPopup() {
@@ -65,22 +70,30 @@ void Host_ZVM_Progression_Screens::SetInventoryHeaderShown(bool show, bool anima
   if (Manager_ZVM_Standard_UI* owner = owner_.Get()) owner->SetInventoryHeaderShown(show, animate);
 }
 
-void Host_ZVM_Progression_Screens::PlayButtonShortTapSound() { PlayBankHook(&Hooks_ZVM_Audio::defaultButtonShortTapSound); }
+void Host_ZVM_Progression_Screens::PlayButtonShortTapSound() {
+  PlayBankHook(&Hooks_ZVM_Audio::defaultButtonShortTapSound);
+}
 
-void Host_ZVM_Progression_Screens::PlayWindowInSound() { PlayBankHook(&Hooks_ZVM_Audio::windowInSound); }
+void Host_ZVM_Progression_Screens::PlayWindowInSound() {
+  PlayBankHook(&Hooks_ZVM_Audio::windowInSound);
+}
 
-void Host_ZVM_Progression_Screens::PlayWindowOutSound() { PlayBankHook(&Hooks_ZVM_Audio::windowOutSound); }
+void Host_ZVM_Progression_Screens::PlayWindowOutSound() {
+  PlayBankHook(&Hooks_ZVM_Audio::windowOutSound);
+}
 
 void Host_ZVM_Progression_Screens::ShowInventoryHeaderForPopup(KVX::KVXIPresentableUIView* popup) {
   if (Manager_ZVM_Standard_UI* owner = owner_.Get()) owner->ShowInventoryHeaderForPopup(popup);
 }
 
-void Host_ZVM_Progression_Screens::DismissInventoryHeaderForPopup(KVX::KVXIPresentableUIView* popup) {
+void Host_ZVM_Progression_Screens::DismissInventoryHeaderForPopup(
+    KVX::KVXIPresentableUIView* popup) {
   if (Manager_ZVM_Standard_UI* owner = owner_.Get()) owner->DismissInventoryHeaderForPopup(popup);
 }
 
 void Host_ZVM_Progression_Screens::SyncDisplayedChargeCountForItemID(int32_t itemID) {
-  if (Manager_ZVM_Standard_UI* owner = owner_.Get()) owner->SyncDisplayedChargeCountForItemID(itemID);
+  if (Manager_ZVM_Standard_UI* owner = owner_.Get())
+    owner->SyncDisplayedChargeCountForItemID(itemID);
 }
 
 uint32_t Host_ZVM_Progression_Screens::ShowLoadingIndicator() {
@@ -92,7 +105,9 @@ void Host_ZVM_Progression_Screens::DismissLoadingIndicator(uint32_t operationId)
   if (Manager_ZVM_Standard_UI* owner = owner_.Get()) owner->DismissLoadingIndicator(operationId);
 }
 
-void Host_ZVM_Progression_Screens::PlayButtonTapSound() { PlayBankHook(&Hooks_ZVM_Audio::defaultButtonTapSound); }
+void Host_ZVM_Progression_Screens::PlayButtonTapSound() {
+  PlayBankHook(&Hooks_ZVM_Audio::defaultButtonTapSound);
+}
 
 eng::SceneObject* Host_ZVM_Progression_Screens::CreateStandardBadge(eng::SceneObject* parent) {
   Manager_ZVM_Standard_UI* owner = owner_.Get();

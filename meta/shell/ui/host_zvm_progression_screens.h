@@ -22,9 +22,10 @@ namespace ZVM::Shell {
 
 class Manager_ZVM_Standard_UI;
 
-class Host_ZVM_Progression_Screens final : public ZVM::Progression::SeasonPass::Port_ZVM_Season_Pass_Host,
-                                           public ZVM::Progression::Inventory::Port_ZVM_Inventory_Host,
-                                           public ZVM::Customization::UI::Port_ZVM_Customize_Host {
+class Host_ZVM_Progression_Screens final
+    : public ZVM::Progression::SeasonPass::Port_ZVM_Season_Pass_Host,
+      public ZVM::Progression::Inventory::Port_ZVM_Inventory_Host,
+      public ZVM::Customization::UI::Port_ZVM_Customize_Host {
  public:
   explicit Host_ZVM_Progression_Screens(Manager_ZVM_Standard_UI* owner);
   ~Host_ZVM_Progression_Screens() override;

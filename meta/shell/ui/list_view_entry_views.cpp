@@ -27,20 +27,23 @@ namespace ZVM::Shell {
 
 // Setting rows.
 
-void List_View_Setting_Row::Populate(Base_ZVM_List_View_Entry& row, const Base_ZVM_List_View_Entry_Model_Setting& model,
+void List_View_Setting_Row::Populate(Base_ZVM_List_View_Entry& row,
+                                     const Base_ZVM_List_View_Entry_Model_Setting& model,
                                      eng::Label* nameLabel, eng::Label* descriptionLabel,
                                      KVX::KVXLongPressButton* button) {
   if (nameLabel != nullptr) nameLabel->SetText(model.name);
   if (descriptionLabel != nullptr) {
     descriptionLabel->SetText(model.description);
   } else if (!model.description.empty()) {
-    KVX::KVXLogger::LogError(rt::Format("No description label has been assigned for the {0} prefab", row.Name()));
+    KVX::KVXLogger::LogError(
+        rt::Format("No description label has been assigned for the {0} prefab", row.Name()));
   }
   if (button != nullptr) button->SetInteractable(model.interactable());
 }
 
 void List_View_Setting_Row::Wire(Base_ZVM_List_View_Entry& row, KVX::KVXLongPressButton* button,
-                                 std::function<void()> onPressed, std::function<void()> onLongPressed) {
+                                 std::function<void()> onPressed,
+                                 std::function<void()> onLongPressed) {
   if (button == nullptr) return;
   const eng::ObjPtr<Base_ZVM_List_View_Entry> alive(&row);
   button->OnClick().AddListener([alive, onPressed = std::move(onPressed)] {
@@ -51,8 +54,8 @@ void List_View_Setting_Row::Wire(Base_ZVM_List_View_Entry& row, KVX::KVXLongPres
   });
 }
 
-void List_View_Setting_Row::AddBadge(KVX::KVXLongPressButton* button, const KVX::KVXBadge* badgeTemplate,
-                                     int32_t count) {
+void List_View_Setting_Row::AddBadge(KVX::KVXLongPressButton* button,
+                                     const KVX::KVXBadge* badgeTemplate, int32_t count) {
   if (button == nullptr || badgeTemplate == nullptr) return;
   if (KVX::KVXBadge* badge = KVX::KVXBadge::Attach(badgeTemplate, button->GetTransform())) {
     badge->SetContent(std::to_string(count));
@@ -75,7 +78,8 @@ void List_View_Setting_Row::PlaySettingChangedSound() {
 
 void Header_ZVM_List_View_Entry_View::OnCreate() {
   if (!button) return;
-  button->OnClick().AddListener(rt::Bind(this, &Header_ZVM_List_View_Entry_View::ToggleCollapsibleContainer));
+  button->OnClick().AddListener(
+      rt::Bind(this, &Header_ZVM_List_View_Entry_View::ToggleCollapsibleContainer));
 }
 
 void Header_ZVM_List_View_Entry_View::OnDestroy() {
@@ -109,7 +113,8 @@ void Header_ZVM_List_View_Entry_View::ToggleCollapsibleContainer() {
 
 void Header_ZVM_List_View_Entry_View::SetCollapsibleContainerState(bool argCollapse) {
   const std::shared_ptr<Header_ZVM_List_View_Entry_Model> header = typedModel_;
-  if (header && header->isCollapsible && argCollapse != header->isCollapsed) ToggleCollapsibleContainer();
+  if (header && header->isCollapsible && argCollapse != header->isCollapsed)
+    ToggleCollapsibleContainer();
 }
 
 void Header_ZVM_List_View_Entry_View::SetContainerState(bool argCollapse, bool argInstant) {
@@ -125,7 +130,8 @@ void Header_ZVM_List_View_Entry_View::SetContainerState(bool argCollapse, bool a
 
 void Header_ZVM_List_View_Entry_View::CreateCollapsibleContainer() {
   auto* list = GetComponentInParent<Elements_ZVM_List_View>(true);
-  if (list == nullptr || list->scrollRect() == nullptr || list->scrollRect()->Content() == nullptr) return;
+  if (list == nullptr || list->scrollRect() == nullptr || list->scrollRect()->Content() == nullptr)
+    return;
   // The rows after this header, up to the next header.
   std::vector<Base_ZVM_List_View_Entry*> rows;
   bool after = false;
@@ -142,7 +148,8 @@ void Header_ZVM_List_View_Entry_View::CreateCollapsibleContainer() {
   }
   eng::SceneObject* content = list->scrollRect()->Content()->GetSceneObject();
   const std::string headerText = typedModel_ ? typedModel_->header : std::string();
-  eng::SceneObject* holder = eng::SceneObject::Create(rt::Format("{0}_Collapsible_Container", headerText), content);
+  eng::SceneObject* holder =
+      eng::SceneObject::Create(rt::Format("{0}_Collapsible_Container", headerText), content);
   holder->SetSiblingIndex(GetSceneObject()->SiblingIndex() + 1);
   holder->AddComponent<eng::LayoutRect>()->SetLayout({0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 0});
   auto* element = holder->AddComponent<eng::LayoutElement>();
@@ -189,7 +196,8 @@ void Group_ZVM_List_View_Entry_View_Toggle::PopulateWithData(const ListViewEntry
   }
   toggleGroup->Populate(group->multiSelectionOptions, group->Selection(), minWidthInToggles);
   if (toggleGroup) {
-    toggleGroup->onSelectionChanged = rt::Bind(this, &Group_ZVM_List_View_Entry_View_Toggle::OnMultiSelectionValueChanged);
+    toggleGroup->onSelectionChanged =
+        rt::Bind(this, &Group_ZVM_List_View_Entry_View_Toggle::OnMultiSelectionValueChanged);
   }
 }
 
@@ -216,7 +224,8 @@ void Link_ZVM_List_View_Entry_View::PopulateWithData(const ListViewEntryModelPtr
   if (button && !selectable) button->SetInteractable(false);
 }
 
-void Link_ZVM_List_View_Entry_View::SetIcon(const std::shared_ptr<KVX::KVXHotSwapImageBank>& bank, int32_t index) {
+void Link_ZVM_List_View_Entry_View::SetIcon(const std::shared_ptr<KVX::KVXHotSwapImageBank>& bank,
+                                            int32_t index) {
   if (!icon) return;
   if (bank) icon->SetBank(bank);
   eng::SceneObject* area = icon->GetSceneObject()->Parent();
@@ -240,7 +249,8 @@ void Stat_ZVM_List_View_Entry_View::PopulateWithData(const ListViewEntryModelPtr
   Base_ZVM_List_View_Entry_View_Setting::PopulateWithData(model);
   const std::shared_ptr<Stat_ZVM_List_View_Entry_Model> stat = typedModel_;
   if (!stat || !statLabel) return;
-  const std::shared_ptr<const rt::Culture> culture = KVX::Localization::KVXLocalization::currentCulture();
+  const std::shared_ptr<const rt::Culture> culture =
+      KVX::Localization::KVXLocalization::currentCulture();
   statLabel->SetText(culture ? stat->StatText(*culture) : stat->StatText(rt::Culture::Current()));
 }
 

@@ -77,7 +77,8 @@ class Base_ZVM_List_View_Entry_View : public Base_ZVM_List_View_Entry {
 
  protected:
   Base_ZVM_List_View_Entry_View() = default;
-  Base_ZVM_List_View_Entry_View(const Base_ZVM_List_View_Entry_View& other) : Base_ZVM_List_View_Entry(other) {}
+  Base_ZVM_List_View_Entry_View(const Base_ZVM_List_View_Entry_View& other)
+      : Base_ZVM_List_View_Entry(other) {}
 
   std::shared_ptr<T> typedModel_;
 };
@@ -85,13 +86,15 @@ class Base_ZVM_List_View_Entry_View : public Base_ZVM_List_View_Entry {
 // The steps every setting row shares, apart from the typed view.
 class List_View_Setting_Row {
  public:
-  static void Populate(Base_ZVM_List_View_Entry& row, const Base_ZVM_List_View_Entry_Model_Setting& model,
-                       eng::Label* nameLabel, eng::Label* descriptionLabel, KVX::KVXLongPressButton* button);
-  static void AddBadge(KVX::KVXLongPressButton* button, const KVX::KVXBadge* badgeTemplate, int32_t count);
+  static void Populate(Base_ZVM_List_View_Entry& row,
+                       const Base_ZVM_List_View_Entry_Model_Setting& model, eng::Label* nameLabel,
+                       eng::Label* descriptionLabel, KVX::KVXLongPressButton* button);
+  static void AddBadge(KVX::KVXLongPressButton* button, const KVX::KVXBadge* badgeTemplate,
+                       int32_t count);
   static void RemoveBadge(KVX::KVXLongPressButton* button);
   // The button's click and long press call the actions while the row lives.
-  static void Wire(Base_ZVM_List_View_Entry& row, KVX::KVXLongPressButton* button, std::function<void()> onPressed,
-                   std::function<void()> onLongPressed);
+  static void Wire(Base_ZVM_List_View_Entry& row, KVX::KVXLongPressButton* button,
+                   std::function<void()> onPressed, std::function<void()> onLongPressed);
   // The shell's setting-changed sound, once.
   static void PlaySettingChangedSound();
 };
@@ -103,7 +106,8 @@ class Base_ZVM_List_View_Entry_View_Setting : public Base_ZVM_List_View_Entry_Vi
   void PopulateWithData(const ListViewEntryModelPtr& model) override {
     Base_ZVM_List_View_Entry_View<T>::PopulateWithData(model);
     if (const auto& typed = this->typedModel_) {
-      List_View_Setting_Row::Populate(*this, *typed, nameLabel.Get(), descriptionLabel.Get(), button.Get());
+      List_View_Setting_Row::Populate(*this, *typed, nameLabel.Get(), descriptionLabel.Get(),
+                                      button.Get());
     }
   }
   void AddBadgeToButton(const KVX::KVXBadge* badgeTemplate, int32_t count) override {
@@ -133,8 +137,8 @@ class Base_ZVM_List_View_Entry_View_Setting : public Base_ZVM_List_View_Entry_Vi
 
   // The button's click and long press reach ListEntryPressed and ListEntryLongPressed.
   void OnCreate() override {
-    List_View_Setting_Row::Wire(*this, button.Get(), [this] { ListEntryPressed(); },
-                                [this] { ListEntryLongPressed(); });
+    List_View_Setting_Row::Wire(
+        *this, button.Get(), [this] { ListEntryPressed(); }, [this] { ListEntryLongPressed(); });
   }
   void RemapReferences(const eng::ObjectRemap& remap) override {
     remap.Remap(nameLabel);
@@ -146,7 +150,8 @@ class Base_ZVM_List_View_Entry_View_Setting : public Base_ZVM_List_View_Entry_Vi
 // A collapsible section title; the rows after it up to the next header move into its section
 // the first time its state is set.
 class Header_ZVM_List_View_Entry_View
-    : public eng::Cloneable<Header_ZVM_List_View_Entry_View, Base_ZVM_List_View_Entry_View<Header_ZVM_List_View_Entry_Model>> {
+    : public eng::Cloneable<Header_ZVM_List_View_Entry_View,
+                            Base_ZVM_List_View_Entry_View<Header_ZVM_List_View_Entry_Model>> {
  public:
   static constexpr float CONTAINER_INDENT_PHONE = 50.0f;
   static constexpr float CONTAINER_INDENT_TABLET = 25.0f;
@@ -174,8 +179,9 @@ class Header_ZVM_List_View_Entry_View
 
 // A one-of-n choice.
 class Group_ZVM_List_View_Entry_View_Toggle
-    : public eng::Cloneable<Group_ZVM_List_View_Entry_View_Toggle,
-                            Base_ZVM_List_View_Entry_View_Setting<Group_ZVM_List_View_Entry_Model_Toggle>> {
+    : public eng::Cloneable<
+          Group_ZVM_List_View_Entry_View_Toggle,
+          Base_ZVM_List_View_Entry_View_Setting<Group_ZVM_List_View_Entry_Model_Toggle>> {
  public:
   void PopulateWithData(const ListViewEntryModelPtr& model) override;
   // A new choice reaches the model's setter with one setting-changed sound; the current one
@@ -206,7 +212,8 @@ class Link_ZVM_List_View_Entry_View
 };
 
 class Spacer_ZVM_List_View_Entry_View
-    : public eng::Cloneable<Spacer_ZVM_List_View_Entry_View, Base_ZVM_List_View_Entry_View<Spacer_KVX_List_View_Entry_Model>> {};
+    : public eng::Cloneable<Spacer_ZVM_List_View_Entry_View,
+                            Base_ZVM_List_View_Entry_View<Spacer_KVX_List_View_Entry_Model>> {};
 
 // A read-only value for the localisation's current culture.
 class Stat_ZVM_List_View_Entry_View
@@ -223,8 +230,9 @@ class Stat_ZVM_List_View_Entry_View
 
 // A check box or a radio button; a tap anywhere on the row inverts it.
 class Toggle_ZVM_List_View_Entry_View
-    : public eng::Cloneable<Toggle_ZVM_List_View_Entry_View,
-                            Base_ZVM_List_View_Entry_View_Setting<Toggle_ZVM_List_View_Entry_Model>> {
+    : public eng::Cloneable<
+          Toggle_ZVM_List_View_Entry_View,
+          Base_ZVM_List_View_Entry_View_Setting<Toggle_ZVM_List_View_Entry_Model>> {
  public:
   void PopulateWithData(const ListViewEntryModelPtr& model) override;
   // Inverts both toggles, so the visible one reports the change; the model's press actions

@@ -19,7 +19,8 @@ Manager_ZVM_Standard_App* Manager_ZVM_Standard_App::zvmInstance() {
 
 void Manager_ZVM_Standard_App::OnCreate() {
   KVX::KVXAppManager::OnCreate();
-  KVX::KVXLoadingScreenAppPort::Fill([]() -> KVX::KVXLoadingScreenAppPort* { return zvmInstance(); });
+  KVX::KVXLoadingScreenAppPort::Fill(
+      []() -> KVX::KVXLoadingScreenAppPort* { return zvmInstance(); });
 }
 
 bool ZVMFrameworkSocialSignIn::socialEnabled() const {
@@ -44,8 +45,8 @@ void Manager_ZVM_Standard_App::Start() {
 namespace manager_zvm_standard_app {
 
 // Both the code and its hash, or nothing.
-bool ReadRestore(const std::string& url, const char* codeName, const char* hashName, std::string& code,
-                 std::string& hash) {
+bool ReadRestore(const std::string& url, const char* codeName, const char* hashName,
+                 std::string& code, std::string& hash) {
   const rt::NStr codeValue = KVX::KVXUtil::GetUrlParamByName(codeName, url);
   const rt::NStr hashValue = KVX::KVXUtil::GetUrlParamByName(hashName, url);
   if (codeValue.IsNullOrEmpty() || hashValue.IsNullOrEmpty()) return false;
@@ -64,16 +65,19 @@ void Manager_ZVM_Standard_App::LaunchUrl(const std::string& launchUrl) {
   if (!self) return;
   std::string code;
   std::string hash;
-  if (ZVM::Events::Manager_ZVM_Events_Hub::IsFeatureAvailable() && ReadRestore(launchUrl, "mrst", "mrsth", code, hash)) {
+  if (ZVM::Events::Manager_ZVM_Events_Hub::IsFeatureAvailable() &&
+      ReadRestore(launchUrl, "mrst", "mrsth", code, hash)) {
     if (FirstUpdatePerformed()) {
-      ZVM::Events::Manager_ZVM_Events_Hub::instance().Get()->AttemptRewardCollectionRestoreFromUrl(code, hash);
+      ZVM::Events::Manager_ZVM_Events_Hub::instance().Get()->AttemptRewardCollectionRestoreFromUrl(
+          code, hash);
       if (!self) return;
     } else {
       pendingEventsHubRewardCollectionRestoreCode = code;
       pendingEventsHubRewardCollectionRestoreHash = hash;
     }
   }
-  ZVM::Goals::Manager_ZVM_Daily_Streak* streak = ZVM::Goals::Manager_ZVM_Daily_Streak::instance().Get();
+  ZVM::Goals::Manager_ZVM_Daily_Streak* streak =
+      ZVM::Goals::Manager_ZVM_Daily_Streak::instance().Get();
   if (streak != nullptr && ReadRestore(launchUrl, "kert", "kerth", code, hash)) {
     if (FirstUpdatePerformed()) {
       streak->AttemptRestoreStreakFromUrl(code, hash);
@@ -93,11 +97,14 @@ void Manager_ZVM_Standard_App::AttemptPendingRestore() {
   const std::string hubHash = pendingEventsHubRewardCollectionRestoreHash;
   const std::string streakCode = pendingDailyStreakRestoreCode;
   const std::string streakHash = pendingDailyStreakRestoreHash;
-  if (ZVM::Events::Manager_ZVM_Events_Hub::IsFeatureAvailable() && !hubCode.empty() && !hubHash.empty()) {
-    ZVM::Events::Manager_ZVM_Events_Hub::instance().Get()->AttemptRewardCollectionRestoreFromUrl(hubCode, hubHash);
+  if (ZVM::Events::Manager_ZVM_Events_Hub::IsFeatureAvailable() && !hubCode.empty() &&
+      !hubHash.empty()) {
+    ZVM::Events::Manager_ZVM_Events_Hub::instance().Get()->AttemptRewardCollectionRestoreFromUrl(
+        hubCode, hubHash);
     if (!self) return;
   }
-  ZVM::Goals::Manager_ZVM_Daily_Streak* streak = ZVM::Goals::Manager_ZVM_Daily_Streak::instance().Get();
+  ZVM::Goals::Manager_ZVM_Daily_Streak* streak =
+      ZVM::Goals::Manager_ZVM_Daily_Streak::instance().Get();
   if (streak != nullptr && !streakCode.empty() && !streakHash.empty())
     streak->AttemptRestoreStreakFromUrl(streakCode, streakHash);
 }
@@ -121,14 +128,14 @@ void Manager_ZVM_Standard_App::AttemptToShowStartupPrompts() {
     ShowStartupPrompts();
     return;
   }
-  startupPromptTimer_ =
-      std::make_shared<KVX::KVXFrameTimer>(1, rt::Bind(this, &Manager_ZVM_Standard_App::OnStartupPromptTimer));
+  startupPromptTimer_ = std::make_shared<KVX::KVXFrameTimer>(
+      1, rt::Bind(this, &Manager_ZVM_Standard_App::OnStartupPromptTimer));
   startupPromptTimer_->Start();
 }
 
 void Manager_ZVM_Standard_App::DailyStreakHubStartupWasDismissed() {
-  startupPromptTimer_ =
-      std::make_shared<KVX::KVXCountdownTimer>(0.2f, rt::Bind(this, &Manager_ZVM_Standard_App::OnStartupPromptTimer));
+  startupPromptTimer_ = std::make_shared<KVX::KVXCountdownTimer>(
+      0.2f, rt::Bind(this, &Manager_ZVM_Standard_App::OnStartupPromptTimer));
   startupPromptTimer_->Start();
 }
 
@@ -138,11 +145,14 @@ void Manager_ZVM_Standard_App::OnStartupPromptTimer(KVX::KVXTimerBase*) {
 }
 
 bool Manager_ZVM_Standard_App::DoesDeviceMeetMemoryFeatureThreshold() const {
-  const int threshold = static_cast<int>(std::nearbyint(DEFAULT_LOW_MEMORY_FEATURE_THRESHOLD * 1024.0f));
+  const int threshold =
+      static_cast<int>(std::nearbyint(DEFAULT_LOW_MEMORY_FEATURE_THRESHOLD * 1024.0f));
   return eng::DeviceInfo::systemMemorySize() >= threshold;
 }
 
-bool Manager_ZVM_Standard_App::AttemptToShowUserTrackingPopup(rt::Delegate<void()>, bool) { return false; }
+bool Manager_ZVM_Standard_App::AttemptToShowUserTrackingPopup(rt::Delegate<void()>, bool) {
+  return false;
+}
 
 void Manager_ZVM_Standard_App::UpdateHeaderBannerAdVisibility() {
   Manager_ZVM_Standard_UI* ui = Manager_ZVM_Standard_UI::zvmInstance();
@@ -150,12 +160,14 @@ void Manager_ZVM_Standard_App::UpdateHeaderBannerAdVisibility() {
   if (header != nullptr) header->UpdateBannerAdVisibility();
 }
 
-void Manager_ZVM_Standard_App::AuthenticateUserIfScheduled(bool authenticateFromLaunch, float argDelay) {
-  if (!userAuthenticationScheduled_ || socialManager == nullptr || !socialManager->socialEnabled()) return;
+void Manager_ZVM_Standard_App::AuthenticateUserIfScheduled(bool authenticateFromLaunch,
+                                                           float argDelay) {
+  if (!userAuthenticationScheduled_ || socialManager == nullptr || !socialManager->socialEnabled())
+    return;
   userAuthenticationScheduled_ = false;
   signInSilent_ = authenticateFromLaunch;
-  signInTimer_ =
-      std::make_shared<KVX::KVXCountdownTimer>(argDelay, rt::Bind(this, &Manager_ZVM_Standard_App::OnSignInTimer));
+  signInTimer_ = std::make_shared<KVX::KVXCountdownTimer>(
+      argDelay, rt::Bind(this, &Manager_ZVM_Standard_App::OnSignInTimer));
   signInTimer_->Start();
 }
 

@@ -47,7 +47,9 @@ class Manager_ZVM_Standard_App : public KVX::KVXAppManager, public KVX::KVXLoadi
   // The framework app manager when it is a standard one, else null.
   static Manager_ZVM_Standard_App* zvmInstance();
 
-  bool hasEverPerformedATTPromptStartupDelay() const { return hasEverPerformedATTPromptStartupDelay_; }
+  bool hasEverPerformedATTPromptStartupDelay() const {
+    return hasEverPerformedATTPromptStartupDelay_;
+  }
   bool userAuthenticationScheduled() const { return userAuthenticationScheduled_; }
   // The social service a scheduled sign-in goes to, the framework's unless a game or test
   // sets another before start; none: no sign-in happens.
@@ -56,7 +58,9 @@ class Manager_ZVM_Standard_App : public KVX::KVXAppManager, public KVX::KVXLoadi
   Popup_ZVM_Orientation_Setting_Removed* orientationSettingRemovedPopup() const {
     return orientationSettingRemovedPopup_.get();
   }
-  Prompt_ZVM_Terms_Of_Service_Update* termsOfServicePrompt() const { return termsOfServicePrompt_.get(); }
+  Prompt_ZVM_Terms_Of_Service_Update* termsOfServicePrompt() const {
+    return termsOfServicePrompt_.get();
+  }
 
   // Restore codes a launch link carried before the first update; they stay once replayed.
   std::string pendingEventsHubRewardCollectionRestoreCode;
@@ -82,8 +86,11 @@ class Manager_ZVM_Standard_App : public KVX::KVXAppManager, public KVX::KVXLoadi
   bool DoesDeviceMeetMemoryFeatureThreshold() const;
 
   // The loading screen's questions.
-  bool ShouldWaitForAdParamsToDismissLoadingScreen() override { return !hasEverPerformedATTPromptStartupDelay_; }
-  bool AttemptToShowUserTrackingPopup(rt::Delegate<void()> onPopupDismissed, bool shouldShowPrePopup) override;
+  bool ShouldWaitForAdParamsToDismissLoadingScreen() override {
+    return !hasEverPerformedATTPromptStartupDelay_;
+  }
+  bool AttemptToShowUserTrackingPopup(rt::Delegate<void()> onPopupDismissed,
+                                      bool shouldShowPrePopup) override;
   void AuthenticateUserIfScheduled(bool authenticateFromLaunch, float argDelay) override;
   // The meta-game header's UpdateBannerAdVisibility, when the standard UI manager has a header.
   void UpdateHeaderBannerAdVisibility() override;

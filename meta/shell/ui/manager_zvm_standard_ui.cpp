@@ -1,6 +1,5 @@
 #include "meta/shell/ui/manager_zvm_standard_ui.h"
 
-
 #include <algorithm>
 
 #include "engine/anim/animation.h"
@@ -10,48 +9,50 @@
 #include "engine/core/scene_object.h"
 #include "engine/core/transform.h"
 #include "engine/graphics/texture2d.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/layout_rect.h"
 #include "framework/core/app/kvx_app_screen_manager.h"
 #include "framework/core/base/kvx_logger.h"
+#include "framework/services/localization/loc_string.h"
 #include "framework/ui/views/kvx_loading_indicator.h"
 #include "framework/ui/views/kvx_multi_layout_ui.h"
 #include "framework/ui/widgets/controller_zvm_loading_screen.h"
+#include "framework/ui/widgets/kvx_raw_image_loader.h"
 #include "meta/leagues/events/controller_zvm_events_playfield_button.h"
 #include "meta/leagues/events/manager_zvm_events_hub.h"
 #include "meta/leagues/events/manager_zvm_leaderboard_collection_streak_event.h"
-#include "meta/shell/profile/manager_zvm_profile.h"
-#include "meta/shell/ui/manager_zvm_standard_app.h"
-#include "meta/shell/ui/zvm_util.h"
-#include "engine/ui/canvas.h"
+#include "meta/progression/inventory/effect_zvm_collect_coin.h"
 #include "meta/progression/levels/animation_zvm_experience.h"
 #include "meta/progression/levels/controller_zvm_level_up.h"
 #include "meta/progression/levels/controller_zvm_progression.h"
 #include "meta/progression/levels/manager_zvm_progression.h"
+#include "meta/progression/season_pass/parameters_zvm_season_pass_animation.h"
+#include "meta/progression/season_pass/repository_zvm_season_pass_reward_type_display.h"
 #include "meta/shell/audio/manager_zvm_audio.h"
 #include "meta/shell/fx/animation_zvm_victory.h"
+#include "meta/shell/popups/controller_zvm_paginated_popup.h"
 #include "meta/shell/popups/controller_zvm_play_menu.h"
 #include "meta/shell/popups/controller_zvm_results.h"
 #include "meta/shell/profile/controller_zvm_gender_picker.h"
+#include "meta/shell/profile/manager_zvm_profile.h"
 #include "meta/shell/ui/adapter_zvm_progression_bar.h"
 #include "meta/shell/ui/adapter_zvm_progression_streak.h"
 #include "meta/shell/ui/controller_zvm_header.h"
 #include "meta/shell/ui/controller_zvm_message_box.h"
 #include "meta/shell/ui/controller_zvm_toolbar.h"
-#include "meta/progression/inventory/effect_zvm_collect_coin.h"
-#include "meta/progression/season_pass/parameters_zvm_season_pass_animation.h"
-#include "meta/progression/season_pass/repository_zvm_season_pass_reward_type_display.h"
 #include "meta/shell/ui/host_zvm_progression_screens.h"
+#include "meta/shell/ui/manager_zvm_standard_app.h"
 #include "meta/shell/ui/port_zvm_progression_bar.h"
-#include "framework/services/localization/loc_string.h"
-#include "framework/ui/widgets/kvx_raw_image_loader.h"
-#include "meta/shell/popups/controller_zvm_paginated_popup.h"
+#include "meta/shell/ui/zvm_util.h"
 
 namespace ZVM::Shell {
 
 namespace manager_zvm_standard_ui {
 
-std::string B(bool value) { return value ? "true" : "false"; }
+std::string B(bool value) {
+  return value ? "true" : "false";
+}
 
 }  // namespace manager_zvm_standard_ui
 
@@ -65,9 +66,12 @@ Manager_ZVM_Standard_UI* Manager_ZVM_Standard_UI::zvmInstance() {
 }
 
 Manager_ZVM_Standard_UI::ProgressionHostsSlot::ProgressionHostsSlot() = default;
-Manager_ZVM_Standard_UI::ProgressionHostsSlot::ProgressionHostsSlot(const ProgressionHostsSlot& other) { (void)other; }
-Manager_ZVM_Standard_UI::ProgressionHostsSlot& Manager_ZVM_Standard_UI::ProgressionHostsSlot::operator=(
+Manager_ZVM_Standard_UI::ProgressionHostsSlot::ProgressionHostsSlot(
     const ProgressionHostsSlot& other) {
+  (void)other;
+}
+Manager_ZVM_Standard_UI::ProgressionHostsSlot&
+Manager_ZVM_Standard_UI::ProgressionHostsSlot::operator=(const ProgressionHostsSlot& other) {
   (void)other;
   return *this;
 }
@@ -95,11 +99,12 @@ void Manager_ZVM_Standard_UI::OnCreate() {
   ZVM::Events::Port_ZVM_Events_Shell::Install(this);
   ZVM::LeaderboardCollectionStreakEvent::Port_ZVM_Ghost_Frame_Locks::Install(this);
   // The collection-streak event's countdown reads as every other event timer.
-  ZVM::LeaderboardCollectionStreakEvent::Manager_ZVM_Leaderboard_Collection_Streak_Event::SetTimerFormatter(
-      &ZVMUtil::ToEventTimerString);
+  ZVM::LeaderboardCollectionStreakEvent::Manager_ZVM_Leaderboard_Collection_Streak_Event::
+      SetTimerFormatter(&ZVMUtil::ToEventTimerString);
   Adapter_ZVM_Progression_Bar::InstallFor(this);
   Adapter_ZVM_Progression_Streak::InstallFor(this);
-  if (!progressionHosts_.host) progressionHosts_.host = std::make_unique<Host_ZVM_Progression_Screens>(this);
+  if (!progressionHosts_.host)
+    progressionHosts_.host = std::make_unique<Host_ZVM_Progression_Screens>(this);
   progressionHosts_.host->InstallAll();
   InstallProgressionAssets();
 }
@@ -122,31 +127,38 @@ void Manager_ZVM_Standard_UI::InstallProgressionAssets() const {
   using ZVM::Progression::SeasonPass::Parameters_ZVM_Season_Pass_Animation;
   using ZVM::Progression::SeasonPass::Repository_ZVM_Season_Pass_Reward_Type_Display;
   if (KVX::KVXUIManager::instance().Get() != this) return;
-  if (_seasonPassAnimationParams) Parameters_ZVM_Season_Pass_Animation::SetInstance(_seasonPassAnimationParams);
+  if (_seasonPassAnimationParams)
+    Parameters_ZVM_Season_Pass_Animation::SetInstance(_seasonPassAnimationParams);
   if (_seasonPassRewardTypeDisplayRepository) {
-    Repository_ZVM_Season_Pass_Reward_Type_Display::SetInstance(_seasonPassRewardTypeDisplayRepository);
+    Repository_ZVM_Season_Pass_Reward_Type_Display::SetInstance(
+        _seasonPassRewardTypeDisplayRepository);
   }
-  if (_inventoryAnimationParams) Parameters_ZVM_Inventory_Animation::SetInstance(_inventoryAnimationParams);
+  if (_inventoryAnimationParams)
+    Parameters_ZVM_Inventory_Animation::SetInstance(_inventoryAnimationParams);
 }
 
 void Manager_ZVM_Standard_UI::UninstallProgressionAssets() const {
   using ZVM::Progression::Inventory::Parameters_ZVM_Inventory_Animation;
   using ZVM::Progression::SeasonPass::Parameters_ZVM_Season_Pass_Animation;
   using ZVM::Progression::SeasonPass::Repository_ZVM_Season_Pass_Reward_Type_Display;
-  if (_seasonPassAnimationParams && Parameters_ZVM_Season_Pass_Animation::instance() == _seasonPassAnimationParams) {
+  if (_seasonPassAnimationParams &&
+      Parameters_ZVM_Season_Pass_Animation::instance() == _seasonPassAnimationParams) {
     Parameters_ZVM_Season_Pass_Animation::SetInstance(nullptr);
   }
   if (_seasonPassRewardTypeDisplayRepository &&
-      Repository_ZVM_Season_Pass_Reward_Type_Display::instance() == _seasonPassRewardTypeDisplayRepository) {
+      Repository_ZVM_Season_Pass_Reward_Type_Display::instance() ==
+          _seasonPassRewardTypeDisplayRepository) {
     Repository_ZVM_Season_Pass_Reward_Type_Display::SetInstance(nullptr);
   }
-  if (_inventoryAnimationParams && Parameters_ZVM_Inventory_Animation::instance() == _inventoryAnimationParams) {
+  if (_inventoryAnimationParams &&
+      Parameters_ZVM_Inventory_Animation::instance() == _inventoryAnimationParams) {
     Parameters_ZVM_Inventory_Animation::SetInstance(nullptr);
   }
 }
 
 void Manager_ZVM_Standard_UI::SetToolbarFarLeftButtonInteractable(bool interactable) {
-  if (Controller_ZVM_Toolbar* bar = toolbar()) bar->SetButtonInteractable(ZVMToolbarButtonSlot::FarLeft, interactable);
+  if (Controller_ZVM_Toolbar* bar = toolbar())
+    bar->SetButtonInteractable(ZVMToolbarButtonSlot::FarLeft, interactable);
 }
 
 std::optional<float> Manager_ZVM_Standard_UI::GetToolbarOffsetY() {
@@ -155,23 +167,26 @@ std::optional<float> Manager_ZVM_Standard_UI::GetToolbarOffsetY() {
   return bar->GetOffsetForOrientation(KVX::KVXUIManager::currentLayout.orientation).y;
 }
 
-void Manager_ZVM_Standard_UI::ShowLeaguesHelpPopup(const eng::Component* popupTemplate,
-                                                   const KVX::KVXStringBackedTextureAsset& imageDefault,
-                                                   const KVX::KVXStringBackedTextureAsset& imageLandscape,
-                                                   const KVX::Localization::LocString& bodyText) {
+void Manager_ZVM_Standard_UI::ShowLeaguesHelpPopup(
+    const eng::Component* popupTemplate, const KVX::KVXStringBackedTextureAsset& imageDefault,
+    const KVX::KVXStringBackedTextureAsset& imageLandscape,
+    const KVX::Localization::LocString& bodyText) {
   const auto* source = dynamic_cast<const Controller_ZVM_Paginated_Popup*>(popupTemplate);
   if (source == nullptr) return;
   const eng::ObjPtr<Manager_ZVM_Standard_UI> self(this);
   Controller_ZVM_Paginated_Popup* popup = InstantiateMultiLayoutUI(source);
   if (popup == nullptr || !self) return;
   const eng::ObjPtr<Controller_ZVM_Paginated_Popup> shown(popup);
-  const bool landscape = currentLayout.IsOrientationMatch(KVX::KVXLayout::LayoutOrientations::Landscape);
-  const KVX::KVXStringBackedTextureAsset& picture = landscape && imageLandscape.IsSet() ? imageLandscape : imageDefault;
+  const bool landscape =
+      currentLayout.IsOrientationMatch(KVX::KVXLayout::LayoutOrientations::Landscape);
+  const KVX::KVXStringBackedTextureAsset& picture =
+      landscape && imageLandscape.IsSet() ? imageLandscape : imageDefault;
   if (auto* elements = popup->currentlyDisplayedElement()) {
     const auto& pages = elements->GetPages();
     if (!pages.empty() && pages.front()) {
       Page_ZVM_Paginated_Popup* first = pages.front().Get();
-      if (bodyText.IsValid()) first->SetPageText(KVX::Localization::LocStringExtentions::Get(bodyText));
+      if (bodyText.IsValid())
+        first->SetPageText(KVX::Localization::LocStringExtentions::Get(bodyText));
       if (auto* loader = first->pageRawImageLoader.Get(); loader != nullptr && picture.IsSet()) {
         loader->resourceTexture = picture;
         loader->LoadResourceAsset(picture.assetPath());
@@ -235,7 +250,9 @@ void Manager_ZVM_Standard_UI::RemoveCrossPromoTrayToggledListener(const TrayTogg
   crossPromoTrayToggled_ -= listener;
 }
 
-void Manager_ZVM_Standard_UI::HandleCrossPromoTrayToggled(bool argIsOpen) { crossPromoTrayToggled_.Trigger(argIsOpen); }
+void Manager_ZVM_Standard_UI::HandleCrossPromoTrayToggled(bool argIsOpen) {
+  crossPromoTrayToggled_.Trigger(argIsOpen);
+}
 
 const KVX::KVXStringBackedAsset* Manager_ZVM_Standard_UI::GetLazyPath(LazyPath which) {
   const Definitions* defs = prefabDefs();
@@ -272,7 +289,8 @@ void Manager_ZVM_Standard_UI::PlayBonusXPMessageSound() {
   if (!self) return;
   Manager_ZVM_Audio* audio = Manager_ZVM_Audio::zvmInstance();
   const Hooks_ZVM_Audio* hooks = audio != nullptr ? audio->zvmAudioHooks() : nullptr;
-  if (hooks != nullptr && hooks->bonusXPMessageSound) audio->PlayAudioHook(hooks->bonusXPMessageSound);
+  if (hooks != nullptr && hooks->bonusXPMessageSound)
+    audio->PlayAudioHook(hooks->bonusXPMessageSound);
 }
 
 void Manager_ZVM_Standard_UI::PlayAudioHook(AudioHook which) {
@@ -323,8 +341,10 @@ bool Manager_ZVM_Standard_UI::Config_Playfield_Banner_Ads_Layout::BannerAdEnable
     const KVX::KVXLayout& layout) const {
   using Devices = KVX::KVXLayout::LayoutDevices;
   const bool portrait = layout.IsOrientationMatch(KVX::KVXLayout::LayoutOrientations::Portrait);
-  if (layout.IsDeviceMatch(Devices::Phone)) return portrait ? showBannerForPhonePortrait : showBannerForPhoneLandscape;
-  if (layout.IsDeviceMatch(Devices::Tablet)) return portrait ? showBannerForTabletPortrait : showBannerForTabletLandscape;
+  if (layout.IsDeviceMatch(Devices::Phone))
+    return portrait ? showBannerForPhonePortrait : showBannerForPhoneLandscape;
+  if (layout.IsDeviceMatch(Devices::Tablet))
+    return portrait ? showBannerForTabletPortrait : showBannerForTabletLandscape;
   return false;
 }
 
@@ -332,27 +352,33 @@ bool Manager_ZVM_Standard_UI::ShouldCurrentLayoutEnableHeaderBannerAds() {
   return headerBannerAdConfig.BannerAdEnabledForLayout(currentLayout);
 }
 
-Controller_ZVM_Header* Manager_ZVM_Standard_UI::header() const { return header_.Get(); }
+Controller_ZVM_Header* Manager_ZVM_Standard_UI::header() const {
+  return header_.Get();
+}
 
-void Manager_ZVM_Standard_UI::SetHeader(Controller_ZVM_Header* value) { header_ = value; }
+void Manager_ZVM_Standard_UI::SetHeader(Controller_ZVM_Header* value) {
+  header_ = value;
+}
 
 void Manager_ZVM_Standard_UI::RecordShell(const std::string& line) const {
   if (shellRecorder_) shellRecorder_(line);
 }
 
-std::shared_ptr<Sequence_ZVM_Experience_Animation> Manager_ZVM_Standard_UI::CreateExperienceAnimationSequence(
+std::shared_ptr<Sequence_ZVM_Experience_Animation>
+Manager_ZVM_Standard_UI::CreateExperienceAnimationSequence(
     uint32_t argExperienceEarned, ClipType argClipType, bool argHideProgressionUIAtEnd,
     std::optional<ZVM::Progression::Result_ZVM_Game_Won_Exp> argResult) {
-  return std::make_shared<Sequence_ZVM_Experience_Animation>(argExperienceEarned, argClipType,
-                                                             argHideProgressionUIAtEnd, std::move(argResult));
+  return std::make_shared<Sequence_ZVM_Experience_Animation>(
+      argExperienceEarned, argClipType, argHideProgressionUIAtEnd, std::move(argResult));
 }
 
-void Manager_ZVM_Standard_UI::ShowExperienceHeader(const std::string& headerText, const std::string& bonusText,
-                                                   ClipType clip) {
+void Manager_ZVM_Standard_UI::ShowExperienceHeader(const std::string& headerText,
+                                                   const std::string& bonusText, ClipType clip) {
   std::string bonus = bonusText;
   std::replace(bonus.begin(), bonus.end(), '\n', '|');
   const eng::ObjPtr<Manager_ZVM_Standard_UI> self(this);
-  RecordShell("ShowExperienceHeader(" + headerText + ", " + bonus + ", " + std::to_string(static_cast<int>(clip)) + ")");
+  RecordShell("ShowExperienceHeader(" + headerText + ", " + bonus + ", " +
+              std::to_string(static_cast<int>(clip)) + ")");
   if (!self) return;
   Animation_ZVM_Experience* header = experienceAnimationUI();
   if (header == nullptr) return;
@@ -369,7 +395,8 @@ void Manager_ZVM_Standard_UI::HideExperienceHeader() {
   const eng::ObjPtr<Manager_ZVM_Standard_UI> self(this);
   RecordShell("HideExperienceHeader");
   if (!self) return;
-  if (Animation_ZVM_Experience* header = experienceAnimationUI()) header->GetSceneObject()->SetActive(false);
+  if (Animation_ZVM_Experience* header = experienceAnimationUI())
+    header->GetSceneObject()->SetActive(false);
 }
 
 float Manager_ZVM_Standard_UI::GetExperienceClipLength(ClipType clip) {
@@ -380,7 +407,8 @@ float Manager_ZVM_Standard_UI::GetExperienceClipLength(ClipType clip) {
   return clip == ClipType::BonusLong ? experienceBonusClipLength : experienceStandardClipLength;
 }
 
-Port_ZVM_Progression_Bar* Manager_ZVM_Standard_UI::DrivenBar(ZVM::Progression::UI::Controller_ZVM_Progression*& bar) const {
+Port_ZVM_Progression_Bar* Manager_ZVM_Standard_UI::DrivenBar(
+    ZVM::Progression::UI::Controller_ZVM_Progression*& bar) const {
   bar = progressionBarController();
   Port_ZVM_Progression_Bar* port = Port_ZVM_Progression_Bar::installed();
   if (bar == nullptr || port == nullptr) {
@@ -397,7 +425,8 @@ Manager_ZVM_Standard_UI::Action Manager_ZVM_Standard_UI::WhileAlive(Action callb
   };
 }
 
-void Manager_ZVM_Standard_UI::ShowProgressionUI(bool withInteraction, std::function<void()> argShownCallback) {
+void Manager_ZVM_Standard_UI::ShowProgressionUI(bool withInteraction,
+                                                std::function<void()> argShownCallback) {
   progressionUIShowing = true;
   progressUIInteractable = withInteraction;
   const eng::ObjPtr<Manager_ZVM_Standard_UI> self(this);
@@ -444,7 +473,8 @@ void Manager_ZVM_Standard_UI::HideProgressionUI(Action argHiddenCallback) {
   RecordShell("HideProgressionUI");
   if (!self) return;
   ZVM::Progression::UI::Controller_ZVM_Progression* bar = nullptr;
-  if (Port_ZVM_Progression_Bar* port = DrivenBar(bar)) port->HideProgressionUI(*bar, WhileAlive(std::move(argHiddenCallback)));
+  if (Port_ZVM_Progression_Bar* port = DrivenBar(bar))
+    port->HideProgressionUI(*bar, WhileAlive(std::move(argHiddenCallback)));
 }
 
 void Manager_ZVM_Standard_UI::SetProgressUIInteractable(bool isInteractable) {
@@ -466,21 +496,24 @@ void Manager_ZVM_Standard_UI::ShowProgressionAutomaticTitle() {
   if (Port_ZVM_Progression_Bar* port = DrivenBar(bar)) port->ShowTitlesUnlocked(*bar);
 }
 
-void Manager_ZVM_Standard_UI::StartProgressionAnimation(const eng::Vector3& startPos, uint32_t awardXp,
+void Manager_ZVM_Standard_UI::StartProgressionAnimation(const eng::Vector3& startPos,
+                                                        uint32_t awardXp,
                                                         Action argAnimCompleteCallback) {
   const eng::ObjPtr<Manager_ZVM_Standard_UI> self(this);
   RecordShell("StartProgressionAnimation(" + std::to_string(awardXp) + ")");
   if (!self) return;
   ZVM::Progression::UI::Controller_ZVM_Progression* bar = nullptr;
   if (Port_ZVM_Progression_Bar* port = DrivenBar(bar)) {
-    port->StartProgressionAnimation(*bar, startPos, awardXp, WhileAlive(std::move(argAnimCompleteCallback)));
+    port->StartProgressionAnimation(*bar, startPos, awardXp,
+                                    WhileAlive(std::move(argAnimCompleteCallback)));
   }
 }
 
 void Manager_ZVM_Standard_UI::StartProgressionAnimation(uint32_t xpEarned) {
   // The particles leave from the experience header.
   const Animation_ZVM_Experience* header = experienceAnimationUI();
-  const eng::Vector3 origin = header != nullptr ? header->particleSpawnPos()->Position() : eng::Vector3();
+  const eng::Vector3 origin =
+      header != nullptr ? header->particleSpawnPos()->Position() : eng::Vector3();
   StartProgressionAnimation(origin, xpEarned, nullptr);
 }
 
@@ -489,15 +522,17 @@ void Manager_ZVM_Standard_UI::CancelProgressionAnimations(bool useOnCompleteCall
   RecordShell("CancelProgressionAnimation");
   if (!self) return;
   ZVM::Progression::UI::Controller_ZVM_Progression* bar = nullptr;
-  if (Port_ZVM_Progression_Bar* port = DrivenBar(bar)) port->CancelAnimation(*bar, useOnCompleteCallback);
+  if (Port_ZVM_Progression_Bar* port = DrivenBar(bar))
+    port->CancelAnimation(*bar, useOnCompleteCallback);
 }
 
-void Manager_ZVM_Standard_UI::ShowLevelUpDialog(uint32_t level, const std::shared_ptr<eng::Texture2D>& rewardPicture,
-                                                const std::optional<std::string>& rewardText,
-                                                std::function<void()> onDone) {
+void Manager_ZVM_Standard_UI::ShowLevelUpDialog(
+    uint32_t level, const std::shared_ptr<eng::Texture2D>& rewardPicture,
+    const std::optional<std::string>& rewardText, std::function<void()> onDone) {
   const eng::ObjPtr<Manager_ZVM_Standard_UI> self(this);
   levelUpDone_ = std::move(onDone);
-  RecordShell("ShowLevelUpDialog(" + std::to_string(level) + (rewardText ? ", " + *rewardText : std::string()) + ")");
+  RecordShell("ShowLevelUpDialog(" + std::to_string(level) +
+              (rewardText ? ", " + *rewardText : std::string()) + ")");
   if (!self) return;
   // With the dialog's template the player's Done comes from the dialog; without it, through
   // PressLevelUpDone.
@@ -513,18 +548,21 @@ ZVM::Progression::UI::Controller_ZVM_Level_Up* Manager_ZVM_Standard_UI::ShowLeve
   const Definitions* defs = prefabDefs();
   const eng::ObjPtr<Manager_ZVM_Standard_UI> self(this);
   Controller_ZVM_Level_Up* made =
-      defs != nullptr && defs->levelUpPath.IsSet() ? InstantiateMultiLayoutUI<Controller_ZVM_Level_Up>(&defs->levelUpPath)
-                                                   : nullptr;
+      defs != nullptr && defs->levelUpPath.IsSet()
+          ? InstantiateMultiLayoutUI<Controller_ZVM_Level_Up>(&defs->levelUpPath)
+          : nullptr;
   if (!self) return nullptr;
   levelUpController = made;
   if (made == nullptr) return nullptr;
   const eng::ObjPtr<Controller_ZVM_Level_Up> dialog(made);
-  made->SetData(newLevel, std::move(rewardTexture), rewardText, [self, dialog, doneCallback = std::move(doneCallback)] {
-    if (Manager_ZVM_Standard_UI* manager = self.Get(); manager != nullptr && dialog)
-      manager->DismissView(dialog.Get(), nullptr, nullptr, true, true, true);
-    // Dismissing may have taken the manager or the dialog away; the caller's done runs still.
-    if (doneCallback) doneCallback();
-  });
+  made->SetData(newLevel, std::move(rewardTexture), rewardText,
+                [self, dialog, doneCallback = std::move(doneCallback)] {
+                  if (Manager_ZVM_Standard_UI* manager = self.Get(); manager != nullptr && dialog)
+                    manager->DismissView(dialog.Get(), nullptr, nullptr, true, true, true);
+                  // Dismissing may have taken the manager or the dialog away; the caller's done
+                  // runs still.
+                  if (doneCallback) doneCallback();
+                });
   ShowView(made);
   return dialog.Get();
 }
@@ -543,7 +581,8 @@ void Manager_ZVM_Standard_UI::ShowGenderPickerDialog(Action doneCallback) {
   const Definitions* defs = prefabDefs();
   if (defs == nullptr || !defs->genderPickerPath.IsSet()) return;
   const eng::ObjPtr<Manager_ZVM_Standard_UI> self(this);
-  Controller_ZVM_Gender_Picker* picker = InstantiateMultiLayoutUI<Controller_ZVM_Gender_Picker>(&defs->genderPickerPath);
+  Controller_ZVM_Gender_Picker* picker =
+      InstantiateMultiLayoutUI<Controller_ZVM_Gender_Picker>(&defs->genderPickerPath);
   if (!self || picker == nullptr) return;
   genderPickerView_ = picker;
   picker->SetGenderPickedCallback([self](KVX::KVXGender gender) {
@@ -579,11 +618,13 @@ void Manager_ZVM_Standard_UI::PickGender(KVX::KVXGender gender) {
   if (!self) return;
   if (Manager_ZVM_Audio* audio = Manager_ZVM_Audio::zvmInstance()) {
     if (const Hooks_ZVM_Audio* hooks = audio->zvmAudioHooks()) {
-      const Hook_ZVM_Audio_Ptr& hook = male ? hooks->progressionGenderMalePicked : hooks->progressionGenderFemalePicked;
+      const Hook_ZVM_Audio_Ptr& hook =
+          male ? hooks->progressionGenderMalePicked : hooks->progressionGenderFemalePicked;
       if (hook) audio->PlayAudioHook(hook);
     }
   }
-  if (auto* progression = ZVM::Progression::Manager_ZVM_Progression::instance().Get()) progression->SetTitleGender(gender);
+  if (auto* progression = ZVM::Progression::Manager_ZVM_Progression::instance().Get())
+    progression->SetTitleGender(gender);
   if (!self) return;
   if (auto* view = dynamic_cast<KVX::KVXIPresentableUIView*>(pickerView.Get())) {
     DismissView(view, nullptr, nullptr, true, true, true);
@@ -603,7 +644,9 @@ void Manager_ZVM_Standard_UI::OnWeeklyEventsNewEventPromptTryNowPressed() {
   ShowWeeklyEventsPopup();
 }
 
-void Manager_ZVM_Standard_UI::ShowWeeklyEventSoftFailPopup() { PlayWindowSound(true); }
+void Manager_ZVM_Standard_UI::ShowWeeklyEventSoftFailPopup() {
+  PlayWindowSound(true);
+}
 
 // ---- Creation ---------------------------------------------------------------------------------
 
@@ -612,7 +655,8 @@ T* Manager_ZVM_Standard_UI::InstantiateUnderRoot(const KVX::KVXStringBackedAsset
   const std::shared_ptr<eng::ObjectTemplate> templ = asset.LoadFromResources<eng::ObjectTemplate>();
   if (!templ) return nullptr;
   eng::LayoutRect* root = uiRoot();
-  eng::SceneObject* made = eng::Instantiate(*templ, root != nullptr ? root->GetSceneObject() : nullptr, false);
+  eng::SceneObject* made =
+      eng::Instantiate(*templ, root != nullptr ? root->GetSceneObject() : nullptr, false);
   if (made == nullptr) return nullptr;
   T* view = made->GetComponent<T>();
   if (view == nullptr) {
@@ -632,12 +676,9 @@ void Manager_ZVM_Standard_UI::DoFirstUpdate() {
     // Each step makes or initialises a view, whose hooks may take this manager away.
     using Step = void (Manager_ZVM_Standard_UI::*)();
     static constexpr Step kSteps[] = {
-        &Manager_ZVM_Standard_UI::CreateToolbar,
-        &Manager_ZVM_Standard_UI::SetUpToolbar,
-        &Manager_ZVM_Standard_UI::CreateHeader,
-        &Manager_ZVM_Standard_UI::SetUpHeader,
-        &Manager_ZVM_Standard_UI::CreatePlayMenu,
-        &Manager_ZVM_Standard_UI::SetUpPlayMenu,
+        &Manager_ZVM_Standard_UI::CreateToolbar,     &Manager_ZVM_Standard_UI::SetUpToolbar,
+        &Manager_ZVM_Standard_UI::CreateHeader,      &Manager_ZVM_Standard_UI::SetUpHeader,
+        &Manager_ZVM_Standard_UI::CreatePlayMenu,    &Manager_ZVM_Standard_UI::SetUpPlayMenu,
         &Manager_ZVM_Standard_UI::CreateToastSystem,
     };
     for (const Step step : kSteps) {
@@ -665,11 +706,13 @@ void Manager_ZVM_Standard_UI::DoFirstUpdate() {
       (this->*step)();
       if (!self) return;
     }
-    if (const Definitions* defs = prefabDefs()) badgePrefab_ = defs->badgePath.LoadFromResources<eng::ObjectTemplate>();
+    if (const Definitions* defs = prefabDefs())
+      badgePrefab_ = defs->badgePath.LoadFromResources<eng::ObjectTemplate>();
   }
   if (KVX::KVXLoadingIndicator* indicator = loadingIndicator.Get()) {
     indicator->setVisibilityDelegate = [self](bool visible) {
-      if (Manager_ZVM_Standard_UI* manager = self.Get()) manager->SetLoadingIndicatorVisibility(visible);
+      if (Manager_ZVM_Standard_UI* manager = self.Get())
+        manager->SetLoadingIndicatorVisibility(visible);
     };
   }
 }
@@ -677,7 +720,8 @@ void Manager_ZVM_Standard_UI::DoFirstUpdate() {
 void Manager_ZVM_Standard_UI::CreateToolbar() {
   const Definitions* defs = prefabDefs();
   if (defs == nullptr) return;
-  Controller_ZVM_Toolbar* made = InstantiateUnderRoot<Controller_ZVM_Toolbar>(defs->defaultToolbarPath);
+  Controller_ZVM_Toolbar* made =
+      InstantiateUnderRoot<Controller_ZVM_Toolbar>(defs->defaultToolbarPath);
   toolbar_ = made;
   if (made == nullptr) return;
   made->GetTransform()->SetSiblingIndex(1);
@@ -720,7 +764,8 @@ void Manager_ZVM_Standard_UI::SetUpHeader() {
 void Manager_ZVM_Standard_UI::CreatePlayMenu() {
   const Definitions* defs = prefabDefs();
   if (defs == nullptr) return;
-  Controller_ZVM_Play_Menu* made = InstantiateUnderRoot<Controller_ZVM_Play_Menu>(defs->defaultPlayMenuPath);
+  Controller_ZVM_Play_Menu* made =
+      InstantiateUnderRoot<Controller_ZVM_Play_Menu>(defs->defaultPlayMenuPath);
   playMenu_ = made;
   if (made != nullptr) made->GetSceneObject()->SetActive(false);
 }
@@ -771,7 +816,9 @@ void Manager_ZVM_Standard_UI::CreateResultsScreen() {
   PutLastInactive(resultsScreen_.Get());
 }
 
-void Manager_ZVM_Standard_UI::InitializeResultsScreen() { InitView(resultsScreen(), supportedLayouts()); }
+void Manager_ZVM_Standard_UI::InitializeResultsScreen() {
+  InitView(resultsScreen(), supportedLayouts());
+}
 
 void Manager_ZVM_Standard_UI::CreateBasicVictoryUI() {
   const Definitions* defs = prefabDefs();
@@ -780,12 +827,15 @@ void Manager_ZVM_Standard_UI::CreateBasicVictoryUI() {
   PutLastInactive(youWinAnimUI_.Get());
 }
 
-void Manager_ZVM_Standard_UI::InitializeBasicVictoryAnimation() { InitView(youWinAnimUI(), supportedLayouts()); }
+void Manager_ZVM_Standard_UI::InitializeBasicVictoryAnimation() {
+  InitView(youWinAnimUI(), supportedLayouts());
+}
 
 void Manager_ZVM_Standard_UI::CreateExperienceAnimationUI() {
   const Definitions* defs = prefabDefs();
   if (defs == nullptr) return;
-  experienceAnimationUI_ = InstantiateUnderRoot<Animation_ZVM_Experience>(defs->experienceVictoryAnim);
+  experienceAnimationUI_ =
+      InstantiateUnderRoot<Animation_ZVM_Experience>(defs->experienceVictoryAnim);
   PutLastInactive(experienceAnimationUI_.Get());
 }
 
@@ -796,12 +846,15 @@ void Manager_ZVM_Standard_UI::InitializeExperienceAnimation() {
 void Manager_ZVM_Standard_UI::CreateHintTextBanner() {
   const Definitions* defs = prefabDefs();
   if (defs == nullptr) return;
-  KVX::KVXMultiLayoutUIBase* made = InstantiateUnderRoot<KVX::KVXMultiLayoutUIBase>(defs->hintBannerPath);
+  KVX::KVXMultiLayoutUIBase* made =
+      InstantiateUnderRoot<KVX::KVXMultiLayoutUIBase>(defs->hintBannerPath);
   hintBannerView_ = made;
   if (made != nullptr) made->GetSceneObject()->SetActive(false);
 }
 
-void Manager_ZVM_Standard_UI::InitializeHintTextBanner() { InitView(hintBannerView(), supportedLayouts()); }
+void Manager_ZVM_Standard_UI::InitializeHintTextBanner() {
+  InitView(hintBannerView(), supportedLayouts());
+}
 
 void Manager_ZVM_Standard_UI::PrecacheProgressionUI() {
   // The bar is made with the progression manager; without it there is nothing to do.
@@ -809,15 +862,21 @@ void Manager_ZVM_Standard_UI::PrecacheProgressionUI() {
   const Definitions* defs = prefabDefs();
   if (defs == nullptr || !defs->progressionBarPath.IsSet()) return;
   const eng::ObjPtr<Manager_ZVM_Standard_UI> self(this);
-  auto* made = InstantiateMultiLayoutUI<ZVM::Progression::UI::Controller_ZVM_Progression>(&defs->progressionBarPath);
+  auto* made = InstantiateMultiLayoutUI<ZVM::Progression::UI::Controller_ZVM_Progression>(
+      &defs->progressionBarPath);
   if (!self || made == nullptr) return;
   progressionBarController_ = made;
 }
 
-void Manager_ZVM_Standard_UI::SetToolbar(Controller_ZVM_Toolbar* value) { toolbar_ = value; }
-void Manager_ZVM_Standard_UI::SetPlayMenu(Controller_ZVM_Play_Menu* value) { playMenu_ = value; }
+void Manager_ZVM_Standard_UI::SetToolbar(Controller_ZVM_Toolbar* value) {
+  toolbar_ = value;
+}
+void Manager_ZVM_Standard_UI::SetPlayMenu(Controller_ZVM_Play_Menu* value) {
+  playMenu_ = value;
+}
 
-void Manager_ZVM_Standard_UI::SetProgressionBarController(ZVM::Progression::UI::Controller_ZVM_Progression* value) {
+void Manager_ZVM_Standard_UI::SetProgressionBarController(
+    ZVM::Progression::UI::Controller_ZVM_Progression* value) {
   progressionBarController_ = value;
 }
 
@@ -842,7 +901,8 @@ void Manager_ZVM_Standard_UI::DoUpdate(KVX::KVXTimeVals argTimeVals) {
 
 // ---- HUD, toolbar and input ------------------------------------------------------------------
 
-ZVM::Events::UI::Controller_ZVM_Events_Playfield_Button* Manager_ZVM_Standard_UI::PlayfieldButton() {
+ZVM::Events::UI::Controller_ZVM_Events_Playfield_Button*
+Manager_ZVM_Standard_UI::PlayfieldButton() {
   if (!ZVM::Events::Manager_ZVM_Events_Hub::IsFeatureAvailable()) return nullptr;
   ZVM::Events::Manager_ZVM_Events_Hub* hub = ZVM::Events::Manager_ZVM_Events_Hub::instance().Get();
   return hub != nullptr ? hub->eventsPlayfieldButton.Get() : nullptr;
@@ -864,7 +924,8 @@ void Manager_ZVM_Standard_UI::RemovePersistentView(eng::Component* component) {
 void Manager_ZVM_Standard_UI::SetHUDVisible(bool argIsVisible) {
   const eng::ObjPtr<Manager_ZVM_Standard_UI> self(this);
   // The bars' completions find this manager and their bar through handles: either may be gone.
-  if (Controller_ZVM_Toolbar* bar = toolbar(); bar != nullptr && bar->IsToolbarShowing() != argIsVisible) {
+  if (Controller_ZVM_Toolbar* bar = toolbar();
+      bar != nullptr && bar->IsToolbarShowing() != argIsVisible) {
     const eng::ObjPtr<Controller_ZVM_Toolbar> barHandle(bar);
     if (argIsVisible) {
       bar->GetSceneObject()->SetActive(true);
@@ -946,7 +1007,8 @@ void Manager_ZVM_Standard_UI::SetToolbarButtonsInteractable(bool argAllow) {
   SetInformationPanelHintButtonInteractable(argAllow);
 }
 
-void Manager_ZVM_Standard_UI::SetToolbarButtonInteractable(ZVMToolbarButtonSlot argSlot, bool argAllow) {
+void Manager_ZVM_Standard_UI::SetToolbarButtonInteractable(ZVMToolbarButtonSlot argSlot,
+                                                           bool argAllow) {
   const eng::ObjPtr<Manager_ZVM_Standard_UI> self(this);
   if (Controller_ZVM_Toolbar* bar = toolbar()) {
     bar->SetButtonInteractable(argSlot, argAllow);
@@ -959,7 +1021,8 @@ float Manager_ZVM_Standard_UI::GetToolbarTop() {
   Controller_ZVM_Toolbar* bar = toolbar();
   float top = bar != nullptr ? bar->GetTopPosition() : 0.0f;
   if (auto* button = PlayfieldButton()) {
-    ZVM::Events::Manager_ZVM_Events_Hub* hub = ZVM::Events::Manager_ZVM_Events_Hub::instance().Get();
+    ZVM::Events::Manager_ZVM_Events_Hub* hub =
+        ZVM::Events::Manager_ZVM_Events_Hub::instance().Get();
     if (hub != nullptr && hub->ShouldShowPlayfieldButton()) top += button->GetHeightAboveToolbar();
   }
   return top;
@@ -983,7 +1046,8 @@ void Manager_ZVM_Standard_UI::ToggleToolbar(Action argOnCompleted) {
 
 bool Manager_ZVM_Standard_UI::IsScreenPointBlockedByUI(const eng::Vector2& argScreenPoint) {
   eng::Camera* camera = GetUiCamera();
-  if (Controller_ZVM_Toolbar* bar = toolbar(); bar != nullptr && bar->BlocksScreenPoint(argScreenPoint, camera)) {
+  if (Controller_ZVM_Toolbar* bar = toolbar();
+      bar != nullptr && bar->BlocksScreenPoint(argScreenPoint, camera)) {
     return true;
   }
   Controller_ZVM_Header* head = header();
@@ -1045,8 +1109,8 @@ void Manager_ZVM_Standard_UI::DequeueNextToast() {
 
 // ---- Loading indicator --------------------------------------------------------------------------
 
-uint32_t Manager_ZVM_Standard_UI::ShowLoadingIndicator(std::function<void()> argOnCancel, float argVisualDelay,
-                                                       bool argAllowCancel) {
+uint32_t Manager_ZVM_Standard_UI::ShowLoadingIndicator(std::function<void()> argOnCancel,
+                                                       float argVisualDelay, bool argAllowCancel) {
   KVX::KVXLoadingIndicator* indicator = loadingIndicator.Get();
   if (indicator == nullptr) return 0;
   return indicator->StartLoading(std::move(argOnCancel), argVisualDelay, argAllowCancel);
@@ -1092,8 +1156,8 @@ void Manager_ZVM_Standard_UI::HandleViewPopAnimationStarted(bool playDefaultSoun
   if (self && playDefaultSound) PlayWindowSound(false);
 }
 
-void Manager_ZVM_Standard_UI::UpdateDisplayedUILayout(const std::vector<KVX::KVXIPresentableUIView*>& views,
-                                                      const KVX::KVXLayout& layout) {
+void Manager_ZVM_Standard_UI::UpdateDisplayedUILayout(
+    const std::vector<KVX::KVXIPresentableUIView*>& views, const KVX::KVXLayout& layout) {
   KVX::KVXUIManager::UpdateDisplayedUILayout(views, layout);
 }
 

@@ -36,16 +36,16 @@
 #include "framework/core/base/kvx_string_backed_asset.h"
 #include "framework/core/base/kvx_typed_values.h"
 #include "framework/ui/views/kvx_ui_manager.h"
-#include "meta/progression/levels/port_zvm_progression_audio.h"
-#include "meta/progression/levels/port_zvm_progression_screens.h"
-#include "meta/progression/levels/result_zvm_game_won_exp.h"
-#include "meta/progression/levels/sequence_zvm_experience_animation.h"
-#include "meta/shell/listview/list_view_entry_models.h"
 #include "meta/leagues/crosspromo/manager_zvm_cross_promo.h"
 #include "meta/leagues/crosspromo/tray_zvm_cross_promo_result_screen.h"
 #include "meta/leagues/events/manager_zvm_leaderboard_ghost_opponent.h"
 #include "meta/leagues/events/port_zvm_events_shell.h"
 #include "meta/leagues/leagues/port_zvm_leagues_shell.h"
+#include "meta/progression/levels/port_zvm_progression_audio.h"
+#include "meta/progression/levels/port_zvm_progression_screens.h"
+#include "meta/progression/levels/result_zvm_game_won_exp.h"
+#include "meta/progression/levels/sequence_zvm_experience_animation.h"
+#include "meta/shell/listview/list_view_entry_models.h"
 #include "meta/shell/popups/system_zvm_toast.h"
 #include "meta/shell/ui/definitions_zvm_standard_lazy_loading.h"
 
@@ -97,13 +97,14 @@ class Host_ZVM_Progression_Screens;
 class Port_ZVM_Progression_Bar;
 enum class ZVMToolbarButtonSlot : int32_t;
 
-class Manager_ZVM_Standard_UI : public KVX::KVXUIManager,
-                                public ZVM::Progression::Animations::Port_ZVM_Progression_Screens,
-                                public ZVM::Progression::UI::Port_ZVM_Progression_Audio,
-                                public ZVM::Leagues::Port_ZVM_Leagues_Shell,
-                                public ZVM::Events::Port_ZVM_Events_Shell,
-                                public ZVM::LeaderboardCollectionStreakEvent::Port_ZVM_Ghost_Frame_Locks,
-                                public ZVMIGameToastBehavior {
+class Manager_ZVM_Standard_UI
+    : public KVX::KVXUIManager,
+      public ZVM::Progression::Animations::Port_ZVM_Progression_Screens,
+      public ZVM::Progression::UI::Port_ZVM_Progression_Audio,
+      public ZVM::Leagues::Port_ZVM_Leagues_Shell,
+      public ZVM::Events::Port_ZVM_Events_Shell,
+      public ZVM::LeaderboardCollectionStreakEvent::Port_ZVM_Ghost_Frame_Locks,
+      public ZVMIGameToastBehavior {
  public:
   // The events screens' calls on the shell, answered from the shell's own views and settings
   // while this is the app's UI manager: the toolbar's tops and showing state, the player's
@@ -132,7 +133,8 @@ class Manager_ZVM_Standard_UI : public KVX::KVXUIManager,
   // a copy of its template with the layout's picture and the body text on its first page.
   void SetToolbarFarLeftButtonInteractable(bool interactable) override;
   std::optional<float> GetToolbarOffsetY() override;
-  void ShowLeaguesHelpPopup(const eng::Component* popupTemplate, const KVX::KVXStringBackedTextureAsset& imageDefault,
+  void ShowLeaguesHelpPopup(const eng::Component* popupTemplate,
+                            const KVX::KVXStringBackedTextureAsset& imageDefault,
                             const KVX::KVXStringBackedTextureAsset& imageLandscape,
                             const KVX::Localization::LocString& bodyText) override;
 
@@ -218,7 +220,9 @@ class Manager_ZVM_Standard_UI : public KVX::KVXUIManager,
   void SetProgressionBarController(ZVM::Progression::UI::Controller_ZVM_Progression* value);
   // The badge template, loaded at the first update.
   const std::shared_ptr<eng::ObjectTemplate>& badgePrefab() const { return badgePrefab_; }
-  float reduceHeaderIntroAnimSpeedByPercentage() const { return _reduceHeaderIntroAnimSpeedByPercentage; }
+  float reduceHeaderIntroAnimSpeedByPercentage() const {
+    return _reduceHeaderIntroAnimSpeedByPercentage;
+  }
 
   // Scene wiring.
   eng::ObjPtr<KVX::KVXLoadingIndicator> loadingIndicator;
@@ -268,7 +272,8 @@ class Manager_ZVM_Standard_UI : public KVX::KVXUIManager,
   // ---- Loading indicator --------------------------------------------------------------------
 
   // The indicator's operation id (0 without an indicator).
-  uint32_t ShowLoadingIndicator(std::function<void()> argOnCancel, float argVisualDelay, bool argAllowCancel) override;
+  uint32_t ShowLoadingIndicator(std::function<void()> argOnCancel, float argVisualDelay,
+                                bool argAllowCancel) override;
   void DismissLoadingIndicator(uint32_t argId) override;
   // The indicator's visibility delegate: shows or dismisses it as a view.
   void SetLoadingIndicatorVisibility(bool argVisible);
@@ -292,7 +297,8 @@ class Manager_ZVM_Standard_UI : public KVX::KVXUIManager,
 
   // The experience step of a game's result (the header clip by type, the bar hidden at the
   // end unless a level-up follows).
-  std::shared_ptr<ZVM::Progression::Animations::Sequence_ZVM_Experience_Animation> CreateExperienceAnimationSequence(
+  std::shared_ptr<ZVM::Progression::Animations::Sequence_ZVM_Experience_Animation>
+  CreateExperienceAnimationSequence(
       uint32_t argExperienceEarned, ClipType argClipType, bool argHideProgressionUIAtEnd,
       std::optional<ZVM::Progression::Result_ZVM_Game_Won_Exp> argResult);
 
@@ -318,11 +324,13 @@ class Manager_ZVM_Standard_UI : public KVX::KVXUIManager,
   // on dismissal); on a phone they stack. Every callback may be absent, and may destroy this
   // manager.
 
-  // A new box from the definitions' messageBoxPath (the shell's own template while it is unset); not shown.
+  // A new box from the definitions' messageBoxPath (the shell's own template while it is unset);
+  // not shown.
   Controller_ZVM_Message_Box* CreateMessageBox();
   void ShowMessageBox(const KVX::KVXMessageBoxConfig& config) override;
   // A new box filled from the record and shown (without its tween when the record skips it).
-  KVX::KVXIPresentableUIView* ShowMessageBoxAndReturnIt(const KVX::KVXMessageBoxConfig& config) override;
+  KVX::KVXIPresentableUIView* ShowMessageBoxAndReturnIt(
+      const KVX::KVXMessageBoxConfig& config) override;
   // The resource name of the app's icon for message boxes; a game supplies it.
   virtual std::string GetMessageBoxAppIcon() { return {}; }
 
@@ -360,10 +368,9 @@ class Manager_ZVM_Standard_UI : public KVX::KVXUIManager,
 
   // The level-up dialog from levelUpPath, handed the level, picture, text and a done that
   // dismisses it and then runs doneCallback; shown and returned (none without the template).
-  virtual ZVM::Progression::UI::Controller_ZVM_Level_Up* ShowLevelUpDialog(uint32_t newLevel,
-                                                                          std::shared_ptr<eng::Texture2D> rewardTexture,
-                                                                          const std::string& rewardText,
-                                                                          Action doneCallback);
+  virtual ZVM::Progression::UI::Controller_ZVM_Level_Up* ShowLevelUpDialog(
+      uint32_t newLevel, std::shared_ptr<eng::Texture2D> rewardTexture,
+      const std::string& rewardText, Action doneCallback);
   // The level-up dialog last shown.
   eng::ObjPtr<ZVM::Progression::UI::Controller_ZVM_Level_Up> levelUpController;
   // The gender picker from genderPickerPath: a pick plays the male or (for any other gender)
@@ -390,10 +397,13 @@ class Manager_ZVM_Standard_UI : public KVX::KVXUIManager,
   void ShowWeeklyEventsBadgeScreen() {}
   void DismissSagaMap() {}
   virtual void OnWeeklyEventSagaMapPlayButtonClicked() {}
-  virtual void OnWeeklyEventSagaMapEarnBadgeAnimationCompleted(bool wasAnimationPlayed) { (void)wasAnimationPlayed; }
+  virtual void OnWeeklyEventSagaMapEarnBadgeAnimationCompleted(bool wasAnimationPlayed) {
+    (void)wasAnimationPlayed;
+  }
   // Plays windowInSound only.
   virtual void ShowWeeklyEventSoftFailPopup();
-  virtual KVX::KVXIPresentableUIView* CreateWeeklyEventSoftFailPopup(const std::string& argAnalyticsPopupName) {
+  virtual KVX::KVXIPresentableUIView* CreateWeeklyEventSoftFailPopup(
+      const std::string& argAnalyticsPopupName) {
     (void)argAnalyticsPopupName;
     return nullptr;
   }
@@ -428,11 +438,13 @@ class Manager_ZVM_Standard_UI : public KVX::KVXUIManager,
   // A new list from the definitions' listViewPath (the shell's own template while it is unset).
   Controller_ZVM_List_View* CreateListViewController();
   // A filled list, not shown; an empty button text gives ZVM_DONE.
-  virtual Controller_ZVM_List_View* CreateASettingsMenu(const std::string& titleString, ListViewEntries entries,
-                                                        Action argOnClose, const std::string& buttonText,
+  virtual Controller_ZVM_List_View* CreateASettingsMenu(const std::string& titleString,
+                                                        ListViewEntries entries, Action argOnClose,
+                                                        const std::string& buttonText,
                                                         bool argDestroyOnDimiss);
-  Controller_ZVM_List_View* CreateAndShowListView(const std::string& titleString, ListViewEntries entries,
-                                                  Action argOnClose, const std::string& buttonText,
+  Controller_ZVM_List_View* CreateAndShowListView(const std::string& titleString,
+                                                  ListViewEntries entries, Action argOnClose,
+                                                  const std::string& buttonText,
                                                   bool argDestroyOnDimiss);
   virtual void CreateSettingsMenu();
   // Fills settingsMenu with the game's rows, inactive and named "SETTINGS_MENU".
@@ -471,7 +483,8 @@ class Manager_ZVM_Standard_UI : public KVX::KVXUIManager,
   void ShowDealForfeitPopup(Action onDealPressed, bool showGoalsRedeal);
   Controller_ZVM_Message_Box* ShowWeeklyEventDealObjectiveFailedPopup();
   // None while CanUserDisableOutOfMovesDetection() is false, as in the shell.
-  Controller_ZVM_Message_Box* CreateOutOfMovesMessage(Action gameOverYesAction, Action onDismissCallback);
+  Controller_ZVM_Message_Box* CreateOutOfMovesMessage(Action gameOverYesAction,
+                                                      Action onDismissCallback);
   virtual bool CanUserDisableOutOfMovesDetection() { return false; }
   // Whether the device counts as a tablet (the screen manager's answer).
   virtual bool IsTabletScreen() const;
@@ -486,7 +499,8 @@ class Manager_ZVM_Standard_UI : public KVX::KVXUIManager,
   // ---- end of menus and dialogs ----
 
   // The screens of the progression steps.
-  void ShowExperienceHeader(const std::string& headerText, const std::string& bonusText, ClipType clip) override;
+  void ShowExperienceHeader(const std::string& headerText, const std::string& bonusText,
+                            ClipType clip) override;
   void HideExperienceHeader() override;
   float GetExperienceClipLength(ClipType clip) override;
   // The audio bank's bonusXPMessageSound (nothing without a bank or the hook).
@@ -500,7 +514,8 @@ class Manager_ZVM_Standard_UI : public KVX::KVXUIManager,
   void HideProgressionUI(Action argHiddenCallback);
   void HideProgressionUI() override { HideProgressionUI(nullptr); }
   void SetProgressUIInteractable(bool isInteractable) override;
-  void StartProgressionAnimation(const eng::Vector3& startPos, uint32_t awardXp, Action argAnimCompleteCallback);
+  void StartProgressionAnimation(const eng::Vector3& startPos, uint32_t awardXp,
+                                 Action argAnimCompleteCallback);
   void StartProgressionAnimation(uint32_t xpEarned) override;
   void CancelProgressionAnimations(bool useOnCompleteCallback);
   // The steps' cancel never runs the fill's completion.
@@ -508,7 +523,8 @@ class Manager_ZVM_Standard_UI : public KVX::KVXUIManager,
   // The bar reads the progression again (nothing without a bar).
   void ReloadProgressionView() override;
   void ShowLevelUpDialog(uint32_t level, const std::shared_ptr<eng::Texture2D>& rewardPicture,
-                         const std::optional<std::string>& rewardText, std::function<void()> onDone) override;
+                         const std::optional<std::string>& rewardText,
+                         std::function<void()> onDone) override;
   void ShowGenderPicker(std::function<void()> onDone) override;
   // The bar re-reads the player's title.
   void ShowProgressionAutomaticTitle() override;
@@ -535,22 +551,25 @@ class Manager_ZVM_Standard_UI : public KVX::KVXUIManager,
 
   // Scene-set settings of the season pass and the inventory (may be absent). The registered
   // manager hands each one set to its screens when it is created and at its first update.
-  const std::shared_ptr<ZVM::Progression::SeasonPass::Parameters_ZVM_Season_Pass_Animation>& seasonPassAnimationParams()
-      const {
+  const std::shared_ptr<ZVM::Progression::SeasonPass::Parameters_ZVM_Season_Pass_Animation>&
+  seasonPassAnimationParams() const {
     return _seasonPassAnimationParams;
   }
-  const std::shared_ptr<ZVM::Progression::SeasonPass::Repository_ZVM_Season_Pass_Reward_Type_Display>&
+  const std::shared_ptr<
+      ZVM::Progression::SeasonPass::Repository_ZVM_Season_Pass_Reward_Type_Display>&
   seasonPassRewardTypeDisplayRepository() const {
     return _seasonPassRewardTypeDisplayRepository;
   }
-  const std::shared_ptr<ZVM::Progression::Inventory::Parameters_ZVM_Inventory_Animation>& inventoryAnimationParams()
-      const {
+  const std::shared_ptr<ZVM::Progression::Inventory::Parameters_ZVM_Inventory_Animation>&
+  inventoryAnimationParams() const {
     return _inventoryAnimationParams;
   }
-  std::shared_ptr<ZVM::Progression::SeasonPass::Parameters_ZVM_Season_Pass_Animation> _seasonPassAnimationParams;
+  std::shared_ptr<ZVM::Progression::SeasonPass::Parameters_ZVM_Season_Pass_Animation>
+      _seasonPassAnimationParams;
   std::shared_ptr<ZVM::Progression::SeasonPass::Repository_ZVM_Season_Pass_Reward_Type_Display>
       _seasonPassRewardTypeDisplayRepository;
-  std::shared_ptr<ZVM::Progression::Inventory::Parameters_ZVM_Inventory_Animation> _inventoryAnimationParams;
+  std::shared_ptr<ZVM::Progression::Inventory::Parameters_ZVM_Inventory_Animation>
+      _inventoryAnimationParams;
 
  protected:
   void OnCreate() override;

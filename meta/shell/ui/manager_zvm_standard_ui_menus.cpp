@@ -27,8 +27,12 @@ namespace manager_zvm_standard_ui_menus {
 using KVX::Localization::KVXLocalization;
 using KVX::Localization::LocKeyFromName;
 
-std::string Text(std::string_view key) { return KVXLocalization::GetTranslatedValue(LocKeyFromName(key)); }
-std::string English(std::string_view key) { return KVXLocalization::GetEnglishString(LocKeyFromName(key)); }
+std::string Text(std::string_view key) {
+  return KVXLocalization::GetTranslatedValue(LocKeyFromName(key));
+}
+std::string English(std::string_view key) {
+  return KVXLocalization::GetEnglishString(LocKeyFromName(key));
+}
 
 // The colours the message box reads as its button colours.
 const eng::Color BLUE{0.0f, 0.0f, 1.0f, 1.0f};
@@ -44,7 +48,8 @@ std::function<void()> IfSet(std::function<void()> action) {
 }
 
 // An action on the live standard UI manager (none once it is gone).
-std::function<void()> OnManager(Manager_ZVM_Standard_UI* manager, void (Manager_ZVM_Standard_UI::*call)()) {
+std::function<void()> OnManager(Manager_ZVM_Standard_UI* manager,
+                                void (Manager_ZVM_Standard_UI::*call)()) {
   const eng::ObjPtr<Manager_ZVM_Standard_UI> alive(manager);
   return [alive, call] {
     if (alive) (alive.Get()->*call)();
@@ -52,14 +57,17 @@ std::function<void()> OnManager(Manager_ZVM_Standard_UI* manager, void (Manager_
 }
 
 // An action on the live data-rights manager, looked up when the row is tapped.
-std::function<void()> OnDataRights(void (ZVM::UserDataRights::Manager_ZVM_User_Data_Rights::*call)()) {
+std::function<void()> OnDataRights(
+    void (ZVM::UserDataRights::Manager_ZVM_User_Data_Rights::*call)()) {
   return [call] {
-    if (auto* rights = ZVM::UserDataRights::Manager_ZVM_User_Data_Rights::zvmInstance()) (rights->*call)();
+    if (auto* rights = ZVM::UserDataRights::Manager_ZVM_User_Data_Rights::zvmInstance())
+      (rights->*call)();
   };
 }
 
 // A box of a title, a text and one blue close button that runs onClose when set.
-KVX::KVXMessageBoxConfig CloseBox(std::string_view titleKey, std::string_view bodyKey, std::function<void()> onClose) {
+KVX::KVXMessageBoxConfig CloseBox(std::string_view titleKey, std::string_view bodyKey,
+                                  std::function<void()> onClose) {
   KVX::KVXMessageBoxConfig config;
   config.headerText = Text(titleKey);
   config.bodyText = Text(bodyKey);
@@ -88,9 +96,12 @@ Controller_ZVM_Message_Box* Manager_ZVM_Standard_UI::CreateMessageBox() {
   return InstantiateMultiLayoutUI(messageBoxPrefab.Get());
 }
 
-void Manager_ZVM_Standard_UI::ShowMessageBox(const KVX::KVXMessageBoxConfig& config) { ShowMessageBoxAndReturnIt(config); }
+void Manager_ZVM_Standard_UI::ShowMessageBox(const KVX::KVXMessageBoxConfig& config) {
+  ShowMessageBoxAndReturnIt(config);
+}
 
-KVX::KVXIPresentableUIView* Manager_ZVM_Standard_UI::ShowMessageBoxAndReturnIt(const KVX::KVXMessageBoxConfig& config) {
+KVX::KVXIPresentableUIView* Manager_ZVM_Standard_UI::ShowMessageBoxAndReturnIt(
+    const KVX::KVXMessageBoxConfig& config) {
   const eng::ObjPtr<Manager_ZVM_Standard_UI> self(this);
   Controller_ZVM_Message_Box* box = CreateMessageBox();
   if (box == nullptr || !self) return nullptr;
@@ -111,10 +122,9 @@ Controller_ZVM_List_View* Manager_ZVM_Standard_UI::CreateListViewController() {
   return InstantiateMultiLayoutUI(listViewPrefab.Get());
 }
 
-Controller_ZVM_List_View* Manager_ZVM_Standard_UI::CreateASettingsMenu(const std::string& titleString,
-                                                                       ListViewEntries entries, Action argOnClose,
-                                                                       const std::string& buttonText,
-                                                                       bool argDestroyOnDimiss) {
+Controller_ZVM_List_View* Manager_ZVM_Standard_UI::CreateASettingsMenu(
+    const std::string& titleString, ListViewEntries entries, Action argOnClose,
+    const std::string& buttonText, bool argDestroyOnDimiss) {
   Controller_ZVM_List_View* list = CreateListViewController();
   if (list == nullptr) return nullptr;
   list->SetLabelStrings(titleString, buttonText.empty() ? Text("ZVM_DONE") : buttonText);
@@ -124,10 +134,9 @@ Controller_ZVM_List_View* Manager_ZVM_Standard_UI::CreateASettingsMenu(const std
   return list;
 }
 
-Controller_ZVM_List_View* Manager_ZVM_Standard_UI::CreateAndShowListView(const std::string& titleString,
-                                                                         ListViewEntries entries, Action argOnClose,
-                                                                         const std::string& buttonText,
-                                                                         bool argDestroyOnDimiss) {
+Controller_ZVM_List_View* Manager_ZVM_Standard_UI::CreateAndShowListView(
+    const std::string& titleString, ListViewEntries entries, Action argOnClose,
+    const std::string& buttonText, bool argDestroyOnDimiss) {
   // The shell's own filling, whatever a game's menus do with theirs.
   Controller_ZVM_List_View* list = Manager_ZVM_Standard_UI::CreateASettingsMenu(
       titleString, std::move(entries), std::move(argOnClose), buttonText, argDestroyOnDimiss);
@@ -137,7 +146,9 @@ Controller_ZVM_List_View* Manager_ZVM_Standard_UI::CreateAndShowListView(const s
   return alive ? list : nullptr;
 }
 
-void Manager_ZVM_Standard_UI::CreateSettingsMenu() { settingsMenu = CreateListViewController(); }
+void Manager_ZVM_Standard_UI::CreateSettingsMenu() {
+  settingsMenu = CreateListViewController();
+}
 
 void Manager_ZVM_Standard_UI::SetUpSettingsMenu() {
   Controller_ZVM_List_View* menu = settingsMenu.Get();
@@ -153,11 +164,14 @@ void Manager_ZVM_Standard_UI::SetUpSettingsMenu() {
   if (settingsMenu) menu->GetSceneObject()->SetName("SETTINGS_MENU");
 }
 
-void Manager_ZVM_Standard_UI::ShowSettingsMenu() { ShowSettingsMenu(nullptr); }
+void Manager_ZVM_Standard_UI::ShowSettingsMenu() {
+  ShowSettingsMenu(nullptr);
+}
 
 void Manager_ZVM_Standard_UI::ShowSettingsMenu(Action argOnTweenInComplete) {
   RecordShell("ShowSettingsMenu");
-  if (settingsMenu) ShowView(settingsMenu.Get(), nullptr, std::move(argOnTweenInComplete), true, true);
+  if (settingsMenu)
+    ShowView(settingsMenu.Get(), nullptr, std::move(argOnTweenInComplete), true, true);
 }
 
 void Manager_ZVM_Standard_UI::DismissSettingsMenu() {
@@ -170,7 +184,9 @@ void Manager_ZVM_Standard_UI::RefreshSettingsMenu() {
 
 // The statistics menu.
 
-Controller_ZVM_List_View* Manager_ZVM_Standard_UI::CreateStatisticsMenu() { return CreateListViewController(); }
+Controller_ZVM_List_View* Manager_ZVM_Standard_UI::CreateStatisticsMenu() {
+  return CreateListViewController();
+}
 
 void Manager_ZVM_Standard_UI::InitializeStatisticsMenu() {
   const eng::ObjPtr<Manager_ZVM_Standard_UI> self(this);
@@ -179,7 +195,8 @@ void Manager_ZVM_Standard_UI::InitializeStatisticsMenu() {
   if (!self || menu == nullptr) return;
   menu->SetLabelStrings(Text("ZVM_STATISTICS"), Text("ZVM_DONE"));
   menu->delOnDoneButtonPressed = OnManager(this, &Manager_ZVM_Standard_UI::DismissStatisticsMenu);
-  menu->ConfigureResetButton(Text("ZVM_RESET"), OnManager(this, &Manager_ZVM_Standard_UI::ShowResetStatisticsPrompt));
+  menu->ConfigureResetButton(Text("ZVM_RESET"),
+                             OnManager(this, &Manager_ZVM_Standard_UI::ShowResetStatisticsPrompt));
   ListViewEntries entries = GetStatisticsMenuEntries();
   if (self && statisticsMenu) menu->AddEntries(std::move(entries));
 }
@@ -224,12 +241,15 @@ void Manager_ZVM_Standard_UI::ShowLegalSettings() {
   using KVX::UserDataRights::KVXUserDataRightsManager;
   ListViewEntries entries;
   entries.push_back(std::make_unique<Link_ZVM_List_View_Entry_Model>(
-      "PrivacyPolicy", English("ZVM_PRIVACY_POLICY"), [] { KVXUserDataRightsManager::ShowPrivacyPolicy(); }));
+      "PrivacyPolicy", English("ZVM_PRIVACY_POLICY"),
+      [] { KVXUserDataRightsManager::ShowPrivacyPolicy(); }));
   entries.push_back(std::make_unique<Link_ZVM_List_View_Entry_Model>(
-      "TermsOfService", English("ZVM_TERMS_OF_SERVICE"), [] { KVXUserDataRightsManager::ShowTermsOfService(); }));
+      "TermsOfService", English("ZVM_TERMS_OF_SERVICE"),
+      [] { KVXUserDataRightsManager::ShowTermsOfService(); }));
   const eng::ObjPtr<Manager_ZVM_Standard_UI> self(this);
-  legalSettings = CreateASettingsMenu(English("ZVM_GDPR_SETTINGS_LEGAL"), std::move(entries),
-                                      OnManager(this, &Manager_ZVM_Standard_UI::DismissLegalSettings), "", true);
+  legalSettings = CreateASettingsMenu(
+      English("ZVM_GDPR_SETTINGS_LEGAL"), std::move(entries),
+      OnManager(this, &Manager_ZVM_Standard_UI::DismissLegalSettings), "", true);
   if (!self) return;
   if (IsTabletScreen()) DismissSettingsMenu();
   if (self && legalSettings) ShowView(legalSettings.Get(), nullptr, nullptr, true, true);
@@ -253,19 +273,21 @@ void Manager_ZVM_Standard_UI::ShowUserDataRightsSettings() {
   entries.push_back(std::make_unique<Link_ZVM_List_View_Entry_Model>(
       "userDataDeleteMyData", English("ZVM_GDPR_SETTINGS_RTBF"),
       OnDataRights(&Manager_ZVM_User_Data_Rights::BeginDeleteMyDataFlow)));
-  if (KVX::UserDataRights::KVXUserDataRightsFlagHandler::instance().currentUserDataRightsDesignation ==
-      Designation::GDPR) {
+  if (KVX::UserDataRights::KVXUserDataRightsFlagHandler::instance()
+          .currentUserDataRightsDesignation == Designation::GDPR) {
     entries.push_back(std::make_unique<Link_ZVM_List_View_Entry_Model>(
         "userDataRevocation", English("ZVM_GDPR_SETTINGS_REVOKE_CONSENT_TITLE"),
         OnDataRights(&Manager_ZVM_User_Data_Rights::BeginRevocationRequestFlow)));
   }
   const eng::ObjPtr<Manager_ZVM_Standard_UI> self(this);
-  userDataRightsSettings =
-      CreateASettingsMenu(English("ZVM_GDPR_SETTINGS_DATA"), std::move(entries),
-                          OnManager(this, &Manager_ZVM_Standard_UI::DismissUserDataRightsSettings), "", true);
+  userDataRightsSettings = CreateASettingsMenu(
+      English("ZVM_GDPR_SETTINGS_DATA"), std::move(entries),
+      OnManager(this, &Manager_ZVM_Standard_UI::DismissUserDataRightsSettings), "", true);
   if (!self) return;
-  if (IsTabletScreen() && legalSettings) DismissView(legalSettings.Get(), nullptr, nullptr, true, true, true);
-  if (self && userDataRightsSettings) ShowView(userDataRightsSettings.Get(), nullptr, nullptr, true, true);
+  if (IsTabletScreen() && legalSettings)
+    DismissView(legalSettings.Get(), nullptr, nullptr, true, true, true);
+  if (self && userDataRightsSettings)
+    ShowView(userDataRightsSettings.Get(), nullptr, nullptr, true, true);
 }
 
 void Manager_ZVM_Standard_UI::DismissUserDataRightsSettings() {
@@ -288,13 +310,13 @@ void Manager_ZVM_Standard_UI::ShowInternetConnectionRequired(Action argOnDismiss
 }
 
 void Manager_ZVM_Standard_UI::ShowAdNotAvailableMessage(Action onConfirm) {
-  ShowMessageBoxAndReturnIt(
-      CloseBox("ZVM_REWARDED_AD_NOT_AVAILABLE_TITLE", "ZVM_REWARDED_AD_NOT_AVAILABLE_BODY", std::move(onConfirm)));
+  ShowMessageBoxAndReturnIt(CloseBox("ZVM_REWARDED_AD_NOT_AVAILABLE_TITLE",
+                                     "ZVM_REWARDED_AD_NOT_AVAILABLE_BODY", std::move(onConfirm)));
 }
 
 void Manager_ZVM_Standard_UI::ShowNoSkippingAdMessage(Action onConfirm) {
-  ShowMessageBoxAndReturnIt(
-      CloseBox("ZVM_REWARDED_AD_SKIPPED_TITLE", "ZVM_REWARDED_AD_SKIPPED_BODY", std::move(onConfirm)));
+  ShowMessageBoxAndReturnIt(CloseBox("ZVM_REWARDED_AD_SKIPPED_TITLE",
+                                     "ZVM_REWARDED_AD_SKIPPED_BODY", std::move(onConfirm)));
 }
 
 void Manager_ZVM_Standard_UI::ShowDisableDontKeepActivitiesPrompt(Action argOnDismissCallback) {
@@ -302,8 +324,8 @@ void Manager_ZVM_Standard_UI::ShowDisableDontKeepActivitiesPrompt(Action argOnDi
   const std::string title = app != nullptr ? app->GetAppTitle() : std::string();
   KVX::KVXMessageBoxConfig config;
   config.headerText = title;
-  config.bodyText =
-      KVX::Localization::LocStringExtentions::Format(LocKeyFromName("ZVM_TURN_OFF_DONT_KEEP_ACTIVITIES"), title);
+  config.bodyText = KVX::Localization::LocStringExtentions::Format(
+      LocKeyFromName("ZVM_TURN_OFF_DONT_KEEP_ACTIVITIES"), title);
   config.button1Text = Text("ZVM_MAYBE_LATER");
   config.button1Color = BLUE;
   config.button1Action = IfSet(argOnDismissCallback);
@@ -331,7 +353,8 @@ void Manager_ZVM_Standard_UI::ShowDealForfeitPopup(Action onDealPressed, bool sh
   config.iconResourceName = "Warning_img_messagebox";
   config.button1Text = Text("ZVM_CANCEL");
   config.button1Color = RED;
-  config.bodyText = Text(showGoalsRedeal ? "ZVM_GOAL_DEAL_IN_PROGRESS_MESSAGE" : "ZVM_DEAL_IN_PROGRESS_MESSAGE");
+  config.bodyText =
+      Text(showGoalsRedeal ? "ZVM_GOAL_DEAL_IN_PROGRESS_MESSAGE" : "ZVM_DEAL_IN_PROGRESS_MESSAGE");
   config.button2Text = Text(showGoalsRedeal ? "ZVM_REDEAL" : "ZVM_NEW_DEAL");
   config.button2Color = BLUE;
   config.button2Action = IfSet(std::move(onDealPressed));
@@ -348,7 +371,8 @@ Controller_ZVM_Message_Box* Manager_ZVM_Standard_UI::ShowWeeklyEventDealObjectiv
 Controller_ZVM_Message_Box* Manager_ZVM_Standard_UI::CreateOutOfMovesMessage(Action, Action) {
   // No game of the shell lets the player switch the detection off, and the box such a game
   // would show is not settled: there is none to make.
-  if (CanUserDisableOutOfMovesDetection()) KVX::KVXLogger::LogWarning("No out-of-moves message box in this shell.");
+  if (CanUserDisableOutOfMovesDetection())
+    KVX::KVXLogger::LogWarning("No out-of-moves message box in this shell.");
   return nullptr;
 }
 

@@ -3,10 +3,10 @@
 #include <string>
 #include <string_view>
 
+#include "framework/core/base/kvx_date_time.h"
 #include "framework/core/base/kvx_logger.h"
 #include "framework/services/localization/kvx_localization.h"
 #include "framework/services/localization/loc_key.h"
-#include "framework/core/base/kvx_date_time.h"
 #include "meta/goals/streaks/controller_zvm_daily_streak_end_game.h"
 #include "meta/goals/streaks/controller_zvm_daily_streak_hub.h"
 #include "meta/goals/streaks/manager_zvm_daily_streak.h"
@@ -21,7 +21,8 @@ namespace ZVM::Shell {
 namespace manager_zvm_standard_ui_streak {
 
 std::string StreakText(std::string_view key) {
-  return KVX::Localization::KVXLocalization::GetTranslatedValue(KVX::Localization::LocKeyFromName(key));
+  return KVX::Localization::KVXLocalization::GetTranslatedValue(
+      KVX::Localization::LocKeyFromName(key));
 }
 
 enum class RewardPrompt { Freeze, NoAds };
@@ -32,7 +33,8 @@ using manager_zvm_standard_ui_streak::RewardPrompt;
 using manager_zvm_standard_ui_streak::StreakText;
 
 bool Manager_ZVM_Standard_UI::AttemptToShowDailyStreakNewFeaturePrompt() {
-  ZVM::Goals::Manager_ZVM_Daily_Streak* streak = ZVM::Goals::Manager_ZVM_Daily_Streak::instance().Get();
+  ZVM::Goals::Manager_ZVM_Daily_Streak* streak =
+      ZVM::Goals::Manager_ZVM_Daily_Streak::instance().Get();
   if (!ZVM::Goals::Manager_ZVM_Daily_Streak::IsFeatureAvailable() || streak == nullptr ||
       !streak->shouldShowDailyStreakNewFeaturePopup)
     return false;
@@ -41,27 +43,33 @@ bool Manager_ZVM_Standard_UI::AttemptToShowDailyStreakNewFeaturePrompt() {
   const eng::ObjPtr<Manager_ZVM_Standard_UI> self(this);
   box->SetTitle(StreakText("ZVM_DAILY_STREAK_NEW_FEATURE_TITLE"))
       .SetImage(streak->GetNewFeatureBadgeTexture())
-      .SetButton1(StreakText("ZVM_CLOSE"), [] {}, ButtonColor::Grey)
+      .SetButton1(
+          StreakText("ZVM_CLOSE"), [] {}, ButtonColor::Grey)
       .SetMainText(StreakText("ZVM_DAILY_STREAK_NEW_FEATURE_BODY"))
       .SetButton2(
           StreakText("ZVM_PLAY"),
           [self] {
-            ZVM::Goals::Manager_ZVM_Daily_Streak* current = ZVM::Goals::Manager_ZVM_Daily_Streak::instance().Get();
+            ZVM::Goals::Manager_ZVM_Daily_Streak* current =
+                ZVM::Goals::Manager_ZVM_Daily_Streak::instance().Get();
             if (current == nullptr || current->IsGameInProgress()) return;
-            current->SetLastKnownEntryPoint(ZVM::Goals::Manager_ZVM_Daily_Streak::Point_Deal_Entry::DailyStreakFirstPrompt);
-            if (Manager_ZVM_Standard_UI* ui = self.Get()) ui->OnDailyStreakNewFeaturePromptPlayClicked();
+            current->SetLastKnownEntryPoint(
+                ZVM::Goals::Manager_ZVM_Daily_Streak::Point_Deal_Entry::DailyStreakFirstPrompt);
+            if (Manager_ZVM_Standard_UI* ui = self.Get())
+              ui->OnDailyStreakNewFeaturePromptPlayClicked();
           },
           ButtonColor::Blue);
   ShowView(box);
   if (!self) return true;
-  if (ZVM::Goals::Manager_ZVM_Daily_Streak* current = ZVM::Goals::Manager_ZVM_Daily_Streak::instance().Get())
+  if (ZVM::Goals::Manager_ZVM_Daily_Streak* current =
+          ZVM::Goals::Manager_ZVM_Daily_Streak::instance().Get())
     current->shouldShowDailyStreakNewFeaturePopup = false;
   return true;
 }
 
 void Manager_ZVM_Standard_UI::OnDailyStreakNewFeaturePromptPlayClicked() {
   KVX::KVXLogger::LogError(
-      "Missing appropriate override function for OnDailyStreakNewFeaturePromptPlayClicked()! Make sure to deal next "
+      "Missing appropriate override function for OnDailyStreakNewFeaturePromptPlayClicked()! Make "
+      "sure to deal next "
       "game via game code's game logic");
 }
 
@@ -69,7 +77,8 @@ namespace manager_zvm_standard_ui_streak {
 
 void ShowStreakRewardPrompt(Manager_ZVM_Standard_UI* ui, RewardPrompt kind,
                             Manager_ZVM_Standard_UI::Action onDismissed) {
-  ZVM::Goals::Manager_ZVM_Daily_Streak* streak = ZVM::Goals::Manager_ZVM_Daily_Streak::instance().Get();
+  ZVM::Goals::Manager_ZVM_Daily_Streak* streak =
+      ZVM::Goals::Manager_ZVM_Daily_Streak::instance().Get();
   Controller_ZVM_Message_Box* box = ui->CreateMessageBox();
   ui->rewardPromptMessageBox = eng::ObjPtr<Controller_ZVM_Message_Box>(box);
   if (box == nullptr) return;
@@ -97,7 +106,8 @@ void ShowStreakRewardPrompt(Manager_ZVM_Standard_UI* ui, RewardPrompt kind,
   box->SetButton2Active(false);
   ui->ShowView(box);
   if (!self) return;
-  if (ZVM::Goals::Manager_ZVM_Daily_Streak* current = ZVM::Goals::Manager_ZVM_Daily_Streak::instance().Get()) {
+  if (ZVM::Goals::Manager_ZVM_Daily_Streak* current =
+          ZVM::Goals::Manager_ZVM_Daily_Streak::instance().Get()) {
     if (kind == RewardPrompt::Freeze) current->seenFreezePrompt = true;
     if (kind == RewardPrompt::NoAds) current->seenNoAdsPrompt = true;
   }
@@ -123,7 +133,8 @@ void Manager_ZVM_Standard_UI::ShowDailyStreakEndGameController(Action argCallbac
   const Definitions* defs = prefabDefs();
   Controller_ZVM_Daily_Streak_End_Game* made =
       defs != nullptr && defs->dailyStreakEndGameControllerPath.IsSet()
-          ? InstantiateMultiLayoutUI<Controller_ZVM_Daily_Streak_End_Game>(&defs->dailyStreakEndGameControllerPath)
+          ? InstantiateMultiLayoutUI<Controller_ZVM_Daily_Streak_End_Game>(
+                &defs->dailyStreakEndGameControllerPath)
           : nullptr;
   if (!self) return;
   dailyStreakEndGameScreenController = made;
@@ -135,7 +146,8 @@ void Manager_ZVM_Standard_UI::ShowDailyStreakEndGameController(Action argCallbac
 }
 
 void Manager_ZVM_Standard_UI::DismissDailyStreakEndGameController() {
-  const eng::ObjPtr<ZVM::Goals::Controller_ZVM_Daily_Streak_End_Game> screen = dailyStreakEndGameScreenController;
+  const eng::ObjPtr<ZVM::Goals::Controller_ZVM_Daily_Streak_End_Game> screen =
+      dailyStreakEndGameScreenController;
   if (!screen) return;
   const eng::ObjPtr<Manager_ZVM_Standard_UI> self(this);
   DismissView(screen.Get(), nullptr, nullptr, true, true, false);
@@ -144,7 +156,8 @@ void Manager_ZVM_Standard_UI::DismissDailyStreakEndGameController() {
 }
 
 bool Manager_ZVM_Standard_UI::AttemptShowDailyStreakHubStartup(Action argOnDismissed) {
-  ZVM::Goals::Manager_ZVM_Daily_Streak* streak = ZVM::Goals::Manager_ZVM_Daily_Streak::instance().Get();
+  ZVM::Goals::Manager_ZVM_Daily_Streak* streak =
+      ZVM::Goals::Manager_ZVM_Daily_Streak::instance().Get();
   if (streak == nullptr) return false;
   const eng::ObjPtr<ZVM::Goals::Manager_ZVM_Daily_Streak> streakHandle(streak);
   const bool shown = streak->ShouldShowStreakHubStartup();
@@ -160,7 +173,8 @@ bool Manager_ZVM_Standard_UI::AttemptShowDailyStreakHubStartup(Action argOnDismi
   return shown;
 }
 
-void Manager_ZVM_Standard_UI::ShowDailyStreakHub(ZVM::Goals::DailyStreakHubEntryPoint entryPoint, Action argCallback) {
+void Manager_ZVM_Standard_UI::ShowDailyStreakHub(ZVM::Goals::DailyStreakHubEntryPoint entryPoint,
+                                                 Action argCallback) {
   using ZVM::Goals::Controller_ZVM_Daily_Streak_Hub;
   if (dailyStreakHubController) return;
   const eng::ObjPtr<Manager_ZVM_Standard_UI> self(this);
@@ -183,9 +197,11 @@ void Manager_ZVM_Standard_UI::ShowDailyStreakHub(ZVM::Goals::DailyStreakHubEntry
   }
   if (Manager_ZVM_Audio* audio = Manager_ZVM_Audio::zvmInstance()) {
     const Hooks_ZVM_Audio* hooks = audio->zvmAudioHooks();
-    if (hooks != nullptr && hooks->dailyStreakHubShown) audio->PlayAudioHook(hooks->dailyStreakHubShown);
+    if (hooks != nullptr && hooks->dailyStreakHubShown)
+      audio->PlayAudioHook(hooks->dailyStreakHubShown);
   }
-  if (ZVM::Goals::Manager_ZVM_Daily_Streak* streak = ZVM::Goals::Manager_ZVM_Daily_Streak::instance().Get())
+  if (ZVM::Goals::Manager_ZVM_Daily_Streak* streak =
+          ZVM::Goals::Manager_ZVM_Daily_Streak::instance().Get())
     streak->shouldShowDailyStreakNewFeaturePopup = false;
 }
 
@@ -205,11 +221,12 @@ void Manager_ZVM_Standard_UI::DismissDailyStreakHubController() {
 void Manager_ZVM_Standard_UI::AttemptShowDailyStreakToast() {
   const eng::ObjPtr<Manager_ZVM_Standard_UI> self(this);
   if (!CanShowDailyStreakToast() || !self) return;
-  ZVM::Goals::Manager_ZVM_Daily_Streak* streak = ZVM::Goals::Manager_ZVM_Daily_Streak::instance().Get();
+  ZVM::Goals::Manager_ZVM_Daily_Streak* streak =
+      ZVM::Goals::Manager_ZVM_Daily_Streak::instance().Get();
   System_ZVM_Toast* toasts = toastSystem();
   if (streak == nullptr || toasts == nullptr) return;
-  toasts->EnqueueToast(
-      Config_ZVM_Daily_Streak_No_Ads_Toast::ForTimeRemaining(streak->streakSubscriptionInventory.GetTimeRemaining()));
+  toasts->EnqueueToast(Config_ZVM_Daily_Streak_No_Ads_Toast::ForTimeRemaining(
+      streak->streakSubscriptionInventory.GetTimeRemaining()));
 }
 
 }  // namespace ZVM::Shell

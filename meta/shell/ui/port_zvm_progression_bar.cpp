@@ -15,9 +15,13 @@ Port_ZVM_Progression_Bar*& Slot() {
 
 }  // namespace port_zvm_progression_bar
 
-Port_ZVM_Progression_Bar* Port_ZVM_Progression_Bar::installed() { return port_zvm_progression_bar::Slot(); }
+Port_ZVM_Progression_Bar* Port_ZVM_Progression_Bar::installed() {
+  return port_zvm_progression_bar::Slot();
+}
 
-void Port_ZVM_Progression_Bar::Install(Port_ZVM_Progression_Bar* port) { port_zvm_progression_bar::Slot() = port; }
+void Port_ZVM_Progression_Bar::Install(Port_ZVM_Progression_Bar* port) {
+  port_zvm_progression_bar::Slot() = port;
+}
 
 void Port_ZVM_Progression_Bar::Uninstall(const Port_ZVM_Progression_Bar* port) {
   if (port_zvm_progression_bar::Slot() == port) port_zvm_progression_bar::Slot() = nullptr;

@@ -38,8 +38,8 @@ class Port_ZVM_Progression_Bar {
   virtual void BringToFront(Bar& bar) = 0;
   virtual void ShowTitlesUnlocked(Bar& bar) = 0;
   // The fill from particleOrigin; ignored (onComplete never runs) while a fill runs.
-  virtual void StartProgressionAnimation(Bar& bar, const eng::Vector3& particleOrigin, uint32_t amount,
-                                         std::function<void()> onComplete) = 0;
+  virtual void StartProgressionAnimation(Bar& bar, const eng::Vector3& particleOrigin,
+                                         uint32_t amount, std::function<void()> onComplete) = 0;
   // Ends a running fill; its completion runs only with useOnCompleteCallback.
   virtual void CancelAnimation(Bar& bar, bool useOnCompleteCallback) = 0;
   // The bar reads the player's level, experience and title again.

@@ -25,8 +25,13 @@ bool Prompt_ZVM_Terms_Of_Service_Update::ShouldShow() const {
 std::map<std::string, Prompt_ZVM_Terms_Of_Service_Update::Action>
 Prompt_ZVM_Terms_Of_Service_Update::GetTextLinkActions() {
   const std::shared_ptr<Prompt_ZVM_Terms_Of_Service_Update*> self = self_;
-  return {{TEXT_LINK_TOS, [self] { if (*self != nullptr) (*self)->OnTermsOfServiceClicked(); }},
-          {TEXT_LINK_PP, [self] { if (*self != nullptr) (*self)->OnPrivacyPolicyClicked(); }}};
+  return {{TEXT_LINK_TOS,
+           [self] {
+             if (*self != nullptr) (*self)->OnTermsOfServiceClicked();
+           }},
+          {TEXT_LINK_PP, [self] {
+             if (*self != nullptr) (*self)->OnPrivacyPolicyClicked();
+           }}};
 }
 
 void Prompt_ZVM_Terms_Of_Service_Update::OnTermsOfServiceClicked() {
@@ -51,9 +56,11 @@ void Prompt_ZVM_Terms_Of_Service_Update::Show() {
   box->SetButton2Active(false);
   box->EnableTouchOnTextLinks(GetTextLinkActions());
   box->SetButton1(
-      KVX::Localization::KVXLocalization::GetTranslatedValue(KVX::Localization::LocKeyFromName("ZVM_ACCEPT")),
+      KVX::Localization::KVXLocalization::GetTranslatedValue(
+          KVX::Localization::LocKeyFromName("ZVM_ACCEPT")),
       [self] {
-        if (*self != nullptr) (*self)->currentUpdatePromptVersion = (*self)->latestUpdatePromptVersion;
+        if (*self != nullptr)
+          (*self)->currentUpdatePromptVersion = (*self)->latestUpdatePromptVersion;
       },
       ButtonColor::Blue);
   ui->ShowView(box);
@@ -61,7 +68,8 @@ void Prompt_ZVM_Terms_Of_Service_Update::Show() {
 
 void Prompt_ZVM_Terms_Of_Service_Update::LoadMyData(KVX::KVXIStorageReader* reader) {
   currentUpdatePromptVersion =
-      reader->GetString(CURRENT_UPDATE_PROMPT_VERSION, rt::NStr(DEFAULT_UPDATE_PROMPT_VERSION)).Value();
+      reader->GetString(CURRENT_UPDATE_PROMPT_VERSION, rt::NStr(DEFAULT_UPDATE_PROMPT_VERSION))
+          .Value();
 }
 
 void Prompt_ZVM_Terms_Of_Service_Update::SaveMyData(KVX::KVXIStorageWriter* writer) const {

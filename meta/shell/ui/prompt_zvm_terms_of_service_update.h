@@ -71,7 +71,8 @@ class Popup_ZVM_Orientation_Setting_Removed {
 class Description_ZVM_Deal {
  public:
   virtual ~Description_ZVM_Deal() = default;
-  virtual std::shared_ptr<Description_ZVM_Deal> MergedWith(const Description_ZVM_Deal& argOtherDescription) const = 0;
+  virtual std::shared_ptr<Description_ZVM_Deal> MergedWith(
+      const Description_ZVM_Deal& argOtherDescription) const = 0;
 };
 
 }  // namespace ZVM::Shell

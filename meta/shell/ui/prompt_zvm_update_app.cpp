@@ -19,7 +19,8 @@
 namespace ZVM::Shell {
 
 static std::string UpdatePromptText(std::string_view key) {
-  return KVX::Localization::KVXLocalization::GetTranslatedValue(KVX::Localization::LocKeyFromName(key));
+  return KVX::Localization::KVXLocalization::GetTranslatedValue(
+      KVX::Localization::LocKeyFromName(key));
 }
 
 bool Prompt_ZVM_Update_App::AttemptToShow() {
@@ -42,10 +43,12 @@ bool Prompt_ZVM_Update_App::ShouldShow() {
 }
 
 rt::Version Prompt_ZVM_Update_App::GetCurrentVersion() const {
-  if (KVX::kvx_android_platform::IsAndroid()) return rt::Version(KVX::KVXUtil::AndroidGetVersionCode(), 0);
+  if (KVX::kvx_android_platform::IsAndroid())
+    return rt::Version(KVX::KVXUtil::AndroidGetVersionCode(), 0);
   // Elsewhere there is no version code: the major part of the app's own version stands in.
   const std::string& full = KVX::KVXUtil::versionFull();
-  const std::optional<rt::Version> parsed = rt::Version::Parse(full.substr(0, full.find('.', full.find('.') + 1)));
+  const std::optional<rt::Version> parsed =
+      rt::Version::Parse(full.substr(0, full.find('.', full.find('.') + 1)));
   return rt::Version(parsed.has_value() ? parsed->Major() : 0, 0);
 }
 
@@ -57,8 +60,10 @@ void Prompt_ZVM_Update_App::Show() {
 
   KVX::KVXMessageBoxConfig config;
   config.headerText = UpdatePromptText("ZVM_UPDATE_APP_PROMPT_TITLE");
-  config.bodyText = rt::Format(rt::Culture::Current(), UpdatePromptText("ZVM_UPDATE_APP_PROMPT_MESSAGE"), title);
-  config.iconResourceName = standardUI != nullptr ? standardUI->GetMessageBoxAppIcon() : std::string();
+  config.bodyText =
+      rt::Format(rt::Culture::Current(), UpdatePromptText("ZVM_UPDATE_APP_PROMPT_MESSAGE"), title);
+  config.iconResourceName =
+      standardUI != nullptr ? standardUI->GetMessageBoxAppIcon() : std::string();
   const std::shared_ptr<Prompt_ZVM_Update_App*> self = self_;
   config.button1Text = UpdatePromptText("ZVM_UPDATE_APP_PROMPT_NO_BUTTON");
   config.button1Color = eng::Color(0.0f, 0.0f, 1.0f, 1.0f);
@@ -85,7 +90,8 @@ void Prompt_ZVM_Update_App::Show() {
 
 void Prompt_ZVM_Update_App::LoadMyData(KVX::KVXIStorageReader* reader) {
   const rt::NStr version = reader->GetString(UPDATE_PROMPT_VERSION_KEY, rt::NStr("0.0"));
-  currentUpdatePromptVersion = version.IsNull() ? std::nullopt : rt::Version::Parse(version.Value());
+  currentUpdatePromptVersion =
+      version.IsNull() ? std::nullopt : rt::Version::Parse(version.Value());
   timesPrompted = reader->GetInt(UPDATE_PROMPT_COUNT_KEY, 0);
   scheduledTime = reader->GetDateTime(UPDATE_PROMPT_FUTURE_DATE_KEY, rt::DateTime());
 }

@@ -6,7 +6,8 @@ namespace ZVM::Shell {
 
 void Sequence_ZVM_Set_Hud_Visible::StartSequence(std::function<void()> argOnComplete) {
   triggerOnComplete = std::move(argOnComplete);
-  if (Manager_ZVM_Standard_UI* ui = Manager_ZVM_Standard_UI::zvmInstance()) ui->SetHUDVisible(setHudVisible);
+  if (Manager_ZVM_Standard_UI* ui = Manager_ZVM_Standard_UI::zvmInstance())
+    ui->SetHUDVisible(setHudVisible);
 }
 
 void Sequence_ZVM_Set_Hud_Visible::DoUpdate(KVX::KVXTimeVals argTimeVals) {

@@ -23,14 +23,17 @@ ZVMUtil::EventTimerParts ZVMUtil::ToEventTimerParts(const rt::TimeSpan& argTimeS
 
 std::string ZVMUtil::ToEventTimerString(const rt::TimeSpan& argTimeSpan) {
   const EventTimerParts parts = ToEventTimerParts(argTimeSpan);
-  return KVX::Localization::LocStringExtentions::Format(KVX::Localization::LocKeyFromName(parts.key), parts.first,
-                                                        parts.second);
+  return KVX::Localization::LocStringExtentions::Format(
+      KVX::Localization::LocKeyFromName(parts.key), parts.first, parts.second);
 }
 
-KVX::KVXBezierCurve ZVMUtil::CalculatePathCurve(const eng::Vector3& argStartPos, const eng::Vector3& argEndPos,
-                                                float argCurvatureFactor, float argControlPointDownwardAdjustment) {
+KVX::KVXBezierCurve ZVMUtil::CalculatePathCurve(const eng::Vector3& argStartPos,
+                                                const eng::Vector3& argEndPos,
+                                                float argCurvatureFactor,
+                                                float argControlPointDownwardAdjustment) {
   eng::Vector3 control = (argStartPos + argEndPos) * 0.5f;
-  if (!eng::Mathf::Approximately(argStartPos.x, argEndPos.x) && !eng::Mathf::Approximately(argStartPos.y, argEndPos.y)) {
+  if (!eng::Mathf::Approximately(argStartPos.x, argEndPos.x) &&
+      !eng::Mathf::Approximately(argStartPos.y, argEndPos.y)) {
     const eng::Vector3& higher = argStartPos.y > argEndPos.y ? argStartPos : argEndPos;
     const eng::Vector3& lower = argStartPos.y > argEndPos.y ? argEndPos : argStartPos;
     const eng::Vector3 corner(higher.x, lower.y, lower.z);

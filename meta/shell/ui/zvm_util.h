@@ -28,8 +28,10 @@ class ZVMUtil {
   // A straight path through the midpoint when the two points share x or y; otherwise the
   // control point moves from the midpoint towards the corner by argCurvatureFactor, then down
   // by the height difference times argControlPointDownwardAdjustment.
-  static KVX::KVXBezierCurve CalculatePathCurve(const eng::Vector3& argStartPos, const eng::Vector3& argEndPos,
-                                                float argCurvatureFactor, float argControlPointDownwardAdjustment);
+  static KVX::KVXBezierCurve CalculatePathCurve(const eng::Vector3& argStartPos,
+                                                const eng::Vector3& argEndPos,
+                                                float argCurvatureFactor,
+                                                float argControlPointDownwardAdjustment);
 };
 
 }  // namespace ZVM::Shell

@@ -51,12 +51,12 @@ TEST(BaseResponseTest, IsAnArrayOf107WithItsKeysAt100To106) {
   std::string expected = "DC 00 6B";
   for (int i = 0; i < 100; ++i) expected += " C0";
   expected +=
-      " 6E"                                    // 100: errorCode 110
-      " 90 90"                                 // 101, 102: empty lists, never nil
-      " D6 FF 65 92 00 80"                     // 103: 2024-01-01T00:00:00Z
+      " 6E"                                            // 100: errorCode 110
+      " 90 90"                                         // 101, 102: empty lists, never nil
+      " D6 FF 65 92 00 80"                             // 103: 2024-01-01T00:00:00Z
       " C7 0C FF 00 00 00 00 FF FF FF F1 88 6E 09 00"  // 104: the unset date
-      " CD 0E 10"                              // 105: 3600
-      " 94 0F 00 FF 00";                       // 106: the settings record
+      " CD 0E 10"                                      // 105: 3600
+      " 94 0F 00 FF 00";                               // 106: the settings record
   EXPECT_EQ(Hex(eng::MessagePackSerializer::Serialize(response)), expected);
 
   auto back = eng::MessagePackSerializer::Deserialize<Base_Response>(FromHex(expected));

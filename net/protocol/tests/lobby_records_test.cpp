@@ -246,11 +246,11 @@ std::vector<uint8_t> RecordedGameEnd(bool with_pickaxes) {
   b.Array(2);                                                                 // 7
   PackRankLine(b, "Ann", 1, 900);
   PackRankLine(b, "Bo", 2, 450);
-  b.Int(0).Str("2.50").Str("0").Int(12).Int(9);  // 8-12
-  PackRankLine(b, "Bo", 2, 450);                 // 13
-  b.Int(10).Bool(false).Bool(false).Nil(33);     // 14-49
+  b.Int(0).Str("2.50").Str("0").Int(12).Int(9);                                             // 8-12
+  PackRankLine(b, "Bo", 2, 450);                                                            // 13
+  b.Int(10).Bool(false).Bool(false).Nil(33);                                                // 14-49
   b.Int(120).Nil().Int(4).Nil().Int(1000).Int(0).Bool(true).Int(450).Bool(false).Int(800);  // 50-59
-  b.Int(2).Bool(true).Nil();  // 60-62
+  b.Int(2).Bool(true).Nil();                                                                // 60-62
   if (with_pickaxes) {
     b.Array(2).Array(2).Int(1).Int(2).Array(2).Int(3).Int(1);  // 63
   } else {

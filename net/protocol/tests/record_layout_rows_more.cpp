@@ -9,9 +9,9 @@
 #include "net/protocol/minigame_records.h"
 #include "net/protocol/quest_records.h"
 #include "net/protocol/reward_records.h"
+#include "net/protocol/tests/record_layout_rows.h"
 #include "net/protocol/tour_records.h"
 #include "net/protocol/vip_records.h"
-#include "net/protocol/tests/record_layout_rows.h"
 
 namespace record_layout_rows {
 

@@ -14,8 +14,8 @@
 #include "net/protocol/minigame_records.h"
 #include "net/protocol/quest_records.h"
 #include "net/protocol/reward_records.h"
-#include "net/protocol/tour_records.h"
 #include "net/protocol/tests/record_layout_rows.h"
+#include "net/protocol/tour_records.h"
 #include "net/protocol/vip_records.h"
 
 namespace {

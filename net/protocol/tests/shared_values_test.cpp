@@ -36,7 +36,8 @@ TEST(ItemTypeValueTest, WireFormLeavesTheLocalSlotsOut) {
   S::ItemTypeValue item(S::REWARD_TYPE::ITEM, 1203, 2);
   item.after = rt::New<S::Currency_Info>();
   EXPECT_EQ(Hex(eng::MessagePackSerializer::Serialize(item)), "93 07 A4 31 32 30 33 02");
-  auto back = eng::MessagePackSerializer::Deserialize<S::ItemTypeValue>(FromHex("92 02 A4 30 2E 31 30"));
+  auto back =
+      eng::MessagePackSerializer::Deserialize<S::ItemTypeValue>(FromHex("92 02 A4 30 2E 31 30"));
   EXPECT_EQ(back.type, S::REWARD_TYPE::CASH);
   EXPECT_EQ(back.value.ToString(), "0.10");
   EXPECT_EQ(back.amount, 0);
@@ -54,7 +55,7 @@ TEST(SharedValuesTest, NegativeTierAndNestedProfileMaps) {
   for (int i = 0; i < 9; ++i) reader.Skip();
   auto tier = reader.ReadRaw();
   ASSERT_EQ(tier.size(), 1u);
-  EXPECT_EQ(tier[0], 0xFF);  // LOCK is -1
+  EXPECT_EQ(tier[0], 0xFF);       // LOCK is -1
   EXPECT_EQ(bytes.back(), 0xC0);  // no rating table yet: nil
 
   rt::Dictionary<S::ENTRY_FEE_TYPE, int32_t> cash;
@@ -68,9 +69,9 @@ TEST(SharedValuesTest, NegativeTierAndNestedProfileMaps) {
   EXPECT_EQ(back.vipTier, S::VIP_TIER::LOCK);
 
   // A repeated key in a map fails the whole message.
-  EXPECT_THROW(eng::MessagePackSerializer::Deserialize<S::Profile_User::EloTable>(
-                   FromHex("82 02 80 02 80")),
-               eng::MessagePackException);
+  EXPECT_THROW(
+      eng::MessagePackSerializer::Deserialize<S::Profile_User::EloTable>(FromHex("82 02 80 02 80")),
+      eng::MessagePackException);
 }
 
 TEST(SharedValuesTest, DerivedProfileAndValueRecords) {

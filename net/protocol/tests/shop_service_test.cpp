@@ -10,19 +10,19 @@
 #include "engine/net/grpc_channel.h"
 #include "engine/net/message_pack_serializer.h"
 #include "engine/tasks/forget.h"
-#include "testing/hex_bytes.h"
 #include "net/wire/rpc_exception.h"
 #include "testing/frame_driver.h"
+#include "testing/hex_bytes.h"
 #include "testing/servers/loopback_rpc_server.h"
 
 namespace {
 
 namespace S = Corvel::Shared;
 using Corvel::Wire::ClientOptions;
+using testing_support::Hex;
 using testing_support::LoopbackRpcServer;
 using testing_support::RpcReply;
 using testing_support::RpcRequest;
-using testing_support::Hex;
 
 // Answers in-process, on the next Poll, as a channel would.
 class FakeInvoker final : public eng::IUnaryInvoker {
@@ -181,8 +181,9 @@ class ResendOnceFilter final : public Corvel::Wire::IClientFilter {
   std::shared_ptr<std::vector<std::string>> failures = std::make_shared<std::vector<std::string>>();
 
  private:
-  static eng::task::Task<Corvel::Wire::ResponseContext> Resend(Corvel::Wire::RequestContext context, Next next,
-                                                              std::shared_ptr<std::vector<std::string>> failures) {
+  static eng::task::Task<Corvel::Wire::ResponseContext> Resend(
+      Corvel::Wire::RequestContext context, Next next,
+      std::shared_ptr<std::vector<std::string>> failures) {
     try {
       co_return co_await next(context);
     } catch (const std::exception& e) {

@@ -8,11 +8,11 @@
 #include "engine/net/message_pack_resolver.h"
 #include "net/protocol/base_response.h"
 #include "net/protocol/shared_values.h"
-#include "testing/hex_bytes.h"
+#include "net/protocol/shop_service.h"
 #include "net/wire/generated_client_initializer.h"
 #include "net/wire/generated_formatter_resolver.h"
 #include "net/wire/unary_method.h"
-#include "net/protocol/shop_service.h"
+#include "testing/hex_bytes.h"
 
 namespace {
 
@@ -27,7 +27,7 @@ std::string Encode(const T& value) {
 }
 
 TEST(ArgumentTupleTest, RequestValuesByParameterCount) {
-  EXPECT_EQ(Encode(Corvel::Wire::Nil{}), "C0");                              // no parameter
+  EXPECT_EQ(Encode(Corvel::Wire::Nil{}), "C0");                               // no parameter
   EXPECT_EQ(Encode(rt::NStr("a@b")), "A3 61 40 62");                          // CheckEmail: alone
   EXPECT_EQ(Encode(ArgumentTuple<int32_t, int32_t>(3, 200)), "92 03 CC C8");  // ChangeCeremony
   // Every element is written, nil and zero included; nothing is named.
@@ -59,12 +59,13 @@ TEST(ArgumentTupleTest, ReadingIsLenient) {
   struct Case {
     const char* name;
     const char* hex;
-  } failures[] = {{"nil", "C0"}, {"a map", "81 01 02"}, {"nil for an int", "92 C0 C3"},
-                  {"truncated", "92 01"}};
+  } failures[] = {
+      {"nil", "C0"}, {"a map", "81 01 02"}, {"nil for an int", "92 C0 C3"}, {"truncated", "92 01"}};
   for (const auto& c : failures) {
     SCOPED_TRACE(c.name);
-    EXPECT_THROW((eng::MessagePackSerializer::Deserialize<ArgumentTuple<int32_t, bool>>(FromHex(c.hex))),
-                 eng::MessagePackException);
+    EXPECT_THROW(
+        (eng::MessagePackSerializer::Deserialize<ArgumentTuple<int32_t, bool>>(FromHex(c.hex))),
+        eng::MessagePackException);
   }
 }
 
@@ -107,7 +108,8 @@ TEST(GeneratedClientInitializerTest, RegistersItsProviderOnce) {
 
   EXPECT_TRUE(GeneratedClientInitializer::TryRegisterProviderFactory());
   EXPECT_FALSE(GeneratedClientInitializer::TryRegisterProviderFactory());
-  const auto* chain = dynamic_cast<const ClientFactoryProviderChain*>(ClientFactoryProviders::Default().get());
+  const auto* chain =
+      dynamic_cast<const ClientFactoryProviderChain*>(ClientFactoryProviders::Default().get());
   ASSERT_NE(chain, nullptr);
   ASSERT_EQ(chain->Providers().size(), 1u);  // the non-chain default was dropped, and no duplicate
   EXPECT_EQ(chain->Providers()[0], GeneratedClientInitializer::ClientFactoryProvider());
@@ -115,7 +117,8 @@ TEST(GeneratedClientInitializerTest, RegistersItsProviderOnce) {
       ClientFactoryProviders::HubDefault().get());
   ASSERT_NE(hubs, nullptr);
   EXPECT_EQ(hubs->Providers().size(), 1u);
-  EXPECT_EQ(ClientFactoryProviders::HubDefault()->TryGetFactory(typeid(int), typeid(long)), nullptr);
+  EXPECT_EQ(ClientFactoryProviders::HubDefault()->TryGetFactory(typeid(int), typeid(long)),
+            nullptr);
 
   auto serializer = eng::MessagePackSerializerOptions::Default();
   auto shop = Corvel::Wire::CreateClient<S::IShopService>({}, serializer);

@@ -26,7 +26,8 @@ TEST(MessagePackInitializerTest, ChainFollowsTheSlotOrderAndIsFixedAfterFirstUse
   static const Boxes remote_calls;
   static const Boxes resources;
   MessagePackInitializer::SetResolver(MessagePackInitializer::ResolverSlot::Resources, &resources);
-  MessagePackInitializer::SetResolver(MessagePackInitializer::ResolverSlot::RemoteCalls, &remote_calls);
+  MessagePackInitializer::SetResolver(MessagePackInitializer::ResolverSlot::RemoteCalls,
+                                      &remote_calls);
   MessagePackInitializer::RegisterResolvers();
   auto& composite = eng::MessagePackCompositeResolver::Instance();
   ASSERT_EQ(composite.Resolvers().size(), 4u);
@@ -34,7 +35,8 @@ TEST(MessagePackInitializerTest, ChainFollowsTheSlotOrderAndIsFixedAfterFirstUse
   EXPECT_EQ(composite.Resolvers()[2], &resources);
   EXPECT_EQ(&eng::MessagePackSerializerOptions::Default().Resolver(), &composite);
 
-  const auto bytes = eng::MessagePackSerializer::Serialize(Box{5}, eng::MessagePackSerializerOptions::Default());
+  const auto bytes =
+      eng::MessagePackSerializer::Serialize(Box{5}, eng::MessagePackSerializerOptions::Default());
   EXPECT_EQ(bytes, (std::vector<uint8_t>{0x91, 0x05}));
   EXPECT_EQ(composite.ResolverOf(typeid(Box), nullptr), &remote_calls);  // first one wins
 
@@ -44,7 +46,8 @@ TEST(MessagePackInitializerTest, ChainFollowsTheSlotOrderAndIsFixedAfterFirstUse
   } catch (const rt::InvalidOperationException& e) {
     EXPECT_EQ(e.Message(), "Register must call on startup(before use GetFormatter<T>).");
   }
-  EXPECT_EQ(MessagePackInitializer::GetResolver(MessagePackInitializer::ResolverSlot::RemoteCalls), &remote_calls);
+  EXPECT_EQ(MessagePackInitializer::GetResolver(MessagePackInitializer::ResolverSlot::RemoteCalls),
+            &remote_calls);
 }
 
 TEST(MessagePackInitializerTest, AChainWithoutTheTypeNamesTheCompositeInItsFailure) {
@@ -53,10 +56,13 @@ TEST(MessagePackInitializerTest, AChainWithoutTheTypeNamesTheCompositeInItsFailu
   MessagePackInitializer::SetResolver(MessagePackInitializer::ResolverSlot::Standard, &only_boxes);
   MessagePackInitializer::RegisterResolvers();
   try {
-    eng::MessagePackSerializer::Serialize(std::string("x"), eng::MessagePackSerializerOptions::Default());
+    eng::MessagePackSerializer::Serialize(std::string("x"),
+                                          eng::MessagePackSerializerOptions::Default());
     FAIL() << "no exception";
   } catch (const eng::MessagePackException& e) {
-    EXPECT_EQ(e.Message(), "System.String is not registered in resolver: MessagePack.Resolvers.StaticCompositeResolver");
+    EXPECT_EQ(e.Message(),
+              "System.String is not registered in resolver: "
+              "MessagePack.Resolvers.StaticCompositeResolver");
   }
 }
 

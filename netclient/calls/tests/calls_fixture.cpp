@@ -2,12 +2,20 @@
 
 namespace calls_testing {
 
-std::string Render(const std::vector<uint8_t>& body) { return testing_support::RenderMessagePack(body); }
+std::string Render(const std::vector<uint8_t>& body) {
+  return testing_support::RenderMessagePack(body);
+}
 
-std::string CallsClientData::GetSessionKey() { return "key-1"; }
+std::string CallsClientData::GetSessionKey() {
+  return "key-1";
+}
 void CallsClientData::Reset() {}
-S::GameType CallsClientData::GetGameType() { return S::GameType::SOLITAIRE; }
-std::string CallsClientData::GetDeviceId() { return deviceId; }
+S::GameType CallsClientData::GetGameType() {
+  return S::GameType::SOLITAIRE;
+}
+std::string CallsClientData::GetDeviceId() {
+  return deviceId;
+}
 rt::Ref<S::DeviceInfo> CallsClientData::GetDeviceInfo() {
   ++deviceInfos;
   auto info = rt::New<S::DeviceInfo>();
@@ -19,13 +27,23 @@ void CallsClientData::ApplyRedDots(const std::vector<S::RedDotInfo>&) {}
 void CallsClientData::ApplyResetTime(int32_t) {}
 void CallsClientData::ApplyServerSetting(const rt::Ref<S::Values_Server_Setting>&) {}
 
-void CallsAppState::Relogin() { ++relogins; }
-void CallsAppState::Restart() { ++restarts; }
-void CallsAppState::ApplicationQuit() { ++quits; }
-std::string CallsAppState::ActiveSceneName() { return "LobbyScene"; }
+void CallsAppState::Relogin() {
+  ++relogins;
+}
+void CallsAppState::Restart() {
+  ++restarts;
+}
+void CallsAppState::ApplicationQuit() {
+  ++quits;
+}
+std::string CallsAppState::ActiveSceneName() {
+  return "LobbyScene";
+}
 void CallsAppState::SetMidnightRemainSec(int32_t) {}
 void CallsAppState::SetTimeStamp(const rt::DateTime&, const rt::DateTime&) {}
-eng::Color CallsAppState::SendColor() { return eng::Color(1, 1, 1, 1); }
+eng::Color CallsAppState::SendColor() {
+  return eng::Color(1, 1, 1, 1);
+}
 
 eng::task::Task<void> CallsUiKit::ShowMessageBox(N::MessageBox box) {
   boxes.push_back(std::move(box));
@@ -35,20 +53,30 @@ int CallsUiKit::AddIndicator(N::IndicatorOption option, std::string caller) {
   indicators.push_back({option, std::move(caller)});
   return static_cast<int>(indicators.size());
 }
-void CallsUiKit::RemoveIndicator(int id) { indicators.at(id - 1).removed = true; }
+void CallsUiKit::RemoveIndicator(int id) {
+  indicators.at(id - 1).removed = true;
+}
 
-void CallsPlugins::SetCustomKey(std::string key, std::string value) { keys.emplace_back(key, value); }
+void CallsPlugins::SetCustomKey(std::string key, std::string value) {
+  keys.emplace_back(key, value);
+}
 void CallsPlugins::LogException(const std::exception&) {}
 void CallsPlugins::SetUserId(std::string) {}
-std::string CallsPlugins::GetDeviceID() { return "af-1"; }
+std::string CallsPlugins::GetDeviceID() {
+  return "af-1";
+}
 void CallsPlugins::RequestAdvertisingId(std::function<void(std::string)>) {}
 eng::task::Task<void> CallsPlugins::CreatePushToken() {
   ++pushSteps;
   if (onPushStep) onPushStep();
   return Step(this);
 }
-std::string CallsPlugins::GetPushToken() { return token; }
-std::string CallsPlugins::GetLastAppOpenAttribution() { return attribution; }
+std::string CallsPlugins::GetPushToken() {
+  return token;
+}
+std::string CallsPlugins::GetLastAppOpenAttribution() {
+  return attribution;
+}
 std::string CallsPlugins::LastRequestKey() const {
   for (auto it = keys.rbegin(); it != keys.rend(); ++it) {
     if (it->first == "request") return it->second;
@@ -70,7 +98,8 @@ CallsFixture::CallsFixture() : driver(0.1) {
   plugins = std::make_shared<CallsPlugins>();
   data->pushToken = [plugins = plugins] { return plugins->token; };
   environment = wrapper_testing::InstallLoopback(data, app, ui, plugins, server.Port());
-  Corvel::Util::FoundationPorts::SetLocalizedStrings(std::make_shared<wrapper_testing::EchoStrings>());
+  Corvel::Util::FoundationPorts::SetLocalizedStrings(
+      std::make_shared<wrapper_testing::EchoStrings>());
   // Unless a test says otherwise, every operation is answered with nil.
   server.SetDefaultHandler([](const testing_support::RpcRequest&) {
     testing_support::RpcReply reply;

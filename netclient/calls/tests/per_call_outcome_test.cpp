@@ -74,9 +74,10 @@ TEST_F(PerCallOutcomeTest, ARefusalReturnsTheRecordWithItsCodeAlsoAfterTheCommon
        Refused<S::MemberInfo>(S::ErrorCode::UNKNOWN), 0, 0, 0},
       {"ICashService/GetInfo_Withdrawal", 40, AsBase<S::Info_Withdrawal>(&W::Info_Withdrawal),
        Refused<S::Info_Withdrawal>(S::ErrorCode::SERVICE_NOT_RUNNING), 1, 0, 1},
-      {"ILobbyService/VipInfo", 110, AsBase<S::VipInfo>(&W::VipInfo), Refused<S::VipInfo>(S::ErrorCode::INVALID_SESSION_KEY),
-       0, 1, 1},
-      {"IShopService/GetProduct_ShopList", 130, AsBase<S::dashboard_shop_product_list>(&W::GetProduct_ShopList),
+      {"ILobbyService/VipInfo", 110, AsBase<S::VipInfo>(&W::VipInfo),
+       Refused<S::VipInfo>(S::ErrorCode::INVALID_SESSION_KEY), 0, 1, 1},
+      {"IShopService/GetProduct_ShopList", 130,
+       AsBase<S::dashboard_shop_product_list>(&W::GetProduct_ShopList),
        Refused<S::dashboard_shop_product_list>(S::ErrorCode::KICK_USER), 0, 1, 1},
   };
   auto* wrapper = Connected();
@@ -129,9 +130,8 @@ TEST_F(PerCallOutcomeTest, TheRandomNicknameIsTheTextReceivedOrEmptyAfterAFailur
     SCOPED_TRACE(c.name);
     ui->boxes.clear();
     ui->indicators.clear();
-    server.Handle("/IAccountService/GetRandomNickName", [reply = c.reply](const testing_support::RpcRequest&) {
-      return reply;
-    });
+    server.Handle("/IAccountService/GetRandomNickName",
+                  [reply = c.reply](const testing_support::RpcRequest&) { return reply; });
     eng::LogCapture log;
     EXPECT_EQ(Await(wrapper->GetRandomNickName()), c.expected);
     EXPECT_EQ(ui->boxes.size(), c.boxes);
@@ -160,12 +160,17 @@ TEST_F(PerCallOutcomeTest, OnlyReadsAreSentAgainAfterAFailedAttempt) {
       {"ICashService/Withdraw", [](W& w) { return Ended(w.Withdraw(rt::Decimal(5))); }, 1},
       // The VIP exchange and the cash bounce-back: the exchange and the claim move money, the
       // rest only read.
-      {"ILobbyService/ExchangeReq", [](W& w) { return Ended(w.ExchangeReq(rt::Decimal(3), 90)); }, 1},
-      {"ILobbyService/CashBounceBackClaim", [](W& w) { return Ended(w.CashBounceBackClaim("2026-12-30")); }, 1},
+      {"ILobbyService/ExchangeReq", [](W& w) { return Ended(w.ExchangeReq(rt::Decimal(3), 90)); },
+       1},
+      {"ILobbyService/CashBounceBackClaim",
+       [](W& w) { return Ended(w.CashBounceBackClaim("2026-12-30")); }, 1},
       {"ILobbyService/GetInfo_Exchange", [](W& w) { return Ended(w.GetInfo_Exchange()); }, 3},
-      {"ILobbyService/GetCashBounceBackInfo", [](W& w) { return Ended(w.GetCashBounceBackInfo()); }, 3},
-      {"ILobbyService/CashBounceBackPotInfo", [](W& w) { return Ended(w.CashBounceBackPotInfo()); }, 3},
-      {"ILobbyService/CashBounceBackNextPotInfo", [](W& w) { return Ended(w.CashBounceBackNextPotInfo()); }, 3},
+      {"ILobbyService/GetCashBounceBackInfo", [](W& w) { return Ended(w.GetCashBounceBackInfo()); },
+       3},
+      {"ILobbyService/CashBounceBackPotInfo", [](W& w) { return Ended(w.CashBounceBackPotInfo()); },
+       3},
+      {"ILobbyService/CashBounceBackNextPotInfo",
+       [](W& w) { return Ended(w.CashBounceBackNextPotInfo()); }, 3},
   };
   ExpectAttempts(*Connected(), cases);
   // The marks of the whole table at once, for calls sent past the methods.
@@ -193,8 +198,10 @@ TEST_F(PerCallOutcomeTest, AFreshWrapperRetriesARawCallToAMarkedReadBeforeAnyPer
   const std::vector<RepeatCase> cases = {
       {"ICashService/GetHistory_Transaction",
        [](W& w) { return Settled(w.GetCashService()->GetHistory_Transaction(1)); }, 3},
-      {"ILobbyService/GetMyWallet", [](W& w) { return Settled(w.GetLobbyService()->GetMyWallet()); }, 3},
-      {"ICashService/Withdraw", [](W& w) { return Settled(w.GetCashService()->Withdraw(rt::Decimal(5))); }, 1},
+      {"ILobbyService/GetMyWallet",
+       [](W& w) { return Settled(w.GetLobbyService()->GetMyWallet()); }, 3},
+      {"ICashService/Withdraw",
+       [](W& w) { return Settled(w.GetCashService()->Withdraw(rt::Decimal(5))); }, 1},
   };
   ExpectAttempts(*Connected(), cases);
 }
@@ -219,13 +226,15 @@ TEST_F(PerCallOutcomeTest, AnAnswerThatDoesNotDecodeShowsTheErrorBoxAndOnlyARead
   const std::vector<UndecodableCase> cases = {
       {"ICashService/CardPurchase",
        [](W& w) {
-         return EmptyResult(w.CardPurchase(S::PURCHASE_TYPE::CARD, Secret("4111111111111111"), Secret("12/30"),
-                                           Secret("123"), Secret(""), 7, 0, false));
+         return EmptyResult(w.CardPurchase(S::PURCHASE_TYPE::CARD, Secret("4111111111111111"),
+                                           Secret("12/30"), Secret("123"), Secret(""), 7, 0,
+                                           false));
        },
        1, 1, 0},
-      {"ICashService/Withdraw", [](W& w) { return EmptyResult(w.Withdraw(rt::Decimal(5))); }, 1, 1, 0},
-      {"ICashService/GetHistory_Transaction", [](W& w) { return EmptyResult(w.GetHistory_Transaction(1)); }, 3, 3,
-       1},
+      {"ICashService/Withdraw", [](W& w) { return EmptyResult(w.Withdraw(rt::Decimal(5))); }, 1, 1,
+       0},
+      {"ICashService/GetHistory_Transaction",
+       [](W& w) { return EmptyResult(w.GetHistory_Transaction(1)); }, 3, 3, 1},
   };
   auto* wrapper = Connected();
   for (const auto& c : cases) {
@@ -238,7 +247,8 @@ TEST_F(PerCallOutcomeTest, AnAnswerThatDoesNotDecodeShowsTheErrorBoxAndOnlyARead
     EXPECT_EQ(server.RequestCount() - before, c.attempts);
     std::size_t errorBoxes = 0;
     for (const auto& box : ui->boxes) {
-      if (box.titleKey == "error_popup_title" && box.message.starts_with("<Unknown_Error>")) ++errorBoxes;
+      if (box.titleKey == "error_popup_title" && box.message.starts_with("<Unknown_Error>"))
+        ++errorBoxes;
     }
     EXPECT_EQ(errorBoxes, c.errorBoxes);
     // After the last attempt of a read, the box that the retries are over.
@@ -287,8 +297,9 @@ TEST_F(PerCallOutcomeTest, SignUpTakesTheAttributionAtTheCallAndTheDeviceDataAft
   data->deviceId = "dev-2";
   EXPECT_EQ(Await(std::move(task)), nullptr);  // nil answer
   ASSERT_EQ(server.RequestCount(), 1u);
-  EXPECT_EQ(Render(server.Requests()[0].body),
-            R"(["dev-2",2,"p1","p2","code","nick",1,nil,[0,0,nil,nil,nil,nil,nil,nil,nil,nil,nil,"push-1",false,nil],"attr-1",2])");
+  EXPECT_EQ(
+      Render(server.Requests()[0].body),
+      R"(["dev-2",2,"p1","p2","code","nick",1,nil,[0,0,nil,nil,nil,nil,nil,nil,nil,nil,nil,"push-1",false,nil],"attr-1",2])");
   EXPECT_EQ(plugins->pushSteps, 1);
 
   // With a token held the step completes at once and keeps it.
@@ -381,7 +392,8 @@ eng::task::Task<bool> SignInThenDestroy(W* wrapper) {
   co_return login != nullptr;
 }
 
-class PerCallTeardownTest : public CallsFixture, public ::testing::WithParamInterface<TeardownCase> {};
+class PerCallTeardownTest : public CallsFixture,
+                            public ::testing::WithParamInterface<TeardownCase> {};
 
 TEST_P(PerCallTeardownTest, TheCallEndsWithoutTouchingTheGoneWrapper) {
   const TeardownCase& c = GetParam();
@@ -416,12 +428,12 @@ TEST_P(PerCallTeardownTest, TheCallEndsWithoutTouchingTheGoneWrapper) {
   for (const auto& entry : ui->indicators) EXPECT_TRUE(entry.removed);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, PerCallTeardownTest,
-                         ::testing::Values(TeardownCase{"InsideThePushStep", Teardown::InsideThePushStep, false, false},
-                                           TeardownCase{"WhileThePushStepWaits", Teardown::WhileThePushStepWaits,
-                                                        false, false},
-                                           TeardownCase{"InTheCallersContinuation",
-                                                        Teardown::InTheCallersContinuation, true, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PerCallTeardownTest,
+    ::testing::Values(
+        TeardownCase{"InsideThePushStep", Teardown::InsideThePushStep, false, false},
+        TeardownCase{"WhileThePushStepWaits", Teardown::WhileThePushStepWaits, false, false},
+        TeardownCase{"InTheCallersContinuation", Teardown::InTheCallersContinuation, true, true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -6,8 +6,8 @@
 #include <functional>
 #include <vector>
 
-#include "netclient/calls/tests/calls_fixture.h"
 #include "net/wire/build_type.h"
+#include "netclient/calls/tests/calls_fixture.h"
 
 namespace per_call_table {
 
@@ -39,10 +39,14 @@ struct CallCase {
 
 // The device information the fake client data builds, holding the push token at that moment.
 #define DEVICE "[0,0,nil,nil,nil,nil,nil,nil,nil,nil,nil,\"push-1\",false,nil]"
-#define ROW(Method, Args, Path, Sent, Indicator) \
-  CallCase{#Method, [](W& w) { return Started(w.Method Args); }, Path, Sent, Shown::Indicator, false}
-#define SIGNIN_ROW(Method, Args, Path, Sent, Indicator) \
-  CallCase{#Method, [](W& w) { return Started(w.Method Args); }, Path, Sent, Shown::Indicator, true}
+#define ROW(Method, Args, Path, Sent, Indicator)                                               \
+  CallCase {                                                                                   \
+#Method, [](W & w) { return Started(w.Method Args); }, Path, Sent, Shown::Indicator, false \
+  }
+#define SIGNIN_ROW(Method, Args, Path, Sent, Indicator)                                       \
+  CallCase {                                                                                  \
+#Method, [](W & w) { return Started(w.Method Args); }, Path, Sent, Shown::Indicator, true \
+  }
 
 inline const S::IAccountService::Bytes kPhoto{1, 2};
 inline const rt::Decimal kTwelveFifty(1250, 0, 0, false, 2);

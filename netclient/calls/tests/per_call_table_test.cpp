@@ -7,8 +7,8 @@
 #include <set>
 
 #include "engine/core/log.h"
-#include "netclient/calls/tests/per_call_table.h"
 #include "net/wire/build_type.h"
+#include "netclient/calls/tests/per_call_table.h"
 
 namespace {
 
@@ -27,14 +27,22 @@ Option OptionOf(Shown shown) {
 
 // The operations of the catalogue that no per-call method sends.
 const char* const kNeverSent[] = {
-    "ILobbyService/GetTickets_Raffle",       "ILobbyService/EnterRaffleEvent",
-    "ILobbyService/Reward_Claim_Raffle",     "ILobbyService/Reward_Claim_RaffleOffline",
-    "ILobbyService/Complete_Lobby_Quest",    "ILobbyService/MinigamePlayGacha",
-    "ILobbyService/MinigamePlayBumbleBee",   "ILobbyService/MinigameStartFruitSlice",
-    "ILobbyService/GetReward_Attendance",    "ILobbyService/GetReward_Level_Up",
-    "ILobbyService/GetReward_Level_Up_V2",   "ILobbyService/Collect",
-    "ILobbyService/CheatClearMatchDatabase", "ILobbyService/Account_UnregInfo",
-    "ILobbyService/GetUserItem",             "ILobbyService/TestFunc",
+    "ILobbyService/GetTickets_Raffle",
+    "ILobbyService/EnterRaffleEvent",
+    "ILobbyService/Reward_Claim_Raffle",
+    "ILobbyService/Reward_Claim_RaffleOffline",
+    "ILobbyService/Complete_Lobby_Quest",
+    "ILobbyService/MinigamePlayGacha",
+    "ILobbyService/MinigamePlayBumbleBee",
+    "ILobbyService/MinigameStartFruitSlice",
+    "ILobbyService/GetReward_Attendance",
+    "ILobbyService/GetReward_Level_Up",
+    "ILobbyService/GetReward_Level_Up_V2",
+    "ILobbyService/Collect",
+    "ILobbyService/CheatClearMatchDatabase",
+    "ILobbyService/Account_UnregInfo",
+    "ILobbyService/GetUserItem",
+    "ILobbyService/TestFunc",
 };
 
 class PerCallTableTest : public CallsFixture {};
@@ -92,11 +100,13 @@ TEST_F(PerCallTableTest, EveryMethodSendsItsOperationWithItsArgumentsUnderItsOwn
 
 TEST_F(PerCallTableTest, TheTableHoldsEveryMethodOnceAndLiveBuildsLeaveTheTestCallsOut) {
   std::set<std::string_view> methods;
-  for (const auto& row : W::CallTable()) EXPECT_TRUE(methods.insert(row.method).second) << row.method;
+  for (const auto& row : W::CallTable())
+    EXPECT_TRUE(methods.insert(row.method).second) << row.method;
   const std::size_t testCalls = CORVEL_TEST_CALLS ? 4 : 0;
   // 155 table calls and the nickname; the deprecated sign-in has no row.
   EXPECT_EQ(methods.size(), 152 + testCalls);
-  for (const char* test : {"Cheat_DeleteAccount", "Cheat_SkipAttendance", "Cheat_ResetAdRefundInfo", "TestGameStart"}) {
+  for (const char* test : {"Cheat_DeleteAccount", "Cheat_SkipAttendance", "Cheat_ResetAdRefundInfo",
+                           "TestGameStart"}) {
     EXPECT_EQ(methods.contains(test), CORVEL_TEST_CALLS == 1) << test;
   }
   EXPECT_EQ(CORVEL_TEST_CALLS == 0, Corvel::Wire::kLiveBuild);

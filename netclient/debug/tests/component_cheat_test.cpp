@@ -63,11 +63,13 @@ struct Recorder final : Corvel::Client::IImmediateGui {
   void BeginHorizontal() override { calls.push_back("BeginHorizontal"); }
   void EndHorizontal() override { calls.push_back("EndHorizontal"); }
   void BeginVertical(float w, float h) override {
-    calls.push_back("BeginVertical " + std::to_string(static_cast<int>(w)) + "x" + std::to_string(static_cast<int>(h)));
+    calls.push_back("BeginVertical " + std::to_string(static_cast<int>(w)) + "x" +
+                    std::to_string(static_cast<int>(h)));
   }
   void EndVertical() override { calls.push_back("EndVertical"); }
   float HorizontalSlider(float, float min, float max, float) override {
-    calls.push_back("Slider " + std::to_string(static_cast<int>(min)) + "-" + std::to_string(static_cast<int>(max)));
+    calls.push_back("Slider " + std::to_string(static_cast<int>(min)) + "-" +
+                    std::to_string(static_cast<int>(max)));
     return slider;
   }
   void Label(const std::string& text) override { calls.push_back("Label " + text); }
@@ -98,9 +100,10 @@ TEST(ComponentCheatTest, ThePanelSetsStrengthAndLengthAndRunsTheVibration) {
   gui.area = "35";
   gui.pressed = true;
   f.cheat->OnGUI(gui, &vibration);
-  EXPECT_EQ(gui.calls, (std::vector<std::string>{"Space 100", "BeginHorizontal", "Space 20", "BeginVertical 300x50",
-                                                 "Slider 1-255", "Label 128", "EndVertical", "Space 20",
-                                                 "TextArea 20", "Space 20", "Button Run", "EndHorizontal"}));
+  EXPECT_EQ(gui.calls, (std::vector<std::string>{
+                           "Space 100", "BeginHorizontal", "Space 20", "BeginVertical 300x50",
+                           "Slider 1-255", "Label 128", "EndVertical", "Space 20", "TextArea 20",
+                           "Space 20", "Button Run", "EndHorizontal"}));
   EXPECT_EQ(vibration.runs, (std::vector<std::pair<int32_t, int64_t>>{{128, 35}}));
   for (const char* bad : {"12ms", "abc", "-"}) {
     gui.area = bad;

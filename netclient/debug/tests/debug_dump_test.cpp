@@ -86,12 +86,14 @@ TEST(DebugDumpTest, TheRequestFilterLogsThePathAndSizeAndPassesTheCallOn) {
   auto task = filter.SendAsync(context, [&](Corvel::Wire::RequestContext inner) {
     ++sent;
     EXPECT_EQ(inner.MethodPath, "IAccountService/Signin");
-    return eng::task::Task<Corvel::Wire::ResponseContext>::FromResult(Corvel::Wire::ResponseContext{});
+    return eng::task::Task<Corvel::Wire::ResponseContext>::FromResult(
+        Corvel::Wire::ResponseContext{});
   });
   EXPECT_TRUE(task.IsCompleted());
   EXPECT_EQ(sent, 1);
   ASSERT_EQ(log.Entries().size(), 1u);
-  EXPECT_EQ(log.Entries()[0].message, "<color=#ff0000>#Send IAccountService/Signin\n(9 bytes)</color>");
+  EXPECT_EQ(log.Entries()[0].message,
+            "<color=#ff0000>#Send IAccountService/Signin\n(9 bytes)</color>");
 }
 
 }  // namespace

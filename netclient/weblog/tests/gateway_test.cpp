@@ -20,7 +20,9 @@ constexpr const char* kAnswer =
 
 class GatewayTest : public ::testing::Test {
  protected:
-  GatewayTest() : driver(0.1), http(std::make_shared<eng::CurlHttpClient>()) { http->AttachToFrameLoop(); }
+  GatewayTest() : driver(0.1), http(std::make_shared<eng::CurlHttpClient>()) {
+    http->AttachToFrameLoop();
+  }
   ~GatewayTest() override { driver.Tick(2); }
 
   std::optional<N::Data_Gateway> Ask(const std::string& url) {
@@ -61,8 +63,9 @@ TEST_F(GatewayTest, TheRequestGoesOutAsJsonAndEveryAnswerMemberIsRead) {
   auto requests = server.Requests();
   ASSERT_EQ(requests.size(), 1u);
   EXPECT_EQ(requests[0].Header("Content-Type"), "application/json");
-  EXPECT_EQ(requests[0].body,
-            R"({"BuildType":"QA","AppVersion":"1.2.3","osType":"aos","GameType":"solitaire","deviceID":"device-0001"})");
+  EXPECT_EQ(
+      requests[0].body,
+      R"({"BuildType":"QA","AppVersion":"1.2.3","osType":"aos","GameType":"solitaire","deviceID":"device-0001"})");
 }
 
 TEST_F(GatewayTest, AnUnreachableRefusingOrUnreadableGatewayGivesNoAnswer) {
@@ -73,16 +76,18 @@ TEST_F(GatewayTest, AnUnreachableRefusingOrUnreadableGatewayGivesNoAnswer) {
     bool remotePlainText;
     const char* logged;
   };
-  for (const Case& c : {Case{"refused", 500, "{}", false, "[Gateway] Request Error"},
-                        Case{"unreadable", 200, "<html>", false, "[Gateway] Unreadable answer"},
-                        Case{"plain text to a remote host", 200, kAnswer, true, "[Gateway] Request Error"}}) {
+  for (const Case& c :
+       {Case{"refused", 500, "{}", false, "[Gateway] Request Error"},
+        Case{"unreadable", 200, "<html>", false, "[Gateway] Unreadable answer"},
+        Case{"plain text to a remote host", 200, kAnswer, true, "[Gateway] Request Error"}}) {
     SCOPED_TRACE(c.name);
     Reply(c.status, c.body);
     const size_t before = server.RequestCount();
     eng::LogCapture log;
-    const std::string url = c.remotePlainText
-                                ? "http://gateway.example.com:" + std::to_string(server.Port()) + "/connect"
-                                : server.BaseUrl() + "/connect";
+    const std::string url =
+        c.remotePlainText
+            ? "http://gateway.example.com:" + std::to_string(server.Port()) + "/connect"
+            : server.BaseUrl() + "/connect";
     EXPECT_FALSE(Ask(url).has_value());
     EXPECT_TRUE(log.Contains(eng::LogLevel::Error, c.logged));
     EXPECT_EQ(server.RequestCount() - before, c.remotePlainText ? 0u : 1u);

@@ -37,7 +37,8 @@ class WebRequestTest : public WrapperFixture {
     return reply;
   }
   void AnswerInit(std::function<std::string(const HttpServerRequest&)> answer, int status = 200) {
-    http.Handle("POST", "/init", [answer, status](const HttpServerRequest& r) { return Json(answer(r), status); });
+    http.Handle("POST", "/init",
+                [answer, status](const HttpServerRequest& r) { return Json(answer(r), status); });
   }
   std::vector<HttpServerRequest> Sent(const std::string& path) const {
     std::vector<HttpServerRequest> sent;
@@ -75,16 +76,19 @@ TEST_F(WebRequestTest, TenQueuedReportsGoOutOverTenFramesOldestFirstOnceTheKeyAr
   // Sent in queue order, each with its body.
   size_t next = 0;
   for (const auto& entry : log.Entries()) {
-    if (next < 10 && entry.message.starts_with("[Wrapper_Web_Request] Body : e" + std::to_string(next) + " ")) ++next;
+    if (next < 10 &&
+        entry.message.starts_with("[Wrapper_Web_Request] Body : e" + std::to_string(next) + " "))
+      ++next;
   }
   EXPECT_EQ(next, 10u);
   auto first = Sent("/event");
   std::sort(first.begin(), first.end(), [](auto& a, auto& b) { return a.body < b.body; });
   EXPECT_EQ(first[0].Header("Content-Type"), "application/json");
-  EXPECT_EQ(first[0].body,
-            R"({"appsflyer_id":"af-77","device_id":"device-0001","account_ulid":null,"build_type":")" +
-                ::Util::Runtime::Util::GetBuildType() +
-                R"(","event_key":"e0","event_value":"v","event_value2":null,"event_value3":null,"event_value4":null})");
+  EXPECT_EQ(
+      first[0].body,
+      R"({"appsflyer_id":"af-77","device_id":"device-0001","account_ulid":null,"build_type":")" +
+          ::Util::Runtime::Util::GetBuildType() +
+          R"(","event_key":"e0","event_value":"v","event_value2":null,"event_value3":null,"event_value4":null})");
 }
 
 TEST_F(WebRequestTest, AfterAFailedAppStartNothingQueuedIsSentAndTheQueuesStayBounded) {
@@ -107,7 +111,8 @@ TEST_F(WebRequestTest, AfterAFailedAppStartNothingQueuedIsSentAndTheQueuesStayBo
 
 TEST_F(WebRequestTest, AnAnswerWithoutAKeyStopsSending) {
   AnswerInit([](const HttpServerRequest& r) {
-    return r.body.find("\"App_Start\"") != std::string::npos ? std::string(R"({"log_key":"K1"})") : std::string("{}");
+    return r.body.find("\"App_Start\"") != std::string::npos ? std::string(R"({"log_key":"K1"})")
+                                                             : std::string("{}");
   });
   auto* web = N::Wrapper_Web_Request::Instance();
   web->RequestInitLog("Intro_Login");
@@ -158,10 +163,12 @@ TEST(LogEndpointTest, RemoteEndpointsMayUseHttpsOnly) {
 }
 
 TEST_F(WebRequestTest, APlainTextRemoteEndpointIsNeverContacted) {
-  N::Settings_Network::Instance()->_initLogDataUrl = "http://log.example.com:" + std::to_string(http.Port()) + "/init";
+  N::Settings_Network::Instance()->_initLogDataUrl =
+      "http://log.example.com:" + std::to_string(http.Port()) + "/init";
   eng::LogCapture log;
   N::Wrapper_Web_Request::Instance()->RequestInitLog_Insert();
-  ASSERT_TRUE(driver.TickUntilWithin([&] { return log.Contains(eng::LogLevel::Error, "Request InitLog Error"); }));
+  ASSERT_TRUE(driver.TickUntilWithin(
+      [&] { return log.Contains(eng::LogLevel::Error, "Request InitLog Error"); }));
   EXPECT_EQ(http.RequestCount(), 0u);
 }
 

@@ -2,16 +2,26 @@
 
 namespace wrapper_testing {
 
-std::string FakeClientData::GetSessionKey() { return sessionKey; }
-void FakeClientData::Reset() { ++resets; }
-S::GameType FakeClientData::GetGameType() { return gameType; }
-std::string FakeClientData::GetDeviceId() { return "device-0001"; }
+std::string FakeClientData::GetSessionKey() {
+  return sessionKey;
+}
+void FakeClientData::Reset() {
+  ++resets;
+}
+S::GameType FakeClientData::GetGameType() {
+  return gameType;
+}
+std::string FakeClientData::GetDeviceId() {
+  return "device-0001";
+}
 void FakeClientData::ApplyAlarms(const std::vector<S::Alarm_Ingame>&) {
   if (alarmsFail) throw std::runtime_error("alarm list rejected");
   ++alarmsApplied;
 }
 void FakeClientData::ApplyRedDots(const std::vector<S::RedDotInfo>&) {}
-void FakeClientData::ApplyResetTime(int32_t seconds) { resetTimes.push_back(seconds); }
+void FakeClientData::ApplyResetTime(int32_t seconds) {
+  resetTimes.push_back(seconds);
+}
 void FakeClientData::ApplyServerSetting(const rt::Ref<S::Values_Server_Setting>&) {}
 
 void FakeAppState::Relogin() {
@@ -22,11 +32,19 @@ void FakeAppState::Restart() {
   ++restarts;
   if (onRestart) onRestart();
 }
-void FakeAppState::ApplicationQuit() { ++quits; }
-std::string FakeAppState::ActiveSceneName() { return scene; }
+void FakeAppState::ApplicationQuit() {
+  ++quits;
+}
+std::string FakeAppState::ActiveSceneName() {
+  return scene;
+}
 void FakeAppState::SetMidnightRemainSec(int32_t) {}
-void FakeAppState::SetTimeStamp(const rt::DateTime& utc, const rt::DateTime& pst) { stamps.emplace_back(utc, pst); }
-eng::Color FakeAppState::SendColor() { return eng::Color(0, 1, 0, 1); }
+void FakeAppState::SetTimeStamp(const rt::DateTime& utc, const rt::DateTime& pst) {
+  stamps.emplace_back(utc, pst);
+}
+eng::Color FakeAppState::SendColor() {
+  return eng::Color(0, 1, 0, 1);
+}
 
 eng::task::Task<void> FakeUiKit::ShowMessageBox(N::MessageBox box) {
   boxes.push_back(box);
@@ -37,29 +55,49 @@ int FakeUiKit::AddIndicator(N::IndicatorOption, std::string caller) {
   indicators.push_back({std::move(caller), eng::Time::TimeSinceStart()});
   return static_cast<int>(indicators.size());
 }
-void FakeUiKit::RemoveIndicator(int id) { indicators.at(id - 1).removed = eng::Time::TimeSinceStart(); }
+void FakeUiKit::RemoveIndicator(int id) {
+  indicators.at(id - 1).removed = eng::Time::TimeSinceStart();
+}
 int FakeUiKit::Open() const {
   int open = 0;
   for (const auto& span : indicators) open += span.removed < 0;
   return open;
 }
 
-void FakePlugins::SetCustomKey(std::string key, std::string value) { keys.emplace_back(key, value); }
+void FakePlugins::SetCustomKey(std::string key, std::string value) {
+  keys.emplace_back(key, value);
+}
 void FakePlugins::LogException(const std::exception&) {}
-void FakePlugins::SetUserId(std::string id) { userIds.push_back(std::move(id)); }
-std::string FakePlugins::GetDeviceID() { return appsflyerId; }
+void FakePlugins::SetUserId(std::string id) {
+  userIds.push_back(std::move(id));
+}
+std::string FakePlugins::GetDeviceID() {
+  return appsflyerId;
+}
 void FakePlugins::RequestAdvertisingId(std::function<void(std::string)> answer) {
   ++advertisingRequests;
   pendingAdvertisingId = std::move(answer);
 }
 
-std::string LoopbackEnvironment::GameServerAddr() { return host; }
-int32_t LoopbackEnvironment::GameServerPort() { return port; }
-bool LoopbackEnvironment::UseSSL() { return ssl; }
-std::string LoopbackEnvironment::GatewayDataUrl() { return "https://gateway.invalid/connect"; }
+std::string LoopbackEnvironment::GameServerAddr() {
+  return host;
+}
+int32_t LoopbackEnvironment::GameServerPort() {
+  return port;
+}
+bool LoopbackEnvironment::UseSSL() {
+  return ssl;
+}
+std::string LoopbackEnvironment::GatewayDataUrl() {
+  return "https://gateway.invalid/connect";
+}
 
-std::string EchoStrings::GetString(std::string_view key) { return "<" + std::string(key) + ">"; }
-std::shared_ptr<const rt::Culture> EchoStrings::CurrentCultureInfo() { return rt::Culture::Get("en-US"); }
+std::string EchoStrings::GetString(std::string_view key) {
+  return "<" + std::string(key) + ">";
+}
+std::shared_ptr<const rt::Culture> EchoStrings::CurrentCultureInfo() {
+  return rt::Culture::Get("en-US");
+}
 
 std::vector<uint8_t> OffersBody(S::ErrorCode code, bool withTimes) {
   S::special_product_list list;
@@ -77,7 +115,8 @@ std::vector<uint8_t> OffersBody(S::ErrorCode code, bool withTimes) {
 std::shared_ptr<LoopbackEnvironment> InstallLoopback(std::shared_ptr<N::IClientDataPort> data,
                                                      std::shared_ptr<N::IAppStatePort> app,
                                                      std::shared_ptr<N::IUiKitPort> ui,
-                                                     std::shared_ptr<N::IPluginsPort> plugins, int port) {
+                                                     std::shared_ptr<N::IPluginsPort> plugins,
+                                                     int port) {
   auto environment = std::make_shared<LoopbackEnvironment>();
   environment->port = port;
   N::NetworkPorts::SetClientData(std::move(data));
@@ -111,13 +150,15 @@ N::Wrapper_Magic_Onion_Service* WrapperFixture::Connected() {
 }
 
 rt::Ref<S::special_product_list> WrapperFixture::CallOffers() {
-  return Call<S::special_product_list>(
-      [] { return N::Wrapper_Magic_Onion_Service::Instance()->GetShopService()->GetSpecialProductList(); });
+  return Call<S::special_product_list>([] {
+    return N::Wrapper_Magic_Onion_Service::Instance()->GetShopService()->GetSpecialProductList();
+  });
 }
 
 rt::Ref<S::Result_Withdrawal> WrapperFixture::CallWithdraw() {
-  return Call<S::Result_Withdrawal>(
-      [] { return N::Wrapper_Magic_Onion_Service::Instance()->GetCashService()->Withdraw(rt::Decimal(5)); });
+  return Call<S::Result_Withdrawal>([] {
+    return N::Wrapper_Magic_Onion_Service::Instance()->GetCashService()->Withdraw(rt::Decimal(5));
+  });
 }
 
 void WrapperFixture::Answer(const std::string& method, testing_support::RpcReply reply) {

@@ -16,8 +16,8 @@
 #include "engine/runtime/culture.h"
 #include "foundation/util/foundation_ports.h"
 #include "net/protocol/shop_products.h"
-#include "netclient/settings/settings_network.h"
 #include "net/wire/generated_client_initializer.h"
+#include "netclient/settings/settings_network.h"
 #include "netclient/wrapper/call_safety.h"
 #include "netclient/wrapper/wrapper_magic_onion_service.h"
 #include "testing/frame_driver.h"
@@ -111,7 +111,8 @@ inline const char* kWithdraw = "ICashService/Withdraw";
 std::shared_ptr<LoopbackEnvironment> InstallLoopback(std::shared_ptr<N::IClientDataPort> data,
                                                      std::shared_ptr<N::IAppStatePort> app,
                                                      std::shared_ptr<N::IUiKitPort> ui,
-                                                     std::shared_ptr<N::IPluginsPort> plugins, int port);
+                                                     std::shared_ptr<N::IPluginsPort> plugins,
+                                                     int port);
 
 std::vector<uint8_t> OffersBody(S::ErrorCode code = S::ErrorCode::SUCCESS, bool withTimes = true);
 
@@ -125,8 +126,8 @@ class WrapperFixture : public ::testing::Test {
   // One call of the special offers (safe to repeat) or of a withdrawal (never marked).
   template <class T>
   rt::Ref<T> Call(std::function<eng::task::Task<rt::Ref<T>>()> start) {
-    auto task = N::Wrapper_Magic_Onion_Service::Request<T>(std::move(start), nullptr,
-                                                           N::Block_IndicatorType::Default, "GetSpecialProductList");
+    auto task = N::Wrapper_Magic_Onion_Service::Request<T>(
+        std::move(start), nullptr, N::Block_IndicatorType::Default, "GetSpecialProductList");
     EXPECT_TRUE(driver.TickUntilWithin([&] { return task.IsCompleted(); }, 20.0));
     return task.GetResult();
   }

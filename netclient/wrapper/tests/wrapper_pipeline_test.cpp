@@ -16,7 +16,9 @@ namespace {
 using namespace wrapper_testing;
 using testing_support::RpcReply;
 
-bool LiveBuild() { return ::Util::Runtime::Util::GetEnumBuildType() == ::Util::Runtime::Util::eBuildType::Live; }
+bool LiveBuild() {
+  return ::Util::Runtime::Util::GetEnumBuildType() == ::Util::Runtime::Util::eBuildType::Live;
+}
 // The generic box shows the status by number in live builds and by name elsewhere.
 std::string Generic(int status, const char* name) {
   return "<Unknown_Error>(" + (LiveBuild() ? std::to_string(status) : std::string(name)) + ")";
@@ -83,7 +85,8 @@ TEST_F(WrapperPipelineTest, ServerTimeIsAppliedOnlyWhenBothTimesAreGiven) {
   EXPECT_EQ(ui->Open(), 0);  // every call's indicator was released
 }
 
-TEST_F(WrapperPipelineTest, UnavailableThreeTimesWhileOnlineWaitsTenSecondsBetweenAttemptsThenRestarts) {
+TEST_F(WrapperPipelineTest,
+       UnavailableThreeTimesWhileOnlineWaitsTenSecondsBetweenAttemptsThenRestarts) {
   Connected();
   Fail(kSpecialOffers, 14);
   eng::LogCapture log;
@@ -134,7 +137,8 @@ TEST_F(WrapperPipelineTest, ErrorCode110WithoutAKeyShowsTheBoxAndReturnsTheRecor
   EXPECT_EQ(data->resets, 0);
   EXPECT_EQ(app->relogins, 0);
   EXPECT_NE(std::find(plugins->keys.begin(), plugins->keys.end(),
-                      std::pair<std::string, std::string>{"response", "Corvel.Shared.special_product_list"}),
+                      std::pair<std::string, std::string>{"response",
+                                                          "Corvel.Shared.special_product_list"}),
             plugins->keys.end());
 }
 
@@ -151,15 +155,16 @@ struct ServiceCodeCase {
 
 TEST_F(WrapperPipelineTest, ServiceCodesShowTheirPopupsAndRetryOnlyWhereTheyMay) {
   const std::vector<ServiceCodeCase> cases = {
-      {20, S::GameType::SOLITAIRE, 1, "kickban_popup_title", "<kickban_popup_Text>", false, false, 1, 1, 0, 0},
-      {21, S::GameType::SOLITAIRE, 3, "System_Network_Error_Title", Generic(21, "BadRequest"), true, false, 0, 0,
-       1, 0},
-      {22, S::GameType::SOLITAIRE, 1, "System_Network_Error_Title", "<server_version_error_text_pentroll>", false,
-       true, 0, 0, 0, 1},
-      {22, S::GameType::BUBBLE, 1, "System_Network_Error_Title", "<server_version_error_text_bubble>", false, true,
-       0, 0, 0, 1},
-      {22, S::GameType::ROZED, 1, "System_Network_Error_Title", "<server_version_error_text>", false, true, 0, 0, 0,
-       1},
+      {20, S::GameType::SOLITAIRE, 1, "kickban_popup_title", "<kickban_popup_Text>", false, false,
+       1, 1, 0, 0},
+      {21, S::GameType::SOLITAIRE, 3, "System_Network_Error_Title", Generic(21, "BadRequest"), true,
+       false, 0, 0, 1, 0},
+      {22, S::GameType::SOLITAIRE, 1, "System_Network_Error_Title",
+       "<server_version_error_text_pentroll>", false, true, 0, 0, 0, 1},
+      {22, S::GameType::BUBBLE, 1, "System_Network_Error_Title",
+       "<server_version_error_text_bubble>", false, true, 0, 0, 0, 1},
+      {22, S::GameType::ROZED, 1, "System_Network_Error_Title", "<server_version_error_text>",
+       false, true, 0, 0, 0, 1},
   };
   Connected();
   for (const auto& c : cases) {
@@ -216,7 +221,8 @@ TEST_F(WrapperPipelineTest, AFailureWithoutAStatusShowsTheErrorBoxAndRetriesOnly
     int restarts;
     const char* failure;
   };
-  for (const Case& c : {Case{kWithdraw, 1, 1, 0, "socket gone"}, Case{kSpecialOffers, 3, 4, 1, "Retry failed"}}) {
+  for (const Case& c :
+       {Case{kWithdraw, 1, 1, 0, "socket gone"}, Case{kSpecialOffers, 3, 4, 1, "Retry failed"}}) {
     SCOPED_TRACE(c.path);
     ui->boxes.clear();
     app->restarts = 0;
@@ -226,7 +232,8 @@ TEST_F(WrapperPipelineTest, AFailureWithoutAStatusShowsTheErrorBoxAndRetriesOnly
     int attempts = 0;
     auto task = filter.SendAsync(context, [&](Corvel::Wire::RequestContext) {
       ++attempts;
-      return eng::task::Task<Corvel::Wire::ResponseContext>::FromException(std::runtime_error("socket gone"));
+      return eng::task::Task<Corvel::Wire::ResponseContext>::FromException(
+          std::runtime_error("socket gone"));
     });
     ASSERT_TRUE(driver.TickUntilWithin([&] { return task.IsCompleted(); }, 5.0));
     EXPECT_EQ(attempts, c.attempts);
@@ -234,7 +241,8 @@ TEST_F(WrapperPipelineTest, AFailureWithoutAStatusShowsTheErrorBoxAndRetriesOnly
     for (size_t i = 0; i < static_cast<size_t>(c.attempts); ++i) {
       EXPECT_EQ(ui->boxes[i].titleKey, "error_popup_title");
       // The failure's message is added outside live builds.
-      EXPECT_EQ(ui->boxes[i].message, LiveBuild() ? "<Unknown_Error>" : "<Unknown_Error>(socket gone)");
+      EXPECT_EQ(ui->boxes[i].message,
+                LiveBuild() ? "<Unknown_Error>" : "<Unknown_Error>(socket gone)");
     }
     EXPECT_EQ(app->restarts, c.restarts);
     try {
@@ -270,7 +278,8 @@ TEST_F(WrapperPipelineTest, AnAnswerThatFailsToDecodeShowsTheErrorBoxAndIsSentAg
   EXPECT_EQ(ui->Open(), 0);
   EXPECT_EQ(data->alarmsApplied, 0);
   EXPECT_TRUE(app->stamps.empty());
-  for (const auto& [key, value] : plugins->keys) EXPECT_TRUE(key != "response" && key != "response_error") << key;
+  for (const auto& [key, value] : plugins->keys)
+    EXPECT_TRUE(key != "response" && key != "response_error") << key;
 }
 
 // Applying the answer's common data fails: logged, and the record still reaches the caller
@@ -320,7 +329,8 @@ TEST_F(WrapperPipelineTest, LobbyCallsCarryTheHeadersAndAreRetriedOnlyWhenMarked
   data->sessionKey = "key-7";
   S::NoticeList notices;
   notices.nextMidnightRemainSec = 60;
-  Answer("ILobbyService/GetNotice", RpcReply{0, "", eng::MessagePackSerializer::Serialize(notices)});
+  Answer("ILobbyService/GetNotice",
+         RpcReply{0, "", eng::MessagePackSerializer::Serialize(notices)});
   auto answer = Call<S::NoticeList>([wrapper] { return wrapper->GetLobbyService()->GetNotice(); });
   ASSERT_NE(answer, nullptr);
   ASSERT_EQ(server.Requests().size(), 1u);
@@ -336,16 +346,19 @@ TEST_F(WrapperPipelineTest, LobbyCallsCarryTheHeadersAndAreRetriedOnlyWhenMarked
     size_t attempts;
     int restarts;
   };
-  for (const Case& c : {Case{"ILobbyService/ReceivePushReward", 1, 0}, Case{"ILobbyService/GetNotice", 3, 1}}) {
+  for (const Case& c :
+       {Case{"ILobbyService/ReceivePushReward", 1, 0}, Case{"ILobbyService/GetNotice", 3, 1}}) {
     SCOPED_TRACE(c.path);
     app->restarts = 0;
     Fail(c.path, 14);
     const size_t before = server.RequestCount();
     if (std::string(c.path) == "ILobbyService/ReceivePushReward") {
-      EXPECT_EQ(Call<S::PushReward>([wrapper] { return wrapper->GetLobbyService()->ReceivePushReward(false); }),
+      EXPECT_EQ(Call<S::PushReward>(
+                    [wrapper] { return wrapper->GetLobbyService()->ReceivePushReward(false); }),
                 nullptr);
     } else {
-      EXPECT_EQ(Call<S::NoticeList>([wrapper] { return wrapper->GetLobbyService()->GetNotice(); }), nullptr);
+      EXPECT_EQ(Call<S::NoticeList>([wrapper] { return wrapper->GetLobbyService()->GetNotice(); }),
+                nullptr);
     }
     EXPECT_EQ(server.RequestCount() - before, c.attempts);
     EXPECT_EQ(app->restarts, c.restarts);
@@ -486,15 +499,17 @@ TEST_F(WrapperOfflineTest, UnavailableWhileOfflineTellsTheUserAndWaitsForTheNetw
   Connected();
   app->scene = "LogoScene";
   int attempts = 0;
-  server.Handle("/IShopService/GetSpecialProductList", [&attempts](const testing_support::RpcRequest&) {
-    return ++attempts == 1 ? testing_support::RpcReply{14, "down", {}}
-                           : testing_support::RpcReply{0, "", wrapper_testing::OffersBody()};
-  });
+  server.Handle(
+      "/IShopService/GetSpecialProductList", [&attempts](const testing_support::RpcRequest&) {
+        return ++attempts == 1 ? testing_support::RpcReply{14, "down", {}}
+                               : testing_support::RpcReply{0, "", wrapper_testing::OffersBody()};
+      });
   eng::Application::SetInternetReachability(eng::NetworkReachability::NotReachable);
   int checks = 0;
   ui->onBox = [&](const N::MessageBox& box) {
     if (box.message == "<System_Network_Error_Text01>" && ++checks == 2) {
-      eng::Application::SetInternetReachability(eng::NetworkReachability::ReachableViaCarrierDataNetwork);
+      eng::Application::SetInternetReachability(
+          eng::NetworkReachability::ReachableViaCarrierDataNetwork);
     }
   };
   EXPECT_NE(CallOffers(), nullptr);

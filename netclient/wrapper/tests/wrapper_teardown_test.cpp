@@ -22,7 +22,8 @@ struct TeardownCase {
   size_t attempts;
 };
 
-class WrapperTeardownTest : public WrapperFixture, public ::testing::WithParamInterface<TeardownCase> {};
+class WrapperTeardownTest : public WrapperFixture,
+                            public ::testing::WithParamInterface<TeardownCase> {};
 
 TEST_P(WrapperTeardownTest, TheCallEndsEmptyWhenItsOwnerGoesFromInside) {
   const TeardownCase& c = GetParam();
@@ -64,13 +65,14 @@ TEST_P(WrapperTeardownTest, TheCallEndsEmptyWhenItsOwnerGoesFromInside) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, WrapperTeardownTest,
-    ::testing::Values(TeardownCase{"ReloginDestroysWrapper", 16, Hook::Relogin, Action::DestroyWrapper, 1},
-                      TeardownCase{"ReloginReconnects", 16, Hook::Relogin, Action::Reconnect, 1},
-                      TeardownCase{"KickReloginDestroysWrapper", 20, Hook::Relogin, Action::DestroyWrapper, 1},
-                      TeardownCase{"RestartDestroysWrapper", 13, Hook::Restart, Action::DestroyWrapper, 3},
-                      TeardownCase{"RestartReconnects", 13, Hook::Restart, Action::Reconnect, 3},
-                      TeardownCase{"PopupDestroysWrapper", 21, Hook::MessageBox, Action::DestroyWrapper, 1},
-                      TeardownCase{"PopupReconnects", 21, Hook::MessageBox, Action::Reconnect, 1}),
+    ::testing::Values(
+        TeardownCase{"ReloginDestroysWrapper", 16, Hook::Relogin, Action::DestroyWrapper, 1},
+        TeardownCase{"ReloginReconnects", 16, Hook::Relogin, Action::Reconnect, 1},
+        TeardownCase{"KickReloginDestroysWrapper", 20, Hook::Relogin, Action::DestroyWrapper, 1},
+        TeardownCase{"RestartDestroysWrapper", 13, Hook::Restart, Action::DestroyWrapper, 3},
+        TeardownCase{"RestartReconnects", 13, Hook::Restart, Action::Reconnect, 3},
+        TeardownCase{"PopupDestroysWrapper", 21, Hook::MessageBox, Action::DestroyWrapper, 1},
+        TeardownCase{"PopupReconnects", 21, Hook::MessageBox, Action::Reconnect, 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(WrapperTeardownTest, ACallInFlightWhenTheWrapperIsDestroyedEndsEmpty) {

@@ -14,14 +14,18 @@
 namespace argument_texts {
 
 struct Texts final : Corvel::Util::ILocalizedStrings {
-  explicit Texts(std::map<std::string, int> argumentCounts) : arguments(std::move(argumentCounts)) {}
+  explicit Texts(std::map<std::string, int> argumentCounts)
+      : arguments(std::move(argumentCounts)) {}
   std::string GetString(std::string_view key) override {
     const auto found = arguments.find(std::string(key));
     std::string text = "<" + std::string(key) + ">";
-    for (int i = 0; found != arguments.end() && i < found->second; ++i) text += "|{" + std::to_string(i) + "}";
+    for (int i = 0; found != arguments.end() && i < found->second; ++i)
+      text += "|{" + std::to_string(i) + "}";
     return text;
   }
-  std::shared_ptr<const rt::Culture> CurrentCultureInfo() override { return rt::Culture::Get("en-US"); }
+  std::shared_ptr<const rt::Culture> CurrentCultureInfo() override {
+    return rt::Culture::Get("en-US");
+  }
   std::map<std::string, int> arguments;
 };
 

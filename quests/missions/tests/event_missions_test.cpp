@@ -24,17 +24,17 @@
 #include "engine/core/scene_object.h"
 #include "engine/fx/particle_system.h"
 #include "engine/text/label.h"
+#include "engine/tween/tween.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout_rect.h"
 #include "engine/ui/selectable.h"
-#include "engine/tween/tween.h"
 #include "engine/ui/slider.h"
 #include "games/minigames/tests/minigame_popup_fixture.h"
 #include "outgame/process_outgame.h"
-#include "quests/missions/tests/argument_texts.h"
-#include "quests/missions/popup_ui_level_up_event_mission.h"
 #include "quests/missions/event_mission_popup_templates.h"
+#include "quests/missions/popup_ui_level_up_event_mission.h"
 #include "quests/missions/popup_ui_repeat_event_mission.h"
+#include "quests/missions/tests/argument_texts.h"
 #include "services/manager_advertisement.h"
 #include "services/manager_analytics.h"
 #include "testing/recording_analytics_sink.h"
@@ -53,7 +53,6 @@ using Corvel::UI::Popup::Popup_UI_Repeat_Event_League_Play_Mission;
 using Corvel::UI::Popup::Popup_UI_Repeat_Event_Mission;
 using Corvel::UI::Popup::Step_UI_Level_Up_Event_Mission;
 using minigame_popup_fixture::StateRecorder;
-
 
 S::ItemTypeValue Reward(S::REWARD_TYPE type, int value) {
   S::ItemTypeValue reward;
@@ -84,21 +83,24 @@ class EventMissionsTest : public minigame_popup_fixture::MiniGamePopupTest {
  protected:
   void SetUp() override {
     MiniGamePopupTest::SetUp();
-    Template("g-repeat", "Popup_UI_Repeat_Event_Mission", [] { return RepeatPopup<Popup_UI_Repeat_Event_Mission>(); });
+    Template("g-repeat", "Popup_UI_Repeat_Event_Mission",
+             [] { return RepeatPopup<Popup_UI_Repeat_Event_Mission>(); });
     Template("g-league", "Popup_UI_Repeat_Event_League_Play_Mission",
              [] { return RepeatPopup<Popup_UI_Repeat_Event_League_Play_Mission>(); });
     Template("g-levelup", "Popup_UI_Level_Up_Event_Mission", LevelUpPopup);
     // The lobby event's mission popup as the client ships it.
-    Template("g-shipped", "UI_Event_Mission_Popup", &Corvel::UI::Popup::Templates::EventMissionPopup);
-    texts_ = std::make_shared<argument_texts::Texts>(std::map<std::string, int>{{"mission_repeat_popup_collected_01", 2},
-                         {"mission_repeat_progress_text", 2},
-                         {"popup_event_levelup_condition", 1},
-                         {"mission_repeat_popup_condition_rank_01", 1},
-                         {"mission_repeat_popup_condition_rankovercount_01", 2},
-                         {"mission_repeat_popup_condition_prizegem_01", 1},
-                         {"mission_repeat_popup_condition_prizecashcount_01", 2},
-                         {"mission_repeat_popup_condition_scorecount_01", 2},
-                         {"mission_repeat_popup_condition_playgemcount_01", 1}});
+    Template("g-shipped", "UI_Event_Mission_Popup",
+             &Corvel::UI::Popup::Templates::EventMissionPopup);
+    texts_ = std::make_shared<argument_texts::Texts>(
+        std::map<std::string, int>{{"mission_repeat_popup_collected_01", 2},
+                                   {"mission_repeat_progress_text", 2},
+                                   {"popup_event_levelup_condition", 1},
+                                   {"mission_repeat_popup_condition_rank_01", 1},
+                                   {"mission_repeat_popup_condition_rankovercount_01", 2},
+                                   {"mission_repeat_popup_condition_prizegem_01", 1},
+                                   {"mission_repeat_popup_condition_prizecashcount_01", 2},
+                                   {"mission_repeat_popup_condition_scorecount_01", 2},
+                                   {"mission_repeat_popup_condition_playgemcount_01", 1}});
     sink_ = testing_support::RecordingAnalyticsSink::Install();
     Ready();
     UIManager::Instance();
@@ -131,7 +133,8 @@ class EventMissionsTest : public minigame_popup_fixture::MiniGamePopupTest {
     popup->ProgressText = Child<eng::Label>(root, "Progress");
     popup->CollectButtonText = Child<eng::Label>(root, "CollectText");
     eng::Animator* grand = nullptr;
-    minigame_popup_fixture::RecordedAnimator(Object(root, "GrandAnim"), {"GrandComplete", "GrandProgress"}, &grand);
+    minigame_popup_fixture::RecordedAnimator(Object(root, "GrandAnim"),
+                                             {"GrandComplete", "GrandProgress"}, &grand);
     popup->GrandPrizeCompleteAniamtor = grand;
     popup->GrandPrizeCompleteAnimationKey = "GrandComplete";
     popup->GrandPrizeProgressAnimationKey = "GrandProgress";
@@ -139,13 +142,15 @@ class EventMissionsTest : public minigame_popup_fixture::MiniGamePopupTest {
       popup->NextPrizeRoot = Object(root, "NextPrize");
       {
         // Rows 120 high in a list 600 high.
-        auto row = cash_list_templates::CellTemplate("RepeatMissionRow", 120, [](eng::SceneObject* cell) {
-          auto* item = cell->AddComponent<Item_UI_Repeat_Event_Mission_List>();
-          item->DescText = Child<eng::Label>(cell, "Desc");
-          item->PrizeEventItemCountText = Child<eng::Label>(cell, "Count");
-        });
+        auto row =
+            cash_list_templates::CellTemplate("RepeatMissionRow", 120, [](eng::SceneObject* cell) {
+              auto* item = cell->AddComponent<Item_UI_Repeat_Event_Mission_List>();
+              item->DescText = Child<eng::Label>(cell, "Desc");
+              item->PrizeEventItemCountText = Child<eng::Label>(cell, "Count");
+            });
         popup->MissionScroll =
-            cash_list_templates::List<Controller_UI_Repeat_Event_Mission_Infinity_Scroll_View>(root, 600, {row});
+            cash_list_templates::List<Controller_UI_Repeat_Event_Mission_Infinity_Scroll_View>(
+                root, 600, {row});
       }
     }
     return root;
@@ -209,7 +214,9 @@ class EventMissionsTest : public minigame_popup_fixture::MiniGamePopupTest {
     return driver_.TickUntilWithin([&] { return !popup->IsOpened(); }, 20.0);
   }
   std::unique_ptr<testing_support::RpcScript> script_;
-  static std::string Text(const eng::ObjPtr<eng::Label>& label) { return label ? label->Text() : "(none)"; }
+  static std::string Text(const eng::ObjPtr<eng::Label>& label) {
+    return label ? label->Text() : "(none)";
+  }
   static void SetLevel(int32_t level) {
     auto record = rt::New<S::InfoLevel>();
     record->level = level;
@@ -226,7 +233,8 @@ class RepeatEventTest : public EventMissionsTest {
  protected:
   // A repeat event of five rounds at the round given, with a round prize of 5 cash and a grand
   // prize of 100 gems.
-  static void Master(int32_t round, int32_t current, int32_t target, bool received = false, bool grand = true) {
+  static void Master(int32_t round, int32_t current, int32_t target, bool received = false,
+                     bool grand = true) {
     S::Mission_Event master;
     master.eventIndex = 50;
     master.eventType = S::EVENT_GOAL_TYPE::MULTI_EVENT;
@@ -304,7 +312,8 @@ TEST_F(RepeatEventTest, ACollectedGrandPrizeOnlyClosesThePopup) {
   EXPECT_EQ(Text(popup->GiftCollectedText), "<mission_repeat_popup_collected_01>|5|5");
   EXPECT_FALSE(popup->NextPrizeRoot->ActiveSelf());
   EXPECT_EQ(popup->CompleteEventIndex, 0);
-  auto* recorder = popup->GrandPrizeCompleteAniamtor->GetSceneObject()->GetComponent<StateRecorder>();
+  auto* recorder =
+      popup->GrandPrizeCompleteAniamtor->GetSceneObject()->GetComponent<StateRecorder>();
   driver_.Tick(3);
   EXPECT_EQ(recorder->played, std::vector<std::string>{"GrandComplete"});
   popup->OnClickCollect();
@@ -323,13 +332,17 @@ TEST_F(RepeatEventTest, TheShippedMissionPopupShowsTheRoundAndItsButtonsCloseIt)
     auto* popup = Open<Popup_UI_Repeat_Event_League_Play_Mission>("g-shipped", 50);
     ASSERT_NE(popup, nullptr);
     eng::SceneObject* root = popup->GetSceneObject();
-    EXPECT_EQ(root->Find("GiftsCollected")->GetComponent<eng::Label>()->Text(), "<mission_repeat_popup_collected_01>|0|5");
-    EXPECT_EQ(root->Find("Gauge/Progress")->GetComponent<eng::Label>()->Text(), "<mission_repeat_progress_text>|1|3");
-    EXPECT_EQ(root->Find("Button_Event_Collect/Text")->GetComponent<eng::Label>()->Text(), "<mission_repeat_popup_button_01>");
+    EXPECT_EQ(root->Find("GiftsCollected")->GetComponent<eng::Label>()->Text(),
+              "<mission_repeat_popup_collected_01>|0|5");
+    EXPECT_EQ(root->Find("Gauge/Progress")->GetComponent<eng::Label>()->Text(),
+              "<mission_repeat_progress_text>|1|3");
+    EXPECT_EQ(root->Find("Button_Event_Collect/Text")->GetComponent<eng::Label>()->Text(),
+              "<mission_repeat_popup_button_01>");
     EXPECT_EQ(root->Find("GrandPrize")->GetComponent<eng::Label>()->Text(), "100");
     EXPECT_EQ(root->Find("StepPrize")->GetComponent<eng::Label>()->Text(), "$5");
     driver_.Tick(1);
-    EXPECT_FALSE(root->Find("RemainTimeRoot/RemainTime")->GetComponent<eng::Label>()->Text().empty())
+    EXPECT_FALSE(
+        root->Find("RemainTimeRoot/RemainTime")->GetComponent<eng::Label>()->Text().empty())
         << "the time left shows from the first frame on";
     root->Find(button)->GetComponent<eng::Button>()->Press();
     ASSERT_TRUE(Closes(popup));
@@ -343,7 +356,8 @@ TEST_F(RepeatEventTest, AnEventWithoutAGrandPrizeShowsZeroAndIsNotCollected) {
   ASSERT_NE(popup, nullptr);
   EXPECT_EQ(Text(popup->GrandPrizeText), "0");
   EXPECT_EQ(Text(popup->CollectButtonText), "<mission_repeat_popup_button_01>");
-  auto* recorder = popup->GrandPrizeCompleteAniamtor->GetSceneObject()->GetComponent<StateRecorder>();
+  auto* recorder =
+      popup->GrandPrizeCompleteAniamtor->GetSceneObject()->GetComponent<StateRecorder>();
   driver_.Tick(3);
   EXPECT_EQ(recorder->played, std::vector<std::string>{"GrandProgress"});
 }
@@ -413,7 +427,8 @@ class LevelUpEventTest : public EventMissionsTest {
     bool reached = false;
     bool claimed = false;
   };
-  static void Event(int32_t masterCurrent, const std::vector<Step>& steps, bool masterClaimed = false) {
+  static void Event(int32_t masterCurrent, const std::vector<Step>& steps,
+                    bool masterClaimed = false) {
     S::Mission_Event master;
     master.eventIndex = 70;
     master.eventType = S::EVENT_GOAL_TYPE::LEVELBLAST;
@@ -435,8 +450,12 @@ class LevelUpEventTest : public EventMissionsTest {
       Info()->Apply(sub);
     }
   }
-  Popup_UI_Level_Up_Event_Mission* OpenLevelUp() { return Open<Popup_UI_Level_Up_Event_Mission>("g-levelup", 70); }
-  static float Bar(Popup_UI_Level_Up_Event_Mission* popup) { return popup->MissionProgressGauge->Slider->Value(); }
+  Popup_UI_Level_Up_Event_Mission* OpenLevelUp() {
+    return Open<Popup_UI_Level_Up_Event_Mission>("g-levelup", 70);
+  }
+  static float Bar(Popup_UI_Level_Up_Event_Mission* popup) {
+    return popup->MissionProgressGauge->Slider->Value();
+  }
   static std::vector<std::string> Played(Popup_UI_Level_Up_Event_Mission* popup, int step) {
     return popup->MissionStepUiList[static_cast<std::size_t>(step)]
         ->CompleteStepAnimator->GetSceneObject()
@@ -447,7 +466,8 @@ class LevelUpEventTest : public EventMissionsTest {
     return popup->MissionStepUiList[static_cast<std::size_t>(step)]->GoalFxList[0]->IsPlaying();
   }
   bool RunGauge(Popup_UI_Level_Up_Event_Mission* popup) {
-    return driver_.TickUntil([&] { return !popup->GaugeSequence() || !popup->GaugeSequence()->IsActive(); }, 200);
+    return driver_.TickUntil(
+        [&] { return !popup->GaugeSequence() || !popup->GaugeSequence()->IsActive(); }, 200);
   }
 };
 
@@ -486,7 +506,8 @@ TEST_F(LevelUpEventTest, ReachedStepsFillInOrderWithTheirAnimationsThenTheOpenSt
   EXPECT_TRUE(Played(popup, 2).empty());
 }
 
-TEST_F(LevelUpEventTest, AClaimedEventFillsTheBarAndPlaysTheAllDoneAnimationAnUnclaimedOneStaysEmpty) {
+TEST_F(LevelUpEventTest,
+       AClaimedEventFillsTheBarAndPlaysTheAllDoneAnimationAnUnclaimedOneStaysEmpty) {
   SetLevel(40);
   struct Case {
     bool claimed;
@@ -549,7 +570,8 @@ TEST_F(LevelUpEventTest, AReachedStepOffersItsAdvertAClaimedOneItsMaskAnOpenOneK
 }
 
 TEST_F(LevelUpEventTest, EachStepClaimsThroughItsOwnAdvertPlaceAndLogsItsOwnEvent) {
-  const char* events[] = {"claim_levelupFirstreward", "claim_levelupSecondreward", "claim_levelupThirdreward"};
+  const char* events[] = {"claim_levelupFirstreward", "claim_levelupSecondreward",
+                          "claim_levelupThirdreward"};
   SetLevel(40);
   for (int i = 0; i < 3; ++i) {
     SCOPED_TRACE(i);

@@ -52,8 +52,8 @@ class SeasonalPageTest : public minigame_popup_fixture::MiniGamePopupTest {
     // The point icons of the "Winter" event and of every event without its own.
     Bundled("g-point-winter", std::string(kIconFolder) + "Quest_Icon_EventPoint_Winter", "Texture",
             eng::Texture2D(3, 5).EncodeToPNG());
-    Bundled("g-point-seasonal", std::string(kIconFolder) + "Quest_Icon_EventPoint_Seasonal", "Texture",
-            eng::Texture2D(4, 4).EncodeToPNG());
+    Bundled("g-point-seasonal", std::string(kIconFolder) + "Quest_Icon_EventPoint_Seasonal",
+            "Texture", eng::Texture2D(4, 4).EncodeToPNG());
     Ready();
     UIManager::Instance();
     Corvel::Util::FoundationPorts::SetLocalizedStrings(std::make_shared<argument_texts::Texts>(
@@ -70,11 +70,15 @@ class SeasonalPageTest : public minigame_popup_fixture::MiniGamePopupTest {
     MiniGamePopupTest::TearDown();
   }
 
-  static Reward_UI_Quest_Seasonal* Track(float viewportWidth = 2000) { return seasonal_templates::Track(viewportWidth); }
+  static Reward_UI_Quest_Seasonal* Track(float viewportWidth = 2000) {
+    return seasonal_templates::Track(viewportWidth);
+  }
   static std::vector<S::Rewards_Quest_Seasonal> Thirds(bool firstReceived = true) {
     return {Step(100, firstReceived), Step(200), Step(300)};
   }
-  static std::string Points(Reward_UI_Quest_Seasonal* track) { return track->EventPointText->Text(); }
+  static std::string Points(Reward_UI_Quest_Seasonal* track) {
+    return track->EventPointText->Text();
+  }
   static float Bar(Reward_UI_Quest_Seasonal* track) { return track->ProgressGauge->Value(); }
   template <class T>
   bool Run(eng::task::Task<T>& task, int frames = 400) {
@@ -97,7 +101,8 @@ TEST_F(SeasonalPageTest, EqualStepsMakeEqualSectionsAndTheGaugeFollowsThePoints)
     int32_t points;
     float ratio;
   };
-  for (const Case& c : {Case{150, 0.5f}, Case{0, 0.0f}, Case{300, 1.0f}, Case{250, 0.5f / 3 + 2.0f / 3}, Case{400, 1.0f}}) {
+  for (const Case& c : {Case{150, 0.5f}, Case{0, 0.0f}, Case{300, 1.0f},
+                        Case{250, 0.5f / 3 + 2.0f / 3}, Case{400, 1.0f}}) {
     EXPECT_NEAR(track->GetEventPointRatio(c.points), c.ratio, 1e-5) << c.points;
   }
   EXPECT_NEAR(Bar(track), 0.5f, 1e-5);
@@ -136,7 +141,8 @@ TEST_F(SeasonalPageTest, EightStepsGiveBlockersExpiringAfterTheWholeAdvance) {
   EXPECT_FLOAT_EQ(track->MaxDisablerExpireTime(), 34.5f);
 }
 
-TEST_F(SeasonalPageTest, AWithoutAMatchingScrollSettingKeepsTheSpacingAndWarnsAndNoRewardsLeaveOnlyNothing) {
+TEST_F(SeasonalPageTest,
+       AWithoutAMatchingScrollSettingKeepsTheSpacingAndWarnsAndNoRewardsLeaveOnlyNothing) {
   Reward_UI_Quest_Seasonal* track = Track();
   track->ScrollSettings = {{5, 10, false, false}};
   eng::LogCapture logs;
@@ -180,7 +186,8 @@ TEST_F(SeasonalPageTest, ATotalOnAThresholdHasNoRemainingRiseAndATotalPastTheTra
     int32_t shown;
     float bar;
   };
-  const Case cases[] = {{200, {"rewards 10"}, 200, 2.0f / 3.0f}, {900, {"rewards 10", "rewards 10"}, 300, 1.0f}};
+  const Case cases[] = {{200, {"rewards 10"}, 200, 2.0f / 3.0f},
+                        {900, {"rewards 10", "rewards 10"}, 300, 1.0f}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.target);
     flows_.calls.clear();
@@ -198,7 +205,8 @@ TEST_F(SeasonalPageTest, ATotalOnAThresholdHasNoRemainingRiseAndATotalPastTheTra
     EXPECT_EQ(flows_.calls, c.rewards);
     EXPECT_EQ(track->CurPoint(), c.shown);
     EXPECT_LE(highest, 300);
-    EXPECT_EQ(Points(track), "<mission_seasonal_point_progress>|" + std::to_string(c.shown) + "|300");
+    EXPECT_EQ(Points(track),
+              "<mission_seasonal_point_progress>|" + std::to_string(c.shown) + "|300");
     EXPECT_NEAR(Bar(track), c.bar, 1e-4);
     eng::DestroyImmediate(track->GetSceneObject());
   }
@@ -250,7 +258,8 @@ TEST_F(SeasonalPageTest, TheFirstPlacementJumpsAndARebuildWhileShownScrolls) {
   driver_.Tick(4);
   EXPECT_GT(track->RewardIconRoot->AnchoredPosition().x, target + 1.0f);
   driver_.Tick(20);
-  EXPECT_NEAR(track->RewardIconRoot->AnchoredPosition().x, track->ScrollTargetX(track->Steps()[5].Get()), 0.5f);
+  EXPECT_NEAR(track->RewardIconRoot->AnchoredPosition().x,
+              track->ScrollTargetX(track->Steps()[5].Get()), 0.5f);
 }
 
 TEST_F(SeasonalPageTest, AnAdvanceFirstBringsAnUnseenStepIntoViewAndWaits) {
@@ -281,7 +290,8 @@ TEST_F(SeasonalPageTest, AScrollViewThatOutlivesItsTrackNoLongerTellsIt) {
   eng::SceneObject* viewport = Node(strip, "Viewport", {400, 300});
   scroll->SetViewport(viewport->GetComponent<eng::LayoutRect>());
   eng::SceneObject* content = Node(viewport, "Content", {2000, 150});
-  content->GetComponent<eng::LayoutRect>()->SetLayout({0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {0, 0}, {2000, 150});
+  content->GetComponent<eng::LayoutRect>()->SetLayout({0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {0, 0},
+                                                      {2000, 150});
   scroll->SetContent(content->GetComponent<eng::LayoutRect>());
   scroll->SetMovementType(eng::ScrollView::MovementType::Unrestricted);
   eng::SceneObject* trackObject = Node(nullptr, "Track");
@@ -324,7 +334,8 @@ TEST_F(SeasonalPageTest, TheCountdownShowsTheTwoLargestParts) {
 class SeasonalTabTest : public SeasonalPageTest {
  protected:
   static Page_UI_Quest_Seasonal_Tab* Page() { return seasonal_templates::Page(); }
-  static S::Subs_Quest_Season Sub(int32_t index, int32_t chapter, int32_t current, int32_t target, bool closed) {
+  static S::Subs_Quest_Season Sub(int32_t index, int32_t chapter, int32_t current, int32_t target,
+                                  bool closed) {
     S::Subs_Quest_Season sub;
     sub.questIndex = 9;
     sub.subIndex = index;
@@ -352,8 +363,8 @@ class SeasonalTabTest : public SeasonalPageTest {
     three.chapter = 3;
     three.chapterStart = now_.AddDays(-2);
     quest->chapterTime = {one, two, three};
-    quest->lstSubs = {Sub(1, 1, 1, 1, true), Sub(2, 1, 3, 3, false), Sub(3, 1, 1, 5, false), Sub(4, 1, 5, 5, false),
-                      Sub(5, 2, 0, 3, false), Sub(6, 3, 2, 2, true)};
+    quest->lstSubs = {Sub(1, 1, 1, 1, true),  Sub(2, 1, 3, 3, false), Sub(3, 1, 1, 5, false),
+                      Sub(4, 1, 5, 5, false), Sub(5, 2, 0, 3, false), Sub(6, 3, 2, 2, true)};
     return quest;
   }
 };
@@ -384,7 +395,8 @@ TEST_F(SeasonalTabTest, ChaptersShowTheirRowsInOrderOrTheirCovers) {
 // The chapter's rows are quest rows: each takes the seasonal background of its place, shows
 // its goal and the event's point icon, and a closed one is coloured received; collect all
 // gives every reached row the received look at once and leaves the others as they are.
-TEST_F(SeasonalTabTest, ChapterRowsTakeTheSeasonalBackgroundOfTheirPlaceAndReachedOnesLookReceivedOnCollectAll) {
+TEST_F(SeasonalTabTest,
+       ChapterRowsTakeTheSeasonalBackgroundOfTheirPlaceAndReachedOnesLookReceivedOnCollectAll) {
   using quest_row_template::BackgroundOf;
   using Row = Corvel::Quest::Renewal_UI_Quest_Sub_Component;
   Page_UI_Quest_Seasonal_Tab* page = Page();
@@ -397,8 +409,10 @@ TEST_F(SeasonalTabTest, ChapterRowsTakeTheSeasonalBackgroundOfTheirPlaceAndReach
     const char* progress;
     bool closed;
   };
-  const Case cases[] = {
-      {2, "Top", "3/3", false}, {4, "Middle", "5/5", false}, {3, "Middle", "1/5", false}, {1, "Bottom", "1/1", true}};
+  const Case cases[] = {{2, "Top", "3/3", false},
+                        {4, "Middle", "5/5", false},
+                        {3, "Middle", "1/5", false},
+                        {1, "Bottom", "1/1", true}};
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const Case& c = cases[i];
     SCOPED_TRACE(c.sub);
@@ -412,7 +426,8 @@ TEST_F(SeasonalTabTest, ChapterRowsTakeTheSeasonalBackgroundOfTheirPlaceAndReach
     EXPECT_TRUE(row->SeasonalEventRewardRoot->ActiveSelf());
     EXPECT_FALSE(row->CurrencyRewardRoot->ActiveSelf());
     ASSERT_NE(row->SeasonalEventRewardIcon->GetSprite(), nullptr);
-    EXPECT_EQ(row->SeasonalEventRewardIcon->GetSprite()->Texture()->Width(), 3) << "the event's own point icon";
+    EXPECT_EQ(row->SeasonalEventRewardIcon->GetSprite()->Texture()->Width(), 3)
+        << "the event's own point icon";
     for (const auto& layout : row->BgLayoutList) {
       EXPECT_EQ(layout.Root->GetColor(), c.closed ? row->CompleteBgColor : row->DefaultBgColor);
     }
@@ -456,7 +471,9 @@ TEST_F(SeasonalTabTest, TheTrackShowsTheEventsPointIcon) {
     ASSERT_NE(sprite, nullptr);
     EXPECT_EQ(sprite->Texture()->Width(), c.width);
     EXPECT_EQ(sprite->Texture()->Height(), c.height);
-    EXPECT_EQ(page->Chapters()[0]->Rows()[0]->SeasonalEventRewardIcon->GetSprite()->Texture()->Width(), c.width);
+    EXPECT_EQ(
+        page->Chapters()[0]->Rows()[0]->SeasonalEventRewardIcon->GetSprite()->Texture()->Width(),
+        c.width);
   }
 }
 
@@ -466,7 +483,8 @@ TEST_F(SeasonalTabTest, ALockedChapterOpensAtTheNextUpdateAndTheOthersStayAsThey
   const auto rowsBefore = page->Chapters()[0]->Rows();
   page->OnUpdate(0.5f);
   EXPECT_EQ(page->Chapters()[1]->State(), ChapterState::Locked);
-  Corvel::App::Manager_Time::Instance().SetTimeStamp(now_.AddHours(1).AddSeconds(1), now_.AddHours(-7));
+  Corvel::App::Manager_Time::Instance().SetTimeStamp(now_.AddHours(1).AddSeconds(1),
+                                                     now_.AddHours(-7));
   page->OnUpdate(0.5f);
   Component_UI_Quest_Seasonal_Chapter* opened = page->Chapters()[1].Get();
   EXPECT_EQ(opened->State(), ChapterState::Progressing);
@@ -538,8 +556,10 @@ TEST_F(SeasonalTabTest, AClaimAnswerWithoutTheShownQuestSkipsTheAnimation) {
 }
 
 struct ClaimRecorder final : Page_UI_Quest_Seasonal_Tab::IListener {
-  void OnClickCompleteSub(Corvel::Data::Mission_QuestTabType type, int32_t main, int32_t sub, bool ads) override {
-    calls.push_back(rt::ToString(type) + " " + std::to_string(main) + " " + std::to_string(sub) + (ads ? " ads" : ""));
+  void OnClickCompleteSub(Corvel::Data::Mission_QuestTabType type, int32_t main, int32_t sub,
+                          bool ads) override {
+    calls.push_back(rt::ToString(type) + " " + std::to_string(main) + " " + std::to_string(sub) +
+                    (ads ? " ads" : ""));
     if (onClaim) onClaim();
   }
   void OnClickCompleteMain(Corvel::Data::Mission_QuestTabType type, int32_t main) override {
@@ -557,7 +577,8 @@ TEST_F(SeasonalTabTest, APageDestroyedDuringItsRowsClaimOrFromInsideItIsLeftAlon
     bool fromInside;
     std::size_t told;
   };
-  for (const Case& c : {Case{"while the clip plays", false, 0}, Case{"from inside the claim", true, 1}}) {
+  for (const Case& c :
+       {Case{"while the clip plays", false, 0}, Case{"from inside the claim", true, 1}}) {
     SCOPED_TRACE(c.name);
     Page_UI_Quest_Seasonal_Tab* page = Page();
     ClaimRecorder list;
@@ -599,7 +620,8 @@ TEST_F(SeasonalTabTest, ARowClaimReachesTheListAsASeasonalClaimAndASecondTooltip
   page->OnClickRewardItemIcon(S::INVENTORY::AVATAR, first);
   ASSERT_NE(page->Tooltip(), nullptr);
   EXPECT_EQ(TipText(eUILayer::SYSTEM),
-            "<seasonal_item_reward_tooltip_desc>|<seasonal_item_reward_tooltip_title_winter>|<item_type_avatar>");
+            "<seasonal_item_reward_tooltip_desc>|<seasonal_item_reward_tooltip_title_winter>|<item_"
+            "type_avatar>");
   page->OnClickRewardItemIcon(S::INVENTORY::BORDER, second);
   ASSERT_NE(page->Tooltip(), nullptr);
   // One tooltip open: the first was taken off the stack before the second opened.
@@ -608,7 +630,8 @@ TEST_F(SeasonalTabTest, ARowClaimReachesTheListAsASeasonalClaimAndASecondTooltip
     if (dynamic_cast<Corvel::UI::Popup_UI_Tool_Tip*>(ui)) ++open;
   EXPECT_LE(open, 1);
   EXPECT_EQ(TipText(eUILayer::SYSTEM),
-            "<seasonal_item_reward_tooltip_desc>|<seasonal_item_reward_tooltip_title_winter>|<item_type_border>");
+            "<seasonal_item_reward_tooltip_desc>|<seasonal_item_reward_tooltip_title_winter>|<item_"
+            "type_border>");
 }
 
 }  // namespace seasonal_page_test

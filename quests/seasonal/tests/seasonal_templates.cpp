@@ -30,7 +30,8 @@ eng::SceneObject* IconTemplate() {
   auto* icon = root->AddComponent<Icon_UI_Quest_Seasonal_Reward>();
   icon->Root = rect;
   icon->CurrencyRewardAmount = Child<Corvel::UIKit::Amount_UI_Currency>(root, "Amount");
-  icon->CurrencyRewardAmount->Text = Child<eng::Label>(icon->CurrencyRewardAmount->GetSceneObject(), "Text");
+  icon->CurrencyRewardAmount->Text =
+      Child<eng::Label>(icon->CurrencyRewardAmount->GetSceneObject(), "Text");
   icon->ItemRewardRoot = Node(root, "Item");
   return root;
 }
@@ -46,7 +47,8 @@ eng::SceneObject* StepTemplate() {
   step->RewardIconPrefab = kIconGuid;
   step->PointerText = Child<eng::Label>(root, "Pointer");
   eng::Animator* anim = nullptr;
-  minigame_popup_fixture::RecordedAnimator(Node(root, "Anim"), {"Start", "Normal", "Active", "Received"}, &anim);
+  minigame_popup_fixture::RecordedAnimator(Node(root, "Anim"),
+                                           {"Start", "Normal", "Active", "Received"}, &anim);
   step->RewardAnim = anim;
   step->RewardAnimStartKey = "Start";
   step->RewardAnimNormalKey = "Normal";
@@ -70,7 +72,8 @@ eng::SceneObject* ChapterTemplate() {
   return root;
 }
 
-void AddTemplates(const std::function<void(const char*, const char*, std::function<eng::SceneObject*()>)>& add) {
+void AddTemplates(
+    const std::function<void(const char*, const char*, std::function<eng::SceneObject*()>)>& add) {
   add(kIconGuid, "Icon_UI_Quest_Seasonal_Reward", IconTemplate);
   add(kStepGuid, "Component_UI_Quest_Seasonal_Reward", StepTemplate);
   add(kRowGuid, "Renewal_UI_Quest_Sub_Component", quest_row_template::RowTemplate);
@@ -84,14 +87,16 @@ Reward_UI_Quest_Seasonal* Track(float viewportWidth, eng::SceneObject* parent) {
   auto* scroll = root->AddComponent<eng::ScrollView>();
   scroll->SetViewport(viewport->GetComponent<eng::LayoutRect>());
   eng::SceneObject* content = Node(viewport, "Content", {100, 150});
-  content->GetComponent<eng::LayoutRect>()->SetLayout({0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {0, 0}, {100, 150});
+  content->GetComponent<eng::LayoutRect>()->SetLayout({0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {0, 0},
+                                                      {100, 150});
   auto* layout = content->AddComponent<eng::HorizontalLayoutGroup>();
   layout->SetSpacing(30);
   layout->SetChildForceExpandWidth(false);
   layout->SetChildForceExpandHeight(false);
   layout->SetChildControlWidth(false);
   layout->SetChildControlHeight(false);
-  content->AddComponent<eng::ContentSizeFitter>()->SetHorizontalFit(eng::ContentSizeFitter::FitMode::PreferredSize);
+  content->AddComponent<eng::ContentSizeFitter>()->SetHorizontalFit(
+      eng::ContentSizeFitter::FitMode::PreferredSize);
   track->ScrollView = scroll;
   track->RewardIconRoot = content->GetComponent<eng::LayoutRect>();
   track->LayoutGroup = layout;
@@ -127,7 +132,8 @@ Page_UI_Quest_Seasonal_Tab* Page() {
 
 void FlowRecorder::Install() {
   auto& flows = SeasonalRewardFlows::Get();
-  flows.collectSeasonalReward = [this](SeasonalRewardFlows::Rewards rewards) -> eng::task::Task<void> {
+  flows.collectSeasonalReward =
+      [this](SeasonalRewardFlows::Rewards rewards) -> eng::task::Task<void> {
     std::string line = "rewards";
     for (const auto& reward : rewards)
       if (reward) line += " " + reward->value.ToString();
@@ -138,8 +144,8 @@ void FlowRecorder::Install() {
     return held.back().Task();
   };
   flows.collectPoints = [this](rt::Ref<S::Seasonal_Quest> quest, int32_t added, int32_t result) {
-    calls.push_back("points " + std::to_string(quest->currentCollectPoint) + " +" + std::to_string(added) + " = " +
-                    std::to_string(result));
+    calls.push_back("points " + std::to_string(quest->currentCollectPoint) + " +" +
+                    std::to_string(added) + " = " + std::to_string(result));
     return eng::task::Task<void>::CompletedTask();
   };
 }

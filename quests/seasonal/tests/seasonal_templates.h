@@ -39,7 +39,8 @@ constexpr const char* kStepGuid = "g-step";
 constexpr const char* kRowGuid = "g-row";
 constexpr const char* kChapterGuid = "g-chapter";
 
-eng::SceneObject* Node(eng::SceneObject* parent, const std::string& name, eng::Vector2 size = {100, 100});
+eng::SceneObject* Node(eng::SceneObject* parent, const std::string& name,
+                       eng::Vector2 size = {100, 100});
 
 template <class T>
 T* Child(eng::SceneObject* parent, const std::string& name) {
@@ -54,7 +55,8 @@ eng::SceneObject* StepTemplate();
 eng::SceneObject* ChapterTemplate();
 
 // Lists the four templates through the fixture's Template(guid, name, builder).
-void AddTemplates(const std::function<void(const char*, const char*, std::function<eng::SceneObject*()>)>& add);
+void AddTemplates(
+    const std::function<void(const char*, const char*, std::function<eng::SceneObject*()>)>& add);
 
 // A track in a viewport of the given width; the row is laid out from the left with spacing 30.
 Reward_UI_Quest_Seasonal* Track(float viewportWidth = 2000, eng::SceneObject* parent = nullptr);

@@ -40,7 +40,8 @@ S::ItemTypeValue Item(S::REWARD_TYPE type, int value) {
 
 std::string Describe(const std::vector<S::ItemTypeValue>& items) {
   std::string text;
-  for (const S::ItemTypeValue& item : items) text += rt::ToString(item.type) + " " + item.value.ToString() + "; ";
+  for (const S::ItemTypeValue& item : items)
+    text += rt::ToString(item.type) + " " + item.value.ToString() + "; ";
   return text;
 }
 
@@ -54,8 +55,9 @@ class ClaimPopupTest : public ads_popup_fixture::AdsPopupTest {
       eng::SceneObject* root = eng::SceneObject::Create("AdvertisingRewardCollection");
       root->AddComponent<eng::LayoutRect>();
       auto* popup = root->AddComponent<AdvertisingRewardCollection>();
-      for (const char* name : {"more", "normal", "leagueBase", "attendance", "double2", "otherMultiple", "extra",
-                               "claimedX1", "claimedText", "attendanceClaim", "add", "add2"}) {
+      for (const char* name :
+           {"more", "normal", "leagueBase", "attendance", "double2", "otherMultiple", "extra",
+            "claimedX1", "claimedText", "attendanceClaim", "add", "add2"}) {
         eng::SceneObject* object = Child(root, name);
         const std::string n = name;
         if (n == "more") popup->moreButton = object;
@@ -74,7 +76,8 @@ class ClaimPopupTest : public ads_popup_fixture::AdsPopupTest {
       for (int i = 0; i < 3; ++i) {
         const std::string n = std::to_string(i);
         popup->rewardGameObjs.emplace_back(Child(root, "block" + n));
-        for (auto* list : {&popup->normalNumText, &popup->normalNumButtonTexts, &popup->doubleNumButtonTexts}) {
+        for (auto* list :
+             {&popup->normalNumText, &popup->normalNumButtonTexts, &popup->doubleNumButtonTexts}) {
           eng::SceneObject* holder = Child(root, "amount" + n);
           auto* amount = holder->AddComponent<Corvel::UIKit::Amount_UI_Currency>();
           amount->Text = Text(holder, "text");
@@ -94,7 +97,8 @@ class ClaimPopupTest : public ads_popup_fixture::AdsPopupTest {
 
   AdvertisingRewardCollection* Open(const AdvertisingRewardCollectionParam& param) {
     return UIManager::Instance()->AddWithParam<AdvertisingRewardCollection>(
-        "g-claim", [param](UIParams& params) { params.Set(AdvertisingRewardCollection::ParamReward, param); },
+        "g-claim",
+        [param](UIParams& params) { params.Set(AdvertisingRewardCollection::ParamReward, param); },
         eUILayer::BASE);
   }
   static AdvertisingRewardCollectionParam FruitSlice() {
@@ -139,7 +143,8 @@ TEST_F(ClaimPopupTest, AWatchedFruitSliceClaimSendsTheExtraOnceAndCollectsTheDou
   EXPECT_TRUE(Effect_UI_Currency::AdsReward);
   EXPECT_EQ(Effect_UI_Currency::AdsRewardMultiple, rt::Decimal(2));
   const auto currency = Currency();
-  EXPECT_EQ(Describe(popup->FinalReward(currency, popup->paramData.rewards, popup->paramData.adsExtraRewards)),
+  EXPECT_EQ(Describe(popup->FinalReward(currency, popup->paramData.rewards,
+                                        popup->paramData.adsExtraRewards)),
             "GEM 200; ");
   EXPECT_EQ(currency->gem, 150);
   EXPECT_EQ(currency->cash, rt::Decimal(3));
@@ -163,7 +168,8 @@ TEST_F(ClaimPopupTest, ALostOrRefusedExtraOfEachGameCountsAsANormalClaimAndIsNot
       {"fruit refused", MiniGameType::CutFruit, kFruit, fruitLog, 0, S::ErrorCode::INVALID_PARAM},
       {"fruit lost", MiniGameType::CutFruit, kFruit, fruitLog, 14, S::ErrorCode::SUCCESS},
       {"fruit failed", MiniGameType::CutFruit, kFruit, fruitLog, 13, S::ErrorCode::SUCCESS},
-      {"card flip refused", MiniGameType::FlipCard, kGacha, gachaLog, 0, S::ErrorCode::INVALID_PARAM},
+      {"card flip refused", MiniGameType::FlipCard, kGacha, gachaLog, 0,
+       S::ErrorCode::INVALID_PARAM},
       {"roulette lost", MiniGameType::Turntable, kGacha, gachaLog, 14, S::ErrorCode::SUCCESS},
       {"bee lost", MiniGameType::Undersea, kBee, beeLog, 14, S::ErrorCode::SUCCESS},
   };
@@ -188,7 +194,8 @@ TEST_F(ClaimPopupTest, ALostOrRefusedExtraOfEachGameCountsAsANormalClaimAndIsNot
     EXPECT_FALSE(Effect_UI_Currency::AdsReward);
     EXPECT_TRUE(logs.Contains(eng::LogLevel::Error, c.log));
     const auto currency = Currency();
-    EXPECT_EQ(Describe(popup->FinalReward(currency, popup->paramData.rewards, popup->paramData.adsExtraRewards)),
+    EXPECT_EQ(Describe(popup->FinalReward(currency, popup->paramData.rewards,
+                                          popup->paramData.adsExtraRewards)),
               "GEM 100; ");
     EXPECT_EQ(currency->gem, 50) << "nothing extra in the totals";
     popup->Remove();
@@ -299,7 +306,8 @@ TEST_F(ClaimPopupTest, AVideoAndWaitingPopupThatBothFailLeaveTheChoiceOpen) {
 // The popup is destroyed while its extra request is out: the late answer touches nothing.
 TEST_F(ClaimPopupTest, APopupDestroyedWhileItsExtraRequestIsOutIsNotTouched) {
   std::atomic<bool> release{false};
-  const std::vector<uint8_t> body = eng::MessagePackSerializer::Serialize(Play(S::ErrorCode::SUCCESS));
+  const std::vector<uint8_t> body =
+      eng::MessagePackSerializer::Serialize(Play(S::ErrorCode::SUCCESS));
   server_.Handle(std::string("/") + kFruit, [&, body](const testing_support::RpcRequest& request) {
     Record(kFruit, request);
     while (!release) std::this_thread::sleep_for(std::chrono::milliseconds(1));

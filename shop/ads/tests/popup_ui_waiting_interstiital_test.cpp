@@ -12,14 +12,14 @@
 #include "data/client/client_ports.h"
 #include "data/client/game_info.h"
 #include "data/client/info_user_currency.h"
-#include "data/info/league_info.h"
 #include "data/client/manager_client_info.h"
+#include "data/info/league_info.h"
 #include "engine/tasks/forget.h"
 #include "foundation/ui/ui_manager.h"
-#include "shop/ads/tests/ads_popup_fixture.h"
 #include "foundation/util/foundation_ports.h"
 #include "services/client_data_ports.h"
 #include "services/manager_advertisement.h"
+#include "shop/ads/tests/ads_popup_fixture.h"
 
 namespace Corvel::UI::Popup {
 namespace {
@@ -28,7 +28,9 @@ using Plugins::InterstitialAdPlacement;
 
 class FixedServerClock : public Corvel::Util::IServerClock {
  public:
-  rt::DateTime GetCurrentTime() override { return rt::DateTime(2026, 12, 30, 8, 0, 0, rt::DateTimeKind::Utc); }
+  rt::DateTime GetCurrentTime() override {
+    return rt::DateTime(2026, 12, 30, 8, 0, 0, rt::DateTimeKind::Utc);
+  }
   rt::DateTime GetCurrentTimePST() override { return GetCurrentTime().AddHours(-8); }
 };
 
@@ -52,7 +54,9 @@ class WaitingInterstitialTest : public ads_popup_fixture::AdsPopupTest {
     params.Set(Popup_UI_Waiting_Interstiital::SHOWCOUNT, count);
     return Manager().Add<Popup_UI_Waiting_Interstiital>("g-window", eUILayer::BASE, &params);
   }
-  bool IsOpen(const Popup_UI_Waiting_Interstiital* popup) { return popup && Manager().GetLastUIBase() == popup; }
+  bool IsOpen(const Popup_UI_Waiting_Interstiital* popup) {
+    return popup && Manager().GetLastUIBase() == popup;
+  }
 
  public:
   UIManager& Stack() { return Manager(); }
@@ -73,7 +77,8 @@ TEST_F(WaitingInterstitialTest, ItShowsItsCountOneFrameApartAndClosesWithTrue) {
     auto result = popup->GetResultAsync();
     if (c.count == 0) driver_.Tick();  // closes at the next task run
     for (int frame = 0; frame < c.count; ++frame) {
-      EXPECT_EQ(ads_->placementsRequested.size(), static_cast<std::size_t>(frame + 1)) << "frame " << frame;
+      EXPECT_EQ(ads_->placementsRequested.size(), static_cast<std::size_t>(frame + 1))
+          << "frame " << frame;
       EXPECT_TRUE(IsOpen(popup));
       EXPECT_FALSE(result.IsCompleted());
       driver_.Tick();
@@ -103,7 +108,8 @@ TEST_F(WaitingInterstitialTest, ThePortOpensItWithThePlacementAndCountAndAnswers
   auto result = port.Open(InterstitialAdPlacement::enter_gem_league, 2);
   auto* popup = Manager().GetLastUIBase<Popup_UI_Waiting_Interstiital>();
   ASSERT_NE(popup, nullptr);
-  EXPECT_EQ(popup->GetParam<InterstitialAdPlacement>("PLACEMENT"), InterstitialAdPlacement::enter_gem_league);
+  EXPECT_EQ(popup->GetParam<InterstitialAdPlacement>("PLACEMENT"),
+            InterstitialAdPlacement::enter_gem_league);
   EXPECT_EQ(popup->GetParam<int32_t>("SHOWCOUNT"), 2);
   EXPECT_EQ(ads_->placementsRequested, (std::vector<int32_t>{3}));
   EXPECT_TRUE(ads_->Release(false));
@@ -138,14 +144,16 @@ TEST_F(WaitingInterstitialTest, ALevelFourPlayerSeesTheInterstitialsBeforeTheEnt
   record->Id = 1001;
   record->Category = Shared::LEAGUE_CATEGORY::BASIC;
   record->EntryFeeGem = 10;
-  auto league = Data::LeagueInfo::Create(record, rt::DateTime(2026, 12, 30, 8, 0, 0, rt::DateTimeKind::Utc));
+  auto league =
+      Data::LeagueInfo::Create(record, rt::DateTime(2026, 12, 30, 8, 0, 0, rt::DateTimeKind::Utc));
 
   int entered = 0;
   ads_->holdRequests = true;
   manager.GameInfo().InterstitialAdvertisement([&] { ++entered; }, league, {});
   auto* popup = Manager().GetLastUIBase<Popup_UI_Waiting_Interstiital>();
   ASSERT_NE(popup, nullptr);
-  EXPECT_EQ(popup->GetParam<InterstitialAdPlacement>("PLACEMENT"), InterstitialAdPlacement::enter_gem_league);
+  EXPECT_EQ(popup->GetParam<InterstitialAdPlacement>("PLACEMENT"),
+            InterstitialAdPlacement::enter_gem_league);
   EXPECT_EQ(popup->GetParam<int32_t>("SHOWCOUNT"), 1);
   EXPECT_EQ(entered, 0);
   EXPECT_TRUE(ads_->Release(true));
@@ -167,10 +175,10 @@ TEST_F(WaitingInterstitialTest, TheOpenerMayDestroyThePopupOrTheStackFromInsideT
   };
   const Case cases[] = {
       {"clears the stack", [](WaitingInterstitialTest& t, auto*) { t.Stack().Clear(true); }},
-      {"destroys the popup", [](WaitingInterstitialTest&, auto* popup) { eng::DestroyImmediate(popup->GetSceneObject()); }},
-      {"destroys the stack", [](WaitingInterstitialTest& t, auto*) {
-         eng::DestroyImmediate(t.Stack().GetSceneObject());
-       }},
+      {"destroys the popup", [](WaitingInterstitialTest&,
+                                auto* popup) { eng::DestroyImmediate(popup->GetSceneObject()); }},
+      {"destroys the stack", [](WaitingInterstitialTest& t,
+                                auto*) { eng::DestroyImmediate(t.Stack().GetSceneObject()); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -18,8 +18,8 @@
 namespace waiting_advertisement_test {
 
 using Corvel::Plugins::RewardedAdPlacement;
-using Corvel::UI::Popup::Popup_UI_Waiting_Advertisement;
 using Corvel::UI::Popup::Popup_UI_Advertisement;
+using Corvel::UI::Popup::Popup_UI_Waiting_Advertisement;
 using State = Popup_UI_Waiting_Advertisement::WaitingState;
 
 class WaitingAdPopupTest : public ads_popup_fixture::AdsPopupTest {
@@ -50,13 +50,19 @@ class WaitingAdPopupTest : public ads_popup_fixture::AdsPopupTest {
   Popup_UI_Waiting_Advertisement* Open(int32_t placement = 7) {
     UIParams params;
     params.Set(Popup_UI_Waiting_Advertisement::PLACEMENT, rt::Box(placement));
-    return UIManager::Instance()->Add<Popup_UI_Waiting_Advertisement>("g-wait", eUILayer::BASE, &params);
+    return UIManager::Instance()->Add<Popup_UI_Waiting_Advertisement>("g-wait", eUILayer::BASE,
+                                                                      &params);
   }
-  static std::string Count(const Popup_UI_Waiting_Advertisement* popup) { return popup->CountText->Text(); }
-  static std::string Desc(const Popup_UI_Waiting_Advertisement* popup) { return popup->DescText->Text(); }
+  static std::string Count(const Popup_UI_Waiting_Advertisement* popup) {
+    return popup->CountText->Text();
+  }
+  static std::string Desc(const Popup_UI_Waiting_Advertisement* popup) {
+    return popup->DescText->Text();
+  }
 };
 
-TEST_F(WaitingAdPopupTest, TheCountdownRunsWhileRetriesFailOneAfterAnotherAndALoadedVideoClosesItWithTrue) {
+TEST_F(WaitingAdPopupTest,
+       TheCountdownRunsWhileRetriesFailOneAfterAnotherAndALoadedVideoClosesItWithTrue) {
   Constant("waiting_ad_popup_delay_time", 10);
   ads_->rewardedReady = false;  // every load answers "not loaded" (after the manager's 1 s)
   auto* popup = Open();
@@ -92,7 +98,8 @@ TEST_F(WaitingAdPopupTest, TheCountdownRunsWhileRetriesFailOneAfterAnotherAndALo
   EXPECT_FALSE(popup->IsOpened());
 }
 
-TEST_F(WaitingAdPopupTest, EachRetryIsCutAfterThreeSecondsAndNoneLoadedEndsInTheFailureTextThatOnlyThePlayerCloses) {
+TEST_F(WaitingAdPopupTest,
+       EachRetryIsCutAfterThreeSecondsAndNoneLoadedEndsInTheFailureTextThatOnlyThePlayerCloses) {
   Constant("waiting_ad_popup_delay_time", 5);
   ads_->holdRequests = true;  // the first load never answers
   auto* popup = Open(5);
@@ -118,7 +125,8 @@ TEST_F(WaitingAdPopupTest, EachRetryIsCutAfterThreeSecondsAndNoneLoadedEndsInThe
   driver_.Tick(2);
 }
 
-TEST_F(WaitingAdPopupTest, WithoutTheConstantTheFailureShowsAtTheFirstFrameAndATapClosesItWithFalse) {
+TEST_F(WaitingAdPopupTest,
+       WithoutTheConstantTheFailureShowsAtTheFirstFrameAndATapClosesItWithFalse) {
   auto* popup = Open();
   auto result = popup->GetResultAsync();
   EXPECT_EQ(Count(popup), "1");
@@ -158,8 +166,10 @@ TEST_F(WaitingAdPopupTest, APopupClosedOrDestroyedWhileAnAdvertIsOutIsNotTouched
   };
   const Case cases[] = {
       {"load, stack cleared", false, [](auto*) { UIManager::Instance()->Clear(true); }},
-      {"load, destroyed", false, [](auto* popup) { eng::DestroyImmediate(popup->GetSceneObject()); }},
-      {"video, destroyed", true, [](auto* popup) { eng::DestroyImmediate(popup->GetSceneObject()); }},
+      {"load, destroyed", false,
+       [](auto* popup) { eng::DestroyImmediate(popup->GetSceneObject()); }},
+      {"video, destroyed", true,
+       [](auto* popup) { eng::DestroyImmediate(popup->GetSceneObject()); }},
   };
   Constant("waiting_ad_popup_delay_time", 10);
   for (const Case& c : cases) {
@@ -196,13 +206,16 @@ TEST_F(WaitingAdPopupTest, TheOfferPopupCallsItsCallbacksAndKeepsItsButtonDisabl
     SCOPED_TRACE(c.watched);
     std::vector<std::string> calls;
     UIParams params;
-    params.Set(Popup_UI_Advertisement::PLACEMENT, rt::Box(static_cast<int32_t>(RewardedAdPlacement::free_ticket)));
+    params.Set(Popup_UI_Advertisement::PLACEMENT,
+               rt::Box(static_cast<int32_t>(RewardedAdPlacement::free_ticket)));
     params.Set(Popup_UI_Advertisement::SUCCESS_CALLBACK,
                Popup_UI_Advertisement::SuccessAction([&] { calls.push_back("success"); }));
-    params.Set(Popup_UI_Advertisement::FAILED_CALLBACK, Popup_UI_Advertisement::FailedAction([&](RewardedAdPlacement p) {
+    params.Set(Popup_UI_Advertisement::FAILED_CALLBACK,
+               Popup_UI_Advertisement::FailedAction([&](RewardedAdPlacement p) {
                  calls.push_back("failed " + std::to_string(static_cast<int32_t>(p)));
                }));
-    auto* popup = UIManager::Instance()->Add<Popup_UI_Advertisement>("g-offer", eUILayer::BASE, &params);
+    auto* popup =
+        UIManager::Instance()->Add<Popup_UI_Advertisement>("g-offer", eUILayer::BASE, &params);
     ASSERT_NE(popup, nullptr);
     EXPECT_TRUE(popup->ShowRewardedAdButton->Interactable());
     ads_->rewardedResults = {c.watched};
@@ -223,8 +236,10 @@ TEST_F(WaitingAdPopupTest, TheOfferPopupMayBeDestroyedFromInsideItsCallback) {
   Popup_UI_Advertisement* popup = nullptr;
   int failed = 0;
   UIParams params;
-  params.Set(Popup_UI_Advertisement::PLACEMENT, rt::Box(static_cast<int32_t>(RewardedAdPlacement::refund)));
-  params.Set(Popup_UI_Advertisement::FAILED_CALLBACK, Popup_UI_Advertisement::FailedAction([&](RewardedAdPlacement) {
+  params.Set(Popup_UI_Advertisement::PLACEMENT,
+             rt::Box(static_cast<int32_t>(RewardedAdPlacement::refund)));
+  params.Set(Popup_UI_Advertisement::FAILED_CALLBACK,
+             Popup_UI_Advertisement::FailedAction([&](RewardedAdPlacement) {
                ++failed;
                eng::DestroyImmediate(popup->GetSceneObject());
              }));

@@ -24,28 +24,31 @@ namespace Corvel::UI::Popup {
 namespace offer_popup_steps_detail {
 
 template <class Container>
-auto Held(const std::shared_ptr<Container>& container, int32_t key) -> decltype(container->GetData(key)) {
+auto Held(const std::shared_ptr<Container>& container, int32_t key)
+    -> decltype(container->GetData(key)) {
   return container ? container->GetData(key) : nullptr;
 }
 
 }  // namespace offer_popup_steps_detail
 
 std::shared_ptr<Data::Info_Special_Product> OfferPopupSteps::FindOffer(int32_t productId) {
-  return offer_popup_steps_detail::Held(Data::Manager_Client_Info::Instance().Container_Special_Product_Info(), productId);
+  return offer_popup_steps_detail::Held(
+      Data::Manager_Client_Info::Instance().Container_Special_Product_Info(), productId);
 }
 
 std::shared_ptr<Data::Info_Special_Bundle_Offer> OfferPopupSteps::FindBundle(int32_t bundleId) {
-  return offer_popup_steps_detail::Held(Data::Manager_Client_Info::Instance().Container_Special_Bundle_Offer_Info(),
-                                        bundleId);
+  return offer_popup_steps_detail::Held(
+      Data::Manager_Client_Info::Instance().Container_Special_Bundle_Offer_Info(), bundleId);
 }
 
 std::shared_ptr<Data::Info_Special_Product> OfferPopupSteps::FindBundleChild(int32_t productId) {
-  return offer_popup_steps_detail::Held(Data::Manager_Client_Info::Instance().Container_Special_Bundle_Product_Info(),
-                                        productId);
+  return offer_popup_steps_detail::Held(
+      Data::Manager_Client_Info::Instance().Container_Special_Bundle_Product_Info(), productId);
 }
 
 // The bonus share is not rounded here: a sum of 0.5 still shows the badge (with "0%").
-rt::Decimal OfferPopupSteps::GetSaleValue(int32_t productId, const rt::Decimal& deposit, const rt::Decimal& bonusCash) {
+rt::Decimal OfferPopupSteps::GetSaleValue(int32_t productId, const rt::Decimal& deposit,
+                                          const rt::Decimal& bonusCash) {
   rt::Decimal sum;
   if (deposit > rt::Decimal()) sum = bonusCash / deposit * rt::Decimal(100);
   const auto& cashbacks = Data::Manager_Client_Info::Instance().Container_Personal_Cashback_Info();
@@ -57,24 +60,28 @@ std::string OfferPopupSteps::SaleValueText(const rt::Decimal& saleValue) {
   return rt::Format("{0}%", rt::Decimal::Floor(saleValue));
 }
 
-void OfferPopupSteps::SetAvailableDescText(eng::Label* text, int32_t purchaseLimitCount, int32_t purchaseCount) {
+void OfferPopupSteps::SetAvailableDescText(eng::Label* text, int32_t purchaseLimitCount,
+                                           int32_t purchaseCount) {
   if (!text) return;
   const bool limited = purchaseLimitCount != 0;
   text->GetSceneObject()->SetActive(limited);
   if (!limited) return;
-  text->SetText(Manager_Localize::Instance().GetStringFormat(AvailableLocalizeKey, purchaseLimitCount - purchaseCount,
-                                                             purchaseLimitCount));
+  text->SetText(Manager_Localize::Instance().GetStringFormat(
+      AvailableLocalizeKey, purchaseLimitCount - purchaseCount, purchaseLimitCount));
 }
 
 bool OfferPopupSteps::CanPurchase(int32_t purchaseLimitCount, int32_t purchaseCount) {
   return purchaseLimitCount <= 0 || purchaseCount < purchaseLimitCount;
 }
 
-std::string OfferPopupSteps::BuyButtonText(const Shared::dashboard_product& product, const std::string& localizeKey) {
-  return PriceLabel(product, localizeKey.empty() ? std::string(DefaultBuyButtonLocalizeKey) : localizeKey);
+std::string OfferPopupSteps::BuyButtonText(const Shared::dashboard_product& product,
+                                           const std::string& localizeKey) {
+  return PriceLabel(product,
+                    localizeKey.empty() ? std::string(DefaultBuyButtonLocalizeKey) : localizeKey);
 }
 
-std::string OfferPopupSteps::PriceLabel(const Shared::dashboard_product& product, const std::string& localizeKey) {
+std::string OfferPopupSteps::PriceLabel(const Shared::dashboard_product& product,
+                                        const std::string& localizeKey) {
   const Manager_Localize& texts = Manager_Localize::Instance();
   if (product.IsFree()) return texts.GetString(FreeProductLocalizeKey);
   return texts.GetStringFormat(localizeKey, Util::Extension::ToCashText(product.deposit, true));
@@ -82,11 +89,13 @@ std::string OfferPopupSteps::PriceLabel(const Shared::dashboard_product& product
 
 bool OfferPopupSteps::WantsCashbackRibbon(const Shared::dashboard_product& product) {
   using LobbyTab::Shop::eProductExtraInfoType;
-  return LobbyTab::Shop::Extension::GetProductExtraInfoType(&product) == eProductExtraInfoType::Cashback;
+  return LobbyTab::Shop::Extension::GetProductExtraInfoType(&product) ==
+         eProductExtraInfoType::Cashback;
 }
 
-bool OfferPopupSteps::SetCashbackRibbon(eng::ObjPtr<Info_UI_Deposit_Button_Extra>& ribbon, eng::SceneObject* button,
-                                        eng::LayoutRect* buttonRect, const Shared::dashboard_product& product,
+bool OfferPopupSteps::SetCashbackRibbon(eng::ObjPtr<Info_UI_Deposit_Button_Extra>& ribbon,
+                                        eng::SceneObject* button, eng::LayoutRect* buttonRect,
+                                        const Shared::dashboard_product& product,
                                         bool expandRibbonHeight) {
   using Extra = Info_UI_Deposit_Button_Extra;
   if (WantsCashbackRibbon(product)) {
@@ -96,9 +105,11 @@ bool OfferPopupSteps::SetCashbackRibbon(eng::ObjPtr<Info_UI_Deposit_Button_Extra
       if (Extra* attached = Extra::AttachDepositButtonExtraInfo(button)) {
         ribbon = attached;
         if (buttonRect) {
-          attached->Init(buttonRect, product, Extra::ParentType::SpecialProductPopup, expandRibbonHeight);
+          attached->Init(buttonRect, product, Extra::ParentType::SpecialProductPopup,
+                         expandRibbonHeight);
         } else {
-          attached->Init(button, product, Extra::ParentType::SpecialProductPopup, expandRibbonHeight);
+          attached->Init(button, product, Extra::ParentType::SpecialProductPopup,
+                         expandRibbonHeight);
         }
       }
     }
@@ -116,7 +127,8 @@ void OfferPopupSteps::MoveButtonY(eng::LayoutRect* button, float y) {
   if (button) button->SetAnchoredPosition(eng::Vector2(button->AnchoredPosition().x, y));
 }
 
-void OfferPopupSteps::Purchase(Popup_UI_Base_Event* popup, const std::shared_ptr<Data::Info_Special_Product>& product,
+void OfferPopupSteps::Purchase(Popup_UI_Base_Event* popup,
+                               const std::shared_ptr<Data::Info_Special_Product>& product,
                                int32_t bundleId, bool reserveCollectCurrency, Bought onBought) {
   if (!popup || !product) return;
   const eng::ObjPtr<Popup_UI_Base_Event> self(popup);
@@ -130,7 +142,8 @@ void OfferPopupSteps::Purchase(Popup_UI_Base_Event* popup, const std::shared_ptr
       });
 }
 
-void OfferPopupSteps::CloseAsBought(Popup_UI_Base_Event& popup, const std::shared_ptr<Shared::Reward_Product>&) {
+void OfferPopupSteps::CloseAsBought(Popup_UI_Base_Event& popup,
+                                    const std::shared_ptr<Shared::Reward_Product>&) {
   popup.Remove();
 }
 

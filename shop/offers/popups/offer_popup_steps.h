@@ -3,8 +3,9 @@
 // cashback ribbon over the buy button, the purchase through the out-game driver and the
 // listening to the lobby events' refresh.
 //
-//   const rt::Decimal sale = OfferPopupSteps::GetSaleValue(offer.product_id, offer.deposit, offer.bonus_cash);
-//   OfferPopupSteps::SetAvailableDescText(AvailableText.Get(), offer.purchase_limit_count, offer.purchase_count);
+//   const rt::Decimal sale = OfferPopupSteps::GetSaleValue(offer.product_id, offer.deposit,
+//   offer.bonus_cash); OfferPopupSteps::SetAvailableDescText(AvailableText.Get(),
+//   offer.purchase_limit_count, offer.purchase_count);
 #pragma once
 
 #include <cstdint>
@@ -57,37 +58,44 @@ struct OfferPopupSteps {
 
   // bonusCash / deposit x 100 (0 without a deposit) plus the personal cashback rate of the
   // product and deposit.
-  static rt::Decimal GetSaleValue(int32_t productId, const rt::Decimal& deposit, const rt::Decimal& bonusCash);
+  static rt::Decimal GetSaleValue(int32_t productId, const rt::Decimal& deposit,
+                                  const rt::Decimal& bonusCash);
   // "{0}%" with the value rounded down to a whole number.
   static std::string SaleValueText(const rt::Decimal& saleValue);
   // Shown exactly when there is a limit: the purchases left and the limit; nothing without a
   // label.
-  static void SetAvailableDescText(eng::Label* text, int32_t purchaseLimitCount, int32_t purchaseCount);
+  static void SetAvailableDescText(eng::Label* text, int32_t purchaseLimitCount,
+                                   int32_t purchaseCount);
   // No limit (0 or less) or purchases left.
   static bool CanPurchase(int32_t purchaseLimitCount, int32_t purchaseCount);
   // A free product's label, else the key's text (the default key when it is empty) filled with
   // the price and the currency symbol.
-  static std::string BuyButtonText(const Shared::dashboard_product& product, const std::string& localizeKey);
+  static std::string BuyButtonText(const Shared::dashboard_product& product,
+                                   const std::string& localizeKey);
   // A free product's label, else the key's text filled with the price and the currency symbol.
-  static std::string PriceLabel(const Shared::dashboard_product& product, const std::string& localizeKey);
+  static std::string PriceLabel(const Shared::dashboard_product& product,
+                                const std::string& localizeKey);
   // Whether the player's personal cashback gives this product a ribbon.
   static bool WantsCashbackRibbon(const Shared::dashboard_product& product);
   // The ribbon on the button while wanted (attached and set up once, refreshed afterwards),
   // detached and destroyed once not; true while wanted.
-  static bool SetCashbackRibbon(eng::ObjPtr<Info_UI_Deposit_Button_Extra>& ribbon, eng::SceneObject* button,
-                                eng::LayoutRect* buttonRect, const Shared::dashboard_product& product,
-                                bool expandRibbonHeight);
+  static bool SetCashbackRibbon(eng::ObjPtr<Info_UI_Deposit_Button_Extra>& ribbon,
+                                eng::SceneObject* button, eng::LayoutRect* buttonRect,
+                                const Shared::dashboard_product& product, bool expandRibbonHeight);
   // Anchored vertical position, horizontal position kept; nothing without a rectangle.
   static void MoveButtonY(eng::LayoutRect* button, float y);
 
   // The purchase through the out-game driver (not awaited). A successful answer sets the
   // popup's PurchasedProduct to the product and then runs onBought (which may close the popup);
   // other answers change nothing. The popup is held by handle: one gone by then is left alone.
-  using Bought = std::function<void(Popup_UI_Base_Event& popup, const std::shared_ptr<Shared::Reward_Product>& answer)>;
-  static void Purchase(Popup_UI_Base_Event* popup, const std::shared_ptr<Data::Info_Special_Product>& product,
-                       int32_t bundleId, bool reserveCollectCurrency, Bought onBought);
+  using Bought = std::function<void(Popup_UI_Base_Event& popup,
+                                    const std::shared_ptr<Shared::Reward_Product>& answer)>;
+  static void Purchase(Popup_UI_Base_Event* popup,
+                       const std::shared_ptr<Data::Info_Special_Product>& product, int32_t bundleId,
+                       bool reserveCollectCurrency, Bought onBought);
   // Sets PurchasedProduct and closes the popup.
-  static void CloseAsBought(Popup_UI_Base_Event& popup, const std::shared_ptr<Shared::Reward_Product>& answer);
+  static void CloseAsBought(Popup_UI_Base_Event& popup,
+                            const std::shared_ptr<Shared::Reward_Product>& answer);
 };
 
 template <class Popup, class Record>

@@ -32,8 +32,10 @@ using Shared::PURCHASE_STATUS;
 eng::task::Task<void> UnlockAnimation(eng::ObjPtr<Product_UI_Sequential> step) {
   Product_UI_Sequential* shown = step.Get();
   if (!shown || !shown->ProductAnimator) co_return;
-  const float length = Util::Extension::GetClipLength(shown->ProductAnimator.Get(), shown->UnlockAnimation);
-  if (!shown->UnlockedSoundCode.empty()) UIKit::Manager_Sound::Instance().PlaySound(shown->UnlockedSoundCode, 1.0f);
+  const float length =
+      Util::Extension::GetClipLength(shown->ProductAnimator.Get(), shown->UnlockAnimation);
+  if (!shown->UnlockedSoundCode.empty())
+    UIKit::Manager_Sound::Instance().PlaySound(shown->UnlockedSoundCode, 1.0f);
   shown->PlayStateAnimation(shown->UnlockAnimation);
   // Whole seconds, counted on the game clock: 1.2 s waits 2000 ms, 0.4 s 1000 ms.
   const int milliseconds = static_cast<int>(std::ceil(static_cast<double>(length))) * 1000;
@@ -58,7 +60,8 @@ Product_UI_Popup_Pickone::Product_UI_Popup_Pickone(const Product_UI_Popup_Pickon
       BuyButtonText(other.BuyButtonText),
       BuyButtonLocalizeKey(other.BuyButtonLocalizeKey) {}
 
-Product_UI_Popup_Pickone& Product_UI_Popup_Pickone::operator=(const Product_UI_Popup_Pickone& other) {
+Product_UI_Popup_Pickone& Product_UI_Popup_Pickone::operator=(
+    const Product_UI_Popup_Pickone& other) {
   if (this == &other) return *this;
   ResetPickoneProduct();
   SaleTagRoot = other.SaleTagRoot;
@@ -74,7 +77,8 @@ Product_UI_Popup_Pickone& Product_UI_Popup_Pickone::operator=(const Product_UI_P
   return *this;
 }
 
-void Product_UI_Popup_Pickone::Set(std::shared_ptr<Data::Info_Special_Product> productInfo, BuyCallback onClickBuy) {
+void Product_UI_Popup_Pickone::Set(std::shared_ptr<Data::Info_Special_Product> productInfo,
+                                   BuyCallback onClickBuy) {
   _productInfo = std::move(productInfo);
   _onClickBuy = std::move(onClickBuy);
   if (_productInfo && Prize) Prize->SetPrizeInfo(*_productInfo);
@@ -88,13 +92,16 @@ void Product_UI_Popup_Pickone::Set(std::shared_ptr<Data::Info_Special_Product> p
   });
 }
 
-rt::Decimal Product_UI_Popup_Pickone::GetSaleValue(const Data::Info_Special_Product* productInfo) const {
+rt::Decimal Product_UI_Popup_Pickone::GetSaleValue(
+    const Data::Info_Special_Product* productInfo) const {
   if (!productInfo) return rt::Decimal();
-  return OfferPopupSteps::GetSaleValue(productInfo->product_id, productInfo->deposit, productInfo->bonus_cash);
+  return OfferPopupSteps::GetSaleValue(productInfo->product_id, productInfo->deposit,
+                                       productInfo->bonus_cash);
 }
 
 void Product_UI_Popup_Pickone::SetSaleTag() {
-  if (SaleValueText) SaleValueText->SetText(OfferPopupSteps::SaleValueText(GetSaleValue(_productInfo.get())));
+  if (SaleValueText)
+    SaleValueText->SetText(OfferPopupSteps::SaleValueText(GetSaleValue(_productInfo.get())));
 }
 
 void Product_UI_Popup_Pickone::SetBuyButton() {
@@ -115,7 +122,9 @@ void Product_UI_Popup_Pickone::SetBuyButtonExtraInfo() {
   OfferPopupSteps::SetCashbackRibbon(_depositExtraInfo, button, nullptr, *_productInfo, true);
 }
 
-void Product_UI_Popup_Pickone::ResetPickoneProduct() { _refreshListener.Stop(); }
+void Product_UI_Popup_Pickone::ResetPickoneProduct() {
+  _refreshListener.Stop();
+}
 
 void Product_UI_Popup_Pickone::RemapReferences(const eng::ObjectRemap& remap) {
   remap.Remap(SaleTagRoot);
@@ -136,7 +145,8 @@ void Popup_UI_Special_Pickone_Product::Init(int32_t eventIndex) {
   SetTermsLink(bundle->terms_text.Value(), bundle->terms_url.Value());
 }
 
-void Popup_UI_Special_Pickone_Product::SetBundleProduct(const Data::Info_Special_Bundle_Offer& bundle) {
+void Popup_UI_Special_Pickone_Product::SetBundleProduct(
+    const Data::Info_Special_Bundle_Offer& bundle) {
   const auto& elements = bundle.bundleElement.Items();
   const eng::ObjPtr<Popup_UI_Special_Pickone_Product> self(this);
   for (std::size_t i = 0; i < elements.size(); ++i) {
@@ -150,11 +160,14 @@ void Popup_UI_Special_Pickone_Product::SetBundleProduct(const Data::Info_Special
   }
 }
 
-void Popup_UI_Special_Pickone_Product::SetAvailableDescText(const Data::Info_Special_Bundle_Offer& bundle) {
-  OfferPopupSteps::SetAvailableDescText(AvailableText.Get(), bundle.purchase_limit_count, bundle.purchase_count);
+void Popup_UI_Special_Pickone_Product::SetAvailableDescText(
+    const Data::Info_Special_Bundle_Offer& bundle) {
+  OfferPopupSteps::SetAvailableDescText(AvailableText.Get(), bundle.purchase_limit_count,
+                                        bundle.purchase_count);
 }
 
-std::shared_ptr<Data::Info_Special_Product> Popup_UI_Special_Pickone_Product::GetChildProductInfo(int32_t productId) {
+std::shared_ptr<Data::Info_Special_Product> Popup_UI_Special_Pickone_Product::GetChildProductInfo(
+    int32_t productId) {
   return OfferPopupSteps::FindBundleChild(productId);
 }
 
@@ -163,8 +176,10 @@ Product_UI_Popup_Pickone* Popup_UI_Special_Pickone_Product::GetProductComponent(
   return &PrizeList[static_cast<std::size_t>(index)];
 }
 
-void Popup_UI_Special_Pickone_Product::OnClickBuy(const std::shared_ptr<Data::Info_Special_Product>& productInfo) {
-  OfferPopupSteps::Purchase(this, productInfo, _bundleOfferProductId, true, &OfferPopupSteps::CloseAsBought);
+void Popup_UI_Special_Pickone_Product::OnClickBuy(
+    const std::shared_ptr<Data::Info_Special_Product>& productInfo) {
+  OfferPopupSteps::Purchase(this, productInfo, _bundleOfferProductId, true,
+                            &OfferPopupSteps::CloseAsBought);
 }
 
 void Popup_UI_Special_Pickone_Product::OnExit() {
@@ -189,8 +204,9 @@ void Popup_UI_Special_Pickone_Product::RemapReferences(const eng::ObjectRemap& r
 
 // --- Product_UI_Sequential ---
 
-void Product_UI_Sequential::SetProductInfo(std::shared_ptr<Data::Info_Special_Product> productInfo, bool isTargetProduct,
-                                           BuyAction onClickBuy, Shared::PURCHASE_STATUS status) {
+void Product_UI_Sequential::SetProductInfo(std::shared_ptr<Data::Info_Special_Product> productInfo,
+                                           bool isTargetProduct, BuyAction onClickBuy,
+                                           Shared::PURCHASE_STATUS status) {
   _productInfo = std::move(productInfo);
   _onClickBuy = std::move(onClickBuy);
   SetBuyButtonStatus(isTargetProduct, status);
@@ -207,9 +223,11 @@ void Product_UI_Sequential::SetProductInfo(std::shared_ptr<Data::Info_Special_Pr
   });
 }
 
-void Product_UI_Sequential::SetBuyButtonStatus(bool isTargetProduct, Shared::PURCHASE_STATUS status) {
+void Product_UI_Sequential::SetBuyButtonStatus(bool isTargetProduct,
+                                               Shared::PURCHASE_STATUS status) {
   using Shared::PURCHASE_STATUS;
-  if (BuyButton) BuyButton->SetInteractable(isTargetProduct && status == PURCHASE_STATUS::PURCHASABLE);
+  if (BuyButton)
+    BuyButton->SetInteractable(isTargetProduct && status == PURCHASE_STATUS::PURCHASABLE);
   const eng::ObjPtr<Product_UI_Sequential> self(this);
   switch (status) {
     case PURCHASE_STATUS::CANNOT_PURCHASABLE:
@@ -225,8 +243,11 @@ void Product_UI_Sequential::SetBuyButtonStatus(bool isTargetProduct, Shared::PUR
       });
       PlayStateAnimation(PurchasableAnimation);
       break;
-    case PURCHASE_STATUS::PURCHASED: PlayStateAnimation(PurchasedAnimation); break;
-    default: break;
+    case PURCHASE_STATUS::PURCHASED:
+      PlayStateAnimation(PurchasedAnimation);
+      break;
+    default:
+      break;
   }
 }
 
@@ -235,11 +256,12 @@ void Product_UI_Sequential::SetAvailableDescText(const Data::Info_Special_Produc
                                         productInfo.purchase_count);
 }
 
-void Product_UI_Sequential::SetSaleValue(Shared::PURCHASE_STATUS status, int32_t productId, const rt::Decimal& deposit,
-                                         const rt::Decimal& bonusCash) {
+void Product_UI_Sequential::SetSaleValue(Shared::PURCHASE_STATUS status, int32_t productId,
+                                         const rt::Decimal& deposit, const rt::Decimal& bonusCash) {
   if (!SaleValueRoot) return;
   const rt::Decimal sale = OfferPopupSteps::GetSaleValue(productId, deposit, bonusCash);
-  const bool open = status == Shared::PURCHASE_STATUS::PURCHASABLE || status == Shared::PURCHASE_STATUS::CANNOT_PURCHASABLE;
+  const bool open = status == Shared::PURCHASE_STATUS::PURCHASABLE ||
+                    status == Shared::PURCHASE_STATUS::CANNOT_PURCHASABLE;
   const bool shown = sale > rt::Decimal() && open;
   SaleValueRoot->SetActive(shown);
   if (shown && SaleValueText) SaleValueText->SetText(OfferPopupSteps::SaleValueText(sale));
@@ -247,7 +269,8 @@ void Product_UI_Sequential::SetSaleValue(Shared::PURCHASE_STATUS status, int32_t
 
 void Product_UI_Sequential::SetBuyButtonText(const Data::Info_Special_Product& productInfo) {
   // The step's own key has no default.
-  if (BuyButtonText) BuyButtonText->SetText(OfferPopupSteps::PriceLabel(productInfo, BuyButtonStringKey));
+  if (BuyButtonText)
+    BuyButtonText->SetText(OfferPopupSteps::PriceLabel(productInfo, BuyButtonStringKey));
 }
 
 void Product_UI_Sequential::SetBuyButtonExtraInfo(const Data::Info_Special_Product& productInfo) {
@@ -283,7 +306,9 @@ void Product_UI_Sequential::ResetSequentialProduct() {
   RebindAnimator();
 }
 
-void Product_UI_Sequential::OnDestroy() { _refreshListener.Stop(); }
+void Product_UI_Sequential::OnDestroy() {
+  _refreshListener.Stop();
+}
 
 void Product_UI_Sequential::RemapReferences(const eng::ObjectRemap& remap) {
   remap.Remap(Prize);
@@ -313,14 +338,16 @@ void Popup_UI_Special_Sequential_Product::Init(int32_t eventIndex) {
   SetTermsLink(bundle->terms_text.Value(), bundle->terms_url.Value());
 }
 
-void Popup_UI_Special_Sequential_Product::SetBundleProduct(const Data::Info_Special_Bundle_Offer* bundle) {
+void Popup_UI_Special_Sequential_Product::SetBundleProduct(
+    const Data::Info_Special_Bundle_Offer* bundle) {
   if (!bundle) return;
   const auto& elements = bundle->bundleElement.Items();
   // Of several buyable steps the last is the one bought, and only its button is usable.
   _targetProductInfo = nullptr;
   _targetProductId = 0;
   for (const Shared::bundle_element& element : elements) {
-    if (element.sequential_status == Shared::PURCHASE_STATUS::PURCHASABLE && OfferPopupSteps::FindBundleChild(element.product_id)) {
+    if (element.sequential_status == Shared::PURCHASE_STATUS::PURCHASABLE &&
+        OfferPopupSteps::FindBundleChild(element.product_id)) {
       _targetProductId = element.product_id;
     }
   }
@@ -331,25 +358,29 @@ void Popup_UI_Special_Sequential_Product::SetBundleProduct(const Data::Info_Spec
   }
 }
 
-void Popup_UI_Special_Sequential_Product::SetAvailableDescText(const Data::Info_Special_Bundle_Offer& bundle) {
-  OfferPopupSteps::SetAvailableDescText(AvailableText.Get(), bundle.purchase_limit_count, bundle.purchase_count);
+void Popup_UI_Special_Sequential_Product::SetAvailableDescText(
+    const Data::Info_Special_Bundle_Offer& bundle) {
+  OfferPopupSteps::SetAvailableDescText(AvailableText.Get(), bundle.purchase_limit_count,
+                                        bundle.purchase_count);
 }
 
-void Popup_UI_Special_Sequential_Product::SetProduct(int32_t index, std::shared_ptr<Data::Info_Special_Product> productInfo,
-                                                     Shared::PURCHASE_STATUS status) {
+void Popup_UI_Special_Sequential_Product::SetProduct(
+    int32_t index, std::shared_ptr<Data::Info_Special_Product> productInfo,
+    Shared::PURCHASE_STATUS status) {
   if (index < 0 || static_cast<std::size_t>(index) >= ProductList.size()) return;
   Product_UI_Sequential* step = ProductList[static_cast<std::size_t>(index)].Get();
   if (!step) return;
   const bool purchasable = status == Shared::PURCHASE_STATUS::PURCHASABLE;
   if (purchasable) _targetProductInfo = productInfo;
-  const bool target =
-      purchasable && productInfo && (_targetProductId == 0 || productInfo->product_id == _targetProductId);
+  const bool target = purchasable && productInfo &&
+                      (_targetProductId == 0 || productInfo->product_id == _targetProductId);
   const eng::ObjPtr<Popup_UI_Special_Sequential_Product> self(this);
-  step->SetProductInfo(std::move(productInfo), target,
-                       [self] {
-                         if (Popup_UI_Special_Sequential_Product* shown = self.Get()) shown->OnClickBuy();
-                       },
-                       status);
+  step->SetProductInfo(
+      std::move(productInfo), target,
+      [self] {
+        if (Popup_UI_Special_Sequential_Product* shown = self.Get()) shown->OnClickBuy();
+      },
+      status);
 }
 
 Product_UI_Sequential* Popup_UI_Special_Sequential_Product::GetTargetProductUi(int32_t productId) {
@@ -363,25 +394,28 @@ Product_UI_Sequential* Popup_UI_Special_Sequential_Product::GetTargetProductUi(i
 void Popup_UI_Special_Sequential_Product::OnClickBuy() {
   const eng::ObjPtr<Popup_UI_Special_Sequential_Product> self(this);
   // The popup plays the collect effect itself.
-  OfferPopupSteps::Purchase(this, _targetProductInfo, _bundleOfferProductId, false,
-                            [self](Popup_UI_Base_Event&, const std::shared_ptr<Shared::Reward_Product>& answer) {
-                              if (Popup_UI_Special_Sequential_Product* shown = self.Get()) shown->OnComplete(answer);
-                            });
+  OfferPopupSteps::Purchase(
+      this, _targetProductInfo, _bundleOfferProductId, false,
+      [self](Popup_UI_Base_Event&, const std::shared_ptr<Shared::Reward_Product>& answer) {
+        if (Popup_UI_Special_Sequential_Product* shown = self.Get()) shown->OnComplete(answer);
+      });
 }
 
-void Popup_UI_Special_Sequential_Product::OnComplete(const std::shared_ptr<Shared::Reward_Product>& response) {
+void Popup_UI_Special_Sequential_Product::OnComplete(
+    const std::shared_ptr<Shared::Reward_Product>& response) {
   if (!response || response->errorCode != Shared::ErrorCode::SUCCESS) return;
   _purchaseProduct = true;
   PurchasedProduct = _targetProductInfo;
   eng::task::Forget(OnPurchase(eng::ObjPtr<Popup_UI_Special_Sequential_Product>(this), response));
 }
 
-eng::task::Task<void> Popup_UI_Special_Sequential_Product::OnPurchase(eng::ObjPtr<Popup_UI_Special_Sequential_Product> popup,
-                                                                      std::shared_ptr<Shared::Reward_Product> response) {
+eng::task::Task<void> Popup_UI_Special_Sequential_Product::OnPurchase(
+    eng::ObjPtr<Popup_UI_Special_Sequential_Product> popup,
+    std::shared_ptr<Shared::Reward_Product> response) {
   if (!response) co_return;
-  co_await UIKit::Collect_UI_Currency::Add(UIKit::RewardData::Create(response->rewards, response->changedCurrency,
-                                                                     response->changedLevel, response->changeItem,
-                                                                     nullptr, false, true));
+  co_await UIKit::Collect_UI_Currency::Add(UIKit::RewardData::Create(
+      response->rewards, response->changedCurrency, response->changedLevel, response->changeItem,
+      nullptr, false, true));
   co_await Outgame::Process_Outgame::Instance().OpenCollect_Cash_BackPopup();
   // A popup closed meanwhile keeps what the player saw: no new layout.
   if (!popup_ui_offer_bundle_detail::IsShown(popup)) co_return;
@@ -393,7 +427,8 @@ eng::task::Task<void> Popup_UI_Special_Sequential_Product::OnPurchase(eng::ObjPt
   }
   for (const Shared::bundle_element& element : bundle->bundleElement.Items()) {
     if (element.sequential_status != Shared::PURCHASE_STATUS::PURCHASABLE) continue;
-    if (Product_UI_Sequential* step = popup->GetTargetProductUi(element.product_id)) co_await step->PlayUnlockAnimation();
+    if (Product_UI_Sequential* step = popup->GetTargetProductUi(element.product_id))
+      co_await step->PlayUnlockAnimation();
     break;
   }
   if (!popup_ui_offer_bundle_detail::IsShown(popup)) co_return;
@@ -403,7 +438,9 @@ eng::task::Task<void> Popup_UI_Special_Sequential_Product::OnPurchase(eng::ObjPt
 void Popup_UI_Special_Sequential_Product::OnExit() {
   Popup_UI_Base_Event::OnExit();
   ResetProductList();
-  if (_purchaseProduct) Outgame::Event::Manager_Event::Instance()->RaiseEventFirst(std::make_shared<Outgame::Event::Event_Level_Up>());
+  if (_purchaseProduct)
+    Outgame::Event::Manager_Event::Instance()->RaiseEventFirst(
+        std::make_shared<Outgame::Event::Event_Level_Up>());
 }
 
 void Popup_UI_Special_Sequential_Product::ResetProductList() {

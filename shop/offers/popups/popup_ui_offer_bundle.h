@@ -52,7 +52,8 @@ class Prize_UI_Special_Product_Common;
 // One choice of the pick-one popup.
 class Product_UI_Popup_Pickone {
  public:
-  static constexpr const char* DefaultBuyButtonLocalizeKey = OfferPopupSteps::DefaultBuyButtonLocalizeKey;
+  static constexpr const char* DefaultBuyButtonLocalizeKey =
+      OfferPopupSteps::DefaultBuyButtonLocalizeKey;
   using BuyCallback = std::function<void(const std::shared_ptr<Data::Info_Special_Product>&)>;
 
   // Set in the template.
@@ -96,7 +97,8 @@ class Product_UI_Popup_Pickone {
 class Popup_UI_Special_Pickone_Product
     : public eng::Cloneable<Popup_UI_Special_Pickone_Product, Popup_UI_Base_Event> {
  public:
-  static constexpr const char* DefaultBuyButtonLocalizeKey = OfferPopupSteps::DefaultBuyButtonLocalizeKey;
+  static constexpr const char* DefaultBuyButtonLocalizeKey =
+      OfferPopupSteps::DefaultBuyButtonLocalizeKey;
 
   std::vector<Product_UI_Popup_Pickone> PrizeList;
   eng::ObjPtr<eng::Label> AvailableText;
@@ -208,7 +210,9 @@ class Popup_UI_Special_Sequential_Product
                                           std::shared_ptr<Shared::Reward_Product> response);
   void ResetProductList();
 
-  const std::shared_ptr<Data::Info_Special_Product>& TargetProductInfo() const { return _targetProductInfo; }
+  const std::shared_ptr<Data::Info_Special_Product>& TargetProductInfo() const {
+    return _targetProductInfo;
+  }
   bool IsPurchased() const { return _purchaseProduct; }
   int32_t BundleOfferProductId() const { return _bundleOfferProductId; }
 

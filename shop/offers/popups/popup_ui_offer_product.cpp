@@ -27,9 +27,11 @@ namespace popup_ui_offer_product_detail {
 
 using Shared::REWARD_TYPE;
 
-void SetSaleValue(eng::SceneObject* root, eng::Label* text, const Shared::dashboard_product& product) {
+void SetSaleValue(eng::SceneObject* root, eng::Label* text,
+                  const Shared::dashboard_product& product) {
   if (!root) return;
-  const rt::Decimal sale = OfferPopupSteps::GetSaleValue(product.product_id, product.deposit, product.bonus_cash);
+  const rt::Decimal sale =
+      OfferPopupSteps::GetSaleValue(product.product_id, product.deposit, product.bonus_cash);
   root->SetActive(sale > rt::Decimal());
   if (text) text->SetText(OfferPopupSteps::SaleValueText(sale));
 }
@@ -39,7 +41,8 @@ template <class Popup>
 void SetBuyButtonStatus(Popup* popup, const Shared::dashboard_product& product) {
   eng::Button* button = popup->BuyButton.Get();
   if (!button) return;
-  const bool buyable = OfferPopupSteps::CanPurchase(product.purchase_limit_count, product.purchase_count);
+  const bool buyable =
+      OfferPopupSteps::CanPurchase(product.purchase_limit_count, product.purchase_count);
   button->SetInteractable(buyable);
   if (!buyable) return;
   const eng::ObjPtr<Popup> self(popup);
@@ -53,10 +56,12 @@ void SetBuyButtonStatus(Popup* popup, const Shared::dashboard_product& product) 
 template <class Popup>
 void SetOfferDetails(Popup* popup, const Data::Info_Special_Product& product) {
   SetSaleValue(popup->SaleValueRoot.Get(), popup->SaleValueText.Get(), product);
-  OfferPopupSteps::SetAvailableDescText(popup->AvailableText.Get(), product.purchase_limit_count, product.purchase_count);
+  OfferPopupSteps::SetAvailableDescText(popup->AvailableText.Get(), product.purchase_limit_count,
+                                        product.purchase_count);
   SetBuyButtonStatus(popup, product);
   if (popup->BuyButtonText) {
-    popup->BuyButtonText->SetText(OfferPopupSteps::BuyButtonText(product, popup->BuyButtonLocalizeKey));
+    popup->BuyButtonText->SetText(
+        OfferPopupSteps::BuyButtonText(product, popup->BuyButtonLocalizeKey));
   }
 }
 
@@ -77,7 +82,8 @@ eng::task::Task<void> AskBeforeClosing(eng::ObjPtr<Popup_UI_Special_Product_Secr
   if (answer != UIKit::eBox_UI_Message2_Result::Ok) co_return;
   Pack* shown = popup.Get();
   if (!shown) co_return;
-  if (const auto& offer = shown->ProductInfo()) Outgame::Process_Outgame::ProductDenyPopUp(offer->product_id);
+  if (const auto& offer = shown->ProductInfo())
+    Outgame::Process_Outgame::ProductDenyPopUp(offer->product_id);
   shown->Remove();
 }
 
@@ -93,7 +99,8 @@ void Prize_UI_Special_Product::SetPrizeInfo(const Data::Info_Special_Product& pr
   _currentPrizeComponentIndex = 0;
   auto add = [this](Shared::REWARD_TYPE type, const rt::Decimal& amount) {
     if (amount <= rt::Decimal() || _currentPrizeComponentIndex >= PrizeCount()) return;
-    Component_UI_Special_Product_Prize* slot = PrizeComponentList[static_cast<std::size_t>(_currentPrizeComponentIndex++)].Get();
+    Component_UI_Special_Product_Prize* slot =
+        PrizeComponentList[static_cast<std::size_t>(_currentPrizeComponentIndex++)].Get();
     if (slot) slot->SetPrizeInfo(type, amount);
   };
   add(Shared::REWARD_TYPE::REAL_CASH, product.deposit);
@@ -130,7 +137,8 @@ void Popup_UI_Special_Product::Init(int32_t eventIndex) {
 }
 
 void Popup_UI_Special_Product::OnClickBuy() {
-  OfferPopupSteps::Purchase(this, _productInfo, EmptyBundleOfferId, true, &OfferPopupSteps::CloseAsBought);
+  OfferPopupSteps::Purchase(this, _productInfo, EmptyBundleOfferId, true,
+                            &OfferPopupSteps::CloseAsBought);
 }
 
 void Popup_UI_Special_Product::RemapReferences(const eng::ObjectRemap& remap) {
@@ -176,20 +184,25 @@ void Popup_UI_Special_Product_Common::OnDestroy() {
   Popup_UI_Base_Event::OnDestroy();
 }
 
-bool Popup_UI_Special_Product_Common::IsExistRemainTime() const { return !IsGemShortageProductBanner(); }
+bool Popup_UI_Special_Product_Common::IsExistRemainTime() const {
+  return !IsGemShortageProductBanner();
+}
 
 bool Popup_UI_Special_Product_Common::IsGemShortageProductBanner() const {
-  return _productInfo && _productInfo->product_type == static_cast<int32_t>(Shared::PRODUCT_TYPE::GEM_SHORTAGE);
+  return _productInfo &&
+         _productInfo->product_type == static_cast<int32_t>(Shared::PRODUCT_TYPE::GEM_SHORTAGE);
 }
 
 void Popup_UI_Special_Product_Common::RefreshBuyButtonExtraInfo() {
   if (_productInfo) SetBuyButtonExtraInfo(*_productInfo);
 }
 
-void Popup_UI_Special_Product_Common::SetBuyButtonExtraInfo(const Data::Info_Special_Product& product) {
+void Popup_UI_Special_Product_Common::SetBuyButtonExtraInfo(
+    const Data::Info_Special_Product& product) {
   const bool hadRibbon = _depositExtraInfo.Get() != nullptr;
   eng::SceneObject* button = BuyButtonRect ? BuyButtonRect->GetSceneObject() : nullptr;
-  if (OfferPopupSteps::SetCashbackRibbon(_depositExtraInfo, button, BuyButtonRect.Get(), product, true)) {
+  if (OfferPopupSteps::SetCashbackRibbon(_depositExtraInfo, button, BuyButtonRect.Get(), product,
+                                         true)) {
     OfferPopupSteps::MoveButtonY(BuyButtonRect.Get(), EnableCashbackButtonPosY);
   } else if (hadRibbon) {
     OfferPopupSteps::MoveButtonY(BuyButtonRect.Get(), BaseButtonPosY);
@@ -197,7 +210,8 @@ void Popup_UI_Special_Product_Common::SetBuyButtonExtraInfo(const Data::Info_Spe
 }
 
 void Popup_UI_Special_Product_Common::OnClickBuy() {
-  OfferPopupSteps::Purchase(this, _productInfo, EmptyBundleOfferId, true, &OfferPopupSteps::CloseAsBought);
+  OfferPopupSteps::Purchase(this, _productInfo, EmptyBundleOfferId, true,
+                            &OfferPopupSteps::CloseAsBought);
 }
 
 void Popup_UI_Special_Product_Common::RemapReferences(const eng::ObjectRemap& remap) {
@@ -215,7 +229,8 @@ void Popup_UI_Special_Product_Common::RemapReferences(const eng::ObjectRemap& re
 }
 
 void Popup_UI_Special_Product_Secret_Pack::OnClickClose() {
-  eng::task::Forget(popup_ui_offer_product_detail::AskBeforeClosing(eng::ObjPtr<Popup_UI_Special_Product_Secret_Pack>(this)));
+  eng::task::Forget(popup_ui_offer_product_detail::AskBeforeClosing(
+      eng::ObjPtr<Popup_UI_Special_Product_Secret_Pack>(this)));
 }
 
 }  // namespace Corvel::UI::Popup

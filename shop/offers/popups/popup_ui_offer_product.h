@@ -57,9 +57,11 @@ struct Prize_UI_Special_Product {
   int32_t _currentPrizeComponentIndex = 0;
 };
 
-class Popup_UI_Special_Product : public eng::Cloneable<Popup_UI_Special_Product, Popup_UI_Base_Event> {
+class Popup_UI_Special_Product
+    : public eng::Cloneable<Popup_UI_Special_Product, Popup_UI_Base_Event> {
  public:
-  static constexpr const char* DefaultBuyButtonLocalizeKey = OfferPopupSteps::DefaultBuyButtonLocalizeKey;
+  static constexpr const char* DefaultBuyButtonLocalizeKey =
+      OfferPopupSteps::DefaultBuyButtonLocalizeKey;
   static constexpr int32_t EmptyBundleOfferId = 0;
 
   // Set in the template; the sale badge and the limit line may be absent.
@@ -81,7 +83,8 @@ class Popup_UI_Special_Product : public eng::Cloneable<Popup_UI_Special_Product,
   std::shared_ptr<Data::Info_Special_Product> _productInfo;
 };
 
-class Popup_UI_Special_VIP_Product : public eng::Cloneable<Popup_UI_Special_VIP_Product, Popup_UI_Special_Product> {
+class Popup_UI_Special_VIP_Product
+    : public eng::Cloneable<Popup_UI_Special_VIP_Product, Popup_UI_Special_Product> {
  public:
   // The base's entry (which lays the popup out), then the VIP offer's badge is cleared.
   void OnEnter() override;
@@ -90,7 +93,8 @@ class Popup_UI_Special_VIP_Product : public eng::Cloneable<Popup_UI_Special_VIP_
 class Popup_UI_Special_Product_Common
     : public eng::Cloneable<Popup_UI_Special_Product_Common, Popup_UI_Base_Event> {
  public:
-  static constexpr const char* DefaultBuyButtonLocalizeKey = OfferPopupSteps::DefaultBuyButtonLocalizeKey;
+  static constexpr const char* DefaultBuyButtonLocalizeKey =
+      OfferPopupSteps::DefaultBuyButtonLocalizeKey;
   static constexpr int32_t EmptyBundleOfferId = 0;
 
   // Set in the template; the sale badge and the limit line may be absent.

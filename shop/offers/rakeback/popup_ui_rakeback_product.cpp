@@ -11,14 +11,14 @@
 #include "engine/anim/animator.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/transform.h"
+#include "engine/runtime/format.h"
 #include "engine/tasks/forget.h"
 #include "engine/tasks/frame_waits.h"
-#include "engine/runtime/format.h"
 #include "engine/text/label.h"
 #include "engine/tween/tween.h"
-#include "engine/ui/selectable.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout_rect.h"
+#include "engine/ui/selectable.h"
 #include "engine/ui/ui_tweens.h"
 #include "events/queue/general_events.h"
 #include "events/queue/manager_event.h"
@@ -43,7 +43,9 @@ using Shared::REWARD_TYPE;
 using Util::FoundationPorts;
 
 // Every wait of the offer: the seconds as whole milliseconds, truncated.
-eng::task::Task<void> Wait(float seconds) { return eng::task::DelayMs(static_cast<int32_t>(seconds * 1000.0f)); }
+eng::task::Task<void> Wait(float seconds) {
+  return eng::task::DelayMs(static_cast<int32_t>(seconds * 1000.0f));
+}
 
 void Show(const eng::ObjPtr<eng::Transform>& transform, bool show) {
   if (transform) transform->GetSceneObject()->SetActive(show);
@@ -53,7 +55,9 @@ void Write(const eng::ObjPtr<eng::Label>& label, const std::string& text) {
   if (label) label->SetText(text);
 }
 
-std::string CashText(const rt::Decimal& value) { return Util::Extension::ToText_Currency(value, REWARD_TYPE::CASH, true, false); }
+std::string CashText(const rt::Decimal& value) {
+  return Util::Extension::ToText_Currency(value, REWARD_TYPE::CASH, true, false);
+}
 
 }  // namespace popup_ui_rakeback_product
 
@@ -81,7 +85,8 @@ void Popup_UI_Rakeback_Product::Init(int32_t eventIndex) {
 
 float Popup_UI_Rakeback_Product::GetRatio(const Shared::rakeback_product& rakeback) {
   if (rakeback.accum_max == rt::Decimal()) return 0.0f;
-  const float share = rt::Decimal::ToSingle(rakeback.accum_cur) / rt::Decimal::ToSingle(rakeback.accum_max);
+  const float share =
+      rt::Decimal::ToSingle(rakeback.accum_cur) / rt::Decimal::ToSingle(rakeback.accum_max);
   const auto settings = Settings_Rakeback::Instance();
   return settings ? settings->EvaluateProgress(share) : share;
 }
@@ -121,14 +126,18 @@ void Popup_UI_Rakeback_Product::InitStateTransfom(State state) {
   piggy->Init(_rakebackInfo.get());
 }
 
-UIPiggy* Popup_UI_Rakeback_Product::Piggy() const { return _uiPiggy.Get(); }
+UIPiggy* Popup_UI_Rakeback_Product::Piggy() const {
+  return _uiPiggy.Get();
+}
 
 void Popup_UI_Rakeback_Product::SetGagueText(const Shared::rakeback_product& rakeback) {
   using namespace popup_ui_rakeback_product;
   Write(PercentText, rakeback.accum_cur >= rakeback.accum_max
                          ? FoundationPorts::GetString("offer_rakeback_progressive_03")
-                         : FoundationPorts::GetStringFormat("offer_rakeback_progressive_01", CashText(rakeback.accum_cur)));
-  Write(BonusCashValueText, FoundationPorts::GetStringFormat("offer_rakeback_progressive_02", CashText(rakeback.accum_max)));
+                         : FoundationPorts::GetStringFormat("offer_rakeback_progressive_01",
+                                                            CashText(rakeback.accum_cur)));
+  Write(BonusCashValueText, FoundationPorts::GetStringFormat("offer_rakeback_progressive_02",
+                                                             CashText(rakeback.accum_max)));
 }
 
 void Popup_UI_Rakeback_Product::SetBuyButtonStatus(const Shared::rakeback_product& rakeback) {
@@ -146,7 +155,8 @@ void Popup_UI_Rakeback_Product::SetBuyButtonStatus(const Shared::rakeback_produc
 }
 
 std::string Popup_UI_Rakeback_Product::GetConditionString(const std::string& completeCondition) {
-  const auto conditions = Client::Condition::Checker_Client_Condition::ConditionParser(completeCondition);
+  const auto conditions =
+      Client::Condition::Checker_Client_Condition::ConditionParser(completeCondition);
   return conditions.empty() ? std::string() : conditions.front().value.Value();
 }
 
@@ -158,10 +168,12 @@ void Popup_UI_Rakeback_Product::SetBuyButtonText(const Shared::rakeback_product&
   const std::string value = GetConditionString(condition);
   std::string text;
   if (rakeback.is_free == 1) {
-    text = FoundationPorts::GetStringFormat(hasCondition ? BuyButtonLocalizeKeyFreeAtBronze : BuyButtonLocalizeKeyFree, value);
+    text = FoundationPorts::GetStringFormat(
+        hasCondition ? BuyButtonLocalizeKeyFreeAtBronze : BuyButtonLocalizeKeyFree, value);
   } else {
-    text = FoundationPorts::GetStringFormat(hasCondition ? BuyButtonLocalizeKeyAtBronze : BuyButtonLocalizeKey,
-                                            Util::Extension::ToCashText(rakeback.deposit, true), value);
+    text = FoundationPorts::GetStringFormat(
+        hasCondition ? BuyButtonLocalizeKeyAtBronze : BuyButtonLocalizeKey,
+        Util::Extension::ToCashText(rakeback.deposit, true), value);
   }
   Write(BuyButtonText, text);
   Write(InActiveBuyButtonText, text);
@@ -170,8 +182,8 @@ void Popup_UI_Rakeback_Product::SetBuyButtonText(const Shared::rakeback_product&
 void Popup_UI_Rakeback_Product::OnClickBuy() {
   if (!_rakebackInfo || _onAnimation) return;
   std::string failed;
-  if (!Client::Condition::Checker_Client_Condition::Instance().CheckConsitions(_rakebackInfo->completeCondition.Value(),
-                                                                                failed)) {
+  if (!Client::Condition::Checker_Client_Condition::Instance().CheckConsitions(
+          _rakebackInfo->completeCondition.Value(), failed)) {
     eng::task::Forget(VisitVipLoungeMessagePopup(std::move(failed)));
     return;
   }
@@ -203,8 +215,8 @@ void Popup_UI_Rakeback_Product::OnComplete(const rt::Ref<Shared::Reward_Product>
   eng::task::Forget(OnPurchase(eng::ObjPtr<Popup_UI_Rakeback_Product>(this), response));
 }
 
-eng::task::Task<void> Popup_UI_Rakeback_Product::OnPurchase(eng::ObjPtr<Popup_UI_Rakeback_Product> self,
-                                                            rt::Ref<Shared::Reward_Product> response) {
+eng::task::Task<void> Popup_UI_Rakeback_Product::OnPurchase(
+    eng::ObjPtr<Popup_UI_Rakeback_Product> self, rt::Ref<Shared::Reward_Product> response) {
   using namespace popup_ui_rakeback_product;
   if (!self) co_return;
   self->_onAnimation = true;
@@ -213,10 +225,12 @@ eng::task::Task<void> Popup_UI_Rakeback_Product::OnPurchase(eng::ObjPtr<Popup_UI
   auto wait = std::make_shared<Outgame::Event::Event_Wait_Until>();
   wait->IsFinished = [self] { return !self || !self->_onAnimation; };
   wait->FinishedCallback = [response] {
-    Outgame::Process_Outgame::ReserveCollectCurrencyProcess(response->rewards.Items(), response->changedCurrency,
-                                                            response->changedLevel, response->changeItem, {});
+    Outgame::Process_Outgame::ReserveCollectCurrencyProcess(
+        response->rewards.Items(), response->changedCurrency, response->changedLevel,
+        response->changeItem, {});
   };
-  if (Outgame::Event::Manager_Event::IsValidInstance()) Outgame::Event::Manager_Event::Instance()->RaiseEventFirst(wait);
+  if (Outgame::Event::Manager_Event::IsValidInstance())
+    Outgame::Event::Manager_Event::Instance()->RaiseEventFirst(wait);
   UIKit::Manager_Sound::Instance().PlaySound(self->CrackSoundCode, 1.0f);
   if (UIPiggy* piggy = self->_uiPiggy.Get()) piggy->Play(self->CrackAnimationKey);
   self->OnCrack();
@@ -235,15 +249,17 @@ void Popup_UI_Rakeback_Product::OnCrack() {
   eng::task::Forget(HapticTrack(self, crack));
 }
 
-eng::task::Task<void> Popup_UI_Rakeback_Product::ShowTrack(eng::ObjPtr<Popup_UI_Rakeback_Product> self, uint64_t crack,
-                                                           bool show) {
+eng::task::Task<void> Popup_UI_Rakeback_Product::ShowTrack(
+    eng::ObjPtr<Popup_UI_Rakeback_Product> self, uint64_t crack, bool show) {
   using namespace popup_ui_rakeback_product;
   co_await Wait(show ? self->OnCrackActiveDelay : self->OnCrackDeactiveDelay);
   if (!self || !self->IsCracking(crack)) co_return;
-  for (const auto& transform : show ? self->ActiveOnCrack : self->DeactiveOnCrack) Show(transform, show);
+  for (const auto& transform : show ? self->ActiveOnCrack : self->DeactiveOnCrack)
+    Show(transform, show);
 }
 
-eng::task::Task<void> Popup_UI_Rakeback_Product::ShakeTrack(eng::ObjPtr<Popup_UI_Rakeback_Product> self, uint64_t crack) {
+eng::task::Task<void> Popup_UI_Rakeback_Product::ShakeTrack(
+    eng::ObjPtr<Popup_UI_Rakeback_Product> self, uint64_t crack) {
   using namespace popup_ui_rakeback_product;
   const auto settings = Settings_Rakeback::Instance();
   if (!settings) co_return;
@@ -255,7 +271,8 @@ eng::task::Task<void> Popup_UI_Rakeback_Product::ShakeTrack(eng::ObjPtr<Popup_UI
   }
 }
 
-eng::task::Task<void> Popup_UI_Rakeback_Product::HapticTrack(eng::ObjPtr<Popup_UI_Rakeback_Product> self, uint64_t crack) {
+eng::task::Task<void> Popup_UI_Rakeback_Product::HapticTrack(
+    eng::ObjPtr<Popup_UI_Rakeback_Product> self, uint64_t crack) {
   using namespace popup_ui_rakeback_product;
   const auto settings = Settings_Rakeback::Instance();
   if (!settings) co_return;
@@ -304,7 +321,10 @@ void Popup_UI_Rakeback_Product::OpenInfoPopup() {
   if (!_rakebackInfo || !UIManager::IsValidInstance()) return;
   const rt::Decimal ratio = _rakebackInfo->accum_percentage;
   UIManager::Instance()->AddWithParam<Popup_UI_Rakeback_Guide>(
-      GuidePopup, [ratio](UIParams& params) { params.Set(Popup_UI_Rakeback_Guide::PARAM_RATIO, rt::Box(ratio)); },
+      GuidePopup,
+      [ratio](UIParams& params) {
+        params.Set(Popup_UI_Rakeback_Guide::PARAM_RATIO, rt::Box(ratio));
+      },
       eUILayer::BASE);
 }
 
@@ -359,7 +379,9 @@ void Popup_UI_Rakeback_Guide::SetPage(int32_t index) {
   }
 }
 
-void Popup_UI_Rakeback_Guide::OnClickButton() { SetPage(_pageIndex + 1); }
+void Popup_UI_Rakeback_Guide::OnClickButton() {
+  SetPage(_pageIndex + 1);
+}
 
 bool Popup_UI_Rakeback_Guide::OnBackButton() {
   Remove();

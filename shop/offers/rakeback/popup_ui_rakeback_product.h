@@ -43,7 +43,8 @@ class UIPiggy;
 
 namespace Corvel::UI::Popup {
 
-class Popup_UI_Rakeback_Product : public eng::Cloneable<Popup_UI_Rakeback_Product, Popup_UI_Base_Event> {
+class Popup_UI_Rakeback_Product
+    : public eng::Cloneable<Popup_UI_Rakeback_Product, Popup_UI_Base_Event> {
  public:
   enum class State : int32_t { Empty = 0, Half = 1, Full = 2 };
   struct Trasnform_State {
@@ -114,9 +115,12 @@ class Popup_UI_Rakeback_Product : public eng::Cloneable<Popup_UI_Rakeback_Produc
   static eng::task::Task<void> OnPurchase(eng::ObjPtr<Popup_UI_Rakeback_Product> self,
                                           rt::Ref<Shared::Reward_Product> response);
   static eng::task::Task<void> VisitVipLoungeMessagePopup(std::string failedKey);
-  static eng::task::Task<void> ShowTrack(eng::ObjPtr<Popup_UI_Rakeback_Product> self, uint64_t crack, bool show);
-  static eng::task::Task<void> ShakeTrack(eng::ObjPtr<Popup_UI_Rakeback_Product> self, uint64_t crack);
-  static eng::task::Task<void> HapticTrack(eng::ObjPtr<Popup_UI_Rakeback_Product> self, uint64_t crack);
+  static eng::task::Task<void> ShowTrack(eng::ObjPtr<Popup_UI_Rakeback_Product> self,
+                                         uint64_t crack, bool show);
+  static eng::task::Task<void> ShakeTrack(eng::ObjPtr<Popup_UI_Rakeback_Product> self,
+                                          uint64_t crack);
+  static eng::task::Task<void> HapticTrack(eng::ObjPtr<Popup_UI_Rakeback_Product> self,
+                                           uint64_t crack);
   // The crack's tracks run while the popup is alive and still on the crack they started with.
   bool IsCracking(uint64_t crack) const { return _crack == crack && _onAnimation; }
   void StopShakes();
@@ -127,7 +131,8 @@ class Popup_UI_Rakeback_Product : public eng::Cloneable<Popup_UI_Rakeback_Produc
   uint64_t _crack = 0;
 };
 
-class Popup_UI_Rakeback_Guide : public eng::Cloneable<Popup_UI_Rakeback_Guide, UIKit::UICorvelPopup> {
+class Popup_UI_Rakeback_Guide
+    : public eng::Cloneable<Popup_UI_Rakeback_Guide, UIKit::UICorvelPopup> {
  public:
   static constexpr const char* PARAM_RATIO = "ACCUM_RATIO";
   struct PageInfo {

@@ -53,8 +53,10 @@ class PrizeRowTest : public window_stack_fixture::WindowStackTest {
   void SetUp() override {
     WindowStackTest::SetUp();
     tables_ = std::make_shared<editable_localize_tables::Tables>();
-    tables_->texts = {{"offer_global_cash", "Cash"},       {"offer_global_bonuscash", "Bonus"},
-                      {"offer_global_gem", "Gems"},        {"offer_global_xp", "XP"},
+    tables_->texts = {{"offer_global_cash", "Cash"},
+                      {"offer_global_bonuscash", "Bonus"},
+                      {"offer_global_gem", "Gems"},
+                      {"offer_global_xp", "XP"},
                       {"offer_global_ticket", "Tickets"}};
     Corvel::LocalizePorts::SetTables(tables_);
     rt::Culture::SetCurrent(rt::Culture::Get("en-US"));
@@ -83,7 +85,8 @@ class PrizeRowTest : public window_stack_fixture::WindowStackTest {
     auto* row = root->AddComponent<Prize_UI_Special_Product_Common>();
     row->Root = root->AddComponent<eng::LayoutRect>();
     row->Anim = root->AddComponent<eng::Animator>();
-    row->Anim->SetRuntimeAnimatorController(testing_support::LoopingStates("Prize", {"Idle", "Open2", "Open3", "Open5"}));
+    row->Anim->SetRuntimeAnimatorController(
+        testing_support::LoopingStates("Prize", {"Idle", "Open2", "Open3", "Open5"}));
     row->Prize2OpenAnimKey = "Open2";
     row->Prize3OpenAnimKey = "Open3";
     row->Prize4OpenAnimKey = "None";
@@ -145,16 +148,27 @@ TEST_F(PrizeRowTest, EntriesFollowThePrizeOrderAndEachAfterTheFirstIsLedByAPlus)
     std::vector<std::string> entries;
   };
   const std::vector<Case> cases = {
-      {"cash, gems and tickets", Offer(10, 0, 50, 0, 0, 2), 3,
-       {"Cash " + Amount(10, REWARD_TYPE::REAL_CASH), "+Gems " + Amount(50, REWARD_TYPE::GEM) + " (icon)",
+      {"cash, gems and tickets",
+       Offer(10, 0, 50, 0, 0, 2),
+       3,
+       {"Cash " + Amount(10, REWARD_TYPE::REAL_CASH),
+        "+Gems " + Amount(50, REWARD_TYPE::GEM) + " (icon)",
         "+Tickets " + Amount(2, REWARD_TYPE::TICKET), "-"}},
-      {"bonus cash first has no plus; a percentage without points", Offer(0, 5, 0, 0, 20, 0), 2,
-       {"Bonus " + Amount(5, REWARD_TYPE::CASH), "+XP " + Amount(20, REWARD_TYPE::EXP_PER), "-", "-"}},
-      {"points win over the percentage", Offer(0, 0, 0, 300, 20, 0), 1,
+      {"bonus cash first has no plus; a percentage without points",
+       Offer(0, 5, 0, 0, 20, 0),
+       2,
+       {"Bonus " + Amount(5, REWARD_TYPE::CASH), "+XP " + Amount(20, REWARD_TYPE::EXP_PER), "-",
+        "-"}},
+      {"points win over the percentage",
+       Offer(0, 0, 0, 300, 20, 0),
+       1,
        {"XP " + Amount(300, REWARD_TYPE::EXP), "-", "-", "-"}},
-      {"five prizes on four entries drop the last", Offer(10, 5, 50, 300, 0, 2), 5,
+      {"five prizes on four entries drop the last",
+       Offer(10, 5, 50, 300, 0, 2),
+       5,
        {"Cash " + Amount(10, REWARD_TYPE::REAL_CASH), "+Bonus " + Amount(5, REWARD_TYPE::CASH),
-        "+Gems " + Amount(50, REWARD_TYPE::GEM) + " (icon)", "+XP " + Amount(300, REWARD_TYPE::EXP)}},
+        "+Gems " + Amount(50, REWARD_TYPE::GEM) + " (icon)",
+        "+XP " + Amount(300, REWARD_TYPE::EXP)}},
       {"nothing granted", Offer(0, 0, 0, 0, 0, 0), 0, {"-", "-", "-", "-"}},
   };
   // One row for every case: each offer hides what the one before left.

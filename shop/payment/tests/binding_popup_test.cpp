@@ -23,7 +23,8 @@ class BindingPopupTest : public DepositPopupTest {
   Binding* OpenShown(UIParams params) {
     Binding* popup = OpenBinding(std::move(params));
     EXPECT_NE(popup, nullptr);
-    EXPECT_TRUE(RunUntil([popup] { return popup && (popup->Product() || popup->SpecialProduct()); }, 5.0));
+    EXPECT_TRUE(
+        RunUntil([popup] { return popup && (popup->Product() || popup->SpecialProduct()); }, 5.0));
     return popup;
   }
   void Close(Binding* popup) {
@@ -37,10 +38,14 @@ TEST_F(BindingPopupTest, TheSavedCardShowsMaskedWithItsBrandIcon) {
     const char* brand;
     const char* icon;
   };
-  const std::vector<Case> cases = {{"AmericanExpress", "Common_Card_Icon_4"}, {"Visa", "Common_Card_Icon_2"},
-                                   {"13", "Common_Card_Icon_2"},              {"MasterCard", "Common_Card_Icon_3"},
-                                   {"visa", "Common_Card_Icon_3"},            {"", "Common_Card_Icon_3"},
-                                   {"Visa,AmericanExpress", "Common_Card_Icon_3"}, {"99", "Common_Card_Icon_3"}};
+  const std::vector<Case> cases = {{"AmericanExpress", "Common_Card_Icon_4"},
+                                   {"Visa", "Common_Card_Icon_2"},
+                                   {"13", "Common_Card_Icon_2"},
+                                   {"MasterCard", "Common_Card_Icon_3"},
+                                   {"visa", "Common_Card_Icon_3"},
+                                   {"", "Common_Card_Icon_3"},
+                                   {"Visa,AmericanExpress", "Common_Card_Icon_3"},
+                                   {"99", "Common_Card_Icon_3"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.brand);
     Binding* popup = OpenShown(BindingParams("tok", c.brand));
@@ -65,15 +70,18 @@ TEST_F(BindingPopupTest, ASecondShowingForTheSameProductAsksForNoList) {
   EXPECT_EQ(popup->textCash.text(), "$10");
   Close(popup);
   // Another product asks again; one the list lacks falls back on the special offers.
-  auto special = std::make_shared<Corvel::Data::Info_Special_Product>(*Offer(77, S::PRODUCT_TYPE::BUNDLE));
+  auto special =
+      std::make_shared<Corvel::Data::Info_Special_Product>(*Offer(77, S::PRODUCT_TYPE::BUNDLE));
   special->deposit = rt::Decimal(20);
-  Manager_Client_Info::Instance().Container_Special_Bundle_Product_Info()->Apply(rt::Ref<S::dashboard_product>(special));
+  Manager_Client_Info::Instance().Container_Special_Bundle_Product_Info()->Apply(
+      rt::Ref<S::dashboard_product>(special));
   UIParams params = BindingParams("tok", "Visa", 77);
   params.Set(Binding::PARAM_BUNDLE_ID, rt::Box(int32_t{5}));
   popup = OpenShown(std::move(params));
   EXPECT_EQ(script_->CallsOf("GetProduct_ShopList").size(), 2u);
   EXPECT_EQ(popup->textCash.text(), "$20");
-  EXPECT_EQ(Manager_Client_Info::Instance().Status_Payment_Process().ProductId, 5) << "a bundle's product pays under its bundle";
+  EXPECT_EQ(Manager_Client_Info::Instance().Status_Payment_Process().ProductId, 5)
+      << "a bundle's product pays under its bundle";
   Close(popup);
 }
 
@@ -87,7 +95,8 @@ TEST_F(BindingPopupTest, ADepositWritesItsRecordsAndSendsTheSavedOrTypedCard) {
   };
   const std::vector<Case> cases = {
       {"saved token", "tok_SECRET_77", "", "2,\"\",\"\",\"\",\"tok_SECRET_77\",42,0,false", 2},
-      {"typed card", "", "4111-1111-1111-1111", "1,\"4111111111111111\",\"1230\",\"321\",\"\",42,0,true", 1},
+      {"typed card", "", "4111-1111-1111-1111",
+       "1,\"4111111111111111\",\"1230\",\"321\",\"\",42,0,true", 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -123,7 +132,8 @@ TEST_F(BindingPopupTest, ADepositWritesItsRecordsAndSendsTheSavedOrTypedCard) {
     EXPECT_EQ(tab_->refreshes, 1);
     // The revenue is the product's deposit, not the balance after it ("NEW_CASH" 25).
     EXPECT_TRUE(LogHolds(log, "\"af_revenue\":10"));
-    EXPECT_TRUE(LogHolds(log, c.token.empty() ? "#Purchase: card, product 42" : "#Purchase: token, product 42"));
+    EXPECT_TRUE(LogHolds(
+        log, c.token.empty() ? "#Purchase: card, product 42" : "#Purchase: token, product 42"));
     EXPECT_FALSE(LogHolds(log, "tok_SECRET"));
     EXPECT_FALSE(LogHolds(log, "4111111111111111"));
     EXPECT_FALSE(AnyFileHolds("tok_SECRET"));
@@ -142,7 +152,8 @@ TEST_F(BindingPopupTest, ARefusedOrBannedDepositChangesNothing) {
   ASSERT_TRUE(RunUntil([&] { return !boxes_.empty(); }));
   Settle(5);
   EXPECT_TRUE(script_->CallsOf("CardPurchase").empty());
-  EXPECT_EQ(Logs(), std::vector<std::string>{"\"\",42,1,1,0,\"\""}) << "no start before the checks pass";
+  EXPECT_EQ(Logs(), std::vector<std::string>{"\"\",42,1,1,0,\"\""})
+      << "no start before the checks pass";
   Ban(false);
   boxes_.clear();
   script_->Answer(kCard, Bought(S::ErrorCode::NOT_FOUND_BRAINTREE_BADREQUEST));
@@ -197,12 +208,14 @@ TEST_F(BindingPopupTest, ACardTypedAfterACardChangeIsTheOneDepositAndTheSavedCar
   Type(card->_CVV, "987");
   script_->ClearCalls();
   card->OnClickDeposit();
-  EXPECT_FALSE(popup->IsOpened()) << "the saved-card popup closes once the typed card passes its tests";
+  EXPECT_FALSE(popup->IsOpened())
+      << "the saved-card popup closes once the typed card passes its tests";
   popup->OnClickDeposit();  // nothing of the closed popup is sent
   ASSERT_TRUE(RunUntil([&] { return !answers_.empty(); }));
   Settle(10);
-  EXPECT_EQ(script_->CallsOf("CardPurchase"),
-            std::vector<std::string>{"1,\"4111111111111111\",\"" + expiry + "\",\"987\",\"\",42,0,true"});
+  EXPECT_EQ(
+      script_->CallsOf("CardPurchase"),
+      std::vector<std::string>{"1,\"4111111111111111\",\"" + expiry + "\",\"987\",\"\",42,0,true"});
   EXPECT_EQ(answers_, std::vector<int>{0});
   EXPECT_FALSE(card->IsOpened());
 }
@@ -282,8 +295,8 @@ TEST_F(BindingPopupTest, ARefusedLocationStopsEveryDepositRoadBeforeItsStartAndS
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const std::shared_ptr<int> asked =
-        location_testing::ScriptDeviceWithoutReading(eng::DeviceLocationReading::Status::PermissionDenied);
+    const std::shared_ptr<int> asked = location_testing::ScriptDeviceWithoutReading(
+        eng::DeviceLocationReading::Status::PermissionDenied);
     Settle(2);
     script_->ClearCalls();
     boxes_.clear();
@@ -295,7 +308,8 @@ TEST_F(BindingPopupTest, ARefusedLocationStopsEveryDepositRoadBeforeItsStartAndS
     EXPECT_TRUE(script_->CallsOf("CardPurchase").empty());
     EXPECT_TRUE(script_->CallsOf("PaymentPurchase").empty());
     EXPECT_TRUE(eng::sdk::PaymentGatewaySdk::Calls().empty()) << "no wallet is handed over";
-    for (const std::string& log : Logs()) EXPECT_EQ(log.find(",42,4,"), std::string::npos) << "no start: " << log;
+    for (const std::string& log : Logs())
+      EXPECT_EQ(log.find(",42,4,"), std::string::npos) << "no start: " << log;
     EXPECT_EQ(Open<Popup_UI_Shop_Card_Info>(), nullptr) << "no card entry opens";
     EXPECT_TRUE(popup->IsOpened()) << "the player stays where the tap was";
     EXPECT_TRUE(answers_.empty()) << "nobody is called back";

@@ -30,15 +30,20 @@ TEST(CardInfoRulesTest, TheBrandComesFromTheLeadingDigits) {
     Brand brand;
   };
   const std::vector<Case> cases = {
-      {"", Brand::Unknown},          {"4", Brand::Visa},           {"4-111", Brand::Visa},
-      {"3", Brand::Unknown},         {"34", Brand::AmericanExpress}, {"37", Brand::AmericanExpress},
-      {"35", Brand::Unknown},        {"51", Brand::MasterCard},    {"55", Brand::MasterCard},
-      {"50", Brand::Unknown},        {"56", Brand::Unknown},       {"65", Brand::Discover},
-      {"64", Brand::Unknown},        {"644", Brand::Discover},     {"649", Brand::Discover},
-      {"643", Brand::Unknown},       {"6011", Brand::Unknown},     {"60110", Brand::Discover},
-      {"60112", Brand::Discover},    {"60114", Brand::Discover},   {"60111", Brand::Unknown},
-      {"601174", Brand::Discover},   {"601179", Brand::Discover},  {"601186", Brand::Discover},
-      {"601199", Brand::Discover},   {"601173", Brand::Unknown},   {"601185", Brand::Unknown},
+      {"", Brand::Unknown},           {"4", Brand::Visa},
+      {"4-111", Brand::Visa},         {"3", Brand::Unknown},
+      {"34", Brand::AmericanExpress}, {"37", Brand::AmericanExpress},
+      {"35", Brand::Unknown},         {"51", Brand::MasterCard},
+      {"55", Brand::MasterCard},      {"50", Brand::Unknown},
+      {"56", Brand::Unknown},         {"65", Brand::Discover},
+      {"64", Brand::Unknown},         {"644", Brand::Discover},
+      {"649", Brand::Discover},       {"643", Brand::Unknown},
+      {"6011", Brand::Unknown},       {"60110", Brand::Discover},
+      {"60112", Brand::Discover},     {"60114", Brand::Discover},
+      {"60111", Brand::Unknown},      {"601174", Brand::Discover},
+      {"601179", Brand::Discover},    {"601186", Brand::Discover},
+      {"601199", Brand::Discover},    {"601173", Brand::Unknown},
+      {"601185", Brand::Unknown},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(Card::GetCardType(c.number), c.brand) << c.number;
@@ -54,10 +59,14 @@ TEST(CardInfoRulesTest, LuhnIgnoresSeparatorsAndTheCodeLengthFollowsTheBrand) {
     const char* number;
     bool valid;
   };
-  const std::vector<Case> cases = {{"4111111111111111", true},    {"4111-1111-1111-1111", true},
-                                   {"4111 1111 1111 1111", true}, {"378282246310005", true},
-                                   {"4111111111111112", false},   {"4111-1111-1111-1112", false},
-                                   {"", false},                   {"0", true}};
+  const std::vector<Case> cases = {{"4111111111111111", true},
+                                   {"4111-1111-1111-1111", true},
+                                   {"4111 1111 1111 1111", true},
+                                   {"378282246310005", true},
+                                   {"4111111111111112", false},
+                                   {"4111-1111-1111-1112", false},
+                                   {"", false},
+                                   {"0", true}};
   for (const Case& c : cases) {
     EXPECT_EQ(Card::IsCardNumberValidate(Card::GetNumbers(c.number)), c.valid) << c.number;
   }
@@ -73,13 +82,15 @@ TEST(CardInfoRulesTest, TheExpiryPassesFromTheCurrentMonthOnAndReadsTwoDigitYear
     bool valid;
   };
   // Today: March 2027.
-  const std::vector<Case> cases = {{"0327", true},  {"0427", true},  {"0227", false}, {"1226", false},
-                                   {"0128", true},  {"1327", false}, {"0027", false}, {"0300", false},
-                                   {"03/27", true}, {"032", false},  {"03277", false}};
+  const std::vector<Case> cases = {{"0327", true},  {"0427", true},  {"0227", false},
+                                   {"1226", false}, {"0128", true},  {"1327", false},
+                                   {"0027", false}, {"0300", false}, {"03/27", true},
+                                   {"032", false},  {"03277", false}};
   for (const Case& c : cases) {
     EXPECT_EQ(Card::IsExpDateValidate(Card::GetNumbers(c.text), 4, 2027, 3), c.valid) << c.text;
   }
-  EXPECT_FALSE(Card::IsExpDateValidate(Card::GetNumbers("0327"), 5, 2027, 3)) << "the field's limit decides the length";
+  EXPECT_FALSE(Card::IsExpDateValidate(Card::GetNumbers("0327"), 5, 2027, 3))
+      << "the field's limit decides the length";
 }
 
 class CardInfoPopupTest : public DepositPopupTest {
@@ -140,7 +151,8 @@ TEST_F(CardInfoPopupTest, TypingShowsTheBrandColoursImpossibleFieldsAndMovesTheF
     std::string typed;
     bool red;
   };
-  const std::vector<ExpiryCase> expiries = {{"1", false}, {"13", true}, {"12", false}, {"122", true}, {"0120", false}};
+  const std::vector<ExpiryCase> expiries = {
+      {"1", false}, {"13", true}, {"12", false}, {"122", true}, {"0120", false}};
   for (const ExpiryCase& c : expiries) {
     SCOPED_TRACE(c.typed);
     Type(card_->_ExpDate, c.typed);
@@ -163,7 +175,8 @@ TEST_F(CardInfoPopupTest, DepositTestsTheFieldsInOrderShowingOnlyTheFirstFailure
     const char* message;
   };
   const std::vector<Case> cases = {
-      {"bad number and code", "4111111111111112", ThisMonth(), "12", "<error_popup_cardnumber_text>"},
+      {"bad number and code", "4111111111111112", ThisMonth(), "12",
+       "<error_popup_cardnumber_text>"},
       {"past month", "4111111111111111", "0120", "123", "<error_popup_expdate_text>"},
       {"Amex with three digits", "378282246310005", ThisMonth(), "123", "<error_popup_cvv_text>"},
       {"Visa with two digits", "4111111111111111", ThisMonth(), "12", "<error_popup_cvv_text>"},
@@ -177,7 +190,8 @@ TEST_F(CardInfoPopupTest, DepositTestsTheFieldsInOrderShowingOnlyTheFirstFailure
     ASSERT_TRUE(RunUntil([&] { return !boxes_.empty() && Logs().size() == 1; }));
     Settle(3);
     EXPECT_EQ(BoxMessages(), std::vector<std::string>{c.message});
-    EXPECT_EQ(Logs(), std::vector<std::string>{"\"\",42,1,1,0,\"\""}) << "the click is written before the tests";
+    EXPECT_EQ(Logs(), std::vector<std::string>{"\"\",42,1,1,0,\"\""})
+        << "the click is written before the tests";
     EXPECT_TRUE(card_->IsOpened());
     EXPECT_EQ(card_->_CardNumber.text(), c.number) << "the fields are kept";
   }
@@ -195,12 +209,12 @@ TEST_F(CardInfoPopupTest, TheDepositAnswerDecidesWhatIsAppliedShownClosedAndCall
   };
   const std::vector<Case> cases = {
       {"success", false, S::ErrorCode::SUCCESS, false, "", "\"K1\",42,5,1,0,\"\""},
-      {"frozen card", false, S::ErrorCode::NOT_FOUND_BRAINTREE_BADREQUEST, true, "<error_popup_frozencard_text>",
-       "\"K1\",42,5,1,2,\"NOT_FOUND_BRAINTREE_BADREQUEST\""},
-      {"unknown product", false, S::ErrorCode::NOT_FOUND_PRODUCT_ID, false, "<NOT_FOUND_PRODUCT_ID>",
-       "\"K1\",42,5,1,2,\"NOT_FOUND_PRODUCT_ID\""},
-      {"limit reached", false, S::ErrorCode::EXCEEDED_PURCHASE_LIMIT, false, "<EXCEEDED_PURCHASE_LIMIT>",
-       "\"K1\",42,5,1,2,\"EXCEEDED_PURCHASE_LIMIT\""},
+      {"frozen card", false, S::ErrorCode::NOT_FOUND_BRAINTREE_BADREQUEST, true,
+       "<error_popup_frozencard_text>", "\"K1\",42,5,1,2,\"NOT_FOUND_BRAINTREE_BADREQUEST\""},
+      {"unknown product", false, S::ErrorCode::NOT_FOUND_PRODUCT_ID, false,
+       "<NOT_FOUND_PRODUCT_ID>", "\"K1\",42,5,1,2,\"NOT_FOUND_PRODUCT_ID\""},
+      {"limit reached", false, S::ErrorCode::EXCEEDED_PURCHASE_LIMIT, false,
+       "<EXCEEDED_PURCHASE_LIMIT>", "\"K1\",42,5,1,2,\"EXCEEDED_PURCHASE_LIMIT\""},
       {"lost answer", true, S::ErrorCode::SUCCESS, true, "", ""},
   };
   for (const Case& c : cases) {
@@ -231,21 +245,26 @@ TEST_F(CardInfoPopupTest, TheDepositAnswerDecidesWhatIsAppliedShownClosedAndCall
     // An answered deposit ends with its callback, and a refresh with the offers' re-read reaching
     // the server; the checks below tell what was missing if it never comes.
     RunUntil([&] {
-      return c.lost || (!answers_.empty() && (!refreshed || !script_->CallsOf("GetSpecialProductList").empty()));
+      return c.lost || (!answers_.empty() &&
+                        (!refreshed || !script_->CallsOf("GetSpecialProductList").empty()));
     });
     Settle(success ? 40 : 10);
     const std::vector<std::string> deposits = script_->CallsOf("CardPurchase");
     ASSERT_EQ(deposits.size(), 1u) << "a deposit is sent once, a lost one never again";
-    EXPECT_EQ(deposits[0], "1,\"4111111111111111\",\"" + ThisMonth() + "\",\"987\",\"\",42,3,false");
+    EXPECT_EQ(deposits[0],
+              "1,\"4111111111111111\",\"" + ThisMonth() + "\",\"987\",\"\",42,3,false");
     EXPECT_EQ(IsOpen<Popup_UI_Shop_Payment>(), c.paymentOpen);
-    EXPECT_EQ(BoxMessages(), std::string(c.box).empty() ? std::vector<std::string>{} : std::vector<std::string>{c.box});
+    EXPECT_EQ(BoxMessages(), std::string(c.box).empty() ? std::vector<std::string>{}
+                                                        : std::vector<std::string>{c.box});
     const std::vector<std::string> logs = Logs();
     ASSERT_GE(logs.size(), 2u);
     EXPECT_EQ(logs[0], "\"\",42,1,1,0,\"\"");
     EXPECT_EQ(logs[1], "\"\",42,4,1,0,\"\"");
-    EXPECT_EQ(std::count(logs.begin(), logs.end(), std::string(c.end)), std::string(c.end).empty() ? 0 : 1);
+    EXPECT_EQ(std::count(logs.begin(), logs.end(), std::string(c.end)),
+              std::string(c.end).empty() ? 0 : 1);
     EXPECT_EQ(Gems(), success ? 130 : 100) << "a refused or lost deposit leaves the balances";
-    EXPECT_EQ(!script_->CallsOf("GetSpecialProductList").empty(), refreshed && !c.lost) << "the offers re-read";
+    EXPECT_EQ(!script_->CallsOf("GetSpecialProductList").empty(), refreshed && !c.lost)
+        << "the offers re-read";
     EXPECT_EQ(Plays("S_BONUSHIT") - plays, success ? 1 : 0);
     EXPECT_EQ(LogHolds(log, "af_purchase"), success);
     if (success) {
@@ -267,7 +286,8 @@ TEST_F(CardInfoPopupTest, TheDepositAnswerDecidesWhatIsAppliedShownClosedAndCall
     EXPECT_FALSE(AnyFileHolds("4111111111111111"));
     EXPECT_EQ(card_->_CardNumber.text(), "") << "the typed card goes with the popup";
     EXPECT_EQ(card_->_CVV.text(), "");
-    if (auto* payment = Open<Popup_UI_Shop_Payment>(); payment && payment->IsOpened()) payment->Remove();
+    if (auto* payment = Open<Popup_UI_Shop_Payment>(); payment && payment->IsOpened())
+      payment->Remove();
     Settle(3);
   }
 }
@@ -294,7 +314,8 @@ TEST_F(CardInfoPopupTest, TheCodeHelpHidesAfterThreeSecondsOrAtAClickOnThePopup)
   EXPECT_FALSE(help->ActiveSelf());
   EXPECT_EQ(Plays("UI_BUTTON_NEGATIVE") - negatives, 1);
   card_->OnPointerClick(click);
-  EXPECT_EQ(Plays("UI_BUTTON_NEGATIVE") - negatives, 1) << "a click with the help hidden does nothing";
+  EXPECT_EQ(Plays("UI_BUTTON_NEGATIVE") - negatives, 1)
+      << "a click with the help hidden does nothing";
 }
 
 TEST_F(CardInfoPopupTest, ALostStartRecordStopsTheDepositBeforeItIsSent) {
@@ -314,7 +335,8 @@ TEST_F(CardInfoPopupTest, APopupOrTabDestroyedInsideTheAnswersCallOutsIsLeftAlon
     const char* name;
     bool inCallback;
   };
-  for (const Case c : {Case{"the popup from its completion", true}, Case{"the shop tab from its refresh", false}}) {
+  for (const Case c : {Case{"the popup from its completion", true},
+                       Case{"the shop tab from its refresh", false}}) {
     SCOPED_TRACE(c.name);
     if (!tab_) tab_ = eng::SceneObject::Create("ShopTab")->AddComponent<RecordingShopTab>();
     tab_->destroyOnRefresh = !c.inCallback;

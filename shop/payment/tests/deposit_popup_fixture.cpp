@@ -38,13 +38,15 @@ void DepositPopupTest::SetUp() {
   // The legal pages' host: a link without one is refused by the opener.
   Settings<Corvel::App::Object_Setting_Scriptable>(
       R"({"TermsOfUse_Url": "https://legal.example/tou/", "PrivacyPolicy_Url": "https://legal.example/pp/"})");
-  Start(R"({"Popup_UI_Shop_Payment": "g-pay", "Popup_UI_Shop_Binding": "g-bind", "Popup_UI_Shop_Card_Info": "g-card"})");
+  Start(
+      R"({"Popup_UI_Shop_Payment": "g-pay", "Popup_UI_Shop_Binding": "g-bind", "Popup_UI_Shop_Card_Info": "g-card"})");
   Manager_Client_Info::Instance().Info_User_Lobby().Set(rt::New<S::LobbyInfo>());
   Ban(false);
   location_testing::ScriptAllowedDevice();
   // The location allowance's refusals as the composition root tells them: by the kit's box.
-  Corvel::Util::Location::Manager_Location::SetRefusalNotice(
-      [](Corvel::Shared::ErrorCode code) { Corvel::UIKit::Manager_UI_Popup::GetErrorMessageBox_OK(code); });
+  Corvel::Util::Location::Manager_Location::SetRefusalNotice([](Corvel::Shared::ErrorCode code) {
+    Corvel::UIKit::Manager_UI_Popup::GetErrorMessageBox_OK(code);
+  });
   SetCurrency(100, rt::Decimal(5), 0);
   Corvel::Shop::Setting_Payments::SetWebView(false);
   Corvel::UIKit::Manager_Sound::Instance().AddSound("S_BONUSHIT");
@@ -55,7 +57,8 @@ void DepositPopupTest::SetUp() {
   script_->Answer(kWallet, Bought());
   script_->Answer(kOffers, S::special_product_list{});
   S::dashboard_shop_product_list list;
-  list.shop_product_list = rt::NList<S::dashboard_product>(std::vector<S::dashboard_product>{ShopProduct(42, "10", "2")});
+  list.shop_product_list = rt::NList<S::dashboard_product>(
+      std::vector<S::dashboard_product>{ShopProduct(42, "10", "2")});
   script_->Answer(kList, list);
   eng::SceneObject* tabObject = eng::SceneObject::Create("ShopTab");
   tab_ = tabObject->AddComponent<RecordingShopTab>();
@@ -79,7 +82,8 @@ void DepositPopupTest::Lock(const std::vector<std::string>& keys) {
   Manager_Client_Info::Instance().Info_User_Lobby().Set(lobby);
 }
 
-Popup_UI_Shop_Payment* DepositPopupTest::OpenPayment(std::shared_ptr<const S::IProductInfo> product, int32_t bundleId) {
+Popup_UI_Shop_Payment* DepositPopupTest::OpenPayment(std::shared_ptr<const S::IProductInfo> product,
+                                                     int32_t bundleId) {
   auto* popup = UIManager::Instance()->Add<Popup_UI_Shop_Payment>("g-pay", eUILayer::BASE);
   if (popup) popup->SetData(std::move(product), bundleId, true, Record());
   return popup;
@@ -90,12 +94,14 @@ Popup_UI_Shop_Card_Info* DepositPopupTest::OpenCard(int32_t productId, int32_t b
 }
 
 Popup_UI_Shop_Binding* DepositPopupTest::OpenBinding(UIParams params) {
-  auto* popup = UIManager::Instance()->Add<Popup_UI_Shop_Binding>("g-bind", eUILayer::BASE, &params);
+  auto* popup =
+      UIManager::Instance()->Add<Popup_UI_Shop_Binding>("g-bind", eUILayer::BASE, &params);
   if (popup) popup->SetListner(tab_);
   return popup;
 }
 
-UIParams DepositPopupTest::BindingParams(const std::string& token, const std::string& brand, int32_t productId) {
+UIParams DepositPopupTest::BindingParams(const std::string& token, const std::string& brand,
+                                         int32_t productId) {
   UIParams params;
   params.Set(Popup_UI_Shop_Binding::PARAM_PRODUCT_ID, rt::Box(productId));
   params.Set(Popup_UI_Shop_Binding::PARAM_BUNDLE_ID, rt::Box(int32_t{0}));
@@ -139,7 +145,8 @@ bool DepositPopupTest::AnyFileHolds(const std::string& text) const {
   for (const auto& entry : std::filesystem::recursive_directory_iterator(DataFolder())) {
     if (!entry.is_regular_file()) continue;
     std::ifstream file(entry.path(), std::ios::binary);
-    const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    const std::string bytes((std::istreambuf_iterator<char>(file)),
+                            std::istreambuf_iterator<char>());
     if (bytes.find(text) != std::string::npos) return true;
   }
   return false;
@@ -186,7 +193,8 @@ Corvel::UI::Field_UI_Input DepositPopupTest::FieldOn(eng::SceneObject* root, con
 
 // The popup as the client ships it.
 void DepositPopupTest::PaymentTemplate() {
-  Template("g-pay", Corvel::Shop::Templates::PaymentPopupName, &Corvel::Shop::Templates::PaymentPopup);
+  Template("g-pay", Corvel::Shop::Templates::PaymentPopupName,
+           &Corvel::Shop::Templates::PaymentPopup);
 }
 
 void DepositPopupTest::CardTemplate() {

@@ -55,7 +55,8 @@ constexpr const char* kList = "IShopService/GetProduct_ShopList";
 constexpr const char* kOffers = "IShopService/GetSpecialProductList";
 
 // The shop tab as the popups reach it: it counts its refreshes and may destroy itself in one.
-struct RecordingShopTab : eng::Cloneable<RecordingShopTab, eng::Behaviour>, Corvel::UI::LobbyTab::Shop::ILobbyTab_Shop {
+struct RecordingShopTab : eng::Cloneable<RecordingShopTab, eng::Behaviour>,
+                          Corvel::UI::LobbyTab::Shop::ILobbyTab_Shop {
   int refreshes = 0;
   bool destroyOnRefresh = false;
   void OnClickProduct(const S::dashboard_product&) override {}
@@ -81,11 +82,14 @@ class DepositPopupTest : public OutgameFlowTest {
 
   // ---- opening ----
 
-  Popup_UI_Shop_Payment* OpenPayment(std::shared_ptr<const S::IProductInfo> product, int32_t bundleId = 3);
+  Popup_UI_Shop_Payment* OpenPayment(std::shared_ptr<const S::IProductInfo> product,
+                                     int32_t bundleId = 3);
   Popup_UI_Shop_Card_Info* OpenCard(int32_t productId = 42, int32_t bundleId = 3);
   Popup_UI_Shop_Binding* OpenBinding(UIParams params);
-  UIParams BindingParams(const std::string& token, const std::string& brand = "Visa", int32_t productId = 42);
-  static std::shared_ptr<S::dashboard_product> Offer(int32_t id, S::PRODUCT_TYPE type = S::PRODUCT_TYPE::SPECIAL_OFFER);
+  UIParams BindingParams(const std::string& token, const std::string& brand = "Visa",
+                         int32_t productId = 42);
+  static std::shared_ptr<S::dashboard_product> Offer(
+      int32_t id, S::PRODUCT_TYPE type = S::PRODUCT_TYPE::SPECIAL_OFFER);
 
   // ---- reading ----
 
@@ -110,7 +114,9 @@ class DepositPopupTest : public OutgameFlowTest {
 
   // ---- the card entry popup's fields ----
 
-  static eng::InputField* Field(const Corvel::UI::Field_UI_Input& wrapper) { return wrapper.GetComponentAsAIF(); }
+  static eng::InputField* Field(const Corvel::UI::Field_UI_Input& wrapper) {
+    return wrapper.GetComponentAsAIF();
+  }
   static void Type(const Corvel::UI::Field_UI_Input& wrapper, const std::string& text);
 
   RecordingShopTab* tab_ = nullptr;

@@ -21,8 +21,8 @@ using Gateway = eng::sdk::PaymentGatewaySdk;
 class PaymentPopupTest : public DepositPopupTest {
  protected:
   static std::vector<bool> Usable(Popup_UI_Shop_Payment* popup) {
-    return {popup->buttonCard->Interactable(), popup->buttonPaypal->Interactable(), popup->buttonVenmo->Interactable(),
-            popup->buttonGooglePay->Interactable()};
+    return {popup->buttonCard->Interactable(), popup->buttonPaypal->Interactable(),
+            popup->buttonVenmo->Interactable(), popup->buttonGooglePay->Interactable()};
   }
 };
 
@@ -73,11 +73,12 @@ TEST_F(PaymentPopupTest, TheMethodsWaitForTheTermsAndLockedOnesAreHidden) {
     std::vector<std::string> locks;
     bool card, paypal, venmo;
   };
-  const std::vector<Case> cases = {{"nothing locked", {}, true, true, true},
-                                   {"direct card locked", {"BRAINTREE_DIRECT"}, false, true, true},
-                                   {"PayPal locked", {"PAYPAL"}, true, false, true},
-                                   {"Venmo locked", {"VENMO"}, true, true, false},
-                                   {"Apple Pay switched on changes nothing", {"APPLEPAY"}, true, true, true}};
+  const std::vector<Case> cases = {
+      {"nothing locked", {}, true, true, true},
+      {"direct card locked", {"BRAINTREE_DIRECT"}, false, true, true},
+      {"PayPal locked", {"PAYPAL"}, true, false, true},
+      {"Venmo locked", {"VENMO"}, true, true, false},
+      {"Apple Pay switched on changes nothing", {"APPLEPAY"}, true, true, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Lock(c.locks);
@@ -87,7 +88,8 @@ TEST_F(PaymentPopupTest, TheMethodsWaitForTheTermsAndLockedOnesAreHidden) {
     EXPECT_EQ(popup->buttonPaypal->GetSceneObject()->ActiveSelf(), c.paypal);
     EXPECT_EQ(popup->buttonVenmo->GetSceneObject()->ActiveSelf(), c.venmo);
     EXPECT_FALSE(popup->buttonApplePay->GetSceneObject()->ActiveSelf());
-    EXPECT_TRUE(popup->buttonGooglePay->GetSceneObject()->ActiveSelf()) << "a Google Pay control is never hidden";
+    EXPECT_TRUE(popup->buttonGooglePay->GetSceneObject()->ActiveSelf())
+        << "a Google Pay control is never hidden";
     EXPECT_FALSE(popup->toggleTermsAndConditions->IsOn());
     EXPECT_EQ(Usable(popup), (std::vector<bool>{false, false, false, false}));
     popup->toggleTermsAndConditions->SetIsOn(true);
@@ -201,7 +203,8 @@ TEST_F(PaymentPopupTest, TheWalletsAnswerDecidesWhetherAnythingIsSentGrantedOrCa
       EXPECT_EQ(sent[0], "6,\"n0nce-SECRET-77\",\"dev-data\",\"\",42,3");
       EXPECT_EQ(Gems(), granted ? 130 : 100);
       EXPECT_EQ(answers_, std::vector<int>{static_cast<int>(c.answer)});
-      EXPECT_EQ(Queued(), granted ? std::vector<std::string>{"Reward_Collect"} : std::vector<std::string>{});
+      EXPECT_EQ(Queued(),
+                granted ? std::vector<std::string>{"Reward_Collect"} : std::vector<std::string>{});
       EXPECT_EQ(script_->CallsOf("GetSpecialProductList").size(), 1u) << "the offers re-read";
     } else {
       EXPECT_TRUE(sent.empty());
@@ -209,7 +212,8 @@ TEST_F(PaymentPopupTest, TheWalletsAnswerDecidesWhetherAnythingIsSentGrantedOrCa
       EXPECT_TRUE(answers_.empty());
     }
     EXPECT_EQ(popup->IsOpened(), c.popupOpen);
-    EXPECT_EQ(BoxMessages(), std::string(c.box).empty() ? std::vector<std::string>{} : std::vector<std::string>{c.box});
+    EXPECT_EQ(BoxMessages(), std::string(c.box).empty() ? std::vector<std::string>{}
+                                                        : std::vector<std::string>{c.box});
     // Click and start, then the close when the popup went.
     const std::vector<std::string> logs = Logs();
     ASSERT_GE(logs.size(), 2u);
@@ -233,7 +237,8 @@ TEST_F(PaymentPopupTest, APurchaseAnsweredTwiceIsGrantedOnce) {
     const char* name;
     bool firstLost;
   };
-  const std::vector<Case> cases = {{"first answer lost, paid again", true}, {"same answer twice", false}};
+  const std::vector<Case> cases = {{"first answer lost, paid again", true},
+                                   {"same answer twice", false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     SetCurrency(100, rt::Decimal(5), 0);
@@ -288,10 +293,11 @@ TEST_F(PaymentPopupTest, TheLinksOpenSupportTermsOrPolicyAndTheBonusExplainsItse
     eTextLinkType link;
     const char* opened;  // how the opened address starts, "" for none
   };
-  const std::vector<Case> cases = {{eTextLinkType::OpenSupport, "mailto:"},
-                                   {eTextLinkType::OpenTermsAndConditions, "Terms_and_Conditions.html"},
-                                   {eTextLinkType::OpenPrivacyPolicy, "Privacy_Policy.html"},
-                                   {eTextLinkType::OpenHelp, ""}};
+  const std::vector<Case> cases = {
+      {eTextLinkType::OpenSupport, "mailto:"},
+      {eTextLinkType::OpenTermsAndConditions, "Terms_and_Conditions.html"},
+      {eTextLinkType::OpenPrivacyPolicy, "Privacy_Policy.html"},
+      {eTextLinkType::OpenHelp, ""}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.opened);
     eng::Application::ClearOpenedURLs();
@@ -325,7 +331,8 @@ TEST_F(PaymentPopupTest, APopupDestroyedWhileItsWalletAnswersEndsQuietly) {
   ASSERT_TRUE(RunUntil([&] { return popup->TouchBlocker() != 0; }));
   eng::DestroyImmediate(object.Get());
   Settle(10);
-  EXPECT_TRUE(script_->CallsOf("PaymentPurchase").empty()) << "no purchase for a popup gone before the nonce";
+  EXPECT_TRUE(script_->CallsOf("PaymentPurchase").empty())
+      << "no purchase for a popup gone before the nonce";
   EXPECT_TRUE(answers_.empty());
 }
 
@@ -342,16 +349,19 @@ TEST_F(PaymentPopupTest, TheShippedPopupsTermsAndPayPalButtonBuyOnlyWhatTheGatew
     bool popupOpen;
     std::vector<std::string> boxes;
   };
-  const std::vector<Case> cases = {{"paid", Gateway::Outcome::Nonce, 130, false, {}},
-                                   {"cancelled", Gateway::Outcome::Cancel, 100, true, {}},
-                                   {"refused", Gateway::Outcome::Failure, 100, true, {"<Unknown_Error>"}}};
+  const std::vector<Case> cases = {
+      {"paid", Gateway::Outcome::Nonce, 130, false, {}},
+      {"cancelled", Gateway::Outcome::Cancel, 100, true, {}},
+      {"refused", Gateway::Outcome::Failure, 100, true, {"<Unknown_Error>"}}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     SetCurrency(100, rt::Decimal(5), 0);
     boxes_.clear();
-    if (c.outcome == Gateway::Outcome::Nonce) Gateway::ScriptNonce(Gateway::Method::PayPal, "nonce-7");
+    if (c.outcome == Gateway::Outcome::Nonce)
+      Gateway::ScriptNonce(Gateway::Method::PayPal, "nonce-7");
     if (c.outcome == Gateway::Outcome::Cancel) Gateway::ScriptCancel(Gateway::Method::PayPal);
-    if (c.outcome == Gateway::Outcome::Failure) Gateway::ScriptFailure(Gateway::Method::PayPal, "declined");
+    if (c.outcome == Gateway::Outcome::Failure)
+      Gateway::ScriptFailure(Gateway::Method::PayPal, "declined");
     auto* popup = UIManager::Instance()->Add<Popup_UI_Shop_Payment>("g-pay", eUILayer::BASE);
     ASSERT_NE(popup, nullptr);
     const S::dashboard_product product = ShopProduct(42, "10", "2");
@@ -369,16 +379,19 @@ TEST_F(PaymentPopupTest, TheShippedPopupsTermsAndPayPalButtonBuyOnlyWhatTheGatew
     paypal->Press();
     ASSERT_TRUE(RunUntil([&] {
       return Gateway::Calls().size() > checkouts && popup->TouchBlocker() == 0 &&
-             (c.outcome != Gateway::Outcome::Nonce || !script_->CallsOf("GetSpecialProductList").empty());
+             (c.outcome != Gateway::Outcome::Nonce ||
+              !script_->CallsOf("GetSpecialProductList").empty());
     }));
     Settle(10);
-    EXPECT_EQ(script_->CallsOf("PaymentPurchase").size(), c.outcome == Gateway::Outcome::Nonce ? 1u : 0u);
+    EXPECT_EQ(script_->CallsOf("PaymentPurchase").size(),
+              c.outcome == Gateway::Outcome::Nonce ? 1u : 0u);
     EXPECT_EQ(Gems(), c.gems);
     EXPECT_EQ(popup->IsOpened(), c.popupOpen);
     EXPECT_EQ(BoxMessages(), c.boxes);
     if (eng::Button* again = held.Get()) again->Press();
     Settle(10);
-    EXPECT_EQ(script_->CallsOf("PaymentPurchase").size(), c.outcome == Gateway::Outcome::Nonce ? 1u : 0u)
+    EXPECT_EQ(script_->CallsOf("PaymentPurchase").size(),
+              c.outcome == Gateway::Outcome::Nonce ? 1u : 0u)
         << "one purchase a payment";
     Ev::Manager_Event::Instance()->CancelAll();
     if (popup->IsOpened()) popup->Remove();

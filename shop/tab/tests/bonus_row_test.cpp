@@ -65,7 +65,8 @@ class BonusRowTest : public popup_server_fixture::PopupServerTest {
     driver_.SetStep(0.1);
     clock_ = std::make_shared<MovableClock>();
     Corvel::Util::FoundationPorts::SetServerClock(clock_);
-    Corvel::Util::FoundationPorts::SetCurrencyExchange(std::make_shared<Corvel::UIKit::CurrencyExchangePort>());
+    Corvel::Util::FoundationPorts::SetCurrencyExchange(
+        std::make_shared<Corvel::UIKit::CurrencyExchangePort>());
     Manager_Client_Info::Instance().Reset();
     Lobby({});
   }
@@ -86,7 +87,8 @@ class BonusRowTest : public popup_server_fixture::PopupServerTest {
     S::ItemTypeValue referral;
     referral.type = S::REWARD_TYPE::GEM;
     referral.value = rt::Decimal(30);
-    lobby->inviteInfo->rewardsReferral = rt::NList<S::ItemTypeValue>(std::vector<S::ItemTypeValue>{referral});
+    lobby->inviteInfo->rewardsReferral =
+        rt::NList<S::ItemTypeValue>(std::vector<S::ItemTypeValue>{referral});
     Manager_Client_Info::Instance().Info_User_Lobby().Set(lobby);
   }
   void Daily(int32_t remainSec) {
@@ -117,11 +119,13 @@ class BonusRowTest : public popup_server_fixture::PopupServerTest {
     button->ContentsLock = eng::SceneObject::Create("Lock", root);
     eng::SceneObject* timer = eng::SceneObject::Create("Timer", root);
     button->Timer = timer->AddComponent<Component_Corvel_Timer>();
-    button->Timer->_RemainTime = eng::SceneObject::Create("Text", timer)->AddComponent<eng::Label>();
+    button->Timer->_RemainTime =
+        eng::SceneObject::Create("Text", timer)->AddComponent<eng::Label>();
     eng::SceneObject* amount = eng::SceneObject::Create("Amount", root);
     amount->AddComponent<eng::LayoutRect>();
     button->AmountReward = amount->AddComponent<Corvel::UIKit::Amount_UI_Currency>();
-    button->AmountReward->Text = eng::SceneObject::Create("Text", amount)->AddComponent<eng::Label>();
+    button->AmountReward->Text =
+        eng::SceneObject::Create("Text", amount)->AddComponent<eng::Label>();
     return button;
   }
   Shop::Bonus_UI_Shop* Row(eng::SceneObject* parent = nullptr) {
@@ -138,14 +142,18 @@ class BonusRowTest : public popup_server_fixture::PopupServerTest {
     std::string look = button->ContentsLock->ActiveSelf() ? "locked"
                        : button->ActiveRoot->ActiveSelf() ? "active"
                                                           : "inactive";
-    if (button->ActiveRoot->ActiveSelf() == button->InactiveRoot->ActiveSelf()) look += " (both roots alike)";
+    if (button->ActiveRoot->ActiveSelf() == button->InactiveRoot->ActiveSelf())
+      look += " (both roots alike)";
     // A countdown shows with the waiting look only.
-    if (button->Timer->IsRunning() && button->InactiveRoot->ActiveSelf()) look += " " + button->Timer->_RemainTime->Text();
+    if (button->Timer->IsRunning() && button->InactiveRoot->ActiveSelf())
+      look += " " + button->Timer->_RemainTime->Text();
     return look;
   }
   // The countdown text of that many seconds left.
   static std::string Time(double seconds) { return Corvel::Util::Extension::GetTextTime(seconds); }
-  static std::string Reward(const Shop::Button_UI_Shop_Bonus* button) { return button->AmountReward->Text->Text(); }
+  static std::string Reward(const Shop::Button_UI_Shop_Bonus* button) {
+    return button->AmountReward->Text->Text();
+  }
 
   std::shared_ptr<MovableClock> clock_;
 };
@@ -160,8 +168,8 @@ TEST_F(BonusRowTest, EachButtonDerivesItsLookFromTheClientDataAndALockedKeyWins)
   };
   const Case cases[] = {
       {"all takeable", 0, 2, 0, 1, false, "active", "active", "active"},
-      {"daily one second early, ad 30 s early", 1, 2, 30, 0, false, "inactive " + Time(1), "inactive " + Time(30),
-       "inactive"},
+      {"daily one second early, ad 30 s early", 1, 2, 30, 0, false, "inactive " + Time(1),
+       "inactive " + Time(30), "inactive"},
       {"no views left after the reset", 0, 0, 0, 1, false, "active", "inactive", "active"},
       {"locked", 0, 2, 0, 1, true, "locked", "locked", "locked"},
   };
@@ -175,7 +183,8 @@ TEST_F(BonusRowTest, EachButtonDerivesItsLookFromTheClientDataAndALockedKeyWins)
     EXPECT_EQ(Look(row->AdReward.Get()), c.ad);
     EXPECT_EQ(Look(row->InviteShare.Get()), c.invite);
     if (!c.locked) {
-      EXPECT_EQ(Reward(row->InviteShare.Get()), "30") << "the referral reward shows whether takeable or not";
+      EXPECT_EQ(Reward(row->InviteShare.Get()), "30")
+          << "the referral reward shows whether takeable or not";
       EXPECT_NE(Reward(row->AdReward.Get()), "");
     }
     row->Reward_Daily->Timer->Reset();
@@ -217,13 +226,17 @@ TEST_F(BonusRowTest, CertificationIconsShowPerPlatformUnlessTheirKeyIsLocked) {
     P platform;
     std::string key;
   };
-  const std::vector<Entry> entries = {{P::ANDROID, "C_A"}, {P::IOS, "C_I"}, {P::ALL, "C_ALL"}, {P::None, "C_N"},
+  const std::vector<Entry> entries = {{P::ANDROID, "C_A"},
+                                      {P::IOS, "C_I"},
+                                      {P::ALL, "C_ALL"},
+                                      {P::None, "C_N"},
                                       {P::ALL, "C_LOCKED"}};
   for (const Entry& entry : entries) {
     Shop::Certified_UI_Shop::List_UI_Shop_Certified_Icon list;
     list.TargetPlatform = entry.platform;
     list.DashboardLockKeyword = entry.key;
-    list.IconList = {eng::SceneObject::Create(entry.key + "1", root), eng::SceneObject::Create(entry.key + "2", root)};
+    list.IconList = {eng::SceneObject::Create(entry.key + "1", root),
+                     eng::SceneObject::Create(entry.key + "2", root)};
     certified->CertifiedList.push_back(list);
   }
   certified->CertifiedList.emplace_back();  // an entry without icons is skipped
@@ -233,7 +246,8 @@ TEST_F(BonusRowTest, CertificationIconsShowPerPlatformUnlessTheirKeyIsLocked) {
   for (const auto& list : certified->CertifiedList) {
     for (const auto& icon : list.IconList) shown.push_back(icon->ActiveSelf());
   }
-  EXPECT_EQ(shown, (std::vector<bool>{true, true, false, false, true, true, false, false, false, false}));
+  EXPECT_EQ(shown,
+            (std::vector<bool>{true, true, false, false, true, true, false, false, false, false}));
 }
 
 TEST_F(BonusRowTest, TheNotificationRowFollowsTheStoredClaimFlagAndItsRefreshEvent) {
@@ -249,7 +263,8 @@ TEST_F(BonusRowTest, TheNotificationRowFollowsTheStoredClaimFlagAndItsRefreshEve
   Corvel::Plugins::Manager_Local_Notification::Instance().RefreshClaimStateEvent();
   EXPECT_FALSE(root->ActiveSelf()) << "claimed";
   eng::DestroyImmediate(root);
-  Corvel::Plugins::Manager_Local_Notification::Instance().RefreshClaimStateEvent();  // no longer listened
+  Corvel::Plugins::Manager_Local_Notification::Instance()
+      .RefreshClaimStateEvent();  // no longer listened
   stored.DeleteKey(Shop::Reward_UI_Notification_Settings::NOTIFYWHETHERTHEREWARDHASBEENCLAIMED);
 }
 
@@ -264,23 +279,27 @@ TEST_F(BonusRowTest, TheShopTabListensToTheRowAndRefreshesItWhenTheClientDataCha
   AdView(1, 0);
   tab->Init();
   driver_.Tick(2);
-  EXPECT_EQ(Look(tab->ShopBonus->Reward_Daily.Get()).substr(0, 8), "inactive") << "refreshed in the set-up";
+  EXPECT_EQ(Look(tab->ShopBonus->Reward_Daily.Get()).substr(0, 8), "inactive")
+      << "refreshed in the set-up";
   EXPECT_EQ(Look(tab->ShopBonus->AdReward.Get()), "active");
   tab->OnSelected(Corvel::Lobby::LobbyTab::SelectType::Script);
   driver_.Tick(2);
   Daily(0);
-  EXPECT_EQ(Look(tab->ShopBonus->Reward_Daily.Get()), "active") << "the daily record refreshed its button";
+  EXPECT_EQ(Look(tab->ShopBonus->Reward_Daily.Get()), "active")
+      << "the daily record refreshed its button";
   AdView(0, 60);
   EXPECT_EQ(Look(tab->ShopBonus->AdReward.Get()).substr(0, 8), "inactive");
   Lobby({}, 0);
-  Manager_Client_Info::Instance().Info_User_Lobby().Apply(Manager_Client_Info::Instance().Info_User_Lobby().Get());
+  Manager_Client_Info::Instance().Info_User_Lobby().Apply(
+      Manager_Client_Info::Instance().Info_User_Lobby().Get());
   EXPECT_EQ(Look(tab->ShopBonus->InviteShare.Get()), "inactive");
   // A press reaches the tab: the daily bonus before its reset time shows the box of 310.
   Daily(30);
   tab->ShopBonus->OnClickReward_Daily();
   driver_.Tick();
   std::vector<std::string> messages;
-  for (const auto& box : Corvel::UIKit::Manager_UI_Popup::OpenBoxes()) messages.push_back(box->MessageText());
+  for (const auto& box : Corvel::UIKit::Manager_UI_Popup::OpenBoxes())
+    messages.push_back(box->MessageText());
   EXPECT_NE(std::find(messages.begin(), messages.end(), "<DAILY_REWARD_NOT_YET>"), messages.end())
       << ::testing::PrintToString(messages);
   tab->OnReleased();

@@ -58,13 +58,16 @@ eng::SceneObject* ShopRowTemplate() {
   root->AddComponent<eng::Animator>();
   auto* card = root->AddComponent<Product_UI_Shop>();
   card->DepositCurrencyAmount = Amount(root, "Deposit");
-  card->ButtonDepositText = eng::SceneObject::Create("DepositText", root)->AddComponent<eng::Label>();
+  card->ButtonDepositText =
+      eng::SceneObject::Create("DepositText", root)->AddComponent<eng::Label>();
   card->BonusRoot_Currency = eng::SceneObject::Create("Bonus", root);
   for (int i = 0; i < 2; ++i) {
     card->BonusCurrencyAmounts.emplace_back(Amount(card->BonusRoot_Currency.Get(), "Slot"));
-    card->PlusObjects.emplace_back(eng::SceneObject::Create("Plus", card->BonusRoot_Currency.Get()));
+    card->PlusObjects.emplace_back(
+        eng::SceneObject::Create("Plus", card->BonusRoot_Currency.Get()));
   }
-  auto* prize = eng::SceneObject::Create("Prize", root)->AddComponent<Prize_UI_Special_Product_Common>();
+  auto* prize =
+      eng::SceneObject::Create("Prize", root)->AddComponent<Prize_UI_Special_Product_Common>();
   prize->Root = prize->GetSceneObject()->AddComponent<eng::LayoutRect>();
   for (int i = 0; i < 3; ++i) {
     eng::SceneObject* entry = eng::SceneObject::Create("Entry", prize->GetSceneObject());
@@ -85,8 +88,8 @@ class ChargeShopRowTest : public ChargePopupTest {
   void SetUp() override {
     cashKeys_ = {"Product_Cash_Shop"};
     ChargePopupTest::SetUp();
-    Corvel::Supplier_MoneyFieldAttribute::AttachFactory("Product_Cash_Shop",
-                                                        [] { return std::make_shared<GivenShopProduct>(); });
+    Corvel::Supplier_MoneyFieldAttribute::AttachFactory(
+        "Product_Cash_Shop", [] { return std::make_shared<GivenShopProduct>(); });
     S::dashboard_product product;
     product.product_id = 42;
     product.deposit = rt::Decimal(10);
@@ -102,7 +105,8 @@ class ChargeShopRowTest : public ChargePopupTest {
   }
   static Component_UI_Charge_Shop_Sub* ShopRow(const Popup_UI_Common_Charge& popup) {
     for (const auto& row : popup.Rows()) {
-      if (auto* shop = dynamic_cast<Component_UI_Charge_Shop_Sub*>(row.component.Get())) return shop;
+      if (auto* shop = dynamic_cast<Component_UI_Charge_Shop_Sub*>(row.component.Get()))
+        return shop;
     }
     return nullptr;
   }
@@ -111,7 +115,8 @@ class ChargeShopRowTest : public ChargePopupTest {
     std::vector<std::string> shown;
     for (const auto& entry : prize.PrizeCurrencyList) {
       if (!entry.CurrencyAmount->GetSceneObject()->ActiveSelf()) continue;
-      shown.push_back((entry.PlusRoot->ActiveSelf() ? "+" : "") + entry.CurrencyAmount->AmountText()->Text());
+      shown.push_back((entry.PlusRoot->ActiveSelf() ? "+" : "") +
+                      entry.CurrencyAmount->AmountText()->Text());
     }
     return shown;
   }
@@ -130,13 +135,16 @@ TEST_F(ChargeShopRowTest, TheRowShowsTheProductAndATapStartsItsPurchaseOnTheServ
   EXPECT_EQ(Prizes(*row->ProductPrize), (std::vector<std::string>{"$10", "+$2", "+50"}));
   EXPECT_EQ(row->GetSceneObject()->GetTransform()->LocalScale().x, popup->ProductScale.x);
   Settle(3);
-  EXPECT_EQ(card->animator->GetInteger(card->animMostPopular), 2) << "the most-popular mark of banner type 2";
+  EXPECT_EQ(card->animator->GetInteger(card->animMostPopular), 2)
+      << "the most-popular mark of banner type 2";
 
   script_->ClearCalls();
   card->OnClick();
   ASSERT_TRUE(RunUntil([&] { return !script_->CallsOf("Ready_Purchase").empty(); }, 5.0));
-  EXPECT_EQ(script_->CallsOf("Ready_Purchase"), std::vector<std::string>{"\"42\""}) << "the product's purchase is readied";
-  EXPECT_EQ(Logs("moneyshortage_do_action"), std::vector<std::string>{"moneyshortage_do_action|Product_Cash_Shop|42|-|-"});
+  EXPECT_EQ(script_->CallsOf("Ready_Purchase"), std::vector<std::string>{"\"42\""})
+      << "the product's purchase is readied";
+  EXPECT_EQ(Logs("moneyshortage_do_action"),
+            std::vector<std::string>{"moneyshortage_do_action|Product_Cash_Shop|42|-|-"});
 }
 
 TEST_F(ChargeShopRowTest, ARowDestroyedOrGivenBackInsideItsTapIsLeftAlone) {
@@ -187,7 +195,8 @@ TEST_F(ChargeShopRowTest, ARowDestroyedOrGivenBackInsideItsTapIsLeftAlone) {
         EXPECT_FALSE(static_cast<bool>(held));
       } else {
         EXPECT_FALSE(static_cast<bool>(heldPopup));
-        EXPECT_TRUE(!held || !held->GetSceneObject()->ActiveSelf()) << "its row went back to the pool";
+        EXPECT_TRUE(!held || !held->GetSceneObject()->ActiveSelf())
+            << "its row went back to the pool";
       }
     }
     if (heldPopup) UIManager::Instance()->Remove(heldPopup.Get(), true);

@@ -20,13 +20,13 @@
 #include "engine/ui/layout_rect.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/snap_page_view.h"
-#include "lobby/popup_ui_lobby_event_banner_list.h"
 #include "foundation/ui/ui_manager.h"
 #include "lobby/banner_ui_lobby_event.h"
 #include "lobby/container_ui_lobby_event_banner.h"
 #include "lobby/lobby_event_popup_ports.h"
 #include "lobby/lobby_menus.h"
 #include "lobby/lobby_templates.h"
+#include "lobby/popup_ui_lobby_event_banner_list.h"
 #include "net/protocol/event_records.h"
 #include "net/protocol/shop_products.h"
 #include "shop/tab/shop_ui_lobby_tab.h"
@@ -55,7 +55,8 @@ S::special_product_list Offers(bool special, bool bundle) {
     offer.lobby_banner_show = true;
     offer.event_end_time = rt::DateTime(2027, 1, 30, 0, 0, 0);
     offer.image_name = rt::NStr(std::string("Offer"));
-    list.special_offer_list = rt::NList<S::dashboard_product>(std::vector<S::dashboard_product>{offer});
+    list.special_offer_list =
+        rt::NList<S::dashboard_product>(std::vector<S::dashboard_product>{offer});
   }
   if (bundle) {
     S::dashboard_product_bundle offer;
@@ -63,7 +64,8 @@ S::special_product_list Offers(bool special, bool bundle) {
     offer.lobby_banner_show = true;
     offer.event_end_time = rt::DateTime(2027, 1, 30, 0, 0, 0);
     offer.image_name = rt::NStr(std::string("Bundle"));
-    list.bundle_offer_list = rt::NList<S::dashboard_product_bundle>(std::vector<S::dashboard_product_bundle>{offer});
+    list.bundle_offer_list =
+        rt::NList<S::dashboard_product_bundle>(std::vector<S::dashboard_product_bundle>{offer});
   }
   return list;
 }
@@ -97,7 +99,8 @@ class OfferStripTest : public popup_server_fixture::PopupServerTest {
     Template("g-cashback-banner", "UI_Lobby_Event_Banner_AmazingCashback", [] {
       eng::SceneObject* root = eng::SceneObject::Create("CashbackBanner");
       root->AddComponent<eng::LayoutRect>();
-      root->AddComponent<Corvel::UI::Banner_UI_Lobby_Event>()->Root = root->GetComponent<eng::LayoutRect>();
+      root->AddComponent<Corvel::UI::Banner_UI_Lobby_Event>()->Root =
+          root->GetComponent<eng::LayoutRect>();
       return root;
     });
     Template("g-bar", "Bottom_Common_Menu", [] {
@@ -108,10 +111,13 @@ class OfferStripTest : public popup_server_fixture::PopupServerTest {
     });
     // The offers' popups, under the event bundle by their pictures' names.
     const std::string bundle = "Assets/Bundles/Common/Prefab_Bundle/Event_Bundle/";
-    map_.AddModify("g-offer-popup", ::AssetDataMP{bundle + "UI_Special_Product_Popup_Offer", "", "", false});
-    map_.AddModify("g-bundle-popup", ::AssetDataMP{bundle + "UI_Special_Product_Popup_Bundle", "", "", false});
+    map_.AddModify("g-offer-popup",
+                   ::AssetDataMP{bundle + "UI_Special_Product_Popup_Offer", "", "", false});
+    map_.AddModify("g-bundle-popup",
+                   ::AssetDataMP{bundle + "UI_Special_Product_Popup_Bundle", "", "", false});
     // The lobby's tab container with a shop tab as its page.
-    Template("g-tabs", Corvel::Lobby::Templates::TabContainerName, &Corvel::Lobby::Templates::TabContainer);
+    Template("g-tabs", Corvel::Lobby::Templates::TabContainerName,
+             &Corvel::Lobby::Templates::TabContainer);
     Template("g-shop", "Shop_UI_Lobby_Tab", &OfferStripTest::TabObject);
     Settings<Corvel::App::Path_Outgame_Prefab>(
         R"({"UIShopBannerListPopup": "g-list", "Container_UI_Lobby_Event_Banner": "g-carousel"})");
@@ -149,7 +155,9 @@ class OfferStripTest : public popup_server_fixture::PopupServerTest {
     tab->Init();
     return tab;
   }
-  static float Height(const Banner_UI_Shop_Special_Product& strip) { return strip.Root->SizeDelta().y; }
+  static float Height(const Banner_UI_Shop_Special_Product& strip) {
+    return strip.Root->SizeDelta().y;
+  }
   // A tab set up and then selected, without offers or products, each of its strip's requests
   // answered; none when they are not.
   Shop_UI_Lobby_Tab* MakeShownTab() {
@@ -157,9 +165,11 @@ class OfferStripTest : public popup_server_fixture::PopupServerTest {
     Answer(kList, S::dashboard_shop_product_list());
     Shop_UI_Lobby_Tab* tab = MakeTab();
     Banner_UI_Shop_Special_Product* strip = tab->ShopSpecialProductBanner.Get();
-    if (!TickUntil([&] { return !Requests(kOffers).empty() && !strip->IsRequestRefresh(); })) return nullptr;
+    if (!TickUntil([&] { return !Requests(kOffers).empty() && !strip->IsRequestRefresh(); }))
+      return nullptr;
     tab->OnSelected(Corvel::Lobby::LobbyTab::SelectType::ButtonClick);
-    if (!TickUntil([&] { return Requests(kOffers).size() >= 2 && !strip->IsRequestRefresh(); })) return nullptr;
+    if (!TickUntil([&] { return Requests(kOffers).size() >= 2 && !strip->IsRequestRefresh(); }))
+      return nullptr;
     return tab;
   }
   static void CashBarred(bool barred) {
@@ -186,17 +196,20 @@ TEST_F(OfferStripTest, TheStripIsFullHeightWithProductBannersAndCollapsedWithout
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     ClearRequests();
-    Corvel::Data::Manager_Client_Info::Instance().Apply(rt::New<S::special_product_list>(Offers(false, false)));
+    Corvel::Data::Manager_Client_Info::Instance().Apply(
+        rt::New<S::special_product_list>(Offers(false, false)));
     Answer(kOffers, Offers(c.special, c.bundle));
     Shop_UI_Lobby_Tab* tab = MakeTab();
     Banner_UI_Shop_Special_Product* strip = tab->ShopSpecialProductBanner.Get();
-    ASSERT_TRUE(TickUntil([&] { return !Requests(kOffers).empty() && !strip->IsRequestRefresh(); }));
+    ASSERT_TRUE(
+        TickUntil([&] { return !Requests(kOffers).empty() && !strip->IsRequestRefresh(); }));
     EXPECT_EQ(Height(*strip), c.height);
     EXPECT_EQ(strip->ShownBannerCount(), c.banners);
     EXPECT_EQ(strip->BgRoot->ActiveSelf(), c.banners > 0);
     EXPECT_EQ(strip->BannerContainerRoot->ActiveSelf(), c.banners > 0);
     ASSERT_NE(strip->BannerContainer(), nullptr);
-    EXPECT_EQ(strip->BannerContainer()->GetSceneObject()->Parent(), strip->BannerContainerRoot.Get());
+    EXPECT_EQ(strip->BannerContainer()->GetSceneObject()->Parent(),
+              strip->BannerContainerRoot.Get());
     eng::DestroyImmediate(tab->GetSceneObject());
   }
 }
@@ -206,7 +219,8 @@ TEST_F(OfferStripTest, ARefreshDuringARequestSendsNothingAndCompletesWhenThatReq
   const std::vector<uint8_t> body = eng::MessagePackSerializer::Serialize(Offers(true, false));
   server_.Handle(std::string("/") + kOffers, [&, body](const testing_support::RpcRequest& request) {
     Record(kOffers, request);
-    for (int i = 0; i < 5000 && !release; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    for (int i = 0; i < 5000 && !release; ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
     return testing_support::RpcReply{0, "", body};
   });
   Shop_UI_Lobby_Tab* tab = MakeTab();
@@ -267,7 +281,8 @@ TEST_F(OfferStripTest, TheListPopupTurnsTheTabsScrollerOffUntilItClosesOrTheLobb
   strip->OnTabChanged(Corvel::Lobby::eLobbyTabType::League);
   driver_.Tick(2);
   EXPECT_TRUE(tab->ShopScrollRect->Enabled());
-  EXPECT_EQ(UIManager::Instance()->GetUIBase<Corvel::UI::Popup::Popup_UI_Lobby_Event_Banner_List>(eUILayer::BASE),
+  EXPECT_EQ(UIManager::Instance()->GetUIBase<Corvel::UI::Popup::Popup_UI_Lobby_Event_Banner_List>(
+                eUILayer::BASE),
             nullptr);
 }
 
@@ -277,8 +292,9 @@ TEST_F(OfferStripTest, TheLobbysTabsStopPagingWhileTheStripsListPopupIsOpen) {
   using Corvel::Lobby::Container_UI_Lobby_Tab;
   using Corvel::Lobby::eLobbyTabType;
   Answer(kOffers, Offers(true, true));
-  Container_UI_Lobby_Tab::SetPanelTemplates(
-      [](eLobbyTabType type) { return type == eLobbyTabType::Shop ? std::string("g-shop") : std::string(); });
+  Container_UI_Lobby_Tab::SetPanelTemplates([](eLobbyTabType type) {
+    return type == eLobbyTabType::Shop ? std::string("g-shop") : std::string();
+  });
   auto* container = UIManager::Instance()->Add<Container_UI_Lobby_Tab>("g-tabs");
   ASSERT_NE(container, nullptr);
   container->InitTabs({eLobbyTabType::Shop}, nullptr);
@@ -304,7 +320,8 @@ TEST_F(OfferStripTest, TheLobbysTabsStopPagingWhileTheStripsListPopupIsOpen) {
   ASSERT_NE(rebuilt, nullptr);
   Banner_UI_Shop_Special_Product* second = rebuilt->ShopSpecialProductBanner.Get();
   ASSERT_TRUE(TickUntil([&] { return !second->IsRequestRefresh(); }));
-  second->OnClickOpenBannerListPopup(Banner_UI_Shop_Special_Product::ProductBanners()[0], eLobbyTabType::Shop);
+  second->OnClickOpenBannerListPopup(Banner_UI_Shop_Special_Product::ProductBanners()[0],
+                                     eLobbyTabType::Shop);
   ASSERT_NE(second->BannerListPopup(), nullptr);
   EXPECT_FALSE(container->_scrollRect->Enabled());
   second->BannerListPopup()->Remove();
@@ -366,7 +383,8 @@ TEST_F(OfferStripTest, TheStripDestroyedFromInsideItsCompletionsOrListenersEndsS
     Answer(kOffers, Offers(true, true));
     Shop_UI_Lobby_Tab* tab = MakeTab();
     const eng::ObjPtr<Banner_UI_Shop_Special_Product> strip(tab->ShopSpecialProductBanner.Get());
-    ASSERT_TRUE(TickUntil([&] { return !Requests(kOffers).empty() && strip && !strip->IsRequestRefresh(); }));
+    ASSERT_TRUE(TickUntil(
+        [&] { return !Requests(kOffers).empty() && strip && !strip->IsRequestRefresh(); }));
     c.run(*this, strip.Get());
     driver_.Tick(10);
     EXPECT_FALSE(strip) << "the strip is gone";
@@ -379,7 +397,8 @@ TEST_F(OfferStripTest, TheStripDestroyedFromInsideItsCompletionsOrListenersEndsS
 
 namespace offer_strip_test {
 
-TEST_F(OfferStripTest, AnEndedPersonalCashbackRefreshesTheStripFromTheClientDataExceptForACashBarredAccount) {
+TEST_F(OfferStripTest,
+       AnEndedPersonalCashbackRefreshesTheStripFromTheClientDataExceptForACashBarredAccount) {
   Shop_UI_Lobby_Tab* tab = MakeShownTab();
   ASSERT_NE(tab, nullptr);
   Banner_UI_Shop_Special_Product* strip = tab->ShopSpecialProductBanner.Get();
@@ -427,13 +446,15 @@ namespace offer_strip_test {
 namespace LE = Corvel::Outgame::LobbyEvent;
 
 TEST_F(OfferStripTest, AMissionEventBannerOfTheLobbyIsNotAnOfferAndLeavesTheStripCollapsed) {
-  auto& missions = *Corvel::Data::Manager_Client_Info::Instance().Container_Lobby_Event_Mission_Info();
+  auto& missions =
+      *Corvel::Data::Manager_Client_Info::Instance().Container_Lobby_Event_Mission_Info();
   S::Mission_Event mission;
   mission.eventIndex = 3;
   mission.eventStartTime = rt::DateTime(2026, 12, 1, 0, 0, 0);
   mission.eventEndTime = rt::DateTime(2027, 1, 30, 0, 0, 0);
   missions.Apply(mission);
-  ASSERT_NE(Corvel::Outgame::LobbyEvent::Manager_Lobby_Event::GetAllEventBannerInfoList(S::LOBBY_CLASSIFICATION_TYPE::ALL, {}),
+  ASSERT_NE(Corvel::Outgame::LobbyEvent::Manager_Lobby_Event::GetAllEventBannerInfoList(
+                S::LOBBY_CLASSIFICATION_TYPE::ALL, {}),
             nullptr)
       << "the lobby shows the mission's banner";
   Answer(kOffers, Offers(false, false));
@@ -448,11 +469,12 @@ TEST_F(OfferStripTest, AMissionEventBannerOfTheLobbyIsNotAnOfferAndLeavesTheStri
 
 TEST_F(OfferStripTest, ABannersButtonOpensItsOffersPopupThroughTheLobbysEventPopups) {
   std::vector<std::string> opened;
-  LE::LobbyEventPopupPorts::SetPopupOpener([&](LE::LobbyEventPopupClass popupClass, const std::string& guid,
-                                               const UIParams& param) {
-    opened.push_back(std::string(popupClass == LE::LobbyEventPopupClass::BaseEvent ? "" : "other ") + guid + " " +
-                     std::to_string(param.Get("EventIndex").Get<int32_t>()));
-  });
+  LE::LobbyEventPopupPorts::SetPopupOpener(
+      [&](LE::LobbyEventPopupClass popupClass, const std::string& guid, const UIParams& param) {
+        opened.push_back(
+            std::string(popupClass == LE::LobbyEventPopupClass::BaseEvent ? "" : "other ") + guid +
+            " " + std::to_string(param.Get("EventIndex").Get<int32_t>()));
+      });
   Answer(kOffers, Offers(true, true));
   Shop_UI_Lobby_Tab* tab = MakeTab();
   Banner_UI_Shop_Special_Product* strip = tab->ShopSpecialProductBanner.Get();
@@ -460,15 +482,18 @@ TEST_F(OfferStripTest, ABannersButtonOpensItsOffersPopupThroughTheLobbysEventPop
   const auto banners = Banner_UI_Shop_Special_Product::ProductBanners();
   ASSERT_EQ(banners.size(), 2u);
   // From the carousel and from the list popup alike; a press without banner info does nothing.
-  static_cast<Corvel::UI::Container_UI_Lobby_Event_Banner::IListener*>(strip)->OnClickOpenEventPopup(banners[0]);
-  static_cast<Corvel::UI::Popup::Popup_UI_Lobby_Event_Banner_List::IListener*>(strip)->OnClickOpenEventPopup(banners[1]);
+  static_cast<Corvel::UI::Container_UI_Lobby_Event_Banner::IListener*>(strip)
+      ->OnClickOpenEventPopup(banners[0]);
+  static_cast<Corvel::UI::Popup::Popup_UI_Lobby_Event_Banner_List::IListener*>(strip)
+      ->OnClickOpenEventPopup(banners[1]);
   strip->OnClickOpenEventPopup(nullptr);
   EXPECT_EQ(opened, (std::vector<std::string>{"g-offer-popup 41", "g-bundle-popup 9"}));
   LE::LobbyEventPopupPorts::SetPopupOpener(nullptr);
 }
 
 TEST_F(OfferStripTest, TheStripHearsTheBottomMenusTabChangesUntilItIsDestroyed) {
-  auto* menu = UIManager::Instance()->Add<Corvel::Lobby::Bottom_Common_Menu>("g-bar", eUILayer::BASE);
+  auto* menu =
+      UIManager::Instance()->Add<Corvel::Lobby::Bottom_Common_Menu>("g-bar", eUILayer::BASE);
   ASSERT_NE(menu, nullptr);
   const eng::ObjPtr<Corvel::Lobby::Bottom_Common_Menu> bar(menu);
   Answer(kOffers, Offers(true, true));
@@ -481,7 +506,8 @@ TEST_F(OfferStripTest, TheStripHearsTheBottomMenusTabChangesUntilItIsDestroyed) 
   // The menu's own tab change reaches the strip, which closes the list.
   bar->MoveToTab(Corvel::Lobby::eLobbyTabType::Quest);
   driver_.Tick(2);
-  EXPECT_EQ(UIManager::Instance()->GetUIBase<Corvel::UI::Popup::Popup_UI_Lobby_Event_Banner_List>(eUILayer::BASE),
+  EXPECT_EQ(UIManager::Instance()->GetUIBase<Corvel::UI::Popup::Popup_UI_Lobby_Event_Banner_List>(
+                eUILayer::BASE),
             nullptr);
   EXPECT_TRUE(tab->ShopScrollRect->Enabled());
   // Gone with its tab, the strip is no longer told (a dangling listener would be called here).
@@ -502,17 +528,20 @@ TEST_F(OfferStripTest, ARunningPersonalCashbacksChangeUpdatesItsBannerInPlace) {
     record.mileage = rt::Decimal(mileage);
     return record;
   };
-  data.Container_Personal_Cashback_Info()->Apply(rt::NList<S::Payback_User>(std::vector<S::Payback_User>{cashback(1)}));
+  data.Container_Personal_Cashback_Info()->Apply(
+      rt::NList<S::Payback_User>(std::vector<S::Payback_User>{cashback(1)}));
   Shop_UI_Lobby_Tab* tab = MakeShownTab();
   ASSERT_NE(tab, nullptr);
   Banner_UI_Shop_Special_Product* strip = tab->ShopSpecialProductBanner.Get();
   Corvel::UI::Container_UI_Lobby_Event_Banner* carousel = strip->BannerContainer();
   ASSERT_NE(carousel, nullptr);
   ASSERT_EQ(carousel->BannerCount(), 1);
-  const eng::ObjPtr<Corvel::UI::Banner_UI_Lobby_Event> banner(carousel->GetEventBannerByListIndex(0));
+  const eng::ObjPtr<Corvel::UI::Banner_UI_Lobby_Event> banner(
+      carousel->GetEventBannerByListIndex(0));
   ASSERT_TRUE(banner);
   auto mileageShown = [&] {
-    const auto* shown = dynamic_cast<const Corvel::Data::Info_User_Personal_Cashback*>(banner->Info().get());
+    const auto* shown =
+        dynamic_cast<const Corvel::Data::Info_User_Personal_Cashback*>(banner->Info().get());
     return shown ? shown->mileage : rt::Decimal(-1);
   };
   EXPECT_EQ(mileageShown(), rt::Decimal(1));

@@ -54,8 +54,10 @@ class ProductCardRibbonTest : public window_stack_fixture::WindowStackTest {
   void SetUp() override {
     WindowStackTest::SetUp();
     Corvel::Util::FoundationPorts::SetServerClock(std::make_shared<Clock>());
-    Corvel::Util::FoundationPorts::SetCurrencyExchange(std::make_shared<Corvel::UIKit::CurrencyExchangePort>());
-    Template(deposit_extra_template::kGuid, deposit_extra_template::kName, deposit_extra_template::Build);
+    Corvel::Util::FoundationPorts::SetCurrencyExchange(
+        std::make_shared<Corvel::UIKit::CurrencyExchangePort>());
+    Template(deposit_extra_template::kGuid, deposit_extra_template::kName,
+             deposit_extra_template::Build);
     Settings<Corvel::App::Path_Outgame_Prefab>(deposit_extra_template::kPaths);
     Start();
     Cashback(nullptr);
@@ -66,7 +68,8 @@ class ProductCardRibbonTest : public window_stack_fixture::WindowStackTest {
   }
   // A running personal cashback of the rate in percent; none for no rate.
   static void Cashback(const char* rate) {
-    auto& cashbacks = *Corvel::Data::Manager_Client_Info::Instance().Container_Personal_Cashback_Info();
+    auto& cashbacks =
+        *Corvel::Data::Manager_Client_Info::Instance().Container_Personal_Cashback_Info();
     if (!rate) {
       auto ended = std::make_shared<S::Payback_User>();
       ended->paybackId = 1;
@@ -100,8 +103,12 @@ class ProductCardRibbonTest : public window_stack_fixture::WindowStackTest {
     card->ContentExtras.push_back(band);
     return card;
   }
-  static eng::Vector2 ButtonAt(const Product_UI_Shop& card) { return card.ButtonDepositRect->AnchoredPosition(); }
-  static std::size_t Listeners() { return Manager_Lobby_Event::Instance().OnRefreshEventInfo().Count(); }
+  static eng::Vector2 ButtonAt(const Product_UI_Shop& card) {
+    return card.ButtonDepositRect->AnchoredPosition();
+  }
+  static std::size_t Listeners() {
+    return Manager_Lobby_Event::Instance().OnRefreshEventInfo().Count();
+  }
   static void EventsRefreshed() { Manager_Lobby_Event::Instance().OnRefreshEventInfo().Invoke(); }
 };
 
@@ -111,7 +118,8 @@ TEST_F(ProductCardRibbonTest, ACashbackAddsItsRateAndTheRibbonRaisesTheButtonUnt
   card->SetData(Product("10", "2.5"), nullptr, 0, 1);
   EXPECT_EQ(card->ContentExtras[0].RateText->Text(), "27.5%");
   ASSERT_NE(card->DepositExtraInfo(), nullptr);
-  EXPECT_EQ(card->DepositExtraInfo()->GetSceneObject()->Parent(), card->ButtonDepositRect->GetSceneObject());
+  EXPECT_EQ(card->DepositExtraInfo()->GetSceneObject()->Parent(),
+            card->ButtonDepositRect->GetSceneObject());
   EXPECT_EQ(ButtonAt(*card).y, -82.0f);
   EXPECT_EQ(ButtonAt(*card).x, 7.0f) << "only the height moves";
   // A second fill refreshes the same ribbon.

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/anim/animator.h"
 #include "engine/anim/animation_clip.h"
+#include "engine/anim/animator.h"
 #include "engine/core/scene_object.h"
 #include "engine/fx/particle_system.h"
 #include "engine/text/label.h"
@@ -25,11 +25,14 @@ using Corvel::UI::LobbyTab::Shop::Product_UI_Shop;
 
 struct Tab final : ILobbyTab_Shop {
   std::vector<int32_t> pressed;
-  void OnClickProduct(const S::dashboard_product& product) override { pressed.push_back(product.product_id); }
+  void OnClickProduct(const S::dashboard_product& product) override {
+    pressed.push_back(product.product_id);
+  }
   void RefreshProduct() override {}
 };
 
-S::dashboard_product Product(double deposit, double bonusCash, int32_t gems = 0, int32_t tickets = 0) {
+S::dashboard_product Product(double deposit, double bonusCash, int32_t gems = 0,
+                             int32_t tickets = 0) {
   S::dashboard_product product;
   product.product_id = 3;
   product.deposit = rt::Decimal(deposit);
@@ -62,11 +65,13 @@ class ProductCardTest : public ::testing::Test {
     auto* card = root->AddComponent<Product_UI_Shop>();
     card->BonusRoot_Currency = eng::SceneObject::Create("Bonus", root);
     for (int i = 0; i < 3; ++i) {
-      eng::SceneObject* slot = eng::SceneObject::Create("Slot" + std::to_string(i), card->BonusRoot_Currency.Get());
+      eng::SceneObject* slot =
+          eng::SceneObject::Create("Slot" + std::to_string(i), card->BonusRoot_Currency.Get());
       auto* amount = slot->AddComponent<Corvel::UIKit::Amount_UI_Currency>();
       amount->Text = eng::SceneObject::Create("Text", slot)->AddComponent<eng::Label>();
       card->BonusCurrencyAmounts.emplace_back(amount);
-      card->PlusObjects.emplace_back(eng::SceneObject::Create("Plus" + std::to_string(i), card->BonusRoot_Currency.Get()));
+      card->PlusObjects.emplace_back(
+          eng::SceneObject::Create("Plus" + std::to_string(i), card->BonusRoot_Currency.Get()));
     }
     for (auto [min, max] : {std::pair{0, 10}, std::pair{20, 30}}) {
       Product_UI_Shop::Extra_UI_Shop_Product extra;
@@ -80,12 +85,14 @@ class ProductCardTest : public ::testing::Test {
   }
   static std::string Plus(const Product_UI_Shop& card) {
     std::string shown;
-    for (std::size_t i = 0; i < card.PlusObjects.size(); ++i) shown += card.PlusObjects[i]->ActiveSelf() ? "+" : "-";
+    for (std::size_t i = 0; i < card.PlusObjects.size(); ++i)
+      shown += card.PlusObjects[i]->ActiveSelf() ? "+" : "-";
     return shown;
   }
   static std::string Slots(const Product_UI_Shop& card) {
     std::string shown;
-    for (const auto& slot : card.BonusCurrencyAmounts) shown += slot->GetSceneObject()->ActiveSelf() ? "+" : "-";
+    for (const auto& slot : card.BonusCurrencyAmounts)
+      shown += slot->GetSceneObject()->ActiveSelf() ? "+" : "-";
     return shown;
   }
   // The rate texts of the badges shown.
@@ -102,8 +109,9 @@ class ProductCardTest : public ::testing::Test {
 
 TEST_F(ProductCardTest, ThePictureFollowsThePositionUpToTheSixth) {
   Product_UI_Shop* card = MakeCard();
-  for (auto [index, picture] : {std::pair{0, "Shop_icon_Money_01"}, std::pair{1, "Shop_icon_Money_02"},
-                                std::pair{5, "Shop_icon_Money_06"}, std::pair{9, "Shop_icon_Money_06"}}) {
+  for (auto [index, picture] :
+       {std::pair{0, "Shop_icon_Money_01"}, std::pair{1, "Shop_icon_Money_02"},
+        std::pair{5, "Shop_icon_Money_06"}, std::pair{9, "Shop_icon_Money_06"}}) {
     card->SetData(Product(10, 0), nullptr, index, 10);
     EXPECT_EQ(card->ShownImage(), picture) << index;
   }
@@ -113,7 +121,8 @@ TEST_F(ProductCardTest, BonusesFillTheSlotsInTheirOrderAndABareProductHidesTheBl
   Product_UI_Shop* card = MakeCard();
   card->SetData(Product(10, 0, 5, 2), nullptr, 0, 1);
   EXPECT_TRUE(card->BonusRoot_Currency->ActiveSelf());
-  EXPECT_EQ(card->BonusCurrencyAmounts[0]->Text->Text(), "5") << "gems first when there is no bonus cash";
+  EXPECT_EQ(card->BonusCurrencyAmounts[0]->Text->Text(), "5")
+      << "gems first when there is no bonus cash";
   EXPECT_EQ(card->BonusCurrencyAmounts[1]->Text->Text(), "2") << "then tickets";
   EXPECT_EQ(Plus(*card), "++-");
   EXPECT_EQ(Slots(*card), "++-") << "the unfilled slot is hidden";
@@ -131,10 +140,10 @@ TEST_F(ProductCardTest, TheExtraRateIsTruncatedAndShownOnlyByTheBadgeOfItsBand) 
     std::vector<std::string> badges;
   };
   const std::vector<Case> cases = {
-      {10, 0.99, {"9%"}},   // 9.9 truncated to 9
-      {1, 5, {}},           // a price of 1 gives 0, which no band 0 < rate <= 10 takes
-      {10, 2.5, {"25%"}},   // 25 in 20 < rate <= 30
-      {10, 1.5, {}},        // 15 falls between the bands
+      {10, 0.99, {"9%"}},  // 9.9 truncated to 9
+      {1, 5, {}},          // a price of 1 gives 0, which no band 0 < rate <= 10 takes
+      {10, 2.5, {"25%"}},  // 25 in 20 < rate <= 30
+      {10, 1.5, {}},       // 15 falls between the bands
   };
   Product_UI_Shop* card = MakeCard();
   for (const Case& c : cases) {
@@ -144,7 +153,8 @@ TEST_F(ProductCardTest, TheExtraRateIsTruncatedAndShownOnlyByTheBadgeOfItsBand) 
   }
 }
 
-TEST_F(ProductCardTest, TheMostPopularValueIsWrittenAfterItsDelayOnlyOnAnActiveCardAndDefaultClearsIt) {
+TEST_F(ProductCardTest,
+       TheMostPopularValueIsWrittenAfterItsDelayOnlyOnAnActiveCardAndDefaultClearsIt) {
   Product_UI_Shop* card = MakeCard();
   card->SetData(Product(10, 0), nullptr, 0, 1);
   card->MostPopular(0.5f);
@@ -164,7 +174,8 @@ TEST_F(ProductCardTest, TheMostPopularValueIsWrittenAfterItsDelayOnlyOnAnActiveC
   card->MostPopular(0.0f);
   card->GetSceneObject()->SetActive(true);
   driver_.Tick(3);
-  EXPECT_EQ(card->animator->GetInteger(card->animMostPopular), 0) << "an inactive card starts nothing";
+  EXPECT_EQ(card->animator->GetInteger(card->animMostPopular), 0)
+      << "an inactive card starts nothing";
 }
 
 TEST_F(ProductCardTest, APressReachesTheTabOnlyWhenThereIsOne) {
@@ -216,7 +227,8 @@ TEST_F(ProductCardTest, TheMostPopularEffectIsShownAndRestartedByTheCardsAnimati
   auto controller = std::make_shared<eng::AnimatorController>("Card");
   controller->AddState("Idle", std::make_shared<eng::AnimationClip>("Idle"), true);
   auto popular = std::make_shared<eng::AnimationClip>("Popular");
-  popular->SetCurve("", eng::AnimatedProperty::LocalPositionZ, eng::AnimationCurve::Linear(0, 0, 0.5f, 0));
+  popular->SetCurve("", eng::AnimatedProperty::LocalPositionZ,
+                    eng::AnimationCurve::Linear(0, 0, 0.5f, 0));
   popular->AddEvent({0.05f, "StartMostPopularEffect", ""});
   controller->AddState("Popular", popular);
   card->animator->SetRuntimeAnimatorController(controller);

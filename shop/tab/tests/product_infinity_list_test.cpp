@@ -29,13 +29,19 @@ using Corvel::UI::LobbyTab::Shop::ILobbyTab_Shop;
 using Corvel::UI::LobbyTab::Shop::Product_UI_Shop;
 
 struct Clock final : Corvel::Util::IServerClock {
-  rt::DateTime GetCurrentTime() override { return rt::DateTime(2026, 12, 30, 12, 0, 0, rt::DateTimeKind::Utc); }
-  rt::DateTime GetCurrentTimePST() override { return rt::DateTime(2026, 12, 30, 4, 0, 0, rt::DateTimeKind::Utc); }
+  rt::DateTime GetCurrentTime() override {
+    return rt::DateTime(2026, 12, 30, 12, 0, 0, rt::DateTimeKind::Utc);
+  }
+  rt::DateTime GetCurrentTimePST() override {
+    return rt::DateTime(2026, 12, 30, 4, 0, 0, rt::DateTimeKind::Utc);
+  }
 };
 
 struct Tab final : ILobbyTab_Shop {
   std::vector<int32_t> pressed;
-  void OnClickProduct(const S::dashboard_product& product) override { pressed.push_back(product.product_id); }
+  void OnClickProduct(const S::dashboard_product& product) override {
+    pressed.push_back(product.product_id);
+  }
   void RefreshProduct() override {}
 };
 
@@ -58,7 +64,8 @@ class ProductInfinityListTest : public window_stack_fixture::WindowStackTest {
     });
     Start();
     Corvel::Util::FoundationPorts::SetServerClock(std::make_shared<Clock>());
-    Corvel::Util::FoundationPorts::SetCurrencyExchange(std::make_shared<Corvel::UIKit::CurrencyExchangePort>());
+    Corvel::Util::FoundationPorts::SetCurrencyExchange(
+        std::make_shared<Corvel::UIKit::CurrencyExchangePort>());
   }
   Controller_UI_Shop_Infinity_Product* MakeList() {
     eng::SceneObject* object = eng::SceneObject::Create("List");
@@ -66,7 +73,8 @@ class ProductInfinityListTest : public window_stack_fixture::WindowStackTest {
     object->AddComponent<eng::ScrollView>();
     auto* view = object->AddComponent<InfinityScrollView>();
     view->m_ScrollDirection = InfinityScrollView::ScrollDirection::Vertical;
-    view->m_Prefabs = {std::make_shared<eng::ObjectTemplate>("Assets/UI/ProductCell.prefab", "ProductCell")};
+    view->m_Prefabs = {
+        std::make_shared<eng::ObjectTemplate>("Assets/UI/ProductCell.prefab", "ProductCell")};
     return object->AddComponent<Controller_UI_Shop_Infinity_Product>();
   }
   static std::vector<Product_UI_Shop*> Drawn() {
@@ -120,7 +128,8 @@ TEST_F(ProductInfinityListTest, TheLastCellTakesTheTemplatesRectangleAndTheOther
     eng::SceneObject* cell = eng::SceneObject::Create("FittedProductCell");
     cell->AddComponent<eng::LayoutRect>()->SetSizeDelta({200, 100});
     cell->AddComponent<eng::VerticalLayoutGroup>();
-    cell->AddComponent<eng::ContentSizeFitter>()->SetVerticalFit(eng::ContentSizeFitter::FitMode::PreferredSize);
+    cell->AddComponent<eng::ContentSizeFitter>()->SetVerticalFit(
+        eng::ContentSizeFitter::FitMode::PreferredSize);
     eng::SceneObject* body = eng::SceneObject::Create("Body", cell);
     body->AddComponent<eng::LayoutRect>();
     body->AddComponent<eng::LayoutElement>()->SetPreferredHeight(160);
@@ -130,12 +139,15 @@ TEST_F(ProductInfinityListTest, TheLastCellTakesTheTemplatesRectangleAndTheOther
   Tab tab;
   Controller_UI_Shop_Infinity_Product* list = MakeList();
   auto* view = list->GetComponent<InfinityScrollView>();
-  view->m_Prefabs = {std::make_shared<eng::ObjectTemplate>("Assets/UI/FittedProductCell.prefab", "FittedProductCell")};
-  EXPECT_EQ(Controller_UI_Shop_Infinity_Product::TemplateRect(view->m_Prefabs.front()).height, 100.0f);
+  view->m_Prefabs = {std::make_shared<eng::ObjectTemplate>("Assets/UI/FittedProductCell.prefab",
+                                                           "FittedProductCell")};
+  EXPECT_EQ(Controller_UI_Shop_Infinity_Product::TemplateRect(view->m_Prefabs.front()).height,
+            100.0f);
   for (std::size_t count : {3u, 1u}) {
     SCOPED_TRACE(count);
     std::vector<S::dashboard_product> products;
-    for (std::size_t i = 0; i < count; ++i) products.push_back(Product(static_cast<int32_t>(i) + 1));
+    for (std::size_t i = 0; i < count; ++i)
+      products.push_back(Product(static_cast<int32_t>(i) + 1));
     list->Set(products, &tab);
     list->ReLoadData(true);
     driver_.Tick(2);

@@ -30,30 +30,30 @@
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
 #include "engine/tasks/frame_waits.h"
+#include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/layout_rect.h"
 #include "engine/ui/selectable.h"
+#include "engine/ui/ui_picture.h"
 #include "foundation/ui/ui_manager.h"
+#include "foundation/util/foundation_ports.h"
+#include "lobby/lobby_menus.h"
+#include "lobby/lobby_templates.h"
 #include "net/protocol/cash_records.h"
 #include "net/protocol/lobby_records.h"
 #include "net/protocol/reward_records.h"
 #include "net/protocol/shop_products.h"
 #include "outgame/process_outgame.h"
+#include "shop/ads/popup_ui_waiting_advertisement.h"
 #include "shop/payment/setting_payments.h"
 #include "shop/tab/product_ui_shop.h"
 #include "shop/tab/shop_tab_templates.h"
-#include "ui/kit/manager_currency.h"
-#include "foundation/util/foundation_ports.h"
-#include "engine/ui/ui_picture.h"
-#include "lobby/lobby_menus.h"
-#include "lobby/lobby_templates.h"
 #include "testing/ui_driver.h"
-#include "engine/ui/image.h"
+#include "ui/kit/manager_currency.h"
 #include "ui/kit/manager_indicator.h"
 #include "ui/kit/manager_sound.h"
 #include "ui/kit/manager_ui_popup.h"
 #include "ui/kit/tests/popup_server_fixture.h"
-#include "shop/ads/popup_ui_waiting_advertisement.h"
 
 namespace shop_tab_test {
 
@@ -61,8 +61,8 @@ using Corvel::UI::Popup::Popup_UI_Waiting_Advertisement;
 
 namespace S = Corvel::Shared;
 using Corvel::Data::Manager_Client_Info;
-using Corvel::UI::LobbyTab::Shop::IShopDepositPopup;
 using Corvel::UI::LobbyTab::Shop::ILobbyTab_Shop;
+using Corvel::UI::LobbyTab::Shop::IShopDepositPopup;
 using Corvel::UI::LobbyTab::Shop::Product_UI_Shop;
 using Corvel::UI::LobbyTab::Shop::Shop_UI_Lobby_Tab;
 
@@ -75,7 +75,8 @@ constexpr const char* kMasked = "4111-MASKED-1111";
 
 // A deposit popup that records what it was opened with; it may destroy the tab from inside
 // its entry.
-struct DepositPopup : eng::Cloneable<DepositPopup, Corvel::UIKit::UICorvelPopup>, IShopDepositPopup {
+struct DepositPopup : eng::Cloneable<DepositPopup, Corvel::UIKit::UICorvelPopup>,
+                      IShopDepositPopup {
   static inline std::vector<std::string> opened;
   static inline std::function<void()> onEnter;
   std::string kind;
@@ -92,7 +93,8 @@ struct DepositPopup : eng::Cloneable<DepositPopup, Corvel::UIKit::UICorvelPopup>
   }
   void SetShopListener(ILobbyTab_Shop* tab) override { listener = tab; }
   void SetData(const S::IProductInfo& product) override {
-    if (auto* shop = dynamic_cast<const S::dashboard_product*>(&product)) productId = shop->product_id;
+    if (auto* shop = dynamic_cast<const S::dashboard_product*>(&product))
+      productId = shop->product_id;
   }
 };
 
@@ -111,7 +113,9 @@ struct FormatStrings final : Corvel::Util::ILocalizedStrings {
     if (key == "responsible_gaming_deposit_popup_date_text") return "per {0}";
     return "<" + std::string(key) + ">";
   }
-  std::shared_ptr<const rt::Culture> CurrentCultureInfo() override { return rt::Culture::Get("en-US"); }
+  std::shared_ptr<const rt::Culture> CurrentCultureInfo() override {
+    return rt::Culture::Get("en-US");
+  }
 };
 
 struct FixedClock final : Corvel::Util::IServerClock {
@@ -152,7 +156,8 @@ class ShopTabTest : public popup_server_fixture::PopupServerTest {
     DepositPopup::onEnter = {};
     // The cards show their amounts in dollars.
     Corvel::UIKit::Manager_Currency::Instance().SetCurrencySettings({{"en-us", 1.0f, "$", "USD"}});
-    Corvel::Util::FoundationPorts::SetCurrencyExchange(std::make_shared<Corvel::UIKit::CurrencyExchangePort>());
+    Corvel::Util::FoundationPorts::SetCurrencyExchange(
+        std::make_shared<Corvel::UIKit::CurrencyExchangePort>());
     Template("g-card", Corvel::UI::LobbyTab::Shop::Templates::ProductCardName,
              &Corvel::UI::LobbyTab::Shop::Templates::ProductCard);
     for (const char* name : {"Binding", "Payment"}) {
@@ -181,7 +186,8 @@ class ShopTabTest : public popup_server_fixture::PopupServerTest {
     for (const char* name : {"Result", "League", "Quest"}) {
       Template(std::string("g-") + name, name, [name] {
         eng::SceneObject* page = eng::SceneObject::Create(name);
-        page->AddComponent<eng::LayoutRect>()->SetLayout({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+        page->AddComponent<eng::LayoutRect>()->SetLayout({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0},
+                                                         {0, 0});
         page->AddComponent<eng::Image>();
         return page;
       });
@@ -229,7 +235,8 @@ class ShopTabTest : public popup_server_fixture::PopupServerTest {
   // that applied it has ended when this returns.
   bool AwaitCards(Shop_UI_Lobby_Tab* tab, int32_t lastId) {
     return TickUntil([tab, lastId] {
-      return !tab->Cards().empty() && tab->Cards().back() && tab->Cards().back()->Product().product_id == lastId;
+      return !tab->Cards().empty() && tab->Cards().back() &&
+             tab->Cards().back()->Product().product_id == lastId;
     });
   }
   static std::vector<Product_UI_Shop*> Cards(Shop_UI_Lobby_Tab* tab) {
@@ -239,7 +246,8 @@ class ShopTabTest : public popup_server_fixture::PopupServerTest {
   }
   static int SoundsPlayed(const std::string& code) {
     int played = 0;
-    for (const auto& request : Corvel::UIKit::Manager_Sound::Instance().Requests()) played += request == "play " + code;
+    for (const auto& request : Corvel::UIKit::Manager_Sound::Instance().Requests())
+      played += request == "play " + code;
     return played;
   }
   static UIBase* OnBase() { return UIManager::Instance()->GetLast(eUILayer::BASE); }
@@ -250,7 +258,8 @@ class ShopTabTest : public popup_server_fixture::PopupServerTest {
     const std::size_t boxes = boxes_.size();
     tab->OnClickProduct(Product(productId));
     TickUntil([this] { return !Requests(kReady).empty(); });
-    TickUntil([this, boxes] { return !DepositPopup::opened.empty() || boxes_.size() > boxes; }, 2.0);
+    TickUntil([this, boxes] { return !DepositPopup::opened.empty() || boxes_.size() > boxes; },
+              2.0);
     driver_.Tick(3);
   }
 
@@ -316,15 +325,18 @@ TEST_F(ShopTabTest, ProductsTheTabCannotSellAreLeftOutAndReportedOnce) {
     const char* warning;
   };
   const Case cases[] = {
-      {"an unknown kind", [](S::dashboard_product& p) { p.product_type = 3; }, "Shop: product 2 of an unknown kind is not shown"},
-      {"no price", [](S::dashboard_product& p) { p.deposit = rt::Decimal(0); }, "Shop: product 2 without a price is not shown"},
+      {"an unknown kind", [](S::dashboard_product& p) { p.product_type = 3; },
+       "Shop: product 2 of an unknown kind is not shown"},
+      {"no price", [](S::dashboard_product& p) { p.deposit = rt::Decimal(0); },
+       "Shop: product 2 without a price is not shown"},
       {"bought up to its limit",
        [](S::dashboard_product& p) {
          p.purchase_limit_count = 1;
          p.purchase_count = 1;
        },
        "Shop: product 2 bought up to its limit is not shown"},
-      {"listed twice", [](S::dashboard_product& p) { p.product_id = 1; }, "Shop: product 1 listed twice is not shown"},
+      {"listed twice", [](S::dashboard_product& p) { p.product_id = 1; },
+       "Shop: product 1 listed twice is not shown"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -344,7 +356,8 @@ TEST_F(ShopTabTest, ProductsTheTabCannotSellAreLeftOutAndReportedOnce) {
     tab->RefreshProduct(false);
     AwaitLists(2);
     std::size_t warnings = 0;
-    for (const eng::LogEntry& entry : log.Entries()) warnings += entry.level == eng::LogLevel::Warning && entry.message == c.warning;
+    for (const eng::LogEntry& entry : log.Entries())
+      warnings += entry.level == eng::LogLevel::Warning && entry.message == c.warning;
     EXPECT_EQ(warnings, 1u);
     EXPECT_EQ(tab->Cards().size(), 2u);
     eng::DestroyImmediate(tab->GetSceneObject());
@@ -353,7 +366,8 @@ TEST_F(ShopTabTest, ProductsTheTabCannotSellAreLeftOutAndReportedOnce) {
   }
 }
 
-TEST_F(ShopTabTest, TheSpecialOfferSoundPlaysOnceAtTheNextUpdateOnlyForASelectedListWithAMarkedProduct) {
+TEST_F(ShopTabTest,
+       TheSpecialOfferSoundPlaysOnceAtTheNextUpdateOnlyForASelectedListWithAMarkedProduct) {
   struct Case {
     const char* name;
     bool select;
@@ -384,7 +398,8 @@ TEST_F(ShopTabTest, TheSpecialOfferSoundPlaysOnceAtTheNextUpdateOnlyForASelected
     EXPECT_EQ(SoundsPlayed(Shop_UI_Lobby_Tab::kSpecialOfferSound) - before, c.played);
     const auto cards = Cards(tab);
     ASSERT_EQ(cards.size(), 2u);
-    EXPECT_EQ(cards[1]->animator->GetInteger("MostPopular"), c.select && !c.releaseAtOnce ? c.bannerType : 0);
+    EXPECT_EQ(cards[1]->animator->GetInteger("MostPopular"),
+              c.select && !c.releaseAtOnce ? c.bannerType : 0);
     eng::DestroyImmediate(tab->GetSceneObject());
   }
 }
@@ -398,15 +413,18 @@ TEST_F(ShopTabTest, EachPurchaseStartIsSentOnceAndItsAnswerOpensItsRoadWithoutGr
     bool box;
     std::size_t lists;  // list requests after the start
   };
-  const std::string savedCard = "Binding: PRODUCT_ID CARD_MASKED CARD_TYPE TOKEN NEW_CASH RESERVE_COLLECT_CURRENCY ";
+  const std::string savedCard =
+      "Binding: PRODUCT_ID CARD_MASKED CARD_TYPE TOKEN NEW_CASH RESERVE_COLLECT_CURRENCY ";
   const std::vector<Case> cases = {
       {"saved card", Ready(S::ErrorCode::SUCCESS, kToken), false, savedCard, false, 1},
       {"no saved card", Ready(S::ErrorCode::SUCCESS), false, "Payment: ", false, 1},
-      {"saved card switched off", Ready(S::ErrorCode::SUCCESS, kToken), true, "Payment: ", false, 1},
-      {"no braintree purchase", Ready(S::ErrorCode::NOT_FOUND_BRAINTREE_PURCHASE, kToken), false, "Payment: ", false,
+      {"saved card switched off", Ready(S::ErrorCode::SUCCESS, kToken), true, "Payment: ", false,
        1},
+      {"no braintree purchase", Ready(S::ErrorCode::NOT_FOUND_BRAINTREE_PURCHASE, kToken), false,
+       "Payment: ", false, 1},
       {"unknown product", Ready(S::ErrorCode::NOT_FOUND_PRODUCT_ID), false, "", true, 2},
-      {"limit without its record", Ready(S::ErrorCode::CUSTOMER_PURCHASE_LIMIT), false, "", true, 2},
+      {"limit without its record", Ready(S::ErrorCode::CUSTOMER_PURCHASE_LIMIT), false, "", true,
+       2},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -452,7 +470,8 @@ TEST_F(ShopTabTest, EachPurchaseStartIsSentOnceAndItsAnswerOpensItsRoadWithoutGr
     }
     EXPECT_EQ(boxes_.size(), c.box ? 1u : 0u);
     EXPECT_EQ(Requests(kList).size(), c.lists) << "a refused start fetches the list again";
-    EXPECT_EQ(Manager_Client_Info::Instance().Info_User_Currency().Get(), nullptr) << "no balance changed";
+    EXPECT_EQ(Manager_Client_Info::Instance().Info_User_Currency().Get(), nullptr)
+        << "no balance changed";
     for (const auto& entry : log.Entries()) {
       EXPECT_EQ(entry.message.find(kToken), std::string::npos) << entry.message;
       EXPECT_EQ(entry.message.find(kMasked), std::string::npos) << entry.message;
@@ -478,10 +497,12 @@ TEST_F(ShopTabTest, ALostStartAnswerIsNotSentAgainAndOpensNothing) {
 TEST_F(ShopTabTest, AStartStaysUnderTheBlockingIndicatorUntilItIsAnswered) {
   Answer(kList, List({Product(7)}));
   std::atomic<bool> release{false};
-  const std::vector<uint8_t> body = eng::MessagePackSerializer::Serialize(Ready(S::ErrorCode::SUCCESS));
+  const std::vector<uint8_t> body =
+      eng::MessagePackSerializer::Serialize(Ready(S::ErrorCode::SUCCESS));
   server_.Handle(std::string("/") + kReady, [&, body](const testing_support::RpcRequest& request) {
     Record(kReady, request);
-    for (int i = 0; i < 5000 && !release; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    for (int i = 0; i < 5000 && !release; ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
     return testing_support::RpcReply{0, "", body};
   });
   Shop_UI_Lobby_Tab* tab = MakeTab();
@@ -489,7 +510,8 @@ TEST_F(ShopTabTest, AStartStaysUnderTheBlockingIndicatorUntilItIsAnswered) {
   tab->OnClickProduct(Product(7));
   ASSERT_TRUE(TickUntil([this] { return !Requests(kReady).empty(); }));
   driver_.Tick();
-  EXPECT_TRUE(Corvel::UIKit::Manager_Indicator::IsShown()) << "the touch blocker holds off a second press";
+  EXPECT_TRUE(Corvel::UIKit::Manager_Indicator::IsShown())
+      << "the touch blocker holds off a second press";
   release = true;
   ASSERT_TRUE(TickUntil([] { return !DepositPopup::opened.empty(); }));
   EXPECT_FALSE(Corvel::UIKit::Manager_Indicator::IsShown());
@@ -505,13 +527,16 @@ TEST_F(ShopTabTest, AListAnsweredAfterItsTabWasLeftFillsOnlyTheTabThatAskedForIt
   };
   const auto gate = std::make_shared<Gate>();
   const std::vector<uint8_t> first = eng::MessagePackSerializer::Serialize(List({Product(1)}));
-  const std::vector<uint8_t> later = eng::MessagePackSerializer::Serialize(List({Product(2), Product(3)}));
-  server_.Handle(std::string("/") + kList, [this, gate, first, later](const testing_support::RpcRequest& request) {
-    Record(kList, request);
-    if (gate->calls++ > 0) return testing_support::RpcReply{0, "", later};
-    for (int i = 0; i < 5000 && !gate->release; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    return testing_support::RpcReply{0, "", first};
-  });
+  const std::vector<uint8_t> later =
+      eng::MessagePackSerializer::Serialize(List({Product(2), Product(3)}));
+  server_.Handle(std::string("/") + kList,
+                 [this, gate, first, later](const testing_support::RpcRequest& request) {
+                   Record(kList, request);
+                   if (gate->calls++ > 0) return testing_support::RpcReply{0, "", later};
+                   for (int i = 0; i < 5000 && !gate->release; ++i)
+                     std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                   return testing_support::RpcReply{0, "", first};
+                 });
   const eng::ObjPtr<Shop_UI_Lobby_Tab> left(MakeTab());
   ASSERT_TRUE(TickUntil([this] { return Requests(kList).size() == 1; }));
   left->OnReleased();
@@ -540,13 +565,16 @@ TEST_F(ShopTabTest, AListAnsweredAfterTheBarLeftTheShopForTheQuestTabFillsOnlyTh
   };
   const auto gate = std::make_shared<Gate>();
   const std::vector<uint8_t> first = eng::MessagePackSerializer::Serialize(List({Product(1)}));
-  const std::vector<uint8_t> picked = eng::MessagePackSerializer::Serialize(List({Product(2, 1), Product(3)}));
-  server_.Handle(std::string("/") + kList, [this, gate, first, picked](const testing_support::RpcRequest& request) {
-    Record(kList, request);
-    if (gate->calls++ == 0) return testing_support::RpcReply{0, "", first};
-    for (int i = 0; i < 5000 && !gate->release; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    return testing_support::RpcReply{0, "", picked};
-  });
+  const std::vector<uint8_t> picked =
+      eng::MessagePackSerializer::Serialize(List({Product(2, 1), Product(3)}));
+  server_.Handle(std::string("/") + kList,
+                 [this, gate, first, picked](const testing_support::RpcRequest& request) {
+                   Record(kList, request);
+                   if (gate->calls++ == 0) return testing_support::RpcReply{0, "", first};
+                   for (int i = 0; i < 5000 && !gate->release; ++i)
+                     std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                   return testing_support::RpcReply{0, "", picked};
+                 });
   const char* names[] = {"Shop", "Result", "League", "Quest"};
   L::Container_UI_Lobby_Tab::SetPanelTemplates(
       [names](L::eLobbyTabType type) { return std::string("g-") + names[static_cast<int>(type)]; });
@@ -579,8 +607,10 @@ TEST_F(ShopTabTest, AListAnsweredAfterTheBarLeftTheShopForTheQuestTabFillsOnlyTh
   EXPECT_EQ(container->CurSelectedTab(), container->FindTab(L::eLobbyTabType::Quest));
   EXPECT_EQ(L::Bottom_Common_Menu::GetCurrentTabType(), L::eLobbyTabType::Quest);
   EXPECT_TRUE(bar->FindTabBtn(L::eLobbyTabType::Quest)->IsSelected());
-  EXPECT_EQ(SoundsPlayed(Shop_UI_Lobby_Tab::kSpecialOfferSound), soundsBefore) << "no shop sound over the Quest tab";
-  const std::string quest = eng::UiPicture::Of(*container->TabPage(L::eLobbyTabType::Quest)->GetSceneObject());
+  EXPECT_EQ(SoundsPlayed(Shop_UI_Lobby_Tab::kSpecialOfferSound), soundsBefore)
+      << "no shop sound over the Quest tab";
+  const std::string quest =
+      eng::UiPicture::Of(*container->TabPage(L::eLobbyTabType::Quest)->GetSceneObject());
   EXPECT_EQ(quest.find("$"), std::string::npos) << quest;
   EXPECT_EQ(Requests(kList).size(), 2u);
   L::Container_UI_Lobby_Tab::SetPanelTemplates({});
@@ -602,12 +632,14 @@ TEST_F(ShopTabTest, ADepositLimitShowsItsPeriodAndItsHelpButtonOpensHelpWithoutA
   for (int i = 0; i < 20000 && !box; ++i) {
     driver_.Tick();
     std::this_thread::sleep_for(std::chrono::microseconds(200));
-    if (!Corvel::UIKit::Manager_UI_Popup::OpenBoxes().empty()) box = Corvel::UIKit::Manager_UI_Popup::OpenBoxes()[0];
+    if (!Corvel::UIKit::Manager_UI_Popup::OpenBoxes().empty())
+      box = Corvel::UIKit::Manager_UI_Popup::OpenBoxes()[0];
   }
   ASSERT_NE(box, nullptr);
   EXPECT_EQ(box->TitleText(), "<responsible_gaming_deposit_popup_title>");
   EXPECT_EQ(box->MessageText(),
-            "<responsible_gaming_deposit_popup_text>\n\n500 of 120\nper <responsible_gaming_deposit_popup_date_type2>");
+            "<responsible_gaming_deposit_popup_text>\n\n500 of 120\nper "
+            "<responsible_gaming_deposit_popup_date_type2>");
   box->PressNo();
   driver_.Tick(5);
   EXPECT_EQ(help_->opened, 1);
@@ -626,7 +658,8 @@ TEST_F(ShopTabTest, WithTheWebViewSettingThePurchaseGoesToTheFlowDriverAndNothin
   Answer("ICashService/Ready_Paypal_Purchase", prepared);
   tab->OnClickProduct(Product(7));
   // The flow driver's web-view purchase prepares the payment page's purchase of product 7.
-  ASSERT_TRUE(TickUntil([this] { return !Requests("ICashService/Ready_Paypal_Purchase").empty(); }));
+  ASSERT_TRUE(
+      TickUntil([this] { return !Requests("ICashService/Ready_Paypal_Purchase").empty(); }));
   driver_.Tick(20);
   EXPECT_TRUE(Requests(kReady).empty());
   EXPECT_EQ(Requests("ICashService/Ready_Paypal_Purchase"), std::vector<std::string>{"[3,7,0]"});
@@ -646,7 +679,8 @@ TEST_F(ShopTabTest, ThePromoFieldRefusesTheOwnInviteCodeAndClearsOnlyForUsedUpCo
   input->SetText("MYCODE");
   tab->_btnSubmitPromoCode->OnClick().Invoke();
   ASSERT_EQ(Corvel::UIKit::Manager_UI_Popup::OpenBoxes().size(), 1u);
-  EXPECT_EQ(Corvel::UIKit::Manager_UI_Popup::OpenBoxes()[0]->MessageText(), "<error_popup_ownpromocode_text>");
+  EXPECT_EQ(Corvel::UIKit::Manager_UI_Popup::OpenBoxes()[0]->MessageText(),
+            "<error_popup_ownpromocode_text>");
   TickUntil([] { return Corvel::UIKit::Manager_UI_Popup::OpenBoxes().empty(); });
   driver_.Tick(5);
   EXPECT_TRUE(Requests(kCheck).empty());
@@ -655,9 +689,10 @@ TEST_F(ShopTabTest, ThePromoFieldRefusesTheOwnInviteCodeAndClearsOnlyForUsedUpCo
     S::ErrorCode code;
     bool cleared;
   };
-  const std::vector<Case> cases = {{S::ErrorCode::PROMO_NOT_EXISTS, false},       {S::ErrorCode::PROMO_ALREADY_USED, true},
-                                   {S::ErrorCode::PROMO_REWARD_GIVEUP, true},     {S::ErrorCode::PROMO_INVITE_USED, true},
-                                   {S::ErrorCode::REFERRAL_NOT_EXISTS, false},    {S::ErrorCode::PROMO_INVITE_USED_DEVICE, false}};
+  const std::vector<Case> cases = {
+      {S::ErrorCode::PROMO_NOT_EXISTS, false},    {S::ErrorCode::PROMO_ALREADY_USED, true},
+      {S::ErrorCode::PROMO_REWARD_GIVEUP, true},  {S::ErrorCode::PROMO_INVITE_USED, true},
+      {S::ErrorCode::REFERRAL_NOT_EXISTS, false}, {S::ErrorCode::PROMO_INVITE_USED_DEVICE, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.code));
     ClearRequests();
@@ -669,7 +704,8 @@ TEST_F(ShopTabTest, ThePromoFieldRefusesTheOwnInviteCodeAndClearsOnlyForUsedUpCo
     tab->_btnSubmitPromoCode->OnClick().Invoke();
     ASSERT_TRUE(TickUntil([&] { return !Requests(kCheck).empty() && !boxes_.empty(); }));
     driver_.Tick(5);
-    EXPECT_EQ(Requests(kCheck), std::vector<std::string>{"\"mycode\""}) << "another letter case is sent";
+    EXPECT_EQ(Requests(kCheck), std::vector<std::string>{"\"mycode\""})
+        << "another letter case is sent";
     EXPECT_TRUE(Requests(kUse).empty());
     EXPECT_EQ(tab->_inputPromoCode.GetText(), c.cleared ? "" : "mycode");
   }
@@ -678,7 +714,8 @@ TEST_F(ShopTabTest, ThePromoFieldRefusesTheOwnInviteCodeAndClearsOnlyForUsedUpCo
 TEST_F(ShopTabTest, ACodeWhoseCashThePlayerMayNotTakeIsUsedWithTheGiveUpFlagAndGrantsNothing) {
   Answer(kList, List({Product(7)}));
   S::Reward_Promo promo;
-  promo.rewards = rt::NList<S::ItemTypeValue>({S::ItemTypeValue(S::REWARD_TYPE::CASH, rt::Decimal(5))});
+  promo.rewards =
+      rt::NList<S::ItemTypeValue>({S::ItemTypeValue(S::REWARD_TYPE::CASH, rt::Decimal(5))});
   Answer(kCheck, promo);
   promo.changedCurrency = rt::New<S::Currency_Info>();
   promo.changedCurrency->gem = 900;
@@ -695,7 +732,8 @@ TEST_F(ShopTabTest, ACodeWhoseCashThePlayerMayNotTakeIsUsedWithTheGiveUpFlagAndG
   driver_.Tick(5);
   EXPECT_EQ(Requests(kUse), std::vector<std::string>{"[\"CASH5\",true]"});
   EXPECT_EQ(SoundsPlayed("S_BONUSHIT") - before, 0);
-  EXPECT_EQ(outgame_->calls, std::vector<std::string>{"CanGetRewardProcess(1)"}) << "no collect queued";
+  EXPECT_EQ(outgame_->calls, std::vector<std::string>{"CanGetRewardProcess(1)"})
+      << "no collect queued";
   EXPECT_EQ(Manager_Client_Info::Instance().Info_User_Currency().Get(), nullptr);
   EXPECT_EQ(tab->_inputPromoCode.GetText(), "");
 }
@@ -724,19 +762,24 @@ TEST_F(ShopTabTest, TheTabDestroyedWhileItsCallsAreOutOrFromInsideItsPopupsEndsS
          const int before = SoundsPlayed(Shop_UI_Lobby_Tab::kSpecialOfferSound);
          kill(t);
          t.Frames(5);
-         EXPECT_EQ(SoundsPlayed(Shop_UI_Lobby_Tab::kSpecialOfferSound), before) << "the wait ended with the tab";
+         EXPECT_EQ(SoundsPlayed(Shop_UI_Lobby_Tab::kSpecialOfferSound), before)
+             << "the wait ended with the tab";
        }},
       {"during the purchase start",
        [kill](ShopTabTest& t, Shop_UI_Lobby_Tab* tab) {
          tab->OnClickProduct(Product(7));
          kill(t);
-         t.TickUntil([&t] { return !t.Requests(kReady).empty() && !Corvel::UIKit::Manager_Indicator::IsShown(); });
+         t.TickUntil([&t] {
+           return !t.Requests(kReady).empty() && !Corvel::UIKit::Manager_Indicator::IsShown();
+         });
        }},
       {"from inside the saved-card popup's entry",
        [kill](ShopTabTest& t, Shop_UI_Lobby_Tab* tab) {
          DepositPopup::onEnter = [&t, kill] { kill(t); };
          tab->OnClickProduct(Product(7));
-         t.TickUntil([&t] { return !t.Requests(kReady).empty() && !Corvel::UIKit::Manager_Indicator::IsShown(); });
+         t.TickUntil([&t] {
+           return !t.Requests(kReady).empty() && !Corvel::UIKit::Manager_Indicator::IsShown();
+         });
        }},
       {"from inside a card's press",
        [kill](ShopTabTest& t, Shop_UI_Lobby_Tab* tab) {
@@ -811,7 +854,8 @@ class ShopBonusTest : public ShopTabTest {
   }
   static int WaitingCount() {
     int count = 0;
-    for (auto* popup : eng::FindObjectsByType<Popup_UI_Waiting_Advertisement>()) count += popup->IsOpened() ? 1 : 0;
+    for (auto* popup : eng::FindObjectsByType<Popup_UI_Waiting_Advertisement>())
+      count += popup->IsOpened() ? 1 : 0;
     return count;
   }
 
@@ -859,7 +903,8 @@ TEST_F(ShopBonusTest, TheDailyBonusIsCollectedOnlyOnceItsResetTimeHasCome) {
   Shop_UI_Lobby_Tab* tab = MakeTab();
   DailyReward(600);
   tab->OnClickReward_Daily();
-  EXPECT_EQ(OpenBox(), Corvel::UIKit::Manager_UI_Popup::GetErrorMessage(S::ErrorCode::DAILY_REWARD_NOT_YET));
+  EXPECT_EQ(OpenBox(),
+            Corvel::UIKit::Manager_UI_Popup::GetErrorMessage(S::ErrorCode::DAILY_REWARD_NOT_YET));
   EXPECT_EQ(Sent(kDaily), 0u);
   TickUntil([] { return Corvel::UIKit::Manager_UI_Popup::OpenBoxes().empty(); });
   DailyReward(-5);
@@ -874,7 +919,8 @@ TEST_F(ShopBonusTest, TheDailyBonusIsCollectedOnlyOnceItsResetTimeHasCome) {
 TEST_F(ShopBonusTest, TheAdvertBonusNeedsViewsOrAPassedResetAndRunsOneAdvertAtATime) {
   Answer(kList, List({Product(7)}));
   Shop_UI_Lobby_Tab* tab = MakeTab();
-  const std::string noMore = Corvel::UIKit::Manager_UI_Popup::GetErrorMessage(S::ErrorCode::AD_VIEW_NO_MORE);
+  const std::string noMore =
+      Corvel::UIKit::Manager_UI_Popup::GetErrorMessage(S::ErrorCode::AD_VIEW_NO_MORE);
 
   tab->OnClickAdReward(4);
   EXPECT_EQ(OpenBox(), noMore) << "no stored ad-view reply";
@@ -896,7 +942,8 @@ TEST_F(ShopBonusTest, TheAdvertBonusNeedsViewsOrAPassedResetAndRunsOneAdvertAtAT
   EXPECT_FALSE(tab->HasClickedWatchAds());
   waiting->OnWatched();
   // The flag comes back once the reward's answer has been handled.
-  ASSERT_TRUE(TickUntil([&] { return Requests(kAdView).size() == 1 && tab->HasClickedWatchAds(); }));
+  ASSERT_TRUE(
+      TickUntil([&] { return Requests(kAdView).size() == 1 && tab->HasClickedWatchAds(); }));
   AdViews(2, 600);
   tab->OnClickAdReward(5);
   ASSERT_TRUE(TickUntil([&] { return (waiting = OpenWaiting()) != nullptr; }));
@@ -924,7 +971,8 @@ TEST_F(ShopBonusTest, TheTabDestroyedWhileItsAdvertRunsIsLeftAlone) {
 TEST_F(ShopBonusTest, AWaitingAdvertAskedForClosesAnOpenAdOfferFirst) {
   Answer(kList, List({Product(7)}));
   Shop_UI_Lobby_Tab* tab = MakeTab();
-  auto* offer = UIManager::Instance()->Add<Corvel::UI::Popup::Popup_UI_Advertisement>("g-offer", eUILayer::BASE);
+  auto* offer = UIManager::Instance()->Add<Corvel::UI::Popup::Popup_UI_Advertisement>(
+      "g-offer", eUILayer::BASE);
   ASSERT_NE(offer, nullptr);
   const eng::ObjPtr<Corvel::UI::Popup::Popup_UI_Advertisement> offerAlive(offer);
   tab->OnShowWaitingAdPopup(6);
@@ -941,7 +989,8 @@ TEST_F(ShopBonusTest, AWaitingAdvertAskedForClosesAnOpenAdOfferFirst) {
 
 namespace shop_tab_test {
 
-TEST_F(ShopTabTest, ThePromoBlockShowsForAnOpenPromoLobbyAndFollowsTheLobbyRecordWhileTheTabIsShown) {
+TEST_F(ShopTabTest,
+       ThePromoBlockShowsForAnOpenPromoLobbyAndFollowsTheLobbyRecordWhileTheTabIsShown) {
   auto lobby = [](bool promo, int32_t promoSwitch) {
     auto record = rt::New<S::LobbyInfo>();
     record->isPromoCode = promo;
@@ -1003,7 +1052,8 @@ TEST_F(ShopTabTest, ReleasingJumpsToTheTopAndReselectingGlidesThere) {
   Answer(kList, List({Product(7)}));
   Shop_UI_Lobby_Tab* tab = MakeTab();
   eng::SceneObject* scroll = eng::SceneObject::Create("Scroll", tab->GetSceneObject());
-  scroll->AddComponent<eng::LayoutRect>()->SetLayout({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {500, 400});
+  scroll->AddComponent<eng::LayoutRect>()->SetLayout({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f},
+                                                     {0, 0}, {500, 400});
   auto* content = eng::SceneObject::Create("Content", scroll)->AddComponent<eng::LayoutRect>();
   content->SetLayout({0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 2000});
   tab->ShopScrollRect = scroll->AddComponent<eng::ScrollView>();

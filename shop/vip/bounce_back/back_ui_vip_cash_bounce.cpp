@@ -3,7 +3,6 @@
 #include <exception>
 #include <utility>
 
-#include "lobby/event_lobby_time.h"
 #include "data/client/info_user_vip.h"
 #include "data/client/manager_client_info.h"
 #include "data/info/notice_red_dot_containers.h"
@@ -14,6 +13,7 @@
 #include "engine/tasks/forget.h"
 #include "engine/tasks/frame_waits.h"
 #include "engine/ui/selectable.h"
+#include "lobby/event_lobby_time.h"
 #include "lobby/lobby_menus.h"
 #include "lobby/manager_lobby_event_popup.h"
 #include "net/protocol/vip_records.h"
@@ -28,9 +28,10 @@ namespace Corvel::UI::VIP {
 // The button's registration with the day-change watcher, the red dots and the VIP info: the
 // holders keep shared observers, the button is an engine object, so each call goes through
 // its liveness handle.
-class Back_UI_Vip_Cash_Bounce::Observer final : public Data::IObserverGeneric<App::OnChangeDays>,
-                                                public Data::IObserverGeneric<Data::RedDotInfoRef>,
-                                                public Data::IObserverGeneric<rt::Ref<Shared::VipInfo>> {
+class Back_UI_Vip_Cash_Bounce::Observer final
+    : public Data::IObserverGeneric<App::OnChangeDays>,
+      public Data::IObserverGeneric<Data::RedDotInfoRef>,
+      public Data::IObserverGeneric<rt::Ref<Shared::VipInfo>> {
  public:
   explicit Observer(Back_UI_Vip_Cash_Bounce* owner) : owner_(owner) {}
   Back_UI_Vip_Cash_Bounce* Owner() const { return owner_.Get(); }
@@ -40,7 +41,9 @@ class Back_UI_Vip_Cash_Bounce::Observer final : public Data::IObserverGeneric<Ap
   }
   void OnChanged(const Data::RedDotInfoRef& redDot) override {
     Back_UI_Vip_Cash_Bounce* owner = owner_.Get();
-    if (!owner || !redDot || redDot->reddotType != Shared::RedDotType::VIP_CASH_BOUNCE_BACK || redDot->reddot == 0) return;
+    if (!owner || !redDot || redDot->reddotType != Shared::RedDotType::VIP_CASH_BOUNCE_BACK ||
+        redDot->reddot == 0)
+      return;
     owner->ClearRedDot();
     if (Back_UI_Vip_Cash_Bounce* still = owner_.Get(); still && still->_isActive) still->AddStock();
   }
@@ -73,7 +76,9 @@ void Back_UI_Vip_Cash_Bounce::Start() {
   Refresh();
 }
 
-void Back_UI_Vip_Cash_Bounce::Refresh() { Init(HasActivated()); }
+void Back_UI_Vip_Cash_Bounce::Refresh() {
+  Init(HasActivated());
+}
 
 bool Back_UI_Vip_Cash_Bounce::HasActivated() const {
   const auto& bounceBack = Data::Manager_Client_Info::Instance().Info_Vip_Cash_Bounce_Back();
@@ -97,13 +102,16 @@ void Back_UI_Vip_Cash_Bounce::Init(bool isActive) {
 
 void Back_UI_Vip_Cash_Bounce::Release() {
   if (!_observer) return;
-  if (App::Event_Lobby_Time::IsValidInstance()) App::Event_Lobby_Time::Instance()->RemoveObserver(_observer);
+  if (App::Event_Lobby_Time::IsValidInstance())
+    App::Event_Lobby_Time::Instance()->RemoveObserver(_observer);
   auto& info = Data::Manager_Client_Info::Instance();
   if (const auto& redDots = info.Container_Red_Dot_Info()) redDots->RemoveObserver(_observer);
   info.Info_User_Vip().RemoveObserver(_observer);
 }
 
-void Back_UI_Vip_Cash_Bounce::OnDestroy() { Release(); }
+void Back_UI_Vip_Cash_Bounce::OnDestroy() {
+  Release();
+}
 
 void Back_UI_Vip_Cash_Bounce::Update() {
   const double now = eng::Time::TimeSinceStart();
@@ -126,13 +134,18 @@ void Back_UI_Vip_Cash_Bounce::UpdateAnim() {
   if (CanAnim()) PlayAnim();
 }
 
-bool Back_UI_Vip_Cash_Bounce::CanAnim() const { return !_isPending && !_dataQ.empty() && CheckCondition(); }
-
-bool Back_UI_Vip_Cash_Bounce::CheckCondition() const {
-  return Lobby::Bottom_Common_Menu::GetCurrentTabType() == Lobby::eLobbyTabType::League && CheckOpenedPopup();
+bool Back_UI_Vip_Cash_Bounce::CanAnim() const {
+  return !_isPending && !_dataQ.empty() && CheckCondition();
 }
 
-bool Back_UI_Vip_Cash_Bounce::CheckOpenedPopup() { return !Outgame::Process_Outgame::IsOpenedPopup(); }
+bool Back_UI_Vip_Cash_Bounce::CheckCondition() const {
+  return Lobby::Bottom_Common_Menu::GetCurrentTabType() == Lobby::eLobbyTabType::League &&
+         CheckOpenedPopup();
+}
+
+bool Back_UI_Vip_Cash_Bounce::CheckOpenedPopup() {
+  return !Outgame::Process_Outgame::IsOpenedPopup();
+}
 
 void Back_UI_Vip_Cash_Bounce::PlayAnim() {
   _isPending = true;
@@ -140,7 +153,8 @@ void Back_UI_Vip_Cash_Bounce::PlayAnim() {
   eng::task::Forget(PlayAnimAsync(eng::ObjPtr<Back_UI_Vip_Cash_Bounce>(this), delayMs));
 }
 
-eng::task::Task<void> Back_UI_Vip_Cash_Bounce::PlayAnimAsync(eng::ObjPtr<Back_UI_Vip_Cash_Bounce> self, int32_t delayMs) {
+eng::task::Task<void> Back_UI_Vip_Cash_Bounce::PlayAnimAsync(
+    eng::ObjPtr<Back_UI_Vip_Cash_Bounce> self, int32_t delayMs) {
   co_await eng::task::DelayMs(delayMs);
   if (!self) co_return;
   self->_isPending = false;
@@ -157,11 +171,16 @@ void Back_UI_Vip_Cash_Bounce::ClearRedDot() {
   }
 }
 
-void Back_UI_Vip_Cash_Bounce::AddStock() { _dataQ.push_back(Stock{}); }
+void Back_UI_Vip_Cash_Bounce::AddStock() {
+  _dataQ.push_back(Stock{});
+}
 
-void Back_UI_Vip_Cash_Bounce::InfoUpdateAsync() { eng::task::Forget(InfoUpdate(eng::ObjPtr<Back_UI_Vip_Cash_Bounce>(this))); }
+void Back_UI_Vip_Cash_Bounce::InfoUpdateAsync() {
+  eng::task::Forget(InfoUpdate(eng::ObjPtr<Back_UI_Vip_Cash_Bounce>(this)));
+}
 
-eng::task::Task<void> Back_UI_Vip_Cash_Bounce::InfoUpdate(eng::ObjPtr<Back_UI_Vip_Cash_Bounce> self) {
+eng::task::Task<void> Back_UI_Vip_Cash_Bounce::InfoUpdate(
+    eng::ObjPtr<Back_UI_Vip_Cash_Bounce> self) {
   using Client::Network::Wrapper_Magic_Onion_Service;
   auto& info = Data::Manager_Client_Info::Instance();
   try {
@@ -179,7 +198,9 @@ eng::task::Task<void> Back_UI_Vip_Cash_Bounce::InfoUpdate(eng::ObjPtr<Back_UI_Vi
   }
 }
 
-void Back_UI_Vip_Cash_Bounce::OnClick() { Popup_UI_Vip_Cash_Bounce_Back_Info::Open(); }
+void Back_UI_Vip_Cash_Bounce::OnClick() {
+  Popup_UI_Vip_Cash_Bounce_Back_Info::Open();
+}
 
 void Back_UI_Vip_Cash_Bounce::RemapReferences(const eng::ObjectRemap& remap) {
   remap.Remap(Animator);

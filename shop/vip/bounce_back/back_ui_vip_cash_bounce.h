@@ -85,7 +85,8 @@ class Back_UI_Vip_Cash_Bounce : public eng::Cloneable<Back_UI_Vip_Cash_Bounce> {
   friend class Observer;
 
   static eng::task::Task<void> InfoUpdate(eng::ObjPtr<Back_UI_Vip_Cash_Bounce> self);
-  static eng::task::Task<void> PlayAnimAsync(eng::ObjPtr<Back_UI_Vip_Cash_Bounce> self, int32_t delayMs);
+  static eng::task::Task<void> PlayAnimAsync(eng::ObjPtr<Back_UI_Vip_Cash_Bounce> self,
+                                             int32_t delayMs);
 
   std::shared_ptr<Observer> _observer;
   double _lastTime = 0.0;

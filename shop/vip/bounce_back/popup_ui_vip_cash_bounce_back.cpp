@@ -30,7 +30,9 @@ namespace bounce_back_popups {
 using Shared::REWARD_TYPE;
 using Util::FoundationPorts;
 
-std::string CashText(const rt::Decimal& value) { return Util::Extension::ToText_Currency(value, REWARD_TYPE::CASH, true, false); }
+std::string CashText(const rt::Decimal& value) {
+  return Util::Extension::ToText_Currency(value, REWARD_TYPE::CASH, true, false);
+}
 
 void Write(const eng::ObjPtr<eng::Label>& label, std::string text) {
   if (label) label->SetText(std::move(text));
@@ -57,7 +59,9 @@ typename T::OpenData Read(const T& popup) {
 rt::Decimal TierRate(Shared::VIP_TIER tier) {
   Corvel::VIP::BenefitValue value;
   const auto benefits = Data::Manager_Client_Info::Instance().Info_User_Vip().FindBenefit(tier);
-  if (!Corvel::VIP::Extension::GetBenefitValue(benefits, Corvel::VIP::VIPBenefitType::VIPBounceBackRate, value)) return {};
+  if (!Corvel::VIP::Extension::GetBenefitValue(
+          benefits, Corvel::VIP::VIPBenefitType::VIPBounceBackRate, value))
+    return {};
   const rt::Decimal* rate = std::get_if<rt::Decimal>(&value);
   return rate ? *rate : rt::Decimal();
 }
@@ -65,13 +69,16 @@ rt::Decimal TierRate(Shared::VIP_TIER tier) {
 }  // namespace bounce_back_popups
 
 std::string BounceBackRemainTimeText() {
-  return Util::Extension::GetEventRemainTimeText(App::Manager_Time::Instance().GetMidnightRemain(), "",
-                                                 "lobby_banner_timer_days_text", "lobby_banner_timer_day_text");
+  return Util::Extension::GetEventRemainTimeText(App::Manager_Time::Instance().GetMidnightRemain(),
+                                                 "", "lobby_banner_timer_days_text",
+                                                 "lobby_banner_timer_day_text");
 }
 
 namespace bounce_back_popups {
 // The rate in percent without the decimal's trailing zeros: 0.1 gives "10", 0.125 "12.5".
-std::string BounceBackPercent(const rt::Decimal& rate) { return rt::Format("{0:0.##}", rate * rt::Decimal(100)); }
+std::string BounceBackPercent(const rt::Decimal& rate) {
+  return rt::Format("{0:0.##}", rate * rt::Decimal(100));
+}
 }  // namespace bounce_back_popups
 
 std::string BounceBackRateText(const rt::Decimal& rate) {
@@ -83,7 +90,8 @@ std::string BounceBackRateText(const rt::Decimal& rate) {
 
 void Info_UI_Vip_Cash_Bounce_Back::Init() {
   using namespace bounce_back_popups;
-  const std::string name = FoundationPorts::GetString(Corvel::VIP::VIPSetting::RankNameKey(Corvel::VIP::Extension::ToVIPRankType(Tier)));
+  const std::string name = FoundationPorts::GetString(
+      Corvel::VIP::VIPSetting::RankNameKey(Corvel::VIP::Extension::ToVIPRankType(Tier)));
   for (const auto& text : TierTexts) Write(text, name);
   const std::string rate = BounceBackRateText(TierRate(Tier));
   for (const auto& text : ValueTexts) Write(text, rate);
@@ -95,14 +103,18 @@ void Info_UI_Vip_Cash_Bounce_Back::RemapReferences(const eng::ObjectRemap& remap
   remap.Remap(Selected);
 }
 
-void Popup_UI_Vip_Cash_Bounce_Back_Info::Open() { eng::task::Forget(OpenAsync()); }
+void Popup_UI_Vip_Cash_Bounce_Back_Info::Open() {
+  eng::task::Forget(OpenAsync());
+}
 
 eng::task::Task<void> Popup_UI_Vip_Cash_Bounce_Back_Info::OpenAsync() {
   using namespace bounce_back_popups;
   UIKit::Block_Indicator blocker("OpenAsync");
-  auto response = co_await Client::Network::Wrapper_Magic_Onion_Service::Instance()->CashBounceBackNextPotInfo();
+  auto response = co_await Client::Network::Wrapper_Magic_Onion_Service::Instance()
+                      ->CashBounceBackNextPotInfo();
   if (!response || response->errorCode != Shared::ErrorCode::SUCCESS) co_return;
-  OpenWith<Popup_UI_Vip_Cash_Bounce_Back_Info>(&App::UIVip::UIVIPCashBounceBackInfoPopup, OpenData{response});
+  OpenWith<Popup_UI_Vip_Cash_Bounce_Back_Info>(&App::UIVip::UIVIPCashBounceBackInfoPopup,
+                                               OpenData{response});
   if (RedDot::Helper_Red_Dot::IsEnabledRedDot(Shared::RedDotType::VIP_CASH_BOUNCE_BACK_RATE)) {
     RedDot::Helper_Red_Dot::ClearRedDot(Shared::RedDotType::VIP_CASH_BOUNCE_BACK_RATE);
   }
@@ -113,13 +125,15 @@ void Popup_UI_Vip_Cash_Bounce_Back_Info::OnEnter() {
   UICorvelPopup::OnEnter();
   _data = Read(*this);
   const Shared::VIP_TIER tier = Data::Manager_Client_Info::Instance().Info_User_Vip().Tier;
-  for (Info_UI_Vip_Cash_Bounce_Back* row : GetSceneObject()->GetComponentsInChildren<Info_UI_Vip_Cash_Bounce_Back>(false)) {
+  for (Info_UI_Vip_Cash_Bounce_Back* row :
+       GetSceneObject()->GetComponentsInChildren<Info_UI_Vip_Cash_Bounce_Back>(false)) {
     row->Init();
     if (row->Selected) row->Selected->SetActive(row->Tier == tier);
   }
   if (_data.BouncebackInfo) Write(AccumCash, CashText(_data.BouncebackInfo->potValue));
   if (InfoText) {
-    Write(InfoText, FoundationPorts::GetStringFormat("VIP_Bounceback_Popup_Info_Text_02", BounceBackPercent(TierRate(tier))));
+    Write(InfoText, FoundationPorts::GetStringFormat("VIP_Bounceback_Popup_Info_Text_02",
+                                                     BounceBackPercent(TierRate(tier))));
   }
   UpdateRemainTime();
 }
@@ -129,7 +143,9 @@ void Popup_UI_Vip_Cash_Bounce_Back_Info::OnUpdate(float deltaTime) {
   UpdateRemainTime();
 }
 
-void Popup_UI_Vip_Cash_Bounce_Back_Info::UpdateRemainTime() { bounce_back_popups::Write(TimeRemain, BounceBackRemainTimeText()); }
+void Popup_UI_Vip_Cash_Bounce_Back_Info::UpdateRemainTime() {
+  bounce_back_popups::Write(TimeRemain, BounceBackRemainTimeText());
+}
 
 void Popup_UI_Vip_Cash_Bounce_Back_Info::RemapReferences(const eng::ObjectRemap& remap) {
   Cloneable::RemapReferences(remap);
@@ -167,8 +183,8 @@ void Popup_UI_Vip_Cash_Bounce_Back_Provision::RemapReferences(const eng::ObjectR
 // --- the deposit offer ---
 
 Popup_UI_Vip_Cash_Bounce_Back_Offer* Popup_UI_Vip_Cash_Bounce_Back_Offer::Open(PotRef pot) {
-  return bounce_back_popups::OpenWith<Popup_UI_Vip_Cash_Bounce_Back_Offer>(&App::UIVip::UIVIPCashBounceBackOfferPopup,
-                                                                          OpenData{std::move(pot)});
+  return bounce_back_popups::OpenWith<Popup_UI_Vip_Cash_Bounce_Back_Offer>(
+      &App::UIVip::UIVIPCashBounceBackOfferPopup, OpenData{std::move(pot)});
 }
 
 void Popup_UI_Vip_Cash_Bounce_Back_Offer::OnEnter() {
@@ -178,7 +194,8 @@ void Popup_UI_Vip_Cash_Bounce_Back_Offer::OnEnter() {
   const PotRef& pot = _data.BouncebackInfo;
   if (!pot) return;
   Write(CurrenctPot, CashText(pot->potValue));
-  Write(Claim, FoundationPorts::GetStringFormat("VIP_Bounceback_RewardPopup_Button", CashText(pot->potValue)));
+  Write(Claim, FoundationPorts::GetStringFormat("VIP_Bounceback_RewardPopup_Button",
+                                                CashText(pot->potValue)));
   if (const auto& product = pot->potProduct) {
     Write(MaxPot, CashText(product->CashBounceBackDepositValue()));
     Write(BonusRatio, rt::Format(RatioLocalKey, product->cash_bounce_back_multiply));
@@ -202,7 +219,8 @@ void Popup_UI_Vip_Cash_Bounce_Back_Offer::OnClickPayment() {
       });
 }
 
-void Popup_UI_Vip_Cash_Bounce_Back_Offer::OnComplete(const rt::Ref<Shared::Reward_Product>& response) {
+void Popup_UI_Vip_Cash_Bounce_Back_Offer::OnComplete(
+    const rt::Ref<Shared::Reward_Product>& response) {
   // Paying off and closing on anything else would end the event without a claim and lose
   // the pot: a failed or cancelled deposit keeps the offer open.
   if (!response || response->errorCode != Shared::ErrorCode::SUCCESS) return;
@@ -228,8 +246,8 @@ void Popup_UI_Vip_Cash_Bounce_Back_Offer::RemapReferences(const eng::ObjectRemap
 // --- the claim check ---
 
 Popup_UI_Vip_Cash_Bounce_Back_Check* Popup_UI_Vip_Cash_Bounce_Back_Check::Open(PotRef pot) {
-  return bounce_back_popups::OpenWith<Popup_UI_Vip_Cash_Bounce_Back_Check>(&App::UIVip::UIVIPCashBounceBackCheckPopup,
-                                                                          OpenData{std::move(pot)});
+  return bounce_back_popups::OpenWith<Popup_UI_Vip_Cash_Bounce_Back_Check>(
+      &App::UIVip::UIVIPCashBounceBackCheckPopup, OpenData{std::move(pot)});
 }
 
 void Popup_UI_Vip_Cash_Bounce_Back_Check::OnEnter() {
@@ -237,8 +255,9 @@ void Popup_UI_Vip_Cash_Bounce_Back_Check::OnEnter() {
   UICorvelPopupT::OnEnter();
   _data = Read(*this);
   if (_data.BouncebackInfo && _data.BouncebackInfo->potProduct) {
-    Write(Info, FoundationPorts::GetStringFormat("VIP_Bounceback_ClaimPopup_Desc_01",
-                                                 _data.BouncebackInfo->potProduct->cash_bounce_back_multiply));
+    Write(Info, FoundationPorts::GetStringFormat(
+                    "VIP_Bounceback_ClaimPopup_Desc_01",
+                    _data.BouncebackInfo->potProduct->cash_bounce_back_multiply));
   }
 }
 

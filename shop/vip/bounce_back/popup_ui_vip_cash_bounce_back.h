@@ -60,7 +60,8 @@ class Info_UI_Vip_Cash_Bounce_Back : public eng::Cloneable<Info_UI_Vip_Cash_Boun
   void RemapReferences(const eng::ObjectRemap& remap) override;
 };
 
-class Popup_UI_Vip_Cash_Bounce_Back_Info : public eng::Cloneable<Popup_UI_Vip_Cash_Bounce_Back_Info, UIKit::UICorvelPopup> {
+class Popup_UI_Vip_Cash_Bounce_Back_Info
+    : public eng::Cloneable<Popup_UI_Vip_Cash_Bounce_Back_Info, UIKit::UICorvelPopup> {
  public:
   struct OpenData {
     NextPotRef BouncebackInfo;

@@ -15,9 +15,11 @@ namespace Corvel::UI::Popup::VIP::Templates {
 
 namespace exchange_templates {
 
-eng::SceneObject* Node(eng::SceneObject* parent, const std::string& name, eng::Vector2 at, eng::Vector2 size) {
+eng::SceneObject* Node(eng::SceneObject* parent, const std::string& name, eng::Vector2 at,
+                       eng::Vector2 size) {
   eng::SceneObject* object = eng::SceneObject::Create(name, parent);
-  object->AddComponent<eng::LayoutRect>()->SetLayout({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, at, size);
+  object->AddComponent<eng::LayoutRect>()->SetLayout({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, at,
+                                                     size);
   return object;
 }
 
@@ -25,7 +27,8 @@ eng::Label* Text(eng::SceneObject* parent, const std::string& name, eng::Vector2
   return Node(parent, name, at, {400, 60})->AddComponent<eng::Label>();
 }
 
-UIKit::Amount_UI_Currency* AmountView(eng::SceneObject* parent, const std::string& name, eng::Vector2 at) {
+UIKit::Amount_UI_Currency* AmountView(eng::SceneObject* parent, const std::string& name,
+                                      eng::Vector2 at) {
   eng::SceneObject* object = Node(parent, name, at, {300, 60});
   auto* view = object->AddComponent<UIKit::Amount_UI_Currency>();
   view->Icon = Node(object, "Icon", {-120, 0}, {50, 50})->AddComponent<eng::Image>();
@@ -44,7 +47,9 @@ eng::SceneObject* Stretched(const std::string& name) {
 
 using namespace exchange_templates;
 
-std::string AmountName(int index) { return "Amount_VIP_Exchange_" + std::to_string(index); }
+std::string AmountName(int index) {
+  return "Amount_VIP_Exchange_" + std::to_string(index);
+}
 
 eng::SceneObject* ExchangePopup() {
   eng::SceneObject* root = Stretched(ExchangePopupName);
@@ -54,7 +59,8 @@ eng::SceneObject* ExchangePopup() {
   group->SetAllowSwitchOff(true);
   popup->_toggleGroup = group;
   for (int i = 0; i < AmountCount; ++i) {
-    eng::SceneObject* cell = Node(amounts, AmountName(i), {-300.0f + 300.0f * static_cast<float>(i), 0}, {260, 180});
+    eng::SceneObject* cell =
+        Node(amounts, AmountName(i), {-300.0f + 300.0f * static_cast<float>(i), 0}, {260, 180});
     cell->AddComponent<eng::Image>();
     auto* toggle = cell->AddComponent<eng::Toggle>();
     toggle->SetGroup(group);
@@ -88,9 +94,10 @@ eng::SceneObject* ExchangePopup() {
   });
   eng::SceneObject* close = Node(root, CloseButtonName, {400, 500}, {100, 100});
   close->AddComponent<eng::Image>();
-  close->AddComponent<eng::Button>()->OnClick().AddListener([held = eng::ObjPtr<Popup_UIVIP_Exchange>(popup)] {
-    if (Popup_UIVIP_Exchange* live = held.Get()) live->Remove();
-  });
+  close->AddComponent<eng::Button>()->OnClick().AddListener(
+      [held = eng::ObjPtr<Popup_UIVIP_Exchange>(popup)] {
+        if (Popup_UIVIP_Exchange* live = held.Get()) live->Remove();
+      });
   return root;
 }
 

@@ -7,9 +7,9 @@
 #include "data/client/manager_client_info.h"
 #include "engine/tasks/forget.h"
 #include "engine/text/label.h"
-#include "engine/ui/selectable.h"
 #include "engine/ui/layout_rebuilder.h"
 #include "engine/ui/layout_rect.h"
+#include "engine/ui/selectable.h"
 #include "engine/ui/toggle.h"
 #include "net/protocol/vip_records.h"
 #include "netclient/wrapper/wrapper_magic_onion_service.h"
@@ -40,7 +40,8 @@ void ShowOf(const eng::ObjPtr<T>& component, bool show) {
   if (component) component->GetSceneObject()->SetActive(show);
 }
 
-void SetAmount(const eng::ObjPtr<UIKit::Amount_UI_Currency>& view, REWARD_TYPE type, const rt::Decimal& value) {
+void SetAmount(const eng::ObjPtr<UIKit::Amount_UI_Currency>& view, REWARD_TYPE type,
+               const rt::Decimal& value) {
   if (view) view->Set(type, value);
 }
 
@@ -53,7 +54,8 @@ void Amount_UIVIP_Exchange::Set(ExchangePair exchange, IVipExchangeToggleListene
   _Exchange = std::move(exchange);
   if (_currencyAmount) _currencyAmount->Set(ExchangeType, std::get<0>(_Exchange));
   if (eng::Toggle* toggle = _toggle.Get()) {
-    const eng::UIEvent<bool>::Listener changed = rt::Bind(this, &Amount_UIVIP_Exchange::OnValueChange);
+    const eng::UIEvent<bool>::Listener changed =
+        rt::Bind(this, &Amount_UIVIP_Exchange::OnValueChange);
     toggle->OnValueChanged().RemoveListener(changed);
     toggle->OnValueChanged().AddListener(changed);
   }
@@ -66,7 +68,9 @@ void Amount_UIVIP_Exchange::OnValueChange(bool value) {
   if (eng::Toggle* toggle = _toggle.Get()) toggle->SetInteractable(!value);
 }
 
-eng::Toggle* Amount_UIVIP_Exchange::Toggle() const { return _toggle.Get(); }
+eng::Toggle* Amount_UIVIP_Exchange::Toggle() const {
+  return _toggle.Get();
+}
 
 void Amount_UIVIP_Exchange::RemapReferences(const eng::ObjectRemap& remap) {
   remap.Remap(_toggle);
@@ -123,7 +127,9 @@ void Popup_UIVIP_Exchange::SetCurrentAmount() {
 }
 
 bool Popup_UIVIP_Exchange::IsShort() const {
-  return Data::Manager_Client_Info::Instance().Info_User_Currency().Gem() - static_cast<int64_t>(_required) < 0;
+  return Data::Manager_Client_Info::Instance().Info_User_Currency().Gem() -
+             static_cast<int64_t>(_required) <
+         0;
 }
 
 void Popup_UIVIP_Exchange::SetExchangeAmount() {
@@ -154,7 +160,8 @@ void Popup_UIVIP_Exchange::SetExchangeAmount() {
   Show(_CashUp, !isShort);
   ShowOf(_NextGemAmount, !isShort);
   ShowOf(_NextCashAmount, !isShort);
-  SetAmount(_NextGemAmount, REWARD_TYPE::GEM, rt::Decimal(currency.Gem() - static_cast<int64_t>(_required)));
+  SetAmount(_NextGemAmount, REWARD_TYPE::GEM,
+            rt::Decimal(currency.Gem() - static_cast<int64_t>(_required)));
   SetAmount(_NextCashAmount, REWARD_TYPE::CASH, currency.Cash() + cash);
   SetAmount(_GemsRequired, Prev, rt::Decimal(_required));
   ShowOf(_GemsRequired, !isShort);
@@ -181,13 +188,15 @@ void Popup_UIVIP_Exchange::OnExchange() {
   Amount_UIVIP_Exchange* selected = _currentExchangeAmount.Get();
   if (!selected || IsShort() || _requesting) return;
   _requesting = true;
-  eng::task::Forget(SendExchange(eng::ObjPtr<Popup_UIVIP_Exchange>(this), std::get<0>(selected->Exchange()), _required));
+  eng::task::Forget(SendExchange(eng::ObjPtr<Popup_UIVIP_Exchange>(this),
+                                 std::get<0>(selected->Exchange()), _required));
 }
 
-eng::task::Task<void> Popup_UIVIP_Exchange::SendExchange(eng::ObjPtr<Popup_UIVIP_Exchange> self, rt::Decimal cash,
-                                                          int32_t gems) {
+eng::task::Task<void> Popup_UIVIP_Exchange::SendExchange(eng::ObjPtr<Popup_UIVIP_Exchange> self,
+                                                         rt::Decimal cash, int32_t gems) {
   using popup_uivip_exchange::ErrorCode;
-  auto response = co_await Client::Network::Wrapper_Magic_Onion_Service::Instance()->ExchangeReq(cash, gems);
+  auto response =
+      co_await Client::Network::Wrapper_Magic_Onion_Service::Instance()->ExchangeReq(cash, gems);
   if (self) self->_requesting = false;
   if (!response) co_return;
   if (response->errorCode == ErrorCode::SUCCESS) {
@@ -206,7 +215,8 @@ eng::task::Task<void> Popup_UIVIP_Exchange::SendExchange(eng::ObjPtr<Popup_UIVIP
       if (self) self->Remove();
     };
   }
-  UIKit::Manager_UI_Popup::GetErrorMessageBox_OK(shown, eUILayer::SYSTEM, std::move(onBack), {}, true);
+  UIKit::Manager_UI_Popup::GetErrorMessageBox_OK(shown, eUILayer::SYSTEM, std::move(onBack), {},
+                                                 true);
 }
 
 void Popup_UIVIP_Exchange::OnExit() {

@@ -131,7 +131,8 @@ class Popup_UIVIP_Exchange : public eng::Cloneable<Popup_UIVIP_Exchange, UIKit::
   void RemapReferences(const eng::ObjectRemap& remap) override;
 
  private:
-  static eng::task::Task<void> SendExchange(eng::ObjPtr<Popup_UIVIP_Exchange> self, rt::Decimal cash, int32_t gems);
+  static eng::task::Task<void> SendExchange(eng::ObjPtr<Popup_UIVIP_Exchange> self,
+                                            rt::Decimal cash, int32_t gems);
   bool IsShort() const;
 
   rt::Ref<Shared::Info_Exchange> _exchangeInfo;

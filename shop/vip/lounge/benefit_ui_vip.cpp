@@ -78,8 +78,8 @@ void Rank_Benefit_UI_VIP_Category::Init(const std::vector<rt::Box>& value) {
   }
   // The key of the rank of the tier's number: "vip_rank_white_diamond".
   if (eng::Label* text = Text.Get()) {
-    text->SetText(Manager_Localize::Instance().GetString(
-        Corvel::VIP::Extension::GetNameLocalizeKey(Corvel::VIP::Extension::ToVIPRankType(static_cast<int32_t>(Tier)))));
+    text->SetText(Manager_Localize::Instance().GetString(Corvel::VIP::Extension::GetNameLocalizeKey(
+        Corvel::VIP::Extension::ToVIPRankType(static_cast<int32_t>(Tier)))));
   }
 }
 
@@ -158,7 +158,8 @@ std::string Cell_Benefit_UI_VIP_Value::ValueText(Corvel::VIP::VIPBenefitType typ
   if (type == Corvel::VIP::VIPBenefitType::VIPBounceBackRate) {
     return Manager_Localize::Instance().GetStringFormat(valueLocalizeKey, number * 100.0f);
   }
-  return Manager_Localize::Instance().GetStringFormat(valueLocalizeKey, Corvel::VIP::BenefitValueText(value));
+  return Manager_Localize::Instance().GetStringFormat(valueLocalizeKey,
+                                                      Corvel::VIP::BenefitValueText(value));
 }
 
 void Cell_Benefit_UI_VIP_Value::Init(const std::vector<rt::Box>& value) {
@@ -173,7 +174,8 @@ void Cell_Benefit_UI_VIP_Value::Set() {
   const auto* attribute = row ? dynamic_cast<const Grid_Vip_ScrollAttribute*>(*row) : nullptr;
   if (!attribute) return;
   BenefitType = attribute->benefitType;
-  const Corvel::VIP::Localize_Benefit* localize = Corvel::VIP::VIPSetting::Get().GetLocalize_Benefit(BenefitType);
+  const Corvel::VIP::Localize_Benefit* localize =
+      Corvel::VIP::VIPSetting::Get().GetLocalize_Benefit(BenefitType);
   if (!localize) {
     benefit_ui_vip_detail::LogMissing(BenefitType);
     return;
@@ -223,7 +225,8 @@ int Grid_Vip_Scroll::CalcOrder(const UI::Scroll::ScrollGridAttribute& attribute)
 
 bool Grid_Vip_Scroll::IsOff(const UI::Scroll::ScrollGridAttribute& attribute) {
   const auto* row = dynamic_cast<const Grid_Vip_ScrollAttribute*>(&attribute);
-  const Corvel::VIP::Meta_Benefit* meta = row ? Corvel::VIP::VIPSetting::Get().GetMeta(row->benefitType) : nullptr;
+  const Corvel::VIP::Meta_Benefit* meta =
+      row ? Corvel::VIP::VIPSetting::Get().GetMeta(row->benefitType) : nullptr;
   return !meta || meta->IsOff;
 }
 

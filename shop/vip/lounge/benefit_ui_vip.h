@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "ui/kit/widgets/base_scroll_grid_item.h"
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/runtime/decimal.h"
@@ -16,6 +15,7 @@
 #include "shop/vip/lounge/vip_main_element.h"
 #include "shop/vip/vip_benefits.h"
 #include "ui/kit/ui_corvel.h"
+#include "ui/kit/widgets/base_scroll_grid_item.h"
 #include "ui/kit/widgets/scroll_grid.h"
 
 namespace eng {
@@ -45,7 +45,8 @@ class Grid_Vip_ScrollAttribute : public UI::Scroll::ScrollGridAttribute {
 
 namespace benefit_ui_vip_detail {
 inline const VipScrollColumAttribute kTier;
-inline const Grid_Vip_ScrollAttribute kAttendanceBookLv{Corvel::VIP::VIPBenefitType::AttendanceBookLv};
+inline const Grid_Vip_ScrollAttribute kAttendanceBookLv{
+    Corvel::VIP::VIPBenefitType::AttendanceBookLv};
 inline const Grid_Vip_ScrollAttribute kRakeBackBonus{Corvel::VIP::VIPBenefitType::RakeBackBonus};
 inline const Grid_Vip_ScrollAttribute kFreerollMore{Corvel::VIP::VIPBenefitType::FreerollMore};
 inline const Grid_Vip_ScrollAttribute kAdsFreeMore{Corvel::VIP::VIPBenefitType::AdsFreeMore};
@@ -54,9 +55,12 @@ inline const Grid_Vip_ScrollAttribute kMinigameTicketEveryday{
 inline const Grid_Vip_ScrollAttribute kSpecialOffer{Corvel::VIP::VIPBenefitType::SpecialOffer};
 inline const Grid_Vip_ScrollAttribute kExchangeCount{Corvel::VIP::VIPBenefitType::ExchangeCount};
 inline const Grid_Vip_ScrollAttribute kExclusiveBadge{Corvel::VIP::VIPBenefitType::ExclusiveBadge};
-inline const Grid_Vip_ScrollAttribute kExclusiveAvatar{Corvel::VIP::VIPBenefitType::ExclusiveAvatar};
-inline const Grid_Vip_ScrollAttribute kBounceBackMultiply{Corvel::VIP::VIPBenefitType::VIPBounceBackMultiply};
-inline const Grid_Vip_ScrollAttribute kBounceBackRate{Corvel::VIP::VIPBenefitType::VIPBounceBackRate};
+inline const Grid_Vip_ScrollAttribute kExclusiveAvatar{
+    Corvel::VIP::VIPBenefitType::ExclusiveAvatar};
+inline const Grid_Vip_ScrollAttribute kBounceBackMultiply{
+    Corvel::VIP::VIPBenefitType::VIPBounceBackMultiply};
+inline const Grid_Vip_ScrollAttribute kBounceBackRate{
+    Corvel::VIP::VIPBenefitType::VIPBounceBackRate};
 inline const Grid_Vip_ScrollAttribute kAmbassador{Corvel::VIP::VIPBenefitType::VIPAmbassador};
 }  // namespace benefit_ui_vip_detail
 
@@ -157,7 +161,8 @@ class Cell_Benefit_UI_VIP_Value
   void Set();
   void SetSelect(bool selected);
   // "-" for 0 (a flag counts 1 or 0); a bounce-back rate is shown in percent.
-  static std::string ValueText(Corvel::VIP::VIPBenefitType type, const std::string& valueLocalizeKey,
+  static std::string ValueText(Corvel::VIP::VIPBenefitType type,
+                               const std::string& valueLocalizeKey,
                                const Corvel::VIP::BenefitValue& value);
 
  protected:

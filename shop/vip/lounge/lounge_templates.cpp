@@ -21,9 +21,11 @@ namespace Corvel::UI::VIP::Templates {
 
 namespace lounge_templates {
 
-eng::SceneObject* Node(eng::SceneObject* parent, const std::string& name, eng::Vector2 at, eng::Vector2 size) {
+eng::SceneObject* Node(eng::SceneObject* parent, const std::string& name, eng::Vector2 at,
+                       eng::Vector2 size) {
   eng::SceneObject* object = eng::SceneObject::Create(name, parent);
-  object->AddComponent<eng::LayoutRect>()->SetLayout({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, at, size);
+  object->AddComponent<eng::LayoutRect>()->SetLayout({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, at,
+                                                     size);
   return object;
 }
 
@@ -32,8 +34,8 @@ eng::Label* Text(eng::SceneObject* parent, const std::string& name, eng::Vector2
 }
 
 // A plain button whose click runs the lounge's handler while the lounge lives.
-eng::Button* LoungeButton(eng::SceneObject* parent, const std::string& name, eng::Vector2 at, UIVIPMain* lounge,
-                          void (UIVIPMain::*handler)()) {
+eng::Button* LoungeButton(eng::SceneObject* parent, const std::string& name, eng::Vector2 at,
+                          UIVIPMain* lounge, void (UIVIPMain::*handler)()) {
   eng::SceneObject* object = Node(parent, name, at, {220, 120});
   object->AddComponent<eng::Image>();
   auto* button = object->AddComponent<eng::Button>();
@@ -45,9 +47,9 @@ eng::Button* LoungeButton(eng::SceneObject* parent, const std::string& name, eng
 
 // A content button: locked, enabled or counting down by the player's benefit of its type; its
 // enabled click runs the lounge's handler, its disabled click explains the lock.
-Component::Button_UIVIP_Content* ContentButton(eng::SceneObject* parent, const std::string& name, eng::Vector2 at,
-                                               Corvel::VIP::VIPBenefitType type, UIVIPMain* lounge,
-                                               void (UIVIPMain::*handler)()) {
+Component::Button_UIVIP_Content* ContentButton(eng::SceneObject* parent, const std::string& name,
+                                               eng::Vector2 at, Corvel::VIP::VIPBenefitType type,
+                                               UIVIPMain* lounge, void (UIVIPMain::*handler)()) {
   eng::SceneObject* object = Node(parent, name, at, {220, 220});
   object->AddComponent<eng::Image>();
   object->AddComponent<eng::Button>();
@@ -60,9 +62,10 @@ Component::Button_UIVIP_Content* ContentButton(eng::SceneObject* parent, const s
   content->OnClickEnabled().AddListener([held = eng::ObjPtr<UIVIPMain>(lounge), handler] {
     if (UIVIPMain* live = held.Get()) (live->*handler)();
   });
-  content->OnClickDiabled().AddListener([held = eng::ObjPtr<Component::Button_UIVIP_Content>(content)] {
-    if (Component::Button_UIVIP_Content* live = held.Get()) live->ShowDisabledTooltip();
-  });
+  content->OnClickDiabled().AddListener(
+      [held = eng::ObjPtr<Component::Button_UIVIP_Content>(content)] {
+        if (Component::Button_UIVIP_Content* live = held.Get()) live->ShowDisabledTooltip();
+      });
   return content;
 }
 
@@ -101,9 +104,10 @@ eng::SceneObject* Lounge() {
   eng::SceneObject* tab = Node(root, "Benefit_UIVIP_Main", {0, -400}, {900, 400});
   auto* benefits = tab->AddComponent<Benefit_UIVIP_Main>();
   float y = 120;
-  for (VIPBenefitType type :
-       {VIPBenefitType::AttendanceBookLv, VIPBenefitType::ExchangeCount, VIPBenefitType::VIPBounceBackRate}) {
-    eng::SceneObject* row = Node(tab, std::string(BenefitRowPrefix) + rt::ToString(type), {0, y}, {900, 100});
+  for (VIPBenefitType type : {VIPBenefitType::AttendanceBookLv, VIPBenefitType::ExchangeCount,
+                              VIPBenefitType::VIPBounceBackRate}) {
+    eng::SceneObject* row =
+        Node(tab, std::string(BenefitRowPrefix) + rt::ToString(type), {0, y}, {900, 100});
     auto* list = row->AddComponent<Popup::VIP::List_UIVIP_Benefit>();
     list->type = type;
     list->_Icon = Node(row, "Icon", {-380, 0}, {80, 80})->AddComponent<eng::Image>();

@@ -85,7 +85,8 @@ void Rank_UIVIP_Main::SetRankCard() {
   if (VIP::Component::UIVIPRank* rank = _vipRank.Get()) rank->Set(_currentInfo->VipTier);
   eng::Animator* animator = _rankCardAnimator.Get();
   if (!animator) return;
-  const Corvel::VIP::VIPRankType rank = Corvel::VIP::Extension::ToVIPRankType(_currentInfo->VipTier);
+  const Corvel::VIP::VIPRankType rank =
+      Corvel::VIP::Extension::ToVIPRankType(_currentInfo->VipTier);
   for (const RankCard& card : _RankCardAnimation) {
     if (card.rankType != rank) continue;
     animator->Play(card.animationClip);
@@ -189,7 +190,8 @@ void Up_UIVIP_Rank::OnEnter() {
   for (const Data_Benefit_Button& button : BenefitLocalText) {
     if (eng::SceneObject* object = button.BenefitButton.Get())
       object->SetActive(vip.IsEnabledBenefit(button.BenefitType));
-    const Corvel::VIP::Localize_Benefit* localize = Corvel::VIP::VIPSetting::Get().GetLocalize_Benefit(button.BenefitType);
+    const Corvel::VIP::Localize_Benefit* localize =
+        Corvel::VIP::VIPSetting::Get().GetLocalize_Benefit(button.BenefitType);
     eng::Label* text = button.LocalText.Get();
     if (localize && text)
       text->SetText(Manager_Localize::Instance().GetString(localize->TitleLocalizeKey));

@@ -134,8 +134,7 @@ struct UIVIPMainSteps {
       co_await ui_vip_main_detail::ShowError(response->errorCode);
       co_return;
     }
-    if (const auto paths = ui_vip_main_detail::Paths();
-        paths && UIManager::IsValidInstance()) {
+    if (const auto paths = ui_vip_main_detail::Paths(); paths && UIManager::IsValidInstance()) {
       UIParams params;
       params.Set("Info_Exchange", rt::Box(response));
       UIManager::Instance()->Add<UIKit::UICorvelPopup>(paths->Popup_UIVIP_Exchange, eUILayer::BASE,
@@ -256,8 +255,8 @@ void UIVIPMain::StartTutorials() {
 void UIVIPMain::OpenPointMaintenance() {
   const auto paths = ui_vip_main_detail::Paths();
   if (!paths || !UIManager::IsValidInstance()) return;
-  UIManager::Instance()->Add<Popup::VIP::Maintenance_UIVIP_Point>(paths->Maintenance_UIVIP_PointPopup,
-                                                      eUILayer::BASE, nullptr);
+  UIManager::Instance()->Add<Popup::VIP::Maintenance_UIVIP_Point>(
+      paths->Maintenance_UIVIP_PointPopup, eUILayer::BASE, nullptr);
 }
 
 void UIVIPMain::ShowOpenTooltip() {

@@ -38,9 +38,11 @@ void Show(const eng::ObjPtr<eng::SceneObject>& object, bool shown) {
 
 }  // namespace vip_benefit_views_detail
 
-std::string BenefitValueLocalText(const std::string& valueLocalizeKey, const Corvel::VIP::BenefitValue& value) {
+std::string BenefitValueLocalText(const std::string& valueLocalizeKey,
+                                  const Corvel::VIP::BenefitValue& value) {
   if (Corvel::VIP::BenefitValueToFloat(value) == 0.0f) return "-";
-  return Manager_Localize::Instance().GetStringFormat(valueLocalizeKey, Corvel::VIP::BenefitValueText(value));
+  return Manager_Localize::Instance().GetStringFormat(valueLocalizeKey,
+                                                      Corvel::VIP::BenefitValueText(value));
 }
 
 // --- List_UIVIP_Benefit ---
@@ -58,7 +60,8 @@ void List_UIVIP_Benefit::SetDisable(const Corvel::VIP::Localize_Benefit& localiz
 }
 
 void List_UIVIP_Benefit::Set(const rt::Ref<Shared::VipInfo>& vipInfo) {
-  const Corvel::VIP::Localize_Benefit* localize = Corvel::VIP::VIPSetting::Get().GetLocalize_Benefit(type);
+  const Corvel::VIP::Localize_Benefit* localize =
+      Corvel::VIP::VIPSetting::Get().GetLocalize_Benefit(type);
   if (localize) {
     if (eng::Image* icon = _Icon.Get()) {
       if (auto sprite = localize->Icon()) icon->SetSprite(sprite);
@@ -139,7 +142,8 @@ void View_UIVIP_Benefit_Cell::Apply(const CellDatas& datas) {
     Util::Extension::ForceRebuildLayoutImmediate(rect);
 }
 
-void View_UIVIP_Benefit_Cell::SetLabel(const LabelInfo& label, const Corvel::VIP::BenefitValue& value) {
+void View_UIVIP_Benefit_Cell::SetLabel(const LabelInfo& label,
+                                       const Corvel::VIP::BenefitValue& value) {
   (void)value;
   if (eng::Image* icon = _IconImage.Get()) {
     if (!_iconImageMeta) {
@@ -198,14 +202,16 @@ void Cell_UIVIP_Benefit_Rank::RemapReferences(const eng::ObjectRemap& remap) {
 
 // --- Cell_UIVIP_Point_Maintenance ---
 
-void Cell_UIVIP_Point_Maintenance::Set(Corvel::VIP::VIPRankType rankType, const rt::Decimal& requiredCost) {
+void Cell_UIVIP_Point_Maintenance::Set(Corvel::VIP::VIPRankType rankType,
+                                       const rt::Decimal& requiredCost) {
   if (_VIPTier.GetComponent()) {
-    _VIPTier.SetText(rankType == Corvel::VIP::VIPRankType::Lock ? Corvel::VIP::Extension::GetVIPUnlockLocalText()
-                                                   : vip_benefit_views_detail::Localized(
-                                                         Corvel::VIP::Extension::GetNameLocalizeKey(rankType)));
+    _VIPTier.SetText(rankType == Corvel::VIP::VIPRankType::Lock
+                         ? Corvel::VIP::Extension::GetVIPUnlockLocalText()
+                         : vip_benefit_views_detail::Localized(
+                               Corvel::VIP::Extension::GetNameLocalizeKey(rankType)));
     if (UseApplyFont)
-      Corvel::VIP::VIPSetting::Get().ApplyTextFont(vip_benefit_views_detail::LabelOf(_VIPTier), rankType,
-                                      variant);
+      Corvel::VIP::VIPSetting::Get().ApplyTextFont(vip_benefit_views_detail::LabelOf(_VIPTier),
+                                                   rankType, variant);
   }
   if (_RequiredCost.GetComponent()) {
     _RequiredCost.SetText(requiredCost <= rt::Decimal::Zero
@@ -230,7 +236,8 @@ void Maintenance_UIVIP_Point::OnEnter() {
     rt::Ref<Shared::Benefits_Vip> benefits;
     const bool held = info && info->dicBenefits &&
                       info->dicBenefits->TryGetValue(entry.type, benefits) && benefits;
-    if (held) cell->Set(Corvel::VIP::Extension::ToVIPRankType(entry.type), benefits->needKeepPurchase);
+    if (held)
+      cell->Set(Corvel::VIP::Extension::ToVIPRankType(entry.type), benefits->needKeepPurchase);
     cell->GetSceneObject()->SetActive(held);
   }
   const bool warning = info && info->warningTierDown;
@@ -250,11 +257,13 @@ void Maintenance_UIVIP_Point::RemapReferences(const eng::ObjectRemap& remap) {
 
 void Popup_UIVIP_Unlock::OnEnter() {
   UICorvelPopupT<bool>::OnEnter();
-  const Corvel::VIP::VIPRankType rank =
-      Corvel::VIP::Extension::ToVIPRankType(Data::Manager_Client_Info::Instance().Info_User_Vip().Tier);
-  _TierText.SetText(vip_benefit_views_detail::Localized(Corvel::VIP::Extension::GetNameLocalizeKey(rank)));
+  const Corvel::VIP::VIPRankType rank = Corvel::VIP::Extension::ToVIPRankType(
+      Data::Manager_Client_Info::Instance().Info_User_Vip().Tier);
+  _TierText.SetText(
+      vip_benefit_views_detail::Localized(Corvel::VIP::Extension::GetNameLocalizeKey(rank)));
   if (UseNameFont)
-    Corvel::VIP::VIPSetting::Get().ApplyTextFont(vip_benefit_views_detail::LabelOf(_TierText), rank, variant);
+    Corvel::VIP::VIPSetting::Get().ApplyTextFont(vip_benefit_views_detail::LabelOf(_TierText), rank,
+                                                 variant);
 }
 
 void Popup_UIVIP_Unlock::RemapReferences(const eng::ObjectRemap& remap) {

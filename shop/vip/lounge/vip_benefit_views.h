@@ -39,7 +39,8 @@ class UIVIPRank;
 namespace Corvel::UI::Popup::VIP {
 
 // "-" for a value of 0, else the value key's text with the value.
-std::string BenefitValueLocalText(const std::string& valueLocalizeKey, const Corvel::VIP::BenefitValue& value);
+std::string BenefitValueLocalText(const std::string& valueLocalizeKey,
+                                  const Corvel::VIP::BenefitValue& value);
 
 // One benefit of the player's tier: greyed with "-" until the tier's value is read.
 class List_UIVIP_Benefit : public eng::Cloneable<List_UIVIP_Benefit> {

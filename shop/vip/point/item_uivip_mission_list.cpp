@@ -7,9 +7,9 @@
 #include "engine/graphics/sprite.h"
 #include "engine/runtime/utf16.h"
 #include "engine/text/label.h"
-#include "engine/ui/selectable.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout_rect.h"
+#include "engine/ui/selectable.h"
 #include "engine/ui/slider.h"
 #include "foundation/core/manager_game_object_pool.h"
 #include "foundation/util/extension_components.h"
@@ -23,7 +23,9 @@ namespace item_uivip_mission_list {
 
 using Pool = ::Util::ObjectPool::Manager_Game_Object_Pool;
 
-std::string LowerName(Data::VIPMissionType type) { return rt::u16::ToLowerInvariant(Item_UIVIP_Mission_List::TypeName(type)); }
+std::string LowerName(Data::VIPMissionType type) {
+  return rt::u16::ToLowerInvariant(Item_UIVIP_Mission_List::TypeName(type));
+}
 
 }  // namespace item_uivip_mission_list
 
@@ -31,20 +33,27 @@ void Unit_UIVIP_Mission_Guage::SetText(const std::string& text) {
   if (UnitText) UnitText->SetText(text);
 }
 
-void Unit_UIVIP_Mission_Guage::RemapReferences(const eng::ObjectRemap& remap) { remap.Remap(UnitText); }
+void Unit_UIVIP_Mission_Guage::RemapReferences(const eng::ObjectRemap& remap) {
+  remap.Remap(UnitText);
+}
 
 std::string Item_UIVIP_Mission_List::TypeName(Data::VIPMissionType type) {
   switch (type) {
-    case Data::VIPMissionType::Attendance: return "Attendance";
-    case Data::VIPMissionType::EntryFee: return "EntryFee";
+    case Data::VIPMissionType::Attendance:
+      return "Attendance";
+    case Data::VIPMissionType::EntryFee:
+      return "EntryFee";
   }
   return std::to_string(static_cast<int32_t>(type));
 }
 
-std::string Item_UIVIP_Mission_List::ValueText(Data::VIPMissionType type, const rt::Decimal& amount) {
+std::string Item_UIVIP_Mission_List::ValueText(Data::VIPMissionType type,
+                                               const rt::Decimal& amount) {
   switch (type) {
-    case Data::VIPMissionType::EntryFee: return Util::Extension::ToCashText(amount, true);
-    case Data::VIPMissionType::Attendance: return rt::Decimal::Round(amount).ToString();
+    case Data::VIPMissionType::EntryFee:
+      return Util::Extension::ToCashText(amount, true);
+    case Data::VIPMissionType::Attendance:
+      return rt::Decimal::Round(amount).ToString();
   }
   return amount.ToString();
 }
@@ -52,11 +61,13 @@ std::string Item_UIVIP_Mission_List::ValueText(Data::VIPMissionType type, const 
 void Item_UIVIP_Mission_List::Init(const Data::VIPMission& mission,
                                    IUIVIPMissionListener<Item_UIVIP_Mission_List>* listener) {
   using namespace item_uivip_mission_list;
-  _listener = Corvel::UI::VIP::VipListenerRef<IUIVIPMissionListener<Item_UIVIP_Mission_List>>(listener);
+  _listener =
+      Corvel::UI::VIP::VipListenerRef<IUIVIPMissionListener<Item_UIVIP_Mission_List>>(listener);
   _missionType = mission.Type;
   if (TitleText) {
-    TitleText->SetText(Util::FoundationPorts::GetStringFormat("vip_main_point_mission_text_" + LowerName(mission.Type),
-                                                              ValueText(mission.Type, mission.Per)));
+    TitleText->SetText(Util::FoundationPorts::GetStringFormat(
+        "vip_main_point_mission_text_" + LowerName(mission.Type),
+        ValueText(mission.Type, mission.Per)));
   }
   SetGauge(mission);
   SetPointAndButton(mission, true);
@@ -70,9 +81,13 @@ void Item_UIVIP_Mission_List::OnChanged(const Data::VIPMission& mission) {
   SetPointAndButton(mission, false);
 }
 
-void Item_UIVIP_Mission_List::SetPointAndButton(const Data::VIPMission& mission, bool playButtonState) {
-  if (VipPointText) VipPointText->SetText(Util::FoundationPorts::GetStringFormat("vip_main_point_button_01", mission.Point));
-  if (CollectButton) Util::Extension::SetButtonEnable(CollectButton.Get(), mission.Stack > 0, playButtonState);
+void Item_UIVIP_Mission_List::SetPointAndButton(const Data::VIPMission& mission,
+                                                bool playButtonState) {
+  if (VipPointText)
+    VipPointText->SetText(
+        Util::FoundationPorts::GetStringFormat("vip_main_point_button_01", mission.Point));
+  if (CollectButton)
+    Util::Extension::SetButtonEnable(CollectButton.Get(), mission.Stack > 0, playButtonState);
 }
 
 void Item_UIVIP_Mission_List::SetGauge(const Data::VIPMission& mission) {
@@ -81,10 +96,12 @@ void Item_UIVIP_Mission_List::SetGauge(const Data::VIPMission& mission) {
     if (auto* image = slider->GetSceneObject()->GetComponent<eng::Image>()) {
       if (const auto& sprite = image->GetSprite()) {
         const int32_t units = rt::Decimal::ToInt32(rt::Decimal::Round(mission.Per));
-        const float unitWidth = sprite->TextureRect().width - sprite->Border().x - sprite->Border().w;
+        const float unitWidth =
+            sprite->TextureRect().width - sprite->Border().x - sprite->Border().w;
         if (auto* rect = image->GetSceneObject()->GetComponent<eng::LayoutRect>()) {
-          rect->SetSizeDelta({unitWidth * static_cast<float>(units) + static_cast<float>(UnitWidthOffset),
-                              rect->SizeDelta().y});
+          rect->SetSizeDelta(
+              {unitWidth * static_cast<float>(units) + static_cast<float>(UnitWidthOffset),
+               rect->SizeDelta().y});
         }
       }
     }
@@ -95,7 +112,8 @@ void Item_UIVIP_Mission_List::SetGauge(const Data::VIPMission& mission) {
   Pool* pool = Pool::Instance();
   std::vector<Unit_UIVIP_Mission_Guage*> labels;
   for (int i = 0; i < root->ChildCount(); ++i) {
-    if (auto* label = root->GetChild(i)->GetComponent<Unit_UIVIP_Mission_Guage>()) labels.push_back(label);
+    if (auto* label = root->GetChild(i)->GetComponent<Unit_UIVIP_Mission_Guage>())
+      labels.push_back(label);
   }
   for (Unit_UIVIP_Mission_Guage* label : labels) pool->Release(label);
   const std::string key = "vip_main_point_progress_" + LowerName(mission.Type);

@@ -74,7 +74,8 @@ class Item_UIVIP_Mission_List : public eng::Cloneable<Item_UIVIP_Mission_List>,
   eng::ObjPtr<eng::Transform> EffectStartPoint;
 
   Data::VIPMissionType MissionType() const override { return _missionType; }
-  void Init(const Data::VIPMission& mission, IUIVIPMissionListener<Item_UIVIP_Mission_List>* listener) override;
+  void Init(const Data::VIPMission& mission,
+            IUIVIPMissionListener<Item_UIVIP_Mission_List>* listener) override;
   // The gauge, the points and the collect button again (not the title, separator or dot).
   void OnChanged(const Data::VIPMission& mission) override;
   void Release() override;

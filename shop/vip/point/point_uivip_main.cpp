@@ -13,11 +13,14 @@ namespace point_uivip_main {
 
 using Pool = ::Util::ObjectPool::Manager_Game_Object_Pool;
 
-const Data::Info_User_Vip& Vip() { return Data::Manager_Client_Info::Instance().Info_User_Vip(); }
+const Data::Info_User_Vip& Vip() {
+  return Data::Manager_Client_Info::Instance().Info_User_Vip();
+}
 
 }  // namespace point_uivip_main
 
-void Point_UIVIP_Main::OnEnter(const rt::Ref<Shared::VipInfo>& vipInfo, Corvel::UI::VIP::IVipMainListener* mainListener) {
+void Point_UIVIP_Main::OnEnter(const rt::Ref<Shared::VipInfo>& vipInfo,
+                               Corvel::UI::VIP::IVipMainListener* mainListener) {
   using namespace point_uivip_main;
   (void)vipInfo;
   _mainListener = Corvel::UI::VIP::VipListenerRef<Corvel::UI::VIP::IVipMainListener>(mainListener);
@@ -52,13 +55,18 @@ void Point_UIVIP_Main::OnChanged(const rt::Ref<Shared::VipInfo>& vipInfo, bool i
   SetCollectAll(false);
 }
 
-void Point_UIVIP_Main::OnChangedFinish(const rt::Ref<Shared::VipInfo>& vipInfo) { (void)vipInfo; }
+void Point_UIVIP_Main::OnChangedFinish(const rt::Ref<Shared::VipInfo>& vipInfo) {
+  (void)vipInfo;
+}
 
-void Point_UIVIP_Main::OnExit() { Clear(); }
+void Point_UIVIP_Main::OnExit() {
+  Clear();
+}
 
 void Point_UIVIP_Main::SetCollectAll(bool playButtonState) {
   if (CollectButton) {
-    Util::Extension::SetButtonEnable(CollectButton.Get(), point_uivip_main::Vip().GetTotalStack() > 0, playButtonState);
+    Util::Extension::SetButtonEnable(CollectButton.Get(),
+                                     point_uivip_main::Vip().GetTotalStack() > 0, playButtonState);
   }
 }
 
@@ -72,7 +80,8 @@ void Point_UIVIP_Main::Clear() {
 }
 
 void Point_UIVIP_Main::OnRelease(Item* item) {
-  if (item && point_uivip_main::Pool::IsValidInstance()) point_uivip_main::Pool::Instance()->Release(item);
+  if (item && point_uivip_main::Pool::IsValidInstance())
+    point_uivip_main::Pool::Instance()->Release(item);
 }
 
 void Point_UIVIP_Main::OnCollect(Data::VIPMissionType type, eng::Transform* effStartPoint) {

@@ -22,7 +22,8 @@ namespace Corvel::UI::VIP {
 
 class Point_UIVIP_Main : public eng::Cloneable<Point_UIVIP_Main>,
                          public Corvel::UI::VIP::IVIPMainElement,
-                         public Mission::Component::IUIVIPMissionListener<Mission::Component::Item_UIVIP_Mission_List> {
+                         public Mission::Component::IUIVIPMissionListener<
+                             Mission::Component::Item_UIVIP_Mission_List> {
  public:
   using Item = Mission::Component::Item_UIVIP_Mission_List;
 
@@ -32,7 +33,8 @@ class Point_UIVIP_Main : public eng::Cloneable<Point_UIVIP_Main>,
   eng::ObjPtr<eng::Button> CollectButton;
   eng::ObjPtr<eng::Transform> EffectStartPoint;
 
-  void OnEnter(const rt::Ref<Shared::VipInfo>& vipInfo, Corvel::UI::VIP::IVipMainListener* mainListener) override;
+  void OnEnter(const rt::Ref<Shared::VipInfo>& vipInfo,
+               Corvel::UI::VIP::IVipMainListener* mainListener) override;
   void OnExit() override;
   void OnChanged(const rt::Ref<Shared::VipInfo>& vipInfo, bool instant) override;
   void OnChangedFinish(const rt::Ref<Shared::VipInfo>& vipInfo) override;

@@ -23,7 +23,9 @@ using Corvel::UI::Popup::Popup_UI_Common_Guide;
 
 struct KeyStrings final : Corvel::Util::ILocalizedStrings {
   std::string GetString(std::string_view key) override { return "<" + std::string(key) + ">"; }
-  std::shared_ptr<const rt::Culture> CurrentCultureInfo() override { return rt::Culture::Get("en-US"); }
+  std::shared_ptr<const rt::Culture> CurrentCultureInfo() override {
+    return rt::Culture::Get("en-US");
+  }
 };
 
 class GuidePopupsTest : public window_stack_fixture::WindowStackTest {
@@ -40,7 +42,8 @@ class GuidePopupsTest : public window_stack_fixture::WindowStackTest {
       guide->TitleText->SetText("template title");
       guide->DescText = eng::SceneObject::Create("Desc", root)->AddComponent<eng::Label>();
       guide->DescText->SetText("template text");
-      guide->ScrollContents = eng::SceneObject::Create("Contents", root)->AddComponent<eng::LayoutRect>();
+      guide->ScrollContents =
+          eng::SceneObject::Create("Contents", root)->AddComponent<eng::LayoutRect>();
       guide->ScrollContents->SetAnchoredPosition({0, 350});
       return root;
     });
@@ -57,13 +60,15 @@ TEST_F(GuidePopupsTest, TheRozedBoardsGuideHasNoTutorialButton) {
     bool given;
     bool tutorial;
   };
-  const Case cases[] = {{"Rozed board", true, true, false}, {"bubble shooter", false, false, true},
+  const Case cases[] = {{"Rozed board", true, true, false},
+                        {"bubble shooter", false, false, true},
                         {"explicitly not in game", false, true, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.opener);
     UIParams params;
     if (c.given) params.Set(Popup_UI_Game_Guide::PARAM_IsInGameGuide, c.inGame);
-    auto* guide = UIManager::Instance()->Add<Popup_UI_Game_Guide>("g-guide", eUILayer::BASE, &params);
+    auto* guide =
+        UIManager::Instance()->Add<Popup_UI_Game_Guide>("g-guide", eUILayer::BASE, &params);
     ASSERT_NE(guide, nullptr);
     EXPECT_EQ(guide->TutorialButton->ActiveSelf(), c.tutorial);
     EXPECT_EQ(guide->IsInGameGuide(), c.inGame);
@@ -82,7 +87,8 @@ TEST_F(GuidePopupsTest, TheCommonGuideShowsItsKeysOrKeepsTheTemplate) {
   ASSERT_TRUE(guide);
   EXPECT_EQ(guide->TitleText->Text(), "<prizes_ranking_info_popup_cash_title>");
   EXPECT_EQ(guide->DescText->Text(), "<prizes_ranking_info_popup_cash_text>");
-  EXPECT_EQ(guide->ScrollContents->AnchoredPosition().y, 0.0f) << "the description starts at its top";
+  EXPECT_EQ(guide->ScrollContents->AnchoredPosition().y, 0.0f)
+      << "the description starts at its top";
   guide->OnBackButton();
   driver_.Tick(3);
   EXPECT_EQ(UIManager::Instance()->GetUIBase<Popup_UI_Common_Guide>(eUILayer::BASE), nullptr);

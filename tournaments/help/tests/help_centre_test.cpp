@@ -24,8 +24,6 @@
 #include "ui/kit/manager_sound.h"
 #include "ui/kit/tests/popup_server_fixture.h"
 #include "ui/kit/widgets/link_ui_text_mesh_pro.h"
-#include "services/open_url.h"
-#include "engine/platform/application.h"
 
 namespace help_centre_test {
 
@@ -39,7 +37,9 @@ struct MapStrings final : Corvel::Util::ILocalizedStrings {
     auto found = texts.find(std::string(key));
     return found != texts.end() ? found->second : std::string(key);
   }
-  std::shared_ptr<const rt::Culture> CurrentCultureInfo() override { return rt::Culture::Get("en-US"); }
+  std::shared_ptr<const rt::Culture> CurrentCultureInfo() override {
+    return rt::Culture::Get("en-US");
+  }
 };
 
 template <class T>
@@ -54,10 +54,14 @@ class HelpCentreTest : public popup_server_fixture::PopupServerTest {
   void SetUp() override {
     PopupServerTest::SetUp();
     strings_ = std::make_shared<MapStrings>();
-    strings_->texts = {{"f1_Q", "How do I Withdraw cash?"}, {"f1_A", "From the wallet."},
-                       {"f2_Q", "Buying"},                  {"f2_A", "Gems are sold in the shop."},
-                       {"f3_Q", "Levels"},                  {"f3_A", "Play more."},
-                       {"f4_Q", "withdrawal limits"},       {"f4_A", "Daily."}};
+    strings_->texts = {{"f1_Q", "How do I Withdraw cash?"},
+                       {"f1_A", "From the wallet."},
+                       {"f2_Q", "Buying"},
+                       {"f2_A", "Gems are sold in the shop."},
+                       {"f3_Q", "Levels"},
+                       {"f3_A", "Play more."},
+                       {"f4_Q", "withdrawal limits"},
+                       {"f4_A", "Daily."}};
     Corvel::Util::FoundationPorts::SetLocalizedStrings(strings_);
     auto& tables = Corvel::Data::Manager_Table_Data::Instance();
     for (auto [key, order] : {std::pair{"a", 1}, std::pair{"b", 2}}) {
@@ -137,7 +141,8 @@ class HelpCentreTest : public popup_server_fixture::PopupServerTest {
   }
   static int Plays(const std::string& code) {
     int count = 0;
-    for (const auto& request : Corvel::UIKit::Manager_Sound::Instance().Requests()) count += request == "play " + code;
+    for (const auto& request : Corvel::UIKit::Manager_Sound::Instance().Requests())
+      count += request == "play " + code;
     return count;
   }
 
@@ -174,7 +179,8 @@ TEST_F(HelpCentreTest, TheCategoryPageListsTheCategoriesByOrderAndARowOpensItsQu
   ASSERT_NE(popup, nullptr);
   auto categories = [&] {
     std::vector<std::string> keys;
-    for (const auto& row : popup->CategoryRows()) keys.push_back(row->Data()->Key + " " + row->_textCategory->Text());
+    for (const auto& row : popup->CategoryRows())
+      keys.push_back(row->Data()->Key + " " + row->_textCategory->Text());
     return keys;
   };
   EXPECT_EQ(categories(), (std::vector<std::string>{"c faq_title_c", "a faq_title_a", "b Cash"}));
@@ -186,7 +192,8 @@ TEST_F(HelpCentreTest, TheCategoryPageListsTheCategoriesByOrderAndARowOpensItsQu
   driver_.Tick();
   EXPECT_EQ(popup->CurrentStatus(), Status::Category);
   EXPECT_EQ(categories().size(), 3u) << "the list is made afresh, not doubled";
-  EXPECT_EQ(popup->CategoryListRoot->GetTransform()->ChildCount(), 3) << "the earlier rows are gone";
+  EXPECT_EQ(popup->CategoryListRoot->GetTransform()->ChildCount(), 3)
+      << "the earlier rows are gone";
 }
 
 TEST_F(HelpCentreTest, AQuestionKeyAloneOpensItsAnswerAndBackGoesToItsCategory) {

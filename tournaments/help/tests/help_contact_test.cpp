@@ -23,12 +23,15 @@ using Corvel::UI::Popup_UI_Help_CS;
 
 struct AccountEmailCheck final : Corvel::Util::IEmailValidation {
   bool IsValidEmail(std::string_view email) override {
-    return Corvel::UI::Component::InputField::Check_Email_Validation::IsValidEmail(std::string(email));
+    return Corvel::UI::Component::InputField::Check_Email_Validation::IsValidEmail(
+        std::string(email));
   }
 };
 struct KeyStrings final : Corvel::Util::ILocalizedStrings {
   std::string GetString(std::string_view key) override { return std::string(key); }
-  std::shared_ptr<const rt::Culture> CurrentCultureInfo() override { return rt::Culture::Get("en-US"); }
+  std::shared_ptr<const rt::Culture> CurrentCultureInfo() override {
+    return rt::Culture::Get("en-US");
+  }
 };
 
 template <class T>
@@ -97,7 +100,8 @@ TEST_F(HelpContactTest, TheCategoryNamesTheSubtitleAndTheSubmitCallbackMayCloseT
   params.Set("Category", rt::Box(category));
   int submits = 0;
   std::string seenEmail;
-  params.Set("SubmitCallback", rt::Box(Popup_UI_Help_CS::SubmitCallback([&](Corvel::UIKit::UICorvelPopup* popup) {
+  params.Set("SubmitCallback",
+             rt::Box(Popup_UI_Help_CS::SubmitCallback([&](Corvel::UIKit::UICorvelPopup* popup) {
                ++submits;
                seenEmail = dynamic_cast<Popup_UI_Help_CS*>(popup)->Email();
                eng::DestroyImmediate(popup->GetSceneObject());

@@ -14,14 +14,14 @@
 #include "engine/text/label.h"
 #include "engine/ui/toggle.h"
 #include "foundation/save/message_pack_save.h"
-#include "ui/kit/tests/window_stack_fixture.h"
-#include "tournaments/help/popup_ui_game_guide.h"
-#include "tournaments/help/tests/game_guide_template.h"
-#include "tournaments/help/popup_ui_help.h"
-#include "ui/kit/manager_ui_popup.h"
-#include "tournaments/help/popup_ui_settings.h"
-#include "ui/kit/manager_sound.h"
 #include "testing/ui_driver.h"
+#include "tournaments/help/popup_ui_game_guide.h"
+#include "tournaments/help/popup_ui_help.h"
+#include "tournaments/help/popup_ui_settings.h"
+#include "tournaments/help/tests/game_guide_template.h"
+#include "ui/kit/manager_sound.h"
+#include "ui/kit/manager_ui_popup.h"
+#include "ui/kit/tests/window_stack_fixture.h"
 
 namespace {
 
@@ -78,7 +78,8 @@ class HelpPopupsTest : public window_stack_fixture::WindowStackTest {
         R"({"TitleLocalizeKey":"guide_title_3","ContentRoot":"g-PageC"}]})");
     Start();
     Game::Manager_Haptic::Instance().Supported = true;
-    for (const char* code : {"UI_BUTTON_NEGATIVE", "UI_BUTTON_POSITIVE"}) Manager_Sound::Instance().AddSound(code);
+    for (const char* code : {"UI_BUTTON_NEGATIVE", "UI_BUTTON_POSITIVE"})
+      Manager_Sound::Instance().AddSound(code);
   }
 
   Popup_UI_Settings* OpenSettings(const UIParams& params) {
@@ -93,7 +94,8 @@ class HelpPopupsTest : public window_stack_fixture::WindowStackTest {
   }
   // The options as the file on disk holds them.
   static Data_Game_Option Stored() {
-    auto stored = Save_Message_Pack_Local::Instance().Load<Data_Game_Option>("Data_Game_Option", std::string_view{}, false);
+    auto stored = Save_Message_Pack_Local::Instance().Load<Data_Game_Option>(
+        "Data_Game_Option", std::string_view{}, false);
     EXPECT_TRUE(stored.has_value());
     return stored.value_or(Data_Game_Option{});
   }
@@ -121,7 +123,8 @@ class HelpPopupsTest : public window_stack_fixture::WindowStackTest {
   }
   std::size_t Plays(const std::string& code) const {
     std::size_t count = 0;
-    for (const auto& request : Manager_Sound::Instance().Requests()) count += request == "play " + code ? 1 : 0;
+    for (const auto& request : Manager_Sound::Instance().Requests())
+      count += request == "play " + code ? 1 : 0;
     return count;
   }
 
@@ -151,7 +154,8 @@ TEST_F(HelpPopupsTest, TheOpenerChoosesTheRows) {
          p.Set(Popup_UI_Settings::PARAM_BUBBLE_PATTERN, true);
        },
        {true, true, true, true, true, true}},
-      {"pattern false", [](UIParams& p) { p.Set(Popup_UI_Settings::PARAM_BUBBLE_PATTERN, false); },
+      {"pattern false",
+       [](UIParams& p) { p.Set(Popup_UI_Settings::PARAM_BUBBLE_PATTERN, false); },
        {true, false, true, false, false, false}},
   };
   for (const Case& c : cases) {
@@ -161,8 +165,8 @@ TEST_F(HelpPopupsTest, TheOpenerChoosesTheRows) {
     Popup_UI_Settings* popup = OpenSettings(params);
     ASSERT_NE(popup, nullptr);
     std::vector<bool> shown;
-    for (const auto& row : {popup->goBGM, popup->goSFX, popup->goVIBRATE, popup->goHOWTOPLAY, popup->goGameEnd,
-                            popup->goBubblePattern}) {
+    for (const auto& row : {popup->goBGM, popup->goSFX, popup->goVIBRATE, popup->goHOWTOPLAY,
+                            popup->goGameEnd, popup->goBubblePattern}) {
       shown.push_back(row->ActiveSelf());
     }
     EXPECT_EQ(shown, c.shown);
@@ -194,12 +198,14 @@ TEST_F(HelpPopupsTest, SwitchesAreStoredOnceAndSetTheChannelVolumes) {
   const Data_Game_Option stored = Stored();
   EXPECT_FALSE(stored.SFX);
   EXPECT_EQ(stored.SoundVolume, (std::vector<float>{0, 0, 0, 0}));
-  for (auto channel : {Corvel::Data::Sound::Sfx, Corvel::Data::Sound::UI, Corvel::Data::Sound::Voice}) {
+  for (auto channel :
+       {Corvel::Data::Sound::Sfx, Corvel::Data::Sound::UI, Corvel::Data::Sound::Voice}) {
     EXPECT_FLOAT_EQ(Manager_Sound::Instance().GetVolume(channel), 0.0f);
   }
   popup->OnClicked_BGM_ON();
   EXPECT_FLOAT_EQ(Manager_Sound::Instance().GetVolume(Corvel::Data::Sound::Bgm), 1.0f);
-  EXPECT_FLOAT_EQ(Manager_Sound::Instance().GetVolume(Corvel::Data::Sound::Sfx), 0.0f);  // music alone
+  EXPECT_FLOAT_EQ(Manager_Sound::Instance().GetVolume(Corvel::Data::Sound::Sfx),
+                  0.0f);  // music alone
   EXPECT_EQ(Stored().SoundVolume, (std::vector<float>{1, 0, 0, 0}));
 
   // A reopened popup shows the stored choices.
@@ -249,7 +255,8 @@ TEST_F(HelpPopupsTest, ThePatternSwitchIsStoredAndToldToTheListenersThatMayLeave
 
   // A listener that closes and destroys the popup.
   eng::ObjPtr<Popup_UI_Settings> alive(popup);
-  Popup_UI_Settings::AddBubblePatternListener([&](bool) { UIManager::Instance()->Remove(alive.Get(), true); });
+  Popup_UI_Settings::AddBubblePatternListener(
+      [&](bool) { UIManager::Instance()->Remove(alive.Get(), true); });
   eng::ObjPtr<eng::SceneObject> object(popup->GetSceneObject());
   popup->OnClicked_Bubble_Pattern_On();
   driver_.Tick();
@@ -260,7 +267,8 @@ TEST_F(HelpPopupsTest, ThePatternSwitchIsStoredAndToldToTheListenersThatMayLeave
 TEST_F(HelpPopupsTest, TheOpenersCallbacksRunFromTheirRowsAndLinks) {
   std::vector<std::string> calls;
   UIParams params = AllRows();
-  params.Set(Popup_UI_Settings::PARAM_CONTENTS_HOWTOPLAY_CALLBACK, Callback([&] { calls.push_back("guide"); }));
+  params.Set(Popup_UI_Settings::PARAM_CONTENTS_HOWTOPLAY_CALLBACK,
+             Callback([&] { calls.push_back("guide"); }));
   params.Set(Popup_UI_Settings::PARAM_GAME_END_CALLBACK, Callback([&] { calls.push_back("end"); }));
   Popup_UI_Settings* popup = OpenSettings(params);
   const std::size_t before = Plays("UI_BUTTON_POSITIVE");
@@ -282,7 +290,7 @@ TEST_F(HelpPopupsTest, TheOpenersCallbacksRunFromTheirRowsAndLinks) {
   driver_.Tick();
   eng::ObjPtr<Popup_UI_Settings> alive;
   params.Set(Popup_UI_Settings::PARAM_GAME_END_CALLBACK,
-                   Callback([&] { UIManager::Instance()->Remove(alive.Get(), true); }));
+             Callback([&] { UIManager::Instance()->Remove(alive.Get(), true); }));
   alive = OpenSettings(params);
   eng::ObjPtr<eng::SceneObject> object(alive->GetSceneObject());
   alive->OnClicked_GameEnd();
@@ -336,7 +344,8 @@ TEST_F(HelpPopupsTest, TheGuidePagesThroughItsPageListWithTheDotsFollowing) {
 
   // A swipe to the last page sounds and shows the last-page button.
   ASSERT_TRUE(ui_.Swipe("GuideScroll", {-400, 0}, 6));
-  ASSERT_TRUE(driver_.TickUntilWithin([&] { return guide->CurrentPage() == 2 && !snap->IsSnapping(); }));
+  ASSERT_TRUE(
+      driver_.TickUntilWithin([&] { return guide->CurrentPage() == 2 && !snap->IsSnapping(); }));
   EXPECT_EQ(snap->CenteredPanel(), 2);
   EXPECT_EQ(Title(guide), "guide_title_3");
   EXPECT_EQ(Plays("UI_BUTTON_NEGATIVE"), sounds + 1);
@@ -355,7 +364,8 @@ TEST_F(HelpPopupsTest, TheGuidePagesThroughItsPageListWithTheDotsFollowing) {
   // Back to the first page; a swipe past its left edge stays there.
   const std::size_t before = Plays("UI_BUTTON_NEGATIVE");
   guide->MoveToPage(0);
-  ASSERT_TRUE(driver_.TickUntilWithin([&] { return guide->CurrentPage() == 0 && !snap->IsSnapping(); }));
+  ASSERT_TRUE(
+      driver_.TickUntilWithin([&] { return guide->CurrentPage() == 0 && !snap->IsSnapping(); }));
   EXPECT_EQ(Plays("UI_BUTTON_NEGATIVE"), before + 1) << "a move that is not the next button sounds";
   ASSERT_TRUE(ui_.Swipe("GuideScroll", {400, 0}, 6));
   driver_.TickFor(1.0);
@@ -421,7 +431,8 @@ TEST_F(HelpPopupsTest, AGuideDestroyedFromItsTutorialOrMidPageStopsCleanly) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    eng::ObjPtr<Popup_UI_Game_Guide> guide(UIManager::Instance()->Add<Popup_UI_Game_Guide>("g-guide", eUILayer::BASE));
+    eng::ObjPtr<Popup_UI_Game_Guide> guide(
+        UIManager::Instance()->Add<Popup_UI_Game_Guide>("g-guide", eUILayer::BASE));
     ASSERT_TRUE(guide);
     driver_.Tick();
     c.act(guide.Get());
@@ -455,14 +466,16 @@ TEST_F(HelpPopupsTest, TheKitOpensTheHelpPopupWithOnlyTheKeysGiven) {
   for (const Case& c : {Case{"", "", false}, Case{"", "q_refund", true}, Case{"c_shop", "", true},
                         Case{"c_shop", "q_refund", true}}) {
     SCOPED_TRACE(std::string(c.category) + "|" + c.question);
-    auto* help = dynamic_cast<Corvel::UI::Popup_UI_Help*>(Corvel::UIKit::Manager_UI_Popup::GetHelpPopup(c.category, c.question));
+    auto* help = dynamic_cast<Corvel::UI::Popup_UI_Help*>(
+        Corvel::UIKit::Manager_UI_Popup::GetHelpPopup(c.category, c.question));
     ASSERT_NE(help, nullptr);
     EXPECT_EQ(help->Layer, eUILayer::BASE);
     EXPECT_EQ(help->CategoryKey(), c.category);
     EXPECT_EQ(help->QuestionKey(), c.question);
     EXPECT_EQ(help->Params.has_value(), c.hasParams);
     if (help->Params) {
-      EXPECT_EQ(help->Params->Count(), static_cast<int>((*c.category ? 1 : 0) + (*c.question ? 1 : 0)));
+      EXPECT_EQ(help->Params->Count(),
+                static_cast<int>((*c.category ? 1 : 0) + (*c.question ? 1 : 0)));
     }
     UIManager::Instance()->Remove(help);
     driver_.Tick();

@@ -20,8 +20,8 @@
 #include "engine/runtime/json.h"
 #include "events/queue/event_catalogue.h"
 #include "events/queue/manager_event.h"
-#include "ui/kit/popups/popup_ui_tool_tip.h"
 #include "tournaments/leaderboard/tests/leaderboard_fixture.h"
+#include "ui/kit/popups/popup_ui_tool_tip.h"
 
 namespace leaderboard_buttons_test {
 
@@ -59,7 +59,9 @@ class LeaderboardButtonsTest : public LeaderboardTest {
     refund->refundMax = max;
     Corvel::Data::Manager_Client_Info::Instance().Info_User_Ad_Refund().Set(refund);
   }
-  static Corvel::Data::Info_User_Local& Keys() { return Corvel::Data::Manager_Client_Info::Instance().Info_User_Local(); }
+  static Corvel::Data::Info_User_Local& Keys() {
+    return Corvel::Data::Manager_Client_Info::Instance().Info_User_Local();
+  }
   void Close(Popup_UI_Leaderboard* popup) {
     popup->OnClickClose();
     driver_.Tick(3);
@@ -74,7 +76,8 @@ TEST_F(LeaderboardButtonsTest, CollectAndOkFollowTheLevelAndTheStatusWithoutPlay
     bool ok;
     bool collect;
   };
-  for (const Case& c : {Case{1, S::GameRoomStatus::CLOSE, false, true}, Case{10, S::GameRoomStatus::CLOSE, true, false},
+  for (const Case& c : {Case{1, S::GameRoomStatus::CLOSE, false, true},
+                        Case{10, S::GameRoomStatus::CLOSE, true, false},
                         Case{10, S::GameRoomStatus::COLLECT, false, true}}) {
     SCOPED_TRACE(std::to_string(c.level) + " " + std::to_string(static_cast<int>(c.status)));
     SetLevel(c.level);
@@ -95,12 +98,14 @@ TEST_F(LeaderboardButtonsTest, PlayAgainIsOfferedAfterAGameExceptInFriendAndTime
     bool gameEnd;
     bool playAgain;
   };
-  for (const Case& c : {Case{S::LEAGUE_CATEGORY::BASIC, true, true}, Case{S::LEAGUE_CATEGORY::BASIC, false, false},
-                        Case{S::LEAGUE_CATEGORY::FRIENDS, true, false},
-                        Case{S::LEAGUE_CATEGORY::TIME_GUARANTEED, true, false}}) {
+  for (const Case& c :
+       {Case{S::LEAGUE_CATEGORY::BASIC, true, true}, Case{S::LEAGUE_CATEGORY::BASIC, false, false},
+        Case{S::LEAGUE_CATEGORY::FRIENDS, true, false},
+        Case{S::LEAGUE_CATEGORY::TIME_GUARANTEED, true, false}}) {
     SCOPED_TRACE(static_cast<int>(c.category));
     League(c.category);
-    Popup_UI_Leaderboard* popup = Open(Room(S::GameRoomStatus::CLOSE, {Result(kMe, 2, 10)}), c.gameEnd);
+    Popup_UI_Leaderboard* popup =
+        Open(Room(S::GameRoomStatus::CLOSE, {Result(kMe, 2, 10)}), c.gameEnd);
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(Active(popup->PlayAgainButton), c.playAgain);
     EXPECT_EQ(popup->CanPlayAgain(), c.playAgain);
@@ -128,14 +133,16 @@ TEST_F(LeaderboardButtonsTest, AClosedRoomOffersTheAdvertRefundWhileRefundsAreLe
   }
 }
 
-TEST_F(LeaderboardButtonsTest, TheSpinAndGoCountdownRunsOneSecondPastTheNextOpeningThenReevaluates) {
+TEST_F(LeaderboardButtonsTest,
+       TheSpinAndGoCountdownRunsOneSecondPastTheNextOpeningThenReevaluates) {
   constexpr int32_t kSpinGo = Corvel::Data::Info_User_Local::RozedLeagueSpinGoTwoDollars;
   League(S::LEAGUE_CATEGORY::SPIN_N_GO, kSpinGo);
   Keys().SetLeagueSpinGoBattleCountID1001016(1);
   Keys().SetLeagueSpinGoWatchAdCountID1001016(2);
   Keys().SetLeagueSpinGoNextOpenTimeID1001016(Game::Manager_Time::Instance().GetCurrentTime() +
                                               rt::TimeSpan::FromSeconds(30));
-  Popup_UI_Leaderboard* popup = Open(Room(S::GameRoomStatus::CLOSE, {Result(kMe, 2, 10)}, kSpinGo), true);
+  Popup_UI_Leaderboard* popup =
+      Open(Room(S::GameRoomStatus::CLOSE, {Result(kMe, 2, 10)}, kSpinGo), true);
   ASSERT_NE(popup, nullptr);
   EXPECT_TRUE(Active(popup->SpinGoBtn));
   EXPECT_TRUE(Active(popup->CashTimer)) << "two adverts watched: the plain countdown";
@@ -155,7 +162,8 @@ TEST_F(LeaderboardButtonsTest, TheSpinAndGoAdvertOpensTheLeagueAgainAtOnce) {
   Keys().SetLeagueSpinGoWatchAdCountID1001017(0);
   Keys().SetLeagueSpinGoNextOpenTimeID1001017(Game::Manager_Time::Instance().GetCurrentTime() +
                                               rt::TimeSpan::FromMinutes(10));
-  Popup_UI_Leaderboard* popup = Open(Room(S::GameRoomStatus::CLOSE, {Result(kMe, 2, 10)}, kSpinGo), true);
+  Popup_UI_Leaderboard* popup =
+      Open(Room(S::GameRoomStatus::CLOSE, {Result(kMe, 2, 10)}, kSpinGo), true);
   ASSERT_NE(popup, nullptr);
   EXPECT_TRUE(Active(popup->SpinGoWatchAd));
   EXPECT_TRUE(popup->SpinGoCashButton->Interactable());
@@ -176,8 +184,8 @@ TEST_F(LeaderboardButtonsTest, ACollectPastFourNeedsTheCollectAdvertThenCountsAn
   League(S::LEAGUE_CATEGORY::BASIC);
   Keys().SetLeagueCollectCount(5);
   int collects = 0;
-  Popup_UI_Leaderboard* popup =
-      Open(Room(S::GameRoomStatus::COLLECT, {Result(kMe, 1, 10)}), false, [&](Corvel::UIKit::UICorvelPopup*) { ++collects; });
+  Popup_UI_Leaderboard* popup = Open(Room(S::GameRoomStatus::COLLECT, {Result(kMe, 1, 10)}), false,
+                                     [&](Corvel::UIKit::UICorvelPopup*) { ++collects; });
   ASSERT_NE(popup, nullptr);
   EXPECT_TRUE(Active(popup->AdIcon));
   ads_->rewardedResults = {true};
@@ -188,13 +196,14 @@ TEST_F(LeaderboardButtonsTest, ACollectPastFourNeedsTheCollectAdvertThenCountsAn
   EXPECT_EQ(Keys().LeagueCollectCount(), 6);
 }
 
-TEST_F(LeaderboardButtonsTest, PressesWhileTheCollectAdvertShowsCollectOnceAndAnUnwatchedAdvertFreesTheButton) {
+TEST_F(LeaderboardButtonsTest,
+       PressesWhileTheCollectAdvertShowsCollectOnceAndAnUnwatchedAdvertFreesTheButton) {
   ApplyLobby(false);
   League(S::LEAGUE_CATEGORY::BASIC);
   Keys().SetLeagueCollectCount(5);
   int collects = 0;
-  Popup_UI_Leaderboard* popup =
-      Open(Room(S::GameRoomStatus::COLLECT, {Result(kMe, 1, 10)}), false, [&](Corvel::UIKit::UICorvelPopup*) { ++collects; });
+  Popup_UI_Leaderboard* popup = Open(Room(S::GameRoomStatus::COLLECT, {Result(kMe, 1, 10)}), false,
+                                     [&](Corvel::UIKit::UICorvelPopup*) { ++collects; });
   ASSERT_NE(popup, nullptr);
   ads_->holdRequests = true;
   Press(popup->CollectButton);
@@ -241,10 +250,12 @@ TEST_F(LeaderboardButtonsTest, ACollectAdvancesTheWinMissionsOnlyForThePlayersOw
     int32_t lastRewardRank;
     int32_t progress;
   };
-  for (const Case& c : {Case{1, 3, 1}, Case{1, 1, 1}, Case{2, 1, 0}, Case{3, 0, 0}, Case{0, 1, 0}}) {
+  for (const Case& c :
+       {Case{1, 3, 1}, Case{1, 1, 1}, Case{2, 1, 0}, Case{3, 0, 0}, Case{0, 1, 0}}) {
     SCOPED_TRACE(std::to_string(c.myRank) + " of " + std::to_string(c.lastRewardRank));
-    Corvel::CashExchangeManager::GetExchangeList() = {mission(1, CashMissionType::ClaimWinReward),
-                                                      mission(2, CashMissionType::ClaimWinRewardDaily)};
+    Corvel::CashExchangeManager::GetExchangeList() = {
+        mission(1, CashMissionType::ClaimWinReward),
+        mission(2, CashMissionType::ClaimWinRewardDaily)};
     Corvel::CashExchangeManager::SaveData();
     auto room = Room(S::GameRoomStatus::COLLECT, {Result(kMe, c.myRank, 10)});
     room->lastRewardRank = c.lastRewardRank;
@@ -253,7 +264,8 @@ TEST_F(LeaderboardButtonsTest, ACollectAdvancesTheWinMissionsOnlyForThePlayersOw
     Press(popup->CollectButton);
     driver_.Tick(2);
     Corvel::CashExchangeListWrapper stored;
-    FromJson(rt::Json::Parse(eng::ProtectedStore::Shared().GetString("CashExchangeData", "{}")), stored);
+    FromJson(rt::Json::Parse(eng::ProtectedStore::Shared().GetString("CashExchangeData", "{}")),
+             stored);
     ASSERT_EQ(stored.cashExchanges.size(), 2u);
     EXPECT_EQ(stored.cashExchanges[0].progress, c.progress);
     EXPECT_EQ(stored.cashExchanges[1].progress, c.progress);
@@ -294,7 +306,8 @@ TEST_F(LeaderboardButtonsTest, TheTutorialLeaguesCollectIsLoggedAsAGuideStep) {
   EXPECT_TRUE(logs.Contains(eng::LogLevel::Info, "claim_voziz_reward"));
 }
 
-TEST_F(LeaderboardButtonsTest, ThePendingMarkShowsTheLimitTooltipAndCopyPutsTheRoomIdOnTheClipboard) {
+TEST_F(LeaderboardButtonsTest,
+       ThePendingMarkShowsTheLimitTooltipAndCopyPutsTheRoomIdOnTheClipboard) {
   auto league = League(S::LEAGUE_CATEGORY::BASIC);
   league->Value()->IsAvailableEntry = false;
   league->Value()->LimitPendingRoomCount = 3;
@@ -329,17 +342,19 @@ TEST_F(LeaderboardButtonsTest, APopupDestroyedInsideItsCollectOrRefundStopsQuiet
     Keys().SetLeagueCollectCount(c.destroyWhileAdvertShows ? 5 : 0);
     eng::ObjPtr<Popup_UI_Leaderboard> handle;
     int calls = 0;
-    Popup_UI_Leaderboard* popup = Open(Room(c.status, {Result(kMe, 1, 10)}), true, [&](Corvel::UIKit::UICorvelPopup* p) {
-      ++calls;
-      eng::DestroyImmediate(p->GetSceneObject());
-    });
+    Popup_UI_Leaderboard* popup =
+        Open(Room(c.status, {Result(kMe, 1, 10)}), true, [&](Corvel::UIKit::UICorvelPopup* p) {
+          ++calls;
+          eng::DestroyImmediate(p->GetSceneObject());
+        });
     ASSERT_NE(popup, nullptr);
     handle = popup;
     ads_->holdRequests = c.destroyWhileAdvertShows;
     if (c.status == S::GameRoomStatus::CLOSE) {
       Press(popup->RefundButton);
     } else {
-      Press(popup->CollectButton.Get()->GetSceneObject()->ActiveSelf() ? popup->CollectButton : popup->RefundButton);
+      Press(popup->CollectButton.Get()->GetSceneObject()->ActiveSelf() ? popup->CollectButton
+                                                                       : popup->RefundButton);
     }
     driver_.Tick(2);
     if (c.destroyWhileAdvertShows) {

@@ -33,7 +33,8 @@ class LeaderboardCollectFlowTest : public LeaderboardTest {
     Answer(kAdRefund, S::AdRefund{});
   }
   // Opened by the driver, as a game's end or the results list opens it.
-  Popup_UI_Leaderboard* OpenByDriver(rt::Ref<S::Detail_Game_Room_Result> detail, bool openedByGameEnd,
+  Popup_UI_Leaderboard* OpenByDriver(rt::Ref<S::Detail_Game_Room_Result> detail,
+                                     bool openedByGameEnd,
                                      std::function<void(bool)> onCollectComplete) {
     opening_ = std::make_unique<eng::task::Task<void>>(Process_Outgame::OpenLeaderboard(
         std::move(detail), false, std::move(onCollectComplete), nullptr, openedByGameEnd));
@@ -63,11 +64,12 @@ TEST_F(LeaderboardCollectFlowTest, TheCollectButtonSendsByTheRoomsStateThenClose
     SCOPED_TRACE(c.name);
     ClearRequests();
     std::vector<bool> results;
-    Popup_UI_Leaderboard* popup =
-        OpenByDriver(Room(c.status, {Result(kMe, 1, 10)}), false, [&results](bool done) { results.push_back(done); });
+    Popup_UI_Leaderboard* popup = OpenByDriver(Room(c.status, {Result(kMe, 1, 10)}), false,
+                                               [&results](bool done) { results.push_back(done); });
     ASSERT_NE(popup, nullptr);
     popup->adsRefund = c.adsRefund;
-    Process_Outgame::OnCollectLeaderboard(popup, [&results](bool done) { results.push_back(done); });
+    Process_Outgame::OnCollectLeaderboard(popup,
+                                          [&results](bool done) { results.push_back(done); });
     ASSERT_TRUE(TickUntil([] { return Shown() == nullptr; }, 10.0)) << "the popup closes";
     for (const char* method : {kCollect, kRefund, kAdRefund}) {
       const bool expected = c.method && std::string(c.method) == method;
@@ -75,22 +77,26 @@ TEST_F(LeaderboardCollectFlowTest, TheCollectButtonSendsByTheRoomsStateThenClose
     }
     if (c.method) {
       ASSERT_EQ(Requests(c.method).size(), 1u);
-      EXPECT_NE(Requests(c.method)[0].find("\"room-1\""), std::string::npos) << Requests(c.method)[0];
+      EXPECT_NE(Requests(c.method)[0].find("\"room-1\""), std::string::npos)
+          << Requests(c.method)[0];
     }
     EXPECT_EQ(results, c.calledBack ? std::vector<bool>{true} : std::vector<bool>{});
-    ASSERT_TRUE(TickUntil([&] { return opening_->IsCompleted(); }, 5.0)) << "the opener ends with the close";
+    ASSERT_TRUE(TickUntil([&] { return opening_->IsCompleted(); }, 5.0))
+        << "the opener ends with the close";
   }
 }
 
 TEST_F(LeaderboardCollectFlowTest, APopupThatCanPlayAgainStaysAndRefreshesAfterTheCollect) {
   League(S::LEAGUE_CATEGORY::BASIC);
   Answer(kDetail, *Room(S::GameRoomStatus::CLOSE, {Result(kMe, 1, 10)}));
-  Popup_UI_Leaderboard* popup = OpenByDriver(Room(S::GameRoomStatus::COLLECT, {Result(kMe, 1, 10)}), true, nullptr);
+  Popup_UI_Leaderboard* popup =
+      OpenByDriver(Room(S::GameRoomStatus::COLLECT, {Result(kMe, 1, 10)}), true, nullptr);
   ASSERT_NE(popup, nullptr);
   ASSERT_TRUE(popup->CanPlayAgain());
   ClearRequests();
   Process_Outgame::OnCollectLeaderboard(popup, nullptr);
-  ASSERT_TRUE(TickUntil([&] { return !Requests(kDetail).empty(); }, 10.0)) << "the popup reloads its room";
+  ASSERT_TRUE(TickUntil([&] { return !Requests(kDetail).empty(); }, 10.0))
+      << "the popup reloads its room";
   EXPECT_EQ(Requests(kCollect).size(), 1u);
   EXPECT_EQ(Shown(), popup) << "the player stays on the leaderboard";
   popup->OnClickClose();

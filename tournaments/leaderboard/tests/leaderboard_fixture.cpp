@@ -25,7 +25,8 @@ void RecordingGauge::Init(Corvel::UIKit::EventGaugeParentType parentType) {
 
 void RecordingGauge::Refresh(const S::Mission_Event& m, int32_t lastValue) {
   mission = m;
-  Calls().push_back("refresh " + std::to_string(m.eventIndex) + " from " + std::to_string(lastValue));
+  Calls().push_back("refresh " + std::to_string(m.eventIndex) + " from " +
+                    std::to_string(lastValue));
   if (auto hook = OnRefresh()) hook();
 }
 
@@ -34,23 +35,34 @@ void RecordingGauge::IncreaseEventPoint(int32_t, std::function<void()> onComplet
   if (onComplete) onComplete();
 }
 
-const S::Mission_Event* RecordingGauge::Mission() const { return mission.eventIndex ? &mission : nullptr; }
-Corvel::UIKit::Target_UI_Currency* RecordingGauge::CurrencyTarget() { return nullptr; }
+const S::Mission_Event* RecordingGauge::Mission() const {
+  return mission.eventIndex ? &mission : nullptr;
+}
+Corvel::UIKit::Target_UI_Currency* RecordingGauge::CurrencyTarget() {
+  return nullptr;
+}
 
-std::string GaugePort::GetCurrencyEffectGuid(const std::string&) { return {}; }
+std::string GaugePort::GetCurrencyEffectGuid(const std::string&) {
+  return {};
+}
 std::string GaugePort::GetLobbyEventGaugeGuid(const std::string& resourceName) {
   return resourceName.empty() ? std::string() : "g-gauge";
 }
 
-std::shared_ptr<const S::Mission_Event> GaugePort::GetLastMission_EventInfo(int32_t) { return nullptr; }
-int32_t GaugePort::GetLastMission_EventValue(const S::Mission_Event&) { return 4; }
+std::shared_ptr<const S::Mission_Event> GaugePort::GetLastMission_EventInfo(int32_t) {
+  return nullptr;
+}
+int32_t GaugePort::GetLastMission_EventValue(const S::Mission_Event&) {
+  return 4;
+}
 
 LeaderboardTest::LeaderboardTest() = default;
 LeaderboardTest::~LeaderboardTest() = default;
 
 void LeaderboardTest::SetUp() {
   PopupServerTest::SetUp();
-  Corvel::Util::FoundationPorts::SetLocalizedStrings(std::make_shared<results_fixture::KeyStrings>());
+  Corvel::Util::FoundationPorts::SetLocalizedStrings(
+      std::make_shared<results_fixture::KeyStrings>());
   Corvel::Util::FoundationPorts::SetServerClock(std::make_shared<Corvel::App::ServerClockPort>());
   Game::Manager_Time::Instance().SetTimeStamp(kNowUtc, rt::DateTime(2026, 3, 10, 13, 0, 0));
   Corvel::Data::Manager_Client_Info::Instance().Info_User_Account()->accountUlid = kMe;
@@ -66,7 +78,8 @@ void LeaderboardTest::SetUp() {
   // The shipped popup and rows: the list's row by name, the pinned row and the popup by key.
   LeaderboardTemplates::RegisterLeaderboardTemplates();
   Template("g-banner-row", "LeaderboardBannerRow", &LeaderboardTemplates::RankingRow);
-  Template("g-lb", "Popup_UI_Leaderboard", [] { return LeaderboardTemplates::Popup("g-banner-row"); });
+  Template("g-lb", "Popup_UI_Leaderboard",
+           [] { return LeaderboardTemplates::Popup("g-banner-row"); });
   Template("g-gauge", "EventGauge", [] {
     eng::SceneObject* gauge = eng::SceneObject::Create("EventGauge");
     gauge->AddComponent<eng::LayoutRect>();
@@ -75,7 +88,8 @@ void LeaderboardTest::SetUp() {
   });
   Template("g-tooltip", "TooltipPopup", [] {
     eng::SceneObject* root = eng::SceneObject::Create("TooltipPopup");
-    root->AddComponent<eng::LayoutRect>()->SetLayout({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {200, 80});
+    root->AddComponent<eng::LayoutRect>()->SetLayout({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f},
+                                                     {0, 0}, {200, 80});
     auto* tip = root->AddComponent<Corvel::UI::Popup_UI_Tool_Tip>();
     tip->Desc = eng::SceneObject::Create("Desc", root)->AddComponent<eng::Label>();
     return root;
@@ -86,7 +100,8 @@ void LeaderboardTest::SetUp() {
     root->AddComponent<Corvel::UI::Popup::Popup_UI_Common_Replay>();
     return root;
   });
-  Settings<Corvel::App::Path_Outgame_Prefab>(R"({"Popup_UI_Leaderboard": "g-lb", "UIConfirmReplayPopup": "g-replay"})");
+  Settings<Corvel::App::Path_Outgame_Prefab>(
+      R"({"Popup_UI_Leaderboard": "g-lb", "UIConfirmReplayPopup": "g-replay"})");
   Settings<Corvel::App::Path_System_Resource>(R"({"TooltipPopup": "g-tooltip"})");
   Start();
   for (const char* code : {"S_LEADERBOARD_WIN", "S_LEADERBOARD_LOSE", "S_LEADERBOARD_WAITING"}) {
@@ -113,7 +128,8 @@ S::Result_Game_Room LeaderboardTest::Result(const std::string& ulid, int32_t ran
 }
 
 rt::Ref<S::Detail_Game_Room_Result> LeaderboardTest::Room(S::GameRoomStatus status,
-                                                          std::vector<S::Result_Game_Room> results, int32_t leagueId) {
+                                                          std::vector<S::Result_Game_Room> results,
+                                                          int32_t leagueId) {
   auto detail = rt::New<S::Detail_Game_Room_Result>();
   detail->roomId = rt::NStr(std::string("room-1"));
   detail->gameRoomStatus = status;
@@ -122,12 +138,14 @@ rt::Ref<S::Detail_Game_Room_Result> LeaderboardTest::Room(S::GameRoomStatus stat
   detail->category = static_cast<int32_t>(S::LEAGUE_CATEGORY::BASIC);
   for (const auto& result : results) {
     detail->gameRoomResult.Add(result);
-    if (result.accountUlid.Value() == kMe) detail->myRoomResult = rt::New<S::Result_Game_Room>(result);
+    if (result.accountUlid.Value() == kMe)
+      detail->myRoomResult = rt::New<S::Result_Game_Room>(result);
   }
   return detail;
 }
 
-std::shared_ptr<Corvel::Data::LeagueInfo> LeaderboardTest::League(S::LEAGUE_CATEGORY category, int32_t id) {
+std::shared_ptr<Corvel::Data::LeagueInfo> LeaderboardTest::League(S::LEAGUE_CATEGORY category,
+                                                                  int32_t id) {
   auto record = rt::New<S::League>();
   record->Id = id;
   record->Category = category;
@@ -138,8 +156,10 @@ std::shared_ptr<Corvel::Data::LeagueInfo> LeaderboardTest::League(S::LEAGUE_CATE
   return league;
 }
 
-Popup_UI_Leaderboard* LeaderboardTest::Open(rt::Ref<S::Detail_Game_Room_Result> detail, bool openedByGameEnd,
-                                            Popup_UI_Leaderboard::CollectCallback collect, bool hideCloseButton) {
+Popup_UI_Leaderboard* LeaderboardTest::Open(rt::Ref<S::Detail_Game_Room_Result> detail,
+                                            bool openedByGameEnd,
+                                            Popup_UI_Leaderboard::CollectCallback collect,
+                                            bool hideCloseButton) {
   UIParams params;
   if (collect) params.Set(Popup_UI_Leaderboard::CollectCallbackParam, rt::Box(collect));
   auto* popup = UIManager::Instance()->Add<Popup_UI_Leaderboard>("g-lb", eUILayer::BASE, &params);
@@ -154,18 +174,21 @@ Popup_UI_Leaderboard* LeaderboardTest::Shown() {
   return popup && popup->IsOpened() ? popup : nullptr;
 }
 
-std::vector<std::shared_ptr<Info_UI_Leaderboard_Result>> LeaderboardTest::Cells(Popup_UI_Leaderboard* popup) {
+std::vector<std::shared_ptr<Info_UI_Leaderboard_Result>> LeaderboardTest::Cells(
+    Popup_UI_Leaderboard* popup) {
   std::vector<std::shared_ptr<Info_UI_Leaderboard_Result>> entries;
   for (const auto& cell : popup->LeaderboardScrollViewController->ScrollView()->CellArray()) {
     if (cell.datas.empty()) continue;
-    if (auto entry = cell.datas[0].TryGetShared<Info_UI_Leaderboard_Result>()) entries.push_back(entry);
+    if (auto entry = cell.datas[0].TryGetShared<Info_UI_Leaderboard_Result>())
+      entries.push_back(entry);
   }
   return entries;
 }
 
 int LeaderboardTest::Plays(const std::string& code) {
   int count = 0;
-  for (const auto& request : Corvel::UIKit::Manager_Sound::Instance().Requests()) count += request == "play " + code;
+  for (const auto& request : Corvel::UIKit::Manager_Sound::Instance().Requests())
+    count += request == "play " + code;
   return count;
 }
 

@@ -69,7 +69,8 @@ struct RecordingHaptics final : Game::IHapticDataTable {
 
 // An event gauge that writes each call to one log shared by every copy; a hook may run inside
 // a refresh.
-class RecordingGauge final : public eng::Cloneable<RecordingGauge>, public Corvel::UIKit::IGauge_UI_Lobby_Event {
+class RecordingGauge final : public eng::Cloneable<RecordingGauge>,
+                             public Corvel::UIKit::IGauge_UI_Lobby_Event {
  public:
   static std::vector<std::string>& Calls();
   static std::function<void()>& OnRefresh();
@@ -100,23 +101,30 @@ class LeaderboardTest : public popup_server_fixture::PopupServerTest {
   static void SetLevel(int32_t level);
 
   static S::Result_Game_Room Result(const std::string& ulid, int32_t rank, int32_t score);
-  static rt::Ref<S::Detail_Game_Room_Result> Room(S::GameRoomStatus status, std::vector<S::Result_Game_Room> results,
+  static rt::Ref<S::Detail_Game_Room_Result> Room(S::GameRoomStatus status,
+                                                  std::vector<S::Result_Game_Room> results,
                                                   int32_t leagueId = 7);
   // The league the room belongs to, as the client knows it.
-  static std::shared_ptr<Corvel::Data::LeagueInfo> League(S::LEAGUE_CATEGORY category, int32_t id = 7);
+  static std::shared_ptr<Corvel::Data::LeagueInfo> League(S::LEAGUE_CATEGORY category,
+                                                          int32_t id = 7);
 
   // Opened as the out-game flow opens it, with the collect callback when given.
-  Popup_UI_Leaderboard* Open(rt::Ref<S::Detail_Game_Room_Result> detail, bool openedByGameEnd = false,
-                             Popup_UI_Leaderboard::CollectCallback collect = {}, bool hideCloseButton = false);
+  Popup_UI_Leaderboard* Open(rt::Ref<S::Detail_Game_Room_Result> detail,
+                             bool openedByGameEnd = false,
+                             Popup_UI_Leaderboard::CollectCallback collect = {},
+                             bool hideCloseButton = false);
   static Popup_UI_Leaderboard* Shown();
 
   // The entries the list's cells hold, in order.
-  static std::vector<std::shared_ptr<Info_UI_Leaderboard_Result>> Cells(Popup_UI_Leaderboard* popup);
+  static std::vector<std::shared_ptr<Info_UI_Leaderboard_Result>> Cells(
+      Popup_UI_Leaderboard* popup);
   template <class T>
   static bool Active(const eng::ObjPtr<T>& component) {
     return component && component->GetSceneObject()->ActiveSelf();
   }
-  static bool Active(const eng::ObjPtr<eng::SceneObject>& object) { return object && object->ActiveSelf(); }
+  static bool Active(const eng::ObjPtr<eng::SceneObject>& object) {
+    return object && object->ActiveSelf();
+  }
   static int Plays(const std::string& code);
 
   std::shared_ptr<Corvel::Plugins::ScriptedAdvertisementPlugin> ads_;

@@ -17,10 +17,11 @@ constexpr const char* kDetail = "ILobbyService/Detail_Game_Room_Result";
 
 class LeaderboardListTest : public LeaderboardTest {
  protected:
-  static rt::Ref<S::Detail_Game_Room_Result> Page(const std::string& prefix, int32_t firstRank, int count,
-                                                  int32_t pagingRows) {
+  static rt::Ref<S::Detail_Game_Room_Result> Page(const std::string& prefix, int32_t firstRank,
+                                                  int count, int32_t pagingRows) {
     std::vector<S::Result_Game_Room> results;
-    for (int i = 0; i < count; ++i) results.push_back(Result(prefix + std::to_string(i), firstRank + i, 1000 - firstRank - i));
+    for (int i = 0; i < count; ++i)
+      results.push_back(Result(prefix + std::to_string(i), firstRank + i, 1000 - firstRank - i));
     auto page = Room(S::GameRoomStatus::CLOSE, results);
     page->pagingRows = pagingRows;
     return page;
@@ -31,16 +32,19 @@ class LeaderboardListTest : public LeaderboardTest {
     return count;
   }
   static bool AsksForPage(const std::string& body, int page) {
-    return body.size() > 3 && body.substr(body.size() - std::to_string(page).size() - 2) == "," + std::to_string(page) + "]";
+    return body.size() > 3 && body.substr(body.size() - std::to_string(page).size() - 2) ==
+                                  "," + std::to_string(page) + "]";
   }
 };
 
 TEST_F(LeaderboardListTest, AFullPageAllowsTheNextAppendAndAShortOneEndsPaging) {
   Popup_UI_Leaderboard* popup = Open(Page("a", 1, 9, 9));
   ASSERT_NE(popup, nullptr);
-  Controller_UI_Leaderboard_Infinity_Scroll_View* list = popup->LeaderboardScrollViewController.Get();
+  Controller_UI_Leaderboard_Infinity_Scroll_View* list =
+      popup->LeaderboardScrollViewController.Get();
   auto* content = list->GetContentsRectTransform();
-  EXPECT_FLOAT_EQ(list->GetAppendRequestPos().y, content->Size().y - list->GetScrollRectTransform()->Size().y);
+  EXPECT_FLOAT_EQ(list->GetAppendRequestPos().y,
+                  content->Size().y - list->GetScrollRectTransform()->Size().y);
   driver_.Tick(10);
   EXPECT_TRUE(Requests(kDetail).empty()) << "the list's end is not in sight yet";
 
@@ -48,7 +52,8 @@ TEST_F(LeaderboardListTest, AFullPageAllowsTheNextAppendAndAShortOneEndsPaging) 
   content->SetAnchoredPosition(list->GetAppendRequestPos());
   ASSERT_TRUE(TickUntil([&] { return Cells(popup).size() == 18u && !list->IsAppending(); }));
   EXPECT_TRUE(list->CanAppend()) << "a page of exactly the paging rows";
-  EXPECT_FLOAT_EQ(list->GetAppendRequestPos().y, content->Size().y - list->GetScrollRectTransform()->Size().y);
+  EXPECT_FLOAT_EQ(list->GetAppendRequestPos().y,
+                  content->Size().y - list->GetScrollRectTransform()->Size().y);
 
   Answer(kDetail, *Page("c", 19, 2, 9));
   content->SetAnchoredPosition(list->GetAppendRequestPos());
@@ -67,7 +72,8 @@ TEST_F(LeaderboardListTest, APageThatDidNotArriveIsAskedForAgainAtTheNextMove) {
   Fail(kDetail, 14);
   Popup_UI_Leaderboard* popup = Open(Page("a", 1, 3, 3));
   ASSERT_NE(popup, nullptr);
-  Controller_UI_Leaderboard_Infinity_Scroll_View* list = popup->LeaderboardScrollViewController.Get();
+  Controller_UI_Leaderboard_Infinity_Scroll_View* list =
+      popup->LeaderboardScrollViewController.Get();
   ASSERT_TRUE(TickUntil([&] { return !Requests(kDetail).empty() && !list->IsAppending(); }, 30.0));
   const std::size_t asked = Requests(kDetail).size();
   driver_.Tick(20);
@@ -82,13 +88,15 @@ TEST_F(LeaderboardListTest, APageThatDidNotArriveIsAskedForAgainAtTheNextMove) {
   ASSERT_TRUE(TickUntil([&] { return Cells(popup).size() == 4u && !list->IsAppending(); }));
   const auto requests = Requests(kDetail);
   ASSERT_GT(requests.size(), asked);
-  EXPECT_TRUE(AsksForPage(requests.back(), 2)) << "the page that failed, not the one after: " << requests.back();
+  EXPECT_TRUE(AsksForPage(requests.back(), 2))
+      << "the page that failed, not the one after: " << requests.back();
 }
 
 TEST_F(LeaderboardListTest, TheRefreshReadyHapticPlaysOncePerDrag) {
   Popup_UI_Leaderboard* popup = Open(Page("a", 1, 2, 0));
   ASSERT_NE(popup, nullptr);
-  Controller_UI_Leaderboard_Infinity_Scroll_View* list = popup->LeaderboardScrollViewController.Get();
+  Controller_UI_Leaderboard_Infinity_Scroll_View* list =
+      popup->LeaderboardScrollViewController.Get();
   auto* content = list->GetContentsRectTransform();
   for (int drag = 1; drag <= 2; ++drag) {
     SCOPED_TRACE(drag);

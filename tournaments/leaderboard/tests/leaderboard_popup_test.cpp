@@ -13,13 +13,13 @@
 #include "data/info/container_cash_mine_info.h"
 #include "data/info/container_lobby_event_mission_info.h"
 #include "data/tables/manager_table_data.h"
-#include "lobby/manager_lobby_event.h"
-#include "ui/kit/manager_indicator.h"
 #include "engine/core/log.h"
-#include "services/plugins_provider.h"
 #include "engine/ui/pointer_event_data.h"
+#include "lobby/manager_lobby_event.h"
+#include "services/plugins_provider.h"
 #include "tournaments/leaderboard/tests/leaderboard_fixture.h"
 #include "tournaments/results/replay_popups.h"
+#include "ui/kit/manager_indicator.h"
 #include "ui/kit/manager_ui_popup.h"
 
 namespace leaderboard_popup_test {
@@ -34,11 +34,13 @@ class LeaderboardPopupTest : public LeaderboardTest {
   }
   // Pulls the list down past its refresh point and lets go.
   static void Pull(Popup_UI_Leaderboard* popup) {
-    Controller_UI_Leaderboard_Infinity_Scroll_View* list = popup->LeaderboardScrollViewController.Get();
+    Controller_UI_Leaderboard_Infinity_Scroll_View* list =
+        popup->LeaderboardScrollViewController.Get();
     eng::PointerEventData data;
     data.position = {540, 1200};
     list->OnBeginDrag(data);
-    list->ScrollView()->ContentsRectTransform()->SetAnchoredPosition({0, list->GetRefreshStopPos().y - 40.0f});
+    list->ScrollView()->ContentsRectTransform()->SetAnchoredPosition(
+        {0, list->GetRefreshStopPos().y - 40.0f});
     data.position = {540, 900};
     list->OnDrag(data);
     list->OnEndDrag(data);
@@ -49,8 +51,8 @@ TEST_F(LeaderboardPopupTest, RepeatedScoresTieTheirRankExceptInAFreeRollLeague) 
   for (S::LEAGUE_CATEGORY category : {S::LEAGUE_CATEGORY::BASIC, S::LEAGUE_CATEGORY::FREE_ROLL}) {
     SCOPED_TRACE(static_cast<int>(category));
     League(category);
-    Popup_UI_Leaderboard* popup =
-        Open(Room(S::GameRoomStatus::CLOSE, {Result("a", 1, 100), Result("b", 1, 100), Result("c", 3, 90)}));
+    Popup_UI_Leaderboard* popup = Open(Room(
+        S::GameRoomStatus::CLOSE, {Result("a", 1, 100), Result("b", 1, 100), Result("c", 3, 90)}));
     ASSERT_NE(popup, nullptr);
     const auto cells = Cells(popup);
     ASSERT_EQ(cells.size(), 3u);
@@ -63,8 +65,9 @@ TEST_F(LeaderboardPopupTest, RepeatedScoresTieTheirRankExceptInAFreeRollLeague) 
 }
 
 TEST_F(LeaderboardPopupTest, UnrankedPlayersSortLastAndTheOwnEntryLeadsItsRank) {
-  Popup_UI_Leaderboard* popup = Open(Room(S::GameRoomStatus::CLOSE, {Result("z", 0, 0), Result("a", 2, 50),
-                                                                     Result(kMe, 2, 50), Result("b", 1, 80)}));
+  Popup_UI_Leaderboard* popup =
+      Open(Room(S::GameRoomStatus::CLOSE,
+                {Result("z", 0, 0), Result("a", 2, 50), Result(kMe, 2, 50), Result("b", 1, 80)}));
   ASSERT_NE(popup, nullptr);
   std::vector<std::string> order;
   for (const auto& cell : Cells(popup)) order.push_back(cell->accountUlid.Value());
@@ -78,9 +81,10 @@ TEST_F(LeaderboardPopupTest, OpenSeatsOfAnUnfinishedRoomShowPlaceholders) {
     std::size_t placeholders;
     S::PlayerStatus shown;
   };
-  for (const Case& c : {Case{S::GameRoomStatus::PENDING, 3, S::PlayerStatus::SEARCHING_FOR_OPPONENT},
-                        Case{S::GameRoomStatus::INVALID_GAME, 3, S::PlayerStatus::FAILED_TO_FIND},
-                        Case{S::GameRoomStatus::CLOSE, 0, S::PlayerStatus::NONE}}) {
+  for (const Case& c :
+       {Case{S::GameRoomStatus::PENDING, 3, S::PlayerStatus::SEARCHING_FOR_OPPONENT},
+        Case{S::GameRoomStatus::INVALID_GAME, 3, S::PlayerStatus::FAILED_TO_FIND},
+        Case{S::GameRoomStatus::CLOSE, 0, S::PlayerStatus::NONE}}) {
     SCOPED_TRACE(static_cast<int>(c.status));
     auto room = Room(c.status, {Result("a", 1, 100), Result("b", 2, 90)});
     room->roomCapacity = 5;
@@ -104,21 +108,25 @@ TEST_F(LeaderboardPopupTest, APlayerStillPlayingPastThePauseTimeReadsPaused) {
     S::PlayerStatus shown;
   };
   auto constant = std::make_shared<Corvel::Data::Data_Constant>();
-  constant->Key = "Outgame_Leaderboard_" + Corvel::Util::FoundationPorts::GameCode() + "_Player_Pause_Time";
+  constant->Key =
+      "Outgame_Leaderboard_" + Corvel::Util::FoundationPorts::GameCode() + "_Player_Pause_Time";
   Corvel::Data::Manager_Table_Data::Instance().Container_Constant_Data()->AddData(constant);
-  for (const Case& c : {Case{"0", S::PlayerStatus::NOW_PLAYING}, Case{"1", S::PlayerStatus::PAUSED},
-                        Case{"600", S::PlayerStatus::PAUSED}, Case{"601", S::PlayerStatus::NOW_PLAYING}}) {
+  for (const Case& c :
+       {Case{"0", S::PlayerStatus::NOW_PLAYING}, Case{"1", S::PlayerStatus::PAUSED},
+        Case{"600", S::PlayerStatus::PAUSED}, Case{"601", S::PlayerStatus::NOW_PLAYING}}) {
     SCOPED_TRACE(c.constant);
     constant->Value = rt::NStr(std::string(c.constant));
     S::Result_Game_Room playing = Result("a", 0, 0);
     playing.playerStatus = S::PlayerStatus::NOW_PLAYING;
     // The server clock runs with the frames: 600 s before its time now.
-    playing.entered_at = Game::Manager_Time::Instance().GetCurrentTime() - rt::TimeSpan::FromSeconds(600);
+    playing.entered_at =
+        Game::Manager_Time::Instance().GetCurrentTime() - rt::TimeSpan::FromSeconds(600);
     Popup_UI_Leaderboard* popup = Open(Room(S::GameRoomStatus::PENDING, {playing}));
     ASSERT_NE(popup, nullptr);
     ASSERT_EQ(Cells(popup).size(), 1u);
     EXPECT_EQ(Cells(popup)[0]->PlayerStatus, c.shown);
-    EXPECT_EQ(Cells(popup)[0]->playerStatus, S::PlayerStatus::NOW_PLAYING) << "the server's state is kept";
+    EXPECT_EQ(Cells(popup)[0]->playerStatus, S::PlayerStatus::NOW_PLAYING)
+        << "the server's state is kept";
     Close(popup);
   }
 }
@@ -132,13 +140,16 @@ TEST_F(LeaderboardPopupTest, TheRoomStatusSetsTitleOkButtonAndInvalidNote) {
     bool invalidNote;
   };
   const Case cases[] = {
-      {S::GameRoomStatus::CLOSE, "leaderboard_popup_title", "leaderboard_popup_close_button", "UI_BUTTON_NEGATIVE", false},
-      {S::GameRoomStatus::COLLECT, "leaderboard_popup_title", "leaderboard_popup_collect_button", "UI_BUTTON_POSITIVE", false},
-      {S::GameRoomStatus::PENDING, "leaderboard_info_popup_pending_title", "leaderboard_popup_close_button",
+      {S::GameRoomStatus::CLOSE, "leaderboard_popup_title", "leaderboard_popup_close_button",
        "UI_BUTTON_NEGATIVE", false},
-      {S::GameRoomStatus::FAILED_TO_FIND, "results_banner_invalid_text", "leaderboard_popup_close_button",
+      {S::GameRoomStatus::COLLECT, "leaderboard_popup_title", "leaderboard_popup_collect_button",
+       "UI_BUTTON_POSITIVE", false},
+      {S::GameRoomStatus::PENDING, "leaderboard_info_popup_pending_title",
+       "leaderboard_popup_close_button", "UI_BUTTON_NEGATIVE", false},
+      {S::GameRoomStatus::FAILED_TO_FIND, "results_banner_invalid_text",
+       "leaderboard_popup_close_button", "UI_BUTTON_NEGATIVE", true},
+      {S::GameRoomStatus::REFUND, "results_banner_invalid_text", "results_banner_invalid_button",
        "UI_BUTTON_NEGATIVE", true},
-      {S::GameRoomStatus::REFUND, "results_banner_invalid_text", "results_banner_invalid_button", "UI_BUTTON_NEGATIVE", true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.title + std::string(" ") + c.ok);
@@ -183,7 +194,8 @@ TEST_F(LeaderboardPopupTest, TheOwnRankAgainstTheRewardRankPicksSoundAndWinnerEf
 }
 
 TEST_F(LeaderboardPopupTest, TheOwnRowIsPinnedUnderTheListFromRankFiveWhileItLiesBelowTheView) {
-  Popup_UI_Leaderboard* popup = Open(Room(S::GameRoomStatus::CLOSE, {Result("a", 1, 100), Result(kMe, 4, 10)}));
+  Popup_UI_Leaderboard* popup =
+      Open(Room(S::GameRoomStatus::CLOSE, {Result("a", 1, 100), Result(kMe, 4, 10)}));
   ASSERT_NE(popup, nullptr);
   EXPECT_EQ(popup->MyRankingBanner->BannerRow(), nullptr) << "rank 4 has no banner";
   EXPECT_FALSE(Active(popup->MyRankingBanner));
@@ -199,7 +211,9 @@ TEST_F(LeaderboardPopupTest, TheOwnRowIsPinnedUnderTheListFromRankFiveWhileItLie
   for (const Case& c : {Case{20, 0, true}, Case{5, 0, false}, Case{5, 1200, false}}) {
     SCOPED_TRACE(std::to_string(c.ownRank) + " at " + std::to_string(c.scrolledTo));
     std::vector<S::Result_Game_Room> results;
-    for (int32_t rank = 1; rank <= 20; ++rank) results.push_back(Result(rank == c.ownRank ? kMe : "p" + std::to_string(rank), rank, 1000 - rank));
+    for (int32_t rank = 1; rank <= 20; ++rank)
+      results.push_back(
+          Result(rank == c.ownRank ? kMe : "p" + std::to_string(rank), rank, 1000 - rank));
     popup = Open(Room(S::GameRoomStatus::CLOSE, results));
     ASSERT_NE(popup, nullptr);
     ASSERT_NE(popup->MyRankingBanner->BannerRow(), nullptr);
@@ -221,11 +235,13 @@ TEST_F(LeaderboardPopupTest, APullReloadsPageOneAfterHalfASecondAndASameSoundIsN
   Popup_UI_Leaderboard* popup = Open(room);
   ASSERT_NE(popup, nullptr);
   ASSERT_EQ(Plays("S_LEADERBOARD_LOSE"), 1);
-  auto reloaded = Room(S::GameRoomStatus::CLOSE, {Result(kMe, 4, 100), Result("a", 1, 200), Result("b", 2, 150)});
+  auto reloaded = Room(S::GameRoomStatus::CLOSE,
+                       {Result(kMe, 4, 100), Result("a", 1, 200), Result("b", 2, 150)});
   Answer("ILobbyService/Detail_Game_Room_Result", *reloaded);
   Pull(popup);
   driver_.Tick(3);
-  EXPECT_TRUE(Requests("ILobbyService/Detail_Game_Room_Result").empty()) << "the reload waits half a second";
+  EXPECT_TRUE(Requests("ILobbyService/Detail_Game_Room_Result").empty())
+      << "the reload waits half a second";
   ASSERT_TRUE(TickUntil([&] { return Cells(popup).size() == 3u; }));
   const auto requests = Requests("ILobbyService/Detail_Game_Room_Result");
   ASSERT_EQ(requests.size(), 1u);
@@ -239,7 +255,8 @@ TEST_F(LeaderboardPopupTest, APullReloadsPageOneAfterHalfASecondAndASameSoundIsN
 TEST_F(LeaderboardPopupTest, TheBackKeyWaitsForTheOpeningStepsAndForTheCloseMark) {
   auto* popup = UIManager::Instance()->Add<Popup_UI_Leaderboard>("g-lb", eUILayer::BASE);
   ASSERT_NE(popup, nullptr);
-  popup->Init(Room(S::GameRoomStatus::CLOSE, {Result("a", 1, 100)}), false, nullptr, nullptr, true, false);
+  popup->Init(Room(S::GameRoomStatus::CLOSE, {Result("a", 1, 100)}), false, nullptr, nullptr, true,
+              false);
   ASSERT_TRUE(popup->IsActivateDisabler_Touch());
   EXPECT_TRUE(popup->OnBackButton());
   driver_.Tick(3);
@@ -249,7 +266,8 @@ TEST_F(LeaderboardPopupTest, TheBackKeyWaitsForTheOpeningStepsAndForTheCloseMark
   driver_.Tick(3);
   EXPECT_EQ(Shown(), nullptr);
 
-  Popup_UI_Leaderboard* hidden = Open(Room(S::GameRoomStatus::CLOSE, {Result("a", 1, 100)}), false, {}, true);
+  Popup_UI_Leaderboard* hidden =
+      Open(Room(S::GameRoomStatus::CLOSE, {Result("a", 1, 100)}), false, {}, true);
   ASSERT_NE(hidden, nullptr);
   EXPECT_FALSE(Active(hidden->CloseWindowButton));
   hidden->OnBackButton();
@@ -279,14 +297,16 @@ TEST_F(LeaderboardPopupTest, APopupDestroyedInsideItsCallbacksStopsQuietly) {
       popup->OnClickShowReplay("rp-1", "a", 100);
       Corvel::UI::Popup::Popup_UI_Common_Replay* question = nullptr;
       ASSERT_TRUE(TickUntil([&] {
-        question = UIManager::Instance()->GetUIBase<Corvel::UI::Popup::Popup_UI_Common_Replay>(eUILayer::BASE);
+        question = UIManager::Instance()->GetUIBase<Corvel::UI::Popup::Popup_UI_Common_Replay>(
+            eUILayer::BASE);
         return question != nullptr;
       }));
       eng::DestroyImmediate(popup->GetSceneObject());
       boxes_.clear();
       question->OnClickReplay();
       // The refusal's box (answered by the ticks) comes before the failure callback.
-      ASSERT_TRUE(TickUntil([&] { return !Requests("ILobbyService/GetReplayData").empty() && !boxes_.empty(); }));
+      ASSERT_TRUE(TickUntil(
+          [&] { return !Requests("ILobbyService/GetReplayData").empty() && !boxes_.empty(); }));
       EXPECT_EQ(Requests("ILobbyService/GetReplayData").size(), 1u);
     } else if (c.step == 3) {
       // The replay data is refused: the completion that took the answer in shows its box, and
@@ -297,7 +317,8 @@ TEST_F(LeaderboardPopupTest, APopupDestroyedInsideItsCallbacksStopsQuietly) {
       popup->OnClickShowReplay("rp-1", "a", 100);
       Corvel::UI::Popup::Popup_UI_Common_Replay* question = nullptr;
       ASSERT_TRUE(TickUntil([&] {
-        question = UIManager::Instance()->GetUIBase<Corvel::UI::Popup::Popup_UI_Common_Replay>(eUILayer::BASE);
+        question = UIManager::Instance()->GetUIBase<Corvel::UI::Popup::Popup_UI_Common_Replay>(
+            eUILayer::BASE);
         return question != nullptr;
       }));
       question->OnClickReplay();
@@ -317,21 +338,25 @@ TEST_F(LeaderboardPopupTest, APopupDestroyedInsideItsCallbacksStopsQuietly) {
       box->PressOk();
       EXPECT_EQ(Requests("ILobbyService/GetReplayData").size(), 1u);
     } else {
-      Answer("ILobbyService/Detail_Game_Room_Result", *Room(S::GameRoomStatus::CLOSE, {Result("b", 1, 1)}));
-      popup->Refresh(c.step == 1 ? Popup_UI_Leaderboard::StartStep([handle]() -> eng::task::Task<void> {
-        if (handle) eng::DestroyImmediate(handle->GetSceneObject());
-        co_return;
-      })
-                                 : Popup_UI_Leaderboard::StartStep());
+      Answer("ILobbyService/Detail_Game_Room_Result",
+             *Room(S::GameRoomStatus::CLOSE, {Result("b", 1, 1)}));
+      popup->Refresh(c.step == 1
+                         ? Popup_UI_Leaderboard::StartStep([handle]() -> eng::task::Task<void> {
+                             if (handle) eng::DestroyImmediate(handle->GetSceneObject());
+                             co_return;
+                           })
+                         : Popup_UI_Leaderboard::StartStep());
       if (c.step == 2) {
-        ASSERT_TRUE(TickUntil([&] { return !Requests("ILobbyService/Detail_Game_Room_Result").empty(); }));
+        ASSERT_TRUE(
+            TickUntil([&] { return !Requests("ILobbyService/Detail_Game_Room_Result").empty(); }));
         eng::DestroyImmediate(popup->GetSceneObject());
       }
     }
     driver_.Tick(10);
     EXPECT_FALSE(handle);
     if (c.step == 1) {
-      EXPECT_TRUE(Requests("ILobbyService/Detail_Game_Room_Result").empty()) << "nothing asked once gone";
+      EXPECT_TRUE(Requests("ILobbyService/Detail_Game_Room_Result").empty())
+          << "nothing asked once gone";
     }
   }
 }
@@ -344,7 +369,8 @@ TEST_F(LeaderboardPopupTest, TheWinnersCeremonyShowsThenFadesAfterItsDelayOrAtOn
   for (bool drag : {false, true}) {
     SCOPED_TRACE(drag ? "drag" : "delay");
     eng::LogCapture logs;
-    Popup_UI_Leaderboard* popup = Open(Room(S::GameRoomStatus::CLOSE, {Result("a", 1, 100), Result(kMe, 2, 50)}));
+    Popup_UI_Leaderboard* popup =
+        Open(Room(S::GameRoomStatus::CLOSE, {Result("a", 1, 100), Result(kMe, 2, 50)}));
     ASSERT_NE(popup, nullptr);
     EXPECT_TRUE(logs.Contains(eng::LogLevel::Info, "[Popup_UI_Leaderboard] ceremony message on"));
     auto* message = popup->_ceremonyMessage.Get();
@@ -413,7 +439,8 @@ void EventForLeagueSeven(int32_t roundCurrent = 1, bool received = false) {
   points.type = S::REWARD_TYPE::EVENTPOINT;
   points.value = rt::Decimal(3);
   round.rewards = std::vector<S::ItemTypeValue>{points};
-  const auto& missions = Corvel::Data::Manager_Client_Info::Instance().Container_Lobby_Event_Mission_Info();
+  const auto& missions =
+      Corvel::Data::Manager_Client_Info::Instance().Container_Lobby_Event_Mission_Info();
   missions->Clear();
   const rt::NList<S::Mission_Event> list(std::vector<S::Mission_Event>{master, round});
   missions->Apply(&list);
@@ -429,7 +456,8 @@ TEST_F(LeaderboardPopupTest, AnEventLeagueShowsTheEventGaugeRefreshedAfterItsPoi
   RecordingGauge::Calls().clear();
   EventForLeagueSeven();
   League(S::LEAGUE_CATEGORY::BASIC, 7);
-  Popup_UI_Leaderboard* popup = Open(Room(S::GameRoomStatus::CLOSE, {Result(kMe, 1, 100), Result("b", 2, 90)}));
+  Popup_UI_Leaderboard* popup =
+      Open(Room(S::GameRoomStatus::CLOSE, {Result(kMe, 1, 100), Result("b", 2, 90)}));
   ASSERT_NE(popup, nullptr);
   EXPECT_TRUE(popup->IsEventLeague());
   EXPECT_EQ(popup->MasterEventIndex(), 5);
@@ -438,12 +466,14 @@ TEST_F(LeaderboardPopupTest, AnEventLeagueShowsTheEventGaugeRefreshedAfterItsPoi
   EXPECT_EQ(popup->EventGauge()->GetSceneObject()->Parent(), popup->EventGaugeRoot.Get());
   driver_.TickUntilWithin([&] { return !popup->IsActivateDisabler_Touch(); });
   const std::vector<std::string> expected{"init 1", "refresh 5 from 4", "refresh 5 from 4"};
-  EXPECT_EQ(RecordingGauge::Calls(), expected) << "made for the leaderboard, refreshed again after the points";
+  EXPECT_EQ(RecordingGauge::Calls(), expected)
+      << "made for the leaderboard, refreshed again after the points";
 
   // The grand prize collected: the reload hides the gauge.
   EventForLeagueSeven(3, true);
   eng::SceneObject* gauge = popup->EventGauge()->GetSceneObject();
-  popup->Init(Room(S::GameRoomStatus::CLOSE, {Result(kMe, 1, 100)}), false, nullptr, nullptr, false, false);
+  popup->Init(Room(S::GameRoomStatus::CLOSE, {Result(kMe, 1, 100)}), false, nullptr, nullptr, false,
+              false);
   EXPECT_FALSE(popup->EventGaugeRoot->ActiveSelf());
   EXPECT_EQ(popup->EventGauge()->GetSceneObject(), gauge) << "the same event keeps its gauge";
   Close(popup);
@@ -469,7 +499,8 @@ TEST_F(LeaderboardPopupTest, APopupDestroyedByItsGaugeAfterThePointsStepEndsItsO
   RecordingGauge::OnRefresh() = [] {
     // The second refresh is the one after the points step.
     auto* shown = UIManager::Instance()->GetUIBase<Popup_UI_Leaderboard>(eUILayer::BASE);
-    if (RecordingGauge::Calls().size() == 3 && shown) eng::DestroyImmediate(shown->GetSceneObject());
+    if (RecordingGauge::Calls().size() == 3 && shown)
+      eng::DestroyImmediate(shown->GetSceneObject());
   };
   Open(Room(S::GameRoomStatus::CLOSE, {Result(kMe, 1, 100), Result("b", 2, 90)}));
   driver_.Tick(5);
@@ -495,15 +526,17 @@ TEST_F(LeaderboardPopupTest, TheGameEndsPickaxesFlyInBeforeTheCeremony) {
   const auto room = Room(S::GameRoomStatus::CLOSE, {Result("a", 1, 100), Result(kMe, 2, 50)});
   auto end = std::make_shared<S::GameEnd>();
   static_cast<S::Detail_Game_Room_Result&>(*end) = *room;
-  end->mineGainPickax =
-      rt::NList<std::tuple<int32_t, int32_t>>{std::tuple{3, 2}, std::tuple{4, 0}, std::tuple{0, 5}, std::tuple{4, 1}};
+  end->mineGainPickax = rt::NList<std::tuple<int32_t, int32_t>>{std::tuple{3, 2}, std::tuple{4, 0},
+                                                                std::tuple{0, 5}, std::tuple{4, 1}};
   Popup_UI_Leaderboard::NoteGameEnd(end);
-  const char* kFlyIn = "[Collect_UI_Currency] the collect popup cannot be opened";  // no fly-in window here
+  const char* kFlyIn =
+      "[Collect_UI_Currency] the collect popup cannot be opened";  // no fly-in window here
   auto lines = [&](const eng::LogCapture& logs) {
     std::vector<std::string> seen;
     for (const auto& entry : logs.Entries()) {
       if (entry.message.find(kFlyIn) != std::string::npos) seen.push_back("pickaxes");
-      if (entry.message.find("ceremony message on") != std::string::npos) seen.push_back("ceremony");
+      if (entry.message.find("ceremony message on") != std::string::npos)
+        seen.push_back("ceremony");
     }
     return seen;
   };
@@ -519,9 +552,9 @@ TEST_F(LeaderboardPopupTest, TheGameEndsPickaxesFlyInBeforeTheCeremony) {
   Popup_UI_Leaderboard* popup = Open(room);
   ASSERT_NE(popup, nullptr);
   driver_.TickUntilWithin([&] { return !popup->IsActivateDisabler_Touch(); });
-  EXPECT_EQ(lines(logs), (std::vector<std::string>{"ceremony"})) << "a plain record gained no pickaxes";
+  EXPECT_EQ(lines(logs), (std::vector<std::string>{"ceremony"}))
+      << "a plain record gained no pickaxes";
   Close(popup);
 }
 
 }  // namespace leaderboard_popup_test
-

@@ -17,12 +17,16 @@
 #include "data/tables/manager_table_data.h"
 #include "engine/core/log.h"
 #include "engine/input/clipboard.h"
+#include "engine/runtime/format.h"
 #include "engine/sdk/gallery_sdk.h"
 #include "engine/text/label.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/layout_rect.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/selectable.h"
+#include "foundation/util/extension_format.h"
+#include "foundation/util/foundation_ports.h"
+#include "foundation/util/util.h"
 #include "lobby/list_ui_lobby_league.h"
 #include "net/protocol/lobby_records.h"
 #include "services/plugins/appsflyer_plugin.h"
@@ -30,10 +34,6 @@
 #include "tournaments/league_popups/friend_room_popups.h"
 #include "tournaments/league_popups/league_popup_templates.h"
 #include "tournaments/league_popups/popup_ui_league_reward.h"
-#include "engine/runtime/format.h"
-#include "foundation/util/extension_format.h"
-#include "foundation/util/foundation_ports.h"
-#include "foundation/util/util.h"
 #include "ui/kit/component_corvel_timer.h"
 #include "ui/kit/tests/window_stack_fixture.h"
 
@@ -50,17 +50,22 @@ struct KeyStrings final : Corvel::Util::ILocalizedStrings {
   std::string GetString(std::string_view key) override { return std::string(key); }
   std::string GetString(std::string_view key, std::span<const rt::FormatArg> values) override {
     std::string out(key);
-    for (const rt::FormatArg& value : values) rt::FormatListTo(out, rt::Culture::Invariant(), " {0}", &value, 1);
+    for (const rt::FormatArg& value : values)
+      rt::FormatListTo(out, rt::Culture::Invariant(), " {0}", &value, 1);
     return out;
   }
-  std::shared_ptr<const rt::Culture> CurrentCultureInfo() override { return rt::Culture::Get("en-US"); }
+  std::shared_ptr<const rt::Culture> CurrentCultureInfo() override {
+    return rt::Culture::Get("en-US");
+  }
 };
 
 struct RecordingListener final : Corvel::Lobby::LeagueList::IEventListener {
   std::vector<int32_t> entered;
   void OnStartRemove(const std::shared_ptr<LeagueInfo>&) override {}
   void OnRemove(const std::shared_ptr<LeagueInfo>&) override {}
-  void OnClicked_EnterGame(const std::shared_ptr<LeagueInfo>& league) override { entered.push_back(league ? league->Id() : 0); }
+  void OnClicked_EnterGame(const std::shared_ptr<LeagueInfo>& league) override {
+    entered.push_back(league ? league->Id() : 0);
+  }
   void OnClicked_OpenLeaguePopup(const std::shared_ptr<LeagueInfo>&) override {}
   void OnUnlock(const std::shared_ptr<LeagueInfo>&) override {}
   void OnClicked_CreateRoom(const std::shared_ptr<LeagueInfo>&) override {}
@@ -152,9 +157,11 @@ class LeaguePopupsTest : public window_stack_fixture::WindowStackTest {
   }
   UIParams Params(const std::shared_ptr<LeagueInfo>& league) {
     UIParams params;
-    params.Set(Popup_UI_League_Reward::ParamKey(Popup_UI_League_Reward::Param::Data), rt::Box(league));
-    params.Set(Popup_UI_League_Reward::ParamKey(Popup_UI_League_Reward::Param::OnClickListener),
-               rt::Box(std::static_pointer_cast<Corvel::Lobby::LeagueList::IEventListener>(listener_)));
+    params.Set(Popup_UI_League_Reward::ParamKey(Popup_UI_League_Reward::Param::Data),
+               rt::Box(league));
+    params.Set(
+        Popup_UI_League_Reward::ParamKey(Popup_UI_League_Reward::Param::OnClickListener),
+        rt::Box(std::static_pointer_cast<Corvel::Lobby::LeagueList::IEventListener>(listener_)));
     return params;
   }
   template <class T>
@@ -173,7 +180,9 @@ class LeaguePopupsTest : public window_stack_fixture::WindowStackTest {
   static bool Active(const eng::ObjPtr<T>& component) {
     return component && component->GetSceneObject()->ActiveInHierarchy();
   }
-  static bool Active(const eng::ObjPtr<eng::SceneObject>& object) { return object && object->ActiveSelf(); }
+  static bool Active(const eng::ObjPtr<eng::SceneObject>& object) {
+    return object && object->ActiveSelf();
+  }
   void Close(UIBase* popup) {
     popup->Remove();
     driver_.Tick(3);
@@ -192,7 +201,8 @@ class LeaguePopupsTest : public window_stack_fixture::WindowStackTest {
 TEST_F(LeaguePopupsTest, CapacityTwoShowsTheTwoPlayerMarkOthersTheirNumber) {
   for (int32_t capacity : {2, 10}) {
     SCOPED_TRACE(capacity);
-    auto* popup = Open<Popup_UI_League_Reward>("g-reward", League(S::LEAGUE_CATEGORY::BASIC, capacity));
+    auto* popup =
+        Open<Popup_UI_League_Reward>("g-reward", League(S::LEAGUE_CATEGORY::BASIC, capacity));
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(Active(popup->_capacity2PRoot), capacity == 2);
     EXPECT_EQ(Active(popup->_capacityMultiPlayerRoot), capacity != 2);
@@ -210,9 +220,12 @@ TEST_F(LeaguePopupsTest, PrizeRowsFollowTheRanksInOrderAndTheScrollAreaShowsFrom
     bool scroll;
   };
   const Case cases[] = {
-      {{10, 2, 1}, {"lobby_league_popup_rank 1", "lobby_league_popup_rank 2", "lobby_league_popup_rank 10"}, false},
+      {{10, 2, 1},
+       {"lobby_league_popup_rank 1", "lobby_league_popup_rank 2", "lobby_league_popup_rank 10"},
+       false},
       {{1, 2, 3, 4},
-       {"lobby_league_popup_rank 1", "lobby_league_popup_rank 2", "lobby_league_popup_rank 3", "lobby_league_popup_rank 4"},
+       {"lobby_league_popup_rank 1", "lobby_league_popup_rank 2", "lobby_league_popup_rank 3",
+        "lobby_league_popup_rank 4"},
        true},
   };
   for (const Case& c : cases) {
@@ -237,7 +250,8 @@ TEST_F(LeaguePopupsTest, PrizeRowsFollowTheRanksInOrderAndTheScrollAreaShowsFrom
 TEST_F(LeaguePopupsTest, ATimeGuaranteedLeagueWaitsForItsEndThenLooksAgain) {
   auto league = League(S::LEAGUE_CATEGORY::TIME_GUARANTEED);
   league->Value()->PrizeCash = rt::Decimal(5);
-  league->FriendLeagueEndTimeUtc = Game::Manager_Time::Instance().GetCurrentTime() + rt::TimeSpan::FromSeconds(90);
+  league->FriendLeagueEndTimeUtc =
+      Game::Manager_Time::Instance().GetCurrentTime() + rt::TimeSpan::FromSeconds(90);
   auto* popup = Open<Popup_UI_League_Reward>("g-reward", league);
   ASSERT_NE(popup, nullptr);
   EXPECT_TRUE(Active(popup->_enterButtonCash));
@@ -257,7 +271,8 @@ TEST_F(LeaguePopupsTest, AUsedUpFreeEntryCountsDownToTheNextAdvertWithoutSaleTag
   entry->freeEntryDaily = 1;
   entry->userFreeEntryCount = 1;
   entry->adsEntryDaily = 3;
-  entry->nextAvilableAdsTime = Game::Manager_Time::Instance().GetCurrentTime() + rt::TimeSpan::FromSeconds(45);
+  entry->nextAvilableAdsTime =
+      Game::Manager_Time::Instance().GetCurrentTime() + rt::TimeSpan::FromSeconds(45);
   league->Value()->Info_Free_Entry = entry;
   auto* popup = Open<Popup_UI_League_Reward>("g-reward", league);
   ASSERT_NE(popup, nullptr);
@@ -300,13 +315,15 @@ TEST_F(LeaguePopupsTest, TheFreeRollPopupReadsUnlimitedPlayersAndTheAdvertEntry)
 }
 
 TEST_F(LeaguePopupsTest, ClosingTheRulesOnTheWayToAFriendRoomOpensTheCreatePopupWithTheSameLeague) {
-  for (auto command : {Popup_UI_League_Rules::Command::CreateRoom, Popup_UI_League_Rules::Command::None}) {
+  for (auto command :
+       {Popup_UI_League_Rules::Command::CreateRoom, Popup_UI_League_Rules::Command::None}) {
     SCOPED_TRACE(static_cast<int>(command));
     auto league = League(S::LEAGUE_CATEGORY::FRIENDS, 4);
     UIParams params = Params(league);
     params.Set("RuleType", rt::Box(S::LEAGUE_CATEGORY::FRIENDS));
     params.Set("Command", rt::Box(command));
-    auto* rules = UIManager::Instance()->Add<Popup_UI_League_Rules>("g-rules", eUILayer::BASE, &params);
+    auto* rules =
+        UIManager::Instance()->Add<Popup_UI_League_Rules>("g-rules", eUILayer::BASE, &params);
     driver_.Tick(2);
     ASSERT_NE(rules, nullptr);
     EXPECT_EQ(rules->textMainText->Text(), "friends_rule");
@@ -317,7 +334,8 @@ TEST_F(LeaguePopupsTest, ClosingTheRulesOnTheWayToAFriendRoomOpensTheCreatePopup
     if (!create) continue;
     create->OnClickedEnterGame();
     driver_.Tick(3);
-    EXPECT_EQ(listener_->entered, std::vector<int32_t>{7}) << "the same listener hears the same league";
+    EXPECT_EQ(listener_->entered, std::vector<int32_t>{7})
+        << "the same listener hears the same league";
   }
 }
 
@@ -349,7 +367,8 @@ TEST_F(LeaguePopupsTest, TheStakeFollowsThePlayerCountAndTheGemFee) {
 TEST_F(LeaguePopupsTest, ARoomThatCannotBeCreatedShowsTheInvalidNoteAndIgnoresTaps) {
   auto league = League(S::LEAGUE_CATEGORY::FRIENDS, 4);
   league->Value()->FriendLeagueTimer = 0;
-  league->FriendLeagueEndTimeUtc = Game::Manager_Time::Instance().GetCurrentTime() + rt::TimeSpan::FromMinutes(5);
+  league->FriendLeagueEndTimeUtc =
+      Game::Manager_Time::Instance().GetCurrentTime() + rt::TimeSpan::FromMinutes(5);
   auto* popup = Open<Popup_UI_League_Create_Room>("g-create", league);
   ASSERT_NE(popup, nullptr);
   EXPECT_TRUE(Active(popup->_SelectPlayerInvalid));
@@ -368,7 +387,8 @@ TEST_F(LeaguePopupsTest, CopyingTheCodeTwiceRestartsTheFadeFromTransparent) {
   lobby->inviteInfo = rt::New<S::InviteInfo>();
   lobby->inviteInfo->myInviteCode = rt::NStr(std::string("AB12"));
   Corvel::Data::Manager_Client_Info::Instance().Info_User_Lobby().Set(lobby);
-  auto* popup = Open<Popup_UI_League_Create_Room>("g-create", League(S::LEAGUE_CATEGORY::FRIENDS, 4));
+  auto* popup =
+      Open<Popup_UI_League_Create_Room>("g-create", League(S::LEAGUE_CATEGORY::FRIENDS, 4));
   ASSERT_NE(popup, nullptr);
   EXPECT_EQ(popup->textInviteCode->Text(), "AB12");
   popup->OnClickedCopyCode();
@@ -376,7 +396,8 @@ TEST_F(LeaguePopupsTest, CopyingTheCodeTwiceRestartsTheFadeFromTransparent) {
   driver_.Tick(3);
   EXPECT_GT(popup->_copiedTextEffect->GetColor().a, 0.0f);
   popup->OnClickedCopyCode();
-  EXPECT_FLOAT_EQ(popup->_copiedTextEffect->GetColor().a, 0.0f) << "the second copy starts from transparent";
+  EXPECT_FLOAT_EQ(popup->_copiedTextEffect->GetColor().a, 0.0f)
+      << "the second copy starts from transparent";
   EXPECT_TRUE(Active(popup->_copiedTextEffect));
   driver_.Tick(8);
   EXPECT_FLOAT_EQ(popup->_copiedTextEffect->GetColor().a, 1.0f);
@@ -390,9 +411,10 @@ TEST_F(LeaguePopupsTest, TheShareTextsFillTheGameNameAndTheCodeAndAStrayBraceIsS
   lobby->inviteInfo->myInviteCode = rt::NStr(std::string("AB12"));
   Corvel::Data::Manager_Client_Info::Instance().Info_User_Lobby().Set(lobby);
   auto& constants = *Corvel::Data::Manager_Table_Data::Instance().Container_Constant_Data();
-  for (auto [key, value] : {std::pair{"Outgame_Share_GameCode_Dialog_Title", "Play {GameName}"},
-                            std::pair{"Outgame_Share_GameCode_Dialog_Subject", "Code {0}"},
-                            std::pair{"Outgame_Share_GameCode_Dialog_Text", "Join {GameName} with {0} {"}}) {
+  for (auto [key, value] :
+       {std::pair{"Outgame_Share_GameCode_Dialog_Title", "Play {GameName}"},
+        std::pair{"Outgame_Share_GameCode_Dialog_Subject", "Code {0}"},
+        std::pair{"Outgame_Share_GameCode_Dialog_Text", "Join {GameName} with {0} {"}}) {
     auto record = std::make_shared<Corvel::Data::Data_Constant>();
     record->Key = key;
     record->Value = rt::NStr(std::string(value));
@@ -400,12 +422,17 @@ TEST_F(LeaguePopupsTest, TheShareTextsFillTheGameNameAndTheCodeAndAStrayBraceIsS
   }
   // The attribution plug-in answers the room link it made for the player's code.
   struct RoomLinks final : ::Plugins::AppsflyerPlugin {
-    std::string GetInviteLink(const std::string& key) override { return "https://room.link.test/" + key + "AB12"; }
+    std::string GetInviteLink(const std::string& key) override {
+      return "https://room.link.test/" + key + "AB12";
+    }
   };
-  Corvel::Plugins::PluginsProvider::Instance()->SetPlugin<::Plugins::AppsflyerPlugin>(std::make_shared<RoomLinks>());
-  auto* popup = Open<Popup_UI_League_Create_Room>("g-create", League(S::LEAGUE_CATEGORY::FRIENDS, 4));
+  Corvel::Plugins::PluginsProvider::Instance()->SetPlugin<::Plugins::AppsflyerPlugin>(
+      std::make_shared<RoomLinks>());
+  auto* popup =
+      Open<Popup_UI_League_Create_Room>("g-create", League(S::LEAGUE_CATEGORY::FRIENDS, 4));
   ASSERT_NE(popup, nullptr);
-  const std::string game = Corvel::Util::Util::GetGameName(Corvel::Util::FoundationPorts::GameCode());
+  const std::string game =
+      Corvel::Util::Util::GetGameName(Corvel::Util::FoundationPorts::GameCode());
   eng::LogCapture logs;
   popup->OnClickedShare();
   Corvel::Plugins::PluginsProvider::Instance()->SetPlugin<::Plugins::AppsflyerPlugin>(nullptr);
@@ -416,7 +443,8 @@ TEST_F(LeaguePopupsTest, TheShareTextsFillTheGameNameAndTheCodeAndAStrayBraceIsS
   EXPECT_EQ(shares.back().text.rfind("Join " + game + " with {0} {", 0), 0u) << shares.back().text;
   EXPECT_TRUE(logs.Contains(eng::LogLevel::Warning, "Outgame_Share_GameCode_Dialog_Text"));
   // The room link follows the message on the share sheet.
-  EXPECT_NE(shares.back().text.find("\nhttps://room.link.test/"), std::string::npos) << shares.back().text;
+  EXPECT_NE(shares.back().text.find("\nhttps://room.link.test/"), std::string::npos)
+      << shares.back().text;
   EXPECT_TRUE(shares.back().text.ends_with("AB12")) << shares.back().text;
 }
 
@@ -461,7 +489,9 @@ TEST_F(LeaguePopupsTest, APopupDestroyedByItsListenerStopsQuietly) {
     auto destroying = std::make_shared<DestroyingListener>();
     UIParams params;
     params.Set("Data", rt::Box(League(S::LEAGUE_CATEGORY::FRIENDS, 4)));
-    params.Set("OnClickListener", rt::Box(std::static_pointer_cast<Corvel::Lobby::LeagueList::IEventListener>(destroying)));
+    params.Set(
+        "OnClickListener",
+        rt::Box(std::static_pointer_cast<Corvel::Lobby::LeagueList::IEventListener>(destroying)));
     UIBase* popup = UIManager::Instance()->Add<UIBase>(guid, eUILayer::BASE, &params);
     driver_.Tick(2);
     ASSERT_NE(popup, nullptr);

@@ -44,7 +44,9 @@ void Toggle(const eng::ObjPtr<T>& component, bool active) {
 void Write(const eng::ObjPtr<eng::Label>& label, const std::string& text) {
   if (label) label->SetText(text);
 }
-int32_t Bits(Status status) { return static_cast<int32_t>(status); }
+int32_t Bits(Status status) {
+  return static_cast<int32_t>(status);
+}
 void SetTopInset(const eng::ObjPtr<eng::VerticalLayoutGroup>& group, int top) {
   if (!group) return;
   eng::RectOffset padding = group->Padding();
@@ -54,22 +56,31 @@ void SetTopInset(const eng::ObjPtr<eng::VerticalLayoutGroup>& group, int top) {
 int32_t SecondsUntil(const rt::DateTime& time) {
   const double seconds = (time - Game::Manager_Time::Instance().GetCurrentTime()).TotalSeconds();
   if (seconds <= 0) return 0;
-  return static_cast<int32_t>(std::min<double>(std::ceil(seconds), std::numeric_limits<int32_t>::max()));
+  return static_cast<int32_t>(
+      std::min<double>(std::ceil(seconds), std::numeric_limits<int32_t>::max()));
 }
-const Shared::ItemTypeValue* PrizeOf(const Data::LeagueInfo* league) { return Lobby::LeagueList::GetShownPrize(league); }
+const Shared::ItemTypeValue* PrizeOf(const Data::LeagueInfo* league) {
+  return Lobby::LeagueList::GetShownPrize(league);
+}
 
 }  // namespace banner_controllers
 
 using namespace banner_controllers;
 
-bool IsShown(Status status, Status mask) { return (Bits(status) & ~Bits(mask)) == 0; }
+bool IsShown(Status status, Status mask) {
+  return (Bits(status) & ~Bits(mask)) == 0;
+}
 
 std::string StatusName(Status status) {
   switch (status) {
-    case Status::Cash: return "Cash";
-    case Status::Gem: return "Gem";
-    case Status::Event: return "Event";
-    default: return "None";
+    case Status::Cash:
+      return "Cash";
+    case Status::Gem:
+      return "Gem";
+    case Status::Event:
+      return "Event";
+    default:
+      return "None";
   }
 }
 
@@ -105,22 +116,28 @@ void Base_Banner_Controller::Reset() {
 }
 
 bool Base_Banner_Controller::IsCategoryChanged() const {
-  if (!OldLeagueInfo || !LeagueInfo) return static_cast<bool>(OldLeagueInfo) != static_cast<bool>(LeagueInfo);
+  if (!OldLeagueInfo || !LeagueInfo)
+    return static_cast<bool>(OldLeagueInfo) != static_cast<bool>(LeagueInfo);
   return OldLeagueInfo->Category() != LeagueInfo->Category();
 }
 
 bool Base_Banner_Controller::IsEntryFeeChanged() const {
-  if (!OldLeagueInfo || !LeagueInfo) return static_cast<bool>(OldLeagueInfo) != static_cast<bool>(LeagueInfo);
-  return OldLeagueInfo->Category() != LeagueInfo->Category() || OldLeagueInfo->EntryFeeCash() != LeagueInfo->EntryFeeCash() ||
+  if (!OldLeagueInfo || !LeagueInfo)
+    return static_cast<bool>(OldLeagueInfo) != static_cast<bool>(LeagueInfo);
+  return OldLeagueInfo->Category() != LeagueInfo->Category() ||
+         OldLeagueInfo->EntryFeeCash() != LeagueInfo->EntryFeeCash() ||
          OldLeagueInfo->EntryFeeGem() != LeagueInfo->EntryFeeGem();
 }
 
 bool Base_Banner_Controller::IsSaleChanged() const {
   if (!LeagueInfo) return false;
-  if (!OldLeagueInfo) return LeagueInfo->DisplayEntryFeeCash() > rt::Decimal::Zero || LeagueInfo->DisplayEntryFeeGem() > 0;
+  if (!OldLeagueInfo)
+    return LeagueInfo->DisplayEntryFeeCash() > rt::Decimal::Zero ||
+           LeagueInfo->DisplayEntryFeeGem() > 0;
   return (OldLeagueInfo->DisplayEntryFeeCash() != LeagueInfo->DisplayEntryFeeCash() &&
           LeagueInfo->DisplayEntryFeeCash() > rt::Decimal::Zero) ||
-         (OldLeagueInfo->DisplayEntryFeeGem() != LeagueInfo->DisplayEntryFeeGem() && LeagueInfo->DisplayEntryFeeGem() > 0);
+         (OldLeagueInfo->DisplayEntryFeeGem() != LeagueInfo->DisplayEntryFeeGem() &&
+          LeagueInfo->DisplayEntryFeeGem() > 0);
 }
 
 bool Base_Banner_Controller::IsPrizeChanged() const {
@@ -135,7 +152,8 @@ bool Base_Banner_Controller::IsPrizeChanged() const {
 Status BackgroundController::ToStatus(const Data::LeagueInfo* league) const {
   if (!league) return Status::None;
   const LEAGUE_CATEGORY category = league->Category();
-  if (category == LEAGUE_CATEGORY::EVENT || category == LEAGUE_CATEGORY::TIME_GUARANTEED) return Status::Event;
+  if (category == LEAGUE_CATEGORY::EVENT || category == LEAGUE_CATEGORY::TIME_GUARANTEED)
+    return Status::Event;
   return league->IsCashLeague() ? Status::Cash : Status::Gem;
 }
 
@@ -178,17 +196,21 @@ void BackgroundController::OnUpdateStatus() {
 void BackgroundController::Set() {
   if (!LeagueInfo) return;
   const LEAGUE_CATEGORY category = LeagueInfo->Category();
-  const bool spinOrRoll = category == LEAGUE_CATEGORY::SPIN_N_GO || category == LEAGUE_CATEGORY::FREE_ROLL;
-  const bool highCash = CurrentStatus == Status::Cash && LeagueInfo->EntryFeeCash() >= rt::Decimal(5);
+  const bool spinOrRoll =
+      category == LEAGUE_CATEGORY::SPIN_N_GO || category == LEAGUE_CATEGORY::FREE_ROLL;
+  const bool highCash =
+      CurrentStatus == Status::Cash && LeagueInfo->EntryFeeCash() >= rt::Decimal(5);
   Toggle(Gem, highCash && !spinOrRoll);
   Toggle(SpinGo, spinOrRoll);
   if (IsCategoryChanged()) {
-    const bool rules = category == LEAGUE_CATEGORY::PRACTICE || category == LEAGUE_CATEGORY::FRIENDS;
+    const bool rules =
+        category == LEAGUE_CATEGORY::PRACTICE || category == LEAGUE_CATEGORY::FRIENDS;
     for (const auto& text : TitleTexts) {
       if (!text) continue;
       eng::SceneObject* parent = text->GetSceneObject()->Parent();
       if (parent && !parent->ActiveInHierarchy()) continue;
-      text->SetText(Util::FoundationPorts::GetString(rules ? "lobby_banner_rule_text" : "lobby_banner_prizepool_text"));
+      text->SetText(Util::FoundationPorts::GetString(rules ? "lobby_banner_rule_text"
+                                                           : "lobby_banner_prizepool_text"));
     }
   }
   if (AnimationHolder) AnimationHolder->Play("None");
@@ -200,17 +222,20 @@ void BackgroundController::Set() {
   } else {
     _colorStatus = CurrentStatus;
   }
-  const auto row = std::find_if(textColors.begin(), textColors.end(),
-                                [this](const TextColor& each) { return each.status == _colorStatus; });
+  const auto row =
+      std::find_if(textColors.begin(), textColors.end(),
+                   [this](const TextColor& each) { return each.status == _colorStatus; });
   if (row == textColors.end()) return;
   if (PrizeText) {
     PrizeText->SetEnableVertexGradient(true);
-    PrizeText->SetColorGradient({row->prizeColorUp, row->prizeColorUp, row->prizeColorDown, row->prizeColorDown});
+    PrizeText->SetColorGradient(
+        {row->prizeColorUp, row->prizeColorUp, row->prizeColorDown, row->prizeColorDown});
   }
   for (const auto& text : Texts) {
     if (text) text->SetColor(row->textColor);
   }
-  if (textMesh) textMesh->SetOutline(row->textMeshProOutlineColor, DX::TextMeshProOutline::kKeep, false);
+  if (textMesh)
+    textMesh->SetOutline(row->textMeshProOutlineColor, DX::TextMeshProOutline::kKeep, false);
 }
 
 void BackgroundController::RemapReferences(const eng::ObjectRemap& remap) {
@@ -243,7 +268,9 @@ eng::task::Task<void> BackgroundController::coRemove(float delay) {
 
 // --- Prize pool ---
 
-const Shared::ItemTypeValue* PrizePoolController::GetPrize(const Data::LeagueInfo* league) { return PrizeOf(league); }
+const Shared::ItemTypeValue* PrizePoolController::GetPrize(const Data::LeagueInfo* league) {
+  return PrizeOf(league);
+}
 
 Status PrizePoolController::ToStatus(const Data::LeagueInfo* league) const {
   if (!league) return Status::None;
@@ -266,11 +293,13 @@ void PrizePoolController::Set() {
   if (IsPrizeChanged() && PrizePoolText) {
     if (const Shared::ItemTypeValue* prize = GetPrize(LeagueInfo.get())) PrizePoolText->Set(prize);
   }
-  if (!OldLeagueInfo || IsCategoryChanged()) Toggle(UpToRoot, LeagueInfo->Category() == LEAGUE_CATEGORY::SPIN_N_GO);
+  if (!OldLeagueInfo || IsCategoryChanged())
+    Toggle(UpToRoot, LeagueInfo->Category() == LEAGUE_CATEGORY::SPIN_N_GO);
 }
 
 void PrizePoolController::RemapReferences(const eng::ObjectRemap& remap) {
-  for (auto* each : {&PrizeRoot, &FriendsIconRoot, &PracticeIconRoot, &RemovingRoot, &UpToRoot}) remap.Remap(*each);
+  for (auto* each : {&PrizeRoot, &FriendsIconRoot, &PracticeIconRoot, &RemovingRoot, &UpToRoot})
+    remap.Remap(*each);
   remap.Remap(PrizePoolText);
 }
 
@@ -278,7 +307,9 @@ void PrizePoolController::RemapReferences(const eng::ObjectRemap& remap) {
 
 void EntryFeeController::RemapReferences(const eng::ObjectRemap& remap) {
   remap.Remap(Root);
-  for (auto* each : {&EntryFeeRoot, &EntryIconRoot, &EntryFreeTextRoot, &SaleRoot, &SaleTag, &EntryFee}) remap.Remap(*each);
+  for (auto* each :
+       {&EntryFeeRoot, &EntryIconRoot, &EntryFreeTextRoot, &SaleRoot, &SaleTag, &EntryFee})
+    remap.Remap(*each);
   remap.Remap(EntryFreeText);
   remap.Remap(EntryFeeText);
   remap.Remap(EntryFeeSaleText);
@@ -291,20 +322,26 @@ Status EntryFeeController::ToStatus(const Data::LeagueInfo* league) const {
   if (!league) return Status::None;
   if (league->IsEnd()) return Status::Removing;
   switch (league->Category()) {
-    case LEAGUE_CATEGORY::LEAGUE_TUTORIAL: return Status::Tutorial;
-    case LEAGUE_CATEGORY::FRIENDS: return Status::Friends;
+    case LEAGUE_CATEGORY::LEAGUE_TUTORIAL:
+      return Status::Tutorial;
+    case LEAGUE_CATEGORY::FRIENDS:
+      return Status::Friends;
     case LEAGUE_CATEGORY::FREE_ENTRY: {
       const auto& entry = league->Info_Free_Entry();
-      return entry && entry->userFreeEntryCount < entry->freeEntryDaily ? Status::FreeEntry : Status::AdsEntry;
+      return entry && entry->userFreeEntryCount < entry->freeEntryDaily ? Status::FreeEntry
+                                                                        : Status::AdsEntry;
     }
     case LEAGUE_CATEGORY::FREE_ROLL:
       if (!league->HasEntryFee()) return Status::FreeRoll;
       break;
-    case LEAGUE_CATEGORY::ADS_ENTRY: return Status::AdsEntry;
-    default: break;
+    case LEAGUE_CATEGORY::ADS_ENTRY:
+      return Status::AdsEntry;
+    default:
+      break;
   }
   if (league->EntryFeeSale() <= 0) return Status::ActiveEntryFee;
-  if (league->DisplayEntryFeeCash() > rt::Decimal::Zero || league->DisplayEntryFeeGem() > 0) return Status::HasEntryFeeSale;
+  if (league->DisplayEntryFeeCash() > rt::Decimal::Zero || league->DisplayEntryFeeGem() > 0)
+    return Status::HasEntryFeeSale;
   return Status::ActiveEntryFee;
 }
 
@@ -321,8 +358,10 @@ void EntryFeeController::OnUpdateStatus() {
 void EntryFeeController::FillAmount() {
   if (!EntryFeeText || !LeagueInfo) return;
   EntryFeeText->Init();
-  if (LeagueInfo->EntryFeeCash() > rt::Decimal::Zero) EntryFeeText->Append(REWARD_TYPE::CASH, LeagueInfo->EntryFeeCash());
-  if (LeagueInfo->EntryFeeGem() > 0) EntryFeeText->Append(REWARD_TYPE::GEM, rt::Decimal(LeagueInfo->EntryFeeGem()));
+  if (LeagueInfo->EntryFeeCash() > rt::Decimal::Zero)
+    EntryFeeText->Append(REWARD_TYPE::CASH, LeagueInfo->EntryFeeCash());
+  if (LeagueInfo->EntryFeeGem() > 0)
+    EntryFeeText->Append(REWARD_TYPE::GEM, rt::Decimal(LeagueInfo->EntryFeeGem()));
   EntryFeeText->Apply();
 }
 
@@ -372,16 +411,20 @@ void EntryFeeController::Set() {
       break;
     case Status::AdsEntry:
       if (LeagueInfo->Category() == LEAGUE_CATEGORY::FREE_ENTRY) {
-        Write(EntryFreeText, Util::FoundationPorts::GetStringFormat("ADGame_AD_Title", entry ? entry->userAdsEntryCount : 0));
+        Write(EntryFreeText, Util::FoundationPorts::GetStringFormat(
+                                 "ADGame_AD_Title", entry ? entry->userAdsEntryCount : 0));
       } else {
-        Write(EntryFreeText, Util::FoundationPorts::GetStringFormat("AD_GAME_DAILY_Time", entry ? entry->userAdsEntryCount : 0,
-                                                                    entry ? entry->adsEntryDaily : 0));
+        Write(EntryFreeText, Util::FoundationPorts::GetStringFormat(
+                                 "AD_GAME_DAILY_Time", entry ? entry->userAdsEntryCount : 0,
+                                 entry ? entry->adsEntryDaily : 0));
       }
       break;
     case Status::FreeRoll: {
       const auto& roll = LeagueInfo->Info_Free_Roll();
-      const bool plays = LeagueInfo->Category() == LEAGUE_CATEGORY::FREE_ROLL && roll && roll->enablePlayCount > 0;
-      Write(EntryFreeText, Util::FoundationPorts::GetString(plays ? "Unlimited_AD_Title" : "Unlimited_Time_Title"));
+      const bool plays =
+          LeagueInfo->Category() == LEAGUE_CATEGORY::FREE_ROLL && roll && roll->enablePlayCount > 0;
+      Write(EntryFreeText, Util::FoundationPorts::GetString(plays ? "Unlimited_AD_Title"
+                                                                  : "Unlimited_Time_Title"));
       break;
     }
     case Status::Removing:
@@ -393,7 +436,8 @@ void EntryFeeController::Set() {
     default:
       break;
   }
-  if (EntryFeeGroup) EntryFeeGroup->SetSpacing(CurrentStatus == Status::HasEntryFeeSale ? SaleSpacing : 0.0f);
+  if (EntryFeeGroup)
+    EntryFeeGroup->SetSpacing(CurrentStatus == Status::HasEntryFeeSale ? SaleSpacing : 0.0f);
   if (Root) {
     // The banner's groups place their children in the frame after a change only.
     if (eng::LayoutGroup* group = Root->GetSceneObject()->GetComponent<eng::LayoutGroup>()) {
@@ -466,8 +510,8 @@ void CapacityController::Set() {
       Write(CapacityText, CapacityVersusString);
       break;
     case Status::CapacityNPlayer: {
-      const std::string players =
-          Util::FoundationPorts::GetString(LeagueInfo->Capacity() == 1 ? "lobby_banner_player_text" : "lobby_banner_players_text");
+      const std::string players = Util::FoundationPorts::GetString(
+          LeagueInfo->Capacity() == 1 ? "lobby_banner_player_text" : "lobby_banner_players_text");
       Write(CapacityText, rt::Format(CapacityRumbleFormat, LeagueInfo->Capacity(), players));
       break;
     }

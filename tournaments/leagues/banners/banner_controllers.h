@@ -133,10 +133,12 @@ struct TextColor {
   eng::Color prizeColorUp, prizeColorDown, textColor, textMeshProOutlineColor;
 };
 
-class BackgroundController : public Base_Banner_Controller, public Lobby::LeagueList::IBackgroundController {
+class BackgroundController : public Base_Banner_Controller,
+                             public Lobby::LeagueList::IBackgroundController {
  public:
   using Base_Banner_Controller::Set;
-  static constexpr const char* PrefabPath = "Assets/Bundles/Common/Texture_Bundle/League_Bundle/ui_embedded_";
+  static constexpr const char* PrefabPath =
+      "Assets/Bundles/Common/Texture_Bundle/League_Bundle/ui_embedded_";
   enum class eAnimationClip : int32_t { None = 0, Paused = 1, Idle = 2, Pumping = 3, Remove = 4 };
 
   eng::ObjPtr<eng::SceneObject> Event, Cash, Gem, SpinGo;
@@ -167,7 +169,8 @@ class BackgroundController : public Base_Banner_Controller, public Lobby::League
   Status _colorStatus = Status::None;
 };
 
-class PrizePoolController : public Base_Banner_Controller, public Lobby::LeagueList::IPrizePoolController {
+class PrizePoolController : public Base_Banner_Controller,
+                            public Lobby::LeagueList::IPrizePoolController {
  public:
   using Base_Banner_Controller::Set;
 
@@ -192,7 +195,8 @@ class EntryFeeController : public Base_Banner_Controller {
  public:
   using Base_Banner_Controller::Set;
   eng::ObjPtr<eng::LayoutRect> Root;
-  eng::ObjPtr<eng::SceneObject> EntryFeeRoot, EntryIconRoot, EntryFreeTextRoot, SaleRoot, SaleTag, EntryFee;
+  eng::ObjPtr<eng::SceneObject> EntryFeeRoot, EntryIconRoot, EntryFreeTextRoot, SaleRoot, SaleTag,
+      EntryFee;
   eng::ObjPtr<eng::Label> EntryFreeText;
   eng::ObjPtr<UIKit::Text_UI_Currency> EntryFeeText, EntryFeeSaleText;
   eng::ObjPtr<eng::Label> SaleValueText;

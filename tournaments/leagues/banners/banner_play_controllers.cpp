@@ -52,21 +52,24 @@ void Interactable(const eng::ObjPtr<eng::Button>& button, bool on) {
 int32_t Until(const rt::DateTime& time) {
   const double seconds = (time - Game::Manager_Time::Instance().GetCurrentTime()).TotalSeconds();
   if (seconds <= 0) return 0;
-  return static_cast<int32_t>(std::min<double>(std::ceil(seconds), std::numeric_limits<int32_t>::max()));
+  return static_cast<int32_t>(
+      std::min<double>(std::ceil(seconds), std::numeric_limits<int32_t>::max()));
 }
 // Binds the button's one listener, replacing an earlier one.
 void BindOnly(const eng::ObjPtr<eng::Button>& button, std::function<void()> action) {
   if (button) Util::Extension::SetOnClickListener(button.Get(), std::move(action));
 }
-void ShowTooltip(eng::ObjPtr<Popup_UI_Tool_Tip>& slot, eng::LayoutRect* anchor, const std::string& text) {
+void ShowTooltip(eng::ObjPtr<Popup_UI_Tool_Tip>& slot, eng::LayoutRect* anchor,
+                 const std::string& text) {
   if (slot) slot->Remove();
   slot = nullptr;
   if (!anchor || text.empty()) return;
-  Popup_UI_Tool_Tip* tip = Popup_UI_Tool_Tip::GetUITooltip(anchor, text, eUILayer::SYSTEM,
-                                                           eng::HorizontalTextAlignment::Center, false, 0.0f, false);
+  Popup_UI_Tool_Tip* tip = Popup_UI_Tool_Tip::GetUITooltip(
+      anchor, text, eUILayer::SYSTEM, eng::HorizontalTextAlignment::Center, false, 0.0f, false);
   slot = tip;
   if (tip && UIManager::IsValidInstance()) {
-    if (TransparentInputBG* back = UIManager::Instance()->InputBg()) back->SetParent(tip->GetSceneObject(), false, true);
+    if (TransparentInputBG* back = UIManager::Instance()->InputBg())
+      back->SetParent(tip->GetSceneObject(), false, true);
   }
 }
 
@@ -88,7 +91,8 @@ Status PlayButtonController::ToStatus(const Data::LeagueInfo* league) const {
     const auto& entry = league->Info_Free_Entry();
     if (entry && entry->IsAvailableFreeEntry()) return Status::FreeEntry;
     if (!entry || !entry->IsAvailableAdsEntry()) return Status::NoFreeEntry;
-    if (entry->nextAvilableAdsTime > Game::Manager_Time::Instance().GetCurrentTime()) return Status::NoFreeEntry;
+    if (entry->nextAvilableAdsTime > Game::Manager_Time::Instance().GetCurrentTime())
+      return Status::NoFreeEntry;
     return Status::AdsEntry;
   }
   return league->IsCashLeague() ? Status::Cash : Status::Gem;
@@ -105,15 +109,19 @@ void PlayButtonController::OnUpdateStatus() {
   Flip(NoEntryTextRoot, CurrentStatus == Status::NoFreeEntry);
 }
 
-void PlayButtonController::SetActive(bool active) { Flip(Root, active); }
+void PlayButtonController::SetActive(bool active) {
+  Flip(Root, active);
+}
 
 void PlayButtonController::RemapReferences(const eng::ObjectRemap& remap) {
-  for (auto* each : {&Root, &GemButtonRoot, &CashButtonRoot, &FreeButtonRoot, &FriendsButtonRoot, &FreeTextRoot, &AdsTextRoot,
-                     &NoEntryTextRoot, &GemPendingButtonRoot, &CashPendingButtonRoot, &SpinGoCashTimerPanel,
-                     &CashButtonTextRoot, &GemButtonTextRoot, &VipBenefitRoot, &CashWatchAdButton}) {
+  for (auto* each : {&Root, &GemButtonRoot, &CashButtonRoot, &FreeButtonRoot, &FriendsButtonRoot,
+                     &FreeTextRoot, &AdsTextRoot, &NoEntryTextRoot, &GemPendingButtonRoot,
+                     &CashPendingButtonRoot, &SpinGoCashTimerPanel, &CashButtonTextRoot,
+                     &GemButtonTextRoot, &VipBenefitRoot, &CashWatchAdButton}) {
     remap.Remap(*each);
   }
-  for (auto* each : {&CashButton, &GemButton, &FriendsButton, &FreeButton, &GemPendingButton, &CashPendingButton}) {
+  for (auto* each : {&CashButton, &GemButton, &FriendsButton, &FreeButton, &GemPendingButton,
+                     &CashPendingButton}) {
     remap.Remap(*each);
   }
   for (auto* each : {&CashTimer, &SpinGoCashTimer, &GemTimer, &FreeTimer}) remap.Remap(*each);
@@ -121,7 +129,8 @@ void PlayButtonController::RemapReferences(const eng::ObjectRemap& remap) {
   remap.Remap(PendingToolTip);
 }
 
-void PlayButtonController::StartTimer(const eng::ObjPtr<Component_Corvel_Timer>& timer, int32_t seconds) {
+void PlayButtonController::StartTimer(const eng::ObjPtr<Component_Corvel_Timer>& timer,
+                                      int32_t seconds) {
   if (!timer) return;
   std::weak_ptr<int> alive = AliveToken();
   timer->StartTimer(seconds, [this, alive] {
@@ -139,12 +148,14 @@ void PlayButtonController::Set() {
     if (auto live = listener.lock()) live->OnClicked_EnterGame(league);
   };
   BindOnly(GemButton, [enter, league] {
-    Data::Manager_Client_Info::Instance().GameInfo().InterstitialAdvertisement(enter, league, nullptr);
+    Data::Manager_Client_Info::Instance().GameInfo().InterstitialAdvertisement(enter, league,
+                                                                               nullptr);
   });
   BindOnly(CashButton, [this, alive, enter, league] {
-    Data::Manager_Client_Info::Instance().GameInfo().InterstitialAdvertisement(enter, league, [this, alive] {
-      if (alive.lock()) RefreshLeagueInfo();
-    });
+    Data::Manager_Client_Info::Instance().GameInfo().InterstitialAdvertisement(
+        enter, league, [this, alive] {
+          if (alive.lock()) RefreshLeagueInfo();
+        });
   });
   BindOnly(FriendsButton, [listener, league] {
     Data::Manager_Client_Info::Instance().GameInfo().InterstitialAdvertisement(
@@ -160,7 +171,8 @@ void PlayButtonController::Set() {
   BindOnly(CashPendingButton, [this, alive] {
     if (alive.lock()) ShowPendingTooltip(CashPendingButtonRoot);
   });
-  for (const auto* button : {&GemButton, &CashButton, &FriendsButton, &FreeButton, &GemPendingButton, &CashPendingButton}) {
+  for (const auto* button : {&GemButton, &CashButton, &FriendsButton, &FreeButton,
+                             &GemPendingButton, &CashPendingButton}) {
     Interactable(*button, !ended);
   }
   Dispatch();
@@ -175,13 +187,23 @@ void PlayButtonController::Dispatch() {
   Flip(CashPendingButtonRoot, false);
   Flip(VipBenefitRoot, false);
   switch (CurrentStatus) {
-    case Status::NoFreeEntry: DisableFreeButton(); break;
+    case Status::NoFreeEntry:
+      DisableFreeButton();
+      break;
     case Status::FreeEntry:
     case Status::FreeRoll:
-    case Status::AdsEntry: EnableFreeButton(); break;
-    case Status::Cash: SetCashButton(); break;
-    case Status::Gem: SetTimedButton(GemButton, GemTimer, GemButtonTextRoot, GemPendingButtonRoot, GuaranteedWait()); break;
-    default: break;
+    case Status::AdsEntry:
+      EnableFreeButton();
+      break;
+    case Status::Cash:
+      SetCashButton();
+      break;
+    case Status::Gem:
+      SetTimedButton(GemButton, GemTimer, GemButtonTextRoot, GemPendingButtonRoot,
+                     GuaranteedWait());
+      break;
+    default:
+      break;
   }
 }
 
@@ -190,7 +212,8 @@ bool PlayButtonController::VipBenefit() const {
   const LEAGUE_CATEGORY category = LeagueInfo->Category();
   if (category == LEAGUE_CATEGORY::FREE_ENTRY) {
     const auto& entry = LeagueInfo->Info_Free_Entry();
-    return entry && !entry->IsAvailableFreeEntry() && entry->userVipAdsEntryDaily < entry->vipAdsEntryDaily;
+    return entry && !entry->IsAvailableFreeEntry() &&
+           entry->userVipAdsEntryDaily < entry->vipAdsEntryDaily;
   }
   if (category == LEAGUE_CATEGORY::FREE_ROLL) {
     const auto& roll = LeagueInfo->Info_Free_Roll();
@@ -216,7 +239,8 @@ void PlayButtonController::EnableFreeButton() {
 
 int32_t PlayButtonController::GuaranteedWait() const {
   if (!LeagueInfo) return 0;
-  if (LeagueInfo->Category() == LEAGUE_CATEGORY::TIME_GUARANTEED) return Until(LeagueInfo->FriendLeagueEndTimeUtc);
+  if (LeagueInfo->Category() == LEAGUE_CATEGORY::TIME_GUARANTEED)
+    return Until(LeagueInfo->FriendLeagueEndTimeUtc);
   if (LeagueInfo->Category() == LEAGUE_CATEGORY::FREE_ROLL) {
     const auto& roll = LeagueInfo->Info_Free_Roll();
     if (roll && roll->enablePlayCount <= 0) return Until(roll->settlementDateTime);
@@ -227,7 +251,8 @@ int32_t PlayButtonController::GuaranteedWait() const {
 void PlayButtonController::SetTimedButton(const eng::ObjPtr<eng::Button>& button,
                                           const eng::ObjPtr<Component_Corvel_Timer>& timer,
                                           const eng::ObjPtr<eng::SceneObject>& textRoot,
-                                          const eng::ObjPtr<eng::SceneObject>& pendingRoot, int32_t wait) {
+                                          const eng::ObjPtr<eng::SceneObject>& pendingRoot,
+                                          int32_t wait) {
   const bool enabled = wait < 1;
   if (button) Util::Extension::SetButtonEnable(button.Get(), enabled, true);
   Flip(timer, !enabled);
@@ -248,7 +273,8 @@ void PlayButtonController::SetCashButton() {
   if (category == LEAGUE_CATEGORY::ADS_ENTRY) {
     plain(0);
     Flip(CashWatchAdButton, true);
-    if (CashWatchAdPrice) CashWatchAdPrice->SetText(Util::Extension::ToCashText(LeagueInfo->EntryFeeCash(), true));
+    if (CashWatchAdPrice)
+      CashWatchAdPrice->SetText(Util::Extension::ToCashText(LeagueInfo->EntryFeeCash(), true));
     return;
   }
   if (category != LEAGUE_CATEGORY::SPIN_N_GO) {
@@ -257,13 +283,14 @@ void PlayButtonController::SetCashButton() {
   }
   Data::Info_User_Local& local = Data::Manager_Client_Info::Instance().Info_User_Local();
   const bool two = LeagueInfo->Id() == Data::Info_User_Local::RozedLeagueSpinGoTwoDollars;
-  const int32_t battles = two ? local.LeagueSpinGoBattleCountID1001016() : local.LeagueSpinGoBattleCountID1001017();
+  const int32_t battles =
+      two ? local.LeagueSpinGoBattleCountID1001016() : local.LeagueSpinGoBattleCountID1001017();
   if (battles < 1) {
     plain(GuaranteedWait());
     return;
   }
-  const int32_t seconds =
-      Until(two ? local.LeagueSpinGoNextOpenTimeID1001016() : local.LeagueSpinGoNextOpenTimeID1001017());
+  const int32_t seconds = Until(two ? local.LeagueSpinGoNextOpenTimeID1001016()
+                                    : local.LeagueSpinGoNextOpenTimeID1001017());
   if (seconds < 1) {
     if (two) {
       local.SetLeagueSpinGoBattleCountID1001016(0);
@@ -288,16 +315,21 @@ void PlayButtonController::SetCashButton() {
 }
 
 void PlayButtonController::ShowPendingTooltip(const eng::ObjPtr<eng::SceneObject>& anchor) {
-  ShowTooltip(PendingToolTip, anchor ? anchor->GetComponent<eng::LayoutRect>() : nullptr,
-              Util::FoundationPorts::GetStringFormat("lobby_league_banner_limit_play_button_tooltip",
-                                                     LeagueInfo ? LeagueInfo->LimitPendingRoomCount() : 0));
+  ShowTooltip(
+      PendingToolTip, anchor ? anchor->GetComponent<eng::LayoutRect>() : nullptr,
+      Util::FoundationPorts::GetStringFormat("lobby_league_banner_limit_play_button_tooltip",
+                                             LeagueInfo ? LeagueInfo->LimitPendingRoomCount() : 0));
 }
 
 // --- Lock ---
 
-bool LockController::IsLocked() const { return Root && Root->ActiveSelf(); }
+bool LockController::IsLocked() const {
+  return Root && Root->ActiveSelf();
+}
 
-bool LockController::CanUnlock(int32_t /*newUserLevel*/) const { return IsLocked() && _prevLockState == eLockState::Level; }
+bool LockController::CanUnlock(int32_t /*newUserLevel*/) const {
+  return IsLocked() && _prevLockState == eLockState::Level;
+}
 
 void LockController::Set() {
   if (!LeagueInfo) return;
@@ -317,10 +349,12 @@ void LockController::Set() {
     return;
   }
   Flip(Root, true);
-  _iconName = state == eLockState::Level ? _defaultLockIconSpriteName : rt::Format("{0}_{1}", IconSpriteName, "Maintenance");
+  _iconName = state == eLockState::Level ? _defaultLockIconSpriteName
+                                         : rt::Format("{0}_{1}", IconSpriteName, "Maintenance");
   if (Text) {
     Text->SetText(state == eLockState::Level
-                      ? Util::FoundationPorts::GetStringFormat("lobby_banner_lock_text", LeagueInfo->UnlockLevel())
+                      ? Util::FoundationPorts::GetStringFormat("lobby_banner_lock_text",
+                                                               LeagueInfo->UnlockLevel())
                       : Util::FoundationPorts::GetString("lobby_banner_maintenance_text"));
   }
 }
@@ -361,16 +395,21 @@ BadgeController::BadgeType BadgeController::TypeOf(const Data::LeagueInfo* leagu
   if (league->ExtraRoomCount() > 0) return BadgeType::ExtraCount;
   const int32_t label = league->LableUi();
   BadgeType type = label >= 1 && label <= 6 ? static_cast<BadgeType>(label) : BadgeType::None;
-  if ((type == BadgeType::Timer || type == BadgeType::WinUp) && league->IsEnd()) type = BadgeType::None;
+  if ((type == BadgeType::Timer || type == BadgeType::WinUp) && league->IsEnd())
+    type = BadgeType::None;
   return type;
 }
 
 Status BadgeController::ToStatus(const Data::LeagueInfo* league) const {
   switch (TypeOf(league)) {
-    case BadgeType::None: return Status::NoLabel;
-    case BadgeType::ExtraCount: return Status::ExtraCountLabel;
-    case BadgeType::WinUp: return Status::WinUpLabel;
-    default: return Status::NormalLabel;
+    case BadgeType::None:
+      return Status::NoLabel;
+    case BadgeType::ExtraCount:
+      return Status::ExtraCountLabel;
+    case BadgeType::WinUp:
+      return Status::WinUpLabel;
+    default:
+      return Status::NormalLabel;
   }
 }
 
@@ -394,13 +433,19 @@ void BadgeController::SetActive(bool active) {
 
 std::string BadgeController::BadgeText() const {
   switch (_type) {
-    case BadgeType::Rookie: return Util::FoundationPorts::GetString("lobby_banner_rookie_text");
-    case BadgeType::FreeRoll: return Util::FoundationPorts::GetString("lobby_league_banner_freeroll_label");
-    case BadgeType::SpinAndGo: return Util::FoundationPorts::GetString("lobby_league_banner_spingo_label");
-    case BadgeType::TimeGuaranteed: return Util::FoundationPorts::GetString("lobby_league_banner_timeguaranteed_label");
+    case BadgeType::Rookie:
+      return Util::FoundationPorts::GetString("lobby_banner_rookie_text");
+    case BadgeType::FreeRoll:
+      return Util::FoundationPorts::GetString("lobby_league_banner_freeroll_label");
+    case BadgeType::SpinAndGo:
+      return Util::FoundationPorts::GetString("lobby_league_banner_spingo_label");
+    case BadgeType::TimeGuaranteed:
+      return Util::FoundationPorts::GetString("lobby_league_banner_timeguaranteed_label");
     case BadgeType::ExtraCount:
-      return Util::FoundationPorts::GetStringFormat("lobby_banner_extra_text", LeagueInfo ? LeagueInfo->ExtraRoomCount() : 0);
-    default: return std::string();
+      return Util::FoundationPorts::GetStringFormat("lobby_banner_extra_text",
+                                                    LeagueInfo ? LeagueInfo->ExtraRoomCount() : 0);
+    default:
+      return std::string();
   }
 }
 
@@ -410,8 +455,12 @@ void BadgeController::StartTimer(const eng::ObjPtr<Component_Corvel_Timer>& time
     timer->StartTimer(0, nullptr);
     return;
   }
-  const double seconds = (LeagueInfo->EndTimeUtc - Game::Manager_Time::Instance().GetCurrentTime()).TotalSeconds();
-  const int32_t whole = seconds > 0 ? static_cast<int32_t>(std::min<double>(seconds, std::numeric_limits<int32_t>::max())) : 0;
+  const double seconds =
+      (LeagueInfo->EndTimeUtc - Game::Manager_Time::Instance().GetCurrentTime()).TotalSeconds();
+  const int32_t whole =
+      seconds > 0
+          ? static_cast<int32_t>(std::min<double>(seconds, std::numeric_limits<int32_t>::max()))
+          : 0;
   std::weak_ptr<int> alive = AliveToken();
   if (whole < 1) {
     OnTimerComplete.Invoke();
@@ -463,8 +512,9 @@ void BadgeController::OnClickedQuestion() {
       description = Util::FoundationPorts::GetString("lobby_league_banner_timeguaranteed_tooltip");
       break;
     case BadgeType::FreeRoll:
-      description = Util::FoundationPorts::GetString(LeagueInfo->HasEntryFee() ? "lobby_league_banner_freeroll__Entryfee_tooltip"
-                                                                                 : "lobby_league_banner_freeroll_tooltip");
+      description = Util::FoundationPorts::GetString(
+          LeagueInfo->HasEntryFee() ? "lobby_league_banner_freeroll__Entryfee_tooltip"
+                                    : "lobby_league_banner_freeroll_tooltip");
       break;
     case BadgeType::WinUp:
       description = Util::FoundationPorts::GetString("lobby_banner_info_01_text");
@@ -482,16 +532,19 @@ void BadgeController::OnClickedQuestion() {
 
 void BadgeController::RemapReferences(const eng::ObjectRemap& remap) {
   for (auto* each : {&Root, &NormalRoot, &ExtraCountRoot, &WinUpRoot}) remap.Remap(*each);
-  for (auto* each : {&NormalQuestionRoot, &ExtraCountQuestionRoot, &WinUpQuestionRoot}) remap.Remap(*each);
+  for (auto* each : {&NormalQuestionRoot, &ExtraCountQuestionRoot, &WinUpQuestionRoot})
+    remap.Remap(*each);
   remap.Remap(NormalText);
   remap.Remap(ExtraCountText);
   remap.Remap(Timer);
   remap.Remap(WinUpTimer);
-  for (auto* each : {&NormalQuestionButton, &ExtraCountQuestionButton, &WinUpQuestionButton}) remap.Remap(*each);
+  for (auto* each : {&NormalQuestionButton, &ExtraCountQuestionButton, &WinUpQuestionButton})
+    remap.Remap(*each);
 }
 
 void BadgeController::DebugLogStatus() const {
-  eng::Log::Warning(rt::Format("[BadgeController] {0} {1}", static_cast<int32_t>(CurrentStatus), BadgeText()));
+  eng::Log::Warning(
+      rt::Format("[BadgeController] {0} {1}", static_cast<int32_t>(CurrentStatus), BadgeText()));
 }
 
 // --- Multi-event mark ---
@@ -522,7 +575,9 @@ MultiEventController::MultiEventController(const MultiEventController& other)
       Text(other.Text),
       OpenEventPopupButton(other.OpenEventPopupButton) {}
 
-MultiEventController::~MultiEventController() { Unsubscribe(); }
+MultiEventController::~MultiEventController() {
+  Unsubscribe();
+}
 
 void MultiEventController::RemapReferences(const eng::ObjectRemap& remap) {
   remap.Remap(Root);
@@ -533,7 +588,9 @@ void MultiEventController::RemapReferences(const eng::ObjectRemap& remap) {
 }
 
 void MultiEventController::Unsubscribe() {
-  if (_subscribed) Outgame::LobbyEvent::Manager_Lobby_Event::Instance().OnRefreshEventLeagueInfo() -= _refreshHandler;
+  if (_subscribed)
+    Outgame::LobbyEvent::Manager_Lobby_Event::Instance().OnRefreshEventLeagueInfo() -=
+        _refreshHandler;
   _subscribed = false;
 }
 
@@ -547,7 +604,8 @@ void MultiEventController::Set() {
   _refreshHandler = rt::Event<>::Handler([alive = AliveToken(), this] {
     if (alive.lock()) Refresh();
   });
-  Outgame::LobbyEvent::Manager_Lobby_Event::Instance().OnRefreshEventLeagueInfo() += _refreshHandler;
+  Outgame::LobbyEvent::Manager_Lobby_Event::Instance().OnRefreshEventLeagueInfo() +=
+      _refreshHandler;
   _subscribed = true;
   _prevResourceName.clear();
   _prevRewardAmount = 0;
@@ -563,7 +621,8 @@ void MultiEventController::Reset() {
 void MultiEventController::Refresh() {
   if (!LeagueInfo) return;
   const Outgame::LobbyEvent::ILobbyEventLeagueInfo* info =
-      Outgame::LobbyEvent::Manager_Lobby_Event::Instance().GetEventLeagueRewardInfo(LeagueInfo.get());
+      Outgame::LobbyEvent::Manager_Lobby_Event::Instance().GetEventLeagueRewardInfo(
+          LeagueInfo.get());
   Flip(Root, info != nullptr);
   if (!info) return;
   _eventIndex = info->MasterEventIndex();
@@ -589,9 +648,8 @@ void MultiEventController::OnClickedOpenEventPopup() {
   const auto mission = missions ? missions->GetData(_eventIndex) : nullptr;
   if (!mission || mission->IsGrandPrizeCollected()) return;
   // The event's popup opens through the event queue, ahead of what waits there.
-  Outgame::LobbyEvent::Manager_Lobby_Event_Popup::Instance().Popup_Reserve_Lobby_EventEvent(mission->eventIndex, false,
-                                                                                            true, true);
+  Outgame::LobbyEvent::Manager_Lobby_Event_Popup::Instance().Popup_Reserve_Lobby_EventEvent(
+      mission->eventIndex, false, true, true);
 }
 
 }  // namespace Corvel::UI::LeagueList
-

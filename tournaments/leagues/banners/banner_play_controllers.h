@@ -27,8 +27,8 @@ class PlayButtonController : public Base_Banner_Controller {
   using Base_Banner_Controller::Set;
 
   eng::ObjPtr<eng::SceneObject> Root;
-  eng::ObjPtr<eng::SceneObject> GemButtonRoot, CashButtonRoot, FreeButtonRoot, FriendsButtonRoot, FreeTextRoot,
-      AdsTextRoot, NoEntryTextRoot, GemPendingButtonRoot, CashPendingButtonRoot;
+  eng::ObjPtr<eng::SceneObject> GemButtonRoot, CashButtonRoot, FreeButtonRoot, FriendsButtonRoot,
+      FreeTextRoot, AdsTextRoot, NoEntryTextRoot, GemPendingButtonRoot, CashPendingButtonRoot;
   eng::ObjPtr<eng::Button> CashButton;
   eng::ObjPtr<Component_Corvel_Timer> CashTimer;
   eng::ObjPtr<eng::SceneObject> SpinGoCashTimerPanel;
@@ -61,9 +61,10 @@ class PlayButtonController : public Base_Banner_Controller {
   void Dispatch();
   void DisableFreeButton();
   void EnableFreeButton();
-  void SetTimedButton(const eng::ObjPtr<eng::Button>& button, const eng::ObjPtr<Component_Corvel_Timer>& timer,
-                      const eng::ObjPtr<eng::SceneObject>& textRoot, const eng::ObjPtr<eng::SceneObject>& pendingRoot,
-                      int32_t wait);
+  void SetTimedButton(const eng::ObjPtr<eng::Button>& button,
+                      const eng::ObjPtr<Component_Corvel_Timer>& timer,
+                      const eng::ObjPtr<eng::SceneObject>& textRoot,
+                      const eng::ObjPtr<eng::SceneObject>& pendingRoot, int32_t wait);
   void SetCashButton();
   void ShowPendingTooltip(const eng::ObjPtr<eng::SceneObject>& anchor);
   void StartTimer(const eng::ObjPtr<Component_Corvel_Timer>& timer, int32_t seconds);
@@ -108,7 +109,16 @@ class LockController : public Base_Banner_Controller, public Lobby::LeagueList::
 class BadgeController : public Base_Banner_Controller, public Lobby::LeagueList::IBadgeController {
  public:
   using Base_Banner_Controller::Set;
-  enum class BadgeType : int32_t { None = 0, Timer = 1, Rookie = 2, WinUp = 3, FreeRoll = 4, SpinAndGo = 5, TimeGuaranteed = 6, ExtraCount = 10 };
+  enum class BadgeType : int32_t {
+    None = 0,
+    Timer = 1,
+    Rookie = 2,
+    WinUp = 3,
+    FreeRoll = 4,
+    SpinAndGo = 5,
+    TimeGuaranteed = 6,
+    ExtraCount = 10
+  };
 
   eng::ObjPtr<eng::SceneObject> Root, NormalRoot, ExtraCountRoot, WinUpRoot;
   eng::ObjPtr<eng::LayoutRect> NormalQuestionRoot, ExtraCountQuestionRoot, WinUpQuestionRoot;
@@ -146,9 +156,11 @@ class MultiEventController : public Base_Banner_Controller {
  public:
   using Base_Banner_Controller::Set;
   static constexpr const char* IconPathFormat =
-      "Assets/Bundles/Common/Texture_Bundle/EventRepeatMission_Bundle/MultiEvent_{0}_Bundle/Icon_Event_Icon_Lobby.png";
+      "Assets/Bundles/Common/Texture_Bundle/EventRepeatMission_Bundle/MultiEvent_{0}_Bundle/"
+      "Icon_Event_Icon_Lobby.png";
   static constexpr const char* IconBgPathFormat =
-      "Assets/Bundles/Common/Texture_Bundle/EventRepeatMission_Bundle/MultiEvent_{0}_Bundle/Bg_Event_Icon_Lobby_Icon.png";
+      "Assets/Bundles/Common/Texture_Bundle/EventRepeatMission_Bundle/MultiEvent_{0}_Bundle/"
+      "Bg_Event_Icon_Lobby_Icon.png";
 
   eng::ObjPtr<eng::SceneObject> Root;
   eng::ObjPtr<eng::Image> Icon, IconBg;
@@ -184,4 +196,3 @@ class MultiEventController : public Base_Banner_Controller {
 };
 
 }  // namespace Corvel::UI::LeagueList
-

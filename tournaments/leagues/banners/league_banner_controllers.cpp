@@ -16,13 +16,17 @@ eng::SceneObject* Part(eng::SceneObject* parent, const char* name, bool active =
   object->SetActive(active);
   return object;
 }
-eng::Label* TextPart(eng::SceneObject* parent, const char* name) { return Part(parent, name)->AddComponent<eng::Label>(); }
+eng::Label* TextPart(eng::SceneObject* parent, const char* name) {
+  return Part(parent, name)->AddComponent<eng::Label>();
+}
 UIKit::Text_UI_Currency* CurrencyPart(eng::SceneObject* parent, const char* name) {
   eng::SceneObject* object = Part(parent, name);
   object->AddComponent<eng::Label>();
   return object->AddComponent<UIKit::Text_UI_Currency>();
 }
-eng::Button* ButtonPart(eng::SceneObject* parent, const char* name) { return Part(parent, name)->AddComponent<eng::Button>(); }
+eng::Button* ButtonPart(eng::SceneObject* parent, const char* name) {
+  return Part(parent, name)->AddComponent<eng::Button>();
+}
 
 }  // namespace league_banner_controllers
 

@@ -15,8 +15,8 @@
 #include "data/info/league_info.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
-#include "engine/runtime/format.h"
 #include "engine/graphics/sprite.h"
+#include "engine/runtime/format.h"
 #include "engine/text/label.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout_rect.h"
@@ -47,7 +47,8 @@ void Appear(const eng::ObjPtr<T>& component, bool active) {
 int32_t SecondsLeft(const rt::DateTime& time) {
   const double seconds = (time - Game::Manager_Time::Instance().GetCurrentTime()).TotalSeconds();
   if (seconds <= 0) return 0;
-  return static_cast<int32_t>(std::min<double>(std::ceil(seconds), std::numeric_limits<int32_t>::max()));
+  return static_cast<int32_t>(
+      std::min<double>(std::ceil(seconds), std::numeric_limits<int32_t>::max()));
 }
 template <class T>
 T* Row(const std::string& guid, eng::ScrollView* scroll) {
@@ -74,11 +75,13 @@ void DestroyRows(std::vector<eng::ObjPtr<T>>& rows) {
 
 using namespace spin_and_go_popup;
 
-void Unit_UI_League_Spin_And_Go_Reward::Init(const Shared::Component_Spin_And_Go_Roulette& component) {
+void Unit_UI_League_Spin_And_Go_Reward::Init(
+    const Shared::Component_Spin_And_Go_Roulette& component) {
   for (const auto& root : Root_Currencys) Appear(root.Currency, false);
   if (component.reward) {
-    const auto root = std::find_if(Root_Currencys.begin(), Root_Currencys.end(),
-                                   [&](const Root_Currency& each) { return each.Type == component.reward->type; });
+    const auto root = std::find_if(
+        Root_Currencys.begin(), Root_Currencys.end(),
+        [&](const Root_Currency& each) { return each.Type == component.reward->type; });
     if (root != Root_Currencys.end() && root->Currency) {
       Appear(root->Currency, true);
       root->Currency->Set(component.reward.get());
@@ -92,7 +95,8 @@ void Winner_UI_League_Spin_And_Go_Reward::Init(const Shared::Winner_Spin_And_Go_
   Appear(NoRecordRoot, winner == nullptr);
   if (!winner) return;
   if (Name) Name->SetText(winner->nickname.Value());
-  if (Data) Data->SetText(winner->rewardTime.ToString("MM-dd-yyyy HH:mm:ss", rt::Culture::Invariant()));
+  if (Data)
+    Data->SetText(winner->rewardTime.ToString("MM-dd-yyyy HH:mm:ss", rt::Culture::Invariant()));
   if (Currency && winner->reward) Currency->Set(winner->reward.get());
 }
 
@@ -112,13 +116,16 @@ void Popup_UI_League_Spin_And_Go_Reward::OnEnter() {
   const bool cashFee = _data->EntryFeeCash() > rt::Decimal::Zero;
   const bool gemFee = _data->EntryFeeGem() > 0;
   Appear(_currencyEntryFeeCash, cashFee);
-  if (cashFee && _currencyEntryFeeCash) _currencyEntryFeeCash->Set(Shared::REWARD_TYPE::CASH, _data->EntryFeeCash());
+  if (cashFee && _currencyEntryFeeCash)
+    _currencyEntryFeeCash->Set(Shared::REWARD_TYPE::CASH, _data->EntryFeeCash());
   Appear(_currencyEntryFeeGem, gemFee);
-  if (gemFee && _currencyEntryFeeGem) _currencyEntryFeeGem->Set(Shared::REWARD_TYPE::GEM, rt::Decimal(_data->EntryFeeGem()));
+  if (gemFee && _currencyEntryFeeGem)
+    _currencyEntryFeeGem->Set(Shared::REWARD_TYPE::GEM, rt::Decimal(_data->EntryFeeGem()));
   Appear(_entryFeePlusRoot, cashFee && gemFee);
   const bool sale = _data->EntryFeeSale() >= 1;
   Appear(_entryFeeSaleRoot, sale);
-  if (sale && _textEntryFeeSaleTag) _textEntryFeeSaleTag->SetText(Util::Extension::ToSaleRateText(_data->EntryFeeSale()));
+  if (sale && _textEntryFeeSaleTag)
+    _textEntryFeeSaleTag->SetText(Util::Extension::ToSaleRateText(_data->EntryFeeSale()));
   SelectTab(Tab::Rules);
 }
 
@@ -145,7 +152,8 @@ void Popup_UI_League_Spin_And_Go_Reward::SelectTab(Tab tab) {
       if (spin->maxRouletteReward) {
         if (CurrencyBonus) CurrencyBonus->Set(spin->maxRouletteReward.get());
         if (eng::Image* icon = RulesIcon.Get()) {
-          icon->SetSprite(spin->maxRouletteReward->type == Shared::REWARD_TYPE::CASH ? CashSprite : GemSprite);
+          icon->SetSprite(spin->maxRouletteReward->type == Shared::REWARD_TYPE::CASH ? CashSprite
+                                                                                     : GemSprite);
         }
       }
       if (const auto& upTo = spin->upToReward) {
@@ -169,16 +177,17 @@ void Popup_UI_League_Spin_And_Go_Reward::SelectTab(Tab tab) {
   }
 }
 
-eng::task::Task<void> Popup_UI_League_Spin_And_Go_Reward::FillOdds(eng::ObjPtr<Popup_UI_League_Spin_And_Go_Reward> self,
-                                                                    uint64_t fill) {
+eng::task::Task<void> Popup_UI_League_Spin_And_Go_Reward::FillOdds(
+    eng::ObjPtr<Popup_UI_League_Spin_And_Go_Reward> self, uint64_t fill) {
   Appear(self->DescText, false);
   DestroyRows(self->_oddsList);
   const int32_t leagueId = self->_data ? self->_data->Id() : 0;
-  auto response = co_await Client::Network::Wrapper_Magic_Onion_Service::Instance()->GetLeagueSpinAndGoComponents(leagueId);
+  auto response = co_await Client::Network::Wrapper_Magic_Onion_Service::Instance()
+                      ->GetLeagueSpinAndGoComponents(leagueId);
   // A later choice of the tab, or the popup's end, makes this fill stale.
   if (!self || self->_oddsFill != fill || !self->IsOpened()) co_return;
-  if (!response || response->errorCode != Shared::ErrorCode::SUCCESS || response->components.IsNull() ||
-      response->components.empty()) {
+  if (!response || response->errorCode != Shared::ErrorCode::SUCCESS ||
+      response->components.IsNull() || response->components.empty()) {
     co_return;
   }
   bool cash = false;
@@ -191,8 +200,9 @@ eng::task::Task<void> Popup_UI_League_Spin_And_Go_Reward::FillOdds(eng::ObjPtr<P
   }
   Appear(self->DescText, true);
   if (self->DescText) {
-    self->DescText->SetText(Util::FoundationPorts::GetString(cash ? "lobby_league_popup_spingo_stat_info_cash"
-                                                                  : "lobby_league_popup_spingo_stat_info_gem"));
+    self->DescText->SetText(
+        Util::FoundationPorts::GetString(cash ? "lobby_league_popup_spingo_stat_info_cash"
+                                              : "lobby_league_popup_spingo_stat_info_gem"));
   }
 }
 
@@ -200,15 +210,16 @@ eng::task::Task<void> Popup_UI_League_Spin_And_Go_Reward::FillWinners(
     eng::ObjPtr<Popup_UI_League_Spin_And_Go_Reward> self, uint64_t fill) {
   DestroyRows(self->_winnersList);
   const int32_t leagueId = self->_data ? self->_data->Id() : 0;
-  auto response =
-      co_await Client::Network::Wrapper_Magic_Onion_Service::Instance()->GetLeagueWinner_Spin_And_Go_Tops(leagueId);
+  auto response = co_await Client::Network::Wrapper_Magic_Onion_Service::Instance()
+                      ->GetLeagueWinner_Spin_And_Go_Tops(leagueId);
   if (!self || self->_winnersFill != fill || !self->IsOpened()) co_return;
-  const bool listed = response && response->errorCode == Shared::ErrorCode::SUCCESS && !response->topWinners.IsNull() &&
-                      !response->topWinners.empty();
+  const bool listed = response && response->errorCode == Shared::ErrorCode::SUCCESS &&
+                      !response->topWinners.IsNull() && !response->topWinners.empty();
   if (self->WinnersScroll) self->WinnersScroll->SetEnabled(listed);
   if (listed) {
     for (const auto& winner : response->topWinners) {
-      auto* row = Row<Winner_UI_League_Spin_And_Go_Reward>(self->_guidWinnerUnit, self->WinnersScroll.Get());
+      auto* row = Row<Winner_UI_League_Spin_And_Go_Reward>(self->_guidWinnerUnit,
+                                                           self->WinnersScroll.Get());
       if (!row) break;
       row->Init(&winner);
       self->_winnersList.emplace_back(row);
@@ -216,7 +227,8 @@ eng::task::Task<void> Popup_UI_League_Spin_And_Go_Reward::FillWinners(
     co_return;
   }
   for (int i = 0; i < kEmptyWinnerRows; ++i) {
-    auto* row = Row<Winner_UI_League_Spin_And_Go_Reward>(self->_guidWinnerUnit, self->WinnersScroll.Get());
+    auto* row =
+        Row<Winner_UI_League_Spin_And_Go_Reward>(self->_guidWinnerUnit, self->WinnersScroll.Get());
     if (!row) break;
     row->Init(nullptr);
     self->_winnersList.emplace_back(row);
@@ -227,10 +239,13 @@ void Popup_UI_League_Spin_And_Go_Reward::SetSpinGoCashButton() {
   if (!_data) return;
   Data::Info_User_Local& local = Data::Manager_Client_Info::Instance().Info_User_Local();
   const bool two = _data->Id() == Data::Info_User_Local::RozedLeagueSpinGoTwoDollars;
-  const int32_t battles = two ? local.LeagueSpinGoBattleCountID1001016() : local.LeagueSpinGoBattleCountID1001017();
-  const int32_t seconds = SecondsLeft(two ? local.LeagueSpinGoNextOpenTimeID1001016() : local.LeagueSpinGoNextOpenTimeID1001017());
-  const bool cycle = _data->PrizeCash() > rt::Decimal::Zero && _data->Category() == Shared::LEAGUE_CATEGORY::SPIN_N_GO &&
-                     battles > 0 && seconds > 0;
+  const int32_t battles =
+      two ? local.LeagueSpinGoBattleCountID1001016() : local.LeagueSpinGoBattleCountID1001017();
+  const int32_t seconds = SecondsLeft(two ? local.LeagueSpinGoNextOpenTimeID1001016()
+                                          : local.LeagueSpinGoNextOpenTimeID1001017());
+  const bool cycle = _data->PrizeCash() > rt::Decimal::Zero &&
+                     _data->Category() == Shared::LEAGUE_CATEGORY::SPIN_N_GO && battles > 0 &&
+                     seconds > 0;
   eng::ObjPtr<Popup_UI_League_Spin_And_Go_Reward> self(this);
   auto again = [self] {
     if (self) self->SetSpinGoCashButton();
@@ -273,8 +288,10 @@ void Popup_UI_League_Spin_And_Go_Reward::OnClicked_EnterGame() {
         [listener, league] {
           if (auto live = listener.lock()) live->OnClicked_EnterGame(league);
         },
-        league, [self] {
-          if (Manager_CashMission* missions = Manager_CashMission::Instance()) missions->RefreshLobbySpinGoButtonInfo();
+        league,
+        [self] {
+          if (Manager_CashMission* missions = Manager_CashMission::Instance())
+            missions->RefreshLobbySpinGoButtonInfo();
           if (self) self->SetSpinGoCashButton();
         });
   });

@@ -63,7 +63,8 @@ class Unit_UI_League_Spin_And_Go_Reward : public eng::Cloneable<Unit_UI_League_S
 };
 
 // One winner row, or the empty look without a winner.
-class Winner_UI_League_Spin_And_Go_Reward : public eng::Cloneable<Winner_UI_League_Spin_And_Go_Reward> {
+class Winner_UI_League_Spin_And_Go_Reward
+    : public eng::Cloneable<Winner_UI_League_Spin_And_Go_Reward> {
  public:
   eng::ObjPtr<eng::SceneObject> RecordRoot, NoRecordRoot;
   eng::ObjPtr<eng::Label> Name, Data;
@@ -111,14 +112,20 @@ class Popup_UI_League_Spin_And_Go_Reward : public UIKit::UICorvelPopup {
   void OnClickOdds() { SelectTab(Tab::RouletteOdds); }
   void OnClickWinner() { SelectTab(Tab::TopWinner); }
 
-  const std::vector<eng::ObjPtr<Unit_UI_League_Spin_And_Go_Reward>>& OddsRows() const { return _oddsList; }
-  const std::vector<eng::ObjPtr<Winner_UI_League_Spin_And_Go_Reward>>& WinnerRows() const { return _winnersList; }
+  const std::vector<eng::ObjPtr<Unit_UI_League_Spin_And_Go_Reward>>& OddsRows() const {
+    return _oddsList;
+  }
+  const std::vector<eng::ObjPtr<Winner_UI_League_Spin_And_Go_Reward>>& WinnerRows() const {
+    return _winnersList;
+  }
 
  private:
   void SelectTab(Tab tab);
   void SetSpinGoCashButton();
-  static eng::task::Task<void> FillOdds(eng::ObjPtr<Popup_UI_League_Spin_And_Go_Reward> self, uint64_t fill);
-  static eng::task::Task<void> FillWinners(eng::ObjPtr<Popup_UI_League_Spin_And_Go_Reward> self, uint64_t fill);
+  static eng::task::Task<void> FillOdds(eng::ObjPtr<Popup_UI_League_Spin_And_Go_Reward> self,
+                                        uint64_t fill);
+  static eng::task::Task<void> FillWinners(eng::ObjPtr<Popup_UI_League_Spin_And_Go_Reward> self,
+                                           uint64_t fill);
 
   std::vector<eng::ObjPtr<Unit_UI_League_Spin_And_Go_Reward>> _oddsList;
   std::vector<eng::ObjPtr<Winner_UI_League_Spin_And_Go_Reward>> _winnersList;

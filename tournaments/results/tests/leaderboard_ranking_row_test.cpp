@@ -47,13 +47,17 @@ class LeaderboardRankingRowTest : public results_fixture::ResultsTest {
     eng::SceneObject* root = eng::SceneObject::Create("Ranking");
     root->AddComponent<eng::LayoutRect>();
     auto* row = root->AddComponent<Component_UI_Leaderboard_Ranking>();
-    auto node = [root](const char* name) { return eng::ObjPtr<eng::SceneObject>(eng::SceneObject::Create(name, root)); };
+    auto node = [root](const char* name) {
+      return eng::ObjPtr<eng::SceneObject>(eng::SceneObject::Create(name, root));
+    };
     auto label = [root](const char* name) {
-      return eng::ObjPtr<eng::Label>(eng::SceneObject::Create(name, root)->AddComponent<eng::Label>());
+      return eng::ObjPtr<eng::Label>(
+          eng::SceneObject::Create(name, root)->AddComponent<eng::Label>());
     };
     row->RankingText = label("Rank");
     row->NullText = node("Null");
-    row->WinnerIconShiny = eng::SceneObject::Create("Shiny", root)->AddComponent<eng::ShineEffect>();
+    row->WinnerIconShiny =
+        eng::SceneObject::Create("Shiny", root)->AddComponent<eng::ShineEffect>();
     row->NameRoot = node("NameRoot");
     row->NameText = label("Name");
     row->ScoreRoot = node("ScoreRoot");
@@ -66,7 +70,8 @@ class LeaderboardRankingRowTest : public results_fixture::ResultsTest {
     row->FailedToFindIconRoot = node("Failed");
     return row;
   }
-  static std::shared_ptr<Info_UI_Leaderboard_Result> Result(S::GameRoomStatus room, S::PlayerStatus player, int rank,
+  static std::shared_ptr<Info_UI_Leaderboard_Result> Result(S::GameRoomStatus room,
+                                                            S::PlayerStatus player, int rank,
                                                             int prizeGem, const char* replay) {
     auto result = std::make_shared<Info_UI_Leaderboard_Result>();
     result->GameRoomStatus = room;
@@ -78,12 +83,17 @@ class LeaderboardRankingRowTest : public results_fixture::ResultsTest {
     result->score = 420;
     return result;
   }
-  Component_UI_Leaderboard_Ranking* Show(const std::shared_ptr<Info_UI_Leaderboard_Result>& result) {
+  Component_UI_Leaderboard_Ranking* Show(
+      const std::shared_ptr<Info_UI_Leaderboard_Result>& result) {
     Component_UI_Leaderboard_Ranking* row = MakeRow();
-    row->SetData({rt::Box(result), rt::Box(std::static_pointer_cast<Component_UI_Leaderboard_Ranking::IListener>(listener_))});
+    row->SetData({rt::Box(result),
+                  rt::Box(std::static_pointer_cast<Component_UI_Leaderboard_Ranking::IListener>(
+                      listener_))});
     return row;
   }
-  static bool Shown(const eng::ObjPtr<eng::SceneObject>& object) { return object && object->ActiveSelf(); }
+  static bool Shown(const eng::ObjPtr<eng::SceneObject>& object) {
+    return object && object->ActiveSelf();
+  }
   template <class T>
   static bool Shown(const eng::ObjPtr<T>& part) {
     return part && part->GetSceneObject()->ActiveSelf();
@@ -102,12 +112,14 @@ TEST_F(LeaderboardRankingRowTest, TheReplayButtonNeedsAFinishedPrizedResultWithA
     bool shown;
   };
   const Case cases[] = {
-      {"closed with prize and replay", S::GameRoomStatus::CLOSE, S::PlayerStatus::NONE, 10, "R1", true},
+      {"closed with prize and replay", S::GameRoomStatus::CLOSE, S::PlayerStatus::NONE, 10, "R1",
+       true},
       {"collect", S::GameRoomStatus::COLLECT, S::PlayerStatus::NONE, 10, "R1", true},
       {"pending", S::GameRoomStatus::PENDING, S::PlayerStatus::NONE, 10, "R1", false},
       {"no prize", S::GameRoomStatus::CLOSE, S::PlayerStatus::NONE, 0, "R1", false},
       {"no replay", S::GameRoomStatus::CLOSE, S::PlayerStatus::NONE, 10, "", false},
-      {"still verified", S::GameRoomStatus::CLOSE, S::PlayerStatus::VERIFICATION_IN_PROGRESS, 10, "R1", false},
+      {"still verified", S::GameRoomStatus::CLOSE, S::PlayerStatus::VERIFICATION_IN_PROGRESS, 10,
+       "R1", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -132,13 +144,16 @@ TEST_F(LeaderboardRankingRowTest, PlayStatesShowTheirTextsAndTheScore) {
       {S::PlayerStatus::NONE, nullptr, nullptr, true},
       {S::PlayerStatus::NOW_PLAYING, "leaderboard_popup_rank_nowplaying_text", nullptr, false},
       {S::PlayerStatus::PAUSED, "leaderboard_popup_rank_paused_text", nullptr, false},
-      {S::PlayerStatus::SEARCHING_FOR_OPPONENT, nullptr, "leaderboard_popup_rank_search_text", false},
+      {S::PlayerStatus::SEARCHING_FOR_OPPONENT, nullptr, "leaderboard_popup_rank_search_text",
+       false},
       {S::PlayerStatus::FAILED_TO_FIND, nullptr, "leaderboard_popup_rank_fail_text", false},
-      {S::PlayerStatus::VERIFICATION_IN_PROGRESS, "leaderboard_popup_rank_verification_text", nullptr, true},
+      {S::PlayerStatus::VERIFICATION_IN_PROGRESS, "leaderboard_popup_rank_verification_text",
+       nullptr, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(rt::ToString(c.player));
-    Component_UI_Leaderboard_Ranking* row = Show(Result(S::GameRoomStatus::PENDING, c.player, -1, 0, ""));
+    Component_UI_Leaderboard_Ranking* row =
+        Show(Result(S::GameRoomStatus::PENDING, c.player, -1, 0, ""));
     EXPECT_EQ(Shown(row->DescTextRoot), c.player != S::PlayerStatus::NONE);
     EXPECT_EQ(Shown(row->PlayingDescText), c.playing != nullptr);
     EXPECT_EQ(Shown(row->NotPlayingDescText), c.notPlaying != nullptr);
@@ -155,7 +170,8 @@ TEST_F(LeaderboardRankingRowTest, PlayStatesShowTheirTextsAndTheScore) {
     EXPECT_FALSE(Shown(row->RankingText));
     eng::DestroyImmediate(row->GetSceneObject());
   }
-  Component_UI_Leaderboard_Ranking* finished = Show(Result(S::GameRoomStatus::CLOSE, S::PlayerStatus::NONE, 5, 0, ""));
+  Component_UI_Leaderboard_Ranking* finished =
+      Show(Result(S::GameRoomStatus::CLOSE, S::PlayerStatus::NONE, 5, 0, ""));
   EXPECT_FALSE(Shown(finished->NullText));
   EXPECT_TRUE(Shown(finished->RankingText));
   EXPECT_EQ(finished->RankingText->Text(), "5");
@@ -190,16 +206,22 @@ TEST_F(LeaderboardRankingRowTest, RowsDestroyedFromInsideTheirListenersCallsStop
     listener_->calls.clear();
     // Destroys the row from inside the call that the case is about.
     listener_->onCall = c.inEnter ? std::function<void(Component_UI_Leaderboard_Ranking*)>(
-                                        [](Component_UI_Leaderboard_Ranking* row) { eng::DestroyImmediate(row->GetSceneObject()); })
+                                        [](Component_UI_Leaderboard_Ranking* row) {
+                                          eng::DestroyImmediate(row->GetSceneObject());
+                                        })
                                   : nullptr;
-    Component_UI_Leaderboard_Ranking* row = Show(Result(S::GameRoomStatus::CLOSE, S::PlayerStatus::NONE, 1, 10, "R1"));
+    Component_UI_Leaderboard_Ranking* row =
+        Show(Result(S::GameRoomStatus::CLOSE, S::PlayerStatus::NONE, 1, 10, "R1"));
     eng::ObjPtr<Component_UI_Leaderboard_Ranking> alive(c.inEnter ? nullptr : row);
     if (!c.inEnter) {
-      listener_->onCall = [](Component_UI_Leaderboard_Ranking* r) { eng::DestroyImmediate(r->GetSceneObject()); };
+      listener_->onCall = [](Component_UI_Leaderboard_Ranking* r) {
+        eng::DestroyImmediate(r->GetSceneObject());
+      };
     }
     driver_.Tick(3);
     EXPECT_FALSE(alive);
-    EXPECT_EQ(listener_->calls.size(), c.inEnter ? 1u : 2u) << "nothing reaches the listener after the row is gone";
+    EXPECT_EQ(listener_->calls.size(), c.inEnter ? 1u : 2u)
+        << "nothing reaches the listener after the row is gone";
     listener_->onCall = nullptr;
   }
 }

@@ -19,29 +19,29 @@
 #include "appcore/services/manager_time.h"
 #include "data/client/manager_client_info.h"
 #include "data/info/container_corvel_tour_info.h"
+#include "data/info_user_account.h"
 #include "engine/assets/object_template.h"
+#include "engine/core/object.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/template_registry.h"
 #include "engine/input/clipboard.h"
-#include "engine/ui/scroll_view.h"
-#include "engine/ui/selectable.h"
-#include "engine/core/object.h"
 #include "engine/tasks/task_completion_source.h"
-#include "engine/ui/pointer_event_data.h"
 #include "engine/text/label.h"
 #include "engine/ui/layout_rect.h"
+#include "engine/ui/pointer_event_data.h"
+#include "engine/ui/scroll_view.h"
+#include "engine/ui/selectable.h"
+#include "events/queue/event_catalogue.h"
+#include "events/queue/manager_event.h"
 #include "lobby/manager_corvel_tour.h"
 #include "net/protocol/tour_records.h"
+#include "netclient/wrapper/filter_post_request.h"
 #include "outgame/process_outgame.h"
 #include "tournaments/help/guide_popups.h"
 #include "tournaments/results/popup_ui_prizes_ranking_leaderboard.h"
 #include "tournaments/results/popup_ui_prizes_ranking_popups.h"
 #include "tournaments/results/prizes_ranking_popup_templates.h"
-#include "events/queue/event_catalogue.h"
-#include "events/queue/manager_event.h"
 #include "tournaments/results/tests/results_fixture.h"
-#include "data/info_user_account.h"
-#include "netclient/wrapper/filter_post_request.h"
 #include "ui/kit/manager_sound.h"
 
 namespace prizes_ranking_leaderboard_test {
@@ -80,7 +80,8 @@ class PrizesRankingLeaderboardTest : public results_fixture::ResultsTest {
       root->AddComponent<eng::LayoutRect>();
       auto* popup = root->AddComponent<Popup_UI_Prizes_Ranking_Leaderboard>();
       auto label = [root](const char* name) {
-        return eng::ObjPtr<eng::Label>(eng::SceneObject::Create(name, root)->AddComponent<eng::Label>());
+        return eng::ObjPtr<eng::Label>(
+            eng::SceneObject::Create(name, root)->AddComponent<eng::Label>());
       };
       popup->ProgressingRoot = eng::SceneObject::Create("Progressing", root);
       popup->ResultRoot = eng::SceneObject::Create("Result", root);
@@ -95,9 +96,12 @@ class PrizesRankingLeaderboardTest : public results_fixture::ResultsTest {
       scroll->AddComponent<eng::ScrollView>();
       auto* view = scroll->AddComponent<InfinityScrollView>();
       view->m_ScrollDirection = InfinityScrollView::ScrollDirection::Vertical;
-      view->m_Prefabs = {std::make_shared<eng::ObjectTemplate>("Assets/UI/LeaderboardRankCell.prefab", "LeaderboardRankCell")};
-      popup->ScrollViewController = scroll->AddComponent<Corvel::UI::Results::Controller_UI_Prizes_Ranking_Infinity_Scroll_View>();
-      auto* indicator = eng::SceneObject::Create("RefreshIndicator", root)->AddComponent<eng::LayoutRect>();
+      view->m_Prefabs = {std::make_shared<eng::ObjectTemplate>(
+          "Assets/UI/LeaderboardRankCell.prefab", "LeaderboardRankCell")};
+      popup->ScrollViewController = scroll->AddComponent<
+          Corvel::UI::Results::Controller_UI_Prizes_Ranking_Infinity_Scroll_View>();
+      auto* indicator =
+          eng::SceneObject::Create("RefreshIndicator", root)->AddComponent<eng::LayoutRect>();
       indicator->SetSizeDelta({400, kIndicatorHeight});
       popup->ScrollViewController->_refreshIndicator = indicator;
       return root;
@@ -116,14 +120,18 @@ class PrizesRankingLeaderboardTest : public results_fixture::ResultsTest {
       return root;
     });
     // The announcement as the client ships it.
-    Template("g-entry", "UI_Event_PrizesRanking_Entry_Popup", &Corvel::UI::Popup::Templates::PrizesRankingEntryPopup);
-    Template("g-last", "UI_Event_PrizesRanking_LastRanking", &Corvel::UI::Popup::Templates::PrizesRankingLastRankingPopup);
+    Template("g-entry", "UI_Event_PrizesRanking_Entry_Popup",
+             &Corvel::UI::Popup::Templates::PrizesRankingEntryPopup);
+    Template("g-last", "UI_Event_PrizesRanking_LastRanking",
+             &Corvel::UI::Popup::Templates::PrizesRankingLastRankingPopup);
     Settings<Corvel::App::Path_Outgame_Prefab>(R"({"Popup_UI_Common_Guide": "g-guide"})");
     Start();
-    for (const char* code : {"S_LEADERBOARD_LOSE", "S_LEADERBOARD_STARWIN"}) Corvel::UIKit::Manager_Sound::Instance().AddSound(code);
+    for (const char* code : {"S_LEADERBOARD_LOSE", "S_LEADERBOARD_STARWIN"})
+      Corvel::UIKit::Manager_Sound::Instance().AddSound(code);
   }
   // A tour of that kind, ended or running, in which the player holds rank 7 of prizes up to 3.
-  static S::dashboard_corvel_tour TourRecord(bool ended, S::ENTRY_FEE_TYPE type = S::ENTRY_FEE_TYPE::CASH) {
+  static S::dashboard_corvel_tour TourRecord(bool ended,
+                                             S::ENTRY_FEE_TYPE type = S::ENTRY_FEE_TYPE::CASH) {
     S::dashboard_corvel_tour tour;
     tour.corvel_tour_id = kTour;
     tour.type = type;
@@ -154,7 +162,8 @@ class PrizesRankingLeaderboardTest : public results_fixture::ResultsTest {
   static Popup_UI_Prizes_Ranking_Leaderboard* Open() {
     UIParams params;
     params.Set("EventIndex", kTour);
-    auto* popup = UIManager::Instance()->Add<Popup_UI_Prizes_Ranking_Leaderboard>("g-lb", eUILayer::BASE, &params);
+    auto* popup = UIManager::Instance()->Add<Popup_UI_Prizes_Ranking_Leaderboard>(
+        "g-lb", eUILayer::BASE, &params);
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     return popup;
   }
@@ -163,7 +172,8 @@ class PrizesRankingLeaderboardTest : public results_fixture::ResultsTest {
   }
   static int Plays(const std::string& code) {
     int count = 0;
-    for (const auto& request : Corvel::UIKit::Manager_Sound::Instance().Requests()) count += request == "play " + code ? 1 : 0;
+    for (const auto& request : Corvel::UIKit::Manager_Sound::Instance().Requests())
+      count += request == "play " + code ? 1 : 0;
     return count;
   }
   // The server's ranking of the tour: the player at rank 7 with 70 points, prizes up to rank 1.
@@ -196,7 +206,8 @@ class PrizesRankingLeaderboardTest : public results_fixture::ResultsTest {
   // A drag from the screen's middle by dy screen pixels (negative: the finger moves down),
   // leaving the content at contentY.
   static void Drag(Popup_UI_Prizes_Ranking_Leaderboard* popup, float dy, float contentY) {
-    eng::ObjPtr<Corvel::UI::Results::Controller_UI_Prizes_Ranking_Infinity_Scroll_View> list = popup->ScrollViewController;
+    eng::ObjPtr<Corvel::UI::Results::Controller_UI_Prizes_Ranking_Infinity_Scroll_View> list =
+        popup->ScrollViewController;
     eng::PointerEventData data;
     data.position = {540, 960};
     list->OnBeginDrag(data);
@@ -238,7 +249,8 @@ TEST_F(PrizesRankingLeaderboardTest, AnEndedTourAboveTheLastRewardRankShowsNoPri
   EXPECT_EQ(popup->ClaimSoundCode(), "UI_BUTTON_NEGATIVE");
   EXPECT_EQ(Plays("S_LEADERBOARD_LOSE"), 1);
   popup->OnBackButton();  // the back key acts as the button
-  ASSERT_TRUE(Until([&] { return Shown() == nullptr && !script_->CallsOf("CorvelTourGetReward").empty(); }));
+  ASSERT_TRUE(Until(
+      [&] { return Shown() == nullptr && !script_->CallsOf("CorvelTourGetReward").empty(); }));
   EXPECT_EQ(script_->CallsOf("CorvelTourGetReward"), std::vector<std::string>{"31"})
       << "the reward request goes out all the same";
 }
@@ -290,7 +302,8 @@ TEST_F(PrizesRankingLeaderboardTest, APullDownAsksForTheRankingAgainHalfASecondA
   EXPECT_TRUE(popup->IsRequestRefresh());
   driver_.Tick(4);
   EXPECT_EQ(Rankings(), 1) << "the request waits half a second";
-  EXPECT_FLOAT_EQ(Content(popup)->AnchoredPosition().y, stop) << "the content is held at the refresh point";
+  EXPECT_FLOAT_EQ(Content(popup)->AnchoredPosition().y, stop)
+      << "the content is held at the refresh point";
   driver_.Tick(2);
   EXPECT_EQ(Rankings(), 2);
 
@@ -302,7 +315,8 @@ TEST_F(PrizesRankingLeaderboardTest, APullDownAsksForTheRankingAgainHalfASecondA
   gate->Release();
   ASSERT_TRUE(Until([&] { return !list->IsRefreshing(); }));
   EXPECT_FALSE(popup->IsRequestRefresh());
-  EXPECT_FLOAT_EQ(Content(popup)->AnchoredPosition().y, stop + kIndicatorHeight) << "the content moves back";
+  EXPECT_FLOAT_EQ(Content(popup)->AnchoredPosition().y, stop + kIndicatorHeight)
+      << "the content moves back";
   EXPECT_EQ(popup->RankText->Text(), "#7");
 }
 
@@ -403,22 +417,24 @@ TEST_F(PrizesRankingLeaderboardTest, TheEndPassingWhileOpenSwitchesTheLayout) {
   Popup_UI_Prizes_Ranking_Leaderboard* popup = Open();
   driver_.Tick(2);
   ASSERT_EQ(popup->State(), CorvelTourState::Progressing);
-  ::Game::Manager_Time::Instance().SetTimeStamp(results_fixture::kNowUtc + rt::TimeSpan::FromHours(6),
-                                                rt::DateTime(2026, 3, 10, 19, 0, 0));
+  ::Game::Manager_Time::Instance().SetTimeStamp(
+      results_fixture::kNowUtc + rt::TimeSpan::FromHours(6), rt::DateTime(2026, 3, 10, 19, 0, 0));
   driver_.Tick(3);
   EXPECT_EQ(Received("Info_Corvel_Tour"), 1u) << "the tour is asked for once";
   Until([&] { return popup->State() == CorvelTourState::NotExistsReward; }, 2.0);
   EXPECT_EQ(popup->State(), CorvelTourState::NotExistsReward);
   EXPECT_FALSE(popup->ProgressingRoot->ActiveSelf());
   EXPECT_TRUE(popup->ResultRoot->ActiveSelf());
-  EXPECT_TRUE(Until([&] { return popup->RankText->Text() == "#7"; })) << "the ranking is asked for again";
+  EXPECT_TRUE(Until([&] { return popup->RankText->Text() == "#7"; }))
+      << "the ranking is asked for again";
 }
 
 TEST_F(PrizesRankingLeaderboardTest, TheAnnouncementAndTheFinalRankFollowTheTour) {
   Tour(false, S::ENTRY_FEE_TYPE::GEM);
   UIParams params;
   params.Set("EventIndex", kTour);
-  auto* entry = UIManager::Instance()->Add<Corvel::UI::Popup::Popup_UI_Prizes_Ranking_Entry>("g-entry", eUILayer::BASE, &params);
+  auto* entry = UIManager::Instance()->Add<Corvel::UI::Popup::Popup_UI_Prizes_Ranking_Entry>(
+      "g-entry", eUILayer::BASE, &params);
   ASSERT_NE(entry, nullptr);
   EXPECT_EQ(entry->TitleText->Text(), "prizes_ranking_entry_popup_gem_title");
   EXPECT_EQ(entry->DescText->Text(), "prizes_ranking_entry_popup_gem_desc_text");
@@ -428,12 +444,14 @@ TEST_F(PrizesRankingLeaderboardTest, TheAnnouncementAndTheFinalRankFollowTheTour
   // Its close button closes it from inside its own press.
   const eng::ObjPtr<Corvel::UI::Popup::Popup_UI_Prizes_Ranking_Entry> held(entry);
   entry->GetSceneObject()->Find("Button_PrizesRanking_Close")->GetComponent<eng::Button>()->Press();
-  EXPECT_TRUE(driver_.TickUntilWithin([&] { return !held || !held->IsOpened(); }, 20.0)) << "the announcement closes";
+  EXPECT_TRUE(driver_.TickUntilWithin([&] { return !held || !held->IsOpened(); }, 20.0))
+      << "the announcement closes";
 
   Tour(true, S::ENTRY_FEE_TYPE::CASH);
   auto& events = *Corvel::Outgame::Event::Manager_Event::Instance();
   events.SetCanRaiseEvent(true);
-  auto* last = UIManager::Instance()->Add<Corvel::UI::Popup::Popup_UI_Prizes_Ranking_Last_Ranking>("g-last", eUILayer::BASE, &params);
+  auto* last = UIManager::Instance()->Add<Corvel::UI::Popup::Popup_UI_Prizes_Ranking_Last_Ranking>(
+      "g-last", eUILayer::BASE, &params);
   ASSERT_NE(last, nullptr);
   EXPECT_EQ(last->RankText->Text(), "7");
   EXPECT_TRUE(last->CashBg->ActiveSelf());
@@ -441,11 +459,15 @@ TEST_F(PrizesRankingLeaderboardTest, TheAnnouncementAndTheFinalRankFollowTheTour
   EXPECT_TRUE(last->CashIcon->ActiveSelf());
   EXPECT_FALSE(last->GemTitle->ActiveSelf());
   // Its collect button, pressed as a player does, closes it from inside its own press.
-  last->GetSceneObject()->Find("Button_PrizesRanking_Collect")->GetComponent<eng::Button>()->Press();
+  last->GetSceneObject()
+      ->Find("Button_PrizesRanking_Collect")
+      ->GetComponent<eng::Button>()
+      ->Press();
   driver_.Tick(3);
   auto stored = events.Stored();
   ASSERT_FALSE(stored.empty()) << "the leaderboard is queued once the popup has gone";
-  auto* reserve = dynamic_cast<Corvel::Outgame::Event::Popup_Reserve_Corvel_Tour_Leaderboard*>(stored.front().get());
+  auto* reserve = dynamic_cast<Corvel::Outgame::Event::Popup_Reserve_Corvel_Tour_Leaderboard*>(
+      stored.front().get());
   ASSERT_NE(reserve, nullptr);
   EXPECT_EQ(reserve->EventIndex, kTour);
 }

@@ -38,7 +38,8 @@ eng::SceneObject* BuildRow() {
   row->RankingPrizeRibbon = eng::SceneObject::Create("Ribbon", root);
   row->NameText = eng::SceneObject::Create("Name", root)->AddComponent<eng::Label>();
   row->ScoreRoot = eng::SceneObject::Create("Score", root);
-  row->ScoreText = eng::SceneObject::Create("ScoreText", row->ScoreRoot.Get())->AddComponent<eng::Label>();
+  row->ScoreText =
+      eng::SceneObject::Create("ScoreText", row->ScoreRoot.Get())->AddComponent<eng::Label>();
   row->ScoreGemIcon = eng::SceneObject::Create("GemIcon", row->ScoreRoot.Get());
   row->ScoreCashIcon = eng::SceneObject::Create("CashIcon", row->ScoreRoot.Get());
   for (PrizeType kind : {PrizeType::Gem, PrizeType::Cash}) {
@@ -46,7 +47,8 @@ eng::SceneObject* BuildRow() {
     prize.PrizeType = kind;
     prize.Root = eng::SceneObject::Create(kind == PrizeType::Gem ? "GemPrize" : "CashPrize", root);
     prize.PrizeGem = eng::SceneObject::Create("Gem", prize.Root.Get())->AddComponent<eng::Label>();
-    prize.PrizeCash = eng::SceneObject::Create("Cash", prize.Root.Get())->AddComponent<eng::Label>();
+    prize.PrizeCash =
+        eng::SceneObject::Create("Cash", prize.Root.Get())->AddComponent<eng::Label>();
     row->ResultPrizeInfos.push_back(prize);
   }
   return root;
@@ -59,7 +61,8 @@ S::ItemTypeValue Item(S::REWARD_TYPE type, double value) {
   return item;
 }
 
-TourRankRef Entry(int rank, bool me, double points = 10, S::ENTRY_FEE_TYPE type = S::ENTRY_FEE_TYPE::GEM) {
+TourRankRef Entry(int rank, bool me, double points = 10,
+                  S::ENTRY_FEE_TYPE type = S::ENTRY_FEE_TYPE::GEM) {
   auto entry = std::make_shared<Info_Corvel_Tour_Rank>();
   entry->rank = rank;
   entry->IsMe = me;
@@ -87,7 +90,8 @@ class PrizesRankingListTest : public results_fixture::ResultsTest {
     return row;
   }
   // A list of `count` entries, the own one at ownIndex, in an 800-high view.
-  Controller_UI_Prizes_Ranking_Infinity_Scroll_View* MakeList(int count, int ownIndex, int ownRank) {
+  Controller_UI_Prizes_Ranking_Infinity_Scroll_View* MakeList(int count, int ownIndex,
+                                                              int ownRank) {
     eng::SceneObject* canvas = eng::SceneObject::Create("Canvas");
     canvas->AddComponent<eng::LayoutRect>();
     canvas->AddComponent<eng::Canvas>();
@@ -96,15 +100,18 @@ class PrizesRankingListTest : public results_fixture::ResultsTest {
     scroll->AddComponent<eng::ScrollView>();
     auto* view = scroll->AddComponent<InfinityScrollView>();
     view->m_ScrollDirection = InfinityScrollView::ScrollDirection::Vertical;
-    view->m_Prefabs = {std::make_shared<eng::ObjectTemplate>("Assets/UI/PrizesRankCell.prefab", "PrizesRankCell")};
+    view->m_Prefabs = {
+        std::make_shared<eng::ObjectTemplate>("Assets/UI/PrizesRankCell.prefab", "PrizesRankCell")};
     auto* controller = scroll->AddComponent<Controller_UI_Prizes_Ranking_Infinity_Scroll_View>();
     std::vector<TourRankRef> entries;
-    for (int i = 0; i < count; ++i) entries.push_back(Entry(i == ownIndex ? ownRank : i + 1, i == ownIndex));
+    for (int i = 0; i < count; ++i)
+      entries.push_back(Entry(i == ownIndex ? ownRank : i + 1, i == ownIndex));
     controller->Set(entries);
     controller->ReLoadData(true);
     eng::SceneObject* bannerObject = eng::SceneObject::Create("Banner", canvas);
     banner_ = bannerObject->AddComponent<Banner_UI_Prizes_Ranking_My_Ranking>();
-    banner_->RankingBannerRoot = eng::SceneObject::Create("BannerRoot", bannerObject)->AddComponent<eng::LayoutRect>();
+    banner_->RankingBannerRoot =
+        eng::SceneObject::Create("BannerRoot", bannerObject)->AddComponent<eng::LayoutRect>();
     banner_->RankingBannerRoot->SetSizeDelta({400, 100});
     banner_->RankingComponentPrefab = "g-rank";
     canvas_ = canvas;
@@ -125,7 +132,8 @@ TEST_F(PrizesRankingListTest, PointsFollowTheToursKindAndZeroHidesThem) {
   EXPECT_EQ(gem->ScoreText->Text(), "12");
   EXPECT_TRUE(gem->ScoreGemIcon->ActiveSelf());
   EXPECT_FALSE(gem->ScoreCashIcon->ActiveSelf());
-  EXPECT_TRUE(gem->RankingText->GetSceneObject()->ActiveSelf()) << "the rank text shows for every rank";
+  EXPECT_TRUE(gem->RankingText->GetSceneObject()->ActiveSelf())
+      << "the rank text shows for every rank";
   Component_UI_Prizes_Ranking_Rank* cash = Row(Entry(3, false, 12.75, S::ENTRY_FEE_TYPE::CASH));
   EXPECT_EQ(cash->ScoreText->Text(), "12.75");
   EXPECT_TRUE(cash->ScoreCashIcon->ActiveSelf());

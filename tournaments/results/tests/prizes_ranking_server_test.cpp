@@ -16,8 +16,8 @@
 #include "engine/core/scene_object.h"
 #include "engine/core/template_registry.h"
 #include "engine/text/label.h"
-#include "engine/ui/pointer_event_data.h"
 #include "engine/ui/layout_rect.h"
+#include "engine/ui/pointer_event_data.h"
 #include "engine/ui/scroll_view.h"
 #include "lobby/manager_corvel_tour.h"
 #include "net/protocol/tour_records.h"
@@ -49,14 +49,16 @@ class PrizesRankingServerTest : public popup_server_fixture::PopupServerTest {
   void SetUp() override {
     PopupServerTest::SetUp();
     Corvel::Util::FoundationPorts::SetServerClock(std::make_shared<Corvel::App::ServerClockPort>());
-    Corvel::Util::FoundationPorts::SetCurrencyExchange(std::make_shared<Corvel::UIKit::CurrencyExchangePort>());
+    Corvel::Util::FoundationPorts::SetCurrencyExchange(
+        std::make_shared<Corvel::UIKit::CurrencyExchangePort>());
     Game::Manager_Time::Instance().SetTimeStamp(kNowUtc, rt::DateTime(2026, 3, 10, 13, 0, 0));
     Template("g-lb-server", "UI_Event_PrizesRanking_LB_PopUp", [] {
       eng::SceneObject* root = eng::SceneObject::Create("UI_Event_PrizesRanking_LB_PopUp");
       root->AddComponent<eng::LayoutRect>();
       auto* popup = root->AddComponent<Popup_UI_Prizes_Ranking_Leaderboard>();
       auto label = [root](const char* name) {
-        return eng::ObjPtr<eng::Label>(eng::SceneObject::Create(name, root)->AddComponent<eng::Label>());
+        return eng::ObjPtr<eng::Label>(
+            eng::SceneObject::Create(name, root)->AddComponent<eng::Label>());
       };
       popup->ProgressingRoot = eng::SceneObject::Create("Progressing", root);
       popup->ResultRoot = eng::SceneObject::Create("Result", root);
@@ -68,8 +70,10 @@ class PrizesRankingServerTest : public popup_server_fixture::PopupServerTest {
       scroll->AddComponent<eng::ScrollView>();
       auto* view = scroll->AddComponent<InfinityScrollView>();
       view->m_ScrollDirection = InfinityScrollView::ScrollDirection::Vertical;
-      view->m_Prefabs = {std::make_shared<eng::ObjectTemplate>("Assets/UI/ServerRankCell.prefab", "ServerRankCell")};
-      popup->ScrollViewController = scroll->AddComponent<Corvel::UI::Results::Controller_UI_Prizes_Ranking_Infinity_Scroll_View>();
+      view->m_Prefabs = {std::make_shared<eng::ObjectTemplate>("Assets/UI/ServerRankCell.prefab",
+                                                               "ServerRankCell")};
+      popup->ScrollViewController = scroll->AddComponent<
+          Corvel::UI::Results::Controller_UI_Prizes_Ranking_Infinity_Scroll_View>();
       return root;
     });
     eng::TemplateRegistry::Register("ServerRankCell", [] {
@@ -96,7 +100,8 @@ class PrizesRankingServerTest : public popup_server_fixture::PopupServerTest {
   static Popup_UI_Prizes_Ranking_Leaderboard* Open() {
     UIParams params;
     params.Set("EventIndex", kTour);
-    return UIManager::Instance()->Add<Popup_UI_Prizes_Ranking_Leaderboard>("g-lb-server", eUILayer::BASE, &params);
+    return UIManager::Instance()->Add<Popup_UI_Prizes_Ranking_Leaderboard>("g-lb-server",
+                                                                           eUILayer::BASE, &params);
   }
 };
 

@@ -62,7 +62,8 @@ TEST_F(ReplayPopupsTest, OnlyTheReplayButtonAnswersOk) {
     int press;  // 0 replay, 1 close, 2 destroyed
     Result result;
   };
-  const Case cases[] = {{"replay", 0, Result::Ok}, {"close", 1, Result::Close}, {"destroyed", 2, Result::None}};
+  const Case cases[] = {
+      {"replay", 0, Result::Ok}, {"close", 1, Result::Close}, {"destroyed", 2, Result::None}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Popup_UI_Common_Replay* popup = nullptr;
@@ -94,7 +95,8 @@ TEST_F(ReplayPopupsTest, ATipShowsItsTextsAndTheWinnersName) {
   params.Set("TipText", std::string("Keep your dice"));
   params.Set("SubText", std::string("Play the bonus"));
   params.Set("Profile", profile);
-  eng::ObjPtr<Popup_UI_Common_Winners_Tip> tip(UIManager::Instance()->Add<Popup_UI_Common_Winners_Tip>("g-tip", eUILayer::BASE, &params));
+  eng::ObjPtr<Popup_UI_Common_Winners_Tip> tip(
+      UIManager::Instance()->Add<Popup_UI_Common_Winners_Tip>("g-tip", eUILayer::BASE, &params));
   ASSERT_TRUE(tip);
   EXPECT_EQ(tip->TipText->Text(), "Keep your dice");
   EXPECT_EQ(tip->SubText->Text(), "Play the bonus");

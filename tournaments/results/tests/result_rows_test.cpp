@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "appcore/scenes/path_outgame_prefab.h"
 #include "cash/missions/cash_exchange_manager.h"
 #include "cash/missions/data_cash_exchange.h"
 #include "data/client/info_user_lobby.h"
@@ -20,10 +21,9 @@
 #include "engine/text/label.h"
 #include "engine/ui/layout_rect.h"
 #include "engine/ui/selectable.h"
+#include "testing/popup_recorder.h"
 #include "tournaments/results/component_ui_tournaments_result.h"
 #include "tournaments/results/tests/results_fixture.h"
-#include "appcore/scenes/path_outgame_prefab.h"
-#include "testing/popup_recorder.h"
 #include "ui/kit/manager_ui_popup.h"
 
 namespace result_rows_test {
@@ -41,13 +41,16 @@ struct RecordingListener final : Component_UI_Tournaments_Result::IListener {
     calls.push_back(std::move(call));
     if (onCall) onCall();
   }
-  void OnClickReward_Collect(std::string roomId, bool, S::TUTORIAL_TYPE) override { Note("collect " + roomId); }
+  void OnClickReward_Collect(std::string roomId, bool, S::TUTORIAL_TYPE) override {
+    Note("collect " + roomId);
+  }
   // The server's answer to a collect: granted at once unless held for the test to give.
   bool granted = true;
   bool hold = false;
   std::vector<std::function<void(bool)>> held;
-  void OnClickReward_Collect(int32_t leagueId, std::string roomId, bool checkLocation, S::TUTORIAL_TYPE,
-                             bool watchedAds, std::function<void(bool)> onCollected) override {
+  void OnClickReward_Collect(int32_t leagueId, std::string roomId, bool checkLocation,
+                             S::TUTORIAL_TYPE, bool watchedAds,
+                             std::function<void(bool)> onCollected) override {
     Note("collect " + std::to_string(leagueId) + " " + roomId + (checkLocation ? " cash" : "") +
          (watchedAds ? " ads" : ""));
     if (hold) {
@@ -65,7 +68,8 @@ class ResultRowsTest : public results_fixture::ResultsTest {
  protected:
   void SetUp() override {
     ResultsTest::SetUp();
-    Template("g-invite", "Popup_UI_Invite", testing_support::PopupRecorder::Template("g-invite", "Popup_UI_Invite"));
+    Template("g-invite", "Popup_UI_Invite",
+             testing_support::PopupRecorder::Template("g-invite", "Popup_UI_Invite"));
     Settings<Corvel::App::Path_Outgame_Prefab>(R"({"Popup_UI_Invite": "g-invite"})");
     Start();
     listener_ = std::make_shared<RecordingListener>();
@@ -120,15 +124,18 @@ class ResultRowsTest : public results_fixture::ResultsTest {
   }
   Component_UI_Tournaments_Result* Show(const S::Info_Game_Room_Result& room) {
     Component_UI_Tournaments_Result* row = MakeRow();
-    row->SetData({rt::Box(std::make_shared<S::Info_Game_Room_Result>(room)),
-                  rt::Box(std::static_pointer_cast<Component_UI_Tournaments_Result::IListener>(listener_))});
+    row->SetData(
+        {rt::Box(std::make_shared<S::Info_Game_Room_Result>(room)),
+         rt::Box(std::static_pointer_cast<Component_UI_Tournaments_Result::IListener>(listener_))});
     return row;
   }
   template <class T>
   static bool Shown(const eng::ObjPtr<T>& part) {
     return part && part->GetSceneObject()->ActiveSelf();
   }
-  static bool Shown(const eng::ObjPtr<eng::SceneObject>& part) { return part && part->ActiveSelf(); }
+  static bool Shown(const eng::ObjPtr<eng::SceneObject>& part) {
+    return part && part->ActiveSelf();
+  }
 
   std::shared_ptr<RecordingListener> listener_;
 };
@@ -182,7 +189,8 @@ TEST_F(ResultRowsTest, GemsWinOverCashAndNoPrizeHidesThePrize) {
   EXPECT_TRUE(Shown(row->ResultPrizeInfos[1].Root));
   EXPECT_NE(row->ResultPrizeInfos[1].PrizeCash->Text().find("3"), std::string::npos);
 
-  row->SetData({rt::Box(std::make_shared<S::Info_Game_Room_Result>(Room("none", S::GameRoomStatus::CLOSE)))});
+  row->SetData({rt::Box(
+      std::make_shared<S::Info_Game_Room_Result>(Room("none", S::GameRoomStatus::CLOSE)))});
   EXPECT_FALSE(Shown(row->PrizeRoot));
   EXPECT_FALSE(Shown(row->RankingPrizeRibbon));
   EXPECT_EQ(row->ResultDescText->Text(), "results_banner_lose_text");
@@ -225,21 +233,25 @@ TEST_F(ResultRowsTest, EachStateShowsItsTextAndItsButton) {
     bool collect, refund, gauge, invite;
   };
   const Case cases[] = {
-      {"collect", S::GameRoomStatus::COLLECT, S::LEAGUE_CATEGORY::BASIC, nullptr, true, false, false, false},
-      {"refund", S::GameRoomStatus::REFUND, S::LEAGUE_CATEGORY::BASIC, nullptr, false, true, false, false},
-      {"pending", S::GameRoomStatus::PENDING, S::LEAGUE_CATEGORY::BASIC,
-       "results_banner_pending_textresults_banner_pending_member_count_text 3 5", false, false, true, false},
-      {"pending free roll", S::GameRoomStatus::PENDING, S::LEAGUE_CATEGORY::FREE_ROLL, "results_banner_pending_text",
-       false, false, true, false},
-      {"pending friends", S::GameRoomStatus::PENDING, S::LEAGUE_CATEGORY::FRIENDS, "results_banner_friend_invite",
-       false, false, false, true},
-      {"invalid", S::GameRoomStatus::INVALID_GAME, S::LEAGUE_CATEGORY::BASIC, "results_banner_invalid_text", false,
-       false, false, false},
-      {"not found", S::GameRoomStatus::FAILED_TO_FIND, S::LEAGUE_CATEGORY::BASIC, "results_banner_invalid_text", false,
-       false, false, false},
-      {"lost", S::GameRoomStatus::CLOSE, S::LEAGUE_CATEGORY::BASIC, "results_banner_lose_text", false, false, false,
+      {"collect", S::GameRoomStatus::COLLECT, S::LEAGUE_CATEGORY::BASIC, nullptr, true, false,
+       false, false},
+      {"refund", S::GameRoomStatus::REFUND, S::LEAGUE_CATEGORY::BASIC, nullptr, false, true, false,
        false},
-      {"none", S::GameRoomStatus::NONE, S::LEAGUE_CATEGORY::BASIC, nullptr, false, false, false, false},
+      {"pending", S::GameRoomStatus::PENDING, S::LEAGUE_CATEGORY::BASIC,
+       "results_banner_pending_textresults_banner_pending_member_count_text 3 5", false, false,
+       true, false},
+      {"pending free roll", S::GameRoomStatus::PENDING, S::LEAGUE_CATEGORY::FREE_ROLL,
+       "results_banner_pending_text", false, false, true, false},
+      {"pending friends", S::GameRoomStatus::PENDING, S::LEAGUE_CATEGORY::FRIENDS,
+       "results_banner_friend_invite", false, false, false, true},
+      {"invalid", S::GameRoomStatus::INVALID_GAME, S::LEAGUE_CATEGORY::BASIC,
+       "results_banner_invalid_text", false, false, false, false},
+      {"not found", S::GameRoomStatus::FAILED_TO_FIND, S::LEAGUE_CATEGORY::BASIC,
+       "results_banner_invalid_text", false, false, false, false},
+      {"lost", S::GameRoomStatus::CLOSE, S::LEAGUE_CATEGORY::BASIC, "results_banner_lose_text",
+       false, false, false, false},
+      {"none", S::GameRoomStatus::NONE, S::LEAGUE_CATEGORY::BASIC, nullptr, false, false, false,
+       false},
   };
   ApplyLobby({}, false, 2);
   for (const Case& c : cases) {
@@ -269,9 +281,12 @@ TEST_F(ResultRowsTest, FeeDescriptionsByTutorialAndCategory) {
   };
   const Case cases[] = {
       {S::TUTORIAL_TYPE::T2, S::LEAGUE_CATEGORY::FRIENDS, 10, "results_banner_tutorial_text"},
-      {S::TUTORIAL_TYPE::NONE, S::LEAGUE_CATEGORY::FRIENDS, 10, "lobby_league_banner_friends_entry"},
-      {S::TUTORIAL_TYPE::NONE, S::LEAGUE_CATEGORY::FREE_ENTRY, 0, "lobby_league_banner_freegame_entry_free"},
-      {S::TUTORIAL_TYPE::NONE, S::LEAGUE_CATEGORY::FREE_ROLL, 0, "lobby_league_banner_freeroll_entry"},
+      {S::TUTORIAL_TYPE::NONE, S::LEAGUE_CATEGORY::FRIENDS, 10,
+       "lobby_league_banner_friends_entry"},
+      {S::TUTORIAL_TYPE::NONE, S::LEAGUE_CATEGORY::FREE_ENTRY, 0,
+       "lobby_league_banner_freegame_entry_free"},
+      {S::TUTORIAL_TYPE::NONE, S::LEAGUE_CATEGORY::FREE_ROLL, 0,
+       "lobby_league_banner_freeroll_entry"},
       {S::TUTORIAL_TYPE::NONE, S::LEAGUE_CATEGORY::FREE_ROLL, 10, nullptr},
       {S::TUTORIAL_TYPE::NONE, S::LEAGUE_CATEGORY::BASIC, 10, nullptr},
   };
@@ -289,7 +304,8 @@ TEST_F(ResultRowsTest, FeeDescriptionsByTutorialAndCategory) {
     }
     EXPECT_EQ(Shown(row->EntryFeeInfo.EntryFeeGem), c.feeGem > 0);
     if (c.category == S::LEAGUE_CATEGORY::FREE_ROLL) {
-      EXPECT_EQ(row->TournamentsMemberCountText->Text(), "lobby_league_banner_freeroll_players_unlimited");
+      EXPECT_EQ(row->TournamentsMemberCountText->Text(),
+                "lobby_league_banner_freeroll_players_unlimited");
     }
     eng::DestroyImmediate(row->GetSceneObject());
   }
@@ -401,9 +417,10 @@ TEST_F(ResultRowsTest, ACollectAtRankOneAloneAdvancesTheWinMissions) {
   };
   for (const Case& c : {Case{1, 1}, Case{0, 0}, Case{-1, 0}, Case{2, 0}}) {
     SCOPED_TRACE(c.rank);
-    Corvel::CashExchangeManager::GetExchangeList() = {mission(1, CashMissionType::ClaimWinReward),
-                                                      mission(2, CashMissionType::ClaimWinRewardDaily),
-                                                      mission(3, CashMissionType::FinishBattle)};
+    Corvel::CashExchangeManager::GetExchangeList() = {
+        mission(1, CashMissionType::ClaimWinReward),
+        mission(2, CashMissionType::ClaimWinRewardDaily),
+        mission(3, CashMissionType::FinishBattle)};
     Corvel::CashExchangeManager::SaveData();
     ApplyLobby({});
     Component_UI_Tournaments_Result* row = Show(Room("c", S::GameRoomStatus::COLLECT, c.rank));
@@ -411,7 +428,8 @@ TEST_F(ResultRowsTest, ACollectAtRankOneAloneAdvancesTheWinMissions) {
     driver_.Tick();
     // The missions as the stored settings hold them now.
     Corvel::CashExchangeListWrapper stored;
-    FromJson(rt::Json::Parse(eng::ProtectedStore::Shared().GetString("CashExchangeData", "{}")), stored);
+    FromJson(rt::Json::Parse(eng::ProtectedStore::Shared().GetString("CashExchangeData", "{}")),
+             stored);
     ASSERT_EQ(stored.cashExchanges.size(), 3u);
     EXPECT_EQ(stored.cashExchanges[0].progress, c.progress) << "win reward";
     EXPECT_EQ(stored.cashExchanges[1].progress, c.progress) << "daily win reward";

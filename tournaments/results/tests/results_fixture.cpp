@@ -5,15 +5,20 @@
 
 namespace results_fixture {
 
-std::string KeyStrings::GetString(std::string_view key) { return std::string(key); }
+std::string KeyStrings::GetString(std::string_view key) {
+  return std::string(key);
+}
 
 std::string KeyStrings::GetString(std::string_view key, std::span<const rt::FormatArg> values) {
   std::string out(key);
-  for (const rt::FormatArg& value : values) rt::FormatListTo(out, rt::Culture::Invariant(), " {0}", &value, 1);
+  for (const rt::FormatArg& value : values)
+    rt::FormatListTo(out, rt::Culture::Invariant(), " {0}", &value, 1);
   return out;
 }
 
-std::shared_ptr<const rt::Culture> KeyStrings::CurrentCultureInfo() { return rt::Culture::Get("en-US"); }
+std::shared_ptr<const rt::Culture> KeyStrings::CurrentCultureInfo() {
+  return rt::Culture::Get("en-US");
+}
 
 ResultsTest::ResultsTest() = default;
 ResultsTest::~ResultsTest() {
@@ -40,7 +45,8 @@ void ResultsTest::SetUp() {
   current_ = this;
   Corvel::Util::FoundationPorts::SetLocalizedStrings(std::make_shared<KeyStrings>());
   Corvel::Util::FoundationPorts::SetServerClock(std::make_shared<Corvel::App::ServerClockPort>());
-  Corvel::Util::FoundationPorts::SetCurrencyExchange(std::make_shared<Corvel::UIKit::CurrencyExchangePort>());
+  Corvel::Util::FoundationPorts::SetCurrencyExchange(
+      std::make_shared<Corvel::UIKit::CurrencyExchangePort>());
   Game::Manager_Time::Instance().SetTimeStamp(kNowUtc, rt::DateTime(2026, 3, 10, 13, 0, 0));
   S::Info_Account account;
   account.accountUlid = "01RESULTS";
@@ -86,7 +92,9 @@ void ResultsTest::ApplyLobby(const std::vector<S::Info_Game_Room_Result>& rooms,
   if (current_) current_->script_->Answer("ILobbyService/Result_Game_Room", *lobby->roomResults);
 }
 
-Corvel::Data::Info_User_Local& ResultsTest::Keys() { return Corvel::Data::Manager_Client_Info::Instance().Info_User_Local(); }
+Corvel::Data::Info_User_Local& ResultsTest::Keys() {
+  return Corvel::Data::Manager_Client_Info::Instance().Info_User_Local();
+}
 
 std::size_t ResultsTest::Received(const std::string& method) const {
   std::this_thread::sleep_for(std::chrono::milliseconds(100));
@@ -95,7 +103,8 @@ std::size_t ResultsTest::Received(const std::string& method) const {
 
 void ResultsTest::HoldBytes(const std::string& method, std::vector<uint8_t> body,
                             const std::shared_ptr<HeldAnswer>& hold) {
-  script_->Compute(method, [released = hold->Released(), body = std::move(body)](const testing_support::RpcRequest&) {
+  script_->Compute(method, [released = hold->Released(),
+                            body = std::move(body)](const testing_support::RpcRequest&) {
     released.wait();
     return testing_support::RpcReply{0, "", body};
   });

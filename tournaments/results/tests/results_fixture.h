@@ -4,8 +4,8 @@
 // and apply them with a lobby answer.
 #pragma once
 
-#include <future>
 #include <functional>
+#include <future>
 #include <memory>
 #include <span>
 #include <string>
@@ -17,10 +17,10 @@
 #include "engine/runtime/format.h"
 #include "net/protocol/lobby_records.h"
 #include "netclient/wrapper/tests/wrapper_fixture.h"
-#include "testing/servers/loopback_rpc_server.h"
-#include "testing/servers/rpc_script.h"
 #include "outgame/process_outgame.h"
 #include "services/manager_advertisement.h"
+#include "testing/servers/loopback_rpc_server.h"
+#include "testing/servers/rpc_script.h"
 #include "ui/kit/manager_currency.h"
 #include "ui/kit/tests/window_stack_fixture.h"
 
@@ -75,10 +75,12 @@ class ResultsTest : public window_stack_fixture::WindowStackTest {
   std::size_t Received(const std::string& method) const;
   // The method's answer is the record, held until the hold is released.
   template <class T>
-  void AnswerHeld(const std::string& method, const T& record, const std::shared_ptr<HeldAnswer>& hold) {
+  void AnswerHeld(const std::string& method, const T& record,
+                  const std::shared_ptr<HeldAnswer>& hold) {
     HoldBytes(method, testing_support::RpcScript::Bytes(record), hold);
   }
-  void HoldBytes(const std::string& method, std::vector<uint8_t> body, const std::shared_ptr<HeldAnswer>& hold);
+  void HoldBytes(const std::string& method, std::vector<uint8_t> body,
+                 const std::shared_ptr<HeldAnswer>& hold);
   // Frames until the condition holds, the answers on their way arriving meanwhile.
   bool Until(const std::function<bool()>& condition, double seconds = 10.0);
 

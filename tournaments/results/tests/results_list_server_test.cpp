@@ -43,13 +43,15 @@ S::Info_Game_Room_Result Room(const std::string& id) {
   return room;
 }
 
-rt::Ref<S::List_Game_Room_Result_Info> Page(const std::string& prefix, int count, int32_t finTimeType) {
+rt::Ref<S::List_Game_Room_Result_Info> Page(const std::string& prefix, int count,
+                                            int32_t finTimeType) {
   auto page = rt::New<S::List_Game_Room_Result_Info>();
   page->maxCount = 200;
   page->finTimeType = finTimeType;
   page->finTime = kNowUtc - rt::TimeSpan::FromHours(finTimeType);
   page->gameRoomResultInfoList = rt::NList<S::Info_Game_Room_Result>::Empty();
-  for (int i = 0; i < count; ++i) page->gameRoomResultInfoList.Add(Room(prefix + std::to_string(i)));
+  for (int i = 0; i < count; ++i)
+    page->gameRoomResultInfoList.Add(Room(prefix + std::to_string(i)));
   return page;
 }
 
@@ -89,7 +91,8 @@ class ResultsListServerTest : public popup_server_fixture::PopupServerTest {
     std::vector<std::string> ids;
     for (const auto& cell : list->ResultsScroll->ScrollView()->CellArray()) {
       if (cell.datas.empty()) continue;
-      if (auto room = cell.datas[0].TryGetShared<S::Info_Game_Room_Result>()) ids.push_back(room->room_id.Value());
+      if (auto room = cell.datas[0].TryGetShared<S::Info_Game_Room_Result>())
+        ids.push_back(room->room_id.Value());
     }
     return ids;
   }
@@ -125,7 +128,8 @@ TEST_F(ResultsListServerTest, APullUpAppendsThePageAfterTheHeldCursorAndARefusal
   ASSERT_EQ(RoomIds(list).size(), 200u);
   Answer("ILobbyService/Result_Game_Room", *Page("b", 2, 4));
   Drag(list, 300, list->ResultsScroll->GetAppendRequestPos().y + 5.0f);
-  ASSERT_TRUE(TickUntil([&] { return RoomIds(list).size() == 202u && !list->ResultsScroll->IsAppending(); }));
+  ASSERT_TRUE(TickUntil(
+      [&] { return RoomIds(list).size() == 202u && !list->ResultsScroll->IsAppending(); }));
   EXPECT_EQ(RoomIds(list).back(), "b1");
   auto requests = Requests("ILobbyService/Result_Game_Room");
   ASSERT_EQ(requests.size(), 1u);
@@ -136,7 +140,10 @@ TEST_F(ResultsListServerTest, APullUpAppendsThePageAfterTheHeldCursorAndARefusal
   refused->errorCode = S::ErrorCode::NOT_FOUND_ROOM;
   Answer("ILobbyService/Result_Game_Room", *refused);
   Drag(list, 300, list->ResultsScroll->GetAppendRequestPos().y + 5.0f);
-  ASSERT_TRUE(TickUntil([&] { return Requests("ILobbyService/Result_Game_Room").size() == 2u && !list->ResultsScroll->IsAppending(); }));
+  ASSERT_TRUE(TickUntil([&] {
+    return Requests("ILobbyService/Result_Game_Room").size() == 2u &&
+           !list->ResultsScroll->IsAppending();
+  }));
   requests = Requests("ILobbyService/Result_Game_Room");
   EXPECT_EQ(requests[1].rfind("[4,", 0), 0u) << "the appended page's cursor: " << requests[1];
   EXPECT_FALSE(list->ResultsScroll->CanAppend()) << "no more pages are asked for";

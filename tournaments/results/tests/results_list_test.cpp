@@ -21,35 +21,35 @@
 #include "data/client/info_user_login.h"
 #include "data/info/container_game_room_result_info.h"
 #include "engine/assets/object_template.h"
-#include "engine/core/template_registry.h"
 #include "engine/core/scene_object.h"
+#include "engine/core/template_registry.h"
+#include "engine/platform/screen.h"
 #include "engine/tasks/task_completion_source.h"
 #include "engine/text/label.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/layout_element.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/layout_rect.h"
-#include "engine/platform/screen.h"
-#include "foundation/ui/resolution_manager.h"
 #include "engine/ui/pointer_event_data.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/selectable.h"
+#include "foundation/ui/resolution_manager.h"
+#include "lobby/lobby_menus.h"
+#include "netclient/wrapper/network_ports.h"
 #include "tournaments/results/list_ui_tournaments_result.h"
 #include "tournaments/results/results_list_templates.h"
 #include "tournaments/results/tests/results_fixture.h"
-#include "lobby/lobby_menus.h"
-#include "netclient/wrapper/network_ports.h"
 #include "ui/kit/manager_ui_popup.h"
 
 namespace results_list_test {
 
 namespace S = Corvel::Shared;
 using Corvel::Outgame::Process_Outgame;
-using results_fixture::HeldAnswer;
 using Corvel::UI::Results::Component_UI_Tournaments_Result;
 using Corvel::UI::Results::Controller_UI_Results_Infinity_Scroll_View;
 using Corvel::UI::Results::List_UI_Tournaments_Result;
 using Corvel::UI::Results::Title_UI_Tournaments_Result;
+using results_fixture::HeldAnswer;
 
 struct RecordingHaptics final : Game::IHapticDataTable {
   std::vector<std::string> keys;
@@ -89,7 +89,9 @@ class ResultsListTest : public results_fixture::ResultsTest {
     driver_.Tick();
     return list;
   }
-  static InfinityScrollView* View(List_UI_Tournaments_Result* list) { return list->ResultsScroll->ScrollView(); }
+  static InfinityScrollView* View(List_UI_Tournaments_Result* list) {
+    return list->ResultsScroll->ScrollView();
+  }
   // Per cell: "current"/"completed" for a title, else the room id.
   static std::vector<std::string> Cells(List_UI_Tournaments_Result* list) {
     std::vector<std::string> cells;
@@ -158,7 +160,8 @@ TEST_F(ResultsListTest, SectionsShowOnlyWhenTheyHoldRooms) {
       {"no rooms", {}, {}},
       {"only completed", {Room("a", S::GameRoomStatus::CLOSE, 2)}, {"completed", "a"}},
       {"only current", {Room("b", S::GameRoomStatus::COLLECT)}, {"current", "b"}},
-      {"both", {Room("a", S::GameRoomStatus::INVALID_GAME), Room("b", S::GameRoomStatus::REFUND)},
+      {"both",
+       {Room("a", S::GameRoomStatus::INVALID_GAME), Room("b", S::GameRoomStatus::REFUND)},
        {"current", "b", "completed", "a"}},
   };
   for (const Case& c : cases) {
@@ -182,10 +185,13 @@ TEST_F(ResultsListTest, TitlesAndTheCurrentSectionsOrder) {
   auto refund = rt::New<S::AdRefundInfo>();
   refund->refundMax = 2;
   Corvel::Data::Manager_Client_Info::Instance().Info_User_Ad_Refund().Set(refund);
-  ApplyLobby({pendingSecond, refundNew, pendingUnranked, adRefund, refundOld, pendingFirst, collect}, true);
+  ApplyLobby(
+      {pendingSecond, refundNew, pendingUnranked, adRefund, refundOld, pendingFirst, collect},
+      true);
   List_UI_Tournaments_Result* list = MakeList();
-  EXPECT_EQ(Cells(list), (std::vector<std::string>{"current", "collect", "refundOld", "refundNew", "adRefund",
-                                                   "pending1", "pending2", "pending0"}));
+  EXPECT_EQ(Cells(list),
+            (std::vector<std::string>{"current", "collect", "refundOld", "refundNew", "adRefund",
+                                      "pending1", "pending2", "pending0"}));
   auto* title = View(list)->GetComponentInChildren<Title_UI_Tournaments_Result>();
   ASSERT_NE(title, nullptr);
   EXPECT_EQ(title->TitleText->Text(), "results_main_current_title");
@@ -207,7 +213,8 @@ TEST_F(ResultsListTest, PagingPositionsFollowTheContent) {
   List_UI_Tournaments_Result* list = MakeList();
   const float content = View(list)->ContentsRectTransform()->Size().y;
   EXPECT_FLOAT_EQ(content, kTitleHeight + 12 * kRowHeight);
-  EXPECT_FLOAT_EQ(list->ResultsScroll->GetAppendStopPos().y, content + 1.1f * kIndicatorHeight - kViewHeight);
+  EXPECT_FLOAT_EQ(list->ResultsScroll->GetAppendStopPos().y,
+                  content + 1.1f * kIndicatorHeight - kViewHeight);
   EXPECT_FLOAT_EQ(list->ResultsScroll->GetAppendRequestPos().y, content + 10.0f - kViewHeight);
   EXPECT_FLOAT_EQ(list->ResultsScroll->GetRefreshStopPos().y, -kIndicatorHeight);
 }
@@ -243,7 +250,8 @@ TEST_F(ResultsListTest, APullDownReloadsHalfASecondAfterTheReleaseHoldingTheCont
   EXPECT_EQ(Count("GetList_Game_Room_Result_Info"), 1);
   EXPECT_TRUE(list->ResultsScroll->IsRefreshing()) << "until the answer comes";
   gate->Release();
-  EXPECT_TRUE(Until([&] { return !list->ResultsScroll->IsRefreshing(); })) << "the rebuild releases the indicator";
+  EXPECT_TRUE(Until([&] { return !list->ResultsScroll->IsRefreshing(); }))
+      << "the rebuild releases the indicator";
 }
 
 TEST_F(ResultsListTest, AFailedAppendStopsPagingUntilARebuild) {
@@ -256,7 +264,8 @@ TEST_F(ResultsListTest, AFailedAppendStopsPagingUntilARebuild) {
   Corvel::Data::Manager_Client_Info::Instance().Apply(lobby, S::LOBBY_CLASSIFICATION_TYPE::GEM);
   List_UI_Tournaments_Result* list = MakeList();
   // No further page: the server says so (no box for it).
-  script_->Code<S::List_Game_Room_Result_Info>("ILobbyService/Result_Game_Room", S::ErrorCode::NOT_FOUND_ROOM);
+  script_->Code<S::List_Game_Room_Result_Info>("ILobbyService/Result_Game_Room",
+                                               S::ErrorCode::NOT_FOUND_ROOM);
   const float pastEnd = list->ResultsScroll->GetAppendRequestPos().y + 5.0f;
   Drag(list, 200, pastEnd);
   EXPECT_TRUE(list->ResultsScroll->IsAppending());
@@ -272,7 +281,8 @@ TEST_F(ResultsListTest, AFailedAppendStopsPagingUntilARebuild) {
   Drag(list, 200, list->ResultsScroll->GetAppendRequestPos().y + 5.0f);
   driver_.Tick(7);
   EXPECT_EQ(Count("AppendList_Game_Room_Result_Info"), 2);
-  EXPECT_TRUE(Corvel::UIKit::Manager_UI_Popup::OpenBoxes().empty()) << "the end of the list is no error";
+  EXPECT_TRUE(Corvel::UIKit::Manager_UI_Popup::OpenBoxes().empty())
+      << "the end of the list is no error";
 }
 
 TEST_F(ResultsListTest, TapsWithinTheDelayAfterADragAreIgnored) {
@@ -328,8 +338,9 @@ TEST_F(ResultsListTest, AfterTheReleaseAChangeNoLongerRebuildsByItselfUntilTheTa
   EXPECT_EQ(Cells(list), (std::vector<std::string>{"completed", "a", "b"}));
   list->OnSelected();
   driver_.Tick(2);
-  EXPECT_TRUE(Until([&] { return Cells(list) == std::vector<std::string>{"completed", "c"}; }))
-      << "the selection reloads from the server";
+  EXPECT_TRUE(Until([&] {
+    return Cells(list) == std::vector<std::string>{"completed", "c"};
+  })) << "the selection reloads from the server";
   // Selected again, the list follows the rooms again.
   ApplyLobby({Room("c", S::GameRoomStatus::CLOSE), Room("d", S::GameRoomStatus::CLOSE)});
   driver_.Tick(2);
@@ -362,7 +373,9 @@ TEST_F(ResultsListTest, ListsDestroyedWhileTheirAnswersAreOnTheWayStopQuietly) {
        RpcScript::Bytes(S::List_Game_Room_Result_Info{})},
       {"collect answer", "Collect_V2",
        [](ResultsListTest&, List_UI_Tournaments_Result* list) {
-         View(list)->GetComponentInChildren<Component_UI_Tournaments_Result>()->Reward_CollectButton->Press();
+         View(list)
+             ->GetComponentInChildren<Component_UI_Tournaments_Result>()
+             ->Reward_CollectButton->Press();
        },
        RpcScript::Bytes(S::Collect{})},
       {"pull-down wait", "PreCollectAll",
@@ -392,7 +405,8 @@ TEST_F(ResultsListTest, ListsDestroyedWhileTheirAnswersAreOnTheWayStopQuietly) {
 }
 
 // The results as the container announces them: each announcement runs the hook.
-struct ResultsAnnounced final : Corvel::Data::IObserverGeneric<rt::Ref<S::List_Game_Room_Result_Info>> {
+struct ResultsAnnounced final
+    : Corvel::Data::IObserverGeneric<rt::Ref<S::List_Game_Room_Result_Info>> {
   std::function<void()> hook;
   void OnChanged(const rt::Ref<S::List_Game_Room_Result_Info>&) override {
     if (hook) hook();
@@ -412,7 +426,9 @@ struct AnswerTaken final : Corvel::Client::Network::IClientDataPort {
     if (hook) std::exchange(hook, nullptr)();
     inner->ApplyAlarms(alarms);
   }
-  void ApplyRedDots(const std::vector<S::RedDotInfo>& redDots) override { inner->ApplyRedDots(redDots); }
+  void ApplyRedDots(const std::vector<S::RedDotInfo>& redDots) override {
+    inner->ApplyRedDots(redDots);
+  }
   void ApplyResetTime(int32_t seconds) override { inner->ApplyResetTime(seconds); }
   void ApplyServerSetting(const rt::Ref<S::Values_Server_Setting>& values) override {
     inner->ApplyServerSetting(values);
@@ -437,7 +453,9 @@ TEST_F(ResultsListTest, ListsDestroyedFromInsideTheirCompletionsStopQuietly) {
        [](ResultsListTest&, List_UI_Tournaments_Result* list) { list->OnSelected(); }},
       {"collect answer", "Collect_V2", Seam::ResultsAnnounced,
        [](ResultsListTest&, List_UI_Tournaments_Result* list) {
-         View(list)->GetComponentInChildren<Component_UI_Tournaments_Result>()->Reward_CollectButton->Press();
+         View(list)
+             ->GetComponentInChildren<Component_UI_Tournaments_Result>()
+             ->Reward_CollectButton->Press();
        }},
       {"pull-down wait", "PreCollectAll", Seam::AnswerTaken,
        [](ResultsListTest&, List_UI_Tournaments_Result* list) {
@@ -445,12 +463,15 @@ TEST_F(ResultsListTest, ListsDestroyedFromInsideTheirCompletionsStopQuietly) {
        }},
       // The rooms change while the list is shown: its next frame rebuilds it and asks again.
       {"rebuild's collect-all question", "PreCollectAll", Seam::AnswerTaken,
-       [](ResultsListTest&, List_UI_Tournaments_Result*) { ApplyLobby({Room("d", S::GameRoomStatus::COLLECT)}); }},
+       [](ResultsListTest&, List_UI_Tournaments_Result*) {
+         ApplyLobby({Room("d", S::GameRoomStatus::COLLECT)});
+       }},
   };
   auto answers = std::make_shared<AnswerTaken>();
   answers->inner = data_;
   Corvel::Client::Network::NetworkPorts::SetClientData(answers);
-  const auto& results = Corvel::Data::Manager_Client_Info::Instance().Container_Game_Room_Result_Info();
+  const auto& results =
+      Corvel::Data::Manager_Client_Info::Instance().Container_Game_Room_Result_Info();
   ASSERT_NE(results, nullptr);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -458,9 +479,10 @@ TEST_F(ResultsListTest, ListsDestroyedFromInsideTheirCompletionsStopQuietly) {
     List_UI_Tournaments_Result* list = MakeList();
     eng::ObjPtr<eng::SceneObject> canvas(canvas_);
     const std::string method = std::string("ILobbyService/") + c.method;
-    const std::vector<uint8_t> answer = c.method == std::string("Result_Game_Room")
-                                            ? testing_support::RpcScript::Bytes(S::List_Game_Room_Result_Info{})
-                                            : testing_support::RpcScript::Bytes(S::Collect{});
+    const std::vector<uint8_t> answer =
+        c.method == std::string("Result_Game_Room")
+            ? testing_support::RpcScript::Bytes(S::List_Game_Room_Result_Info{})
+            : testing_support::RpcScript::Bytes(S::Collect{});
     // The set-up's own calls are in first; this one is held until it is, so that the hook
     // meets this call's answer and no earlier one.
     const std::size_t before = Received(c.method);
@@ -483,7 +505,8 @@ TEST_F(ResultsListTest, ListsDestroyedFromInsideTheirCompletionsStopQuietly) {
       answers->hook = destroy;
     }
     hold->Release();
-    EXPECT_TRUE(Until([&] { return destroyedInside; })) << "the answer's arrival destroyed the list";
+    EXPECT_TRUE(Until([&] { return destroyedInside; }))
+        << "the answer's arrival destroyed the list";
     driver_.Tick(10);
     EXPECT_FALSE(canvas);
     results->RemoveObserver(announced);
@@ -500,12 +523,14 @@ TEST_F(ResultsListTest, RowsTakeTheirLaidOutSizeAndEachSectionsLastRowTheTemplat
     eng::SceneObject* cell = eng::SceneObject::Create("ResultRow");
     cell->AddComponent<eng::LayoutRect>()->SetSizeDelta({400, kRowHeight});
     cell->AddComponent<eng::VerticalLayoutGroup>();
-    cell->AddComponent<eng::ContentSizeFitter>()->SetVerticalFit(eng::ContentSizeFitter::FitMode::PreferredSize);
+    cell->AddComponent<eng::ContentSizeFitter>()->SetVerticalFit(
+        eng::ContentSizeFitter::FitMode::PreferredSize);
     eng::SceneObject* body = eng::SceneObject::Create("Body", cell);
     body->AddComponent<eng::LayoutRect>();
     body->AddComponent<eng::LayoutElement>()->SetPreferredHeight(kGrownRowHeight);
     auto* row = cell->AddComponent<Component_UI_Tournaments_Result>();
-    row->Reward_CollectButton = eng::SceneObject::Create("Collect", cell)->AddComponent<eng::Button>();
+    row->Reward_CollectButton =
+        eng::SceneObject::Create("Collect", cell)->AddComponent<eng::Button>();
     row->AdRefundButton = eng::SceneObject::Create("AdRefund", cell)->AddComponent<eng::Button>();
     return cell;
   });
@@ -513,11 +538,12 @@ TEST_F(ResultsListTest, RowsTakeTheirLaidOutSizeAndEachSectionsLastRowTheTemplat
               Room("c3", S::GameRoomStatus::COLLECT), Room("d1", S::GameRoomStatus::CLOSE, 2),
               Room("d2", S::GameRoomStatus::CLOSE, 2)});
   List_UI_Tournaments_Result* list = MakeList();
-  ASSERT_EQ(Cells(list), (std::vector<std::string>{"current", "c1", "c2", "c3", "completed", "d1", "d2"}));
+  ASSERT_EQ(Cells(list),
+            (std::vector<std::string>{"current", "c1", "c2", "c3", "completed", "d1", "d2"}));
   std::vector<float> heights;
   for (const auto& cell : View(list)->CellArray()) heights.push_back(cell.rect.height);
-  EXPECT_EQ(heights, (std::vector<float>{kTitleHeight, kGrownRowHeight, kGrownRowHeight, kRowHeight, kTitleHeight,
-                                         kGrownRowHeight, kRowHeight}));
+  EXPECT_EQ(heights, (std::vector<float>{kTitleHeight, kGrownRowHeight, kGrownRowHeight, kRowHeight,
+                                         kTitleHeight, kGrownRowHeight, kRowHeight}));
 }
 
 TEST_F(ResultsListTest, AScreenSizeChangeLaysTheIndicatorsOutAgainWhileTheListIsEnabled) {
@@ -536,7 +562,8 @@ TEST_F(ResultsListTest, AScreenSizeChangeLaysTheIndicatorsOutAgainWhileTheListIs
   EXPECT_EQ(controller->_refreshIndicator->Size().x, 600.0f);
   EXPECT_EQ(controller->_appendIndicator->Size().x, 600.0f);
   EXPECT_FALSE(controller->_appendIndicator->GetSceneObject()->ActiveSelf());
-  EXPECT_EQ(View(list)->ContentsRectTransform()->AnchoredPosition().x, controller->GetRefreshStopPos().x);
+  EXPECT_EQ(View(list)->ContentsRectTransform()->AnchoredPosition().x,
+            controller->GetRefreshStopPos().x);
 
   scroll->GetSceneObject()->SetActive(false);  // a disabled list no longer follows the screen
   resize(700, 2100);
@@ -581,7 +608,8 @@ class RefreshResultsTabTest : public results_fixture::ResultsTest {
       eng::SceneObject* root = eng::SceneObject::Create("Tabs");
       root->AddComponent<eng::LayoutRect>();
       root->AddComponent<Corvel::Lobby::Container_UI_Lobby_Tab>();
-      for (const char* name : {"Shop", "Result"}) eng::SceneObject::Create(name, root)->AddComponent<eng::LayoutRect>();
+      for (const char* name : {"Shop", "Result"})
+        eng::SceneObject::Create(name, root)->AddComponent<eng::LayoutRect>();
       return root;
     });
     Template("g-bar", "Bottom_Common_Menu", [] {
@@ -602,8 +630,10 @@ class RefreshResultsTabTest : public results_fixture::ResultsTest {
     eng::SceneObject* results = root->Find("Result");
     Corvel::UI::Results::Templates::ResultsList()->SetParent(results, false);
     tabs->InitTabs({eLobbyTabType::Shop, eLobbyTabType::Result}, 0);
-    tabs->SetTabPage(eLobbyTabType::Shop, root->Find("Shop")->AddComponent<Corvel::Lobby::Base_UI_Lobby_Tab>());
-    tabs->SetTabPage(eLobbyTabType::Result, results->AddComponent<Corvel::Lobby::Base_UI_Lobby_Tab>());
+    tabs->SetTabPage(eLobbyTabType::Shop,
+                     root->Find("Shop")->AddComponent<Corvel::Lobby::Base_UI_Lobby_Tab>());
+    tabs->SetTabPage(eLobbyTabType::Result,
+                     results->AddComponent<Corvel::Lobby::Base_UI_Lobby_Tab>());
     tabs->ShowTab(eLobbyTabType::Result);
     results->GetComponentInChildren<List_UI_Tournaments_Result>(true)->Init(nullptr);
     auto* bar = UIManager::Instance()->Add<Corvel::Lobby::Bottom_Common_Menu>("g-bar");

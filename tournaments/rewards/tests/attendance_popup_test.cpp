@@ -27,11 +27,11 @@
 #include "engine/ui/layout_rect.h"
 #include "foundation/ui/ui_manager.h"
 #include "outgame/process_outgame.h"
+#include "quests/reddot/helper_red_dot.h"
 #include "services/manager_advertisement.h"
 #include "shop/ads/advertising_reward_collection.h"
-#include "tournaments/rewards/popup_ui_attendance.h"
-#include "quests/reddot/helper_red_dot.h"
 #include "testing/recording_analytics_sink.h"
+#include "tournaments/rewards/popup_ui_attendance.h"
 #include "ui/kit/amount_ui_currency.h"
 #include "ui/kit/component_corvel_timer.h"
 #include "ui/kit/manager_currency.h"
@@ -51,10 +51,13 @@ struct KeyStrings final : Corvel::Util::ILocalizedStrings {
   std::string GetString(std::string_view key) override { return std::string(key); }
   std::string GetString(std::string_view key, std::span<const rt::FormatArg> values) override {
     std::string out(key);
-    for (const rt::FormatArg& value : values) rt::FormatListTo(out, rt::Culture::Invariant(), " {0}", &value, 1);
+    for (const rt::FormatArg& value : values)
+      rt::FormatListTo(out, rt::Culture::Invariant(), " {0}", &value, 1);
     return out;
   }
-  std::shared_ptr<const rt::Culture> CurrentCultureInfo() override { return rt::Culture::Get("en-US"); }
+  std::shared_ptr<const rt::Culture> CurrentCultureInfo() override {
+    return rt::Culture::Get("en-US");
+  }
 };
 
 struct RecordingHaptics final : Game::IHapticDataTable {
@@ -72,40 +75,51 @@ class AttendancePopupTest : public window_stack_fixture::WindowStackTest {
   void SetUp() override {
     WindowStackTest::SetUp();
     Corvel::Util::FoundationPorts::SetLocalizedStrings(std::make_shared<KeyStrings>());
-    Corvel::Util::FoundationPorts::SetCurrencyExchange(std::make_shared<Corvel::UIKit::CurrencyExchangePort>());
+    Corvel::Util::FoundationPorts::SetCurrencyExchange(
+        std::make_shared<Corvel::UIKit::CurrencyExchangePort>());
     Corvel::Util::FoundationPorts::SetServerClock(std::make_shared<Corvel::App::ServerClockPort>());
-    Game::Manager_Time::Instance().SetTimeStamp(rt::DateTime(2026, 3, 10, 20, 0, 0, rt::DateTimeKind::Utc),
-                                                rt::DateTime(2026, 3, 10, 13, 0, 0));
+    Game::Manager_Time::Instance().SetTimeStamp(
+        rt::DateTime(2026, 3, 10, 20, 0, 0, rt::DateTimeKind::Utc),
+        rt::DateTime(2026, 3, 10, 13, 0, 0));
     S::Info_Account account;
     account.accountUlid = "01ATTENDANCE";
     Corvel::Data::Manager_Client_Info::Instance().Info_User_Local().ApplyInfo_Account(account);
     for (const char* name : {"box7", "box14", "box28"}) {
-      sprites_[name] = eng::Sprite::Create(std::make_shared<eng::Texture2D>(4, 4), eng::Rect(0, 0, 4, 4));
-      eng::AssetRegistry::RegisterBuiltIn<eng::Sprite>(std::string("attendance/") + name, sprites_[name]);
-      map_.AddModify(std::string("g-") + name, AssetDataMP{std::string("assets/resources/attendance/") + name + ".png", "", "", false});
+      sprites_[name] =
+          eng::Sprite::Create(std::make_shared<eng::Texture2D>(4, 4), eng::Rect(0, 0, 4, 4));
+      eng::AssetRegistry::RegisterBuiltIn<eng::Sprite>(std::string("attendance/") + name,
+                                                       sprites_[name]);
+      map_.AddModify(
+          std::string("g-") + name,
+          AssetDataMP{std::string("assets/resources/attendance/") + name + ".png", "", "", false});
     }
     Template("g-attendance", "Popup_UI_Attendance", [] {
       eng::SceneObject* root = eng::SceneObject::Create("Popup_UI_Attendance");
       root->AddComponent<eng::LayoutRect>();
       auto* popup = root->AddComponent<Popup_UI_Attendance>();
       for (int day = 0; day < kDays; ++day) {
-        eng::SceneObject* cellObject = eng::SceneObject::Create("Day" + std::to_string(day + 1), root);
+        eng::SceneObject* cellObject =
+            eng::SceneObject::Create("Day" + std::to_string(day + 1), root);
         auto* cell = cellObject->AddComponent<Item_UI_Attendance_Reward>();
         cell->_receivedCheckRoot = eng::SceneObject::Create("Check", cellObject);
-        cell->_DayText = eng::SceneObject::Create("DayText", cellObject)->AddComponent<eng::Label>();
+        cell->_DayText =
+            eng::SceneObject::Create("DayText", cellObject)->AddComponent<eng::Label>();
         cell->_specialRewardObj = eng::SceneObject::Create("BoxMark", cellObject);
         cell->_specialReward = cell->_specialRewardObj->AddComponent<eng::Image>();
         cell->SpecialBox = {"g-box7", "g-box14"};  // one picture short of the three special rewards
         cell->_rewardContainer.emplace_back(
-            eng::SceneObject::Create("Reward", cellObject)->AddComponent<Corvel::UIKit::Amount_UI_Currency>());
+            eng::SceneObject::Create("Reward", cellObject)
+                ->AddComponent<Corvel::UIKit::Amount_UI_Currency>());
         popup->_uiRewardContainer.emplace_back(cell);
       }
       popup->_specialRootObj = eng::SceneObject::Create("Specials", root);
       for (int i = 0; i < 3; ++i) {
-        eng::SceneObject* itemObject = eng::SceneObject::Create("Special" + std::to_string(i), popup->_specialRootObj.Get());
+        eng::SceneObject* itemObject =
+            eng::SceneObject::Create("Special" + std::to_string(i), popup->_specialRootObj.Get());
         auto* item = itemObject->AddComponent<Item_UI_Attendance_Special_Reward>();
         item->_RemainObj = eng::SceneObject::Create("Remain", itemObject);
-        item->_RemainDay = eng::SceneObject::Create("RemainText", item->_RemainObj.Get())->AddComponent<eng::Label>();
+        item->_RemainDay = eng::SceneObject::Create("RemainText", item->_RemainObj.Get())
+                               ->AddComponent<eng::Label>();
         item->_receivedCheckRoot = eng::SceneObject::Create("Check", itemObject);
         popup->_uiAttendanceSpecialRewardItems.emplace_back(item);
       }
@@ -132,14 +146,15 @@ class AttendancePopupTest : public window_stack_fixture::WindowStackTest {
     Game::HapticPorts::SetHapticDataTable(haptics_);
     Game::Manager_Haptic::Instance().Supported = true;
     Game::Manager_Haptic::Instance().SetOn();
-    for (const char* code : {"S_POPUP_DAILYBONUS", "S_GOODS_DAILYBONUS", "S_DAILYBONUS_CLICKLOCKED", "S_DAILYBONUS_ACTIVE"}) {
+    for (const char* code : {"S_POPUP_DAILYBONUS", "S_GOODS_DAILYBONUS", "S_DAILYBONUS_CLICKLOCKED",
+                             "S_DAILYBONUS_ACTIVE"}) {
       Corvel::UIKit::Manager_Sound::Instance().AddSound(code);
     }
   }
 
   // A calendar of kDays days with special rewards after 7, 14 and 28 days received.
-  static std::shared_ptr<S::Attendance_Basic> State(int today, int received, bool enableReceive, int templateNo = 2,
-                                                     int cycle = 1) {
+  static std::shared_ptr<S::Attendance_Basic> State(int today, int received, bool enableReceive,
+                                                    int templateNo = 2, int cycle = 1) {
     auto state = std::make_shared<S::Attendance_Basic>();
     state->attandanceTemplate = templateNo;
     state->attandanceIndex = cycle;
@@ -156,16 +171,19 @@ class AttendancePopupTest : public window_stack_fixture::WindowStackTest {
       if (day < today) state->rewardReceived->Add(day, true);
     }
     state->specialRewards.emplace();
-    for (int key : {7, 14, 28}) state->specialRewards->Add(key, rt::NList<S::ItemTypeValue>::Empty());
+    for (int key : {7, 14, 28})
+      state->specialRewards->Add(key, rt::NList<S::ItemTypeValue>::Empty());
     return state;
   }
-  Popup_UI_Attendance* Open(const std::shared_ptr<S::Attendance_Basic>& state, bool closeOnClaim = false) {
+  Popup_UI_Attendance* Open(const std::shared_ptr<S::Attendance_Basic>& state,
+                            bool closeOnClaim = false) {
     UIParams params;
     auto note = [this, closeOnClaim](const char* what) {
-      return Popup_UI_Attendance::Callback([this, what, closeOnClaim](Corvel::UIKit::UICorvelPopup* popup) {
-        claims_.push_back(what);
-        if (closeOnClaim) eng::DestroyImmediate(popup->GetSceneObject());
-      });
+      return Popup_UI_Attendance::Callback(
+          [this, what, closeOnClaim](Corvel::UIKit::UICorvelPopup* popup) {
+            claims_.push_back(what);
+            if (closeOnClaim) eng::DestroyImmediate(popup->GetSceneObject());
+          });
     };
     params.Set("GetRewardCallback", note("normal"));
     params.Set("GetRewardCallbackDouble", note("double"));
@@ -175,10 +193,13 @@ class AttendancePopupTest : public window_stack_fixture::WindowStackTest {
   static AdvertisingRewardCollection* Claim() {
     return UIManager::Instance()->GetUIBase<AdvertisingRewardCollection>(eUILayer::BASE);
   }
-  static bool Shown(const eng::ObjPtr<eng::SceneObject>& object) { return object && object->ActiveSelf(); }
+  static bool Shown(const eng::ObjPtr<eng::SceneObject>& object) {
+    return object && object->ActiveSelf();
+  }
   static int Plays(const std::string& code) {
     int count = 0;
-    for (const auto& request : Corvel::UIKit::Manager_Sound::Instance().Requests()) count += request == "play " + code ? 1 : 0;
+    for (const auto& request : Corvel::UIKit::Manager_Sound::Instance().Requests())
+      count += request == "play " + code ? 1 : 0;
     return count;
   }
 
@@ -245,7 +266,8 @@ TEST_F(AttendancePopupTest, OtherDaysWatchTheAttendanceAdvertFirst) {
   ASSERT_NE(Claim(), nullptr) << "a failed advert may be tried again";
   Claim()->Claim(true);
   driver_.Tick(3);
-  EXPECT_EQ(claims_, std::vector<std::string>{"double"}) << "the doubled claim calls only its own callback";
+  EXPECT_EQ(claims_, std::vector<std::string>{"double"})
+      << "the doubled claim calls only its own callback";
 }
 
 TEST_F(AttendancePopupTest, PressesWhileACollectRunsAreIgnored) {
@@ -281,7 +303,8 @@ TEST_F(AttendancePopupTest, SpecialItemsFollowTheDaysReceived) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.enableReceive);
     Popup_UI_Attendance* popup = Open(State(3, 6, c.enableReceive));
-    for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(popup->_uiAttendanceSpecialRewardItems[i]->ReceiveType(), c.states[i]);
+    for (std::size_t i = 0; i < 3; ++i)
+      EXPECT_EQ(popup->_uiAttendanceSpecialRewardItems[i]->ReceiveType(), c.states[i]);
     auto& first = *popup->_uiAttendanceSpecialRewardItems[0];
     EXPECT_EQ(Shown(first._RemainObj), c.remainShown);
     if (c.remainShown) {
@@ -307,8 +330,10 @@ TEST_F(AttendancePopupTest, CellsCarryTheBoxMarkOfTheSpecialRewardTheyReach) {
   }
   EXPECT_EQ(popup->GetItemUI(3)->_specialReward->GetSprite(), sprites_["box7"]);
   EXPECT_EQ(popup->GetItemUI(10)->_specialReward->GetSprite(), sprites_["box14"]);
-  EXPECT_EQ(popup->GetItemUI(3)->ReceiveType(), Item_UI_Attendance_Reward::eReceiveType::CanReceive);
-  EXPECT_EQ(popup->GetItemUI(2)->ReceiveType(), Item_UI_Attendance_Reward::eReceiveType::AlreadyReceived);
+  EXPECT_EQ(popup->GetItemUI(3)->ReceiveType(),
+            Item_UI_Attendance_Reward::eReceiveType::CanReceive);
+  EXPECT_EQ(popup->GetItemUI(2)->ReceiveType(),
+            Item_UI_Attendance_Reward::eReceiveType::AlreadyReceived);
   EXPECT_TRUE(Shown(popup->GetItemUI(2)->_receivedCheckRoot));
   EXPECT_EQ(popup->GetItemUI(4)->_DayText->Text(), "dailyreward_popup_button 4");
   eng::DestroyImmediate(popup->GetSceneObject());
@@ -321,15 +346,18 @@ TEST_F(AttendancePopupTest, CellsCarryTheBoxMarkOfTheSpecialRewardTheyReach) {
 }
 
 TEST_F(AttendancePopupTest, TheCountdownRunsToTheNextPacificMidnightAfterTheStoredTime) {
-  Corvel::Data::Info_User_Local& keys = Corvel::Data::Manager_Client_Info::Instance().Info_User_Local();
+  Corvel::Data::Info_User_Local& keys =
+      Corvel::Data::Manager_Client_Info::Instance().Info_User_Local();
   keys.SetAttendanceReceivePSTTime(rt::DateTime::MinValue());
   Popup_UI_Attendance* popup = Open(State(3, 2, false));
   EXPECT_FALSE(Shown(popup->BtnCollect));
   EXPECT_FALSE(Shown(popup->BtnCollectAds));
   EXPECT_TRUE(Shown(popup->BtnCollectTimer));
-  EXPECT_EQ(keys.AttendanceReceivePSTTime(), rt::DateTime(2026, 3, 10, 13, 0, 0)) << "now is stored when unset";
+  EXPECT_EQ(keys.AttendanceReceivePSTTime(), rt::DateTime(2026, 3, 10, 13, 0, 0))
+      << "now is stored when unset";
   EXPECT_TRUE(popup->BtnCollectTimerText->IsRunning());
-  EXPECT_EQ(popup->GetItemUI(3)->ReceiveType(), Item_UI_Attendance_Reward::eReceiveType::AlreadyReceived);
+  EXPECT_EQ(popup->GetItemUI(3)->ReceiveType(),
+            Item_UI_Attendance_Reward::eReceiveType::AlreadyReceived);
   popup->OnClicked_Collect();
   driver_.Tick();
   EXPECT_EQ(Claim(), nullptr) << "nothing to collect";
@@ -337,13 +365,15 @@ TEST_F(AttendancePopupTest, TheCountdownRunsToTheNextPacificMidnightAfterTheStor
 
   keys.SetAttendanceReceivePSTTime(rt::DateTime(2026, 3, 8, 23, 0, 0));
   Popup_UI_Attendance* stale = Open(State(3, 2, false));
-  EXPECT_FALSE(stale->BtnCollectTimerText->IsRunning()) << "the midnight after the stored time has passed";
+  EXPECT_FALSE(stale->BtnCollectTimerText->IsRunning())
+      << "the midnight after the stored time has passed";
 }
 
 TEST_F(AttendancePopupTest, CalendarsClosedFromInsideTheirCollectsStopQuietly) {
   struct Case {
     const char* name;
-    int when;  // 0: by the claim callback, 1: while the advert shows, 2: while the claim popup waits
+    int when;  // 0: by the claim callback, 1: while the advert shows, 2: while the claim popup
+               // waits
   };
   const Case cases[] = {{"callback closes the calendar", 0},
                         {"calendar closed while the advert shows", 1},

@@ -47,7 +47,8 @@ eng::SceneObject* BuildGift(const char* name) {
     popup->Settings.push_back(setting);
   }
   for (const char* slot : {"Amount1", "Amount2"}) {
-    popup->CurrencyAmounts.emplace_back(eng::SceneObject::Create(slot, root)->AddComponent<Corvel::UIKit::Amount_UI_Currency>());
+    popup->CurrencyAmounts.emplace_back(
+        eng::SceneObject::Create(slot, root)->AddComponent<Corvel::UIKit::Amount_UI_Currency>());
   }
   popup->GiftImage = eng::SceneObject::Create("Gift", root)->AddComponent<eng::Image>();
   return root;
@@ -57,13 +58,19 @@ class GiftPopupsTest : public window_stack_fixture::WindowStackTest {
  protected:
   void SetUp() override {
     WindowStackTest::SetUp();
-    Corvel::Util::FoundationPorts::SetCurrencyExchange(std::make_shared<Corvel::UIKit::CurrencyExchangePort>());
+    Corvel::Util::FoundationPorts::SetCurrencyExchange(
+        std::make_shared<Corvel::UIKit::CurrencyExchangePort>());
     for (const char* name : {"box0", "box1", "template"}) {
-      sprites_[name] = eng::Sprite::Create(std::make_shared<eng::Texture2D>(4, 4), eng::Rect(0, 0, 4, 4));
-      eng::AssetRegistry::RegisterBuiltIn<eng::Sprite>(std::string("boxes/") + name, sprites_[name]);
-      map_.AddModify(std::string("g-") + name, AssetDataMP{std::string("assets/resources/boxes/") + name + ".png", "", "", false});
+      sprites_[name] =
+          eng::Sprite::Create(std::make_shared<eng::Texture2D>(4, 4), eng::Rect(0, 0, 4, 4));
+      eng::AssetRegistry::RegisterBuiltIn<eng::Sprite>(std::string("boxes/") + name,
+                                                       sprites_[name]);
+      map_.AddModify(
+          std::string("g-") + name,
+          AssetDataMP{std::string("assets/resources/boxes/") + name + ".png", "", "", false});
     }
-    Template("g-daily", "Popup_UI_Common_Daily_Reward", [] { return BuildGift<Popup_UI_Common_Daily_Reward>("Daily"); });
+    Template("g-daily", "Popup_UI_Common_Daily_Reward",
+             [] { return BuildGift<Popup_UI_Common_Daily_Reward>("Daily"); });
     Template("g-box", "Popup_UI_Attendance_Special_Box_Reward", [] {
       eng::SceneObject* root = BuildGift<Popup_UI_Attendance_Special_Box_Reward>("Box");
       auto* box = root->GetComponent<Popup_UI_Attendance_Special_Box_Reward>();
@@ -80,7 +87,8 @@ class GiftPopupsTest : public window_stack_fixture::WindowStackTest {
   }
   static int Plays(const std::string& code) {
     int count = 0;
-    for (const auto& request : Corvel::UIKit::Manager_Sound::Instance().Requests()) count += request == "play " + code ? 1 : 0;
+    for (const auto& request : Corvel::UIKit::Manager_Sound::Instance().Requests())
+      count += request == "play " + code ? 1 : 0;
     return count;
   }
   std::map<std::string, std::shared_ptr<eng::Sprite>> sprites_;
@@ -89,7 +97,8 @@ class GiftPopupsTest : public window_stack_fixture::WindowStackTest {
 TEST_F(GiftPopupsTest, AGemRewardShowsOnlyTheGemPresentationAndClosesAtOnceWithoutAnimator) {
   UIParams params;
   params.Set(Popup_UI_Common_Daily_Reward::RewardParam, Item(S::REWARD_TYPE::GEM, 30));
-  auto* popup = UIManager::Instance()->Add<Popup_UI_Common_Daily_Reward>("g-daily", eUILayer::BASE, &params);
+  auto* popup =
+      UIManager::Instance()->Add<Popup_UI_Common_Daily_Reward>("g-daily", eUILayer::BASE, &params);
   ASSERT_NE(popup, nullptr);
   EXPECT_TRUE(popup->Settings[0].ActiveObjects[0]->ActiveSelf());
   EXPECT_FALSE(popup->Settings[1].ActiveObjects[0]->ActiveSelf());
@@ -106,10 +115,12 @@ TEST_F(GiftPopupsTest, ARewardWithoutPresentationLogsAndClosesAtTheEndOfTheFrame
   eng::ObjPtr<Popup_UI_Common_Daily_Reward> popup(
       UIManager::Instance()->Add<Popup_UI_Common_Daily_Reward>("g-daily", eUILayer::BASE, &params));
   EXPECT_TRUE(logs.Contains(eng::LogLevel::Error,
-                            "[Popup_UI_Common_Daily_Reward] Inavlid Param. Check Param dictionary or Inspector Settings"));
+                            "[Popup_UI_Common_Daily_Reward] Inavlid Param. Check Param dictionary "
+                            "or Inspector Settings"));
   EXPECT_EQ(Plays("S_BONUSHIT_TIMEBONUS"), 0);
   driver_.Tick(3);
-  EXPECT_EQ(UIManager::Instance()->GetUIBase<Popup_UI_Common_Daily_Reward>(eUILayer::BASE), nullptr);
+  EXPECT_EQ(UIManager::Instance()->GetUIBase<Popup_UI_Common_Daily_Reward>(eUILayer::BASE),
+            nullptr);
 }
 
 TEST_F(GiftPopupsTest, TheBoxTakesThePictureOfItsLevelAndKeepsTheTemplatesBeyondThem) {
@@ -117,7 +128,8 @@ TEST_F(GiftPopupsTest, TheBoxTakesThePictureOfItsLevelAndKeepsTheTemplatesBeyond
     int32_t level;
     const char* sprite;
   };
-  const Case cases[] = {{0, "box0"}, {1, "box1"}, {2, "template"}, {3, "template"}, {-1, "template"}};
+  const Case cases[] = {
+      {0, "box0"}, {1, "box1"}, {2, "template"}, {3, "template"}, {-1, "template"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.level);
     eng::SceneObject* root = BuildGift<Popup_UI_Attendance_Special_Box_Reward>("Box");
@@ -138,28 +150,35 @@ TEST_F(GiftPopupsTest, TheBoxTakesThePictureOfItsLevelAndKeepsTheTemplatesBeyond
 TEST_F(GiftPopupsTest, TheBoxShowsEveryEntryOfItsRewardAndClosesAfterItsSequence) {
   UIParams params;
   params.Set("Reward", Corvel::UIKit::RewardData::Create(
-                           rt::NList<S::ItemTypeValue>(
-                               std::vector<S::ItemTypeValue>{Item(S::REWARD_TYPE::GEM, 5), Item(S::REWARD_TYPE::CASH, 1)}),
+                           rt::NList<S::ItemTypeValue>(std::vector<S::ItemTypeValue>{
+                               Item(S::REWARD_TYPE::GEM, 5), Item(S::REWARD_TYPE::CASH, 1)}),
                            nullptr, nullptr, nullptr));
   params.Set("BoxLevel", 7);
   eng::ObjPtr<Popup_UI_Attendance_Special_Box_Reward> box(
-      UIManager::Instance()->Add<Popup_UI_Attendance_Special_Box_Reward>("g-box", eUILayer::BASE, &params));
+      UIManager::Instance()->Add<Popup_UI_Attendance_Special_Box_Reward>("g-box", eUILayer::BASE,
+                                                                         &params));
   EXPECT_EQ(Plays("S_BONUSHIT_SPECIALBONUS"), 1);
   EXPECT_EQ(box->CurrencyAmounts[0]->GetSceneObject()->ActiveSelf(), true);
   EXPECT_EQ(box->CurrencyAmounts[1]->GetSceneObject()->ActiveSelf(), true);
   EXPECT_TRUE(box->Settings[0].ActiveObjects[0]->ActiveSelf());
   EXPECT_TRUE(box->Settings[1].ActiveObjects[0]->ActiveSelf());
   driver_.Tick();
-  EXPECT_EQ(UIManager::Instance()->GetUIBase<Popup_UI_Attendance_Special_Box_Reward>(eUILayer::BASE), nullptr);
+  EXPECT_EQ(
+      UIManager::Instance()->GetUIBase<Popup_UI_Attendance_Special_Box_Reward>(eUILayer::BASE),
+      nullptr);
 
   eng::LogCapture logs;
   UIParams empty;
   empty.Set("BoxLevel", 1);
-  UIManager::Instance()->Add<Popup_UI_Attendance_Special_Box_Reward>("g-box", eUILayer::BASE, &empty);
+  UIManager::Instance()->Add<Popup_UI_Attendance_Special_Box_Reward>("g-box", eUILayer::BASE,
+                                                                     &empty);
   EXPECT_TRUE(logs.Contains(eng::LogLevel::Error,
-                            "[Popup_UI_Common_Daily_Reward] Inavlid Param. Check Param dictionary or Inspector Settings"));
+                            "[Popup_UI_Common_Daily_Reward] Inavlid Param. Check Param dictionary "
+                            "or Inspector Settings"));
   driver_.Tick(3);
-  EXPECT_EQ(UIManager::Instance()->GetUIBase<Popup_UI_Attendance_Special_Box_Reward>(eUILayer::BASE), nullptr);
+  EXPECT_EQ(
+      UIManager::Instance()->GetUIBase<Popup_UI_Attendance_Special_Box_Reward>(eUILayer::BASE),
+      nullptr);
 }
 
 }  // namespace gift_popups_test

@@ -46,10 +46,13 @@ struct KeyStrings final : Corvel::Util::ILocalizedStrings {
   std::string GetString(std::string_view key) override { return std::string(key); }
   std::string GetString(std::string_view key, std::span<const rt::FormatArg> values) override {
     std::string out(key);
-    for (const rt::FormatArg& value : values) rt::FormatListTo(out, rt::Culture::Invariant(), " {0}", &value, 1);
+    for (const rt::FormatArg& value : values)
+      rt::FormatListTo(out, rt::Culture::Invariant(), " {0}", &value, 1);
     return out;
   }
-  std::shared_ptr<const rt::Culture> CurrentCultureInfo() override { return rt::Culture::Get("en-US"); }
+  std::shared_ptr<const rt::Culture> CurrentCultureInfo() override {
+    return rt::Culture::Get("en-US");
+  }
 };
 
 S::ItemTypeValue Reward(S::REWARD_TYPE type, int value) {
@@ -64,18 +67,24 @@ class LevelUpPopupTest : public window_stack_fixture::WindowStackTest {
   void SetUp() override {
     WindowStackTest::SetUp();
     Corvel::Util::FoundationPorts::SetLocalizedStrings(std::make_shared<KeyStrings>());
-    Corvel::Util::FoundationPorts::SetCurrencyExchange(std::make_shared<Corvel::UIKit::CurrencyExchangePort>());
+    Corvel::Util::FoundationPorts::SetCurrencyExchange(
+        std::make_shared<Corvel::UIKit::CurrencyExchangePort>());
     for (const char* name : {"both", "cash", "fallback"}) {
-      sprites_[name] = eng::Sprite::Create(std::make_shared<eng::Texture2D>(4, 4), eng::Rect(0, 0, 4, 4));
-      eng::AssetRegistry::RegisterBuiltIn<eng::Sprite>(std::string("levelup/") + name, sprites_[name]);
-      map_.AddModify(std::string("g-") + name, AssetDataMP{std::string("assets/resources/levelup/") + name + ".png", "", "", false});
+      sprites_[name] =
+          eng::Sprite::Create(std::make_shared<eng::Texture2D>(4, 4), eng::Rect(0, 0, 4, 4));
+      eng::AssetRegistry::RegisterBuiltIn<eng::Sprite>(std::string("levelup/") + name,
+                                                       sprites_[name]);
+      map_.AddModify(
+          std::string("g-") + name,
+          AssetDataMP{std::string("assets/resources/levelup/") + name + ".png", "", "", false});
     }
     Template("g-level", "Up_UI_Common_Level", [] {
       eng::SceneObject* root = eng::SceneObject::Create("Up_UI_Common_Level");
       root->AddComponent<eng::LayoutRect>();
       auto* popup = root->AddComponent<Up_UI_Common_Level>();
       for (const char* slot : {"Slot1", "Slot2", "Slot3"}) {
-        popup->RewardAmounts.emplace_back(eng::SceneObject::Create(slot, root)->AddComponent<Corvel::UIKit::Amount_UI_Currency>());
+        popup->RewardAmounts.emplace_back(eng::SceneObject::Create(slot, root)
+                                              ->AddComponent<Corvel::UIKit::Amount_UI_Currency>());
       }
       popup->ExtraRewardsText = eng::SceneObject::Create("Extra", root)->AddComponent<eng::Label>();
       popup->LevelText = eng::SceneObject::Create("Level", root)->AddComponent<eng::Label>();
@@ -85,8 +94,10 @@ class LevelUpPopupTest : public window_stack_fixture::WindowStackTest {
       popup->BtnClaimDouble = eng::SceneObject::Create("ClaimDouble", root);
       popup->BtnClaimNormal = eng::SceneObject::Create("ClaimNormal", root);
       popup->BtnClaimNormal->SetActive(false);
-      popup->AdsExtraRewardText = eng::SceneObject::Create("AdsExtra", root)->AddComponent<eng::Label>();
-      popup->OnlyClaimRewardText = eng::SceneObject::Create("OnlyClaim", root)->AddComponent<eng::Label>();
+      popup->AdsExtraRewardText =
+          eng::SceneObject::Create("AdsExtra", root)->AddComponent<eng::Label>();
+      popup->OnlyClaimRewardText =
+          eng::SceneObject::Create("OnlyClaim", root)->AddComponent<eng::Label>();
       popup->CurrencyImageSettings = {
           {{CurrencyEffectType::Cash}, "g-cash", ""},
           {{}, "g-fallback", ""},
@@ -106,11 +117,15 @@ class LevelUpPopupTest : public window_stack_fixture::WindowStackTest {
     Corvel::Plugins::Manager_Advertisement::DestroyInstance();
     Corvel::Plugins::Manager_Advertisement::instance().SetPlugin(ads_);
   }
-  static Corvel::Outgame::Event::Manager_Event& Events() { return *Corvel::Outgame::Event::Manager_Event::Instance(); }
+  static Corvel::Outgame::Event::Manager_Event& Events() {
+    return *Corvel::Outgame::Event::Manager_Event::Instance();
+  }
 
   // Opens the popup for a level-up from `from` to `to`; the callbacks note "normal" or
   // "double" and, when closeOnClaim, remove the popup as the level-up flow does.
-  Up_UI_Common_Level* Open(int from, int to, std::vector<S::ItemTypeValue> rewards = {Reward(S::REWARD_TYPE::GEM, 10)},
+  Up_UI_Common_Level* Open(int from, int to,
+                           std::vector<S::ItemTypeValue> rewards = {Reward(S::REWARD_TYPE::GEM,
+                                                                           10)},
                            bool closeOnClaim = false, bool withLevel = true) {
     auto reward = rt::New<S::Reward_Level_Up>();
     reward->rewards = rt::NList<S::ItemTypeValue>(std::move(rewards));
@@ -133,7 +148,9 @@ class LevelUpPopupTest : public window_stack_fixture::WindowStackTest {
     reward_ = reward;
     return UIManager::Instance()->Add<Up_UI_Common_Level>("g-level", eUILayer::BASE, &params);
   }
-  static bool Shown(const eng::ObjPtr<eng::SceneObject>& object) { return object && object->ActiveSelf(); }
+  static bool Shown(const eng::ObjPtr<eng::SceneObject>& object) {
+    return object && object->ActiveSelf();
+  }
   static std::string FrontEvent() {
     auto stored = Events().Stored();
     return stored.empty() ? "" : stored.front()->ClassName();
@@ -177,7 +194,8 @@ TEST_F(LevelUpPopupTest, ALevelUpAdvancesTheReachLevelMissionByOne) {
   ASSERT_NE(Open(5, 6), nullptr);
   driver_.Tick();
   Corvel::CashExchangeListWrapper stored;
-  FromJson(rt::Json::Parse(eng::ProtectedStore::Shared().GetString("CashExchangeData", "{}")), stored);
+  FromJson(rt::Json::Parse(eng::ProtectedStore::Shared().GetString("CashExchangeData", "{}")),
+           stored);
   ASSERT_EQ(stored.cashExchanges.size(), 2u);
   EXPECT_EQ(stored.cashExchanges[0].progress, 1);
   EXPECT_EQ(stored.cashExchanges[1].progress, 0) << "other missions stay";
@@ -189,7 +207,8 @@ TEST_F(LevelUpPopupTest, WithoutALevelRecordThePopupActsAsTheFirstLevelUp) {
   ASSERT_NE(popup, nullptr);
   EXPECT_TRUE(Shown(popup->BtnClaimLv2));
   EXPECT_FALSE(Shown(popup->BtnClaimDouble));
-  EXPECT_TRUE(logs.Contains(eng::LogLevel::Warning, "[Up_UI_Common_Level] no LevelInfo: shown as the first level-up"));
+  EXPECT_TRUE(logs.Contains(eng::LogLevel::Warning,
+                            "[Up_UI_Common_Level] no LevelInfo: shown as the first level-up"));
 }
 
 TEST_F(LevelUpPopupTest, LaterLevelUpsOfferTheDoubledClaimAndTheNormalOneLater) {
@@ -253,19 +272,23 @@ TEST_F(LevelUpPopupTest, PressesWhileAClaimsAdvertShowsAreIgnored) {
 }
 
 TEST_F(LevelUpPopupTest, RewardSlotsTheExtraCountAndTheCashTexts) {
-  Up_UI_Common_Level* popup = Open(1, 2,
-                                   {Reward(S::REWARD_TYPE::GEM, 10), Reward(S::REWARD_TYPE::CASH, 1),
-                                    Reward(S::REWARD_TYPE::TICKET, 2), Reward(S::REWARD_TYPE::EXP, 30),
-                                    Reward(S::REWARD_TYPE::CASH, 2)});
+  Up_UI_Common_Level* popup =
+      Open(1, 2,
+           {Reward(S::REWARD_TYPE::GEM, 10), Reward(S::REWARD_TYPE::CASH, 1),
+            Reward(S::REWARD_TYPE::TICKET, 2), Reward(S::REWARD_TYPE::EXP, 30),
+            Reward(S::REWARD_TYPE::CASH, 2)});
   for (const auto& slot : popup->RewardAmounts) EXPECT_TRUE(slot->GetSceneObject()->ActiveSelf());
   EXPECT_TRUE(popup->ExtraRewardsText->GetSceneObject()->ActiveSelf());
-  EXPECT_EQ(popup->ExtraRewardsText->Text(), "unlock_item_popup_unlock_cnt_text 1") << "four kinds in three slots";
-  EXPECT_NE(popup->OnlyClaimRewardText->Text().find('3'), std::string::npos) << "the cash entries merged";
+  EXPECT_EQ(popup->ExtraRewardsText->Text(), "unlock_item_popup_unlock_cnt_text 1")
+      << "four kinds in three slots";
+  EXPECT_NE(popup->OnlyClaimRewardText->Text().find('3'), std::string::npos)
+      << "the cash entries merged";
 
-  reward_->adsExtraRewards = rt::NList<S::ItemTypeValue>(
-      std::vector<S::ItemTypeValue>{Reward(S::REWARD_TYPE::CASH, 4), Reward(S::REWARD_TYPE::CASH, 6)});
+  reward_->adsExtraRewards = rt::NList<S::ItemTypeValue>(std::vector<S::ItemTypeValue>{
+      Reward(S::REWARD_TYPE::CASH, 4), Reward(S::REWARD_TYPE::CASH, 6)});
   popup->SetAdsExtraRewards(reward_->adsExtraRewards);
-  EXPECT_NE(popup->AdsExtraRewardText->Text().find('6'), std::string::npos) << "the last cash entry";
+  EXPECT_NE(popup->AdsExtraRewardText->Text().find('6'), std::string::npos)
+      << "the last cash entry";
   EXPECT_EQ(popup->AdsExtraRewardText->Text().find('4'), std::string::npos);
 }
 

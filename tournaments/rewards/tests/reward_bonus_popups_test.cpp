@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "data/client/info_user_lobby.h"
 #include "appcore/services/manager_time.h"
+#include "data/client/info_user_lobby.h"
 #include "data/client/manager_client_info.h"
 #include "engine/core/scene_object.h"
 #include "engine/tasks/forget.h"
@@ -43,7 +43,8 @@ class RewardBonusPopupsTest : public popup_server_fixture::PopupServerTest {
  protected:
   void SetUp() override {
     PopupServerTest::SetUp();
-    Corvel::Util::FoundationPorts::SetCurrencyExchange(std::make_shared<Corvel::UIKit::CurrencyExchangePort>());
+    Corvel::Util::FoundationPorts::SetCurrencyExchange(
+        std::make_shared<Corvel::UIKit::CurrencyExchangePort>());
     Corvel::Util::FoundationPorts::SetServerClock(std::make_shared<Corvel::App::ServerClockPort>());
     Template("g-giveup", "Popup_UI_Reward_Give_Up", [] {
       eng::SceneObject* root = eng::SceneObject::Create("Popup_UI_Reward_Give_Up");
@@ -51,7 +52,8 @@ class RewardBonusPopupsTest : public popup_server_fixture::PopupServerTest {
       auto* popup = root->AddComponent<Popup_UI_Reward_Give_Up>();
       eng::SceneObject* amount = eng::SceneObject::Create("Amount", root);
       popup->_uiCurrency = amount->AddComponent<Corvel::UIKit::Amount_UI_Currency>();
-      popup->_uiCurrency->Text = eng::SceneObject::Create("Text", amount)->AddComponent<eng::Label>();
+      popup->_uiCurrency->Text =
+          eng::SceneObject::Create("Text", amount)->AddComponent<eng::Label>();
       popup->_uiCurrency->Text->SetText("template");
       return root;
     });
@@ -59,7 +61,9 @@ class RewardBonusPopupsTest : public popup_server_fixture::PopupServerTest {
     Connect();
     Events().SetCanRaiseEvent(true);
   }
-  static Corvel::Outgame::Event::Manager_Event& Events() { return *Corvel::Outgame::Event::Manager_Event::Instance(); }
+  static Corvel::Outgame::Event::Manager_Event& Events() {
+    return *Corvel::Outgame::Event::Manager_Event::Instance();
+  }
   static int RaisedCalendars() {
     int count = 0;
     for (const auto& event : Events().Stored()) {
@@ -80,13 +84,16 @@ TEST_F(RewardBonusPopupsTest, TheGiveUpQuestionShowsTheKindGroupsAmount) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     UIParams params;
-    params.Set("Reward", std::make_shared<const std::vector<S::ItemTypeValue>>(
-                             std::vector<S::ItemTypeValue>{Item(S::REWARD_TYPE::CASH, 2), Item(S::REWARD_TYPE::REAL_CASH, 3)}));
+    params.Set("Reward",
+               std::make_shared<const std::vector<S::ItemTypeValue>>(std::vector<S::ItemTypeValue>{
+                   Item(S::REWARD_TYPE::CASH, 2), Item(S::REWARD_TYPE::REAL_CASH, 3)}));
     params.Set("RewardType", S::REWARD_TYPE::CASH);
     if (c.withCount) params.Set("Count", 2);
-    auto* popup = UIManager::Instance()->Add<Popup_UI_Reward_Give_Up>("g-giveup", eUILayer::BASE, &params);
+    auto* popup =
+        UIManager::Instance()->Add<Popup_UI_Reward_Give_Up>("g-giveup", eUILayer::BASE, &params);
     ASSERT_NE(popup, nullptr);
-    EXPECT_NE(popup->_uiCurrency->Text->Text().find(c.amount), std::string::npos) << popup->_uiCurrency->Text->Text();
+    EXPECT_NE(popup->_uiCurrency->Text->Text().find(c.amount), std::string::npos)
+        << popup->_uiCurrency->Text->Text();
     eng::DestroyImmediate(popup->GetSceneObject());
   }
   auto* none = UIManager::Instance()->Add<Popup_UI_Reward_Give_Up>("g-giveup", eUILayer::BASE);

@@ -40,7 +40,8 @@ void Box_UI_Message::OnEnter() {
   BoxCallback dim;
   if (TryGetParam(DIM_CLICK_CALLBACK, dim)) {
     onDimClickCallback = std::move(dim);
-    if (!_isDimClick) InputManager::Instance()->PointerClick += rt::Bind(this, &Box_UI_Message::OnClicked_Dim);
+    if (!_isDimClick)
+      InputManager::Instance()->PointerClick += rt::Bind(this, &Box_UI_Message::OnClicked_Dim);
     _isDimClick = true;
   }
 }
@@ -48,7 +49,8 @@ void Box_UI_Message::OnEnter() {
 void Box_UI_Message::Unsubscribe() {
   if (!_isDimClick) return;
   _isDimClick = false;
-  if (InputManager::IsValidInstance()) InputManager::Instance()->PointerClick -= rt::Bind(this, &Box_UI_Message::OnClicked_Dim);
+  if (InputManager::IsValidInstance())
+    InputManager::Instance()->PointerClick -= rt::Bind(this, &Box_UI_Message::OnClicked_Dim);
 }
 
 void Box_UI_Message::OnExit() {
@@ -101,7 +103,9 @@ void Popup_UI_Common::OnEnter() {
   UICorvel::OnEnter();
   int32_t count = 0;
   if (TryGetParam(BUTTON_CNT, count)) {
-    eng::SceneObject* shown = count == 2 ? type2Button.Get() : count == 1 ? type1Button.Get() : typeEmpty.Get();
+    eng::SceneObject* shown = count == 2   ? type2Button.Get()
+                              : count == 1 ? type1Button.Get()
+                                           : typeEmpty.Get();
     for (const auto& layout : {type1Button, type2Button, typeEmpty}) {
       if (layout) layout->SetActive(layout.Get() == shown);
     }

@@ -41,7 +41,9 @@ void DropOpen(const Box_UI_Message2Core* box) {
 }
 
 // An empty key shows nothing.
-std::string Localized(const std::string& key) { return key.empty() ? std::string() : Util::FoundationPorts::GetString(key); }
+std::string Localized(const std::string& key) {
+  return key.empty() ? std::string() : Util::FoundationPorts::GetString(key);
+}
 
 eng::Button* NewButton(eng::SceneObject* parent, const char* name) {
   eng::SceneObject* object = eng::SceneObject::Create(name, parent);
@@ -107,7 +109,8 @@ void Box_UI_Message2Core::OnClicked_Dim(eng::PointerEventData& /*data*/) {
   // Only a caller that asked for dim taps is answered; other boxes wait for a button. Every
   // backdrop raises the click, so a box covered by another window leaves the tap to that one.
   if (!_onDimCallback || !IsOpened()) return;
-  if (!_offStack && UIManager::IsValidInstance() && UIManager::Instance()->GetLastUIBase() != this) return;
+  if (!_offStack && UIManager::IsValidInstance() && UIManager::Instance()->GetLastUIBase() != this)
+    return;
   Manager_Sound::Instance().PlaySound(BackSound, 1.0f);
   CloseWith(eBox_UI_Message2_Result::Close, _onDimCallback);
 }
@@ -125,7 +128,8 @@ void Box_UI_Message2Core::Remove() {
   D::List().kept[_templateGuid].emplace_back(this);
 }
 
-void Box_UI_Message2Core::CloseWith(eBox_UI_Message2_Result result, std::function<void()> callback) {
+void Box_UI_Message2Core::CloseWith(eBox_UI_Message2_Result result,
+                                    std::function<void()> callback) {
   if (!IsOpened()) return;
   SetResult(result);
   *_answer = result;
@@ -148,7 +152,9 @@ void Box_UI_Message2Core::SetMessage(std::string message) {
   _textMessage.SetText(std::move(message));
 }
 
-void Box_UI_Message2Core::SetMessageLocalizeKey(std::string key) { _textMessage.SetText(D::Localized(key)); }
+void Box_UI_Message2Core::SetMessageLocalizeKey(std::string key) {
+  _textMessage.SetText(D::Localized(key));
+}
 
 void Box_UI_Message2Core::SetOnDim(std::function<void()> onDim) {
   _onDimCallback = std::move(onDim);
@@ -171,13 +177,17 @@ void Box_UI_Message2Core::SetOnBackButton(std::function<void()> onBackButton) {
   _onBackButtonCallback = std::move(onBackButton);
 }
 
-void Box_UI_Message2Core::SetOnClose(std::function<void()> onClose) { _onCloseCallback = std::move(onClose); }
+void Box_UI_Message2Core::SetOnClose(std::function<void()> onClose) {
+  _onCloseCallback = std::move(onClose);
+}
 
 void Box_UI_Message2Core::SetEnableCloseButton(bool enable) {
   if (eng::Button* close = _buttonClose.Get()) close->GetSceneObject()->SetActive(enable);
 }
 
-void Box_UI_Message2Core::SetAllowBackButton(bool allow) { _allowBackButton = allow; }
+void Box_UI_Message2Core::SetAllowBackButton(bool allow) {
+  _allowBackButton = allow;
+}
 
 void Box_UI_Message2Core::SetErrorCode(int32_t code) {
   if (code != 0 && MessageText().empty()) SetMessage("(" + std::to_string(code) + ")");
@@ -207,12 +217,14 @@ void Box_UI_Message2Core::PressDim() {
   }
 }
 
-void Box_UI_Message2Core::OnClicked_Close() { CloseWith(eBox_UI_Message2_Result::Close, _onCloseCallback); }
+void Box_UI_Message2Core::OnClicked_Close() {
+  CloseWith(eBox_UI_Message2_Result::Close, _onCloseCallback);
+}
 
 namespace box_ui_message2_detail {
 
-eng::task::Task<eBox_UI_Message2_Result> AnswerAfterClose(std::shared_ptr<eBox_UI_Message2_Result> answer,
-                                                          eng::task::Task<void> closed) {
+eng::task::Task<eBox_UI_Message2_Result> AnswerAfterClose(
+    std::shared_ptr<eBox_UI_Message2_Result> answer, eng::task::Task<void> closed) {
   co_await std::move(closed);
   co_return *answer;
 }
@@ -220,9 +232,12 @@ eng::task::Task<eBox_UI_Message2_Result> AnswerAfterClose(std::shared_ptr<eBox_U
 eng::task::Task<PopupResult> OlderAnswer(eng::task::Task<eBox_UI_Message2_Result> answer) {
   const eBox_UI_Message2_Result result = co_await std::move(answer);
   switch (result) {
-    case eBox_UI_Message2_Result::Ok: co_return PopupResult::Ok;
-    case eBox_UI_Message2_Result::No: co_return PopupResult::No;
-    default: co_return PopupResult::Close;
+    case eBox_UI_Message2_Result::Ok:
+      co_return PopupResult::Ok;
+    case eBox_UI_Message2_Result::No:
+      co_return PopupResult::No;
+    default:
+      co_return PopupResult::Close;
   }
 }
 
@@ -232,7 +247,9 @@ eng::task::Task<eBox_UI_Message2_Result> Box_UI_Message2Core::GetResultAsync() {
   return D::AnswerAfterClose(_answer, Await());
 }
 
-eng::task::Task<PopupResult> Box_UI_Message2Core::Result() { return D::OlderAnswer(GetResultAsync()); }
+eng::task::Task<PopupResult> Box_UI_Message2Core::Result() {
+  return D::OlderAnswer(GetResultAsync());
+}
 
 void Box_UI_Message2Core::BuildLayout() {
   eng::SceneObject* root = GetSceneObject();
@@ -278,7 +295,9 @@ void Ok_UI_Message_Box_2Core::SetOkButtonLocalizeKey(std::string key) {
   _textOkButton.SetText(std::move(text));
 }
 
-void Ok_UI_Message_Box_2Core::SetOnOk(std::function<void()> onOk) { _onOkCallback = std::move(onOk); }
+void Ok_UI_Message_Box_2Core::SetOnOk(std::function<void()> onOk) {
+  _onOkCallback = std::move(onOk);
+}
 
 void Ok_UI_Message_Box_2Core::SetOkButtonInteractable(bool interactable) {
   if (eng::Button* ok = _buttonOk.Get()) ok->SetInteractable(interactable);
@@ -293,7 +312,9 @@ void Ok_UI_Message_Box_2Core::PressOk() {
   if (eng::Button* ok = _buttonOk.Get()) ok->Press();
 }
 
-void Ok_UI_Message_Box_2Core::OnClicked_Ok() { CloseWith(eBox_UI_Message2_Result::Ok, _onOkCallback); }
+void Ok_UI_Message_Box_2Core::OnClicked_Ok() {
+  CloseWith(eBox_UI_Message2_Result::Ok, _onOkCallback);
+}
 
 void Ok_UI_Message_Box_2Core::BuildLayout() {
   Box_UI_Message2Core::BuildLayout();
@@ -339,7 +360,9 @@ void No_UI_Message_Box_2_OkCore::SetNoButtonLocalizeKey(std::string key) {
   _noKey = std::move(key);
 }
 
-void No_UI_Message_Box_2_OkCore::SetOnNo(std::function<void()> onNo) { _onNoCallback = std::move(onNo); }
+void No_UI_Message_Box_2_OkCore::SetOnNo(std::function<void()> onNo) {
+  _onNoCallback = std::move(onNo);
+}
 
 bool No_UI_Message_Box_2_OkCore::HasNoButton() const {
   const eng::Button* no = _buttonNo.Get();
@@ -373,8 +396,10 @@ void Popup_UI_Common_Checkbox::OnEnter() {
   Ok_UI_Message_Box_2T::OnEnter();
   if (!self) return;
   if (eng::Toggle* toggle = _toggleCheckBox.Get()) {
-    toggle->OnValueChanged().RemoveListener(rt::Bind(this, &Popup_UI_Common_Checkbox::OnCheckBoxChanged));
-    toggle->OnValueChanged().AddListener(rt::Bind(this, &Popup_UI_Common_Checkbox::OnCheckBoxChanged));
+    toggle->OnValueChanged().RemoveListener(
+        rt::Bind(this, &Popup_UI_Common_Checkbox::OnCheckBoxChanged));
+    toggle->OnValueChanged().AddListener(
+        rt::Bind(this, &Popup_UI_Common_Checkbox::OnCheckBoxChanged));
   }
 }
 
@@ -416,12 +441,14 @@ void MessageBoxOpening::Prepare(Box_UI_Message2Core& box, const std::string& gui
   box.BuildLayout();
 }
 
-Box_UI_Message2Core* MessageBoxOpening::TakeKept(const std::string& guid, bool (*fits)(Box_UI_Message2Core*)) {
+Box_UI_Message2Core* MessageBoxOpening::TakeKept(const std::string& guid,
+                                                 bool (*fits)(Box_UI_Message2Core*)) {
   auto found = D::List().kept.find(guid);
   if (found == D::List().kept.end()) return nullptr;
   auto& kept = found->second;
   std::erase_if(kept, [](const auto& b) { return !b; });
-  auto free = std::find_if(kept.begin(), kept.end(), [fits](const auto& b) { return !b->IsOpened() && fits(b.Get()); });
+  auto free = std::find_if(kept.begin(), kept.end(),
+                           [fits](const auto& b) { return !b->IsOpened() && fits(b.Get()); });
   if (free == kept.end()) return nullptr;
   Box_UI_Message2Core* box = free->Get();
   kept.erase(free);
@@ -462,6 +489,8 @@ void MessageBoxOpening::ForgetAll() {
   }
 }
 
-void MessageBoxOpening::Opened(Box_UI_Message2Core& box, const std::string& guid) { box._templateGuid = guid; }
+void MessageBoxOpening::Opened(Box_UI_Message2Core& box, const std::string& guid) {
+  box._templateGuid = guid;
+}
 
 }  // namespace Corvel::UIKit

@@ -66,7 +66,9 @@ class Box_UI_Message2Core : public UICorvelPopupT<eBox_UI_Message2_Result> {
   UI::UIText _textMessage;
 
   bool IsBackButton() const override { return _allowBackButton; }
-  bool IgnoreTransparentBack() const override { return _offStack || UICorvelPopupT::IgnoreTransparentBack(); }
+  bool IgnoreTransparentBack() const override {
+    return _offStack || UICorvelPopupT::IgnoreTransparentBack();
+  }
   void OnEnter() override;
   void OnExit() override;
   // While allowed: closes with Close, the back callback at the exit, and the negative sound.
@@ -224,12 +226,20 @@ template <class T, class Core = Box_UI_Message2Core>
 class Box_UI_Message2T : public Core {
  public:
   T& SetTitle(std::string title) { return Then(&Core::SetTitle, std::move(title)); }
-  T& SetTitleLocalizeKey(std::string key) { return Then(&Core::SetTitleLocalizeKey, std::move(key)); }
+  T& SetTitleLocalizeKey(std::string key) {
+    return Then(&Core::SetTitleLocalizeKey, std::move(key));
+  }
   T& SetMessage(std::string message) { return Then(&Core::SetMessage, std::move(message)); }
-  T& SetMessageLocalizeKey(std::string key) { return Then(&Core::SetMessageLocalizeKey, std::move(key)); }
+  T& SetMessageLocalizeKey(std::string key) {
+    return Then(&Core::SetMessageLocalizeKey, std::move(key));
+  }
   T& SetOnDim(std::function<void()> onDim) { return Then(&Core::SetOnDim, std::move(onDim)); }
-  T& SetOnBackButton(std::function<void()> action) { return Then(&Core::SetOnBackButton, std::move(action)); }
-  T& SetOnClose(std::function<void()> onClose) { return Then(&Core::SetOnClose, std::move(onClose)); }
+  T& SetOnBackButton(std::function<void()> action) {
+    return Then(&Core::SetOnBackButton, std::move(action));
+  }
+  T& SetOnClose(std::function<void()> onClose) {
+    return Then(&Core::SetOnClose, std::move(onClose));
+  }
   T& SetEnableCloseButton(bool enable) {
     Core::Box_UI_Message2Core::SetEnableCloseButton(enable);
     return Self();
@@ -251,8 +261,12 @@ class Ok_UI_Message_Box_2T : public Box_UI_Message2T<T, Core> {
   using Base = Box_UI_Message2T<T, Core>;
 
  public:
-  T& SetOkButtonText(std::string text) { return Base::Then(&Core::SetOkButtonText, std::move(text)); }
-  T& SetOkButtonLocalizeKey(std::string key) { return Base::Then(&Core::SetOkButtonLocalizeKey, std::move(key)); }
+  T& SetOkButtonText(std::string text) {
+    return Base::Then(&Core::SetOkButtonText, std::move(text));
+  }
+  T& SetOkButtonLocalizeKey(std::string key) {
+    return Base::Then(&Core::SetOkButtonLocalizeKey, std::move(key));
+  }
   T& SetOnOk(std::function<void()> onOk) { return Base::Then(&Core::SetOnOk, std::move(onOk)); }
   // The builder steps under their older names.
   T& SetOkLocalizeKey(std::string key) { return SetOkButtonLocalizeKey(std::move(key)); }
@@ -271,8 +285,12 @@ class No_UI_Message_Box_2_OkT : public Ok_UI_Message_Box_2T<T, Core> {
     Core::No_UI_Message_Box_2_OkCore::SetEnableCloseButton(enable, noBtnClose);
     return Base::Self();
   }
-  T& SetNoButtonText(std::string text) { return Base::Then(&Core::SetNoButtonText, std::move(text)); }
-  T& SetNoButtonLocalizeKey(std::string key) { return Base::Then(&Core::SetNoButtonLocalizeKey, std::move(key)); }
+  T& SetNoButtonText(std::string text) {
+    return Base::Then(&Core::SetNoButtonText, std::move(text));
+  }
+  T& SetNoButtonLocalizeKey(std::string key) {
+    return Base::Then(&Core::SetNoButtonLocalizeKey, std::move(key));
+  }
   T& SetOnNo(std::function<void()> onNo) { return Base::Then(&Core::SetOnNo, std::move(onNo)); }
   T& SetNoLocalizeKey(std::string key) { return SetNoButtonLocalizeKey(std::move(key)); }
   T& SetNoAction(std::function<void()> action) { return SetOnNo(std::move(action)); }
@@ -321,7 +339,8 @@ struct MessageBoxOpening {
   template <class T>
   static T* Open(const std::string& guid, eUILayer layer) {
     if (T* box = OnStack<T>(guid, layer)) return box;
-    Box_UI_Message2Core* kept = TakeKept(guid, [](Box_UI_Message2Core* b) { return dynamic_cast<T*>(b) != nullptr; });
+    Box_UI_Message2Core* kept =
+        TakeKept(guid, [](Box_UI_Message2Core* b) { return dynamic_cast<T*>(b) != nullptr; });
     T* box = kept ? static_cast<T*>(kept) : NewOffStack<T>(guid);
     Enter(*box, guid, layer);
     return box;

@@ -20,8 +20,8 @@ float ClipboardTipBottom(const eng::LayoutRect& rect) {
   return std::min({corners[0].y, corners[1].y, corners[2].y, corners[3].y});
 }
 
-UIParams ClipboardTipParams(rt::Box target, Clipboard_UI_Tool_Tip::IListener* listener, const std::string& selectedText,
-                            const std::string& clipboardText) {
+UIParams ClipboardTipParams(rt::Box target, Clipboard_UI_Tool_Tip::IListener* listener,
+                            const std::string& selectedText, const std::string& clipboardText) {
   UIParams params;
   params.Set(Popup_UI_Tool_Tip::TARGET, std::move(target));
   params.Set(Clipboard_UI_Tool_Tip::ClipboardListener, listener);
@@ -37,28 +37,34 @@ Clipboard_UI_Tool_Tip* Clipboard_UI_Tool_Tip::Open(UIParams params) {
   const auto paths = App::Path_System_Resource::Instance();
   UIManager* manager = UIManager::Instance();
   if (!paths || !manager) return nullptr;
-  return manager->Add<Clipboard_UI_Tool_Tip>(paths->ClipboardTooltipPopup, eUILayer::SYSTEM, &params);
+  return manager->Add<Clipboard_UI_Tool_Tip>(paths->ClipboardTooltipPopup, eUILayer::SYSTEM,
+                                             &params);
 }
 
-Clipboard_UI_Tool_Tip* Clipboard_UI_Tool_Tip::GetUITooltip(eng::LayoutRect* target, IListener* listener,
+Clipboard_UI_Tool_Tip* Clipboard_UI_Tool_Tip::GetUITooltip(eng::LayoutRect* target,
+                                                           IListener* listener,
                                                            const std::string& selectedText,
                                                            const std::string& clipboardText) {
-  return Open(ClipboardTipParams(rt::Box(eng::ObjPtr<eng::LayoutRect>(target)), listener, selectedText, clipboardText));
+  return Open(ClipboardTipParams(rt::Box(eng::ObjPtr<eng::LayoutRect>(target)), listener,
+                                 selectedText, clipboardText));
 }
 
-Clipboard_UI_Tool_Tip* Clipboard_UI_Tool_Tip::GetUITooltip(const eng::Vector3& position, IListener* listener,
+Clipboard_UI_Tool_Tip* Clipboard_UI_Tool_Tip::GetUITooltip(const eng::Vector3& position,
+                                                           IListener* listener,
                                                            const std::string& selectedText,
                                                            const std::string& clipboardText) {
   return Open(ClipboardTipParams(rt::Box(position), listener, selectedText, clipboardText));
 }
 
-void Clipboard_UI_Tool_Tip::UITooltip(eng::LayoutRect* target, IListener* listener, const std::string& selectedText,
+void Clipboard_UI_Tool_Tip::UITooltip(eng::LayoutRect* target, IListener* listener,
+                                      const std::string& selectedText,
                                       const std::string& clipboardText) {
   (void)GetUITooltip(target, listener, selectedText, clipboardText);
 }
 
 void Clipboard_UI_Tool_Tip::UITooltip(const eng::Vector3& position, IListener* listener,
-                                      const std::string& selectedText, const std::string& clipboardText) {
+                                      const std::string& selectedText,
+                                      const std::string& clipboardText) {
   (void)GetUITooltip(position, listener, selectedText, clipboardText);
 }
 
@@ -118,8 +124,12 @@ void Clipboard_UI_Tool_Tip::SetButtons() {
   }
 }
 
-std::string Clipboard_UI_Tool_Tip::GetSelectedText() const { return GetParam<std::string>(SelectedText); }
-std::string Clipboard_UI_Tool_Tip::GetClipboardText() const { return GetParam<std::string>(ClipboardText); }
+std::string Clipboard_UI_Tool_Tip::GetSelectedText() const {
+  return GetParam<std::string>(SelectedText);
+}
+std::string Clipboard_UI_Tool_Tip::GetClipboardText() const {
+  return GetParam<std::string>(ClipboardText);
+}
 Clipboard_UI_Tool_Tip::IListener* Clipboard_UI_Tool_Tip::GetListener() const {
   return GetParam<IListener*>(ClipboardListener);
 }

@@ -40,12 +40,16 @@ class Clipboard_UI_Tool_Tip : public Popup_UI_Tool_Tip {
 
   // Open the clipboard template on the system layer (null when it cannot be opened).
   static Clipboard_UI_Tool_Tip* GetUITooltip(eng::LayoutRect* target, IListener* listener,
-                                             const std::string& selectedText = "", const std::string& clipboardText = "");
+                                             const std::string& selectedText = "",
+                                             const std::string& clipboardText = "");
   static Clipboard_UI_Tool_Tip* GetUITooltip(const eng::Vector3& position, IListener* listener,
-                                             const std::string& selectedText = "", const std::string& clipboardText = "");
-  static void UITooltip(eng::LayoutRect* target, IListener* listener, const std::string& selectedText = "",
+                                             const std::string& selectedText = "",
+                                             const std::string& clipboardText = "");
+  static void UITooltip(eng::LayoutRect* target, IListener* listener,
+                        const std::string& selectedText = "",
                         const std::string& clipboardText = "");
-  static void UITooltip(const eng::Vector3& position, IListener* listener, const std::string& selectedText = "",
+  static void UITooltip(const eng::Vector3& position, IListener* listener,
+                        const std::string& selectedText = "",
                         const std::string& clipboardText = "");
 
   bool IgnoreTransparentBack() const override { return !IsPopup(); }

@@ -53,8 +53,9 @@ struct CollectSteps {
   }
 
   static bool IsHeld(const Collect_UI_Currency& popup, Target_UI_Currency* target) {
-    return std::any_of(popup._effectInfos.begin(), popup._effectInfos.end(),
-                       [target](const Collect_UI_Currency::EffectInfo& e) { return e.Target.Get() == target; });
+    return std::any_of(
+        popup._effectInfos.begin(), popup._effectInfos.end(),
+        [target](const Collect_UI_Currency::EffectInfo& e) { return e.Target.Get() == target; });
   }
 
   static void HoldActiveTransform(Collect_UI_Currency& popup, Target_UI_Currency* target) {
@@ -85,9 +86,10 @@ struct CollectSteps {
   // and read through its handle.
   static void ReleaseActiveTransform(Collect_UI_Currency& popup, const TargetRef& target) {
     auto& infos = popup._effectInfos;
-    auto it = std::find_if(infos.begin(), infos.end(), [&target](const Collect_UI_Currency::EffectInfo& e) {
-      return e.Target.Unchecked() == target.Unchecked();
-    });
+    auto it = std::find_if(infos.begin(), infos.end(),
+                           [&target](const Collect_UI_Currency::EffectInfo& e) {
+                             return e.Target.Unchecked() == target.Unchecked();
+                           });
     if (it == infos.end()) return;
     Collect_UI_Currency::EffectInfo taken = *it;
     infos.erase(it);
@@ -103,7 +105,8 @@ struct CollectSteps {
     }
   }
 
-  static Target_UI_Currency_Temporary* CreateTemporaryTarget(Collect_UI_Currency& popup, CurrencyEffectType type) {
+  static Target_UI_Currency_Temporary* CreateTemporaryTarget(Collect_UI_Currency& popup,
+                                                             CurrencyEffectType type) {
     const auto settings = App::Settings_Outgame::Instance();
     if (!settings) return nullptr;
     const std::string guid = settings->CurrencyEffect.GetSetting(type).TempTargetPrefabGuid;
@@ -112,7 +115,8 @@ struct CollectSteps {
     if (!loader->Load<eng::ObjectTemplate>(guid)) return nullptr;
     eng::Transform* root = popup._tempTargetInactiveRoot.Get();
     try {
-      return loader->Instantiate<Target_UI_Currency_Temporary>(guid, root ? root->GetSceneObject() : nullptr);
+      return loader->Instantiate<Target_UI_Currency_Temporary>(
+          guid, root ? root->GetSceneObject() : nullptr);
     } catch (const std::exception& e) {
       eng::Log::Error(std::string("[Collect_UI_Currency] ") + e.what());
       return nullptr;
@@ -128,7 +132,8 @@ struct CollectSteps {
     if (!temporary) temporary = CreateTemporaryTarget(*popup, info.Type);
     if (!temporary) {
       Target_UI_Currency::NotifySetValue(info.Type, info.ResultValue, info.ExtraData);
-      eng::Log::Error(rt::Format("[Collect_UI_Currency] Not Found temporary target. ({0})", rt::ToString(info.Type)));
+      eng::Log::Error(rt::Format("[Collect_UI_Currency] Not Found temporary target. ({0})",
+                                 rt::ToString(info.Type)));
       co_return TargetRef();
     }
     temporary->GetSceneObject()->GetTransform()->SetParent(popup->ActiveTransformRoot.Get(), true);
@@ -149,8 +154,10 @@ struct CollectSteps {
     co_return co_await ShowTemporaryTarget(self, std::move(info));
   }
 
-  static Task<TargetRef> PrepareCollect(CollectPopupRef self, CurrencyInfo info, bool colourBg, RequestRef request) {
-    if (Collect_UI_Currency* popup = self.Get(); popup && colourBg) SetBgColor(*popup, info.Transparent);
+  static Task<TargetRef> PrepareCollect(CollectPopupRef self, CurrencyInfo info, bool colourBg,
+                                        RequestRef request) {
+    if (Collect_UI_Currency* popup = self.Get(); popup && colourBg)
+      SetBgColor(*popup, info.Transparent);
     TargetRef target = co_await GetTarget(self, info);
     Collect_UI_Currency* popup = self.Get();
     if (!popup || !target || IsHeld(*popup, target.Get())) co_return TargetRef();
@@ -159,27 +166,32 @@ struct CollectSteps {
     co_return target;
   }
 
-  static Task<void> ReleaseIfDefaultTarget(CollectPopupRef self, TargetRef target, CurrencyInfo info) {
+  static Task<void> ReleaseIfDefaultTarget(CollectPopupRef self, TargetRef target,
+                                           CurrencyInfo info) {
     Collect_UI_Currency* popup = self.Get();
     if (!popup) co_return;
     auto found = popup->_tempTargetContainer.find(info.Type);
     if (found == popup->_tempTargetContainer.end()) co_return;
     eng::ObjPtr<Target_UI_Currency_Temporary> temporary = found->second;
     if (!temporary || temporary->CurrencyTarget() != target.Get()) co_return;
-    if (temporary->GetSceneObject()->GetTransform()->Parent() != popup->ActiveTransformRoot.Get()) co_return;
+    if (temporary->GetSceneObject()->GetTransform()->Parent() != popup->ActiveTransformRoot.Get())
+      co_return;
     co_await temporary->Hide();
     popup = self.Get();
     if (!popup || !temporary) co_return;
-    temporary->GetSceneObject()->GetTransform()->SetParent(popup->_tempTargetInactiveRoot.Get(), true);
+    temporary->GetSceneObject()->GetTransform()->SetParent(popup->_tempTargetInactiveRoot.Get(),
+                                                           true);
   }
 
-  static Task<void> FinishCollect(CollectPopupRef self, TargetRef target, CurrencyInfo info, RequestRef request) {
+  static Task<void> FinishCollect(CollectPopupRef self, TargetRef target, CurrencyInfo info,
+                                  RequestRef request) {
     co_await ReleaseIfDefaultTarget(self, target, info);
     Collect_UI_Currency* popup = self.Get();
     if (!popup) co_return;
     ReleaseActiveTransform(*popup, target);
     auto& held = request->held;
-    auto it = std::find_if(held.begin(), held.end(), [&](const TargetRef& t) { return t.Unchecked() == target.Unchecked(); });
+    auto it = std::find_if(held.begin(), held.end(),
+                           [&](const TargetRef& t) { return t.Unchecked() == target.Unchecked(); });
     if (it != held.end()) held.erase(it);
   }
 
@@ -197,16 +209,19 @@ struct CollectSteps {
     return [arrived, window] { return arrived.Task().IsCompleted() || !window; };
   }
 
-  static Task<void> CollectCurrency(CollectPopupRef /*self*/, TargetRef target, CurrencyInfo info, std::string prefabGuid,
-                                    std::string soundCode, RequestRef request) {
+  static Task<void> CollectCurrency(CollectPopupRef /*self*/, TargetRef target, CurrencyInfo info,
+                                    std::string prefabGuid, std::string soundCode,
+                                    RequestRef request) {
     App::CurrencyEffectSetting setting;
-    if (const auto settings = App::Settings_Outgame::Instance()) setting = settings->CurrencyEffect.GetSetting(info.Type);
+    if (const auto settings = App::Settings_Outgame::Instance())
+      setting = settings->CurrencyEffect.GetSetting(info.Type);
     if (!soundCode.empty()) setting.SoundCode = soundCode;
     if (prefabGuid.empty()) {
       eng::Log::Error("[Collect_UI_Currency] prefabGuid is empty : " + rt::ToString(info.Type));
     } else {
       eng::task::TaskCompletionSource<void> arrived;
-      auto running = std::make_shared<Running>(Running{info.Type, info.ResultValue - info.AddValue, info.ResultValue});
+      auto running = std::make_shared<Running>(
+          Running{info.Type, info.ResultValue - info.AddValue, info.ResultValue});
       auto param = std::make_shared<Param_Currency_Effect>();
       param->SetStartPoint(info.StartPoint.Get());
       if (Target_UI_Currency* t = target.Get()) {
@@ -217,7 +232,8 @@ struct CollectSteps {
       param->SetAddValue(rt::New<Shared::ItemTypeValue>(info.RewardType, info.AddValue));
       param->SetOnAddValue([running](rt::Decimal delta) {
         running->value = running->value + delta;
-        if (rt::Decimal::Abs(running->result - running->value) < rt::Decimal::Abs(delta / rt::Decimal(2))) {
+        if (rt::Decimal::Abs(running->result - running->value) <
+            rt::Decimal::Abs(delta / rt::Decimal(2))) {
           running->value = running->result;
         }
         Target_UI_Currency::NotifyUpdateValue(running->type, running->value, {});
@@ -231,7 +247,8 @@ struct CollectSteps {
         window = manager->AddWithParam<Effect_UI_Currency>(
             prefabGuid,
             [&](UIParams& params) {
-              params.Set(Effect_UI_Currency::PARAMS, rt::Box(std::static_pointer_cast<IParam_Currency_Effect>(param)));
+              params.Set(Effect_UI_Currency::PARAMS,
+                         rt::Box(std::static_pointer_cast<IParam_Currency_Effect>(param)));
               params.Set(Effect_UI_Currency::SETTING, rt::Box(setting));
             },
             eUILayer::BASE);
@@ -245,23 +262,29 @@ struct CollectSteps {
       }
     }
     if (Target_UI_Currency* t = target.Get()) co_await t->coEffectBeforeComplete(info);
-    Target_UI_Currency::NotifyUpdateResultValueBeforeComplete(info.Type, info.ResultValue, info.ExtraData);
+    Target_UI_Currency::NotifyUpdateResultValueBeforeComplete(info.Type, info.ResultValue,
+                                                              info.ExtraData);
   }
 
-  static Task<void> Collect(CollectPopupRef self, TargetRef target, CurrencyInfo info, RequestRef request) {
+  static Task<void> Collect(CollectPopupRef self, TargetRef target, CurrencyInfo info,
+                            RequestRef request) {
     if (!target) co_return;
     switch (info.Type) {
       case CurrencyEffectType::EventPoint: {
         const auto* mission = info.ExtraData.TryGet<rt::Ref<Shared::Mission_Event>>();
         const Shared::Mission_Event* m = mission ? mission->get() : nullptr;
-        std::string guid = !info.PrefabGuid.empty() ? info.PrefabGuid : Helper_Currency::GetEventResourceGuid(m);
-        co_await CollectCurrency(self, target, info, guid, Helper_Currency::GetEventPointSoundCode(m), request);
+        std::string guid =
+            !info.PrefabGuid.empty() ? info.PrefabGuid : Helper_Currency::GetEventResourceGuid(m);
+        co_await CollectCurrency(self, target, info, guid,
+                                 Helper_Currency::GetEventPointSoundCode(m), request);
         break;
       }
       case CurrencyEffectType::SeasonalQuest: {
         const auto* quest = info.ExtraData.TryGet<rt::Ref<Shared::Seasonal_Quest>>();
-        std::string guid = !info.PrefabGuid.empty() ? info.PrefabGuid
-                                                    : Helper_Currency::GetQuestResourceGuid(quest ? quest->get() : nullptr);
+        std::string guid =
+            !info.PrefabGuid.empty()
+                ? info.PrefabGuid
+                : Helper_Currency::GetQuestResourceGuid(quest ? quest->get() : nullptr);
         co_await CollectCurrency(self, target, info, guid, "", request);
         break;
       }
@@ -269,7 +292,8 @@ struct CollectSteps {
         co_await Target_UI_Currency::NotifyEffectBeforeComplete(info);
         break;
       default: {
-        std::string guid = !info.PrefabGuid.empty() ? info.PrefabGuid : Helper_Currency::GetResourceGuid(info.Type);
+        std::string guid = !info.PrefabGuid.empty() ? info.PrefabGuid
+                                                    : Helper_Currency::GetResourceGuid(info.Type);
         co_await CollectCurrency(self, target, info, guid, "", request);
         break;
       }
@@ -281,28 +305,34 @@ struct CollectSteps {
     }
   }
 
-  static Task<void> CollectProcess(CollectPopupRef self, CurrencyInfo info, bool colourBg, RequestRef request) {
+  static Task<void> CollectProcess(CollectPopupRef self, CurrencyInfo info, bool colourBg,
+                                   RequestRef request) {
     TargetRef target = co_await PrepareCollect(self, info, colourBg, request);
     if (!target) {
-      eng::Log::Error(rt::Format("[UICollectCurrency] Cannot find currency target : {0}", rt::ToString(info.Type)));
+      eng::Log::Error(rt::Format("[UICollectCurrency] Cannot find currency target : {0}",
+                                 rt::ToString(info.Type)));
       co_return;
     }
     co_await Collect(self, target, info, request);
     co_await FinishCollect(self, target, info, request);
   }
 
-  static Task<void> CollectSequential(CollectPopupRef self, std::vector<CurrencyInfo> infos, bool colourBg, RequestRef request) {
+  static Task<void> CollectSequential(CollectPopupRef self, std::vector<CurrencyInfo> infos,
+                                      bool colourBg, RequestRef request) {
     Block_Indicator block(IndicatorOption::Clean(), "CollectSequential");
     for (const CurrencyInfo& info : infos) {
       if (!self) break;
-      if (Helper_Currency::CanCollectCurrency(info)) co_await CollectProcess(self, info, colourBg, request);
+      if (Helper_Currency::CanCollectCurrency(info))
+        co_await CollectProcess(self, info, colourBg, request);
     }
   }
 
-  static Task<void> CollectConcurrent(CollectPopupRef self, std::vector<CurrencyInfo> infos, bool colourBg, RequestRef request) {
+  static Task<void> CollectConcurrent(CollectPopupRef self, std::vector<CurrencyInfo> infos,
+                                      bool colourBg, RequestRef request) {
     Block_Indicator block(IndicatorOption::Clean(), "CollectConcurrent");
     std::vector<Task<void>> all;
-    for (const CurrencyInfo& info : infos) all.push_back(CollectProcess(self, info, colourBg, request));
+    for (const CurrencyInfo& info : infos)
+      all.push_back(CollectProcess(self, info, colourBg, request));
     co_await eng::task::WhenAll(std::move(all));
   }
 
@@ -322,7 +352,8 @@ struct CollectSteps {
     return infos;
   }
 
-  static Task<void> CollectReward(CollectPopupRef self, RewardData reward, bool colourBg, RequestRef request) {
+  static Task<void> CollectReward(CollectPopupRef self, RewardData reward, bool colourBg,
+                                  RequestRef request) {
     Block_Indicator block(IndicatorOption::Clean(), "CollectTask");
     std::vector<CurrencyInfo> infos = WithStart(self.Get(), reward);
     if (reward.Sequential()) {
@@ -332,8 +363,8 @@ struct CollectSteps {
     }
   }
 
-  static Task<void> ActionTask(CollectPopupRef self, CurrencyInfo info, Collect_UI_Currency::TargetAction action,
-                               RequestRef request) {
+  static Task<void> ActionTask(CollectPopupRef self, CurrencyInfo info,
+                               Collect_UI_Currency::TargetAction action, RequestRef request) {
     TargetRef target = co_await PrepareCollect(self, info, true, request);
     if (action) co_await action(target.Get());
     if (target) co_await FinishCollect(self, target, info, request);
@@ -457,7 +488,8 @@ Task<void> Collect_UI_Currency::Queue(Collect_UI_Currency* popup,
   auto source = std::make_shared<eng::task::TaskCompletionSource<void>>();
   popup->_tcsProgress.push_back(source);
   Task<void> result = CollectSteps::End(self, source);
-  popup->_taskQueue.push_back([self, source, body = std::move(body)] { return CollectSteps::Guarded(self, source, body); });
+  popup->_taskQueue.push_back(
+      [self, source, body = std::move(body)] { return CollectSteps::Guarded(self, source, body); });
   eng::task::Forget(CollectSteps::RunTask(self));
   return result;
 }
@@ -483,9 +515,10 @@ Task<void> Collect_UI_Currency::AddForce(CurrencyInfo currencyInfo) {
   Collect_UI_Currency* popup = nullptr;
   if (!CollectSteps::OpenOnBase(popup)) return Add(std::move(currencyInfo));
   CollectPopupRef self(popup);
-  return CollectSteps::Forced(popup, [self, info = std::move(currencyInfo)](std::shared_ptr<Request> request) {
-    return CollectSteps::CollectProcess(self, info, false, std::move(request));
-  });
+  return CollectSteps::Forced(
+      popup, [self, info = std::move(currencyInfo)](std::shared_ptr<Request> request) {
+        return CollectSteps::CollectProcess(self, info, false, std::move(request));
+      });
 }
 
 Task<void> Collect_UI_Currency::AddForce(RewardData rewardData) {
@@ -493,19 +526,22 @@ Task<void> Collect_UI_Currency::AddForce(RewardData rewardData) {
   Collect_UI_Currency* popup = nullptr;
   if (!CollectSteps::OpenOnBase(popup)) return Add(std::move(rewardData));
   CollectPopupRef self(popup);
-  return CollectSteps::Forced(popup, [self, reward = std::move(rewardData)](std::shared_ptr<Request> request) {
-    return CollectSteps::CollectReward(self, reward, false, std::move(request));
-  });
+  return CollectSteps::Forced(
+      popup, [self, reward = std::move(rewardData)](std::shared_ptr<Request> request) {
+        return CollectSteps::CollectReward(self, reward, false, std::move(request));
+      });
 }
 
 Task<void> Collect_UI_Currency::AddAction(CurrencyEffectType type, TargetAction action) {
-  return AddAction(CurrencyInfo::Create(type, rt::Decimal::Zero, rt::Decimal::Zero), std::move(action));
+  return AddAction(CurrencyInfo::Create(type, rt::Decimal::Zero, rt::Decimal::Zero),
+                   std::move(action));
 }
 
 Task<void> Collect_UI_Currency::AddAction(CurrencyInfo currencyInfo, TargetAction action) {
   Collect_UI_Currency* popup = Get();
   CollectPopupRef self(popup);
-  return Queue(popup, [self, info = std::move(currencyInfo), action = std::move(action)](std::shared_ptr<Request> request) {
+  return Queue(popup, [self, info = std::move(currencyInfo),
+                       action = std::move(action)](std::shared_ptr<Request> request) {
     return CollectSteps::ActionTask(self, info, action, std::move(request));
   });
 }
@@ -513,12 +549,13 @@ Task<void> Collect_UI_Currency::AddAction(CurrencyInfo currencyInfo, TargetActio
 Task<void> Collect_UI_Currency::AddAction(PopupAction action) {
   Collect_UI_Currency* popup = Get();
   CollectPopupRef self(popup);
-  return Queue(popup, [self, action = std::move(action)](std::shared_ptr<Request> request) -> Task<void> {
-    (void)request;
-    Collect_UI_Currency* p = self.Get();
-    if (action && p) return action(p);
-    return Task<void>::CompletedTask();
-  });
+  return Queue(popup,
+               [self, action = std::move(action)](std::shared_ptr<Request> request) -> Task<void> {
+                 (void)request;
+                 Collect_UI_Currency* p = self.Get();
+                 if (action && p) return action(p);
+                 return Task<void>::CompletedTask();
+               });
 }
 
 // ---- the gem-to-cash exchange
@@ -534,7 +571,8 @@ struct ExchangeRecords {
 ExchangeRecords BuildExchange(const Shared::Info_Exchange& response, const std::string& gemGuid) {
   using Shared::REWARD_TYPE;
   rt::Ref<Shared::Currency_Info> current;
-  if (Data::Manager_Client_Info::IsValidInstance()) current = Data::Manager_Client_Info::Instance().Info_User_Currency().Get();
+  if (Data::Manager_Client_Info::IsValidInstance())
+    current = Data::Manager_Client_Info::Instance().Info_User_Currency().Get();
   const Shared::ItemTypeValue* gemEntry = nullptr;
   const Shared::ItemTypeValue* cashEntry = nullptr;
   for (const Shared::ItemTypeValue& entry : response.inoutValues) {
@@ -554,10 +592,10 @@ ExchangeRecords BuildExchange(const Shared::Info_Exchange& response, const std::
     cashAdd = cashResult - (current ? current->cash_real + current->cash_bonus : rt::Decimal::Zero);
   }
   ExchangeRecords records;
-  records.gem = CurrencyInfo::Create(CurrencyEffectType::Gem, gemAdd, gemResult, rt::Box(current), REWARD_TYPE::GEM,
-                                     nullptr, true, {}, {}, gemGuid);
-  records.cash = CurrencyInfo::Create(CurrencyEffectType::Cash, cashAdd, cashResult, rt::Box(current), REWARD_TYPE::CASH,
-                                      nullptr, true);
+  records.gem = CurrencyInfo::Create(CurrencyEffectType::Gem, gemAdd, gemResult, rt::Box(current),
+                                     REWARD_TYPE::GEM, nullptr, true, {}, {}, gemGuid);
+  records.cash = CurrencyInfo::Create(CurrencyEffectType::Cash, cashAdd, cashResult,
+                                      rt::Box(current), REWARD_TYPE::CASH, nullptr, true);
   return records;
 }
 
@@ -573,7 +611,8 @@ struct ExchangeSteps {
       gemGuid = ResourcesLoader::Instance()->GetPathToGUID(Collect_UI_Currency::ExchangeGemPath);
     }
     collect_ui_currency::ExchangeRecords records =
-        response ? collect_ui_currency::BuildExchange(*response, gemGuid) : collect_ui_currency::ExchangeRecords();
+        response ? collect_ui_currency::BuildExchange(*response, gemGuid)
+                 : collect_ui_currency::ExchangeRecords();
     auto request = std::make_shared<Collect_UI_Currency::Request>();
     Task<TargetRef> gemPrepared = CollectSteps::PrepareCollect(self, records.gem, true, request);
     Task<TargetRef> cashPrepared = CollectSteps::PrepareCollect(self, records.cash, true, request);
@@ -588,13 +627,16 @@ struct ExchangeSteps {
       co_await popup->Await();
     }
     std::vector<Task<void>> finishes;
-    if (gemTarget) finishes.push_back(CollectSteps::FinishCollect(self, gemTarget, records.gem, request));
-    if (cashTarget) finishes.push_back(CollectSteps::FinishCollect(self, cashTarget, records.cash, request));
+    if (gemTarget)
+      finishes.push_back(CollectSteps::FinishCollect(self, gemTarget, records.gem, request));
+    if (cashTarget)
+      finishes.push_back(CollectSteps::FinishCollect(self, cashTarget, records.cash, request));
     co_await eng::task::WhenAll(std::move(finishes));
   }
 };
 
-Task<void> Collect_UI_Currency::ExchangeCurrency(rt::Ref<Shared::Info_Exchange> response, float delay) {
+Task<void> Collect_UI_Currency::ExchangeCurrency(rt::Ref<Shared::Info_Exchange> response,
+                                                 float delay) {
   eng::ObjPtr<UICorvelPopup> effectPopup;
   const auto paths = App::Path_Outgame_Prefab::Instance();
   if (IVipExchangeEffect* exchange = CurrencyEffectPorts::VipExchangeEffect(); exchange && paths) {

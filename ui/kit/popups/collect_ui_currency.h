@@ -60,7 +60,8 @@ class Collect_UI_Currency : public UICorvelPopup {
     int SiblingIndex = 0;
   };
 
-  static constexpr const char* ExchangeGemPath = "Assets/Bundles/Common/Prefab_Bundle/Common_Money_Effect_ExchangeGem";
+  static constexpr const char* ExchangeGemPath =
+      "Assets/Bundles/Common/Prefab_Bundle/Common_Money_Effect_ExchangeGem";
 
   // Set on the template.
   eng::ObjPtr<eng::Transform> ActiveTransformRoot;
@@ -81,7 +82,8 @@ class Collect_UI_Currency : public UICorvelPopup {
   static eng::task::Task<void> AddAction(CurrencyEffectType type, TargetAction action);
   static eng::task::Task<void> AddAction(CurrencyInfo currencyInfo, TargetAction action);
   // The gem-to-cash exchange: the effect popup opens now; gems fly out, a pause, cash flies in.
-  static eng::task::Task<void> ExchangeCurrency(rt::Ref<Shared::Info_Exchange> response, float delay = 0.5f);
+  static eng::task::Task<void> ExchangeCurrency(rt::Ref<Shared::Info_Exchange> response,
+                                                float delay = 0.5f);
 
   // The open popup on the base layer, else a new one from its template.
   static Collect_UI_Currency* Get();
@@ -98,8 +100,9 @@ class Collect_UI_Currency : public UICorvelPopup {
   struct Request;
 
   void Init();
-  static eng::task::Task<void> Queue(Collect_UI_Currency* popup,
-                                     std::function<eng::task::Task<void>(std::shared_ptr<Request>)> body);
+  static eng::task::Task<void> Queue(
+      Collect_UI_Currency* popup,
+      std::function<eng::task::Task<void>(std::shared_ptr<Request>)> body);
   static eng::task::Task<void> AddAction(PopupAction action);
 
   eng::ObjPtr<eng::Transform> _tempTargetInactiveRoot;

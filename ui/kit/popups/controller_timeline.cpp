@@ -9,7 +9,9 @@
 
 namespace DefaultNamespace::Timeline {
 
-void Controller_Timeline::OnCreate() { _director = GetComponent<eng::PlayableDirector>(); }
+void Controller_Timeline::OnCreate() {
+  _director = GetComponent<eng::PlayableDirector>();
+}
 
 void Controller_Timeline::OnEnable() {
   eng::PlayableDirector* director = _director.Get();
@@ -30,7 +32,8 @@ void Controller_Timeline::OnDisable() {
   _subscribed = false;
 }
 
-void Controller_Timeline::Play(std::shared_ptr<eng::TimelineAsset> asset, eng::DirectorWrapMode mode) {
+void Controller_Timeline::Play(std::shared_ptr<eng::TimelineAsset> asset,
+                               eng::DirectorWrapMode mode) {
   eng::PlayableDirector* director = _director.Get();
   if (!director) return;
   director->Evaluate();

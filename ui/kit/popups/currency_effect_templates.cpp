@@ -25,17 +25,25 @@ namespace currency_effect_templates_detail {
 using App::CurrencyEffectType;
 using Shared::REWARD_TYPE;
 
-std::string Lower(const char* name) { return rt::u16::ToLowerInvariant(name); }
+std::string Lower(const char* name) {
+  return rt::u16::ToLowerInvariant(name);
+}
 
 // Each icon a plain square of the currency's colour, so two currencies never look alike.
 eng::Color32 ColourOf(CurrencyEffectType kind) {
   switch (kind) {
-    case CurrencyEffectType::Cash: return {46, 176, 84, 255};
-    case CurrencyEffectType::Gem: return {64, 156, 240, 255};
-    case CurrencyEffectType::Ticket: return {240, 176, 48, 255};
-    case CurrencyEffectType::Exp: return {176, 96, 224, 255};
-    case CurrencyEffectType::VipPoint: return {224, 64, 96, 255};
-    default: return {255, 255, 255, 255};
+    case CurrencyEffectType::Cash:
+      return {46, 176, 84, 255};
+    case CurrencyEffectType::Gem:
+      return {64, 156, 240, 255};
+    case CurrencyEffectType::Ticket:
+      return {240, 176, 48, 255};
+    case CurrencyEffectType::Exp:
+      return {176, 96, 224, 255};
+    case CurrencyEffectType::VipPoint:
+      return {224, 64, 96, 255};
+    default:
+      return {255, 255, 255, 255};
   }
 }
 
@@ -50,7 +58,8 @@ UIKit::Amount_UI_Currency* AmountWidget(const char* name, eng::SceneObject* pare
   Sized(object, {320, 96});
   auto* amount = object->AddComponent<UIKit::Amount_UI_Currency>();
   eng::SceneObject* icon = eng::SceneObject::Create("Icon", object);
-  icon->AddComponent<eng::LayoutRect>()->SetLayout({0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {0, 0}, {80, 80});
+  icon->AddComponent<eng::LayoutRect>()->SetLayout({0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {0, 0},
+                                                   {80, 80});
   auto* image = icon->AddComponent<eng::Image>();
   image->SetRaycastTarget(false);
   amount->Icon = image;
@@ -84,11 +93,21 @@ const std::vector<CurrencyLook>& CurrencyLooks() {
   return looks;
 }
 
-std::string CurrencyIconPath(const CurrencyLook& look) { return "ui/currency/icon_currency_" + detail::Lower(look.Name); }
-std::string FlyingIconPath(const CurrencyLook& look) { return "ui/prefabs/currency_fly_icon_" + detail::Lower(look.Name); }
-std::string FlyWindowPath(const CurrencyLook& look) { return "ui/prefabs/common_money_effect_" + detail::Lower(look.Name); }
-std::string CurrencyIconGuid(const CurrencyLook& look) { return "currency-icon-" + detail::Lower(look.Name); }
-std::string FlyWindowGuid(const CurrencyLook& look) { return "currency-fly-" + detail::Lower(look.Name); }
+std::string CurrencyIconPath(const CurrencyLook& look) {
+  return "ui/currency/icon_currency_" + detail::Lower(look.Name);
+}
+std::string FlyingIconPath(const CurrencyLook& look) {
+  return "ui/prefabs/currency_fly_icon_" + detail::Lower(look.Name);
+}
+std::string FlyWindowPath(const CurrencyLook& look) {
+  return "ui/prefabs/common_money_effect_" + detail::Lower(look.Name);
+}
+std::string CurrencyIconGuid(const CurrencyLook& look) {
+  return "currency-icon-" + detail::Lower(look.Name);
+}
+std::string FlyWindowGuid(const CurrencyLook& look) {
+  return "currency-fly-" + detail::Lower(look.Name);
+}
 
 eng::SceneObject* FlyingIcon(const CurrencyLook& look) {
   eng::SceneObject* root = eng::SceneObject::Create("Icon_" + std::string(look.Name));
@@ -110,7 +129,8 @@ eng::SceneObject* FlyWindow(std::shared_ptr<eng::ObjectTemplate> icon) {
   over->AddComponent<eng::LayoutRect>()->SetLayout({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
   window->_overEffectParent = over->GetTransform();
   eng::SceneObject* emitterObject = eng::SceneObject::Create("Emitter", root);
-  emitterObject->AddComponent<eng::LayoutRect>()->SetLayout({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+  emitterObject->AddComponent<eng::LayoutRect>()->SetLayout({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0},
+                                                            {0, 0});
   auto* emitter = emitterObject->AddComponent<Corvel::Emitter_Object>();
   emitter->_emitObjectPrefab = std::move(icon);
   window->_effect = emitter;
@@ -144,7 +164,8 @@ void RegisterCurrencyEffects() {
       return FlyWindow(eng::AssetRegistry::LoadBuiltIn<eng::ObjectTemplate>(iconPath));
     });
   }
-  eng::TemplateRegistry::Register(UIKit::Collect_UI_Currency::ExchangeGemPath, &detail::ExchangeGemWindow);
+  eng::TemplateRegistry::Register(UIKit::Collect_UI_Currency::ExchangeGemPath,
+                                  &detail::ExchangeGemWindow);
   UIKit::CurrencyAmountSettings::Set(CurrencyDisplaySettings());
 }
 

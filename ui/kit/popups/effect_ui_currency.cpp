@@ -12,8 +12,8 @@
 #include "engine/core/scene_object.h"
 #include "engine/core/transform.h"
 #include "engine/runtime/static_reset.h"
-#include "engine/tasks/frame_waits.h"
 #include "engine/tasks/forget.h"
+#include "engine/tasks/frame_waits.h"
 #include "foundation/resources/resources_loader.h"
 #include "ui/kit/amount_ui_currency.h"
 #include "ui/kit/manager_sound.h"
@@ -42,7 +42,8 @@ void PlaySound(const std::string& code) {
 
 // After the last landing: the arrival wait (with an arrival effect), then the window closes.
 eng::task::Task<void> Complete(eng::ObjPtr<Effect_UI_Currency> window, bool wait, float duration,
-                               eng::ObjPtr<eng::Transform> over, eng::ObjPtr<eng::Transform> overParent,
+                               eng::ObjPtr<eng::Transform> over,
+                               eng::ObjPtr<eng::Transform> overParent,
                                std::function<void()> onComplete) {
   if (wait) {
     co_await eng::task::Delay(static_cast<double>(duration));
@@ -53,7 +54,8 @@ eng::task::Task<void> Complete(eng::ObjPtr<Effect_UI_Currency> window, bool wait
   if (Effect_UI_Currency* self = window.Get()) self->Remove(std::move(onComplete));
 }
 
-eng::task::Task<void> RemoveSoon(eng::ObjPtr<Effect_UI_Currency> window, std::function<void()> onComplete) {
+eng::task::Task<void> RemoveSoon(eng::ObjPtr<Effect_UI_Currency> window,
+                                 std::function<void()> onComplete) {
   co_await eng::task::Yield();
   if (Effect_UI_Currency* self = window.Get()) self->Remove(std::move(onComplete));
 }
@@ -68,7 +70,8 @@ void Effect_UI_Currency::OnEnter() {
   } catch (const std::exception& failure) {
     // The collect waits for this window's end: a window that cannot fly ends at once, so the
     // counter takes its result and the next change goes on.
-    eng::Log::Error(std::string("[Effect_UI_Currency] the fly effect could not start: ") + failure.what());
+    eng::Log::Error(std::string("[Effect_UI_Currency] the fly effect could not start: ") +
+                    failure.what());
     if (Effect_UI_Currency* window = self.Get()) window->OnComplete();
   }
 }
@@ -85,7 +88,8 @@ void Effect_UI_Currency::IsAds() {
   if (reward) {
     if (Amount_UI_Currency* adsText = _adsText.Get()) adsText->Set(reward->type, reward->value);
     reward->value = reward->value / AdsRewardMultiple;
-    if (Amount_UI_Currency* amount = _uiCurrencyAmount.Get()) amount->Set(reward->type, reward->value);
+    if (Amount_UI_Currency* amount = _uiCurrencyAmount.Get())
+      amount->Set(reward->type, reward->value);
   }
   if (eng::Animator* animator = WindowAnimator()) animator->Play(AdsAnimationState);
 }
@@ -99,7 +103,8 @@ void Effect_UI_Currency::Originally() {
 void Effect_UI_Currency::Init() {
   if (TryGetParam(PARAMS, _param)) {
     const rt::Ref<Shared::ItemTypeValue>& reward = _param->AddValue();
-    if (Amount_UI_Currency* amount = _uiCurrencyAmount.Get(); amount && reward) amount->Set(reward->type, reward->value);
+    if (Amount_UI_Currency* amount = _uiCurrencyAmount.Get(); amount && reward)
+      amount->Set(reward->type, reward->value);
     if (eng::Transform* over = _param->OverEffectTransform()) {
       _overEffectOriginalParent = over->Parent();
       over->SetParent(_overEffectParent.Get(), true);
@@ -108,7 +113,8 @@ void Effect_UI_Currency::Init() {
   TryGetParam(SETTING, _setting);
   _loadedCompleteEffect = nullptr;
   if (!_guidCompleteEffect.empty() && ResourcesLoader::IsValidInstance()) {
-    _loadedCompleteEffect = ResourcesLoader::Instance()->Load<eng::ObjectTemplate>(_guidCompleteEffect);
+    _loadedCompleteEffect =
+        ResourcesLoader::Instance()->Load<eng::ObjectTemplate>(_guidCompleteEffect);
   }
 }
 
@@ -121,7 +127,8 @@ void Effect_UI_Currency::PlayCustomCount() {
   // Nothing to fly: close at once. The window is put on the stack after its entry, so the
   // removal waits for the first frame step after it.
   std::function<void()> onComplete = _param ? _param->OnComplete() : std::function<void()>();
-  eng::task::Forget(effect_ui_currency::RemoveSoon(eng::ObjPtr<Effect_UI_Currency>(this), std::move(onComplete)));
+  eng::task::Forget(
+      effect_ui_currency::RemoveSoon(eng::ObjPtr<Effect_UI_Currency>(this), std::move(onComplete)));
 }
 
 void Effect_UI_Currency::Play(int count) {
@@ -131,7 +138,8 @@ void Effect_UI_Currency::Play(int count) {
   std::string startSound = _setting.StartSoundCode;
   if (startSound.empty()) startSound = _currencyEffectOpenSoundCode;
   if (startSound.empty()) {
-    if (const auto settings = App::Settings_Outgame::Instance()) startSound = settings->CurrencyEffect.DefaultStartSoundCode;
+    if (const auto settings = App::Settings_Outgame::Instance())
+      startSound = settings->CurrencyEffect.DefaultStartSoundCode;
   }
   effect_ui_currency::PlaySound(startSound);
 
@@ -159,8 +167,10 @@ eng::SceneObject* Effect_UI_Currency::TakeCompleteEffect() {
     }
   }
   if (_completeEffectPool.empty()) {
-    eng::Transform* parent = _completeEffectParent.Get() ? _completeEffectParent.Get() : GetSceneObject()->GetTransform();
-    if (eng::SceneObject* made = eng::Instantiate(*_loadedCompleteEffect, parent->GetSceneObject(), false)) {
+    eng::Transform* parent = _completeEffectParent.Get() ? _completeEffectParent.Get()
+                                                         : GetSceneObject()->GetTransform();
+    if (eng::SceneObject* made =
+            eng::Instantiate(*_loadedCompleteEffect, parent->GetSceneObject(), false)) {
       _completeEffectPool.push_back(made);
     }
   }
@@ -181,7 +191,8 @@ void Effect_UI_Currency::OnCompleteMove(eng::Transform* target) {
   effect_ui_currency::PlaySound(_setting.SoundCode);
   if (eng::SceneObject* effect = TakeCompleteEffect()) {
     if (target) effect->GetTransform()->SetPosition(target->Position());
-    eng::task::Forget(ShowArrival(eng::ObjPtr<Effect_UI_Currency>(this), eng::ObjPtr<eng::SceneObject>(effect)));
+    eng::task::Forget(
+        ShowArrival(eng::ObjPtr<Effect_UI_Currency>(this), eng::ObjPtr<eng::SceneObject>(effect)));
   }
   if (_param && _param->OnAddValue()) {
     std::function<void(rt::Decimal)> onAddValue = _param->OnAddValue();
@@ -206,8 +217,9 @@ void Effect_UI_Currency::OnComplete() {
   eng::ObjPtr<Effect_UI_Currency> self(this);
   eng::ObjPtr<eng::Transform> over(_param ? _param->OverEffectTransform() : nullptr);
   std::function<void()> onComplete = _param ? _param->OnComplete() : std::function<void()>();
-  eng::task::Forget(effect_ui_currency::Complete(self, _loadedCompleteEffect != nullptr, _effectDuration, over,
-                                                 _overEffectOriginalParent, std::move(onComplete)));
+  eng::task::Forget(effect_ui_currency::Complete(self, _loadedCompleteEffect != nullptr,
+                                                 _effectDuration, over, _overEffectOriginalParent,
+                                                 std::move(onComplete)));
 }
 
 void Effect_UI_Currency::OnExit() {

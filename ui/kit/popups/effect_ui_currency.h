@@ -125,7 +125,8 @@ class Effect_UI_Currency : public UICorvel, public Corvel::Emitter_Object::Event
   void PlayCustomCount();
   void Play(int count);
   eng::SceneObject* TakeCompleteEffect();
-  static eng::task::Task<void> ShowArrival(eng::ObjPtr<Effect_UI_Currency> window, eng::ObjPtr<eng::SceneObject> effect);
+  static eng::task::Task<void> ShowArrival(eng::ObjPtr<Effect_UI_Currency> window,
+                                           eng::ObjPtr<eng::SceneObject> effect);
 
   std::shared_ptr<IParam_Currency_Effect> _param;
   App::CurrencyEffectSetting _setting;

@@ -61,8 +61,8 @@ eng::task::Task<void> Popup_UI_Common_Prize::GetPayment_Operator(int32_t payIdx)
   client.Apply(response->changedItem);
   if (const auto& account = client.Info_User_Account()) account->RemovePayment_Operators(payIdx);
   co_await Corvel::UIKit::OutgameFlowPort::Reward_Collect(Corvel::UIKit::RewardData::Create(
-      response->rewards, response->changedCurrency, response->changedLevel, response->changedItem, nullptr, false,
-      true));
+      response->rewards, response->changedCurrency, response->changedLevel, response->changedItem,
+      nullptr, false, true));
 }
 
 }  // namespace UI::Popup

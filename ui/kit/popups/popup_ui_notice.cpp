@@ -34,7 +34,9 @@ std::string_view TrimNoticeEntry(std::string_view text) {
 
 class NoticeMarksPort : public Corvel::Data::INoticeMarks {
  public:
-  Corvel::Data::NoticeMarks GetNoticePrefsDic() override { return Popup_UI_Notice::GetNoticePrefsDic(); }
+  Corvel::Data::NoticeMarks GetNoticePrefsDic() override {
+    return Popup_UI_Notice::GetNoticePrefsDic();
+  }
 };
 
 }  // namespace
@@ -59,7 +61,8 @@ std::vector<std::pair<std::string, std::string>> Popup_UI_Notice::GetNoticePrefs
       const std::string id(entry.substr(0, equals));
       const std::string_view date = entry.substr(equals + 1);
       std::string day(date.substr(0, date.find('=')));
-      const auto same = std::find_if(marks.begin(), marks.end(), [&id](const auto& mark) { return mark.first == id; });
+      const auto same = std::find_if(marks.begin(), marks.end(),
+                                     [&id](const auto& mark) { return mark.first == id; });
       if (same != marks.end()) {
         same->second = std::move(day);
       } else {
@@ -78,7 +81,8 @@ std::map<std::string, std::string> Popup_UI_Notice::GetNoticePrefsDic() {
 }
 
 std::string Popup_UI_Notice::Today() {
-  return Corvel::Util::FoundationPorts::CurrentServerTimePST().ToString(DAY_FORMAT, rt::Culture::Invariant());
+  return Corvel::Util::FoundationPorts::CurrentServerTimePST().ToString(DAY_FORMAT,
+                                                                        rt::Culture::Invariant());
 }
 
 void Popup_UI_Notice::OnEnter() {
@@ -105,18 +109,21 @@ void Popup_UI_Notice::OnEnter() {
     if (!url.empty()) {
       image->SetSprite(nullptr);
       const eng::ObjPtr<eng::Image> target(image);
-      eng::sdk::ImageDownloader::Load(url, image, [target](const std::shared_ptr<eng::Texture2D>& texture) {
-        if (!target) return;
-        if (eng::LayoutRect* rect = eng::LayoutRect::Of(target->GetSceneObject())) {
-          rect->SetSizeDelta({static_cast<float>(texture->Width()), static_cast<float>(texture->Height())});
-        }
-      });
+      eng::sdk::ImageDownloader::Load(
+          url, image, [target](const std::shared_ptr<eng::Texture2D>& texture) {
+            if (!target) return;
+            if (eng::LayoutRect* rect = eng::LayoutRect::Of(target->GetSceneObject())) {
+              rect->SetSizeDelta(
+                  {static_cast<float>(texture->Width()), static_cast<float>(texture->Height())});
+            }
+          });
       image->GetSceneObject()->SetActive(true);
     } else {
       image->GetSceneObject()->SetActive(false);
     }
   }
-  if (eng::Label* description = _Description.Get()) description->SetText(std::string(_noticeData->message));
+  if (eng::Label* description = _Description.Get())
+    description->SetText(std::string(_noticeData->message));
   const auto marks = GetNoticePrefsDic();
   const std::string today = Today();
   if (eng::Toggle* toggle = _Toggle.Get()) {
@@ -145,7 +152,8 @@ void Popup_UI_Notice::OnExit() {
   // earlier one in its place, a new notice goes last.
   auto marks = GetNoticePrefsList();
   const std::string id = std::to_string(noticeId);
-  const auto mark = std::find_if(marks.begin(), marks.end(), [&id](const auto& entry) { return entry.first == id; });
+  const auto mark = std::find_if(marks.begin(), marks.end(),
+                                 [&id](const auto& entry) { return entry.first == id; });
   if (notToday) {
     if (mark != marks.end()) {
       mark->second = Today();
@@ -169,6 +177,8 @@ bool Popup_UI_Notice::OnBackButton() {
   return true;
 }
 
-void RegisterNoticeMarksPort() { Corvel::Data::InfoPorts::SetNoticeMarks(std::make_shared<NoticeMarksPort>()); }
+void RegisterNoticeMarksPort() {
+  Corvel::Data::InfoPorts::SetNoticeMarks(std::make_shared<NoticeMarksPort>());
+}
 
 }  // namespace UI::Popup

@@ -15,13 +15,17 @@ namespace Corvel::UI::Templates {
 
 namespace notice_popup_templates_detail {
 
-eng::SceneObject* Sized(const std::string& name, eng::SceneObject* parent, eng::Vector2 at, eng::Vector2 size) {
+eng::SceneObject* Sized(const std::string& name, eng::SceneObject* parent, eng::Vector2 at,
+                        eng::Vector2 size) {
   eng::SceneObject* object = eng::SceneObject::Create(name, parent);
-  object->AddComponent<eng::LayoutRect>()->SetLayout({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, at, size);
+  object->AddComponent<eng::LayoutRect>()->SetLayout({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, at,
+                                                     size);
   return object;
 }
 
-void Close(::UI::Popup::Popup_UI_Notice& popup) { popup.OnBackButton(); }
+void Close(::UI::Popup::Popup_UI_Notice& popup) {
+  popup.OnBackButton();
+}
 
 }  // namespace notice_popup_templates_detail
 
@@ -33,7 +37,8 @@ eng::SceneObject* NoticePopup() {
   root->AddComponent<eng::Image>();
   auto* popup = root->AddComponent<Popup_UI_Notice>();
   popup->_URLImg = detail::Sized("Picture", root, {0, 300}, {600, 400})->AddComponent<eng::Image>();
-  popup->_Description = detail::Sized("Description", root, {0, -20}, {700, 200})->AddComponent<eng::Label>();
+  popup->_Description =
+      detail::Sized("Description", root, {0, -20}, {700, 200})->AddComponent<eng::Label>();
   eng::SceneObject* toggle = detail::Sized("Toggle_NotToday", root, {0, -250}, {500, 80});
   toggle->AddComponent<eng::Image>();
   popup->_Toggle = toggle->AddComponent<eng::Toggle>();

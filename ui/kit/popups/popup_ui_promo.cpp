@@ -25,7 +25,9 @@ namespace UI::Popup {
 namespace popup_ui_promo_detail {
 
 std::string Trim(const std::string& text) {
-  const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; };
+  const auto blank = [](char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
+  };
   std::size_t begin = 0, end = text.size();
   while (begin < end && blank(text[begin])) ++begin;
   while (end > begin && blank(text[end - 1])) --end;
@@ -58,14 +60,16 @@ void Popup_UI_Promo::OnEnter() {
 
 void Popup_UI_Promo::InitInputField(eng::InputField* inputField) {
   if (!inputField) return;
-  const rt::Delegate<void(const std::string&)> changed = rt::Bind(this, &Popup_UI_Promo::OnInputFieldChangeValue);
+  const rt::Delegate<void(const std::string&)> changed =
+      rt::Bind(this, &Popup_UI_Promo::OnInputFieldChangeValue);
   inputField->OnValueChanged().RemoveListener(changed);
   inputField->OnValueChanged().AddListener(changed);
   _inputField.SetText("");
 }
 
 void Popup_UI_Promo::OnInputFieldChangeValue(const std::string& text) {
-  if (eng::Button* submit = _BtnSubmit.Get()) submit->SetInteractable(!popup_ui_promo_detail::Trim(text).empty());
+  if (eng::Button* submit = _BtnSubmit.Get())
+    submit->SetInteractable(!popup_ui_promo_detail::Trim(text).empty());
 }
 
 void Popup_UI_Promo::OnBtnSubmit() {
@@ -84,7 +88,8 @@ bool Popup_UI_Promo::IsMyInviteCode(const std::string& code) {
   return std::string(lobby->inviteInfo->myInviteCode) == code;
 }
 
-eng::task::Task<void> Popup_UI_Promo::OnProcessReward(eng::ObjPtr<Popup_UI_Promo> popup, std::string code) {
+eng::task::Task<void> Popup_UI_Promo::OnProcessReward(eng::ObjPtr<Popup_UI_Promo> popup,
+                                                      std::string code) {
   using Corvel::Client::Network::Wrapper_Magic_Onion_Service;
   using Corvel::Shared::ErrorCode;
   rt::Ref<Corvel::Shared::Reward_Promo> check;
@@ -101,11 +106,13 @@ eng::task::Task<void> Popup_UI_Promo::OnProcessReward(eng::ObjPtr<Popup_UI_Promo
     co_return;
   }
   std::vector<Corvel::Shared::ItemTypeValue> rewards = check->rewards.Items();
-  const bool rewardGiveup = !(co_await Corvel::UIKit::OutgameFlowPort::CanGetRewardProcess(std::move(rewards)));
+  const bool rewardGiveup =
+      !(co_await Corvel::UIKit::OutgameFlowPort::CanGetRewardProcess(std::move(rewards)));
   rt::Ref<Corvel::Shared::Reward_Promo> used;
   {
     Corvel::UIKit::Block_Indicator block("OnProcessReward");
-    used = co_await Wrapper_Magic_Onion_Service::Instance()->UsePromoCode(rt::NStr(code), rewardGiveup);
+    used = co_await Wrapper_Magic_Onion_Service::Instance()->UsePromoCode(rt::NStr(code),
+                                                                          rewardGiveup);
   }
   if (!used) {
     co_await popup_ui_promo_detail::ShowError(ErrorCode::UNKNOWN);

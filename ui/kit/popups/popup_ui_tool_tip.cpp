@@ -33,9 +33,11 @@ float ToolTipBottom(const eng::LayoutRect& rect) {
 
 }  // namespace
 
-Popup_UI_Tool_Tip* Popup_UI_Tool_Tip::GetUITooltip(eng::LayoutRect* target, const std::string& description,
-                                                   eUILayer layer, eng::HorizontalTextAlignment descTextalignment,
-                                                   bool useSafeARea, float offset, bool TransparentBack) {
+Popup_UI_Tool_Tip* Popup_UI_Tool_Tip::GetUITooltip(eng::LayoutRect* target,
+                                                   const std::string& description, eUILayer layer,
+                                                   eng::HorizontalTextAlignment descTextalignment,
+                                                   bool useSafeARea, float offset,
+                                                   bool TransparentBack) {
   const auto paths = App::Path_System_Resource::Instance();
   UIManager* manager = UIManager::Instance();
   if (!paths || !manager) return nullptr;
@@ -49,8 +51,9 @@ Popup_UI_Tool_Tip* Popup_UI_Tool_Tip::GetUITooltip(eng::LayoutRect* target, cons
   return manager->Add<Popup_UI_Tool_Tip>(paths->TooltipPopup, layer, &params);
 }
 
-void Popup_UI_Tool_Tip::UITooltip(eng::LayoutRect* target, const std::string& description, eUILayer layer,
-                                  eng::HorizontalTextAlignment descTextalignment, bool useSafeARea) {
+void Popup_UI_Tool_Tip::UITooltip(eng::LayoutRect* target, const std::string& description,
+                                  eUILayer layer, eng::HorizontalTextAlignment descTextalignment,
+                                  bool useSafeARea) {
   const auto paths = App::Path_System_Resource::Instance();
   UIManager* manager = UIManager::Instance();
   if (!paths || !manager) return;
@@ -74,7 +77,9 @@ void Popup_UI_Tool_Tip::RemoveToolTip() {
   }
 }
 
-bool Popup_UI_Tool_Tip::IsPopup() const { return GetParam<bool>(TRANSPARENT_BACK); }
+bool Popup_UI_Tool_Tip::IsPopup() const {
+  return GetParam<bool>(TRANSPARENT_BACK);
+}
 
 void Popup_UI_Tool_Tip::SubscribeBackgroundClick() {
   if (_clickSubscribed) return;
@@ -96,7 +101,8 @@ void Popup_UI_Tool_Tip::OnEventData(eng::PointerEventData& /*data*/) {
 
 void Popup_UI_Tool_Tip::CollectLayoutGroups() {
   LayoutGroups.clear();
-  for (eng::LayoutGroup* group : GetSceneObject()->GetComponentsInChildren<eng::LayoutGroup>(true)) {
+  for (eng::LayoutGroup* group :
+       GetSceneObject()->GetComponentsInChildren<eng::LayoutGroup>(true)) {
     LayoutGroups.emplace_back(group);
   }
 }
@@ -124,9 +130,11 @@ void Popup_UI_Tool_Tip::UpdateData() {
         Desc->SetAlignment(*value, Desc->VerticalAlignment());
       }
     }
-    if (auto* rect = eng::LayoutRect::Of(Desc->GetSceneObject())) eng::LayoutRebuilder::ForceRebuildLayoutImmediate(rect);
+    if (auto* rect = eng::LayoutRect::Of(Desc->GetSceneObject()))
+      eng::LayoutRebuilder::ForceRebuildLayoutImmediate(rect);
   }
-  if (eng::LayoutRect* target = GetParam<eng::ObjPtr<eng::LayoutRect>>(TARGET).Get()) SetMoveTooltip(target);
+  if (eng::LayoutRect* target = GetParam<eng::ObjPtr<eng::LayoutRect>>(TARGET).Get())
+    SetMoveTooltip(target);
   OnTimerClose(TimerTime);
 }
 
@@ -146,7 +154,8 @@ void Popup_UI_Tool_Tip::RebuildLayout() {
   bubble->SetAnchorMax({0.5f, 0.5f});
 }
 
-std::vector<UIManager::DirectionMove> Popup_UI_Tool_Tip::GetMoveDirectionSafeArea(eng::LayoutRect* rect) {
+std::vector<UIManager::DirectionMove> Popup_UI_Tool_Tip::GetMoveDirectionSafeArea(
+    eng::LayoutRect* rect) {
   std::vector<UIManager::DirectionMove> moves;
   eng::Camera* camera = UIManager::IsValidInstance() ? UIManager::Instance()->UICamera() : nullptr;
   if (!rect || !camera) return moves;

@@ -54,15 +54,16 @@ class Popup_UI_Tool_Tip : public UIBase {
   eng::UIEvent<>& OnRemove() { return _onRemove; }
 
   // Opens the tooltip template of the system resource paths on the layer, pointing at target.
-  static void UITooltip(eng::LayoutRect* target, const std::string& description, eUILayer layer = eUILayer::SYSTEM,
-                        eng::HorizontalTextAlignment descTextalignment = eng::HorizontalTextAlignment::Center,
-                        bool useSafeARea = false);
+  static void UITooltip(
+      eng::LayoutRect* target, const std::string& description, eUILayer layer = eUILayer::SYSTEM,
+      eng::HorizontalTextAlignment descTextalignment = eng::HorizontalTextAlignment::Center,
+      bool useSafeARea = false);
   // The same, with the offset and the transparent background; returns the tooltip (null when
   // its template is missing).
-  static Popup_UI_Tool_Tip* GetUITooltip(eng::LayoutRect* target, const std::string& description,
-                                         eUILayer layer = eUILayer::SYSTEM,
-                                         eng::HorizontalTextAlignment descTextalignment = eng::HorizontalTextAlignment::Center,
-                                         bool useSafeARea = false, float offset = 0.0f, bool TransparentBack = false);
+  static Popup_UI_Tool_Tip* GetUITooltip(
+      eng::LayoutRect* target, const std::string& description, eUILayer layer = eUILayer::SYSTEM,
+      eng::HorizontalTextAlignment descTextalignment = eng::HorizontalTextAlignment::Center,
+      bool useSafeARea = false, float offset = 0.0f, bool TransparentBack = false);
   // Removes the topmost tooltip, if any.
   static void RemoveToolTip();
   // The corrections that bring the rectangle inside the device's safe area, in the order

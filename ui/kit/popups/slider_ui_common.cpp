@@ -13,11 +13,13 @@ void Slider_UI_Common::SetSlider(float currentValue, float maxValue, const TextC
 
 void Slider_UI_Common::SetSlider(const rt::Decimal& currentValue, const rt::Decimal& maxValue,
                                  const DecimalTextCallback& text) {
-  if (eng::Slider* slider = _Slider.Get()) slider->SetValue(rt::Decimal::ToSingle(currentValue / maxValue));
+  if (eng::Slider* slider = _Slider.Get())
+    slider->SetValue(rt::Decimal::ToSingle(currentValue / maxValue));
   if (text) text(_SliderText.Get(), currentValue, maxValue);
 }
 
-std::shared_ptr<eng::Tween> Slider_UI_Common::Tween(float from, float to, float max, const TextCallback& fromText,
+std::shared_ptr<eng::Tween> Slider_UI_Common::Tween(float from, float to, float max,
+                                                    const TextCallback& fromText,
                                                     UpdateTextCallback updateText, float duration) {
   if (fromText) fromText(_SliderText.Get(), from, max);
   eng::Slider* slider = _Slider.Get();

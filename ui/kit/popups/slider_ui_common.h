@@ -24,7 +24,8 @@ namespace UI::Component {
 class Slider_UI_Common : public eng::Cloneable<Slider_UI_Common, eng::Behaviour> {
  public:
   using TextCallback = std::function<void(eng::Label* text, float current, float max)>;
-  using DecimalTextCallback = std::function<void(eng::Label* text, const rt::Decimal& current, const rt::Decimal& max)>;
+  using DecimalTextCallback =
+      std::function<void(eng::Label* text, const rt::Decimal& current, const rt::Decimal& max)>;
   using UpdateTextCallback = std::function<void(eng::Label* text, float value)>;
 
   eng::ObjPtr<eng::Label> _SliderText;
@@ -33,7 +34,8 @@ class Slider_UI_Common : public eng::Cloneable<Slider_UI_Common, eng::Behaviour>
   eng::Slider* Slider() const { return _Slider.Get(); }
 
   void SetSlider(float currentValue, float maxValue, const TextCallback& text);
-  void SetSlider(const rt::Decimal& currentValue, const rt::Decimal& maxValue, const DecimalTextCallback& text);
+  void SetSlider(const rt::Decimal& currentValue, const rt::Decimal& maxValue,
+                 const DecimalTextCallback& text);
   // The text from fromText, the value from ÷ max, then a tween to to ÷ max over duration
   // seconds calling updateText with the slider's value at each step.
   std::shared_ptr<eng::Tween> Tween(float from, float to, float max, const TextCallback& fromText,

@@ -26,7 +26,8 @@ float FloatParam(const UIBase& window, const char* key, float fallback) {
 
 }  // namespace
 
-Text_UI_Common_Toast* Text_UI_Common_Toast::Open(const std::string& localKey, float delay, float fadeOutDuration) {
+Text_UI_Common_Toast* Text_UI_Common_Toast::Open(const std::string& localKey, float delay,
+                                                 float fadeOutDuration) {
   ResourcesLoader* loader = ResourcesLoader::Instance();
   UIManager* manager = UIManager::Instance();
   if (!loader || !manager) return nullptr;
@@ -46,10 +47,12 @@ void Text_UI_Common_Toast::OnEnter() {
     if (!text.empty() && text.front() == '@') text.clear();  // a missing key shows nothing
   }
   if (_Text) _Text->SetText(text);
-  if (auto* rect = GetComponent<eng::LayoutRect>()) eng::LayoutRebuilder::ForceRebuildLayoutImmediate(rect);
+  if (auto* rect = GetComponent<eng::LayoutRect>())
+    eng::LayoutRebuilder::ForceRebuildLayoutImmediate(rect);
   eng::CanvasGroup* group = CG();
   if (group) group->SetAlpha(1.0f);
-  if (_Root) _Root->SetAnchoredPosition({FloatParam(*this, POS_X, 0.0f), FloatParam(*this, POS_Y, 0.0f)});
+  if (_Root)
+    _Root->SetAnchoredPosition({FloatParam(*this, POS_X, 0.0f), FloatParam(*this, POS_Y, 0.0f)});
   if (!group) return;
   eng::TweenManager::Kill(group);
   eng::ObjPtr<Text_UI_Common_Toast> self(this);

@@ -31,7 +31,8 @@ class Text_UI_Common_Toast : public Corvel::UIKit::UICorvelPopup {
   eng::ObjPtr<eng::Label> _Text;
 
   // Opens the toast of the text key on the system layer; null when its template is missing.
-  static Text_UI_Common_Toast* Open(const std::string& localKey, float delay, float fadeOutDuration);
+  static Text_UI_Common_Toast* Open(const std::string& localKey, float delay,
+                                    float fadeOutDuration);
 
   bool IgnoreTransparentBack() const override { return true; }
   void OnEnter() override;

@@ -13,7 +13,8 @@ void Tip_UI_Currency_Tool::OnEnter() {
   if (eng::LayoutGroup* group = rewardLayoutGroup.Get()) group->SetEnabled(true);
 }
 
-void Tip_UI_Currency_Tool::SetCurrencyItem(const std::vector<Corvel::Shared::ItemTypeValue>& items) {
+void Tip_UI_Currency_Tool::SetCurrencyItem(
+    const std::vector<Corvel::Shared::ItemTypeValue>& items) {
   for (size_t i = 0; i < _amounts.size(); ++i) {
     Corvel::UIKit::Amount_UI_Currency* amount = _amounts[i].Get();
     if (!amount) continue;

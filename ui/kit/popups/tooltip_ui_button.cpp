@@ -30,7 +30,8 @@ void Tooltip_UI_Button::RebuildLayout() {
   bubble->SetPivot({0.5f, 0.5f});
   for (auto& handle : LayoutGroups) {
     if (eng::LayoutGroup* layout = handle.Get()) {
-      eng::LayoutRebuilder::ForceRebuildLayoutImmediate(eng::LayoutRect::Of(layout->GetSceneObject()));
+      eng::LayoutRebuilder::ForceRebuildLayoutImmediate(
+          eng::LayoutRect::Of(layout->GetSceneObject()));
     }
   }
   bubble->SetAnchorMin({0.5f, 0.5f});

@@ -18,18 +18,21 @@ void Setting_Web_View::Register() {
   eng::RegisterSettingsAsset<Setting_Web_View>("common/scriptableobject/setting_web_view");
 }
 
-View_UI_Common_Web* View_UI_Common_Web::Open(const std::string& url, const std::map<std::string, std::string>& query,
+View_UI_Common_Web* View_UI_Common_Web::Open(const std::string& url,
+                                             const std::map<std::string, std::string>& query,
                                              Callback loadedCallback, Callback webCallback) {
   const auto settings = Setting_Web_View::Instance();
   if (!settings) return nullptr;
   UIManager* manager = UIManager::Instance();
-  View_UI_Common_Web* popup = manager->Add<View_UI_Common_Web>(settings->_webViewGuid, eUILayer::BASE);
+  View_UI_Common_Web* popup =
+      manager->Add<View_UI_Common_Web>(settings->_webViewGuid, eUILayer::BASE);
   if (!popup) return nullptr;
   popup->Init(url, query, std::move(loadedCallback), std::move(webCallback));
   return popup;
 }
 
-std::string View_UI_Common_Web::BuildUri(const std::string& url, const std::map<std::string, std::string>& query) {
+std::string View_UI_Common_Web::BuildUri(const std::string& url,
+                                         const std::map<std::string, std::string>& query) {
   std::string text;
   for (const auto& [key, value] : query) {
     if (!text.empty()) text += '&';
@@ -38,7 +41,8 @@ std::string View_UI_Common_Web::BuildUri(const std::string& url, const std::map<
   return eng::sdk::UriBuilder::WithQuery(url, text).value_or(url);
 }
 
-void View_UI_Common_Web::Init(const std::string& url, const std::map<std::string, std::string>& query,
+void View_UI_Common_Web::Init(const std::string& url,
+                              const std::map<std::string, std::string>& query,
                               Callback loadedCallback, Callback webCallback) {
   _uri = BuildUri(url, query);
   _loadedCallback = std::move(loadedCallback);

@@ -48,15 +48,17 @@ class View_UI_Common_Web : public Corvel::UIKit::UICorvelPopup {
 
   // Opens the template of Setting_Web_View on the base layer and shows the page; null when
   // the settings or the template are missing.
-  static View_UI_Common_Web* Open(const std::string& url, const std::map<std::string, std::string>& query,
+  static View_UI_Common_Web* Open(const std::string& url,
+                                  const std::map<std::string, std::string>& query,
                                   Callback loadedCallback, Callback webCallback);
   // The url with its query part replaced by the entries, "key=value" joined by "&" in the
   // map's order (none for an empty map); the url itself when it is not absolute.
-  static std::string BuildUri(const std::string& url, const std::map<std::string, std::string>& query);
+  static std::string BuildUri(const std::string& url,
+                              const std::map<std::string, std::string>& query);
 
   // Keeps the address and the callbacks, then opens the page.
-  void Init(const std::string& url, const std::map<std::string, std::string>& query, Callback loadedCallback,
-            Callback webCallback);
+  void Init(const std::string& url, const std::map<std::string, std::string>& query,
+            Callback loadedCallback, Callback webCallback);
   void OpenWebView();
   void CloseWebView();
   void OnLoaded(std::string message);

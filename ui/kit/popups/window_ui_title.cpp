@@ -37,9 +37,12 @@ void LinkByName(eng::ObjPtr<T>& field, eng::SceneObject* root, const char* name)
 
 }  // namespace
 
-void Window_UI_Title::SetStartTrigger(std::function<void()> trigger) { TitleStartTrigger() = std::move(trigger); }
+void Window_UI_Title::SetStartTrigger(std::function<void()> trigger) {
+  TitleStartTrigger() = std::move(trigger);
+}
 
-std::string Window_UI_Title::VersionFor(const std::string& version, ::Util::Runtime::Util::eBuildType type) {
+std::string Window_UI_Title::VersionFor(const std::string& version,
+                                        ::Util::Runtime::Util::eBuildType type) {
   using Type = ::Util::Runtime::Util::eBuildType;
   switch (type) {
     case Type::Live:
@@ -92,7 +95,8 @@ void Window_UI_Title::OnExit() {
 }
 
 void Window_UI_Title::SetVersion() {
-  _versionString = VersionFor(eng::Application::version(), ::Util::Runtime::Util::GetEnumBuildType());
+  _versionString =
+      VersionFor(eng::Application::version(), ::Util::Runtime::Util::GetEnumBuildType());
   if (eng::Label* label = _versionText.Get()) label->SetText(_versionString);
 }
 
@@ -146,12 +150,14 @@ void Window_UI_Title::StopDownload() {
 void Window_UI_Title::OnUpdate(float /*deltaTime*/) {
   if (!_isDownloading || !AssetBundleManager::IsValidInstance()) return;
   const AssetBundleDownloader& downloader = AssetBundleManager::Instance()->Downloader();
-  ShowDownloadProgress(downloader.CurrentDownloadCount(), downloader.DownloadCount(), downloader.DownloadProgress());
+  ShowDownloadProgress(downloader.CurrentDownloadCount(), downloader.DownloadCount(),
+                       downloader.DownloadProgress());
 }
 
 void Window_UI_Title::ShowDownloadProgress(int current, int count, float progress) {
   if (eng::Label* label = _DownloadBarText.Get())
-    label->SetText(_downloadText + " (" + std::to_string(current) + "/" + std::to_string(count) + ")");
+    label->SetText(_downloadText + " (" + std::to_string(current) + "/" + std::to_string(count) +
+                   ")");
   if (eng::Label* label = _DownloadBarProgressText.Get())
     label->SetText(std::to_string(std::lround(static_cast<double>(progress) * 100.0)) + "%");
   SetHandleShown(progress > _DownloadBarHandlerActiveValue);

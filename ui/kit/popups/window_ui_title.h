@@ -1,8 +1,8 @@
 // The title window of the logo scene. Once its intro has played (the length of the "Intro"
-// clip of the animation-clip holder under TitleRoot, 1 second without one) it calls the state machine's
-// start trigger. While shown it shows, in a blinking line, the loading text of the state being
-// entered: the state's loading localisation key, the state's class name as plain text when the
-// key is empty, and "Intro_Initialize" before there is any state. While the patch state
+// clip of the animation-clip holder under TitleRoot, 1 second without one) it calls the state
+// machine's start trigger. While shown it shows, in a blinking line, the loading text of the state
+// being entered: the state's loading localisation key, the state's class name as plain text when
+// the key is empty, and "Intro_Initialize" before there is any state. While the patch state
 // downloads bundles it shows the download bar instead: "{text} ({n}/{count})", the whole
 // per-cent and the bar's handle above _DownloadBarHandlerActiveValue. It also shows the version
 // ("{0}_{1}" with the build type outside live builds).
@@ -60,7 +60,8 @@ class Window_UI_Title : public UICorvel {
   void OnExit() override;
 
   // The entered state's loading key and class name; the patch state also sets the bar's text.
-  void ShowLoadingState(const std::string& localizeKey, const std::string& className, bool isPatchState = false);
+  void ShowLoadingState(const std::string& localizeKey, const std::string& className,
+                        bool isPatchState = false);
   // The patch state's download: the bar replaces the loading text while it runs. Each frame
   // meanwhile the bar follows the running bundle download.
   void StartDownload();

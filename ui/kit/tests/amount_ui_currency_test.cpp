@@ -63,8 +63,9 @@ class AmountUICurrencyTest : public window_stack_fixture::WindowStackTest {
     });
     Start();
     auto settings = std::make_shared<Settings_Currency_Amount>();
-    settings->Containers = {{"Top", {Setting(REWARD_TYPE::GEM, "g-gem-icon", "g-gem-text"),
-                                     Setting(REWARD_TYPE::CASH, "", "")}}};
+    settings->Containers = {{"Top",
+                             {Setting(REWARD_TYPE::GEM, "g-gem-icon", "g-gem-text"),
+                              Setting(REWARD_TYPE::CASH, "", "")}}};
     Corvel::UIKit::CurrencyAmountSettings::Set(settings);
   }
   void TearDown() override {
@@ -135,7 +136,8 @@ TEST_F(AmountUICurrencyTest, ApplyFontCopiesTheTemplatesStyleUnlessTheTextKeepsI
     bool isTextColor;
     bool copied;
   };
-  for (const Case& c : {Case{true, false, true}, Case{true, true, false}, Case{false, false, false}}) {
+  for (const Case& c :
+       {Case{true, false, true}, Case{true, true, false}, Case{false, false, false}}) {
     SCOPED_TRACE(std::to_string(c.applyFont) + std::to_string(c.isTextColor));
     Amount_UI_Currency* widget = Widget("Styled");
     widget->ApplyFont = c.applyFont;
@@ -155,7 +157,8 @@ TEST_F(AmountUICurrencyTest, AGroupShowsOnlyTheWidgetOfTheRewardsType) {
   auto* group = root->AddComponent<Corvel::UIKit::Group_UI_Currency_Amount>();
   Amount_UI_Currency* cash = Widget("Cash");
   Amount_UI_Currency* gem = Widget("Gem");
-  group->uICurrencyAmounts = {{REWARD_TYPE::CASH, cash}, {REWARD_TYPE::GEM, gem}, {REWARD_TYPE::TICKET, nullptr}};
+  group->uICurrencyAmounts = {
+      {REWARD_TYPE::CASH, cash}, {REWARD_TYPE::GEM, gem}, {REWARD_TYPE::TICKET, nullptr}};
   const ItemTypeValue gems(REWARD_TYPE::GEM, rt::Decimal(40));
   group->Set(&gems);
   EXPECT_FALSE(cash->GetSceneObject()->ActiveSelf());

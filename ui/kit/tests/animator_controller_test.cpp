@@ -20,7 +20,8 @@ using Corvel::AnimatorController;
 // x runs 0 → 10 over `seconds`.
 std::shared_ptr<eng::AnimationClip> Clip(const std::string& name, float seconds) {
   auto clip = std::make_shared<eng::AnimationClip>(name);
-  clip->SetCurve("", eng::AnimatedProperty::LocalPositionX, eng::AnimationCurve::Linear(0, 0, seconds, 10));
+  clip->SetCurve("", eng::AnimatedProperty::LocalPositionX,
+                 eng::AnimationCurve::Linear(0, 0, seconds, 10));
   return clip;
 }
 
@@ -35,7 +36,8 @@ class AnimatorControllerTest : public ::testing::Test {
     controller->AddState("Close", Clip("CloseClip", 2.0f));
     controller->AddState("Loop", Clip("LoopClip", 1.0f), true);
     auto shout = std::make_shared<eng::AnimationClip>("ShoutClip");
-    shout->SetCurve("", eng::AnimatedProperty::LocalPositionX, eng::AnimationCurve::Linear(0, 0, 1, 1));
+    shout->SetCurve("", eng::AnimatedProperty::LocalPositionX,
+                    eng::AnimationCurve::Linear(0, 0, 1, 1));
     shout->AddEvent({0.5f, "OnEvent", "shout"});
     controller->AddState("Shout", shout);
     animator_->SetRuntimeAnimatorController(controller);
@@ -108,7 +110,8 @@ TEST_F(AnimatorControllerTest, AQueuedStateWithADurationStartsAtThatPointOfTheCu
 
   // A condition holds a queued state back until it is true.
   bool ready = false;
-  wrapper_->PlayQueue("Close", 0, 0.0f, [&] { return ready; }, nullptr);
+  wrapper_->PlayQueue(
+      "Close", 0, 0.0f, [&] { return ready; }, nullptr);
   driver_.Tick(10);
   EXPECT_EQ(Current(), "Open");
   ready = true;
@@ -121,7 +124,8 @@ TEST_F(AnimatorControllerTest, ClipLengthsAreFoundByName) {
     const char* clip;
     float seconds;
   };
-  for (const Case& c : std::vector<Case>{{"CloseClip", 2.0f}, {"OpenClip", 1.0f}, {"Missing", 0.0f}, {"", 0.0f}}) {
+  for (const Case& c :
+       std::vector<Case>{{"CloseClip", 2.0f}, {"OpenClip", 1.0f}, {"Missing", 0.0f}, {"", 0.0f}}) {
     SCOPED_TRACE(c.clip);
     EXPECT_FLOAT_EQ(wrapper_->GetAnimationClipDuration(c.clip), c.seconds);
   }
@@ -130,16 +134,19 @@ TEST_F(AnimatorControllerTest, ClipLengthsAreFoundByName) {
 TEST_F(AnimatorControllerTest, ClipEventsRaiseTheirKeysAndUnknownKeysOnlyLog) {
   auto* other = eng::SceneObject::Create("Other");
   other->SetActive(false);
-  other->AddComponent<eng::Animator>()->SetRuntimeAnimatorController(animator_->RuntimeAnimatorController());
+  other->AddComponent<eng::Animator>()->SetRuntimeAnimatorController(
+      animator_->RuntimeAnimatorController());
   int shouts = 0;
   auto* wrapper = other->AddComponent<AnimatorController>();
-  wrapper->eventPairs = {{"shout", [&] { shouts += 10; }}, {"shout", [&] { ++shouts; }}};  // the later pair wins
+  wrapper->eventPairs = {{"shout", [&] { shouts += 10; }},
+                         {"shout", [&] { ++shouts; }}};  // the later pair wins
   other->SetActive(true);
   eng::LogCapture logs;
   wrapper->Play("Shout");
   driver_.Tick(4);
   EXPECT_EQ(shouts, 1);
-  EXPECT_TRUE(logs.Contains(eng::LogLevel::Warning, "[AnimatorController] OnEvent : ClipName - ShoutClip / Key - shout"));
+  EXPECT_TRUE(logs.Contains(eng::LogLevel::Warning,
+                            "[AnimatorController] OnEvent : ClipName - ShoutClip / Key - shout"));
   logs.Clear();
   wrapper->OnEvent("nobody");
   EXPECT_EQ(shouts, 1);
@@ -163,7 +170,8 @@ TEST_F(AnimatorControllerTest, AnEventWithoutAHandlerLogsThePlayingClipOnlyWhile
     bool withClip;
     std::vector<std::string> warnings;
   };
-  const std::vector<Case> cases = {{true, {"[AnimatorController] OnEvent : ClipName - Idle / Key - hit"}}, {false, {}}};
+  const std::vector<Case> cases = {
+      {true, {"[AnimatorController] OnEvent : ClipName - Idle / Key - hit"}}, {false, {}}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.withClip);
     auto* other = eng::SceneObject::Create("Other");
@@ -189,7 +197,8 @@ struct KillCase {
   bool replace;  // destroyed by the action a second play completes, else by the frame step
 };
 
-class AnimatorControllerKillTest : public AnimatorControllerTest, public ::testing::WithParamInterface<KillCase> {};
+class AnimatorControllerKillTest : public AnimatorControllerTest,
+                                   public ::testing::WithParamInterface<KillCase> {};
 
 TEST_P(AnimatorControllerKillTest, AnActionThatDestroysItsOwnerEndsTheStepSafely) {
   eng::ObjPtr<eng::SceneObject> object(object_);
@@ -208,7 +217,8 @@ TEST_P(AnimatorControllerKillTest, AnActionThatDestroysItsOwnerEndsTheStepSafely
 }
 
 INSTANTIATE_TEST_SUITE_P(Owners, AnimatorControllerKillTest,
-                         ::testing::Values(KillCase{"ByTheFrameStep", false}, KillCase{"ByASecondPlay", true}),
+                         ::testing::Values(KillCase{"ByTheFrameStep", false},
+                                           KillCase{"ByASecondPlay", true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace animator_controller_test

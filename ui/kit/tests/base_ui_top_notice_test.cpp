@@ -47,14 +47,18 @@ class BaseUITopNoticeTest : public window_stack_fixture::WindowStackTest {
  protected:
   void SetUp() override {
     WindowStackTest::SetUp();
-    Template("g-vip-notice", "Messaging_UI_Top_Notice_Firebase",
-             [] { return BuildNotice<K::Messaging_UI_Top_Notice_Firebase>("Messaging_UI_Top_Notice_Firebase"); });
-    Template("g-plain-notice", "Base_UI_Top_Notice", [] { return BuildNotice<K::Base_UI_Top_Notice>("Base_UI_Top_Notice"); });
+    Template("g-vip-notice", "Messaging_UI_Top_Notice_Firebase", [] {
+      return BuildNotice<K::Messaging_UI_Top_Notice_Firebase>("Messaging_UI_Top_Notice_Firebase");
+    });
+    Template("g-plain-notice", "Base_UI_Top_Notice",
+             [] { return BuildNotice<K::Base_UI_Top_Notice>("Base_UI_Top_Notice"); });
     Template("g-held-notice", "HeldNotice", [] { return BuildNotice<HeldNotice>("HeldNotice"); });
     Start();
   }
 
-  static eng::Vector2 Banner(K::Base_UI_Top_Notice* notice) { return notice->RootRectTransform->AnchoredPosition(); }
+  static eng::Vector2 Banner(K::Base_UI_Top_Notice* notice) {
+    return notice->RootRectTransform->AnchoredPosition();
+  }
   static void ExpectAt(K::Base_UI_Top_Notice* notice, eng::Vector2 at, const char* when) {
     EXPECT_NEAR(Banner(notice).x, at.x, 0.5f) << when;
     EXPECT_NEAR(Banner(notice).y, at.y, 0.5f) << when;
@@ -62,7 +66,8 @@ class BaseUITopNoticeTest : public window_stack_fixture::WindowStackTest {
 };
 
 TEST_F(BaseUITopNoticeTest, AMessageSlidesInStaysTwoSecondsAndSlidesOut) {
-  auto* notice = UIManager::Instance()->Add<K::Messaging_UI_Top_Notice_Firebase>("g-vip-notice", eUILayer::BASE);
+  auto* notice = UIManager::Instance()->Add<K::Messaging_UI_Top_Notice_Firebase>("g-vip-notice",
+                                                                                 eUILayer::BASE);
   ASSERT_NE(notice, nullptr);
   // A banner 200 high whose top edge sits 100 below the canvas's.
   eng::LayoutRect* own = notice->NoticeRectTransform();
@@ -91,7 +96,8 @@ TEST_F(BaseUITopNoticeTest, AMessageSlidesInStaysTwoSecondsAndSlidesOut) {
 }
 
 TEST_F(BaseUITopNoticeTest, ANoticeWithoutTasksSlidesInAndStraightOut) {
-  auto* notice = UIManager::Instance()->Add<K::Base_UI_Top_Notice>("g-plain-notice", eUILayer::BASE);
+  auto* notice =
+      UIManager::Instance()->Add<K::Base_UI_Top_Notice>("g-plain-notice", eUILayer::BASE);
   driver_.Tick();
   notice->OnShow({});
   const eng::Vector2 hidden = notice->InitPosition();
@@ -122,10 +128,12 @@ TEST_F(BaseUITopNoticeTest, DestroyingTheNoticeWhileItShowsEndsTheShowing) {
     const char* name;
     double after;
   };
-  const std::vector<Case> cases = {{"while sliding in", 0.3}, {"while waiting", 1.5}, {"while sliding out", 3.0}};
+  const std::vector<Case> cases = {
+      {"while sliding in", 0.3}, {"while waiting", 1.5}, {"while sliding out", 3.0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    auto* notice = UIManager::Instance()->Add<K::Messaging_UI_Top_Notice_Firebase>("g-vip-notice", eUILayer::BASE);
+    auto* notice = UIManager::Instance()->Add<K::Messaging_UI_Top_Notice_Firebase>("g-vip-notice",
+                                                                                   eUILayer::BASE);
     notice->OnShow({std::string("hello")});
     driver_.TickFor(c.after);
     eng::Destroy(notice->GetSceneObject());
@@ -142,7 +150,8 @@ TEST_F(BaseUITopNoticeTest, TheSettingsPickEveryMatchingEntryOfTheType) {
   EXPECT_EQ(settings.Matches("Jane reached VIP 3", K::eNoticeType::VIP).size(), 2u);
   EXPECT_EQ(settings.Matches("Jane joined", K::eNoticeType::VIP).size(), 0u);
   EXPECT_EQ(settings.Matches("", K::eNoticeType::VIP).size(), 0u);
-  const auto parsed = rt::JsonDeserialize<K::Setting_Top_Notice>(R"({"notices": [{"Type": 1, "pattern": "VIP"}]})");
+  const auto parsed =
+      rt::JsonDeserialize<K::Setting_Top_Notice>(R"({"notices": [{"Type": 1, "pattern": "VIP"}]})");
   ASSERT_EQ(parsed.notices.size(), 1u);
   EXPECT_EQ(parsed.notices[0].Type, K::eNoticeType::VIP);
 }

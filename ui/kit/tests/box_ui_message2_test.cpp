@@ -46,15 +46,19 @@ class BoxOnStackTest : public window_stack_fixture::WindowStackTest {
  protected:
   void SetUp() override {
     WindowStackTest::SetUp();
-    Template("g-ok2", "Box_UI_MessageOk2",
-             [] { return BuildBox<K::Ok_UI_Message_Box_2>(eng::SceneObject::Create("Box_UI_MessageOk2"))->GetSceneObject(); });
+    Template("g-ok2", "Box_UI_MessageOk2", [] {
+      return BuildBox<K::Ok_UI_Message_Box_2>(eng::SceneObject::Create("Box_UI_MessageOk2"))
+          ->GetSceneObject();
+    });
     Template("g-okno2", "Box_UI_MessageOkNo2", [] {
-      auto* box = BuildBox<K::No_UI_Message_Box_2_Ok>(eng::SceneObject::Create("Box_UI_MessageOkNo2"));
+      auto* box =
+          BuildBox<K::No_UI_Message_Box_2_Ok>(eng::SceneObject::Create("Box_UI_MessageOkNo2"));
       box->_buttonNo = Button(box->GetSceneObject(), "No");
       box->_textNoButton.SetComponent(Text(box->_buttonNo->GetSceneObject(), "Label"));
       return box->GetSceneObject();
     });
-    Settings<Corvel::App::Path_System_Resource>(R"({"Box_UI_MessageOk2": "g-ok2", "Box_UI_MessageOkNo2": "g-okno2"})");
+    Settings<Corvel::App::Path_System_Resource>(
+        R"({"Box_UI_MessageOk2": "g-ok2", "Box_UI_MessageOkNo2": "g-okno2"})");
     Start();
     UIManager::Instance();  // the stack is up before the first box, as at start-up
     driver_.SetStep(0.1);
@@ -65,7 +69,8 @@ class BoxOnStackTest : public window_stack_fixture::WindowStackTest {
   }
 };
 
-TEST_F(BoxOnStackTest, TheBuildersOpenTheCataloguesTemplatesOnTheSystemLayerAndAPressTakesTheBoxOff) {
+TEST_F(BoxOnStackTest,
+       TheBuildersOpenTheCataloguesTemplatesOnTheSystemLayerAndAPressTakesTheBoxOff) {
   auto* ok = K::Manager_UI_Popup::GetMessageBox2_Ok(false);
   ASSERT_NE(ok, nullptr);
   EXPECT_FALSE(ok->IsOffStack());
@@ -83,7 +88,8 @@ TEST_F(BoxOnStackTest, TheBuildersOpenTheCataloguesTemplatesOnTheSystemLayerAndA
 
   auto answer = okNo->GetResultAsync();
   okNo->PressNo();
-  EXPECT_EQ(UIManager::Instance()->GetUIStackCount(eUILayer::SYSTEM), 1) << "off the stack at the press";
+  EXPECT_EQ(UIManager::Instance()->GetUIStackCount(eUILayer::SYSTEM), 1)
+      << "off the stack at the press";
   EXPECT_FALSE(answer.IsCompleted()) << "the caller resumes at the next frame check";
   driver_.Tick(2);
   ASSERT_TRUE(answer.IsCompleted());
@@ -111,19 +117,24 @@ TEST_F(BoxOnStackTest, ACallbackThatDestroysTheBoxOrTheStackFinishesSafely) {
     void (*act)(K::No_UI_Message_Box_2_Ok* box);
   };
   for (const Case& c : std::vector<Case>{
-           {"destroy the box", false, [](K::No_UI_Message_Box_2_Ok* box) { eng::DestroyImmediate(box->GetSceneObject()); }},
-           {"clear the stack", false, [](K::No_UI_Message_Box_2_Ok*) { UIManager::Instance()->Clear(true); }},
+           {"destroy the box", false,
+            [](K::No_UI_Message_Box_2_Ok* box) { eng::DestroyImmediate(box->GetSceneObject()); }},
+           {"clear the stack", false,
+            [](K::No_UI_Message_Box_2_Ok*) { UIManager::Instance()->Clear(true); }},
            {"help destroys the box", true,
             [](K::No_UI_Message_Box_2_Ok* box) { eng::DestroyImmediate(box->GetSceneObject()); }},
            // Last: the stack stays gone for the rest of the run.
            {"destroy the stack", false,
-            [](K::No_UI_Message_Box_2_Ok*) { eng::DestroyImmediate(UIManager::Instance()->GetSceneObject()); }},
+            [](K::No_UI_Message_Box_2_Ok*) {
+              eng::DestroyImmediate(UIManager::Instance()->GetSceneObject());
+            }},
        }) {
     SCOPED_TRACE(c.name);
     eng::ObjPtr<K::Ok_UI_Message_Box_2> other = K::Manager_UI_Popup::GetMessageBox2_Ok();
     auto otherAnswer = other->GetResultAsync();
-    eng::ObjPtr<K::No_UI_Message_Box_2_Ok> box =
-        c.help ? K::Manager_UI_Popup::GetMessageBox2_OkHelp() : K::Manager_UI_Popup::GetMessageBox2_OkNo();
+    eng::ObjPtr<K::No_UI_Message_Box_2_Ok> box = c.help
+                                                     ? K::Manager_UI_Popup::GetMessageBox2_OkHelp()
+                                                     : K::Manager_UI_Popup::GetMessageBox2_OkNo();
     ASSERT_FALSE(box->IsOffStack());
     auto answer = box->GetResultAsync();
     int runs = 0;

@@ -39,7 +39,8 @@ Tab Build(eng::Toggle::ToggleTransition transition) {
   return out;
 }
 
-TEST(ButtonUICommonTabTest, TurnedOnWithFadeItFadesItsChildrenInUnscaledTimeAndShowsTheCheckAtOnce) {
+TEST(ButtonUICommonTabTest,
+     TurnedOnWithFadeItFadesItsChildrenInUnscaledTimeAndShowsTheCheckAtOnce) {
   testing_support::FrameDriver driver(0.02);
   Tab t = Build(eng::Toggle::ToggleTransition::Fade);
   EXPECT_FALSE(t.check->GetSceneObject()->ActiveSelf()) << "off at enable";

@@ -47,7 +47,8 @@ class ButtonUiSortTest : public ::testing::Test {
 };
 
 TEST_F(ButtonUiSortTest, SetDataStartsDescendingAndClicksAlternate) {
-  sort_->SetData("Prize", [this] { runs_.push_back("up"); }, [this] { runs_.push_back("down"); });
+  sort_->SetData(
+      "Prize", [this] { runs_.push_back("up"); }, [this] { runs_.push_back("down"); });
   EXPECT_EQ(sort_->Text->Text(), "Prize");
   EXPECT_FALSE(sort_->IsUp());
   EXPECT_EQ(table_->asked, (std::vector<std::string>{"SZ_common_icon_down"}));
@@ -58,8 +59,8 @@ TEST_F(ButtonUiSortTest, SetDataStartsDescendingAndClicksAlternate) {
   sort_->OnClicked();
   EXPECT_FALSE(sort_->IsUp());
   EXPECT_EQ(runs_, (std::vector<std::string>{"down", "up", "down"}));
-  EXPECT_EQ(table_->asked,
-            (std::vector<std::string>{"SZ_common_icon_down", "SZ_common_icon_up", "SZ_common_icon_down"}));
+  EXPECT_EQ(table_->asked, (std::vector<std::string>{"SZ_common_icon_down", "SZ_common_icon_up",
+                                                     "SZ_common_icon_down"}));
 }
 
 TEST_F(ButtonUiSortTest, WithoutActionsOnlyTheArrowChanges) {
@@ -70,7 +71,8 @@ TEST_F(ButtonUiSortTest, WithoutActionsOnlyTheArrowChanges) {
 
 TEST_F(ButtonUiSortTest, AnActionMayDestroyTheButton) {
   eng::ObjPtr<Button_UI_Sort> sort(sort_);
-  sort_->SetData("Prize", [this] { eng::DestroyImmediate(sort_->GetSceneObject()); }, nullptr);
+  sort_->SetData(
+      "Prize", [this] { eng::DestroyImmediate(sort_->GetSceneObject()); }, nullptr);
   sort_->OnClicked();
   EXPECT_FALSE(sort.IsAlive());
 }
@@ -96,8 +98,10 @@ class TabbedForm : public eng::Behaviour, public eng::IDescribedMembers {
     v.Field("SignInPanel", SignInPanel, eng::MemberAccess::Public, {&kSignIn});
     v.Field("VerifyThenSignUp", Twice, eng::MemberAccess::Public, {&kVerify, &kSignUp});
     v.Field("First", First, eng::MemberAccess::Public, {&kPair});
-    v.Method("OnEnterTabs", [this] { entered.push_back("tabs"); }, eng::MemberAccess::Public, {&kEnterTabs});
-    v.Method("OnEnterVerify", [this] { entered.push_back("verify"); }, eng::MemberAccess::Public, {&kEnterVerify});
+    v.Method("OnEnterTabs", [this] { entered.push_back("tabs"); }, eng::MemberAccess::Public,
+             {&kEnterTabs});
+    v.Method("OnEnterVerify", [this] { entered.push_back("verify"); }, eng::MemberAccess::Public,
+             {&kEnterVerify});
   }
   eng::ObjPtr<eng::SceneObject> TabRow, SignInPanel, Twice, First;
   std::vector<std::string> entered;

@@ -61,7 +61,8 @@ class CellUiPickerTest : public ::testing::Test {
  protected:
   void SetUp() override {
     column_ = eng::SceneObject::Create("Column");
-    column_->AddComponent<eng::LayoutRect>()->SetLayout({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {300, 600});
+    column_->AddComponent<eng::LayoutRect>()->SetLayout({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f},
+                                                        {0, 0}, {300, 600});
     band_ = eng::SceneObject::Create("Band", column_)->AddComponent<eng::LayoutRect>();
     band_->SetLayout({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {300, 40});
     item_ = eng::SceneObject::Create("Item", column_);
@@ -119,8 +120,8 @@ TEST_F(CellUiPickerTest, ThePickerHearsOfEntryFirstAndOfFocussingAndLeavingAfter
   driver_.Tick(2);
   MoveTo(-200);
   driver_.Tick();
-  EXPECT_EQ(log_, (Log{"picker:in", "cell:in", "cell:focussing", "picker:focussing", "cell:focussing",
-                       "picker:focussing", "cell:out", "picker:out"}));
+  EXPECT_EQ(log_, (Log{"picker:in", "cell:in", "cell:focussing", "picker:focussing",
+                       "cell:focussing", "picker:focussing", "cell:out", "picker:out"}));
 }
 
 TEST_F(CellUiPickerTest, ReleaseRemovesOnlyTheCellAndThePickerHearsAtTheFramesEnd) {
@@ -168,7 +169,8 @@ TEST_F(CellUiPickerTest, APickerThatDestroysTheItemOrGoesAwayFirstIsSafe) {
   driver_.Tick();
   cell_->Release();
   driver_.Tick();
-  EXPECT_EQ(log_, (Log{"cell:in", "cell:focussing", "cell:focussing"}));  // the release frame measures too
+  EXPECT_EQ(log_, (Log{"cell:in", "cell:focussing",
+                       "cell:focussing"}));  // the release frame measures too
 }
 
 }  // namespace cell_ui_picker_test

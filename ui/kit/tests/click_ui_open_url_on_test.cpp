@@ -59,14 +59,18 @@ TEST_F(ClickUIOpenUrlOnTest, KeyModeChoosesTheAddressAndVisibility) {
     std::string address;
   };
   const std::vector<Case> cases = {
-      {"known key", "help", "https://example.test/sub", true, true, true, "https://example.test/help"},
-      {"unknown key hidden by key", "nobody", "https://example.test/sub", true, false, false, "https://example.test/sub"},
-      {"unknown key shown, falls back", "nobody", "https://example.test/sub", false, false, true, "https://example.test/sub"},
-      {"relative link falls back", "relative", "https://example.test/sub", true, true, true, "https://example.test/sub"},
+      {"known key", "help", "https://example.test/sub", true, true, true,
+       "https://example.test/help"},
+      {"unknown key hidden by key", "nobody", "https://example.test/sub", true, false, false,
+       "https://example.test/sub"},
+      {"unknown key shown, falls back", "nobody", "https://example.test/sub", false, false, true,
+       "https://example.test/sub"},
+      {"relative link falls back", "relative", "https://example.test/sub", true, true, true,
+       "https://example.test/sub"},
       {"relative link, bad fallback, hidden", "relative", "sub", false, true, false, "sub"},
       {"relative link, bad fallback, kept", "relative", "sub", false, false, true, "sub"},
-      {"a scheme the opener refuses falls back", "shell", "https://example.test/sub", false, true, true,
-       "https://example.test/sub"},
+      {"a scheme the opener refuses falls back", "shell", "https://example.test/sub", false, true,
+       true, "https://example.test/sub"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -128,12 +132,15 @@ TEST_F(ClickUIOpenUrlOnTest, AClickOpensAUsableAddressAndLogsAnUnusableOne) {
   keyed->SubUrl = "";
   keyed->SetKey();
   Click(keyed);
-  EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "[UIOpenURLOnClick] Cannot Open URL : Key=nobody, Url="));
+  EXPECT_TRUE(
+      log.Contains(eng::LogLevel::Error, "[UIOpenURLOnClick] Cannot Open URL : Key=nobody, Url="));
   Click_UI_Open_Url_On* plain = Link();
   plain->SetUrl("ftp://example.test/file");
   Click(plain);
-  EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "[UIOpenURLOnClick] Cannot Open URL : ftp://example.test"));
-  EXPECT_FALSE(log.Contains(eng::LogLevel::Error, "/file")) << "a link is logged by its scheme and host only";
+  EXPECT_TRUE(log.Contains(eng::LogLevel::Error,
+                           "[UIOpenURLOnClick] Cannot Open URL : ftp://example.test"));
+  EXPECT_FALSE(log.Contains(eng::LogLevel::Error, "/file"))
+      << "a link is logged by its scheme and host only";
   EXPECT_TRUE(eng::Application::openedURLs().empty());
 
   keyed->SetKey("help");

@@ -10,11 +10,11 @@
 #include "data/client/manager_client_info.h"
 #include "data/info/container_lobby_event_mission_info.h"
 #include "engine/core/log.h"
-#include "net/protocol/event_records.h"
-#include "ui/kit/currency_effect_ports.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/tasks/forget.h"
+#include "net/protocol/event_records.h"
+#include "ui/kit/currency_effect_ports.h"
 #include "ui/kit/manager_indicator.h"
 #include "ui/kit/tests/currency_collect_fixture.h"
 
@@ -33,12 +33,14 @@ class CollectUICurrencyTest : public currency_collect_fixture::CurrencyCollectTe
     CurrencyCollectTest::SetUp();
     Start();
   }
-  static CurrencyInfo Change(CurrencyEffectType type, int add, int result, REWARD_TYPE reward = REWARD_TYPE::GEM) {
+  static CurrencyInfo Change(CurrencyEffectType type, int add, int result,
+                             REWARD_TYPE reward = REWARD_TYPE::GEM) {
     return CurrencyInfo::Create(type, add, result, {}, reward);
   }
 };
 
-TEST_F(CollectUICurrencyTest, TheCountersSeeTheStartTheRunningValuesTheResultAndTheirFinishInOrder) {
+TEST_F(CollectUICurrencyTest,
+       TheCountersSeeTheStartTheRunningValuesTheResultAndTheirFinishInOrder) {
   LoggingTarget* gem = Counter(CurrencyEffectType::Gem, "gem");
   Counter(CurrencyEffectType::Gem, "other");  // newest: the copies fly to it
   gem->finishFrames = 2;
@@ -47,9 +49,13 @@ TEST_F(CollectUICurrencyTest, TheCountersSeeTheStartTheRunningValuesTheResultAnd
   driver_.TickFor(4.0);
   ASSERT_TRUE(done.IsCompleted());
   // 10 over 3 copies: shares of 10/3, the last snapped onto the result.
-  const std::vector<std::string> expected = {
-      "gem set 40", "update 43.333333333333333333333333333", "update 46.666666666666666666666666666",
-      "update 50", "update 50", "finish", "result 50"};
+  const std::vector<std::string> expected = {"gem set 40",
+                                             "update 43.333333333333333333333333333",
+                                             "update 46.666666666666666666666666666",
+                                             "update 50",
+                                             "update 50",
+                                             "finish",
+                                             "result 50"};
   std::vector<std::string> gemLines = LinesOf("gem ");
   std::vector<std::string> otherLines = LinesOf("other ");
   ASSERT_EQ(otherLines.size(), 7u);
@@ -58,16 +64,18 @@ TEST_F(CollectUICurrencyTest, TheCountersSeeTheStartTheRunningValuesTheResultAnd
   EXPECT_EQ(otherLines[4], "other update 50") << "the window's exit pushes the result";
   EXPECT_EQ(otherLines[5], "other finish") << "only the counter collected into finishes";
   EXPECT_EQ(otherLines[6], "other result 50");
-  EXPECT_EQ(gemLines, (std::vector<std::string>{"gem set 40", "gem update 43.333333333333333333333333333",
-                                                "gem update 46.666666666666666666666666666", "gem update 50",
-                                                "gem update 50", "gem result 50"}));
+  EXPECT_EQ(gemLines,
+            (std::vector<std::string>{"gem set 40", "gem update 43.333333333333333333333333333",
+                                      "gem update 46.666666666666666666666666666", "gem update 50",
+                                      "gem update 50", "gem result 50"}));
   (void)expected;
   driver_.Tick(2);
   EXPECT_EQ(OpenPopup(), nullptr) << "closed when no request is left";
 }
 
 TEST_F(CollectUICurrencyTest, AnEmptyRewardCompletesWithoutOpeningThePopup) {
-  RewardData empty(rt::NList<Corvel::Shared::ItemTypeValue>({{REWARD_TYPE::ITEM, 5}}), nullptr, nullptr, nullptr);
+  RewardData empty(rt::NList<Corvel::Shared::ItemTypeValue>({{REWARD_TYPE::ITEM, 5}}), nullptr,
+                   nullptr, nullptr);
   EXPECT_TRUE(Collect_UI_Currency::Add(empty).IsCompleted());
   EXPECT_TRUE(Collect_UI_Currency::AddForce(empty).IsCompleted());
   EXPECT_EQ(OpenPopup(), nullptr);
@@ -77,7 +85,8 @@ TEST_F(CollectUICurrencyTest, TwoAddsRunInTurnAndThePopupClosesOnce) {
   Counter(CurrencyEffectType::Gem, "gem");
   Counter(CurrencyEffectType::Cash, "cash");
   eng::task::Task<void> first = Collect_UI_Currency::Add(Change(CurrencyEffectType::Gem, 1, 5));
-  eng::task::Task<void> second = Collect_UI_Currency::Add(Change(CurrencyEffectType::Cash, 2, 9, REWARD_TYPE::CASH));
+  eng::task::Task<void> second =
+      Collect_UI_Currency::Add(Change(CurrencyEffectType::Cash, 2, 9, REWARD_TYPE::CASH));
   EXPECT_TRUE(journal_.Has("gem set 4")) << "the first starts inside its Add";
   EXPECT_FALSE(journal_.Has("cash set 7"));
   int closed = 0;
@@ -102,11 +111,13 @@ TEST_F(CollectUICurrencyTest, AForcedRequestQueuesWhenClosedAndRunsBesideTheQueu
   LoggingTarget* gem = Counter(CurrencyEffectType::Gem, "gem");
   Counter(CurrencyEffectType::Cash, "cash");
   gem->finishFrames = 120;  // the queued collect holds on for two seconds
-  eng::task::Task<void> queued = Collect_UI_Currency::AddForce(Change(CurrencyEffectType::Gem, 1, 5));
+  eng::task::Task<void> queued =
+      Collect_UI_Currency::AddForce(Change(CurrencyEffectType::Gem, 1, 5));
   Corvel::UIKit::Collect_UI_Currency* popup = OpenPopup();
   ASSERT_NE(popup, nullptr) << "closed: the forced request opened the popup like Add";
   driver_.TickFor(0.5);
-  eng::task::Task<void> forced = Collect_UI_Currency::AddForce(Change(CurrencyEffectType::Cash, 2, 9, REWARD_TYPE::CASH));
+  eng::task::Task<void> forced =
+      Collect_UI_Currency::AddForce(Change(CurrencyEffectType::Cash, 2, 9, REWARD_TYPE::CASH));
   EXPECT_TRUE(journal_.Has("cash set 7")) << "started at once";
   driver_.TickFor(2.5);
   EXPECT_TRUE(forced.IsCompleted());
@@ -142,18 +153,22 @@ TEST_F(CollectUICurrencyTest, AnOffScreenKindsTemporaryCounterSlidesInAndIsReuse
   Counter(CurrencyEffectType::Ticket, "offscreen", false);
   for (int round = 0; round < 2; ++round) {
     SCOPED_TRACE(round);
-    eng::task::Task<void> done = Collect_UI_Currency::Add(Change(CurrencyEffectType::Ticket, 2, 6, REWARD_TYPE::TICKET));
+    eng::task::Task<void> done =
+        Collect_UI_Currency::Add(Change(CurrencyEffectType::Ticket, 2, 6, REWARD_TYPE::TICKET));
     Corvel::UIKit::Collect_UI_Currency* popup = OpenPopup();
     ASSERT_NE(popup, nullptr);
-    Corvel::UIKit::Target_UI_Currency_Temporary* temporary = popup->TemporaryTarget(CurrencyEffectType::Ticket);
+    Corvel::UIKit::Target_UI_Currency_Temporary* temporary =
+        popup->TemporaryTarget(CurrencyEffectType::Ticket);
     ASSERT_NE(temporary, nullptr);
     EXPECT_TRUE(temporary->GetSceneObject()->ActiveInHierarchy());
-    EXPECT_EQ(temporary->GetSceneObject()->GetTransform()->Parent(), popup->ActiveTransformRoot.Get());
+    EXPECT_EQ(temporary->GetSceneObject()->GetTransform()->Parent(),
+              popup->ActiveTransformRoot.Get());
     driver_.TickFor(4.0);
     EXPECT_TRUE(done.IsCompleted());
     EXPECT_TRUE(journal_.Has("temp result 6"));
     EXPECT_FALSE(temporary->GetSceneObject()->ActiveSelf()) << "hidden again";
-    EXPECT_EQ(temporary->GetSceneObject()->GetTransform()->Parent(), popup->TempTargetInactiveRoot());
+    EXPECT_EQ(temporary->GetSceneObject()->GetTransform()->Parent(),
+              popup->TempTargetInactiveRoot());
     EXPECT_TRUE(journal_.Has("offscreen set 4")) << "every counter of the kind hears the start";
   }
   EXPECT_EQ(temporaryBuilt_, 1) << "the second collect reuses it";
@@ -167,7 +182,8 @@ TEST_F(CollectUICurrencyTest, APredicateHoldsItsRequestAndEveryOneBehindIt) {
   held.CompleteCallback = [&] { release = eng::Time::TimeSinceStart() + 2.0; };
   held.CompletePredicate = [&] { return release >= 0 && eng::Time::TimeSinceStart() >= release; };
   eng::task::Task<void> first = Collect_UI_Currency::Add(held);
-  eng::task::Task<void> second = Collect_UI_Currency::Add(Change(CurrencyEffectType::Cash, 1, 3, REWARD_TYPE::CASH));
+  eng::task::Task<void> second =
+      Collect_UI_Currency::Add(Change(CurrencyEffectType::Cash, 1, 3, REWARD_TYPE::CASH));
   driver_.TickUntil([&] { return release >= 0; });
   driver_.TickFor(1.9);
   EXPECT_FALSE(first.IsCompleted());
@@ -189,8 +205,10 @@ TEST_F(CollectUICurrencyTest, NoCounterAndNoTemporaryCounterJumpToTheResult) {
   driver_.Tick(3);
   EXPECT_TRUE(done.IsCompleted());
   EXPECT_EQ(exp->Value(), rt::Decimal(25));
-  EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "[Collect_UI_Currency] Not Found temporary target. (Exp)"));
-  EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "[UICollectCurrency] Cannot find currency target : Exp"));
+  EXPECT_TRUE(log.Contains(eng::LogLevel::Error,
+                           "[Collect_UI_Currency] Not Found temporary target. (Exp)"));
+  EXPECT_TRUE(
+      log.Contains(eng::LogLevel::Error, "[UICollectCurrency] Cannot find currency target : Exp"));
   EXPECT_FALSE(called) << "the callback is skipped";
 }
 
@@ -199,10 +217,12 @@ TEST_F(CollectUICurrencyTest, ACounterHeldByAQueuedCollectIsRefusedToAForcedOne)
   gem->finishFrames = 30;
   eng::task::Task<void> queued = Collect_UI_Currency::Add(Change(CurrencyEffectType::Gem, 1, 5));
   eng::LogCapture log;
-  eng::task::Task<void> forced = Collect_UI_Currency::AddForce(Change(CurrencyEffectType::Gem, 2, 7));
+  eng::task::Task<void> forced =
+      Collect_UI_Currency::AddForce(Change(CurrencyEffectType::Gem, 2, 7));
   driver_.Tick(2);
   EXPECT_TRUE(forced.IsCompleted());
-  EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "[UICollectCurrency] Cannot find currency target : Gem"));
+  EXPECT_TRUE(
+      log.Contains(eng::LogLevel::Error, "[UICollectCurrency] Cannot find currency target : Gem"));
   driver_.TickFor(4.0);
   EXPECT_TRUE(queued.IsCompleted());
   EXPECT_TRUE(OpenPopup() == nullptr || OpenPopup()->EffectInfos().empty());
@@ -217,7 +237,8 @@ TEST_F(CollectUICurrencyTest, AnEmptyTemplateIsLoggedAndTheCollectStillFinishes)
   eng::task::Task<void> done = Collect_UI_Currency::Add(info);
   driver_.Tick(5);
   EXPECT_TRUE(done.IsCompleted());
-  EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "[Collect_UI_Currency] prefabGuid is empty : Exp"));
+  EXPECT_TRUE(
+      log.Contains(eng::LogLevel::Error, "[Collect_UI_Currency] prefabGuid is empty : Exp"));
   EXPECT_EQ(LinesOf("exp "), (std::vector<std::string>{"exp set 5", "exp finish", "exp result 8"}))
       << "no running values, but the finish and the result";
 }
@@ -247,12 +268,14 @@ TEST_F(CollectUICurrencyTest, TheBackgroundIsClearForATransparentChangeElseTheDe
 TEST_F(CollectUICurrencyTest, ARewardBlocksTouchesCleanlyWhileItRuns) {
   Counter(CurrencyEffectType::Gem, "gem");
   eng::LogCapture log;
-  RewardData reward(rt::NList<Corvel::Shared::ItemTypeValue>({{REWARD_TYPE::GEM, 3}}), nullptr, nullptr, nullptr);
+  RewardData reward(rt::NList<Corvel::Shared::ItemTypeValue>({{REWARD_TYPE::GEM, 3}}), nullptr,
+                    nullptr, nullptr);
   eng::task::Task<void> done = Collect_UI_Currency::Add(reward);
   EXPECT_TRUE(Corvel::UIKit::Manager_Indicator::IsShown());
   EXPECT_TRUE(Corvel::UIKit::Manager_Indicator::Look().IsClean);
   bool named = false;
-  for (const eng::LogEntry& entry : log.Entries()) named = named || entry.message.find("CollectTask") != std::string::npos;
+  for (const eng::LogEntry& entry : log.Entries())
+    named = named || entry.message.find("CollectTask") != std::string::npos;
   EXPECT_TRUE(named) << "the block is named after the body";
   driver_.TickFor(4.0);
   EXPECT_TRUE(done.IsCompleted());
@@ -269,7 +292,8 @@ TEST_F(CollectUICurrencyTest, AFailingRequestIsContainedAndTheQueueGoesOn) {
   eng::task::Task<void> second = Collect_UI_Currency::Add(Change(CurrencyEffectType::Gem, 2, 7));
   driver_.TickFor(8.0);
   EXPECT_TRUE(first.IsCompleted());
-  EXPECT_TRUE(first.IsCompletedSuccessfully()) << "the data is applied: the request completes normally";
+  EXPECT_TRUE(first.IsCompletedSuccessfully())
+      << "the data is applied: the request completes normally";
   EXPECT_TRUE(second.IsCompleted()) << "the queue went on";
   EXPECT_TRUE(journal_.Has("gem result 7"));
   EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "the callback broke"));
@@ -288,11 +312,13 @@ TEST_F(CollectUICurrencyTest, AFlyWindowWhoseEntryFailsLetsItsCollectGoOn) {
   Corvel::UIKit::Effect_UI_Currency::AdsRewardMultiple = rt::Decimal(0);
   eng::LogCapture log;
   eng::task::Task<void> first = Collect_UI_Currency::Add(Change(CurrencyEffectType::Gem, 1, 5));
-  eng::task::Task<void> second = Collect_UI_Currency::Add(Change(CurrencyEffectType::Cash, 2, 9, REWARD_TYPE::CASH));
+  eng::task::Task<void> second =
+      Collect_UI_Currency::Add(Change(CurrencyEffectType::Cash, 2, 9, REWARD_TYPE::CASH));
   driver_.TickFor(8.0);
   EXPECT_TRUE(first.IsCompleted()) << "the failed window does not hold the collect";
   EXPECT_TRUE(second.IsCompleted()) << "the next change went on";
-  EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "[Effect_UI_Currency] the fly effect could not start"));
+  EXPECT_TRUE(
+      log.Contains(eng::LogLevel::Error, "[Effect_UI_Currency] the fly effect could not start"));
   EXPECT_TRUE(journal_.Has("gem result 5"));
   EXPECT_TRUE(journal_.Has("cash result 9"));
   driver_.Tick(2);
@@ -303,7 +329,8 @@ TEST_F(CollectUICurrencyTest, AnAdvertisementFlagLeftByACollectWithoutAFlyWindow
   Counter(CurrencyEffectType::GameExp, "game");
   Counter(CurrencyEffectType::Gem, "gem");
   Corvel::UIKit::Effect_UI_Currency::AdsReward = true;  // meant for a collect that flies nothing
-  eng::task::Task<void> first = Collect_UI_Currency::Add(Change(CurrencyEffectType::GameExp, 5, 10));
+  eng::task::Task<void> first =
+      Collect_UI_Currency::Add(Change(CurrencyEffectType::GameExp, 5, 10));
   driver_.TickUntil([&] { return first.IsCompleted(); });
   eng::task::Task<void> second = Collect_UI_Currency::Add(Change(CurrencyEffectType::Gem, 10, 20));
   driver_.TickFor(4.0);
@@ -317,7 +344,8 @@ TEST_F(CollectUICurrencyTest, OwnersDestroyedFromInsideTheirCallsEndTheRequestsQ
     const char* name;
     int what;  // 0: the counter's listener destroys the counter, 1: the callback destroys the popup
   };
-  for (const Case& c : {Case{"the counter goes while copies land", 0}, Case{"the popup goes in the callback", 1}}) {
+  for (const Case& c :
+       {Case{"the counter goes while copies land", 0}, Case{"the popup goes in the callback", 1}}) {
     SCOPED_TRACE(c.name);
     LoggingTarget* gem = Counter(CurrencyEffectType::Gem, "gem");
     eng::SceneObject* counterObject = gem->GetSceneObject();
@@ -336,7 +364,8 @@ TEST_F(CollectUICurrencyTest, OwnersDestroyedFromInsideTheirCallsEndTheRequestsQ
     eng::task::Task<void> done = Collect_UI_Currency::Add(info);
     driver_.TickFor(5.0);
     EXPECT_NE(done.Status(), eng::task::TaskStatus::Faulted);
-    eng::task::Task<void> after = Collect_UI_Currency::Add(Change(CurrencyEffectType::Cash, 1, 1, REWARD_TYPE::CASH));
+    eng::task::Task<void> after =
+        Collect_UI_Currency::Add(Change(CurrencyEffectType::Cash, 1, 1, REWARD_TYPE::CASH));
     driver_.TickFor(1.0);
     EXPECT_TRUE(after.IsCompleted()) << "a later collect still runs";
   }
@@ -347,7 +376,9 @@ class ShownLobby final : public Corvel::UIKit::ILobbyEventCurrency {
  public:
   std::string GetCurrencyEffectGuid(const std::string&) override { return "g-fly"; }
   std::string GetLobbyEventGaugeGuid(const std::string&) override { return ""; }
-  std::shared_ptr<const Corvel::Shared::Mission_Event> GetLastMission_EventInfo(int32_t) override { return last; }
+  std::shared_ptr<const Corvel::Shared::Mission_Event> GetLastMission_EventInfo(int32_t) override {
+    return last;
+  }
   int32_t GetLastMission_EventValue(const Corvel::Shared::Mission_Event&) override { return 0; }
   std::shared_ptr<Corvel::Shared::Mission_Event> last;
 };
@@ -361,8 +392,10 @@ TEST_F(CollectUICurrencyTest, AnEventChangeWithoutNewProgressIsSkippedInTurnButS
   mission->multiRoundMax = 2;
   mission->currentValue = 30;
   mission->prevValue = 10;
-  Corvel::Data::Manager_Client_Info::Instance().Container_Lobby_Event_Mission_Info()->Apply(*mission);
-  lobby->last = std::make_shared<Corvel::Shared::Mission_Event>(*mission);  // the lobby showed it all
+  Corvel::Data::Manager_Client_Info::Instance().Container_Lobby_Event_Mission_Info()->Apply(
+      *mission);
+  lobby->last =
+      std::make_shared<Corvel::Shared::Mission_Event>(*mission);  // the lobby showed it all
   Counter(CurrencyEffectType::EventPoint, "event");
   for (bool sequential : {true, false}) {
     SCOPED_TRACE(sequential ? "in turn" : "side by side");
@@ -379,7 +412,8 @@ TEST_F(CollectUICurrencyTest, AnEventChangeWithoutNewProgressIsSkippedInTurnButS
 
 TEST_F(CollectUICurrencyTest, ARewardGivenAWorldPointFliesFromThere) {
   Counter(CurrencyEffectType::Gem, "gem");
-  RewardData reward(rt::NList<Corvel::Shared::ItemTypeValue>({{REWARD_TYPE::GEM, 2}}), nullptr, nullptr, nullptr);
+  RewardData reward(rt::NList<Corvel::Shared::ItemTypeValue>({{REWARD_TYPE::GEM, 2}}), nullptr,
+                    nullptr, nullptr);
   reward.StartPoint = eng::Vector3(120, 340, 0);
   eng::task::Task<void> done = Collect_UI_Currency::Add(reward);
   Corvel::UIKit::Effect_UI_Currency* window = FlyingWindow();

@@ -43,7 +43,7 @@ TEST(ComponentCorvelTimerTest, CountsRealTimeDownAndRunsTheActionOnce) {
   EXPECT_EQ(view.slider->MinValue(), 0);
   EXPECT_EQ(view.slider->MaxValue(), 1);
   EXPECT_EQ(view.text->Text(), "00:00:03");  // shown at once
-  driver.Tick(2);                             // 1 s
+  driver.Tick(2);                            // 1 s
   EXPECT_EQ(view.text->Text(), "00:00:02");
   EXPECT_FLOAT_EQ(view.slider->Value(), 1.0f / 3.0f);
   driver.Tick(4);  // 3 s: exactly up, not yet over
@@ -95,7 +95,8 @@ TEST(ComponentCorvelTimerTest, ATimerWithoutTextOrBarStillEnds) {
   testing_support::FrameDriver driver(1.0);
   TimerView view = MakeTimer(false);
   int ends = 0;
-  view.timer->StartTimer(1, [&] { ++ends; }, [](double) { return std::string("never"); });
+  view.timer->StartTimer(
+      1, [&] { ++ends; }, [](double) { return std::string("never"); });
   driver.Tick(3);
   EXPECT_EQ(ends, 1);
 }
@@ -103,7 +104,8 @@ TEST(ComponentCorvelTimerTest, ATimerWithoutTextOrBarStillEnds) {
 TEST(ComponentCorvelTimerTest, TheFormatterGetsTheRemainingSeconds) {
   testing_support::FrameDriver driver(0.25);
   TimerView view = MakeTimer();
-  view.timer->StartTimer(2, {}, [](double remain) { return std::to_string(static_cast<int>(remain * 100)); });
+  view.timer->StartTimer(
+      2, {}, [](double remain) { return std::to_string(static_cast<int>(remain * 100)); });
   EXPECT_EQ(view.text->Text(), "200");
   driver.Tick(3);
   EXPECT_EQ(view.text->Text(), "125");
@@ -135,9 +137,12 @@ TEST(ComponentCorvelTimerTest, TheEndActionMayDestroyOrRestartTheTimer) {
     bool running;
   };
   const Case cases[] = {
-      {"destroys the timer at once", [](TimerView& v) { eng::DestroyImmediate(v.timer); }, false, false},
-      {"destroys the screen at once", [](TimerView& v) { eng::DestroyImmediate(v.screen); }, false, false},
-      {"destroys the screen at the end of the frame", [](TimerView& v) { eng::Destroy(v.screen); }, false, false},
+      {"destroys the timer at once", [](TimerView& v) { eng::DestroyImmediate(v.timer); }, false,
+       false},
+      {"destroys the screen at once", [](TimerView& v) { eng::DestroyImmediate(v.screen); }, false,
+       false},
+      {"destroys the screen at the end of the frame", [](TimerView& v) { eng::Destroy(v.screen); },
+       false, false},
       {"starts the timer again", [](TimerView& v) { v.timer->StartTimer(5, {}); }, true, true},
   };
   for (const Case& c : cases) {

@@ -4,13 +4,21 @@
 
 namespace currency_collect_fixture {
 
-float HalfRandom::Value() { return 0.5f; }
+float HalfRandom::Value() {
+  return 0.5f;
+}
 
-void LoggingTarget::OnSetValueinternal(const rt::Decimal& value, const rt::Box&) { Write("set", value); }
+void LoggingTarget::OnSetValueinternal(const rt::Decimal& value, const rt::Box&) {
+  Write("set", value);
+}
 
-void LoggingTarget::OnUpdateValueInternal(const rt::Decimal& value, const rt::Box&) { Write("update", value); }
+void LoggingTarget::OnUpdateValueInternal(const rt::Decimal& value, const rt::Box&) {
+  Write("update", value);
+}
 
-void LoggingTarget::OnUpdateResultValueInternal(const rt::Decimal& value, const rt::Box&) { Write("result", value); }
+void LoggingTarget::OnUpdateResultValueInternal(const rt::Decimal& value, const rt::Box&) {
+  Write("result", value);
+}
 
 eng::task::Task<void> LoggingTarget::EffectBeforeComplete(Corvel::UIKit::CurrencyInfo) {
   if (journal) journal->Add(name + " finish");
@@ -21,7 +29,9 @@ void LoggingTarget::Write(const char* call, const rt::Decimal& value) {
   if (journal) journal->Add(name + " " + call + " " + value.ToString());
 }
 
-eng::SceneObject* CollectPopupTemplate() { return Corvel::UI::Templates::CollectCurrency(); }
+eng::SceneObject* CollectPopupTemplate() {
+  return Corvel::UI::Templates::CollectCurrency();
+}
 
 CurrencyCollectTest::CurrencyCollectTest() = default;
 CurrencyCollectTest::~CurrencyCollectTest() = default;
@@ -83,20 +93,23 @@ eng::SceneObject* CurrencyCollectTest::FlyWindow() {
   window->_effect = emitter;
   window->_uiCurrencyAmount = AmountWidget(root, "Amount");
   window->_adsText = AmountWidget(root, "Ads");
-  window->_overEffectParent = eng::SceneObject::Create("OverParent", root)->AddComponent<eng::LayoutRect>();
+  window->_overEffectParent =
+      eng::SceneObject::Create("OverParent", root)->AddComponent<eng::LayoutRect>();
   window->_currencyEffectOpenSoundCode = templateStartSound_;
   window->_resuseOption = reuseOption_;
   return root;
 }
 
-Corvel::UIKit::Amount_UI_Currency* CurrencyCollectTest::AmountWidget(eng::SceneObject* parent, const char* name) {
+Corvel::UIKit::Amount_UI_Currency* CurrencyCollectTest::AmountWidget(eng::SceneObject* parent,
+                                                                     const char* name) {
   eng::SceneObject* object = eng::SceneObject::Create(name, parent);
   auto* amount = object->AddComponent<Corvel::UIKit::Amount_UI_Currency>();
   amount->Text = eng::SceneObject::Create("Text", object)->AddComponent<eng::Label>();
   return amount;
 }
 
-LoggingTarget* CurrencyCollectTest::Counter(CurrencyEffectType type, const std::string& name, bool onScreen) {
+LoggingTarget* CurrencyCollectTest::Counter(CurrencyEffectType type, const std::string& name,
+                                            bool onScreen) {
   return PlaceCounter<LoggingTarget>(type, name, onScreen, [this, &name](LoggingTarget& target) {
     target.journal = &journal_;
     target.name = name;
@@ -107,7 +120,8 @@ void CurrencyCollectTest::HearSounds(std::initializer_list<const char*> codes) {
   for (const char* code : codes) {
     Corvel::UIKit::Manager_Sound::Instance().AddSound(code);
     std::string line = std::string("sound ") + code;
-    Corvel::UIKit::Manager_Sound::Instance().SetPlaySoundAction(code, [this, line] { journal_.Add(line); });
+    Corvel::UIKit::Manager_Sound::Instance().SetPlaySoundAction(
+        code, [this, line] { journal_.Add(line); });
   }
 }
 

@@ -116,7 +116,8 @@ class CurrencyCollectTest : public window_stack_fixture::WindowStackTest {
   virtual std::string OutgameJson();
 
   eng::SceneObject* FlyWindow();
-  static Corvel::UIKit::Amount_UI_Currency* AmountWidget(eng::SceneObject* parent, const char* name);
+  static Corvel::UIKit::Amount_UI_Currency* AmountWidget(eng::SceneObject* parent,
+                                                         const char* name);
 
   // A counter on the base canvas; off screen far to the right when asked.
   LoggingTarget* Counter(CurrencyEffectType type, const std::string& name, bool onScreen = true);

@@ -46,25 +46,31 @@ class ShippedCurrencyEffectsTest : public currency_collect_fixture::CurrencyColl
     // The shipped map's entries of the currency effects.
     const rt::Json map = rt::Json::Parse(ContentText("resource_map.json"));
     for (const rt::JsonMember& entry : map.AsObject()) {
-      if (entry.name.rfind("currency-", 0) == 0) map_.AddModify(entry.name, AssetDataMP{entry.value.AsString(), "", "", false});
+      if (entry.name.rfind("currency-", 0) == 0)
+        map_.AddModify(entry.name, AssetDataMP{entry.value.AsString(), "", "", false});
     }
     Start();
   }
-  std::string OutgameJson() override { return ContentText("common/scriptableobject/settings_outgame.json"); }
+  std::string OutgameJson() override {
+    return ContentText("common/scriptableobject/settings_outgame.json");
+  }
 };
 
-TEST_F(ShippedCurrencyEffectsTest, EachCurrencyFliesItsIconFromItsOwnWindowIntoTheCounterUpToTheResult) {
+TEST_F(ShippedCurrencyEffectsTest,
+       EachCurrencyFliesItsIconFromItsOwnWindowIntoTheCounterUpToTheResult) {
   for (const T::CurrencyLook& look : T::CurrencyLooks()) {
     SCOPED_TRACE(look.Name);
     const std::string name = look.Name;
     Counter(look.Kind, name);
     eng::LogCapture log;
-    eng::task::Task<void> done = Collect_UI_Currency::Add(CurrencyInfo::Create(look.Kind, 30, 50, {}, look.Reward));
+    eng::task::Task<void> done =
+        Collect_UI_Currency::Add(CurrencyInfo::Create(look.Kind, 30, 50, {}, look.Reward));
     Corvel::UIKit::Effect_UI_Currency* window = FlyingWindow();
     ASSERT_NE(window, nullptr) << "the fly window opened";
     EXPECT_EQ(SpriteName(window->_uiCurrencyAmount->IconImage()), "Icon_Currency_" + name);
     EXPECT_TRUE(window->_uiCurrencyAmount->IconImage()->GetSceneObject()->ActiveSelf());
-    EXPECT_EQ(window->_uiCurrencyAmount->AmountText()->Text(), look.Reward == REWARD_TYPE::CASH ? "$30" : "30");
+    EXPECT_EQ(window->_uiCurrencyAmount->AmountText()->Text(),
+              look.Reward == REWARD_TYPE::CASH ? "$30" : "30");
     const int copies = window->CopyCount();
     EXPECT_GE(copies, 1);
     // The copies in the air are the currency's icon.
@@ -81,8 +87,10 @@ TEST_F(ShippedCurrencyEffectsTest, EachCurrencyFliesItsIconFromItsOwnWindowIntoT
     const std::vector<std::string> lines = LinesOf(name + " ");
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines.front(), name + " set 20");
-    EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.rfind(name + " update ", 0) == 0; }),
-              copies + 1)
+    EXPECT_EQ(
+        std::count_if(lines.begin(), lines.end(),
+                      [&](const std::string& l) { return l.rfind(name + " update ", 0) == 0; }),
+        copies + 1)
         << "one count-up per landed copy, then the result at the window's exit";
     EXPECT_EQ(lines.back(), name + " result 50");
     EXPECT_EQ(log.Count(eng::LogLevel::Error), 0u) << "no error";
@@ -100,9 +108,12 @@ TEST_F(ShippedCurrencyEffectsTest, AnAmountWidgetShowsEachCurrencysIconAndHidesI
     REWARD_TYPE type;
     std::string icon;  // "" when hidden
   };
-  const Case cases[] = {{REWARD_TYPE::GEM, "Icon_Currency_Gem"},     {REWARD_TYPE::CASH, "Icon_Currency_Cash"},
-                        {REWARD_TYPE::REAL_CASH, "Icon_Currency_Cash"}, {REWARD_TYPE::TICKET, "Icon_Currency_Ticket"},
-                        {REWARD_TYPE::VIP_POINT, "Icon_Currency_VipPoint"}, {REWARD_TYPE::ITEM, ""}};
+  const Case cases[] = {{REWARD_TYPE::GEM, "Icon_Currency_Gem"},
+                        {REWARD_TYPE::CASH, "Icon_Currency_Cash"},
+                        {REWARD_TYPE::REAL_CASH, "Icon_Currency_Cash"},
+                        {REWARD_TYPE::TICKET, "Icon_Currency_Ticket"},
+                        {REWARD_TYPE::VIP_POINT, "Icon_Currency_VipPoint"},
+                        {REWARD_TYPE::ITEM, ""}};
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.type));
     amount->Set(c.type, 12);

@@ -16,8 +16,8 @@
 #include "net/protocol/event_records.h"
 #include "net/protocol/vip_records.h"
 #include "ui/kit/currency_effect_ports.h"
-#include "ui/kit/manager_sound.h"
 #include "ui/kit/currency_gauge_targets.h"
+#include "ui/kit/manager_sound.h"
 #include "ui/kit/tests/editable_localize_tables.h"
 #include "ui/kit/tests/sound_limits.h"
 
@@ -27,7 +27,8 @@ using Corvel::UIKit::CurrencyEffectType;
 using Corvel::UIKit::CurrencyInfo;
 
 // An event gauge that records its calls and completes its fill after a second.
-class FakeGauge final : public eng::Cloneable<FakeGauge>, public Corvel::UIKit::IGauge_UI_Lobby_Event {
+class FakeGauge final : public eng::Cloneable<FakeGauge>,
+                        public Corvel::UIKit::IGauge_UI_Lobby_Event {
  public:
   void Init(Corvel::UIKit::EventGaugeParentType parentType) override { parent = parentType; }
   void Refresh(const Corvel::Shared::Mission_Event& m, int32_t lastValue) override {
@@ -61,7 +62,8 @@ class FakeLevel final : public eng::Cloneable<FakeLevel>, public Corvel::UIKit::
 };
 
 // A post-level-up step that does what its test scripts when it is asked to run.
-class ScriptedStep final : public eng::Cloneable<ScriptedStep>, public Corvel::Outgame::IUp_Post_LevelProcess {
+class ScriptedStep final : public eng::Cloneable<ScriptedStep>,
+                           public Corvel::Outgame::IUp_Post_LevelProcess {
  public:
   void OnUp_Post_LevelProcess(std::function<void()> onComplete) override {
     held = std::move(onComplete);
@@ -89,7 +91,9 @@ class CurrencyGaugeTargetsTest : public editable_localize_tables::LocalizedTextT
     eng::SceneObject* object = eng::SceneObject::Create(name);
     return object->AddComponent<T>();
   }
-  eng::Label* Text(const char* name) { return eng::SceneObject::Create(name)->AddComponent<eng::Label>(); }
+  eng::Label* Text(const char* name) {
+    return eng::SceneObject::Create(name)->AddComponent<eng::Label>();
+  }
 
   int gaugeSounds_ = 0;
 };
@@ -110,7 +114,8 @@ TEST_F(CurrencyGaugeTargetsTest, AnEventCollectOfZeroShowsNoLabelButStillFillsTh
     SCOPED_TRACE(c.add);
     gauge->increasedTo = -1;
     auto mission = rt::New<Corvel::Shared::Mission_Event>();
-    eng::task::Task<void> finish = target->coEffectBeforeComplete(CurrencyInfo::Create(mission, c.add, 40));
+    eng::task::Task<void> finish =
+        target->coEffectBeforeComplete(CurrencyInfo::Create(mission, c.add, 40));
     driver_.Tick(2);
     EXPECT_EQ(label->Text(), c.label);
     EXPECT_EQ(gauge->increasedTo, 40);
@@ -134,7 +139,8 @@ TEST_F(CurrencyGaugeTargetsTest, TheExperienceLabelShowsTheAmountFollowedByExp) 
     CurrencyEffectType type;
     const char* text;
   };
-  for (const Case& c : {Case{"12.5", CurrencyEffectType::ExpPercent, "12% exp"}, Case{"40", CurrencyEffectType::Exp, "40 exp"},
+  for (const Case& c : {Case{"12.5", CurrencyEffectType::ExpPercent, "12% exp"},
+                        Case{"40", CurrencyEffectType::Exp, "40 exp"},
                         Case{"0", CurrencyEffectType::Exp, "0 exp"}}) {
     eng::task::Task<void> shown = target->coEffectAddExp(rt::Decimal::Parse(c.value), c.type);
     EXPECT_EQ(label->Text(), c.text);
@@ -166,7 +172,8 @@ TEST_F(CurrencyGaugeTargetsTest, TheLevelGaugeFollowsTheRecordAndTheMaximumLevel
   bool called = false;
   target->OnUp_Post_LevelProcess([&] { called = true; });
   EXPECT_TRUE(called) << "synchronously at the maximum level";
-  EXPECT_TRUE(target->coIncreaseExp(rt::New<Corvel::Shared::InfoLevel>()).IsCompleted()) << "a maximum record moves nothing";
+  EXPECT_TRUE(target->coIncreaseExp(rt::New<Corvel::Shared::InfoLevel>()).IsCompleted())
+      << "a maximum record moves nothing";
 }
 
 TEST_F(CurrencyGaugeTargetsTest, TheCashMineGaugeFillsFromTheCountBeforeToTheCountAfter) {
@@ -184,7 +191,8 @@ TEST_F(CurrencyGaugeTargetsTest, TheCashMineGaugeFillsFromTheCountBeforeToTheCou
   EXPECT_FLOAT_EQ(slider->Value(), 0.8f);
   EXPECT_EQ(text->Text(), "80 pickaxes");
   EXPECT_EQ(gaugeSounds_, 1);
-  EXPECT_FALSE(Corvel::UIKit::Manager_Sound::Instance().IsPlayingSound(false, "S_EVENT_GAUGEUP")) << "stopped";
+  EXPECT_FALSE(Corvel::UIKit::Manager_Sound::Instance().IsPlayingSound(false, "S_EVENT_GAUGEUP"))
+      << "stopped";
 
   eng::TweenPtr low = target->DoUpdateGauge(30, 20);
   EXPECT_FLOAT_EQ(slider->Value(), 0.0f) << "the start is never below empty";
@@ -208,10 +216,13 @@ TEST_F(CurrencyGaugeTargetsTest, TheVipGaugeFillsOncePerTierPassedThenToTheNewRa
     info->NextTierPurchasePoint = next;
     return info;
   };
-  EXPECT_FLOAT_EQ(Corvel::UIKit::Point_UI_Currency_Target_Purchase::GetValue(vip(Corvel::Shared::VIP_TIER::GOLD, 5, 0).get()), 0.0f);
+  EXPECT_FLOAT_EQ(Corvel::UIKit::Point_UI_Currency_Target_Purchase::GetValue(
+                      vip(Corvel::Shared::VIP_TIER::GOLD, 5, 0).get()),
+                  0.0f);
   std::vector<float> resets;
   eng::task::Task<void> fill =
-      target->coIncreaseGuage(vip(Corvel::Shared::VIP_TIER::SILVER, 40, 100), vip(Corvel::Shared::VIP_TIER::PLATINUM, 25, 100));
+      target->coIncreaseGuage(vip(Corvel::Shared::VIP_TIER::SILVER, 40, 100),
+                              vip(Corvel::Shared::VIP_TIER::PLATINUM, 25, 100));
   EXPECT_FLOAT_EQ(bar->Value(), 0.4f);
   EXPECT_EQ(text->Text(), "40%");
   float last = bar->Value();
@@ -230,8 +241,8 @@ TEST_F(CurrencyGaugeTargetsTest, TheVipGaugeFillsOncePerTierPassedThenToTheNewRa
   // completion delay.
   EXPECT_NEAR(eng::Time::TimeSinceStart() - start, 1.1 + 0.3 + 1.5 + 0.3 + 0.75 + 0.2, 0.1);
 
-  eng::task::Task<void> lower =
-      target->coIncreaseGuage(vip(Corvel::Shared::VIP_TIER::GOLD, 60, 100), vip(Corvel::Shared::VIP_TIER::GOLD, 50, 100));
+  eng::task::Task<void> lower = target->coIncreaseGuage(
+      vip(Corvel::Shared::VIP_TIER::GOLD, 60, 100), vip(Corvel::Shared::VIP_TIER::GOLD, 50, 100));
   EXPECT_TRUE(lower.IsCompleted()) << "nothing to animate";
 }
 
@@ -240,7 +251,10 @@ TEST_F(CurrencyGaugeTargetsTest, ATemporaryEventCounterReplacesItsGaugeOnlyForAn
    public:
     std::string GetCurrencyEffectGuid(const std::string&) override { return ""; }
     std::string GetLobbyEventGaugeGuid(const std::string&) override { return ""; }
-    std::shared_ptr<const Corvel::Shared::Mission_Event> GetLastMission_EventInfo(int32_t) override { return nullptr; }
+    std::shared_ptr<const Corvel::Shared::Mission_Event> GetLastMission_EventInfo(
+        int32_t) override {
+      return nullptr;
+    }
     int32_t GetLastMission_EventValue(const Corvel::Shared::Mission_Event&) override { return 12; }
   };
   Corvel::UIKit::CurrencyEffectPorts::SetLobbyEvent(std::make_shared<Lobby>());
@@ -271,12 +285,20 @@ TEST_F(CurrencyGaugeTargetsTest, AStepsWaitEndsWhenItCallsBackOrWhenItsObjectGoe
   };
   const Case cases[] = {
       {"calls back at once", [](ScriptedStep& step) { step.held(); }, nullptr, true},
-      {"calls back twice", [](ScriptedStep& step) { step.held(); step.held(); }, nullptr, true},
+      {"calls back twice",
+       [](ScriptedStep& step) {
+         step.held();
+         step.held();
+       },
+       nullptr, true},
       {"calls back later", nullptr, [](ScriptedStep* step) { step->held(); }, true},
       {"never calls back", nullptr, nullptr, false},
-      {"destroyed while it is held", nullptr, [](ScriptedStep* step) { eng::DestroyImmediate(step->GetSceneObject()); }, true},
-      {"destroyed at the end of a frame", nullptr, [](ScriptedStep* step) { eng::Destroy(step->GetSceneObject()); }, true},
-      {"destroys itself inside its call", [](ScriptedStep& step) { eng::DestroyImmediate(step.GetSceneObject()); }, nullptr, true},
+      {"destroyed while it is held", nullptr,
+       [](ScriptedStep* step) { eng::DestroyImmediate(step->GetSceneObject()); }, true},
+      {"destroyed at the end of a frame", nullptr,
+       [](ScriptedStep* step) { eng::Destroy(step->GetSceneObject()); }, true},
+      {"destroys itself inside its call",
+       [](ScriptedStep& step) { eng::DestroyImmediate(step.GetSceneObject()); }, nullptr, true},
       {"calls back, then destroys itself inside its call",
        [](ScriptedStep& step) {
          step.held();
@@ -301,7 +323,8 @@ TEST_F(CurrencyGaugeTargetsTest, AStepsWaitEndsWhenItCallsBackOrWhenItsObjectGoe
     if (handle) eng::DestroyImmediate(handle->GetSceneObject());
     EXPECT_TRUE(wait.IsCompleted());
   }
-  EXPECT_TRUE(Corvel::Outgame::RunUp_Post_LevelProcess(nullptr).IsCompleted()) << "no step: nothing to wait for";
+  EXPECT_TRUE(Corvel::Outgame::RunUp_Post_LevelProcess(nullptr).IsCompleted())
+      << "no step: nothing to wait for";
 }
 
 }  // namespace currency_gauge_targets_test

@@ -15,8 +15,8 @@
 #include "ui/kit/currency_info.h"
 #include "ui/kit/helper_currency.h"
 #include "ui/kit/reward_data.h"
-#include "ui/kit/text_info.h"
 #include "ui/kit/tests/window_stack_fixture.h"
+#include "ui/kit/text_info.h"
 
 namespace currency_records_test {
 
@@ -27,9 +27,13 @@ using Corvel::UIKit::CurrencyInfo;
 using Corvel::UIKit::Helper_Currency;
 using Corvel::UIKit::RewardData;
 
-rt::Decimal D(const char* text) { return rt::Decimal::Parse(text); }
+rt::Decimal D(const char* text) {
+  return rt::Decimal::Parse(text);
+}
 
-rt::NList<ItemTypeValue> Rewards(std::vector<ItemTypeValue> items) { return rt::NList<ItemTypeValue>(std::move(items)); }
+rt::NList<ItemTypeValue> Rewards(std::vector<ItemTypeValue> items) {
+  return rt::NList<ItemTypeValue>(std::move(items));
+}
 
 // The lobby as the records see it: the missions it showed last, and one effect template.
 class FakeLobby final : public Corvel::UIKit::ILobbyEventCurrency {
@@ -38,7 +42,8 @@ class FakeLobby final : public Corvel::UIKit::ILobbyEventCurrency {
     return effectGuid.empty() ? "" : effectGuid + resourceName;
   }
   std::string GetLobbyEventGaugeGuid(const std::string&) override { return ""; }
-  std::shared_ptr<const Corvel::Shared::Mission_Event> GetLastMission_EventInfo(int32_t eventIndex) override {
+  std::shared_ptr<const Corvel::Shared::Mission_Event> GetLastMission_EventInfo(
+      int32_t eventIndex) override {
     return last && last->eventIndex == eventIndex ? last : nullptr;
   }
   int32_t GetLastMission_EventValue(const Corvel::Shared::Mission_Event&) override { return 0; }
@@ -59,8 +64,11 @@ TEST_F(CurrencyRecordsTest, RewardsMergePerKindKeepingTheFirstRewardsTotal) {
   auto currency = rt::New<Corvel::Shared::Currency_Info>();
   currency->gem = 40;
   currency->cash = D("12.5");
-  RewardData data(Rewards({{REWARD_TYPE::GEM, 5}, {REWARD_TYPE::CASH, D("1.5")}, {REWARD_TYPE::GEM, 7},
-                           {REWARD_TYPE::REAL_CASH, D("2")}, {REWARD_TYPE::ITEM, 3}}),
+  RewardData data(Rewards({{REWARD_TYPE::GEM, 5},
+                           {REWARD_TYPE::CASH, D("1.5")},
+                           {REWARD_TYPE::GEM, 7},
+                           {REWARD_TYPE::REAL_CASH, D("2")},
+                           {REWARD_TYPE::ITEM, 3}}),
                   currency, nullptr, nullptr);
   ASSERT_EQ(data.CurrencyInfos().size(), 2u);
   const CurrencyInfo& gem = data.CurrencyInfos().at(CurrencyEffectType::Gem);
@@ -74,11 +82,14 @@ TEST_F(CurrencyRecordsTest, RewardsMergePerKindKeepingTheFirstRewardsTotal) {
   ASSERT_NE(cash.ExtraData.TryGet<rt::Ref<Corvel::Shared::Currency_Info>>(), nullptr);
   EXPECT_FALSE(data.HasReward(CurrencyEffectType::None));
 
-  RewardData items(Rewards({{REWARD_TYPE::ITEM, 1001}, {REWARD_TYPE::VIP_POINT, 30}}), currency, nullptr, nullptr);
+  RewardData items(Rewards({{REWARD_TYPE::ITEM, 1001}, {REWARD_TYPE::VIP_POINT, 30}}), currency,
+                   nullptr, nullptr);
   EXPECT_TRUE(items.CurrencyInfos().empty());
   EXPECT_TRUE(items.SortedCurrencyInfos().empty());
-  for (int kind = 0; kind <= 11; ++kind) EXPECT_FALSE(items.HasReward(static_cast<CurrencyEffectType>(kind)));
-  EXPECT_TRUE(RewardData(rt::NList<ItemTypeValue>(), nullptr, nullptr, nullptr).CurrencyInfos().empty());
+  for (int kind = 0; kind <= 11; ++kind)
+    EXPECT_FALSE(items.HasReward(static_cast<CurrencyEffectType>(kind)));
+  EXPECT_TRUE(
+      RewardData(rt::NList<ItemTypeValue>(), nullptr, nullptr, nullptr).CurrencyInfos().empty());
 }
 
 TEST_F(CurrencyRecordsTest, TotalsBeforeAndAfterComeFromTheRecordsOrFromZero) {
@@ -93,8 +104,10 @@ TEST_F(CurrencyRecordsTest, TotalsBeforeAndAfterComeFromTheRecordsOrFromZero) {
   level->level = 7;
   level->curExp = 500;
   level->maxExp = 2000;
-  RewardData percent(Rewards({{REWARD_TYPE::EXP_PER, 10}, {REWARD_TYPE::EXP, 40}}), nullptr, level, nullptr);
-  EXPECT_EQ(percent.CurrencyInfos().at(CurrencyEffectType::ExpPercent).InitialValue(), rt::Decimal(300))
+  RewardData percent(Rewards({{REWARD_TYPE::EXP_PER, 10}, {REWARD_TYPE::EXP, 40}}), nullptr, level,
+                     nullptr);
+  EXPECT_EQ(percent.CurrencyInfos().at(CurrencyEffectType::ExpPercent).InitialValue(),
+            rt::Decimal(300))
       << "500 − 10 % of 2000";
   EXPECT_EQ(percent.CurrencyInfos().at(CurrencyEffectType::Exp).InitialValue(), rt::Decimal(460));
 
@@ -112,9 +125,13 @@ TEST_F(CurrencyRecordsTest, TheSettingsOrderSortsTheChangesAndUnlistedKindsComeF
     std::vector<CurrencyEffectType> sorted;
   };
   const Case cases[] = {
-      {{{REWARD_TYPE::GEM, 1}, {REWARD_TYPE::CASH, 1}, {REWARD_TYPE::TICKET, 1}}, {T::Ticket, T::Cash, T::Gem}},
+      {{{REWARD_TYPE::GEM, 1}, {REWARD_TYPE::CASH, 1}, {REWARD_TYPE::TICKET, 1}},
+       {T::Ticket, T::Cash, T::Gem}},
       // Kinds the order does not list keep the reward list's order, before every listed kind.
-      {{{REWARD_TYPE::GEM, 1}, {REWARD_TYPE::EXP_PER, 1}, {REWARD_TYPE::CASH, 1}, {REWARD_TYPE::TICKET, 1},
+      {{{REWARD_TYPE::GEM, 1},
+        {REWARD_TYPE::EXP_PER, 1},
+        {REWARD_TYPE::CASH, 1},
+        {REWARD_TYPE::TICKET, 1},
         {REWARD_TYPE::EXP, 1}},
        {T::ExpPercent, T::Ticket, T::Exp, T::Cash, T::Gem}},
       {{{REWARD_TYPE::TICKET, 1}, {REWARD_TYPE::EXP_PER, 1}}, {T::Ticket, T::ExpPercent}},
@@ -146,10 +163,12 @@ TEST_F(CurrencyRecordsTest, AnswersCarryTheirChangedRecordsAndACopySharesTheChan
   RewardData filled;
   filled.Rewards = {{REWARD_TYPE::CASH, 4}, {REWARD_TYPE::GEM, 2}};
   filled.StartPoint = eng::Vector3(1, 2, 0);
-  ASSERT_EQ(filled.SortedCurrencyInfos().size(), 2u) << "a record filled member by member converts on its first read";
+  ASSERT_EQ(filled.SortedCurrencyInfos().size(), 2u)
+      << "a record filled member by member converts on its first read";
   EXPECT_EQ(filled.SortedCurrencyInfos()[0].Type, CurrencyEffectType::Cash);
 
-  RewardData single = RewardData::Create(CurrencyInfo::Create(CurrencyEffectType::Ticket, 1, 5), nullptr, nullptr, nullptr);
+  RewardData single = RewardData::Create(CurrencyInfo::Create(CurrencyEffectType::Ticket, 1, 5),
+                                         nullptr, nullptr, nullptr);
   EXPECT_TRUE(single.Sequential());
   ASSERT_EQ(single.SortedCurrencyInfos().size(), 1u);
   EXPECT_EQ(single.SortedCurrencyInfos()[0].ResultValue, rt::Decimal(5));
@@ -168,7 +187,8 @@ TEST(CurrencyHelperTest, AnEventChangeIsShownOnlyForProgressTheLobbyHasNotShown)
   testing_support::FrameDriver driver;
   auto lobby = std::make_shared<FakeLobby>();
   Corvel::UIKit::CurrencyEffectPorts::SetLobbyEvent(lobby);
-  auto& container = *Corvel::Data::Manager_Client_Info::Instance().Container_Lobby_Event_Mission_Info();
+  auto& container =
+      *Corvel::Data::Manager_Client_Info::Instance().Container_Lobby_Event_Mission_Info();
   struct Case {
     const char* name;
     int storedRound, storedPrev, storedCurrent;
@@ -200,7 +220,9 @@ TEST(CurrencyHelperTest, AnEventChangeIsShownOnlyForProgressTheLobbyHasNotShown)
     lobby->effectGuid = c.withGuid ? "g-event-" : "";
     EXPECT_EQ(Helper_Currency::CanCollectEventPoint(&stored), c.expected);
     auto mission = std::make_shared<Corvel::Shared::Mission_Event>(stored);
-    EXPECT_EQ(Helper_Currency::CanCollectCurrency(CurrencyInfo::Create(mission, 5, c.storedCurrent)), c.expected);
+    EXPECT_EQ(
+        Helper_Currency::CanCollectCurrency(CurrencyInfo::Create(mission, 5, c.storedCurrent)),
+        c.expected);
   }
   Corvel::Shared::Mission_Event unknown;
   unknown.eventIndex = 5;
@@ -208,7 +230,8 @@ TEST(CurrencyHelperTest, AnEventChangeIsShownOnlyForProgressTheLobbyHasNotShown)
   EXPECT_FALSE(Helper_Currency::CanCollectCurrency(
       CurrencyInfo::Create(CurrencyEffectType::SeasonalQuest, 1, 1)))
       << "a seasonal change without its quest";
-  EXPECT_TRUE(Helper_Currency::CanCollectCurrency(CurrencyInfo::Create(CurrencyEffectType::Gem, 1, 1)));
+  EXPECT_TRUE(
+      Helper_Currency::CanCollectCurrency(CurrencyInfo::Create(CurrencyEffectType::Gem, 1, 1)));
   Corvel::UIKit::CurrencyEffectPorts::SetLobbyEvent(nullptr);
   EXPECT_FALSE(Helper_Currency::CanCollectEventPoint(&unknown)) << "no lobby";
 }

@@ -34,10 +34,13 @@ class MailCheck : public Corvel::UI::Component::InputField::ITextCheck_Input_Val
  public:
   InputValidationResult GetResult(const std::string& value) override {
     if (value.empty()) return InputValidationResult::Empty;
-    return value.find('@') == std::string::npos ? InputValidationResult::InvalidFormat : InputValidationResult::Valid;
+    return value.find('@') == std::string::npos ? InputValidationResult::InvalidFormat
+                                                : InputValidationResult::Valid;
   }
   bool IsValid(const std::string& value) override { return IsValid(GetResult(value)); }
-  bool IsValid(InputValidationResult result) override { return result == InputValidationResult::Valid; }
+  bool IsValid(InputValidationResult result) override {
+    return result == InputValidationResult::Valid;
+  }
 };
 
 void Constant(const std::string& key, const std::string& value) {
@@ -53,7 +56,8 @@ class AdvancedFieldTest : public window_stack_fixture::WindowStackTest {
     WindowStackTest::SetUp();
     Template("g-tooltip", "TooltipPopup", [] {
       eng::SceneObject* root = eng::SceneObject::Create("TooltipPopup");
-      root->AddComponent<eng::LayoutRect>()->SetLayout({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {200, 80});
+      root->AddComponent<eng::LayoutRect>()->SetLayout({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f},
+                                                       {0, 0}, {200, 80});
       auto* tip = root->AddComponent<Popup_UI_Tool_Tip>();
       tip->Desc = eng::SceneObject::Create("Desc", root)->AddComponent<eng::Label>();
       return root;
@@ -77,10 +81,12 @@ class AdvancedFieldTest : public window_stack_fixture::WindowStackTest {
   }
 
   // A field with its lower edge at y = bottom of the form.
-  E_Advanced_Input_Field_P_2* MakeField(float bottom, const std::function<void(E_Advanced_Input_Field_P_2*)>& configure = {}) {
+  E_Advanced_Input_Field_P_2* MakeField(
+      float bottom, const std::function<void(E_Advanced_Input_Field_P_2*)>& configure = {}) {
     auto* object = eng::SceneObject::Create("Mail", form_);
     object->SetActive(false);
-    object->AddComponent<eng::LayoutRect>()->SetLayout({0, 0}, {0, 0}, {0, 0}, {100, bottom}, {600, 80});
+    object->AddComponent<eng::LayoutRect>()->SetLayout({0, 0}, {0, 0}, {0, 0}, {100, bottom},
+                                                       {600, 80});
     auto* field = object->AddComponent<E_Advanced_Input_Field_P_2>();
     field->SetTextComponent(eng::SceneObject::Create("Text", object)->AddComponent<eng::Label>());
     if (configure) configure(field);
@@ -89,7 +95,9 @@ class AdvancedFieldTest : public window_stack_fixture::WindowStackTest {
     return field;
   }
 
-  static Popup_UI_Tool_Tip* ShownTip() { return UIManager::Instance()->GetUIBase<Popup_UI_Tool_Tip>(eUILayer::SYSTEM); }
+  static Popup_UI_Tool_Tip* ShownTip() {
+    return UIManager::Instance()->GetUIBase<Popup_UI_Tool_Tip>(eUILayer::SYSTEM);
+  }
 
   std::shared_ptr<editable_localize_tables::Tables> tables_;
   eng::SceneObject* form_ = nullptr;
@@ -102,7 +110,8 @@ TEST_F(AdvancedFieldTest, TheTenthCharacterReachesTheLimitAndOpensTheWarningTip)
     f->m_UseTextLimitWarningTooltip = true;
   });
   std::vector<std::string> reached;
-  field->OnReachedCharacterLimit().AddListener([&](const std::string& text) { reached.push_back(text); });
+  field->OnReachedCharacterLimit().AddListener(
+      [&](const std::string& text) { reached.push_back(text); });
   field->ReceiveText("abcdefghi");
   EXPECT_TRUE(reached.empty());
   EXPECT_EQ(ShownTip(), nullptr);
@@ -163,7 +172,8 @@ TEST_F(AdvancedFieldTest, TheClearButtonShowsWithTextAndClearingKeepsTheKeyboard
 
 TEST_F(AdvancedFieldTest, AFieldUnderTheKeyboardRaisesItsTargetByTheOverlapAndComesBack) {
   // The keyboard's top at 800; the field's lower edge at 700: 100 below it.
-  auto* field = MakeField(700, [](E_Advanced_Input_Field_P_2* f) { f->m_UseRepositionByKeyboard = true; });
+  auto* field =
+      MakeField(700, [](E_Advanced_Input_Field_P_2* f) { f->m_UseRepositionByKeyboard = true; });
   auto* rect = eng::LayoutRect::Of(field->GetSceneObject());
   field->ManualSelect();
   eng::SoftKeyboard::Show(800);
@@ -177,17 +187,20 @@ TEST_F(AdvancedFieldTest, AFieldUnderTheKeyboardRaisesItsTargetByTheOverlapAndCo
 }
 
 TEST_F(AdvancedFieldTest, AFieldSelectedWhileTheKeyboardIsUpPlacesItselfAtOnce) {
-  auto* first = MakeField(1500, [](E_Advanced_Input_Field_P_2* f) { f->m_UseRepositionByKeyboard = true; });
+  auto* first =
+      MakeField(1500, [](E_Advanced_Input_Field_P_2* f) { f->m_UseRepositionByKeyboard = true; });
   first->ManualSelect();
   eng::SoftKeyboard::Show(800);
   driver_.Tick();
-  auto* second = MakeField(600, [](E_Advanced_Input_Field_P_2* f) { f->m_UseRepositionByKeyboard = true; });
+  auto* second =
+      MakeField(600, [](E_Advanced_Input_Field_P_2* f) { f->m_UseRepositionByKeyboard = true; });
   second->ManualSelect();  // no keyboard event comes: the shared height places it
   EXPECT_FLOAT_EQ(eng::LayoutRect::Of(second->GetSceneObject())->AnchoredPosition().y, 800.0f);
 }
 
 TEST_F(AdvancedFieldTest, DeselectingResetsThePositionAfterATenthOfASecondOfRealTime) {
-  auto* field = MakeField(700, [](E_Advanced_Input_Field_P_2* f) { f->m_UseRepositionByKeyboard = true; });
+  auto* field =
+      MakeField(700, [](E_Advanced_Input_Field_P_2* f) { f->m_UseRepositionByKeyboard = true; });
   auto* rect = eng::LayoutRect::Of(field->GetSceneObject());
   field->ManualSelect();
   eng::SoftKeyboard::Show(800);
@@ -210,15 +223,19 @@ class ValidationFieldTest : public AdvancedFieldTest {
       f->m_UseValidationCheck = true;
       valid_ = eng::SceneObject::Create("Valid", f->GetSceneObject());
       invalid_ = eng::SceneObject::Create("Invalid", f->GetSceneObject());
-      message_ = eng::SceneObject::Create("Message", f->GetSceneObject())->AddComponent<eng::Label>();
+      message_ =
+          eng::SceneObject::Create("Message", f->GetSceneObject())->AddComponent<eng::Label>();
       f->m_ValidationCheckValidTransform = valid_;
       f->m_ValidationCheckInvalidTransform = invalid_;
       f->m_ValidationCheckText.SetComponent(message_);
-      f->m_SerializedValidationCheckLocalizeKeys = {{InputValidationResult::InvalidFormat, "mail_invalid"}};
+      f->m_SerializedValidationCheckLocalizeKeys = {
+          {InputValidationResult::InvalidFormat, "mail_invalid"}};
     });
     if (withValidator) field->SetValidationCheck(&check_);
     field->OnValidationCheck().AddListener(
-        [this](const std::string&, bool valid, InputValidationResult result) { seen_.emplace_back(valid, result); });
+        [this](const std::string&, bool valid, InputValidationResult result) {
+          seen_.emplace_back(valid, result);
+        });
     return field;
   }
   bool Shows(bool valid) const {
@@ -248,7 +265,8 @@ TEST_F(ValidationFieldTest, AnInvalidTextShowsItsMessageAndAValidOneTheValidMark
   EXPECT_EQ(seen_.back(), std::make_pair(false, InputValidationResult::Duplicated));
   EXPECT_TRUE(field->IsValid());
   EXPECT_EQ(field->ValidationResult(), InputValidationResult::Valid);
-  EXPECT_EQ(field->GetValidationCheckLocalizeKey(InputValidationResult::InvalidFormat), "mail_invalid");
+  EXPECT_EQ(field->GetValidationCheckLocalizeKey(InputValidationResult::InvalidFormat),
+            "mail_invalid");
 }
 
 TEST_F(ValidationFieldTest, WithoutAValidatorOnlyValidResultsCountAsValid) {
@@ -304,7 +322,8 @@ TEST_F(ValidationFieldTest, AListenerMayDestroyTheFieldFromEachOfItsEvents) {
   const Case cases[] = {
       {"validation",
        [](E_Advanced_Input_Field_P_2* f, eng::SceneObject* o) {
-         f->OnValidationCheck().AddListener([o](const std::string&, bool, InputValidationResult) { eng::DestroyImmediate(o); });
+         f->OnValidationCheck().AddListener(
+             [o](const std::string&, bool, InputValidationResult) { eng::DestroyImmediate(o); });
        },
        [](E_Advanced_Input_Field_P_2* f) { f->ReceiveText("ada"); }},
       {"selection",
@@ -314,7 +333,8 @@ TEST_F(ValidationFieldTest, AListenerMayDestroyTheFieldFromEachOfItsEvents) {
        [](E_Advanced_Input_Field_P_2* f) { f->ManualSelect(); }},
       {"value changed",
        [](E_Advanced_Input_Field_P_2* f, eng::SceneObject* o) {
-         f->OnValueChanged().AddPersistentListener([o](const std::string&) { eng::DestroyImmediate(o); });
+         f->OnValueChanged().AddPersistentListener(
+             [o](const std::string&) { eng::DestroyImmediate(o); });
        },
        [](E_Advanced_Input_Field_P_2* f) { f->ReceiveText("x@y"); }},
   };
@@ -337,7 +357,8 @@ TEST_F(AdvancedFieldTest, ALimitListenerMayDestroyTheField) {
   });
   eng::ObjPtr<E_Advanced_Input_Field_P_2> alive(field);
   eng::SceneObject* object = field->GetSceneObject();
-  field->OnReachedCharacterLimit().AddListener([object](const std::string&) { eng::DestroyImmediate(object); });
+  field->OnReachedCharacterLimit().AddListener(
+      [object](const std::string&) { eng::DestroyImmediate(object); });
   field->ReceiveText("abcd");
   EXPECT_FALSE(alive.IsAlive());
 }

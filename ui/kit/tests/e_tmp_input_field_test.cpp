@@ -39,29 +39,35 @@ class TextFieldTest : public window_stack_fixture::WindowStackTest {
     WindowStackTest::SetUp();
     Template("g-tooltip", "TooltipPopup", [] {
       eng::SceneObject* root = eng::SceneObject::Create("TooltipPopup");
-      root->AddComponent<eng::LayoutRect>()->SetLayout({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {200, 80});
-      root->AddComponent<Popup_UI_Tool_Tip>()->Desc = eng::SceneObject::Create("Desc", root)->AddComponent<eng::Label>();
+      root->AddComponent<eng::LayoutRect>()->SetLayout({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f},
+                                                       {0, 0}, {200, 80});
+      root->AddComponent<Popup_UI_Tool_Tip>()->Desc =
+          eng::SceneObject::Create("Desc", root)->AddComponent<eng::Label>();
       return root;
     });
     Template("g-clip", "ClipboardTooltip", [] {
       eng::SceneObject* root = eng::SceneObject::Create("ClipboardTooltip");
-      root->AddComponent<eng::LayoutRect>()->SetLayout({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {200, 80});
+      root->AddComponent<eng::LayoutRect>()->SetLayout({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f},
+                                                       {0, 0}, {200, 80});
       auto* tip = root->AddComponent<Clipboard_UI_Tool_Tip>();
       tip->_buttonCopy = eng::SceneObject::Create("Copy", root)->AddComponent<eng::Button>();
       tip->_buttonPaste = eng::SceneObject::Create("Paste", root)->AddComponent<eng::Button>();
       return root;
     });
-    Settings<Corvel::App::Path_System_Resource>(R"({"TooltipPopup": "g-tooltip", "ClipboardTooltipPopup": "g-clip"})");
+    Settings<Corvel::App::Path_System_Resource>(
+        R"({"TooltipPopup": "g-tooltip", "ClipboardTooltipPopup": "g-clip"})");
     Start();
     driver_.SetStep(0.1);
     form_ = eng::SceneObject::Create("Form");
     form_->AddComponent<eng::LayoutRect>()->SetLayout({0, 0}, {0, 0}, {0, 0}, {0, 0}, {1080, 1920});
   }
 
-  E_TMP_Input_Field_P_2* MakeField(float bottom, const std::function<void(E_TMP_Input_Field_P_2*)>& configure = {}) {
+  E_TMP_Input_Field_P_2* MakeField(
+      float bottom, const std::function<void(E_TMP_Input_Field_P_2*)>& configure = {}) {
     auto* object = eng::SceneObject::Create("Name", form_);
     object->SetActive(false);
-    object->AddComponent<eng::LayoutRect>()->SetLayout({0, 0}, {0, 0}, {0, 0}, {100, bottom}, {600, 80});
+    object->AddComponent<eng::LayoutRect>()->SetLayout({0, 0}, {0, 0}, {0, 0}, {100, bottom},
+                                                       {600, 80});
     auto* field = object->AddComponent<E_TMP_Input_Field_P_2>();
     auto* text = eng::SceneObject::Create("Text", object);
     text->AddComponent<eng::LayoutRect>()->SetLayout({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
@@ -127,7 +133,9 @@ TEST_F(TextFieldTest, ADragEndingWithASelectionOpensTheTip) {
 }
 
 TEST_F(TextFieldTest, APasswordIsNeverOfferedForCopying) {
-  auto* field = MakeField(600, [](E_TMP_Input_Field_P_2* f) { f->SetContentType(eng::InputField::ContentType::Password); });
+  auto* field = MakeField(600, [](E_TMP_Input_Field_P_2* f) {
+    f->SetContentType(eng::InputField::ContentType::Password);
+  });
   field->SetTextWithoutNotify("hunter22");
   eng::Clipboard::SetText("from elsewhere");
   eng::PointerEventData drag;
@@ -150,7 +158,8 @@ TEST_F(TextFieldTest, TheLimitAlwaysEndsEditing) {
       f->m_UseTextLimitWarningTooltip = tooltip;
     });
     std::vector<std::string> reached;
-    field->OnReachedCharacterLimit().AddListener([&](const std::string& t) { reached.push_back(t); });
+    field->OnReachedCharacterLimit().AddListener(
+        [&](const std::string& t) { reached.push_back(t); });
     field->ActivateInputField();
     field->ReceiveText("abcdef");
     EXPECT_FALSE(field->isFocused());
@@ -174,7 +183,8 @@ TEST_F(TextFieldTest, CopyFillsTheClipboardAndPasteAppendsAtTheCaret) {
 }
 
 TEST_F(TextFieldTest, WithoutAnOnScreenKeyboardNothingMoves) {
-  auto* field = MakeField(700, [](E_TMP_Input_Field_P_2* f) { f->m_UseRepositionByKeyboard = true; });
+  auto* field =
+      MakeField(700, [](E_TMP_Input_Field_P_2* f) { f->m_UseRepositionByKeyboard = true; });
   field->ActivateInputField();
   eng::SoftKeyboard::Show(800);  // reported, but the device has no such keyboard
   driver_.Tick(3);
@@ -201,7 +211,9 @@ void RegisterAndroidStandIn() {
   playerClass.SetStaticField("currentActivity", activity);
   eng::AndroidBridge::Register(playerClass);
   eng::FakeJavaClass rect{"android.graphics.Rect"};
-  rect.OnConstruct([](const eng::JavaArgs&) { return eng::JavaValue(eng::AndroidJavaObject::Fake("android.graphics.Rect")); });
+  rect.OnConstruct([](const eng::JavaArgs&) {
+    return eng::JavaValue(eng::AndroidJavaObject::Fake("android.graphics.Rect"));
+  });
   eng::AndroidBridge::Register(rect);
   eng::Application::SetPlatform(eng::RuntimePlatform::Android);
 }
@@ -211,7 +223,8 @@ TEST_F(TextFieldTest, OnAndroidTheKeyboardIsWhatLiesBelowTheVisibleFrame) {
   eng::SoftKeyboard::SetSupported(true);
   EXPECT_EQ(E_TMP_Input_Field_P_2::KeyboardScreenRect(), eng::Rect(0, 0, 1080, 820));
   // The field's lower edge at 700: 120 under the keyboard's top.
-  auto* field = MakeField(700, [](E_TMP_Input_Field_P_2* f) { f->m_UseRepositionByKeyboard = true; });
+  auto* field =
+      MakeField(700, [](E_TMP_Input_Field_P_2* f) { f->m_UseRepositionByKeyboard = true; });
   auto* rect = eng::LayoutRect::Of(field->GetSceneObject());
   eng::LogCapture log;
   field->ActivateInputField();
@@ -219,14 +232,18 @@ TEST_F(TextFieldTest, OnAndroidTheKeyboardIsWhatLiesBelowTheVisibleFrame) {
   driver_.Tick(3);
   EXPECT_TRUE(field->IsKeyboardVisible());
   EXPECT_FLOAT_EQ(rect->AnchoredPosition().y, 820.0f);
-  EXPECT_TRUE(log.Contains(eng::LogLevel::Info, "E_TMP_Input_Field_P_2.OnKeyboardVisibleChanged : Support True, Visible True"));
+  EXPECT_TRUE(
+      log.Contains(eng::LogLevel::Info,
+                   "E_TMP_Input_Field_P_2.OnKeyboardVisibleChanged : Support True, Visible True"));
   eng::SoftKeyboard::Hide();
   driver_.Tick();
   EXPECT_FALSE(field->IsKeyboardVisible());
   EXPECT_FLOAT_EQ(rect->AnchoredPosition().y, 820.0f);  // one frame later
   driver_.Tick();
   EXPECT_FLOAT_EQ(rect->AnchoredPosition().y, 700.0f);
-  EXPECT_TRUE(log.Contains(eng::LogLevel::Info, "E_TMP_Input_Field_P_2.OnKeyboardVisibleChanged : Support True, Visible False"));
+  EXPECT_TRUE(
+      log.Contains(eng::LogLevel::Info,
+                   "E_TMP_Input_Field_P_2.OnKeyboardVisibleChanged : Support True, Visible False"));
 }
 
 TEST_F(TextFieldTest, AMultiLineTextTallerThanItsViewportScrollsInsteadOfSelecting) {
@@ -253,7 +270,8 @@ TEST_F(TextFieldTest, ALimitListenerMayDestroyTheField) {
   });
   eng::ObjPtr<E_TMP_Input_Field_P_2> alive(field);
   eng::SceneObject* object = field->GetSceneObject();
-  field->OnReachedCharacterLimit().AddListener([object](const std::string&) { eng::DestroyImmediate(object); });
+  field->OnReachedCharacterLimit().AddListener(
+      [object](const std::string&) { eng::DestroyImmediate(object); });
   field->ReceiveText("abc");
   EXPECT_FALSE(alive.IsAlive());
 }
@@ -265,11 +283,13 @@ class FieldUiInputTest : public TextFieldTest {};
 TEST_F(FieldUiInputTest, EachKindAnswersThroughOneSetOfOperations) {
   auto* engine_object = eng::SceneObject::Create("Engine");
   auto* engine_field = engine_object->AddComponent<eng::InputField>();
-  engine_field->SetTextComponent(eng::SceneObject::Create("T", engine_object)->AddComponent<eng::Label>());
+  engine_field->SetTextComponent(
+      eng::SceneObject::Create("T", engine_object)->AddComponent<eng::Label>());
   auto* text_field = MakeField(600);
   auto* advanced_object = eng::SceneObject::Create("Advanced");
   auto* advanced = advanced_object->AddComponent<E_Advanced_Input_Field_P_2>();
-  advanced->SetTextComponent(eng::SceneObject::Create("T", advanced_object)->AddComponent<eng::Label>());
+  advanced->SetTextComponent(
+      eng::SceneObject::Create("T", advanced_object)->AddComponent<eng::Label>());
   auto* processed = eng::SceneObject::Create("P", advanced_object)->AddComponent<eng::Label>();
   advanced->SetProcessedTextComponent(processed);
   advanced->SetContentType(eng::InputField::ContentType::Password);
@@ -281,7 +301,8 @@ TEST_F(FieldUiInputTest, EachKindAnswersThroughOneSetOfOperations) {
     eng::Component* component;
     const char* processed;
   };
-  const Case cases[] = {{"engine", engine_field, "abc"}, {"text", text_field, "abc"}, {"advanced", advanced, "***"}};
+  const Case cases[] = {
+      {"engine", engine_field, "abc"}, {"text", text_field, "abc"}, {"advanced", advanced, "***"}};
   const eng::Color red(1, 0, 0, 1);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -305,7 +326,8 @@ TEST_F(FieldUiInputTest, EachKindAnswersThroughOneSetOfOperations) {
   EXPECT_EQ(Field_UI_Input(advanced).GetComponentAsAIF(), advanced);
   EXPECT_EQ(Field_UI_Input(advanced).GetComponentAsTMP(), nullptr);
 
-  for (eng::Component* none : {static_cast<eng::Component*>(foreign), static_cast<eng::Component*>(nullptr)}) {
+  for (eng::Component* none :
+       {static_cast<eng::Component*>(foreign), static_cast<eng::Component*>(nullptr)}) {
     Field_UI_Input input(none);
     input.SetText("x");
     input.Activate();
@@ -332,7 +354,8 @@ TEST_F(FieldUiInputTest, ActivatingASelectedAdvancedFieldDoesNotRestartEditing) 
   auto* object = eng::SceneObject::Create("Advanced");
   auto* advanced = object->AddComponent<E_Advanced_Input_Field_P_2>();
   int selections = 0;
-  advanced->OnSelectionChanged().AddListener([&](bool selected) { selections += selected ? 1 : 0; });
+  advanced->OnSelectionChanged().AddListener(
+      [&](bool selected) { selections += selected ? 1 : 0; });
   Field_UI_Input input(advanced);
   input.Activate();
   input.Activate();

@@ -24,13 +24,15 @@ TEST(ETouchTextSelectionHandlerTest, ItsOwnHandlingMovesTheCaretWithTheTouchOffs
   area->SetLayout({0, 0}, {0, 0}, {0.5f, 0.5f}, {500, 1000}, {400, 80});
   auto* field = area_object->AddComponent<eng::InputField>();
   auto* text_object = eng::SceneObject::Create("Text", area_object);
-  text_object->AddComponent<eng::LayoutRect>()->SetLayout({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+  text_object->AddComponent<eng::LayoutRect>()->SetLayout({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0},
+                                                          {0, 0});
   field->SetTextComponent(text_object->AddComponent<eng::Label>());
   field->SetTextWithoutNotify("abcdef");
   auto* cursor_object = eng::SceneObject::Create("Cursor", area_object);
   cursor_object->AddComponent<eng::LayoutRect>();
   auto* cursor = cursor_object->AddComponent<eng::TextSelectionCursor>();
-  auto* handler = area_object->AddComponent<Corvel::UI::Component::E_Touch_Text_Selection_Handler_P_2>();
+  auto* handler =
+      area_object->AddComponent<Corvel::UI::Component::E_Touch_Text_Selection_Handler_P_2>();
   handler->SetField(field);
   handler->SetTextArea(area);
   handler->SetCurrentCursor(cursor);
@@ -41,7 +43,8 @@ TEST(ETouchTextSelectionHandlerTest, ItsOwnHandlingMovesTheCaretWithTheTouchOffs
   const eng::Rect fifth = info.characters[4].cell;
   cursor->touchOffset = {fifth.XMin() - info.characters[1].cell.XMin(), 0};  // three characters on
   eng::PointerEventData drag;
-  drag.position = {500 + info.characters[1].cell.XMin() + 1.0f, 1000 + fifth.y + fifth.height * 0.5f};
+  drag.position = {500 + info.characters[1].cell.XMin() + 1.0f,
+                   1000 + fifth.y + fifth.height * 0.5f};
   cursor->OnDrag(drag);
   EXPECT_EQ(field->stringPosition(), 4);
   EXPECT_FLOAT_EQ(cursor->targetPosition.x, fifth.XMin() + 200.0f);

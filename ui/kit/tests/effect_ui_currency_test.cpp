@@ -18,7 +18,8 @@ using Corvel::UIKit::Param_Currency_Effect;
 class EffectUICurrencyTest : public currency_collect_fixture::CurrencyCollectTest {
  protected:
   void SetUp() override {
-    reuseOption_ = Corvel::UIKit::UIReuseOption::DestroyImmediately;  // each case builds its window anew
+    reuseOption_ =
+        Corvel::UIKit::UIReuseOption::DestroyImmediately;  // each case builds its window anew
     CurrencyCollectTest::SetUp();
     Start();
     start_ = Point("Start", {-300, -500});
@@ -28,7 +29,8 @@ class EffectUICurrencyTest : public currency_collect_fixture::CurrencyCollectTes
 
   eng::Transform* Point(const char* name, eng::Vector2 at) {
     eng::Canvas* canvas = UIManager::Instance()->GetCanvas(eUILayer::BASE);
-    auto* rect = eng::SceneObject::Create(name, canvas->GetSceneObject())->AddComponent<eng::LayoutRect>();
+    auto* rect =
+        eng::SceneObject::Create(name, canvas->GetSceneObject())->AddComponent<eng::LayoutRect>();
     rect->SetAnchoredPosition(at);
     return rect;
   }
@@ -51,8 +53,9 @@ class EffectUICurrencyTest : public currency_collect_fixture::CurrencyCollectTes
     return UIManager::Instance()->AddWithParam<Effect_UI_Currency>(
         "g-fly",
         [&](UIParams& params) {
-          params.Set(Effect_UI_Currency::PARAMS,
-                     rt::Box(std::static_pointer_cast<Corvel::UIKit::IParam_Currency_Effect>(param)));
+          params.Set(
+              Effect_UI_Currency::PARAMS,
+              rt::Box(std::static_pointer_cast<Corvel::UIKit::IParam_Currency_Effect>(param)));
           if (setting) params.Set(Effect_UI_Currency::SETTING, rt::Box(*setting));
         },
         eUILayer::BASE);
@@ -90,18 +93,21 @@ TEST_F(EffectUICurrencyTest, SharesSplitTheAmountOverTheCopies) {
     bool withSetting;
     int copies;
   };
-  for (const Case& c : {Case{"10 over 3 copies", "10", true, 3}, Case{"no setting: one copy", "10", false, 1},
-                        Case{"a count of 0 gives one copy", "0.4", true, 1}}) {
+  for (const Case& c :
+       {Case{"10 over 3 copies", "10", true, 3}, Case{"no setting: one copy", "10", false, 1},
+        Case{"a count of 0 gives one copy", "0.4", true, 1}}) {
     SCOPED_TRACE(c.name);
     shares_.clear();
     completed_ = false;
     auto setting = Setting(3);
-    Effect_UI_Currency* window = Open(Param(REWARD_TYPE::GEM, c.amount), c.withSetting ? &setting : nullptr);
+    Effect_UI_Currency* window =
+        Open(Param(REWARD_TYPE::GEM, c.amount), c.withSetting ? &setting : nullptr);
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->CopyCount(), c.copies);
     driver_.TickFor(3.0);
     ASSERT_EQ(shares_.size(), static_cast<size_t>(c.copies));
-    for (const rt::Decimal& share : shares_) EXPECT_EQ(share, rt::Decimal::Parse(c.amount) / rt::Decimal(c.copies));
+    for (const rt::Decimal& share : shares_)
+      EXPECT_EQ(share, rt::Decimal::Parse(c.amount) / rt::Decimal(c.copies));
     EXPECT_TRUE(completed_);
     EXPECT_EQ(FlyingWindow(), nullptr) << "closed after the last landing";
   }
@@ -111,7 +117,8 @@ TEST_F(EffectUICurrencyTest, ASpendingFliesFromTheCounterBackToTheStartWithNegat
   auto setting = Setting(2);
   Effect_UI_Currency* window = Open(Param(REWARD_TYPE::GEM, "-6"), &setting);
   eng::Transform* emitter = window->_effect->GetSceneObject()->GetTransform();
-  EXPECT_NEAR(emitter->Position().x, end_->Position().x, 1e-3f) << "the copies start at the counter";
+  EXPECT_NEAR(emitter->Position().x, end_->Position().x, 1e-3f)
+      << "the copies start at the counter";
   EXPECT_NEAR(emitter->Position().y, end_->Position().y, 1e-3f);
   driver_.TickFor(3.0);
   EXPECT_EQ(shares_, (std::vector<rt::Decimal>{-3, -3}));
@@ -157,7 +164,8 @@ TEST_F(EffectUICurrencyTest, TheStartSoundFallsBackFromTheSettingToTheTemplateTo
 
 TEST_F(EffectUICurrencyTest, TheOverEffectObjectIsBackUnderItsParentWhenTheOpenerHearsTheEnd) {
   eng::Transform* holder = Point("Holder", {0, 0});
-  auto* over = eng::SceneObject::Create("Over", holder->GetSceneObject())->AddComponent<eng::LayoutRect>();
+  auto* over =
+      eng::SceneObject::Create("Over", holder->GetSceneObject())->AddComponent<eng::LayoutRect>();
   auto param = Param(REWARD_TYPE::GEM, "2");
   param->SetOverEffectTransform(over);
   eng::Transform* parentAtEnd = nullptr;

@@ -18,8 +18,8 @@
 
 namespace emitter_object_test {
 
-using Corvel::EmitType;
 using Corvel::Emitter_Object;
+using Corvel::EmitType;
 
 class FixedRandom final : public eng::RandomSource {
  public:
@@ -89,11 +89,13 @@ TEST_F(EmitterObjectTest, SpreadCopiesLandOneIntervalApartWithTheFirstAndLastRep
   Emitter_Object* emitter = Emitter(EmitType::SPREAD);
   Recorder recorder;
   recorder.start = eng::Time::TimeSinceStart();
-  eng::task::Task<void> burst = emitter->Play(5, Point("Start", {1, 1, 0}), Point("End", {10, 20, 0}), &recorder);
+  eng::task::Task<void> burst =
+      emitter->Play(5, Point("Start", {1, 1, 0}), Point("End", {10, 20, 0}), &recorder);
   EXPECT_FALSE(emitter->IsComplete());
   driver.TickFor(2.0);
   EXPECT_TRUE(burst.IsCompleted());
-  EXPECT_EQ(recorder.events, (std::vector<std::string>{"first", "move", "move", "move", "move", "move", "complete"}));
+  EXPECT_EQ(recorder.events, (std::vector<std::string>{"first", "move", "move", "move", "move",
+                                                       "move", "complete"}));
   const double expected[] = {1.22, 1.345, 1.47, 1.595, 1.72};
   ASSERT_EQ(recorder.times.size(), 5u);
   for (size_t i = 0; i < 5; ++i) {
@@ -138,7 +140,8 @@ TEST_F(EmitterObjectTest, RefusedBurstsCompleteAtOnceAndLeaveTheRunningOneAlone)
   emitter->_emitObjectPrefab = nullptr;
   EXPECT_TRUE(emitter->Play(3, nullptr, nullptr, &none).IsCompleted());
   EXPECT_EQ(none.events, (std::vector<std::string>{"complete"}));
-  EXPECT_TRUE(emitter->Play(3, nullptr, nullptr, nullptr).IsCompleted()) << "no listener: nothing to tell";
+  EXPECT_TRUE(emitter->Play(3, nullptr, nullptr, nullptr).IsCompleted())
+      << "no listener: nothing to tell";
 }
 
 TEST_F(EmitterObjectTest, In2DTheEmitterKeepsItsDepthAndTheEndLiesInItsPlane) {
@@ -165,7 +168,8 @@ TEST_F(EmitterObjectTest, In2DTheEmitterKeepsItsDepthAndTheEndLiesInItsPlane) {
 }
 
 TEST_F(EmitterObjectTest, EveryStyleLandsEachCopyOnTheEndAndPooledCopiesAreReused) {
-  for (EmitType type : {EmitType::SPREAD, EmitType::DIRECT, EmitType::SPREAD_CURVE, EmitType::BEZIER_CURVE}) {
+  for (EmitType type :
+       {EmitType::SPREAD, EmitType::DIRECT, EmitType::SPREAD_CURVE, EmitType::BEZIER_CURVE}) {
     SCOPED_TRACE(static_cast<int>(type));
     built = 0;
     Emitter_Object* emitter = Emitter(type, {0, 0, 0});
@@ -194,10 +198,12 @@ TEST_F(EmitterObjectTest, AListenerMayDestroyTheEmitterFromInsideItsCalls) {
     const char* name;
     int at;  // 0: first landing report, 1: a landing, 2: the completion
   };
-  for (const Case& c : {Case{"on the first landing", 0}, Case{"on a landing", 1}, Case{"on completion", 2}}) {
+  for (const Case& c :
+       {Case{"on the first landing", 0}, Case{"on a landing", 1}, Case{"on completion", 2}}) {
     SCOPED_TRACE(c.name);
     Emitter_Object* emitter = Emitter(EmitType::SPREAD);
-    eng::SceneObject* window = emitter->GetSceneObject()->GetTransform()->Parent()->GetSceneObject();
+    eng::SceneObject* window =
+        emitter->GetSceneObject()->GetTransform()->Parent()->GetSceneObject();
     Recorder recorder;
     auto destroy = [window] { eng::DestroyImmediate(window); };
     if (c.at == 0) recorder.onFirst = destroy;

@@ -21,14 +21,17 @@ namespace error_message_box_test {
 namespace K = Corvel::UIKit;
 
 struct Strings final : Corvel::Util::ILocalizedStrings {
-  std::map<std::string, std::string> texts = {
-      {"error_popup_title", "Error"}, {"error_popup_button", "Confirm"}, {"login_failed_text", "Sign-in failed"},
-      {"NOT_FOUND_ACCOUNT", "No such account"}};
+  std::map<std::string, std::string> texts = {{"error_popup_title", "Error"},
+                                              {"error_popup_button", "Confirm"},
+                                              {"login_failed_text", "Sign-in failed"},
+                                              {"NOT_FOUND_ACCOUNT", "No such account"}};
   std::string GetString(std::string_view key) override {
     auto it = texts.find(std::string(key));
     return it != texts.end() ? it->second : "@" + std::string(key);
   }
-  std::shared_ptr<const rt::Culture> CurrentCultureInfo() override { return rt::Culture::Get("en-US"); }
+  std::shared_ptr<const rt::Culture> CurrentCultureInfo() override {
+    return rt::Culture::Get("en-US");
+  }
 };
 
 class ErrorMessageBoxTest : public ::testing::Test {
@@ -57,7 +60,8 @@ TEST_F(ErrorMessageBoxTest, AButtonTextOrLayerChangesNothingAndUseCloseShowsTheC
   };
   for (const Case& c : {Case{"", eUILayer::SYSTEM, true}, Case{"Retry", eUILayer::BASE, false},
                         Case{"Later", eUILayer::DEPTH_1, true}}) {
-    auto wait = K::Error_Message_Box::GetErrorMessageBox_OK("login_failed_text", c.okBtnMsg, c.layer, {}, {}, c.useClose);
+    auto wait = K::Error_Message_Box::GetErrorMessageBox_OK("login_failed_text", c.okBtnMsg,
+                                                            c.layer, {}, {}, c.useClose);
     auto box = OnlyBox();
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->Layer, eUILayer::SYSTEM);
@@ -80,7 +84,8 @@ TEST_F(ErrorMessageBoxTest, TheAwaitEndsOnlyAfterTheBoxHasGone) {
   std::vector<std::string> seen;
   auto caller = [](std::vector<std::string>& log) -> eng::task::Task<void> {
     co_await K::Error_Message_Box::GetErrorMessageBox_OK("login_failed_text");
-    log.push_back(K::Manager_UI_Popup::OpenBoxes().empty() ? "resumed, no box" : "resumed, box still up");
+    log.push_back(K::Manager_UI_Popup::OpenBoxes().empty() ? "resumed, no box"
+                                                           : "resumed, box still up");
   }(seen);
   driver.Tick(3);
   EXPECT_TRUE(seen.empty());
@@ -128,7 +133,8 @@ TEST_F(ErrorMessageBoxTest, TheBackKeyRunsItsCallbackAndACallbackMayDropTheAwait
 }
 
 TEST_F(ErrorMessageBoxTest, TheCodeFormShowsTheCodesText) {
-  auto wait = K::Error_Message_Box::GetErrorMessageBox_OK(Corvel::Shared::ErrorCode::NOT_FOUND_ACCOUNT);
+  auto wait =
+      K::Error_Message_Box::GetErrorMessageBox_OK(Corvel::Shared::ErrorCode::NOT_FOUND_ACCOUNT);
   auto box = OnlyBox();
   ASSERT_NE(box, nullptr);
   EXPECT_EQ(box->TitleText(), "Error");

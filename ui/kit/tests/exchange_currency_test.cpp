@@ -48,7 +48,8 @@ class ExchangeCurrencyTest : public currency_collect_fixture::CurrencyCollectTes
     cash_ = Counter(CurrencyEffectType::Cash, "cash");
   }
 
-  static rt::Ref<Corvel::Shared::Info_Exchange> Answer(std::vector<Corvel::Shared::ItemTypeValue> inout) {
+  static rt::Ref<Corvel::Shared::Info_Exchange> Answer(
+      std::vector<Corvel::Shared::ItemTypeValue> inout) {
     auto answer = rt::New<Corvel::Shared::Info_Exchange>();
     answer->cahngedCurrency = rt::New<Corvel::Shared::Currency_Info>();
     answer->cahngedCurrency->gem = 400;
@@ -57,7 +58,9 @@ class ExchangeCurrencyTest : public currency_collect_fixture::CurrencyCollectTes
     answer->inoutValues = rt::NList<Corvel::Shared::ItemTypeValue>(std::move(inout));
     return answer;
   }
-  static ExchangeEffectPopup* EffectPopup() { return UIManager::Instance()->GetUIBase<ExchangeEffectPopup>(eUILayer::BASE); }
+  static ExchangeEffectPopup* EffectPopup() {
+    return UIManager::Instance()->GetUIBase<ExchangeEffectPopup>(eUILayer::BASE);
+  }
 
   std::shared_ptr<ExchangeEffectPort> port_;
   LoggingTarget* gem_ = nullptr;
@@ -65,8 +68,8 @@ class ExchangeCurrencyTest : public currency_collect_fixture::CurrencyCollectTes
 };
 
 TEST_F(ExchangeCurrencyTest, GemsFlyOutThenAfterAPauseTheCashFliesIn) {
-  eng::task::Task<void> done = Collect_UI_Currency::ExchangeCurrency(
-      Answer({{REWARD_TYPE::GEM, rt::Decimal(-100)}, {REWARD_TYPE::CASH, rt::Decimal::Parse("2.5")}}));
+  eng::task::Task<void> done = Collect_UI_Currency::ExchangeCurrency(Answer(
+      {{REWARD_TYPE::GEM, rt::Decimal(-100)}, {REWARD_TYPE::CASH, rt::Decimal::Parse("2.5")}}));
   EXPECT_EQ(port_->opened, 1);
   EXPECT_NE(EffectPopup(), nullptr) << "the effect popup opens at once";
   double gemsEnded = -1;
@@ -74,7 +77,8 @@ TEST_F(ExchangeCurrencyTest, GemsFlyOutThenAfterAPauseTheCashFliesIn) {
   while (!done.IsCompleted() && eng::Time::TimeSinceStart() < 12) {
     driver_.Tick();
     if (gemsEnded < 0 && journal_.Has("gem result 400")) gemsEnded = eng::Time::TimeSinceStart();
-    if (cashStarted < 0 && !LinesOf("cash update").empty()) cashStarted = eng::Time::TimeSinceStart();
+    if (cashStarted < 0 && !LinesOf("cash update").empty())
+      cashStarted = eng::Time::TimeSinceStart();
   }
   ASSERT_TRUE(done.IsCompleted());
   EXPECT_EQ(LinesOf("gem set").front(), "gem set 500") << "from the total before the exchange";
@@ -83,7 +87,8 @@ TEST_F(ExchangeCurrencyTest, GemsFlyOutThenAfterAPauseTheCashFliesIn) {
   EXPECT_TRUE(journal_.Has("cash result 12.5")) << "up to real plus bonus cash";
   EXPECT_GT(cashStarted - gemsEnded, 0.5) << "the pause";
   EXPECT_EQ(EffectPopup(), nullptr) << "the effect popup closed";
-  EXPECT_EQ(gem_->GetSceneObject()->GetTransform()->Parent(), cash_->GetSceneObject()->GetTransform()->Parent())
+  EXPECT_EQ(gem_->GetSceneObject()->GetTransform()->Parent(),
+            cash_->GetSceneObject()->GetTransform()->Parent())
       << "both counters are back on their screen";
 }
 
@@ -95,9 +100,14 @@ TEST_F(ExchangeCurrencyTest, TheGemAmountDropsItsFractionAndMissingEntriesTakeTh
     const char* cashStart;
   };
   const Case cases[] = {
-      {"a fractional gem entry", {{REWARD_TYPE::GEM, rt::Decimal::Parse("-100.7")}, {REWARD_TYPE::CASH, rt::Decimal(1)}},
-       "gem set 500", "cash set 11.5"},
-      {"no cash entry: both from the totals", {{REWARD_TYPE::GEM, rt::Decimal(-50)}}, "gem set 400", "cash set 12.5"},
+      {"a fractional gem entry",
+       {{REWARD_TYPE::GEM, rt::Decimal::Parse("-100.7")}, {REWARD_TYPE::CASH, rt::Decimal(1)}},
+       "gem set 500",
+       "cash set 11.5"},
+      {"no cash entry: both from the totals",
+       {{REWARD_TYPE::GEM, rt::Decimal(-50)}},
+       "gem set 400",
+       "cash set 12.5"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -144,7 +154,8 @@ TEST_F(ExchangeCurrencyTest, ACollectQueuedBeforeTheExchangeFinishesFirstWhileTh
   EXPECT_TRUE(showingThroughout);
   driver_.TickFor(8.0);
   EXPECT_TRUE(exchange.IsCompleted());
-  EXPECT_LT(journal_.IndexOf("gem result 605"), journal_.IndexOf("gem set 500")) << "the earlier collect ends first";
+  EXPECT_LT(journal_.IndexOf("gem result 605"), journal_.IndexOf("gem set 500"))
+      << "the earlier collect ends first";
   EXPECT_LT(journal_.IndexOf("gem set 500"), journal_.IndexOf("gem update 400"));
 }
 

@@ -18,7 +18,8 @@ namespace holder_animation_clip_test {
 // x runs 0 → 10 over `seconds`.
 std::shared_ptr<eng::AnimationClip> Clip(const std::string& name, float seconds) {
   auto clip = std::make_shared<eng::AnimationClip>(name);
-  clip->SetCurve("", eng::AnimatedProperty::LocalPositionX, eng::AnimationCurve::Linear(0, 0, seconds, 10));
+  clip->SetCurve("", eng::AnimatedProperty::LocalPositionX,
+                 eng::AnimationCurve::Linear(0, 0, seconds, 10));
   return clip;
 }
 
@@ -33,7 +34,8 @@ class HolderAnimationClipTest : public ::testing::Test {
     controller->AddState("Long", Clip("Long", 1.0f));
     animator_->SetRuntimeAnimatorController(controller);
     holder_ = object_->AddComponent<Corvel::Holder_Animation_Clip>();
-    holder_->ClipPairContainer = {{"intro", "Open"}, {"idle", "Idle"}, {"long", "Long"}, {"intro", "Long"}};
+    holder_->ClipPairContainer = {
+        {"intro", "Open"}, {"idle", "Idle"}, {"long", "Long"}, {"intro", "Long"}};
   }
 
   // Steps of 1/8 s: 0.5 s is four frames exactly.

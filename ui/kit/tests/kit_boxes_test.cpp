@@ -22,8 +22,8 @@
 namespace {
 namespace kit_boxes_test {
 
-using Corvel::UIKit::BoxCallback;
 using Corvel::UIKit::Box_UI_Message;
+using Corvel::UIKit::BoxCallback;
 using Corvel::UIKit::Manager_Sound;
 using Corvel::UIKit::No_UI_Message_Box_Ok;
 using Corvel::UIKit::Notify_UI_Common;
@@ -78,7 +78,8 @@ eng::SceneObject* BuildNotify(bool withClip) {
   auto* animator = eng::SceneObject::Create("Anim", root)->AddComponent<eng::Animator>();
   if (withClip) {
     auto clip = std::make_shared<eng::AnimationClip>("Notify");
-    clip->SetCurve("", eng::AnimatedProperty::LocalPositionX, eng::AnimationCurve::Linear(0, 0, 1.0f, 1));
+    clip->SetCurve("", eng::AnimatedProperty::LocalPositionX,
+                   eng::AnimationCurve::Linear(0, 0, 1.0f, 1));
     auto controller = std::make_shared<eng::AnimatorController>("Notify");
     controller->AddState("Notify", clip);
     animator->SetRuntimeAnimatorController(controller);
@@ -123,8 +124,10 @@ TEST_F(KitBoxesTest, TheOkNoBoxShowsItsDefaultLabelsAndAPressRemovesItBeforeItsC
     std::vector<std::string> seen;
     UIParams params;
     params.Set(Box_UI_Message::MESSAGE, rt::Box(std::string("Leave the table?")));
-    params.Set(OK_UI_Message_Box::OK_CALLBACK, rt::Box(BoxCallback([&] { seen.push_back("ok " + std::to_string(Count())); })));
-    params.Set(No_UI_Message_Box_Ok::NO_CALLBACK, rt::Box(BoxCallback([&] { seen.push_back("no " + std::to_string(Count())); })));
+    params.Set(OK_UI_Message_Box::OK_CALLBACK,
+               rt::Box(BoxCallback([&] { seen.push_back("ok " + std::to_string(Count())); })));
+    params.Set(No_UI_Message_Box_Ok::NO_CALLBACK,
+               rt::Box(BoxCallback([&] { seen.push_back("no " + std::to_string(Count())); })));
     auto* box = Open<No_UI_Message_Box_Ok>("g-oknobox", params);
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->_Message.GetText(), "Leave the table?");
@@ -186,8 +189,10 @@ TEST_F(KitBoxesTest, TheButtonCountPicksTheLayoutAndEachPressRemovesThenCallsBac
     bool one, two, empty;
   };
   // Without the key the template's layout stays (the first showing: all three).
-  for (const Case& c : {Case{rt::Box(), true, true, true}, Case{rt::Box(int32_t{2}), false, true, false},
-                        Case{rt::Box(int32_t{1}), true, false, false}, Case{rt::Box(int32_t{5}), false, false, true}}) {
+  for (const Case& c :
+       {Case{rt::Box(), true, true, true}, Case{rt::Box(int32_t{2}), false, true, false},
+        Case{rt::Box(int32_t{1}), true, false, false},
+        Case{rt::Box(int32_t{5}), false, false, true}}) {
     UIParams params;
     if (!c.count.IsNull()) params.Set(Popup_UI_Common::BUTTON_CNT, c.count);
     auto* popup = Open<Popup_UI_Common>("g-common", params);
@@ -203,7 +208,10 @@ TEST_F(KitBoxesTest, TheButtonCountPicksTheLayoutAndEachPressRemovesThenCallsBac
   }
 
   std::vector<std::string> seen;
-  auto note = [&](const char* what) { return rt::Box(BoxCallback([&seen, what] { seen.push_back(std::string(what) + " " + std::to_string(Count())); })); };
+  auto note = [&](const char* what) {
+    return rt::Box(BoxCallback(
+        [&seen, what] { seen.push_back(std::string(what) + " " + std::to_string(Count())); }));
+  };
   UIParams params;
   params.Set(Popup_UI_Common::BUTTON_CNT, rt::Box(int32_t{2}));
   params.Set(Popup_UI_Common::BTN1_CALLBACK, note("btn1"));
@@ -270,8 +278,10 @@ TEST_F(KitBoxesTest, ACallbackThatDestroysItsBoxFinishesSafely) {
     object = box->GetSceneObject();
     eng::PointerEventData click;
     if (key == std::string(OK_UI_Message_Box::OK_CALLBACK)) box->_OkBtn->Press();
-    if (key == std::string(Box_UI_Message::DIM_CLICK_CALLBACK)) InputManager::Instance()->OnPointerClick(click);
-    if (key == std::string(Box_UI_Message::BACK_BUTTON_CALLBACK)) UIManager::Instance()->SendBackButtonsUIBase();
+    if (key == std::string(Box_UI_Message::DIM_CLICK_CALLBACK))
+      InputManager::Instance()->OnPointerClick(click);
+    if (key == std::string(Box_UI_Message::BACK_BUTTON_CALLBACK))
+      UIManager::Instance()->SendBackButtonsUIBase();
     driver_.Tick(2);
     EXPECT_FALSE(object.IsAlive());
     EXPECT_EQ(Count(), 0);
@@ -297,8 +307,9 @@ TEST_F(KitBoxesTest, OpenPopupStoresItsOwnersOrPassesTheParametersAsGiven) {
   EXPECT_EQ(plain->Params->Count(), 1);
   EXPECT_EQ(plain->textTitle.GetText(), "Rules");
 
-  auto* owned = Manager_UI_Popup::OpenPopup<Popup_UI_Common>("g-common", eUILayer::SYSTEM, &given,
-                                                             UIOwners{eng::ObjPtr<UICorvel>(bare), eng::ObjPtr<UICorvel>(plain)});
+  auto* owned = Manager_UI_Popup::OpenPopup<Popup_UI_Common>(
+      "g-common", eUILayer::SYSTEM, &given,
+      UIOwners{eng::ObjPtr<UICorvel>(bare), eng::ObjPtr<UICorvel>(plain)});
   ASSERT_NE(owned, nullptr);
   EXPECT_EQ(owned->textTitle.GetText(), "Rules");
   const auto owners = owned->GetOwners();

@@ -70,7 +70,8 @@ TEST_F(LineSegmentsTest, EachPairOfPointsIsAPooledSegmentWithItsOwnMaterial) {
   // New points: the old segments go back to the pool first and come out again.
   renderer->SetPoint({{0, 0}, {10, 10}}, texture, 1.0f);
   ASSERT_EQ(renderer->Lines().size(), 1u);
-  EXPECT_TRUE(renderer->Lines()[0]._line.Get() == first[0] || renderer->Lines()[0]._line.Get() == first[1]);
+  EXPECT_TRUE(renderer->Lines()[0]._line.Get() == first[0] ||
+              renderer->Lines()[0]._line.Get() == first[1]);
   renderer->SetPoint({{5, 5}}, texture, 1.0f);
   EXPECT_TRUE(renderer->Lines().empty());
 }
@@ -84,7 +85,11 @@ TEST(SliderUiCommonTest, ATweenReportsEachStepFromTheStartToTheEnd) {
   std::vector<float> steps;
   std::string from_text;
   common->Tween(
-      20, 80, 100, [&](eng::Label* t, float from, float max) { from_text = std::to_string(int(from)) + "/" + std::to_string(int(max)); t->SetText(from_text); },
+      20, 80, 100,
+      [&](eng::Label* t, float from, float max) {
+        from_text = std::to_string(int(from)) + "/" + std::to_string(int(max));
+        t->SetText(from_text);
+      },
       [&](eng::Label*, float value) { steps.push_back(value); }, 0.5f);
   EXPECT_EQ(from_text, "20/100");
   EXPECT_FLOAT_EQ(common->Slider()->Value(), 0.2f);
@@ -96,9 +101,10 @@ TEST(SliderUiCommonTest, ATweenReportsEachStepFromTheStartToTheEnd) {
   for (size_t i = 1; i < steps.size(); ++i) EXPECT_GE(steps[i], steps[i - 1]);
 
   std::string shown;
-  common->SetSlider(rt::Decimal(3), rt::Decimal(4), [&](eng::Label*, const rt::Decimal& c, const rt::Decimal& m) {
-    shown = c.ToString() + "/" + m.ToString();
-  });
+  common->SetSlider(rt::Decimal(3), rt::Decimal(4),
+                    [&](eng::Label*, const rt::Decimal& c, const rt::Decimal& m) {
+                      shown = c.ToString() + "/" + m.ToString();
+                    });
   EXPECT_FLOAT_EQ(common->Slider()->Value(), 0.75f);
   EXPECT_EQ(shown, "3/4");
 }
@@ -106,7 +112,8 @@ TEST(SliderUiCommonTest, ATweenReportsEachStepFromTheStartToTheEnd) {
 TEST(ImageSkewedTest, ASkewMovesTheUpperEdgeOneWayAndTheLowerEdgeTheOther) {
   testing_support::FrameDriver frames;
   auto* object = eng::SceneObject::Create("Banner");
-  object->AddComponent<eng::LayoutRect>()->SetLayout({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 40});
+  object->AddComponent<eng::LayoutRect>()->SetLayout({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f},
+                                                     {0, 0}, {100, 40});
   auto* image = object->AddComponent<UIExtensions::Image_Skewed>();
   image->SkewVector = {10, 0};
   const eng::UIMesh mesh = image->BuildMesh();
@@ -156,13 +163,14 @@ TEST(ControllerTimelineTest, PlaySetsTheTrackVolumesAndListenersHearTheStates) {
   auto other = timeline->AddTrack<eng::AudioTrack>("Plain");
   controller->Play(timeline, eng::DirectorWrapMode::None);
   ASSERT_NE(track->Curves(), nullptr);
-  EXPECT_FLOAT_EQ(director->SampleTrack(*track, "volume", -1), sounds.GetBaseVolume(Corvel::Data::Sound::Sfx) * 0.5f);
+  EXPECT_FLOAT_EQ(director->SampleTrack(*track, "volume", -1),
+                  sounds.GetBaseVolume(Corvel::Data::Sound::Sfx) * 0.5f);
   EXPECT_EQ(other->Curves(), nullptr);  // not a custom track
   controller->Pause();
   controller->Resume();
   controller->Stop();
-  EXPECT_EQ(log, (std::vector<std::string>{"a played", "b played", "a paused", "b paused", "a played", "b played",
-                                           "a stopped", "b stopped"}));
+  EXPECT_EQ(log, (std::vector<std::string>{"a played", "b played", "a paused", "b paused",
+                                           "a played", "b played", "a stopped", "b stopped"}));
 
   log.clear();
   object->SetActive(false);  // disabled: nobody hears

@@ -31,7 +31,9 @@ class KitPopupsTest : public window_stack_fixture::WindowStackTest {
     Start();
     driver_.SetStep(0.1);
   }
-  static Text_UI_Common_Toast* Shown() { return UIManager::Instance()->GetUIBase<Text_UI_Common_Toast>(eUILayer::SYSTEM); }
+  static Text_UI_Common_Toast* Shown() {
+    return UIManager::Instance()->GetUIBase<Text_UI_Common_Toast>(eUILayer::SYSTEM);
+  }
 };
 
 TEST_F(KitPopupsTest, AToastStaysForItsDelayFadesAndCloses) {
@@ -55,7 +57,8 @@ TEST_F(KitPopupsTest, AToastTakesItsPositionAndIsShownAgainAtFullOpacity) {
   params.Set(Text_UI_Common_Toast::TEXT_KEY, std::string("toast_missing_key"));
   params.Set(Text_UI_Common_Toast::POS_X, 12.0f);
   params.Set(Text_UI_Common_Toast::POS_Y, -340.0f);
-  auto* toast = UIManager::Instance()->Add<Text_UI_Common_Toast>("g-toast", eUILayer::SYSTEM, &params);
+  auto* toast =
+      UIManager::Instance()->Add<Text_UI_Common_Toast>("g-toast", eUILayer::SYSTEM, &params);
   ASSERT_NE(toast, nullptr);
   EXPECT_FLOAT_EQ(toast->_Root->AnchoredPosition().x, 12.0f);
   EXPECT_FLOAT_EQ(toast->_Root->AnchoredPosition().y, -340.0f);

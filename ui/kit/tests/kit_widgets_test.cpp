@@ -63,7 +63,7 @@ TEST_F(TimerUiRemainTest, ThePulseScalesTheTextAndStartsAgainAfterAReset) {
   EXPECT_GT(midway, 1.0f);
   EXPECT_LT(midway, 1.2f);
   timer_->SetRemainTime(rt::TimeSpan::FromSeconds(9));  // the running pulse goes on
-  driver_.TickFor(0.15);  // on its way back
+  driver_.TickFor(0.15);                                // on its way back
   EXPECT_GT(label_->GetTransform()->LocalScale().y, 1.0f);
 
   timer_->SetRemainTime(rt::TimeSpan::FromSeconds(120));
@@ -91,18 +91,20 @@ std::shared_ptr<eng::Sprite> Icon(const std::string& name) {
 
 TEST(RegionIconTest, TheImageGetsTheIconOfTheRegionsSuffix) {
   auto* image = eng::SceneObject::Create("Icon")->AddComponent<eng::Image>();
-  const std::vector<std::shared_ptr<eng::Sprite>> icons = {Icon("ui_Gameplay_banner"), Icon("ui_Gameplay_bannerkr"),
-                                                           Icon("PaymentPlatform2us"), Icon("ui_Gameplay_bannerus")};
+  const std::vector<std::shared_ptr<eng::Sprite>> icons = {
+      Icon("ui_Gameplay_banner"), Icon("ui_Gameplay_bannerkr"), Icon("PaymentPlatform2us"),
+      Icon("ui_Gameplay_bannerus")};
   struct Case {
     const char* culture;
     const char* icon;
     const char* sprite;  // "" for none
   };
-  for (const Case& c : std::vector<Case>{{"ko-KR", "ui_Gameplay_banner", "ui_Gameplay_bannerkr"},
-                                         {"EN-US", "ui_Gameplay_banner", "ui_Gameplay_bannerus"},
-                                         {"en-US", "PaymentPlatform2", "PaymentPlatform2us"},
-                                         {"ru-RU", "ui_Gameplay_banner", "ui_Gameplay_banner"},  // no suffix
-                                         {"ko-KR", "PaymentPlatform3", ""}}) {
+  for (const Case& c :
+       std::vector<Case>{{"ko-KR", "ui_Gameplay_banner", "ui_Gameplay_bannerkr"},
+                         {"EN-US", "ui_Gameplay_banner", "ui_Gameplay_bannerus"},
+                         {"en-US", "PaymentPlatform2", "PaymentPlatform2us"},
+                         {"ru-RU", "ui_Gameplay_banner", "ui_Gameplay_banner"},  // no suffix
+                         {"ko-KR", "PaymentPlatform3", ""}}) {
     SCOPED_TRACE(std::string(c.culture) + " " + c.icon);
     // The suffix is the device culture's.
     rt::Culture::SetCurrent(rt::Culture::Get(c.culture));
@@ -133,7 +135,8 @@ TEST(DisablerUiTest, ImagesGreyAndButtonsLockUntilTheDisablerGoes) {
   auto* disabler = root->AddComponent<Corvel::UIKit::Disabler_UI>();
   for (eng::Image* image : {bg, icon}) {
     const eng::Color c = image->GetColor();
-    EXPECT_EQ(std::vector<float>({c.r, c.g, c.b, c.a}), std::vector<float>({0.5f, 0.5f, 0.5f, 1.0f}));
+    EXPECT_EQ(std::vector<float>({c.r, c.g, c.b, c.a}),
+              std::vector<float>({0.5f, 0.5f, 0.5f, 1.0f}));
   }
   EXPECT_FALSE(button->Interactable());
   int clicks = 0;

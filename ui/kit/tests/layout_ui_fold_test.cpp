@@ -70,7 +70,8 @@ class FoldTest : public ::testing::Test {
   template <class L>
   L* Make(int minimum, std::vector<Row> rows, bool foldOnBegin = true) {
     eng::SceneObject* object = eng::SceneObject::Create("Fold");
-    object->AddComponent<eng::LayoutRect>()->SetLayout({0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, 0}, {200, 0});
+    object->AddComponent<eng::LayoutRect>()->SetLayout({0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, 0},
+                                                       {200, 0});
     L* layout = object->AddComponent<L>();
     layout->MinimumItemCount = minimum;
     layout->FoldOnBegin = foldOnBegin;
@@ -84,9 +85,11 @@ class FoldTest : public ::testing::Test {
       option->MoveEase = eng::Ease::Linear;
       option->DurationCurve = eng::AnimationCurve::Linear(0, 0, 1, 1);
     }
-    layout->UpdateDatas(rows, &spawner_, std::function<bool(const Row&, const Row&)>(
-                                             [](const Row& a, const Row& b) { return a.id == b.id; }));
-    layout->OnStateChanged().AddListener([this](State s) { log_.push_back("state:" + std::to_string(int(s))); });
+    layout->UpdateDatas(rows, &spawner_,
+                        std::function<bool(const Row&, const Row&)>(
+                            [](const Row& a, const Row& b) { return a.id == b.id; }));
+    layout->OnStateChanged().AddListener(
+        [this](State s) { log_.push_back("state:" + std::to_string(int(s))); });
     driver_.Tick();  // starts: Reload
     return layout;
   }
@@ -133,7 +136,8 @@ TEST_F(FoldTest, ItemsStackWithOneSpacingPerGapAndFoldToTheMinimum) {
 
 TEST_F(FoldTest, StretchedItemsKeepTheSideBordersAndCentreBetweenThem) {
   eng::SceneObject* object = eng::SceneObject::Create("Fold");
-  object->AddComponent<eng::LayoutRect>()->SetLayout({0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, 0}, {200, 0});
+  object->AddComponent<eng::LayoutRect>()->SetLayout({0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, 0},
+                                                     {200, 0});
   auto* layout = object->AddComponent<Layout_UI_Mask_Fold>();
   layout->Settings.Border.left = 3;
   layout->Settings.Border.right = 5;
@@ -199,8 +203,8 @@ TEST_F(FoldTest, TheOverlapLayoutSlidesItemsUnderTheFirstAndBack) {
   driver_.Tick(20);
   EXPECT_EQ(overlap->GetState(), State::Fold);
   EXPECT_EQ(Ys(overlap), (std::vector<float>{-5}));
-  EXPECT_EQ(log_, (Log{"state:3", "start-fold:2", "start-fold:3", "complete:2", "release:2", "complete:3",
-                       "release:3", "state:1"}));
+  EXPECT_EQ(log_, (Log{"state:3", "start-fold:2", "start-fold:3", "complete:2", "release:2",
+                       "complete:3", "release:3", "state:1"}));
   EXPECT_FLOAT_EQ(Height(overlap), 112.0f);
 
   log_.clear();
@@ -256,14 +260,16 @@ TEST_F(FoldTest, UpdateDatasReordersKeepsMatchedViewsAndReleasesTheRest) {
   IItem* one = mask->GetAt(0);
   log_.clear();
   mask->UpdateDatas(std::vector<Row>{Row(3), Row(4), Row(1)}, &spawner_,
-                    std::function<bool(const Row&, const Row&)>([](const Row& a, const Row& b) { return a.id == b.id; }));
+                    std::function<bool(const Row&, const Row&)>(
+                        [](const Row& a, const Row& b) { return a.id == b.id; }));
   EXPECT_EQ(log_, (Log{"release:2"}));
   EXPECT_EQ(mask->GetAt(0), three);
   EXPECT_EQ(mask->GetAt(1), nullptr);  // new, not spawned until reloaded
   EXPECT_EQ(mask->GetAt(2), one);
   mask->Reload(false);
   EXPECT_EQ(Ys(mask), (std::vector<float>{-5, -115, -225}));
-  EXPECT_EQ(mask->FindIndex([](const IItemData& d) { return static_cast<const Row&>(d).id == 4; }), 1);
+  EXPECT_EQ(mask->FindIndex([](const IItemData& d) { return static_cast<const Row&>(d).id == 4; }),
+            1);
 }
 
 TEST_F(FoldTest, FreeItemsLookupsAndTheRectangleEvent) {
@@ -285,8 +291,10 @@ TEST_F(FoldTest, FreeItemsLookupsAndTheRectangleEvent) {
 
   EXPECT_EQ(mask->GetAt(-1), nullptr);
   EXPECT_EQ(mask->GetAt(3), nullptr);
-  EXPECT_EQ(mask->Find([](const IItemData& d) { return static_cast<const Row&>(d).id == 3; }), nullptr);  // folded
-  EXPECT_NE(mask->Find([](const IItemData& d) { return static_cast<const Row&>(d).id == 1; }), nullptr);
+  EXPECT_EQ(mask->Find([](const IItemData& d) { return static_cast<const Row&>(d).id == 3; }),
+            nullptr);  // folded
+  EXPECT_NE(mask->Find([](const IItemData& d) { return static_cast<const Row&>(d).id == 1; }),
+            nullptr);
   log_.clear();
   mask->Clear();
   EXPECT_EQ(log_, (Log{"release:1"}));
@@ -316,7 +324,8 @@ TEST_F(FoldTest, AStateListenerMayDestroyTheLayout) {
       {State::Folding, [](Layout_UI_Fold* l) { l->Fold(); }},
       {State::Fold, [](Layout_UI_Fold* l) { l->Fold(); }},
       {State::None, [](Layout_UI_Fold* l) { l->Reload(); }},
-      {State::Unfolding, [](Layout_UI_Fold* l) {
+      {State::Unfolding,
+       [](Layout_UI_Fold* l) {
          l->FoldImmediately();
          l->Unfold();
        }},
@@ -324,8 +333,9 @@ TEST_F(FoldTest, AStateListenerMayDestroyTheLayout) {
   for (bool overlap : {false, true}) {
     for (const Case& c : cases) {
       SCOPED_TRACE(std::to_string(int(c.at)) + (overlap ? " overlap" : " mask"));
-      Layout_UI_Fold* layout = overlap ? static_cast<Layout_UI_Fold*>(Make<Layout_UI_Overlap_Fold>(1, kThree, false))
-                                       : Make<Layout_UI_Mask_Fold>(1, kThree, false);
+      Layout_UI_Fold* layout =
+          overlap ? static_cast<Layout_UI_Fold*>(Make<Layout_UI_Overlap_Fold>(1, kThree, false))
+                  : Make<Layout_UI_Mask_Fold>(1, kThree, false);
       eng::ObjPtr<eng::SceneObject> object(layout->GetSceneObject());
       const State at = c.at;
       layout->OnStateChanged().AddListener([object, at](State s) {

@@ -31,7 +31,8 @@ class LayoutWidgetsTest : public ::testing::Test {
     canvas_ = object->AddComponent<eng::Canvas>();
     canvas_->UpdatePlacement();
   }
-  eng::LayoutRect* Rect(eng::SceneObject* parent, const std::string& name, eng::Vector2 position, eng::Vector2 size) {
+  eng::LayoutRect* Rect(eng::SceneObject* parent, const std::string& name, eng::Vector2 position,
+                        eng::Vector2 size) {
     auto* rect = eng::SceneObject::Create(name, parent)->AddComponent<eng::LayoutRect>();
     rect->SetLayout({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, position, size);
     return rect;
@@ -74,7 +75,8 @@ TEST_F(LayoutWidgetsTest, ARatioImageWithoutTheResolutionManagerStaysAsItIs) {
 
 TEST_F(LayoutWidgetsTest, AFitFrameWrapsItsTargetWithThePadding) {
   eng::LayoutRect* target = Rect(canvas_->GetSceneObject(), "Target", {-100, 50}, {200, 80});
-  eng::LayoutRect* frame_rect = eng::SceneObject::Create("Frame", canvas_->GetSceneObject())->AddComponent<eng::LayoutRect>();
+  eng::LayoutRect* frame_rect =
+      eng::SceneObject::Create("Frame", canvas_->GetSceneObject())->AddComponent<eng::LayoutRect>();
   auto* frame = frame_rect->GetSceneObject()->AddComponent<Transform_UI_Fit_Rect>();
   frame->_padding = {10, 30, 5, 5};
   frame->_direction = Transform_UI_Fit_Rect::Horizontal;
@@ -86,14 +88,16 @@ TEST_F(LayoutWidgetsTest, AFitFrameWrapsItsTargetWithThePadding) {
 }
 
 TEST_F(LayoutWidgetsTest, AnElementIsLiftedLastUnderTheRootAndPutBackExactly) {
-  eng::SceneObject* list = Rect(canvas_->GetSceneObject(), "List", {0, -300}, {600, 600})->GetSceneObject();
+  eng::SceneObject* list =
+      Rect(canvas_->GetSceneObject(), "List", {0, -300}, {600, 600})->GetSceneObject();
   Rect(list, "Before", {0, 0}, {10, 10});
   eng::LayoutRect* element = Rect(list, "Element", {20, 40}, {120, 60});
   element->SetAnchorMin({0.2f, 0.3f});
   element->SetAnchorMax({0.4f, 0.5f});
   element->SetLocalScale({1.5f, 1.5f, 1});
   Rect(list, "After", {0, 0}, {10, 10});
-  eng::SceneObject* overlay = Rect(canvas_->GetSceneObject(), "Overlay", {0, 0}, {1000, 2000})->GetSceneObject();
+  eng::SceneObject* overlay =
+      Rect(canvas_->GetSceneObject(), "Overlay", {0, 0}, {1000, 2000})->GetSceneObject();
   Rect(overlay, "Dim", {0, 0}, {1000, 2000});
   Rect(overlay, "Text", {0, 0}, {10, 10});
 

@@ -46,7 +46,9 @@ class IndicatorTest : public window_stack_fixture::WindowStackTest {
     driver_.SetStep(1.0 / 60.0);
   }
   // The indicator on the SYSTEM layer, or none.
-  static K::Indicator_UI* Shown() { return UIManager::Instance()->GetUIBase<K::Indicator_UI>(eUILayer::SYSTEM); }
+  static K::Indicator_UI* Shown() {
+    return UIManager::Instance()->GetUIBase<K::Indicator_UI>(eUILayer::SYSTEM);
+  }
   static bool IconShown() { return Shown()->Icon->ActiveSelf(); }
   static eng::Color Background() { return Shown()->Bg->GetColor(); }
 };
@@ -60,9 +62,12 @@ TEST_F(IndicatorTest, TheLookFollowsTheOldestDimOrIconEntryOnTheSystemLayer) {
     eng::Color background;
   };
   const K::IndicatorOption none{false, true};
-  for (const Case& c : {Case{"clean then default", K::IndicatorOption::Clean(), K::IndicatorOption::Default(), true, kDim},
-                        Case{"dim then default", K::IndicatorOption::Dim(), K::IndicatorOption::Default(), false, kDim},
-                        Case{"clean only", K::IndicatorOption::Clean(), none, false, eng::Color::Clear()}}) {
+  for (const Case& c :
+       {Case{"clean then default", K::IndicatorOption::Clean(), K::IndicatorOption::Default(), true,
+             kDim},
+        Case{"dim then default", K::IndicatorOption::Dim(), K::IndicatorOption::Default(), false,
+             kDim},
+        Case{"clean only", K::IndicatorOption::Clean(), none, false, eng::Color::Clear()}}) {
     SCOPED_TRACE(c.name);
     {
       K::Block_Indicator first(c.first, "first");
@@ -86,10 +91,12 @@ TEST_F(IndicatorTest, AddingLogsTheCallerTheLookAndTheExpiryTime) {
   K::Block_Indicator icon(K::IndicatorOption::Default(), "StartGame");
   K::Block_Indicator clean(K::IndicatorOption::Clean(), 2.5, "OnPurchase");
   K::Block_Indicator odd(K::IndicatorOption{true, true}, 1.0, "Odd");
-  EXPECT_TRUE(log.Contains(eng::LogLevel::Info, "Disabler_Add_Touch : StartGame, Default, ExpireTime(" +
-                                                    FloatText(now + 10.0) + ")"));
-  EXPECT_TRUE(log.Contains(eng::LogLevel::Info,
-                           "Disabler_Add_Touch : OnPurchase, Clean, ExpireTime(" + FloatText(now + 2.5) + ")"));
+  EXPECT_TRUE(log.Contains(
+      eng::LogLevel::Info,
+      "Disabler_Add_Touch : StartGame, Default, ExpireTime(" + FloatText(now + 10.0) + ")"));
+  EXPECT_TRUE(log.Contains(
+      eng::LogLevel::Info,
+      "Disabler_Add_Touch : OnPurchase, Clean, ExpireTime(" + FloatText(now + 2.5) + ")"));
   EXPECT_TRUE(log.Contains(eng::LogLevel::Info, "Disabler_Add_Touch : Odd, , ExpireTime("));
   EXPECT_NE(Shown(), nullptr);
 }
@@ -121,19 +128,21 @@ TEST_F(IndicatorTest, AnUnreleasedEntryExpiresInGameTime) {
     double expire;  // < 0: the default
     const char* caller;
   };
-  for (const Case& c : {Case{"default ten seconds", -1.0, "forgotten"}, Case{"own half second", 0.5, "short"},
-                        Case{"no caller", 0.5, ""}}) {
+  for (const Case& c : {Case{"default ten seconds", -1.0, "forgotten"},
+                        Case{"own half second", 0.5, "short"}, Case{"no caller", 0.5, ""}}) {
     SCOPED_TRACE(c.name);
     eng::LogCapture log;
     const double start = eng::Time::TimeSinceStart();
-    const int id = c.expire < 0 ? K::Manager_Indicator::Add(K::IndicatorOption::Default(), c.caller)
-                                : K::Manager_Indicator::Add(K::IndicatorOption::Default(), c.expire, c.caller);
+    const int id =
+        c.expire < 0 ? K::Manager_Indicator::Add(K::IndicatorOption::Default(), c.caller)
+                     : K::Manager_Indicator::Add(K::IndicatorOption::Default(), c.expire, c.caller);
     const double life = c.expire < 0 ? 10.0 : c.expire;
     driver_.TickFor(life - 0.05);
     EXPECT_NE(Shown(), nullptr);
     driver_.TickFor(0.2);
     EXPECT_EQ(Shown(), nullptr);
-    const std::string line = std::string("[Manager_Indicator] ") + c.caller + " is expired on " + FloatText(start + life);
+    const std::string line = std::string("[Manager_Indicator] ") + c.caller + " is expired on " +
+                             FloatText(start + life);
     EXPECT_EQ(log.Contains(eng::LogLevel::Info, line), *c.caller != '\0');
     EXPECT_EQ(log.Contains(eng::LogLevel::Info, "is expired on"), *c.caller != '\0');
     K::Manager_Indicator::Remove(id);  // long gone: nothing
@@ -210,7 +219,8 @@ TEST_F(IndicatorTest, ReleasingEntriesFromTheExpiryLogEndsTheCheckSafely) {
   K::Manager_Indicator::Add(K::IndicatorOption::Default(), 0.3, "first");
   K::Manager_Indicator::Add(K::IndicatorOption::Default(), 0.3, "second");
   const int sink = eng::Log::AddSink([other](const eng::LogEntry& entry) {
-    if (entry.message.find("is expired on") != std::string::npos) K::Manager_Indicator::Remove(other);
+    if (entry.message.find("is expired on") != std::string::npos)
+      K::Manager_Indicator::Remove(other);
   });
   driver_.TickFor(0.5);
   eng::Log::RemoveSink(sink);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "appcore/services/manager_game_option.h"
 #include "data/tables/manager_table_data.h"
 #include "engine/anim/animation.h"
 #include "engine/anim/animation_clip.h"
@@ -14,11 +15,10 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_clock.h"
 #include "engine/core/log.h"
-#include "testing/frame_driver.h"
-#include "appcore/services/manager_game_option.h"
 #include "engine/core/object.h"
 #include "engine/core/scene_object.h"
 #include "foundation/util/foundation_ports.h"
+#include "testing/frame_driver.h"
 #include "ui/kit/manager_sound.h"
 #include "ui/kit/player_ui_sound.h"
 #include "ui/kit/tests/sound_limits.h"
@@ -34,12 +34,13 @@ using Corvel::UIKit::Player_Sound;
 // A clip of `seconds` in the built-in store at "Sound/<code>".
 void RegisterClip(const std::string& code, double seconds) {
   eng::AssetRegistry::RegisterBuiltIn<eng::AudioClip>(
-      "Sound/" + code, std::make_shared<eng::AudioClip>(code, static_cast<int64_t>(seconds * 1000), 1, 1000));
+      "Sound/" + code,
+      std::make_shared<eng::AudioClip>(code, static_cast<int64_t>(seconds * 1000), 1, 1000));
 }
 
 // A table entry whose clip lies in the built-in store.
-void TableSound(const std::string& code, Sound type, double seconds = 2.0, float bgmVolume = 1.0f, bool loop = false,
-                int channel = 0, float delay = 0.0f) {
+void TableSound(const std::string& code, Sound type, double seconds = 2.0, float bgmVolume = 1.0f,
+                bool loop = false, int channel = 0, float delay = 0.0f) {
   RegisterClip(code, seconds);
   auto data = std::make_shared<SoundData>();
   data->Code = code;
@@ -139,7 +140,7 @@ TEST_F(ManagerSoundTest, AnEffectsMusicVolumeHoldsUntilItIsReleasedOrRunsOut) {
   TableSound("S_LOOP", Sound::Sfx, 1.0, 0.5f, true);
   TableSound("S_VOICE", Sound::Voice, 5.0, 0.4f);
   auto music = Sounds().PlaySound("M_GAME", 1.0f);
-  EXPECT_FLOAT_EQ(Sounds().MusicVolume(), 0.8f);  // base 1 × the entry's 0.8
+  EXPECT_FLOAT_EQ(Sounds().MusicVolume(), 0.8f);   // base 1 × the entry's 0.8
   auto loop = Sounds().PlaySound("S_LOOP", 1.0f);  // a looping effect leaves the music alone
   EXPECT_FLOAT_EQ(Sounds().MusicVolume(), 0.8f);
   auto voice = Sounds().PlaySound("S_VOICE", 1.0f);
@@ -383,7 +384,8 @@ TEST_F(SoundWithoutLimitsTest, WithoutEitherLimitNoEffectPlaysButMusicDoes) {
   {
     eng::LogCapture logs;
     EXPECT_EQ(Sounds().PlaySound("S_HIT", 1.0f), nullptr);
-    EXPECT_EQ(logs.Count(eng::LogLevel::Warning), 0u) << "refused as a copy over its limit, silently";
+    EXPECT_EQ(logs.Count(eng::LogLevel::Warning), 0u)
+        << "refused as a copy over its limit, silently";
   }
   Constant("SoundSameTimeMaxCount", "2");
   {
@@ -423,7 +425,8 @@ TEST_F(ManagerSoundTest, ClipsComeFromTheGamesBundleThenTheCommonOneThenTheResou
     const std::string path = "sfx/clip" + std::to_string(++n);
     if (*c.root) {
       const std::string full = std::string(c.root) + "/" + path;
-      eng::AssetRegistry::RegisterBuiltIn<eng::AudioClip>(full, std::make_shared<eng::AudioClip>(c.expected, 1000, 1, 1000));
+      eng::AssetRegistry::RegisterBuiltIn<eng::AudioClip>(
+          full, std::make_shared<eng::AudioClip>(c.expected, 1000, 1, 1000));
       eng::AssetRegistry::RegisterGuid("guid-" + path, full);
     }
     auto data = std::make_shared<SoundData>();
@@ -438,15 +441,18 @@ TEST_F(ManagerSoundTest, ClipsComeFromTheGamesBundleThenTheCommonOneThenTheResou
       EXPECT_EQ(Sounds().GetOrAddAudioClip(path, Sound::Sfx)->Name(), c.expected);
     } else {
       EXPECT_EQ(player, nullptr);
-      EXPECT_TRUE(logs.Contains(eng::LogLevel::Warning, "  [SoundManaager] Empty AudioClip , code: S_ROOT_4"));
+      EXPECT_TRUE(logs.Contains(eng::LogLevel::Warning,
+                                "  [SoundManaager] Empty AudioClip , code: S_ROOT_4"));
     }
   }
   // The game's own clip of a common path wins.
   const std::string common = "Assets/Bundles/Common/Sound_bundle/sfx/shared";
   const std::string own = "Assets/Bundles/SOLITAIRE/Sound_bundle/sfx/shared";
-  eng::AssetRegistry::RegisterBuiltIn<eng::AudioClip>(common, std::make_shared<eng::AudioClip>("common", 1000, 1, 1000));
+  eng::AssetRegistry::RegisterBuiltIn<eng::AudioClip>(
+      common, std::make_shared<eng::AudioClip>("common", 1000, 1, 1000));
   eng::AssetRegistry::RegisterGuid("guid-common", common);
-  eng::AssetRegistry::RegisterBuiltIn<eng::AudioClip>(own, std::make_shared<eng::AudioClip>("own", 1000, 1, 1000));
+  eng::AssetRegistry::RegisterBuiltIn<eng::AudioClip>(
+      own, std::make_shared<eng::AudioClip>("own", 1000, 1, 1000));
   eng::AssetRegistry::RegisterGuid("guid-own", own);
   EXPECT_EQ(Sounds().PathToGuid("sfx/shared"), "guid-own");
   EXPECT_EQ(Manager_Sound::GetGuid("", "sfx/shared"), "");
@@ -643,7 +649,8 @@ TEST_F(ManagerSoundTest, AnEventSoundPlaysWhenItsObjectIsEnabledAndOnItsAnimatio
   EXPECT_EQ(Sounds().PlayingEffects().size(), 1u);
 
   auto clip = std::make_shared<eng::AnimationClip>("Pop");
-  clip->SetCurve("", eng::AnimatedProperty::LocalPositionX, eng::AnimationCurve::Linear(0, 0, 1, 1));
+  clip->SetCurve("", eng::AnimatedProperty::LocalPositionX,
+                 eng::AnimationCurve::Linear(0, 0, 1, 1));
   clip->AddEvent({0.5f, "PlaySound", ""});
   clip->AddEvent({0.6f, "SomethingElse", ""});
   auto* animation = object->AddComponent<eng::Animation>();
@@ -651,7 +658,8 @@ TEST_F(ManagerSoundTest, AnEventSoundPlaysWhenItsObjectIsEnabledAndOnItsAnimatio
   animation->Play();
   driver_.SetStep(0.125);
   driver_.Tick(8);
-  EXPECT_EQ(Sounds().PlayingEffects().size(), 2u) << "the clip's PlaySound event played it once more";
+  EXPECT_EQ(Sounds().PlayingEffects().size(), 2u)
+      << "the clip's PlaySound event played it once more";
 
   Sounds().Stop(false);
   sound->SoundCode.clear();

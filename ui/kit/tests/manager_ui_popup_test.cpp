@@ -48,7 +48,9 @@ struct TableStrings final : Corvel::Util::ILocalizedStrings {
     auto it = texts.find(std::string(key));
     return it != texts.end() ? it->second : "@" + std::string(key);
   }
-  std::shared_ptr<const rt::Culture> CurrentCultureInfo() override { return rt::Culture::Get("en-US"); }
+  std::shared_ptr<const rt::Culture> CurrentCultureInfo() override {
+    return rt::Culture::Get("en-US");
+  }
 };
 
 class ManagerUIPopupTest : public ::testing::Test {
@@ -81,22 +83,27 @@ TEST_F(ManagerUIPopupTest, AnErrorCodeShowsItsTextOrTheUnknownErrorTextWithTheCo
     Build build;
     const char* text;
   };
-  for (const Case& c : {Case{S::ErrorCode::SERVER_MAINTENANCE, Build::Live, "Something went wrong(30)"},
-                        Case{S::ErrorCode::SERVER_MAINTENANCE, Build::QA, "Something went wrong(SERVER_MAINTENANCE)"},
-                        Case{S::ErrorCode::SERVER_MAINTENANCE, Build::Development,
-                             "Something went wrong(SERVER_MAINTENANCE)"},
-                        Case{S::ErrorCode::EXIST_NICKNAME, Build::Live, "That name is taken"},
-                        Case{static_cast<S::ErrorCode>(9999), Build::QA, "Something went wrong(9999)"}}) {
+  for (const Case& c :
+       {Case{S::ErrorCode::SERVER_MAINTENANCE, Build::Live, "Something went wrong(30)"},
+        Case{S::ErrorCode::SERVER_MAINTENANCE, Build::QA,
+             "Something went wrong(SERVER_MAINTENANCE)"},
+        Case{S::ErrorCode::SERVER_MAINTENANCE, Build::Development,
+             "Something went wrong(SERVER_MAINTENANCE)"},
+        Case{S::ErrorCode::EXIST_NICKNAME, Build::Live, "That name is taken"},
+        Case{static_cast<S::ErrorCode>(9999), Build::QA, "Something went wrong(9999)"}}) {
     SCOPED_TRACE(c.text);
     EXPECT_EQ(K::Manager_UI_Popup::GetErrorMessage(c.code, c.build), c.text);
   }
-  EXPECT_EQ(K::Manager_UI_Popup::GetErrorMessageKey(S::ErrorCode::SERVER_MAINTENANCE), "SERVER_MAINTENANCE");
+  EXPECT_EQ(K::Manager_UI_Popup::GetErrorMessageKey(S::ErrorCode::SERVER_MAINTENANCE),
+            "SERVER_MAINTENANCE");
   EXPECT_EQ(K::Manager_UI_Popup::GetErrorMessageKey(static_cast<S::ErrorCode>(9999)), "9999");
 }
 
 TEST_F(ManagerUIPopupTest, ErrorBoxesOpenOnTheSystemLayerWithTheErrorTitleAndButton) {
-  auto byCode = K::Manager_UI_Popup::GetErrorMessageBox_OK(S::ErrorCode::EXIST_NICKNAME, eUILayer::BASE);
-  auto byKey = K::Manager_UI_Popup::GetErrorMessageBox_OK("EXIST_NICKNAME", "ignored", eUILayer::BASE);
+  auto byCode =
+      K::Manager_UI_Popup::GetErrorMessageBox_OK(S::ErrorCode::EXIST_NICKNAME, eUILayer::BASE);
+  auto byKey =
+      K::Manager_UI_Popup::GetErrorMessageBox_OK("EXIST_NICKNAME", "ignored", eUILayer::BASE);
   for (const auto& box : {byCode, byKey}) {
     EXPECT_EQ(box->Layer, eUILayer::SYSTEM);
     EXPECT_EQ(box->TitleText(), "Error");
@@ -108,7 +115,8 @@ TEST_F(ManagerUIPopupTest, ErrorBoxesOpenOnTheSystemLayerWithTheErrorTitleAndBut
   EXPECT_EQ(K::Manager_UI_Popup::OpenBoxes().size(), 2u);
 }
 
-TEST_F(ManagerUIPopupTest, AFailedRemoteCallShowsTheNetworkTitleAndItsStatusOtherFailuresTheirMessageOutsideLive) {
+TEST_F(ManagerUIPopupTest,
+       AFailedRemoteCallShowsTheNetworkTitleAndItsStatusOtherFailuresTheirMessageOutsideLive) {
   const Corvel::Wire::RpcException rpc(eng::RpcStatus{14, "connection reset"});
   const rt::Exception other("disk full");
   struct Case {
@@ -117,12 +125,14 @@ TEST_F(ManagerUIPopupTest, AFailedRemoteCallShowsTheNetworkTitleAndItsStatusOthe
     const char* title;
     const char* message;
   };
-  for (const Case& c : {Case{&rpc, Build::Live, "System_Network_Error_Title", "Something went wrong(14)"},
-                        Case{&rpc, Build::QA, "System_Network_Error_Title", "Something went wrong(Unavailable)"},
-                        Case{&other, Build::Live, "error_popup_title", "Something went wrong"},
-                        Case{&other, Build::QA, "error_popup_title", "Something went wrong(disk full)"}}) {
+  for (const Case& c :
+       {Case{&rpc, Build::Live, "System_Network_Error_Title", "Something went wrong(14)"},
+        Case{&rpc, Build::QA, "System_Network_Error_Title", "Something went wrong(Unavailable)"},
+        Case{&other, Build::Live, "error_popup_title", "Something went wrong"},
+        Case{&other, Build::QA, "error_popup_title", "Something went wrong(disk full)"}}) {
     SCOPED_TRACE(c.message);
-    auto box = K::Manager_UI_Popup::GetErrorMessageBox_OK(*c.failure, "", eUILayer::BASE, {}, {}, true, c.build);
+    auto box = K::Manager_UI_Popup::GetErrorMessageBox_OK(*c.failure, "", eUILayer::BASE, {}, {},
+                                                          true, c.build);
     EXPECT_EQ(box->TitleKey(), c.title);
     EXPECT_EQ(box->MessageText(), c.message);
     EXPECT_EQ(box->OkText(), "Confirm");
@@ -132,7 +142,8 @@ TEST_F(ManagerUIPopupTest, AFailedRemoteCallShowsTheNetworkTitleAndItsStatusOthe
 }
 
 // Each way of closing: the answer, the callback run (before the awaiter resumes), the sound.
-TEST_F(ManagerUIPopupTest, EachWayOfClosingGivesItsAnswerAndRunsItsCallbackBeforeTheAwaiterResumes) {
+TEST_F(ManagerUIPopupTest,
+       EachWayOfClosingGivesItsAnswerAndRunsItsCallbackBeforeTheAwaiterResumes) {
   struct Case {
     const char* name;
     bool allowBack;
@@ -142,13 +153,19 @@ TEST_F(ManagerUIPopupTest, EachWayOfClosingGivesItsAnswerAndRunsItsCallbackBefor
     bool negativeSound;
   };
   for (const Case& c : {
-           Case{"ok", true, [](K::No_UI_Message_Box_2_Ok& b) { b.PressOk(); }, Result::Ok, "ok", false},
-           Case{"no", true, [](K::No_UI_Message_Box_2_Ok& b) { b.PressNo(); }, Result::No, "no", false},
-           Case{"close", true, [](K::No_UI_Message_Box_2_Ok& b) { b.PressClose(); }, Result::Close, "close", false},
-           Case{"back", true, [](K::No_UI_Message_Box_2_Ok& b) { EXPECT_TRUE(b.PressBack()); }, Result::Close, "back", true},
-           Case{"back refused", false, [](K::No_UI_Message_Box_2_Ok& b) { EXPECT_FALSE(b.PressBack()); }, std::nullopt, "",
+           Case{"ok", true, [](K::No_UI_Message_Box_2_Ok& b) { b.PressOk(); }, Result::Ok, "ok",
                 false},
-           Case{"dim", true, [](K::No_UI_Message_Box_2_Ok& b) { b.PressDim(); }, Result::Close, "dim", true},
+           Case{"no", true, [](K::No_UI_Message_Box_2_Ok& b) { b.PressNo(); }, Result::No, "no",
+                false},
+           Case{"close", true, [](K::No_UI_Message_Box_2_Ok& b) { b.PressClose(); }, Result::Close,
+                "close", false},
+           Case{"back", true, [](K::No_UI_Message_Box_2_Ok& b) { EXPECT_TRUE(b.PressBack()); },
+                Result::Close, "back", true},
+           Case{"back refused", false,
+                [](K::No_UI_Message_Box_2_Ok& b) { EXPECT_FALSE(b.PressBack()); }, std::nullopt, "",
+                false},
+           Case{"dim", true, [](K::No_UI_Message_Box_2_Ok& b) { b.PressDim(); }, Result::Close,
+                "dim", true},
        }) {
     SCOPED_TRACE(c.name);
     std::vector<std::string> order;
@@ -159,7 +176,8 @@ TEST_F(ManagerUIPopupTest, EachWayOfClosingGivesItsAnswerAndRunsItsCallbackBefor
         .SetOnBackButton([&] { order.push_back("back"); })
         .SetOnDim([&] { order.push_back("dim"); })
         .SetAllowBackButton(c.allowBack);
-    auto awaiter = [](K::No_UI_Message_Box_2_Ok* b, std::vector<std::string>& seen) -> eng::task::Task<Result> {
+    auto awaiter = [](K::No_UI_Message_Box_2_Ok* b,
+                      std::vector<std::string>& seen) -> eng::task::Task<Result> {
       const Result r = co_await b->GetResultAsync();
       seen.push_back("resumed");
       co_return r;
@@ -197,7 +215,9 @@ TEST_F(ManagerUIPopupTest, TheHelpButtonCallsBackOnEveryPressAndAReusedBoxCloses
   int helps = 0;
   auto box = K::Manager_UI_Popup::GetMessageBox2_OkHelp();
   K::Box_UI_Message2Core* first = box;
-  box->SetOnNo([&] { ++helps; }).SetOnClose([] { ADD_FAILURE() << "the earlier close callback ran"; });
+  box->SetOnNo([&] { ++helps; }).SetOnClose([] {
+    ADD_FAILURE() << "the earlier close callback ran";
+  });
   box->SetAllowBackButton(false).SetEnableCloseButton(false);
   box->PressNo();
   box->PressNo();
@@ -252,8 +272,9 @@ TEST_F(ManagerUIPopupTest, TheForceUpdateOkOpensTheApplicationsStorePage) {
   auto box = K::Manager_UI_Popup::GetMessageBox2_Ok(false, K::TipType::ForceUpdate);
   EXPECT_FALSE(box->UseClose());
   box->PressOk();
-  EXPECT_EQ(eng::Application::openedURLs(),
-            (std::vector<std::string>{"https://play.google.com/store/apps/details?id=com.corvel.skill"}));
+  EXPECT_EQ(
+      eng::Application::openedURLs(),
+      (std::vector<std::string>{"https://play.google.com/store/apps/details?id=com.corvel.skill"}));
 }
 
 TEST_F(ManagerUIPopupTest, ABoxReleasedOrReopenedByItsOwnCallbackFinishesSafely) {
@@ -262,15 +283,18 @@ TEST_F(ManagerUIPopupTest, ABoxReleasedOrReopenedByItsOwnCallbackFinishesSafely)
     void (*press)(K::No_UI_Message_Box_2_Ok&);
     bool destroy;
   };
-  for (const Case& c : {Case{"ok", [](K::No_UI_Message_Box_2_Ok& b) { b.PressOk(); }, true},
-                        Case{"no", [](K::No_UI_Message_Box_2_Ok& b) { b.PressNo(); }, true},
-                        Case{"help", [](K::No_UI_Message_Box_2_Ok& b) {
-                               b.SetEnableCloseButton(true, false);
-                               b.PressNo();
-                             }, true},
-                        Case{"back", [](K::No_UI_Message_Box_2_Ok& b) { b.PressBack(); }, true},
-                        Case{"ok, reopened", [](K::No_UI_Message_Box_2_Ok& b) { b.PressOk(); }, false},
-                        Case{"close, reopened", [](K::No_UI_Message_Box_2_Ok& b) { b.PressClose(); }, false}}) {
+  for (const Case& c :
+       {Case{"ok", [](K::No_UI_Message_Box_2_Ok& b) { b.PressOk(); }, true},
+        Case{"no", [](K::No_UI_Message_Box_2_Ok& b) { b.PressNo(); }, true},
+        Case{"help",
+             [](K::No_UI_Message_Box_2_Ok& b) {
+               b.SetEnableCloseButton(true, false);
+               b.PressNo();
+             },
+             true},
+        Case{"back", [](K::No_UI_Message_Box_2_Ok& b) { b.PressBack(); }, true},
+        Case{"ok, reopened", [](K::No_UI_Message_Box_2_Ok& b) { b.PressOk(); }, false},
+        Case{"close, reopened", [](K::No_UI_Message_Box_2_Ok& b) { b.PressClose(); }, false}}) {
     SCOPED_TRACE(c.name);
     eng::ObjPtr<K::No_UI_Message_Box_2_Ok> box = K::Manager_UI_Popup::GetMessageBox2_OkNo();
     auto answer = box->GetResultAsync();
@@ -338,7 +362,8 @@ struct FakeHelp final : K::IHelpPopupPort {
     Call call{layer, std::nullopt};
     if (param != nullptr) {
       call.keys.emplace();
-      for (const auto& [key, value] : *param) call.keys->push_back(key + "=" + value.Get<std::string>());
+      for (const auto& [key, value] : *param)
+        call.keys->push_back(key + "=" + value.Get<std::string>());
     }
     calls.push_back(std::move(call));
     return nullptr;

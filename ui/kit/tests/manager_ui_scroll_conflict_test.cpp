@@ -32,21 +32,21 @@ class ScrollConflictTest : public ::testing::Test {
   void Build() {
     canvas_ = ui_test_tree::OverlayCanvas("Canvas");
     // Three pages side by side, the first one in view.
-    pagesView_ = ui_test_tree::Rect(canvas_->GetSceneObject(), "Pages", {0, 0}, {0, 0}, {0.5f, 0.5f}, {500, 1000},
-                                    {400, 800});
+    pagesView_ = ui_test_tree::Rect(canvas_->GetSceneObject(), "Pages", {0, 0}, {0, 0},
+                                    {0.5f, 0.5f}, {500, 1000}, {400, 800});
     pagesView_->GetSceneObject()->AddComponent<eng::Image>();
     pages_ = pagesView_->GetSceneObject()->AddComponent<eng::ScrollView>();
-    pagesContent_ = ui_test_tree::Rect(pagesView_->GetSceneObject(), "PagesContent", {0, 0}, {0, 1}, {0, 0.5f},
-                                       {0, 0}, {1200, 0});
+    pagesContent_ = ui_test_tree::Rect(pagesView_->GetSceneObject(), "PagesContent", {0, 0}, {0, 1},
+                                       {0, 0.5f}, {0, 0}, {1200, 0});
     pages_->SetContent(pagesContent_);
     pages_->SetVertical(false);
     // The first page: a list 2000 high in an 800-high view.
-    listView_ = ui_test_tree::Rect(pagesContent_->GetSceneObject(), "List", {0, 0}, {0, 1}, {0, 0.5f}, {0, 0},
-                                   {400, 0});
+    listView_ = ui_test_tree::Rect(pagesContent_->GetSceneObject(), "List", {0, 0}, {0, 1},
+                                   {0, 0.5f}, {0, 0}, {400, 0});
     listView_->GetSceneObject()->AddComponent<eng::Image>();
     list_ = listView_->GetSceneObject()->AddComponent<eng::ScrollView>();
-    listContent_ = ui_test_tree::Rect(listView_->GetSceneObject(), "ListContent", {0, 1}, {1, 1}, {0.5f, 1}, {0, 0},
-                                      {0, 2000});
+    listContent_ = ui_test_tree::Rect(listView_->GetSceneObject(), "ListContent", {0, 1}, {1, 1},
+                                      {0.5f, 1}, {0, 0}, {0, 2000});
     list_->SetContent(listContent_);
     list_->SetHorizontal(false);
     driver_.Tick();
@@ -100,7 +100,8 @@ TEST_F(ScrollConflictTest, AnAreaDestroyedFromInsideARoutedDragEndsIt) {
     std::function<eng::SceneObject*(ScrollConflictTest&)> victim;
   };
   const Case cases[] = {
-      {"the list holding the component", [](ScrollConflictTest& t) { return t.listView_->GetSceneObject(); }},
+      {"the list holding the component",
+       [](ScrollConflictTest& t) { return t.listView_->GetSceneObject(); }},
       {"the parent area", [](ScrollConflictTest& t) { return t.pagesView_->GetSceneObject(); }},
   };
   for (const Case& c : cases) {

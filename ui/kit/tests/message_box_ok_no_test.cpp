@@ -24,7 +24,8 @@ TEST(MessageBoxOkNoTest, TheAwaitedAnswerIsTheButtonPressed) {
   const std::vector<Case> cases = {
       {"ok", [](K::No_UI_Message_Box_2_Ok& b) { b.PressOk(); }, K::eBox_UI_Message2_Result::Ok, 1},
       {"no", [](K::No_UI_Message_Box_2_Ok& b) { b.PressNo(); }, K::eBox_UI_Message2_Result::No, 0},
-      {"close", [](K::No_UI_Message_Box_2_Ok& b) { b.PressClose(); }, K::eBox_UI_Message2_Result::Close, 0},
+      {"close", [](K::No_UI_Message_Box_2_Ok& b) { b.PressClose(); },
+       K::eBox_UI_Message2_Result::Close, 0},
       {"scene change", [](K::No_UI_Message_Box_2_Ok&) { K::Manager_UI_Popup::CloseAll(); },
        K::eBox_UI_Message2_Result::None, 0},
   };

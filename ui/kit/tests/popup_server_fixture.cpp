@@ -2,7 +2,8 @@
 
 namespace popup_server_fixture {
 
-eng::task::Task<bool> FakeOutgame::CanGetRewardProcess(std::vector<Corvel::Shared::ItemTypeValue> rewards) {
+eng::task::Task<bool> FakeOutgame::CanGetRewardProcess(
+    std::vector<Corvel::Shared::ItemTypeValue> rewards) {
   calls.push_back("CanGetRewardProcess(" + std::to_string(rewards.size()) + ")");
   co_return canGetReward;
 }
@@ -13,12 +14,15 @@ void FakeOutgame::ReserveCollectCurrencyProcess(Corvel::UIKit::RewardData reward
 
 eng::task::Task<void> FakeOutgame::Reward_Collect(Corvel::UIKit::RewardData reward) {
   calls.push_back("Reward_Collect(" + std::to_string(reward.Rewards.size()) +
-                  (reward.IsSequential ? ", sequential" : "") + (reward.IsTransparent ? ", transparent" : "") + ")");
+                  (reward.IsSequential ? ", sequential" : "") +
+                  (reward.IsTransparent ? ", transparent" : "") + ")");
   if (onCollect) onCollect();
   co_return;
 }
 
-void FakeOutgame::OpenVIP() { calls.push_back("OpenVIP"); }
+void FakeOutgame::OpenVIP() {
+  calls.push_back("OpenVIP");
+}
 
 eng::task::Task<bool> FakeOutgame::ShowRewardedAdOrWaitingPopup(int32_t placement) {
   calls.push_back("ShowRewardedAdOrWaitingPopup(" + std::to_string(placement) + ")");
@@ -35,16 +39,19 @@ void PopupServerTest::SetUp() {
   data_ = std::make_shared<wrapper_testing::FakeClientData>();
   app_ = std::make_shared<wrapper_testing::FakeAppState>();
   plugins_ = std::make_shared<wrapper_testing::FakePlugins>();
-  environment_ = wrapper_testing::InstallLoopback(data_, app_, std::make_shared<wrapper_testing::FakeUiKit>(),
-                                                  plugins_, server_.Port());
+  environment_ = wrapper_testing::InstallLoopback(
+      data_, app_, std::make_shared<wrapper_testing::FakeUiKit>(), plugins_, server_.Port());
   eng::Application::SetIdentifier("com.corvel.test");
   Corvel::UIKit::RegisterNetworkPorts();
   outgame_ = std::make_shared<FakeOutgame>();
   Corvel::UIKit::OutgameFlowPort::Set(outgame_);
-  Corvel::Util::FoundationPorts::SetLocalizedStrings(std::make_shared<wrapper_testing::EchoStrings>());
+  Corvel::Util::FoundationPorts::SetLocalizedStrings(
+      std::make_shared<wrapper_testing::EchoStrings>());
 }
 
-void PopupServerTest::Connect() { Corvel::Client::Network::Wrapper_Magic_Onion_Service::Instance()->Connect(); }
+void PopupServerTest::Connect() {
+  Corvel::Client::Network::Wrapper_Magic_Onion_Service::Instance()->Connect();
+}
 
 void PopupServerTest::Fail(const std::string& method, int status) {
   server_.Handle("/" + method, [this, method, status](const testing_support::RpcRequest& request) {
@@ -77,7 +84,8 @@ void PopupServerTest::ClearRequests() {
   requests_.clear();
 }
 
-void PopupServerTest::Record(const std::string& method, const testing_support::RpcRequest& request) {
+void PopupServerTest::Record(const std::string& method,
+                             const testing_support::RpcRequest& request) {
   std::lock_guard<std::mutex> lock(requestsMutex_);
   requests_[method].push_back(calls_testing::Render(request.body));
 }

@@ -25,7 +25,8 @@ struct FakeOutgame final : Corvel::UIKit::IOutgameFlowPort {
   bool canGetReward = true;
   std::vector<std::string> calls;
   std::function<void()> onCollect;
-  eng::task::Task<bool> CanGetRewardProcess(std::vector<Corvel::Shared::ItemTypeValue> rewards) override;
+  eng::task::Task<bool> CanGetRewardProcess(
+      std::vector<Corvel::Shared::ItemTypeValue> rewards) override;
   void ReserveCollectCurrencyProcess(Corvel::UIKit::RewardData reward) override;
   eng::task::Task<void> Reward_Collect(Corvel::UIKit::RewardData reward) override;
   void OpenVIP() override;

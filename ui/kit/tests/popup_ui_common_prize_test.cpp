@@ -67,8 +67,10 @@ class PopupUICommonPrizeTest : public popup_server_fixture::PopupServerTest {
     UIParams params;
     params.Set(Popup_UI_Common_Prize::PARAM_MSG, std::string("Sorry for the outage"));
     params.Set(Popup_UI_Common_Prize::PARAM_PAYIDX, payIdx);
-    params.Set(Popup_UI_Common_Prize::PARAM_REWARDS, Popup_UI_Common_Prize::Rewards{std::move(rewards)});
-    auto* popup = UIManager::Instance()->Add<Popup_UI_Common_Prize>("g-prize", eUILayer::BASE, &params);
+    params.Set(Popup_UI_Common_Prize::PARAM_REWARDS,
+               Popup_UI_Common_Prize::Rewards{std::move(rewards)});
+    auto* popup =
+        UIManager::Instance()->Add<Popup_UI_Common_Prize>("g-prize", eUILayer::BASE, &params);
     EXPECT_NE(popup, nullptr);
     return popup;
   }
@@ -77,7 +79,8 @@ class PopupUICommonPrizeTest : public popup_server_fixture::PopupServerTest {
   }
   static std::vector<int32_t> Pending() {
     std::vector<int32_t> out;
-    for (const auto& payment : Manager_Client_Info::Instance().Info_User_Account()->Get()->operatorPayments) {
+    for (const auto& payment :
+         Manager_Client_Info::Instance().Info_User_Account()->Get()->operatorPayments) {
       out.push_back(payment.payIdx);
     }
     return out;
@@ -85,7 +88,8 @@ class PopupUICommonPrizeTest : public popup_server_fixture::PopupServerTest {
   static S::Receive_Operator_Payment Paid(S::ErrorCode code) {
     S::Receive_Operator_Payment paid;
     paid.errorCode = code;
-    paid.rewards = rt::NList<S::ItemTypeValue>({S::ItemTypeValue(S::REWARD_TYPE::GEM, rt::Decimal(300))});
+    paid.rewards =
+        rt::NList<S::ItemTypeValue>({S::ItemTypeValue(S::REWARD_TYPE::GEM, rt::Decimal(300))});
     paid.changedCurrency = rt::New<S::Currency_Info>();
     paid.changedCurrency->gem = 800;
     return paid;
@@ -136,7 +140,9 @@ TEST_F(PopupUICommonPrizeTest, AFailedClaimIsOnlyLoggedAndThePaymentStaysPending
     Popup_UI_Common_Prize* popup = Open({S::ItemTypeValue(S::REWARD_TYPE::GEM, rt::Decimal(300))});
     popup->OnClaim();
     // The popup is gone before the answer: the claim does not need it.
-    ASSERT_TRUE(TickUntil([this] { return log_.Contains(eng::LogLevel::Error, "Payment_Operator Error PayIdx: 3"); }));
+    ASSERT_TRUE(TickUntil([this] {
+      return log_.Contains(eng::LogLevel::Error, "Payment_Operator Error PayIdx: 3");
+    }));
     driver_.Tick(3);
     EXPECT_EQ(Requests(kClaim).size(), 1u);
     EXPECT_EQ(Pending(), (std::vector<int32_t>{3, 5}));

@@ -27,33 +27,40 @@ class PopupUICommonPushTest : public window_stack_fixture::WindowStackTest {
       eng::SceneObject* root = eng::SceneObject::Create("Popup_UI_Common_Push");
       root->AddComponent<eng::LayoutRect>();
       auto* popup = root->AddComponent<Popup_UI_Common_Push>();
-      popup->NotificationSettingButton = eng::SceneObject::Create("Button", root)->AddComponent<eng::Button>();
+      popup->NotificationSettingButton =
+          eng::SceneObject::Create("Button", root)->AddComponent<eng::Button>();
       return root;
     });
     Start();
     previous_ = eng::Application::platform();
     eng::Application::SetPlatform(eng::RuntimePlatform::Android);
     // An Android device whose activity records the settings pages it is asked to open.
-    eng::AndroidBridge::Register(eng::FakeJavaClass("android.os.Build$VERSION").SetStaticField("SDK_INT", 30));
-    eng::AndroidBridge::Register(eng::FakeJavaClass("android.content.Intent").OnConstruct([](const eng::JavaArgs& args) {
-      auto intent = eng::AndroidJavaObject::Fake("android.content.Intent").SetField("action", args[0]);
-      intent.OnCall("putExtra", [](const eng::JavaArgs&) { return eng::JavaValue(); });
-      return eng::JavaValue(intent);
-    }));
+    eng::AndroidBridge::Register(
+        eng::FakeJavaClass("android.os.Build$VERSION").SetStaticField("SDK_INT", 30));
+    eng::AndroidBridge::Register(
+        eng::FakeJavaClass("android.content.Intent").OnConstruct([](const eng::JavaArgs& args) {
+          auto intent =
+              eng::AndroidJavaObject::Fake("android.content.Intent").SetField("action", args[0]);
+          intent.OnCall("putExtra", [](const eng::JavaArgs&) { return eng::JavaValue(); });
+          return eng::JavaValue(intent);
+        }));
     auto activity = eng::AndroidJavaObject::Fake("android.app.Activity");
-    activity.OnCall("getPackageName", [](const eng::JavaArgs&) { return eng::JavaValue("com.corvel.client"); });
+    activity.OnCall("getPackageName",
+                    [](const eng::JavaArgs&) { return eng::JavaValue("com.corvel.client"); });
     activity.OnCall("startActivity", [this](const eng::JavaArgs& args) {
       opened_.push_back(args[0].As<eng::AndroidJavaObject>().Get<std::string>("action"));
       return eng::JavaValue();
     });
-    eng::AndroidBridge::Register(
-        eng::FakeJavaClass(std::string(eng::kAndroidPlayerClass)).SetStaticField("currentActivity", activity));
+    eng::AndroidBridge::Register(eng::FakeJavaClass(std::string(eng::kAndroidPlayerClass))
+                                     .SetStaticField("currentActivity", activity));
   }
   void TearDown() override {
     eng::Application::SetPlatform(previous_);
     WindowStackTest::TearDown();
   }
-  static Popup_UI_Common_Push* Shown() { return UIManager::Instance()->GetUIBase<Popup_UI_Common_Push>(eUILayer::BASE); }
+  static Popup_UI_Common_Push* Shown() {
+    return UIManager::Instance()->GetUIBase<Popup_UI_Common_Push>(eUILayer::BASE);
+  }
 
   eng::RuntimePlatform previous_{};
   std::vector<std::string> opened_;

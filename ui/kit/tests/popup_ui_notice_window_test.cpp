@@ -79,9 +79,13 @@ class PopupUINoticeWindowTest : public window_stack_fixture::WindowStackTest {
     popup->Remove();
     driver_.Tick(2);
   }
-  static Popup_UI_Notice* Shown() { return UIManager::Instance()->GetUIBase<Popup_UI_Notice>(eUILayer::BASE); }
+  static Popup_UI_Notice* Shown() {
+    return UIManager::Instance()->GetUIBase<Popup_UI_Notice>(eUILayer::BASE);
+  }
   static std::string Stored() { return ::Util::Runtime::PlayerPrefsString(kKey, "").Value(); }
-  static void Store(const std::string& text) { ::Util::Runtime::PlayerPrefsString(kKey, "").SetValue(text); }
+  static void Store(const std::string& text) {
+    ::Util::Runtime::PlayerPrefsString(kKey, "").SetValue(text);
+  }
 
   std::shared_ptr<Clock> clock_;
   eng::LogCapture log_;

@@ -54,7 +54,8 @@ class PopupUIPromoTest : public popup_server_fixture::PopupServerTest {
       eng::SceneObject* root = eng::SceneObject::Create("Popup_UI_Promo");
       root->AddComponent<eng::LayoutRect>();
       auto* popup = root->AddComponent<Popup_UI_Promo>();
-      popup->_inputField.SetComponent(eng::SceneObject::Create("Input", root)->AddComponent<eng::InputField>());
+      popup->_inputField.SetComponent(
+          eng::SceneObject::Create("Input", root)->AddComponent<eng::InputField>());
       popup->_guestText = eng::SceneObject::Create("Guest", root)->AddComponent<eng::Label>();
       popup->_BtnSubmit = eng::SceneObject::Create("Submit", root)->AddComponent<eng::Button>();
       return root;
@@ -75,7 +76,9 @@ class PopupUIPromoTest : public popup_server_fixture::PopupServerTest {
     EXPECT_NE(popup, nullptr);
     return popup;
   }
-  static Popup_UI_Promo* Shown() { return UIManager::Instance()->GetUIBase<Popup_UI_Promo>(eUILayer::BASE); }
+  static Popup_UI_Promo* Shown() {
+    return UIManager::Instance()->GetUIBase<Popup_UI_Promo>(eUILayer::BASE);
+  }
   static void Type(Popup_UI_Promo* popup, const std::string& text) {
     dynamic_cast<eng::InputField*>(popup->_inputField.GetComponent())->SetText(text);
   }
@@ -92,7 +95,8 @@ class PopupUIPromoTest : public popup_server_fixture::PopupServerTest {
     ASSERT_TRUE(popup->_BtnSubmit->IsInteractable());
     popup->_BtnSubmit->OnClick().Invoke();
     ASSERT_TRUE(TickUntil([this, calls] {
-      return Requests(kCheck).size() + Requests(kUse).size() >= calls && !Corvel::UIKit::Manager_Indicator::IsShown() &&
+      return Requests(kCheck).size() + Requests(kUse).size() >= calls &&
+             !Corvel::UIKit::Manager_Indicator::IsShown() &&
              Corvel::UIKit::Manager_UI_Popup::OpenBoxes().empty();
     }));
     driver_.Tick(3);
@@ -123,7 +127,8 @@ TEST_F(PopupUIPromoTest, TheOwnInvitationCodeIsRefusedWithoutAskingTheServer) {
   Type(popup, "MYCODE");
   popup->_BtnSubmit->OnClick().Invoke();
   ASSERT_EQ(Corvel::UIKit::Manager_UI_Popup::OpenBoxes().size(), 1u);
-  EXPECT_EQ(Corvel::UIKit::Manager_UI_Popup::OpenBoxes()[0]->MessageText(), "<error_popup_ownpromocode_text>");
+  EXPECT_EQ(Corvel::UIKit::Manager_UI_Popup::OpenBoxes()[0]->MessageText(),
+            "<error_popup_ownpromocode_text>");
   TickUntil([] { return Corvel::UIKit::Manager_UI_Popup::OpenBoxes().empty(); });
   driver_.Tick(5);
   EXPECT_TRUE(Requests(kCheck).empty());
@@ -136,7 +141,8 @@ TEST_F(PopupUIPromoTest, AFailedOrUnansweredCheckShowsItsBoxAndKeepsThePopup) {
     std::function<void(PopupUIPromoTest&)> serve;
   };
   const std::vector<Case> cases = {
-      {"refused", [](PopupUIPromoTest& t) { t.Answer(kCheck, Promo(S::ErrorCode::PROMO_NOT_EXISTS)); }},
+      {"refused",
+       [](PopupUIPromoTest& t) { t.Answer(kCheck, Promo(S::ErrorCode::PROMO_NOT_EXISTS)); }},
       {"no answer", [](PopupUIPromoTest& t) { t.Fail(kCheck, 13); }},
   };
   for (const Case& c : cases) {
@@ -156,8 +162,10 @@ TEST_F(PopupUIPromoTest, AFailedOrUnansweredCheckShowsItsBoxAndKeepsThePopup) {
 }
 
 TEST_F(PopupUIPromoTest, ACodeWhoseRewardsThePlayerMayNotTakeIsUsedWithTheGiveUpFlag) {
-  Answer(kCheck, Promo(S::ErrorCode::SUCCESS, {S::ItemTypeValue(S::REWARD_TYPE::CASH, rt::Decimal(5))}));
-  Answer(kUse, Promo(S::ErrorCode::SUCCESS, {S::ItemTypeValue(S::REWARD_TYPE::CASH, rt::Decimal(5))}));
+  Answer(kCheck,
+         Promo(S::ErrorCode::SUCCESS, {S::ItemTypeValue(S::REWARD_TYPE::CASH, rt::Decimal(5))}));
+  Answer(kUse,
+         Promo(S::ErrorCode::SUCCESS, {S::ItemTypeValue(S::REWARD_TYPE::CASH, rt::Decimal(5))}));
   outgame_->canGetReward = false;
   Popup_UI_Promo* popup = Open();
   Submit(popup, "CASH5", 2);
@@ -165,13 +173,16 @@ TEST_F(PopupUIPromoTest, ACodeWhoseRewardsThePlayerMayNotTakeIsUsedWithTheGiveUp
   EXPECT_EQ(Requests(kUse)[0], "[\"CASH5\",true]");
   EXPECT_EQ(outgame_->calls, std::vector<std::string>{"CanGetRewardProcess(1)"});
   EXPECT_FALSE(HeardBonus());
-  EXPECT_EQ(Manager_Client_Info::Instance().Info_User_Currency().Get(), nullptr) << "nothing applied";
+  EXPECT_EQ(Manager_Client_Info::Instance().Info_User_Currency().Get(), nullptr)
+      << "nothing applied";
   EXPECT_EQ(Shown(), nullptr);
 }
 
 TEST_F(PopupUIPromoTest, ASuccessfulUsePlaysAppliesReservesTheCollectAndCloses) {
-  Answer(kCheck, Promo(S::ErrorCode::SUCCESS, {S::ItemTypeValue(S::REWARD_TYPE::GEM, rt::Decimal(500))}));
-  Answer(kUse, Promo(S::ErrorCode::SUCCESS, {S::ItemTypeValue(S::REWARD_TYPE::GEM, rt::Decimal(500))}));
+  Answer(kCheck,
+         Promo(S::ErrorCode::SUCCESS, {S::ItemTypeValue(S::REWARD_TYPE::GEM, rt::Decimal(500))}));
+  Answer(kUse,
+         Promo(S::ErrorCode::SUCCESS, {S::ItemTypeValue(S::REWARD_TYPE::GEM, rt::Decimal(500))}));
   Popup_UI_Promo* popup = Open();
   Submit(popup, "GEM500", 2);
   EXPECT_EQ(Requests(kCheck), std::vector<std::string>{"\"GEM500\""});
@@ -179,8 +190,8 @@ TEST_F(PopupUIPromoTest, ASuccessfulUsePlaysAppliesReservesTheCollectAndCloses) 
   EXPECT_TRUE(HeardBonus());
   ASSERT_NE(Manager_Client_Info::Instance().Info_User_Currency().Get(), nullptr);
   EXPECT_EQ(Manager_Client_Info::Instance().Info_User_Currency().Get()->gem, 1500);
-  EXPECT_EQ(outgame_->calls,
-            (std::vector<std::string>{"CanGetRewardProcess(1)", "ReserveCollectCurrencyProcess(1)"}));
+  EXPECT_EQ(outgame_->calls, (std::vector<std::string>{"CanGetRewardProcess(1)",
+                                                       "ReserveCollectCurrencyProcess(1)"}));
   EXPECT_EQ(Shown(), nullptr);
   EXPECT_FALSE(Corvel::UIKit::Manager_Indicator::IsShown());
 }
@@ -204,7 +215,8 @@ TEST_F(PopupUIPromoTest, ThePopupDestroyedWhileTheRedemptionWaitsEndsItSafely) {
   Type(popup, "GONE");
   popup->_BtnSubmit->OnClick().Invoke();
   eng::DestroyImmediate(popup->GetSceneObject());
-  ASSERT_TRUE(TickUntil([this] { return !Requests(kUse).empty() && !Corvel::UIKit::Manager_Indicator::IsShown(); }));
+  ASSERT_TRUE(TickUntil(
+      [this] { return !Requests(kUse).empty() && !Corvel::UIKit::Manager_Indicator::IsShown(); }));
   driver_.Tick(3);
   EXPECT_EQ(Shown(), nullptr);
 }

@@ -21,7 +21,8 @@ class ToolTipTest : public window_stack_fixture::WindowStackTest {
     WindowStackTest::SetUp();
     Template("g-tooltip", "TooltipPopup", [] {
       eng::SceneObject* root = eng::SceneObject::Create("TooltipPopup");
-      root->AddComponent<eng::LayoutRect>()->SetLayout({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {200, 80});
+      root->AddComponent<eng::LayoutRect>()->SetLayout({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f},
+                                                       {0, 0}, {200, 80});
       auto* tip = root->AddComponent<Popup_UI_Tool_Tip>();
       tip->Desc = eng::SceneObject::Create("Desc", root)->AddComponent<eng::Label>();
       tip->_direction = eng::SceneObject::Create("Arrow", root)->AddComponent<eng::Image>();
@@ -44,14 +45,15 @@ class ToolTipTest : public window_stack_fixture::WindowStackTest {
 };
 
 TEST_F(ToolTipTest, ATooltipShowsItsTextAboveItsTarget) {
-  Popup_UI_Tool_Tip* tip =
-      Popup_UI_Tool_Tip::GetUITooltip(target_, "Daily prizes", eUILayer::SYSTEM, eng::HorizontalTextAlignment::Left);
+  Popup_UI_Tool_Tip* tip = Popup_UI_Tool_Tip::GetUITooltip(
+      target_, "Daily prizes", eUILayer::SYSTEM, eng::HorizontalTextAlignment::Left);
   ASSERT_NE(tip, nullptr);
   EXPECT_EQ(Shown(), tip);
   EXPECT_EQ(tip->Desc->Text(), "Daily prizes");
   EXPECT_EQ(tip->Desc->HorizontalAlignment(), eng::HorizontalTextAlignment::Left);
   const auto corners = tip->GetComponent<eng::LayoutRect>()->WorldCorners();
-  const eng::Vector3 at = (corners[0] + corners[2]) * 0.5f;  // its centre (the pivot is on the arrow)
+  const eng::Vector3 at =
+      (corners[0] + corners[2]) * 0.5f;  // its centre (the pivot is on the arrow)
   EXPECT_FLOAT_EQ(at.x, 100.0f);
   EXPECT_FLOAT_EQ(at.y, 300.0f + 30.0f + 40.0f);  // its lower edge on the target's upper edge
   EXPECT_FLOAT_EQ(tip->_direction->GetTransform()->Position().y, 330.0f);
@@ -61,12 +63,13 @@ TEST_F(ToolTipTest, ATooltipShowsItsTextAboveItsTarget) {
   Popup_UI_Tool_Tip::RemoveToolTip();
   driver_.Tick();
   EXPECT_EQ(Shown(), nullptr);
-  tip = Popup_UI_Tool_Tip::GetUITooltip(target_, "Locked", eUILayer::BASE, eng::HorizontalTextAlignment::Center, false,
-                                        0.0f, true);
+  tip = Popup_UI_Tool_Tip::GetUITooltip(target_, "Locked", eUILayer::BASE,
+                                        eng::HorizontalTextAlignment::Center, false, 0.0f, true);
   EXPECT_TRUE(tip->IsPopup());
   Popup_UI_Tool_Tip::UITooltip(target_, "Another");
   driver_.Tick();
-  EXPECT_EQ(UIManager::Instance()->GetUIBase<Popup_UI_Tool_Tip>(eUILayer::SYSTEM)->Desc->Text(), "Another");
+  EXPECT_EQ(UIManager::Instance()->GetUIBase<Popup_UI_Tool_Tip>(eUILayer::SYSTEM)->Desc->Text(),
+            "Another");
 }
 
 TEST_F(ToolTipTest, TheTimerClosesTheBubbleAfterItsTimeAndItsClosing) {

@@ -38,7 +38,8 @@ TEST(PoupUIUpdateTest, ARequiredUpdateShowsNoNoAndNoCloseAndIgnoresTheBackKey) {
     EXPECT_FALSE(box->PressBack());
     box->PressNo();  // a hidden No is not pressed
     driver.Tick(2);
-    ASSERT_EQ(box->IsOpen(), c.required) << "the back key leaves it open; an optional one closes on No";
+    ASSERT_EQ(box->IsOpen(), c.required)
+        << "the back key leaves it open; an optional one closes on No";
     if (!c.required) {
       EXPECT_EQ(box->CurrentResult(), K::eBox_UI_Message2_Result::No);
       continue;

@@ -62,7 +62,8 @@ TEST_F(RegionalCurrencyTest, TheDeviceCulturePicksItsRecordIgnoringCaseElseTheFi
   testing_support::FrameDriver driver;
   std::vector<std::shared_ptr<eng::Sprite>> icons;
   for (const char* name : {"Icon_Flag_kr", "Icon_Flag_us", "Icon_Flag_de"}) {
-    icons.push_back(eng::Sprite::Create(std::make_shared<eng::Texture2D>(4, 4), eng::Rect(0, 0, 4, 4)));
+    icons.push_back(
+        eng::Sprite::Create(std::make_shared<eng::Texture2D>(4, 4), eng::Rect(0, 0, 4, 4)));
     icons.back()->SetName(name);
   }
   Manager_Currency::Instance().SetLanguageIcons(icons);
@@ -85,7 +86,8 @@ TEST_F(RegionalCurrencyTest, TheDeviceCulturePicksItsRecordIgnoringCaseElseTheFi
   }
   // A record spelled in capitals still matches.
   rt::Culture::SetCurrent(rt::Culture::Get("en-US"));
-  Manager_Currency::Instance().SetCurrencySettings({{"ko-kr", 1300.5f, "₩", "KRW"}, {"EN-US", 1.0f, "US$", "USD"}});
+  Manager_Currency::Instance().SetCurrencySettings(
+      {{"ko-kr", 1300.5f, "₩", "KRW"}, {"EN-US", 1.0f, "US$", "USD"}});
   EXPECT_EQ(Manager_Currency::Instance().ConfirmTheRegion().MonetarySymbol, "US$");
   Manager_Currency::Instance().ChangeImageIcon(image, "Icon_Missing");
   EXPECT_EQ(image->GetSprite(), nullptr);
@@ -115,7 +117,8 @@ TEST_F(RegionalCurrencyTest, AmountsAreFlooredToCentsAtTheRate) {
     float value;
     float expected;
   };
-  for (const Case& c : {Case{12.345f, 12.34f}, Case{0.019f, 0.01f}, Case{-0.001f, -0.01f}, Case{5.0f, 5.0f}}) {
+  for (const Case& c :
+       {Case{12.345f, 12.34f}, Case{0.019f, 0.01f}, Case{-0.001f, -0.01f}, Case{5.0f, 5.0f}}) {
     SCOPED_TRACE(c.value);
     EXPECT_FLOAT_EQ(currency.ExchangeRateConversion(c.value), c.expected);
   }
@@ -124,13 +127,16 @@ TEST_F(RegionalCurrencyTest, AmountsAreFlooredToCentsAtTheRate) {
   EXPECT_FLOAT_EQ(currency.ExchangeRateConversion(9999999.99f), 10000000.0f);
   for (const char* amount : {"123456.78", "9999999.99"}) {
     SCOPED_TRACE(amount);
-    EXPECT_EQ(currency.ExchangeRateConversion(rt::Decimal::Parse(amount)), rt::Decimal::Parse(amount));
+    EXPECT_EQ(currency.ExchangeRateConversion(rt::Decimal::Parse(amount)),
+              rt::Decimal::Parse(amount));
   }
-  EXPECT_EQ(Corvel::Util::Extension::ToCashText(rt::Decimal::Parse("123456.78"), true), "$123456.78");
+  EXPECT_EQ(Corvel::Util::Extension::ToCashText(rt::Decimal::Parse("123456.78"), true),
+            "$123456.78");
 
   UseCulture("de-DE");
   EXPECT_EQ(currency.ExchangeRateConversion(rt::Decimal::Parse("5")), rt::Decimal::Parse("4.5"));
-  EXPECT_EQ(currency.ExchangeRateConversion(rt::Decimal::Parse("-0.01")), rt::Decimal::Parse("-0.01"));
+  EXPECT_EQ(currency.ExchangeRateConversion(rt::Decimal::Parse("-0.01")),
+            rt::Decimal::Parse("-0.01"));
 }
 
 TEST_F(RegionalCurrencyTest, RegionSuffixesFollowTheTable) {
@@ -138,8 +144,8 @@ TEST_F(RegionalCurrencyTest, RegionSuffixesFollowTheTable) {
     const char* culture;
     const char* suffix;
   };
-  for (const Case& c : {Case{"de-ch", "ch"}, Case{"pt-br", "br"}, Case{"PT-PT", "pt"}, Case{"zh-tw", "tw"},
-                        Case{"en-au", ""}, Case{"", ""}}) {
+  for (const Case& c : {Case{"de-ch", "ch"}, Case{"pt-br", "br"}, Case{"PT-PT", "pt"},
+                        Case{"zh-tw", "tw"}, Case{"en-au", ""}, Case{"", ""}}) {
     SCOPED_TRACE(c.culture);
     EXPECT_EQ(Manager_Currency::RegionSuffix(c.culture), c.suffix);
   }
@@ -159,7 +165,8 @@ TEST_F(RegionalCurrencyTest, DebugSetRegionIsStoredButTheChoiceIgnoresIt) {
 
 // --- the amount displays' look ---
 
-Settings_Currency_Amount::Setting MakeSetting(REWARD_TYPE type, std::string spriteGuid = "", std::string textGuid = "") {
+Settings_Currency_Amount::Setting MakeSetting(REWARD_TYPE type, std::string spriteGuid = "",
+                                              std::string textGuid = "") {
   Settings_Currency_Amount::Setting setting;
   setting.Type = type;
   setting.SpriteGuid = std::move(spriteGuid);
@@ -170,23 +177,28 @@ Settings_Currency_Amount::Setting MakeSetting(REWARD_TYPE type, std::string spri
 TEST(SettingsCurrencyAmountTest, ASettingIsFoundByTypeThenByFamily) {
   Settings_Currency_Amount settings;
   settings.Containers = {
-      {"Top", {MakeSetting(REWARD_TYPE::GEM, "gem"), MakeSetting(REWARD_TYPE::CASH, "cash"),
-               MakeSetting(REWARD_TYPE::EXP_PER, "exp-per")}},
+      {"Top",
+       {MakeSetting(REWARD_TYPE::GEM, "gem"), MakeSetting(REWARD_TYPE::CASH, "cash"),
+        MakeSetting(REWARD_TYPE::EXP_PER, "exp-per")}},
       {"Top", {MakeSetting(REWARD_TYPE::TICKET, "second")}},
-      {"Shop", {MakeSetting(REWARD_TYPE::REAL_CASH, "real"), MakeSetting(REWARD_TYPE::CASH, "cash-shop")}}};
+      {"Shop",
+       {MakeSetting(REWARD_TYPE::REAL_CASH, "real"), MakeSetting(REWARD_TYPE::CASH, "cash-shop")}}};
   ASSERT_NE(settings.GetContainer("Top"), nullptr);
-  EXPECT_EQ(settings.GetContainer("Top"), &settings.Containers[0]) << "the first container of the key";
+  EXPECT_EQ(settings.GetContainer("Top"), &settings.Containers[0])
+      << "the first container of the key";
   EXPECT_EQ(settings.GetContainer("top"), nullptr) << "keys compare exactly";
   struct Case {
     const char* key;
     REWARD_TYPE type;
     const char* spriteGuid;  // nullptr: no setting
   };
-  for (const Case& c : {Case{"Top", REWARD_TYPE::CASH, "cash"}, Case{"Top", REWARD_TYPE::REAL_CASH, "cash"},
-                        Case{"Top", REWARD_TYPE::CASH_RETURN, "cash"}, Case{"Top", REWARD_TYPE::EXP, "exp-per"},
-                        Case{"Top", REWARD_TYPE::TICKET, nullptr}, Case{"Top", REWARD_TYPE::ITEM, nullptr},
-                        Case{"Shop", REWARD_TYPE::CASH, "cash-shop"}, Case{"Shop", REWARD_TYPE::CASH_RETURN, "real"},
-                        Case{"Shop", REWARD_TYPE::GEM, nullptr}, Case{"None", REWARD_TYPE::CASH, nullptr}}) {
+  for (const Case& c :
+       {Case{"Top", REWARD_TYPE::CASH, "cash"}, Case{"Top", REWARD_TYPE::REAL_CASH, "cash"},
+        Case{"Top", REWARD_TYPE::CASH_RETURN, "cash"}, Case{"Top", REWARD_TYPE::EXP, "exp-per"},
+        Case{"Top", REWARD_TYPE::TICKET, nullptr}, Case{"Top", REWARD_TYPE::ITEM, nullptr},
+        Case{"Shop", REWARD_TYPE::CASH, "cash-shop"},
+        Case{"Shop", REWARD_TYPE::CASH_RETURN, "real"}, Case{"Shop", REWARD_TYPE::GEM, nullptr},
+        Case{"None", REWARD_TYPE::CASH, nullptr}}) {
     SCOPED_TRACE(std::string(c.key) + " " + std::to_string(static_cast<int>(c.type)));
     const Settings_Currency_Amount::Setting* setting = settings.GetSetting(c.key, c.type);
     if (!c.spriteGuid) {
@@ -216,8 +228,10 @@ class SettingsCurrencyAmountLoadTest : public ::testing::Test {
     map.AddModify("g-text", AssetDataMP{"assets/resources/texts/cash_text.prefab", "", "", false});
     const std::vector<uint8_t> bytes =
         eng::MessagePackSerializer::Serialize(map, eng::MessagePackSerializerOptions::Default());
-    std::ofstream out(Package() / std::string(ResourcesLoader::RESOURCES_GUID_TO_ASSET), std::ios::binary);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    std::ofstream out(Package() / std::string(ResourcesLoader::RESOURCES_GUID_TO_ASSET),
+                      std::ios::binary);
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
     out.close();
     ResourcesLoader::Instance()->Initialized();
   }
@@ -237,8 +251,9 @@ TEST_F(SettingsCurrencyAmountLoadTest, SpritesAndTextsLoadOnceThroughTheResource
     return object;
   });
   Settings_Currency_Amount settings;
-  settings.Containers = {{"Top", {MakeSetting(REWARD_TYPE::CASH, "g-coin", "g-text"),
-                                  MakeSetting(REWARD_TYPE::GEM, "g-missing", "g-missing")}}};
+  settings.Containers = {{"Top",
+                          {MakeSetting(REWARD_TYPE::CASH, "g-coin", "g-text"),
+                           MakeSetting(REWARD_TYPE::GEM, "g-missing", "g-missing")}}};
   EXPECT_EQ(settings.GetSprite("Top", REWARD_TYPE::CASH), nullptr) << "no resources loader yet";
   EXPECT_EQ(settings.GetIconSpriteAsset(), nullptr);
 

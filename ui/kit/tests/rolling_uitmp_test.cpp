@@ -30,7 +30,8 @@ class RollingTest : public window_stack_fixture::WindowStackTest {
       const float w = width;
       Template(guid, std::string("Rolling_") + guid, [w] {
         eng::SceneObject* object = eng::SceneObject::Create("Rolling");
-        object->AddComponent<eng::LayoutRect>()->SetLayout({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {w, 40});
+        object->AddComponent<eng::LayoutRect>()->SetLayout({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f},
+                                                           {0, 0}, {w, 40});
         object->AddComponent<Text_UI_Rolling>();
         return object;
       });
@@ -40,7 +41,8 @@ class RollingTest : public window_stack_fixture::WindowStackTest {
   // A ticker 1000 wide, centred on its own origin.
   Rolling_UITMP* Ticker(Rolling_UITMP::NextRolling next, float delay, const char* guid = "g-roll") {
     eng::SceneObject* object = eng::SceneObject::Create("Ticker");
-    object->AddComponent<eng::LayoutRect>()->SetLayout({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {1000, 40});
+    object->AddComponent<eng::LayoutRect>()->SetLayout({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f},
+                                                       {0, 0}, {1000, 40});
     auto* ticker = object->AddComponent<Rolling_UITMP>();
     ticker->RollingText = guid;
     ticker->_direction = Rolling_UITMP::eDirection::Horizontal_LeftToRight;
@@ -58,8 +60,8 @@ class RollingTest : public window_stack_fixture::WindowStackTest {
         if (onNote) onNote(log_.back());
       };
     };
-    ticker->EnqueueRolling(id, "message " + std::to_string(id), note("start"), note("contains"), note("half"),
-                           note("complete"));
+    ticker->EnqueueRolling(id, "message " + std::to_string(id), note("start"), note("contains"),
+                           note("half"), note("complete"));
   }
   static float X(Rolling_UITMP* ticker, std::size_t index = 0) {
     return ticker->SpawnTexts()[index]->RectTransform()->LocalPosition().x;
@@ -88,15 +90,17 @@ TEST_F(RollingTest, NothingShowsBeforeTheLoopStartsAndAMessageCrossesFromEdgeToE
   EXPECT_GT(X(ticker), -600.0f);  // from the left edge less its half width
   EXPECT_LE(X(ticker), -600.0f + 100.0f);
   size_t most = 0;
-  driver_.TickUntil([&] {
-    most = std::max(most, ticker->SpawnTexts().size());
-    return log_.size() == 8;
-  }, 100);
+  driver_.TickUntil(
+      [&] {
+        most = std::max(most, ticker->SpawnTexts().size());
+        return log_.size() == 8;
+      },
+      100);
   EXPECT_EQ(most, 1u);  // one after the other
   EXPECT_GT(halfX, 0.0f);
   EXPECT_LE(halfX, 100.01f);  // the first step past the middle
-  EXPECT_EQ(log_, (std::vector<std::string>{"start:1", "contains:1", "half:1", "complete:1", "start:2", "contains:2",
-                                           "half:2", "complete:2"}));
+  EXPECT_EQ(log_, (std::vector<std::string>{"start:1", "contains:1", "half:1", "complete:1",
+                                            "start:2", "contains:2", "half:2", "complete:2"}));
   // Contains once the trailing edge passed the left edge (x − 100 > −500), 0.2 s after start.
   EXPECT_NEAR(at_["contains:1"] - at_["start:1"], 0.2f, 0.11f);
 }
@@ -155,8 +159,9 @@ TEST_F(RollingTest, EachMomentFiresOnceAndCompleteAfterTheItemIsBackInThePool) {
   bool backInPool = false;
   onNote = [&](const std::string& what) {
     if (what != "complete:7") return;
-    backInPool = ticker->SpawnTexts().empty() &&
-                 Manager_Game_Object_Pool::Instance()->GetPool<Text_UI_Rolling>("g-roll") != nullptr;
+    backInPool =
+        ticker->SpawnTexts().empty() &&
+        Manager_Game_Object_Pool::Instance()->GetPool<Text_UI_Rolling>("g-roll") != nullptr;
   };
   ticker->RollingUpdate();
   driver_.Tick(40);
@@ -179,8 +184,8 @@ TEST_F(RollingTest, AnItemWiderThanTheTickerEntersAndLeavesFully) {
   driver_.TickUntil([&] { return at_.contains("complete:1"); }, 100);
   const float lastX = item->RectTransform()->LocalPosition().x;
   EXPECT_LE(startX, -1250.0f + 100.0f);  // wholly left of the ticker at first
-  EXPECT_GT(containsX, 250.0f);           // its trailing edge (x − 750) past −500
-  EXPECT_FLOAT_EQ(lastX, 1250.0f);  // wholly right of it at the end
+  EXPECT_GT(containsX, 250.0f);          // its trailing edge (x − 750) past −500
+  EXPECT_FLOAT_EQ(lastX, 1250.0f);       // wholly right of it at the end
 }
 
 TEST_F(RollingTest, ADestroyedTickerReturnsItsItemsStoppedAndCallsNobodyBack) {

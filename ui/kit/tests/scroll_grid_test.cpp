@@ -71,7 +71,8 @@ class Probe : public eng::Cloneable<Probe, Base_Scroll_Grid_Item> {
       text = "col";
     }
     if (value.size() > 1) {
-      text += "=" + (value[1].Is<std::string>() ? value[1].Get<std::string>() : std::to_string(value[1].Get<int32_t>()));
+      text += "=" + (value[1].Is<std::string>() ? value[1].Get<std::string>()
+                                                : std::to_string(value[1].Get<int32_t>()));
     }
     GetSceneObject()->SetName(text);
   }
@@ -79,8 +80,12 @@ class Probe : public eng::Cloneable<Probe, Base_Scroll_Grid_Item> {
 
 class OrderedGrid : public ScrollGrid {
  public:
-  int CalcOrder(const ScrollGridAttribute& attribute) override { return static_cast<const Row&>(attribute).order; }
-  bool IsOff(const ScrollGridAttribute& attribute) override { return static_cast<const Row&>(attribute).off; }
+  int CalcOrder(const ScrollGridAttribute& attribute) override {
+    return static_cast<const Row&>(attribute).order;
+  }
+  bool IsOff(const ScrollGridAttribute& attribute) override {
+    return static_cast<const Row&>(attribute).off;
+  }
   void OnInit() override { ++inits; }
   int inits = 0;
 };
@@ -104,7 +109,8 @@ class ScrollGridTest : public window_stack_fixture::WindowStackTest {
     grid_.HorizontalScrollRect = View("Columns");
     grid_.VerticalScrollRect = View("Rows");
     grid_.ContentsScrollRect = View("Cells");
-    grid_.ContentsGroup = grid_.ContentsScrollRect->Content()->GetSceneObject()->AddComponent<eng::GridLayoutGroup>();
+    grid_.ContentsGroup =
+        grid_.ContentsScrollRect->Content()->GetSceneObject()->AddComponent<eng::GridLayoutGroup>();
   }
   static eng::ScrollView* View(const char* name) {
     eng::SceneObject* object = eng::SceneObject::Create(name);
@@ -127,9 +133,11 @@ TEST_F(ScrollGridTest, RowsFollowTheirOrderStablyAndCellsComeRecordByRecord) {
   grid_.Init(std::vector<Tier>{{"bronze", 1, 2, 3, 4}, {"silver", 5, 6, 7, 8}});
   // Hidden leaves no row; power and luck share an order and keep their declaration order.
   EXPECT_EQ(Names(grid_.VerticalScrollRect), (std::vector<std::string>{"row1", "row1", "row2"}));
-  EXPECT_EQ(Names(grid_.HorizontalScrollRect), (std::vector<std::string>{"col=bronze", "col=silver"}));
+  EXPECT_EQ(Names(grid_.HorizontalScrollRect),
+            (std::vector<std::string>{"col=bronze", "col=silver"}));
   const std::vector<std::string> cells = Names(grid_.ContentsScrollRect);
-  EXPECT_EQ(cells, (std::vector<std::string>{"row1=2", "row1=4", "row2=1", "row1=6", "row1=8", "row2=5"}));
+  EXPECT_EQ(cells,
+            (std::vector<std::string>{"row1=2", "row1=4", "row2=1", "row1=6", "row1=8", "row2=5"}));
   EXPECT_EQ(grid_.ContentsGroup->GetConstraint(), eng::GridLayoutGroup::Constraint::FixedRowCount);
   EXPECT_EQ(grid_.ContentsGroup->ConstraintCount(), 3);
   // Cell i: column i / rows (the record), row i % rows.
@@ -145,13 +153,26 @@ TEST_F(ScrollGridTest, TablesWithoutRowsRecordsOrAfterARebuildHoldOnlyWhatTheySh
     size_t cells;
   };
   const std::vector<Case> cases = {
-      {"no row fields", [](OrderedGrid& g) { g.Init(std::vector<Plain>{{"a", "x"}, {"b", "y"}}); }, {},
-       {"col=a", "col=x", "col=b", "col=y"}, 0},
-      {"no records", [](OrderedGrid& g) { g.Init(std::vector<Tier>{}); }, {"row1", "row1", "row2"}, {}, 0},
-      {"a second init", [](OrderedGrid& g) {
+      {"no row fields",
+       [](OrderedGrid& g) {
+         g.Init(std::vector<Plain>{{"a", "x"}, {"b", "y"}});
+       },
+       {},
+       {"col=a", "col=x", "col=b", "col=y"},
+       0},
+      {"no records",
+       [](OrderedGrid& g) { g.Init(std::vector<Tier>{}); },
+       {"row1", "row1", "row2"},
+       {},
+       0},
+      {"a second init",
+       [](OrderedGrid& g) {
          g.Init(std::vector<Tier>{{"bronze", 1, 2, 3, 4}, {"silver", 5, 6, 7, 8}});
          g.Init(std::vector<Tier>{{"gold", 9, 9, 9, 9}});
-       }, {"row1", "row1", "row2"}, {"col=gold"}, 3},
+       },
+       {"row1", "row1", "row2"},
+       {"col=gold"},
+       3},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -26,8 +26,8 @@ struct View {
 // the top.
 void Build(View& view, float viewHeight, float contentHeight) {
   eng::SceneObject* scroll = eng::SceneObject::Create("Scroll");
-  scroll->AddComponent<eng::LayoutRect>()->SetLayout({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0},
-                                                     {500, viewHeight});
+  scroll->AddComponent<eng::LayoutRect>()->SetLayout({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f},
+                                                     {0, 0}, {500, viewHeight});
   view.contentObject = eng::SceneObject::Create("Content", scroll);
   view.content = view.contentObject->AddComponent<eng::LayoutRect>();
   view.content->SetLayout({0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, contentHeight});
@@ -125,7 +125,8 @@ TEST(ScrollUiMoveTest, MoveToRectBringsAChildToTheAnchorAndIgnoresOtherRects) {
 
   view.events.clear();
   eng::SceneObject* outside = eng::SceneObject::Create("Outside");
-  view.mover->MoveToRect(outside->AddComponent<eng::LayoutRect>(), Scroll_UI_Move::MoveAnchor::Top, false);
+  view.mover->MoveToRect(outside->AddComponent<eng::LayoutRect>(), Scroll_UI_Move::MoveAnchor::Top,
+                         false);
   view.mover->MoveToRect(nullptr, Scroll_UI_Move::MoveAnchor::Top, false);
   EXPECT_TRUE(view.events.empty());
   EXPECT_FALSE(view.mover->IsMoving());
@@ -151,8 +152,9 @@ TEST(ScrollUiMoveTest, ShortContentClampsEveryTargetToTheTopAndTheStepsAreLogged
   for (const eng::LogEntry& entry : logs.Entries()) {
     if (entry.message.rfind("Scroll_UI_Move.", 0) == 0) lines.push_back(entry.message);
   }
-  EXPECT_EQ(lines, (std::vector<std::string>{"Scroll_UI_Move.OnStartMove", "Scroll_UI_Move.OnCompleteMove",
-                                             "Scroll_UI_Move.OnStartMove", "Scroll_UI_Move.OnCancelMove"}));
+  EXPECT_EQ(lines, (std::vector<std::string>{
+                       "Scroll_UI_Move.OnStartMove", "Scroll_UI_Move.OnCompleteMove",
+                       "Scroll_UI_Move.OnStartMove", "Scroll_UI_Move.OnCancelMove"}));
 }
 
 TEST(ScrollUiMoveTest, ACompleteListenerMayDestroyTheView) {

@@ -46,11 +46,14 @@ class SettingsThemeTest : public ::testing::Test {
   void InstallBuiltInTheme(const std::string& json) {
     std::ofstream(Package() / "settings/settings_themeinresources.json") << json;
     AssetGUIDToPathMP map;
-    map.AddModify("g-theme", AssetDataMP{"assets/resources/settings/settings_themeinresources", "", "", false});
+    map.AddModify("g-theme", AssetDataMP{"assets/resources/settings/settings_themeinresources", "",
+                                         "", false});
     const std::vector<uint8_t> bytes =
         eng::MessagePackSerializer::Serialize(map, eng::MessagePackSerializerOptions::Default());
-    std::ofstream out(Package() / std::string(ResourcesLoader::RESOURCES_GUID_TO_ASSET), std::ios::binary);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    std::ofstream out(Package() / std::string(ResourcesLoader::RESOURCES_GUID_TO_ASSET),
+                      std::ios::binary);
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
     out.close();
     ResourcesLoader::Instance()->Initialized();
   }
@@ -80,7 +83,8 @@ TEST_F(SettingsThemeTest, TheBuiltInThemeGivesTheSkinAtTheKeysPositionInTheGames
   EXPECT_EQ(badge->SkinKey(), "Badge");
   EXPECT_EQ(badge->Type(), 1);
   ASSERT_NE(theme->Get("Title"), nullptr);
-  EXPECT_EQ(theme->Get("Title")->Type(), 7) << "a skin describes every part unless it says otherwise";
+  EXPECT_EQ(theme->Get("Title")->Type(), 7)
+      << "a skin describes every part unless it says otherwise";
   EXPECT_EQ(theme->Get("Unknown"), nullptr);
   EXPECT_EQ(theme->SettingsContainer().size(), 2u);
 }
@@ -101,7 +105,8 @@ TEST_F(SettingsThemeTest, APositionBeyondTheGamesThemeOrAGameWithoutAThemeGivesN
   EXPECT_EQ(theme->Get("Title"), nullptr);
 }
 
-TEST_F(SettingsThemeTest, FromTheBundleWithoutABundleThemeTheBuiltInOneIsLoadedAndBothLinesWritten) {
+TEST_F(SettingsThemeTest,
+       FromTheBundleWithoutABundleThemeTheBuiltInOneIsLoadedAndBothLinesWritten) {
   InstallBuiltInTheme(kTheme);
   eng::LogCapture log;
   Settings_Theme::Reload(true);

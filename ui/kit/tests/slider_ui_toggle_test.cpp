@@ -46,7 +46,8 @@ class SliderUiToggleTest : public ::testing::Test {
     toggle_ = object->AddComponent<Slider_UI_Toggle>();
     toggle_->ToggleBgOn = on_->GetTransform();
     toggle_->ToggleBgOff = off_->GetTransform();
-    toggle_->onToggleChanged().AddListener([this](bool on) { log_.push_back(on ? "changed:on" : "changed:off"); });
+    toggle_->onToggleChanged().AddListener(
+        [this](bool on) { log_.push_back(on ? "changed:on" : "changed:off"); });
     toggle_->onToggleOn().AddListener([this] { log_.push_back("on"); });
     toggle_->onToggleOff().AddListener([this] { log_.push_back("off"); });
   }
@@ -115,7 +116,9 @@ TEST_F(SliderUiToggleTest, ATapAnywhereFlipsTheSwitchOnce) {
     const char* name;
     eng::Vector2 at;
   };
-  const Case cases[] = {{"on its own end", {410, 1000}}, {"in the middle", {490, 1000}}, {"on the other end", {590, 1000}}};
+  const Case cases[] = {{"on its own end", {410, 1000}},
+                        {"in the middle", {490, 1000}},
+                        {"on the other end", {590, 1000}}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     toggle_->SetValueWithoutNotify(0.0f);
@@ -139,7 +142,7 @@ TEST_F(SliderUiToggleTest, ADragFromEndToEndFlipsOnce) {
 TEST_F(SliderUiToggleTest, ARightToLeftSwitchIsTappedOnAtItsLeftEnd) {
   toggle_->SetDirection(eng::Slider::Direction::RightToLeft);
   toggle_->SetValueWithoutNotify(0.0f);  // on
-  ui_.TapAt({410, 1000});               // the value's far end: off
+  ui_.TapAt({410, 1000});                // the value's far end: off
   EXPECT_FALSE(toggle_->ToggleValue());
   EXPECT_FLOAT_EQ(toggle_->Value(), 1.0f);
 }
@@ -158,10 +161,12 @@ TEST_F(SliderUiToggleTest, AListenerMayDestroyTheSwitch) {
     std::function<void(Slider_UI_Toggle*, const std::function<void()>&)> listen;
   };
   const Case cases[] = {
-      {"on changed", [](Slider_UI_Toggle* t, const std::function<void()>& f) {
+      {"on changed",
+       [](Slider_UI_Toggle* t, const std::function<void()>& f) {
          t->onToggleChanged().AddListener([f](bool) { f(); });
        }},
-      {"on on", [](Slider_UI_Toggle* t, const std::function<void()>& f) { t->onToggleOn().AddListener(f); }},
+      {"on on",
+       [](Slider_UI_Toggle* t, const std::function<void()>& f) { t->onToggleOn().AddListener(f); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -55,7 +55,8 @@ TEST(IndicatorDotTest, DotsAreMadeOncePerCountAndOneIsSelected) {
     int index;
     std::vector<bool> selected;
   };
-  const Case cases[] = {{1, {false, true, false}}, {3, {false, false, false}}, {-1, {false, false, false}}};
+  const Case cases[] = {
+      {1, {false, true, false}}, {3, {false, false, false}}, {-1, {false, false, false}}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.index);
     dots->Select(c.index);
@@ -71,7 +72,8 @@ eng::Animator* MakeAnimator(eng::SceneObject* object) {
   auto controller = std::make_shared<eng::AnimatorController>("Leaf");
   for (const char* name : {"LeafTransition_1", "LeafTransition_1 0"}) {
     auto clip = std::make_shared<eng::AnimationClip>(name);
-    clip->SetCurve("", eng::AnimatedProperty::LocalScaleX, eng::AnimationCurve::Linear(0, 0, 0.5f, 1));
+    clip->SetCurve("", eng::AnimatedProperty::LocalScaleX,
+                   eng::AnimationCurve::Linear(0, 0, 0.5f, 1));
     controller->AddState(name, clip);
   }
   auto* animator = object->AddComponent<eng::Animator>();

@@ -26,7 +26,8 @@ using Corvel::UI::Component::Toggle_UI_Animated;
 using Option = Stretch_UI_Sprite2::StretchOption;
 
 std::shared_ptr<eng::Sprite> SpriteOf(int width, int height) {
-  return eng::Sprite::Create(std::make_shared<eng::Texture2D>(width, height), {0, 0, float(width), float(height)});
+  return eng::Sprite::Create(std::make_shared<eng::Texture2D>(width, height),
+                             {0, 0, float(width), float(height)});
 }
 
 struct Scene {
@@ -41,8 +42,8 @@ Scene Build(float width, float height) {
   scene.reference = root->AddComponent<eng::LayoutRect>();
   scene.reference->SetLayout({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {width, height});
   scene.background = eng::SceneObject::Create("Background", root);
-  scene.background->AddComponent<eng::LayoutRect>()->SetLayout({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {70, 30},
-                                                                {10, 10});
+  scene.background->AddComponent<eng::LayoutRect>()->SetLayout({0.5f, 0.5f}, {0.5f, 0.5f},
+                                                               {0.5f, 0.5f}, {70, 30}, {10, 10});
   scene.image = scene.background->AddComponent<eng::Image>();
   scene.image->SetSprite(SpriteOf(1000, 500));
   return scene;
@@ -68,7 +69,8 @@ TEST(StretchUiSpriteTest, EachOptionScalesTheSpriteOverItsReference) {
     const eng::Vector2 size = eng::LayoutRect::Of(scene.background)->SizeDelta();
     EXPECT_FLOAT_EQ(size.x, c.width);
     EXPECT_FLOAT_EQ(size.y, c.height);
-    EXPECT_FLOAT_EQ(eng::LayoutRect::Of(scene.background)->Position().x, scene.reference->Position().x);
+    EXPECT_FLOAT_EQ(eng::LayoutRect::Of(scene.background)->Position().x,
+                    scene.reference->Position().x);
   }
   for (bool keep : {false, true}) {
     testing_support::FrameDriver driver;
@@ -118,7 +120,8 @@ TEST(StretchUiSpriteTest, AResolutionChangeResizesEveryEnabledComponent) {
   driver.Tick();
   EXPECT_FLOAT_EQ(eng::LayoutRect::Of(first.background)->SizeDelta().x, 3000.0f);
   EXPECT_FLOAT_EQ(eng::LayoutRect::Of(second.background)->SizeDelta().y, 1000.0f);
-  EXPECT_FLOAT_EQ(eng::LayoutRect::Of(off.background)->SizeDelta().x, 2000.0f);  // disabled: not told
+  EXPECT_FLOAT_EQ(eng::LayoutRect::Of(off.background)->SizeDelta().x,
+                  2000.0f);  // disabled: not told
 }
 
 TEST(ToggleUiAnimatedTest, ATogglePlaysTheStateOfItsValueWhenEnabledAndOnEveryChange) {

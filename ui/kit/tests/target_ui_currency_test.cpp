@@ -40,7 +40,9 @@ class SlowTarget final : public eng::Cloneable<SlowTarget, Target_UI_Currency> {
 
 class Callback final : public Corvel::UIKit::ICurrencyUpdateCallback {
  public:
-  void OnUpdate(CurrencyEffectType type, const rt::Decimal& value) override { heard.push_back({type, value}); }
+  void OnUpdate(CurrencyEffectType type, const rt::Decimal& value) override {
+    heard.push_back({type, value});
+  }
   std::vector<std::pair<CurrencyEffectType, rt::Decimal>> heard;
 };
 
@@ -51,7 +53,8 @@ class TargetUICurrencyTest : public ::testing::Test {
   // A counter whose active rectangle is 100 × 100 around a screen point (no UI camera: world
   // units are pixels).
   template <class T = Target_UI_Currency>
-  T* Counter(CurrencyEffectType type, eng::Vector2 centre, bool isDefault = false, const char* name = "Counter") {
+  T* Counter(CurrencyEffectType type, eng::Vector2 centre, bool isDefault = false,
+             const char* name = "Counter") {
     eng::SceneObject* object = eng::SceneObject::Create(name);
     object->SetActive(false);
     auto* rect = object->AddComponent<eng::LayoutRect>();
@@ -69,7 +72,8 @@ class TargetUICurrencyTest : public ::testing::Test {
 };
 
 TEST_F(TargetUICurrencyTest, TheUsableCounterIsTheNewestVisibleOne) {
-  EXPECT_EQ(Target_UI_Currency::FindUsable(CurrencyEffectType::VipPoint), nullptr) << "never registered";
+  EXPECT_EQ(Target_UI_Currency::FindUsable(CurrencyEffectType::VipPoint), nullptr)
+      << "never registered";
   EXPECT_EQ(Target_UI_Currency::FindAll(CurrencyEffectType::VipPoint), nullptr);
 
   struct Case {
@@ -88,7 +92,8 @@ TEST_F(TargetUICurrencyTest, TheUsableCounterIsTheNewestVisibleOne) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Target_UI_Currency* alone = Counter(CurrencyEffectType::Ticket, c.centre);
-    EXPECT_EQ(Target_UI_Currency::FindUsable(CurrencyEffectType::Ticket), c.usable ? alone : nullptr);
+    EXPECT_EQ(Target_UI_Currency::FindUsable(CurrencyEffectType::Ticket),
+              c.usable ? alone : nullptr);
     eng::DestroyImmediate(alone->GetSceneObject());
   }
 
@@ -97,13 +102,16 @@ TEST_F(TargetUICurrencyTest, TheUsableCounterIsTheNewestVisibleOne) {
   EXPECT_EQ(Target_UI_Currency::FindUsable(CurrencyEffectType::Gem), second);
   first->GetSceneObject()->SetActive(false);
   first->GetSceneObject()->SetActive(true);
-  EXPECT_EQ(Target_UI_Currency::FindUsable(CurrencyEffectType::Gem), first) << "enabled again: newest";
+  EXPECT_EQ(Target_UI_Currency::FindUsable(CurrencyEffectType::Gem), first)
+      << "enabled again: newest";
   first->GetSceneObject()->SetActive(false);
-  EXPECT_EQ(Target_UI_Currency::FindAll(CurrencyEffectType::Gem)->size(), 1u) << "a disabled counter leaves";
+  EXPECT_EQ(Target_UI_Currency::FindAll(CurrencyEffectType::Gem)->size(), 1u)
+      << "a disabled counter leaves";
 }
 
 TEST_F(TargetUICurrencyTest, ADisablerKeepsItsKindsToTheVisibleDefaultAndOnlyTheNewestCounts) {
-  Target_UI_Currency* screenCash = Counter(CurrencyEffectType::Cash, {100, 100}, true, "ScreenCash");
+  Target_UI_Currency* screenCash =
+      Counter(CurrencyEffectType::Cash, {100, 100}, true, "ScreenCash");
   Target_UI_Currency* topCash = Counter(CurrencyEffectType::Cash, {100, 1800}, false, "TopCash");
   Target_UI_Currency* gem = Counter(CurrencyEffectType::Gem, {300, 1800});
   eng::SceneObject* holder = eng::SceneObject::Create("Disabler");
@@ -114,7 +122,8 @@ TEST_F(TargetUICurrencyTest, ADisablerKeepsItsKindsToTheVisibleDefaultAndOnlyThe
   EXPECT_EQ(Target_UI_Currency::FindUsable(CurrencyEffectType::Cash), screenCash);
   EXPECT_EQ(Target_UI_Currency::FindUsable(CurrencyEffectType::Gem), gem);
   screenCash->GetSceneObject()->SetActive(false);
-  EXPECT_EQ(Target_UI_Currency::FindUsable(CurrencyEffectType::Cash), nullptr) << "the default is hidden";
+  EXPECT_EQ(Target_UI_Currency::FindUsable(CurrencyEffectType::Cash), nullptr)
+      << "the default is hidden";
   screenCash->GetSceneObject()->SetActive(true);
   topCash->GetSceneObject()->SetActive(false);
   topCash->GetSceneObject()->SetActive(true);  // the newest cash counter again
@@ -122,9 +131,11 @@ TEST_F(TargetUICurrencyTest, ADisablerKeepsItsKindsToTheVisibleDefaultAndOnlyThe
 
   eng::SceneObject* later = eng::SceneObject::Create("GemDisabler");
   later->SetActive(false);
-  later->AddComponent<Corvel::UIKit::Disabler_UI_Currency_Target>()->DisableTypes = {CurrencyEffectType::Gem};
+  later->AddComponent<Corvel::UIKit::Disabler_UI_Currency_Target>()->DisableTypes = {
+      CurrencyEffectType::Gem};
   later->SetActive(true);
-  EXPECT_EQ(Target_UI_Currency::FindUsable(CurrencyEffectType::Cash), topCash) << "only the newest disabler";
+  EXPECT_EQ(Target_UI_Currency::FindUsable(CurrencyEffectType::Cash), topCash)
+      << "only the newest disabler";
   EXPECT_EQ(Target_UI_Currency::FindUsable(CurrencyEffectType::Gem), nullptr);
   eng::DestroyImmediate(later);
   EXPECT_EQ(Target_UI_Currency::FindUsable(CurrencyEffectType::Cash), screenCash);
@@ -135,7 +146,8 @@ TEST_F(TargetUICurrencyTest, ASecondDefaultIsAnErrorAndBothStay) {
   Target_UI_Currency* first = Counter(CurrencyEffectType::Exp, {100, 100}, true);
   EXPECT_EQ(log.Count(eng::LogLevel::Error), 0u);
   Target_UI_Currency* second = Counter(CurrencyEffectType::Exp, {200, 100}, true);
-  EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "[Target_UI_Currency] Default Target must be only one."));
+  EXPECT_TRUE(
+      log.Contains(eng::LogLevel::Error, "[Target_UI_Currency] Default Target must be only one."));
   const auto* all = Target_UI_Currency::FindAll(CurrencyEffectType::Exp);
   ASSERT_EQ(all->size(), 2u);
   EXPECT_EQ((*all)[0].Get(), second);
@@ -171,7 +183,8 @@ TEST_F(TargetUICurrencyTest, AListenerMayDestroyCountersOfItsKindWhileTheyAreNot
     bool destroyOwn;
     bool destroyOther;
   };
-  for (const Case& c : {Case{"its own", true, false}, Case{"the next", false, true}, Case{"both", true, true}}) {
+  for (const Case& c :
+       {Case{"its own", true, false}, Case{"the next", false, true}, Case{"both", true, true}}) {
     SCOPED_TRACE(c.name);
     Target_UI_Currency* older = Counter(CurrencyEffectType::Ticket, {100, 100}, false, "Older");
     Target_UI_Currency* newer = Counter(CurrencyEffectType::Ticket, {200, 100}, false, "Newer");
@@ -214,7 +227,8 @@ TEST_F(TargetUICurrencyTest, FinishingRoutinesRunSideBySideAndEndWithTheirCounte
     const char* name;
     bool destroySelf;
   };
-  for (const Case& c : {Case{"a counter destroyed in its own routine", true}, Case{"one destroyed by another", false}}) {
+  for (const Case& c : {Case{"a counter destroyed in its own routine", true},
+                        Case{"one destroyed by another", false}}) {
     SCOPED_TRACE(c.name);
     auto* quick = Counter<SlowTarget>(CurrencyEffectType::CashMine, {100, 100}, false, "Quick");
     auto* slow = Counter<SlowTarget>(CurrencyEffectType::CashMine, {200, 100}, false, "Slow");
@@ -226,8 +240,8 @@ TEST_F(TargetUICurrencyTest, FinishingRoutinesRunSideBySideAndEndWithTheirCounte
     } else {
       quick->onStart = [slowObject] { eng::Destroy(slowObject); };
     }
-    eng::task::Task<void> all =
-        Target_UI_Currency::NotifyEffectBeforeComplete(CurrencyInfo::Create(CurrencyEffectType::CashMine, 1, 1));
+    eng::task::Task<void> all = Target_UI_Currency::NotifyEffectBeforeComplete(
+        CurrencyInfo::Create(CurrencyEffectType::CashMine, 1, 1));
     EXPECT_FALSE(all.IsCompleted());
     driver.Tick(5);
     EXPECT_TRUE(all.IsCompleted()) << "the destroyed counter's routine counts as ended";

@@ -46,12 +46,14 @@ class TextCurrencyTest : public window_stack_fixture::WindowStackTest {
     Corvel::UIKit::Manager_Currency::Instance().SetCurrencySettings({{"en-us", 1.0f, "$", "USD"}});
     Corvel::UIKit::RegisterFoundationPorts();
     eng::AssetRegistry::RegisterBuiltIn<eng::SpriteAsset>(
-        "icons/sheet", std::make_shared<eng::SpriteAsset>("Noneatlas_Icon_Sprite_Asset",
-                                                          std::vector<std::string>{"ICON", "CASHICON"}));
+        "icons/sheet",
+        std::make_shared<eng::SpriteAsset>("Noneatlas_Icon_Sprite_Asset",
+                                           std::vector<std::string>{"ICON", "CASHICON"}));
     map_.AddModify("g-sheet", AssetDataMP{"assets/resources/icons/sheet.asset", "", "", false});
     Start();
     auto settings = std::make_shared<Corvel::UIKit::Settings_Currency_Amount>(
-        rt::JsonDeserialize<Corvel::UIKit::Settings_Currency_Amount>(R"({"IconSpriteAssetGuid": "g-sheet",
+        rt::JsonDeserialize<Corvel::UIKit::Settings_Currency_Amount>(
+            R"({"IconSpriteAssetGuid": "g-sheet",
           "Containers": [{"Key": "Common1", "Settings": [
             {"Type": 1, "_iconSpriteName": "ICON", "_fontName": "GemFont", "_fontMaterialName": "MAT"},
             {"Type": 2, "_iconSpriteName": "CASHICON", "_fontName": "CashFont", "_fontMaterialName": "CASHMAT"},
@@ -72,7 +74,8 @@ TEST_F(TextCurrencyTest, OneGemAmountIsItsIconThenTheShortAmountInTheMaterial) {
   // No icon on the sheet: no sprite tag; no setting at all: the amount alone.
   EXPECT_EQ(Text_Currency::Create(REWARD_TYPE::TICKET, rt::Decimal(3), nullptr, nullptr, nullptr),
             "<material=TMAT>3</material>");
-  EXPECT_EQ(Text_Currency::Create(REWARD_TYPE::EXP, rt::Decimal(40), nullptr, nullptr, nullptr), "40");
+  EXPECT_EQ(Text_Currency::Create(REWARD_TYPE::EXP, rt::Decimal(40), nullptr, nullptr, nullptr),
+            "40");
   const ItemTypeValue* none = nullptr;
   EXPECT_EQ(Text_Currency::Create(none, nullptr, nullptr, nullptr), "");
 }
@@ -80,7 +83,8 @@ TEST_F(TextCurrencyTest, OneGemAmountIsItsIconThenTheShortAmountInTheMaterial) {
 TEST_F(TextCurrencyTest, AmountsWrapAfterTheLineCountWithTheSeparatorStartingTheNextLine) {
   auto info = TextInfo::Create();
   info->SetUseIcon(false).SetUseFontMaterial(false).SetMaxHorizontalCount(2);
-  const std::vector<ItemTypeValue> amounts = {{REWARD_TYPE::GEM, 1}, {REWARD_TYPE::GEM, 2}, {REWARD_TYPE::GEM, 3}};
+  const std::vector<ItemTypeValue> amounts = {
+      {REWARD_TYPE::GEM, 1}, {REWARD_TYPE::GEM, 2}, {REWARD_TYPE::GEM, 3}};
   EXPECT_EQ(Text_Currency::Create(amounts, info, nullptr, nullptr), "1 + 2\n + 3");
   info->SetMaxHorizontalCount(0).SetPlusText(" & ");
   EXPECT_EQ(Text_Currency::Create(amounts, info, nullptr, nullptr), "1 & 2 & 3");
@@ -89,14 +93,17 @@ TEST_F(TextCurrencyTest, AmountsWrapAfterTheLineCountWithTheSeparatorStartingThe
 TEST_F(TextCurrencyTest, TagsNestTheOffsetOutsideTheSizeAndReadTheSameInEveryCulture) {
   auto info = TextInfo::Create();
   info->SetUseFontMaterial(false);
-  auto amountTags = Info_Text_Tag::Create(TextNumericTagInfo(80, true), TextNumericTagInfo(0.1f, false));
+  auto amountTags =
+      Info_Text_Tag::Create(TextNumericTagInfo(80, true), TextNumericTagInfo(0.1f, false));
   auto iconTags = Info_Text_Tag::Create(0, true, -0.25f, true);
   info->SetSpacing(TextNumericTagInfo(0.5f, true));
   for (const char* culture : {"en-US", "de-DE", "fr-FR"}) {
     SCOPED_TRACE(culture);
     rt::Culture::SetCurrent(rt::Culture::Get(culture));
-    std::string text = Text_Currency::Create(REWARD_TYPE::GEM, rt::Decimal(7), info, amountTags, iconTags);
-    EXPECT_EQ(text, "<voffset=-0.25em>" + kGemIcon + "</voffset><space=0.5em><voffset=0.1><size=80%>7</size></voffset>");
+    std::string text =
+        Text_Currency::Create(REWARD_TYPE::GEM, rt::Decimal(7), info, amountTags, iconTags);
+    EXPECT_EQ(text, "<voffset=-0.25em>" + kGemIcon +
+                        "</voffset><space=0.5em><voffset=0.1><size=80%>7</size></voffset>");
   }
 }
 
@@ -106,8 +113,8 @@ TEST_F(TextCurrencyTest, TheMaterialNeedsTheSettingsFontUnlessTheCheckIsIgnored)
     bool ignore;
     bool material;
   };
-  for (const Case& c : {Case{"OtherFont", false, false}, Case{"GemFont", false, true}, Case{"", false, false},
-                        Case{"OtherFont", true, true}}) {
+  for (const Case& c : {Case{"OtherFont", false, false}, Case{"GemFont", false, true},
+                        Case{"", false, false}, Case{"OtherFont", true, true}}) {
     SCOPED_TRACE(std::string(c.font) + (c.ignore ? " ignored" : ""));
     auto info = TextInfo::Create();
     info->SetUseIcon(false).SetIgnoreCheckMaterial(c.ignore).SetFontForCheckMaterial(c.font);
@@ -121,9 +128,12 @@ TEST_F(TextCurrencyTest, TheBonusIconEndsEveryCashAmountInsideItsWrapping) {
   tables_->texts["total_fmt"] = "Win {0}!";
   auto info = TextInfo::Create();
   info->SetUseFontMaterial(false).SetCurrencyLocalizeKey("amount_fmt").SetLocalizeKey("total_fmt");
-  Corvel::UIKit::Cash_Currency_Text_With_Bonus bonus(info, nullptr, nullptr, nullptr, TextNumericTagInfo(2, false));
-  std::string text = bonus.Create(std::vector<ItemTypeValue>{{REWARD_TYPE::GEM, 3}, {REWARD_TYPE::CASH, 2}});
-  EXPECT_EQ(text, "Win [" + kGemIcon + "3] + [" + kCashIcon + "$2<space=2><sprite name=Cash_Common_Icon_Bonus>]!");
+  Corvel::UIKit::Cash_Currency_Text_With_Bonus bonus(info, nullptr, nullptr, nullptr,
+                                                     TextNumericTagInfo(2, false));
+  std::string text =
+      bonus.Create(std::vector<ItemTypeValue>{{REWARD_TYPE::GEM, 3}, {REWARD_TYPE::CASH, 2}});
+  EXPECT_EQ(text, "Win [" + kGemIcon + "3] + [" + kCashIcon +
+                      "$2<space=2><sprite name=Cash_Common_Icon_Bonus>]!");
   EXPECT_EQ(bonus.Apply(), text) << "Apply keeps the builder";
 }
 
@@ -139,7 +149,8 @@ TEST_F(TextCurrencyTest, TheComponentWritesIntoItsTextAndComposesAcrossCalls) {
   EXPECT_EQ(label->GetSpriteAsset()->Name(), "Noneatlas_Icon_Sprite_Asset");
   text->TextInfo->SetUseIcon(false);
   text->Set(REWARD_TYPE::GEM, rt::Decimal(9));
-  EXPECT_EQ(label->Text(), "<material=MAT>9</material>") << "the text's own font passes the material check";
+  EXPECT_EQ(label->Text(), "<material=MAT>9</material>")
+      << "the text's own font passes the material check";
   text->Init();
   text->Append(REWARD_TYPE::GEM, rt::Decimal(1));
   text->Append(REWARD_TYPE::EXP, rt::Decimal(2));

@@ -14,20 +14,20 @@
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/core/scene_object.h"
+#include "engine/core/screen_size.h"
 #include "engine/platform/application.h"
 #include "engine/runtime/culture.h"
 #include "engine/text/label.h"
-#include "services/open_url.h"
-#include "engine/core/screen_size.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/layout_rect.h"
 #include "engine/ui/tests/ui_test_tree.h"
+#include "services/open_url.h"
 #include "testing/frame_driver.h"
-#include "testing/ui_driver.h"
 #include "testing/temp_data_folder.h"
+#include "testing/ui_driver.h"
 #include "ui/kit/manager_currency.h"
-#include "ui/kit/tests/editable_localize_tables.h"
 #include "ui/kit/player_ui_sound.h"
+#include "ui/kit/tests/editable_localize_tables.h"
 #include "ui/kit/ui_corvel.h"
 #include "ui/kit/widgets/link_ui_text_mesh_pro.h"
 #include "ui/kit/widgets/meta_localize.h"
@@ -71,30 +71,33 @@ TEST(TextLinkTest, LinkTypesRaiseTheEventAndOnlyHttpsOrStorePagesOpen) {
   object->AddComponent<eng::Label>();
   auto* link = object->AddComponent<Link_UI_Text_Mesh_Pro>();
   std::vector<eTextLinkType> raised;
-  link->OnClickLink() += rt::Event<eTextLinkType>::Handler([&](eTextLinkType type) { raised.push_back(type); });
+  link->OnClickLink() +=
+      rt::Event<eTextLinkType>::Handler([&](eTextLinkType type) { raised.push_back(type); });
   struct Case {
     const char* id;
     std::optional<eTextLinkType> raised;
     bool opened;
     bool warned;
   };
-  for (const Case& c : {Case{"OpenHelp", eTextLinkType::OpenHelp, false, false},
-                        Case{"5", eTextLinkType::OpenHelp, false, false},
-                        Case{"0", eTextLinkType::OpenSupport, false, false},
-                        Case{"13", eTextLinkType::OpenChangePassword, false, false},
-                        Case{"14", std::nullopt, false, false}, Case{"-1", std::nullopt, false, false},
-                        Case{"openhelp", std::nullopt, false, false},
-                        Case{"OpenHelp, SignOut", std::nullopt, false, false},
-                        Case{"Support", std::nullopt, false, false}, Case{"", std::nullopt, false, false},
-                        Case{"https://help.example.com/faq", std::nullopt, true, false},
-                        Case{"intent://scan#Intent;scheme=zxing;end", std::nullopt, false, true},
-                        Case{"file:///data/data/app/secret", std::nullopt, false, true}}) {
+  for (const Case& c :
+       {Case{"OpenHelp", eTextLinkType::OpenHelp, false, false},
+        Case{"5", eTextLinkType::OpenHelp, false, false},
+        Case{"0", eTextLinkType::OpenSupport, false, false},
+        Case{"13", eTextLinkType::OpenChangePassword, false, false},
+        Case{"14", std::nullopt, false, false}, Case{"-1", std::nullopt, false, false},
+        Case{"openhelp", std::nullopt, false, false},
+        Case{"OpenHelp, SignOut", std::nullopt, false, false},
+        Case{"Support", std::nullopt, false, false}, Case{"", std::nullopt, false, false},
+        Case{"https://help.example.com/faq", std::nullopt, true, false},
+        Case{"intent://scan#Intent;scheme=zxing;end", std::nullopt, false, true},
+        Case{"file:///data/data/app/secret", std::nullopt, false, true}}) {
     SCOPED_TRACE(c.id);
     raised.clear();
     eng::Application::ClearOpenedURLs();
     eng::LogCapture log;
     link->HandleLink(c.id);
-    EXPECT_EQ(raised, c.raised ? std::vector<eTextLinkType>{*c.raised} : std::vector<eTextLinkType>{});
+    EXPECT_EQ(raised,
+              c.raised ? std::vector<eTextLinkType>{*c.raised} : std::vector<eTextLinkType>{});
     EXPECT_EQ(eng::Application::openedURLs(),
               c.opened ? std::vector<std::string>{c.id} : std::vector<std::string>{});
     EXPECT_EQ(log.Count(eng::LogLevel::Warning), c.warned ? 1u : 0u);
@@ -108,7 +111,8 @@ TEST(TextLinkTest, ATapOnALinkRaisesItsTypeAndATapBesideItNothing) {
   eng::ScreenSize::Set(1000, 2000);
   ui_test_tree::MakeEventSystem();
   eng::Canvas* canvas = ui_test_tree::OverlayCanvas("Canvas");
-  eng::LayoutRect* rect = ui_test_tree::Centered(canvas->GetSceneObject(), "Terms", {0, 0}, {300, 120});
+  eng::LayoutRect* rect =
+      ui_test_tree::Centered(canvas->GetSceneObject(), "Terms", {0, 0}, {300, 120});
   auto* label = rect->GetSceneObject()->AddComponent<eng::Label>();
   label->SetFontSize(36);
   label->SetText("See <link=\"OpenHelp\">help</link>");
@@ -116,7 +120,8 @@ TEST(TextLinkTest, ATapOnALinkRaisesItsTypeAndATapBesideItNothing) {
   auto* link = rect->GetSceneObject()->AddComponent<Link_UI_Text_Mesh_Pro>();
   EXPECT_TRUE(label->RaycastTarget()) << "the link makes its text take hits";
   std::vector<eTextLinkType> raised;
-  link->OnClickLink() += rt::Event<eTextLinkType>::Handler([&](eTextLinkType type) { raised.push_back(type); });
+  link->OnClickLink() +=
+      rt::Event<eTextLinkType>::Handler([&](eTextLinkType type) { raised.push_back(type); });
   driver.Tick();
   // A character is 18 wide at size 36, so "help" starts at 4 × 18.
   const eng::Rect box = ui.ScreenRect(*rect->GetSceneObject());
@@ -145,7 +150,8 @@ TEST(TextLinkTest, AWindowsLinkCallbackReachesEveryLinkTextInactiveOnesIncludedU
   testing_support::FrameDriver driver;
   const LinkTree tree = MakeLinkTree();
   std::vector<eTextLinkType> raised;
-  const Corvel::UIKit::TextLinkHandler onClicked([&](eTextLinkType type) { raised.push_back(type); });
+  const Corvel::UIKit::TextLinkHandler onClicked(
+      [&](eTextLinkType type) { raised.push_back(type); });
   tree.window->AddTextLinkCallback(onClicked);
   tree.shown->HandleLink("OpenHelp");
   tree.hidden->HandleLink("SignOut");
@@ -191,7 +197,6 @@ class MetaLocalizeTest : public editable_localize_tables::LocalizedTextTest {
     return label;
   }
   static void ChangeLanguage() { Corvel::Manager_Localize::Instance().OnChangeLanguage().Invoke(); }
-
 };
 
 TEST_F(MetaLocalizeTest, ATextShowsItsKeyInTheRegionsMoney) {
@@ -220,7 +225,8 @@ TEST_F(MetaLocalizeTest, ALanguageChangeRefillsEveryActiveTextUntilItIsDestroyed
   tables_->texts = {{"TITLE", "Sala"}};
   ChangeLanguage();
   EXPECT_EQ(title->Text(), "Sala");
-  EXPECT_EQ(Corvel::Manager_Localize::Instance().OnChangeLanguage().InvocationCount(), 1u) << "the destroyed one left";
+  EXPECT_EQ(Corvel::Manager_Localize::Instance().OnChangeLanguage().InvocationCount(), 1u)
+      << "the destroyed one left";
 }
 
 TEST_F(MetaLocalizeTest, ATextDestroyedByAnEarlierListenerOfTheSameChangeIsSkipped) {
@@ -229,11 +235,12 @@ TEST_F(MetaLocalizeTest, ATextDestroyedByAnEarlierListenerOfTheSameChangeIsSkipp
   driver_.Tick();
   eng::Label* second = nullptr;
   int earlier = 0;
-  Corvel::Manager_Localize::Instance().AddChangeLanguageListener(Corvel::ChangeLanguageEventHandler([&] {
-    ++earlier;
-    if (second) eng::DestroyImmediate(second->GetSceneObject());
-    second = nullptr;
-  }));
+  Corvel::Manager_Localize::Instance().AddChangeLanguageListener(
+      Corvel::ChangeLanguageEventHandler([&] {
+        ++earlier;
+        if (second) eng::DestroyImmediate(second->GetSceneObject());
+        second = nullptr;
+      }));
   second = MakeText("B");
   driver_.Tick();
   tables_->texts = {{"A", "a2"}, {"B", "b2"}};

@@ -14,11 +14,11 @@
 #include "engine/ui/layout_rect.h"
 #include "engine/ui/selectable.h"
 #include "foundation/ui/input_manager.h"
-#include "ui/kit/popups/clipboard_ui_tool_tip.h"
-#include "ui/kit/popups/popup_ui_tool_tip.h"
 #include "ui/kit/amount_ui_currency.h"
 #include "ui/kit/manager_currency.h"
 #include "ui/kit/player_ui_sound.h"
+#include "ui/kit/popups/clipboard_ui_tool_tip.h"
+#include "ui/kit/popups/popup_ui_tool_tip.h"
 #include "ui/kit/popups/tip_ui_currency_tool.h"
 #include "ui/kit/popups/tooltip_ui_button.h"
 #include "ui/kit/tests/window_stack_fixture.h"
@@ -29,9 +29,11 @@ using Corvel::UI::Clipboard_UI_Tool_Tip;
 using Corvel::UI::Popup_UI_Tool_Tip;
 using Corvel::UI::Tooltip_UI_Button;
 
-eng::SceneObject* Bubble(const std::string& name, const std::function<Popup_UI_Tool_Tip*(eng::SceneObject*)>& add) {
+eng::SceneObject* Bubble(const std::string& name,
+                         const std::function<Popup_UI_Tool_Tip*(eng::SceneObject*)>& add) {
   eng::SceneObject* root = eng::SceneObject::Create(name);
-  root->AddComponent<eng::LayoutRect>()->SetLayout({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {200, 80});
+  root->AddComponent<eng::LayoutRect>()->SetLayout({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0},
+                                                   {200, 80});
   Popup_UI_Tool_Tip* tip = add(root);
   tip->Desc = eng::SceneObject::Create("Desc", root)->AddComponent<eng::Label>();
   auto* arrow = eng::SceneObject::Create("Arrow", root);
@@ -45,7 +47,8 @@ class ToolTipVariantsTest : public window_stack_fixture::WindowStackTest {
   void SetUp() override {
     WindowStackTest::SetUp();
     Template("g-tooltip", "TooltipPopup", [] {
-      return Bubble("TooltipPopup", [](eng::SceneObject* o) { return o->AddComponent<Popup_UI_Tool_Tip>(); });
+      return Bubble("TooltipPopup",
+                    [](eng::SceneObject* o) { return o->AddComponent<Popup_UI_Tool_Tip>(); });
     });
     Template("g-buttontip", "TooltipButton", [] {
       return Bubble("TooltipButton", [](eng::SceneObject* o) {
@@ -74,7 +77,8 @@ class ToolTipVariantsTest : public window_stack_fixture::WindowStackTest {
         return tip;
       });
     });
-    Settings<Corvel::App::Path_System_Resource>(R"({"TooltipPopup": "g-tooltip", "ClipboardTooltipPopup": "g-clip"})");
+    Settings<Corvel::App::Path_System_Resource>(
+        R"({"TooltipPopup": "g-tooltip", "ClipboardTooltipPopup": "g-clip"})");
     Start();
     // The UI camera shows the 1080 x 1920 screen one world unit per pixel.
     eng::Camera* camera = UIManager::Instance()->UICamera();
@@ -93,8 +97,12 @@ class ToolTipVariantsTest : public window_stack_fixture::WindowStackTest {
     const auto c = rect.WorldCorners();
     return eng::Rect::MinMaxRect(c[0].x, c[0].y, c[2].x, c[2].y);
   }
-  static eng::Rect Screen(Popup_UI_Tool_Tip* tip) { return Screen(*tip->GetComponent<eng::LayoutRect>()); }
-  static eng::Vector3 ArrowAt(Popup_UI_Tool_Tip* tip) { return tip->_direction->GetTransform()->Position(); }
+  static eng::Rect Screen(Popup_UI_Tool_Tip* tip) {
+    return Screen(*tip->GetComponent<eng::LayoutRect>());
+  }
+  static eng::Vector3 ArrowAt(Popup_UI_Tool_Tip* tip) {
+    return tip->_direction->GetTransform()->Position();
+  }
 };
 
 TEST_F(ToolTipVariantsTest, ATargetNearTheTopPutsTheBubbleBelowWithTheOffset) {
@@ -103,13 +111,15 @@ TEST_F(ToolTipVariantsTest, ATargetNearTheTopPutsTheBubbleBelowWithTheOffset) {
     float target_y;
     bool below;
   };
-  const Case cases[] = {{"room above", 1000, false}, {"near the top", 1860, true}, {"below the bottom", -100, false}};
+  const Case cases[] = {
+      {"room above", 1000, false}, {"near the top", 1860, true}, {"below the bottom", -100, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Popup_UI_Tool_Tip::RemoveToolTip();
     driver_.Tick();
-    auto* tip = Popup_UI_Tool_Tip::GetUITooltip(Target({500, c.target_y, 0}), "Hint", eUILayer::SYSTEM,
-                                                eng::HorizontalTextAlignment::Center, false, 15.0f);
+    auto* tip =
+        Popup_UI_Tool_Tip::GetUITooltip(Target({500, c.target_y, 0}), "Hint", eUILayer::SYSTEM,
+                                        eng::HorizontalTextAlignment::Center, false, 15.0f);
     ASSERT_NE(tip, nullptr);
     const eng::Rect bubble = Screen(tip);
     if (c.below) {
@@ -158,8 +168,9 @@ TEST_F(ToolTipVariantsTest, SafeAreaCorrectionsComeLeftUpRightDown) {
 }
 
 TEST_F(ToolTipVariantsTest, AClickOnTheTransparentBackgroundRemovesTheBubble) {
-  auto* tip = Popup_UI_Tool_Tip::GetUITooltip(Target({500, 900, 0}), "Hint", eUILayer::SYSTEM,
-                                              eng::HorizontalTextAlignment::Center, false, 0.0f, true);
+  auto* tip =
+      Popup_UI_Tool_Tip::GetUITooltip(Target({500, 900, 0}), "Hint", eUILayer::SYSTEM,
+                                      eng::HorizontalTextAlignment::Center, false, 0.0f, true);
   int removed = 0;
   tip->OnRemove().AddListener([&] { ++removed; });
   EXPECT_TRUE(tip->IsPopup());
@@ -178,9 +189,11 @@ TEST_F(ToolTipVariantsTest, ACurrencyTipShowsOneDisplayPerItem) {
   params.Set(Popup_UI_Tool_Tip::USE_SAFEAREA, true);
   params.Set(UI::Popup::Tip_UI_Currency_Tool::CURRENCY_ITEM,
              std::make_shared<UI::Popup::Tip_UI_Currency_Tool::CurrencyItems>(
-                 UI::Popup::Tip_UI_Currency_Tool::CurrencyItems{{Corvel::Shared::REWARD_TYPE::GEM, rt::Decimal(40)},
-                                                                {Corvel::Shared::REWARD_TYPE::CASH, rt::Decimal(7)}}));
-  auto* tip = UIManager::Instance()->Add<UI::Popup::Tip_UI_Currency_Tool>("g-currencytip", eUILayer::BASE, &params);
+                 UI::Popup::Tip_UI_Currency_Tool::CurrencyItems{
+                     {Corvel::Shared::REWARD_TYPE::GEM, rt::Decimal(40)},
+                     {Corvel::Shared::REWARD_TYPE::CASH, rt::Decimal(7)}}));
+  auto* tip = UIManager::Instance()->Add<UI::Popup::Tip_UI_Currency_Tool>("g-currencytip",
+                                                                          eUILayer::BASE, &params);
   ASSERT_NE(tip, nullptr);
   const std::vector<bool> shown = {true, true, false, false};
   for (size_t i = 0; i < 4; ++i) {
@@ -196,8 +209,10 @@ class ButtonTipTest : public ToolTipVariantsTest {
     UIParams params;
     params.Set(Popup_UI_Tool_Tip::TARGET, eng::ObjPtr<eng::LayoutRect>(Target({500, 900, 0})));
     params.Set(Tooltip_UI_Button::BUTTON_TEXT, std::string("Go"));
-    params.Set(Tooltip_UI_Button::BUTTON_ACTION, Tooltip_UI_Button::Action([&ran] { ran.push_back("button"); }));
-    params.Set(Tooltip_UI_Button::CLOSE_ACTION, Tooltip_UI_Button::Action([&ran] { ran.push_back("close"); }));
+    params.Set(Tooltip_UI_Button::BUTTON_ACTION,
+               Tooltip_UI_Button::Action([&ran] { ran.push_back("button"); }));
+    params.Set(Tooltip_UI_Button::CLOSE_ACTION,
+               Tooltip_UI_Button::Action([&ran] { ran.push_back("close"); }));
     return UIManager::Instance()->Add<Tooltip_UI_Button>("g-buttontip", eUILayer::SYSTEM, &params);
   }
 };
@@ -246,10 +261,14 @@ TEST_F(ClipboardTipTest, CopyAndPasteAreOfferedOnlyWithTheirTexts) {
     std::string selected, clipboard;
     bool copy, paste;
   };
-  const Case cases[] = {{"", "", false, false}, {"abc", "", true, false}, {"", "xyz", false, true}, {"a", "b", true, true}};
+  const Case cases[] = {{"", "", false, false},
+                        {"abc", "", true, false},
+                        {"", "xyz", false, true},
+                        {"a", "b", true, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.selected + "|" + c.clipboard);
-    auto* tip = Clipboard_UI_Tool_Tip::GetUITooltip(eng::Vector3(500, 900, 0), this, c.selected, c.clipboard);
+    auto* tip = Clipboard_UI_Tool_Tip::GetUITooltip(eng::Vector3(500, 900, 0), this, c.selected,
+                                                    c.clipboard);
     ASSERT_NE(tip, nullptr);
     EXPECT_EQ(tip->_buttonCopy->Interactable(), c.copy);
     EXPECT_EQ(tip->_buttonPaste->Interactable(), c.paste);

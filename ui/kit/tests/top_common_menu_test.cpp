@@ -17,12 +17,12 @@
 #include "appcore/services/localize_ports.h"
 #include "data/client/info_user_currency.h"
 #include "data/client/info_user_lobby.h"
-#include "data/client/info_user_profile.h"
 #include "data/client/info_user_login.h"
-#include "data/tables/lookup_tables.h"
-#include "data/tables/manager_table_data.h"
+#include "data/client/info_user_profile.h"
 #include "data/client/info_user_vip.h"
 #include "data/client/manager_client_info.h"
+#include "data/tables/lookup_tables.h"
+#include "data/tables/manager_table_data.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
 #include "engine/runtime/culture.h"
@@ -30,6 +30,8 @@
 #include "engine/text/label.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout_rect.h"
+#include "engine/ui/selectable.h"
+#include "engine/ui/ui_picture.h"
 #include "foundation/ui/transparent_input_bg.h"
 #include "foundation/ui/ui_manager.h"
 #include "foundation/util/extension_format.h"
@@ -48,14 +50,12 @@
 #include "ui/kit/tests/popup_server_fixture.h"
 #include "ui/kit/tests/window_stack_fixture.h"
 #include "ui/kit/windows/top_common_menu_templates.h"
-#include "engine/ui/ui_picture.h"
-#include "engine/ui/selectable.h"
 
 namespace top_common_menu_test {
 
+using Corvel::Data::Manager_Client_Info;
 using Corvel::UI::eTopMenuTab;
 using Corvel::UI::Top_Common_Menu;
-using Corvel::Data::Manager_Client_Info;
 namespace S = Corvel::Shared;
 namespace K = Corvel::UIKit;
 namespace Ext = Corvel::Util::Extension;
@@ -73,8 +73,12 @@ struct FakeBar final : Corvel::UI::ITopCommonMenuPort {
   std::function<void()> onSetLevel, onOpenChangeProfile;
   std::function<void()> clickAvatar;
   std::optional<eTopMenuTab> BottomMenuTab() override { return tab; }
-  void MoveTo(eTopMenuTab to) override { calls.push_back("MoveTo(" + std::to_string(static_cast<int>(to)) + ")"); }
-  void SetVipRolling(eng::Component*, int32_t tier) override { calls.push_back("SetVipRolling(" + std::to_string(tier) + ")"); }
+  void MoveTo(eTopMenuTab to) override {
+    calls.push_back("MoveTo(" + std::to_string(static_cast<int>(to)) + ")");
+  }
+  void SetVipRolling(eng::Component*, int32_t tier) override {
+    calls.push_back("SetVipRolling(" + std::to_string(tier) + ")");
+  }
   std::string GetVIPUnlockToolTipText() override { return "Reach VIP to unlock"; }
   std::vector<int32_t> levels;  // the level of each record set, -1 for none
   void SetLevel(eng::Component*, const rt::Ref<S::InfoLevel>& level) override {
@@ -95,7 +99,9 @@ struct FakeBar final : Corvel::UI::ITopCommonMenuPort {
     co_return locationAllowed;
   }
   void OpenWithdraw() override { calls.push_back("OpenWithdraw"); }
-  int Count(const std::string& call) const { return static_cast<int>(std::count(calls.begin(), calls.end(), call)); }
+  int Count(const std::string& call) const {
+    return static_cast<int>(std::count(calls.begin(), calls.end(), call));
+  }
 };
 
 eng::SceneObject* BuildBar() {
@@ -127,7 +133,8 @@ class TopCommonMenuTest : public window_stack_fixture::WindowStackTest {
     WindowStackTest::SetUp();
     Template("g-top", "Top_Common_Menu", BuildBar);
     // Under a path of its own: the test's bar holds the bar's own name.
-    Template("g-top-shipped", "Top_Common_Menu_Shipped", [] { return Corvel::UI::Templates::TopCommonMenu("g-side"); });
+    Template("g-top-shipped", "Top_Common_Menu_Shipped",
+             [] { return Corvel::UI::Templates::TopCommonMenu("g-side"); });
     TooltipTemplate();
     Template("g-side", "SideMenu", [] {
       eng::SceneObject* root = eng::SceneObject::Create("SideMenu");
@@ -174,7 +181,9 @@ class TopCommonMenuTest : public window_stack_fixture::WindowStackTest {
   static Corvel::UI::Popup_UI_Tool_Tip* Tip(eUILayer layer) {
     return UIManager::Instance()->GetUIBase<Corvel::UI::Popup_UI_Tool_Tip>(layer);
   }
-  static eng::SceneObject* Background() { return UIManager::Instance()->InputBg()->GetSceneObject(); }
+  static eng::SceneObject* Background() {
+    return UIManager::Instance()->InputBg()->GetSceneObject();
+  }
 
  public:
   std::shared_ptr<editable_localize_tables::Tables> tables_;
@@ -198,7 +207,8 @@ TEST_F(TopCommonMenuTest, TheAmountsFollowTheWalletAndCollectsOnlyBetweenEntryAn
   wallet->realCash = rt::Decimal(20);
   Manager_Client_Info::Instance().Apply(wallet);
   EXPECT_EQ(Label(bar->_textGem), Ext::ToGemTextShort(12345));
-  EXPECT_EQ(Label(bar->_textTicket), Ext::ToText_Currency(rt::Decimal(1500), S::REWARD_TYPE::TICKET, true, false));
+  EXPECT_EQ(Label(bar->_textTicket),
+            Ext::ToText_Currency(rt::Decimal(1500), S::REWARD_TYPE::TICKET, true, false));
   EXPECT_EQ(Label(bar->_textCash),
             Ext::ToCashText(Manager_Client_Info::Instance().Info_User_Currency().Cash(), true));
 
@@ -237,16 +247,21 @@ TEST_F(TopCommonMenuTest, TheShippedBarShowsTheAmountsOnButtonsThatReachIt) {
   ASSERT_NE(bar, nullptr);
   EXPECT_EQ(eng::UiPicture::Of(*bar->GetSceneObject()),
             "[Button_Profile]\n"
-            "[Button_Gem] \"" + Ext::ToGemTextShort(12345) + "\"\n"
-            "[Button_Cash] \"" + Ext::ToCashText(rt::Decimal(20), true) + "\"\n"
-            "[Button_Ticket] \"7\"\n"
-            "[VIP]\n"
-            "[Button_Settings]\n");
+            "[Button_Gem] \"" +
+                Ext::ToGemTextShort(12345) +
+                "\"\n"
+                "[Button_Cash] \"" +
+                Ext::ToCashText(rt::Decimal(20), true) +
+                "\"\n"
+                "[Button_Ticket] \"7\"\n"
+                "[VIP]\n"
+                "[Button_Settings]\n");
   port_->tab = eTopMenuTab::Other;
   bar->GetSceneObject()->Find("Button_Gem")->GetComponent<eng::Button>()->Press();
   EXPECT_EQ(port_->Count("MoveTo(1)"), 1);
   bar->GetSceneObject()->Find("Button_Settings")->GetComponent<eng::Button>()->Press();
-  EXPECT_NE(UIManager::Instance()->GetLast(eUILayer::BASE), bar) << "the side menu opened over the bar";
+  EXPECT_NE(UIManager::Instance()->GetLast(eUILayer::BASE), bar)
+      << "the side menu opened over the bar";
 }
 
 TEST_F(TopCommonMenuTest, TheGemButtonMovesToTheShopOrShowsItsTipFromAThousand) {
@@ -333,15 +348,17 @@ TEST_F(TopCommonMenuTest, TheVipBannerGivesTheUnlockTipOrStartsTheLoungeUnlessLo
   EXPECT_EQ(Tip(eUILayer::SYSTEM), nullptr);
 }
 
-TEST_F(TopCommonMenuTest, TheCashButtonShowsAnInterstitialAndOpensTheWithdrawalWhenTheLocationAllows) {
+TEST_F(TopCommonMenuTest,
+       TheCashButtonShowsAnInterstitialAndOpensTheWithdrawalWhenTheLocationAllows) {
   struct Case {
     const char* name;
     bool adShown;
     bool allowed;
     bool opened;
   };
-  for (const Case& c : {Case{"shown, allowed", true, true, true}, Case{"not shown, allowed", false, true, true},
-                        Case{"shown, refused", true, false, false}}) {
+  for (const Case& c :
+       {Case{"shown, allowed", true, true, true}, Case{"not shown, allowed", false, true, true},
+        Case{"shown, refused", true, false, false}}) {
     SCOPED_TRACE(c.name);
     eng::LogCapture log;
     Top_Common_Menu* bar = Open();
@@ -445,7 +462,8 @@ TEST_F(TopCommonMenuTest, TheSideMenuButtonOpensItsPopupAndTheLoungeSwitchFollow
   bar->OnClicked_SideMenu();
   EXPECT_EQ(UIManager::Instance()->GetUIStackCount(eUILayer::BASE), 2);
 
-  auto* lounge = eng::SceneObject::Create("Lounge")->AddComponent<Corvel::UI::Lounge_UI_Lobby_VIP>();
+  auto* lounge =
+      eng::SceneObject::Create("Lounge")->AddComponent<Corvel::UI::Lounge_UI_Lobby_VIP>();
   lounge->onGameObject = eng::SceneObject::Create("On");
   lounge->offGameObject = eng::SceneObject::Create("Off");
   struct Case {
@@ -457,7 +475,8 @@ TEST_F(TopCommonMenuTest, TheSideMenuButtonOpensItsPopupAndTheLoungeSwitchFollow
     EXPECT_EQ(lounge->onGameObject->ActiveSelf(), c.on) << c.tier;
     EXPECT_EQ(lounge->offGameObject->ActiveSelf(), !c.on) << c.tier;
     // One radio group: either name finds the object shown.
-    eng::Object* shown = c.on ? static_cast<eng::Object*>(lounge->onGameObject.Get()) : lounge->offGameObject.Get();
+    eng::Object* shown =
+        c.on ? static_cast<eng::Object*>(lounge->onGameObject.Get()) : lounge->offGameObject.Get();
     EXPECT_EQ(Ext::GetRadio(*lounge, "onGameObject"), shown) << c.tier;
     EXPECT_EQ(Ext::GetRadio(*lounge, "offGameObject"), shown) << c.tier;
   }

@@ -70,7 +70,8 @@ struct ClipSet {
 
 std::shared_ptr<eng::AnimationClip> HalfSecondClip(const std::string& name) {
   auto clip = std::make_shared<eng::AnimationClip>(name);
-  clip->SetCurve("", eng::AnimatedProperty::LocalPositionX, eng::AnimationCurve::Linear(0, 0, 0.5f, 1));
+  clip->SetCurve("", eng::AnimatedProperty::LocalPositionX,
+                 eng::AnimationCurve::Linear(0, 0, 0.5f, 1));
   return clip;
 }
 
@@ -86,7 +87,8 @@ eng::SceneObject* BuildPopup(const std::string& name, const ClipSet& clips, bool
     auto* animator = root->AddComponent<eng::Animator>();
     if (clips.controller) {
       auto controller = std::make_shared<eng::AnimatorController>(name);
-      for (const std::string& state : clips.states) controller->AddState(state, HalfSecondClip(state));
+      for (const std::string& state : clips.states)
+        controller->AddState(state, HalfSecondClip(state));
       animator->SetRuntimeAnimatorController(controller);
     }
   }
@@ -97,15 +99,36 @@ class UICorvelTest : public window_stack_fixture::WindowStackTest {
  protected:
   void SetUp() override {
     WindowStackTest::SetUp();
-    Template("g-plain", "Plain", [] { return BuildPopup("Plain", {.animator = false, .controller = false, .states = {}}); });
-    Template("g-noctl", "NoCtl", [] { return BuildPopup("NoCtl", {.animator = true, .controller = false, .states = {}}); });
-    Template("g-noclip", "NoClip", [] { return BuildPopup("NoClip", {.animator = true, .controller = true, .states = {"Idle", "Other"}}); });
-    Template("g-anim", "Anim", [] { return BuildPopup("Anim", {.animator = true, .controller = true, .states = {"Idle", "Open", "Close", "PopIn"}}); });
-    Template("g-a", "A", [] { return BuildPopup("A", {.animator = false, .controller = false, .states = {}}); });
-    Template("g-b", "B", [] { return BuildPopup("B", {.animator = false, .controller = false, .states = {}}); });
-    Template("g-c", "C", [] { return BuildPopup("C", {.animator = false, .controller = false, .states = {}}); });
-    Template("g-d", "D", [] { return BuildPopup("D", {.animator = false, .controller = false, .states = {}}); });
-    Template("g-ask", "Ask", [] { return BuildPopup("Ask", {.animator = false, .controller = false, .states = {}}, true); });
+    Template("g-plain", "Plain", [] {
+      return BuildPopup("Plain", {.animator = false, .controller = false, .states = {}});
+    });
+    Template("g-noctl", "NoCtl", [] {
+      return BuildPopup("NoCtl", {.animator = true, .controller = false, .states = {}});
+    });
+    Template("g-noclip", "NoClip", [] {
+      return BuildPopup("NoClip",
+                        {.animator = true, .controller = true, .states = {"Idle", "Other"}});
+    });
+    Template("g-anim", "Anim", [] {
+      return BuildPopup(
+          "Anim",
+          {.animator = true, .controller = true, .states = {"Idle", "Open", "Close", "PopIn"}});
+    });
+    Template("g-a", "A", [] {
+      return BuildPopup("A", {.animator = false, .controller = false, .states = {}});
+    });
+    Template("g-b", "B", [] {
+      return BuildPopup("B", {.animator = false, .controller = false, .states = {}});
+    });
+    Template("g-c", "C", [] {
+      return BuildPopup("C", {.animator = false, .controller = false, .states = {}});
+    });
+    Template("g-d", "D", [] {
+      return BuildPopup("D", {.animator = false, .controller = false, .states = {}});
+    });
+    Template("g-ask", "Ask", [] {
+      return BuildPopup("Ask", {.animator = false, .controller = false, .states = {}}, true);
+    });
     Start();
     driver_.SetStep(0.1);
     Sounds().AddSound("UI_BUTTON_NEGATIVE");
@@ -134,7 +157,8 @@ class UICorvelTest : public window_stack_fixture::WindowStackTest {
     data.Type = Corvel::Data::Sound::Sfx;
     data.Volume = 1.0f;
     data.IsLoop = true;
-    Manager_Sound::Instance().AddSound(data, std::make_shared<eng::AudioClip>(code, 44100, 1, 44100));
+    Manager_Sound::Instance().AddSound(data,
+                                       std::make_shared<eng::AudioClip>(code, 44100, 1, 44100));
   }
 };
 
@@ -153,7 +177,8 @@ TEST_F(UICorvelTest, AHalfSecondOpenClipRunsOnOpenHalfASecondAfterEntryEvenInAPa
   EXPECT_EQ(popup->stackCountAtOpen, 1);
 }
 
-TEST_F(UICorvelTest, WithoutAnimatorControllerOrClipOnOpenRunsInsideTheEntryBeforeTheWindowJoinsItsList) {
+TEST_F(UICorvelTest,
+       WithoutAnimatorControllerOrClipOnOpenRunsInsideTheEntryBeforeTheWindowJoinsItsList) {
   for (const char* guid : {"g-plain", "g-noctl", "g-noclip"}) {
     SCOPED_TRACE(guid);
     eng::LogCapture log;
@@ -220,8 +245,11 @@ TEST_F(UICorvelTest, ATimedReusePopupReopenedWithinTheDelaySurvivesAndOneLeftAlo
   popup->_resuseOption = UIReuseOption::DestroyAfterTime;
   eng::ObjPtr<eng::SceneObject> object(popup->GetSceneObject());
   popup->Remove();
-  EXPECT_TRUE(log.Contains(eng::LogLevel::Info, "[Plain(Clone)] RemoveByReuseOption : DestroyAfterTime."));
-  EXPECT_TRUE(log.Contains(eng::LogLevel::Info, "[Plain(Clone)] RemoveByReuseOption : UI will be removed in 600 seconds."));
+  EXPECT_TRUE(
+      log.Contains(eng::LogLevel::Info, "[Plain(Clone)] RemoveByReuseOption : DestroyAfterTime."));
+  EXPECT_TRUE(
+      log.Contains(eng::LogLevel::Info,
+                   "[Plain(Clone)] RemoveByReuseOption : UI will be removed in 600 seconds."));
   EXPECT_EQ(Stack()->GetUIStackCount(), 0);
   driver_.TickFor(300.0);
   ASSERT_EQ(Open("g-plain"), popup);
@@ -249,7 +277,8 @@ TEST_F(UICorvelTest, EachReuseOptionDecidesWhatBecomesOfTheObject) {
     bool alive;
     int stackCount;
   };
-  for (const Case& c : {Case{UIReuseOption::AlwaysReuse, true, 0}, Case{UIReuseOption::DestroyImmediately, false, 0},
+  for (const Case& c : {Case{UIReuseOption::AlwaysReuse, true, 0},
+                        Case{UIReuseOption::DestroyImmediately, false, 0},
                         Case{static_cast<UIReuseOption>(7), true, 1}}) {
     SCOPED_TRACE(static_cast<int>(c.option));
     auto* popup = Open("g-plain");
@@ -273,7 +302,8 @@ TEST_F(UICorvelTest, AnEntryCancelsThePreviousEntrysScope) {
   EXPECT_FALSE(token.IsCancellationRequested());
   ASSERT_EQ(Open("g-plain"), popup);
   EXPECT_TRUE(token.IsCancellationRequested());
-  EXPECT_TRUE(log.Contains(eng::LogLevel::Info, "[Plain(Clone)] TryRaiseCancelCancellationTokenOnEnter : Cancel."));
+  EXPECT_TRUE(log.Contains(eng::LogLevel::Info,
+                           "[Plain(Clone)] TryRaiseCancelCancellationTokenOnEnter : Cancel."));
 }
 
 TEST_F(UICorvelTest, APopupClosingItselfFromOnOpenInsideItsEntryExitsOnceTheEntryEnds) {
@@ -288,7 +318,8 @@ TEST_F(UICorvelTest, APopupClosingItselfFromOnOpenInsideItsEntryExitsOnceTheEntr
       {"Remove", UIReuseOption::AlwaysReuse, [](JournalPopup& p, int&) { p.Remove(); }, true, 0},
       {"Remove with a callback", UIReuseOption::AlwaysReuse,
        [](JournalPopup& p, int& called) { p.Remove([&called] { ++called; }); }, true, 1},
-      {"destroyed at once", UIReuseOption::DestroyImmediately, [](JournalPopup& p, int&) { p.Remove(); }, false, 0},
+      {"destroyed at once", UIReuseOption::DestroyImmediately,
+       [](JournalPopup& p, int&) { p.Remove(); }, false, 0},
       {"the callback destroys it", UIReuseOption::AlwaysReuse,
        [](JournalPopup& p, int& called) {
          eng::ObjPtr<eng::SceneObject> object(p.GetSceneObject());
@@ -298,8 +329,8 @@ TEST_F(UICorvelTest, APopupClosingItselfFromOnOpenInsideItsEntryExitsOnceTheEntr
          });
        },
        false, 1},
-      {"timed reuse keeps its expiry", UIReuseOption::DestroyAfterTime, [](JournalPopup& p, int&) { p.Remove(); },
-       true, 0},
+      {"timed reuse keeps its expiry", UIReuseOption::DestroyAfterTime,
+       [](JournalPopup& p, int&) { p.Remove(); }, true, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -463,7 +494,8 @@ TEST_F(UICorvelTest, AwaitOnAPopupNeverEnteredOrAlreadyClosedEndsAtItsFirstCheck
   driver_.Tick();
   EXPECT_TRUE(closed.IsCompleted());
 
-  eng::SceneObject* loose = BuildPopup("Loose", {.animator = false, .controller = false, .states = {}});
+  eng::SceneObject* loose =
+      BuildPopup("Loose", {.animator = false, .controller = false, .states = {}});
   eng::task::Task<void> never = loose->GetComponent<JournalPopup>()->Await();
   EXPECT_FALSE(never.IsCompleted());
   driver_.Tick();
@@ -483,8 +515,8 @@ TEST_F(UICorvelTest, AnAwaiterOfAnEarlierShowingEndsThoughThePopupWasReopenedBef
   EXPECT_FALSE(second.IsCompleted());
 }
 
-eng::task::Task<void> AwaitThenTearDown(UICorvelPopup* popup, eng::ObjPtr<eng::SceneObject> object, bool stack,
-                                        int* resumed) {
+eng::task::Task<void> AwaitThenTearDown(UICorvelPopup* popup, eng::ObjPtr<eng::SceneObject> object,
+                                        bool stack, int* resumed) {
   co_await popup->Await();
   ++*resumed;
   eng::DestroyImmediate(object.Get());
@@ -522,8 +554,10 @@ TEST_F(UICorvelTest, OnExitALoopingOpenSoundStopsAndACloseSoundOfAnotherCodePlay
   const size_t before = Sounds().Requests().size();
   popup->Remove();
   EXPECT_TRUE(Heard(before, "play S_CLOSE"));
-  EXPECT_TRUE(Sounds().IsPlayingSound(false, "S_CLOSE")) << "a close sound of another code plays on";
-  EXPECT_FALSE(Sounds().IsPlayingSound(false, "S_LOOP")) << "a close sound of an open code goes with them";
+  EXPECT_TRUE(Sounds().IsPlayingSound(false, "S_CLOSE"))
+      << "a close sound of another code plays on";
+  EXPECT_FALSE(Sounds().IsPlayingSound(false, "S_LOOP"))
+      << "a close sound of an open code goes with them";
   Sounds().StopEfx("S_CLOSE");
 }
 
@@ -572,7 +606,8 @@ TEST_F(UICorvelTest, ThePopupCopiesTheSharedBackgroundAtItsFirstEntryOnlyAndHide
   EXPECT_EQ(own->SiblingIndex(), 0);
   EXPECT_FALSE(Stack()->InputBg()->GetSceneObject()->ActiveSelf());
   Stack()->Remove(popup, false);
-  EXPECT_TRUE(Stack()->InputBg()->GetSceneObject()->ActiveSelf()) << "shown again when the popup leaves";
+  EXPECT_TRUE(Stack()->InputBg()->GetSceneObject()->ActiveSelf())
+      << "shown again when the popup leaves";
   ASSERT_EQ(Open("g-plain"), popup);
   EXPECT_EQ(popup->OwnBackground(), own);
   EXPECT_EQ(popup->GetSceneObject()->GetComponentsInChildren<TransparentInputBG>(true).size(), 2u)
@@ -658,15 +693,18 @@ TEST_F(UICorvelTest, TryGetParamGivesTheValueOfItsTypeElseFalseAndTheDefault) {
 
 // Owners
 
-TEST_F(UICorvelTest, RemoveWithOwnersClosesOwnersOfOwnersFirstSkippingNullDestroyedAndInactiveOnes) {
+TEST_F(UICorvelTest,
+       RemoveWithOwnersClosesOwnersOfOwnersFirstSkippingNullDestroyedAndInactiveOnes) {
   std::vector<std::string> journal;
   auto* a = Open("g-a");
   UIParams ofB;
   ofB.Set(std::string(UICorvel::PARAM_OWNERS), UIOwners{eng::ObjPtr<UICorvel>(a)});
   auto* b = Open("g-b", &ofB);
   auto* inactive = Open("g-d");
-  eng::SceneObject* gone = BuildPopup("Gone", {.animator = false, .controller = false, .states = {}});
-  UIOwners ownersOfC{eng::ObjPtr<UICorvel>(b), eng::ObjPtr<UICorvel>(), eng::ObjPtr<UICorvel>(gone->GetComponent<JournalPopup>()),
+  eng::SceneObject* gone =
+      BuildPopup("Gone", {.animator = false, .controller = false, .states = {}});
+  UIOwners ownersOfC{eng::ObjPtr<UICorvel>(b), eng::ObjPtr<UICorvel>(),
+                     eng::ObjPtr<UICorvel>(gone->GetComponent<JournalPopup>()),
                      eng::ObjPtr<UICorvel>(inactive)};
   eng::DestroyImmediate(gone);
   inactive->GetSceneObject()->SetActive(false);
@@ -683,7 +721,9 @@ TEST_F(UICorvelTest, RemoveWithOwnersClosesOwnersOfOwnersFirstSkippingNullDestro
 
 // The typed result
 
-eng::task::Task<void> ReadResult(AskPopup* popup, int* out) { *out = co_await popup->GetResultAsync(); }
+eng::task::Task<void> ReadResult(AskPopup* popup, int* out) {
+  *out = co_await popup->GetResultAsync();
+}
 
 TEST_F(UICorvelTest, GetResultAsyncYieldsTheStoredChoiceAfterTheCloseElseTheDefault) {
   auto* ask = Open<AskPopup>("g-ask");
@@ -765,7 +805,8 @@ class TextField : public eng::Behaviour, public Corvel::UIKit::ITextInputFieldTo
 };
 
 template <class Field>
-Field* AddField(eng::SceneObject* parent, const std::string& name, std::vector<std::string>* journal) {
+Field* AddField(eng::SceneObject* parent, const std::string& name,
+                std::vector<std::string>* journal) {
   auto* field = eng::SceneObject::Create(name, parent)->AddComponent<Field>();
   field->journal = journal;
   return field;
@@ -784,8 +825,9 @@ TEST_F(UICorvelTest, AnExitReleasesTheToolTipsOfEveryExtendedInputFieldInactiveO
   eng::SceneObject::Create("Plain", root)->AddComponent<eng::LayoutRect>();
   popup->Remove();
   EXPECT_FALSE(popup->IsOpened());
-  EXPECT_EQ(journal, (std::vector<std::string>{"ReleaseTooltips Email", "ReleaseWarningTooltip Note",
-                                               "ReleaseTooltips Code"}));
+  EXPECT_EQ(journal,
+            (std::vector<std::string>{"ReleaseTooltips Email", "ReleaseWarningTooltip Note",
+                                      "ReleaseTooltips Code"}));
   journal.clear();
   popup->Release();
   EXPECT_EQ(journal.size(), 3u) << "each call reaches them all again";

@@ -27,8 +27,12 @@ TEST_F(UiKitWrapperTest, AFailedCallShowsItsBoxThroughTheKitAndTheIndicatorWhile
   Connected();
   Fail(kSpecialOffers, 20);  // the kick code: one attempt, close button hidden
   auto task = N::Wrapper_Magic_Onion_Service::Request<S::special_product_list>(
-      [] { return N::Wrapper_Magic_Onion_Service::Instance()->GetShopService()->GetSpecialProductList(); }, nullptr,
-      N::Block_IndicatorType::Default, "GetSpecialProductList");
+      [] {
+        return N::Wrapper_Magic_Onion_Service::Instance()
+            ->GetShopService()
+            ->GetSpecialProductList();
+      },
+      nullptr, N::Block_IndicatorType::Default, "GetSpecialProductList");
   bool indicatorSeen = false;
   std::vector<std::string> shown;
   bool closeShown = true;
@@ -61,7 +65,8 @@ TEST(UiKitMessageBox, AnActionThatDestroysItsOwnBoxFinishesSafelyAndKeepsItsAnsw
   for (const Case& c : {Case{"ok", true}, Case{"close", false}}) {
     SCOPED_TRACE(c.name);
     testing_support::FrameDriver driver;
-    eng::ObjPtr<K::Ok_UI_Message_Box_2> box = K::Manager_UI_Popup::GetErrorMessageBox_OK("login_failed_text");
+    eng::ObjPtr<K::Ok_UI_Message_Box_2> box =
+        K::Manager_UI_Popup::GetErrorMessageBox_OK("login_failed_text");
     auto result = box->Result();
     int runs = 0;
     // The action clears the boxes and destroys its own box's object.
@@ -82,7 +87,8 @@ TEST(UiKitMessageBox, AnActionThatDestroysItsOwnBoxFinishesSafelyAndKeepsItsAnsw
 }
 
 TEST(UiKitMessageBox, ErrorBoxByKeyShowsItsTextsAndAnswersOnce) {
-  Corvel::Util::FoundationPorts::SetLocalizedStrings(std::make_shared<wrapper_testing::EchoStrings>());
+  Corvel::Util::FoundationPorts::SetLocalizedStrings(
+      std::make_shared<wrapper_testing::EchoStrings>());
   auto box = K::Manager_UI_Popup::GetErrorMessageBox_OK("login_failed_text");
   EXPECT_EQ(box->TitleKey(), "error_popup_title");
   EXPECT_EQ(box->OkKey(), "error_popup_button");
@@ -115,9 +121,7 @@ TEST(UiKitIndicator, AnEntryNobodyRemovesExpiresAfterTenSeconds) {
   testing_support::FrameDriver driver(0.1);
   K::Manager_Indicator::Add(K::IndicatorOption::Default(), "forgotten");
   const double start = eng::Time::TimeSinceStart();
-  EXPECT_TRUE(driver.TickUntilWithin(
-      [] { return !K::Manager_Indicator::IsShown(); },
-      12.0));
+  EXPECT_TRUE(driver.TickUntilWithin([] { return !K::Manager_Indicator::IsShown(); }, 12.0));
   EXPECT_NEAR(eng::Time::TimeSinceStart() - start, 10.0, 0.11);
 }
 

@@ -31,7 +31,8 @@ namespace Ext = Corvel::Util::Extension;
 class UiKitTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    Manager_Currency::Instance().SetCurrencySettings({{"en-US", 1.0f, "$", "USD"}, {"ko-KR", 1300.5f, "₩", "KRW"}});
+    Manager_Currency::Instance().SetCurrencySettings(
+        {{"en-US", 1.0f, "$", "USD"}, {"ko-KR", 1300.5f, "₩", "KRW"}});
     Corvel::UIKit::RegisterFoundationPorts();
     sound_limits::Allow();
   }
@@ -43,13 +44,17 @@ TEST_F(UiKitTest, TheRegionFollowsTheCurrentCultureAndIsKept) {
   EXPECT_EQ(Manager_Currency::Instance().ConfirmTheRegion().MonetarySymbol, "₩");
   rt::Culture::SetCurrent(rt::Culture::Get("en-US"));
   EXPECT_EQ(Manager_Currency::Instance().ConfirmTheRegion().MonetarySymbol, "₩");  // cached
-  Manager_Currency::Instance().SetCurrencySettings({{"fr-FR", 0.9f, "€", "EUR"}, {"EN-us", 1.0f, "$", "USD"}});
-  EXPECT_EQ(Manager_Currency::Instance().ConfirmTheRegion().CurrencyAbbreviation, "USD");  // case ignored
+  Manager_Currency::Instance().SetCurrencySettings(
+      {{"fr-FR", 0.9f, "€", "EUR"}, {"EN-us", 1.0f, "$", "USD"}});
+  EXPECT_EQ(Manager_Currency::Instance().ConfirmTheRegion().CurrencyAbbreviation,
+            "USD");  // case ignored
   rt::Culture::SetCurrent(rt::Culture::Get("de-DE"));
   Manager_Currency::Instance().SetCurrencySettings({{"fr-FR", 0.9f, "€", "EUR"}});
-  EXPECT_EQ(Manager_Currency::Instance().ConfirmTheRegion().MonetarySymbol, "€");  // the first record
+  EXPECT_EQ(Manager_Currency::Instance().ConfirmTheRegion().MonetarySymbol,
+            "€");  // the first record
   Manager_Currency::Instance().SetCurrencySettings({});
-  EXPECT_EQ(Manager_Currency::Instance().ConfirmTheRegion().MonetarySymbol, "$");  // the built-in region
+  EXPECT_EQ(Manager_Currency::Instance().ConfirmTheRegion().MonetarySymbol,
+            "$");  // the built-in region
 }
 
 TEST_F(UiKitTest, CashTextsExchangeInDecimal) {
@@ -131,11 +136,13 @@ TEST_F(UiKitTest, AnImagesSpriteTableIsFoundAndKeptByCopies) {
   eng::SceneObject* original = eng::Instantiate("Icon");
   ASSERT_NE(original, nullptr);
   auto* image = original->GetComponent<eng::Image>();
-  Ext::SetSprite(image, Corvel::Shared::REWARD_TYPE::ITEM, "");  // loads the table, keeps the sprite
+  Ext::SetSprite(image, Corvel::Shared::REWARD_TYPE::ITEM,
+                 "");  // loads the table, keeps the sprite
   auto* meta = original->GetComponent<Corvel::UIKit::Meta_Corvel_Image>();
   EXPECT_EQ(meta->scriptableObject, source->table);
   eng::SceneObject* copy = eng::Instantiate(original);
-  EXPECT_EQ(copy->GetComponent<Corvel::UIKit::Meta_Corvel_Image>()->scriptableObject, source->table);
+  EXPECT_EQ(copy->GetComponent<Corvel::UIKit::Meta_Corvel_Image>()->scriptableObject,
+            source->table);
   Ext::SetSprite(copy->GetComponent<eng::Image>(), "Common_Icon_Gem");  // no GUID: unchanged
   EXPECT_EQ(copy->GetComponent<eng::Image>()->GetSprite(), nullptr);
 }

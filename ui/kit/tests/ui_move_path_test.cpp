@@ -18,7 +18,8 @@ using Corvel::UI::UIMovePath;
 class MovePathTest : public ::testing::Test {
  protected:
   // A mover on a child of a parent standing at (10, 0, 0), the child at the parent's origin.
-  UIMovePath* Make(std::vector<UIMovePath::Step> steps, bool lookAt = false, bool playOnAwake = false) {
+  UIMovePath* Make(std::vector<UIMovePath::Step> steps, bool lookAt = false,
+                   bool playOnAwake = false) {
     parent_ = eng::SceneObject::Create("Parent");
     parent_->GetTransform()->SetPosition({10, 0, 0});
     object_ = eng::SceneObject::Create("Mover", parent_);
@@ -67,9 +68,11 @@ TEST_F(MovePathTest, NoStepsPlayNothingAndASecondPlayStartsNoSecondSequence) {
 }
 
 TEST_F(MovePathTest, TheLastWaypointIsSetFromAWorldPointSkippingStepsWithout) {
-  UIMovePath* mover = Make({StepTo({{{0, 0, 0}}, {{5, 5, 0}}}, 1.0f), StepTo({}, 0.5f), StepTo({}, 0.5f)});
+  UIMovePath* mover =
+      Make({StepTo({{{0, 0, 0}}, {{5, 5, 0}}}, 1.0f), StepTo({}, 0.5f), StepTo({}, 0.5f)});
   mover->SetLastPointByWorldPosition({110, 50, 0});
-  EXPECT_EQ(mover->Steps()[0].Points.back().Position, (eng::Vector3{100, 50, 0}));  // in the parent's space
+  EXPECT_EQ(mover->Steps()[0].Points.back().Position,
+            (eng::Vector3{100, 50, 0}));  // in the parent's space
   EXPECT_EQ(mover->Steps()[0].Points.front().Position, (eng::Vector3{0, 0, 0}));
   mover->Play();
   ASSERT_TRUE(driver_.TickUntil([&] { return completions_ > 0; }, 40));

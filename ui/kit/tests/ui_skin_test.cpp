@@ -59,12 +59,15 @@ class UISkinTest : public ::testing::Test {
     eng::AssetRegistry::RegisterBuiltIn<eng::Sprite>("icons/star", star_);
     std::ofstream(Package() / "settings/settings_themeinresources.json") << kTheme;
     AssetGUIDToPathMP map;
-    map.AddModify("g-theme", AssetDataMP{"assets/resources/settings/settings_themeinresources", "", "", false});
+    map.AddModify("g-theme", AssetDataMP{"assets/resources/settings/settings_themeinresources", "",
+                                         "", false});
     map.AddModify("g-star", AssetDataMP{"assets/resources/icons/star.png", "", "", false});
     const std::vector<uint8_t> bytes =
         eng::MessagePackSerializer::Serialize(map, eng::MessagePackSerializerOptions::Default());
-    std::ofstream out(Package() / std::string(ResourcesLoader::RESOURCES_GUID_TO_ASSET), std::ios::binary);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    std::ofstream out(Package() / std::string(ResourcesLoader::RESOURCES_GUID_TO_ASSET),
+                      std::ios::binary);
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
     out.close();
     ResourcesLoader::Instance()->Initialized();
     Settings_Theme::Reload(false);
@@ -114,14 +117,16 @@ TEST_F(UISkinTest, AnImageTakesTheColourAndSpriteItsFlagsAllow) {
       {"colour only", "Panel", true, false, "", false, {0.2f, 0.4f, 0.6f, 1}, "old"},
       {"sprite only", "Panel", false, true, "", false, eng::Color::Black(), "star"},
       {"empty GUID keeps the sprite", "Panel", false, true, "", true, eng::Color::Black(), "old"},
-      {"unknown GUID leaves none", "Panel", false, true, "g-unknown", true, eng::Color::Black(), "none"},
+      {"unknown GUID leaves none", "Panel", false, true, "g-unknown", true, eng::Color::Black(),
+       "none"},
       {"a skin without image data", "Bare", true, true, "", false, eng::Color::Black(), "old"},
       {"an unknown key", "Nobody", true, true, "", false, eng::Color::Black(), "old"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Settings_Theme::Reload(false);
-    if (c.replaceGuid) Settings_Theme::Instance()->Settings[0].SkinDatas[0].m_Data_Image_Skin->m_SpriteGUID = c.guid;
+    if (c.replaceGuid)
+      Settings_Theme::Instance()->Settings[0].SkinDatas[0].m_Data_Image_Skin->m_SpriteGUID = c.guid;
     eng::Image* image = SkinnedImage(c.key, c.useColor, c.useSprite);
     driver_.Tick();
     EXPECT_EQ(image->GetColor(), c.color);

@@ -22,8 +22,8 @@
 #include "testing/frame_driver.h"
 #include "testing/temp_data_folder.h"
 #include "ui/kit/manager_currency.h"
-#include "ui/kit/tests/editable_localize_tables.h"
 #include "ui/kit/player_ui_sound.h"
+#include "ui/kit/tests/editable_localize_tables.h"
 #include "ui/kit/ui_button.h"
 #include "ui/kit/ui_text.h"
 #include "ui/kit/widgets/meta_localize.h"
@@ -53,7 +53,6 @@ class UITextTest : public editable_localize_tables::LocalizedTextTest {
     tables_->texts = std::move(texts);
     Corvel::Manager_Localize::Instance().OnChangeLanguage().Invoke();
   }
-
 };
 
 TEST_F(UITextTest, ReadsAndWritesOnlyATextComponent) {
@@ -121,7 +120,8 @@ TEST_F(UITextTest, MissingKeysShowTheMarkerAndAMissingComponentWarns) {
   EXPECT_EQ(label->Text(), "");
   eng::LogCapture log;
   UIText().SetLocalizeKey("LOBBY_TITLE");
-  EXPECT_TRUE(log.Contains(eng::LogLevel::Warning, "Not found component. (SetLocalizeKey: LOBBY_TITLE)"));
+  EXPECT_TRUE(
+      log.Contains(eng::LogLevel::Warning, "Not found component. (SetLocalizeKey: LOBBY_TITLE)"));
 }
 
 TEST_F(UITextTest, ADelayedWriteLandsOneFrameLaterAndNotOnAnInactiveObject) {
@@ -178,10 +178,11 @@ TEST_F(UITextTest, ATabHasOneCodeListenerAndShowsOneLabel) {
   tab->m_OnText.SetComponent(on);
   tab->m_OffText.SetComponent(off);
   std::vector<std::string> calls;
-  tab->OnValueChanged().AddPersistentListener(
-      eng::UIEvent<bool>::Listener([&](bool value) { calls.push_back(value ? "template on" : "template off"); }));
+  tab->OnValueChanged().AddPersistentListener(eng::UIEvent<bool>::Listener(
+      [&](bool value) { calls.push_back(value ? "template on" : "template off"); }));
   tab->SetValueChangedCallback([&](bool) { calls.push_back("first"); });
-  tab->SetValueChangedCallback([&](bool value) { calls.push_back(value ? "second on" : "second off"); });
+  tab->SetValueChangedCallback(
+      [&](bool value) { calls.push_back(value ? "second on" : "second off"); });
   tab->SetIsOn(true);
   EXPECT_EQ(calls, (std::vector<std::string>{"template on", "second on"}));
 
@@ -216,7 +217,8 @@ TEST_F(UITextTest, ATabGroupsClearSkipsDestroyedTabs) {
   ASSERT_EQ(group->TabButtonList().size(), 3u);
   eng::DestroyImmediate(tabs[1]->GetSceneObject());
   group->Clear();
-  for (const auto& slot : group->TabButtonList()) EXPECT_FALSE(slot) << "only empty slots may remain";
+  for (const auto& slot : group->TabButtonList())
+    EXPECT_FALSE(slot) << "only empty slots may remain";
   tabs[0]->SetIsOn(true);
   tabs[2]->SetIsOn(true);
   EXPECT_TRUE(tabs[0]->IsOn()) << "no longer in one group";

@@ -94,7 +94,8 @@ TEST_F(UIWebViewTest, ARemoteHttpsAddressLoadsWithItsBlanksEncodedAndOtherScheme
     std::vector<std::string> loaded;
   };
   const std::vector<Case> cases = {
-      {"https://pay.example.com/pay now?item=a b", {"https://pay.example.com/pay%20now?item=a%20b"}},
+      {"https://pay.example.com/pay now?item=a b",
+       {"https://pay.example.com/pay%20now?item=a%20b"}},
       {"HTTPS://pay.example.com/", {"HTTPS://pay.example.com/"}},
       {"http://pay.example.com/", {}},
       {"httpx://pay.example.com/", {}},
@@ -125,7 +126,8 @@ TEST_F(UIWebViewTest, ARemoteHttpsAddressLoadsWithItsBlanksEncodedAndOtherScheme
   EXPECT_TRUE(web->GetOptions().enableWKWebView);
   EXPECT_TRUE(web->GetOptions().wkAllowsLinkPreview);
   EXPECT_FALSE(web->GetOptions().separated);
-  EXPECT_EQ(view->GetSceneObject()->GetComponents<WebViewObject>().size(), 1u) << "a new Init replaces the view";
+  EXPECT_EQ(view->GetSceneObject()->GetComponents<WebViewObject>().size(), 1u)
+      << "a new Init replaces the view";
   EXPECT_TRUE(log_.Contains(eng::LogLevel::Warning, "http://pay.example.com/"));
 }
 
@@ -147,8 +149,9 @@ TEST_F(UIWebViewTest, APackagedPageIsCopiedOutAndOpenedFromTheCopy) {
 
 TEST_F(UIWebViewTest, AnAddressedPackageIsFetchedInOrderAndAFailedFetchOpensNothing) {
   testing_support::LoopbackHttpServer package;
-  std::map<std::string, std::string> files = {
-      {"/pkg/my help/index.jpg", "jpg"}, {"/pkg/my help/index.js", "js"}, {"/pkg/my help/index.html", "page"}};
+  std::map<std::string, std::string> files = {{"/pkg/my help/index.jpg", "jpg"},
+                                              {"/pkg/my help/index.js", "js"},
+                                              {"/pkg/my help/index.html", "page"}};
   for (const auto& [path, body] : files) {
     package.Handle("GET", path, [body](const testing_support::HttpServerRequest&) {
       testing_support::HttpServerReply reply;
@@ -168,14 +171,18 @@ TEST_F(UIWebViewTest, AnAddressedPackageIsFetchedInOrderAndAFailedFetchOpensNoth
   EXPECT_EQ(asked, (std::vector<std::string>{"/pkg/my help/index.jpg", "/pkg/my help/index.js",
                                              "/pkg/my help/index.html"}));
   EXPECT_EQ(view->WebView()->LoadedUrls(),
-            std::vector<std::string>{"file://" + (DataFolder() / "my%20help/index.html").generic_string()});
+            std::vector<std::string>{"file://" +
+                                     (DataFolder() / "my%20help/index.html").generic_string()});
   EXPECT_EQ(ReadText(DataFolder() / "my help/index.html"), "page");
 
   // A page whose script is missing: logged with its source, nothing opened.
   view->Init("other/index.html");
   const std::string source = package.BaseUrl() + "/pkg/other/index.jpg";
-  ASSERT_TRUE(TickUntil([&] { return log_.Contains(eng::LogLevel::Error, "An error has occured when trying to access "); }));
-  EXPECT_TRUE(log_.Contains(eng::LogLevel::Error, "An error has occured when trying to access " + source + ": "));
+  ASSERT_TRUE(TickUntil([&] {
+    return log_.Contains(eng::LogLevel::Error, "An error has occured when trying to access ");
+  }));
+  EXPECT_TRUE(log_.Contains(eng::LogLevel::Error,
+                            "An error has occured when trying to access " + source + ": "));
   driver_.Tick(3);
   EXPECT_TRUE(view->WebView()->LoadedUrls().empty());
 }
@@ -183,12 +190,13 @@ TEST_F(UIWebViewTest, AnAddressedPackageIsFetchedInOrderAndAFailedFetchOpensNoth
 TEST_F(UIWebViewTest, ALoadCutShortByANewPageOrTheViewsEndOpensNothingOfIt) {
   testing_support::LoopbackHttpServer package;
   for (const char* name : {"index.jpg", "index.js", "index.html"}) {
-    package.Handle("GET", std::string("/pkg/slow/") + name, [name](const testing_support::HttpServerRequest&) {
-      testing_support::HttpServerReply reply;
-      reply.body = name;
-      reply.delay_ms = std::string(name) == "index.jpg" ? 300 : 0;
-      return reply;
-    });
+    package.Handle("GET", std::string("/pkg/slow/") + name,
+                   [name](const testing_support::HttpServerRequest&) {
+                     testing_support::HttpServerReply reply;
+                     reply.body = name;
+                     reply.delay_ms = std::string(name) == "index.jpg" ? 300 : 0;
+                     return reply;
+                   });
   }
   eng::RunConfig config;
   config.data_folder = DataFolder().string();
@@ -200,7 +208,9 @@ TEST_F(UIWebViewTest, ALoadCutShortByANewPageOrTheViewsEndOpensNothingOfIt) {
     std::vector<std::string> loaded;
   };
   const std::vector<Case> cases = {
-      {"a new page", [](UIWebView* v) { v->Init("https://pay.example.com/next"); }, {"https://pay.example.com/next"}},
+      {"a new page",
+       [](UIWebView* v) { v->Init("https://pay.example.com/next"); },
+       {"https://pay.example.com/next"}},
       {"disabled", [](UIWebView* v) { v->SetEnabled(false); }, {}},
       {"destroyed", [](UIWebView* v) { eng::DestroyImmediate(v->GetSceneObject()); }, {}},
   };
@@ -221,7 +231,8 @@ TEST_F(UIWebViewTest, ALoadCutShortByANewPageOrTheViewsEndOpensNothingOfIt) {
     } else {
       EXPECT_TRUE(c.loaded.empty());
     }
-    EXPECT_FALSE(fs::exists(DataFolder() / "slow/index.js")) << "the cut load copied no further file";
+    EXPECT_FALSE(fs::exists(DataFolder() / "slow/index.js"))
+        << "the cut load copied no further file";
   }
 }
 
@@ -293,8 +304,8 @@ TEST_F(UIWebViewTest, EachCallbackIsLoggedAndRaisedAsItsEvent) {
   ASSERT_EQ(heard.size(), 6u);
   for (std::size_t i = 0; i < 6; ++i) {
     EXPECT_EQ(heard[i], std::string(cases[i].name) + "=msg-" + cases[i].name);
-    EXPECT_TRUE(log_.Contains(eng::LogLevel::Info,
-                              std::string("[UIWebView] ") + cases[i].name + " : msg-" + cases[i].name));
+    EXPECT_TRUE(log_.Contains(eng::LogLevel::Info, std::string("[UIWebView] ") + cases[i].name +
+                                                       " : msg-" + cases[i].name));
   }
 }
 
@@ -327,7 +338,9 @@ TEST_F(UIWebViewTest, AListenerMayDestroyOrReplaceTheViewFromInsideItsCallback) 
 
 class WebViewPopupTest : public UIWebViewTest {
  protected:
-  static View_UI_Common_Web* Shown() { return UIManager::Instance()->GetUIBase<View_UI_Common_Web>(eUILayer::BASE); }
+  static View_UI_Common_Web* Shown() {
+    return UIManager::Instance()->GetUIBase<View_UI_Common_Web>(eUILayer::BASE);
+  }
 };
 
 TEST_F(WebViewPopupTest, TheAddressTakesTheQueryInTheDictionarysOrder) {
@@ -338,7 +351,9 @@ TEST_F(WebViewPopupTest, TheAddressTakesTheQueryInTheDictionarysOrder) {
   };
   const std::vector<Case> cases = {
       {"https://pay.example.com/start?old=1", {}, "https://pay.example.com/start"},
-      {"https://pay.example.com/start", {{"b", "2"}, {"a", "1"}}, "https://pay.example.com/start?a=1&b=2"},
+      {"https://pay.example.com/start",
+       {{"b", "2"}, {"a", "1"}},
+       "https://pay.example.com/start?a=1&b=2"},
   };
   ASSERT_NE(UI::Popup::Setting_Web_View::Instance(), nullptr);
   EXPECT_EQ(UI::Popup::Setting_Web_View::Instance()->_webViewGuid, "g-web");
@@ -390,16 +405,18 @@ TEST_F(WebViewPopupTest, ACallbackMayCloseOrDestroyThePopup) {
   const std::vector<Case> cases = {
       {"closes it", [](View_UI_Common_Web* p) { p->Remove(); }},
       {"removes it at once", [](View_UI_Common_Web* p) { UIManager::Instance()->Remove(p, true); }},
-      {"destroys its object", [](View_UI_Common_Web* p) { eng::DestroyImmediate(p->GetSceneObject()); }},
+      {"destroys its object",
+       [](View_UI_Common_Web* p) { eng::DestroyImmediate(p->GetSceneObject()); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     View_UI_Common_Web* popup = nullptr;
     int heard = 0;
-    popup = View_UI_Common_Web::Open("https://pay.example.com/start", {}, {}, [&](const std::string&) {
-      ++heard;
-      c.act(popup);
-    });
+    popup =
+        View_UI_Common_Web::Open("https://pay.example.com/start", {}, {}, [&](const std::string&) {
+          ++heard;
+          c.act(popup);
+        });
     ASSERT_NE(popup, nullptr);
     popup->_webView->WebView()->FireJSCall("success");
     EXPECT_EQ(heard, 1);

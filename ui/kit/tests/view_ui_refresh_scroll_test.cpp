@@ -23,17 +23,20 @@ class RefreshScrollTest : public window_stack_fixture::WindowStackTest {
     WindowStackTest::SetUp();
     Template("g-indicator", "Refresh_Indicator", [] {
       eng::SceneObject* object = eng::SceneObject::Create("Refresh_Indicator");
-      object->AddComponent<eng::LayoutRect>()->SetLayout({0.5f, 1}, {0.5f, 1}, {0.5f, 0}, {0, 0}, {400, 100});
+      object->AddComponent<eng::LayoutRect>()->SetLayout({0.5f, 1}, {0.5f, 1}, {0.5f, 0}, {0, 0},
+                                                         {400, 100});
       return object;
     });
     Template("g-end", "Refresh_End_Indicator", [] {
       eng::SceneObject* object = eng::SceneObject::Create("Refresh_End_Indicator");
-      object->AddComponent<eng::LayoutRect>()->SetLayout({0.5f, 0}, {0.5f, 0}, {0.5f, 1}, {0, 0}, {400, 100});
+      object->AddComponent<eng::LayoutRect>()->SetLayout({0.5f, 0}, {0.5f, 0}, {0.5f, 1}, {0, 0},
+                                                         {400, 100});
       return object;
     });
     Start();
     root_ = eng::SceneObject::Create("List");
-    root_->AddComponent<eng::LayoutRect>()->SetLayout({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {400, 800});
+    root_->AddComponent<eng::LayoutRect>()->SetLayout({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f},
+                                                      {0, 0}, {400, 800});
     scroll_ = root_->AddComponent<eng::ScrollView>();
     eng::SceneObject* viewport = eng::SceneObject::Create("Viewport", root_);
     auto* viewportRect = viewport->AddComponent<eng::LayoutRect>();
@@ -50,7 +53,8 @@ class RefreshScrollTest : public window_stack_fixture::WindowStackTest {
     refresh_->OnHoldBeginIndicator().AddListener([this] { events_.push_back("hold"); });
     refresh_->OnBeginDrag().AddListener([this] { events_.push_back("begin"); });
     refresh_->OnEndDrag().AddListener([this] { events_.push_back("end"); });
-    refresh_->OnDrag().AddListener([this](bool deep) { events_.push_back(deep ? "drag:deep" : "drag"); });
+    refresh_->OnDrag().AddListener(
+        [this](bool deep) { events_.push_back(deep ? "drag:deep" : "drag"); });
     driver_.Tick();  // starts
   }
   // One drag of the content by dy, through the three drag steps.
@@ -113,7 +117,8 @@ TEST_F(RefreshScrollTest, APushTowardsTheEndOrAReversedListNeedsNoBeginIndicator
   other->AddComponent<View_UI_Refresh_Scroll>()->Reverse = true;
   other->SetActive(true);
   driver_.Tick();
-  EXPECT_EQ(other->GetComponent<View_UI_Refresh_Scroll>()->Direction(), RefreshScrollDirection::BottomToTop);
+  EXPECT_EQ(other->GetComponent<View_UI_Refresh_Scroll>()->Direction(),
+            RefreshScrollDirection::BottomToTop);
   EXPECT_FALSE(other->GetComponent<View_UI_Refresh_Scroll>()->CanUseIndicator());  // no content
 }
 
@@ -139,7 +144,8 @@ TEST_F(RefreshScrollTest, ADragFromTheMiddleOrWithOneScrollDirectionTooManyOrFew
   }
 }
 
-TEST_F(RefreshScrollTest, ShortContentPreparesTheIndicatorOfTheEdgeDraggedAwayFromTheBeginOneFirst) {
+TEST_F(RefreshScrollTest,
+       ShortContentPreparesTheIndicatorOfTheEdgeDraggedAwayFromTheBeginOneFirst) {
   refresh_->UseEndIndicator = true;
   refresh_->EndIndicatorGuid = "g-end";
   content_->SetSizeDelta({400, 500});  // both edges inside the view

@@ -11,7 +11,9 @@ void WindowStackTest::SetUp() {
   sound_limits::Allow();
   Corvel::App::RegisterSettingsAssets();
   window_root_templates::AddWindowRootTemplates(
-      [this](const char* guid, const char* name, auto builder) { Template(guid, name, std::move(builder)); });
+      [this](const char* guid, const char* name, auto builder) {
+        Template(guid, name, std::move(builder));
+      });
   Template("g-blocker", "TransparentInputBG", [] {
     eng::SceneObject* blocker = eng::SceneObject::Create("TransparentInputBG");
     blocker->AddComponent<eng::LayoutRect>();
@@ -22,8 +24,9 @@ void WindowStackTest::SetUp() {
 }
 
 void WindowStackTest::Start() {
-  WriteFile(PackageFolder() / "asset-guid-to-path-resources-mp.data",
-            eng::MessagePackSerializer::Serialize(map_, eng::MessagePackSerializerOptions::Default()));
+  WriteFile(
+      PackageFolder() / "asset-guid-to-path-resources-mp.data",
+      eng::MessagePackSerializer::Serialize(map_, eng::MessagePackSerializerOptions::Default()));
   ResourcesLoader::Instance()->Initialized();
 }
 

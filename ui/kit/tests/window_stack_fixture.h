@@ -1,7 +1,7 @@
-// The set-up of tests of windows opened through the window stack: a data folder and a package folder with the packed
-// resource map, the window stack's root (a camera and one canvas per layer), the popups as
-// built-in templates under their GUIDs, the settings assets as JSON overrides, and the sound
-// manager's effect limits (without them no popup or button sound plays).
+// The set-up of tests of windows opened through the window stack: a data folder and a package
+// folder with the packed resource map, the window stack's root (a camera and one canvas per layer),
+// the popups as built-in templates under their GUIDs, the settings assets as JSON overrides, and
+// the sound manager's effect limits (without them no popup or button sound plays).
 #pragma once
 
 #include <cctype>
@@ -9,10 +9,10 @@
 #include <functional>
 #include <string>
 
+#include "app/scenes/tests/packed_assets.h"
 #include "appcore/scenes/path_system_resource.h"
 #include "appcore/scenes/scriptable_settings.h"
 #include "appcore/scenes/settings_assets.h"
-#include "app/scenes/tests/packed_assets.h"
 #include "engine/assets/asset_registry.h"
 #include "engine/core/camera.h"
 #include "engine/core/scene_object.h"
@@ -44,7 +44,8 @@ class WindowStackTest : public BundlePipelineTest {
   void Start();
 
   // A built-in template under "Assets/Resources/UI/Prefabs/<name>" with its GUID.
-  void Template(const std::string& guid, const std::string& name, std::function<eng::SceneObject*()> builder);
+  void Template(const std::string& guid, const std::string& name,
+                std::function<eng::SceneObject*()> builder);
 
   // Lists a settings asset in the packed map with its JSON override.
   template <class T>

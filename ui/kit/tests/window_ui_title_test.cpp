@@ -50,7 +50,8 @@ eng::SceneObject* BuildTitle(Intro intro, float introSeconds = 2.0f) {
   eng::SceneObject* artwork = eng::SceneObject::Create("TitleRoot", root);
   if (intro != Intro::None) {
     auto clip = std::make_shared<eng::AnimationClip>("Intro");
-    clip->SetCurve("", eng::AnimatedProperty::LocalScaleX, eng::AnimationCurve::Linear(0, 0, introSeconds, 1));
+    clip->SetCurve("", eng::AnimatedProperty::LocalScaleX,
+                   eng::AnimationCurve::Linear(0, 0, introSeconds, 1));
     auto controller = std::make_shared<eng::AnimatorController>("Title");
     controller->AddState("Intro", clip);
     eng::SceneObject* logo = eng::SceneObject::Create("Logo", artwork);
@@ -69,8 +70,10 @@ class TitleTest : public window_stack_fixture::WindowStackTest {
     WindowStackTest::SetUp();
     Template("g-title", "Window_UI_Title", [] { return BuildTitle(Intro::None); });
     Template("g-title-intro", "Window_UI_Title_Intro", [] { return BuildTitle(Intro::Holder); });
-    Template("g-title-animator", "Window_UI_Title_Animator", [] { return BuildTitle(Intro::AnimatorOnly); });
-    Template("g-title-nokey", "Window_UI_Title_NoKey", [] { return BuildTitle(Intro::HolderWithoutKey); });
+    Template("g-title-animator", "Window_UI_Title_Animator",
+             [] { return BuildTitle(Intro::AnimatorOnly); });
+    Template("g-title-nokey", "Window_UI_Title_NoKey",
+             [] { return BuildTitle(Intro::HolderWithoutKey); });
     Template("g-loading", "Window_UI_Loading", [] {
       eng::SceneObject* root = eng::SceneObject::Create("Window_UI_Loading");
       root->AddComponent<eng::LayoutRect>();
@@ -87,9 +90,15 @@ class TitleTest : public window_stack_fixture::WindowStackTest {
   static std::string Text(const K::Window_UI_Title* title, const char* child) {
     return title->GetSceneObject()->FindChild(child)->GetComponent<eng::Label>()->Text();
   }
-  static eng::SceneObject* Bar(const K::Window_UI_Title* title) { return title->GetSceneObject()->FindChild("DownloadBar"); }
-  static bool HandleShown(const K::Window_UI_Title* title) { return Bar(title)->FindChild("Handle")->ActiveSelf(); }
-  static std::string Localized(const char* key) { return Corvel::Manager_Localize::Instance().GetString(key); }
+  static eng::SceneObject* Bar(const K::Window_UI_Title* title) {
+    return title->GetSceneObject()->FindChild("DownloadBar");
+  }
+  static bool HandleShown(const K::Window_UI_Title* title) {
+    return Bar(title)->FindChild("Handle")->ActiveSelf();
+  }
+  static std::string Localized(const char* key) {
+    return Corvel::Manager_Localize::Instance().GetString(key);
+  }
   int starts_ = 0;
 };
 
@@ -100,8 +109,8 @@ TEST_F(TitleTest, TheStateMachineStartsAfterTheClipHoldersIntroLengthOrASecondWi
   };
   // The animator alone does not count: only a clip holder gives the intro's length, and a
   // holder without the key gives none.
-  for (const Case& c : {Case{"g-title", 1.0}, Case{"g-title-intro", 2.0}, Case{"g-title-animator", 1.0},
-                        Case{"g-title-nokey", 0.0}}) {
+  for (const Case& c : {Case{"g-title", 1.0}, Case{"g-title-intro", 2.0},
+                        Case{"g-title-animator", 1.0}, Case{"g-title-nokey", 0.0}}) {
     SCOPED_TRACE(c.guid);
     starts_ = 0;
     K::Window_UI_Title* title = Open(c.guid);
@@ -166,12 +175,14 @@ TEST_F(TitleTest, TheDownloadBarShowsTheBundleCountThePerCentAndTheHandleAboveIt
     SCOPED_TRACE(c.percent);
     title->ShowDownloadProgress(c.current, c.count, c.progress);
     EXPECT_EQ(Text(title, "DownloadBarText"), Localized("System_Data_Downloading_Text") + " (" +
-                                                  std::to_string(c.current) + "/" + std::to_string(c.count) + ")");
+                                                  std::to_string(c.current) + "/" +
+                                                  std::to_string(c.count) + ")");
     EXPECT_EQ(Text(title, "DownloadBarProgressText"), c.percent);
     EXPECT_EQ(HandleShown(title), c.handle);
     EXPECT_FLOAT_EQ(Bar(title)->GetComponent<eng::Slider>()->Value(), c.progress);
   }
-  EXPECT_EQ(Text(title, "DownloadBarText").substr(Localized("System_Data_Downloading_Text").size()), " (10/10)");
+  EXPECT_EQ(Text(title, "DownloadBarText").substr(Localized("System_Data_Downloading_Text").size()),
+            " (10/10)");
 
   title->StopDownload();
   EXPECT_FALSE(title->IsDownloading());
@@ -185,7 +196,8 @@ TEST_F(TitleTest, WhileDownloadingEachFrameReadsTheBundleDownloader) {
   K::Window_UI_Title* title = Open();
   title->ShowLoadingState("Intro_Patch", "Corvel.App.State.AppState_Patch", true);
   driver_.Tick();
-  EXPECT_EQ(Text(title, "DownloadBarText"), Localized("System_Data_Downloading_Text"));  // not downloading yet
+  EXPECT_EQ(Text(title, "DownloadBarText"),
+            Localized("System_Data_Downloading_Text"));  // not downloading yet
   title->StartDownload();
   driver_.Tick();
   EXPECT_EQ(Text(title, "DownloadBarText"), Localized("System_Data_Downloading_Text") + " (0/0)");

@@ -19,10 +19,14 @@ struct JsonTraits<eng::ColorBlock> {
   static Json Write(const eng::ColorBlock& value, const JsonWriteOptions& options) {
     Json out = Json::NewObject();
     out.AsObject().Set("m_NormalColor", JsonTraits<eng::Color>::Write(value.normalColor, options));
-    out.AsObject().Set("m_HighlightedColor", JsonTraits<eng::Color>::Write(value.highlightedColor, options));
-    out.AsObject().Set("m_PressedColor", JsonTraits<eng::Color>::Write(value.pressedColor, options));
-    out.AsObject().Set("m_SelectedColor", JsonTraits<eng::Color>::Write(value.selectedColor, options));
-    out.AsObject().Set("m_DisabledColor", JsonTraits<eng::Color>::Write(value.disabledColor, options));
+    out.AsObject().Set("m_HighlightedColor",
+                       JsonTraits<eng::Color>::Write(value.highlightedColor, options));
+    out.AsObject().Set("m_PressedColor",
+                       JsonTraits<eng::Color>::Write(value.pressedColor, options));
+    out.AsObject().Set("m_SelectedColor",
+                       JsonTraits<eng::Color>::Write(value.selectedColor, options));
+    out.AsObject().Set("m_DisabledColor",
+                       JsonTraits<eng::Color>::Write(value.disabledColor, options));
     out.AsObject().Set("m_ColorMultiplier", Json(value.colorMultiplier));
     out.AsObject().Set("m_FadeDuration", Json(value.fadeDuration));
     return out;
@@ -30,10 +34,12 @@ struct JsonTraits<eng::ColorBlock> {
   static void Read(const Json& json, eng::ColorBlock& value, JsonReadContext& context) {
     if (!json.IsObject()) return;
     auto color = [&](const char* name, eng::Color& target) {
-      if (const Json* found = json.Find(name)) JsonTraits<eng::Color>::Read(*found, target, context);
+      if (const Json* found = json.Find(name))
+        JsonTraits<eng::Color>::Read(*found, target, context);
     };
     auto number = [&](const char* name, float& target) {
-      if (const Json* found = json.Find(name); found && found->IsNumber()) target = static_cast<float>(found->AsDouble());
+      if (const Json* found = json.Find(name); found && found->IsNumber())
+        target = static_cast<float>(found->AsDouble());
     };
     color("m_NormalColor", value.normalColor);
     color("m_HighlightedColor", value.highlightedColor);
@@ -60,7 +66,8 @@ struct JsonTraits<eng::AnimationTriggers> {
   static void Read(const Json& json, eng::AnimationTriggers& value, JsonReadContext&) {
     if (!json.IsObject()) return;
     auto text = [&](const char* name, std::string& target) {
-      if (const Json* found = json.Find(name); found && found->IsString()) target = found->AsString();
+      if (const Json* found = json.Find(name); found && found->IsString())
+        target = found->AsString();
     };
     text("m_NormalTrigger", value.normalTrigger);
     text("m_HighlightedTrigger", value.highlightedTrigger);
@@ -85,8 +92,12 @@ std::shared_ptr<Settings_Theme>& Slot() {
   return instance;
 }
 
-std::string BundlePath() { return std::string(Settings_Theme::_directoryPath) + "/Settings_Theme"; }
-std::string ResourcesPath() { return std::string(Settings_Theme::_resourcesDirectoryPath) + "/Settings_ThemeInResources"; }
+std::string BundlePath() {
+  return std::string(Settings_Theme::_directoryPath) + "/Settings_Theme";
+}
+std::string ResourcesPath() {
+  return std::string(Settings_Theme::_resourcesDirectoryPath) + "/Settings_ThemeInResources";
+}
 
 }  // namespace settings_theme_detail
 
@@ -95,7 +106,9 @@ std::shared_ptr<Settings_Theme> Settings_Theme::Instance() {
   return settings_theme_detail::Slot();
 }
 
-void Settings_Theme::Reload(bool loadFromBundle) { settings_theme_detail::Slot() = Load(loadFromBundle); }
+void Settings_Theme::Reload(bool loadFromBundle) {
+  settings_theme_detail::Slot() = Load(loadFromBundle);
+}
 
 std::shared_ptr<Settings_Theme> Settings_Theme::Load(bool loadFromBundle) {
   std::shared_ptr<Settings_Theme> loaded;
@@ -117,7 +130,8 @@ std::shared_ptr<Settings_Theme> Settings_Theme::Load(bool loadFromBundle) {
 const std::map<std::string, std::vector<SkinData>>& Settings_Theme::SettingsContainer() {
   if (!_settingsContainer) {
     _settingsContainer = std::make_shared<std::map<std::string, std::vector<SkinData>>>();
-    for (const Setting_Theme& theme : Settings) _settingsContainer->emplace(theme.ThemeKey, theme.SkinDatas);
+    for (const Setting_Theme& theme : Settings)
+      _settingsContainer->emplace(theme.ThemeKey, theme.SkinDatas);
   }
   return *_settingsContainer;
 }

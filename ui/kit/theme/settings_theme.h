@@ -137,7 +137,8 @@ struct Setting_Theme {
 
 class Settings_Theme {
  public:
-  static constexpr std::string_view _directoryPath = "Assets/Bundles/Common/ScriptableObject_bundle";
+  static constexpr std::string_view _directoryPath =
+      "Assets/Bundles/Common/ScriptableObject_bundle";
   static constexpr std::string_view _resourcesDirectoryPath = "Assets/Resources/Settings";
   static constexpr std::string_view _extension = ".asset";
 

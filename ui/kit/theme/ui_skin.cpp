@@ -55,7 +55,8 @@ void Selectable_UI_Skin::ApplyComponent(eng::Selectable* selectable, const SkinD
   }
 }
 
-void Selectable_UI_Skin::ApplyColorBlock(eng::Selectable* selectable, const eng::ColorBlock& colors) {
+void Selectable_UI_Skin::ApplyColorBlock(eng::Selectable* selectable,
+                                         const eng::ColorBlock& colors) {
   selectable->SetColors(colors);
 }
 
@@ -68,7 +69,8 @@ void Selectable_UI_Skin::ApplySprites(eng::Selectable* selectable, const SpriteS
   selectable->SetSpriteState(state);
 }
 
-void Selectable_UI_Skin::ApplyAnimationTriggers(eng::Selectable* selectable, const eng::AnimationTriggers& triggers) {
+void Selectable_UI_Skin::ApplyAnimationTriggers(eng::Selectable* selectable,
+                                                const eng::AnimationTriggers& triggers) {
   selectable->SetAnimationTriggers(triggers);
 }
 

@@ -77,7 +77,8 @@ class Image_UI_Skin : public eng::Cloneable<Image_UI_Skin, UISkinBaseOf<eng::Ima
   void ApplySprite(eng::Image* image, const std::string& spriteGUID);
 };
 
-class Selectable_UI_Skin : public eng::Cloneable<Selectable_UI_Skin, UISkinBaseOf<eng::Selectable>> {
+class Selectable_UI_Skin
+    : public eng::Cloneable<Selectable_UI_Skin, UISkinBaseOf<eng::Selectable>> {
  public:
   void ApplyComponent(eng::Selectable* selectable, const SkinData& skinData) override;
   void ApplyColorBlock(eng::Selectable* selectable, const eng::ColorBlock& colors);
@@ -87,7 +88,8 @@ class Selectable_UI_Skin : public eng::Cloneable<Selectable_UI_Skin, UISkinBaseO
   static eng::SpritePtr LoadSprite(const std::string& guid);
 };
 
-class UGUI_UI_Skin_Text_Mesh_Pro : public eng::Cloneable<UGUI_UI_Skin_Text_Mesh_Pro, UISkinBaseOf<eng::Label>> {
+class UGUI_UI_Skin_Text_Mesh_Pro
+    : public eng::Cloneable<UGUI_UI_Skin_Text_Mesh_Pro, UISkinBaseOf<eng::Label>> {
  public:
   void ApplyComponent(eng::Label* text, const SkinData& skinData) override;
 };

@@ -28,7 +28,8 @@ void Button_UI_Common_Tab::DoTransition(bool value) {
   eng::Graphic* check = CheckGraphic();
   if (check == nullptr) return;
   const float duration = GetToggleTransition() == ToggleTransition::Fade ? 0.1f : 0.0f;
-  for (eng::Graphic* graphic : check->GetSceneObject()->GetComponentsInChildren<eng::Graphic>(true)) {
+  for (eng::Graphic* graphic :
+       check->GetSceneObject()->GetComponentsInChildren<eng::Graphic>(true)) {
     if (graphic == check) continue;
     graphic->CrossFadeAlpha(value ? 1.0f : 0.0f, duration, true);
   }

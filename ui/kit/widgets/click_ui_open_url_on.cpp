@@ -14,7 +14,9 @@
 
 namespace Corvel::UI::Component {
 
-void Click_UI_Open_Url_On::Start() { Init(); }
+void Click_UI_Open_Url_On::Start() {
+  Init();
+}
 
 void Click_UI_Open_Url_On::Init() {
   if (!HideObjectInvalid) HideObjectInvalid = GetSceneObject()->GetTransform();
@@ -62,16 +64,22 @@ void Click_UI_Open_Url_On::SetShown(bool shown) {
 void Click_UI_Open_Url_On::Open() {
   if (!Plugins::OpenUrl::CanOpen(_urlInternal)) {
     eng::Log::Error(UseExternalLinkKey
-                        ? "[UIOpenURLOnClick] Cannot Open URL : Key=" + ExternalLinkKey + ", Url=" + eng::LinkSchemeAndHost(_urlInternal)
-                        : "[UIOpenURLOnClick] Cannot Open URL : " + eng::LinkSchemeAndHost(_urlInternal));
+                        ? "[UIOpenURLOnClick] Cannot Open URL : Key=" + ExternalLinkKey +
+                              ", Url=" + eng::LinkSchemeAndHost(_urlInternal)
+                        : "[UIOpenURLOnClick] Cannot Open URL : " +
+                              eng::LinkSchemeAndHost(_urlInternal));
     return;
   }
   Plugins::OpenUrl::Open(_urlInternal);
 }
 
-void Click_UI_Open_Url_On::OnPointerClick(eng::PointerEventData& /*data*/) { Open(); }
+void Click_UI_Open_Url_On::OnPointerClick(eng::PointerEventData& /*data*/) {
+  Open();
+}
 
-void Click_UI_Open_Url_On::RemapReferences(const eng::ObjectRemap& remap) { remap.Remap(HideObjectInvalid); }
+void Click_UI_Open_Url_On::RemapReferences(const eng::ObjectRemap& remap) {
+  remap.Remap(HideObjectInvalid);
+}
 
 void Disabler_UI_Button_Auto::OnEnable() {
   if (eng::Button* button = GetSceneObject()->GetComponent<eng::Button>()) {

@@ -19,7 +19,8 @@ class Transform;
 
 namespace Corvel::UI::Component {
 
-class Click_UI_Open_Url_On : public eng::Cloneable<Click_UI_Open_Url_On, eng::Behaviour>, public eng::IPointerClickHandler {
+class Click_UI_Open_Url_On : public eng::Cloneable<Click_UI_Open_Url_On, eng::Behaviour>,
+                             public eng::IPointerClickHandler {
  public:
   bool UseExternalLinkKey = false;
   std::string ExternalLinkKey;

@@ -9,7 +9,8 @@ void E_Action_Bar_Localizer_P_2::OnEnable() {
   eng::InputFieldActionBar* bar = _actionBar.Get();
   if (!bar) return;
   using Corvel::Util::FoundationPorts;
-  bar->SetButtonTexts({FoundationPorts::GetString("InputField_Cut"), FoundationPorts::GetString("InputField_Copy"),
+  bar->SetButtonTexts({FoundationPorts::GetString("InputField_Cut"),
+                       FoundationPorts::GetString("InputField_Copy"),
                        FoundationPorts::GetString("InputField_Paste"),
                        FoundationPorts::GetString("InputField_SelectAll")});
 }

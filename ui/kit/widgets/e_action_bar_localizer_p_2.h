@@ -8,11 +8,14 @@
 
 namespace Corvel::UI::Component {
 
-class E_Action_Bar_Localizer_P_2 : public eng::Cloneable<E_Action_Bar_Localizer_P_2, eng::Behaviour> {
+class E_Action_Bar_Localizer_P_2
+    : public eng::Cloneable<E_Action_Bar_Localizer_P_2, eng::Behaviour> {
  protected:
   void OnCreate() override { _actionBar = GetComponent<eng::InputFieldActionBar>(); }
   void OnEnable() override;
-  void RemapReferences(const eng::ObjectRemap&) override { _actionBar = GetComponent<eng::InputFieldActionBar>(); }
+  void RemapReferences(const eng::ObjectRemap&) override {
+    _actionBar = GetComponent<eng::InputFieldActionBar>();
+  }
 
  private:
   eng::ObjPtr<eng::InputFieldActionBar> _actionBar;

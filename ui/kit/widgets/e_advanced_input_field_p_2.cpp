@@ -39,7 +39,9 @@ std::string AdvancedFieldCut(const std::string& text, int limit) {
   return rt::u16::ToUtf8(units);
 }
 
-int AdvancedFieldLength(const std::string& text) { return static_cast<int>(rt::u16::ToUtf16(text).size()); }
+int AdvancedFieldLength(const std::string& text) {
+  return static_cast<int>(rt::u16::ToUtf16(text).size());
+}
 
 }  // namespace
 
@@ -67,9 +69,13 @@ E_Advanced_Input_Field_P_2::E_Advanced_Input_Field_P_2(const E_Advanced_Input_Fi
 
 E_Advanced_Input_Field_P_2::~E_Advanced_Input_Field_P_2() = default;
 
-int E_Advanced_Input_Field_P_2::LastKeyboardHeight() { return SharedKeyboardHeight(); }
+int E_Advanced_Input_Field_P_2::LastKeyboardHeight() {
+  return SharedKeyboardHeight();
+}
 
-Corvel::UI::Popup_UI_Tool_Tip* E_Advanced_Input_Field_P_2::TextLimitTooltip() const { return m_TextLimitTooltip.Get(); }
+Corvel::UI::Popup_UI_Tool_Tip* E_Advanced_Input_Field_P_2::TextLimitTooltip() const {
+  return m_TextLimitTooltip.Get();
+}
 
 // ---- set-up ----
 
@@ -104,8 +110,10 @@ void E_Advanced_Input_Field_P_2::InitInputMode() {
 void E_Advanced_Input_Field_P_2::InitComponent() {
   OnValueChanged().RemoveListener(rt::Bind(this, &E_Advanced_Input_Field_P_2::OnTextValueChanged));
   OnValueChanged().AddListener(rt::Bind(this, &E_Advanced_Input_Field_P_2::OnTextValueChanged));
-  OnSelectionChanged().RemoveListener(rt::Bind(this, &E_Advanced_Input_Field_P_2::OnSelectionStateChanged));
-  OnSelectionChanged().AddListener(rt::Bind(this, &E_Advanced_Input_Field_P_2::OnSelectionStateChanged));
+  OnSelectionChanged().RemoveListener(
+      rt::Bind(this, &E_Advanced_Input_Field_P_2::OnSelectionStateChanged));
+  OnSelectionChanged().AddListener(
+      rt::Bind(this, &E_Advanced_Input_Field_P_2::OnSelectionStateChanged));
   OnEndEdit().RemoveListener(rt::Bind(this, &E_Advanced_Input_Field_P_2::OnInputEndEdit));
   OnEndEdit().AddListener(rt::Bind(this, &E_Advanced_Input_Field_P_2::OnInputEndEdit));
 }
@@ -134,7 +142,8 @@ void E_Advanced_Input_Field_P_2::EnablePlaceholderRichText() {
 
 void E_Advanced_Input_Field_P_2::OnTextValueChanged(const std::string& value) {
   const eng::ObjPtr<E_Advanced_Input_Field_P_2> self(this);
-  if (m_UseCharacterLimit && m_CharacterLimitValue > 0 && AdvancedFieldLength(value) >= m_CharacterLimitValue) {
+  if (m_UseCharacterLimit && m_CharacterLimitValue > 0 &&
+      AdvancedFieldLength(value) >= m_CharacterLimitValue) {
     std::string cut = value;
     if (AdvancedFieldLength(value) > m_CharacterLimitValue) {
       cut = AdvancedFieldCut(value, m_CharacterLimitValue);
@@ -158,7 +167,9 @@ void E_Advanced_Input_Field_P_2::OnReachedLimit(const std::string& value) {
   m_OnReachedCharacterLimit.Invoke(value);
 }
 
-void E_Advanced_Input_Field_P_2::ReleaseTooltips() { m_TextLimitTooltip.Release(); }
+void E_Advanced_Input_Field_P_2::ReleaseTooltips() {
+  m_TextLimitTooltip.Release();
+}
 
 void E_Advanced_Input_Field_P_2::SetLimitCount(int count) {
   m_UseCharacterLimit = true;
@@ -191,14 +202,19 @@ InputValidationResult E_Advanced_Input_Field_P_2::GetValidationCheckResult() con
   return m_ValidationCheck->GetResult(text());
 }
 
-void E_Advanced_Input_Field_P_2::ForceValidationCheck() { ValidationCheck(GetValidationCheckResult()); }
+void E_Advanced_Input_Field_P_2::ForceValidationCheck() {
+  ValidationCheck(GetValidationCheckResult());
+}
 
-void E_Advanced_Input_Field_P_2::ForceValidationCheck(InputValidationResult result) { ValidationCheck(result); }
+void E_Advanced_Input_Field_P_2::ForceValidationCheck(InputValidationResult result) {
+  ValidationCheck(result);
+}
 
 void E_Advanced_Input_Field_P_2::ValidationCheck(InputValidationResult result) {
   if (!m_UseValidationCheck) return;
   // Without a validator the base rule decides: only Valid is valid.
-  const bool valid = m_ValidationCheck ? m_ValidationCheck->IsValid(result) : result == InputValidationResult::Valid;
+  const bool valid = m_ValidationCheck ? m_ValidationCheck->IsValid(result)
+                                       : result == InputValidationResult::Valid;
   if (eng::SceneObject* marker = m_ValidationCheckValidTransform.Get()) marker->SetActive(valid);
   if (eng::SceneObject* marker = m_ValidationCheckInvalidTransform.Get()) marker->SetActive(!valid);
   if (m_ValidationCheckText.GetComponent()) {
@@ -226,12 +242,14 @@ void E_Advanced_Input_Field_P_2::ClearValidationCheck() {
   m_ValidationCheckText.SetActive(false);
 }
 
-void E_Advanced_Input_Field_P_2::RegisterValidationCheckLocalizeKey(InputValidationResult result, const std::string& key) {
+void E_Advanced_Input_Field_P_2::RegisterValidationCheckLocalizeKey(InputValidationResult result,
+                                                                    const std::string& key) {
   if (!m_UseValidationCheck) return;
   m_ValidationCheckLocalizeKeys[result] = key;
 }
 
-std::string E_Advanced_Input_Field_P_2::GetValidationCheckLocalizeKey(InputValidationResult result) const {
+std::string E_Advanced_Input_Field_P_2::GetValidationCheckLocalizeKey(
+    InputValidationResult result) const {
   auto found = m_ValidationCheckLocalizeKeys.find(result);
   return found == m_ValidationCheckLocalizeKeys.end() ? std::string() : found->second;
 }
@@ -267,7 +285,8 @@ void E_Advanced_Input_Field_P_2::SetInteractable(bool value) {
 void E_Advanced_Input_Field_P_2::InitClearText() {
   if (!m_UseClearText) return;
   if (eng::Button* button = m_ClearTextButton.Get()) {
-    button->OnClick().RemoveListener(rt::Bind(this, &E_Advanced_Input_Field_P_2::OnClickClearButton));
+    button->OnClick().RemoveListener(
+        rt::Bind(this, &E_Advanced_Input_Field_P_2::OnClickClearButton));
     button->OnClick().AddListener(rt::Bind(this, &E_Advanced_Input_Field_P_2::OnClickClearButton));
   }
   UpdateClearText();
@@ -299,11 +318,13 @@ void E_Advanced_Input_Field_P_2::ManualSelect() {
 
 void E_Advanced_Input_Field_P_2::InitReposition() {
   if (!m_UseRepositionByKeyboard) return;
-  if (!m_RepositionOverlapRectTransform.IsAlive()) m_RepositionOverlapRectTransform = eng::LayoutRect::Of(GetSceneObject());
+  if (!m_RepositionOverlapRectTransform.IsAlive())
+    m_RepositionOverlapRectTransform = eng::LayoutRect::Of(GetSceneObject());
   eng::LayoutRect* overlap = m_RepositionOverlapRectTransform.Get();
   m_RepositionParentRectTransform = overlap ? overlap->ParentRect() : nullptr;
   if (!m_RepositionTargetRectTransform.IsAlive()) m_RepositionTargetRectTransform = overlap;
-  if (eng::LayoutRect* target = m_RepositionTargetRectTransform.Get()) m_RepositionOriginPos = target->AnchoredPosition();
+  if (eng::LayoutRect* target = m_RepositionTargetRectTransform.Get())
+    m_RepositionOriginPos = target->AnchoredPosition();
   eng::Canvas* canvas = eng::Canvas::Of(GetSceneObject());
   m_UICamera = canvas ? canvas->WorldCamera() : nullptr;
 }
@@ -316,13 +337,15 @@ void E_Advanced_Input_Field_P_2::OnSelectionStateChanged(bool selected) {
       OnKeyboardHeightChanged(SharedKeyboardHeight());
     }
     if (!m_KeyboardSubscribed) {
-      eng::InputField::OnKeyboardHeightChanged().AddListener(rt::Bind(this, &E_Advanced_Input_Field_P_2::OnKeyboardHeightChanged));
+      eng::InputField::OnKeyboardHeightChanged().AddListener(
+          rt::Bind(this, &E_Advanced_Input_Field_P_2::OnKeyboardHeightChanged));
       m_KeyboardSubscribed = true;
     }
     return;
   }
   if (m_KeyboardSubscribed) {
-    eng::InputField::OnKeyboardHeightChanged().RemoveListener(rt::Bind(this, &E_Advanced_Input_Field_P_2::OnKeyboardHeightChanged));
+    eng::InputField::OnKeyboardHeightChanged().RemoveListener(
+        rt::Bind(this, &E_Advanced_Input_Field_P_2::OnKeyboardHeightChanged));
     m_KeyboardSubscribed = false;
   }
   if (eng::InputField::LastSelected() == this) {
@@ -339,13 +362,16 @@ eng::task::Task<void> E_Advanced_Input_Field_P_2::DelayedResetPosition() {
 }
 
 eng::Rect E_Advanced_Input_Field_P_2::GetKeyboardRect(int keyboardHeight) const {
-  const eng::Rect screen(0.0f, 0.0f, static_cast<float>(eng::ScreenSize::Width()), static_cast<float>(keyboardHeight));
+  const eng::Rect screen(0.0f, 0.0f, static_cast<float>(eng::ScreenSize::Width()),
+                         static_cast<float>(keyboardHeight));
   eng::LayoutRect* parent = m_RepositionParentRectTransform.Get();
   eng::Camera* camera = m_UICamera.Get();
   if (!parent || !camera) return screen;
   eng::Vector2 lower, upper;
-  eng::RectUtility::ScreenPointToLocalPointInRectangle(*parent, {screen.XMin(), screen.YMin()}, camera, lower);
-  eng::RectUtility::ScreenPointToLocalPointInRectangle(*parent, {screen.XMax(), screen.YMax()}, camera, upper);
+  eng::RectUtility::ScreenPointToLocalPointInRectangle(*parent, {screen.XMin(), screen.YMin()},
+                                                       camera, lower);
+  eng::RectUtility::ScreenPointToLocalPointInRectangle(*parent, {screen.XMax(), screen.YMax()},
+                                                       camera, upper);
   return eng::Rect::MinMaxRect(lower.x, lower.y, upper.x, upper.y);
 }
 
@@ -355,8 +381,10 @@ eng::Rect E_Advanced_Input_Field_P_2::GetThisRect() const {
   const eng::Rect own = overlap->GetRect();
   eng::LayoutRect* parent = m_RepositionParentRectTransform.Get();
   if (!parent) return own;
-  const eng::Vector3 lower = parent->InverseTransformPoint(overlap->TransformPoint({own.XMin(), own.YMin(), 0}));
-  const eng::Vector3 upper = parent->InverseTransformPoint(overlap->TransformPoint({own.XMax(), own.YMax(), 0}));
+  const eng::Vector3 lower =
+      parent->InverseTransformPoint(overlap->TransformPoint({own.XMin(), own.YMin(), 0}));
+  const eng::Vector3 upper =
+      parent->InverseTransformPoint(overlap->TransformPoint({own.XMax(), own.YMax(), 0}));
   return eng::Rect::MinMaxRect(lower.x, lower.y, upper.x, upper.y);
 }
 
@@ -379,7 +407,8 @@ void E_Advanced_Input_Field_P_2::Reposition(const eng::Rect& keyboard, const eng
   eng::LayoutRect* target = m_RepositionTargetRectTransform.Get();
   if (!target) return;
   const eng::Vector2 current = target->AnchoredPosition();
-  target->SetAnchoredPosition({m_RepositionOriginPos.x, current.y + (keyboard.YMax() - overlap.YMin())});
+  target->SetAnchoredPosition(
+      {m_RepositionOriginPos.x, current.y + (keyboard.YMax() - overlap.YMin())});
   OnRepositionTargetPositionChanged();
 }
 

@@ -6,7 +6,8 @@
 // result, a clear button, and moving the form out of the on-screen keyboard's way.
 //
 //   field->SetValidationCheck(&emailCheck);
-//   field->OnValidationCheck().AddListener([](const std::string& text, bool valid, auto result) { ... });
+//   field->OnValidationCheck().AddListener([](const std::string& text, bool valid, auto result) {
+//   ... });
 //
 // Without a validator a result counts as valid exactly when it is Valid, so the field's own
 // check shows the valid marker; the public IsValid answers stay: true for the text, false for
@@ -43,8 +44,9 @@ class Popup_UI_Tool_Tip;
 
 namespace Corvel::UI::Component {
 
-class E_Advanced_Input_Field_P_2 : public eng::Cloneable<E_Advanced_Input_Field_P_2, eng::InputField>,
-                                   public Corvel::UIKit::IAdvancedInputFieldTooltips {
+class E_Advanced_Input_Field_P_2
+    : public eng::Cloneable<E_Advanced_Input_Field_P_2, eng::InputField>,
+      public Corvel::UIKit::IAdvancedInputFieldTooltips {
  public:
   struct ValidationCheckLocalizeKey {
     InputValidationResult Result = InputValidationResult::Valid;
@@ -83,7 +85,8 @@ class E_Advanced_Input_Field_P_2 : public eng::Cloneable<E_Advanced_Input_Field_
   }
   Corvel::UI::Popup_UI_Tool_Tip* TextLimitTooltip() const;
 
-  void SetValidationCheck(::Corvel::UI::Component::InputField::ITextCheck_Input_Validation* validationCheck);
+  void SetValidationCheck(
+      ::Corvel::UI::Component::InputField::ITextCheck_Input_Validation* validationCheck);
   bool IsValid() const;
   bool IsValid(InputValidationResult result) const;
   InputValidationResult ValidationResult() const { return GetValidationCheckResult(); }
@@ -93,7 +96,9 @@ class E_Advanced_Input_Field_P_2 : public eng::Cloneable<E_Advanced_Input_Field_
   void ClearValidationCheck();
   void RegisterValidationCheckLocalizeKey(InputValidationResult result, const std::string& key);
   std::string GetValidationCheckLocalizeKey(InputValidationResult result) const;
-  std::string GetValidationCheckLocalizeKey() const { return GetValidationCheckLocalizeKey(GetValidationCheckResult()); }
+  std::string GetValidationCheckLocalizeKey() const {
+    return GetValidationCheckLocalizeKey(GetValidationCheckResult());
+  }
 
   void SetTextWithChangedEvent(const std::string& text);
   void ClearText() { SetTextWithChangedEvent(""); }

@@ -58,7 +58,9 @@ E_TMP_Input_Field_P_2::E_TMP_Input_Field_P_2(const E_TMP_Input_Field_P_2& other)
       m_DragScrollSpeed(other.m_DragScrollSpeed),
       m_OnReachedCharacterLimit(other.m_OnReachedCharacterLimit) {}
 
-Corvel::UI::Popup_UI_Tool_Tip* E_TMP_Input_Field_P_2::TextLimitTooltip() const { return m_TextLimitTooltip.Get(); }
+Corvel::UI::Popup_UI_Tool_Tip* E_TMP_Input_Field_P_2::TextLimitTooltip() const {
+  return m_TextLimitTooltip.Get();
+}
 
 void E_TMP_Input_Field_P_2::Log(const char* handler) const {
   eng::Log::Info(std::string(kTmpFieldName) + "." + handler);
@@ -82,7 +84,8 @@ void E_TMP_Input_Field_P_2::InitInputMode() {
   eng::SoftKeyboard::SetHideInput(true);
   SetCaretWidth(5);
   if (eng::Label* label = TextComponent()) label->SetOverflowMode(eng::TextOverflowMode::Overflow);
-  if (eng::Application::platform() == eng::RuntimePlatform::Android) eng::SoftKeyboard::SetConsumesOutsideTouches(false);
+  if (eng::Application::platform() == eng::RuntimePlatform::Android)
+    eng::SoftKeyboard::SetConsumesOutsideTouches(false);
 }
 
 void E_TMP_Input_Field_P_2::InitComponent() {
@@ -124,7 +127,8 @@ void E_TMP_Input_Field_P_2::OnTextChanged(const std::string& value) {
 
 void E_TMP_Input_Field_P_2::UpdateScrollBar() {
   // The bar shows only while the text does not fit its viewport.
-  SetScrollBarVisibility(VisibleFraction() < 1.0f ? ScrollBarVisibility::Always : ScrollBarVisibility::Hidden);
+  SetScrollBarVisibility(VisibleFraction() < 1.0f ? ScrollBarVisibility::Always
+                                                  : ScrollBarVisibility::Hidden);
   if (VisibleFraction() >= 1.0f && ScrollOffset() != 0.0f) Scroll(-ScrollOffset());
 }
 
@@ -153,7 +157,8 @@ eng::Vector3 E_TMP_Input_Field_P_2::CaretWorldPosition() const {
   if (!CharacterOriginAndAscender(index, point)) {
     // After the last character: the end of the last one, on its line's top.
     const int count = label->CharacterCount();
-    if (count == 0 || !CharacterOriginAndAscender(count - 1, point)) return label->GetTransform()->Position();
+    if (count == 0 || !CharacterOriginAndAscender(count - 1, point))
+      return label->GetTransform()->Position();
     point.x = label->GetTextInfo().characters[static_cast<size_t>(count - 1)].cell.XMax();
   }
   return label->GetTransform()->TransformPoint({point.x, point.y, 0});
@@ -162,7 +167,8 @@ eng::Vector3 E_TMP_Input_Field_P_2::CaretWorldPosition() const {
 void E_TMP_Input_Field_P_2::OpenClipboardTooltip() {
   ReleaseClipboardTooltip();
   // A password is never offered for copying: the system clipboard is readable by other apps.
-  const std::string selected = contentType() == ContentType::Password ? std::string() : SelectedText();
+  const std::string selected =
+      contentType() == ContentType::Password ? std::string() : SelectedText();
   auto* tip = Corvel::UI::Clipboard_UI_Tool_Tip::GetUITooltip(CaretWorldPosition(), this, selected,
                                                               eng::Clipboard::Text());
   if (!tip) return;
@@ -180,7 +186,8 @@ void E_TMP_Input_Field_P_2::ReleaseClipboardTooltip() {
 
 void E_TMP_Input_Field_P_2::OnClipboardTooltipRemoved() {
   if (auto* tip = m_ClipboardTooltip.Get()) {
-    tip->OnRemove().RemoveListener(rt::Bind(this, &E_TMP_Input_Field_P_2::OnClipboardTooltipRemoved));
+    tip->OnRemove().RemoveListener(
+        rt::Bind(this, &E_TMP_Input_Field_P_2::OnClipboardTooltipRemoved));
   }
   m_ClipboardTooltip = nullptr;
 }
@@ -231,10 +238,12 @@ void E_TMP_Input_Field_P_2::OnBeginDrag(eng::PointerEventData& data) {
 }
 
 void E_TMP_Input_Field_P_2::OnDrag(eng::PointerEventData& data) {
-  eng::Log::Info(rt::Format("{0}.OnDrag : caret {1}, select {2}", kTmpFieldName, stringPosition(), selectPosition()));
+  eng::Log::Info(rt::Format("{0}.OnDrag : caret {1}, select {2}", kTmpFieldName, stringPosition(),
+                            selectPosition()));
   if (IsMultiLine() && VisibleFraction() < 1.0f) {
     // Taller than its viewport: the drag scrolls.
-    data.scrollDelta = eng::Vector2(-data.delta.x, -data.delta.y) * (m_DragScrollSpeed * scrollSensitivity());
+    data.scrollDelta =
+        eng::Vector2(-data.delta.x, -data.delta.y) * (m_DragScrollSpeed * scrollSensitivity());
     Scroll(data.scrollDelta.y);
     return;
   }
@@ -281,8 +290,9 @@ void E_TMP_Input_Field_P_2::Update() {
 
 void E_TMP_Input_Field_P_2::OnKeyboardVisibleChanged(bool visible) {
   if (!m_UseRepositionByKeyboard) return;
-  eng::Log::Info(rt::Format("{0}.OnKeyboardVisibleChanged : Support {1}, Visible {2}", kTmpFieldName,
-                            eng::SoftKeyboard::IsSupported(), eng::SoftKeyboard::Visible()));
+  eng::Log::Info(rt::Format("{0}.OnKeyboardVisibleChanged : Support {1}, Visible {2}",
+                            kTmpFieldName, eng::SoftKeyboard::IsSupported(),
+                            eng::SoftKeyboard::Visible()));
   m_IsKeyboardVisible = visible;
   if (!visible && m_RepositionTargetRectTransform.IsAlive()) {
     m_Move.Stop();
@@ -293,7 +303,8 @@ void E_TMP_Input_Field_P_2::OnKeyboardVisibleChanged(bool visible) {
 
 eng::task::Task<void> E_TMP_Input_Field_P_2::MoveTargetNextFrame(eng::Vector2 anchored) {
   co_await eng::task::NextFrame();
-  if (eng::LayoutRect* target = m_RepositionTargetRectTransform.Get()) target->SetAnchoredPosition(anchored);
+  if (eng::LayoutRect* target = m_RepositionTargetRectTransform.Get())
+    target->SetAnchoredPosition(anchored);
   OnRepositionTargetPositionChanged();
 }
 
@@ -304,11 +315,14 @@ void E_TMP_Input_Field_P_2::OnRepositionTargetPositionChanged() {
 }
 
 eng::Rect E_TMP_Input_Field_P_2::KeyboardScreenRect() {
-  if (eng::Application::platform() != eng::RuntimePlatform::Android) return eng::SoftKeyboard::Area();
+  if (eng::Application::platform() != eng::RuntimePlatform::Android)
+    return eng::SoftKeyboard::Area();
   const float screenHeight = static_cast<float>(eng::Screen::height());
   const eng::AndroidJavaObject& activity = Helper::Native_AndroidHelper::HostActivity();
-  const auto player = activity ? activity.Get<eng::AndroidJavaObject>("mPlayer") : eng::AndroidJavaObject();
-  const auto view = player ? player.Call<eng::AndroidJavaObject>("getView") : eng::AndroidJavaObject();
+  const auto player =
+      activity ? activity.Get<eng::AndroidJavaObject>("mPlayer") : eng::AndroidJavaObject();
+  const auto view =
+      player ? player.Call<eng::AndroidJavaObject>("getView") : eng::AndroidJavaObject();
   if (!view) return eng::Rect(0, 0, 0, screenHeight);
   eng::AndroidJavaObject frame("android.graphics.Rect");
   view.Call("getWindowVisibleDisplayFrame", frame);
@@ -317,7 +331,8 @@ eng::Rect E_TMP_Input_Field_P_2::KeyboardScreenRect() {
   if (!eng::SoftKeyboard::HideInput()) {
     const auto dialog = player.Get<eng::AndroidJavaObject>("mSoftInputDialog");
     if (dialog) {
-      const auto decor = dialog.Call<eng::AndroidJavaObject>("getWindow").Call<eng::AndroidJavaObject>("getDecorView");
+      const auto decor = dialog.Call<eng::AndroidJavaObject>("getWindow")
+                             .Call<eng::AndroidJavaObject>("getDecorView");
       if (decor) height -= static_cast<float>(decor.Call<int32_t>("getHeight"));
     }
   }
@@ -331,8 +346,10 @@ eng::Rect E_TMP_Input_Field_P_2::GetKeyboardRect() const {
   eng::Camera* camera = m_UICamera.Get();
   if (!parent || !camera) return screen;
   eng::Vector2 lower, upper;
-  eng::RectUtility::ScreenPointToLocalPointInRectangle(*parent, {screen.XMin(), screen.YMin()}, camera, lower);
-  eng::RectUtility::ScreenPointToLocalPointInRectangle(*parent, {screen.XMax(), screen.YMax()}, camera, upper);
+  eng::RectUtility::ScreenPointToLocalPointInRectangle(*parent, {screen.XMin(), screen.YMin()},
+                                                       camera, lower);
+  eng::RectUtility::ScreenPointToLocalPointInRectangle(*parent, {screen.XMax(), screen.YMax()},
+                                                       camera, upper);
   return eng::Rect::MinMaxRect(lower.x, lower.y, upper.x, upper.y);
 }
 
@@ -342,18 +359,22 @@ eng::Rect E_TMP_Input_Field_P_2::GetThisRect() const {
   const eng::Rect own = overlap->GetRect();
   eng::LayoutRect* parent = m_RepositionParentRectTransform.Get();
   if (!parent) return own;
-  const eng::Vector3 lower = parent->InverseTransformPoint(overlap->TransformPoint({own.XMin(), own.YMin(), 0}));
-  const eng::Vector3 upper = parent->InverseTransformPoint(overlap->TransformPoint({own.XMax(), own.YMax(), 0}));
+  const eng::Vector3 lower =
+      parent->InverseTransformPoint(overlap->TransformPoint({own.XMin(), own.YMin(), 0}));
+  const eng::Vector3 upper =
+      parent->InverseTransformPoint(overlap->TransformPoint({own.XMax(), own.YMax(), 0}));
   return eng::Rect::MinMaxRect(lower.x, lower.y, upper.x, upper.y);
 }
 
 void E_TMP_Input_Field_P_2::InitReposition() {
   if (!m_UseRepositionByKeyboard) return;
-  if (!m_RepositionOverlapRectTransform.IsAlive()) m_RepositionOverlapRectTransform = eng::LayoutRect::Of(GetSceneObject());
+  if (!m_RepositionOverlapRectTransform.IsAlive())
+    m_RepositionOverlapRectTransform = eng::LayoutRect::Of(GetSceneObject());
   eng::LayoutRect* overlap = m_RepositionOverlapRectTransform.Get();
   m_RepositionParentRectTransform = overlap ? overlap->ParentRect() : nullptr;
   if (!m_RepositionTargetRectTransform.IsAlive()) m_RepositionTargetRectTransform = overlap;
-  if (eng::LayoutRect* target = m_RepositionTargetRectTransform.Get()) m_RepositionOriginPos = target->AnchoredPosition();
+  if (eng::LayoutRect* target = m_RepositionTargetRectTransform.Get())
+    m_RepositionOriginPos = target->AnchoredPosition();
   eng::Canvas* canvas = eng::Canvas::Of(GetSceneObject());
   m_UICamera = canvas ? canvas->WorldCamera() : nullptr;
   m_IsKeyboardVisible = true;  // so the call below is a change
@@ -363,7 +384,8 @@ void E_TMP_Input_Field_P_2::InitReposition() {
 void E_TMP_Input_Field_P_2::OnDisable() {
   m_Move.Stop();
   if (m_UseRepositionByKeyboard) {
-    if (eng::LayoutRect* target = m_RepositionTargetRectTransform.Get()) target->SetAnchoredPosition(m_RepositionOriginPos);
+    if (eng::LayoutRect* target = m_RepositionTargetRectTransform.Get())
+      target->SetAnchoredPosition(m_RepositionOriginPos);
     m_IsKeyboardVisible = false;
   }
   m_CheckLongTouch = false;
@@ -373,7 +395,8 @@ void E_TMP_Input_Field_P_2::OnDisable() {
 void E_TMP_Input_Field_P_2::OnDestroy() {
   m_TextLimitTooltip.Forget();
   if (auto* tip = m_ClipboardTooltip.Get()) {
-    tip->OnRemove().RemoveListener(rt::Bind(this, &E_TMP_Input_Field_P_2::OnClipboardTooltipRemoved));
+    tip->OnRemove().RemoveListener(
+        rt::Bind(this, &E_TMP_Input_Field_P_2::OnClipboardTooltipRemoved));
   }
   m_ClipboardTooltip = nullptr;
   eng::InputField::OnDestroy();
@@ -386,9 +409,11 @@ void E_TMP_Input_Field_P_2::ForceRepositionText() {
   if (!label || !viewport || !textRect) return;
   const eng::TextInfo& info = label->GetTextInfo();
   if (info.CharacterCount() == 0) return;
-  const float base = textRect->LocalPosition().x + GetTransform()->LocalPosition().x + viewport->LocalPosition().x;
+  const float base =
+      textRect->LocalPosition().x + GetTransform()->LocalPosition().x + viewport->LocalPosition().x;
   const float left = base + info.characters.front().cell.XMin() - label->Margin().x;
-  const float right = base + info.characters.back().cell.XMin() + label->Margin().z + static_cast<float>(caretWidth());
+  const float right = base + info.characters.back().cell.XMin() + label->Margin().z +
+                      static_cast<float>(caretWidth());
   const eng::Rect view = viewport->GetRect();
   eng::Vector2 anchored = textRect->AnchoredPosition();
   if (view.width >= right - left) {

@@ -10,12 +10,15 @@ void E_Touch_Text_Selection_Handler_P_2::Init() {
   eng::TouchTextSelectionHandler::Init();
   eng::TextSelectionCursor* cursor = CurrentCursor();
   if (!cursor) return;
-  cursor->OnMoved().RemoveListener(rt::Bind(this, &eng::TouchTextSelectionHandler::HandleCursorMoved));
-  cursor->OnMoved().RemoveListener(rt::Bind(this, &E_Touch_Text_Selection_Handler_P_2::OnCursorMoved));
+  cursor->OnMoved().RemoveListener(
+      rt::Bind(this, &eng::TouchTextSelectionHandler::HandleCursorMoved));
+  cursor->OnMoved().RemoveListener(
+      rt::Bind(this, &E_Touch_Text_Selection_Handler_P_2::OnCursorMoved));
   cursor->OnMoved().AddListener(rt::Bind(this, &E_Touch_Text_Selection_Handler_P_2::OnCursorMoved));
 }
 
-void E_Touch_Text_Selection_Handler_P_2::OnCursorMoved(eng::TextSelectionCursor* cursor, eng::PointerEventData& data) {
+void E_Touch_Text_Selection_Handler_P_2::OnCursorMoved(eng::TextSelectionCursor* cursor,
+                                                       eng::PointerEventData& data) {
   eng::LayoutRect* area = TextArea();
   if (!cursor || !area) return;
   cursor->outOfBounds = IsOutOfBounds(data.position);

@@ -1,7 +1,8 @@
 // The tool-tip release hooks of the platform's extended input fields. A popup that exits, and
 // the input-field wrapper, close the tool tips of the fields under them through these:
 //
-//   class E_Advanced_Input_Field_P_2 : public <advanced input field>, public IAdvancedInputFieldTooltips
+//   class E_Advanced_Input_Field_P_2 : public <advanced input field>, public
+//   IAdvancedInputFieldTooltips
 //     ReleaseTooltips(): closes the character-limit tool tip.
 //   class E_TMP_Input_Field_P_2 : public <text input field>, public ITextInputFieldTooltips
 //     ReleaseWarningTooltip(): closes the character-limit and the copy-and-paste tool tips.

@@ -18,8 +18,8 @@
 namespace Corvel::UI::Component {
 
 RT_ENUM(InputValidationResult, int32_t,
-        (Valid, 0)(Empty, 1)(InvalidFormat, 2)(TooShort, 3)(TooLong, 4)(InvalidChar, 5)(InvalidLength, 6)
-        (NotEquals, 7)(Duplicated, 8))
+        (Valid, 0)(Empty, 1)(InvalidFormat, 2)(TooShort, 3)(TooLong, 4)(InvalidChar, 5)(
+            InvalidLength, 6)(NotEquals, 7)(Duplicated, 8))
 
 }  // namespace Corvel::UI::Component
 
@@ -43,7 +43,8 @@ class ICheck_Input_Validation {
 };
 
 // A validator of text, as the input fields hold it.
-class ITextCheck_Input_Validation : public ICheck_Input_Validation<std::string>, public IValidationCheck<std::string> {
+class ITextCheck_Input_Validation : public ICheck_Input_Validation<std::string>,
+                                    public IValidationCheck<std::string> {
  public:
   using IValidationCheck<std::string>::IsValid;
 };

@@ -41,14 +41,21 @@ float Setting_Layout::SignedEndBorder() const {
   return 0.0f;
 }
 
-float Setting_Layout::BeginBorder() const { return std::fabs(SignedBeginBorder()); }
-float Setting_Layout::EndBorder() const { return std::fabs(SignedEndBorder()); }
-
-float Setting_Layout::SignedSpacing() const {
-  return UnfoldDirection == Direction::Down || UnfoldDirection == Direction::Left ? -Spacing : Spacing;
+float Setting_Layout::BeginBorder() const {
+  return std::fabs(SignedBeginBorder());
+}
+float Setting_Layout::EndBorder() const {
+  return std::fabs(SignedEndBorder());
 }
 
-float Setting_Layout::UnsignedSpacing() const { return std::fabs(Spacing); }
+float Setting_Layout::SignedSpacing() const {
+  return UnfoldDirection == Direction::Down || UnfoldDirection == Direction::Left ? -Spacing
+                                                                                  : Spacing;
+}
+
+float Setting_Layout::UnsignedSpacing() const {
+  return std::fabs(Spacing);
+}
 
 float Setting_Layout::GetSignedSize(const IItem* item) const {
   const eng::LayoutRect* rect = item ? item->RectTransform() : nullptr;
@@ -67,7 +74,9 @@ float Setting_Layout::GetSignedSize(const IItem* item) const {
   return 0.0f;
 }
 
-float Setting_Layout::GetSize(const IItem* item) const { return std::fabs(GetSignedSize(item)); }
+float Setting_Layout::GetSize(const IItem* item) const {
+  return std::fabs(GetSignedSize(item));
+}
 
 float Setting_Layout::GetSignedMaxDistance(const IItem* item) const {
   const eng::LayoutRect* rect = item ? item->RectTransform() : nullptr;
@@ -75,21 +84,27 @@ float Setting_Layout::GetSignedMaxDistance(const IItem* item) const {
   return MainAxis(rect->AnchoredPosition()) + GetSignedSize(item);
 }
 
-float Setting_Layout::GetMaxDistance(const IItem* item) const { return std::fabs(GetSignedMaxDistance(item)); }
+float Setting_Layout::GetMaxDistance(const IItem* item) const {
+  return std::fabs(GetSignedMaxDistance(item));
+}
 
 float Setting_Layout::GetSignedMinDistance(const IItem* item) const {
   const eng::LayoutRect* rect = item ? item->RectTransform() : nullptr;
   return rect ? MainAxis(rect->AnchoredPosition()) : SignedBeginBorder();
 }
 
-float Setting_Layout::GetMinDistance(const IItem* item) const { return std::fabs(GetSignedMinDistance(item)); }
+float Setting_Layout::GetMinDistance(const IItem* item) const {
+  return std::fabs(GetSignedMinDistance(item));
+}
 
 eng::Vector2 Setting_Layout::BeginPosition() const {
   const bool stretch = AlignAnchor == Anchor::Stretch;
   if (IsVertical()) {
-    return {stretch ? static_cast<float>(Border.left - Border.right) * 0.5f : 0.0f, SignedBeginBorder()};
+    return {stretch ? static_cast<float>(Border.left - Border.right) * 0.5f : 0.0f,
+            SignedBeginBorder()};
   }
-  return {SignedBeginBorder(), stretch ? static_cast<float>(Border.bottom - Border.top) * 0.5f : 0.0f};
+  return {SignedBeginBorder(),
+          stretch ? static_cast<float>(Border.bottom - Border.top) * 0.5f : 0.0f};
 }
 
 eng::Vector2 Setting_Layout::WithMainAxis(eng::Vector2 value, float main) const {
@@ -121,16 +136,24 @@ void Setting_Layout::ApplyItemLayout(IItem* item) const {
   eng::Vector2 point;
   switch (UnfoldDirection) {
     case Direction::Down:
-      point = AlignAnchor == Anchor::Min ? eng::Vector2{0, 1} : AlignAnchor == Anchor::Max ? eng::Vector2{1, 1} : eng::Vector2{0.5f, 1};
+      point = AlignAnchor == Anchor::Min   ? eng::Vector2{0, 1}
+              : AlignAnchor == Anchor::Max ? eng::Vector2{1, 1}
+                                           : eng::Vector2{0.5f, 1};
       break;
     case Direction::Up:
-      point = AlignAnchor == Anchor::Min ? eng::Vector2{0, 0} : AlignAnchor == Anchor::Max ? eng::Vector2{1, 0} : eng::Vector2{0.5f, 0};
+      point = AlignAnchor == Anchor::Min   ? eng::Vector2{0, 0}
+              : AlignAnchor == Anchor::Max ? eng::Vector2{1, 0}
+                                           : eng::Vector2{0.5f, 0};
       break;
     case Direction::Left:
-      point = AlignAnchor == Anchor::Min ? eng::Vector2{1, 1} : AlignAnchor == Anchor::Max ? eng::Vector2{1, 0} : eng::Vector2{1, 0.5f};
+      point = AlignAnchor == Anchor::Min   ? eng::Vector2{1, 1}
+              : AlignAnchor == Anchor::Max ? eng::Vector2{1, 0}
+                                           : eng::Vector2{1, 0.5f};
       break;
     case Direction::Right:
-      point = AlignAnchor == Anchor::Min ? eng::Vector2{0, 1} : AlignAnchor == Anchor::Max ? eng::Vector2{0, 0} : eng::Vector2{0, 0.5f};
+      point = AlignAnchor == Anchor::Min   ? eng::Vector2{0, 1}
+              : AlignAnchor == Anchor::Max ? eng::Vector2{0, 0}
+                                           : eng::Vector2{0, 0.5f};
       break;
   }
   if (AlignAnchor != Anchor::Stretch) {
@@ -220,17 +243,20 @@ void ItemHolder::Release() {
   item->OnRelease();
 }
 
-void ItemHolder::SetPositionInfo(const eng::Vector2& foldPosition, const eng::Vector2& unfoldPosition) {
+void ItemHolder::SetPositionInfo(const eng::Vector2& foldPosition,
+                                 const eng::Vector2& unfoldPosition) {
   FoldPosition = foldPosition;
   UnfoldPosition = unfoldPosition;
 }
 
 void ItemHolder::SetFoldPosition() {
-  if (SpawnedItem && SpawnedItem->RectTransform()) SpawnedItem->RectTransform()->SetAnchoredPosition(FoldPosition);
+  if (SpawnedItem && SpawnedItem->RectTransform())
+    SpawnedItem->RectTransform()->SetAnchoredPosition(FoldPosition);
 }
 
 void ItemHolder::SetUnfoldPosition() {
-  if (SpawnedItem && SpawnedItem->RectTransform()) SpawnedItem->RectTransform()->SetAnchoredPosition(UnfoldPosition);
+  if (SpawnedItem && SpawnedItem->RectTransform())
+    SpawnedItem->RectTransform()->SetAnchoredPosition(UnfoldPosition);
 }
 
 // ---- the layout ------------------------------------------------------------------------------
@@ -250,11 +276,17 @@ void Layout_UI_Fold::OnCreate() {
   Assign(State::None);
 }
 
-void Layout_UI_Fold::Start() { Reload(); }
+void Layout_UI_Fold::Start() {
+  Reload();
+}
 
-void Layout_UI_Fold::RemapReferences(const eng::ObjectRemap& remap) { remap.Remap(_root); }
+void Layout_UI_Fold::RemapReferences(const eng::ObjectRemap& remap) {
+  remap.Remap(_root);
+}
 
-void Layout_UI_Fold::OnRectSizeChanged() { _onRectTransformChanged.Invoke(); }
+void Layout_UI_Fold::OnRectSizeChanged() {
+  _onRectTransformChanged.Invoke();
+}
 
 bool Layout_UI_Fold::Assign(State state) {
   eng::ObjPtr<Layout_UI_Fold> self(this);
@@ -263,7 +295,9 @@ bool Layout_UI_Fold::Assign(State state) {
   return self.IsAlive();
 }
 
-void Layout_UI_Fold::SetState(State state) { Assign(state); }
+void Layout_UI_Fold::SetState(State state) {
+  Assign(state);
+}
 
 void Layout_UI_Fold::Rebuild() {
   BuildLayout();
@@ -275,8 +309,9 @@ void Layout_UI_Fold::Add(std::shared_ptr<const IItemData> data, IItemSpawner* sp
 }
 
 void Layout_UI_Fold::Remove(const std::function<bool(const IItemData&)>& match, bool reload) {
-  auto found = std::find_if(_holders.begin(), _holders.end(),
-                            [&](const HolderPtr& holder) { return holder->Data && match(*holder->Data); });
+  auto found = std::find_if(_holders.begin(), _holders.end(), [&](const HolderPtr& holder) {
+    return holder->Data && match(*holder->Data);
+  });
   if (found == _holders.end()) return;
   HolderPtr holder = *found;
   _holders.erase(found);
@@ -321,7 +356,9 @@ void Layout_UI_Fold::Clear() {
   for (const HolderPtr& holder : holders) holder->Release();
 }
 
-int Layout_UI_Fold::FoldItemCount() const { return std::max(0, ItemCount() - MinimumItemCount); }
+int Layout_UI_Fold::FoldItemCount() const {
+  return std::max(0, ItemCount() - MinimumItemCount);
+}
 
 void Layout_UI_Fold::CancelProcess(State state) {
   if (state == State::Folding) CancelFolding();
@@ -452,7 +489,8 @@ void Layout_UI_Fold::SetPositionInfo(std::size_t index) {
   for (std::size_t p = index; p-- > 0;) {
     const ItemHolder& previous = *_holders[p];
     if (!previous.SpawnedItem) continue;
-    const eng::Vector2 unfold = Settings.GetNextPosition(previous.UnfoldPosition, previous.SpawnedItem);
+    const eng::Vector2 unfold =
+        Settings.GetNextPosition(previous.UnfoldPosition, previous.SpawnedItem);
     const bool stays = static_cast<int>(p + 1) < MinimumItemCount;
     holder.SetPositionInfo(stays ? unfold : previous.FoldPosition, unfold);
     return;
@@ -521,9 +559,12 @@ float Layout_UI_Fold::GetUnfoldDuration(float curveTime) const {
 }
 
 void Layout_UI_Fold::SetRootMainSize(float size) {
-  if (eng::LayoutRect* root = _root.Get()) root->SetSizeDelta(Settings.Resize(root->SizeDelta(), size));
+  if (eng::LayoutRect* root = _root.Get())
+    root->SetSizeDelta(Settings.Resize(root->SizeDelta(), size));
 }
 
-float Layout_UI_Fold::RootMainSize() const { return _root ? Settings.MainAxis(_root->SizeDelta()) : 0.0f; }
+float Layout_UI_Fold::RootMainSize() const {
+  return _root ? Settings.MainAxis(_root->SizeDelta()) : 0.0f;
+}
 
 }  // namespace Corvel::UI::Component::FoldLayout

@@ -6,9 +6,9 @@
 // layout resizes its rectangle under a clipping mask, the overlap layout slides the surplus
 // items under or over the first ones (layout_ui_mask_fold.h, layout_ui_overlap_fold.h).
 //
-//   layout->UpdateDatas(banners, &spawner, [](const Banner& a, const Banner& b) { return a.id == b.id; });
-//   layout->Reload(storedFolded);
-//   layout->Unfold();                      // Unfolding, then Unfold when the tweens end
+//   layout->UpdateDatas(banners, &spawner, [](const Banner& a, const Banner& b) { return a.id ==
+//   b.id; }); layout->Reload(storedFolded); layout->Unfold();                      // Unfolding,
+//   then Unfold when the tweens end
 //
 // Sizes count the spacing once per gap between items. Every state assignment raises
 // OnStateChanged, also when the value does not change; a listener may destroy the layout.
@@ -82,7 +82,9 @@ struct Setting_Layout {
   Direction UnfoldDirection = Direction::Down;
   Anchor AlignAnchor = Anchor::Stretch;
 
-  bool IsVertical() const { return UnfoldDirection == Direction::Down || UnfoldDirection == Direction::Up; }
+  bool IsVertical() const {
+    return UnfoldDirection == Direction::Down || UnfoldDirection == Direction::Up;
+  }
   float SignedBeginBorder() const;
   float SignedEndBorder() const;
   float BeginBorder() const;

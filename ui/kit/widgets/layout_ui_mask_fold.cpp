@@ -13,10 +13,13 @@ using FoldLayout::State;
 
 void Layout_UI_Mask_Fold::OnCreate() {
   Layout_UI_Fold::OnCreate();
-  if (!GetSceneObject()->GetComponent<eng::RectMask>()) GetSceneObject()->AddComponent<eng::RectMask>();
+  if (!GetSceneObject()->GetComponent<eng::RectMask>())
+    GetSceneObject()->AddComponent<eng::RectMask>();
 }
 
-void Layout_UI_Mask_Fold::UpdateRect() { SetRootMainSize(GetExpectedFullSize()); }
+void Layout_UI_Mask_Fold::UpdateRect() {
+  SetRootMainSize(GetExpectedFullSize());
+}
 
 void Layout_UI_Mask_Fold::SetLastSibling(FoldLayout::IItem* item) {
   if (item && item->RectTransform()) item->RectTransform()->SetAsLastSibling();
@@ -46,7 +49,9 @@ void Layout_UI_Mask_Fold::PlaySizeTween(float size, bool fold) {
   (fold ? FoldTweenOption : UnfoldTweenOption).SetOptions(*tween, curve);
 }
 
-void Layout_UI_Mask_Fold::PlayFoldTween() { PlaySizeTween(GetExpectedMinimumSize(), true); }
+void Layout_UI_Mask_Fold::PlayFoldTween() {
+  PlaySizeTween(GetExpectedMinimumSize(), true);
+}
 
 void Layout_UI_Mask_Fold::PlayUnfoldTween() {
   SetUnfold();

@@ -31,7 +31,8 @@ void Layout_UI_Overlap_Fold::Update() {
 void Layout_UI_Overlap_Fold::UpdateRect() {
   float extent = Settings.BeginBorder();
   for (const HolderPtr& holder : HolderContainer()) {
-    if (holder->SpawnedItem) extent = std::max(extent, Settings.GetMaxDistance(holder->SpawnedItem));
+    if (holder->SpawnedItem)
+      extent = std::max(extent, Settings.GetMaxDistance(holder->SpawnedItem));
   }
   SetRootMainSize(extent + Settings.EndBorder());
 }
@@ -51,10 +52,12 @@ float Layout_UI_Overlap_Fold::GetMaxDistance() const {
   return OverlapDistance(holders.back()->UnfoldPosition, holders.back()->FoldPosition);
 }
 
-float Layout_UI_Overlap_Fold::GetCurveTime(const FoldLayout::ItemHolder& holder, const eng::Vector2& target) const {
+float Layout_UI_Overlap_Fold::GetCurveTime(const FoldLayout::ItemHolder& holder,
+                                           const eng::Vector2& target) const {
   const float distance = GetMaxDistance();
   if (distance <= 0.0f || !holder.SpawnedItem || !holder.SpawnedItem->RectTransform()) return 0.0f;
-  return OverlapDistance(holder.SpawnedItem->RectTransform()->AnchoredPosition(), target) / distance;
+  return OverlapDistance(holder.SpawnedItem->RectTransform()->AnchoredPosition(), target) /
+         distance;
 }
 
 void Layout_UI_Overlap_Fold::PlayFoldTween() {
@@ -154,7 +157,11 @@ void Layout_UI_Overlap_Fold::CancelMoves() {
   }
 }
 
-void Layout_UI_Overlap_Fold::CancelFolding() { CancelMoves(); }
-void Layout_UI_Overlap_Fold::CancelUnfolding() { CancelMoves(); }
+void Layout_UI_Overlap_Fold::CancelFolding() {
+  CancelMoves();
+}
+void Layout_UI_Overlap_Fold::CancelUnfolding() {
+  CancelMoves();
+}
 
 }  // namespace Corvel::UI::Component

@@ -8,7 +8,8 @@
 
 namespace Corvel::UI::Component {
 
-class Layout_UI_Overlap_Fold : public eng::Cloneable<Layout_UI_Overlap_Fold, FoldLayout::Layout_UI_Fold> {
+class Layout_UI_Overlap_Fold
+    : public eng::Cloneable<Layout_UI_Overlap_Fold, FoldLayout::Layout_UI_Fold> {
  public:
   bool Reverse = false;
   float Offset = 0.0f;

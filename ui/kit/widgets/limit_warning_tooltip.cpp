@@ -12,10 +12,10 @@ namespace Corvel::UI {
 
 void LimitWarningTooltip::Open(eng::Component& field) {
   Release();
-  auto* tip = Popup_UI_Tool_Tip::GetUITooltip(eng::LayoutRect::Of(field.GetSceneObject()),
-                                              Util::FoundationPorts::GetString("error_tooltip_maxtype_text"),
-                                              eUILayer::SYSTEM, eng::HorizontalTextAlignment::Center, false, 0.0f,
-                                              false);
+  auto* tip = Popup_UI_Tool_Tip::GetUITooltip(
+      eng::LayoutRect::Of(field.GetSceneObject()),
+      Util::FoundationPorts::GetString("error_tooltip_maxtype_text"), eUILayer::SYSTEM,
+      eng::HorizontalTextAlignment::Center, false, 0.0f, false);
   if (!tip) return;
   tip_ = tip;
   tip->OnRemove().AddListener(rt::Bind(this, &LimitWarningTooltip::OnRemoved));
@@ -29,14 +29,18 @@ void LimitWarningTooltip::Release() {
 }
 
 void LimitWarningTooltip::Follow(const eng::Component& field) {
-  if (auto* tip = tip_.Get()) tip->GetTransform()->SetPosition(field.GetTransform()->Position() - offset_);
+  if (auto* tip = tip_.Get())
+    tip->GetTransform()->SetPosition(field.GetTransform()->Position() - offset_);
 }
 
 void LimitWarningTooltip::Forget() {
-  if (auto* tip = tip_.Get()) tip->OnRemove().RemoveListener(rt::Bind(this, &LimitWarningTooltip::OnRemoved));
+  if (auto* tip = tip_.Get())
+    tip->OnRemove().RemoveListener(rt::Bind(this, &LimitWarningTooltip::OnRemoved));
   tip_ = nullptr;
 }
 
-void LimitWarningTooltip::OnRemoved() { Forget(); }
+void LimitWarningTooltip::OnRemoved() {
+  Forget();
+}
 
 }  // namespace Corvel::UI

@@ -34,7 +34,8 @@ void Link_UI_Text_Mesh_Pro::OnCreate() {
 
 void Link_UI_Text_Mesh_Pro::OnPointerClick(eng::PointerEventData& data) {
   if (!_text) return;
-  const eng::Camera* camera = UIManager::IsValidInstance() ? UIManager::Instance()->UICamera() : nullptr;
+  const eng::Camera* camera =
+      UIManager::IsValidInstance() ? UIManager::Instance()->UICamera() : nullptr;
   const std::string id = eng::TextUtility::FindIntersectingLink(*_text, data.position, camera);
   if (id.empty()) return;
   HandleLink(id);
@@ -43,7 +44,8 @@ void Link_UI_Text_Mesh_Pro::OnPointerClick(eng::PointerEventData& data) {
 void Link_UI_Text_Mesh_Pro::HandleLink(const std::string& id) {
   eTextLinkType type{};
   // A number outside the declared values, or a list of names, names no link type.
-  if (!id.empty() && id.find(',') == std::string::npos && rt::TryParse(id, type) && rt::IsDefined(type)) {
+  if (!id.empty() && id.find(',') == std::string::npos && rt::TryParse(id, type) &&
+      rt::IsDefined(type)) {
     _onClickLink.Invoke(type);
     return;
   }

@@ -20,9 +20,10 @@ class Label;
 namespace Corvel::UI::Component {
 
 RT_ENUM(eTextLinkType, int32_t,
-        (OpenSupport, 0)(OpenSignIn, 1)(OpenDeleteAccount, 2)(OpenTermsAndConditions, 3)(OpenPrivacyPolicy, 4)
-        (OpenHelp, 5)(OpenSettingPopupHowToPlay, 6)(OpenSignUp, 7)(OpenFindPassword, 8)(OpenVipRankGuide, 9)
-        (SignOut, 10)(Custom, 11)(OpenWithdrawalCancel, 12)(OpenChangePassword, 13))
+        (OpenSupport, 0)(OpenSignIn, 1)(OpenDeleteAccount, 2)(OpenTermsAndConditions,
+                                                              3)(OpenPrivacyPolicy, 4)(OpenHelp, 5)(
+            OpenSettingPopupHowToPlay, 6)(OpenSignUp, 7)(OpenFindPassword, 8)(OpenVipRankGuide, 9)(
+            SignOut, 10)(Custom, 11)(OpenWithdrawalCancel, 12)(OpenChangePassword, 13))
 
 class Link_UI_Text_Mesh_Pro : public eng::Cloneable<Link_UI_Text_Mesh_Pro, eng::Behaviour>,
                               public eng::IPointerClickHandler {

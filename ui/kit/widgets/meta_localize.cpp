@@ -29,12 +29,15 @@ void Meta_Localize::ApplyLocalize() {
   if (IsLocalize) {
     if (!text) return;
     const auto settings = Data::Settings_Localize::Instance();
-    const Data::Info_Localize* info = settings ? settings->GetInfo_Localize(Manager_Localize::Instance().CurrentLanguage()) : nullptr;
+    const Data::Info_Localize* info =
+        settings ? settings->GetInfo_Localize(Manager_Localize::Instance().CurrentLanguage())
+                 : nullptr;
     if (info) text->SetText(info->Language);
     return;
   }
   if (LocalizeKey.empty() || !text) return;
-  std::string value = Manager_Localize::TipsExchangeRateConversion(Manager_Localize::Instance().GetString(LocalizeKey));
+  std::string value = Manager_Localize::TipsExchangeRateConversion(
+      Manager_Localize::Instance().GetString(LocalizeKey));
   const std::string symbol = UIKit::Manager_Currency::Instance().ConfirmTheRegion().MonetarySymbol;
   std::string shown;
   shown.reserve(value.size());

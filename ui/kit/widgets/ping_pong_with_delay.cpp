@@ -12,7 +12,9 @@ float PingPongWithDelay::Length(const std::string& state) const {
   return animator ? animator->ClipLength(state) : 0.0f;
 }
 
-void PingPongWithDelay::RemapReferences(const eng::ObjectRemap& remap) { remap.Remap(animator); }
+void PingPongWithDelay::RemapReferences(const eng::ObjectRemap& remap) {
+  remap.Remap(animator);
+}
 
 void PingPongWithDelay::OnEnable() {
   Finish = false;
@@ -30,7 +32,8 @@ void PingPongWithDelay::OnDisable() {
 }
 
 eng::task::Task<void> PingPongWithDelay::Run(eng::ObjPtr<PingPongWithDelay> self, uint64_t run) {
-  if (self->animator && !self->animationName.empty()) self->animator->Play(self->animationName, 0, 0.0f);
+  if (self->animator && !self->animationName.empty())
+    self->animator->Play(self->animationName, 0, 0.0f);
   co_await eng::task::Delay(self->Length(self->animationName));
   if (!(self && self->_runs == run)) co_return;
   // The action may take the cover away; it runs once.
@@ -40,7 +43,8 @@ eng::task::Task<void> PingPongWithDelay::Run(eng::ObjPtr<PingPongWithDelay> self
   if (!(self && self->_runs == run)) co_return;
   co_await eng::task::Delay(self->delayBetweenLoops);
   if (!(self && self->_runs == run)) co_return;
-  if (self->animator && !self->reverseAnimationName.empty()) self->animator->Play(self->reverseAnimationName, 0, 0.0f);
+  if (self->animator && !self->reverseAnimationName.empty())
+    self->animator->Play(self->reverseAnimationName, 0, 0.0f);
   co_await eng::task::Delay(self->Length(self->reverseAnimationName));
   if (!(self && self->_runs == run)) co_return;
   co_await eng::task::Delay(self->delayBetweenLoops);

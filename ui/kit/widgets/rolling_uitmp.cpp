@@ -37,10 +37,12 @@ eng::LayoutRect* Rolling_UITMP::RectTransform() {
   return _rectTransform.Get();
 }
 
-void Rolling_UITMP::OnEnable() { Util::Extension::ForceRebuildLayoutImmediate(RectTransform()); }
+void Rolling_UITMP::OnEnable() {
+  Util::Extension::ForceRebuildLayoutImmediate(RectTransform());
+}
 
-void Rolling_UITMP::EnqueueRolling(int64_t id, std::string text, Callback onStart, Callback onContains,
-                                   Callback onHalf, Callback onComplete) {
+void Rolling_UITMP::EnqueueRolling(int64_t id, std::string text, Callback onStart,
+                                   Callback onContains, Callback onHalf, Callback onComplete) {
   auto data = std::make_shared<Data_Rolling>();
   data->id = id;
   data->text = std::move(text);
@@ -53,7 +55,8 @@ void Rolling_UITMP::EnqueueRolling(int64_t id, std::string text, Callback onStar
 
 void Rolling_UITMP::RollingUpdate() {
   if (_IsStart) return;
-  eng::task::Forget(RollingQueueUpdate(eng::ObjPtr<Rolling_UITMP>(this), _cancellationToken->Token()));
+  eng::task::Forget(
+      RollingQueueUpdate(eng::ObjPtr<Rolling_UITMP>(this), _cancellationToken->Token()));
 }
 
 eng::task::Task<void> Rolling_UITMP::RollingQueueUpdate(eng::ObjPtr<Rolling_UITMP> self,
@@ -65,7 +68,8 @@ eng::task::Task<void> Rolling_UITMP::RollingQueueUpdate(eng::ObjPtr<Rolling_UITM
     if (!self) co_return;
     std::shared_ptr<Data_Rolling> data = self->_rollingQueue.front();
     self->_rollingQueue.pop_front();
-    Text_UI_Rolling* item = Manager_Game_Object_Pool::Instance()->Get<Text_UI_Rolling>(self->RollingText);
+    Text_UI_Rolling* item =
+        Manager_Game_Object_Pool::Instance()->Get<Text_UI_Rolling>(self->RollingText);
     if (!item) continue;
     item->GetSceneObject()->SetParent(self->GetSceneObject(), false);
     item->GetTransform()->SetPosition(eng::Vector3{});
@@ -102,14 +106,22 @@ void Rolling_UITMP::Fire(Text_UI_Rolling* item, Callback Data_Rolling::*moment) 
   if (callback) callback(data->id);
 }
 
-void Rolling_UITMP::OnStart_Rolling(Text_UI_Rolling* item) { Fire(item, &Data_Rolling::OnStart_Rolling); }
-void Rolling_UITMP::OnRollingContains(Text_UI_Rolling* item) { Fire(item, &Data_Rolling::OnRollingContains); }
-void Rolling_UITMP::OnRollingHalf(Text_UI_Rolling* item) { Fire(item, &Data_Rolling::OnRollingHalf); }
+void Rolling_UITMP::OnStart_Rolling(Text_UI_Rolling* item) {
+  Fire(item, &Data_Rolling::OnStart_Rolling);
+}
+void Rolling_UITMP::OnRollingContains(Text_UI_Rolling* item) {
+  Fire(item, &Data_Rolling::OnRollingContains);
+}
+void Rolling_UITMP::OnRollingHalf(Text_UI_Rolling* item) {
+  Fire(item, &Data_Rolling::OnRollingHalf);
+}
 
 void Rolling_UITMP::OnRollingComplete(Text_UI_Rolling* item) {
-  std::erase_if(spawnTexts, [item](const eng::ObjPtr<Text_UI_Rolling>& shown) { return shown.Get() == item; });
+  std::erase_if(spawnTexts,
+                [item](const eng::ObjPtr<Text_UI_Rolling>& shown) { return shown.Get() == item; });
   const std::shared_ptr<Data_Rolling> data = item->Data_Rolling();
-  if (Manager_Game_Object_Pool::IsValidInstance()) Manager_Game_Object_Pool::Instance()->Release(item);
+  if (Manager_Game_Object_Pool::IsValidInstance())
+    Manager_Game_Object_Pool::Instance()->Release(item);
   if (!data) return;
   Callback callback = std::exchange(data->OnRollingComplete, nullptr);
   if (callback) callback(data->id);
@@ -138,9 +150,9 @@ eng::LayoutRect* Text_UI_Rolling::RectTransform() {
   return _rectTransform.Get();
 }
 
-eng::task::Task<void> Text_UI_Rolling::StartRolling(eng::ObjPtr<Text_UI_Rolling> self, eng::ObjPtr<Rolling_UITMP> ticker,
-                                                    std::shared_ptr<Rolling_UITMP::Data_Rolling> data,
-                                                    eng::task::CancellationToken token) {
+eng::task::Task<void> Text_UI_Rolling::StartRolling(
+    eng::ObjPtr<Text_UI_Rolling> self, eng::ObjPtr<Rolling_UITMP> ticker,
+    std::shared_ptr<Rolling_UITMP::Data_Rolling> data, eng::task::CancellationToken token) {
   self->_rollingListener = ticker;
   self->_eDirection = ticker->_direction;
   self->_rollingRectTransform = ticker->RectTransform();
@@ -160,10 +172,14 @@ eng::task::Task<void> Text_UI_Rolling::StartRolling(eng::ObjPtr<Text_UI_Rolling>
   }
   eng::LayoutRect* rect = self->RectTransform();
   rect->SetLocalPosition(self->_fromPos);
-  auto tween = eng::Tweens::To<eng::Vector3>([rect] { return rect->LocalPosition(); },
-                                             [rect](eng::Vector3 position) { rect->SetLocalPosition(position); },
-                                             self->_toPos, ticker->_speed);
-  tween->SetSpeedBased(true).SetEase(eng::Ease::Linear).SetTarget(self.Get()).SetLink(self->GetSceneObject());
+  auto tween = eng::Tweens::To<eng::Vector3>(
+      [rect] { return rect->LocalPosition(); },
+      [rect](eng::Vector3 position) { rect->SetLocalPosition(position); }, self->_toPos,
+      ticker->_speed);
+  tween->SetSpeedBased(true)
+      .SetEase(eng::Ease::Linear)
+      .SetTarget(self.Get())
+      .SetLink(self->GetSceneObject());
   tween->OnUpdate([self] {
     if (self) self->OnStep();
   });
@@ -172,7 +188,8 @@ eng::task::Task<void> Text_UI_Rolling::StartRolling(eng::ObjPtr<Text_UI_Rolling>
     self->_tweener.reset();
     if (self->_complete) return;
     self->_complete = true;
-    if (Rolling_UITMP::IRollingListener* listener = self->Listener()) listener->OnRollingComplete(self.Get());
+    if (Rolling_UITMP::IRollingListener* listener = self->Listener())
+      listener->OnRollingComplete(self.Get());
   });
   self->_tweener = tween;
   if (self->_pause) tween->Pause();
@@ -252,16 +269,20 @@ void Text_UI_Rolling::OnRectContains() {
   bool inside = false;
   switch (_eDirection) {
     case eDirection::Horizontal_LeftToRight:
-      inside = GetRectTransformPos(area, AnchorPresets::MiddleLeft, true).x < position.x - HalfWidth();
+      inside =
+          GetRectTransformPos(area, AnchorPresets::MiddleLeft, true).x < position.x - HalfWidth();
       break;
     case eDirection::Horizontal_RightToLeft:
-      inside = GetRectTransformPos(area, AnchorPresets::MiddleRight, true).x > position.x + HalfWidth();
+      inside =
+          GetRectTransformPos(area, AnchorPresets::MiddleRight, true).x > position.x + HalfWidth();
       break;
     case eDirection::Vertical_UpToDown:
-      inside = GetRectTransformPos(area, AnchorPresets::TopCenter, true).y > position.y + HalfHeight();
+      inside =
+          GetRectTransformPos(area, AnchorPresets::TopCenter, true).y > position.y + HalfHeight();
       break;
     case eDirection::Vertical_DownToUp:
-      inside = GetRectTransformPos(area, AnchorPresets::BottomCenter, true).y < position.y - HalfHeight();
+      inside = GetRectTransformPos(area, AnchorPresets::BottomCenter, true).y <
+               position.y - HalfHeight();
       break;
   }
   if (!inside) return;

@@ -80,8 +80,8 @@ class Rolling_UITMP : public eng::Cloneable<Rolling_UITMP>, public IRollingTextL
   float _speed = 100.0f;
   float _delaySecond = 0.0f;
 
-  void EnqueueRolling(int64_t id, std::string text, Callback onStart, Callback onContains, Callback onHalf,
-                      Callback onComplete);
+  void EnqueueRolling(int64_t id, std::string text, Callback onStart, Callback onContains,
+                      Callback onHalf, Callback onComplete);
   // Starts the loop unless it runs.
   void RollingUpdate();
   void StartRolling();
@@ -101,7 +101,8 @@ class Rolling_UITMP : public eng::Cloneable<Rolling_UITMP>, public IRollingTextL
   void OnDestroy() override;
 
  private:
-  static eng::task::Task<void> RollingQueueUpdate(eng::ObjPtr<Rolling_UITMP> self, eng::task::CancellationToken token);
+  static eng::task::Task<void> RollingQueueUpdate(eng::ObjPtr<Rolling_UITMP> self,
+                                                  eng::task::CancellationToken token);
   // Calls the data's callback for that moment once and clears it.
   static void Fire(Text_UI_Rolling* item, Callback Data_Rolling::*moment);
 
@@ -122,7 +123,8 @@ class Text_UI_Rolling : public eng::Cloneable<Text_UI_Rolling> {
   eng::ObjPtr<eng::Label> _RollingText;
 
   // One run with the message; ends when the next message may start (the move goes on).
-  static eng::task::Task<void> StartRolling(eng::ObjPtr<Text_UI_Rolling> self, eng::ObjPtr<Rolling_UITMP> ticker,
+  static eng::task::Task<void> StartRolling(eng::ObjPtr<Text_UI_Rolling> self,
+                                            eng::ObjPtr<Rolling_UITMP> ticker,
                                             std::shared_ptr<Rolling_UITMP::Data_Rolling> data,
                                             eng::task::CancellationToken token);
   void Pause();
@@ -132,7 +134,9 @@ class Text_UI_Rolling : public eng::Cloneable<Text_UI_Rolling> {
   bool IsMoving() const { return _tweener && _tweener->IsActive(); }
   eng::LayoutRect* RectTransform();
   const std::shared_ptr<Rolling_UITMP::Data_Rolling>& Data_Rolling() const { return _rollingData; }
-  void SetData_Rolling(std::shared_ptr<Rolling_UITMP::Data_Rolling> data) { _rollingData = std::move(data); }
+  void SetData_Rolling(std::shared_ptr<Rolling_UITMP::Data_Rolling> data) {
+    _rollingData = std::move(data);
+  }
 
  protected:
   void RemapReferences(const eng::ObjectRemap& remap) override;

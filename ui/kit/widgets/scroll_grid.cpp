@@ -29,12 +29,15 @@ Base_Scroll_Grid_Item* ScrollGrid::CreatePrefab(const std::string& guid, eng::Sc
   return loader->Instantiate<Base_Scroll_Grid_Item>(guid, parent);
 }
 
-std::vector<ScrollGrid::Field<ScrollGridAttribute>> ScrollGrid::Visible(std::vector<Field<ScrollGridAttribute>> fields) {
-  std::erase_if(fields, [this](const Field<ScrollGridAttribute>& field) { return IsOff(*field.attribute); });
+std::vector<ScrollGrid::Field<ScrollGridAttribute>> ScrollGrid::Visible(
+    std::vector<Field<ScrollGridAttribute>> fields) {
+  std::erase_if(
+      fields, [this](const Field<ScrollGridAttribute>& field) { return IsOff(*field.attribute); });
   std::vector<std::pair<int, Field<ScrollGridAttribute>>> ordered;
   ordered.reserve(fields.size());
   for (auto& field : fields) ordered.emplace_back(CalcOrder(*field.attribute), std::move(field));
-  std::stable_sort(ordered.begin(), ordered.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::stable_sort(ordered.begin(), ordered.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
   std::vector<Field<ScrollGridAttribute>> result;
   result.reserve(ordered.size());
   for (auto& entry : ordered) result.push_back(std::move(entry.second));

@@ -24,10 +24,10 @@
 #include <utility>
 #include <vector>
 
-#include "ui/kit/widgets/base_scroll_grid_item.h"
 #include "engine/core/object.h"
 #include "engine/runtime/box.h"
 #include "engine/runtime/member_attributes.h"
+#include "ui/kit/widgets/base_scroll_grid_item.h"
 
 namespace eng {
 class GridLayoutGroup;
@@ -107,7 +107,8 @@ class ScrollGrid {
   template <class A, class T>
   static std::vector<Field<A>> Collect() {
     std::vector<Field<A>> fields;
-    for (const auto& member : rt::MembersWithAttribute<A, T>()) fields.push_back({member.name, member.attribute, {}});
+    for (const auto& member : rt::MembersWithAttribute<A, T>())
+      fields.push_back({member.name, member.attribute, {}});
     return fields;
   }
   template <class A, class T>

@@ -22,13 +22,15 @@ void StretchSpriteBase::Start() {
 void StretchSpriteBase::OnEnable() {
   SetStretch();
   if (ResolutionManager::IsValidInstance()) {
-    ResolutionManager::ScreenSizeChangedCallback() += rt::Bind(this, &StretchSpriteBase::SetStretch);
+    ResolutionManager::ScreenSizeChangedCallback() +=
+        rt::Bind(this, &StretchSpriteBase::SetStretch);
   }
 }
 
 void StretchSpriteBase::OnDisable() {
   if (ResolutionManager::IsValidInstance()) {
-    ResolutionManager::ScreenSizeChangedCallback() -= rt::Bind(this, &StretchSpriteBase::SetStretch);
+    ResolutionManager::ScreenSizeChangedCallback() -=
+        rt::Bind(this, &StretchSpriteBase::SetStretch);
   }
 }
 

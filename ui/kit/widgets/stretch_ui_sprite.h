@@ -18,7 +18,12 @@ class LayoutRect;
 namespace Corvel::UI::Component {
 
 // How a sprite's scale to its reference is chosen.
-enum class SpriteStretchScale { Free, KeepAspect, KeepAspectWhenHeightBigger, KeepAspectWhenWidthBigger };
+enum class SpriteStretchScale {
+  Free,
+  KeepAspect,
+  KeepAspectWhenHeightBigger,
+  KeepAspectWhenWidthBigger
+};
 
 // The shared steps: reference, scales, placement.
 class StretchSpriteBase : public eng::Behaviour {

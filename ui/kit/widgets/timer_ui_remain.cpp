@@ -41,7 +41,9 @@ eng::Label* Timer_UI_Remain::TimerText() {
   return _timerText.Get();
 }
 
-bool Timer_UI_Remain::IsPulsing() const { return _tweener && _tweener->IsActive(); }
+bool Timer_UI_Remain::IsPulsing() const {
+  return _tweener && _tweener->IsActive();
+}
 
 void Timer_UI_Remain::SetRemainTime(const rt::TimeSpan& remain) {
   eng::Label* text = TimerText();
@@ -59,7 +61,8 @@ void Timer_UI_Remain::SetRemainTime(const rt::TimeSpan& remain) {
   if (!text) return;
   const std::string clock = TwoDigits(remain.Minutes()) + ":" + TwoDigits(remain.Seconds());
   if (seconds < remainRedSecond) {
-    text->SetText("<color=#" + eng::ColorUtility::ToHtmlStringRGBA(_color) + ">" + clock + "</color>");
+    text->SetText("<color=#" + eng::ColorUtility::ToHtmlStringRGBA(_color) + ">" + clock +
+                  "</color>");
   } else {
     text->SetText(clock);
   }

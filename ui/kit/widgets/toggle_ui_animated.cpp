@@ -7,10 +7,13 @@ namespace Corvel::UI::Component {
 
 void Toggle_UI_Animated::PlayAnimation() {
   if (!_animator) _animator = GetComponent<eng::Animator>();
-  if (eng::Animator* animator = _animator.Get()) animator->Play(IsOn() ? OnAnimation : OffAnimation);
+  if (eng::Animator* animator = _animator.Get())
+    animator->Play(IsOn() ? OnAnimation : OffAnimation);
 }
 
-void Toggle_UI_Animated::OnValueChangedListener(bool) { PlayAnimation(); }
+void Toggle_UI_Animated::OnValueChangedListener(bool) {
+  PlayAnimation();
+}
 
 void Toggle_UI_Animated::OnEnable() {
   eng::Toggle::OnEnable();

@@ -46,7 +46,8 @@ std::string Replace(std::string text, const std::string& what, const std::string
 
 std::string JoinPath(const std::string& folder, const std::string& name) {
   if (folder.empty()) return name;
-  if (folder.find("://") != std::string::npos) return folder.back() == '/' ? folder + name : folder + "/" + name;
+  if (folder.find("://") != std::string::npos)
+    return folder.back() == '/' ? folder + name : folder + "/" + name;
   return (std::filesystem::path(folder) / name).generic_string();
 }
 
@@ -99,9 +100,9 @@ void UIWebView::Init(const std::string& url) {
     };
   };
   eng::sdk::WebViewObject::Callbacks callbacks{
-      relay("OnJSCall", &UIWebView::_onJSCall),   relay("OnError", &UIWebView::_onError),
+      relay("OnJSCall", &UIWebView::_onJSCall),       relay("OnError", &UIWebView::_onError),
       relay("OnHttpError", &UIWebView::_onHttpError), relay("OnLoaded", &UIWebView::_onLoaded),
-      relay("OnStarted", &UIWebView::_onStarted), relay("OnHooked", &UIWebView::_onHooked)};
+      relay("OnStarted", &UIWebView::_onStarted),     relay("OnHooked", &UIWebView::_onHooked)};
   eng::sdk::WebViewObject::Options options;
   options.transparent = _transparent;
   options.zoom = _zoom;
@@ -117,7 +118,8 @@ void UIWebView::Init(const std::string& url) {
   view->SetVisibility(true);
   view->SetTextZoom(100);
   _isTransformChanged = true;
-  _loading = std::make_shared<eng::task::Routine>(eng::task::StartRoutine(this, [this, url] { return LoadUrl(url); }));
+  _loading = std::make_shared<eng::task::Routine>(
+      eng::task::StartRoutine(this, [this, url] { return LoadUrl(url); }));
 }
 
 void UIWebView::Relay(const char* name, StringEvent UIWebView::*event, const std::string& message) {
@@ -184,11 +186,14 @@ void UIWebView::UpdateMargins() {
   const auto& topRight = corners[2];
   const auto width = static_cast<float>(eng::Screen::width());
   const auto height = static_cast<float>(eng::Screen::height());
-  _webViewObject->SetMargins(static_cast<int32_t>(bottomLeft.x), static_cast<int32_t>(height - topRight.y),
-                             static_cast<int32_t>(width - topRight.x), static_cast<int32_t>(bottomLeft.y), false);
+  _webViewObject->SetMargins(
+      static_cast<int32_t>(bottomLeft.x), static_cast<int32_t>(height - topRight.y),
+      static_cast<int32_t>(width - topRight.x), static_cast<int32_t>(bottomLeft.y), false);
 }
 
-void UIWebView::OnDisable() { Destroy(); }
+void UIWebView::OnDisable() {
+  Destroy();
+}
 
 void UIWebView::RemapReferences(const eng::ObjectRemap& remap) {
   // A copy makes its own web view and finds its own rectangle.
@@ -216,7 +221,8 @@ eng::task::Task<void> UIWebView::LoadUrl(std::string url) {
   std::string destination;
   for (const char* extension : {".jpg", ".js", ".html"}) {
     const std::string name = ui_web_view_detail::Replace(url, ".html", extension);
-    const std::string source = ui_web_view_detail::JoinPath(eng::Application::streamingAssetsPath(), name);
+    const std::string source =
+        ui_web_view_detail::JoinPath(eng::Application::streamingAssetsPath(), name);
     destination = ui_web_view_detail::JoinPath(eng::Application::persistentDataPath(), name);
     const eng::PackageFileRead read = co_await eng::PackageFiles::ReadAsync(source);
     if (!read.ok) {

@@ -18,9 +18,11 @@ void View_UI_Refresh_Scroll::Start() {
   scroll->SetMovementType(eng::ScrollView::MovementType::Elastic);
   UpdateViewPortRect();
   if (scroll->Vertical()) {
-    _direction = Reverse ? RefreshScrollDirection::BottomToTop : RefreshScrollDirection::TopToBottom;
+    _direction =
+        Reverse ? RefreshScrollDirection::BottomToTop : RefreshScrollDirection::TopToBottom;
   } else if (scroll->Horizontal()) {
-    _direction = Reverse ? RefreshScrollDirection::RightToLeft : RefreshScrollDirection::LeftToRight;
+    _direction =
+        Reverse ? RefreshScrollDirection::RightToLeft : RefreshScrollDirection::LeftToRight;
   } else {
     _direction = RefreshScrollDirection::TopToBottom;
   }
@@ -28,7 +30,8 @@ void View_UI_Refresh_Scroll::Start() {
 
 void View_UI_Refresh_Scroll::UpdateViewPortRect() {
   if (!_scrollRect) _scrollRect = GetComponent<eng::ScrollView>();
-  if (_scrollRect && _scrollRect->Viewport()) _worldViewPortRect = Util::Extension::WorldRect(_scrollRect->Viewport());
+  if (_scrollRect && _scrollRect->Viewport())
+    _worldViewPortRect = Util::Extension::WorldRect(_scrollRect->Viewport());
 }
 
 bool View_UI_Refresh_Scroll::CanUseIndicator() const {
@@ -138,11 +141,13 @@ bool View_UI_Refresh_Scroll::InView(const eng::LayoutRect* indicator, Edge edge)
 }
 
 bool View_UI_Refresh_Scroll::IsBeginIndicatorCondition() const {
-  return CanUseIndicator() && UseBeginIndicator && _beginIndicator && InView(_beginIndicator.Get(), BeginEdge());
+  return CanUseIndicator() && UseBeginIndicator && _beginIndicator &&
+         InView(_beginIndicator.Get(), BeginEdge());
 }
 
 bool View_UI_Refresh_Scroll::IsEndIndicatorCondition() const {
-  return CanUseIndicator() && UseEndIndicator && _endIndicator && InView(_endIndicator.Get(), EndEdge());
+  return CanUseIndicator() && UseEndIndicator && _endIndicator &&
+         InView(_endIndicator.Get(), EndEdge());
 }
 
 void View_UI_Refresh_Scroll::OnBeginDrag(eng::PointerEventData& data) {

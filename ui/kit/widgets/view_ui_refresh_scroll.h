@@ -21,7 +21,12 @@ class ScrollView;
 namespace Corvel::UI::Component {
 
 // The list's direction, as the scrollbar directions number them.
-enum class RefreshScrollDirection : int32_t { LeftToRight = 0, RightToLeft = 1, BottomToTop = 2, TopToBottom = 3 };
+enum class RefreshScrollDirection : int32_t {
+  LeftToRight = 0,
+  RightToLeft = 1,
+  BottomToTop = 2,
+  TopToBottom = 3
+};
 
 class View_UI_Refresh_Scroll : public eng::Behaviour,
                                public eng::IBeginDragHandler,

@@ -3,11 +3,11 @@
 #include <regex>
 #include <utility>
 
+#include "appcore/scenes/scriptable_settings.h"
 #include "engine/core/scene_object.h"
 #include "engine/tasks/forget.h"
 #include "engine/tasks/frame_waits.h"
 #include "engine/tasks/timeout.h"
-#include "appcore/scenes/scriptable_settings.h"
 #include "engine/tasks/when_all.h"
 #include "engine/text/label.h"
 #include "engine/tween/tweener.h"
@@ -21,11 +21,14 @@ namespace Corvel::UIKit {
 
 RT_JSON_DEFINE(Setting_Top_Notice)
 
-void Setting_Top_Notice::Register() { App::RegisterScriptableSettings<Setting_Top_Notice>(); }
+void Setting_Top_Notice::Register() {
+  App::RegisterScriptableSettings<Setting_Top_Notice>();
+}
 
 // The showing runs on a liveness handle: a notice gone meanwhile is never touched again.
 struct TopNoticeSteps {
-  static eng::task::Task<void> Showing(eng::ObjPtr<Base_UI_Top_Notice> notice, std::vector<eng::task::Task<void>> tasks,
+  static eng::task::Task<void> Showing(eng::ObjPtr<Base_UI_Top_Notice> notice,
+                                       std::vector<eng::task::Task<void>> tasks,
                                        std::vector<std::function<eng::task::Task<void>()>> deferred,
                                        eng::task::CancellationToken token) {
     notice->RecomputeInitPosition();
@@ -49,7 +52,8 @@ Base_UI_Top_Notice::Base_UI_Top_Notice(const Base_UI_Top_Notice& other)
       _outPosition(other._outPosition) {}
 
 eng::LayoutRect* Base_UI_Top_Notice::NoticeRectTransform() {
-  if (!_NoticeRectTransform) _NoticeRectTransform = GetSceneObject()->GetComponent<eng::LayoutRect>();
+  if (!_NoticeRectTransform)
+    _NoticeRectTransform = GetSceneObject()->GetComponent<eng::LayoutRect>();
   return _NoticeRectTransform.Get();
 }
 
@@ -61,9 +65,13 @@ void Base_UI_Top_Notice::OnEnter() {
   if (RootRectTransform) RootRectTransform->SetAnchoredPosition(_initPosition);
 }
 
-void Base_UI_Top_Notice::OnExit() { UICorvel::OnExit(); }
+void Base_UI_Top_Notice::OnExit() {
+  UICorvel::OnExit();
+}
 
-void Base_UI_Top_Notice::AddTask(eng::task::Task<void> task) { _tasks.push_back(std::move(task)); }
+void Base_UI_Top_Notice::AddTask(eng::task::Task<void> task) {
+  _tasks.push_back(std::move(task));
+}
 
 void Base_UI_Top_Notice::AddTask(std::function<eng::task::Task<void>()> start) {
   _deferredTasks.push_back(std::move(start));
@@ -98,7 +106,8 @@ void Base_UI_Top_Notice::OnClose() {
 
 void Base_UI_Top_Notice::RecomputeInitPosition() {
   eng::LayoutRect* own = NoticeRectTransform();
-  eng::Canvas* canvas = UIManager::IsValidInstance() ? UIManager::Instance()->GetCanvas(eUILayer::BASE) : nullptr;
+  eng::Canvas* canvas =
+      UIManager::IsValidInstance() ? UIManager::Instance()->GetCanvas(eUILayer::BASE) : nullptr;
   eng::LayoutRect* top = canvas ? canvas->GetLayoutRect() : nullptr;
   if (own == nullptr || top == nullptr) return;
   // Measured on the laid-out rectangles of this frame: the top edges' difference, in canvas units.
@@ -131,7 +140,8 @@ void Messaging_UI_Top_Notice_Firebase::OnShow(const std::vector<std::any>& param
 
 void Messaging_UI_Top_Notice_Firebase::RegisterTask() {
   const double seconds = _VipDelay;
-  AddTask(std::function<eng::task::Task<void>()>([seconds] { return eng::task::Delay(seconds, eng::task::DelayType::DeltaTime); }));
+  AddTask(std::function<eng::task::Task<void>()>(
+      [seconds] { return eng::task::Delay(seconds, eng::task::DelayType::DeltaTime); }));
 }
 
 void Messaging_UI_Top_Notice_Firebase::RemapReferences(const eng::ObjectRemap& remap) {
@@ -139,7 +149,8 @@ void Messaging_UI_Top_Notice_Firebase::RemapReferences(const eng::ObjectRemap& r
   remap.Remap(_text);
 }
 
-std::vector<const TopNotice*> Setting_Top_Notice::Matches(const std::string& body, eNoticeType type) const {
+std::vector<const TopNotice*> Setting_Top_Notice::Matches(const std::string& body,
+                                                          eNoticeType type) const {
   std::vector<const TopNotice*> out;
   if (body.empty()) return out;
   for (const TopNotice& notice : notices) {

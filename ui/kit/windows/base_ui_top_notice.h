@@ -7,8 +7,8 @@
 #pragma once
 
 #include <any>
-#include <functional>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -63,7 +63,7 @@ class Base_UI_Top_Notice : public eng::Cloneable<Base_UI_Top_Notice, UICorvel> {
   // The hidden position as last computed.
   const eng::Vector2& InitPosition() const { return _initPosition; }
 
- Base_UI_Top_Notice() = default;
+  Base_UI_Top_Notice() = default;
   // A copy of the template's settings; the copy's own rectangle and tasks start empty.
   Base_UI_Top_Notice(const Base_UI_Top_Notice& other);
 
@@ -77,7 +77,8 @@ class Base_UI_Top_Notice : public eng::Cloneable<Base_UI_Top_Notice, UICorvel> {
   // x 0, y the distance from the notice's top edge up to the base layer canvas's top edge.
   void RecomputeInitPosition();
   // Puts the banner at from and slides it to to; the slide's completion.
-  eng::task::Task<void> Slide(eng::Vector2 from, eng::Vector2 to, const std::optional<eng::AnimationCurve>& ease);
+  eng::task::Task<void> Slide(eng::Vector2 from, eng::Vector2 to,
+                              const std::optional<eng::AnimationCurve>& ease);
 
   eng::ObjPtr<eng::LayoutRect> _NoticeRectTransform;
   eng::task::CancellationToken _cancellationToken;
@@ -85,7 +86,8 @@ class Base_UI_Top_Notice : public eng::Cloneable<Base_UI_Top_Notice, UICorvel> {
   std::vector<std::function<eng::task::Task<void>()>> _deferredTasks;
 };
 
-class Messaging_UI_Top_Notice_Firebase : public eng::Cloneable<Messaging_UI_Top_Notice_Firebase, Base_UI_Top_Notice> {
+class Messaging_UI_Top_Notice_Firebase
+    : public eng::Cloneable<Messaging_UI_Top_Notice_Firebase, Base_UI_Top_Notice> {
  public:
   eng::ObjPtr<eng::Label> _text;
   float _VipDelay = 2.0f;

@@ -19,7 +19,8 @@ void Button_UI_Sort::DescribeMembers(eng::MemberVisitor& v) {
   v.Method("OnDown", [this] { OnDown(); }, eng::MemberAccess::Public, {&kDown});
 }
 
-void Button_UI_Sort::SetData(const std::string& text, std::function<void()> onUp, std::function<void()> onDown) {
+void Button_UI_Sort::SetData(const std::string& text, std::function<void()> onUp,
+                             std::function<void()> onDown) {
   if (eng::Label* label = Text.Get()) label->SetText(text);
   _OnUp = std::move(onUp);
   _OnDown = std::move(onDown);
@@ -29,11 +30,13 @@ void Button_UI_Sort::SetData(const std::string& text, std::function<void()> onUp
 
 void Button_UI_Sort::OnClicked() {
   isUp = !isUp;
-  Corvel::Util::Extension::SetStatusUpdate(*this, isUp ? Button_UI_SortStatus::Up : Button_UI_SortStatus::Down);
+  Corvel::Util::Extension::SetStatusUpdate(
+      *this, isUp ? Button_UI_SortStatus::Up : Button_UI_SortStatus::Down);
 }
 
 void Button_UI_Sort::OnUp() {
-  if (eng::Image* arrow = Arrow.Get()) Corvel::Util::Extension::SetSprite(arrow, "SZ_common_icon_up");
+  if (eng::Image* arrow = Arrow.Get())
+    Corvel::Util::Extension::SetSprite(arrow, "SZ_common_icon_up");
   if (_OnUp) {
     auto action = _OnUp;  // the action may replace the button's actions
     action();
@@ -41,7 +44,8 @@ void Button_UI_Sort::OnUp() {
 }
 
 void Button_UI_Sort::OnDown() {
-  if (eng::Image* arrow = Arrow.Get()) Corvel::Util::Extension::SetSprite(arrow, "SZ_common_icon_down");
+  if (eng::Image* arrow = Arrow.Get())
+    Corvel::Util::Extension::SetSprite(arrow, "SZ_common_icon_down");
   if (_OnDown) {
     auto action = _OnDown;
     action();

@@ -8,7 +8,9 @@
 
 namespace Corvel::UI {
 
-void Cell_UI_Picker::OnCreate() { _thisRect = eng::LayoutRect::Of(GetSceneObject()); }
+void Cell_UI_Picker::OnCreate() {
+  _thisRect = eng::LayoutRect::Of(GetSceneObject());
+}
 
 void Cell_UI_Picker::Set(eng::LayoutRect* focusRangeRect, eng::Component* targetComponent,
                          IPickEventListener* eventListener) {
@@ -19,7 +21,9 @@ void Cell_UI_Picker::Set(eng::LayoutRect* focusRangeRect, eng::Component* target
   _measureFromFrame = eng::Time::FrameCount() + 1;
 }
 
-void Cell_UI_Picker::Release() { eng::Destroy(this); }
+void Cell_UI_Picker::Release() {
+  eng::Destroy(this);
+}
 
 IPickEventListener* Cell_UI_Picker::Listener() const {
   return _eventListener && !_listenerLife.expired() ? _eventListener : nullptr;
@@ -36,11 +40,14 @@ float Cell_UI_Picker::SignedDistance(const eng::LayoutRect* target) const {
   // This centre from its parent's space through the world into the target's parent space.
   eng::Vector3 centre = GetCenterPosition(_thisRect.Get());
   if (const eng::Transform* parent = _thisRect->Parent()) centre = parent->TransformPoint(centre);
-  if (const eng::Transform* targetParent = target->Parent()) centre = targetParent->InverseTransformPoint(centre);
+  if (const eng::Transform* targetParent = target->Parent())
+    centre = targetParent->InverseTransformPoint(centre);
   return centre.y - GetCenterPosition(target).y;
 }
 
-float Cell_UI_Picker::GetDistance(const eng::LayoutRect* target) const { return std::fabs(SignedDistance(target)); }
+float Cell_UI_Picker::GetDistance(const eng::LayoutRect* target) const {
+  return std::fabs(SignedDistance(target));
+}
 
 float Cell_UI_Picker::GetSignedDistance() const {
   return _focusRect && _thisRect ? SignedDistance(_focusRect.Get()) : 0.0f;

@@ -17,5 +17,6 @@ ENUM_Device_Type Checker_Device_Type::GetDeviceType() {
   const int32_t h = eng::Screen::height();
   const int32_t shorter = std::min(w, h);
   const int32_t ratio = shorter > 0 ? std::max(w, h) / shorter : 0;
-  return DeviceDiagonalSizeInInches() > 6.5 && ratio < 2 ? ENUM_Device_Type::Tablet : ENUM_Device_Type::Phone;
+  return DeviceDiagonalSizeInInches() > 6.5 && ratio < 2 ? ENUM_Device_Type::Tablet
+                                                         : ENUM_Device_Type::Phone;
 }

@@ -20,9 +20,15 @@ eng::InputField* FieldOfKind(eng::Component* component, FieldKind kind) {
 
 }  // namespace
 
-eng::InputField* Field_UI_Input::GetComponentAsInputField() const { return FieldOfKind(GetComponent(), FieldKind::Engine); }
-eng::InputField* Field_UI_Input::GetComponentAsTMP() const { return FieldOfKind(GetComponent(), FieldKind::Text); }
-eng::InputField* Field_UI_Input::GetComponentAsAIF() const { return FieldOfKind(GetComponent(), FieldKind::Advanced); }
+eng::InputField* Field_UI_Input::GetComponentAsInputField() const {
+  return FieldOfKind(GetComponent(), FieldKind::Engine);
+}
+eng::InputField* Field_UI_Input::GetComponentAsTMP() const {
+  return FieldOfKind(GetComponent(), FieldKind::Text);
+}
+eng::InputField* Field_UI_Input::GetComponentAsAIF() const {
+  return FieldOfKind(GetComponent(), FieldKind::Advanced);
+}
 
 std::string Field_UI_Input::GetText() const {
   auto* field = dynamic_cast<eng::InputField*>(GetComponent());

@@ -13,12 +13,16 @@ void ApplyTextGradient(eng::Label* text, const eng::VertexGradient& gradient) {
 
 }  // namespace
 
-void GradientController::RemapReferences(const eng::ObjectRemap& remap) { remap.Remap(targetText); }
+void GradientController::RemapReferences(const eng::ObjectRemap& remap) {
+  remap.Remap(targetText);
+}
 
-void GradientController::ChangeHorizontalGradientColors(const eng::Color& leftColor, const eng::Color& rightColor) {
+void GradientController::ChangeHorizontalGradientColors(const eng::Color& leftColor,
+                                                        const eng::Color& rightColor) {
   ApplyTextGradient(targetText.Get(), {leftColor, rightColor, leftColor, rightColor});
 }
 
-void GradientController::ChangeVerticalGradientColors(const eng::Color& topColor, const eng::Color& bottomColor) {
+void GradientController::ChangeVerticalGradientColors(const eng::Color& topColor,
+                                                      const eng::Color& bottomColor) {
   ApplyTextGradient(targetText.Get(), {topColor, topColor, bottomColor, bottomColor});
 }

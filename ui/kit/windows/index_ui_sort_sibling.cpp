@@ -34,5 +34,6 @@ void Index_UI_Sort_Sibling::Update() {
                    [](const eng::ObjPtr<eng::Transform>& a, const eng::ObjPtr<eng::Transform>& b) {
                      return a->LocalPosition().y > b->LocalPosition().y;
                    });
-  for (size_t i = 0; i < childComponents.size(); ++i) childComponents[i]->SetSiblingIndex(static_cast<int>(i));
+  for (size_t i = 0; i < childComponents.size(); ++i)
+    childComponents[i]->SetSiblingIndex(static_cast<int>(i));
 }

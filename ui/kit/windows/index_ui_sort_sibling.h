@@ -18,7 +18,8 @@ class Index_UI_Sort_Sibling : public eng::Cloneable<Index_UI_Sort_Sibling, eng::
 
   Index_UI_Sort_Sibling() = default;
   Index_UI_Sort_Sibling(const Index_UI_Sort_Sibling& other)
-      : eng::Cloneable<Index_UI_Sort_Sibling, eng::Behaviour>(other), uISortType(other.uISortType) {}
+      : eng::Cloneable<Index_UI_Sort_Sibling, eng::Behaviour>(other),
+        uISortType(other.uISortType) {}
 
   UISortType uISortType = UISortType::Null;
   bool isReady = false;

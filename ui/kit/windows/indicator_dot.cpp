@@ -36,7 +36,8 @@ void Indicator_Dot::Select(int index) {
     if (Unit_Dot_Indicator* unit = dot.Get()) unit->Set(false);
   }
   if (index < 0 || index >= static_cast<int>(_dotIndicatorUnits.size())) return;
-  if (Unit_Dot_Indicator* unit = _dotIndicatorUnits[static_cast<size_t>(index)].Get()) unit->Set(true);
+  if (Unit_Dot_Indicator* unit = _dotIndicatorUnits[static_cast<size_t>(index)].Get())
+    unit->Set(true);
 }
 
 void Indicator_Dot::RemapReferences(const eng::ObjectRemap& remap) {

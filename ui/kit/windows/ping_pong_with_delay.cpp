@@ -74,4 +74,6 @@ eng::task::Task<void> PingPongWithDelay::Cycle() {
   Finish = true;
 }
 
-void PingPongWithDelay::RemapReferences(const eng::ObjectRemap& remap) { remap.Remap(animator); }
+void PingPongWithDelay::RemapReferences(const eng::ObjectRemap& remap) {
+  remap.Remap(animator);
+}

@@ -74,10 +74,12 @@ void Slider_UI_Toggle::OnSliderValueChanged(float value) {
   if (!self.IsAlive()) return;
   if (!on) {
     _onToggleOff.Invoke();
-    if (self.IsAlive() && ToggleBgOff.IsAlive()) Corvel::Util::Extension::SetRadio(*this, "ToggleBgOff");
+    if (self.IsAlive() && ToggleBgOff.IsAlive())
+      Corvel::Util::Extension::SetRadio(*this, "ToggleBgOff");
   } else {
     _onToggleOn.Invoke();
-    if (self.IsAlive() && ToggleBgOn.IsAlive()) Corvel::Util::Extension::SetRadio(*this, "ToggleBgOn");
+    if (self.IsAlive() && ToggleBgOn.IsAlive())
+      Corvel::Util::Extension::SetRadio(*this, "ToggleBgOn");
   }
 }
 

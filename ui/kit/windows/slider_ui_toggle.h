@@ -14,7 +14,8 @@
 
 namespace Corvel::UI {
 
-class Slider_UI_Toggle : public eng::Cloneable<Slider_UI_Toggle, eng::Slider>, public eng::IDescribedMembers {
+class Slider_UI_Toggle : public eng::Cloneable<Slider_UI_Toggle, eng::Slider>,
+                         public eng::IDescribedMembers {
  public:
   using Event_Toggle = eng::UIEvent<bool>;
   using Event_Toggle_On = eng::UIEvent<>;

@@ -6,8 +6,8 @@
 #include "appcore/services/debug_log.h"
 #include "appcore/services/manager_localize.h"
 #include "data/client/info_user_currency.h"
-#include "data/client/info_user_login.h"
 #include "data/client/info_user_lobby.h"
+#include "data/client/info_user_login.h"
 #include "data/client/info_user_profile.h"
 #include "data/client/info_user_vip.h"
 #include "data/client/manager_client_info.h"
@@ -42,7 +42,9 @@ std::shared_ptr<ITopCommonMenuPort>& Slot() {
   return port;
 }
 
-Data::Manager_Client_Info& Client() { return Data::Manager_Client_Info::Instance(); }
+Data::Manager_Client_Info& Client() {
+  return Data::Manager_Client_Info::Instance();
+}
 
 eng::LayoutRect* RectOf(eng::Component* component) {
   return component ? eng::LayoutRect::Of(component->GetSceneObject()) : nullptr;
@@ -50,9 +52,13 @@ eng::LayoutRect* RectOf(eng::Component* component) {
 
 }  // namespace top_common_menu_detail
 
-void TopCommonMenuPort::Set(std::shared_ptr<ITopCommonMenuPort> port) { top_common_menu_detail::Slot() = std::move(port); }
+void TopCommonMenuPort::Set(std::shared_ptr<ITopCommonMenuPort> port) {
+  top_common_menu_detail::Slot() = std::move(port);
+}
 
-std::shared_ptr<ITopCommonMenuPort> TopCommonMenuPort::Get() { return top_common_menu_detail::Slot(); }
+std::shared_ptr<ITopCommonMenuPort> TopCommonMenuPort::Get() {
+  return top_common_menu_detail::Slot();
+}
 
 void Lounge_UI_Lobby_VIP::Set(int32_t tier) {
   Util::Extension::SetRadio(*this, tier != -1 ? "onGameObject" : "offGameObject");
@@ -145,15 +151,18 @@ void Top_Common_Menu::SubscribeTargets() {
   using Listener = rt::Delegate<void(rt::Decimal)>;
   if (GemTarget) {
     GemTarget->OnUpdateValueEvent().RemoveAllListeners();
-    GemTarget->OnUpdateValueEvent().AddListener(Listener::Bind(this, &Top_Common_Menu::OnGemLanded));
+    GemTarget->OnUpdateValueEvent().AddListener(
+        Listener::Bind(this, &Top_Common_Menu::OnGemLanded));
   }
   if (CashTarget) {
     CashTarget->OnUpdateValueEvent().RemoveAllListeners();
-    CashTarget->OnUpdateValueEvent().AddListener(Listener::Bind(this, &Top_Common_Menu::OnCashLanded));
+    CashTarget->OnUpdateValueEvent().AddListener(
+        Listener::Bind(this, &Top_Common_Menu::OnCashLanded));
   }
   if (TicketTarget) {
     TicketTarget->OnUpdateValueEvent().RemoveAllListeners();
-    TicketTarget->OnUpdateValueEvent().AddListener(Listener::Bind(this, &Top_Common_Menu::OnTicketLanded));
+    TicketTarget->OnUpdateValueEvent().AddListener(
+        Listener::Bind(this, &Top_Common_Menu::OnTicketLanded));
   }
 }
 
@@ -163,12 +172,17 @@ void Top_Common_Menu::UpdateCurrencyInfo(const rt::Ref<Shared::Currency_Info>& c
   UpdateTicket(currency ? rt::Decimal(currency->ticket) : rt::Decimal());
 }
 
-void Top_Common_Menu::UpdateGem(int64_t gem) { _textGem.SetText(Util::Extension::ToGemTextShort(gem)); }
+void Top_Common_Menu::UpdateGem(int64_t gem) {
+  _textGem.SetText(Util::Extension::ToGemTextShort(gem));
+}
 
-void Top_Common_Menu::UpdateCash(const rt::Decimal& cash) { _textCash.SetText(Util::Extension::ToCashText(cash, true)); }
+void Top_Common_Menu::UpdateCash(const rt::Decimal& cash) {
+  _textCash.SetText(Util::Extension::ToCashText(cash, true));
+}
 
 void Top_Common_Menu::UpdateTicket(const rt::Decimal& ticket) {
-  _textTicket.SetText(Util::Extension::ToText_Currency(ticket, Shared::REWARD_TYPE::TICKET, true, false));
+  _textTicket.SetText(
+      Util::Extension::ToText_Currency(ticket, Shared::REWARD_TYPE::TICKET, true, false));
 }
 
 void Top_Common_Menu::UpdateLevelInfo(const rt::Ref<Shared::InfoLevel>& level) {
@@ -178,10 +192,13 @@ void Top_Common_Menu::UpdateLevelInfo(const rt::Ref<Shared::InfoLevel>& level) {
 
 void Top_Common_Menu::UpdateVIPRolling(const rt::Ref<Shared::VipInfo>& vip) {
   const auto port = TopCommonMenuPort::Get();
-  if (port && _vipRolling) port->SetVipRolling(_vipRolling.Get(), vip ? static_cast<int32_t>(vip->VipTier) : -1);
+  if (port && _vipRolling)
+    port->SetVipRolling(_vipRolling.Get(), vip ? static_cast<int32_t>(vip->VipTier) : -1);
 }
 
-void Top_Common_Menu::InitAvatar() { UpdateAvatar(); }
+void Top_Common_Menu::InitAvatar() {
+  UpdateAvatar();
+}
 
 void Top_Common_Menu::UpdateAvatar() {
   const auto port = TopCommonMenuPort::Get();
@@ -197,7 +214,9 @@ void Top_Common_Menu::OnClickedAvatar() {
   if (const auto port = TopCommonMenuPort::Get()) port->OpenChangeProfile();
 }
 
-Popup_UI_Tool_Tip* Top_Common_Menu::ToolTip() const { return _tooltip.Get(); }
+Popup_UI_Tool_Tip* Top_Common_Menu::ToolTip() const {
+  return _tooltip.Get();
+}
 
 void Top_Common_Menu::DestroyToolTip() {
   if (Popup_UI_Tool_Tip* tip = _tooltip.Get()) {
@@ -235,15 +254,16 @@ void Top_Common_Menu::ShowGemToolTip() {
   const int64_t gem = top_common_menu_detail::Client().Info_User_Currency().Gem();
   if (gem < GemTooltipFrom) return;
   ShowCurrencyToolTip(top_common_menu_detail::RectOf(GemTarget.Get()),
-                      Manager_Localize::Instance().GetStringFormat("lobby_top_gem_tooltip",
-                                                                   Util::Extension::ToCommaString(gem)));
+                      Manager_Localize::Instance().GetStringFormat(
+                          "lobby_top_gem_tooltip", Util::Extension::ToCommaString(gem)));
 }
 
 void Top_Common_Menu::ShowTicketToolTip() {
   const int32_t ticket = top_common_menu_detail::Client().Info_User_Currency().Ticket();
   if (ticket < TicketTooltipFrom) return;
   ShowCurrencyToolTip(top_common_menu_detail::RectOf(TicketTarget.Get()),
-                      Manager_Localize::Instance().GetStringFormat("lobby_top_ticket_tooltip", std::to_string(ticket)));
+                      Manager_Localize::Instance().GetStringFormat("lobby_top_ticket_tooltip",
+                                                                   std::to_string(ticket)));
 }
 
 void Top_Common_Menu::ShowCashToolTip() {
@@ -251,18 +271,19 @@ void Top_Common_Menu::ShowCashToolTip() {
   if (cash < rt::Decimal(10000000)) return;
   const int64_t whole = rt::Decimal::ToInt64(rt::Decimal::Truncate(cash));
   ShowCurrencyToolTip(top_common_menu_detail::RectOf(CashTarget.Get()),
-                      Manager_Localize::Instance().GetStringFormat("lobby_top_cash_tooltip",
-                                                                   "$" + Util::Extension::ToCommaString(whole)));
+                      Manager_Localize::Instance().GetStringFormat(
+                          "lobby_top_cash_tooltip", "$" + Util::Extension::ToCommaString(whole)));
 }
 
 void Top_Common_Menu::ShowCurrencyToolTip(eng::LayoutRect* target, const std::string& text) {
   DestroyToolTip();
   Popup_UI_Tool_Tip* tip = Popup_UI_Tool_Tip::GetUITooltip(target, text, eUILayer::BASE,
-                                                            eng::HorizontalTextAlignment::Center, false,
-                                                            CurrencyTooltipOffset);
+                                                           eng::HorizontalTextAlignment::Center,
+                                                           false, CurrencyTooltipOffset);
   if (!tip) return;
   _tooltip = tip;
-  if (TransparentInputBG* back = UIManager::Instance()->InputBg()) back->SetParent(tip->GetSceneObject(), false, false);
+  if (TransparentInputBG* back = UIManager::Instance()->InputBg())
+    back->SetParent(tip->GetSceneObject(), false, false);
 }
 
 void Top_Common_Menu::OnClicked_VIP() {
@@ -275,26 +296,30 @@ void Top_Common_Menu::OnClicked_VIP() {
   DestroyToolTip();
   const auto port = TopCommonMenuPort::Get();
   const std::string text = port ? port->GetVIPUnlockToolTipText() : std::string();
-  Popup_UI_Tool_Tip* tip = Popup_UI_Tool_Tip::GetUITooltip(top_common_menu_detail::RectOf(_vipRolling.Get()), text,
-                                                            eUILayer::SYSTEM, eng::HorizontalTextAlignment::Center,
-                                                            false, 0.0f);
+  Popup_UI_Tool_Tip* tip = Popup_UI_Tool_Tip::GetUITooltip(
+      top_common_menu_detail::RectOf(_vipRolling.Get()), text, eUILayer::SYSTEM,
+      eng::HorizontalTextAlignment::Center, false, 0.0f);
   if (!tip) return;
   _tooltip = tip;
-  if (TransparentInputBG* back = UIManager::Instance()->InputBg()) back->SetParent(tip->GetSceneObject(), false, true);
+  if (TransparentInputBG* back = UIManager::Instance()->InputBg())
+    back->SetParent(tip->GetSceneObject(), false, true);
 }
 
 void Top_Common_Menu::OnClicked_SideMenu() {
   if (!_guidSideMenu.empty()) UIManager::Instance()->Add<UIBase>(_guidSideMenu, eUILayer::BASE);
 }
 
-void Top_Common_Menu::OnClicked_Cash() { eng::task::Forget(CashButton(eng::ObjPtr<Top_Common_Menu>(this))); }
+void Top_Common_Menu::OnClicked_Cash() {
+  eng::task::Forget(CashButton(eng::ObjPtr<Top_Common_Menu>(this)));
+}
 
 eng::task::Task<void> Top_Common_Menu::CashButton(eng::ObjPtr<Top_Common_Menu> self) {
   self->DestroyToolTip();
   self->hasClicked = true;
   if (self->WithDrawPanelMask) self->WithDrawPanelMask->SetActive(false);
   if (!top_common_menu_detail::Client().Info_User_Tutorial().CanMissionTutorial()) {
-    const bool shown = co_await Plugins::Manager_Advertisement::instance().ShowInterstitialAsync(static_cast<int32_t>(WithdrawInterstitialPlacement));
+    const bool shown = co_await Plugins::Manager_Advertisement::instance().ShowInterstitialAsync(
+        static_cast<int32_t>(WithdrawInterstitialPlacement));
     if (!shown) DebugLog::LogError("播放插屏广告失败");
   }
   // The check runs on its own; the click does not wait for it. The port is held across it.

@@ -15,12 +15,12 @@
 #include <optional>
 #include <string>
 
+#include "data/client/ad_placements.h"
 #include "engine/core/member_table.h"
 #include "engine/core/object.h"
 #include "engine/runtime/decimal.h"
 #include "engine/runtime/ref.h"
 #include "engine/tasks/task.h"
-#include "data/client/ad_placements.h"
 #include "ui/kit/ui_corvel.h"
 #include "ui/kit/ui_text.h"
 
@@ -84,7 +84,8 @@ class TopCommonMenuPort {
 
 // A switch inside the VIP banner: the "off" object for no VIP (tier -1), the "on" one else.
 // The two objects form one radio group: the one shown hides the other first.
-class Lounge_UI_Lobby_VIP : public eng::Cloneable<Lounge_UI_Lobby_VIP, eng::Behaviour>, public eng::IDescribedMembers {
+class Lounge_UI_Lobby_VIP : public eng::Cloneable<Lounge_UI_Lobby_VIP, eng::Behaviour>,
+                            public eng::IDescribedMembers {
  public:
   eng::ObjPtr<eng::SceneObject> onGameObject;
   eng::ObjPtr<eng::SceneObject> offGameObject;
@@ -127,7 +128,9 @@ class Top_Common_Menu : public UIKit::UICorvel {
   // Writes the three amounts; a null record writes zeros.
   virtual void UpdateCurrencyInfo(const rt::Ref<Shared::Currency_Info>& currency);
   void UpdateGem(int64_t gem);
-  void UpdateGem(const rt::Decimal& gem) { UpdateGem(rt::Decimal::ToInt64(rt::Decimal::Truncate(gem))); }
+  void UpdateGem(const rt::Decimal& gem) {
+    UpdateGem(rt::Decimal::ToInt64(rt::Decimal::Truncate(gem)));
+  }
   void UpdateCash(const rt::Decimal& cash);
   void UpdateTicket(const rt::Decimal& ticket);
   void UpdateLevelInfo(const rt::Ref<Shared::InfoLevel>& level);

@@ -15,13 +15,14 @@ namespace top_common_menu_templates_detail {
 
 eng::SceneObject* Place(const std::string& name, eng::SceneObject* parent, float x, float width) {
   eng::SceneObject* object = eng::SceneObject::Create(name, parent);
-  object->AddComponent<eng::LayoutRect>()->SetLayout({0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {x, 0}, {width, 110});
+  object->AddComponent<eng::LayoutRect>()->SetLayout({0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {x, 0},
+                                                     {width, 110});
   return object;
 }
 
 // A button whose click calls the bar, while the bar lives.
-eng::SceneObject* Button(const std::string& name, eng::SceneObject* parent, float x, float width, Top_Common_Menu* bar,
-                         void (Top_Common_Menu::*action)()) {
+eng::SceneObject* Button(const std::string& name, eng::SceneObject* parent, float x, float width,
+                         Top_Common_Menu* bar, void (Top_Common_Menu::*action)()) {
   eng::SceneObject* object = Place(name, parent, x, width);
   object->AddComponent<eng::Image>();
   const eng::ObjPtr<Top_Common_Menu> target(bar);
@@ -39,21 +40,25 @@ eng::Label* Text(const std::string& name, eng::SceneObject* parent) {
 
 // The bar's collect target: a collect's final value lands on the amount too, so a kind the
 // client flies no pieces for still shows what the player now holds.
-class Bar_UI_Currency_Target final : public eng::Cloneable<Bar_UI_Currency_Target, UIKit::Target_UI_Currency> {
+class Bar_UI_Currency_Target final
+    : public eng::Cloneable<Bar_UI_Currency_Target, UIKit::Target_UI_Currency> {
  protected:
-  void OnUpdateResultValueInternal(const rt::Decimal& value, const rt::Box& /*extraData*/) override {
+  void OnUpdateResultValueInternal(const rt::Decimal& value,
+                                   const rt::Box& /*extraData*/) override {
     OnUpdateValueEvent().Invoke(value);
   }
 };
 
 // An amount on its button, with the collect target the currency effect lands on.
-UIKit::Target_UI_Currency* Amount(const std::string& currency, eng::SceneObject* parent, float x, UIText& text,
-                                  Top_Common_Menu* bar, void (Top_Common_Menu::*action)(),
+UIKit::Target_UI_Currency* Amount(const std::string& currency, eng::SceneObject* parent, float x,
+                                  UIText& text, Top_Common_Menu* bar,
+                                  void (Top_Common_Menu::*action)(),
                                   UIKit::CurrencyEffectType type) {
   eng::SceneObject* button = Button("Button_" + currency, parent, x, 220, bar, action);
   text.SetComponent(Text("Text_" + currency, button));
   eng::SceneObject* place = eng::SceneObject::Create(currency + "Target", button);
-  place->AddComponent<eng::LayoutRect>()->SetLayout({0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {30, 0}, {60, 60});
+  place->AddComponent<eng::LayoutRect>()->SetLayout({0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {30, 0},
+                                                    {60, 60});
   auto* target = place->AddComponent<Bar_UI_Currency_Target>();
   target->Type = type;
   target->EndPoint = place->GetTransform();
@@ -69,16 +74,20 @@ eng::SceneObject* TopCommonMenu(const std::string& sideMenuGuid) {
   auto* bar = root->AddComponent<Top_Common_Menu>();
   bar->_guidSideMenu = sideMenuGuid;
 
-  eng::SceneObject* profile = detail::Button("Button_Profile", root, 80, 130, bar, &Top_Common_Menu::OnClickedAvatar);
+  eng::SceneObject* profile =
+      detail::Button("Button_Profile", root, 80, 130, bar, &Top_Common_Menu::OnClickedAvatar);
   bar->_uiAvatar = eng::LayoutRect::Of(detail::Place("Avatar", profile, 65, 100));
   bar->_uiLevel = eng::LayoutRect::Of(detail::Place("Level", profile, 65, 60));
   bar->_signUpTooltipTarget = profile->GetTransform();
   using Type = UIKit::CurrencyEffectType;
-  bar->GemTarget = detail::Amount("Gem", root, 270, bar->_textGem, bar, &Top_Common_Menu::OnClicked_Gem, Type::Gem);
-  bar->CashTarget = detail::Amount("Cash", root, 500, bar->_textCash, bar, &Top_Common_Menu::OnClicked_Cash, Type::Cash);
-  bar->TicketTarget =
-      detail::Amount("Ticket", root, 730, bar->_textTicket, bar, &Top_Common_Menu::OnClicked_Ticket, Type::Ticket);
-  eng::SceneObject* vip = detail::Button("VIP", root, 900, 120, bar, &Top_Common_Menu::OnClicked_VIP);
+  bar->GemTarget = detail::Amount("Gem", root, 270, bar->_textGem, bar,
+                                  &Top_Common_Menu::OnClicked_Gem, Type::Gem);
+  bar->CashTarget = detail::Amount("Cash", root, 500, bar->_textCash, bar,
+                                   &Top_Common_Menu::OnClicked_Cash, Type::Cash);
+  bar->TicketTarget = detail::Amount("Ticket", root, 730, bar->_textTicket, bar,
+                                     &Top_Common_Menu::OnClicked_Ticket, Type::Ticket);
+  eng::SceneObject* vip =
+      detail::Button("VIP", root, 900, 120, bar, &Top_Common_Menu::OnClicked_VIP);
   bar->_vipRolling = eng::LayoutRect::Of(vip);
   detail::Button("Button_Settings", root, 1010, 100, bar, &Top_Common_Menu::OnClicked_SideMenu);
   eng::SceneObject* mask = eng::SceneObject::Create("WithdrawMask", root);

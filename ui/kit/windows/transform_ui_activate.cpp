@@ -11,8 +11,9 @@ namespace {
 
 Transform_UI_Activate::RectTransformData CaptureRectData(const eng::LayoutRect& rect) {
   const eng::Vector2 anchored = rect.AnchoredPosition();
-  return {rect.AnchorMin(), rect.AnchorMax(), eng::Vector3(anchored.x, anchored.y, rect.LocalPosition().z),
-          rect.SizeDelta(), rect.LocalScale()};
+  return {rect.AnchorMin(), rect.AnchorMax(),
+          eng::Vector3(anchored.x, anchored.y, rect.LocalPosition().z), rect.SizeDelta(),
+          rect.LocalScale()};
 }
 
 void RestoreRectData(eng::LayoutRect& rect, const Transform_UI_Activate::RectTransformData& data) {
@@ -28,9 +29,9 @@ void RestoreRectData(eng::LayoutRect& rect, const Transform_UI_Activate::RectTra
 
 }  // namespace
 
-Transform_UI_Activate::ActivateInfo Transform_UI_Activate::ActivateTransform(eng::LayoutRect* activeTransform,
-                                                                             eng::Transform* rootTransform, int sibling,
-                                                                             rt::Delegate<void()> btnAction) {
+Transform_UI_Activate::ActivateInfo Transform_UI_Activate::ActivateTransform(
+    eng::LayoutRect* activeTransform, eng::Transform* rootTransform, int sibling,
+    rt::Delegate<void()> btnAction) {
   ActivateInfo info;
   if (!activeTransform) return info;
   info.ActiveTransform = activeTransform;

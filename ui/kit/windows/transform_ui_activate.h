@@ -43,7 +43,8 @@ class Transform_UI_Activate {
   // Moves activeTransform under rootTransform, keeping its place on screen, as the last
   // child for sibling -1, else at index sibling. With btnAction and a button on the element,
   // the action is on the button's click once.
-  static ActivateInfo ActivateTransform(eng::LayoutRect* activeTransform, eng::Transform* rootTransform, int sibling,
+  static ActivateInfo ActivateTransform(eng::LayoutRect* activeTransform,
+                                        eng::Transform* rootTransform, int sibling,
                                         rt::Delegate<void()> btnAction = {});
   // Takes the action off the button and puts the element back under its parent, at its
   // index, with its rectangle data; nothing when the element was destroyed.

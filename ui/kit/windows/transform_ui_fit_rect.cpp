@@ -14,9 +14,13 @@ void Transform_UI_Fit_Rect::OnCreate() {
   }
 }
 
-void Transform_UI_Fit_Rect::SetTarget(eng::LayoutRect* target) { _targetRectTransform = target; }
+void Transform_UI_Fit_Rect::SetTarget(eng::LayoutRect* target) {
+  _targetRectTransform = target;
+}
 
-void Transform_UI_Fit_Rect::Update() { Fit(); }
+void Transform_UI_Fit_Rect::Update() {
+  Fit();
+}
 
 void Transform_UI_Fit_Rect::Fit() {
   eng::LayoutRect* target = _targetRectTransform.Get();

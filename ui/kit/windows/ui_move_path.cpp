@@ -69,8 +69,8 @@ void UIMovePath::Play() {
     std::vector<eng::Vector3> points;
     points.reserve(step.Points.size());
     for (const WayPoint& point : step.Points) points.push_back(point.Position);
-    auto tween = eng::TransformTweens::LocalPath(transform, std::move(points), step.Duration, step.PathType,
-                                                 eng::PathMode::Full3D, 10);
+    auto tween = eng::TransformTweens::LocalPath(transform, std::move(points), step.Duration,
+                                                 step.PathType, eng::PathMode::Full3D, 10);
     if (step.UseCurve) {
       tween->SetEase(step.Curve);
     } else {
@@ -103,7 +103,9 @@ void UIMovePath::OnWaypoint(std::size_t step, int index) {
   if (point.RotateTime < 0.0f) return;
   const eng::Vector3 local = GetTransform()->LocalPosition();
   const eng::Vector3 direction =
-      eng::Vector3(point.Position.x - local.x, point.Position.y - local.y, point.Position.z - local.z).Normalized();
+      eng::Vector3(point.Position.x - local.x, point.Position.y - local.y,
+                   point.Position.z - local.z)
+          .Normalized();
   if (_turn) _turn->Kill(false);
   _turn.reset();
   Turn(SignedAngleAbout(GetTransform()->Up(), direction, {0, 0, 1}), point.RotateTime);
@@ -113,21 +115,22 @@ void UIMovePath::Turn(float degrees, float seconds) {
   eng::Transform* transform = GetTransform();
   const eng::Vector3 axis{0, 0, 1};
   if (seconds <= 0.0f) {
-    transform->SetLocalRotation(transform->LocalRotation() * eng::Quaternion::AngleAxis(degrees, axis));
+    transform->SetLocalRotation(transform->LocalRotation() *
+                                eng::Quaternion::AngleAxis(degrees, axis));
     return;
   }
   // Adds the angle about the local z axis a share at a time.
   auto turned = std::make_shared<float>(0.0f);
   const eng::ObjPtr<eng::Transform> handle(transform);
-  auto tween = eng::Tweens::To<float>([turned] { return *turned; },
-                                      [turned, handle, axis](float value) {
-                                        eng::Transform* t = handle.Get();
-                                        if (!t) return;
-                                        t->SetLocalRotation(t->LocalRotation() *
-                                                            eng::Quaternion::AngleAxis(value - *turned, axis));
-                                        *turned = value;
-                                      },
-                                      degrees, seconds);
+  auto tween = eng::Tweens::To<float>(
+      [turned] { return *turned; },
+      [turned, handle, axis](float value) {
+        eng::Transform* t = handle.Get();
+        if (!t) return;
+        t->SetLocalRotation(t->LocalRotation() * eng::Quaternion::AngleAxis(value - *turned, axis));
+        *turned = value;
+      },
+      degrees, seconds);
   tween->SetEase(eng::Ease::Linear).SetLink(GetSceneObject()).SetTarget(transform);
   _turn = tween;
 }
@@ -136,9 +139,11 @@ void UIMovePath::OnTangent() {
   if (!_lookAtTangent) return;
   eng::Transform* transform = GetTransform();
   const eng::Vector3 position = transform->Position();
-  const eng::Vector3 offset(position.x - _lastPosition.x, position.y - _lastPosition.y, position.z - _lastPosition.z);
+  const eng::Vector3 offset(position.x - _lastPosition.x, position.y - _lastPosition.y,
+                            position.z - _lastPosition.z);
   const eng::Vector3 up = offset.Normalized();
-  transform->SetRotation(eng::Quaternion::FromToRotation(transform->Up(), up) * transform->Rotation());
+  transform->SetRotation(eng::Quaternion::FromToRotation(transform->Up(), up) *
+                         transform->Rotation());
 }
 
 void UIMovePath::Complete(bool resetTransform) {

@@ -17,12 +17,14 @@ using AccountOperationsTest = AccountServerTest;
 TEST_F(AccountOperationsTest, EachOperationSendsItsCallWithItsArguments) {
   Answer("IAccountService/CancelAccount_Unreg", Reply(SignedIn()));
   Answer("IAccountService/EmailPasswordChange", Code(ErrorCode::SUCCESS));
-  for (const char* path : {"IAccountService/Request_Auth_CodeForAuth", "IAccountService/Request_Auth_CodeForSignup",
-                           "IAccountService/Request_Auth_Code"}) {
+  for (const char* path :
+       {"IAccountService/Request_Auth_CodeForAuth", "IAccountService/Request_Auth_CodeForSignup",
+        "IAccountService/Request_Auth_Code"}) {
     Answer(path, Code<S::Request_Auth_Code>(ErrorCode::SUCCESS));
   }
   for (const char* path :
-       {"IAccountService/Verify_EmailSignup", "IAccountService/Verify_EmailForPassword", "IAccountService/Verify_Email"}) {
+       {"IAccountService/Verify_EmailSignup", "IAccountService/Verify_EmailForPassword",
+        "IAccountService/Verify_Email"}) {
     Answer(path, Code<S::Verify_Email>(ErrorCode::SUCCESS));
   }
   Answer("IAccountService/Platform_AddCheckEmail", Code(ErrorCode::SUCCESS));
@@ -46,25 +48,42 @@ TEST_F(AccountOperationsTest, EachOperationSendsItsCallWithItsArguments) {
   };
   auto drop = [](auto task) -> eng::task::Task<void> { co_await std::move(task); };
   const Case cases[] = {
-      {"UnregistCancel", [&] { return drop(manage_.UnregistCancel(P::GUEST, "ulid-5")); },
-       "IAccountService/CancelAccount_Unreg", {R"("device-0001")", R"("ulid-5")"}},
-      {"ChangePassword", [&] { return drop(manage_.ChangePassword(std::make_shared<PasswordParam>())); },
+      {"UnregistCancel",
+       [&] { return drop(manage_.UnregistCancel(P::GUEST, "ulid-5")); },
+       "IAccountService/CancelAccount_Unreg",
+       {R"("device-0001")", R"("ulid-5")"}},
+      {"ChangePassword",
+       [&] { return drop(manage_.ChangePassword(std::make_shared<PasswordParam>())); },
        "IAccountService/EmailPasswordChange",
        {R"("device-0001")", R"("new@x.io")", R"("verify-1")", R"("old-pw")", R"("new-pw")"}},
-      {"RequestAuthCode Auth", [&] { return drop(manage_.RequestAuthCode(code(A::Request_Auth_CodeType::Auth))); },
-       "IAccountService/Request_Auth_CodeForAuth", {R"("device-0001")", "2", R"("me@x.io")"}},
-      {"RequestAuthCode SignUp", [&] { return drop(manage_.RequestAuthCode(code(A::Request_Auth_CodeType::SignUp))); },
-       "IAccountService/Request_Auth_CodeForSignup", {R"("device-0001")", "2", R"("me@x.io")"}},
-      {"RequestAuthCode Default", [&] { return drop(manage_.RequestAuthCode(code(A::Request_Auth_CodeType::Default))); },
-       "IAccountService/Request_Auth_Code", {R"("device-0001")", "2", R"("me@x.io")"}},
-      {"VerifyEmail SignUp", [&] { return drop(manage_.VerifyEmail(verify(A::Verify_EmailType::SignUp))); },
-       "IAccountService/Verify_EmailSignup", {R"("device-0001")", R"("me@x.io")", R"("9876")"}},
-      {"VerifyEmail Password", [&] { return drop(manage_.VerifyEmail(verify(A::Verify_EmailType::Password))); },
-       "IAccountService/Verify_EmailForPassword", {R"("device-0001")", R"("me@x.io")", R"("9876")"}},
-      {"VerifyEmail VerifyOnly", [&] { return drop(manage_.VerifyEmail(verify(A::Verify_EmailType::VerifyOnly))); },
-       "IAccountService/Verify_Email", {R"("device-0001")", R"("me@x.io")", R"("9876")"}},
-      {"CheckEmail signed in", [&] { return drop(manage_.CheckEmail("me@x.io")); },
-       "IAccountService/Platform_AddCheckEmail", {R"("me@x.io")"}},
+      {"RequestAuthCode Auth",
+       [&] { return drop(manage_.RequestAuthCode(code(A::Request_Auth_CodeType::Auth))); },
+       "IAccountService/Request_Auth_CodeForAuth",
+       {R"("device-0001")", "2", R"("me@x.io")"}},
+      {"RequestAuthCode SignUp",
+       [&] { return drop(manage_.RequestAuthCode(code(A::Request_Auth_CodeType::SignUp))); },
+       "IAccountService/Request_Auth_CodeForSignup",
+       {R"("device-0001")", "2", R"("me@x.io")"}},
+      {"RequestAuthCode Default",
+       [&] { return drop(manage_.RequestAuthCode(code(A::Request_Auth_CodeType::Default))); },
+       "IAccountService/Request_Auth_Code",
+       {R"("device-0001")", "2", R"("me@x.io")"}},
+      {"VerifyEmail SignUp",
+       [&] { return drop(manage_.VerifyEmail(verify(A::Verify_EmailType::SignUp))); },
+       "IAccountService/Verify_EmailSignup",
+       {R"("device-0001")", R"("me@x.io")", R"("9876")"}},
+      {"VerifyEmail Password",
+       [&] { return drop(manage_.VerifyEmail(verify(A::Verify_EmailType::Password))); },
+       "IAccountService/Verify_EmailForPassword",
+       {R"("device-0001")", R"("me@x.io")", R"("9876")"}},
+      {"VerifyEmail VerifyOnly",
+       [&] { return drop(manage_.VerifyEmail(verify(A::Verify_EmailType::VerifyOnly))); },
+       "IAccountService/Verify_Email",
+       {R"("device-0001")", R"("me@x.io")", R"("9876")"}},
+      {"CheckEmail signed in",
+       [&] { return drop(manage_.CheckEmail("me@x.io")); },
+       "IAccountService/Platform_AddCheckEmail",
+       {R"("me@x.io")"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -104,7 +123,9 @@ TEST_F(AccountOperationsTest, AFailedOperationAnswersFalseAndLeavesTheClientData
   CloseErrorBox();
   Run(set);
   EXPECT_FALSE(set.GetResult());
-  EXPECT_EQ(Corvel::Data::Manager_Client_Info::Instance().Info_User_Member().Get()->FirstName.Value(), "Ada");
+  EXPECT_EQ(
+      Corvel::Data::Manager_Client_Info::Instance().Info_User_Member().Get()->FirstName.Value(),
+      "Ada");
 
   auto param = std::make_shared<PasswordParam>();
   param->log = &moves_;
@@ -112,7 +133,10 @@ TEST_F(AccountOperationsTest, AFailedOperationAnswersFalseAndLeavesTheClientData
   CloseErrorBox();
   Run(change);
   EXPECT_FALSE(change.GetResult());
-  EXPECT_EQ(Corvel::Data::Manager_Client_Info::Instance().Info_User_Login_Account().GetLogin_PlatformKey(P::EMAIL), "");
+  EXPECT_EQ(
+      Corvel::Data::Manager_Client_Info::Instance().Info_User_Login_Account().GetLogin_PlatformKey(
+          P::EMAIL),
+      "");
   EXPECT_EQ(moves_.back(), "OnPasswordError");
 
   // A success applies the record that was sent, not the answer.
@@ -209,8 +233,12 @@ TEST_F(AccountOperationsTest, TheSilentSignInAnswersEachCode) {
     bool boxFirst;
   };
   const Case cases[] = {
-      {ErrorCode::NOT_FOUND_ACCOUNT, {"box error_popup_title: <NOT_FOUND_ACCOUNT>", "logout"}, true},
-      {ErrorCode::SERVER_MAINTENANCE, {"box error_popup_title: <SERVER_MAINTENANCE>", "restart"}, true},
+      {ErrorCode::NOT_FOUND_ACCOUNT,
+       {"box error_popup_title: <NOT_FOUND_ACCOUNT>", "logout"},
+       true},
+      {ErrorCode::SERVER_MAINTENANCE,
+       {"box error_popup_title: <SERVER_MAINTENANCE>", "restart"},
+       true},
       {ErrorCode::UNREG_ACCOUNT, {"logout"}, false},  // no cancel window: the account stays closed
   };
   for (const Case& c : cases) {
@@ -312,7 +340,8 @@ TEST_F(AccountOperationsTest, PerCodeReactionsRunAfterTheErrorBoxHasClosed) {
 }
 
 TEST_F(AccountOperationsTest, AnOperationOutlivesTheObjectThatStartedIt) {
-  Answer("IAccountService/SigninLastDevice", RpcReply{0, "", eng::MessagePackSerializer::Serialize(SignedIn()), 300});
+  Answer("IAccountService/SigninLastDevice",
+         RpcReply{0, "", eng::MessagePackSerializer::Serialize(SignedIn()), 300});
   auto owner = std::make_unique<A::ManageAccount>();
   auto task = owner->AutoSignIn(P::GUEST, "");
   owner.reset();
@@ -375,7 +404,8 @@ TEST_F(AccountOperationsTest, ASuccessAppliesWhatTheOperationChanged) {
   Run(add);
   EXPECT_TRUE(add.GetResult());
   EXPECT_EQ(Args(*Last("IAccountService/Platform_Add")),
-            (std::vector<std::string>{R"("device-0001")", "2", R"("me@x.io")", R"("pw-secret")", R"("5555")"}));
+            (std::vector<std::string>{R"("device-0001")", "2", R"("me@x.io")", R"("pw-secret")",
+                                      R"("5555")"}));
   EXPECT_TRUE(info.Info_User_Account()->IsMember());
   EXPECT_EQ(info.Info_User_Login_Account().GetLogin_PlatformKey(P::EMAIL), "me@x.io");
 
@@ -395,7 +425,9 @@ TEST_F(AccountOperationsTest, AGuestRegistrationSignsInAndMarksTheFirstLaunch) {
             (std::vector<std::string>{"0", R"("")", R"("")", R"("")", R"("Newbie")", "7", "nil"}));
   EXPECT_TRUE(manage_.IsSignInComplete());
   EXPECT_TRUE(manage_.IsFirstLaunch());
-  EXPECT_EQ(Corvel::Data::Manager_Client_Info::Instance().Info_User_Profile().Get()->nickname.Value(), "Newbie");
+  EXPECT_EQ(
+      Corvel::Data::Manager_Client_Info::Instance().Info_User_Profile().Get()->nickname.Value(),
+      "Newbie");
 }
 
 TEST_F(AccountOperationsTest, AnUnregistrationSignsOutShowsTheDateAndLogsOut) {

@@ -2,24 +2,37 @@
 
 namespace account_server_fixture {
 
-void Moves::Logout() { log->push_back("logout"); }
+void Moves::Logout() {
+  log->push_back("logout");
+}
 
-void Moves::Restart() { log->push_back("restart"); }
+void Moves::Restart() {
+  log->push_back("restart");
+}
 
-void Moves::ApplicationQuit() { log->push_back("quit"); }
+void Moves::ApplicationQuit() {
+  log->push_back("quit");
+}
 
-void Moves::ReloadLobby() { log->push_back("reload lobby"); }
+void Moves::ReloadLobby() {
+  log->push_back("reload lobby");
+}
 
-void Moves::OpenHelpCS() { log->push_back("help"); }
+void Moves::OpenHelpCS() {
+  log->push_back("help");
+}
 
 std::string Texts::GetString(std::string_view key) {
   static const std::map<std::string, std::string, std::less<>> formats = {
-      {"loginban_popup_date", "Until {0}"}, {"responsible_gaming_login_popup_date", "From {0} to {1}"}};
+      {"loginban_popup_date", "Until {0}"},
+      {"responsible_gaming_login_popup_date", "From {0} to {1}"}};
   auto it = formats.find(key);
   return it != formats.end() ? it->second : "<" + std::string(key) + ">";
 }
 
-std::shared_ptr<const rt::Culture> Texts::CurrentCultureInfo() { return rt::Culture::Get("en-US"); }
+std::shared_ptr<const rt::Culture> Texts::CurrentCultureInfo() {
+  return rt::Culture::Get("en-US");
+}
 
 std::vector<std::string> Args(const RpcRequest& request) {
   return testing_support::RenderMessagePackElements(request.body);
@@ -27,8 +40,9 @@ std::vector<std::string> Args(const RpcRequest& request) {
 
 rt::Ref<S::Info_Account> Account(const std::string& emailKey) {
   auto account = rt::New<S::Info_Account>();
-  account->loginStatus = rt::NList<rt::NStr>{rt::NStr("guest-key"), rt::NStr(""), rt::NStr(emailKey), rt::NStr(""),
-                                             rt::NStr(""), rt::NStr("")};
+  account->loginStatus =
+      rt::NList<rt::NStr>{rt::NStr("guest-key"), rt::NStr(""), rt::NStr(emailKey),
+                          rt::NStr(""),          rt::NStr(""), rt::NStr("")};
   return account;
 }
 
@@ -59,12 +73,14 @@ void AccountServerTest::SetUp() {
   auto sdk = std::make_shared<eng::sdk::SignInSdk>();
   sdk->SetSupported(true);
   google_ = sdk;
-  Corvel::Plugins::PluginsProvider::Instance()->SetLoginPlugin(P::GOOGLE,
-                                                                std::make_shared<Corvel::Plugins::SignInLoginPlugin>(sdk));
+  Corvel::Plugins::PluginsProvider::Instance()->SetLoginPlugin(
+      P::GOOGLE, std::make_shared<Corvel::Plugins::SignInLoginPlugin>(sdk));
   Connected();
 }
 
-void AccountServerTest::TearDown() { K::Manager_UI_Popup::CloseAll(); }
+void AccountServerTest::TearDown() {
+  K::Manager_UI_Popup::CloseAll();
+}
 
 void AccountServerTest::Answer(const std::string& path, RpcReply reply) {
   server.Handle("/" + path, [reply](const RpcRequest&) { return reply; });

@@ -48,9 +48,20 @@ TEST_F(FirstPlatformAddTest, TheProviderUserIsTheKeyAndTheScreensBirthdayTypeAnd
   S::Platform_Add added;
   added.accountInfo = Account();
   const Case cases[] = {
-      {"a provider user", "g-55", Reply(added), true, {"box regist_complete_popup_title: <regist_complete_popup_text>"}},
-      {"no user", "", Reply(added), true, {"box regist_complete_popup_title: <regist_complete_popup_text>"}},
-      {"the key in use", "g-55", Code<S::Platform_Add>(ErrorCode::EXIST_PLATFORM_USER), false,
+      {"a provider user",
+       "g-55",
+       Reply(added),
+       true,
+       {"box regist_complete_popup_title: <regist_complete_popup_text>"}},
+      {"no user",
+       "",
+       Reply(added),
+       true,
+       {"box regist_complete_popup_title: <regist_complete_popup_text>"}},
+      {"the key in use",
+       "g-55",
+       Code<S::Platform_Add>(ErrorCode::EXIST_PLATFORM_USER),
+       false,
        {"box error_popup_title: <EXIST_PLATFORM_USER>", "OnExistLoginKeyError GOOGLE"}},
   };
   for (const Case& c : cases) {
@@ -68,12 +79,15 @@ TEST_F(FirstPlatformAddTest, TheProviderUserIsTheKeyAndTheScreensBirthdayTypeAnd
     EXPECT_EQ(add.GetResult(), c.result);
     EXPECT_EQ(moves_, c.moves);
     EXPECT_EQ(Args(*Last("IAccountService/Platform_Add")),
-              (std::vector<std::string>{R"("device-0001")", "4", "\"" + c.user + "\"", R"("")", R"("")"}));
+              (std::vector<std::string>{R"("device-0001")", "4", "\"" + c.user + "\"", R"("")",
+                                        R"("")"}));
     const std::vector<std::string> paths = Paths();
     ASSERT_GE(paths.size(), before);
-    const std::vector<std::string> sent(paths.begin() + static_cast<std::ptrdiff_t>(before), paths.end());
+    const std::vector<std::string> sent(paths.begin() + static_cast<std::ptrdiff_t>(before),
+                                        paths.end());
     if (c.result) {
-      EXPECT_EQ(sent, (std::vector<std::string>{"/IAccountService/Platform_Add", "/IAccountService/UpdateBirthDay"}));
+      EXPECT_EQ(sent, (std::vector<std::string>{"/IAccountService/Platform_Add",
+                                                "/IAccountService/UpdateBirthDay"}));
       EXPECT_EQ(Args(*Last("IAccountService/UpdateBirthDay")), birthday);
     } else {
       EXPECT_EQ(sent, std::vector<std::string>{"/IAccountService/Platform_Add"});

@@ -47,7 +47,8 @@ S::Response_Login SignedInAs(const std::string& ulid, int blockType = 0) {
   return login;
 }
 
-const std::vector<std::string> kLogin = {"conversion launch_app", "conversion login", "login first_login=False"};
+const std::vector<std::string> kLogin = {"conversion launch_app", "conversion login",
+                                         "login first_login=False"};
 
 class LoginAnalyticsTest : public AccountServerTest {
  protected:
@@ -74,7 +75,8 @@ class LoginAnalyticsTest : public AccountServerTest {
   std::shared_ptr<RecordingSink> sink_ = std::make_shared<RecordingSink>();
 };
 
-TEST_F(LoginAnalyticsTest, EachCompletedSignInReportsTheLoginAndTheAccountAndNoOtherReportsAnything) {
+TEST_F(LoginAnalyticsTest,
+       EachCompletedSignInReportsTheLoginAndTheAccountAndNoOtherReportsAnything) {
   enum class Op { SignIn, AutoSignIn, UnregistCancel };
   struct Case {
     const char* name;
@@ -87,10 +89,20 @@ TEST_F(LoginAnalyticsTest, EachCompletedSignInReportsTheLoginAndTheAccountAndNoO
   const Case cases[] = {
       {"a sign-in", Op::SignIn, Reply(SignedInAs("ACC-1")), false, kLogin, {"ACC-1"}},
       {"a silent sign-in", Op::AutoSignIn, Reply(SignedInAs("ACC-2")), false, kLogin, {"ACC-2"}},
-      {"an unregistration cancel", Op::UnregistCancel, Reply(SignedInAs("ACC-3")), false, kLogin, {"ACC-3"}},
+      {"an unregistration cancel",
+       Op::UnregistCancel,
+       Reply(SignedInAs("ACC-3")),
+       false,
+       kLogin,
+       {"ACC-3"}},
       {"a login ban", Op::SignIn, Reply(SignedInAs("ACC-4", 1)), false, {}, {}},
       {"a responsible-gaming block", Op::AutoSignIn, Reply(SignedInAs("ACC-5", 4)), false, {}, {}},
-      {"a refused sign-in", Op::SignIn, Code<S::Response_Login>(ErrorCode::INVALID_PASSWORD), true, {}, {}},
+      {"a refused sign-in",
+       Op::SignIn,
+       Code<S::Response_Login>(ErrorCode::INVALID_PASSWORD),
+       true,
+       {},
+       {}},
       {"a lost answer", Op::SignIn, RpcReply{14, "unavailable", {}}, false, {}, {}},
   };
   for (const Case& c : cases) {
@@ -120,25 +132,30 @@ TEST_F(LoginAnalyticsTest, EachCompletedSignInReportsTheLoginAndTheAccountAndNoO
     EXPECT_EQ(Take(), c.events);
     const std::vector<std::string> ids = UserIds();
     ASSERT_GE(ids.size(), idsBefore);
-    EXPECT_EQ(std::vector<std::string>(ids.begin() + static_cast<std::ptrdiff_t>(idsBefore), ids.end()), c.userIds);
+    EXPECT_EQ(
+        std::vector<std::string>(ids.begin() + static_cast<std::ptrdiff_t>(idsBefore), ids.end()),
+        c.userIds);
     K::Manager_UI_Popup::CloseAll();
   }
 }
 
-TEST_F(LoginAnalyticsTest, AGuestRegistrationReportsItselfThenAFirstLoginAndTheRunKeepsReportingFirstLogins) {
+TEST_F(LoginAnalyticsTest,
+       AGuestRegistrationReportsItselfThenAFirstLoginAndTheRunKeepsReportingFirstLogins) {
   Answer("IAccountService/Signup", Reply(SignedInAs("ACC-NEW")));
   auto reg = manage_.Register(std::make_shared<RegisterParam>());
   Run(reg);
   ASSERT_TRUE(manage_.IsSignInComplete());
   EXPECT_EQ(Take(), (std::vector<std::string>{"register", "first_launch", "conversion register",
-                                              "conversion launch_app", "conversion login", "login first_login=True"}));
+                                              "conversion launch_app", "conversion login",
+                                              "login first_login=True"}));
   EXPECT_EQ(UserIds(), std::vector<std::string>{"ACC-NEW"});
 
   // A later sign-in of the same run is still a first launch; the once-only reports stay sent.
   Answer("IAccountService/Signin", Reply(SignedInAs("ACC-NEW")));
   auto again = manage_.SignIn(std::make_shared<SignInParam>());
   Run(again);
-  EXPECT_EQ(Take(), (std::vector<std::string>{"conversion launch_app", "conversion login", "login first_login=True"}));
+  EXPECT_EQ(Take(), (std::vector<std::string>{"conversion launch_app", "conversion login",
+                                              "login first_login=True"}));
 
   // A failed registration reports nothing.
   Answer("IAccountService/Signup", Code<S::Response_Login>(ErrorCode::EXIST_DEVICE_GUEST_ACCOUNT));
@@ -153,8 +170,10 @@ TEST_F(LoginAnalyticsTest, AGuestRegistrationReportsItselfThenAFirstLoginAndTheR
   EXPECT_TRUE(Take().empty());
 }
 
-TEST_F(LoginAnalyticsTest, ASignInThatReloadsTheLobbyResetsTheConversionDataAfterTheTermsAndBeforeTheReload) {
-  Corvel::Plugins::PluginsProvider::Instance()->SetAttributionPlugin(std::make_shared<Attribution>(&moves_));
+TEST_F(LoginAnalyticsTest,
+       ASignInThatReloadsTheLobbyResetsTheConversionDataAfterTheTermsAndBeforeTheReload) {
+  Corvel::Plugins::PluginsProvider::Instance()->SetAttributionPlugin(
+      std::make_shared<Attribution>(&moves_));
   Answer("IAccountService/Signin", Reply(SignedInAs("ACC-7")));
   Answer("IAccountService/GetTOUNPP", Code<S::Response_TOU_And_PP>(ErrorCode::SUCCESS));
   for (const bool reload : {false, true}) {

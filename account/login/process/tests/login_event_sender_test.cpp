@@ -18,7 +18,9 @@ namespace login_event_sender_test {
 using namespace account_server_fixture;
 using Sender = A::ManageAccount::LoginEventSender;
 
-Corvel::Data::Info_User_Lobby& Lobby() { return Corvel::Data::Manager_Client_Info::Instance().Info_User_Lobby(); }
+Corvel::Data::Info_User_Lobby& Lobby() {
+  return Corvel::Data::Manager_Client_Info::Instance().Info_User_Lobby();
+}
 
 // Runs its action at each lobby record it hears.
 struct Hook final : Corvel::Data::IObserverGeneric<rt::Ref<S::LobbyInfo>> {

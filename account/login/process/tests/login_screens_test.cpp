@@ -39,7 +39,9 @@ struct Moves final : A::ILoginAppStateInputs, A::ILoginOutgamePort {
   void Restart() override { log.push_back("restart"); }
   void ApplicationQuit() override { log.push_back("quit"); }
   void OpenHelpCS() override {}
-  void ReserveLobbyEventPopups(int32_t type) override { log.push_back("lobby events " + std::to_string(type)); }
+  void ReserveLobbyEventPopups(int32_t type) override {
+    log.push_back("lobby events " + std::to_string(type));
+  }
 };
 
 class Clock final : public Corvel::Util::IServerClock {
@@ -57,8 +59,8 @@ S::Response_Login SignedIn() {
   S::Response_Login login;
   login.sessionKey = rt::NStr("session-1");
   login.accountInfo = rt::New<S::Info_Account>();
-  login.accountInfo->loginStatus = rt::NList<rt::NStr>{rt::NStr("g"), rt::NStr(""), rt::NStr(""), rt::NStr(""),
-                                                       rt::NStr(""), rt::NStr("")};
+  login.accountInfo->loginStatus = rt::NList<rt::NStr>{rt::NStr("g"), rt::NStr(""), rt::NStr(""),
+                                                       rt::NStr(""),  rt::NStr(""), rt::NStr("")};
   return login;
 }
 
@@ -67,11 +69,16 @@ class LoginScreensTest : public window_stack_fixture::WindowStackTest {
   void SetUp() override {
     WindowStackTest::SetUp();
     const std::pair<const char*, A::eLoginScreen> screens[] = {
-        {"g-signup", A::eLoginScreen::SignUp},           {"g-signin", A::eLoginScreen::SignIn},
-        {"g-guest", A::eLoginScreen::GuestLogin},         {"g-welcome", A::eLoginScreen::WelcomeBack},
-        {"g-cancel", A::eLoginScreen::UnregisterComplete}, {"g-password", A::eLoginScreen::FindPassword},
-        {"g-warning", A::eLoginScreen::UnregisterWarning},   {"g-unregist", A::eLoginScreen::Unregister},
-        {"g-connected", A::eLoginScreen::Terms},             {"g-personal", A::eLoginScreen::Terms},
+        {"g-signup", A::eLoginScreen::SignUp},
+        {"g-signin", A::eLoginScreen::SignIn},
+        {"g-guest", A::eLoginScreen::GuestLogin},
+        {"g-welcome", A::eLoginScreen::WelcomeBack},
+        {"g-cancel", A::eLoginScreen::UnregisterComplete},
+        {"g-password", A::eLoginScreen::FindPassword},
+        {"g-warning", A::eLoginScreen::UnregisterWarning},
+        {"g-unregist", A::eLoginScreen::Unregister},
+        {"g-connected", A::eLoginScreen::Terms},
+        {"g-personal", A::eLoginScreen::Terms},
         {"g-my", A::eLoginScreen::Terms},
     };
     for (const auto& [guid, screen] : screens) {
@@ -84,8 +91,9 @@ class LoginScreensTest : public window_stack_fixture::WindowStackTest {
       });
     }
     Start();
-    A::Process_Login_Screens::SetPaths({"g-signup", "", "", "g-welcome", "g-guest", "g-signin", "g-cancel", "g-cancel",
-                                        "g-password", "g-warning", "g-unregist", "g-connected", "g-personal", "g-my",
+    A::Process_Login_Screens::SetPaths({"g-signup", "", "", "g-welcome", "g-guest", "g-signin",
+                                        "g-cancel", "g-cancel", "g-password", "g-warning",
+                                        "g-unregist", "g-connected", "g-personal", "g-my",
                                         "g-password"});
     // The connected wrapper over the loopback server.
     environment_->port = server_.Port();
@@ -95,7 +103,8 @@ class LoginScreensTest : public window_stack_fixture::WindowStackTest {
     N::NetworkPorts::SetUiKit(std::make_shared<W::FakeUiKit>());
     N::NetworkPorts::SetPlugins(std::make_shared<W::FakePlugins>());
     N::Settings_Network::SetEnvironment(environment_);
-    eng::Application::SetInternetReachability(eng::NetworkReachability::ReachableViaLocalAreaNetwork);
+    eng::Application::SetInternetReachability(
+        eng::NetworkReachability::ReachableViaLocalAreaNetwork);
     GeneratedClientInitializer::Register();
     N::Wrapper_Magic_Onion_Service::Instance()->Connect();
     A::LoginPorts::SetAppState(moves_);
@@ -137,7 +146,8 @@ TEST_F(LoginScreensTest, OpenersThatMakeNoSenseRefuseAndOpenNothing) {
   SignIn(true);
   EXPECT_THROW(process_.OpenSignUp(), rt::InvalidOperationException);
   EXPECT_THROW(process_.OpenSaveAccount(false), rt::InvalidOperationException);
-  EXPECT_THROW(process_.OpenChangePassword({}), rt::InvalidOperationException);  // no e-mail connected
+  EXPECT_THROW(process_.OpenChangePassword({}),
+               rt::InvalidOperationException);  // no e-mail connected
   driver_.Tick(2);
   EXPECT_TRUE(UIManager::Instance()->GetOpenedPopup().empty());
 }
@@ -199,7 +209,8 @@ TEST_F(LoginScreensTest, APathsSourceIsAskedAtEachOpening) {
   ASSERT_TRUE(TickUntil([&] { return kept.IsCompleted(); }));
 }
 
-TEST_F(LoginScreensTest, TheOwnedScreensOpenOverTheirOwnersAndTheAccountScreenAfterTheMemberRecord) {
+TEST_F(LoginScreensTest,
+       TheOwnedScreensOpenOverTheirOwnersAndTheAccountScreenAfterTheMemberRecord) {
   SignIn(false);
   auto member = rt::New<S::MemberInfo>();
   Answer("IAccountService/GetMemberInfo", Reply(*member));
@@ -211,7 +222,8 @@ TEST_F(LoginScreensTest, TheOwnedScreensOpenOverTheirOwnersAndTheAccountScreenAf
     const char* guid;
   };
   const Case cases[] = {
-      {"connected accounts", [&] { return process_.OpenConnectedAccounts({owner}); }, "g-connected"},
+      {"connected accounts", [&] { return process_.OpenConnectedAccounts({owner}); },
+       "g-connected"},
       {"personal information", [&] { return process_.OpenPersonalInfo({owner}); }, "g-personal"},
       {"account setting", [&] { return process_.OpenAccountSetting({owner}); }, "g-my"},
   };
@@ -229,7 +241,8 @@ TEST_F(LoginScreensTest, TheOwnedScreensOpenOverTheirOwnersAndTheAccountScreenAf
     shown->Remove();
     ASSERT_TRUE(TickUntil([&] { return task.IsCompleted(); }));
   }
-  EXPECT_EQ(Paths(), std::vector<std::string>{"/IAccountService/GetMemberInfo"});  // before the account screen
+  EXPECT_EQ(Paths(), std::vector<std::string>{
+                         "/IAccountService/GetMemberInfo"});  // before the account screen
 
   auto find = process_.OpenFindPassword();
   driver_.Tick();
@@ -281,7 +294,8 @@ TEST_F(LoginScreensTest, AScreenDestroyedByItsOwnAnswerStillAnswers) {
     A::eLoginScreenAnswer answer;
     bool result;
   };
-  for (const Case& c : {Case{A::eLoginScreenAnswer::Ok, true}, Case{A::eLoginScreenAnswer::No, false}}) {
+  for (const Case& c :
+       {Case{A::eLoginScreenAnswer::Ok, true}, Case{A::eLoginScreenAnswer::No, false}}) {
     SCOPED_TRACE(static_cast<int>(c.answer));
     auto cancel = process_.OpenUnregistCancel(P::GUEST, rt::DateTime(2027, 1, 2), "ulid-1");
     driver_.Tick();
@@ -311,8 +325,9 @@ TEST_F(LoginScreensTest, TheUnregistrationAsksTwiceBeforeItSendsTheAddress) {
     std::string typed;  // "" closes the address screen without OK
     std::size_t calls;
   };
-  for (const Case& c : {Case{"warning declined", false, "", 0}, Case{"address not given", true, "", 0},
-                        Case{"confirmed", true, "me@x.io", 1}}) {
+  for (const Case& c :
+       {Case{"warning declined", false, "", 0}, Case{"address not given", true, "", 0},
+        Case{"confirmed", true, "me@x.io", 1}}) {
     SCOPED_TRACE(c.name);
     const std::size_t before = server_.RequestCount();
     auto flow = process_.OpenUnregist();
@@ -331,8 +346,10 @@ TEST_F(LoginScreensTest, TheUnregistrationAsksTwiceBeforeItSendsTheAddress) {
     }
     ASSERT_TRUE(TickUntil([&] { return flow.IsCompleted(); }));
     if (c.calls) {
-      ASSERT_TRUE(TickUntil([&] { return OpenScreen(A::eLoginScreen::UnregisterComplete) != nullptr; }));
-      EXPECT_EQ(OpenScreen(A::eLoginScreen::UnregisterComplete)->GetParam<rt::DateTime>("EndTime"), unreg.unregDate);
+      ASSERT_TRUE(
+          TickUntil([&] { return OpenScreen(A::eLoginScreen::UnregisterComplete) != nullptr; }));
+      EXPECT_EQ(OpenScreen(A::eLoginScreen::UnregisterComplete)->GetParam<rt::DateTime>("EndTime"),
+                unreg.unregDate);
       OpenScreen(A::eLoginScreen::UnregisterComplete)->Remove();
       ASSERT_TRUE(TickUntil([&] { return !moves_->log.empty(); }));
       EXPECT_EQ(moves_->log, std::vector<std::string>{"logout"});
@@ -349,7 +366,8 @@ TEST_F(LoginScreensTest, AnAccountAwaitingDeletionOffersTheCancelAndADeclineLogs
   unreg.Account_UnregUlid = rt::NStr("ulid-9");
   Answer("IAccountService/SigninLastDevice", Reply(unreg));
   auto signIn = process_.Account().AutoSignIn(P::GUEST, "");
-  ASSERT_TRUE(TickUntil([&] { return OpenScreen(A::eLoginScreen::UnregisterComplete) != nullptr; }));
+  ASSERT_TRUE(
+      TickUntil([&] { return OpenScreen(A::eLoginScreen::UnregisterComplete) != nullptr; }));
   OpenScreen(A::eLoginScreen::UnregisterComplete)->Answer(A::eLoginScreenAnswer::No);
   ASSERT_TRUE(TickUntil([&] { return signIn.IsCompleted(); }));
   EXPECT_FALSE(signIn.GetResult());
@@ -363,9 +381,10 @@ TEST_F(LoginScreensTest, TheWelcomeBackAnswersOpenTheirScreens) {
     P lastLogin;
     A::eLoginScreen screen;
   };
-  for (const Case& c : {Case{ErrorCode::WELCOME_BACK_NOT_FOUND_ACCOUNT, P::GUEST, A::eLoginScreen::GuestLogin},
-                        Case{ErrorCode::WELCOME_BACK_HAVE_GUEST_ACCOUNT, P::GUEST, A::eLoginScreen::SignIn},
-                        Case{ErrorCode::WELCOME_BACK, P::EMAIL, A::eLoginScreen::WelcomeBack}}) {
+  for (const Case& c :
+       {Case{ErrorCode::WELCOME_BACK_NOT_FOUND_ACCOUNT, P::GUEST, A::eLoginScreen::GuestLogin},
+        Case{ErrorCode::WELCOME_BACK_HAVE_GUEST_ACCOUNT, P::GUEST, A::eLoginScreen::SignIn},
+        Case{ErrorCode::WELCOME_BACK, P::EMAIL, A::eLoginScreen::WelcomeBack}}) {
     SCOPED_TRACE(rt::ToString(c.code));
     S::Back_Welcome welcome;
     welcome.errorCode = c.code;
@@ -380,7 +399,9 @@ TEST_F(LoginScreensTest, TheWelcomeBackAnswersOpenTheirScreens) {
     screen->Remove();
     driver_.TickFor(0.5);
   }
-  EXPECT_EQ(Corvel::Data::Manager_Client_Info::Instance().Info_User_Profile().Get()->nickname.Value(), "Rnd");
+  EXPECT_EQ(
+      Corvel::Data::Manager_Client_Info::Instance().Info_User_Profile().Get()->nickname.Value(),
+      "Rnd");
 }
 
 TEST_F(LoginScreensTest, AfterASaveAMemberEntersTheLobbyAgainAndAGuestDoesNot) {
@@ -407,8 +428,8 @@ TEST_F(LoginScreensTest, ACancelledProviderSignInSendsNothing) {
   auto sdk = std::make_shared<eng::sdk::SignInSdk>();
   sdk->SetSupported(true);
   sdk->ScriptLogin(eng::sdk::SignInSdk::Outcome::Fail);
-  Corvel::Plugins::PluginsProvider::Instance()->SetLoginPlugin(P::FACEBOOK,
-                                                              std::make_shared<Corvel::Plugins::SignInLoginPlugin>(sdk));
+  Corvel::Plugins::PluginsProvider::Instance()->SetLoginPlugin(
+      P::FACEBOOK, std::make_shared<Corvel::Plugins::SignInLoginPlugin>(sdk));
   struct Facebook final : A::IIn_Account_Sign {
     P LoginPlatformType() const override { return P::FACEBOOK; }
     std::string Param1() const override { return ""; }
@@ -457,8 +478,8 @@ TEST_F(LoginScreensTest, AFailedOrCancelledProviderSignInLeavesTheGuestSessionWo
     auto sdk = std::make_shared<eng::sdk::SignInSdk>();
     sdk->SetSupported(true);
     sdk->ScriptLogin(c.outcome);
-    Corvel::Plugins::PluginsProvider::Instance()->SetLoginPlugin(c.platform,
-                                                                std::make_shared<Corvel::Plugins::SignInLoginPlugin>(sdk));
+    Corvel::Plugins::PluginsProvider::Instance()->SetLoginPlugin(
+        c.platform, std::make_shared<Corvel::Plugins::SignInLoginPlugin>(sdk));
     auto provider = std::make_shared<Provider>();
     provider->platform = c.platform;
     const std::size_t before = server_.RequestCount();

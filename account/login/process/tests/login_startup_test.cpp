@@ -38,27 +38,55 @@ TEST_F(LoginStartupTest, TheStoredLoginDecidesTheSilentSignIn) {
   };
   const std::vector<std::string> none{"", "", "", "", "", ""};
   const Case cases[] = {
-      {"fresh device", false, P::GUEST, none, false, {"/IAccountService/CheckBack_Welcome"}, {}, {}},
-      {"guest", true, P::GUEST, {"guest-key", "", "", "", "", ""}, false, {"/IAccountService/SigninLastDevice"},
-       {"0", R"("")"}, {}},
-      {"google with a user", true, P::GOOGLE, {"", "", "", "", "g-key", ""}, true,
-       {"/IAccountService/SigninLastDevice"}, {"4", R"("g-user-3")"}, {}},
-      {"google without a user", true, P::GOOGLE, {"", "", "", "", "g-key", ""}, false, {}, {}, {"logout"}},
+      {"fresh device",
+       false,
+       P::GUEST,
+       none,
+       false,
+       {"/IAccountService/CheckBack_Welcome"},
+       {},
+       {}},
+      {"guest",
+       true,
+       P::GUEST,
+       {"guest-key", "", "", "", "", ""},
+       false,
+       {"/IAccountService/SigninLastDevice"},
+       {"0", R"("")"},
+       {}},
+      {"google with a user",
+       true,
+       P::GOOGLE,
+       {"", "", "", "", "g-key", ""},
+       true,
+       {"/IAccountService/SigninLastDevice"},
+       {"4", R"("g-user-3")"},
+       {}},
+      {"google without a user",
+       true,
+       P::GOOGLE,
+       {"", "", "", "", "g-key", ""},
+       false,
+       {},
+       {},
+       {"logout"}},
       {"no record", true, P::MAX, none, false, {}, {}, {"logout"}},
   };
   S::Back_Welcome welcome;
   // The sign-in popup would open next: no further call.
   welcome.errorCode = ErrorCode::WELCOME_BACK_HAVE_GUEST_ACCOUNT;
   Answer("IAccountService/CheckBack_Welcome", Reply(welcome));
-  Answer("IAccountService/SigninLastDevice", Code<S::Response_Login>(ErrorCode::SERVER_MAINTENANCE));
+  Answer("IAccountService/SigninLastDevice",
+         Code<S::Response_Login>(ErrorCode::SERVER_MAINTENANCE));
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     moves_.clear();
     Corvel::Data::Manager_Client_Info::Instance().Info_User_Local().SignOut();
     if (c.session) StoreSession(c.stored, c.keys);
     google_->SetSignedInUser("");
-    google_->ScriptLogin(c.googleUser ? eng::sdk::SignInSdk::Outcome::Succeed : eng::sdk::SignInSdk::Outcome::Fail,
-                         "g-user-3");
+    google_->ScriptLogin(
+        c.googleUser ? eng::sdk::SignInSdk::Outcome::Succeed : eng::sdk::SignInSdk::Outcome::Fail,
+        "g-user-3");
     const std::size_t before = server.RequestCount();
     auto login = process_.Login(true);
     Run(login);
@@ -72,13 +100,15 @@ TEST_F(LoginStartupTest, TheStoredLoginDecidesTheSilentSignIn) {
       ASSERT_GE(args.size(), 3u);
       EXPECT_EQ(std::vector<std::string>(args.begin() + 1, args.begin() + 3), c.sent);
     }
-    EXPECT_EQ(std::vector<std::string>(moves_.begin(), moves_.begin() + std::min(moves_.size(), c.moves.size())),
+    EXPECT_EQ(std::vector<std::string>(moves_.begin(),
+                                       moves_.begin() + std::min(moves_.size(), c.moves.size())),
               c.moves);
     K::Manager_UI_Popup::CloseAll();
     driver.Tick(3);
   }
   // The provider's user id is never written to the log.
-  for (const auto& entry : log_.Entries()) EXPECT_EQ(entry.message.find("g-user-3"), std::string::npos);
+  for (const auto& entry : log_.Entries())
+    EXPECT_EQ(entry.message.find("g-user-3"), std::string::npos);
 }
 
 class TermsTest : public LoginStartupTest {
@@ -99,8 +129,12 @@ class TermsTest : public LoginStartupTest {
   static const rt::Ref<S::Response_Login>& Held() {
     return Corvel::Data::Manager_Client_Info::Instance().Info_User_Account()->Get();
   }
-  static Corvel::Data::Manager_Version_Data& Versions() { return Corvel::Data::Manager_Version_Data::Instance(); }
-  void Settle() { driver.TickUntilWithin([] { return false; }, 0.5); }
+  static Corvel::Data::Manager_Version_Data& Versions() {
+    return Corvel::Data::Manager_Version_Data::Instance();
+  }
+  void Settle() {
+    driver.TickUntilWithin([] { return false; }, 0.5);
+  }
 };
 
 TEST_F(TermsTest, ANewerTermsOfUseIsStoredAcceptedAndSetAlone) {
@@ -133,7 +167,8 @@ TEST_F(TermsTest, NoNewerVersionFetchesAStoredTextOfAnotherVersionAndAcceptsNoth
   Versions().Container_PP_Data()->Save(5, rt::NStr("PP v5"));
   auto terms = process_.TermsOfAgreeProcess();
   Run(terms);
-  ASSERT_TRUE(driver.TickUntilWithin([&] { return Versions().Container_TOU_Data()->Version() == 2; }, 5));
+  ASSERT_TRUE(
+      driver.TickUntilWithin([&] { return Versions().Container_TOU_Data()->Version() == 2; }, 5));
   EXPECT_EQ(Versions().Container_TOU_Data()->SaveData().Data.Value(), "Terms v2");
   EXPECT_TRUE(log_.Contains(eng::LogLevel::Info, "Process_Login.UpdatePolicyTOU : 1 -> 2"));
   auto fetch = Last("ILobbyService/GetTOUORPP");
@@ -151,7 +186,8 @@ TEST_F(TermsTest, AnAnswerWithoutThePrivacyPolicyIsInvalid) {
   auto terms = process_.TermsOfAgreeProcess();
   Run(terms);
   Settle();
-  EXPECT_TRUE(log_.Contains(eng::LogLevel::Error, "Process_Login.TermsOfAgreeProcess TOUNPP response invalid"));
+  EXPECT_TRUE(log_.Contains(eng::LogLevel::Error,
+                            "Process_Login.TermsOfAgreeProcess TOUNPP response invalid"));
   EXPECT_FALSE(Last("IAccountService/AcceptTOUNPP").has_value());
   EXPECT_EQ(Held()->TOUVersion, 2);
 }

@@ -13,16 +13,16 @@
 #include "data/client/client_ports.h"
 #include "data/client/info_user_local.h"
 #include "data/client/info_user_login.h"
-#include "engine/runtime/json.h"
-#include "engine/runtime/static_reset.h"
-#include "services/plugins/sign_in_login_plugin.h"
-#include "services/plugins_provider.h"
 #include "data/client/manager_client_info.h"
 #include "engine/core/log.h"
 #include "engine/platform/application.h"
 #include "engine/platform/run_config.h"
-#include "testing/temp_data_folder.h"
+#include "engine/runtime/json.h"
+#include "engine/runtime/static_reset.h"
+#include "services/plugins/sign_in_login_plugin.h"
+#include "services/plugins_provider.h"
 #include "testing/frame_driver.h"
+#include "testing/temp_data_folder.h"
 
 namespace Corvel::Account {
 namespace {
@@ -69,11 +69,11 @@ TEST_F(ProcessLoginTest, APlatformIsOfferedWhenTheDeviceCanAndTheSettingsSwitchI
     bool offered;
   };
   const Case cases[] = {
-      {allOn, P::GUEST, false},    {allOn, P::PHONE, true},    {allOn, P::EMAIL, true},
-      {allOn, P::APPLE, false},    {allOn, P::GOOGLE, true},   {allOn, P::FACEBOOK, false},
-      {allOn, P::MAX, false},      {emailOff, P::EMAIL, false},  // the first entry decides
-      {emailOff, P::PHONE, true},  {emailOff, P::GOOGLE, false}, {emailOff, P::FACEBOOK, false},
-      {empty, P::PHONE, false},    {empty, P::GOOGLE, false},    {nullptr, P::EMAIL, false},
+      {allOn, P::GUEST, false},   {allOn, P::PHONE, true},      {allOn, P::EMAIL, true},
+      {allOn, P::APPLE, false},   {allOn, P::GOOGLE, true},     {allOn, P::FACEBOOK, false},
+      {allOn, P::MAX, false},     {emailOff, P::EMAIL, false},  // the first entry decides
+      {emailOff, P::PHONE, true}, {emailOff, P::GOOGLE, false}, {emailOff, P::FACEBOOK, false},
+      {empty, P::PHONE, false},   {empty, P::GOOGLE, false},    {nullptr, P::EMAIL, false},
   };
   for (const Case& c : cases) {
     Process_Login process([&] { return c.settings; });
@@ -109,22 +109,26 @@ TEST_F(ProcessLoginTest, TheConnectionSummaryCountsOnlyThePlatformsTheProcessOff
   // behind the same port.
   class Port final : public Data::ILoginPlatformSupport {
    public:
-    explicit Port(std::shared_ptr<Settings_Login> settings) : process_([settings] { return settings; }) {}
-    bool IsSupportedLogin_PlatformType(P platform) override { return process_.IsSupportedLogin_PlatformType(platform); }
+    explicit Port(std::shared_ptr<Settings_Login> settings)
+        : process_([settings] { return settings; }) {}
+    bool IsSupportedLogin_PlatformType(P platform) override {
+      return process_.IsSupportedLogin_PlatformType(platform);
+    }
 
    private:
     Process_Login process_;
   };
   Data::ClientPorts::SetLoginPlatformSupport(std::make_shared<Port>(settings));
   auto keys = rt::New<Shared::Info_Account>();
-  keys->loginStatus = rt::NList<rt::NStr>{rt::NStr(""), rt::NStr(""), rt::NStr("e@x"), rt::NStr(""),
-                                          rt::NStr(""), rt::NStr("")};
+  keys->loginStatus = rt::NList<rt::NStr>{rt::NStr(""), rt::NStr(""), rt::NStr("e@x"),
+                                          rt::NStr(""), rt::NStr(""), rt::NStr("")};
   struct Case {
     bool googleSupported;
     bool allConnected;
   };
   for (const Case& c : {Case{false, true}, Case{true, false}}) {
-    Plugins::PluginsProvider::Instance()->SetLoginPlugin(P::GOOGLE, ProviderPlugin(c.googleSupported));
+    Plugins::PluginsProvider::Instance()->SetLoginPlugin(P::GOOGLE,
+                                                         ProviderPlugin(c.googleSupported));
     Data::Info_User_Login_Account login;
     login.Apply(keys);
     EXPECT_EQ(login.IsAllPlatformConnected(), c.allConnected) << c.googleSupported;
@@ -153,7 +157,8 @@ class LoginPlatformTest : public ProcessLoginTest {
   static void StoreLastLogin(P type, const std::vector<std::string>& keys) {
     std::vector<rt::NStr> status;
     for (const std::string& key : keys) status.push_back(rt::NStr(key));
-    Data::Manager_Client_Info::Instance().Info_User_Local().SetLoginPlatform(type, rt::NList<rt::NStr>(status));
+    Data::Manager_Client_Info::Instance().Info_User_Local().SetLoginPlatform(
+        type, rt::NList<rt::NStr>(status));
   }
   Sdk& SdkOf(P type) { return *sdks_.at(type); }
   testing_support::TempDataFolder folder_;
@@ -166,7 +171,8 @@ TEST_F(LoginPlatformTest, ASignedInProviderTheDeviceRecordDoesNotKnowIsSignedOut
     std::vector<std::string> keys;
     bool signedOut;
   };
-  for (const Case& c : {Case{{"", "", "", "", "", ""}, true}, Case{{"", "", "", "", "g-key", ""}, false}}) {
+  for (const Case& c :
+       {Case{{"", "", "", "", "", ""}, true}, Case{{"", "", "", "", "g-key", ""}, false}}) {
     log_.Clear();
     SdkOf(P::GOOGLE).SetSignedInUser("g-user-7");
     StoreLastLogin(P::GOOGLE, c.keys);
@@ -174,9 +180,11 @@ TEST_F(LoginPlatformTest, ASignedInProviderTheDeviceRecordDoesNotKnowIsSignedOut
     driver_.Tick(2);
     ASSERT_TRUE(done.IsCompleted());
     EXPECT_EQ(SdkOf(P::GOOGLE).IsLoggedIn(), !c.signedOut);
-    EXPECT_EQ(log_.Contains(eng::LogLevel::Warning, "Login_Platform.Initialize Logout GOOGLE"), c.signedOut);
+    EXPECT_EQ(log_.Contains(eng::LogLevel::Warning, "Login_Platform.Initialize Logout GOOGLE"),
+              c.signedOut);
     // The provider user id is never written out.
-    for (const auto& entry : log_.Entries()) EXPECT_EQ(entry.message.find("g-user-7"), std::string::npos);
+    for (const auto& entry : log_.Entries())
+      EXPECT_EQ(entry.message.find("g-user-7"), std::string::npos);
   }
 }
 
@@ -209,7 +217,11 @@ TEST_F(LoginPlatformTest, TheLastLoginOfEachTypeIsUsableOrNot) {
     std::string key;
   };
   const Case cases[] = {
-      {P::GOOGLE, {"", "", "", "", "g-stored", ""}, true, true, "g-now"},  // the plug-in's user, not the stored key
+      {P::GOOGLE,
+       {"", "", "", "", "g-stored", ""},
+       true,
+       true,
+       "g-now"},  // the plug-in's user, not the stored key
       {P::GOOGLE, {"", "", "", "", "g-stored", ""}, false, false, ""},
       {P::GUEST, {"guest-key", "", "", "", "", ""}, true, true, ""},
       {P::EMAIL, {"", "", "", "", "", ""}, true, false, ""},
@@ -234,7 +246,9 @@ TEST_F(LoginPlatformTest, TheSignInAdapterSendsTheProviderUserAndForwardsTheRest
     bool ReloadLobby() const override { return true; }
     ErrorCallback OnError() const override {
       std::string* out = seen;
-      return [out](P type, Shared::ErrorCode code) { *out = rt::ToString(type) + ":" + rt::ToString(code); };
+      return [out](P type, Shared::ErrorCode code) {
+        *out = rt::ToString(type) + ":" + rt::ToString(code);
+      };
     }
     std::string* seen = nullptr;
   };
@@ -257,20 +271,25 @@ TEST_F(LoginPlatformTest, TheAccountWatchSignsOutAProviderTheAccountLacks) {
   SdkOf(P::GOOGLE).SetSignedInUser("g-1");
   Process_Login process([] { return std::shared_ptr<Settings_Login>(); });
   auto keys = rt::New<Shared::Info_Account>();
-  keys->loginStatus = rt::NList<rt::NStr>{rt::NStr(""), rt::NStr(""), rt::NStr(""), rt::NStr(""),
-                                          rt::NStr("g-key"), rt::NStr("")};
+  keys->loginStatus = rt::NList<rt::NStr>{rt::NStr(""), rt::NStr(""),      rt::NStr(""),
+                                          rt::NStr(""), rt::NStr("g-key"), rt::NStr("")};
   Data::Manager_Client_Info::Instance().Info_User_Login_Account().Apply(keys);
   driver_.Tick(2);
-  EXPECT_TRUE(log_.Contains(eng::LogLevel::Warning, "Process_Login.CheckAndLogoutPlatform Logout FACEBOOK"));
-  EXPECT_FALSE(log_.Contains(eng::LogLevel::Warning, "Process_Login.CheckAndLogoutPlatform Logout GOOGLE"));
+  EXPECT_TRUE(log_.Contains(eng::LogLevel::Warning,
+                            "Process_Login.CheckAndLogoutPlatform Logout FACEBOOK"));
+  EXPECT_FALSE(
+      log_.Contains(eng::LogLevel::Warning, "Process_Login.CheckAndLogoutPlatform Logout GOOGLE"));
   EXPECT_FALSE(SdkOf(P::FACEBOOK).IsLoggedIn());
   EXPECT_TRUE(SdkOf(P::GOOGLE).IsLoggedIn());
 }
 
 TEST_F(LoginPlatformTest, AProcessGoneBeforeTheAccountChangesIsNotToldOfIt) {
   SdkOf(P::FACEBOOK).SetSignedInUser("fb-1");
-  { Process_Login process([] { return std::shared_ptr<Settings_Login>(); }); }
-  Data::Manager_Client_Info::Instance().Info_User_Login_Account().Apply(rt::New<Shared::Info_Account>());
+  {
+    Process_Login process([] { return std::shared_ptr<Settings_Login>(); });
+  }
+  Data::Manager_Client_Info::Instance().Info_User_Login_Account().Apply(
+      rt::New<Shared::Info_Account>());
   EXPECT_TRUE(SdkOf(P::FACEBOOK).IsLoggedIn());
 }
 

@@ -39,7 +39,8 @@ TEST_F(SignInProtectedStoreTest, TheSessionAndLoginPlatformStayInTheProtectedSto
   ASSERT_TRUE(signIn.GetResult());
 
   Corvel::Data::Info_User_Local local;
-  const std::string prefix = eng::Application::identifier() + "." + ::Util::Runtime::Util::GetBuildType();
+  const std::string prefix =
+      eng::Application::identifier() + "." + ::Util::Runtime::Util::GetBuildType();
   auto& store = eng::ProtectedStore::Shared();
   EXPECT_EQ(store.GetString(prefix + ".SessionKeyV2"), "session-9");
   EXPECT_EQ(store.GetString(prefix + ".LoginPlatform"), "EMAIL|guest-key||me@x.io|||");
@@ -47,7 +48,8 @@ TEST_F(SignInProtectedStoreTest, TheSessionAndLoginPlatformStayInTheProtectedSto
 
   eng::StoredSettings::SaveShared();
   const std::string plain = Slurp(folder_.Path() / eng::StoredSettings::kFileName);
-  for (const char* secret : {"session-9", "SessionKeyV2", "LoginPlatform", "me@x.io", "pw-secret"}) {
+  for (const char* secret :
+       {"session-9", "SessionKeyV2", "LoginPlatform", "me@x.io", "pw-secret"}) {
     EXPECT_EQ(plain.find(secret), std::string::npos) << secret;
   }
   const std::string protectedFile = Slurp(store.FilePath());

@@ -20,7 +20,8 @@ struct RedDots final : A::ILoginOutgamePort {
   std::vector<std::string> restarts;
   void OpenHelpCS() override {}
   void RestartRedDots() override {
-    const bool held = Corvel::Data::Manager_Client_Info::Instance().Info_User_Login_Account().Get() != nullptr;
+    const bool held =
+        Corvel::Data::Manager_Client_Info::Instance().Info_User_Login_Account().Get() != nullptr;
     restarts.push_back(held ? "restart with an account held" : "restart before the account");
   }
 };

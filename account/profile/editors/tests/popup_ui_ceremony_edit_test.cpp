@@ -46,7 +46,8 @@ constexpr int32_t kBasicSaved = 10400001, kBasicOwned = 10400002, kBasicLocked =
 constexpr int32_t kHiddenA = 10400005, kHiddenB = 10400013;
 constexpr int32_t kEmojiOwned = 10500001, kEmojiLocked = 10500002;
 constexpr int32_t kSpecialSaved = 10500010, kSpecialOwned = 10500011, kSpecialLocked = 10500012;
-constexpr int32_t kSeasonalRunning = 10500020, kSeasonalOver = 10500021, kSeasonalUnknown = 10500022;
+constexpr int32_t kSeasonalRunning = 10500020, kSeasonalOver = 10500021,
+                  kSeasonalUnknown = 10500022;
 constexpr int32_t kHiddenSpecial = 10500014;
 
 struct RecordedBadges final : Corvel::Item::IItemBadges {
@@ -63,7 +64,9 @@ struct SeasonEnds final : Corvel::Item::IItemQuests {
     if (it == ends.end()) return std::nullopt;
     return it->second;
   }
-  std::optional<Corvel::Item::ItemAchieveGoal> AchieveSubGoal(int32_t) override { return std::nullopt; }
+  std::optional<Corvel::Item::ItemAchieveGoal> AchieveSubGoal(int32_t) override {
+    return std::nullopt;
+  }
 };
 
 struct FixedClock final : Corvel::Util::IServerClock {
@@ -86,7 +89,8 @@ Controller* AddList(const char* name, eng::SceneObject* parent, std::vector<cons
   auto* view = list->AddComponent<InfinityScrollView>();
   view->m_ScrollDirection = InfinityScrollView::ScrollDirection::Vertical;
   for (const char* cell : cells) {
-    view->m_Prefabs.push_back(std::make_shared<eng::ObjectTemplate>(std::string("Assets/UI/") + cell + ".prefab", cell));
+    view->m_Prefabs.push_back(
+        std::make_shared<eng::ObjectTemplate>(std::string("Assets/UI/") + cell + ".prefab", cell));
   }
   return list->AddComponent<Controller>();
 }
@@ -103,24 +107,29 @@ class CeremonyEditTest : public popup_server_fixture::PopupServerTest {
     PopupServerTest::SetUp();
     Corvel::Data::Manager_Version_Data::Instance().Reload();
     Corvel::Data::Manager_Version_Data::Instance().Container_Item_Data()->Save(
-        1, rt::NList<S::Base_Metadata_Item>(std::vector<S::Base_Metadata_Item>{
-               Item(kBasicSaved, INVENTORY::CEREMONY, false), Item(kBasicOwned, INVENTORY::CEREMONY, false),
-               Item(kBasicLocked, INVENTORY::CEREMONY, false), Item(kHiddenA, INVENTORY::CEREMONY, false),
-               Item(kHiddenB, INVENTORY::CEREMONY, false), Item(kEmojiOwned, INVENTORY::CEREMONY_SPECIAL, false),
-               Item(kEmojiLocked, INVENTORY::CEREMONY_SPECIAL, false),
-               Item(kSpecialSaved, INVENTORY::CEREMONY_SPECIAL, false),
-               Item(kSpecialOwned, INVENTORY::CEREMONY_SPECIAL, false),
-               Item(kSpecialLocked, INVENTORY::CEREMONY_SPECIAL, false),
-               Item(kSeasonalRunning, INVENTORY::CEREMONY_SPECIAL, false, "SEASONAL:Summer"),
-               Item(kSeasonalOver, INVENTORY::CEREMONY_SPECIAL, false, "SEASONAL:Spring"),
-               Item(kHiddenSpecial, INVENTORY::CEREMONY_SPECIAL, false)}));
+        1,
+        rt::NList<S::Base_Metadata_Item>(std::vector<S::Base_Metadata_Item>{
+            Item(kBasicSaved, INVENTORY::CEREMONY, false),
+            Item(kBasicOwned, INVENTORY::CEREMONY, false),
+            Item(kBasicLocked, INVENTORY::CEREMONY, false),
+            Item(kHiddenA, INVENTORY::CEREMONY, false), Item(kHiddenB, INVENTORY::CEREMONY, false),
+            Item(kEmojiOwned, INVENTORY::CEREMONY_SPECIAL, false),
+            Item(kEmojiLocked, INVENTORY::CEREMONY_SPECIAL, false),
+            Item(kSpecialSaved, INVENTORY::CEREMONY_SPECIAL, false),
+            Item(kSpecialOwned, INVENTORY::CEREMONY_SPECIAL, false),
+            Item(kSpecialLocked, INVENTORY::CEREMONY_SPECIAL, false),
+            Item(kSeasonalRunning, INVENTORY::CEREMONY_SPECIAL, false, "SEASONAL:Summer"),
+            Item(kSeasonalOver, INVENTORY::CEREMONY_SPECIAL, false, "SEASONAL:Spring"),
+            Item(kHiddenSpecial, INVENTORY::CEREMONY_SPECIAL, false)}));
     auto owned = rt::NList<S::UserItem>::Empty();
-    for (int32_t id : {kBasicSaved, kBasicOwned, kHiddenA, kEmojiOwned, kSpecialSaved, kSpecialOwned}) {
+    for (int32_t id :
+         {kBasicSaved, kBasicOwned, kHiddenA, kEmojiOwned, kSpecialSaved, kSpecialOwned}) {
       owned.Add(S::UserItem(rt::NStr("u" + std::to_string(id)), id, 1));
     }
     Corvel::Data::Manager_Client_Info::Instance().Container_Item_Info()->Apply(&owned);
     auto& table = *Corvel::Data::Manager_Table_Data::Instance().Container_Ceremony_Data();
-    for (int32_t id : {kBasicSaved, kBasicOwned, kHiddenA, kBasicLocked, kHiddenB}) table.AddData(Ceremony(id, eCeremonyType::Ceremony));
+    for (int32_t id : {kBasicSaved, kBasicOwned, kHiddenA, kBasicLocked, kHiddenB})
+      table.AddData(Ceremony(id, eCeremonyType::Ceremony));
     for (int32_t id : {kSpecialSaved, kSpecialOwned, kSpecialLocked, kHiddenSpecial}) {
       table.AddData(Ceremony(id, eCeremonyType::Special));
     }
@@ -129,7 +138,8 @@ class CeremonyEditTest : public popup_server_fixture::PopupServerTest {
     for (int32_t id : {kSeasonalRunning, kSeasonalOver, kSeasonalUnknown}) {
       table.AddData(Ceremony(id, eCeremonyType::SeasonalMission));
     }
-    seasons_->ends = {{"Summer", clock_->now.AddSeconds(30)}, {"Spring", clock_->now.AddSeconds(-5)}};
+    seasons_->ends = {{"Summer", clock_->now.AddSeconds(30)},
+                      {"Spring", clock_->now.AddSeconds(-5)}};
     Corvel::Item::ItemPorts::SetQuests(seasons_);
     Corvel::Item::ItemPorts::SetBadges(badges_);
     Corvel::Util::FoundationPorts::SetServerClock(clock_);
@@ -158,7 +168,8 @@ class CeremonyEditTest : public popup_server_fixture::PopupServerTest {
       cell->_Lock = Marked("Lock", row);
       cell->_onRoot = Marked("On", row);
       cell->_selectedRoot = Marked("Selected", row);
-      auto* line = eng::SceneObject::Create("Achievement", row)->AddComponent<Corvel::Account::Achievement_UI>();
+      auto* line = eng::SceneObject::Create("Achievement", row)
+                       ->AddComponent<Corvel::Account::Achievement_UI>();
       line->DescText = AddLabel("Desc", line->GetSceneObject());
       cell->_uiAchievement = line;
       return row;
@@ -176,10 +187,12 @@ class CeremonyEditTest : public popup_server_fixture::PopupServerTest {
       eng::SceneObject* root = eng::SceneObject::Create("Popup_UI_Ceremony_Edit");
       root->AddComponent<eng::LayoutRect>();
       auto* popup = root->AddComponent<Popup_UI_Ceremony_Edit>();
-      popup->_uiAvatar = eng::SceneObject::Create("Avatar", root)->AddComponent<Corvel::Account::UIAvatar>();
+      popup->_uiAvatar =
+          eng::SceneObject::Create("Avatar", root)->AddComponent<Corvel::Account::UIAvatar>();
       popup->_ceremonyMessage = AddCeremonyMessage("Message", root, true);
       for (eCeremonyTab tab : {eCeremonyTab::Basic, eCeremonyTab::Special}) {
-        eng::SceneObject* button = eng::SceneObject::Create(tab == eCeremonyTab::Basic ? "BasicTab" : "SpecialTab", root);
+        eng::SceneObject* button =
+            eng::SceneObject::Create(tab == eCeremonyTab::Basic ? "BasicTab" : "SpecialTab", root);
         Popup_UI_Ceremony_Edit::TabButton entry;
         entry.tab = tab;
         entry.Toggle = button->AddComponent<eng::Toggle>();
@@ -187,9 +200,11 @@ class CeremonyEditTest : public popup_server_fixture::PopupServerTest {
         popup->TabButtons.push_back(entry);
       }
       popup->_ceremonyInfinityScrollViewBasic =
-          AddList<Corvel::Account::Basic_UI_Ceremony_Infinity_Scroll_View>("Basic", root, {"BasicCell"});
+          AddList<Corvel::Account::Basic_UI_Ceremony_Infinity_Scroll_View>("Basic", root,
+                                                                           {"BasicCell"});
       popup->_ceremonyInfinityScrollViewSpecial =
-          AddList<Corvel::Account::Special_UI_Ceremony_Infinity_Scroll_View>("Special", root, {"EmojiRow", "SpecialCell"});
+          AddList<Corvel::Account::Special_UI_Ceremony_Infinity_Scroll_View>(
+              "Special", root, {"EmojiRow", "SpecialCell"});
       eng::SceneObject* apply = eng::SceneObject::Create("Apply", root);
       apply->AddComponent<eng::LayoutRect>();
       popup->_ApplyBtn = apply->AddComponent<eng::Button>();
@@ -208,9 +223,11 @@ class CeremonyEditTest : public popup_server_fixture::PopupServerTest {
   Popup_UI_Ceremony_Edit* Open(std::optional<eCeremonyTab> tab = std::nullopt) {
     UIParams params;
     params.Set(Popup_UI_Ceremony_Edit::PROFILE_DATA,
-               rt::Box(Corvel::Item::ProfileData::Create(0, 0, 0, kBasicSaved, kSpecialSaved, nullptr, "")));
+               rt::Box(Corvel::Item::ProfileData::Create(0, 0, 0, kBasicSaved, kSpecialSaved,
+                                                         nullptr, "")));
     if (tab) params.Set(Popup_UI_Ceremony_Edit::TAB, rt::Box(*tab));
-    auto* popup = UIManager::Instance()->Add<Popup_UI_Ceremony_Edit>("g-edit", eUILayer::BASE, &params);
+    auto* popup =
+        UIManager::Instance()->Add<Popup_UI_Ceremony_Edit>("g-edit", eUILayer::BASE, &params);
     driver_.Tick();
     return popup;
   }
@@ -228,7 +245,8 @@ class CeremonyEditTest : public popup_server_fixture::PopupServerTest {
     for (const auto& cell : popup._ceremonyInfinityScrollViewSpecial->ScrollView()->CellArray()) {
       if (const auto* emojis = cell.datas[0].TryGet<std::vector<CeremonyRef>>()) {
         std::string row = "emojis(";
-        for (const auto& entry : *emojis) row += std::to_string(entry->Index) + (entry == emojis->back() ? "" : ",");
+        for (const auto& entry : *emojis)
+          row += std::to_string(entry->Index) + (entry == emojis->back() ? "" : ",");
         rows.push_back(row + ")");
       } else {
         rows.push_back(std::to_string(cell.datas[0].Get<CeremonyRef>()->Index));
@@ -242,7 +260,9 @@ class CeremonyEditTest : public popup_server_fixture::PopupServerTest {
     }
     return false;
   }
-  bool Closed(const eng::ObjPtr<Popup_UI_Ceremony_Edit>& popup) { return !popup || !popup->IsOpened(); }
+  bool Closed(const eng::ObjPtr<Popup_UI_Ceremony_Edit>& popup) {
+    return !popup || !popup->IsOpened();
+  }
 
   std::shared_ptr<RecordedBadges> badges_ = std::make_shared<RecordedBadges>();
   std::shared_ptr<SeasonEnds> seasons_ = std::make_shared<SeasonEnds>();
@@ -256,8 +276,8 @@ TEST_F(CeremonyEditTest, TheListsLeaveOutHiddenEntriesAndShowTheEmojiRowOnceFirs
             (std::vector<int32_t>{kBasicSaved, kBasicOwned, kBasicLocked}));
   // The seasonal entry whose unlock is over and the one without an item are not listed; the
   // running one is.
-  EXPECT_EQ(SpecialRows(*popup),
-            (std::vector<std::string>{"emojis(10500001,10500002)", "10500010", "10500011", "10500012", "10500020"}));
+  EXPECT_EQ(SpecialRows(*popup), (std::vector<std::string>{"emojis(10500001,10500002)", "10500010",
+                                                           "10500011", "10500012", "10500020"}));
   EXPECT_EQ(popup->CurrentTab(), eCeremonyTab::Basic);
   EXPECT_TRUE(popup->_ceremonyInfinityScrollViewBasic->GetSceneObject()->ActiveSelf());
   EXPECT_FALSE(popup->_ceremonyInfinityScrollViewSpecial->GetSceneObject()->ActiveSelf());
@@ -277,7 +297,8 @@ TEST_F(CeremonyEditTest, AnOwnedSeasonalEntryIsListedWhateverItsTimer) {
 
 TEST_F(CeremonyEditTest, TheFirstNewItemRowCountsTheEmojiRow) {
   auto* badges = Corvel::RedDot::Helper_Red_Dot::Instance();
-  badges->SetCount(Corvel::RedDot::Helper_Red_Dot::GetItemNewPath(kEmojiOwned), 1, false);  // emojis do not count
+  badges->SetCount(Corvel::RedDot::Helper_Red_Dot::GetItemNewPath(kEmojiOwned), 1,
+                   false);  // emojis do not count
   badges->SetCount(Corvel::RedDot::Helper_Red_Dot::GetItemNewPath(kSpecialLocked), 1, false);
   badges->SetCount(Corvel::RedDot::Helper_Red_Dot::GetItemNewPath(kBasicLocked), 1, false);
   EXPECT_EQ(Popup_UI_Ceremony_Edit::GetStartTab(), eCeremonyTab::Special);
@@ -317,7 +338,8 @@ TEST_F(CeremonyEditTest, TappingCellsChoosesOwnedBasicsAndPreviewsLockedSpecials
   auto* popup = Open();
   ASSERT_NE(popup, nullptr);
   std::map<int32_t, Basic_UI_Ceremony_Infinity*> basics;
-  for (const auto& [index, cell] : popup->_ceremonyInfinityScrollViewBasic->ScrollView()->DrawObject()) {
+  for (const auto& [index, cell] :
+       popup->_ceremonyInfinityScrollViewBasic->ScrollView()->DrawObject()) {
     auto* basic = dynamic_cast<Basic_UI_Ceremony_Infinity*>(cell.Get());
     basics[basic->CeremonyData()->Index] = basic;
   }
@@ -368,11 +390,13 @@ TEST_F(CeremonyEditTest, ApplySavesThePairOnceAndClosesOnlyOnSuccess) {
   popup->OnOk();
   popup->OnOk();  // a second tap while the save is out
   ASSERT_TRUE(TickUntil([&] { return !held->IsSaving(); }));
-  EXPECT_EQ(Requests("IAccountService/ChangeCeremony"), (std::vector<std::string>{"[10400002,10500001]"}));
+  EXPECT_EQ(Requests("IAccountService/ChangeCeremony"),
+            (std::vector<std::string>{"[10400002,10500001]"}));
   EXPECT_EQ(boxes_.size(), 1u);
   EXPECT_TRUE(held->IsOpened());
   // The stored profile is as it was.
-  EXPECT_EQ(Corvel::Data::Manager_Client_Info::Instance().Info_User_Profile().Get()->ceremoneyIndex, kBasicSaved);
+  EXPECT_EQ(Corvel::Data::Manager_Client_Info::Instance().Info_User_Profile().Get()->ceremoneyIndex,
+            kBasicSaved);
   EXPECT_EQ(held->_ceremonyMessage->CeremonyIndex(), kBasicOwned);
   EXPECT_TRUE(held->_ApplyBtn->Interactable());
 
@@ -388,11 +412,13 @@ TEST_F(CeremonyEditTest, ApplySavesThePairOnceAndClosesOnlyOnSuccess) {
 }
 
 // An opener that listens for the chosen pair.
-class Opener final : public eng::Cloneable<Opener>, public Popup_UI_Ceremony_Edit::ISelectedListener {
+class Opener final : public eng::Cloneable<Opener>,
+                     public Popup_UI_Ceremony_Edit::ISelectedListener {
  public:
   std::vector<std::string> told;
   void OnSelect(const CeremonyRef& basic, const CeremonyRef& special) override {
-    told.push_back(std::to_string(basic ? basic->Index : 0) + "/" + std::to_string(special ? special->Index : 0));
+    told.push_back(std::to_string(basic ? basic->Index : 0) + "/" +
+                   std::to_string(special ? special->Index : 0));
   }
 };
 
@@ -403,10 +429,13 @@ TEST_F(CeremonyEditTest, WithoutASignedInAccountTheChoiceGoesToTheOpenerAndNothi
   eng::SceneObject* opener = eng::SceneObject::Create("Opener");
   auto* holder = opener->AddComponent<Opener>();
   UIParams params;
-  params.Set(Popup_UI_Ceremony_Edit::PROFILE_DATA,
-             rt::Box(Corvel::Item::ProfileData::Create(0, 0, 0, kBasicSaved, kSpecialSaved, nullptr, "")));
-  params.Set(Popup_UI_Ceremony_Edit::SELECTED_LISTENER, rt::Box(Popup_UI_Ceremony_Edit::SelectedListener::Of(holder)));
-  auto* popup = UIManager::Instance()->Add<Popup_UI_Ceremony_Edit>("g-edit", eUILayer::BASE, &params);
+  params.Set(
+      Popup_UI_Ceremony_Edit::PROFILE_DATA,
+      rt::Box(Corvel::Item::ProfileData::Create(0, 0, 0, kBasicSaved, kSpecialSaved, nullptr, "")));
+  params.Set(Popup_UI_Ceremony_Edit::SELECTED_LISTENER,
+             rt::Box(Popup_UI_Ceremony_Edit::SelectedListener::Of(holder)));
+  auto* popup =
+      UIManager::Instance()->Add<Popup_UI_Ceremony_Edit>("g-edit", eUILayer::BASE, &params);
   driver_.Tick();
   eng::ObjPtr<Popup_UI_Ceremony_Edit> held(popup);
   popup->OnSelect(Entry(kBasicOwned));
@@ -443,7 +472,8 @@ TEST_F(CeremonyEditTest, ClosingClearsTheBadgesOfTheTabsShown) {
   popup->OnBasic();  // leaving Special clears its badges
   EXPECT_EQ(badges_->cleared, std::vector<INVENTORY>{INVENTORY::CEREMONY_SPECIAL});
   popup->OnSpecial();  // leaving Basic clears them too
-  EXPECT_EQ(badges_->cleared, (std::vector<INVENTORY>{INVENTORY::CEREMONY_SPECIAL, INVENTORY::CEREMONY}));
+  EXPECT_EQ(badges_->cleared,
+            (std::vector<INVENTORY>{INVENTORY::CEREMONY_SPECIAL, INVENTORY::CEREMONY}));
   popup->Remove();
   ASSERT_TRUE(TickUntil([&] { return Closed(held); }));
   EXPECT_EQ(badges_->cleared.size(), 4u);  // both shown tabs once more at the exit

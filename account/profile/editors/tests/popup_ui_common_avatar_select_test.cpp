@@ -17,10 +17,10 @@
 #include "engine/ui/drag_event_relay.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/scroll_view.h"
+#include "outgame/outgame_driver_port_fill.h"
 #include "ui/kit/manager_ui_popup.h"
 #include "ui/kit/popups/popup_ui_tool_tip.h"
 #include "ui/kit/tests/popup_server_fixture.h"
-#include "outgame/outgame_driver_port_fill.h"
 
 namespace popup_ui_common_avatar_select_test {
 
@@ -45,7 +45,8 @@ class AvatarSelectTest : public popup_server_fixture::PopupServerTest {
       eng::SceneObject* row = eng::SceneObject::Create("AvatarCell");
       row->AddComponent<eng::LayoutRect>()->SetSizeDelta({100, 100});
       auto* cell = row->AddComponent<Cell_UI_Decoration>();
-      cell->ItemSlot = eng::SceneObject::Create("Slot", row)->AddComponent<Corvel::Item::UI::Slot_UI_Inventory_Item>();
+      cell->ItemSlot = eng::SceneObject::Create("Slot", row)
+                           ->AddComponent<Corvel::Item::UI::Slot_UI_Inventory_Item>();
       return row;
     });
     eng::TemplateRegistry::Register("GalleryCell", [] {
@@ -61,15 +62,18 @@ class AvatarSelectTest : public popup_server_fixture::PopupServerTest {
       eng::SceneObject* root = eng::SceneObject::Create("Popup_UI_Common_Avatar_Select");
       root->AddComponent<eng::LayoutRect>();
       auto* popup = root->AddComponent<Popup_UI_Common_Avatar_Select>();
-      popup->Preview = eng::SceneObject::Create("Preview", root)->AddComponent<Corvel::Account::UIAvatar>();
+      popup->Preview =
+          eng::SceneObject::Create("Preview", root)->AddComponent<Corvel::Account::UIAvatar>();
       eng::SceneObject* list = eng::SceneObject::Create("List", root);
       list->AddComponent<eng::LayoutRect>()->SetSizeDelta({1000, 1000});
       popup->Scroll = list->AddComponent<eng::ScrollView>();
       popup->ScrollHandler = list->AddComponent<eng::DragEventRelay>();
       auto* view = list->AddComponent<InfinityScrollView>();
       view->m_ScrollDirection = InfinityScrollView::ScrollDirection::Vertical;
-      view->m_Prefabs.push_back(std::make_shared<eng::ObjectTemplate>("Assets/UI/AvatarCell.prefab", "AvatarCell"));
-      view->m_Prefabs.push_back(std::make_shared<eng::ObjectTemplate>("Assets/UI/GalleryCell.prefab", "GalleryCell"));
+      view->m_Prefabs.push_back(
+          std::make_shared<eng::ObjectTemplate>("Assets/UI/AvatarCell.prefab", "AvatarCell"));
+      view->m_Prefabs.push_back(
+          std::make_shared<eng::ObjectTemplate>("Assets/UI/GalleryCell.prefab", "GalleryCell"));
       popup->ScrollViewController = list->AddComponent<Decoration_UIScrollViewController>();
       return root;
     });
@@ -79,13 +83,15 @@ class AvatarSelectTest : public popup_server_fixture::PopupServerTest {
   void TearDown() override { Corvel::UIKit::Manager_UI_Popup::CloseAll(); }
 
   Popup_UI_Common_Avatar_Select* Open() {
-    auto* popup = UIManager::Instance()->Add<Popup_UI_Common_Avatar_Select>("g-avatar", eUILayer::BASE, nullptr);
+    auto* popup = UIManager::Instance()->Add<Popup_UI_Common_Avatar_Select>(
+        "g-avatar", eUILayer::BASE, nullptr);
     driver_.Tick();
     return popup;
   }
   // Lists the gallery cell first, then reaches the end of the open clip again.
   static void OpenOverAGalleryCell(Popup_UI_Common_Avatar_Select& popup) {
-    popup.ScrollViewController->Set({}, InventoryRef{eng::ObjPtr<Popup_UI_Common_Avatar_Select>(&popup), &popup}, true);
+    popup.ScrollViewController->Set(
+        {}, InventoryRef{eng::ObjPtr<Popup_UI_Common_Avatar_Select>(&popup), &popup}, true);
     popup.ScrollViewController->ReLoadData(true);
     ASSERT_NE(popup.ScrollViewController->GetGalleryCell(), nullptr);
     popup.OnOpen();
@@ -93,8 +99,8 @@ class AvatarSelectTest : public popup_server_fixture::PopupServerTest {
   // What the event system sends the list's object when a finger starts dragging it.
   static void BeginDrag(Popup_UI_Common_Avatar_Select& popup) {
     eng::PointerEventData data;
-    eng::ExecuteEvents::Execute<eng::IBeginDragHandler>(popup.Scroll->GetSceneObject(),
-                                                         [&](eng::IBeginDragHandler& h) { h.OnBeginDrag(data); });
+    eng::ExecuteEvents::Execute<eng::IBeginDragHandler>(
+        popup.Scroll->GetSceneObject(), [&](eng::IBeginDragHandler& h) { h.OnBeginDrag(data); });
   }
   static std::string Hint() { return TipText(eUILayer::SYSTEM); }
 
@@ -116,9 +122,11 @@ TEST_F(AvatarSelectTest, TheHintPointsAtTheGalleryCellAndADragOfTheListClosesIt)
   EXPECT_EQ(Hint(), "Pick your own photo");
   Popup_UI_Tool_Tip* tip = popup->LoadGalleryTooltip();
   ASSERT_NE(tip, nullptr);
-  auto* gallery = dynamic_cast<Cell_UI_Load_Gallery*>(popup->ScrollViewController->GetGalleryCell());
+  auto* gallery =
+      dynamic_cast<Cell_UI_Load_Gallery*>(popup->ScrollViewController->GetGalleryCell());
   ASSERT_NE(gallery, nullptr);
-  EXPECT_FLOAT_EQ(tip->GetTransform()->Position().x, gallery->TooltipRoot->GetTransform()->Position().x);
+  EXPECT_FLOAT_EQ(tip->GetTransform()->Position().x,
+                  gallery->TooltipRoot->GetTransform()->Position().x);
 
   BeginDrag(*popup);
   EXPECT_EQ(Hint(), "(none)");

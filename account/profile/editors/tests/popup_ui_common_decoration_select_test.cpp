@@ -25,10 +25,10 @@
 #include "engine/sdk/gallery_sdk.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/toggle.h"
+#include "outgame/outgame_driver_port_fill.h"
 #include "quests/reddot/helper_red_dot.h"
 #include "ui/kit/manager_ui_popup.h"
 #include "ui/kit/tests/popup_server_fixture.h"
-#include "outgame/outgame_driver_port_fill.h"
 
 namespace popup_ui_common_decoration_select_test {
 
@@ -38,10 +38,12 @@ using Corvel::UI::Decoration::Popup_UI_Common_Decoration_Select;
 using namespace profile_fixture;
 namespace S = Corvel::Shared;
 
-constexpr int32_t kAvatarSaved = 10100001, kAvatarOwned = 10100002, kAvatarLocked = 10100003, kAvatarHigh = 10100999;
-constexpr int32_t kBackgroundSaved = 10200001, kBackgroundHidden = 10202006, kBackgroundOwned = 10200002;
-constexpr int32_t kBorderSaved = 10300001, kBorderMid = 10300500, kBorderTop = 10301999, kBorderHidden = 10302011,
-                  kBorderOwned = 10302012;
+constexpr int32_t kAvatarSaved = 10100001, kAvatarOwned = 10100002, kAvatarLocked = 10100003,
+                  kAvatarHigh = 10100999;
+constexpr int32_t kBackgroundSaved = 10200001, kBackgroundHidden = 10202006,
+                  kBackgroundOwned = 10200002;
+constexpr int32_t kBorderSaved = 10300001, kBorderMid = 10300500, kBorderTop = 10301999,
+                  kBorderHidden = 10302011, kBorderOwned = 10302012;
 
 class DecorationSelectTest : public popup_server_fixture::PopupServerTest {
  protected:
@@ -51,15 +53,22 @@ class DecorationSelectTest : public popup_server_fixture::PopupServerTest {
     Corvel::Outgame::InstallOutgameDriverPort();
     Corvel::Data::Manager_Version_Data::Instance().Reload();
     Corvel::Data::Manager_Version_Data::Instance().Container_Item_Data()->Save(
-        1, rt::NList<S::Base_Metadata_Item>(std::vector<S::Base_Metadata_Item>{
-               Item(kAvatarSaved, INVENTORY::AVATAR, true), Item(kAvatarOwned, INVENTORY::AVATAR, false),
-               Item(kAvatarLocked, INVENTORY::AVATAR, false, "VIP:GOLD"), Item(kAvatarHigh, INVENTORY::AVATAR, false),
-               Item(kBackgroundSaved, INVENTORY::BACKGROUND, true), Item(kBackgroundHidden, INVENTORY::BACKGROUND, false),
-               Item(kBackgroundOwned, INVENTORY::BACKGROUND, false), Item(kBorderSaved, INVENTORY::BORDER, true),
-               Item(kBorderMid, INVENTORY::BORDER, false), Item(kBorderTop, INVENTORY::BORDER, false),
-               Item(kBorderHidden, INVENTORY::BORDER, false), Item(kBorderOwned, INVENTORY::BORDER, false)}));
+        1,
+        rt::NList<S::Base_Metadata_Item>(std::vector<S::Base_Metadata_Item>{
+            Item(kAvatarSaved, INVENTORY::AVATAR, true),
+            Item(kAvatarOwned, INVENTORY::AVATAR, false),
+            Item(kAvatarLocked, INVENTORY::AVATAR, false, "VIP:GOLD"),
+            Item(kAvatarHigh, INVENTORY::AVATAR, false),
+            Item(kBackgroundSaved, INVENTORY::BACKGROUND, true),
+            Item(kBackgroundHidden, INVENTORY::BACKGROUND, false),
+            Item(kBackgroundOwned, INVENTORY::BACKGROUND, false),
+            Item(kBorderSaved, INVENTORY::BORDER, true), Item(kBorderMid, INVENTORY::BORDER, false),
+            Item(kBorderTop, INVENTORY::BORDER, false),
+            Item(kBorderHidden, INVENTORY::BORDER, false),
+            Item(kBorderOwned, INVENTORY::BORDER, false)}));
     auto owned = rt::NList<S::UserItem>::Empty();
-    for (int32_t id : {kAvatarSaved, kAvatarOwned, kBackgroundSaved, kBackgroundOwned, kBorderSaved, kBorderOwned}) {
+    for (int32_t id : {kAvatarSaved, kAvatarOwned, kBackgroundSaved, kBackgroundOwned, kBorderSaved,
+                       kBorderOwned}) {
       owned.Add(S::UserItem(rt::NStr("u" + std::to_string(id)), id, 1));
     }
     Corvel::Data::Manager_Client_Info::Instance().Container_Item_Info()->Apply(&owned);
@@ -71,16 +80,19 @@ class DecorationSelectTest : public popup_server_fixture::PopupServerTest {
       eng::SceneObject* row = eng::SceneObject::Create("DecoCell");
       row->AddComponent<eng::LayoutRect>()->SetSizeDelta({100, 100});
       auto* cell = row->AddComponent<Cell_UI_Decoration>();
-      cell->ItemSlot = eng::SceneObject::Create("Slot", row)->AddComponent<Corvel::Item::UI::Slot_UI_Inventory_Item>();
+      cell->ItemSlot = eng::SceneObject::Create("Slot", row)
+                           ->AddComponent<Corvel::Item::UI::Slot_UI_Inventory_Item>();
       return row;
     });
     Template("g-deco", "Popup_UI_Common_Decoration_Select", [] {
       eng::SceneObject* root = eng::SceneObject::Create("Popup_UI_Common_Decoration_Select");
       root->AddComponent<eng::LayoutRect>();
       auto* popup = root->AddComponent<Popup_UI_Common_Decoration_Select>();
-      auto* preview = eng::SceneObject::Create("Preview", root)->AddComponent<Corvel::Account::UIAvatar>();
+      auto* preview =
+          eng::SceneObject::Create("Preview", root)->AddComponent<Corvel::Account::UIAvatar>();
       for (INVENTORY kind : {INVENTORY::AVATAR, INVENTORY::BORDER, INVENTORY::BACKGROUND}) {
-        auto* slot = eng::SceneObject::Create("Slot", preview->GetSceneObject())->AddComponent<Corvel::Item::UI::UIItemSlot>();
+        auto* slot = eng::SceneObject::Create("Slot", preview->GetSceneObject())
+                         ->AddComponent<Corvel::Item::UI::UIItemSlot>();
         slot->inventory = kind;
         preview->Equipments.push_back(slot);
       }
@@ -101,7 +113,8 @@ class DecorationSelectTest : public popup_server_fixture::PopupServerTest {
       list->AddComponent<eng::ScrollView>();
       auto* view = list->AddComponent<InfinityScrollView>();
       view->m_ScrollDirection = InfinityScrollView::ScrollDirection::Vertical;
-      view->m_Prefabs.push_back(std::make_shared<eng::ObjectTemplate>("Assets/UI/DecoCell.prefab", "DecoCell"));
+      view->m_Prefabs.push_back(
+          std::make_shared<eng::ObjectTemplate>("Assets/UI/DecoCell.prefab", "DecoCell"));
       popup->ScrollViewController = list->AddComponent<Decoration_UIScrollViewController>();
       eng::SceneObject* apply = eng::SceneObject::Create("Apply", root);
       apply->AddComponent<eng::LayoutRect>();
@@ -125,8 +138,10 @@ class DecorationSelectTest : public popup_server_fixture::PopupServerTest {
   }
   Popup_UI_Common_Decoration_Select* Open(std::optional<INVENTORY> initial = std::nullopt) {
     UIParams params;
-    if (initial) params.Set(Popup_UI_Common_Decoration_Select::InitialInventoryKey, rt::Box(*initial));
-    auto* popup = UIManager::Instance()->Add<Popup_UI_Common_Decoration_Select>("g-deco", eUILayer::BASE, &params);
+    if (initial)
+      params.Set(Popup_UI_Common_Decoration_Select::InitialInventoryKey, rt::Box(*initial));
+    auto* popup = UIManager::Instance()->Add<Popup_UI_Common_Decoration_Select>(
+        "g-deco", eUILayer::BASE, &params);
     driver_.Tick();
     return popup;
   }
@@ -147,7 +162,9 @@ class DecorationSelectTest : public popup_server_fixture::PopupServerTest {
     }
     popup.OnTabValueChanged(kind);
   }
-  bool Closed(const eng::ObjPtr<Popup_UI_Common_Decoration_Select>& popup) { return !popup || !popup->IsOpened(); }
+  bool Closed(const eng::ObjPtr<Popup_UI_Common_Decoration_Select>& popup) {
+    return !popup || !popup->IsOpened();
+  }
 
   std::shared_ptr<Strings> strings_ = std::make_shared<Strings>();
 };
@@ -160,7 +177,8 @@ TEST_F(DecorationSelectTest, TheStartTabIsTheParameterElseTheFirstWithBadgesElse
   popup->Remove();
   ASSERT_TRUE(TickUntil([&] { return Closed(held); }));
 
-  Corvel::RedDot::Helper_Red_Dot::Instance()->SetCount(Corvel::RedDot::Helper_Red_Dot::GetItemNewPath(kBorderOwned), 1, false);
+  Corvel::RedDot::Helper_Red_Dot::Instance()->SetCount(
+      Corvel::RedDot::Helper_Red_Dot::GetItemNewPath(kBorderOwned), 1, false);
   popup = Open();
   EXPECT_EQ(popup->LastInventory(), INVENTORY::BORDER);
   popup->Remove();
@@ -171,7 +189,8 @@ TEST_F(DecorationSelectTest, TheStartTabIsTheParameterElseTheFirstWithBadgesElse
   popup->Remove();
   ASSERT_TRUE(TickUntil([&] { return Closed(held); }));
   // The parameter belonged to that opening only.
-  popup = UIManager::Instance()->Add<Popup_UI_Common_Decoration_Select>("g-deco", eUILayer::BASE, nullptr);
+  popup = UIManager::Instance()->Add<Popup_UI_Common_Decoration_Select>("g-deco", eUILayer::BASE,
+                                                                        nullptr);
   driver_.Tick();
   EXPECT_EQ(popup->LastInventory(), INVENTORY::BORDER);
 }
@@ -214,16 +233,19 @@ TEST_F(DecorationSelectTest, ApplySendsTheCombinationAndClosesOnlyOnSuccess) {
   popup->OnClicked_Apply();  // a second tap while the save is out
   ASSERT_TRUE(TickUntil([&] { return !held->IsSaving(); }));
   ASSERT_EQ(Requests("IAccountService/ChangeProfile_v2").size(), 1u);
-  EXPECT_EQ(Requests("IAccountService/ChangeProfile_v2")[0], "[\"Nick\",10100001,nil,10200001,10302012]");
+  EXPECT_EQ(Requests("IAccountService/ChangeProfile_v2")[0],
+            "[\"Nick\",10100001,nil,10200001,10302012]");
   EXPECT_EQ(boxes_.size(), 1u);
   EXPECT_TRUE(held->IsOpened());
   EXPECT_EQ(held->Preview->ShownProfile().GetBorder(), kBorderOwned);
-  EXPECT_EQ(Corvel::Data::Manager_Client_Info::Instance().Info_User_Profile().Get()->profileBorder, kBorderSaved);
+  EXPECT_EQ(Corvel::Data::Manager_Client_Info::Instance().Info_User_Profile().Get()->profileBorder,
+            kBorderSaved);
 
   Answer("IAccountService/ChangeProfile_v2", S::Base_Response());
   held->OnClicked_Apply();
   ASSERT_TRUE(TickUntil([&] { return Closed(held); }));
-  EXPECT_EQ(Corvel::Data::Manager_Client_Info::Instance().Info_User_Profile().Get()->profileBorder, kBorderOwned);
+  EXPECT_EQ(Corvel::Data::Manager_Client_Info::Instance().Info_User_Profile().Get()->profileBorder,
+            kBorderOwned);
 }
 
 TEST_F(DecorationSelectTest, ANewPictureIsSentAsJpegAndAnUnchangedOneNot) {
@@ -277,9 +299,11 @@ TEST_F(DecorationSelectTest, APopupDestroyedWhileItsSaveIsOutEndsCleanly) {
   ASSERT_TRUE(TickUntil([&] { return !Requests("IAccountService/ChangeProfile_v2").empty(); }));
   // The save still lands in the stored profile once its answer is back.
   EXPECT_TRUE(TickUntil([] {
-    return Corvel::Data::Manager_Client_Info::Instance().Info_User_Profile().Get()->profileBorder == kBorderOwned;
+    return Corvel::Data::Manager_Client_Info::Instance().Info_User_Profile().Get()->profileBorder ==
+           kBorderOwned;
   }));
-  EXPECT_EQ(Corvel::Data::Manager_Client_Info::Instance().Info_User_Profile().Get()->profileBorder, kBorderOwned);
+  EXPECT_EQ(Corvel::Data::Manager_Client_Info::Instance().Info_User_Profile().Get()->profileBorder,
+            kBorderOwned);
 }
 
 }  // namespace popup_ui_common_decoration_select_test

@@ -18,17 +18,17 @@
 #include "account/profile/ui_level.h"
 #include "data/client/info_user_currency.h"
 #include "data/client/info_user_profile.h"
-#include "engine/text/label.h"
-#include "foundation/util/foundation_ports.h"
-#include "net/protocol/reward_records.h"
-#include "ui/kit/manager_currency.h"
-#include "ui/kit/text_ui_currency.h"
 #include "data/client/manager_client_info.h"
 #include "data/tables/lookup_tables.h"
+#include "engine/text/label.h"
 #include "engine/ui/input_field.h"
+#include "foundation/util/foundation_ports.h"
+#include "net/protocol/reward_records.h"
+#include "outgame/outgame_driver_port_fill.h"
+#include "ui/kit/manager_currency.h"
 #include "ui/kit/manager_ui_popup.h"
 #include "ui/kit/tests/popup_server_fixture.h"
-#include "outgame/outgame_driver_port_fill.h"
+#include "ui/kit/text_ui_currency.h"
 
 namespace up_ui_common_change_profile_pop_test {
 
@@ -64,7 +64,8 @@ class ChangeProfileTest : public popup_server_fixture::PopupServerTest {
       eng::SceneObject* root = eng::SceneObject::Create("Up_UI_Common_Change_Profile_Pop");
       root->AddComponent<eng::LayoutRect>();
       auto* popup = root->AddComponent<Up_UI_Common_Change_Profile_Pop>();
-      popup->Avatar = eng::SceneObject::Create("Avatar", root)->AddComponent<Corvel::Account::UIAvatar>();
+      popup->Avatar =
+          eng::SceneObject::Create("Avatar", root)->AddComponent<Corvel::Account::UIAvatar>();
       eng::SceneObject* input = eng::SceneObject::Create("Nickname", root);
       input->AddComponent<eng::LayoutRect>();
       popup->UserNameInput.SetComponent(input->AddComponent<eng::InputField>());
@@ -78,7 +79,8 @@ class ChangeProfileTest : public popup_server_fixture::PopupServerTest {
       popup->Level->Reward_Level_UpText = rewards->AddComponent<Corvel::UIKit::Text_UI_Currency>();
       return root;
     });
-    Template("g-shipped", "Shipped_Up_UI_Common_Change_Profile_Pop", &Corvel::UI::Templates::ChangeProfilePopup);
+    Template("g-shipped", "Shipped_Up_UI_Common_Change_Profile_Pop",
+             &Corvel::UI::Templates::ChangeProfilePopup);
     Start();
     Connect();
     // No level-up rewards are waiting unless a test says so.
@@ -88,11 +90,14 @@ class ChangeProfileTest : public popup_server_fixture::PopupServerTest {
   }
   void TearDown() override { Corvel::UIKit::Manager_UI_Popup::CloseAll(); }
   Up_UI_Common_Change_Profile_Pop* Open() {
-    auto* popup = UIManager::Instance()->Add<Up_UI_Common_Change_Profile_Pop>("g-change", eUILayer::BASE, nullptr);
+    auto* popup = UIManager::Instance()->Add<Up_UI_Common_Change_Profile_Pop>(
+        "g-change", eUILayer::BASE, nullptr);
     driver_.Tick();
     return popup;
   }
-  static std::string ShownNickname(Up_UI_Common_Change_Profile_Pop& popup) { return popup.UserNameInput.GetText(); }
+  static std::string ShownNickname(Up_UI_Common_Change_Profile_Pop& popup) {
+    return popup.UserNameInput.GetText();
+  }
 };
 
 TEST_F(ChangeProfileTest, OpensWithTheStoredNicknameAndCeremonyAndFollowsTheStoredProfile) {
@@ -117,11 +122,15 @@ TEST_F(ChangeProfileTest, BadNicknamesShowTheirBoxAndSendNothing) {
     std::string box;
   };
   const std::vector<Case> cases = {
-      {"a b", Corvel::UIKit::Manager_UI_Popup::GetErrorMessage(S::ErrorCode::INVALID_NICKNAME_CHAR)},
-      {"a_b", Corvel::UIKit::Manager_UI_Popup::GetErrorMessage(S::ErrorCode::INVALID_NICKNAME_CHAR)},
+      {"a b",
+       Corvel::UIKit::Manager_UI_Popup::GetErrorMessage(S::ErrorCode::INVALID_NICKNAME_CHAR)},
+      {"a_b",
+       Corvel::UIKit::Manager_UI_Popup::GetErrorMessage(S::ErrorCode::INVALID_NICKNAME_CHAR)},
       {"", Corvel::UIKit::Manager_UI_Popup::GetErrorMessage(S::ErrorCode::INVALID_NICKNAME_LENGTH)},
-      {"ab", Corvel::UIKit::Manager_UI_Popup::GetErrorMessage(S::ErrorCode::INVALID_NICKNAME_LENGTH)},
-      {"abcdefghijklm", Corvel::UIKit::Manager_UI_Popup::GetErrorMessage(S::ErrorCode::INVALID_NICKNAME_LENGTH)},
+      {"ab",
+       Corvel::UIKit::Manager_UI_Popup::GetErrorMessage(S::ErrorCode::INVALID_NICKNAME_LENGTH)},
+      {"abcdefghijklm",
+       Corvel::UIKit::Manager_UI_Popup::GetErrorMessage(S::ErrorCode::INVALID_NICKNAME_LENGTH)},
   };
   Answer("IAccountService/ChangeProfile", S::Base_Response());
   auto* popup = Open();
@@ -154,13 +163,17 @@ TEST_F(ChangeProfileTest, ARefusalKeepsThePopupWithTheTypedNicknameAndSuccessClo
   EXPECT_EQ(boxes_.size(), 1u);
   EXPECT_TRUE(held->IsOpened());
   EXPECT_EQ(ShownNickname(*held), "Taken1");
-  EXPECT_EQ(Corvel::Data::Manager_Client_Info::Instance().Info_User_Profile().Get()->nickname.Value(), "Nick");
+  EXPECT_EQ(
+      Corvel::Data::Manager_Client_Info::Instance().Info_User_Profile().Get()->nickname.Value(),
+      "Nick");
 
   Answer("IAccountService/ChangeProfile", S::Base_Response());
   held->UserNameInput.SetText("Free1");
   held->OnClicked_Apply();
   ASSERT_TRUE(TickUntil([&] { return !held || !held->IsOpened(); }));
-  EXPECT_EQ(Corvel::Data::Manager_Client_Info::Instance().Info_User_Profile().Get()->nickname.Value(), "Free1");
+  EXPECT_EQ(
+      Corvel::Data::Manager_Client_Info::Instance().Info_User_Profile().Get()->nickname.Value(),
+      "Free1");
 }
 
 TEST_F(ChangeProfileTest, APopupDestroyedWhileItsSaveIsOutEndsCleanly) {
@@ -178,7 +191,8 @@ TEST_F(ChangeProfileTest, APopupDestroyedWhileItsSaveIsOutEndsCleanly) {
 }
 
 TEST_F(ChangeProfileTest, TheLevelWidgetIsSetOnceWithoutPendingLevelRewardsAndAgainWithThem) {
-  Corvel::Util::FoundationPorts::SetCurrencyExchange(std::make_shared<Corvel::UIKit::CurrencyExchangePort>());
+  Corvel::Util::FoundationPorts::SetCurrencyExchange(
+      std::make_shared<Corvel::UIKit::CurrencyExchangePort>());
   auto level = rt::New<S::InfoLevel>();
   level->level = 7;
   level->curExp = 5;
@@ -200,7 +214,8 @@ TEST_F(ChangeProfileTest, TheLevelWidgetIsSetOnceWithoutPendingLevelRewardsAndAg
       EXPECT_NE(text->Text().find("50"), std::string::npos) << text->Text();
       EXPECT_TRUE(Requests("ILobbyService/CheckReward_Level_Up").empty());
     } else {
-      ASSERT_TRUE(TickUntil([&] { return Requests("ILobbyService/CheckReward_Level_Up").size() == 1; }));
+      ASSERT_TRUE(
+          TickUntil([&] { return Requests("ILobbyService/CheckReward_Level_Up").size() == 1; }));
       driver_.TickFor(0.5);
       EXPECT_EQ(text->Text(), "") << "no second setting";
     }
@@ -248,7 +263,9 @@ TEST_F(ChangeProfileTest, ANicknameTheFilterOrTheServerRefusesLeavesTheOldNickna
     }
     EXPECT_EQ(Requests("IAccountService/ChangeProfile").size(), c.calls);
     EXPECT_TRUE(held->IsOpened());
-    EXPECT_EQ(Corvel::Data::Manager_Client_Info::Instance().Info_User_Profile().Get()->nickname.Value(), "Nick");
+    EXPECT_EQ(
+        Corvel::Data::Manager_Client_Info::Instance().Info_User_Profile().Get()->nickname.Value(),
+        "Nick");
   }
 }
 
@@ -256,21 +273,26 @@ TEST_F(ChangeProfileTest, ANicknameTheFilterOrTheServerRefusesLeavesTheOldNickna
 // typed there and applied with its button is sent once and stored, and the popup closes.
 TEST_F(ChangeProfileTest, TheShippedPopupAppliesANewNicknameFromItsFieldAndButton) {
   Answer("IAccountService/ChangeProfile", S::Base_Response());
-  auto* popup = UIManager::Instance()->Add<Up_UI_Common_Change_Profile_Pop>("g-shipped", eUILayer::BASE, nullptr);
+  auto* popup = UIManager::Instance()->Add<Up_UI_Common_Change_Profile_Pop>(
+      "g-shipped", eUILayer::BASE, nullptr);
   ASSERT_NE(popup, nullptr);
   driver_.Tick();
   eng::ObjPtr<Up_UI_Common_Change_Profile_Pop> held(popup);
-  eng::SceneObject* field = popup->GetSceneObject()->FindChild(Corvel::UI::Templates::NicknameInputName);
+  eng::SceneObject* field =
+      popup->GetSceneObject()->FindChild(Corvel::UI::Templates::NicknameInputName);
   ASSERT_NE(field, nullptr);
   EXPECT_EQ(field->GetComponent<eng::InputField>()->text(), "Nick");
   field->GetComponent<eng::InputField>()->SetText("Player7");
-  eng::SceneObject* apply = popup->GetSceneObject()->FindChild(Corvel::UI::Templates::ApplyButtonName);
+  eng::SceneObject* apply =
+      popup->GetSceneObject()->FindChild(Corvel::UI::Templates::ApplyButtonName);
   ASSERT_NE(apply, nullptr);
   apply->GetComponent<eng::Button>()->OnClick().Invoke();
   ASSERT_TRUE(TickUntil([&] { return !held || !held->IsOpened(); }));
   ASSERT_EQ(Requests("IAccountService/ChangeProfile").size(), 1u);
   EXPECT_NE(Requests("IAccountService/ChangeProfile")[0].find("Player7"), std::string::npos);
-  EXPECT_EQ(Corvel::Data::Manager_Client_Info::Instance().Info_User_Profile().Get()->nickname.Value(), "Player7");
+  EXPECT_EQ(
+      Corvel::Data::Manager_Client_Info::Instance().Info_User_Profile().Get()->nickname.Value(),
+      "Player7");
 }
 
 }  // namespace up_ui_common_change_profile_pop_test

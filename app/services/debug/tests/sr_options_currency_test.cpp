@@ -34,7 +34,8 @@ TEST_F(CurrencyOptionsTest, EachAddActionFliesTheTruncatedValueIntoItsCounter) {
   Counter(CurrencyEffectType::Gem, "gem");
   Counter(CurrencyEffectType::Cash, "cash");
   ASSERT_TRUE(console_.Set("CurrencyValue", "12.7"));
-  for (const Case& c : {Case{"AddGem", CurrencyEffectType::Gem, "gem"}, Case{"AddCash", CurrencyEffectType::Cash, "cash"}}) {
+  for (const Case& c : {Case{"AddGem", CurrencyEffectType::Gem, "gem"},
+                        Case{"AddCash", CurrencyEffectType::Cash, "cash"}}) {
     SCOPED_TRACE(c.option);
     ASSERT_TRUE(console_.Press(c.option));
     driver_.TickFor(6.0);

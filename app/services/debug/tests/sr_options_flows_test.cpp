@@ -37,7 +37,10 @@ using Build = ::Util::Runtime::Util::eBuildType;
 class LinkBuilder final : public ::Plugins::AppsflyerPlugin {
  public:
   int requests = 0;
-  void GenerateUserInviteLink(const std::string&, const std::map<std::string, std::string>&) override { ++requests; }
+  void GenerateUserInviteLink(const std::string&,
+                              const std::map<std::string, std::string>&) override {
+    ++requests;
+  }
   std::string GetInviteLink(const std::string& key) override {
     return requests == 0 ? std::string() : "https://corvel.onelink.test/" + key;
   }
@@ -52,7 +55,8 @@ class FlowOptionsTest : public ::testing::Test {
     SROptions::OnStartup(Build::Development);
     options_ = SROptions::Current();
     ASSERT_NE(options_, nullptr);
-    options_->PropertyChanged += [this](SROptions*, std::string name) { notices_.push_back(std::move(name)); };
+    options_->PropertyChanged +=
+        [this](SROptions*, std::string name) { notices_.push_back(std::move(name)); };
   }
 
   testing_support::TempDataFolder folder_;
@@ -68,7 +72,8 @@ TEST_F(FlowOptionsTest, TheInvitationLinksGoToTheSystemClipboard) {
   Shared::InviteInfo invite;
   invite.myInviteCode = std::string("ABC123");
   invite.rewardsInvite = rt::NList<Shared::ItemTypeValue>::Empty();
-  Plugins::Deeplink::InviteRewardLink::RequestGenerateInviteRewardLink(&invite, "invite_code", "invite_reward");
+  Plugins::Deeplink::InviteRewardLink::RequestGenerateInviteRewardLink(&invite, "invite_code",
+                                                                       "invite_reward");
   const std::string rewardLink = Plugins::Deeplink::InviteRewardLink::GetInviteRewardLink();
   const std::string gameLink = Plugins::Deeplink::InviteGameLink::GetInviteGameLink();
   ASSERT_FALSE(rewardLink.empty());
@@ -95,7 +100,8 @@ TEST_F(FlowOptionsTest, GotoNotificationPermissionAsksTheDeviceForTheSettingsPag
   eng::LogCapture log;
   ASSERT_TRUE(console_.Press("GotoNotificationPermission"));
   // No device bridge here: the platform's refusal is what shows that the page was asked for.
-  EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "[Notification] OpenNotification Settings Error: "));
+  EXPECT_TRUE(
+      log.Contains(eng::LogLevel::Error, "[Notification] OpenNotification Settings Error: "));
   eng::Application::SetPlatform(previous);
 }
 
@@ -109,7 +115,9 @@ TEST_F(FlowOptionsTest, TheShownGaugesMissionIsReadAndTheEditedValuesWrittenBack
   ports.forceRemoveGauge = [&lobby](int32_t index, const std::string& name) {
     lobby.push_back("remove " + std::to_string(index) + " " + name);
   };
-  ports.forceRefreshLobbyEvents = [&lobby](int32_t value) { lobby.push_back("refresh " + std::to_string(value)); };
+  ports.forceRefreshLobbyEvents = [&lobby](int32_t value) {
+    lobby.push_back("refresh " + std::to_string(value));
+  };
 
   ASSERT_TRUE(console_.Press("GetCurrentTabMultiEventValue"));
   ASSERT_TRUE(console_.Press("ApplyMultiEventInfo"));
@@ -179,8 +187,9 @@ TEST_F(FlowOptionsTest, TheCollectEffectsTestSwitchesAndTheKeptValuesFollowTheCo
     const char* typed;
     const char* shown;
   };
-  for (const Case& c : {Case{"IsProduct", "true", "True"}, Case{"FriendRoomNumberOfPlayer", "4", "4"},
-                        Case{"FriendRoomJoinCode", "R7X", "R7X"}, Case{"IsFriendJoin", "true", "True"}}) {
+  for (const Case& c :
+       {Case{"IsProduct", "true", "True"}, Case{"FriendRoomNumberOfPlayer", "4", "4"},
+        Case{"FriendRoomJoinCode", "R7X", "R7X"}, Case{"IsFriendJoin", "true", "True"}}) {
     SCOPED_TRACE(c.option);
     ASSERT_TRUE(console_.Set(c.option, c.typed));
     EXPECT_EQ(console_.Shown(c.option), c.shown);

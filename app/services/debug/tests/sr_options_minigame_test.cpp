@@ -46,7 +46,10 @@ TEST_F(MiniGameOptionTest, LuckyCardOpensTheCardGameWithTheOfferedPrizes) {
   EXPECT_EQ(UIManager::Instance()->GetUIStackCount(eUILayer::BASE), 0);
   ASSERT_TRUE(console_.Press("LuckyCard"));
   ASSERT_TRUE(driver_.TickUntilWithin(
-      [] { return UIManager::Instance()->GetUIBase<Game_UI_Lucky_Card>(eUILayer::BASE) != nullptr; }, 20.0));
+      [] {
+        return UIManager::Instance()->GetUIBase<Game_UI_Lucky_Card>(eUILayer::BASE) != nullptr;
+      },
+      20.0));
   auto* popup = UIManager::Instance()->GetUIBase<Game_UI_Lucky_Card>(eUILayer::BASE);
   ASSERT_TRUE(popup->Component());
   EXPECT_EQ(popup->Component()->ticket, 2);

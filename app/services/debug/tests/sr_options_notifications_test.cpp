@@ -31,7 +31,9 @@ using Build = ::Util::Runtime::Util::eBuildType;
 class KeyTexts final : public Util::ILocalizedStrings {
  public:
   std::string GetString(std::string_view key) override { return "<" + std::string(key) + ">"; }
-  std::shared_ptr<const rt::Culture> CurrentCultureInfo() override { return rt::Culture::Get("en-US"); }
+  std::shared_ptr<const rt::Culture> CurrentCultureInfo() override {
+    return rt::Culture::Get("en-US");
+  }
 };
 
 class NotificationOptionsTest : public bundle_pipeline_fixture::BundlePipelineTest {
@@ -46,7 +48,8 @@ class NotificationOptionsTest : public bundle_pipeline_fixture::BundlePipelineTe
   }
 
   void Table(const std::string& rows) {
-    const auto table = PackageFolder() / "Assets/TableData/Resources/Data_Resources/Data_Local_Notification.json";
+    const auto table =
+        PackageFolder() / "Assets/TableData/Resources/Data_Resources/Data_Local_Notification.json";
     std::filesystem::create_directories(table.parent_path());
     std::ofstream(table) << rows;
     Data::Manager_Table_Data::Instance().Container_Local_Notification()->Load();
@@ -91,7 +94,8 @@ struct TipCase {
   std::size_t pendingAfter;
 };
 
-class GameTipRowTest : public NotificationOptionsTest, public ::testing::WithParamInterface<TipCase> {};
+class GameTipRowTest : public NotificationOptionsTest,
+                       public ::testing::WithParamInterface<TipCase> {};
 
 // A disabled row withdraws the pending game tip and sends none; without a row of this game
 // the pending one stays.
@@ -111,8 +115,14 @@ TEST_P(GameTipRowTest, ADisabledRowWithdrawsThePendingGameTipAndAMissingOneKeeps
 INSTANTIATE_TEST_SUITE_P(
     Rows, GameTipRowTest,
     ::testing::Values(
-        TipCase{"Disabled", R"([{"ID":1,"NotificationType":100000001,"Code":"Rozed","TITLE":"t","SHORT_MSG":"m","Enable":false}])", 0},
-        TipCase{"OtherGameOnly", R"([{"ID":1,"NotificationType":100000001,"Code":"Bubble","TITLE":"t","SHORT_MSG":"m","Enable":true}])", 1}),
+        TipCase{
+            "Disabled",
+            R"([{"ID":1,"NotificationType":100000001,"Code":"Rozed","TITLE":"t","SHORT_MSG":"m","Enable":false}])",
+            0},
+        TipCase{
+            "OtherGameOnly",
+            R"([{"ID":1,"NotificationType":100000001,"Code":"Bubble","TITLE":"t","SHORT_MSG":"m","Enable":true}])",
+            1}),
     [](const ::testing::TestParamInfo<TipCase>& info) { return std::string(info.param.name); });
 
 TEST_F(NotificationOptionsTest, SetDebugDeleteForgetsOnlyTheClaimOfTheNotificationReward) {

@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "appcore/scenes/path_outgame_prefab.h"
 #include "app/services/debug/sr_options.h"
+#include "appcore/scenes/path_outgame_prefab.h"
 #include "engine/core/scene_object.h"
 #include "engine/platform/stored_settings.h"
 #include "engine/sdk/debug_console.h"
@@ -47,7 +47,8 @@ class PopupOptionsTest : public window_stack_fixture::WindowStackTest {
       blocker->AddComponent<TransparentInputBG>();
       return blocker;
     });
-    for (const char* name : {"UIVIPBenefitPopup", "UIVIPMainLounge", "Popup_UI_MiniGamePopup", "Withdraw_UI_Common"}) {
+    for (const char* name :
+         {"UIVIPBenefitPopup", "UIVIPMainLounge", "Popup_UI_MiniGamePopup", "Withdraw_UI_Common"}) {
       Template(std::string("g-") + name, name, [name] {
         eng::SceneObject* popup = Stretched(name);
         popup->AddComponent<NotedPopup>();

@@ -14,8 +14,8 @@
 #include "data/client/info_user_lobby.h"
 #include "data/client/info_user_local.h"
 #include "data/client/manager_client_info.h"
-#include "engine/platform/protected_store.h"
 #include "engine/platform/application.h"
+#include "engine/platform/protected_store.h"
 #include "engine/platform/stored_settings.h"
 #include "engine/runtime/json_record.h"
 #include "engine/sdk/debug_console.h"
@@ -44,11 +44,14 @@ class RewardOptionsTest : public ::testing::Test {
   // The cash-mission records as the stored text holds them.
   std::vector<Data_CashExchange> Stored() {
     CashExchangeListWrapper wrapper;
-    FromJson(rt::Json::Parse(eng::ProtectedStore::Shared().GetString(CashExchangeManager::SAVE_KEY)), wrapper);
+    FromJson(
+        rt::Json::Parse(eng::ProtectedStore::Shared().GetString(CashExchangeManager::SAVE_KEY)),
+        wrapper);
     return wrapper.cashExchanges;
   }
 
-  static Data_CashExchange Entry(int32_t cash, int32_t id, int32_t type, int32_t target, int32_t phase = 0) {
+  static Data_CashExchange Entry(int32_t cash, int32_t id, int32_t type, int32_t target,
+                                 int32_t phase = 0) {
     Data_CashExchange entry;
     entry.cash = cash;
     entry.correlationMissionId = id;
@@ -80,12 +83,14 @@ TEST_F(RewardOptionsTest, SpinGoCountersAndTimersReachTheStoredLeagueKeys) {
 
   console.Set("LeagueSpinGoTypeIndex", "2");
   console.Press("SetLeagueSpinGoTimer");
-  EXPECT_NEAR((Local().LeagueSpinGoNextOpenTimeID1001017() - rt::DateTime::UtcNow()).TotalMinutes(), 30.0, 1.0);
+  EXPECT_NEAR((Local().LeagueSpinGoNextOpenTimeID1001017() - rt::DateTime::UtcNow()).TotalMinutes(),
+              30.0, 1.0);
   EXPECT_EQ(Local().LeagueSpinGoNextOpenTimeID1001016(), before16);
   console.Set("LeagueSpinGoTypeIndex", "1");
   console.Set("LeagueSpinGoTimer", "5");
   console.Press("SetLeagueSpinGoTimer");
-  EXPECT_NEAR((Local().LeagueSpinGoNextOpenTimeID1001016() - rt::DateTime::UtcNow()).TotalMinutes(), 5.0, 1.0);
+  EXPECT_NEAR((Local().LeagueSpinGoNextOpenTimeID1001016() - rt::DateTime::UtcNow()).TotalMinutes(),
+              5.0, 1.0);
 }
 
 TEST_F(RewardOptionsTest, LeagueSettlementCountIsShownAndSet) {
@@ -105,15 +110,19 @@ TEST_F(RewardOptionsTest, MiniGameAdCountersShowAndClearOneByOne) {
     const char* counter;
     const char* clear;
   };
-  const Row rows[] = {{MiniGame::Undersea, "DebugMiniGameWatchAdCountUndersea", "DebugUnderseaClear"},
-                      {MiniGame::SilverTurntable, "DebugMiniGameWatchAdCountSilverTurntable", "DebugSilverTurntableClear"},
-                      {MiniGame::GoldTurntable, "DebugMiniGameWatchAdCountGoldTurntable", "DebugGoldTurntableClear"},
-                      {MiniGame::FlipCard, "DebugMiniGameWatchAdCountFlipCard", "DebugFlipCardClear"},
-                      {MiniGame::CutFruit, "DebugMiniGameWatchAdCountCutFruit", "DebugCutFruitClear"}};
+  const Row rows[] = {
+      {MiniGame::Undersea, "DebugMiniGameWatchAdCountUndersea", "DebugUnderseaClear"},
+      {MiniGame::SilverTurntable, "DebugMiniGameWatchAdCountSilverTurntable",
+       "DebugSilverTurntableClear"},
+      {MiniGame::GoldTurntable, "DebugMiniGameWatchAdCountGoldTurntable",
+       "DebugGoldTurntableClear"},
+      {MiniGame::FlipCard, "DebugMiniGameWatchAdCountFlipCard", "DebugFlipCardClear"},
+      {MiniGame::CutFruit, "DebugMiniGameWatchAdCountCutFruit", "DebugCutFruitClear"}};
   int32_t count = 1;
   for (const Row& row : rows) Local().SetMiniGameWatchAdCount(row.game, count++);
   count = 1;
-  for (const Row& row : rows) eng::sdk::DebugConsole::Shared().NotifyChanged(row.counter);  // the console opens
+  for (const Row& row : rows)
+    eng::sdk::DebugConsole::Shared().NotifyChanged(row.counter);  // the console opens
   for (const Row& row : rows) {
     SCOPED_TRACE(row.counter);
     EXPECT_EQ(console.Shown(row.counter), std::to_string(count));
@@ -141,7 +150,8 @@ TEST_F(RewardOptionsTest, AttendanceDayTurnMovesToTheServerClockPlusTheSeconds) 
   EXPECT_EQ(console.Shown("AddSecond"), "120");
   console.Press("ChangeResetTime");
   EXPECT_FALSE(attendance.Reset);
-  const double ahead = (attendance.AttendanceResetTime - Manager_Time::Instance().GetCurrentTime()).TotalSeconds();
+  const double ahead =
+      (attendance.AttendanceResetTime - Manager_Time::Instance().GetCurrentTime()).TotalSeconds();
   EXPECT_NEAR(ahead, 120.0, 2.0);
 }
 
@@ -151,20 +161,22 @@ TEST_F(RewardOptionsTest, IdleRewardTakesTheTimeAndTheDebugValue) {
   EXPECT_EQ(IdleRewardsManager::Instance().CurrentTimeAccumulated(), 3600.0f);
   console.Set("DebugValue", "2.5");
   console.Set("DebugAddValue", "true");
-  EXPECT_FALSE(IdleRewardsManager::Instance().IsDebugAddValue());  // only the action hands them over
+  EXPECT_FALSE(
+      IdleRewardsManager::Instance().IsDebugAddValue());  // only the action hands them over
   console.Press("SetDebugAddValue");
   EXPECT_TRUE(IdleRewardsManager::Instance().IsDebugAddValue());
   EXPECT_EQ(IdleRewardsManager::Instance().DebugValue(), 2.5f);
   EXPECT_EQ(console.Labels("挂机奖励"),
-            (std::vector<std::string>{"挂机时长(秒)", "设置挂机时长", "奖励数值", "是否使用Debug", "增加挂机奖励"}));
+            (std::vector<std::string>{"挂机时长(秒)", "设置挂机时长", "奖励数值", "是否使用Debug",
+                                      "增加挂机奖励"}));
 }
 
 TEST_F(RewardOptionsTest, WithdrawalMissionsAreFinishedUpdatedAndClearedInTheStoredRecords) {
   CashMissionConfigsManager::Configs() = {{1, 8, 3, CashMissionType::None, ""},
                                           {2, 3, 5, CashMissionType::None, ""},
                                           {3, 1, 1, CashMissionType::None, ""}};
-  CashExchangeManager::GetExchangeList() = {Entry(5, 70, 8, 3), Entry(5, 71, 3, 5), Entry(10, 77, 1, 4),
-                                            Entry(10, 78, 8, 9)};
+  CashExchangeManager::GetExchangeList() = {Entry(5, 70, 8, 3), Entry(5, 71, 3, 5),
+                                            Entry(10, 77, 1, 4), Entry(10, 78, 8, 9)};
   console.Set("Gear", "5");
   console.Press("FinishMission");
   auto stored = Stored();

@@ -44,10 +44,10 @@ class SROptionsServerTest : public wrapper_testing::WrapperFixture {
     for (const auto& request : server.Requests()) count += request.method == "/" + method ? 1 : 0;
     return count;
   }
-  void Press(const char* option) {
-    ASSERT_TRUE(console.Press(option)) << option;
+  void Press(const char* option) { ASSERT_TRUE(console.Press(option)) << option; }
+  bool Settled(const std::function<bool()>& condition) {
+    return driver.TickUntilWithin(condition, 20.0);
   }
-  bool Settled(const std::function<bool()>& condition) { return driver.TickUntilWithin(condition, 20.0); }
 
   testing_support::TempDataFolder folder;
   eng::sdk::DebugConsoleDriver console;
@@ -58,8 +58,8 @@ TEST_F(SROptionsServerTest, ReplayByIdStartsTheServersRecordOrReportsItsErrorCod
   Shared::Data_Game_Replay stored;
   stored.errorCode = Shared::ErrorCode::SUCCESS;
   stored.roomId = std::string("room-5");
-  stored.gameData = rt::New<Shared::GameData>(
-      Shared::GameData::Create(Shared::GameType::SOLITAIRE, 3, rt::NList<uint8_t>(std::vector<uint8_t>{1, 2, 3})));
+  stored.gameData = rt::New<Shared::GameData>(Shared::GameData::Create(
+      Shared::GameType::SOLITAIRE, 3, rt::NList<uint8_t>(std::vector<uint8_t>{1, 2, 3})));
   Reply("ILobbyService/GetReplayData", stored);
   console.Set("Code", "rep-42");
   Press("ReplayByID");
@@ -68,14 +68,16 @@ TEST_F(SROptionsServerTest, ReplayByIdStartsTheServersRecordOrReportsItsErrorCod
   EXPECT_EQ(replays[0].gameType, Shared::GameType::SOLITAIRE);
   const auto requests = server.Requests();
   ASSERT_FALSE(requests.empty());
-  EXPECT_EQ(eng::MessagePackSerializer::Deserialize<rt::NStr>(requests.back().body), rt::NStr("rep-42"));
+  EXPECT_EQ(eng::MessagePackSerializer::Deserialize<rt::NStr>(requests.back().body),
+            rt::NStr("rep-42"));
 
   Shared::Data_Game_Replay refused;
   refused.errorCode = Shared::ErrorCode::INVALID_PARAM;
   Reply("ILobbyService/GetReplayData", refused);
   eng::LogCapture log;
   Press("ReplayByID");
-  ASSERT_TRUE(Settled([&] { return log.Contains(eng::LogLevel::Error, "Get Reaply Data Fail : INVALID_PARAM"); }));
+  ASSERT_TRUE(Settled(
+      [&] { return log.Contains(eng::LogLevel::Error, "Get Reaply Data Fail : INVALID_PARAM"); }));
   EXPECT_EQ(replays.size(), 1u);
 }
 

@@ -9,22 +9,22 @@
 #include "appcore/services/manager_time.h"
 #include "appcore/settings/settings_game.h"
 #include "data/client/info_runtime.h"
+#include "data/client/manager_client_info.h"
 #include "data/info/container_alarm_info.h"
 #include "data/info/container_lobby_event_mission_info.h"
-#include "data/client/manager_client_info.h"
 #include "data/info/notice_red_dot_containers.h"
 #include "engine/core/log.h"
+#include "engine/core/scene_object.h"
 #include "engine/net/message_pack_serializer.h"
 #include "engine/platform/application.h"
 #include "engine/platform/stored_settings.h"
 #include "engine/runtime/json_record.h"
 #include "engine/runtime/static_reset.h"
 #include "engine/scene/scene_loader.h"
-#include "engine/core/scene_object.h"
 #include "engine/sdk/debug_console.h"
 #include "events/queue/event_records.h"
-#include "games/session/common/context_game.h"
 #include "framework/core/util/kvx_util_encoding.h"
+#include "games/session/common/context_game.h"
 #include "netclient/settings/settings_network.h"
 #include "testing/frame_driver.h"
 #include "testing/servers/loopback_http_server.h"
@@ -265,9 +265,11 @@ TEST_F(ReplayStorageTest, FetchesTheReplayFileThenTheFailureFile) {
 
   eng::LogCapture log;
   Fetch("r2");
-  EXPECT_EQ(Paths(), (std::vector<std::string>{"/replaydata/ROZED/4/r1.replay", "/replaydata/ROZED/4/r2.replay",
+  EXPECT_EQ(Paths(), (std::vector<std::string>{"/replaydata/ROZED/4/r1.replay",
+                                               "/replaydata/ROZED/4/r2.replay",
                                                "/replaydata/failure/ROZED/4/r2.replay"}));
-  EXPECT_TRUE(log.Contains(eng::LogLevel::Info, "Exception : " + server.BaseUrl() + "/replaydata/ROZED/4/r2.replay"));
+  EXPECT_TRUE(log.Contains(eng::LogLevel::Info,
+                           "Exception : " + server.BaseUrl() + "/replaydata/ROZED/4/r2.replay"));
   EXPECT_EQ(replays.size(), 2u);
 }
 
@@ -356,8 +358,8 @@ TEST_F(SROptionsTest, VibrationStepsComeAndGoAsOptionGroups) {
   console.Press("AddTime");
   console.Press("RemoveTime");
   EXPECT_EQ(console.Labels("Vibration_Custom"),
-            (std::vector<std::string>{"AddTime", "CopyCustom", "OnPlayPresetCustom", "RemoveTime", "Time_1", "Time_2",
-                                      "amplitude_1", "amplitude_2"}));
+            (std::vector<std::string>{"AddTime", "CopyCustom", "OnPlayPresetCustom", "RemoveTime",
+                                      "Time_1", "Time_2", "amplitude_1", "amplitude_2"}));
   EXPECT_EQ(console.Shown("Time_2"), "0.25");
   EXPECT_EQ(console.Shown("amplitude_2"), "0.75");
   EXPECT_FALSE(console.Shown("Time_3").has_value());
@@ -406,7 +408,8 @@ TEST_F(SROptionsTest, UtilityActionsByTheDriver) {
 TEST_F(SROptionsTest, ClockOffsetMovesTheServerClockAhead) {
   console.Set("minute", "90");
   console.Press("SetDebugSetTime");
-  const double ahead = (Manager_Time::Instance().GetCurrentTime() - rt::DateTime::UtcNow()).TotalMinutes();
+  const double ahead =
+      (Manager_Time::Instance().GetCurrentTime() - rt::DateTime::UtcNow()).TotalMinutes();
   EXPECT_NEAR(ahead, 90.0, 1.0);
 }
 
@@ -417,7 +420,9 @@ TEST_F(SROptionsTest, ClipboardActionsWithoutDataLeaveItAlone) {
   EXPECT_EQ(clipboard, "before");
   RecordedGame game;
   game.roomId = "last";
-  DebugReplayPorts::Current().lastGameData = [game] { return eng::MessagePackSerializer::Serialize(game); };
+  DebugReplayPorts::Current().lastGameData = [game] {
+    return eng::MessagePackSerializer::Serialize(game);
+  };
   console.Press("CopyGameDataToClipboard");
   EXPECT_EQ(clipboard, CodeOf(game));
 }
@@ -433,8 +438,10 @@ TEST_F(SROptionsTest, ChangeNoticeThatRemovesItsEntryOrItsObject) {
     ASSERT_EQ(shared.ContainerCount(), 1u);
     SROptions::Current()->PropertyChanged += [what](SROptions*, const std::string& name) {
       if (name.size() != 4 || name != "Code") return;
-      if (what == What::EndObject) SROptions::OnShutdown();
-      else eng::sdk::DebugConsole::Shared().Clear();
+      if (what == What::EndObject)
+        SROptions::OnShutdown();
+      else
+        eng::sdk::DebugConsole::Shared().Clear();
     };
     EXPECT_TRUE(console.Set("Code", "abc"));
     EXPECT_EQ(shared.ContainerCount(), 0u);
@@ -475,14 +482,16 @@ class KeepingGameImpl : public Game::IGameImpl {
 TEST_F(SROptionsTest, ReplayCodesReachTheGameContextsReplayStart) {
   DebugReplayPorts::Current() = DebugReplayPorts{};
   DebugReplayPorts::LinkGameSession();
-  DebugReplayPorts::Current().setClipboard = [this](std::string text) { clipboard = std::move(text); };
+  DebugReplayPorts::Current().setClipboard = [this](std::string text) {
+    clipboard = std::move(text);
+  };
   auto impl = std::make_shared<KeepingGameImpl>();
   auto& context = Game::Context_Game::Instance();
   context.SetGameImpl(impl);
 
   // The running game's record, copied and replayed.
-  impl->running = std::make_shared<Shared::GameData>(
-      Shared::GameData::Create(Shared::GameType::ROZED, 4, rt::NList<uint8_t>(std::vector<uint8_t>{9, 8, 7})));
+  impl->running = std::make_shared<Shared::GameData>(Shared::GameData::Create(
+      Shared::GameType::ROZED, 4, rt::NList<uint8_t>(std::vector<uint8_t>{9, 8, 7})));
   console.Press("CopyGameDataToClipboard");
   ASSERT_FALSE(clipboard.empty());
   console.Set("Code", clipboard);
@@ -508,7 +517,8 @@ TEST_F(SROptionsTest, TheCashBackOptionsQueueTheirEventsWhichCompleteUnhandled) 
   namespace Ev = Outgame::Event;
   auto* events = Ev::Manager_Event::Instance();
   events->SetCanRaiseEvent(true);
-  for (const char* option : {"CashbackCollect", "PersonalCashbackSettings", "PersonalCashbackCollect"}) {
+  for (const char* option :
+       {"CashbackCollect", "PersonalCashbackSettings", "PersonalCashbackCollect"}) {
     ASSERT_TRUE(console.Press(option)) << option;
   }
   // Collect_Cash_Back is unique: a second press adds nothing.
@@ -526,8 +536,9 @@ TEST_F(SROptionsTest, TheCashBackOptionsQueueTheirEventsWhichCompleteUnhandled) 
   events->StartHandleEvent();
   driver.Tick(1);
   EXPECT_TRUE(stored[0]->IsComplete());
-  EXPECT_TRUE(log.Contains(eng::LogLevel::Warning,
-                           "[Manager_Event] Corvel.Outgame.Event.Handler_Collect_Cash_Back class not found."));
+  EXPECT_TRUE(log.Contains(
+      eng::LogLevel::Warning,
+      "[Manager_Event] Corvel.Outgame.Event.Handler_Collect_Cash_Back class not found."));
   ASSERT_TRUE(driver.TickUntil([&] { return collect->IsComplete(); }, 5));
   EXPECT_TRUE(reward->IsComplete());
 

@@ -46,8 +46,9 @@ class SeasonalCellTest : public ItemViewsTest {
     Corvel::Util::FoundationPorts::SetServerClock(std::make_shared<FixedClock>());
     auto& versions = Corvel::Data::Manager_Version_Data::Instance();
     versions.Container_Item_Data()->Save(
-        2, rt::NList<S::Base_Metadata_Item>({Row(kDefaultAvatar, S::INVENTORY::AVATAR, true),
-                                             Row(kSeasonalAvatar, S::INVENTORY::AVATAR, false, "SEASONAL:Spring Cup")}));
+        2, rt::NList<S::Base_Metadata_Item>(
+               {Row(kDefaultAvatar, S::INVENTORY::AVATAR, true),
+                Row(kSeasonalAvatar, S::INVENTORY::AVATAR, false, "SEASONAL:Spring Cup")}));
     versions.Reload();
     Corvel::Data::Manager_Client_Info::Instance().Reset();
     Corvel::Quest::RegisterItemQuestPorts();
@@ -91,8 +92,9 @@ TEST_F(SeasonalCellTest, NoTimerWithoutARunningSeasonOrForAnOwnedItem) {
     int endsIn;  // 0: no seasonal quest
     bool owned;
   };
-  for (const Case c : {Case{"no seasonal quest", 0, false}, Case{"a season that has ended", -5, false},
-                       Case{"an owned item", 60, true}}) {
+  for (const Case c :
+       {Case{"no seasonal quest", 0, false}, Case{"a season that has ended", -5, false},
+        Case{"an owned item", 60, true}}) {
     SCOPED_TRACE(c.name);
     Corvel::Data::Manager_Client_Info::Instance().Reset();
     if (c.endsIn != 0) SeasonEndsIn(c.endsIn);

@@ -1,7 +1,7 @@
 #include "item_views_fixture.h"
 
-#include "data/info/item_info.h"
 #include "data/client/manager_client_info.h"
+#include "data/info/item_info.h"
 #include "data/tables/manager_version_data.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/template_registry.h"
@@ -38,7 +38,8 @@ Corvel::Shared::Base_Metadata_Item Row(int id, INVENTORY slot, bool isDefault) {
 
 void ItemViewsTest::SetUp() {
   BundlePipelineTest::SetUp();
-  eng::TemplateRegistry::Register("ItemDisplayObject", [] { return eng::SceneObject::Create("DisplayObject"); });
+  eng::TemplateRegistry::Register("ItemDisplayObject",
+                                  [] { return eng::SceneObject::Create("DisplayObject"); });
   const Bytes png = eng::Texture2D(4, 4).EncodeToPNG();
   struct Asset {
     std::string guid, path, type;
@@ -57,7 +58,8 @@ void ItemViewsTest::SetUp() {
   std::vector<eng::BundleSource> entries;
   for (const Asset& asset : assets) {
     map.AddModify(asset.guid, AssetDataMP{asset.path, "", "items.bundle", false});
-    entries.push_back({asset.guid, asset.type, asset.type == "Template" ? BytesOf("ItemDisplayObject") : png});
+    entries.push_back(
+        {asset.guid, asset.type, asset.type == "Template" ? BytesOf("ItemDisplayObject") : png});
   }
   for (const auto& [guid, data] : map.GUIDToPaths) manifest.BundleGUIDToPath.AddModify(guid, data);
   const Bytes bundle = eng::BundleFormat::Write("items.bundle", {}, entries);
@@ -71,11 +73,13 @@ void ItemViewsTest::SetUp() {
   ResourcesLoader::Instance()->Initialized();
 
   auto& versions = Corvel::Data::Manager_Version_Data::Instance();
-  versions.Container_Item_Data()->Save(
-      1, rt::NList<Corvel::Shared::Base_Metadata_Item>(
-             {Row(kDefaultAvatar, INVENTORY::AVATAR, true), Row(kObjectAvatar, INVENTORY::AVATAR, false),
-              Row(kPictureAvatar, INVENTORY::AVATAR, false), Row(kBareAvatar, INVENTORY::AVATAR, false),
-              Row(kDefaultBorder, INVENTORY::BORDER, true), Row(kObjectBorder, INVENTORY::BORDER, false)}));
+  versions.Container_Item_Data()->Save(1, rt::NList<Corvel::Shared::Base_Metadata_Item>(
+                                              {Row(kDefaultAvatar, INVENTORY::AVATAR, true),
+                                               Row(kObjectAvatar, INVENTORY::AVATAR, false),
+                                               Row(kPictureAvatar, INVENTORY::AVATAR, false),
+                                               Row(kBareAvatar, INVENTORY::AVATAR, false),
+                                               Row(kDefaultBorder, INVENTORY::BORDER, true),
+                                               Row(kObjectBorder, INVENTORY::BORDER, false)}));
   versions.Reload();
   Corvel::Data::Manager_Client_Info::Instance();
 
@@ -95,7 +99,8 @@ ItemView ItemViewsTest::MakeView(eng::SceneObject* parent) {
   return v;
 }
 
-Corvel::Item::UI::UIItemSlot* ItemViewsTest::MakeSlot(INVENTORY slot, bool useDefault, ItemView& view) {
+Corvel::Item::UI::UIItemSlot* ItemViewsTest::MakeSlot(INVENTORY slot, bool useDefault,
+                                                      ItemView& view) {
   auto* itemSlot = view.object->AddComponent<Corvel::Item::UI::UIItemSlot>();
   itemSlot->Item = view.view;
   itemSlot->inventory = slot;
@@ -117,8 +122,10 @@ Cell ItemViewsTest::MakeCell(eng::SceneObject* parent, bool decoration) {
   }
   c.timerRoot = eng::SceneObject::Create("RemainTimeRoot", c.object);
   c.slot->RemainTimeRoot = c.timerRoot;
-  c.slot->RemainTime = eng::SceneObject::Create("Timer", c.timerRoot)->AddComponent<Component_Corvel_Timer>();
-  c.slot->RedDot = eng::SceneObject::Create("RedDot", c.object)->AddComponent<Corvel::RedDot::UIRedDot>();
+  c.slot->RemainTime =
+      eng::SceneObject::Create("Timer", c.timerRoot)->AddComponent<Component_Corvel_Timer>();
+  c.slot->RedDot =
+      eng::SceneObject::Create("RedDot", c.object)->AddComponent<Corvel::RedDot::UIRedDot>();
   c.selected = eng::SceneObject::Create("Selected", c.object);
   c.slot->SelectedRoot = c.selected;
   c.equipped = eng::SceneObject::Create("Equipped", c.object);

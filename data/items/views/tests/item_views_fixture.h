@@ -53,7 +53,8 @@ class ItemViewsTest : public bundle_pipeline_fixture::BundlePipelineTest {
 
   // A view with an icon and an object root, under parent.
   static ItemView MakeView(eng::SceneObject* parent = nullptr);
-  static Corvel::Item::UI::UIItemSlot* MakeSlot(Corvel::Shared::INVENTORY slot, bool useDefault, ItemView& view);
+  static Corvel::Item::UI::UIItemSlot* MakeSlot(Corvel::Shared::INVENTORY slot, bool useDefault,
+                                                ItemView& view);
   // A cell with two lock marks, a timer, a badge view and its marks; a decoration cell when
   // asked.
   static Cell MakeCell(eng::SceneObject* parent, bool decoration = false);

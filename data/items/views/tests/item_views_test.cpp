@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "data/client/info_user_profile.h"
+#include "data/client/manager_client_info.h"
 #include "data/items/item_helper.h"
 #include "data/items/item_object_pool.h"
-#include "data/client/manager_client_info.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/core/scene_object.h"
@@ -35,8 +35,10 @@ std::string ObjectName(const ItemView& v) {
 
 TEST_F(ItemViewsTest, AssetPathsNameTheSlotAndTheItem) {
   const auto avatar = ItemHelper::GetItemData(kObjectAvatar);
-  EXPECT_EQ(ItemHelper::GetItemObjectResourcePath(avatar), "Assets/Bundles/Common/Prefab_Bundle/Item/AVATAR_Bundle/1001");
-  EXPECT_EQ(ItemHelper::GetItemSpriteResourcePath(avatar), "Assets/Bundles/Common/Texture_Bundle/Item/AVATAR_Bundle/1001");
+  EXPECT_EQ(ItemHelper::GetItemObjectResourcePath(avatar),
+            "Assets/Bundles/Common/Prefab_Bundle/Item/AVATAR_Bundle/1001");
+  EXPECT_EQ(ItemHelper::GetItemSpriteResourcePath(avatar),
+            "Assets/Bundles/Common/Texture_Bundle/Item/AVATAR_Bundle/1001");
   EXPECT_EQ(ItemHelper::GetDefaultItemObjectResourcePath(INVENTORY::CEREMONY_SPECIAL),
             "Assets/Bundles/Common/Prefab_Bundle/Item/CEREMONY_SPECIAL_Bundle/Default");
   EXPECT_EQ(ItemHelper::GetEmptyItemSpriteResourcePath(INVENTORY::BORDER),
@@ -132,7 +134,8 @@ TEST_F(ItemViewsTest, ASlotWithoutItemShowsTheDefaultOrTheEmptyLook) {
       {"unknown id, default look", INVENTORY::AVATAR, true, 9999, 9999, "AVATAR_Default", false},
       {"a border slot's default picture", INVENTORY::BORDER, true, 0, 0, "", true},
       {"a border slot's empty picture", INVENTORY::BORDER, false, 9999, 0, "", true},
-      {"a known item", INVENTORY::AVATAR, false, kObjectAvatar, kObjectAvatar, "AVATAR_1001", false},
+      {"a known item", INVENTORY::AVATAR, false, kObjectAvatar, kObjectAvatar, "AVATAR_1001",
+       false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -319,16 +322,20 @@ TEST_F(ItemViewsTest, InventoryOrderAndVisitsReadTheSavedBadges) {
   auto& helper = *Corvel::RedDot::Helper_Red_Dot::Instance();
   const rt::DateTime older(2026, 12, 1, 0, 0, 0, rt::DateTimeKind::Utc);
   const rt::DateTime newer(2026, 12, 2, 0, 0, 0, rt::DateTimeKind::Utc);
-  helper.SaveData().UpdateData(Corvel::RedDot::Helper_Red_Dot::GetItemNewPath(kBareAvatar), Corvel::RedDot::eRedDotType::COUNT, 1, newer);
-  helper.SaveData().UpdateData(Corvel::RedDot::Helper_Red_Dot::GetItemNewPath(kPictureAvatar), Corvel::RedDot::eRedDotType::COUNT, 1, older);
+  helper.SaveData().UpdateData(Corvel::RedDot::Helper_Red_Dot::GetItemNewPath(kBareAvatar),
+                               Corvel::RedDot::eRedDotType::COUNT, 1, newer);
+  helper.SaveData().UpdateData(Corvel::RedDot::Helper_Red_Dot::GetItemNewPath(kPictureAvatar),
+                               Corvel::RedDot::eRedDotType::COUNT, 1, older);
   std::vector<int> order;
-  for (const auto& item : ItemHelper::GetInventoryItems(INVENTORY::AVATAR)) order.push_back(item->Id());
+  for (const auto& item : ItemHelper::GetInventoryItems(INVENTORY::AVATAR))
+    order.push_back(item->Id());
   EXPECT_EQ(order, (std::vector<int>{kBareAvatar, kPictureAvatar, kDefaultAvatar, kObjectAvatar}));
 
   helper.SetCount(Corvel::RedDot::Helper_Red_Dot::GetItemNewPath(kBareAvatar), 1, false);
   ItemHelper::VisitInventory(INVENTORY::AVATAR);
   EXPECT_EQ(helper.GetInventoryRedDotCount(INVENTORY::AVATAR), 0);
-  EXPECT_EQ(ItemHelper::GetCollectTime(ItemHelper::GetItemData(kBareAvatar)), Corvel::RedDot::Helper_Red_Dot::DefaultTime);
+  EXPECT_EQ(ItemHelper::GetCollectTime(ItemHelper::GetItemData(kBareAvatar)),
+            Corvel::RedDot::Helper_Red_Dot::DefaultTime);
 }
 
 }  // namespace

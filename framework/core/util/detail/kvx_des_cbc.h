@@ -18,9 +18,9 @@ struct KeySchedule {
 // Parity bits are ignored, as the standard says.
 KeySchedule Schedule(std::span<const uint8_t, 8> key);
 // size is a multiple of 8; in and out may be the same buffer.
-void Encrypt(const KeySchedule& keys, std::span<const uint8_t, 8> iv, const uint8_t* in, uint8_t* out,
-             std::size_t size);
-void Decrypt(const KeySchedule& keys, std::span<const uint8_t, 8> iv, const uint8_t* in, uint8_t* out,
-             std::size_t size);
+void Encrypt(const KeySchedule& keys, std::span<const uint8_t, 8> iv, const uint8_t* in,
+             uint8_t* out, std::size_t size);
+void Decrypt(const KeySchedule& keys, std::span<const uint8_t, 8> iv, const uint8_t* in,
+             uint8_t* out, std::size_t size);
 
 }  // namespace KVX::KVXUtil::des_cbc

@@ -119,7 +119,8 @@ TEST_F(AudioManagerTest, ADelayedRepeatPlaysEveryTime) {
     double ends;  // when the last play ends
   };
   // With the delay taken away from the loop countdown, 0.5 s twice after 0.4 s ended at 0.9 s.
-  const Case cases[] = {{0.0f, 2, 0.5, 1.0}, {0.4f, 2, 0.5, 1.4}, {1.0f, 2, 0.5, 2.0}, {0.4f, 3, 0.5, 1.9}};
+  const Case cases[] = {
+      {0.0f, 2, 0.5, 1.0}, {0.4f, 2, 0.5, 1.4}, {1.0f, 2, 0.5, 2.0}, {0.4f, 3, 0.5, 1.9}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.delay);
     driver_.Clock().Set(0.0);
@@ -154,21 +155,33 @@ TEST_F(AudioManagerTest, EndlessLoopsRunUntilStopped) {
     bool calledBack;
   };
   const Case cases[] = {
-      {"StopRequest", [](KVXAudioManager& m, const KVXAudioRequestPtr& r, const KVXAudioHookPtr&) { m.StopRequest(r); },
+      {"StopRequest",
+       [](KVXAudioManager& m, const KVXAudioRequestPtr& r, const KVXAudioHookPtr&) {
+         m.StopRequest(r);
+       },
        true},
       {"StopRequest without completion",
-       [](KVXAudioManager& m, const KVXAudioRequestPtr& r, const KVXAudioHookPtr&) { m.StopRequest(r, false); }, false},
+       [](KVXAudioManager& m, const KVXAudioRequestPtr& r, const KVXAudioHookPtr&) {
+         m.StopRequest(r, false);
+       },
+       false},
       {"StopRequestsForAudioHook",
-       [](KVXAudioManager& m, const KVXAudioRequestPtr&, const KVXAudioHookPtr& h) { m.StopRequestsForAudioHook(h); },
+       [](KVXAudioManager& m, const KVXAudioRequestPtr&, const KVXAudioHookPtr& h) {
+         m.StopRequestsForAudioHook(h);
+       },
        true},
-      {"StopAllAudio", [](KVXAudioManager& m, const KVXAudioRequestPtr&, const KVXAudioHookPtr&) { m.StopAllAudio(); },
+      {"StopAllAudio",
+       [](KVXAudioManager& m, const KVXAudioRequestPtr&, const KVXAudioHookPtr&) {
+         m.StopAllAudio();
+       },
        true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     KVXAudioHookPtr hook = Hook(0.25);
     int completed = 0;
-    KVXAudioRequestPtr request = hook->Play(Counter(completed), 0.0f, KVX::Audio::KVXAudioRequest::INFINITE_LOOP);
+    KVXAudioRequestPtr request =
+        hook->Play(Counter(completed), 0.0f, KVX::Audio::KVXAudioRequest::INFINITE_LOOP);
     eng::AudioSource* source = request->source();
     RunUntil(eng::AudioClock::Now() + 2.0);
     EXPECT_TRUE(source->IsPlaying());
@@ -234,8 +247,8 @@ TEST_F(AudioManagerTest, SetsSpaceTheirSounds) {
   single->_minDelayBetweenInstances = 0.2f;
   *single->_audioHooks = {Hook(1.0)};
   KVXAudioRequestPtr playing = single->Play();
-  Frame();                                      // the sound is one step in
-  driver_.Clock().Advance(0.05 - kStep);        // and now at 0.05 s
+  Frame();                                // the sound is one step in
+  driver_.Clock().Advance(0.05 - kStep);  // and now at 0.05 s
   ASSERT_NEAR(playing->source()->Time(), 0.05, 1e-6);
   EXPECT_NEAR(manager_->GetCurrentMinimumDelayForAudioHookSet(single), 0.15f, 1e-5);
   single->_maxInstances = 1;
@@ -296,7 +309,8 @@ TEST_F(AudioManagerTest, AFadeOutLeavesAVoiceAloneOnceItWasGivenBack) {
   ASSERT_EQ(next->source(), source);  // the voice plays another sound now
   fade->SampleTween(1.0f, true);
   EXPECT_FLOAT_EQ(source->Volume(), 1.0f);
-  EXPECT_NO_THROW(KVX::Audio::KVXAudioRequest(nullptr, nullptr, 1, nullptr, 0.0f).GetVolumeFadeOutTween(1.0f));
+  EXPECT_NO_THROW(
+      KVX::Audio::KVXAudioRequest(nullptr, nullptr, 1, nullptr, 0.0f).GetVolumeFadeOutTween(1.0f));
 }
 
 // Completion callbacks that stop sounds or destroy the manager while it is inside one of its
@@ -314,8 +328,12 @@ TEST_F(AudioManagerTest, CallbacksMayStopSoundsOrDestroyTheManager) {
   auto stopAll = [](AudioManagerTest& t) { t.manager_->StopAllAudio(); };
   auto playOn = [](AudioManagerTest& t) { t.manager_->PlayAudioHook(Hook(1.0)); };
   auto runOut = [](AudioManagerTest& t, const KVXAudioRequestPtr&) { t.RunUntil(0.6); };
-  auto stopIt = [](AudioManagerTest& t, const KVXAudioRequestPtr& r) { t.manager_->StopRequest(r); };
-  auto stopAllTrigger = [](AudioManagerTest& t, const KVXAudioRequestPtr&) { t.manager_->StopAllAudio(); };
+  auto stopIt = [](AudioManagerTest& t, const KVXAudioRequestPtr& r) {
+    t.manager_->StopRequest(r);
+  };
+  auto stopAllTrigger = [](AudioManagerTest& t, const KVXAudioRequestPtr&) {
+    t.manager_->StopAllAudio();
+  };
   const Case cases[] = {
       {"ends in the update, destroys", destroy, runOut, false},
       {"ends in the update, stops all", stopAll, runOut, true},
@@ -330,7 +348,8 @@ TEST_F(AudioManagerTest, CallbacksMayStopSoundsOrDestroyTheManager) {
     if (!ManagerAlive()) SetUp();
     manager_->StopAllAudio(false);
     int others = 0;
-    KVXAudioRequestPtr first = manager_->PlayAudioHook(Hook(0.5), [this, &c] { c.inCallback(*this); });
+    KVXAudioRequestPtr first =
+        manager_->PlayAudioHook(Hook(0.5), [this, &c] { c.inCallback(*this); });
     manager_->PlayAudioHook(Hook(0.5), Counter(others));
     manager_->PlayAudioHook(Hook(5.0), Counter(others));
     Frame();
@@ -354,8 +373,10 @@ TEST_F(AudioManagerTest, ARefusedSoundsCallbackMayDestroyTheManager) {
 
 class CountingParticleAudio : public KVX::Audio::KVXParticleAudioBase {
  public:
-  KVXAudioHookPtr birth = std::make_shared<KVXAudioHook>(std::make_shared<eng::AudioClip>("b", 100, 1, 1000), false);
-  KVXAudioHookPtr death = std::make_shared<KVXAudioHook>(std::make_shared<eng::AudioClip>("d", 100, 1, 1000), false);
+  KVXAudioHookPtr birth =
+      std::make_shared<KVXAudioHook>(std::make_shared<eng::AudioClip>("b", 100, 1, 1000), false);
+  KVXAudioHookPtr death =
+      std::make_shared<KVXAudioHook>(std::make_shared<eng::AudioClip>("d", 100, 1, 1000), false);
 
  protected:
   void AssignAudioHooks() override {
@@ -392,20 +413,30 @@ TEST_F(AudioManagerTest, SoundsAreStepsOfATweenSequence) {
     bool callCompletions;
     int soundCallbacks;
   };
-  const Case cases[] = {{"played out", false, false, 1}, {"cancelled quietly", true, false, 0},
+  const Case cases[] = {{"played out", false, false, 1},
+                        {"cancelled quietly", true, false, 0},
                         {"cancelled with completions", true, true, 1}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     KVX::KVXTweenSequencer sequence;
     std::vector<std::string> log;
-    sequence.onSequenceCompleted = [&log](bool cancelled, bool) { log.push_back(cancelled ? "cancelled" : "done"); };
+    sequence.onSequenceCompleted = [&log](bool cancelled, bool) {
+      log.push_back(cancelled ? "cancelled" : "done");
+    };
     KVXAudioHookPtr hook = Hook(0.5);
     int soundCallbacks = 0;
     KVX::Audio::AddAudioHookToSequence(sequence, hook);
     // A second step that reports the sound's own end.
-    sequence.AddStep([&soundCallbacks, hook, this](std::function<void()> done) {
-      manager_->PlayAudioHook(hook, [&soundCallbacks, done] { ++soundCallbacks; done(); });
-    }, [this, hook](bool callComplete) { manager_->StopRequestsForAudioHook(hook, callComplete); });
+    sequence.AddStep(
+        [&soundCallbacks, hook, this](std::function<void()> done) {
+          manager_->PlayAudioHook(hook, [&soundCallbacks, done] {
+            ++soundCallbacks;
+            done();
+          });
+        },
+        [this, hook](bool callComplete) {
+          manager_->StopRequestsForAudioHook(hook, callComplete);
+        });
     sequence.StartSequence();
     ASSERT_EQ(RequestsOf(hook), 2);
     Frame();
@@ -445,7 +476,8 @@ TEST_F(AudioManagerTest, AttachedSoundsStopWhenTheirSequenceEnds) {
     sequence->onSequenceCleanup = [&log](bool, bool) { log.push_back("cleanup"); };
     sequence->onSequenceCompleted = [&log](bool, bool) { log.push_back("completed"); };
     KVXAudioHookPtr hook = Hook(1.0);
-    KVXAudioRequestPtr request = manager_->PlayAudioHook(hook, [&log] { log.push_back("sound"); }, c.delay);
+    KVXAudioRequestPtr request = manager_->PlayAudioHook(
+        hook, [&log] { log.push_back("sound"); }, c.delay);
     ASSERT_TRUE(request);
     sequence->AddAudioRequest(request, c.interruptible);
     sequence->AddAudioRequest(nullptr, true);  // nothing to stop
@@ -477,10 +509,12 @@ TEST_F(AudioManagerTest, ASoundsCompletionThatDestroysItsSequenceIsSafe) {
   KVXAudioHookPtr hook = Hook(1.0);
   int stopped = 0;
   std::vector<KVXAudioRequestPtr> requests = {
-      manager_->PlayAudioHook(hook, [&] {
-        ++stopped;
-        sequence.reset();  // the last handle to the sequence that is stopping this sound
-      }),
+      manager_->PlayAudioHook(
+          hook,
+          [&] {
+            ++stopped;
+            sequence.reset();  // the last handle to the sequence that is stopping this sound
+          }),
       manager_->PlayAudioHook(hook, [&] { ++stopped; })};
   sequence->AddTweeners(requests, true);
   sequence->AddStep([](std::function<void()>) {}, nullptr);
@@ -499,7 +533,8 @@ class SilentAudioManager : public KVXAudioManager {
 TEST(AudioManagerSwitchedOffTest, NoSoundPlaysAndPreloadsNeedAsking) {
   testing_support::FrameDriver driver;
   eng::SceneObject::Create("Audio")->AddComponent<SilentAudioManager>();
-  auto hook = std::make_shared<KVXAudioHook>(std::make_shared<eng::AudioClip>("c", 100, 1, 1000), false);
+  auto hook =
+      std::make_shared<KVXAudioHook>(std::make_shared<eng::AudioClip>("c", 100, 1, 1000), false);
   int completed = 0;
   EXPECT_FALSE(hook->Play([&completed] { ++completed; }));
   EXPECT_EQ(completed, 1);
@@ -513,11 +548,13 @@ TEST(AudioManagerSwitchedOffTest, NoSoundPlaysAndPreloadsNeedAsking) {
 
 TEST(AudioManagerSwitchedOffTest, WithoutAManagerHooksCallBackAtOnce) {
   testing_support::FrameDriver driver;
-  auto hook = std::make_shared<KVXAudioHook>(std::make_shared<eng::AudioClip>("c", 100, 1, 1000), false);
+  auto hook =
+      std::make_shared<KVXAudioHook>(std::make_shared<eng::AudioClip>("c", 100, 1, 1000), false);
   auto hooks = std::make_shared<std::vector<KVXAudioHookPtr>>(std::vector<KVXAudioHookPtr>{hook});
   int completed = 0;
   EXPECT_FALSE(hook->Play([&completed] { ++completed; }));
-  EXPECT_FALSE(KVX::Audio::KVXAudioHookArrayExtensions::PlayNextRandom(hooks, [&completed] { ++completed; }));
+  EXPECT_FALSE(KVX::Audio::KVXAudioHookArrayExtensions::PlayNextRandom(
+      hooks, [&completed] { ++completed; }));
   EXPECT_EQ(completed, 2);
 }
 

@@ -200,9 +200,18 @@ TEST_F(MusicManagerTest, StopsWithAndWithoutFadeUnloadTheSongs) {
   };
   const Case cases[] = {{"with fade", [](KVXMusicManager& m) { m.StopMusic(); }, 0.6},
                         {"without fade", [](KVXMusicManager& m) { m.StopMusic(false); }, 0.0},
-                        {"from paused", [](KVXMusicManager& m) { m.PauseMusic(false); m.StopMusic(); }, 0.0},
+                        {"from paused",
+                         [](KVXMusicManager& m) {
+                           m.PauseMusic(false);
+                           m.StopMusic();
+                         },
+                         0.0},
                         {"pause fade then stop without fade",
-                         [](KVXMusicManager& m) { m.PauseMusic(); m.StopMusic(false); }, 0.0}};
+                         [](KVXMusicManager& m) {
+                           m.PauseMusic();
+                           m.StopMusic(false);
+                         },
+                         0.0}};
   Start();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -257,7 +266,8 @@ TEST_F(MusicManagerTest, ProvidersAreReplacedNeverFirstSet) {
 
 TEST(StandardMusicProviderTest, SequentialAndShuffledOrders) {
   KVXStandardMusicProviderSO provider;
-  for (const char* name : {"a", "b", "c"}) provider.songs->push_back(std::make_shared<eng::AudioClip>(name, 1, 1, 1));
+  for (const char* name : {"a", "b", "c"})
+    provider.songs->push_back(std::make_shared<eng::AudioClip>(name, 1, 1, 1));
   std::string order;
   for (int i = 0; i < 4; ++i) order += provider.GetNextSong()->Name();
   EXPECT_EQ(order, "abca");
@@ -300,7 +310,8 @@ TEST_F(MusicManagerTest, BothHalvesOfACrossFadeSpanTheLastTwoSecondsExactly) {
 TEST_F(MusicManagerTest, PreviewRefusalIsLoggedAndAPreviewFromStoppedFadesBothWays) {
   Start();
   std::vector<std::string> errors;
-  const auto listener = rt::Delegate<void(const std::string&)>([&errors](const std::string& e) { errors.push_back(e); });
+  const auto listener = rt::Delegate<void(const std::string&)>(
+      [&errors](const std::string& e) { errors.push_back(e); });
   KVX::KVXLogger::onErrorLogged() += listener;
   music_->PlayMusic(false);
   RunUntil(1.0);
@@ -309,7 +320,8 @@ TEST_F(MusicManagerTest, PreviewRefusalIsLoggedAndAPreviewFromStoppedFadesBothWa
   music_->PreviewMusic(4);
   KVX::KVXLogger::onErrorLogged() -= listener;
   ASSERT_EQ(errors.size(), 1u);
-  EXPECT_NE(errors[0].find("Cannot preview music unless music has been stopped or paused"), std::string::npos);
+  EXPECT_NE(errors[0].find("Cannot preview music unless music has been stopped or paused"),
+            std::string::npos);
   EXPECT_EQ(music_->currentState(), State::Playing);
   EXPECT_EQ(music_->activeMusicSource(), playing);
   EXPECT_FLOAT_EQ(playing->Volume(), 1.0f);
@@ -327,7 +339,8 @@ TEST_F(MusicManagerTest, PreviewRefusalIsLoggedAndAPreviewFromStoppedFadesBothWa
   EXPECT_EQ(music_->currentState(), State::Previewing);
   RunUntil(start + 4.375);
   // The timer and the fade it starts each advance on frames: up to two frames (1/30 s) late.
-  EXPECT_NEAR(music_->activeMusicSource()->Volume(), 0.5f, 0.15f) << "about half way through the fade-out";
+  EXPECT_NEAR(music_->activeMusicSource()->Volume(), 0.5f, 0.15f)
+      << "about half way through the fade-out";
   RunUntil(start + 4.6);
   EXPECT_EQ(music_->currentState(), State::Stopped);
   EXPECT_FALSE(music_->activeMusicSource()->IsPlaying());

@@ -28,16 +28,19 @@ TEST_F(KVXLocalizationTest, TheShippedTablesLoad) {
     const char* language;
     const char* january;
   };
-  const Case cases[] = {{"EN", "English", "January"}, {"DE", "German", "Januar"}, {"FR", "French", "janvier"}};
+  const Case cases[] = {
+      {"EN", "English", "January"}, {"DE", "German", "Januar"}, {"FR", "French", "janvier"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.code);
-    auto table = eng::AssetRegistry::LoadBuiltIn<KVX::Localization::LocalizationLanguageAsset>(c.code);
+    auto table =
+        eng::AssetRegistry::LoadBuiltIn<KVX::Localization::LocalizationLanguageAsset>(c.code);
     ASSERT_TRUE(table);
     EXPECT_EQ(table->Language(), c.language);
     EXPECT_EQ(table->fallbackFont(), "NotoSans");
     EXPECT_EQ(table->keys.size(), table->translations.size());
     EXPECT_EQ(table->translationValues.Count(), static_cast<int>(table->keys.size()));
-    const std::string* january = table->GetTranslation(static_cast<int32_t>(LocKeyFromName("KVX_JANUARY")));
+    const std::string* january =
+        table->GetTranslation(static_cast<int32_t>(LocKeyFromName("KVX_JANUARY")));
     ASSERT_NE(january, nullptr);
     EXPECT_EQ(*january, c.january);
   }
@@ -85,14 +88,17 @@ TEST_F(KVXLocalizationTest, StartUpChoosesTheLanguageCultureAndFallBack) {
   const Case cases[] = {
       {"German device in DE", L::German, "DE", nullptr, -1, "DE", "de-DE", false, "SYSTEM"},
       {"German device in AT", L::German, "AT", nullptr, -1, "DE", "de-AT", false, "SYSTEM"},
-      {"German device, no country", L::German, nullptr, nullptr, -1, "DE", "de-DE", false, "SYSTEM"},
-      {"Greek device gets English, chosen", L::Greek, "GR", nullptr, -1, "EN", "en-US", false, "SYSTEM"},
+      {"German device, no country", L::German, nullptr, nullptr, -1, "DE", "de-DE", false,
+       "SYSTEM"},
+      {"Greek device gets English, chosen", L::Greek, "GR", nullptr, -1, "EN", "en-US", false,
+       "SYSTEM"},
       {"Greek device in DE", L::Greek, "DE", nullptr, -1, "EN", "en-DE", false, "SYSTEM"},
       {"Spanish device, no table", L::Spanish, "ES", nullptr, -1, "EN", "en-GB", true, "SYSTEM"},
       {"stored French", L::English, "FR", "FR", -1, "FR", "fr-FR", false, "FR"},
       {"stored debug code", L::German, "DE", "LONGEST", -1, "DE", "de-DE", false, "SYSTEM"},
       {"stored code in lower case", L::English, "DE", "de", -1, "DE", "de-DE", false, "DE"},
-      {"stored path is no code", L::German, "DE", "../../secrets", -1, "DE", "de-DE", false, "SYSTEM"},
+      {"stored path is no code", L::German, "DE", "../../secrets", -1, "DE", "de-DE", false,
+       "SYSTEM"},
       {"stored unknown table", L::German, "DE", "XX", -1, "DE", "de-DE", false, "SYSTEM"},
       {"localization off", L::German, "DE", "DE", 0, "EN", "en-DE", false, "EN"},
   };
@@ -117,7 +123,8 @@ TEST_F(KVXLocalizationTest, ChineseCodesUseTheirCultureNumbers) {
   // No Chinese table ships: English stands in, and the culture follows the fall-back.
   EXPECT_EQ(KVXLocalization::currentLoadedLanguage().Value(), "EN");
   EXPECT_EQ(KVXLocalization::currentCulture()->Name(), "en-GB");
-  EXPECT_EQ(KVXLocalization::ConvertSystemLanguage(eng::SystemLanguage::ChineseSimplified), "ZH-HANS");
+  EXPECT_EQ(KVXLocalization::ConvertSystemLanguage(eng::SystemLanguage::ChineseSimplified),
+            "ZH-HANS");
   EXPECT_EQ(KVXLocalization::ConvertSystemLanguage(eng::SystemLanguage::Chinese), "ZH-HANS");
   EXPECT_EQ(KVXLocalization::ConvertSystemLanguage(eng::SystemLanguage::Portuguese), "PT-BR");
   EXPECT_EQ(KVXLocalization::ConvertSystemLanguage(eng::SystemLanguage::Unknown), "EN");
@@ -191,7 +198,8 @@ TEST_F(KVXLocalizationTest, MonthsAndWrittenOutNumbers) {
       KVXLocalization::GetMonthName(month, false);
       ADD_FAILURE() << month;
     } catch (const rt::ArgumentException& e) {
-      EXPECT_EQ(std::string(e.what()), "Tried to get the name of an invalid month: " + std::to_string(month) + ".");
+      EXPECT_EQ(std::string(e.what()),
+                "Tried to get the name of an invalid month: " + std::to_string(month) + ".");
     }
   }
   EXPECT_EQ(KVXLocalization::GetWrittenOutFormForInt(17, false), "Dix-sept");
@@ -208,9 +216,10 @@ TEST_F(KVXLocalizationTest, ClockStringsWithAndWithoutABuilder) {
     const char* minutes;
     const char* hours;
   };
-  const Case cases[] = {{5, "0:05", "00:00:05"},       {65, "1:05", "00:01:05"},   {750, "12:30", "00:12:30"},
-                        {7500, "125:00", "02:05:00"}, {3723, "62:03", "01:02:03"}, {36000, "600:00", "10:00:00"},
-                        {59, "0:59", "00:00:59"},     {0, "0:00", "00:00:00"}};
+  const Case cases[] = {{5, "0:05", "00:00:05"},     {65, "1:05", "00:01:05"},
+                        {750, "12:30", "00:12:30"},  {7500, "125:00", "02:05:00"},
+                        {3723, "62:03", "01:02:03"}, {36000, "600:00", "10:00:00"},
+                        {59, "0:59", "00:00:59"},    {0, "0:00", "00:00:00"}};
   std::string builder = "stale";
   for (const Case& c : cases) {
     KVXLocalization::ToTimeString(c.seconds, builder);
@@ -275,7 +284,8 @@ TEST(LocalizationLanguageAssetTest, TableSetUpFromItsLists) {
   EXPECT_EQ(table.keys, (std::vector<int32_t>{5, -2}));
   EXPECT_EQ(table.translations, (std::vector<std::string>{"five", "minus two"}));
   EXPECT_EQ(table.GetTranslation(77), nullptr);
-  EXPECT_FALSE(KVX::Localization::LocalizationLanguageAsset::FromJson(rt::Json::Parse(R"({"Keys": [1]})")));
+  EXPECT_FALSE(
+      KVX::Localization::LocalizationLanguageAsset::FromJson(rt::Json::Parse(R"({"Keys": [1]})")));
   EXPECT_FALSE(KVX::Localization::LocalizationLanguageAsset::FromJson(
       rt::Json::Parse(R"({"Keys": ["1"], "Translations": ["a"]})")));
   EXPECT_FALSE(KVX::Localization::LocalizationLanguageAsset::FromJson(

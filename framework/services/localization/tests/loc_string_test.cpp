@@ -47,7 +47,8 @@ TEST(LocKeyTest, TheShippedCatalogueHasNoCollisions) {
     EXPECT_EQ(*found, name);
   }
   // The series leave out what the catalogue leaves out.
-  EXPECT_FALSE(catalogue.Contains(static_cast<int32_t>(LocKeyFromName("ZVM_LEAGUES_PARTICIPANT_NAME_121"))));
+  EXPECT_FALSE(
+      catalogue.Contains(static_cast<int32_t>(LocKeyFromName("ZVM_LEAGUES_PARTICIPANT_NAME_121"))));
 }
 
 TEST(LocKeyTest, CatalogueTextsDegenerateInputs) {
@@ -115,8 +116,10 @@ TEST_F(LocStringTest, GetAndFormatUseTheInvariantCultureTheOverridesTheLanguages
     const char* localized;  // KVXLocalizationFormatPair
   };
   const Case cases[] = {
-      {"German in DE", eng::SystemLanguage::German, "DE", "de-DE", "Deine Punkte: 12,345", "1.234,5"},
-      {"English fall-back", eng::SystemLanguage::Spanish, "ES", "en-GB", "Your score: 12,345", "1,234.5"},
+      {"German in DE", eng::SystemLanguage::German, "DE", "de-DE", "Deine Punkte: 12,345",
+       "1.234,5"},
+      {"English fall-back", eng::SystemLanguage::Spanish, "ES", "en-GB", "Your score: 12,345",
+       "1,234.5"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -5,7 +5,9 @@ namespace localization_test_support {
 LocalizationRun::LocalizationRun() = default;
 LocalizationRun::~LocalizationRun() = default;
 
-void LocalizationRun::SetUp() { Configure(); }
+void LocalizationRun::SetUp() {
+  Configure();
+}
 
 void LocalizationRun::SetDevice(eng::SystemLanguage language, const char* country) {
   language_ = language;
@@ -19,7 +21,9 @@ void LocalizationRun::Restart() {
   Configure();
 }
 
-eng::StoredSettings& LocalizationRun::Stored() { return eng::StoredSettings::Shared(); }
+eng::StoredSettings& LocalizationRun::Stored() {
+  return eng::StoredSettings::Shared();
+}
 
 void LocalizationRun::Configure() {
   eng::RunConfig config;

@@ -81,7 +81,8 @@ TEST_F(LocalizeTextTest, AuthoredSizeTagsAndCaseModifiers) {
       {"two tags", "<size=40>A</size> <size=24>b", "x <size=30>Big</size><size=20>small", Mod::None,
        "x <size=40>Big</size><size=24>small"},
       {"tag first, upper case after", "<SIZE=40>A", "<size=30>big", Mod::ToUpper, "<SIZE=40>BIG"},
-      {"more tags than authored", "<size=40>A", "<size=1>a<size=2>b", Mod::ToLower, "<size=40>a<size=2>b"},
+      {"more tags than authored", "<size=40>A", "<size=1>a<size=2>b", Mod::ToLower,
+       "<size=40>a<size=2>b"},
       {"no authored tags", "plain", "<size=30>t", Mod::None, "<size=30>t"},
       {"unterminated translation tag", "<size=40>A", "<size=30", Mod::None, "<size=30"},
   };

@@ -9,17 +9,17 @@
 #include "engine/assets/asset_registry.h"
 #include "engine/core/scene_object.h"
 #include "engine/graphics/texture2d.h"
-#include "engine/ui/image.h"
-#include "framework/core/assets/kvx_resources_asset_loader.h"
 #include "engine/platform/android_bridge.h"
 #include "engine/platform/application.h"
 #include "engine/platform/run_config.h"
 #include "engine/platform/screen.h"
 #include "engine/text/label.h"
+#include "engine/ui/image.h"
 #include "engine/ui/layout_rect.h"
 #include "engine/ui/pointer_event_data.h"
 #include "engine/ui/selectable.h"
 #include "framework/core/app/kvx_app_manager.h"
+#include "framework/core/assets/kvx_resources_asset_loader.h"
 #include "framework/core/util/kvx_util_android.h"
 #include "framework/services/localization/kvx_localization.h"
 #include "framework/services/localization/loc_key.h"
@@ -38,7 +38,8 @@ using KVX::UserDataRights::UserDataRightsDesignation;
 using namespace ZVM::UserDataRights;
 
 std::string English(const char* key) {
-  return KVX::Localization::KVXLocalization::GetEnglishString(KVX::Localization::LocKeyFromName(key));
+  return KVX::Localization::KVXLocalization::GetEnglishString(
+      KVX::Localization::LocKeyFromName(key));
 }
 
 class DeletingApp final : public KVX::KVXAppManager {
@@ -65,11 +66,14 @@ class ConsentPopupsTest : public ::testing::Test {
     KVX::UserDataRights::KVXUserDataRightsManager::legalPagesHost = "legal.example";
     eng::Application::ClearOpenedURLs();
   }
-  ~ConsentPopupsTest() override { KVX::UserDataRights::KVXUserDataRightsManager::legalPagesHost.clear(); }
+  ~ConsentPopupsTest() override {
+    KVX::UserDataRights::KVXUserDataRightsManager::legalPagesHost.clear();
+  }
 
   Handler_ZVM_User_Data_Rights_Consent* Start(UserDataRightsDesignation designation) {
     KVXUserDataRightsFlagHandler::instance().currentUserDataRightsDesignation = designation;
-    auto* handler = eng::SceneObject::Create("Popups")->AddComponent<Handler_ZVM_User_Data_Rights_Consent>();
+    auto* handler =
+        eng::SceneObject::Create("Popups")->AddComponent<Handler_ZVM_User_Data_Rights_Consent>();
     handler->Init("Roll", rt::Delegate<void()>([this] { approvals.push_back(Snapshot()); }));
     return handler;
   }
@@ -86,7 +90,8 @@ class ConsentPopupsTest : public ::testing::Test {
 };
 
 TEST_F(ConsentPopupsTest, NotAskedForNoPopupIsMade) {
-  auto* handler = eng::SceneObject::Create("Popups")->AddComponent<Handler_ZVM_User_Data_Rights_Consent>();
+  auto* handler =
+      eng::SceneObject::Create("Popups")->AddComponent<Handler_ZVM_User_Data_Rights_Consent>();
   ASSERT_FALSE(handler->ShouldShowUserDataRightsConsent());
   // The loading screen asks and, answered false, never calls Init.
   EXPECT_EQ(handler->GetSceneObject()->ChildCount(), 0);
@@ -94,13 +99,15 @@ TEST_F(ConsentPopupsTest, NotAskedForNoPopupIsMade) {
 
 TEST_F(ConsentPopupsTest, TheGdprNoticeShowsItsTitleAndADeclineShowsTheRevokedNoticeOverIt) {
   eng::SceneObject::Create("App")->AddComponent<DeletingApp>();
-  KVXUserDataRightsFlagHandler::instance().currentUserDataRightsDesignation = UserDataRightsDesignation::GDPR;
+  KVXUserDataRightsFlagHandler::instance().currentUserDataRightsDesignation =
+      UserDataRightsDesignation::GDPR;
   KVXUserDataRightsFlagHandler::instance().UserConsentApproved();
   Handler_ZVM_User_Data_Rights_Consent* handler = Start(UserDataRightsDesignation::GDPR);
   EXPECT_TRUE(Active("GDPRConsentPortrait"));
   EXPECT_FALSE(Active("GDPRConsentLandscape"));
   EXPECT_FALSE(Active("GDPRRevokedPortrait"));
-  EXPECT_EQ(handler->gdprConsentPopupPortrait->popupHeader->Text(), English("ZVM_GDPR_CONSENT_TITLE"));
+  EXPECT_EQ(handler->gdprConsentPopupPortrait->popupHeader->Text(),
+            English("ZVM_GDPR_CONSENT_TITLE"));
   handler->gdprConsentPopupPortrait->consentRevokedButton->Press();
   EXPECT_FALSE(KVXUserDataRightsFlagHandler::instance().HasUserConsented());
   EXPECT_TRUE(KVXUserDataRightsFlagHandler::instance().didDenyConsentOnInitialPopup);
@@ -115,12 +122,13 @@ TEST_F(ConsentPopupsTest, TheGdprNoticeShowsItsTitleAndADeclineShowsTheRevokedNo
 
 TEST_F(ConsentPopupsTest, AcceptingFromTheOptOutStoresTheFlagAndThePrivacyStringFirst) {
   eng::Application::SetPlatform(eng::RuntimePlatform::Android);
-  eng::AndroidBridge::Register(eng::FakeJavaClass(std::string(KVX::KVXUtil::KVX_ANDROID_NATIVE_UTILS_CLASS))
-                                   .OnStaticCall("SetDefaultSharedPreferencesString",
-                                                 [this](const eng::JavaArgs& args) -> eng::JavaValue {
-                                                   preferences[args[0].As<std::string>()] = args[1].As<std::string>();
-                                                   return {};
-                                                 }));
+  eng::AndroidBridge::Register(
+      eng::FakeJavaClass(std::string(KVX::KVXUtil::KVX_ANDROID_NATIVE_UTILS_CLASS))
+          .OnStaticCall("SetDefaultSharedPreferencesString",
+                        [this](const eng::JavaArgs& args) -> eng::JavaValue {
+                          preferences[args[0].As<std::string>()] = args[1].As<std::string>();
+                          return {};
+                        }));
   KVXUserDataRightsFlagHandler::instance().CCPA_UserOptIn();
   Handler_ZVM_User_Data_Rights_Consent* handler = Start(UserDataRightsDesignation::CCPA);
   EXPECT_TRUE(Active("CCPAConsentPortrait"));
@@ -138,7 +146,8 @@ TEST_F(ConsentPopupsTest, ATurnedPhoneLeavesOneVisibleNotice) {
     eng::ScreenOrientation orientation;
     bool portrait;
   };
-  for (const Case c : {Case{eng::ScreenOrientation::LandscapeLeft, false}, Case{eng::ScreenOrientation::Portrait, true},
+  for (const Case c : {Case{eng::ScreenOrientation::LandscapeLeft, false},
+                       Case{eng::ScreenOrientation::Portrait, true},
                        Case{eng::ScreenOrientation::LandscapeRight, false}}) {
     eng::Screen::SetOrientation(c.orientation);
     if (c.portrait) {
@@ -163,9 +172,11 @@ TEST_F(ConsentPopupsTest, ALinkWordOpensItsPageOnlyInsideTheViewport) {
   const eng::Rect box = ui.ScreenRect(*popup->gdprBody->GetSceneObject());
   click.position = {box.x + 40, box.YMax() - 20};
   popup->OnPointerClick(click);
-  EXPECT_EQ(eng::Application::openedURLs(), std::vector<std::string>{"https://legal.example/rollmere/Privacy_Policy.html"});
+  EXPECT_EQ(eng::Application::openedURLs(),
+            std::vector<std::string>{"https://legal.example/rollmere/Privacy_Policy.html"});
   // The viewport moved away: the same click does nothing.
-  popup->scrollViewportArea->SetLayout({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {5000, 5000}, {10, 10});
+  popup->scrollViewportArea->SetLayout({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {5000, 5000},
+                                       {10, 10});
   driver.Tick();
   popup->OnPointerClick(click);
   EXPECT_EQ(eng::Application::openedURLs().size(), 1u);
@@ -191,7 +202,8 @@ TEST_F(ConsentPopupsTest, TheNonGdprNoticesLinkWordsAndItsOptOut) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.link);
     eng::Application::ClearOpenedURLs();
-    popup->ccpaScrollViewText->SetText(std::string("<link=") + c.link + ">Read the page here</link>");
+    popup->ccpaScrollViewText->SetText(std::string("<link=") + c.link +
+                                       ">Read the page here</link>");
     driver.Tick();
     const eng::Rect box = ui.ScreenRect(*popup->ccpaScrollViewText->GetSceneObject());
     eng::PointerEventData click;
@@ -208,7 +220,8 @@ TEST_F(ConsentPopupsTest, TheRevokedNoticeSpeaksOfItsRegime) {
     const char* header;
     const char* body;
   };
-  for (const Case& c : {Case{UserDataRightsDesignation::GDPR, "ZVM_GDPR_CONSENT_TITLE", "ZVM_GDPR_CONSENT_REVOKED_BODY"},
+  for (const Case& c : {Case{UserDataRightsDesignation::GDPR, "ZVM_GDPR_CONSENT_TITLE",
+                             "ZVM_GDPR_CONSENT_REVOKED_BODY"},
                         Case{UserDataRightsDesignation::CCPA, "ZVM_CCPA_CONSENT_REVOKED_TITLE",
                              "ZVM_CCPA_CONSENT_REVOKED_BODY"}}) {
     KVXUserDataRightsFlagHandler::instance().currentUserDataRightsDesignation = c.designation;
@@ -233,12 +246,15 @@ TEST_F(ConsentPopupsTest, TheNonGdprPopupsShowTheLoadedBackgroundUntilConsentIsA
     int32_t held = -1;
     KVX::AssetManagement::KVXResourcesAssetLoader::resourcesRefCounter().ExecuteForEachReference(
         [&held](const auto& reference) {
-          if (reference && reference->refKey == "Privacy/ccpa_background") held = reference->refCount;
+          if (reference && reference->refKey == "Privacy/ccpa_background")
+            held = reference->refCount;
         });
     return held;
   };
-  KVXUserDataRightsFlagHandler::instance().currentUserDataRightsDesignation = UserDataRightsDesignation::CCPA;
-  auto* handler = eng::SceneObject::Create("Popups")->AddComponent<Handler_ZVM_User_Data_Rights_Consent>();
+  KVXUserDataRightsFlagHandler::instance().currentUserDataRightsDesignation =
+      UserDataRightsDesignation::CCPA;
+  auto* handler =
+      eng::SceneObject::Create("Popups")->AddComponent<Handler_ZVM_User_Data_Rights_Consent>();
   handler->ccpaBackgroundTextureName = "Privacy/ccpa_background";
   handler->Init("Roll", rt::Delegate<void()>([this] { approvals.push_back(Snapshot()); }));
   EXPECT_EQ(handler->CCPA_GetBackgroundTexture(), texture);

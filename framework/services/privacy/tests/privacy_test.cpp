@@ -58,9 +58,13 @@ TEST(KVXUserDataRightsFlagHandlerTest, MigrationRunsOnceAndKeepsOnlyUnrevokedCon
   };
   const Case cases[] = {
       {"fresh install", {}, 0},
-      {"accepted, not revoked", {{"UserDataRightsConsentEverAccepted", 1}, {"UserDataRightsConsentRevoked", 0}}, 1},
+      {"accepted, not revoked",
+       {{"UserDataRightsConsentEverAccepted", 1}, {"UserDataRightsConsentRevoked", 0}},
+       1},
       {"accepted, no revoked flag", {{"UserDataRightsConsentEverAccepted", 1}}, 0},
-      {"accepted, then revoked", {{"UserDataRightsConsentEverAccepted", 1}, {"UserDataRightsConsentRevoked", 1}}, 0},
+      {"accepted, then revoked",
+       {{"UserDataRightsConsentEverAccepted", 1}, {"UserDataRightsConsentRevoked", 1}},
+       0},
       {"never accepted", {{"UserDataRightsConsentRevoked", 0}}, 0},
   };
   for (const Case& c : cases) {
@@ -96,17 +100,20 @@ TEST(KVXUserDataRightsFlagHandlerTest, PublishesTheUSPrivacyStringOnAndroid) {
     PrivacyScene s;
     eng::Application::SetPlatform(eng::RuntimePlatform::Android);
     std::map<std::string, std::string> preferences;
-    eng::AndroidBridge::Register(eng::FakeJavaClass(std::string(KVX::KVXUtil::KVX_ANDROID_NATIVE_UTILS_CLASS))
-                                     .OnStaticCall("SetDefaultSharedPreferencesString",
-                                                   [&preferences](const eng::JavaArgs& args) -> eng::JavaValue {
-                                                     preferences[args.at(0).As<std::string>()] =
-                                                         args.at(1).As<std::string>();
-                                                     return nullptr;
-                                                   }));
-    if (c.storedOptOut >= 0) eng::StoredSettings::Shared().SetInt(Flags::CCPA_OPT_OUT_KEY, c.storedOptOut);
+    eng::AndroidBridge::Register(
+        eng::FakeJavaClass(std::string(KVX::KVXUtil::KVX_ANDROID_NATIVE_UTILS_CLASS))
+            .OnStaticCall("SetDefaultSharedPreferencesString",
+                          [&preferences](const eng::JavaArgs& args) -> eng::JavaValue {
+                            preferences[args.at(0).As<std::string>()] =
+                                args.at(1).As<std::string>();
+                            return nullptr;
+                          }));
+    if (c.storedOptOut >= 0)
+      eng::StoredSettings::Shared().SetInt(Flags::CCPA_OPT_OUT_KEY, c.storedOptOut);
     Flags::instance().currentUserDataRightsDesignation = c.designation;
     Flags::instance().SetIABUSPrivacyString(true);
-    EXPECT_EQ(preferences, (std::map<std::string, std::string>{{"IABUSPrivacy_String", c.expected}}));
+    EXPECT_EQ(preferences,
+              (std::map<std::string, std::string>{{"IABUSPrivacy_String", c.expected}}));
     EXPECT_EQ(s.OnDisk({Flags::CCPA_OPT_OUT_KEY}).size(), c.storedOptOut >= 0 ? 1u : 0u);
   }
 }
@@ -122,17 +129,20 @@ TEST(KVXUserDataRightsFlagHandlerTest, WithoutGDPRTheNonGDPRFlagsAnswer) {
   EXPECT_FALSE(flags.HasUserConsented());
   flags.UserConsentApproved();
   EXPECT_EQ(s.OnDisk({Flags::GDPR_ACCEPTED_KEY, Flags::GDPR_ACKNOWLEDGED_KEY}),
-            (std::map<std::string, int>{{"UserDataRightsConsentAccepted", 1}, {"UserDataRightsConsentAcknowledged", 0}}));
+            (std::map<std::string, int>{{"UserDataRightsConsentAccepted", 1},
+                                        {"UserDataRightsConsentAcknowledged", 0}}));
   flags.UserConsentAcknowledged();
   EXPECT_TRUE(flags.HasUserConsentBeenAcknowledged());
   flags.UserConsentRevoked();
   EXPECT_EQ(s.OnDisk({Flags::GDPR_ACCEPTED_KEY, Flags::GDPR_ACKNOWLEDGED_KEY}),
-            (std::map<std::string, int>{{"UserDataRightsConsentAccepted", 0}, {"UserDataRightsConsentAcknowledged", 0}}));
+            (std::map<std::string, int>{{"UserDataRightsConsentAccepted", 0},
+                                        {"UserDataRightsConsentAcknowledged", 0}}));
 }
 
 // A handler whose service answers only when told, and that records its log.
 class ScriptedHandler
-    : public eng::Cloneable<ScriptedHandler, Libraries::ConsentManagement::ConsentManagementHandler> {
+    : public eng::Cloneable<ScriptedHandler,
+                            Libraries::ConsentManagement::ConsentManagementHandler> {
  public:
   std::shared_ptr<const Libraries::ConsentManagement::ConsentManagementConfig> config =
       std::make_shared<Libraries::ConsentManagement::ConsentManagementConfig>();
@@ -141,12 +151,15 @@ class ScriptedHandler
   std::vector<std::string> logged;
 
  protected:
-  void Initialize(std::shared_ptr<const Libraries::ConsentManagement::ConsentManagementConfig>, Action onInitialized,
-                  Action onConsentGiven) override {
+  void Initialize(std::shared_ptr<const Libraries::ConsentManagement::ConsentManagementConfig>,
+                  Action onInitialized, Action onConsentGiven) override {
     initialized = std::move(onInitialized);
     consentGiven = std::move(onConsentGiven);
   }
-  std::shared_ptr<const Libraries::ConsentManagement::ConsentManagementConfig> GetConfig() override { return config; }
+  std::shared_ptr<const Libraries::ConsentManagement::ConsentManagementConfig> GetConfig()
+      override {
+    return config;
+  }
   void Log(const std::string& format, const std::vector<std::string>& args) override {
     logged.push_back(format + " | " + (args.empty() ? "" : args[0]));
   }
@@ -171,8 +184,9 @@ TEST(ConsentManagementHandlerTest, CompletesOnceAtOnceOnTheNextFrameOrAfterTheTi
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     PrivacyScene s;
-    eng::Application::SetInternetReachability(c.online ? eng::NetworkReachability::ReachableViaLocalAreaNetwork
-                                                       : eng::NetworkReachability::NotReachable);
+    eng::Application::SetInternetReachability(
+        c.online ? eng::NetworkReachability::ReachableViaLocalAreaNetwork
+                 : eng::NetworkReachability::NotReachable);
     auto* handler = eng::SceneObject::Create("Consent")->AddComponent<ScriptedHandler>();
     if (!c.config) handler->config = nullptr;
     int calls = 0;
@@ -203,7 +217,8 @@ TEST(ConsentManagementHandlerTest, AnAnswerFromAnotherThreadCompletesOnTheMainTh
   auto* handler = eng::SceneObject::Create("Consent")->AddComponent<ScriptedHandler>();
   const std::thread::id mainThread = std::this_thread::get_id();
   std::thread::id completedOn;
-  handler->CheckConsentManagement(rt::Delegate<void()>([&completedOn] { completedOn = std::this_thread::get_id(); }));
+  handler->CheckConsentManagement(
+      rt::Delegate<void()>([&completedOn] { completedOn = std::this_thread::get_id(); }));
   std::thread service([handler] {
     handler->initialized.Invoke();
     handler->consentGiven.Invoke();
@@ -217,8 +232,10 @@ TEST(ConsentManagementHandlerTest, AnAnswerFromAnotherThreadCompletesOnTheMainTh
 
 TEST(ConsentManagementHandlerTest, TheFrameworksHandlerCompletesAtTheNextFrame) {
   PrivacyScene s;
-  auto* handler = eng::SceneObject::Create("Consent")->AddComponent<KVX::ConsentManagement::KVXConsentManagementHandler>();
-  handler->consentConfig = std::make_shared<Libraries::ConsentManagement::ConsentManagementConfig>();
+  auto* handler = eng::SceneObject::Create("Consent")
+                      ->AddComponent<KVX::ConsentManagement::KVXConsentManagementHandler>();
+  handler->consentConfig =
+      std::make_shared<Libraries::ConsentManagement::ConsentManagementConfig>();
   int calls = 0;
   handler->CheckConsentManagement(rt::Delegate<void()>([&calls] { ++calls; }));
   EXPECT_EQ(calls, 0);
@@ -232,23 +249,26 @@ TEST(ConsentManagementHandlerTest, AFailingQueuedActionIsLoggedAndTheOthersRun) 
   std::vector<std::string> ran;
   Libraries::ConsentManagement::ConsentManagementHandler::ExecuteOnMainThread(
       rt::Delegate<void()>([] { throw std::runtime_error("service gone"); }));
-  Libraries::ConsentManagement::ConsentManagementHandler::ExecuteOnMainThread(rt::Delegate<void()>([&ran] {
-    ran.push_back("second");
-    // Queued from inside a drain: runs in the same pass.
-    Libraries::ConsentManagement::ConsentManagementHandler::ExecuteOnMainThread(
-        rt::Delegate<void()>([&ran] { ran.push_back("third"); }));
-  }));
-  Libraries::ConsentManagement::ConsentManagementHandler::ExecuteOnMainThread(rt::Delegate<void()>([&ran] {
-    // Runs without the queue's lock: another thread queues meanwhile and is not held up.
-    std::thread service([&ran] {
-      Libraries::ConsentManagement::ConsentManagementHandler::ExecuteOnMainThread(
-          rt::Delegate<void()>([&ran] { ran.push_back("from the service's thread"); }));
-    });
-    service.join();
-    ran.push_back("fourth");
-  }));
+  Libraries::ConsentManagement::ConsentManagementHandler::ExecuteOnMainThread(
+      rt::Delegate<void()>([&ran] {
+        ran.push_back("second");
+        // Queued from inside a drain: runs in the same pass.
+        Libraries::ConsentManagement::ConsentManagementHandler::ExecuteOnMainThread(
+            rt::Delegate<void()>([&ran] { ran.push_back("third"); }));
+      }));
+  Libraries::ConsentManagement::ConsentManagementHandler::ExecuteOnMainThread(
+      rt::Delegate<void()>([&ran] {
+        // Runs without the queue's lock: another thread queues meanwhile and is not held up.
+        std::thread service([&ran] {
+          Libraries::ConsentManagement::ConsentManagementHandler::ExecuteOnMainThread(
+              rt::Delegate<void()>([&ran] { ran.push_back("from the service's thread"); }));
+        });
+        service.join();
+        ran.push_back("fourth");
+      }));
   s.driver.Tick();
-  EXPECT_EQ(ran, (std::vector<std::string>{"second", "fourth", "third", "from the service's thread"}));
+  EXPECT_EQ(ran,
+            (std::vector<std::string>{"second", "fourth", "third", "from the service's thread"}));
   ASSERT_EQ(handler->logged.size(), 1u);
   EXPECT_NE(handler->logged[0].find("service gone"), std::string::npos);
   s.driver.Tick();
@@ -295,17 +315,31 @@ TEST(HandlerZVMUserDataRightsConsentTest, TheFlowsChangeTheFlagsAndContinueOnce)
     int continued;
   };
   const Case cases[] = {
-      {"GDPR accept", UserDataRightsDesignation::GDPR, {"approve"}, {{"UserDataRightsConsentAccepted", 1}}, 1},
+      {"GDPR accept",
+       UserDataRightsDesignation::GDPR,
+       {"approve"},
+       {{"UserDataRightsConsentAccepted", 1}},
+       1},
       {"GDPR decline, back, accept",
        UserDataRightsDesignation::GDPR,
        {"decline", "back", "approve"},
        {{"UserDataRightsConsentAccepted", 1}},
        1},
-      {"GDPR decline", UserDataRightsDesignation::GDPR, {"decline"}, {{"UserDataRightsConsentAccepted", 0}}, 0},
-      {"opt in", UserDataRightsDesignation::None, {"opt in"},
-       {{"CCPA_UserDataRightsConsentAccepted", 1}, {"CCPA_UserDataRightsOptOut", 0}}, 1},
-      {"opt-out page, back, opt out", UserDataRightsDesignation::None, {"opt-out page", "back from opt-out", "opt out"},
-       {{"CCPA_UserDataRightsConsentAccepted", 1}, {"CCPA_UserDataRightsOptOut", 1}}, 1},
+      {"GDPR decline",
+       UserDataRightsDesignation::GDPR,
+       {"decline"},
+       {{"UserDataRightsConsentAccepted", 0}},
+       0},
+      {"opt in",
+       UserDataRightsDesignation::None,
+       {"opt in"},
+       {{"CCPA_UserDataRightsConsentAccepted", 1}, {"CCPA_UserDataRightsOptOut", 0}},
+       1},
+      {"opt-out page, back, opt out",
+       UserDataRightsDesignation::None,
+       {"opt-out page", "back from opt-out", "opt out"},
+       {{"CCPA_UserDataRightsConsentAccepted", 1}, {"CCPA_UserDataRightsOptOut", 1}},
+       1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -337,7 +371,9 @@ TEST(HandlerZVMUserDataRightsConsentTest, TheFlowsChangeTheFlagsAndContinueOnce)
     EXPECT_EQ(s.OnDisk(keys), c.flags);
     const bool declined = c.taps.front() == "decline";
     EXPECT_EQ(Flags::instance().didDenyConsentOnInitialPopup, declined);
-    EXPECT_EQ(ZVM::UserDataRights::Handler_ZVM_User_Data_Rights_Consent::didShowInitialRevokePopup(), declined);
+    EXPECT_EQ(
+        ZVM::UserDataRights::Handler_ZVM_User_Data_Rights_Consent::didShowInitialRevokePopup(),
+        declined);
   }
 }
 
@@ -347,9 +383,9 @@ TEST(HandlerZVMUserDataRightsConsentTest, AnApprovalThatDestroysTheHandler) {
   auto* handler = object->AddComponent<ZVM::UserDataRights::Handler_ZVM_User_Data_Rights_Consent>();
   int continued = 0;
   handler->Init("Roll", rt::Delegate<void()>([&continued, object] {
-    ++continued;
-    eng::DestroyImmediate(object);
-  }));
+                  ++continued;
+                  eng::DestroyImmediate(object);
+                }));
   handler->ConsentApproved();
   EXPECT_EQ(continued, 1);
   EXPECT_EQ(eng::SceneObject::FindInWorld("Popups"), nullptr);
@@ -361,7 +397,8 @@ TEST(KVXLoadingScreenServicesTest, TheServicesFillTheLoadingScreensPort) {
   KVX::KVXLoadingScreenServicesPort* port = KVX::KVXLoadingScreenServicesPort::Installed();
   ASSERT_NE(port, nullptr);
   port->PerformGDPRConsentLogicMigration();
-  EXPECT_EQ(s.OnDisk({Flags::GDPR_MIGRATION_KEY}), (std::map<std::string, int>{{"UserDataRightsConsentGDPRMigration", 1}}));
+  EXPECT_EQ(s.OnDisk({Flags::GDPR_MIGRATION_KEY}),
+            (std::map<std::string, int>{{"UserDataRightsConsentGDPRMigration", 1}}));
   port->SetCurrentUserDataRightsDesignation(2);
   EXPECT_EQ(Flags::instance().currentUserDataRightsDesignation, UserDataRightsDesignation::CCPA);
   EXPECT_EQ(Flags::instance().USPrivacyString(), "1YYN");
@@ -374,8 +411,9 @@ TEST(DidomiConfigTest, TheAssetsTextsAreSanitisedAndTheHandlerChecksWithIt) {
   auto config = std::make_shared<Libraries::ConsentManagement::DidomiConfig>();
   EXPECT_FALSE(config->GetApiKey().has_value()) << "nothing set: no key";
   EXPECT_FALSE(config->GetAndroidEnabledByDefault());
-  FromJson(rt::Json::Parse(R"({"androidEnabledByDefault": true, "apiKey": "  k-123  ", "noticeId": "   ",)"
-                           R"( "languageCode": "en", "disableDidomiRemoteConfig": true})"),
+  FromJson(rt::Json::Parse(
+               R"({"androidEnabledByDefault": true, "apiKey": "  k-123  ", "noticeId": "   ",)"
+               R"( "languageCode": "en", "disableDidomiRemoteConfig": true})"),
            *config);
   EXPECT_TRUE(config->GetAndroidEnabledByDefault());
   EXPECT_FALSE(config->GetiOSEnabledByDefault());
@@ -389,8 +427,10 @@ TEST(DidomiConfigTest, TheAssetsTextsAreSanitisedAndTheHandlerChecksWithIt) {
   for (bool withConfig : {false, true}) {
     SCOPED_TRACE(withConfig ? "with the asset" : "without settings");
     PrivacyScene s;
-    eng::Application::SetInternetReachability(eng::NetworkReachability::ReachableViaLocalAreaNetwork);
-    auto* handler = eng::SceneObject::Create("Consent")->AddComponent<KVX::ConsentManagement::KVXConsentManagementHandler>();
+    eng::Application::SetInternetReachability(
+        eng::NetworkReachability::ReachableViaLocalAreaNetwork);
+    auto* handler = eng::SceneObject::Create("Consent")
+                        ->AddComponent<KVX::ConsentManagement::KVXConsentManagementHandler>();
     if (withConfig) handler->consentConfig = config;
     int calls = 0;
     handler->CheckConsentManagement(rt::Delegate<void()>([&calls] { ++calls; }));

@@ -13,8 +13,8 @@
 #include "framework/services/localization/kvx_localization.h"
 #include "framework/services/localization/loc_key.h"
 #include "framework/services/privacy/kvx_user_data_rights_manager.h"
-#include "framework/ui/views/kvx_ui_manager.h"
 #include "framework/services/tests/recording_ui_manager.h"
+#include "framework/ui/views/kvx_ui_manager.h"
 #include "testing/frame_driver.h"
 
 namespace user_data_rights_flows_test {
@@ -23,7 +23,8 @@ using KVX::UserDataRights::KVXUserDataRightsManager;
 using Strings = std::vector<std::string>;
 
 std::string English(const char* key) {
-  return KVX::Localization::KVXLocalization::GetEnglishString(KVX::Localization::LocKeyFromName(key));
+  return KVX::Localization::KVXLocalization::GetEnglishString(
+      KVX::Localization::LocKeyFromName(key));
 }
 
 using BoxUI = recording_ui_manager::RecordingUIManager;
@@ -42,7 +43,8 @@ class Rights : public ZVM::UserDataRights::Manager_ZVM_User_Data_Rights {
 class UserDataRightsFlowsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    eng::Application::SetInternetReachability(eng::NetworkReachability::ReachableViaLocalAreaNetwork);
+    eng::Application::SetInternetReachability(
+        eng::NetworkReachability::ReachableViaLocalAreaNetwork);
     ui = eng::SceneObject::Create("UI")->AddComponent<BoxUI>();
     MakeRights();
   }
@@ -76,8 +78,9 @@ TEST_F(UserDataRightsFlowsTest, TheLegalPagesOpenOnTheirHostAndNothingOpensWitho
   KVXUserDataRightsManager::legalPagesHost = "legal.example";
   KVXUserDataRightsManager::ShowPrivacyPolicy();
   KVXUserDataRightsManager::ShowTermsOfService();
-  EXPECT_EQ(eng::Application::openedURLs(), (Strings{"https://legal.example/rollmere/Privacy_Policy.html",
-                                                     "https://legal.example/rollmere/Terms_and_Conditions.html"}));
+  EXPECT_EQ(eng::Application::openedURLs(),
+            (Strings{"https://legal.example/rollmere/Privacy_Policy.html",
+                     "https://legal.example/rollmere/Terms_and_Conditions.html"}));
 }
 
 TEST_F(UserDataRightsFlowsTest, TheReachabilityCheckFailsAtOnceWithoutInternetOrWithoutAServer) {
@@ -86,7 +89,8 @@ TEST_F(UserDataRightsFlowsTest, TheReachabilityCheckFailsAtOnceWithoutInternetOr
   eng::Application::SetInternetReachability(eng::NetworkReachability::NotReachable);
   rights->DoCheckForGDPRAvailability(note);
   EXPECT_TRUE(answers.empty()) << "nothing sent";
-  eng::Application::SetInternetReachability(eng::NetworkReachability::ReachableViaCarrierDataNetwork);
+  eng::Application::SetInternetReachability(
+      eng::NetworkReachability::ReachableViaCarrierDataNetwork);
   rights->DoCheckForGDPRAvailability(note);
   Answer(true);
   rights->availabilityServer = nullptr;
@@ -123,10 +127,11 @@ TEST_F(UserDataRightsFlowsTest, AReachableServerAsksToGoBackOrContinueBeforeDele
   rights->onDeleteMyDataPromptShown += [&] { ++deletePrompts; };
   rights->onRevocationPromptShown += [&] { ++revokePrompts; };
   rights->affirmativeButtonColor = {1, 0, 0, 1};
-  for (const Case& c : {Case{&Rights::BeginDeleteMyDataFlow, "ZVM_GDPR_RTBF_HEADER", "ZVM_GDPR_RTBF_BODY",
-                             "delete confirmation"},
-                        Case{&Rights::BeginRevocationRequestFlow, "ZVM_GDPR_SETTINGS_REVOKE_CONSENT_TITLE",
-                             "ZVM_GDPR_REVOKE_WARNING_BODY", "revocation confirmation"}}) {
+  for (const Case& c :
+       {Case{&Rights::BeginDeleteMyDataFlow, "ZVM_GDPR_RTBF_HEADER", "ZVM_GDPR_RTBF_BODY",
+             "delete confirmation"},
+        Case{&Rights::BeginRevocationRequestFlow, "ZVM_GDPR_SETTINGS_REVOKE_CONSENT_TITLE",
+             "ZVM_GDPR_REVOKE_WARNING_BODY", "revocation confirmation"}}) {
     SCOPED_TRACE(c.step);
     ui->boxes.clear();
     rights->steps.clear();

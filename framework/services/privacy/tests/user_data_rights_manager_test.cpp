@@ -31,9 +31,15 @@ using KVX::UserDataRights::UserDataRightsDesignation;
 using ZVM::UserDataRights::Manager_ZVM_User_Data_Rights;
 using Identifiers = KVXUserDataRightsManager::Identifiers;
 
-void AddGid(Identifiers& ids) { ids.Set("GID", "a1b2"); }
-void AddGaid(Identifiers& ids) { ids.Set("GAID", "ad-7"); }
-void Throws(Identifiers&) { throw std::runtime_error("no id service"); }
+void AddGid(Identifiers& ids) {
+  ids.Set("GID", "a1b2");
+}
+void AddGaid(Identifiers& ids) {
+  ids.Set("GAID", "ad-7");
+}
+void Throws(Identifiers&) {
+  throw std::runtime_error("no id service");
+}
 
 class UserDataRightsManagerTest : public ::testing::Test {
  protected:
@@ -41,13 +47,15 @@ class UserDataRightsManagerTest : public ::testing::Test {
     eng::RunConfig config;
     config.data_folder = folder_.Path().string();
     eng::Application::Configure(config);
-    KVXUserDataRightsFlagHandler::instance().currentUserDataRightsDesignation = UserDataRightsDesignation::GDPR;
+    KVXUserDataRightsFlagHandler::instance().currentUserDataRightsDesignation =
+        UserDataRightsDesignation::GDPR;
     MakeManager();
   }
   void MakeManager() {
     manager_ = eng::SceneObject::Create("Rights")->AddComponent<Manager_ZVM_User_Data_Rights>();
     // A server that answers when the test says so.
-    manager_->consentServer = [this](const Identifiers& ids, KVXUserDataRightsManager::ResponseCallback answer) {
+    manager_->consentServer = [this](const Identifiers& ids,
+                                     KVXUserDataRightsManager::ResponseCallback answer) {
       std::vector<std::pair<std::string, std::string>> sent;
       for (const auto& [type, value] : ids) sent.emplace_back(type, value);
       sentIdentifiers_.push_back(sent);
@@ -195,7 +203,8 @@ TEST_F(UserDataRightsManagerTest, ThePortabilityClaimIsSavedAndCountsForAYear) {
 TEST_F(UserDataRightsManagerTest, AListenerOrTheCallbackMayDestroyTheManager) {
   enum class Destroyer { Listener, Callback };
   for (const Destroyer destroyer : {Destroyer::Listener, Destroyer::Callback}) {
-    SCOPED_TRACE(destroyer == Destroyer::Listener ? "the acknowledged listener" : "the response callback");
+    SCOPED_TRACE(destroyer == Destroyer::Listener ? "the acknowledged listener"
+                                                  : "the response callback");
     if (!manager_) MakeManager();
     eng::StoredSettings::Shared().DeleteAll();
     KVXUserDataRightsFlagHandler::instance().UserConsentApproved();
@@ -207,7 +216,8 @@ TEST_F(UserDataRightsManagerTest, AListenerOrTheCallbackMayDestroyTheManager) {
     std::vector<bool> heard;
     manager_->Initialize([this, &heard, destroyer](bool success) {
       heard.push_back(success);
-      if (destroyer == Destroyer::Callback && manager_) eng::DestroyImmediate(manager_->GetSceneObject());
+      if (destroyer == Destroyer::Callback && manager_)
+        eng::DestroyImmediate(manager_->GetSceneObject());
     });
     Answer(true);
     EXPECT_FALSE(manager_.IsAlive());

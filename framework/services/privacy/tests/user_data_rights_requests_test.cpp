@@ -42,7 +42,8 @@ class RequestsTest : public ::testing::Test {
     eng::RunConfig config;
     config.data_folder = folder.Path().string();
     eng::Application::Configure(config);
-    eng::Application::SetInternetReachability(eng::NetworkReachability::ReachableViaLocalAreaNetwork);
+    eng::Application::SetInternetReachability(
+        eng::NetworkReachability::ReachableViaLocalAreaNetwork);
     server.Handle("GET", "/identity/token", [](const HttpServerRequest&) {
       HttpServerReply reply;
       reply.body = "{\"token\":\"tok\",\"expiresAt\":\"2999-01-01T00:00:00\"}";
@@ -62,13 +63,17 @@ class RequestsTest : public ::testing::Test {
       return reply;
     });
     networking = eng::SceneObject::Create("Networking")->AddComponent<KVX::KVXNetworkingManager>();
-    networking->corvelgamesNetworkAppToken = std::make_shared<KVX::Networking::KVXNetworkAppToken>();
-    networking->corvelgamesNetworkAppToken->appIdentityBaseUrl.platformSchemeStrings[0].value = server.BaseUrl();
-    networking->corvelgamesNetworkAppToken->appIdentityAppTokenRequest.platformSchemeStrings[0].value = "identity/token";
+    networking->corvelgamesNetworkAppToken =
+        std::make_shared<KVX::Networking::KVXNetworkAppToken>();
+    networking->corvelgamesNetworkAppToken->appIdentityBaseUrl.platformSchemeStrings[0].value =
+        server.BaseUrl();
+    networking->corvelgamesNetworkAppToken->appIdentityAppTokenRequest.platformSchemeStrings[0]
+        .value = "identity/token";
     MakeManager();
   }
   ~RequestsTest() override {
-    auto curl = std::dynamic_pointer_cast<eng::CurlHttpClient>(KVX::KVXNetworkingManager::HttpClient());
+    auto curl =
+        std::dynamic_pointer_cast<eng::CurlHttpClient>(KVX::KVXNetworkingManager::HttpClient());
     RunUntil([&curl] { return curl->ActiveTransfers() == 0; });
     driver.Tick();
     KVX::KVXNetworkingManager::SetHttpClient(nullptr);
@@ -80,7 +85,8 @@ class RequestsTest : public ::testing::Test {
     rights->consentURL.platformSchemeStrings[0].value = "consent";
     rights->portabilityURL.platformSchemeStrings[0].value = "portability";
     rights->portabilityStatusURL.platformSchemeStrings[0].value = "status/{0}";
-    rights->publicPortabilityStatusURL.platformSchemeStrings[0].value = "https://privacy.example/requests/{0}";
+    rights->publicPortabilityStatusURL.platformSchemeStrings[0].value =
+        "https://privacy.example/requests/{0}";
     rights->revokeURL.platformSchemeStrings[0].value = "revoke";
     rights->versionURL.platformSchemeStrings[0].value = "version";
     rights->RegisterUserDataIdentifierProvider(&Identify);
@@ -149,7 +155,9 @@ TEST_F(RequestsTest, TheConsentCallCarriesTheIdentifiersCountryAndRegime) {
     ASSERT_EQ(calls.size(), before + 1);
     const HttpServerRequest& sent = calls.back();
     EXPECT_EQ(sent.path, "/gdpr/consent");
-    EXPECT_EQ(sent.body, "{\"identifiers\":[{\"value\":\"ad-7\",\"type\":\"GAID\"},{\"value\":\"a1b2\",\"type\":\"GID\"}]}");
+    EXPECT_EQ(sent.body,
+              "{\"identifiers\":[{\"value\":\"ad-7\",\"type\":\"GAID\"},{\"value\":\"a1b2\","
+              "\"type\":\"GID\"}]}");
     EXPECT_EQ(sent.Header("Content-Type"), "application/json");
     EXPECT_EQ(sent.Header("ApplicationToken"), "tok");
     EXPECT_EQ(Query(sent), c.query);
@@ -168,7 +176,8 @@ TEST_F(RequestsTest, IdentifiersWithQuotesAndBackslashesStayValidJson) {
 }
 
 TEST_F(RequestsTest, OnlyTheConsentCallCarriesTheOptOut) {
-  KVXUserDataRightsFlagHandler::instance().currentUserDataRightsDesignation = UserDataRightsDesignation::CCPA;
+  KVXUserDataRightsFlagHandler::instance().currentUserDataRightsDesignation =
+      UserDataRightsDesignation::CCPA;
   KVXUserDataRightsFlagHandler::instance().CCPA_UserOptIn();
   int answers = 0;
   rights->DoGrantConsent([&answers](bool) { ++answers; });
@@ -192,8 +201,9 @@ TEST_F(RequestsTest, TheStatusTextMapsExactlyAsWritten) {
     Statuses status;
   };
   const Case cases[] = {
-      {"Completed", Statuses::Completed},   {"In Progress", Statuses::InProgress}, {"Opened", Statuses::Opened},
-      {"in progress", Statuses::Received}, {"Received", Statuses::Received},      {"", Statuses::Received},
+      {"Completed", Statuses::Completed}, {"In Progress", Statuses::InProgress},
+      {"Opened", Statuses::Opened},       {"in progress", Statuses::Received},
+      {"Received", Statuses::Received},   {"", Statuses::Received},
   };
   rights->portabilityRequestClaimCode = "A1";
   server.Handle("GET", "/gdpr/status/A1", [this](const HttpServerRequest&) {
@@ -203,10 +213,12 @@ TEST_F(RequestsTest, TheStatusTextMapsExactlyAsWritten) {
   });
   for (const Case& c : cases) {
     SCOPED_TRACE(c.requestStatus);
-    body = c.requestStatus.empty() ? "{\"claimCode\":\"A1\"}"
-                                   : "{\"claimCode\":\"A1\",\"requestStatus\":\"" + c.requestStatus + "\"}";
+    body = c.requestStatus.empty()
+               ? "{\"claimCode\":\"A1\"}"
+               : "{\"claimCode\":\"A1\",\"requestStatus\":\"" + c.requestStatus + "\"}";
     std::optional<std::pair<bool, Statuses>> answer;
-    rights->DoFetchUsersPortabilityStatus([&answer](bool ok, Statuses s) { answer = std::make_pair(ok, s); });
+    rights->DoFetchUsersPortabilityStatus(
+        [&answer](bool ok, Statuses s) { answer = std::make_pair(ok, s); });
     ASSERT_TRUE(RunUntil([&] { return answer.has_value(); }));
     EXPECT_EQ(*answer, std::make_pair(true, c.status));
   }
@@ -236,8 +248,8 @@ TEST_F(RequestsTest, TheClaimCodeIsKeptAndEncodedWhereverItGoes) {
 // refused, and the log names its scheme and host only, never the player's claim code.
 TEST_F(RequestsTest, AResultsPageOfAnotherSchemeIsRefusedAndLoggedByHostOnly) {
   rights->portabilityRequestClaimCode = "CLAIM-SECRET";
-  for (const char* page : {"intent://privacy/{0}#Intent;end", "file:///data/{0}", "javascript:alert('{0}')",
-                           "http://privacy.example/requests/{0}"}) {
+  for (const char* page : {"intent://privacy/{0}#Intent;end", "file:///data/{0}",
+                           "javascript:alert('{0}')", "http://privacy.example/requests/{0}"}) {
     SCOPED_TRACE(page);
     rights->publicPortabilityStatusURL.platformSchemeStrings[0].value = page;
     eng::Application::ClearOpenedURLs();
@@ -302,11 +314,23 @@ TEST_F(RequestsTest, AFailedAnswerChangesNothing) {
   rights->portabilityRequestClaimCode = "OLD";
   int answers = 0;
   std::vector<bool> results;
-  rights->DoGrantConsent([&](bool ok) { results.push_back(ok); ++answers; });
-  rights->DoMakePortabilityRequest([&](bool ok, Statuses) { results.push_back(ok); ++answers; });
-  rights->DoRevokeUserConsent([&](bool ok) { results.push_back(ok); ++answers; });
+  rights->DoGrantConsent([&](bool ok) {
+    results.push_back(ok);
+    ++answers;
+  });
+  rights->DoMakePortabilityRequest([&](bool ok, Statuses) {
+    results.push_back(ok);
+    ++answers;
+  });
+  rights->DoRevokeUserConsent([&](bool ok) {
+    results.push_back(ok);
+    ++answers;
+  });
   bool available = true;
-  rights->DoCheckForGDPRAvailability([&](bool ok) { available = ok; ++answers; });
+  rights->DoCheckForGDPRAvailability([&](bool ok) {
+    available = ok;
+    ++answers;
+  });
   ASSERT_TRUE(RunUntil([&] { return answers == 4; }));
   EXPECT_EQ(results, std::vector<bool>(3, false));
   EXPECT_FALSE(available);

@@ -28,8 +28,8 @@
 #include "framework/services/privacy/kvx_user_data_rights_flag_handler.h"
 #include "framework/services/privacy/kvx_user_data_rights_manager.h"
 #include "framework/services/privacy/user_data_rights_screens.h"
-#include "framework/ui/views/kvx_ui_manager.h"
 #include "framework/services/tests/recording_ui_manager.h"
+#include "framework/ui/views/kvx_ui_manager.h"
 #include "testing/frame_driver.h"
 #include "testing/servers/loopback_http_server.h"
 #include "testing/temp_data_folder.h"
@@ -43,7 +43,8 @@ using testing_support::HttpServerRequest;
 using namespace ZVM::UserDataRights;
 
 std::string English(const char* key) {
-  return KVX::Localization::KVXLocalization::GetEnglishString(KVX::Localization::LocKeyFromName(key));
+  return KVX::Localization::KVXLocalization::GetEnglishString(
+      KVX::Localization::LocKeyFromName(key));
 }
 
 using BoxUI = recording_ui_manager::RecordingUIManager;
@@ -63,7 +64,9 @@ T* Screen(const char* name) {
   return object != nullptr ? object->GetComponent<T>() : nullptr;
 }
 
-std::string Text(const eng::ObjPtr<eng::Label>& label) { return label ? std::string(label->Text()) : std::string("<none>"); }
+std::string Text(const eng::ObjPtr<eng::Label>& label) {
+  return label ? std::string(label->Text()) : std::string("<none>");
+}
 
 class ScreensTest : public ::testing::Test {
  protected:
@@ -71,28 +74,35 @@ class ScreensTest : public ::testing::Test {
     eng::RunConfig config;
     config.data_folder = folder.Path().string();
     eng::Application::Configure(config);
-    eng::Application::SetInternetReachability(eng::NetworkReachability::ReachableViaLocalAreaNetwork);
+    eng::Application::SetInternetReachability(
+        eng::NetworkReachability::ReachableViaLocalAreaNetwork);
     server.Handle("GET", "/identity/token", [](const HttpServerRequest&) {
       HttpServerReply reply;
       reply.body = "{\"token\":\"tok\",\"expiresAt\":\"2999-01-01T00:00:00\"}";
       return reply;
     });
-    server.Handle("GET", "/gdpr/version", [](const HttpServerRequest&) { return HttpServerReply{}; });
+    server.Handle("GET", "/gdpr/version",
+                  [](const HttpServerRequest&) { return HttpServerReply{}; });
     server.Handle("POST", "/gdpr/consent", [this](const HttpServerRequest&) {
       HttpServerReply reply;
       reply.status = consentStatus;
       return reply;
     });
-    server.Handle("POST", "/gdpr/revoke", [](const HttpServerRequest&) { return HttpServerReply{}; });
+    server.Handle("POST", "/gdpr/revoke",
+                  [](const HttpServerRequest&) { return HttpServerReply{}; });
     server.Handle("POST", "/gdpr/portability", [](const HttpServerRequest&) {
       HttpServerReply reply;
       reply.body = "{\"claimCode\":\"CL-42\"}";
       return reply;
     });
-    auto networking = eng::SceneObject::Create("Networking")->AddComponent<KVX::KVXNetworkingManager>();
-    networking->corvelgamesNetworkAppToken = std::make_shared<KVX::Networking::KVXNetworkAppToken>();
-    networking->corvelgamesNetworkAppToken->appIdentityBaseUrl.platformSchemeStrings[0].value = server.BaseUrl();
-    networking->corvelgamesNetworkAppToken->appIdentityAppTokenRequest.platformSchemeStrings[0].value = "identity/token";
+    auto networking =
+        eng::SceneObject::Create("Networking")->AddComponent<KVX::KVXNetworkingManager>();
+    networking->corvelgamesNetworkAppToken =
+        std::make_shared<KVX::Networking::KVXNetworkAppToken>();
+    networking->corvelgamesNetworkAppToken->appIdentityBaseUrl.platformSchemeStrings[0].value =
+        server.BaseUrl();
+    networking->corvelgamesNetworkAppToken->appIdentityAppTokenRequest.platformSchemeStrings[0]
+        .value = "identity/token";
     ui = eng::SceneObject::Create("UI")->AddComponent<BoxUI>();
     rights = eng::SceneObject::Create("Rights")->AddComponent<Manager_ZVM_User_Data_Rights>();
     rights->GDPRBaseURL.platformSchemeStrings[0].value = server.BaseUrl() + "/gdpr";
@@ -101,12 +111,14 @@ class ScreensTest : public ::testing::Test {
     rights->portabilityStatusURL.platformSchemeStrings[0].value = "status/{0}";
     rights->revokeURL.platformSchemeStrings[0].value = "revoke";
     rights->versionURL.platformSchemeStrings[0].value = "version";
-    rights->RegisterUserDataIdentifierProvider([](KVX::UserDataRights::KVXUserDataRightsManager::Identifiers& ids) {
-      ids.Set("GID", "a1b2");
-    });
+    rights->RegisterUserDataIdentifierProvider(
+        [](KVX::UserDataRights::KVXUserDataRightsManager::Identifiers& ids) {
+          ids.Set("GID", "a1b2");
+        });
   }
   ~ScreensTest() override {
-    auto curl = std::dynamic_pointer_cast<eng::CurlHttpClient>(KVX::KVXNetworkingManager::HttpClient());
+    auto curl =
+        std::dynamic_pointer_cast<eng::CurlHttpClient>(KVX::KVXNetworkingManager::HttpClient());
     RunUntil([&curl] { return curl->ActiveTransfers() == 0; });
     driver.Tick();
     KVX::KVXNetworkingManager::SetHttpClient(nullptr);
@@ -125,7 +137,8 @@ class ScreensTest : public ::testing::Test {
   std::vector<std::string> ServerPaths() const {
     std::vector<std::string> paths;
     for (const HttpServerRequest& request : server.Requests()) {
-      if (request.path.rfind("/gdpr/", 0) == 0) paths.push_back(request.method + " " + request.path);
+      if (request.path.rfind("/gdpr/", 0) == 0)
+        paths.push_back(request.method + " " + request.path);
     }
     return paths;
   }
@@ -139,12 +152,16 @@ class ScreensTest : public ::testing::Test {
 
   // Starts the portability flow and types the word on its confirmation screen.
   Elements_ZVM_User_Data_Rights_Confirmation* OpenPortabilityConfirmation() {
-    KVXUserDataRightsFlagHandler::instance().currentUserDataRightsDesignation = UserDataRightsDesignation::GDPR;
+    KVXUserDataRightsFlagHandler::instance().currentUserDataRightsDesignation =
+        UserDataRightsDesignation::GDPR;
     rights->BeginPortabilityRequestFlow();
-    if (!RunUntil([] { return Screen<Controller_ZVM_User_Data_Rights_Confirmation>("UserDataRightsConfirmation"); })) {
+    if (!RunUntil([] {
+          return Screen<Controller_ZVM_User_Data_Rights_Confirmation>("UserDataRightsConfirmation");
+        })) {
       return nullptr;
     }
-    auto* confirmation = Screen<Controller_ZVM_User_Data_Rights_Confirmation>("UserDataRightsConfirmation");
+    auto* confirmation =
+        Screen<Controller_ZVM_User_Data_Rights_Confirmation>("UserDataRightsConfirmation");
     confirmation->ViewWillBeShown();
     Elements_ZVM_User_Data_Rights_Confirmation* shown = confirmation->currentlyDisplayedElement();
     shown->confirmationInputField->SetText(English("ZVM_GDPR_CCPA_CONFIRMATION_PORTABILITY_CODE"));
@@ -160,9 +177,11 @@ TEST_F(ScreensTest, AFailedConsentCallEndsThePortabilityFlowOnTheErrorBox) {
   ASSERT_TRUE(RunUntil([this] { return !ui->boxes.empty(); }));
   EXPECT_EQ(ui->boxes.back().headerText, English("ZVM_GDPR_ERROR_HEADER"));
   // Shown while the server is asked, gone before the screen and before the error box.
-  EXPECT_EQ(ui->indicator, (std::vector<std::string>{"show 1", "dismiss 1", "show 2", "dismiss 2"}));
+  EXPECT_EQ(ui->indicator,
+            (std::vector<std::string>{"show 1", "dismiss 1", "show 2", "dismiss 2"}));
   driver.Tick(3);
-  EXPECT_EQ(Screen<Controller_ZVM_User_Data_Rights_Request_Status>("UserDataRightsRequestStatus"), nullptr);
+  EXPECT_EQ(Screen<Controller_ZVM_User_Data_Rights_Request_Status>("UserDataRightsRequestStatus"),
+            nullptr);
   EXPECT_EQ(ServerPaths(), (std::vector<std::string>{"GET /gdpr/version", "POST /gdpr/consent"}));
 }
 
@@ -203,7 +222,8 @@ TEST_F(ScreensTest, WithoutAWordTheScreenDrawsAnEightDigitIntegerCode) {
     EXPECT_GE(std::stoi(code), 10000000);
     EXPECT_LE(std::stoi(code), 99999999);
     EXPECT_EQ(Text(shown->confirmationCodeTextTop), code);
-    EXPECT_EQ(shown->confirmationInputField->contentType(), eng::InputField::ContentType::IntegerNumber);
+    EXPECT_EQ(shown->confirmationInputField->contentType(),
+              eng::InputField::ContentType::IntegerNumber);
     EXPECT_EQ(shown->confirmationInputField->characterLimit(), 8);
     eng::DestroyImmediate(screen->GetSceneObject());
   }
@@ -214,10 +234,12 @@ TEST_F(ScreensTest, TheWordUnlocksConfirmInAnyCaseButAPrefixDoesNot) {
     std::string typed;
     bool unlocked;
   };
-  const Case cases[] = {{"DELETE", true}, {"delete", true}, {"DeLeTe", true}, {"DELET", false}, {"DELETX", false}, {"", false}};
+  const Case cases[] = {{"DELETE", true}, {"delete", true},  {"DeLeTe", true},
+                        {"DELET", false}, {"DELETX", false}, {"", false}};
   auto* screen = Controller_ZVM_User_Data_Rights_Confirmation::Create(nullptr);
   int confirmed = 0;
-  screen->SetConfirmationCode("Delete").SetDeleteConfirmButton("Remove", [&confirmed] { ++confirmed; });
+  screen->SetConfirmationCode("Delete").SetDeleteConfirmButton("Remove",
+                                                               [&confirmed] { ++confirmed; });
   screen->ViewWillBeShown();
   Elements_ZVM_User_Data_Rights_Confirmation* shown = screen->currentlyDisplayedElement();
   EXPECT_EQ(shown->confirmationInputField->contentType(), eng::InputField::ContentType::Standard);
@@ -238,8 +260,8 @@ TEST_F(ScreensTest, TheBackButtonLeavesEveryScreenOpen) {
       Controller_ZVM_User_Data_Rights_Revoked::Create(nullptr),
       Controller_ZVM_User_Data_Rights_Opt_Out::Create(nullptr),
   };
-  for (const char* name : {"UserDataRightsConfirmation", "UserDataRightsRequestStatus", "UserDataRightsRevoked",
-                           "UserDataRightsOptOut"}) {
+  for (const char* name : {"UserDataRightsConfirmation", "UserDataRightsRequestStatus",
+                           "UserDataRightsRevoked", "UserDataRightsOptOut"}) {
     SCOPED_TRACE(name);
     eng::SceneObject* object = eng::SceneObject::FindInWorld(name);
     ASSERT_NE(object, nullptr);
@@ -251,37 +273,50 @@ TEST_F(ScreensTest, TheBackButtonLeavesEveryScreenOpen) {
     EXPECT_TRUE(view->HandleBackButtonPressed());
   }
   driver.Tick(2);
-  for (const char* name : {"UserDataRightsConfirmation", "UserDataRightsRequestStatus", "UserDataRightsRevoked",
-                           "UserDataRightsOptOut"}) {
+  for (const char* name : {"UserDataRightsConfirmation", "UserDataRightsRequestStatus",
+                           "UserDataRightsRevoked", "UserDataRightsOptOut"}) {
     EXPECT_NE(eng::SceneObject::FindInWorld(name), nullptr) << name;
   }
 }
 
 TEST_F(ScreensTest, ThePortabilityFlowEndsOnTheReceivedStatusWithTheClaimCode) {
-  KVXUserDataRightsFlagHandler::instance().currentUserDataRightsDesignation = UserDataRightsDesignation::GDPR;
+  KVXUserDataRightsFlagHandler::instance().currentUserDataRightsDesignation =
+      UserDataRightsDesignation::GDPR;
   rights->BeginPortabilityRequestFlow();
-  ASSERT_TRUE(RunUntil([] { return Screen<Controller_ZVM_User_Data_Rights_Confirmation>("UserDataRightsConfirmation"); }));
-  auto* confirmation = Screen<Controller_ZVM_User_Data_Rights_Confirmation>("UserDataRightsConfirmation");
+  ASSERT_TRUE(RunUntil([] {
+    return Screen<Controller_ZVM_User_Data_Rights_Confirmation>("UserDataRightsConfirmation");
+  }));
+  auto* confirmation =
+      Screen<Controller_ZVM_User_Data_Rights_Confirmation>("UserDataRightsConfirmation");
   confirmation->ViewWillBeShown();
   Elements_ZVM_User_Data_Rights_Confirmation* shown = confirmation->currentlyDisplayedElement();
   EXPECT_EQ(Text(shown->titleText), English("ZVM_GDPR_SETTINGS_PORTABILITY"));
   const std::string word = English("ZVM_GDPR_CCPA_CONFIRMATION_PORTABILITY_CODE");
   std::string otherCase = word;
-  for (char& c : otherCase) c = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+  for (char& c : otherCase)
+    c = (c >= 'a' && c <= 'z')   ? static_cast<char>(c - 'a' + 'A')
+        : (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a')
+                                 : c;
   shown->confirmationInputField->SetText(otherCase.substr(0, otherCase.size() - 1));
   EXPECT_FALSE(shown->confirmCopyButton->Interactable());
   shown->confirmationInputField->SetText(otherCase);
   ASSERT_TRUE(shown->confirmCopyButton->Interactable());
-  EXPECT_EQ(ui->indicator, (std::vector<std::string>{"show 1", "dismiss 1"})) << "none over the screen";
+  EXPECT_EQ(ui->indicator, (std::vector<std::string>{"show 1", "dismiss 1"}))
+      << "none over the screen";
   shown->confirmCopyButton->Press();
   EXPECT_EQ(ui->indicator.back(), "show 2");
-  ASSERT_TRUE(RunUntil([] { return Screen<Controller_ZVM_User_Data_Rights_Request_Status>("UserDataRightsRequestStatus"); }));
-  auto* status = Screen<Controller_ZVM_User_Data_Rights_Request_Status>("UserDataRightsRequestStatus");
+  ASSERT_TRUE(RunUntil([] {
+    return Screen<Controller_ZVM_User_Data_Rights_Request_Status>("UserDataRightsRequestStatus");
+  }));
+  auto* status =
+      Screen<Controller_ZVM_User_Data_Rights_Request_Status>("UserDataRightsRequestStatus");
   Elements_ZVM_User_Data_Rights_Request_Status* statusShown = status->currentlyDisplayedElement();
   EXPECT_EQ(Text(statusShown->statusText), English("ZVM_GDPR_PORTABILITY_STATUS_RECEIVED"));
   EXPECT_EQ(Text(statusShown->claimCodeText), "CL-42");
-  EXPECT_EQ(ui->indicator, (std::vector<std::string>{"show 1", "dismiss 1", "show 2", "dismiss 2"}));
-  EXPECT_EQ(ServerPaths(), (std::vector<std::string>{"GET /gdpr/version", "POST /gdpr/consent", "POST /gdpr/portability"}));
+  EXPECT_EQ(ui->indicator,
+            (std::vector<std::string>{"show 1", "dismiss 1", "show 2", "dismiss 2"}));
+  EXPECT_EQ(ServerPaths(), (std::vector<std::string>{"GET /gdpr/version", "POST /gdpr/consent",
+                                                     "POST /gdpr/portability"}));
 }
 
 TEST_F(ScreensTest, TheRevokeFlowDeletesLocalDataAndEndsOnTheFinalText) {
@@ -294,35 +329,43 @@ TEST_F(ScreensTest, TheRevokeFlowDeletesLocalDataAndEndsOnTheFinalText) {
   rights->BeginRevocationRequestFlow();
   EXPECT_EQ(ui->indicator, std::vector<std::string>{"show 1"});
   ASSERT_TRUE(RunUntil([this] { return !ui->boxes.empty(); }));
-  EXPECT_EQ(ui->indicator, (std::vector<std::string>{"show 1", "dismiss 1"})) << "gone before the prompt";
+  EXPECT_EQ(ui->indicator, (std::vector<std::string>{"show 1", "dismiss 1"}))
+      << "gone before the prompt";
   ASSERT_TRUE(ui->boxes.back().button2Action);
   ui->boxes.back().button2Action();  // continue
-  auto* confirmation = Screen<Controller_ZVM_User_Data_Rights_Confirmation>("UserDataRightsConfirmation");
+  auto* confirmation =
+      Screen<Controller_ZVM_User_Data_Rights_Confirmation>("UserDataRightsConfirmation");
   ASSERT_NE(confirmation, nullptr);
   confirmation->ViewWillBeShown();
   Elements_ZVM_User_Data_Rights_Confirmation* shown = confirmation->currentlyDisplayedElement();
   shown->confirmationInputField->SetText(English("ZVM_GDPR_SETTINGS_REVOKE_CONSENT"));
   shown->confirmDeleteButton->Press();
-  ASSERT_TRUE(RunUntil([] { return Screen<Controller_ZVM_User_Data_Rights_Revoked>("UserDataRightsRevoked"); }));
+  ASSERT_TRUE(RunUntil(
+      [] { return Screen<Controller_ZVM_User_Data_Rights_Revoked>("UserDataRightsRevoked"); }));
   auto* revoked = Screen<Controller_ZVM_User_Data_Rights_Revoked>("UserDataRightsRevoked");
-  EXPECT_EQ(Text(revoked->currentlyDisplayedElement()->mainText), English("ZVM_GDPR_REVOKED_FINAL_BODY"));
-  EXPECT_EQ(Text(revoked->currentlyDisplayedElement()->titleText), English("ZVM_GDPR_SETTINGS_REVOKE_CONSENT_TITLE"));
+  EXPECT_EQ(Text(revoked->currentlyDisplayedElement()->mainText),
+            English("ZVM_GDPR_REVOKED_FINAL_BODY"));
+  EXPECT_EQ(Text(revoked->currentlyDisplayedElement()->titleText),
+            English("ZVM_GDPR_SETTINGS_REVOKE_CONSENT_TITLE"));
   EXPECT_FALSE(flags.HasUserConsented());
   EXPECT_FALSE(eng::StoredSettings::Shared().HasKey("PlayerName")) << "local data deleted";
-  EXPECT_EQ(ui->indicator, (std::vector<std::string>{"show 1", "dismiss 1", "show 2", "dismiss 2"}));
-  EXPECT_EQ(ServerPaths(), (std::vector<std::string>{"GET /gdpr/version", "POST /gdpr/consent", "POST /gdpr/revoke"}));
+  EXPECT_EQ(ui->indicator,
+            (std::vector<std::string>{"show 1", "dismiss 1", "show 2", "dismiss 2"}));
+  EXPECT_EQ(ServerPaths(), (std::vector<std::string>{"GET /gdpr/version", "POST /gdpr/consent",
+                                                     "POST /gdpr/revoke"}));
 }
 
 TEST_F(ScreensTest, TogglingTheOptOutTwiceSendsNothingAndOnceTellsTheServer) {
   // The privacy string the advertising libraries read, as the Android side receives it.
   eng::Application::SetPlatform(eng::RuntimePlatform::Android);
   std::map<std::string, std::string> preferences;
-  eng::AndroidBridge::Register(eng::FakeJavaClass(std::string(KVX::KVXUtil::KVX_ANDROID_NATIVE_UTILS_CLASS))
-                                   .OnStaticCall("SetDefaultSharedPreferencesString",
-                                                 [&preferences](const eng::JavaArgs& args) -> eng::JavaValue {
-                                                   preferences[args[0].As<std::string>()] = args[1].As<std::string>();
-                                                   return {};
-                                                 }));
+  eng::AndroidBridge::Register(
+      eng::FakeJavaClass(std::string(KVX::KVXUtil::KVX_ANDROID_NATIVE_UTILS_CLASS))
+          .OnStaticCall("SetDefaultSharedPreferencesString",
+                        [&preferences](const eng::JavaArgs& args) -> eng::JavaValue {
+                          preferences[args[0].As<std::string>()] = args[1].As<std::string>();
+                          return {};
+                        }));
   KVXUserDataRightsFlagHandler& flags = KVXUserDataRightsFlagHandler::instance();
   flags.currentUserDataRightsDesignation = UserDataRightsDesignation::CCPA;
   flags.CCPA_UserOptIn();

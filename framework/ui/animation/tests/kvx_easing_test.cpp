@@ -13,7 +13,9 @@ using KVX::KVXTweenerBase;
 using Easing = KVXTweenerBase::TweenEasing;
 
 // The formulas written out independently of the code under test.
-float RefBackIn(float t) { return t * t * (2.70158f * t - 1.70158f); }
+float RefBackIn(float t) {
+  return t * t * (2.70158f * t - 1.70158f);
+}
 float RefBounceOut(float t) {
   const float k = 7.5625f;
   if (t < 1 / 2.75f) return k * t * t;
@@ -21,7 +23,9 @@ float RefBounceOut(float t) {
   if (t < 2.5f / 2.75f) return k * (t - 2.25f / 2.75f) * (t - 2.25f / 2.75f) + 0.9375f;
   return k * (t - 2.625f / 2.75f) * (t - 2.625f / 2.75f) + 0.984375f;
 }
-float RefExpoIn(float t) { return std::pow(2.0f, 10 * (t - 1)); }
+float RefExpoIn(float t) {
+  return std::pow(2.0f, 10 * (t - 1));
+}
 std::function<float(float)> InOut(std::function<float(float)> in, bool middleInFirst) {
   return [in, middleInFirst](float t) {
     if (middleInFirst ? t <= 0.5f : t < 0.5f) return 0.5f * in(2 * t);
@@ -90,7 +94,10 @@ std::vector<Case> Cases() {
       {Easing::BounceIn, [](float t) { return 1 - RefBounceOut(1 - t); }},
       {Easing::BounceOut, RefBounceOut},
       {Easing::BounceInOut,
-       [](float t) { return t < 0.5f ? 0.5f * (1 - RefBounceOut(1 - 2 * t)) : 0.5f * RefBounceOut(2 * t - 1) + 0.5f; },
+       [](float t) {
+         return t < 0.5f ? 0.5f * (1 - RefBounceOut(1 - 2 * t))
+                         : 0.5f * RefBounceOut(2 * t - 1) + 0.5f;
+       },
        true},
   };
 }

@@ -21,7 +21,9 @@ using Style = KVXTweenerBase::PlayStyle;
 
 class KVXEffectTweenersTest : public ::testing::Test {
  public:
-  void SetUp() override { manager_ = eng::SceneObject::Create("Tweens")->AddComponent<KVX::KVXTweenManager>(); }
+  void SetUp() override {
+    manager_ = eng::SceneObject::Create("Tweens")->AddComponent<KVX::KVXTweenManager>();
+  }
   void Step(float seconds, int times = 1) {
     for (int i = 0; i < times; ++i) manager_->DoUpdate(KVX::KVXTimeVals(seconds, seconds));
   }
@@ -41,12 +43,17 @@ TEST_F(KVXEffectTweenersTest, ShakeSwingsBetweenItsExtentsAndReturnsToTheStart) 
     int count;
     std::vector<std::pair<float, eng::Vector3>> at;
   };
-  for (const Case& c : {Case{3, {{0.0f, {-10, 0, 0}}, {1.0f / 6, {10, 0, 0}}, {1.0f / 3, {-10, 0, 0}}, {0.25f, {0, 0, 0}}}},
+  for (const Case& c : {Case{3,
+                             {{0.0f, {-10, 0, 0}},
+                              {1.0f / 6, {10, 0, 0}},
+                              {1.0f / 3, {-10, 0, 0}},
+                              {0.25f, {0, 0, 0}}}},
                         Case{0, {{0.0f, {-10, 0, 0}}, {0.5f, {-10, 0, 0}}, {1.0f, {-10, 0, 0}}}}}) {
     SCOPED_TRACE(c.count);
     auto* transform = NewTransform();
     auto shake = KVXShakeTween::GetPooledTween(c.count, eng::Vector3(10, 0, 0), transform, 0.6f);
-    transform->SetLocalPosition(eng::Vector3(50, 50, 50));  // moved after initialisation: shakes about the old place
+    transform->SetLocalPosition(
+        eng::Vector3(50, 50, 50));  // moved after initialisation: shakes about the old place
     for (const auto& [t, expected] : c.at) {
       shake->SetCurrentTweenTime(t, true);
       ExpectNear(transform->LocalPosition(), expected);
@@ -69,7 +76,8 @@ TEST_F(KVXEffectTweenersTest, SpinSetsTheChosenAxesAbsolutely) {
     SCOPED_TRACE(c.revolutions);
     auto* transform = NewTransform();
     transform->SetLocalEulerAngles(eng::Vector3(30, 0, 45));
-    auto spin = KVXSpinTween::GetPooledTween(c.revolutions, transform, false, false, true, false, 0.5f);
+    auto spin =
+        KVXSpinTween::GetPooledTween(c.revolutions, transform, false, false, true, false, 0.5f);
     spin->Start();
     EXPECT_NEAR(transform->LocalEulerAngles().z, 0.0f, 1e-3f);  // at t = 0 the axis is set to 0
     int completed = 0;
@@ -85,21 +93,25 @@ TEST_F(KVXEffectTweenersTest, SpinSetsTheChosenAxesAbsolutely) {
 TEST_F(KVXEffectTweenersTest, BounceVisitsItsKeysTimesTheStartingScale) {
   auto* transform = NewTransform();
   transform->SetLocalScale(eng::Vector3(2, 2, 2));
-  auto bounce = KVXBounceTweener::GetPooledTween(KVXBounceTweener::DEFAULT_KEYS_AND_VALUES(), transform, 1.0f);
-  transform->SetLocalScale(eng::Vector3(5, 5, 5));  // changed afterwards: the scale read at Init counts
+  auto bounce = KVXBounceTweener::GetPooledTween(KVXBounceTweener::DEFAULT_KEYS_AND_VALUES(),
+                                                 transform, 1.0f);
+  transform->SetLocalScale(
+      eng::Vector3(5, 5, 5));  // changed afterwards: the scale read at Init counts
   struct At {
     float t;
     eng::Vector3 scale;
   };
-  for (const At& at : {At{0.0f, {2.4f, 1.8f, 2}}, At{0.175f, {2.1f, 2.1f, 2}}, At{0.35f, {1.8f, 2.4f, 2}},
-                       At{0.7f, {2.2f, 1.866f, 2}}, At{1.0f, {2, 2, 2}}}) {
+  for (const At& at :
+       {At{0.0f, {2.4f, 1.8f, 2}}, At{0.175f, {2.1f, 2.1f, 2}}, At{0.35f, {1.8f, 2.4f, 2}},
+        At{0.7f, {2.2f, 1.866f, 2}}, At{1.0f, {2, 2, 2}}}) {
     SCOPED_TRACE(at.t);
     bounce->SetCurrentTweenTime(at.t, true);
     ExpectNear(transform->LocalScale(), at.scale);
   }
   // A caller table: one smooth pulse.
-  auto pulse = std::make_shared<const std::vector<KVXBounceTweener::BounceKey>>(std::vector<KVXBounceTweener::BounceKey>{
-      {0.0f, {1, 1, 1}}, {0.5f, {1.5f, 1.5f, 1}}, {1.0f, {1, 1, 1}}});
+  auto pulse = std::make_shared<const std::vector<KVXBounceTweener::BounceKey>>(
+      std::vector<KVXBounceTweener::BounceKey>{
+          {0.0f, {1, 1, 1}}, {0.5f, {1.5f, 1.5f, 1}}, {1.0f, {1, 1, 1}}});
   auto* other = NewTransform();
   auto beat = KVXBounceTweener::GetPooledTween(pulse, other, 1.0f);
   std::vector<float> xs;
@@ -121,11 +133,13 @@ TEST_F(KVXEffectTweenersTest, BounceVisitsItsKeysTimesTheStartingScale) {
 TEST_F(KVXEffectTweenersTest, MissingTargetsAreLoggedAndTheTweensRunOut) {
   eng::LogCapture log;
   int completed = 0;
-  auto shake = KVXShakeTween::GetPooledTween(2, eng::Vector3(1, 0, 0), nullptr, 0.2f, 0.0f, Easing::Linear,
-                                             [&] { ++completed; });
-  auto bounce = KVXBounceTweener::GetPooledTween(KVXBounceTweener::DEFAULT_KEYS_AND_VALUES(), nullptr, 0.2f, 0.0f,
-                                                 Easing::Linear, [&] { ++completed; });
-  auto clip = std::make_shared<KVXTesselAnimationTweener>(nullptr, std::make_shared<eng::AnimationClip>("Intro"));
+  auto shake = KVXShakeTween::GetPooledTween(2, eng::Vector3(1, 0, 0), nullptr, 0.2f, 0.0f,
+                                             Easing::Linear, [&] { ++completed; });
+  auto bounce =
+      KVXBounceTweener::GetPooledTween(KVXBounceTweener::DEFAULT_KEYS_AND_VALUES(), nullptr, 0.2f,
+                                       0.0f, Easing::Linear, [&] { ++completed; });
+  auto clip = std::make_shared<KVXTesselAnimationTweener>(
+      nullptr, std::make_shared<eng::AnimationClip>("Intro"));
   clip->SetOnTweenCompleted([&] { ++completed; });
   shake->Start();
   bounce->Start();
@@ -141,7 +155,8 @@ TEST_F(KVXEffectTweenersTest, ClipTweenerPosesItsClipAtTheEasedProgress) {
   auto other = std::make_shared<eng::AnimationClip>("Idle");
   animation->SetClip(other);
   auto clip = std::make_shared<eng::AnimationClip>("Cheer");
-  clip->SetCurve("", eng::AnimatedProperty::LocalPositionX, eng::AnimationCurve::Linear(0, 0, 1.5f, 3));
+  clip->SetCurve("", eng::AnimatedProperty::LocalPositionX,
+                 eng::AnimationCurve::Linear(0, 0, 1.5f, 3));
 
   auto tween = std::make_shared<KVXTesselAnimationTweener>(animation, clip, 3.0f);
   EXPECT_FLOAT_EQ(tween->duration(), 1.5f);  // the clip's length, not the given duration
@@ -167,7 +182,9 @@ TEST_F(KVXEffectTweenersTest, ClipTweenerPosesItsClipAtTheEasedProgress) {
   auto* bare = eng::SceneObject::Create("Bare")->AddComponent<eng::Animation>();
   eng::LogCapture log;
   EXPECT_EQ(KVXTesselAnimationTweener::GetPooledTween(bare, nullptr), nullptr);
-  EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "Failed to create animation tweener. No clip and no default clip on animation"));
+  EXPECT_TRUE(
+      log.Contains(eng::LogLevel::Error,
+                   "Failed to create animation tweener. No clip and no default clip on animation"));
 }
 
 // A clip that cannot be posed is logged and the tween still runs to its end.
@@ -177,8 +194,10 @@ TEST_F(KVXEffectTweenersTest, ClipTweenerWithoutAClipOrStateLogsAndRunsToItsEnd)
     bool giveClip;
     const char* message;
   };
-  for (const Case& c : {Case{"no clip and no default clip", false, "KVXTesselAnimationTweener - The clip is missing!"},
-                        Case{"its state taken away while it runs", true, "Failed to get state for: Wave"}}) {
+  for (const Case& c :
+       {Case{"no clip and no default clip", false,
+             "KVXTesselAnimationTweener - The clip is missing!"},
+        Case{"its state taken away while it runs", true, "Failed to get state for: Wave"}}) {
     SCOPED_TRACE(c.what);
     eng::LogCapture log;
     auto* object = eng::SceneObject::Create("Waving");
@@ -186,7 +205,8 @@ TEST_F(KVXEffectTweenersTest, ClipTweenerWithoutAClipOrStateLogsAndRunsToItsEnd)
     std::shared_ptr<KVXTesselAnimationTweener> tween;
     if (c.giveClip) {
       auto clip = std::make_shared<eng::AnimationClip>("Wave");
-      clip->SetCurve("", eng::AnimatedProperty::LocalPositionX, eng::AnimationCurve::Linear(0, 0, 0.4f, 4));
+      clip->SetCurve("", eng::AnimatedProperty::LocalPositionX,
+                     eng::AnimationCurve::Linear(0, 0, 0.4f, 4));
       tween = std::make_shared<KVXTesselAnimationTweener>(animation, clip);
     } else {
       tween = std::make_shared<KVXTesselAnimationTweener>(animation);

@@ -19,7 +19,9 @@ using Style = KVXTweenerBase::PlayStyle;
 
 class KVXGenericTweenerTest : public ::testing::Test {
  public:
-  void SetUp() override { manager_ = eng::SceneObject::Create("Tweens")->AddComponent<KVX::KVXTweenManager>(); }
+  void SetUp() override {
+    manager_ = eng::SceneObject::Create("Tweens")->AddComponent<KVX::KVXTweenManager>();
+  }
   void Step(float seconds) { manager_->DoUpdate(KVX::KVXTimeVals(seconds, seconds)); }
 
   testing_support::FrameDriver driver_;
@@ -31,7 +33,8 @@ TEST_F(KVXGenericTweenerTest, DelayFormCompletesWhenItsDelayOfScaledTimeHasPasse
     float delay, speed, step;
     int updatesAfterFirst;
   };
-  for (const Case& c : {Case{0.5f, 1, 0.1f, 5}, Case{0.5f, 2, 0.1f, 3}, Case{0, 1, 0.1f, 0}, Case{-1, 1, 0.1f, 0}}) {
+  for (const Case& c : {Case{0.5f, 1, 0.1f, 5}, Case{0.5f, 2, 0.1f, 3}, Case{0, 1, 0.1f, 0},
+                        Case{-1, 1, 0.1f, 0}}) {
     SCOPED_TRACE(testing::Message() << c.delay << " x" << c.speed);
     int completed = 0;
     auto timer = std::make_shared<KVXGenericTweener>(c.delay, [&] { ++completed; });
@@ -50,7 +53,8 @@ TEST_F(KVXGenericTweenerTest, DelayFormCompletesWhenItsDelayOfScaledTimeHasPasse
 
 TEST_F(KVXGenericTweenerTest, ActionFormHandsTheEasedProgress) {
   std::vector<float> seen;
-  auto tween = std::make_shared<KVXGenericTweener>([&](float t) { seen.push_back(t); }, 1.0f, 0.0f, Easing::QuadIn);
+  auto tween = std::make_shared<KVXGenericTweener>([&](float t) { seen.push_back(t); }, 1.0f, 0.0f,
+                                                   Easing::QuadIn);
   EXPECT_EQ(tween->runtimeLimit(), KVXTweenerBase::NO_RUNTIME_LIMIT);
   tween->Start();
   Step(0.25f);
@@ -65,8 +69,9 @@ TEST_F(KVXGenericTweenerTest, ActionFormHandsTheEasedProgress) {
 TEST_F(KVXGenericTweenerTest, AThrowingActionIsLoggedAndTheTweenerCarriesOn) {
   eng::LogCapture log;
   int completed = 0;
-  auto tween = std::make_shared<KVXGenericTweener>([](float) { throw std::runtime_error("bad action"); }, 0.2f, 0.0f,
-                                                   Easing::Linear, [&] { ++completed; });
+  auto tween =
+      std::make_shared<KVXGenericTweener>([](float) { throw std::runtime_error("bad action"); },
+                                          0.2f, 0.0f, Easing::Linear, [&] { ++completed; });
   tween->Start();
   for (int i = 0; i < 4; ++i) Step(0.1f);
   EXPECT_EQ(completed, 1);
@@ -77,8 +82,9 @@ TEST_F(KVXGenericTweenerTest, AThrowingActionIsLoggedAndTheTweenerCarriesOn) {
 TEST_F(KVXGenericTweenerTest, WithoutAFunctionItRunsItsTimingAndCallbacks) {
   int began = 0, completed = 0, cleaned = 0;
   auto tween = std::make_shared<KVXGenericTweener>();
-  tween->Init(KVXGenericTweener::PerformTweenFunction(), 0.2f, 0, Easing::Linear, [&] { ++completed; }, Style::Once,
-              nullptr, KVXTweenerBase::NO_RUNTIME_LIMIT);
+  tween->Init(
+      KVXGenericTweener::PerformTweenFunction(), 0.2f, 0, Easing::Linear, [&] { ++completed; },
+      Style::Once, nullptr, KVXTweenerBase::NO_RUNTIME_LIMIT);
   tween->AddOnTweenBegan([&] { ++began; });
   tween->AddOnTweenCleanup([&](KVXTweenerBase*) { ++cleaned; });
   tween->Start();
@@ -88,8 +94,8 @@ TEST_F(KVXGenericTweenerTest, WithoutAFunctionItRunsItsTimingAndCallbacks) {
   EXPECT_EQ(cleaned, 1);
   // Init with a new function reuses the tweener.
   float last = -1;
-  tween->Init([&](float t, bool) { last = t; }, 0.1f, 0, Easing::Linear, nullptr, Style::Once, nullptr,
-              KVXTweenerBase::NO_RUNTIME_LIMIT);
+  tween->Init([&](float t, bool) { last = t; }, 0.1f, 0, Easing::Linear, nullptr, Style::Once,
+              nullptr, KVXTweenerBase::NO_RUNTIME_LIMIT);
   tween->Start();
   for (int i = 0; i < 3; ++i) Step(0.1f);
   EXPECT_EQ(last, 1.0f);

@@ -9,8 +9,8 @@
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
 #include "engine/ui/canvas_group.h"
-#include "framework/ui/animation/kvx_scalar_tweeners.h"
 #include "framework/ui/animation/kvx_generic_tweener.h"
+#include "framework/ui/animation/kvx_scalar_tweeners.h"
 #include "framework/ui/animation/kvx_tween_manager.h"
 #include "framework/ui/animation/kvx_tween_sequencer.h"
 #include "testing/frame_driver.h"
@@ -26,12 +26,15 @@ using Style = KVXTweenerBase::PlayStyle;
 
 class KVXTweenSequenceTest : public ::testing::Test {
  public:
-  void SetUp() override { manager_ = eng::SceneObject::Create("Tweens")->AddComponent<KVX::KVXTweenManager>(); }
+  void SetUp() override {
+    manager_ = eng::SceneObject::Create("Tweens")->AddComponent<KVX::KVXTweenManager>();
+  }
   void Step(float seconds, int times = 1) {
     for (int i = 0; i < times; ++i) manager_->DoUpdate(KVX::KVXTimeVals(seconds, seconds));
   }
   // A member that records its samples and its cleanups.
-  std::shared_ptr<KVXGenericTweener> Member(float duration, float delay, std::vector<float>* samples = nullptr,
+  std::shared_ptr<KVXGenericTweener> Member(float duration, float delay,
+                                            std::vector<float>* samples = nullptr,
                                             Style style = Style::Once) {
     auto tween = std::make_shared<KVXGenericTweener>(
         [samples](float t, bool) {
@@ -43,8 +46,10 @@ class KVXTweenSequenceTest : public ::testing::Test {
   // Listens to a sequence: "started", "cleanup(c,u)", "completed(c,u)".
   void Listen(KVXTweenSequencer& sequence) {
     sequence.onSequenceStarted += [this] { events_.push_back("started"); };
-    sequence.onSequenceCleanup += [this](bool c, bool u) { events_.push_back(Flags("cleanup", c, u)); };
-    sequence.onSequenceCompleted += [this](bool c, bool u) { events_.push_back(Flags("completed", c, u)); };
+    sequence.onSequenceCleanup +=
+        [this](bool c, bool u) { events_.push_back(Flags("cleanup", c, u)); };
+    sequence.onSequenceCompleted +=
+        [this](bool c, bool u) { events_.push_back(Flags("completed", c, u)); };
   }
   static std::string Flags(const char* what, bool c, bool u) {
     return std::string(what) + "(" + (c ? "t" : "f") + "," + (u ? "t" : "f") + ")";
@@ -137,8 +142,8 @@ TEST_F(KVXTweenSequenceTest, StoppedMembersAreNoticedOnceAndNotRunAgain) {
   auto plain = Member(1, 0, &samples);
   int plainCleanups = 0;
   plain->AddOnTweenCleanup([&](KVXTweenerBase*) { ++plainCleanups; });
-  auto pooled = KVX::Animations::KVXCanvasGroupAlphaTweener::GetPooledTween(0, 1, group, 1, 0, Easing::Linear,
-                                                                            nullptr, Style::Once, nullptr);
+  auto pooled = KVX::Animations::KVXCanvasGroupAlphaTweener::GetPooledTween(
+      0, 1, group, 1, 0, Easing::Linear, nullptr, Style::Once, nullptr);
   int pooledCleanups = 0;
   pooled->AddOnTweenCleanup([&](KVXTweenerBase*) { ++pooledCleanups; });
   auto pending = Member(1, 0);
@@ -162,9 +167,9 @@ TEST_F(KVXTweenSequenceTest, StoppedMembersAreNoticedOnceAndNotRunAgain) {
   EXPECT_EQ(plainCleanups, 1);  // the manager's drop gives no second notice
   EXPECT_EQ(pooledCleanups, 1);
   EXPECT_EQ(samples.size(), samplesAtStop);  // not advanced after the stop
-  EXPECT_FALSE(pooled->tweenStarted());      // the cleaned pooled member is not run as a fresh tweener
-  EXPECT_FLOAT_EQ(group->Alpha(), 0.25f);    // left where it stood
-  EXPECT_EQ(manager_->ManagedCount(), 1);    // only the stray member runs on
+  EXPECT_FALSE(pooled->tweenStarted());  // the cleaned pooled member is not run as a fresh tweener
+  EXPECT_FLOAT_EQ(group->Alpha(), 0.25f);  // left where it stood
+  EXPECT_EQ(manager_->ManagedCount(), 1);  // only the stray member runs on
   EXPECT_EQ(pendingCleanups, 0);
 
   // Stopped in the frame it was started, before the manager took the members in: one notice
@@ -173,7 +178,8 @@ TEST_F(KVXTweenSequenceTest, StoppedMembersAreNoticedOnceAndNotRunAgain) {
   int earlyCleanups = 0;
   early->AddOnTweenCleanup([&](KVXTweenerBase*) { ++earlyCleanups; });
   auto* other = eng::SceneObject::Create("Other")->AddComponent<eng::CanvasGroup>();
-  auto earlyPooled = KVX::Animations::KVXCanvasGroupAlphaTweener::GetPooledTween(0.5f, 1, other, 1, 0);
+  auto earlyPooled =
+      KVX::Animations::KVXCanvasGroupAlphaTweener::GetPooledTween(0.5f, 1, other, 1, 0);
   auto again = KVXTweenSequencer::Create();
   again->AddTweener(early);
   again->AddTweener(earlyPooled);
@@ -200,16 +206,19 @@ TEST_F(KVXTweenSequenceTest, SpeedMultiplierPassesToMembersAndRefusesZero) {
   eng::LogCapture log;
   sequence->SetSpeedMultiplier(0);
   EXPECT_EQ(member->speedTimeScale, 2.0f);
-  EXPECT_TRUE(log.Contains(eng::LogLevel::Error,
-                           "[KVXTweenSequencer] Speed multiplier for tween sequence should not be <= 0."));
+  EXPECT_TRUE(
+      log.Contains(eng::LogLevel::Error,
+                   "[KVXTweenSequencer] Speed multiplier for tween sequence should not be <= 0."));
 }
 
 TEST_F(KVXTweenSequenceTest, EndTweenersWritesTheEarlierAddedMembersEndLast) {
   float value = -1;
-  auto first = std::make_shared<KVXGenericTweener>([&](float t, bool) { value = 10 * t; }, 1, 0, Easing::Linear,
-                                                   nullptr, Style::Once, nullptr, KVXTweenerBase::NO_RUNTIME_LIMIT);
-  auto second = std::make_shared<KVXGenericTweener>([&](float t, bool) { value = 20 * t; }, 2, 0, Easing::Linear,
-                                                    nullptr, Style::Once, nullptr, KVXTweenerBase::NO_RUNTIME_LIMIT);
+  auto first = std::make_shared<KVXGenericTweener>([&](float t, bool) { value = 10 * t; }, 1, 0,
+                                                   Easing::Linear, nullptr, Style::Once, nullptr,
+                                                   KVXTweenerBase::NO_RUNTIME_LIMIT);
+  auto second = std::make_shared<KVXGenericTweener>([&](float t, bool) { value = 20 * t; }, 2, 0,
+                                                    Easing::Linear, nullptr, Style::Once, nullptr,
+                                                    KVXTweenerBase::NO_RUNTIME_LIMIT);
   auto sequence = KVXTweenSequencer::Create();
   Listen(*sequence);
   sequence->AddTweener(first);
@@ -292,12 +301,14 @@ TEST_F(KVXTweenSequenceTest, MembersThatNeverReportTheirEndKeepTheSequencePlayin
          ASSERT_EQ(s.tweenCount(), 1);
          quiet->Remove(true, false);
        }},
-      {"a looping member", [](KVXTweenSequenceTest& t, KVXTweenSequencer& s) {
+      {"a looping member",
+       [](KVXTweenSequenceTest& t, KVXTweenSequencer& s) {
          s.AddTweener(t.Member(0.5f, 0));
          s.AddTweener(t.Member(0.25f, 0, nullptr, Style::Loop));
          s.StartSequence();
        }},
-      {"a ping-pong member", [](KVXTweenSequenceTest& t, KVXTweenSequencer& s) {
+      {"a ping-pong member",
+       [](KVXTweenSequenceTest& t, KVXTweenSequencer& s) {
          s.AddTweener(t.Member(0.25f, 0, nullptr, Style::PingPong));
          s.StartSequence();
        }},
@@ -320,7 +331,8 @@ TEST_F(KVXTweenSequenceTest, MembersThatNeverReportTheirEndKeepTheSequencePlayin
 
 // Replacing a sequence tweener's completions drops its cancel-on-complete; its cleanup still
 // cancels a sequence that plays on when the tweener is dropped.
-TEST_F(KVXTweenSequenceTest, ASequenceTweenersCleanupCancelsItsSequenceWhenItsCompletionsWereReplaced) {
+TEST_F(KVXTweenSequenceTest,
+       ASequenceTweenersCleanupCancelsItsSequenceWhenItsCompletionsWereReplaced) {
   auto sequence = KVXTweenSequencer::Create();
   Listen(*sequence);
   std::vector<float> samples;
@@ -378,11 +390,13 @@ TEST_F(KVXTweenSequenceTest, SequenceCancelledOrDestroyedFromInsideIsSafe) {
        [](std::shared_ptr<KVXTweenSequencer>& s, KVXTweenSequenceTest&) {
          if (s) s->CancelSequence(false, true);
        }},
-      {"member completion destroys the sequence", [](std::shared_ptr<KVXTweenSequencer>& s, KVXTweenSequenceTest&) { s.reset(); }},
-      {"member cleanup destroys the sequence", [](std::shared_ptr<KVXTweenSequencer>& s, KVXTweenSequenceTest&) { s.reset(); },
-       true},
+      {"member completion destroys the sequence",
+       [](std::shared_ptr<KVXTweenSequencer>& s, KVXTweenSequenceTest&) { s.reset(); }},
+      {"member cleanup destroys the sequence",
+       [](std::shared_ptr<KVXTweenSequencer>& s, KVXTweenSequenceTest&) { s.reset(); }, true},
       {"completed listener destroys the sequence",
-       [](std::shared_ptr<KVXTweenSequencer>& s, KVXTweenSequenceTest&) { s.reset(); }, false, true},
+       [](std::shared_ptr<KVXTweenSequencer>& s, KVXTweenSequenceTest&) { s.reset(); }, false,
+       true},
       {"member completion destroys the manager",
        [](std::shared_ptr<KVXTweenSequencer>&, KVXTweenSequenceTest& t) {
          if (t.manager_ != nullptr) eng::DestroyImmediate(t.manager_->GetSceneObject());
@@ -425,7 +439,8 @@ TEST_F(KVXTweenSequenceTest, SequenceCancelledOrDestroyedFromInsideIsSafe) {
 
 // A sequencer held without a shared handle (a screen's member, a unique_ptr) completes through
 // its members and may be destroyed from inside any of its call-outs.
-TEST_F(KVXTweenSequenceTest, ASequencerHeldWithoutASharedHandleCompletesAndMayBeDestroyedFromInside) {
+TEST_F(KVXTweenSequenceTest,
+       ASequencerHeldWithoutASharedHandleCompletesAndMayBeDestroyedFromInside) {
   using Owner = std::unique_ptr<KVXTweenSequencer>;
   {
     Owner owner = std::make_unique<KVXTweenSequencer>();
@@ -449,7 +464,8 @@ TEST_F(KVXTweenSequenceTest, ASequencerHeldWithoutASharedHandleCompletesAndMayBe
        }},
       {"a member's start value shown by StartSequence",
        [](KVXTweenSequenceTest& t, Owner& owner, const std::function<void()>& destroy) {
-         owner->AddTweener(std::make_shared<KVXGenericTweener>([destroy](float) { destroy(); }, 1.0f));
+         owner->AddTweener(
+             std::make_shared<KVXGenericTweener>([destroy](float) { destroy(); }, 1.0f));
          owner->StartSequence();
          t.Step(0.1f);
        }},

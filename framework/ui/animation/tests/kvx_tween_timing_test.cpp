@@ -10,8 +10,8 @@
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
 #include "engine/ui/canvas_group.h"
-#include "framework/ui/animation/kvx_scalar_tweeners.h"
 #include "framework/ui/animation/kvx_generic_tweener.h"
+#include "framework/ui/animation/kvx_scalar_tweeners.h"
 #include "framework/ui/animation/kvx_tween_manager.h"
 #include "testing/frame_driver.h"
 
@@ -26,7 +26,9 @@ using Style = KVXTweenerBase::PlayStyle;
 // finished), "began", "done", "cleanup", "dir"; frames are separated by " | ".
 class KVXTweenTimingTest : public ::testing::Test {
  public:
-  void SetUp() override { manager_ = eng::SceneObject::Create("Tweens")->AddComponent<KVX::KVXTweenManager>(); }
+  void SetUp() override {
+    manager_ = eng::SceneObject::Create("Tweens")->AddComponent<KVX::KVXTweenManager>();
+  }
 
   std::shared_ptr<KVXGenericTweener> Traced(float duration, float delay, Style style = Style::Once,
                                             float runtimeLimit = KVXTweenerBase::NO_RUNTIME_LIMIT) {
@@ -202,7 +204,8 @@ TEST_F(KVXTweenTimingTest, SpeedMultiplierAtOrBelowZeroIsRefused) {
   tween->SetSpeedMultiplier(-1);
   EXPECT_EQ(tween->speedTimeScale, 3.0f);
   EXPECT_EQ(log.Count(eng::LogLevel::Error), 2u);
-  EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "[KVXTweenerBase] Speed multiplier for tween should not be <= 0."));
+  EXPECT_TRUE(log.Contains(eng::LogLevel::Error,
+                           "[KVXTweenerBase] Speed multiplier for tween should not be <= 0."));
 }
 
 TEST_F(KVXTweenTimingTest, ATweenerThatThrowsIsLoggedAndTheOthersRun) {
@@ -239,7 +242,8 @@ TEST_F(KVXTweenTimingTest, TweenersAreFoundByTheirTarget) {
   plain->Start();
   Frame(0.1f);
   fade->Start();  // registered and pending again: listed twice
-  EXPECT_EQ(manager_->GetTweenersForTarget(group), (std::vector<std::shared_ptr<KVXTweenerBase>>{fade, fade}));
+  EXPECT_EQ(manager_->GetTweenersForTarget(group),
+            (std::vector<std::shared_ptr<KVXTweenerBase>>{fade, fade}));
   EXPECT_TRUE(KVX::KVXTweenManager::IsTweenerForTarget(fade, group));
   EXPECT_FALSE(KVX::KVXTweenManager::IsTweenerForTarget(plain, group));
   manager_->RemoveTweenersForTarget(group, true, false);

@@ -22,15 +22,17 @@ using Style = KVXTweenerBase::PlayStyle;
 
 class KVXTweenTrackerTest : public ::testing::Test {
  public:
-  void SetUp() override { manager_ = eng::SceneObject::Create("Tweens")->AddComponent<KVX::KVXTweenManager>(); }
+  void SetUp() override {
+    manager_ = eng::SceneObject::Create("Tweens")->AddComponent<KVX::KVXTweenManager>();
+  }
   void Step(float seconds, int times = 1) {
     for (int i = 0; i < times; ++i) manager_->DoUpdate(KVX::KVXTimeVals(seconds, seconds));
   }
   // A tween of `value` from 0 to 1 that counts its completions.
   std::shared_ptr<KVXGenericTweener> Tween(float duration, float& value, int& completions) {
-    return std::make_shared<KVXGenericTweener>([&value](float t, bool) { value = t; }, duration, 0, Easing::Linear,
-                                               [&completions] { ++completions; }, Style::Once, nullptr,
-                                               KVXTweenerBase::NO_RUNTIME_LIMIT);
+    return std::make_shared<KVXGenericTweener>(
+        [&value](float t, bool) { value = t; }, duration, 0, Easing::Linear,
+        [&completions] { ++completions; }, Style::Once, nullptr, KVXTweenerBase::NO_RUNTIME_LIMIT);
   }
 
   testing_support::FrameDriver driver_;
@@ -164,11 +166,15 @@ TEST_F(KVXTweenTrackerTest, TrackerDestroyedFromInsideIsSafe) {
       {"completion after the tweeners end", false,
        [](KVXTweenTrackerTest& t, std::shared_ptr<KVXTweenTracker>&) { t.Step(0.1f, 4); }},
       {"completion raised by StopAllTweens", false,
-       [](KVXTweenTrackerTest&, std::shared_ptr<KVXTweenTracker>& tracker) { tracker->StopAllTweens(true, true, true); }},
+       [](KVXTweenTrackerTest&, std::shared_ptr<KVXTweenTracker>& tracker) {
+         tracker->StopAllTweens(true, true, true);
+       }},
       {"a tracked tweener's completion, before the tracker's own callback", true,
        [](KVXTweenTrackerTest& t, std::shared_ptr<KVXTweenTracker>&) { t.Step(0.1f, 4); }},
       {"a tracked tweener's completion during StopAllTweens", true,
-       [](KVXTweenTrackerTest&, std::shared_ptr<KVXTweenTracker>& tracker) { tracker->StopAllTweens(true, true, true); }},
+       [](KVXTweenTrackerTest&, std::shared_ptr<KVXTweenTracker>& tracker) {
+         tracker->StopAllTweens(true, true, true);
+       }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -20,14 +20,17 @@ using Type = KVXSerializedTweener::Type;
 
 class KVXTweenerComponentTest : public ::testing::Test {
  public:
-  void SetUp() override { manager_ = eng::SceneObject::Create("Tweens")->AddComponent<KVX::KVXTweenManager>(); }
+  void SetUp() override {
+    manager_ = eng::SceneObject::Create("Tweens")->AddComponent<KVX::KVXTweenManager>();
+  }
   void Step(float seconds, int times = 1) {
     for (int i = 0; i < times; ++i) manager_->DoUpdate(KVX::KVXTimeVals(seconds, seconds));
   }
   KVXTweenerComponent* NewComponent() {
     return eng::SceneObject::Create("Animated")->AddComponent<KVXTweenerComponent>();
   }
-  static KVXSerializedTweener Move(eng::Transform* target, eng::Vector3 to, float duration, float delay) {
+  static KVXSerializedTweener Move(eng::Transform* target, eng::Vector3 to, float duration,
+                                   float delay) {
     KVXSerializedTweener step(Type::Position, target, duration, delay);
     step.endValueVector3 = to;
     return step;
@@ -121,14 +124,16 @@ TEST_F(KVXTweenerComponentTest, AlphaStepsMoveOnlyTheAlpha) {
   component->Play();
   Step(0);
   Step(0.5f);
-  image->SetColor(eng::Color(1, 1, 1, image->GetColor().a));  // changed meanwhile: the step keeps its colour
+  image->SetColor(
+      eng::Color(1, 1, 1, image->GetColor().a));  // changed meanwhile: the step keeps its colour
   Step(0.25f);
   EXPECT_EQ(image->GetColor(), eng::Color(0.2f, 0.4f, 0.6f, 0.25f));
   EXPECT_FLOAT_EQ(faded->TintColor().a, 0.4f);
   Step(0.25f, 2);
   EXPECT_EQ(sprite->GetColor(), eng::Color(0.3f, 0.5f, 0.7f, 0.5f));
   EXPECT_FLOAT_EQ(faded->TintColor().a, 0.2f);
-  EXPECT_EQ(faded->GetColor(), eng::Color(0.1f, 0.2f, 0.3f, 0.9f));  // the graphic's own colour stays
+  EXPECT_EQ(faded->GetColor(),
+            eng::Color(0.1f, 0.2f, 0.3f, 0.9f));  // the graphic's own colour stays
   EXPECT_EQ(faded->TintColor().r, 1.0f);
   component->ResetToStartValues();
   EXPECT_FLOAT_EQ(faded->TintColor().a, 1.0f);  // cached when the component was initialised
@@ -168,7 +173,8 @@ TEST_F(KVXTweenerComponentTest, DynamicEndValuesAndCurvedPaths) {
   Step(0.5f, 2);
   EXPECT_EQ(target->LocalPosition(), eng::Vector3(4, 4, 0));
   // Points that share x or y make a straight path.
-  auto straight = KVXSerializedTweener::CalculatePathCurve(eng::Vector3(0, 0, 0), eng::Vector3(0, 4, 0), 1.0f);
+  auto straight =
+      KVXSerializedTweener::CalculatePathCurve(eng::Vector3(0, 0, 0), eng::Vector3(0, 4, 0), 1.0f);
   EXPECT_EQ((*straight)[0.5f], eng::Vector3(0, 2, 0));
   component->ResetToStartValues();
   EXPECT_FALSE(component->CheckIfAllDynamicEndValuesAreAssigned());
@@ -185,7 +191,8 @@ TEST_F(KVXTweenerComponentTest, EasingCurvesAndReplayingFromWhereTheAnimationSta
   KVXSerializedTweener move = Move(target, eng::Vector3(4, 0, 0), 1.0f, 0.0f);
   move.easingType = KVX::KVXTweenerBase::TweenEasing::QuadIn;  // ignored: the curve shapes it
   move.easingMode = KVXSerializedTweener::EasingMode::AnimationCurve;
-  move.easingCurve = std::make_shared<const eng::AnimationCurve>(eng::AnimationCurve::Linear(0, 0, 1, 1));
+  move.easingCurve =
+      std::make_shared<const eng::AnimationCurve>(eng::AnimationCurve::Linear(0, 0, 1, 1));
   KVXSerializedTweener toggle(Type::ToggleObjectDelay, hidden->GetTransform(), 0.0f, 2.0f);
   toggle.activateObjectOnStart = true;
   toggle.deactivateObjectOnComplete = true;
@@ -201,8 +208,9 @@ TEST_F(KVXTweenerComponentTest, EasingCurvesAndReplayingFromWhereTheAnimationSta
   hidden->SetActive(true);
   component->Play();
   EXPECT_TRUE(first->tweenCompleted());
-  EXPECT_FALSE(hidden->ActiveSelf());                // the stopped toggle step completed
-  EXPECT_FLOAT_EQ(target->LocalPosition().x, 2.0f);  // left where it stood, then shown as the new start
+  EXPECT_FALSE(hidden->ActiveSelf());  // the stopped toggle step completed
+  EXPECT_FLOAT_EQ(target->LocalPosition().x,
+                  2.0f);  // left where it stood, then shown as the new start
   Step(0);
   Step(0.5f);
   EXPECT_FLOAT_EQ(target->LocalPosition().x, 3.0f);  // from 2 to 4 over a second
@@ -233,7 +241,8 @@ TEST_F(KVXTweenerComponentTest, DynamicEndsGivenInTheOtherSpaceAreConvertedThrou
   Step(0.25f, 4);
   EXPECT_NEAR(target->Position().x, 10.0f, 1e-4f);
   EXPECT_NEAR(target->Position().y, 3.0f, 1e-4f);
-  EXPECT_NEAR(target->LocalPosition().x, 3.0f, 1e-4f);  // the parent's turn maps world y onto local x
+  EXPECT_NEAR(target->LocalPosition().x, 3.0f,
+              1e-4f);  // the parent's turn maps world y onto local x
   EXPECT_NEAR(target->EulerAngles().z, 135.0f, 1e-3f);
   EXPECT_NEAR(target->LocalEulerAngles().z, 45.0f, 1e-3f);
 }
@@ -242,11 +251,13 @@ TEST_F(KVXTweenerComponentTest, ClipStepsAndActivationCallbacks) {
   auto* object = eng::SceneObject::Create("Banner");
   auto* animation = object->AddComponent<eng::Animation>();
   auto clip = std::make_shared<eng::AnimationClip>("Drop");
-  clip->SetCurve("", eng::AnimatedProperty::LocalPositionY, eng::AnimationCurve::Linear(0, 10, 0.5f, 0));
+  clip->SetCurve("", eng::AnimatedProperty::LocalPositionY,
+                 eng::AnimationCurve::Linear(0, 10, 0.5f, 0));
   auto* shown = eng::SceneObject::Create("Shown");
   shown->SetActive(false);
   auto* component = NewComponent();
-  KVXSerializedTweener pose(Type::AnimationComponent, animation, 99.0f);  // the clip's own length counts
+  KVXSerializedTweener pose(Type::AnimationComponent, animation,
+                            99.0f);  // the clip's own length counts
   pose.animationClipValue = clip;
   KVXSerializedTweener show(Type::ToggleObjectDelay, shown->GetTransform(), 0.0f, 0.25f);
   show.activateObjectOnStart = true;
@@ -269,15 +280,21 @@ TEST_F(KVXTweenerComponentTest, ClipStepsAndActivationCallbacks) {
 
 // A component destroyed, or played again, from inside its own animation's callbacks.
 TEST_F(KVXTweenerComponentTest, ComponentDestroyedOrReplayedFromItsAnimationsCallbacksIsSafe) {
-  enum class Inside { DestroyOnCompletion, DestroyOnAStepsCompletion, DestroyOnCleanup, ReplayOnCompletion };
+  enum class Inside {
+    DestroyOnCompletion,
+    DestroyOnAStepsCompletion,
+    DestroyOnCleanup,
+    ReplayOnCompletion
+  };
   struct Case {
     const char* what;
     Inside inside;
   };
-  for (const Case& c : {Case{"destroyed by the animation's completion", Inside::DestroyOnCompletion},
-                        Case{"destroyed by a step's completion", Inside::DestroyOnAStepsCompletion},
-                        Case{"destroyed by the animation's cleanup", Inside::DestroyOnCleanup},
-                        Case{"played again by the animation's completion", Inside::ReplayOnCompletion}}) {
+  for (const Case& c :
+       {Case{"destroyed by the animation's completion", Inside::DestroyOnCompletion},
+        Case{"destroyed by a step's completion", Inside::DestroyOnAStepsCompletion},
+        Case{"destroyed by the animation's cleanup", Inside::DestroyOnCleanup},
+        Case{"played again by the animation's completion", Inside::ReplayOnCompletion}}) {
     SCOPED_TRACE(c.what);
     auto* target = eng::SceneObject::Create("Target")->GetTransform();
     auto* component = NewComponent();
@@ -290,8 +307,12 @@ TEST_F(KVXTweenerComponentTest, ComponentDestroyedOrReplayedFromItsAnimationsCal
     int replays = 0;
     const auto destroy = [component] { eng::DestroyImmediate(component->GetSceneObject()); };
     switch (c.inside) {
-      case Inside::DestroyOnCompletion: tweener->AddOnTweenCompleted(destroy); break;
-      case Inside::DestroyOnCleanup: tweener->AddOnTweenCleanup([destroy](KVX::KVXTweenerBase*) { destroy(); }); break;
+      case Inside::DestroyOnCompletion:
+        tweener->AddOnTweenCompleted(destroy);
+        break;
+      case Inside::DestroyOnCleanup:
+        tweener->AddOnTweenCleanup([destroy](KVX::KVXTweenerBase*) { destroy(); });
+        break;
       case Inside::DestroyOnAStepsCompletion: {
         auto* sequenceTweener = dynamic_cast<KVX::KVXSequenceTweener*>(tweener.get());
         ASSERT_NE(sequenceTweener, nullptr);

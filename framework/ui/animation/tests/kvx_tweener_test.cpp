@@ -11,9 +11,8 @@
 #include "engine/core/scene_object.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
-#include "framework/ui/animation/kvx_scalar_tweeners.h"
-#include "framework/ui/animation/kvx_scalar_tweeners.h"
 #include "framework/ui/animation/kvx_generic_tweener.h"
+#include "framework/ui/animation/kvx_scalar_tweeners.h"
 #include "framework/ui/animation/kvx_tween_manager.h"
 #include "framework/ui/animation/tweener_extensions.h"
 #include "testing/frame_driver.h"
@@ -28,16 +27,19 @@ using Style = KVX::KVXTweenerBase::PlayStyle;
 
 class KVXTweenerTest : public ::testing::Test {
  public:
-  void SetUp() override { manager_ = eng::SceneObject::Create("Tweens")->AddComponent<KVX::KVXTweenManager>(); }
+  void SetUp() override {
+    manager_ = eng::SceneObject::Create("Tweens")->AddComponent<KVX::KVXTweenManager>();
+  }
   void Step(float seconds, int times = 1) {
     for (int i = 0; i < times; ++i) manager_->DoUpdate(KVX::KVXTimeVals(seconds, seconds));
   }
   // A generic tweener that records its samples.
-  std::shared_ptr<KVXGenericTweener> Recording(float duration, float delay, std::vector<float>& samples,
-                                               KVXTweenerBase::OnTweenCompletedCallback onComplete = nullptr) {
-    return std::make_shared<KVXGenericTweener>([&samples](float t, bool) { samples.push_back(t); }, duration, delay,
-                                               Easing::Linear, std::move(onComplete), Style::Once, nullptr,
-                                               KVXTweenerBase::NO_RUNTIME_LIMIT);
+  std::shared_ptr<KVXGenericTweener> Recording(
+      float duration, float delay, std::vector<float>& samples,
+      KVXTweenerBase::OnTweenCompletedCallback onComplete = nullptr) {
+    return std::make_shared<KVXGenericTweener>(
+        [&samples](float t, bool) { samples.push_back(t); }, duration, delay, Easing::Linear,
+        std::move(onComplete), Style::Once, nullptr, KVXTweenerBase::NO_RUNTIME_LIMIT);
   }
 
   testing_support::FrameDriver driver_;
@@ -47,7 +49,8 @@ class KVXTweenerTest : public ::testing::Test {
 TEST_F(KVXTweenerTest, CanvasGroupFadeOverFramesReachesItsTarget) {
   auto* group = eng::SceneObject::Create("Panel")->AddComponent<eng::CanvasGroup>();
   int completed = 0;
-  auto tween = KVX::Extensions::FadeTo(group, 0.0f, true, 0.5f, 0.0f, Easing::QuadOut, [&] { ++completed; });
+  auto tween =
+      KVX::Extensions::FadeTo(group, 0.0f, true, 0.5f, 0.0f, Easing::QuadOut, [&] { ++completed; });
   ASSERT_NE(tween, nullptr);
   EXPECT_EQ(group->Alpha(), 1.0f);  // the start value shows at once
   Step(0.1f, 3);
@@ -72,17 +75,19 @@ TEST_F(KVXTweenerTest, ImmediateFadesCallBackBeforeReturning) {
   for (const Case& c : {Case{false, 1.0f}, Case{true, 0.0f}, Case{true, -1.0f}}) {
     SCOPED_TRACE(c.duration);
     int calls = 0;
-    EXPECT_EQ(KVX::Extensions::FadeTo(group, 0.25f, c.animate, c.duration, 0, Easing::Linear, [&] { ++calls; }),
+    EXPECT_EQ(KVX::Extensions::FadeTo(group, 0.25f, c.animate, c.duration, 0, Easing::Linear,
+                                      [&] { ++calls; }),
               nullptr);
-    EXPECT_EQ(KVX::Extensions::FadeTo(image, 0.5f, c.animate, c.duration, 0, Easing::Linear, [&] { ++calls; }),
+    EXPECT_EQ(KVX::Extensions::FadeTo(image, 0.5f, c.animate, c.duration, 0, Easing::Linear,
+                                      [&] { ++calls; }),
               nullptr);
     EXPECT_EQ(calls, 2);
     EXPECT_EQ(group->Alpha(), 0.25f);
     EXPECT_EQ(image->GetColor(), eng::Color(0.2f, 0.4f, 0.6f, 0.5f));
   }
   int calls = 0;
-  EXPECT_EQ(KVX::Extensions::FadeTo(static_cast<eng::CanvasGroup*>(nullptr), 1, false, 0, 0, Easing::Linear,
-                                    [&] { ++calls; }),
+  EXPECT_EQ(KVX::Extensions::FadeTo(static_cast<eng::CanvasGroup*>(nullptr), 1, false, 0, 0,
+                                    Easing::Linear, [&] { ++calls; }),
             nullptr);
   EXPECT_EQ(calls, 0);
 }
@@ -90,7 +95,8 @@ TEST_F(KVXTweenerTest, ImmediateFadesCallBackBeforeReturning) {
 TEST_F(KVXTweenerTest, ImageFadeClosesAShareOfTheRemainingGapEachStep) {
   auto* image = eng::SceneObject::Create("Image")->AddComponent<eng::Image>();
   image->SetColor(eng::Color(1, 0.5f, 0, 0));
-  ASSERT_NE(KVX::Extensions::FadeTo(image, 1.0f, true, 1.0f, 0.0f, Easing::Linear, nullptr), nullptr);
+  ASSERT_NE(KVX::Extensions::FadeTo(image, 1.0f, true, 1.0f, 0.0f, Easing::Linear, nullptr),
+            nullptr);
   Step(0.0f);  // the first update only starts the tween
   std::vector<float> alphas;
   for (float dt : {0.5f, 0.25f, 0.25f}) {
@@ -106,8 +112,8 @@ TEST_F(KVXTweenerTest, ImageFadeClosesAShareOfTheRemainingGapEachStep) {
 
 TEST_F(KVXTweenerTest, PooledTweenersAreReusedAndCleanedWhenDropped) {
   auto* group = eng::SceneObject::Create("Panel")->AddComponent<eng::CanvasGroup>();
-  auto first = KVXCanvasGroupAlphaTweener::GetPooledTween(0, 1, group, 0.2f, 0, Easing::Linear, nullptr, Style::Once,
-                                                          nullptr);
+  auto first = KVXCanvasGroupAlphaTweener::GetPooledTween(0, 1, group, 0.2f, 0, Easing::Linear,
+                                                          nullptr, Style::Once, nullptr);
   EXPECT_TRUE(first->wasFetchedFromPool());
   EXPECT_EQ(first->runtimeLimit(), KVXTweenerBase::NO_RUNTIME_LIMIT);
   EXPECT_FALSE(first->tweenRunning());
@@ -122,20 +128,20 @@ TEST_F(KVXTweenerTest, PooledTweenersAreReusedAndCleanedWhenDropped) {
   KVXCanvasGroupAlphaTweener* address = first.get();
   first->ReturnToPool();
   first.reset();
-  auto again = KVXCanvasGroupAlphaTweener::GetPooledTween(1, 0, group, 0.2f, 0, Easing::Linear, nullptr, Style::Once,
-                                                          nullptr);
+  auto again = KVXCanvasGroupAlphaTweener::GetPooledTween(1, 0, group, 0.2f, 0, Easing::Linear,
+                                                          nullptr, Style::Once, nullptr);
   EXPECT_EQ(again.get(), address);
   EXPECT_EQ(again->from, 1.0f);
   EXPECT_FALSE(again->tweenCompleted());
-  auto fresh = KVXCanvasGroupAlphaTweener::GetPooledTween(1, 0, group, 0.2f, 0, Easing::Linear, nullptr, Style::Once,
-                                                          nullptr);
+  auto fresh = KVXCanvasGroupAlphaTweener::GetPooledTween(1, 0, group, 0.2f, 0, Easing::Linear,
+                                                          nullptr, Style::Once, nullptr);
   EXPECT_NE(fresh.get(), address);
 }
 
 TEST_F(KVXTweenerTest, AudioVolumeTweenLeavesTheFrameRateFreeAndReachesItsEnd) {
   auto* music = eng::SceneObject::Create("Music")->AddComponent<eng::AudioSource>();
-  auto fade = KVX::Animations::KVXAudioSourceVolumeTweener::GetPooledTween(1, 0.25f, music, 0.2f, 0, Easing::Linear,
-                                                                          nullptr, Style::Once, nullptr);
+  auto fade = KVX::Animations::KVXAudioSourceVolumeTweener::GetPooledTween(
+      1, 0.25f, music, 0.2f, 0, Easing::Linear, nullptr, Style::Once, nullptr);
   EXPECT_FALSE(fade->blockFrameRateLimiter);
   fade->Start();
   EXPECT_FALSE(manager_->AreBlockFrameRateTweenersActive());
@@ -194,7 +200,8 @@ TEST_F(KVXTweenerTest, NullTweenersAreReported) {
   EXPECT_FALSE(manager_->IsTweenerWaitingToStart(nullptr));
   EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "Attempting to add a null tweener"));
   EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "Attempting to remove a null tweener"));
-  EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "Attempting to check if a null tweener has started"));
+  EXPECT_TRUE(
+      log.Contains(eng::LogLevel::Error, "Attempting to check if a null tweener has started"));
 }
 
 TEST_F(KVXTweenerTest, DelayHoldsTheFirstSampleAndItsOvershootCounts) {
@@ -211,9 +218,9 @@ TEST_F(KVXTweenerTest, DelayHoldsTheFirstSampleAndItsOvershootCounts) {
 TEST_F(KVXTweenerTest, ZeroDurationEndsOnTheFirstUpdateWithAFinishedSample) {
   std::vector<std::pair<float, bool>> samples;
   int completed = 0;
-  auto tween = std::make_shared<KVXGenericTweener>([&](float t, bool done) { samples.emplace_back(t, done); }, 0.0f,
-                                                   0.0f, Easing::Linear, [&] { ++completed; }, Style::Once, nullptr,
-                                                   KVXTweenerBase::NO_RUNTIME_LIMIT);
+  auto tween = std::make_shared<KVXGenericTweener>(
+      [&](float t, bool done) { samples.emplace_back(t, done); }, 0.0f, 0.0f, Easing::Linear,
+      [&] { ++completed; }, Style::Once, nullptr, KVXTweenerBase::NO_RUNTIME_LIMIT);
   tween->Start();
   Step(0.1f);
   EXPECT_EQ(completed, 1);
@@ -228,7 +235,8 @@ TEST_F(KVXTweenerTest, InitReplacesCompletionKeepsBeganAndSetsItsDefaults) {
   tween->AddOnTweenBegan([&] { ++began; });
   tween->speedTimeScale = 3;
   tween->blockFrameRateLimiter = false;
-  tween->Init(0.1f, 0, Easing::QuadIn, [&] { ++secondDone; }, Style::Once, nullptr, 5);
+  tween->Init(
+      0.1f, 0, Easing::QuadIn, [&] { ++secondDone; }, Style::Once, nullptr, 5);
   EXPECT_EQ(tween->speedTimeScale, 1.0f);
   EXPECT_TRUE(tween->blockFrameRateLimiter);
   EXPECT_EQ(tween->runtimeLimit(), 5.0f);
@@ -245,9 +253,9 @@ TEST_F(KVXTweenerTest, EndTweenOfPingPongStylesWritesTheStartAndEndsOnce) {
     SCOPED_TRACE(static_cast<int>(style));
     std::vector<std::pair<float, bool>> samples;
     int completed = 0;
-    auto tween = std::make_shared<KVXGenericTweener>([&](float t, bool done) { samples.emplace_back(t, done); }, 1.0f,
-                                                     0.0f, Easing::Linear, [&] { ++completed; }, style, nullptr,
-                                                     KVXTweenerBase::NO_RUNTIME_LIMIT);
+    auto tween = std::make_shared<KVXGenericTweener>(
+        [&](float t, bool done) { samples.emplace_back(t, done); }, 1.0f, 0.0f, Easing::Linear,
+        [&] { ++completed; }, style, nullptr, KVXTweenerBase::NO_RUNTIME_LIMIT);
     tween->EndTween(true, true);
     tween->EndTween(true, true);
     EXPECT_EQ(completed, 1);
@@ -260,9 +268,9 @@ TEST_F(KVXTweenerTest, EndTweenOfPingPongStylesWritesTheStartAndEndsOnce) {
 TEST_F(KVXTweenerTest, PingPongOnceReturnsToTheStartAfterTwiceItsDuration) {
   std::vector<float> samples;
   int completed = 0;
-  auto tween = std::make_shared<KVXGenericTweener>([&](float t, bool) { samples.push_back(t); }, 0.5f, 0.0f,
-                                                   Easing::Linear, [&] { ++completed; }, Style::PingPongOnce, nullptr,
-                                                   KVXTweenerBase::NO_RUNTIME_LIMIT);
+  auto tween = std::make_shared<KVXGenericTweener>(
+      [&](float t, bool) { samples.push_back(t); }, 0.5f, 0.0f, Easing::Linear,
+      [&] { ++completed; }, Style::PingPongOnce, nullptr, KVXTweenerBase::NO_RUNTIME_LIMIT);
   tween->Start();
   Step(0.25f, 4);  // start, 0.5, 1, back to 0.5
   EXPECT_EQ(completed, 0);
@@ -285,15 +293,18 @@ TEST_F(KVXTweenerTest, TargetOrOwnerDestroyedFromInsideIsSafe) {
     bool destroyManager = false;
   };
   const std::vector<Case> cases = {
-      {"completes in the manager's update", [](KVXTweenerTest& t, KVXTweenerBase*) { t.Step(0.1f, 4); }},
+      {"completes in the manager's update",
+       [](KVXTweenerTest& t, KVXTweenerBase*) { t.Step(0.1f, 4); }},
       {"removed with its completion",
        [](KVXTweenerTest& t, KVXTweenerBase* tween) {
          t.manager_->RemoveTweener(tween->shared_from_this(), true, true);
        }},
-      {"ended by a direct call while scheduled", [](KVXTweenerTest&, KVXTweenerBase* tween) { tween->EndTween(true, true); }},
-      {"ended by its owner, never started", [](KVXTweenerTest&, KVXTweenerBase* tween) { tween->EndTween(true, true); },
-       false},
-      {"manager destroyed by the listener", [](KVXTweenerTest& t, KVXTweenerBase*) { t.Step(0.1f, 4); }, true, true},
+      {"ended by a direct call while scheduled",
+       [](KVXTweenerTest&, KVXTweenerBase* tween) { tween->EndTween(true, true); }},
+      {"ended by its owner, never started",
+       [](KVXTweenerTest&, KVXTweenerBase* tween) { tween->EndTween(true, true); }, false},
+      {"manager destroyed by the listener",
+       [](KVXTweenerTest& t, KVXTweenerBase*) { t.Step(0.1f, 4); }, true, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

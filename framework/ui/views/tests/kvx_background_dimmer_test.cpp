@@ -57,12 +57,14 @@ TEST(KVXBackgroundDimmer, ASecondDimmingViewTakesTheDimmerAndGivesItBack) {
   scene.ui->ShowView(second);
   // Already visible: it jumps to its end colour and sits just below the second view.
   ExpectColor(scene.dimmerImage->GetColor(), {0, 0, 0, 0.75f});
-  EXPECT_EQ(scene.dimmer->GetTransform()->SiblingIndex(), second->GetTransform()->SiblingIndex() - 1);
+  EXPECT_EQ(scene.dimmer->GetTransform()->SiblingIndex(),
+            second->GetTransform()->SiblingIndex() - 1);
   EXPECT_GT(scene.dimmer->GetTransform()->SiblingIndex(), first->GetTransform()->SiblingIndex());
   scene.Settle();
 
   EXPECT_TRUE(scene.ui->DismissView(second));
-  EXPECT_EQ(scene.dimmer->GetTransform()->SiblingIndex(), first->GetTransform()->SiblingIndex() - 1);
+  EXPECT_EQ(scene.dimmer->GetTransform()->SiblingIndex(),
+            first->GetTransform()->SiblingIndex() - 1);
   ExpectColor(scene.dimmerImage->GetColor(), {0, 0, 0, 0.75f});
   scene.Settle();
   EXPECT_TRUE(scene.dimmer->isVisible());
@@ -126,7 +128,9 @@ TEST(KVXBackgroundDimmer, ClicksReachTheTopUserOnly) {
 
   // A plain dimmer reports its clicks itself.
   int clicks = 0;
-  scene.dimmer->onClicked = [&](KVX::KVXBackgroundDimmer* clicked) { clicks += clicked == scene.dimmer; };
+  scene.dimmer->onClicked = [&](KVX::KVXBackgroundDimmer* clicked) {
+    clicks += clicked == scene.dimmer;
+  };
   scene.dimmer->KVX::KVXBackgroundDimmer::OnEventTriggerClicked();
   EXPECT_EQ(clicks, 1);
 }

@@ -27,7 +27,9 @@ class LoadingIndicatorTest : public ::testing::Test {
     indicator->inputBlocker = blocker;
     indicator->visuals = visuals;
     indicator->cancelButton = cancel;
-    indicator->setVisibilityDelegate = [this](bool shown) { log.push_back(shown ? "show" : "hide"); };
+    indicator->setVisibilityDelegate = [this](bool shown) {
+      log.push_back(shown ? "show" : "hide");
+    };
     object->SetActive(true);
   }
   void Advance(float seconds) { timers->DoUpdate(KVX::KVXTimeVals(seconds, seconds)); }
@@ -133,7 +135,8 @@ TEST_F(LoadingIndicatorTest, StoppingACancelledIdLeavesALaterOperationBlocked) {
 TEST_F(LoadingIndicatorTest, ACancellationCallbackMayRestartLoadingOrDestroyTheIndicator) {
   // A retry started from the cancellation survives the cancel.
   uint32_t retry = 0;
-  indicator->StartLoading([&] { retry = indicator->StartLoading(nullptr, 0.5f, true); }, 0.5f, true);
+  indicator->StartLoading([&] { retry = indicator->StartLoading(nullptr, 0.5f, true); }, 0.5f,
+                          true);
   indicator->CancelLoading();
   EXPECT_NE(retry, 0u);
   EXPECT_EQ(indicator->numLoadingOperations, 1);

@@ -78,7 +78,8 @@ struct Templates {
   // An elements view with a panel that its tweens move.
   Elements* MakeElements(const std::string& name, KVXLayout layout, bool withParams = true) {
     auto* object = eng::SceneObject::Create(name, holder);
-    object->AddComponent<eng::LayoutRect>()->SetLayout({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    object->AddComponent<eng::LayoutRect>()->SetLayout({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0},
+                                                       {0, 0});
     auto* panel = eng::SceneObject::Create("Panel", object)->AddComponent<eng::LayoutRect>();
     panel->SetLayout({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {600, 900});
     auto* elements = object->AddComponent<Elements>();
@@ -91,7 +92,8 @@ struct Templates {
   template <class Screen = TestScreen>
   Screen* MakeScreen(const std::string& name, const std::vector<Elements*>& layouts) {
     auto* object = eng::SceneObject::Create(name, holder);
-    object->AddComponent<eng::LayoutRect>()->SetLayout({0, 0}, {1, 1}, {0.5f, 0.5f}, {40, 40}, {-80, -80});
+    object->AddComponent<eng::LayoutRect>()->SetLayout({0, 0}, {1, 1}, {0.5f, 0.5f}, {40, 40},
+                                                       {-80, -80});
     auto* screen = object->AddComponent<Screen>();
     for (Elements* layout : layouts) screen->layoutPrefabs.emplace_back(layout);
     return screen;
@@ -108,7 +110,8 @@ KVXLayout Layout(int device, int orientation, int aspect) {
 template <class Screen>
 Strings MadeNames(Screen* screen) {
   Strings names;
-  for (const auto& entry : screen->GetInstancedLayouts()) names.push_back(entry ? entry->Name() : "<gone>");
+  for (const auto& entry : screen->GetInstancedLayouts())
+    names.push_back(entry ? entry->Name() : "<gone>");
   return names;
 }
 
@@ -159,9 +162,11 @@ TEST(KVXMultiLayoutUI, TemplatesForAnotherDeviceAreDroppedAndNeverMade) {
     Templates templates(scene);
     std::vector<Elements*> layouts;
     for (const auto& [name, device] : c.templates) {
-      layouts.push_back(device == 0 ? nullptr : templates.MakeElements(name, Layout(device, -1, -1)));
+      layouts.push_back(device == 0 ? nullptr
+                                    : templates.MakeElements(name, Layout(device, -1, -1)));
     }
-    TestScreen* screen = scene.ui->InstantiateMultiLayoutUI(templates.MakeScreen("Screen", layouts));
+    TestScreen* screen =
+        scene.ui->InstantiateMultiLayoutUI(templates.MakeScreen("Screen", layouts));
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(TemplateNames(screen), c.kept);
     EXPECT_EQ(MadeNames(screen), c.made);
@@ -201,8 +206,9 @@ TEST(KVXMultiLayoutUI, TheFirstMatchingElementsViewShowsAndFollowsTheScreen) {
   EXPECT_EQ(ActiveNames(screen), Strings{"Any(Clone)"});
 
   // A destroyed screen stops listening; the others keep switching.
-  TestScreen* other = scene.ui->InstantiateMultiLayoutUI(templates.MakeScreen(
-      "Other", {templates.MakeElements("Any", Layout(-1, -1, -1)), templates.MakeElements("Wide", Layout(1, 2, 2))}));
+  TestScreen* other = scene.ui->InstantiateMultiLayoutUI(
+      templates.MakeScreen("Other", {templates.MakeElements("Any", Layout(-1, -1, -1)),
+                                     templates.MakeElements("Wide", Layout(1, 2, 2))}));
   ASSERT_NE(other, nullptr);
   const int listeners = scene.ui->onLayoutChanged.ListenerCount();
   eng::DestroyImmediate(screen->GetSceneObject());
@@ -232,7 +238,8 @@ TEST(KVXMultiLayoutUI, TheShownElementsViewFitsTheScreenAndIsPutInPlace) {
   framed->presentationTarget->SetLocalPosition({0, -1500, 0});
   Elements* bare = templates.MakeElements("Bare", Layout(-1, 2, -1), false);
   eng::LayoutRect::Of(bare->GetSceneObject())->SetAnchoredPosition({30, 70});
-  TestScreen* screen = scene.ui->InstantiateMultiLayoutUI(templates.MakeScreen("Screen", {bare, framed}));
+  TestScreen* screen =
+      scene.ui->InstantiateMultiLayoutUI(templates.MakeScreen("Screen", {bare, framed}));
   ASSERT_NE(screen, nullptr);
   eng::LayoutRect* rect = eng::LayoutRect::Of(screen->GetSceneObject());
 
@@ -259,11 +266,12 @@ TEST(KVXMultiLayoutUI, OnlyACoveringFramedDimmableScreenDimsTheSafeArea) {
     bool covering, framed, dimmable, expected;
   };
   const eng::Rect notch(0, 0, 1080, 1800);
-  for (const Case& c : {Case{"safe area is the screen", std::nullopt, true, true, true, false},
-                        Case{"notch", notch, true, true, true, true},
-                        Case{"notch, not covering", notch, false, true, true, false},
-                        Case{"notch, not framed", notch, true, false, true, false},
-                        Case{"notch, a screen that does not dim", notch, true, true, false, false}}) {
+  for (const Case& c :
+       {Case{"safe area is the screen", std::nullopt, true, true, true, false},
+        Case{"notch", notch, true, true, true, true},
+        Case{"notch, not covering", notch, false, true, true, false},
+        Case{"notch, not framed", notch, true, false, true, false},
+        Case{"notch, a screen that does not dim", notch, true, true, false, false}}) {
     SCOPED_TRACE(c.name);
     Scene scene(1080, 1920, c.safeArea);
     Templates templates(scene);
@@ -271,7 +279,8 @@ TEST(KVXMultiLayoutUI, OnlyACoveringFramedDimmableScreenDimsTheSafeArea) {
     elements->_isCovering = c.covering;
     elements->_constrainToSafeArea = c.framed;
     if (c.dimmable) {
-      TestScreen* screen = scene.ui->InstantiateMultiLayoutUI(templates.MakeScreen("Screen", {elements}));
+      TestScreen* screen =
+          scene.ui->InstantiateMultiLayoutUI(templates.MakeScreen("Screen", {elements}));
       EXPECT_EQ(screen->ShouldDoSafeAreaDim(), c.expected);
       // The manager asks it when it is pushed: it takes the safe-area dimmer only then.
       scene.ui->ShowView(screen);
@@ -279,8 +288,8 @@ TEST(KVXMultiLayoutUI, OnlyACoveringFramedDimmableScreenDimsTheSafeArea) {
       EXPECT_EQ(safe != nullptr && safe->HasUsers(), c.expected);
       EXPECT_EQ(scene.dimmer->HasUsers(), !c.expected);
     } else {
-      PlainScreen* screen =
-          scene.ui->InstantiateMultiLayoutUI(templates.MakeScreen<PlainScreen>("Screen", {elements}));
+      PlainScreen* screen = scene.ui->InstantiateMultiLayoutUI(
+          templates.MakeScreen<PlainScreen>("Screen", {elements}));
       EXPECT_EQ(screen->ShouldDoSafeAreaDim(), c.expected);
     }
   }
@@ -289,13 +298,16 @@ TEST(KVXMultiLayoutUI, OnlyACoveringFramedDimmableScreenDimsTheSafeArea) {
 TEST(KVXMultiLayoutUI, ScreensAreMadeUnderTheCanvasAParentOrFromTheResources) {
   Scene scene;
   Templates templates(scene);
-  TestScreen* templ = templates.MakeScreen("Shop", {templates.MakeElements("Elements", KVXLayout())});
-  EXPECT_EQ(scene.ui->InstantiateMultiLayoutUI<TestScreen>(static_cast<const TestScreen*>(nullptr)), nullptr);
+  TestScreen* templ =
+      templates.MakeScreen("Shop", {templates.MakeElements("Elements", KVXLayout())});
+  EXPECT_EQ(scene.ui->InstantiateMultiLayoutUI<TestScreen>(static_cast<const TestScreen*>(nullptr)),
+            nullptr);
 
   TestScreen* onCanvas = scene.ui->InstantiateMultiLayoutUI(templ);
   ASSERT_NE(onCanvas, nullptr);
   EXPECT_EQ(onCanvas->GetSceneObject()->Parent(), scene.canvas);
-  EXPECT_EQ(eng::LayoutRect::Of(onCanvas->GetSceneObject())->AnchoredPosition(), eng::Vector2(0, 0));
+  EXPECT_EQ(eng::LayoutRect::Of(onCanvas->GetSceneObject())->AnchoredPosition(),
+            eng::Vector2(0, 0));
   EXPECT_EQ(MadeNames(onCanvas), Strings{"Elements(Clone)"});
   // The template itself stays as it was.
   EXPECT_TRUE(templ->GetInstancedLayouts().empty());
@@ -304,7 +316,8 @@ TEST(KVXMultiLayoutUI, ScreensAreMadeUnderTheCanvasAParentOrFromTheResources) {
   TestScreen* underHolder = scene.ui->InstantiateMultiLayoutUI(templ, holder);
   ASSERT_NE(underHolder, nullptr);
   EXPECT_EQ(underHolder->GetSceneObject()->Parent(), holder->GetSceneObject());
-  EXPECT_EQ(scene.ui->InstantiateMultiLayoutUI(templ, nullptr)->GetSceneObject()->Parent(), scene.canvas);
+  EXPECT_EQ(scene.ui->InstantiateMultiLayoutUI(templ, nullptr)->GetSceneObject()->Parent(),
+            scene.canvas);
 
   // From the resources: the template's tree is built under the canvas and initialised.
   Elements* shopElements = templates.MakeElements("ShopElements", Layout(1, -1, -1));
@@ -314,8 +327,10 @@ TEST(KVXMultiLayoutUI, ScreensAreMadeUnderTheCanvasAParentOrFromTheResources) {
     object->AddComponent<TestScreen>()->layoutPrefabs.emplace_back(shopElements);
     return object;
   });
-  eng::AssetRegistry::RegisterTemplate("UI/Screens/Empty", [] { return eng::SceneObject::Create("EmptyScreen"); });
-  const KVX::KVXStringBackedGameObjectAsset shopAsset("Assets/Game/Resources/UI/Screens/Shop.prefab");
+  eng::AssetRegistry::RegisterTemplate("UI/Screens/Empty",
+                                       [] { return eng::SceneObject::Create("EmptyScreen"); });
+  const KVX::KVXStringBackedGameObjectAsset shopAsset(
+      "Assets/Game/Resources/UI/Screens/Shop.prefab");
   TestScreen* loaded = scene.ui->InstantiateMultiLayoutUI<TestScreen>(&shopAsset);
   ASSERT_NE(loaded, nullptr);
   EXPECT_EQ(loaded->Name(), "ShopScreen(Clone)");
@@ -327,9 +342,10 @@ TEST(KVXMultiLayoutUI, ScreensAreMadeUnderTheCanvasAParentOrFromTheResources) {
     std::optional<std::string> path;
     size_t errors;
   };
-  for (const Refused& c : {Refused{"no asset", std::nullopt, 0}, Refused{"unset path", std::string(), 0},
-                           Refused{"missing resource", std::string("Assets/Resources/UI/Screens/Gone.prefab"), 1},
-                           Refused{"no screen in it", std::string("Assets/Resources/UI/Screens/Empty.prefab"), 1}}) {
+  for (const Refused& c :
+       {Refused{"no asset", std::nullopt, 0}, Refused{"unset path", std::string(), 0},
+        Refused{"missing resource", std::string("Assets/Resources/UI/Screens/Gone.prefab"), 1},
+        Refused{"no screen in it", std::string("Assets/Resources/UI/Screens/Empty.prefab"), 1}}) {
     SCOPED_TRACE(c.name);
     const int children = scene.canvas->GetTransform()->ChildCount();
     const KVX::KVXStringBackedGameObjectAsset asset(c.path.value_or(""));
@@ -343,8 +359,9 @@ TEST(KVXMultiLayoutUI, ScreensAreMadeUnderTheCanvasAParentOrFromTheResources) {
 TEST(KVXMultiLayoutUI, AScreenOnTheStackSwitchesLayoutWhenTheScreenTurns) {
   Scene scene;
   Templates templates(scene);
-  TestScreen* screen = scene.ui->InstantiateMultiLayoutUI(templates.MakeScreen(
-      "Screen", {templates.MakeElements("Portrait", Layout(1, 1, -1)), templates.MakeElements("Landscape", Layout(1, 2, -1))}));
+  TestScreen* screen = scene.ui->InstantiateMultiLayoutUI(
+      templates.MakeScreen("Screen", {templates.MakeElements("Portrait", Layout(1, 1, -1)),
+                                      templates.MakeElements("Landscape", Layout(1, 2, -1))}));
   ASSERT_NE(screen, nullptr);
   scene.Frame();  // the first update's change is handed on
   scene.ui->ShowView(screen);
@@ -372,8 +389,9 @@ TEST(KVXMultiLayoutUI, EachLayoutIsVisitedInMakingOrderUntilTheScreenGoes) {
   Scene scene;
   Templates templates(scene);
   TestScreen* screen = scene.ui->InstantiateMultiLayoutUI(templates.MakeScreen(
-      "Screen", {templates.MakeElements("First", KVXLayout()), templates.MakeElements("Second", KVXLayout()),
-                 templates.MakeElements("Third", KVXLayout())}));
+      "Screen",
+      {templates.MakeElements("First", KVXLayout()), templates.MakeElements("Second", KVXLayout()),
+       templates.MakeElements("Third", KVXLayout())}));
   ASSERT_NE(screen, nullptr);
   Strings visited;
   screen->ForEachLayout(nullptr);
@@ -401,12 +419,15 @@ TEST(KVXMultiLayoutUI, AHookOrListenerMayDestroyTheScreenTheOtherScreenOrTheMana
   for (const Victim victim : {Victim::Screen, Victim::Other, Victim::Manager}) {
     for (const std::string& hook : hooks) {
       SCOPED_TRACE(hook + " destroys " +
-                   (victim == Victim::Screen ? "the screen" : victim == Victim::Other ? "the other" : "the manager"));
+                   (victim == Victim::Screen  ? "the screen"
+                    : victim == Victim::Other ? "the other"
+                                              : "the manager"));
       Scene scene;
       Templates templates(scene);
       Elements* portrait = templates.MakeElements("Portrait", Layout(1, 1, -1));
       Elements* landscape = templates.MakeElements("Landscape", Layout(1, 2, -1));
-      TestScreen* other = scene.ui->InstantiateMultiLayoutUI(templates.MakeScreen("Other", {portrait, landscape}));
+      TestScreen* other =
+          scene.ui->InstantiateMultiLayoutUI(templates.MakeScreen("Other", {portrait, landscape}));
       ASSERT_NE(other, nullptr);
       // Shared with the copies of the hooked templates, and spent once used.
       auto aim = std::make_shared<eng::ObjPtr<eng::SceneObject>>();
@@ -422,13 +443,15 @@ TEST(KVXMultiLayoutUI, AHookOrListenerMayDestroyTheScreenTheOtherScreenOrTheMana
       };
       if (victim == Victim::Other) setTarget(other->GetSceneObject());
       if (victim == Victim::Manager) setTarget(scene.ui->GetSceneObject());
-      if (hook == "listener before") scene.ui->onLayoutChanged += [destroy](KVXLayout) { destroy(); };
+      if (hook == "listener before")
+        scene.ui->onLayoutChanged += [destroy](KVXLayout) { destroy(); };
 
       TestScreen* screenTemplate = templates.MakeScreen("Screen", {portrait, landscape});
       if (hook == "enable during init") {
         Elements* hooked = templates.MakeElements("Hooked", Layout(1, 1, -1));
         hooked->onEnable = destroy;
-        screenTemplate->layoutPrefabs = {eng::ObjPtr<Elements>(hooked), eng::ObjPtr<Elements>(landscape)};
+        screenTemplate->layoutPrefabs = {eng::ObjPtr<Elements>(hooked),
+                                         eng::ObjPtr<Elements>(landscape)};
       }
       eng::ObjPtr<TestScreen> screen;
       if (victim == Victim::Screen && hook == "enable during init") {
@@ -446,7 +469,8 @@ TEST(KVXMultiLayoutUI, AHookOrListenerMayDestroyTheScreenTheOtherScreenOrTheMana
         if (hook == "enable on turn") made->GetInstancedLayouts().front()->onEnable = destroy;
       }
       if (hook == "listener after") {
-        if (KVX::KVXUIManager* ui = KVX::KVXUIManager::instance().Get()) ui->onLayoutChanged += [destroy](KVXLayout) { destroy(); };
+        if (KVX::KVXUIManager* ui = KVX::KVXUIManager::instance().Get())
+          ui->onLayoutChanged += [destroy](KVXLayout) { destroy(); };
       }
 
       Resize(scene, 1920, 1080);

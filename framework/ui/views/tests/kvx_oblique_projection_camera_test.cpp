@@ -54,9 +54,11 @@ TEST(KVXObliqueProjectionCamera, ZeroScaleIsThePlainOrthographicProjection) {
   EXPECT_TRUE(scene.camera->Orthographic());
   eng::Matrix4x4 expected = eng::Matrix4x4::Ortho(-10, 10, -5, 5, 0.3f, 1000.0f);
   for (int r = 0; r < 4; ++r) {
-    for (int c = 0; c < 4; ++c) EXPECT_NEAR(scene.camera->ProjectionMatrix()(r, c), expected(r, c), 1e-6f);
+    for (int c = 0; c < 4; ++c)
+      EXPECT_NEAR(scene.camera->ProjectionMatrix()(r, c), expected(r, c), 1e-6f);
   }
-  for (const eng::Vector3& p : {eng::Vector3{1, 2, 0}, eng::Vector3{-7, 3, 20}, eng::Vector3{4, -4, 100}}) {
+  for (const eng::Vector3& p :
+       {eng::Vector3{1, 2, 0}, eng::Vector3{-7, 3, 20}, eng::Vector3{4, -4, 100}}) {
     ExpectNear(scene.camera->WorldToViewportPoint(p), scene.plain->WorldToViewportPoint(p));
   }
 }
@@ -69,15 +71,17 @@ TEST(KVXObliqueProjectionCamera, DepthShiftsPointsAlongTheAngleAwayFromTheCentre
     eng::Vector2 shift;
   };
   const float k = 0.4f * std::sqrt(0.5f);
-  for (const Case& c : {Case{45, 5, {0, 0}}, Case{45, 7, {2 * k, 2 * k}}, Case{45, 2, {-3 * k, -3 * k}},
-                        Case{90, 7, {0, 0.8f}}, Case{0, 6, {0.4f, 0}}}) {
+  for (const Case& c :
+       {Case{45, 5, {0, 0}}, Case{45, 7, {2 * k, 2 * k}}, Case{45, 2, {-3 * k, -3 * k}},
+        Case{90, 7, {0, 0.8f}}, Case{0, 6, {0.4f, 0}}}) {
     SCOPED_TRACE("angle " + std::to_string(c.angle) + " z " + std::to_string(c.worldZ));
     CameraScene scene(c.angle, 0.4f, 10.0f);
     const eng::Vector3 p{1, 2, c.worldZ};
     ExpectNear(scene.camera->WorldToViewportPoint(p),
                scene.plain->WorldToViewportPoint({p.x + c.shift.x, p.y + c.shift.y, p.z}));
     // Back-projection returns the point that was drawn there.
-    ExpectNear(scene.oblique->ViewportToWorldPoint(scene.camera->WorldToViewportPoint(p)), p, 1e-3f);
+    ExpectNear(scene.oblique->ViewportToWorldPoint(scene.camera->WorldToViewportPoint(p)), p,
+               1e-3f);
   }
 }
 
@@ -112,11 +116,13 @@ TEST(KVXObliqueProjectionCamera, ScreenPointRaysRunFromTheNearPlaneThroughThePix
     SCOPED_TRACE(std::to_string(pixel.x) + "," + std::to_string(pixel.y));
     KVX::KVXRay ray = scene.oblique->ScreenPointToRay(pixel);
     EXPECT_NEAR(ray.origin.z, -5.0f + scene.camera->NearClipPlane(), 1e-3f);
-    const float length = std::sqrt(ray.direction.x * ray.direction.x + ray.direction.y * ray.direction.y +
-                                   ray.direction.z * ray.direction.z);
+    const float length =
+        std::sqrt(ray.direction.x * ray.direction.x + ray.direction.y * ray.direction.y +
+                  ray.direction.z * ray.direction.z);
     EXPECT_NEAR(length, 1.0f, 1e-4f);
     for (float along : {0.0f, 5.0f, 50.0f}) {
-      const eng::Vector3 p{ray.origin.x + ray.direction.x * along, ray.origin.y + ray.direction.y * along,
+      const eng::Vector3 p{ray.origin.x + ray.direction.x * along,
+                           ray.origin.y + ray.direction.y * along,
                            ray.origin.z + ray.direction.z * along};
       const eng::Vector3 screen = scene.camera->WorldToScreenPoint(p);
       EXPECT_NEAR(screen.x, pixel.x, 0.05f);

@@ -17,10 +17,13 @@ using KVX::KVXSafeAreaPadding;
 using view_test::Scene;
 
 // 1440 × 3200 pixels at 1.3333 pixels a unit: a 90-unit top margin and a 45-unit bottom one.
-Scene NotchedScene() { return Scene(1440, 3200, eng::Rect(0, 60, 1440, 3020)); }
+Scene NotchedScene() {
+  return Scene(1440, 3200, eng::Rect(0, 60, 1440, 3020));
+}
 
-eng::LayoutRect* AddRect(Scene& scene, eng::Vector2 anchorMin, eng::Vector2 anchorMax, eng::Vector2 size,
-                         eng::Vector2 offsetMin = {0, 0}, eng::Vector2 offsetMax = {0, 0}) {
+eng::LayoutRect* AddRect(Scene& scene, eng::Vector2 anchorMin, eng::Vector2 anchorMax,
+                         eng::Vector2 size, eng::Vector2 offsetMin = {0, 0},
+                         eng::Vector2 offsetMax = {0, 0}) {
   auto* object = eng::SceneObject::Create("Panel", scene.canvas);
   object->SetActive(false);  // configured before it wakes, as loaded from a scene
   auto* rect = object->AddComponent<eng::LayoutRect>();
@@ -32,7 +35,8 @@ eng::LayoutRect* AddRect(Scene& scene, eng::Vector2 anchorMin, eng::Vector2 anch
   return rect;
 }
 
-KVXSafeAreaOffset* AddOffset(eng::LayoutRect* rect, int options, int invert = 0, bool overlap = false) {
+KVXSafeAreaOffset* AddOffset(eng::LayoutRect* rect, int options, int invert = 0,
+                             bool overlap = false) {
   auto* offset = rect->GetSceneObject()->AddComponent<KVXSafeAreaOffset>();
   offset->offsetOptions = options;
   offset->invertOffset = invert;
@@ -48,7 +52,8 @@ TEST(KVXSafeAreaOffset, MovesTheNamedEdgesByTheMargins) {
     eng::Vector2 offsetMin, offsetMax;
   };
   using O = KVXSafeAreaOffset;
-  for (const Case& c : {Case{"top", O::Top, 0, {0, 0}, {0, -90}}, Case{"top inverted", O::Top, O::Top, {0, 0}, {0, 90}},
+  for (const Case& c : {Case{"top", O::Top, 0, {0, 0}, {0, -90}},
+                        Case{"top inverted", O::Top, O::Top, {0, 0}, {0, 90}},
                         Case{"top and bottom", O::Top | O::Bottom, 0, {0, 45}, {0, -90}},
                         Case{"bottom inverted", O::Top | O::Bottom, O::Bottom, {0, -45}, {0, -90}},
                         Case{"none", 0, O::Top, {0, 0}, {0, 0}}}) {
@@ -66,7 +71,8 @@ TEST(KVXSafeAreaOffset, MovesTheNamedEdgesByTheMargins) {
 TEST(KVXSafeAreaOffset, OverlapModeMovesOnlyWhatReachesIntoAMargin) {
   Scene scene = NotchedScene();
   // Anchored at the centre: wholly inside the safe area.
-  eng::LayoutRect* inside = AddRect(scene, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {-50, -50}, {50, 50});
+  eng::LayoutRect* inside =
+      AddRect(scene, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {-50, -50}, {50, 50});
   AddOffset(inside, KVXSafeAreaOffset::Top | KVXSafeAreaOffset::Bottom, 0, true);
   EXPECT_EQ(inside->OffsetMin(), eng::Vector2(-50, -50));
   EXPECT_EQ(inside->OffsetMax(), eng::Vector2(50, 50));
@@ -106,7 +112,8 @@ TEST(KVXSafeAreaPadding, AddsRoundedMarginsToTheGroupPaddingAndRestoresIt) {
   auto* group = object->AddComponent<eng::VerticalLayoutGroup>();
   group->SetPadding({5, 6, 7, 8});
   auto* padding = object->AddComponent<KVXSafeAreaPadding>();
-  padding->paddingOptions = KVXSafeAreaPadding::Top | KVXSafeAreaPadding::Bottom | KVXSafeAreaPadding::Left;
+  padding->paddingOptions =
+      KVXSafeAreaPadding::Top | KVXSafeAreaPadding::Bottom | KVXSafeAreaPadding::Left;
   padding->invertPadding = KVXSafeAreaPadding::Bottom;
   object->SetActive(true);
   EXPECT_EQ(group->Padding().left, 5);
@@ -120,7 +127,8 @@ TEST(KVXSafeAreaPadding, AddsRoundedMarginsToTheGroupPaddingAndRestoresIt) {
 
 TEST(KVXSafeAreaPadding, WithoutALayoutGroupLogsOnceAndChangesNothing) {
   std::vector<std::string> errors;
-  rt::Delegate<void(const std::string&)> listener([&errors](const std::string& t) { errors.push_back(t); });
+  rt::Delegate<void(const std::string&)> listener(
+      [&errors](const std::string& t) { errors.push_back(t); });
   KVX::KVXLogger::onErrorLogged() += listener;
   {
     Scene scene = NotchedScene();
@@ -136,7 +144,9 @@ TEST(KVXSafeAreaPadding, WithoutALayoutGroupLogsOnceAndChangesNothing) {
     EXPECT_EQ(rect->OffsetMax(), eng::Vector2(50, 50));
   }
   KVX::KVXLogger::onErrorLogged() -= listener;
-  EXPECT_EQ(errors, std::vector<std::string>{"[VQError] No layout group attached to object Bare, unable to adjust padding"});
+  EXPECT_EQ(errors,
+            std::vector<std::string>{
+                "[VQError] No layout group attached to object Bare, unable to adjust padding"});
 }
 
 TEST(KVXDebugSafeAreaInsets, SimulatedSafeAreaFollowsTheOrientation) {

@@ -62,11 +62,11 @@ TEST(KVXOrientationChangeEvent, TellsLandscapeAndPortraitApart) {
   EXPECT_EQ(scene.event->viewWidth(), 1000);
   EXPECT_EQ(scene.event->viewHeight(), 2000);
   const std::vector<Step> steps = {
-      {1000, 2100, {}, O::Portrait},               // still portrait
+      {1000, 2100, {}, O::Portrait},                  // still portrait
       {2000, 1000, {"landscape"}, O::LandscapeLeft},  // turned
-      {2100, 1000, {}, O::LandscapeLeft},          // still landscape
-      {1000, 2000, {"portrait"}, O::Portrait},     // turned back
-      {1000, 1000, {"portrait"}, O::Portrait},     // a square view fires on every change
+      {2100, 1000, {}, O::LandscapeLeft},             // still landscape
+      {1000, 2000, {"portrait"}, O::Portrait},        // turned back
+      {1000, 1000, {"portrait"}, O::Portrait},        // a square view fires on every change
       {1100, 1100, {"portrait"}, O::Portrait},
       {1000, 2000, {}, O::Portrait},
   };
@@ -115,8 +115,10 @@ TEST(KVXOrientationChangeEvent, ListenerMayDestroyTheComponent) {
     bool destroyObject;
     int width, height;
   };
-  for (const Case& c : {Case{"component on landscape", false, 2000, 1000}, Case{"object on landscape", true, 2000, 1000},
-                        Case{"component on portrait", false, 1000, 1000}, Case{"object on portrait", true, 1000, 1000}}) {
+  for (const Case& c : {Case{"component on landscape", false, 2000, 1000},
+                        Case{"object on landscape", true, 2000, 1000},
+                        Case{"component on portrait", false, 1000, 1000},
+                        Case{"object on portrait", true, 1000, 1000}}) {
     SCOPED_TRACE(c.name);
     OrientationScene scene;
     eng::ObjPtr<KVXOrientationChangeEvent> event = scene.event;
@@ -154,8 +156,8 @@ TEST(KVXAspectRatioScaler, FitsInsideItsParentKeepingItsShape) {
   for (const Case& c : {Case{{200, 100}, {100, 100}, 0.5f}, Case{{200, 100}, {400, 100}, 1.0f},
                         Case{{200, 100}, {100, 400}, 0.5f}, Case{{100, 200}, {400, 100}, 0.5f},
                         Case{{100, 200}, {100, 100}, 0.5f}, Case{{100, 100}, {300, 300}, 3.0f}}) {
-    SCOPED_TRACE(std::to_string(c.own.x) + "x" + std::to_string(c.own.y) + " in " + std::to_string(c.parent.x) + "x" +
-                 std::to_string(c.parent.y));
+    SCOPED_TRACE(std::to_string(c.own.x) + "x" + std::to_string(c.own.y) + " in " +
+                 std::to_string(c.parent.x) + "x" + std::to_string(c.parent.y));
     testing_support::FrameDriver driver;
     eng::LayoutRect* parent = MakeRect("Parent", c.parent);
     eng::LayoutRect* own = MakeRect("Own", c.own, parent->GetSceneObject());

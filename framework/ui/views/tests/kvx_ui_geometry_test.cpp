@@ -33,8 +33,9 @@ TEST(KVXUIGeometry, TheCanvasKeepsItsShortSideAt1080Units) {
     eng::Vector2 canvas;
     float scale;
   };
-  for (const Case& c : {Case{1080, 2340, {1080, 2340}, 1.0f}, Case{1440, 3200, {1080, 2400}, 1.3333f},
-                        Case{2400, 1080, {2400, 1080}, 1.0f}}) {
+  for (const Case& c :
+       {Case{1080, 2340, {1080, 2340}, 1.0f}, Case{1440, 3200, {1080, 2400}, 1.3333f},
+        Case{2400, 1080, {2400, 1080}, 1.0f}}) {
     SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
     Scene scene(c.width, c.height);
     EXPECT_NEAR(scene.ui->GetCanvasSize().x, c.canvas.x, 0.01f);
@@ -97,20 +98,21 @@ TEST(KVXUIGeometry, TheFittedThresholdPartsATapFromADrag) {
   scene.ui->eventSystem = events;
   scene.ui->HandleScreenResize(1080, 1920);
   eng::Canvas* overlay = ui_test_tree::OverlayCanvas("Overlay");
-  eng::LayoutRect* view = ui_test_tree::Rect(overlay->GetSceneObject(), "Scroll", {0, 0}, {0, 0}, {0.5f, 0.5f},
-                                             {540, 960}, {800, 1600});
+  eng::LayoutRect* view = ui_test_tree::Rect(overlay->GetSceneObject(), "Scroll", {0, 0}, {0, 0},
+                                             {0.5f, 0.5f}, {540, 960}, {800, 1600});
   view->GetSceneObject()->AddComponent<eng::Image>();
   auto* scroll = view->GetSceneObject()->AddComponent<eng::ScrollView>();
-  eng::LayoutRect* content =
-      ui_test_tree::Rect(view->GetSceneObject(), "Content", {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 4000});
+  eng::LayoutRect* content = ui_test_tree::Rect(view->GetSceneObject(), "Content", {0, 1}, {1, 1},
+                                                {0.5f, 1}, {0, 0}, {0, 4000});
   scroll->SetContent(content);
   scroll->SetHorizontal(false);
-  eng::LayoutRect* item =
-      ui_test_tree::Rect(content->GetSceneObject(), "Item", {0, 0}, {0, 0}, {0.5f, 0.5f}, {0, 0}, {400, 200});
+  eng::LayoutRect* item = ui_test_tree::Rect(content->GetSceneObject(), "Item", {0, 0}, {0, 0},
+                                             {0.5f, 0.5f}, {0, 0}, {400, 200});
   item->SetPosition(eng::Vector3(540, 1200, 0));
   item->GetSceneObject()->AddComponent<eng::Image>();
   int clicks = 0;
-  item->GetSceneObject()->AddComponent<eng::Button>()->OnClick().AddListener([&clicks] { ++clicks; });
+  item->GetSceneObject()->AddComponent<eng::Button>()->OnClick().AddListener(
+      [&clicks] { ++clicks; });
 
   struct Case {
     float move;

@@ -226,8 +226,8 @@ TEST(KVXUIManager, BlockingFollowsTheFirstShowAndEachLastDismissal) {
   EXPECT_TRUE(scene.ui->DismissView(b));
   EXPECT_TRUE(scene.ui->DismissView(a, nullptr, nullptr, true, true));
   scene.Settle();
-  EXPECT_EQ(scene.Events(), (Strings{"B:willBeDismissed", "A:willBeDismissed", "B:wasDismissed", "unblocked",
-                                     "A:wasDismissed", "unblocked"}));
+  EXPECT_EQ(scene.Events(), (Strings{"B:willBeDismissed", "A:willBeDismissed", "B:wasDismissed",
+                                     "unblocked", "A:wasDismissed", "unblocked"}));
 }
 
 TEST(KVXUIManager, AFullScreenCoverHidesWhatLiesBelowUntilItLeaves) {
@@ -366,9 +366,9 @@ TEST(KVXUIManager, TheSafeAreaDimmerIsMadeOnlyOnADeviceWithASafeArea) {
 
 // Each hook, completion and event of a show and a dismissal may destroy the manager or the view.
 TEST(KVXUIManager, AViewOrACallbackMayDestroyTheManagerOrTheView) {
-  const std::vector<std::string> hooks{"willBeShown",     "wasShown",     "willBeDismissed", "wasDismissed",
-                                       "show completion", "dismiss completion", "blocked",  "unblocked",
-                                       "dismissed event"};
+  const std::vector<std::string> hooks{"willBeShown",  "wasShown",        "willBeDismissed",
+                                       "wasDismissed", "show completion", "dismiss completion",
+                                       "blocked",      "unblocked",       "dismissed event"};
   for (const bool destroyManager : {true, false}) {
     for (const std::string& hook : hooks) {
       for (const bool animated : {true, false}) {
@@ -389,10 +389,12 @@ TEST(KVXUIManager, AViewOrACallbackMayDestroyTheManagerOrTheView) {
         if (hook == "dismissed event") scene.ui->OnViewDismissed += destroy;
         const eng::ObjPtr<eng::SceneObject> alive(viewObject);
 
-        scene.ui->ShowView(view, nullptr, hook == "show completion" ? std::function<void()>(destroy) : nullptr);
+        scene.ui->ShowView(view, nullptr,
+                           hook == "show completion" ? std::function<void()>(destroy) : nullptr);
         scene.Settle();
         if (KVX::KVXUIManager* ui = KVX::KVXUIManager::instance().Get(); ui != nullptr && alive) {
-          ui->DismissView(view, nullptr, hook == "dismiss completion" ? std::function<void()>(destroy) : nullptr);
+          ui->DismissView(view, nullptr,
+                          hook == "dismiss completion" ? std::function<void()>(destroy) : nullptr);
         }
         scene.Settle();
         scene.Frames(3);

@@ -3,27 +3,44 @@
 namespace view_test {
 
 void TestUIManager::ShowMessageBox(const KVX::KVXMessageBoxConfig&) {}
-KVX::KVXIPresentableUIView* TestUIManager::ShowMessageBoxAndReturnIt(const KVX::KVXMessageBoxConfig&) {
+KVX::KVXIPresentableUIView* TestUIManager::ShowMessageBoxAndReturnIt(
+    const KVX::KVXMessageBoxConfig&) {
   return nullptr;
 }
 void TestUIManager::ShowInternetConnectionRequired(Action) {}
 void TestUIManager::ShowAdNotAvailableMessage(Action) {}
 void TestUIManager::ShowNoSkippingAdMessage(Action) {}
 
-void TestView::ViewWillBeShown() { Note("willBeShown"); }
-void TestView::ViewWasShown() { Note("wasShown"); }
-void TestView::ViewWillBeDismissed() { Note("willBeDismissed"); }
-void TestView::ViewWasDismissed() { Note("wasDismissed"); }
+void TestView::ViewWillBeShown() {
+  Note("willBeShown");
+}
+void TestView::ViewWasShown() {
+  Note("wasShown");
+}
+void TestView::ViewWillBeDismissed() {
+  Note("willBeDismissed");
+}
+void TestView::ViewWasDismissed() {
+  Note("wasDismissed");
+}
 bool TestView::HandleBackButtonPressed() {
   Note("back");
   if (dismissOnBack) KVX::KVXUIManager::instance()->DismissView(this);
   return true;
 }
-const KVX::KVXPresentationParams* TestView::GetPresentationParams() { return params.get(); }
-eng::Transform* TestView::GetPresentationTarget() { return nullptr; }
-void TestView::DoUpdate(KVX::KVXTimeVals) { Note("update"); }
+const KVX::KVXPresentationParams* TestView::GetPresentationParams() {
+  return params.get();
+}
+eng::Transform* TestView::GetPresentationTarget() {
+  return nullptr;
+}
+void TestView::DoUpdate(KVX::KVXTimeVals) {
+  Note("update");
+}
 void TestView::DoFirstUpdate() {}
-bool TestView::IsCovering() { return covering; }
+bool TestView::IsCovering() {
+  return covering;
+}
 
 void TestView::Note(const std::string& hook) {
   if (log != nullptr) log->push_back(Name() + ":" + hook);
@@ -31,10 +48,18 @@ void TestView::Note(const std::string& hook) {
   if (found != actions.end() && found->second) found->second();
 }
 
-bool DimmableView::onlyDimTablet() const { return onlyTablet; }
-bool DimmableView::clickingDimmerDismissesView() const { return clickDismisses; }
-void DimmableView::ViewDismissedByClickingDimmer() { Note("dimmerClicked"); }
-bool DimmableView::ShouldDoSafeAreaDim() { return safeAreaDim; }
+bool DimmableView::onlyDimTablet() const {
+  return onlyTablet;
+}
+bool DimmableView::clickingDimmerDismissesView() const {
+  return clickDismisses;
+}
+void DimmableView::ViewDismissedByClickingDimmer() {
+  Note("dimmerClicked");
+}
+bool DimmableView::ShouldDoSafeAreaDim() {
+  return safeAreaDim;
+}
 
 PersistentView::~PersistentView() = default;
 
@@ -75,7 +100,8 @@ eng::SceneObject* SceneParts::MakeViewObject(const std::string& name) {
 
 void SceneParts::Frame(float seconds) {
   tweens->DoUpdate(KVX::KVXTimeVals(seconds, seconds));
-  if (KVX::KVXUIManager* manager = KVX::KVXUIManager::instance().Get()) manager->DoUpdate({seconds, seconds});
+  if (KVX::KVXUIManager* manager = KVX::KVXUIManager::instance().Get())
+    manager->DoUpdate({seconds, seconds});
 }
 
 void SceneParts::Frames(int count, float seconds) {

@@ -67,7 +67,8 @@ class DimmableView : public eng::Cloneable<DimmableView, TestView>, public KVX::
   bool safeAreaDim = false;
 };
 
-class PersistentView : public eng::Cloneable<PersistentView, TestView>, public KVX::KVXIPersistentUI {
+class PersistentView : public eng::Cloneable<PersistentView, TestView>,
+                       public KVX::KVXIPersistentUI {
  public:
   ~PersistentView() override;
 };
@@ -105,7 +106,8 @@ class SceneParts {
 template <class UIManager = TestUIManager>
 class BasicScene : public SceneParts {
  public:
-  explicit BasicScene(int width = 1080, int height = 1920, std::optional<eng::Rect> safeArea = std::nullopt)
+  explicit BasicScene(int width = 1080, int height = 1920,
+                      std::optional<eng::Rect> safeArea = std::nullopt)
       : SceneParts(width, height, safeArea) {
     ui = eng::SceneObject::Create("UI")->AddComponent<UIManager>();
     AttachUIManager(ui);

@@ -56,7 +56,8 @@ TEST(ControllerZVMLoadingScreenTest, WaitsForAdParamsOnlyWhenTheSceneBeatsTheFir
     bool sceneFirst;
     double expectedWait;
   };
-  for (const Case& c : {Case{"scene before first update", true, 2.0}, Case{"scene after first update", false, 0.0}}) {
+  for (const Case& c : {Case{"scene before first update", true, 2.0},
+                        Case{"scene after first update", false, 0.0}}) {
     SCOPED_TRACE(c.name);
     LoadingScene s(/*holdFirstUpdate=*/c.sceneFirst);
     s.consentCheck->frames = 1;
@@ -64,7 +65,8 @@ TEST(ControllerZVMLoadingScreenTest, WaitsForAdParamsOnlyWhenTheSceneBeatsTheFir
     double firstUpdateTime = -1.0;
     s.driver.TickUntil([&] {
       s.Observe();
-      if (firstUpdateTime < 0 && s.app->FirstUpdatePerformed()) firstUpdateTime = eng::Time::RealtimeSinceStartup();
+      if (firstUpdateTime < 0 && s.app->FirstUpdatePerformed())
+        firstUpdateTime = eng::Time::RealtimeSinceStartup();
       return s.app->promptTime >= 0;
     });
     ASSERT_GE(firstUpdateTime, 0.0);
@@ -135,7 +137,8 @@ TEST(ControllerZVMLoadingScreenTest, FadeWaitsForSettledFrameTimes) {
     s.screen->BeginLoadingProcess();
     ASSERT_TRUE(s.driver.TickUntil([&] { return s.app->promptTime >= 0; }));
     const double start = s.app->promptTime;
-    for (int i = 0; Screen::isLoadingScreenVisible() && i < 100; ++i) s.driver.TickWith(i % 2 == 0 ? 0.3 : 0.01);
+    for (int i = 0; Screen::isLoadingScreenVisible() && i < 100; ++i)
+      s.driver.TickWith(i % 2 == 0 ? 0.3 : 0.01);
     const double waited = eng::Time::RealtimeSinceStartup() - start;
     EXPECT_FALSE(Screen::isLoadingScreenVisible());
     EXPECT_GE(waited, 2.0);
@@ -167,10 +170,14 @@ TEST(ControllerZVMLoadingScreenTest, MinimumTimeAppliesOnlyWhileAHintShows) {
     s.services->english = c.english;
     // Made again, so that the hint component reads the language it now has.
     eng::DestroyImmediate(s.tips);
-    s.tips = s.root->GetComponentInChildren<eng::Label>(true)->GetSceneObject()->AddComponent<ZVM::Loader_ZVM_Text_Hints>();
+    s.tips = s.root->GetComponentInChildren<eng::Label>(true)
+                 ->GetSceneObject()
+                 ->AddComponent<ZVM::Loader_ZVM_Text_Hints>();
     s.screen->loadingScreenTips = s.tips;
     s.screen->minimumLoadTime = c.minimumLoadTime;
-    if (c.storedOverride >= 0) eng::StoredSettings::Shared().SetFloat(Screen::MIN_LOADING_TIME_WITH_TIP_OVERRIDE_PREF_KEY, c.storedOverride);
+    if (c.storedOverride >= 0)
+      eng::StoredSettings::Shared().SetFloat(Screen::MIN_LOADING_TIME_WITH_TIP_OVERRIDE_PREF_KEY,
+                                             c.storedOverride);
     s.consentCheck->frames = 16;  // half a second before the scene is asked for
     s.screen->BeginLoadingProcess();
     s.RunUntilDismissed();
@@ -247,7 +254,8 @@ TEST(ControllerZVMLoadingScreenTest, OrientationSetsTheCanvasAndTheLabels) {
     eng::Vector2 reference;
     float margin;
   };
-  for (const Case& c : {Case{true, 0.0f, {1080, 1920}, 40.0f}, Case{false, 1.0f, {1920, 1080}, 120.0f}}) {
+  for (const Case& c :
+       {Case{true, 0.0f, {1080, 1920}, 40.0f}, Case{false, 1.0f, {1920, 1080}, 120.0f}}) {
     SCOPED_TRACE(c.portrait);
     LoadingScene s;
     auto* scaler = s.root->AddComponent<eng::CanvasScaler>();
@@ -337,10 +345,11 @@ TEST(ControllerZVMLoadingScreenTest, DestroyedFromInsideItsCallOuts) {
          s.screen->BeginLoadingProcess();
          s.popups->confirm.Invoke();
          // The check completes at its next update, destroying the controller first.
-         s.consentCheck->pending = rt::Delegate<void()>([&s, destroyNow, done = s.consentCheck->pending] {
-           destroyNow(s);
-           done.Invoke();
-         });
+         s.consentCheck->pending =
+             rt::Delegate<void()>([&s, destroyNow, done = s.consentCheck->pending] {
+               destroyNow(s);
+               done.Invoke();
+             });
        },
        {"visible"}},
       {"while the update check runs",

@@ -52,7 +52,8 @@ TEST(KVXBadgeTest, AttachingTwiceLeavesOneBadgeShowingOne) {
   EXPECT_TRUE(second->textComponent->GetSceneObject()->ActiveSelf());
   EXPECT_EQ(s.badgeTemplate->textComponent->Text(), "9");  // the template is untouched
   EXPECT_EQ(KVX::KVXBadge::Attach(s.badgeTemplate, static_cast<eng::Transform*>(nullptr)), nullptr);
-  EXPECT_EQ(KVX::KVXBadge::Attach(s.badgeTemplate, static_cast<const eng::Behaviour*>(nullptr)), nullptr);
+  EXPECT_EQ(KVX::KVXBadge::Attach(s.badgeTemplate, static_cast<const eng::Behaviour*>(nullptr)),
+            nullptr);
 }
 
 TEST(KVXBadgeTest, WithoutOptionsTheTemplatePlacementStays) {
@@ -74,15 +75,22 @@ TEST(KVXBadgeTest, OptionsPlaceScaleAndColourTheBadge) {
     bool textVisible;
     eng::Color color;
   };
-  KVX::KVXButtonBadgeOptions tinted(Location::TopLeft, KVX::PivotPreset::MiddleCenter, {0, 0}, 2.0f, nullptr);
+  KVX::KVXButtonBadgeOptions tinted(Location::TopLeft, KVX::PivotPreset::MiddleCenter, {0, 0}, 2.0f,
+                                    nullptr);
   tinted._useCustomColor = true;
   tinted._customColor = eng::Color(0, 0, 1, 1);
   tinted._textVisible = false;
   const std::vector<Case> cases = {
       {KVX::KVXButtonBadgeOptions(1.0f), {1, 0}, 1.0f, true, eng::Color(1, 0, 0, 1)},
-      {KVX::KVXButtonBadgeOptions(Location::MiddleCenter, KVX::PivotPreset::MiddleCenter), {0.5f, 0.5f}, 1.0f, true,
+      {KVX::KVXButtonBadgeOptions(Location::MiddleCenter, KVX::PivotPreset::MiddleCenter),
+       {0.5f, 0.5f},
+       1.0f,
+       true,
        eng::Color(1, 0, 0, 1)},
-      {KVX::KVXButtonBadgeOptions(Location::TopCenter, KVX::PivotPreset::MiddleCenter), {0.5f, 1}, 1.0f, true,
+      {KVX::KVXButtonBadgeOptions(Location::TopCenter, KVX::PivotPreset::MiddleCenter),
+       {0.5f, 1},
+       1.0f,
+       true,
        eng::Color(1, 0, 0, 1)},
       {tinted, {0, 1}, 2.0f, false, eng::Color(0, 0, 1, 1)},
   };
@@ -94,7 +102,8 @@ TEST(KVXBadgeTest, OptionsPlaceScaleAndColourTheBadge) {
     const auto targetCorners = s.target->WorldCorners();
     const auto badgeCorners = eng::LayoutRect::Of(badge->GetSceneObject())->WorldCorners();
     const eng::Vector3 badgeCentre = (badgeCorners[0] + badgeCorners[2]) * 0.5f;
-    const eng::Vector3 expected = targetCorners[0] + (targetCorners[3] - targetCorners[0]) * c.cornerFactor.x +
+    const eng::Vector3 expected = targetCorners[0] +
+                                  (targetCorners[3] - targetCorners[0]) * c.cornerFactor.x +
                                   (targetCorners[1] - targetCorners[0]) * c.cornerFactor.y;
     EXPECT_NEAR(badgeCentre.x, expected.x, 1e-3f) << static_cast<int>(c.options.badgeLocation());
     EXPECT_NEAR(badgeCentre.y, expected.y, 1e-3f) << static_cast<int>(c.options.badgeLocation());
@@ -143,10 +152,10 @@ TEST(KVXBadgeTest, LocationsMapToAnchorsAndOffsetFactors) {
     eng::Vector2 factor;
   };
   const std::vector<Case> cases = {
-      {0, A::TopRight, {1, 1}},      {1, A::TopCenter, {0, 1}},       {2, A::TopLeft, {-1, 1}},
-      {3, A::MiddleLeft, {-1, 0}},   {4, A::MiddleCenter, {0, 0}},    {5, A::MiddleRight, {1, 0}},
-      {6, A::BottomRight, {1, -1}},  {7, A::BottomCenter, {0, -1}},   {8, A::BottomLeft, {-1, -1}},
-      {9, A::MiddleCenter, {0, 0}},  {-1, A::MiddleCenter, {0, 0}},
+      {0, A::TopRight, {1, 1}},     {1, A::TopCenter, {0, 1}},     {2, A::TopLeft, {-1, 1}},
+      {3, A::MiddleLeft, {-1, 0}},  {4, A::MiddleCenter, {0, 0}},  {5, A::MiddleRight, {1, 0}},
+      {6, A::BottomRight, {1, -1}}, {7, A::BottomCenter, {0, -1}}, {8, A::BottomLeft, {-1, -1}},
+      {9, A::MiddleCenter, {0, 0}}, {-1, A::MiddleCenter, {0, 0}},
   };
   for (const Case& c : cases) {
     const auto location = static_cast<Location>(c.location);
@@ -169,8 +178,10 @@ TEST(KVXBadgeTest, BesideALabelTheBadgeSitsOnTheRenderedTextsCorner) {
   EXPECT_FLOAT_EQ(position.x, box.x + box.width * 0.5f + info.width * 0.5f);
   EXPECT_FLOAT_EQ(position.y, box.y + box.height * 0.5f + info.height * 0.5f);
   badge->SetPosition(*label, Location::BottomLeft, KVX::PivotPreset::MiddleCenter, {3, 4});
-  EXPECT_FLOAT_EQ(badge->GetTransform()->LocalPosition().x, 3 + box.x + box.width * 0.5f - info.width * 0.5f);
-  EXPECT_FLOAT_EQ(badge->GetTransform()->LocalPosition().y, 4 + box.y + box.height * 0.5f - info.height * 0.5f);
+  EXPECT_FLOAT_EQ(badge->GetTransform()->LocalPosition().x,
+                  3 + box.x + box.width * 0.5f - info.width * 0.5f);
+  EXPECT_FLOAT_EQ(badge->GetTransform()->LocalPosition().y,
+                  4 + box.y + box.height * 0.5f - info.height * 0.5f);
 }
 
 }  // namespace

@@ -47,10 +47,10 @@ TEST(KVXLongPressButtonTest, HoldTimesGiveTheLongPressTheClickOrBoth) {
     std::vector<std::string> events;
   };
   const std::vector<Case> cases = {
-      {0.5f, {"click"}},                // released before the long press
-      {0.75f, {"long"}},                // released at the long press: inside the lockout
-      {0.8125f, {"long"}},              // still inside the 0.1 s lockout
-      {0.90625f, {"long", "click"}},    // past the lockout: the click follows
+      {0.5f, {"click"}},              // released before the long press
+      {0.75f, {"long"}},              // released at the long press: inside the lockout
+      {0.8125f, {"long"}},            // still inside the 0.1 s lockout
+      {0.90625f, {"long", "click"}},  // past the lockout: the click follows
   };
   for (const Case& c : cases) {
     for (int kind = 0; kind < 2; ++kind) {
@@ -97,8 +97,9 @@ TEST(KVXLongPressButtonTest, ExitsCancelByButtonKindAndPointerMovement) {
     eng::Vector2 delta;
     bool longPress;
   };
-  for (const Case& c : {Case{false, {0, 0}, false}, Case{false, {12, 0}, false}, Case{true, {0, 0}, true},
-                        Case{true, {0, 3}, false}, Case{true, {1e-7f, 0}, true}}) {
+  for (const Case& c :
+       {Case{false, {0, 0}, false}, Case{false, {12, 0}, false}, Case{true, {0, 0}, true},
+        Case{true, {0, 3}, false}, Case{true, {1e-7f, 0}, true}}) {
     Scene scene;
     std::vector<std::string> events;
     if (c.tmp) {
@@ -116,7 +117,8 @@ TEST(KVXLongPressButtonTest, ExitsCancelByButtonKindAndPointerMovement) {
       scene.Advance(1.0f);
       events = held.events;
     }
-    EXPECT_EQ(!events.empty(), c.longPress) << "tmp " << c.tmp << " delta " << c.delta.x << "," << c.delta.y;
+    EXPECT_EQ(!events.empty(), c.longPress)
+        << "tmp " << c.tmp << " delta " << c.delta.x << "," << c.delta.y;
   }
 }
 
@@ -128,11 +130,13 @@ TEST(KVXLongPressButtonTest, AListenerMayDestroyTheButtonInsideTheLongPressOrThe
     HeldButton<KVX::KVXLongPressTMPButton> held(scene);
     eng::ObjPtr<eng::SceneObject> object(held.button->GetSceneObject());
     if (where == 0) {
-      held.button->onLongPress.AddListener(rt::Delegate<void()>([&] { eng::DestroyImmediate(object.Get()); }));
+      held.button->onLongPress.AddListener(
+          rt::Delegate<void()>([&] { eng::DestroyImmediate(object.Get()); }));
       held.Down();
       scene.Advance(1.0f);
     } else {
-      held.button->OnClick().AddListener(rt::Delegate<void()>([&] { eng::DestroyImmediate(object.Get()); }));
+      held.button->OnClick().AddListener(
+          rt::Delegate<void()>([&] { eng::DestroyImmediate(object.Get()); }));
       held.Down();
       held.Up();
       held.Click();
@@ -149,11 +153,10 @@ TEST(KVXPressReleaseTMPButtonTest, EachPressGivesOneRelease) {
     int releases;
   };
   const std::vector<Case> cases = {
-      {"dux", 1, 1},   // a tap: up, then the exit a touch screen sends
-      {"dxu", 1, 1},   // dragged off, then lifted
-      {"ux", 0, 0},    // no press: nothing to release
-      {"dudu", 2, 2},
-      {"duxux", 1, 1},
+      {"dux", 1, 1},  // a tap: up, then the exit a touch screen sends
+      {"dxu", 1, 1},  // dragged off, then lifted
+      {"ux", 0, 0},   // no press: nothing to release
+      {"dudu", 2, 2}, {"duxux", 1, 1},
   };
   for (const Case& c : cases) {
     Scene scene;
@@ -209,7 +212,8 @@ TEST(KVXTMPButtonTest, ExtraTargetsFollowTheStateUnlessTheirObjectIsInactive) {
   button->additionalTransitionTargets = {{icon, colors}, {hidden, colors}, {nullptr, colors}};
   eng::PointerEventData data;
   button->OnPointerDown(data);
-  EXPECT_EQ(icon->TintColor(), eng::Color(1.0f, 1.0f, 1.0f, 2.0f));  // pressed × multiplier, alpha too
+  EXPECT_EQ(icon->TintColor(),
+            eng::Color(1.0f, 1.0f, 1.0f, 2.0f));  // pressed × multiplier, alpha too
   EXPECT_EQ(hidden->TintColor(), eng::Color::White());
   button->OnPointerUp(data);
   button->OnPointerExit(data);
@@ -225,9 +229,11 @@ TEST(KVXTMPButtonTest, ExtraTargetsFollowTheStateUnlessTheirObjectIsInactive) {
   block.pressedColor = eng::Color(0.3f, 0, 0, 1);
   block.selectedColor = eng::Color(0.4f, 0, 0, 1);
   block.disabledColor = eng::Color(0.5f, 0, 0, 1);
-  for (const Case& c : {Case{0, block.normalColor}, Case{1, block.highlightedColor}, Case{2, block.pressedColor},
-                        Case{3, block.selectedColor}, Case{4, block.disabledColor}, Case{9, eng::Color::Black()}}) {
-    EXPECT_EQ(KVX::KVXTMPButton::ColorForState(block, static_cast<eng::SelectionState>(c.state)), c.expected)
+  for (const Case& c :
+       {Case{0, block.normalColor}, Case{1, block.highlightedColor}, Case{2, block.pressedColor},
+        Case{3, block.selectedColor}, Case{4, block.disabledColor}, Case{9, eng::Color::Black()}}) {
+    EXPECT_EQ(KVX::KVXTMPButton::ColorForState(block, static_cast<eng::SelectionState>(c.state)),
+              c.expected)
         << c.state;
   }
 }

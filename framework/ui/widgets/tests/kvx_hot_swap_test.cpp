@@ -56,9 +56,10 @@ TEST(KVXHotSwapImageTest, SwapsInsideTheBankAndRefusesTheRest) {
     swapper->SwapTo(index);
     EXPECT_EQ(image->GetSprite(), bank->items[2]) << index;
     EXPECT_EQ(swapper->GetCurrentHotSwapImageIndex(), 2) << index;
-    EXPECT_TRUE(scene.log.Contains(eng::LogLevel::Error,
-                                   "Crown can not swap to index " + std::to_string(index) +
-                                       ". Make sure the index is in range and it is setup for hotswapping!"))
+    EXPECT_TRUE(scene.log.Contains(
+        eng::LogLevel::Error,
+        "Crown can not swap to index " + std::to_string(index) +
+            ". Make sure the index is in range and it is setup for hotswapping!"))
         << index;
   }
   // Without a bank nothing can be swapped either.
@@ -76,7 +77,8 @@ TEST(KVXHotSwapImageTest, ANewBankKeepsTheIndexWhenItFits) {
   };
   for (const Case& c : {Case{3, 2}, Case{8, 5}, Case{6, 5}, Case{0, 0}, Case{-1, 0}}) {
     Scene scene;
-    auto* swapper = eng::SceneObject::Create("Crown", scene.canvas)->AddComponent<KVX::KVXHotSwapImage>();
+    auto* swapper =
+        eng::SceneObject::Create("Crown", scene.canvas)->AddComponent<KVX::KVXHotSwapImage>();
     if (c.bankSize < 0) swapper->SetBank(ImageBank(8));  // a bank held, then none
     swapper->currentHotSwapIndex = 5;
     swapper->SetBank(c.bankSize < 0 ? nullptr : ImageBank(c.bankSize));
@@ -84,7 +86,8 @@ TEST(KVXHotSwapImageTest, ANewBankKeepsTheIndexWhenItFits) {
   }
   // The same bank again changes nothing, even where a new one would.
   Scene scene;
-  auto* swapper = eng::SceneObject::Create("Crown", scene.canvas)->AddComponent<KVX::KVXHotSwapImage>();
+  auto* swapper =
+      eng::SceneObject::Create("Crown", scene.canvas)->AddComponent<KVX::KVXHotSwapImage>();
   auto bank = ImageBank(3);
   swapper->SetBank(bank);
   swapper->currentHotSwapIndex = 7;
@@ -147,7 +150,8 @@ struct Board {
   explicit Board(Scene& scene, bool own) {
     object = eng::SceneObject::Create("Board", scene.canvas);
     renderer = object->AddComponent<eng::MeshRenderer>();
-    for (int i = 0; i < 3; ++i) materials.push_back(std::make_shared<eng::Material>("M" + std::to_string(i)));
+    for (int i = 0; i < 3; ++i)
+      materials.push_back(std::make_shared<eng::Material>("M" + std::to_string(i)));
     renderer->SetSharedMaterials(materials);
     other = eng::SceneObject::Create("Other", scene.canvas)->AddComponent<eng::MeshRenderer>();
     other->SetSharedMaterials(materials);
@@ -176,7 +180,8 @@ TEST(KVXHotSwapMeshRendererTest, TheTextureGoesToTheChosenMaterialOfThisOrEveryR
     board.swapper->SwapTo(1);
     EXPECT_EQ(board.renderer->SharedMaterials()[0]->MainTexture(), board.bank->items[1]) << own;
     // Own instances leave the renderer that shares the material alone; shared ones do not.
-    EXPECT_EQ(board.other->SharedMaterials()[0]->MainTexture() == board.bank->items[1], !own) << own;
+    EXPECT_EQ(board.other->SharedMaterials()[0]->MainTexture() == board.bank->items[1], !own)
+        << own;
     EXPECT_EQ(board.renderer->IsInstance(0), own);
 
     board.swapper->SetMaterialIndex(7);
@@ -196,7 +201,8 @@ TEST(KVXHotSwapMeshRendererTest, SwapsOutsideTheBankOrWithoutARendererAreRefused
     board.swapper->SwapTo(index);
     EXPECT_EQ(board.renderer->SharedMaterials()[0]->MainTexture(), board.bank->items[2]) << index;
     EXPECT_EQ(board.swapper->GetCurrentHotSwapImageIndex(), 2) << index;
-    EXPECT_TRUE(scene.log.Contains(eng::LogLevel::Error, "Board can not swap to index " + std::to_string(index)))
+    EXPECT_TRUE(scene.log.Contains(eng::LogLevel::Error,
+                                   "Board can not swap to index " + std::to_string(index)))
         << index;
   }
   // A bank shrunk under the swapper: its kept index no longer fits and is refused.
@@ -204,7 +210,8 @@ TEST(KVXHotSwapMeshRendererTest, SwapsOutsideTheBankOrWithoutARendererAreRefused
   board.swapper->SetMaterialIndex(1);
   EXPECT_EQ(board.renderer->SharedMaterials()[1]->MainTexture(), nullptr);
 
-  auto* lone = eng::SceneObject::Create("Lone", scene.canvas)->AddComponent<KVX::KVXHotSwapMeshRendererSharedMaterial>();
+  auto* lone = eng::SceneObject::Create("Lone", scene.canvas)
+                   ->AddComponent<KVX::KVXHotSwapMeshRendererSharedMaterial>();
   lone->SetBank(board.bank);
   scene.log.Clear();
   lone->SwapTo(0);

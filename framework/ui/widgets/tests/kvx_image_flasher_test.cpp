@@ -21,13 +21,23 @@ TEST(KVXImageFlasherTest, ThePulseRisesFallsAndRests) {
     float value;
   };
   const std::vector<Case> cases = {
-      {0.0f, 0.2f, 0.0f}, {0.1f, 0.2f, 0.5f}, {0.2f, 0.2f, 1.0f}, {0.3f, 0.2f, 0.5f}, {0.4f, 0.2f, 0.0f},
-      {0.7f, 0.2f, 0.0f}, {1.0f, 0.2f, 0.0f}, {0.5f, 0.5f, 1.0f}, {1.0f, 0.5f, 0.0f}, {0.25f, 0.5f, 0.5f},
+      {0.0f, 0.2f, 0.0f},
+      {0.1f, 0.2f, 0.5f},
+      {0.2f, 0.2f, 1.0f},
+      {0.3f, 0.2f, 0.5f},
+      {0.4f, 0.2f, 0.0f},
+      {0.7f, 0.2f, 0.0f},
+      {1.0f, 0.2f, 0.0f},
+      {0.5f, 0.5f, 1.0f},
+      {1.0f, 0.5f, 0.0f},
+      {0.25f, 0.5f, 0.5f},
       // No rise time: nothing to rise to.
-      {0.5f, 0.0f, 0.0f}, {0.5f, -1.0f, 0.0f},
+      {0.5f, 0.0f, 0.0f},
+      {0.5f, -1.0f, 0.0f},
   };
   for (const Case& c : cases) {
-    EXPECT_NEAR(KVX::KVXImageFlasher::PulseEase(c.f, c.T), c.value, 1e-5f) << "f " << c.f << " T " << c.T;
+    EXPECT_NEAR(KVX::KVXImageFlasher::PulseEase(c.f, c.T), c.value, 1e-5f)
+        << "f " << c.f << " T " << c.T;
   }
 }
 
@@ -72,10 +82,12 @@ TEST(KVXImageFlasherTest, FlashingPulsesTheAddedColourOncePerCycle) {
   EXPECT_NEAR(peak, 0.8f, 1e-3f);
   EXPECT_EQ(material->GetColor("_ColorAdd").a, 0.0f);  // the full colour's alpha is 0
   // Each cycle: lit for under 0.4 of it (16 frames), dark for the rest.
-  const int lit = static_cast<int>(std::count_if(added.begin(), added.end(), [](float v) { return v > 1e-4f; }));
+  const int lit = static_cast<int>(
+      std::count_if(added.begin(), added.end(), [](float v) { return v > 1e-4f; }));
   EXPECT_GE(lit, 2 * 14);
   EXPECT_LE(lit, 2 * 16);
-  EXPECT_EQ(s.flasher->materialWithColorAdd->GetColor("_ColorAdd"), eng::Color(0.3f, 0.3f, 0.3f, 0.3f));
+  EXPECT_EQ(s.flasher->materialWithColorAdd->GetColor("_ColorAdd"),
+            eng::Color(0.3f, 0.3f, 0.3f, 0.3f));
 }
 
 TEST(KVXImageFlasherTest, SwitchingOffEndsTheTweenAndClearsTheColourOnce) {
@@ -102,9 +114,10 @@ TEST(KVXImageFlasherTest, AMissingGraphicOrMaterialIsLoggedAndNothingFlashes) {
     bool property;
     const char* message;
   };
-  for (const Case& c : {Case{false, true, true, "the graphic to flash is missing"},
-                        Case{true, false, true, "the flash material is missing"},
-                        Case{true, true, false, "the flash material needs to have the property _ColorAdd"}}) {
+  for (const Case& c :
+       {Case{false, true, true, "the graphic to flash is missing"},
+        Case{true, false, true, "the flash material is missing"},
+        Case{true, true, false, "the flash material needs to have the property _ColorAdd"}}) {
     FlashScene s;
     if (!c.graphic) s.flasher->graphic = nullptr;
     if (!c.material) s.flasher->materialWithColorAdd = nullptr;
@@ -112,7 +125,8 @@ TEST(KVXImageFlasherTest, AMissingGraphicOrMaterialIsLoggedAndNothingFlashes) {
     s.flasher->SetFlashing(true, 0.8f, 1.5f, 0.2f, true);
     EXPECT_EQ(s.flasher->flashTweener(), nullptr) << c.message;
     EXPECT_EQ(s.image->GetMaterial(), nullptr) << c.message;
-    EXPECT_TRUE(s.scene.log.Contains(eng::LogLevel::Error, std::string("KVXImageFlasher - Next : ") + c.message))
+    EXPECT_TRUE(s.scene.log.Contains(eng::LogLevel::Error,
+                                     std::string("KVXImageFlasher - Next : ") + c.message))
         << c.message;
   }
 }

@@ -44,16 +44,146 @@ TEST(KVXDynamicGridGroupLayoutTest, CellsFillTheGridAndChildrenGoToTheirCells) {
   padded.top = 5;
   padded.bottom = 15;
   const std::vector<GridCase> cases = {
-      {"three columns", {300, 300}, 3, 0, 3, {10, 10}, none, Grid::Corner::UpperLeft, 3, 1, {94, 300}, 2, 2, 0},
-      {"seven children", {300, 300}, 7, 0, 3, {0, 0}, none, Grid::Corner::UpperLeft, 3, 3, {100, 100}, 6, 0, 2},
-      {"from lower right", {300, 300}, 7, 0, 3, {0, 0}, none, Grid::Corner::LowerRight, 3, 3, {100, 100}, 6, 2, 0},
-      {"upper right", {300, 300}, 7, 0, 3, {0, 0}, none, Grid::Corner::UpperRight, 3, 3, {100, 100}, 0, 2, 0},
-      {"lower left", {300, 300}, 7, 0, 3, {0, 0}, none, Grid::Corner::LowerLeft, 3, 3, {100, 100}, 0, 0, 2},
-      {"rows constrained", {300, 200}, 5, 2, 0, {0, 0}, none, Grid::Corner::UpperLeft, 3, 2, {100, 100}, 1, 0, 1},
-      {"rows constrained, last", {300, 200}, 5, 2, 0, {0, 0}, none, Grid::Corner::UpperLeft, 3, 2, {100, 100}, 4, 2, 0},
-      {"fewer children than columns", {300, 100}, 2, 0, 3, {0, 0}, none, Grid::Corner::UpperLeft, 2, 1, {150, 100}, 1, 1, 0},
-      {"padding", {330, 220}, 4, 0, 2, {0, 0}, padded, Grid::Corner::UpperLeft, 2, 2, {150, 100}, 3, 1, 1},
-      {"both constrained", {300, 300}, 4, 2, 2, {0, 0}, none, Grid::Corner::UpperLeft, 2, 2, {150, 150}, 1, 1, 0},
+      {"three columns",
+       {300, 300},
+       3,
+       0,
+       3,
+       {10, 10},
+       none,
+       Grid::Corner::UpperLeft,
+       3,
+       1,
+       {94, 300},
+       2,
+       2,
+       0},
+      {"seven children",
+       {300, 300},
+       7,
+       0,
+       3,
+       {0, 0},
+       none,
+       Grid::Corner::UpperLeft,
+       3,
+       3,
+       {100, 100},
+       6,
+       0,
+       2},
+      {"from lower right",
+       {300, 300},
+       7,
+       0,
+       3,
+       {0, 0},
+       none,
+       Grid::Corner::LowerRight,
+       3,
+       3,
+       {100, 100},
+       6,
+       2,
+       0},
+      {"upper right",
+       {300, 300},
+       7,
+       0,
+       3,
+       {0, 0},
+       none,
+       Grid::Corner::UpperRight,
+       3,
+       3,
+       {100, 100},
+       0,
+       2,
+       0},
+      {"lower left",
+       {300, 300},
+       7,
+       0,
+       3,
+       {0, 0},
+       none,
+       Grid::Corner::LowerLeft,
+       3,
+       3,
+       {100, 100},
+       0,
+       0,
+       2},
+      {"rows constrained",
+       {300, 200},
+       5,
+       2,
+       0,
+       {0, 0},
+       none,
+       Grid::Corner::UpperLeft,
+       3,
+       2,
+       {100, 100},
+       1,
+       0,
+       1},
+      {"rows constrained, last",
+       {300, 200},
+       5,
+       2,
+       0,
+       {0, 0},
+       none,
+       Grid::Corner::UpperLeft,
+       3,
+       2,
+       {100, 100},
+       4,
+       2,
+       0},
+      {"fewer children than columns",
+       {300, 100},
+       2,
+       0,
+       3,
+       {0, 0},
+       none,
+       Grid::Corner::UpperLeft,
+       2,
+       1,
+       {150, 100},
+       1,
+       1,
+       0},
+      {"padding",
+       {330, 220},
+       4,
+       0,
+       2,
+       {0, 0},
+       padded,
+       Grid::Corner::UpperLeft,
+       2,
+       2,
+       {150, 100},
+       3,
+       1,
+       1},
+      {"both constrained",
+       {300, 300},
+       4,
+       2,
+       2,
+       {0, 0},
+       none,
+       Grid::Corner::UpperLeft,
+       2,
+       2,
+       {150, 150},
+       1,
+       1,
+       0},
   };
   for (const GridCase& c : cases) {
     Scene scene;
@@ -101,7 +231,8 @@ TEST(KVXDynamicGridGroupLayoutTest, AGridWithoutAPositiveConstraintIsRefusedOnce
   EXPECT_EQ(grid->CalculateCellWidth(), 0);
   EXPECT_EQ(grid->maxNumElements(), -1);
   EXPECT_EQ(scene.log.Count(eng::LogLevel::Error), 1u);
-  EXPECT_TRUE(scene.log.Contains(eng::LogLevel::Error, "needs a positive row or column constraint"));
+  EXPECT_TRUE(
+      scene.log.Contains(eng::LogLevel::Error, "needs a positive row or column constraint"));
 }
 
 TEST(KVXDynamicGridGroupLayoutTest, ReportsTheWidestLineAsItsSize) {
@@ -113,7 +244,8 @@ TEST(KVXDynamicGridGroupLayoutTest, ReportsTheWidestLineAsItsSize) {
   grid->SetSpacing({10, 4});
   EXPECT_EQ(grid->maxNumElements(), 6);
   for (int i = 0; i < 3; ++i) {
-    eng::LayoutRect* child = scene.MakeRect("Cell" + std::to_string(i), {1, 1}, own->GetSceneObject());
+    eng::LayoutRect* child =
+        scene.MakeRect("Cell" + std::to_string(i), {1, 1}, own->GetSceneObject());
     child->GetSceneObject()->AddComponent<eng::Image>();  // no sprite: preferred size 0
   }
   grid->CalculateLayoutInputHorizontal();
@@ -171,9 +303,12 @@ TEST(KVXHorizontalFillTest, TheBarFillsItsShareOfTheFrame) {
     const eng::Vector3 frameBottomLeft = frame->WorldCorners()[0];
     const eng::Vector3 frameBottomRight = frame->WorldCorners()[3];
     if (c.direction == D::LeftToRight) {
-      EXPECT_FLOAT_EQ(bar->WorldCorners()[0].x - frameBottomLeft.x, static_cast<float>(fill->padding.left)) << c.name;
+      EXPECT_FLOAT_EQ(bar->WorldCorners()[0].x - frameBottomLeft.x,
+                      static_cast<float>(fill->padding.left))
+          << c.name;
     } else {
-      EXPECT_FLOAT_EQ(frameBottomRight.x - bar->WorldCorners()[3].x, -static_cast<float>(fill->padding.left))
+      EXPECT_FLOAT_EQ(frameBottomRight.x - bar->WorldCorners()[3].x,
+                      -static_cast<float>(fill->padding.left))
           << c.name;
     }
     EXPECT_FLOAT_EQ(bar->WorldCorners()[0].y - frameBottomLeft.y, 5.0f) << c.name;

@@ -45,7 +45,8 @@ TEST(KVXRawImageResourceLoaderTest, ShowsTheTextureWhileEnabledAndReleasesItAFra
   eng::AssetRegistry::RegisterBuiltInFactory<eng::TextAsset>(
       "Images/banner.png", [png] { return std::make_shared<eng::TextAsset>("banner", png); });
   eng::RawImage* image = nullptr;
-  auto* loader = MakeLoader<KVX::KVXRawImageResourceLoader>(scene, "Assets/Resources/Images/banner.png", &image);
+  auto* loader = MakeLoader<KVX::KVXRawImageResourceLoader>(
+      scene, "Assets/Resources/Images/banner.png", &image);
   loader->GetSceneObject()->SetActive(true);
   ASSERT_NE(image->GetTexture(), nullptr);
   EXPECT_EQ(image->GetTexture()->Width(), 3);  // decoded from the stored bytes
@@ -63,7 +64,8 @@ TEST(KVXRawImageResourceLoaderTest, ShowsTheTextureWhileEnabledAndReleasesItAFra
   EXPECT_TRUE(texture.expired());
 }
 
-TEST(KVXRawImageResourceLoaderTest, ReEnablingWithinAFrameShowsTheTextureAndReleasesOnlyTheOldHandle) {
+TEST(KVXRawImageResourceLoaderTest,
+     ReEnablingWithinAFrameShowsTheTextureAndReleasesOnlyTheOldHandle) {
   Scene scene;
   auto texture = std::make_shared<eng::Texture2D>(2, 2);
   eng::AssetRegistry::RegisterBuiltIn("Images/icon", texture);
@@ -95,8 +97,8 @@ TEST(KVXRawImageResourceLoaderTest, AnUnknownPathIsLoggedAndShowsNothing) {
   eng::RawImage* image = nullptr;
   auto* loader = MakeLoader<KVX::KVXRawImageResourceLoader>(scene, "Images/missing.png", &image);
   loader->GetSceneObject()->SetActive(true);
-  EXPECT_TRUE(
-      scene.log.Contains(eng::LogLevel::Warning, "Unable to load texture from Resources path: Images/missing.png"));
+  EXPECT_TRUE(scene.log.Contains(eng::LogLevel::Warning,
+                                 "Unable to load texture from Resources path: Images/missing.png"));
   EXPECT_EQ(image->GetTexture(), nullptr);
   EXPECT_EQ(loader->assetToUnload, nullptr);
   loader->SetEnabled(false);
@@ -139,19 +141,22 @@ TEST(KVXRawImageAssetBundleLoaderTest, LoadsTheFileNameFromTheBundleOnDisk) {
   eng::Application::Configure(config);
   Scene scene;
   const std::filesystem::path path =
-      KVX::AssetManagement::KVXAssetBundleAssetLoader::GetAssetBundlePathForCurrentPlatform("banners");
+      KVX::AssetManagement::KVXAssetBundleAssetLoader::GetAssetBundlePathForCurrentPlatform(
+          "banners");
   std::filesystem::create_directories(path.parent_path());
-  const std::vector<uint8_t> bytes =
-      eng::BundleFormat::Write("banners", {}, {{"Assets/Art/Banners/spring.png", "Texture", Png(5, 4)}});
-  std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                              static_cast<std::streamsize>(bytes.size()));
+  const std::vector<uint8_t> bytes = eng::BundleFormat::Write(
+      "banners", {}, {{"Assets/Art/Banners/spring.png", "Texture", Png(5, 4)}});
+  std::ofstream(path, std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes.data()),
+             static_cast<std::streamsize>(bytes.size()));
 
   struct Case {
     std::string path;
     bool found;
   };
-  for (const Case& c : {Case{"Assets/Art/Banners/spring.png", true}, Case{"Other/Folder/spring.png", true},
-                        Case{"Assets/Art/Banners/autumn.png", false}}) {
+  for (const Case& c :
+       {Case{"Assets/Art/Banners/spring.png", true}, Case{"Other/Folder/spring.png", true},
+        Case{"Assets/Art/Banners/autumn.png", false}}) {
     scene.log.Clear();
     eng::RawImage* image = nullptr;
     auto* loader = MakeLoader<KVX::KVXRawImageAssetBundleLoader>(scene, c.path, &image);
@@ -161,7 +166,8 @@ TEST(KVXRawImageAssetBundleLoaderTest, LoadsTheFileNameFromTheBundleOnDisk) {
     if (c.found) {
       EXPECT_EQ(image->GetTexture()->Width(), 5) << c.path;
     } else {
-      EXPECT_TRUE(scene.log.Contains(eng::LogLevel::Warning, "Unable to load texture from Resources path: " + c.path));
+      EXPECT_TRUE(scene.log.Contains(eng::LogLevel::Warning,
+                                     "Unable to load texture from Resources path: " + c.path));
       EXPECT_EQ(loader->assetToUnload, nullptr);
     }
     eng::Destroy(loader->GetSceneObject());

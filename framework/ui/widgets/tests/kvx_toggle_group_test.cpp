@@ -25,7 +25,8 @@ struct TabBar {
     group->leftEndToggle = MakeToggle("Left");
     if (withMiddle) group->middleToggle = MakeToggle("Middle");
     group->rightEndToggle = MakeToggle("Right");
-    group->onSelectionChanged = rt::Delegate<void(int32_t)>([this](int32_t index) { selections.push_back(index); });
+    group->onSelectionChanged =
+        rt::Delegate<void(int32_t)>([this](int32_t index) { selections.push_back(index); });
   }
   KVX::KVXToggle* MakeToggle(const std::string& name) {
     eng::SceneObject* object = eng::SceneObject::Create(name, bar);
@@ -46,7 +47,8 @@ struct TabBar {
   }
   std::vector<std::string> Names() const {
     std::vector<std::string> names;
-    for (const auto& toggle : group->activeToggles) names.push_back(toggle ? toggle->Name() : "null");
+    for (const auto& toggle : group->activeToggles)
+      names.push_back(toggle ? toggle->Name() : "null");
     return names;
   }
   std::vector<std::string> Labels() const {
@@ -106,7 +108,8 @@ TEST(KVXToggleGroupTest, FewerOptionsThanTheMinimumWidthWidenEveryToggle) {
     int minWidth;
     float width;
   };
-  for (const Case& c : {Case{3, 5, 500.0f / 3.0f}, Case{3, 3, 100.0f}, Case{4, 2, 100.0f}, Case{2, 4, 200.0f}}) {
+  for (const Case& c :
+       {Case{3, 5, 500.0f / 3.0f}, Case{3, 3, 100.0f}, Case{4, 2, 100.0f}, Case{2, 4, 200.0f}}) {
     Scene scene;
     TabBar tabs(scene);
     std::vector<std::string> options;
@@ -139,7 +142,8 @@ TEST(KVXToggleGroupTest, SetToggleActiveClampsAndOnlyTheSelectedToggleIsLockedAn
     tabs.group->SetInteractable(false);
     for (int i = 0; i < 3; ++i) EXPECT_FALSE(tabs.group->GetToggleAtIndex(i)->Interactable());
     // A changed selection is reported once; the starting one and a repeat are not.
-    EXPECT_EQ(tabs.selections, c.selected == 0 ? std::vector<int32_t>{} : std::vector<int32_t>{c.selected});
+    EXPECT_EQ(tabs.selections,
+              c.selected == 0 ? std::vector<int32_t>{} : std::vector<int32_t>{c.selected});
   }
 }
 
@@ -157,7 +161,9 @@ TEST(KVXToggleGroupTest, ClickingAnotherTabSelectsItAndTheSelectedOneCannotBeCli
   EXPECT_TRUE(tabs.group->GetToggleAtIndex(1)->Interactable());
   EXPECT_FALSE(tabs.group->GetToggleAtIndex(2)->Interactable());
   // The colour targets follow (interactable, on).
-  auto colourOf = [&](int i) { return tabs.group->GetToggleAtIndex(i)->GetComponent<eng::Image>()->GetColor(); };
+  auto colourOf = [&](int i) {
+    return tabs.group->GetToggleAtIndex(i)->GetComponent<eng::Image>()->GetColor();
+  };
   EXPECT_EQ(colourOf(2), eng::Color(0, 0, 1, 1));  // inactive on
   EXPECT_EQ(colourOf(1), eng::Color(0, 1, 0, 1));  // active off
   tabs.group->SetInteractable(false);
@@ -169,29 +175,34 @@ TEST(KVXToggleGroupTest, MisuseIsLoggedAndChangesNothing) {
   Scene scene;
   TabBar tabs(scene);
   tabs.group->Populate({"Only"}, 0, 0);
-  EXPECT_TRUE(scene.log.Contains(eng::LogLevel::Error, "Trying to populate a KVXToggleGroup with less than two options!"));
+  EXPECT_TRUE(scene.log.Contains(
+      eng::LogLevel::Error, "Trying to populate a KVXToggleGroup with less than two options!"));
   EXPECT_FALSE(tabs.group->IsInitialized());
 
   tabs.group->Populate({"A", "B", "C"}, 0, 0);
   const std::vector<std::string> before = tabs.Names();
   tabs.group->Populate({"X", "Y", "Z", "W"}, 2, 0);
   EXPECT_TRUE(
-      scene.log.Contains(eng::LogLevel::Error, "Trying to populate a KVXToggleGroup that has already been populated!"));
+      scene.log.Contains(eng::LogLevel::Error,
+                         "Trying to populate a KVXToggleGroup that has already been populated!"));
   EXPECT_EQ(tabs.Names(), before);
   EXPECT_EQ(tabs.Labels(), (std::vector<std::string>{"A", "B", "C"}));
   EXPECT_TRUE(tabs.group->GetToggleAtIndex(0)->IsOn());
 
   EXPECT_EQ(tabs.group->GetToggleAtIndex(3), nullptr);
-  EXPECT_TRUE(scene.log.Contains(eng::LogLevel::Error, "KVXToggleGroup - Unable to access toggle at index 3"));
+  EXPECT_TRUE(scene.log.Contains(eng::LogLevel::Error,
+                                 "KVXToggleGroup - Unable to access toggle at index 3"));
   EXPECT_EQ(tabs.group->GetToggleAtIndex(-1), nullptr);
-  EXPECT_TRUE(scene.log.Contains(eng::LogLevel::Error, "KVXToggleGroup - Unable to access toggle at index -1"));
+  EXPECT_TRUE(scene.log.Contains(eng::LogLevel::Error,
+                                 "KVXToggleGroup - Unable to access toggle at index -1"));
 }
 
 TEST(KVXToggleGroupTest, DynamicTabsAreNamedInOrder) {
   Scene scene;
   TabBar tabs(scene);
   tabs.group->PopulateDynamicTabs(4, 3);
-  EXPECT_EQ(tabs.Labels(), (std::vector<std::string>{"TempName0", "TempName1", "TempName2", "TempName3"}));
+  EXPECT_EQ(tabs.Labels(),
+            (std::vector<std::string>{"TempName0", "TempName1", "TempName2", "TempName3"}));
   EXPECT_TRUE(tabs.group->GetToggleAtIndex(3)->IsOn());
 }
 
@@ -223,13 +234,18 @@ TEST(KVXToggleColorTargetTest, StatesOutsideTheEnumerationAreLogged) {
   Scene scene;
   KVX::KVXToggleColorTarget target;
   target.activeOnColor = eng::Color(1, 0, 0, 1);
-  EXPECT_FALSE(target.UpdateColors(static_cast<KVX::KVXToggleColorTarget::ColorState>(7), eng::Color::Black()));
-  EXPECT_TRUE(scene.log.Contains(eng::LogLevel::Error, "Unable to update colors for graphic. State 7 is unknown."));
-  EXPECT_EQ(target.GetColor(static_cast<KVX::KVXToggleColorTarget::ColorState>(-1)), eng::Color(1, 0, 0, 1));
+  EXPECT_FALSE(target.UpdateColors(static_cast<KVX::KVXToggleColorTarget::ColorState>(7),
+                                   eng::Color::Black()));
+  EXPECT_TRUE(scene.log.Contains(eng::LogLevel::Error,
+                                 "Unable to update colors for graphic. State 7 is unknown."));
+  EXPECT_EQ(target.GetColor(static_cast<KVX::KVXToggleColorTarget::ColorState>(-1)),
+            eng::Color(1, 0, 0, 1));
+  EXPECT_TRUE(scene.log.Contains(
+      eng::LogLevel::Error, "Unable to get the correct color for graphic. State -1 is unknown."));
   EXPECT_TRUE(
-      scene.log.Contains(eng::LogLevel::Error, "Unable to get the correct color for graphic. State -1 is unknown."));
-  EXPECT_TRUE(target.UpdateColors(KVX::KVXToggleColorTarget::ColorState::InactiveOn, eng::Color::Black()));
-  EXPECT_EQ(target.GetColor(KVX::KVXToggleColorTarget::ColorState::InactiveOn), eng::Color::Black());
+      target.UpdateColors(KVX::KVXToggleColorTarget::ColorState::InactiveOn, eng::Color::Black()));
+  EXPECT_EQ(target.GetColor(KVX::KVXToggleColorTarget::ColorState::InactiveOn),
+            eng::Color::Black());
   // A label as target takes the text colour.
   auto* label = eng::SceneObject::Create("Caption", scene.canvas)->AddComponent<eng::Label>();
   target.graphic = label;
@@ -254,8 +270,8 @@ TEST(KVXToggleTest, TheIconFollowsTheValueOnceBothIconsAreSet) {
   EXPECT_EQ(toggle->label->Text(), "Sound");
   EXPECT_EQ(icon->GetSprite(), on);
   std::vector<bool> reported;
-  toggle->onToggleValueChanged =
-      rt::Delegate<void(KVX::KVXToggle*, bool)>([&](KVX::KVXToggle*, bool value) { reported.push_back(value); });
+  toggle->onToggleValueChanged = rt::Delegate<void(KVX::KVXToggle*, bool)>(
+      [&](KVX::KVXToggle*, bool value) { reported.push_back(value); });
   eng::PointerEventData click;
   toggle->OnPointerClick(click);
   EXPECT_EQ(icon->GetSprite(), off);

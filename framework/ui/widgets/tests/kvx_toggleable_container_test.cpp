@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/scene_object.h"
 #include "engine/core/camera.h"
+#include "engine/core/scene_object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "framework/ui/kvx_framework_ui_registration.h"
@@ -64,7 +64,7 @@ TEST(KVXToggleableContainerTest, AHideDuringAShowCallsTheShowBackAndSlidesFromWh
   EXPECT_LT(midway.y, 249.0f);
   s.container->SetVisibility(true, true, s.Note("shown"));
   EXPECT_EQ(s.calls, std::vector<std::string>{"hidden"});  // at once
-  EXPECT_NEAR(s.Position().y, midway.y, 1e-3f);           // no jump to the hidden place
+  EXPECT_NEAR(s.Position().y, midway.y, 1e-3f);            // no jump to the hidden place
   s.scene.Frames(2);
   EXPECT_LT(s.Position().y, midway.y);  // heading back down from the midway point
   s.scene.Frames(8);
@@ -84,11 +84,23 @@ TEST(KVXToggleableContainerTest, PlacementFollowsPivotsAndConstraints) {
   };
   using C = Container::ConstraintType;
   const std::vector<Case> cases = {
-      {"unconstrained", C::Unconstrained, PivotPreset::BottomLeft, PivotPreset::TopRight, {250, 250, 0}},
+      {"unconstrained",
+       C::Unconstrained,
+       PivotPreset::BottomLeft,
+       PivotPreset::TopRight,
+       {250, 250, 0}},
       {"horizontal", C::Horizontal, PivotPreset::BottomLeft, PivotPreset::TopRight, {250, 0, 0}},
       {"vertical", C::Vertical, PivotPreset::BottomLeft, PivotPreset::TopRight, {0, 250, 0}},
-      {"unknown constraint", static_cast<C>(9), PivotPreset::BottomLeft, PivotPreset::TopRight, {0, 0, 0}},
-      {"left edge", C::Unconstrained, PivotPreset::MiddleRight, PivotPreset::MiddleLeft, {-250, 0, 0}},
+      {"unknown constraint",
+       static_cast<C>(9),
+       PivotPreset::BottomLeft,
+       PivotPreset::TopRight,
+       {0, 0, 0}},
+      {"left edge",
+       C::Unconstrained,
+       PivotPreset::MiddleRight,
+       PivotPreset::MiddleLeft,
+       {-250, 0, 0}},
   };
   for (const Case& c : cases) {
     PanelScene s;
@@ -96,7 +108,8 @@ TEST(KVXToggleableContainerTest, PlacementFollowsPivotsAndConstraints) {
     s.container->hideParameters.localPivot = c.local;
     s.container->hideParameters.targetPivot = c.target;
     s.container->SetVisibility(false, false, s.Note("hidden"));
-    EXPECT_EQ(s.calls, std::vector<std::string>{"hidden"}) << c.name;  // before SetVisibility returned
+    EXPECT_EQ(s.calls, std::vector<std::string>{"hidden"})
+        << c.name;  // before SetVisibility returned
     EXPECT_NEAR(s.Position().x, c.expected.x, 1e-3f) << c.name;
     EXPECT_NEAR(s.Position().y, c.expected.y, 1e-3f) << c.name;
   }
@@ -136,7 +149,8 @@ TEST(KVXToggleableContainerTest, AMissingContainerIsLoggedAndTheUIRootIsUsed) {
   using T = Container::ContainerType;
   const std::vector<Case> cases = {
       {T::Parent, false, "Target container is set to parent but parent transform is null"},
-      {T::RectTransform, true, "Target container is set to RectTransform but Target RectTransform is null"},
+      {T::RectTransform, true,
+       "Target container is set to RectTransform but Target RectTransform is null"},
       {static_cast<T>(7), true, "Unsupported ContainerType: 7"},
   };
   for (const Case& c : cases) {

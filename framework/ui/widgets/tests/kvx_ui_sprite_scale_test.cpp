@@ -13,8 +13,8 @@ namespace {
 using widget_test::Scene;
 
 eng::SpritePtr Frame9() {
-  return eng::Sprite::Create(std::make_shared<eng::Texture2D>(64, 64), {8, 8, 48, 48}, {0.25f, 0.75f}, 100.0f,
-                             {6, 7, 8, 9});
+  return eng::Sprite::Create(std::make_shared<eng::Texture2D>(64, 64), {8, 8, 48, 48},
+                             {0.25f, 0.75f}, 100.0f, {6, 7, 8, 9});
 }
 
 TEST(KVXUISpriteScaleTest, ScaleKeysRoundHalvesToEven) {
@@ -22,8 +22,8 @@ TEST(KVXUISpriteScaleTest, ScaleKeysRoundHalvesToEven) {
     float scale;
     int key;
   };
-  for (const Case& c : {Case{2.0f, 200}, Case{0.125f, 12}, Case{0.375f, 38}, Case{1.0f, 100}, Case{0.005f, 0},
-                        Case{0.015f, 2}, Case{100.0f, 10000}}) {
+  for (const Case& c : {Case{2.0f, 200}, Case{0.125f, 12}, Case{0.375f, 38}, Case{1.0f, 100},
+                        Case{0.005f, 0}, Case{0.015f, 2}, Case{100.0f, 10000}}) {
     EXPECT_EQ(KVX::KVXUISpriteScale::ScaleKey(c.scale), c.key) << c.scale;
   }
 }
@@ -83,11 +83,13 @@ TEST(KVXUISpriteScaleTest, EditedScalesAreKeptInRange) {
     float edited;
     float kept;
   };
-  for (const Case& c : {Case{500.0f, 100.0f}, Case{0.0f, 0.01f}, Case{-3.0f, 0.01f}, Case{3.0f, 3.0f}}) {
+  for (const Case& c :
+       {Case{500.0f, 100.0f}, Case{0.0f, 0.01f}, Case{-3.0f, 0.01f}, Case{3.0f, 3.0f}}) {
     scaler->scaleAmt = c.edited;
     scaler->OnValidate();
     EXPECT_FLOAT_EQ(scaler->scaleAmt, c.kept) << c.edited;
-    EXPECT_FLOAT_EQ(scaler->targetImage->OverrideSprite()->PixelsPerUnit(), 100.0f * c.kept) << c.edited;
+    EXPECT_FLOAT_EQ(scaler->targetImage->OverrideSprite()->PixelsPerUnit(), 100.0f * c.kept)
+        << c.edited;
   }
   // Without a sprite there is nothing to scale.
   eng::SceneObject* empty = eng::SceneObject::Create("Empty", scene.canvas);

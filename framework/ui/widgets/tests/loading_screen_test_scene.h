@@ -34,7 +34,9 @@ namespace loading_test {
 
 using Trace = std::vector<std::string>;
 
-inline std::string Flag(bool value) { return value ? "true" : "false"; }
+inline std::string Flag(bool value) {
+  return value ? "true" : "false";
+}
 
 // The framework app manager; its system checks can be held back, which holds its first
 // update. Also answers for the meta-game app manager: it waits for advertising parameters
@@ -85,7 +87,9 @@ class StandInServices final : public KVX::KVXLoadingScreenServicesPort {
   void SetCurrentUserDataRightsDesignation(int32_t designation) override {
     trace_.push_back("designation " + std::to_string(designation));
   }
-  void SetIABUSPrivacyString(bool save) override { trace_.push_back("privacy string " + Flag(save)); }
+  void SetIABUSPrivacyString(bool save) override {
+    trace_.push_back("privacy string " + Flag(save));
+  }
   bool IsLanguageEnglish() const override { return english; }
   bool english = true;
 
@@ -133,7 +137,8 @@ class StandInConsentCheck : public eng::Cloneable<StandInConsentCheck, KVX::KVXI
   }
 };
 
-class StandInConsentPopups : public eng::Cloneable<StandInConsentPopups, KVX::KVXIUserDataRightsConsent> {
+class StandInConsentPopups
+    : public eng::Cloneable<StandInConsentPopups, KVX::KVXIUserDataRightsConsent> {
  public:
   bool ShouldShowUserDataRightsConsent() override { return show; }
   void Init(const std::string& appName, rt::Delegate<void()> onConfirmed) override {
@@ -145,7 +150,8 @@ class StandInConsentPopups : public eng::Cloneable<StandInConsentPopups, KVX::KV
   rt::Delegate<void()> confirm;
 };
 
-class TestLoadingScreen : public eng::Cloneable<TestLoadingScreen, ZVM::Controller_ZVM_Loading_Screen> {
+class TestLoadingScreen
+    : public eng::Cloneable<TestLoadingScreen, ZVM::Controller_ZVM_Loading_Screen> {
  public:
   std::string GetAppName() override { return "Roll Test"; }
 };
@@ -181,9 +187,8 @@ class LoadingScene {
     app = appObject->AddComponent<TestApp>();
     app->trace = &trace;
     app->holdChecks = holdFirstUpdate;
-    KVX::KVXLoadingScreenAppPort::Fill([app = eng::ObjPtr<TestApp>(app)]() -> KVX::KVXLoadingScreenAppPort* {
-      return app.Get();
-    });
+    KVX::KVXLoadingScreenAppPort::Fill(
+        [app = eng::ObjPtr<TestApp>(app)]() -> KVX::KVXLoadingScreenAppPort* { return app.Get(); });
 
     eventSystem = eng::SceneObject::Create("EventSystem")->AddComponent<eng::EventSystem>();
     root = eng::SceneObject::Create("LoadingRoot");
@@ -216,7 +221,9 @@ class LoadingScene {
     return controller;
   }
 
-  bool Has(const std::string& line) const { return std::find(trace.begin(), trace.end(), line) != trace.end(); }
+  bool Has(const std::string& line) const {
+    return std::find(trace.begin(), trace.end(), line) != trace.end();
+  }
 
   // Frames until the loading root is gone (or max frames); the frames run.
   int RunUntilDismissed(int maxFrames = 400) {
@@ -236,7 +243,8 @@ class LoadingScene {
     for (int i = 0; i < count; ++i) Frame();
   }
   void Observe() {
-    if (const TestLoadingScreen* live = screenHandle.Get()) sceneRequestTime = live->mainSceneLoadTimeStamp();
+    if (const TestLoadingScreen* live = screenHandle.Get())
+      sceneRequestTime = live->mainSceneLoadTimeStamp();
     const bool visible = ZVM::Controller_ZVM_Loading_Screen::isLoadingScreenVisible();
     if (visible != lastVisible) {
       trace.push_back(visible ? "visible" : "hidden");

@@ -25,9 +25,12 @@ void Scene::Frames(int count) {
   for (int i = 0; i < count; ++i) Frame();
 }
 
-void Scene::Advance(float seconds) { Frames(static_cast<int>(seconds / kStep + 0.5f)); }
+void Scene::Advance(float seconds) {
+  Frames(static_cast<int>(seconds / kStep + 0.5f));
+}
 
-eng::LayoutRect* Scene::MakeRect(const std::string& name, eng::Vector2 size, eng::SceneObject* parent) {
+eng::LayoutRect* Scene::MakeRect(const std::string& name, eng::Vector2 size,
+                                 eng::SceneObject* parent) {
   eng::SceneObject* object = eng::SceneObject::Create(name, parent != nullptr ? parent : canvas);
   auto* rect = object->AddComponent<eng::LayoutRect>();
   rect->SetSizeDelta(size);

@@ -32,7 +32,8 @@ class Scene {
   void Advance(float seconds);
 
   // A rectangle under parent (the canvas root by default).
-  eng::LayoutRect* MakeRect(const std::string& name, eng::Vector2 size, eng::SceneObject* parent = nullptr);
+  eng::LayoutRect* MakeRect(const std::string& name, eng::Vector2 size,
+                            eng::SceneObject* parent = nullptr);
 
   testing_support::FrameDriver driver;
   eng::LogCapture log;

@@ -23,9 +23,11 @@ using KVX::Animations::KVXGenericTweener;
 using Easing = KVX::KVXITweener::TweenEasing;
 using Style = KVX::KVXITweener::PlayStyle;
 
-std::shared_ptr<KVXGenericTweener> ButtonTween(KVXGenericTweener::PerformTweenFunction step, float duration, float delay) {
-  return std::make_shared<KVXGenericTweener>(std::move(step), duration, delay, Easing::Linear, nullptr, Style::Once,
-                                             nullptr, KVX::KVXTweenerBase::NO_RUNTIME_LIMIT);
+std::shared_ptr<KVXGenericTweener> ButtonTween(KVXGenericTweener::PerformTweenFunction step,
+                                               float duration, float delay) {
+  return std::make_shared<KVXGenericTweener>(std::move(step), duration, delay, Easing::Linear,
+                                             nullptr, Style::Once, nullptr,
+                                             KVX::KVXTweenerBase::NO_RUNTIME_LIMIT);
 }
 
 void SetShown(const eng::Component* component, bool shown) {
@@ -39,8 +41,8 @@ void PlayHook(const HookPtr Hooks_Roll_Mere_Audio::*field, float delay) {
   if (hook) audio->PlayAudioHook(hook, nullptr, delay, 1);
 }
 
-void Recolour(const std::vector<eng::ObjPtr<eng::Image>>& images, const std::vector<eng::ObjPtr<eng::Label>>& texts,
-              const eng::Color& colour) {
+void Recolour(const std::vector<eng::ObjPtr<eng::Image>>& images,
+              const std::vector<eng::ObjPtr<eng::Label>>& texts, const eng::Color& colour) {
   for (const auto& image : images) {
     if (image) image->SetColor(colour);
   }
@@ -56,8 +58,8 @@ using namespace action_button_cpp;
 
 void Elements_Roll_Mere_Action_Button::RemapReferences(const eng::ObjectRemap& remap) {
   KVXMultiLayoutElementBase::RemapReferences(remap);
-  for (auto* button : {&rollButtonSmall, &rollButtonLarge, &scoreButtonSmall, &scoreButtonLarge, &spinButton,
-                       &freeRollButton}) {
+  for (auto* button : {&rollButtonSmall, &rollButtonLarge, &scoreButtonSmall, &scoreButtonLarge,
+                       &spinButton, &freeRollButton}) {
     remap.Remap(*button);
   }
   for (auto& image : rollButtonImages) remap.Remap(image);
@@ -69,16 +71,18 @@ void Elements_Roll_Mere_Action_Button::RemapReferences(const eng::ObjectRemap& r
                       &scoreButtonHintHighlight, &spinButtonImage, &hintDimmer}) {
     remap.Remap(*image);
   }
-  for (auto* rect : {&rollButtonVisualsRectTransform, &scoreButtonVisualsRectTransform, &spinButtonVisualRectTransform,
-                     &freeRollButtonVisualsRectTransform}) {
+  for (auto* rect : {&rollButtonVisualsRectTransform, &scoreButtonVisualsRectTransform,
+                     &spinButtonVisualRectTransform, &freeRollButtonVisualsRectTransform}) {
     remap.Remap(*rect);
   }
   remap.Remap(hintContainer);
   remap.Remap(freeRollCounter);
 }
 
-std::shared_ptr<const Parameters_Roll_Mere_Animations> Elements_Roll_Mere_Action_Button::Parameters() const {
-  if (auto ui = Manager_Roll_Mere_UI::gameInstance(); ui && ui->animationsParameters) return ui->animationsParameters;
+std::shared_ptr<const Parameters_Roll_Mere_Animations>
+Elements_Roll_Mere_Action_Button::Parameters() const {
+  if (auto ui = Manager_Roll_Mere_UI::gameInstance(); ui && ui->animationsParameters)
+    return ui->animationsParameters;
   static const auto defaults = std::make_shared<const Parameters_Roll_Mere_Animations>();
   return defaults;
 }
@@ -104,8 +108,10 @@ void Elements_Roll_Mere_Action_Button::SetSpinButtonOnClick(const std::function<
   if (eng::Button* button = spinButton.Get()) button->OnClick().AddListener([action] { action(); });
 }
 
-void Elements_Roll_Mere_Action_Button::SetFreeRollButtonOnClick(const std::function<void()>& action) {
-  if (eng::Button* button = freeRollButton.Get()) button->OnClick().AddListener([action] { action(); });
+void Elements_Roll_Mere_Action_Button::SetFreeRollButtonOnClick(
+    const std::function<void()>& action) {
+  if (eng::Button* button = freeRollButton.Get())
+    button->OnClick().AddListener([action] { action(); });
 }
 
 void Elements_Roll_Mere_Action_Button::SetRollCounter(int32_t rollsLeft) {
@@ -119,7 +125,8 @@ void Elements_Roll_Mere_Action_Button::SetRollCounter(int32_t rollsLeft) {
 
 void Elements_Roll_Mere_Action_Button::SetFreeRollCounter(int32_t freeRolls, int32_t freeRollMax) {
   if (eng::Label* counter = freeRollCounter.Get()) {
-    counter->SetText("Roll (" + std::to_string(freeRolls) + "/" + std::to_string(freeRollMax) + ")");
+    counter->SetText("Roll (" + std::to_string(freeRolls) + "/" + std::to_string(freeRollMax) +
+                     ")");
   }
 }
 
@@ -128,7 +135,8 @@ void Elements_Roll_Mere_Action_Button::SetRollButtonInteractable(bool interactab
     if (button != nullptr) button->SetInteractable(interactable);
   }
   if (eng::Button* small = rollButtonSmall.Get()) {
-    Recolour(rollButtonImages, rollButtonTexts, interactable ? small->Colors().normalColor : small->Colors().disabledColor);
+    Recolour(rollButtonImages, rollButtonTexts,
+             interactable ? small->Colors().normalColor : small->Colors().disabledColor);
   }
 }
 
@@ -148,8 +156,10 @@ void Elements_Roll_Mere_Action_Button::SetSpinButtonInteractable(bool interactab
   }
 }
 
-void Elements_Roll_Mere_Action_Button::ButtonAnchorTransition(eng::LayoutRect* rect, const Anchors& target,
-                                                              const Tracker& tracker, bool animate, float delay) {
+void Elements_Roll_Mere_Action_Button::ButtonAnchorTransition(eng::LayoutRect* rect,
+                                                              const Anchors& target,
+                                                              const Tracker& tracker, bool animate,
+                                                              float delay) {
   if (rect == nullptr) return;
   if (!animate) {
     rect->SetAnchorMin(target.anchorMin);
@@ -173,65 +183,84 @@ void Elements_Roll_Mere_Action_Button::ButtonAnchorTransition(eng::LayoutRect* r
   if (tracker) tracker->TrackTweener(tween);
 }
 
-void Elements_Roll_Mere_Action_Button::Transition(const Anchors& roll, float rollDelay, const Anchors& score,
-                                                  float scoreDelay, const Anchors& spin, float spinDelay,
-                                                  const Anchors& freeRoll, bool animate, const Tracker& tracker,
+void Elements_Roll_Mere_Action_Button::Transition(const Anchors& roll, float rollDelay,
+                                                  const Anchors& score, float scoreDelay,
+                                                  const Anchors& spin, float spinDelay,
+                                                  const Anchors& freeRoll, bool animate,
+                                                  const Tracker& tracker,
                                                   const std::array<bool, 6>& shown) {
   ButtonAnchorTransition(rollButtonVisualsRectTransform.Get(), roll, tracker, animate, rollDelay);
-  ButtonAnchorTransition(scoreButtonVisualsRectTransform.Get(), score, tracker, animate, scoreDelay);
+  ButtonAnchorTransition(scoreButtonVisualsRectTransform.Get(), score, tracker, animate,
+                         scoreDelay);
   ButtonAnchorTransition(spinButtonVisualRectTransform.Get(), spin, tracker, animate, spinDelay);
-  ButtonAnchorTransition(freeRollButtonVisualsRectTransform.Get(), freeRoll, tracker, animate, 0.0f);
-  const std::array<eng::Button*, 6> buttons{rollButtonSmall.Get(), rollButtonLarge.Get(), scoreButtonSmall.Get(),
-                                            scoreButtonLarge.Get(), freeRollButton.Get(), spinButton.Get()};
+  ButtonAnchorTransition(freeRollButtonVisualsRectTransform.Get(), freeRoll, tracker, animate,
+                         0.0f);
+  const std::array<eng::Button*, 6> buttons{rollButtonSmall.Get(),  rollButtonLarge.Get(),
+                                            scoreButtonSmall.Get(), scoreButtonLarge.Get(),
+                                            freeRollButton.Get(),   spinButton.Get()};
   for (size_t i = 0; i < buttons.size(); ++i) SetShown(buttons[i], shown[i]);
 }
 
 void Elements_Roll_Mere_Action_Button::TransitionToNoButtons(bool animate, const Tracker& tracker) {
-  Transition(rollButtonAnchorsOffscreen, 0.0f, scoreButtonAnchorsOffscreen, 0.0f, spinButtonAnchorOffScreen, 0.0f,
-             freeRollButtonAnchorsOffscreen, animate, tracker, {false, false, false, false, false, false});
+  Transition(rollButtonAnchorsOffscreen, 0.0f, scoreButtonAnchorsOffscreen, 0.0f,
+             spinButtonAnchorOffScreen, 0.0f, freeRollButtonAnchorsOffscreen, animate, tracker,
+             {false, false, false, false, false, false});
   TransitionSpinButtonDimmer(false, false, false, tracker);
 }
 
-void Elements_Roll_Mere_Action_Button::TransitionToOnlyRollButton(bool animate, const Tracker& tracker) {
+void Elements_Roll_Mere_Action_Button::TransitionToOnlyRollButton(bool animate,
+                                                                  const Tracker& tracker) {
   const float delay = Parameters()->scoredButtonStateDelay;
   isFreeRollButtonActive = false;
-  Transition(rollButtonAnchorsLarge, delay, scoreButtonAnchorsOffscreen, delay, spinButtonAnchorOffScreen, 0.0f,
-             freeRollButtonAnchorsOffscreen, animate, tracker, {false, true, false, false, false, false});
+  Transition(rollButtonAnchorsLarge, delay, scoreButtonAnchorsOffscreen, delay,
+             spinButtonAnchorOffScreen, 0.0f, freeRollButtonAnchorsOffscreen, animate, tracker,
+             {false, true, false, false, false, false});
   TransitionSpinButtonDimmer(false, false, false, tracker);
 }
 
-void Elements_Roll_Mere_Action_Button::TransitionToBothButtons(bool animate, const Tracker& tracker) {
-  Transition(rollButtonAnchorsSmall, 0.0f, scoreButtonAnchorsSmall, 0.0f, spinButtonAnchorOffScreen, 0.0f,
-             freeRollButtonAnchorsOffscreen, animate, tracker, {true, false, true, false, false, false});
+void Elements_Roll_Mere_Action_Button::TransitionToBothButtons(bool animate,
+                                                               const Tracker& tracker) {
+  Transition(rollButtonAnchorsSmall, 0.0f, scoreButtonAnchorsSmall, 0.0f, spinButtonAnchorOffScreen,
+             0.0f, freeRollButtonAnchorsOffscreen, animate, tracker,
+             {true, false, true, false, false, false});
   TransitionSpinButtonDimmer(false, false, false, tracker);
 }
 
-void Elements_Roll_Mere_Action_Button::TransitionToOnlyScoreButton(bool animate, const Tracker& tracker) {
-  Transition(rollButtonAnchorsOffscreen, 0.0f, scoreButtonAnchorsLarge, 0.0f, spinButtonAnchorOffScreen, 0.0f,
-             freeRollButtonAnchorsOffscreen, animate, tracker, {false, false, false, true, false, false});
+void Elements_Roll_Mere_Action_Button::TransitionToOnlyScoreButton(bool animate,
+                                                                   const Tracker& tracker) {
+  Transition(rollButtonAnchorsOffscreen, 0.0f, scoreButtonAnchorsLarge, 0.0f,
+             spinButtonAnchorOffScreen, 0.0f, freeRollButtonAnchorsOffscreen, animate, tracker,
+             {false, false, false, true, false, false});
   TransitionSpinButtonDimmer(false, false, false, tracker);
 }
 
-void Elements_Roll_Mere_Action_Button::TransitionToFreeRollButton(bool animate, const Tracker& tracker) {
+void Elements_Roll_Mere_Action_Button::TransitionToFreeRollButton(bool animate,
+                                                                  const Tracker& tracker) {
   isFreeRollButtonActive = true;
-  Transition(rollButtonAnchorsOffscreen, 0.0f, scoreButtonAnchorsSmall, 0.0f, spinButtonAnchorOffScreen, 0.0f,
-             freeRollButtonAnchors, animate, tracker, {false, false, true, false, true, false});
+  Transition(rollButtonAnchorsOffscreen, 0.0f, scoreButtonAnchorsSmall, 0.0f,
+             spinButtonAnchorOffScreen, 0.0f, freeRollButtonAnchors, animate, tracker,
+             {false, false, true, false, true, false});
   TransitionSpinButtonDimmer(false, false, false, tracker);
 }
 
-void Elements_Roll_Mere_Action_Button::TransitionToSpinButton(bool animate, const Tracker& tracker, bool showHint) {
+void Elements_Roll_Mere_Action_Button::TransitionToSpinButton(bool animate, const Tracker& tracker,
+                                                              bool showHint) {
   const float delay = Parameters()->spinButtonStateDelay;
-  ButtonAnchorTransition(rollButtonVisualsRectTransform.Get(), rollButtonAnchorsOffscreen, tracker, animate, 0.0f);
-  ButtonAnchorTransition(scoreButtonVisualsRectTransform.Get(), scoreButtonAnchorsOffscreen, tracker, animate, 0.0f);
-  ButtonAnchorTransition(spinButtonVisualRectTransform.Get(), spinButtonAnchorOnScreen, tracker, animate, delay);
-  ButtonAnchorTransition(freeRollButtonVisualsRectTransform.Get(), freeRollButtonAnchorsOffscreen, tracker, animate,
-                         0.0f);
+  ButtonAnchorTransition(rollButtonVisualsRectTransform.Get(), rollButtonAnchorsOffscreen, tracker,
+                         animate, 0.0f);
+  ButtonAnchorTransition(scoreButtonVisualsRectTransform.Get(), scoreButtonAnchorsOffscreen,
+                         tracker, animate, 0.0f);
+  ButtonAnchorTransition(spinButtonVisualRectTransform.Get(), spinButtonAnchorOnScreen, tracker,
+                         animate, delay);
+  ButtonAnchorTransition(freeRollButtonVisualsRectTransform.Get(), freeRollButtonAnchorsOffscreen,
+                         tracker, animate, 0.0f);
   SetShown(spinButton.Get(), true);
   if (animate && showHint) PlayHook(&Hooks_Roll_Mere_Audio::wheelSpinButtonAppears, delay);
   TransitionSpinButtonDimmer(true, animate, showHint, tracker);
 }
 
-void Elements_Roll_Mere_Action_Button::TransitionSpinButtonDimmer(bool show, bool animate, bool showHint,
+void Elements_Roll_Mere_Action_Button::TransitionSpinButtonDimmer(bool show, bool animate,
+                                                                  bool showHint,
                                                                   const Tracker& tracker) {
   const auto parameters = Parameters();
   const float start = show ? 0.0f : parameters->firstSpinButtonHintDimmerAlpha;
@@ -247,7 +276,8 @@ void Elements_Roll_Mere_Action_Button::TransitionSpinButtonDimmer(bool show, boo
   const eng::ObjPtr<eng::SceneObject> container = hintContainer;
   auto tween = ButtonTween(
       [dimmer, start, end](float t, bool) {
-        if (eng::Image* image = dimmer.Get()) image->SetAlpha(start + (end - start) * eng::Mathf::Clamp01(t));
+        if (eng::Image* image = dimmer.Get())
+          image->SetAlpha(start + (end - start) * eng::Mathf::Clamp01(t));
       },
       parameters->firstSpinButtonHintDuration, show ? parameters->firstSpinButtonHintDelay : 0.0f);
   if (show) {
@@ -265,7 +295,8 @@ void Elements_Roll_Mere_Action_Button::TransitionSpinButtonDimmer(bool show, boo
 
 void Elements_Roll_Mere_Action_Button::PulseRollButton() {
   const auto parameters = Parameters();
-  const eng::ObjPtr<eng::Image> image = rollButtonImages.size() > 3 ? rollButtonImages[3] : eng::ObjPtr<eng::Image>();
+  const eng::ObjPtr<eng::Image> image =
+      rollButtonImages.size() > 3 ? rollButtonImages[3] : eng::ObjPtr<eng::Image>();
   const float low = parameters->rollButtonPulseMinScaleMultiplier;
   const float high = parameters->rollButtonPulseMaxScaleMultiplier;
   auto tween = ButtonTween(
@@ -278,7 +309,8 @@ void Elements_Roll_Mere_Action_Button::PulseRollButton() {
       },
       parameters->rollButtonPulseDuration, 0.0f);
   auto reset = [image] {
-    if (eng::Image* pulsed = image.Get()) pulsed->GetTransform()->SetLocalScale(eng::Vector3(1.0f, 1.0f, 1.0f));
+    if (eng::Image* pulsed = image.Get())
+      pulsed->GetTransform()->SetLocalScale(eng::Vector3(1.0f, 1.0f, 1.0f));
   };
   tween->AddOnTweenBegan(reset);
   tween->AddOnTweenCompleted(reset);
@@ -286,7 +318,8 @@ void Elements_Roll_Mere_Action_Button::PulseRollButton() {
 }
 
 void Elements_Roll_Mere_Action_Button::ShowRollButtonHintHighlight() {
-  ShowButtonHintHighlight(isFreeRollButtonActive ? freeRollButtonHintHighlight.Get() : rollButtonHintHighlight.Get());
+  ShowButtonHintHighlight(isFreeRollButtonActive ? freeRollButtonHintHighlight.Get()
+                                                 : rollButtonHintHighlight.Get());
 }
 
 void Elements_Roll_Mere_Action_Button::ShowScoreButtonHintHighlight() {
@@ -298,23 +331,27 @@ void Elements_Roll_Mere_Action_Button::ShowButtonHintHighlight(eng::Image* image
   if (!ui || image == nullptr) return;
   const auto parameters = Parameters();
   ui->gameContainer().StartTrackedHintTweenForImage(image, parameters->hintHighlightTweenDuration,
-                                                    parameters->hintHighlightColor, parameters->hintHighlightCurve);
+                                                    parameters->hintHighlightColor,
+                                                    parameters->hintHighlightCurve);
 }
 
 Elements_Roll_Mere_Action_Button::Tween Elements_Roll_Mere_Action_Button::GetRollButtonHighlight() {
   auto ui = Manager_Roll_Mere_UI::gameInstance();
   if (!ui) return nullptr;
   const auto parameters = Parameters();
-  return ui->gameContainer().GetHintTweenForImage(rollButtonHintHighlight.Get(), parameters->hintHighlightTweenDuration,
-                                                  parameters->hintHighlightColor, parameters->hintHighlightCurve);
+  return ui->gameContainer().GetHintTweenForImage(
+      rollButtonHintHighlight.Get(), parameters->hintHighlightTweenDuration,
+      parameters->hintHighlightColor, parameters->hintHighlightCurve);
 }
 
-Elements_Roll_Mere_Action_Button::Tween Elements_Roll_Mere_Action_Button::GetScoreButtonHighlight() {
+Elements_Roll_Mere_Action_Button::Tween
+Elements_Roll_Mere_Action_Button::GetScoreButtonHighlight() {
   auto ui = Manager_Roll_Mere_UI::gameInstance();
   if (!ui) return nullptr;
   const auto parameters = Parameters();
-  return ui->gameContainer().GetHintTweenForImage(scoreButtonHintHighlight.Get(), parameters->hintHighlightTweenDuration,
-                                                  parameters->hintHighlightColor, parameters->hintHighlightCurve);
+  return ui->gameContainer().GetHintTweenForImage(
+      scoreButtonHintHighlight.Get(), parameters->hintHighlightTweenDuration,
+      parameters->hintHighlightColor, parameters->hintHighlightCurve);
 }
 
 eng::Button* Elements_Roll_Mere_Action_Button::GetActiveRollButtonForGameState() const {
@@ -327,11 +364,13 @@ eng::Button* Elements_Roll_Mere_Action_Button::GetActiveScoreButtonForGameState(
   return small != nullptr && small->GetSceneObject()->ActiveSelf() ? small : scoreButtonLarge.Get();
 }
 
-eng::Transform* Elements_Roll_Mere_Action_Button::GetDestinationTransformForCustomizationComplete() const {
+eng::Transform* Elements_Roll_Mere_Action_Button::GetDestinationTransformForCustomizationComplete()
+    const {
   return rollButtonLarge ? rollButtonLarge->GetTransform() : nullptr;
 }
 
-void Elements_Roll_Mere_Action_Button::AdjustOffscreenXAnchors(Anchors& anchors, bool shouldHorizontalBePositive) {
+void Elements_Roll_Mere_Action_Button::AdjustOffscreenXAnchors(Anchors& anchors,
+                                                               bool shouldHorizontalBePositive) {
   const float sign = shouldHorizontalBePositive ? 1.0f : -1.0f;
   anchors.anchorMin.x = sign * std::fabs(anchors.anchorMin.x);
   anchors.anchorMax.x = sign * std::fabs(anchors.anchorMax.x);
@@ -339,11 +378,13 @@ void Elements_Roll_Mere_Action_Button::AdjustOffscreenXAnchors(Anchors& anchors,
 
 void Elements_Roll_Mere_Action_Button::HandleHandednessChanged(KVX::KVXHandedness handedness) {
   eng::Transform* target = presentationTarget.Get();
-  handedAnchors.Apply(target != nullptr ? target->GetSceneObject()->GetComponent<eng::LayoutRect>() : nullptr,
-                      handedness);
+  handedAnchors.Apply(
+      target != nullptr ? target->GetSceneObject()->GetComponent<eng::LayoutRect>() : nullptr,
+      handedness);
   const KVX::KVXLayout& layout = KVX::KVXUIManager::currentLayout;
   const bool positive = layout.orientation == KVX::KVXLayout::LayoutOrientations::Portrait ||
-                        handedness == KVX::KVXHandedness::Right || layout.device == KVX::KVXLayout::LayoutDevices::Tablet;
+                        handedness == KVX::KVXHandedness::Right ||
+                        layout.device == KVX::KVXLayout::LayoutDevices::Tablet;
   AdjustOffscreenXAnchors(rollButtonAnchorsOffscreen, positive);
   AdjustOffscreenXAnchors(scoreButtonAnchorsOffscreen, positive);
   AdjustOffscreenXAnchors(spinButtonAnchorOffScreen, positive);
@@ -354,8 +395,10 @@ void Elements_Roll_Mere_Action_Button::HandleHandednessChanged(KVX::KVXHandednes
 Controller_Roll_Mere_Action_Button::Controller_Roll_Mere_Action_Button()
     : actionButtonTweenTracker(KVX::KVXTweenTracker::Create()) {}
 
-Controller_Roll_Mere_Action_Button::Controller_Roll_Mere_Action_Button(const Controller_Roll_Mere_Action_Button& other)
-    : eng::Cloneable<Controller_Roll_Mere_Action_Button, KVX::KVXMultiLayoutUI<Elements_Roll_Mere_Action_Button>>(other),
+Controller_Roll_Mere_Action_Button::Controller_Roll_Mere_Action_Button(
+    const Controller_Roll_Mere_Action_Button& other)
+    : eng::Cloneable<Controller_Roll_Mere_Action_Button,
+                     KVX::KVXMultiLayoutUI<Elements_Roll_Mere_Action_Button>>(other),
       actionButtonTweenTracker(KVX::KVXTweenTracker::Create()),
       gameStateSource(other.gameStateSource) {}
 
@@ -378,7 +421,7 @@ Controller_Roll_Mere_Action_Button::GameState Controller_Roll_Mere_Action_Button
 }
 
 void Controller_Roll_Mere_Action_Button::Init(const KVX::KVXLayout& currentLayout,
-                                             const KVX::KVXLayout& supportedLayouts) {
+                                              const KVX::KVXLayout& supportedLayouts) {
   const eng::ObjPtr<Controller_Roll_Mere_Action_Button> self(this);
   KVXMultiLayoutUI::Init(currentLayout, supportedLayouts);
   if (!self) return;
@@ -397,7 +440,8 @@ void Controller_Roll_Mere_Action_Button::Init(const KVX::KVXLayout& currentLayou
   if (!self) return;
   RefreshRollCounter(false);
   if (!self) return;
-  if (!(gameStateSource ? gameStateSource() : ReadGameState()).inProgress) SetScoreButtonInteractable(false);
+  if (!(gameStateSource ? gameStateSource() : ReadGameState()).inProgress)
+    SetScoreButtonInteractable(false);
 }
 
 void Controller_Roll_Mere_Action_Button::RefreshRollCounter(bool animate) {
@@ -429,27 +473,37 @@ void Controller_Roll_Mere_Action_Button::RefreshRollCounter(bool animate) {
 void Controller_Roll_Mere_Action_Button::ShowSpinButton(bool animate) {
   const bool firstSpinEver = (gameStateSource ? gameStateSource() : ReadGameState()).firstSpinEver;
   const auto tracker = actionButtonTweenTracker;
-  ForEachLayout([&](Elements_Roll_Mere_Action_Button* view) { view->TransitionToSpinButton(animate, tracker, firstSpinEver); });
+  ForEachLayout([&](Elements_Roll_Mere_Action_Button* view) {
+    view->TransitionToSpinButton(animate, tracker, firstSpinEver);
+  });
 }
 
 void Controller_Roll_Mere_Action_Button::SetRollButtonInteractable(bool interactable) {
-  ForEachLayout([interactable](Elements_Roll_Mere_Action_Button* view) { view->SetRollButtonInteractable(interactable); });
+  ForEachLayout([interactable](Elements_Roll_Mere_Action_Button* view) {
+    view->SetRollButtonInteractable(interactable);
+  });
 }
 
 void Controller_Roll_Mere_Action_Button::SetScoreButtonInteractable(bool interactable) {
-  ForEachLayout([interactable](Elements_Roll_Mere_Action_Button* view) { view->SetScoreButtonInteractable(interactable); });
+  ForEachLayout([interactable](Elements_Roll_Mere_Action_Button* view) {
+    view->SetScoreButtonInteractable(interactable);
+  });
 }
 
 void Controller_Roll_Mere_Action_Button::SetSpinButtonInteractable(bool interactable) {
-  ForEachLayout([interactable](Elements_Roll_Mere_Action_Button* view) { view->SetSpinButtonInteractable(interactable); });
+  ForEachLayout([interactable](Elements_Roll_Mere_Action_Button* view) {
+    view->SetSpinButtonInteractable(interactable);
+  });
 }
 
 void Controller_Roll_Mere_Action_Button::ShowRollButtonHint() {
-  ForEachLayout([](Elements_Roll_Mere_Action_Button* view) { view->ShowRollButtonHintHighlight(); });
+  ForEachLayout(
+      [](Elements_Roll_Mere_Action_Button* view) { view->ShowRollButtonHintHighlight(); });
 }
 
 void Controller_Roll_Mere_Action_Button::ShowScoreButtonHint() {
-  ForEachLayout([](Elements_Roll_Mere_Action_Button* view) { view->ShowScoreButtonHintHighlight(); });
+  ForEachLayout(
+      [](Elements_Roll_Mere_Action_Button* view) { view->ShowScoreButtonHintHighlight(); });
 }
 
 void Controller_Roll_Mere_Action_Button::IsFreeRoll(bool value) {
@@ -463,12 +517,14 @@ void Controller_Roll_Mere_Action_Button::PulseRollButton() {
   if (Elements_Roll_Mere_Action_Button* view = currentlyDisplayedElement()) view->PulseRollButton();
 }
 
-Controller_Roll_Mere_Action_Button::Tween Controller_Roll_Mere_Action_Button::GetRollButtonHighlight() {
+Controller_Roll_Mere_Action_Button::Tween
+Controller_Roll_Mere_Action_Button::GetRollButtonHighlight() {
   Elements_Roll_Mere_Action_Button* view = currentlyDisplayedElement();
   return view != nullptr ? view->GetRollButtonHighlight() : nullptr;
 }
 
-Controller_Roll_Mere_Action_Button::Tween Controller_Roll_Mere_Action_Button::GetScoreButtonHighlight() {
+Controller_Roll_Mere_Action_Button::Tween
+Controller_Roll_Mere_Action_Button::GetScoreButtonHighlight() {
   Elements_Roll_Mere_Action_Button* view = currentlyDisplayedElement();
   return view != nullptr ? view->GetScoreButtonHighlight() : nullptr;
 }
@@ -483,7 +539,8 @@ eng::Button* Controller_Roll_Mere_Action_Button::GetActiveScoreButtonForGameStat
   return view != nullptr ? view->GetActiveScoreButtonForGameState() : nullptr;
 }
 
-eng::Transform* Controller_Roll_Mere_Action_Button::GetDestinationTransformForCustomizationComplete() const {
+eng::Transform*
+Controller_Roll_Mere_Action_Button::GetDestinationTransformForCustomizationComplete() const {
   Elements_Roll_Mere_Action_Button* view = currentlyDisplayedElement();
   return view != nullptr ? view->GetDestinationTransformForCustomizationComplete() : nullptr;
 }
@@ -498,7 +555,8 @@ void Controller_Roll_Mere_Action_Button::HandleHandednessChanged(KVX::KVXHandedn
       layout.device == KVX::KVXLayout::LayoutDevices::Tablet) {
     return;
   }
-  if (Elements_Roll_Mere_Action_Button* view = currentlyDisplayedElement()) view->HandleHandednessChanged(handedness);
+  if (Elements_Roll_Mere_Action_Button* view = currentlyDisplayedElement())
+    view->HandleHandednessChanged(handedness);
   RefreshRollCounter(false);
 }
 

@@ -72,8 +72,8 @@ class Elements_Roll_Mere_Action_Button
   void TransitionSpinButtonDimmer(bool show, bool animate, bool showHint, const Tracker& tracker);
   // Animated: each update covers the curve's share of the distance still left, landing on
   // the target at the end; otherwise the anchors are set at once (the delay ignored).
-  void ButtonAnchorTransition(eng::LayoutRect* rect, const Anchors& target, const Tracker& tracker, bool animate,
-                              float delay);
+  void ButtonAnchorTransition(eng::LayoutRect* rect, const Anchors& target, const Tracker& tracker,
+                              bool animate, float delay);
 
   // Scales roll image 3 from the minimum to the maximum pulse multiplier and back to 1.
   void PulseRollButton();
@@ -133,13 +133,14 @@ class Elements_Roll_Mere_Action_Button
 
  private:
   // The four moves in the order roll, score, spin, free roll, then the buttons shown.
-  void Transition(const Anchors& roll, float rollDelay, const Anchors& score, float scoreDelay, const Anchors& spin,
-                  float spinDelay, const Anchors& freeRoll, bool animate, const Tracker& tracker,
-                  const std::array<bool, 6>& shown);
+  void Transition(const Anchors& roll, float rollDelay, const Anchors& score, float scoreDelay,
+                  const Anchors& spin, float spinDelay, const Anchors& freeRoll, bool animate,
+                  const Tracker& tracker, const std::array<bool, 6>& shown);
 };
 
 class Controller_Roll_Mere_Action_Button
-    : public eng::Cloneable<Controller_Roll_Mere_Action_Button, KVX::KVXMultiLayoutUI<Elements_Roll_Mere_Action_Button>> {
+    : public eng::Cloneable<Controller_Roll_Mere_Action_Button,
+                            KVX::KVXMultiLayoutUI<Elements_Roll_Mere_Action_Button>> {
  public:
   using Tween = Elements_Roll_Mere_Action_Button::Tween;
 

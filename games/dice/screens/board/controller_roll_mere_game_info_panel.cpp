@@ -34,14 +34,17 @@ using Style = KVX::KVXITweener::PlayStyle;
 const eng::Color kClearBlack(0.0f, 0.0f, 0.0f, 0.0f);
 const eng::Color kWhite(1.0f, 1.0f, 1.0f, 1.0f);
 
-std::shared_ptr<KVXGenericTweener> MakeTween(KVXGenericTweener::PerformTweenFunction step, float duration,
-                                             float delay = 0.0f, Easing easing = Easing::Linear,
+std::shared_ptr<KVXGenericTweener> MakeTween(KVXGenericTweener::PerformTweenFunction step,
+                                             float duration, float delay = 0.0f,
+                                             Easing easing = Easing::Linear,
                                              Style style = Style::Once) {
-  return std::make_shared<KVXGenericTweener>(std::move(step), duration, delay, easing, nullptr, style, nullptr,
-                                             KVX::KVXTweenerBase::NO_RUNTIME_LIMIT);
+  return std::make_shared<KVXGenericTweener>(std::move(step), duration, delay, easing, nullptr,
+                                             style, nullptr, KVX::KVXTweenerBase::NO_RUNTIME_LIMIT);
 }
 
-float Curve(const eng::AnimationCurve& curve, float t) { return eng::Mathf::Clamp01(curve.Evaluate(t)); }
+float Curve(const eng::AnimationCurve& curve, float t) {
+  return eng::Mathf::Clamp01(curve.Evaluate(t));
+}
 
 void SetObjectActive(const eng::Component* component, bool active) {
   if (component != nullptr) component->GetSceneObject()->SetActive(active);
@@ -52,13 +55,17 @@ eng::Vector3 PositionOf(const eng::Component* component) {
 }
 
 bool IsPortrait() {
-  return KVX::KVXUIManager::currentLayout.orientation == KVX::KVXLayout::LayoutOrientations::Portrait;
+  return KVX::KVXUIManager::currentLayout.orientation ==
+         KVX::KVXLayout::LayoutOrientations::Portrait;
 }
-bool IsTablet() { return KVX::KVXUIManager::currentLayout.device == KVX::KVXLayout::LayoutDevices::Tablet; }
+bool IsTablet() {
+  return KVX::KVXUIManager::currentLayout.device == KVX::KVXLayout::LayoutDevices::Tablet;
+}
 
 void PlayHook(const HookPtr& hook) {
   if (!hook) return;
-  if (Manager_Roll_Mere_Audio* audio = Manager_Roll_Mere_Audio::gameInstance()) audio->PlayAudioHook(hook, nullptr, 0.0f, 1);
+  if (Manager_Roll_Mere_Audio* audio = Manager_Roll_Mere_Audio::gameInstance())
+    audio->PlayAudioHook(hook, nullptr, 0.0f, 1);
 }
 
 const Hooks_Roll_Mere_Audio* AudioHooks() {
@@ -71,7 +78,8 @@ using namespace info_panel_cpp;
 
 // ---- elements ----
 
-Elements_Roll_Mere_Game_Info_Panel::Elements_Roll_Mere_Game_Info_Panel(const Elements_Roll_Mere_Game_Info_Panel& other)
+Elements_Roll_Mere_Game_Info_Panel::Elements_Roll_Mere_Game_Info_Panel(
+    const Elements_Roll_Mere_Game_Info_Panel& other)
     : eng::Cloneable<Elements_Roll_Mere_Game_Info_Panel, KVX::KVXMultiLayoutElementBase>(other),
       layoutTestForPlusMode(other.layoutTestForPlusMode),
       backgroundPanel(other.backgroundPanel),
@@ -142,8 +150,10 @@ void Elements_Roll_Mere_Game_Info_Panel::RemapReferences(const eng::ObjectRemap&
   remap.Remap(countdownText);
 }
 
-std::shared_ptr<const Parameters_Roll_Mere_Animations> Elements_Roll_Mere_Game_Info_Panel::Parameters() const {
-  if (auto ui = Manager_Roll_Mere_UI::gameInstance(); ui && ui->animationsParameters) return ui->animationsParameters;
+std::shared_ptr<const Parameters_Roll_Mere_Animations>
+Elements_Roll_Mere_Game_Info_Panel::Parameters() const {
+  if (auto ui = Manager_Roll_Mere_UI::gameInstance(); ui && ui->animationsParameters)
+    return ui->animationsParameters;
   static const auto defaults = std::make_shared<const Parameters_Roll_Mere_Animations>();
   return defaults;
 }
@@ -167,7 +177,8 @@ void Elements_Roll_Mere_Game_Info_Panel::SetPlayerAvatarSprite(eng::SpritePtr sp
       background = item(Corvel::Shared::INVENTORY::BACKGROUND);
     }
   }
-  widget->Set(Corvel::Item::ProfileData::Create(avatarItem, border, background, 0, 0, nullptr, std::string()));
+  widget->Set(Corvel::Item::ProfileData::Create(avatarItem, border, background, 0, 0, nullptr,
+                                                std::string()));
 }
 
 void Elements_Roll_Mere_Game_Info_Panel::SetOpponentAvatarSprite(eng::SpritePtr sprite) {
@@ -231,7 +242,8 @@ void Elements_Roll_Mere_Game_Info_Panel::ApplySinglePlayer(bool isSinglePlayer) 
 }
 
 void Elements_Roll_Mere_Game_Info_Panel::SetIsPlayerTurn(bool isPlayerTurn) {
-  if (eng::Animator* panelAnimator = animator.Get()) panelAnimator->SetBool(IsPlayerTurnHash, isPlayerTurn);
+  if (eng::Animator* panelAnimator = animator.Get())
+    panelAnimator->SetBool(IsPlayerTurnHash, isPlayerTurn);
 }
 
 void Elements_Roll_Mere_Game_Info_Panel::SetupGameInfoPanelForMode(bool showPlusElements) {
@@ -255,11 +267,13 @@ void Elements_Roll_Mere_Game_Info_Panel::HintButtonSetInteractable(bool interact
 }
 
 void Elements_Roll_Mere_Game_Info_Panel::SetBackGroundPanelTopOffset(float offset) {
-  if (eng::LayoutRect* panel = backgroundPanel.Get()) panel->SetOffsetMax(eng::Vector2(panel->OffsetMax().x, offset));
+  if (eng::LayoutRect* panel = backgroundPanel.Get())
+    panel->SetOffsetMax(eng::Vector2(panel->OffsetMax().x, offset));
 }
 
 void Elements_Roll_Mere_Game_Info_Panel::SetBackGroundPanelLeftOffset(float offset) {
-  if (eng::LayoutRect* panel = backgroundPanel.Get()) panel->SetOffsetMin(eng::Vector2(-offset, panel->OffsetMin().y));
+  if (eng::LayoutRect* panel = backgroundPanel.Get())
+    panel->SetOffsetMin(eng::Vector2(-offset, panel->OffsetMin().y));
 }
 
 void Elements_Roll_Mere_Game_Info_Panel::ResetAvatarPositions() {
@@ -279,8 +293,9 @@ void Elements_Roll_Mere_Game_Info_Panel::DisableTemporaryGameStartAnimationEleme
 
 void Elements_Roll_Mere_Game_Info_Panel::HandleHandednessChanged(KVX::KVXHandedness handedness) {
   eng::Transform* target = presentationTarget.Get();
-  handedAnchors.Apply(target != nullptr ? target->GetSceneObject()->GetComponent<eng::LayoutRect>() : nullptr,
-                      handedness);
+  handedAnchors.Apply(
+      target != nullptr ? target->GetSceneObject()->GetComponent<eng::LayoutRect>() : nullptr,
+      handedness);
 }
 
 // Cash bubble.
@@ -307,7 +322,8 @@ void Elements_Roll_Mere_Game_Info_Panel::OnPressCashBubble() {
 
 void Elements_Roll_Mere_Game_Info_Panel::StartCashBubbleHide() {
   cashBubbleHide_ = std::make_shared<KVX::KVXCountdownTimer>(
-      CASH_BUBBLE_SHOW_SECONDS, rt::Bind(this, &Elements_Roll_Mere_Game_Info_Panel::OnCashBubbleHideTimer));
+      CASH_BUBBLE_SHOW_SECONDS,
+      rt::Bind(this, &Elements_Roll_Mere_Game_Info_Panel::OnCashBubbleHideTimer));
   cashBubbleHide_->Start();
 }
 
@@ -336,7 +352,9 @@ eng::Vector3 Elements_Roll_Mere_Game_Info_Panel::GetPlayerPortraitPosition() con
 eng::Vector3 Elements_Roll_Mere_Game_Info_Panel::GetOpponentPortraitPosition() const {
   return PositionOf(opponentAvatarView.Get());
 }
-eng::Vector3 Elements_Roll_Mere_Game_Info_Panel::GetPlayerScorePosition() const { return PositionOf(playerScoreText.Get()); }
+eng::Vector3 Elements_Roll_Mere_Game_Info_Panel::GetPlayerScorePosition() const {
+  return PositionOf(playerScoreText.Get());
+}
 eng::Vector3 Elements_Roll_Mere_Game_Info_Panel::GetOpponentScorePosition() const {
   return PositionOf(opponentScoreText.Get());
 }
@@ -353,24 +371,25 @@ void Elements_Roll_Mere_Game_Info_Panel::Hint() {
 
 // Tweens.
 
-Elements_Roll_Mere_Game_Info_Panel::Tween Elements_Roll_Mere_Game_Info_Panel::GetScoreUpdateTween(bool isHuman,
-                                                                                                  int32_t startScore,
-                                                                                                  int32_t endScore) {
+Elements_Roll_Mere_Game_Info_Panel::Tween Elements_Roll_Mere_Game_Info_Panel::GetScoreUpdateTween(
+    bool isHuman, int32_t startScore, int32_t endScore) {
   const auto parameters = Parameters();
   const eng::ObjPtr<eng::Label> text = isHuman ? playerScoreText : opponentScoreText;
   return MakeTween(
       [text, parameters, startScore, endScore](float t, bool) {
         eng::Label* label = text.Get();
         if (label == nullptr) return;
-        const float value = static_cast<float>(startScore) +
-                            Curve(parameters->scoringCountUpCurve, t) * static_cast<float>(endScore - startScore);
+        const float value =
+            static_cast<float>(startScore) +
+            Curve(parameters->scoringCountUpCurve, t) * static_cast<float>(endScore - startScore);
         label->SetText(std::to_string(static_cast<int32_t>(std::trunc(value))));
       },
       parameters->scoreboardCountUpScoringDuration);
 }
 
-Elements_Roll_Mere_Game_Info_Panel::Tween Elements_Roll_Mere_Game_Info_Panel::GetWheelspinCountdownUpdateTween(
-    int32_t turnsTillNextSpin, bool /*fadeIn*/) {
+Elements_Roll_Mere_Game_Info_Panel::Tween
+Elements_Roll_Mere_Game_Info_Panel::GetWheelspinCountdownUpdateTween(int32_t turnsTillNextSpin,
+                                                                     bool /*fadeIn*/) {
   const auto parameters = Parameters();
   const eng::ObjPtr<eng::Image> fill = wheelSpinCountdownFill;
   const eng::ObjPtr<eng::LayoutRect> button = wheelSpinCountdownRectTransform;
@@ -379,7 +398,8 @@ Elements_Roll_Mere_Game_Info_Panel::Tween Elements_Roll_Mere_Game_Info_Panel::Ge
   if (end == 0.0f) end = 1.0f;  // four turns left: the circle closes
   auto fillTween = MakeTween(
       [fill, start, end](float t, bool) {
-        if (eng::Image* image = fill.Get()) image->SetFillAmount(start + eng::Mathf::Clamp01(t) * (end - start));
+        if (eng::Image* image = fill.Get())
+          image->SetFillAmount(start + eng::Mathf::Clamp01(t) * (end - start));
       },
       parameters->wheelSpinCountdownFillDuration, 0.0f, Easing::IOSEaseIn);
   fillTween->AddOnTweenCompleted([fill, end] {
@@ -400,26 +420,30 @@ Elements_Roll_Mere_Game_Info_Panel::Tween Elements_Roll_Mere_Game_Info_Panel::Ge
   return std::make_shared<KVX::KVXSequenceTweener>(sequence, 0.0f);
 }
 
-void Elements_Roll_Mere_Game_Info_Panel::UpdateGameStartAvatarPositionForLayout(eng::Transform* transform,
-                                                                              bool isAvatar, bool isHuman) {
+void Elements_Roll_Mere_Game_Info_Panel::UpdateGameStartAvatarPositionForLayout(
+    eng::Transform* transform, bool isAvatar, bool isHuman) {
   if (transform == nullptr) return;
   eng::Vector3 scoreCard;
-  if (auto ui = Manager_Roll_Mere_UI::gameInstance()) scoreCard = ui->gameContainer().GetScoreCardPosition();
+  if (auto ui = Manager_Roll_Mere_UI::gameInstance())
+    scoreCard = ui->gameContainer().GetScoreCardPosition();
   const eng::Vector3 own = transform->Position();
   if (IsPortrait()) {
     transform->SetPosition(eng::Vector3(own.x, scoreCard.y, own.z));
     return;
   }
-  transform->SetPosition(eng::Vector3(scoreCard.x + transform->LocalPosition().x, scoreCard.y, own.z));
+  transform->SetPosition(
+      eng::Vector3(scoreCard.x + transform->LocalPosition().x, scoreCard.y, own.z));
   if (!IsTablet() || !isAvatar) return;
   auto* rect = transform->GetSceneObject()->GetComponent<eng::LayoutRect>();
   if (rect == nullptr) return;
-  const float shift = (isHuman ? -1.0f : 1.0f) * Parameters()->gameStartAvatarXOffsetTabletLandscape;
+  const float shift =
+      (isHuman ? -1.0f : 1.0f) * Parameters()->gameStartAvatarXOffsetTabletLandscape;
   rect->SetAnchorMin(eng::Vector2(rect->AnchorMin().x + shift, rect->AnchorMin().y));
   rect->SetAnchorMax(eng::Vector2(rect->AnchorMax().x + shift, rect->AnchorMax().y));
 }
 
-Elements_Roll_Mere_Game_Info_Panel::Tween Elements_Roll_Mere_Game_Info_Panel::GetGameStartGameInfoPanelTween() {
+Elements_Roll_Mere_Game_Info_Panel::Tween
+Elements_Roll_Mere_Game_Info_Panel::GetGameStartGameInfoPanelTween() {
   const auto parameters = Parameters();
   const float duration = parameters->gameStartTweenDuration;
   auto sequence = KVX::KVXTweenSequencer::Create();
@@ -429,7 +453,8 @@ Elements_Roll_Mere_Game_Info_Panel::Tween Elements_Roll_Mere_Game_Info_Panel::Ge
   SetObjectActive(playerAvatarCanvasGroup.Get(), true);
   SetObjectActive(opponentAvatarCanvasGroup.Get(), true);
   SetObjectActive(playerTurnDisplayRectTransform.Get(), true);
-  if (auto* rect = GetSceneObject()->GetComponent<eng::LayoutRect>()) eng::LayoutRebuilder::ForceRebuildLayoutImmediate(rect);
+  if (auto* rect = GetSceneObject()->GetComponent<eng::LayoutRect>())
+    eng::LayoutRebuilder::ForceRebuildLayoutImmediate(rect);
   const eng::Color glowColor = scoreBackerGlow ? scoreBackerGlow->GetColor() : kWhite;
 
   // 2. The versus text.
@@ -440,7 +465,8 @@ Elements_Roll_Mere_Game_Info_Panel::Tween Elements_Roll_Mere_Game_Info_Panel::Ge
     auto tween = MakeTween(
         [text, parameters](float t, bool) {
           if (eng::Label* label = text.Get()) {
-            label->SetColor(eng::Color::Lerp(kClearBlack, kWhite, Curve(parameters->gameStartVersusTextColorCurve, t)));
+            label->SetColor(eng::Color::Lerp(kClearBlack, kWhite,
+                                             Curve(parameters->gameStartVersusTextColorCurve, t)));
           }
         },
         duration);
@@ -457,8 +483,8 @@ Elements_Roll_Mere_Game_Info_Panel::Tween Elements_Roll_Mere_Game_Info_Panel::Ge
 
   // 3. The rank texts.
   {
-    const std::array<eng::ObjPtr<eng::Label>, 4> ranks{playerRankText, playerRankTextShadow, opponentRankText,
-                                                      opponentRankTextShadow};
+    const std::array<eng::ObjPtr<eng::Label>, 4> ranks{playerRankText, playerRankTextShadow,
+                                                       opponentRankText, opponentRankTextShadow};
     auto tween = MakeTween(
         [ranks, parameters](float t, bool) {
           const float c = Curve(parameters->gameStartRankTextColorCurve, t);
@@ -482,7 +508,8 @@ Elements_Roll_Mere_Game_Info_Panel::Tween Elements_Roll_Mere_Game_Info_Panel::Ge
   }
 
   // 4 and 5. The avatars fly from the score card to their markers.
-  auto addAvatar = [&](const eng::ObjPtr<eng::CanvasGroup>& groupHandle, const eng::ObjPtr<eng::LayoutRect>& marker,
+  auto addAvatar = [&](const eng::ObjPtr<eng::CanvasGroup>& groupHandle,
+                       const eng::ObjPtr<eng::LayoutRect>& marker,
                        const eng::ObjPtr<eng::Label>& scoreHandle, bool isHuman) {
     if (eng::CanvasGroup* group = groupHandle.Get()) {
       eng::Transform* transform = group->GetTransform();
@@ -495,13 +522,16 @@ Elements_Roll_Mere_Game_Info_Panel::Tween Elements_Roll_Mere_Game_Info_Panel::Ge
             eng::CanvasGroup* g = groupHandle.Get();
             eng::LayoutRect* m = marker.Get();
             if (g == nullptr || m == nullptr) return;
-            const eng::AnimationCurve& curve = portrait ? parameters->gameStartAvatarPositionCurve
-                                                        : parameters->gameStartAvatarPositionCurveLandscape;
-            g->GetTransform()->SetPosition(eng::Vector3::Lerp(start, m->GetTransform()->Position(), curve.Evaluate(t)));
+            const eng::AnimationCurve& curve =
+                portrait ? parameters->gameStartAvatarPositionCurve
+                         : parameters->gameStartAvatarPositionCurveLandscape;
+            g->GetTransform()->SetPosition(
+                eng::Vector3::Lerp(start, m->GetTransform()->Position(), curve.Evaluate(t)));
           },
           duration);
       move->AddOnTweenCompleted([groupHandle, marker] {
-        if (groupHandle && marker) groupHandle->GetTransform()->SetPosition(marker->GetTransform()->Position());
+        if (groupHandle && marker)
+          groupHandle->GetTransform()->SetPosition(marker->GetTransform()->Position());
       });
       const float amount = parameters->gameStartAvatarScaleAmount;
       auto scale = MakeTween(
@@ -517,7 +547,8 @@ Elements_Roll_Mere_Game_Info_Panel::Tween Elements_Roll_Mere_Game_Info_Panel::Ge
       });
       auto fade = MakeTween(
           [groupHandle, parameters](float t, bool) {
-            if (eng::CanvasGroup* g = groupHandle.Get()) g->SetAlpha(Curve(parameters->gameStartAvatarFadeCurve, t));
+            if (eng::CanvasGroup* g = groupHandle.Get())
+              g->SetAlpha(Curve(parameters->gameStartAvatarFadeCurve, t));
           },
           duration);
       fade->AddOnTweenCompleted([groupHandle] {
@@ -531,7 +562,8 @@ Elements_Roll_Mere_Game_Info_Panel::Tween Elements_Roll_Mere_Game_Info_Panel::Ge
       auto color = MakeTween(
           [scoreHandle, parameters](float t, bool) {
             if (eng::Label* label = scoreHandle.Get()) {
-              label->SetColor(eng::Color::Lerp(kClearBlack, kWhite, Curve(parameters->gameStartScoreTextColorCurve, t)));
+              label->SetColor(eng::Color::Lerp(kClearBlack, kWhite,
+                                               Curve(parameters->gameStartScoreTextColorCurve, t)));
             }
           },
           duration);
@@ -548,7 +580,8 @@ Elements_Roll_Mere_Game_Info_Panel::Tween Elements_Roll_Mere_Game_Info_Panel::Ge
   {
     const float appear = parameters->gameStartIconAppearSoundDelay;
     const float moveDelay = parameters->gameStartIconMoveSoundDelay;
-    auto appearTween = MakeTween(nullptr, appear < moveDelay ? moveDelay - appear : moveDelay, appear);
+    auto appearTween =
+        MakeTween(nullptr, appear < moveDelay ? moveDelay - appear : moveDelay, appear);
     appearTween->AddOnTweenBegan([] {
       if (const auto* hooks = AudioHooks()) PlayHook(hooks->gameStartAvatarsAppearSound);
     });
@@ -571,7 +604,8 @@ Elements_Roll_Mere_Game_Info_Panel::Tween Elements_Roll_Mere_Game_Info_Panel::Ge
         [backer, glow, glowColor, parameters](float t, bool) {
           const float c = Curve(parameters->gameStartScoreTextColorCurve, t);
           if (eng::CanvasGroup* group = backer.Get()) group->SetAlpha(c);
-          if (eng::Image* image = glow.Get()) image->SetColor(eng::Color::Lerp(kClearBlack, glowColor, c));
+          if (eng::Image* image = glow.Get())
+            image->SetColor(eng::Color::Lerp(kClearBlack, glowColor, c));
         },
         duration);
     tween->AddOnTweenCompleted([backer, glow, glowColor] {
@@ -583,7 +617,8 @@ Elements_Roll_Mere_Game_Info_Panel::Tween Elements_Roll_Mere_Game_Info_Panel::Ge
   return std::make_shared<KVX::KVXSequenceTweener>(sequence, 0.0f);
 }
 
-Elements_Roll_Mere_Game_Info_Panel::Tween Elements_Roll_Mere_Game_Info_Panel::GetGameStartTutorialBannerTween() {
+Elements_Roll_Mere_Game_Info_Panel::Tween
+Elements_Roll_Mere_Game_Info_Panel::GetGameStartTutorialBannerTween() {
   const auto parameters = Parameters();
   auto sequence = KVX::KVXTweenSequencer::Create();
   eng::Image* banner = tutorialBanner.Get();
@@ -600,7 +635,8 @@ Elements_Roll_Mere_Game_Info_Panel::Tween Elements_Roll_Mere_Game_Info_Panel::Ge
   const eng::ObjPtr<eng::LayoutRect> bannerRectHandle(bannerRect);
   const float width = bannerRect->GetRect().width;
   const float height = bannerRect->GetRect().height;
-  const eng::Vector2 bannerRest = bannerRect->AnchoredPosition() + eng::Vector2(0.0f, 2.0f * height);
+  const eng::Vector2 bannerRest =
+      bannerRect->AnchoredPosition() + eng::Vector2(0.0f, 2.0f * height);
   const float duration = parameters->tutorialBannerIntroDuration;
   const float delay = parameters->tutorialBannerIntroDelay;
 
@@ -610,7 +646,8 @@ Elements_Roll_Mere_Game_Info_Panel::Tween Elements_Roll_Mere_Game_Info_Panel::Ge
   auto bannerTween = MakeTween(
       [bannerRectHandle, bannerRest, sweep, parameters](float t, bool) {
         if (eng::LayoutRect* rect = bannerRectHandle.Get()) {
-          rect->SetAnchoredPosition(sweep(bannerRest, parameters->tutorialBannerPositionCurve.Evaluate(t)));
+          rect->SetAnchoredPosition(
+              sweep(bannerRest, parameters->tutorialBannerPositionCurve.Evaluate(t)));
         }
       },
       duration, delay);
@@ -625,13 +662,15 @@ Elements_Roll_Mere_Game_Info_Panel::Tween Elements_Roll_Mere_Game_Info_Panel::Ge
   });
   sequence->AddTweener(bannerTween);
 
-  eng::LayoutRect* textRect = tutorialText ? tutorialText->GetSceneObject()->GetComponent<eng::LayoutRect>() : nullptr;
+  eng::LayoutRect* textRect =
+      tutorialText ? tutorialText->GetSceneObject()->GetComponent<eng::LayoutRect>() : nullptr;
   const eng::ObjPtr<eng::LayoutRect> textRectHandle(textRect);
   const eng::Vector2 textRest = textRect != nullptr ? textRect->AnchoredPosition() : eng::Vector2();
   auto textTween = MakeTween(
       [textRectHandle, textRest, sweep, parameters](float t, bool) {
         if (eng::LayoutRect* rect = textRectHandle.Get()) {
-          rect->SetAnchoredPosition(sweep(textRest, parameters->tutorialTextPositionCurve.Evaluate(t)));
+          rect->SetAnchoredPosition(
+              sweep(textRest, parameters->tutorialTextPositionCurve.Evaluate(t)));
         }
       },
       duration, delay);
@@ -646,13 +685,14 @@ Elements_Roll_Mere_Game_Info_Panel::Tween Elements_Roll_Mere_Game_Info_Panel::Ge
 // ---- controller ----
 
 void Controller_Roll_Mere_Game_Info_Panel::Init(const KVX::KVXLayout& currentLayout,
-                                               const KVX::KVXLayout& supportedLayouts) {
+                                                const KVX::KVXLayout& supportedLayouts) {
   const eng::ObjPtr<Controller_Roll_Mere_Game_Info_Panel> self(this);
   KVXMultiLayoutUI::Init(currentLayout, supportedLayouts);
   if (!self) return;
   ForEachLayout([this](Elements_Roll_Mere_Game_Info_Panel* view) {
     if (eng::Button* button = view->settingsButton.Get()) {
-      button->OnClick().AddListener(rt::Bind(this, &Controller_Roll_Mere_Game_Info_Panel::OnSettingsButtonPressed));
+      button->OnClick().AddListener(
+          rt::Bind(this, &Controller_Roll_Mere_Game_Info_Panel::OnSettingsButtonPressed));
     }
     if (eng::Button* button = view->previewDiceFacesButton.Get()) {
       button->OnClick().AddListener(
@@ -676,7 +716,8 @@ void Controller_Roll_Mere_Game_Info_Panel::HandleLayoutChanged(KVX::KVXLayout la
   } else {
     float toolbarWidth = 0.0f;
     if (auto ui = Manager_Roll_Mere_UI::gameInstance()) {
-      if (ZVM::Shell::Controller_ZVM_Toolbar* toolbar = ui->toolbar()) toolbarWidth = toolbar->GetWidth();
+      if (ZVM::Shell::Controller_ZVM_Toolbar* toolbar = ui->toolbar())
+        toolbarWidth = toolbar->GetWidth();
     }
     view->SetBackGroundPanelLeftOffset(KVX::KVXUIManager::safeAreaLeftOffset + toolbarWidth);
   }
@@ -693,7 +734,8 @@ void Controller_Roll_Mere_Game_Info_Panel::HandleHandednessChanged(KVX::KVXHande
       layout.device != KVX::KVXLayout::LayoutDevices::Phone) {
     return;
   }
-  if (Elements_Roll_Mere_Game_Info_Panel* view = currentlyDisplayedElement()) view->HandleHandednessChanged(handedness);
+  if (Elements_Roll_Mere_Game_Info_Panel* view = currentlyDisplayedElement())
+    view->HandleHandednessChanged(handedness);
 }
 
 void Controller_Roll_Mere_Game_Info_Panel::OnSettingsButtonPressed() {
@@ -717,14 +759,16 @@ void Controller_Roll_Mere_Game_Info_Panel::RefreshAvatars() {
   ZVM::Leagues::Manager_ZVM_Leagues* leagues = ZVM::Leagues::Manager_ZVM_Leagues::instance().Get();
   if (leagues == nullptr) return;
   using ZVM::Leagues::View_ZVM_Leagues_Hub_Avatar;
-  const eng::SpritePtr userSprite = View_ZVM_Leagues_Hub_Avatar::LoadAvatarSprite(leagues->GetUsersCurrAvatar());
+  const eng::SpritePtr userSprite =
+      View_ZVM_Leagues_Hub_Avatar::LoadAvatarSprite(leagues->GetUsersCurrAvatar());
   const ZVM::Leagues::Data_ZVM_Leagues_Participant* player = leagues->GetActiveLeaguesPlayer(0);
   const ZVM::Leagues::Data_ZVM_Leagues_Participant* opponent = leagues->GetActiveLeaguesPlayer(1);
   const int32_t playerRank = player != nullptr ? player->currentRankInTier : 0;
   const int32_t opponentRank = opponent != nullptr ? opponent->currentRankInTier : 0;
   eng::SpritePtr opponentSprite;
   if (opponent != nullptr && opponent->participantDefinition) {
-    opponentSprite = View_ZVM_Leagues_Hub_Avatar::LoadAvatarSprite(opponent->participantDefinition->avatar);
+    opponentSprite =
+        View_ZVM_Leagues_Hub_Avatar::LoadAvatarSprite(opponent->participantDefinition->avatar);
   }
   ForEachLayout([&](Elements_Roll_Mere_Game_Info_Panel* view) {
     view->SetPlayerAvatarSprite(userSprite);
@@ -742,15 +786,18 @@ void Controller_Roll_Mere_Game_Info_Panel::RefreshScores() {
 }
 
 void Controller_Roll_Mere_Game_Info_Panel::SetPlayerScoreText(int32_t score) {
-  ForEachLayout([score](Elements_Roll_Mere_Game_Info_Panel* view) { view->SetPlayerScoreText(score); });
+  ForEachLayout(
+      [score](Elements_Roll_Mere_Game_Info_Panel* view) { view->SetPlayerScoreText(score); });
 }
 
 void Controller_Roll_Mere_Game_Info_Panel::SetOpponentScoreText(int32_t score) {
-  ForEachLayout([score](Elements_Roll_Mere_Game_Info_Panel* view) { view->SetOpponentScoreText(score); });
+  ForEachLayout(
+      [score](Elements_Roll_Mere_Game_Info_Panel* view) { view->SetOpponentScoreText(score); });
 }
 
-Controller_Roll_Mere_Game_Info_Panel::Tween Controller_Roll_Mere_Game_Info_Panel::GetScoreUpdateTween(
-    bool isHuman, int32_t startScore, int32_t endScore) {
+Controller_Roll_Mere_Game_Info_Panel::Tween
+Controller_Roll_Mere_Game_Info_Panel::GetScoreUpdateTween(bool isHuman, int32_t startScore,
+                                                          int32_t endScore) {
   Elements_Roll_Mere_Game_Info_Panel* view = currentlyDisplayedElement();
   if (view == nullptr) return nullptr;
   Tween tween = view->GetScoreUpdateTween(isHuman, startScore, endScore);
@@ -769,11 +816,14 @@ Controller_Roll_Mere_Game_Info_Panel::Tween Controller_Roll_Mere_Game_Info_Panel
 
 void Controller_Roll_Mere_Game_Info_Panel::SetIsSinglePlayer(bool value) {
   isSinglePlayer = value;
-  if (Elements_Roll_Mere_Game_Info_Panel* view = currentlyDisplayedElement()) view->SetIsSinglePlayer(value);
+  if (Elements_Roll_Mere_Game_Info_Panel* view = currentlyDisplayedElement())
+    view->SetIsSinglePlayer(value);
 }
 
 void Controller_Roll_Mere_Game_Info_Panel::SetIsPlayerTurn(bool isPlayerTurn) {
-  ForEachLayout([isPlayerTurn](Elements_Roll_Mere_Game_Info_Panel* view) { view->SetIsPlayerTurn(isPlayerTurn); });
+  ForEachLayout([isPlayerTurn](Elements_Roll_Mere_Game_Info_Panel* view) {
+    view->SetIsPlayerTurn(isPlayerTurn);
+  });
 }
 
 void Controller_Roll_Mere_Game_Info_Panel::SetPlayerTurnDisplayContainerActive(bool active) {
@@ -790,7 +840,8 @@ void Controller_Roll_Mere_Game_Info_Panel::SetCenterPanelAlpha(float alpha) {
 
 void Controller_Roll_Mere_Game_Info_Panel::SetScoreContainerAlpha(bool isHuman, float alpha) {
   ForEachLayout([isHuman, alpha](Elements_Roll_Mere_Game_Info_Panel* view) {
-    eng::CanvasGroup* group = isHuman ? view->playerAvatarCanvasGroup.Get() : view->opponentAvatarCanvasGroup.Get();
+    eng::CanvasGroup* group =
+        isHuman ? view->playerAvatarCanvasGroup.Get() : view->opponentAvatarCanvasGroup.Get();
     if (group != nullptr) group->SetAlpha(alpha);
   });
 }
@@ -803,7 +854,9 @@ void Controller_Roll_Mere_Game_Info_Panel::SetNoOpponentVisuals(bool noOpponent)
 }
 
 void Controller_Roll_Mere_Game_Info_Panel::SetupGameInfoPanelForMode(bool isPlusMode) {
-  ForEachLayout([isPlusMode](Elements_Roll_Mere_Game_Info_Panel* view) { view->SetupGameInfoPanelForMode(isPlusMode); });
+  ForEachLayout([isPlusMode](Elements_Roll_Mere_Game_Info_Panel* view) {
+    view->SetupGameInfoPanelForMode(isPlusMode);
+  });
 }
 
 void Controller_Roll_Mere_Game_Info_Panel::SetWheelSpinCountdownFill(int32_t turnsTillWheelSpin) {
@@ -817,10 +870,12 @@ void Controller_Roll_Mere_Game_Info_Panel::SetWheelSpinCountdownFill(int32_t tur
   });
 }
 
-Controller_Roll_Mere_Game_Info_Panel::Tween Controller_Roll_Mere_Game_Info_Panel::GetUpdateWheelSpinCountdownTween(
-    int32_t turnsTillNextSpin, bool fadeIn) {
+Controller_Roll_Mere_Game_Info_Panel::Tween
+Controller_Roll_Mere_Game_Info_Panel::GetUpdateWheelSpinCountdownTween(int32_t turnsTillNextSpin,
+                                                                       bool fadeIn) {
   Elements_Roll_Mere_Game_Info_Panel* view = currentlyDisplayedElement();
-  return view != nullptr ? view->GetWheelspinCountdownUpdateTween(turnsTillNextSpin, fadeIn) : nullptr;
+  return view != nullptr ? view->GetWheelspinCountdownUpdateTween(turnsTillNextSpin, fadeIn)
+                         : nullptr;
 }
 
 void Controller_Roll_Mere_Game_Info_Panel::ResetAvatarPositions() {
@@ -828,7 +883,9 @@ void Controller_Roll_Mere_Game_Info_Panel::ResetAvatarPositions() {
 }
 
 void Controller_Roll_Mere_Game_Info_Panel::DisableTemporaryAnimationObjects() {
-  ForEachLayout([](Elements_Roll_Mere_Game_Info_Panel* view) { view->DisableTemporaryGameStartAnimationElements(); });
+  ForEachLayout([](Elements_Roll_Mere_Game_Info_Panel* view) {
+    view->DisableTemporaryGameStartAnimationElements();
+  });
 }
 
 void Controller_Roll_Mere_Game_Info_Panel::ShowCashBubble() {
@@ -836,12 +893,15 @@ void Controller_Roll_Mere_Game_Info_Panel::ShowCashBubble() {
 }
 
 void Controller_Roll_Mere_Game_Info_Panel::SetCountdownText(const std::string& text) {
-  ForEachLayout([&text](Elements_Roll_Mere_Game_Info_Panel* view) { view->SetCountdownText(text); });
+  ForEachLayout(
+      [&text](Elements_Roll_Mere_Game_Info_Panel* view) { view->SetCountdownText(text); });
 }
 
-void Controller_Roll_Mere_Game_Info_Panel::AttachSettingsButtonBadge(const KVX::KVXBadge* badgeTemplate) {
+void Controller_Roll_Mere_Game_Info_Panel::AttachSettingsButtonBadge(
+    const KVX::KVXBadge* badgeTemplate) {
   ForEachLayout([badgeTemplate](Elements_Roll_Mere_Game_Info_Panel* view) {
-    if (eng::Button* button = view->settingsButton.Get()) KVX::KVXBadge::Attach(badgeTemplate, button);
+    if (eng::Button* button = view->settingsButton.Get())
+      KVX::KVXBadge::Attach(badgeTemplate, button);
   });
 }
 
@@ -852,7 +912,8 @@ void Controller_Roll_Mere_Game_Info_Panel::RemoveSettingsButtonBadge() {
 }
 
 void Controller_Roll_Mere_Game_Info_Panel::HintButtonSetInteractable(bool interactable) {
-  if (Elements_Roll_Mere_Game_Info_Panel* view = currentlyDisplayedElement()) view->HintButtonSetInteractable(interactable);
+  if (Elements_Roll_Mere_Game_Info_Panel* view = currentlyDisplayedElement())
+    view->HintButtonSetInteractable(interactable);
 }
 
 float Controller_Roll_Mere_Game_Info_Panel::GetCurrentHeight() const {
@@ -878,12 +939,14 @@ eng::Vector3 Controller_Roll_Mere_Game_Info_Panel::GetOpponentScorePosition() co
   return view != nullptr ? view->GetOpponentScorePosition() : eng::Vector3();
 }
 
-Controller_Roll_Mere_Game_Info_Panel::Tween Controller_Roll_Mere_Game_Info_Panel::GetGameStartInfoPanelTween() {
+Controller_Roll_Mere_Game_Info_Panel::Tween
+Controller_Roll_Mere_Game_Info_Panel::GetGameStartInfoPanelTween() {
   auto* view = currentlyDisplayedElement();
   return view != nullptr ? view->GetGameStartGameInfoPanelTween() : nullptr;
 }
 
-Controller_Roll_Mere_Game_Info_Panel::Tween Controller_Roll_Mere_Game_Info_Panel::GetGameStartTutorialBannerTween() {
+Controller_Roll_Mere_Game_Info_Panel::Tween
+Controller_Roll_Mere_Game_Info_Panel::GetGameStartTutorialBannerTween() {
   auto* view = currentlyDisplayedElement();
   return view != nullptr ? view->GetGameStartTutorialBannerTween() : nullptr;
 }

@@ -110,7 +110,8 @@ class Elements_Roll_Mere_Game_Info_Panel
   Tween GetGameStartTutorialBannerTween();
   // The element on the score card's height: in portrait at its own x, elsewhere at the score
   // card's x plus its local x; a tablet landscape avatar also moves its anchors sideways.
-  void UpdateGameStartAvatarPositionForLayout(eng::Transform* transform, bool isAvatar, bool isHuman);
+  void UpdateGameStartAvatarPositionForLayout(eng::Transform* transform, bool isAvatar,
+                                              bool isHuman);
 
   // Positions (the zero vector for a missing element).
   eng::Vector3 GetPlayerPortraitPosition() const;

@@ -25,7 +25,8 @@ void Elements_Roll_Mere_Header::UpdateBannerAdVisibility(bool visible) {
 
 void Elements_Roll_Mere_Header::TryToShowBannerAd() {
   KVX::KVXUIManager* ui = KVX::KVXUIManager::instance().Get();
-  if (ZVM::Controller_ZVM_Loading_Screen::isLoadingScreenVisible() || (ui != nullptr && ui->IsViewDisplayed())) {
+  if (ZVM::Controller_ZVM_Loading_Screen::isLoadingScreenVisible() ||
+      (ui != nullptr && ui->IsViewDisplayed())) {
     HideInternalBannerAd(false);
     SetBannerAdObjectActive(true);
   }
@@ -40,7 +41,8 @@ void Elements_Roll_Mere_Header::RemapReferences(const eng::ObjectRemap& remap) {
 void Controller_Roll_Mere_Header::SetBoneyardCounter(int32_t count) {
   ForEachLayout([count](ZVM::Shell::Base_ZVM_Header_Elements* layout) {
     auto* dice = dynamic_cast<Elements_Roll_Mere_Header*>(layout);
-    if (dice != nullptr && dice->boneyardCounterLabel) dice->boneyardCounterLabel->SetText(std::to_string(count));
+    if (dice != nullptr && dice->boneyardCounterLabel)
+      dice->boneyardCounterLabel->SetText(std::to_string(count));
   });
 }
 

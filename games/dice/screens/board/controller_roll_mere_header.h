@@ -15,7 +15,8 @@ class LayoutRect;
 
 namespace Rollmere {
 
-class Elements_Roll_Mere_Header : public eng::Cloneable<Elements_Roll_Mere_Header, ZVM::Shell::Elements_ZVM_Header> {
+class Elements_Roll_Mere_Header
+    : public eng::Cloneable<Elements_Roll_Mere_Header, ZVM::Shell::Elements_ZVM_Header> {
  public:
   // Banners wanted: a visible header tries to show one, a hidden one keeps its height and
   // the banner object on; no banners: the banner goes with the header's height and its object.
@@ -30,7 +31,8 @@ class Elements_Roll_Mere_Header : public eng::Cloneable<Elements_Roll_Mere_Heade
   void RemapReferences(const eng::ObjectRemap& remap) override;
 };
 
-class Controller_Roll_Mere_Header : public eng::Cloneable<Controller_Roll_Mere_Header, ZVM::Shell::Controller_ZVM_Header> {
+class Controller_Roll_Mere_Header
+    : public eng::Cloneable<Controller_Roll_Mere_Header, ZVM::Shell::Controller_ZVM_Header> {
  public:
   // Every layout's counter label, in decimal.
   void SetBoneyardCounter(int32_t count);

@@ -32,18 +32,21 @@ namespace player_tray_cpp {
 
 using KVX::Animations::KVXGenericTweener;
 
-std::shared_ptr<KVXGenericTweener> TrayTween(KVXGenericTweener::PerformTweenFunction step, float duration,
-                                            float delay = 0.0f) {
-  return std::make_shared<KVXGenericTweener>(std::move(step), duration, delay, KVX::KVXITweener::TweenEasing::Linear,
-                                             nullptr, KVX::KVXITweener::PlayStyle::Once, nullptr,
-                                             KVX::KVXTweenerBase::NO_RUNTIME_LIMIT);
+std::shared_ptr<KVXGenericTweener> TrayTween(KVXGenericTweener::PerformTweenFunction step,
+                                             float duration, float delay = 0.0f) {
+  return std::make_shared<KVXGenericTweener>(
+      std::move(step), duration, delay, KVX::KVXITweener::TweenEasing::Linear, nullptr,
+      KVX::KVXITweener::PlayStyle::Once, nullptr, KVX::KVXTweenerBase::NO_RUNTIME_LIMIT);
 }
 
-std::shared_ptr<KVX::KVXTweenerBase> TrayWrap(const std::shared_ptr<KVX::KVXTweenSequencer>& sequence) {
+std::shared_ptr<KVX::KVXTweenerBase> TrayWrap(
+    const std::shared_ptr<KVX::KVXTweenSequencer>& sequence) {
   return std::make_shared<KVX::KVXSequenceTweener>(sequence, 0.0f);
 }
 
-Manager_Roll_Mere_Audio* TrayAudio() { return Manager_Roll_Mere_Audio::gameInstance(); }
+Manager_Roll_Mere_Audio* TrayAudio() {
+  return Manager_Roll_Mere_Audio::gameInstance();
+}
 
 void TrayPlayHook(const HookPtr& hook) {
   if (!hook) return;
@@ -70,7 +73,9 @@ bool TrayIsLandscapePhone() {
          layout.device == KVX::KVXLayout::LayoutDevices::Phone;
 }
 
-eng::Vector3 TrayToVector3(const eng::Vector2& v) { return eng::Vector3(v.x, v.y, 0.0f); }
+eng::Vector3 TrayToVector3(const eng::Vector2& v) {
+  return eng::Vector3(v.x, v.y, 0.0f);
+}
 
 eng::SceneObject* TrayTemporaryParent() {
   auto ui = Manager_Roll_Mere_UI::gameInstance();
@@ -79,7 +84,8 @@ eng::SceneObject* TrayTemporaryParent() {
 
 // A copy of the template at the position under the board's temporary-objects parent, off;
 // none without a registered template.
-eng::SceneObject* TrayMakeEffectCopy(const std::string& templateName, const eng::Vector3& position) {
+eng::SceneObject* TrayMakeEffectCopy(const std::string& templateName,
+                                     const eng::Vector3& position) {
   if (templateName.empty() || !eng::TemplateRegistry::Contains(templateName)) return nullptr;
   eng::SceneObject* copy = eng::Instantiate(templateName, TrayTemporaryParent(), false);
   if (copy == nullptr) return nullptr;
@@ -93,8 +99,8 @@ eng::SceneObject* TrayMakeEffectCopy(const std::string& templateName, const eng:
 using namespace player_tray_cpp;
 
 bool Collection_Die_View::Serves(GameType type, int32_t sides) const {
-  return numSides == sides && std::find(supportedGameTypes.begin(), supportedGameTypes.end(), type) !=
-                                  supportedGameTypes.end();
+  return numSides == sides && std::find(supportedGameTypes.begin(), supportedGameTypes.end(),
+                                        type) != supportedGameTypes.end();
 }
 
 // ---- elements ----
@@ -109,15 +115,18 @@ void Elements_Roll_Mere_Player_Tray::RemapReferences(const eng::ObjectRemap& rem
   }
 }
 
-std::shared_ptr<const Parameters_Roll_Mere_Animations> Elements_Roll_Mere_Player_Tray::Parameters() const {
-  if (auto ui = Manager_Roll_Mere_UI::gameInstance(); ui && ui->animationsParameters) return ui->animationsParameters;
+std::shared_ptr<const Parameters_Roll_Mere_Animations> Elements_Roll_Mere_Player_Tray::Parameters()
+    const {
+  if (auto ui = Manager_Roll_Mere_UI::gameInstance(); ui && ui->animationsParameters)
+    return ui->animationsParameters;
   static const auto defaults = std::make_shared<const Parameters_Roll_Mere_Animations>();
   return defaults;
 }
 
 Collection_Die_View* Elements_Roll_Mere_Player_Tray::GetCurrentCollection_Die_View() {
   if (currentCollection_ >= 0 && currentCollection_ < static_cast<int32_t>(allDiceViews.size()) &&
-      allDiceViews[static_cast<size_t>(currentCollection_)].Serves(currentGameType, currentNumPhysicalSides)) {
+      allDiceViews[static_cast<size_t>(currentCollection_)].Serves(currentGameType,
+                                                                   currentNumPhysicalSides)) {
     return &allDiceViews[static_cast<size_t>(currentCollection_)];
   }
   currentCollection_ = -1;
@@ -135,7 +144,8 @@ Collection_Die_View* Elements_Roll_Mere_Player_Tray::GetCurrentCollection_Die_Vi
 void Elements_Roll_Mere_Player_Tray::SetGameType(GameType gameType, int32_t numPhysicalSides) {
   currentGameType = gameType;
   currentNumPhysicalSides = numPhysicalSides;
-  const std::shared_ptr<const Definitions_Roll_Mere_Face> definitions = Parameters()->GetFaceDefinitions(gameType);
+  const std::shared_ptr<const Definitions_Roll_Mere_Face> definitions =
+      Parameters()->GetFaceDefinitions(gameType);
   Collection_Die_View* chosen = GetCurrentCollection_Die_View();
   for (Collection_Die_View& set : allDiceViews) {
     const bool isChosen = &set == chosen;
@@ -148,7 +158,8 @@ void Elements_Roll_Mere_Player_Tray::SetGameType(GameType gameType, int32_t numP
   }
 }
 
-void Elements_Roll_Mere_Player_Tray::SetDieFaces(const std::vector<Face_Yacht_Die>& faces, bool useImages) {
+void Elements_Roll_Mere_Player_Tray::SetDieFaces(const std::vector<Face_Yacht_Die>& faces,
+                                                 bool useImages) {
   Collection_Die_View* set = GetCurrentCollection_Die_View();
   if (set == nullptr) return;
   for (const auto& handle : set->diceViews) {
@@ -174,22 +185,24 @@ void Elements_Roll_Mere_Player_Tray::RefreshDiceValues(const Hand_Roll_Mere* han
 
 eng::Button* Elements_Roll_Mere_Player_Tray::GetButtonForDiceIndex(int32_t index) {
   Collection_Die_View* set = GetCurrentCollection_Die_View();
-  if (set == nullptr || index < 0 || index >= static_cast<int32_t>(set->diceViews.size())) return nullptr;
+  if (set == nullptr || index < 0 || index >= static_cast<int32_t>(set->diceViews.size()))
+    return nullptr;
   View_Roll_Mere_Die* view = set->diceViews[static_cast<size_t>(index)].Get();
   return view != nullptr ? view->GetButton() : nullptr;
 }
 
 eng::Transform* Elements_Roll_Mere_Player_Tray::GetTransformOfDiceSuperContainer(int32_t index) {
   Collection_Die_View* set = GetCurrentCollection_Die_View();
-  if (set == nullptr || index < 0 || index >= static_cast<int32_t>(set->diceViews.size())) return nullptr;
+  if (set == nullptr || index < 0 || index >= static_cast<int32_t>(set->diceViews.size()))
+    return nullptr;
   View_Roll_Mere_Die* view = set->diceViews[static_cast<size_t>(index)].Get();
   eng::SceneObject* container = view != nullptr ? view->playerDieSuperContainer() : nullptr;
   return container != nullptr ? container->GetTransform() : nullptr;
 }
 
-void Elements_Roll_Mere_Player_Tray::PaintCollapsedWildFaces(const Hand_Roll_Mere& hand,
-                                                            const std::vector<DieSymbolEnum>& collapsedWildValues,
-                                                            bool animate) {
+void Elements_Roll_Mere_Player_Tray::PaintCollapsedWildFaces(
+    const Hand_Roll_Mere& hand, const std::vector<DieSymbolEnum>& collapsedWildValues,
+    bool animate) {
   Collection_Die_View* set = GetCurrentCollection_Die_View();
   if (set == nullptr) return;
   size_t w = 0;
@@ -235,7 +248,8 @@ void Elements_Roll_Mere_Player_Tray::UpdateDiceVisualState() {
   for (size_t i = 0; i < set->diceViews.size(); ++i) {
     View_Roll_Mere_Die* view = set->diceViews[i].Get();
     if (view == nullptr) continue;
-    const bool held = logic != nullptr && logic->IsDiceHeld(assignedPlayerIndex, static_cast<int32_t>(i));
+    const bool held =
+        logic != nullptr && logic->IsDiceHeld(assignedPlayerIndex, static_cast<int32_t>(i));
     view->SetDieVisualState(held ? DieState::Held : DieState::Rolling);
   }
 }
@@ -244,7 +258,8 @@ void Elements_Roll_Mere_Player_Tray::RefreshDiceVisualState() {
   Collection_Die_View* set = GetCurrentCollection_Die_View();
   if (set == nullptr) return;
   Logic_Roll_Mere_Game* logic = Logic_Roll_Mere_Game::instance().Get();
-  const bool visible = assignedPlayerIndex != -1 && logic != nullptr && logic->ShouldShowPlayerDice();
+  const bool visible =
+      assignedPlayerIndex != -1 && logic != nullptr && logic->ShouldShowPlayerDice();
   for (size_t i = 0; i < set->diceViews.size(); ++i) {
     View_Roll_Mere_Die* view = set->diceViews[i].Get();
     if (view == nullptr) continue;
@@ -272,7 +287,8 @@ void Elements_Roll_Mere_Player_Tray::SetDiceButtonsOnClick() {
       view->SetButtonOnClick([self, index] {
         Elements_Roll_Mere_Player_Tray* tray = self.Get();
         Logic_Roll_Mere_Game* logic = Logic_Roll_Mere_Game::instance().Get();
-        if (tray != nullptr && logic != nullptr) logic->OnDicePressed(index, tray->assignedPlayerIndex);
+        if (tray != nullptr && logic != nullptr)
+          logic->OnDicePressed(index, tray->assignedPlayerIndex);
       });
     }
   }
@@ -281,13 +297,15 @@ void Elements_Roll_Mere_Player_Tray::SetDiceButtonsOnClick() {
 void Elements_Roll_Mere_Player_Tray::HandleDiceHoldStateChanged(int32_t index, bool held) {
   Collection_Die_View* set = GetCurrentCollection_Die_View();
   if (set == nullptr || index < 0 || index >= static_cast<int32_t>(set->diceViews.size())) return;
-  if (View_Roll_Mere_Die* view = set->diceViews[static_cast<size_t>(index)].Get()) view->HandleDiceStateChanged(held);
+  if (View_Roll_Mere_Die* view = set->diceViews[static_cast<size_t>(index)].Get())
+    view->HandleDiceStateChanged(held);
 }
 
 void Elements_Roll_Mere_Player_Tray::ShowHintOnDie(int32_t index, bool hintToHold) {
   Collection_Die_View* set = GetCurrentCollection_Die_View();
   if (set == nullptr || index < 0 || index >= static_cast<int32_t>(set->diceViews.size())) return;
-  if (View_Roll_Mere_Die* view = set->diceViews[static_cast<size_t>(index)].Get()) view->ShowHint(hintToHold);
+  if (View_Roll_Mere_Die* view = set->diceViews[static_cast<size_t>(index)].Get())
+    view->ShowHint(hintToHold);
 }
 
 void Elements_Roll_Mere_Player_Tray::SetDiceVisible(bool visible) {
@@ -308,11 +326,13 @@ void Elements_Roll_Mere_Player_Tray::SetDiceInteractable(bool interactable) {
 
 void Elements_Roll_Mere_Player_Tray::HandleHandednessChanged(KVX::KVXHandedness handedness) {
   eng::Transform* target = presentationTarget.Get();
-  handedAnchors.Apply(target != nullptr ? target->GetSceneObject()->GetComponent<eng::LayoutRect>() : nullptr,
-                      handedness);
+  handedAnchors.Apply(
+      target != nullptr ? target->GetSceneObject()->GetComponent<eng::LayoutRect>() : nullptr,
+      handedness);
 }
 
-Elements_Roll_Mere_Player_Tray::Tween Elements_Roll_Mere_Player_Tray::GetOpponentRevealTween(bool shorten) {
+Elements_Roll_Mere_Player_Tray::Tween Elements_Roll_Mere_Player_Tray::GetOpponentRevealTween(
+    bool shorten) {
   const auto parameters = Parameters();
   const eng::ObjPtr<eng::LayoutRect> body(trayContainerRectTransform);
   const eng::Vector3 showing = GetShowingPosition();
@@ -325,17 +345,23 @@ Elements_Roll_Mere_Player_Tray::Tween Elements_Roll_Mere_Player_Tray::GetOpponen
   float total = 0.0f;
   if (!shorten) {
     auto slideIn = TrayTween(
-        [place, hidden, showing](float t, bool) { place(hidden + (showing - hidden) * eng::Mathf::Clamp01(t)); },
+        [place, hidden, showing](float t, bool) {
+          place(hidden + (showing - hidden) * eng::Mathf::Clamp01(t));
+        },
         parameters->opponentRevealTransitionInDuration);
     slideIn->AddOnTweenBegan([] {
-      if (const Hooks_Roll_Mere_Audio* hooks = TrayAudioHooks()) TrayPlayHook(hooks->opponentTrayRevealSound);
+      if (const Hooks_Roll_Mere_Audio* hooks = TrayAudioHooks())
+        TrayPlayHook(hooks->opponentTrayRevealSound);
     });
     sequence->AddTweener(slideIn);
     total = parameters->opponentRevealTransitionInDuration;
   }
-  const float stay = shorten ? parameters->opponentRevealStayFastDuration : parameters->opponentRevealStayDuration;
+  const float stay =
+      shorten ? parameters->opponentRevealStayFastDuration : parameters->opponentRevealStayDuration;
   auto slideOut = TrayTween(
-      [place, hidden, showing](float t, bool) { place(showing + (hidden - showing) * eng::Mathf::Clamp01(t)); },
+      [place, hidden, showing](float t, bool) {
+        place(showing + (hidden - showing) * eng::Mathf::Clamp01(t));
+      },
       parameters->opponentRevealTransitionOutDuration, total + stay);
   sequence->AddTweener(slideOut);
   auto wrapped = TrayWrap(sequence);
@@ -343,9 +369,8 @@ Elements_Roll_Mere_Player_Tray::Tween Elements_Roll_Mere_Player_Tray::GetOpponen
   return wrapped;
 }
 
-Elements_Roll_Mere_Player_Tray::Tween Elements_Roll_Mere_Player_Tray::GetRollTween(const Hand_Roll_Mere& hand,
-                                                                                 bool shorten, bool isPlayerDice,
-                                                                                 bool isFirstMove) {
+Elements_Roll_Mere_Player_Tray::Tween Elements_Roll_Mere_Player_Tray::GetRollTween(
+    const Hand_Roll_Mere& hand, bool shorten, bool isPlayerDice, bool isFirstMove) {
   auto sequence = KVX::KVXTweenSequencer::Create();
   int32_t rolling = 0;
   Collection_Die_View* set = GetCurrentCollection_Die_View();
@@ -354,12 +379,14 @@ Elements_Roll_Mere_Player_Tray::Tween Elements_Roll_Mere_Player_Tray::GetRollTwe
     ++rolling;
     if (set == nullptr || i >= set->diceViews.size()) continue;
     if (View_Roll_Mere_Die* view = set->diceViews[i].Get()) {
-      sequence->AddTweener(view->GetRollTween(hand.dice[i].sideIndex, shorten, isPlayerDice, isFirstMove));
+      sequence->AddTweener(
+          view->GetRollTween(hand.dice[i].sideIndex, shorten, isPlayerDice, isFirstMove));
     }
   }
   auto wrapped = TrayWrap(sequence);
   wrapped->AddOnTweenBegan([rolling, isPlayerDice] {
-    if (Manager_Roll_Mere_Audio* audio = TrayAudio()) audio->PlayDiceRollingSound(rolling, isPlayerDice);
+    if (Manager_Roll_Mere_Audio* audio = TrayAudio())
+      audio->PlayDiceRollingSound(rolling, isPlayerDice);
   });
   return wrapped;
 }
@@ -388,7 +415,8 @@ Elements_Roll_Mere_Player_Tray::Tween Elements_Roll_Mere_Player_Tray::GetTumbleT
 
   eng::Vector3 direction = endPoint - GetTransform()->Position();
   direction = direction.Magnitude() > 0.00001f ? direction.Normalized() : eng::Vector3::Zero();
-  const eng::Vector3 baseAxis = isBottom ? parameters->playerTumbleAxis : parameters->opponentTumbleAxis;
+  const eng::Vector3 baseAxis =
+      isBottom ? parameters->playerTumbleAxis : parameters->opponentTumbleAxis;
   eng::Vector3 targetAxis = eng::Vector3::Cross(eng::Vector3::Up(), direction);
   targetAxis = targetAxis.Magnitude() > 0.00001f ? targetAxis.Normalized() : eng::Vector3::Zero();
   if (targetAxis == eng::Vector3::Zero()) targetAxis = eng::Vector3::Right();
@@ -412,25 +440,29 @@ Elements_Roll_Mere_Player_Tray::Tween Elements_Roll_Mere_Player_Tray::GetTumbleT
     }
     if (die.IsPlusDice() || (symbol && Extensions_Die_Symbol_Enum::IsPlusSymbol(*symbol))) {
       plus.push_back({i, text});
-    } else if (die.IsMultiplyByTwo() || (symbol && Extensions_Die_Symbol_Enum::IsMultiplySymbol(*symbol))) {
+    } else if (die.IsMultiplyByTwo() ||
+               (symbol && Extensions_Die_Symbol_Enum::IsMultiplySymbol(*symbol))) {
       multiply.push_back({i, text});
     } else {
       regular.push_back({i, std::string()});
     }
   }
   const bool multiplyDiceUsed =
-      Scoring_Roll_Mere::IsSlotApplicableToMultipliers(move.slotTypeToScore) || move.sumOfPlusDice > 0;
+      Scoring_Roll_Mere::IsSlotApplicableToMultipliers(move.slotTypeToScore) ||
+      move.sumOfPlusDice > 0;
 
   // The text effects: a copy of the template at the slot, on and playing from its tween's start,
   // gone at its end.
-  auto addTextEffect = [&sequence, endPoint](const std::string& templateName, const std::string& text, float delay) {
+  auto addTextEffect = [&sequence, endPoint](const std::string& templateName,
+                                             const std::string& text, float delay) {
     if (text.empty()) return;
     eng::SceneObject* copy = TrayMakeEffectCopy(templateName, endPoint);
     if (copy == nullptr) return;
     FX_Roll_Mere_Text_Animation* effect = copy->GetComponent<FX_Roll_Mere_Text_Animation>();
     if (effect != nullptr) effect->SetText(text);
     const eng::ObjPtr<eng::SceneObject> handle(copy);
-    auto tween = TrayTween([](float, bool) {}, effect != nullptr ? effect->GetDuration() : 0.0f, delay);
+    auto tween =
+        TrayTween([](float, bool) {}, effect != nullptr ? effect->GetDuration() : 0.0f, delay);
     tween->AddOnTweenBegan([handle] {
       eng::SceneObject* shown = handle.Get();
       if (shown == nullptr) return;
@@ -449,8 +481,9 @@ Elements_Roll_Mere_Player_Tray::Tween Elements_Roll_Mere_Player_Tray::GetTumbleT
   float firstHitDelay = 0.0f;
   bool firstScoringDie = true;
   auto process = [&](const Entry& entry, float d) {
-    View_Roll_Mere_Die* view =
-        set != nullptr && entry.index < set->diceViews.size() ? set->diceViews[entry.index].Get() : nullptr;
+    View_Roll_Mere_Die* view = set != nullptr && entry.index < set->diceViews.size()
+                                   ? set->diceViews[entry.index].Get()
+                                   : nullptr;
     if (view != nullptr) {
       const int32_t side = move.scoredHand.dice[entry.index].sideIndex;
       eng::Vector3 start = view->GetTransform()->Position();
@@ -463,7 +496,8 @@ Elements_Roll_Mere_Player_Tray::Tween Elements_Roll_Mere_Player_Tray::GetTumbleT
         const eng::Vector3 axis =
             eng::Slerp(baseAxis, targetAxis, parameters->diceTumbleDirectionStrength).Normalized();
         auto tween = view->GetTumbleTween(side, start, endPoint, axis);
-        if (player == 0 && currentGameType == GameType::Plus && (multiplyDiceUsed || entry.text != "x2")) {
+        if (player == 0 && currentGameType == GameType::Plus &&
+            (multiplyDiceUsed || entry.text != "x2")) {
           addTextEffect(parameters->floatingSpecialDieScoreTextTemplate, entry.text,
                         tween->duration() + d);
         }
@@ -483,7 +517,8 @@ Elements_Roll_Mere_Player_Tray::Tween Elements_Roll_Mere_Player_Tray::GetTumbleT
       } else {
         const float sign = eng::Random::Range(0.0f, 1.0f) < 0.5f ? 1.0f : -1.0f;
         const eng::Vector3 axis =
-            eng::Slerp(baseAxis, targetAxis * sign, parameters->diceScaleDownRotationStrength).Normalized();
+            eng::Slerp(baseAxis, targetAxis * sign, parameters->diceScaleDownRotationStrength)
+                .Normalized();
         auto tween = view->GetScaleDownTween(side, axis, isBottom, trayBody);
         if (isBottom) tween->SetDelay(d);
         sequence->AddTweener(tween);
@@ -509,7 +544,8 @@ Elements_Roll_Mere_Player_Tray::Tween Elements_Roll_Mere_Player_Tray::GetTumbleT
       const Slot_Roll_Mere_ScoreType slotType = move.slotTypeToScore;
       auto tween = TrayTween([](float, bool) {}, duration, firstHitDelay);
       tween->AddOnTweenBegan([handle, savedScore, player, slotType] {
-        if (eng::SceneObject* shown = handle.Get(); shown != nullptr && savedScore > 0) shown->SetActive(true);
+        if (eng::SceneObject* shown = handle.Get(); shown != nullptr && savedScore > 0)
+          shown->SetActive(true);
         const Hooks_Roll_Mere_Audio* hooks = TrayAudioHooks();
         if (hooks == nullptr) return;
         if (player != 0) {
@@ -518,8 +554,10 @@ Elements_Roll_Mere_Player_Tray::Tween Elements_Roll_Mere_Player_Tray::GetTumbleT
           TrayPlayHook(hooks->firstDiceHitScoreboardNoScoreSound);
         } else {
           HookPtr hook;
-          static const std::shared_ptr<RollmereScoreQualityDefinitions> quality = RollmereScoreQualityDefinitions::Load();
-          const auto definition = quality ? quality->GetScoreDefinitionScoreInSlot(savedScore, slotType) : nullptr;
+          static const std::shared_ptr<RollmereScoreQualityDefinitions> quality =
+              RollmereScoreQualityDefinitions::Load();
+          const auto definition =
+              quality ? quality->GetScoreDefinitionScoreInSlot(savedScore, slotType) : nullptr;
           if (definition) {
             hook = TrayHookNamed(*hooks, definition->scoreAudioHook);
           } else {
@@ -555,7 +593,7 @@ const Model_Roll_Mere_Game* Controller_Roll_Mere_Player_Tray::TrayModel() const 
 }
 
 void Controller_Roll_Mere_Player_Tray::Init(const KVX::KVXLayout& currentLayout,
-                                           const KVX::KVXLayout& supportedLayouts) {
+                                            const KVX::KVXLayout& supportedLayouts) {
   const eng::ObjPtr<Controller_Roll_Mere_Player_Tray> self(this);
   KVXMultiLayoutUI::Init(currentLayout, supportedLayouts);
   if (!self) return;
@@ -589,7 +627,8 @@ void Controller_Roll_Mere_Player_Tray::HandleLayoutChanged(KVX::KVXLayout layout
 
 void Controller_Roll_Mere_Player_Tray::HandleHandednessChanged(KVX::KVXHandedness handedness) {
   if (!TrayIsLandscapePhone()) return;
-  if (Elements_Roll_Mere_Player_Tray* view = currentlyDisplayedElement()) view->HandleHandednessChanged(handedness);
+  if (Elements_Roll_Mere_Player_Tray* view = currentlyDisplayedElement())
+    view->HandleHandednessChanged(handedness);
 }
 
 void Controller_Roll_Mere_Player_Tray::RefreshGameType() {
@@ -598,7 +637,8 @@ void Controller_Roll_Mere_Player_Tray::RefreshGameType() {
   const std::unique_ptr<Rules_Roll_Mere_Game> rules = model->gameRules();
   const int32_t sides = rules ? rules->GetPhysicalDieFaceCount(model->isFTUE) : 6;
   const GameType type = model->gameType;
-  ForEachLayout([type, sides](Elements_Roll_Mere_Player_Tray* view) { view->SetGameType(type, sides); });
+  ForEachLayout(
+      [type, sides](Elements_Roll_Mere_Player_Tray* view) { view->SetGameType(type, sides); });
 }
 
 void Controller_Roll_Mere_Player_Tray::RefreshDiceFaces() {
@@ -617,7 +657,9 @@ void Controller_Roll_Mere_Player_Tray::RefreshDiceInteractable() {
   Logic_Roll_Mere_Game* logic = Logic_Roll_Mere_Game::instance().Get();
   const bool interactable = logic != nullptr && logic->IsGameInProgress() &&
                             (logic->HasFreeRoll() || logic->GetPlayerRollsRemaining() > 0);
-  ForEachLayout([interactable](Elements_Roll_Mere_Player_Tray* view) { view->SetDiceInteractable(interactable); });
+  ForEachLayout([interactable](Elements_Roll_Mere_Player_Tray* view) {
+    view->SetDiceInteractable(interactable);
+  });
 }
 
 void Controller_Roll_Mere_Player_Tray::RefreshDice() {
@@ -636,7 +678,8 @@ void Controller_Roll_Mere_Player_Tray::RefreshTrayVerticalOffset() {
   const std::function<float()> source = GetTrayVerticalOffset;
   const float offset = source();
   if (!self) return;
-  ForEachLayout([offset](Elements_Roll_Mere_Player_Tray* view) { view->SetTrayVerticalOffset(offset); });
+  ForEachLayout(
+      [offset](Elements_Roll_Mere_Player_Tray* view) { view->SetTrayVerticalOffset(offset); });
 }
 
 void Controller_Roll_Mere_Player_Tray::SetTrayVisible(bool visible) {
@@ -651,8 +694,11 @@ void Controller_Roll_Mere_Player_Tray::SetDiceVisible(bool visible) {
   ForEachLayout([visible](Elements_Roll_Mere_Player_Tray* view) { view->SetDiceVisible(visible); });
 }
 
-void Controller_Roll_Mere_Player_Tray::SetDiceFaces(const std::vector<Face_Yacht_Die>& faces, bool useImages) {
-  ForEachLayout([&faces, useImages](Elements_Roll_Mere_Player_Tray* view) { view->SetDieFaces(faces, useImages); });
+void Controller_Roll_Mere_Player_Tray::SetDiceFaces(const std::vector<Face_Yacht_Die>& faces,
+                                                    bool useImages) {
+  ForEachLayout([&faces, useImages](Elements_Roll_Mere_Player_Tray* view) {
+    view->SetDieFaces(faces, useImages);
+  });
 }
 
 void Controller_Roll_Mere_Player_Tray::SetDiceValues(const Hand_Roll_Mere* hand) {
@@ -660,12 +706,14 @@ void Controller_Roll_Mere_Player_Tray::SetDiceValues(const Hand_Roll_Mere* hand)
 }
 
 void Controller_Roll_Mere_Player_Tray::HintDie(int32_t index, bool hintToHold) {
-  ForEachLayout([index, hintToHold](Elements_Roll_Mere_Player_Tray* view) { view->ShowHintOnDie(index, hintToHold); });
+  ForEachLayout([index, hintToHold](Elements_Roll_Mere_Player_Tray* view) {
+    view->ShowHintOnDie(index, hintToHold);
+  });
 }
 
-void Controller_Roll_Mere_Player_Tray::PaintCollapsedWildFaces(const Hand_Roll_Mere& hand,
-                                                              const std::vector<DieSymbolEnum>& collapsedWildValues,
-                                                              bool animate) {
+void Controller_Roll_Mere_Player_Tray::PaintCollapsedWildFaces(
+    const Hand_Roll_Mere& hand, const std::vector<DieSymbolEnum>& collapsedWildValues,
+    bool animate) {
   ForEachLayout([&hand, &collapsedWildValues, animate](Elements_Roll_Mere_Player_Tray* view) {
     view->PaintCollapsedWildFaces(hand, collapsedWildValues, animate);
   });
@@ -676,7 +724,8 @@ void Controller_Roll_Mere_Player_Tray::ScaleCurrentDiceToUI() {
 }
 
 void Controller_Roll_Mere_Player_Tray::HandleDiceHoldStateChanged(int32_t index, bool held) {
-  if (Elements_Roll_Mere_Player_Tray* view = currentlyDisplayedElement()) view->HandleDiceHoldStateChanged(index, held);
+  if (Elements_Roll_Mere_Player_Tray* view = currentlyDisplayedElement())
+    view->HandleDiceHoldStateChanged(index, held);
 }
 
 eng::Button* Controller_Roll_Mere_Player_Tray::GetButtonForDieIndex(int32_t index) {
@@ -689,7 +738,8 @@ eng::Transform* Controller_Roll_Mere_Player_Tray::GetTransformOfDice(int32_t ind
   return view != nullptr ? view->GetTransformOfDiceSuperContainer(index) : nullptr;
 }
 
-Controller_Roll_Mere_Player_Tray::Tween Controller_Roll_Mere_Player_Tray::GetOpponentRevealTween(bool shorten) {
+Controller_Roll_Mere_Player_Tray::Tween Controller_Roll_Mere_Player_Tray::GetOpponentRevealTween(
+    bool shorten) {
   Elements_Roll_Mere_Player_Tray* view = currentlyDisplayedElement();
   if (view == nullptr) return TrayWrap(KVX::KVXTweenSequencer::Create());
   auto tween = view->GetOpponentRevealTween(shorten);
@@ -709,9 +759,8 @@ Controller_Roll_Mere_Player_Tray::Tween Controller_Roll_Mere_Player_Tray::GetOpp
   return tween;
 }
 
-Controller_Roll_Mere_Player_Tray::Tween Controller_Roll_Mere_Player_Tray::GetRollTween(const Hand_Roll_Mere& hand,
-                                                                                     bool shorten, bool isPlayerDice,
-                                                                                     bool isFirstMove) {
+Controller_Roll_Mere_Player_Tray::Tween Controller_Roll_Mere_Player_Tray::GetRollTween(
+    const Hand_Roll_Mere& hand, bool shorten, bool isPlayerDice, bool isFirstMove) {
   Elements_Roll_Mere_Player_Tray* view = currentlyDisplayedElement();
   if (view == nullptr) return TrayWrap(KVX::KVXTweenSequencer::Create());
   return view->GetRollTween(hand, shorten, isPlayerDice, isFirstMove);

@@ -66,8 +66,8 @@ class Elements_Roll_Mere_Player_Tray
   eng::Transform* GetTransformOfDiceSuperContainer(int32_t index);
   // The wild dice in die order take the collapsed values in turn (a red one-value face), until
   // the values run out.
-  void PaintCollapsedWildFaces(const Hand_Roll_Mere& hand, const std::vector<DieSymbolEnum>& collapsedWildValues,
-                               bool animate);
+  void PaintCollapsedWildFaces(const Hand_Roll_Mere& hand,
+                               const std::vector<DieSymbolEnum>& collapsedWildValues, bool animate);
   void SetTrayVisible(bool visible);
   // The showing-position marker at (0, offset) with the tray body's size; the body to it.
   void SetTrayVerticalOffset(float offset);
@@ -112,7 +112,8 @@ class Elements_Roll_Mere_Player_Tray
 };
 
 class Controller_Roll_Mere_Player_Tray
-    : public eng::Cloneable<Controller_Roll_Mere_Player_Tray, KVX::KVXMultiLayoutUI<Elements_Roll_Mere_Player_Tray>> {
+    : public eng::Cloneable<Controller_Roll_Mere_Player_Tray,
+                            KVX::KVXMultiLayoutUI<Elements_Roll_Mere_Player_Tray>> {
  public:
   using Tween = Elements_Roll_Mere_Player_Tray::Tween;
 
@@ -128,7 +129,9 @@ class Controller_Roll_Mere_Player_Tray
   void RefreshDiceInteractable();
   void RefreshDice();
   void RefreshTrayVerticalOffset();
-  void SetDelTrayVerticalOffset(std::function<float()> getOffset) { GetTrayVerticalOffset = std::move(getOffset); }
+  void SetDelTrayVerticalOffset(std::function<float()> getOffset) {
+    GetTrayVerticalOffset = std::move(getOffset);
+  }
 
   void SetTrayVisible(bool visible);
   void SetTrayVisibleForOpponent(bool visible);
@@ -136,8 +139,8 @@ class Controller_Roll_Mere_Player_Tray
   void SetDiceFaces(const std::vector<Face_Yacht_Die>& faces, bool useImages);
   void SetDiceValues(const Hand_Roll_Mere* hand);
   void HintDie(int32_t index, bool hintToHold);
-  void PaintCollapsedWildFaces(const Hand_Roll_Mere& hand, const std::vector<DieSymbolEnum>& collapsedWildValues,
-                               bool animate);
+  void PaintCollapsedWildFaces(const Hand_Roll_Mere& hand,
+                               const std::vector<DieSymbolEnum>& collapsedWildValues, bool animate);
   void ScaleCurrentDiceToUI();
   void HandleDiceHoldStateChanged(int32_t index, bool held);
   eng::Button* GetButtonForDieIndex(int32_t index);

@@ -47,7 +47,8 @@ void ShowPart(const eng::Component* component, bool active) {
 }
 
 std::shared_ptr<const Parameters_Roll_Mere_Animations> Parameters() {
-  if (auto ui = Manager_Roll_Mere_UI::gameInstance(); ui && ui->animationsParameters) return ui->animationsParameters;
+  if (auto ui = Manager_Roll_Mere_UI::gameInstance(); ui && ui->animationsParameters)
+    return ui->animationsParameters;
   static const auto defaults = std::make_shared<const Parameters_Roll_Mere_Animations>();
   return defaults;
 }
@@ -63,7 +64,8 @@ using namespace celebration_cpp;
 
 const char* Elements_Roll_Mere_Quintzo_Celebration::TitleKey(Variant variant, GameType gameType) {
   const bool plus = gameType == GameType::Plus;
-  if (variant == Variant::Bonus) return plus ? "ROLLMERE_BONUS_QUINTZO_NAME" : "ROLLMERE_BONUS_QUINTZO_NAME_CLASSIC";
+  if (variant == Variant::Bonus)
+    return plus ? "ROLLMERE_BONUS_QUINTZO_NAME" : "ROLLMERE_BONUS_QUINTZO_NAME_CLASSIC";
   return plus ? "ROLLMERE_QUINTZO_NAME_NO_EXCLAMATION" : "ROLLMERE_QUINTZO_NAME_CLASSIC";
 }
 
@@ -80,14 +82,16 @@ void Elements_Roll_Mere_Quintzo_Celebration::RemapReferences(const eng::ObjectRe
   remap.Remap(quintzoCelebrationImageDetermined);
 }
 
-Elements_Roll_Mere_Quintzo_Celebration::Tween Elements_Roll_Mere_Quintzo_Celebration::GetQuintzoCelebrationTweener() {
+Elements_Roll_Mere_Quintzo_Celebration::Tween
+Elements_Roll_Mere_Quintzo_Celebration::GetQuintzoCelebrationTweener() {
   return Build(Variant::First);
 }
 Elements_Roll_Mere_Quintzo_Celebration::Tween
 Elements_Roll_Mere_Quintzo_Celebration::GetBonusQuintzoCelebrationTweener() {
   return Build(Variant::Bonus);
 }
-Elements_Roll_Mere_Quintzo_Celebration::Tween Elements_Roll_Mere_Quintzo_Celebration::GetSadQuintzoCelebrationTweener() {
+Elements_Roll_Mere_Quintzo_Celebration::Tween
+Elements_Roll_Mere_Quintzo_Celebration::GetSadQuintzoCelebrationTweener() {
   return Build(Variant::Sad);
 }
 
@@ -101,21 +105,24 @@ Elements_Roll_Mere_Quintzo_Celebration::Tween Elements_Roll_Mere_Quintzo_Celebra
         if (animation == nullptr || !clip) return;
         clip->SampleAnimation(animation->GetTransform(), eng::Mathf::Clamp01(t) * length);
       },
-      length, 0.0f, KVX::KVXITweener::TweenEasing::Linear, nullptr, KVX::KVXITweener::PlayStyle::Once, nullptr,
-      KVX::KVXTweenerBase::NO_RUNTIME_LIMIT);
+      length, 0.0f, KVX::KVXITweener::TweenEasing::Linear, nullptr,
+      KVX::KVXITweener::PlayStyle::Once, nullptr, KVX::KVXTweenerBase::NO_RUNTIME_LIMIT);
 }
 
-Elements_Roll_Mere_Quintzo_Celebration::Tween Elements_Roll_Mere_Quintzo_Celebration::Build(Variant variant) {
+Elements_Roll_Mere_Quintzo_Celebration::Tween Elements_Roll_Mere_Quintzo_Celebration::Build(
+    Variant variant) {
   if (eng::Label* title = quintzoCelebrationText.Get()) {
     title->SetText(KVX::Localization::LocStringExtentions::Get(
         KVX::Localization::LocKeyFromName(TitleKey(variant, CurrentGameType()))));
   }
-  const Sprites_Roll_Mere_Celebration_Character& sprites = variant == Variant::First   ? firstQuintzoCelebrationCharacterSprites
-                                                           : variant == Variant::Bonus ? bonusQuintzoCelebrationCharacterSprites
-                                                                                       : sadQuintzoCelebrationCharacterSprites;
+  const Sprites_Roll_Mere_Celebration_Character& sprites =
+      variant == Variant::First   ? firstQuintzoCelebrationCharacterSprites
+      : variant == Variant::Bonus ? bonusQuintzoCelebrationCharacterSprites
+                                  : sadQuintzoCelebrationCharacterSprites;
   if (eng::Image* image = quintzoCelebrationImageSmile.Get()) image->SetSprite(sprites.smile);
   if (eng::Image* image = quintzoCelebrationImageWink.Get()) image->SetSprite(sprites.wink);
-  if (eng::Image* image = quintzoCelebrationImageDetermined.Get()) image->SetSprite(sprites.determined);
+  if (eng::Image* image = quintzoCelebrationImageDetermined.Get())
+    image->SetSprite(sprites.determined);
   const Look look = LookOf(variant);
   ShowPart(quintzoCelebrationFireworks.Get(), look.fireworks);
   ShowPart(quintzoCelebrationDiceParticles.Get(), look.dice);
@@ -134,8 +141,8 @@ Elements_Roll_Mere_Quintzo_Celebration::Tween Elements_Roll_Mere_Quintzo_Celebra
       auto haptic = std::make_shared<KVXGenericTweener>(
           KVXGenericTweener::PerformTweenFunction(), pulse,
           parameters->celebrationHapticBurstDelay + pulse * static_cast<float>(i),
-          KVX::KVXITweener::TweenEasing::Linear, nullptr, KVX::KVXITweener::PlayStyle::Once, nullptr,
-          KVX::KVXTweenerBase::NO_RUNTIME_LIMIT);
+          KVX::KVXITweener::TweenEasing::Linear, nullptr, KVX::KVXITweener::PlayStyle::Once,
+          nullptr, KVX::KVXTweenerBase::NO_RUNTIME_LIMIT);
       haptic->AddOnTweenBegan([] {
         if (KVX::KVXVibrationManager* vibration = KVX::KVXVibrationManager::instance().Get()) {
           vibration->Vibrate(KVX::VibrationStyle::Mild);
@@ -147,7 +154,8 @@ Elements_Roll_Mere_Quintzo_Celebration::Tween Elements_Roll_Mere_Quintzo_Celebra
   return std::make_shared<KVX::KVXSequenceTweener>(sequence, 0.0f);
 }
 
-Controller_Roll_Mere_Quintzo_Celebration::Tween Controller_Roll_Mere_Quintzo_Celebration::GetQuintzoCelebrationTweener() {
+Controller_Roll_Mere_Quintzo_Celebration::Tween
+Controller_Roll_Mere_Quintzo_Celebration::GetQuintzoCelebrationTweener() {
   Elements_Roll_Mere_Quintzo_Celebration* view = currentlyDisplayedElement();
   return view != nullptr ? Wrap(view->GetQuintzoCelebrationTweener(), false) : nullptr;
 }
@@ -158,7 +166,8 @@ Controller_Roll_Mere_Quintzo_Celebration::GetBonusQuintzoCelebrationTweener() {
   return view != nullptr ? Wrap(view->GetBonusQuintzoCelebrationTweener(), true) : nullptr;
 }
 
-Controller_Roll_Mere_Quintzo_Celebration::Tween Controller_Roll_Mere_Quintzo_Celebration::Wrap(Tween tween, bool bonus) {
+Controller_Roll_Mere_Quintzo_Celebration::Tween Controller_Roll_Mere_Quintzo_Celebration::Wrap(
+    Tween tween, bool bonus) {
   const eng::ObjPtr<Controller_Roll_Mere_Quintzo_Celebration> self(this);
   tween->AddOnTweenBegan([self, bonus] {
     Controller_Roll_Mere_Quintzo_Celebration* celebration = self.Get();
@@ -167,11 +176,13 @@ Controller_Roll_Mere_Quintzo_Celebration::Tween Controller_Roll_Mere_Quintzo_Cel
     Manager_Roll_Mere_Audio* audio = Manager_Roll_Mere_Audio::gameInstance();
     const Hooks_Roll_Mere_Audio* hooks = audio != nullptr ? audio->audioHooks().get() : nullptr;
     if (hooks == nullptr) return;
-    const HookPtr& hook = bonus ? hooks->bonusQuintzoCelebrationSound : hooks->quintzoCelebrationSound;
+    const HookPtr& hook =
+        bonus ? hooks->bonusQuintzoCelebrationSound : hooks->quintzoCelebrationSound;
     if (hook) audio->PlayAudioHook(hook, nullptr, 0.0f, 1);
   });
   tween->AddOnTweenCompleted([self] {
-    if (Controller_Roll_Mere_Quintzo_Celebration* celebration = self.Get()) celebration->GetSceneObject()->SetActive(false);
+    if (Controller_Roll_Mere_Quintzo_Celebration* celebration = self.Get())
+      celebration->GetSceneObject()->SetActive(false);
   });
   return tween;
 }

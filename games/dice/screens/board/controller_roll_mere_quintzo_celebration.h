@@ -35,8 +35,9 @@ struct Sprites_Roll_Mere_Celebration_Character {
   eng::SpritePtr determined;
 };
 
-class Elements_Roll_Mere_Quintzo_Celebration : public eng::Cloneable<Elements_Roll_Mere_Quintzo_Celebration>,
-                                               public KVX::KVXIMultiLayoutElement {
+class Elements_Roll_Mere_Quintzo_Celebration
+    : public eng::Cloneable<Elements_Roll_Mere_Quintzo_Celebration>,
+      public KVX::KVXIMultiLayoutElement {
  public:
   using Tween = std::shared_ptr<KVX::KVXTweenerBase>;
   enum class Variant { First, Bonus, Sad };

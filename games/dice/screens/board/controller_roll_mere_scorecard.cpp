@@ -4,20 +4,19 @@
 #include <cmath>
 #include <memory>
 
+#include "data/client/manager_client_info.h"
 #include "engine/core/scene_object.h"
+#include "engine/core/template_registry.h"
 #include "engine/core/transform.h"
 #include "engine/fx/particle_system.h"
-#include "games/rules/dice/yacht_game.h"
 #include "engine/math/mathf.h"
+#include "framework/core/base/kvx_logger.h"
+#include "framework/core/kvx_vibration_manager.h"
+#include "framework/services/localization/kvx_localization.h"
+#include "framework/services/localization/loc_key.h"
 #include "framework/ui/animation/kvx_generic_tweener.h"
 #include "framework/ui/animation/kvx_tween_sequencer.h"
-#include "framework/core/base/kvx_logger.h"
 #include "framework/ui/views/kvx_ui_manager.h"
-#include "data/client/manager_client_info.h"
-#include "games/session/common/context_game.h"
-#include "games/session/common/object_continue_game.h"
-#include "engine/core/template_registry.h"
-#include "framework/core/kvx_vibration_manager.h"
 #include "games/dice/app/components_roll_mere_ui.h"
 #include "games/dice/app/manager_roll_mere_audio.h"
 #include "games/dice/app/parameters_roll_mere_animations.h"
@@ -26,15 +25,18 @@
 #include "games/dice/model/rules_roll_mere_game.h"
 #include "games/dice/model/scoring_roll_mere.h"
 #include "games/dice/screens/manager_roll_mere_ui.h"
-#include "framework/services/localization/kvx_localization.h"
-#include "framework/services/localization/loc_key.h"
+#include "games/rules/dice/yacht_game.h"
+#include "games/session/common/context_game.h"
+#include "games/session/common/object_continue_game.h"
 
 namespace Rollmere {
 namespace scorecard_cpp {
 
 using T = Slot_Roll_Mere_ScoreType;
 
-Logic_Roll_Mere_Game* CardLogic() { return Logic_Roll_Mere_Game::instance().Get(); }
+Logic_Roll_Mere_Game* CardLogic() {
+  return Logic_Roll_Mere_Game::instance().Get();
+}
 
 const Model_Roll_Mere_Game* CardHumanModel() {
   Logic_Roll_Mere_Game* logic = CardLogic();
@@ -53,7 +55,9 @@ const Data_Score_Slot* CardSlotOf(const Model_Roll_Mere_Game& model, T type) {
   return nullptr;
 }
 
-T CardTypeOf(size_t index) { return static_cast<T>(static_cast<int32_t>(index) + 1); }
+T CardTypeOf(size_t index) {
+  return static_cast<T>(static_cast<int32_t>(index) + 1);
+}
 
 void ShowCardPart(const eng::Component* component, bool shown) {
   if (component != nullptr) component->GetSceneObject()->SetActive(shown);
@@ -67,24 +71,29 @@ void WriteCardText(eng::Label* label, const std::string& text) {
 }
 
 int32_t CardUpperMinimum(const Model_Roll_Mere_Game* model) {
-  const std::unique_ptr<Rules_Roll_Mere_Game> rules = model != nullptr ? model->gameRules() : nullptr;
+  const std::unique_ptr<Rules_Roll_Mere_Game> rules =
+      model != nullptr ? model->gameRules() : nullptr;
   return rules ? rules->UPPER_SECTION_BONUS_MINIMUM() : 63;
 }
 
 bool CardRowShown(const Model_Roll_Mere_Game& model, T type) {
-  return (model.gameType == GameType::Plus || !Model_Roll_Mere_Game::IsPlusModeOnlySlotType(type)) &&
-         Model_Roll_Mere_Game::ActiveSlotTypeForLeagueID(Elements_Roll_Mere_Scorecard::LEAGUE_ID, type);
+  return (model.gameType == GameType::Plus ||
+          !Model_Roll_Mere_Game::IsPlusModeOnlySlotType(type)) &&
+         Model_Roll_Mere_Game::ActiveSlotTypeForLeagueID(Elements_Roll_Mere_Scorecard::LEAGUE_ID,
+                                                         type);
 }
 
-std::shared_ptr<KVX::Animations::KVXGenericTweener> CardTween(KVX::Animations::KVXGenericTweener::PerformTweenFunction step,
-                                                              float duration, float delay = 0.0f) {
+std::shared_ptr<KVX::Animations::KVXGenericTweener> CardTween(
+    KVX::Animations::KVXGenericTweener::PerformTweenFunction step, float duration,
+    float delay = 0.0f) {
   return std::make_shared<KVX::Animations::KVXGenericTweener>(
       std::move(step), duration, delay, KVX::KVXITweener::TweenEasing::Linear, nullptr,
       KVX::KVXITweener::PlayStyle::Once, nullptr, KVX::KVXTweenerBase::NO_RUNTIME_LIMIT);
 }
 
 std::shared_ptr<const Parameters_Roll_Mere_Animations> CardParameters() {
-  if (auto ui = Manager_Roll_Mere_UI::gameInstance(); ui && ui->animationsParameters) return ui->animationsParameters;
+  if (auto ui = Manager_Roll_Mere_UI::gameInstance(); ui && ui->animationsParameters)
+    return ui->animationsParameters;
   static const auto defaults = std::make_shared<const Parameters_Roll_Mere_Animations>();
   return defaults;
 }
@@ -92,7 +101,8 @@ std::shared_ptr<const Parameters_Roll_Mere_Animations> CardParameters() {
 // start + (end - start) x curve(t), the curve clamped to 0..1, rounded half to even.
 int32_t CountUpValue(int32_t start, int32_t end, const eng::AnimationCurve& curve, float t) {
   const float c = eng::Mathf::Clamp01(curve.Evaluate(t));
-  return static_cast<int32_t>(std::nearbyint(static_cast<float>(start) + static_cast<float>(end - start) * c));
+  return static_cast<int32_t>(
+      std::nearbyint(static_cast<float>(start) + static_cast<float>(end - start) * c));
 }
 
 std::shared_ptr<KVX::KVXTweenerBase> CardEmptyTween() {
@@ -113,7 +123,8 @@ eng::SceneObject* CardParticleCopy(const std::string& templateName, eng::SceneOb
 
 // The copy's own particle duration (0 without a copy or a particle system).
 float CardParticleDuration(eng::SceneObject* copy) {
-  const eng::ParticleSystem* fx = copy != nullptr ? copy->GetComponent<eng::ParticleSystem>() : nullptr;
+  const eng::ParticleSystem* fx =
+      copy != nullptr ? copy->GetComponent<eng::ParticleSystem>() : nullptr;
   return fx != nullptr ? fx->Main().duration : 0.0f;
 }
 
@@ -146,7 +157,8 @@ void Cell_Player_Score::SetFontStyle(FontStyle_Roll_Mere style) {
 
 void Cell_Player_Score::ButtonSelected(const Data_Selected_Score_Cell& data) {
   SetScoreText(std::to_string(data.score));
-  if (auto ui = Manager_Roll_Mere_UI::gameInstance()) ui->gameContainer().SetSelectedScoreSlot(data.slotIndex);
+  if (auto ui = Manager_Roll_Mere_UI::gameInstance())
+    ui->gameContainer().SetSelectedScoreSlot(data.slotIndex);
   if (data.showScratchWarning) {
     SetLook(buttonWarningSprite, scratchWarningTextColor);
   } else if (data.waitingToScoreJokerBonus && data.score > 0) {
@@ -187,7 +199,9 @@ void Cell_Player_Score::SetPreviewScore(bool visible, int32_t score) {
   SetFontStyle(previewFontStyle);
 }
 
-void Cell_Player_Score::SetScoreText(const std::string& text) { WriteCardText(scoreText.Get(), text); }
+void Cell_Player_Score::SetScoreText(const std::string& text) {
+  WriteCardText(scoreText.Get(), text);
+}
 
 void Cell_Player_Score::SetTextColor(const eng::Color& colour) {
   eng::Label* label = scoreText.Get();
@@ -204,9 +218,9 @@ void Cell_Player_Score::ShowHintHighlight() {
   if (!ui || !hintHighlightImage) return;
   static const auto defaults = std::make_shared<const Parameters_Roll_Mere_Animations>();
   const auto& parameters = ui->animationsParameters ? ui->animationsParameters : defaults;
-  ui->gameContainer().StartTrackedHintTweenForImage(hintHighlightImage.Get(),
-                                                    parameters->hintScoreCellHighlightTweenDuration,
-                                                    hintHighlightColor, parameters->hintHighlightCurve);
+  ui->gameContainer().StartTrackedHintTweenForImage(
+      hintHighlightImage.Get(), parameters->hintScoreCellHighlightTweenDuration, hintHighlightColor,
+      parameters->hintHighlightCurve);
 }
 
 std::shared_ptr<KVX::KVXTweenerBase> Cell_Player_Score::GetPulseTweenForScoreCell() {
@@ -218,7 +232,8 @@ std::shared_ptr<KVX::KVXTweenerBase> Cell_Player_Score::GetPulseTweenForScoreCel
   auto tween = CardTween(
       [cell, scale, amount, curve](float t, bool) {
         if (eng::Button* pulsed = cell.Get()) {
-          pulsed->GetTransform()->SetLocalScale(scale + (scale * amount - scale) * curve.Evaluate(t));
+          pulsed->GetTransform()->SetLocalScale(scale +
+                                                (scale * amount - scale) * curve.Evaluate(t));
         }
       },
       parameters->upperBonusScoreCellPulseDuration);
@@ -228,9 +243,13 @@ std::shared_ptr<KVX::KVXTweenerBase> Cell_Player_Score::GetPulseTweenForScoreCel
   return tween;
 }
 
-void Cell_Opponent_Score::SetScoreText(const std::string& text) { WriteCardText(scoreText.Get(), text); }
+void Cell_Opponent_Score::SetScoreText(const std::string& text) {
+  WriteCardText(scoreText.Get(), text);
+}
 
-void Cell_Opponent_Score::ShowPinOnScore(bool show) { ShowCardPart(lastScorePinImage.Get(), show); }
+void Cell_Opponent_Score::ShowPinOnScore(bool show) {
+  ShowCardPart(lastScorePinImage.Get(), show);
+}
 
 std::shared_ptr<KVX::KVXTweenerBase> Cell_Opponent_Score::GetPinPulseTween() {
   const auto parameters = CardParameters();
@@ -239,7 +258,8 @@ std::shared_ptr<KVX::KVXTweenerBase> Cell_Opponent_Score::GetPinPulseTween() {
   const eng::AnimationCurve curve = parameters->opponentTurnPinShowCurve;
   auto tween = CardTween(
       [pin, scale, curve](float t, bool) {
-        if (eng::Image* image = pin.Get()) image->GetTransform()->SetLocalScale(scale * curve.Evaluate(t));
+        if (eng::Image* image = pin.Get())
+          image->GetTransform()->SetLocalScale(scale * curve.Evaluate(t));
       },
       parameters->opponentTurnPinShowDuration, parameters->opponentTurnPinShowDelay);
   tween->AddOnTweenBegan([pin] {
@@ -349,7 +369,8 @@ Settings_Tooltip Dice_Roll_Mere_Scorecard::GetSettings_Tooltip() const {
 }
 
 void Dice_Roll_Mere_Scorecard::SetScoreType() {
-  const bool inPlay = Model_Roll_Mere_Game::ActiveSlotTypeForLeagueID(Elements_Roll_Mere_Scorecard::LEAGUE_ID, _scoreType);
+  const bool inPlay = Model_Roll_Mere_Game::ActiveSlotTypeForLeagueID(
+      Elements_Roll_Mere_Scorecard::LEAGUE_ID, _scoreType);
   GetSceneObject()->SetActive(inPlay);
   for (const auto& object : scorecards) ShowCardPart(object.Get(), inPlay);
 }
@@ -383,9 +404,12 @@ void Elements_Roll_Mere_Scorecard::WithdrawTipPopInit() {
   using Corvel::Game::Context_Game;
   if (!Context_Game::IsValidInstance() || !Context_Game::Instance().IsTutorial()) return;
   using Corvel::Data::Manager_Client_Info;
-  if (!Manager_Client_Info::IsValidInstance() || Manager_Client_Info::Instance().GetUserLevel() >= 2) return;
+  if (!Manager_Client_Info::IsValidInstance() ||
+      Manager_Client_Info::Instance().GetUserLevel() >= 2)
+    return;
   const eng::ObjPtr<Elements_Roll_Mere_Scorecard> self(this);
-  if (auto* continueGame = Corvel::Game::Object_Continue_Game::Instance()) continueGame->Pause(true);
+  if (auto* continueGame = Corvel::Game::Object_Continue_Game::Instance())
+    continueGame->Pause(true);
   if (!self) return;
   if (eng::SceneObject* panel = WithDrawPanel.Get()) panel->SetActive(true);
 }
@@ -405,7 +429,8 @@ void Elements_Roll_Mere_Scorecard::OnBonusQuintzoInfoButtonClicked() {
   if (auto ui = Manager_Roll_Mere_UI::gameInstance()) ui->ShowBonusQuintzoInfoPopup();
 }
 
-const std::vector<eng::ObjPtr<Dice_Roll_Mere_Scorecard>>& Elements_Roll_Mere_Scorecard::GetScoreCategories() const {
+const std::vector<eng::ObjPtr<Dice_Roll_Mere_Scorecard>>&
+Elements_Roll_Mere_Scorecard::GetScoreCategories() const {
   if (scorecardCategoryIcons.empty()) KVX::KVXLogger::LogError("Scorecard category icons are null");
   return scorecardCategoryIcons;
 }
@@ -443,7 +468,8 @@ void Elements_Roll_Mere_Scorecard::SetPlusMode(bool isPlus) {
   isPlus_ = isPlus;
   for (const auto& object : plusModeUI) ShowCardPart(object.Get(), isPlus);
   const Model_Roll_Mere_Game* model = CardHumanModel();
-  const std::unique_ptr<Rules_Roll_Mere_Game> rules = model != nullptr ? model->gameRules() : nullptr;
+  const std::unique_ptr<Rules_Roll_Mere_Game> rules =
+      model != nullptr ? model->gameRules() : nullptr;
   const int32_t bonus = rules ? rules->UPPER_SECTION_BONUS_SCORE() : (isPlus ? 60 : 35);
   const std::string text = "+" + std::to_string(bonus);
   WriteCardText(upperBonusCompleteText.Get(), text);
@@ -459,10 +485,12 @@ void Elements_Roll_Mere_Scorecard::SetPlusMode(bool isPlus) {
       if (image != nullptr && k + 4 < faces.size()) image->SetSprite(faces[k + 4]);
     }
   }
-  if (eng::Image* icon = tumblixIcon.Get()) icon->SetSprite(isPlus ? tumblixIconSprite : pentrollIconSprite);
+  if (eng::Image* icon = tumblixIcon.Get())
+    icon->SetSprite(isPlus ? tumblixIconSprite : pentrollIconSprite);
   if (Dice_Roll_Mere_Scorecard* dice = tumblixIconDice.Get()) {
-    dice->tooltipText = KVX::Localization::KVXLocalization::GetLocString(
-        KVX::Localization::LocKeyFromName(isPlus ? "ROLLMERE_TOOLTIP_TUMBLIX" : "ROLLMERE_TOOLTIP_PENTROLL"));
+    dice->tooltipText =
+        KVX::Localization::KVXLocalization::GetLocString(KVX::Localization::LocKeyFromName(
+            isPlus ? "ROLLMERE_TOOLTIP_TUMBLIX" : "ROLLMERE_TOOLTIP_PENTROLL"));
   }
   SetScoreType();
 }
@@ -499,7 +527,9 @@ void Elements_Roll_Mere_Scorecard::RefreshCell_Player_Scores() {
 
 void Elements_Roll_Mere_Scorecard::UpdateScorePreviewForSlot(int32_t slotIndex) {
   const Model_Roll_Mere_Game* model = CardHumanModel();
-  if (model == nullptr || slotIndex < 0 || slotIndex >= static_cast<int32_t>(playerScoreCells.size())) return;
+  if (model == nullptr || slotIndex < 0 ||
+      slotIndex >= static_cast<int32_t>(playerScoreCells.size()))
+    return;
   const T type = CardTypeOf(static_cast<size_t>(slotIndex));
   if (CardSlotOf(*model, type) == nullptr) {
     KVX::KVXLogger::LogError("No slot found for slot type: " + rt::ToString(type));
@@ -511,8 +541,8 @@ void Elements_Roll_Mere_Scorecard::UpdateScorePreviewForSlot(int32_t slotIndex) 
   playerScoreCells[static_cast<size_t>(slotIndex)].SetPreviewScore(visible, score);
 }
 
-int32_t Elements_Roll_Mere_Scorecard::GetScoreToDisplayInQuintzoCell(const Model_Roll_Mere_Game& model,
-                                                                     int32_t numBonusQuintzos) {
+int32_t Elements_Roll_Mere_Scorecard::GetScoreToDisplayInQuintzoCell(
+    const Model_Roll_Mere_Game& model, int32_t numBonusQuintzos) {
   const std::unique_ptr<Rules_Roll_Mere_Game> rules = model.gameRules();
   const int32_t bonusPoints = rules ? rules->bonusQuintzoPoints() : 100;
   return (model.HasScoredQuintzo() ? 50 : 0) + numBonusQuintzos * bonusPoints;
@@ -560,8 +590,9 @@ void Elements_Roll_Mere_Scorecard::RefreshOpponentCells() {
       cell.SetScoreText("");
       continue;
     }
-    const int32_t value =
-        type == T::Quintzo ? GetScoreToDisplayInQuintzoCell(*model, model->numBonusQuintzos) : slot->slot.scoredValue;
+    const int32_t value = type == T::Quintzo
+                              ? GetScoreToDisplayInQuintzoCell(*model, model->numBonusQuintzos)
+                              : slot->slot.scoredValue;
     cell.SetScoreText(std::to_string(value));
     cell.ShowPinOnScore(model->turnIndex >= 1 && type == model->lastSlotScored());
   }
@@ -588,7 +619,9 @@ void Elements_Roll_Mere_Scorecard::SetPlayerCellText(T type, const std::string& 
 }
 
 void Elements_Roll_Mere_Scorecard::ShowPinOnOpponentScore(int32_t slotIndex, bool show) {
-  if (!ScoreSlotIndexIsValid(slotIndex) || slotIndex >= static_cast<int32_t>(opponentScoreCells.size())) return;
+  if (!ScoreSlotIndexIsValid(slotIndex) ||
+      slotIndex >= static_cast<int32_t>(opponentScoreCells.size()))
+    return;
   opponentScoreCells[static_cast<size_t>(slotIndex)].ShowPinOnScore(show);
 }
 
@@ -625,14 +658,16 @@ void Elements_Roll_Mere_Scorecard::EndUpperBonusPreview() {
   }
 }
 
-void Elements_Roll_Mere_Scorecard::PreviewUpperBonus(int32_t currentBonus, int32_t newBonus, T type) {
+void Elements_Roll_Mere_Scorecard::PreviewUpperBonus(int32_t currentBonus, int32_t newBonus,
+                                                     T type) {
   if (currentBonus >= newBonus) return;
   const Model_Roll_Mere_Game* model = CardHumanModel();
   const int32_t minimum = CardUpperMinimum(model);
   WriteCardText(playerUpperBonusText.Get(), std::to_string(newBonus));
   WriteCardText(playerUpperBonusValueText.Get(), std::to_string(minimum));
   const bool plus = model != nullptr && model->gameType == GameType::Plus;
-  eng::Image* line = GetUpperBonusLineImageForScoreSlot(type, plus ? previewUpperBonusFillBarsPlus : previewUpperBonusFillBars);
+  eng::Image* line = GetUpperBonusLineImageForScoreSlot(
+      type, plus ? previewUpperBonusFillBarsPlus : previewUpperBonusFillBars);
   if (line == nullptr) return;
   static const auto defaults = std::make_shared<const Parameters_Roll_Mere_Animations>();
   auto ui = Manager_Roll_Mere_UI::gameInstance();
@@ -642,7 +677,8 @@ void Elements_Roll_Mere_Scorecard::PreviewUpperBonus(int32_t currentBonus, int32
   line->SetColor(parameters->upperBonusLinePreviewColor);
   if (eng::Image* circle = playerPreviewUpperBonusFillImage.Get()) {
     circle->SetColor(parameters->upperBonusCirclePreviewColor);
-    circle->SetFillAmount(eng::Mathf::Clamp01(static_cast<float>(newBonus) / static_cast<float>(minimum)));
+    circle->SetFillAmount(
+        eng::Mathf::Clamp01(static_cast<float>(newBonus) / static_cast<float>(minimum)));
     ShowCardPart(circle, true);
   }
 }
@@ -650,8 +686,8 @@ void Elements_Roll_Mere_Scorecard::PreviewUpperBonus(int32_t currentBonus, int32
 eng::Image* Elements_Roll_Mere_Scorecard::GetUpperBonusLineImageForScoreSlot(
     T type, const std::vector<eng::ObjPtr<eng::Image>>& bars) const {
   if (!Slot_Roll_Mere_Score::IsUpperSectionSlot(type)) {
-    KVX::KVXLogger::LogError("Upper bonus line fill requires an upper section slot. " + rt::ToString(type) +
-                             " is not an upper bonus slot.");
+    KVX::KVXLogger::LogError("Upper bonus line fill requires an upper section slot. " +
+                             rt::ToString(type) + " is not an upper bonus slot.");
     return nullptr;
   }
   const auto t = static_cast<size_t>(type);
@@ -668,18 +704,22 @@ void Elements_Roll_Mere_Scorecard::SetUpperBonusText(bool isHuman, int32_t score
   if (text == nullptr) return;
   const int32_t minimum = CardUpperMinimum(isHuman ? CardHumanModel() : CardOpponentModel());
   text->SetText(std::to_string(std::min(score, minimum)));
-  WriteCardText(isHuman ? playerUpperBonusValueText.Get() : opponentUpperBonusValueText.Get(), std::to_string(minimum));
+  WriteCardText(isHuman ? playerUpperBonusValueText.Get() : opponentUpperBonusValueText.Get(),
+                std::to_string(minimum));
 }
 
-void Elements_Roll_Mere_Scorecard::SetUpperBonusProgress(bool isHuman, int32_t score, bool isAnimating) {
+void Elements_Roll_Mere_Scorecard::SetUpperBonusProgress(bool isHuman, int32_t score,
+                                                         bool isAnimating) {
   if (eng::LayoutRect* container = opponentUpperBonusContainer.Get()) {
     Logic_Roll_Mere_Game* logic = CardLogic();
     ShowCardPart(container, !(logic != nullptr && logic->IsNoOpponentDeal()));
   }
   SetUpperBonusText(isHuman, score);
   const int32_t minimum = CardUpperMinimum(isHuman ? CardHumanModel() : CardOpponentModel());
-  if (eng::Image* fill = isHuman ? playerUpperBonusFillImage.Get() : opponentUpperBonusFillImage.Get()) {
-    fill->SetFillAmount(eng::Mathf::Clamp01(static_cast<float>(score) / static_cast<float>(minimum)));
+  if (eng::Image* fill =
+          isHuman ? playerUpperBonusFillImage.Get() : opponentUpperBonusFillImage.Get()) {
+    fill->SetFillAmount(
+        eng::Mathf::Clamp01(static_cast<float>(score) / static_cast<float>(minimum)));
   }
   const bool below = score < minimum;
   if (isHuman) {
@@ -688,9 +728,12 @@ void Elements_Roll_Mere_Scorecard::SetUpperBonusProgress(bool isHuman, int32_t s
     ShowCardPart(upperBonusCompleteText.Get(), !below);
   }
   if (isAnimating) return;
-  ShowCardPart(isHuman ? playerUpperBonusInProgressRoot.Get() : opponentUpperBonusInProgressRoot.Get(), below);
+  ShowCardPart(
+      isHuman ? playerUpperBonusInProgressRoot.Get() : opponentUpperBonusInProgressRoot.Get(),
+      below);
   ShowCardPart(isHuman ? playerUpperBonusText.Get() : opponentUpperBonusText.Get(), below);
-  ShowCardPart(isHuman ? playerUpperBonusCompleteRoot.Get() : opponentUpperBonusCompleteRoot.Get(), !below);
+  ShowCardPart(isHuman ? playerUpperBonusCompleteRoot.Get() : opponentUpperBonusCompleteRoot.Get(),
+               !below);
 }
 
 void Elements_Roll_Mere_Scorecard::ClearAllCells() {
@@ -744,15 +787,19 @@ void Elements_Roll_Mere_Scorecard::HideScorecard() {
   }
 }
 
-void Elements_Roll_Mere_Scorecard::SetJokerBonusText(const std::string& text) { WriteCardText(bonusQuintzoText.Get(), text); }
+void Elements_Roll_Mere_Scorecard::SetJokerBonusText(const std::string& text) {
+  WriteCardText(bonusQuintzoText.Get(), text);
+}
 
 void Elements_Roll_Mere_Scorecard::HandleHandednessChanged(KVX::KVXHandedness handedness) {
   eng::Transform* target = presentationTarget.Get();
-  handedAnchors.Apply(target != nullptr ? target->GetSceneObject()->GetComponent<eng::LayoutRect>() : nullptr,
-                      handedness);
+  handedAnchors.Apply(
+      target != nullptr ? target->GetSceneObject()->GetComponent<eng::LayoutRect>() : nullptr,
+      handedness);
 }
 
-eng::Transform* Elements_Roll_Mere_Scorecard::GetTransformOfScoreSlot(int32_t slotIndex, bool isHuman) {
+eng::Transform* Elements_Roll_Mere_Scorecard::GetTransformOfScoreSlot(int32_t slotIndex,
+                                                                      bool isHuman) {
   if (!ScoreSlotIndexIsValid(slotIndex)) {
     KVX::KVXLogger::LogError("Score slot index is invalid: " + std::to_string(slotIndex));
     return nullptr;
@@ -767,7 +814,8 @@ eng::Transform* Elements_Roll_Mere_Scorecard::GetTransformOfScoreSlot(int32_t sl
   return part != nullptr ? part->GetTransform() : nullptr;
 }
 
-eng::Transform* Elements_Roll_Mere_Scorecard::GetTransformOfScoreSlotCategoryButton(int32_t slotIndex, bool isHuman) {
+eng::Transform* Elements_Roll_Mere_Scorecard::GetTransformOfScoreSlotCategoryButton(
+    int32_t slotIndex, bool isHuman) {
   if (!ScoreSlotIndexIsValid(slotIndex)) {
     KVX::KVXLogger::LogError("Score slot index is invalid: " + std::to_string(slotIndex));
     return nullptr;
@@ -796,13 +844,13 @@ eng::Button* Elements_Roll_Mere_Scorecard::GetButtonOfScoreCategory(int32_t slot
     return nullptr;
   }
   const auto i = static_cast<size_t>(slotIndex);
-  Dice_Roll_Mere_Scorecard* icon = i < scorecardCategoryIcons.size() ? scorecardCategoryIcons[i].Get() : nullptr;
+  Dice_Roll_Mere_Scorecard* icon =
+      i < scorecardCategoryIcons.size() ? scorecardCategoryIcons[i].Get() : nullptr;
   return icon != nullptr ? icon->button() : nullptr;
 }
 
-std::shared_ptr<KVX::KVXTweenerBase> Elements_Roll_Mere_Scorecard::GetScoreTextTween(T type, int32_t argScoreToSave,
-                                                                                   bool argIsHuman,
-                                                                                   int32_t argStartingScore) {
+std::shared_ptr<KVX::KVXTweenerBase> Elements_Roll_Mere_Scorecard::GetScoreTextTween(
+    T type, int32_t argScoreToSave, bool argIsHuman, int32_t argStartingScore) {
   const auto parameters = CardParameters();
   const eng::ObjPtr<Elements_Roll_Mere_Scorecard> self(this);
   const eng::AnimationCurve curve = parameters->scoringCountUpCurve;
@@ -810,12 +858,14 @@ std::shared_ptr<KVX::KVXTweenerBase> Elements_Roll_Mere_Scorecard::GetScoreTextT
       [self, type, argScoreToSave, argIsHuman, argStartingScore, curve](float t, bool) {
         Elements_Roll_Mere_Scorecard* card = self.Get();
         if (card == nullptr) return;
-        const std::string text = std::to_string(CountUpValue(argStartingScore, argScoreToSave, curve, t));
+        const std::string text =
+            std::to_string(CountUpValue(argStartingScore, argScoreToSave, curve, t));
         argIsHuman ? card->SetPlayerCellText(type, text) : card->SetOpponentCellText(type, text);
       },
-      argIsHuman ? parameters->scoreCellCountUpPlayerDuration : parameters->scoreCellCountUpOpponentDuration);
-  KVX::KVXLogger::Log(std::string("骰子信息,") + (argIsHuman ? "玩家自己" : "对手") + ",Type:" + rt::ToString(type) +
-                      ",score:" + std::to_string(argScoreToSave));
+      argIsHuman ? parameters->scoreCellCountUpPlayerDuration
+                 : parameters->scoreCellCountUpOpponentDuration);
+  KVX::KVXLogger::Log(std::string("骰子信息,") + (argIsHuman ? "玩家自己" : "对手") +
+                      ",Type:" + rt::ToString(type) + ",score:" + std::to_string(argScoreToSave));
   return tween;
 }
 
@@ -823,25 +873,28 @@ std::shared_ptr<KVX::KVXTweenerBase> Elements_Roll_Mere_Scorecard::GetGameStartT
   const auto parameters = CardParameters();
   Logic_Roll_Mere_Game* logic = CardLogic();
   const bool noOpponent = logic != nullptr && logic->IsNoOpponentDeal();
-  const eng::AnimationCurve curve =
-      noOpponent ? parameters->noOpponentGameStartScorecardColorCurve : parameters->gameStartScorecardColorCurve;
+  const eng::AnimationCurve curve = noOpponent ? parameters->noOpponentGameStartScorecardColorCurve
+                                               : parameters->gameStartScorecardColorCurve;
   const eng::ObjPtr<Elements_Roll_Mere_Scorecard> self(this);
   return CardTween(
       [self, curve](float t, bool) {
         Elements_Roll_Mere_Scorecard* card = self.Get();
         if (card == nullptr) return;
         const float alpha = eng::Mathf::Clamp01(curve.Evaluate(t));
-        for (const auto* group : {&card->leftSideForegroundCanvasGroup, &card->rightSideForegroundCanvasGroup,
-                                  &card->centerForegroundCanvasGroup, &card->stripesCanvasGroup}) {
+        for (const auto* group :
+             {&card->leftSideForegroundCanvasGroup, &card->rightSideForegroundCanvasGroup,
+              &card->centerForegroundCanvasGroup, &card->stripesCanvasGroup}) {
           if (eng::CanvasGroup* faded = group->Get()) faded->SetAlpha(alpha);
         }
       },
-      noOpponent ? parameters->noOpponentGameStartTweenDuration : parameters->gameStartTweenDuration);
+      noOpponent ? parameters->noOpponentGameStartTweenDuration
+                 : parameters->gameStartTweenDuration);
 }
 
 std::shared_ptr<KVX::KVXTweenerBase> Elements_Roll_Mere_Scorecard::GetGameEndTween() {
   const auto parameters = CardParameters();
-  const float startAlpha = leftSideForegroundCanvasGroup ? leftSideForegroundCanvasGroup->Alpha() : 1.0f;
+  const float startAlpha =
+      leftSideForegroundCanvasGroup ? leftSideForegroundCanvasGroup->Alpha() : 1.0f;
   const eng::AnimationCurve curve = parameters->gameStartScorecardColorCurve;
   const eng::ObjPtr<Elements_Roll_Mere_Scorecard> self(this);
   auto tween = CardTween(
@@ -849,8 +902,9 @@ std::shared_ptr<KVX::KVXTweenerBase> Elements_Roll_Mere_Scorecard::GetGameEndTwe
         Elements_Roll_Mere_Scorecard* card = self.Get();
         if (card == nullptr) return;
         const float alpha = startAlpha * (1.0f - eng::Mathf::Clamp01(curve.Evaluate(t)));
-        for (const auto* group : {&card->leftSideForegroundCanvasGroup, &card->rightSideForegroundCanvasGroup,
-                                  &card->centerForegroundCanvasGroup, &card->stripesCanvasGroup}) {
+        for (const auto* group :
+             {&card->leftSideForegroundCanvasGroup, &card->rightSideForegroundCanvasGroup,
+              &card->centerForegroundCanvasGroup, &card->stripesCanvasGroup}) {
           if (eng::CanvasGroup* faded = group->Get()) faded->SetAlpha(alpha);
         }
       },
@@ -861,21 +915,26 @@ std::shared_ptr<KVX::KVXTweenerBase> Elements_Roll_Mere_Scorecard::GetGameEndTwe
   return tween;
 }
 
-std::shared_ptr<KVX::KVXTweenerBase> Elements_Roll_Mere_Scorecard::GetPinPulseTween(int32_t slotIndex) {
-  if (slotIndex < 0 || slotIndex >= static_cast<int32_t>(opponentScoreCells.size())) return CardEmptyTween();
+std::shared_ptr<KVX::KVXTweenerBase> Elements_Roll_Mere_Scorecard::GetPinPulseTween(
+    int32_t slotIndex) {
+  if (slotIndex < 0 || slotIndex >= static_cast<int32_t>(opponentScoreCells.size()))
+    return CardEmptyTween();
   return opponentScoreCells[static_cast<size_t>(slotIndex)].GetPinPulseTween();
 }
 
-std::shared_ptr<KVX::KVXTweenerBase> Elements_Roll_Mere_Scorecard::GetHideOpponentPinTween(int32_t slotIndex) {
-  if (slotIndex < 0 || slotIndex >= static_cast<int32_t>(opponentScoreCells.size())) return CardEmptyTween();
+std::shared_ptr<KVX::KVXTweenerBase> Elements_Roll_Mere_Scorecard::GetHideOpponentPinTween(
+    int32_t slotIndex) {
+  if (slotIndex < 0 || slotIndex >= static_cast<int32_t>(opponentScoreCells.size()))
+    return CardEmptyTween();
   return opponentScoreCells[static_cast<size_t>(slotIndex)].HidePinTween();
 }
 
-std::shared_ptr<KVX::KVXTweenerBase> Elements_Roll_Mere_Scorecard::GetPulsesForUpperBonusLineTween(int32_t input,
-                                                                                                 float lineDuration) {
+std::shared_ptr<KVX::KVXTweenerBase> Elements_Roll_Mere_Scorecard::GetPulsesForUpperBonusLineTween(
+    int32_t input, float lineDuration) {
   auto sequence = KVX::KVXTweenSequencer::Create();
   const Model_Roll_Mere_Game* model = CardHumanModel();
-  const std::unique_ptr<Rules_Roll_Mere_Game> rules = model != nullptr ? model->gameRules() : nullptr;
+  const std::unique_ptr<Rules_Roll_Mere_Game> rules =
+      model != nullptr ? model->gameRules() : nullptr;
   const int32_t n = rules ? rules->numberOfUpperBonusSlots() : 6;
   const auto cells = static_cast<int32_t>(playerScoreCells.size());
   if (input >= 0 && input < n && cells > 0) {
@@ -899,20 +958,22 @@ std::shared_ptr<KVX::KVXTweenerBase> Elements_Roll_Mere_Scorecard::GetBonusQuint
   const auto parameters = CardParameters();
   const int32_t q = model->GetIndexFromSlotType(T::Quintzo);
   eng::Vector3 target;
-  if (q >= 0 && q < static_cast<int32_t>(playerScoreCells.size()) && playerScoreCells[static_cast<size_t>(q)].scoreButton) {
+  if (q >= 0 && q < static_cast<int32_t>(playerScoreCells.size()) &&
+      playerScoreCells[static_cast<size_t>(q)].scoreButton) {
     target = playerScoreCells[static_cast<size_t>(q)].scoreButton->GetTransform()->Position();
   }
   // The player's earned particle plays over the five-of-a-kind cell.
-  const eng::ObjPtr<eng::SceneObject> particle(
-      CardParticleCopy(parameters->upperBonusPlayerEarnedParticle, GetSceneObject()->Parent(), target));
+  const eng::ObjPtr<eng::SceneObject> particle(CardParticleCopy(
+      parameters->upperBonusPlayerEarnedParticle, GetSceneObject()->Parent(), target));
   if (particle) {
     auto piece = CardTween([](float, bool) {}, CardParticleDuration(particle.Get()));
     piece->AddOnTweenBegan([particle] { CardPlayParticle(particle.Get()); });
     piece->AddOnTweenCompleted([particle] { CardDestroyParticle(particle.Get()); });
     sequence->AddTweener(piece);
   }
-  sequence->AddTweener(GetScoreTextTween(T::Quintzo, GetScoreToDisplayInQuintzoCell(*model, numBonusQuintzos), true,
-                                         GetScoreToDisplayInQuintzoCell(*model, numBonusQuintzos - 1)));
+  sequence->AddTweener(
+      GetScoreTextTween(T::Quintzo, GetScoreToDisplayInQuintzoCell(*model, numBonusQuintzos), true,
+                        GetScoreToDisplayInQuintzoCell(*model, numBonusQuintzos - 1)));
   const std::string& templateName = parameters->floatingScoreTextTemplate;
   if (!templateName.empty() && eng::TemplateRegistry::Contains(templateName)) {
     eng::SceneObject* copy = eng::Instantiate(templateName, GetSceneObject()->Parent(), false);
@@ -921,7 +982,8 @@ std::shared_ptr<KVX::KVXTweenerBase> Elements_Roll_Mere_Scorecard::GetBonusQuint
       copy->GetTransform()->SetPosition(target);
       const std::unique_ptr<Rules_Roll_Mere_Game> rules = model->gameRules();
       auto* effect = copy->GetComponent<FX_Roll_Mere_Text_Animation>();
-      if (effect != nullptr) effect->SetText(std::to_string(rules ? rules->bonusQuintzoPoints() : 100));
+      if (effect != nullptr)
+        effect->SetText(std::to_string(rules ? rules->bonusQuintzoPoints() : 100));
       copy->SetActive(false);
       const eng::ObjPtr<eng::SceneObject> handle(copy);
       auto piece = CardTween([](float, bool) {}, effect != nullptr ? effect->GetDuration() : 0.0f);
@@ -956,16 +1018,16 @@ std::shared_ptr<KVX::KVXTweenerBase> Elements_Roll_Mere_Scorecard::GetBonusQuint
   badge->AddOnTweenCompleted([self] {
     Elements_Roll_Mere_Scorecard* card = self.Get();
     if (card == nullptr) return;
-    if (card->playerBonusQuintzoImage) card->playerBonusQuintzoImage->SetColor(eng::Color(1.0f, 1.0f, 1.0f, 1.0f));
+    if (card->playerBonusQuintzoImage)
+      card->playerBonusQuintzoImage->SetColor(eng::Color(1.0f, 1.0f, 1.0f, 1.0f));
     if (card->bonusQuintzoText) card->bonusQuintzoText->SetColor(card->bonusQuintzoTextColor);
   });
   sequence->AddTweener(badge);
   return std::make_shared<KVX::KVXSequenceTweener>(sequence, 0.0f);
 }
 
-std::shared_ptr<KVX::KVXTweenerBase> Elements_Roll_Mere_Scorecard::GetUpperBonusProgressTween(bool argIsHuman,
-                                                                                           int32_t argOldBonus,
-                                                                                           int32_t argNewBonus, T type) {
+std::shared_ptr<KVX::KVXTweenerBase> Elements_Roll_Mere_Scorecard::GetUpperBonusProgressTween(
+    bool argIsHuman, int32_t argOldBonus, int32_t argNewBonus, T type) {
   const auto parameters = CardParameters();
   const Model_Roll_Mere_Game* model = argIsHuman ? CardHumanModel() : CardOpponentModel();
   const int32_t minimum = CardUpperMinimum(model);
@@ -975,7 +1037,8 @@ std::shared_ptr<KVX::KVXTweenerBase> Elements_Roll_Mere_Scorecard::GetUpperBonus
 
   if (argIsHuman && Slot_Roll_Mere_Score::IsUpperSectionSlot(type)) {
     const bool plus = model != nullptr && model->gameType == GameType::Plus;
-    const eng::ObjPtr<eng::Image> line(GetUpperBonusLineImageForScoreSlot(type, plus ? upperBonusFillBarsPlus : upperBonusFillBars));
+    const eng::ObjPtr<eng::Image> line(GetUpperBonusLineImageForScoreSlot(
+        type, plus ? upperBonusFillBarsPlus : upperBonusFillBars));
     if (line) {
       const eng::Color colour = line->GetColor();
       auto fill = CardTween(
@@ -990,14 +1053,16 @@ std::shared_ptr<KVX::KVXTweenerBase> Elements_Roll_Mere_Scorecard::GetUpperBonus
       auto fade = CardTween(
           [line, colour, alphaCurve](float t, bool) {
             if (eng::Image* image = line.Get()) {
-              image->SetColor(eng::Color(colour.r, colour.g, colour.b, alphaCurve.Evaluate(eng::Mathf::Clamp01(t))));
+              image->SetColor(eng::Color(colour.r, colour.g, colour.b,
+                                         alphaCurve.Evaluate(eng::Mathf::Clamp01(t))));
             }
           },
           parameters->upperBonusLineFadeDuration, parameters->upperBonusLineTweenDelay);
       fade->AddOnTweenCompleted([line] {
         if (eng::Image* image = line.Get()) image->GetSceneObject()->SetActive(false);
       });
-      auto pulses = GetPulsesForUpperBonusLineTween(static_cast<int32_t>(type), parameters->upperBonusLineFillDuration);
+      auto pulses = GetPulsesForUpperBonusLineTween(static_cast<int32_t>(type),
+                                                    parameters->upperBonusLineFillDuration);
       pulses->SetDelay(parameters->upperBonusLineTweenDelay);
       sequence->AddTweener(fill);
       sequence->AddTweener(fade);
@@ -1010,10 +1075,12 @@ std::shared_ptr<KVX::KVXTweenerBase> Elements_Roll_Mere_Scorecard::GetUpperBonus
   auto count = CardTween(
       [self, argIsHuman, argOldBonus, argNewBonus, countCurve](float t, bool) {
         if (Elements_Roll_Mere_Scorecard* card = self.Get()) {
-          card->SetUpperBonusProgress(argIsHuman, CountUpValue(argOldBonus, argNewBonus, countCurve, t), true);
+          card->SetUpperBonusProgress(argIsHuman,
+                                      CountUpValue(argOldBonus, argNewBonus, countCurve, t), true);
         }
       },
-      humanHit ? parameters->upperBonusFillDurationPlayerComplete : parameters->upperBonusFillDuration,
+      humanHit ? parameters->upperBonusFillDurationPlayerComplete
+               : parameters->upperBonusFillDuration,
       humanHit ? parameters->upperBonusFillDelayPlayerComplete : parameters->upperBonusFillDelay);
   count->AddOnTweenCompleted([self, hit, argIsHuman, argNewBonus] {
     Elements_Roll_Mere_Scorecard* card = self.Get();
@@ -1027,8 +1094,8 @@ std::shared_ptr<KVX::KVXTweenerBase> Elements_Roll_Mere_Scorecard::GetUpperBonus
   return std::make_shared<KVX::KVXSequenceTweener>(sequence, 0.0f);
 }
 
-void Elements_Roll_Mere_Scorecard::AddUpperBonusCompletedPieces(const std::shared_ptr<KVX::KVXTweenSequencer>& sequence,
-                                                                bool argIsHuman, int32_t minimum) {
+void Elements_Roll_Mere_Scorecard::AddUpperBonusCompletedPieces(
+    const std::shared_ptr<KVX::KVXTweenSequencer>& sequence, bool argIsHuman, int32_t minimum) {
   const auto parameters = CardParameters();
   const eng::ObjPtr<Elements_Roll_Mere_Scorecard> self(this);
   // The running game counts the reached bonus as the animation is built.
@@ -1037,22 +1104,27 @@ void Elements_Roll_Mere_Scorecard::AddUpperBonusCompletedPieces(const std::share
     if (logic != nullptr && logic->YachtGame()) logic->YachtGame()->OnBonus();
   }
   // The particle copy waits hidden under the complete root's parent, at that parent's place.
-  eng::SceneObject* anchor = argIsHuman ? playerUpperBonusCompleteRoot.Get() : opponentUpperBonusCompleteRoot.Get();
+  eng::SceneObject* anchor =
+      argIsHuman ? playerUpperBonusCompleteRoot.Get() : opponentUpperBonusCompleteRoot.Get();
   eng::SceneObject* holder = anchor != nullptr ? anchor->Parent() : nullptr;
   const eng::ObjPtr<eng::SceneObject> particle(CardParticleCopy(
-      argIsHuman ? parameters->upperBonusPlayerEarnedParticle : parameters->upperBonusOpponentEarnedParticle, holder,
-      holder != nullptr ? holder->GetTransform()->Position() : eng::Vector3()));
+      argIsHuman ? parameters->upperBonusPlayerEarnedParticle
+                 : parameters->upperBonusOpponentEarnedParticle,
+      holder, holder != nullptr ? holder->GetTransform()->Position() : eng::Vector3()));
   // The display turns complete when the earned effect begins, with the opponent's sound.
-  auto earned = CardTween([](float, bool) {}, CardParticleDuration(particle.Get()), parameters->upperBonusEarnedParticleDelay);
+  auto earned = CardTween([](float, bool) {}, CardParticleDuration(particle.Get()),
+                          parameters->upperBonusEarnedParticleDelay);
   earned->AddOnTweenBegan([self, argIsHuman, minimum, particle] {
     if (!argIsHuman) {
       Manager_Roll_Mere_Audio* audio = Manager_Roll_Mere_Audio::gameInstance();
-      if (audio != nullptr && audio->audioHooks() && audio->audioHooks()->opponentUpperBonusAwardedSound) {
+      if (audio != nullptr && audio->audioHooks() &&
+          audio->audioHooks()->opponentUpperBonusAwardedSound) {
         audio->PlayAudioHook(audio->audioHooks()->opponentUpperBonusAwardedSound, nullptr, 0.0f, 1);
       }
     }
     CardPlayParticle(particle.Get());
-    if (Elements_Roll_Mere_Scorecard* card = self.Get()) card->SetUpperBonusProgress(argIsHuman, minimum, false);
+    if (Elements_Roll_Mere_Scorecard* card = self.Get())
+      card->SetUpperBonusProgress(argIsHuman, minimum, false);
   });
   earned->AddOnTweenCompleted([particle] { CardDestroyParticle(particle.Get()); });
   sequence->AddTweener(earned);
@@ -1062,20 +1134,24 @@ void Elements_Roll_Mere_Scorecard::AddUpperBonusCompletedPieces(const std::share
   const float degrees = static_cast<float>(parameters->upperBonusPlayerEarnedRotationAmount);
   sequence->AddTweener(CardTween(
       [root, degrees](float t, bool) {
-        if (eng::SceneObject* spun = root.Get()) spun->GetTransform()->SetLocalEulerAngles(eng::Vector3(0.0f, 0.0f, degrees * t));
+        if (eng::SceneObject* spun = root.Get())
+          spun->GetTransform()->SetLocalEulerAngles(eng::Vector3(0.0f, 0.0f, degrees * t));
       },
-      parameters->upperBonusPlayerEarnedRotationDuration, parameters->upperBonusPlayerEarnedRotationDelay));
+      parameters->upperBonusPlayerEarnedRotationDuration,
+      parameters->upperBonusPlayerEarnedRotationDelay));
   const eng::ObjPtr<eng::Label> complete(upperBonusCompleteText);
   const eng::ObjPtr<eng::Label> incomplete(upperBonusIncompleteText);
   auto texts = CardTween(
       [complete, incomplete](float t, bool) {
         if (eng::Label* in = complete.Get()) in->SetColor(eng::Color(t, t, t, t));
-        if (eng::Label* out = incomplete.Get()) out->SetColor(eng::Color(1.0f - t, 1.0f - t, 1.0f - t, 1.0f - t));
+        if (eng::Label* out = incomplete.Get())
+          out->SetColor(eng::Color(1.0f - t, 1.0f - t, 1.0f - t, 1.0f - t));
       },
       parameters->upperBonusTextFadeDuration);
   texts->AddOnTweenBegan([] {
     Manager_Roll_Mere_Audio* audio = Manager_Roll_Mere_Audio::gameInstance();
-    if (audio != nullptr && audio->audioHooks() && audio->audioHooks()->playerUpperBonusAwardedSound) {
+    if (audio != nullptr && audio->audioHooks() &&
+        audio->audioHooks()->playerUpperBonusAwardedSound) {
       audio->PlayAudioHook(audio->audioHooks()->playerUpperBonusAwardedSound, nullptr, 0.0f, 1);
     }
   });
@@ -1185,9 +1261,10 @@ void Elements_Roll_Mere_Scorecard::AddUpperBonusCompletedPieces(const std::share
 
   if (KVX::KVXVibrationManager::instance()) {
     for (int32_t i = 0; i < parameters->celebrationHapticQuantity; ++i) {
-      auto pulse = CardTween([](float, bool) {}, parameters->celebrationIndividualHapticTweenDuration,
-                             parameters->celebrationHapticBurstDelay +
-                                 static_cast<float>(i) * parameters->celebrationIndividualHapticTweenDuration);
+      auto pulse = CardTween(
+          [](float, bool) {}, parameters->celebrationIndividualHapticTweenDuration,
+          parameters->celebrationHapticBurstDelay +
+              static_cast<float>(i) * parameters->celebrationIndividualHapticTweenDuration);
       pulse->AddOnTweenBegan([] {
         if (KVX::KVXVibrationManager* vibration = KVX::KVXVibrationManager::instance().Get()) {
           vibration->Vibrate(KVX::VibrationStyle::Mild);
@@ -1200,7 +1277,8 @@ void Elements_Roll_Mere_Scorecard::AddUpperBonusCompletedPieces(const std::share
 
 // ---- controller ----
 
-void Controller_Roll_Mere_Scorecard::Init(const KVX::KVXLayout& currentLayout, const KVX::KVXLayout& supportedLayouts) {
+void Controller_Roll_Mere_Scorecard::Init(const KVX::KVXLayout& currentLayout,
+                                          const KVX::KVXLayout& supportedLayouts) {
   const eng::ObjPtr<Controller_Roll_Mere_Scorecard> self(this);
   KVXMultiLayoutUI::Init(currentLayout, supportedLayouts);
   if (!self) return;
@@ -1226,37 +1304,48 @@ void Controller_Roll_Mere_Scorecard::HandleHandednessChanged(KVX::KVXHandedness 
       layout.device == KVX::KVXLayout::LayoutDevices::Tablet) {
     return;
   }
-  if (Elements_Roll_Mere_Scorecard* view = currentlyDisplayedElement()) view->HandleHandednessChanged(handedness);
+  if (Elements_Roll_Mere_Scorecard* view = currentlyDisplayedElement())
+    view->HandleHandednessChanged(handedness);
 }
 
 void Controller_Roll_Mere_Scorecard::SetPlusMode(bool isPlus) {
   ForEachLayout([isPlus](Elements_Roll_Mere_Scorecard* view) { view->SetPlusMode(isPlus); });
 }
 void Controller_Roll_Mere_Scorecard::SetPlayerUpperBonusProgress(int32_t score) {
-  ForEachLayout([score](Elements_Roll_Mere_Scorecard* view) { view->SetUpperBonusProgress(true, score, false); });
+  ForEachLayout([score](Elements_Roll_Mere_Scorecard* view) {
+    view->SetUpperBonusProgress(true, score, false);
+  });
 }
 void Controller_Roll_Mere_Scorecard::SetOpponentUpperBonusProgress(int32_t score) {
-  ForEachLayout([score](Elements_Roll_Mere_Scorecard* view) { view->SetUpperBonusProgress(false, score, false); });
+  ForEachLayout([score](Elements_Roll_Mere_Scorecard* view) {
+    view->SetUpperBonusProgress(false, score, false);
+  });
 }
 void Controller_Roll_Mere_Scorecard::SetOpponentBonusQuintzos(int32_t count) {
-  ForEachLayout([count](Elements_Roll_Mere_Scorecard* view) { view->SetOpponentBonusQuintzos(count); });
+  ForEachLayout(
+      [count](Elements_Roll_Mere_Scorecard* view) { view->SetOpponentBonusQuintzos(count); });
 }
 void Controller_Roll_Mere_Scorecard::ClearAllCells() {
   ForEachLayout([](Elements_Roll_Mere_Scorecard* view) { view->ClearAllCells(); });
 }
-void Controller_Roll_Mere_Scorecard::SetOpponentCellText(Slot_Roll_Mere_ScoreType type, const std::string& text) {
-  ForEachLayout([type, &text](Elements_Roll_Mere_Scorecard* view) { view->SetOpponentCellText(type, text); });
+void Controller_Roll_Mere_Scorecard::SetOpponentCellText(Slot_Roll_Mere_ScoreType type,
+                                                         const std::string& text) {
+  ForEachLayout(
+      [type, &text](Elements_Roll_Mere_Scorecard* view) { view->SetOpponentCellText(type, text); });
 }
 void Controller_Roll_Mere_Scorecard::SetPlayerCellSelected(int32_t slotIndex, int32_t score,
                                                            bool waitingToScoreJokerBonus,
-                                                           bool waitingToScoreFirstQuintzo, bool showScratchWarning) {
-  const Data_Selected_Score_Cell data{slotIndex, score, waitingToScoreJokerBonus, waitingToScoreFirstQuintzo,
-                                      showScratchWarning};
+                                                           bool waitingToScoreFirstQuintzo,
+                                                           bool showScratchWarning) {
+  const Data_Selected_Score_Cell data{slotIndex, score, waitingToScoreJokerBonus,
+                                      waitingToScoreFirstQuintzo, showScratchWarning};
   currentlyData_Selected_Score_Cell = data;
   ForEachLayout([data](Elements_Roll_Mere_Scorecard* view) { view->SetPlayerCellSelected(data); });
 }
 void Controller_Roll_Mere_Scorecard::SetPlayerCellEntered(int32_t slotIndex, int32_t score) {
-  ForEachLayout([slotIndex, score](Elements_Roll_Mere_Scorecard* view) { view->SetPlayerCellEntered(slotIndex, score); });
+  ForEachLayout([slotIndex, score](Elements_Roll_Mere_Scorecard* view) {
+    view->SetPlayerCellEntered(slotIndex, score);
+  });
 }
 void Controller_Roll_Mere_Scorecard::EndUpperBonusPreview() {
   ForEachLayout([](Elements_Roll_Mere_Scorecard* view) { view->EndUpperBonusPreview(); });
@@ -1268,19 +1357,25 @@ void Controller_Roll_Mere_Scorecard::RefreshOpponentCells() {
   ForEachLayout([](Elements_Roll_Mere_Scorecard* view) { view->RefreshOpponentCells(); });
 }
 void Controller_Roll_Mere_Scorecard::HintScoreSlot(int32_t slotIndex) {
-  ForEachLayout([slotIndex](Elements_Roll_Mere_Scorecard* view) { view->HintScoreSlot(slotIndex); });
+  ForEachLayout(
+      [slotIndex](Elements_Roll_Mere_Scorecard* view) { view->HintScoreSlot(slotIndex); });
 }
 void Controller_Roll_Mere_Scorecard::ShowPinOnOpponentScore(int32_t slotIndex, bool show) {
-  ForEachLayout([slotIndex, show](Elements_Roll_Mere_Scorecard* view) { view->ShowPinOnOpponentScore(slotIndex, show); });
+  ForEachLayout([slotIndex, show](Elements_Roll_Mere_Scorecard* view) {
+    view->ShowPinOnOpponentScore(slotIndex, show);
+  });
 }
 void Controller_Roll_Mere_Scorecard::SetRightHalfDimmerActive(bool active) {
-  ForEachLayout([active](Elements_Roll_Mere_Scorecard* view) { view->SetRightHalfDimmerActive(active); });
+  ForEachLayout(
+      [active](Elements_Roll_Mere_Scorecard* view) { view->SetRightHalfDimmerActive(active); });
 }
 void Controller_Roll_Mere_Scorecard::SetLeftHalfDimmerActive(bool active) {
-  ForEachLayout([active](Elements_Roll_Mere_Scorecard* view) { view->SetLeftHalfDimmerActive(active); });
+  ForEachLayout(
+      [active](Elements_Roll_Mere_Scorecard* view) { view->SetLeftHalfDimmerActive(active); });
 }
 void Controller_Roll_Mere_Scorecard::SetFullDimmerActive(bool active) {
-  ForEachLayout([active](Elements_Roll_Mere_Scorecard* view) { view->SetFullDimmerActive(active); });
+  ForEachLayout(
+      [active](Elements_Roll_Mere_Scorecard* view) { view->SetFullDimmerActive(active); });
 }
 void Controller_Roll_Mere_Scorecard::DisableAllDimmers() {
   ForEachLayout([](Elements_Roll_Mere_Scorecard* view) { view->DisableAllDimmers(); });
@@ -1291,35 +1386,38 @@ void Controller_Roll_Mere_Scorecard::ShowScorecard() {
 void Controller_Roll_Mere_Scorecard::HideScoreCells() {
   ForEachLayout([](Elements_Roll_Mere_Scorecard* view) { view->HideScorecard(); });
 }
-Controller_Roll_Mere_Scorecard::Tween Controller_Roll_Mere_Scorecard::GetCell_Player_ScoreTween(T type, int32_t score) {
+Controller_Roll_Mere_Scorecard::Tween Controller_Roll_Mere_Scorecard::GetCell_Player_ScoreTween(
+    T type, int32_t score) {
   Elements_Roll_Mere_Scorecard* view = currentlyDisplayedElement();
   if (view == nullptr) return CardEmptyTween();
   auto tween = view->GetScoreTextTween(type, score, true, 0);
   const eng::ObjPtr<Controller_Roll_Mere_Scorecard> self(this);
   const int32_t slotIndex = static_cast<int32_t>(type) - 1;
   tween->AddOnTweenCompleted([self, slotIndex, score] {
-    if (Controller_Roll_Mere_Scorecard* card = self.Get()) card->SetPlayerCellEntered(slotIndex, score);
+    if (Controller_Roll_Mere_Scorecard* card = self.Get())
+      card->SetPlayerCellEntered(slotIndex, score);
   });
   return tween;
 }
 
-Controller_Roll_Mere_Scorecard::Tween Controller_Roll_Mere_Scorecard::GetCell_Opponent_ScoreTween(T type, int32_t score,
-                                                                                                 bool showPin,
-                                                                                                 int32_t startingScore) {
+Controller_Roll_Mere_Scorecard::Tween Controller_Roll_Mere_Scorecard::GetCell_Opponent_ScoreTween(
+    T type, int32_t score, bool showPin, int32_t startingScore) {
   Elements_Roll_Mere_Scorecard* view = currentlyDisplayedElement();
   if (view == nullptr) return CardEmptyTween();
   const eng::ObjPtr<Controller_Roll_Mere_Scorecard> self(this);
   auto sequence = KVX::KVXTweenSequencer::Create();
   auto countUp = view->GetScoreTextTween(type, score, false, startingScore);
   countUp->AddOnTweenCompleted([self, type, score] {
-    if (Controller_Roll_Mere_Scorecard* card = self.Get()) card->SetOpponentCellText(type, std::to_string(score));
+    if (Controller_Roll_Mere_Scorecard* card = self.Get())
+      card->SetOpponentCellText(type, std::to_string(score));
   });
   sequence->AddTweener(countUp);
   if (showPin) {
     const int32_t slotIndex = static_cast<int32_t>(type) - 1;
     auto pin = view->GetPinPulseTween(slotIndex);
     pin->AddOnTweenCompleted([self, slotIndex] {
-      if (Controller_Roll_Mere_Scorecard* card = self.Get()) card->ShowPinOnOpponentScore(slotIndex, true);
+      if (Controller_Roll_Mere_Scorecard* card = self.Get())
+        card->ShowPinOnOpponentScore(slotIndex, true);
     });
     sequence->AddTweener(pin);
   }
@@ -1348,26 +1446,28 @@ Controller_Roll_Mere_Scorecard::Tween Controller_Roll_Mere_Scorecard::GetGameEnd
   return tween;
 }
 
-Controller_Roll_Mere_Scorecard::Tween Controller_Roll_Mere_Scorecard::HidePinOnOpponentScore(int32_t slotIndex) {
+Controller_Roll_Mere_Scorecard::Tween Controller_Roll_Mere_Scorecard::HidePinOnOpponentScore(
+    int32_t slotIndex) {
   Elements_Roll_Mere_Scorecard* view = currentlyDisplayedElement();
   if (view == nullptr) return CardEmptyTween();
   auto tween = view->GetHideOpponentPinTween(slotIndex);
   const eng::ObjPtr<Controller_Roll_Mere_Scorecard> self(this);
   tween->AddOnTweenCompleted([self, slotIndex] {
-    if (Controller_Roll_Mere_Scorecard* card = self.Get()) card->ShowPinOnOpponentScore(slotIndex, false);
+    if (Controller_Roll_Mere_Scorecard* card = self.Get())
+      card->ShowPinOnOpponentScore(slotIndex, false);
   });
   return tween;
 }
 
-Controller_Roll_Mere_Scorecard::Tween Controller_Roll_Mere_Scorecard::GetBonusQuintzoCelebrationTween(
-    int32_t numBonusQuintzos) {
+Controller_Roll_Mere_Scorecard::Tween
+Controller_Roll_Mere_Scorecard::GetBonusQuintzoCelebrationTween(int32_t numBonusQuintzos) {
   Elements_Roll_Mere_Scorecard* view = currentlyDisplayedElement();
-  return view != nullptr ? view->GetBonusQuintzoCelebrationTween(numBonusQuintzos) : CardEmptyTween();
+  return view != nullptr ? view->GetBonusQuintzoCelebrationTween(numBonusQuintzos)
+                         : CardEmptyTween();
 }
 
-Controller_Roll_Mere_Scorecard::Tween Controller_Roll_Mere_Scorecard::GetUpperBonusProgressTween(bool isHuman,
-                                                                                                int32_t oldBonus,
-                                                                                                int32_t newBonus, T type) {
+Controller_Roll_Mere_Scorecard::Tween Controller_Roll_Mere_Scorecard::GetUpperBonusProgressTween(
+    bool isHuman, int32_t oldBonus, int32_t newBonus, T type) {
   Elements_Roll_Mere_Scorecard* view = currentlyDisplayedElement();
   if (view == nullptr) return CardEmptyTween();
   auto tween = view->GetUpperBonusProgressTween(isHuman, oldBonus, newBonus, type);
@@ -1375,18 +1475,22 @@ Controller_Roll_Mere_Scorecard::Tween Controller_Roll_Mere_Scorecard::GetUpperBo
   tween->AddOnTweenCompleted([self, isHuman, newBonus] {
     Controller_Roll_Mere_Scorecard* card = self.Get();
     if (card == nullptr) return;
-    isHuman ? card->SetPlayerUpperBonusProgress(newBonus) : card->SetOpponentUpperBonusProgress(newBonus);
+    isHuman ? card->SetPlayerUpperBonusProgress(newBonus)
+            : card->SetOpponentUpperBonusProgress(newBonus);
   });
   return tween;
 }
 
-eng::Transform* Controller_Roll_Mere_Scorecard::GetTransformOfScoreSlot(int32_t slotIndex, bool isHuman) {
+eng::Transform* Controller_Roll_Mere_Scorecard::GetTransformOfScoreSlot(int32_t slotIndex,
+                                                                        bool isHuman) {
   Elements_Roll_Mere_Scorecard* view = currentlyDisplayedElement();
   return view != nullptr ? view->GetTransformOfScoreSlot(slotIndex, isHuman) : nullptr;
 }
-eng::Transform* Controller_Roll_Mere_Scorecard::GetTransformOfScoreSlotCategoryButton(int32_t slotIndex, bool isHuman) {
+eng::Transform* Controller_Roll_Mere_Scorecard::GetTransformOfScoreSlotCategoryButton(
+    int32_t slotIndex, bool isHuman) {
   Elements_Roll_Mere_Scorecard* view = currentlyDisplayedElement();
-  return view != nullptr ? view->GetTransformOfScoreSlotCategoryButton(slotIndex, isHuman) : nullptr;
+  return view != nullptr ? view->GetTransformOfScoreSlotCategoryButton(slotIndex, isHuman)
+                         : nullptr;
 }
 eng::Button* Controller_Roll_Mere_Scorecard::GetButtonOfScoreSlot(int32_t slotIndex) {
   Elements_Roll_Mere_Scorecard* view = currentlyDisplayedElement();
@@ -1396,7 +1500,8 @@ std::vector<eng::Button*> Controller_Roll_Mere_Scorecard::GetScoreCategoryButton
   std::vector<eng::Button*> buttons;
   Elements_Roll_Mere_Scorecard* view = currentlyDisplayedElement();
   if (view == nullptr) return buttons;
-  for (const auto& icon : view->scorecardCategoryIcons) buttons.push_back(icon ? icon->button() : nullptr);
+  for (const auto& icon : view->scorecardCategoryIcons)
+    buttons.push_back(icon ? icon->button() : nullptr);
   buttons.push_back(view->upperBonusTooltipButton.Get());
   return buttons;
 }

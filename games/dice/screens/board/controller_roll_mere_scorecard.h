@@ -13,7 +13,6 @@
 
 #include "engine/core/object.h"
 #include "engine/fx/particle_system.h"
-#include "framework/ui/animation/kvx_tweener_base.h"
 #include "engine/graphics/sprite.h"
 #include "engine/math/color.h"
 #include "engine/math/vector3.h"
@@ -23,6 +22,7 @@
 #include "engine/ui/layout_rect.h"
 #include "engine/ui/selectable.h"
 #include "framework/core/kvx_handedness.h"
+#include "framework/ui/animation/kvx_tweener_base.h"
 #include "framework/ui/views/kvx_multi_layout_ui.h"
 #include "games/dice/model/model_roll_mere_game.h"
 #include "games/dice/model/slot_roll_mere_score.h"
@@ -154,7 +154,8 @@ class Elements_Roll_Mere_Scorecard
   void RefreshCell_Player_Scores();
   void UpdateScorePreviewForSlot(int32_t slotIndex);
   // 50 with a scored five-of-a-kind (0 without), plus the bonus points of each bonus one.
-  static int32_t GetScoreToDisplayInQuintzoCell(const Model_Roll_Mere_Game& model, int32_t numBonusQuintzos);
+  static int32_t GetScoreToDisplayInQuintzoCell(const Model_Roll_Mere_Game& model,
+                                                int32_t numBonusQuintzos);
   void SetPlayerBonusQuintzos(int32_t count);
   void HintScoreSlot(int32_t slotIndex);
   void RefreshOpponentCells();
@@ -168,8 +169,8 @@ class Elements_Roll_Mere_Scorecard
   void SetPlayerCellSelected(const Data_Selected_Score_Cell& data);
   void EndUpperBonusPreview();
   void PreviewUpperBonus(int32_t currentBonus, int32_t newBonus, Slot_Roll_Mere_ScoreType type);
-  eng::Image* GetUpperBonusLineImageForScoreSlot(Slot_Roll_Mere_ScoreType type,
-                                                 const std::vector<eng::ObjPtr<eng::Image>>& bars) const;
+  eng::Image* GetUpperBonusLineImageForScoreSlot(
+      Slot_Roll_Mere_ScoreType type, const std::vector<eng::ObjPtr<eng::Image>>& bars) const;
   void SetUpperBonusText(bool isHuman, int32_t score);
   void SetUpperBonusProgress(bool isHuman, int32_t score, bool isAnimating);
   void ClearAllCells();
@@ -184,8 +185,9 @@ class Elements_Roll_Mere_Scorecard
 
   // Animations (not started). A count-up writes start + (score - start) x curve, rounded half
   // to even, into the player's or the opponent's cell of the type.
-  std::shared_ptr<KVX::KVXTweenerBase> GetScoreTextTween(Slot_Roll_Mere_ScoreType type, int32_t argScoreToSave,
-                                                         bool argIsHuman, int32_t argStartingScore);
+  std::shared_ptr<KVX::KVXTweenerBase> GetScoreTextTween(Slot_Roll_Mere_ScoreType type,
+                                                         int32_t argScoreToSave, bool argIsHuman,
+                                                         int32_t argStartingScore);
   // The four fade groups from the start curve (the no-opponent one in such a deal).
   std::shared_ptr<KVX::KVXTweenerBase> GetGameStartTween();
   // The four fade groups from their alpha now down to 0.
@@ -194,20 +196,23 @@ class Elements_Roll_Mere_Scorecard
   std::shared_ptr<KVX::KVXTweenerBase> GetHideOpponentPinTween(int32_t slotIndex);
   // The rows from the input index to the last upper-bonus row pulse one after another, the
   // k-th after lineDuration / (player cells) x k.
-  std::shared_ptr<KVX::KVXTweenerBase> GetPulsesForUpperBonusLineTween(int32_t input, float lineDuration);
+  std::shared_ptr<KVX::KVXTweenerBase> GetPulsesForUpperBonusLineTween(int32_t input,
+                                                                       float lineDuration);
   // The scored row's line fills and fades with the row pulses (the human's upper rows), and the
   // bonus counts from old to new; reaching the minimum switches the display to complete with
   // its spin, texts, sounds and haptic pulses.
   // The five-of-a-kind cell counts from the display for n - 1 bonuses to the one for n, the
   // bonus points float up from it and the badge fades in (the first) and shows n.
   std::shared_ptr<KVX::KVXTweenerBase> GetBonusQuintzoCelebrationTween(int32_t numBonusQuintzos);
-  std::shared_ptr<KVX::KVXTweenerBase> GetUpperBonusProgressTween(bool argIsHuman, int32_t argOldBonus,
-                                                                  int32_t argNewBonus, Slot_Roll_Mere_ScoreType type);
+  std::shared_ptr<KVX::KVXTweenerBase> GetUpperBonusProgressTween(bool argIsHuman,
+                                                                  int32_t argOldBonus,
+                                                                  int32_t argNewBonus,
+                                                                  Slot_Roll_Mere_ScoreType type);
   // The pieces of a reached upper bonus (the human's tells the running game at once): the
   // particle copy under the complete root's parent, and for the human the spin, the texts, the
   // rising "+N", the two words with their particle and the haptic pulses.
-  void AddUpperBonusCompletedPieces(const std::shared_ptr<KVX::KVXTweenSequencer>& sequence, bool argIsHuman,
-                                    int32_t minimum);
+  void AddUpperBonusCompletedPieces(const std::shared_ptr<KVX::KVXTweenSequencer>& sequence,
+                                    bool argIsHuman, int32_t minimum);
 
   // Queries; an invalid index is logged and answers none.
   eng::Transform* GetTransformOfScoreSlot(int32_t slotIndex, bool isHuman);
@@ -283,7 +288,8 @@ class Elements_Roll_Mere_Scorecard
 };
 
 class Controller_Roll_Mere_Scorecard
-    : public eng::Cloneable<Controller_Roll_Mere_Scorecard, KVX::KVXMultiLayoutUI<Elements_Roll_Mere_Scorecard>> {
+    : public eng::Cloneable<Controller_Roll_Mere_Scorecard,
+                            KVX::KVXMultiLayoutUI<Elements_Roll_Mere_Scorecard>> {
  public:
   void Init(const KVX::KVXLayout& currentLayout, const KVX::KVXLayout& supportedLayouts) override;
   // Base, then every layout's opponent column again and the selection while the board has one.
@@ -322,12 +328,14 @@ class Controller_Roll_Mere_Scorecard
   // Animations of the view shown now; their completions bring every layout to the end state.
   using Tween = std::shared_ptr<KVX::KVXTweenerBase>;
   Tween GetCell_Player_ScoreTween(Slot_Roll_Mere_ScoreType type, int32_t score);
-  Tween GetCell_Opponent_ScoreTween(Slot_Roll_Mere_ScoreType type, int32_t score, bool showPin, int32_t startingScore);
+  Tween GetCell_Opponent_ScoreTween(Slot_Roll_Mere_ScoreType type, int32_t score, bool showPin,
+                                    int32_t startingScore);
   Tween GetGameStartTween();
   Tween GetGameEndScoreFadeTween();
   Tween HidePinOnOpponentScore(int32_t slotIndex);
   Tween GetBonusQuintzoCelebrationTween(int32_t numBonusQuintzos);
-  Tween GetUpperBonusProgressTween(bool isHuman, int32_t oldBonus, int32_t newBonus, Slot_Roll_Mere_ScoreType type);
+  Tween GetUpperBonusProgressTween(bool isHuman, int32_t oldBonus, int32_t newBonus,
+                                   Slot_Roll_Mere_ScoreType type);
 
   std::optional<Data_Selected_Score_Cell> currentlyData_Selected_Score_Cell;
 };

@@ -70,13 +70,15 @@ void Elements_Roll_Mere_Toolbar::RemapReferences(const eng::ObjectRemap& remap) 
   remap.Remap(previewDiceFacesButton);
 }
 
-void Controller_Roll_Mere_Toolbar::ForEachDiceLayout(const std::function<void(Elements_Roll_Mere_Toolbar*)>& action) {
+void Controller_Roll_Mere_Toolbar::ForEachDiceLayout(
+    const std::function<void(Elements_Roll_Mere_Toolbar*)>& action) {
   ForEachLayout([&](ZVM::Shell::Elements_ZVM_Toolbar* layout) {
     if (auto* dice = dynamic_cast<Elements_Roll_Mere_Toolbar*>(layout)) action(dice);
   });
 }
 
-void Controller_Roll_Mere_Toolbar::Init(const KVX::KVXLayout& currentLayout, const KVX::KVXLayout& supportedLayouts) {
+void Controller_Roll_Mere_Toolbar::Init(const KVX::KVXLayout& currentLayout,
+                                        const KVX::KVXLayout& supportedLayouts) {
   const eng::ObjPtr<Controller_Roll_Mere_Toolbar> self(this);
   Controller_ZVM_Toolbar::Init(currentLayout, supportedLayouts);
   if (!self) return;
@@ -99,25 +101,34 @@ void Controller_Roll_Mere_Toolbar::OnDicePreviewButtonPressed() {
 }
 
 void Controller_Roll_Mere_Toolbar::SetAuxiliaryButtonsInteractable(bool interactable) {
-  ForEachDiceLayout([interactable](Elements_Roll_Mere_Toolbar* layout) { layout->SetAuxiliaryButtonsInteractable(interactable); });
+  ForEachDiceLayout([interactable](Elements_Roll_Mere_Toolbar* layout) {
+    layout->SetAuxiliaryButtonsInteractable(interactable);
+  });
 }
 
 void Controller_Roll_Mere_Toolbar::SetPreviewDiceFacesButtonActive(bool active) {
-  ForEachDiceLayout([active](Elements_Roll_Mere_Toolbar* layout) { layout->SetPreviewDiceFacesButtonActive(active); });
+  ForEachDiceLayout([active](Elements_Roll_Mere_Toolbar* layout) {
+    layout->SetPreviewDiceFacesButtonActive(active);
+  });
 }
 
 void Controller_Roll_Mere_Toolbar::AttachSettingsButtonBadge(const KVX::KVXBadge* badgeTemplate) {
-  ForEachDiceLayout([badgeTemplate](Elements_Roll_Mere_Toolbar* layout) { layout->AttachSettingsButtonBadge(badgeTemplate); });
+  ForEachDiceLayout([badgeTemplate](Elements_Roll_Mere_Toolbar* layout) {
+    layout->AttachSettingsButtonBadge(badgeTemplate);
+  });
 }
 
 void Controller_Roll_Mere_Toolbar::RemoveSettingsButtonBadge() {
-  ForEachDiceLayout([](Elements_Roll_Mere_Toolbar* layout) { layout->RemoveSettingsButtonBadge(); });
+  ForEachDiceLayout(
+      [](Elements_Roll_Mere_Toolbar* layout) { layout->RemoveSettingsButtonBadge(); });
 }
 
-eng::Vector2 Controller_Roll_Mere_Toolbar::OffsetFor(bool landscape, bool tablet, KVX::KVXHandedness handedness,
-                                                     float leftInset, float rightInset, float bottomInset) const {
+eng::Vector2 Controller_Roll_Mere_Toolbar::OffsetFor(bool landscape, bool tablet,
+                                                     KVX::KVXHandedness handedness, float leftInset,
+                                                     float rightInset, float bottomInset) const {
   const float k = androidSafeAreaBufferOffset;
-  if (!landscape) return {0.0f, std::max(tablet ? tabletPortraitOffset : portraitOffset, bottomInset + k)};
+  if (!landscape)
+    return {0.0f, std::max(tablet ? tabletPortraitOffset : portraitOffset, bottomInset + k)};
   if (tablet) return {-std::max(tabletLandscapeOffset, rightInset + k), 0.0f};
   if (handedness == KVX::KVXHandedness::Left) {
     // Kept clear of the cut-out on the right: the buffer adds to the inset, as on every side.
@@ -126,7 +137,8 @@ eng::Vector2 Controller_Roll_Mere_Toolbar::OffsetFor(bool landscape, bool tablet
   return {std::max(landscapeOffset, leftInset + k), 0.0f};
 }
 
-eng::Vector2 Controller_Roll_Mere_Toolbar::GetOffsetForOrientation(KVX::KVXLayout::LayoutOrientations argOrientation) {
+eng::Vector2 Controller_Roll_Mere_Toolbar::GetOffsetForOrientation(
+    KVX::KVXLayout::LayoutOrientations argOrientation) {
   bool tablet = false;
   if (auto ui = Manager_Roll_Mere_UI::gameInstance()) {
     tablet = ui->IsTabletScreen();
@@ -134,8 +146,9 @@ eng::Vector2 Controller_Roll_Mere_Toolbar::GetOffsetForOrientation(KVX::KVXLayou
     tablet = screen->isTablet();
   }
   return OffsetFor(argOrientation == KVX::KVXLayout::LayoutOrientations::Landscape, tablet,
-                   Settings_Roll_Mere_User::instance().handednessPreference, KVX::KVXUIManager::safeAreaLeftOffset,
-                   KVX::KVXUIManager::safeAreaRightOffset, KVX::KVXUIManager::safeAreaBottomOffset);
+                   Settings_Roll_Mere_User::instance().handednessPreference,
+                   KVX::KVXUIManager::safeAreaLeftOffset, KVX::KVXUIManager::safeAreaRightOffset,
+                   KVX::KVXUIManager::safeAreaBottomOffset);
 }
 
 }  // namespace Rollmere

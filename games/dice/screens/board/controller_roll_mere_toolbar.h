@@ -19,7 +19,8 @@ class KVXBadge;
 
 namespace Rollmere {
 
-class Elements_Roll_Mere_Toolbar : public eng::Cloneable<Elements_Roll_Mere_Toolbar, ZVM::Shell::Elements_ZVM_Toolbar> {
+class Elements_Roll_Mere_Toolbar
+    : public eng::Cloneable<Elements_Roll_Mere_Toolbar, ZVM::Shell::Elements_ZVM_Toolbar> {
  public:
   bool isCovering() const override { return false; }
   bool constrainToSafeArea() const override { return false; }
@@ -45,7 +46,8 @@ class Elements_Roll_Mere_Toolbar : public eng::Cloneable<Elements_Roll_Mere_Tool
   void RemapReferences(const eng::ObjectRemap& remap) override;
 };
 
-class Controller_Roll_Mere_Toolbar : public eng::Cloneable<Controller_Roll_Mere_Toolbar, ZVM::Shell::Controller_ZVM_Toolbar> {
+class Controller_Roll_Mere_Toolbar
+    : public eng::Cloneable<Controller_Roll_Mere_Toolbar, ZVM::Shell::Controller_ZVM_Toolbar> {
  public:
   // The shell's set-up, then each dice layout's settings and preview buttons wired.
   void Init(const KVX::KVXLayout& currentLayout, const KVX::KVXLayout& supportedLayouts) override;
@@ -62,8 +64,8 @@ class Controller_Roll_Mere_Toolbar : public eng::Cloneable<Controller_Roll_Mere_
   // the left edge for right-handed play, at the right edge for left-handed play.
   eng::Vector2 GetOffsetForOrientation(KVX::KVXLayout::LayoutOrientations argOrientation) override;
   // The offset for the case, with the insets and the handedness given.
-  eng::Vector2 OffsetFor(bool landscape, bool tablet, KVX::KVXHandedness handedness, float leftInset,
-                         float rightInset, float bottomInset) const;
+  eng::Vector2 OffsetFor(bool landscape, bool tablet, KVX::KVXHandedness handedness,
+                         float leftInset, float rightInset, float bottomInset) const;
 
  private:
   void ForEachDiceLayout(const std::function<void(Elements_Roll_Mere_Toolbar*)>& action);

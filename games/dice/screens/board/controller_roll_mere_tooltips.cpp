@@ -47,10 +47,12 @@ void Elements_Roll_Mere_Tooltips::SetDimmerAlpha(float alpha) {
 
 void Elements_Roll_Mere_Tooltips::DisplayTooltip(const Settings_Tooltip& settings) {
   ForceClearTooltip();
-  const auto mapping = std::find_if(tooltipTypeMappings.begin(), tooltipTypeMappings.end(),
-                                    [&](const Mapping_Tooltip_Type& m) { return m.tooltipStyle == settings.style; });
+  const auto mapping =
+      std::find_if(tooltipTypeMappings.begin(), tooltipTypeMappings.end(),
+                   [&](const Mapping_Tooltip_Type& m) { return m.tooltipStyle == settings.style; });
   if (mapping == tooltipTypeMappings.end() || !mapping->tooltipPrefab) return;
-  Tooltip_Roll_Mere* bubble = eng::InstantiateComponent(mapping->tooltipPrefab.Get(), GetSceneObject(), false);
+  Tooltip_Roll_Mere* bubble =
+      eng::InstantiateComponent(mapping->tooltipPrefab.Get(), GetSceneObject(), false);
   if (bubble == nullptr) return;
   currentTooltip_ = bubble;
   bubble->GetTransform()->SetPosition(settings.position);
@@ -94,8 +96,8 @@ void Elements_Roll_Mere_Tooltips::FadeDimmer(bool fadeIn) {
       KVX::Animations::KVXGenericTweener::PerformTweenFunction([self, from, to](float t, bool) {
         if (self) self->SetDimmerAlpha(from + eng::Mathf::Clamp01(t) * (to - from));
       }),
-      duration, 0.0f, KVX::KVXITweener::TweenEasing::Linear, nullptr, KVX::KVXITweener::PlayStyle::Once, nullptr,
-      KVX::KVXTweenerBase::NO_RUNTIME_LIMIT);
+      duration, 0.0f, KVX::KVXITweener::TweenEasing::Linear, nullptr,
+      KVX::KVXITweener::PlayStyle::Once, nullptr, KVX::KVXTweenerBase::NO_RUNTIME_LIMIT);
   fade->AddOnTweenCompleted([this, alive, fadeIn] {
     if (alive.expired()) return;
     if (!fadeIn) {
@@ -129,7 +131,8 @@ bool Controller_Roll_Mere_Tooltips::ShouldShowInfoPopupOrTooltip() {
   return !logic->IsEndOfGameSequencePlaying();
 }
 
-void Controller_Roll_Mere_Tooltips::Init(const KVX::KVXLayout& currentLayout, const KVX::KVXLayout& supportedLayouts) {
+void Controller_Roll_Mere_Tooltips::Init(const KVX::KVXLayout& currentLayout,
+                                         const KVX::KVXLayout& supportedLayouts) {
   const eng::ObjPtr<Controller_Roll_Mere_Tooltips> self(this);
   KVXMultiLayoutUI<Elements_Roll_Mere_Tooltips>::Init(currentLayout, supportedLayouts);
   if (!self) return;
@@ -150,7 +153,8 @@ void Controller_Roll_Mere_Tooltips::HandleLayoutChanged(KVX::KVXLayout layout) {
 
 void Controller_Roll_Mere_Tooltips::HandleTouchStarted(eng::Vector2) {
   const eng::ObjPtr<Controller_Roll_Mere_Tooltips> self(this);
-  if (Elements_Roll_Mere_Tooltips* shown = currentlyDisplayedElement(); shown != nullptr && shown->currentTooltip()) {
+  if (Elements_Roll_Mere_Tooltips* shown = currentlyDisplayedElement();
+      shown != nullptr && shown->currentTooltip()) {
     PlayHook(&Hooks_Roll_Mere_Audio::tooltipHideSound);
     if (!self) return;
   }
@@ -166,7 +170,8 @@ void Controller_Roll_Mere_Tooltips::TryDisplayTooltip(const Settings_Tooltip& se
   const eng::ObjPtr<Controller_Roll_Mere_Tooltips> self(this);
   PlayHook(&Hooks_Roll_Mere_Audio::tooltipShowSound);
   if (!self) return;
-  if (Elements_Roll_Mere_Tooltips* shown = currentlyDisplayedElement()) shown->DisplayTooltip(settings);
+  if (Elements_Roll_Mere_Tooltips* shown = currentlyDisplayedElement())
+    shown->DisplayTooltip(settings);
 }
 
 void Controller_Roll_Mere_Tooltips::ClearAllTooltips() {

@@ -33,7 +33,8 @@ struct Mapping_Tooltip_Type {
   eng::ObjPtr<Tooltip_Roll_Mere> tooltipPrefab;
 };
 
-class Elements_Roll_Mere_Tooltips : public eng::Cloneable<Elements_Roll_Mere_Tooltips, KVX::KVXMultiLayoutElementBase> {
+class Elements_Roll_Mere_Tooltips
+    : public eng::Cloneable<Elements_Roll_Mere_Tooltips, KVX::KVXMultiLayoutElementBase> {
  public:
   static constexpr float DIMMER_ALPHA = 0.5f;
 
@@ -67,7 +68,8 @@ class Elements_Roll_Mere_Tooltips : public eng::Cloneable<Elements_Roll_Mere_Too
 };
 
 class Controller_Roll_Mere_Tooltips
-    : public eng::Cloneable<Controller_Roll_Mere_Tooltips, KVX::KVXMultiLayoutUI<Elements_Roll_Mere_Tooltips>> {
+    : public eng::Cloneable<Controller_Roll_Mere_Tooltips,
+                            KVX::KVXMultiLayoutUI<Elements_Roll_Mere_Tooltips>> {
  public:
   // The layouts with their dimmers off; every touch that starts dismisses the bubble.
   void Init(const KVX::KVXLayout& currentLayout, const KVX::KVXLayout& supportedLayouts) override;

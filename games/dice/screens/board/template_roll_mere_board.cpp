@@ -6,10 +6,10 @@
 #include "engine/assets/asset_registry.h"
 #include "engine/core/scene_object.h"
 #include "engine/graphics/bounds.h"
+#include "engine/graphics/material.h"
 #include "engine/graphics/mesh.h"
 #include "engine/graphics/mesh_filter.h"
 #include "engine/graphics/mesh_renderer.h"
-#include "engine/graphics/material.h"
 #include "engine/graphics/sprite.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/graphics/texture2d.h"
@@ -87,13 +87,16 @@ eng::SceneObject* Stretched(eng::SceneObject* parent, const std::string& name) {
 
 // Covers the share of its parent centred at (x, y), half-width w and half-height h; an image
 // makes it something a touch can land on.
-eng::SceneObject* At(eng::SceneObject* parent, const std::string& name, float x, float y, float w, float h) {
+eng::SceneObject* At(eng::SceneObject* parent, const std::string& name, float x, float y, float w,
+                     float h) {
   eng::SceneObject* object = Node(parent, name);
-  eng::LayoutRect::Of(object)->SetLayout({x - w, y - h}, {x + w, y + h}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+  eng::LayoutRect::Of(object)->SetLayout({x - w, y - h}, {x + w, y + h}, {0.5f, 0.5f}, {0, 0},
+                                         {0, 0});
   return object;
 }
 
-eng::Button* ButtonAt(eng::SceneObject* parent, const std::string& name, float x, float y, float w, float h) {
+eng::Button* ButtonAt(eng::SceneObject* parent, const std::string& name, float x, float y, float w,
+                      float h) {
   eng::SceneObject* object = At(parent, name, x, y, w, h);
   auto* button = object->AddComponent<eng::Button>();
   button->SetTargetGraphic(object->AddComponent<eng::Image>());
@@ -127,7 +130,8 @@ Die_Roll_Mere* DieModel(eng::SceneObject* object, int32_t sides) {
     side.showRotation = eng::Vector3(0.0f, 30.0f * static_cast<float>(k), 0.0f);
     eng::SceneObject* sideObject = eng::SceneObject::Create("Side", object);
     side.meshRenderer = sideObject->AddComponent<eng::MeshRenderer>();
-    side.sideImage = eng::SceneObject::Create("Image", sideObject)->AddComponent<eng::SpriteRenderer>();
+    side.sideImage =
+        eng::SceneObject::Create("Image", sideObject)->AddComponent<eng::SpriteRenderer>();
     side.sideText = eng::SceneObject::Create("Text", sideObject)->AddComponent<eng::TextMesh>();
     model->sides.push_back(side);
   }
@@ -140,7 +144,8 @@ Die_Roll_Mere* DieModel(eng::SceneObject* object, int32_t sides) {
 
 // One die of a tray at its place: the die's own object covers the place and is its button, so
 // a touch anywhere on the die (its pictures lie over it) holds or releases it.
-View_Roll_Mere_Die* DieView(eng::SceneObject* parent, const std::string& name, float x, float y, int32_t sides) {
+View_Roll_Mere_Die* DieView(eng::SceneObject* parent, const std::string& name, float x, float y,
+                            int32_t sides) {
   eng::SceneObject* place = At(parent, name + "Place", x, y, 0.07f, 0.04f);
   eng::Button* button = ButtonAt(place, name, 0.5f, 0.5f, 0.5f, 0.5f);
   eng::SceneObject* object = button->GetSceneObject();
@@ -159,10 +164,12 @@ View_Roll_Mere_Die* DieView(eng::SceneObject* parent, const std::string& name, f
   return view;
 }
 
-eng::SceneObject* BuildTray(const char* rootName, int32_t playerIndex, float y, const char* dieName) {
+eng::SceneObject* BuildTray(const char* rootName, int32_t playerIndex, float y,
+                            const char* dieName) {
   eng::SceneObject* root = nullptr;
   Controller_Roll_Mere_Player_Tray* tray = nullptr;
-  auto* elements = Shell<Controller_Roll_Mere_Player_Tray, Elements_Roll_Mere_Player_Tray>(rootName, &root, &tray);
+  auto* elements = Shell<Controller_Roll_Mere_Player_Tray, Elements_Roll_Mere_Player_Tray>(
+      rootName, &root, &tray);
   tray->assignedPlayerIndex = playerIndex;
   eng::SceneObject* body = Stretched(elements->GetSceneObject(), "Body");
   elements->trayContainer = body;
@@ -173,7 +180,8 @@ eng::SceneObject* BuildTray(const char* rootName, int32_t playerIndex, float y, 
   set.numSides = 6;
   for (int32_t i = 0; i < kDice; ++i) {
     const float x = 0.1f + 0.2f * static_cast<float>(i);
-    set.diceViews.emplace_back(DieView(body, std::string(dieName) + std::to_string(i + 1), x, y, set.numSides));
+    set.diceViews.emplace_back(
+        DieView(body, std::string(dieName) + std::to_string(i + 1), x, y, set.numSides));
   }
   elements->allDiceViews.push_back(set);
   return root;
@@ -184,17 +192,20 @@ eng::SceneObject* BuildTray(const char* rootName, int32_t playerIndex, float y, 
 eng::SceneObject* BuildScorecard() {
   eng::SceneObject* root = nullptr;
   Controller_Roll_Mere_Scorecard* card = nullptr;
-  auto* elements = Shell<Controller_Roll_Mere_Scorecard, Elements_Roll_Mere_Scorecard>("Scorecard", &root, &card);
+  auto* elements = Shell<Controller_Roll_Mere_Scorecard, Elements_Roll_Mere_Scorecard>(
+      "Scorecard", &root, &card);
   eng::SceneObject* layout = elements->GetSceneObject();
   const float half = kRowHeight * 0.45f;
   for (std::size_t i = 0; i < std::size(kRows); ++i) {
     const Row& row = kRows[i];
     const float y = kCardTop - kRowHeight * static_cast<float>(i);
-    auto* icon = At(layout, std::string(row.name) + "Icon", 0.15f, y, 0.1f, half)->AddComponent<Dice_Roll_Mere_Scorecard>();
+    auto* icon = At(layout, std::string(row.name) + "Icon", 0.15f, y, 0.1f, half)
+                     ->AddComponent<Dice_Roll_Mere_Scorecard>();
     icon->_button = icon->GetSceneObject()->AddComponent<eng::Button>();
     icon->_button->SetTargetGraphic(icon->GetSceneObject()->AddComponent<eng::Image>());
     icon->_scoreType = row.type;
-    icon->tooltipText = KVX::Localization::LocString(KVX::Localization::LocKeyFromName(row.tooltipKey));
+    icon->tooltipText =
+        KVX::Localization::LocString(KVX::Localization::LocKeyFromName(row.tooltipKey));
     elements->scorecardCategoryIcons.emplace_back(icon);
     elements->_dice_Roll_Mere_Scorecards.emplace_back(icon);
     // The player's cell: tapping it picks the category; its text shows the preview or the score.
@@ -204,7 +215,8 @@ eng::SceneObject* BuildScorecard() {
     cell.scoreText = LabelIn(cell.scoreButton->GetSceneObject(), "Text");
     elements->playerScoreCells.push_back(cell);
     Cell_Opponent_Score opponent;
-    eng::SceneObject* opponentCell = At(layout, std::string(row.name) + "Opponent", 0.82f, y, 0.1f, half);
+    eng::SceneObject* opponentCell =
+        At(layout, std::string(row.name) + "Opponent", 0.82f, y, 0.1f, half);
     opponent.scoreText = LabelIn(opponentCell, "Text");
     opponent.lastScorePinImage = Stretched(opponentCell, "Pin")->AddComponent<eng::Image>();
     elements->opponentScoreCells.push_back(opponent);
@@ -230,7 +242,8 @@ eng::SceneObject* BuildScorecard() {
   const float bonusY = kCardTop - kRowHeight * static_cast<float>(std::size(kRows));
   // Each side: the upper rows' total so far and the total the bonus asks for, until reached.
   auto bonus = [&](const std::string& name, float x, float w, eng::ObjPtr<eng::SceneObject>& root,
-                   eng::ObjPtr<eng::Label>& progress, eng::ObjPtr<eng::Label>& needed, eng::ObjPtr<eng::Image>& fill) {
+                   eng::ObjPtr<eng::Label>& progress, eng::ObjPtr<eng::Label>& needed,
+                   eng::ObjPtr<eng::Image>& fill) {
     eng::SceneObject* object = At(layout, name, x, bonusY, w, half);
     root = object;
     fill = Stretched(object, "Fill")->AddComponent<eng::Image>();
@@ -238,13 +251,16 @@ eng::SceneObject* BuildScorecard() {
     needed = At(object, "Needed", 0.75f, 0.5f, 0.25f, 0.5f)->AddComponent<eng::Label>();
     return object;
   };
-  eng::SceneObject* playerBonus = bonus("UpperBonus", 0.5f, 0.15f, elements->playerUpperBonusInProgressRoot,
-                                        elements->playerUpperBonusText, elements->playerUpperBonusValueText,
-                                        elements->playerUpperBonusFillImage);
-  elements->playerPreviewUpperBonusFillImage = Stretched(playerBonus, "PreviewFill")->AddComponent<eng::Image>();
-  eng::SceneObject* opponentBonus = bonus("OpponentUpperBonus", 0.82f, 0.1f, elements->opponentUpperBonusInProgressRoot,
-                                          elements->opponentUpperBonusText, elements->opponentUpperBonusValueText,
-                                          elements->opponentUpperBonusFillImage);
+  eng::SceneObject* playerBonus =
+      bonus("UpperBonus", 0.5f, 0.15f, elements->playerUpperBonusInProgressRoot,
+            elements->playerUpperBonusText, elements->playerUpperBonusValueText,
+            elements->playerUpperBonusFillImage);
+  elements->playerPreviewUpperBonusFillImage =
+      Stretched(playerBonus, "PreviewFill")->AddComponent<eng::Image>();
+  eng::SceneObject* opponentBonus =
+      bonus("OpponentUpperBonus", 0.82f, 0.1f, elements->opponentUpperBonusInProgressRoot,
+            elements->opponentUpperBonusText, elements->opponentUpperBonusValueText,
+            elements->opponentUpperBonusFillImage);
   elements->opponentUpperBonusContainer = eng::LayoutRect::Of(opponentBonus);
   // The number faces of the upper rows from the fifth on (the sevens and eights of plus games),
   // on their rows' icons.
@@ -255,15 +271,19 @@ eng::SceneObject* BuildScorecard() {
   return root;
 }
 
-eng::SceneObject* BuildPlayerTray() { return BuildTray("PlayerTray", 0, kPlayerDiceY, "Die"); }
+eng::SceneObject* BuildPlayerTray() {
+  return BuildTray("PlayerTray", 0, kPlayerDiceY, "Die");
+}
 
-eng::SceneObject* BuildOpponentTray() { return BuildTray("OpponentTray", 1, kOpponentDiceY, "OpponentDie"); }
+eng::SceneObject* BuildOpponentTray() {
+  return BuildTray("OpponentTray", 1, kOpponentDiceY, "OpponentDie");
+}
 
 eng::SceneObject* BuildActionButtons() {
   eng::SceneObject* root = nullptr;
   Controller_Roll_Mere_Action_Button* controller = nullptr;
-  auto* buttons =
-      Shell<Controller_Roll_Mere_Action_Button, Elements_Roll_Mere_Action_Button>("ActionButtons", &root, &controller);
+  auto* buttons = Shell<Controller_Roll_Mere_Action_Button, Elements_Roll_Mere_Action_Button>(
+      "ActionButtons", &root, &controller);
   eng::SceneObject* layout = buttons->GetSceneObject();
   buttons->rollButtonSmall = ButtonAt(layout, "RollSmall", 0.25f, kButtonsY, 0.1f, 0.025f);
   buttons->rollButtonLarge = ButtonAt(layout, "Roll", 0.5f, kButtonsY, 0.12f, 0.025f);
@@ -273,25 +293,33 @@ eng::SceneObject* BuildActionButtons() {
   buttons->freeRollCounter = LabelIn(buttons->freeRollButton->GetSceneObject(), "Count");
   buttons->spinButton = ButtonAt(layout, "Spin", 0.12f, kButtonsY + 0.06f, 0.1f, 0.025f);
   // The rolls left: a pip per roll and its empty place.
-  eng::ObjPtr<eng::Image>* pips[] = {&buttons->rollCounterImage1, &buttons->rollCounterImage2, &buttons->rollCounterImage3};
-  eng::ObjPtr<eng::Image>* empties[] = {&buttons->rollEmpty1, &buttons->rollEmpty2, &buttons->rollEmpty3};
+  eng::ObjPtr<eng::Image>* pips[] = {&buttons->rollCounterImage1, &buttons->rollCounterImage2,
+                                     &buttons->rollCounterImage3};
+  eng::ObjPtr<eng::Image>* empties[] = {&buttons->rollEmpty1, &buttons->rollEmpty2,
+                                        &buttons->rollEmpty3};
   for (int k = 0; k < 3; ++k) {
     const float x = 0.45f + 0.05f * static_cast<float>(k);
-    *pips[k] = At(layout, "Pip" + std::to_string(k + 1), x, kButtonsY - 0.04f, 0.01f, 0.006f)->AddComponent<eng::Image>();
-    *empties[k] = At(layout, "Empty" + std::to_string(k + 1), x, kButtonsY - 0.04f, 0.01f, 0.006f)->AddComponent<eng::Image>();
+    *pips[k] = At(layout, "Pip" + std::to_string(k + 1), x, kButtonsY - 0.04f, 0.01f, 0.006f)
+                   ->AddComponent<eng::Image>();
+    *empties[k] = At(layout, "Empty" + std::to_string(k + 1), x, kButtonsY - 0.04f, 0.01f, 0.006f)
+                      ->AddComponent<eng::Image>();
   }
-  buttons->rollButtonHintHighlight = Stretched(buttons->rollButtonLarge->GetSceneObject(), "Hint")->AddComponent<eng::Image>();
-  buttons->scoreButtonHintHighlight = Stretched(buttons->scoreButtonLarge->GetSceneObject(), "Hint")->AddComponent<eng::Image>();
+  buttons->rollButtonHintHighlight =
+      Stretched(buttons->rollButtonLarge->GetSceneObject(), "Hint")->AddComponent<eng::Image>();
+  buttons->scoreButtonHintHighlight =
+      Stretched(buttons->scoreButtonLarge->GetSceneObject(), "Hint")->AddComponent<eng::Image>();
   return root;
 }
 
 eng::SceneObject* BuildGameInfo() {
   eng::SceneObject* root = nullptr;
   Controller_Roll_Mere_Game_Info_Panel* panel = nullptr;
-  auto* header = Shell<Controller_Roll_Mere_Game_Info_Panel, Elements_Roll_Mere_Game_Info_Panel>("GameInfo", &root, &panel);
+  auto* header = Shell<Controller_Roll_Mere_Game_Info_Panel, Elements_Roll_Mere_Game_Info_Panel>(
+      "GameInfo", &root, &panel);
   eng::SceneObject* layout = header->GetSceneObject();
   header->playerScoreText = LabelIn(At(layout, "PlayerTotal", 0.25f, 0.96f, 0.2f, 0.02f), "Text");
-  header->opponentScoreText = LabelIn(At(layout, "OpponentTotal", 0.75f, 0.96f, 0.2f, 0.02f), "Text");
+  header->opponentScoreText =
+      LabelIn(At(layout, "OpponentTotal", 0.75f, 0.96f, 0.2f, 0.02f), "Text");
   return root;
 }
 
@@ -304,7 +332,9 @@ void Register() {
 }
 
 void SetPaths(Definitions_Roll_Mere_Lazy_Loading& paths) {
-  auto path = [](const char* name) { return "Assets/Game/Resources/" + std::string(name) + ".prefab"; };
+  auto path = [](const char* name) {
+    return "Assets/Game/Resources/" + std::string(name) + ".prefab";
+  };
   paths.scoreCardUIPath.SetAssetPath(path(ScorecardName));
   paths.playerDiceTrayPath.SetAssetPath(path(PlayerTrayName));
   paths.opponentDiceTrayPath.SetAssetPath(path(OpponentTrayName));
@@ -319,8 +349,8 @@ std::shared_ptr<Definitions_Roll_Mere_Face> FaceDefinitions() {
   };
   auto definitions = std::make_shared<Definitions_Roll_Mere_Face>();
   using S = DieSymbolEnum;
-  for (S symbol : {S::One, S::Two, S::Three, S::Four, S::Five, S::Six, S::Seven, S::Eight, S::PlusOne, S::PlusTwo,
-                   S::PlusThree, S::PlusFour, S::MultiplyByTwo, S::Wild}) {
+  for (S symbol : {S::One, S::Two, S::Three, S::Four, S::Five, S::Six, S::Seven, S::Eight,
+                   S::PlusOne, S::PlusTwo, S::PlusThree, S::PlusFour, S::MultiplyByTwo, S::Wild}) {
     definitions->faceSpriteDefinitions.push_back({{symbol}, picture()});
   }
   definitions->defaultSprite = picture();

@@ -17,7 +17,7 @@ class SceneObject;
 namespace Rollmere {
 class Definitions_Roll_Mere_Face;
 class Definitions_Roll_Mere_Lazy_Loading;
-}
+}  // namespace Rollmere
 
 namespace Rollmere::Template_Roll_Mere_Board {
 

@@ -25,13 +25,16 @@ namespace die_view_cpp {
 
 using KVX::Animations::KVXGenericTweener;
 
-std::shared_ptr<KVXGenericTweener> DieTween(KVXGenericTweener::PerformTweenFunction step, float duration) {
-  return std::make_shared<KVXGenericTweener>(std::move(step), duration, 0.0f, KVX::KVXITweener::TweenEasing::Linear,
-                                             nullptr, KVX::KVXITweener::PlayStyle::Once, nullptr,
-                                             KVX::KVXTweenerBase::NO_RUNTIME_LIMIT);
+std::shared_ptr<KVXGenericTweener> DieTween(KVXGenericTweener::PerformTweenFunction step,
+                                            float duration) {
+  return std::make_shared<KVXGenericTweener>(
+      std::move(step), duration, 0.0f, KVX::KVXITweener::TweenEasing::Linear, nullptr,
+      KVX::KVXITweener::PlayStyle::Once, nullptr, KVX::KVXTweenerBase::NO_RUNTIME_LIMIT);
 }
 
-eng::Vector3 LerpEuler(const eng::Vector3& a, const eng::Vector3& b, float t) { return a + (b - a) * t; }
+eng::Vector3 LerpEuler(const eng::Vector3& a, const eng::Vector3& b, float t) {
+  return a + (b - a) * t;
+}
 
 void SetShown(const eng::Component* component, bool shown) {
   if (component != nullptr) component->GetSceneObject()->SetActive(shown);
@@ -46,7 +49,8 @@ void Side_Roll_Mere_Die::SetMeshMaterial(const std::shared_ptr<eng::Material>& m
   if (eng::MeshRenderer* renderer = meshRenderer.Get()) renderer->SetSharedMaterial(material);
 }
 
-void Side_Roll_Mere_Die::SetSideImage(const std::shared_ptr<eng::Sprite>& sprite, const eng::Color& colour,
+void Side_Roll_Mere_Die::SetSideImage(const std::shared_ptr<eng::Sprite>& sprite,
+                                      const eng::Color& colour,
                                       const std::shared_ptr<eng::Material>& material) {
   eng::SpriteRenderer* image = sideImage.Get();
   if (image == nullptr) return;
@@ -78,7 +82,8 @@ void Die_Roll_Mere::RemapReferences(const eng::ObjectRemap& remap) {
 
 // ---- view ----
 
-View_Roll_Mere_Die::View_Roll_Mere_Die() : dieStateTransitionSequence(KVX::KVXTweenSequencer::Create()) {}
+View_Roll_Mere_Die::View_Roll_Mere_Die()
+    : dieStateTransitionSequence(KVX::KVXTweenSequencer::Create()) {}
 
 View_Roll_Mere_Die::View_Roll_Mere_Die(const View_Roll_Mere_Die& other)
     : eng::Cloneable<View_Roll_Mere_Die>(other),
@@ -113,7 +118,8 @@ void View_Roll_Mere_Die::OnDestroy() {
 }
 
 std::shared_ptr<const Parameters_Roll_Mere_Animations> View_Roll_Mere_Die::Parameters() const {
-  if (auto ui = Manager_Roll_Mere_UI::gameInstance(); ui && ui->animationsParameters) return ui->animationsParameters;
+  if (auto ui = Manager_Roll_Mere_UI::gameInstance(); ui && ui->animationsParameters)
+    return ui->animationsParameters;
   static const auto defaults = std::make_shared<const Parameters_Roll_Mere_Animations>();
   return defaults;
 }
@@ -145,7 +151,8 @@ void View_Roll_Mere_Die::SetDieToRotationIndex(int32_t index) {
   Die_Roll_Mere* model = die.Get();
   eng::SceneObject* container = playerDieContainer.Get();
   if (model == nullptr || container == nullptr || index < 0 || index >= SideCount()) return;
-  container->GetTransform()->SetLocalEulerAngles(model->sides[static_cast<size_t>(index)].showRotation);
+  container->GetTransform()->SetLocalEulerAngles(
+      model->sides[static_cast<size_t>(index)].showRotation);
 }
 
 void View_Roll_Mere_Die::MoveWindowTo(int32_t index) {
@@ -172,7 +179,8 @@ void View_Roll_Mere_Die::RepaintSides() {
       KVX::KVXLogger::LogError("Unable to repaint die sides, face definitions are missing");
       continue;
     }
-    side.SetMeshMaterial(face.IsWildFace() ? faceDefinitions->wildBackingMaterial : faceDefinitions->baseBackingMaterial);
+    side.SetMeshMaterial(face.IsWildFace() ? faceDefinitions->wildBackingMaterial
+                                           : faceDefinitions->baseBackingMaterial);
     const eng::Color colour = faceDefinitions->GetColorForFace(&face);
     side.SetSideImage(faceDefinitions->GetSpriteForFace(&face), colour, faceDefinitions->material);
     side.SetSideText(face.ToString(), colour);
@@ -181,14 +189,18 @@ void View_Roll_Mere_Die::RepaintSides() {
 
 void View_Roll_Mere_Die::PaintVisibleSide(const Face_Yacht_Die& face) {
   Die_Roll_Mere* model = die.Get();
-  if (model == nullptr || !faceDefinitions || showingRotationIndex < 0 || showingRotationIndex >= SideCount()) return;
+  if (model == nullptr || !faceDefinitions || showingRotationIndex < 0 ||
+      showingRotationIndex >= SideCount())
+    return;
   model->sides[static_cast<size_t>(showingRotationIndex)].SetSideImage(
-      faceDefinitions->GetSpriteForFace(&face), faceDefinitions->GetColorForFace(&face), faceDefinitions->material);
+      faceDefinitions->GetSpriteForFace(&face), faceDefinitions->GetColorForFace(&face),
+      faceDefinitions->material);
 }
 
 // Visual state.
 
-std::optional<State_Player_Die_Visual> View_Roll_Mere_Die::GetVisualStateForDieState(DieState state) const {
+std::optional<State_Player_Die_Visual> View_Roll_Mere_Die::GetVisualStateForDieState(
+    DieState state) const {
   const auto parameters = Parameters();
   switch (state) {
     case DieState::Held:
@@ -220,7 +232,8 @@ void View_Roll_Mere_Die::SetDieInteractable(bool interactable) {
 }
 
 void View_Roll_Mere_Die::HandleDiceStateChanged(bool argIsHeld) {
-  if (Tween tween = AnimateStateTransition(argIsHeld ? DieState::Held : DieState::Rolling, false)) tween->Start();
+  if (Tween tween = AnimateStateTransition(argIsHeld ? DieState::Held : DieState::Rolling, false))
+    tween->Start();
 }
 
 void View_Roll_Mere_Die::CancelStateTransition() {
@@ -229,23 +242,28 @@ void View_Roll_Mere_Die::CancelStateTransition() {
   }
 }
 
-View_Roll_Mere_Die::Tween View_Roll_Mere_Die::AnimateStateTransition(DieState argEndState, bool argIsForcedUnheld) {
+View_Roll_Mere_Die::Tween View_Roll_Mere_Die::AnimateStateTransition(DieState argEndState,
+                                                                     bool argIsForcedUnheld) {
   CancelStateTransition();
   const auto endState = GetVisualStateForDieState(argEndState);
   if (!endState) return nullptr;
   const auto parameters = Parameters();
-  const float duration =
-      argIsForcedUnheld ? parameters->dieFinalRollForceUnholdDuration : parameters->dieSelectionDuration;
-  const eng::AnimationCurve scaleCurve =
-      argIsForcedUnheld ? parameters->dieFinalRollForceUnholdCurve : parameters->dieSelectionScaleCurve;
+  const float duration = argIsForcedUnheld ? parameters->dieFinalRollForceUnholdDuration
+                                           : parameters->dieSelectionDuration;
+  const eng::AnimationCurve scaleCurve = argIsForcedUnheld
+                                             ? parameters->dieFinalRollForceUnholdCurve
+                                             : parameters->dieSelectionScaleCurve;
   const eng::ObjPtr<View_Roll_Mere_Die> self(this);
   const float startScale = GetTransform()->LocalScale().x;
-  const eng::Color startHighlight = holdHighlightImage ? holdHighlightImage->GetColor() : eng::Color();
-  const eng::Color startContainer = diceContainerImage ? diceContainerImage->GetColor() : eng::Color();
+  const eng::Color startHighlight =
+      holdHighlightImage ? holdHighlightImage->GetColor() : eng::Color();
+  const eng::Color startContainer =
+      diceContainerImage ? diceContainerImage->GetColor() : eng::Color();
   const eng::Color startDimmer = diceDimmerImage ? diceDimmerImage->GetColor() : eng::Color();
   const State_Player_Die_Visual end = *endState;
   auto tween = DieTween(
-      [self, end, scaleCurve, parameters, startScale, startHighlight, startContainer, startDimmer](float t, bool) {
+      [self, end, scaleCurve, parameters, startScale, startHighlight, startContainer, startDimmer](
+          float t, bool) {
         View_Roll_Mere_Die* view = self.Get();
         if (view == nullptr) return;
         const float scale = startScale + (end.dieScale - startScale) * scaleCurve.Evaluate(t);
@@ -283,7 +301,8 @@ void View_Roll_Mere_Die::ScaleDieToUI() {
   const eng::Vector3 extents = mesh->Bounds().extents;
   if (extents.x <= 0.0f || extents.y <= 0.0f) return;
   const eng::Rect area = rect->GetRect();
-  const float scale = std::min(area.width / (2.0f * extents.x), area.height / (2.0f * extents.y)) * model->scaleFactor;
+  const float scale = std::min(area.width / (2.0f * extents.x), area.height / (2.0f * extents.y)) *
+                      model->scaleFactor;
   container->GetTransform()->SetLocalScale(eng::Vector3(scale, scale, scale));
 }
 
@@ -292,35 +311,43 @@ void View_Roll_Mere_Die::ShowHint(bool argIsHintToHold) {
   if (!ui || !hintHighlightImage) return;
   const auto parameters = Parameters();
   if (argIsHintToHold) {
-    ui->gameContainer().StartTrackedHintTweenForImage(hintHighlightImage.Get(), parameters->hintHighlightTweenDuration,
-                                                      parameters->hintHighlightColor, parameters->hintHighlightCurve);
+    ui->gameContainer().StartTrackedHintTweenForImage(
+        hintHighlightImage.Get(), parameters->hintHighlightTweenDuration,
+        parameters->hintHighlightColor, parameters->hintHighlightCurve);
   } else {
-    ui->gameContainer().StartTrackedHintTweenForImage(hintHighlightImage.Get(), parameters->hintHighlightUnHoldDuration,
-                                                      parameters->hintHighlightUnHoldColor,
-                                                      parameters->hintHighlightUnHoldCurve);
+    ui->gameContainer().StartTrackedHintTweenForImage(
+        hintHighlightImage.Get(), parameters->hintHighlightUnHoldDuration,
+        parameters->hintHighlightUnHoldColor, parameters->hintHighlightUnHoldCurve);
   }
 }
 
-void View_Roll_Mere_Die::HideHint() { SetShown(hintHighlightImage.Get(), false); }
+void View_Roll_Mere_Die::HideHint() {
+  SetShown(hintHighlightImage.Get(), false);
+}
 
 // Animations.
 
-View_Roll_Mere_Die::Tween View_Roll_Mere_Die::GetRollTween(int32_t argSideIndex, bool argShorten, bool argIsPlayerDice,
-                                                          bool argIsFirstMove) {
+View_Roll_Mere_Die::Tween View_Roll_Mere_Die::GetRollTween(int32_t argSideIndex, bool argShorten,
+                                                           bool argIsPlayerDice,
+                                                           bool argIsFirstMove) {
   const auto parameters = Parameters();
   eng::SceneObject* container = playerDieContainer.Get();
-  const eng::Vector3 startRotation = container ? container->GetTransform()->LocalEulerAngles() : eng::Vector3();
-  const eng::Vector3 startScale = container ? container->GetTransform()->LocalScale() : eng::Vector3(1, 1, 1);
+  const eng::Vector3 startRotation =
+      container ? container->GetTransform()->LocalEulerAngles() : eng::Vector3();
+  const eng::Vector3 startScale =
+      container ? container->GetTransform()->LocalScale() : eng::Vector3(1, 1, 1);
   const int32_t initialRotationIndex = showingRotationIndex;
   const bool visible = IsSideVisible(argSideIndex);
   const int32_t finalRotationIndex = visible ? GetRotationIndexForSide(argSideIndex) : 0;
   showingRotationIndex = finalRotationIndex;
 
-  const eng::AnimationCurve scaleCurve = !argIsPlayerDice ? parameters->diceOpponentRollingScaleCurve
-                                         : argIsFirstMove ? parameters->diceIntroductionRollingScaleCurve
-                                                          : parameters->diceRollingScaleCurve;
-  const float multiplier = static_cast<float>(argShorten ? parameters->diceRollingOffsetMultiplierDegreesShort
-                                                         : parameters->diceRollingOffsetMultiplierDegrees);
+  const eng::AnimationCurve scaleCurve =
+      !argIsPlayerDice ? parameters->diceOpponentRollingScaleCurve
+      : argIsFirstMove ? parameters->diceIntroductionRollingScaleCurve
+                       : parameters->diceRollingScaleCurve;
+  const float multiplier =
+      static_cast<float>(argShorten ? parameters->diceRollingOffsetMultiplierDegreesShort
+                                    : parameters->diceRollingOffsetMultiplierDegrees);
   const float low = parameters->diceRollingOffsetMinMultiplier;
   const float high = parameters->diceRollingOffsetMaxMultiplier;
   const float r1 = eng::Random::Range(low, high);
@@ -331,10 +358,12 @@ View_Roll_Mere_Die::Tween View_Roll_Mere_Die::GetRollTween(int32_t argSideIndex,
                           startRotation.y + (v < 0.5f ? -1.0f : 1.0f) * r2 * multiplier,
                           startRotation.z + r3 * multiplier);
   eng::Vector3 to;
-  if (Die_Roll_Mere* model = die.Get(); model != nullptr && finalRotationIndex >= 0 && finalRotationIndex < SideCount()) {
+  if (Die_Roll_Mere* model = die.Get();
+      model != nullptr && finalRotationIndex >= 0 && finalRotationIndex < SideCount()) {
     to = model->sides[static_cast<size_t>(finalRotationIndex)].showRotation;
   }
-  float duration = argIsPlayerDice ? eng::Random::Range(parameters->diceRollMinDuration, parameters->diceRollMaxDuration)
+  float duration = argIsPlayerDice ? eng::Random::Range(parameters->diceRollMinDuration,
+                                                        parameters->diceRollMaxDuration)
                                    : eng::Random::Range(parameters->opponentDiceRollMinDuration,
                                                         parameters->opponentDiceRollMaxDuration);
   if (argShorten) duration = parameters->diceRollShortDuration;
@@ -361,7 +390,8 @@ View_Roll_Mere_Die::Tween View_Roll_Mere_Die::GetRollTween(int32_t argSideIndex,
     if (eng::SceneObject* shown = view->playerDieContainer.Get()) shown->SetActive(true);
   });
   tween->AddOnTweenCompleted([self, argIsPlayerDice, finalRotationIndex] {
-    if (Manager_Roll_Mere_Audio* audio = Manager_Roll_Mere_Audio::gameInstance()) audio->PlayDiceLandingSound(argIsPlayerDice);
+    if (Manager_Roll_Mere_Audio* audio = Manager_Roll_Mere_Audio::gameInstance())
+      audio->PlayDiceLandingSound(argIsPlayerDice);
     if (argIsPlayerDice) {
       if (KVX::KVXVibrationManager* vibration = KVX::KVXVibrationManager::instance().Get()) {
         vibration->Vibrate(KVX::VibrationStyle::Mild);
@@ -375,7 +405,8 @@ View_Roll_Mere_Die::Tween View_Roll_Mere_Die::GetRollTween(int32_t argSideIndex,
   return tween;
 }
 
-eng::SceneObject* View_Roll_Mere_Die::MakeDummy(int32_t rotationIndex, eng::SceneObject* parent, bool copyVisualsFirst) {
+eng::SceneObject* View_Roll_Mere_Die::MakeDummy(int32_t rotationIndex, eng::SceneObject* parent,
+                                                bool copyVisualsFirst) {
   const std::string& templateName = Parameters()->GetTumblingDieTemplate(SideCount());
   if (templateName.empty() || !eng::TemplateRegistry::Contains(templateName)) return nullptr;
   eng::SceneObject* dummy = eng::Instantiate(templateName, parent, false);
@@ -386,17 +417,19 @@ eng::SceneObject* View_Roll_Mere_Die::MakeDummy(int32_t rotationIndex, eng::Scen
     dummy->GetTransform()->SetPosition(container->GetTransform()->Position());
     dummy->GetTransform()->SetLocalScale(container->GetTransform()->LocalScale());
   }
-  if (Die_Roll_Mere* model = die.Get(); model != nullptr && rotationIndex >= 0 && rotationIndex < SideCount()) {
-    dummy->GetTransform()->SetEulerAngles(model->sides[static_cast<size_t>(rotationIndex)].showRotation);
+  if (Die_Roll_Mere* model = die.Get();
+      model != nullptr && rotationIndex >= 0 && rotationIndex < SideCount()) {
+    dummy->GetTransform()->SetEulerAngles(
+        model->sides[static_cast<size_t>(rotationIndex)].showRotation);
   }
   if (!copyVisualsFirst && dummyDie != nullptr) CopyVisualsIntoDummyDie(dummyDie);
   dummy->SetActive(false);
   return dummy;
 }
 
-View_Roll_Mere_Die::Tween View_Roll_Mere_Die::GetTumbleTween(int32_t argScoredDiceSideIndex, eng::Vector3 argStartPosition,
-                                                            const eng::Vector3& argTargetPosition,
-                                                            const eng::Vector3& argAdjustedTumbleAxis) {
+View_Roll_Mere_Die::Tween View_Roll_Mere_Die::GetTumbleTween(
+    int32_t argScoredDiceSideIndex, eng::Vector3 argStartPosition,
+    const eng::Vector3& argTargetPosition, const eng::Vector3& argAdjustedTumbleAxis) {
   const auto parameters = Parameters();
   if (!IsSideVisible(argScoredDiceSideIndex)) MoveWindowTo(argScoredDiceSideIndex);
   const int32_t rotationIndex = GetRotationIndexForSide(argScoredDiceSideIndex);
@@ -406,21 +439,27 @@ View_Roll_Mere_Die::Tween View_Roll_Mere_Die::GetTumbleTween(int32_t argScoredDi
   eng::SceneObject* dummy = MakeDummy(rotationIndex, temporaryParent, true);
   if (dummy != nullptr && ui) ui->gameContainer().temporaryFadingDice.emplace_back(dummy);
   if (playerDieContainer) argStartPosition.z = playerDieContainer->GetTransform()->Position().z;
-  const eng::Vector3 dummyScale = dummy != nullptr ? dummy->GetTransform()->LocalScale() : eng::Vector3(1, 1, 1);
-  const float speed = std::floor(eng::Random::Range(parameters->diceTumbleDegreesMin, parameters->diceTumbleDegreesMax));
+  const eng::Vector3 dummyScale =
+      dummy != nullptr ? dummy->GetTransform()->LocalScale() : eng::Vector3(1, 1, 1);
+  const float speed = std::floor(
+      eng::Random::Range(parameters->diceTumbleDegreesMin, parameters->diceTumbleDegreesMax));
 
   const eng::ObjPtr<eng::SceneObject> dummyHandle(dummy);
   const eng::ObjPtr<View_Roll_Mere_Die> self(this);
-  auto sound = std::make_shared<KVX::KVXCountdownTimer>(parameters->diceTumbleAnticipationDuration, [](KVX::KVXTimerBase*) {
-    if (Manager_Roll_Mere_Audio* audio = Manager_Roll_Mere_Audio::gameInstance()) audio->PlayDiceTumblingSound();
-  });
+  auto sound = std::make_shared<KVX::KVXCountdownTimer>(
+      parameters->diceTumbleAnticipationDuration, [](KVX::KVXTimerBase*) {
+        if (Manager_Roll_Mere_Audio* audio = Manager_Roll_Mere_Audio::gameInstance())
+          audio->PlayDiceTumblingSound();
+      });
   auto move = DieTween(
       [dummyHandle, argStartPosition, argTargetPosition, dummyScale, parameters](float t, bool) {
         eng::SceneObject* moved = dummyHandle.Get();
         if (moved == nullptr) return;
         moved->GetTransform()->SetPosition(eng::Vector3::Lerp(
-            argStartPosition, argTargetPosition, eng::Mathf::Clamp01(parameters->diceTumbleProgressCurve.Evaluate(t))));
-        moved->GetTransform()->SetLocalScale(dummyScale * parameters->diceTumbleScaleCurve.Evaluate(t));
+            argStartPosition, argTargetPosition,
+            eng::Mathf::Clamp01(parameters->diceTumbleProgressCurve.Evaluate(t))));
+        moved->GetTransform()->SetLocalScale(dummyScale *
+                                             parameters->diceTumbleScaleCurve.Evaluate(t));
       },
       parameters->diceTumbleDuration);
   move->AddOnTweenBegan([sound, self, dummyHandle] {
@@ -444,35 +483,38 @@ View_Roll_Mere_Die::Tween View_Roll_Mere_Die::GetTumbleTween(int32_t argScoredDi
         *lastT = t;
         if (spun == nullptr || delta <= 0.0f) return;
         const float degrees = parameters->diceTumbleRotationSpeedCurve.Evaluate(t) * speed * delta;
-        spun->GetTransform()->SetRotation(eng::Quaternion::AngleAxis(degrees, argAdjustedTumbleAxis) *
-                                          spun->GetTransform()->Rotation());
+        spun->GetTransform()->SetRotation(
+            eng::Quaternion::AngleAxis(degrees, argAdjustedTumbleAxis) *
+            spun->GetTransform()->Rotation());
       },
-      duration, 0.0f, KVX::KVXITweener::TweenEasing::Linear, nullptr, KVX::KVXITweener::PlayStyle::Once, nullptr,
-      KVX::KVXTweenerBase::NO_RUNTIME_LIMIT);
+      duration, 0.0f, KVX::KVXITweener::TweenEasing::Linear, nullptr,
+      KVX::KVXITweener::PlayStyle::Once, nullptr, KVX::KVXTweenerBase::NO_RUNTIME_LIMIT);
   auto sequence = KVX::KVXTweenSequencer::Create();
   sequence->AddTweener(move);
   sequence->AddTweener(spin);
   return std::make_shared<KVX::KVXSequenceTweener>(sequence, 0.0f);
 }
 
-View_Roll_Mere_Die::Tween View_Roll_Mere_Die::GetScaleDownTween(int32_t argScoredDiceSideIndex,
-                                                               const eng::Vector3& argAdjustedTumbleAxis, bool isPlayer,
-                                                               eng::SceneObject* parent) {
+View_Roll_Mere_Die::Tween View_Roll_Mere_Die::GetScaleDownTween(
+    int32_t argScoredDiceSideIndex, const eng::Vector3& argAdjustedTumbleAxis, bool isPlayer,
+    eng::SceneObject* parent) {
   const auto parameters = Parameters();
   if (!IsSideVisible(argScoredDiceSideIndex)) MoveWindowTo(argScoredDiceSideIndex);
   const int32_t rotationIndex = GetRotationIndexForSide(argScoredDiceSideIndex);
   eng::SceneObject* dummy = MakeDummy(rotationIndex, parent, false);
-  const eng::Vector3 dummyScale = dummy != nullptr ? dummy->GetTransform()->LocalScale() : eng::Vector3(1, 1, 1);
-  const float duration =
-      isPlayer ? parameters->diceNotScoringTumbleDurationPlayer : parameters->diceNotScoringTumbleDurationOpponent;
-  const float speed = std::floor(
-      eng::Random::Range(parameters->diceNotScoringTumbleDegreesMin, parameters->diceNotScoringTumbleDegreesMax));
+  const eng::Vector3 dummyScale =
+      dummy != nullptr ? dummy->GetTransform()->LocalScale() : eng::Vector3(1, 1, 1);
+  const float duration = isPlayer ? parameters->diceNotScoringTumbleDurationPlayer
+                                  : parameters->diceNotScoringTumbleDurationOpponent;
+  const float speed = std::floor(eng::Random::Range(parameters->diceNotScoringTumbleDegreesMin,
+                                                    parameters->diceNotScoringTumbleDegreesMax));
   const eng::ObjPtr<eng::SceneObject> dummyHandle(dummy);
   const eng::ObjPtr<View_Roll_Mere_Die> self(this);
   auto scale = DieTween(
       [dummyHandle, dummyScale, parameters](float t, bool) {
         if (eng::SceneObject* scaled = dummyHandle.Get()) {
-          scaled->GetTransform()->SetLocalScale(dummyScale * parameters->diceNotScoringScaleCurve.Evaluate(t));
+          scaled->GetTransform()->SetLocalScale(dummyScale *
+                                                parameters->diceNotScoringScaleCurve.Evaluate(t));
         }
       },
       duration);
@@ -490,9 +532,11 @@ View_Roll_Mere_Die::Tween View_Roll_Mere_Die::GetScaleDownTween(int32_t argScore
         const float delta = (t - *lastT) * duration;
         *lastT = t;
         if (spun == nullptr || delta <= 0.0f) return;
-        const float degrees = parameters->diceNotScoringTumbleRotationSpeedCurve.Evaluate(t) * speed * delta;
-        spun->GetTransform()->SetRotation(eng::Quaternion::AngleAxis(degrees, argAdjustedTumbleAxis) *
-                                          spun->GetTransform()->Rotation());
+        const float degrees =
+            parameters->diceNotScoringTumbleRotationSpeedCurve.Evaluate(t) * speed * delta;
+        spun->GetTransform()->SetRotation(
+            eng::Quaternion::AngleAxis(degrees, argAdjustedTumbleAxis) *
+            spun->GetTransform()->Rotation());
       },
       duration);
   auto sequence = KVX::KVXTweenSequencer::Create();
@@ -508,9 +552,11 @@ void View_Roll_Mere_Die::CopyVisualsIntoDummyDie(Die_Roll_Mere* argDummyDie) con
   for (size_t i = 0; i < count; ++i) {
     const Side_Roll_Mere_Die& from = model->sides[i];
     Side_Roll_Mere_Die& to = argDummyDie->sides[i];
-    if (from.sideText && to.sideText) to.SetSideText(from.sideText->Text(), from.sideText->GetColor());
+    if (from.sideText && to.sideText)
+      to.SetSideText(from.sideText->Text(), from.sideText->GetColor());
     if (from.sideImage && to.sideImage) {
-      to.SetSideImage(from.sideImage->GetSprite(), from.sideImage->GetColor(), from.sideImage->SharedMaterial());
+      to.SetSideImage(from.sideImage->GetSprite(), from.sideImage->GetColor(),
+                      from.sideImage->SharedMaterial());
       if (from.meshRenderer) to.SetMeshMaterial(from.meshRenderer->SharedMaterial());
     }
     to.SetUseImage(useImages);

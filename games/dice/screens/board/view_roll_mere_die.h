@@ -105,11 +105,13 @@ class View_Roll_Mere_Die : public eng::Cloneable<View_Roll_Mere_Die> {
   void HideHint();
 
   // Animations (not started).
-  Tween GetRollTween(int32_t argSideIndex, bool argShorten, bool argIsPlayerDice, bool argIsFirstMove);
-  Tween GetTumbleTween(int32_t argScoredDiceSideIndex, eng::Vector3 argStartPosition, const eng::Vector3& argTargetPosition,
+  Tween GetRollTween(int32_t argSideIndex, bool argShorten, bool argIsPlayerDice,
+                     bool argIsFirstMove);
+  Tween GetTumbleTween(int32_t argScoredDiceSideIndex, eng::Vector3 argStartPosition,
+                       const eng::Vector3& argTargetPosition,
                        const eng::Vector3& argAdjustedTumbleAxis);
-  Tween GetScaleDownTween(int32_t argScoredDiceSideIndex, const eng::Vector3& argAdjustedTumbleAxis, bool isPlayer,
-                          eng::SceneObject* parent);
+  Tween GetScaleDownTween(int32_t argScoredDiceSideIndex, const eng::Vector3& argAdjustedTumbleAxis,
+                          bool isPlayer, eng::SceneObject* parent);
   void CopyVisualsIntoDummyDie(Die_Roll_Mere* argDummyDie) const;
 
   std::shared_ptr<const Parameters_Roll_Mere_Animations> Parameters() const;
@@ -139,7 +141,8 @@ class View_Roll_Mere_Die : public eng::Cloneable<View_Roll_Mere_Die> {
  private:
   // The dummy die of the tumble and scale-down animations, hidden, at the die's place with
   // the side turned to the viewer; none without a template.
-  eng::SceneObject* MakeDummy(int32_t rotationIndex, eng::SceneObject* parent, bool copyVisualsFirst);
+  eng::SceneObject* MakeDummy(int32_t rotationIndex, eng::SceneObject* parent,
+                              bool copyVisualsFirst);
   void MoveWindowTo(int32_t index);
 
   float lastRollDuration_ = 0.0f;

@@ -14,7 +14,8 @@
 
 namespace Rollmere {
 
-std::shared_ptr<KVX::KVXTweenerBase> Animation_Customization_Complete_Dummy_Dice::GetCustomizationCompleteDummyTween(
+std::shared_ptr<KVX::KVXTweenerBase>
+Animation_Customization_Complete_Dummy_Dice::GetCustomizationCompleteDummyTween(
     eng::SceneObject* source, float delay, float startScaleMultiplier, float endScaleMultiplier,
     const eng::Vector3& startRotationEuler, const eng::Vector3& endRotationEuler) {
   auto ui = Manager_Roll_Mere_UI::gameInstance();
@@ -22,7 +23,8 @@ std::shared_ptr<KVX::KVXTweenerBase> Animation_Customization_Complete_Dummy_Dice
   Manager_Roll_Mere_Audio* audio = Manager_Roll_Mere_Audio::gameInstance();
   KVX::Audio::KVXAudioRequestPtr sparkle;
   if (audio != nullptr && audio->audioHooks() && audio->audioHooks()->sparkleSound) {
-    sparkle = audio->PlayAudioHook(audio->audioHooks()->sparkleSound, nullptr, audio->audioHooks()->sparkleSoundDelay);
+    sparkle = audio->PlayAudioHook(audio->audioHooks()->sparkleSound, nullptr,
+                                   audio->audioHooks()->sparkleSoundDelay);
   }
   Container_Roll_Mere_Game& board = ui->gameContainer();
   eng::SceneObject* copy = eng::Instantiate(source, board.parentTemporaryObjects.Get(), true);
@@ -33,7 +35,8 @@ std::shared_ptr<KVX::KVXTweenerBase> Animation_Customization_Complete_Dummy_Dice
   const eng::ObjPtr<eng::SceneObject> original(source);
   const eng::ObjPtr<Manager_Roll_Mere_UI> owner(ui.Get());
   eng::Transform* destination = board.GetDestinationTransformForCustomizationComplete();
-  const eng::Vector3 target = destination != nullptr ? destination->Position() : copy->GetTransform()->Position();
+  const eng::Vector3 target =
+      destination != nullptr ? destination->Position() : copy->GetTransform()->Position();
   auto start = std::make_shared<eng::Vector3>(copy->GetTransform()->Position());
   const eng::Vector3 from = startRotationEuler;
   const eng::Vector3 to = endRotationEuler;
@@ -42,17 +45,20 @@ std::shared_ptr<KVX::KVXTweenerBase> Animation_Customization_Complete_Dummy_Dice
   const eng::AnimationCurve scaleCurve = p.customizationCompleteMoveScaleCurve;
   auto tween = std::make_shared<KVX::Animations::KVXGenericTweener>(
       KVX::Animations::KVXGenericTweener::PerformTweenFunction(
-          [flying, start, target, from, to, startScaleMultiplier, endScaleMultiplier, moveCurve, scaleCurve](float t,
-                                                                                                           bool) {
+          [flying, start, target, from, to, startScaleMultiplier, endScaleMultiplier, moveCurve,
+           scaleCurve](float t, bool) {
             if (!flying) return;
             const float m = eng::Mathf::Clamp01(moveCurve.Evaluate(t));
             const float s = eng::Mathf::Clamp01(scaleCurve.Evaluate(t));
             eng::Transform* transform = flying->GetTransform();
-            transform->SetPosition(eng::Vector3(start->x + (target.x - start->x) * m, start->y + (target.y - start->y) * m,
+            transform->SetPosition(eng::Vector3(start->x + (target.x - start->x) * m,
+                                                start->y + (target.y - start->y) * m,
                                                 start->z + (target.z - start->z) * m));
-            const float scale = startScaleMultiplier + (endScaleMultiplier - startScaleMultiplier) * s;
+            const float scale =
+                startScaleMultiplier + (endScaleMultiplier - startScaleMultiplier) * s;
             transform->SetLocalScale(eng::Vector3(scale, scale, scale));
-            transform->SetLocalEulerAngles(eng::Vector3(from.x + (to.x - from.x) * m, from.y + (to.y - from.y) * m,
+            transform->SetLocalEulerAngles(eng::Vector3(from.x + (to.x - from.x) * m,
+                                                        from.y + (to.y - from.y) * m,
                                                         from.z + (to.z - from.z) * m));
           }),
       p.customizationCompleteMoveDuration, delay, KVX::KVXITweener::TweenEasing::Linear, nullptr,
@@ -60,14 +66,17 @@ std::shared_ptr<KVX::KVXTweenerBase> Animation_Customization_Complete_Dummy_Dice
   tween->AddOnTweenBegan([flying, original, start] {
     if (original) {
       *start = original->GetTransform()->Position();
-      if (flying) flying->GetTransform()->SetLocalRotation(original->GetTransform()->LocalRotation());
+      if (flying)
+        flying->GetTransform()->SetLocalRotation(original->GetTransform()->LocalRotation());
       original->SetActive(false);
     }
     if (flying) flying->SetActive(true);
     Manager_Roll_Mere_Audio* sounds = Manager_Roll_Mere_Audio::gameInstance();
-    if (sounds != nullptr && sounds->audioHooks() && !sounds->audioHooks()->diceCustomizationStartMoveSounds.empty()) {
+    if (sounds != nullptr && sounds->audioHooks() &&
+        !sounds->audioHooks()->diceCustomizationStartMoveSounds.empty()) {
       // Shuffled: every start sound once before any comes again, reshuffled at each restart.
-      const std::shared_ptr<HookList> starts(sounds->audioHooks(), &sounds->audioHooks()->diceCustomizationStartMoveSounds);
+      const std::shared_ptr<HookList> starts(
+          sounds->audioHooks(), &sounds->audioHooks()->diceCustomizationStartMoveSounds);
       sounds->PlayNextRandomAudioHook(starts, true);
     }
   });

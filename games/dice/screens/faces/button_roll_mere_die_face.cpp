@@ -13,8 +13,8 @@ void Button_Roll_Mere_Die_Face::SetButtonEnabled(bool enabled) {
   if (eng::Button* shown = button.Get()) shown->SetEnabled(enabled);
 }
 
-void Button_Roll_Mere_Die_Face::SetValueImage(const std::shared_ptr<eng::Sprite>& sprite, const eng::Color& color,
-                                              bool isWild) {
+void Button_Roll_Mere_Die_Face::SetValueImage(const std::shared_ptr<eng::Sprite>& sprite,
+                                              const eng::Color& color, bool isWild) {
   if (eng::Image* image = valueImage.Get()) {
     image->SetSprite(sprite);
     image->SetColor(color);
@@ -22,8 +22,10 @@ void Button_Roll_Mere_Die_Face::SetValueImage(const std::shared_ptr<eng::Sprite>
   if (eng::Image* overlay = wildOverlayImage.Get()) overlay->GetSceneObject()->SetActive(isWild);
 }
 
-void Button_Roll_Mere_Die_Face::ShowFace(const Definitions_Roll_Mere_Face& definitions, const Face_Yacht_Die& face) {
-  SetValueImage(definitions.GetSpriteForFace(&face), definitions.GetColorForFace(&face), face.IsWildFace());
+void Button_Roll_Mere_Die_Face::ShowFace(const Definitions_Roll_Mere_Face& definitions,
+                                         const Face_Yacht_Die& face) {
+  SetValueImage(definitions.GetSpriteForFace(&face), definitions.GetColorForFace(&face),
+                face.IsWildFace());
 }
 
 void Button_Roll_Mere_Die_Face::CopyValueFrom(const Button_Roll_Mere_Die_Face& other) {
@@ -35,7 +37,8 @@ void Button_Roll_Mere_Die_Face::CopyValueFrom(const Button_Roll_Mere_Die_Face& o
   }
   eng::Image* fromOverlay = other.wildOverlayImage.Get();
   if (eng::Image* overlay = wildOverlayImage.Get()) {
-    overlay->GetSceneObject()->SetActive(fromOverlay != nullptr && fromOverlay->GetSceneObject()->ActiveSelf());
+    overlay->GetSceneObject()->SetActive(fromOverlay != nullptr &&
+                                         fromOverlay->GetSceneObject()->ActiveSelf());
   }
 }
 
@@ -47,9 +50,13 @@ void Button_Roll_Mere_Die_Face::SetDimmerVisible(bool visible) {
   if (eng::Image* image = dimmerImage.Get()) image->GetSceneObject()->SetActive(visible);
 }
 
-void Button_Roll_Mere_Die_Face::SetVisible(bool visible) { GetSceneObject()->SetActive(visible); }
+void Button_Roll_Mere_Die_Face::SetVisible(bool visible) {
+  GetSceneObject()->SetActive(visible);
+}
 
-bool Button_Roll_Mere_Die_Face::IsVisible() const { return GetSceneObject()->ActiveSelf(); }
+bool Button_Roll_Mere_Die_Face::IsVisible() const {
+  return GetSceneObject()->ActiveSelf();
+}
 
 void Button_Roll_Mere_Die_Face::RemapReferences(const eng::ObjectRemap& remap) {
   remap.Remap(button);

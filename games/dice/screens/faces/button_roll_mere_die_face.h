@@ -26,7 +26,8 @@ class Button_Roll_Mere_Die_Face : public eng::Cloneable<Button_Roll_Mere_Die_Fac
   // A disabled button stays visible and takes no clicks.
   void SetButtonEnabled(bool enabled);
   // The value image takes the sprite and colour; the wild overlay shows exactly for isWild.
-  void SetValueImage(const std::shared_ptr<eng::Sprite>& sprite, const eng::Color& color, bool isWild);
+  void SetValueImage(const std::shared_ptr<eng::Sprite>& sprite, const eng::Color& color,
+                     bool isWild);
   // The definitions' sprite and colour for the face, and its wildness.
   void ShowFace(const Definitions_Roll_Mere_Face& definitions, const Face_Yacht_Die& face);
   // The value image's sprite, colour and the overlay's visibility copied from another button.

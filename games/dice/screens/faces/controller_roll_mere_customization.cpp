@@ -9,6 +9,7 @@
 #include "engine/core/scene_object.h"
 #include "engine/core/template_registry.h"
 #include "engine/core/transform.h"
+#include "engine/graphics/sprite_renderer.h"
 #include "engine/math/mathf.h"
 #include "engine/text/label.h"
 #include "engine/ui/canvas_group.h"
@@ -29,7 +30,6 @@
 #include "games/dice/model/definitions_roll_mere_face.h"
 #include "games/dice/model/model_roll_mere_game.h"
 #include "games/dice/model/rules_roll_mere_game.h"
-#include "engine/graphics/sprite_renderer.h"
 #include "games/dice/screens/faces/animation_customization_complete_dummy_dice.h"
 #include "games/dice/screens/faces/button_roll_mere_die_face.h"
 #include "games/dice/screens/faces/faces_support.h"
@@ -43,26 +43,31 @@ using KVX::Animations::KVXGenericTweener;
 using Easing = KVX::KVXITweener::TweenEasing;
 using Style = KVX::KVXITweener::PlayStyle;
 
-std::shared_ptr<KVXGenericTweener> Tween(KVXGenericTweener::PerformTweenFunction update, float duration, float delay,
-                                         Easing easing = Easing::Linear, Style style = Style::Once) {
-  return std::make_shared<KVXGenericTweener>(std::move(update), duration, delay, easing, nullptr, style, nullptr,
-                                             KVX::KVXTweenerBase::NO_RUNTIME_LIMIT);
+std::shared_ptr<KVXGenericTweener> Tween(KVXGenericTweener::PerformTweenFunction update,
+                                         float duration, float delay,
+                                         Easing easing = Easing::Linear,
+                                         Style style = Style::Once) {
+  return std::make_shared<KVXGenericTweener>(std::move(update), duration, delay, easing, nullptr,
+                                             style, nullptr, KVX::KVXTweenerBase::NO_RUNTIME_LIMIT);
 }
 
 // To the nearest whole number, halves to the even neighbour (2.5 gives 2, 3.5 gives 4).
-int32_t RoundHalfEven(float value) { return static_cast<int32_t>(std::nearbyint(value)); }
+int32_t RoundHalfEven(float value) {
+  return static_cast<int32_t>(std::nearbyint(value));
+}
 
 eng::Vector2 Lerp(const eng::Vector2& a, const eng::Vector2& b, float t) {
   return eng::Vector2(a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t);
 }
 
-Elements_Checkpoint::Anchors Sum(const Elements_Checkpoint::Anchors& a, const Elements_Checkpoint::Anchors& b) {
+Elements_Checkpoint::Anchors Sum(const Elements_Checkpoint::Anchors& a,
+                                 const Elements_Checkpoint::Anchors& b) {
   return {eng::Vector2(a.anchorMin.x + b.anchorMin.x, a.anchorMin.y + b.anchorMin.y),
           eng::Vector2(a.anchorMax.x + b.anchorMax.x, a.anchorMax.y + b.anchorMax.y)};
 }
 
-void Place(eng::LayoutRect* rect, const Elements_Checkpoint::Anchors& from, const Elements_Checkpoint::Anchors& to,
-           float t) {
+void Place(eng::LayoutRect* rect, const Elements_Checkpoint::Anchors& from,
+           const Elements_Checkpoint::Anchors& to, float t) {
   if (rect == nullptr) return;
   rect->SetAnchorMin(Lerp(from.anchorMin, to.anchorMin, t));
   rect->SetAnchorMax(Lerp(from.anchorMax, to.anchorMax, t));
@@ -72,9 +77,13 @@ void SetAlpha(eng::CanvasGroup* group, float alpha) {
   if (group != nullptr) group->SetAlpha(alpha);
 }
 
-Logic_Roll_Mere_Game* Logic() { return Logic_Roll_Mere_Game::instance().Get(); }
+Logic_Roll_Mere_Game* Logic() {
+  return Logic_Roll_Mere_Game::instance().Get();
+}
 
-Manager_Roll_Mere_Audio* Audio() { return Manager_Roll_Mere_Audio::gameInstance(); }
+Manager_Roll_Mere_Audio* Audio() {
+  return Manager_Roll_Mere_Audio::gameInstance();
+}
 
 // The header face's dimmer in a colour, shown or not.
 void SetDimmer(Button_Roll_Mere_Die_Face* face, bool shown, const eng::Color& color) {
@@ -97,11 +106,13 @@ const eng::Color kClear{0.0f, 0.0f, 0.0f, 0.0f};
 
 using namespace customization_cpp;
 
-const eng::Color Elements_Roll_Mere_Customization::headerDiceButtonDimmerColor{0.0f, 0.0f, 0.0f, 0.5f};
+const eng::Color Elements_Roll_Mere_Customization::headerDiceButtonDimmerColor{0.0f, 0.0f, 0.0f,
+                                                                               0.5f};
 
 // ---- Elements_Roll_Mere_Customization ---------------------------------------------------------
 
-void Elements_Roll_Mere_Customization::Raise(std::function<void()> Elements_Roll_Mere_Customization::*callback) {
+void Elements_Roll_Mere_Customization::Raise(
+    std::function<void()> Elements_Roll_Mere_Customization::*callback) {
   auto action = this->*callback;
   if (action) action();
 }
@@ -116,7 +127,8 @@ void Elements_Roll_Mere_Customization::Init() {
         if (self) self->OnSubmitButtonClicked();
       });
     }
-    auto raise = [self](std::function<void()> Elements_Roll_Mere_Customization::*callback, bool resetHand) {
+    auto raise = [self](std::function<void()> Elements_Roll_Mere_Customization::*callback,
+                        bool resetHand) {
       return [self, callback, resetHand] {
         if (!self) return;
         self->Raise(callback);
@@ -124,15 +136,18 @@ void Elements_Roll_Mere_Customization::Init() {
       };
     };
     if (eng::Button* help = helpButton.Get()) {
-      help->OnClick().AddListener(raise(&Elements_Roll_Mere_Customization::onHelpButtonClicked, true));
+      help->OnClick().AddListener(
+          raise(&Elements_Roll_Mere_Customization::onHelpButtonClicked, true));
     }
     for (Button_Roll_Mere_Die_Face* header : {firstFaceButton.Get(), secondFaceButton.Get()}) {
       if (header != nullptr && header->button) {
-        header->button->OnClick().AddListener(raise(&Elements_Roll_Mere_Customization::onDiceFacePreviewButtonClicked, true));
+        header->button->OnClick().AddListener(
+            raise(&Elements_Roll_Mere_Customization::onDiceFacePreviewButtonClicked, true));
       }
     }
     if (eng::Button* scorecard = scorecardButton.Get()) {
-      scorecard->OnClick().AddListener(raise(&Elements_Roll_Mere_Customization::onScorecardButtonClicked, true));
+      scorecard->OnClick().AddListener(
+          raise(&Elements_Roll_Mere_Customization::onScorecardButtonClicked, true));
     }
     if (Handler_Roll_Mere_Slider_Snap* snap = sliderSnapHandler.Get()) {
       snap->pointerUp = [self] {
@@ -170,7 +185,8 @@ void Elements_Roll_Mere_Customization::PrepareToShow() {
   SetDimmer(firstFaceButton.Get(), false, kClear);
   SetCheck(firstFaceCheckboxTransform.Get(), false, 0.0f);
   if (Button_Roll_Mere_Die_Face* second = secondFaceButton.Get()) {
-    if (eng::Image* dimmer = second->dimmerImage.Get()) dimmer->SetColor(headerDiceButtonDimmerColor);
+    if (eng::Image* dimmer = second->dimmerImage.Get())
+      dimmer->SetColor(headerDiceButtonDimmerColor);
   }
 }
 
@@ -186,7 +202,8 @@ void Elements_Roll_Mere_Customization::ShowInitialSetup() {
   SetupFaceButtonList(secondReplacementFaceButtons, n);
   ResetTimerUntilHandShows();
   InitSlider(n);
-  if (eng::Animation* animation = customizationCompleteAnimation.Get(); animation != nullptr && animation->Clip()) {
+  if (eng::Animation* animation = customizationCompleteAnimation.Get();
+      animation != nullptr && animation->Clip()) {
     animation->SampleClipAt(animation->Clip()->Name(), 0.0f);
   }
 }
@@ -232,13 +249,14 @@ void Elements_Roll_Mere_Customization::SetInitialSliderValue(int32_t value) {
 }
 
 void Elements_Roll_Mere_Customization::AddSelectedFaceIndex(int32_t side) {
-  if (std::find(selectedFaceIndexes.begin(), selectedFaceIndexes.end(), side) == selectedFaceIndexes.end()) {
+  if (std::find(selectedFaceIndexes.begin(), selectedFaceIndexes.end(), side) ==
+      selectedFaceIndexes.end()) {
     selectedFaceIndexes.push_back(side);
   }
 }
 
-void Elements_Roll_Mere_Customization::SetRow(eng::LayoutRect* rect, eng::CanvasGroup* group, bool shown,
-                                              const Anchors& at, float alpha) {
+void Elements_Roll_Mere_Customization::SetRow(eng::LayoutRect* rect, eng::CanvasGroup* group,
+                                              bool shown, const Anchors& at, float alpha) {
   if (rect != nullptr) {
     rect->GetSceneObject()->SetActive(shown);
     Place(rect, at, at, 0.0f);
@@ -246,7 +264,8 @@ void Elements_Roll_Mere_Customization::SetRow(eng::LayoutRect* rect, eng::Canvas
   SetAlpha(group, alpha);
 }
 
-void Elements_Roll_Mere_Customization::SetFirstReplacementComplete(bool complete, bool secondReplacementPending) {
+void Elements_Roll_Mere_Customization::SetFirstReplacementComplete(bool complete,
+                                                                   bool secondReplacementPending) {
   const Anchors offLeft = Sum(leftAnchors, offScreenLeftAnchorOffsets);
   const Anchors offRight = Sum(rightAnchors, offScreenRightAnchorOffsets);
   if (Button_Roll_Mere_Die_Face* first = firstFaceButton.Get()) {
@@ -254,7 +273,8 @@ void Elements_Roll_Mere_Customization::SetFirstReplacementComplete(bool complete
     SetDimmer(first, complete, complete ? headerDiceButtonDimmerColor : kClear);
   }
   SetCheck(firstFaceCheckboxTransform.Get(), complete, complete ? 1.0f : 0.0f);
-  if (eng::SceneObject* second = secondFaceButtonObject.Get()) second->SetActive(secondReplacementPending);
+  if (eng::SceneObject* second = secondFaceButtonObject.Get())
+    second->SetActive(secondReplacementPending);
   if (Button_Roll_Mere_Die_Face* second = secondFaceButton.Get()) {
     second->SetBackground(complete ? selectedFaceButtonSprite : defaultFaceButtonSprite);
     SetDimmer(second, !complete, complete ? kClear : headerDiceButtonDimmerColor);
@@ -262,20 +282,24 @@ void Elements_Roll_Mere_Customization::SetFirstReplacementComplete(bool complete
   SetCheck(secondFaceCheckboxTransform.Get(), false, 0.0f);
   SetRow(originalFaceButtonsRectTransform.Get(), originalFaceButtonsCanvasGroup.Get(), !complete,
          complete ? offLeft : leftAnchors, complete ? 0.0f : 1.0f);
-  SetRow(firstReplacementFaceButtonsRectTransform.Get(), firstReplacementFaceButtonsCanvasGroup.Get(), true,
-         complete ? leftAnchors : rightAnchors, 1.0f);
-  SetRow(secondReplacementFaceButtonsRectTransform.Get(), secondReplacementFaceButtonsCanvasGroup.Get(), complete,
+  SetRow(firstReplacementFaceButtonsRectTransform.Get(),
+         firstReplacementFaceButtonsCanvasGroup.Get(), true, complete ? leftAnchors : rightAnchors,
+         1.0f);
+  SetRow(secondReplacementFaceButtonsRectTransform.Get(),
+         secondReplacementFaceButtonsCanvasGroup.Get(), complete,
          complete ? rightAnchors : offRight, complete ? 1.0f : 0.0f);
   SetHeaderText(secondReplacementPending);
 }
 
 void Elements_Roll_Mere_Customization::SetHeaderText(bool plural) {
   if (eng::Label* label = headerText.Get()) {
-    label->SetText(faces_support::Text(plural ? "ROLLMERE_CUSTOMIZATION_HEADER_PLURAL" : "ROLLMERE_CUSTOMIZATION_HEADER_SINGULAR"));
+    label->SetText(faces_support::Text(plural ? "ROLLMERE_CUSTOMIZATION_HEADER_PLURAL"
+                                              : "ROLLMERE_CUSTOMIZATION_HEADER_SINGULAR"));
   }
 }
 
-void Elements_Roll_Mere_Customization::SetIncomingFace(const Face_Yacht_Die& face, int32_t sliderIndex) {
+void Elements_Roll_Mere_Customization::SetIncomingFace(const Face_Yacht_Die& face,
+                                                       int32_t sliderIndex) {
   incomingFace = face;
   settingSlider_ = true;
   SetSliderValue(static_cast<float>(sliderIndex));
@@ -284,18 +308,22 @@ void Elements_Roll_Mere_Customization::SetIncomingFace(const Face_Yacht_Die& fac
   RefreshIncomingFaceOnSlider();
 }
 
-void Elements_Roll_Mere_Customization::SetAllIncomingFaces(const std::vector<Face_Yacht_Die>& faces) {
+void Elements_Roll_Mere_Customization::SetAllIncomingFaces(
+    const std::vector<Face_Yacht_Die>& faces) {
   allIncomingFaces = faces;
   if (!faces.empty() && faceDefinitions) {
-    if (Button_Roll_Mere_Die_Face* first = firstFaceButton.Get()) first->ShowFace(*faceDefinitions, faces[0]);
+    if (Button_Roll_Mere_Die_Face* first = firstFaceButton.Get())
+      first->ShowFace(*faceDefinitions, faces[0]);
   }
   if (eng::SceneObject* second = secondFaceButtonObject.Get()) second->SetActive(faces.size() > 1);
   if (faces.size() > 1 && faceDefinitions) {
-    if (Button_Roll_Mere_Die_Face* second = secondFaceButton.Get()) second->ShowFace(*faceDefinitions, faces[1]);
+    if (Button_Roll_Mere_Die_Face* second = secondFaceButton.Get())
+      second->ShowFace(*faceDefinitions, faces[1]);
   }
 }
 
-void Elements_Roll_Mere_Customization::SetFaceButtons(const std::vector<Face_Yacht_Die>& faces, int32_t r) {
+void Elements_Roll_Mere_Customization::SetFaceButtons(const std::vector<Face_Yacht_Die>& faces,
+                                                      int32_t r) {
   for (size_t i = 0; i < originalFaceButtons.size(); ++i) {
     Button_Roll_Mere_Die_Face* button = originalFaceButtons[i].Get();
     if (button == nullptr) continue;
@@ -304,7 +332,8 @@ void Elements_Roll_Mere_Customization::SetFaceButtons(const std::vector<Face_Yac
       continue;
     }
     if (faces[i].values.empty()) {
-      KVX::KVXLogger::LogErrorFormat("Elements_Roll_Mere_Customization.SetFaceButtons: face {0} is null", i);
+      KVX::KVXLogger::LogErrorFormat(
+          "Elements_Roll_Mere_Customization.SetFaceButtons: face {0} is null", i);
       continue;
     }
     button->SetVisible(true);
@@ -322,7 +351,8 @@ void Elements_Roll_Mere_Customization::CopyFaceButtons(const FaceRow& from, cons
     Button_Roll_Mere_Die_Face* source = from[i].Get();
     Button_Roll_Mere_Die_Face* target = to[i].Get();
     if (target == nullptr) {
-      KVX::KVXLogger::LogErrorFormat("Elements_Roll_Mere_Customization.SetFaceButtons: face {0} is null", i);
+      KVX::KVXLogger::LogErrorFormat(
+          "Elements_Roll_Mere_Customization.SetFaceButtons: face {0} is null", i);
       continue;
     }
     if (source == nullptr) continue;
@@ -331,17 +361,21 @@ void Elements_Roll_Mere_Customization::CopyFaceButtons(const FaceRow& from, cons
   }
 }
 
-const Elements_Roll_Mere_Customization::FaceRow* Elements_Roll_Mere_Customization::GetLeftSideFaceButtons(int32_t r) const {
+const Elements_Roll_Mere_Customization::FaceRow*
+Elements_Roll_Mere_Customization::GetLeftSideFaceButtons(int32_t r) const {
   if (r == 1) return &originalFaceButtons;
   if (r == 2) return &firstReplacementFaceButtons;
-  KVX::KVXLogger::LogError("Elements_Roll_Mere_Customization.GetLeftSideFaceButtons: invalid replacement number");
+  KVX::KVXLogger::LogError(
+      "Elements_Roll_Mere_Customization.GetLeftSideFaceButtons: invalid replacement number");
   return nullptr;
 }
 
-const Elements_Roll_Mere_Customization::FaceRow* Elements_Roll_Mere_Customization::GetRightSideFaceButtons(int32_t r) const {
+const Elements_Roll_Mere_Customization::FaceRow*
+Elements_Roll_Mere_Customization::GetRightSideFaceButtons(int32_t r) const {
   if (r == 1) return &firstReplacementFaceButtons;
   if (r == 2) return &secondReplacementFaceButtons;
-  KVX::KVXLogger::LogError("Elements_Roll_Mere_Customization.GetRightSideFaceButtons: invalid replacement number");
+  KVX::KVXLogger::LogError(
+      "Elements_Roll_Mere_Customization.GetRightSideFaceButtons: invalid replacement number");
   return nullptr;
 }
 
@@ -403,13 +437,15 @@ void Elements_Roll_Mere_Customization::RefreshIncomingFaceOnSlider() {
       dice->SetColor(faceDefinitions->GetColorForFace(&*incomingFace));
     }
   }
-  if (eng::Image* overlay = sliderWildDiceImageOverlay.Get()) overlay->GetSceneObject()->SetActive(incomingFace->IsWildFace());
+  if (eng::Image* overlay = sliderWildDiceImageOverlay.Get())
+    overlay->GetSceneObject()->SetActive(incomingFace->IsWildFace());
 }
 
 void Elements_Roll_Mere_Customization::SetPopupRect(const eng::Rect& rect) {
   eng::LayoutRect* own = GetComponent<eng::LayoutRect>();
   if (own == nullptr) return;
-  own->SetSizeDelta(eng::Vector2(rect.width + popupSizeDeltaOffset.x, rect.height + popupSizeDeltaOffset.y));
+  own->SetSizeDelta(
+      eng::Vector2(rect.width + popupSizeDeltaOffset.x, rect.height + popupSizeDeltaOffset.y));
   own->SetAnchoredPosition(eng::Vector2(rect.x + rect.width / 2.0f, rect.y + rect.height / 2.0f));
 }
 
@@ -424,8 +460,8 @@ void Elements_Roll_Mere_Customization::SetSubmitButtonHintActive(bool active) {
     return;
   }
   const Parameters_Roll_Mere_Animations& p = faces_support::Parameters();
-  ui->gameContainer().StartTrackedHintTweenForImage(highlight, p.hintHighlightTweenDuration, p.hintHighlightColor,
-                                                    p.hintHighlightCurve);
+  ui->gameContainer().StartTrackedHintTweenForImage(highlight, p.hintHighlightTweenDuration,
+                                                    p.hintHighlightColor, p.hintHighlightCurve);
 }
 
 void Elements_Roll_Mere_Customization::SetGhostSliderActive(bool active, int32_t targetIndex) {
@@ -437,9 +473,10 @@ void Elements_Roll_Mere_Customization::SetGhostSliderActive(bool active, int32_t
   if (left != nullptr && right != nullptr) {
     for (size_t k = 0; k < left->size(); ++k) {
       const auto index = static_cast<int32_t>(k);
-      const std::shared_ptr<eng::Sprite>& sprite = index == targetIndex        ? hintFaceButtonSprite
-                                                   : index == selectedFaceIndex ? selectedFaceButtonSprite
-                                                                                : defaultFaceButtonSprite;
+      const std::shared_ptr<eng::Sprite>& sprite = index == targetIndex ? hintFaceButtonSprite
+                                                   : index == selectedFaceIndex
+                                                       ? selectedFaceButtonSprite
+                                                       : defaultFaceButtonSprite;
       if (Button_Roll_Mere_Die_Face* l = (*left)[k].Get()) l->SetBackground(sprite);
       if (k < right->size()) {
         if (Button_Roll_Mere_Die_Face* r = (*right)[k].Get()) r->SetBackground(sprite);
@@ -462,18 +499,21 @@ void Elements_Roll_Mere_Customization::SetGhostSliderActive(bool active, int32_t
       [self, minAlpha, maxAlpha, fade, position, target](float t, bool) {
         Elements_Roll_Mere_Customization* view = self.Get();
         if (view == nullptr) return;
-        SetAlpha(view->ghostSliderCanvasGroup.Get(), minAlpha + (maxAlpha - minAlpha) * eng::Mathf::Clamp01(fade.Evaluate(t)));
+        SetAlpha(view->ghostSliderCanvasGroup.Get(),
+                 minAlpha + (maxAlpha - minAlpha) * eng::Mathf::Clamp01(fade.Evaluate(t)));
         eng::Slider* real = view->slider.Get();
         eng::Slider* ghostShown = view->ghostSlider.Get();
         if (real == nullptr || ghostShown == nullptr) return;
         const float from = real->Value();
-        ghostShown->SetValueWithoutNotify(from + (target - from) * eng::Mathf::Clamp01(position.Evaluate(t)));
+        ghostShown->SetValueWithoutNotify(from + (target - from) *
+                                                     eng::Mathf::Clamp01(position.Evaluate(t)));
       },
       p.ghostSliderFadeDuration, 0.0f, Easing::Linear, Style::Loop);
   ghostSliderTween_->Start();
 }
 
-void Elements_Roll_Mere_Customization::SetHintBannerVisible(bool visible, bool animate, const std::string& text) {
+void Elements_Roll_Mere_Customization::SetHintBannerVisible(bool visible, bool animate,
+                                                            const std::string& text) {
   Banner_Roll_Mere_Modular_Hint* banner = hintBanner.Get();
   if (banner == nullptr) return;
   const Parameters_Roll_Mere_Animations& p = faces_support::Parameters();
@@ -552,8 +592,8 @@ void Elements_Roll_Mere_Customization::ResetTimerUntilHandShows() {
     timer->Stop();
   }
   const eng::ObjPtr<Elements_Roll_Mere_Customization> self(this);
-  timerUntilHandShows_ =
-      std::make_shared<KVX::KVXCountdownTimer>(timeUntilHandShowsWithoutInteraction, [self](KVX::KVXTimerBase*) {
+  timerUntilHandShows_ = std::make_shared<KVX::KVXCountdownTimer>(
+      timeUntilHandShowsWithoutInteraction, [self](KVX::KVXTimerBase*) {
         Elements_Roll_Mere_Customization* view = self.Get();
         if (view == nullptr) return;
         view->timerUntilHandShows_ = nullptr;
@@ -574,7 +614,8 @@ void Elements_Roll_Mere_Customization::ShowHandAnimation() {
   handPlaying_ = false;
   if (Logic_Roll_Mere_Game* logic = Logic()) logic->hasSeenDiceCustomizationScreen = true;
   const bool reverse = selectedFaceIndex > static_cast<int32_t>(originalFaceButtons.size()) / 2;
-  const std::shared_ptr<eng::AnimationClip> clip = reverse ? handAnimationClipReverse : handAnimationClipForward;
+  const std::shared_ptr<eng::AnimationClip> clip =
+      reverse ? handAnimationClipReverse : handAnimationClipForward;
   if (!clip) return;
   animation->AddClipIfMissing(clip, clip->Name());
   animation->SetClip(clip);
@@ -606,18 +647,23 @@ void Elements_Roll_Mere_Customization::CancelSequences() {
 }
 
 void Elements_Roll_Mere_Customization::OnSubmitButtonClicked() {
-  if (selectedFaceIndex < 0 || selectedFaceIndex >= static_cast<int32_t>(originalFaceButtons.size())) return;
+  if (selectedFaceIndex < 0 ||
+      selectedFaceIndex >= static_cast<int32_t>(originalFaceButtons.size()))
+    return;
   auto action = onCustomizationSubmitted;
   if (action) action(selectedFaceIndex);
 }
 
 const KVX::KVXPresentationParams* Elements_Roll_Mere_Customization::GetPresentationParams() {
-  if (selectedFaceIndexes.size() == 1 && singleFacePresentationParams) return singleFacePresentationParams.get();
-  if (selectedFaceIndexes.size() >= 2 && twoFacePresentationParams) return twoFacePresentationParams.get();
+  if (selectedFaceIndexes.size() == 1 && singleFacePresentationParams)
+    return singleFacePresentationParams.get();
+  if (selectedFaceIndexes.size() >= 2 && twoFacePresentationParams)
+    return twoFacePresentationParams.get();
   return KVX::KVXMultiLayoutElementBase::GetPresentationParams();
 }
 
-void Elements_Roll_Mere_Customization::TransitionToSecondReplacement(std::function<void()> refreshSlider) {
+void Elements_Roll_Mere_Customization::TransitionToSecondReplacement(
+    std::function<void()> refreshSlider) {
   CancelAnimations();
   CancelSequences();
   SetFirstReplacementComplete(false, true);
@@ -638,13 +684,15 @@ void Elements_Roll_Mere_Customization::TransitionToSecondReplacement(std::functi
         const float a = eng::Mathf::Clamp01(leftFade.Evaluate(t));
         SetAlpha(view->originalFaceButtonsCanvasGroup.Get(), 1.0f - a);
         SetAlpha(view->sliderCanvasGroup.Get(), 1.0f - a);
-        Place(view->originalFaceButtonsRectTransform.Get(), left, offLeft, eng::Mathf::Clamp01(leftMove.Evaluate(t)));
+        Place(view->originalFaceButtonsRectTransform.Get(), left, offLeft,
+              eng::Mathf::Clamp01(leftMove.Evaluate(t)));
       },
       p.secondCustomizationLeftFadeDuration, p.secondCustomizationLeftFadeDelay);
   fadeOut->AddOnTweenBegan([self, left] {
     Elements_Roll_Mere_Customization* view = self.Get();
     if (view == nullptr) return;
-    if (eng::LayoutRect* row = view->originalFaceButtonsRectTransform.Get()) row->GetSceneObject()->SetActive(true);
+    if (eng::LayoutRect* row = view->originalFaceButtonsRectTransform.Get())
+      row->GetSceneObject()->SetActive(true);
     SetAlpha(view->originalFaceButtonsCanvasGroup.Get(), 1.0f);
     SetAlpha(view->sliderCanvasGroup.Get(), 1.0f);
     Place(view->originalFaceButtonsRectTransform.Get(), left, left, 0.0f);
@@ -664,7 +712,9 @@ void Elements_Roll_Mere_Customization::TransitionToSecondReplacement(std::functi
   const eng::AnimationCurve rightMove = p.secondCustomizationRightMoveCurve;
   auto slide = Tween(
       [self, left, right, rightMove](float t, bool) {
-        if (self) Place(self->firstReplacementFaceButtonsRectTransform.Get(), right, left, eng::Mathf::Clamp01(rightMove.Evaluate(t)));
+        if (self)
+          Place(self->firstReplacementFaceButtonsRectTransform.Get(), right, left,
+                eng::Mathf::Clamp01(rightMove.Evaluate(t)));
       },
       p.secondCustomizationRightMoveDuration, p.secondCustomizationRightMoveDelay);
   slide->AddOnTweenBegan([self, right] {
@@ -691,7 +741,8 @@ void Elements_Roll_Mere_Customization::TransitionToSecondReplacement(std::functi
   fadeIn->AddOnTweenBegan([self, offRight] {
     Elements_Roll_Mere_Customization* view = self.Get();
     if (view == nullptr) return;
-    if (eng::LayoutRect* row = view->secondReplacementFaceButtonsRectTransform.Get()) row->GetSceneObject()->SetActive(true);
+    if (eng::LayoutRect* row = view->secondReplacementFaceButtonsRectTransform.Get())
+      row->GetSceneObject()->SetActive(true);
     SetAlpha(view->secondReplacementFaceButtonsCanvasGroup.Get(), 0.0f);
     SetAlpha(view->sliderCanvasGroup.Get(), 0.0f);
     Place(view->secondReplacementFaceButtonsRectTransform.Get(), offRight, offRight, 0.0f);
@@ -714,18 +765,23 @@ void Elements_Roll_Mere_Customization::TransitionToSecondReplacement(std::functi
         if (view == nullptr) return;
         const float c = eng::Mathf::Clamp01(check.Evaluate(t));
         const eng::Color dim = headerDiceButtonDimmerColor;
-        SetDimmer(view->firstFaceButton.Get(), true, eng::Color{dim.r * c, dim.g * c, dim.b * c, dim.a * c});
-        SetDimmer(view->secondFaceButton.Get(), true, eng::Color{dim.r * (1 - c), dim.g * (1 - c), dim.b * (1 - c), dim.a * (1 - c)});
-        SetCheck(view->firstFaceCheckboxTransform.Get(), true, startScale + (endScale - startScale) * c);
+        SetDimmer(view->firstFaceButton.Get(), true,
+                  eng::Color{dim.r * c, dim.g * c, dim.b * c, dim.a * c});
+        SetDimmer(view->secondFaceButton.Get(), true,
+                  eng::Color{dim.r * (1 - c), dim.g * (1 - c), dim.b * (1 - c), dim.a * (1 - c)});
+        SetCheck(view->firstFaceCheckboxTransform.Get(), true,
+                 startScale + (endScale - startScale) * c);
       },
       p.secondCustomizationCheckboxDuration, p.secondCustomizationCheckboxDelay);
   stamp->AddOnTweenBegan([self, startScale] {
     Elements_Roll_Mere_Customization* view = self.Get();
     if (view == nullptr) return;
     SetDimmer(view->firstFaceButton.Get(), true, kClear);
-    if (Button_Roll_Mere_Die_Face* first = view->firstFaceButton.Get()) first->SetBackground(view->defaultFaceButtonSprite);
+    if (Button_Roll_Mere_Die_Face* first = view->firstFaceButton.Get())
+      first->SetBackground(view->defaultFaceButtonSprite);
     SetDimmer(view->secondFaceButton.Get(), true, headerDiceButtonDimmerColor);
-    if (Button_Roll_Mere_Die_Face* second = view->secondFaceButton.Get()) second->SetBackground(view->selectedFaceButtonSprite);
+    if (Button_Roll_Mere_Die_Face* second = view->secondFaceButton.Get())
+      second->SetBackground(view->selectedFaceButtonSprite);
     SetCheck(view->firstFaceCheckboxTransform.Get(), true, startScale);
   });
   stamp->SetOnTweenCompleted([self, endScale] {
@@ -743,7 +799,8 @@ void Elements_Roll_Mere_Customization::TransitionToSecondReplacement(std::functi
 void Elements_Roll_Mere_Customization::PlayFinalCheckboxTween() {
   const bool second = replacementNumber == 2;
   const eng::ObjPtr<Button_Roll_Mere_Die_Face> face = second ? secondFaceButton : firstFaceButton;
-  const eng::ObjPtr<eng::Transform> check = second ? secondFaceCheckboxTransform : firstFaceCheckboxTransform;
+  const eng::ObjPtr<eng::Transform> check =
+      second ? secondFaceCheckboxTransform : firstFaceCheckboxTransform;
   if (auto running = std::move(finalCheckboxTween_)) {
     finalCheckboxTween_ = nullptr;
     running->Remove(true, true);
@@ -773,7 +830,8 @@ void Elements_Roll_Mere_Customization::PlayFinalCheckboxTween() {
 void Elements_Roll_Mere_Customization::PopulateCustomizationCompleteDummy() {
   const std::shared_ptr<eng::AnimationClip> clip =
       selectedFaceIndexes.size() == 1 ? singleFaceReplacementClip : twoFaceReplacementClip;
-  if (eng::Animation* animation = customizationCompleteAnimation.Get(); animation != nullptr && clip) {
+  if (eng::Animation* animation = customizationCompleteAnimation.Get();
+      animation != nullptr && clip) {
     animation->AddClipIfMissing(clip, clip->Name());
     animation->SetClip(clip);
     animation->SampleClipAt(clip->Name(), 0.0f);
@@ -786,13 +844,14 @@ void Elements_Roll_Mere_Customization::PopulateCustomizationCompleteDummy() {
   };
   auto wild = [this](size_t slot, bool on) {
     if (slot >= customizationCompleteOptionalWildEffects.size()) return;
-    if (eng::SceneObject* effect = customizationCompleteOptionalWildEffects[slot].Get()) effect->SetActive(on);
+    if (eng::SceneObject* effect = customizationCompleteOptionalWildEffects[slot].Get())
+      effect->SetActive(on);
   };
   // The unchanged faces repeat in side order over the unchanged renderers.
   std::vector<Face_Yacht_Die> unchanged;
   for (size_t side = 0; side < originalDieFaces.size(); ++side) {
-    if (std::find(selectedFaceIndexes.begin(), selectedFaceIndexes.end(), static_cast<int32_t>(side)) ==
-        selectedFaceIndexes.end()) {
+    if (std::find(selectedFaceIndexes.begin(), selectedFaceIndexes.end(),
+                  static_cast<int32_t>(side)) == selectedFaceIndexes.end()) {
       unchanged.push_back(originalDieFaces[side]);
     }
   }
@@ -807,7 +866,8 @@ void Elements_Roll_Mere_Customization::PopulateCustomizationCompleteDummy() {
     const size_t slot = one ? 0 : k + 1;
     const auto side = static_cast<size_t>(selectedFaceIndexes[k]);
     if (k < allIncomingFaces.size()) {
-      if (slot < newFaceSpriteRenderers.size()) paint(newFaceSpriteRenderers[slot].Get(), allIncomingFaces[k]);
+      if (slot < newFaceSpriteRenderers.size())
+        paint(newFaceSpriteRenderers[slot].Get(), allIncomingFaces[k]);
       wild(slot, allIncomingFaces[k].IsWildFace());
     }
     if (side < originalDieFaces.size() && slot < oldFaceSpriteRenderers.size()) {
@@ -823,14 +883,16 @@ void Elements_Roll_Mere_Customization::PopulateCustomizationCompleteDummy() {
 void Elements_Roll_Mere_Customization::ScheduleCustomizationCompleteDiceTween() {
   PopulateCustomizationCompleteDummy();
   float delay = 0.0f;
-  if (eng::Animation* animation = customizationCompleteAnimation.Get(); animation != nullptr && animation->Clip()) {
+  if (eng::Animation* animation = customizationCompleteAnimation.Get();
+      animation != nullptr && animation->Clip()) {
     delay = animation->Clip()->Length();
   }
   const bool one = selectedFaceIndexes.size() == 1;
   auto tween = Animation_Customization_Complete_Dummy_Dice::GetCustomizationCompleteDummyTween(
-      customizationCompleteFinalDummyObject.Get(), delay, customizationCompleteDiceStartScaleMultiplier,
-      customizationCompleteDiceEndScaleMultiplier,
-      one ? customizationCompleteStartRotationEuler : customizationCompleteTwoFaceStartRotationEuler,
+      customizationCompleteFinalDummyObject.Get(), delay,
+      customizationCompleteDiceStartScaleMultiplier, customizationCompleteDiceEndScaleMultiplier,
+      one ? customizationCompleteStartRotationEuler
+          : customizationCompleteTwoFaceStartRotationEuler,
       one ? customizationCompleteEndRotationEuler : customizationCompleteTwoFaceEndRotationEuler);
   auto ui = Manager_Roll_Mere_UI::gameInstance();
   if (!tween || !ui) return;
@@ -845,7 +907,8 @@ void Elements_Roll_Mere_Customization::RemapReferences(const eng::ObjectRemap& r
   remap.Remap(submitButtonHighlight);
   remap.Remap(helpButton);
   remap.Remap(scorecardButton);
-  for (auto* row : {&originalFaceButtons, &firstReplacementFaceButtons, &secondReplacementFaceButtons}) {
+  for (auto* row :
+       {&originalFaceButtons, &firstReplacementFaceButtons, &secondReplacementFaceButtons}) {
     for (auto& face : *row) remap.Remap(face);
   }
   remap.Remap(originalFaceButtonsRectTransform);
@@ -873,7 +936,8 @@ void Elements_Roll_Mere_Customization::RemapReferences(const eng::ObjectRemap& r
   remap.Remap(customizationCompleteFinalDummyObject);
   remap.Remap(handAnimationImage);
   remap.Remap(handAnimation);
-  for (auto* list : {&customizedFaceSpriteRenderers, &newFaceSpriteRenderers, &oldFaceSpriteRenderers}) {
+  for (auto* list :
+       {&customizedFaceSpriteRenderers, &newFaceSpriteRenderers, &oldFaceSpriteRenderers}) {
     for (auto& renderer : *list) remap.Remap(renderer);
   }
   for (auto& effect : customizationCompleteOptionalWildEffects) remap.Remap(effect);
@@ -884,7 +948,8 @@ void Elements_Roll_Mere_Customization::RemapReferences(const eng::ObjectRemap& r
 
 // ---- Controller_Roll_Mere_Customization -------------------------------------------------------
 
-const std::vector<Face_Yacht_Die>* Controller_Roll_Mere_Customization::currentIncomingFaces() const {
+const std::vector<Face_Yacht_Die>* Controller_Roll_Mere_Customization::currentIncomingFaces()
+    const {
   Logic_Roll_Mere_Game* logic = Logic();
   return logic != nullptr ? &logic->activeGameState()->currentFacesToApply : nullptr;
 }
@@ -892,11 +957,13 @@ const std::vector<Face_Yacht_Die>* Controller_Roll_Mere_Customization::currentIn
 bool Controller_Roll_Mere_Customization::TryGetReplacementNumber(int32_t& r) const {
   const std::vector<Face_Yacht_Die>* incoming = currentIncomingFaces();
   if (originalIncomingFaces.empty() || incoming == nullptr) return false;
-  r = static_cast<int32_t>(originalIncomingFaces.size()) - static_cast<int32_t>(incoming->size()) + 1;
+  r = static_cast<int32_t>(originalIncomingFaces.size()) - static_cast<int32_t>(incoming->size()) +
+      1;
   return true;
 }
 
-void Controller_Roll_Mere_Customization::Init(const KVX::KVXLayout& currentLayout, const KVX::KVXLayout& supportedLayouts) {
+void Controller_Roll_Mere_Customization::Init(const KVX::KVXLayout& currentLayout,
+                                              const KVX::KVXLayout& supportedLayouts) {
   const eng::ObjPtr<Controller_Roll_Mere_Customization> self(this);
   KVXMultiLayoutUI<Elements_Roll_Mere_Customization>::Init(currentLayout, supportedLayouts);
   if (!self) return;
@@ -920,8 +987,10 @@ void Controller_Roll_Mere_Customization::Init(const KVX::KVXLayout& currentLayou
   });
 }
 
-void Controller_Roll_Mere_Customization::SetIncomingFaces(const std::vector<Face_Yacht_Die>& dieFaces) {
-  if (const std::vector<Face_Yacht_Die>* incoming = currentIncomingFaces()) originalIncomingFaces = *incoming;
+void Controller_Roll_Mere_Customization::SetIncomingFaces(
+    const std::vector<Face_Yacht_Die>& dieFaces) {
+  if (const std::vector<Face_Yacht_Die>* incoming = currentIncomingFaces())
+    originalIncomingFaces = *incoming;
   int32_t r = 0;
   if (!TryGetReplacementNumber(r)) return;
   ForEachLayout([&](Elements_Roll_Mere_Customization* layout) {
@@ -930,9 +999,11 @@ void Controller_Roll_Mere_Customization::SetIncomingFaces(const std::vector<Face
   });
 }
 
-void Controller_Roll_Mere_Customization::SetOriginalDieFaces(const std::vector<Face_Yacht_Die>& dieFaces) {
+void Controller_Roll_Mere_Customization::SetOriginalDieFaces(
+    const std::vector<Face_Yacht_Die>& dieFaces) {
   const std::vector<Face_Yacht_Die> clone = dieFaces;
-  ForEachLayout([&](Elements_Roll_Mere_Customization* layout) { layout->SetOriginalDieFaces(clone); });
+  ForEachLayout(
+      [&](Elements_Roll_Mere_Customization* layout) { layout->SetOriginalDieFaces(clone); });
 }
 
 void Controller_Roll_Mere_Customization::ViewWillBeShown() {
@@ -1011,12 +1082,14 @@ void Controller_Roll_Mere_Customization::OnSubmitButtonPressed(int32_t side) {
   Model_Roll_Mere_Game* human = logic != nullptr ? logic->humanGameModel() : nullptr;
   // The row is as long as the largest die; the player's die may have fewer sides.
   if (human == nullptr || side < 0 || side >= static_cast<int32_t>(human->currentDieFaces.size())) {
-    KVX::KVXLogger::LogErrorFormat("Controller_Roll_Mere_Customization: side {0} is not a side of the player's die", side);
+    KVX::KVXLogger::LogErrorFormat(
+        "Controller_Roll_Mere_Customization: side {0} is not a side of the player's die", side);
     return;
   }
   const eng::ObjPtr<Controller_Roll_Mere_Customization> self(this);
   logic->LogFaceReplacedEvent(side);
-  ForEachLayout([side](Elements_Roll_Mere_Customization* layout) { layout->AddSelectedFaceIndex(side); });
+  ForEachLayout(
+      [side](Elements_Roll_Mere_Customization* layout) { layout->AddSelectedFaceIndex(side); });
   std::vector<Face_Yacht_Die>& incoming = logic->activeGameState()->currentFacesToApply;
   if (incoming.empty()) return;
   if (Manager_Roll_Mere_Audio* audio = Audio()) {
@@ -1052,11 +1125,13 @@ void Controller_Roll_Mere_Customization::OnSubmitButtonPressed(int32_t side) {
 }
 
 void Controller_Roll_Mere_Customization::DismissScreen() {
-  if (KVX::KVXUIManager* ui = KVX::KVXUIManager::instance().Get()) ui->DismissView(this, nullptr, nullptr, true, true, true);
+  if (KVX::KVXUIManager* ui = KVX::KVXUIManager::instance().Get())
+    ui->DismissView(this, nullptr, nullptr, true, true, true);
 }
 
 void Controller_Roll_Mere_Customization::ForceDismiss() {
-  if (Elements_Roll_Mere_Customization* shown = currentlyDisplayedElement()) shown->PrepareToCancel();
+  if (Elements_Roll_Mere_Customization* shown = currentlyDisplayedElement())
+    shown->PrepareToCancel();
   DismissScreen();
 }
 
@@ -1089,9 +1164,11 @@ void Controller_Roll_Mere_Customization::AttemptScheduleAutoHint() {
   CancelAutoHint();
   if (!Settings_Roll_Mere_User::instance().areAutoHintsEnabled) return;
   const eng::ObjPtr<Controller_Roll_Mere_Customization> self(this);
-  autoHintTimer_ = std::make_shared<KVX::KVXCountdownTimer>(AUTO_HINT_DELAY, [self](KVX::KVXTimerBase*) {
-    if (Controller_Roll_Mere_Customization* screen = self.Get()) screen->HandleHintButtonPressed();
-  });
+  autoHintTimer_ =
+      std::make_shared<KVX::KVXCountdownTimer>(AUTO_HINT_DELAY, [self](KVX::KVXTimerBase*) {
+        if (Controller_Roll_Mere_Customization* screen = self.Get())
+          screen->HandleHintButtonPressed();
+      });
   autoHintTimer_->Start();
 }
 
@@ -1108,7 +1185,8 @@ void Controller_Roll_Mere_Customization::HandleLayoutChanged(KVX::KVXLayout curr
   if (!self) return;
   DismissAllHints();
   const std::vector<Face_Yacht_Die>* incoming = currentIncomingFaces();
-  if (incoming != nullptr && !incoming->empty() && !originalIncomingFaces.empty()) RefreshIncomingFaces();
+  if (incoming != nullptr && !incoming->empty() && !originalIncomingFaces.empty())
+    RefreshIncomingFaces();
   if (!self) return;
   const int32_t side = currentSliderIndex;
   Elements_Roll_Mere_Customization* shown = currentlyDisplayedElement();

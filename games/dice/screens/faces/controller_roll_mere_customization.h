@@ -98,7 +98,9 @@ class Elements_Roll_Mere_Customization
   void SetFaceSelection(int32_t side);
   void OnSliderValueChanged(int32_t side);
   void RefreshIncomingFaceOnSlider();
-  void SetOnSliderChangedAction(std::function<void(int32_t)> action) { onSliderChanged_ = std::move(action); }
+  void SetOnSliderChangedAction(std::function<void(int32_t)> action) {
+    onSliderChanged_ = std::move(action);
+  }
   void SetHasShown(bool shown) { viewHasShown = shown; }
   void SetSubmitButtonHintActive(bool active);
   void SetGhostSliderActive(bool active, int32_t targetIndex);
@@ -216,7 +218,8 @@ class Elements_Roll_Mere_Customization
   void RemapReferences(const eng::ObjectRemap& remap) override;
 
  private:
-  void SetRow(eng::LayoutRect* rect, eng::CanvasGroup* group, bool shown, const Anchors& at, float alpha);
+  void SetRow(eng::LayoutRect* rect, eng::CanvasGroup* group, bool shown, const Anchors& at,
+              float alpha);
   void Raise(std::function<void()> Elements_Roll_Mere_Customization::*callback);
   void SetSliderValue(float value);
 
@@ -232,7 +235,8 @@ class Elements_Roll_Mere_Customization
 };
 
 class Controller_Roll_Mere_Customization
-    : public eng::Cloneable<Controller_Roll_Mere_Customization, KVX::KVXMultiLayoutUI<Elements_Roll_Mere_Customization>>,
+    : public eng::Cloneable<Controller_Roll_Mere_Customization,
+                            KVX::KVXMultiLayoutUI<Elements_Roll_Mere_Customization>>,
       public KVX::KVXIPresentableUIView {
  public:
   static constexpr float AUTO_HINT_DELAY = 10.0f;

@@ -30,14 +30,16 @@ void Elements_Roll_Mere_Die_Face_Preview_Popup::Init() {
   }
 }
 
-void Elements_Roll_Mere_Die_Face_Preview_Popup::SetDiceFaces(const std::vector<Face_Yacht_Die>& playerFaces,
-                                                             const std::vector<Face_Yacht_Die>& opponentFaces) {
+void Elements_Roll_Mere_Die_Face_Preview_Popup::SetDiceFaces(
+    const std::vector<Face_Yacht_Die>& playerFaces,
+    const std::vector<Face_Yacht_Die>& opponentFaces) {
   SetupButtonsForFaces(playerFaces, playerDieFaceButtons);
   SetupButtonsForFaces(opponentFaces, opponentDieFaceButtons);
 }
 
 void Elements_Roll_Mere_Die_Face_Preview_Popup::SetupButtonsForFaces(
-    const std::vector<Face_Yacht_Die>& faces, const std::vector<eng::ObjPtr<Button_Roll_Mere_Die_Face>>& buttons) {
+    const std::vector<Face_Yacht_Die>& faces,
+    const std::vector<eng::ObjPtr<Button_Roll_Mere_Die_Face>>& buttons) {
   const std::shared_ptr<const Definitions_Roll_Mere_Face> definitions = faceDefinitions;
   if (!definitions) {
     KVX::KVXLogger::LogError("Missing face definitions, unable to setup buttons for faces");
@@ -67,7 +69,8 @@ void Elements_Roll_Mere_Die_Face_Preview_Popup::RemapReferences(const eng::Objec
 void Controller_Roll_Mere_Die_Face_Preview_Popup::Init(const KVX::KVXLayout& currentLayout,
                                                        const KVX::KVXLayout& supportedLayouts) {
   const eng::ObjPtr<Controller_Roll_Mere_Die_Face_Preview_Popup> self(this);
-  KVXMultiLayoutUI<Elements_Roll_Mere_Die_Face_Preview_Popup>::Init(currentLayout, supportedLayouts);
+  KVXMultiLayoutUI<Elements_Roll_Mere_Die_Face_Preview_Popup>::Init(currentLayout,
+                                                                    supportedLayouts);
   if (!self) return;
   ForEachLayout([self](Elements_Roll_Mere_Die_Face_Preview_Popup* layout) {
     layout->Init();
@@ -79,13 +82,17 @@ void Controller_Roll_Mere_Die_Face_Preview_Popup::Init(const KVX::KVXLayout& cur
 
 void Controller_Roll_Mere_Die_Face_Preview_Popup::SetFaceDefinitions(
     std::shared_ptr<const Definitions_Roll_Mere_Face> definitions) {
-  ForEachLayout([&](Elements_Roll_Mere_Die_Face_Preview_Popup* layout) { layout->SetFaceDefinitions(definitions); });
+  ForEachLayout([&](Elements_Roll_Mere_Die_Face_Preview_Popup* layout) {
+    layout->SetFaceDefinitions(definitions);
+  });
 }
 
-void Controller_Roll_Mere_Die_Face_Preview_Popup::SetDiceFaces(const std::vector<Face_Yacht_Die>& playerFaces,
-                                                               const std::vector<Face_Yacht_Die>& opponentFaces) {
-  ForEachLayout(
-      [&](Elements_Roll_Mere_Die_Face_Preview_Popup* layout) { layout->SetDiceFaces(playerFaces, opponentFaces); });
+void Controller_Roll_Mere_Die_Face_Preview_Popup::SetDiceFaces(
+    const std::vector<Face_Yacht_Die>& playerFaces,
+    const std::vector<Face_Yacht_Die>& opponentFaces) {
+  ForEachLayout([&](Elements_Roll_Mere_Die_Face_Preview_Popup* layout) {
+    layout->SetDiceFaces(playerFaces, opponentFaces);
+  });
 }
 
 void Controller_Roll_Mere_Die_Face_Preview_Popup::OnCloseButtonPressed() {
@@ -93,10 +100,12 @@ void Controller_Roll_Mere_Die_Face_Preview_Popup::OnCloseButtonPressed() {
   auto hook = onCloseButtonPressed;
   if (hook) hook();
   if (!self) return;
-  if (KVX::KVXUIManager* ui = KVX::KVXUIManager::instance().Get()) ui->DismissView(this, nullptr, nullptr, true, true, true);
+  if (KVX::KVXUIManager* ui = KVX::KVXUIManager::instance().Get())
+    ui->DismissView(this, nullptr, nullptr, true, true, true);
 }
 
-const KVX::KVXPresentationParams* Controller_Roll_Mere_Die_Face_Preview_Popup::GetPresentationParams() {
+const KVX::KVXPresentationParams*
+Controller_Roll_Mere_Die_Face_Preview_Popup::GetPresentationParams() {
   auto* shown = currentlyDisplayedElement();
   return shown != nullptr ? shown->GetPresentationParams() : nullptr;
 }

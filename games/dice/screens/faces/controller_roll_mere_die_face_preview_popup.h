@@ -26,15 +26,19 @@ class Button_Roll_Mere_Die_Face;
 class Definitions_Roll_Mere_Face;
 
 class Elements_Roll_Mere_Die_Face_Preview_Popup
-    : public eng::Cloneable<Elements_Roll_Mere_Die_Face_Preview_Popup, KVX::KVXMultiLayoutElementBase> {
+    : public eng::Cloneable<Elements_Roll_Mere_Die_Face_Preview_Popup,
+                            KVX::KVXMultiLayoutElementBase> {
  public:
   // The close button's click runs onCloseButtonPressed; every face button is disabled.
   void Init();
   void SetFaceDefinitions(std::shared_ptr<const Definitions_Roll_Mere_Face> definitions) {
     faceDefinitions = std::move(definitions);
   }
-  void SetOnCloseButtonPressed(std::function<void()> action) { onCloseButtonPressed = std::move(action); }
-  void SetDiceFaces(const std::vector<Face_Yacht_Die>& playerFaces, const std::vector<Face_Yacht_Die>& opponentFaces);
+  void SetOnCloseButtonPressed(std::function<void()> action) {
+    onCloseButtonPressed = std::move(action);
+  }
+  void SetDiceFaces(const std::vector<Face_Yacht_Die>& playerFaces,
+                    const std::vector<Face_Yacht_Die>& opponentFaces);
   // Button i shows face i; buttons beyond the faces are hidden. Without definitions it logs
   // and leaves the row as it was.
   void SetupButtonsForFaces(const std::vector<Face_Yacht_Die>& faces,
@@ -59,9 +63,12 @@ class Controller_Roll_Mere_Die_Face_Preview_Popup
       public KVX::KVXIPresentableUIView {
  public:
   void Init(const KVX::KVXLayout& currentLayout, const KVX::KVXLayout& supportedLayouts) override;
-  void SetOnCloseButtonPressed(std::function<void()> action) { onCloseButtonPressed = std::move(action); }
+  void SetOnCloseButtonPressed(std::function<void()> action) {
+    onCloseButtonPressed = std::move(action);
+  }
   void SetFaceDefinitions(std::shared_ptr<const Definitions_Roll_Mere_Face> definitions);
-  void SetDiceFaces(const std::vector<Face_Yacht_Die>& playerFaces, const std::vector<Face_Yacht_Die>& opponentFaces);
+  void SetDiceFaces(const std::vector<Face_Yacht_Die>& playerFaces,
+                    const std::vector<Face_Yacht_Die>& opponentFaces);
   // The hook, then the popup dismissed (the hook may destroy the popup: it then stops).
   void OnCloseButtonPressed();
 

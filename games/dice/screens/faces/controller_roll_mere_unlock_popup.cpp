@@ -22,13 +22,15 @@ void SetShown(eng::Component* component, bool shown) {
 // The title and description key names of a newly unlocked face; empty names for a plain number.
 std::pair<const char*, const char*> FaceKeys(const Face_Yacht_Die& face) {
   if (face.values.size() != 1) {
-    return {"ROLLMERE_HOW_TO_PLAY_DUAL_NUMBERS_TITLE", "ROLLMERE_HOW_TO_PLAY_PLUS_DESC_DUAL_NUMBERS"};
+    return {"ROLLMERE_HOW_TO_PLAY_DUAL_NUMBERS_TITLE",
+            "ROLLMERE_HOW_TO_PLAY_PLUS_DESC_DUAL_NUMBERS"};
   }
   const DieSymbolEnum value = face.values.front();
   if (Extensions_Die_Symbol_Enum::IsPlusSymbol(value)) {
     return {"ROLLMERE_HOW_TO_PLAY_PLUS_POINTS_TITLE", "ROLLMERE_HOW_TO_PLAY_PLUS_DESC_PLUS_POINTS"};
   }
-  if (value == DieSymbolEnum::Wild) return {"ROLLMERE_HOW_TO_WILD_TITLE", "ROLLMERE_HOW_TO_PLAY_PLUS_DESC_WILDS"};
+  if (value == DieSymbolEnum::Wild)
+    return {"ROLLMERE_HOW_TO_WILD_TITLE", "ROLLMERE_HOW_TO_PLAY_PLUS_DESC_WILDS"};
   if (value == DieSymbolEnum::MultiplyByTwo) {
     return {"ROLLMERE_HOW_TO_PLAY_MULTIPLIER_TITLE", "ROLLMERE_HOW_TO_PLAY_PLUS_DESC_MULTIPLIERS"};
   }
@@ -41,7 +43,8 @@ using namespace unlock_popup_cpp;
 
 // ---- Elements_Roll_Mere_Unlock_Popup ----------------------------------------------------------
 
-void Elements_Roll_Mere_Unlock_Popup::SetAnimState(const std::shared_ptr<eng::AnimationClip>& clip) {
+void Elements_Roll_Mere_Unlock_Popup::SetAnimState(
+    const std::shared_ptr<eng::AnimationClip>& clip) {
   const eng::ObjPtr<Elements_Roll_Mere_Unlock_Popup> self(this);
   SetShown(infoImage.Get(), false);
   SetShown(diceBodyImage.Get(), false);
@@ -64,8 +67,8 @@ void Elements_Roll_Mere_Unlock_Popup::ShowSprite(const std::shared_ptr<eng::Spri
   }
 }
 
-void Elements_Roll_Mere_Unlock_Popup::ShowDiceSprite(const std::shared_ptr<eng::Sprite>& sprite, const eng::Color& color,
-                                                     bool isWild) {
+void Elements_Roll_Mere_Unlock_Popup::ShowDiceSprite(const std::shared_ptr<eng::Sprite>& sprite,
+                                                     const eng::Color& color, bool isWild) {
   SetShown(infoImage.Get(), false);
   SetShown(howToPlayAnim.Get(), false);
   SetWildFX(isWild);
@@ -170,9 +173,12 @@ void Controller_Roll_Mere_Unlock_Popup::SetUpKeepBothInfoPopup() {
 
 void Controller_Roll_Mere_Unlock_Popup::SetUpNewlyUnlockedInfoPopup(const Face_Yacht_Die& face) {
   onDismissed = nullptr;
-  const std::shared_ptr<const Definitions_Roll_Mere_Face> definitions = faces_support::PlusDefinitions();
-  const std::shared_ptr<eng::Sprite> sprite = definitions ? definitions->GetSpriteForFace(&face) : nullptr;
-  const eng::Color color = definitions ? definitions->GetColorForFace(&face) : eng::Color{1.0f, 1.0f, 1.0f, 1.0f};
+  const std::shared_ptr<const Definitions_Roll_Mere_Face> definitions =
+      faces_support::PlusDefinitions();
+  const std::shared_ptr<eng::Sprite> sprite =
+      definitions ? definitions->GetSpriteForFace(&face) : nullptr;
+  const eng::Color color =
+      definitions ? definitions->GetColorForFace(&face) : eng::Color{1.0f, 1.0f, 1.0f, 1.0f};
   const std::string title = GetDieFaceTitle(face);
   const std::string description = GetDieFaceDescription(face);
   ForEachLayout([&](Elements_Roll_Mere_Unlock_Popup* layout) {
@@ -194,7 +200,8 @@ std::string Controller_Roll_Mere_Unlock_Popup::GetDieFaceDescription(const Face_
 }
 
 void Controller_Roll_Mere_Unlock_Popup::OnCloseButtonPressed() {
-  if (KVX::KVXUIManager* ui = KVX::KVXUIManager::instance().Get()) ui->DismissView(this, nullptr, nullptr, true, true, true);
+  if (KVX::KVXUIManager* ui = KVX::KVXUIManager::instance().Get())
+    ui->DismissView(this, nullptr, nullptr, true, true, true);
 }
 
 void Controller_Roll_Mere_Unlock_Popup::ViewWillBeDismissed() {

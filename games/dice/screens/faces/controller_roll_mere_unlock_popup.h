@@ -41,7 +41,8 @@ class Elements_Roll_Mere_Unlock_Popup
   void ShowHowToCustomize() { SetAnimState(animCustomize); }
   void ShowHowToKeepBoth() { ShowSprite(keepBothSprite); }
   void ShowSprite(const std::shared_ptr<eng::Sprite>& sprite);
-  void ShowDiceSprite(const std::shared_ptr<eng::Sprite>& sprite, const eng::Color& color, bool isWild);
+  void ShowDiceSprite(const std::shared_ptr<eng::Sprite>& sprite, const eng::Color& color,
+                      bool isWild);
   void SetWildFX(bool on);
   void SetTitleText(const std::string& text);
   void SetDescriptionText(const std::string& text);
@@ -74,7 +75,8 @@ class Elements_Roll_Mere_Unlock_Popup
 };
 
 class Controller_Roll_Mere_Unlock_Popup
-    : public eng::Cloneable<Controller_Roll_Mere_Unlock_Popup, KVX::KVXMultiLayoutUI<Elements_Roll_Mere_Unlock_Popup>>,
+    : public eng::Cloneable<Controller_Roll_Mere_Unlock_Popup,
+                            KVX::KVXMultiLayoutUI<Elements_Roll_Mere_Unlock_Popup>>,
       public KVX::KVXIPresentableUIView {
  public:
   void Init(const KVX::KVXLayout& currentLayout, const KVX::KVXLayout& supportedLayouts) override;

@@ -44,10 +44,12 @@ using KVX::Animations::KVXGenericTweener;
 using Easing = KVX::KVXITweener::TweenEasing;
 using Style = KVX::KVXITweener::PlayStyle;
 
-std::shared_ptr<KVXGenericTweener> Tween(KVXGenericTweener::PerformTweenFunction update, float duration, float delay,
-                                         Easing easing = Easing::Linear, Style style = Style::Once) {
-  return std::make_shared<KVXGenericTweener>(std::move(update), duration, delay, easing, nullptr, style, nullptr,
-                                             KVX::KVXTweenerBase::NO_RUNTIME_LIMIT);
+std::shared_ptr<KVXGenericTweener> Tween(KVXGenericTweener::PerformTweenFunction update,
+                                         float duration, float delay,
+                                         Easing easing = Easing::Linear,
+                                         Style style = Style::Once) {
+  return std::make_shared<KVXGenericTweener>(std::move(update), duration, delay, easing, nullptr,
+                                             style, nullptr, KVX::KVXTweenerBase::NO_RUNTIME_LIMIT);
 }
 
 void SetShown(eng::SceneObject* object, bool shown) {
@@ -70,7 +72,9 @@ void Wire(eng::Button* button, std::function<void()> action) {
   });
 }
 
-Logic_Roll_Mere_Game* Logic() { return Logic_Roll_Mere_Game::instance().Get(); }
+Logic_Roll_Mere_Game* Logic() {
+  return Logic_Roll_Mere_Game::instance().Get();
+}
 
 bool IsNoOpponent() {
   Logic_Roll_Mere_Game* logic = Logic();
@@ -98,9 +102,11 @@ bool DontKeepActivities() {
 }
 
 void ShowFaceOn(Button_Roll_Mere_Die_Face* button, const Face_Yacht_Die& face) {
-  const std::shared_ptr<const Definitions_Roll_Mere_Face> definitions = faces_support::PlusDefinitions();
+  const std::shared_ptr<const Definitions_Roll_Mere_Face> definitions =
+      faces_support::PlusDefinitions();
   if (button == nullptr || !definitions) return;
-  button->SetValueImage(definitions->GetSpriteForFace(&face), definitions->GetColorForSuit(face.suit), face.IsWildFace());
+  button->SetValueImage(definitions->GetSpriteForFace(&face),
+                        definitions->GetColorForSuit(face.suit), face.IsWildFace());
 }
 
 // The rewarded video of a paid keep-both: the page hears the outcome unless it went meanwhile.
@@ -155,7 +161,8 @@ void Elements_Roll_Mere_Wheel_Page::Init() {
 void Elements_Roll_Mere_Wheel_Page::PrepareToShow() {
   Init();
   SetShown(autoReplaceAnimationContainer.Get(), false);
-  if (eng::Animation* animation = autoReplaceAnimation.Get(); animation != nullptr && autoReplaceAnimationClip) {
+  if (eng::Animation* animation = autoReplaceAnimation.Get();
+      animation != nullptr && autoReplaceAnimationClip) {
     animation->AddClipIfMissing(autoReplaceAnimationClip, autoReplaceAnimationClip->Name());
     animation->SampleClipAt(autoReplaceAnimationClip->Name(), 0.0f);
   }
@@ -165,12 +172,14 @@ void Elements_Roll_Mere_Wheel_Page::PrepareToShow() {
 
 void Elements_Roll_Mere_Wheel_Page::SetUpWheel(const std::vector<Face_Yacht_Die>& faces) {
   for (const auto& segment : wheelSegments) {
-    if (Segment_Roll_Mere_Wheel* shown = segment.Get()) eng::DestroyImmediate(shown->GetSceneObject());
+    if (Segment_Roll_Mere_Wheel* shown = segment.Get())
+      eng::DestroyImmediate(shown->GetSceneObject());
   }
   wheelSegments.clear();
   eng::Transform* pivot = wheelPivot.Get();
   const std::string& templ = faces_support::Parameters().wheelSegmentTemplate;
-  const std::shared_ptr<const Definitions_Roll_Mere_Face> definitions = faces_support::PlusDefinitions();
+  const std::shared_ptr<const Definitions_Roll_Mere_Face> definitions =
+      faces_support::PlusDefinitions();
   const auto n = static_cast<int32_t>(faces.size());
   if (pivot == nullptr || n == 0 || templ.empty()) {
     SetToStartingAngle();
@@ -185,7 +194,8 @@ void Elements_Roll_Mere_Wheel_Page::SetUpWheel(const std::vector<Face_Yacht_Die>
     if (segment == nullptr) continue;
     wheelSegments.emplace_back(segment);
     if (face.IsSpecialSymbol()) object->GetTransform()->SetAsFirstSibling();
-    object->GetTransform()->SetLocalEulerAngles(eng::Vector3(0.0f, 0.0f, -a * static_cast<float>(i)));
+    object->GetTransform()->SetLocalEulerAngles(
+        eng::Vector3(0.0f, 0.0f, -a * static_cast<float>(i)));
     ShowFaceOn(dynamic_cast<Button_Roll_Mere_Die_Face*>(segment->dieFaceButton.Get()), face);
     if (eng::Image* spoke = segment->spokeImage.Get()) {
       spoke->GetTransform()->SetLocalEulerAngles(eng::Vector3(0.0f, 0.0f, -a / 2.0f));
@@ -205,7 +215,8 @@ void Elements_Roll_Mere_Wheel_Page::SetUpWheel(const std::vector<Face_Yacht_Die>
 
 void Elements_Roll_Mere_Wheel_Page::SetWheelAngle(float degrees) {
   wheelAngle_ = degrees;
-  if (eng::Transform* pivot = wheelPivot.Get()) pivot->SetLocalEulerAngles(eng::Vector3(0.0f, 0.0f, degrees));
+  if (eng::Transform* pivot = wheelPivot.Get())
+    pivot->SetLocalEulerAngles(eng::Vector3(0.0f, 0.0f, degrees));
 }
 
 void Elements_Roll_Mere_Wheel_Page::SetToStartingAngle() {
@@ -219,7 +230,8 @@ void Elements_Roll_Mere_Wheel_Page::SpinToIndex(int32_t index, std::function<voi
   const auto n = static_cast<float>(wheelSegments.size());
   const float a = n > 0.0f ? 360.0f / n : 0.0f;
   const Parameters_Roll_Mere_Animations& p = faces_support::Parameters();
-  const float endAngle = a / 2.0f + a * static_cast<float>(index) + static_cast<float>(p.wheelSpinRevolutions) * 360.0f;
+  const float endAngle = a / 2.0f + a * static_cast<float>(index) +
+                         static_cast<float>(p.wheelSpinRevolutions) * 360.0f;
   std::string hintKey;
   Logic_Roll_Mere_Game* logic = Logic();
   const bool hint = logic != nullptr && logic->TryGetWheelCollectHintText(hintKey);
@@ -244,8 +256,9 @@ void Elements_Roll_Mere_Wheel_Page::SpinToIndex(int32_t index, std::function<voi
   });
   faces_support::PlaySound(&Hooks_Roll_Mere_Audio::wheelScreenSpinningSound);
   // The landing follows the spinning sound.
-  faces_support::PlaySoundAfter(&Hooks_Roll_Mere_Audio::wheelScreenSpinLandSound,
-                                faces_support::SoundLength(&Hooks_Roll_Mere_Audio::wheelScreenSpinningSound));
+  faces_support::PlaySoundAfter(
+      &Hooks_Roll_Mere_Audio::wheelScreenSpinLandSound,
+      faces_support::SoundLength(&Hooks_Roll_Mere_Audio::wheelScreenSpinningSound));
   spinTween_->Start();
 }
 
@@ -262,15 +275,18 @@ void Elements_Roll_Mere_Wheel_Page::SkipToPostSpin(int32_t index, bool isFreeKee
   SetWheelAngle(a / 2.0f + a * static_cast<float>(index));
 }
 
-void Elements_Roll_Mere_Wheel_Page::UpdateSegmentDimmers(bool showDimmer, int32_t index, bool isSinglePlayer) {
+void Elements_Roll_Mere_Wheel_Page::UpdateSegmentDimmers(bool showDimmer, int32_t index,
+                                                         bool isSinglePlayer) {
   const auto n = static_cast<int32_t>(wheelSegments.size());
   const int32_t opponent = (index < 0 || isSinglePlayer || n == 0) ? -1 : (index + 1) % n;
   for (int32_t i = 0; i < n; ++i) {
-    SetSegmentDimmer(wheelSegments[static_cast<size_t>(i)].Get(), showDimmer && i != index && i != opponent);
+    SetSegmentDimmer(wheelSegments[static_cast<size_t>(i)].Get(),
+                     showDimmer && i != index && i != opponent);
   }
 }
 
-void Elements_Roll_Mere_Wheel_Page::SetSegmentDimmer(Segment_Roll_Mere_Wheel* segment, bool dimmed) {
+void Elements_Roll_Mere_Wheel_Page::SetSegmentDimmer(Segment_Roll_Mere_Wheel* segment,
+                                                     bool dimmed) {
   if (segment == nullptr) return;
   if (eng::Image* dimmer = segment->dimmerImage.Get()) dimmer->GetSceneObject()->SetActive(dimmed);
 }
@@ -279,14 +295,16 @@ void Elements_Roll_Mere_Wheel_Page::SetFaces(const std::vector<Face_Yacht_Die>& 
                                              const std::vector<Face_Yacht_Die>& rightFaces) {
   auto fill = [](const std::vector<eng::ObjPtr<Button_Roll_Mere_Die_Face>>& items,
                  const std::vector<Face_Yacht_Die>& faces) {
-    for (size_t i = 0; i < items.size() && i < faces.size(); ++i) ShowFaceOn(items[i].Get(), faces[i]);
+    for (size_t i = 0; i < items.size() && i < faces.size(); ++i)
+      ShowFaceOn(items[i].Get(), faces[i]);
   };
   fill(keepOneItems, leftFaces);
   fill(ftueKeepOneItems, leftFaces);
   fill(keepBothItems, rightFaces);
 }
 
-void Elements_Roll_Mere_Wheel_Page::SetToClaimFaces(bool readyToClaim, bool isFreeKeepBoth, bool fadeIn) {
+void Elements_Roll_Mere_Wheel_Page::SetToClaimFaces(bool readyToClaim, bool isFreeKeepBoth,
+                                                    bool fadeIn) {
   SetShown(ftueButtonTransforms, false);
   SetShown(wheelSpinModeTransforms, !readyToClaim);
   SetShown(diceFaceClaimTransforms, readyToClaim);
@@ -347,7 +365,9 @@ void Elements_Roll_Mere_Wheel_Page::SetKeepOneButtonInteractable(bool on) {
   SetInteractable(ftueKeepOneButton.Get(), on);
 }
 
-void Elements_Roll_Mere_Wheel_Page::SetKeepBothButtonInteractable(bool on) { SetInteractable(keepBothButton.Get(), on); }
+void Elements_Roll_Mere_Wheel_Page::SetKeepBothButtonInteractable(bool on) {
+  SetInteractable(keepBothButton.Get(), on);
+}
 
 void Elements_Roll_Mere_Wheel_Page::SetKeepOneButtonAction(std::function<void()> action) {
   keepOneAction_ = std::move(action);
@@ -362,7 +382,8 @@ void Elements_Roll_Mere_Wheel_Page::SetDieFacePreviewButtonAction(std::function<
   previewAction_ = std::move(action);
 }
 
-void Elements_Roll_Mere_Wheel_Page::SetFirstCollectHintActive(bool active, bool animate, const std::string& text) {
+void Elements_Roll_Mere_Wheel_Page::SetFirstCollectHintActive(bool active, bool animate,
+                                                              const std::string& text) {
   Banner_Roll_Mere_Modular_Hint* banner = hintBanner.Get();
   if (banner == nullptr) return;
   const Parameters_Roll_Mere_Animations& p = faces_support::Parameters();
@@ -372,7 +393,8 @@ void Elements_Roll_Mere_Wheel_Page::SetFirstCollectHintActive(bool active, bool 
     banner->CancelHintUI();
     if (!alive) return;
     banner->GetSceneObject()->SetActive(true);
-    banner->ShowBannerWithText(text, p.firstSpinCollectHintDuration, p.firstSpinCollectHintDelay, -1.0f, nullptr);
+    banner->ShowBannerWithText(text, p.firstSpinCollectHintDuration, p.firstSpinCollectHintDelay,
+                               -1.0f, nullptr);
   } else if (animate) {
     banner->HideBanner(p.firstSpinCollectHintDuration, p.firstSpinCollectHintDelay, nullptr);
   } else {
@@ -386,20 +408,24 @@ void Elements_Roll_Mere_Wheel_Page::ShowSpinButtonHintHighlight() {
   eng::Image* highlight = spinButtonHighlight.Get();
   if (!ui || highlight == nullptr) return;
   const Parameters_Roll_Mere_Animations& p = faces_support::Parameters();
-  ui->gameContainer().StartTrackedHintTweenForImage(highlight, p.hintHighlightTweenDuration, p.hintHighlightColor,
-                                                    p.hintHighlightCurve);
+  ui->gameContainer().StartTrackedHintTweenForImage(highlight, p.hintHighlightTweenDuration,
+                                                    p.hintHighlightColor, p.hintHighlightCurve);
 }
 
-void Elements_Roll_Mere_Wheel_Page::SetAvatars(eng::SpritePtr playerSprite, eng::SpritePtr opponentSprite) {
+void Elements_Roll_Mere_Wheel_Page::SetAvatars(eng::SpritePtr playerSprite,
+                                               eng::SpritePtr opponentSprite) {
   if (eng::Image* image = playerAvatar.Get()) image->SetSprite(std::move(playerSprite));
   if (eng::Image* image = opponentAvatar.Get()) image->SetSprite(std::move(opponentSprite));
 }
 
 void Elements_Roll_Mere_Wheel_Page::RefreshOpponentAvatarVisuals() {
-  if (eng::CanvasGroup* opponent = opponentAvatarCanvasGroup.Get()) opponent->SetAlpha(IsNoOpponent() ? 0.0f : 1.0f);
+  if (eng::CanvasGroup* opponent = opponentAvatarCanvasGroup.Get())
+    opponent->SetAlpha(IsNoOpponent() ? 0.0f : 1.0f);
 }
 
-void Elements_Roll_Mere_Wheel_Page::SetNextUnlockTextVisible(bool visible) { SetShown(nextUnlockTransform.Get(), visible); }
+void Elements_Roll_Mere_Wheel_Page::SetNextUnlockTextVisible(bool visible) {
+  SetShown(nextUnlockTransform.Get(), visible);
+}
 
 void Elements_Roll_Mere_Wheel_Page::SetNextUnlockText(const std::string& text) {
   if (eng::Label* label = nextUnlockText.Get()) label->SetText(text);
@@ -408,11 +434,12 @@ void Elements_Roll_Mere_Wheel_Page::SetNextUnlockText(const std::string& text) {
 void Elements_Roll_Mere_Wheel_Page::SetupForAnimationIn() {
   for (const auto& segment : wheelSegments) {
     if (Segment_Roll_Mere_Wheel* shown = segment.Get()) {
-      if (eng::Component* face = shown->dieFaceButton.Get()) face->GetTransform()->SetLocalScale(eng::Vector3(0, 0, 0));
+      if (eng::Component* face = shown->dieFaceButton.Get())
+        face->GetTransform()->SetLocalScale(eng::Vector3(0, 0, 0));
     }
   }
-  for (eng::CanvasGroup* group :
-       {playerAvatarCanvasGroup.Get(), opponentAvatarCanvasGroup.Get(), wheelContainerCanvasGroup.Get()}) {
+  for (eng::CanvasGroup* group : {playerAvatarCanvasGroup.Get(), opponentAvatarCanvasGroup.Get(),
+                                  wheelContainerCanvasGroup.Get()}) {
     if (group != nullptr) group->SetAlpha(0.0f);
   }
 }
@@ -442,7 +469,8 @@ std::shared_ptr<KVX::KVXTweenerBase> Elements_Roll_Mere_Wheel_Page::GetAnimateIn
           if (!center) return;
           const float c = eng::Mathf::Clamp01(curve.Evaluate(t));
           center->GetTransform()->SetLocalScale(eng::Vector3(c, c, c));
-          center->GetTransform()->SetLocalEulerAngles(eng::Vector3(rest.x * c, rest.y * c, spin + (rest.z - spin) * c));
+          center->GetTransform()->SetLocalEulerAngles(
+              eng::Vector3(rest.x * c, rest.y * c, spin + (rest.z - spin) * c));
         },
         d, 0.0f);
     grow->SetOnTweenCompleted([center, rest] {
@@ -460,14 +488,17 @@ std::shared_ptr<KVX::KVXTweenerBase> Elements_Roll_Mere_Wheel_Page::GetAnimateIn
   const float d = p.wheelGameStartAnimationDuration;
   const eng::AnimationCurve curve = p.wheelDiceFacesEnterCurve;
   const eng::Vector3 spun(0.0f, 0.0f, static_cast<float>(p.wheelDiceFacesEnterRotationAmount));
-  const eng::Vector3 hub = wheelCenter ? wheelCenter->GetTransform()->LocalPosition() : eng::Vector3(0, 0, 0);
+  const eng::Vector3 hub =
+      wheelCenter ? wheelCenter->GetTransform()->LocalPosition() : eng::Vector3(0, 0, 0);
   const Hooks_Roll_Mere_Audio* bank = faces_support::SoundBank();
   const float soundDelay = bank != nullptr ? bank->gameStartWheelIntroDelayAfterAvatarsShow : 0.0f;
   auto group = KVX::KVXTweenSequencer::Create();
   int32_t k = 0;
   for (const auto& segment : wheelSegments) {
     Segment_Roll_Mere_Wheel* shown = segment.Get();
-    auto* face = shown != nullptr ? dynamic_cast<Button_Roll_Mere_Die_Face*>(shown->dieFaceButton.Get()) : nullptr;
+    auto* face = shown != nullptr
+                     ? dynamic_cast<Button_Roll_Mere_Die_Face*>(shown->dieFaceButton.Get())
+                     : nullptr;
     if (face == nullptr) continue;
     const eng::ObjPtr<Button_Roll_Mere_Die_Face> target(face);
     const float delay = static_cast<float>(k++) * p.wheelDiceFacesEnterDelayBetweenFaces;
@@ -505,9 +536,11 @@ std::shared_ptr<KVX::KVXTweenerBase> Elements_Roll_Mere_Wheel_Page::GetAnimateIn
   group->onSequenceCompleted += [self](bool, bool) {
     if (!self) return;
     Logic_Roll_Mere_Game* logic = Logic();
-    const bool spunBefore = Statistics_Roll_Mere::instance().numPlusGamesCompleted > 0 || SpinCount() > 0;
+    const bool spunBefore =
+        Statistics_Roll_Mere::instance().numPlusGamesCompleted > 0 || SpinCount() > 0;
     if (spunBefore || logic == nullptr) {
-      if (eng::Image* highlight = self->spinButtonHighlight.Get()) highlight->GetSceneObject()->SetActive(false);
+      if (eng::Image* highlight = self->spinButtonHighlight.Get())
+        highlight->GetSceneObject()->SetActive(false);
     } else {
       self->ShowSpinButtonHintHighlight();
     }
@@ -515,7 +548,8 @@ std::shared_ptr<KVX::KVXTweenerBase> Elements_Roll_Mere_Wheel_Page::GetAnimateIn
   return std::make_shared<KVX::KVXSequenceTweener>(group, 0.0f);
 }
 
-std::shared_ptr<KVX::KVXTweenerBase> Elements_Roll_Mere_Wheel_Page::GetAvatarsEnterInTween(bool isSinglePlayerGame) {
+std::shared_ptr<KVX::KVXTweenerBase> Elements_Roll_Mere_Wheel_Page::GetAvatarsEnterInTween(
+    bool isSinglePlayerGame) {
   const Parameters_Roll_Mere_Animations& p = faces_support::Parameters();
   const eng::ObjPtr<eng::CanvasGroup> player = playerAvatarCanvasGroup;
   const eng::ObjPtr<eng::CanvasGroup> opponent = opponentAvatarCanvasGroup;
@@ -526,8 +560,10 @@ std::shared_ptr<KVX::KVXTweenerBase> Elements_Roll_Mere_Wheel_Page::GetAvatarsEn
   const eng::AnimationCurve curve = p.wheelAvatarsEnterCurve;
   const eng::AnimationCurve pointerCurve = p.wheelAvatarPointersEnterCurve;
   const eng::Vector3 zero(0, 0, 0);
-  const eng::Vector3 avatarEnd = playerPicture ? playerPicture->GetTransform()->LocalScale() : eng::Vector3(1, 1, 1);
-  const eng::Vector3 pointerEnd = playerArrow ? playerArrow->GetTransform()->LocalScale() : eng::Vector3(1, 1, 1);
+  const eng::Vector3 avatarEnd =
+      playerPicture ? playerPicture->GetTransform()->LocalScale() : eng::Vector3(1, 1, 1);
+  const eng::Vector3 pointerEnd =
+      playerArrow ? playerArrow->GetTransform()->LocalScale() : eng::Vector3(1, 1, 1);
   for (eng::Image* arrow : {playerArrow.Get(), opponentArrow.Get()}) {
     if (arrow != nullptr) arrow->GetTransform()->SetLocalScale(zero);
   }
@@ -556,7 +592,8 @@ std::shared_ptr<KVX::KVXTweenerBase> Elements_Roll_Mere_Wheel_Page::GetAvatarsEn
   group->AddTweener(avatars);
   auto pointers = Tween(
       [=](float t, bool) {
-        const eng::Vector3 size = eng::Vector3::Lerp(zero, pointerEnd, eng::Mathf::Clamp01(pointerCurve.Evaluate(t)));
+        const eng::Vector3 size =
+            eng::Vector3::Lerp(zero, pointerEnd, eng::Mathf::Clamp01(pointerCurve.Evaluate(t)));
         scale(playerArrow, size);
         scale(opponentArrow, size);
       },
@@ -570,9 +607,11 @@ std::shared_ptr<KVX::KVXTweenerBase> Elements_Roll_Mere_Wheel_Page::GetAvatarsEn
   return std::make_shared<KVX::KVXSequenceTweener>(group, 0.0f);
 }
 
-std::shared_ptr<KVX::KVXTweenerBase> Elements_Roll_Mere_Wheel_Page::GetAutoReplaceTween(std::function<void()> onComplete) {
+std::shared_ptr<KVX::KVXTweenerBase> Elements_Roll_Mere_Wheel_Page::GetAutoReplaceTween(
+    std::function<void()> onComplete) {
   float length = 0.0f;
-  if (eng::Animation* animation = autoReplaceAnimation.Get(); animation != nullptr && autoReplaceAnimationClip) {
+  if (eng::Animation* animation = autoReplaceAnimation.Get();
+      animation != nullptr && autoReplaceAnimationClip) {
     animation->AddClipIfMissing(autoReplaceAnimationClip, autoReplaceAnimationClip->Name());
     length = autoReplaceAnimationClip->Length();
   }
@@ -581,14 +620,15 @@ std::shared_ptr<KVX::KVXTweenerBase> Elements_Roll_Mere_Wheel_Page::GetAutoRepla
   auto clip = Tween([](float, bool) {}, length, 0.0f);
   clip->AddOnTweenBegan([self] {
     if (!self) return;
-    if (eng::Animation* animation = self->autoReplaceAnimation.Get(); animation != nullptr && self->autoReplaceAnimationClip) {
+    if (eng::Animation* animation = self->autoReplaceAnimation.Get();
+        animation != nullptr && self->autoReplaceAnimationClip) {
       animation->PlayOnce(self->autoReplaceAnimationClip->Name(), nullptr);
     }
   });
   group->AddTweener(clip);
   if (auto flight = Animation_Customization_Complete_Dummy_Dice::GetCustomizationCompleteDummyTween(
-          autoReplaceAnimationDiceObject.Get(), length, autoReplaceStartDiceScale, autoReplaceEndDiceScale,
-          autoReplaceStartRotationEuler, autoReplaceEndRotationEuler)) {
+          autoReplaceAnimationDiceObject.Get(), length, autoReplaceStartDiceScale,
+          autoReplaceEndDiceScale, autoReplaceStartRotationEuler, autoReplaceEndRotationEuler)) {
     group->AddTweener(flight);
   }
   auto tween = std::make_shared<KVX::KVXSequenceTweener>(group, 0.0f);
@@ -602,7 +642,8 @@ std::shared_ptr<KVX::KVXTweenerBase> Elements_Roll_Mere_Wheel_Page::GetAutoRepla
 }
 
 void Elements_Roll_Mere_Wheel_Page::AnimateInEarnedDiceValues(bool ftueButtonLayout) {
-  std::vector<eng::ObjPtr<Button_Roll_Mere_Die_Face>> items = ftueButtonLayout ? ftueKeepOneItems : keepOneItems;
+  std::vector<eng::ObjPtr<Button_Roll_Mere_Die_Face>> items =
+      ftueButtonLayout ? ftueKeepOneItems : keepOneItems;
   if (!ftueButtonLayout) items.insert(items.end(), keepBothItems.begin(), keepBothItems.end());
   if (revealGroup_) revealGroup_->CancelSequence(false, false);
   revealGroup_ = KVX::KVXTweenSequencer::Create();
@@ -629,8 +670,8 @@ void Elements_Roll_Mere_Wheel_Page::AnimateInEarnedDiceValues(bool ftueButtonLay
 
 void Elements_Roll_Mere_Wheel_Page::RemapReferences(const eng::ObjectRemap& remap) {
   KVX::KVXMultiLayoutElementBase::RemapReferences(remap);
-  for (auto* button : {&keepOneButton, &keepBothButton, &ftueKeepOneButton, &dieFacePreviewButton, &scorecardButton,
-                       &FTUEDieFacePreviewButton, &FTUEScorecardButton}) {
+  for (auto* button : {&keepOneButton, &keepBothButton, &ftueKeepOneButton, &dieFacePreviewButton,
+                       &scorecardButton, &FTUEDieFacePreviewButton, &FTUEScorecardButton}) {
     remap.Remap(*button);
   }
   remap.Remap(keepBothRVIcon);
@@ -663,7 +704,8 @@ void Elements_Roll_Mere_Wheel_Page::RemapReferences(const eng::ObjectRemap& rema
 
 // ---- Controller_Roll_Mere_Wheel_Page ----------------------------------------------------------
 
-void Controller_Roll_Mere_Wheel_Page::Init(const KVX::KVXLayout& currentLayout, const KVX::KVXLayout& supportedLayouts) {
+void Controller_Roll_Mere_Wheel_Page::Init(const KVX::KVXLayout& currentLayout,
+                                           const KVX::KVXLayout& supportedLayouts) {
   const eng::ObjPtr<Controller_Roll_Mere_Wheel_Page> self(this);
   KVXMultiLayoutUI<Elements_Roll_Mere_Wheel_Page>::Init(currentLayout, supportedLayouts);
   if (!self) return;
@@ -676,9 +718,12 @@ void Controller_Roll_Mere_Wheel_Page::Init(const KVX::KVXLayout& currentLayout, 
   ForEachLayout([&](Elements_Roll_Mere_Wheel_Page* layout) {
     layout->Init();
     layout->SetKeepOneButtonAction(call(&Controller_Roll_Mere_Wheel_Page::OnCollectButtonClicked));
-    layout->SetKeepBothButtonAction(call(&Controller_Roll_Mere_Wheel_Page::OnCollectAndShareButtonClicked));
-    layout->SetScorecardButtonAction(call(&Controller_Roll_Mere_Wheel_Page::OnScorecardButtonClicked));
-    layout->SetDieFacePreviewButtonAction(call(&Controller_Roll_Mere_Wheel_Page::OnDieFacePreviewButtonClicked));
+    layout->SetKeepBothButtonAction(
+        call(&Controller_Roll_Mere_Wheel_Page::OnCollectAndShareButtonClicked));
+    layout->SetScorecardButtonAction(
+        call(&Controller_Roll_Mere_Wheel_Page::OnScorecardButtonClicked));
+    layout->SetDieFacePreviewButtonAction(
+        call(&Controller_Roll_Mere_Wheel_Page::OnDieFacePreviewButtonClicked));
     if (logic != nullptr) layout->SetUpWheel(logic->currentWheelFaces);
   });
   if (!self) return;
@@ -689,7 +734,8 @@ void Controller_Roll_Mere_Wheel_Page::Init(const KVX::KVXLayout& currentLayout, 
 void Controller_Roll_Mere_Wheel_Page::UpdateAvatars() {
   const eng::SpritePtr player = UsersAvatarSprite();
   const eng::SpritePtr opponent = OpponentAvatarSprite();
-  ForEachLayout([&](Elements_Roll_Mere_Wheel_Page* layout) { layout->SetAvatars(player, opponent); });
+  ForEachLayout(
+      [&](Elements_Roll_Mere_Wheel_Page* layout) { layout->SetAvatars(player, opponent); });
 }
 
 void Controller_Roll_Mere_Wheel_Page::RefreshWheelVisuals() {
@@ -702,11 +748,13 @@ void Controller_Roll_Mere_Wheel_Page::RefreshWheelVisuals() {
 void Controller_Roll_Mere_Wheel_Page::UpdateNextUnlockText() {
   Logic_Roll_Mere_Game* logic = Logic();
   const int32_t level = Statistics_Roll_Mere::instance().numPlusGamesCompleted;
-  const Progression_Roll_Mere_Wheel* progression = logic != nullptr ? logic->wheelProgression.get() : nullptr;
+  const Progression_Roll_Mere_Wheel* progression =
+      logic != nullptr ? logic->wheelProgression.get() : nullptr;
   const int32_t k = progression != nullptr ? progression->GetLevelsUntilNextUnlock(level) : 0;
-  const bool show = progression != nullptr && level != 0 && k > 0 && progression->maxLevelsToShowNextUnlock >= k &&
-                    SpinCount() < 1;
-  const std::string text = show ? progression->GetLevelsUntilNextUnlockString(level) : std::string();
+  const bool show = progression != nullptr && level != 0 && k > 0 &&
+                    progression->maxLevelsToShowNextUnlock >= k && SpinCount() < 1;
+  const std::string text =
+      show ? progression->GetLevelsUntilNextUnlockString(level) : std::string();
   ForEachLayout([&](Elements_Roll_Mere_Wheel_Page* layout) {
     layout->SetNextUnlockTextVisible(show);
     if (show) layout->SetNextUnlockText(text);
@@ -726,7 +774,8 @@ void Controller_Roll_Mere_Wheel_Page::ViewWillBeShown() {
 
 void Controller_Roll_Mere_Wheel_Page::TrySetupWheelIntroAnimation() {
   if (SpinCount() == 0) {
-    if (Elements_Roll_Mere_Wheel_Page* shown = currentlyDisplayedElement()) shown->SetupForAnimationIn();
+    if (Elements_Roll_Mere_Wheel_Page* shown = currentlyDisplayedElement())
+      shown->SetupForAnimationIn();
   } else {
     OnSpinButtonClicked();
   }
@@ -736,7 +785,8 @@ void Controller_Roll_Mere_Wheel_Page::ViewWasShown() {
   if (SpinCount() == 0) PlayPlusGameStartAnimation(nullptr);
 }
 
-void Controller_Roll_Mere_Wheel_Page::PlayPlusGameStartAnimation(std::function<void()> onCompleted) {
+void Controller_Roll_Mere_Wheel_Page::PlayPlusGameStartAnimation(
+    std::function<void()> onCompleted) {
   if (animateInWheelPage_) {
     auto running = std::move(animateInWheelPage_);
     animateInWheelPage_ = nullptr;
@@ -780,7 +830,8 @@ void Controller_Roll_Mere_Wheel_Page::OnSpinButtonClicked() {
     SetFaces(index);
     faces_support::PlaySound(&Hooks_Roll_Mere_Audio::wheelScreenSpinButtonSound);
     if (auto ui = Manager_Roll_Mere_UI::gameInstance()) {
-      if (Controller_Roll_Mere_Action_Button* button = ui->actionButtonController.Get()) button->RefreshRollCounter(true);
+      if (Controller_Roll_Mere_Action_Button* button = ui->actionButtonController.Get())
+        button->RefreshRollCounter(true);
     }
     if (!self) return;
   }
@@ -807,7 +858,8 @@ void Controller_Roll_Mere_Wheel_Page::SetFaces(int32_t wheelIndex) {
   opponentFaces = theirs;
   std::vector<Face_Yacht_Die> both = playerFaces;
   both.insert(both.end(), opponentFaces.begin(), opponentFaces.end());
-  ForEachLayout([&](Elements_Roll_Mere_Wheel_Page* layout) { layout->SetFaces(playerFaces, both); });
+  ForEachLayout(
+      [&](Elements_Roll_Mere_Wheel_Page* layout) { layout->SetFaces(playerFaces, both); });
 }
 
 void Controller_Roll_Mere_Wheel_Page::OnSpinComplete() {
@@ -820,12 +872,15 @@ void Controller_Roll_Mere_Wheel_Page::OnSpinComplete() {
   auto ui = Manager_Roll_Mere_UI::gameInstance();
   auto spinOff = [&ui] {
     if (!ui) return;
-    if (Controller_Roll_Mere_Action_Button* button = ui->actionButtonController.Get()) button->SetSpinButtonInteractable(false);
+    if (Controller_Roll_Mere_Action_Button* button = ui->actionButtonController.Get())
+      button->SetSpinButtonInteractable(false);
   };
-  if (Statistics_Roll_Mere::instance().numPlusGamesEverDealt == 3 && count == 2 && !logic->hasUsedDiceOrScorecardButton) {
+  if (Statistics_Roll_Mere::instance().numPlusGamesEverDealt == 3 && count == 2 &&
+      !logic->hasUsedDiceOrScorecardButton) {
     ShowFTUEDicePreview();
     spinOff();
-    if (Elements_Roll_Mere_Wheel_Page* shown = currentlyDisplayedElement()) shown->AnimateInEarnedDiceValues(ftueLayout);
+    if (Elements_Roll_Mere_Wheel_Page* shown = currentlyDisplayedElement())
+      shown->AnimateInEarnedDiceValues(ftueLayout);
     return;
   }
   const int32_t index = PendingSpinIndex();
@@ -838,7 +893,8 @@ void Controller_Roll_Mere_Wheel_Page::OnSpinComplete() {
     layout->UpdateSegmentDimmers(true, index, single);
   });
   spinOff();
-  if (Elements_Roll_Mere_Wheel_Page* shown = currentlyDisplayedElement()) shown->AnimateInEarnedDiceValues(ftueLayout);
+  if (Elements_Roll_Mere_Wheel_Page* shown = currentlyDisplayedElement())
+    shown->AnimateInEarnedDiceValues(ftueLayout);
 }
 
 void Controller_Roll_Mere_Wheel_Page::ShowFTUEDicePreview() {
@@ -878,7 +934,8 @@ void Controller_Roll_Mere_Wheel_Page::OnCollectAndShareButtonClicked() {
     return;
   }
   if (DontKeepActivities()) {
-    if (auto ui = Manager_Roll_Mere_UI::gameInstance()) ui->ShowDisableDontKeepActivitiesPrompt(nullptr);
+    if (auto ui = Manager_Roll_Mere_UI::gameInstance())
+      ui->ShowDisableDontKeepActivitiesPrompt(nullptr);
     return;
   }
   SetRewardActionButtonsInteractable(false);
@@ -996,7 +1053,8 @@ void Controller_Roll_Mere_Wheel_Page::HandleLayoutChanged(KVX::KVXLayout current
     }
   }
   if (!self) return;
-  ForEachLayout([](Elements_Roll_Mere_Wheel_Page* layout) { layout->RefreshOpponentAvatarVisuals(); });
+  ForEachLayout(
+      [](Elements_Roll_Mere_Wheel_Page* layout) { layout->RefreshOpponentAvatarVisuals(); });
   if (!self) return;
   if (auto running = std::move(animateInWheelPage_)) {
     // Cancelled without completing its tweens: its end still asks for the unlock popup or the spin.
@@ -1009,12 +1067,14 @@ void Controller_Roll_Mere_Wheel_Page::HandleLayoutChanged(KVX::KVXLayout current
 
 void Controller_Roll_Mere_Wheel_Page::ViewWillBeDismissed() {
   if (auto ui = Manager_Roll_Mere_UI::gameInstance()) {
-    if (Controller_Roll_Mere_Action_Button* button = ui->actionButtonController.Get()) button->SetSpinButtonInteractable(false);
+    if (Controller_Roll_Mere_Action_Button* button = ui->actionButtonController.Get())
+      button->SetSpinButtonInteractable(false);
   }
 }
 
 void Controller_Roll_Mere_Wheel_Page::DismissPage() {
-  if (KVX::KVXUIManager* ui = KVX::KVXUIManager::instance().Get()) ui->DismissView(this, nullptr, nullptr, true, true, true);
+  if (KVX::KVXUIManager* ui = KVX::KVXUIManager::instance().Get())
+    ui->DismissView(this, nullptr, nullptr, true, true, true);
 }
 
 const KVX::KVXPresentationParams* Controller_Roll_Mere_Wheel_Page::GetPresentationParams() {

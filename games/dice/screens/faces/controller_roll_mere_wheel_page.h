@@ -69,7 +69,8 @@ class Elements_Roll_Mere_Wheel_Page
   void UpdateSegmentDimmers(bool showDimmer, int32_t index, bool isSinglePlayer);
   void SetSegmentDimmer(Segment_Roll_Mere_Wheel* segment, bool dimmed);
   // The left faces on the keep-one items, the right ones on the keep-both items.
-  void SetFaces(const std::vector<Face_Yacht_Die>& leftFaces, const std::vector<Face_Yacht_Die>& rightFaces);
+  void SetFaces(const std::vector<Face_Yacht_Die>& leftFaces,
+                const std::vector<Face_Yacht_Die>& rightFaces);
   // The pivot's angle in degrees as last set (also written into the pivot's rotation).
   float WheelAngle() const { return wheelAngle_; }
   void SetWheelAngle(float degrees);
@@ -169,7 +170,8 @@ class Elements_Roll_Mere_Wheel_Page
 };
 
 class Controller_Roll_Mere_Wheel_Page
-    : public eng::Cloneable<Controller_Roll_Mere_Wheel_Page, KVX::KVXMultiLayoutUI<Elements_Roll_Mere_Wheel_Page>>,
+    : public eng::Cloneable<Controller_Roll_Mere_Wheel_Page,
+                            KVX::KVXMultiLayoutUI<Elements_Roll_Mere_Wheel_Page>>,
       public KVX::KVXIPresentableUIView {
  public:
   static constexpr int32_t FTUE_SPIN_COUNT = 3;

@@ -10,7 +10,8 @@
 namespace Rollmere::faces_support {
 
 const Parameters_Roll_Mere_Animations& Parameters() {
-  if (auto ui = Manager_Roll_Mere_UI::gameInstance(); ui && ui->animationsParameters) return *ui->animationsParameters;
+  if (auto ui = Manager_Roll_Mere_UI::gameInstance(); ui && ui->animationsParameters)
+    return *ui->animationsParameters;
   static const Parameters_Roll_Mere_Animations defaults;
   return defaults;
 }
@@ -25,7 +26,9 @@ std::string Text(std::string_view keyName) {
   return KVX::Localization::LocStringExtentions::Get(key);
 }
 
-void PlaySound(HookPtr Hooks_Roll_Mere_Audio::*hook) { PlaySoundAfter(hook, 0.0f); }
+void PlaySound(HookPtr Hooks_Roll_Mere_Audio::*hook) {
+  PlaySoundAfter(hook, 0.0f);
+}
 
 void PlaySoundAfter(HookPtr Hooks_Roll_Mere_Audio::*hook, float delay) {
   Manager_Roll_Mere_Audio* audio = Manager_Roll_Mere_Audio::gameInstance();

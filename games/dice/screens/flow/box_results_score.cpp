@@ -39,7 +39,8 @@ void Box_Results_Score::SetScoreBoxState(Box_Results_ScoreState state) {
     ShowObject(currentRoundScoreText, true);
     if (eng::Label* round = currentRoundScoreText.Get()) {
       round->SetFontSizeMax(smallScoreMaxFontSize);
-      if (auto* rect = round->GetComponent<eng::LayoutRect>()) rect->SetAnchorMin(eng::Vector2(0.0f, 0.0f));
+      if (auto* rect = round->GetComponent<eng::LayoutRect>())
+        rect->SetAnchorMin(eng::Vector2(0.0f, 0.0f));
     }
     if (eng::Label* total = totalScoreText.Get()) total->SetFontSizeMax(largeScoreMaxFontSize);
   }
@@ -57,7 +58,9 @@ void Box_Results_Score::SetLeaguesPointsText(const std::string& text) {
   if (eng::Label* label = leaguesPointsLabel.Get()) label->SetText(text);
 }
 
-void Box_Results_Score::SetGleamVisible(bool visible) { ShowObject(gleamEffectImage, visible); }
+void Box_Results_Score::SetGleamVisible(bool visible) {
+  ShowObject(gleamEffectImage, visible);
+}
 
 float Box_Results_Score::PlayLeaguesPointsAnimation() {
   ShowObject(leaguesPointsContainer, true);
@@ -93,19 +96,21 @@ void Box_Results_Score::RemapReferences(const eng::ObjectRemap& remap) {
 
 eng::SpritePtr UsersAvatarSprite() {
   const Manager_Roll_Mere_Avatar* avatars = Manager_Roll_Mere_Avatar::instance().Get();
-  return avatars != nullptr ? ZVM::Leagues::View_ZVM_Leagues_Hub_Avatar::LoadAvatarSprite(avatars->GetUsersCurrAvatar())
+  return avatars != nullptr ? ZVM::Leagues::View_ZVM_Leagues_Hub_Avatar::LoadAvatarSprite(
+                                  avatars->GetUsersCurrAvatar())
                             : nullptr;
 }
 
 eng::SpritePtr OpponentAvatarSprite() {
-  return ZVM::Leagues::View_ZVM_Leagues_Hub_Avatar::LoadAvatarSprite(Manager_Roll_Mere_Avatar::GetOpponentAvatar());
+  return ZVM::Leagues::View_ZVM_Leagues_Hub_Avatar::LoadAvatarSprite(
+      Manager_Roll_Mere_Avatar::GetOpponentAvatar());
 }
 
 eng::SpritePtr BotAvatarSprite(int32_t uniqueBotId) {
   ZVM::Leagues::Manager_ZVM_Leagues* leagues = ZVM::Leagues::Manager_ZVM_Leagues::instance().Get();
-  return leagues != nullptr
-             ? ZVM::Leagues::View_ZVM_Leagues_Hub_Avatar::LoadAvatarSprite(leagues->GetAvatarForUniqueBotId(uniqueBotId))
-             : nullptr;
+  return leagues != nullptr ? ZVM::Leagues::View_ZVM_Leagues_Hub_Avatar::LoadAvatarSprite(
+                                  leagues->GetAvatarForUniqueBotId(uniqueBotId))
+                            : nullptr;
 }
 
 }  // namespace Rollmere

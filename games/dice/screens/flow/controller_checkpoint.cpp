@@ -23,7 +23,8 @@ namespace Rollmere {
 namespace {
 
 const Parameters_Roll_Mere_Animations& Parameters() {
-  if (auto ui = Manager_Roll_Mere_UI::gameInstance(); ui && ui->animationsParameters) return *ui->animationsParameters;
+  if (auto ui = Manager_Roll_Mere_UI::gameInstance(); ui && ui->animationsParameters)
+    return *ui->animationsParameters;
   static const Parameters_Roll_Mere_Animations defaults;
   return defaults;
 }
@@ -42,7 +43,9 @@ void Place(eng::LayoutRect* rect, const Elements_Checkpoint::Anchors& anchors) {
 // Both totals of the match now, when a game is in progress.
 bool CurrentTotals(int32_t& player, int32_t& opponent) {
   Logic_Roll_Mere_Game* logic = Logic_Roll_Mere_Game::instance().Get();
-  if (logic == nullptr || logic->humanGameModel() == nullptr || logic->opponentGameModel() == nullptr) return false;
+  if (logic == nullptr || logic->humanGameModel() == nullptr ||
+      logic->opponentGameModel() == nullptr)
+    return false;
   player = Scoring_Roll_Mere::GetTotalScore(logic->humanGameModel());
   opponent = Scoring_Roll_Mere::GetTotalScore(logic->opponentGameModel());
   return true;
@@ -73,7 +76,8 @@ void Elements_Checkpoint::SetContinueButtonAction(std::function<void()> action) 
 
 void Elements_Checkpoint::SetScoreBoxPositionForScores(int32_t playerScore, int32_t opponentScore,
                                                        bool isEndOfAnimation) {
-  const bool playerLeads = isEndOfAnimation ? playerScore >= opponentScore : playerScore > opponentScore;
+  const bool playerLeads =
+      isEndOfAnimation ? playerScore >= opponentScore : playerScore > opponentScore;
   Place(RectOf(playerScoreBox), playerLeads ? upperScoreAnchors : lowerScoreAnchors);
   Place(RectOf(opponentScoreBox), playerLeads ? lowerScoreAnchors : upperScoreAnchors);
 }
@@ -83,11 +87,12 @@ std::shared_ptr<KVX::KVXTweenerBase> Elements_Checkpoint::AnimateScoreChangeAtCh
   Box_Results_Score* player = playerScoreBox.Get();
   Box_Results_Score* opponent = opponentScoreBox.Get();
   std::shared_ptr<KVX::KVXTweenerBase> none = std::make_shared<KVX::Animations::KVXGenericTweener>(
-      KVX::Animations::KVXGenericTweener::PerformTweenFunction([](float, bool) {}), p.checkpointScoreSwapDuration, 0.0f,
-      KVX::KVXITweener::TweenEasing::Linear, nullptr, KVX::KVXITweener::PlayStyle::Once, nullptr,
-      KVX::KVXTweenerBase::NO_RUNTIME_LIMIT);
+      KVX::Animations::KVXGenericTweener::PerformTweenFunction([](float, bool) {}),
+      p.checkpointScoreSwapDuration, 0.0f, KVX::KVXITweener::TweenEasing::Linear, nullptr,
+      KVX::KVXITweener::PlayStyle::Once, nullptr, KVX::KVXTweenerBase::NO_RUNTIME_LIMIT);
   if (player == nullptr || opponent == nullptr) return none;
-  const bool playerHigher = player->GetTransform()->Position().y > opponent->GetTransform()->Position().y;
+  const bool playerHigher =
+      player->GetTransform()->Position().y > opponent->GetTransform()->Position().y;
   const eng::ObjPtr<Box_Results_Score> higher(playerHigher ? player : opponent);
   const eng::ObjPtr<Box_Results_Score> lower(playerHigher ? opponent : player);
   lower->GetTransform()->SetAsLastSibling();
@@ -95,23 +100,24 @@ std::shared_ptr<KVX::KVXTweenerBase> Elements_Checkpoint::AnimateScoreChangeAtCh
   const Anchors below = lowerScoreAnchors;
   const eng::AnimationCurve scale = p.checkpointScoreSwapScaleCurve;
   return std::make_shared<KVX::Animations::KVXGenericTweener>(
-      KVX::Animations::KVXGenericTweener::PerformTweenFunction([higher, lower, upper, below, scale](float t, bool) {
-        t = eng::Mathf::Clamp01(t);
-        auto lerp = [t](const eng::Vector2& a, const eng::Vector2& b) {
-          return eng::Vector2(a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t);
-        };
-        const float s = scale.Evaluate(t);
-        if (eng::LayoutRect* rect = RectOf(lower)) {
-          rect->SetAnchorMin(lerp(below.anchorMin, upper.anchorMin));
-          rect->SetAnchorMax(lerp(below.anchorMax, upper.anchorMax));
-          lower->GetTransform()->SetLocalScale(eng::Vector3(s, s, s));
-        }
-        if (eng::LayoutRect* rect = RectOf(higher)) {
-          rect->SetAnchorMin(lerp(upper.anchorMin, below.anchorMin));
-          rect->SetAnchorMax(lerp(upper.anchorMax, below.anchorMax));
-          higher->GetTransform()->SetLocalScale(eng::Vector3(s, s, s));
-        }
-      }),
+      KVX::Animations::KVXGenericTweener::PerformTweenFunction(
+          [higher, lower, upper, below, scale](float t, bool) {
+            t = eng::Mathf::Clamp01(t);
+            auto lerp = [t](const eng::Vector2& a, const eng::Vector2& b) {
+              return eng::Vector2(a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t);
+            };
+            const float s = scale.Evaluate(t);
+            if (eng::LayoutRect* rect = RectOf(lower)) {
+              rect->SetAnchorMin(lerp(below.anchorMin, upper.anchorMin));
+              rect->SetAnchorMax(lerp(below.anchorMax, upper.anchorMax));
+              lower->GetTransform()->SetLocalScale(eng::Vector3(s, s, s));
+            }
+            if (eng::LayoutRect* rect = RectOf(higher)) {
+              rect->SetAnchorMin(lerp(upper.anchorMin, below.anchorMin));
+              rect->SetAnchorMax(lerp(upper.anchorMax, below.anchorMax));
+              higher->GetTransform()->SetLocalScale(eng::Vector3(s, s, s));
+            }
+          }),
       p.checkpointScoreSwapDuration, 0.0f, KVX::KVXITweener::TweenEasing::IOSEaseInOut, nullptr,
       KVX::KVXITweener::PlayStyle::Once, nullptr, KVX::KVXTweenerBase::NO_RUNTIME_LIMIT);
 }
@@ -129,7 +135,8 @@ void Elements_Checkpoint::RemapReferences(const eng::ObjectRemap& remap) {
 
 // ---- Controller_Checkpoint ----------------------------------------------------------------------
 
-void Controller_Checkpoint::Init(const KVX::KVXLayout& currentLayout, const KVX::KVXLayout& supportedLayouts) {
+void Controller_Checkpoint::Init(const KVX::KVXLayout& currentLayout,
+                                 const KVX::KVXLayout& supportedLayouts) {
   const eng::ObjPtr<Controller_Checkpoint> self(this);
   KVXMultiLayoutUI<Elements_Checkpoint>::Init(currentLayout, supportedLayouts);
   if (!self) return;
@@ -156,22 +163,26 @@ void Controller_Checkpoint::RefreshVisuals() {
 
 void Controller_Checkpoint::Dismiss() {
   StopTimers();
-  if (KVX::KVXUIManager* ui = KVX::KVXUIManager::instance().Get()) ui->DismissView(this, nullptr, nullptr, false, true, true);
+  if (KVX::KVXUIManager* ui = KVX::KVXUIManager::instance().Get())
+    ui->DismissView(this, nullptr, nullptr, false, true, true);
 }
 
 void Controller_Checkpoint::DismissAfterTime(float seconds) {
   if (dismissTimer_) dismissTimer_->Remove(false, false);
   const auto alive = life_.Watch();
-  dismissTimer_ = std::make_shared<KVX::Animations::KVXGenericTweener>(std::max(seconds, 0.0f), [this, alive] {
-    if (alive.expired()) return;
-    dismissTimer_ = nullptr;
-    Dismiss();
-  });
+  dismissTimer_ =
+      std::make_shared<KVX::Animations::KVXGenericTweener>(std::max(seconds, 0.0f), [this, alive] {
+        if (alive.expired()) return;
+        dismissTimer_ = nullptr;
+        Dismiss();
+      });
   dismissTimer_->Start();
 }
 
-bool Controller_Checkpoint::HasLeadChangedSinceLastCheckpoint(int32_t pastPlayer, int32_t pastOpponent,
-                                                             int32_t currentPlayer, int32_t currentOpponent) {
+bool Controller_Checkpoint::HasLeadChangedSinceLastCheckpoint(int32_t pastPlayer,
+                                                              int32_t pastOpponent,
+                                                              int32_t currentPlayer,
+                                                              int32_t currentOpponent) {
   const int32_t past = pastPlayer - pastOpponent;
   const int32_t now = currentPlayer - currentOpponent;
   if (past == 0 && now == 0) return false;
@@ -184,8 +195,8 @@ void Controller_Checkpoint::ViewWillBeShown() {
   Logic_Roll_Mere_Game* logic = Logic_Roll_Mere_Game::instance().Get();
   if (logic == nullptr) return;
   if (Elements_Checkpoint* shown = currentlyDisplayedElement()) {
-    shown->SetScoreBoxPositionForScores(logic->GetPlayerLastCheckpointScore(), logic->GetOpponentLastCheckpointScore(),
-                                        false);
+    shown->SetScoreBoxPositionForScores(logic->GetPlayerLastCheckpointScore(),
+                                        logic->GetOpponentLastCheckpointScore(), false);
   }
 }
 
@@ -194,15 +205,18 @@ void Controller_Checkpoint::ViewWasShown() {
   int32_t player = 0;
   int32_t opponent = 0;
   if (logic == nullptr || !CurrentTotals(player, opponent)) {
-    DismissAfterTime(Parameters().checkpointDismissPopupDelay + Parameters().checkpointScoreSwapDuration);
+    DismissAfterTime(Parameters().checkpointDismissPopupDelay +
+                     Parameters().checkpointScoreSwapDuration);
     return;
   }
   const int32_t pastPlayer = logic->GetPlayerLastCheckpointScore();
   const int32_t pastOpponent = logic->GetOpponentLastCheckpointScore();
   logic->SetLastCheckpointScores(player, opponent);
   Elements_Checkpoint* shown = currentlyDisplayedElement();
-  if (shown == nullptr || !HasLeadChangedSinceLastCheckpoint(pastPlayer, pastOpponent, player, opponent)) {
-    DismissAfterTime(Parameters().checkpointDismissPopupDelay + Parameters().checkpointScoreSwapDuration);
+  if (shown == nullptr ||
+      !HasLeadChangedSinceLastCheckpoint(pastPlayer, pastOpponent, player, opponent)) {
+    DismissAfterTime(Parameters().checkpointDismissPopupDelay +
+                     Parameters().checkpointScoreSwapDuration);
     return;
   }
   const auto alive = life_.Watch();
@@ -210,7 +224,9 @@ void Controller_Checkpoint::ViewWasShown() {
   swap_->AddOnTweenCompleted([this, alive, player, opponent] {
     if (alive.expired()) return;
     swap_ = nullptr;
-    ForEachLayout([&](Elements_Checkpoint* layout) { layout->SetScoreBoxPositionForScores(player, opponent, true); });
+    ForEachLayout([&](Elements_Checkpoint* layout) {
+      layout->SetScoreBoxPositionForScores(player, opponent, true);
+    });
     DismissAfterTime(Parameters().checkpointDismissPopupDelay);
   });
   swap_->Start();

@@ -35,7 +35,8 @@ namespace Rollmere {
 
 class Box_Results_Score;
 
-class Elements_Checkpoint : public eng::Cloneable<Elements_Checkpoint, KVX::KVXMultiLayoutElementBase> {
+class Elements_Checkpoint
+    : public eng::Cloneable<Elements_Checkpoint, KVX::KVXMultiLayoutElementBase> {
  public:
   struct Anchors {
     eng::Vector2 anchorMin;
@@ -48,7 +49,8 @@ class Elements_Checkpoint : public eng::Cloneable<Elements_Checkpoint, KVX::KVXM
   void SetContinueButtonAction(std::function<void()> action);
   // The leader's box on the upper anchors: at the end of the swap a tie counts for the
   // player, before it for the opponent.
-  void SetScoreBoxPositionForScores(int32_t playerScore, int32_t opponentScore, bool isEndOfAnimation);
+  void SetScoreBoxPositionForScores(int32_t playerScore, int32_t opponentScore,
+                                    bool isEndOfAnimation);
   // The boxes exchange their anchors, the lower one drawn on top (not started).
   std::shared_ptr<KVX::KVXTweenerBase> AnimateScoreChangeAtCheckpoint();
 
@@ -66,9 +68,10 @@ class Elements_Checkpoint : public eng::Cloneable<Elements_Checkpoint, KVX::KVXM
   void RemapReferences(const eng::ObjectRemap& remap) override;
 };
 
-class Controller_Checkpoint : public eng::Cloneable<Controller_Checkpoint, KVX::KVXMultiLayoutUI<Elements_Checkpoint>>,
-                              public KVX::KVXIPresentableUIView,
-                              public KVX::KVXIDimmableView {
+class Controller_Checkpoint
+    : public eng::Cloneable<Controller_Checkpoint, KVX::KVXMultiLayoutUI<Elements_Checkpoint>>,
+      public KVX::KVXIPresentableUIView,
+      public KVX::KVXIDimmableView {
  public:
   // The layouts, each one's Continue dismissing the popup, and the visuals.
   void Init(const KVX::KVXLayout& currentLayout, const KVX::KVXLayout& supportedLayouts) override;
@@ -79,8 +82,8 @@ class Controller_Checkpoint : public eng::Cloneable<Controller_Checkpoint, KVX::
   // With P = past player - past opponent and C the same now: no change when both are 0; with
   // the player leading or level now, a change when it did not lead before; with the opponent
   // leading now, a change when the player led before.
-  static bool HasLeadChangedSinceLastCheckpoint(int32_t pastPlayer, int32_t pastOpponent, int32_t currentPlayer,
-                                                int32_t currentOpponent);
+  static bool HasLeadChangedSinceLastCheckpoint(int32_t pastPlayer, int32_t pastOpponent,
+                                                int32_t currentPlayer, int32_t currentOpponent);
 
   // A step of the match's checkpoint queue: it shows this popup (unless it shows already)
   // and ends when the popup has been dismissed, before the dismissal's follow-ups.
@@ -98,7 +101,9 @@ class Controller_Checkpoint : public eng::Cloneable<Controller_Checkpoint, KVX::
   bool onlyDimTablet() const override { return false; }
   bool clickingDimmerDismissesView() const override { return true; }
   void ViewDismissedByClickingDimmer() override { Dismiss(); }
-  bool ShouldDoSafeAreaDim() override { return KVXMultiLayoutUI<Elements_Checkpoint>::ShouldDoSafeAreaDim(); }
+  bool ShouldDoSafeAreaDim() override {
+    return KVXMultiLayoutUI<Elements_Checkpoint>::ShouldDoSafeAreaDim();
+  }
 
   eng::ObjPtr<KVX::KVXBackgroundDimmer> bgDim;
 

@@ -48,27 +48,32 @@ namespace {
 using Tween = std::shared_ptr<KVX::KVXTweenerBase>;
 
 const Parameters_Roll_Mere_Animations& ResultsParameters() {
-  if (auto ui = Manager_Roll_Mere_UI::gameInstance(); ui && ui->animationsParameters) return *ui->animationsParameters;
+  if (auto ui = Manager_Roll_Mere_UI::gameInstance(); ui && ui->animationsParameters)
+    return *ui->animationsParameters;
   static const Parameters_Roll_Mere_Animations defaults;
   return defaults;
 }
 
-Logic_Roll_Mere_Game* ResultsLogic() { return Logic_Roll_Mere_Game::instance().Get(); }
-ZVM::Leagues::Manager_ZVM_Leagues* ResultsLeagues() { return ZVM::Leagues::Manager_ZVM_Leagues::instance().Get(); }
+Logic_Roll_Mere_Game* ResultsLogic() {
+  return Logic_Roll_Mere_Game::instance().Get();
+}
+ZVM::Leagues::Manager_ZVM_Leagues* ResultsLeagues() {
+  return ZVM::Leagues::Manager_ZVM_Leagues::instance().Get();
+}
 
 std::string ResultsLoc(const char* key) {
   return KVX::Localization::LocStringExtentions::Get(KVX::Localization::LocKeyFromName(key));
 }
 
 Tween ResultsStep(std::function<void(float)> perform, float duration, float delay,
-           KVX::KVXITweener::TweenEasing easing = KVX::KVXITweener::TweenEasing::Linear) {
+                  KVX::KVXITweener::TweenEasing easing = KVX::KVXITweener::TweenEasing::Linear) {
   return std::make_shared<KVX::Animations::KVXGenericTweener>(
       KVX::Animations::KVXGenericTweener::PerformTweenFunction(
           [perform = std::move(perform)](float t, bool) {
             if (perform) perform(t);
           }),
-      std::max(duration, 0.0f), std::max(delay, 0.0f), easing, nullptr, KVX::KVXITweener::PlayStyle::Once, nullptr,
-      KVX::KVXTweenerBase::NO_RUNTIME_LIMIT);
+      std::max(duration, 0.0f), std::max(delay, 0.0f), easing, nullptr,
+      KVX::KVXITweener::PlayStyle::Once, nullptr, KVX::KVXTweenerBase::NO_RUNTIME_LIMIT);
 }
 
 void ResultsShow(const eng::ObjPtr<eng::SceneObject>& object, bool active) {
@@ -81,7 +86,8 @@ void ResultsShowPart(const eng::ObjPtr<C>& part, bool active) {
 }
 
 void PlayScoreBubble(void (Manager_Roll_Mere_Audio::*play)(int32_t), int side) {
-  if (Manager_Roll_Mere_Audio* audio = Manager_Roll_Mere_Audio::gameInstance()) (audio->*play)(side);
+  if (Manager_Roll_Mere_Audio* audio = Manager_Roll_Mere_Audio::gameInstance())
+    (audio->*play)(side);
 }
 
 void ResultsPlayHook(std::shared_ptr<KVX::Audio::KVXAudioHook> Hooks_Roll_Mere_Audio::*hook) {
@@ -100,7 +106,9 @@ struct FinalScore final : ZVM::Leagues::ZVMILeaguesPlayer {
   bool human;
 };
 
-int32_t FinalTotal(Model_Roll_Mere_Game* model) { return model != nullptr ? Scoring_Roll_Mere::GetTotalScore(model) : 0; }
+int32_t FinalTotal(Model_Roll_Mere_Game* model) {
+  return model != nullptr ? Scoring_Roll_Mere::GetTotalScore(model) : 0;
+}
 
 }  // namespace
 
@@ -151,21 +159,27 @@ void Elements_Game_Results::Init() {
   const bool tie = logic != nullptr && logic->IsTieGame();
   if (auto* header = headerView.Get()) {
     header->Populate(nullptr);
-    header->SetHeaderLabel(ResultsLoc(tie ? "ROLLMERE_GAME_END_TIE" : playerWon ? "ZVM_YOU_WON" : "ROLLMERE_RESULTS_HEADER_LOSS"));
+    header->SetHeaderLabel(ResultsLoc(tie         ? "ROLLMERE_GAME_END_TIE"
+                                      : playerWon ? "ZVM_YOU_WON"
+                                                  : "ROLLMERE_RESULTS_HEADER_LOSS"));
   }
   playerAvatarSprite = UsersAvatarSprite();
-  opponentAvatarSprite = logic != nullptr ? BotAvatarSprite(logic->mostRecentLeaguesOpponentPlayedIndex) : nullptr;
+  opponentAvatarSprite =
+      logic != nullptr ? BotAvatarSprite(logic->mostRecentLeaguesOpponentPlayedIndex) : nullptr;
   if (auto* view = headerDummyPlayerAvatar.Get()) view->SetAvatarSprite(playerAvatarSprite);
   if (auto* view = headerDummyOpponentAvatar.Get()) view->SetAvatarSprite(opponentAvatarSprite);
   playerScoreString = std::to_string(logic != nullptr ? FinalTotal(logic->humanGameModel()) : 0);
-  opponentScoreString = std::to_string(logic != nullptr ? FinalTotal(logic->opponentGameModel()) : 0);
+  opponentScoreString =
+      std::to_string(logic != nullptr ? FinalTotal(logic->opponentGameModel()) : 0);
   SetupContent();
   ResultsShow(playerScoreDummy, false);
   ResultsShow(opponentScoreDummy, false);
   ResultsShow(headerDummyRoot, false);
   if (!blocking_) {
-    if (KVX::KVXAppManager* app = KVX::KVXAppManager::instance().Get(); app && app->frameRateLimiter()) {
-      app->frameRateLimiter()->AddFrameRateLimiterBlocker(rt::Bind(this, &Elements_Game_Results::ShouldBlockFrameRateLimiter));
+    if (KVX::KVXAppManager* app = KVX::KVXAppManager::instance().Get();
+        app && app->frameRateLimiter()) {
+      app->frameRateLimiter()->AddFrameRateLimiterBlocker(
+          rt::Bind(this, &Elements_Game_Results::ShouldBlockFrameRateLimiter));
       blocking_ = true;
     }
   }
@@ -174,14 +188,17 @@ void Elements_Game_Results::Init() {
 void Elements_Game_Results::RemoveFrameRateBlocker() {
   if (!blocking_) return;
   blocking_ = false;
-  if (KVX::KVXAppManager* app = KVX::KVXAppManager::instance().Get(); app && app->frameRateLimiter()) {
-    app->frameRateLimiter()->RemoveFrameRateLimiterBlocker(rt::Bind(this, &Elements_Game_Results::ShouldBlockFrameRateLimiter));
+  if (KVX::KVXAppManager* app = KVX::KVXAppManager::instance().Get();
+      app && app->frameRateLimiter()) {
+    app->frameRateLimiter()->RemoveFrameRateLimiterBlocker(
+        rt::Bind(this, &Elements_Game_Results::ShouldBlockFrameRateLimiter));
   }
 }
 
 std::string Elements_Game_Results::GetLeaguesPointsText(bool isFirstPlace) {
   ZVM::Leagues::Manager_ZVM_Leagues* leagues = ResultsLeagues();
-  const int32_t points = leagues != nullptr ? leagues->GetPointsForGameResultPlacement(isFirstPlace ? 0 : 1) : 0;
+  const int32_t points =
+      leagues != nullptr ? leagues->GetPointsForGameResultPlacement(isFirstPlace ? 0 : 1) : 0;
   return points >= 1 ? "+" + std::to_string(points) : std::to_string(points);
 }
 
@@ -191,7 +208,8 @@ void Elements_Game_Results::SetupContent() {
     if (!playerWon) trophy->SetMaterial(trophyDefaultFastMaterial);
   }
   ResultsShow(godRayGroup, playerWon);
-  for (auto [box, sprite] : {std::pair{&playerScoreBox, &playerAvatarSprite}, std::pair{&opponentScoreBox, &opponentAvatarSprite}}) {
+  for (auto [box, sprite] : {std::pair{&playerScoreBox, &playerAvatarSprite},
+                             std::pair{&opponentScoreBox, &opponentAvatarSprite}}) {
     if (Box_Results_Score* shown = box->Get()) {
       shown->SetScoreBoxState(Box_Results_ScoreState::GameResults);
       if (eng::Image* avatar = shown->avatar.Get()) avatar->SetSprite(*sprite);
@@ -217,18 +235,24 @@ void Elements_Game_Results::SetupContent() {
   if (leagues == nullptr || !leagues->IsCurrentDealLeaguesGame()) return;
   const auto* human = leagues->humanPlayerParticipantData();
   const ZVM::Leagues::Definition_ZVM_Leagues_Tier* tier =
-      human != nullptr && human->isPromoting ? leagues->GetPreviousLeagueTier() : leagues->GetCurrentLeagueTier(false);
+      human != nullptr && human->isPromoting ? leagues->GetPreviousLeagueTier()
+                                             : leagues->GetCurrentLeagueTier(false);
   for (const auto* box : {&playerScoreBox, &opponentScoreBox}) {
     Box_Results_Score* shown = box->Get();
-    if (shown != nullptr && tier != nullptr && shown->leaguesPointsBadge) shown->leaguesPointsBadge->SetSprite(tier->pointsBadgeSprite);
+    if (shown != nullptr && tier != nullptr && shown->leaguesPointsBadge)
+      shown->leaguesPointsBadge->SetSprite(tier->pointsBadgeSprite);
   }
-  if (Box_Results_Score* box = playerScoreBox.Get()) box->SetLeaguesPointsText(GetLeaguesPointsText(playerWon));
-  if (Box_Results_Score* box = opponentScoreBox.Get()) box->SetLeaguesPointsText(GetLeaguesPointsText(!playerWon));
+  if (Box_Results_Score* box = playerScoreBox.Get())
+    box->SetLeaguesPointsText(GetLeaguesPointsText(playerWon));
+  if (Box_Results_Score* box = opponentScoreBox.Get())
+    box->SetLeaguesPointsText(GetLeaguesPointsText(!playerWon));
 }
 
-Tween Elements_Game_Results::ScoreCopySequence(float delay, int side, eng::Label* endText, Action onHit) {
+Tween Elements_Game_Results::ScoreCopySequence(float delay, int side, eng::Label* endText,
+                                               Action onHit) {
   const Parameters_Roll_Mere_Animations& p = ResultsParameters();
-  const eng::ObjPtr<eng::SceneObject> copy(side == 0 ? playerScoreDummy.Get() : opponentScoreDummy.Get());
+  const eng::ObjPtr<eng::SceneObject> copy(side == 0 ? playerScoreDummy.Get()
+                                                     : opponentScoreDummy.Get());
   const eng::ObjPtr<eng::Label> target(endText);
   auto sequence = KVX::KVXTweenSequencer::Create();
   const eng::AnimationCurve pulseCurve = p.scoringDummyPulseScaleCurve;
@@ -245,7 +269,8 @@ Tween Elements_Game_Results::ScoreCopySequence(float delay, int side, eng::Label
     if (eng::SceneObject* shown = copy.Get()) shown->SetActive(true);
   });
   pulse->AddOnTweenCompleted([copy] {
-    if (eng::SceneObject* shown = copy.Get()) shown->GetTransform()->SetLocalScale(eng::Vector3(1.0f, 1.0f, 1.0f));
+    if (eng::SceneObject* shown = copy.Get())
+      shown->GetTransform()->SetLocalScale(eng::Vector3(1.0f, 1.0f, 1.0f));
   });
   sequence->AddTweener(pulse);
   auto start = std::make_shared<eng::Vector3>();
@@ -257,10 +282,11 @@ Tween Elements_Game_Results::ScoreCopySequence(float delay, int side, eng::Label
         if (shown == nullptr || end == nullptr) return;
         const float f = eng::Mathf::Clamp01(moveCurve.Evaluate(t));
         const eng::Vector3 to = end->GetTransform()->Position();
-        shown->GetTransform()->SetPosition(
-            eng::Vector3(start->x + (to.x - start->x) * f, start->y + (to.y - start->y) * f, start->z));
+        shown->GetTransform()->SetPosition(eng::Vector3(
+            start->x + (to.x - start->x) * f, start->y + (to.y - start->y) * f, start->z));
       },
-      p.scoringDummyMoveDuration, delay + p.scoringDummyPulseDuration + p.scoringDummyAnticipationDuration);
+      p.scoringDummyMoveDuration,
+      delay + p.scoringDummyPulseDuration + p.scoringDummyAnticipationDuration);
   move->AddOnTweenBegan([copy, start, side] {
     if (eng::SceneObject* shown = copy.Get()) *start = shown->GetTransform()->Position();
     PlayScoreBubble(&Manager_Roll_Mere_Audio::PlayScoreBubbleMoveSound, side);
@@ -277,7 +303,8 @@ Tween Elements_Game_Results::ScoreCopySequence(float delay, int side, eng::Label
         }
       },
       p.scoringDummyFadeDuration, sequence->CalculateTotalDuration());
-  fade->AddOnTweenBegan([side] { PlayScoreBubble(&Manager_Roll_Mere_Audio::PlayScoreBubbleDisappearSound, side); });
+  fade->AddOnTweenBegan(
+      [side] { PlayScoreBubble(&Manager_Roll_Mere_Audio::PlayScoreBubbleDisappearSound, side); });
   fade->AddOnTweenCompleted([copy] {
     if (eng::SceneObject* shown = copy.Get()) shown->SetActive(false);
   });
@@ -298,16 +325,20 @@ void Elements_Game_Results::PlayScoreAnimation() {
   ResultsShow(headerDummyRoot, true);
   if (eng::CanvasGroup* group = headerDummyCanvasGroup.Get()) group->SetAlpha(0.0f);
   if (panel != nullptr) panel->SetCenterPanelAlpha(0.0f);
-  for (auto [label, text] : {std::pair{&playerScoreDummyText, &playerScoreString}, std::pair{&opponentScoreDummyText, &opponentScoreString},
-                             std::pair{&headerDummyPlayerScore, &playerScoreString}, std::pair{&headerDummyOpponentScore, &opponentScoreString}}) {
+  for (auto [label, text] : {std::pair{&playerScoreDummyText, &playerScoreString},
+                             std::pair{&opponentScoreDummyText, &opponentScoreString},
+                             std::pair{&headerDummyPlayerScore, &playerScoreString},
+                             std::pair{&headerDummyOpponentScore, &opponentScoreString}}) {
     if (eng::Label* shown = label->Get()) shown->SetText(*text);
   }
   for (const auto* box : {&playerScoreBox, &opponentScoreBox}) {
     if (Box_Results_Score* shown = box->Get()) shown->SetTotalScoreText("0");
   }
   if (panel != nullptr) {
-    if (eng::SceneObject* copy = playerScoreDummy.Get()) copy->GetTransform()->SetPosition(panel->GetPlayerScorePosition());
-    if (eng::SceneObject* copy = opponentScoreDummy.Get()) copy->GetTransform()->SetPosition(panel->GetOpponentScorePosition());
+    if (eng::SceneObject* copy = playerScoreDummy.Get())
+      copy->GetTransform()->SetPosition(panel->GetPlayerScorePosition());
+    if (eng::SceneObject* copy = opponentScoreDummy.Get())
+      copy->GetTransform()->SetPosition(panel->GetOpponentScorePosition());
   }
   SetSinglePlayerVisuals(noOpponent);
   ResultsShow(playerScoreDummy, false);
@@ -342,10 +373,12 @@ void Elements_Game_Results::PlayScoreAnimation() {
   const float opponentDelay = d + p.scoringDummyOpponentDelay;
   eng::Label* playerTotal = playerScoreBox ? playerScoreBox->totalScoreText.Get() : nullptr;
   eng::Label* opponentTotal = opponentScoreBox ? opponentScoreBox->totalScoreText.Get() : nullptr;
-  Tween playerCopy = ScoreCopySequence(opponentDelay + p.scoringDummyPlayerDelay, 0, playerTotal, [this, alive] {
-    if (alive.expired()) return;
-    if (Box_Results_Score* box = playerScoreBox.Get()) box->SetTotalScoreText(playerScoreString);
-  });
+  Tween playerCopy =
+      ScoreCopySequence(opponentDelay + p.scoringDummyPlayerDelay, 0, playerTotal, [this, alive] {
+        if (alive.expired()) return;
+        if (Box_Results_Score* box = playerScoreBox.Get())
+          box->SetTotalScoreText(playerScoreString);
+      });
   const eng::ObjPtr<eng::Animator> turn = headerDummyTurnAnimator;
   playerCopy->AddOnTweenBegan([turn, noOpponent] {
     eng::Animator* animator = turn.Get();
@@ -357,7 +390,8 @@ void Elements_Game_Results::PlayScoreAnimation() {
   if (!noOpponent) {
     sequence->AddTweener(ScoreCopySequence(opponentDelay, 1, opponentTotal, [this, alive] {
       if (alive.expired()) return;
-      if (Box_Results_Score* box = opponentScoreBox.Get()) box->SetTotalScoreText(opponentScoreString);
+      if (Box_Results_Score* box = opponentScoreBox.Get())
+        box->SetTotalScoreText(opponentScoreString);
     }));
   }
   // 6. The end state.
@@ -373,7 +407,8 @@ void Elements_Game_Results::PlayScoreAnimation() {
   sequenceTweener = std::make_shared<KVX::KVXSequenceTweener>(sequence, 0.0f);
   sequenceTweener->Start();
   // 7. The placement's sound.
-  ResultsPlayHook(playerWon ? &Hooks_Roll_Mere_Audio::rollMereResultsWinningSound : &Hooks_Roll_Mere_Audio::rollMereResultsLosingSound);
+  ResultsPlayHook(playerWon ? &Hooks_Roll_Mere_Audio::rollMereResultsWinningSound
+                            : &Hooks_Roll_Mere_Audio::rollMereResultsLosingSound);
 }
 
 void Elements_Game_Results::OnScoreAnimationComplete() {
@@ -383,11 +418,12 @@ void Elements_Game_Results::OnScoreAnimationComplete() {
     return;
   }
   const auto alive = life_.Watch();
-  leaguesPointsTimer = std::make_shared<KVX::KVXCountdownTimer>(LEAGUES_POINTS_DELAY, [this, alive](KVX::KVXTimerBase*) {
-    if (alive.expired()) return;
-    leaguesPointsTimer = nullptr;
-    OnLeaguesPointsTimer();
-  });
+  leaguesPointsTimer = std::make_shared<KVX::KVXCountdownTimer>(LEAGUES_POINTS_DELAY,
+                                                                [this, alive](KVX::KVXTimerBase*) {
+                                                                  if (alive.expired()) return;
+                                                                  leaguesPointsTimer = nullptr;
+                                                                  OnLeaguesPointsTimer();
+                                                                });
   leaguesPointsTimer->Start();
 }
 
@@ -402,20 +438,23 @@ void Elements_Game_Results::OnLeaguesPointsTimer() {
   if (Box_Results_Score* box = playerScoreBox.Get()) length = box->PlayLeaguesPointsAnimation();
   if (Box_Results_Score* box = opponentScoreBox.Get()) box->PlayLeaguesPointsAnimation();
   ResultsPlayHook(&Hooks_Roll_Mere_Audio::rollMereProgressionSequenceBeginSound);
-  if (ZVM::Leagues::Manager_ZVM_Leagues* leagues = ResultsLeagues()) leagues->PlayAudio(ZVM::Leagues::LeaguesAudioType::ResultsScreenPointsSound);
+  if (ZVM::Leagues::Manager_ZVM_Leagues* leagues = ResultsLeagues())
+    leagues->PlayAudio(ZVM::Leagues::LeaguesAudioType::ResultsScreenPointsSound);
   if (alive.expired()) return;
-  animationsCompleteTimer = std::make_shared<KVX::KVXCountdownTimer>(length, [this, alive](KVX::KVXTimerBase*) {
-    if (alive.expired()) return;
-    animationsCompleteTimer = nullptr;
-    OnAllAnimationsComplete();
-  });
+  animationsCompleteTimer =
+      std::make_shared<KVX::KVXCountdownTimer>(length, [this, alive](KVX::KVXTimerBase*) {
+        if (alive.expired()) return;
+        animationsCompleteTimer = nullptr;
+        OnAllAnimationsComplete();
+      });
   animationsCompleteTimer->Start();
 }
 
 void Elements_Game_Results::OnAllAnimationsComplete() {
   const auto alive = life_.Watch();
   if (!alreadyPressedNextButton) {
-    if (auto* shell = ZVM::Shell::Manager_ZVM_Standard_UI::zvmInstance()) shell->ShowProgressionUI(true, nullptr);
+    if (auto* shell = ZVM::Shell::Manager_ZVM_Standard_UI::zvmInstance())
+      shell->ShowProgressionUI(true, nullptr);
     if (alive.expired()) return;
   }
   if (const Action action = onResultsAnimationCompleteAction) action();
@@ -451,13 +490,15 @@ void Elements_Game_Results::OnNextButtonPressed() {
   }
   if (leagues != nullptr && leagues->uiManager) {
     if (auto* badge = leagues->uiManager->leaguesPointsTallyBadge.Get()) {
-      badge->InitiateBadgeTransitionWithOriginImage(playerScoreBox ? playerScoreBox->leaguesPointsBadge.Get() : nullptr);
+      badge->InitiateBadgeTransitionWithOriginImage(
+          playerScoreBox ? playerScoreBox->leaguesPointsBadge.Get() : nullptr);
       badge->SetPointsTallyBadgePoints(delta);
     }
   }
   StopAllTimers();
   tallyTimer = std::make_shared<KVX::KVXCountdownTimer>(
-      ZVM::Leagues::Badge_ZVM_Leagues_Points_Tally::BADGE_INIT_ANIM_TIME, [this, alive](KVX::KVXTimerBase*) {
+      ZVM::Leagues::Badge_ZVM_Leagues_Points_Tally::BADGE_INIT_ANIM_TIME,
+      [this, alive](KVX::KVXTimerBase*) {
         if (alive.expired()) return;
         tallyTimer = nullptr;
         FinishEndGameFlow();
@@ -479,7 +520,8 @@ void Elements_Game_Results::FinishEndGameFlow() {
 
 void Elements_Game_Results::CloseGameResultsScreen() {
   Controller_Game_Results* controller = nullptr;
-  for (eng::SceneObject* at = GetSceneObject(); at != nullptr && controller == nullptr; at = at->Parent()) {
+  for (eng::SceneObject* at = GetSceneObject(); at != nullptr && controller == nullptr;
+       at = at->Parent()) {
     controller = at->GetComponent<Controller_Game_Results>();
   }
   if (controller != nullptr) controller->Dismiss();
@@ -579,25 +621,32 @@ void Elements_Game_Results::RemapReferences(const eng::ObjectRemap& remap) {
 
 void Controller_Game_Results::SetDisplayContext(bool isDisplayingInEndGameFlow) {
   displayedInEndGameFlow = isDisplayingInEndGameFlow;
-  ForEachLayout([&](Elements_Game_Results* layout) { layout->SetDisplayContext(isDisplayingInEndGameFlow); });
+  ForEachLayout(
+      [&](Elements_Game_Results* layout) { layout->SetDisplayContext(isDisplayingInEndGameFlow); });
 }
 
 void Controller_Game_Results::Dismiss() {
-  if (KVX::KVXUIManager* ui = KVX::KVXUIManager::instance().Get()) ui->DismissView(this, nullptr, nullptr, true, true, true);
+  if (KVX::KVXUIManager* ui = KVX::KVXUIManager::instance().Get())
+    ui->DismissView(this, nullptr, nullptr, true, true, true);
 }
 
-bool Controller_Game_Results::IsTraySupported(const KVX::KVXLayout& layout, float screenWidth, float screenHeight) {
+bool Controller_Game_Results::IsTraySupported(const KVX::KVXLayout& layout, float screenWidth,
+                                              float screenHeight) {
   if (layout.IsDeviceMatch(KVX::KVXLayout::LayoutDevices::Tablet)) return true;
-  if (!layout.IsOrientationMatch(KVX::KVXLayout::LayoutOrientations::Portrait) || screenWidth <= 0.0f) return false;
+  if (!layout.IsOrientationMatch(KVX::KVXLayout::LayoutOrientations::Portrait) ||
+      screenWidth <= 0.0f)
+    return false;
   return GAME_RESULTS_TRAY_SMALL_PHONE_CUTOFF <= screenHeight / screenWidth;
 }
 
-ZVM::CrossPromo::Tray_ZVM_Cross_Promo_Result_Screen* Controller_Game_Results::resultsScreenCrossPromoTray() const {
+ZVM::CrossPromo::Tray_ZVM_Cross_Promo_Result_Screen*
+Controller_Game_Results::resultsScreenCrossPromoTray() const {
   auto* shell = ZVM::Shell::Manager_ZVM_Standard_UI::zvmInstance();
   return shell != nullptr ? shell->resultsScreenCrossPromoTray.Get() : nullptr;
 }
 
-void Controller_Game_Results::Init(const KVX::KVXLayout& currentLayout, const KVX::KVXLayout& supportedLayouts) {
+void Controller_Game_Results::Init(const KVX::KVXLayout& currentLayout,
+                                   const KVX::KVXLayout& supportedLayouts) {
   const eng::ObjPtr<Controller_Game_Results> self(this);
   KVXMultiLayoutUI<Elements_Game_Results>::Init(currentLayout, supportedLayouts);
   if (!self) return;

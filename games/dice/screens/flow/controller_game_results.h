@@ -42,7 +42,7 @@ class KVXTweenerBase;
 namespace ZVM::Leagues {
 class View_ZVM_Leagues_Hub_Avatar;
 class View_ZVM_Leagues_Results_Header;
-}
+}  // namespace ZVM::Leagues
 
 namespace ZVM::CrossPromo {
 class Tray_ZVM_Cross_Promo_Result_Screen;
@@ -52,7 +52,8 @@ namespace Rollmere {
 
 class Box_Results_Score;
 
-class Elements_Game_Results : public eng::Cloneable<Elements_Game_Results, KVX::KVXMultiLayoutElementBase> {
+class Elements_Game_Results
+    : public eng::Cloneable<Elements_Game_Results, KVX::KVXMultiLayoutElementBase> {
  public:
   using Action = std::function<void()>;
   static constexpr float LEAGUES_POINTS_DELAY = 2.5f;
@@ -64,12 +65,16 @@ class Elements_Game_Results : public eng::Cloneable<Elements_Game_Results, KVX::
   // Next wired, the header, the winner, the totals and the boxes set; the copies hidden; a
   // frame-rate blocker while the results are up.
   void Init();
-  void SetDisplayContext(bool isDisplayingInEndGameFlow) { displayedInEndGameFlow = isDisplayingInEndGameFlow; }
+  void SetDisplayContext(bool isDisplayingInEndGameFlow) {
+    displayedInEndGameFlow = isDisplayingInEndGameFlow;
+  }
   void PlayScoreAnimation();
   void SkipAllAnimations();
   void ForceUpdateLeaguesPoints();
   void SetSinglePlayerVisuals(bool isSinglePlayerGame);
-  void SetResultsAnimationCompleteAction(Action action) { onResultsAnimationCompleteAction = std::move(action); }
+  void SetResultsAnimationCompleteAction(Action action) {
+    onResultsAnimationCompleteAction = std::move(action);
+  }
   void SetNextButtonInteractable(bool interactable);
   void CloseGameResultsScreen();
   void OnViewWillBeDismissed();
@@ -139,7 +144,7 @@ class Elements_Game_Results : public eng::Cloneable<Elements_Game_Results, KVX::
   void OnAllAnimationsComplete();
   void FinishEndGameFlow();
   std::shared_ptr<KVX::KVXTweenerBase> ScoreCopySequence(float delay, int side, eng::Label* endText,
-                                                          Action onHit);
+                                                         Action onHit);
   void RemoveFrameRateBlocker();
 
   bool blocking_ = false;
@@ -147,9 +152,10 @@ class Elements_Game_Results : public eng::Cloneable<Elements_Game_Results, KVX::
   rt::LifeToken life_;
 };
 
-class Controller_Game_Results : public eng::Cloneable<Controller_Game_Results, KVX::KVXMultiLayoutUI<Elements_Game_Results>>,
-                                public KVX::KVXIPresentableUIView,
-                                public KVX::KVXIDimmableView {
+class Controller_Game_Results
+    : public eng::Cloneable<Controller_Game_Results, KVX::KVXMultiLayoutUI<Elements_Game_Results>>,
+      public KVX::KVXIPresentableUIView,
+      public KVX::KVXIDimmableView {
  public:
   // A portrait phone shows the tray from this height-to-width ratio on.
   static constexpr float GAME_RESULTS_TRAY_SMALL_PHONE_CUTOFF = 1.732f;
@@ -173,7 +179,9 @@ class Controller_Game_Results : public eng::Cloneable<Controller_Game_Results, K
   bool onlyDimTablet() const override { return false; }
   bool clickingDimmerDismissesView() const override { return false; }
   void ViewDismissedByClickingDimmer() override {}
-  bool ShouldDoSafeAreaDim() override { return KVXMultiLayoutUI<Elements_Game_Results>::ShouldDoSafeAreaDim(); }
+  bool ShouldDoSafeAreaDim() override {
+    return KVXMultiLayoutUI<Elements_Game_Results>::ShouldDoSafeAreaDim();
+  }
   void DoUpdate(KVX::KVXTimeVals timeVals) override;
 
   eng::ObjPtr<KVX::KVXBackgroundDimmer> bgDim;

@@ -21,11 +21,13 @@ void Elements_Roll_Mere_FTUE_Help::ShowPreviousPage() {
 }
 
 void Elements_Roll_Mere_FTUE_Help::TryStartSlideshow() {
-  if (auto* slides = dynamic_cast<Page_Roll_Mere_Slideshow*>(GetDisplayedPage())) slides->TryStartSlideshow();
+  if (auto* slides = dynamic_cast<Page_Roll_Mere_Slideshow*>(GetDisplayedPage()))
+    slides->TryStartSlideshow();
 }
 
 void Elements_Roll_Mere_FTUE_Help::TryStopSlideshow() {
-  if (auto* slides = dynamic_cast<Page_Roll_Mere_Slideshow*>(GetDisplayedPage())) slides->TryStopSlideshow();
+  if (auto* slides = dynamic_cast<Page_Roll_Mere_Slideshow*>(GetDisplayedPage()))
+    slides->TryStopSlideshow();
 }
 
 void Controller_Roll_Mere_FTUE_Help::ViewWasShown() {

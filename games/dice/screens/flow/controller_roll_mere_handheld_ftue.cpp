@@ -51,19 +51,25 @@ const Parameters_Roll_Mere_Animations& Params() {
 }
 
 // The curve's value at the factor, the factor itself for a curve without keys.
-float Shape(const eng::AnimationCurve& curve, float t) { return curve.Keys().empty() ? t : curve.Evaluate(t); }
+float Shape(const eng::AnimationCurve& curve, float t) {
+  return curve.Keys().empty() ? t : curve.Evaluate(t);
+}
 
-std::shared_ptr<KVXGenericTweener> MakeTween(KVXGenericTweener::PerformTweenFunction update, float duration, float delay,
+std::shared_ptr<KVXGenericTweener> MakeTween(KVXGenericTweener::PerformTweenFunction update,
+                                             float duration, float delay,
                                              Style style = Style::Once) {
-  return std::make_shared<KVXGenericTweener>(std::move(update), duration, delay, KVX::KVXITweener::TweenEasing::Linear,
-                                             nullptr, style, nullptr, KVX::KVXTweenerBase::NO_RUNTIME_LIMIT);
+  return std::make_shared<KVXGenericTweener>(std::move(update), duration, delay,
+                                             KVX::KVXITweener::TweenEasing::Linear, nullptr, style,
+                                             nullptr, KVX::KVXTweenerBase::NO_RUNTIME_LIMIT);
 }
 
 void EndQuietly(const std::shared_ptr<KVX::KVXTweenerBase>& tween) {
   if (tween) tween->Remove(false, false);
 }
 
-Logic_Roll_Mere_Game* Logic() { return Logic_Roll_Mere_Game::instance().Get(); }
+Logic_Roll_Mere_Game* Logic() {
+  return Logic_Roll_Mere_Game::instance().Get();
+}
 
 int32_t SlotIndexOf(Slot_Roll_Mere_ScoreType type) {
   Logic_Roll_Mere_Game* logic = Logic();
@@ -84,7 +90,8 @@ Container_Roll_Mere_FTUE_Hand::Tween Container_Roll_Mere_FTUE_Hand::DoTransition
   SetAlpha(0.0f);
   auto fade = MakeTween(
       [self](float t, bool) {
-        if (Container_Roll_Mere_FTUE_Hand* hand = self.Get()) hand->SetAlpha(eng::Mathf::Clamp01(t));
+        if (Container_Roll_Mere_FTUE_Hand* hand = self.Get())
+          hand->SetAlpha(eng::Mathf::Clamp01(t));
       },
       p.pointingHandTransitionDuration, p.pointingHandDelay);
   fade->AddOnTweenBegan([self] {
@@ -100,7 +107,8 @@ Container_Roll_Mere_FTUE_Hand::Tween Container_Roll_Mere_FTUE_Hand::DoTransition
   const eng::ObjPtr<Container_Roll_Mere_FTUE_Hand> self(this);
   auto fade = MakeTween(
       [self](float t, bool) {
-        if (Container_Roll_Mere_FTUE_Hand* hand = self.Get()) hand->SetAlpha(std::min(hand->GetAlpha(), 1.0f - t));
+        if (Container_Roll_Mere_FTUE_Hand* hand = self.Get())
+          hand->SetAlpha(std::min(hand->GetAlpha(), 1.0f - t));
       },
       Params().pointingHandTransitionDuration, 0.0f);
   fade->AddOnTweenCompleted([self] {
@@ -158,19 +166,22 @@ void Container_Roll_Mere_FTUE_Hand::OnDestroy() {
 // ---- Elements_Roll_Mere_Handheld_FTUE ---------------------------------------------------------
 
 bool Elements_Roll_Mere_Handheld_FTUE::UsesLeftAnchors() const {
-  return hasAlternateLeftHandAnchors && Settings_Roll_Mere_User::instance().handednessPreference == KVX::KVXHandedness::Left &&
+  return hasAlternateLeftHandAnchors &&
+         Settings_Roll_Mere_User::instance().handednessPreference == KVX::KVXHandedness::Left &&
          queenOutTransformLeft && queenInTransformLeft;
 }
 
 void Elements_Roll_Mere_Handheld_FTUE::UpdateTooltipAnchor(bool useLeft) {
   if (!tooltip || !hasAlternateLeftHandAnchors) return;
   if (eng::Transform* container = tooltipContainer.Get()) {
-    container->SetLocalPosition(useLeft ? tooltipContainerTransformPositionLeft : tooltipContainerTransformPositionDefault);
+    container->SetLocalPosition(useLeft ? tooltipContainerTransformPositionLeft
+                                        : tooltipContainerTransformPositionDefault);
   }
 }
 
-void Elements_Roll_Mere_Handheld_FTUE::ShowFTUEQueen(bool active, const std::string& text, int32_t soundIndex,
-                                                     bool playSound, bool animate, float delay) {
+void Elements_Roll_Mere_Handheld_FTUE::ShowFTUEQueen(bool active, const std::string& text,
+                                                     int32_t soundIndex, bool playSound,
+                                                     bool animate, float delay) {
   lastTooltipText = text;
   queenActive = active;
   const bool useLeft = UsesLeftAnchors();
@@ -181,9 +192,11 @@ void Elements_Roll_Mere_Handheld_FTUE::ShowFTUEQueen(bool active, const std::str
     if (active) {
       if (animate && delay > 0.0f) {
         if (KVX::KVXTimerManager* timers = KVX::KVXTimerManager::instance().Get()) {
-          timers->StartCountdownTimer(delay, [self, text, playSound, soundIndex](KVX::KVXTimerBase*) {
-            if (Elements_Roll_Mere_Handheld_FTUE* view = self.Get()) view->PlayTooltipAnimationAndSound(text, playSound, soundIndex);
-          });
+          timers->StartCountdownTimer(
+              delay, [self, text, playSound, soundIndex](KVX::KVXTimerBase*) {
+                if (Elements_Roll_Mere_Handheld_FTUE* view = self.Get())
+                  view->PlayTooltipAnimationAndSound(text, playSound, soundIndex);
+              });
           return;
         }
       }
@@ -222,16 +235,19 @@ void Elements_Roll_Mere_Handheld_FTUE::ShowFTUEQueen(bool active, const std::str
           eng::Transform* moved = view->queenTransform.Get();
           moved->SetLocalPosition(eng::Vector3::Lerp(a->LocalPosition(), b->LocalPosition(), f));
           moved->SetLocalScale(eng::Vector3::Lerp(a->LocalScale(), b->LocalScale(), f));
-          moved->SetLocalRotation(eng::Quaternion::Slerp(a->LocalRotation(), b->LocalRotation(), eng::Mathf::Clamp01(f)));
+          moved->SetLocalRotation(eng::Quaternion::Slerp(a->LocalRotation(), b->LocalRotation(),
+                                                         eng::Mathf::Clamp01(f)));
         },
         p.queenTweenDuration, p.queenTweenDelay + delay);
     if (active) {
       tween->AddOnTweenBegan([self] {
         Elements_Roll_Mere_Handheld_FTUE* view = self.Get();
-        if (view != nullptr && view->queenTransform) view->queenTransform->GetSceneObject()->SetActive(true);
+        if (view != nullptr && view->queenTransform)
+          view->queenTransform->GetSceneObject()->SetActive(true);
       });
       tween->AddOnTweenCompleted([self, text, playSound, soundIndex, toHandle] {
-        if (Elements_Roll_Mere_Handheld_FTUE* view = self.Get()) view->EnterEnded(text, playSound, soundIndex, toHandle.Get());
+        if (Elements_Roll_Mere_Handheld_FTUE* view = self.Get())
+          view->EnterEnded(text, playSound, soundIndex, toHandle.Get());
       });
     } else {
       tween->AddOnTweenBegan([self] {
@@ -239,7 +255,8 @@ void Elements_Roll_Mere_Handheld_FTUE::ShowFTUEQueen(bool active, const std::str
       });
       tween->AddOnTweenCompleted([self] {
         Elements_Roll_Mere_Handheld_FTUE* view = self.Get();
-        if (view != nullptr && view->queenTransform) view->queenTransform->GetSceneObject()->SetActive(false);
+        if (view != nullptr && view->queenTransform)
+          view->queenTransform->GetSceneObject()->SetActive(false);
       });
     }
     queenTween = tween;
@@ -255,8 +272,8 @@ void Elements_Roll_Mere_Handheld_FTUE::ShowFTUEQueen(bool active, const std::str
   }
 }
 
-void Elements_Roll_Mere_Handheld_FTUE::EnterEnded(const std::string& text, bool playSound, int32_t soundIndex,
-                                                  eng::Transform* target) {
+void Elements_Roll_Mere_Handheld_FTUE::EnterEnded(const std::string& text, bool playSound,
+                                                  int32_t soundIndex, eng::Transform* target) {
   const eng::ObjPtr<Elements_Roll_Mere_Handheld_FTUE> self(this);
   PlayTooltipAnimationAndSound(text, playSound, soundIndex);
   if (!self || target == nullptr || !queenTransform) return;
@@ -265,7 +282,8 @@ void Elements_Roll_Mere_Handheld_FTUE::EnterEnded(const std::string& text, bool 
   queenTransform->SetLocalRotation(target->LocalRotation());
 }
 
-void Elements_Roll_Mere_Handheld_FTUE::PlayTooltipAnimationAndSound(const std::string& text, bool playSound,
+void Elements_Roll_Mere_Handheld_FTUE::PlayTooltipAnimationAndSound(const std::string& text,
+                                                                    bool playSound,
                                                                     int32_t soundIndex) {
   const bool showing = tooltip && tooltip->ActiveSelf();
   if (showing && tooltipText && tooltipText->Text() == text) return;
@@ -273,7 +291,8 @@ void Elements_Roll_Mere_Handheld_FTUE::PlayTooltipAnimationAndSound(const std::s
   if (text.empty()) return;
   if (playSound) {
     const eng::ObjPtr<Elements_Roll_Mere_Handheld_FTUE> self(this);
-    if (Manager_Roll_Mere_Audio* audio = Manager_Roll_Mere_Audio::gameInstance()) audio->PlayQueenTooltipSound(soundIndex);
+    if (Manager_Roll_Mere_Audio* audio = Manager_Roll_Mere_Audio::gameInstance())
+      audio->PlayQueenTooltipSound(soundIndex);
     if (!self) return;
   }
   if (eng::Label* label = tooltipText.Get()) label->SetText(text);
@@ -288,7 +307,8 @@ void Elements_Roll_Mere_Handheld_FTUE::SetQueenSprite(eng::SpritePtr sprite) {
   if (eng::Image* image = queenImage.Get()) image->SetSprite(std::move(sprite));
 }
 
-Container_Roll_Mere_FTUE_Hand* Elements_Roll_Mere_Handheld_FTUE::PointHandAtButton(eng::Button* button, bool downward) {
+Container_Roll_Mere_FTUE_Hand* Elements_Roll_Mere_Handheld_FTUE::PointHandAtButton(
+    eng::Button* button, bool downward) {
   Container_Roll_Mere_FTUE_Hand* templ = handTemplate.Get();
   if (templ == nullptr || button == nullptr) return nullptr;
   eng::SceneObject* parent = handsParent ? handsParent->GetSceneObject() : GetSceneObject();
@@ -361,7 +381,8 @@ void Elements_Roll_Mere_Handheld_FTUE::OnDestroy() {
 // ---- Controller_Roll_Mere_Handheld_FTUE -------------------------------------------------------
 
 Controller_Roll_Mere_Handheld_FTUE::Controller_Roll_Mere_Handheld_FTUE()
-    : shakingButtonsTracker(KVX::KVXTweenTracker::Create()), highlightedButtonsTracker(KVX::KVXTweenTracker::Create()) {}
+    : shakingButtonsTracker(KVX::KVXTweenTracker::Create()),
+      highlightedButtonsTracker(KVX::KVXTweenTracker::Create()) {}
 
 Controller_Roll_Mere_Handheld_FTUE::~Controller_Roll_Mere_Handheld_FTUE() = default;
 
@@ -378,7 +399,8 @@ void Controller_Roll_Mere_Handheld_FTUE::Init(const KVX::KVXLayout& currentLayou
   if (logic != nullptr && logic->handheldFTUESteps) {
     const auto& steps = logic->handheldFTUESteps->steps;
     const int32_t index = logic->handheldFTUEStepIndex;
-    if (index >= 0 && index < static_cast<int32_t>(steps.size())) currentStep_ = steps[static_cast<std::size_t>(index)];
+    if (index >= 0 && index < static_cast<int32_t>(steps.size()))
+      currentStep_ = steps[static_cast<std::size_t>(index)];
   }
   if (!subscribed_) {
     if (KVX::KVXInputManager* input = KVX::KVXInputManager::instance().Get()) {
@@ -393,7 +415,8 @@ void Controller_Roll_Mere_Handheld_FTUE::Init(const KVX::KVXLayout& currentLayou
     blockHome_ = block->GetSceneObject()->Parent();
     auto ui = Manager_Roll_Mere_UI::gameInstance();
     if (ui && ui->gameContainer().rectTransform) {
-      block->GetSceneObject()->SetParent(ui->gameContainer().rectTransform->GetSceneObject(), false);
+      block->GetSceneObject()->SetParent(ui->gameContainer().rectTransform->GetSceneObject(),
+                                         false);
       block->GetSceneObject()->SetAsLastSibling();
     }
   }
@@ -413,11 +436,13 @@ void Controller_Roll_Mere_Handheld_FTUE::GetAvailableButtonActions() {
   };
   if (Controller_Roll_Mere_Scorecard* card = ui->scoreCardController.Get()) {
     for (eng::Button* button : card->GetScoreCategoryButtons()) {
-      if (button != nullptr) availableButtonActions.emplace_back(eng::ObjPtr<eng::Button>(button), fire(button));
+      if (button != nullptr)
+        availableButtonActions.emplace_back(eng::ObjPtr<eng::Button>(button), fire(button));
     }
   }
   if (Controller_Roll_Mere_Game_Info_Panel* panel = ui->gameInfoPanelController.Get()) {
-    if (Elements_Roll_Mere_Game_Info_Panel* view = panel->currentlyDisplayedElement(); view != nullptr && view->settingsButton) {
+    if (Elements_Roll_Mere_Game_Info_Panel* view = panel->currentlyDisplayedElement();
+        view != nullptr && view->settingsButton) {
       availableButtonActions.emplace_back(view->settingsButton, fire(view->settingsButton.Get()));
     }
   }
@@ -433,9 +458,11 @@ void Controller_Roll_Mere_Handheld_FTUE::SetupCurrentStep(bool argAnimate, bool 
   const FTUEStep step = *currentStep_;
   std::string text;
   if (step.textString != EMPTY_TEXT_KEY && !step.textString.empty()) {
-    text = KVX::Localization::LocStringExtentions::Get(KVX::Localization::LocKeyFromName(step.textString));
+    text = KVX::Localization::LocStringExtentions::Get(
+        KVX::Localization::LocKeyFromName(step.textString));
   }
-  SetQueenExpression(step.queenExpression, text, step.tooltipSoundIndex, argPlaySound && step.playSound, argAnimate);
+  SetQueenExpression(step.queenExpression, text, step.tooltipSoundIndex,
+                     argPlaySound && step.playSound, argAnimate);
   if (!self) return;
   SetupDimmerImage();
 }
@@ -445,14 +472,23 @@ void Controller_Roll_Mere_Handheld_FTUE::SetupDimmerImage() {
   Controller_Roll_Mere_Scorecard* card = ui ? ui->scoreCardController.Get() : nullptr;
   if (card == nullptr || !currentStep_) return;
   switch (currentStep_->dimmerType) {
-    case Dimmers::None: card->DisableAllDimmers(); break;
-    case Dimmers::FullScorecard: card->SetFullDimmerActive(true); break;
-    case Dimmers::RightHalfScorecard: card->SetRightHalfDimmerActive(true); break;
-    case Dimmers::LeftHalfScorecard: card->SetLeftHalfDimmerActive(true); break;
+    case Dimmers::None:
+      card->DisableAllDimmers();
+      break;
+    case Dimmers::FullScorecard:
+      card->SetFullDimmerActive(true);
+      break;
+    case Dimmers::RightHalfScorecard:
+      card->SetRightHalfDimmerActive(true);
+      break;
+    case Dimmers::LeftHalfScorecard:
+      card->SetLeftHalfDimmerActive(true);
+      break;
   }
 }
 
-std::vector<Controller_Roll_Mere_Handheld_FTUE::Click_Button_To> Controller_Roll_Mere_Handheld_FTUE::GetStepButtons() {
+std::vector<Controller_Roll_Mere_Handheld_FTUE::Click_Button_To>
+Controller_Roll_Mere_Handheld_FTUE::GetStepButtons() {
   std::vector<Click_Button_To> entries;
   if (!currentStep_) return entries;
   auto ui = Manager_Roll_Mere_UI::gameInstance();
@@ -463,8 +499,10 @@ std::vector<Controller_Roll_Mere_Handheld_FTUE::Click_Button_To> Controller_Roll
     case HintType::ScoreSlot: {
       if (static_cast<int32_t>(step.slotTypeToClick) == 0) break;
       const int32_t index = SlotIndexOf(step.slotTypeToClick);
-      if (Controller_Roll_Mere_Scorecard* card = ui->scoreCardController.Get(); card != nullptr && index >= 0) {
-        buttons.push_back(step.hintScoreSlotIcon ? card->GetButtonOfScoreCategory(index) : card->GetButtonOfScoreSlot(index));
+      if (Controller_Roll_Mere_Scorecard* card = ui->scoreCardController.Get();
+          card != nullptr && index >= 0) {
+        buttons.push_back(step.hintScoreSlotIcon ? card->GetButtonOfScoreCategory(index)
+                                                 : card->GetButtonOfScoreSlot(index));
       }
       break;
     }
@@ -481,12 +519,17 @@ std::vector<Controller_Roll_Mere_Handheld_FTUE::Click_Button_To> Controller_Roll
     case HintType::FooterButton: {
       Controller_Roll_Mere_Action_Button* actions = ui->actionButtonController.Get();
       if (actions == nullptr) break;
-      if (step.footerClick_Button_To == Footer::Roll) buttons.push_back(actions->GetActiveRollButtonForGameState());
-      if (step.footerClick_Button_To == Footer::Score) buttons.push_back(actions->GetActiveScoreButtonForGameState());
+      if (step.footerClick_Button_To == Footer::Roll)
+        buttons.push_back(actions->GetActiveRollButtonForGameState());
+      if (step.footerClick_Button_To == Footer::Score)
+        buttons.push_back(actions->GetActiveScoreButtonForGameState());
       break;
     }
-    case HintType::DismissTooltip: buttons.push_back(raycastBlockButton.Get()); break;
-    case HintType::None: break;
+    case HintType::DismissTooltip:
+      buttons.push_back(raycastBlockButton.Get());
+      break;
+    case HintType::None:
+      break;
   }
   const bool downward = step.typeOfClick_Button_To == HintType::FooterButton;
   for (eng::Button* button : buttons) {
@@ -495,8 +538,8 @@ std::vector<Controller_Roll_Mere_Handheld_FTUE::Click_Button_To> Controller_Roll
   return entries;
 }
 
-Controller_Roll_Mere_Handheld_FTUE::Click_Button_To Controller_Roll_Mere_Handheld_FTUE::CreateNewClick_Button_To(
-    eng::Button* button, bool downward) {
+Controller_Roll_Mere_Handheld_FTUE::Click_Button_To
+Controller_Roll_Mere_Handheld_FTUE::CreateNewClick_Button_To(eng::Button* button, bool downward) {
   Click_Button_To entry;
   entry.button = button;
   if (Elements_Roll_Mere_Handheld_FTUE* view = currentlyDisplayedElement()) {
@@ -533,7 +576,8 @@ void Controller_Roll_Mere_Handheld_FTUE::OnStepButtonPressed(std::size_t index) 
   if (Container_Roll_Mere_FTUE_Hand* hand = entry.pointingHand.Get()) {
     hand->DoTransitionOut();
     if (!self) return;
-    if (Elements_Roll_Mere_Handheld_FTUE* view = currentlyDisplayedElement()) view->RemoveActiveHand(hand);
+    if (Elements_Roll_Mere_Handheld_FTUE* view = currentlyDisplayedElement())
+      view->RemoveActiveHand(hand);
   }
   button->OnClick().Invoke();
   if (!self) return;
@@ -544,12 +588,16 @@ void Controller_Roll_Mere_Handheld_FTUE::PopupClicked() {
   const eng::ObjPtr<Controller_Roll_Mere_Handheld_FTUE> self(this);
   const eng::Vector2 point = lastTouchPosition;
   auto contains = [&point](eng::Button* button) {
-    const eng::LayoutRect* rect = button != nullptr ? button->GetSceneObject()->GetComponent<eng::LayoutRect>() : nullptr;
-    return rect != nullptr && eng::RectUtility::RectangleContainsScreenPoint(*rect, point, eng::RectUtility::EventCameraFor(*rect));
+    const eng::LayoutRect* rect =
+        button != nullptr ? button->GetSceneObject()->GetComponent<eng::LayoutRect>() : nullptr;
+    return rect != nullptr && eng::RectUtility::RectangleContainsScreenPoint(
+                                  *rect, point, eng::RectUtility::EventCameraFor(*rect));
   };
   for (std::size_t i = 0; i < stepsOfButtonsInFTUE_.size(); ++i) {
     Click_Button_To& entry = stepsOfButtonsInFTUE_[i];
-    if (entry.hasBeenClicked || entry.button.Get() == raycastBlockButton.Get() || !contains(entry.button.Get())) continue;
+    if (entry.hasBeenClicked || entry.button.Get() == raycastBlockButton.Get() ||
+        !contains(entry.button.Get()))
+      continue;
     const std::vector<std::function<void()>> actions = entry.onClickAction;
     for (const auto& action : actions) {
       action();
@@ -560,7 +608,8 @@ void Controller_Roll_Mere_Handheld_FTUE::PopupClicked() {
   const auto available = availableButtonActions;
   for (const auto& [button, action] : available) {
     eng::Button* target = button.Get();
-    if (target == nullptr || !target->GetSceneObject()->ActiveInHierarchy() || !contains(target)) continue;
+    if (target == nullptr || !target->GetSceneObject()->ActiveInHierarchy() || !contains(target))
+      continue;
     action();
     if (!self) return;
     break;
@@ -572,8 +621,9 @@ void Controller_Roll_Mere_Handheld_FTUE::TouchStarted(eng::Vector2 point) {
   lastTouchPosition = point;
   eng::Button* block = raycastBlockButton.Get();
   const bool waitsForAnyTouch =
-      block != nullptr && std::any_of(stepsOfButtonsInFTUE_.begin(), stepsOfButtonsInFTUE_.end(),
-                                      [block](const Click_Button_To& entry) { return entry.button.Get() == block; });
+      block != nullptr &&
+      std::any_of(stepsOfButtonsInFTUE_.begin(), stepsOfButtonsInFTUE_.end(),
+                  [block](const Click_Button_To& entry) { return entry.button.Get() == block; });
   if (waitsForAnyTouch) TooltipButtonClickedInFTUE();
 }
 
@@ -636,8 +686,8 @@ void Controller_Roll_Mere_Handheld_FTUE::UpdateHintedButtons() {
   for (eng::Transform* slot : slots) SetScoreSlotShaking(slot);
 }
 
-void Controller_Roll_Mere_Handheld_FTUE::FetchButtonsToShakeAndHint(std::vector<eng::Transform*>& dice,
-                                                                    std::vector<eng::Transform*>& slots) {
+void Controller_Roll_Mere_Handheld_FTUE::FetchButtonsToShakeAndHint(
+    std::vector<eng::Transform*>& dice, std::vector<eng::Transform*>& slots) {
   if (!currentStep_) return;
   auto ui = Manager_Roll_Mere_UI::gameInstance();
   if (!ui) return;
@@ -657,8 +707,9 @@ void Controller_Roll_Mere_Handheld_FTUE::FetchButtonsToShakeAndHint(std::vector<
       Controller_Roll_Mere_Scorecard* card = ui->scoreCardController.Get();
       const int32_t index = SlotIndexOf(step.slotTypeToClick);
       if (card == nullptr || index < 0 || static_cast<int32_t>(step.slotTypeToClick) == 0) break;
-      eng::Transform* slot = step.hintScoreSlotIcon ? card->GetTransformOfScoreSlotCategoryButton(index, true)
-                                                    : card->GetTransformOfScoreSlot(index, true);
+      eng::Transform* slot = step.hintScoreSlotIcon
+                                 ? card->GetTransformOfScoreSlotCategoryButton(index, true)
+                                 : card->GetTransformOfScoreSlot(index, true);
       if (slot != nullptr) slots.push_back(slot);
       break;
     }
@@ -666,7 +717,8 @@ void Controller_Roll_Mere_Handheld_FTUE::FetchButtonsToShakeAndHint(std::vector<
       Controller_Roll_Mere_Action_Button* actions = ui->actionButtonController.Get();
       if (actions == nullptr) break;
       Tween highlight;
-      if (step.footerClick_Button_To == Footer::Score) highlight = actions->GetScoreButtonHighlight();
+      if (step.footerClick_Button_To == Footer::Score)
+        highlight = actions->GetScoreButtonHighlight();
       if (step.footerClick_Button_To == Footer::Roll) highlight = actions->GetRollButtonHighlight();
       if (!highlight) break;
       highlight->SetDelay(step.visualAndSoundDelay);
@@ -674,13 +726,13 @@ void Controller_Roll_Mere_Handheld_FTUE::FetchButtonsToShakeAndHint(std::vector<
       highlight->Start();
       break;
     }
-    default: break;
+    default:
+      break;
   }
 }
 
-Controller_Roll_Mere_Handheld_FTUE::Tween Controller_Roll_Mere_Handheld_FTUE::GetShakeTween(eng::Transform* transform,
-                                                                                         const eng::Vector3& axis,
-                                                                                         float delay) {
+Controller_Roll_Mere_Handheld_FTUE::Tween Controller_Roll_Mere_Handheld_FTUE::GetShakeTween(
+    eng::Transform* transform, const eng::Vector3& axis, float delay) {
   if (transform == nullptr) return nullptr;
   const Parameters_Roll_Mere_Animations& p = Params();
   const float magnitude = p.shakeMagnitudeDegrees;
@@ -695,7 +747,8 @@ Controller_Roll_Mere_Handheld_FTUE::Tween Controller_Roll_Mere_Handheld_FTUE::Ge
       },
       p.shakeDuration, delay);
   tween->AddOnTweenCompleted([handle] {
-    if (eng::Transform* shaken = handle.Get()) shaken->SetLocalEulerAngles(eng::Vector3(0.0f, 0.0f, 0.0f));
+    if (eng::Transform* shaken = handle.Get())
+      shaken->SetLocalEulerAngles(eng::Vector3(0.0f, 0.0f, 0.0f));
   });
   return tween;
 }
@@ -740,8 +793,10 @@ void Controller_Roll_Mere_Handheld_FTUE::CancelAllShakingButtons() {
     for (int32_t type = 1; type <= 17; ++type) {
       const int32_t index = SlotIndexOf(static_cast<Slot_Roll_Mere_ScoreType>(type));
       if (index < 0) continue;
-      if (eng::Transform* slot = card->GetTransformOfScoreSlot(index, true)) slot->SetLocalEulerAngles(none);
-      if (eng::Transform* icon = card->GetTransformOfScoreSlotCategoryButton(index, true)) icon->SetLocalEulerAngles(none);
+      if (eng::Transform* slot = card->GetTransformOfScoreSlot(index, true))
+        slot->SetLocalEulerAngles(none);
+      if (eng::Transform* icon = card->GetTransformOfScoreSlotCategoryButton(index, true))
+        icon->SetLocalEulerAngles(none);
     }
   }
   if (Controller_Roll_Mere_Player_Tray* tray = ui->dicePlayerTray.Get()) {
@@ -759,18 +814,25 @@ void Controller_Roll_Mere_Handheld_FTUE::CancelAllHands() {
   ForEachLayout([](Elements_Roll_Mere_Handheld_FTUE* view) { view->RemoveAllHands(); });
 }
 
-eng::SpritePtr Controller_Roll_Mere_Handheld_FTUE::GetSpriteForExpression(Expressions expression) const {
+eng::SpritePtr Controller_Roll_Mere_Handheld_FTUE::GetSpriteForExpression(
+    Expressions expression) const {
   switch (expression) {
-    case Expressions::Happy: return happyQueenSprite;
-    case Expressions::Thinking: return thinkingQueenSprite;
-    case Expressions::Determined: return determinedQueenSprite;
-    case Expressions::None: break;
+    case Expressions::Happy:
+      return happyQueenSprite;
+    case Expressions::Thinking:
+      return thinkingQueenSprite;
+    case Expressions::Determined:
+      return determinedQueenSprite;
+    case Expressions::None:
+      break;
   }
   return nullptr;
 }
 
-void Controller_Roll_Mere_Handheld_FTUE::SetQueenExpression(Expressions expression, const std::string& text,
-                                                            int32_t soundIndex, bool playSound, bool animate) {
+void Controller_Roll_Mere_Handheld_FTUE::SetQueenExpression(Expressions expression,
+                                                            const std::string& text,
+                                                            int32_t soundIndex, bool playSound,
+                                                            bool animate) {
   Elements_Roll_Mere_Handheld_FTUE* view = currentlyDisplayedElement();
   if (view == nullptr || !currentStep_) return;
   const float delay = currentStep_->visualAndSoundDelay;
@@ -801,7 +863,8 @@ void Controller_Roll_Mere_Handheld_FTUE::HandleLayoutChanged(KVX::KVXLayout layo
 }
 
 void Controller_Roll_Mere_Handheld_FTUE::HandleHandednessChanged(KVX::KVXHandedness handedness) {
-  if (Elements_Roll_Mere_Handheld_FTUE* view = currentlyDisplayedElement()) view->HandleHandednessChanged(handedness);
+  if (Elements_Roll_Mere_Handheld_FTUE* view = currentlyDisplayedElement())
+    view->HandleHandednessChanged(handedness);
 }
 
 void Controller_Roll_Mere_Handheld_FTUE::Unsubscribe() {
@@ -824,7 +887,8 @@ void Controller_Roll_Mere_Handheld_FTUE::OnDestroy() {
   if (eng::Button* block = raycastBlockButton.Get()) {
     eng::SceneObject* object = block->GetSceneObject();
     bool ours = false;
-    for (eng::SceneObject* up = object; up != nullptr; up = up->Parent()) ours = ours || up == GetSceneObject();
+    for (eng::SceneObject* up = object; up != nullptr; up = up->Parent())
+      ours = ours || up == GetSceneObject();
     if (!ours) eng::Destroy(object);
   }
   if (shakingButtonsTracker) shakingButtonsTracker->StopAllTweens(false, true, false);

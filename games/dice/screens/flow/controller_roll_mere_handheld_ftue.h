@@ -19,9 +19,9 @@
 #include <vector>
 
 #include "engine/core/object.h"
-#include "engine/ui/image.h"
 #include "engine/math/vector2.h"
 #include "engine/math/vector3.h"
+#include "engine/ui/image.h"
 #include "framework/core/kvx_handedness.h"
 #include "framework/ui/views/kvx_multi_layout_ui.h"
 #include "games/dice/screens/steps_roll_mere_handheld_ftue.h"
@@ -84,8 +84,8 @@ class Elements_Roll_Mere_Handheld_FTUE
   // The guide in (active) or out, with the tooltip text; the sound only when asked. With the
   // same active flag and anchors as before, an active guide only replays its tooltip (after
   // the delay when animating) and an inactive one hides with its tooltip.
-  void ShowFTUEQueen(bool active, const std::string& text, int32_t soundIndex, bool playSound, bool animate,
-                     float delay);
+  void ShowFTUEQueen(bool active, const std::string& text, int32_t soundIndex, bool playSound,
+                     bool animate, float delay);
   // Nothing when the tooltip shows this text already; an empty text only hides it.
   void PlayTooltipAnimationAndSound(const std::string& text, bool playSound, int32_t soundIndex);
   void HideTooltip();
@@ -134,7 +134,8 @@ class Elements_Roll_Mere_Handheld_FTUE
   void OnDestroy() override;
 
  private:
-  void EnterEnded(const std::string& text, bool playSound, int32_t soundIndex, eng::Transform* target);
+  void EnterEnded(const std::string& text, bool playSound, int32_t soundIndex,
+                  eng::Transform* target);
 };
 
 class Controller_Roll_Mere_Handheld_FTUE
@@ -175,13 +176,16 @@ class Controller_Roll_Mere_Handheld_FTUE
   void SetupStepButtons();
   std::vector<Click_Button_To> GetStepButtons();
   void UpdateHintedButtons();
-  void FetchButtonsToShakeAndHint(std::vector<eng::Transform*>& dice, std::vector<eng::Transform*>& slots);
+  void FetchButtonsToShakeAndHint(std::vector<eng::Transform*>& dice,
+                                  std::vector<eng::Transform*>& slots);
   void TutorialButtonClicked();
   void IncrementStep();
   void TooltipButtonClickedInFTUE();
-  void SetQueenExpression(Steps_Roll_Mere_Handheld_FTUE::QueenExpressions expression, const std::string& text,
-                          int32_t soundIndex, bool playSound, bool animate);
-  eng::SpritePtr GetSpriteForExpression(Steps_Roll_Mere_Handheld_FTUE::QueenExpressions expression) const;
+  void SetQueenExpression(Steps_Roll_Mere_Handheld_FTUE::QueenExpressions expression,
+                          const std::string& text, int32_t soundIndex, bool playSound,
+                          bool animate);
+  eng::SpritePtr GetSpriteForExpression(
+      Steps_Roll_Mere_Handheld_FTUE::QueenExpressions expression) const;
   void SetupDimmerImage();
   void SetDiceShaking(eng::Transform* holder);
   void SetScoreSlotShaking(eng::Transform* slot);

@@ -35,12 +35,16 @@ void Elements_Roll_Mere_Onboarding_Popup::Init() {
 }
 
 void Elements_Roll_Mere_Onboarding_Popup::SetGameType(GameType type) {
-  if (eng::Label* title = titleTMP.Get(); title != nullptr && (type == GameType::Plus || type == GameType::Standard)) {
-    const char* key = type == GameType::Plus ? "ROLLMERE_PLUS_GAMEMODE_NAME" : "ROLLMERE_DEFAULT_GAMEMODE_NAME";
-    title->SetText(KVX::Localization::LocStringExtentions::Get(KVX::Localization::LocKeyFromName(key)));
+  if (eng::Label* title = titleTMP.Get();
+      title != nullptr && (type == GameType::Plus || type == GameType::Standard)) {
+    const char* key =
+        type == GameType::Plus ? "ROLLMERE_PLUS_GAMEMODE_NAME" : "ROLLMERE_DEFAULT_GAMEMODE_NAME";
+    title->SetText(
+        KVX::Localization::LocStringExtentions::Get(KVX::Localization::LocKeyFromName(key)));
   }
   for (const Container_Game_Type_Body& body : gameTypeBodyContainers) {
-    if (eng::SceneObject* container = body.container.Get()) container->SetActive(body.gameType == type);
+    if (eng::SceneObject* container = body.container.Get())
+      container->SetActive(body.gameType == type);
   }
 }
 
@@ -77,14 +81,21 @@ void Controller_Roll_Mere_Onboarding_Popup::Answer(std::function<void()> action)
   const eng::ObjPtr<Controller_Roll_Mere_Onboarding_Popup> self(this);
   if (action) action();
   if (!self) return;
-  if (KVX::KVXUIManager* ui = KVX::KVXUIManager::instance().Get()) ui->DismissView(this, nullptr, nullptr, true, true, true);
+  if (KVX::KVXUIManager* ui = KVX::KVXUIManager::instance().Get())
+    ui->DismissView(this, nullptr, nullptr, true, true, true);
 }
 
-void Controller_Roll_Mere_Onboarding_Popup::OnCloseButtonClicked() { Answer(onCloseButtonPressed); }
+void Controller_Roll_Mere_Onboarding_Popup::OnCloseButtonClicked() {
+  Answer(onCloseButtonPressed);
+}
 
-void Controller_Roll_Mere_Onboarding_Popup::OnDealButtonClicked() { Answer(onDealButtonPressed); }
+void Controller_Roll_Mere_Onboarding_Popup::OnDealButtonClicked() {
+  Answer(onDealButtonPressed);
+}
 
-void Controller_Roll_Mere_Onboarding_Popup::ViewWasDismissed() { eng::Destroy(GetSceneObject()); }
+void Controller_Roll_Mere_Onboarding_Popup::ViewWasDismissed() {
+  eng::Destroy(GetSceneObject());
+}
 
 const KVX::KVXPresentationParams* Controller_Roll_Mere_Onboarding_Popup::GetPresentationParams() {
   auto* shown = currentlyDisplayedElement();
@@ -98,7 +109,8 @@ eng::Transform* Controller_Roll_Mere_Onboarding_Popup::GetPresentationTarget() {
 
 // ---- Flush how-to -----------------------------------------------------------------------------
 
-void Controller_Roll_Mere_FTUE_Flush::Init(const KVX::KVXLayout& currentLayout, const KVX::KVXLayout& supportedLayouts) {
+void Controller_Roll_Mere_FTUE_Flush::Init(const KVX::KVXLayout& currentLayout,
+                                           const KVX::KVXLayout& supportedLayouts) {
   const eng::ObjPtr<Controller_Roll_Mere_FTUE_Flush> self(this);
   KVXMultiLayoutUI<Elements_Roll_Mere_FTUE_Flush>::Init(currentLayout, supportedLayouts);
   if (!self) return;
@@ -118,7 +130,8 @@ void Controller_Roll_Mere_FTUE_Flush::OnPopupDismissed() {
     audio->PlayAudioHook(audio->audioHooks()->ftueContinueSound);
   }
   if (!self) return;
-  if (KVX::KVXUIManager* ui = KVX::KVXUIManager::instance().Get()) ui->DismissView(this, nullptr, nullptr, true, true, false);
+  if (KVX::KVXUIManager* ui = KVX::KVXUIManager::instance().Get())
+    ui->DismissView(this, nullptr, nullptr, true, true, false);
 }
 
 const KVX::KVXPresentationParams* Controller_Roll_Mere_FTUE_Flush::GetPresentationParams() {

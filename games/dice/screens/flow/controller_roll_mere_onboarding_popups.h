@@ -35,8 +35,12 @@ class Elements_Roll_Mere_Onboarding_Popup
  public:
   void Init();
   void SetGameType(GameType type);
-  void SetOnCloseButtonClicked(std::function<void()> action) { onCloseButtonClicked = std::move(action); }
-  void SetOnDealButtonClicked(std::function<void()> action) { onDealButtonClicked = std::move(action); }
+  void SetOnCloseButtonClicked(std::function<void()> action) {
+    onCloseButtonClicked = std::move(action);
+  }
+  void SetOnDealButtonClicked(std::function<void()> action) {
+    onDealButtonClicked = std::move(action);
+  }
 
   eng::ObjPtr<eng::Label> titleTMP;
   std::vector<Container_Game_Type_Body> gameTypeBodyContainers;
@@ -59,8 +63,12 @@ class Controller_Roll_Mere_Onboarding_Popup
  public:
   void Init(const KVX::KVXLayout& currentLayout, const KVX::KVXLayout& supportedLayouts) override;
   void SetGameType(GameType type);
-  void SetOnCloseButtonPressed(std::function<void()> action) { onCloseButtonPressed = std::move(action); }
-  void SetOnDealButtonPressed(std::function<void()> action) { onDealButtonPressed = std::move(action); }
+  void SetOnCloseButtonPressed(std::function<void()> action) {
+    onCloseButtonPressed = std::move(action);
+  }
+  void SetOnDealButtonPressed(std::function<void()> action) {
+    onDealButtonPressed = std::move(action);
+  }
   void OnCloseButtonClicked();
   void OnDealButtonClicked();
 
@@ -98,7 +106,8 @@ class Elements_Roll_Mere_FTUE_Flush
 };
 
 class Controller_Roll_Mere_FTUE_Flush
-    : public eng::Cloneable<Controller_Roll_Mere_FTUE_Flush, KVX::KVXMultiLayoutUI<Elements_Roll_Mere_FTUE_Flush>>,
+    : public eng::Cloneable<Controller_Roll_Mere_FTUE_Flush,
+                            KVX::KVXMultiLayoutUI<Elements_Roll_Mere_FTUE_Flush>>,
       public KVX::KVXIPresentableUIView {
  public:
   void Init(const KVX::KVXLayout& currentLayout, const KVX::KVXLayout& supportedLayouts) override;

@@ -23,7 +23,8 @@ void SetText(const eng::ObjPtr<eng::Label>& label, const std::string& text) {
 
 bool ActiveGameIsPlus() {
   Logic_Roll_Mere_Game* logic = Logic_Roll_Mere_Game::instance().Get();
-  return logic != nullptr && logic->activeGameState() != nullptr && logic->activeGameState()->gameType == GameType::Plus;
+  return logic != nullptr && logic->activeGameState() != nullptr &&
+         logic->activeGameState()->gameType == GameType::Plus;
 }
 
 int32_t UpperBonusMinimum() {
@@ -41,7 +42,8 @@ std::string SlotText(const Model_Roll_Mere_Game* model, int index, Slot_Roll_Mer
     return Elements_Roll_Mere_Scorecard_Popup::UNSCORED_SLOT_TEXT;
   }
   int32_t value = model->allScoreSlots[static_cast<size_t>(index)].slot.scoredValue;
-  if (value == Slot_Roll_Mere_Score::NO_SCORE_YET) return Elements_Roll_Mere_Scorecard_Popup::UNSCORED_SLOT_TEXT;
+  if (value == Slot_Roll_Mere_Score::NO_SCORE_YET)
+    return Elements_Roll_Mere_Scorecard_Popup::UNSCORED_SLOT_TEXT;
   if (type == Slot_Roll_Mere_ScoreType::Quintzo) {
     const int bonus = model->GetIndexFromSlotType(Slot_Roll_Mere_ScoreType::BonusQuintzo);
     if (bonus >= 0 && bonus < static_cast<int>(model->allScoreSlots.size())) {
@@ -61,7 +63,8 @@ void Elements_Roll_Mere_Scorecard_Popup::Row_Scorecard::SetScores(const State_Ro
   const Model_Roll_Mere_Game* human = state.humanGameModel();
   const int index = human != nullptr ? human->GetIndexFromSlotType(slotType) : -1;
   SetText(playerScore, SlotText(human, index, slotType));
-  SetText(opponentScore, isSinglePlayerGame ? std::string() : SlotText(state.opponentGameModel(), index, slotType));
+  SetText(opponentScore, isSinglePlayerGame ? std::string()
+                                            : SlotText(state.opponentGameModel(), index, slotType));
 }
 
 void Elements_Roll_Mere_Scorecard_Popup::Init() {
@@ -78,7 +81,8 @@ void Elements_Roll_Mere_Scorecard_Popup::Init() {
 }
 
 void Elements_Roll_Mere_Scorecard_Popup::UpdateTumblixIcon(bool isPlus) {
-  if (eng::Image* icon = tumblixIcon.Get()) icon->SetSprite(isPlus ? tumblixIconSprite : pentrollIconSprite);
+  if (eng::Image* icon = tumblixIcon.Get())
+    icon->SetSprite(isPlus ? tumblixIconSprite : pentrollIconSprite);
 }
 
 void Elements_Roll_Mere_Scorecard_Popup::SetOpponentVisible(bool visible) {
@@ -86,20 +90,27 @@ void Elements_Roll_Mere_Scorecard_Popup::SetOpponentVisible(bool visible) {
   if (eng::Label* text = opponentScoreText.Get()) text->GetSceneObject()->SetActive(visible);
 }
 
-void Elements_Roll_Mere_Scorecard_Popup::SetScores(const State_Roll_Mere_Game& state, bool isSinglePlayerGame) {
+void Elements_Roll_Mere_Scorecard_Popup::SetScores(const State_Roll_Mere_Game& state,
+                                                   bool isSinglePlayerGame) {
   for (Row_Scorecard& row : scorecardRows) row.SetScores(state, isSinglePlayerGame);
   const Model_Roll_Mere_Game* human = state.humanGameModel();
   const Model_Roll_Mere_Game* opponent = state.opponentGameModel();
-  SetUpperBonusText(true, human != nullptr ? Scoring_Roll_Mere::GetUpperSectionScore(human) : 0, false);
-  SetUpperBonusText(false, opponent != nullptr ? Scoring_Roll_Mere::GetUpperSectionScore(opponent) : 0,
+  SetUpperBonusText(true, human != nullptr ? Scoring_Roll_Mere::GetUpperSectionScore(human) : 0,
+                    false);
+  SetUpperBonusText(false,
+                    opponent != nullptr ? Scoring_Roll_Mere::GetUpperSectionScore(opponent) : 0,
                     isSinglePlayerGame);
-  SetText(playerScoreText, std::to_string(human != nullptr ? Scoring_Roll_Mere::GetTotalScore(human) : 0));
-  SetText(opponentScoreText, std::to_string(opponent != nullptr ? Scoring_Roll_Mere::GetTotalScore(opponent) : 0));
+  SetText(playerScoreText,
+          std::to_string(human != nullptr ? Scoring_Roll_Mere::GetTotalScore(human) : 0));
+  SetText(opponentScoreText,
+          std::to_string(opponent != nullptr ? Scoring_Roll_Mere::GetTotalScore(opponent) : 0));
 }
 
-void Elements_Roll_Mere_Scorecard_Popup::SetUpperBonusText(bool isHuman, int32_t currentScore, bool isSinglePlayerGame) {
+void Elements_Roll_Mere_Scorecard_Popup::SetUpperBonusText(bool isHuman, int32_t currentScore,
+                                                           bool isSinglePlayerGame) {
   const int32_t minimum = UpperBonusMinimum();
-  const std::string text = std::to_string(std::min(currentScore, minimum)) + "/" + std::to_string(minimum);
+  const std::string text =
+      std::to_string(std::min(currentScore, minimum)) + "/" + std::to_string(minimum);
   if (isHuman) {
     SetText(playerUpperBonusScoreText, text);
   } else {
@@ -107,7 +118,8 @@ void Elements_Roll_Mere_Scorecard_Popup::SetUpperBonusText(bool isHuman, int32_t
   }
 }
 
-void Elements_Roll_Mere_Scorecard_Popup::SetAvatar(const eng::SpritePtr& player, const eng::SpritePtr& opponent) {
+void Elements_Roll_Mere_Scorecard_Popup::SetAvatar(const eng::SpritePtr& player,
+                                                   const eng::SpritePtr& opponent) {
   if (eng::Image* image = playerAvatar.Get()) image->SetSprite(player);
   if (eng::Image* image = opponentAvatar.Get()) image->SetSprite(opponent);
 }
@@ -149,7 +161,8 @@ void Controller_Roll_Mere_Scorecard_Popup::Init(const KVX::KVXLayout& currentLay
 void Controller_Roll_Mere_Scorecard_Popup::SetScores(const State_Roll_Mere_Game& state) {
   Logic_Roll_Mere_Game* logic = Logic_Roll_Mere_Game::instance().Get();
   const bool noOpponent = logic != nullptr && logic->IsNoOpponentDeal();
-  ForEachLayout([&](Elements_Roll_Mere_Scorecard_Popup* layout) { layout->SetScores(state, noOpponent); });
+  ForEachLayout(
+      [&](Elements_Roll_Mere_Scorecard_Popup* layout) { layout->SetScores(state, noOpponent); });
 }
 
 void Controller_Roll_Mere_Scorecard_Popup::ViewWillBeShown() {
@@ -163,7 +176,8 @@ void Controller_Roll_Mere_Scorecard_Popup::ViewWillBeShown() {
 }
 
 void Controller_Roll_Mere_Scorecard_Popup::OnCloseButtonClicked() {
-  if (KVX::KVXUIManager* ui = KVX::KVXUIManager::instance().Get()) ui->DismissView(this, nullptr, nullptr, true, true, true);
+  if (KVX::KVXUIManager* ui = KVX::KVXUIManager::instance().Get())
+    ui->DismissView(this, nullptr, nullptr, true, true, true);
 }
 
 const KVX::KVXPresentationParams* Controller_Roll_Mere_Scorecard_Popup::GetPresentationParams() {
@@ -178,7 +192,9 @@ eng::Transform* Controller_Roll_Mere_Scorecard_Popup::GetPresentationTarget() {
 
 // ---- Bonus info popup ---------------------------------------------------------------------------
 
-void Popupelements_Roll_Mere_Upper_Bonus_Info::SetHeaderText(const std::string& text) { SetText(header, text); }
+void Popupelements_Roll_Mere_Upper_Bonus_Info::SetHeaderText(const std::string& text) {
+  SetText(header, text);
+}
 
 void Popupelements_Roll_Mere_Upper_Bonus_Info::SetBodyText(const std::string& text) {
   SetText(plusModeBodyText, text);
@@ -190,7 +206,8 @@ void Popupelements_Roll_Mere_Upper_Bonus_Info::SetPageVisibility(bool isPlusMode
   if (eng::SceneObject* page = defaultModePage.Get()) page->SetActive(!isPlusMode);
 }
 
-void Popupelements_Roll_Mere_Upper_Bonus_Info::SetOnCloseButtonClicked(std::function<void()> action) {
+void Popupelements_Roll_Mere_Upper_Bonus_Info::SetOnCloseButtonClicked(
+    std::function<void()> action) {
   eng::Button* button = closeButton.Get();
   if (button == nullptr || !action) return;
   button->OnClick().AddListener([action = std::move(action)] { action(); });
@@ -207,26 +224,35 @@ void Popupelements_Roll_Mere_Upper_Bonus_Info::RemapReferences(const eng::Object
 }
 
 void Controller_Roll_Mere_Upper_Bonus_Info_Popup::SetupElementsForMode(bool isPlusMode) {
-  ForEachLayout([isPlusMode](Popupelements_Roll_Mere_Upper_Bonus_Info* layout) { layout->SetPageVisibility(isPlusMode); });
+  ForEachLayout([isPlusMode](Popupelements_Roll_Mere_Upper_Bonus_Info* layout) {
+    layout->SetPageVisibility(isPlusMode);
+  });
 }
 
 void Controller_Roll_Mere_Upper_Bonus_Info_Popup::SetHeaderText(const std::string& text) {
-  ForEachLayout([&](Popupelements_Roll_Mere_Upper_Bonus_Info* layout) { layout->SetHeaderText(text); });
+  ForEachLayout(
+      [&](Popupelements_Roll_Mere_Upper_Bonus_Info* layout) { layout->SetHeaderText(text); });
 }
 
 void Controller_Roll_Mere_Upper_Bonus_Info_Popup::SetBodyText(const std::string& text) {
-  ForEachLayout([&](Popupelements_Roll_Mere_Upper_Bonus_Info* layout) { layout->SetBodyText(text); });
+  ForEachLayout(
+      [&](Popupelements_Roll_Mere_Upper_Bonus_Info* layout) { layout->SetBodyText(text); });
 }
 
-void Controller_Roll_Mere_Upper_Bonus_Info_Popup::SetOnCloseButtonPressed(std::function<void()> action) {
-  ForEachLayout([&](Popupelements_Roll_Mere_Upper_Bonus_Info* layout) { layout->SetOnCloseButtonClicked(action); });
+void Controller_Roll_Mere_Upper_Bonus_Info_Popup::SetOnCloseButtonPressed(
+    std::function<void()> action) {
+  ForEachLayout([&](Popupelements_Roll_Mere_Upper_Bonus_Info* layout) {
+    layout->SetOnCloseButtonClicked(action);
+  });
 }
 
 void Controller_Roll_Mere_Upper_Bonus_Info_Popup::Dismiss() {
-  if (KVX::KVXUIManager* ui = KVX::KVXUIManager::instance().Get()) ui->DismissView(this, nullptr, nullptr, true, true, true);
+  if (KVX::KVXUIManager* ui = KVX::KVXUIManager::instance().Get())
+    ui->DismissView(this, nullptr, nullptr, true, true, true);
 }
 
-const KVX::KVXPresentationParams* Controller_Roll_Mere_Upper_Bonus_Info_Popup::GetPresentationParams() {
+const KVX::KVXPresentationParams*
+Controller_Roll_Mere_Upper_Bonus_Info_Popup::GetPresentationParams() {
   auto* shown = currentlyDisplayedElement();
   return shown != nullptr ? shown->GetPresentationParams() : nullptr;
 }

@@ -73,7 +73,8 @@ class Elements_Roll_Mere_Scorecard_Popup
 };
 
 class Controller_Roll_Mere_Scorecard_Popup
-    : public eng::Cloneable<Controller_Roll_Mere_Scorecard_Popup, KVX::KVXMultiLayoutUI<Elements_Roll_Mere_Scorecard_Popup>>,
+    : public eng::Cloneable<Controller_Roll_Mere_Scorecard_Popup,
+                            KVX::KVXMultiLayoutUI<Elements_Roll_Mere_Scorecard_Popup>>,
       public KVX::KVXIPresentableUIView {
  public:
   void Init(const KVX::KVXLayout& currentLayout, const KVX::KVXLayout& supportedLayouts) override;
@@ -97,7 +98,8 @@ class Controller_Roll_Mere_Scorecard_Popup
 };
 
 class Popupelements_Roll_Mere_Upper_Bonus_Info
-    : public eng::Cloneable<Popupelements_Roll_Mere_Upper_Bonus_Info, KVX::KVXMultiLayoutElementBase> {
+    : public eng::Cloneable<Popupelements_Roll_Mere_Upper_Bonus_Info,
+                            KVX::KVXMultiLayoutElementBase> {
  public:
   void SetHeaderText(const std::string& text);
   // Both pages' body.

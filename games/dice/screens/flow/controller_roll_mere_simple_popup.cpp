@@ -44,7 +44,8 @@ void Elements_Roll_Mere_Simple_Popup::RemapReferences(const eng::ObjectRemap& re
   remap.Remap(rightButton);
 }
 
-void Controller_Roll_Mere_Simple_Popup::Init(const KVX::KVXLayout& currentLayout, const KVX::KVXLayout& supportedLayouts) {
+void Controller_Roll_Mere_Simple_Popup::Init(const KVX::KVXLayout& currentLayout,
+                                             const KVX::KVXLayout& supportedLayouts) {
   const eng::ObjPtr<Controller_Roll_Mere_Simple_Popup> self(this);
   KVXMultiLayoutUI<Elements_Roll_Mere_Simple_Popup>::Init(currentLayout, supportedLayouts);
   if (!self) return;
@@ -66,11 +67,16 @@ void Controller_Roll_Mere_Simple_Popup::Clicked(const Action& action) {
   if (self) self->Dismiss();
 }
 
-void Controller_Roll_Mere_Simple_Popup::LeftButtonClicked() { Clicked(OnLeftButtonClicked); }
-void Controller_Roll_Mere_Simple_Popup::RightButtonClicked() { Clicked(OnRightButtonClicked); }
+void Controller_Roll_Mere_Simple_Popup::LeftButtonClicked() {
+  Clicked(OnLeftButtonClicked);
+}
+void Controller_Roll_Mere_Simple_Popup::RightButtonClicked() {
+  Clicked(OnRightButtonClicked);
+}
 
 void Controller_Roll_Mere_Simple_Popup::Dismiss() {
-  if (KVX::KVXUIManager* ui = KVX::KVXUIManager::instance().Get()) ui->DismissView(this, nullptr, nullptr, true, true, true);
+  if (KVX::KVXUIManager* ui = KVX::KVXUIManager::instance().Get())
+    ui->DismissView(this, nullptr, nullptr, true, true, true);
 }
 
 const KVX::KVXPresentationParams* Controller_Roll_Mere_Simple_Popup::GetPresentationParams() {
@@ -89,34 +95,41 @@ void Controller_Roll_Mere_Info_Popup::SetTextOnPage(const std::string& text, int
   ForEachLayout([&](ZVM::Shell::Elements_ZVM_Paginated_Popup* layout) {
     const auto& pages = layout->GetPages();
     if (page < 0 || page >= static_cast<int>(pages.size())) return;
-    if (ZVM::Shell::Page_ZVM_Paginated_Popup* shown = pages[static_cast<size_t>(page)].Get()) shown->SetPageText(text);
+    if (ZVM::Shell::Page_ZVM_Paginated_Popup* shown = pages[static_cast<size_t>(page)].Get())
+      shown->SetPageText(text);
   });
 }
 
 // ---- Modular hint banner ------------------------------------------------------------------------
 
-Banner_Roll_Mere_Modular_Hint::Banner_Roll_Mere_Modular_Hint(const Banner_Roll_Mere_Modular_Hint& other)
-    : Cloneable(other), hintTextTMP(other.hintTextTMP), bgImage(other.bgImage), hintFadeTarget(other.hintFadeTarget) {}
+Banner_Roll_Mere_Modular_Hint::Banner_Roll_Mere_Modular_Hint(
+    const Banner_Roll_Mere_Modular_Hint& other)
+    : Cloneable(other),
+      hintTextTMP(other.hintTextTMP),
+      bgImage(other.bgImage),
+      hintFadeTarget(other.hintFadeTarget) {}
 
 void Banner_Roll_Mere_Modular_Hint::SetHintText(const std::string& text) {
   if (eng::Label* label = hintTextTMP.Get()) label->SetText(text);
 }
 
-void Banner_Roll_Mere_Modular_Hint::ShowBannerWithText(const std::string& text, float fadeInDuration, float showTime,
-                                                       float fadeOutDuration, Action onTweenCompleted) {
+void Banner_Roll_Mere_Modular_Hint::ShowBannerWithText(const std::string& text,
+                                                       float fadeInDuration, float showTime,
+                                                       float fadeOutDuration,
+                                                       Action onTweenCompleted) {
   SetHintText(text);
   ShowBanner(fadeInDuration, showTime, fadeOutDuration, std::move(onTweenCompleted));
 }
 
-void Banner_Roll_Mere_Modular_Hint::ShowBanner(float fadeInDuration, float showTime, float fadeOutDuration,
-                                               Action onTweenCompleted) {
+void Banner_Roll_Mere_Modular_Hint::ShowBanner(float fadeInDuration, float showTime,
+                                               float fadeOutDuration, Action onTweenCompleted) {
   using Easing = KVX::KVXTweenerBase::TweenEasing;
   const auto alive = life_.Watch();
   if (eng::CanvasGroup* target = hintFadeTarget.Get()) {
     target->SetAlpha(0.0f);
     if (fadeInTweener) fadeInTweener->Remove(false, false);
-    auto tween = KVX::Animations::KVXCanvasGroupAlphaTweener::GetPooledTween(0.0f, 1.0f, target, fadeInDuration, 0.0f,
-                                                                            Easing::IOSEaseInOut);
+    auto tween = KVX::Animations::KVXCanvasGroupAlphaTweener::GetPooledTween(
+        0.0f, 1.0f, target, fadeInDuration, 0.0f, Easing::IOSEaseInOut);
     tween->AddOnTweenCleanup([this, alive](KVX::KVXTweenerBase* done) {
       if (!alive.expired() && fadeInTweener.get() == done) fadeInTweener.reset();
     });
@@ -124,19 +137,22 @@ void Banner_Roll_Mere_Modular_Hint::ShowBanner(float fadeInDuration, float showT
     tween->Start();
     if (alive.expired()) return;
   }
-  if (fadeOutDuration >= 0.0f) HideBanner(fadeOutDuration, fadeInDuration + showTime, std::move(onTweenCompleted));
+  if (fadeOutDuration >= 0.0f)
+    HideBanner(fadeOutDuration, fadeInDuration + showTime, std::move(onTweenCompleted));
   if (alive.expired()) return;
   GetSceneObject()->SetActive(true);
 }
 
-void Banner_Roll_Mere_Modular_Hint::HideBanner(float duration, float delay, Action onTweenCompleted) {
+void Banner_Roll_Mere_Modular_Hint::HideBanner(float duration, float delay,
+                                               Action onTweenCompleted) {
   using Easing = KVX::KVXTweenerBase::TweenEasing;
   eng::CanvasGroup* target = hintFadeTarget.Get();
   if (target == nullptr) return;
   const auto alive = life_.Watch();
   if (fadeOutTweener) fadeOutTweener->Remove(false, false);
   auto tween = KVX::Animations::KVXCanvasGroupAlphaTweener::GetPooledTween(
-      1.0f, 0.0f, target, duration, delay, Easing::IOSEaseInOut, rt::Delegate<void()>([done = std::move(onTweenCompleted)] {
+      1.0f, 0.0f, target, duration, delay, Easing::IOSEaseInOut,
+      rt::Delegate<void()>([done = std::move(onTweenCompleted)] {
         // The callback may destroy the banner.
         if (done) done();
       }));

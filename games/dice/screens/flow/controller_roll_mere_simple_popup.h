@@ -55,7 +55,8 @@ class Elements_Roll_Mere_Simple_Popup
 };
 
 class Controller_Roll_Mere_Simple_Popup
-    : public eng::Cloneable<Controller_Roll_Mere_Simple_Popup, KVX::KVXMultiLayoutUI<Elements_Roll_Mere_Simple_Popup>>,
+    : public eng::Cloneable<Controller_Roll_Mere_Simple_Popup,
+                            KVX::KVXMultiLayoutUI<Elements_Roll_Mere_Simple_Popup>>,
       public KVX::KVXIPresentableUIView,
       public KVX::KVXIDimmableView {
  public:
@@ -88,7 +89,9 @@ class Controller_Roll_Mere_Simple_Popup
   bool onlyDimTablet() const override { return _onlyDimTablet; }
   bool clickingDimmerDismissesView() const override { return _clickingDimmerDismissesView; }
   void ViewDismissedByClickingDimmer() override {}
-  bool ShouldDoSafeAreaDim() override { return KVXMultiLayoutUI<Elements_Roll_Mere_Simple_Popup>::ShouldDoSafeAreaDim(); }
+  bool ShouldDoSafeAreaDim() override {
+    return KVXMultiLayoutUI<Elements_Roll_Mere_Simple_Popup>::ShouldDoSafeAreaDim();
+  }
 
   bool _clickingDimmerDismissesView = false;
   bool _onlyDimTablet = false;
@@ -107,24 +110,27 @@ class Controller_Roll_Mere_Simple_Popup
 };
 
 class Controller_Roll_Mere_Info_Popup
-    : public eng::Cloneable<Controller_Roll_Mere_Info_Popup, ZVM::Shell::Controller_ZVM_Paginated_Popup> {
+    : public eng::Cloneable<Controller_Roll_Mere_Info_Popup,
+                            ZVM::Shell::Controller_ZVM_Paginated_Popup> {
  public:
   // Every layout's page at the index shows the text (a layout without that page is skipped).
   void SetTextOnPage(const std::string& text, int page);
 };
 
-class Banner_Roll_Mere_Modular_Hint : public eng::Cloneable<Banner_Roll_Mere_Modular_Hint, eng::Behaviour> {
+class Banner_Roll_Mere_Modular_Hint
+    : public eng::Cloneable<Banner_Roll_Mere_Modular_Hint, eng::Behaviour> {
  public:
   using Action = std::function<void()>;
 
   Banner_Roll_Mere_Modular_Hint() = default;
   Banner_Roll_Mere_Modular_Hint(const Banner_Roll_Mere_Modular_Hint& other);
 
-  void ShowBannerWithText(const std::string& text, float fadeInDuration, float showTime, float fadeOutDuration,
-                          Action onTweenCompleted);
+  void ShowBannerWithText(const std::string& text, float fadeInDuration, float showTime,
+                          float fadeOutDuration, Action onTweenCompleted);
   // Fades in; with a fade-out duration of 0 or more it fades out after the show time, else
   // it stays until HideBanner or CancelHintUI.
-  void ShowBanner(float fadeInDuration, float showTime, float fadeOutDuration, Action onTweenCompleted);
+  void ShowBanner(float fadeInDuration, float showTime, float fadeOutDuration,
+                  Action onTweenCompleted);
   void HideBanner(float duration, float delay, Action onTweenCompleted);
   void SetHintText(const std::string& text);
   // Both fades stop where they are, without their completions; the banner goes.

@@ -14,8 +14,8 @@ void Show(const eng::ObjPtr<eng::SceneObject>& icon, bool active) {
 }  // namespace
 
 void Elements_Roll_Mere_Warning::HideAllIcons() {
-  for (const auto* icon : {&FullHouseIcon, &SmallStraightIcon, &LargeStraightIcon, &SmallFlushIcon, &LargeFlushIcon,
-                           &QuintzoIcon}) {
+  for (const auto* icon : {&FullHouseIcon, &SmallStraightIcon, &LargeStraightIcon, &SmallFlushIcon,
+                           &LargeFlushIcon, &QuintzoIcon}) {
     Show(*icon, false);
   }
 }
@@ -52,7 +52,8 @@ void Elements_Roll_Mere_Warning::RemapReferences(const eng::ObjectRemap& remap) 
   remap.Remap(QuintzoIcon);
 }
 
-void Controller_Roll_Mere_Warning::ForEachWarningLayout(const std::function<void(Elements_Roll_Mere_Warning*)>& action) {
+void Controller_Roll_Mere_Warning::ForEachWarningLayout(
+    const std::function<void(Elements_Roll_Mere_Warning*)>& action) {
   ForEachLayout([&](ZVM::Shell::Elements_ZVM_Message_Box* layout) {
     if (auto* warning = dynamic_cast<Elements_Roll_Mere_Warning*>(layout)) action(warning);
   });
@@ -77,38 +78,54 @@ void Controller_Roll_Mere_Warning::ShowQuintzoIcon() {
 std::string Controller_Roll_Mere_Warning::BodyKeyForSlot(Slot_Roll_Mere_ScoreType kind) {
   using S = Slot_Roll_Mere_ScoreType;
   switch (kind) {
-    case S::FullHouse: return "ROLLMERE_WARNING_FULL_HOUSE_BODY";
+    case S::FullHouse:
+      return "ROLLMERE_WARNING_FULL_HOUSE_BODY";
     case S::SmallStraight:
-    case S::LargeStraight: return "ROLLMERE_WARNING_STRAIGHT_BODY";
+    case S::LargeStraight:
+      return "ROLLMERE_WARNING_STRAIGHT_BODY";
     case S::SmallFlush:
-    case S::LargeFlush: return "ROLLMERE_WARNING_FLUSH_BODY";
-    case S::Quintzo: return "ROLLMERE_WARNING_POPUP_BODY";
-    default: return {};
+    case S::LargeFlush:
+      return "ROLLMERE_WARNING_FLUSH_BODY";
+    case S::Quintzo:
+      return "ROLLMERE_WARNING_POPUP_BODY";
+    default:
+      return {};
   }
 }
 
-void Controller_Roll_Mere_Warning::SetUpForSlot(Slot_Roll_Mere_ScoreType kind, std::function<void()> onNeverShowAgain) {
+void Controller_Roll_Mere_Warning::SetUpForSlot(Slot_Roll_Mere_ScoreType kind,
+                                                std::function<void()> onNeverShowAgain) {
   using S = Slot_Roll_Mere_ScoreType;
   SetTitle(TITLE_KEY);
   SetCheckBox(NEVER_SHOW_AGAIN_KEY, false);
   switch (kind) {
-    case S::FullHouse: ShowFullHouseIcon(); break;
+    case S::FullHouse:
+      ShowFullHouseIcon();
+      break;
     case S::SmallStraight:
-    case S::LargeStraight: ShowStraightIcons(); break;
+    case S::LargeStraight:
+      ShowStraightIcons();
+      break;
     case S::SmallFlush:
-    case S::LargeFlush: ShowFlushIcons(); break;
-    case S::Quintzo: ShowQuintzoIcon(); break;
-    default: break;
+    case S::LargeFlush:
+      ShowFlushIcons();
+      break;
+    case S::Quintzo:
+      ShowQuintzoIcon();
+      break;
+    default:
+      break;
   }
   SetMainText(BodyKeyForSlot(kind));
   const eng::ObjPtr<Controller_Roll_Mere_Warning> self(this);
   // The box dismisses itself after the action (the button dismisses on click).
-  SetButton2(CLOSE_KEY,
-             [self, onNeverShowAgain = std::move(onNeverShowAgain)] {
-               if (!self) return;
-               if (self->IsChecked() && onNeverShowAgain) onNeverShowAgain();
-             },
-             ButtonColor::Blue);
+  SetButton2(
+      CLOSE_KEY,
+      [self, onNeverShowAgain = std::move(onNeverShowAgain)] {
+        if (!self) return;
+        if (self->IsChecked() && onNeverShowAgain) onNeverShowAgain();
+      },
+      ButtonColor::Blue);
 }
 
 }  // namespace Rollmere

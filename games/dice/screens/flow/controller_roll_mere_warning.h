@@ -3,8 +3,8 @@
 // main text by category, a "never show again" box and a close button.
 //
 //   auto* warning = ui->InstantiateMultiLayoutUI(warningTemplate);
-//   warning->SetUpForSlot(Slot_Roll_Mere_ScoreType::FullHouse, [logic] { logic->SetNeverShowWarningPopup(); });
-//   ui->ShowView(warning, ...);
+//   warning->SetUpForSlot(Slot_Roll_Mere_ScoreType::FullHouse, [logic] {
+//   logic->SetNeverShowWarningPopup(); }); ui->ShowView(warning, ...);
 //
 // The close button dismisses the box; with the box ticked it first runs the never-show-again
 // action, which may destroy the box.
@@ -46,7 +46,8 @@ class Elements_Roll_Mere_Warning
   void RemapReferences(const eng::ObjectRemap& remap) override;
 };
 
-class Controller_Roll_Mere_Warning : public eng::Cloneable<Controller_Roll_Mere_Warning, ZVM::Shell::Controller_ZVM_Message_Box> {
+class Controller_Roll_Mere_Warning
+    : public eng::Cloneable<Controller_Roll_Mere_Warning, ZVM::Shell::Controller_ZVM_Message_Box> {
  public:
   static constexpr const char* TITLE_KEY = "ROLLMERE_WARNING_POPUP_TITLE";
   static constexpr const char* NEVER_SHOW_AGAIN_KEY = "ROLLMERE_WARNING_POPUP_NEVER_SHOW_AGAIN";

@@ -26,8 +26,10 @@ void Slideshow_Roll_Mere::ShowNextSlideAfterDelay() {
 
 void Slideshow_Roll_Mere::ShowNextSlide() {
   if (slides.empty()) return;
-  if (currentSlideIndex < 0 || currentSlideIndex >= static_cast<int32_t>(slides.size())) currentSlideIndex = 0;
-  if (eng::Image* image = slideshowImage.Get()) image->SetSprite(slides[static_cast<size_t>(currentSlideIndex)]);
+  if (currentSlideIndex < 0 || currentSlideIndex >= static_cast<int32_t>(slides.size()))
+    currentSlideIndex = 0;
+  if (eng::Image* image = slideshowImage.Get())
+    image->SetSprite(slides[static_cast<size_t>(currentSlideIndex)]);
   currentSlideIndex = (currentSlideIndex + 1) % static_cast<int32_t>(slides.size());
 }
 
@@ -38,6 +40,8 @@ void Slideshow_Roll_Mere::EndTweenIfInProgress() {
   }
 }
 
-void Slideshow_Roll_Mere::RemapReferences(const eng::ObjectRemap& remap) { remap.Remap(slideshowImage); }
+void Slideshow_Roll_Mere::RemapReferences(const eng::ObjectRemap& remap) {
+  remap.Remap(slideshowImage);
+}
 
 }  // namespace Rollmere

@@ -45,7 +45,8 @@ class Slideshow_Roll_Mere : public eng::Cloneable<Slideshow_Roll_Mere> {
   std::shared_ptr<KVX::KVXIntervalTimer> slideShowTimer_;
 };
 
-class Page_Roll_Mere_Slideshow : public eng::Cloneable<Page_Roll_Mere_Slideshow, ZVM::Shell::Page_ZVM_Paginated_Popup> {
+class Page_Roll_Mere_Slideshow
+    : public eng::Cloneable<Page_Roll_Mere_Slideshow, ZVM::Shell::Page_ZVM_Paginated_Popup> {
  public:
   void TryStartSlideshow() {
     if (Slideshow_Roll_Mere* shown = slideshow.Get()) shown->ShowNextSlideAfterDelay();

@@ -28,7 +28,8 @@ Box_Results_Score* Box(eng::SceneObject* parent, const char* name) {
   box->totalScoreText = Text(object, "Total");
   box->gleamEffectImage = eng::SceneObject::Create("Gleam", object)->AddComponent<eng::Image>();
   box->leaguesPointsContainer = eng::SceneObject::Create("Points", object);
-  box->leaguesPointsBadge = eng::SceneObject::Create("Badge", box->leaguesPointsContainer.Get())->AddComponent<eng::Image>();
+  box->leaguesPointsBadge = eng::SceneObject::Create("Badge", box->leaguesPointsContainer.Get())
+                                ->AddComponent<eng::Image>();
   box->leaguesPointsLabel = Text(box->leaguesPointsContainer.Get(), "PointsText");
   return box;
 }
@@ -46,7 +47,8 @@ eng::SceneObject* Build() {
   object->AddComponent<eng::LayoutRect>();
   auto* layout = object->AddComponent<Elements_Game_Results>();
   layout->presentationParams = std::make_shared<KVX::KVXPresentationParams>();
-  auto* header = eng::SceneObject::Create("Header", object)->AddComponent<ZVM::Leagues::View_ZVM_Leagues_Results_Header>();
+  auto* header = eng::SceneObject::Create("Header", object)
+                     ->AddComponent<ZVM::Leagues::View_ZVM_Leagues_Results_Header>();
   header->leaguesContent = eng::SceneObject::Create("League", header->GetSceneObject());
   header->leaguesSubHeaderLabel = Text(header->leaguesContent.Get(), "Sub");
   layout->headerView = header;
@@ -63,6 +65,8 @@ eng::SceneObject* Build() {
   return root;
 }
 
-void Register() { eng::AssetRegistry::RegisterTemplate(Name, [] { return Build(); }); }
+void Register() {
+  eng::AssetRegistry::RegisterTemplate(Name, [] { return Build(); });
+}
 
 }  // namespace Rollmere::Template_Game_Results

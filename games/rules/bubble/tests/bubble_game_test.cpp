@@ -21,12 +21,18 @@ using Data::BubbleGameData;
 struct Recorder : IGameEventListener {
   std::vector<std::string> lines;
   void OnEvent(const IGameEvent& e) override {
-    if (dynamic_cast<const InitBubbleEvent*>(&e)) lines.push_back("Init");
-    else if (dynamic_cast<const PauseEvent*>(&e)) lines.push_back("Pause");
-    else if (dynamic_cast<const BubbleTutorialEvent*>(&e)) lines.push_back("Tutorial");
-    else if (dynamic_cast<const BubbleChangeEvent*>(&e)) lines.push_back("Change");
-    else if (auto* s = dynamic_cast<const BubbleShootEvent*>(&e)) lines.push_back("Shoot " + std::to_string(s->point));
-    else lines.push_back("?");
+    if (dynamic_cast<const InitBubbleEvent*>(&e))
+      lines.push_back("Init");
+    else if (dynamic_cast<const PauseEvent*>(&e))
+      lines.push_back("Pause");
+    else if (dynamic_cast<const BubbleTutorialEvent*>(&e))
+      lines.push_back("Tutorial");
+    else if (dynamic_cast<const BubbleChangeEvent*>(&e))
+      lines.push_back("Change");
+    else if (auto* s = dynamic_cast<const BubbleShootEvent*>(&e))
+      lines.push_back("Shoot " + std::to_string(s->point));
+    else
+      lines.push_back("?");
   }
 };
 
@@ -130,8 +136,8 @@ TEST(BubbleReplayTest, ReplayAppliesLogsAtTheirTimesAndDropsOnesThatDoNotFit) {
 
 TEST(BubbleReplayTest, GameDestroyedWhileItsReplayWaitsIsNeverTouched) {
   testing_support::FrameDriver driver(0.05);
-  auto game = std::make_unique<BubbleGame>(nullptr, std::make_shared<BubbleGameData>(TutorialRecord()), false, true,
-                                           true);
+  auto game = std::make_unique<BubbleGame>(
+      nullptr, std::make_shared<BubbleGameData>(TutorialRecord()), false, true, true);
   auto shot = ShotAt(0, 12);
   shot->SetTimeMs(1000);
   game->EnqueueLog(shot);

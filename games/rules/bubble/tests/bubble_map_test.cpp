@@ -14,7 +14,9 @@ using Colours = std::vector<eBubbleType>;
 
 constexpr float kRadius = 10.0f;
 
-BubbleMap EmptyMap(std::vector<int32_t> seeds = {0}) { return BubbleMap(eng::Vector2{220.0f, 320.0f}, kRadius, seeds); }
+BubbleMap EmptyMap(std::vector<int32_t> seeds = {0}) {
+  return BubbleMap(eng::Vector2{220.0f, 320.0f}, kRadius, seeds);
+}
 
 BubbleRef Place(BubbleMap& map, int32_t x, int32_t y, Colours colours) {
   auto b = std::make_shared<BubbleData>();
@@ -63,9 +65,10 @@ TEST(BubbleMapTest, ColourChoiceFollowsTheValueAndTheDualTest) {
     Colours expected;
   };
   const Colours inPlay{eBubbleType::Red, eBubbleType::Yellow, eBubbleType::Blue};
-  for (const Case& c : {Case{5, true, {eBubbleType::Blue, eBubbleType::Yellow}}, Case{4, true, {eBubbleType::Yellow}},
-                        Case{200005, true, {eBubbleType::Yellow}}, Case{5, false, {eBubbleType::Blue}},
-                        Case{-4, false, {eBubbleType::Red}}}) {
+  for (const Case& c :
+       {Case{5, true, {eBubbleType::Blue, eBubbleType::Yellow}},
+        Case{4, true, {eBubbleType::Yellow}}, Case{200005, true, {eBubbleType::Yellow}},
+        Case{5, false, {eBubbleType::Blue}}, Case{-4, false, {eBubbleType::Red}}}) {
     SCOPED_TRACE(c.value);
     BubbleMap map = EmptyMap();
     map.InitColors(inPlay);

@@ -25,10 +25,14 @@ struct Capture : IGameEventListener {
   int inits = 0;
   int pauses = 0;
   void OnEvent(const IGameEvent& e) override {
-    if (auto* s = dynamic_cast<const BubbleShootEvent*>(&e)) shots.push_back(*s);
-    else if (auto* end = dynamic_cast<const BubbleEvent_End_Game*>(&e)) ends.push_back(*end);
-    else if (dynamic_cast<const InitBubbleEvent*>(&e)) ++inits;
-    else if (dynamic_cast<const PauseEvent*>(&e)) ++pauses;
+    if (auto* s = dynamic_cast<const BubbleShootEvent*>(&e))
+      shots.push_back(*s);
+    else if (auto* end = dynamic_cast<const BubbleEvent_End_Game*>(&e))
+      ends.push_back(*end);
+    else if (dynamic_cast<const InitBubbleEvent*>(&e))
+      ++inits;
+    else if (dynamic_cast<const PauseEvent*>(&e))
+      ++pauses;
   }
 };
 
@@ -152,7 +156,8 @@ TEST(BubbleColoursTest, LiveGameRecordsItsDrawnColoursAndItsReplayPlaysThem) {
   }
   // The replay is built from the start record as it travels, in bytes.
   const auto bytes = EncodeStartRecord(*live->_Data_Initialize);
-  auto replayed = std::make_shared<BubbleGameData>(std::make_shared<Bubble::Data_Initialize>(DecodeStartRecord(bytes)));
+  auto replayed = std::make_shared<BubbleGameData>(
+      std::make_shared<Bubble::Data_Initialize>(DecodeStartRecord(bytes)));
   BubbleGame replay(nullptr, replayed, false, true, false);
   EXPECT_EQ(replayed->_Data_Initialize->initBubbleType, drawn);
   EXPECT_EQ(replayed->bubbleMap.GetExistColors(), live->bubbleMap.GetExistColors());
@@ -180,8 +185,8 @@ struct GroupCase {
 };
 
 TEST(BubbleScoreTest, GroupsScoreByTheirSize) {
-  for (const GroupCase& c : {GroupCase{3, 30}, GroupCase{4, 50}, GroupCase{5, 80}, GroupCase{6, 120},
-                             GroupCase{12, 570}}) {
+  for (const GroupCase& c : {GroupCase{3, 30}, GroupCase{4, 50}, GroupCase{5, 80},
+                             GroupCase{6, 120}, GroupCase{12, 570}}) {
     SCOPED_TRACE(c.size);
     Board board;
     // A blue bubble keeps the board from being cleared.
@@ -207,8 +212,8 @@ struct WinCase {
 };
 
 TEST(BubbleScoreTest, ClearingTheTopRowWinsWithTheClearAndTimeBonuses) {
-  for (const WinCase& c : {WinCase{240000, 6300}, WinCase{299000, 90}, WinCase{298500, 90}, WinCase{299500, 0},
-                           WinCase{0, 49500}}) {
+  for (const WinCase& c : {WinCase{240000, 6300}, WinCase{299000, 90}, WinCase{298500, 90},
+                           WinCase{299500, 0}, WinCase{0, 49500}}) {
     SCOPED_TRACE(c.passedMs);
     Board board;
     board.Put(0, 0, kRed);
@@ -239,8 +244,9 @@ struct PushCase {
 };
 
 TEST(BubblePushTest, PushStopsOnceARowReachesTheBottomAndEndsTheGame) {
-  for (const PushCase& c : {PushCase{15, 11, eGameCheck::GAME_OVER}, PushCase{14, 22, eGameCheck::GAME_OVER},
-                            PushCase{13, 33, eGameCheck::GAME_OVER}, PushCase{12, 33, eGameCheck::NONE}}) {
+  for (const PushCase& c :
+       {PushCase{15, 11, eGameCheck::GAME_OVER}, PushCase{14, 22, eGameCheck::GAME_OVER},
+        PushCase{13, 33, eGameCheck::GAME_OVER}, PushCase{12, 33, eGameCheck::NONE}}) {
     SCOPED_TRACE(c.shotRow);
     Board board;
     for (int32_t y = 0; y < c.shotRow; ++y) {
@@ -316,7 +322,8 @@ TEST(BubbleDeckTest, PoppingAColoursLastBubblesRecoloursADeckBallOfThatColour) {
     Types after;
   };
   const Types redBlue{eBubbleType::Red, eBubbleType::Blue};
-  for (const Case& c : {Case{kRed, true, kBlue}, Case{kBlue, false, kBlue}, Case{redBlue, false, redBlue}}) {
+  for (const Case& c :
+       {Case{kRed, true, kBlue}, Case{kBlue, false, kBlue}, Case{redBlue, false, redBlue}}) {
     SCOPED_TRACE(c.second.size());
     Board board;
     board.Put(0, 0, kRed);
@@ -342,7 +349,8 @@ TEST(BubbleMissionTest, APopCountsOncePerColourForListedMissionsOnly) {
     int32_t red;
     int32_t blue;
   };
-  const rt::NList<QUEST_GAME_ATTAIN> listed{QUEST_GAME_ATTAIN::BUBBLE_REMOVE_RED, QUEST_GAME_ATTAIN::BUBBLE_REMOVE_BLUE};
+  const rt::NList<QUEST_GAME_ATTAIN> listed{QUEST_GAME_ATTAIN::BUBBLE_REMOVE_RED,
+                                            QUEST_GAME_ATTAIN::BUBBLE_REMOVE_BLUE};
   for (const Case& c : {Case{{eBubbleType::Red, eBubbleType::Blue}, 1, 1},
                         Case{{eBubbleType::Red, eBubbleType::Yellow}, 1, 0}}) {
     SCOPED_TRACE(c.blue);
@@ -445,7 +453,8 @@ TEST(BubbleRecordTest, LogsAreWrittenAsTheirUnionCaseAndFields) {
     SCOPED_TRACE(static_cast<int>(c.head[5]));
     const auto bytes = EncodeGameLog(c.log);
     ASSERT_GE(bytes.size(), c.head.size());
-    EXPECT_EQ(std::vector<uint8_t>(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(c.head.size())),
+    EXPECT_EQ(std::vector<uint8_t>(bytes.begin(),
+                                   bytes.begin() + static_cast<std::ptrdiff_t>(c.head.size())),
               c.head);
     if (c.whole) {
       EXPECT_EQ(bytes.size(), c.head.size());
@@ -459,7 +468,8 @@ TEST(BubbleRecordTest, LogsAreWrittenAsTheirUnionCaseAndFields) {
   auto shotBack = std::dynamic_pointer_cast<BubbleShootLog>(DecodeGameLog(EncodeGameLog(shot)));
   ASSERT_NE(shotBack, nullptr);
   EXPECT_EQ(shotBack->result, (Position{3, 4}));
-  auto aimBack = std::dynamic_pointer_cast<BubbleShootDragBeginLog>(DecodeGameLog(EncodeGameLog(aim)));
+  auto aimBack =
+      std::dynamic_pointer_cast<BubbleShootDragBeginLog>(DecodeGameLog(EncodeGameLog(aim)));
   ASSERT_NE(aimBack, nullptr);
   EXPECT_EQ(aimBack->_duration, 0.5f);
 }

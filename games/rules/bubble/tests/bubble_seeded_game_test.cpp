@@ -27,7 +27,8 @@ struct Screen : IGameEventListener {
     if (auto* s = dynamic_cast<const BubbleShootEvent*>(&e)) {
       ++shots;
       lastShotCheck = s->gameCheck;
-      if (!s->matchBubbles.empty()) game->Mission().OnMatchBubbles(s->targetBubble, s->matchBubbles);
+      if (!s->matchBubbles.empty())
+        game->Mission().OnMatchBubbles(s->targetBubble, s->matchBubbles);
     } else if (auto* over = dynamic_cast<const BubbleEvent_End_Game*>(&e)) {
       end = *over;
       if (over->endGame == eGameCheck::GAME_WIN) game->Mission().OnGameWin();
@@ -35,9 +36,9 @@ struct Screen : IGameEventListener {
   }
 };
 
-const rt::NList<QUEST_GAME_ATTAIN> kMissions{QUEST_GAME_ATTAIN::BOARD_CLEAR, QUEST_GAME_ATTAIN::BUBBLE_REMOVE_RED,
-                                             QUEST_GAME_ATTAIN::BUBBLE_REMOVE_YELLOW,
-                                             QUEST_GAME_ATTAIN::BUBBLE_REMOVE_BLUE};
+const rt::NList<QUEST_GAME_ATTAIN> kMissions{
+    QUEST_GAME_ATTAIN::BOARD_CLEAR, QUEST_GAME_ATTAIN::BUBBLE_REMOVE_RED,
+    QUEST_GAME_ATTAIN::BUBBLE_REMOVE_YELLOW, QUEST_GAME_ATTAIN::BUBBLE_REMOVE_BLUE};
 
 std::shared_ptr<Bubble::Data_Initialize> TutorialRecord(int32_t seed) {
   auto init = std::make_shared<Bubble::Data_Initialize>();
@@ -83,7 +84,8 @@ Position Choose(BubbleGameData& d, bool toWin) {
         if (!pops) return {x, y};
         continue;
       }
-      const std::pair<int32_t, int32_t> score = pops ? std::make_pair(t->second, t->first) : std::make_pair(-1, 0);
+      const std::pair<int32_t, int32_t> score =
+          pops ? std::make_pair(t->second, t->first) : std::make_pair(-1, 0);
       if (score > bestScore) {
         bestScore = score;
         best = Position{x, y};
@@ -108,12 +110,14 @@ Outcome OutcomeOf(BubbleGame& game, const Screen& screen) {
   o.score = screen.end ? screen.end->BubbleScore : -1;
   o.clearBonus = screen.end ? screen.end->ClearBonus : -1;
   o.timeBonus = screen.end ? screen.end->TimeBonus : -1;
-  for (const auto& [kind, count] : game.Mission().GetMissionAttrs()) o.missions.emplace_back(kind, count);
+  for (const auto& [kind, count] : game.Mission().GetMissionAttrs())
+    o.missions.emplace_back(kind, count);
   return o;
 }
 
 // Plays a match with 50 ms frames and a shot every fourth frame until the game ends.
-Outcome Play(const std::shared_ptr<Bubble::Data_Initialize>& init, bool toWin, bool tutorial, GameData& recorded) {
+Outcome Play(const std::shared_ptr<Bubble::Data_Initialize>& init, bool toWin, bool tutorial,
+             GameData& recorded) {
   auto screen = std::make_shared<Screen>();
   auto data = std::make_shared<BubbleGameData>(init);
   BubbleGame game(screen, data, false, false, tutorial);
@@ -137,7 +141,8 @@ Outcome Replay(const GameData& recorded, bool tutorial) {
   EXPECT_EQ(back.GameLogList.size(), recorded.GameLogList.size());
   testing_support::FrameDriver driver(0.05);
   auto screen = std::make_shared<Screen>();
-  auto data = std::make_shared<BubbleGameData>(std::shared_ptr<Bubble::Data_Initialize>(back.Data_Initialize));
+  auto data = std::make_shared<BubbleGameData>(
+      std::shared_ptr<Bubble::Data_Initialize>(back.Data_Initialize));
   BubbleGame game(screen, data, false, true, tutorial);
   screen->game = &game;
   for (const auto& log : back.GameLogList) {
@@ -167,7 +172,8 @@ struct SeededCase {
 };
 
 TEST(BubbleSeededGameTest, PlayedGamesReplayToTheSameEnd) {
-  for (const SeededCase& c : {SeededCase{true, true, eGameCheck::GAME_WIN}, SeededCase{true, false, eGameCheck::GAME_OVER},
+  for (const SeededCase& c : {SeededCase{true, true, eGameCheck::GAME_WIN},
+                              SeededCase{true, false, eGameCheck::GAME_OVER},
                               SeededCase{false, true, eGameCheck::GAME_WIN}}) {
     SCOPED_TRACE(std::to_string(c.tutorial) + " " + std::to_string(c.toWin));
     GameData recorded;

@@ -46,15 +46,14 @@ TEST(RandomPackTest, NextRangeBoundsEachDrawAndAlwaysConsumesOne) {
     int32_t drawn, min, max, expected;
   };
   const std::vector<Case> cases = {
-      {10, 0, 4, 2},
-      {-1, 0, 4, -1},  // the remainder keeps the sign of value - min
-      {123, 5, 5, 5},  // an empty range gives max
-      {3, 0, 4, 3},
-      {4, 0, 4, 0},  // max itself never comes out
+      {10, 0, 4, 2},    {-1, 0, 4, -1},  // the remainder keeps the sign of value - min
+      {123, 5, 5, 5},                    // an empty range gives max
+      {3, 0, 4, 3},     {4, 0, 4, 0},    // max itself never comes out
       {17, 10, 15, 12},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::to_string(c.drawn) + " in " + std::to_string(c.min) + ".." + std::to_string(c.max));
+    SCOPED_TRACE(std::to_string(c.drawn) + " in " + std::to_string(c.min) + ".." +
+                 std::to_string(c.max));
     const std::vector<int32_t> values{c.drawn, 99};
     Pack_Random_Generator_Message pack(values);
     EXPECT_EQ(pack.NextRange(c.min, c.max), c.expected);
@@ -67,14 +66,14 @@ TEST(RandomPackTest, MinMaxSamplingUsesWrappingArithmeticWithoutTrapping) {
     int32_t value, min, max, expected;
   };
   const std::vector<Case> cases = {
-      {1234567, 0, 1000000, 234567},
-      {INT_MIN, 0, INT_MAX, -1},            // INT_MIN rem INT_MAX
-      {5, INT_MIN, INT_MAX, INT_MIN},       // the range wraps to -1: no remainder is left
-      {INT_MAX, -1, INT_MAX, -1},           // range and offset both wrap to INT_MIN
-      {0, INT_MAX, INT_MIN, INT_MAX},       // range wraps to 1
+      {1234567, 0, 1000000, 234567},  {INT_MIN, 0, INT_MAX, -1},  // INT_MIN rem INT_MAX
+      {5, INT_MIN, INT_MAX, INT_MIN},  // the range wraps to -1: no remainder is left
+      {INT_MAX, -1, INT_MAX, -1},      // range and offset both wrap to INT_MIN
+      {0, INT_MAX, INT_MIN, INT_MAX},  // range wraps to 1
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::to_string(c.value) + " " + std::to_string(c.min) + " " + std::to_string(c.max));
+    SCOPED_TRACE(std::to_string(c.value) + " " + std::to_string(c.min) + " " +
+                 std::to_string(c.max));
     EXPECT_EQ(Pack_Random_Generator_Message::MinMaxSampling(c.value, c.min, c.max), c.expected);
   }
 }
@@ -110,7 +109,8 @@ TEST(ShuffleTest, ShuffleFromAPackConsumesOneValuePerStepAndSwapChecksIndices) {
   const std::vector<int32_t> values{5, 8, 1, 42};
   Pack_Random_Generator_Message pack(values);
   std::vector<int> list{10, 20, 30, 40};
-  Util::Shuffle(list, [&pack](int32_t lower, int32_t upper) { return pack.NextRange(lower, upper); });
+  Util::Shuffle(list,
+                [&pack](int32_t lower, int32_t upper) { return pack.NextRange(lower, upper); });
   // 5 % 4 = 1: [20,10,30,40]; 8 % 3 = 2: [30,10,20,40]; 1 % 2 = 1: [10,30,20,40]; 0.
   EXPECT_EQ(list, (std::vector<int>{10, 30, 20, 40}));
   EXPECT_EQ(pack.Index(), 0);

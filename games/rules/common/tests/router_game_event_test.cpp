@@ -33,9 +33,8 @@ struct View {
 
 std::shared_ptr<Callback_Game_Event<Dealt>> Recording(const std::shared_ptr<View>& owner) {
   View* view = owner.get();
-  return std::make_shared<Callback_Game_Event<Dealt>>(owner, [view](const Dealt&) {
-    view->calls->push_back(view->name);
-  });
+  return std::make_shared<Callback_Game_Event<Dealt>>(
+      owner, [view](const Dealt&) { view->calls->push_back(view->name); });
 }
 
 class RouterTest : public ::testing::Test {
@@ -111,7 +110,9 @@ TEST_F(RouterTest, CallbacksWithoutALiveOwnerAreNeverCalledAndAreDropped) {
   };
   const std::vector<Case> cases = {
       {"empty verifier",
-       [&] { return std::make_shared<Callback_Game_Event<Dealt>>(std::shared_ptr<IVerifier>(), mark); }},
+       [&] {
+         return std::make_shared<Callback_Game_Event<Dealt>>(std::shared_ptr<IVerifier>(), mark);
+       }},
       {"empty owner",
        [&] { return std::make_shared<Callback_Game_Event<Dealt>>(std::shared_ptr<View>(), mark); }},
       {"owner gone",
@@ -161,8 +162,8 @@ TEST_F(RouterTest, ACallbackAddedDuringADispatchWaitsForTheNextOne) {
   auto owner = MakeView("adder");
   auto late = MakeView("late");
   bool added = false;
-  router_.AddCallback_Game_EventSafe<Dealt>(std::make_shared<Callback_Game_Event<Dealt>>(
-      owner, [&](const Dealt&) {
+  router_.AddCallback_Game_EventSafe<Dealt>(
+      std::make_shared<Callback_Game_Event<Dealt>>(owner, [&](const Dealt&) {
         calls_.push_back("adder");
         if (!added) {
           added = true;

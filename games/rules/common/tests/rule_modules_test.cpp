@@ -86,10 +86,10 @@ TEST(RuleModuleTest, DeserializeGivesEmptyForBytesThatAreNotTheTarget) {
   EXPECT_EQ(back->b, "x");
 
   const std::vector<std::vector<uint8_t>> bad = {
-      {},                    // nothing
-      {0xC1},                // never used
-      {0x92, 0xA1, 0x61},    // an array cut short, a text where a number goes
-      {0xDC, 0xFF, 0xFF},    // a count larger than the bytes
+      {},                  // nothing
+      {0xC1},              // never used
+      {0x92, 0xA1, 0x61},  // an array cut short, a text where a number goes
+      {0xDC, 0xFF, 0xFF},  // a count larger than the bytes
   };
   for (const auto& bytes_case : bad) {
     std::optional<Sample> result;
@@ -107,7 +107,9 @@ struct Game {
 class Log : public IGameLog<Game> {
  public:
   Log(std::string name, int64_t time) : name_(std::move(name)), time_(time) {}
-  void Action(Game& game) override { game.applied.push_back(name_ + "@" + std::to_string(game.time)); }
+  void Action(Game& game) override {
+    game.applied.push_back(name_ + "@" + std::to_string(game.time));
+  }
   int64_t TimeMs() const override { return time_; }
   void SetTimeMs(int64_t value) override { time_ = value; }
   bool Proceed() const override { return proceed_; }
@@ -129,10 +131,18 @@ TEST(TimedLogScanTest, LogsApplyInTheStepOfTheirTimeOnly) {
   };
   const std::vector<Case> cases = {
       {"a new log is applied at once and stamped", {0}, {150}, {"0@150"}, {1}},
-      {"replay logs wait for their step", {100, 200}, {50, 100, 150, 200}, {"0@100", "1@200"}, {0, 1, 1, 2}},
+      {"replay logs wait for their step",
+       {100, 200},
+       {50, 100, 150, 200},
+       {"0@100", "1@200"},
+       {0, 1, 1, 2}},
       {"a time between two steps is never met", {120}, {50, 100, 150, 200}, {}, {0, 0, 0, 0}},
       {"a past log is passed over, the later new one applied", {50, 0}, {100}, {"1@100"}, {2}},
-      {"a future log holds back the new one behind it", {200, 0}, {100, 200}, {"0@200", "1@200"}, {0, 2}},
+      {"a future log holds back the new one behind it",
+       {200, 0},
+       {100, 200},
+       {"0@200", "1@200"},
+       {0, 2}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -49,16 +49,23 @@ class FakeDiceEngine : public IYachtDiceEngine {
         << " rolls=" << move.mulliganRolls << " dice=" << Join(move.customDiceValues);
     calls.push_back(out.str());
   }
-  void SetPlayerRollIndex(int32_t rollIndex) override { calls.push_back("rollIndex " + std::to_string(rollIndex)); }
+  void SetPlayerRollIndex(int32_t rollIndex) override {
+    calls.push_back("rollIndex " + std::to_string(rollIndex));
+  }
   void ReplayRoll() override { calls.push_back("ReplayRoll"); }
   void SetDiceHeld(int32_t player, int32_t die, bool held) override {
-    calls.push_back("SetDiceHeld " + std::to_string(player) + " " + std::to_string(die) + " " + (held ? "1" : "0"));
+    calls.push_back("SetDiceHeld " + std::to_string(player) + " " + std::to_string(die) + " " +
+                    (held ? "1" : "0"));
   }
   void ReplayDice(int32_t die, int32_t player) override {
     calls.push_back("ReplayDice " + std::to_string(die) + " " + std::to_string(player));
   }
-  void ReplayScoreSlot(int32_t slot) override { calls.push_back("ReplayScoreSlot " + std::to_string(slot)); }
-  void ReplayScoreSlotSure(int32_t slot) override { calls.push_back("ReplayScoreSlotSure " + std::to_string(slot)); }
+  void ReplayScoreSlot(int32_t slot) override {
+    calls.push_back("ReplayScoreSlot " + std::to_string(slot));
+  }
+  void ReplayScoreSlotSure(int32_t slot) override {
+    calls.push_back("ReplayScoreSlotSure " + std::to_string(slot));
+  }
 };
 
 class FakeProfile : public IPlayerProfileItems {
@@ -76,13 +83,16 @@ class RecordingListener : public IGameEventListener {
   std::vector<std::string> events;
   void OnEvent(const IGameEvent& e) override {
     if (auto* deal = dynamic_cast<const DealNewGame*>(&e)) {
-      events.push_back(std::string("DealNewGame") + (deal->IsTutorial ? " tutorial" : "") + (deal->IsReplay ? " replay" : ""));
+      events.push_back(std::string("DealNewGame") + (deal->IsTutorial ? " tutorial" : "") +
+                       (deal->IsReplay ? " replay" : ""));
     } else if (dynamic_cast<const Yacht::ContinueGame*>(&e)) {
       events.push_back("ContinueGame");
     } else if (dynamic_cast<const WonGame*>(&e)) {
       events.push_back("WonGame");
     } else if (auto* over = dynamic_cast<const GameOver*>(&e)) {
-      events.push_back(over->IsSkip ? "GameOver skip" : over->IsExit ? "GameOver exit" : "GameOver time");
+      events.push_back(over->IsSkip   ? "GameOver skip"
+                       : over->IsExit ? "GameOver exit"
+                                      : "GameOver time");
     } else {
       events.push_back("other");
     }

@@ -97,7 +97,8 @@ TEST(YachtGameLogCodecTest, AnythingButATwoElementArrayIsRefusedAndAnUnknownTagI
 
   // An unknown tag: the record is skipped, so a list goes on with the next log.
   const Bytes list{0x92, 0x92, 0x09, 0x93, 0x01, 0xC2, 0x05, 0x92, 0x02, 0x93, 0x00, 0xC2, 0x07};
-  const auto logs = eng::MessagePackSerializer::Deserialize<std::vector<std::shared_ptr<Base_Game_Log>>>(list);
+  const auto logs =
+      eng::MessagePackSerializer::Deserialize<std::vector<std::shared_ptr<Base_Game_Log>>>(list);
   ASSERT_EQ(logs.size(), 2u);
   EXPECT_EQ(logs[0], nullptr);
   const auto score = std::dynamic_pointer_cast<ScoreSelected>(logs[1]);
@@ -130,9 +131,9 @@ std::shared_ptr<DiceRoll> SampleRoll() {
 
 TEST_F(YachtLogActionTest, InPlayTheEngineMovesAreOnlyRecordedAndStamped) {
   auto game = MakeGame(false);
-  const std::vector<std::shared_ptr<Base_Game_Log>> logs{SampleRoll(), std::make_shared<DiceSelect>(),
-                                                         std::make_shared<ScoreSelected>(),
-                                                         std::make_shared<SureScoreSelected>()};
+  const std::vector<std::shared_ptr<Base_Game_Log>> logs{
+      SampleRoll(), std::make_shared<DiceSelect>(), std::make_shared<ScoreSelected>(),
+      std::make_shared<SureScoreSelected>()};
   for (int i = 0; i < 3; ++i) game->Update(50);  // game time 150
   for (const auto& log : logs) game->AddGameLog(log);
   game->Update(50);
@@ -162,9 +163,9 @@ TEST_F(YachtLogActionTest, InAReplayEachLogDrivesTheEngineInItsOrder) {
       {"roll",
        SampleRoll(),
        true,
-       {"move type=1 hold=10000 mulligans=1 pct=0.5 rolls=2 dice=5,5,1,5,5", "rollIndex 2", "ReplayRoll",
-        "SetDiceHeld 0 0 1", "SetDiceHeld 0 1 1", "SetDiceHeld 0 2 0", "SetDiceHeld 0 3 0",
-        "SetDiceHeld 0 4 1"}},
+       {"move type=1 hold=10000 mulligans=1 pct=0.5 rolls=2 dice=5,5,1,5,5", "rollIndex 2",
+        "ReplayRoll", "SetDiceHeld 0 0 1", "SetDiceHeld 0 1 1", "SetDiceHeld 0 2 0",
+        "SetDiceHeld 0 3 0", "SetDiceHeld 0 4 1"}},
       {"roll without a player model", SampleRoll(), false, {}},
       {"select", select, true, {"ReplayDice 3 0"}},
       {"score", score, true, {"ReplayScoreSlot 9"}},
@@ -187,8 +188,10 @@ TEST_F(YachtLogActionTest, AnExitLogEndsTheMatchInPlayAndInAReplay) {
     bool skip;
     YachtGame::GameEndType end;
   };
-  for (const Case& c : {Case{false, true, YachtGame::GameEndType::Skip}, Case{false, false, YachtGame::GameEndType::Exit},
-                        Case{true, true, YachtGame::GameEndType::Skip}, Case{true, false, YachtGame::GameEndType::Exit}}) {
+  for (const Case& c : {Case{false, true, YachtGame::GameEndType::Skip},
+                        Case{false, false, YachtGame::GameEndType::Exit},
+                        Case{true, true, YachtGame::GameEndType::Skip},
+                        Case{true, false, YachtGame::GameEndType::Exit}}) {
     SCOPED_TRACE(std::string(c.replay ? "replay " : "play ") + (c.skip ? "skip" : "exit"));
     auto game = MakeGame(c.replay);
     auto exit = std::make_shared<ExitGame>();

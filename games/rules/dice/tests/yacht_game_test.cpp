@@ -76,9 +76,12 @@ TEST(YachtBotSeedTest, TheSeedIsTheIntegerOptionOrZero) {
     int32_t seed;
   };
   const std::vector<Case> cases = {
-      {"two", true, true, "2", 2},          {"negative", true, true, "-3", -3},
-      {"not a number", true, true, "x", 0}, {"missing entry", true, true, nullptr, 0},
-      {"no option map", true, false, nullptr, 0}, {"no game option", false, false, nullptr, 0},
+      {"two", true, true, "2", 2},
+      {"negative", true, true, "-3", -3},
+      {"not a number", true, true, "x", 0},
+      {"missing entry", true, true, nullptr, 0},
+      {"no option map", true, false, nullptr, 0},
+      {"no game option", false, false, nullptr, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -185,7 +188,8 @@ TEST_F(YachtGameTest, AContinuedMatchReplaysItsEndThenContinuesInOneUpdate) {
 TEST_F(YachtGameTest, AMatchBuiltForSavingRaisesNothingAndKeepsNoListener) {
   for (bool continued : {false, true}) {
     SCOPED_TRACE(continued ? "continued" : "new");
-    YachtGame game(listener_, Init(), false, continued ? Saved(End::Exit, 500) : nullptr, true, false);
+    YachtGame game(listener_, Init(), false, continued ? Saved(End::Exit, 500) : nullptr, true,
+                   false);
     EXPECT_EQ(game.GetGameEventListener(), nullptr);
     EXPECT_TRUE(game.GameEventQueue.empty());
     game.Update(50);
@@ -211,8 +215,9 @@ TEST_F(YachtGameTest, ANewMatchTakesTheAvatarItemsAndPlayingAgainKeepsThem) {
   const auto& avatar = game->GetGameCache()->AvatarInfo;
   ASSERT_TRUE(avatar.has_value());
   std::vector<std::pair<INVENTORY, int32_t>> entries(avatar->begin(), avatar->end());
-  EXPECT_EQ(entries, (std::vector<std::pair<INVENTORY, int32_t>>{
-                         {INVENTORY::BACKGROUND, 31}, {INVENTORY::AVATAR, 7}, {INVENTORY::BORDER, 0}}));
+  EXPECT_EQ(entries,
+            (std::vector<std::pair<INVENTORY, int32_t>>{
+                {INVENTORY::BACKGROUND, 31}, {INVENTORY::AVATAR, 7}, {INVENTORY::BORDER, 0}}));
 
   game->Update(50);
   game->AddGameLog(std::make_shared<DiceSelect>());
@@ -249,15 +254,17 @@ TEST_F(YachtGameTest, AListenerMayDestroyTheGameWhileItDeliversItsEvents) {
     rt::LifeToken life;
   };
   auto instance = std::make_unique<Instance>();
-  instance->game = std::make_unique<YachtGame>(instance->router, Init(), false, nullptr, false, false);
+  instance->game =
+      std::make_unique<YachtGame>(instance->router, Init(), false, nullptr, false, false);
   std::vector<std::string> seen;
-  instance->router->AddCallback_Game_EventSafe<DealNewGame>(std::make_shared<Callback_Game_Event<DealNewGame>>(
-      instance->life, [&](const DealNewGame&) {
+  instance->router->AddCallback_Game_EventSafe<DealNewGame>(
+      std::make_shared<Callback_Game_Event<DealNewGame>>(instance->life, [&](const DealNewGame&) {
         seen.push_back("deal");
         instance.reset();
       }));
-  instance->router->AddCallback_Game_EventSafe<GameOver>(std::make_shared<Callback_Game_Event<GameOver>>(
-      instance->life, [&](const GameOver&) { seen.push_back("over"); }));
+  instance->router->AddCallback_Game_EventSafe<GameOver>(
+      std::make_shared<Callback_Game_Event<GameOver>>(
+          instance->life, [&](const GameOver&) { seen.push_back("over"); }));
   instance->game->ExitGame();  // a second event behind the deal
   instance->game->Update(50);
   EXPECT_EQ(instance, nullptr);

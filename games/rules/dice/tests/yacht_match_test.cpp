@@ -64,7 +64,8 @@ class YachtMatchTest : public ::testing::Test {
         {2, roll}, {3, select}, {5, reroll}, {6, score}, {9, sure}};
     std::size_t next = 0;
     for (int step = 0; step < 12; ++step) {
-      while (next < script.size() && script[next].first == step) game->AddGameLog(script[next++].second);
+      while (next < script.size() && script[next].first == step)
+        game->AddGameLog(script[next++].second);
       game->Update(50);
       if (step == 9) game->OnScoreToSave(25, "FullHouse");
     }
@@ -106,7 +107,8 @@ TEST_F(YachtMatchTest, TheGameDataSurvivesTheCodecUnchanged) {
   EXPECT_EQ(back.Data_Initialize->GameOption->gameValues.Items(), (std::vector<int32_t>{4, 8, 15}));
   EXPECT_EQ(back.Data_Initialize->GetRandomSeeds(), 1);
   EXPECT_EQ(back.Data_Initialize->ExpireDate, data.Data_Initialize->ExpireDate);
-  EXPECT_EQ(back.Data_Initialize->MissionList.Items(), (std::vector<Q>{Q::PENTROLL_FULLHOUSE, Q::PENTROLL_BONUS}));
+  EXPECT_EQ(back.Data_Initialize->MissionList.Items(),
+            (std::vector<Q>{Q::PENTROLL_FULLHOUSE, Q::PENTROLL_BONUS}));
   ASSERT_EQ(back.GameLogList.size(), 5u);
   EXPECT_NE(std::dynamic_pointer_cast<SureScoreSelected>(back.GameLogList[4]), nullptr);
   ASSERT_NE(back.GameCache, nullptr);
@@ -123,7 +125,8 @@ TEST_F(YachtMatchTest, TheGameDataSurvivesTheCodecUnchanged) {
   EXPECT_EQ(back.MissionAttrs->Get(Q::PENTROLL_BONUS), 0);
 
   // Read by an independent decoder: the cache is [TimeMs, LimitTimeMs, nil, TimeBonus, ...].
-  msgpack::object_handle handle = msgpack::unpack(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+  msgpack::object_handle handle =
+      msgpack::unpack(reinterpret_cast<const char*>(bytes.data()), bytes.size());
   const msgpack::object& root = handle.get();
   ASSERT_EQ(root.type, msgpack::type::ARRAY);
   ASSERT_EQ(root.via.array.size, 5u);

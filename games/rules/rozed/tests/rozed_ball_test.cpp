@@ -22,8 +22,9 @@ std::vector<int32_t> CardNumbers(const Game& g) {
 int32_t CardNumbersInHead(const Game& g, std::size_t head) {
   const auto order = g.game->RozedBallGenerator->GetReservedNumbers();
   const auto card = CardNumbers(g);
-  return static_cast<int32_t>(std::count_if(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(head),
-                                            [&](int32_t n) { return std::find(card.begin(), card.end(), n) != card.end(); }));
+  return static_cast<int32_t>(std::count_if(
+      order.begin(), order.begin() + static_cast<std::ptrdiff_t>(head),
+      [&](int32_t n) { return std::find(card.begin(), card.end(), n) != card.end(); }));
 }
 
 // 1 to 75 shuffled twenty times from the "common" stream after the card's draws.
@@ -49,8 +50,9 @@ TEST(RozedBallOrderTest, TheDesireCountSetsTheCardNumbersAmongTheBallsOfTheTimeL
     int32_t inHead;  // -1: whatever the plain shuffle gives
   };
   for (uint32_t fixture : {11u, 12u, 13u}) {
-    for (const Case c : {Case{nullptr, false, 15}, Case{"12", false, 12}, Case{"11", true, -1}, Case{"1", true, -1},
-                         Case{"24", false, 24}, Case{"40", false, 24}, Case{"-2", false, 0}}) {
+    for (const Case c : {Case{nullptr, false, 15}, Case{"12", false, 12}, Case{"11", true, -1},
+                         Case{"1", true, -1}, Case{"24", false, 24}, Case{"40", false, 24},
+                         Case{"-2", false, 0}}) {
       SCOPED_TRACE(std::to_string(fixture) + " " + (c.sureCount ? c.sureCount : "default"));
       const auto seeds = Seeds(fixture);
       Game g(Option(seeds, c.sureCount));
@@ -89,7 +91,11 @@ TEST(RozedBallOrderTest, BallsAreCalledEveryIntervalOfUnblockedTime) {
 TEST(RozedBallOrderTest, ANumberAlreadyChosenIsSkippedInTheSameStep) {
   // A fixture whose second ball is a card number, as every chosen ball is.
   uint32_t fixture = 22;
-  while (Game(Option(Seeds(fixture))).game->RozedBoard->Get(Game(Option(Seeds(fixture))).game->RozedBallGenerator->GetReservedNumbers()[1]) == nullptr) ++fixture;
+  while (Game(Option(Seeds(fixture)))
+             .game->RozedBoard->Get(
+                 Game(Option(Seeds(fixture))).game->RozedBallGenerator->GetReservedNumbers()[1]) ==
+         nullptr)
+    ++fixture;
   Game g(Option(Seeds(fixture)));
   const auto order = g.game->RozedBallGenerator->GetReservedNumbers();
   g.Step();  // calls order[0] at 0
@@ -114,9 +120,10 @@ TEST(RozedBallTest, TheScoreFallsWithTheAgeOfTheBall) {
   };
   Game g(Option(Seeds(1)));
   Game tutorial(nullptr, GameDefine::CreateTutorial());
-  for (const Case c : {Case{0, 140, 140}, Case{500, 140, 140}, Case{550, 139, 139}, Case{1400, 130, 130},
-                       Case{1450, 129, 129}, Case{2350, 120, 120}, Case{2400, 119, 119}, Case{3250, 110, 110},
-                       Case{3300, 100, 108}, Case{9000, 100, 108}}) {
+  for (const Case c :
+       {Case{0, 140, 140}, Case{500, 140, 140}, Case{550, 139, 139}, Case{1400, 130, 130},
+        Case{1450, 129, 129}, Case{2350, 120, 120}, Case{2400, 119, 119}, Case{3250, 110, 110},
+        Case{3300, 100, 108}, Case{9000, 100, 108}}) {
     SCOPED_TRACE(c.age);
     RozedBall ball(*g.game, 0, 1);
     ball.Update(c.age);
@@ -134,8 +141,8 @@ TEST(RozedBallTest, TheTimerRunsFromTheEndOfTheFullScoreToExpiry) {
     int32_t age;
     float progress;
   };
-  for (const Case c : {Case{0, 1.0f}, Case{500, 1.0f}, Case{550, 50.0f / 2800.0f}, Case{1900, 0.5f}, Case{3300, 1.0f},
-                       Case{5000, 1.0f}}) {
+  for (const Case c : {Case{0, 1.0f}, Case{500, 1.0f}, Case{550, 50.0f / 2800.0f}, Case{1900, 0.5f},
+                       Case{3300, 1.0f}, Case{5000, 1.0f}}) {
     SCOPED_TRACE(c.age);
     RozedBall ball(*g.game, 0, 1);
     ball.Update(c.age);

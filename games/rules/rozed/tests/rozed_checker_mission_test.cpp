@@ -46,7 +46,8 @@ TEST(RozedStatisticsTest, TheFullHouseTimeBonusCountsWholeSecondsBeyondTheClosin
     int32_t seconds;
     int32_t bonus;
   };
-  for (const Case c : {Case{90000, 30, 3000}, Case{118501, 1, 149}, Case{119001, 0, 99}, Case{120400, 0, 0}}) {
+  for (const Case c :
+       {Case{90000, 30, 3000}, Case{118501, 1, 149}, Case{119001, 0, 99}, Case{120400, 0, 0}}) {
     SCOPED_TRACE(c.time);
     Game g(Option(Seeds(43)));
     g.game->GameTimeMs = c.time;
@@ -58,8 +59,8 @@ TEST(RozedStatisticsTest, TheFullHouseTimeBonusCountsWholeSecondsBeyondTheClosin
 
 TEST(RozedMissionTest, ListedAttributesCountDuringPlayAndPatternsAtTheEnd) {
   Game g(Option(Seeds(44)), GameDefine::Create(), 5,
-         rt::NList<A>{A::ROZED, A::PATTERN_B, A::PATTERN_N, A::PATTERN_1DIAGONAL_LINE, A::SUPER_FAST,
-                      A::PERFECT_SPEED, A::SUPER_FAST_OR_BETTER});
+         rt::NList<A>{A::ROZED, A::PATTERN_B, A::PATTERN_N, A::PATTERN_1DIAGONAL_LINE,
+                      A::SUPER_FAST, A::PERFECT_SPEED, A::SUPER_FAST_OR_BETTER});
   RozedMission& mission = *g.game->RozedMission;
   mission.OnRozed(3);
   mission.OnMark(125);

@@ -40,7 +40,8 @@ TEST(RozedDefineTest, EqualityComparesEverySwitchAndList) {
   EXPECT_TRUE(GameDefine::IsEqual(a.get(), a.get()));
   EXPECT_FALSE(GameDefine::IsEqual(a.get(), GameDefine::CreateTutorialLeague().get()));
   EXPECT_FALSE(GameDefine::IsEqual(a.get(), nullptr));
-  EXPECT_TRUE(GameDefine::IsEqual(GameDefine::CreateTutorial().get(), GameDefine::CreateTutorial().get()));
+  EXPECT_TRUE(
+      GameDefine::IsEqual(GameDefine::CreateTutorial().get(), GameDefine::CreateTutorial().get()));
 
   auto empty = GameDefine::Create();
   empty->NumList = rt::NList<int32_t>::Empty();
@@ -84,11 +85,24 @@ TEST(RozedBoardTest, ARepeatedDrawIsDrawnAgainAndTheThirdNewNCellIsLostToTheCent
   std::vector<int32_t> seeds = Seeds(9);
   const std::vector<std::pair<int32_t, int32_t>> draws = {
       // B: 1, 1 (again), 2, 3, 4, 5
-      {1, 1}, {1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1},
+      {1, 1},
+      {1, 1},
+      {2, 1},
+      {3, 1},
+      {4, 1},
+      {5, 1},
       // I: 16 to 20
-      {16, 16}, {17, 16}, {18, 16}, {19, 16}, {20, 16},
+      {16, 16},
+      {17, 16},
+      {18, 16},
+      {19, 16},
+      {20, 16},
       // N: 31, 32, then 33 for the centre, 34, 35
-      {31, 31}, {32, 31}, {33, 31}, {34, 31}, {35, 31}};
+      {31, 31},
+      {32, 31},
+      {33, 31},
+      {34, 31},
+      {35, 31}};
   for (std::size_t i = 0; i < draws.size(); ++i) {
     seeds[i] = SeedFor(draws[i].first, draws[i].second, draws[i].second + 15);
   }
@@ -142,8 +156,9 @@ TEST(RozedBoardTest, MissingOrEmptySeedsAreMadeOnceAndTravelWithTheInitialData) 
     std::shared_ptr<GameOption> option;
   };
   auto emptyWithOptions = Option({}, "24");
-  for (const Case& c : {Case{"no option", nullptr}, Case{"no seeds", std::make_shared<GameOption>()},
-                        Case{"empty seeds", emptyWithOptions}}) {
+  for (const Case& c :
+       {Case{"no option", nullptr}, Case{"no seeds", std::make_shared<GameOption>()},
+        Case{"empty seeds", emptyWithOptions}}) {
     SCOPED_TRACE(c.name);
     Game first(c.option);
     ASSERT_NE(first.init->GameOption, nullptr);
@@ -174,7 +189,8 @@ TEST(RozedBoardTest, AnOptionWithoutSeedsIsReplacedAndDuplicateCardNumbersAreRef
   std::vector<int32_t> numbers = Constant::TutorialNumbers();
   numbers[1] = numbers[0];
   define->NumList = rt::NList<int32_t>(numbers);
-  auto init = std::make_shared<Initializer>(Option(Seeds(1)), define, 5, rt::NList<QUEST_GAME_ATTAIN>{});
+  auto init =
+      std::make_shared<Initializer>(Option(Seeds(1)), define, 5, rt::NList<QUEST_GAME_ATTAIN>{});
   EXPECT_THROW(RozedGame::RozedGameBuilder().Build(init), rt::ArgumentException);
 }
 

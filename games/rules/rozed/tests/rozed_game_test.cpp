@@ -145,7 +145,8 @@ TEST(RozedGameTest, ACalledDaubScoresByItsAge) {
   };
   const int32_t seed = SeedWithFirstBallOnTheCard();
   ASSERT_GT(seed, 0);
-  for (const Case c : {Case{1400, 130, OnNotice::Type::Amazing, 700}, Case{6000, 100, OnNotice::Type::None, 100}}) {
+  for (const Case c : {Case{1400, 130, OnNotice::Type::Amazing, 700},
+                       Case{6000, 100, OnNotice::Type::None, 100}}) {
     SCOPED_TRACE(c.at);
     Game g(Option(Seeds(seed)));
     g.Step();
@@ -166,7 +167,8 @@ TEST(RozedGameLogTest, LogsEncodeAsTagThenRecord) {
   mark->SetTimeMs(3350);
   mark->SetProceed(true);
   mark->Num = 42;
-  EXPECT_EQ(EncodeGameLog(mark), (Bytes{0x92, 0xD2, 0, 0, 0, 0, 0x93, 0xCD, 0x0D, 0x16, 0xC3, 0x2A}));
+  EXPECT_EQ(EncodeGameLog(mark),
+            (Bytes{0x92, 0xD2, 0, 0, 0, 0, 0x93, 0xCD, 0x0D, 0x16, 0xC3, 0x2A}));
   auto call = std::make_shared<DoRozed>();
   call->SetTimeMs(6700);
   call->SetProceed(true);
@@ -194,7 +196,8 @@ TEST(RozedGameLogTest, GameDataKeepsAppliedLogsAndAPauseSaveEndsWithItsPause) {
             (Bytes{0x92, 0xD2, 0, 0, 0, 5, 0x92, 0xCD, 0xEF, 0x42, 0xC2}));
   // Encoded, decoded and replayed: the pause is raised at the save's time.
   const GameData decoded = DecodeGameData(EncodeGameData(pause));
-  Game replay(decoded.Initializer->GameOption, decoded.Initializer->GameDefine, decoded.Initializer->Version);
+  Game replay(decoded.Initializer->GameOption, decoded.Initializer->GameDefine,
+              decoded.Initializer->Version);
   replay.game->AddGameLog(ReplayLogs(decoded));
   replay.RunTo(62000);
   const auto pauses = replay.recorder->All<OnPause>();

@@ -41,7 +41,8 @@ TEST(RozedItemTest, TwoAmazingDaubsFillTheBarAndTheStepEndsWithAnItemInTheFirstS
   EXPECT_EQ(g.game->RozedItemGenerator->Energy(), 0);
   // The item follows the emptied bar.
   const auto types = g.recorder->Types();
-  const auto lastEnergy = std::find(types.rbegin(), types.rend(), std::type_index(typeid(Energy_On_Change)));
+  const auto lastEnergy =
+      std::find(types.rbegin(), types.rend(), std::type_index(typeid(Energy_On_Change)));
   const auto item = std::find(types.rbegin(), types.rend(), std::type_index(typeid(OnGenItem)));
   EXPECT_LT(item - types.rbegin(), lastEnergy - types.rbegin());
 }
@@ -51,8 +52,9 @@ TEST(RozedItemTest, TheRollChoosesTheItemType) {
     int32_t roll;
     ItemType type;
   };
-  for (const Case c : {Case{0, ItemType::FreeDaub}, Case{39, ItemType::FreeDaub}, Case{40, ItemType::Choice},
-                       Case{89, ItemType::BonusScore}, Case{90, ItemType::BonusTime}, Case{99, ItemType::BonusTime}}) {
+  for (const Case c : {Case{0, ItemType::FreeDaub}, Case{39, ItemType::FreeDaub},
+                       Case{40, ItemType::Choice}, Case{89, ItemType::BonusScore},
+                       Case{90, ItemType::BonusTime}, Case{99, ItemType::BonusTime}}) {
     SCOPED_TRACE(c.roll);
     Game g(Option(RollSeeds({c.roll})));
     g.Step();
@@ -116,8 +118,9 @@ TEST(RozedItemTest, AChoiceLeftTenSecondsIsMadeFromTheGamesOwnStream) {
     EXPECT_TRUE(g.game->RozedItemController->IsOperation_On(ItemType::Choice));
     g.Step(3);
     EXPECT_FALSE(g.game->RozedItemController->IsOperation_On(ItemType::Choice));
-    const auto called = std::count_if(picks.begin(), picks.end(),
-                                      [&](int32_t n) { return g.game->RozedBallGenerator->IsCreatedBall(n); });
+    const auto called = std::count_if(picks.begin(), picks.end(), [&](int32_t n) {
+      return g.game->RozedBallGenerator->IsCreatedBall(n);
+    });
     ASSERT_EQ(called, 1);
     for (int32_t n : picks) {
       if (g.game->RozedBallGenerator->IsCreatedBall(n)) chosen.push_back(n);
@@ -195,7 +198,8 @@ TEST(RozedItemTest, AFullHouseDuringADoubleScoreDoublesItsPointsButNotTheTimeBon
   for (int32_t i = 0; i < 24; ++i) {
     if (i != 12) cells.push_back(i);
   }
-  for (int32_t i : cells) g.game->RozedBoard->GetTileList().at(static_cast<std::size_t>(i))->IsMark = true;
+  for (int32_t i : cells)
+    g.game->RozedBoard->GetTileList().at(static_cast<std::size_t>(i))->IsMark = true;
   g.Step();
   g.Call();
   g.Step();
@@ -262,8 +266,8 @@ TEST(RozedItemTest, TheTutorialLeagueHandsOutItsItemsInOrderAndPausesOncePerType
   for (const auto& pause : g.recorder->All<Pause_On_Game>()) {
     if (pause.IsPause) paused.push_back(pause.ItemType);
   }
-  EXPECT_EQ(paused, (std::vector<ItemType>{ItemType::FreeDaub, ItemType::Choice, ItemType::BonusTime,
-                                           ItemType::BonusScore}));
+  EXPECT_EQ(paused, (std::vector<ItemType>{ItemType::FreeDaub, ItemType::Choice,
+                                           ItemType::BonusTime, ItemType::BonusScore}));
   EXPECT_EQ(pausedSteps, 4);
   EXPECT_FALSE(g.game->IsEnd());
 }

@@ -79,7 +79,9 @@ void PlayToTheEnd(Game& g, int32_t stopAt = 1000000) {
     const int32_t now = g.game->GameTimeMs;
     const auto& controller = *g.game->RozedItemController;
     for (const auto& cell : g.game->RozedBoard->GetTileList()) {
-      if (cell->IsMark || !g.game->RozedBallGenerator->IsCreatedBall(cell->Num) || !seen.insert(cell->Num).second) continue;
+      if (cell->IsMark || !g.game->RozedBallGenerator->IsCreatedBall(cell->Num) ||
+          !seen.insert(cell->Num).second)
+        continue;
       due[cell->Num] = now + delays[static_cast<std::size_t>(calls++) % delays.size()];
       // Every ninth call also brings a tap on a number that was not called.
       if (calls % 9 == 0 && !controller.IsOperation_On(ItemType::FreeDaub) && !HoldsAFreeDaub(g)) {
@@ -103,7 +105,8 @@ void PlayToTheEnd(Game& g, int32_t stopAt = 1000000) {
       if (effect->ItemType() == ItemType::FreeDaub) {
         const auto open = OpenNumbers(g);
         if (!open.empty()) g.Mark(open.front());
-      } else if (effect->ItemType() == ItemType::Choice && effect->Uid() % 2 == 1 && !controller.PickNumbers.empty()) {
+      } else if (effect->ItemType() == ItemType::Choice && effect->Uid() % 2 == 1 &&
+                 !controller.PickNumbers.empty()) {
         auto pick = std::make_shared<PickNumber>();
         pick->Num = controller.PickNumbers.front();
         g.game->AddGameLog(pick);
@@ -114,8 +117,9 @@ void PlayToTheEnd(Game& g, int32_t stopAt = 1000000) {
   }
 }
 
-const rt::NList<A> kMissions{A::ROZED, A::PATTERN_B, A::PATTERN_N, A::SUPER_FAST, A::PERFECT_SPEED,
-                             A::SUPER_FAST_OR_BETTER, A::FULL_HOUSE};
+const rt::NList<A> kMissions{A::ROZED,      A::PATTERN_B,     A::PATTERN_N,
+                             A::SUPER_FAST, A::PERFECT_SPEED, A::SUPER_FAST_OR_BETTER,
+                             A::FULL_HOUSE};
 
 TEST(RozedPlayedGameTest, ASeededGameReplaysFromItsGameDataToTheSameEnd) {
   struct Case {
@@ -178,7 +182,8 @@ TEST(RozedPlayedGameTest, APauseSaveReplaysToItsPauseInTheSameState) {
   std::vector<bool> marks;
   std::vector<bool> replayMarks;
   for (const auto& cell : g.game->RozedBoard->GetTileList()) marks.push_back(cell->IsMark);
-  for (const auto& cell : replay.game->RozedBoard->GetTileList()) replayMarks.push_back(cell->IsMark);
+  for (const auto& cell : replay.game->RozedBoard->GetTileList())
+    replayMarks.push_back(cell->IsMark);
   EXPECT_EQ(replayMarks, marks);
 }
 

@@ -2,9 +2,9 @@
 // keeps a copy of every event with its type, and games built from given seeds and options.
 #pragma once
 
+#include <gtest/gtest.h>
 #include <cstdint>
 #include <functional>
-#include <gtest/gtest.h>
 #include <memory>
 #include <random>
 #include <string>
@@ -33,9 +33,12 @@ inline std::vector<int32_t> Seeds(uint32_t fixture) {
 }
 
 // A seed that a draw with the bounds min..max turns into value (min <= value < max).
-inline int32_t SeedFor(int32_t value, int32_t min, int32_t max) { return value + (max - min) * 1000; }
+inline int32_t SeedFor(int32_t value, int32_t min, int32_t max) {
+  return value + (max - min) * 1000;
+}
 
-inline std::shared_ptr<GameOption> Option(std::vector<int32_t> seeds, const char* sureCount = nullptr) {
+inline std::shared_ptr<GameOption> Option(std::vector<int32_t> seeds,
+                                          const char* sureCount = nullptr) {
   auto option = std::make_shared<GameOption>();
   option->gameValues = rt::NList<int32_t>(std::move(seeds));
   if (sureCount != nullptr) {
@@ -56,7 +59,8 @@ class Recorder : public IGameEventListener {
   std::vector<T> All() const {
     std::vector<T> found;
     for (const auto& e : events) {
-      if (const T* typed = dynamic_cast<const T*>(e.get()); typed != nullptr && typeid(*e) == typeid(T)) {
+      if (const T* typed = dynamic_cast<const T*>(e.get());
+          typed != nullptr && typeid(*e) == typeid(T)) {
         found.push_back(*typed);
       }
     }
@@ -77,13 +81,17 @@ class Recorder : public IGameEventListener {
   template <class... T>
   static std::shared_ptr<IGameEvent> CopyAs(const IGameEvent& e) {
     std::shared_ptr<IGameEvent> copy;
-    ((copy == nullptr && typeid(e) == typeid(T) ? (copy = std::make_shared<T>(dynamic_cast<const T&>(e)), 0) : 0), ...);
+    ((copy == nullptr && typeid(e) == typeid(T)
+          ? (copy = std::make_shared<T>(dynamic_cast<const T&>(e)), 0)
+          : 0),
+     ...);
     return copy != nullptr ? copy : std::make_shared<IGameEvent>();
   }
   static std::shared_ptr<IGameEvent> Copy(const IGameEvent& e) {
-    return CopyAs<Board_On_Init, OnGenRozedBall, OnMarking, OnMissing, Rozed::OnRozed, House_On_Full, OnNotice,
-                  Score_On_Change, Energy_On_Change, OnGenItem, Rozed::OnUseItem, Operation_On_Begin,
-                  Operation_On_End, Pause_On_Game, OnPause>(e);
+    return CopyAs<Board_On_Init, OnGenRozedBall, OnMarking, OnMissing, Rozed::OnRozed,
+                  House_On_Full, OnNotice, Score_On_Change, Energy_On_Change, OnGenItem,
+                  Rozed::OnUseItem, Operation_On_Begin, Operation_On_End, Pause_On_Game, OnPause>(
+        e);
   }
 };
 
@@ -92,8 +100,9 @@ struct Game {
   std::shared_ptr<Initializer> init;
   std::unique_ptr<RozedGame> game;
 
-  explicit Game(std::shared_ptr<GameOption> option, std::shared_ptr<GameDefine> define = GameDefine::Create(),
-                int32_t version = 5, rt::NList<QUEST_GAME_ATTAIN> missions = {}) {
+  explicit Game(std::shared_ptr<GameOption> option,
+                std::shared_ptr<GameDefine> define = GameDefine::Create(), int32_t version = 5,
+                rt::NList<QUEST_GAME_ATTAIN> missions = {}) {
     init = std::make_shared<Initializer>(std::move(option), std::move(define), version, missions);
     game = RozedGame::RozedGameBuilder()
                .SetGameEventListener(recorder)
@@ -105,7 +114,8 @@ struct Game {
   // Steps until the game time is at least t (the next step starts at t).
   void RunTo(int32_t t) {
     int guard = 0;
-    while (game->GameTimeMs < t && !game->IsEnd() && guard++ < 100000) game->Update(Constant::UpdateTickMs);
+    while (game->GameTimeMs < t && !game->IsEnd() && guard++ < 100000)
+      game->Update(Constant::UpdateTickMs);
   }
   void Step(int n = 1) {
     for (int i = 0; i < n; ++i) game->Update(Constant::UpdateTickMs);
@@ -126,10 +136,13 @@ struct Game {
     log->Uid = uid;
     game->AddGameLog(log);
   }
-  int32_t CellNum(int32_t index) const { return game->RozedBoard->GetTileList().at(static_cast<std::size_t>(index))->Num; }
+  int32_t CellNum(int32_t index) const {
+    return game->RozedBoard->GetTileList().at(static_cast<std::size_t>(index))->Num;
+  }
   // Daubs the cells directly, as earlier play would have.
   void Daub(std::initializer_list<int32_t> indices) {
-    for (int32_t i : indices) game->RozedBoard->GetTileList().at(static_cast<std::size_t>(i))->IsMark = true;
+    for (int32_t i : indices)
+      game->RozedBoard->GetTileList().at(static_cast<std::size_t>(i))->IsMark = true;
   }
 };
 
@@ -137,12 +150,14 @@ struct Game {
 inline std::vector<int32_t> OpenNumbers(const Game& g) {
   std::vector<int32_t> open;
   for (const auto& cell : g.game->RozedBoard->GetTileList()) {
-    if (!cell->IsMark && !g.game->RozedBallGenerator->IsCreatedBall(cell->Num)) open.push_back(cell->Num);
+    if (!cell->IsMark && !g.game->RozedBallGenerator->IsCreatedBall(cell->Num))
+      open.push_back(cell->Num);
   }
   return open;
 }
 
-// Two 140-point daubs in one step: 700 + 300 energy fills the bar, whose item comes at the step's end.
+// Two 140-point daubs in one step: 700 + 300 energy fills the bar, whose item comes at the step's
+// end.
 inline void FillTheBar(Game& g) {
   RozedRulesSettings::SetIsTest(true);
   const std::vector<int32_t> open = OpenNumbers(g);

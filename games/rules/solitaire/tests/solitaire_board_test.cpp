@@ -41,7 +41,8 @@ TEST(SolitaireDealTest, ClassicDealOfATextFillsThePilesAndKeepsTheRestInTextOrde
   }
   ASSERT_EQ(board.Stock.Count(), 24);
   for (int32_t i = 0; i < 24; ++i) {
-    EXPECT_EQ(board.Stock.Cards[static_cast<std::size_t>(i)].Type(), all.Cards[static_cast<std::size_t>(28 + i)].Type());
+    EXPECT_EQ(board.Stock.Cards[static_cast<std::size_t>(i)].Type(),
+              all.Cards[static_cast<std::size_t>(28 + i)].Type());
     EXPECT_TRUE(board.Stock.Cards[static_cast<std::size_t>(i)].IsFaceDown());
   }
   // The 29th name turns first (three at a time in the tutorial).
@@ -58,7 +59,8 @@ TEST(SolitaireDealTest, ShuffleTakesOneValuePerSwap) {
     int32_t passes;
     int32_t draws;
   };
-  for (const Case c : {Case{52, 7, 357}, Case{52, 0, 0}, Case{52, -1, 0}, Case{1, 7, 0}, Case{0, 7, 0}}) {
+  for (const Case c :
+       {Case{52, 7, 357}, Case{52, 0, 0}, Case{52, -1, 0}, Case{1, 7, 0}, Case{0, 7, 0}}) {
     SCOPED_TRACE(std::to_string(c.cards) + " cards, " + std::to_string(c.passes) + " passes");
     CardDeck deck = BuildFullDeck();
     deck.Cards.resize(static_cast<std::size_t>(c.cards));
@@ -120,7 +122,8 @@ TEST(SolitaireDealTest, LeagueDealPrefillsFoundationsAndSizesTheStock) {
       tableauCards += pile.Count();
       ASSERT_FALSE(pile.Empty());
       EXPECT_FALSE(pile.Top()->IsFaceDown());
-      for (int32_t i = 0; i + 1 < pile.Count(); ++i) EXPECT_TRUE(pile.Cards[static_cast<std::size_t>(i)].IsFaceDown());
+      for (int32_t i = 0; i + 1 < pile.Count(); ++i)
+        EXPECT_TRUE(pile.Cards[static_cast<std::size_t>(i)].IsFaceDown());
     }
     EXPECT_EQ(tableauCards + board.Stock.Count() + 4 * c.expectedRank, 52);
   }
@@ -135,10 +138,12 @@ TEST(SolitaireDealTest, PilesOfTheLeagueDealHoldTheirFirstCardOnTop) {
   // The same shuffle by hand.
   Corvel::GameLogic::Pack_Random_Generator_Message pack(values);
   CardDeck deck = BuildFullDeck();
-  Shuffle_Deck::Shuffle(deck, 7, [&](int32_t min, int32_t max) { return pack.NextRange(min, max); });
+  Shuffle_Deck::Shuffle(deck, 7,
+                        [&](int32_t min, int32_t max) { return pack.NextRange(min, max); });
   const SolitaireBoard& board = game.SolitaireBoard;
   for (int32_t i = 0; i < 24; ++i) {
-    EXPECT_EQ(board.Stock.Cards[static_cast<std::size_t>(i)].Type(), deck.Cards[static_cast<std::size_t>(i)].Type());
+    EXPECT_EQ(board.Stock.Cards[static_cast<std::size_t>(i)].Type(),
+              deck.Cards[static_cast<std::size_t>(i)].Type());
   }
   for (int32_t p = 0; p < 7; ++p) {
     SCOPED_TRACE(p);

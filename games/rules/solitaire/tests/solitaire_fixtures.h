@@ -37,8 +37,12 @@ inline CardDeck Pile(DeckPosition position, std::string_view text) {
 }
 
 struct BoardText {
-  BoardText(std::vector<std::string> f = {}, std::vector<std::string> t = {}, std::string s = "", std::string w = "")
-      : foundations(std::move(f)), tableaus(std::move(t)), stock(std::move(s)), waste(std::move(w)) {}
+  BoardText(std::vector<std::string> f = {}, std::vector<std::string> t = {}, std::string s = "",
+            std::string w = "")
+      : foundations(std::move(f)),
+        tableaus(std::move(t)),
+        stock(std::move(s)),
+        waste(std::move(w)) {}
   std::vector<std::string> foundations;  // up to 4
   std::vector<std::string> tableaus;     // up to 7
   std::string stock;
@@ -62,7 +66,9 @@ inline SolitaireBoard MakeBoard(const BoardText& text) {
   return board;
 }
 
-inline std::string CardText(const std::optional<Card_Playing>& card) { return card ? card->ToString() : "-"; }
+inline std::string CardText(const std::optional<Card_Playing>& card) {
+  return card ? card->ToString() : "-";
+}
 
 // Each event as one line, e.g. "IncScore 20 score=20 C2".
 class RecordingListener : public IGameEventListener {
@@ -70,13 +76,14 @@ class RecordingListener : public IGameEventListener {
   void OnEvent(const IGameEvent& e) override {
     std::ostringstream line;
     if (auto* m = dynamic_cast<const Solitaire::MoveCard*>(&e)) {
-      line << "MoveCard " << (m->IsFoundation ? "foundation " : "") << rt::ToString(m->From.Position) << ">"
-           << rt::ToString(m->To.Position) << " " << m->Cards.front().ToString() << "x" << m->Cards.size();
+      line << "MoveCard " << (m->IsFoundation ? "foundation " : "")
+           << rt::ToString(m->From.Position) << ">" << rt::ToString(m->To.Position) << " "
+           << m->Cards.front().ToString() << "x" << m->Cards.size();
     } else if (auto* i = dynamic_cast<const IncScore*>(&e)) {
       line << "IncScore " << i->Value << " score=" << i->Score << " " << CardText(i->TargetCard);
     } else if (auto* d = dynamic_cast<const DecScore*>(&e)) {
-      line << "DecScore " << d->Value << " score=" << d->Score << (d->TurnStock ? " turn" : "") << " "
-           << CardText(d->TargetCard);
+      line << "DecScore " << d->Value << " score=" << d->Score << (d->TurnStock ? " turn" : "")
+           << " " << CardText(d->TargetCard);
     } else if (auto* w = dynamic_cast<const WinGame*>(&e)) {
       line << "WinGame " << w->Score.Value << " score=" << w->Score.Score;
     } else if (auto* g = dynamic_cast<const Solitaire::GameOver*>(&e)) {

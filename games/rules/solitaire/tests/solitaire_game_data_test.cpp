@@ -39,8 +39,10 @@ TEST(SolitaireLogCodecTest, LogsAreTagThenTimeProceedAndFields) {
   drop->To = std::make_shared<CardDeck>(Pile(DeckPosition::Tableaus_2, "H10"));
   drop->Card = std::make_shared<Card_Playing>(drop->From->Cards[0]);
   const Bytes bytes = EncodeGameLog(drop);
-  EXPECT_EQ(bytes, Concat({{0x92, 0xD2, 0, 0, 0, 0, 0x95, 0x64, 0xC2}, EncodeDeck(*drop->From),
-                           EncodeDeck(*drop->To), {0x93, 0x2F, 0xC2, 0xC3}}));
+  EXPECT_EQ(bytes, Concat({{0x92, 0xD2, 0, 0, 0, 0, 0x95, 0x64, 0xC2},
+                           EncodeDeck(*drop->From),
+                           EncodeDeck(*drop->To),
+                           {0x93, 0x2F, 0xC2, 0xC3}}));
   const auto read = std::dynamic_pointer_cast<DropCard>(DecodeGameLog(bytes));
   ASSERT_NE(read, nullptr);
   EXPECT_EQ(read->TimeMs(), 100);
@@ -71,7 +73,8 @@ TEST(SolitaireGameDataTest, GameDataWithoutUndoPointsCarriesNilAndTenKeys) {
   Table table;
   SolitaireGame& game = table.Start(MakeBoard({{}, {"H5"}, "C5", ""}));
   const Bytes bytes = EncodeGameData(GameData::Create(game, false, nullptr));
-  const msgpack::object_handle handle = msgpack::unpack(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+  const msgpack::object_handle handle =
+      msgpack::unpack(reinterpret_cast<const char*>(bytes.data()), bytes.size());
   const msgpack::object& root = handle.get();
   ASSERT_EQ(root.type, msgpack::type::ARRAY);
   ASSERT_EQ(root.via.array.size, 10u);
@@ -92,8 +95,9 @@ TEST(SolitaireGameDataTest, MissingOrEmptyValuesAreGeneratedAndStored) {
   emptyValues->gameValues = rt::NList<int32_t>::Empty();
   auto given = std::make_shared<Corvel::Shared::GameOption>();
   given->gameValues = rt::NList<int32_t>{5, 6, 7};
-  for (const Case& c : {Case{"no option", nullptr, 1000}, Case{"no values", absentValues, 1000},
-                        Case{"an empty array", emptyValues, 1000}, Case{"three values", given, 3}}) {
+  for (const Case& c :
+       {Case{"no option", nullptr, 1000}, Case{"no values", absentValues, 1000},
+        Case{"an empty array", emptyValues, 1000}, Case{"three values", given, 3}}) {
     SCOPED_TRACE(c.name);
     auto init = std::make_shared<Data_Initialize>();
     init->GameOption = c.option;
@@ -122,9 +126,11 @@ bool SameCounts(const MissionCounts& a, const MissionCounts& b) {
 }
 
 Kinds AllKinds() {
-  return Kinds{QUEST_GAME_ATTAIN::DECK_CLEAR,     QUEST_GAME_ATTAIN::DECK_CLEAR_TIME, QUEST_GAME_ATTAIN::RELOAD_COUNT,
-               QUEST_GAME_ATTAIN::UNDO_USE_COUNT, QUEST_GAME_ATTAIN::SPADE_PILE_UP,   QUEST_GAME_ATTAIN::HEART_PILE_UP,
-               QUEST_GAME_ATTAIN::CLOVER_PILE_UP, QUEST_GAME_ATTAIN::DIAMON_PILE_UP,  QUEST_GAME_ATTAIN::BOARD_CLEAR};
+  return Kinds{QUEST_GAME_ATTAIN::DECK_CLEAR,     QUEST_GAME_ATTAIN::DECK_CLEAR_TIME,
+               QUEST_GAME_ATTAIN::RELOAD_COUNT,   QUEST_GAME_ATTAIN::UNDO_USE_COUNT,
+               QUEST_GAME_ATTAIN::SPADE_PILE_UP,  QUEST_GAME_ATTAIN::HEART_PILE_UP,
+               QUEST_GAME_ATTAIN::CLOVER_PILE_UP, QUEST_GAME_ATTAIN::DIAMON_PILE_UP,
+               QUEST_GAME_ATTAIN::BOARD_CLEAR};
 }
 
 TEST(SolitaireMissionTest, WinsAndEndsFillOnlyTheListedKinds) {
@@ -141,20 +147,28 @@ TEST(SolitaireMissionTest, WinsAndEndsFillOnlyTheListedKinds) {
       {"only the clear listed", Kinds{QUEST_GAME_ATTAIN::DECK_CLEAR}, winning, 1000, true,
        Counts({{QUEST_GAME_ATTAIN::DECK_CLEAR, 1}})},
       {"a win at 125950 ms", AllKinds(), winning, 125950, true,
-       Counts({{QUEST_GAME_ATTAIN::DECK_CLEAR, 1}, {QUEST_GAME_ATTAIN::DECK_CLEAR_TIME, 125},
-               {QUEST_GAME_ATTAIN::RELOAD_COUNT, 0}, {QUEST_GAME_ATTAIN::UNDO_USE_COUNT, 0},
-               {QUEST_GAME_ATTAIN::SPADE_PILE_UP, 2}, {QUEST_GAME_ATTAIN::HEART_PILE_UP, 0},
-               {QUEST_GAME_ATTAIN::CLOVER_PILE_UP, 0}, {QUEST_GAME_ATTAIN::DIAMON_PILE_UP, 0},
+       Counts({{QUEST_GAME_ATTAIN::DECK_CLEAR, 1},
+               {QUEST_GAME_ATTAIN::DECK_CLEAR_TIME, 125},
+               {QUEST_GAME_ATTAIN::RELOAD_COUNT, 0},
+               {QUEST_GAME_ATTAIN::UNDO_USE_COUNT, 0},
+               {QUEST_GAME_ATTAIN::SPADE_PILE_UP, 2},
+               {QUEST_GAME_ATTAIN::HEART_PILE_UP, 0},
+               {QUEST_GAME_ATTAIN::CLOVER_PILE_UP, 0},
+               {QUEST_GAME_ATTAIN::DIAMON_PILE_UP, 0},
                {QUEST_GAME_ATTAIN::BOARD_CLEAR, 0}})},
       {"time over with piles and cards in the stock", AllKinds(),
        BoardText({"CA,C2", "", "HA,H2,H3,H4,H5"}, {"H9"}, "S5,S6,S7"), 300050, false,
-       Counts({{QUEST_GAME_ATTAIN::DECK_CLEAR, 0}, {QUEST_GAME_ATTAIN::DECK_CLEAR_TIME, 0},
-               {QUEST_GAME_ATTAIN::RELOAD_COUNT, 2147483647}, {QUEST_GAME_ATTAIN::UNDO_USE_COUNT, 0},
-               {QUEST_GAME_ATTAIN::SPADE_PILE_UP, 0}, {QUEST_GAME_ATTAIN::HEART_PILE_UP, 5},
-               {QUEST_GAME_ATTAIN::CLOVER_PILE_UP, 2}, {QUEST_GAME_ATTAIN::DIAMON_PILE_UP, 0},
+       Counts({{QUEST_GAME_ATTAIN::DECK_CLEAR, 0},
+               {QUEST_GAME_ATTAIN::DECK_CLEAR_TIME, 0},
+               {QUEST_GAME_ATTAIN::RELOAD_COUNT, 2147483647},
+               {QUEST_GAME_ATTAIN::UNDO_USE_COUNT, 0},
+               {QUEST_GAME_ATTAIN::SPADE_PILE_UP, 0},
+               {QUEST_GAME_ATTAIN::HEART_PILE_UP, 5},
+               {QUEST_GAME_ATTAIN::CLOVER_PILE_UP, 2},
+               {QUEST_GAME_ATTAIN::DIAMON_PILE_UP, 0},
                {QUEST_GAME_ATTAIN::BOARD_CLEAR, 0}})},
-      {"time over with empty foundations", Kinds{QUEST_GAME_ATTAIN::HEART_PILE_UP}, BoardText({}, {"H9"}, "S5"),
-       300050, false, Counts({{QUEST_GAME_ATTAIN::HEART_PILE_UP, 0}})},
+      {"time over with empty foundations", Kinds{QUEST_GAME_ATTAIN::HEART_PILE_UP},
+       BoardText({}, {"H9"}, "S5"), 300050, false, Counts({{QUEST_GAME_ATTAIN::HEART_PILE_UP, 0}})},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -162,7 +176,8 @@ TEST(SolitaireMissionTest, WinsAndEndsFillOnlyTheListedKinds) {
     table.init->MissionList = c.kinds;
     SolitaireGame& game = table.Start(MakeBoard(c.board));
     game.GameTimeMs = c.timeMs;
-    table.Step(c.win ? std::shared_ptr<Base_Game_Log>(Drop(game, DeckPosition::Tableaus_2, DeckPosition::Tableaus_1, "HQ"))
+    table.Step(c.win ? std::shared_ptr<Base_Game_Log>(
+                           Drop(game, DeckPosition::Tableaus_2, DeckPosition::Tableaus_1, "HQ"))
                      : nullptr);
     ASSERT_EQ(c.win ? game.IsGameWon : game.IsGameOver, true);
     // Later exits and time steps tally nothing more.
@@ -223,7 +238,8 @@ std::unique_ptr<SolitaireGame> Replay(const Bytes& bytes) {
   auto game = std::make_unique<SolitaireGame>(nullptr, data->Data_Initialize, true, data);
   for (const auto& log : data->GameLogList) log->SetProceed(false);
   game->AddGameLog(data->GameLogList);
-  for (int32_t i = 0; i < 7000 && !game->IsGameWon && !game->IsGameOver; ++i) game->Update(Constant::UpdateTickMs);
+  for (int32_t i = 0; i < 7000 && !game->IsGameWon && !game->IsGameOver; ++i)
+    game->Update(Constant::UpdateTickMs);
   return game;
 }
 
@@ -257,10 +273,13 @@ TEST(SolitaireSeededGameTest, ScriptedTimeOverReplaysToTheSameScoreAndMissions) 
   const MissionCounts missions = game.Mission().GetMissionAttrs();
   // The stock ran out, but a face-down card stays under a card that cannot go home.
   const bool cardsLeft = !game.SolitaireBoard.Stock.Empty() || !game.SolitaireBoard.Waste.Empty();
-  EXPECT_EQ(*missions.Find(QUEST_GAME_ATTAIN::RELOAD_COUNT), cardsLeft ? 2147483647 : game.GameUseReload);
+  EXPECT_EQ(*missions.Find(QUEST_GAME_ATTAIN::RELOAD_COUNT),
+            cardsLeft ? 2147483647 : game.GameUseReload);
   EXPECT_EQ(*missions.Find(QUEST_GAME_ATTAIN::DECK_CLEAR), 0);
-  EXPECT_EQ(*missions.Find(QUEST_GAME_ATTAIN::SPADE_PILE_UP) + *missions.Find(QUEST_GAME_ATTAIN::HEART_PILE_UP) +
-                *missions.Find(QUEST_GAME_ATTAIN::CLOVER_PILE_UP) + *missions.Find(QUEST_GAME_ATTAIN::DIAMON_PILE_UP),
+  EXPECT_EQ(*missions.Find(QUEST_GAME_ATTAIN::SPADE_PILE_UP) +
+                *missions.Find(QUEST_GAME_ATTAIN::HEART_PILE_UP) +
+                *missions.Find(QUEST_GAME_ATTAIN::CLOVER_PILE_UP) +
+                *missions.Find(QUEST_GAME_ATTAIN::DIAMON_PILE_UP),
             [&] {
               int32_t n = 0;
               for (const auto& f : game.SolitaireBoard.Foundations) n += f.Count();
@@ -291,7 +310,8 @@ TEST(SolitaireSeededGameTest, ContinueRecordRestoresCacheUndoPointsAndCounters) 
   ASSERT_NE(read.GameData, nullptr);
 
   auto listener = std::make_shared<RecordingListener>();
-  SolitaireGame restored(listener, read.GameData->Data_Initialize, false, read.GameData, seeded.inputs);
+  SolitaireGame restored(listener, read.GameData->Data_Initialize, false, read.GameData,
+                         seeded.inputs);
   EXPECT_EQ(EncodeBoard(restored.SolitaireBoard), EncodeBoard(game.SolitaireBoard));
   EXPECT_EQ(restored.Score(), game.Score());
   EXPECT_EQ(restored.GameTimeMs, game.GameTimeMs);
@@ -301,14 +321,16 @@ TEST(SolitaireSeededGameTest, ContinueRecordRestoresCacheUndoPointsAndCounters) 
   EXPECT_EQ(restored.GameUseReload, game.GameUseReload);
   ASSERT_EQ(restored.UnDoCaches.size(), game.UnDoCaches.size());
   for (std::size_t i = 0; i < game.UnDoCaches.size(); ++i) {
-    EXPECT_EQ(EncodeBoard(*restored.UnDoCaches[i]->GameBoard), EncodeBoard(*game.UnDoCaches[i]->GameBoard));
+    EXPECT_EQ(EncodeBoard(*restored.UnDoCaches[i]->GameBoard),
+              EncodeBoard(*game.UnDoCaches[i]->GameBoard));
   }
   EXPECT_TRUE(SameCounts(restored.Mission().GetMissionAttrs(), game.Mission().GetMissionAttrs()));
   restored.Update(0);
   const std::string count = std::to_string(game.UnDoCaches.size());
   ASSERT_GE(listener->lines.size(), 2u);
   EXPECT_EQ(listener->lines[listener->lines.size() - 2], "Board_Continue " + count);
-  EXPECT_EQ(listener->lines.back(), "UnDoInfo " + count + "/1/" + std::to_string(game.GameContinueUnDo));
+  EXPECT_EQ(listener->lines.back(),
+            "UnDoInfo " + count + "/1/" + std::to_string(game.GameContinueUnDo));
 
   // Both go on to the same win.
   seeded.Play(7000);

@@ -27,38 +27,139 @@ struct MoveCase {
 
 TEST(SolitaireMoveTest, DropsScoreAndReportInOrder) {
   const std::vector<MoveCase> cases{
-      {"nine onto a red ten turns the card below", {{}, {"*C2,S9", "H10"}}, 0, P::Tableaus_1, P::Tableaus_2, "S9", 20,
+      {"nine onto a red ten turns the card below",
+       {{}, {"*C2,S9", "H10"}},
+       0,
+       P::Tableaus_1,
+       P::Tableaus_2,
+       "S9",
+       20,
        {"MoveCard Tableaus_1>Tableaus_2 S9x1", "IncScore 20 score=20 C2"}},
-      {"nine onto a red ten with nothing to turn", {{}, {"D4,S9", "H10"}}, 40, P::Tableaus_1, P::Tableaus_2, "S9",
-       40, {"MoveCard Tableaus_1>Tableaus_2 S9x1", "DecScore 0 score=40 S9"}},
-      {"foundation back to a tableau at 60", {{"HA,H2"}, {"S3"}}, 60, P::Foundation_1, P::Tableaus_1, "H2", 0,
+      {"nine onto a red ten with nothing to turn",
+       {{}, {"D4,S9", "H10"}},
+       40,
+       P::Tableaus_1,
+       P::Tableaus_2,
+       "S9",
+       40,
+       {"MoveCard Tableaus_1>Tableaus_2 S9x1", "DecScore 0 score=40 S9"}},
+      {"foundation back to a tableau at 60",
+       {{"HA,H2"}, {"S3"}},
+       60,
+       P::Foundation_1,
+       P::Tableaus_1,
+       "H2",
+       0,
        {"MoveCard Foundation_1>Tableaus_1 H2x1", "DecScore -100 score=0 H2"}},
-      {"ace from the waste", {{}, {"S5"}, "", "D9,CA"}, 0, P::Waste, P::Foundation_2, "CA", 100,
+      {"ace from the waste",
+       {{}, {"S5"}, "", "D9,CA"},
+       0,
+       P::Waste,
+       P::Foundation_2,
+       "CA",
+       100,
        {"MoveCard foundation Waste>Foundation_2 CAx1", "IncScore 100 score=100 CA"}},
-      {"king from the waste to an empty tableau", {{}, {"S5"}, "", "HK"}, 0, P::Waste, P::Tableaus_2, "HK", 20,
+      {"king from the waste to an empty tableau",
+       {{}, {"S5"}, "", "HK"},
+       0,
+       P::Waste,
+       P::Tableaus_2,
+       "HK",
+       20,
        {"MoveCard Waste>Tableaus_2 HKx1", "IncScore 20 score=20 HK"}},
       {"king from a foundation to an empty tableau",
-       {{"SA,S2,S3,S4,S5,S6,S7,S8,S9,S10,SJ,SQ,SK"}, {"H5"}}, 150, P::Foundation_1, P::Tableaus_3, "SK", 50,
+       {{"SA,S2,S3,S4,S5,S6,S7,S8,S9,S10,SJ,SQ,SK"}, {"H5"}},
+       150,
+       P::Foundation_1,
+       P::Tableaus_3,
+       "SK",
+       50,
        {"MoveCard Foundation_1>Tableaus_3 SKx1", "DecScore -100 score=50 SK"}},
-      {"king run from a tableau to an empty tableau", {{}, {"*C2,SK,HQ"}}, 0, P::Tableaus_1, P::Tableaus_2, "SK",
-       20, {"MoveCard Tableaus_1>Tableaus_2 SKx2", "IncScore 20 score=20 C2"}},
-      {"tableau to a foundation turns a card", {{"HA"}, {"*C2,H2"}}, 0, P::Tableaus_1, P::Foundation_1, "H2", 120,
+      {"king run from a tableau to an empty tableau",
+       {{}, {"*C2,SK,HQ"}},
+       0,
+       P::Tableaus_1,
+       P::Tableaus_2,
+       "SK",
+       20,
+       {"MoveCard Tableaus_1>Tableaus_2 SKx2", "IncScore 20 score=20 C2"}},
+      {"tableau to a foundation turns a card",
+       {{"HA"}, {"*C2,H2"}},
+       0,
+       P::Tableaus_1,
+       P::Foundation_1,
+       "H2",
+       120,
        {"MoveCard foundation Tableaus_1>Foundation_1 H2x1", "IncScore 100 score=120 H2",
         "IncScore 20 score=120 C2"}},
-      {"a queen to an empty tableau", {{}, {"*C2,HQ"}}, 0, P::Tableaus_1, P::Tableaus_2, "HQ", 0, {}},
-      {"lone foundation card to an empty foundation", {{"SA"}, {"H5"}}, 10, P::Foundation_1, P::Foundation_2, "SA",
-       10, {"MoveCard Foundation_1>Foundation_2 SAx1", "DecScore 0 score=10 SA"}},
-      {"foundation of two to an empty foundation", {{"SA,S2"}, {"H5"}}, 10, P::Foundation_1, P::Foundation_2, "S2",
-       10, {}},
+      {"a queen to an empty tableau",
+       {{}, {"*C2,HQ"}},
+       0,
+       P::Tableaus_1,
+       P::Tableaus_2,
+       "HQ",
+       0,
+       {}},
+      {"lone foundation card to an empty foundation",
+       {{"SA"}, {"H5"}},
+       10,
+       P::Foundation_1,
+       P::Foundation_2,
+       "SA",
+       10,
+       {"MoveCard Foundation_1>Foundation_2 SAx1", "DecScore 0 score=10 SA"}},
+      {"foundation of two to an empty foundation",
+       {{"SA,S2"}, {"H5"}},
+       10,
+       P::Foundation_1,
+       P::Foundation_2,
+       "S2",
+       10,
+       {}},
       {"same colour", {{}, {"C9", "S10"}}, 0, P::Tableaus_1, P::Tableaus_2, "C9", 0, {}},
-      {"wrong suit onto a foundation", {{"HA"}, {"D2"}}, 0, P::Tableaus_1, P::Foundation_1, "D2", 0, {}},
+      {"wrong suit onto a foundation",
+       {{"HA"}, {"D2"}},
+       0,
+       P::Tableaus_1,
+       P::Foundation_1,
+       "D2",
+       0,
+       {}},
       // Forged drops: only the top card moves onto a foundation or out of the waste or a
       // foundation, and a face-down card never moves.
-      {"a run onto a foundation", {{"SA,S2"}, {"*D9,S3,H2"}}, 0, P::Tableaus_1, P::Foundation_1, "S3", 0, {}},
-      {"a face-down card onto a tableau", {{}, {"*D7,S5", "C8"}}, 0, P::Tableaus_1, P::Tableaus_2, "D7", 0, {}},
+      {"a run onto a foundation",
+       {{"SA,S2"}, {"*D9,S3,H2"}},
+       0,
+       P::Tableaus_1,
+       P::Foundation_1,
+       "S3",
+       0,
+       {}},
+      {"a face-down card onto a tableau",
+       {{}, {"*D7,S5", "C8"}},
+       0,
+       P::Tableaus_1,
+       P::Tableaus_2,
+       "D7",
+       0,
+       {}},
       {"a buried waste card", {{}, {"S5"}, "", "HA,D9"}, 0, P::Waste, P::Foundation_1, "HA", 0, {}},
-      {"a buried foundation card", {{"DA,D2,D3"}, {"S3"}}, 0, P::Foundation_1, P::Tableaus_1, "D2", 0, {}},
-      {"a card the source does not hold", {{}, {"S9", "H10"}}, 0, P::Tableaus_1, P::Tableaus_2, "C9", 0, {}},
+      {"a buried foundation card",
+       {{"DA,D2,D3"}, {"S3"}},
+       0,
+       P::Foundation_1,
+       P::Tableaus_1,
+       "D2",
+       0,
+       {}},
+      {"a card the source does not hold",
+       {{}, {"S9", "H10"}},
+       0,
+       P::Tableaus_1,
+       P::Tableaus_2,
+       "C9",
+       0,
+       {}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -100,8 +201,8 @@ TEST(SolitaireMoveTest, TurnedCardIsFaceUpAndPlayableAndADropWithStalePilesDoesN
 TEST(SolitaireTapTest, BuriedFaceUpCardTriesOnlyTheOtherTableausWithTheCardsAboveIt) {
   Table table;
   // H8 fits the hearts foundation too, but a buried card never goes there.
-  SolitaireGame& game =
-      table.Start(MakeBoard({{"HA,H2,H3,H4,H5,H6,H7", "DA"}, {"*C4,H8,S7", "D9", "C9", "D2"}, "DJ"}));
+  SolitaireGame& game = table.Start(
+      MakeBoard({{"HA,H2,H3,H4,H5,H6,H7", "DA"}, {"*C4,H8,S7", "D9", "C9", "D2"}, "DJ"}));
   table.Step(Tap("H8"));
   EXPECT_EQ(table.listener->Plays(),
             (Lines{"MoveCard Tableaus_1>Tableaus_3 H8x2", "IncScore 20 score=20 C4"}));
@@ -124,8 +225,9 @@ TEST(SolitaireStockTest, RecyclesAreFreeUpToTheLimitThenCostTwenty) {
   for (int i = 0; i < 8; ++i) table.Step(std::make_shared<Stock_Touched>());
   const Lines recycle{"DecScore 0 score=100 turn -", "TurnStock"};
   EXPECT_EQ(table.listener->Plays(),
-            (Lines{"TurnStock", recycle[0], "TurnStock", "TurnStock", recycle[0], "TurnStock", "TurnStock",
-                   recycle[0], "TurnStock", "TurnStock", "DecScore -20 score=80 turn -", "TurnStock"}));
+            (Lines{"TurnStock", recycle[0], "TurnStock", "TurnStock", recycle[0], "TurnStock",
+                   "TurnStock", recycle[0], "TurnStock", "TurnStock",
+                   "DecScore -20 score=80 turn -", "TurnStock"}));
   EXPECT_EQ(game.GameUseReload, 4);
   EXPECT_EQ(game.Moves, 8);
   EXPECT_EQ(game.SolitaireBoard.Stock.ToString(), "C5");
@@ -140,7 +242,8 @@ TEST(SolitaireStockTest, ThreeCardTurnOfALoneCardThenARecycleAndAnEmptyStockFail
   EXPECT_EQ(game.SolitaireBoard.Waste.ToString(), "C5");
   EXPECT_TRUE(game.SolitaireBoard.Waste.Cards[0].IsPlayable());
   table.Step(std::make_shared<Stock_Touched>());
-  EXPECT_EQ(table.listener->Plays(), (Lines{"TurnStock", "DecScore 0 score=0 turn -", "TurnStock"}));
+  EXPECT_EQ(table.listener->Plays(),
+            (Lines{"TurnStock", "DecScore 0 score=0 turn -", "TurnStock"}));
 
   Table empty;
   SolitaireGame& bare = empty.Start(MakeBoard({{}, {"H5"}}));
@@ -192,8 +295,8 @@ TEST(SolitaireEndTest, WinAddsAHundredPerTableauCardThenTheTimeBonus) {
   game.SetScore(300);
   game.GameTimeMs = 150000;
   table.Step(Drop(game, P::Tableaus_2, P::Tableaus_1, "HQ"));
-  EXPECT_EQ(table.listener->Plays(),
-            (Lines{"MoveCard Tableaus_2>Tableaus_1 HQx1", "DecScore 0 score=300 HQ", "WinGame 700 score=1000"}));
+  EXPECT_EQ(table.listener->Plays(), (Lines{"MoveCard Tableaus_2>Tableaus_1 HQx1",
+                                            "DecScore 0 score=300 HQ", "WinGame 700 score=1000"}));
   EXPECT_TRUE(game.IsGameWon);
   EXPECT_EQ(game.TimeBonus, 500);
   EXPECT_EQ(game.TotalScore(), 1500);
@@ -224,7 +327,8 @@ TEST(SolitaireEndTest, ExitAndSkipEndOnceAndLaterOnesChangeNothing) {
   for (bool skip : {false, true}) {
     SCOPED_TRACE(skip);
     Table table;
-    table.init->MissionList = rt::NList<Corvel::Shared::QUEST_GAME_ATTAIN>{Corvel::Shared::QUEST_GAME_ATTAIN::RELOAD_COUNT};
+    table.init->MissionList = rt::NList<Corvel::Shared::QUEST_GAME_ATTAIN>{
+        Corvel::Shared::QUEST_GAME_ATTAIN::RELOAD_COUNT};
     SolitaireGame& game = table.Start(MakeBoard({{}, {"H5"}, "C5", ""}));
     game.SetScore(100);
     game.GameTimeMs = 60000;
@@ -239,7 +343,8 @@ TEST(SolitaireEndTest, ExitAndSkipEndOnceAndLaterOnesChangeNothing) {
       table.Step(later);
     }
     EXPECT_EQ(table.listener->Plays().size(), 1u);
-    EXPECT_EQ(game.Mission().GetMissionAttrs()[Corvel::Shared::QUEST_GAME_ATTAIN::RELOAD_COUNT], 2147483647);
+    EXPECT_EQ(game.Mission().GetMissionAttrs()[Corvel::Shared::QUEST_GAME_ATTAIN::RELOAD_COUNT],
+              2147483647);
   }
 }
 

@@ -11,12 +11,15 @@ namespace Bb = GameLogic::Bubble;
 
 namespace {
 
-const Save_Message_Pack_Local& LocalStore() { return Save_Message_Pack_Local::Instance(); }
+const Save_Message_Pack_Local& LocalStore() {
+  return Save_Message_Pack_Local::Instance();
+}
 
 }  // namespace
 
 std::shared_ptr<Bb::Data::BubbleGameData> BubbleSave_Game_Data::RunningGameData() {
-  auto running = std::dynamic_pointer_cast<IBubbleRunningGame>(Context_Game::Instance().GetGameImpl());
+  auto running =
+      std::dynamic_pointer_cast<IBubbleRunningGame>(Context_Game::Instance().GetGameImpl());
   return running ? running->RunningBubbleGameData() : nullptr;
 }
 
@@ -54,10 +57,13 @@ bool BubbleSave_Game_Data::SaveBubbleLocalGameData() {
   return LocalStore().Save(BUBBLE_LOCAL_GAME_DATA, record, "", false);
 }
 
-std::optional<Bb::BubbleSave_Game_Data_Local> BubbleSave_Game_Data::LoadBubbleLocalGameData(std::string_view roomId) {
-  auto attempt = LocalStore().TryLoad<Bb::BubbleSave_Game_Data_Local>(BUBBLE_LOCAL_GAME_DATA, "", false);
+std::optional<Bb::BubbleSave_Game_Data_Local> BubbleSave_Game_Data::LoadBubbleLocalGameData(
+    std::string_view roomId) {
+  auto attempt =
+      LocalStore().TryLoad<Bb::BubbleSave_Game_Data_Local>(BUBBLE_LOCAL_GAME_DATA, "", false);
   if (attempt.failed) {
-    eng::Log::Warning("[BubbleSave_Game_Data] " + std::string(BUBBLE_LOCAL_GAME_DATA) + " : " + attempt.failure);
+    eng::Log::Warning("[BubbleSave_Game_Data] " + std::string(BUBBLE_LOCAL_GAME_DATA) + " : " +
+                      attempt.failure);
     return std::nullopt;
   }
   if (!attempt.record || !attempt.record->BubbleGameData) return std::nullopt;
@@ -72,7 +78,8 @@ bool BubbleSave_Game_Data::IsContinue() {
 }
 
 void BubbleSave_Game_Data::DeleteBubbleLocalGameData() {
-  if (LocalStore().Contains(BUBBLE_LOCAL_GAME_DATA, false)) LocalStore().Delete(BUBBLE_LOCAL_GAME_DATA, false);
+  if (LocalStore().Contains(BUBBLE_LOCAL_GAME_DATA, false))
+    LocalStore().Delete(BUBBLE_LOCAL_GAME_DATA, false);
 }
 
 }  // namespace Corvel::Game::Bubble

@@ -4,7 +4,8 @@
 // is the one the game context's implementation holds (IBubbleRunningGame).
 //
 //   BubbleSave_Game_Data::SaveBubbleLocalGameData();
-//   if (auto saved = BubbleSave_Game_Data::LoadBubbleLocalGameData(roomId)) Continue(saved->BubbleGameData);
+//   if (auto saved = BubbleSave_Game_Data::LoadBubbleLocalGameData(roomId))
+//   Continue(saved->BubbleGameData);
 #pragma once
 
 #include <memory>
@@ -23,9 +24,11 @@ class IBubbleRunningGame {
  public:
   virtual ~IBubbleRunningGame() = default;
   // The running game state; none before a game is built.
-  virtual std::shared_ptr<GameLogic::Bubble::Data::BubbleGameData> RunningBubbleGameData() const = 0;
+  virtual std::shared_ptr<GameLogic::Bubble::Data::BubbleGameData> RunningBubbleGameData()
+      const = 0;
   // The game screen hands over the state of the game it built.
-  virtual void SetRunningBubbleGameData(std::shared_ptr<GameLogic::Bubble::Data::BubbleGameData> data) = 0;
+  virtual void SetRunningBubbleGameData(
+      std::shared_ptr<GameLogic::Bubble::Data::BubbleGameData> data) = 0;
   // The recorded game of a replay; none outside one.
   virtual std::shared_ptr<GameLogic::Bubble::GameData> RecordedBubbleGameData() const = 0;
 };
@@ -46,8 +49,11 @@ class BubbleSave_Game_Data : public Save_Game_Data {
   // The game context's room id and the running game state; false without a running game.
   static bool SaveBubbleLocalGameData();
   // None when missing, unreadable (a warning) or saved for another room.
-  static std::optional<GameLogic::Bubble::BubbleSave_Game_Data_Local> LoadBubbleLocalGameData(std::string_view roomId);
-  static bool IsExistLocalData(std::string_view roomId) { return LoadBubbleLocalGameData(roomId).has_value(); }
+  static std::optional<GameLogic::Bubble::BubbleSave_Game_Data_Local> LoadBubbleLocalGameData(
+      std::string_view roomId);
+  static bool IsExistLocalData(std::string_view roomId) {
+    return LoadBubbleLocalGameData(roomId).has_value();
+  }
   // A record saved with the empty room id whose game is still undecided.
   static bool IsContinue();
   static void DeleteBubbleLocalGameData();

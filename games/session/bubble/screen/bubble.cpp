@@ -49,7 +49,8 @@ eng::Vector3 Along(const std::vector<eng::Vector3>& points, float s, int* segmen
   return points.empty() ? eng::Vector3() : points.front();
 }
 
-eng::task::Task<void> ReleaseLater(eng::ObjPtr<eng::Component> owner, eng::ObjPtr<eng::Component> item, int ms) {
+eng::task::Task<void> ReleaseLater(eng::ObjPtr<eng::Component> owner,
+                                   eng::ObjPtr<eng::Component> item, int ms) {
   co_await eng::task::DelayMs(ms);
   if (!owner || !item) co_return;
   Pool::Instance()->Release(item.Get());
@@ -57,10 +58,16 @@ eng::task::Task<void> ReleaseLater(eng::ObjPtr<eng::Component> owner, eng::ObjPt
 
 }  // namespace bubble_detail
 
-eng::LayoutRect* Bubble::RectTransform() const { return eng::LayoutRect::Of(GetSceneObject()); }
+eng::LayoutRect* Bubble::RectTransform() const {
+  return eng::LayoutRect::Of(GetSceneObject());
+}
 
-void Bubble::OnCreate() { GetSceneObject()->SetTag(Tag); }
-void Bubble::Start() { GetSceneObject()->SetTag(Tag); }
+void Bubble::OnCreate() {
+  GetSceneObject()->SetTag(Tag);
+}
+void Bubble::Start() {
+  GetSceneObject()->SetTag(Tag);
+}
 
 void Bubble::RemapReferences(const eng::ObjectRemap& remap) {
   remap.Remap(_bubbleImage);
@@ -79,7 +86,8 @@ void Bubble::SetBall(std::shared_ptr<Data::BubbleData> data) {
 
 void Bubble::RefreshBall() {
   if (!_bubbleData || !_bubbleImage) return;
-  _bubbleImage->SetSprite(Settings::InstanceOrDefaults()->GetBubbleSprite(bubble_detail::ColorValues(*_bubbleData)));
+  _bubbleImage->SetSprite(
+      Settings::InstanceOrDefaults()->GetBubbleSprite(bubble_detail::ColorValues(*_bubbleData)));
 }
 
 void Bubble::SetEnableOutline(bool enable) {
@@ -90,15 +98,17 @@ void Bubble::SetEnableCollider(bool enable) {
   if (_Collider2D) _Collider2D->SetEnabled(enable);
 }
 
-eng::task::Task<void> Bubble::Shoot(eng::ObjPtr<Bubble> self, eng::Vector3 aimZoneLocal, bool even, Data::Position cell,
-                                    eng::task::CancellationToken token) {
+eng::task::Task<void> Bubble::Shoot(eng::ObjPtr<Bubble> self, eng::Vector3 aimZoneLocal, bool even,
+                                    Data::Position cell, eng::task::CancellationToken token) {
   if (!self) co_return;
   auto settings = Settings::InstanceOrDefaults();
   BubbleMap* map = eng::FindFirstObjectByType<BubbleMap>();
   BubbleShooter* shooter = eng::FindFirstObjectByType<BubbleShooter>();
   if (!map || !shooter) co_return;
-  const eng::Vector2 aimWorld = Client::BubbleSimulator::ConvertWorldSpace(*map, {aimZoneLocal.x, aimZoneLocal.y});
-  const Data::BubbleCollisionPath path = shooter->OnSimulation(eng::Vector3(aimWorld.x, aimWorld.y, 0.0f));
+  const eng::Vector2 aimWorld =
+      Client::BubbleSimulator::ConvertWorldSpace(*map, {aimZoneLocal.x, aimZoneLocal.y});
+  const Data::BubbleCollisionPath path =
+      shooter->OnSimulation(eng::Vector3(aimWorld.x, aimWorld.y, 0.0f));
 
   map->AttachBubble(self.Get(), even, cell);
   self->SetEnableOutline(false);
@@ -108,7 +118,8 @@ eng::task::Task<void> Bubble::Shoot(eng::ObjPtr<Bubble> self, eng::Vector3 aimZo
   if (!image || path.paths.empty()) co_return;
   eng::Transform* picture = image->GetTransform();
   const float startZ = picture->Position().z;
-  const float radiusWorld = self->GetTransform()->TransformVector(eng::Vector3(settings->bubbleRadius, 0, 0)).x;
+  const float radiusWorld =
+      self->GetTransform()->TransformVector(eng::Vector3(settings->bubbleRadius, 0, 0)).x;
   std::vector<eng::Vector3> points;
   const eng::Vector2 start = path.paths.front()->collisionWorldPoint;
   points.push_back({start.x, start.y, startZ});
@@ -121,8 +132,8 @@ eng::task::Task<void> Bubble::Shoot(eng::ObjPtr<Bubble> self, eng::Vector3 aimZo
 
   eng::ObjPtr<eng::Component> trail;
   if (!self->_bubbleData->bubbleTypes.empty()) {
-    if (auto* t = Pool::Instance()->Get<eng::Transform>(
-            settings->GetBubbleShootTrail(static_cast<int32_t>(self->_bubbleData->bubbleTypes.front())))) {
+    if (auto* t = Pool::Instance()->Get<eng::Transform>(settings->GetBubbleShootTrail(
+            static_cast<int32_t>(self->_bubbleData->bubbleTypes.front())))) {
       t->SetParent(picture, false);
       t->SetLocalPosition({});
       t->SetAsFirstSibling();
@@ -132,7 +143,8 @@ eng::task::Task<void> Bubble::Shoot(eng::ObjPtr<Bubble> self, eng::Vector3 aimZo
   BubbleSounds::Play(BubbleSounds::Shot);
 
   float total = 0.0f;
-  for (size_t i = 1; i < points.size(); ++i) total += eng::Vector3::Distance(points[i - 1], points[i]);
+  for (size_t i = 1; i < points.size(); ++i)
+    total += eng::Vector3::Distance(points[i - 1], points[i]);
   const float speed = settings->BubbleSpeed > 0.0f ? settings->BubbleSpeed : 1.0f;
   auto reached = std::make_shared<int>(1);
   eng::ObjPtr<eng::Transform> moving(picture);
@@ -140,7 +152,8 @@ eng::task::Task<void> Bubble::Shoot(eng::ObjPtr<Bubble> self, eng::Vector3 aimZo
   auto flight = eng::Tweens::To<float>([] { return 0.0f; },
                                        [moving, points, reached, waypoints](float s) {
                                          int segment = 0;
-                                         const eng::Vector3 at = bubble_detail::Along(points, s, &segment);
+                                         const eng::Vector3 at =
+                                             bubble_detail::Along(points, s, &segment);
                                          if (moving) moving->SetPosition(at);
                                          // Passing a waypoint inside the path: one bounce.
                                          while (*reached < segment && *reached < waypoints - 1) {
@@ -156,22 +169,30 @@ eng::task::Task<void> Bubble::Shoot(eng::ObjPtr<Bubble> self, eng::Vector3 aimZo
   if (!self || token.IsCancellationRequested()) co_return;
 
   if (settings->_bubbleAttachTargetMoveDuration > 0.0f) {
-    auto settle = eng::UiTweens::LocalPosition(picture, {}, settings->_bubbleAttachTargetMoveDuration);
-    settle->SetEase(eng::EaseFromName(settings->_bubbleAttachTargetCurve).value_or(eng::Ease::Linear)).SetLink(self.Get());
+    auto settle =
+        eng::UiTweens::LocalPosition(picture, {}, settings->_bubbleAttachTargetMoveDuration);
+    settle
+        ->SetEase(eng::EaseFromName(settings->_bubbleAttachTargetCurve).value_or(eng::Ease::Linear))
+        .SetLink(self.Get());
   } else {
     picture->SetLocalPosition({});
   }
-  if (trail) eng::task::Forget(bubble_detail::ReleaseLater(eng::ObjPtr<eng::Component>(self.Get()), trail, 3000));
+  if (trail)
+    eng::task::Forget(
+        bubble_detail::ReleaseLater(eng::ObjPtr<eng::Component>(self.Get()), trail, 3000));
 }
 
-eng::task::Task<void> Bubble::BubblePop(eng::ObjPtr<Bubble> self, std::vector<Data::eBubbleType> colors) {
+eng::task::Task<void> Bubble::BubblePop(eng::ObjPtr<Bubble> self,
+                                        std::vector<Data::eBubbleType> colors) {
   if (!self) co_return;
   self->SetEnableCollider(false);
   if (self->_bubbleImage) self->_bubbleImage->GetSceneObject()->SetActive(false);
   auto settings = Settings::InstanceOrDefaults();
   const std::string particleId =
-      colors.empty() ? std::string() : settings->GetBubblePopParticle(static_cast<int32_t>(colors.front()));
-  eng::Transform* particle = particleId.empty() ? nullptr : Pool::Instance()->Get<eng::Transform>(particleId);
+      colors.empty() ? std::string()
+                     : settings->GetBubblePopParticle(static_cast<int32_t>(colors.front()));
+  eng::Transform* particle =
+      particleId.empty() ? nullptr : Pool::Instance()->Get<eng::Transform>(particleId);
   if (!particle) {
     Pool::Instance()->Release(self.Get());
     co_return;
@@ -191,7 +212,8 @@ void Bubble::BubbleFloating() {
   SetEnableCollider(false);
   GetTransform()->SetAsLastSibling();
   XSpeed = eng::Random::Range(-settings->bubblefloatingXRandom, settings->bubblefloatingXRandom);
-  YJumpGravityPow = eng::Random::Range(settings->bubblefloatingMinPow, settings->bubblefloatingMaxPow);
+  YJumpGravityPow =
+      eng::Random::Range(settings->bubblefloatingMinPow, settings->bubblefloatingMaxPow);
   Gravity = settings->bubblefloatingGravity;
   if (auto* particle = Pool::Instance()->Get<eng::Transform>(settings->BubbleFloatingPrefab)) {
     particle->SetParent(GetTransform(), false);

@@ -34,16 +34,19 @@ class Bubble : public eng::Cloneable<Bubble, eng::Behaviour> {
   void RefreshBall();
   void SetEnableOutline(bool enable);
   void SetEnableCollider(bool enable);
-  const std::shared_ptr<Corvel::GameLogic::Bubble::Data::BubbleData>& BubbleData() const { return _bubbleData; }
+  const std::shared_ptr<Corvel::GameLogic::Bubble::Data::BubbleData>& BubbleData() const {
+    return _bubbleData;
+  }
 
   // The flight of a shot: the object is placed in its cell at once and its picture flies
   // from the shooter along the fresh path of the aim (zone-local) to it. Cancelling stops it.
   static eng::task::Task<void> Shoot(eng::ObjPtr<Bubble> self, eng::Vector3 aimZoneLocal, bool even,
-                                     Corvel::GameLogic::Bubble::Data::Position cell, eng::task::CancellationToken token);
+                                     Corvel::GameLogic::Bubble::Data::Position cell,
+                                     eng::task::CancellationToken token);
   // The pop: collider off, picture hidden, then the colour's particle for its life time;
   // the bubble goes back to the pool.
-  static eng::task::Task<void> BubblePop(eng::ObjPtr<Bubble> self,
-                                         std::vector<Corvel::GameLogic::Bubble::Data::eBubbleType> colors);
+  static eng::task::Task<void> BubblePop(
+      eng::ObjPtr<Bubble> self, std::vector<Corvel::GameLogic::Bubble::Data::eBubbleType> colors);
   // Starts the fall off the board; the frame update moves it until it is below -2000.
   void BubbleFloating();
   bool IsFloating() const { return _isFloating; }

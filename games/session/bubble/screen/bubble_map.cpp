@@ -28,12 +28,18 @@ using Settings = Corvel::Game::BubbleGameSetting;
 namespace bubble_map_detail {
 
 constexpr float kRowPitchFactor = 0.84147096f;
-const std::array<Data::Position, 6> kEvenOffsets{Data::Position{0, -1}, {1, -1}, {-1, 0}, {1, 0}, {0, 1}, {1, 1}};
-const std::array<Data::Position, 6> kOddOffsets{Data::Position{-1, -1}, {0, -1}, {-1, 0}, {1, 0}, {-1, 1}, {0, 1}};
+const std::array<Data::Position, 6> kEvenOffsets{
+    Data::Position{0, -1}, {1, -1}, {-1, 0}, {1, 0}, {0, 1}, {1, 1}};
+const std::array<Data::Position, 6> kOddOffsets{
+    Data::Position{-1, -1}, {0, -1}, {-1, 0}, {1, 0}, {-1, 1}, {0, 1}};
 
-std::string NameOf(const Data::Position& pos) { return rt::Format("BUBBLE X_{0}_Y_{1}", pos.X, pos.Y); }
+std::string NameOf(const Data::Position& pos) {
+  return rt::Format("BUBBLE X_{0}_Y_{1}", pos.X, pos.Y);
+}
 
-eng::Ease EaseOf(const std::string& name, eng::Ease fallback) { return eng::EaseFromName(name).value_or(fallback); }
+eng::Ease EaseOf(const std::string& name, eng::Ease fallback) {
+  return eng::EaseFromName(name).value_or(fallback);
+}
 
 }  // namespace bubble_map_detail
 
@@ -44,9 +50,11 @@ void BubbleMap::RemapReferences(const eng::ObjectRemap& remap) {
 
 void BubbleMap::BubbleScore(Bubble* bubble, int32_t points) {
   if (!bubble) return;
-  auto* score = Pool::Instance()->Get<UIBubbleScore>(Settings::InstanceOrDefaults()->BubbleScorePrefab);
+  auto* score =
+      Pool::Instance()->Get<UIBubbleScore>(Settings::InstanceOrDefaults()->BubbleScorePrefab);
   if (!score) return;
-  score->ScorePlay(_scoreLayer ? _scoreLayer.Get() : GetTransform(), bubble->GetTransform(), points);
+  score->ScorePlay(_scoreLayer ? _scoreLayer.Get() : GetTransform(), bubble->GetTransform(),
+                   points);
 }
 
 eng::LayoutRect* BubbleMap::BubbleZone() const {
@@ -62,7 +70,8 @@ void BubbleMap::InitBubbleMap(const Corvel::GameLogic::Bubble::InitBubbleEvent& 
   for (const auto& line : e.bubbles) {
     for (const BubbleRef& bubble : line) {
       if (bubble && bubble->pos.InBoard()) {
-        if (Bubble* shown = CreateBubble(bubble)) _bubblesList.push_back(eng::ObjPtr<Bubble>(shown));
+        if (Bubble* shown = CreateBubble(bubble))
+          _bubblesList.push_back(eng::ObjPtr<Bubble>(shown));
       }
     }
   }
@@ -97,7 +106,8 @@ void BubbleMap::GenerateBubblesLine(const Corvel::GameLogic::Bubble::BubbleList&
   }
 }
 
-eng::task::Task<void> BubbleMap::GenerateLine(eng::ObjPtr<BubbleMap> self, Corvel::GameLogic::Bubble::BubbleList bubbles,
+eng::task::Task<void> BubbleMap::GenerateLine(eng::ObjPtr<BubbleMap> self,
+                                              Corvel::GameLogic::Bubble::BubbleList bubbles,
                                               eng::task::CancellationToken token) {
   if (!self) co_return;
   int32_t rows = 0;
@@ -109,14 +119,17 @@ eng::task::Task<void> BubbleMap::GenerateLine(eng::ObjPtr<BubbleMap> self, Corve
     }
   }
   auto settings = Settings::InstanceOrDefaults();
-  const float drop = settings->BubbleDiameter() * bubble_map_detail::kRowPitchFactor * static_cast<float>(rows);
+  const float drop =
+      settings->BubbleDiameter() * bubble_map_detail::kRowPitchFactor * static_cast<float>(rows);
   eng::SequencePtr push = eng::Sequence::Create();
   for (const auto& shown : self->_bubblesList) {
     if (!shown) continue;
     eng::Transform* t = shown->GetTransform();
     eng::Vector3 end = t->LocalPosition();
     end.y -= drop;
-    push->Join(eng::UiTweens::LocalPosition(t, end, settings->lineGenerateDuration)->SetEase(eng::Ease::Linear).shared_from_this());
+    push->Join(eng::UiTweens::LocalPosition(t, end, settings->lineGenerateDuration)
+                   ->SetEase(eng::Ease::Linear)
+                   .shared_from_this());
   }
   push->SetLink(self.Get());
   auto registration = token.Register([push] { push->Kill(); });
@@ -151,7 +164,8 @@ Bubble* BubbleMap::FindBubble(const Position& pos) const {
 }
 
 void BubbleMap::Forget(Bubble* bubble) {
-  std::erase_if(_bubblesList, [bubble](const eng::ObjPtr<Bubble>& b) { return !b || b.Get() == bubble; });
+  std::erase_if(_bubblesList,
+                [bubble](const eng::ObjPtr<Bubble>& b) { return !b || b.Get() == bubble; });
 }
 
 std::vector<Bubble*> BubbleMap::GetFindBubble(Bubble* target) const {
@@ -163,7 +177,8 @@ std::vector<Bubble*> BubbleMap::GetFindBubble(Bubble* target) const {
     std::vector<Bubble*> next;
     for (Bubble* b : frontier) {
       const auto& data = *b->BubbleData();
-      const auto& offsets = data.even ? bubble_map_detail::kEvenOffsets : bubble_map_detail::kOddOffsets;
+      const auto& offsets =
+          data.even ? bubble_map_detail::kEvenOffsets : bubble_map_detail::kOddOffsets;
       for (const Position& o : offsets) {
         const Position cell = data.pos + o;
         if (!cell.InBoard()) continue;
@@ -178,14 +193,18 @@ std::vector<Bubble*> BubbleMap::GetFindBubble(Bubble* target) const {
   return result;
 }
 
-eng::SequencePtr BubbleMap::AttachSequence(Bubble* target, const std::vector<Bubble*>& around) const {
+eng::SequencePtr BubbleMap::AttachSequence(Bubble* target,
+                                           const std::vector<Bubble*>& around) const {
   auto settings = Settings::InstanceOrDefaults();
   eng::SequencePtr sequence = eng::Sequence::Create();
   if (!target || !target->BubbleImage()) return sequence;
-  const float range =
-      GetTransform()->TransformVector(eng::Vector3(settings->BubbleDiameter() * settings->BubbleFindRange, 0, 0)).x;
+  const float range = GetTransform()
+                          ->TransformVector(eng::Vector3(
+                              settings->BubbleDiameter() * settings->BubbleFindRange, 0, 0))
+                          .x;
   const eng::Vector3 from = target->BubbleImage()->GetTransform()->Position();
-  const eng::Ease wobble = bubble_map_detail::EaseOf(settings->_bubbleAttachCurve, eng::Ease::OutQuad);
+  const eng::Ease wobble =
+      bubble_map_detail::EaseOf(settings->_bubbleAttachCurve, eng::Ease::OutQuad);
   for (Bubble* b : around) {
     eng::Image* image = b->BubbleImage();
     if (!image) continue;
@@ -195,17 +214,20 @@ eng::SequencePtr BubbleMap::AttachSequence(Bubble* target, const std::vector<Bub
     const float k = 1.0f - distance / range;
     const eng::Vector3 u = (to - from).Normalized();
     eng::Transform* t = image->GetTransform();
-    sequence->Join(eng::UiTweens::LocalPosition(t, t->LocalPosition() + u * (k * settings->bubbleMovePow),
-                                                settings->_bubbleAttachDuration)
-                       ->SetEase(wobble)
-                       .shared_from_this());
+    sequence->Join(
+        eng::UiTweens::LocalPosition(t, t->LocalPosition() + u * (k * settings->bubbleMovePow),
+                                     settings->_bubbleAttachDuration)
+            ->SetEase(wobble)
+            .shared_from_this());
     const float e = k * settings->bubbleScalePow + 1.0f;
     const auto& td = *target->BubbleData();
     const auto& bd = *b->BubbleData();
     if (bd.pos.Y == td.pos.Y) {
-      sequence->Join(eng::UiTweens::Scale(t, eng::Vector3(e, 1.0f, 0.0f), settings->_bubbleAttachDuration));
+      sequence->Join(
+          eng::UiTweens::Scale(t, eng::Vector3(e, 1.0f, 0.0f), settings->_bubbleAttachDuration));
     } else if (bd.even == td.even && bd.pos.X == td.pos.X) {
-      sequence->Join(eng::UiTweens::Scale(t, eng::Vector3(1.0f, e, 0.0f), settings->_bubbleAttachDuration));
+      sequence->Join(
+          eng::UiTweens::Scale(t, eng::Vector3(1.0f, e, 0.0f), settings->_bubbleAttachDuration));
     }
   }
   return sequence;
@@ -214,20 +236,24 @@ eng::SequencePtr BubbleMap::AttachSequence(Bubble* target, const std::vector<Bub
 eng::SequencePtr BubbleMap::ReturnSequence(const std::vector<Bubble*>& around) const {
   auto settings = Settings::InstanceOrDefaults();
   eng::SequencePtr sequence = eng::Sequence::Create();
-  const eng::Ease back = bubble_map_detail::EaseOf(settings->_bubbleReturnCurve, eng::Ease::OutQuad);
+  const eng::Ease back =
+      bubble_map_detail::EaseOf(settings->_bubbleReturnCurve, eng::Ease::OutQuad);
   for (Bubble* b : around) {
     eng::Image* image = b->BubbleImage();
     if (!image) continue;
     eng::Transform* t = image->GetTransform();
-    sequence->Join(eng::UiTweens::LocalPosition(t, {}, settings->_bubbleAttachReturnDuration)->SetEase(back).shared_from_this());
-    sequence->Join(eng::UiTweens::Scale(t, eng::Vector3::One(), settings->_bubbleAttachReturnDuration));
+    sequence->Join(eng::UiTweens::LocalPosition(t, {}, settings->_bubbleAttachReturnDuration)
+                       ->SetEase(back)
+                       .shared_from_this());
+    sequence->Join(
+        eng::UiTweens::Scale(t, eng::Vector3::One(), settings->_bubbleAttachReturnDuration));
   }
   return sequence;
 }
 
-eng::task::Task<void> BubbleMap::AttachDoTween(eng::ObjPtr<BubbleMap> self,
-                                               std::shared_ptr<Corvel::GameLogic::Bubble::BubbleShootEvent> e, int ms,
-                                               eng::task::CancellationToken token) {
+eng::task::Task<void> BubbleMap::AttachDoTween(
+    eng::ObjPtr<BubbleMap> self, std::shared_ptr<Corvel::GameLogic::Bubble::BubbleShootEvent> e,
+    int ms, eng::task::CancellationToken token) {
   if (!self || !e) co_return;
   BubbleSounds::Play(BubbleSounds::Splice);
   Bubble* target = e->targetBubble ? self->FindBubble(e->targetBubble->pos) : nullptr;
@@ -246,10 +272,10 @@ eng::task::Task<void> BubbleMap::AttachDoTween(eng::ObjPtr<BubbleMap> self,
   registration.Dispose();
 }
 
-eng::task::Task<void> BubbleMap::AttachCompleteEvent(eng::ObjPtr<BubbleMap> self,
-                                                     std::shared_ptr<Corvel::GameLogic::Bubble::BubbleShootEvent> e,
-                                                     std::shared_ptr<std::vector<eng::task::Task<void>>> popTasks,
-                                                     eng::task::CancellationToken token) {
+eng::task::Task<void> BubbleMap::AttachCompleteEvent(
+    eng::ObjPtr<BubbleMap> self, std::shared_ptr<Corvel::GameLogic::Bubble::BubbleShootEvent> e,
+    std::shared_ptr<std::vector<eng::task::Task<void>>> popTasks,
+    eng::task::CancellationToken token) {
   if (!self || !e) co_return;
   eng::task::Forget(AttachDoTween(self, e, 0, token));
   auto settings = Settings::InstanceOrDefaults();

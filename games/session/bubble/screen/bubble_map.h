@@ -41,26 +41,28 @@ class BubbleMap : public eng::Cloneable<BubbleMap, eng::Behaviour> {
   Bubble* CreateBubble(const BubbleRef& data);
   void GenerateBubblesLine(const Corvel::GameLogic::Bubble::BubbleList& bubbles);
   // Slides every shown bubble down by the pushed rows in one tween, then shows the new ones.
-  static eng::task::Task<void> GenerateLine(eng::ObjPtr<BubbleMap> self, Corvel::GameLogic::Bubble::BubbleList bubbles,
+  static eng::task::Task<void> GenerateLine(eng::ObjPtr<BubbleMap> self,
+                                            Corvel::GameLogic::Bubble::BubbleList bubbles,
                                             eng::task::CancellationToken token);
   eng::Vector3 GetLocalPosition(bool even, const Position& pos) const;
   void AttachBubble(Bubble* bubble, bool even, const Position& pos);
   Bubble* FindBubble(const Position& pos) const;
   // After a shot's flight: the wobble (not awaited), the pops (each pop task added to
   // popTasks), the falls, then the row push.
-  static eng::task::Task<void> AttachCompleteEvent(eng::ObjPtr<BubbleMap> self,
-                                                   std::shared_ptr<Corvel::GameLogic::Bubble::BubbleShootEvent> e,
-                                                   std::shared_ptr<std::vector<eng::task::Task<void>>> popTasks,
-                                                   eng::task::CancellationToken token);
+  static eng::task::Task<void> AttachCompleteEvent(
+      eng::ObjPtr<BubbleMap> self, std::shared_ptr<Corvel::GameLogic::Bubble::BubbleShootEvent> e,
+      std::shared_ptr<std::vector<eng::task::Task<void>>> popTasks,
+      eng::task::CancellationToken token);
   // The wobble of the shot bubble's surroundings: ms -1 waits for its end, ms > 0 waits at
   // most that long, 0 returns at once.
-  static eng::task::Task<void> AttachDoTween(eng::ObjPtr<BubbleMap> self,
-                                             std::shared_ptr<Corvel::GameLogic::Bubble::BubbleShootEvent> e, int ms,
-                                             eng::task::CancellationToken token);
+  static eng::task::Task<void> AttachDoTween(
+      eng::ObjPtr<BubbleMap> self, std::shared_ptr<Corvel::GameLogic::Bubble::BubbleShootEvent> e,
+      int ms, eng::task::CancellationToken token);
   // The shown bubbles up to BubbleFindRange rings around the target, nearest rings first.
   std::vector<Bubble*> GetFindBubble(Bubble* target) const;
   void SetBubbleOutline(eBubbleOutLineType kind, int32_t row, bool enable);
-  void SetBubbleOutline(eBubbleOutLineType kind, Corvel::GameLogic::Bubble::Data::eBubbleType color, bool enable);
+  void SetBubbleOutline(eBubbleOutLineType kind, Corvel::GameLogic::Bubble::Data::eBubbleType color,
+                        bool enable);
   void SetBubbleOutline(eBubbleOutLineType kind, const Position& pos, bool enable);
   void RefreshBubbleImage();
   // A floating score number over the bubble, on the score layer (the board when none is set).

@@ -31,7 +31,9 @@ namespace bubble_shooter_detail {
 constexpr float kDegrees = 57.29578f;
 constexpr float kGuideShortening = 0.2f;
 
-eng::Vector2 Unit(eng::Vector2 v) { return v.Magnitude() > 0.00001f ? v / v.Magnitude() : eng::Vector2::Zero(); }
+eng::Vector2 Unit(eng::Vector2 v) {
+  return v.Magnitude() > 0.00001f ? v / v.Magnitude() : eng::Vector2::Zero();
+}
 
 eng::Vector3 CentreOf(const eng::LayoutRect* rect) {
   const auto corners = rect->WorldCorners();
@@ -51,7 +53,8 @@ float RadiusWorld(const BubbleMap* board) {
   return board ? board->GetTransform()->TransformVector(eng::Vector3(r, 0.0f, 0.0f)).x : r;
 }
 
-eng::task::Task<void> ReleaseSmoke(eng::ObjPtr<BubbleShooter> owner, eng::ObjPtr<eng::Transform> smoke) {
+eng::task::Task<void> ReleaseSmoke(eng::ObjPtr<BubbleShooter> owner,
+                                   eng::ObjPtr<eng::Transform> smoke) {
   co_await eng::task::DelayMs(2000);
   if (owner && smoke) Pool::Instance()->Release(smoke.Get());
 }
@@ -70,7 +73,8 @@ void BubbleCollisionPathLine::RemapReferences(const eng::ObjectRemap& remap) {
   remap.Remap(_finishLineImage);
 }
 
-void BubbleCollisionPathLine::SetPath(int32_t color, const Data::BubbleCollisionPath& path, eng::Image* finishLineImage) {
+void BubbleCollisionPathLine::SetPath(int32_t color, const Data::BubbleCollisionPath& path,
+                                      eng::Image* finishLineImage) {
   _path = path;
   _finishLineImage = eng::ObjPtr<eng::Image>(finishLineImage);
   OnLineFinishLineTexture(color);
@@ -79,9 +83,11 @@ void BubbleCollisionPathLine::SetPath(int32_t color, const Data::BubbleCollision
   for (size_t i = 0; i < path.paths.size(); ++i) {
     eng::Vector2 world = path.paths[i]->collisionWorldPoint;
     if (i + 1 == path.paths.size() && i > 0) {
-      world = world - bubble_shooter_detail::Unit(path.paths[i]->collisionDir) * bubble_shooter_detail::kGuideShortening;
+      world = world - bubble_shooter_detail::Unit(path.paths[i]->collisionDir) *
+                          bubble_shooter_detail::kGuideShortening;
     }
-    const eng::Vector3 local = GetTransform()->InverseTransformPoint(eng::Vector3(world.x, world.y, 0.0f));
+    const eng::Vector3 local =
+        GetTransform()->InverseTransformPoint(eng::Vector3(world.x, world.y, 0.0f));
     points.push_back({local.x, local.y});
   }
   if (auto* renderer = _LineRendererCustom.Get()) {
@@ -95,12 +101,13 @@ void BubbleCollisionPathLine::OnLineFinishLineTexture(int32_t color) {
   marker->SetSprite(Settings::InstanceOrDefaults()->GetLineFinishLineSprite(color));
   marker->GetSceneObject()->SetActive(true);
   const Data::BubbleCollisionData& last = *_path->paths.back();
-  const eng::Vector2 at =
-      bubble_shooter_detail::Landing(*_path, bubble_shooter_detail::RadiusWorld(eng::FindFirstObjectByType<BubbleMap>()));
+  const eng::Vector2 at = bubble_shooter_detail::Landing(
+      *_path, bubble_shooter_detail::RadiusWorld(eng::FindFirstObjectByType<BubbleMap>()));
   eng::Transform* t = marker->GetTransform();
   t->SetPosition(eng::Vector3(at.x, at.y, 0.0f));
   const eng::Vector2 u = bubble_shooter_detail::Unit(last.collisionDir);
-  t->SetRotation(eng::Quaternion::Euler(eng::Vector3(0.0f, 0.0f, std::atan2(u.y, u.x) * bubble_shooter_detail::kDegrees)));
+  t->SetRotation(eng::Quaternion::Euler(
+      eng::Vector3(0.0f, 0.0f, std::atan2(u.y, u.x) * bubble_shooter_detail::kDegrees)));
   eng::Vector3 local = t->LocalPosition();
   local.z = 0.0f;
   t->SetLocalPosition(local);
@@ -120,7 +127,8 @@ void BubbleShooter::RemapReferences(const eng::ObjectRemap& remap) {
 }
 
 eng::Vector3 BubbleShooter::LaunchPoint() const {
-  return _StartRoot ? bubble_shooter_detail::CentreOf(_StartRoot.Get()) : GetTransform()->Position();
+  return _StartRoot ? bubble_shooter_detail::CentreOf(_StartRoot.Get())
+                    : GetTransform()->Position();
 }
 
 void BubbleShooter::Init() {
@@ -129,7 +137,8 @@ void BubbleShooter::Init() {
   if (auto prefab = Settings::InstanceOrDefaults()->GetLineRenderPrefab()) {
     if (eng::SceneObject* guide = eng::Instantiate(*prefab, GetSceneObject())) {
       guide->GetTransform()->SetAsFirstSibling();
-      _bubblePathLine = eng::ObjPtr<BubbleCollisionPathLine>(guide->GetComponent<BubbleCollisionPathLine>());
+      _bubblePathLine =
+          eng::ObjPtr<BubbleCollisionPathLine>(guide->GetComponent<BubbleCollisionPathLine>());
     }
   }
   for (const auto& bubble : _bubbles) {
@@ -142,8 +151,10 @@ void BubbleShooter::Init() {
 }
 
 bool BubbleShooter::IsShoot(eng::Vector3 worldPoint) const {
-  const eng::Vector3 s = _StartRoot ? _StartRoot->GetTransform()->Position() : GetTransform()->Position();
-  const float angle = std::atan2(worldPoint.y - s.y, worldPoint.x - s.x) * bubble_shooter_detail::kDegrees;
+  const eng::Vector3 s =
+      _StartRoot ? _StartRoot->GetTransform()->Position() : GetTransform()->Position();
+  const float angle =
+      std::atan2(worldPoint.y - s.y, worldPoint.x - s.x) * bubble_shooter_detail::kDegrees;
   const float margin = Settings::InstanceOrDefaults()->shooterHeight;
   return margin <= angle && angle <= 180.0f - margin;
 }
@@ -165,7 +176,8 @@ bool BubbleShooter::DrawLine(eng::Vector3 worldPoint) {
   }
   _bubblePath = OnSimulation(worldPoint);
   if (auto* line = _bubblePathLine.Get()) {
-    line->SetPath(bubble_shooter_detail::FirstColor(_currentBubble.Get()), *_bubblePath, _finishLineImage.Get());
+    line->SetPath(bubble_shooter_detail::FirstColor(_currentBubble.Get()), *_bubblePath,
+                  _finishLineImage.Get());
     line->GetSceneObject()->SetActive(true);
   }
   if (_finishLineImage) _finishLineImage->GetSceneObject()->SetActive(true);
@@ -219,8 +231,10 @@ void BubbleShooter::CreateBubble(std::shared_ptr<Data::BubbleData> data) {
   }
 }
 
-eng::task::Task<void> BubbleShooter::Shoot(eng::ObjPtr<BubbleShooter> self, eng::Vector3 aimZoneLocal, bool even,
-                                           Data::Position cell, std::shared_ptr<Data::BubbleData> next,
+eng::task::Task<void> BubbleShooter::Shoot(eng::ObjPtr<BubbleShooter> self,
+                                           eng::Vector3 aimZoneLocal, bool even,
+                                           Data::Position cell,
+                                           std::shared_ptr<Data::BubbleData> next,
                                            eng::task::CancellationToken token) {
   if (!self || self->_bubbles.empty()) co_return;
   self->ShootSmoke();
@@ -234,11 +248,13 @@ eng::task::Task<void> BubbleShooter::Shoot(eng::ObjPtr<BubbleShooter> self, eng:
 }
 
 void BubbleShooter::ShootSmoke() {
-  auto* smoke = Pool::Instance()->Get<eng::Transform>(Settings::InstanceOrDefaults()->BubbleShootSmokePrefab);
+  auto* smoke =
+      Pool::Instance()->Get<eng::Transform>(Settings::InstanceOrDefaults()->BubbleShootSmokePrefab);
   if (!smoke) return;
   if (_smokeParent) smoke->SetParent(_smokeParent->GetTransform(), false);
   smoke->SetLocalPosition({});
-  eng::task::Forget(bubble_shooter_detail::ReleaseSmoke(eng::ObjPtr<BubbleShooter>(this), eng::ObjPtr<eng::Transform>(smoke)));
+  eng::task::Forget(bubble_shooter_detail::ReleaseSmoke(eng::ObjPtr<BubbleShooter>(this),
+                                                        eng::ObjPtr<eng::Transform>(smoke)));
 }
 
 void BubbleShooter::SetNextBall(std::shared_ptr<Data::BubbleData> data) {
@@ -260,7 +276,8 @@ void BubbleShooter::ChangeBall() {
   _NextBubble = _bubbles[1];
   auto settings = Settings::InstanceOrDefaults();
   Hold(_currentBubble.Get(), _currentRoot.Get(), 1.0f);
-  Hold(_NextBubble.Get(), _NextRoot.Get(), settings->NextBallScale.empty() ? 0.8f : settings->NextBallScale[0]);
+  Hold(_NextBubble.Get(), _NextRoot.Get(),
+       settings->NextBallScale.empty() ? 0.8f : settings->NextBallScale[0]);
   _ballReady = false;
   PlayChange();
 }

@@ -40,7 +40,9 @@ class BubbleCollisionPathLine : public eng::Cloneable<BubbleCollisionPathLine, e
   void SetPath(int32_t color, const Corvel::GameLogic::Bubble::Data::BubbleCollisionPath& path,
                eng::Image* finishLineImage);
   void OnLineFinishLineTexture(int32_t color);
-  const std::optional<Corvel::GameLogic::Bubble::Data::BubbleCollisionPath>& Path() const { return _path; }
+  const std::optional<Corvel::GameLogic::Bubble::Data::BubbleCollisionPath>& Path() const {
+    return _path;
+  }
 
   eng::ObjPtr<Corvel::UIKit::Custom_UI_Line_Renderer> _LineRendererCustom;
 
@@ -69,10 +71,11 @@ class BubbleShooter : public eng::Cloneable<BubbleShooter, eng::Behaviour> {
   void SetDisable();
   void CreateBubble(std::shared_ptr<Corvel::GameLogic::Bubble::Data::BubbleData> data);
   // Fires the current ball at the cell; the next ball moves up and `next` becomes the next.
-  static eng::task::Task<void> Shoot(eng::ObjPtr<BubbleShooter> self, eng::Vector3 aimZoneLocal, bool even,
-                                     Corvel::GameLogic::Bubble::Data::Position cell,
-                                     std::shared_ptr<Corvel::GameLogic::Bubble::Data::BubbleData> next,
-                                     eng::task::CancellationToken token);
+  static eng::task::Task<void> Shoot(
+      eng::ObjPtr<BubbleShooter> self, eng::Vector3 aimZoneLocal, bool even,
+      Corvel::GameLogic::Bubble::Data::Position cell,
+      std::shared_ptr<Corvel::GameLogic::Bubble::Data::BubbleData> next,
+      eng::task::CancellationToken token);
   void ShootSmoke();
   void SetNextBall(std::shared_ptr<Corvel::GameLogic::Bubble::Data::BubbleData> data);
   void SetChangeRefresh(bool refresh);

@@ -14,7 +14,9 @@ namespace Data = Corvel::GameLogic::Bubble::Data;
 
 namespace {
 
-eng::Vector2 Unit(eng::Vector2 v) { return v.Magnitude() > 0.00001f ? v / v.Magnitude() : eng::Vector2::Zero(); }
+eng::Vector2 Unit(eng::Vector2 v) {
+  return v.Magnitude() > 0.00001f ? v / v.Magnitude() : eng::Vector2::Zero();
+}
 
 }  // namespace
 
@@ -31,17 +33,20 @@ eng::Vector2 BubbleSimulator::ConvertLocalSpace(const BubbleMap& boardView, eng:
 eng::Vector2 BubbleSimulator::ConvertWorldSpace(const BubbleMap& boardView, eng::Vector2 local) {
   eng::LayoutRect* zone = boardView.BubbleZone();
   if (!zone) return local;
-  const eng::Vector3 world = zone->GetTransform()->TransformPoint(eng::Vector3(local.x, local.y, 0.0f));
+  const eng::Vector3 world =
+      zone->GetTransform()->TransformPoint(eng::Vector3(local.x, local.y, 0.0f));
   return {world.x, world.y};
 }
 
-bool BubbleSimulator::RayCast(eng::Vector2 origin, float radius, eng::Vector2 direction, BubbleCollisionData& data,
-                              Bubble** hitBubble, const void** hitCollider, const void* skip) {
+bool BubbleSimulator::RayCast(eng::Vector2 origin, float radius, eng::Vector2 direction,
+                              BubbleCollisionData& data, Bubble** hitBubble,
+                              const void** hitCollider, const void* skip) {
   data = BubbleCollisionData{};
   if (hitBubble) *hitBubble = nullptr;
   if (hitCollider) *hitCollider = nullptr;
-  const eng::RaycastHit2D hit = eng::Physics2D::CircleCast(origin, radius, direction, eng::Physics2D::Infinity,
-                                                           static_cast<const eng::Collider2D*>(skip));
+  const eng::RaycastHit2D hit =
+      eng::Physics2D::CircleCast(origin, radius, direction, eng::Physics2D::Infinity,
+                                 static_cast<const eng::Collider2D*>(skip));
   if (!hit) return false;
   const eng::Vector2 n = hit.normal;
   data.collisionDir = direction;
@@ -53,8 +58,10 @@ bool BubbleSimulator::RayCast(eng::Vector2 origin, float radius, eng::Vector2 di
   return hit.collider->CompareTag(WallTag);
 }
 
-Data::BubbleCollisionPath BubbleSimulator::OnSimulation(eng::Vector2 origin, float radius, eng::Vector2 direction,
-                                                        const BubbleMap& boardView, const Data::BubbleMap* model,
+Data::BubbleCollisionPath BubbleSimulator::OnSimulation(eng::Vector2 origin, float radius,
+                                                        eng::Vector2 direction,
+                                                        const BubbleMap& boardView,
+                                                        const Data::BubbleMap* model,
                                                         float bubbleRadius) {
   BubbleCollisionPath path;
   auto start = std::make_shared<BubbleCollisionData>();
@@ -74,10 +81,12 @@ Data::BubbleCollisionPath BubbleSimulator::OnSimulation(eng::Vector2 origin, flo
     left = collider;
   }
   const BubbleCollisionData& last = *path.paths.back();
-  const float radiusWorld = boardView.GetTransform()->TransformVector(eng::Vector3(bubbleRadius, 0.0f, 0.0f)).x;
+  const float radiusWorld =
+      boardView.GetTransform()->TransformVector(eng::Vector3(bubbleRadius, 0.0f, 0.0f)).x;
   const eng::Vector2 landing = last.collisionWorldPoint - Unit(last.collisionDir) * radiusWorld;
   if (!model) return path;
-  path.result = model->GetXY(ConvertLocalSpace(boardView, eng::Vector3(landing.x, landing.y, 0.0f)));
+  path.result =
+      model->GetXY(ConvertLocalSpace(boardView, eng::Vector3(landing.x, landing.y, 0.0f)));
   path.even = model->RowParity(path.result.Y);
   path.resultPosition = boardView.GetLocalPosition(path.even, path.result);
   return path;

@@ -27,11 +27,13 @@ class BubbleSimulator {
   // and its place in the zone (left at cell 0 without a model). bubbleRadius is in zone units.
   static BubbleCollisionPath OnSimulation(eng::Vector2 origin, float radius, eng::Vector2 direction,
                                           const BubbleMap& boardView,
-                                          const Corvel::GameLogic::Bubble::Data::BubbleMap* model, float bubbleRadius);
+                                          const Corvel::GameLogic::Bubble::Data::BubbleMap* model,
+                                          float bubbleRadius);
   // True when the cast hit a wall; the entry is filled on any hit. skip leaves out the
   // collider just left.
-  static bool RayCast(eng::Vector2 origin, float radius, eng::Vector2 direction, BubbleCollisionData& data,
-                      Bubble** hitBubble = nullptr, const void** hitCollider = nullptr, const void* skip = nullptr);
+  static bool RayCast(eng::Vector2 origin, float radius, eng::Vector2 direction,
+                      BubbleCollisionData& data, Bubble** hitBubble = nullptr,
+                      const void** hitCollider = nullptr, const void* skip = nullptr);
   // World point to zone coordinates (y above 0 becomes 0), and back from the zone's local space.
   static eng::Vector2 ConvertLocalSpace(const BubbleMap& boardView, eng::Vector3 world);
   static eng::Vector2 ConvertWorldSpace(const BubbleMap& boardView, eng::Vector2 local);

@@ -6,7 +6,9 @@
 
 namespace Game::Bubble {
 
-void BubbleSounds::Play(std::string_view code) { Corvel::UIKit::Manager_Sound::Instance().PlaySound(code, 1.0f); }
+void BubbleSounds::Play(std::string_view code) {
+  Corvel::UIKit::Manager_Sound::Instance().PlaySound(code, 1.0f);
+}
 
 void BubbleSounds::HeavyImpact() {
   ::Game::Manager_Haptic::Instance().PlayPreset(::Game::HapticPatterns::PresetType::HeavyImpact);

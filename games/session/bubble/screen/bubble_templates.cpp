@@ -34,8 +34,8 @@ constexpr float ZoneCentreY = 140.0f;
 constexpr float ShooterY = -760.0f;
 constexpr float WallThickness = 100.0f;
 
-eng::SceneObject* Child(const char* name, eng::SceneObject* parent, eng::Vector2 size = {0.0f, 0.0f},
-                        eng::Vector3 at = {0.0f, 0.0f, 0.0f}) {
+eng::SceneObject* Child(const char* name, eng::SceneObject* parent,
+                        eng::Vector2 size = {0.0f, 0.0f}, eng::Vector3 at = {0.0f, 0.0f, 0.0f}) {
   eng::SceneObject* object = eng::SceneObject::Create(name, parent);
   auto* rect = object->AddComponent<eng::LayoutRect>();
   rect->SetSizeDelta(size);
@@ -47,7 +47,8 @@ eng::Label* Text(const char* name, eng::SceneObject* parent) {
   return Child(name, parent, {300.0f, 80.0f})->AddComponent<eng::Label>();
 }
 
-void Wall(const char* name, const char* tag, eng::SceneObject* parent, eng::Vector2 centre, eng::Vector2 size) {
+void Wall(const char* name, const char* tag, eng::SceneObject* parent, eng::Vector2 centre,
+          eng::Vector2 size) {
   eng::SceneObject* wall = eng::SceneObject::Create(name, parent);
   wall->SetTag(tag);
   wall->GetTransform()->SetLocalPosition({centre.x, centre.y, 0.0f});
@@ -55,8 +56,8 @@ void Wall(const char* name, const char* tag, eng::SceneObject* parent, eng::Vect
 }
 
 // A button whose click calls the window, while the window lives.
-eng::SceneObject* Button(const char* name, eng::SceneObject* parent, eng::Vector3 at, UIBubbleMainGame* window,
-                         void (UIBubbleMainGame::*action)()) {
+eng::SceneObject* Button(const char* name, eng::SceneObject* parent, eng::Vector3 at,
+                         UIBubbleMainGame* window, void (UIBubbleMainGame::*action)()) {
   eng::SceneObject* object = Child(name, parent, {120.0f, 120.0f}, at);
   object->AddComponent<eng::Image>();
   eng::ObjPtr<UIBubbleMainGame> target(window);
@@ -72,24 +73,29 @@ eng::SceneObject* MainGame() {
   root->AddComponent<eng::Image>();  // the area that takes the presses
   auto* window = root->AddComponent<UIBubbleMainGame>();
 
-  eng::SceneObject* zone = Child("BubbleZone", root, {ZoneWidth, ZoneHeight}, {0.0f, ZoneCentreY, 0.0f});
+  eng::SceneObject* zone =
+      Child("BubbleZone", root, {ZoneWidth, ZoneHeight}, {0.0f, ZoneCentreY, 0.0f});
   auto* map = zone->AddComponent<BubbleMap>();
   const float half = ZoneWidth / 2.0f;
-  Wall("LeftWall", "Wall", root, {-half - WallThickness / 2.0f, ZoneCentreY}, {WallThickness, 4.0f * ZoneHeight});
-  Wall("RightWall", "Wall", root, {half + WallThickness / 2.0f, ZoneCentreY}, {WallThickness, 4.0f * ZoneHeight});
+  Wall("LeftWall", "Wall", root, {-half - WallThickness / 2.0f, ZoneCentreY},
+       {WallThickness, 4.0f * ZoneHeight});
+  Wall("RightWall", "Wall", root, {half + WallThickness / 2.0f, ZoneCentreY},
+       {WallThickness, 4.0f * ZoneHeight});
   Wall("TopWall", "TopWall", root, {0.0f, ZoneCentreY + ZoneHeight / 2.0f + WallThickness / 2.0f},
        {4.0f * ZoneWidth, WallThickness});
 
   eng::SceneObject* launcher = Child("Shooter", root, {200.0f, 200.0f}, {0.0f, ShooterY, 0.0f});
   auto* shooter = launcher->AddComponent<BubbleShooter>();
   auto holder = [launcher](const char* name, eng::Vector3 at = {0.0f, 0.0f, 0.0f}) {
-    return eng::ObjPtr<eng::LayoutRect>(eng::LayoutRect::Of(Child(name, launcher, {10.0f, 10.0f}, at)));
+    return eng::ObjPtr<eng::LayoutRect>(
+        eng::LayoutRect::Of(Child(name, launcher, {10.0f, 10.0f}, at)));
   };
   shooter->_StartRoot = holder("Start");
   shooter->_currentRoot = holder("Current");
   shooter->_NextRoot = holder("Next", {-150.0f, -40.0f, 0.0f});
   shooter->_smokeParent = holder("Smoke");
-  shooter->_finishLineImage = eng::ObjPtr<eng::Image>(Child("FinishLine", launcher)->AddComponent<eng::Image>());
+  shooter->_finishLineImage =
+      eng::ObjPtr<eng::Image>(Child("FinishLine", launcher)->AddComponent<eng::Image>());
   shooter->_board = eng::ObjPtr<BubbleMap>(map);
   eng::ObjPtr<UIBubbleMainGame> target(window);
   eng::SceneObject* change = Child("BallChange", launcher, {2.0f * Radius, 2.0f * Radius});
@@ -102,14 +108,18 @@ eng::SceneObject* MainGame() {
   window->_PointText = eng::ObjPtr<eng::Label>(Text("Point", top));
   eng::SceneObject* remain = Child("RemainTime", top, {200.0f, 80.0f}, {300.0f, 0.0f, 0.0f});
   remain->AddComponent<eng::Label>();
-  window->_RemainTimer = eng::ObjPtr<::Game::Common::UI::Timer_UI_Remain>(remain->AddComponent<::Game::Common::UI::Timer_UI_Remain>());
-  window->_SettingBtn = eng::ObjPtr<eng::SceneObject>(Button("SettingBtn", top, {-440.0f, 0.0f, 0.0f}, window, &UIBubbleMainGame::OnClickSound));
-  window->_ExitBtn = eng::ObjPtr<eng::SceneObject>(Button("ExitBtn", top, {440.0f, 0.0f, 0.0f}, window, &UIBubbleMainGame::OnClickExit));
+  window->_RemainTimer = eng::ObjPtr<::Game::Common::UI::Timer_UI_Remain>(
+      remain->AddComponent<::Game::Common::UI::Timer_UI_Remain>());
+  window->_SettingBtn = eng::ObjPtr<eng::SceneObject>(
+      Button("SettingBtn", top, {-440.0f, 0.0f, 0.0f}, window, &UIBubbleMainGame::OnClickSound));
+  window->_ExitBtn = eng::ObjPtr<eng::SceneObject>(
+      Button("ExitBtn", top, {440.0f, 0.0f, 0.0f}, window, &UIBubbleMainGame::OnClickExit));
 
   eng::SceneObject* bottom = Child("BottomRoot", root, {1080.0f, 160.0f}, {0.0f, -900.0f, 0.0f});
   window->_BottomRoot = eng::ObjPtr<eng::SceneObject>(bottom);
   for (int32_t i = 0; i < Corvel::GameLogic::Bubble::Data::BubbleGameData::MAX_HP; ++i) {
-    eng::SceneObject* hp = Child("HP", bottom, {60.0f, 60.0f}, {-300.0f + 70.0f * static_cast<float>(i), 0.0f, 0.0f});
+    eng::SceneObject* hp =
+        Child("HP", bottom, {60.0f, 60.0f}, {-300.0f + 70.0f * static_cast<float>(i), 0.0f, 0.0f});
     hp->AddComponent<eng::Image>();
     window->_HPImage.push_back(eng::ObjPtr<eng::SceneObject>(hp));
   }
@@ -123,8 +133,8 @@ eng::SceneObject* MainGame() {
 
   eng::SceneObject* panel = Child("WithDrawPanel", root, {1080.0f, 1920.0f});
   panel->AddComponent<eng::Image>();
-  window->WithDrawBannerIcon =
-      eng::ObjPtr<eng::Image>(Child("WithDrawBannerIcon", panel, {800.0f, 300.0f})->AddComponent<eng::Image>());
+  window->WithDrawBannerIcon = eng::ObjPtr<eng::Image>(
+      Child("WithDrawBannerIcon", panel, {800.0f, 300.0f})->AddComponent<eng::Image>());
   eng::SceneObject* start = Child("StartButton", panel, {400.0f, 140.0f}, {0.0f, -500.0f, 0.0f});
   start->AddComponent<eng::Image>();
   start->AddComponent<eng::Button>()->OnClick().AddListener([target] {
@@ -197,7 +207,8 @@ eng::SceneObject* GameResult() {
   eng::SceneObject* personal = Child("PersonalRecord", root, {800.0f, 200.0f});
   popup->PersonalRecordRoot = eng::ObjPtr<eng::SceneObject>(personal);
   popup->DailyBestScoreNewImage = eng::ObjPtr<eng::SceneObject>(Child("DailyBestNew", personal));
-  popup->AllTimeBestScoreNewImage = eng::ObjPtr<eng::SceneObject>(Child("AllTimeBestNew", personal));
+  popup->AllTimeBestScoreNewImage =
+      eng::ObjPtr<eng::SceneObject>(Child("AllTimeBestNew", personal));
   popup->DailyBestScoreText = eng::ObjPtr<eng::Label>(Text("DailyBest", personal));
   popup->AllTimeBestScoreText = eng::ObjPtr<eng::Label>(Text("AllTimeBest", personal));
   eng::ObjPtr<UIBubbleGameResult> target(popup);

@@ -53,7 +53,8 @@ class Port final : public Corvel::Data::Tutorial::IBubbleTutorialPort {
     BubbleMap* map = Map();
     if (!map) return false;
     BbData::eBubbleType color{};
-    if (!rt::TryParse(colorName, color, false) || !rt::IsDefined(color) || color == BbData::eBubbleType::Max) {
+    if (!rt::TryParse(colorName, color, false) || !rt::IsDefined(color) ||
+        color == BbData::eBubbleType::Max) {
       return true;
     }
     map->SetBubbleOutline(eBubbleOutLineType::Color, color, enable);

@@ -2,25 +2,32 @@
 
 #include <algorithm>
 
-#include "games/session/game_impl/game_timers.h"
-#include "games/session/game_impl/notification_game_local.h"
+#include "appcore/scenes/path_outgame_prefab.h"
 #include "appcore/scenes/path_system_resource.h"
 #include "appcore/services/manager_localize.h"
-#include "games/session/common/app_flow_port.h"
+#include "cash/missions/data_cash_exchange.h"
+#include "cash/missions/manager_cash_mission.h"
+#include "cash/missions/mini_game_popup_manager.h"
+#include "data/tables/lookup_tables.h"
+#include "data/tables/manager_table_data.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
+#include "engine/input/input.h"
 #include "engine/runtime/format.h"
 #include "engine/runtime/static_reset.h"
 #include "engine/tasks/forget.h"
 #include "engine/tasks/frame_waits.h"
-#include "engine/input/input.h"
+#include "engine/text/label.h"
+#include "engine/tween/tween.h"
+#include "engine/tween/tweener.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout_rect.h"
 #include "engine/ui/rect_utility.h"
 #include "foundation/ui/resolution_manager.h"
 #include "foundation/ui/ui_manager.h"
+#include "foundation/util/extension_format.h"
 #include "games/rules/common/callback_game_event.h"
 #include "games/rules/common/router_game_event.h"
 #include "games/session/bubble/data/bubble_save_game_data.h"
@@ -29,29 +36,22 @@
 #include "games/session/bubble/screen/bubble_shooter.h"
 #include "games/session/bubble/screen/bubble_sounds.h"
 #include "games/session/bubble/screen/bubble_tutorial_port.h"
+#include "games/session/common/app_flow_port.h"
 #include "games/session/common/context_game.h"
 #include "games/session/common/game_settings.h"
 #include "games/session/common/object_continue_game.h"
 #include "games/session/common/popup_continue_game.h"
-#include "cash/missions/data_cash_exchange.h"
-#include "cash/missions/manager_cash_mission.h"
-#include "cash/missions/mini_game_popup_manager.h"
-#include "appcore/scenes/path_outgame_prefab.h"
-#include "engine/text/label.h"
-#include "foundation/util/extension_format.h"
-#include "data/tables/lookup_tables.h"
-#include "data/tables/manager_table_data.h"
-#include "engine/tween/tween.h"
-#include "engine/tween/tweener.h"
+#include "games/session/game_impl/game_timers.h"
+#include "games/session/game_impl/notification_game_local.h"
 #include "games/session/tutorial/manager_tutorial.h"
 #include "net/protocol/game_room_records.h"
-#include "ui/kit/widgets/timer_ui_remain.h"
 #include "tournaments/help/popup_ui_game_guide.h"
 #include "tournaments/help/popup_ui_settings.h"
 #include "ui/kit/manager_currency.h"
 #include "ui/kit/manager_sound.h"
 #include "ui/kit/manager_ui_popup.h"
 #include "ui/kit/popups/popup_ui_tool_tip.h"
+#include "ui/kit/widgets/timer_ui_remain.h"
 
 namespace Game::Bubble {
 
@@ -89,7 +89,8 @@ class UIBubbleMainGame::ContinueGame final : public Corvel::Game::IContinueGame 
 namespace ui_bubble_main_game_detail {
 
 std::shared_ptr<Corvel::Game::Bubble::IBubbleRunningGame> Running() {
-  return std::dynamic_pointer_cast<Corvel::Game::Bubble::IBubbleRunningGame>(Context_Game::Instance().GetGameImpl());
+  return std::dynamic_pointer_cast<Corvel::Game::Bubble::IBubbleRunningGame>(
+      Context_Game::Instance().GetGameImpl());
 }
 
 std::vector<Data::eBubbleType> Colors(const std::vector<int32_t>& values) {
@@ -100,7 +101,8 @@ std::vector<Data::eBubbleType> Colors(const std::vector<int32_t>& values) {
 
 // Logs of equal times keep their recorded order: an aim and its shot can share a time.
 void SortForReplay(Bb::LogList& logs) {
-  std::stable_sort(logs.begin(), logs.end(), [](const auto& a, const auto& b) { return a->TimeMs() < b->TimeMs(); });
+  std::stable_sort(logs.begin(), logs.end(),
+                   [](const auto& a, const auto& b) { return a->TimeMs() < b->TimeMs(); });
 }
 
 std::function<bool()> AllDone(std::shared_ptr<std::vector<eng::task::Task<void>>> tasks) {
@@ -123,7 +125,9 @@ GameInputs& Inputs() {
 
 }  // namespace ui_bubble_main_game_detail
 
-void UIBubbleMainGame::SetExitGameInput(GameInput input) { ui_bubble_main_game_detail::Inputs().exitGame = std::move(input); }
+void UIBubbleMainGame::SetExitGameInput(GameInput input) {
+  ui_bubble_main_game_detail::Inputs().exitGame = std::move(input);
+}
 
 void UIBubbleMainGame::SetReloadGameInput(GameInput input) {
   ui_bubble_main_game_detail::Inputs().reloadGame = std::move(input);
@@ -149,7 +153,8 @@ UIBubbleMainGame::UIBubbleMainGame(const UIBubbleMainGame& other)
 UIBubbleMainGame::~UIBubbleMainGame() {
   SetResolutionWatch(false);
   if (auto sequence = std::move(_tutorialSequence)) sequence->Kill(false);
-  if (_patternListener != 0) Corvel::UI::Popup_UI_Settings::RemoveBubblePatternListener(_patternListener);
+  if (_patternListener != 0)
+    Corvel::UI::Popup_UI_Settings::RemoveBubblePatternListener(_patternListener);
   _replayCancellationTokenSource.Cancel();
   _shootCancellationTokenSource.Cancel();
 }
@@ -204,7 +209,8 @@ void UIBubbleMainGame::OnEnter() {
       if (self) self->OnBubblePatternChanged();
     });
   }
-  if (!_isReplay && !_isTutorial && !_isTutorialLeague) Corvel::Mini_Game_Popup_Manager::Instance()->AddCurrentBattleCount();
+  if (!_isReplay && !_isTutorial && !_isTutorialLeague)
+    Corvel::Mini_Game_Popup_Manager::Instance()->AddCurrentBattleCount();
   auto running = ui_bubble_main_game_detail::Running();
   if (_isReplay) {
     BuildReplay();
@@ -225,7 +231,8 @@ void UIBubbleMainGame::OnEnter() {
   if (_ExitBtn) _ExitBtn->SetActive(!scripted);
   if (WithDrawPanel) WithDrawPanel->SetActive(scripted);
   if (scripted && WithDrawBannerIcon) {
-    Corvel::UIKit::Manager_Currency::Instance().ChangeImageIcon(WithDrawBannerIcon.Get(), "ui_Gameplay_banner");
+    Corvel::UIKit::Manager_Currency::Instance().ChangeImageIcon(WithDrawBannerIcon.Get(),
+                                                                "ui_Gameplay_banner");
   }
   if (_BottomRoot) _BottomRoot->SetActive(!_isReplay);
   if (_ReplayImage) _ReplayImage->SetActive(_isReplay);
@@ -242,7 +249,8 @@ void UIBubbleMainGame::RegisterEvents() {
         if (self) self->InitBubbleEvent(e);
       }));
   router.AddCallback_Game_EventSafe(std::make_shared<Callback_Game_Event<Bb::PauseEvent>>(
-      life_, [](const Bb::PauseEvent&) { Corvel::Game::Object_Continue_Game::Instance()->Pause(true); }));
+      life_,
+      [](const Bb::PauseEvent&) { Corvel::Game::Object_Continue_Game::Instance()->Pause(true); }));
   router.AddCallback_Game_EventSafe(std::make_shared<Callback_Game_Event<Bb::BubbleShootEvent>>(
       life_, [self](const Bb::BubbleShootEvent& e) {
         if (self) self->BubbleShootEvent(e);
@@ -251,16 +259,17 @@ void UIBubbleMainGame::RegisterEvents() {
       life_, [self](const Bb::BubbleTutorialEvent&) {
         if (self) self->BubbleTutorialEvent();
       }));
-  router.AddCallback_Game_EventSafe(std::make_shared<Callback_Game_Event<Bb::BubbleShootDragBeginEvent>>(
-      life_, [self](const Bb::BubbleShootDragBeginEvent& e) {
-        if (self) self->BubbleShootDragBeginEvent(e);
-      }));
+  router.AddCallback_Game_EventSafe(
+      std::make_shared<Callback_Game_Event<Bb::BubbleShootDragBeginEvent>>(
+          life_, [self](const Bb::BubbleShootDragBeginEvent& e) {
+            if (self) self->BubbleShootDragBeginEvent(e);
+          }));
   router.AddCallback_Game_EventSafe(std::make_shared<Callback_Game_Event<Bb::BubbleChangeEvent>>(
       life_, [self](const Bb::BubbleChangeEvent&) {
         if (self) self->BubbleChangeEvent();
       }));
-  router.AddCallback_Game_EventSafe(std::make_shared<Callback_Game_Event<Event_End>>(
-      life_, [self](const Event_End& e) {
+  router.AddCallback_Game_EventSafe(
+      std::make_shared<Callback_Game_Event<Event_End>>(life_, [self](const Event_End& e) {
         if (self) self->BubbleEvent_End_Game(e);
       }));
 }
@@ -273,7 +282,8 @@ void UIBubbleMainGame::BuildReplay() {
   auto init = std::make_shared<Bb::Data_Initialize>(*recorded->Data_Initialize);
   _replayTimeMs = init->ReplayTimeMs;
   auto data = std::make_shared<Data::BubbleGameData>(init);
-  _bubbleGame = std::make_shared<Bb::BubbleGame>(_bubbleEventRouter, data, false, true, _isTutorial);
+  _bubbleGame =
+      std::make_shared<Bb::BubbleGame>(_bubbleEventRouter, data, false, true, _isTutorial);
   running->SetRunningBubbleGameData(data);
   Bb::LogList logs = recorded->GameLogList;
   for (const auto& log : logs) {
@@ -291,8 +301,8 @@ void UIBubbleMainGame::BuildReplay() {
 void UIBubbleMainGame::BuildContinued() {
   auto running = ui_bubble_main_game_detail::Running();
   _gameTimer = std::make_unique<Corvel::App::GameTimer>();
-  _bubbleGame = std::make_shared<Bb::BubbleGame>(_bubbleEventRouter, running->RunningBubbleGameData(), true, false,
-                                                 _isTutorial);
+  _bubbleGame = std::make_shared<Bb::BubbleGame>(
+      _bubbleEventRouter, running->RunningBubbleGameData(), true, false, _isTutorial);
   _gameTimer->SetAdditionalTimeMs(0);
   _IsContinue = true;
 }
@@ -326,7 +336,8 @@ void UIBubbleMainGame::BuildNew() {
   if (bubbleMap && bubbleMap->BubbleZone()) init->bubbleZoneSize = bubbleMap->BubbleZone()->Size();
   init->bubbleSize = settings->bubbleRadius;
   auto data = std::make_shared<Data::BubbleGameData>(init);
-  _bubbleGame = std::make_shared<Bb::BubbleGame>(_bubbleEventRouter, data, false, false, _isTutorial);
+  _bubbleGame =
+      std::make_shared<Bb::BubbleGame>(_bubbleEventRouter, data, false, false, _isTutorial);
   if (auto running = ui_bubble_main_game_detail::Running()) running->SetRunningBubbleGameData(data);
   _gameTimer->SetAdditionalTimeMs(data->_timePassedMs);
 }
@@ -346,7 +357,8 @@ void UIBubbleMainGame::OnUpdate(float /*deltaTime*/) {
   // A new game waits out the start delay. A continued game has none, but its first update,
   // which delivers the pause that opens the continue popup, counts no time either.
   const bool delayed = _IsContinue ? !_initialized
-                                   : eng::Time::TimeSinceStart() - _StartTime < Settings::InstanceOrDefaults()->StartGameDelay;
+                                   : eng::Time::TimeSinceStart() - _StartTime <
+                                         Settings::InstanceOrDefaults()->StartGameDelay;
   const int64_t step = delayed ? 0 : elapsed - preGameTimeMs;
   const auto alive = life_.Watch();
   const std::shared_ptr<Bb::BubbleGame> game = _bubbleGame;
@@ -360,7 +372,8 @@ void UIBubbleMainGame::OnUpdate(float /*deltaTime*/) {
 void UIBubbleMainGame::OnWindowExit() {
   ClearTutorialSequence();
   RemovePausePopup();
-  if (_patternListener != 0) Corvel::UI::Popup_UI_Settings::RemoveBubblePatternListener(_patternListener);
+  if (_patternListener != 0)
+    Corvel::UI::Popup_UI_Settings::RemoveBubblePatternListener(_patternListener);
   _patternListener = 0;
   _replayCancellationTokenSource.Cancel();
   _shootCancellationTokenSource.Cancel();
@@ -374,21 +387,30 @@ eng::Vector3 UIBubbleMainGame::WorldOf(eng::Vector2 screen) const {
   eng::Vector3 world(screen.x, screen.y, 0.0f);
   eng::LayoutRect* rect = eng::LayoutRect::Of(GetSceneObject());
   const eng::Canvas* canvas = GetComponentInParent<eng::Canvas>();
-  if (rect) eng::RectUtility::ScreenPointToWorldPointInRectangle(*rect, screen, canvas ? canvas->EventCamera() : nullptr, world);
+  if (rect)
+    eng::RectUtility::ScreenPointToWorldPointInRectangle(
+        *rect, screen, canvas ? canvas->EventCamera() : nullptr, world);
   return world;
 }
 
-int UIBubbleMainGame::Pointers() { return std::max(1, eng::Input::TouchCount()); }
+int UIBubbleMainGame::Pointers() {
+  return std::max(1, eng::Input::TouchCount());
+}
 
 void UIBubbleMainGame::OnPointerDown(eng::PointerEventData& data) {
   // A press that a button or popup above took never lands here.
-  if (data.pointerCurrentRaycast.object && data.pointerCurrentRaycast.object != GetSceneObject()) return;
+  if (data.pointerCurrentRaycast.object && data.pointerCurrentRaycast.object != GetSceneObject())
+    return;
   OnPointerDown(WorldOf(data.position), Pointers());
 }
 
-void UIBubbleMainGame::OnPointerUp(eng::PointerEventData& data) { OnPointerUp(WorldOf(data.position), Pointers()); }
+void UIBubbleMainGame::OnPointerUp(eng::PointerEventData& data) {
+  OnPointerUp(WorldOf(data.position), Pointers());
+}
 
-void UIBubbleMainGame::OnDrag(eng::PointerEventData& data) { SetPointer(WorldOf(data.position)); }
+void UIBubbleMainGame::OnDrag(eng::PointerEventData& data) {
+  SetPointer(WorldOf(data.position));
+}
 
 void UIBubbleMainGame::OnPointerDown(eng::Vector3 world, int pointers) {
   if (pointers > 1 || !_bubbleGame || !_initialized) return;
@@ -396,7 +418,8 @@ void UIBubbleMainGame::OnPointerDown(eng::Vector3 world, int pointers) {
   _pointerWorld = world;
   _touchDownMs = _bubbleGame->bubbleGameData()->_timePassedMs;
   if (bubbleMap && bubbleMap->BubbleZone()) {
-    const eng::Vector3 local = bubbleMap->BubbleZone()->GetTransform()->InverseTransformPoint(world);
+    const eng::Vector3 local =
+        bubbleMap->BubbleZone()->GetTransform()->InverseTransformPoint(world);
     _touchBubbleZoneLocalPos = {local.x, local.y};
   }
   ClearTutorialSequence();
@@ -410,7 +433,8 @@ void UIBubbleMainGame::OnPointerUp(eng::Vector3 world, int pointers) {
   _Begin = false;
   if (!bubbleShooter) return;
   bubbleShooter->SetDisable();
-  if (!pressed || !bubbleShooter->IsShoot(world) || !IsShoot() || !bubbleShooter->BubblePath()) return;
+  if (!pressed || !bubbleShooter->IsShoot(world) || !IsShoot() || !bubbleShooter->BubblePath())
+    return;
   TakeShot();
 }
 
@@ -421,7 +445,8 @@ void UIBubbleMainGame::TakeShot() {
   ClearTutorialSequence();
   _ShootLogs.clear();
   eng::Vector3 a = aim;
-  if (bubbleMap && bubbleMap->BubbleZone()) a = bubbleMap->BubbleZone()->GetTransform()->InverseTransformPoint(aim);
+  if (bubbleMap && bubbleMap->BubbleZone())
+    a = bubbleMap->BubbleZone()->GetTransform()->InverseTransformPoint(aim);
   const int64_t now = _bubbleGame->bubbleGameData()->_timePassedMs;
   auto drag = std::make_shared<Bb::BubbleShootDragBeginLog>();
   drag->SetTimeMs(_touchDownMs);
@@ -436,7 +461,8 @@ void UIBubbleMainGame::TakeShot() {
   eng::task::Forget(ShootBubble(eng::ObjPtr<UIBubbleMainGame>(this), a, path));
 }
 
-eng::task::Task<void> UIBubbleMainGame::ShootBubble(eng::ObjPtr<UIBubbleMainGame> self, eng::Vector3 aimZoneLocal,
+eng::task::Task<void> UIBubbleMainGame::ShootBubble(eng::ObjPtr<UIBubbleMainGame> self,
+                                                    eng::Vector3 aimZoneLocal,
                                                     Data::BubbleCollisionPath path) {
   if (!self || !self->_bubbleGame) co_return;
   auto preview = self->_bubbleGame->bubbleGameData()->CreateBubbleBall(true);
@@ -489,10 +515,12 @@ void UIBubbleMainGame::EndTutorial() {
   auto data = _bubbleGame->bubbleGameData();
   data->SetAddBonus(Bb::eGameCheck::GAME_EXIT, false);
   const Bb::GameData record = Save::GetGameData(*data);
-  auto shared = std::make_shared<Corvel::Shared::GameData>(Corvel::Shared::GameData::Create(
-      Corvel::Shared::GameType::BUBBLE, Bb::BubbleModule::Version, rt::NList<uint8_t>(Bb::EncodeGameData(record))));
+  auto shared = std::make_shared<Corvel::Shared::GameData>(
+      Corvel::Shared::GameData::Create(Corvel::Shared::GameType::BUBBLE, Bb::BubbleModule::Version,
+                                       rt::NList<uint8_t>(Bb::EncodeGameData(record))));
   Context_Game::Instance().RequestGameEnd(data->GetTotalScore(), shared, std::nullopt, std::nullopt,
-                                          [] { Save::DeleteBubbleLocalGameData(); }, {}, true, false, {});
+                                          [] { Save::DeleteBubbleLocalGameData(); }, {}, true,
+                                          false, {});
   BackToLobby();
 }
 
@@ -523,7 +551,8 @@ void UIBubbleMainGame::OnClickSound() {
 
 void UIBubbleMainGame::ShowHowToPlay() {
   if (const auto paths = Corvel::App::Path_Outgame_Prefab::Instance()) {
-    UIManager::Instance()->Add<Corvel::UI::Popup_UI_Game_Guide>(paths->Popup_UI_Game_Guide, eUILayer::BASE);
+    UIManager::Instance()->Add<Corvel::UI::Popup_UI_Game_Guide>(paths->Popup_UI_Game_Guide,
+                                                                eUILayer::BASE);
   }
 }
 
@@ -568,8 +597,8 @@ void UIBubbleMainGame::InitBubbleEvent(const Bb::InitBubbleEvent& e) {
   if (bubbleShooter) {
     bubbleShooter->Init();
     if (_bubbleGame) {
-      bubbleShooter->SetBoardModel(std::shared_ptr<const Data::BubbleMap>(_bubbleGame->bubbleGameData(),
-                                                                          &_bubbleGame->bubbleGameData()->bubbleMap));
+      bubbleShooter->SetBoardModel(std::shared_ptr<const Data::BubbleMap>(
+          _bubbleGame->bubbleGameData(), &_bubbleGame->bubbleGameData()->bubbleMap));
     }
     for (const auto& ball : e.shooter) bubbleShooter->CreateBubble(ball);
   }
@@ -590,10 +619,12 @@ eng::task::Task<void> UIBubbleMainGame::WaitGameStart(eng::ObjPtr<UIBubbleMainGa
 
 void UIBubbleMainGame::BubbleShootEvent(const Bb::BubbleShootEvent& e) {
   _isShooting = true;
-  eng::task::Forget(ShootEvent(eng::ObjPtr<UIBubbleMainGame>(this), std::make_shared<Bb::BubbleShootEvent>(e)));
+  eng::task::Forget(
+      ShootEvent(eng::ObjPtr<UIBubbleMainGame>(this), std::make_shared<Bb::BubbleShootEvent>(e)));
 }
 
-eng::task::Task<void> UIBubbleMainGame::ShootEvent(eng::ObjPtr<UIBubbleMainGame> self, ShootEventPtr e) {
+eng::task::Task<void> UIBubbleMainGame::ShootEvent(eng::ObjPtr<UIBubbleMainGame> self,
+                                                   ShootEventPtr e) {
   if (!self || !self->_bubbleGame) co_return;
   const auto token = self->_shootCancellationTokenSource.Token();
   std::shared_ptr<Bb::BubbleGame> game = self->_bubbleGame;
@@ -605,18 +636,20 @@ eng::task::Task<void> UIBubbleMainGame::ShootEvent(eng::ObjPtr<UIBubbleMainGame>
   }
   self->_bubblePopTasks->clear();
   if (self->_isReplay && self->bubbleShooter) {
-    co_await BubbleShooter::Shoot(self->bubbleShooter, e->bubbleZoneLocalPos, e->even, e->resultPosition, e->NextBall,
-                                  token);
+    co_await BubbleShooter::Shoot(self->bubbleShooter, e->bubbleZoneLocalPos, e->even,
+                                  e->resultPosition, e->NextBall, token);
     if (!self || token.IsCancellationRequested()) co_return;
   }
   if (self->bubbleShooter) {
     self->bubbleShooter->SetNextBall(e->NextBall);
     self->bubbleShooter->SetChangeRefresh(e->isShooterBallChange);
   }
-  if (self->bubbleMap) co_await BubbleMap::AttachCompleteEvent(self->bubbleMap, e, self->_bubblePopTasks, token);
+  if (self->bubbleMap)
+    co_await BubbleMap::AttachCompleteEvent(self->bubbleMap, e, self->_bubblePopTasks, token);
   if (!self || token.IsCancellationRequested()) co_return;
   if (self->_PointText) {
-    Corvel::Util::Extension::CountUp(self->_PointText.Get(), self->_currentPoint, self->_currentPoint + e->point,
+    Corvel::Util::Extension::CountUp(self->_PointText.Get(), self->_currentPoint,
+                                     self->_currentPoint + e->point,
                                      Settings::InstanceOrDefaults()->PointCounterDuration, "");
   }
   self->_currentPoint += e->point;
@@ -636,7 +669,8 @@ eng::task::Task<void> UIBubbleMainGame::ShootEvent(eng::ObjPtr<UIBubbleMainGame>
 void UIBubbleMainGame::BubbleShootDragBeginEvent(const Bb::BubbleShootDragBeginEvent& e) {
   if (!_isReplay || !bubbleMap || !bubbleShooter || !bubbleMap->BubbleZone()) return;
   eng::Transform* zone = bubbleMap->BubbleZone()->GetTransform();
-  const eng::Vector3 from = zone->TransformPoint(eng::Vector3(e._fromZonePos.x, e._fromZonePos.y, 0.0f));
+  const eng::Vector3 from =
+      zone->TransformPoint(eng::Vector3(e._fromZonePos.x, e._fromZonePos.y, 0.0f));
   const eng::Vector3 to = zone->TransformPoint(eng::Vector3(e._toZonePos.x, e._toZonePos.y, 0.0f));
   eng::ObjPtr<BubbleShooter> shooter = bubbleShooter;
   auto aim = eng::Tweens::To<eng::Vector3>([from] { return from; },
@@ -693,7 +727,9 @@ void UIBubbleMainGame::OnTutorialGuide() {
   // 35 hundredths of the window's height.
   const eng::Canvas* canvas = GetComponentInParent<eng::Canvas>();
   const eng::Camera* camera = canvas ? canvas->EventCamera() : nullptr;
-  const auto screen = [camera](const eng::Vector3& world) { return eng::RectUtility::WorldToScreenPoint(camera, world); };
+  const auto screen = [camera](const eng::Vector3& world) {
+    return eng::RectUtility::WorldToScreenPoint(camera, world);
+  };
   const auto windowCorners = window->WorldCorners();
   const auto zoneCorners = zone->WorldCorners();
   const eng::Vector2 zoneLeft = screen(zoneCorners[0]);
@@ -706,15 +742,16 @@ void UIBubbleMainGame::OnTutorialGuide() {
 
   eng::ObjPtr<BubbleShooter> shooter = bubbleShooter;
   eng::ObjPtr<eng::SceneObject> finger = _tutorialFingerObject;
-  auto sweep = eng::Tweens::To<eng::Vector3>([from] { return from; },
-                                             [shooter, finger](eng::Vector3 at) {
-                                               if (finger) {
-                                                 finger->SetActive(true);
-                                                 finger->GetTransform()->SetPosition({at.x, at.y, 0.0f});
-                                               }
-                                               if (shooter) shooter->DrawLine(at);
-                                             },
-                                             to, duration);
+  auto sweep =
+      eng::Tweens::To<eng::Vector3>([from] { return from; },
+                                    [shooter, finger](eng::Vector3 at) {
+                                      if (finger) {
+                                        finger->SetActive(true);
+                                        finger->GetTransform()->SetPosition({at.x, at.y, 0.0f});
+                                      }
+                                      if (shooter) shooter->DrawLine(at);
+                                    },
+                                    to, duration);
   sweep->SetEase(eng::Ease::Linear).SetLoops(2, eng::LoopType::Yoyo);
   auto sequence = eng::Sequence::Create();
   sequence->Append(sweep);
@@ -741,8 +778,9 @@ void UIBubbleMainGame::OnBubblePatternTooltip() {
   if (!_SettingBtn) return;
   eng::LayoutRect* target = eng::LayoutRect::Of(_SettingBtn.Get());
   if (!target) return;
-  Corvel::UI::Popup_UI_Tool_Tip::UITooltip(target, Corvel::App::Manager_Localize::Instance().GetString(PatternTooltipKey),
-                                           eUILayer::BASE, eng::HorizontalTextAlignment::Center);
+  Corvel::UI::Popup_UI_Tool_Tip::UITooltip(
+      target, Corvel::App::Manager_Localize::Instance().GetString(PatternTooltipKey),
+      eUILayer::BASE, eng::HorizontalTextAlignment::Center);
 }
 
 void UIBubbleMainGame::OnEnable() {
@@ -779,12 +817,16 @@ void UIBubbleMainGame::InstallPausePopup() {
   if (!object) return;
   using Corvel::Game::Popup_Continue_Game;
   eng::ObjPtr<UIBubbleMainGame> self(this);
-  object->showPausePopup = [self](const rt::DateTime& expireDate, Popup_Continue_Game::IListener* listener) {
+  object->showPausePopup = [self](const rt::DateTime& expireDate,
+                                  Popup_Continue_Game::IListener* listener) {
     if (!self) return;
-    if (auto* open = dynamic_cast<Popup_Continue_Game*>(self->_pausePopup.Get()); open && open->IsOpen()) return;
+    if (auto* open = dynamic_cast<Popup_Continue_Game*>(self->_pausePopup.Get());
+        open && open->IsOpen())
+      return;
     const auto paths = Corvel::App::Path_System_Resource::Instance();
     if (!paths) return;
-    auto* popup = UIManager::Instance()->Add<Popup_Continue_Game>(paths->UIPopup_Continue_Game, eUILayer::BASE);
+    auto* popup = UIManager::Instance()->Add<Popup_Continue_Game>(paths->UIPopup_Continue_Game,
+                                                                  eUILayer::BASE);
     if (!popup || !self) return;
     self->_pausePopup = eng::ObjPtr<UIBase>(popup);
     popup->Init(expireDate, listener, {}, {});
@@ -806,28 +848,35 @@ void UIBubbleMainGame::RemovePausePopup() {
 
 // The end.
 
-void UIBubbleMainGame::OnEndGame(int32_t score, int32_t clearBonus, int32_t timeBonus, Bb::eGameCheck check) {
+void UIBubbleMainGame::OnEndGame(int32_t score, int32_t clearBonus, int32_t timeBonus,
+                                 Bb::eGameCheck check) {
   if (_isReplay || !_bubbleGame) return;
   if (check == Bb::eGameCheck::GAME_WIN) _bubbleGame->Mission().OnGameWin();
   Detach();
   auto data = _bubbleGame->bubbleGameData();
   const Bb::GameData record = Save::GetGameData(*data);
-  auto shared = std::make_shared<Corvel::Shared::GameData>(Corvel::Shared::GameData::Create(
-      Corvel::Shared::GameType::BUBBLE, Bb::BubbleModule::Version, rt::NList<uint8_t>(Bb::EncodeGameData(record))));
-  Corvel::Manager_CashMission::Instance()->UpdateCashMission(Corvel::CashMissionType::FinishBattle, 1, false);
+  auto shared = std::make_shared<Corvel::Shared::GameData>(
+      Corvel::Shared::GameData::Create(Corvel::Shared::GameType::BUBBLE, Bb::BubbleModule::Version,
+                                       rt::NList<uint8_t>(Bb::EncodeGameData(record))));
+  Corvel::Manager_CashMission::Instance()->UpdateCashMission(Corvel::CashMissionType::FinishBattle,
+                                                             1, false);
   Corvel::Game::MissionAttrMap missions;
   missions.emplace();
-  for (const auto& [kind, count] : _bubbleGame->Mission().GetMissionAttrs()) missions->Add(kind, count);
+  for (const auto& [kind, count] : _bubbleGame->Mission().GetMissionAttrs())
+    missions->Add(kind, count);
   eng::ObjPtr<UIBubbleMainGame> self(this);
   Context_Game::Instance().RequestGameEnd(
-      score + clearBonus + timeBonus, shared, std::nullopt, missions, [] { Save::DeleteBubbleLocalGameData(); },
-      [self](const std::optional<Corvel::Game::Info_World_Record>& world, const Corvel::Game::Info_Personal_Record& personal) {
+      score + clearBonus + timeBonus, shared, std::nullopt, missions,
+      [] { Save::DeleteBubbleLocalGameData(); },
+      [self](const std::optional<Corvel::Game::Info_World_Record>& world,
+             const Corvel::Game::Info_Personal_Record& personal) {
         if (self) self->ShowRecordScore(world, personal);
       },
       false, false, {});
 }
 
-eng::task::Task<void> UIBubbleMainGame::EndGameResult(eng::ObjPtr<UIBubbleMainGame> self, Event_End e) {
+eng::task::Task<void> UIBubbleMainGame::EndGameResult(eng::ObjPtr<UIBubbleMainGame> self,
+                                                      Event_End e) {
   if (!self) co_return;
   // A decision reached while the exit box is open closes it unanswered.
   if (const eng::ObjPtr<Corvel::UIKit::No_UI_Message_Box_2_Ok> box = self->onExitPopup) {
@@ -842,7 +891,8 @@ eng::task::Task<void> UIBubbleMainGame::EndGameResult(eng::ObjPtr<UIBubbleMainGa
   if (e.endGame == Bb::eGameCheck::GAME_WIN) {
     UIParams params;
     params.Add(UIBubbleClearPopup::ClearBonusParam, rt::Box(e.ClearBonus));
-    if (auto* clear = UIManager::Instance()->Add<UIBubbleClearPopup>(settings->BubbleClearPopup, eUILayer::BASE, &params)) {
+    if (auto* clear = UIManager::Instance()->Add<UIBubbleClearPopup>(settings->BubbleClearPopup,
+                                                                     eUILayer::BASE, &params)) {
       co_await clear->Await();
     }
     if (!self) co_return;
@@ -854,7 +904,8 @@ eng::task::Task<void> UIBubbleMainGame::EndGameResult(eng::ObjPtr<UIBubbleMainGa
   result.Add(ResultKey::TOTAL_TEXT, e.BubbleScore + e.ClearBonus + e.TimeBonus);
   if (e.endGame == Bb::eGameCheck::GAME_OVER) BubbleSounds::Play("S_BUBBLE_BUBBLEOVER");
   if (e.endGame == Bb::eGameCheck::GAME_WIN) BubbleSounds::Play("S_BUBBLE_WIN");
-  auto* popup = UIManager::Instance()->Add<UIBubbleGameResult>(settings->GameResult, eUILayer::BASE);
+  auto* popup =
+      UIManager::Instance()->Add<UIBubbleGameResult>(settings->GameResult, eUILayer::BASE);
   if (!popup || !self) co_return;
   self->_resultPopup = eng::ObjPtr<UIBubbleGameResult>(popup);
   popup->Open(self.Get(), result);
@@ -876,7 +927,9 @@ void UIBubbleMainGame::ShowRecordScore(const std::optional<Corvel::Game::Info_Wo
   _pendingRecords.emplace(world, personal);
 }
 
-void UIBubbleMainGame::OnClickOK() { BackToLobby(); }
+void UIBubbleMainGame::OnClickOK() {
+  BackToLobby();
+}
 
 void UIBubbleMainGame::BackToLobby() {
   Context_Game::Instance().OnBackToLobby();
@@ -915,11 +968,14 @@ void UIBubbleMainGame::Resume() {
 void UIBubbleMainGame::TimeOut() {
   Detach();
   Context_Game::Instance().RequestGameEnd(0, nullptr, std::nullopt, std::nullopt,
-                                          [] { Save::DeleteBubbleLocalGameData(); }, {}, false, false, {});
+                                          [] { Save::DeleteBubbleLocalGameData(); }, {}, false,
+                                          false, {});
   BackToLobby();
 }
 
-void UIBubbleMainGame::Focus() { BubbleSounds::Play("S_BUBBLE_RESUME"); }
+void UIBubbleMainGame::Focus() {
+  BubbleSounds::Play("S_BUBBLE_RESUME");
+}
 
 // Replay bar.
 

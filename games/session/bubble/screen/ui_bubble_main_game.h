@@ -27,13 +27,13 @@
 #include "engine/runtime/life_token.h"
 #include "engine/tasks/cancellation_token_source.h"
 #include "engine/tasks/task.h"
-#include "games/session/game_impl/game_timers.h"
+#include "engine/ui/pointer_event_data.h"
 #include "games/rules/bubble/bubble_game.h"
 #include "games/rules/bubble/bubble_records.h"
 #include "games/session/bubble/screen/ui_bubble_popups.h"
 #include "games/session/common/game_records.h"
+#include "games/session/game_impl/game_timers.h"
 #include "games/session/replay/bar_ui_replay_control.h"
-#include "engine/ui/pointer_event_data.h"
 #include "ui/kit/popups/box_ui_message2.h"
 #include "ui/kit/ui_corvel.h"
 
@@ -117,8 +117,11 @@ class UIBubbleMainGame : public eng::Cloneable<UIBubbleMainGame, BubbleWindowExi
   void OnBallChange();
   void SetLock(int32_t flags) { _currentLock = flags; }
   int32_t Lock() const { return _currentLock; }
-  // The screen's event router, where tutorial steps wait for its events; none before the game is built.
-  const std::shared_ptr<Corvel::GameLogic::Router_Game_Event>& BubbleEventRouter() const { return _bubbleEventRouter; }
+  // The screen's event router, where tutorial steps wait for its events; none before the game is
+  // built.
+  const std::shared_ptr<Corvel::GameLogic::Router_Game_Event>& BubbleEventRouter() const {
+    return _bubbleEventRouter;
+  }
   // The intro panel's button in the scripted tutorial: the clock starts (the start delay runs
   // again) and the tutorial script begins.
   void SetWithDrawPanel();
@@ -211,7 +214,8 @@ class UIBubbleMainGame : public eng::Cloneable<UIBubbleMainGame, BubbleWindowExi
   void BuildNew();
   void AddLog(std::shared_ptr<Corvel::GameLogic::Bubble::Base_Game_Log> log);
   void TakeShot();
-  void OnEndGame(int32_t score, int32_t clearBonus, int32_t timeBonus, Corvel::GameLogic::Bubble::eGameCheck check);
+  void OnEndGame(int32_t score, int32_t clearBonus, int32_t timeBonus,
+                 Corvel::GameLogic::Bubble::eGameCheck check);
   void BackToLobby();
   void Detach();
   void SetHP();
@@ -231,8 +235,9 @@ class UIBubbleMainGame : public eng::Cloneable<UIBubbleMainGame, BubbleWindowExi
 
   static eng::task::Task<void> WaitFrameStart(eng::ObjPtr<UIBubbleMainGame> self);
   static eng::task::Task<void> WaitGameStart(eng::ObjPtr<UIBubbleMainGame> self);
-  static eng::task::Task<void> ShootBubble(eng::ObjPtr<UIBubbleMainGame> self, eng::Vector3 aimZoneLocal,
-                                           Corvel::GameLogic::Bubble::Data::BubbleCollisionPath path);
+  static eng::task::Task<void> ShootBubble(
+      eng::ObjPtr<UIBubbleMainGame> self, eng::Vector3 aimZoneLocal,
+      Corvel::GameLogic::Bubble::Data::BubbleCollisionPath path);
   static eng::task::Task<void> ShootEvent(eng::ObjPtr<UIBubbleMainGame> self, ShootEventPtr e);
   static eng::task::Task<void> EndGameResult(eng::ObjPtr<UIBubbleMainGame> self, Event_End e);
   static eng::task::Task<void> ExitYesNo(eng::ObjPtr<UIBubbleMainGame> self);
@@ -243,7 +248,8 @@ class UIBubbleMainGame : public eng::Cloneable<UIBubbleMainGame, BubbleWindowExi
   std::unique_ptr<Corvel::App::ITimer> _gameTimer;
   std::shared_ptr<ContinueGame> _continue;
   eng::ObjPtr<UIBubbleGameResult> _resultPopup;
-  std::optional<std::pair<std::optional<Corvel::Game::Info_World_Record>, Corvel::Game::Info_Personal_Record>>
+  std::optional<
+      std::pair<std::optional<Corvel::Game::Info_World_Record>, Corvel::Game::Info_Personal_Record>>
       _pendingRecords;
   int32_t _currentPoint = 0;
   bool _pause = false;

@@ -15,7 +15,9 @@ using Settings = Corvel::Game::BubbleGameSetting;
 
 // The clear popup.
 
-void UIBubbleClearPopup::RemapReferences(const eng::ObjectRemap& remap) { remap.Remap(_ClearBonusPoint); }
+void UIBubbleClearPopup::RemapReferences(const eng::ObjectRemap& remap) {
+  remap.Remap(_ClearBonusPoint);
+}
 
 void UIBubbleClearPopup::OnEnter() {
   UICorvelPopup::OnEnter();
@@ -27,7 +29,9 @@ void UIBubbleClearPopup::OnEnter() {
   _sequence = eng::Sequence::Create();
   _sequence->Append(eng::Tweens::To<float>([] { return 0.0f; },
                                            [label](float v) {
-                                             if (label) label->SetText(std::to_string(static_cast<int32_t>(v)));
+                                             if (label)
+                                               label->SetText(
+                                                   std::to_string(static_cast<int32_t>(v)));
                                            },
                                            static_cast<float>(bonus), 0.5f)
                         ->SetEase(eng::Ease::Linear)
@@ -74,14 +78,16 @@ void UIBubbleGameResult::SetGameResult(const ResultMap& result) {
     if (value == 0) {
       label->SetText("-");
     } else if (key == ResultKey::TOTAL_TEXT) {
-      Ext::CountUp(label, 0, value, Settings::InstanceOrDefaults()->ResultScoreUpDelay, "S_BUBBLE_SCORE_SUB");
+      Ext::CountUp(label, 0, value, Settings::InstanceOrDefaults()->ResultScoreUpDelay,
+                   "S_BUBBLE_SCORE_SUB");
     } else {
       label->SetText(std::to_string(value));
     }
   }
 }
 
-void UIBubbleGameResult::SetWorldRecord(const std::optional<Corvel::Game::Info_World_Record>& record) {
+void UIBubbleGameResult::SetWorldRecord(
+    const std::optional<Corvel::Game::Info_World_Record>& record) {
   if (!WorldRecordRoot) return;
   if (!record || !record->IsValidInfo_World_Record()) {
     WorldRecordRoot->SetActive(false);
@@ -92,7 +98,8 @@ void UIBubbleGameResult::SetWorldRecord(const std::optional<Corvel::Game::Info_W
   if (WorldRankerScore) WorldRankerScore->SetText(Ext::ToCommaString(record->WorldRankerScore));
 }
 
-void UIBubbleGameResult::SetPersonalRecord(const std::optional<Corvel::Game::Info_Personal_Record>& record) {
+void UIBubbleGameResult::SetPersonalRecord(
+    const std::optional<Corvel::Game::Info_Personal_Record>& record) {
   if (!PersonalRecordRoot) return;
   if (!record) {
     PersonalRecordRoot->SetActive(false);
@@ -100,9 +107,11 @@ void UIBubbleGameResult::SetPersonalRecord(const std::optional<Corvel::Game::Inf
   }
   PersonalRecordRoot->SetActive(true);
   if (DailyBestScoreNewImage) DailyBestScoreNewImage->SetActive(record->IsDailyBestRecord);
-  if (DailyBestScoreText) DailyBestScoreText->SetText(Ext::ToCommaString(record->DailyBestRecordScore));
+  if (DailyBestScoreText)
+    DailyBestScoreText->SetText(Ext::ToCommaString(record->DailyBestRecordScore));
   if (AllTimeBestScoreNewImage) AllTimeBestScoreNewImage->SetActive(record->IsAlltimeBestRecord);
-  if (AllTimeBestScoreText) AllTimeBestScoreText->SetText(Ext::ToCommaString(record->AlltimeBestRecordScore));
+  if (AllTimeBestScoreText)
+    AllTimeBestScoreText->SetText(Ext::ToCommaString(record->AlltimeBestRecordScore));
 }
 
 void UIBubbleGameResult::OnClickOK() {

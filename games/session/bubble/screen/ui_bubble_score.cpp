@@ -24,7 +24,8 @@ void UIBubbleScore::ScorePlay(eng::Transform* parent, eng::Transform* target, in
   t->SetAsLastSibling();
   if (eng::Label* label = _textMeshProUGUI.Get()) {
     const size_t tens = static_cast<size_t>(points / 10);
-    label->SetColor(tens >= 1 && _BubbleColor.size() >= tens ? _BubbleColor[tens - 1] : eng::Color::White());
+    label->SetColor(tens >= 1 && _BubbleColor.size() >= tens ? _BubbleColor[tens - 1]
+                                                             : eng::Color::White());
     label->SetFontSize(points > 99 ? MaxFontSize : BaseFontSize);
     label->SetText(Corvel::Util::Extension::ToCommaString(points));
   }

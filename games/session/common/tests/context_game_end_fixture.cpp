@@ -3,12 +3,17 @@
 
 namespace context_game_end_fixture {
 
-std::shared_ptr<Corvel::GameLogic::Common::ICorvelModule> RecordingImpl::GetModule() { return nullptr; }
+std::shared_ptr<Corvel::GameLogic::Common::ICorvelModule> RecordingImpl::GetModule() {
+  return nullptr;
+}
 
-void RecordingImpl::Reset() { ++resets; }
+void RecordingImpl::Reset() {
+  ++resets;
+}
 
 void RecordingImpl::SetReplayData(const S::GameData& shared) {
-  if (!shared.gameData.empty() && shared.gameData.Items()[0] == 0xC1) throw rt::InvalidOperationException("bad data");
+  if (!shared.gameData.empty() && shared.gameData.Items()[0] == 0xC1)
+    throw rt::InvalidOperationException("bad data");
   replay = shared;
 }
 
@@ -17,13 +22,19 @@ void RecordingImpl::SetData_Continue(const std::string& roomId) {
   continued.push_back(roomId);
 }
 
-bool RecordingImpl::IsExistLocalData(const std::string&) { return hasLocal; }
+bool RecordingImpl::IsExistLocalData(const std::string&) {
+  return hasLocal;
+}
 
-void RecordingImpl::Save(const std::string& roomId) { saved.push_back(roomId); }
+void RecordingImpl::Save(const std::string& roomId) {
+  saved.push_back(roomId);
+}
 
 void RecordingImpl::SetGameData(const S::GameData&, bool) {}
 
-std::shared_ptr<S::GameData> RecordingImpl::SharedGameData() const { return nullptr; }
+std::shared_ptr<S::GameData> RecordingImpl::SharedGameData() const {
+  return nullptr;
+}
 
 std::shared_ptr<S::GameStart> StartRecord(const char* room) {
   auto start = std::make_shared<S::GameStart>();
@@ -40,7 +51,8 @@ S::Game_In_Progress InProgress(LEAGUE_CATEGORY category) {
 }
 
 rt::Ref<S::GameData> SomeGameData() {
-  return std::make_shared<S::GameData>(S::GameData::Create(S::GameType::SOLITAIRE, 3, rt::NList<uint8_t>({1, 2, 3})));
+  return std::make_shared<S::GameData>(
+      S::GameData::Create(S::GameType::SOLITAIRE, 3, rt::NList<uint8_t>({1, 2, 3})));
 }
 
 void ContextGameEndTest::SetUp() {
@@ -53,16 +65,21 @@ void ContextGameEndTest::SetUp() {
   G::Context_Game::SetLobbyTabHook([this](bool keep) { lobbyTabs.push_back(keep); });
 }
 
-G::Context_Game& ContextGameEndTest::Context() { return G::Context_Game::Instance(); }
+G::Context_Game& ContextGameEndTest::Context() {
+  return G::Context_Game::Instance();
+}
 
 fs::path ContextGameEndTest::File(const char* name) const {
   return folder_.Path() / "Message_LocalData" /
          Save_Message_Pack_Local::Instance().FileName(name, false);
 }
 
-bool ContextGameEndTest::Exists(const char* name) const { return fs::exists(File(name)); }
+bool ContextGameEndTest::Exists(const char* name) const {
+  return fs::exists(File(name));
+}
 
-std::vector<testing_support::RpcRequest> ContextGameEndTest::Received(const std::string& path) const {
+std::vector<testing_support::RpcRequest> ContextGameEndTest::Received(
+    const std::string& path) const {
   std::vector<testing_support::RpcRequest> found;
   for (auto& request : server.Requests()) {
     if (request.method == "/" + path) found.push_back(request);
@@ -70,7 +87,9 @@ std::vector<testing_support::RpcRequest> ContextGameEndTest::Received(const std:
   return found;
 }
 
-void ContextGameEndTest::StartMatchIn(LEAGUE_CATEGORY category) { Context().StartMatch(category, nullptr, StartRecord()); }
+void ContextGameEndTest::StartMatchIn(LEAGUE_CATEGORY category) {
+  Context().StartMatch(category, nullptr, StartRecord());
+}
 
 void ContextGameEndTest::RequestEnd(Outcome& outcome, int32_t score, bool skip) {
   G::MissionAttrMap missions{rt::Dictionary<S::QUEST_GAME_ATTAIN, int32_t>()};
@@ -78,7 +97,8 @@ void ContextGameEndTest::RequestEnd(Outcome& outcome, int32_t score, bool skip) 
   Context().RequestGameEnd(
       score, SomeGameData(), G::ResultAttrMap{rt::Dictionary<int32_t, int32_t>()}, missions,
       [&outcome] { ++outcome.completed; },
-      [&outcome](const std::optional<G::Info_World_Record>& world, const G::Info_Personal_Record& personal) {
+      [&outcome](const std::optional<G::Info_World_Record>& world,
+                 const G::Info_Personal_Record& personal) {
         ++outcome.records;
         outcome.world = world;
         outcome.personal = personal;
@@ -86,6 +106,8 @@ void ContextGameEndTest::RequestEnd(Outcome& outcome, int32_t score, bool skip) 
       skip, false, [&outcome] { ++outcome.failed; });
 }
 
-void ContextGameEndTest::Settle() { driver.TickUntilWithin([&] { return !Context().IsSendingGameEnd(); }, 20.0); }
+void ContextGameEndTest::Settle() {
+  driver.TickUntilWithin([&] { return !Context().IsSendingGameEnd(); }, 20.0);
+}
 
 }  // namespace context_game_end_fixture

@@ -66,7 +66,8 @@ TEST_F(ContextGameEndTest, AnAcceptedEndAppliesTheAnswerDeletesTheFilesAndQueues
   ASSERT_TRUE(outcome.personal.has_value());
   EXPECT_TRUE(outcome.personal->IsDailyBestRecord);
   EXPECT_EQ(outcome.personal->AlltimeBestRecordScore, 300);
-  EXPECT_EQ(Corvel::Data::Manager_Client_Info::Instance().Info_User_Tutorial().Get(), S::TutorialStep::T2_END);
+  EXPECT_EQ(Corvel::Data::Manager_Client_Info::Instance().Info_User_Tutorial().Get(),
+            S::TutorialStep::T2_END);
   EXPECT_TRUE(log.Contains(eng::LogLevel::Info, "level_completed"));
   EXPECT_FALSE(Exists("ReserveData"));
   EXPECT_FALSE(Exists("Data_Continue"));
@@ -99,7 +100,8 @@ TEST_F(ContextGameEndTest, ARefusedOrUnansweredEndRunsTheFailureAndKeepsEveryFil
     std::function<void()> script;
   };
   const std::vector<Case> cases = {
-      {"error code", [this] { Answer("ILobbyService/GameEnd", Body<S::GameEnd>(S::ErrorCode::ROOM_IS_NULL)); }},
+      {"error code",
+       [this] { Answer("ILobbyService/GameEnd", Body<S::GameEnd>(S::ErrorCode::ROOM_IS_NULL)); }},
       {"failed call", [this] { Fail("ILobbyService/GameEnd", 14); }},
   };
   Connected();
@@ -135,7 +137,8 @@ TEST_F(ContextGameEndTest, WithoutAConnectionTheEndStaysReservedAndTheFailureRun
   EXPECT_EQ(reserved->Score, 120);
 }
 
-TEST_F(ContextGameEndTest, ASecondRequestDuringASendGoesOutAfterTheFirstAnswerAndNoUnsentEndIsDeleted) {
+TEST_F(ContextGameEndTest,
+       ASecondRequestDuringASendGoesOutAfterTheFirstAnswerAndNoUnsentEndIsDeleted) {
   struct Case {
     const char* name;
     int secondStatus;  // the second send's status: 0 answers success
@@ -223,10 +226,11 @@ TEST_F(ContextGameEndTest, AFailureCallbackMayRequestTheEndAgain) {
   StartMatchIn(LEAGUE_CATEGORY::BASIC);
   Outcome retried;
   int failures = 0;
-  Context().RequestGameEnd(5, nullptr, std::nullopt, std::nullopt, nullptr, nullptr, false, false, [&] {
-    ++failures;
-    RequestEnd(retried, 6);
-  });
+  Context().RequestGameEnd(5, nullptr, std::nullopt, std::nullopt, nullptr, nullptr, false, false,
+                           [&] {
+                             ++failures;
+                             RequestEnd(retried, 6);
+                           });
   driver.TickUntilWithin([&] { return retried.completed + retried.failed > 0; }, 20.0);
   EXPECT_EQ(failures, 1);
   EXPECT_EQ(retried.completed, 1);
@@ -253,7 +257,8 @@ TEST_F(ContextGameEndTest, AReplayOrAGameGuideTutorialReservesSendsAndCallsNothi
 
 TEST_F(ContextGameEndTest, ATutorialCompletionAppliesTheStepAndQueuesNoEvent) {
   Connected();
-  Answer("ILobbyService/TutorialComplete", Body<S::Complete_Res_Tutorial>(S::ErrorCode::SUCCESS, [](auto& r) {
+  Answer("ILobbyService/TutorialComplete",
+         Body<S::Complete_Res_Tutorial>(S::ErrorCode::SUCCESS, [](auto& r) {
            r.currentTutorialStep = S::TutorialStep::T1_COMPLETED;
          }));
   Context().StartTutorial(false);
@@ -265,7 +270,8 @@ TEST_F(ContextGameEndTest, ATutorialCompletionAppliesTheStepAndQueuesNoEvent) {
   const auto got = Received("ILobbyService/TutorialComplete");
   ASSERT_EQ(got.size(), 1u);
   EXPECT_EQ(Render(got[0].body), "true");
-  EXPECT_EQ(Corvel::Data::Manager_Client_Info::Instance().Info_User_Tutorial().Get(), S::TutorialStep::T1_COMPLETED);
+  EXPECT_EQ(Corvel::Data::Manager_Client_Info::Instance().Info_User_Tutorial().Get(),
+            S::TutorialStep::T1_COMPLETED);
   EXPECT_EQ(Context().QueuedEventCount(), 0u);
 }
 
@@ -287,7 +293,8 @@ TEST_F(ContextGameEndTest, ARecordHolderWithScoreZeroIsNoWorldRecord) {
 }
 
 TEST_F(ContextGameEndTest, AReplaysEndEventIsQueuedOnceWithItsRoom) {
-  const S::GameData data = S::GameData::Create(S::GameType::SOLITAIRE, 3, rt::NList<uint8_t>({0x90}));
+  const S::GameData data =
+      S::GameData::Create(S::GameType::SOLITAIRE, 3, rt::NList<uint8_t>({0x90}));
   ASSERT_TRUE(Context().StartReplay(data, kRoom));
   EXPECT_EQ(entered, 1);
   EXPECT_EQ(lobbyTabs, std::vector<bool>{true});
@@ -308,7 +315,8 @@ TEST_F(ContextGameEndTest, AReplaysEndEventIsQueuedOnceWithItsRoom) {
 
 TEST_F(ContextGameEndTest, UndecodableReplayDataFailsTheStartAndEntersNothing) {
   eng::LogCapture log;
-  const S::GameData bad = S::GameData::Create(S::GameType::SOLITAIRE, 3, rt::NList<uint8_t>({0xC1}));
+  const S::GameData bad =
+      S::GameData::Create(S::GameType::SOLITAIRE, 3, rt::NList<uint8_t>({0xC1}));
   EXPECT_FALSE(Context().StartReplay(bad, kRoom));
   EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "StartReplay::Deserialize Fail \nbad data"));
   EXPECT_TRUE(Context().IsReplay());
@@ -326,7 +334,8 @@ TEST_F(ContextGameEndTest, TheGameEndInterstitialShowsFromTheSixthGame) {
   for (const Case c : {Case{5, 0}, Case{6, 1}}) {
     SCOPED_TRACE(c.played);
     plugin->placementsRequested.clear();
-    eng::StoredSettings::Shared().SetInt(Corvel::Plugins::AnalyticsDefines::keyGamePlayTimes(), c.played);
+    eng::StoredSettings::Shared().SetInt(Corvel::Plugins::AnalyticsDefines::keyGamePlayTimes(),
+                                         c.played);
     int called = 0;
     Context().ShowGameEndInterstitialAd([&called] { ++called; });
     driver.TickUntilWithin([&] { return called > 0; }, 5.0);

@@ -77,7 +77,8 @@ TEST_F(ContextGameEndTest, EachContinueRaisesTheCountAndTheCountTravelsWithTheEn
   Outcome outcome;
   RequestEnd(outcome, 40);
   Settle();
-  EXPECT_EQ(Render(Received("ILobbyService/GameEnd").at(0).body), "[\"R1\",40,[2,3,bin:010203],2,{},{409:1}]");
+  EXPECT_EQ(Render(Received("ILobbyService/GameEnd").at(0).body),
+            "[\"R1\",40,[2,3,bin:010203],2,{},{409:1}]");
 }
 
 TEST_F(ContextGameEndTest, ARoomWithNeitherReserveNorSaveEndsForfeitedOrStartsAfreshFromItsOption) {

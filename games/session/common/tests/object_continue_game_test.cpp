@@ -40,7 +40,8 @@ class ContinueGameTest : public ::testing::Test {
   void SetUp() override {
     object = Object_Continue_Game::Instance();
     object->Attach(game);
-    object->showPausePopup = [this](const rt::DateTime&, Corvel::Game::Popup_Continue_Game::IListener*) { ++popups; };
+    object->showPausePopup = [this](const rt::DateTime&,
+                                    Corvel::Game::Popup_Continue_Game::IListener*) { ++popups; };
     auto start = std::make_shared<Corvel::Shared::GameStart>();
     start->roomId = "R0";
     Corvel::Game::Context_Game::Instance().GameStart().SetGameStartResponse(start);
@@ -133,7 +134,8 @@ class ContinuePopupTest : public ::testing::Test {
     start->expireDate = clock->now.AddSeconds(65);
     Corvel::Game::Context_Game::Instance().GameStart().SetGameStartResponse(start);
     // The screens show one popup at a time, with the object as its listener.
-    object->showPausePopup = [this](const rt::DateTime& expire, Popup_Continue_Game::IListener* listener) {
+    object->showPausePopup = [this](const rt::DateTime& expire,
+                                    Popup_Continue_Game::IListener* listener) {
       ++shown;
       if (popup && popup->IsOpen()) return;
       popup = eng::SceneObject::Create("Popup_Continue_Game")->AddComponent<Popup_Continue_Game>();
@@ -217,7 +219,8 @@ TEST_F(ContinuePopupTest, FramesEveryFourTenthsOfASecondSaveEveryThirdFrame) {
   for (int frame = 1; frame <= 9; ++frame) {
     const auto before = std::count(game->calls.begin(), game->calls.end(), "save");
     driver.Tick(1);
-    if (std::count(game->calls.begin(), game->calls.end(), "save") > before) savedAt.push_back(frame);
+    if (std::count(game->calls.begin(), game->calls.end(), "save") > before)
+      savedAt.push_back(frame);
   }
   EXPECT_EQ(savedAt, (std::vector<int>{3, 6, 9}));
 }

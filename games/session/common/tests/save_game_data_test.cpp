@@ -113,7 +113,8 @@ TEST_F(SaveGameDataTest, ASaveOfOneRoomDoesNotOpenForAnother) {
   EXPECT_EQ(log.Entries()[0].message.rfind("File load failed exception ", 0), 0u);
   const std::string tail = std::string(" : ") + kFile + kIdentity;
   EXPECT_EQ(log.Entries()[0].message.substr(log.Entries()[0].message.size() - tail.size()), tail);
-  EXPECT_EQ(log.Entries()[0].message.find(Save_Game_Data::LoadPrefValue(kPrefKey)), std::string::npos);
+  EXPECT_EQ(log.Entries()[0].message.find(Save_Game_Data::LoadPrefValue(kPrefKey)),
+            std::string::npos);
   EXPECT_EQ(TimeOf(Load(kRoomA)), 100);
 }
 

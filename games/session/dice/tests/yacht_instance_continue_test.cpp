@@ -12,8 +12,8 @@
 #include "data/tables/content_tables.h"
 #include "data/tables/manager_table_data.h"
 #include "engine/core/scene_object.h"
-#include "games/dice/screens/manager_roll_mere_ui.h"
 #include "foundation/util/foundation_ports.h"
+#include "games/dice/screens/manager_roll_mere_ui.h"
 #include "games/rules/dice/yacht_game.h"
 #include "games/session/common/context_game.h"
 #include "games/session/common/object_continue_game.h"
@@ -46,7 +46,8 @@ TEST_F(YachtInstanceTest, AContinuedMatchStartsPausedBehindThePopupAndGoesOnFrom
   StartDealtMatch();
   frames->Tick(20);
   Instance()->SaveGame();
-  const int32_t saved = G::Yacht::YachtSave_Game_Data::GetLocalGameData("R1")->GameData->GameCache->TimeMs;
+  const int32_t saved =
+      G::Yacht::YachtSave_Game_Data::GetLocalGameData("R1")->GameData->GameCache->TimeMs;
   ASSERT_GT(saved, 0);
   DropInstance();
 

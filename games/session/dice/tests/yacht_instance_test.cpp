@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "games/session/game_impl/game_timers.h"
 #include "data/client/manager_client_info.h"
 #include "data/tables/content_tables.h"
 #include "data/tables/manager_table_data.h"
@@ -25,6 +24,7 @@
 #include "games/session/dice/yacht_event_executer.h"
 #include "games/session/dice/yacht_instance.h"
 #include "games/session/dice/yacht_save_game_data.h"
+#include "games/session/game_impl/game_timers.h"
 #include "net/protocol/error_code.h"
 #include "net/protocol/game_room_records.h"
 #include "net/protocol/lobby_service.h"
@@ -78,7 +78,8 @@ TEST_F(YachtInstanceTest, TheCountdownShowsMinutesAndSecondsInRedFromThirtySecon
       {-1000, "<color=red>00:00</color>"},
       {-65000, "<color=red>00:00</color>"},
   };
-  for (const Case& c : cases) EXPECT_EQ(YachtInstance::RemainTimeText(c.remainMs), c.text) << c.remainMs;
+  for (const Case& c : cases)
+    EXPECT_EQ(YachtInstance::RemainTimeText(c.remainMs), c.text) << c.remainMs;
 
   StartMatch();
   ASSERT_TRUE(frames->TickUntil([&] { return TimeMs() > 0; }, 10));
@@ -96,10 +97,8 @@ TEST_F(YachtInstanceTest, PlayingAgainIsOfferedOnceForAMatchLostToTheBotAndNever
     bool offered;
   };
   const std::vector<Case> cases = {
-      {"lost", 150, 200, false, false, true},
-      {"won", 250, 200, false, false, false},
-      {"tie", 200, 200, false, false, false},
-      {"left", 150, 200, true, false, false},
+      {"lost", 150, 200, false, false, true},      {"won", 250, 200, false, false, false},
+      {"tie", 200, 200, false, false, false},      {"left", 150, 200, true, false, false},
       {"timed out", 150, 200, false, true, false},
   };
   for (const Case& c : cases) {
@@ -121,7 +120,8 @@ TEST_F(YachtInstanceTest, PlayingAgainIsOfferedOnceForAMatchLostToTheBotAndNever
   ASSERT_TRUE(ScorePopup()->CanPlayAgain());
   ASSERT_TRUE(Exists("YachtDataCache"));
   const auto deals = [this] {
-    return std::count_if(board.begin(), board.end(), [](const std::string& line) { return line.rfind("DealGame(", 0) == 0; });
+    return std::count_if(board.begin(), board.end(),
+                         [](const std::string& line) { return line.rfind("DealGame(", 0) == 0; });
   };
   // The dice engine's match is over, as a lost match's is when its popup shows.
   ASSERT_TRUE(driver->ForfeitGame());
@@ -202,7 +202,8 @@ TEST_F(YachtInstanceTest, FramesEveryFourTenthsOfASecondSaveTheMatchEveryThirdFr
   std::vector<int> saved;
   for (int frame = 1; frame <= 9; ++frame) {
     frames->Tick(1);
-    const std::string now = G::Save_Game_Data::LoadPrefValue(G::Yacht::YachtSave_Game_Data::PrefKey);
+    const std::string now =
+        G::Save_Game_Data::LoadPrefValue(G::Yacht::YachtSave_Game_Data::PrefKey);
     if (now != text) saved.push_back(frame);
     text = now;
   }
@@ -255,7 +256,8 @@ TEST_F(YachtInstanceTest, AReplayReportsItsRemainingTimeAndProgressAndDropsNewRe
   data.Data_Initialize = std::make_shared<Ya::Data_Initialize>();
   data.Data_Initialize->ReplayTimeMs = 120000;
   data.Data_Initialize->Version = 1;
-  const S::GameData shared = S::GameData::Create(S::GameType::SOLITAIRE, 3, rt::NList<uint8_t>(Ya::EncodeGameData(data)));
+  const S::GameData shared =
+      S::GameData::Create(S::GameType::SOLITAIRE, 3, rt::NList<uint8_t>(Ya::EncodeGameData(data)));
   ASSERT_TRUE(Context().StartReplay(shared, "R9"));
   ASSERT_TRUE(Instance());
   ASSERT_TRUE(frames->TickUntil([&] { return TimeMs() >= 30000; }, 2000));

@@ -53,7 +53,8 @@ class YachtMatchEndTest : public YachtSessionRun {
   // The player's scorecard, slot by slot.
   std::vector<int32_t> HumanScorecard() const {
     std::vector<int32_t> card;
-    for (auto type : match_test_support::StandardCategories()) card.push_back(driver->humanGameModel()->GetScore(type));
+    for (auto type : match_test_support::StandardCategories())
+      card.push_back(driver->humanGameModel()->GetScore(type));
     return card;
   }
 
@@ -74,7 +75,8 @@ class YachtMatchEndTest : public YachtSessionRun {
     int32_t bestScore = -1;
     for (int32_t index : driver->GetEmptySlotIndices(0)) {
       const int32_t slotScore = Rollmere::Scoring_Roll_Mere::GetScore(
-          driver->humanGameModel(), Rollmere::Logic_Roll_Mere_Game::GetSlotTypeFromSlotIndex(index));
+          driver->humanGameModel(),
+          Rollmere::Logic_Roll_Mere_Game::GetSlotTypeFromSlotIndex(index));
       if (slotScore > bestScore) {
         best = index;
         bestScore = slotScore;
@@ -117,8 +119,8 @@ TEST_F(YachtMatchEndTest, AMatchFromItsStartToAnAcceptedGameEndAndItsReplayFromT
   mission.missionType = static_cast<int32_t>(Corvel::CashMissionType::FinishBattle);
   mission.phase = 1;
   mission.targetValue = 3;
-  eng::StoredSettings::Shared().SetString("CashExchangeData",
-                                          ToJson(Corvel::CashExchangeListWrapper{{mission}}).ToString());
+  eng::StoredSettings::Shared().SetString(
+      "CashExchangeData", ToJson(Corvel::CashExchangeListWrapper{{mission}}).ToString());
 
   // The start: the continue file at count 0, a fresh save of the room, no lobby tab, the game.
   StartMatch(S::LEAGUE_CATEGORY::BASIC);
@@ -168,30 +170,42 @@ TEST_F(YachtMatchEndTest, AMatchFromItsStartToAnAcceptedGameEndAndItsReplayFromT
             (std::vector<Q>{Q::PENTROLL_BONUS, Q::PENTROLL_FULLHOUSE, Q::PENTROLL_THREEOFAKIND}));
   EXPECT_EQ(sent.Data_Initialize->ExpireDate, StartRecord()->expireDate);
   EXPECT_FALSE(sent.IsContinue);
-  const auto sure = std::count_if(sent.GameLogList.begin(), sent.GameLogList.end(), [](const auto& entry) {
-    return dynamic_cast<const Ya::SureScoreSelected*>(entry.get()) != nullptr;
-  });
+  const auto sure =
+      std::count_if(sent.GameLogList.begin(), sent.GameLogList.end(), [](const auto& entry) {
+        return dynamic_cast<const Ya::SureScoreSelected*>(entry.get()) != nullptr;
+      });
   EXPECT_EQ(sure, 13);
   const auto count = [&sent](auto probe) {
     return std::count_if(sent.GameLogList.begin(), sent.GameLogList.end(), probe);
   };
-  EXPECT_GE(count([](const auto& entry) { return dynamic_cast<const Ya::DiceRoll*>(entry.get()) != nullptr; }), 13);
-  EXPECT_EQ(count([](const auto& entry) { return dynamic_cast<const Ya::DiceSelect*>(entry.get()) != nullptr; }), 39);
-  EXPECT_GE(count([](const auto& entry) { return dynamic_cast<const Ya::ScoreSelected*>(entry.get()) != nullptr; }), 1);
+  EXPECT_GE(count([](const auto& entry) {
+              return dynamic_cast<const Ya::DiceRoll*>(entry.get()) != nullptr;
+            }),
+            13);
+  EXPECT_EQ(count([](const auto& entry) {
+              return dynamic_cast<const Ya::DiceSelect*>(entry.get()) != nullptr;
+            }),
+            39);
+  EXPECT_GE(count([](const auto& entry) {
+              return dynamic_cast<const Ya::ScoreSelected*>(entry.get()) != nullptr;
+            }),
+            1);
   EXPECT_EQ(args.Get<3>(), 0);
   ASSERT_TRUE(args.Get<4>().has_value());
   EXPECT_EQ(args.Get<4>()->Count(), 0);
   EXPECT_EQ(Keys(args.Get<5>()), (std::set<int32_t>{400, 402, 405}));
 
   // The accepted end: applied, logged, the three files gone, one end event queued, the lobby.
-  EXPECT_EQ(Corvel::Data::Manager_Client_Info::Instance().Info_User_Tutorial().Get(), S::TutorialStep::MISSION_TAB_TUTORIAL);
+  EXPECT_EQ(Corvel::Data::Manager_Client_Info::Instance().Info_User_Tutorial().Get(),
+            S::TutorialStep::MISSION_TAB_TUTORIAL);
   EXPECT_TRUE(log.Contains(eng::LogLevel::Info, "level_completed"));
   EXPECT_FALSE(Exists("ReserveData"));
   EXPECT_FALSE(Exists("Data_Continue"));
   EXPECT_FALSE(Exists("YachtDataCache"));
   EXPECT_EQ(host->exits, 1);
   Corvel::CashExchangeListWrapper missions;
-  FromJson(rt::Json::Parse(eng::ProtectedStore::Shared().GetString("CashExchangeData", "{}")), missions);
+  FromJson(rt::Json::Parse(eng::ProtectedStore::Shared().GetString("CashExchangeData", "{}")),
+           missions);
   ASSERT_EQ(missions.cashExchanges.size(), 1u);
   EXPECT_EQ(missions.cashExchanges[0].progress, 1);
   ASSERT_EQ(Context().QueuedEventCount(), 1u);
@@ -212,7 +226,8 @@ TEST_F(YachtMatchEndTest, AMatchFromItsStartToAnAcceptedGameEndAndItsReplayFromT
   EXPECT_TRUE(Context().IsReplay());
   EXPECT_EQ(entered, 2);
   ASSERT_TRUE(Instance());
-  ASSERT_TRUE(frames->TickUntil([this] { return ui->conreplayGamePopupController() != nullptr; }, 5));
+  ASSERT_TRUE(
+      frames->TickUntil([this] { return ui->conreplayGamePopupController() != nullptr; }, 5));
   auto* bar = ui->conreplayGamePopupController();
   // The speed button steps the engine's time scale through the ratios; pause sets it to 0.
   std::vector<float> scales;
@@ -233,9 +248,13 @@ TEST_F(YachtMatchEndTest, AMatchFromItsStartToAnAcceptedGameEndAndItsReplayFromT
   const auto& logs = Instance()->GetYachtGame()->GetLogs();
   ASSERT_EQ(logs.size(), sent.GameLogList.size());
   ASSERT_TRUE(frames->TickUntil(
-      [&] { return std::all_of(logs.begin(), logs.end(), [](const auto& entry) { return entry->Proceed(); }); },
+      [&] {
+        return std::all_of(logs.begin(), logs.end(),
+                           [](const auto& entry) { return entry->Proceed(); });
+      },
       20000));
-  for (std::size_t i = 0; i < logs.size(); ++i) EXPECT_EQ(logs[i]->TimeMs(), sent.GameLogList[i]->TimeMs()) << i;
+  for (std::size_t i = 0; i < logs.size(); ++i)
+    EXPECT_EQ(logs[i]->TimeMs(), sent.GameLogList[i]->TimeMs()) << i;
   ASSERT_TRUE(frames->TickUntil([&] { return HumanScorecard() == liveCard; }, 400));
   EXPECT_EQ(server.RequestCount(), requests);
 
@@ -246,14 +265,16 @@ TEST_F(YachtMatchEndTest, AMatchFromItsStartToAnAcceptedGameEndAndItsReplayFromT
   ASSERT_EQ(Context().QueuedEventCount(), 1u);
   Context().FlushEventQueue();
   ASSERT_EQ(events->Stored().size(), 2u);
-  auto replayEnd = std::dynamic_pointer_cast<Corvel::Outgame::Event::Event_End_Game>(events->Stored().back());
+  auto replayEnd =
+      std::dynamic_pointer_cast<Corvel::Outgame::Event::Event_End_Game>(events->Stored().back());
   ASSERT_TRUE(replayEnd);
   EXPECT_EQ(std::string(replayEnd->ReplayRoomId), "R1");
   EXPECT_EQ(server.RequestCount(), requests);
 }
 
 TEST_F(YachtMatchEndTest, UndecodableReplayBytesEnterNothing) {
-  const S::GameData bad = S::GameData::Create(S::GameType::SOLITAIRE, 3, rt::NList<uint8_t>({0xC1, 0x00}));
+  const S::GameData bad =
+      S::GameData::Create(S::GameType::SOLITAIRE, 3, rt::NList<uint8_t>({0xC1, 0x00}));
   eng::LogCapture log;
   EXPECT_FALSE(Context().StartReplay(bad, "R1"));
   EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "StartReplay::Deserialize Fail \n"));

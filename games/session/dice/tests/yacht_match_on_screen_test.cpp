@@ -50,7 +50,8 @@ class YachtMatchOnScreenTest : public YachtSessionRun {
   void Settle() {
     ASSERT_TRUE(frames->TickUntil(
         [this] {
-          return (driver->IsPlayerTurn() || driver->IsGameComplete()) && !ui->gameContainer().HasActiveTweeners();
+          return (driver->IsPlayerTurn() || driver->IsGameComplete()) &&
+                 !ui->gameContainer().HasActiveTweeners();
         },
         4000));
   }
@@ -64,12 +65,14 @@ class YachtMatchOnScreenTest : public YachtSessionRun {
 
 TEST_F(YachtMatchOnScreenTest, AMatchOfTapsEndsInOneGameEndCarryingEveryTap) {
   Connect();
-  Answer("/ILobbyService/GameEnd", Body<S::GameEnd>(S::ErrorCode::SUCCESS, [](S::GameEnd& end) { end.roomId = "R1"; }));
+  Answer("/ILobbyService/GameEnd",
+         Body<S::GameEnd>(S::ErrorCode::SUCCESS, [](S::GameEnd& end) { end.roomId = "R1"; }));
   StartMatch(S::LEAGUE_CATEGORY::BASIC);
   ASSERT_TRUE(Instance());
   ASSERT_TRUE(frames->TickUntil([this] { return driver->IsGameInProgress(); }, 50));
 
-  Rollmere::Elements_Roll_Mere_Scorecard* card = ui->scoreCardController->currentlyDisplayedElement();
+  Rollmere::Elements_Roll_Mere_Scorecard* card =
+      ui->scoreCardController->currentlyDisplayedElement();
   // The player's moves are the hint bot's, made by taps: the dice whose hold a roll changes and
   // the roll button shown, or the category's cell and the score button.
   for (int move = 0; move < 13 * 4 && !driver->IsGameComplete(); ++move) {
@@ -80,12 +83,14 @@ TEST_F(YachtMatchOnScreenTest, AMatchOfTapsEndsInOneGameEndCarryingEveryTap) {
     const ZVM::Shell::ZVMHintMoveList moves = driver->hintManager->GetUsefulMovesList();
     for (auto it = moves.rbegin(); it != moves.rend() && !planned; ++it) {
       const auto* hint = dynamic_cast<const Rollmere::Move_Roll_Mere_Hint*>(it->get());
-      if (hint && hint->move && hint->move->moveType != Rollmere::RollmereMoveType::Invalid) planned = *hint->move;
+      if (hint && hint->move && hint->move->moveType != Rollmere::RollmereMoveType::Invalid)
+        planned = *hint->move;
     }
     ASSERT_TRUE(planned);
     if (planned->moveType == Rollmere::RollmereMoveType::Roll) {
       for (int32_t die = 0; die < 5; ++die) {
-        if (driver->IsDiceHeld(0, die) == planned->diceToHold[static_cast<std::size_t>(die)]) continue;
+        if (driver->IsDiceHeld(0, die) == planned->diceToHold[static_cast<std::size_t>(die)])
+          continue;
         TapOn(ui->dicePlayerTray->GetButtonForDieIndex(die));
         ++holds;
       }
@@ -122,10 +127,20 @@ TEST_F(YachtMatchOnScreenTest, AMatchOfTapsEndsInOneGameEndCarryingEveryTap) {
   const auto count = [&sent](auto probe) {
     return static_cast<int>(std::count_if(sent.GameLogList.begin(), sent.GameLogList.end(), probe));
   };
-  EXPECT_EQ(count([](const auto& e) { return dynamic_cast<const Ya::SureScoreSelected*>(e.get()) != nullptr; }), 13);
-  EXPECT_EQ(count([](const auto& e) { return dynamic_cast<const Ya::ScoreSelected*>(e.get()) != nullptr; }), cellTaps);
-  EXPECT_EQ(count([](const auto& e) { return dynamic_cast<const Ya::DiceSelect*>(e.get()) != nullptr; }), holds);
-  EXPECT_EQ(count([](const auto& e) { return dynamic_cast<const Ya::DiceRoll*>(e.get()) != nullptr; }), rolls);
+  EXPECT_EQ(count([](const auto& e) {
+              return dynamic_cast<const Ya::SureScoreSelected*>(e.get()) != nullptr;
+            }),
+            13);
+  EXPECT_EQ(count([](const auto& e) {
+              return dynamic_cast<const Ya::ScoreSelected*>(e.get()) != nullptr;
+            }),
+            cellTaps);
+  EXPECT_EQ(
+      count([](const auto& e) { return dynamic_cast<const Ya::DiceSelect*>(e.get()) != nullptr; }),
+      holds);
+  EXPECT_EQ(
+      count([](const auto& e) { return dynamic_cast<const Ya::DiceRoll*>(e.get()) != nullptr; }),
+      rolls);
   EXPECT_EQ(args.Get<3>(), 0) << "no continue";
   EXPECT_FALSE(Exists("YachtDataCache"));
   EXPECT_EQ(host->exits, 1) << "back to the lobby";

@@ -37,7 +37,8 @@ class YachtSaveGameDataTest : public ::testing::Test {
   }
   std::filesystem::path SaveFolder() const { return folder_.Path() / "Message_LocalData"; }
   std::filesystem::path File() const {
-    return SaveFolder() / Save_Message_Pack_Local::Instance().FileName(YachtSave_Game_Data::PauseFileName, false);
+    return SaveFolder() /
+           Save_Message_Pack_Local::Instance().FileName(YachtSave_Game_Data::PauseFileName, false);
   }
 
   testing_support::FrameDriver driver_;
@@ -59,7 +60,9 @@ TEST_F(YachtSaveGameDataTest, TheSaveIsTheRoomsOnlyAndTheLatestOne) {
   ASSERT_TRUE(YachtSave_Game_Data::Save("R2", Match(3000)));
   EXPECT_FALSE(YachtSave_Game_Data::IsExistLocalData("R1"));
   EXPECT_TRUE(YachtSave_Game_Data::IsExistLocalData("R2"));
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(SaveFolder()), std::filesystem::directory_iterator()), 1);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(SaveFolder()),
+                          std::filesystem::directory_iterator()),
+            1);
 }
 
 TEST_F(YachtSaveGameDataTest, DeletingRemovesTheFileAndKeepsTheStoredText) {

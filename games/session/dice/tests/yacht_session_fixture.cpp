@@ -6,22 +6,28 @@
 #include <string>
 #include <vector>
 
-#include "games/session/game_impl/game_impl.h"
-#include "games/session/game_impl/game_timers.h"
 #include "engine/platform/application.h"
 #include "foundation/save/message_pack_save.h"
 #include "games/rules/dice/yacht_game.h"
 #include "games/session/common/context_game.h"
 #include "games/session/common/object_continue_game.h"
+#include "games/session/game_impl/game_impl.h"
+#include "games/session/game_impl/game_timers.h"
 #include "netclient/calls/tests/calls_fixture.h"
 
 namespace yacht_session_test {
 
-rt::DateTime TestServerClock::GetCurrentTime() { return now; }
+rt::DateTime TestServerClock::GetCurrentTime() {
+  return now;
+}
 
-rt::DateTime TestServerClock::GetCurrentTimePST() { return now; }
+rt::DateTime TestServerClock::GetCurrentTimePST() {
+  return now;
+}
 
-std::shared_ptr<Ya::GameData> TestHost::HeldGameData() { return _impl->YachtGameData; }
+std::shared_ptr<Ya::GameData> TestHost::HeldGameData() {
+  return _impl->YachtGameData;
+}
 
 std::shared_ptr<Ya::Data_Initialize> TestHost::CreateData_Initialize() {
   return Corvel::App::YachtGameImpl::CreateData_Initialize();
@@ -37,7 +43,9 @@ void TestHost::ExitGame() {
   if (onExit) onExit();
 }
 
-void TestHost::ReloadGame() { ++reloads; }
+void TestHost::ReloadGame() {
+  ++reloads;
+}
 
 YachtSessionRun::YachtSessionRun() = default;
 YachtSessionRun::~YachtSessionRun() = default;
@@ -65,7 +73,9 @@ void YachtSessionRun::SetUp() {
   G::Context_Game::SetLobbyTabHook([this](bool keep) { lobbyTabs.push_back(keep); });
 }
 
-G::Context_Game& YachtSessionRun::Context() { return G::Context_Game::Instance(); }
+G::Context_Game& YachtSessionRun::Context() {
+  return G::Context_Game::Instance();
+}
 
 void YachtSessionRun::Connect() {
   auto* wrapper = Corvel::Client::Network::Wrapper_Magic_Onion_Service::Instance();
@@ -76,7 +86,8 @@ void YachtSessionRun::Connect() {
 std::shared_ptr<S::GameStart> YachtSessionRun::StartRecord(rt::DateTime expireDate) {
   auto start = std::make_shared<S::GameStart>();
   start->roomId = "R1";
-  start->expireDate = expireDate == rt::DateTime::MinValue() ? clock->now.AddMinutes(30) : expireDate;
+  start->expireDate =
+      expireDate == rt::DateTime::MinValue() ? clock->now.AddMinutes(30) : expireDate;
   start->gameOption = std::make_shared<S::GameOption>();
   start->gameOption->option = rt::Dictionary<rt::NStr, rt::NStr>();
   start->gameOption->option->Add(rt::NStr("yacht_bot_seed"), rt::NStr("2"));
@@ -86,8 +97,7 @@ std::shared_ptr<S::GameStart> YachtSessionRun::StartRecord(rt::DateTime expireDa
   return start;
 }
 
-void YachtSessionRun::StartMatch(S::LEAGUE_CATEGORY category,
-                rt::DateTime expireDate) {
+void YachtSessionRun::StartMatch(S::LEAGUE_CATEGORY category, rt::DateTime expireDate) {
   Context().StartMatch(category, nullptr, StartRecord(expireDate));
 }
 
@@ -96,9 +106,12 @@ std::filesystem::path YachtSessionRun::File(const char* name) const {
          Save_Message_Pack_Local::Instance().FileName(name, false);
 }
 
-bool YachtSessionRun::Exists(const char* name) const { return std::filesystem::exists(File(name)); }
+bool YachtSessionRun::Exists(const char* name) const {
+  return std::filesystem::exists(File(name));
+}
 
-std::vector<testing_support::RpcRequest> YachtSessionRun::Received(const std::string& method) const {
+std::vector<testing_support::RpcRequest> YachtSessionRun::Received(
+    const std::string& method) const {
   std::vector<testing_support::RpcRequest> found;
   for (auto& request : server.Requests()) {
     if (request.method == method) found.push_back(request);
@@ -118,9 +131,13 @@ void YachtSessionRun::SettleSend() {
   frames->TickUntilWithin([] { return !G::Context_Game::Instance().IsSendingGameEnd(); }, 20.0);
 }
 
-YachtInstance* YachtSessionRun::Instance() const { return instance.Get(); }
+YachtInstance* YachtSessionRun::Instance() const {
+  return instance.Get();
+}
 
-std::shared_ptr<Rollmere::Popup_Roll_Mere_Display_Score> YachtSessionRun::ScorePopup() const { return ui->displayScorePopup(); }
+std::shared_ptr<Rollmere::Popup_Roll_Mere_Display_Score> YachtSessionRun::ScorePopup() const {
+  return ui->displayScorePopup();
+}
 
 void YachtInstanceTest::StartDealtMatch(S::LEAGUE_CATEGORY category) {
   StartMatch(category);
@@ -128,7 +145,9 @@ void YachtInstanceTest::StartDealtMatch(S::LEAGUE_CATEGORY category) {
   ASSERT_TRUE(frames->TickUntil([this] { return driver->IsGameInProgress(); }, 50));
 }
 
-int32_t YachtInstanceTest::TimeMs() const { return Instance()->GetYachtGame()->GetGameCache()->TimeMs; }
+int32_t YachtInstanceTest::TimeMs() const {
+  return Instance()->GetYachtGame()->GetGameCache()->TimeMs;
+}
 
 void YachtInstanceTest::DropInstance() {
   if (Instance()) eng::DestroyImmediate(Instance()->GetSceneObject());

@@ -77,8 +77,9 @@ class TestHost final : public G::Yacht::IYachtInstanceHost {
 };
 
 // The arguments of a game-end request as the server read them.
-using GameEndArguments = Corvel::Wire::ArgumentTuple<rt::NStr, int32_t, rt::Ref<S::GameData>, int32_t,
-                                                     S::ILobbyService::AttributeCounts, S::ILobbyService::AttainmentCounts>;
+using GameEndArguments = Corvel::Wire::ArgumentTuple<rt::NStr, int32_t, rt::Ref<S::GameData>,
+                                                     int32_t, S::ILobbyService::AttributeCounts,
+                                                     S::ILobbyService::AttainmentCounts>;
 
 class YachtSessionRun : public match_test_support::MatchRun {
  protected:

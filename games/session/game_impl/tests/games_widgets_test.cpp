@@ -8,22 +8,15 @@
 #include <string>
 #include <vector>
 
-#include "account/profile/ui_avatar.h"
-#include "engine/core/log.h"
-#include "games/session/game_impl/game_impl.h"
-#include "games/session/common/game_records.h"
 #include <climits>
-#include "games/session/game_impl/game_timers.h"
-#include "games/session/game_impl/notification_game_local.h"
+#include "account/profile/ui_avatar.h"
+#include "appcore/services/manager_time.h"
 #include "appcore/settings/settings_game.h"
-#include "data/info_user_account.h"
 #include "data/client/manager_client_info.h"
+#include "data/info_user_account.h"
 #include "data/tables/content_tables.h"
 #include "data/tables/manager_table_data.h"
-#include "services/manager_local_notification.h"
-#include "net/protocol/account_records.h"
-#include "games/session/widgets/game_widgets.h"
-#include "appcore/services/manager_time.h"
+#include "engine/core/log.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
@@ -35,10 +28,17 @@
 #include "games/rules/dice/yacht_game_log.h"
 #include "games/rules/dice/yacht_records.h"
 #include "games/rules/solitaire/solitaire_game_data.h"
-#include "games/session/replay/bar_ui_replay_control.h"
 #include "games/session/common/context_game.h"
+#include "games/session/common/game_records.h"
 #include "games/session/common/game_settings.h"
+#include "games/session/game_impl/game_impl.h"
+#include "games/session/game_impl/game_timers.h"
+#include "games/session/game_impl/notification_game_local.h"
+#include "games/session/replay/bar_ui_replay_control.h"
 #include "games/session/solitaire/solitaire_render.h"
+#include "games/session/widgets/game_widgets.h"
+#include "net/protocol/account_records.h"
+#include "services/manager_local_notification.h"
 #include "ui/kit/manager_sound.h"
 #include "ui/kit/tests/sound_limits.h"
 
@@ -48,8 +48,8 @@ namespace App = Corvel::App;
 namespace Game = Corvel::Game;
 namespace Shared = Corvel::Shared;
 namespace Ya = Corvel::GameLogic::Yacht;
-using Corvel::UIKit::Manager_Sound;
 using bundle_pipeline_fixture::BundlePipelineTest;
+using Corvel::UIKit::Manager_Sound;
 
 bool Requested(const std::string& request) {
   const auto& requests = Manager_Sound::Instance().Requests();
@@ -63,23 +63,33 @@ TEST_F(GamesTest, TheFactoryMapsGameTypesToImplementations) {
     int32_t type;
     const char* expected;  // "" for none
   };
-  for (const Case& c : std::vector<Case>{{1, "Rozed"}, {2, "Solitaire"}, {3, "Bubble"}, {4, "Yacht"}, {0, ""}, {5, ""}, {-1, ""}}) {
+  for (const Case& c : std::vector<Case>{{1, "Rozed"},
+                                         {2, "Solitaire"},
+                                         {3, "Bubble"},
+                                         {4, "Yacht"},
+                                         {0, ""},
+                                         {5, ""},
+                                         {-1, ""}}) {
     SCOPED_TRACE(c.type);
     auto impl = App::Factory_Game_Impl::Create(c.type);
-    const std::string kind = dynamic_cast<App::RozedGameImpl*>(impl.get())    ? "Rozed"
-                             : dynamic_cast<App::YachtGameImpl*>(impl.get())  ? "Yacht"
-                             : dynamic_cast<App::BubbleGameImpl*>(impl.get()) ? "Bubble"
+    const std::string kind = dynamic_cast<App::RozedGameImpl*>(impl.get())       ? "Rozed"
+                             : dynamic_cast<App::YachtGameImpl*>(impl.get())     ? "Yacht"
+                             : dynamic_cast<App::BubbleGameImpl*>(impl.get())    ? "Bubble"
                              : dynamic_cast<App::SolitaireGameImpl*>(impl.get()) ? "Solitaire"
-                             : impl                                           ? "other"
-                                                                              : "";
+                             : impl                                              ? "other"
+                                                                                 : "";
     EXPECT_EQ(kind, c.expected);
   }
   struct CodeCase {
     const char* code;
     std::optional<int32_t> type;
   };
-  for (const CodeCase& c : std::vector<CodeCase>{
-           {"Rozed", 1}, {"Solitaire", 2}, {"bubble", 3}, {"yacht", 4}, {"Poker", std::nullopt}, {"", std::nullopt}}) {
+  for (const CodeCase& c : std::vector<CodeCase>{{"Rozed", 1},
+                                                 {"Solitaire", 2},
+                                                 {"bubble", 3},
+                                                 {"yacht", 4},
+                                                 {"Poker", std::nullopt},
+                                                 {"", std::nullopt}}) {
     SCOPED_TRACE(c.code);
     EXPECT_EQ(App::Factory_Game_Impl::ParseGameType(c.code), c.type);
   }
@@ -96,7 +106,9 @@ Shared::GameData DiceRecord() {
   data.GameCache = std::make_shared<Ya::GameCache>();
   data.GameCache->TimeMs = 1234;
   data.IsContinue = false;
-  return Shared::GameData::Create(static_cast<Shared::GameType>(App::Factory_Game_Impl::YachtGameType), 1, rt::NList<uint8_t>(Ya::EncodeGameData(data)));
+  return Shared::GameData::Create(
+      static_cast<Shared::GameType>(App::Factory_Game_Impl::YachtGameType), 1,
+      rt::NList<uint8_t>(Ya::EncodeGameData(data)));
 }
 
 TEST_F(GamesTest, SetGameDataClearsLogsAndCacheAndMarksTheContinueOnlyWhenAsked) {
@@ -130,7 +142,8 @@ TEST_F(GamesTest, ARecordThatDoesNotDecodeFailsTheReplayStartAndKeepsNoData) {
   auto impl = std::make_shared<App::YachtGameImpl>();
   Game::Context_Game& context = Game::Context_Game::Instance();
   context.SetGameImpl(impl);
-  Shared::GameData bad = Shared::GameData::Create(Shared::GameType::SOLITAIRE, 1, rt::NList<uint8_t>({0xc1, 0x00}));
+  Shared::GameData bad =
+      Shared::GameData::Create(Shared::GameType::SOLITAIRE, 1, rt::NList<uint8_t>({0xc1, 0x00}));
   eng::LogCapture log;
   EXPECT_FALSE(context.StartReplay(bad));
   EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "StartReplay::Deserialize Fail \n"));
@@ -162,7 +175,8 @@ TEST_F(GamesTest, NewGameInitialisationTakesTheStartResponseOrItsDefaults) {
   auto response = std::make_shared<Shared::GameStart>();
   response->expireDate = rt::DateTime(2026, 5, 1);
   response->gameOption = std::make_shared<Shared::GameOption>();
-  response->gameQuestCheck = rt::NList<Shared::QUEST_GAME_ATTAIN>(std::vector<Shared::QUEST_GAME_ATTAIN>(2));
+  response->gameQuestCheck =
+      rt::NList<Shared::QUEST_GAME_ATTAIN>(std::vector<Shared::QUEST_GAME_ATTAIN>(2));
   context.GameStart().GameStartResponse = response;
   context.SetMode(std::make_shared<Game::Match>(Shared::LEAGUE_CATEGORY::BASIC, nullptr));
   dice = App::YachtGameImpl::CreateData_Initialize();
@@ -285,7 +299,9 @@ TEST_F(GamesTest, TheSolitaireResultCountsTheTotalUpUnlessItIsZero) {
       const int midway = std::stoi(result->textTotalScore->Text());
       EXPECT_GT(midway, 0);
       EXPECT_LT(midway, 50);
-      driver_.TickFor(Corvel::Game::SolitaireGameSetting::InstanceOrDefaults()->DurationResultTotalScoreCount - 0.4);
+      driver_.TickFor(
+          Corvel::Game::SolitaireGameSetting::InstanceOrDefaults()->DurationResultTotalScoreCount -
+          0.4);
       EXPECT_FALSE(result->IsCounting());
       EXPECT_TRUE(Requested("stop S_SOLI_SCORE"));
     }
@@ -298,7 +314,8 @@ TEST_F(GamesTest, TheSolitaireResultCountsTheTotalUpUnlessItIsZero) {
 TEST_F(GamesTest, TheSolitaireResultShowsCompleteRecordsOnly) {
   auto* result = eng::SceneObject::Create("Result")->AddComponent<App::UISolitaireResult>();
   result->WorldRecordRoot = eng::SceneObject::Create("World");
-  result->WorldRankerProfile = eng::SceneObject::Create("Avatar")->AddComponent<Corvel::Account::UIAvatar>();
+  result->WorldRankerProfile =
+      eng::SceneObject::Create("Avatar")->AddComponent<Corvel::Account::UIAvatar>();
   result->WorldRankerIdText = MakeLabel("Id");
   result->WorldRankerScore = MakeLabel("WorldScore");
   result->PersonalRecordRoot = eng::SceneObject::Create("Personal");
@@ -342,7 +359,9 @@ TEST_F(GamesTest, TheSolitaireResultShowsCompleteRecordsOnly) {
     int64_t value;
     const char* text;
   };
-  for (const Case& c : std::vector<Case>{{0, "0"}, {-1234, "-1,234"}, {100000, "100,000"},
+  for (const Case& c : std::vector<Case>{{0, "0"},
+                                         {-1234, "-1,234"},
+                                         {100000, "100,000"},
                                          {INT64_MIN, "-9,223,372,036,854,775,808"}}) {
     EXPECT_EQ(App::UISolitaireResult::WithThousands(c.value), c.text);
   }
@@ -352,10 +371,12 @@ TEST_F(GamesTest, TheRulesPagesCycleAndLightTheirIndicator) {
   auto* rules = eng::SceneObject::Create("Rules")->AddComponent<App::UISolitaireRules>();
   rules->buttonNext = eng::SceneObject::Create("Next");
   rules->buttonContinue = eng::SceneObject::Create("Continue");
-  for (int i = 1; i <= 5; ++i) rules->imgIndicators.push_back(eng::SceneObject::Create("Indicator" + std::to_string(i)));
+  for (int i = 1; i <= 5; ++i)
+    rules->imgIndicators.push_back(eng::SceneObject::Create("Indicator" + std::to_string(i)));
   auto* rule = eng::SceneObject::Create("Rule")->AddComponent<App::UISolitaireRule>();
   rule->textTitle = MakeLabel("Title");
-  for (int i = 1; i <= 5; ++i) rule->contents.push_back({"title_" + std::to_string(i), "desc", "sprite" + std::to_string(i)});
+  for (int i = 1; i <= 5; ++i)
+    rule->contents.push_back({"title_" + std::to_string(i), "desc", "sprite" + std::to_string(i)});
   rules->rule = rule;
   rules->OnEnter();
   std::vector<int> pages;
@@ -364,7 +385,8 @@ TEST_F(GamesTest, TheRulesPagesCycleAndLightTheirIndicator) {
     const int page = rules->Page();
     EXPECT_EQ(rules->buttonContinue->ActiveSelf(), page == 5);
     EXPECT_EQ(rules->buttonNext->ActiveSelf(), page != 5);
-    for (int k = 1; k <= 5; ++k) EXPECT_EQ(rules->imgIndicators[k - 1]->ActiveSelf(), k == page) << page << k;
+    for (int k = 1; k <= 5; ++k)
+      EXPECT_EQ(rules->imgIndicators[k - 1]->ActiveSelf(), k == page) << page << k;
     EXPECT_EQ(rule->ShownContent(), "sprite" + std::to_string(page));
     EXPECT_EQ(rule->textTitle->Text(), "@title_" + std::to_string(page));
     rules->OnClickNext();
@@ -463,18 +485,20 @@ struct NotificationCase {
   std::vector<int32_t> pending;  // after the call, by id
 };
 
-class GameNotificationTest : public GamesTest, public ::testing::WithParamInterface<NotificationCase> {};
+class GameNotificationTest : public GamesTest,
+                             public ::testing::WithParamInterface<NotificationCase> {};
 
 TEST_P(GameNotificationTest, AfterAGameTheRemindersAreRescheduledAndAMemberGetsNoSignUpReminder) {
   const NotificationCase& c = GetParam();
   Corvel::BuildScript::Settings_Game::Instance()->Code = "Rozed";
-  const auto table = PackageFolder() / "Assets/TableData/Resources/Data_Resources/Data_Local_Notification.json";
+  const auto table =
+      PackageFolder() / "Assets/TableData/Resources/Data_Resources/Data_Local_Notification.json";
   std::filesystem::create_directories(table.parent_path());
   std::ofstream(table) << R"([
     {"ID":1,"NotificationType":100000002,"Code":"rozed","TITLE":"t_result","SHORT_MSG":"m_result","IntervalTime":"01:00:00","Enable":true},
     {"ID":2,"NotificationType":100000011,"Code":"ROZED","TITLE":"t_prize","SHORT_MSG":"m_prize","IntervalTime":"2","Repeat":true,"Enable":true},
     {"ID":3,"NotificationType":100000008,"Code":"Rozed","TITLE":"t_register","SHORT_MSG":"m_register","IntervalTime":"00:30:00","Enable":)"
-                     << (c.registerEnabled ? "true" : "false") << R"(},
+                       << (c.registerEnabled ? "true" : "false") << R"(},
     {"ID":4,"NotificationType":100000002,"Code":"solitaire","TITLE":"other game","Enable":true}])";
   Corvel::Data::Manager_Table_Data::Instance().Container_Local_Notification()->Load();
   (void)Corvel::Data::Manager_Client_Info::Instance();  // the table's level filter reads it
@@ -518,7 +542,10 @@ INSTANTIATE_TEST_SUITE_P(
     Accounts, GameNotificationTest,
     ::testing::Values(NotificationCase{"Guest", false, true, {100000002, 100000008, 100000011}},
                       NotificationCase{"Member", true, true, {100000002, 100000011}},
-                      NotificationCase{"GuestWithTheReminderSwitchedOff", false, false, {100000002, 100000011}}),
-    [](const ::testing::TestParamInfo<NotificationCase>& info) { return std::string(info.param.name); });
+                      NotificationCase{
+                          "GuestWithTheReminderSwitchedOff", false, false, {100000002, 100000011}}),
+    [](const ::testing::TestParamInfo<NotificationCase>& info) {
+      return std::string(info.param.name);
+    });
 
 }  // namespace

@@ -26,7 +26,9 @@ struct Strings final : Corvel::Util::ILocalizedStrings {
     if (key == "replay_main_endtime_text") return "Ends in {0}";
     return "<" + std::string(key) + ">";
   }
-  std::shared_ptr<const rt::Culture> CurrentCultureInfo() override { return rt::Culture::Get("en-US"); }
+  std::shared_ptr<const rt::Culture> CurrentCultureInfo() override {
+    return rt::Culture::Get("en-US");
+  }
 };
 
 struct Listener final : Bar_UI_Replay_Control::IListener {

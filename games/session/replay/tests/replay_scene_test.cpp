@@ -1,8 +1,8 @@
 // The replay list scene as a tester meets it: a list entry shows its score and opens its game
 // through the scene as a new match or as a replay, the scene's game type stays chosen across
 // visits, its game code choice makes the client's game type follow, starting it loads the
-// localisation tables, and its room and user key joins the trimmed fields. An entry whose scene has gone, or a load that tears the scene down,
-// is safe.
+// localisation tables, and its room and user key joins the trimmed fields. An entry whose scene has
+// gone, or a load that tears the scene down, is safe.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -22,8 +22,8 @@
 #include "engine/platform/stored_settings.h"
 #include "engine/text/label.h"
 #include "engine/ui/input_field.h"
-#include "framework/core/util/kvx_util_encoding.h"
 #include "foundation/util/foundation_ports.h"
+#include "framework/core/util/kvx_util_encoding.h"
 #include "games/session/common/context_game.h"
 #include "games/session/replay/replay_scene.h"
 #include "net/protocol/game_room_records.h"
@@ -53,7 +53,9 @@ class RecordingTables final : public Corvel::ILocalizeTables {
 
 class EnglishOnly final : public Corvel::ILocalizeSettings {
  public:
-  bool IsSupported(eng::SystemLanguage language) override { return language == eng::SystemLanguage::English; }
+  bool IsSupported(eng::SystemLanguage language) override {
+    return language == eng::SystemLanguage::English;
+  }
   std::optional<std::string> CultureInfoName(eng::SystemLanguage) override { return "en-US"; }
 };
 
@@ -162,13 +164,15 @@ TEST_F(ReplaySceneTest, TheChosenGameTypeIsStoredAndReadByTheNextVisit) {
 TEST_F(ReplaySceneTest, TheGameCodeChoiceMakesTheClientsGameTypeFollow) {
   Corvel::Util::FoundationPorts::SetGameSettings(std::make_shared<FixedGameCode>("Rozed"));
   Corvel::Data::Manager_Client_Info::Instance().Reset();
-  ASSERT_EQ(Corvel::Data::Manager_Client_Info::Instance().GameType(), Corvel::Shared::GameType::ROZED);
+  ASSERT_EQ(Corvel::Data::Manager_Client_Info::Instance().GameType(),
+            Corvel::Shared::GameType::ROZED);
   auto* scene = eng::SceneObject::Create("ReplayScene")->AddComponent<ReplayScene>();
 
   eng::LogCapture log;
   scene->SetGameCode("Bubble");
   EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "the game code cannot be set to Bubble"));
-  EXPECT_EQ(Corvel::Data::Manager_Client_Info::Instance().GameType(), Corvel::Shared::GameType::ROZED);
+  EXPECT_EQ(Corvel::Data::Manager_Client_Info::Instance().GameType(),
+            Corvel::Shared::GameType::ROZED);
 
   std::vector<std::string> asked;
   ReplayScene::SetGameCodeHook([&asked](const std::string& code) {
@@ -178,7 +182,8 @@ TEST_F(ReplaySceneTest, TheGameCodeChoiceMakesTheClientsGameTypeFollow) {
   });
   scene->SetGameCode("Bubble");
   EXPECT_EQ(asked, std::vector<std::string>{"Bubble"});
-  EXPECT_EQ(Corvel::Data::Manager_Client_Info::Instance().GameType(), Corvel::Shared::GameType::BUBBLE);
+  EXPECT_EQ(Corvel::Data::Manager_Client_Info::Instance().GameType(),
+            Corvel::Shared::GameType::BUBBLE);
 }
 
 TEST_F(ReplaySceneTest, StartingTheSceneLoadsTheLocalisationTables) {

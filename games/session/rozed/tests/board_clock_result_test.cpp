@@ -39,7 +39,8 @@ class BoardClockTest : public RozedTest {
   }
   int Plays(const std::string& code) const {
     int n = 0;
-    for (const auto& request : Corvel::UIKit::Manager_Sound::Instance().Requests()) n += request == "play " + code;
+    for (const auto& request : Corvel::UIKit::Manager_Sound::Instance().Requests())
+      n += request == "play " + code;
     return n;
   }
 
@@ -53,8 +54,12 @@ TEST_F(BoardClockTest, TheClockShowsMinutesAndSecondsWithoutTheClosingHalfSecond
     int32_t remainMs;
     const char* shown;
   };
-  for (const Case& c : std::vector<Case>{{65500, "01:05"}, {66000, "01:05"}, {500, "00:00"}, {300, "00:00"},
-                                         {0, "00:00"}, {10600, "00:10"}}) {
+  for (const Case& c : std::vector<Case>{{65500, "01:05"},
+                                         {66000, "01:05"},
+                                         {500, "00:00"},
+                                         {300, "00:00"},
+                                         {0, "00:00"},
+                                         {10600, "00:10"}}) {
     SCOPED_TRACE(c.remainMs);
     EXPECT_EQ(At(120000 - c.remainMs), c.shown);
   }
@@ -96,7 +101,8 @@ class ResultPopupTest : public RozedTest {
     RozedTest::SetUp();
     popup = RZ::Templates::Result()->GetComponent<RUI::UI_Rozed_Result_PopUp>();
   }
-  static RUI::UI_Rozed_Result_PopUp::Statistics Stats(std::vector<std::tuple<R::StatisticsType, int, int>> rows) {
+  static RUI::UI_Rozed_Result_PopUp::Statistics Stats(
+      std::vector<std::tuple<R::StatisticsType, int, int>> rows) {
     RUI::UI_Rozed_Result_PopUp::Statistics stats;
     for (const auto& [type, count, score] : rows) {
       R::GameCache::Cache_Statistics_Info info;
@@ -111,7 +117,8 @@ class ResultPopupTest : public RozedTest {
     std::vector<std::string> shown;
     for (const auto& row : popup->Scores) {
       if (!row->GetSceneObject()->ActiveSelf()) continue;
-      shown.push_back(row->GetSceneObject()->Name() + " " + Shown(row->Count) + " " + Shown(row->Score));
+      shown.push_back(row->GetSceneObject()->Name() + " " + Shown(row->Count) + " " +
+                      Shown(row->Score));
     }
     return shown;
   }
@@ -119,10 +126,12 @@ class ResultPopupTest : public RozedTest {
 };
 
 TEST_F(ResultPopupTest, RowsInTypeOrderSkipAMissingFullHouseAndCountTheTotalUp) {
-  popup->Create(Stats({{R::StatisticsType::Daubs, 12, 1200}, {R::StatisticsType::Bingos, 2, 2000},
-                       {R::StatisticsType::DoubleScore, 1, 300}, {R::StatisticsType::Penalties, 1, 50}}));
-  EXPECT_EQ(Rows(), (std::vector<std::string>{"Row0 12 1200", "Row1 2 2000", "Disable_Row2 0 0", "Row3 1 300",
-                                               "Disable_Row4 1 50"}));
+  popup->Create(Stats({{R::StatisticsType::Daubs, 12, 1200},
+                       {R::StatisticsType::Bingos, 2, 2000},
+                       {R::StatisticsType::DoubleScore, 1, 300},
+                       {R::StatisticsType::Penalties, 1, 50}}));
+  EXPECT_EQ(Rows(), (std::vector<std::string>{"Row0 12 1200", "Row1 2 2000", "Disable_Row2 0 0",
+                                              "Row3 1 300", "Disable_Row4 1 50"}));
   EXPECT_FALSE(popup->Scores[5]->GetSceneObject()->ActiveSelf());
   EXPECT_FALSE(popup->Scores[6]->GetSceneObject()->ActiveSelf());
   EXPECT_EQ(Shown(popup->Scores[1]->Desc), "<result_popup_rozed_text>");
@@ -134,10 +143,12 @@ TEST_F(ResultPopupTest, RowsInTypeOrderSkipAMissingFullHouseAndCountTheTotalUp) 
   driver.TickFor(2.5);
   EXPECT_EQ(Shown(popup->TotalScore->Score), "3450");
   // A second fill takes the prefix off a row that now scores.
-  popup->Create(Stats({{R::StatisticsType::MultiBingos, 1, 500}, {R::StatisticsType::FullHouse, 1, 1000},
+  popup->Create(Stats({{R::StatisticsType::MultiBingos, 1, 500},
+                       {R::StatisticsType::FullHouse, 1, 1000},
                        {R::StatisticsType::FullHouseTimeBonus, 1, 100}}));
   EXPECT_EQ(Rows(), (std::vector<std::string>{"Disable_Row0 0 0", "Disable_Row1 0 0", "Row2 1 500",
-                                               "Disable_Row3 0 0", "Row4 1 1000", "Row5 1 100", "Disable_Row6 0 0"}));
+                                              "Disable_Row3 0 0", "Row4 1 1000", "Row5 1 100",
+                                              "Disable_Row6 0 0"}));
   EXPECT_EQ(popup->Total(), 1600);
 }
 
@@ -155,8 +166,10 @@ TEST_F(ResultPopupTest, AWorldRecordShowsOnlyWithAHolderAndAScoreAndAPersonalRec
   noName.WorldRankerId.clear();
   G::Info_World_Record zero = full;
   zero.WorldRankerScore = 0;
-  for (const Case& c : std::vector<Case>{{"none", std::nullopt, false}, {"no holder", noName, false},
-                                         {"score 0", zero, false}, {"full", full, true}}) {
+  for (const Case& c : std::vector<Case>{{"none", std::nullopt, false},
+                                         {"no holder", noName, false},
+                                         {"score 0", zero, false},
+                                         {"full", full, true}}) {
     SCOPED_TRACE(c.name);
     popup->SetWorldRecord(c.record);
     EXPECT_EQ(popup->WorldRecordRoot->ActiveSelf(), c.shown);

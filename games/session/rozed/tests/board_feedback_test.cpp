@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <set>
 
-#include "games/session/widgets/game_widgets.h"
 #include "appcore/services/haptic_ports.h"
 #include "appcore/services/manager_haptic.h"
 #include "appcore/settings/settings_game.h"
@@ -33,6 +32,7 @@
 #include "games/session/rozed/ui_rozed_gameboard.h"
 #include "games/session/rozed/ui_rozed_gameboard_effects.h"
 #include "games/session/rozed/wild_ui_skill.h"
+#include "games/session/widgets/game_widgets.h"
 #include "ui/kit/manager_sound.h"
 
 namespace {
@@ -119,7 +119,8 @@ class BoardFeedbackTest : public RozedTest {
   }
   // The vibrations of the double-score countdown asked for so far.
   std::size_t CountdownVibrations() const {
-    return static_cast<std::size_t>(std::count(haptics->keys.begin(), haptics->keys.end(), "InGame_Rozed_Count_x2_321s"));
+    return static_cast<std::size_t>(
+        std::count(haptics->keys.begin(), haptics->keys.end(), "InGame_Rozed_Count_x2_321s"));
   }
   // The pitch of the ball-drop sound that started last.
   static float LastDropPitch() {
@@ -138,7 +139,8 @@ class BoardFeedbackTest : public RozedTest {
   std::shared_ptr<R::GameCache> cache;
 };
 
-TEST_F(BoardFeedbackTest, ScorePopupsShowTheChangeAtTheTopOnItsCellOrUnderTheBingoButtonAsTheSettingsSay) {
+TEST_F(BoardFeedbackTest,
+       ScorePopupsShowTheChangeAtTheTopOnItsCellOrUnderTheBingoButtonAsTheSettingsSay) {
   struct Case {
     const char* name;
     ScoreType where;
@@ -153,11 +155,14 @@ TEST_F(BoardFeedbackTest, ScorePopupsShowTheChangeAtTheTopOnItsCellOrUnderTheBin
       {"daub, both", ScoreType::Both, true, Change::Daub, 8, 100, 250, "150+", "150+", ""},
       {"miss, both", ScoreType::Both, true, Change::Miss, 8, 250, 200, "-50-", "-50-", ""},
       {"bingo, both", ScoreType::Both, true, Change::Rozed, 0, 200, 1200, "1000+", "", "1000+"},
-      {"bingo without the button's popup", ScoreType::Both, false, Change::Rozed, 0, 200, 1200, "1000+", "", ""},
-      {"wrong bingo, board only", ScoreType::Board, true, Change::NoBigno, 0, 1200, 1100, "", "", "-100-"},
+      {"bingo without the button's popup", ScoreType::Both, false, Change::Rozed, 0, 200, 1200,
+       "1000+", "", ""},
+      {"wrong bingo, board only", ScoreType::Board, true, Change::NoBigno, 0, 1200, 1100, "", "",
+       "-100-"},
       {"daub, board only", ScoreType::Board, true, Change::Daub, 8, 100, 250, "", "150+", ""},
       {"daub, top only", ScoreType::Top, true, Change::Daub, 8, 100, 250, "150+", "", ""},
-      {"daub of a number off the card", ScoreType::Both, true, Change::Daub, 99, 100, 250, "150+", "", ""},
+      {"daub of a number off the card", ScoreType::Both, true, Change::Daub, 99, 100, 250, "150+",
+       "", ""},
   };
   eng::SceneObject* cell = board->CellOf(8)->GetSceneObject();
   eng::SceneObject* button = board->RozedButton->GetSceneObject();
@@ -173,8 +178,10 @@ TEST_F(BoardFeedbackTest, ScorePopupsShowTheChangeAtTheTopOnItsCellOrUnderTheBin
     EXPECT_EQ(Looks(top), c.top);
     EXPECT_EQ(Looks(onCell), c.cell);
     EXPECT_EQ(Looks(underButton), c.button);
-    for (auto* popup : onCell) EXPECT_EQ(popup->GetTransform()->LocalPosition(), eng::Vector3(0, 60, 0));
-    for (auto* popup : underButton) EXPECT_EQ(popup->GetTransform()->LocalPosition(), eng::Vector3(0, -40, 0));
+    for (auto* popup : onCell)
+      EXPECT_EQ(popup->GetTransform()->LocalPosition(), eng::Vector3(0, 60, 0));
+    for (auto* popup : underButton)
+      EXPECT_EQ(popup->GetTransform()->LocalPosition(), eng::Vector3(0, -40, 0));
     // Each closes at the end of its animation.
     for (const auto& shown : {top, onCell, underButton}) {
       for (auto* popup : shown) popup->OnEndAnimation();
@@ -212,7 +219,8 @@ TEST_F(BoardFeedbackTest, PopupsStayUntilTheirAnimationEndsAndNoneOpensInImmedia
 
 TEST_F(BoardFeedbackTest, TheDoubleScoreCountdownVibratesOnceAtEachOfThreeTwoAndOne) {
   auto at = [&](int32_t remainMs) {
-    cache->ItemRemainTimes.Set(R::ItemType::BonusScore, R::GameCache::ItemDuration{remainMs, 10000});
+    cache->ItemRemainTimes.Set(R::ItemType::BonusScore,
+                               R::GameCache::ItemDuration{remainMs, 10000});
     board->SetTimes();
   };
   std::vector<std::size_t> counts;
@@ -225,9 +233,11 @@ TEST_F(BoardFeedbackTest, TheDoubleScoreCountdownVibratesOnceAtEachOfThreeTwoAnd
   EXPECT_EQ(Shown(board->SkillScoreText), "x2 0s");
 }
 
-TEST_F(BoardFeedbackTest, TheDoubleScoreCountdownIsSilentWhileAFreeDaubOrAChosenBallRunsAndInImmediateMode) {
+TEST_F(BoardFeedbackTest,
+       TheDoubleScoreCountdownIsSilentWhileAFreeDaubOrAChosenBallRunsAndInImmediateMode) {
   auto at = [&](int32_t remainMs) {
-    cache->ItemRemainTimes.Set(R::ItemType::BonusScore, R::GameCache::ItemDuration{remainMs, 10000});
+    cache->ItemRemainTimes.Set(R::ItemType::BonusScore,
+                               R::GameCache::ItemDuration{remainMs, 10000});
     board->SetTimes();
   };
   for (R::ItemType other : {R::ItemType::FreeDaub, R::ItemType::Choice}) {
@@ -314,7 +324,8 @@ TEST_F(BoardFeedbackTest, TheClippedGaugeShowsItsProgressFromTheLeftAndStartsEmp
   EXPECT_FALSE(shared->HasProperty(clip));
 
   // Bound to a slider as the layout binds it.
-  auto* slider = eng::SceneObject::Create("Slider", board->GetSceneObject())->AddComponent<eng::Slider>();
+  auto* slider =
+      eng::SceneObject::Create("Slider", board->GetSceneObject())->AddComponent<eng::Slider>();
   const eng::ObjPtr<RUI::Delegator_On_Change_Progress> target(first);
   slider->OnValueChanged().AddListener([target](float value) {
     if (auto* d = target.Get()) d->OnChangeProgress(value);
@@ -354,14 +365,16 @@ TEST_F(BoardFeedbackTest, SetUpLaysOutAtOnceHidesTheFocusAndFullMarkersAndFeedsT
     group->SetSpacing(10);
     std::vector<eng::LayoutRect*> entries;
     for (int i = 0; i < 2; ++i) {
-      auto* entry = eng::SceneObject::Create("Entry" + std::to_string(i), object)->AddComponent<eng::LayoutRect>();
+      auto* entry = eng::SceneObject::Create("Entry" + std::to_string(i), object)
+                        ->AddComponent<eng::LayoutRect>();
       entry->SetSizeDelta({100, 100});
       entries.push_back(entry);
     }
     return entries;
   };
   const auto listed = row("Listed");
-  fresh->RebuildLayoutTransforms.push_back(listed[0]->GetSceneObject()->Parent()->GetComponent<eng::LayoutRect>());
+  fresh->RebuildLayoutTransforms.push_back(
+      listed[0]->GetSceneObject()->Parent()->GetComponent<eng::LayoutRect>());
   fresh->Params.emplace();
   fresh->Params->Set(RUI::UI_Rozed_Gameboard::Version, 5);
   fresh->OnEnter();
@@ -394,7 +407,8 @@ TEST_F(BoardFeedbackTest, AnItemsEffectsAreOffWhenItsViewIsEnabledAndRestartWhen
   std::vector<eng::ParticleSystem*> effects;
   item->ParticleSystems.emplace();
   for (int i = 0; i < 2; ++i) {
-    auto* effect = eng::SceneObject::Create("Fx" + std::to_string(i), root)->AddComponent<eng::ParticleSystem>();
+    auto* effect = eng::SceneObject::Create("Fx" + std::to_string(i), root)
+                       ->AddComponent<eng::ParticleSystem>();
     effects.push_back(effect);
     item->ParticleSystems->push_back(effect);
   }

@@ -2,7 +2,6 @@
 // rules' events arrive, with the pooled views they take and the logs the player's taps make.
 #include "rozed_fixture.h"
 
-#include "games/session/widgets/game_widgets.h"
 #include "engine/core/scene_object.h"
 #include "engine/text/label.h"
 #include "engine/ui/image.h"
@@ -27,6 +26,7 @@
 #include "games/session/rozed/ui_rozed_item_guide.h"
 #include "games/session/rozed/ui_time.h"
 #include "games/session/rozed/unit_ui_ball.h"
+#include "games/session/widgets/game_widgets.h"
 #include "testing/frame_driver.h"
 #include "ui/kit/manager_sound.h"
 
@@ -54,10 +54,11 @@ class BottomBarTest : public RozedTest {
     board->SetGameCache(cache);
     input = std::make_shared<LogInput>();
     board->SetGameLogInput(input);
-    for (const char* code : {"S_ROZED_HIT_TIER_3", "S_ROZED_HIT_TIER_2", "S_ROZED_HIT_TIER_1", "V_ROZED_ROZED",
-                             "S_ROZED_TOUCHMISS", "S_ROZED_BUTTONMISS", "S_ROZED_TIMEBONUS", "V_ROZED_ITEM_TIMEBONUS",
-                             "V_ROZED_ITEM_DOUBLE", "S_ROZED_TOUCHSKILL", "S_ROZED_POPUPSKILL_FREEDAUB",
-                             "S_ROZED_POPUPSKILL_CHOICE", "S_ROZED_ITEMACTIVE"}) {
+    for (const char* code :
+         {"S_ROZED_HIT_TIER_3", "S_ROZED_HIT_TIER_2", "S_ROZED_HIT_TIER_1", "V_ROZED_ROZED",
+          "S_ROZED_TOUCHMISS", "S_ROZED_BUTTONMISS", "S_ROZED_TIMEBONUS", "V_ROZED_ITEM_TIMEBONUS",
+          "V_ROZED_ITEM_DOUBLE", "S_ROZED_TOUCHSKILL", "S_ROZED_POPUPSKILL_FREEDAUB",
+          "S_ROZED_POPUPSKILL_CHOICE", "S_ROZED_ITEMACTIVE"}) {
       Corvel::UIKit::Manager_Sound::Instance().AddSound(code);
     }
   }
@@ -78,7 +79,8 @@ class BottomBarTest : public RozedTest {
   }
   int Plays(const std::string& code) const {
     int n = 0;
-    for (const auto& request : Corvel::UIKit::Manager_Sound::Instance().Requests()) n += request == "play " + code;
+    for (const auto& request : Corvel::UIKit::Manager_Sound::Instance().Requests())
+      n += request == "play " + code;
     return n;
   }
   void Notice(R::OnNotice::Type type) {
@@ -115,10 +117,14 @@ TEST_F(BottomBarTest, EachNoticeShowsItsOwnLookAndSoundAndTheBingoVoiceIsNotDoub
     T type;
     const char* sound;
   };
-  for (const Case& c : std::vector<Case>{{T::Amazing, "S_ROZED_HIT_TIER_3"}, {T::Great, "S_ROZED_HIT_TIER_2"},
-                                         {T::Good, "S_ROZED_HIT_TIER_1"}, {T::BonusScore, "S_ROZED_HIT_TIER_1"},
-                                         {T::NotCalled, "S_ROZED_TOUCHMISS"}, {T::NoRozed, "S_ROZED_BUTTONMISS"},
-                                         {T::TimeBonus, "S_ROZED_TIMEBONUS"}, {T::Rozed, "V_ROZED_ROZED"}}) {
+  for (const Case& c : std::vector<Case>{{T::Amazing, "S_ROZED_HIT_TIER_3"},
+                                         {T::Great, "S_ROZED_HIT_TIER_2"},
+                                         {T::Good, "S_ROZED_HIT_TIER_1"},
+                                         {T::BonusScore, "S_ROZED_HIT_TIER_1"},
+                                         {T::NotCalled, "S_ROZED_TOUCHMISS"},
+                                         {T::NoRozed, "S_ROZED_BUTTONMISS"},
+                                         {T::TimeBonus, "S_ROZED_TIMEBONUS"},
+                                         {T::Rozed, "V_ROZED_ROZED"}}) {
     SCOPED_TRACE(std::string(rt::ToString(c.type)));
     const int before = Plays(c.sound);
     Notice(c.type);
@@ -189,10 +195,11 @@ TEST_F(BottomBarTest, UsedItemsPlayTheirSoundsAndTimeAndScoreItemsTheirNotice) {
     const char* sound;
     const char* notice;
   };
-  for (const Case& c : std::vector<Case>{{R::ItemType::BonusTime, true, "V_ROZED_ITEM_TIMEBONUS", "TimeBonus"},
-                                         {R::ItemType::BonusScore, false, "V_ROZED_ITEM_DOUBLE", "BonusScore"},
-                                         {R::ItemType::FreeDaub, false, "S_ROZED_TOUCHSKILL", ""},
-                                         {R::ItemType::Choice, true, "S_ROZED_POPUPSKILL_CHOICE", ""}}) {
+  for (const Case& c :
+       std::vector<Case>{{R::ItemType::BonusTime, true, "V_ROZED_ITEM_TIMEBONUS", "TimeBonus"},
+                         {R::ItemType::BonusScore, false, "V_ROZED_ITEM_DOUBLE", "BonusScore"},
+                         {R::ItemType::FreeDaub, false, "S_ROZED_TOUCHSKILL", ""},
+                         {R::ItemType::Choice, true, "S_ROZED_POPUPSKILL_CHOICE", ""}}) {
     SCOPED_TRACE(c.sound);
     Gen(3, 0, c.type);
     const int before = Plays(c.sound);
@@ -431,7 +438,8 @@ TEST_F(BoardMusicTest, TheCardsDrawChoosesTheMusicWhichStartsOnce) {
     board->OnStart();
     board->OnStart();
     const auto& requests = Corvel::UIKit::Manager_Sound::Instance().Requests();
-    std::vector<std::string> started(requests.begin() + static_cast<std::ptrdiff_t>(before), requests.end());
+    std::vector<std::string> started(requests.begin() + static_cast<std::ptrdiff_t>(before),
+                                     requests.end());
     std::erase_if(started, [](const std::string& r) { return r.rfind("play M_", 0) != 0; });
     EXPECT_EQ(started, std::vector<std::string>{std::string("play ") + c.music});
     UIManager::Instance()->Remove(board, true);

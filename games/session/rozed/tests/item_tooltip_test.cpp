@@ -33,7 +33,8 @@ eng::SceneObject* BuildGuide() {
   auto* popup = root->AddComponent<Popup>();
   popup->Desc = LabelUnder(root, "Desc");
   popup->Tip = LabelUnder(root, "Tip");
-  for (auto type : {R::ItemType::BonusScore, R::ItemType::FreeDaub, R::ItemType::Choice, R::ItemType::BonusTime}) {
+  for (auto type : {R::ItemType::BonusScore, R::ItemType::FreeDaub, R::ItemType::Choice,
+                    R::ItemType::BonusTime}) {
     Popup::Setting_Guilde setting;
     setting.ItemType = type;
     const std::string name(rt::ToString(type));
@@ -114,23 +115,54 @@ TEST_F(ItemTooltipTest, TheGuideShowsTheItemsPicturesAndTextsAndNamesItsAnimatio
     const char* tip;
     std::vector<std::string> pictures;
   };
-  for (const Case& c : std::vector<Case>{
-           {"choice in the first slot", Popup::OpenData{R::ItemType::Choice, 0, 5.0f}, R::ItemType::Choice,
-            "Guide_PopUp_Open_01", "Guide_PopUp_Close_01", "@Tutorial_boost_02_text", "@Tutorial_boost_02_tip",
-            {"ChoicePicture", "ChoiceIcon"}},
-           {"double score in the second slot", Popup::OpenData{R::ItemType::BonusScore, 1, 5.0f},
-            R::ItemType::BonusScore, "Guide_PopUp_Open_02", "Guide_PopUp_Close_02", "@Tutorial_boost_01_text",
-            "@Tutorial_boost_01_tip", {"BonusScorePicture", "BonusScoreIcon"}},
-           {"free daub", Popup::OpenData{R::ItemType::FreeDaub, 0, 0}, R::ItemType::FreeDaub, "Guide_PopUp_Open_01",
-            "Guide_PopUp_Close_01", "@Tutorial_boost_04_text", "@Tutorial_boost_04_tip",
-            {"FreeDaubPicture", "FreeDaubIcon"}},
-           {"bonus time in a two-digit slot", Popup::OpenData{R::ItemType::BonusTime, 11, 0}, R::ItemType::BonusTime,
-            "Guide_PopUp_Open_12", "Guide_PopUp_Close_12", "@Tutorial_boost_03_text", "@Tutorial_boost_03_tip",
-            {"BonusTimePicture", "BonusTimeIcon"}},
-           {"an item without a guide", Popup::OpenData{static_cast<R::ItemType>(9), 2, 0}, static_cast<R::ItemType>(9),
-            "Guide_PopUp_Open_03", "Guide_PopUp_Close_03", "", "", {}},
-           {"no opening parameter", std::nullopt, R::ItemType::None, "Guide_PopUp_Open_01", "Guide_PopUp_Close_01", "",
-            "", {}}}) {
+  for (const Case& c : std::vector<Case>{{"choice in the first slot",
+                                          Popup::OpenData{R::ItemType::Choice, 0, 5.0f},
+                                          R::ItemType::Choice,
+                                          "Guide_PopUp_Open_01",
+                                          "Guide_PopUp_Close_01",
+                                          "@Tutorial_boost_02_text",
+                                          "@Tutorial_boost_02_tip",
+                                          {"ChoicePicture", "ChoiceIcon"}},
+                                         {"double score in the second slot",
+                                          Popup::OpenData{R::ItemType::BonusScore, 1, 5.0f},
+                                          R::ItemType::BonusScore,
+                                          "Guide_PopUp_Open_02",
+                                          "Guide_PopUp_Close_02",
+                                          "@Tutorial_boost_01_text",
+                                          "@Tutorial_boost_01_tip",
+                                          {"BonusScorePicture", "BonusScoreIcon"}},
+                                         {"free daub",
+                                          Popup::OpenData{R::ItemType::FreeDaub, 0, 0},
+                                          R::ItemType::FreeDaub,
+                                          "Guide_PopUp_Open_01",
+                                          "Guide_PopUp_Close_01",
+                                          "@Tutorial_boost_04_text",
+                                          "@Tutorial_boost_04_tip",
+                                          {"FreeDaubPicture", "FreeDaubIcon"}},
+                                         {"bonus time in a two-digit slot",
+                                          Popup::OpenData{R::ItemType::BonusTime, 11, 0},
+                                          R::ItemType::BonusTime,
+                                          "Guide_PopUp_Open_12",
+                                          "Guide_PopUp_Close_12",
+                                          "@Tutorial_boost_03_text",
+                                          "@Tutorial_boost_03_tip",
+                                          {"BonusTimePicture", "BonusTimeIcon"}},
+                                         {"an item without a guide",
+                                          Popup::OpenData{static_cast<R::ItemType>(9), 2, 0},
+                                          static_cast<R::ItemType>(9),
+                                          "Guide_PopUp_Open_03",
+                                          "Guide_PopUp_Close_03",
+                                          "",
+                                          "",
+                                          {}},
+                                         {"no opening parameter",
+                                          std::nullopt,
+                                          R::ItemType::None,
+                                          "Guide_PopUp_Open_01",
+                                          "Guide_PopUp_Close_01",
+                                          "",
+                                          "",
+                                          {}}}) {
     SCOPED_TRACE(c.name);
     Popup* popup = OpenGuide(c.data);
     ASSERT_NE(popup, nullptr);
@@ -150,7 +182,8 @@ TEST_F(ItemTooltipTest, TheGuidePlaysTheOpenAnimationOfItsSlot) {
   eng::AssetRegistry::RegisterTemplate("ui/prefabs/guide_ui_tutorial_popup_item", [] {
     eng::SceneObject* root = BuildGuide();
     auto* animation = root->AddComponent<eng::Animation>();
-    for (const char* name : {"Guide_PopUp_Open_01", "Guide_PopUp_Open_02", "Guide_PopUp_Close_01", "Guide_PopUp_Close_02"}) {
+    for (const char* name : {"Guide_PopUp_Open_01", "Guide_PopUp_Open_02", "Guide_PopUp_Close_01",
+                             "Guide_PopUp_Close_02"}) {
       auto clip = std::make_shared<eng::AnimationClip>(name);
       clip->SetWrapMode(eng::WrapMode::Loop);
       animation->AddClip(clip);
@@ -214,7 +247,9 @@ TEST_F(ItemTooltipTest, TheEnterCallbackMayDestroyThePopupBeforeItIsShown) {
   EXPECT_EQ(OpenTooltip(), nullptr);
 }
 
-TEST_F(ItemTooltipTest, TheLeagueTutorialTooltipSendsOnePauseEndWhenThePlayerClosesItAndNoneWhenTheRulesEndThePause) {
+TEST_F(
+    ItemTooltipTest,
+    TheLeagueTutorialTooltipSendsOnePauseEndWhenThePlayerClosesItAndNoneWhenTheRulesEndThePause) {
   auto game = StartLeagueTutorial();
   ASSERT_TRUE(game);
   // The player closes the tooltip.

@@ -5,7 +5,6 @@
 
 #include <memory>
 
-#include "games/session/game_impl/game_impl.h"
 #include "appcore/services/manager_localize.h"
 #include "appcore/settings/settings_game.h"
 #include "data/client/manager_client_info.h"
@@ -13,8 +12,8 @@
 #include "data/tables/manager_table_data.h"
 #include "engine/core/time.h"
 #include "engine/net/message_pack_serializer.h"
-#include "foundation/util/foundation_ports.h"
 #include "foundation/ui/ui_manager.h"
+#include "foundation/util/foundation_ports.h"
 #include "games/rules/rozed/rozed_define.h"
 #include "games/rules/rozed/rozed_game.h"
 #include "games/rules/rozed/rozed_game_log.h"
@@ -22,6 +21,7 @@
 #include "games/session/common/local_game_save.h"
 #include "games/session/common/object_continue_game.h"
 #include "games/session/common/save_game_data.h"
+#include "games/session/game_impl/game_impl.h"
 #include "games/session/rozed/game_base.h"
 #include "games/session/rozed/match_game.h"
 #include "games/session/rozed/ui_rozed_gameboard.h"
@@ -37,7 +37,8 @@ void NotificationTable(bool enabled, const std::string& interval) {
   (void)Corvel::Data::Manager_Client_Info::Instance();
   const auto& table = Corvel::Data::Manager_Table_Data::Instance().Container_Local_Notification();
   table->Clear();
-  auto row = [](int32_t id, std::string code, std::string title, std::string interval, bool enabled) {
+  auto row = [](int32_t id, std::string code, std::string title, std::string interval,
+                bool enabled) {
     auto record = std::make_shared<Corvel::Data::Data_Local_Notification>();
     record->ID = id;
     record->Code = std::move(code);
@@ -59,7 +60,9 @@ struct FixedServerClock final : Corvel::Util::IServerClock {
   rt::DateTime GetCurrentTimePST() override { return GetCurrentTime(); }
 };
 
-void UseServerClock() { Corvel::Util::FoundationPorts::SetServerClock(std::make_shared<FixedServerClock>()); }
+void UseServerClock() {
+  Corvel::Util::FoundationPorts::SetServerClock(std::make_shared<FixedServerClock>());
+}
 
 TEST_F(MatchGameTest, AnAppPauseSavesThePauseAndSchedulesTheComeBackReminderInPlaceOfAPendingOne) {
   Corvel::BuildScript::Settings_Game::Instance()->Code = "Rozed";
@@ -88,7 +91,8 @@ TEST_F(MatchGameTest, AnAppPauseSavesThePauseAndSchedulesTheComeBackReminderInPl
     SCOPED_TRACE(c.name);
     NotificationTable(c.enabled, c.interval);
     notifications.CancelAllNotifications();
-    notifications.SendNotification(RZ::MatchGame::ComeBackNotificationType, "old", "old", 60.0, false);
+    notifications.SendNotification(RZ::MatchGame::ComeBackNotificationType, "old", "old", 60.0,
+                                   false);
     const int32_t now = GameTime(game);
     continueGame.Pause(true);
     // The pause form of the game is on disk at the time the app went away.
@@ -133,7 +137,8 @@ TEST_F(MatchGameTest, AnAppPauseBeforeTheNotificationServiceIsSetUpStillPausesAn
   EXPECT_NO_THROW(G::Object_Continue_Game::Instance()->Pause(true));
   const auto saved = G::RozedSave_Game_Data::Store().GetLocalGameData(kRoom);
   ASSERT_TRUE(saved.has_value());
-  EXPECT_TRUE(std::dynamic_pointer_cast<R::SetPause>(R::DecodeGameData(saved->GameData.Items()).GameLogList.back()));
+  EXPECT_TRUE(std::dynamic_pointer_cast<R::SetPause>(
+      R::DecodeGameData(saved->GameData.Items()).GameLogList.back()));
   driver.Tick(5);
   EXPECT_EQ(GameTime(game), now);
   EXPECT_TRUE(Corvel::Plugins::Manager_Local_Notification::Instance().Pending().empty());

@@ -3,7 +3,6 @@
 // window that runs out.
 #include "rozed_fixture.h"
 
-#include "games/session/game_impl/game_impl.h"
 #include "appcore/services/manager_localize.h"
 #include "appcore/settings/settings_game.h"
 #include "data/client/manager_client_info.h"
@@ -19,6 +18,7 @@
 #include "games/session/common/local_game_save.h"
 #include "games/session/common/object_continue_game.h"
 #include "games/session/common/save_game_data.h"
+#include "games/session/game_impl/game_impl.h"
 #include "games/session/rozed/game_base.h"
 #include "games/session/rozed/match_game.h"
 #include "games/session/rozed/ui_rozed_gameboard.h"
@@ -31,7 +31,8 @@ using namespace rozed_fixture;
 // A stored game of 40 logs, the last a pause at 63,250 ms.
 R::GameData StoredGame() {
   R::GameData data;
-  data.Initializer = std::make_shared<R::Initializer>(nullptr, R::GameDefine::Create(), 5, rt::NList<S::QUEST_GAME_ATTAIN>());
+  data.Initializer = std::make_shared<R::Initializer>(nullptr, R::GameDefine::Create(), 5,
+                                                      rt::NList<S::QUEST_GAME_ATTAIN>());
   for (int i = 0; i < 39; ++i) {
     auto log = std::make_shared<R::DoMarking>();
     log->Num = 1 + i;
@@ -44,7 +45,8 @@ R::GameData StoredGame() {
   return data;
 }
 
-TEST_F(MatchGameTest, AContinuedGameCatchesUpInItsFirstFrameBehindThePausedPresentationAndRunsOnAfterTheResume) {
+TEST_F(MatchGameTest,
+       AContinuedGameCatchesUpInItsFirstFrameBehindThePausedPresentationAndRunsOnAfterTheResume) {
   Connected();
   auto start = StartRecord(Seeds(), {});
   Context().GameStart().SetGameStartResponse(start);
@@ -87,7 +89,9 @@ TEST_F(MatchGameTest, AnExpiredContinueWindowSendsScoreZeroWithoutDataAndGoesBac
   TickUntilReady(game);
   game->TimeOut();
   EXPECT_EQ(exits, 1);
-  ASSERT_TRUE(driver.TickUntilWithin([&] { return !Received("ILobbyService/GameEnd").empty() && !Context().IsSendingGameEnd(); }, 20.0));
+  ASSERT_TRUE(driver.TickUntilWithin(
+      [&] { return !Received("ILobbyService/GameEnd").empty() && !Context().IsSendingGameEnd(); },
+      20.0));
   const auto got = Received("ILobbyService/GameEnd");
   ASSERT_EQ(got.size(), 1u);
   EXPECT_EQ(calls_testing::Render(got[0].body), "[\"room42\",0,nil,0,nil,nil]");

@@ -5,7 +5,6 @@
 // pause schedules are in match_game_continue_test.cpp and match_game_app_pause_test.cpp.
 #include "rozed_fixture.h"
 
-#include "games/session/game_impl/game_impl.h"
 #include "engine/core/time.h"
 #include "engine/net/message_pack_serializer.h"
 #include "engine/text/label.h"
@@ -16,6 +15,7 @@
 #include "games/rules/rozed/rozed_game_log.h"
 #include "games/session/common/game_instances.h"
 #include "games/session/common/local_game_save.h"
+#include "games/session/game_impl/game_impl.h"
 #include "games/session/rozed/game_base.h"
 #include "games/session/rozed/match_game.h"
 #include "games/session/rozed/ui_rozed_board.h"
@@ -49,7 +49,8 @@ TEST_F(MatchGameTest, StartingAMatchSavesTheRoomInOneFileWithItsTextUnderTheRoze
 TEST_F(MatchGameTest, ASaveOfAnotherRoomIsAbsentAndKeptAndOneOfAnotherVersionIsNotOffered) {
   const auto& store = G::RozedSave_Game_Data::Store();
   R::GameData data;
-  data.Initializer = std::make_shared<R::Initializer>(nullptr, R::GameDefine::Create(), 5, rt::NList<S::QUEST_GAME_ATTAIN>());
+  data.Initializer = std::make_shared<R::Initializer>(nullptr, R::GameDefine::Create(), 5,
+                                                      rt::NList<S::QUEST_GAME_ATTAIN>());
   ASSERT_TRUE(store.Save("roomA", R::EncodeGameData(data)));
   EXPECT_FALSE(store.IsExistLocalData("roomB"));
   EXPECT_TRUE(Exists("RozedDataCache")) << "a look-up with another room deletes nothing";
@@ -63,7 +64,8 @@ TEST_F(MatchGameTest, ASaveOfAnotherRoomIsAbsentAndKeptAndOneOfAnotherVersionIsN
   EXPECT_FALSE(impl.IsExistLocalData("roomA"));
 }
 
-TEST_F(MatchGameTest, TheBoardShowsTheFullTimeAndNoScoreAndTakesNoLogUntilTheCountdownStartsTheClockAtZero) {
+TEST_F(MatchGameTest,
+       TheBoardShowsTheFullTimeAndNoScoreAndTakesNoLogUntilTheCountdownStartsTheClockAtZero) {
   auto game = StartMatch();
   ASSERT_TRUE(game);
   RUI::UI_Rozed_Gameboard* board = Board();
@@ -82,8 +84,8 @@ TEST_F(MatchGameTest, TheBoardShowsTheFullTimeAndNoScoreAndTakesNoLogUntilTheCou
   for (const auto& request : Corvel::UIKit::Manager_Sound::Instance().Requests()) {
     if (request.rfind("play V_ROZED_", 0) == 0) voices.push_back(request);
   }
-  EXPECT_EQ(voices, (std::vector<std::string>{"play V_ROZED_COUNT_3", "play V_ROZED_COUNT_2", "play V_ROZED_COUNT_1",
-                                               "play V_ROZED_GO"}));
+  EXPECT_EQ(voices, (std::vector<std::string>{"play V_ROZED_COUNT_3", "play V_ROZED_COUNT_2",
+                                              "play V_ROZED_COUNT_1", "play V_ROZED_GO"}));
   board->OnClick(board->RozedButton.Get());
   EXPECT_TRUE(game->RozedGame()->GetLogs().empty());
   const double started = eng::Time::TimeSinceStart();
@@ -118,14 +120,16 @@ TEST_F(MatchGameTest, ATapOnAnUnmarkedCellIsOneDaubLogAndATapOnAMarkedOneNone) {
   EXPECT_EQ(mark->Num, cell->Number());
 }
 
-TEST_F(MatchGameTest, TheBackKeyOpensTheSettingsOnlyOnceTheClockRunsAndTheirEndRowEndsTheGameAndClosesThem) {
+TEST_F(MatchGameTest,
+       TheBackKeyOpensTheSettingsOnlyOnceTheClockRunsAndTheirEndRowEndsTheGameAndClosesThem) {
   auto game = StartMatch();
   testing_support::UiDriver ui(driver);
   RUI::UI_Rozed_Gameboard* board = Board();
   driver.SetStep(0.25);
   driver.Tick(2);
   ui.PressBack();
-  EXPECT_EQ(UIManager::Instance()->GetUIBase<Corvel::UI::Popup_UI_Settings>(eUILayer::BASE), nullptr);
+  EXPECT_EQ(UIManager::Instance()->GetUIBase<Corvel::UI::Popup_UI_Settings>(eUILayer::BASE),
+            nullptr);
   TickUntilReady(game);
   ui.PressBack();
   auto* settings = UIManager::Instance()->GetUIBase<Corvel::UI::Popup_UI_Settings>(eUILayer::BASE);
@@ -140,10 +144,12 @@ TEST_F(MatchGameTest, TheBackKeyOpensTheSettingsOnlyOnceTheClockRunsAndTheirEndR
   ASSERT_TRUE(driver.TickUntil([&] { return game->RozedGame()->IsEnd(); }, 20));
   EXPECT_TRUE(game->RozedGame()->GiveUp);
   ASSERT_TRUE(driver.TickUntil([&] { return board->IsShowResult(); }, 20));
-  EXPECT_EQ(UIManager::Instance()->GetUIBase<Corvel::UI::Popup_UI_Settings>(eUILayer::BASE), nullptr);
+  EXPECT_EQ(UIManager::Instance()->GetUIBase<Corvel::UI::Popup_UI_Settings>(eUILayer::BASE),
+            nullptr);
   // After the end the settings button does nothing.
   board->OnClickSettingButton();
-  EXPECT_EQ(UIManager::Instance()->GetUIBase<Corvel::UI::Popup_UI_Settings>(eUILayer::BASE), nullptr);
+  EXPECT_EQ(UIManager::Instance()->GetUIBase<Corvel::UI::Popup_UI_Settings>(eUILayer::BASE),
+            nullptr);
 }
 
 TEST_F(MatchGameTest, FramesAdvanceTheRulesInWholeStepsAndCarryTheRest) {

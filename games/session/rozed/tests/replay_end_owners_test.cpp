@@ -34,7 +34,8 @@ S::GameData Recording(int32_t giveUpMs) {
   R::GameData data;
   auto option = std::make_shared<S::GameOption>();
   option->gameValues = rt::NList<int32_t>(RozedTest::Seeds());
-  data.Initializer = std::make_shared<R::Initializer>(option, R::GameDefine::Create(), 5, rt::NList<S::QUEST_GAME_ATTAIN>());
+  data.Initializer = std::make_shared<R::Initializer>(option, R::GameDefine::Create(), 5,
+                                                      rt::NList<S::QUEST_GAME_ATTAIN>());
   for (int i = 1; i <= 5; ++i) {
     auto log = std::make_shared<R::DoMarking>();
     log->Num = 10 + i;
@@ -85,10 +86,12 @@ TEST_F(ReplayTest, AGivenUpReplayMeasuresItsTimeAndProgressAgainstTheGiveUpAndDr
   EXPECT_LE(replay->CurrentProgress(), 1.0f + 50.0f / 30000.0f);
   EXPECT_EQ(replay->GetRemainTimeSec(), 0);
   EXPECT_EQ(replay->RozedGame()->GetLogs().size(), 6u);
-  for (const auto& log : replay->RozedGame()->GetLogs()) EXPECT_FALSE(std::dynamic_pointer_cast<R::DoRozed>(log));
+  for (const auto& log : replay->RozedGame()->GetLogs())
+    EXPECT_FALSE(std::dynamic_pointer_cast<R::DoRozed>(log));
 }
 
-TEST_F(ReplayTest, PausingAndChangingTheSpeedFromTheBarDoesNotRestartAndTheResumeTakesTheChosenRatio) {
+TEST_F(ReplayTest,
+       PausingAndChangingTheSpeedFromTheBarDoesNotRestartAndTheResumeTakesTheChosenRatio) {
   auto replay = Start();
   Bar_UI_Replay_Control* bar = replay->ReplayBar();
   ASSERT_NE(bar, nullptr);
@@ -129,7 +132,9 @@ TEST_F(ReplayTest, AnInstanceDestroyedByTheExitItAskedForIsNotTouchedAfterwards)
   auto* bar = std::dynamic_pointer_cast<RZ::ReplayGame>(weak.lock())->ReplayBar();
   ASSERT_NE(bar, nullptr);
   // The driver's last owner goes with the instance, inside the driver's own call.
-  static_cast<Bar_UI_Replay_Control::IListener*>(std::dynamic_pointer_cast<RZ::ReplayGame>(weak.lock()).get())->OnExit();
+  static_cast<Bar_UI_Replay_Control::IListener*>(
+      std::dynamic_pointer_cast<RZ::ReplayGame>(weak.lock()).get())
+      ->OnExit();
   EXPECT_EQ(exits, 1);
   EXPECT_EQ(alive.Get(), nullptr);
   EXPECT_TRUE(weak.expired());
@@ -181,7 +186,8 @@ TEST_F(EndSequenceTest, TheFullHouseStepsPlayOutBeforeTheEndAndTheSequenceRunsOn
   EXPECT_EQ(UIManager::Instance()->GetUIStackCount(eUILayer::BASE), 2);
 }
 
-TEST_F(EndSequenceTest, AnOpenSettingsPopupClosesAsTheEndStartsAndSixGamesShowTheAdvertisementFirst) {
+TEST_F(EndSequenceTest,
+       AnOpenSettingsPopupClosesAsTheEndStartsAndSixGamesShowTheAdvertisementFirst) {
   auto* settings = UIManager::Instance()->Add<RUI::UI_Rozed_Result_PopUp>("g-result");
   ASSERT_NE(settings, nullptr);
   board->SetSettingPopup(settings);

@@ -49,7 +49,8 @@ eng::Label* LabelUnder(eng::SceneObject* parent, const char* name) {
 template <class Tab>
 Tab* MakeTab(eng::SceneObject* parent, const char* name) {
   eng::SceneObject* root = eng::SceneObject::Create(name, parent);
-  root->AddComponent<eng::LayoutRect>()->SetLayout({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {400, 800});
+  root->AddComponent<eng::LayoutRect>()->SetLayout({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0},
+                                                   {400, 800});
   auto* scroll = root->AddComponent<eng::ScrollView>();
   eng::SceneObject* viewport = eng::SceneObject::Create("Viewport", root);
   auto* viewportRect = viewport->AddComponent<eng::LayoutRect>();
@@ -75,7 +76,8 @@ class RozedBallEventTest : public window_stack_fixture::WindowStackTest {
     WindowStackTest::SetUp();
     Template("g-indicator", "Refresh_Indicator", [] {
       eng::SceneObject* object = eng::SceneObject::Create("Refresh_Indicator");
-      object->AddComponent<eng::LayoutRect>()->SetLayout({0.5f, 1}, {0.5f, 1}, {0.5f, 0}, {0, 0}, {400, 100});
+      object->AddComponent<eng::LayoutRect>()->SetLayout({0.5f, 1}, {0.5f, 1}, {0.5f, 0}, {0, 0},
+                                                         {400, 100});
       return object;
     });
     for (const char* name : {"Row", "Podium1", "Podium2", "Podium3"}) {
@@ -86,7 +88,8 @@ class RozedBallEventTest : public window_stack_fixture::WindowStackTest {
         row->Nick = LabelUnder(root, "Nick");
         row->Trophy = LabelUnder(root, "Trophy");
         row->Cash = LabelUnder(root, "Cash");
-        row->uIAvatar = eng::SceneObject::Create("Avatar", root)->AddComponent<Corvel::Account::UIAvatar>();
+        row->uIAvatar =
+            eng::SceneObject::Create("Avatar", root)->AddComponent<Corvel::Account::UIAvatar>();
         return root;
       });
     }
@@ -97,11 +100,16 @@ class RozedBallEventTest : public window_stack_fixture::WindowStackTest {
       auto* daily = MakeTab<RB::UI_Event_Bingoball_Ranking_Daily>(root, "Daily");
       auto* total = MakeTab<RB::UI_Event_Bingoball_Ranking_Total>(root, "Total");
       // The podium rows by asset path.
-      total->RankingPrefabRanker = {"Assets/Resources/UI/Prefabs/Podium1", "Assets/Resources/UI/Prefabs/Podium2",
+      total->RankingPrefabRanker = {"Assets/Resources/UI/Prefabs/Podium1",
+                                    "Assets/Resources/UI/Prefabs/Podium2",
                                     "Assets/Resources/UI/Prefabs/Podium3"};
-      for (int i = 0; i < 3; ++i) total->TopRankRoot.emplace_back(eng::SceneObject::Create("Top" + std::to_string(i), root));
-      popup->Toggles = {{RB::RankingTabType::Daliy, eng::SceneObject::Create("DailyToggle", root)->AddComponent<eng::Toggle>(), daily},
-                        {RB::RankingTabType::Total, eng::SceneObject::Create("TotalToggle", root)->AddComponent<eng::Toggle>(), total}};
+      for (int i = 0; i < 3; ++i)
+        total->TopRankRoot.emplace_back(eng::SceneObject::Create("Top" + std::to_string(i), root));
+      popup->Toggles = {
+          {RB::RankingTabType::Daliy,
+           eng::SceneObject::Create("DailyToggle", root)->AddComponent<eng::Toggle>(), daily},
+          {RB::RankingTabType::Total,
+           eng::SceneObject::Create("TotalToggle", root)->AddComponent<eng::Toggle>(), total}};
       return root;
     });
     Template("g-main", "UI_Event_Bingoball_Main", [] {
@@ -109,7 +117,8 @@ class RozedBallEventTest : public window_stack_fixture::WindowStackTest {
       root->AddComponent<eng::LayoutRect>();
       auto* main = root->AddComponent<RB::UI_Event_Bingoball_Main>();
       for (const char* letter : {"B", "I", "N", "G", "O"}) {
-        main->Container.emplace_back(eng::SceneObject::Create(letter, root)->AddComponent<RB::UI_Event_Bingoball_RozedList>());
+        main->Container.emplace_back(eng::SceneObject::Create(letter, root)
+                                         ->AddComponent<RB::UI_Event_Bingoball_RozedList>());
       }
       return root;
     });
@@ -130,7 +139,8 @@ class RozedBallEventTest : public window_stack_fixture::WindowStackTest {
     driver_.Tick();
     return popup;
   }
-  static RB::UI_Event_Bingoball_Ranking_Base* Tab(RB::UI_Event_Bingoball_Ranking* popup, RB::RankingTabType type) {
+  static RB::UI_Event_Bingoball_Ranking_Base* Tab(RB::UI_Event_Bingoball_Ranking* popup,
+                                                  RB::RankingTabType type) {
     for (const auto& info : popup->Toggles) {
       if (info.tabType == type) return info.Root.Get();
     }
@@ -156,7 +166,8 @@ TEST_F(RozedBallEventTest, TheMainPopupOpensFromTheEventsAssetPathAndCellsShowTh
     int number;
     const char* letter;
   };
-  for (const Case& c : std::vector<Case>{{RB::Group::B, 7, "B"}, {RB::Group::N, 42, "N"}, {RB::Group::O, 75, "O"}}) {
+  for (const Case& c : std::vector<Case>{
+           {RB::Group::B, 7, "B"}, {RB::Group::N, 42, "N"}, {RB::Group::O, 75, "O"}}) {
     cell->Init(c.group, c.number);
     EXPECT_EQ(cell->TextGroup->Text(), c.letter);
     EXPECT_EQ(cell->TextNumber->Text(), std::to_string(c.number));
@@ -199,7 +210,8 @@ TEST_F(RozedBallEventTest, TheRankingsOpenOnTheTotalTabWithGeneratedRows) {
 
 TEST_F(RozedBallEventTest, TheTotalTabPutsItsFirstThreeOnThePodiumAndTheRestInTheList) {
   auto* popup = OpenRanking();
-  auto* total = dynamic_cast<RB::UI_Event_Bingoball_Ranking_Total*>(Tab(popup, RB::RankingTabType::Total));
+  auto* total =
+      dynamic_cast<RB::UI_Event_Bingoball_Ranking_Total*>(Tab(popup, RB::RankingTabType::Total));
   ASSERT_NE(total, nullptr);
   eng::SceneObject* content = total->ScrollRect->Content()->GetSceneObject();
   struct Case {
@@ -242,7 +254,8 @@ TEST_F(RozedBallEventTest, APulledAndHeldListRefillsAfterASecondAndIsReleased) {
   content->SetAnchoredPosition({0, -150});
   refresh->OnDrag(data);
   refresh->OnDrag(data);
-  EXPECT_EQ(std::count(haptics_->keys.begin(), haptics_->keys.end(), "Refreshing_Common"), 1);  // once per pull
+  EXPECT_EQ(std::count(haptics_->keys.begin(), haptics_->keys.end(), "Refreshing_Common"),
+            1);  // once per pull
   refresh->OnEndDrag(data);
   ASSERT_TRUE(refresh->IsHolding());
   eng::ObjPtr<RB::UI_Event_Bingoball_Ranking_List> firstRow(total->Rows()[0].Get());

@@ -81,16 +81,21 @@ class RozedBoardEffectsTest : public window_stack_fixture::WindowStackTest {
     effects_->playSound = [this](std::string_view code) { sounds_.emplace_back(code); };
     for (int i = 0; i < 25; ++i) {
       eng::SceneObject* object = eng::SceneObject::Create("Cell" + std::to_string(i), board_);
-      object->GetTransform()->SetLocalPosition({static_cast<float>(i / 5) * 100, static_cast<float>(i % 5) * 100, 0});
+      object->GetTransform()->SetLocalPosition(
+          {static_cast<float>(i / 5) * 100, static_cast<float>(i % 5) * 100, 0});
       auto* cell = object->AddComponent<UI_Rozed_Board>();
-      for (State state : {State::Normal, State::Marking, State::Joker, State::Rozed, State::Disable}) {
-        cell->Transform_States.push_back({state, eng::SceneObject::Create(rt::ToString(state), object)});
+      for (State state :
+           {State::Normal, State::Marking, State::Joker, State::Rozed, State::Disable}) {
+        cell->Transform_States.push_back(
+            {state, eng::SceneObject::Create(rt::ToString(state), object)});
       }
       cell->SetActiveState(State::Normal);
       auto* spotlight = object->AddComponent<UI_Rozed_Board_Spotlight>();
       spotlight->Dim = eng::SceneObject::Create("Dim", object);
       spotlight->Light = eng::SceneObject::Create("Light", object);
-      for (int c = 0; c < 5; ++c) spotlight->Color.emplace_back(eng::SceneObject::Create("Color" + std::to_string(c), object));
+      for (int c = 0; c < 5; ++c)
+        spotlight->Color.emplace_back(
+            eng::SceneObject::Create("Color" + std::to_string(c), object));
       spotlight->SetDim(false);
       spotlight->SetLight(false);
       spotlight->SetColor(-1);
@@ -191,7 +196,8 @@ TEST_F(RozedBoardEffectsTest, BingoStepsTurnThePatternCellByCellWithTheSoundOnEa
     }
   }
   EXPECT_EQ(order, (std::vector<int>{0, 4, 20, 24, 1, 6, 11, 16, 21}));
-  for (std::size_t i = 1; i < frames.size(); ++i) EXPECT_GE(frames[i] - frames[i - 1], 4) << i;  // 0.1 s apart
+  for (std::size_t i = 1; i < frames.size(); ++i)
+    EXPECT_GE(frames[i] - frames[i - 1], 4) << i;       // 0.1 s apart
   EXPECT_EQ(CellAt(12).CurrentState(), State::Normal);  // the centre keeps its look
   EXPECT_EQ(Count(sounds_, "S_ROZED_BINGOHIT"), 2u);
   EXPECT_EQ(Count(haptics_->keys, "InGame_Rozed_Number_Rozed"), 9u);
@@ -270,7 +276,8 @@ TEST_F(RozedBoardEffectsTest, EnergyUpdatesOfOneFrameMoveTheGaugeAsTheyCame) {
   EXPECT_EQ(queue_.GetQueueCount(UI_Rozed_Gameboard_Effects::RozedEnergyAnim), 2);
   driver_.TickFor(0.06);  // 0.05 s to full
   EXPECT_FLOAT_EQ(slider->Value(), 1.0f);
-  ASSERT_TRUE(driver_.TickUntil([&] { return !queue_.IsPlaying() && !effects_->IsEnergyAnimRunning(); }, 100));
+  ASSERT_TRUE(driver_.TickUntil(
+      [&] { return !queue_.IsPlaying() && !effects_->IsEnergyAnimRunning(); }, 100));
   EXPECT_FLOAT_EQ(slider->Value(), 0.0f);
 
   // Three in one frame: only the last moves it.
@@ -290,7 +297,8 @@ TEST_F(RozedBoardEffectsTest, EnergyUpdatesOfOneFrameMoveTheGaugeAsTheyCame) {
 TEST_F(RozedBoardEffectsTest, AFullGaugeWithBothSlotsTakenShowsItsMarkersAndSounds) {
   auto* slider = eng::SceneObject::Create("Gauge", board_)->AddComponent<eng::Slider>();
   effects_->EnergySlider = slider;
-  effects_->EnergyFull = {eng::SceneObject::Create("Full1", board_), eng::SceneObject::Create("Full2", board_)};
+  effects_->EnergyFull = {eng::SceneObject::Create("Full1", board_),
+                          eng::SceneObject::Create("Full2", board_)};
   for (auto& marker : effects_->EnergyFull) marker->SetActive(false);
   auto cache = std::make_shared<R::GameCache>();
   cache->CanCreateItem = false;

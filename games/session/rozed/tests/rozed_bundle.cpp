@@ -12,8 +12,8 @@
 #include "foundation/resources/asset_bundle_manager.h"
 #include "foundation/resources/resources_loader.h"
 #include "foundation/tests/bundle_pipeline_fixture.h"
-#include "games/session/rozed/tests/rozed_fixture.h"
 #include "games/session/rozed/rozed_templates.h"
+#include "games/session/rozed/tests/rozed_fixture.h"
 
 namespace rozed_fixture {
 
@@ -32,12 +32,14 @@ void RozedTest::WriteBundle() {
   bundleMap.AddModify("g-replaybar", AssetDataMP{kReplayBarPath, "", "rozed.bundle", false});
   entries.push_back({"g-replaybar", "Template", bytesOf("ReplayBarBuilder")});
   AssetBundleMPManifest manifest;
-  for (const auto& [guid, data] : bundleMap.GUIDToPaths) manifest.BundleGUIDToPath.AddModify(guid, data);
+  for (const auto& [guid, data] : bundleMap.GUIDToPaths)
+    manifest.BundleGUIDToPath.AddModify(guid, data);
   Bytes bytes = eng::BundleFormat::Write("rozed.bundle", {}, entries);
   const fs::path bundleFile = DataFolder() / "bundles" / "rozed.bundle";
   fs::create_directories(bundleFile.parent_path());
-  std::ofstream(bundleFile, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                    static_cast<std::streamsize>(bytes.size()));
+  std::ofstream(bundleFile, std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes.data()),
+             static_cast<std::streamsize>(bytes.size()));
   AssetBundleDataMP record;
   record.FileName = "rozed.bundle";
   std::string md5 = Util::Runtime::MD5Util::GetMD5HashFromFile(bundleFile.string());

@@ -10,11 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "games/session/game_impl/game_impl.h"
 #include "appcore/scenes/path_outgame_prefab.h"
 #include "appcore/scenes/path_system_resource.h"
 #include "appcore/scenes/settings_assets.h"
-#include "games/session/widgets/game_widgets.h"
 #include "data/tables/manager_table_data.h"
 #include "engine/assets/asset_registry.h"
 #include "engine/assets/bundle_format.h"
@@ -40,10 +38,12 @@
 #include "games/rules/rozed/rozed_game.h"
 #include "games/session/common/context_game.h"
 #include "games/session/common/game_instances.h"
+#include "games/session/game_impl/game_impl.h"
 #include "games/session/rozed/game_base.h"
 #include "games/session/rozed/match_game.h"
 #include "games/session/rozed/rozed_session.h"
 #include "games/session/rozed/ui_rozed_gameboard.h"
+#include "games/session/widgets/game_widgets.h"
 #include "tournaments/help/popup_ui_game_guide.h"
 #include "tournaments/help/popup_ui_settings.h"
 #include "ui/kit/manager_sound.h"
@@ -59,7 +59,9 @@ struct Strings final : Corvel::Util::ILocalizedStrings {
     if (key == "ingame_skill_03_use_text") return "x2 {0}s";
     return "<" + std::string(key) + ">";
   }
-  std::shared_ptr<const rt::Culture> CurrentCultureInfo() override { return rt::Culture::Get("en-US"); }
+  std::shared_ptr<const rt::Culture> CurrentCultureInfo() override {
+    return rt::Culture::Get("en-US");
+  }
 };
 
 }  // namespace
@@ -75,7 +77,9 @@ void RozedTest::SetUp() {
   eng::Time::SetTimeScale(1.0f);
   Corvel::App::RegisterSettingsAssets();
   window_root_templates::AddWindowRootTemplates(
-      [this](const char* guid, const char* name, auto builder) { Template(guid, name, std::move(builder)); });
+      [this](const char* guid, const char* name, auto builder) {
+        Template(guid, name, std::move(builder));
+      });
   Template("g-blocker", "TransparentInputBG", [] {
     eng::SceneObject* blocker = eng::SceneObject::Create("TransparentInputBG");
     Stretch(blocker);
@@ -84,7 +88,8 @@ void RozedTest::SetUp() {
     return blocker;
   });
   Settings<Corvel::App::Path_System_Resource>(R"({"UIReplayController":"g-replaybar"})");
-  Settings<Corvel::App::Path_Outgame_Prefab>(R"({"Popup_UI_Settings":"g-settings","Popup_UI_Game_Guide":"g-guide"})");
+  Settings<Corvel::App::Path_Outgame_Prefab>(
+      R"({"Popup_UI_Settings":"g-settings","Popup_UI_Game_Guide":"g-guide"})");
   Template("g-settings", "Popup_UI_Settings", [] {
     eng::SceneObject* popup = eng::SceneObject::Create("Popup_UI_Settings");
     Stretch(popup);
@@ -110,9 +115,10 @@ void RozedTest::SetUp() {
   });
   G::RozedInstance::SetReloadGameInput([this] { ++reloads; });
   RZ::InstallRozedSession();
-  for (const char* code : {"M_ROZED_MAIN", "M_ROZED_MAINALT", "S_ROZED_TIME30", "S_ROZED_TIMELIMIT", "S_ROZED_WIN",
-                           "S_ROZED_SCORE", "S_ROZED_RESUME", "S_ROZED_BINGOACTIVATE", "V_ROZED_COUNT_3",
-                           "V_ROZED_COUNT_2", "V_ROZED_COUNT_1", "V_ROZED_GO"}) {
+  for (const char* code :
+       {"M_ROZED_MAIN", "M_ROZED_MAINALT", "S_ROZED_TIME30", "S_ROZED_TIMELIMIT", "S_ROZED_WIN",
+        "S_ROZED_SCORE", "S_ROZED_RESUME", "S_ROZED_BINGOACTIVATE", "V_ROZED_COUNT_3",
+        "V_ROZED_COUNT_2", "V_ROZED_COUNT_1", "V_ROZED_GO"}) {
     Corvel::UIKit::Manager_Sound::Instance().AddSound(code);
   }
   sound_limits::Allow();
@@ -133,7 +139,8 @@ void RozedTest::Constants(const std::string& json) {
 }
 
 fs::path RozedTest::SaveFile(const char* name) const {
-  return DataFolder() / "Message_LocalData" / Save_Message_Pack_Local::Instance().FileName(name, false);
+  return DataFolder() / "Message_LocalData" /
+         Save_Message_Pack_Local::Instance().FileName(name, false);
 }
 
 std::vector<testing_support::RpcRequest> RozedTest::Received(const std::string& path) const {
@@ -167,26 +174,39 @@ std::vector<int32_t> RozedTest::Seeds() {
   return seeds;
 }
 
-G::RozedInstance* RozedTest::StartScene() { return G::RozedInstance::Create(nullptr); }
+G::RozedInstance* RozedTest::StartScene() {
+  return G::RozedInstance::Create(nullptr);
+}
 
 RUI::UI_Rozed_Gameboard* RozedTest::Board() {
   return UIManager::Instance()->GetUIBase<RUI::UI_Rozed_Gameboard>(eUILayer::BASE);
 }
 
-std::string RozedTest::Shown(const eng::ObjPtr<eng::Label>& label) { return label ? label->Text() : "<none>"; }
+std::string RozedTest::Shown(const eng::ObjPtr<eng::Label>& label) {
+  return label ? label->Text() : "<none>";
+}
 
-G::Context_Game& RozedTest::Context() { return G::Context_Game::Instance(); }
+G::Context_Game& RozedTest::Context() {
+  return G::Context_Game::Instance();
+}
 
-bool RozedTest::Exists(const char* name) const { return fs::exists(SaveFile(name)); }
+bool RozedTest::Exists(const char* name) const {
+  return fs::exists(SaveFile(name));
+}
 
-fs::path RozedTest::DataFolder() const { return folder_.Path() / "data"; }
+fs::path RozedTest::DataFolder() const {
+  return folder_.Path() / "data";
+}
 
-fs::path RozedTest::PackageFolder() const { return folder_.Path() / "package"; }
+fs::path RozedTest::PackageFolder() const {
+  return folder_.Path() / "package";
+}
 
 std::shared_ptr<RZ::MatchGame> MatchGameTest::StartMatch() {
   Connected();
-  Context().StartMatch(S::LEAGUE_CATEGORY::BASIC, nullptr,
-                       StartRecord(Seeds(), {S::QUEST_GAME_ATTAIN(103), S::QUEST_GAME_ATTAIN(105)}));
+  Context().StartMatch(
+      S::LEAGUE_CATEGORY::BASIC, nullptr,
+      StartRecord(Seeds(), {S::QUEST_GAME_ATTAIN(103), S::QUEST_GAME_ATTAIN(105)}));
   instance = StartScene();
   return std::dynamic_pointer_cast<RZ::MatchGame>(instance->Driver());
 }

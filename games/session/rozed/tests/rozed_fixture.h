@@ -14,11 +14,11 @@
 #include <vector>
 
 #include "app/scenes/tests/packed_assets.h"
-#include "games/session/rozed/rozed_templates.h"
 #include "engine/core/object.h"
 #include "foundation/resources/asset_guid_to_path.h"
-#include "netclient/calls/tests/calls_fixture.h"
+#include "games/session/rozed/rozed_templates.h"
 #include "net/protocol/game_room_records.h"
+#include "netclient/calls/tests/calls_fixture.h"
 #include "testing/servers/loopback_http_server.h"
 #include "testing/temp_data_folder.h"
 
@@ -55,8 +55,10 @@ namespace S = Corvel::Shared;
 using Bytes = std::vector<uint8_t>;
 
 inline constexpr const char* kRoom = "room42";
-inline constexpr const char* kResultPath = "Assets/Bundles/Rozed/Ingame_Bundle/Prefab/UI_Rozed_Result_PopUp";
-inline constexpr const char* kReplayBarPath = "Assets/Bundles/Common/Prefab_Bundle/Bar_UI_Replay_Control";
+inline constexpr const char* kResultPath =
+    "Assets/Bundles/Rozed/Ingame_Bundle/Prefab/UI_Rozed_Result_PopUp";
+inline constexpr const char* kReplayBarPath =
+    "Assets/Bundles/Common/Prefab_Bundle/Bar_UI_Replay_Control";
 
 using Corvel::Game::Rozed::Templates::LabelUnder;
 using Corvel::Game::Rozed::Templates::Stretch;
@@ -74,7 +76,8 @@ class RozedTest : public calls_testing::CallsFixture {
   virtual void BeforeBundle() {}
 
   // A built-in template under "Assets/Resources/UI/Prefabs/<name>".
-  void Template(const std::string& guid, const std::string& name, std::function<eng::SceneObject*()> builder);
+  void Template(const std::string& guid, const std::string& name,
+                std::function<eng::SceneObject*()> builder);
 
   template <class T>
   void Settings(const std::string& json) {

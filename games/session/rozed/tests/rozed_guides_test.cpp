@@ -42,7 +42,8 @@ class RozedGuidesTest : public window_stack_fixture::WindowStackTest {
       root->AddComponent<eng::LayoutRect>();
       auto* popup = root->AddComponent<UI_Rozed_Guide_Pattern_01_Popup>();
       popup->Target = eng::SceneObject::Create("Target", root);
-      popup->Next = eng::SceneObject::Create("Next", popup->Target.Get())->AddComponent<eng::Image>();
+      popup->Next =
+          eng::SceneObject::Create("Next", popup->Target.Get())->AddComponent<eng::Image>();
       popup->Title = eng::SceneObject::Create("Title", root)->AddComponent<eng::Label>();
       popup->Title->SetText("asset title");
       popup->PosStart = {300, 0, 0};
@@ -50,7 +51,8 @@ class RozedGuidesTest : public window_stack_fixture::WindowStackTest {
       popup->Duration = 0.4f;
       popup->Delay = 1.0f;
       for (const char* name : {"Pattern_A", "Pattern_B", "Pattern_C"}) {
-        auto sprite = eng::Sprite::Create(std::make_shared<eng::Texture2D>(2, 2), eng::Rect(0, 0, 2, 2));
+        auto sprite =
+            eng::Sprite::Create(std::make_shared<eng::Texture2D>(2, 2), eng::Rect(0, 0, 2, 2));
         sprite->SetName(name);
         popup->SourceTexture.push_back(sprite);
       }
@@ -63,7 +65,8 @@ class RozedGuidesTest : public window_stack_fixture::WindowStackTest {
     alarm.Type = Corvel::Data::Sound::Sfx;
     alarm.Volume = 1;
     alarm.IsLoop = true;
-    Manager_Sound::Instance().AddSound(alarm, std::make_shared<eng::AudioClip>("alarm", 1000, 1, 1000));
+    Manager_Sound::Instance().AddSound(alarm,
+                                       std::make_shared<eng::AudioClip>("alarm", 1000, 1, 1000));
     driver_.SetStep(0.1);
   }
 
@@ -75,7 +78,9 @@ class RozedGuidesTest : public window_stack_fixture::WindowStackTest {
       UI_Rozed_ItemGuide::Transform_Guide presentation;
       presentation.eGuideType = type;
       presentation.Root = eng::SceneObject::Create(rt::ToString(type), root);
-      for (int i = 0; i < 3; ++i) presentation.ItemSlot.emplace_back(eng::SceneObject::Create("Slot", presentation.Root.Get()));
+      for (int i = 0; i < 3; ++i)
+        presentation.ItemSlot.emplace_back(
+            eng::SceneObject::Create("Slot", presentation.Root.Get()));
       presentation.Extra = eng::SceneObject::Create("Extra", presentation.Root.Get());
       guide->Transform_Guides.push_back(presentation);
     }
@@ -102,10 +107,11 @@ TEST_F(RozedGuidesTest, ThePresentationFollowsTheMatchAndTheStoredTooltipMark) {
     bool replay, tutorial, league;
     GuideType fresh, afterTooltip;
   };
-  for (const Case& c : std::vector<Case>{{true, false, false, GuideType::None, GuideType::None},
-                                         {false, true, true, GuideType::None, GuideType::None},
-                                         {false, false, true, GuideType::Cursor, GuideType::Cursor},
-                                         {false, false, false, GuideType::Tooltip, GuideType::None}}) {
+  for (const Case& c :
+       std::vector<Case>{{true, false, false, GuideType::None, GuideType::None},
+                         {false, true, true, GuideType::None, GuideType::None},
+                         {false, false, true, GuideType::Cursor, GuideType::Cursor},
+                         {false, false, false, GuideType::Tooltip, GuideType::None}}) {
     ::Util::Runtime::PlayerPrefsBool(UI_Rozed_ItemGuide::kPrefKey, false).SetValue(false);
     EXPECT_EQ(UI_Rozed_ItemGuide::GetGuideType(c.replay, c.tutorial, c.league), c.fresh);
     ::Util::Runtime::PlayerPrefsBool(UI_Rozed_ItemGuide::kPrefKey, false).SetValue(true);
@@ -179,7 +185,8 @@ TEST_F(RozedGuidesTest, ThePatternPopupSlidesEachNextPictureInAndThenShowsItsTit
   std::vector<std::string> begins;
   popup->BeginCallback = [&] { begins.push_back(popup->Next->GetSprite()->Name()); };
   driver_.TickFor(1.05);  // the pause, then the slide starts
-  EXPECT_EQ(begins, std::vector<std::string>{"Pattern_B"});  // the first slide brings the second picture
+  EXPECT_EQ(begins,
+            std::vector<std::string>{"Pattern_B"});  // the first slide brings the second picture
   EXPECT_EQ(popup->Title->Text(), "asset title");
   driver_.TickFor(0.2);
   const float x = popup->Target->GetTransform()->LocalPosition().x;

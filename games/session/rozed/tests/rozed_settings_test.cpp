@@ -35,7 +35,8 @@ class RozedSettingsTest : public window_stack_fixture::WindowStackTest {
   void ShipContent(const std::string& asset) {
     const char* source = std::getenv("CORVEL_SOURCE_DIR");
     ASSERT_NE(source, nullptr);
-    const fs::path from = fs::path(source) / "content/games/rozed/scriptableobject" / (asset + ".json");
+    const fs::path from =
+        fs::path(source) / "content/games/rozed/scriptableobject" / (asset + ".json");
     ASSERT_TRUE(fs::exists(from)) << from;
     std::ifstream in(from);
     const std::string json((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -47,7 +48,8 @@ class RozedSettingsTest : public window_stack_fixture::WindowStackTest {
     const std::string path = "rozed/texture/" + name;
     std::string lower = path;
     for (char& ch : lower) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-    auto sprite = eng::Sprite::Create(std::make_shared<eng::Texture2D>(4, 4), eng::Rect(0, 0, 4, 4));
+    auto sprite =
+        eng::Sprite::Create(std::make_shared<eng::Texture2D>(4, 4), eng::Rect(0, 0, 4, 4));
     sprite->SetName(name);
     eng::AssetRegistry::RegisterBuiltIn<eng::Sprite>(lower, sprite);
     map_.AddModify("g-" + name, AssetDataMP{"assets/resources/" + lower, "", "", false});
@@ -103,13 +105,15 @@ TEST_F(RozedSettingsTest, FieldsAnOverrideLeavesOutKeepTheirStartValues) {
 }
 
 TEST_F(RozedSettingsTest, BallButtonAndItemSpritesComeFromTheImageFolder) {
-  for (const char* name : {"Rozed_Ingame_Ball_Bg_1", "Rozed_Ingame_Ball_Bg_2", "Rozed_Ingame_Ball_Bg_5",
-                           "Rozed_Ingame_Button1_Bg", "Rozed_Ingame_Skill_Icon_3"}) {
+  for (const char* name :
+       {"Rozed_Ingame_Ball_Bg_1", "Rozed_Ingame_Ball_Bg_2", "Rozed_Ingame_Ball_Bg_5",
+        "Rozed_Ingame_Button1_Bg", "Rozed_Ingame_Skill_Icon_3"}) {
     SpriteAt(name);
   }
   Start();
   GD::RozedGameSetting settings;
-  EXPECT_EQ(settings.BallSpritePath(40), "Assets/Bundles/Rozed/Ingame_Bundle/Texture/Rozed_Ingame_Ball_Bg_3");
+  EXPECT_EQ(settings.BallSpritePath(40),
+            "Assets/Bundles/Rozed/Ingame_Bundle/Texture/Rozed_Ingame_Ball_Bg_3");
   settings.ImageRoot = "Assets/Resources/Rozed/Texture";  // joined as a path
   struct Case {
     int number;
@@ -132,15 +136,17 @@ TEST_F(RozedSettingsTest, BallButtonAndItemSpritesComeFromTheImageFolder) {
   EXPECT_EQ(settings.GetRozedButtonImage(false), nullptr);  // not shipped
   EXPECT_EQ(settings.GetBallSprite(40), nullptr);
   EXPECT_EQ(logs.Count(eng::LogLevel::Error), 2u);
-  EXPECT_TRUE(logs.Contains(eng::LogLevel::Error, "Path : Assets/Resources/Rozed/Texture/Rozed_Ingame_Button2_Bg"));
-  EXPECT_TRUE(logs.Contains(eng::LogLevel::Error, "Path : Assets/Resources/Rozed/Texture/Rozed_Ingame_Ball_Bg_3"));
+  EXPECT_TRUE(logs.Contains(eng::LogLevel::Error,
+                            "Path : Assets/Resources/Rozed/Texture/Rozed_Ingame_Button2_Bg"));
+  EXPECT_TRUE(logs.Contains(eng::LogLevel::Error,
+                            "Path : Assets/Resources/Rozed/Texture/Rozed_Ingame_Ball_Bg_3"));
 }
 
 TEST(RozedCurveTest, TheStoredKeysDriveTheCurveUntilTheEditedOnesAreCopied) {
   GD::Curve_Obs_Animation curve;
   EXPECT_TRUE(curve.GetKeyframes().empty());  // no stored keys
-  curve.Frame_Obs_Keys = std::vector<GD::Frame_Obs_Key>{GD::Frame_Obs_Key(eng::Keyframe{0, 0, 1, 1}),
-                                                        GD::Frame_Obs_Key(eng::Keyframe{1, 1, 1, 1})};
+  curve.Frame_Obs_Keys = std::vector<GD::Frame_Obs_Key>{
+      GD::Frame_Obs_Key(eng::Keyframe{0, 0, 1, 1}), GD::Frame_Obs_Key(eng::Keyframe{1, 1, 1, 1})};
   curve.Curve = eng::AnimationCurve::Constant(0, 1, 0.25f);  // edited, not copied
   EXPECT_NEAR(curve.GetCurve().Evaluate(0.5f), 0.5f, 1e-5f);
   curve.OnChangedCurve();

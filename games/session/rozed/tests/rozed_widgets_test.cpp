@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "games/session/widgets/game_widgets.h"
 #include "appcore/services/haptic_ports.h"
 #include "appcore/services/manager_haptic.h"
 #include "appcore/settings/settings_game.h"
@@ -34,6 +33,7 @@
 #include "games/session/rozed/unit_ui_ball.h"
 #include "games/session/rozed/unit_ui_history.h"
 #include "games/session/rozed/wild_ui_skill.h"
+#include "games/session/widgets/game_widgets.h"
 #include "ui/kit/manager_sound.h"
 #include "ui/kit/tests/window_stack_fixture.h"
 #include "ui/kit/widgets/disabler_ui.h"
@@ -62,7 +62,8 @@ class HapticKeys : public Game::IHapticDataTable {
 
 std::shared_ptr<eng::AnimationClip> Clip(const std::string& name, float seconds) {
   auto clip = std::make_shared<eng::AnimationClip>(name);
-  clip->SetCurve("", eng::AnimatedProperty::LocalScaleX, eng::AnimationCurve::Linear(0, 1, seconds, 1.2f));
+  clip->SetCurve("", eng::AnimatedProperty::LocalScaleX,
+                 eng::AnimationCurve::Linear(0, 1, seconds, 1.2f));
   return clip;
 }
 
@@ -72,8 +73,10 @@ class RozedWidgetsTest : public window_stack_fixture::WindowStackTest {
     WindowStackTest::SetUp();
     Corvel::BuildScript::Settings_Game::Instance()->Code = "Rozed";
     GD::RegisterRozedSettingsAssets();
-    Template("g-fx-mark", "Fx_MarkToRozed", [] { return eng::SceneObject::Create("Fx_MarkToRozed"); });
-    Template("g-fx-rozed", "Fx_RozedToRozed", [] { return eng::SceneObject::Create("Fx_RozedToRozed"); });
+    Template("g-fx-mark", "Fx_MarkToRozed",
+             [] { return eng::SceneObject::Create("Fx_MarkToRozed"); });
+    Template("g-fx-rozed", "Fx_RozedToRozed",
+             [] { return eng::SceneObject::Create("Fx_RozedToRozed"); });
     Template("g-ball", "Unit_UI_Ball", [] {
       eng::SceneObject* root = eng::SceneObject::Create("Unit_UI_Ball");
       auto* ball = root->AddComponent<Unit_UI_Ball>();
@@ -86,7 +89,8 @@ class RozedWidgetsTest : public window_stack_fixture::WindowStackTest {
       root->AddComponent<eng::LayoutRect>();
       auto* popup = root->AddComponent<UI_Rozed_ChoiceBall>();
       popup->RozedBallPrefab = "g-ball";
-      for (int i = 0; i < 3; ++i) popup->BallRoots.emplace_back(eng::SceneObject::Create("Slot" + std::to_string(i), root));
+      for (int i = 0; i < 3; ++i)
+        popup->BallRoots.emplace_back(eng::SceneObject::Create("Slot" + std::to_string(i), root));
       popup->BlackImg = eng::SceneObject::Create("Black", root);
       popup->TimeText = eng::SceneObject::Create("Time", root)->AddComponent<eng::Label>();
       return root;
@@ -111,16 +115,20 @@ class RozedWidgetsTest : public window_stack_fixture::WindowStackTest {
   UI_Rozed_Board* Cell() {
     eng::SceneObject* root = eng::SceneObject::Create("Cell");
     auto* cell = root->AddComponent<UI_Rozed_Board>();
-    for (State state : {State::Normal, State::Marking, State::Joker, State::Rozed, State::Disable}) {
-      cell->Transform_States.push_back({state, eng::SceneObject::Create(rt::ToString(state), root)});
+    for (State state :
+         {State::Normal, State::Marking, State::Joker, State::Rozed, State::Disable}) {
+      cell->Transform_States.push_back(
+          {state, eng::SceneObject::Create(rt::ToString(state), root)});
     }
     cell->Texts = {eng::SceneObject::Create("Text1", root)->AddComponent<eng::Label>(),
                    eng::SceneObject::Create("Text2", root)->AddComponent<eng::Label>()};
-    cell->Step1 = eng::SceneObject::Create("Step", root)->AddComponent<Corvel::App::UI_Rozed_Board_Step>();
-    cell->Step1->Text = eng::SceneObject::Create("StepText", cell->Step1->GetSceneObject())->AddComponent<eng::Label>();
+    cell->Step1 =
+        eng::SceneObject::Create("Step", root)->AddComponent<Corvel::App::UI_Rozed_Board_Step>();
+    cell->Step1->Text = eng::SceneObject::Create("StepText", cell->Step1->GetSceneObject())
+                            ->AddComponent<eng::Label>();
     auto* animation = root->AddComponent<eng::Animation>();
-    for (const char* clip : {UI_Rozed_Board::AnimMarking, UI_Rozed_Board::AnimWild, UI_Rozed_Board::AnimMiss,
-                             UI_Rozed_Board::AnimTips}) {
+    for (const char* clip : {UI_Rozed_Board::AnimMarking, UI_Rozed_Board::AnimWild,
+                             UI_Rozed_Board::AnimMiss, UI_Rozed_Board::AnimTips}) {
       animation->AddClip(Clip(clip, 0.5f));
     }
     cell->Animation = animation;
@@ -224,7 +232,8 @@ TEST_F(RozedWidgetsTest, TheHintLoopsThreeSecondsAfterTheCallUnlessAChangeClipCa
   };
   const std::vector<Case> cases = {
       {"untouched", [](UI_Rozed_Board*) {}, true},
-      {"marked with its clip", [](UI_Rozed_Board* c) { c->SetState(State::Marking, false); }, false},
+      {"marked with its clip", [](UI_Rozed_Board* c) { c->SetState(State::Marking, false); },
+       false},
       {"missed", [](UI_Rozed_Board* c) { c->PlayAnim(UI_Rozed_Board::AnimMiss); }, true},
       {"marked at once", [](UI_Rozed_Board* c) { c->SetState(State::Marking, true); }, true},
   };
@@ -265,7 +274,9 @@ TEST_F(RozedWidgetsTest, ABallShowsItsNumberAndItsRangesSprite) {
   EXPECT_EQ(ball->NumText->Text(), "40");
   EXPECT_EQ(ball->GetSceneObject()->Name(), "Unit_UI_Ball_40");
   // No sprites ship with the test: the lookup names the path of the range's sprite.
-  EXPECT_TRUE(logs.Contains(eng::LogLevel::Error, "Path : Assets/Bundles/Rozed/Ingame_Bundle/Texture/Rozed_Ingame_Ball_Bg_3"));
+  EXPECT_TRUE(
+      logs.Contains(eng::LogLevel::Error,
+                    "Path : Assets/Bundles/Rozed/Ingame_Bundle/Texture/Rozed_Ingame_Ball_Bg_3"));
   EXPECT_EQ(ball->Bg->GetSprite(), nullptr);
 }
 
@@ -284,7 +295,7 @@ TEST_F(RozedWidgetsTest, BallMotionsFollowTheirDefinitionsAndANewOneSnapsTheLast
 
   ball->FirstMove();  // 10 → -90
   driver_.TickFor(0.1);
-  ball->Move();  // snaps to -90 first, then → -170
+  ball->Move();                                                 // snaps to -90 first, then → -170
   EXPECT_FLOAT_EQ(ball->GetTransform()->LocalScale().x, 1.0f);  // the first move's scale ended
   driver_.TickFor(0.6);
   EXPECT_FLOAT_EQ(ball->GetTransform()->LocalPosition().x, -170.0f);
@@ -317,7 +328,8 @@ TEST_F(RozedWidgetsTest, HistoryEntriesShowTheCalledLookWhenSelected) {
 
 TEST_F(RozedWidgetsTest, TheFreeDaubBadgeCountsDownAndVibratesAtThreeTwoOne) {
   auto* badge = eng::SceneObject::Create("Wild")->AddComponent<Wild_UI_Skill>();
-  badge->TimeText = eng::SceneObject::Create("Time", badge->GetSceneObject())->AddComponent<eng::Label>();
+  badge->TimeText =
+      eng::SceneObject::Create("Time", badge->GetSceneObject())->AddComponent<eng::Label>();
   auto cache = std::make_shared<GameCache>();
   Corvel::Util::Queue_Acting queue;
   badge->SetCache(cache);
@@ -372,7 +384,8 @@ TEST_F(RozedChoiceTest, TheCandidatesStandInTheirSlotsAndAPickIsReported) {
   ASSERT_EQ(popup_->Balls().size(), 3u);
   for (int i = 0; i < 3; ++i) {
     ASSERT_EQ(popup_->BallRoots[i]->ChildCount(), 1);
-    EXPECT_EQ(popup_->BallRoots[i]->GetChild(0)->Name(), "Unit_UI_Ball_" + std::to_string(cache_->PickNumbers[i]));
+    EXPECT_EQ(popup_->BallRoots[i]->GetChild(0)->Name(),
+              "Unit_UI_Ball_" + std::to_string(cache_->PickNumbers[i]));
   }
   EXPECT_FALSE(popup_->BlackImg->ActiveSelf());
   Unit_UI_Ball* ball = popup_->GetBallUnit(47);

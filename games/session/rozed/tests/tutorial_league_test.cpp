@@ -46,7 +46,8 @@ class ModesTest : public RozedTest {
   G::RozedInstance* instance = nullptr;
 };
 
-TEST_F(ModesTest, TheTutorialStartsOnItsFirstFrameBehindTheStartPanelAndItsEndRowLeavesWithoutAResult) {
+TEST_F(ModesTest,
+       TheTutorialStartsOnItsFirstFrameBehindTheStartPanelAndItsEndRowLeavesWithoutAResult) {
   Connected();
   Context().StartTutorial(false);
   instance = StartScene();
@@ -85,7 +86,8 @@ TEST_F(ModesTest, ALeagueTutorialMatchShowsOnlyThePersonalRecordAndSendsItsPlugi
   // The player gives up from the settings' end row.
   board->EndNow();
   ASSERT_TRUE(driver.TickUntil([&] { return board->ResultPopup() != nullptr; }, 100));
-  ASSERT_TRUE(driver.TickUntilWithin([&] { return board->ResultPopup()->PersonalRecordRoot->ActiveSelf(); }, 20.0));
+  ASSERT_TRUE(driver.TickUntilWithin(
+      [&] { return board->ResultPopup()->PersonalRecordRoot->ActiveSelf(); }, 20.0));
   RUI::UI_Rozed_Result_PopUp* popup = board->ResultPopup();
   EXPECT_EQ(Shown(popup->DailyBestScoreText), "77");
   EXPECT_FALSE(popup->WorldRecordRoot->ActiveSelf());
@@ -108,7 +110,8 @@ TEST_F(ModesTest, AMatchShowsTheWorldRecordWithAHolder) {
   ASSERT_TRUE(driver.TickUntil([&] { return game->IsUpdateReady(); }, 100));
   board->EndNow();
   ASSERT_TRUE(driver.TickUntil([&] { return board->ResultPopup() != nullptr; }, 100));
-  ASSERT_TRUE(driver.TickUntilWithin([&] { return board->ResultPopup()->WorldRecordRoot->ActiveSelf(); }, 20.0));
+  ASSERT_TRUE(driver.TickUntilWithin(
+      [&] { return board->ResultPopup()->WorldRecordRoot->ActiveSelf(); }, 20.0));
   EXPECT_EQ(Shown(board->ResultPopup()->WorldRankerIdText), "ace");
 }
 

@@ -7,8 +7,6 @@
 // replay to the same score and rows on the system layer without records.
 #include "rozed_fixture.h"
 
-#include "games/session/game_impl/game_impl.h"
-#include "games/session/widgets/game_widgets.h"
 #include "engine/core/time.h"
 #include "engine/net/message_pack_serializer.h"
 #include "engine/platform/stored_settings.h"
@@ -27,11 +25,13 @@
 #include "games/rules/rozed/rozed_game_log.h"
 #include "games/rules/rozed/rozed_statistics.h"
 #include "games/session/common/game_instances.h"
+#include "games/session/game_impl/game_impl.h"
 #include "games/session/rozed/match_game.h"
 #include "games/session/rozed/replay_game.h"
 #include "games/session/rozed/ui_rozed_board.h"
 #include "games/session/rozed/ui_rozed_gameboard.h"
 #include "games/session/rozed/ui_rozed_result_popup.h"
+#include "games/session/widgets/game_widgets.h"
 #include "services/analytics_defines.h"
 #include "services/manager_advertisement.h"
 #include "testing/ui_driver.h"
@@ -66,12 +66,14 @@ struct GameEndArgs {
 class Player {
  public:
   // The card is the one the rules dealt (its event came while the game was built).
-  Player(G::RozedInstance& instance, const Corvel::GameLogic::RozedGame& game, testing_support::UiDriver& ui)
+  Player(G::RozedInstance& instance, const Corvel::GameLogic::RozedGame& game,
+         testing_support::UiDriver& ui)
       : ui_(ui) {
     for (const auto& cell : game.RozedBoard->GetTileList()) card_.push_back(cell->Num);
     auto& router = *instance.RozedEventRouter;
-    router.AddCallback_Game_EventSafe<R::OnGenRozedBall>(std::make_shared<Corvel::GameLogic::Callback_Game_Event<R::OnGenRozedBall>>(
-        life_, [this](const R::OnGenRozedBall& e) { called_.push_back(e.Num); }));
+    router.AddCallback_Game_EventSafe<R::OnGenRozedBall>(
+        std::make_shared<Corvel::GameLogic::Callback_Game_Event<R::OnGenRozedBall>>(
+            life_, [this](const R::OnGenRozedBall& e) { called_.push_back(e.Num); }));
   }
   // Once a frame: a tap for each number called since the last frame that is on the card.
   void Play() {
@@ -108,7 +110,8 @@ class WholeMatchTest : public RozedTest {
   static std::vector<std::string> Rows(RUI::UI_Rozed_Result_PopUp& popup) {
     std::vector<std::string> rows;
     for (const auto& row : popup.Scores) {
-      if (row->GetSceneObject()->ActiveSelf()) rows.push_back(Shown(row->Count) + " " + Shown(row->Score));
+      if (row->GetSceneObject()->ActiveSelf())
+        rows.push_back(Shown(row->Count) + " " + Shown(row->Score));
     }
     return rows;
   }
@@ -122,7 +125,8 @@ TEST_F(WholeMatchTest, AMatchPlayedToItsEndReachesTheServerOnceAndReplaysToTheSa
   auto ads = std::make_shared<Corvel::Plugins::ScriptedAdvertisementPlugin>();
   ads->results = {true};
   Corvel::Plugins::Manager_Advertisement::instance().SetPlugin(ads);
-  const std::vector<S::QUEST_GAME_ATTAIN> missions{S::QUEST_GAME_ATTAIN(103), S::QUEST_GAME_ATTAIN(105)};
+  const std::vector<S::QUEST_GAME_ATTAIN> missions{S::QUEST_GAME_ATTAIN(103),
+                                                   S::QUEST_GAME_ATTAIN(105)};
   Context().StartMatch(S::LEAGUE_CATEGORY::BASIC, nullptr, StartRecord(Seeds(), missions));
   EXPECT_EQ(entered, 1);
   EXPECT_TRUE(Exists("Data_Continue"));
@@ -143,7 +147,8 @@ TEST_F(WholeMatchTest, AMatchPlayedToItsEndReachesTheServerOnceAndReplaysToTheSa
   const bool ended = driver.TickUntil(
       [&] {
         player.Play();
-        if (board->RozedButton->TrsCanRozed->ActiveSelf() && match->IsUpdateReady() && !match->RozedGame()->IsEnd()) {
+        if (board->RozedButton->TrsCanRozed->ActiveSelf() && match->IsUpdateReady() &&
+            !match->RozedGame()->IsEnd()) {
           EXPECT_TRUE(ui.Tap("UI_Rozed_RozedButton"));
           ++bingoCalls;
         }
@@ -156,7 +161,9 @@ TEST_F(WholeMatchTest, AMatchPlayedToItsEndReachesTheServerOnceAndReplaysToTheSa
   EXPECT_LE(eng::Time::TimeSinceStart() - endStarted, 0.7);
   EXPECT_FALSE(player.Tapped().empty());
   const int32_t score = match->RozedGame()->Score();
-  ASSERT_TRUE(driver.TickUntilWithin([&] { return !Context().IsSendingGameEnd() && !Received("ILobbyService/GameEnd").empty(); }, 20.0));
+  ASSERT_TRUE(driver.TickUntilWithin(
+      [&] { return !Context().IsSendingGameEnd() && !Received("ILobbyService/GameEnd").empty(); },
+      20.0));
   driver.Tick(3);
 
   const auto got = Received("ILobbyService/GameEnd");
@@ -182,7 +189,8 @@ TEST_F(WholeMatchTest, AMatchPlayedToItsEndReachesTheServerOnceAndReplaysToTheSa
   }
   EXPECT_EQ(marked, player.Tapped());
   ASSERT_TRUE(args.resultAttrs.has_value());
-  EXPECT_EQ(args.resultAttrs->Count(), match->RozedGame()->RozedStatistics->GetResultAttrs().Count());
+  EXPECT_EQ(args.resultAttrs->Count(),
+            match->RozedGame()->RozedStatistics->GetResultAttrs().Count());
   ASSERT_TRUE(args.missionAttrs.has_value());
   std::vector<S::QUEST_GAME_ATTAIN> keys;
   for (const auto& [key, value] : *args.missionAttrs) keys.push_back(key);

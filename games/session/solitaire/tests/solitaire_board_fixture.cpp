@@ -5,9 +5,13 @@
 
 namespace solitaire_fixture {
 
-eng::SceneObject* BuildBoard() { return G::SolitaireTemplates::Board("g-card"); }
+eng::SceneObject* BuildBoard() {
+  return G::SolitaireTemplates::Board("g-card");
+}
 
-eng::SceneObject* BuildResult() { return G::SolitaireTemplates::Result(); }
+eng::SceneObject* BuildResult() {
+  return G::SolitaireTemplates::Result();
+}
 
 SolitaireBoardTest::SolitaireBoardTest() = default;
 SolitaireBoardTest::~SolitaireBoardTest() = default;
@@ -23,8 +27,9 @@ void SolitaireBoardTest::TearDown() {
   SolitaireTest::TearDown();
 }
 
-G::SolitaireRender* SolitaireBoardTest::Open(const std::string& deck, bool isReplay, bool isTutorial,
-                                             const std::function<void(Corvel::GameLogic::SolitaireGame&)>& tune) {
+G::SolitaireRender* SolitaireBoardTest::Open(
+    const std::string& deck, bool isReplay, bool isTutorial,
+    const std::function<void(Corvel::GameLogic::SolitaireGame&)>& tune) {
   newGames_ = 0;
   router_ = std::make_shared<Corvel::GameLogic::Router_Game_Event>();
   router_->AddCallback_Game_EventSafe<So::Event_Fired_New_Game>(
@@ -70,21 +75,37 @@ void SolitaireBoardTest::OpenResult() {
   if (onResult_) onResult_();
 }
 
-bool SolitaireBoardTest::IsResultOpen() const { return false; }
+bool SolitaireBoardTest::IsResultOpen() const {
+  return false;
+}
 
-void SolitaireBoardTest::OnEndGame(bool isSkip) { calls_.push_back(isSkip ? "end skip" : "end"); }
+void SolitaireBoardTest::OnEndGame(bool isSkip) {
+  calls_.push_back(isSkip ? "end skip" : "end");
+}
 
-void SolitaireBoardTest::BackToLobby() { calls_.push_back("lobby"); }
+void SolitaireBoardTest::BackToLobby() {
+  calls_.push_back("lobby");
+}
 
-void SolitaireBoardTest::OpenRules() { calls_.push_back("rules"); }
+void SolitaireBoardTest::OpenRules() {
+  calls_.push_back("rules");
+}
 
-void SolitaireBoardTest::EndTutorial() { calls_.push_back("tutorial end"); }
+void SolitaireBoardTest::EndTutorial() {
+  calls_.push_back("tutorial end");
+}
 
-void SolitaireBoardTest::PauseForContinue() { calls_.push_back("pause"); }
+void SolitaireBoardTest::PauseForContinue() {
+  calls_.push_back("pause");
+}
 
-Corvel::GameLogic::IGameEventListener* SolitaireBoardTest::EventRouter() { return router_.get(); }
+Corvel::GameLogic::IGameEventListener* SolitaireBoardTest::EventRouter() {
+  return router_.get();
+}
 
-G::SolitaireDeck* SolitaireBoardTest::Tableau(int i) { return board_->tableaus[static_cast<std::size_t>(i)].Get(); }
+G::SolitaireDeck* SolitaireBoardTest::Tableau(int i) {
+  return board_->tableaus[static_cast<std::size_t>(i)].Get();
+}
 
 eng::Vector2 SolitaireBoardTest::ScreenOf(const eng::SceneObject* object) const {
   const eng::Vector3 p = object->GetTransform()->Position();
@@ -93,7 +114,8 @@ eng::Vector2 SolitaireBoardTest::ScreenOf(const eng::SceneObject* object) const 
 
 std::vector<std::string> SolitaireBoardTest::Names(const G::SolitaireDeck* deck) const {
   std::vector<std::string> names;
-  for (G::SolitaireCard* card : deck->GetChildren()) names.push_back(card->Card_Playing().ToString());
+  for (G::SolitaireCard* card : deck->GetChildren())
+    names.push_back(card->Card_Playing().ToString());
   return names;
 }
 

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "games/session/widgets/game_widgets.h"
 #include "engine/text/label.h"
 #include "engine/ui/selectable.h"
 #include "games/rules/common/router_game_event.h"
@@ -15,6 +14,7 @@
 #include "games/session/common/game_settings.h"
 #include "games/session/solitaire/solitaire_render.h"
 #include "games/session/solitaire/tests/solitaire_fixture.h"
+#include "games/session/widgets/game_widgets.h"
 #include "testing/ui_driver.h"
 
 namespace solitaire_fixture {

@@ -45,7 +45,8 @@ TEST_F(SolitaireCardTest, ACardShowsItsFaceByNameOrItsBackAndTakesInputOnlyWhenP
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(SpriteOf(view), c.sprite);
     EXPECT_EQ(view->imgCard->RaycastTarget(), c.takesInput);
-    EXPECT_EQ(G::SolitaireCard::FaceSpriteName(CardOf(c.card, false)).substr(0, 22), "Solitaire_Ingame_Card_");
+    EXPECT_EQ(G::SolitaireCard::FaceSpriteName(CardOf(c.card, false)).substr(0, 22),
+              "Solitaire_Ingame_Card_");
   }
 }
 
@@ -110,7 +111,8 @@ TEST_F(SolitaireCardTest, DefaultDoesNotRestartItselfAndAViewWithoutAnAnimatorIg
   plain->Shake();
   EXPECT_EQ(plain->CurrentAnimState(), "");
   EXPECT_FALSE(plain->IsFliping());
-  EXPECT_EQ(SpriteOf(plain), "Solitaire_Ingame_Card_S_8") << "without a flip to wait for, the face shows at once";
+  EXPECT_EQ(SpriteOf(plain), "Solitaire_Ingame_Card_S_8")
+      << "without a flip to wait for, the face shows at once";
   EXPECT_TRUE(SoundsSince(mark).empty());
   view->Shake();
   EXPECT_EQ(SoundsSince(mark), std::vector<std::string>{"play S_SOLI_MISS_1"});

@@ -22,21 +22,25 @@ class SolitaireDeckTest : public SolitaireTest {
   }
   static std::vector<Vector3> Places(const G::SolitaireDeck* deck) {
     std::vector<Vector3> places;
-    for (G::SolitaireCard* card : deck->GetChildren()) places.push_back(card->GetTransform()->LocalPosition());
+    for (G::SolitaireCard* card : deck->GetChildren())
+      places.push_back(card->GetTransform()->LocalPosition());
     return places;
   }
   static std::vector<bool> Shadows(const G::SolitaireDeck* deck) {
     std::vector<bool> shadows;
-    for (G::SolitaireCard* card : deck->GetChildren()) shadows.push_back(card->shadowBetweenCardInWaste->ActiveSelf());
+    for (G::SolitaireCard* card : deck->GetChildren())
+      shadows.push_back(card->shadowBetweenCardInWaste->ActiveSelf());
     return shadows;
   }
 };
 
 TEST_F(SolitaireDeckTest, ATableauStepsFaceDownAndFaceUpCardsApartAndTheWasteFansItsTopThree) {
   G::SolitaireDeck* tableau = MakeDeck(G::DeckType::Tableaus, "Tableau");
-  tableau->CreateDeck(Pile(So::DeckPosition::Tableaus_1, {"H2", "S9", "D4", "C3"}, {true, true, false, false}));
+  tableau->CreateDeck(
+      Pile(So::DeckPosition::Tableaus_1, {"H2", "S9", "D4", "C3"}, {true, true, false, false}));
   tableau->Reload();
-  EXPECT_EQ(Places(tableau), (std::vector<Vector3>{{0, 0, 0}, {0, -35, 0}, {0, -70, 0}, {0, -120, 0}}));
+  EXPECT_EQ(Places(tableau),
+            (std::vector<Vector3>{{0, 0, 0}, {0, -35, 0}, {0, -70, 0}, {0, -120, 0}}));
 
   struct Case {
     std::vector<std::string> cards;
@@ -77,7 +81,8 @@ TEST_F(SolitaireDeckTest, AReloadCallsItsCompletionOnceTheGlidesCanHaveEndedAndN
     G::SolitaireDeck* tableau = MakeDeck(G::DeckType::Tableaus, c.name);
     tableau->CreateDeck(Pile(So::DeckPosition::Tableaus_2, {"S2", "S3", "S4"}));
     // Every card away from its place, so that each one glides.
-    for (G::SolitaireCard* card : tableau->GetChildren()) card->GetTransform()->SetLocalPosition({300, 300, 0});
+    for (G::SolitaireCard* card : tableau->GetChildren())
+      card->GetTransform()->SetLocalPosition({300, 300, 0});
     int calls = 0;
     G::Data_Card_Animation animation;
     animation.cardAnimation = G::CardAnimation::Move;
@@ -121,7 +126,8 @@ TEST_F(SolitaireDeckTest, OnlyTheWastesTopCardsUpToStockToWasteCountFlipOnTheirW
     waste->paddingWidth = 30;
     waste->StockToWasteCount = count;
     waste->CreateDeck(Pile(So::DeckPosition::Waste, {"D2", "D3", "D4"}));
-    for (G::SolitaireCard* card : waste->GetChildren()) card->GetTransform()->SetLocalPosition({-300, 0, 0});
+    for (G::SolitaireCard* card : waste->GetChildren())
+      card->GetTransform()->SetLocalPosition({-300, 0, 0});
     G::Data_Card_Animation animation;
     animation.cardAnimation = G::CardAnimation::Move | G::CardAnimation::Flip;
     animation.duration = 0.2f;
@@ -137,7 +143,8 @@ TEST_F(SolitaireDeckTest, OnlyTheWastesTopCardsUpToStockToWasteCountFlipOnTheirW
     std::vector<float> xs;
     for (const Vector3& p : Places(waste)) xs.push_back(p.x);
     EXPECT_EQ(xs, (std::vector<float>{0, 30, 60}));
-    for (G::SolitaireCard* card : waste->GetChildren()) EXPECT_EQ(SpriteOf(card).substr(0, 21), "Solitaire_Ingame_Card");
+    for (G::SolitaireCard* card : waste->GetChildren())
+      EXPECT_EQ(SpriteOf(card).substr(0, 21), "Solitaire_Ingame_Card");
   }
 }
 
@@ -145,13 +152,15 @@ TEST_F(SolitaireDeckTest, GlowEffectsAreTakenInTurn) {
   G::SolitaireDeck* foundation = MakeDeck(G::DeckType::Foundation, "Foundation");
   std::vector<eng::ParticleSystem*> effects;
   for (int i = 0; i < 3; ++i) {
-    auto* effect = eng::SceneObject::Create("Glow" + std::to_string(i))->AddComponent<eng::ParticleSystem>();
+    auto* effect =
+        eng::SceneObject::Create("Glow" + std::to_string(i))->AddComponent<eng::ParticleSystem>();
     effects.push_back(effect);
     foundation->_glowEffects.emplace_back(effect);
   }
   std::vector<eng::ParticleSystem*> taken;
   for (int i = 0; i < 4; ++i) taken.push_back(foundation->GetGlowEffect());
-  EXPECT_EQ(taken, (std::vector<eng::ParticleSystem*>{effects[1], effects[2], effects[0], effects[1]}));
+  EXPECT_EQ(taken,
+            (std::vector<eng::ParticleSystem*>{effects[1], effects[2], effects[0], effects[1]}));
 }
 
 TEST_F(SolitaireDeckTest, TheWinFlightSendsTheAcesHomeFirstAndEndsWhenTheLastCardLands) {
@@ -184,8 +193,12 @@ TEST_F(SolitaireDeckTest, TheWinFlightSendsTheAcesHomeFirstAndEndsWhenTheLastCar
   for (const char* two : {"H2", "S2", "D2", "C2"}) EXPECT_TRUE(landed(two)) << two;
   for (G::SolitaireCard* card : run->GetChildren()) {
     const So::CardSuit suit = card->Card_Playing().Suit();
-    const int home = suit == So::CardSuit::Spades ? 0 : suit == So::CardSuit::Clubs ? 1 : suit == So::CardSuit::Diamonds ? 2 : 3;
-    EXPECT_EQ(card->GetTransform()->Position(), homes[home]->GetTransform()->Position()) << card->Card_Playing().ToString();
+    const int home = suit == So::CardSuit::Spades     ? 0
+                     : suit == So::CardSuit::Clubs    ? 1
+                     : suit == So::CardSuit::Diamonds ? 2
+                                                      : 3;
+    EXPECT_EQ(card->GetTransform()->Position(), homes[home]->GetTransform()->Position())
+        << card->Card_Playing().ToString();
   }
   const auto sounds = SoundsSince(mark);
   // One continuing sound per card, its steps counting up while the cards follow each other.
@@ -206,7 +219,8 @@ TEST_F(SolitaireDeckTest, ACompletionThatDestroysItsOwnPileEndsTheReloadSafely) 
     SCOPED_TRACE(immediate ? "destroyed at once" : "destroyed at the end of the frame");
     G::SolitaireDeck* stock = MakeDeck(G::DeckType::Stock, "Stock");
     stock->CreateDeck(Pile(So::DeckPosition::Stock, {"H9", "H8"}, {true, true}));
-    for (G::SolitaireCard* card : stock->GetChildren()) card->GetTransform()->SetLocalPosition({0, 200, 0});
+    for (G::SolitaireCard* card : stock->GetChildren())
+      card->GetTransform()->SetLocalPosition({0, 200, 0});
     const eng::ObjPtr<G::SolitaireDeck> alive(stock);
     int calls = 0;
     G::Data_Card_Animation animation;
@@ -232,7 +246,8 @@ TEST_F(SolitaireDeckTest, ACompletionThatDestroysItsOwnPileEndsTheReloadSafely) 
 TEST_F(SolitaireDeckTest, APileDestroyedDuringItsReloadNeverCallsTheCompletion) {
   G::SolitaireDeck* foundation = MakeDeck(G::DeckType::Foundation, "Foundation");
   foundation->CreateDeck(Pile(So::DeckPosition::Foundation_1, {"SA", "S2"}));
-  for (G::SolitaireCard* card : foundation->GetChildren()) card->GetTransform()->SetLocalPosition({0, 200, 0});
+  for (G::SolitaireCard* card : foundation->GetChildren())
+    card->GetTransform()->SetLocalPosition({0, 200, 0});
   int calls = 0;
   G::Data_Card_Animation animation;
   animation.cardAnimation = G::CardAnimation::Move;

@@ -19,12 +19,14 @@ So::Card_Playing CardOf(const std::string& name, bool faceDown, bool playable) {
 
 std::shared_ptr<eng::AnimationClip> Clip(const std::string& name, const std::string& event) {
   auto clip = std::make_shared<eng::AnimationClip>(name);
-  clip->SetCurve("", eng::AnimatedProperty::LocalScaleZ, eng::AnimationCurve::Constant(0.0f, 0.2f, 1.0f));
+  clip->SetCurve("", eng::AnimatedProperty::LocalScaleZ,
+                 eng::AnimationCurve::Constant(0.0f, 0.2f, 1.0f));
   if (!event.empty()) clip->AddEvent({0.1f, event, ""});
   return clip;
 }
 
-eng::SceneObject* BuildCard(std::shared_ptr<Corvel::Util::ISpritePathTable> table, bool withAnimator) {
+eng::SceneObject* BuildCard(std::shared_ptr<Corvel::Util::ISpritePathTable> table,
+                            bool withAnimator) {
   return G::SolitaireTemplates::Card(std::move(table), withAnimator);
 }
 
@@ -35,15 +37,17 @@ void SolitaireTest::SetUp() {
   WindowStackTest::SetUp();
   driver_.SetStep(0.05);
   table_ = AddSolitaireViews(
-      [this](const std::string& guid, const std::string& name, std::function<eng::SceneObject*()> builder) {
+      [this](const std::string& guid, const std::string& name,
+             std::function<eng::SceneObject*()> builder) {
         Template(guid, name, std::move(builder));
       },
       map_);
   ASSERT_NE(table_, nullptr);
 }
 
-G::SolitaireDeck* SolitaireTest::MakeDeck(G::DeckType type, const std::string& name, eng::SceneObject* parent,
-                           const std::string& cardTemplate) {
+G::SolitaireDeck* SolitaireTest::MakeDeck(G::DeckType type, const std::string& name,
+                                          eng::SceneObject* parent,
+                                          const std::string& cardTemplate) {
   eng::SceneObject* object = eng::SceneObject::Create(name, parent);
   object->AddComponent<eng::LayoutRect>();
   auto* deck = object->AddComponent<G::SolitaireDeck>();
@@ -59,9 +63,12 @@ std::string SolitaireTest::SpriteOf(const G::SolitaireCard* card) {
 
 std::vector<std::string> SolitaireTest::SoundsSince(std::size_t mark) {
   const auto& log = Corvel::UIKit::Manager_Sound::Instance().Requests();
-  return std::vector<std::string>(log.begin() + static_cast<std::ptrdiff_t>(std::min(mark, log.size())), log.end());
+  return std::vector<std::string>(
+      log.begin() + static_cast<std::ptrdiff_t>(std::min(mark, log.size())), log.end());
 }
 
-std::size_t SolitaireTest::SoundMark() { return Corvel::UIKit::Manager_Sound::Instance().Requests().size(); }
+std::size_t SolitaireTest::SoundMark() {
+  return Corvel::UIKit::Manager_Sound::Instance().Requests().size();
+}
 
 }  // namespace solitaire_fixture

@@ -41,7 +41,8 @@ std::shared_ptr<eng::AnimationClip> Clip(const std::string& name, const std::str
 
 // The card view: image with the sprite table, a shadow, and (withAnimator) an animator with
 // the six states, 0.2 s each, the flips swapping the sprite at 0.1 s.
-eng::SceneObject* BuildCard(std::shared_ptr<Corvel::Util::ISpritePathTable> table, bool withAnimator);
+eng::SceneObject* BuildCard(std::shared_ptr<Corvel::Util::ISpritePathTable> table,
+                            bool withAnimator);
 
 // The Solitaire views any window-stack set-up needs: an input blocker whose image takes no
 // clicks, the card sprites from the authored sprite table (their GUIDs into map), the card
@@ -49,8 +50,8 @@ eng::SceneObject* BuildCard(std::shared_ptr<Corvel::Util::ISpritePathTable> tabl
 // registers a built-in template under a GUID and a name. The sprite table, or null when
 // the authored table cannot be read.
 template <class AddTemplate>
-std::shared_ptr<Corvel::App::Object_Sprite_Path_Scriptable> AddSolitaireViews(AddTemplate template_,
-                                                                              AssetGUIDToPathMP& map) {
+std::shared_ptr<Corvel::App::Object_Sprite_Path_Scriptable> AddSolitaireViews(
+    AddTemplate template_, AssetGUIDToPathMP& map) {
   // Here the blocker's image takes no clicks.
   template_("g-blocker", "TransparentInputBG", [] {
     eng::SceneObject* blocker = eng::SceneObject::Create("TransparentInputBG");
@@ -67,9 +68,10 @@ std::shared_ptr<Corvel::App::Object_Sprite_Path_Scriptable> AddSolitaireViews(Ad
   template_("g-card", "SolitaireCard", [table] { return BuildCard(table, true); });
   template_("g-card-plain", "SolitaireCardPlain", [table] { return BuildCard(table, false); });
   auto& sounds = Corvel::UIKit::Manager_Sound::Instance();
-  for (const char* sound : {"S_SOLI_FIN", "S_SOLI_MISS_1", "S_SOLI_CARD_PICK", "S_SOLI_CARD_ATTACH_1",
-                            "S_SOLI_CARD_ATTACH_2", "S_SOLI_CARD_OPEN", "S_SOLI_CARD_RESET", "S_SOLI_FINISH",
-                            "S_SOLI_CARD_STARTGAME", "S_SOLI_RESUME", "S_SOLI_START", "M_SOLI_MAIN"}) {
+  for (const char* sound :
+       {"S_SOLI_FIN", "S_SOLI_MISS_1", "S_SOLI_CARD_PICK", "S_SOLI_CARD_ATTACH_1",
+        "S_SOLI_CARD_ATTACH_2", "S_SOLI_CARD_OPEN", "S_SOLI_CARD_RESET", "S_SOLI_FINISH",
+        "S_SOLI_CARD_STARTGAME", "S_SOLI_RESUME", "S_SOLI_START", "M_SOLI_MAIN"}) {
     sounds.AddSound(sound);
   }
   for (int i = 1; i <= 13; ++i) sounds.AddSound("S_SOLI_FIN_" + std::to_string(i));
@@ -87,11 +89,13 @@ class SolitaireTest : public window_stack_fixture::WindowStackTest {
   void SetUp() override;
 
   // A pile view of the kind, with the card template.
-  G::SolitaireDeck* MakeDeck(G::DeckType type, const std::string& name, eng::SceneObject* parent = nullptr,
+  G::SolitaireDeck* MakeDeck(G::DeckType type, const std::string& name,
+                             eng::SceneObject* parent = nullptr,
                              const std::string& cardTemplate = "g-card");
 
   // A model pile of the named cards (face down unless listed in up), kept alive by itself.
-  static std::shared_ptr<So::CardDeck> Pile(So::DeckPosition position, const std::vector<std::string>& names,
+  static std::shared_ptr<So::CardDeck> Pile(So::DeckPosition position,
+                                            const std::vector<std::string>& names,
                                             const std::vector<bool>& faceDown = {}) {
     auto deck = std::make_shared<So::CardDeck>(position);
     for (std::size_t i = 0; i < names.size(); ++i) {

@@ -4,10 +4,10 @@
 #include <functional>
 #include <string>
 
-#include "appcore/scenes/settings_assets.h"
-#include "appcore/scenes/settings_outgame.h"
 #include "app/scenes/shells/game_scenes.h"
 #include "app/scenes/shells/object_scene_scriptable.h"
+#include "appcore/scenes/settings_assets.h"
+#include "appcore/scenes/settings_outgame.h"
 #include "engine/core/scene_object.h"
 #include "engine/platform/application.h"
 #include "engine/platform/run_config.h"
@@ -37,9 +37,12 @@ void SolitaireGameEndTest::AddSceneAssets() {
   driver.SetStep(0.05);
   Corvel::App::RegisterSettingsAssets();
   window_root_templates::AddWindowRootTemplates(
-      [this](const char* guid, const char* name, auto builder) { Template(guid, name, std::move(builder)); });
+      [this](const char* guid, const char* name, auto builder) {
+        Template(guid, name, std::move(builder));
+      });
   ASSERT_NE(solitaire_fixture::AddSolitaireViews(
-                [this](const std::string& guid, const std::string& name, std::function<eng::SceneObject*()> builder) {
+                [this](const std::string& guid, const std::string& name,
+                       std::function<eng::SceneObject*()> builder) {
                   Template(guid, name, std::move(builder));
                 },
                 map_),
@@ -55,12 +58,14 @@ void SolitaireGameEndTest::AddSceneAssets() {
       R"({"LeagueCreate":{"LeagueConfig":[{"LeagueIdValue":77,"UseRandom":true}],)"
       R"("randomConfig":[{"RandomValue":0,"StockValue":24}]}})");
   eng::SceneLoader::RegisterScene("GameScene", [] {
-    auto* shell = eng::SceneObject::Create("GameScene")->AddComponent<Corvel::App::SolitaireScene>();
+    auto* shell =
+        eng::SceneObject::Create("GameScene")->AddComponent<Corvel::App::SolitaireScene>();
     shell->gameBoardObject = "g-board";
     shell->resultObject = "g-result";
   });
-  WriteFile(PackageFolder() / "asset-guid-to-path-resources-mp.data",
-            eng::MessagePackSerializer::Serialize(map_, eng::MessagePackSerializerOptions::Default()));
+  WriteFile(
+      PackageFolder() / "asset-guid-to-path-resources-mp.data",
+      eng::MessagePackSerializer::Serialize(map_, eng::MessagePackSerializerOptions::Default()));
   ResourcesLoader::Instance()->Initialized();
 }
 

@@ -25,9 +25,8 @@
 namespace solitaire_game_end_fixture {
 
 void SolitaireGameEndTest::AnswerGameEnd() {
-  Answer("ILobbyService/GameEnd", Body<S::GameEnd>(S::ErrorCode::SUCCESS, [](S::GameEnd& end) {
-           end.roomId = kRoom;
-         }));
+  Answer("ILobbyService/GameEnd",
+         Body<S::GameEnd>(S::ErrorCode::SUCCESS, [](S::GameEnd& end) { end.roomId = kRoom; }));
 }
 
 void SolitaireGameEndTest::LoadMatchScene(std::vector<uint8_t>& dealt) {
@@ -37,15 +36,17 @@ void SolitaireGameEndTest::LoadMatchScene(std::vector<uint8_t>& dealt) {
   dealt = So::EncodeBoard(*stored->SolitaireBoardData);
 }
 
-void SolitaireGameEndTest::AwaitDeal(G::SolitaireRender& board, const std::function<void()>& frame) {
+void SolitaireGameEndTest::AwaitDeal(G::SolitaireRender& board,
+                                     const std::function<void()>& frame) {
   for (int i = 0; i < 100 && (board.IsDealing() || !board.IsCreateBoard()); ++i) frame();
   for (int i = 0; i < 4; ++i) frame();
   ASSERT_TRUE(board.IsCreateBoard());
   ASSERT_FALSE(board.IsDealing());
 }
 
-void SolitaireGameEndTest::ExpectOneGameEnd(int32_t score, int32_t moves, int32_t undos, const std::string& undoNote,
-                      GameEndArgs& args, So::GameData& data) {
+void SolitaireGameEndTest::ExpectOneGameEnd(int32_t score, int32_t moves, int32_t undos,
+                                            const std::string& undoNote, GameEndArgs& args,
+                                            So::GameData& data) {
   const auto got = Received("ILobbyService/GameEnd");
   ASSERT_EQ(got.size(), 1u);
   args = eng::MessagePackSerializer::Deserialize<GameEndArgs>(got[0].body);
@@ -85,7 +86,8 @@ void SolitaireGameEndTest::ExpectOkLeavesWithOneEndEvent(testing_support::UiDriv
   EXPECT_TRUE(std::dynamic_pointer_cast<Corvel::Outgame::Event::Event_End_Game>(raised[0]));
 }
 
-void SolitaireGameEndTest::LoadReplayScene(const S::GameData& sent, const std::vector<uint8_t>& dealt,
+void SolitaireGameEndTest::LoadReplayScene(const S::GameData& sent,
+                                           const std::vector<uint8_t>& dealt,
                                            G::SolitaireInstance*& replay) {
   ASSERT_TRUE(Context().StartReplay(sent, kRoom));
   instance_ = nullptr;
@@ -100,23 +102,32 @@ void BoardTrail::Record(const G::SolitaireInstance* instance) {
   if (boards_.empty() || boards_.back() != board) boards_.push_back(std::move(board));
 }
 
-const std::vector<std::vector<uint8_t>>& BoardTrail::Boards() const { return boards_; }
+const std::vector<std::vector<uint8_t>>& BoardTrail::Boards() const {
+  return boards_;
+}
 
 std::vector<std::string> Names(const G::SolitaireDeck& deck) {
   std::vector<std::string> names;
-  for (G::SolitaireCard* card : deck.GetChildren()) names.push_back(card->Card_Playing().ToString());
+  for (G::SolitaireCard* card : deck.GetChildren())
+    names.push_back(card->Card_Playing().ToString());
   return names;
 }
 
 std::vector<std::string> LogKinds(const So::GameData& data) {
   std::vector<std::string> logs;
   for (const auto& log : data.GameLogList) {
-    if (dynamic_cast<const So::Stock_Touched*>(log.get())) logs.push_back("stock");
-    else if (dynamic_cast<const So::Card_Touched*>(log.get())) logs.push_back("touch");
-    else if (dynamic_cast<const So::DropCard*>(log.get())) logs.push_back("drop");
-    else if (dynamic_cast<const So::Undo_Touched*>(log.get())) logs.push_back("undo");
-    else if (dynamic_cast<const So::ExitGame*>(log.get())) logs.push_back("exit");
-    else logs.push_back("other");
+    if (dynamic_cast<const So::Stock_Touched*>(log.get()))
+      logs.push_back("stock");
+    else if (dynamic_cast<const So::Card_Touched*>(log.get()))
+      logs.push_back("touch");
+    else if (dynamic_cast<const So::DropCard*>(log.get()))
+      logs.push_back("drop");
+    else if (dynamic_cast<const So::Undo_Touched*>(log.get()))
+      logs.push_back("undo");
+    else if (dynamic_cast<const So::ExitGame*>(log.get()))
+      logs.push_back("exit");
+    else
+      logs.push_back("other");
   }
   return logs;
 }

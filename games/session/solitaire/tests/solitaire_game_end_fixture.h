@@ -19,8 +19,8 @@
 #include "engine/net/message_pack_serializer.h"
 #include "foundation/resources/asset_guid_to_path.h"
 #include "games/rules/solitaire/solitaire_game_data.h"
-#include "netclient/calls/tests/calls_fixture.h"
 #include "net/protocol/game_room_records.h"
+#include "netclient/calls/tests/calls_fixture.h"
 #include "testing/temp_data_folder.h"
 
 namespace Corvel::App {
@@ -48,7 +48,8 @@ namespace S = Corvel::Shared;
 inline constexpr const char* kRoom = "room-7";
 // The game start's values the deal draws from (the first stock turn shows a card that a
 // tableau takes).
-inline const std::vector<int32_t> kGameValues{6, 27, 5531, 78, 4061, 330, 1297, 64, 7, 2718, 8801, 452};
+inline const std::vector<int32_t> kGameValues{6,    27, 5531, 78,   4061, 330,
+                                              1297, 64, 7,    2718, 8801, 452};
 
 // The "GameEnd" arguments as the server receives them.
 struct GameEndArgs {
@@ -100,7 +101,8 @@ class SolitaireGameEndTest : public calls_testing::CallsFixture {
   void Settle();
 
   // A built-in template under "Assets/Resources/UI/Prefabs/<name>" with its GUID.
-  void Template(const std::string& guid, const std::string& name, std::function<eng::SceneObject*()> builder);
+  void Template(const std::string& guid, const std::string& name,
+                std::function<eng::SceneObject*()> builder);
   // Lists a settings asset in the packed map with its JSON override.
   template <class T>
   void Settings(const std::string& json) {
@@ -123,11 +125,13 @@ class SolitaireGameEndTest : public calls_testing::CallsFixture {
   void ExpectOneGameEnd(int32_t score, int32_t moves, int32_t undos, const std::string& undoNote,
                         GameEndArgs& args, So::GameData& data);
   // The sent game data starts from the dealt board, and both Solitaire files are gone.
-  void ExpectDealtBoardSentAndFilesDeleted(const So::GameData& data, const std::vector<uint8_t>& dealt);
+  void ExpectDealtBoardSentAndFilesDeleted(const So::GameData& data,
+                                           const std::vector<uint8_t>& dealt);
   // The result popup's OK leaves the game, and the lobby raises one end event.
   void ExpectOkLeavesWithOneEndEvent(testing_support::UiDriver& ui);
   // The received game replayed through the game scene, starting from the dealt board.
-  void LoadReplayScene(const S::GameData& sent, const std::vector<uint8_t>& dealt, G::SolitaireInstance*& replay);
+  void LoadReplayScene(const S::GameData& sent, const std::vector<uint8_t>& dealt,
+                       G::SolitaireInstance*& replay);
 
   testing_support::TempDataFolder folder_;
   AssetGUIDToPathMP map_;

@@ -4,7 +4,6 @@
 // runs out, to its result popup and its one "GameEnd".
 #include <gtest/gtest.h>
 
-#include "games/session/widgets/game_widgets.h"
 #include "engine/text/label.h"
 #include "engine/ui/selectable.h"
 #include "games/rules/solitaire/solitaire_board.h"
@@ -16,6 +15,7 @@
 #include "games/session/solitaire/solitaire_instance.h"
 #include "games/session/solitaire/solitaire_render.h"
 #include "games/session/solitaire/tests/solitaire_game_end_fixture.h"
+#include "games/session/widgets/game_widgets.h"
 #include "testing/ui_driver.h"
 #include "ui/kit/manager_ui_popup.h"
 
@@ -25,7 +25,8 @@ using namespace solitaire_game_end_fixture;
 
 // Through the Solitaire scene with the user's touches: the stock tapped, the turned card
 // dragged onto a tableau that takes it, the move undone, the exit box confirmed.
-TEST_F(SolitaireGameEndTest, AMatchPlayedThroughTheSceneReachesTheServerOnceAndItsBytesReplayMoveForMove) {
+TEST_F(SolitaireGameEndTest,
+       AMatchPlayedThroughTheSceneReachesTheServerOnceAndItsBytesReplayMoveForMove) {
   AnswerGameEnd();
   std::vector<uint8_t> dealt;
   ASSERT_NO_FATAL_FAILURE(LoadMatchScene(dealt));
@@ -54,7 +55,8 @@ TEST_F(SolitaireGameEndTest, AMatchPlayedThroughTheSceneReachesTheServerOnceAndI
   for (int i = 0; i < 7 && target < 0; ++i) {
     So::SolitaireBoard copy;
     copy.Set(instance->SolitaireGame()->SolitaireBoard);
-    if (instance->SolitaireGame()->MoveCard(copy, copy.Waste, copy.Tableaus[static_cast<std::size_t>(i)], card, true)) {
+    if (instance->SolitaireGame()->MoveCard(
+            copy, copy.Waste, copy.Tableaus[static_cast<std::size_t>(i)], card, true)) {
       target = i;
     }
   }
@@ -97,7 +99,8 @@ TEST_F(SolitaireGameEndTest, AMatchPlayedThroughTheSceneReachesTheServerOnceAndI
   ASSERT_NE(data.Data_Initialize->GameOption, nullptr);
   EXPECT_EQ(data.Data_Initialize->GameOption->gameValues.Items(), kGameValues);
   std::vector<int32_t> missions;
-  for (auto mission : data.Data_Initialize->MissionList) missions.push_back(static_cast<int32_t>(mission));
+  for (auto mission : data.Data_Initialize->MissionList)
+    missions.push_back(static_cast<int32_t>(mission));
   EXPECT_EQ(missions, (std::vector<int32_t>{200, 203}));
   EXPECT_EQ(data.Data_Initialize->Version, 3);
   EXPECT_EQ(data.Data_Initialize->ReplayTimeMs, playedMs) << "the replay lasts as long as the game";
@@ -139,7 +142,8 @@ TEST_F(SolitaireGameEndTest, AMatchPlayedThroughTheSceneReachesTheServerOnceAndI
 // runs to its time limit. The time-over result popup, the one "GameEnd" with the score and the
 // touches' logs in order and no exit, OK leaving with one end event queued, and the bytes
 // replaying to the same board and moves.
-TEST_F(SolitaireGameEndTest, AGamePlayedThroughTheSceneUntilItsTimeRunsOutEndsAtItsResultAndOneGameEnd) {
+TEST_F(SolitaireGameEndTest,
+       AGamePlayedThroughTheSceneUntilItsTimeRunsOutEndsAtItsResultAndOneGameEnd) {
   AnswerGameEnd();
   std::vector<uint8_t> dealt;
   ASSERT_NO_FATAL_FAILURE(LoadMatchScene(dealt));
@@ -150,7 +154,8 @@ TEST_F(SolitaireGameEndTest, AGamePlayedThroughTheSceneUntilItsTimeRunsOutEndsAt
   testing_support::UiDriver ui(driver);
   Corvel::GameLogic::SolitaireGame& game = *instance->SolitaireGame();
   // Whether the rules take the card from the pile view onto the other pile view.
-  const auto takes = [&](G::SolitaireDeck& from, G::SolitaireDeck& to, const So::Card_Playing& card) {
+  const auto takes = [&](G::SolitaireDeck& from, G::SolitaireDeck& to,
+                         const So::Card_Playing& card) {
     if (!from.CardDeck() || !to.CardDeck()) return false;
     So::SolitaireBoard copy;
     copy.Set(game.SolitaireBoard);
@@ -187,7 +192,8 @@ TEST_F(SolitaireGameEndTest, AGamePlayedThroughTheSceneUntilItsTimeRunsOutEndsAt
       const std::size_t before = foundationCards();
       ui.TapAt(ui.ScreenCenter(*tapped->GetSceneObject()));
       driver.Tick(10);
-      ASSERT_EQ(foundationCards(), before + 1) << "the tapped " << name << " went to a foundation (action " << action << ")";
+      ASSERT_EQ(foundationCards(), before + 1)
+          << "the tapped " << name << " went to a foundation (action " << action << ")";
       bool onTop = false;
       for (const auto& foundation : board->foundations) {
         const auto& cards = foundation->GetChildren();
@@ -202,12 +208,15 @@ TEST_F(SolitaireGameEndTest, AGamePlayedThroughTheSceneUntilItsTimeRunsOutEndsAt
     for (const auto& tableau : board->tableaus) {
       G::SolitaireDeck* waste = board->waste.Get();
       if (to || waste->GetChildren().empty()) continue;
-      if (takes(*waste, *tableau, waste->GetChildren().back()->Card_Playing())) from = waste, to = tableau.Get();
+      if (takes(*waste, *tableau, waste->GetChildren().back()->Card_Playing()))
+        from = waste, to = tableau.Get();
     }
     // A tableau's face-up run onto another tableau, when that turns the card under it.
     for (const auto& source : board->tableaus) {
       const auto& cards = source->GetChildren();
-      const auto first = std::find_if(cards.begin(), cards.end(), [](G::SolitaireCard* c) { return !c->Card_Playing().IsFaceDown(); });
+      const auto first = std::find_if(cards.begin(), cards.end(), [](G::SolitaireCard* c) {
+        return !c->Card_Playing().IsFaceDown();
+      });
       if (to || first == cards.begin() || first == cards.end()) continue;
       for (const auto& target : board->tableaus) {
         if (!to && target != source && takes(*source, *target, (*first)->Card_Playing())) {
@@ -232,12 +241,15 @@ TEST_F(SolitaireGameEndTest, AGamePlayedThroughTheSceneUntilItsTimeRunsOutEndsAt
     eng::Vector2 at = ui.ScreenCenter(*card->GetSceneObject());
     const auto& pile = from->GetChildren();
     const auto next = std::find(pile.begin(), pile.end(), card) + 1;
-    if (next != pile.end()) at = at + eng::Vector2(0, 100) - (at - ui.ScreenCenter(*(*next)->GetSceneObject())) * 0.5f;
-    const eng::Vector2 onto =
-        to->GetChildren().empty() ? ui.ScreenCenter(*to->GetSceneObject()) : ui.ScreenCenter(*to->GetChildren().back()->GetSceneObject());
+    if (next != pile.end())
+      at = at + eng::Vector2(0, 100) - (at - ui.ScreenCenter(*(*next)->GetSceneObject())) * 0.5f;
+    const eng::Vector2 onto = to->GetChildren().empty()
+                                  ? ui.ScreenCenter(*to->GetSceneObject())
+                                  : ui.ScreenCenter(*to->GetChildren().back()->GetSceneObject());
     ui.Drag(at, onto + eng::Vector2(0, -20), 6);
     driver.Tick(10);
-    ASSERT_EQ(Names(*to), expected) << "the dragged " << name << " lies on its new pile (action " << action << ")";
+    ASSERT_EQ(Names(*to), expected)
+        << "the dragged " << name << " lies on its new pile (action " << action << ")";
     touches.push_back("drop");
     ++drags;
   }
@@ -261,7 +273,8 @@ TEST_F(SolitaireGameEndTest, AGamePlayedThroughTheSceneUntilItsTimeRunsOutEndsAt
   // The result popup shows the score, no bonus and, once counted up, the score as the total.
   Corvel::App::UISolitaireResult* result = instance->ResultPopup();
   ASSERT_NE(result, nullptr);
-  ASSERT_TRUE(driver.TickUntilWithin([&] { return result->textTotalScore->Text() == std::to_string(score); }, 10.0))
+  ASSERT_TRUE(driver.TickUntilWithin(
+      [&] { return result->textTotalScore->Text() == std::to_string(score); }, 10.0))
       << result->textTotalScore->Text();
   EXPECT_EQ(result->textYourScore->Text(), std::to_string(score));
   EXPECT_EQ(result->textTimeBonus->Text(), "0");
@@ -273,7 +286,8 @@ TEST_F(SolitaireGameEndTest, AGamePlayedThroughTheSceneUntilItsTimeRunsOutEndsAt
   ASSERT_NE(data.GameCache, nullptr);
   ASSERT_NE(data.GameCache->GameBoard, nullptr);
   const std::vector<uint8_t> ended = So::EncodeBoard(*data.GameCache->GameBoard);
-  EXPECT_EQ(ended, So::EncodeBoard(game.SolitaireBoard)) << "the sent board is the one the player left";
+  EXPECT_EQ(ended, So::EncodeBoard(game.SolitaireBoard))
+      << "the sent board is the one the player left";
   ASSERT_NO_FATAL_FAILURE(ExpectDealtBoardSentAndFilesDeleted(data, dealt));
 
   // OK leaves the game, and the lobby raises one end event.

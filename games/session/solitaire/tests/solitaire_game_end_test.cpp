@@ -37,8 +37,8 @@ TEST_F(SolitaireGameEndTest, AnExitedMatchSendsItsGameDataWithTheDealtBoardAndTh
   Settle();
   GameEndArgs args;
   So::GameData data;
-  ASSERT_NO_FATAL_FAILURE(ExpectOneGameEnd(instance->GameCache()->Score + instance->GameCache()->TimeBonus, moves,
-                                           0, "", args, data));
+  ASSERT_NO_FATAL_FAILURE(ExpectOneGameEnd(
+      instance->GameCache()->Score + instance->GameCache()->TimeBonus, moves, 0, "", args, data));
   ASSERT_EQ(data.GameLogList.size(), 2u);
   EXPECT_NE(dynamic_cast<const So::Stock_Touched*>(data.GameLogList[0].get()), nullptr);
   EXPECT_NE(dynamic_cast<const So::ExitGame*>(data.GameLogList[1].get()), nullptr);
@@ -54,7 +54,8 @@ TEST_F(SolitaireGameEndTest, AnExitedMatchSendsItsGameDataWithTheDealtBoardAndTh
   for (int i = 0; i < 40 && !replay->SolitaireGame()->IsGameOver; ++i) driver.Tick();
   EXPECT_TRUE(replay->SolitaireGame()->IsGameOver);
   EXPECT_EQ(replay->GameCache()->Moves, moves);
-  EXPECT_EQ(So::EncodeBoard(*replay->GameCache()->GameBoard), So::EncodeBoard(*data.GameCache->GameBoard));
+  EXPECT_EQ(So::EncodeBoard(*replay->GameCache()->GameBoard),
+            So::EncodeBoard(*data.GameCache->GameBoard));
   EXPECT_EQ(Received("ILobbyService/GameEnd").size(), 1u) << "a replay sends no end";
 }
 

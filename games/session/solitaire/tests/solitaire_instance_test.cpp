@@ -9,20 +9,20 @@
 #include <filesystem>
 #include <fstream>
 
-#include "games/session/game_impl/game_impl.h"
-#include "games/session/game_impl/game_timers.h"
-#include "games/session/widgets/game_widgets.h"
-#include "testing/ui_driver.h"
-#include "ui/kit/manager_ui_popup.h"
 #include "appcore/settings/settings_game.h"
 #include "data/client/manager_client_info.h"
 #include "data/tables/manager_table_data.h"
-#include "services/manager_local_notification.h"
 #include "foundation/save/message_pack_save.h"
 #include "games/session/common/context_game.h"
 #include "games/session/common/object_continue_game.h"
+#include "games/session/game_impl/game_impl.h"
+#include "games/session/game_impl/game_timers.h"
 #include "games/session/solitaire/solitaire_save_game_data.h"
 #include "games/session/solitaire/tests/solitaire_board_fixture.h"
+#include "games/session/widgets/game_widgets.h"
+#include "services/manager_local_notification.h"
+#include "testing/ui_driver.h"
+#include "ui/kit/manager_ui_popup.h"
 
 namespace {
 
@@ -47,9 +47,8 @@ class SolitaireInstanceTest : public SolitaireTest {
     start->expireDate = rt::DateTime(2027, 1, 1);
     Context().GameStart().SetGameStartResponse(start);
     Context().SetMode(std::make_shared<G::Match>(S::LEAGUE_CATEGORY::BASIC, nullptr));
-    G::Object_Continue_Game::Instance()->showPausePopup = [this](const rt::DateTime&, G::Popup_Continue_Game::IListener*) {
-      ++pausePopups_;
-    };
+    G::Object_Continue_Game::Instance()->showPausePopup =
+        [this](const rt::DateTime&, G::Popup_Continue_Game::IListener*) { ++pausePopups_; };
     G::SolitaireInstance::SetExitGameInput([this] { ++exits_; });
   }
   void TearDown() override {
@@ -62,7 +61,8 @@ class SolitaireInstanceTest : public SolitaireTest {
     return instance_.Get();
   }
   bool FileExists(const char* name) const {
-    return fs::exists(DataFolder() / "Message_LocalData" / Save_Message_Pack_Local::Instance().FileName(name, false));
+    return fs::exists(DataFolder() / "Message_LocalData" /
+                      Save_Message_Pack_Local::Instance().FileName(name, false));
   }
 
   std::shared_ptr<Corvel::App::SolitaireGameImpl> impl_;
@@ -79,12 +79,14 @@ TEST_F(SolitaireInstanceTest, ANewMatchKeepsItsDealtBoardForTheRoomBeforeAnyMove
   auto stored = G::SolitaireSave_Game_Data::GetSolitaireGameGameLocalData(kRoom);
   ASSERT_TRUE(stored.has_value());
   ASSERT_NE(stored->SolitaireBoardData, nullptr);
-  EXPECT_EQ(So::EncodeBoard(*stored->SolitaireBoardData), So::EncodeBoard(instance->SolitaireGame()->SolitaireBoard));
+  EXPECT_EQ(So::EncodeBoard(*stored->SolitaireBoardData),
+            So::EncodeBoard(instance->SolitaireGame()->SolitaireBoard));
   EXPECT_FALSE(G::SolitaireSave_Game_Data::GetSolitaireGameGameLocalData("room-8").has_value());
   // The next game of the same room deals that board again.
   eng::DestroyImmediate(instance->GetSceneObject());
   G::SolitaireInstance* again = Create();
-  EXPECT_EQ(So::EncodeBoard(*stored->SolitaireBoardData), So::EncodeBoard(again->SolitaireGame()->SolitaireBoard));
+  EXPECT_EQ(So::EncodeBoard(*stored->SolitaireBoardData),
+            So::EncodeBoard(again->SolitaireGame()->SolitaireBoard));
 }
 
 TEST_F(SolitaireInstanceTest, FramesRunWhole50MsStepsKeepTheRestAndPausedTimeIsNotCaughtUp) {
@@ -133,7 +135,8 @@ TEST_F(SolitaireInstanceTest, AContinuedGameStartsPausedWithItsResumeSoundAndIts
   EXPECT_NE(std::find(sounds.begin(), sounds.end(), "play S_SOLI_RESUME"), sounds.end());
   EXPECT_TRUE(instance->IsPaused());
   EXPECT_EQ(pausePopups_, 1);
-  EXPECT_EQ(instance->SolitaireGame()->GetLogs().size(), 1u) << "the stock turn of the stored game is there again";
+  EXPECT_EQ(instance->SolitaireGame()->GetLogs().size(), 1u)
+      << "the stock turn of the stored game is there again";
   EXPECT_EQ(instance->SolitaireGame()->SolitaireBoard.Waste.Count(), wasteBefore);
 }
 
@@ -154,9 +157,13 @@ TEST_F(SolitaireInstanceTest, TheReplayBarCountsTheSecondsLeftOfTheRecordedGame)
     float total;
     int timeMs, limitMs, seconds;
   };
-  const Case cases[] = {{125000, 4500, 300000, 120}, {125000, 124999, 300000, 0}, {125000, 4500, 0, 0}, {300000, 0, 300000, 300}};
+  const Case cases[] = {{125000, 4500, 300000, 120},
+                        {125000, 124999, 300000, 0},
+                        {125000, 4500, 0, 0},
+                        {300000, 0, 300000, 300}};
   for (const Case& c : cases) {
-    EXPECT_EQ(G::SolitaireInstance::RemainTimeSec(c.total, c.timeMs, c.limitMs), c.seconds) << c.total << " " << c.timeMs;
+    EXPECT_EQ(G::SolitaireInstance::RemainTimeSec(c.total, c.timeMs, c.limitMs), c.seconds)
+        << c.total << " " << c.timeMs;
   }
 }
 
@@ -178,7 +185,8 @@ TEST_F(SolitaireInstanceTest, AnInstanceDestroyedByLeavingTheGameFromInsideBackT
   G::SolitaireInstance* instance = Create();
   ASSERT_NE(instance, nullptr);
   const eng::ObjPtr<G::SolitaireInstance> alive(instance);
-  G::SolitaireInstance::SetExitGameInput([instance] { eng::DestroyImmediate(instance->GetSceneObject()); });
+  G::SolitaireInstance::SetExitGameInput(
+      [instance] { eng::DestroyImmediate(instance->GetSceneObject()); });
   instance->OnExit();
   EXPECT_FALSE(alive);
   EXPECT_TRUE(G::SolitaireInstance::IsBackToLobby());
@@ -191,7 +199,8 @@ namespace {
 
 TEST_F(SolitaireInstanceTest, APauseSchedulesTheComeBackReminderInPlaceOfAPendingOne) {
   Corvel::BuildScript::Settings_Game::Instance()->Code = "Solitaire";
-  const auto table = PackageFolder() / "Assets/TableData/Resources/Data_Resources/Data_Local_Notification.json";
+  const auto table =
+      PackageFolder() / "Assets/TableData/Resources/Data_Resources/Data_Local_Notification.json";
   std::filesystem::create_directories(table.parent_path());
   std::ofstream(table) << R"([
     {"ID":1,"NotificationType":100000000,"Code":"solitaire","TITLE":"t_back","SHORT_MSG":"m_back","IntervalTime":"02:00:00","Repeat":true,"Enable":true},
@@ -217,15 +226,17 @@ TEST_F(SolitaireInstanceTest, APauseSchedulesTheComeBackReminderInPlaceOfAPendin
 
 namespace {
 
-// Through the screens: a league deal laid out in full, the stock tapped, the exit button and its box's OK;
-// the result popup opens with the score, the end stays reserved without a server.
+// Through the screens: a league deal laid out in full, the stock tapped, the exit button and its
+// box's OK; the result popup opens with the score, the end stays reserved without a server.
 TEST_F(SolitaireInstanceTest, ALeagueDealIsLaidOutInFullAndAPlayerWhoExitsSeesTheResult) {
-  G::SolitaireInstance* instance = G::SolitaireInstance::Create({"g-board", "", "", "", "g-result", ""});
+  G::SolitaireInstance* instance =
+      G::SolitaireInstance::Create({"g-board", "", "", "", "g-result", ""});
   instance_ = instance;
   ASSERT_NE(instance, nullptr);
   G::SolitaireRender* board = instance->Render();
   ASSERT_NE(board, nullptr);
-  for (int i = 0; i < 80 && (board->IsDealing() || !board->IsCreateBoard()); ++i) driver_.TickWith(0.05);
+  for (int i = 0; i < 80 && (board->IsDealing() || !board->IsCreateBoard()); ++i)
+    driver_.TickWith(0.05);
   for (int i = 0; i < 4; ++i) driver_.TickWith(0.05);
   ASSERT_FALSE(board->Pause());
   // Every dealt tableau card lies in its pile, also past the seventh row of a league deal.
@@ -235,7 +246,8 @@ TEST_F(SolitaireInstanceTest, ALeagueDealIsLaidOutInFullAndAPlayerWhoExitsSeesTh
   for (const auto& pile : board->tableaus) {
     const std::vector<G::SolitaireCard*> cards = pile->GetChildren();
     for (std::size_t k = 0; k < cards.size(); ++k) {
-      EXPECT_FLOAT_EQ(cards[k]->GetTransform()->LocalPosition().x, 0.0f) << pile->Name() << " " << k;
+      EXPECT_FLOAT_EQ(cards[k]->GetTransform()->LocalPosition().x, 0.0f)
+          << pile->Name() << " " << k;
       EXPECT_LE(cards[k]->GetTransform()->LocalPosition().y, 0.0f) << pile->Name() << " " << k;
     }
   }

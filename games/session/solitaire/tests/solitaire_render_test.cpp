@@ -8,8 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include "engine/input/input.h"
 #include <iostream>
+#include "engine/input/input.h"
 
 #include "games/session/solitaire/tests/solitaire_board_fixture.h"
 
@@ -20,18 +20,22 @@ using eng::Vector2;
 
 // A board laid out by hand: the named piles, every card face up and playable unless its name
 // ends in '-' (face down).
-void Lay(Corvel::GameLogic::SolitaireGame& game, const std::vector<std::vector<std::string>>& tableaus,
-         const std::vector<std::vector<std::string>>& foundations = {}, const std::vector<std::string>& stock = {}) {
+void Lay(Corvel::GameLogic::SolitaireGame& game,
+         const std::vector<std::vector<std::string>>& tableaus,
+         const std::vector<std::vector<std::string>>& foundations = {},
+         const std::vector<std::string>& stock = {}) {
   So::SolitaireBoard& board = game.SolitaireBoard;
   board.Clear();
   auto fill = [](So::CardDeck& deck, const std::vector<std::string>& names, bool stockPile) {
     for (const std::string& name : names) {
       const bool down = stockPile || (!name.empty() && name.back() == '-');
-      deck.Cards.push_back(CardOf(down && !stockPile ? name.substr(0, name.size() - 1) : name, down, !down));
+      deck.Cards.push_back(
+          CardOf(down && !stockPile ? name.substr(0, name.size() - 1) : name, down, !down));
     }
   };
   for (std::size_t i = 0; i < tableaus.size(); ++i) fill(board.Tableaus[i], tableaus[i], false);
-  for (std::size_t i = 0; i < foundations.size(); ++i) fill(board.Foundations[i], foundations[i], false);
+  for (std::size_t i = 0; i < foundations.size(); ++i)
+    fill(board.Foundations[i], foundations[i], false);
   fill(board.Stock, stock, true);
 }
 
@@ -64,10 +68,12 @@ TEST_F(SolitaireBoardTest, TheDealHoldsInputDealsByRowsAndThenRaisesTheNewGameEv
     std::vector<G::SolitaireCard*> cards = Tableau(i)->GetChildren();
     ASSERT_EQ(cards.size(), static_cast<std::size_t>(i + 1));
     for (int k = 0; k < i + 1; ++k) {
-      EXPECT_EQ(cards[static_cast<std::size_t>(k)]->GetTransform()->LocalPosition(), eng::Vector3(0, -35.0f * static_cast<float>(k), 0));
+      EXPECT_EQ(cards[static_cast<std::size_t>(k)]->GetTransform()->LocalPosition(),
+                eng::Vector3(0, -35.0f * static_cast<float>(k), 0));
       EXPECT_TRUE(cards[static_cast<std::size_t>(k)]->GetSceneObject()->ActiveSelf());
     }
-    EXPECT_EQ(SpriteOf(cards.back()), G::SolitaireCard::FaceSpriteName(cards.back()->Card_Playing()));
+    EXPECT_EQ(SpriteOf(cards.back()),
+              G::SolitaireCard::FaceSpriteName(cards.back()->Card_Playing()));
     if (i > 0) {
       EXPECT_EQ(SpriteOf(cards.front()), G::SolitaireCard::BackSpriteName);
     }
@@ -89,9 +95,10 @@ TEST_F(SolitaireBoardTest, DraggedCardsThatMayNotLandGoBackToTheirPile) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    G::SolitaireRender* board = Open(DeckText({}), false, false, [](Corvel::GameLogic::SolitaireGame& game) {
-      Lay(game, {{"S5", "H2"}, {"C9"}}, {{"HA"}}, {"D2"});
-    });
+    G::SolitaireRender* board =
+        Open(DeckText({}), false, false, [](Corvel::GameLogic::SolitaireGame& game) {
+          Lay(game, {{"S5", "H2"}, {"C9"}}, {{"HA"}}, {"D2"});
+        });
     ASSERT_NE(board, nullptr);
     Deal();
     ASSERT_EQ(Names(Tableau(0)), (std::vector<std::string>{"S5", "H2"}));
@@ -114,7 +121,8 @@ TEST_F(SolitaireBoardTest, DraggedCardsThatMayNotLandGoBackToTheirPile) {
   }
 }
 
-TEST_F(SolitaireBoardTest, TheDropAreaTakesTheNearestTableauOrTheSecondWhenOnlyItAcceptsTiesKeepingTheEarlier) {
+TEST_F(SolitaireBoardTest,
+       TheDropAreaTakesTheNearestTableauOrTheSecondWhenOnlyItAcceptsTiesKeepingTheEarlier) {
   // H4 (tableau 7) over the area below tableau 3 (C9, refuses); tableau 2 (D9) refuses,
   // tableau 4 (C5) accepts. Tableaus stand 150 apart from x = 90.
   struct Case {
@@ -130,19 +138,24 @@ TEST_F(SolitaireBoardTest, TheDropAreaTakesTheNearestTableauOrTheSecondWhenOnlyI
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    G::SolitaireRender* board = Open(DeckText({}), false, false, [](Corvel::GameLogic::SolitaireGame& game) {
-      Lay(game, {{"SQ"}, {"D9"}, {"C9"}, {"C5"}, {"SJ"}, {"DQ"}, {"H4"}}, {}, {"D2"});
-    });
+    G::SolitaireRender* board =
+        Open(DeckText({}), false, false, [](Corvel::GameLogic::SolitaireGame& game) {
+          Lay(game, {{"SQ"}, {"D9"}, {"C9"}, {"C5"}, {"SJ"}, {"DQ"}, {"H4"}}, {}, {"D2"});
+        });
     ASSERT_NE(board, nullptr);
     Deal();
     eng::Input::InjectTouch(0, eng::TouchPhase::Began, {990, 1400});
     driver_.Tick();
     for (int i = 1; i <= 6; ++i) {
-      eng::Input::InjectTouch(0, eng::TouchPhase::Moved, eng::Vector2{990, 1400} + (eng::Vector2{c.x, 1000} - eng::Vector2{990, 1400}) * (static_cast<float>(i) / 6.0f));
+      eng::Input::InjectTouch(
+          0, eng::TouchPhase::Moved,
+          eng::Vector2{990, 1400} +
+              (eng::Vector2{c.x, 1000} - eng::Vector2{990, 1400}) * (static_cast<float>(i) / 6.0f));
       driver_.Tick();
     }
     ASSERT_TRUE(board->GameStack().has_value());
-    EXPECT_EQ(eng::EventSystem::Raycast({c.x, 1000}).object, board->dropBox->GetSceneObject()) << "the drop area takes it";
+    EXPECT_EQ(eng::EventSystem::Raycast({c.x, 1000}).object, board->dropBox->GetSceneObject())
+        << "the drop area takes it";
     eng::Input::InjectTouch(0, eng::TouchPhase::Ended, {c.x, 1000});
     driver_.Tick();
     Step(8);
@@ -152,7 +165,8 @@ TEST_F(SolitaireBoardTest, TheDropAreaTakesTheNearestTableauOrTheSecondWhenOnlyI
     } else {
       ASSERT_EQ(LogsOf<So::DropCard>(), 1);
       const auto* drop = dynamic_cast<const So::DropCard*>(logs_.back().get());
-      EXPECT_EQ(static_cast<int>(drop->To->Position), static_cast<int>(So::DeckPosition::Tableaus_1) + c.landedTableau);
+      EXPECT_EQ(static_cast<int>(drop->To->Position),
+                static_cast<int>(So::DeckPosition::Tableaus_1) + c.landedTableau);
       EXPECT_EQ(Names(Tableau(c.landedTableau)), (std::vector<std::string>{"C5", "H4"}));
       EXPECT_TRUE(Names(Tableau(6)).empty());
     }
@@ -171,16 +185,23 @@ TEST_F(SolitaireBoardTest, ThreeCardsLandWithTheSoundOfAnEmptyOrAnOccupiedTablea
     std::vector<std::string> landed;
   };
   const Case cases[] = {
-      {"onto an empty tableau", {{"SK", "HQ", "CJ"}, {}}, {240, 1400}, "play S_SOLI_CARD_ATTACH_2", {"SK", "HQ", "CJ"}},
-      {"onto a card", {{"HQ", "CJ", "D10"}, {"SK"}}, {240, 1400}, "play S_SOLI_CARD_ATTACH_1",
+      {"onto an empty tableau",
+       {{"SK", "HQ", "CJ"}, {}},
+       {240, 1400},
+       "play S_SOLI_CARD_ATTACH_2",
+       {"SK", "HQ", "CJ"}},
+      {"onto a card",
+       {{"HQ", "CJ", "D10"}, {"SK"}},
+       {240, 1400},
+       "play S_SOLI_CARD_ATTACH_1",
        {"SK", "HQ", "CJ", "D10"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const auto tableaus = c.tableaus;
-    G::SolitaireRender* board = Open(DeckText({}), false, false, [tableaus](Corvel::GameLogic::SolitaireGame& game) {
-      Lay(game, tableaus, {}, {"D2"});
-    });
+    G::SolitaireRender* board = Open(
+        DeckText({}), false, false,
+        [tableaus](Corvel::GameLogic::SolitaireGame& game) { Lay(game, tableaus, {}, {"D2"}); });
     ASSERT_NE(board, nullptr);
     Deal();
     const std::size_t mark = SoundMark();
@@ -204,11 +225,17 @@ TEST_F(SolitaireBoardTest, TheTimerTurnsRedAtThirtySecondsOrLess) {
     const char* text;
   };
   const Case cases[] = {
-      {29000, "<color=red>00:29</color>"}, {30000, "<color=red>00:30</color>"}, {30999, "<color=red>00:30</color>"},
-      {31000, "00:31"},                    {61000, "01:01"},                    {0, "<color=red>00:00</color>"},
-      {-5000, "<color=red>00:00</color>"}, {299000, "04:59"},
+      {29000, "<color=red>00:29</color>"},
+      {30000, "<color=red>00:30</color>"},
+      {30999, "<color=red>00:30</color>"},
+      {31000, "00:31"},
+      {61000, "01:01"},
+      {0, "<color=red>00:00</color>"},
+      {-5000, "<color=red>00:00</color>"},
+      {299000, "04:59"},
   };
-  for (const Case& c : cases) EXPECT_EQ(G::SolitaireRender::RemainTimeText(c.remainMs), c.text) << c.remainMs;
+  for (const Case& c : cases)
+    EXPECT_EQ(G::SolitaireRender::RemainTimeText(c.remainMs), c.text) << c.remainMs;
   G::SolitaireRender* board = Open(DeckText({}));
   ASSERT_NE(board, nullptr);
   Deal();
@@ -222,7 +249,8 @@ TEST_F(SolitaireBoardTest, TheUndoButtonFollowsTheLimitsAndTheCounterShowsWhatIs
   settings->LIMITRED_UNDO_COUNT = 3;
   settings->CONTINUED_UNDO_COUNT = 2;
   settings->HIDE_UNDO_COUNT = false;
-  G::SolitaireRender* board = Open(DeckText({}), false, false, [](Corvel::GameLogic::SolitaireGame& game) { game.Moves = 4; });
+  G::SolitaireRender* board = Open(DeckText({}), false, false,
+                                   [](Corvel::GameLogic::SolitaireGame& game) { game.Moves = 4; });
   ASSERT_NE(board, nullptr);
   Deal();
   struct Case {
@@ -247,7 +275,8 @@ TEST_F(SolitaireBoardTest, TheUndoButtonFollowsTheLimitsAndTheCounterShowsWhatIs
   }
   settings->LIMITRED_UNDO_COUNT = 0;
   board->SetUnDo(1, 0, 0);
-  EXPECT_EQ(board->unDoCount->Text(), "<color=blue>1</color>") << "without a total limit the count is capped by the stack";
+  EXPECT_EQ(board->unDoCount->Text(), "<color=blue>1</color>")
+      << "without a total limit the count is capped by the stack";
   *settings = saved;
 }
 
@@ -273,13 +302,16 @@ TEST_F(SolitaireBoardTest, AfterAnUndoACardBackInTheStockIsUnderTheStockViewAtOn
     EXPECT_TRUE(turned[i]->Card_Playing().IsFaceDown());
   }
   Step(2);
-  for (G::SolitaireCard* card : turned) EXPECT_EQ(card->GetTransform()->LocalPosition(), eng::Vector3(0, 0, 0));
+  for (G::SolitaireCard* card : turned)
+    EXPECT_EQ(card->GetTransform()->LocalPosition(), eng::Vector3(0, 0, 0));
 }
 
 TEST_F(SolitaireBoardTest, AtTheWinTheScoreCountsUpOverExactlyTheFlightHome) {
-  G::SolitaireRender* board = Open(DeckText({}), false, false, [](Corvel::GameLogic::SolitaireGame& game) {
-    Lay(game, {{"HK"}, {"SK"}, {"SQ"}}, {Suit("H", 12), Suit("D", 13), Suit("C", 13), Suit("S", 11)});
-  });
+  G::SolitaireRender* board =
+      Open(DeckText({}), false, false, [](Corvel::GameLogic::SolitaireGame& game) {
+        Lay(game, {{"HK"}, {"SK"}, {"SQ"}},
+            {Suit("H", 12), Suit("D", 13), Suit("C", 13), Suit("S", 11)});
+      });
   ASSERT_NE(board, nullptr);
   Deal();
   ASSERT_TRUE(ui_.Tap("Tableau1/Card(Clone)"));
@@ -348,10 +380,11 @@ TEST_F(SolitaireBoardTest, AStockTapWaitsForItsTurnAndAWasteCardBelowTheTopIsNot
 }
 
 TEST_F(SolitaireBoardTest, ATapThatMovesAWasteCardToATableauMovesItsViewThereWithTheLandingSound) {
-  G::SolitaireRender* board = Open(DeckText({}), false, false, [](Corvel::GameLogic::SolitaireGame& game) {
-    Lay(game, {{"S5"}, {"C9"}}, {}, {"D2"});
-    game.SolitaireBoard.Waste.Cards.push_back(CardOf("H4", false, true));
-  });
+  G::SolitaireRender* board =
+      Open(DeckText({}), false, false, [](Corvel::GameLogic::SolitaireGame& game) {
+        Lay(game, {{"S5"}, {"C9"}}, {}, {"D2"});
+        game.SolitaireBoard.Waste.Cards.push_back(CardOf("H4", false, true));
+      });
   ASSERT_NE(board, nullptr);
   Deal();
   ASSERT_EQ(board->waste->ChildCount(), 1);
@@ -386,22 +419,26 @@ TEST_F(SolitaireBoardTest, FloatingScoreLabelsAreUsedInTurnAndAZeroChangeShowsNo
   board->PlayActiveScore(target, -15, false);
   EXPECT_EQ(board->ActiveScores[1]->GetComponent<eng::Label>()->Text(), "-15");
   Step(2);
-  EXPECT_EQ(board->ActiveScores[1]->GetTransform()->Position(), board->RootActiveScores[1]->GetTransform()->Position());
+  EXPECT_EQ(board->ActiveScores[1]->GetTransform()->Position(),
+            board->RootActiveScores[1]->GetTransform()->Position());
 }
 
 TEST_F(SolitaireBoardTest, AtTheWinAnEmptyFoundationTakesTheFirstSuitNotHeldElsewhere) {
-  G::SolitaireRender* board = Open(DeckText({}), false, false, [](Corvel::GameLogic::SolitaireGame& game) {
-    Lay(game, {{"SA"}, {"D2"}}, {Suit("H", 13), {}, Suit("D", 1), Suit("C", 13)}, {"S2"});
-  });
+  G::SolitaireRender* board =
+      Open(DeckText({}), false, false, [](Corvel::GameLogic::SolitaireGame& game) {
+        Lay(game, {{"SA"}, {"D2"}}, {Suit("H", 13), {}, Suit("D", 1), Suit("C", 13)}, {"S2"});
+      });
   ASSERT_NE(board, nullptr);
   Deal();
   // The second foundation is empty; hearts, diamonds and clubs are held: it takes the spades.
   ASSERT_TRUE(board->foundations[1]->GetChildren().empty());
-  const std::array<G::SolitaireDeck*, 4> expected{board->foundations[1].Get(), board->foundations[3].Get(),
-                                                  board->foundations[2].Get(), board->foundations[0].Get()};
+  const std::array<G::SolitaireDeck*, 4> expected{
+      board->foundations[1].Get(), board->foundations[3].Get(), board->foundations[2].Get(),
+      board->foundations[0].Get()};
   EXPECT_EQ(board->AssignSuits(), expected);
   board->run->CreateDeck(Pile(So::DeckPosition::Null, {"SA", "D2"}));
-  const float duration = board->run->FireGameWonEvent(expected[0], expected[1], expected[2], expected[3], 0.1f);
+  const float duration =
+      board->run->FireGameWonEvent(expected[0], expected[1], expected[2], expected[3], 0.1f);
   EXPECT_FLOAT_EQ(duration, 0.1f + 0.1f + 0.15f);
   driver_.TickFor(0.5);
   EXPECT_EQ(board->run->GetChild(So::CardType::SA)->GetTransform()->Position(),
@@ -419,9 +456,10 @@ using namespace solitaire_fixture;
 // What the tutorial commands ask of the board: views hidden and shown again, their world
 // positions, a new view of a card and a copy of a pile bound to the same model pile.
 TEST_F(SolitaireBoardTest, TheTutorialHidesViewsFindsTheirPlacesAndCopiesCardsAndPiles) {
-  G::SolitaireRender* board = Open(DeckText({}), false, false, [](Corvel::GameLogic::SolitaireGame& game) {
-    Lay(game, {{"S5", "H4"}, {"C9-", "D8"}}, {{"HA"}}, {"D2", "CK"});
-  });
+  G::SolitaireRender* board =
+      Open(DeckText({}), false, false, [](Corvel::GameLogic::SolitaireGame& game) {
+        Lay(game, {{"S5", "H4"}, {"C9-", "D8"}}, {{"HA"}}, {"D2", "CK"});
+      });
   ASSERT_NE(board, nullptr);
   Deal();
   using So::CardType;
@@ -461,8 +499,8 @@ TEST_F(SolitaireBoardTest, TheTutorialHidesViewsFindsTheirPlacesAndCopiesCardsAn
     ASSERT_NE(copy, nullptr);
     EXPECT_EQ(copy->GetTransform()->Parent(), board->stock->GetTransform());
     EXPECT_EQ(copy->Card_Playing().ToString(), c.name);
-    EXPECT_EQ(SpriteOf(copy), c.faceDown ? std::string("Back_Solitaire_Ingame_Card")
-                                         : "Solitaire_Ingame_Card_D_8");
+    EXPECT_EQ(SpriteOf(copy),
+              c.faceDown ? std::string("Back_Solitaire_Ingame_Card") : "Solitaire_Ingame_Card_D_8");
     EXPECT_NE(copy, board->GetCard(copy->Card_Playing())) << "the board's own view stays";
     eng::DestroyImmediate(copy->GetSceneObject());
   }
@@ -484,7 +522,8 @@ TEST_F(SolitaireBoardTest, TheTutorialHidesViewsFindsTheirPlacesAndCopiesCardsAn
     const std::vector<G::SolitaireCard*> own = pile->GetChildren();
     EXPECT_EQ(std::find(own.begin(), own.end(), card), own.end());
   }
-  EXPECT_EQ(board->GetSolitaireDeck(DeckPosition::Tableaus_1), pile) << "the board keeps its own pile";
+  EXPECT_EQ(board->GetSolitaireDeck(DeckPosition::Tableaus_1), pile)
+      << "the board keeps its own pile";
   EXPECT_EQ(board->CreateDeck(DeckPosition::Null), nullptr);
 }
 
@@ -501,15 +540,20 @@ TEST_F(SolitaireBoardTest, EachPileStandsWhereTheBoardsLayoutPutsItAndTheStockTa
   // As the window opens, before any frame.
   const auto corners = eng::LayoutRect::Of(board->GetSceneObject())->WorldCorners();
   const eng::Vector2 origin(corners[0].x, corners[0].y);
-  const eng::Vector2 scale((corners[2].x - corners[0].x) / eng::LayoutRect::Of(board->GetSceneObject())->Size().x,
-                           (corners[2].y - corners[0].y) / eng::LayoutRect::Of(board->GetSceneObject())->Size().y);
+  const eng::Vector2 scale(
+      (corners[2].x - corners[0].x) / eng::LayoutRect::Of(board->GetSceneObject())->Size().x,
+      (corners[2].y - corners[0].y) / eng::LayoutRect::Of(board->GetSceneObject())->Size().y);
   struct Pile {
     const G::SolitaireDeck* deck;
     eng::Vector2 at;
   };
   std::vector<Pile> piles;
-  for (int i = 0; i < 4; ++i) piles.push_back({board->foundations[static_cast<std::size_t>(i)].Get(), {100.0f + 150.0f * i, 1700}});
-  for (int i = 0; i < 7; ++i) piles.push_back({board->tableaus[static_cast<std::size_t>(i)].Get(), {90.0f + 150.0f * i, 1400}});
+  for (int i = 0; i < 4; ++i)
+    piles.push_back(
+        {board->foundations[static_cast<std::size_t>(i)].Get(), {100.0f + 150.0f * i, 1700}});
+  for (int i = 0; i < 7; ++i)
+    piles.push_back(
+        {board->tableaus[static_cast<std::size_t>(i)].Get(), {90.0f + 150.0f * i, 1400}});
   piles.push_back({board->waste.Get(), {700, 1700}});
   piles.push_back({board->stock.Get(), {950, 1700}});
   for (const Pile& pile : piles) {

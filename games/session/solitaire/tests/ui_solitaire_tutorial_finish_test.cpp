@@ -18,7 +18,8 @@ class SolitaireTutorialFinishTest : public SolitaireTest {
     // The opener's callbacks are in place before the window stack enters the popup.
     Template("g-finish", "UI_Solitaire_TutorialFinish", [this] {
       eng::SceneObject* popup = eng::SceneObject::Create("UI_Solitaire_TutorialFinish");
-      popup->AddComponent<eng::LayoutRect>()->SetLayout({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+      popup->AddComponent<eng::LayoutRect>()->SetLayout({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0},
+                                                        {0, 0});
       auto* finish = popup->AddComponent<G::UI_Solitaire_TutorialFinish>();
       built_ = finish;
       finish->OnEnterCallback = [this] {
@@ -46,8 +47,10 @@ class SolitaireTutorialFinishTest : public SolitaireTest {
   int exited_ = 0;
 };
 
-TEST_F(SolitaireTutorialFinishTest, OpensShadedAsAPopupAndTellsItsOpenerOnceOfEnteringAndOfClosing) {
-  auto* popup = UIManager::Instance()->Add<G::UI_Solitaire_TutorialFinish>("g-finish", eUILayer::BASE);
+TEST_F(SolitaireTutorialFinishTest,
+       OpensShadedAsAPopupAndTellsItsOpenerOnceOfEnteringAndOfClosing) {
+  auto* popup =
+      UIManager::Instance()->Add<G::UI_Solitaire_TutorialFinish>("g-finish", eUILayer::BASE);
   ASSERT_NE(popup, nullptr);
   driver_.Tick(2);
   EXPECT_EQ(entered_, 1);
@@ -56,7 +59,8 @@ TEST_F(SolitaireTutorialFinishTest, OpensShadedAsAPopupAndTellsItsOpenerOnceOfEn
   EXPECT_NE(std::find(open.begin(), open.end(), popup), open.end());
   TransparentInputBG* blocker = Blocker();
   ASSERT_NE(blocker, nullptr);
-  EXPECT_EQ(blocker->GetSceneObject()->GetTransform()->Parent(), popup->GetSceneObject()->GetTransform());
+  EXPECT_EQ(blocker->GetSceneObject()->GetTransform()->Parent(),
+            popup->GetSceneObject()->GetTransform());
   ASSERT_NE(blocker->GetImage(), nullptr);
   EXPECT_GT(blocker->GetImage()->GetColor().a, 0.0f) << "shaded behind a popup";
 
@@ -79,7 +83,8 @@ TEST_F(SolitaireTutorialFinishTest, APopupDestroyedFromInsideItsOwnEnterOrExitCa
     entered_ = exited_ = 0;
     destroyOnEnter_ = c.onEnter;
     destroyOnExit_ = !c.onEnter;
-    auto* popup = UIManager::Instance()->Add<G::UI_Solitaire_TutorialFinish>("g-finish", eUILayer::BASE);
+    auto* popup =
+        UIManager::Instance()->Add<G::UI_Solitaire_TutorialFinish>("g-finish", eUILayer::BASE);
     if (c.onEnter) {
       EXPECT_EQ(popup, nullptr) << "the stack does not keep a window destroyed while it entered";
     } else {

@@ -10,7 +10,8 @@ namespace Corvel::Data {
 
 // target takes source's pivot and world position; its size is forcedSize per axis, or the
 // source's extent seen in the target's space where that axis is 0.
-inline void FitOnto(const eng::LayoutRect& source, eng::LayoutRect& target, eng::Vector2 forcedSize) {
+inline void FitOnto(const eng::LayoutRect& source, eng::LayoutRect& target,
+                    eng::Vector2 forcedSize) {
   const auto corners = source.WorldCorners();
   eng::Transform* into = target.GetTransform();
   const eng::Vector3 bottomLeft = into->InverseTransformPoint(corners[0]);

@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "games/session/game_impl/game_impl.h"
 #include "engine/core/time.h"
 #include "engine/text/label.h"
 #include "games/rules/bubble/bubble_records.h"
@@ -18,6 +17,7 @@
 #include "games/session/bubble/screen/tests/bubble_scene.h"
 #include "games/session/bubble/screen/ui_bubble_main_game.h"
 #include "games/session/common/context_game.h"
+#include "games/session/game_impl/game_impl.h"
 #include "games/session/tutorial/base_command.h"
 #include "games/session/tutorial/manager_tutorial.h"
 #include "net/protocol/game_room_records.h"
@@ -49,7 +49,8 @@ class BubbleCommandsTest : public ::testing::Test {
   }
   void TearDown() override {
     command_.reset();
-    if (D::Manager_Tutorial::IsValidInstance()) eng::DestroyImmediate(D::Manager_Tutorial::Instance()->GetSceneObject());
+    if (D::Manager_Tutorial::IsValidInstance())
+      eng::DestroyImmediate(D::Manager_Tutorial::Instance()->GetSceneObject());
   }
 
   UIBubbleMainGame* Open() {
@@ -59,8 +60,10 @@ class BubbleCommandsTest : public ::testing::Test {
     window->bubbleShooter = eng::ObjPtr<BubbleShooter>(scene_.shooter);
     eng::SceneObject* remain = eng::SceneObject::Create("RemainTime", object);
     remain->AddComponent<eng::Label>();
-    window->_RemainTimer = eng::ObjPtr<Game::Common::UI::Timer_UI_Remain>(remain->AddComponent<Game::Common::UI::Timer_UI_Remain>());
-    window->_PointText = eng::ObjPtr<eng::Label>(eng::SceneObject::Create("Point", object)->AddComponent<eng::Label>());
+    window->_RemainTimer = eng::ObjPtr<Game::Common::UI::Timer_UI_Remain>(
+        remain->AddComponent<Game::Common::UI::Timer_UI_Remain>());
+    window->_PointText = eng::ObjPtr<eng::Label>(
+        eng::SceneObject::Create("Point", object)->AddComponent<eng::Label>());
     UIParams params;
     params.Add(UIBubbleMainGame::GAME_TIME_MIN, rt::Box(2));
     window->Params = std::move(params);
@@ -82,7 +85,8 @@ class BubbleCommandsTest : public ::testing::Test {
   }
   static eng::Vector3 Aim(double degrees) {
     const double r = degrees * 3.14159265358979323846 / 180.0;
-    return eng::Vector3(static_cast<float>(std::cos(r) * 300.0), static_cast<float>(kShooterY + std::sin(r) * 300.0), 0.0f);
+    return eng::Vector3(static_cast<float>(std::cos(r) * 300.0),
+                        static_cast<float>(kShooterY + std::sin(r) * 300.0), 0.0f);
   }
   void Shoot(UIBubbleMainGame* window) {
     window->OnPointerDown(Aim(80.0));
@@ -92,7 +96,8 @@ class BubbleCommandsTest : public ::testing::Test {
   template <class E>
   void OnEvent(std::function<void()> action) {
     window_->BubbleEventRouter()->AddCallback_Game_EventSafe<E>(
-        std::make_shared<Corvel::GameLogic::Callback_Game_Event<E>>(life_, [action](const E&) { action(); }));
+        std::make_shared<Corvel::GameLogic::Callback_Game_Event<E>>(
+            life_, [action](const E&) { action(); }));
   }
 
   BubbleScene scene_;
@@ -109,7 +114,8 @@ TEST_F(BubbleCommandsTest, EachWaitLocksTheScreenToWhatItAllowsUntilItsEvent) {
     int32_t lock;
     int32_t after;
   };
-  const Case cases[] = {{"WaitBubbleShoot", 14, 0}, {"WaitBubbleChange", 13, 0}, {"WaitBubbleGameEnd", 8, 8}};
+  const Case cases[] = {
+      {"WaitBubbleShoot", 14, 0}, {"WaitBubbleChange", 13, 0}, {"WaitBubbleGameEnd", 8, 8}};
   UIBubbleMainGame* window = Open();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -161,11 +167,13 @@ TEST_F(BubbleCommandsTest, BubbleOutlineShowsTheOutlinesOfTheBubblesItsKindSelec
       {"a row", "Line,true,0", [](const Data::BubbleData& b) { return b.pos.Y == 0; }},
       {"a colour", "Color,true,Red",
        [](const Data::BubbleData& b) {
-         return std::find(b.bubbleTypes.begin(), b.bubbleTypes.end(), eBubbleType::Red) != b.bubbleTypes.end();
+         return std::find(b.bubbleTypes.begin(), b.bubbleTypes.end(), eBubbleType::Red) !=
+                b.bubbleTypes.end();
        }},
       {"a colour in the wrong case", "Color,true,red", nullptr},
       {"a kind in the wrong case", "line,true,1", nullptr},
-      {"a grid position", "Pos,true,2,1", [](const Data::BubbleData& b) { return b.pos.X == 2 && b.pos.Y == 1; }},
+      {"a grid position", "Pos,true,2,1",
+       [](const Data::BubbleData& b) { return b.pos.X == 2 && b.pos.Y == 1; }},
       {"off", "Line,false,0", [](const Data::BubbleData&) { return false; }},
   };
   UIBubbleMainGame* window = Open();
@@ -187,7 +195,8 @@ TEST_F(BubbleCommandsTest, BubbleOutlineShowsTheOutlinesOfTheBubblesItsKindSelec
     std::size_t i = 0;
     for (Bubble* b : bubbles()) {
       const bool expected = c.outlined ? c.outlined(*b->BubbleData()) : before[i];
-      EXPECT_EQ(b->OutLine()->ActiveSelf(), expected) << b->BubbleData()->pos.X << "," << b->BubbleData()->pos.Y;
+      EXPECT_EQ(b->OutLine()->ActiveSelf(), expected)
+          << b->BubbleData()->pos.X << "," << b->BubbleData()->pos.Y;
       ++i;
     }
   }

@@ -55,20 +55,24 @@ class CompleteMissionTest : public TutorialTest {
     auto environment = std::make_shared<wrapper_testing::LoopbackEnvironment>();
     environment->port = server_.Port();
     N::Settings_Network::SetEnvironment(environment);
-    Corvel::Util::FoundationPorts::SetLocalizedStrings(std::make_shared<wrapper_testing::EchoStrings>());
-    eng::Application::SetInternetReachability(eng::NetworkReachability::ReachableViaLocalAreaNetwork);
+    Corvel::Util::FoundationPorts::SetLocalizedStrings(
+        std::make_shared<wrapper_testing::EchoStrings>());
+    eng::Application::SetInternetReachability(
+        eng::NetworkReachability::ReachableViaLocalAreaNetwork);
     GeneratedClientInitializer::Register();
     N::Wrapper_Magic_Onion_Service::Instance()->Connect();
     for (const char* name : {"Corvel.Outgame.Event.Handler_Reward_Collect",
                              "Corvel.Outgame.Event.Handler_Gauge_Increase_Normal_Quest"}) {
-      E::Manager_Event::RegisterHandlerClass(name, [this] { return std::make_shared<NotingHandler>(&handled_); });
+      E::Manager_Event::RegisterHandlerClass(
+          name, [this] { return std::make_shared<NotingHandler>(&handled_); });
     }
     Start(R"([{"Index":30,"Command":"Complete_Mission","CommandValue":"QuestRow"}])");
     eng::SceneObject* object = eng::SceneObject::Create("QuestRow");
     row_ = object->AddComponent<Corvel::Quest::Renewal_UI_Quest_Sub_Component>();
     // The row's completion clip (one second) and the mark it shows once taken.
     auto* animator = eng::SceneObject::Create("Anim", object)->AddComponent<eng::Animator>();
-    animator->SetRuntimeAnimatorController(testing_support::LoopingStates("QuestRow", {"Progress", "ClickComplete"}));
+    animator->SetRuntimeAnimatorController(
+        testing_support::LoopingStates("QuestRow", {"Progress", "ClickComplete"}));
     row_->RewardAnim = animator;
     row_->Complete = eng::SceneObject::Create("Complete", object);
     row_->Complete->SetActive(false);
@@ -136,8 +140,9 @@ TEST_F(CompleteMissionTest, ACompletableStepAnimatesThenCallsThenShowsTheRewardA
   EXPECT_TRUE(row_->Complete->ActiveSelf()) << "the completion played";
   ASSERT_EQ(Calls(), 1u);
   EXPECT_EQ(calls_testing::Render(server_.Requests().back().body), "[7,2,false]");
-  EXPECT_EQ(handled_, (std::vector<std::string>{"Corvel.Outgame.Event.Reward_Collect 1",
-                                                "Corvel.Outgame.Event.Gauge_Increase_Normal_Quest 7"}));
+  EXPECT_EQ(handled_,
+            (std::vector<std::string>{"Corvel.Outgame.Event.Reward_Collect 1",
+                                      "Corvel.Outgame.Event.Gauge_Increase_Normal_Quest 7"}));
   EXPECT_EQ(D::Manager_Client_Info::Instance().GetUserLevel(), 12);
   EXPECT_EQ(ends_, std::vector<bool>{false});
 }

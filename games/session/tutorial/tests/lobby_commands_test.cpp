@@ -35,8 +35,9 @@ using Corvel::UI::Component::Scroll_UI_Move;
 std::string Rows(int index, const std::vector<std::pair<std::string, std::string>>& commands) {
   std::string text = "[";
   for (std::size_t i = 0; i < commands.size(); ++i) {
-    text += (i ? "," : "") + std::string(R"({"Index":)") + std::to_string(index) + R"(,"Command":")" +
-            commands[i].first + R"(","CommandValue":")" + commands[i].second + R"("})";
+    text += (i ? "," : "") + std::string(R"({"Index":)") + std::to_string(index) +
+            R"(,"Command":")" + commands[i].first + R"(","CommandValue":")" + commands[i].second +
+            R"("})";
   }
   return text + "]";
 }
@@ -100,7 +101,8 @@ class LobbyCommandsTest : public TutorialTest {
   }
 
   void LoadLeagues(std::vector<rt::Ref<S::League>> leagues) {
-    D::Manager_Client_Info::Instance().LeagueContainer()->Apply(&leagues, S::LOBBY_CLASSIFICATION_TYPE::CASH);
+    D::Manager_Client_Info::Instance().LeagueContainer()->Apply(&leagues,
+                                                                S::LOBBY_CLASSIFICATION_TYPE::CASH);
   }
 
   // A league tab whose list (2000 high in a 400 high view) holds the free group's heading at
@@ -136,7 +138,9 @@ class LobbyCommandsTest : public TutorialTest {
 };
 
 TEST_F(LobbyCommandsTest, LeagueTabSwitchesToTheNamedKindInAnyCaseAndDefaultsToCash) {
-  Start(Rows(41, {{"Tab_Change_League", "gem"}, {"WaitForSeconds", "0.5"}, {"tab_change_league", "nonsense"},
+  Start(Rows(41, {{"Tab_Change_League", "gem"},
+                  {"WaitForSeconds", "0.5"},
+                  {"tab_change_league", "nonsense"},
                   {"WaitForSeconds", "100"}}));
   BuildLeagueTab();
   std::vector<D::LeagueType> told;
@@ -216,7 +220,8 @@ TEST_F(LobbyCommandsTest, AMoveListenerThatEndsTheTutorialLeavesTheCommandSafe) 
   BuildLeagueTab();
   LoadLeagues({LeagueRecord(11, S::LEAGUE_CATEGORY::BASIC)});
   // Registered first, so it runs before the command's own listener, which has gone by then.
-  mover_->OnCompleteMove().AddListener([this] { eng::DestroyImmediate(Manager()->GetSceneObject()); });
+  mover_->OnCompleteMove().AddListener(
+      [this] { eng::DestroyImmediate(Manager()->GetSceneObject()); });
   ASSERT_TRUE(StartRecorded(44));
   ASSERT_TRUE(driver_.TickUntilWithin([&] { return !manager_; }, 20.0));
   EXPECT_EQ(content_->AnchoredPosition().y, 1200.0f);
@@ -229,7 +234,8 @@ class BannerTest : public LobbyCommandsTest {
   void BuildRealBanner() {
     // In the lobby's canvas, as the list's banners are.
     ASSERT_NE(UIManager::Instance(), nullptr);
-    real_ = eng::SceneObject::Create("List_UI_Lobby_League_7", eng::SceneObject::FindInWorld("Canvas_0"));
+    real_ = eng::SceneObject::Create("List_UI_Lobby_League_7",
+                                     eng::SceneObject::FindInWorld("Canvas_0"));
     Centred(real_, 400, 120)->SetAnchoredPosition({100, 300});
   }
   eng::SceneObject* CopyObject() {
@@ -252,7 +258,8 @@ TEST_F(BannerTest, WithoutATutorialLeagueTheCommandEndsOnItsFirstFrameAndCreates
 
 TEST_F(BannerTest, TheCopyLiesOverTheRealBannerFollowsItAndEndsWhenStartedFromTheLeaguePopup) {
   Start(Rows(46, {{"Banner_Create_League", "List_UI_Lobby_League,banner_key,0,50,bottom1"}}));
-  LoadLeagues({LeagueRecord(7, S::LEAGUE_CATEGORY::LEAGUE_TUTORIAL), LeagueRecord(8, S::LEAGUE_CATEGORY::BASIC)});
+  LoadLeagues({LeagueRecord(7, S::LEAGUE_CATEGORY::LEAGUE_TUTORIAL),
+               LeagueRecord(8, S::LEAGUE_CATEGORY::BASIC)});
   BuildRealBanner();
   ASSERT_TRUE(StartRecorded(46));
   driver_.Tick();
@@ -274,7 +281,8 @@ TEST_F(BannerTest, TheCopyLiesOverTheRealBannerFollowsItAndEndsWhenStartedFromTh
   EXPECT_EQ(copyRect->GetTransform()->Position(), realRect->GetTransform()->Position());
 
   banner->LeagueInfoButton->Press();
-  auto* popup = UIManager::Instance()->GetUIBase<Corvel::UI::Popup_UI_League_Reward>(eUILayer::BASE);
+  auto* popup =
+      UIManager::Instance()->GetUIBase<Corvel::UI::Popup_UI_League_Reward>(eUILayer::BASE);
   ASSERT_NE(popup, nullptr);
   ASSERT_NE(popup->LeagueData(), nullptr);
   EXPECT_EQ(popup->LeagueData()->Id(), 7);
@@ -283,7 +291,8 @@ TEST_F(BannerTest, TheCopyLiesOverTheRealBannerFollowsItAndEndsWhenStartedFromTh
   popup->EnterButton->Press();
   ASSERT_TRUE(RunToEnd(2.0));
   EXPECT_EQ(ends_, std::vector<bool>{false});
-  EXPECT_EQ(UIManager::Instance()->GetUIBase<Corvel::UI::Popup_UI_League_Reward>(eUILayer::BASE), nullptr);
+  EXPECT_EQ(UIManager::Instance()->GetUIBase<Corvel::UI::Popup_UI_League_Reward>(eUILayer::BASE),
+            nullptr);
   EXPECT_EQ(CopyObject(), nullptr);  // the window's root was cleared when it closed
 }
 
@@ -309,14 +318,16 @@ TEST_F(BannerTest, ThePopupOutlivingTheTutorialTellsNobody) {
   driver_.Tick();
   ASSERT_NE(CopyObject(), nullptr);
   CopyObject()->GetComponent<L::List_UI_Lobby_League>()->LeagueInfoButton->Press();
-  auto* popup = UIManager::Instance()->GetUIBase<Corvel::UI::Popup_UI_League_Reward>(eUILayer::BASE);
+  auto* popup =
+      UIManager::Instance()->GetUIBase<Corvel::UI::Popup_UI_League_Reward>(eUILayer::BASE);
   ASSERT_NE(popup, nullptr);
   eng::DestroyImmediate(Manager()->GetSceneObject());
   driver_.Tick();
   popup->EnterButton->Press();
   driver_.Tick();
   EXPECT_TRUE(ends_.empty());
-  EXPECT_EQ(UIManager::Instance()->GetUIBase<Corvel::UI::Popup_UI_League_Reward>(eUILayer::BASE), nullptr);
+  EXPECT_EQ(UIManager::Instance()->GetUIBase<Corvel::UI::Popup_UI_League_Reward>(eUILayer::BASE),
+            nullptr);
 }
 
 class QuestScrollTest : public LobbyCommandsTest {};
@@ -378,13 +389,18 @@ TEST_F(LobbyCommandsTest, ActivityRunMovesTheBottomBarToTheQuestTab) {
   ASSERT_NE(bar, nullptr);
   bar->SelectTab(L::eLobbyTabType::League);
   ASSERT_TRUE(StartRecorded(51));
-  ASSERT_TRUE(driver_.TickUntilWithin([&] { return bar->CurrentTab() == L::eLobbyTabType::Quest; }, 2.0));
+  ASSERT_TRUE(
+      driver_.TickUntilWithin([&] { return bar->CurrentTab() == L::eLobbyTabType::Quest; }, 2.0));
   EXPECT_EQ(Manager()->CurrentCommandIndex(), 1);
 }
 
 TEST_F(LobbyCommandsTest, LobbyTabRowsSelectTheNamedTabOnTheOpenBarAndDefaultToTheLeagueTab) {
-  Start(Rows(54, {{"Tab_Change_Lobby", "QUEST"}, {"WaitForSeconds", "0.3"}, {"Tab_Change_Lobby", "0"},
-                  {"WaitForSeconds", "0.3"}, {"Tab_Change_Lobby", "nowhere"}, {"WaitForSeconds", "100"}}));
+  Start(Rows(54, {{"Tab_Change_Lobby", "QUEST"},
+                  {"WaitForSeconds", "0.3"},
+                  {"Tab_Change_Lobby", "0"},
+                  {"WaitForSeconds", "0.3"},
+                  {"Tab_Change_Lobby", "nowhere"},
+                  {"WaitForSeconds", "100"}}));
   EXPECT_EQ(L::Bottom_Common_Menu::GetCurrentTabType(), L::eLobbyTabType::League);  // no bar yet
   auto* bar = UIManager::Instance()->Add<L::Bottom_Common_Menu>("g-bottom", eUILayer::BASE);
   ASSERT_NE(bar, nullptr);
@@ -406,7 +422,8 @@ TEST_F(LobbyCommandsTest, ALeagueMoveActivitySwitchesTheOpenLeagueTabThroughTheL
   ASSERT_NE(bar, nullptr);
   bar->SelectTab(L::eLobbyTabType::Shop);
   ASSERT_TRUE(StartRecorded(53));
-  ASSERT_TRUE(driver_.TickUntilWithin([&] { return tab_->LeagueType() == D::LeagueType::Gem; }, 2.0));
+  ASSERT_TRUE(
+      driver_.TickUntilWithin([&] { return tab_->LeagueType() == D::LeagueType::Gem; }, 2.0));
   EXPECT_EQ(bar->CurrentTab(), L::eLobbyTabType::League);
   auto* activities = Corvel::App::Manager_Activity::Instance();
   EXPECT_TRUE(driver_.TickUntilWithin([&] { return !activities->CurrentActivity(); }, 2.0));

@@ -25,11 +25,12 @@ namespace {
 using namespace tutorial_fixture;
 using eng::LogLevel;
 
-std::string Row(int index, const std::string& command, const std::string& value, const std::string& eventLog = "",
-                const std::string& condition = "", const std::string& conditionValue = "") {
-  return R"({"Index":)" + std::to_string(index) + R"(,"Condition":")" + condition + R"(","ConditionValue":")" +
-         conditionValue + R"(","Command":")" + command + R"(","CommandValue":")" + value + R"(","EventLog":")" +
-         eventLog + R"("})";
+std::string Row(int index, const std::string& command, const std::string& value,
+                const std::string& eventLog = "", const std::string& condition = "",
+                const std::string& conditionValue = "") {
+  return R"({"Index":)" + std::to_string(index) + R"(,"Condition":")" + condition +
+         R"(","ConditionValue":")" + conditionValue + R"(","Command":")" + command +
+         R"(","CommandValue":")" + value + R"(","EventLog":")" + eventLog + R"("})";
 }
 
 std::string Table(const std::vector<std::string>& rows) {
@@ -41,8 +42,9 @@ std::string Table(const std::vector<std::string>& rows) {
 class ManagerTutorialTest : public TutorialTest {};
 
 TEST_F(ManagerTutorialTest, FirstTutorialDimsFocusesWaitsForTheHoleThenForGameTimeAndShowsItsText) {
-  Start(Table({Row(1, "SetDim", "true,true"), Row(1, "Focus1", "0,0,200,200"), Row(1, "Focus_Wait_Touch", "1"),
-               Row(1, "WaitForSeconds", "2"), Row(1, "SetText", "true,tut_text,null,10,20,Top1", "text_shown")}));
+  Start(Table({Row(1, "SetDim", "true,true"), Row(1, "Focus1", "0,0,200,200"),
+               Row(1, "Focus_Wait_Touch", "1"), Row(1, "WaitForSeconds", "2"),
+               Row(1, "SetText", "true,tut_text,null,10,20,Top1", "text_shown")}));
   ASSERT_TRUE(StartRecorded(1));
   EXPECT_EQ(analytics_->Steps(), std::vector<std::string>{"first_tutorialgame_start"});
   ASSERT_TRUE(WindowOpen());
@@ -61,7 +63,8 @@ TEST_F(ManagerTutorialTest, FirstTutorialDimsFocusesWaitsForTheHoleThenForGameTi
 
   ui_.TapAt({540, 960});  // the hole's centre
   const int touchedAt = driver_.FramesRun();
-  ASSERT_TRUE(driver_.TickUntil([&] { return Manager()->CurrentCommandIndex() == 3 && Manager()->CurrentCommand(); }, 5));
+  ASSERT_TRUE(driver_.TickUntil(
+      [&] { return Manager()->CurrentCommandIndex() == 3 && Manager()->CurrentCommand(); }, 5));
   const double waitStart = eng::Time::TimeSinceStart();
   ASSERT_TRUE(driver_.TickUntil([&] { return Manager()->CurrentCommandIndex() == 4; }, 40));
   EXPECT_NEAR(eng::Time::TimeSinceStart() - waitStart, 2.0, 0.15);
@@ -81,12 +84,14 @@ TEST_F(ManagerTutorialTest, FirstTutorialDimsFocusesWaitsForTheHoleThenForGameTi
   driver_.Tick();  // completion is seen on the frame after the last command
   EXPECT_EQ(ends_, std::vector<bool>{false});
   EXPECT_FALSE(WindowOpen());
-  EXPECT_EQ(analytics_->Steps(), (std::vector<std::string>{"first_tutorialgame_start", "text_shown"}));
+  EXPECT_EQ(analytics_->Steps(),
+            (std::vector<std::string>{"first_tutorialgame_start", "text_shown"}));
   EXPECT_FALSE(Manager()->IsProgressing());
 }
 
 TEST_F(ManagerTutorialTest, ThreeInstantCommandsCompleteOnTheFourthStep) {
-  Start(Table({Row(7, "SetDim", "true"), Row(7, "ClearFocus", ""), Row(7, "Button_Set_Skip", "true")}));
+  Start(Table(
+      {Row(7, "SetDim", "true"), Row(7, "ClearFocus", ""), Row(7, "Button_Set_Skip", "true")}));
   ASSERT_TRUE(StartRecorded(7));
   EXPECT_EQ(analytics_->Steps(), std::vector<std::string>{"enter_game_guide_start"});
   driver_.Tick(3);
@@ -97,7 +102,8 @@ TEST_F(ManagerTutorialTest, ThreeInstantCommandsCompleteOnTheFourthStep) {
 }
 
 TEST_F(ManagerTutorialTest, ARowWhoseQuestRowIsMissingIsSkippedAndTheNextStartsOnTheFollowingStep) {
-  Start(Table({Row(8, "SetDim", "true"), Row(8, "SetDim", "false", "", "rECV_sub_QUEST_can", "QuestRow_9"),
+  Start(Table({Row(8, "SetDim", "true"),
+               Row(8, "SetDim", "false", "", "rECV_sub_QUEST_can", "QuestRow_9"),
                Row(8, "Button_Set_Skip", "true")}));
   ASSERT_TRUE(StartRecorded(8));
   driver_.Tick();
@@ -175,7 +181,8 @@ class SkipTest : public TutorialTest {
     EXPECT_FALSE(WindowOpen());
     EXPECT_EQ(analytics_->Steps(), steps);
     bool attribution = false;
-    for (const auto& event : analytics_->events) attribution |= event.attribution && event.name == "complete_tutorial";
+    for (const auto& event : analytics_->events)
+      attribution |= event.attribution && event.name == "complete_tutorial";
     EXPECT_TRUE(attribution);
   }
 };
@@ -203,7 +210,9 @@ class WaitTest : public TutorialTest {
   }
 };
 
-TEST_F(WaitTest, WaitForSecondsCountsScaledGameTime) { EXPECT_NEAR(RealSecondsAtHalfSpeed("WaitForSeconds"), 4.0, 0.25); }
+TEST_F(WaitTest, WaitForSecondsCountsScaledGameTime) {
+  EXPECT_NEAR(RealSecondsAtHalfSpeed("WaitForSeconds"), 4.0, 0.25);
+}
 TEST_F(WaitTest, WaitForSecondsRealTimeCountsRealTime) {
   EXPECT_NEAR(RealSecondsAtHalfSpeed("WaitForSeconds_Real_Time"), 2.0, 0.25);
 }
@@ -222,10 +231,12 @@ TEST_F(ManagerTutorialTest, EndTutorialDropsTheRunWithoutCallbackAndALaterStartW
 }
 
 TEST_F(ManagerTutorialTest, CommandNamesMatchInAnyCaseAndUnknownOnesAreDropped) {
-  Start(Table({Row(10, "sEtDiM", "true"), Row(10, "Set_Dim_Wrong", "true"), Row(10, "BUTTON_SET_SKIP", "true"),
-               Row(11, "NoSuchCommand", ""), Row(11, "Other_Unknown", "")}));
+  Start(Table({Row(10, "sEtDiM", "true"), Row(10, "Set_Dim_Wrong", "true"),
+               Row(10, "BUTTON_SET_SKIP", "true"), Row(11, "NoSuchCommand", ""),
+               Row(11, "Other_Unknown", "")}));
   ASSERT_TRUE(StartRecorded(10));
-  EXPECT_TRUE(Logged(LogLevel::Error, "create command failed, not found name of command(set_dim_wrong)"));
+  EXPECT_TRUE(
+      Logged(LogLevel::Error, "create command failed, not found name of command(set_dim_wrong)"));
   EXPECT_EQ(Manager()->TutorialCommandList().size(), 2u);
   driver_.Tick(3);
   EXPECT_EQ(ends_, std::vector<bool>{false});
@@ -369,10 +380,12 @@ TEST_F(ManagerTutorialTest, TextBlinkChangesOnItsFirstFrameThenAfterEachInterval
 }
 
 TEST_F(ManagerTutorialTest, CreateTextTwiceWithOneIdLeavesOneExtraBox) {
-  Start(Table({Row(17, "CreateText", "3,key_a,Anchor,0,0,Left"), Row(17, "CreateText", "3,key_b,Anchor,5,5,Left"),
-               Row(17, "WaitForSeconds", "100")}));
-  Centred(eng::SceneObject::Create("Anchor", UIManager::Instance()->GetCanvas(eUILayer::BASE)->GetSceneObject()), 10,
-          10);
+  Start(
+      Table({Row(17, "CreateText", "3,key_a,Anchor,0,0,Left"),
+             Row(17, "CreateText", "3,key_b,Anchor,5,5,Left"), Row(17, "WaitForSeconds", "100")}));
+  Centred(eng::SceneObject::Create(
+              "Anchor", UIManager::Instance()->GetCanvas(eUILayer::BASE)->GetSceneObject()),
+          10, 10);
   ASSERT_TRUE(StartRecorded(17));
   driver_.Tick(3);
   EXPECT_EQ(Window()->ExtraTextCount(), 1);
@@ -400,11 +413,13 @@ TEST_F(ManagerTutorialTest, EndCallbackMayDestroyTheManagerOrStartTheNextTutoria
 }
 
 TEST_F(ManagerTutorialTest, ATouchActionThatDestroysTheManagerEndsTheStepSafely) {
-  Start(Table({Row(20, "Focus1", "0,0,200,200"), Row(20, "Focus_Wait_Touch", "1"), Row(20, "SetDim", "true")}));
+  Start(Table({Row(20, "Focus1", "0,0,200,200"), Row(20, "Focus_Wait_Touch", "1"),
+               Row(20, "SetDim", "true")}));
   ASSERT_TRUE(StartRecorded(20));
   driver_.Tick(3);
   // The player's touch lands while the manager is torn down from the hole's own action.
-  Window()->Focus->TrySetCallback(1, [this] { eng::DestroyImmediate(Manager()->GetSceneObject()); });
+  Window()->Focus->TrySetCallback(1,
+                                  [this] { eng::DestroyImmediate(Manager()->GetSceneObject()); });
   ui_.TapAt({540, 960});
   EXPECT_FALSE(manager_);
   driver_.Tick(3);
@@ -424,7 +439,8 @@ TEST_F(TutorialScreenTest, WaitCloseOpensTheScreenWithoutACursorAndEndsWhenItClo
     screen->AddComponent<D::Base_UI_Tutorial>();
     return screen;
   });
-  Start(R"([{"Index":40,"Command":"UI_Wait_Close","CommandValue":"Assets/Resources/UI/Prefabs/GuideScreen"}])");
+  Start(
+      R"([{"Index":40,"Command":"UI_Wait_Close","CommandValue":"Assets/Resources/UI/Prefabs/GuideScreen"}])");
   ASSERT_TRUE(StartRecorded(40));
   driver_.Tick(3);
   auto* screen = UIManager::Instance()->GetUIBase<D::Base_UI_Tutorial>(eUILayer::BASE);
@@ -443,7 +459,8 @@ TEST_F(TutorialScreenTest, ASkipWhileTheScreenIsOpenLeavesItsLaterCloseHarmless)
     screen->AddComponent<D::Base_UI_Tutorial>();
     return screen;
   });
-  Start(R"([{"Index":41,"Command":"UI_Wait_Close","CommandValue":"Assets/Resources/UI/Prefabs/GuideScreen"}])");
+  Start(
+      R"([{"Index":41,"Command":"UI_Wait_Close","CommandValue":"Assets/Resources/UI/Prefabs/GuideScreen"}])");
   ASSERT_TRUE(StartRecorded(41));
   driver_.Tick(2);
   auto* screen = UIManager::Instance()->GetUIBase<D::Base_UI_Tutorial>(eUILayer::BASE);
@@ -462,8 +479,9 @@ namespace {
 class FocusLookTest : public tutorial_fixture::TutorialTest {};
 
 TEST_F(FocusLookTest, RoundHolesShowTheirFrameInTheColourOfTheirIdAndRectHolesHideIt) {
-  Settings<Corvel::App::Settings_Misc>(R"({"FocusFrameColor": {"r": 0.25, "g": 0.25, "b": 0.25},)"
-                                       R"( "FocusDefine_Colors": [{"Id": 2, "FocusFrameColor": {"g": 0.75}}]})");
+  Settings<Corvel::App::Settings_Misc>(
+      R"({"FocusFrameColor": {"r": 0.25, "g": 0.25, "b": 0.25},)"
+      R"( "FocusDefine_Colors": [{"Id": 2, "FocusFrameColor": {"g": 0.75}}]})");
   Start(R"([{"Index":60,"Command":"WaitForSeconds","CommandValue":"100"}])");
   ASSERT_TRUE(Manager()->StartTutorial(60, {}));
   driver_.Tick();
@@ -536,17 +554,59 @@ class CommandListingTest : public tutorial_fixture::TutorialTest {};
 
 TEST_F(CommandListingTest, EveryCommandIsListedInItsFixedOrder) {
   Start(R"([{"Index":63,"Command":"WaitForSeconds","CommandValue":"1"}])");
-  const std::vector<std::string> expected = {
-      "CreateText", "Text_Destroy", "Button_Set_Skip", "SetText", "Text_Set_Common", "SetDim", "Disabler_Add",
-      "Disabler_Remove", "TimeScale", "Tab_Change_Lobby", "Tab_Change_League", "Object_Create_Game",
-      "Object_Destory_Game", "Focus1", "FocusObject1", "FocusObjectRound1", "Focus2", "FocusObject2",
-      "FocusObjectRound2", "Focus3", "ClearFocus", "AddUI", "StopSound", "WaitForSeconds", "WaitForSeconds_Real_Time",
-      "UI_Wait_Close", "Touched_Wait_For", "Focus_Wait_Touch", "Cursor_Wait_Touch", "Text_Set_Toast",
-      "Activity_Run", "Initialize_Wait_For_Mission", "Scroll_Mission_Tab", "Complete_Mission",
-      "Banner_Create_League", "Group_Find_League", "CreateRozedFocus", "CreateRozedBall", "Focus_Create_Tile",
-      "SetCursor", "Event_Wait_Game", "CallRozedGameBoard", "Ball_Call_Choice", "Ball_Focus_Choice",
-      "Card_Create_Move", "Event_Wait_Game_New", "Stock_Create_Turn", "Button_Create", "Deck_Create_Focus",
-      "BubbleOutline", "WaitBubbleShoot", "WaitBubbleChange", "WaitBubbleGameEnd"};
+  const std::vector<std::string> expected = {"CreateText",
+                                             "Text_Destroy",
+                                             "Button_Set_Skip",
+                                             "SetText",
+                                             "Text_Set_Common",
+                                             "SetDim",
+                                             "Disabler_Add",
+                                             "Disabler_Remove",
+                                             "TimeScale",
+                                             "Tab_Change_Lobby",
+                                             "Tab_Change_League",
+                                             "Object_Create_Game",
+                                             "Object_Destory_Game",
+                                             "Focus1",
+                                             "FocusObject1",
+                                             "FocusObjectRound1",
+                                             "Focus2",
+                                             "FocusObject2",
+                                             "FocusObjectRound2",
+                                             "Focus3",
+                                             "ClearFocus",
+                                             "AddUI",
+                                             "StopSound",
+                                             "WaitForSeconds",
+                                             "WaitForSeconds_Real_Time",
+                                             "UI_Wait_Close",
+                                             "Touched_Wait_For",
+                                             "Focus_Wait_Touch",
+                                             "Cursor_Wait_Touch",
+                                             "Text_Set_Toast",
+                                             "Activity_Run",
+                                             "Initialize_Wait_For_Mission",
+                                             "Scroll_Mission_Tab",
+                                             "Complete_Mission",
+                                             "Banner_Create_League",
+                                             "Group_Find_League",
+                                             "CreateRozedFocus",
+                                             "CreateRozedBall",
+                                             "Focus_Create_Tile",
+                                             "SetCursor",
+                                             "Event_Wait_Game",
+                                             "CallRozedGameBoard",
+                                             "Ball_Call_Choice",
+                                             "Ball_Focus_Choice",
+                                             "Card_Create_Move",
+                                             "Event_Wait_Game_New",
+                                             "Stock_Create_Turn",
+                                             "Button_Create",
+                                             "Deck_Create_Focus",
+                                             "BubbleOutline",
+                                             "WaitBubbleShoot",
+                                             "WaitBubbleChange",
+                                             "WaitBubbleGameEnd"};
   EXPECT_EQ(Manager()->RegisteredNames(), expected);
   // A second registration replaces the first in its place; an unlisted name goes last.
   Manager()->Register("My_Own_Step", [] { return std::shared_ptr<D::Base_Command>(); });

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "games/session/widgets/game_widgets.h"
 #include "engine/text/label.h"
 #include "engine/ui/layout_rect.h"
 #include "foundation/ui/ui_manager.h"
@@ -22,6 +21,7 @@
 #include "games/session/tutorial/base_command.h"
 #include "games/session/tutorial/tests/tutorial_fixture.h"
 #include "games/session/tutorial/ui_cursor.h"
+#include "games/session/widgets/game_widgets.h"
 
 namespace {
 
@@ -31,20 +31,22 @@ namespace RZ = Corvel::Game::Rozed;
 namespace Rz = Corvel::GameLogic::Rozed;
 
 std::string Row(int index, const std::string& command, const std::string& value) {
-  return R"({"Index":)" + std::to_string(index) + R"(,"Command":")" + command + R"(","CommandValue":")" + value +
-         R"("})";
+  return R"({"Index":)" + std::to_string(index) + R"(,"Command":")" + command +
+         R"(","CommandValue":")" + value + R"("})";
 }
 
 // A card cell: its content root and one look per state.
 eng::SceneObject* BuildCell(const std::string& name) {
   eng::SceneObject* root = eng::SceneObject::Create(name);
-  root->AddComponent<eng::LayoutRect>()->SetLayout({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 100});
+  root->AddComponent<eng::LayoutRect>()->SetLayout({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0},
+                                                   {100, 100});
   auto* cell = root->AddComponent<RZ::UI_Rozed_Board>();
   eng::SceneObject* content = eng::SceneObject::Create("Root", root);
   cell->Root = eng::ObjPtr<eng::SceneObject>(content);
   cell->Texts.emplace_back(eng::SceneObject::Create("Number", content)->AddComponent<eng::Label>());
-  for (auto state : {RZ::RozedBoardState::Normal, RZ::RozedBoardState::Marking, RZ::RozedBoardState::Joker,
-                     RZ::RozedBoardState::Rozed, RZ::RozedBoardState::Disable}) {
+  for (auto state :
+       {RZ::RozedBoardState::Normal, RZ::RozedBoardState::Marking, RZ::RozedBoardState::Joker,
+        RZ::RozedBoardState::Rozed, RZ::RozedBoardState::Disable}) {
     cell->Transform_States.push_back({state, eng::ObjPtr<eng::SceneObject>(eng::SceneObject::Create(
                                                  std::string(rt::ToString(state)), root))});
   }
@@ -54,7 +56,8 @@ eng::SceneObject* BuildCell(const std::string& name) {
 // The bingo button: its two looks.
 eng::SceneObject* BuildRozedButton() {
   eng::SceneObject* root = eng::SceneObject::Create("UI_Rozed_RozedButton");
-  root->AddComponent<eng::LayoutRect>()->SetLayout({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {200, 100});
+  root->AddComponent<eng::LayoutRect>()->SetLayout({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0},
+                                                   {200, 100});
   auto* button = root->AddComponent<Corvel::App::UI_Rozed_RozedButton>();
   button->TrsDefault = eng::ObjPtr<eng::SceneObject>(eng::SceneObject::Create("Default", root));
   button->TrsCanRozed = eng::ObjPtr<eng::SceneObject>(eng::SceneObject::Create("CanRozed", root));
@@ -77,8 +80,10 @@ class RozedCommandsTest : public TutorialTest {
  protected:
   void SetUp() override {
     TutorialTest::SetUp();
-    BundleTemplate("g-cell", RZ::UI_Rozed_Board::PrefabPath, [] { return BuildCell("UI_Rozed_Board"); });
-    BundleTemplate("g-rozedbutton", Corvel::App::UI_Rozed_RozedButton::PrefabPath, [] { return BuildRozedButton(); });
+    BundleTemplate("g-cell", RZ::UI_Rozed_Board::PrefabPath,
+                   [] { return BuildCell("UI_Rozed_Board"); });
+    BundleTemplate("g-rozedbutton", Corvel::App::UI_Rozed_RozedButton::PrefabPath,
+                   [] { return BuildRozedButton(); });
     Template("g-gameboard", "RozedGameboard", [] {
       eng::SceneObject* root = eng::SceneObject::Create("UI_Rozed_Gameboard");
       Stretch(root);
@@ -89,7 +94,8 @@ class RozedCommandsTest : public TutorialTest {
       eng::SceneObject* button = BuildRozedButton();
       button->GetTransform()->SetParent(root->GetTransform(), false);
       eng::LayoutRect::Of(button)->SetAnchoredPosition({100, -700});
-      board->RozedButton = eng::ObjPtr<Corvel::App::UI_Rozed_RozedButton>(button->GetComponent<Corvel::App::UI_Rozed_RozedButton>());
+      board->RozedButton = eng::ObjPtr<Corvel::App::UI_Rozed_RozedButton>(
+          button->GetComponent<Corvel::App::UI_Rozed_RozedButton>());
       return root;
     });
     driverOfGame_ = std::make_shared<RecordingDriver>();
@@ -118,9 +124,11 @@ class RozedCommandsTest : public TutorialTest {
     const auto& current = manager_ ? manager_->CurrentCommand() : nullptr;
     return current && current->GetData_Tutorial() && current->GetData_Tutorial()->Command == name;
   }
+
  protected:
   RZ::UI_Rozed_Board* Copy() const {
-    eng::SceneObject* root = manager_ && manager_->TutorialWindow() ? manager_->TutorialWindow()->GetUIRoot() : nullptr;
+    eng::SceneObject* root =
+        manager_ && manager_->TutorialWindow() ? manager_->TutorialWindow()->GetUIRoot() : nullptr;
     return root ? root->GetComponentInChildren<RZ::UI_Rozed_Board>(true) : nullptr;
   }
 
@@ -142,11 +150,13 @@ TEST_F(RozedCommandsTest, EventWaitGameEndsOnItsNamedEventOnly) {
        [](RozedCommandsTest& t) { t.Raise(Marking(7)); }},
       {"an item use", "OnUseItem,0", [](RozedCommandsTest& t) { t.Raise(Marking(7)); },
        [](RozedCommandsTest& t) { t.Raise(Rz::OnUseItem{}); }},
-      {"the end of an operation", "Operation_On_End,0", [](RozedCommandsTest& t) { t.Raise(Rz::OnUseItem{}); },
+      {"the end of an operation", "Operation_On_End,0",
+       [](RozedCommandsTest& t) { t.Raise(Rz::OnUseItem{}); },
        [](RozedCommandsTest& t) { t.Raise(Rz::Operation_On_End{}); }},
   };
   std::string rows;
-  for (int i = 0; i < 3; ++i) rows += (i ? "," : "") + Row(100 + i, "Event_Wait_Game", cases[i].value);
+  for (int i = 0; i < 3; ++i)
+    rows += (i ? "," : "") + Row(100 + i, "Event_Wait_Game", cases[i].value);
   int index = 100;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -165,7 +175,8 @@ TEST_F(RozedCommandsTest, EventWaitGameEndsOnItsNamedEventOnly) {
 }
 
 TEST_F(RozedCommandsTest, EventWaitGameWithAnUnknownNameOrNoGameFinishesAtOnce) {
-  Open("[" + Row(110, "Event_Wait_Game", "onMarking,7") + "," + Row(111, "Event_Wait_Game", "OnMarking,7") + "]");
+  Open("[" + Row(110, "Event_Wait_Game", "onMarking,7") + "," +
+       Row(111, "Event_Wait_Game", "OnMarking,7") + "]");
   ASSERT_TRUE(StartRecorded(110));
   driver_.Tick(2);
   EXPECT_TRUE(Logged(eng::LogLevel::Error, "NotFound onMarking"));
@@ -180,7 +191,8 @@ TEST_F(RozedCommandsTest, FocusCreateTileDaubsThroughTheCopiedCellAndShowsTheRea
   Open("[" + Row(120, "Focus_Create_Tile", "7,0.5") + "]");
   ASSERT_TRUE(StartRecorded(120));
   // The card stands on the screen's canvas, as the board screen does.
-  eng::SceneObject* card = eng::SceneObject::Create("Card", Window()->GetTransform()->Parent()->GetSceneObject());
+  eng::SceneObject* card =
+      eng::SceneObject::Create("Card", Window()->GetTransform()->Parent()->GetSceneObject());
   Stretch(card);
   eng::SceneObject* real = BuildCell(RZ::UI_Rozed_Board::GetGOName(7));
   real->GetTransform()->SetParent(card->GetTransform(), false);
@@ -211,7 +223,8 @@ TEST_F(RozedCommandsTest, FocusCreateTileDaubsThroughTheCopiedCellAndShowsTheRea
 }
 
 TEST_F(RozedCommandsTest, FocusCreateTileOnANumberNotOnTheCardLogsAndTheTutorialGoesOn) {
-  Open("[" + Row(121, "Focus_Create_Tile", "42") + "," + Row(121, "Event_Wait_Game", "OnUseItem") + "]");
+  Open("[" + Row(121, "Focus_Create_Tile", "42") + "," + Row(121, "Event_Wait_Game", "OnUseItem") +
+       "]");
   ASSERT_TRUE(StartRecorded(121));
   driver_.Tick(3);
   EXPECT_TRUE(Logged(eng::LogLevel::Error, "Not Found Game Object Name Of UI_Rozed_Board_42"));
@@ -241,9 +254,8 @@ TEST_F(RozedCommandsTest, FocusCreateTileSurvivesTheTutorialEndingInsideTheMarki
   ASSERT_NE(copy, nullptr);
   // The game answers the daub at once, and the tutorial ends inside that answer.
   instance_->RozedEventRouter->AddCallback_Game_EventSafe<Rz::OnMarking>(
-      std::make_shared<Corvel::GameLogic::Callback_Game_Event<Rz::OnMarking>>(life_, [this](const Rz::OnMarking&) {
-        Manager()->EndTutorial();
-      }));
+      std::make_shared<Corvel::GameLogic::Callback_Game_Event<Rz::OnMarking>>(
+          life_, [this](const Rz::OnMarking&) { Manager()->EndTutorial(); }));
   Raise(Marking(7));
   EXPECT_FALSE(Manager()->IsProgressing());
   driver_.Tick(3);
@@ -259,13 +271,14 @@ TEST_F(RozedCommandsTest, CallRozedGameBoardRunsTheBoardOperationNamedInExactCas
   };
   const Case cases[] = {
       {"the tutorial dim", "SetTutorialDim", nullptr, true, false},
-      {"a lower-case first letter", "setTutorialDim", "[CallRozedGameBoard] wrong message : setTutorialDim", false,
-       false},
+      {"a lower-case first letter", "setTutorialDim",
+       "[CallRozedGameBoard] wrong message : setTutorialDim", false, false},
       {"the corner focus", "FocusCorner", nullptr, false, true},
       {"no message", "", "[CallRozedGameBoard] message == null", false, false},
   };
   std::string rows;
-  for (int i = 0; i < 4; ++i) rows += (i ? "," : "") + Row(130 + i, "CallRozedGameBoard", cases[i].message);
+  for (int i = 0; i < 4; ++i)
+    rows += (i ? "," : "") + Row(130 + i, "CallRozedGameBoard", cases[i].message);
   int index = 130;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -306,7 +319,8 @@ TEST_F(RozedCommandsTest, CreateRozedBallWaitsUntilTheGameHasProcessedTheScripte
 }
 
 TEST_F(RozedCommandsTest, CreateRozedFocusCallsBingoThroughTheCopiedButtonAndEndsOnTheBingo) {
-  Open("[" + Row(150, "CreateRozedFocus", "true,0.5") + "," + Row(151, "CreateRozedFocus", "false") + "]");
+  Open("[" + Row(150, "CreateRozedFocus", "true,0.5") + "," +
+       Row(151, "CreateRozedFocus", "false") + "]");
   auto* board = UIManager::Instance()->Add<RZ::UI::UI_Rozed_Gameboard>("g-gameboard");
   ASSERT_NE(board, nullptr);
   eng::SceneObject* real = board->RozedButton->GetSceneObject();
@@ -347,8 +361,10 @@ TEST_F(RozedCommandsTest, ATouchOnACopyWhoseLogEndsTheTutorialInsideTheGameIsSaf
     std::string command;
     std::string value;
   };
-  const Case cases[] = {{"the copied cell", "Focus_Create_Tile", "7,0"}, {"the copied bingo button", "CreateRozedFocus", "true,0"}};
-  Open("[" + Row(170, cases[0].command, cases[0].value) + "," + Row(171, cases[1].command, cases[1].value) + "]");
+  const Case cases[] = {{"the copied cell", "Focus_Create_Tile", "7,0"},
+                        {"the copied bingo button", "CreateRozedFocus", "true,0"}};
+  Open("[" + Row(170, cases[0].command, cases[0].value) + "," +
+       Row(171, cases[1].command, cases[1].value) + "]");
   BuildCell(RZ::UI_Rozed_Board::GetGOName(7));
   auto* board = UIManager::Instance()->Add<RZ::UI::UI_Rozed_Gameboard>("g-gameboard");
   ASSERT_NE(board, nullptr);
@@ -361,7 +377,8 @@ TEST_F(RozedCommandsTest, ATouchOnACopyWhoseLogEndsTheTutorialInsideTheGameIsSaf
     eng::SceneObject* root = Window()->GetUIRoot();
     const std::size_t before = driverOfGame_->logs.size();
     if (auto* cell = root->GetComponentInChildren<RZ::UI_Rozed_Board>(true)) cell->OnClick();
-    if (auto* button = root->GetComponentInChildren<Corvel::App::UI_Rozed_RozedButton>(true)) button->OnClick();
+    if (auto* button = root->GetComponentInChildren<Corvel::App::UI_Rozed_RozedButton>(true))
+      button->OnClick();
     EXPECT_EQ(driverOfGame_->logs.size(), before + 1);
     EXPECT_FALSE(Manager()->IsProgressing());
     driver_.Tick(3);
@@ -370,7 +387,8 @@ TEST_F(RozedCommandsTest, ATouchOnACopyWhoseLogEndsTheTutorialInsideTheGameIsSaf
 }
 
 TEST_F(RozedCommandsTest, BallCallChoiceWithoutTheChoicePopupLogsAndGoesOn) {
-  Open("[" + Row(160, "Ball_Call_Choice", "focus,7") + "," + Row(160, "Ball_Focus_Choice", "true,key,Anchor") + "]");
+  Open("[" + Row(160, "Ball_Call_Choice", "focus,7") + "," +
+       Row(160, "Ball_Focus_Choice", "true,key,Anchor") + "]");
   ASSERT_TRUE(StartRecorded(160));
   driver_.Tick(3);
   EXPECT_TRUE(Logged(eng::LogLevel::Error, "[Ball_Call_Choice] choiceBall == null"));

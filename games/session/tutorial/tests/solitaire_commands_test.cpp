@@ -33,24 +33,27 @@ using solitaire_fixture::CardOf;
 // The tutorial-area outline: a rectangle with an image.
 eng::SceneObject* BuildArea() {
   eng::SceneObject* root = eng::SceneObject::Create("UI_Tutorial_Area");
-  root->AddComponent<eng::LayoutRect>()->SetLayout({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {10, 10});
+  root->AddComponent<eng::LayoutRect>()->SetLayout({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0},
+                                                   {10, 10});
   root->AddComponent<eng::Image>()->SetRaycastTarget(false);
   root->AddComponent<eng::EventTrigger>();
   return root;
 }
 
-void Lay(Corvel::GameLogic::SolitaireGame& game, const std::vector<std::vector<std::string>>& tableaus) {
+void Lay(Corvel::GameLogic::SolitaireGame& game,
+         const std::vector<std::vector<std::string>>& tableaus) {
   So::SolitaireBoard& board = game.SolitaireBoard;
   board.Clear();
   for (std::size_t i = 0; i < tableaus.size(); ++i) {
-    for (const std::string& name : tableaus[i]) board.Tableaus[i].Cards.push_back(CardOf(name, false, true));
+    for (const std::string& name : tableaus[i])
+      board.Tableaus[i].Cards.push_back(CardOf(name, false, true));
   }
   board.Stock.Cards.push_back(CardOf("D2", true));
 }
 
 std::string Row(int index, const std::string& command, const std::string& value) {
-  return R"({"Index":)" + std::to_string(index) + R"(,"Command":")" + command + R"(","CommandValue":")" + value +
-         R"("})";
+  return R"({"Index":)" + std::to_string(index) + R"(,"Command":")" + command +
+         R"(","CommandValue":")" + value + R"("})";
 }
 
 class SolitaireCommandsTest : public TutorialTest,
@@ -60,18 +63,21 @@ class SolitaireCommandsTest : public TutorialTest,
   void SetUp() override {
     TutorialTest::SetUp();
     driver_.SetStep(0.05);
-    table_ = G::LoadSolitaireCardSpriteTable(solitaire_fixture::ContentFile("Solitaire_Card_Sprites.json"));
+    table_ = G::LoadSolitaireCardSpriteTable(
+        solitaire_fixture::ContentFile("Solitaire_Card_Sprites.json"));
     ASSERT_NE(table_, nullptr);
     for (const auto& [guid, path] : G::RegisterSolitaireCardSprites(*table_)) {
       map_.AddModify(guid, AssetDataMP{path, "", "", false});
     }
     auto table = table_;
-    Template("g-card", "SolitaireCard", [table] { return solitaire_fixture::BuildCard(table, false); });
+    Template("g-card", "SolitaireCard",
+             [table] { return solitaire_fixture::BuildCard(table, false); });
     Template("g-board", "SolitaireBoard", [] {
       // Piles with an image of their own, which takes drops.
       eng::SceneObject* root = solitaire_fixture::BuildBoard();
       for (auto* deck : root->GetComponentsInChildren<G::SolitaireDeck>(true)) {
-        if (!deck->GetSceneObject()->GetComponent<eng::Image>()) deck->GetSceneObject()->AddComponent<eng::Image>();
+        if (!deck->GetSceneObject()->GetComponent<eng::Image>())
+          deck->GetSceneObject()->AddComponent<eng::Image>();
       }
       return root;
     });
@@ -85,14 +91,16 @@ class SolitaireCommandsTest : public TutorialTest,
 
   // The tutorial table, then a tutorial-mode board over the laid-out tableaus, dealt.
   // The table is written once: the first call's rows hold every case's.
-  G::SolitaireRender* Open(const std::string& rows, const std::vector<std::vector<std::string>>& tableaus) {
+  G::SolitaireRender* Open(const std::string& rows,
+                           const std::vector<std::vector<std::string>>& tableaus) {
     if (!started_) Start(rows);
     started_ = true;
     router_ = std::make_shared<Corvel::GameLogic::Router_Game_Event>();
     auto init = std::make_shared<So::Data_Initialize>();
     init->LimitUnDoCount = 5;
     init->LimitContinueUnDoCount = 5;
-    game_ = std::make_shared<Corvel::GameLogic::SolitaireGame>(router_, init, solitaire_fixture::DeckText({}), true);
+    game_ = std::make_shared<Corvel::GameLogic::SolitaireGame>(
+        router_, init, solitaire_fixture::DeckText({}), true);
     Lay(*game_, tableaus);
     G::SolitaireRender* board = UIManager::Instance()->Add<G::SolitaireRender>("g-board");
     if (!board) return nullptr;
@@ -115,7 +123,9 @@ class SolitaireCommandsTest : public TutorialTest,
   }
 
   G::SolitaireDeck* Tableau(int i) { return board_->tableaus[static_cast<std::size_t>(i)].Get(); }
-  G::SolitaireDeck* Foundation(int i) { return board_->foundations[static_cast<std::size_t>(i)].Get(); }
+  G::SolitaireDeck* Foundation(int i) {
+    return board_->foundations[static_cast<std::size_t>(i)].Get();
+  }
   // Hidden pieces stay active (their reloads go on) but show nothing.
   static bool Hidden(const eng::Component* piece) {
     const auto* group = piece->GetSceneObject()->GetComponent<eng::CanvasGroup>();
@@ -125,7 +135,8 @@ class SolitaireCommandsTest : public TutorialTest,
   template <class T>
   std::vector<T*> Made() const {
     std::vector<T*> found;
-    eng::SceneObject* root = manager_ && manager_->TutorialWindow() ? manager_->TutorialWindow()->GetUIRoot() : nullptr;
+    eng::SceneObject* root =
+        manager_ && manager_->TutorialWindow() ? manager_->TutorialWindow()->GetUIRoot() : nullptr;
     if (!root) return found;
     for (int i = 0; i < root->GetTransform()->ChildCount(); ++i) {
       eng::SceneObject* child = root->GetTransform()->GetChild(i)->GetSceneObject();
@@ -136,7 +147,8 @@ class SolitaireCommandsTest : public TutorialTest,
   }
   std::vector<eng::SceneObject*> Outlines() const {
     std::vector<eng::SceneObject*> found;
-    for (eng::EventTrigger* trigger : Made<eng::EventTrigger>()) found.push_back(trigger->GetSceneObject());
+    for (eng::EventTrigger* trigger : Made<eng::EventTrigger>())
+      found.push_back(trigger->GetSceneObject());
     return found;
   }
   bool CommandRunning(const std::string& name) const {
@@ -173,10 +185,13 @@ class SolitaireCommandsTest : public TutorialTest,
 };
 
 constexpr int kTableau2 = static_cast<int>(So::DeckPosition::Tableaus_2);
-const std::string kMoveH6 = std::to_string(kTableau2) + "," + std::to_string(static_cast<int>(So::CardType::H6)) + ",0";
+const std::string kMoveH6 =
+    std::to_string(kTableau2) + "," + std::to_string(static_cast<int>(So::CardType::H6)) + ",0";
 
-TEST_F(SolitaireCommandsTest, CardCreateMoveStagesTheMoveWithCopiesAndEndsOnceTheCopiedCardHasLanded) {
-  G::SolitaireRender* board = Open("[" + Row(70, "Card_Create_Move", kMoveH6) + "]", {{"H6"}, {"S8", "C7"}});
+TEST_F(SolitaireCommandsTest,
+       CardCreateMoveStagesTheMoveWithCopiesAndEndsOnceTheCopiedCardHasLanded) {
+  G::SolitaireRender* board =
+      Open("[" + Row(70, "Card_Create_Move", kMoveH6) + "]", {{"H6"}, {"S8", "C7"}});
   ASSERT_NE(board, nullptr);
   ASSERT_TRUE(StartRecorded(70));
   driver_.Tick();
@@ -199,7 +214,8 @@ TEST_F(SolitaireCommandsTest, CardCreateMoveStagesTheMoveWithCopiesAndEndsOnceTh
   EXPECT_EQ(cards[0]->Card_Playing().ToString(), "H6");
   EXPECT_TRUE(cards[0]->Card_Playing().IsPlayable());
   EXPECT_FALSE(cards[0]->Card_Playing().IsFaceDown());
-  G::SolitaireCard* realH6 = Tableau(0)->GetSceneObject()->GetComponentInChildren<G::SolitaireCard>(true);
+  G::SolitaireCard* realH6 =
+      Tableau(0)->GetSceneObject()->GetComponentInChildren<G::SolitaireCard>(true);
   ASSERT_NE(realH6, nullptr);
   EXPECT_EQ(cards[0]->GetTransform()->Position(), realH6->GetTransform()->Position());
   EXPECT_TRUE(Hidden(realH6));
@@ -207,10 +223,13 @@ TEST_F(SolitaireCommandsTest, CardCreateMoveStagesTheMoveWithCopiesAndEndsOnceTh
   EXPECT_TRUE(Window()->Cursor->IsShown());
 
   // The player drags the copied card onto the copied pile.
-  ui_.Drag(ui_.ScreenCenter(*cards[0]->GetSceneObject()), ui_.ScreenCenter(*deckCopy->GetChildren().back()->GetSceneObject()), 6);
+  ui_.Drag(ui_.ScreenCenter(*cards[0]->GetSceneObject()),
+           ui_.ScreenCenter(*deckCopy->GetChildren().back()->GetSceneObject()), 6);
   Step(10);
   EXPECT_EQ(std::count_if(logs_.begin(), logs_.end(),
-                          [](const auto& log) { return dynamic_cast<const So::DropCard*>(log.get()) != nullptr; }),
+                          [](const auto& log) {
+                            return dynamic_cast<const So::DropCard*>(log.get()) != nullptr;
+                          }),
             1);
   EXPECT_TRUE(Logged(eng::LogLevel::Info, "# Tutorial Action: Card_Create_Move, "));
   EXPECT_EQ(ends_, std::vector<bool>{false});
@@ -224,13 +243,16 @@ TEST_F(SolitaireCommandsTest, CardCreateMoveStagesTheMoveWithCopiesAndEndsOnceTh
   EXPECT_EQ(landed, (std::vector<std::string>{"S8", "C7", "H6"}));
 }
 
-TEST_F(SolitaireCommandsTest, CardCreateMoveEndsOnlyAfterBothItsGlideAndTheBoardUpdateInEitherOrder) {
+TEST_F(SolitaireCommandsTest,
+       CardCreateMoveEndsOnlyAfterBothItsGlideAndTheBoardUpdateInEitherOrder) {
   struct Case {
     const char* name;
     bool updateFirst;
   };
-  const Case cases[] = {{"board update before the move", true}, {"board update after the glide", false}};
-  const std::string rows = "[" + Row(71, "Card_Create_Move", kMoveH6) + "," + Row(72, "Card_Create_Move", kMoveH6) + "]";
+  const Case cases[] = {{"board update before the move", true},
+                        {"board update after the glide", false}};
+  const std::string rows =
+      "[" + Row(71, "Card_Create_Move", kMoveH6) + "," + Row(72, "Card_Create_Move", kMoveH6) + "]";
   int index = 71;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -272,9 +294,12 @@ TEST_F(SolitaireCommandsTest, CardCreateMovesPatrolFlagSendsTheCursorBackAndFort
     std::string value;
     bool patrols;
   };
-  const std::string base = std::to_string(kTableau2) + "," + std::to_string(static_cast<int>(So::CardType::H6)) + ",";
-  const Case cases[] = {{"resting on the card", base + "0", false}, {"patrolling to the pile", base + "1", true}};
-  const std::string rows = "[" + Row(77, "Card_Create_Move", cases[0].value) + "," + Row(78, "Card_Create_Move", cases[1].value) + "]";
+  const std::string base =
+      std::to_string(kTableau2) + "," + std::to_string(static_cast<int>(So::CardType::H6)) + ",";
+  const Case cases[] = {{"resting on the card", base + "0", false},
+                        {"patrolling to the pile", base + "1", true}};
+  const std::string rows = "[" + Row(77, "Card_Create_Move", cases[0].value) + "," +
+                           Row(78, "Card_Create_Move", cases[1].value) + "]";
   int index = 77;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -298,7 +323,8 @@ TEST_F(SolitaireCommandsTest, CardCreateMoveSurvivesTheTutorialOrTheBoardGoingIn
     bool dropBoard;
   };
   const Case cases[] = {{"the tutorial ends", false}, {"the board goes", true}};
-  const std::string rows = "[" + Row(75, "Card_Create_Move", kMoveH6) + "," + Row(76, "Card_Create_Move", kMoveH6) + "]";
+  const std::string rows =
+      "[" + Row(75, "Card_Create_Move", kMoveH6) + "," + Row(76, "Card_Create_Move", kMoveH6) + "]";
   int index = 75;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -309,14 +335,15 @@ TEST_F(SolitaireCommandsTest, CardCreateMoveSurvivesTheTutorialOrTheBoardGoingIn
     Step(2);
     // Added after the step's own callback, so it runs first.
     const bool dropBoard = c.dropBoard;
-    router_->AddCallback_Game_EventSafe<So::MoveCard>(std::make_shared<Corvel::GameLogic::Callback_Game_Event<So::MoveCard>>(
-        life_, [this, dropBoard](const So::MoveCard&) {
-          if (dropBoard) {
-            if (board_) eng::DestroyImmediate(board_->GetSceneObject());
-          } else {
-            manager_->EndTutorial();
-          }
-        }));
+    router_->AddCallback_Game_EventSafe<So::MoveCard>(
+        std::make_shared<Corvel::GameLogic::Callback_Game_Event<So::MoveCard>>(
+            life_, [this, dropBoard](const So::MoveCard&) {
+              if (dropBoard) {
+                if (board_) eng::DestroyImmediate(board_->GetSceneObject());
+              } else {
+                manager_->EndTutorial();
+              }
+            }));
     auto drop = std::make_shared<So::DropCard>();
     drop->From = std::make_shared<So::CardDeck>(game_->SolitaireBoard.Tableaus[0]);
     drop->To = std::make_shared<So::CardDeck>(game_->SolitaireBoard.Tableaus[1]);
@@ -338,14 +365,16 @@ TEST_F(SolitaireCommandsTest, CardCreateMoveSurvivesTheTutorialOrTheBoardGoingIn
   }
 }
 
-TEST_F(SolitaireCommandsTest, DeckCreateFocusOutlinesTheFourFoundationsAndGoesOnAtATouchOnTheOutlineOrTheDim) {
+TEST_F(SolitaireCommandsTest,
+       DeckCreateFocusOutlinesTheFourFoundationsAndGoesOnAtATouchOnTheOutlineOrTheDim) {
   struct Case {
     const char* name;
     bool onOutline;
   };
   const Case cases[] = {{"a touch on the outline", true}, {"a touch on the dim image", false}};
   const std::string value = "4,3,4,5,6";
-  const std::string rows = "[" + Row(80, "Deck_Create_Focus", value) + "," + Row(81, "Deck_Create_Focus", value) + "]";
+  const std::string rows =
+      "[" + Row(80, "Deck_Create_Focus", value) + "," + Row(81, "Deck_Create_Focus", value) + "]";
   int index = 80;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -412,7 +441,8 @@ TEST_F(SolitaireCommandsTest, DeckCreateFocusEndedBeforeAPileCopyHasSettledLeave
 }
 
 TEST_F(SolitaireCommandsTest, StockCreateTurnTurnsTheStockThroughTheOutlineOverItsCopy) {
-  G::SolitaireRender* board = Open("[" + Row(95, "Stock_Create_Turn", "") + "]", {{"H6"}, {"S8", "C7"}});
+  G::SolitaireRender* board =
+      Open("[" + Row(95, "Stock_Create_Turn", "") + "]", {{"H6"}, {"S8", "C7"}});
   ASSERT_NE(board, nullptr);
   ASSERT_TRUE(StartRecorded(95));
   Step(2);
@@ -426,7 +456,9 @@ TEST_F(SolitaireCommandsTest, StockCreateTurnTurnsTheStockThroughTheOutlineOverI
   ui_.TapAt(ui_.ScreenCenter(*outlines[0]));
   Step(10);
   EXPECT_EQ(std::count_if(logs_.begin(), logs_.end(),
-                          [](const auto& log) { return dynamic_cast<const So::Stock_Touched*>(log.get()) != nullptr; }),
+                          [](const auto& log) {
+                            return dynamic_cast<const So::Stock_Touched*>(log.get()) != nullptr;
+                          }),
             1);
   EXPECT_EQ(ends_, std::vector<bool>{false});
   EXPECT_FALSE(Hidden(board->stock.Get()));
@@ -439,8 +471,10 @@ TEST_F(SolitaireCommandsTest, ButtonCreateCopiesTheExitButtonAndGoesOnAtATouchOn
     std::string value;
     bool waits;
   };
-  const Case cases[] = {{"exit in any letter case", "eXiT", true}, {"any other value", "undo", false}};
-  const std::string rows = "[" + Row(96, "Button_Create", cases[0].value) + "," + Row(97, "Button_Create", cases[1].value) + "]";
+  const Case cases[] = {{"exit in any letter case", "eXiT", true},
+                        {"any other value", "undo", false}};
+  const std::string rows = "[" + Row(96, "Button_Create", cases[0].value) + "," +
+                           Row(97, "Button_Create", cases[1].value) + "]";
   int index = 96;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -453,7 +487,8 @@ TEST_F(SolitaireCommandsTest, ButtonCreateCopiesTheExitButtonAndGoesOnAtATouchOn
       EXPECT_TRUE(ends_.empty());
       const auto buttons = Made<eng::Button>();
       ASSERT_EQ(buttons.size(), 1u);
-      EXPECT_EQ(buttons[0]->GetTransform()->Position(), board->buttonExit->GetTransform()->Position());
+      EXPECT_EQ(buttons[0]->GetTransform()->Position(),
+                board->buttonExit->GetTransform()->Position());
       // A cursor copy points at it.
       EXPECT_NE(buttons[0]->GetSceneObject()->GetComponentInChildren<D::UICursor>(true), nullptr);
       ui_.TapAt(ui_.ScreenCenter(*buttons[0]->GetSceneObject()));

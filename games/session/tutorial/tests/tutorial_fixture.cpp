@@ -27,7 +27,8 @@ namespace tutorial_fixture {
 std::vector<std::string> RecordingAnalytics::Steps() const {
   std::vector<std::string> steps;
   for (const auto& event : events) {
-    if (event.name == "complete_guide" && !event.parameters.empty()) steps.push_back(event.parameters[0].second);
+    if (event.name == "complete_guide" && !event.parameters.empty())
+      steps.push_back(event.parameters[0].second);
   }
   return steps;
 }
@@ -40,7 +41,9 @@ void TutorialTest::SetUp() {
   driver_.SetStep(0.1);
   eng::Screen::SetSize(1080, 1920);
   window_root_templates::AddWindowRootTemplates(
-      [this](const char* guid, const char* name, auto builder) { Template(guid, name, std::move(builder)); });
+      [this](const char* guid, const char* name, auto builder) {
+        Template(guid, name, std::move(builder));
+      });
   Template("g-blocker", "TransparentInputBG", [] {
     eng::SceneObject* blocker = eng::SceneObject::Create("TransparentInputBG");
     Stretch(blocker);
@@ -55,10 +58,12 @@ void TutorialTest::SetUp() {
 }
 
 void TutorialTest::Start(const std::string& tutorialTable) {
-  WriteTutorialWindowBundle(CacheFolder(), bundled_,
-                            [this](const std::string& name, const Bytes& bytes) { return Record(name, bytes); });
-  WriteFile(PackageFolder() / "asset-guid-to-path-resources-mp.data",
-            eng::MessagePackSerializer::Serialize(map_, eng::MessagePackSerializerOptions::Default()));
+  WriteTutorialWindowBundle(
+      CacheFolder(), bundled_,
+      [this](const std::string& name, const Bytes& bytes) { return Record(name, bytes); });
+  WriteFile(
+      PackageFolder() / "asset-guid-to-path-resources-mp.data",
+      eng::MessagePackSerializer::Serialize(map_, eng::MessagePackSerializerOptions::Default()));
   ResourcesLoader::Instance()->Initialized();
   LoadTutorialTable(PackageFolder(), tutorialTable);
   manager_ = eng::ObjPtr<D::Manager_Tutorial>(D::Manager_Tutorial::Instance());

@@ -39,10 +39,12 @@ class TutorialTest : public BundlePipelineTest {
   void Start(const std::string& tutorialTable);
 
   // A built-in template under "Assets/Resources/UI/Prefabs/<name>" with its GUID.
-  void Template(const std::string& guid, const std::string& name, std::function<eng::SceneObject*()> builder);
+  void Template(const std::string& guid, const std::string& name,
+                std::function<eng::SceneObject*()> builder);
 
   // A template in the tutorial window's bundle under its asset path (before Start).
-  void BundleTemplate(const std::string& guid, const std::string& path, std::function<eng::SceneObject*()> builder);
+  void BundleTemplate(const std::string& guid, const std::string& path,
+                      std::function<eng::SceneObject*()> builder);
 
   // Lists a settings asset in the packed map with its JSON override (before Start).
   template <class T>
@@ -56,7 +58,9 @@ class TutorialTest : public BundlePipelineTest {
   bool WindowOpen();
   // Starts the tutorial, recording each end-callback answer.
   bool StartRecorded(int index);
-  bool Logged(eng::LogLevel level, const std::string& text) const { return logs_.Contains(level, text); }
+  bool Logged(eng::LogLevel level, const std::string& text) const {
+    return logs_.Contains(level, text);
+  }
 
   AssetGUIDToPathMP map_;
   std::vector<std::pair<std::string, std::string>> bundled_;

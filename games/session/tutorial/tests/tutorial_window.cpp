@@ -93,8 +93,10 @@ eng::SceneObject* BuildTutorialWindow() {
   Stretch(collider);
   cursor->ButtonColider = eng::ObjPtr<eng::Image>(collider->AddComponent<eng::Image>());
   collider->AddComponent<D::Cursor_Click_Relay>();
-  cursor->ImgStatic = eng::ObjPtr<eng::SceneObject>(eng::SceneObject::Create("ImgStatic", rotation));
-  cursor->ImgNormal = eng::ObjPtr<eng::SceneObject>(eng::SceneObject::Create("ImgNormal", rotation));
+  cursor->ImgStatic =
+      eng::ObjPtr<eng::SceneObject>(eng::SceneObject::Create("ImgStatic", rotation));
+  cursor->ImgNormal =
+      eng::ObjPtr<eng::SceneObject>(eng::SceneObject::Create("ImgNormal", rotation));
   window->Cursor = eng::ObjPtr<D::UICursor>(cursor);
   window->CommonTextBox = eng::ObjPtr<D::UITextBox>(MakeTextBox("CommonTextBox", root));
   for (auto type : {Corvel::Shared::GameType::ROZED, Corvel::Shared::GameType::SOLITAIRE,
@@ -115,18 +117,22 @@ eng::SceneObject* BuildTutorialWindow() {
   return root;
 }
 
-void WriteTutorialWindowBundle(const fs::path& cacheFolder, const std::vector<std::pair<std::string, std::string>>& bundled,
+void WriteTutorialWindowBundle(const fs::path& cacheFolder,
+                               const std::vector<std::pair<std::string, std::string>>& bundled,
                                const BundleRecorder& record) {
   eng::TemplateRegistry::Register("TutorialWindowBuilder", [] { return BuildTutorialWindow(); });
   AssetGUIDToPathMP bundleMap;
-  bundleMap.AddModify("g-tutorial", AssetDataMP{D::Window_UI_Tutorial::PrefabPath, "", "common.bundle", false});
-  std::vector<eng::BundleSource> entries = {{"g-tutorial", "Template", BytesOf("TutorialWindowBuilder")}};
+  bundleMap.AddModify("g-tutorial",
+                      AssetDataMP{D::Window_UI_Tutorial::PrefabPath, "", "common.bundle", false});
+  std::vector<eng::BundleSource> entries = {
+      {"g-tutorial", "Template", BytesOf("TutorialWindowBuilder")}};
   for (const auto& [guid, path] : bundled) {
     bundleMap.AddModify(guid, AssetDataMP{path, "", "common.bundle", false});
     entries.push_back({guid, "Template", BytesOf("Builder_" + guid)});
   }
   AssetBundleMPManifest manifest;
-  for (const auto& [guid, data] : bundleMap.GUIDToPaths) manifest.BundleGUIDToPath.AddModify(guid, data);
+  for (const auto& [guid, data] : bundleMap.GUIDToPaths)
+    manifest.BundleGUIDToPath.AddModify(guid, data);
   Bytes bytes = eng::BundleFormat::Write("common.bundle", {}, entries);
   WriteFile(cacheFolder / "common.bundle", bytes);
   manifest.Datas.Add("common.bundle", record("common.bundle", bytes));

@@ -33,12 +33,14 @@ D::UITextBox* MakeTextBox(const std::string& name, eng::SceneObject* parent);
 eng::SceneObject* BuildTutorialWindow();
 
 // The manifest record of a bundle file (the fixture's Record).
-using BundleRecorder = std::function<AssetBundleDataMP(const std::string& name, const Bytes& bytes)>;
+using BundleRecorder =
+    std::function<AssetBundleDataMP(const std::string& name, const Bytes& bytes)>;
 
 // Writes "common.bundle" into the cache folder with the tutorial window and the extra templates
 // (GUID, asset path; each built by the template "Builder_<GUID>"), lists it in the stored bundle
 // and cache manifests, and starts the bundle manager on it.
-void WriteTutorialWindowBundle(const fs::path& cacheFolder, const std::vector<std::pair<std::string, std::string>>& bundled,
+void WriteTutorialWindowBundle(const fs::path& cacheFolder,
+                               const std::vector<std::pair<std::string, std::string>>& bundled,
                                const BundleRecorder& record);
 
 // Writes the tutorial table under the package folder and loads it.

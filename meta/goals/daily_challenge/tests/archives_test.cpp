@@ -32,8 +32,9 @@ TEST_F(ArchivesTest, MonthsHaveTheirCalendarLengthAndCodes) {
   struct Case {
     int year, month, days, code;
   };
-  for (const Case& c : {Case{2024, 2, 29, 24289}, Case{2023, 2, 28, 24277}, Case{2024, 4, 30, 24291},
-                        Case{2024, 1, 31, 24288}, Case{2024, 12, 31, 24299}}) {
+  for (const Case& c :
+       {Case{2024, 2, 29, 24289}, Case{2023, 2, 28, 24277}, Case{2024, 4, 30, 24291},
+        Case{2024, 1, 31, 24288}, Case{2024, 12, 31, 24299}}) {
     SCOPED_TRACE(std::to_string(c.year) + "-" + std::to_string(c.month));
     const Month month(rt::DateTime(c.year, c.month, 17, 8, 0, 0));
     EXPECT_EQ(month.Count(), c.days);
@@ -107,8 +108,12 @@ TEST_F(ArchivesTest, TotalsCountBothCrownsAndOnlyJeweledOnTime) {
   archives.SetStatusForDay(rt::DateTime(2024, 3, 5), Status::Viewed);
   EXPECT_EQ(archives.GetTotalNumOfCompletedChallenges(), 3);
   EXPECT_EQ(archives.GetTotalNumOfCompletedOnTimeChallenges(), 2);
-  EXPECT_EQ(archives.GetNumberOfChallengesWithStatusInMonth(rt::DateTime(2024, 3, 20), Status::Attempted, true), 2);
-  EXPECT_EQ(archives.GetNumberOfChallengesWithStatusInMonth(rt::DateTime(2024, 3, 20), Status::Attempted, false), 1);
+  EXPECT_EQ(archives.GetNumberOfChallengesWithStatusInMonth(rt::DateTime(2024, 3, 20),
+                                                            Status::Attempted, true),
+            2);
+  EXPECT_EQ(archives.GetNumberOfChallengesWithStatusInMonth(rt::DateTime(2024, 3, 20),
+                                                            Status::Attempted, false),
+            1);
   EXPECT_TRUE(archives.HasChallengeBeenCompleted(rt::DateTime(2024, 2, 1)));
   EXPECT_FALSE(archives.HasChallengeBeenCompleted(rt::DateTime(2024, 3, 4)));
   EXPECT_TRUE(archives.HasPlayedAnyChallenge());
@@ -119,7 +124,8 @@ TEST_F(ArchivesTest, TheSavedTextHoldsOnlyCodesAndStatusesAndReadsBack) {
   archives.SetStatusForDay(rt::DateTime(2024, 3, 3), Status::CompletedOnTime);
   std::string statuses = "0,0,4";
   for (int i = 3; i < 31; ++i) statuses += ",0";
-  EXPECT_EQ(archives.ToJsonText(), "{\"monthArchives\":[{\"archiveDateCode\":24290,\"dayStatuses\":[" + statuses + "]}]}");
+  EXPECT_EQ(archives.ToJsonText(),
+            "{\"monthArchives\":[{\"archiveDateCode\":24290,\"dayStatuses\":[" + statuses + "]}]}");
 
   archives.SetStatusForDay(rt::DateTime(2024, 2, 29), Status::CompletedLate);
   Archives_ZVM_Daily_Challenge loaded;
@@ -137,9 +143,12 @@ TEST_F(ArchivesTest, TheSavedTextHoldsOnlyCodesAndStatusesAndReadsBack) {
 TEST_F(ArchivesTest, ALoadedMonthOfTheWrongLengthIsPaddedOrCutAndBadTextChangesNothing) {
   std::string thirty = "2";
   for (int i = 1; i < 30; ++i) thirty += ",2";
-  ASSERT_TRUE(archives.LoadFromJsonText("{\"monthArchives\":[{\"archiveDateCode\":24290,\"dayStatuses\":[4,3]},"
-                                        "{\"archiveDateCode\":24289,\"dayStatuses\":[" + thirty + ",3]},"
-                                        "{\"archiveDateCode\":-5,\"dayStatuses\":[]}]}"));
+  ASSERT_TRUE(archives.LoadFromJsonText(
+      "{\"monthArchives\":[{\"archiveDateCode\":24290,\"dayStatuses\":[4,3]},"
+      "{\"archiveDateCode\":24289,\"dayStatuses\":[" +
+      thirty +
+      ",3]},"
+      "{\"archiveDateCode\":-5,\"dayStatuses\":[]}]}"));
   ASSERT_EQ(archives.monthArchives.size(), 2u);
   EXPECT_EQ(archives.monthArchives[0].Count(), 29);  // February first, cut to 29
   EXPECT_EQ(archives.monthArchives[1].Count(), 31);  // March padded

@@ -64,7 +64,8 @@ class CalendarViewTest : public ::testing::Test {
     target.activeOffColor = eng::Color(0.1f, 0.2f, 0.3f, 1.0f);
     day->colorTargets.push_back(target);
     day->label = eng::SceneObject::Create("Number", templ)->AddComponent<eng::Label>();
-    day->crownImage = eng::SceneObject::Create("Crown", templ)->AddComponent<KVX::KVXHotSwapImage>();
+    day->crownImage =
+        eng::SceneObject::Create("Crown", templ)->AddComponent<KVX::KVXHotSwapImage>();
     day->currentDayIndicator = eng::SceneObject::Create("Today", templ)->AddComponent<eng::Image>();
     templ->SetActive(false);
     auto* view = root->AddComponent<View_ZVM_Daily_Challenges_Calendar>();
@@ -100,7 +101,8 @@ TEST_F(CalendarViewTest, WeeksStartOnSundayAndEachMonthHasItsDays) {
     eng::Transform* grid = calendar->calendarGrid->GetTransform();
     std::vector<eng::SceneObject*> shown;
     for (int i = 0; i < grid->ChildCount(); ++i) {
-      if (grid->GetChild(i)->GetSceneObject()->ActiveSelf()) shown.push_back(grid->GetChild(i)->GetSceneObject());
+      if (grid->GetChild(i)->GetSceneObject()->ActiveSelf())
+        shown.push_back(grid->GetChild(i)->GetSceneObject());
     }
     ASSERT_EQ(shown.size(), c.leading + c.days);
     for (std::size_t i = 0; i < c.leading; ++i) EXPECT_EQ(shown[i]->Name(), "Empty Spacer Element");
@@ -208,7 +210,8 @@ TEST_F(CalendarViewTest, ACallbackThatDestroysTheCalendarIsSafe) {
   const eng::ObjPtr<View_ZVM_Daily_Challenges_Calendar> alive(calendar);
   calendar->SelectDay(DateTime(2024, 3, 5));
   driver.Tick();  // the buttons start
-  calendar->SetDaySelectedCallback([this](const DateTime&) { eng::DestroyImmediate(calendar->GetSceneObject()); });
+  calendar->SetDaySelectedCallback(
+      [this](const DateTime&) { eng::DestroyImmediate(calendar->GetSceneObject()); });
   calendar->activeCalendarDays[1]->SetIsOn(true);
   EXPECT_FALSE(alive);
 }

@@ -49,11 +49,13 @@ class DailyChallengeAssetsTest : public ::testing::Test {
     add("Days/solved.png", 71);
     add("Days/unsolved.png", 72);
     add("Days/jeweled.png", 73);
-    const std::filesystem::path path = KVXAssetBundleAssetLoader::GetAssetBundlePathForCurrentPlatform("dailychallenge");
+    const std::filesystem::path path =
+        KVXAssetBundleAssetLoader::GetAssetBundlePathForCurrentPlatform("dailychallenge");
     std::filesystem::create_directories(path.parent_path());
     const std::vector<uint8_t> bytes = eng::BundleFormat::Write("dailychallenge", {}, sources);
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()),
+               static_cast<std::streamsize>(bytes.size()));
     trophies.assetBundleName = "dailychallenge";
     trophies.trophyTextureFormat = "Trophies/trophy_{0}";
     trophies.wreathTextureFormat = "Trophies/wreath_{0}";
@@ -102,8 +104,9 @@ TEST_F(DailyChallengeAssetsTest, DayImagesByStatusAlsoServeTheShellsIcons) {
     Status status;
     int width;
   };
-  for (const Case& c : {Case{Status::CompletedOnTime, 73}, Case{Status::CompletedLate, 71}, Case{Status::Attempted, 72},
-                        Case{Status::Viewed, 72}, Case{Status::NeverAttempted, 72}}) {
+  for (const Case& c :
+       {Case{Status::CompletedOnTime, 73}, Case{Status::CompletedLate, 71},
+        Case{Status::Attempted, 72}, Case{Status::Viewed, 72}, Case{Status::NeverAttempted, 72}}) {
     SCOPED_TRACE(static_cast<int>(c.status));
     EXPECT_EQ(Width(images.LoadImageForDayStatus(c.status)), c.width);
     ZVM::Shell::ZVMIDailyChallengeDayImages& port = images;
@@ -127,10 +130,12 @@ class TrophyNamesTest : public localization_test_support::LocalizationRun {
 TEST_F(TrophyNamesTest, EachTrophyColourHasItsTextAndNoneLogs) {
   using Type = ZVMDailyChallengeTrophyType;
   EXPECT_EQ(Config_ZVM_Trophy_Month::GetNameForTrophyType(Type::Gold),
-            KVX::Localization::KVXLocalization::GetTranslatedValue(KVX::Localization::LocKeyFromName("ZVM_TROPHY_COLOR_GOLD")));
+            KVX::Localization::KVXLocalization::GetTranslatedValue(
+                KVX::Localization::LocKeyFromName("ZVM_TROPHY_COLOR_GOLD")));
   EXPECT_FALSE(Config_ZVM_Trophy_Month::GetNameForTrophyType(Type::Bronze).empty());
   EXPECT_EQ(Config_ZVM_Trophy_Month::GetNameForTrophyType(Type::None), "");
-  EXPECT_TRUE(logs.Contains(eng::LogLevel::Error, "Unable to get localization key for TrophyType None."));
+  EXPECT_TRUE(
+      logs.Contains(eng::LogLevel::Error, "Unable to get localization key for TrophyType None."));
 }
 
 }  // namespace daily_challenge_assets_test

@@ -14,10 +14,10 @@
 #include "engine/runtime/time_zone_provider.h"
 #include "framework/core/storage/kvx_dictionary_storage.h"
 #include "framework/services/kvx_server_time_manager.h"
+#include "framework/services/localization/kvx_localization.h"
 #include "framework/services/localization/tests/localization_fixture.h"
 #include "meta/goals/daily_challenge/manager_zvm_daily_challenge.h"
 #include "testing/frame_driver.h"
-#include "framework/services/localization/kvx_localization.h"
 
 namespace daily_challenge_manager_test {
 
@@ -28,7 +28,9 @@ using rt::DateTime;
 
 class TestManager : public Manager_ZVM_Daily_Challenge {
  public:
-  std::vector<int32_t> GetNotificationRequestCodes() override { return {7001, 7002, 7003, 7004, 7005}; }
+  std::vector<int32_t> GetNotificationRequestCodes() override {
+    return {7001, 7002, 7003, 7004, 7005};
+  }
   std::string GetLargeNotificationIcon() override { return "dc_large_icon"; }
   void PlayDailyChallengeGame(const DateTime& date) override { played.push_back(date); }
   void DealNextBestDailyChallengeGame() override { ++bestDeals; }
@@ -52,7 +54,8 @@ class DailyChallengeManagerTest : public localization_test_support::Localization
     rt::DateTime::SetFixedNow(DateTime(local.Ticks(), rt::DateTimeKind::Utc));
   }
   void Crown(int year, int month, int days, Status status = Status::CompletedLate) {
-    for (int day = 1; day <= days; ++day) manager->archives().SetStatusForDay(DateTime(year, month, day), status);
+    for (int day = 1; day <= days; ++day)
+      manager->archives().SetStatusForDay(DateTime(year, month, day), status);
   }
 
   testing_support::FrameDriver driver;
@@ -115,17 +118,20 @@ TEST_F(DailyChallengeManagerTest, ADayDealtOnItsDateEarnsAJeweledCrownAndALateWi
   EXPECT_EQ(manager->archives().GetRecordForDay(DateTime(2024, 3, 10)).status, Status::Viewed);
   SetNow(DateTime(2024, 3, 11, 9, 0, 0));
   EXPECT_TRUE(manager->MarkChallengeAsCompleted(DateTime(2024, 3, 10)));
-  EXPECT_EQ(manager->archives().GetRecordForDay(DateTime(2024, 3, 10)).status, Status::CompletedOnTime);
+  EXPECT_EQ(manager->archives().GetRecordForDay(DateTime(2024, 3, 10)).status,
+            Status::CompletedOnTime);
 
   manager->HandleDailyChallengeGameDealt(DateTime(2024, 3, 9));
   manager->MarkChallengeAsAttempted(DateTime(2024, 3, 9));
   EXPECT_EQ(manager->archives().GetRecordForDay(DateTime(2024, 3, 9)).status, Status::Attempted);
   EXPECT_TRUE(manager->MarkChallengeAsCompleted(DateTime(2024, 3, 9)));
-  EXPECT_EQ(manager->archives().GetRecordForDay(DateTime(2024, 3, 9)).status, Status::CompletedLate);
+  EXPECT_EQ(manager->archives().GetRecordForDay(DateTime(2024, 3, 9)).status,
+            Status::CompletedLate);
 
   manager->HandleDailyChallengeGameDealt(DateTime(2024, 3, 10));
   EXPECT_FALSE(manager->MarkChallengeAsCompleted(DateTime(2024, 3, 10)));
-  EXPECT_EQ(manager->archives().GetRecordForDay(DateTime(2024, 3, 10)).status, Status::CompletedOnTime);
+  EXPECT_EQ(manager->archives().GetRecordForDay(DateTime(2024, 3, 10)).status,
+            Status::CompletedOnTime);
   EXPECT_TRUE(manager->HasChallengeBeenCompleted(DateTime(2024, 3, 9)));
   EXPECT_EQ(manager->lastTimeDailyChallengePlayed, DateTime(2024, 3, 11, 9, 0, 0));
 }
@@ -133,10 +139,12 @@ TEST_F(DailyChallengeManagerTest, ADayDealtOnItsDateEarnsAJeweledCrownAndALateWi
 TEST_F(DailyChallengeManagerTest, WithoutATimeProviderNothingIsCompletedOrPlayable) {
   auto* bare = eng::SceneObject::Create("Bare")->AddComponent<TestManager>();
   EXPECT_FALSE(bare->MarkChallengeAsCompleted(DateTime(2024, 3, 15)));
-  EXPECT_TRUE(logs.Contains(eng::LogLevel::Error,
-                            "Can't mark the challenge as completed because there is no valid time provider!"));
+  EXPECT_TRUE(logs.Contains(
+      eng::LogLevel::Error,
+      "Can't mark the challenge as completed because there is no valid time provider!"));
   EXPECT_FALSE(bare->IsDateAvailableForPlay(DateTime(2024, 3, 15)));
-  EXPECT_TRUE(logs.Contains(eng::LogLevel::Error, "Can't check if a day is available because no time provider exists"));
+  EXPECT_TRUE(logs.Contains(eng::LogLevel::Error,
+                            "Can't check if a day is available because no time provider exists"));
   EXPECT_FALSE(bare->archives().HasAnyArchives());
   // A provider destroyed after Init counts as none.
   eng::DestroyImmediate(clock->GetSceneObject());
@@ -151,7 +159,8 @@ TEST_F(DailyChallengeManagerTest, TrophiesByCrownsInAMonth) {
     Trophy trophy;
   };
   for (const Case& c : {Case{29, Trophy::Gold}, Case{28, Trophy::Silver}, Case{20, Trophy::Silver},
-                        Case{19, Trophy::Bronze}, Case{10, Trophy::Bronze}, Case{9, Trophy::None}, Case{0, Trophy::None}}) {
+                        Case{19, Trophy::Bronze}, Case{10, Trophy::Bronze}, Case{9, Trophy::None},
+                        Case{0, Trophy::None}}) {
     SCOPED_TRACE(c.crowns);
     manager->archives().ClearAllData();
     manager->archives().CreateRecordForDate(DateTime(2024, 2, 1));
@@ -160,10 +169,18 @@ TEST_F(DailyChallengeManagerTest, TrophiesByCrownsInAMonth) {
     EXPECT_EQ(manager->GetTrophyTypeEarnedInMonth(DateTime(2024, 2, 14)), c.trophy);
   }
   EXPECT_EQ(manager->GetTrophyTypeEarnedInMonth(DateTime(2023, 5, 1)), Trophy::None);
-  EXPECT_EQ(Manager_ZVM_Daily_Challenge::GetNumCrownsNeededForTrophyType(Trophy::Gold, DateTime(2024, 2, 1)), 29);
-  EXPECT_EQ(Manager_ZVM_Daily_Challenge::GetNumCrownsNeededForTrophyType(Trophy::Silver, DateTime(2024, 2, 1)), 20);
-  EXPECT_EQ(Manager_ZVM_Daily_Challenge::GetNumCrownsNeededForTrophyType(Trophy::Bronze, DateTime(2024, 2, 1)), 10);
-  EXPECT_EQ(Manager_ZVM_Daily_Challenge::GetNumCrownsNeededForTrophyType(Trophy::None, DateTime(2024, 2, 1)), 0);
+  EXPECT_EQ(Manager_ZVM_Daily_Challenge::GetNumCrownsNeededForTrophyType(Trophy::Gold,
+                                                                         DateTime(2024, 2, 1)),
+            29);
+  EXPECT_EQ(Manager_ZVM_Daily_Challenge::GetNumCrownsNeededForTrophyType(Trophy::Silver,
+                                                                         DateTime(2024, 2, 1)),
+            20);
+  EXPECT_EQ(Manager_ZVM_Daily_Challenge::GetNumCrownsNeededForTrophyType(Trophy::Bronze,
+                                                                         DateTime(2024, 2, 1)),
+            10);
+  EXPECT_EQ(Manager_ZVM_Daily_Challenge::GetNumCrownsNeededForTrophyType(Trophy::None,
+                                                                         DateTime(2024, 2, 1)),
+            0);
   manager->archives().ClearAllData();
   Crown(2024, 1, 31);
   Crown(2024, 2, 12);
@@ -177,39 +194,51 @@ TEST_F(DailyChallengeManagerTest, TrophiesByCrownsInAMonth) {
 TEST_F(DailyChallengeManagerTest, TheBestDayOfAMonthIsTheLatestUncrownedOne) {
   manager->archives().SetStatusForDay(DateTime(2024, 3, 15), Status::CompletedOnTime);
   manager->archives().SetStatusForDay(DateTime(2024, 3, 14), Status::CompletedLate);
-  EXPECT_EQ(manager->GetBestAvailableDailyChallengeDateInMonth(DateTime(2024, 3, 2)), DateTime(2024, 3, 13));
+  EXPECT_EQ(manager->GetBestAvailableDailyChallengeDateInMonth(DateTime(2024, 3, 2)),
+            DateTime(2024, 3, 13));
   Crown(2024, 3, 15);
-  EXPECT_EQ(manager->GetBestAvailableDailyChallengeDateInMonth(DateTime(2024, 3, 2)), DateTime(2024, 3, 15));
+  EXPECT_EQ(manager->GetBestAvailableDailyChallengeDateInMonth(DateTime(2024, 3, 2)),
+            DateTime(2024, 3, 15));
   manager->archives().SetStatusForDay(DateTime(2024, 2, 29), Status::CompletedLate);
   manager->archives().SetStatusForDay(DateTime(2024, 2, 28), Status::Attempted);
-  EXPECT_EQ(manager->GetBestAvailableDailyChallengeDateInMonth(DateTime(2024, 2, 5)), DateTime(2024, 2, 28));
-  EXPECT_EQ(manager->GetBestAvailableDailyChallengeDateInMonth(DateTime(2024, 4, 20)), DateTime(2024, 4, 1));
+  EXPECT_EQ(manager->GetBestAvailableDailyChallengeDateInMonth(DateTime(2024, 2, 5)),
+            DateTime(2024, 2, 28));
+  EXPECT_EQ(manager->GetBestAvailableDailyChallengeDateInMonth(DateTime(2024, 4, 20)),
+            DateTime(2024, 4, 1));
 }
 
 TEST_F(DailyChallengeManagerTest, TheNextBestDayLooksAheadThenBackThenStays) {
   manager->supportsExtendedFutureDays = true;
   manager->archives().SetStatusForDay(DateTime(2024, 3, 15), Status::CompletedOnTime);
-  EXPECT_EQ(manager->GetNextBestAvailableDailyChallengeDate(DateTime(2024, 3, 15)), DateTime(2024, 3, 16));
+  EXPECT_EQ(manager->GetNextBestAvailableDailyChallengeDate(DateTime(2024, 3, 15)),
+            DateTime(2024, 3, 16));
   manager->supportsExtendedFutureDays = false;
   manager->archives().SetStatusForDay(DateTime(2024, 3, 14), Status::CompletedLate);
   manager->archives().SetStatusForDay(DateTime(2024, 3, 13), Status::Attempted);
-  EXPECT_EQ(manager->GetNextBestAvailableDailyChallengeDate(DateTime(2024, 3, 15)), DateTime(2024, 3, 13));
+  EXPECT_EQ(manager->GetNextBestAvailableDailyChallengeDate(DateTime(2024, 3, 15)),
+            DateTime(2024, 3, 13));
   Crown(2024, 2, 29);
   Crown(2024, 3, 15);
-  EXPECT_EQ(manager->GetNextBestAvailableDailyChallengeDate(DateTime(2024, 3, 15, 8, 0, 0)), DateTime(2024, 3, 15, 8, 0, 0));
+  EXPECT_EQ(manager->GetNextBestAvailableDailyChallengeDate(DateTime(2024, 3, 15, 8, 0, 0)),
+            DateTime(2024, 3, 15, 8, 0, 0));
   // The seven-argument form: several days, a skip set, and a reversed range.
   manager->archives().ClearAllData();
   const std::set<DateTime> skip{DateTime(2024, 3, 11)};
-  EXPECT_EQ(manager->GetOrderedUncompletedDailyChallengesInRange(DateTime(2024, 3, 15), DateTime(2024, 3, 10),
-                                                                  DateTime(2024, 3, 8), DateTime(2024, 3, 12), 4, &skip),
-            (std::vector<DateTime>{DateTime(2024, 3, 10), DateTime(2024, 3, 12), DateTime(2024, 3, 9), DateTime(2024, 3, 8)}));
-  EXPECT_TRUE(manager->GetOrderedUncompletedDailyChallengesInRange(DateTime(2024, 3, 15), DateTime(2024, 3, 10),
-                                                                   DateTime(2024, 3, 12), DateTime(2024, 3, 8), 4, nullptr)
+  EXPECT_EQ(manager->GetOrderedUncompletedDailyChallengesInRange(
+                DateTime(2024, 3, 15), DateTime(2024, 3, 10), DateTime(2024, 3, 8),
+                DateTime(2024, 3, 12), 4, &skip),
+            (std::vector<DateTime>{DateTime(2024, 3, 10), DateTime(2024, 3, 12),
+                                   DateTime(2024, 3, 9), DateTime(2024, 3, 8)}));
+  EXPECT_TRUE(manager
+                  ->GetOrderedUncompletedDailyChallengesInRange(
+                      DateTime(2024, 3, 15), DateTime(2024, 3, 10), DateTime(2024, 3, 12),
+                      DateTime(2024, 3, 8), 4, nullptr)
                   .empty());
 }
 
 TEST_F(DailyChallengeManagerTest, TheCloudMergeTakesEachDaysHigherStatusAndTwoFlags) {
-  Manager_ZVM_Daily_Challenge* cloudSide = eng::SceneObject::Create("Cloud")->AddComponent<TestManager>();
+  Manager_ZVM_Daily_Challenge* cloudSide =
+      eng::SceneObject::Create("Cloud")->AddComponent<TestManager>();
   cloudSide->archives().SetStatusForDay(DateTime(2024, 3, 3), Status::CompletedLate);
   cloudSide->archives().SetStatusForDay(DateTime(2024, 3, 4), Status::Viewed);
   cloudSide->archives().SetStatusForDay(DateTime(2024, 1, 9), Status::Attempted);
@@ -222,8 +251,10 @@ TEST_F(DailyChallengeManagerTest, TheCloudMergeTakesEachDaysHigherStatusAndTwoFl
   manager->archives().SetStatusForDay(DateTime(2024, 3, 4), Status::CompletedOnTime);
   manager->archives().SetStatusForDay(DateTime(2024, 2, 2), Status::Viewed);
   manager->MergeNewDataFromCloud(&cloud, nullptr);
-  EXPECT_EQ(manager->archives().GetRecordForDay(DateTime(2024, 3, 3)).status, Status::CompletedLate);
-  EXPECT_EQ(manager->archives().GetRecordForDay(DateTime(2024, 3, 4)).status, Status::CompletedOnTime);
+  EXPECT_EQ(manager->archives().GetRecordForDay(DateTime(2024, 3, 3)).status,
+            Status::CompletedLate);
+  EXPECT_EQ(manager->archives().GetRecordForDay(DateTime(2024, 3, 4)).status,
+            Status::CompletedOnTime);
   EXPECT_EQ(manager->archives().GetRecordForDay(DateTime(2024, 1, 9)).status, Status::Attempted);
   EXPECT_EQ(manager->archives().GetRecordForDay(DateTime(2024, 2, 2)).status, Status::Viewed);
   EXPECT_EQ(manager->archives().monthArchives.size(), 3u);
@@ -237,7 +268,8 @@ TEST_F(DailyChallengeManagerTest, TheCloudMergeTakesEachDaysHigherStatusAndTwoFl
 
 TEST_F(DailyChallengeManagerTest, AnEmptyCloudMonthListChangesNothingButNoTextStillTakesTheFlags) {
   KVX::KVXDictionaryStorage cloud;
-  cloud.SetString(Manager_ZVM_Daily_Challenge::ARCHIVE_DATA_KEY, std::string("{\"monthArchives\":[]}"));
+  cloud.SetString(Manager_ZVM_Daily_Challenge::ARCHIVE_DATA_KEY,
+                  std::string("{\"monthArchives\":[]}"));
   cloud.SetBool(Manager_ZVM_Daily_Challenge::VIEWED_MENU_KEY, true);
   manager->archives().SetStatusForDay(DateTime(2024, 3, 3), Status::Attempted);
   const std::string before = manager->archives().ToJsonText();
@@ -276,8 +308,10 @@ TEST_F(DailyChallengeManagerTest, EverySavedValueReadsBackAndAbsentKeysGiveTheDe
   manager->archives().SetStatusForDay(DateTime(2024, 3, 3), Status::CompletedOnTime);
   KVX::KVXDictionaryStorage saved;
   manager->SaveMyData(&saved);
-  EXPECT_EQ(saved.GetString(Manager_ZVM_Daily_Challenge::ARCHIVE_DATA_KEY).Value(), manager->archives().ToJsonText());
-  EXPECT_EQ(saved.GetDateTime("ZVM_DAILY_CHALLENGE_LAST_PLAYED", DateTime()), DateTime(2024, 3, 14, 18, 30, 0));
+  EXPECT_EQ(saved.GetString(Manager_ZVM_Daily_Challenge::ARCHIVE_DATA_KEY).Value(),
+            manager->archives().ToJsonText());
+  EXPECT_EQ(saved.GetDateTime("ZVM_DAILY_CHALLENGE_LAST_PLAYED", DateTime()),
+            DateTime(2024, 3, 14, 18, 30, 0));
   fresh->LoadMyData(&saved);
   EXPECT_TRUE(fresh->hasViewedFirstTrophy);
   EXPECT_TRUE(fresh->hasViewedDailyChallengeMenu);
@@ -287,12 +321,14 @@ TEST_F(DailyChallengeManagerTest, EverySavedValueReadsBackAndAbsentKeysGiveTheDe
   EXPECT_EQ(fresh->notificationHour, 7);
   EXPECT_EQ(fresh->notificationMinute, 45);
   EXPECT_EQ(fresh->notificationsScheduledDate, DateTime(2024, 3, 15));
-  EXPECT_EQ(fresh->archives().GetRecordForDay(DateTime(2024, 3, 3)).status, Status::CompletedOnTime);
+  EXPECT_EQ(fresh->archives().GetRecordForDay(DateTime(2024, 3, 3)).status,
+            Status::CompletedOnTime);
 }
 
 TEST_F(DailyChallengeManagerTest, DatesShowWithoutLeadingZerosInUsEnglish) {
   ASSERT_EQ(KVX::Localization::KVXLocalization::currentCulture()->Name(), "en-US");
-  EXPECT_EQ(Manager_ZVM_Daily_Challenge::FormatDailyChallengeDateRegionAware(DateTime(2024, 7, 3)), "7/3/24");
+  EXPECT_EQ(Manager_ZVM_Daily_Challenge::FormatDailyChallengeDateRegionAware(DateTime(2024, 7, 3)),
+            "7/3/24");
 }
 
 TEST_F(DailyChallengeManagerTest, ListenersThatDestroyTheManagerStopItSafely) {
@@ -302,9 +338,15 @@ TEST_F(DailyChallengeManagerTest, ListenersThatDestroyTheManagerStopItSafely) {
     std::function<void(TestManager*)> run;
   };
   const std::vector<Case> cases{
-      {"dealt", [](TestManager* m, std::function<void()> kill) { m->onDailyChallengeDealt += rt::Delegate<void(DateTime)>([kill](DateTime) { kill(); }); },
+      {"dealt",
+       [](TestManager* m, std::function<void()> kill) {
+         m->onDailyChallengeDealt += rt::Delegate<void(DateTime)>([kill](DateTime) { kill(); });
+       },
        [](TestManager* m) { m->HandleDailyChallengeGameDealt(DateTime(2024, 3, 15)); }},
-      {"calendar shown", [](TestManager* m, std::function<void()> kill) { m->onCalendarUiShown += rt::Delegate<void()>([kill] { kill(); }); },
+      {"calendar shown",
+       [](TestManager* m, std::function<void()> kill) {
+         m->onCalendarUiShown += rt::Delegate<void()>([kill] { kill(); });
+       },
        [](TestManager* m) { m->OnUIShown(); }},
   };
   for (const Case& c : cases) {

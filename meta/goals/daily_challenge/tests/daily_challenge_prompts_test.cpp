@@ -38,7 +38,8 @@ class PromptManager : public Manager_ZVM_Daily_Challenge {
 };
 
 std::string Text(const char* key) {
-  return KVX::Localization::KVXLocalization::GetTranslatedValue(KVX::Localization::LocKeyFromName(key));
+  return KVX::Localization::KVXLocalization::GetTranslatedValue(
+      KVX::Localization::LocKeyFromName(key));
 }
 
 class DailyChallengePromptsTest : public localization_test_support::LocalizationRun {
@@ -49,7 +50,8 @@ class DailyChallengePromptsTest : public localization_test_support::Localization
     SetNow(DateTime(2024, 5, 1, 9, 0, 0));
     ui = eng::SceneObject::Create("UI")->AddComponent<recording_ui_manager::RecordingUIManager>();
     clock = eng::SceneObject::Create("ServerTime")->AddComponent<KVX::KVXServerTimeManager>();
-    auto* notifications = eng::SceneObject::Create("Notifications")->AddComponent<KVX::KVXNotificationManager>();
+    auto* notifications =
+        eng::SceneObject::Create("Notifications")->AddComponent<KVX::KVXNotificationManager>();
     notifications->localNotificationService = service;
     service->systemEnabled = true;
     manager = eng::SceneObject::Create("DailyChallenge")->AddComponent<PromptManager>();
@@ -58,7 +60,9 @@ class DailyChallengePromptsTest : public localization_test_support::Localization
     manager->Init(clock);
   }
   void TearDown() override { rt::DateTime::SetClock(nullptr); }
-  static void SetNow(const DateTime& local) { rt::DateTime::SetFixedNow(DateTime(local.Ticks(), rt::DateTimeKind::Utc)); }
+  static void SetNow(const DateTime& local) {
+    rt::DateTime::SetFixedNow(DateTime(local.Ticks(), rt::DateTimeKind::Utc));
+  }
   int Count(KVX::KVXEvent<>& event) {
     auto counter = std::make_shared<int>(0);
     event += rt::Delegate<void()>([counter] { ++*counter; });
@@ -67,7 +71,8 @@ class DailyChallengePromptsTest : public localization_test_support::Localization
   }
 
   testing_support::FrameDriver driver;
-  std::shared_ptr<KVX::KVXScriptedNotificationService> service = std::make_shared<KVX::KVXScriptedNotificationService>();
+  std::shared_ptr<KVX::KVXScriptedNotificationService> service =
+      std::make_shared<KVX::KVXScriptedNotificationService>();
   recording_ui_manager::RecordingUIManager* ui = nullptr;
   KVX::KVXServerTimeManager* clock = nullptr;
   PromptManager* manager = nullptr;
@@ -108,7 +113,8 @@ TEST_F(DailyChallengePromptsTest, TheIntroInvitesWinnersWhoNeverStartedAChalleng
   EXPECT_EQ(ui->boxes.size(), 2u);
 }
 
-TEST_F(DailyChallengePromptsTest, TheReminderPromptShowsThreeTimesAWeekApartAndNeverWithRemindersOn) {
+TEST_F(DailyChallengePromptsTest,
+       TheReminderPromptShowsThreeTimesAWeekApartAndNeverWithRemindersOn) {
   const int first = Count(manager->onNotificationPrompt1);
   const int second = Count(manager->onNotificationPrompt2);
   const int third = Count(manager->onNotificationPrompt3);
@@ -117,7 +123,8 @@ TEST_F(DailyChallengePromptsTest, TheReminderPromptShowsThreeTimesAWeekApartAndN
     int day;
     bool shows;
   };
-  for (const Step& s : {Step{0, true}, Step{6, false}, Step{7, true}, Step{13, false}, Step{14, true}, Step{40, false}}) {
+  for (const Step& s : {Step{0, true}, Step{6, false}, Step{7, true}, Step{13, false},
+                        Step{14, true}, Step{40, false}}) {
     SCOPED_TRACE(s.day);
     SetNow(DateTime(2024, 5, 1, 9, 0, 0).AddDays(s.day));
     EXPECT_EQ(prompt.AttemptToShow(), s.shows);
@@ -129,9 +136,12 @@ TEST_F(DailyChallengePromptsTest, TheReminderPromptShowsThreeTimesAWeekApartAndN
   EXPECT_EQ(ui->boxes[0].headerText, Text("ZVM_DAILY_CHALLENGE_NOTIFICATION_PROMPT_TITLE"));
   EXPECT_EQ(ui->boxes[0].iconResourceName, "Up_img_messagebox_thumbs");
   EXPECT_EQ(ui->boxes[0].button2Color, eng::Color(0.0f, 0.0f, 1.0f, 1.0f));
-  EXPECT_FALSE(Prompt_ZVM_Daily_Challenge_Notification::ShouldShow(0, true, DateTime(2024, 5, 1), DateTime(), DateTime()));
-  EXPECT_TRUE(Prompt_ZVM_Daily_Challenge_Notification::ShouldShow(0, false, DateTime(2024, 5, 1), DateTime(), DateTime()));
-  EXPECT_FALSE(Prompt_ZVM_Daily_Challenge_Notification::ShouldShow(0, false, DateTime(2024, 5, 1), DateTime(2024, 5, 2), DateTime()));
+  EXPECT_FALSE(Prompt_ZVM_Daily_Challenge_Notification::ShouldShow(0, true, DateTime(2024, 5, 1),
+                                                                   DateTime(), DateTime()));
+  EXPECT_TRUE(Prompt_ZVM_Daily_Challenge_Notification::ShouldShow(0, false, DateTime(2024, 5, 1),
+                                                                  DateTime(), DateTime()));
+  EXPECT_FALSE(Prompt_ZVM_Daily_Challenge_Notification::ShouldShow(
+      0, false, DateTime(2024, 5, 1), DateTime(2024, 5, 2), DateTime()));
   prompt.earliestDisplayDate = DateTime(2024, 7, 1);
   prompt.ForbidPromptUntilDate(DateTime(2024, 6, 1));
   EXPECT_EQ(prompt.earliestDisplayDate, DateTime(2024, 7, 1));
@@ -139,7 +149,8 @@ TEST_F(DailyChallengePromptsTest, TheReminderPromptShowsThreeTimesAWeekApartAndN
 
 TEST_F(DailyChallengePromptsTest, SayingYesSwitchesRemindersOnFromTheIntroSource) {
   std::vector<std::string> sources;
-  manager->onEnabledLocalNotifications += rt::Delegate<void(std::string)>([&](std::string s) { sources.push_back(s); });
+  manager->onEnabledLocalNotifications +=
+      rt::Delegate<void(std::string)>([&](std::string s) { sources.push_back(s); });
   const int yes = Count(manager->onNotificationPromptYes1);
   ASSERT_TRUE(manager->notificationPrompt.AttemptToShow());
   ui->boxes[0].button2Action();
@@ -195,9 +206,11 @@ TEST_F(DailyChallengePromptsTest, ThePromptsSaveUnderTheManagersPrefixes) {
   KVX::KVXDictionaryStorage saved;
   manager->SaveMyData(&saved);
   EXPECT_EQ(saved.GetInt("ZVM_DAILY_CHALLENGE_NOTIFICATION_POPUPNumTimesDisplayed", -1), 2);
-  EXPECT_EQ(saved.GetDateTime("ZVM_DAILY_CHALLENGE_INTRO_POPUPDailyChallengeIntro_StartDate", DateTime()),
-            DateTime(2024, 5, 9, 1, 2, 3));
-  EXPECT_EQ(saved.GetDateTime("ZVM_DAILY_CHALLENGE_INGAME_POPUPLastDisplayedDate", DateTime()), DateTime(2024, 4, 3));
+  EXPECT_EQ(
+      saved.GetDateTime("ZVM_DAILY_CHALLENGE_INTRO_POPUPDailyChallengeIntro_StartDate", DateTime()),
+      DateTime(2024, 5, 9, 1, 2, 3));
+  EXPECT_EQ(saved.GetDateTime("ZVM_DAILY_CHALLENGE_INGAME_POPUPLastDisplayedDate", DateTime()),
+            DateTime(2024, 4, 3));
   auto* fresh = eng::SceneObject::Create("Fresh")->AddComponent<PromptManager>();
   fresh->LoadMyData(&saved);
   EXPECT_EQ(fresh->notificationPrompt.numTimesDisplayed, 2);
@@ -218,12 +231,20 @@ TEST_F(DailyChallengePromptsTest, ButtonsAndListenersAfterOrThatDestroyTheManage
     int button;
   };
   const std::vector<Case> cases{
-      {"intro yes after the manager went", [](PromptManager* m) { m->introPrompt.AttemptToShowDailyChallengeIntroPrompt(3); }, false, 2},
-      {"intro no after the manager went", [](PromptManager* m) { m->introPrompt.AttemptToShowDailyChallengeIntroPrompt(3); }, false, 1},
-      {"reminder prompt yes after the manager went", [](PromptManager* m) { m->notificationPrompt.AttemptToShow(); }, false, 2},
-      {"in-game yes after the manager went", [](PromptManager* m) { m->inGameReminder.Show(); }, false, 2},
-      {"intro shown listener", [](PromptManager* m) { m->introPrompt.AttemptToShowDailyChallengeIntroPrompt(3); }, true, 0},
-      {"reminder prompt listener", [](PromptManager* m) { m->notificationPrompt.AttemptToShow(); }, true, 0},
+      {"intro yes after the manager went",
+       [](PromptManager* m) { m->introPrompt.AttemptToShowDailyChallengeIntroPrompt(3); }, false,
+       2},
+      {"intro no after the manager went",
+       [](PromptManager* m) { m->introPrompt.AttemptToShowDailyChallengeIntroPrompt(3); }, false,
+       1},
+      {"reminder prompt yes after the manager went",
+       [](PromptManager* m) { m->notificationPrompt.AttemptToShow(); }, false, 2},
+      {"in-game yes after the manager went", [](PromptManager* m) { m->inGameReminder.Show(); },
+       false, 2},
+      {"intro shown listener",
+       [](PromptManager* m) { m->introPrompt.AttemptToShowDailyChallengeIntroPrompt(3); }, true, 0},
+      {"reminder prompt listener", [](PromptManager* m) { m->notificationPrompt.AttemptToShow(); },
+       true, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

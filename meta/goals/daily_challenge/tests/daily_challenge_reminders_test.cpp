@@ -45,7 +45,8 @@ class ReminderManager : public Manager_ZVM_Daily_Challenge {
 };
 
 std::string Text(const char* key) {
-  return KVX::Localization::KVXLocalization::GetTranslatedValue(KVX::Localization::LocKeyFromName(key));
+  return KVX::Localization::KVXLocalization::GetTranslatedValue(
+      KVX::Localization::LocKeyFromName(key));
 }
 
 class DailyChallengeRemindersTest : public localization_test_support::LocalizationRun {
@@ -55,7 +56,8 @@ class DailyChallengeRemindersTest : public localization_test_support::Localizati
     rt::TimeZoneProvider::SetLocal(rt::TimeZoneInfo::Utc());
     SetNow(DateTime(2024, 5, 1, 9, 0, 0));
     clock = eng::SceneObject::Create("ServerTime")->AddComponent<KVX::KVXServerTimeManager>();
-    notifications = eng::SceneObject::Create("Notifications")->AddComponent<KVX::KVXNotificationManager>();
+    notifications =
+        eng::SceneObject::Create("Notifications")->AddComponent<KVX::KVXNotificationManager>();
     notifications->localNotificationService = service;
     service->systemEnabled = true;
     manager = eng::SceneObject::Create("DailyChallenge")->AddComponent<ReminderManager>();
@@ -66,7 +68,9 @@ class DailyChallengeRemindersTest : public localization_test_support::Localizati
     Manager::SetCrownRestoreSalt(std::nullopt);
     rt::DateTime::SetClock(nullptr);
   }
-  static void SetNow(const DateTime& local) { rt::DateTime::SetFixedNow(DateTime(local.Ticks(), rt::DateTimeKind::Utc)); }
+  static void SetNow(const DateTime& local) {
+    rt::DateTime::SetFixedNow(DateTime(local.Ticks(), rt::DateTimeKind::Utc));
+  }
   std::vector<DateTime> FireDates() const {
     std::vector<DateTime> dates;
     for (const auto& n : service->scheduled) dates.push_back(n.fireDate);
@@ -83,7 +87,8 @@ class DailyChallengeRemindersTest : public localization_test_support::Localizati
   }
 
   testing_support::FrameDriver driver;
-  std::shared_ptr<KVX::KVXScriptedNotificationService> service = std::make_shared<KVX::KVXScriptedNotificationService>();
+  std::shared_ptr<KVX::KVXScriptedNotificationService> service =
+      std::make_shared<KVX::KVXScriptedNotificationService>();
   KVX::KVXServerTimeManager* clock = nullptr;
   KVX::KVXNotificationManager* notifications = nullptr;
   ReminderManager* manager = nullptr;
@@ -99,16 +104,19 @@ TEST_F(DailyChallengeRemindersTest, InitRegistersTheReminderChannel) {
   EXPECT_EQ(channel->channelRequestCodes(), manager->codes);
 }
 
-TEST_F(DailyChallengeRemindersTest, FiveRemindersCountFromTheDayTheyWereSwitchedOnOrTheCalendarOpened) {
+TEST_F(DailyChallengeRemindersTest,
+       FiveRemindersCountFromTheDayTheyWereSwitchedOnOrTheCalendarOpened) {
   std::vector<bool> answers;
   std::vector<std::string> sources;
-  manager->onEnabledLocalNotifications += rt::Delegate<void(std::string)>([&](std::string s) { sources.push_back(s); });
+  manager->onEnabledLocalNotifications +=
+      rt::Delegate<void(std::string)>([&](std::string s) { sources.push_back(s); });
   manager->EnableNotifications([&](bool allowed) { answers.push_back(allowed); }, "Settings", true);
   EXPECT_EQ(answers, std::vector<bool>{true});
   EXPECT_EQ(sources, std::vector<std::string>{"Settings"});
-  EXPECT_EQ(FireDates(), (std::vector<DateTime>{DateTime(2024, 5, 2, 20, 0, 0), DateTime(2024, 5, 3, 20, 0, 0),
-                                                DateTime(2024, 5, 4, 20, 0, 0), DateTime(2024, 5, 8, 20, 0, 0),
-                                                DateTime(2024, 5, 31, 20, 0, 0)}));
+  EXPECT_EQ(FireDates(),
+            (std::vector<DateTime>{DateTime(2024, 5, 2, 20, 0, 0), DateTime(2024, 5, 3, 20, 0, 0),
+                                   DateTime(2024, 5, 4, 20, 0, 0), DateTime(2024, 5, 8, 20, 0, 0),
+                                   DateTime(2024, 5, 31, 20, 0, 0)}));
   for (std::size_t i = 0; i < service->scheduled.size(); ++i) {
     const KVX::KVXNotification& n = service->scheduled[i];
     EXPECT_EQ(n.requestCode, manager->codes[i]);
@@ -125,9 +133,10 @@ TEST_F(DailyChallengeRemindersTest, FiveRemindersCountFromTheDayTheyWereSwitched
 
   SetNow(DateTime(2024, 5, 3, 8, 0, 0));
   manager->OnUIShown();
-  EXPECT_EQ(FireDates(), (std::vector<DateTime>{DateTime(2024, 5, 4, 20, 0, 0), DateTime(2024, 5, 5, 20, 0, 0),
-                                                DateTime(2024, 5, 6, 20, 0, 0), DateTime(2024, 5, 10, 20, 0, 0),
-                                                DateTime(2024, 6, 2, 20, 0, 0)}));
+  EXPECT_EQ(FireDates(),
+            (std::vector<DateTime>{DateTime(2024, 5, 4, 20, 0, 0), DateTime(2024, 5, 5, 20, 0, 0),
+                                   DateTime(2024, 5, 6, 20, 0, 0), DateTime(2024, 5, 10, 20, 0, 0),
+                                   DateTime(2024, 6, 2, 20, 0, 0)}));
   manager->DisableNotifications();
   EXPECT_TRUE(service->scheduled.empty());
   EXPECT_FALSE(manager->IsNotificationScheduledForDate(DateTime(2024, 5, 4)));
@@ -138,7 +147,8 @@ TEST_F(DailyChallengeRemindersTest, ARefusedPermissionLeavesRemindersOff) {
   service->systemEnabled = false;
   std::vector<bool> answers;
   int enabledEvents = 0;
-  manager->onEnabledLocalNotifications += rt::Delegate<void(std::string)>([&](std::string) { ++enabledEvents; });
+  manager->onEnabledLocalNotifications +=
+      rt::Delegate<void(std::string)>([&](std::string) { ++enabledEvents; });
   manager->EnableNotifications([&](bool allowed) { answers.push_back(allowed); }, "Prompt", true);
   EXPECT_EQ(answers, std::vector<bool>{false});
   EXPECT_FALSE(manager->notificationsEnabled);
@@ -188,13 +198,21 @@ TEST_F(DailyChallengeRemindersTest, TheRestoreTable) {
   std::string upper = Sign(good);
   for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   const std::vector<Case> cases{
-      {"other salt", good, Sign(good, "ffffffffffffffffffff"), "Crown restore hash code does not match. Restore code = " + good, 0},
+      {"other salt", good, Sign(good, "ffffffffffffffffffff"),
+       "Crown restore hash code does not match. Restore code = " + good, 0},
       {"other letter case", good, upper, "Crown restore hash code does not match.", 0},
-      {"not a number", "abc", Sign("abc"), "The crown restore code could not be parsed as type `long` and therefore is invalid. Code: abc", 0},
-      {"reversed range", Packed(2014, 7, 3, 2014, 7, 1), Sign(Packed(2014, 7, 3, 2014, 7, 1)), "Attempted to restore crowns for an invalid date range (", 0},
-      {"month 13", Packed(2014, 13, 1, 2014, 13, 2), Sign(Packed(2014, 13, 1, 2014, 13, 2)), "does not hold two calendar dates", 0},
-      {"day 0", Packed(2014, 7, 0, 2014, 7, 2), Sign(Packed(2014, 7, 0, 2014, 7, 2)), "does not hold two calendar dates", 0},
-      {"30 February", Packed(2015, 2, 1, 2015, 2, 30), Sign(Packed(2015, 2, 1, 2015, 2, 30)), "does not hold two calendar dates", 0},
+      {"not a number", "abc", Sign("abc"),
+       "The crown restore code could not be parsed as type `long` and therefore is invalid. Code: "
+       "abc",
+       0},
+      {"reversed range", Packed(2014, 7, 3, 2014, 7, 1), Sign(Packed(2014, 7, 3, 2014, 7, 1)),
+       "Attempted to restore crowns for an invalid date range (", 0},
+      {"month 13", Packed(2014, 13, 1, 2014, 13, 2), Sign(Packed(2014, 13, 1, 2014, 13, 2)),
+       "does not hold two calendar dates", 0},
+      {"day 0", Packed(2014, 7, 0, 2014, 7, 2), Sign(Packed(2014, 7, 0, 2014, 7, 2)),
+       "does not hold two calendar dates", 0},
+      {"30 February", Packed(2015, 2, 1, 2015, 2, 30), Sign(Packed(2015, 2, 1, 2015, 2, 30)),
+       "does not hold two calendar dates", 0},
       {"signed range", good, Sign(good), "", 3},
   };
   for (const Case& c : cases) {
@@ -209,9 +227,12 @@ TEST_F(DailyChallengeRemindersTest, TheRestoreTable) {
       EXPECT_TRUE(logs.Contains(eng::LogLevel::Error, c.logged));
     }
   }
-  EXPECT_EQ(manager->archives().GetRecordForDay(DateTime(2014, 7, 1)).status, Status::CompletedOnTime);
-  EXPECT_EQ(manager->archives().GetRecordForDay(DateTime(2014, 7, 3)).status, Status::CompletedOnTime);
-  EXPECT_EQ(manager->archives().GetRecordForDay(DateTime(2014, 6, 30)).status, Status::NeverAttempted);
+  EXPECT_EQ(manager->archives().GetRecordForDay(DateTime(2014, 7, 1)).status,
+            Status::CompletedOnTime);
+  EXPECT_EQ(manager->archives().GetRecordForDay(DateTime(2014, 7, 3)).status,
+            Status::CompletedOnTime);
+  EXPECT_EQ(manager->archives().GetRecordForDay(DateTime(2014, 6, 30)).status,
+            Status::NeverAttempted);
   EXPECT_EQ(Manager::RightShiftAndMaskBits(0x12345678, 8, 8), 0x56);
 }
 
@@ -242,11 +263,14 @@ TEST_F(DailyChallengeRemindersTest, TheSaltComesFromTheBuildSettings) {
     const char* text;
     bool set;
   };
-  for (const Case& c : {Case{"20 lowercase hex", R"({"dailyChallengeCrownRestoreMd5Salt":"0123456789abcdef0123"})", true},
-                        Case{"upper case", R"({"dailyChallengeCrownRestoreMd5Salt":"0123456789ABCDEF0123"})", false},
-                        Case{"16 characters", R"({"dailyChallengeCrownRestoreMd5Salt":"0123456789abcdef"})", false},
-                        Case{"another field", R"({"progressionRestoreMd5Salt":"0123456789abcdef"})", false},
-                        Case{"not json", "salt=0123456789abcdef0123", false}}) {
+  for (const Case& c :
+       {Case{"20 lowercase hex", R"({"dailyChallengeCrownRestoreMd5Salt":"0123456789abcdef0123"})",
+             true},
+        Case{"upper case", R"({"dailyChallengeCrownRestoreMd5Salt":"0123456789ABCDEF0123"})",
+             false},
+        Case{"16 characters", R"({"dailyChallengeCrownRestoreMd5Salt":"0123456789abcdef"})", false},
+        Case{"another field", R"({"progressionRestoreMd5Salt":"0123456789abcdef"})", false},
+        Case{"not json", "salt=0123456789abcdef0123", false}}) {
     SCOPED_TRACE(c.name);
     const std::string path = (folder.Path() / "BuildSecrets.json").string();
     std::ofstream(path) << c.text;
@@ -254,7 +278,8 @@ TEST_F(DailyChallengeRemindersTest, TheSaltComesFromTheBuildSettings) {
     EXPECT_EQ(Manager::crownRestoreSalt().has_value(), c.set);
     EXPECT_FALSE(logs.Contains(eng::LogLevel::Error, "0123456789abcdef0123"));
   }
-  EXPECT_FALSE(Manager::LoadCrownRestoreSaltFromBuildSettings((folder.Path() / "missing.json").string()));
+  EXPECT_FALSE(
+      Manager::LoadCrownRestoreSaltFromBuildSettings((folder.Path() / "missing.json").string()));
   const std::string code = Packed(2024, 4, 2, 2024, 4, 3);
   manager->AttemptCrownRestore(code, Sign(code));  // no salt: every restore fails
   EXPECT_FALSE(manager->archives().HasAnyArchives());
@@ -262,7 +287,8 @@ TEST_F(DailyChallengeRemindersTest, TheSaltComesFromTheBuildSettings) {
   // Without a salt, Init reads the one the package ships.
   const std::filesystem::path package = folder.Path() / "package";
   std::filesystem::create_directories(package);
-  std::ofstream(package / Manager::RESTORE_SETTINGS_FILE) << R"({"dailyChallengeCrownRestoreMd5Salt":")" << kSalt << R"("})";
+  std::ofstream(package / Manager::RESTORE_SETTINGS_FILE)
+      << R"({"dailyChallengeCrownRestoreMd5Salt":")" << kSalt << R"("})";
   eng::RunConfig config;
   config.data_folder = (folder.Path() / "data").string();
   config.content_folder = package.string();
@@ -281,20 +307,24 @@ TEST_F(DailyChallengeRemindersTest, CallbacksThatDestroyTheManagerAreSafe) {
     bool answerLater;
     bool destroyInEvent;
   };
-  for (const Case& c : {Case{"answer after the manager went", true, false}, Case{"enabled event", false, true},
-                        Case{"callback", false, false}}) {
+  for (const Case& c : {Case{"answer after the manager went", true, false},
+                        Case{"enabled event", false, true}, Case{"callback", false, false}}) {
     SCOPED_TRACE(c.name);
     auto* victim = eng::SceneObject::Create("Victim")->AddComponent<ReminderManager>();
     victim->Init(clock);
     const eng::ObjPtr<ReminderManager> alive(victim);
     service->answerLater = c.answerLater;
     auto kill = [victim] { eng::DestroyImmediate(victim->GetSceneObject()); };
-    if (c.destroyInEvent) victim->onEnabledLocalNotifications += rt::Delegate<void(std::string)>([kill](std::string) { kill(); });
+    if (c.destroyInEvent)
+      victim->onEnabledLocalNotifications +=
+          rt::Delegate<void(std::string)>([kill](std::string) { kill(); });
     std::vector<bool> answers;
-    victim->EnableNotifications([&, kill](bool allowed) {
-      answers.push_back(allowed);
-      if (!c.answerLater && !c.destroyInEvent) kill();
-    }, "Src", true);
+    victim->EnableNotifications(
+        [&, kill](bool allowed) {
+          answers.push_back(allowed);
+          if (!c.answerLater && !c.destroyInEvent) kill();
+        },
+        "Src", true);
     if (c.answerLater) {
       kill();
       EXPECT_TRUE(service->Answer());

@@ -27,12 +27,12 @@
 #include "framework/services/localization/kvx_localization.h"
 #include "framework/services/localization/loc_key.h"
 #include "framework/services/localization/loc_string.h"
-#include "meta/goals/daily_challenge/tests/daily_challenge_texts.h"
 #include "framework/services/tests/recording_ui_manager.h"
 #include "framework/ui/views/kvx_ui_manager.h"
 #include "framework/ui/widgets/kvx_button_visual_disable.h"
 #include "meta/goals/daily_challenge/controller_zvm_daily_challenge.h"
 #include "meta/goals/daily_challenge/manager_zvm_daily_challenge.h"
+#include "meta/goals/daily_challenge/tests/daily_challenge_texts.h"
 #include "meta/goals/daily_challenge/view_zvm_daily_challenges_calendar.h"
 #include "meta/goals/daily_challenge/view_zvm_trophy.h"
 #include "testing/frame_driver.h"
@@ -56,7 +56,8 @@ class ScreenManager : public Manager_ZVM_Daily_Challenge {
 };
 
 std::string Text(const char* key) {
-  return KVX::Localization::KVXLocalization::GetTranslatedValue(KVX::Localization::LocKeyFromName(key));
+  return KVX::Localization::KVXLocalization::GetTranslatedValue(
+      KVX::Localization::LocKeyFromName(key));
 }
 
 template <class T>
@@ -77,7 +78,8 @@ class DailyChallengeScreenTest : public daily_challenge_texts::TextsRun {
     ui = eng::SceneObject::Create("UI")->AddComponent<recording_ui_manager::RecordingUIManager>();
     clock = eng::SceneObject::Create("ServerTime")->AddComponent<KVX::KVXServerTimeManager>();
     clock->SetServerTime(DateTime(2024, 3, 15, 10, 0, 0, rt::DateTimeKind::Local));
-    notifications = eng::SceneObject::Create("Notifications")->AddComponent<KVX::KVXNotificationManager>();
+    notifications =
+        eng::SceneObject::Create("Notifications")->AddComponent<KVX::KVXNotificationManager>();
     notifications->localNotificationService = service;
     service->systemEnabled = true;
     manager = eng::SceneObject::Create("DailyChallenge")->AddComponent<ScreenManager>();
@@ -91,13 +93,16 @@ class DailyChallengeScreenTest : public daily_challenge_texts::TextsRun {
     KVX::KVXUIManager::currentLayout = Layout();
     rt::DateTime::SetClock(nullptr);
   }
-  static void SetNow(const DateTime& local) { rt::DateTime::SetFixedNow(DateTime(local.Ticks(), rt::DateTimeKind::Utc)); }
+  static void SetNow(const DateTime& local) {
+    rt::DateTime::SetFixedNow(DateTime(local.Ticks(), rt::DateTimeKind::Utc));
+  }
 
   Elements_ZVM_Daily_Challenge* LayoutTemplate(Layout::LayoutOrientations orientation) {
     eng::SceneObject* root = eng::SceneObject::Create("Layout", holder);
     root->AddComponent<eng::LayoutRect>()->SetSizeDelta({900, 1500});
     auto* layout = root->AddComponent<Elements_ZVM_Daily_Challenge>();
-    layout->_layoutType = Layout(Layout::LayoutDevices::Phone, orientation, Layout::LayoutAspectRatios::Any);
+    layout->_layoutType =
+        Layout(Layout::LayoutDevices::Phone, orientation, Layout::LayoutAspectRatios::Any);
     layout->presentationTarget = root->GetComponent<eng::LayoutRect>();
     layout->_areBannerAdsSupported = true;
     // The calendar with its day button template.
@@ -107,8 +112,10 @@ class DailyChallengeScreenTest : public daily_challenge_texts::TextsRun {
     auto* day = dayObject->AddComponent<Icon_ZVM_Daily_Challenge_Day>();
     day->SetTargetGraphic(dayObject->AddComponent<eng::Image>());
     day->label = eng::SceneObject::Create("Number", dayObject)->AddComponent<eng::Label>();
-    day->crownImage = eng::SceneObject::Create("Crown", dayObject)->AddComponent<KVX::KVXHotSwapImage>();
-    day->currentDayIndicator = eng::SceneObject::Create("Today", dayObject)->AddComponent<eng::Image>();
+    day->crownImage =
+        eng::SceneObject::Create("Crown", dayObject)->AddComponent<KVX::KVXHotSwapImage>();
+    day->currentDayIndicator =
+        eng::SceneObject::Create("Today", dayObject)->AddComponent<eng::Image>();
     dayObject->SetActive(false);
     auto* calendar = calendarObject->AddComponent<View_ZVM_Daily_Challenges_Calendar>();
     eng::SceneObject* grid = eng::SceneObject::Create("Grid", calendarObject);
@@ -142,8 +149,10 @@ class DailyChallengeScreenTest : public daily_challenge_texts::TextsRun {
     layout->playButton = Part<eng::Button>("Play", layout->playButtonParent.Get());
     layout->playButtonLabel = Part<eng::Label>("PlayLabel", layout->playButton->GetSceneObject());
     layout->extendedDayButtonParent = eng::SceneObject::Create("ExtendedParent", root);
-    layout->extendedDayButton = Part<eng::Button>("Extended", layout->extendedDayButtonParent.Get());
-    layout->extendedDayButtonLabel = Part<eng::Label>("ExtendedLabel", layout->extendedDayButton->GetSceneObject());
+    layout->extendedDayButton =
+        Part<eng::Button>("Extended", layout->extendedDayButtonParent.Get());
+    layout->extendedDayButtonLabel =
+        Part<eng::Label>("ExtendedLabel", layout->extendedDayButton->GetSceneObject());
     layout->doneButton = Part<eng::Button>("Done", root);
     layout->helpButton = Part<eng::Button>("Help", root);
     return layout;
@@ -154,10 +163,14 @@ class DailyChallengeScreenTest : public daily_challenge_texts::TextsRun {
     eng::SceneObject* object = eng::SceneObject::Create("DailyChallengeScreen");
     object->AddComponent<eng::LayoutRect>();
     auto* screen = object->AddComponent<Controller_ZVM_Daily_Challenge>();
-    screen->layoutPrefabs = {eng::ObjPtr<Elements_ZVM_Daily_Challenge>(LayoutTemplate(Layout::LayoutOrientations::Portrait)),
-                             eng::ObjPtr<Elements_ZVM_Daily_Challenge>(LayoutTemplate(Layout::LayoutOrientations::Landscape))};
-    const Layout portrait(Layout::LayoutDevices::Phone, Layout::LayoutOrientations::Portrait, Layout::LayoutAspectRatios::Any);
-    const Layout any(Layout::LayoutDevices::Any, Layout::LayoutOrientations::Any, Layout::LayoutAspectRatios::Any);
+    screen->layoutPrefabs = {eng::ObjPtr<Elements_ZVM_Daily_Challenge>(
+                                 LayoutTemplate(Layout::LayoutOrientations::Portrait)),
+                             eng::ObjPtr<Elements_ZVM_Daily_Challenge>(
+                                 LayoutTemplate(Layout::LayoutOrientations::Landscape))};
+    const Layout portrait(Layout::LayoutDevices::Phone, Layout::LayoutOrientations::Portrait,
+                          Layout::LayoutAspectRatios::Any);
+    const Layout any(Layout::LayoutDevices::Any, Layout::LayoutOrientations::Any,
+                     Layout::LayoutAspectRatios::Any);
     screen->Init(portrait, any, clock, archives);
     screen->SetPlayButtonCallback([this](const DateTime& date) { played.push_back(date); });
     screen->SetDoneButtonCallback([this] { ++done; });
@@ -170,7 +183,8 @@ class DailyChallengeScreenTest : public daily_challenge_texts::TextsRun {
     driver.Tick();  // the day buttons start
     return screen;
   }
-  static std::vector<Elements_ZVM_Daily_Challenge*> Layouts(Controller_ZVM_Daily_Challenge* screen) {
+  static std::vector<Elements_ZVM_Daily_Challenge*> Layouts(
+      Controller_ZVM_Daily_Challenge* screen) {
     std::vector<Elements_ZVM_Daily_Challenge*> all;
     for (const auto& entry : screen->GetInstancedLayouts()) all.push_back(entry.Get());
     return all;
@@ -185,14 +199,16 @@ class DailyChallengeScreenTest : public daily_challenge_texts::TextsRun {
     layout->draggableCalendarRegion->OnEndDrag(data);
   }
   void Crown(int year, int month, int first, int last, Status status = Status::CompletedLate) {
-    for (int d = first; d <= last; ++d) manager->archives().SetStatusForDay(DateTime(year, month, d), status);
+    for (int d = first; d <= last; ++d)
+      manager->archives().SetStatusForDay(DateTime(year, month, d), status);
   }
 
   testing_support::FrameDriver driver;
   recording_ui_manager::RecordingUIManager* ui = nullptr;
   KVX::KVXServerTimeManager* clock = nullptr;
   KVX::KVXNotificationManager* notifications = nullptr;
-  std::shared_ptr<KVX::KVXScriptedNotificationService> service = std::make_shared<KVX::KVXScriptedNotificationService>();
+  std::shared_ptr<KVX::KVXScriptedNotificationService> service =
+      std::make_shared<KVX::KVXScriptedNotificationService>();
   ScreenManager* manager = nullptr;
   std::shared_ptr<Archives_ZVM_Daily_Challenge> archives;
   eng::SceneObject* holder = nullptr;
@@ -204,7 +220,8 @@ class DailyChallengeScreenTest : public daily_challenge_texts::TextsRun {
 TEST_F(DailyChallengeScreenTest, MonthsChangeWithinTheViewableWindowInEveryLayout) {
   Controller_ZVM_Daily_Challenge* screen = Open();
   std::vector<DateTime> raised;
-  screen->onMonthSelected += rt::Delegate<void(DateTime)>([&](DateTime month) { raised.push_back(month); });
+  screen->onMonthSelected +=
+      rt::Delegate<void(DateTime)>([&](DateTime month) { raised.push_back(month); });
   const auto layouts = Layouts(screen);
   ASSERT_EQ(layouts.size(), 2u);
   Elements_ZVM_Daily_Challenge* shown = screen->currentlyDisplayedElement();
@@ -220,7 +237,8 @@ TEST_F(DailyChallengeScreenTest, MonthsChangeWithinTheViewableWindowInEveryLayou
   EXPECT_EQ(raised, std::vector<DateTime>{DateTime(2024, 2, 1)});
   for (auto* layout : layouts) {
     EXPECT_EQ(layout->selectedDay(), DateTime(2024, 2, 28));
-    EXPECT_EQ(layout->headerLabel->Text(), KVX::Localization::KVXLocalization::GetMonthName(2, true));
+    EXPECT_EQ(layout->headerLabel->Text(),
+              KVX::Localization::KVXLocalization::GetMonthName(2, true));
     EXPECT_TRUE(layout->previousMonthButton->showDisabled());
     EXPECT_FALSE(layout->nextMonthButton->showDisabled());
   }
@@ -291,11 +309,12 @@ TEST_F(DailyChallengeScreenTest, TheSelectedDayShowsItsStateAndTheRightPlayButto
   };
   const eng::Color jewel = shown->solvedOnTimeLabelColor;
   const eng::Color plain = shown->unsolvedLabelColor;
-  for (const Case& c : {Case{DateTime(2024, 3, 3), "ZVM_SOLVED", jewel, "ZVM_REDEAL", false, false},
-                        Case{DateTime(2024, 3, 4), "ZVM_SOLVED", plain, "ZVM_REDEAL", false, false},
-                        Case{DateTime(2024, 3, 5), "ZVM_UNSOLVED", plain, "ZVM_REDEAL", false, false},
-                        Case{DateTime(2024, 3, 15), "ZVM_UNSOLVED", plain, "ZVM_PLAY", false, true},
-                        Case{DateTime(2024, 3, 16), "ZVM_UNSOLVED", plain, "ZVM_PLAY", true, true}}) {
+  for (const Case& c :
+       {Case{DateTime(2024, 3, 3), "ZVM_SOLVED", jewel, "ZVM_REDEAL", false, false},
+        Case{DateTime(2024, 3, 4), "ZVM_SOLVED", plain, "ZVM_REDEAL", false, false},
+        Case{DateTime(2024, 3, 5), "ZVM_UNSOLVED", plain, "ZVM_REDEAL", false, false},
+        Case{DateTime(2024, 3, 15), "ZVM_UNSOLVED", plain, "ZVM_PLAY", false, true},
+        Case{DateTime(2024, 3, 16), "ZVM_UNSOLVED", plain, "ZVM_PLAY", true, true}}) {
     SCOPED_TRACE(c.day.ToString("yyyy-MM-dd"));
     screen->SelectDay(c.day);
     for (auto* layout : Layouts(screen)) {
@@ -303,7 +322,8 @@ TEST_F(DailyChallengeScreenTest, TheSelectedDayShowsItsStateAndTheRightPlayButto
       EXPECT_EQ(layout->solvedStateLabel->GetColor(), c.color);
       EXPECT_EQ(layout->playButtonParent->ActiveSelf(), !c.extended);
       EXPECT_EQ(layout->extendedDayButtonParent->ActiveSelf(), c.extended);
-      EXPECT_EQ((c.extended ? layout->extendedDayButtonLabel : layout->playButtonLabel)->Text(), Text(c.play));
+      EXPECT_EQ((c.extended ? layout->extendedDayButtonLabel : layout->playButtonLabel)->Text(),
+                Text(c.play));
       EXPECT_EQ(layout->todayLabel->GetSceneObject()->ActiveSelf(), c.todayShown);
     }
   }
@@ -311,7 +331,9 @@ TEST_F(DailyChallengeScreenTest, TheSelectedDayShowsItsStateAndTheRightPlayButto
   EXPECT_EQ(shown->dateLabel->Text(),
             KVX::Localization::LocStringExtentions::Format(
                 KVX::Localization::LocKeyFromName("KVX_MONTH_AND_DATE"),
-                rt::u16::ToTitleCaseInvariant(KVX::Localization::KVXLocalization::GetMonthAbbreviation(3)), "16"));
+                rt::u16::ToTitleCaseInvariant(
+                    KVX::Localization::KVXLocalization::GetMonthAbbreviation(3)),
+                "16"));
   // The extended button plays the selected day.
   shown->extendedDayButton->Press();
   EXPECT_EQ(played, std::vector<DateTime>{DateTime(2024, 3, 16)});
@@ -321,7 +343,8 @@ TEST_F(DailyChallengeScreenTest, TheSelectedDayShowsItsStateAndTheRightPlayButto
   EXPECT_EQ(played.back(), DateTime(2024, 3, 15));
 }
 
-TEST_F(DailyChallengeScreenTest, ARefusedReminderSwitchUnticksAndItsBoxTurnsRemindersOnWithoutAsking) {
+TEST_F(DailyChallengeScreenTest,
+       ARefusedReminderSwitchUnticksAndItsBoxTurnsRemindersOnWithoutAsking) {
   Controller_ZVM_Daily_Challenge* screen = Open();
   const auto layouts = Layouts(screen);
   service->permissionAnswer = false;
@@ -360,7 +383,8 @@ TEST_F(DailyChallengeScreenTest, ARefusedReminderSwitchUnticksAndItsBoxTurnsRemi
 
 TEST_F(DailyChallengeScreenTest, TheTotalCrownsUseTheCulturesGrouping) {
   DateTime day(2020, 1, 1);
-  for (int i = 0; i < 1234; ++i, day = day.AddDays(1)) manager->archives().SetStatusForDay(day, Status::CompletedLate);
+  for (int i = 0; i < 1234; ++i, day = day.AddDays(1))
+    manager->archives().SetStatusForDay(day, Status::CompletedLate);
   Controller_ZVM_Daily_Challenge* screen = Open();
   for (auto* layout : Layouts(screen)) EXPECT_EQ(layout->totalCrownsEarnedLabel->Text(), ": 1,234");
 }
@@ -387,13 +411,16 @@ TEST_F(DailyChallengeScreenTest, TheFirstShowingAsksForHelpAndLaterOnesForTheMon
 TEST_F(DailyChallengeScreenTest, NoBannerOnATabletInLandscape) {
   Controller_ZVM_Daily_Challenge* screen = Open();
   KVX::KVXUIManager::currentLayout =
-      Layout(Layout::LayoutDevices::Phone, Layout::LayoutOrientations::Landscape, Layout::LayoutAspectRatios::Any);
+      Layout(Layout::LayoutDevices::Phone, Layout::LayoutOrientations::Landscape,
+             Layout::LayoutAspectRatios::Any);
   EXPECT_TRUE(screen->ShouldShowBannerAd());
   KVX::KVXUIManager::currentLayout =
-      Layout(Layout::LayoutDevices::Tablet, Layout::LayoutOrientations::Landscape, Layout::LayoutAspectRatios::Any);
+      Layout(Layout::LayoutDevices::Tablet, Layout::LayoutOrientations::Landscape,
+             Layout::LayoutAspectRatios::Any);
   EXPECT_FALSE(screen->ShouldShowBannerAd());
   KVX::KVXUIManager::currentLayout =
-      Layout(Layout::LayoutDevices::Tablet, Layout::LayoutOrientations::Portrait, Layout::LayoutAspectRatios::Any);
+      Layout(Layout::LayoutDevices::Tablet, Layout::LayoutOrientations::Portrait,
+             Layout::LayoutAspectRatios::Any);
   EXPECT_TRUE(screen->ShouldShowBannerAd());
   screen->currentlyDisplayedElement()->_areBannerAdsSupported = false;
   EXPECT_FALSE(screen->ShouldShowBannerAd());
@@ -436,12 +463,20 @@ TEST_F(DailyChallengeScreenTest, HostCallbacksMayDestroyTheScreen) {
        [](auto* s) { EXPECT_TRUE(s->HandleBackButtonPressed()); }},
       {"done button", [](auto* s, auto kill) { s->SetDoneButtonCallback(kill); },
        [](auto* s) { s->currentlyDisplayedElement()->doneButton->Press(); }},
-      {"play", [](auto* s, auto kill) { s->SetPlayButtonCallback([kill](const DateTime&) { kill(); }); },
+      {"play",
+       [](auto* s, auto kill) { s->SetPlayButtonCallback([kill](const DateTime&) { kill(); }); },
        [](auto* s) { s->currentlyDisplayedElement()->playButton->Press(); }},
       {"month listener",
-       [](auto* s, auto kill) { s->onMonthSelected += rt::Delegate<void(DateTime)>([kill](DateTime) { kill(); }); },
-       [](auto* s) { s->currentlyDisplayedElement()->previousMonthButton->targetButton()->Press(); }},
-      {"swipe", [](auto* s, auto kill) { s->onMonthSelected += rt::Delegate<void(DateTime)>([kill](DateTime) { kill(); }); },
+       [](auto* s, auto kill) {
+         s->onMonthSelected += rt::Delegate<void(DateTime)>([kill](DateTime) { kill(); });
+       },
+       [](auto* s) {
+         s->currentlyDisplayedElement()->previousMonthButton->targetButton()->Press();
+       }},
+      {"swipe",
+       [](auto* s, auto kill) {
+         s->onMonthSelected += rt::Delegate<void(DateTime)>([kill](DateTime) { kill(); });
+       },
        [](auto* s) { Drag(Layouts(s)[1], 100.0f, 0.0f); }},
       {"trophy meter", [](auto* s, auto kill) { s->SetTrophyMeterButtonCallback(kill); },
        [](auto* s) { s->currentlyDisplayedElement()->trophyMeter->trophyRoomButton->Press(); }},

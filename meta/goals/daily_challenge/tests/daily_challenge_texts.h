@@ -61,7 +61,8 @@ class TextsRun : public ::testing::Test {
   void SetUp() override {
     const std::filesystem::path content = folder_.Path() / "content";
     std::filesystem::create_directories(content / "Localization");
-    const std::filesystem::path shipped = std::filesystem::path(CORVEL_CONTENT_DIR) / "Localization";
+    const std::filesystem::path shipped =
+        std::filesystem::path(CORVEL_CONTENT_DIR) / "Localization";
     std::filesystem::copy_file(shipped / "LocKeys.txt", content / "Localization" / "LocKeys.txt");
     std::ifstream in(shipped / "EN.json");
     std::string table((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -86,7 +87,8 @@ class TextsRun : public ::testing::Test {
     eng::Application::SetSystemLanguage(eng::SystemLanguage::English);
     eng::AndroidBridge::Register(
         eng::FakeJavaClass(std::string(KVX::KVXUtil::KVX_ANDROID_NATIVE_UTILS_CLASS))
-            .OnStaticCall("GetUserCountryCode", [](const eng::JavaArgs&) -> eng::JavaValue { return "US"; }));
+            .OnStaticCall("GetUserCountryCode",
+                          [](const eng::JavaArgs&) -> eng::JavaValue { return "US"; }));
   }
 
  protected:

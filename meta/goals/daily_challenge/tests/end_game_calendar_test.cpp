@@ -32,14 +32,17 @@ using rt::DateTime;
 
 using CalendarManager = daily_challenge_test::IdleDailyChallengeGame;
 
-eng::SpritePtr Picture() { return eng::Sprite::Create(std::make_shared<eng::Texture2D>(4, 4), eng::Rect(0, 0, 4, 4)); }
+eng::SpritePtr Picture() {
+  return eng::Sprite::Create(std::make_shared<eng::Texture2D>(4, 4), eng::Rect(0, 0, 4, 4));
+}
 
 class EndGameCalendarTest : public daily_challenge_texts::TextsRun {
  protected:
   void SetUp() override {
     TextsRun::SetUp();
     rt::TimeZoneProvider::SetLocal(rt::TimeZoneInfo::Utc());
-    rt::DateTime::SetFixedNow(DateTime(DateTime(2024, 3, 15, 10, 0, 0).Ticks(), rt::DateTimeKind::Utc));
+    rt::DateTime::SetFixedNow(
+        DateTime(DateTime(2024, 3, 15, 10, 0, 0).Ticks(), rt::DateTimeKind::Utc));
     clock = eng::SceneObject::Create("ServerTime")->AddComponent<KVX::KVXServerTimeManager>();
     clock->SetServerTime(DateTime(2024, 3, 15, 10, 0, 0, rt::DateTimeKind::Local));
     manager = eng::SceneObject::Create("DailyChallenge")->AddComponent<CalendarManager>();
@@ -57,11 +60,13 @@ class EndGameCalendarTest : public daily_challenge_texts::TextsRun {
     auto* day = dayObject->AddComponent<Icon_ZVM_Daily_Challenge_Std_Flags_Day>();
     day->SetTargetGraphic(dayObject->AddComponent<eng::Image>());
     day->label = eng::SceneObject::Create("Number", dayObject)->AddComponent<eng::Label>();
-    auto* crown = eng::SceneObject::Create("Crown", dayObject)->AddComponent<KVX::KVXHotSwapImage>();
+    auto* crown =
+        eng::SceneObject::Create("Crown", dayObject)->AddComponent<KVX::KVXHotSwapImage>();
     crown->targetImage = crown->GetSceneObject()->AddComponent<eng::Image>();
     crown->SetBank(bank);
     day->crownImage = crown;
-    day->currentDayIndicator = eng::SceneObject::Create("Today", dayObject)->AddComponent<eng::Image>();
+    day->currentDayIndicator =
+        eng::SceneObject::Create("Today", dayObject)->AddComponent<eng::Image>();
     dayObject->SetActive(false);
     auto* elements = root->AddComponent<Elements_ZVM_Daily_Challenges_End_Game_Calendar>();
     eng::SceneObject* grid = eng::SceneObject::Create("Grid", root);
@@ -83,16 +88,21 @@ TEST_F(EndGameCalendarTest, DayButtonsByDateTheHeaderAndTheStdFlagCrowns) {
   Elements_ZVM_Daily_Challenges_End_Game_Calendar* calendar = MakeElements(nullptr);
   calendar->Init(clock, manager->sharedArchives());
   calendar->SelectDay(DateTime(2024, 3, 10));
-  EXPECT_EQ(calendar->headerLabel->Text(), KVX::Localization::KVXLocalization::GetMonthName(3, true));
+  EXPECT_EQ(calendar->headerLabel->Text(),
+            KVX::Localization::KVXLocalization::GetMonthName(3, true));
   Icon_ZVM_Daily_Challenge_Day* first = calendar->GetDayIconForDate(DateTime(2024, 3, 1));
   ASSERT_NE(first, nullptr);
   EXPECT_EQ(first, calendar->activeCalendarDays.front().Get());
   EXPECT_EQ(first->DayOfMonth(), 1);
   EXPECT_EQ(calendar->GetDayIconForDate(DateTime(2024, 3, 31))->DayOfMonth(), 31);
-  EXPECT_NE(dynamic_cast<Icon_ZVM_Daily_Challenge_Std_Flags_Day*>(first), nullptr) << "copies keep their kind";
+  EXPECT_NE(dynamic_cast<Icon_ZVM_Daily_Challenge_Std_Flags_Day*>(first), nullptr)
+      << "copies keep their kind";
   EXPECT_EQ(first->crownImage->targetImage->GetSprite(), bank->items[1]) << "jeweled";
-  EXPECT_EQ(calendar->GetDayIconForDate(DateTime(2024, 3, 2))->crownImage->targetImage->GetSprite(), bank->items[0]);
-  EXPECT_FALSE(calendar->GetDayIconForDate(DateTime(2024, 3, 3))->crownImage->GetSceneObject()->ActiveSelf());
+  EXPECT_EQ(calendar->GetDayIconForDate(DateTime(2024, 3, 2))->crownImage->targetImage->GetSprite(),
+            bank->items[0]);
+  EXPECT_FALSE(calendar->GetDayIconForDate(DateTime(2024, 3, 3))
+                   ->crownImage->GetSceneObject()
+                   ->ActiveSelf());
 }
 
 TEST_F(EndGameCalendarTest, TheControllerHandlesTheBackKeyAndShowsItsLayoutsParameters) {
@@ -108,7 +118,8 @@ TEST_F(EndGameCalendarTest, TheControllerHandlesTheBackKeyAndShowsItsLayoutsPara
   screen->Init(KVX::KVXLayout(), KVX::KVXLayout());
   ASSERT_NE(screen->currentlyDisplayedElement(), nullptr);
   EXPECT_EQ(screen->GetPresentationParams(), templ->presentationParams.get());
-  EXPECT_EQ(screen->GetPresentationTarget(), screen->currentlyDisplayedElement()->presentationTarget.Get());
+  EXPECT_EQ(screen->GetPresentationTarget(),
+            screen->currentlyDisplayedElement()->presentationTarget.Get());
   EXPECT_NE(screen->GetPresentationTarget(), templ->presentationTarget.Get());
   EXPECT_TRUE(screen->HandleBackButtonPressed());
   screen->ViewWasDismissed();

@@ -56,9 +56,12 @@ class MonthExpirationTest : public localization_test_support::LocalizationRun {
     made->Init(clock);
     return made;
   }
-  static void SetNow(const DateTime& local) { rt::DateTime::SetFixedNow(DateTime(local.Ticks(), rt::DateTimeKind::Utc)); }
+  static void SetNow(const DateTime& local) {
+    rt::DateTime::SetFixedNow(DateTime(local.Ticks(), rt::DateTimeKind::Utc));
+  }
   void Crown(int year, int month, int first, int last, Status status = Status::CompletedLate) {
-    for (int day = first; day <= last; ++day) manager->archives().SetStatusForDay(DateTime(year, month, day), status);
+    for (int day = first; day <= last; ++day)
+      manager->archives().SetStatusForDay(DateTime(year, month, day), status);
   }
 
   testing_support::FrameDriver driver;
@@ -98,12 +101,14 @@ TEST_F(MonthExpirationTest, OnceARunTenDaysApartAndItsShortcutPlaysTheOldestMont
   ASSERT_TRUE(manager->AttemptDisplayDailyChallengeMonthExpirationPopup());
   ASSERT_EQ(ui->boxes.size(), 1u);
   const KVX::KVXMessageBoxConfig& box = ui->boxes[0];
-  EXPECT_EQ(box.headerText, KVX::Localization::LocStringExtentions::Get(
-                                KVX::Localization::LocKeyFromName("ZVM_DAILY_CHALLENGES_EXPIRATION_HEADER")));
-  EXPECT_EQ(box.bodyText, KVX::Localization::LocStringExtentions::Format(
-                              KVX::Localization::LocKeyFromName("ZVM_DAILY_CHALLENGES_EXPIRATION_MESSAGE"),
-                              KVX::Localization::KVXLocalization::GetMonthName(2, false),
-                              KVX::Localization::KVXLocalization::GetMonthName(4, false)));
+  EXPECT_EQ(box.headerText,
+            KVX::Localization::LocStringExtentions::Get(
+                KVX::Localization::LocKeyFromName("ZVM_DAILY_CHALLENGES_EXPIRATION_HEADER")));
+  EXPECT_EQ(box.bodyText,
+            KVX::Localization::LocStringExtentions::Format(
+                KVX::Localization::LocKeyFromName("ZVM_DAILY_CHALLENGES_EXPIRATION_MESSAGE"),
+                KVX::Localization::KVXLocalization::GetMonthName(2, false),
+                KVX::Localization::KVXLocalization::GetMonthName(4, false)));
   EXPECT_EQ(box.iconResourceName, "Warning_img_messagebox");
   EXPECT_EQ(box.button2Color, eng::Color(0.0f, 1.0f, 0.0f, 1.0f));
   EXPECT_EQ(manager->notificationPrompt.earliestDisplayDate, DateTime(2024, 3, 25, 10, 0, 0));

@@ -80,17 +80,20 @@ class TrophyMeterTest : public localization_test_support::LocalizationRun {
     auto* view = root->AddComponent<View_ZVM_Trophy_Meter>();
     view->crownCountLabel = eng::SceneObject::Create("Count", root)->AddComponent<eng::Label>();
     auto* slider = eng::SceneObject::Create("Bar", root)->AddComponent<eng::Slider>();
-    fill = eng::SceneObject::Create("Fill", slider->GetSceneObject())->AddComponent<eng::LayoutRect>();
+    fill =
+        eng::SceneObject::Create("Fill", slider->GetSceneObject())->AddComponent<eng::LayoutRect>();
     slider->SetFillRect(fill);
     view->progressBar = slider;
     view->clickableArea = root->AddComponent<eng::EventTrigger>();
-    view->trophyRoomButton = eng::SceneObject::Create("TrophyRoom", root)->AddComponent<eng::Button>();
+    view->trophyRoomButton =
+        eng::SceneObject::Create("TrophyRoom", root)->AddComponent<eng::Button>();
     // The template waits under an inactive holder, as the shell's does.
     eng::SceneObject* holder = eng::SceneObject::Create("BadgeHolder");
     holder->SetActive(false);
     eng::SceneObject* badgeObject = eng::SceneObject::Create("BadgeTemplate", holder);
     auto* badge = badgeObject->AddComponent<KVX::KVXBadge>();
-    badge->textComponent = eng::SceneObject::Create("Text", badgeObject)->AddComponent<eng::Label>();
+    badge->textComponent =
+        eng::SceneObject::Create("Text", badgeObject)->AddComponent<eng::Label>();
     view->badgeTemplate = badge;
     markers.clear();
     for (Trophy type : {Trophy::Bronze, Trophy::Silver, Trophy::Gold}) {
@@ -99,11 +102,13 @@ class TrophyMeterTest : public localization_test_support::LocalizationRun {
       m.trophy->trophyType = type;
       m.effects = eng::SceneObject::Create("Effects", m.trophy->GetSceneObject());
       m.trophy->decorativeEffects = m.effects;
-      m.requirement = eng::SceneObject::Create("Need", m.trophy->GetSceneObject())->AddComponent<eng::Label>();
+      m.requirement =
+          eng::SceneObject::Create("Need", m.trophy->GetSceneObject())->AddComponent<eng::Label>();
       m.trophy->crownRequirementLabel = m.requirement;
       m.animation = m.trophy->GetSceneObject()->AddComponent<eng::Animation>();
       auto clip = std::make_shared<eng::AnimationClip>("Earned");
-      clip->SetCurve("", eng::AnimatedProperty::LocalScaleX, eng::AnimationCurve::Linear(0, 1, 1, 1.2f));
+      clip->SetCurve("", eng::AnimatedProperty::LocalScaleX,
+                     eng::AnimationCurve::Linear(0, 1, 1, 1.2f));
       m.animation->SetClip(clip);
       m.trophy->stateTransitionAnimation = m.animation;
       markers.push_back(m);
@@ -115,7 +120,8 @@ class TrophyMeterTest : public localization_test_support::LocalizationRun {
     return view;
   }
   void Crowns(int count) {
-    for (int day = 1; day <= count; ++day) manager->archives().SetStatusForDay(DateTime(2024, 3, day), Status::CompletedLate);
+    for (int day = 1; day <= count; ++day)
+      manager->archives().SetStatusForDay(DateTime(2024, 3, day), Status::CompletedLate);
   }
   std::vector<bool> Decorated() const {
     std::vector<bool> out;
@@ -123,7 +129,8 @@ class TrophyMeterTest : public localization_test_support::LocalizationRun {
     return out;
   }
   std::string Counter(int c, int m) const {
-    return KVX::Localization::LocStringExtentions::Format(KVX::Localization::LocKeyFromName("ZVM_CROWN_COUNTER"), c, m);
+    return KVX::Localization::LocStringExtentions::Format(
+        KVX::Localization::LocKeyFromName("ZVM_CROWN_COUNTER"), c, m);
   }
   void RunTweens(float seconds) {
     for (float t = 0.0f; t < seconds; t += 0.05f) tweens->DoUpdate(KVX::KVXTimeVals(0.05f, 0.05f));
@@ -145,8 +152,8 @@ TEST_F(TrophyMeterTest, TheMeterShowsTheMonthsCrownsAndOnlyTheHighestTrophyReach
     int crowns;
     std::vector<bool> decorated;
   };
-  for (const Case& c : {Case{9, {false, false, false}}, Case{10, {true, false, false}}, Case{20, {false, true, false}},
-                        Case{31, {false, false, true}}}) {
+  for (const Case& c : {Case{9, {false, false, false}}, Case{10, {true, false, false}},
+                        Case{20, {false, true, false}}, Case{31, {false, false, true}}}) {
     SCOPED_TRACE(c.crowns);
     manager->archives().ClearAllData();
     Crowns(c.crowns);
@@ -196,7 +203,11 @@ TEST_F(TrophyMeterTest, TheBarRunsThenOnlyTheCrownThatReachedTheThresholdCelebra
 }
 
 TEST_F(TrophyMeterTest, TheTrophyRoomBadgeShowsFromTheFirstTrophyUntilItIsViewed) {
-  auto badges = [&] { return meter->trophyRoomButton->GetSceneObject()->GetComponentsInChildren<KVX::KVXBadge>().size(); };
+  auto badges = [&] {
+    return meter->trophyRoomButton->GetSceneObject()
+        ->GetComponentsInChildren<KVX::KVXBadge>()
+        .size();
+  };
   meter->SetStateImmediate(DateTime(2024, 3, 1), 0);
   EXPECT_EQ(badges(), 0u);
   Crowns(10);
@@ -204,7 +215,8 @@ TEST_F(TrophyMeterTest, TheTrophyRoomBadgeShowsFromTheFirstTrophyUntilItIsViewed
   ASSERT_EQ(badges(), 1u);
   ASSERT_NE(meter->buttonBadge, nullptr);
   EXPECT_EQ(meter->buttonBadge->textComponent->Text(),
-            KVX::Localization::LocStringExtentions::Get(KVX::Localization::LocKeyFromName("ZVM_TROPHY_BADGE_TEXT")));
+            KVX::Localization::LocStringExtentions::Get(
+                KVX::Localization::LocKeyFromName("ZVM_TROPHY_BADGE_TEXT")));
   meter->UpdateButtonBadge();
   EXPECT_EQ(badges(), 1u);
   manager->hasViewedFirstTrophy = true;
@@ -222,8 +234,10 @@ TEST_F(TrophyMeterTest, TheTrophyRoomBadgeShowsFromTheFirstTrophyUntilItIsViewed
 
 TEST_F(TrophyMeterTest, ATrophyTakesItsTintOnceAndItsBackgroundTheTintedDisc) {
   auto* view = eng::SceneObject::Create("Trophy")->AddComponent<View_ZVM_Trophy_Month>();
-  view->trophyMain = eng::SceneObject::Create("Main", view->GetSceneObject())->AddComponent<eng::RawImage>();
-  view->trophyBG = eng::SceneObject::Create("Bg", view->GetSceneObject())->AddComponent<eng::RawImage>();
+  view->trophyMain =
+      eng::SceneObject::Create("Main", view->GetSceneObject())->AddComponent<eng::RawImage>();
+  view->trophyBG =
+      eng::SceneObject::Create("Bg", view->GetSceneObject())->AddComponent<eng::RawImage>();
   view->SetTintColor(eng::Color(0.5f, 0.5f, 0.5f, 1.0f));
   EXPECT_EQ(view->trophyMain->GetColor(), eng::Color(0.5f, 0.5f, 0.5f, 1.0f));
   EXPECT_NEAR(view->trophyBG->GetColor().b, 0.851f * 0.5f, 1e-5);
@@ -241,9 +255,12 @@ TEST_F(TrophyMeterTest, ATrophyTakesItsTintOnceAndItsBackgroundTheTintedDisc) {
   view->Initialize(config, Trophy::None, true);
   EXPECT_EQ(view->trophyMain->GetMaterial(), config.silverMaterial);
   EXPECT_TRUE(view->trophyBG->Enabled());
-  EXPECT_EQ(View_ZVM_Trophy_Month::ConvertDailyChallengeTrophyToViewColor(Trophy::Silver), Trophy::Silver);
-  EXPECT_EQ(View_ZVM_Trophy_Month::ConvertDailyChallengeTrophyToViewColor(Trophy::None), Trophy::None);
-  EXPECT_TRUE(logs.Contains(eng::LogLevel::Error, "Unable to convert ZVMDailyChallengeTrophyType 0"));
+  EXPECT_EQ(View_ZVM_Trophy_Month::ConvertDailyChallengeTrophyToViewColor(Trophy::Silver),
+            Trophy::Silver);
+  EXPECT_EQ(View_ZVM_Trophy_Month::ConvertDailyChallengeTrophyToViewColor(Trophy::None),
+            Trophy::None);
+  EXPECT_TRUE(
+      logs.Contains(eng::LogLevel::Error, "Unable to convert ZVMDailyChallengeTrophyType 0"));
 }
 
 TEST_F(TrophyMeterTest, MetersDestroyedFromTheirCompletionOrDuringTheTweenAreSafe) {

@@ -25,11 +25,11 @@
 #include "framework/services/localization/kvx_localization.h"
 #include "framework/services/localization/loc_key.h"
 #include "framework/services/localization/loc_string.h"
-#include "meta/goals/daily_challenge/tests/daily_challenge_texts.h"
-#include "meta/goals/daily_challenge/tests/idle_daily_challenge_game.h"
 #include "framework/ui/views/kvx_ui_manager.h"
 #include "meta/goals/daily_challenge/controller_zvm_trophy_room.h"
 #include "meta/goals/daily_challenge/manager_zvm_daily_challenge.h"
+#include "meta/goals/daily_challenge/tests/daily_challenge_texts.h"
+#include "meta/goals/daily_challenge/tests/idle_daily_challenge_game.h"
 #include "testing/frame_driver.h"
 
 namespace trophy_room_test {
@@ -51,14 +51,17 @@ T* Part(const char* name, eng::SceneObject* parent, eng::Vector2 size = {100, 10
   return object->AddComponent<T>();
 }
 
-std::string Month(int m) { return loc::KVXLocalization::GetMonthName(m, true); }
+std::string Month(int m) {
+  return loc::KVXLocalization::GetMonthName(m, true);
+}
 
 class TrophyRoomTest : public daily_challenge_texts::TextsRun {
  protected:
   void SetUp() override {
     TextsRun::SetUp();
     rt::TimeZoneProvider::SetLocal(rt::TimeZoneInfo::Utc());
-    rt::DateTime::SetFixedNow(DateTime(DateTime(2024, 3, 15, 10, 0, 0).Ticks(), rt::DateTimeKind::Utc));
+    rt::DateTime::SetFixedNow(
+        DateTime(DateTime(2024, 3, 15, 10, 0, 0).Ticks(), rt::DateTimeKind::Utc));
     clock = eng::SceneObject::Create("ServerTime")->AddComponent<KVX::KVXServerTimeManager>();
     clock->SetServerTime(DateTime(2024, 3, 15, 10, 0, 0, rt::DateTimeKind::Local));
     manager = eng::SceneObject::Create("DailyChallenge")->AddComponent<RoomManager>();
@@ -80,10 +83,12 @@ class TrophyRoomTest : public daily_challenge_texts::TextsRun {
     eng::SceneObject* root = eng::SceneObject::Create("Layout", holder);
     root->AddComponent<eng::LayoutRect>()->SetSizeDelta({900, 1500});
     auto* layout = root->AddComponent<Elements_ZVM_Trophy_Room>();
-    layout->_layoutType = Layout(Layout::LayoutDevices::Phone, orientation, Layout::LayoutAspectRatios::Any);
+    layout->_layoutType =
+        Layout(Layout::LayoutDevices::Phone, orientation, Layout::LayoutAspectRatios::Any);
     layout->_areBannerAdsSupported = true;
     auto* scroll = Part<eng::ScrollView>("Scroll", root, {900, 600});
-    auto* content = eng::SceneObject::Create("Content", scroll->GetSceneObject())->AddComponent<eng::LayoutRect>();
+    auto* content = eng::SceneObject::Create("Content", scroll->GetSceneObject())
+                        ->AddComponent<eng::LayoutRect>();
     content->SetLayout({0, 1}, {1, 1}, {0.5f, 1.0f}, {0, 0}, {0, 2400});
     scroll->SetContent(content);
     scroll->SetViewport(scroll->GetSceneObject()->GetComponent<eng::LayoutRect>());
@@ -93,7 +98,8 @@ class TrophyRoomTest : public daily_challenge_texts::TextsRun {
     layout->monthTrophyParent = content;
     auto* overview = Part<Overview_ZVM_Selected_Trophy>("Overview", root);
     overview->trophyAnimVisibility = eng::SceneObject::Create("Trophy", overview->GetSceneObject());
-    overview->trophyMonthImage = Part<eng::Image>("TrophyImage", overview->trophyAnimVisibility.Get());
+    overview->trophyMonthImage =
+        Part<eng::Image>("TrophyImage", overview->trophyAnimVisibility.Get());
     overview->trophyEmptyView = eng::SceneObject::Create("Empty", overview->GetSceneObject());
     overview->monthYearText = Part<eng::Label>("MonthYear", overview->GetSceneObject());
     overview->solvedText = Part<eng::Label>("Solved", overview->GetSceneObject());
@@ -114,8 +120,10 @@ class TrophyRoomTest : public daily_challenge_texts::TextsRun {
     tile->headerLabel = Part<eng::Label>("Name", object);
     tile->countLabel = Part<eng::Label>("Count", object);
     tile->bgImage = Part<eng::Image>("Background", object);
-    tile->bgSelected = eng::Sprite::Create(std::make_shared<eng::Texture2D>(4, 4), eng::Rect(0, 0, 4, 4));
-    tile->bgNotSelected = eng::Sprite::Create(std::make_shared<eng::Texture2D>(4, 4), eng::Rect(0, 0, 4, 4));
+    tile->bgSelected =
+        eng::Sprite::Create(std::make_shared<eng::Texture2D>(4, 4), eng::Rect(0, 0, 4, 4));
+    tile->bgNotSelected =
+        eng::Sprite::Create(std::make_shared<eng::Texture2D>(4, 4), eng::Rect(0, 0, 4, 4));
     tile->trophyImage = Part<eng::Image>("Trophy", object);
     tile->noTrophySelected = eng::SceneObject::Create("NoTrophySelected", object);
     tile->noTrophyNotSelected = eng::SceneObject::Create("NoTrophy", object);
@@ -128,10 +136,13 @@ class TrophyRoomTest : public daily_challenge_texts::TextsRun {
     eng::SceneObject* object = eng::SceneObject::Create("TrophyRoom");
     object->AddComponent<eng::LayoutRect>();
     auto* room = object->AddComponent<Controller_ZVM_Trophy_Room>();
-    room->layoutPrefabs = {eng::ObjPtr<Elements_ZVM_Trophy_Room>(LayoutTemplate(Layout::LayoutOrientations::Portrait)),
-                           eng::ObjPtr<Elements_ZVM_Trophy_Room>(LayoutTemplate(Layout::LayoutOrientations::Landscape))};
+    room->layoutPrefabs = {
+        eng::ObjPtr<Elements_ZVM_Trophy_Room>(LayoutTemplate(Layout::LayoutOrientations::Portrait)),
+        eng::ObjPtr<Elements_ZVM_Trophy_Room>(
+            LayoutTemplate(Layout::LayoutOrientations::Landscape))};
     room->monthTileTemplate = eng::ObjPtr<Button_ZVM_Trophy_Room_Month>(TileTemplate());
-    const Layout portrait(Layout::LayoutDevices::Phone, Layout::LayoutOrientations::Portrait, Layout::LayoutAspectRatios::Any);
+    const Layout portrait(Layout::LayoutDevices::Phone, Layout::LayoutOrientations::Portrait,
+                          Layout::LayoutAspectRatios::Any);
     room->Init(portrait, Layout(), clock, archives, [this] { ++dismissed; });
     room->ViewWillBeShown();
     room->ViewWasShown();
@@ -159,7 +170,8 @@ class TrophyRoomTest : public daily_challenge_texts::TextsRun {
     return room->trophyMonthButtons()[static_cast<std::size_t>(month - 1)].Get();
   }
   void Crown(int year, int month, int count, Status status = Status::CompletedLate) {
-    for (int d = 1; d <= count; ++d) manager->archives().SetStatusForDay(DateTime(year, month, d), status);
+    for (int d = 1; d <= count; ++d)
+      manager->archives().SetStatusForDay(DateTime(year, month, d), status);
   }
   static std::string Format(const char* key, const std::string& a, const std::string& b) {
     return loc::LocStringExtentions::Format(loc::LocKeyFromName(key), a, b);
@@ -213,7 +225,8 @@ TEST_F(TrophyRoomTest, TheOverviewTellsWhatTheNextTrophyNeeds) {
   Crown(2024, 1, 5);                            // expired, no trophy
   Crown(2023, 12, 10);                          // expired bronze
   Controller_ZVM_Trophy_Room* room = Open();
-  Overview_ZVM_Selected_Trophy* overview = room->currentlyDisplayedElement()->selectedTrophyOverview.Get();
+  Overview_ZVM_Selected_Trophy* overview =
+      room->currentlyDisplayedElement()->selectedTrophyOverview.Get();
   struct Case {
     int year;
     int month;
@@ -225,8 +238,8 @@ TEST_F(TrophyRoomTest, TheOverviewTellsWhatTheNextTrophyNeeds) {
   const std::vector<Case> cases{
       {2024, 3, "Solved 12 of 31", true, "8 more for Silver", true},
       {2024, 2, Format("ZVM_TROPHY_OVERVIEW_SOLVED_TEXT_FORMAT", "29", "29"), false, "", true},
-      {2024, 1, Format("ZVM_TROPHY_OVERVIEW_SOLVED_TEXT_FORMAT", "5", "31"), true,
-       "No trophy", false},
+      {2024, 1, Format("ZVM_TROPHY_OVERVIEW_SOLVED_TEXT_FORMAT", "5", "31"), true, "No trophy",
+       false},
       {2023, 12, Format("ZVM_TROPHY_OVERVIEW_SOLVED_TEXT_FORMAT", "10", "31"), false, "", true},
   };
   for (const Case& c : cases) {
@@ -248,7 +261,9 @@ TEST_F(TrophyRoomTest, TheOverviewTellsWhatTheNextTrophyNeeds) {
   // January has no trophy: the not-selected look, then the selected one.
   EXPECT_FALSE(Tile(room, 1)->noTrophySelected->ActiveSelf());
   EXPECT_TRUE(Tile(room, 1)->noTrophyNotSelected->ActiveSelf());
-  EXPECT_FALSE(static_cast<Button_ZVM_Trophy_Room_Image*>(Tile(room, 1))->trophyImage->GetSceneObject()->ActiveSelf());
+  EXPECT_FALSE(static_cast<Button_ZVM_Trophy_Room_Image*>(Tile(room, 1))
+                   ->trophyImage->GetSceneObject()
+                   ->ActiveSelf());
   EXPECT_FALSE(Tile(room, 3)->noTrophyNotSelected->ActiveSelf());
   Tile(room, 1)->SetSelected(true);
   EXPECT_TRUE(Tile(room, 1)->noTrophySelected->ActiveSelf());
@@ -279,7 +294,8 @@ TEST_F(TrophyRoomTest, NoBannerOnATabletInLandscape) {
   Controller_ZVM_Trophy_Room* room = Open();
   EXPECT_TRUE(room->ShouldShowBannerAd());
   KVX::KVXUIManager::currentLayout =
-      Layout(Layout::LayoutDevices::Tablet, Layout::LayoutOrientations::Landscape, Layout::LayoutAspectRatios::Any);
+      Layout(Layout::LayoutDevices::Tablet, Layout::LayoutOrientations::Landscape,
+             Layout::LayoutAspectRatios::Any);
   EXPECT_FALSE(room->ShouldShowBannerAd());
 }
 
@@ -298,7 +314,8 @@ TEST_F(TrophyRoomTest, TheDismissCallbackMayDestroyTheRoom) {
   // A tile whose callback destroys the room.
   Controller_ZVM_Trophy_Room* room = Open();
   const eng::ObjPtr<Controller_ZVM_Trophy_Room> alive(room);
-  Tile(room, 2)->SetSelectedCallback([room](KVX::KVXMonth) { eng::DestroyImmediate(room->GetSceneObject()); });
+  Tile(room, 2)->SetSelectedCallback(
+      [room](KVX::KVXMonth) { eng::DestroyImmediate(room->GetSceneObject()); });
   Tile(room, 2)->button->Press();
   EXPECT_FALSE(alive);
 }

@@ -33,14 +33,14 @@
 #include "framework/services/kvx_server_time_manager.h"
 #include "framework/services/localization/loc_key.h"
 #include "framework/services/localization/loc_string.h"
-#include "meta/goals/daily_challenge/tests/daily_challenge_texts.h"
-#include "meta/goals/daily_challenge/tests/idle_daily_challenge_game.h"
 #include "framework/services/tests/recording_ui_manager.h"
 #include "framework/ui/views/tests/view_test_scene.h"
 #include "framework/ui/widgets/kvx_hot_swapper.h"
 #include "meta/goals/daily_challenge/controller_zvm_daily_challenges_end_game_calendar.h"
 #include "meta/goals/daily_challenge/manager_zvm_daily_challenge.h"
 #include "meta/goals/daily_challenge/sequence_zvm_daily_challenge_victory.h"
+#include "meta/goals/daily_challenge/tests/daily_challenge_texts.h"
+#include "meta/goals/daily_challenge/tests/idle_daily_challenge_game.h"
 #include "meta/goals/daily_challenge/view_zvm_trophy.h"
 
 namespace victory_sequences_test {
@@ -57,15 +57,19 @@ using VictoryManager = daily_challenge_test::IdleDailyChallengeGame;
 
 std::shared_ptr<eng::AnimationClip> Clip(const char* name, float length) {
   auto clip = std::make_shared<eng::AnimationClip>(name);
-  clip->SetCurve("", eng::AnimatedProperty::LocalScaleZ, eng::AnimationCurve::Linear(0, 1, length, 1));
+  clip->SetCurve("", eng::AnimatedProperty::LocalScaleZ,
+                 eng::AnimationCurve::Linear(0, 1, length, 1));
   return clip;
 }
 
 std::shared_ptr<KVX::Audio::KVXAudioHook> Sound(const char* name) {
-  return std::make_shared<KVX::Audio::KVXAudioHook>(std::make_shared<eng::AudioClip>(name, 2205, 1, 44100), false);
+  return std::make_shared<KVX::Audio::KVXAudioHook>(
+      std::make_shared<eng::AudioClip>(name, 2205, 1, 44100), false);
 }
 
-eng::SpritePtr Picture() { return eng::Sprite::Create(std::make_shared<eng::Texture2D>(4, 4), eng::Rect(0, 0, 4, 4)); }
+eng::SpritePtr Picture() {
+  return eng::Sprite::Create(std::make_shared<eng::Texture2D>(4, 4), eng::Rect(0, 0, 4, 4));
+}
 
 template <class T>
 T* Part(const char* name, eng::SceneObject* parent, eng::Vector2 size = {100, 100}) {
@@ -79,7 +83,8 @@ class VictorySequencesTest : public daily_challenge_texts::TextsRun {
   void SetUp() override {
     TextsRun::SetUp();
     rt::TimeZoneProvider::SetLocal(rt::TimeZoneInfo::Utc());
-    rt::DateTime::SetFixedNow(DateTime(DateTime(2024, 3, 15, 10, 0, 0).Ticks(), rt::DateTimeKind::Utc));
+    rt::DateTime::SetFixedNow(
+        DateTime(DateTime(2024, 3, 15, 10, 0, 0).Ticks(), rt::DateTimeKind::Utc));
     scene = std::make_unique<view_test::BasicScene<recording_ui_manager::RecordingUIManager>>();
     timers = eng::SceneObject::Create("Timers")->AddComponent<KVX::KVXTimerManager>();
     audio = eng::SceneObject::Create("Audio")->AddComponent<KVX::Audio::KVXAudioManager>();
@@ -87,9 +92,10 @@ class VictorySequencesTest : public daily_challenge_texts::TextsRun {
     clock->SetServerTime(DateTime(2024, 3, 15, 10, 0, 0, rt::DateTimeKind::Local));
     manager = eng::SceneObject::Create("DailyChallenge")->AddComponent<VictoryManager>();
     manager->Init(clock);
-    for (auto* hook : {&manager->audioHooks.crownAppear, &manager->audioHooks.crownDrop,
-                       &manager->audioHooks.crownMoveOnMeter, &manager->audioHooks.trophyEarned,
-                       &manager->audioHooks.dcNumberIncrease, &manager->audioHooks.trophyEarnedOnMeter}) {
+    for (auto* hook :
+         {&manager->audioHooks.crownAppear, &manager->audioHooks.crownDrop,
+          &manager->audioHooks.crownMoveOnMeter, &manager->audioHooks.trophyEarned,
+          &manager->audioHooks.dcNumberIncrease, &manager->audioHooks.trophyEarnedOnMeter}) {
       *hook = Sound("dc");
     }
     manager->trophies = std::make_shared<Config_ZVM_Trophy_Month>();
@@ -115,7 +121,8 @@ class VictorySequencesTest : public daily_challenge_texts::TextsRun {
     day->SetTargetGraphic(dayObject->AddComponent<eng::Image>());
     day->label = eng::SceneObject::Create("Number", dayObject)->AddComponent<eng::Label>();
     day->crownImage = Part<KVX::KVXHotSwapImage>("Crown", dayObject, {50, 40});
-    day->currentDayIndicator = eng::SceneObject::Create("Today", dayObject)->AddComponent<eng::Image>();
+    day->currentDayIndicator =
+        eng::SceneObject::Create("Today", dayObject)->AddComponent<eng::Image>();
     dayObject->SetActive(false);
     auto* elements = root->AddComponent<Elements_ZVM_Daily_Challenges_End_Game_Calendar>();
     eng::SceneObject* grid = eng::SceneObject::Create("Grid", root);
@@ -130,7 +137,8 @@ class VictorySequencesTest : public daily_challenge_texts::TextsRun {
     meter->crownCountLabel = Part<eng::Label>("Count", meter->GetSceneObject());
     meter->crownIcon = Part<eng::Image>("MeterCrown", meter->GetSceneObject(), {30, 30});
     auto* slider = Part<eng::Slider>("Bar", meter->GetSceneObject());
-    slider->SetFillRect(eng::SceneObject::Create("Fill", slider->GetSceneObject())->AddComponent<eng::LayoutRect>());
+    slider->SetFillRect(eng::SceneObject::Create("Fill", slider->GetSceneObject())
+                            ->AddComponent<eng::LayoutRect>());
     meter->progressBar = slider;
     auto* bronze = Part<Trophy_ZVM_Trophy_Meter>("Bronze", meter->GetSceneObject());
     bronze->trophyType = Trophy::Bronze;
@@ -161,7 +169,8 @@ class VictorySequencesTest : public daily_challenge_texts::TextsRun {
     view->iconRoot = icon->GetComponent<eng::LayoutRect>();
     auto* iconAnimation = icon->AddComponent<eng::Animation>();
     iconAnimation->AddClip(Clip("anim_calendar_crown_pulse", 0.4f), "anim_calendar_crown_pulse");
-    iconAnimation->AddClip(Clip("anim_calendar_crown_trophy_bar", 0.4f), "anim_calendar_crown_trophy_bar");
+    iconAnimation->AddClip(Clip("anim_calendar_crown_trophy_bar", 0.4f),
+                           "anim_calendar_crown_trophy_bar");
     view->_iconAnimation = iconAnimation;
     auto* crown = Part<KVX::KVXHotSwapImage>("Crown", icon, {200, 160});
     crown->targetImage = crown->GetSceneObject()->AddComponent<eng::Image>();
@@ -170,11 +179,14 @@ class VictorySequencesTest : public daily_challenge_texts::TextsRun {
     view->crownImageBank->items = {Picture(), Picture()};
     view->trophyImage = Part<eng::Image>("Trophy", icon);
     view->ghostCrownCanvasGroup = Part<eng::CanvasGroup>("Ghost", root);
-    view->ghostCrown = Part<eng::Image>("GhostCrown", view->ghostCrownCanvasGroup->GetSceneObject());
+    view->ghostCrown =
+        Part<eng::Image>("GhostCrown", view->ghostCrownCanvasGroup->GetSceneObject());
     eng::SceneObject* calendarObject = eng::SceneObject::Create("CalendarScreen", root);
     calendarObject->AddComponent<eng::LayoutRect>();
-    auto* calendar = calendarObject->AddComponent<Controller_ZVM_Daily_Challenges_End_Game_Calendar>();
-    calendar->layoutPrefabs = {eng::ObjPtr<Elements_ZVM_Daily_Challenges_End_Game_Calendar>(CalendarTemplate())};
+    auto* calendar =
+        calendarObject->AddComponent<Controller_ZVM_Daily_Challenges_End_Game_Calendar>();
+    calendar->layoutPrefabs = {
+        eng::ObjPtr<Elements_ZVM_Daily_Challenges_End_Game_Calendar>(CalendarTemplate())};
     view->calendarController = calendar;
     view->Init(Layout(), Layout());
     root->SetActive(false);
@@ -188,7 +200,8 @@ class VictorySequencesTest : public daily_challenge_texts::TextsRun {
     return loc::LocStringExtentions::Format(loc::LocKeyFromName("ZVM_CROWN_COUNTER"), c, m);
   }
   void Crown(int first, int last, Status status = Status::CompletedLate) {
-    for (int d = first; d <= last; ++d) manager->archives().SetStatusForDay(DateTime(2024, 3, d), status);
+    for (int d = first; d <= last; ++d)
+      manager->archives().SetStatusForDay(DateTime(2024, 3, d), status);
   }
   // Game seconds of tweens, timers and the UI manager.
   void Run(float seconds) {
@@ -234,28 +247,33 @@ TEST_F(VictorySequencesTest, TheTenthCrownFliesIntoItsDayAndOntoTheMeterWhichEnd
   crown->StartSequence([this] { ++completed; });
   EXPECT_TRUE(overlay->GetSceneObject()->ActiveSelf());
   EXPECT_FALSE(overlay->calendarController->GetSceneObject()->ActiveSelf());
-  EXPECT_EQ(overlay->iconView->targetImage->GetSprite(), overlay->crownImageBank->items[1]) << "jeweled";
+  EXPECT_EQ(overlay->iconView->targetImage->GetSprite(), overlay->crownImageBank->items[1])
+      << "jeweled";
   EXPECT_EQ(Calendar()->trophyMeter()->crownCountLabel->Text(), "9/31") << "without the new crown";
   EXPECT_EQ(Sounds(), 1);
   crown->SkipSequence();
   EXPECT_TRUE(overlay->GetSceneObject()->ActiveSelf()) << "not skippable";
 
   // "Anim_Victory_A" over: the calendar comes in with the day still bare.
-  ASSERT_TRUE(RunUntil([&] { return overlay->calendarController->GetSceneObject()->ActiveSelf(); }, 1.5f));
+  ASSERT_TRUE(
+      RunUntil([&] { return overlay->calendarController->GetSceneObject()->ActiveSelf(); }, 1.5f));
   ASSERT_TRUE(crown->dayIcon);
   EXPECT_EQ(crown->dayIcon->DayOfMonth(), 10);
   EXPECT_FALSE(crown->dayIcon->crownImage->GetSceneObject()->ActiveSelf());
   EXPECT_EQ(completed, 0);
   // Presented, then the flight to the day: the crown shrinks to the day's crown.
-  ASSERT_TRUE(RunUntil([&] { return crown->dayIcon->crownImage->GetSceneObject()->ActiveSelf(); }, 2.0f));
+  ASSERT_TRUE(
+      RunUntil([&] { return crown->dayIcon->crownImage->GetSceneObject()->ActiveSelf(); }, 2.0f));
   EXPECT_NEAR(overlay->iconRoot->LocalScale().x, 40.0f / 160.0f, 1e-3f);
   EXPECT_EQ(Calendar()->trophyMeter()->crownCountLabel->Text(), Counter(9, 31));
   // The pulse, then the flight to the meter's crown.
-  ASSERT_TRUE(RunUntil([&] { return Calendar()->trophyMeter()->crownCountLabel->Text() == Counter(10, 31); }, 3.0f));
+  ASSERT_TRUE(RunUntil(
+      [&] { return Calendar()->trophyMeter()->crownCountLabel->Text() == Counter(10, 31); }, 3.0f));
   EXPECT_EQ(Sounds(), 3) << "appear, drop, number";
   EXPECT_FALSE(overlay->ghostCrown->GetSceneObject()->ActiveSelf()) << "waits 0.6 s";
   ASSERT_TRUE(RunUntil([&] { return overlay->ghostCrown->GetSceneObject()->ActiveSelf(); }, 1.0f));
-  EXPECT_EQ(overlay->ghostCrown->GetSceneObject()->GetComponent<eng::LayoutRect>()->SizeDelta(), eng::Vector2(30, 30));
+  EXPECT_EQ(overlay->ghostCrown->GetSceneObject()->GetComponent<eng::LayoutRect>()->SizeDelta(),
+            eng::Vector2(30, 30));
   Run(8.0f);
   EXPECT_EQ(completed, 1);
   EXPECT_FALSE(overlay->GetSceneObject()->ActiveSelf());
@@ -314,13 +332,17 @@ TEST_F(VictorySequencesTest, TheTrophySequenceShowsTheMonthsTrophyAndItsSubheade
     manager->archives().ClearAllData();
     Crown(1, c.crowns);
     completed = 0;
-    auto trophy = std::make_shared<Sequence_ZVM_Trophy_Victory_Animation>(overlay, DateTime(2024, 3, 12));
+    auto trophy =
+        std::make_shared<Sequence_ZVM_Trophy_Victory_Animation>(overlay, DateTime(2024, 3, 12));
     sequence = trophy;
     trophy->StartSequence([this] { ++completed; });
     EXPECT_TRUE(overlay->GetSceneObject()->ActiveSelf());
-    EXPECT_EQ(overlay->headerLabel->Text(), loc::LocStringExtentions::Get(loc::LocKeyFromName("ZVM_TROPHY_EARNED_TOP")));
-    EXPECT_EQ(overlay->subheaderLabel->Text(), loc::LocStringExtentions::Get(loc::LocKeyFromName(c.subheader)));
-    EXPECT_EQ(overlay->trophyImage->GetMaterial(), manager->trophies->GetMaterialForTrophyType(c.shown));
+    EXPECT_EQ(overlay->headerLabel->Text(),
+              loc::LocStringExtentions::Get(loc::LocKeyFromName("ZVM_TROPHY_EARNED_TOP")));
+    EXPECT_EQ(overlay->subheaderLabel->Text(),
+              loc::LocStringExtentions::Get(loc::LocKeyFromName(c.subheader)));
+    EXPECT_EQ(overlay->trophyImage->GetMaterial(),
+              manager->trophies->GetMaterialForTrophyType(c.shown));
     EXPECT_FALSE(overlay->iconView->GetSceneObject()->ActiveSelf());
     EXPECT_EQ(overlay->iconRoot->LocalScale(), eng::Vector3(0.0f, 0.0f, 1.0f));
     Run(c.clip - 0.3f);
@@ -341,7 +363,8 @@ TEST_F(VictorySequencesTest, ACompletionMayDestroyTheSequence) {
   EXPECT_EQ(completed, 1);
   EXPECT_EQ(sequence, nullptr);
   // The base sequence, and a cancel of a sequence already gone.
-  auto plain = std::make_shared<Sequence_ZVM_Daily_Challenge_Victory_Animation>(overlay, DateTime(2024, 3, 4));
+  auto plain = std::make_shared<Sequence_ZVM_Daily_Challenge_Victory_Animation>(
+      overlay, DateTime(2024, 3, 4));
   sequence = plain;
   plain.reset();
   sequence->StartSequence([this] {

@@ -31,7 +31,8 @@ class GoalLibraryTest : public ::testing::Test {
     return out;
   }
 
-  std::map<std::string, int> Draws(Difficulty difficulty, int count, const std::vector<int32_t>* excluded = nullptr) {
+  std::map<std::string, int> Draws(Difficulty difficulty, int count,
+                                   const std::vector<int32_t>* excluded = nullptr) {
     std::map<std::string, int> seen;
     for (int i = 0; i < count; ++i) {
       auto goal = library.CreateRandomGoal(difficulty, 0, 0, excluded, false);
@@ -56,20 +57,49 @@ TEST_F(GoalLibraryTest, TheFilterTable) {
   };
   const std::vector<Case> cases{
       {"plain easy goal", [](TestGoal&) {}, false, 0, 0, true},
-      {"other difficulty", [](TestGoal& g) { g._difficulty = Difficulty::Hard; }, false, 0, 0, false},
-      {"premium asks only canBePremiumGoal", [](TestGoal& g) { g._difficulty = Difficulty::Hard; g._canBePremiumGoal = true; }, true, 0, 0, true},
+      {"other difficulty", [](TestGoal& g) { g._difficulty = Difficulty::Hard; }, false, 0, 0,
+       false},
+      {"premium asks only canBePremiumGoal",
+       [](TestGoal& g) {
+         g._difficulty = Difficulty::Hard;
+         g._canBePremiumGoal = true;
+       },
+       true, 0, 0, true},
       {"premium refused", [](TestGoal&) {}, true, 0, 0, false},
       {"too few games", [](TestGoal& g) { g._gamesUntilAvailable = 5; }, false, 4, 0, false},
       {"enough games", [](TestGoal& g) { g._gamesUntilAvailable = 5; }, false, 5, 0, true},
-      {"xp below the window", [](TestGoal& g) { g._minExpRequired = 100; g._maxExpRequired = 200; }, false, 0, 99, false},
-      {"xp inside the window", [](TestGoal& g) { g._minExpRequired = 100; g._maxExpRequired = 200; }, false, 0, 200, true},
-      {"xp above the window", [](TestGoal& g) { g._minExpRequired = 100; g._maxExpRequired = 200; }, false, 0, 201, false},
-      {"no upper bound opens the gate", [](TestGoal& g) { g._minExpRequired = 100; g._maxExpRequired = 0; }, false, 0, 5, true},
-      {"a stat refuses", [](TestGoal& g) {
-         auto stat = std::make_shared<ScriptedStat>("x", std::make_shared<std::vector<std::string>>());
+      {"xp below the window",
+       [](TestGoal& g) {
+         g._minExpRequired = 100;
+         g._maxExpRequired = 200;
+       },
+       false, 0, 99, false},
+      {"xp inside the window",
+       [](TestGoal& g) {
+         g._minExpRequired = 100;
+         g._maxExpRequired = 200;
+       },
+       false, 0, 200, true},
+      {"xp above the window",
+       [](TestGoal& g) {
+         g._minExpRequired = 100;
+         g._maxExpRequired = 200;
+       },
+       false, 0, 201, false},
+      {"no upper bound opens the gate",
+       [](TestGoal& g) {
+         g._minExpRequired = 100;
+         g._maxExpRequired = 0;
+       },
+       false, 0, 5, true},
+      {"a stat refuses",
+       [](TestGoal& g) {
+         auto stat =
+             std::make_shared<ScriptedStat>("x", std::make_shared<std::vector<std::string>>());
          stat->allowed = false;
          g.stats.push_back(stat);
-       }, false, 0, 0, false},
+       },
+       false, 0, 0, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -105,9 +135,11 @@ TEST_F(GoalLibraryTest, TheSameSeedDrawsTheSameGoals) {
   for (int i = 1; i <= 6; ++i) library._allGoals.push_back(Template(i, Difficulty::Easy));
   std::vector<std::string> first, second;
   library.SetRandomSeed(42);
-  for (int i = 0; i < 10; ++i) first.push_back(library.CreateRandomGoal(Difficulty::Easy, 0, 0, nullptr, false)->name);
+  for (int i = 0; i < 10; ++i)
+    first.push_back(library.CreateRandomGoal(Difficulty::Easy, 0, 0, nullptr, false)->name);
   library.SetRandomSeed(42);
-  for (int i = 0; i < 10; ++i) second.push_back(library.CreateRandomGoal(Difficulty::Easy, 0, 0, nullptr, false)->name);
+  for (int i = 0; i < 10; ++i)
+    second.push_back(library.CreateRandomGoal(Difficulty::Easy, 0, 0, nullptr, false)->name);
   EXPECT_EQ(first, second);
 }
 
@@ -127,7 +159,8 @@ TEST_F(GoalLibraryTest, RuntimeCopiesCarryTheTemplateNameAndCopiedStatsAndLeaveT
   EXPECT_EQ(goalTemplate->stats.size(), 2u);
   ASSERT_EQ(Errors().size(), 1u);
   EXPECT_EQ(Errors()[0],
-            "Goal Stat MISSING! stat[1] on goal \"WinThree\" - please make sure the object is configured correctly and "
+            "Goal Stat MISSING! stat[1] on goal \"WinThree\" - please make sure the object is "
+            "configured correctly and "
             "is not missing any references.");
 }
 
@@ -152,7 +185,8 @@ TEST_F(GoalLibraryTest, StarterListsDealInOrderAndEmptyEntriesLog) {
   EXPECT_EQ(controller.nextEasyGoal, 2) << "an empty entry still advances";
   ASSERT_EQ(Errors().size(), 1u);
   EXPECT_EQ(Errors()[0],
-            "Starter Goal is missing for Easy Goals at Element 1 - please make sure the starter goal list is "
+            "Starter Goal is missing for Easy Goals at Element 1 - please make sure the starter "
+            "goal list is "
             "configured correctly and is not missing any references.");
   EXPECT_EQ(controller.GetNextGoal(Difficulty::Easy), nullptr);
   EXPECT_EQ(controller.nextEasyGoal, 2) << "past the end nothing advances";

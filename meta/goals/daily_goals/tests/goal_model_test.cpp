@@ -26,7 +26,9 @@ using ZVM::Goals::Won_ZVM_Goal_Trigger_Game;
 
 class UndoStat : public Undos_ZVM_Goal_Stat {
  public:
-  std::shared_ptr<Base_ZVM_Goal_Stat> Clone() const override { return std::make_shared<UndoStat>(*this); }
+  std::shared_ptr<Base_ZVM_Goal_Stat> Clone() const override {
+    return std::make_shared<UndoStat>(*this);
+  }
   int32_t GetNumUndos() const override { return undos; }
   int32_t undos = 0;
 };
@@ -43,7 +45,8 @@ class GoalModelTest : public localization_test_support::LocalizationRun {
     }
     goal->SetCurrentGoalState(State::InProgress);
     states.clear();
-    goal->onGoalStateChanged += rt::Delegate<void(ZVMGoal*)>([this](ZVMGoal* g) { states.push_back(g->currentGoalState()); });
+    goal->onGoalStateChanged += rt::Delegate<void(ZVMGoal*)>(
+        [this](ZVMGoal* g) { states.push_back(g->currentGoalState()); });
     return goal;
   }
 
@@ -79,8 +82,11 @@ TEST_F(GoalModelTest, DealtGamesCountWhileInProgressOrAchievedOnly) {
     State state;
     int32_t count;
   };
-  for (const Case& c : std::vector<Case>{{State::New, 1}, {State::InProgress, 2}, {State::Achieved, 2},
-                                         {State::Awarded, 1}, {State::AwardedAndSeen, 1}}) {
+  for (const Case& c : std::vector<Case>{{State::New, 1},
+                                         {State::InProgress, 2},
+                                         {State::Achieved, 2},
+                                         {State::Awarded, 1},
+                                         {State::AwardedAndSeen, 1}}) {
     auto goal = Scripted({false});
     goal->SetCurrentGoalState(c.state);
     goal->Evaluate(&dealt);
@@ -103,7 +109,8 @@ TEST_F(GoalModelTest, AchievedOnAWinSkipsGameOverHandlingAndALossHandsItToEveryS
   log->clear();
   auto losing = Scripted({true, false});
   losing->Evaluate(&lost);
-  EXPECT_EQ(*log, (std::vector<std::string>{"s0.Evaluate", "s1.Evaluate", "s0.HandleGameOver", "s1.HandleGameOver"}));
+  EXPECT_EQ(*log, (std::vector<std::string>{"s0.Evaluate", "s1.Evaluate", "s0.HandleGameOver",
+                                            "s1.HandleGameOver"}));
   EXPECT_EQ(losing->currentGoalState(), State::InProgress);
 }
 
@@ -170,7 +177,8 @@ TEST_F(GoalModelTest, SavingWritesTheGoalKeysAndOnlyStatsThatKeepData) {
   EXPECT_EQ(loaded->GetProgressCurValue(true), 3);
 
   KVX::KVXDictionaryStorage empty;
-  auto defaults = Library_ZVM_Goal::CreateRuntimeGoalFromTemplate(*Template(1, Difficulty::Easy, 3));
+  auto defaults =
+      Library_ZVM_Goal::CreateRuntimeGoalFromTemplate(*Template(1, Difficulty::Easy, 3));
   empty.LoadMyDataWithPrefix(defaults.get(), "G.");
   EXPECT_EQ(defaults->currentGoalState(), State::InProgress) << "Status defaults to in progress";
   EXPECT_EQ(defaults->numGamesStartedWhileInProgress, 1);
@@ -187,7 +195,8 @@ TEST_F(GoalModelTest, ATemplateNeitherLoadsNorSaves) {
 }
 
 TEST_F(GoalModelTest, AStateChangeListenerMayDropTheLastOwnerOfTheGoal) {
-  std::shared_ptr<ZVMGoal> owner = Library_ZVM_Goal::CreateRuntimeGoalFromTemplate(*Template(1, Difficulty::Easy));
+  std::shared_ptr<ZVMGoal> owner =
+      Library_ZVM_Goal::CreateRuntimeGoalFromTemplate(*Template(1, Difficulty::Easy));
   owner->SetCurrentGoalState(State::InProgress);
   std::weak_ptr<ZVMGoal> weak = owner;
   int heard = 0;
@@ -262,7 +271,8 @@ TEST_F(WinCounterTest, TheLatestUndoCountStandsOnlyWhenTheMaximumIsIgnored) {
 
 TEST_F(WinCounterTest, TheTargetShowsGroupedInEnglishOrAsAWrittenOutWord) {
   auto goalTemplate = Template(1, Difficulty::Easy, 1000);
-  goalTemplate->displayFormatString = KVX::Localization::LocString(KVX::Localization::LocKeyFromName("ZVM_TOP_NUM"));
+  goalTemplate->displayFormatString =
+      KVX::Localization::LocString(KVX::Localization::LocKeyFromName("ZVM_TOP_NUM"));
   auto goal = Library_ZVM_Goal::CreateRuntimeGoalFromTemplate(*goalTemplate);
   EXPECT_EQ(goal->GetGoalDisplayDescription(false), "Top 1,000");
   auto wins = std::dynamic_pointer_cast<Count_ZVM_Goal_Stat_Win>(goal->stats[0]);

@@ -34,7 +34,8 @@ class GoalRemindersTest : public GoalsRun {
     return dates;
   }
   static std::string Body(const char* key) {
-    return KVX::Localization::LocStringExtentions::Format(KVX::Localization::LocKeyFromName(key), std::string("Progression"));
+    return KVX::Localization::LocStringExtentions::Format(KVX::Localization::LocKeyFromName(key),
+                                                          std::string("Progression"));
   }
 };
 
@@ -42,11 +43,14 @@ TEST_F(GoalRemindersTest, RemindersSetAtElevenAtNightFireAtEightOnTheFiveDaysAft
   goals->goalNotificationsEnabled = true;
   goals->DoFirstUpdate();
   ASSERT_EQ(service->scheduled.size(), 5u);
-  EXPECT_EQ(FireDates(), (std::vector<rt::DateTime>{rt::DateTime(2027, 3, 11, 20, 0, 0), rt::DateTime(2027, 3, 12, 20, 0, 0),
-                                                    rt::DateTime(2027, 3, 13, 20, 0, 0), rt::DateTime(2027, 3, 17, 20, 0, 0),
-                                                    rt::DateTime(2027, 4, 9, 20, 0, 0)}));
-  const char* bodies[] = {"ZVM_GOAL_NOTIFICATION_D1_BODY", "ZVM_GOAL_NOTIFICATION_D2_BODY", "ZVM_GOAL_NOTIFICATION_D3_BODY",
-                          "ZVM_GOAL_NOTIFICATION_D7_BODY", "ZVM_GOAL_NOTIFICATION_D30_BODY"};
+  EXPECT_EQ(FireDates(),
+            (std::vector<rt::DateTime>{
+                rt::DateTime(2027, 3, 11, 20, 0, 0), rt::DateTime(2027, 3, 12, 20, 0, 0),
+                rt::DateTime(2027, 3, 13, 20, 0, 0), rt::DateTime(2027, 3, 17, 20, 0, 0),
+                rt::DateTime(2027, 4, 9, 20, 0, 0)}));
+  const char* bodies[] = {"ZVM_GOAL_NOTIFICATION_D1_BODY", "ZVM_GOAL_NOTIFICATION_D2_BODY",
+                          "ZVM_GOAL_NOTIFICATION_D3_BODY", "ZVM_GOAL_NOTIFICATION_D7_BODY",
+                          "ZVM_GOAL_NOTIFICATION_D30_BODY"};
   for (std::size_t i = 0; i < 5; ++i) {
     const auto& n = service->scheduled[i];
     EXPECT_EQ(n.requestCode, 501 + static_cast<int32_t>(i));
@@ -191,7 +195,9 @@ TEST_F(GoalPromptTest, TheShowingRuleTable) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(Prompt_ZVM_Daily_Goals_Notification::ShouldShow(c.shown, c.remindersOn, now, c.earliest, c.last), c.shows);
+    EXPECT_EQ(Prompt_ZVM_Daily_Goals_Notification::ShouldShow(c.shown, c.remindersOn, now,
+                                                              c.earliest, c.last),
+              c.shows);
   }
 }
 
@@ -223,8 +229,9 @@ TEST_F(GoalPromptTest, TheBoxAndItsAnswers) {
     int declined;
     bool remindersOn;
   };
-  for (const Case& c : {Case{"no", 1, true, 0, 1, false}, Case{"back", 0, true, 0, 1, false},
-                        Case{"yes, granted", 2, true, 1, 0, true}, Case{"yes, refused", 2, false, 0, 0, false}}) {
+  for (const Case& c :
+       {Case{"no", 1, true, 0, 1, false}, Case{"back", 0, true, 0, 1, false},
+        Case{"yes, granted", 2, true, 1, 0, true}, Case{"yes, refused", 2, false, 0, 0, false}}) {
     SCOPED_TRACE(c.name);
     goals = MakeManager();
     auto prompt = Prompt();

@@ -29,7 +29,9 @@ using ZVM::Goals::View_ZVM_Goal;
 
 class PictureStat : public ZVM::Goals::Base_ZVM_Goal_Stat {
  public:
-  std::shared_ptr<Base_ZVM_Goal_Stat> Clone() const override { return std::make_shared<PictureStat>(*this); }
+  std::shared_ptr<Base_ZVM_Goal_Stat> Clone() const override {
+    return std::make_shared<PictureStat>(*this);
+  }
   bool HasImage() const override { return picture != nullptr; }
   std::shared_ptr<eng::Texture2D> GetImage() const override { return picture; }
   std::shared_ptr<eng::Texture2D> picture;
@@ -67,11 +69,15 @@ class GoalRowTest : public localization_test_support::LocalizationRun {
     row->buttonPlay = Part<eng::Button>("Play", incomplete);
     row->buttonSkip = Part<eng::Button>("Skip", incomplete);
     row->parentComplete = Part<eng::CanvasGroup>("Complete", object);
-    row->textDescriptionComplete = Part<eng::Label>("DoneText", row->parentComplete->GetSceneObject());
+    row->textDescriptionComplete =
+        Part<eng::Label>("DoneText", row->parentComplete->GetSceneObject());
     row->imageComplete = Part<eng::RawImage>("DoneImage", row->parentComplete->GetSceneObject());
     row->textRewardComplete = Part<eng::Label>("DoneReward", row->parentComplete->GetSceneObject());
-    row->parentCheckmarkScale = Part<eng::Image>("Check", row->parentComplete->GetSceneObject())->GetSceneObject()->GetComponent<eng::LayoutRect>();
-    row->flipRootTransform = Part<eng::Image>("Flip", object)->GetSceneObject()->GetComponent<eng::LayoutRect>();
+    row->parentCheckmarkScale = Part<eng::Image>("Check", row->parentComplete->GetSceneObject())
+                                    ->GetSceneObject()
+                                    ->GetComponent<eng::LayoutRect>();
+    row->flipRootTransform =
+        Part<eng::Image>("Flip", object)->GetSceneObject()->GetComponent<eng::LayoutRect>();
     row->disableOverlay = Part<eng::CanvasGroup>("Overlay", object);
     row->disableOverlay->GetSceneObject()->SetActive(false);
     return row;
@@ -79,7 +85,8 @@ class GoalRowTest : public localization_test_support::LocalizationRun {
 
   static std::shared_ptr<ZVMGoal> Goal(int32_t wins, int32_t xp, bool progressBar = true) {
     auto goalTemplate = Template(1, Difficulty::Easy, wins);
-    goalTemplate->displayFormatString = KVX::Localization::LocString(KVX::Localization::LocKeyFromName("ZVM_TOP_NUM"));
+    goalTemplate->displayFormatString =
+        KVX::Localization::LocString(KVX::Localization::LocKeyFromName("ZVM_TOP_NUM"));
     goalTemplate->_xpAwarded = xp;
     goalTemplate->_showProgressBar = progressBar;
     auto goal = Library_ZVM_Goal::CreateRuntimeGoalFromTemplate(*goalTemplate);
@@ -136,7 +143,8 @@ TEST_F(GoalRowTest, AGoalImageKeepsItsAspectRatioAtTheRowHeight) {
   row->LoadModelImmediate(goal);
   EXPECT_TRUE(row->image->GetSceneObject()->ActiveSelf());
   EXPECT_EQ(row->image->GetTexture(), stat->picture);
-  EXPECT_FLOAT_EQ(row->image->GetSceneObject()->GetComponent<eng::LayoutElement>()->PreferredWidth(), 80.0f);
+  EXPECT_FLOAT_EQ(
+      row->image->GetSceneObject()->GetComponent<eng::LayoutElement>()->PreferredWidth(), 80.0f);
 }
 
 TEST_F(GoalRowTest, DimmingTwiceOrUndimmingAnUndimmedRowChangesNothing) {
@@ -209,13 +217,15 @@ TEST_F(GoalRowTest, RowsDestroyedFromInsideTheirCallbacksAreSafe) {
     std::function<void(View_ZVM_Goal*, std::function<void()>)> start;
   };
   const std::vector<Case> cases{
-      {"flip with a flip part", [](View_ZVM_Goal* r, std::function<void()> kill) { r->AnimateModelToNew(nullptr, kill); }},
+      {"flip with a flip part",
+       [](View_ZVM_Goal* r, std::function<void()> kill) { r->AnimateModelToNew(nullptr, kill); }},
       {"flip without a flip part",
        [](View_ZVM_Goal* r, std::function<void()> kill) {
          r->flipRootTransform = nullptr;
          r->AnimateModelToNew(nullptr, kill);
        }},
-      {"done animation", [](View_ZVM_Goal* r, std::function<void()> kill) { r->AnimateGoalCompletion(kill); }},
+      {"done animation",
+       [](View_ZVM_Goal* r, std::function<void()> kill) { r->AnimateGoalCompletion(kill); }},
       {"done animation cancelled",
        [](View_ZVM_Goal* r, std::function<void()> kill) {
          r->AnimateGoalCompletion(kill);

@@ -8,15 +8,15 @@
 
 #include "engine/core/scene_object.h"
 #include "engine/text/label.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout_rect.h"
 #include "framework/core/app/kvx_app_session_info.h"
 #include "meta/goals/daily_goals/config_zvm_goal_toasts.h"
 #include "meta/goals/daily_goals/element_zvm_goal_progress_toast.h"
 #include "meta/goals/daily_goals/element_zvm_new_goal_toast.h"
-#include "meta/shell/ui/controller_zvm_toolbar.h"
 #include "meta/goals/daily_goals/tests/goals_manager_fixture.h"
-#include "engine/ui/canvas_group.h"
+#include "meta/shell/ui/controller_zvm_toolbar.h"
 
 namespace goal_toasts_test {
 
@@ -27,9 +27,10 @@ using ZVM::Goals::Element_ZVM_Goal_Progress_Toast;
 
 class GoalToastsTest : public GoalsRun {
  public:
-  static std::shared_ptr<Config_ZVM_Goals_Progress_Toast> Toast(std::string text, int32_t number, ZVMGoalPtr goal) {
-    return std::make_shared<Config_ZVM_Goals_Progress_Toast>(std::move(text), number, std::move(goal), 4.0f, nullptr,
-                                                             nullptr, nullptr);
+  static std::shared_ptr<Config_ZVM_Goals_Progress_Toast> Toast(std::string text, int32_t number,
+                                                                ZVMGoalPtr goal) {
+    return std::make_shared<Config_ZVM_Goals_Progress_Toast>(
+        std::move(text), number, std::move(goal), 4.0f, nullptr, nullptr, nullptr);
   }
   Element_ZVM_Goal_Progress_Toast* Layout() {
     eng::SceneObject* object = eng::SceneObject::Create("ProgressToast", scene->canvas);
@@ -138,7 +139,8 @@ ZVM::Shell::Controller_ZVM_Toolbar* WithToolbar(GoalsRun& run, bool vertical) {
   const std::string name = vertical ? "UI/Shell/GoalsVerticalToolbar" : "UI/Shell/GoalsToolbar";
   eng::AssetRegistry::RegisterTemplate(name, [vertical] {
     eng::SceneObject* object = eng::SceneObject::Create("Toolbar");
-    object->AddComponent<eng::LayoutRect>()->SetLayout({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    object->AddComponent<eng::LayoutRect>()->SetLayout({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0},
+                                                       {0, 0});
     object->AddComponent<eng::CanvasGroup>();
     auto* toolbar = object->AddComponent<ZVM::Shell::Controller_ZVM_Toolbar>();
     toolbar->portraitOffset = 120.0f;
@@ -155,7 +157,8 @@ ZVM::Shell::Controller_ZVM_Toolbar* WithToolbar(GoalsRun& run, bool vertical) {
         vertical ? bar->AddComponent<ZVM::Shell::Elements_ZVM_Vertical_Toolbar>()
                  : bar->AddComponent<ZVM::Shell::Elements_ZVM_Toolbar>();
     layout->toolbarContainerRect = container;
-    layout->buttonParent = eng::SceneObject::Create("Buttons", container->GetSceneObject())->AddComponent<eng::LayoutRect>();
+    layout->buttonParent = eng::SceneObject::Create("Buttons", container->GetSceneObject())
+                               ->AddComponent<eng::LayoutRect>();
     toolbar->layoutPrefabs.emplace_back(layout);
     return object;
   });
@@ -195,21 +198,24 @@ void ExpectToastsPlacedByTheToolbar(GoalToastsTest& t, bool vertical) {
     auto* controller = object->AddComponent<ZVM::Goals::Controller_ZVM_New_Goal_Toast>();
     const float y = controller->GetDefaultYPosForCurrentLayout();
     EXPECT_FLOAT_EQ(y, vertical ? 30.0f : top);
-    auto* toastLayout =
-        eng::SceneObject::Create("NewGoalsLayout", scene->canvas)->AddComponent<ZVM::Goals::Element_ZVM_New_Goal_Toast>();
+    auto* toastLayout = eng::SceneObject::Create("NewGoalsLayout", scene->canvas)
+                            ->AddComponent<ZVM::Goals::Element_ZVM_New_Goal_Toast>();
     toastLayout->SetYPos(y);
     EXPECT_FLOAT_EQ(toastLayout->GetDesiredYPos(), (vertical ? 30.0f : top) + 40.0f);
     KVX::KVXUIManager::safeAreaBottomOffset = 0.0f;
   }
 }
 
-TEST_F(GoalToastsTest, OnABottomToolbarTheToastsSitOnItsTopAtItsWidth) { ExpectToastsPlacedByTheToolbar(*this, false); }
+TEST_F(GoalToastsTest, OnABottomToolbarTheToastsSitOnItsTopAtItsWidth) {
+  ExpectToastsPlacedByTheToolbar(*this, false);
+}
 
 TEST_F(GoalToastsTest, BesideAVerticalToolbarTheToastsSitFortyAboveTheBottomInset) {
   ExpectToastsPlacedByTheToolbar(*this, true);
 }
 
-TEST_F(GoalToastsTest, AchievingAGoalOnlyEvaluatedOnGameOverOrWithAnimationsOffRaisesNoProgressToast) {
+TEST_F(GoalToastsTest,
+       AchievingAGoalOnlyEvaluatedOnGameOverOrWithAnimationsOffRaisesNoProgressToast) {
   goals->DoFirstUpdate();
   auto goal = Slot(0);
   EXPECT_TRUE(goals->ShouldShowGoalsProgressToast(*goal));
@@ -290,7 +296,8 @@ TEST_F(GoalToastQueueTest, AnAchievedGoalQueuesItsProgressToastWithItsNumber) {
   EXPECT_FLOAT_EQ(toasts[0]->showDuration, 4.0f);
   EXPECT_FALSE(toasts[0]->canBeDismissedEarly);
   Slot(0)->SetCurrentGoalState(State::Achieved);
-  EXPECT_EQ(Queued<Config_ZVM_Goals_Progress_Toast>().size(), 1u) << "a game-over-only goal raises none";
+  EXPECT_EQ(Queued<Config_ZVM_Goals_Progress_Toast>().size(), 1u)
+      << "a game-over-only goal raises none";
   int taps = 0;
   goals->onToastTapped += rt::Delegate<void()>([&] { ++taps; });
   toasts[0]->tappedCB();

@@ -11,25 +11,25 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/asset_registry.h"
 #include "engine/core/scene_object.h"
 #include "engine/runtime/date_time.h"
 #include "engine/text/label.h"
+#include "engine/ui/layout_rect.h"
 #include "framework/core/kvx_timer_manager.h"
 #include "framework/core/storage/kvx_storage_manager.h"
 #include "framework/services/kvx_notification_manager.h"
 #include "framework/services/localization/tests/localization_fixture.h"
 #include "framework/ui/views/tests/view_test_scene.h"
-#include "engine/assets/asset_registry.h"
-#include "engine/ui/layout_rect.h"
 #include "meta/goals/daily_goals/config_zvm_goal_toasts.h"
 #include "meta/goals/daily_goals/manager_zvm_goals.h"
-#include "meta/shell/popups/controller_zvm_toast.h"
-#include "meta/shell/popups/system_zvm_toast.h"
-#include "meta/shell/ui/definitions_zvm_standard_lazy_loading.h"
 #include "meta/goals/daily_goals/tests/goals_test_support.h"
 #include "meta/progression/levels/manager_zvm_progression.h"
 #include "meta/progression/tests/progression_test_support.h"
+#include "meta/shell/popups/controller_zvm_toast.h"
+#include "meta/shell/popups/system_zvm_toast.h"
 #include "meta/shell/ui/controller_zvm_message_box.h"
+#include "meta/shell/ui/definitions_zvm_standard_lazy_loading.h"
 #include "meta/shell/ui/manager_zvm_standard_ui.h"
 
 namespace goals_manager_fixture {
@@ -58,7 +58,9 @@ class GameUI : public ZVM::Shell::Manager_ZVM_Standard_UI {
 class TestGoals : public Manager_ZVM_Goals {
  public:
   std::vector<int32_t> GetNotificationRequestCodes() override { return {501, 502, 503, 504, 505}; }
-  bool IsCurrentGameValidForDealDescription(const DealDescription&) override { return currentGameValid; }
+  bool IsCurrentGameValidForDealDescription(const DealDescription&) override {
+    return currentGameValid;
+  }
   void DealGameForDealDescription(const DealDescription&) override { ++deals; }
   bool IsGameInProgress() override { return inGame; }
   void SetGoalsButtonBadged(bool argBadged) override { badged = argBadged; }
@@ -82,11 +84,14 @@ class GoalsRun : public localization_test_support::LocalizationRun {
     root->AddComponent<KVX::KVXStorageManager>();
     root->AddComponent<KVX::KVXTimerManager>();
     app = root->AddComponent<progression_test_support::TestAppManager>();
-    progression = eng::SceneObject::Create("Progression")->AddComponent<ZVM::Progression::Manager_ZVM_Progression>();
-    progression->levelData = progression_test_support::Levels({0, 100, 200, 300, 400, 500, 600, 700, 800});
+    progression = eng::SceneObject::Create("Progression")
+                      ->AddComponent<ZVM::Progression::Manager_ZVM_Progression>();
+    progression->levelData =
+        progression_test_support::Levels({0, 100, 200, 300, 400, 500, 600, 700, 800});
     progression->titles = progression_test_support::Titles({1});
     progression->SetPlayerLevel(1);
-    notifications = eng::SceneObject::Create("Notifications")->AddComponent<KVX::KVXNotificationManager>();
+    notifications =
+        eng::SceneObject::Create("Notifications")->AddComponent<KVX::KVXNotificationManager>();
     notifications->localNotificationService = service;
     service->systemEnabled = true;
     library = MakeLibrary();
@@ -145,7 +150,8 @@ class GoalsRun : public localization_test_support::LocalizationRun {
 
   // Replaces the live manager (there is one at a time).
   TestGoals* MakeManager(bool premium = false) {
-    if (Manager_ZVM_Goals* live = Manager_ZVM_Goals::instance().Get()) eng::DestroyImmediate(live->GetSceneObject());
+    if (Manager_ZVM_Goals* live = Manager_ZVM_Goals::instance().Get())
+      eng::DestroyImmediate(live->GetSceneObject());
     auto* manager = eng::SceneObject::Create("Goals")->AddComponent<TestGoals>();
     manager->premiumGoalEnabled = premium;
     manager->SetGoalLibrary(library);
@@ -171,7 +177,8 @@ class GoalsRun : public localization_test_support::LocalizationRun {
   void Play(double seconds, double step = 0.5) {
     for (double t = 0; t < seconds; t += step) {
       AddSeconds(step);
-      if (auto* timers = KVX::KVXTimerManager::instance().Get()) timers->DoUpdate({float(step), float(step)});
+      if (auto* timers = KVX::KVXTimerManager::instance().Get())
+        timers->DoUpdate({float(step), float(step)});
       if (goals != nullptr) goals->DoUpdate({float(step), float(step)});
     }
   }
@@ -198,7 +205,8 @@ class GoalsRun : public localization_test_support::LocalizationRun {
   progression_test_support::TestAppManager* app = nullptr;
   ZVM::Progression::Manager_ZVM_Progression* progression = nullptr;
   KVX::KVXNotificationManager* notifications = nullptr;
-  std::shared_ptr<KVX::KVXScriptedNotificationService> service = std::make_shared<KVX::KVXScriptedNotificationService>();
+  std::shared_ptr<KVX::KVXScriptedNotificationService> service =
+      std::make_shared<KVX::KVXScriptedNotificationService>();
   std::shared_ptr<Library_ZVM_Goal> library;
   TestGoals* goals = nullptr;
 };

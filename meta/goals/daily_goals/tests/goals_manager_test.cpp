@@ -35,7 +35,8 @@ TEST_F(GoalsManagerTest, WithoutARefreshTimeTheFirstUpdateDealsOneGoalPerSlot) {
   int ready = 0;
   std::vector<int32_t> assigned;
   goals->onNewGoalsReady += rt::Delegate<void()>([&] { ++ready; });
-  goals->onGoalAssigned += rt::Delegate<void(ZVMGoal*)>([&](ZVMGoal* g) { assigned.push_back(g->goalID()); });
+  goals->onGoalAssigned +=
+      rt::Delegate<void(ZVMGoal*)>([&](ZVMGoal* g) { assigned.push_back(g->goalID()); });
   goals->DoFirstUpdate();
   EXPECT_EQ(ready, 1);
   ASSERT_EQ(assigned.size(), 3u);
@@ -86,8 +87,8 @@ TEST_F(GoalsManagerTest, ATimeZoneChangeAcrossTheGoalDayDealsAFreshSetAtTheNextC
     int hoursOffset;
     bool fresh;
   };
-  for (const Case& c : {Case{"east, past local midnight", 3, true}, Case{"west, the day before", -5, true},
-                        Case{"no change", 0, false}}) {
+  for (const Case& c : {Case{"east, past local midnight", 3, true},
+                        Case{"west, the day before", -5, true}, Case{"no change", 0, false}}) {
     SCOPED_TRACE(c.name);
     rt::TimeZoneProvider::SetLocal(rt::TimeZoneInfo::Utc());
     goals = MakeManager();
@@ -116,7 +117,8 @@ TEST_F(GoalsManagerTest, HardSkipsDealMediumThenEasyAndTheNextDayHardAgain) {
     dealt.push_back(Slot(2)->difficulty());
     easedFlags.push_back(Slot(2)->isEased);
   }
-  EXPECT_EQ(dealt, (std::vector<Difficulty>{Difficulty::Medium, Difficulty::Medium, Difficulty::Medium, Difficulty::Easy}));
+  EXPECT_EQ(dealt, (std::vector<Difficulty>{Difficulty::Medium, Difficulty::Medium,
+                                            Difficulty::Medium, Difficulty::Easy}));
   EXPECT_EQ(easedFlags, (std::vector<bool>{true, true, true, true}));
   EXPECT_EQ(eased, dealt);
   EXPECT_TRUE(goals->hasEverSkippedGoal);
@@ -129,7 +131,8 @@ TEST_F(GoalsManagerTest, HardSkipsDealMediumThenEasyAndTheNextDayHardAgain) {
 TEST_F(GoalsManagerTest, ASkippedGoalStaysOutWhileAmongTheLastThreeSkipped) {
   library->_allGoals.clear();
   for (int32_t id = 1; id <= 5; ++id) library->_allGoals.push_back(Template(id, Difficulty::Easy));
-  for (int32_t id : {11, 21}) library->_allGoals.push_back(Template(id, id == 11 ? Difficulty::Medium : Difficulty::Hard));
+  for (int32_t id : {11, 21})
+    library->_allGoals.push_back(Template(id, id == 11 ? Difficulty::Medium : Difficulty::Hard));
   goals->DoFirstUpdate();
   std::vector<int32_t> shown{Slot(0)->goalID()};
   for (int skip = 0; skip < 4; ++skip) {
@@ -157,7 +160,8 @@ TEST_F(GoalsManagerTest, AwardsQueueADeltaPerGoalAndTheBonusOnceAllThreeAreDone)
   ASSERT_EQ(goals->goalsProgressionDeltas.size(), 3u);
   std::vector<uint32_t> added;
   for (const auto& d : goals->goalsProgressionDeltas) added.push_back(d.expAdded);
-  EXPECT_EQ(added, (std::vector<uint32_t>{uint32_t(Slot(1)->xpAwarded()), uint32_t(Slot(2)->xpAwarded()), 300u}));
+  EXPECT_EQ(added, (std::vector<uint32_t>{uint32_t(Slot(1)->xpAwarded()),
+                                          uint32_t(Slot(2)->xpAwarded()), 300u}));
   EXPECT_EQ(bonuses, 1);
   EXPECT_EQ(progression->GetTotalPlayerExp() - before, added[0] + added[1] + 300u);
   EXPECT_EQ(Slot(1)->currentGoalState(), State::Awarded);
@@ -191,7 +195,8 @@ TEST_F(GoalsManagerTest, ThePremiumGoalIsAwardedWithItsBonusXpAndNeverBringsTheD
   premium->SetCurrentGoalState(State::Achieved);
   goals->ProcessCompletedGoals();
   ASSERT_EQ(goals->goalsProgressionDeltas.size(), 1u);
-  EXPECT_EQ(goals->goalsProgressionDeltas.front().expAdded, uint32_t(premium->xpAwarded() + premium->premiumXpBonus()));
+  EXPECT_EQ(goals->goalsProgressionDeltas.front().expAdded,
+            uint32_t(premium->xpAwarded() + premium->premiumXpBonus()));
   EXPECT_EQ(goals->numTimesBonusEarned, 0);
   EXPECT_EQ(goals->numPremiumGoalsWon, 1);
   EXPECT_EQ(premium->currentGoalState(), State::Awarded);
@@ -210,7 +215,8 @@ TEST_F(GoalsManagerTest, WithoutAProgressionManagerAwardsQueueNoDelta) {
 TEST_F(GoalsManagerTest, GamesWonAchieveGoalsAndRaiseTheAchievedEventOnce) {
   goals->DoFirstUpdate();
   std::vector<int32_t> achieved;
-  goals->onGoalWasAchieved += rt::Delegate<void(ZVMGoal*)>([&](ZVMGoal* g) { achieved.push_back(g->goalID()); });
+  goals->onGoalWasAchieved +=
+      rt::Delegate<void(ZVMGoal*)>([&](ZVMGoal* g) { achieved.push_back(g->goalID()); });
   Dealt_ZVM_Goal_Trigger_Game dealt;
   Won_ZVM_Goal_Trigger_Game won;
   goals->EvaluateGoals(&dealt);
@@ -304,7 +310,8 @@ TEST_F(GoalsManagerTest, UnknownSavedTemplatesAreRolledAgainOrEmptyTheOldSlots) 
   ASSERT_TRUE(goals->hasOldGoals());
   const std::string oldName = goals->GetOldGoalAtIndex(1)->name;
   const std::string currentName = Slot(0)->name;
-  std::erase_if(library->_allGoals, [&](const auto& g) { return g->name == oldName || g->name == currentName; });
+  std::erase_if(library->_allGoals,
+                [&](const auto& g) { return g->name == oldName || g->name == currentName; });
   SaveAndRestart();
   EXPECT_FALSE(goals->hasOldGoals()) << "an unknown old template empties every old slot";
   ASSERT_NE(Slot(0), nullptr);
@@ -321,7 +328,8 @@ TEST_F(GoalsManagerTest, AnEmptyOldSlotIsLoggedAndTheOthersSaved) {
   goals->oldGoals[1].reset();
   eng::LogCapture logs;
   SaveAndRestart();
-  EXPECT_TRUE(logs.Contains(eng::LogLevel::Error, "GoalManager - SaveMyData() - OldGoal[1] is null"));
+  EXPECT_TRUE(
+      logs.Contains(eng::LogLevel::Error, "GoalManager - SaveMyData() - OldGoal[1] is null"));
   ASSERT_NE(goals->GetOldGoalAtIndex(2), nullptr);
   EXPECT_EQ(goals->GetOldGoalAtIndex(2)->name, kept);
 }
@@ -389,7 +397,9 @@ TEST_F(GoalsManagerTest, ListenersThatDestroyTheManagerStopItSafely) {
   };
   const std::vector<Case> cases{
       {"new goals ready",
-       [](TestGoals* g, std::function<void()> kill) { g->onNewGoalsReady += rt::Delegate<void()>([kill] { kill(); }); },
+       [](TestGoals* g, std::function<void()> kill) {
+         g->onNewGoalsReady += rt::Delegate<void()>([kill] { kill(); });
+       },
        [](GoalsManagerTest* t) { t->goals->DoFirstUpdate(); }},
       {"goal assigned",
        [](TestGoals* g, std::function<void()> kill) {
@@ -397,7 +407,9 @@ TEST_F(GoalsManagerTest, ListenersThatDestroyTheManagerStopItSafely) {
        },
        [](GoalsManagerTest* t) { t->goals->DoFirstUpdate(); }},
       {"goals reset",
-       [](TestGoals* g, std::function<void()> kill) { g->onGoalsReset += rt::Delegate<void(int32_t)>([kill](int32_t) { kill(); }); },
+       [](TestGoals* g, std::function<void()> kill) {
+         g->onGoalsReset += rt::Delegate<void(int32_t)>([kill](int32_t) { kill(); });
+       },
        [](GoalsManagerTest* t) { t->goals->DoFirstUpdate(); }},
       {"goal achieved",
        [](TestGoals* g, std::function<void()> kill) {
@@ -413,23 +425,30 @@ TEST_F(GoalsManagerTest, ListenersThatDestroyTheManagerStopItSafely) {
        },
        [](GoalsManagerTest* t) { t->goals->SkipGoalAtIndex(2); }},
       {"goal eased",
-       [](TestGoals* g, std::function<void()> kill) { g->onGoalEased += rt::Delegate<void(Difficulty)>([kill](Difficulty) { kill(); }); },
+       [](TestGoals* g, std::function<void()> kill) {
+         g->onGoalEased += rt::Delegate<void(Difficulty)>([kill](Difficulty) { kill(); });
+       },
        [](GoalsManagerTest* t) { t->goals->SkipGoalAtIndex(2); }},
       {"bonus",
-       [](TestGoals* g, std::function<void()> kill) { g->onBonusCompleted += rt::Delegate<void()>([kill] { kill(); }); },
+       [](TestGoals* g, std::function<void()> kill) {
+         g->onBonusCompleted += rt::Delegate<void()>([kill] { kill(); });
+       },
        [](GoalsManagerTest* t) {
          for (int i = 0; i < 3; ++i) t->Slot(i)->SetCurrentGoalState(State::Achieved);
          t->goals->ProcessCompletedGoals();
        }},
       {"animations toggled",
-       [](TestGoals* g, std::function<void()> kill) { g->animationsToggled += rt::Delegate<void(bool)>([kill](bool) { kill(); }); },
+       [](TestGoals* g, std::function<void()> kill) {
+         g->animationsToggled += rt::Delegate<void(bool)>([kill](bool) { kill(); });
+       },
        [](GoalsManagerTest* t) { t->goals->SetGoalAnimationsEnabled(false); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     goals = MakeManager();
     eng::ObjPtr<TestGoals> alive(goals);
-    const bool prepared = std::string(c.name) != "new goals ready" && std::string(c.name) != "goal assigned" &&
+    const bool prepared = std::string(c.name) != "new goals ready" &&
+                          std::string(c.name) != "goal assigned" &&
                           std::string(c.name) != "goals reset";
     if (prepared) goals->DoFirstUpdate();
     int heard = 0;

@@ -9,29 +9,29 @@
 #include <string>
 #include <vector>
 
-#include "engine/audio/audio_clip.h"
-#include "engine/graphics/material.h"
 #include "engine/assets/asset_registry.h"
-#include "engine/graphics/texture2d.h"
-#include "engine/ui/image.h"
-#include "framework/services/audio/kvx_audio_manager.h"
-#include "framework/services/localization/localize_text.h"
-#include "framework/ui/widgets/kvx_horizontal_fill.h"
-#include "meta/progression/levels/controller_zvm_progression.h"
-#include "meta/progression/levels/particles_zvm_progression.h"
-#include "meta/shell/ui/adapter_zvm_progression_bar.h"
+#include "engine/audio/audio_clip.h"
 #include "engine/core/scene_object.h"
+#include "engine/graphics/material.h"
+#include "engine/graphics/texture2d.h"
 #include "engine/text/label.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
 #include "engine/ui/layout_rect.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/selectable.h"
+#include "framework/services/audio/kvx_audio_manager.h"
+#include "framework/services/localization/localize_text.h"
+#include "framework/ui/widgets/kvx_horizontal_fill.h"
 #include "meta/goals/daily_goals/controller_zvm_goals.h"
 #include "meta/goals/daily_goals/controller_zvm_goals_tutorial.h"
 #include "meta/goals/daily_goals/sequence_zvm_goal_completed.h"
 #include "meta/goals/daily_goals/tests/goals_manager_fixture.h"
+#include "meta/progression/levels/controller_zvm_progression.h"
+#include "meta/progression/levels/particles_zvm_progression.h"
 #include "meta/progression/levels/port_zvm_progression_screens.h"
 #include "meta/shell/popups/elements_zvm_message_box.h"
+#include "meta/shell/ui/adapter_zvm_progression_bar.h"
 
 namespace goals_screen_test {
 
@@ -54,8 +54,8 @@ T* Part(const char* name, eng::SceneObject* parent, eng::Vector2 size = {100, 10
 View_ZVM_Goal* Row(eng::SceneObject* parent, int32_t index) {
   eng::SceneObject* object = eng::SceneObject::Create("Row" + std::to_string(index), parent);
   auto* rect = object->AddComponent<eng::LayoutRect>();
-  rect->SetLayout({0.5f, 1.0f}, {0.5f, 1.0f}, {0.5f, 0.5f}, {0.0f, -150.0f - 300.0f * static_cast<float>(index)},
-                  {800.0f, 300.0f});
+  rect->SetLayout({0.5f, 1.0f}, {0.5f, 1.0f}, {0.5f, 0.5f},
+                  {0.0f, -150.0f - 300.0f * static_cast<float>(index)}, {800.0f, 300.0f});
   auto* row = object->AddComponent<View_ZVM_Goal>();
   row->_goalIndex = index;
   eng::SceneObject* incomplete = eng::SceneObject::Create("Incomplete", object);
@@ -66,8 +66,10 @@ View_ZVM_Goal* Row(eng::SceneObject* parent, int32_t index) {
   row->buttonSkip = Part<eng::Button>("Skip", incomplete);
   row->parentComplete = Part<eng::CanvasGroup>("Complete", object);
   row->parentComplete->GetSceneObject()->SetActive(false);
-  row->parentCheckmarkScale = Part<eng::Image>("Check", object)->GetSceneObject()->GetComponent<eng::LayoutRect>();
-  row->flipRootTransform = Part<eng::Image>("Flip", object)->GetSceneObject()->GetComponent<eng::LayoutRect>();
+  row->parentCheckmarkScale =
+      Part<eng::Image>("Check", object)->GetSceneObject()->GetComponent<eng::LayoutRect>();
+  row->flipRootTransform =
+      Part<eng::Image>("Flip", object)->GetSceneObject()->GetComponent<eng::LayoutRect>();
   row->disableOverlay = Part<eng::CanvasGroup>("Overlay", object);
   row->disableOverlay->GetSceneObject()->SetActive(false);
   row->_coinIconTransform = row->parentCheckmarkScale;
@@ -83,7 +85,9 @@ void Cell(Layout* layout, eng::SceneObject* parent) {
   auto* done = Part<eng::CanvasGroup>("CellDone", parent);
   done->GetSceneObject()->SetActive(false);
   layout->goalCompleteParents.emplace_back(done);
-  layout->goalCompleteCheckmarks.emplace_back(Part<eng::Image>("CellCheck", done->GetSceneObject())->GetSceneObject()->GetComponent<eng::LayoutRect>());
+  layout->goalCompleteCheckmarks.emplace_back(Part<eng::Image>("CellCheck", done->GetSceneObject())
+                                                  ->GetSceneObject()
+                                                  ->GetComponent<eng::LayoutRect>());
 }
 
 // The goals feature's sounds on a real audio manager; each clip lasts long enough that every
@@ -104,7 +108,8 @@ struct GoalSounds {
   GoalSounds(const GoalSounds&) = delete;
   GoalSounds& operator=(const GoalSounds&) = delete;
   static ZVM::Shell::Hook_ZVM_Audio_Ptr Hook(const std::string& name) {
-    return std::make_shared<KVX::Audio::KVXAudioHook>(std::make_shared<eng::AudioClip>(name, 600000, 1, 1000), false);
+    return std::make_shared<KVX::Audio::KVXAudioHook>(
+        std::make_shared<eng::AudioClip>(name, 600000, 1, 1000), false);
   }
   // The requests of the hook, playing or waiting to.
   int Played(const ZVM::Shell::Hook_ZVM_Audio_Ptr& hook) const {
@@ -138,13 +143,17 @@ class GoalsScreenTest : public GoalsRun {
     layout->bonusIncompleteBackground = Part<eng::CanvasGroup>("BonusBackground", object);
     layout->bonusIncompleteParent = eng::SceneObject::Create("BonusNotDone", object);
     layout->bonusIncompleteParent->AddComponent<eng::LayoutRect>();
-    layout->bonusIncompleteAmountText = Part<eng::Label>("BonusAmount", layout->bonusIncompleteParent.Get());
+    layout->bonusIncompleteAmountText =
+        Part<eng::Label>("BonusAmount", layout->bonusIncompleteParent.Get());
     layout->bonusCompleteParent = Part<eng::CanvasGroup>("BonusDone", object);
     layout->bonusCompleteParent->GetSceneObject()->SetActive(false);
-    layout->bonusCompleteAmountText = Part<eng::Label>("BonusDoneAmount", layout->bonusCompleteParent->GetSceneObject());
-    layout->_bonusCoinIconTransform = layout->bonusIncompleteParent->GetComponent<eng::LayoutRect>();
+    layout->bonusCompleteAmountText =
+        Part<eng::Label>("BonusDoneAmount", layout->bonusCompleteParent->GetSceneObject());
+    layout->_bonusCoinIconTransform =
+        layout->bonusIncompleteParent->GetComponent<eng::LayoutRect>();
     auto* viewport = Part<eng::ScrollView>("Scroll", object, {900, 600});
-    auto* content = eng::SceneObject::Create("Content", viewport->GetSceneObject())->AddComponent<eng::LayoutRect>();
+    auto* content = eng::SceneObject::Create("Content", viewport->GetSceneObject())
+                        ->AddComponent<eng::LayoutRect>();
     content->SetLayout({0, 1}, {1, 1}, {0.5f, 1.0f}, {0, 0}, {0, 1200});
     viewport->SetContent(content);
     viewport->SetViewport(viewport->GetSceneObject()->GetComponent<eng::LayoutRect>());
@@ -185,7 +194,8 @@ class GoalsScreenTest : public GoalsRun {
   // Opens a new screen as the host does.
   Controller_ZVM_Goals* Open(bool award = false) {
     eng::SceneObject* object = eng::SceneObject::Create("GoalsScreen", holder);
-    object->AddComponent<eng::LayoutRect>()->SetLayout({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    object->AddComponent<eng::LayoutRect>()->SetLayout({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0},
+                                                       {0, 0});
     auto* screenTemplate = object->AddComponent<Controller_ZVM_Goals>();
     screenTemplate->layoutPrefabs = {eng::ObjPtr<Elements_ZVM_Goals>(LayoutTemplate())};
     Controller_ZVM_Goals* screen = scene->ui->InstantiateMultiLayoutUI(screenTemplate);
@@ -202,7 +212,9 @@ class GoalsScreenTest : public GoalsRun {
   }
   // One engine frame: new components start (the rows wire their buttons).
   void driver_tick() { scene->driver.Tick(1); }
-  Elements_ZVM_Goals* Shown(Controller_ZVM_Goals* screen) { return screen->currentlyDisplayedElement(); }
+  Elements_ZVM_Goals* Shown(Controller_ZVM_Goals* screen) {
+    return screen->currentlyDisplayedElement();
+  }
   bool Unlocked(Controller_ZVM_Goals* screen) { return Shown(screen)->GetDoneButtonInteractable(); }
   ZVM::Shell::Elements_ZVM_Message_Box* Box() {
     Settle();
@@ -290,9 +302,11 @@ TEST_F(GoalsScreenTest, TheFirstSkipEverAsksAndALaterSkipOfAGoalWithProgressAsks
   Settle();
   EXPECT_NE(Slot(1)->goalID(), before);
   Run(screen, 1.0f);
-  EXPECT_EQ(Shown(screen)->GetGoalViewAtIndex(1)->model(), Slot(1)) << "the row flipped to the new goal";
+  EXPECT_EQ(Shown(screen)->GetGoalViewAtIndex(1)->model(), Slot(1))
+      << "the row flipped to the new goal";
 
-  std::dynamic_pointer_cast<ZVM::Goals::Count_ZVM_Goal_Stat_Win>(Slot(2)->stats[0])->storedValue = 1;
+  std::dynamic_pointer_cast<ZVM::Goals::Count_ZVM_Goal_Stat_Win>(Slot(2)->stats[0])->storedValue =
+      1;
   Slot(2)->stats[0]->_isProgressive = true;
   library->_allGoals[2]->stats[0]->_isProgressive = true;
   auto wins = std::dynamic_pointer_cast<ZVM::Goals::Count_ZVM_Goal_Stat_Win>(Slot(2)->stats[0]);
@@ -332,8 +346,12 @@ TEST_F(GoalsScreenTest, TheNextRelevantGoalIsScrolledToUnlessItIsTheFirst) {
     std::vector<State> states;
     bool scrolls;
   };
-  for (const Case& c : {Case{"slot 0 in progress", {State::InProgress, State::InProgress, State::InProgress}, false},
-                        Case{"none in progress, slot 2 achieved", {State::AwardedAndSeen, State::AwardedAndSeen, State::Achieved}, true}}) {
+  for (const Case& c :
+       {Case{
+            "slot 0 in progress", {State::InProgress, State::InProgress, State::InProgress}, false},
+        Case{"none in progress, slot 2 achieved",
+             {State::AwardedAndSeen, State::AwardedAndSeen, State::Achieved},
+             true}}) {
     SCOPED_TRACE(c.name);
     for (int i = 0; i < 3; ++i) Slot(i)->SetCurrentGoalState(c.states[i]);
     Controller_ZVM_Goals* screen = Open();
@@ -386,7 +404,8 @@ TEST_F(GoalsScreenTest, YesterdaysAwardPlaysThenTheRowsFlipWithSkipHidden) {
   ASSERT_TRUE(goals->IsAnyOldGoalAwarded());
   // No progression bar in this shell: the XP flights are skipped, the goals still seen.
   Controller_ZVM_Goals* screen = Open(true);
-  EXPECT_EQ(Shown(screen)->GetGoalViewAtIndex(2)->model(), yesterday) << "yesterday's goals on show";
+  EXPECT_EQ(Shown(screen)->GetGoalViewAtIndex(2)->model(), yesterday)
+      << "yesterday's goals on show";
   EXPECT_FALSE(Shown(screen)->GetGoalViewAtIndex(0)->buttonSkip->GetSceneObject()->ActiveSelf());
   Run(screen, 6.0f);
   EXPECT_EQ(yesterday->currentGoalState(), State::AwardedAndSeen);
@@ -395,7 +414,8 @@ TEST_F(GoalsScreenTest, YesterdaysAwardPlaysThenTheRowsFlipWithSkipHidden) {
   for (int i = 0; i < 3; ++i) EXPECT_EQ(Shown(screen)->GetGoalViewAtIndex(i)->model(), Slot(i));
   EXPECT_TRUE(Unlocked(screen));
   EXPECT_FALSE(screen->awardSequenceRunning());
-  EXPECT_FALSE(Shown(screen)->GetGoalViewAtIndex(0)->buttonSkip->GetSceneObject()->ActiveSelf()) << "Skip stays hidden";
+  EXPECT_FALSE(Shown(screen)->GetGoalViewAtIndex(0)->buttonSkip->GetSceneObject()->ActiveSelf())
+      << "Skip stays hidden";
 }
 
 TEST_F(GoalsScreenTest, TheRowsFlipToTodaysGoalsHalfASecondApart) {
@@ -406,7 +426,8 @@ TEST_F(GoalsScreenTest, TheRowsFlipToTodaysGoalsHalfASecondApart) {
   Controller_ZVM_Goals* screen = Open();
   auto flipped = [&] {
     std::vector<bool> out;
-    for (int i = 0; i < 3; ++i) out.push_back(Shown(screen)->GetGoalViewAtIndex(i)->model() == Slot(i));
+    for (int i = 0; i < 3; ++i)
+      out.push_back(Shown(screen)->GetGoalViewAtIndex(i)->model() == Slot(i));
     return out;
   };
   EXPECT_EQ(flipped(), (std::vector<bool>{false, false, false})) << "yesterday's goals first";
@@ -426,7 +447,8 @@ TEST_F(GoalsScreenTest, ATallPanelIsShrunkToTheScreenAndARotationRestoresItFirst
   Controller_ZVM_Goals* screen = Open();
   auto* panel = dynamic_cast<eng::LayoutRect*>(Shown(screen)->GetPresentationTarget());
   ASSERT_NE(panel, nullptr);
-  const float screenHeight = screen->GetSceneObject()->GetComponent<eng::LayoutRect>()->GetRect().height;
+  const float screenHeight =
+      screen->GetSceneObject()->GetComponent<eng::LayoutRect>()->GetRect().height;
   panel->SetSizeDelta({900, screenHeight + 1000});
   screen->FitPopupOnScreenIfNeeded();
   EXPECT_FLOAT_EQ(panel->SizeDelta().y, screenHeight) << "shrunk to the screen";
@@ -434,7 +456,8 @@ TEST_F(GoalsScreenTest, ATallPanelIsShrunkToTheScreenAndARotationRestoresItFirst
   scene->root->SetSizeDelta({scene->root->SizeDelta().x, screenHeight + 2000});
   screen->HandleLayoutChanged(scene->ui->currentLayout);
   Run(screen, 0.1f);
-  EXPECT_FLOAT_EQ(panel->SizeDelta().y, screenHeight + 1000) << "the taller screen holds the whole panel again";
+  EXPECT_FLOAT_EQ(panel->SizeDelta().y, screenHeight + 1000)
+      << "the taller screen holds the whole panel again";
 }
 
 TEST_F(GoalsScreenTest, AnAwardWithoutADeltaStillMarksTheGoalSeen) {
@@ -446,7 +469,8 @@ TEST_F(GoalsScreenTest, AnAwardWithoutADeltaStillMarksTheGoalSeen) {
   Controller_ZVM_Goals* screen = Open(true);
   Run(screen, 3.0f);
   EXPECT_EQ(Slot(0)->currentGoalState(), State::AwardedAndSeen);
-  EXPECT_TRUE(Shown(screen)->goalCompleteParents[0]->GetSceneObject()->ActiveSelf()) << "its cell is checked";
+  EXPECT_TRUE(Shown(screen)->goalCompleteParents[0]->GetSceneObject()->ActiveSelf())
+      << "its cell is checked";
   EXPECT_TRUE(Unlocked(screen));
 }
 
@@ -456,7 +480,8 @@ TEST_F(GoalsScreenTest, TheGoalCompletedStepEndsOnceAtDoneAndStaysOpenWhenAGameI
     SCOPED_TRACE(deal ? "deal" : "done");
     Controller_ZVM_Goals* screen = nullptr;
     int dealtGames = 0;
-    auto step = std::make_shared<Sequence_ZVM_Goal_Completed>([&] { return screen = Open(); }, [&] { ++dealtGames; });
+    auto step = std::make_shared<Sequence_ZVM_Goal_Completed>([&] { return screen = Open(); },
+                                                              [&] { ++dealtGames; });
     int completions = 0;
     step->StartSequence([&] { ++completions; });
     ASSERT_NE(screen, nullptr);
@@ -612,7 +637,8 @@ TEST_F(GoalAwardTest, TheBonusGlowsSweepTheCellsOneAfterAnotherThenTheBonusCell)
   EXPECT_FALSE(Glow(e->bonusCompleteRadialGlow).shown);
   EXPECT_FLOAT_EQ(Glow(e->bonusCompleteRadialGlow).scale, 6.0f);
   EXPECT_FLOAT_EQ(Glow(e->bonusCompleteStarGlow).scale, 4.0f);
-  EXPECT_TRUE(e->bonusCompleteParent->GetSceneObject()->ActiveSelf()) << "the bonus cell shows done";
+  EXPECT_TRUE(e->bonusCompleteParent->GetSceneObject()->ActiveSelf())
+      << "the bonus cell shows done";
 }
 
 TEST_F(GoalAwardTest, CancellingTheBonusHidesEveryGlowAndLeavesTheCellUndoneWithoutItsCompletion) {
@@ -663,7 +689,8 @@ TEST_F(GoalAwardTest, ALevelUpFollowsOnlyWhenThePendingDeltasCrossALevel) {
   goals->OnGoalsTutorialWasShown();
   for (bool crosses : {false, true}) {
     SCOPED_TRACE(crosses ? "crosses a level" : "stays in the level");
-    progression->levelData = progression_test_support::Levels({0, 0, crosses ? 15u : 100000u, 300000u});
+    progression->levelData =
+        progression_test_support::Levels({0, 0, crosses ? 15u : 100000u, 300000u});
     progression->SetPlayerLevel(1);
     progression->SetExpForCurrentPlayerLevel(0);
     progression->ClearProgressionDeltaQueue();
@@ -707,7 +734,8 @@ TEST_F(GoalAwardTest, ALayoutChangeDuringTheTickJumpsToDoneAndTheAwardGoesOn) {
   ASSERT_EQ(Slot(1)->currentGoalState(), State::Awarded);
   screen->HandleLayoutChanged(scene->ui->currentLayout);
   EXPECT_FLOAT_EQ(second->parentComplete->Alpha(), 1.0f) << "the row jumped to done";
-  EXPECT_TRUE(Shown(screen)->goalCompleteParents[1]->GetSceneObject()->ActiveSelf()) << "and its cell";
+  EXPECT_TRUE(Shown(screen)->goalCompleteParents[1]->GetSceneObject()->ActiveSelf())
+      << "and its cell";
   Run(screen, 4.0f);
   EXPECT_EQ(Slot(1)->currentGoalState(), State::AwardedAndSeen) << "the experience step followed";
   EXPECT_FALSE(screen->awardSequenceRunning());
@@ -774,7 +802,8 @@ class GoalAwardWithBarTest : public GoalAwardTest {
     e->progressBarMaterial->SetFloat(BarLayout::STRIPE_ALPHA, 0.0f);
     eng::SceneObject* coin = Child(layout, "Coin");
     e->xpProgressCoinIcon = coin->GetTransform();
-    auto* particles = Child(layout, "Particles")->AddComponent<ZVM::Progression::UI::Particles_ZVM_Progression>();
+    auto* particles =
+        Child(layout, "Particles")->AddComponent<ZVM::Progression::UI::Particles_ZVM_Progression>();
     particles->particleTemplate = Child(layout, "Spark");
     particles->destinationTransform = coin->GetTransform();
     particles->particleLifetime = 0.0f;
@@ -801,9 +830,10 @@ class GoalAwardWithBarTest : public GoalAwardTest {
         bar->DoUpdate(KVX::KVXTimeVals(0.05f, 0.05f));
       const bool animating = B() != nullptr && B()->isAnimating();
       if (animating && !wasAnimating) {
-        eng::SceneObject* origin =
-            bar->GetSceneObject()->FindChild(ZVM::Shell::Adapter_ZVM_Progression_Bar::kParticleOriginName);
-        flights.push_back(origin != nullptr ? origin->GetTransform()->Position() : eng::Vector3(-1, -1, -1));
+        eng::SceneObject* origin = bar->GetSceneObject()->FindChild(
+            ZVM::Shell::Adapter_ZVM_Progression_Bar::kParticleOriginName);
+        flights.push_back(origin != nullptr ? origin->GetTransform()->Position()
+                                            : eng::Vector3(-1, -1, -1));
       }
       wasAnimating = animating;
       if (barHandle && bar->visible()) barWasShown = true;
@@ -822,7 +852,8 @@ class GoalAwardWithBarTest : public GoalAwardTest {
   bool barWasShown = false;
 };
 
-TEST_F(GoalAwardWithBarTest, EachAwardFliesItsXpFromItsRowThenTheBonusFromTheBonusCellIntoTheShellsBar) {
+TEST_F(GoalAwardWithBarTest,
+       EachAwardFliesItsXpFromItsRowThenTheBonusFromTheBonusCellIntoTheShellsBar) {
   Slot(0)->SetCurrentGoalState(State::AwardedAndSeen);
   Slot(1)->SetCurrentGoalState(State::AwardedAndSeen);
   Slot(2)->SetCurrentGoalState(State::Achieved);
@@ -857,14 +888,16 @@ TEST_F(GoalAwardWithBarTest, ClosingDuringTheFirstFlightSeesThatGoalAndStopsTheB
   ASSERT_TRUE(B()->isAnimating());
   scene->ui->DismissViewImmediately(screen);
   Settle();
-  EXPECT_EQ(Slot(0)->currentGoalState(), State::AwardedAndSeen) << "a cut flight still marks its goal seen";
+  EXPECT_EQ(Slot(0)->currentGoalState(), State::AwardedAndSeen)
+      << "a cut flight still marks its goal seen";
   EXPECT_EQ(Slot(2)->currentGoalState(), State::Awarded) << "kept for the next opening";
   EXPECT_FALSE(B()->isAnimating()) << "the bar's flight is cancelled";
   RunWithBar(2.0f);
   EXPECT_EQ(flights.size(), 1u) << "no flight after the screen went";
 }
 
-TEST_F(GoalAwardWithBarTest, ALayoutChangeWhileTheBarSlidesInLetsItArriveThenPausesAndTheAwardGoesOn) {
+TEST_F(GoalAwardWithBarTest,
+       ALayoutChangeWhileTheBarSlidesInLetsItArriveThenPausesAndTheAwardGoesOn) {
   Slot(0)->SetCurrentGoalState(State::Achieved);
   goals->ProcessCompletedGoals();
   ASSERT_EQ(goals->goalsProgressionDeltas.size(), 1u);
@@ -881,13 +914,15 @@ TEST_F(GoalAwardWithBarTest, ALayoutChangeWhileTheBarSlidesInLetsItArriveThenPau
   ASSERT_EQ(flights.size(), 1u) << "the goal's XP flew once, after the pause";
   EXPECT_EQ(Slot(0)->currentGoalState(), State::AwardedAndSeen);
   EXPECT_TRUE(goals->goalsProgressionDeltas.empty());
-  EXPECT_TRUE(Shown(screen)->goalCompleteParents[0]->GetSceneObject()->ActiveSelf()) << "its cell is checked";
+  EXPECT_TRUE(Shown(screen)->goalCompleteParents[0]->GetSceneObject()->ActiveSelf())
+      << "its cell is checked";
   EXPECT_FALSE(bar->visible()) << "hidden once the award is over";
   EXPECT_FALSE(screen->awardSequenceRunning());
   EXPECT_TRUE(Unlocked(screen));
 }
 
-TEST_F(GoalAwardTest, YesterdaysAwardTicksWithItsSlotsSoundThenTheBonusSoundThenTheRowsFlipWithTheirs) {
+TEST_F(GoalAwardTest,
+       YesterdaysAwardTicksWithItsSlotsSoundThenTheBonusSoundThenTheRowsFlipWithTheirs) {
   withGlows = true;
   GoalSounds sounds;
   goals->_audioHooks = sounds.hooks;
@@ -971,7 +1006,8 @@ TEST_F(GoalsTutorialTest, AnAnimatedIndexPastTheCellsShowsTheTutorialStill) {
   tutorial->ANIMATED_GOAL_INDEX = 3;
   tutorial->StartAnimation();
   Run(nullptr, 1.0f);
-  for (int i = 0; i < 3; ++i) EXPECT_FALSE(tutorial->goalCompleteParents[i]->GetSceneObject()->ActiveSelf());
+  for (int i = 0; i < 3; ++i)
+    EXPECT_FALSE(tutorial->goalCompleteParents[i]->GetSceneObject()->ActiveSelf());
   EXPECT_FALSE(tutorial->HasTimersRunning());
 }
 
@@ -985,7 +1021,8 @@ TEST_F(GoalsTutorialTest, StoppingMidLoopLeavesNoTimerAndTheSampleUnchecked) {
   EXPECT_FALSE(tutorial->goalCompleteParents[0]->GetSceneObject()->ActiveSelf());
   EXPECT_TRUE(tutorial->goalView->parentIncomplete->ActiveSelf());
   Run(nullptr, 4.0f);
-  EXPECT_FALSE(tutorial->goalCompleteParents[0]->GetSceneObject()->ActiveSelf()) << "nothing restarts";
+  EXPECT_FALSE(tutorial->goalCompleteParents[0]->GetSceneObject()->ActiveSelf())
+      << "nothing restarts";
 }
 
 TEST_F(GoalsTutorialTest, ATutorialDestroyedMidLoopStopsItsTimers) {
@@ -1014,7 +1051,8 @@ class GoalsTutorialPopupTest : public goals_screen_test::GoalsScreenTest {
     layout->goalView = Row(layoutObject, 0);
     for (int i = 0; i < 3; ++i) Cell(layout, layoutObject);
     eng::SceneObject* object = eng::SceneObject::Create("TutorialPopup", holder);
-    object->AddComponent<eng::LayoutRect>()->SetLayout({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    object->AddComponent<eng::LayoutRect>()->SetLayout({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0},
+                                                       {0, 0});
     auto* popupTemplate = object->AddComponent<Controller_ZVM_Goals_Tutorial>();
     popupTemplate->layoutPrefabs = {eng::ObjPtr<ZVM::Shell::Elements_ZVM_Paginated_Popup>(layout)};
     Controller_ZVM_Goals_Tutorial* popup = scene->ui->InstantiateMultiLayoutUI(popupTemplate);
@@ -1037,13 +1075,15 @@ TEST_F(GoalsTutorialPopupTest, ShowingRecordsTheTutorialMutesTheSampleAndDismiss
   Run(nullptr, 1.0f);
   EXPECT_TRUE(layout->HasTimersRunning()) << "the loop runs while shown";
   eng::ObjPtr<Elements_ZVM_Goals_Tutorial> alive(layout);
-  ASSERT_FLOAT_EQ(layout->goalCompleteParents[0]->Alpha(), 1.0f) << "checked a second into the loop";
+  ASSERT_FLOAT_EQ(layout->goalCompleteParents[0]->Alpha(), 1.0f)
+      << "checked a second into the loop";
   popup->HandleLayoutChanged(scene->ui->currentLayout);
   EXPECT_LT(layout->goalCompleteParents[0]->Alpha(), 1.0f) << "restarted from the beginning";
   // A whole loop: the tick, the pause, the flip back.
   Run(nullptr, 3.5f);
   ASSERT_TRUE(layout->HasTimersRunning());
-  for (const auto& hook : sounds.hooks->goalAwarded) EXPECT_EQ(sounds.Played(hook), 0) << "the sample ticks silently";
+  for (const auto& hook : sounds.hooks->goalAwarded)
+    EXPECT_EQ(sounds.Played(hook), 0) << "the sample ticks silently";
   EXPECT_EQ(sounds.Played(sounds.hooks->goalFlip), 0) << "and flips back silently";
   scene->ui->DismissViewImmediately(popup);
   Settle();

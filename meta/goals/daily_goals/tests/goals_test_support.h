@@ -24,7 +24,9 @@ class ScriptedStat : public ZVM::Goals::Base_ZVM_Goal_Stat {
  public:
   ScriptedStat(std::string argTag, std::shared_ptr<std::vector<std::string>> argLog)
       : tag(std::move(argTag)), log(std::move(argLog)) {}
-  std::shared_ptr<Base_ZVM_Goal_Stat> Clone() const override { return std::make_shared<ScriptedStat>(*this); }
+  std::shared_ptr<Base_ZVM_Goal_Stat> Clone() const override {
+    return std::make_shared<ScriptedStat>(*this);
+  }
   bool Evaluate(const ZVM::Goals::Trigger_ZVM_Goal*) override {
     log->push_back(tag + ".Evaluate");
     return answer;
@@ -40,11 +42,13 @@ class ScriptedStat : public ZVM::Goals::Base_ZVM_Goal_Stat {
 };
 
 inline std::string Text(const char* key) {
-  return KVX::Localization::KVXLocalization::GetTranslatedValue(KVX::Localization::LocKeyFromName(key));
+  return KVX::Localization::KVXLocalization::GetTranslatedValue(
+      KVX::Localization::LocKeyFromName(key));
 }
 
 // A progressive win counter "win `target` games" (>= target).
-inline std::shared_ptr<ZVM::Goals::Count_ZVM_Goal_Stat_Win> WinStat(int32_t target, bool progressive) {
+inline std::shared_ptr<ZVM::Goals::Count_ZVM_Goal_Stat_Win> WinStat(int32_t target,
+                                                                    bool progressive) {
   auto stat = std::make_shared<ZVM::Goals::Count_ZVM_Goal_Stat_Win>();
   stat->name = "Wins";
   stat->backingLogicalOp.logicOp = KVX::KVXLogicOperatorInt::LogicalOperators::GreaterThanOrEqual;
@@ -54,7 +58,8 @@ inline std::shared_ptr<ZVM::Goals::Count_ZVM_Goal_Stat_Win> WinStat(int32_t targ
 }
 
 // A template with one win stat; name "Goal<id>".
-inline std::shared_ptr<TestGoal> Template(int32_t id, Difficulty difficulty, int32_t wins = 1, int32_t weight = 100) {
+inline std::shared_ptr<TestGoal> Template(int32_t id, Difficulty difficulty, int32_t wins = 1,
+                                          int32_t weight = 100) {
   auto goal = std::make_shared<TestGoal>();
   goal->name = "Goal" + std::to_string(id);
   goal->_goalID = id;

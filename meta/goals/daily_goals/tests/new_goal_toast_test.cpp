@@ -68,7 +68,8 @@ TEST_F(NewGoalToastTest, WithoutAToolbarItSitsFortyAboveTheBottom) {
 TEST_F(NewGoalToastTest, TheBadgeAnimationWaitsThenFliesAndBadgesTheGoalsButton) {
   Element_ZVM_New_Goal_Toast* toast = Toast();
   const eng::Vector3 maskStart = toast->maskContainer->LocalPosition();
-  const eng::Vector3 bodyStart = toast->clickableArea->GetSceneObject()->GetComponent<eng::Transform>()->Position();
+  const eng::Vector3 bodyStart =
+      toast->clickableArea->GetSceneObject()->GetComponent<eng::Transform>()->Position();
   toast->StartNewGoalBadgeAnimationAfterDelay();
   Frames(2.3f);
   EXPECT_EQ(toast->maskContainer->LocalPosition().x, maskStart.x) << "still waiting";

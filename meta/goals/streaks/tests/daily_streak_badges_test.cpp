@@ -68,7 +68,8 @@ class DailyStreakBadgesTest : public ::testing::Test {
   }
   static std::shared_ptr<eng::Texture2D> ReadBack(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                               std::istreambuf_iterator<char>());
     auto texture = std::make_shared<eng::Texture2D>(1, 1);
     EXPECT_TRUE(texture->LoadImage(bytes));
     return texture;
@@ -88,11 +89,12 @@ TEST_F(DailyStreakBadgesTest, TheDigitsLayoutFollowsTheTable) {
     int32_t y;
     float scale;
   };
-  for (const Case& c : {Case{105, Type::SilverBadgeWithNumber, {12, 76, 140}, 93, 0.76505f},
-                        Case{8, Type::GoldBadgeWithNumber, {68}, 57, 0.91f},
-                        Case{1000, Type::GoldBadgeWithNumber, {31, 70, 111, 152}, 85, 0.52f},
-                        Case{42, Type::SilverBadgeWithNumber, {25, 105}, 75, 0.9737f},
-                        Case{7304, Type::SilverBadgeWithNumber, {17, 67, 117, 167}, 103, 0.5564f}}) {
+  for (const Case& c :
+       {Case{105, Type::SilverBadgeWithNumber, {12, 76, 140}, 93, 0.76505f},
+        Case{8, Type::GoldBadgeWithNumber, {68}, 57, 0.91f},
+        Case{1000, Type::GoldBadgeWithNumber, {31, 70, 111, 152}, 85, 0.52f},
+        Case{42, Type::SilverBadgeWithNumber, {25, 105}, 75, 0.9737f},
+        Case{7304, Type::SilverBadgeWithNumber, {17, 67, 117, 167}, 103, 0.5564f}}) {
     SCOPED_TRACE(c.number);
     EXPECT_EQ(Manager_ZVM_Daily_Streak::CalculateXOffsets(c.number, c.type), c.x);
     EXPECT_EQ(Manager_ZVM_Daily_Streak::CalculateYOffset(c.number, c.type), c.y);
@@ -112,14 +114,16 @@ TEST_F(DailyStreakBadgesTest, OnlyOpaqueDigitPixelsArePastedAtTheScaledPosition)
   EXPECT_EQ(target->GetPixel32(5, 6), eng::Color32(255, 0, 0, 255));
   EXPECT_EQ(target->GetPixel32(6, 7), eng::Color32(0, 255, 0, 255));
   EXPECT_EQ(target->GetPixel32(6, 6), eng::Color32(0, 0, 255, 255)) << "untouched";
-  EXPECT_EQ(target->GetPixel32(6, 7), eng::Color32(0, 255, 0, 255)) << "the clear pixel at (3, 3) changed nothing";
+  EXPECT_EQ(target->GetPixel32(6, 7), eng::Color32(0, 255, 0, 255))
+      << "the clear pixel at (3, 3) changed nothing";
   // Pixels outside the picture are dropped.
   Manager_ZVM_Daily_Streak::ApplyNumberPixelsToBadgeTexture(*target, *digit, 19, 19, 1.0f);
   EXPECT_EQ(target->GetPixel32(19, 19), eng::Color32(255, 0, 0, 255));
 }
 
 TEST_F(DailyStreakBadgesTest, TheGoldBadgeFileHoldsTheDigitsAndIsReusedForTheSameNumber) {
-  const std::string path = streak->PrepareNotificationBadgeImageWithNumber(12, Type::GoldBadgeWithNumber, 0);
+  const std::string path =
+      streak->PrepareNotificationBadgeImageWithNumber(12, Type::GoldBadgeWithNumber, 0);
   ASSERT_EQ(path, GoldFile().string());
   EXPECT_EQ(streak->lastSavedGoldTextureInfo, "GoldBadgeWithNumber_12");
   auto picture = ReadBack(GoldFile());
@@ -128,19 +132,23 @@ TEST_F(DailyStreakBadgesTest, TheGoldBadgeFileHoldsTheDigitsAndIsReusedForTheSam
   EXPECT_EQ(picture->GetPixel32(30, 57), eng::Color32(101, 0, 0, 255));
   EXPECT_EQ(picture->GetPixel32(101, 57), eng::Color32(102, 0, 0, 255));
   EXPECT_EQ(picture->GetPixel32(29, 57), eng::Color32(0, 0, 255, 255));
-  EXPECT_EQ(picture->GetPixel32(30 + 9, 57), eng::Color32(0, 0, 255, 255)) << "ten pixels scaled to nine";
+  EXPECT_EQ(picture->GetPixel32(30 + 9, 57), eng::Color32(0, 0, 255, 255))
+      << "ten pixels scaled to nine";
   EXPECT_EQ(streak->badgeLoads, 1);
 
-  EXPECT_EQ(streak->PrepareNotificationBadgeImageWithNumber(12, Type::GoldBadgeWithNumber, 3), path);
+  EXPECT_EQ(streak->PrepareNotificationBadgeImageWithNumber(12, Type::GoldBadgeWithNumber, 3),
+            path);
   EXPECT_EQ(streak->badgeLoads, 1) << "the file is reused";
 
-  EXPECT_EQ(streak->PrepareNotificationBadgeImageWithNumber(13, Type::GoldBadgeWithNumber, 0), path);
+  EXPECT_EQ(streak->PrepareNotificationBadgeImageWithNumber(13, Type::GoldBadgeWithNumber, 0),
+            path);
   EXPECT_EQ(streak->badgeLoads, 2);
   EXPECT_EQ(streak->lastSavedGoldTextureInfo, "GoldBadgeWithNumber_13");
   EXPECT_EQ(ReadBack(GoldFile())->GetPixel32(101, 57), eng::Color32(103, 0, 0, 255));
   // A removed file is made again.
   std::filesystem::remove(GoldFile());
-  EXPECT_EQ(streak->PrepareNotificationBadgeImageWithNumber(13, Type::GoldBadgeWithNumber, 0), path);
+  EXPECT_EQ(streak->PrepareNotificationBadgeImageWithNumber(13, Type::GoldBadgeWithNumber, 0),
+            path);
   EXPECT_TRUE(std::filesystem::exists(GoldFile()));
   EXPECT_EQ(streak->PrepareNotificationBadgeImageWithNumber(13, Type::None, 0), "");
 }
@@ -150,11 +158,15 @@ TEST_F(DailyStreakBadgesTest, ATooLargeOrMissingBadgeGivesNoFile) {
       "Notifications/Uncollected/Notification_img_daily_streak_uncollected",
       Solid(257, 100, eng::Color32(0, 0, 255, 255)));
   EXPECT_EQ(streak->PrepareNotificationBadgeImageWithNumber(5, Type::SilverBadgeWithNumber, 0), "");
-  EXPECT_TRUE(logs.Contains(eng::LogLevel::Error, "Notification badge texture is too large. It should be 256x256 or smaller."));
+  EXPECT_TRUE(
+      logs.Contains(eng::LogLevel::Error,
+                    "Notification badge texture is too large. It should be 256x256 or smaller."));
   EXPECT_EQ(streak->lastSavedSilverTextureInfo, "");
   EXPECT_EQ(streak->AddNumberToTexture(nullptr, 3, Type::GoldBadgeWithNumber), nullptr);
   EXPECT_TRUE(logs.Contains(eng::LogLevel::Error, "Invalid texture or number."));
-  EXPECT_EQ(streak->AddNumberToTexture(Solid(10, 10, eng::Color32(0, 0, 0, 255)), -1, Type::GoldBadgeWithNumber), nullptr);
+  EXPECT_EQ(streak->AddNumberToTexture(Solid(10, 10, eng::Color32(0, 0, 0, 255)), -1,
+                                       Type::GoldBadgeWithNumber),
+            nullptr);
 }
 
 }  // namespace daily_streak_badges_test

@@ -23,8 +23,8 @@
 
 namespace daily_streak_manager_test {
 
-using ZVM::Goals::Manager_ZVM_Daily_Streak;
 using rt::DateTime;
+using ZVM::Goals::Manager_ZVM_Daily_Streak;
 using Reward = Manager_ZVM_Daily_Streak::RewardType;
 
 constexpr const char* kSalt = "0a1b2c3d4e5";
@@ -40,7 +40,9 @@ class TestStreak : public streak_test_support::Inert_ZVM_Daily_Streak {
 };
 
 // 2024-03-04 is a Monday.
-DateTime Day(int d) { return DateTime(2024, 3, d); }
+DateTime Day(int d) {
+  return DateTime(2024, 3, d);
+}
 
 class DailyStreakManagerTest : public ::testing::Test {
  protected:
@@ -55,7 +57,9 @@ class DailyStreakManagerTest : public ::testing::Test {
     Manager_ZVM_Daily_Streak::SetRestoreMd5Salt(std::nullopt);
     rt::DateTime::SetClock(nullptr);
   }
-  static void SetNow(const DateTime& local) { rt::DateTime::SetFixedNow(DateTime(local.Ticks(), rt::DateTimeKind::Utc)); }
+  static void SetNow(const DateTime& local) {
+    rt::DateTime::SetFixedNow(DateTime(local.Ticks(), rt::DateTimeKind::Utc));
+  }
   TestStreak* Make() {
     auto* made = eng::SceneObject::Create("Streak")->AddComponent<TestStreak>();
     made->defaultStreakRewardFrequency = 7;
@@ -144,7 +148,8 @@ TEST_F(DailyStreakManagerTest, TheOldestDaysArePrunedAtTheLimit) {
   for (int i = 0; i < 7304; ++i, day = day.AddDays(1)) {
     streak->activityDates.insert(Manager_ZVM_Daily_Streak::ConvertDateToInt(day));
   }
-  const int32_t oldestKept = Manager_ZVM_Daily_Streak::ConvertDateToInt(DateTime(2000, 1, 1).AddDays(730));
+  const int32_t oldestKept =
+      Manager_ZVM_Daily_Streak::ConvertDateToInt(DateTime(2000, 1, 1).AddDays(730));
   streak->LogDailyWinStreak(Day(8), false, false);
   EXPECT_EQ(streak->activityDates.size(), 6575u);
   EXPECT_EQ(*streak->activityDates.begin(), oldestKept);
@@ -171,7 +176,8 @@ TEST_F(DailyStreakManagerTest, AnAlmostPerfectWeekIsAskedOnFridayAfterAWinOrSatu
     SCOPED_TRACE(c.name);
     streak->activityDates.clear();
     SetNow(c.now);
-    for (int d : c.wins) streak->activityDates.insert(Manager_ZVM_Daily_Streak::ConvertDateToInt(Day(d)));
+    for (int d : c.wins)
+      streak->activityDates.insert(Manager_ZVM_Daily_Streak::ConvertDateToInt(Day(d)));
     EXPECT_EQ(streak->IsAlmostPerfectWeek(), c.expected);
   }
   // A frozen Wednesday does not count towards the week.
@@ -251,7 +257,9 @@ TEST_F(DailyStreakManagerTest, AtTheCapNothingIsAwardedAndNoGiftShows) {
 }
 
 TEST_F(DailyStreakManagerTest, RestoreLinksNeverLowerTheStreakAndCheckTheirHash) {
-  auto sign = [](const std::string& value) { return KVX::KVXUtil::CalcMD5(rt::NStr(value + kSalt)); };
+  auto sign = [](const std::string& value) {
+    return KVX::KVXUtil::CalcMD5(rt::NStr(value + kSalt));
+  };
   Win(streak, {6, 7, 8});
   streak->AttemptRestoreStreakFromUrl("3", sign("3"));
   EXPECT_EQ(streak->activityDates.size(), 3u);
@@ -259,7 +267,8 @@ TEST_F(DailyStreakManagerTest, RestoreLinksNeverLowerTheStreakAndCheckTheirHash)
 
   logs.Clear();
   streak->AttemptRestoreStreakFromUrl("50", sign("51"));
-  EXPECT_TRUE(logs.Contains(eng::LogLevel::Error, "Streak restore hash code does not match. Restore streak = 50"));
+  EXPECT_TRUE(logs.Contains(eng::LogLevel::Error,
+                            "Streak restore hash code does not match. Restore streak = 50"));
   EXPECT_EQ(streak->GetCurrentStreak(), 3);
   streak->AttemptRestoreStreakFromUrl("-4", sign("-4"));
   streak->AttemptRestoreStreakFromUrl("ten", sign("ten"));
@@ -314,7 +323,8 @@ TEST_F(DailyStreakManagerTest, TheSavedKeysRoundTripAndBadPiecesAreSkipped) {
   EXPECT_TRUE(fresh->shouldShowDailyStreakNewFeaturePopup) << "a missing key is still due";
 }
 
-TEST_F(DailyStreakManagerTest, TheFirstUpdateSpendsFreezesAndAFreshInstallNeverSeesTheNewFeaturePrompt) {
+TEST_F(DailyStreakManagerTest,
+       TheFirstUpdateSpendsFreezesAndAFreshInstallNeverSeesTheNewFeaturePrompt) {
   KVX::KVXAppSessionInfo::isFreshInstall = true;
   SetNow(DateTime(2024, 3, 5, 20, 0, 0));
   Win(streak, {5});
@@ -333,7 +343,8 @@ TEST_F(DailyStreakManagerTest, TheFirstUpdateSpendsFreezesAndAFreshInstallNeverS
   TestStreak* disabled = Make();
   disabled->defaultDailyStreakEnabled = false;
   disabled->DoFirstUpdate();
-  EXPECT_FALSE(Manager_ZVM_Daily_Streak::IsFeatureAvailable() && disabled == Manager_ZVM_Daily_Streak::instance().Get());
+  EXPECT_FALSE(Manager_ZVM_Daily_Streak::IsFeatureAvailable() &&
+               disabled == Manager_ZVM_Daily_Streak::instance().Get());
   EXPECT_FALSE(disabled->IsFeatureEnabled());
 }
 

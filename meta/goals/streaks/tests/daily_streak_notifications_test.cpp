@@ -22,8 +22,8 @@
 namespace daily_streak_notifications_test {
 
 using namespace ZVM::DailyStreak;
-using ZVM::Goals::Manager_ZVM_Daily_Streak;
 using rt::DateTime;
+using ZVM::Goals::Manager_ZVM_Daily_Streak;
 
 class Message : public Object_ZVM_Daily_Streak_Notification {
  public:
@@ -39,13 +39,17 @@ class NotifyingStreak : public Manager_ZVM_Daily_Streak {
   bool HasGameBeenWon() override { return won; }
   bool IsDoingWinningSequence() override { return false; }
   bool IsGameBeingReplayed() override { return false; }
-  void SetLastKnownEntryPoint(const std::string& argEntryPoint) override { lastKnownEntryPoint = argEntryPoint; }
+  void SetLastKnownEntryPoint(const std::string& argEntryPoint) override {
+    lastKnownEntryPoint = argEntryPoint;
+  }
   std::vector<int32_t> GetNotificationRequestCodes() override {
     std::vector<int32_t> codes;
     for (int32_t i = 1; i <= 40; ++i) codes.push_back(i);
     return codes;
   }
-  std::shared_ptr<KVX::KVXNotification> ScheduleIconBadgingNotification(const DateTime&) override { return nullptr; }
+  std::shared_ptr<KVX::KVXNotification> ScheduleIconBadgingNotification(const DateTime&) override {
+    return nullptr;
+  }
   bool won = true;
 };
 
@@ -54,7 +58,8 @@ class DailyStreakNotificationsTest : public ::testing::Test {
   void SetUp() override {
     rt::TimeZoneProvider::SetLocal(rt::TimeZoneInfo::Utc());
     SetNow(DateTime(2024, 3, 6, 18, 0, 0));  // a Wednesday
-    notifications = eng::SceneObject::Create("Notifications")->AddComponent<KVX::KVXNotificationManager>();
+    notifications =
+        eng::SceneObject::Create("Notifications")->AddComponent<KVX::KVXNotificationManager>();
     notifications->localNotificationService = service;
     service->systemEnabled = true;
     streak = eng::SceneObject::Create("Streak")->AddComponent<NotifyingStreak>();
@@ -63,7 +68,9 @@ class DailyStreakNotificationsTest : public ::testing::Test {
     streak->random().seed(7);
   }
   void TearDown() override { rt::DateTime::SetClock(nullptr); }
-  static void SetNow(const DateTime& local) { rt::DateTime::SetFixedNow(DateTime(local.Ticks(), rt::DateTimeKind::Utc)); }
+  static void SetNow(const DateTime& local) {
+    rt::DateTime::SetFixedNow(DateTime(local.Ticks(), rt::DateTimeKind::Utc));
+  }
 
   std::shared_ptr<Data_ZVM_Daily_Streak_Notification> MakeData() {
     auto data = std::make_shared<Data_ZVM_Daily_Streak_Notification>();
@@ -73,7 +80,8 @@ class DailyStreakNotificationsTest : public ::testing::Test {
       made->groupId = id;
       for (int i = 0; i < count; ++i) {
         auto message = std::make_shared<Message>(prefix + std::to_string(i), code++);
-        message->notificationTextureType = DailyStreakNotificationTextureType::SilverBadgeWithNumber;
+        message->notificationTextureType =
+            DailyStreakNotificationTextureType::SilverBadgeWithNumber;
         made->notificationsObjects.push_back(message);
       }
       data->notificationData.push_back(made);
@@ -102,7 +110,9 @@ class DailyStreakNotificationsTest : public ::testing::Test {
   std::vector<Scheduled> Week() const {
     std::vector<Scheduled> week;
     for (const auto& n : service->scheduled) {
-      week.push_back({n.userInfo.at(Object_ZVM_Daily_Streak_Notification::NOTIFICATION_OBJECT_NAME_KEY), n.fireDate});
+      week.push_back(
+          {n.userInfo.at(Object_ZVM_Daily_Streak_Notification::NOTIFICATION_OBJECT_NAME_KEY),
+           n.fireDate});
     }
     return week;
   }
@@ -117,16 +127,16 @@ class DailyStreakNotificationsTest : public ::testing::Test {
   }
 
   testing_support::FrameDriver driver;
-  std::shared_ptr<KVX::KVXScriptedNotificationService> service = std::make_shared<KVX::KVXScriptedNotificationService>();
+  std::shared_ptr<KVX::KVXScriptedNotificationService> service =
+      std::make_shared<KVX::KVXScriptedNotificationService>();
   KVX::KVXNotificationManager* notifications = nullptr;
   NotifyingStreak* streak = nullptr;
 };
 
 TEST_F(DailyStreakNotificationsTest, WithoutAWinEverNothingIsScheduledAndOldOnesAreCancelled) {
-  notifications->ScheduleLocalNotification(
-      std::make_shared<KVX::KVXNotification>(3, -1, "ComeBackNotificationChannelID", "t", "b", At19(9), "i", "",
-                                             "", 1, KVX::KVXNotification::RepeatInterval::NoRepeat,
-                                             std::map<std::string, std::string>{}));
+  notifications->ScheduleLocalNotification(std::make_shared<KVX::KVXNotification>(
+      3, -1, "ComeBackNotificationChannelID", "t", "b", At19(9), "i", "", "", 1,
+      KVX::KVXNotification::RepeatInterval::NoRepeat, std::map<std::string, std::string>{}));
   ASSERT_EQ(service->scheduled.size(), 1u);
   streak->RefreshNotifications();
   EXPECT_TRUE(service->scheduled.empty());

@@ -39,7 +39,8 @@ class DailyStreakPromptTest : public ::testing::Test {
  protected:
   void SetUp() override {
     scene = std::make_unique<view_test::BasicScene<recording_ui_manager::RecordingUIManager>>();
-    streak = eng::SceneObject::Create("Streak")->AddComponent<streak_test_support::Inert_ZVM_Daily_Streak>();
+    streak = eng::SceneObject::Create("Streak")
+                 ->AddComponent<streak_test_support::Inert_ZVM_Daily_Streak>();
     holder = eng::SceneObject::Create("Templates");
     holder->SetActive(false);
   }
@@ -49,7 +50,8 @@ class DailyStreakPromptTest : public ::testing::Test {
     eng::SceneObject* root = eng::SceneObject::Create("PromptLayout", holder);
     root->AddComponent<eng::LayoutRect>()->SetSizeDelta({600, 800});
     auto* layout = root->AddComponent<Elements_ZVM_Daily_Streak_Prompt>();
-    layout->_layoutType = Layout(Layout::LayoutDevices::Phone, orientation, Layout::LayoutAspectRatios::Any);
+    layout->_layoutType =
+        Layout(Layout::LayoutDevices::Phone, orientation, Layout::LayoutAspectRatios::Any);
     layout->presentationParams = std::make_shared<KVX::KVXPresentationParams>();
     layout->presentationTarget = root->GetComponent<eng::LayoutRect>();
     layout->titleText = Part<eng::Label>("Title", root);
@@ -67,10 +69,12 @@ class DailyStreakPromptTest : public ::testing::Test {
     eng::SceneObject* object = eng::SceneObject::Create("Prompt", scene->canvas);
     object->AddComponent<eng::LayoutRect>();
     auto* prompt = object->AddComponent<Controller_ZVM_Daily_Streak_Prompt>();
-    prompt->layoutPrefabs = {
-        eng::ObjPtr<Elements_ZVM_Daily_Streak_Prompt>(LayoutTemplate(Layout::LayoutOrientations::Portrait)),
-        eng::ObjPtr<Elements_ZVM_Daily_Streak_Prompt>(LayoutTemplate(Layout::LayoutOrientations::Landscape))};
-    prompt->Init(Layout(Layout::LayoutDevices::Phone, Layout::LayoutOrientations::Portrait, Layout::LayoutAspectRatios::Any),
+    prompt->layoutPrefabs = {eng::ObjPtr<Elements_ZVM_Daily_Streak_Prompt>(
+                                 LayoutTemplate(Layout::LayoutOrientations::Portrait)),
+                             eng::ObjPtr<Elements_ZVM_Daily_Streak_Prompt>(
+                                 LayoutTemplate(Layout::LayoutOrientations::Landscape))};
+    prompt->Init(Layout(Layout::LayoutDevices::Phone, Layout::LayoutOrientations::Portrait,
+                        Layout::LayoutAspectRatios::Any),
                  Layout());
     return prompt;
   }
@@ -86,8 +90,9 @@ TEST_F(DailyStreakPromptTest, EveryLayoutShowsTheTextsAndAnEmptyButtonTextHidesT
   int enabled = 0;
   int closed = 0;
   int shown = 0;
-  prompt->Configure("Keep it going", "Turn on reminders", "Turn on", "", 12, false, [&] { ++enabled; },
-                    [&] { ++closed; }, [&] { ++shown; });
+  prompt->Configure(
+      "Keep it going", "Turn on reminders", "Turn on", "", 12, false, [&] { ++enabled; },
+      [&] { ++closed; }, [&] { ++shown; });
   for (const auto& layout : prompt->GetInstancedLayouts()) {
     EXPECT_EQ(layout->titleText->Text(), "Keep it going");
     EXPECT_EQ(layout->mainText->Text(), "Turn on reminders");
@@ -112,7 +117,8 @@ TEST_F(DailyStreakPromptTest, TheGenericFormLoadsTheGamesPictureUnderTheJoinedPa
                                                       picture);
   Controller_ZVM_Daily_Streak_Prompt* prompt = Make();
   prompt->Configure("T", "M", "On", "Later", 0, true, nullptr, nullptr, nullptr);
-  EXPECT_TRUE(logs.Contains(eng::LogLevel::Warning, "Each project should have their own file path to this image."));
+  EXPECT_TRUE(logs.Contains(eng::LogLevel::Warning,
+                            "Each project should have their own file path to this image."));
   Elements_ZVM_Daily_Streak_Prompt* shown = prompt->currentlyDisplayedElement();
   EXPECT_EQ(shown->ImagePathFor("MessageBox_Images/Vevu_img_messagebox_happy"),
             "MessageBox/Resources/MessageBox_Images/Vevu_img_messagebox_happy.png");
@@ -148,8 +154,8 @@ TEST_F(DailyStreakPromptTest, AButtonCallbackMayDestroyThePrompt) {
     const eng::ObjPtr<Controller_ZVM_Daily_Streak_Prompt> alive(prompt);
     auto kill = [prompt] { eng::DestroyImmediate(prompt->GetSceneObject()); };
     prompt->Configure("T", "M", "On", "Later", 3, false, kill, kill, nullptr);
-    KVX::KVXButton* button =
-        enable ? prompt->currentlyDisplayedElement()->enableButton.Get() : prompt->currentlyDisplayedElement()->closeButton.Get();
+    KVX::KVXButton* button = enable ? prompt->currentlyDisplayedElement()->enableButton.Get()
+                                    : prompt->currentlyDisplayedElement()->closeButton.Get();
     button->Press();
     EXPECT_FALSE(alive);
   }

@@ -50,7 +50,9 @@ class StreakCalendarTest : public ::testing::Test {
     calendar = MakeCalendar();
   }
   void TearDown() override { rt::DateTime::SetClock(nullptr); }
-  static void SetNow(const DateTime& local) { rt::DateTime::SetFixedNow(DateTime(local.Ticks(), rt::DateTimeKind::Utc)); }
+  static void SetNow(const DateTime& local) {
+    rt::DateTime::SetFixedNow(DateTime(local.Ticks(), rt::DateTimeKind::Utc));
+  }
 
   static eng::CanvasGroup* Group(const char* name, eng::SceneObject* parent) {
     eng::SceneObject* object = eng::SceneObject::Create(name, parent);
@@ -75,7 +77,8 @@ class StreakCalendarTest : public ::testing::Test {
     return week;
   }
   void Win(std::initializer_list<DateTime> days) {
-    for (const DateTime& d : days) streak->activityDates.insert(Manager_ZVM_Daily_Streak::ConvertDateToInt(d));
+    for (const DateTime& d : days)
+      streak->activityDates.insert(Manager_ZVM_Daily_Streak::ConvertDateToInt(d));
   }
   void RunTweens(float seconds) {
     for (float t = 0.0f; t < seconds; t += 0.05f) tweens->DoUpdate(KVX::KVXTimeVals(0.05f, 0.05f));
@@ -92,25 +95,29 @@ class StreakCalendarTest : public ::testing::Test {
   Calendar_ZVM_Daily_Streak* calendar = nullptr;
 };
 
-TEST_F(StreakCalendarTest, OnASundayThePreviousWeekShowsWithYesterdayLeftForTheAnimationOnlyWhenAsked) {
+TEST_F(StreakCalendarTest,
+       OnASundayThePreviousWeekShowsWithYesterdayLeftForTheAnimationOnlyWhenAsked) {
   SetNow(DateTime(2024, 3, 10, 9, 0, 0));  // Sunday
   Win({DateTime(2024, 3, 3), DateTime(2024, 3, 4), DateTime(2024, 3, 6), DateTime(2024, 3, 9)});
   streak->freezeDates.insert(20240305);
   streak->giftAt = 1;  // never asked on a Sunday
   calendar->MarkPreviousCompletedStreakDays(1, false);
-  EXPECT_EQ(States(), (std::vector<State>{State::Completed, State::Completed, State::Frozen, State::Completed,
-                                          State::Empty, State::Empty, State::Completed}));
+  EXPECT_EQ(States(),
+            (std::vector<State>{State::Completed, State::Completed, State::Frozen, State::Completed,
+                                State::Empty, State::Empty, State::Completed}));
   EXPECT_EQ(calendar->streakDays[2]->iceCubeCanvas->Alpha(), 1.0f);
   EXPECT_EQ(calendar->streakDays[0]->checkMarkCanvas->Alpha(), 1.0f);
   EXPECT_TRUE(streak->asked.empty()) << "no gift on the previous week";
 
   calendar = MakeCalendar();
   calendar->MarkPreviousCompletedStreakDays(1, true);
-  EXPECT_EQ(calendar->streakDays[6]->currentState, State::Empty) << "Saturday waits for the animation";
+  EXPECT_EQ(calendar->streakDays[6]->currentState, State::Empty)
+      << "Saturday waits for the animation";
   EXPECT_EQ(calendar->streakDays[6]->checkMarkCanvas->Alpha(), 0.0f);
   EXPECT_EQ(calendar->streakDays[5]->currentState, State::Empty);
   EXPECT_EQ(calendar->streakDays[3]->currentState, State::Completed);
-  EXPECT_EQ(calendar->GetYesterdayDayPosition(), calendar->streakDays[6]->GetSceneObject()->GetComponent<eng::LayoutRect>());
+  EXPECT_EQ(calendar->GetYesterdayDayPosition(),
+            calendar->streakDays[6]->GetSceneObject()->GetComponent<eng::LayoutRect>());
 }
 
 TEST_F(StreakCalendarTest, TheComingDaysAskForTheirGiftFromTomorrowsStreak) {
@@ -120,11 +127,13 @@ TEST_F(StreakCalendarTest, TheComingDaysAskForTheirGiftFromTomorrowsStreak) {
   streak->giftAt = 7;
   calendar->MarkPreviousCompletedStreakDays(0, false);
   EXPECT_EQ(streak->asked, (std::vector<int32_t>{5, 6, 7, 8}));
-  EXPECT_EQ(States(), (std::vector<State>{State::Completed, State::Completed, State::Completed, State::Empty,
-                                          State::Empty, State::Reward, State::Empty}));
+  EXPECT_EQ(States(),
+            (std::vector<State>{State::Completed, State::Completed, State::Completed, State::Empty,
+                                State::Empty, State::Reward, State::Empty}));
   EXPECT_FALSE(calendar->streakDays[5]->boxBackground->ActiveSelf());
   EXPECT_EQ(calendar->streakDays[5]->giftBoxCanvas->Alpha(), 1.0f);
-  EXPECT_EQ(calendar->GetYesterdayDayPosition(), calendar->streakDays[2]->GetSceneObject()->GetComponent<eng::LayoutRect>());
+  EXPECT_EQ(calendar->GetYesterdayDayPosition(),
+            calendar->streakDays[2]->GetSceneObject()->GetComponent<eng::LayoutRect>());
 }
 
 TEST_F(StreakCalendarTest, TodaysWinFadesInItsCheckMarkAndThenCallsBack) {
@@ -155,7 +164,8 @@ TEST_F(StreakCalendarTest, MilestonesAreTheListedStreaks) {
     SCOPED_TRACE(streakLength);
     streak->activityDates.clear();
     for (int k = 0; k < streakLength; ++k) {
-      streak->activityDates.insert(Manager_ZVM_Daily_Streak::ConvertDateToInt(DateTime(2024, 12, 31).AddDays(-k)));
+      streak->activityDates.insert(
+          Manager_ZVM_Daily_Streak::ConvertDateToInt(DateTime(2024, 12, 31).AddDays(-k)));
     }
     EXPECT_EQ(calendar->IsMilestone(), streakLength != 21 && streakLength != 50);
   }
@@ -163,14 +173,16 @@ TEST_F(StreakCalendarTest, MilestonesAreTheListedStreaks) {
 
 TEST_F(StreakCalendarTest, TheTrackerShowsYesterdaysStreakDuringTheWinningSequence) {
   SetNow(DateTime(2024, 3, 6, 9, 0, 0));
-  Win({DateTime(2024, 3, 2), DateTime(2024, 3, 3), DateTime(2024, 3, 4), DateTime(2024, 3, 5), DateTime(2024, 3, 6)});
+  Win({DateTime(2024, 3, 2), DateTime(2024, 3, 3), DateTime(2024, 3, 4), DateTime(2024, 3, 5),
+       DateTime(2024, 3, 6)});
   eng::SceneObject* root = eng::SceneObject::Create("Tracker");
   auto* tracker = root->AddComponent<Tracker_ZVM_Daily_Streak_UI>();
   tracker->dailyStreakEarned = eng::SceneObject::Create("Earned", root);
   tracker->dailyStreakNotEarned = eng::SceneObject::Create("NotEarned", root);
   tracker->dailyStreakNumEarned = tracker->dailyStreakEarned->AddComponent<eng::Label>();
   tracker->dailyStreakNumNotEarned = tracker->dailyStreakNotEarned->AddComponent<eng::Label>();
-  tracker->dailyStreakBtn = eng::SceneObject::Create("Button", root)->AddComponent<KVX::KVXButton>();
+  tracker->dailyStreakBtn =
+      eng::SceneObject::Create("Button", root)->AddComponent<KVX::KVXButton>();
   streak->inSequence = true;
   tracker->ConfigureUITracker(true);
   EXPECT_EQ(tracker->dailyStreakNumNotEarned->Text(), "4");
@@ -185,7 +197,8 @@ TEST_F(StreakCalendarTest, TheTrackerShowsYesterdaysStreakDuringTheWinningSequen
   EXPECT_EQ(tracker->dailyStreakNumEarned->Text(), "5");
   EXPECT_TRUE(tracker->dailyStreakEarned->ActiveSelf());
   EXPECT_FALSE(tracker->dailyStreakNotEarned->ActiveSelf());
-  EXPECT_EQ(tracker->dailyStreakBtn->OnClick().ListenerCount(), 1) << "one click handler however often configured";
+  EXPECT_EQ(tracker->dailyStreakBtn->OnClick().ListenerCount(), 1)
+      << "one click handler however often configured";
 }
 
 TEST_F(StreakCalendarTest, ACellDestroyedByItsFadeCallbackAndAStepWithoutTheShell) {

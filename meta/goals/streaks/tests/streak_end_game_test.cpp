@@ -21,18 +21,18 @@
 #include "engine/ui/layout_rect.h"
 #include "framework/core/kvx_timer_manager.h"
 #include "framework/ui/animation/kvx_tween_manager.h"
+#include "framework/ui/widgets/kvx_badge.h"
 #include "meta/goals/streaks/calendar_zvm_daily_streak.h"
 #include "meta/goals/streaks/controller_zvm_daily_streak_end_game.h"
 #include "meta/goals/streaks/tests/streak_test_support.h"
-#include "meta/shell/audio/manager_zvm_audio.h"
 #include "meta/progression/levels/controller_zvm_progression.h"
 #include "meta/progression/levels/port_zvm_progression_streak.h"
+#include "meta/shell/audio/manager_zvm_audio.h"
 #include "meta/shell/fx/hooks_zvm_audio.h"
-#include "meta/shell/tests/recording_shell_audio.h"
 #include "meta/shell/popups/elements_zvm_message_box.h"
+#include "meta/shell/tests/recording_shell_audio.h"
 #include "meta/shell/ui/controller_zvm_message_box.h"
 #include "meta/shell/ui/manager_zvm_standard_ui.h"
-#include "framework/ui/widgets/kvx_badge.h"
 #include "testing/frame_driver.h"
 
 namespace streak_end_game_test {
@@ -47,7 +47,8 @@ using recording_shell_audio::Sound;
 
 std::shared_ptr<eng::AnimationClip> Clip(const char* name, float length) {
   auto clip = std::make_shared<eng::AnimationClip>(name);
-  clip->SetCurve("", eng::AnimatedProperty::LocalScaleZ, eng::AnimationCurve::Linear(0, 1, length, 1));
+  clip->SetCurve("", eng::AnimatedProperty::LocalScaleZ,
+                 eng::AnimationCurve::Linear(0, 1, length, 1));
   return clip;
 }
 
@@ -81,7 +82,8 @@ class StreakEndGameTest : public ::testing::Test {
   testing_support::FrameDriver world;
   void SetUp() override {
     rt::TimeZoneProvider::SetLocal(rt::TimeZoneInfo::Utc());
-    rt::DateTime::SetFixedNow(DateTime(DateTime(2024, 3, 6, 20, 0, 0).Ticks(), rt::DateTimeKind::Utc));  // Wednesday
+    rt::DateTime::SetFixedNow(
+        DateTime(DateTime(2024, 3, 6, 20, 0, 0).Ticks(), rt::DateTimeKind::Utc));  // Wednesday
     tweens = eng::SceneObject::Create("Tweens")->AddComponent<KVX::KVXTweenManager>();
     timers = eng::SceneObject::Create("Timers")->AddComponent<KVX::KVXTimerManager>();
     audio = eng::SceneObject::Create("Audio")->AddComponent<GameAudio>();
@@ -89,7 +91,8 @@ class StreakEndGameTest : public ::testing::Test {
     audio->hooks.dailyStreakPerfectWeekCelebration = Sound("perfectWeek");
     audio->hooks.dailyStreakNormalCelebration = Sound("normal");
     audio->hooks.dailyStreakGiftOpen = Sound("gift");
-    streak = eng::SceneObject::Create("Streak")->AddComponent<streak_test_support::Inert_ZVM_Daily_Streak>();
+    streak = eng::SceneObject::Create("Streak")
+                 ->AddComponent<streak_test_support::Inert_ZVM_Daily_Streak>();
     streak->defaultBonusFreezeOffset = -1;
     streak->streakFreezeInventory->Configure(7, 7, 3, 1);
     holder = eng::SceneObject::Create("Templates");
@@ -131,23 +134,28 @@ class StreakEndGameTest : public ::testing::Test {
     sparks->SetActive(true);
     tracker->awardParticles = particles;
     e->dailyStreakContainer = tracker->GetSceneObject();
-    e->dailyStreakBadgeContainer = Part<eng::LayoutRect>("BadgeSlot", tracker->GetSceneObject())->GetSceneObject();
+    e->dailyStreakBadgeContainer =
+        Part<eng::LayoutRect>("BadgeSlot", tracker->GetSceneObject())->GetSceneObject();
     barTemplate->layoutPrefabs.emplace_back(e);
     bar = ui->InstantiateMultiLayoutUI(barTemplate, root->GetTransform());
     ui->SetProgressionBarController(bar);
     withFreezeIcon = true;
   }
   Tracker_ZVM_Daily_Streak_UI* BarTracker() const {
-    return bar->currentlyDisplayedElement()->dailyStreakContainer->GetComponent<Tracker_ZVM_Daily_Streak_UI>();
+    return bar->currentlyDisplayedElement()
+        ->dailyStreakContainer->GetComponent<Tracker_ZVM_Daily_Streak_UI>();
   }
   int BadgesOnTracker() const {
-    return bar->currentlyDisplayedElement()->dailyStreakBadgeContainer->GetTransform()->ChildCount();
+    return bar->currentlyDisplayedElement()
+        ->dailyStreakBadgeContainer->GetTransform()
+        ->ChildCount();
   }
 
   // Wins on the streak days ending today (the win logged as the game does).
   void Streak(int length) {
     for (int k = length - 1; k >= 1; --k) {
-      streak->activityDates.insert(Manager_ZVM_Daily_Streak::ConvertDateToInt(DateTime(2024, 3, 6).AddDays(-k)));
+      streak->activityDates.insert(
+          Manager_ZVM_Daily_Streak::ConvertDateToInt(DateTime(2024, 3, 6).AddDays(-k)));
     }
     streak->LogDailyWinStreak(DateTime(2024, 3, 6), true, false);
   }
@@ -169,8 +177,8 @@ class StreakEndGameTest : public ::testing::Test {
       auto* cell = Part<Day_ZVM_Daily_Streak_Calendar>("Day", week);
       cell->checkMarkCanvas = Part<eng::CanvasGroup>("Check", cell->GetSceneObject());
       cell->giftBoxCanvas = Part<eng::CanvasGroup>("Gift", cell->GetSceneObject());
-      cell->GetSceneObject()->AddComponent<eng::Animation>()->AddClip(Clip("ani_daily_streak_giftBoxOpen", 0.6f),
-                                                                       "ani_daily_streak_giftBoxOpen");
+      cell->GetSceneObject()->AddComponent<eng::Animation>()->AddClip(
+          Clip("ani_daily_streak_giftBoxOpen", 0.6f), "ani_daily_streak_giftBoxOpen");
       eng::SceneObject* confetti = eng::SceneObject::Create("Confetti", cell->GetSceneObject());
       confetti->SetActive(false);
       auto* particles = confetti->AddComponent<eng::ParticleSystem>();
@@ -284,12 +292,14 @@ TEST_F(StreakEndGameTest, TheEarnedFreezeFliesIntoTheBarsTrackerWhichThenShowsIt
   Today(screen)->GetTransform()->SetPosition({-100, 400, 0});
   Run(3.4f);  // the gift opens at 0.5 + 2.9 s
   EXPECT_EQ(shown->earnedReward(), nullptr);
-  ASSERT_TRUE(RunUntil([&] { return shown->earnedReward() != nullptr; })) << "after the gift's clip";
+  ASSERT_TRUE(RunUntil([&] { return shown->earnedReward() != nullptr; }))
+      << "after the gift's clip";
   Played();
   ASSERT_EQ(shown->earnedReward(), icon);
   EXPECT_TRUE(shown->IsAwardFlightPlaying());
   EXPECT_TRUE(icon->GetSceneObject()->ActiveSelf());
-  EXPECT_EQ(icon->GetTransform()->Parent(), ui->uiRoot()->GetTransform()) << "it crosses the UI root";
+  EXPECT_EQ(icon->GetTransform()->Parent(), ui->uiRoot()->GetTransform())
+      << "it crosses the UI root";
   EXPECT_EQ(shown->uiTracker(), BarTracker());
   Run(0.37f);
   EXPECT_NEAR(icon->GetTransform()->Position().x, 0.0f, 1.0f) << "down first";

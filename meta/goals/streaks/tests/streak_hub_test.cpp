@@ -53,7 +53,8 @@ class StreakHubTest : public daily_challenge_texts::TextsRun {
     rt::TimeZoneProvider::SetLocal(rt::TimeZoneInfo::Utc());
     tweens = eng::SceneObject::Create("Tweens")->AddComponent<KVX::KVXTweenManager>();
     timers = eng::SceneObject::Create("Timers")->AddComponent<KVX::KVXTimerManager>();
-    streak = eng::SceneObject::Create("Streak")->AddComponent<streak_test_support::Inert_ZVM_Daily_Streak>();
+    streak = eng::SceneObject::Create("Streak")
+                 ->AddComponent<streak_test_support::Inert_ZVM_Daily_Streak>();
     streak->defaultStreakRewardFrequency = 7;
     streak->defaultBonusFreezeOffset = -1;
     streak->streakFreezeInventory->Configure(7, 6, 3, 1);  // unlock at 3, then 6, 13, ...
@@ -61,7 +62,9 @@ class StreakHubTest : public daily_challenge_texts::TextsRun {
     holder->SetActive(false);
   }
   void TearDown() override { rt::DateTime::SetClock(nullptr); }
-  static void SetNow(const DateTime& local) { rt::DateTime::SetFixedNow(DateTime(local.Ticks(), rt::DateTimeKind::Utc)); }
+  static void SetNow(const DateTime& local) {
+    rt::DateTime::SetFixedNow(DateTime(local.Ticks(), rt::DateTimeKind::Utc));
+  }
   // The days won, the last of them at noon.
   void Win(std::initializer_list<DateTime> days) {
     for (const DateTime& d : days) {
@@ -77,7 +80,8 @@ class StreakHubTest : public daily_challenge_texts::TextsRun {
     layout->dailyStreakEarned = eng::SceneObject::Create("Earned", root);
     layout->dailyStreakNotEarned = eng::SceneObject::Create("NotEarned", root);
     layout->dailyStreakNumEarned = Part<eng::Label>("NumEarned", layout->dailyStreakEarned.Get());
-    layout->dailyStreakNumNotEarned = Part<eng::Label>("NumNotEarned", layout->dailyStreakNotEarned.Get());
+    layout->dailyStreakNumNotEarned =
+        Part<eng::Label>("NumNotEarned", layout->dailyStreakNotEarned.Get());
     layout->closeBtn = Part<KVX::KVXButton>("Close", root);
     layout->textDayStreakCollected = Part<eng::Label>("Collected", root);
     layout->textDayStreakUnCollected = Part<eng::Label>("UnCollected", root);
@@ -89,7 +93,8 @@ class StreakHubTest : public daily_challenge_texts::TextsRun {
     auto* calendar = week->AddComponent<Calendar_ZVM_Daily_Streak>();
     for (int i = 0; i < 7; ++i) {
       auto* cell = Part<Day_ZVM_Daily_Streak_Calendar>("Day", week);
-      cell->GetSceneObject()->GetComponent<eng::LayoutRect>()->SetAnchoredPosition({static_cast<float>(100 * i), 0});
+      cell->GetSceneObject()->GetComponent<eng::LayoutRect>()->SetAnchoredPosition(
+          {static_cast<float>(100 * i), 0});
       cell->checkMarkCanvas = Part<eng::CanvasGroup>("Check", cell->GetSceneObject());
       cell->iceCubeCanvas = Part<eng::CanvasGroup>("Ice", cell->GetSceneObject());
       cell->giftBoxCanvas = Part<eng::CanvasGroup>("Gift", cell->GetSceneObject());

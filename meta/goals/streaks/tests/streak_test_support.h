@@ -21,7 +21,10 @@ class Inert_ZVM_Daily_Streak : public ZVM::Goals::Manager_ZVM_Daily_Streak {
     lastKnownEntryPoint = argLastKnownEntryPoint;
   }
   std::vector<int32_t> GetNotificationRequestCodes() override { return {}; }
-  std::shared_ptr<KVX::KVXNotification> ScheduleIconBadgingNotification(const rt::DateTime&) override { return nullptr; }
+  std::shared_ptr<KVX::KVXNotification> ScheduleIconBadgingNotification(
+      const rt::DateTime&) override {
+    return nullptr;
+  }
 };
 
 }  // namespace streak_test_support

@@ -57,8 +57,11 @@ std::function<eng::SceneObject*()> SequentialPopup(float unlockLength) {
       step->UnlockedSoundCode = "S_UNLOCK";
       step->BuyButtonStringKey = "offer_step_button";
       if (unlockLength >= 0.0f) {
-        step->ProductAnimator = StatesAnimator(stepRoot, {{"CanNot", 0.1f}, {"Purchasable", 0.1f}, {"Purchased", 0.1f},
-                                                          {"Locked", 0.1f}, {"Unlock", unlockLength}});
+        step->ProductAnimator = StatesAnimator(stepRoot, {{"CanNot", 0.1f},
+                                                          {"Purchasable", 0.1f},
+                                                          {"Purchased", 0.1f},
+                                                          {"Locked", 0.1f},
+                                                          {"Unlock", unlockLength}});
       }
       popup->ProductList.push_back(step);
     }
@@ -103,7 +106,8 @@ class BundleOfferPopupTest : public OfferPopupTest {
     Template("g-seq-short", "UI_Special_Product_Popup_Sequential_Short", SequentialPopup(0.4f));
     Template("g-seq-plain", "UI_Special_Product_Popup_Sequential_Plain", SequentialPopup(-1.0f));
     Template("g-pick", "UI_Special_Product_Popup_PickOne", PickOnePopup);
-    for (const char* code : {"S_LOCKED", "S_UNLOCK"}) Corvel::UIKit::Manager_Sound::Instance().AddSound(code);
+    for (const char* code : {"S_LOCKED", "S_UNLOCK"})
+      Corvel::UIKit::Manager_Sound::Instance().AddSound(code);
   }
 
   static S::special_product_list Sequential(std::vector<Status> statuses) {
@@ -116,18 +120,22 @@ class BundleOfferPopupTest : public OfferPopupTest {
       child.bonus_cash = rt::Decimal(5);
       children.push_back(child);
     }
-    return OfferList({}, {Bundle(kSequential, S::PRODUCT_BUNDLE_TYPE::SEQUENTIAL, elements)}, children);
+    return OfferList({}, {Bundle(kSequential, S::PRODUCT_BUNDLE_TYPE::SEQUENTIAL, elements)},
+                     children);
   }
-  Popup_UI_Special_Sequential_Product* OpenSequential(std::vector<Status> statuses, const char* guid = "g-seq") {
+  Popup_UI_Special_Sequential_Product* OpenSequential(std::vector<Status> statuses,
+                                                      const char* guid = "g-seq") {
     Hold(Sequential(std::move(statuses)));
-    return dynamic_cast<Popup_UI_Special_Sequential_Product*>(Open<Popup_UI_Base_Event>(guid, kSequential));
+    return dynamic_cast<Popup_UI_Special_Sequential_Product*>(
+        Open<Popup_UI_Base_Event>(guid, kSequential));
   }
   static Product_UI_Sequential& Step(Popup_UI_Special_Sequential_Product* popup, int i) {
     return *popup->ProductList[static_cast<std::size_t>(i)];
   }
   static std::vector<std::string> States(Popup_UI_Special_Sequential_Product* popup) {
     std::vector<std::string> states;
-    for (const auto& step : popup->ProductList) states.push_back(StateOf(step->ProductAnimator.Get()));
+    for (const auto& step : popup->ProductList)
+      states.push_back(StateOf(step->ProductAnimator.Get()));
     return states;
   }
   static std::vector<bool> Buyable(Popup_UI_Special_Sequential_Product* popup) {
@@ -153,9 +161,11 @@ class BundleOfferPopupTest : public OfferPopupTest {
     Popup_UI_Special_Sequential_Product* popup =
         OpenSequential({Status::PURCHASED, Status::PURCHASABLE, Status::CANNOT_PURCHASABLE});
     script_->Answer(kCard, Bought());
-    script_->Answer(kOffers, Sequential({Status::PURCHASED, Status::PURCHASED, Status::PURCHASABLE}));
+    script_->Answer(kOffers,
+                    Sequential({Status::PURCHASED, Status::PURCHASED, Status::PURCHASABLE}));
     Step(popup, 1).BuyButton->Press();
-    const bool unlocking = RunUntil([&] { return StateOf(Step(popup, 2).ProductAnimator.Get()) == "Unlock"; });
+    const bool unlocking =
+        RunUntil([&] { return StateOf(Step(popup, 2).ProductAnimator.Get()) == "Unlock"; });
     return unlocking ? popup : nullptr;
   }
 
@@ -163,7 +173,8 @@ class BundleOfferPopupTest : public OfferPopupTest {
   // with the new statuses, and follows what happens until the steps are laid out anew
   // (the step `newTarget` becoming buyable, or every step bought when it is -1) or the
   // popup is gone.
-  Trace BuyStep(Popup_UI_Special_Sequential_Product* popup, int step, std::vector<Status> after, int newTarget) {
+  Trace BuyStep(Popup_UI_Special_Sequential_Product* popup, int step, std::vector<Status> after,
+                int newTarget) {
     script_->Answer(kCard, Bought());
     script_->Answer(kOffers, Sequential(std::move(after)));
     eng::LogCapture logs;
@@ -186,10 +197,12 @@ class BundleOfferPopupTest : public OfferPopupTest {
       if (CleanBlockerShown()) note("blocker", frame);
       if (!held) return true;
       for (int i = 0; i < 3; ++i) {
-        if (StateOf(Step(held.Get(), i).ProductAnimator.Get()) == "Unlock") note("unlock " + std::to_string(i), frame);
+        if (StateOf(Step(held.Get(), i).ProductAnimator.Get()) == "Unlock")
+          note("unlock " + std::to_string(i), frame);
       }
-      const bool laidOut = newTarget >= 0 ? Step(held.Get(), newTarget).BuyButton->Interactable()
-                                          : States(held.Get()) == std::vector<std::string>(3, "Purchased");
+      const bool laidOut = newTarget >= 0
+                               ? Step(held.Get(), newTarget).BuyButton->Interactable()
+                               : States(held.Get()) == std::vector<std::string>(3, "Purchased");
       if (laidOut && !script_->CallsOf("GetSpecialProductList").empty()) note("layout", frame);
       return laidOut && !CleanBlockerShown() && trace.At("layout") >= 0;
     });
@@ -221,10 +234,12 @@ TEST_F(BundleOfferPopupTest, TheStepsShowTheServersStatusesAndALockedTapPlaysIts
   EXPECT_TRUE(Played("S_LOCKED"));
   EXPECT_EQ(StateOf(Step(popup, 2).ProductAnimator.Get()), "Locked");
   Step(popup, 0).LockedButton->Press();
-  EXPECT_EQ(StateOf(Step(popup, 0).ProductAnimator.Get()), "Purchased") << "a bought step has no locked tap";
+  EXPECT_EQ(StateOf(Step(popup, 0).ProductAnimator.Get()), "Purchased")
+      << "a bought step has no locked tap";
 }
 
-TEST_F(BundleOfferPopupTest, AfterAStepIsBoughtTheCollectCashBackBlockerUnlockAndNewLayoutFollowInOrder) {
+TEST_F(BundleOfferPopupTest,
+       AfterAStepIsBoughtTheCollectCashBackBlockerUnlockAndNewLayoutFollowInOrder) {
   StartPopups("g-cash-back");
   Popup_UI_Special_Sequential_Product* popup =
       OpenSequential({Status::PURCHASED, Status::PURCHASABLE, Status::CANNOT_PURCHASABLE});
@@ -235,8 +250,9 @@ TEST_F(BundleOfferPopupTest, AfterAStepIsBoughtTheCollectCashBackBlockerUnlockAn
   Step(popup, 1).BuyButton->Press();
   // The collect effect has been asked for when the cash-back popup opens; nothing else yet.
   ASSERT_TRUE(RunUntil([&] { return CashBackPopup() != nullptr; }));
-  EXPECT_TRUE(std::any_of(logs.Entries().begin(), logs.Entries().end(),
-                          [](const eng::LogEntry& entry) { return entry.message.find(kFlyIn) != std::string::npos; }));
+  EXPECT_TRUE(std::any_of(
+      logs.Entries().begin(), logs.Entries().end(),
+      [](const eng::LogEntry& entry) { return entry.message.find(kFlyIn) != std::string::npos; }));
   EXPECT_FALSE(CleanBlockerShown());
   EXPECT_EQ(States(popup), (std::vector<std::string>{"Purchased", "Purchasable", "CanNot"}));
   Settle(5);
@@ -267,17 +283,20 @@ TEST_F(BundleOfferPopupTest, AfterAStepIsBoughtTheCollectCashBackBlockerUnlockAn
   EXPECT_EQ(popup->TargetProductInfo()->product_id, 13);
   ASSERT_NE(popup->PurchasedProduct, nullptr);
   EXPECT_EQ(popup->PurchasedProduct->ProductID(), 12);
-  EXPECT_EQ(script_->CallsOf("CardPurchase"), std::vector<std::string>{"1,\"\",\"\",\"\",\"\",12,5,false"});
+  EXPECT_EQ(script_->CallsOf("CardPurchase"),
+            std::vector<std::string>{"1,\"\",\"\",\"\",\"\",12,5,false"});
   // The popup plays the collect effect itself: nothing is queued for it.
   EXPECT_TRUE(Queued().empty());
 }
 
-TEST_F(BundleOfferPopupTest, BuyingTheLastStepUnlocksNothingAndLeavesThePopupOpenUntilItsCloseQueuesTheLevelUp) {
+TEST_F(BundleOfferPopupTest,
+       BuyingTheLastStepUnlocksNothingAndLeavesThePopupOpenUntilItsCloseQueuesTheLevelUp) {
   StartPopups();
   Popup_UI_Special_Sequential_Product* popup =
       OpenSequential({Status::PURCHASED, Status::PURCHASED, Status::PURCHASABLE});
   const eng::ObjPtr<Popup_UI_Special_Sequential_Product> held(popup);
-  const Trace trace = BuyStep(popup, 2, {Status::PURCHASED, Status::PURCHASED, Status::PURCHASED}, -1);
+  const Trace trace =
+      BuyStep(popup, 2, {Status::PURCHASED, Status::PURCHASED, Status::PURCHASED}, -1);
   EXPECT_EQ(trace.At("unlock 2"), -1);
   EXPECT_FALSE(Played("S_UNLOCK"));
   ASSERT_TRUE(IsOpen(held));
@@ -289,7 +308,8 @@ TEST_F(BundleOfferPopupTest, BuyingTheLastStepUnlocksNothingAndLeavesThePopupOpe
   EXPECT_EQ(Queued(), (std::vector<std::string>{"Event_Level_Up", "Reward_Attendance"}));
 }
 
-TEST_F(BundleOfferPopupTest, ClosingWithoutAPurchaseOrAfterAFailedOneRaisesNothingAndChangesNothing) {
+TEST_F(BundleOfferPopupTest,
+       ClosingWithoutAPurchaseOrAfterAFailedOneRaisesNothingAndChangesNothing) {
   StartPopups();
   script_->Answer(kCard, Bought(S::ErrorCode::UNKNOWN));
   Popup_UI_Special_Sequential_Product* popup =
@@ -315,14 +335,17 @@ TEST_F(BundleOfferPopupTest, OfTwoBuyableStepsTheLastIsTheTargetAndTheUnlockPlay
   EXPECT_EQ(Buyable(popup), (std::vector<bool>{false, true, false}));
   EXPECT_EQ(States(popup), (std::vector<std::string>{"Purchasable", "Purchasable", "CanNot"}));
   EXPECT_EQ(popup->TargetProductInfo()->product_id, 12);
-  const Trace trace = BuyStep(popup, 1, {Status::PURCHASABLE, Status::PURCHASED, Status::CANNOT_PURCHASABLE}, 0);
-  EXPECT_EQ(script_->CallsOf("CardPurchase"), std::vector<std::string>{"1,\"\",\"\",\"\",\"\",12,5,false"});
+  const Trace trace =
+      BuyStep(popup, 1, {Status::PURCHASABLE, Status::PURCHASED, Status::CANNOT_PURCHASABLE}, 0);
+  EXPECT_EQ(script_->CallsOf("CardPurchase"),
+            std::vector<std::string>{"1,\"\",\"\",\"\",\"\",12,5,false"});
   EXPECT_GE(trace.At("unlock 0"), 0);
   EXPECT_EQ(trace.At("unlock 1"), -1);
   EXPECT_EQ(Buyable(popup), (std::vector<bool>{true, false, false}));
 }
 
-TEST_F(BundleOfferPopupTest, TheUnlockWaitsItsClipRoundedUpToWholeSecondsAndAStepWithoutAnimatorNotAtAll) {
+TEST_F(BundleOfferPopupTest,
+       TheUnlockWaitsItsClipRoundedUpToWholeSecondsAndAStepWithoutAnimatorNotAtAll) {
   StartPopups();
   struct Case {
     const char* guid;
@@ -333,9 +356,10 @@ TEST_F(BundleOfferPopupTest, TheUnlockWaitsItsClipRoundedUpToWholeSecondsAndASte
   for (const Case& c : {Case{"g-seq-short", 9, 18}, Case{"g-seq-plain", 0, 8}}) {
     SCOPED_TRACE(c.guid);
     script_->ClearCalls();
-    Popup_UI_Special_Sequential_Product* popup =
-        OpenSequential({Status::PURCHASED, Status::PURCHASABLE, Status::CANNOT_PURCHASABLE}, c.guid);
-    const Trace trace = BuyStep(popup, 1, {Status::PURCHASED, Status::PURCHASED, Status::PURCHASABLE}, 2);
+    Popup_UI_Special_Sequential_Product* popup = OpenSequential(
+        {Status::PURCHASED, Status::PURCHASABLE, Status::CANNOT_PURCHASABLE}, c.guid);
+    const Trace trace =
+        BuyStep(popup, 1, {Status::PURCHASED, Status::PURCHASED, Status::PURCHASABLE}, 2);
     ASSERT_GE(trace.At("layout"), 0);
     const int waited = trace.At("layout") - trace.At("blocker");
     EXPECT_GE(waited, c.minFrames);
@@ -392,7 +416,8 @@ TEST_F(BundleOfferPopupTest, APopupGoneWhenTheSequenceEndsIsLeftAlone) {
   }
 }
 
-TEST_F(BundleOfferPopupTest, ClosingWhileTheCashBackPopupsShowLetsThemFinishAndLaysNothingOutAgain) {
+TEST_F(BundleOfferPopupTest,
+       ClosingWhileTheCashBackPopupsShowLetsThemFinishAndLaysNothingOutAgain) {
   StartPopups("g-cash-back");
   const std::size_t before = RefreshListeners();
   Popup_UI_Special_Sequential_Product* popup =
@@ -413,16 +438,20 @@ TEST_F(BundleOfferPopupTest, ClosingWhileTheCashBackPopupsShowLetsThemFinishAndL
   EXPECT_EQ(Queued(), std::vector<std::string>{"Event_Level_Up"});
 }
 
-TEST_F(BundleOfferPopupTest, APickOneChoiceShowsItsChildAndBuyingItSendsTheChildWithTheBundleAndCloses) {
+TEST_F(BundleOfferPopupTest,
+       APickOneChoiceShowsItsChildAndBuyingItSendsTheChildWithTheBundleAndCloses) {
   StartPopups();
   S::dashboard_product paid = Offer(21, "10", "5");
   S::dashboard_product free = FreeOffer(22);
   S::dashboard_product third = Offer(23, "20");
-  Hold(OfferList({}, {Bundle(kPickOne, S::PRODUCT_BUNDLE_TYPE::PICKONE,
-                             {Element(21, Status::NONE), Element(22, Status::NONE), Element(23, Status::NONE)})},
-                 {paid, free, third}));
+  Hold(OfferList(
+      {},
+      {Bundle(kPickOne, S::PRODUCT_BUNDLE_TYPE::PICKONE,
+              {Element(21, Status::NONE), Element(22, Status::NONE), Element(23, Status::NONE)})},
+      {paid, free, third}));
   const std::size_t before = RefreshListeners();
-  auto* popup = dynamic_cast<Popup_UI_Special_Pickone_Product*>(Open<Popup_UI_Base_Event>("g-pick", kPickOne));
+  auto* popup = dynamic_cast<Popup_UI_Special_Pickone_Product*>(
+      Open<Popup_UI_Base_Event>("g-pick", kPickOne));
   ASSERT_NE(popup, nullptr);
   const eng::ObjPtr<Popup_UI_Special_Pickone_Product> held(popup);
   // Three elements on two choices: the first two are shown.
@@ -456,7 +485,8 @@ TEST_F(BundleOfferPopupTest, APickOneChoiceShowsItsChildAndBuyingItSendsTheChild
   ASSERT_TRUE(Run(wait));
   EXPECT_TRUE(wait.GetResult());
   EXPECT_FALSE(IsOpen(held));
-  EXPECT_EQ(script_->CallsOf("CardPurchase"), std::vector<std::string>{"1,\"\",\"\",\"\",\"\",22,8,false"});
+  EXPECT_EQ(script_->CallsOf("CardPurchase"),
+            std::vector<std::string>{"1,\"\",\"\",\"\",\"\",22,8,false"});
   if (held) {
     EXPECT_EQ(held->PurchasedProduct->ProductID(), 22);
   }
@@ -479,9 +509,11 @@ TEST_F(BundleOfferPopupTest, AMissingBundleClosesEitherPopupAtOnce) {
 // handle: destroyed by an earlier listener of the same refresh, they are left alone.
 TEST_F(BundleOfferPopupTest, AChoiceOrStepDestroyedInsideTheRefreshIsLeftAlone) {
   StartPopups();
-  Hold(OfferList({}, {Bundle(kPickOne, S::PRODUCT_BUNDLE_TYPE::PICKONE, {Element(21, Status::NONE)})},
+  Hold(OfferList({},
+                 {Bundle(kPickOne, S::PRODUCT_BUNDLE_TYPE::PICKONE, {Element(21, Status::NONE)})},
                  {Offer(21, "10")}));
-  auto& refreshed = Corvel::Outgame::LobbyEvent::Manager_Lobby_Event::Instance().OnRefreshEventInfo();
+  auto& refreshed =
+      Corvel::Outgame::LobbyEvent::Manager_Lobby_Event::Instance().OnRefreshEventInfo();
   auto target = std::make_shared<eng::ObjPtr<eng::SceneObject>>();
   const rt::Event<>::Handler destroyer([target] {
     if (*target) eng::DestroyImmediate(target->Get());

@@ -2,8 +2,8 @@
 
 namespace offer_popup_fixture {
 
-S::dashboard_product Offer(int32_t id, const char* deposit, const char* bonus, int32_t gem, int32_t exp,
-                           int32_t expPercent, int32_t ticket) {
+S::dashboard_product Offer(int32_t id, const char* deposit, const char* bonus, int32_t gem,
+                           int32_t exp, int32_t expPercent, int32_t ticket) {
   S::dashboard_product product;
   product.product_id = id;
   product.product_type = static_cast<int32_t>(S::PRODUCT_TYPE::SPECIAL_OFFER);
@@ -31,7 +31,8 @@ S::bundle_element Element(int32_t productId, S::PURCHASE_STATUS status) {
   return element;
 }
 
-S::dashboard_product_bundle Bundle(int32_t id, S::PRODUCT_BUNDLE_TYPE type, std::vector<S::bundle_element> elements) {
+S::dashboard_product_bundle Bundle(int32_t id, S::PRODUCT_BUNDLE_TYPE type,
+                                   std::vector<S::bundle_element> elements) {
   S::dashboard_product_bundle bundle;
   bundle.bundle_id = id;
   bundle.bundle_type = type;
@@ -41,7 +42,8 @@ S::dashboard_product_bundle Bundle(int32_t id, S::PRODUCT_BUNDLE_TYPE type, std:
   return bundle;
 }
 
-S::special_product_list OfferList(std::vector<S::dashboard_product> offers, std::vector<S::dashboard_product_bundle> bundles,
+S::special_product_list OfferList(std::vector<S::dashboard_product> offers,
+                                  std::vector<S::dashboard_product_bundle> bundles,
                                   std::vector<S::dashboard_product> children) {
   S::special_product_list list;
   list.special_offer_list = rt::NList<S::dashboard_product>(std::move(offers));
@@ -56,13 +58,16 @@ eng::SceneObject* Part(eng::SceneObject* parent, const std::string& name) {
   return object;
 }
 
-eng::Label* Text(eng::SceneObject* parent, const std::string& name) { return Part(parent, name)->AddComponent<eng::Label>(); }
+eng::Label* Text(eng::SceneObject* parent, const std::string& name) {
+  return Part(parent, name)->AddComponent<eng::Label>();
+}
 
 eng::Button* ButtonPart(eng::SceneObject* parent, const std::string& name) {
   return Part(parent, name)->AddComponent<eng::Button>();
 }
 
-Corvel::UI::Popup::Prize_UI_Special_Product_Common* PrizeRow(eng::SceneObject* parent, int entries) {
+Corvel::UI::Popup::Prize_UI_Special_Product_Common* PrizeRow(eng::SceneObject* parent,
+                                                             int entries) {
   eng::SceneObject* root = Part(parent, "Prize");
   auto* row = root->AddComponent<Corvel::UI::Popup::Prize_UI_Special_Product_Common>();
   row->Root = root->GetComponent<eng::LayoutRect>();
@@ -90,12 +95,14 @@ std::vector<std::string> Granted(const Corvel::UI::Popup::Prize_UI_Special_Produ
   return shown;
 }
 
-eng::Animator* StatesAnimator(eng::SceneObject* object, const std::vector<std::pair<std::string, float>>& states) {
+eng::Animator* StatesAnimator(eng::SceneObject* object,
+                              const std::vector<std::pair<std::string, float>>& states) {
   auto controller = std::make_shared<eng::AnimatorController>(object->Name());
   controller->AddState("Idle", std::make_shared<eng::AnimationClip>("Idle"), true);
   for (const auto& [name, length] : states) {
     auto clip = std::make_shared<eng::AnimationClip>(name);
-    clip->SetCurve("", eng::AnimatedProperty::LocalPositionZ, eng::AnimationCurve::Linear(0, 0, length, 0));
+    clip->SetCurve("", eng::AnimatedProperty::LocalPositionZ,
+                   eng::AnimationCurve::Linear(0, 0, length, 0));
     controller->AddState(name, clip);
   }
   auto* animator = object->AddComponent<eng::Animator>();
@@ -112,16 +119,16 @@ OfferPopupTest::~OfferPopupTest() = default;
 
 void OfferPopupTest::SetUp() {
   OutgameFlowTest::SetUp();
-  for (const auto& [key, text] : std::vector<std::pair<std::string, std::string>>{
-           {"offer_global_available", "{0}/{1} left"},
-           {"offer_maindeal_button_01", "Buy {0}"},
-           {"offer_step_button", "Step {0}"},
-           {"offer_global_free_product", "Free"},
-           {"offer_global_cash", "Cash"},
-           {"offer_global_bonuscash", "Bonus"},
-           {"offer_global_gem", "Gems"},
-           {"offer_global_xp", "XP"},
-           {"offer_global_ticket", "Tickets"}}) {
+  for (const auto& [key, text] :
+       std::vector<std::pair<std::string, std::string>>{{"offer_global_available", "{0}/{1} left"},
+                                                        {"offer_maindeal_button_01", "Buy {0}"},
+                                                        {"offer_step_button", "Step {0}"},
+                                                        {"offer_global_free_product", "Free"},
+                                                        {"offer_global_cash", "Cash"},
+                                                        {"offer_global_bonuscash", "Bonus"},
+                                                        {"offer_global_gem", "Gems"},
+                                                        {"offer_global_xp", "XP"},
+                                                        {"offer_global_ticket", "Tickets"}}) {
     tables_->texts[key] = text;
   }
   Corvel::App::Manager_Time::Instance().SetTimeStamp(kNow, kNow.AddHours(-8));
@@ -137,8 +144,9 @@ void OfferPopupTest::SetUp() {
 
 void OfferPopupTest::StartPopups(const std::string& cashBackPopup) {
   if (cashBackPopup != "g-missing") PopupTemplate(cashBackPopup, "Popup_UI_Cash_Back_Collect");
-  Start(R"({"Info_UI_Deposit_Button_Extra": "g-extra", "m_Cashback": {"Popup_UI_Cash_Back_Collect": ")" + cashBackPopup +
-        R"("}})");
+  Start(
+      R"({"Info_UI_Deposit_Button_Extra": "g-extra", "m_Cashback": {"Popup_UI_Cash_Back_Collect": ")" +
+      cashBackPopup + R"("}})");
   Manager_Client_Info::Instance().Info_User_Lobby().Set(rt::New<S::LobbyInfo>());
   auto block = rt::New<S::BlockInfo>();
   block->blockType = 0;
@@ -170,16 +178,20 @@ S::Payback_User OfferPopupTest::RunningCashback(const char* rate, bool collectab
 void OfferPopupTest::Cashback(const char* rate, bool collectable) {
   std::vector<S::Payback_User> records;
   if (rate) records.push_back(RunningCashback(rate, collectable));
-  Manager_Client_Info::Instance().Container_Personal_Cashback_Info()->Apply(rt::NList<S::Payback_User>(records));
+  Manager_Client_Info::Instance().Container_Personal_Cashback_Info()->Apply(
+      rt::NList<S::Payback_User>(records));
 }
 
 S::Reward_Product OfferPopupTest::BoughtWithCashback() {
   S::Reward_Product answer = Bought();
-  answer.personalPayback = rt::NList<S::Payback_User>(std::vector<S::Payback_User>{RunningCashback("1", true)});
+  answer.personalPayback =
+      rt::NList<S::Payback_User>(std::vector<S::Payback_User>{RunningCashback("1", true)});
   return answer;
 }
 
-void OfferPopupTest::EventsRefreshed() { Corvel::Outgame::LobbyEvent::Manager_Lobby_Event::Instance().OnRefreshEventInfo().Invoke(); }
+void OfferPopupTest::EventsRefreshed() {
+  Corvel::Outgame::LobbyEvent::Manager_Lobby_Event::Instance().OnRefreshEventInfo().Invoke();
+}
 
 std::size_t OfferPopupTest::RefreshListeners() {
   return Corvel::Outgame::LobbyEvent::Manager_Lobby_Event::Instance().OnRefreshEventInfo().Count();

@@ -42,14 +42,16 @@ constexpr const char* kOffers = "IShopService/GetSpecialProductList";
 const rt::DateTime kNow(2026, 12, 30, 12, 0, 0, rt::DateTimeKind::Utc);
 
 // An offer: price, bonus cash, gems, experience points and percentage, tickets.
-S::dashboard_product Offer(int32_t id, const char* deposit, const char* bonus = "0", int32_t gem = 0, int32_t exp = 0,
-                           int32_t expPercent = 0, int32_t ticket = 0);
+S::dashboard_product Offer(int32_t id, const char* deposit, const char* bonus = "0",
+                           int32_t gem = 0, int32_t exp = 0, int32_t expPercent = 0,
+                           int32_t ticket = 0);
 
 S::dashboard_product FreeOffer(int32_t id, int32_t gem = 30);
 
 S::bundle_element Element(int32_t productId, S::PURCHASE_STATUS status);
 
-S::dashboard_product_bundle Bundle(int32_t id, S::PRODUCT_BUNDLE_TYPE type, std::vector<S::bundle_element> elements);
+S::dashboard_product_bundle Bundle(int32_t id, S::PRODUCT_BUNDLE_TYPE type,
+                                   std::vector<S::bundle_element> elements);
 
 // The offer list the server answers (and the client data then holds).
 S::special_product_list OfferList(std::vector<S::dashboard_product> offers,
@@ -68,7 +70,8 @@ std::vector<std::string> Granted(const Corvel::UI::Popup::Prize_UI_Special_Produ
 
 // An animator with looping states of the given lengths in seconds (0.1 s when not given), whose
 // default state "Idle" plays first.
-eng::Animator* StatesAnimator(eng::SceneObject* object, const std::vector<std::pair<std::string, float>>& states);
+eng::Animator* StatesAnimator(eng::SceneObject* object,
+                              const std::vector<std::pair<std::string, float>>& states);
 std::string StateOf(const eng::Animator* animator);
 
 class OfferPopupTest : public OutgameFlowTest {

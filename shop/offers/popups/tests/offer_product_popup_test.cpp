@@ -39,7 +39,8 @@ std::function<eng::SceneObject*()> CommonPopup(const char* name) {
     popup->Prize = PrizeRow(root, 5);
     popup->AvailableText = Text(root, "Available");
     popup->BuyButton = ButtonPart(root, "Buy");
-    popup->BuyButtonRect = popup->BuyButton->GetSceneObject()->template GetComponent<eng::LayoutRect>();
+    popup->BuyButtonRect =
+        popup->BuyButton->GetSceneObject()->template GetComponent<eng::LayoutRect>();
     popup->BuyButtonRect->SetAnchoredPosition(eng::Vector2(5, -92));
     popup->BuyButtonText = Text(popup->BuyButton->GetSceneObject(), "Label");
     popup->BaseButtonPosY = -92.0f;
@@ -92,23 +93,31 @@ class SpecialProductPopupTest : public OfferPopupTest {
  protected:
   void SetUp() override {
     OfferPopupTest::SetUp();
-    Template("g-common", "UI_Special_Product_Popup_Offer", CommonPopup<Popup_UI_Special_Product_Common>("Common"));
-    Template("g-secret", "UI_Special_Product_Popup_Secret", CommonPopup<Popup_UI_Special_Product_Secret_Pack>("Secret"));
+    Template("g-common", "UI_Special_Product_Popup_Offer",
+             CommonPopup<Popup_UI_Special_Product_Common>("Common"));
+    Template("g-secret", "UI_Special_Product_Popup_Secret",
+             CommonPopup<Popup_UI_Special_Product_Secret_Pack>("Secret"));
     Template("g-older", "UI_Special_Product_Popup_Older", OlderPopup("Older", false));
     Template("g-vip", "UI_Special_Product_Popup_Vip", OlderPopup("Vip", true));
     StartPopups();
   }
 
-  static Popup_UI_Special_Product_Common* OpenCommon(const S::dashboard_product& offer, const char* guid = "g-common") {
+  static Popup_UI_Special_Product_Common* OpenCommon(const S::dashboard_product& offer,
+                                                     const char* guid = "g-common") {
     Hold(OfferList({offer}));
-    return dynamic_cast<Popup_UI_Special_Product_Common*>(Open<Popup_UI_Base_Event>(guid, offer.product_id));
+    return dynamic_cast<Popup_UI_Special_Product_Common*>(
+        Open<Popup_UI_Base_Event>(guid, offer.product_id));
   }
   void Close(Popup_UI_Base_Event* popup) {
     popup->Remove();
     Settle(3);
   }
-  static bool Shown(const eng::ObjPtr<eng::SceneObject>& object) { return object && object->ActiveSelf(); }
-  static bool Shown(const eng::ObjPtr<eng::Label>& label) { return label && label->GetSceneObject()->ActiveSelf(); }
+  static bool Shown(const eng::ObjPtr<eng::SceneObject>& object) {
+    return object && object->ActiveSelf();
+  }
+  static bool Shown(const eng::ObjPtr<eng::Label>& label) {
+    return label && label->GetSceneObject()->ActiveSelf();
+  }
 };
 
 TEST_F(SpecialProductPopupTest, TheCommonPopupShowsThePrizesSaleLimitAndPriceOfTheOffer) {
@@ -116,7 +125,7 @@ TEST_F(SpecialProductPopupTest, TheCommonPopupShowsThePrizesSaleLimitAndPriceOfT
     const char* name;
     S::dashboard_product offer;
     std::vector<std::string> granted;
-    const char* sale;  // nullptr: the badge is hidden
+    const char* sale;   // nullptr: the badge is hidden
     const char* limit;  // nullptr: the line is hidden
     bool buyable;
     const char* label;
@@ -130,18 +139,44 @@ TEST_F(SpecialProductPopupTest, TheCommonPopupShowsThePrizesSaleLimitAndPriceOfT
   S::dashboard_product paidFreeFlag = Offer(7, "5");
   paidFreeFlag.is_free = 1;
   const std::vector<Case> cases = {
-      {"five prizes in their order, each after the first led by a plus", Offer(7, "10", "3.333", 50, 0, 10, 2),
-       {"Cash", "+Bonus", "+Gems", "+XP", "+Tickets"}, "33%", nullptr, true, "Buy $10"},
-      {"points and percentage give one experience prize", Offer(7, "10", "0", 0, 300, 10), {"Cash", "+XP"}, nullptr,
-       nullptr, true, "Buy $10"},
-      {"a percentage alone is titled as experience", Offer(7, "0", "0", 0, 0, 10), {"XP"}, nullptr, nullptr, true,
+      {"five prizes in their order, each after the first led by a plus",
+       Offer(7, "10", "3.333", 50, 0, 10, 2),
+       {"Cash", "+Bonus", "+Gems", "+XP", "+Tickets"},
+       "33%",
+       nullptr,
+       true,
+       "Buy $10"},
+      {"points and percentage give one experience prize",
+       Offer(7, "10", "0", 0, 300, 10),
+       {"Cash", "+XP"},
+       nullptr,
+       nullptr,
+       true,
+       "Buy $10"},
+      {"a percentage alone is titled as experience",
+       Offer(7, "0", "0", 0, 0, 10),
+       {"XP"},
+       nullptr,
+       nullptr,
+       true,
        "Buy $0"},
-      {"half a percent shows the badge with 0%", Offer(7, "200", "1"), {"Cash", "+Bonus"}, "0%", nullptr, true,
+      {"half a percent shows the badge with 0%",
+       Offer(7, "200", "1"),
+       {"Cash", "+Bonus"},
+       "0%",
+       nullptr,
+       true,
        "Buy $200"},
       {"sold out", soldOut, {"Cash"}, nullptr, "0/3 left", false, "Buy $10"},
       {"one left", oneLeft, {"Cash"}, nullptr, "1/3 left", true, "Buy $10"},
       {"free", FreeOffer(7), {"Gems"}, nullptr, nullptr, true, "Free"},
-      {"the free flag with a price is not free", paidFreeFlag, {"Cash"}, nullptr, nullptr, true, "Buy $5"},
+      {"the free flag with a price is not free",
+       paidFreeFlag,
+       {"Cash"},
+       nullptr,
+       nullptr,
+       true,
+       "Buy $5"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -198,7 +233,8 @@ TEST_F(SpecialProductPopupTest, AGemShortageOfferHidesTheTimerAndTheAlarmStartsB
   }
 }
 
-TEST_F(SpecialProductPopupTest, AnOfferTheClientDataDoesNotHoldClosesThePopupAndItsWaitYieldsFalse) {
+TEST_F(SpecialProductPopupTest,
+       AnOfferTheClientDataDoesNotHoldClosesThePopupAndItsWaitYieldsFalse) {
   Hold(OfferList({Offer(7, "10")}));
   for (const char* guid : {"g-common", "g-older"}) {
     SCOPED_TRACE(guid);
@@ -223,7 +259,8 @@ TEST_F(SpecialProductPopupTest, ASuccessfulPurchaseClosesThePopupAndTheOpenersWa
   ASSERT_TRUE(Run(wait));
   EXPECT_TRUE(wait.GetResult());
   EXPECT_FALSE(IsOpen(popup));
-  EXPECT_EQ(script_->CallsOf("CardPurchase"), std::vector<std::string>{"1,\"\",\"\",\"\",\"\",7,0,false"});
+  EXPECT_EQ(script_->CallsOf("CardPurchase"),
+            std::vector<std::string>{"1,\"\",\"\",\"\",\"\",7,0,false"});
   // The purchase flow queues the collect effect (the offer asks it to) and re-reads the offers.
   EXPECT_EQ(Queued(), std::vector<std::string>{"Reward_Collect"});
   EXPECT_EQ(script_->CallsOf("GetSpecialProductList").size(), 1u);
@@ -257,7 +294,8 @@ TEST_F(SpecialProductPopupTest, AFailedOrLostPurchaseLeavesThePopupOpenAndTheWai
   }
 }
 
-TEST_F(SpecialProductPopupTest, TheRibbonFollowsThePersonalCashbackAfterEachRefreshOfTheLobbyEvents) {
+TEST_F(SpecialProductPopupTest,
+       TheRibbonFollowsThePersonalCashbackAfterEachRefreshOfTheLobbyEvents) {
   const std::size_t before = RefreshListeners();
   Popup_UI_Special_Product_Common* popup = OpenCommon(Offer(7, "10"));
   EXPECT_EQ(popup->DepositExtraInfo(), nullptr);
@@ -265,7 +303,8 @@ TEST_F(SpecialProductPopupTest, TheRibbonFollowsThePersonalCashbackAfterEachRefr
   Cashback("2.5");
   EventsRefreshed();
   ASSERT_NE(popup->DepositExtraInfo(), nullptr);
-  EXPECT_EQ(popup->DepositExtraInfo()->GetSceneObject()->Parent(), popup->BuyButtonRect->GetSceneObject());
+  EXPECT_EQ(popup->DepositExtraInfo()->GetSceneObject()->Parent(),
+            popup->BuyButtonRect->GetSceneObject());
   EXPECT_EQ(popup->BuyButtonRect->AnchoredPosition(), eng::Vector2(5, -82));
   EventsRefreshed();
   EXPECT_EQ(popup->BuyButtonRect->GetSceneObject()->ChildCount(), 2) << "the label and one ribbon";
@@ -282,7 +321,8 @@ TEST_F(SpecialProductPopupTest, TheOlderPopupShowsOnlyTheLayoutsWithAsManySlotsA
   auto* popup = dynamic_cast<Popup_UI_Special_Product*>(Open<Popup_UI_Base_Event>("g-older", 7));
   ASSERT_NE(popup, nullptr);
   std::vector<bool> visible;
-  for (const Prize_UI_Special_Product& layout : popup->PrizeList) visible.push_back(layout.Root->GetSceneObject()->ActiveSelf());
+  for (const Prize_UI_Special_Product& layout : popup->PrizeList)
+    visible.push_back(layout.Root->GetSceneObject()->ActiveSelf());
   EXPECT_EQ(visible, (std::vector<bool>{false, true, true, false}));
   for (int shown : {1, 2}) {
     const auto& slots = popup->PrizeList[static_cast<std::size_t>(shown)].PrizeComponentList;
@@ -296,7 +336,8 @@ TEST_F(SpecialProductPopupTest, TheOlderPopupShowsOnlyTheLayoutsWithAsManySlotsA
 
 TEST_F(SpecialProductPopupTest, TheSecretPacksCloseAsksAndOnlyItsOkTurnsTheOfferDown) {
   answerBoxes_ = false;
-  auto* popup = dynamic_cast<Popup_UI_Special_Product_Secret_Pack*>(OpenCommon(Offer(7, "10"), "g-secret"));
+  auto* popup =
+      dynamic_cast<Popup_UI_Special_Product_Secret_Pack*>(OpenCommon(Offer(7, "10"), "g-secret"));
   ASSERT_NE(popup, nullptr);
   const eng::ObjPtr<Popup_UI_Special_Product_Secret_Pack> held(popup);
   for (const bool ok : {false, true}) {
@@ -317,7 +358,9 @@ TEST_F(SpecialProductPopupTest, TheSecretPacksCloseAsksAndOnlyItsOkTurnsTheOffer
     ASSERT_TRUE(RunUntil([] { return Corvel::UIKit::Manager_UI_Popup::OpenBoxes().empty(); }));
     Settle(5);
     EXPECT_EQ(IsOpen(held), !ok);
-    EXPECT_EQ(Manager_Client_Info::Instance().Container_Special_Product_Info()->GetData(7) != nullptr, !ok);
+    EXPECT_EQ(
+        Manager_Client_Info::Instance().Container_Special_Product_Info()->GetData(7) != nullptr,
+        !ok);
     if (ok) {
       ASSERT_TRUE(RunUntil([&] { return !script_->CallsOf("ProductDenyPopUp").empty(); }));
       EXPECT_EQ(script_->CallsOf("ProductDenyPopUp"), std::vector<std::string>{"7"});
@@ -329,7 +372,8 @@ TEST_F(SpecialProductPopupTest, TheSecretPacksCloseAsksAndOnlyItsOkTurnsTheOffer
 
 TEST_F(SpecialProductPopupTest, TheVipOfferClearsItsBadgeWhenShown) {
   Hold(OfferList({Offer(7, "10")}));
-  ASSERT_NE(dynamic_cast<Popup_UI_Special_VIP_Product*>(Open<Popup_UI_Base_Event>("g-vip", 7)), nullptr);
+  ASSERT_NE(dynamic_cast<Popup_UI_Special_VIP_Product*>(Open<Popup_UI_Base_Event>("g-vip", 7)),
+            nullptr);
   ASSERT_TRUE(RunUntil([&] { return !script_->CallsOf("ClearReddot").empty(); }));
   EXPECT_EQ(script_->CallsOf("ClearReddot"), std::vector<std::string>{"50"});
 }
@@ -340,7 +384,8 @@ TEST_F(SpecialProductPopupTest, APopupDestroyedInsideACallOutIsLeftAlone) {
   {
     // Listed before the popup's own registration, so it runs first in the refresh.
     auto held = std::make_shared<eng::ObjPtr<Popup_UI_Special_Product_Common>>();
-    auto& refreshed = Corvel::Outgame::LobbyEvent::Manager_Lobby_Event::Instance().OnRefreshEventInfo();
+    auto& refreshed =
+        Corvel::Outgame::LobbyEvent::Manager_Lobby_Event::Instance().OnRefreshEventInfo();
     const rt::Event<>::Handler destroyer([held] {
       if (*held) eng::DestroyImmediate((*held)->GetSceneObject());
     });
@@ -354,7 +399,8 @@ TEST_F(SpecialProductPopupTest, APopupDestroyedInsideACallOutIsLeftAlone) {
   {
     // The secret pack destroyed while its question is open: the answer declines nothing.
     answerBoxes_ = false;
-    auto* pack = dynamic_cast<Popup_UI_Special_Product_Secret_Pack*>(OpenCommon(Offer(9, "10"), "g-secret"));
+    auto* pack =
+        dynamic_cast<Popup_UI_Special_Product_Secret_Pack*>(OpenCommon(Offer(9, "10"), "g-secret"));
     ASSERT_NE(pack, nullptr);
     const eng::ObjPtr<Popup_UI_Special_Product_Secret_Pack> held(pack);
     pack->OnClickClose();

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "cash/missions/small_components.h"
 #include "appcore/services/manager_localize.h"
+#include "cash/missions/small_components.h"
 #include "data/client/info_user_lobby.h"
 #include "data/client/info_user_vip.h"
 #include "data/client/info_user_withdraw.h"
@@ -18,8 +18,8 @@
 #include "engine/assets/asset_registry.h"
 #include "engine/core/time.h"
 #include "engine/tween/tween.h"
-#include "engine/ui/selectable.h"
 #include "engine/ui/image.h"
+#include "engine/ui/selectable.h"
 #include "games/minigames/tests/minigame_popup_fixture.h"
 #include "lobby/info_ui_deposit_button_extra.h"
 #include "net/protocol/cash_records.h"
@@ -57,7 +57,8 @@ class RakebackTest : public minigame_popup_fixture::MiniGamePopupTest {
       eng::SceneObject* buy = Part(root, "Buy")->GetSceneObject();
       popup->BuyButton = buy->AddComponent<eng::Button>();
       popup->BuyButtonText = eng::SceneObject::Create("BuyText", buy)->AddComponent<eng::Label>();
-      popup->InActiveBuyButtonText = eng::SceneObject::Create("InactiveText", buy)->AddComponent<eng::Label>();
+      popup->InActiveBuyButtonText =
+          eng::SceneObject::Create("InactiveText", buy)->AddComponent<eng::Label>();
       popup->BuyButtonLocalizeKey = "key_paid";
       popup->BuyButtonLocalizeKeyAtBronze = "key_paid_rank";
       popup->BuyButtonLocalizeKeyFree = "key_free";
@@ -84,7 +85,8 @@ class RakebackTest : public minigame_popup_fixture::MiniGamePopupTest {
       popup->DeactiveOnCrack.emplace_back(Part(root, "WholePig"));
       popup->OnCrackDeactiveDelay = 0.2f;
       popup->GuidePopup = "g-guide";
-      popup->ShakeTargets.emplace_back(Part(root, "Shaken")->GetSceneObject()->GetComponent<eng::LayoutRect>());
+      popup->ShakeTargets.emplace_back(
+          Part(root, "Shaken")->GetSceneObject()->GetComponent<eng::LayoutRect>());
       return root;
     });
     Template("g-pig", "UIPiggy", [] {
@@ -104,16 +106,17 @@ class RakebackTest : public minigame_popup_fixture::MiniGamePopupTest {
       guide->Desc2 = eng::SceneObject::Create("Desc2", root)->AddComponent<eng::Label>();
       guide->PageText = eng::SceneObject::Create("Page", root)->AddComponent<eng::Label>();
       for (int page = 1; page <= 3; ++page) {
-        guide->Pages.push_back({"", page, "guide_" + std::to_string(page) + "_a", "guide_" + std::to_string(page) + "_b",
-                                page > 1, page < 3});
+        guide->Pages.push_back({"", page, "guide_" + std::to_string(page) + "_a",
+                                "guide_" + std::to_string(page) + "_b", page > 1, page < 3});
       }
       return root;
     });
     // The settings asset among the built-in resources: the linear curve, two shakes.
     auto settings = std::make_shared<Corvel::Settings_Rakeback>();
     settings->RakebackShakeInfos = {{0.1f, 0.2f, 30}, {0.3f, 0.2f, 30}};
-    map_.AddModify("g-settings-rakeback",
-                   AssetDataMP{"assets/resources/common/scriptableobject/settings_rakeback", "", "", false});
+    map_.AddModify(
+        "g-settings-rakeback",
+        AssetDataMP{"assets/resources/common/scriptableobject/settings_rakeback", "", "", false});
     eng::AssetRegistry::RegisterBuiltIn("common/scriptableobject/settings_rakeback", settings);
     tables_->texts = {{"offer_rakeback_progressive_01", "Saved {0}"},
                       {"offer_rakeback_progressive_02", "Up to {0}"},
@@ -131,7 +134,8 @@ class RakebackTest : public minigame_popup_fixture::MiniGamePopupTest {
     StartEvents();
   }
 
-  static void Bank(const char* saved, const char* cap, int32_t isFree = 1, const char* condition = "") {
+  static void Bank(const char* saved, const char* cap, int32_t isFree = 1,
+                   const char* condition = "") {
     auto bank = rt::New<S::rakeback_product>();
     bank->product_id = 77;
     bank->is_free = isFree;
@@ -150,7 +154,8 @@ class RakebackTest : public minigame_popup_fixture::MiniGamePopupTest {
   Popup_UI_Rakeback_Product* Open() {
     UIParams params;
     params.Set("EventIndex", rt::Box(int32_t{77}));
-    return UIManager::Instance()->Add<Popup_UI_Rakeback_Product>("g-rakeback", eUILayer::BASE, &params);
+    return UIManager::Instance()->Add<Popup_UI_Rakeback_Product>("g-rakeback", eUILayer::BASE,
+                                                                 &params);
   }
   void PurchaseAnswer(S::ErrorCode code) {
     S::Reward_Product answer;
@@ -163,8 +168,12 @@ class RakebackTest : public minigame_popup_fixture::MiniGamePopupTest {
     }
     Reply("ICashService/CardPurchase", answer);
   }
-  static bool Shown(const eng::ObjPtr<eng::Transform>& part) { return part->GetSceneObject()->ActiveSelf(); }
-  bool Until(const std::function<bool()>& condition) { return driver_.TickUntilWithin(condition, 20.0); }
+  static bool Shown(const eng::ObjPtr<eng::Transform>& part) {
+    return part->GetSceneObject()->ActiveSelf();
+  }
+  bool Until(const std::function<bool()>& condition) {
+    return driver_.TickUntilWithin(condition, 20.0);
+  }
 };
 
 TEST_F(RakebackTest, TheSavingGivesTheGaugeStatePictureTextsAndWhetherTheBankCanBeBroken) {
@@ -191,8 +200,11 @@ TEST_F(RakebackTest, TheSavingGivesTheGaugeStatePictureTextsAndWhetherTheBankCan
     auto* popup = Open();
     ASSERT_NE(popup, nullptr);
     EXPECT_NEAR(popup->Gauge->FillAmount(), c.ratio, 1e-5f);
-    EXPECT_EQ(Popup_UI_Rakeback_Product::GetState(Popup_UI_Rakeback_Product::GetRatio(*popup->RakebackInfo())), c.state);
-    for (const auto& entry : popup->Trasnform_States) EXPECT_EQ(Shown(entry.Decos[0]), entry.State == c.state);
+    EXPECT_EQ(Popup_UI_Rakeback_Product::GetState(
+                  Popup_UI_Rakeback_Product::GetRatio(*popup->RakebackInfo())),
+              c.state);
+    for (const auto& entry : popup->Trasnform_States)
+      EXPECT_EQ(Shown(entry.Decos[0]), entry.State == c.state);
     ASSERT_NE(popup->Piggy(), nullptr);
     EXPECT_EQ(popup->PercentText->Text(), c.percent);
     EXPECT_EQ(popup->BonusCashValueText->Text(), std::string("Up to $") + c.cap);
@@ -358,11 +370,13 @@ TEST_F(RakebackTest, TheGuideNumbersItsPagesFillsTheRateAndWrapsAfterTheLast) {
   ASSERT_NE(guide, nullptr);
   std::vector<std::string> seen;
   for (int i = 0; i < 4; ++i) {
-    seen.push_back(guide->PageText->Text() + " " + guide->Desc1->Text() + (guide->Left->ActiveSelf() ? " <" : "") +
+    seen.push_back(guide->PageText->Text() + " " + guide->Desc1->Text() +
+                   (guide->Left->ActiveSelf() ? " <" : "") +
                    (guide->Right->ActiveSelf() ? " >" : ""));
     guide->OnClickButton();
   }
-  EXPECT_EQ(seen, (std::vector<std::string>{"1/3 Save 5% >", "2/3 Grow 5% < >", "3/3 Break 5% <", "1/3 Save 5% >"}));
+  EXPECT_EQ(seen, (std::vector<std::string>{"1/3 Save 5% >", "2/3 Grow 5% < >", "3/3 Break 5% <",
+                                            "1/3 Save 5% >"}));
   EXPECT_TRUE(guide->IsBackButton());
   guide->OnBackButton();
   driver_.Tick(2);

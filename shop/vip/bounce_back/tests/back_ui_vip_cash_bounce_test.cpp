@@ -10,17 +10,17 @@
 #include <vector>
 
 #include "appcore/scenes/path_outgame_prefab.h"
-#include "lobby/event_lobby_time.h"
-#include "appcore/services/manager_time.h"
 #include "appcore/services/manager_localize.h"
+#include "appcore/services/manager_time.h"
 #include "data/client/info_user_vip.h"
 #include "data/client/manager_client_info.h"
 #include "data/info/notice_red_dot_containers.h"
-#include "engine/core/log.h"
-#include "foundation/util/foundation_ports.h"
 #include "engine/anim/animator.h"
+#include "engine/core/log.h"
 #include "engine/ui/selectable.h"
+#include "foundation/util/foundation_ports.h"
 #include "games/minigames/tests/minigame_popup_fixture.h"
+#include "lobby/event_lobby_time.h"
 #include "lobby/lobby_menus.h"
 #include "lobby/lobby_templates.h"
 #include "net/protocol/vip_records.h"
@@ -42,7 +42,7 @@ class BounceBackButtonTest : public minigame_popup_fixture::MiniGamePopupTest {
     Corvel::App::RegisterFoundationPorts();
     Corvel::Util::FoundationPorts::SetServerClock(std::make_shared<Corvel::App::ServerClockPort>());
     Corvel::App::Manager_Time::Instance().SetTimeStamp(rt::DateTime(2026, 12, 31, 10, 0, 0),
-                                                         rt::DateTime(2026, 12, 31, 2, 0, 0));
+                                                       rt::DateTime(2026, 12, 31, 2, 0, 0));
     Template("g-info", "Popup_UI_Vip_Cash_Bounce_Back_Info", [] {
       eng::SceneObject* root = Stretched("Popup_UI_Vip_Cash_Bounce_Back_Info");
       auto* popup = root->AddComponent<VIP::Popup_UI_Vip_Cash_Bounce_Back_Info>();
@@ -53,8 +53,10 @@ class BounceBackButtonTest : public minigame_popup_fixture::MiniGamePopupTest {
         eng::SceneObject* rowObject = eng::SceneObject::Create("Row", root);
         auto* row = rowObject->AddComponent<VIP::Info_UI_Vip_Cash_Bounce_Back>();
         row->Tier = tier;
-        row->TierTexts.emplace_back(eng::SceneObject::Create("Tier", rowObject)->AddComponent<eng::Label>());
-        row->ValueTexts.emplace_back(eng::SceneObject::Create("Value", rowObject)->AddComponent<eng::Label>());
+        row->TierTexts.emplace_back(
+            eng::SceneObject::Create("Tier", rowObject)->AddComponent<eng::Label>());
+        row->ValueTexts.emplace_back(
+            eng::SceneObject::Create("Value", rowObject)->AddComponent<eng::Label>());
         row->Selected = eng::SceneObject::Create("Selected", rowObject);
       }
       return root;
@@ -69,7 +71,8 @@ class BounceBackButtonTest : public minigame_popup_fixture::MiniGamePopupTest {
       root->AddComponent<Corvel::UIKit::UICorvelPopup>();
       return root;
     });
-    Settings<Corvel::App::Path_Outgame_Prefab>(R"({"m_VIP": {"UIVIPCashBounceBackInfoPopup": "g-info"}})");
+    Settings<Corvel::App::Path_Outgame_Prefab>(
+        R"({"m_VIP": {"UIVIPCashBounceBackInfoPopup": "g-info"}})");
     tables_->texts["vip_rank_bronze"] = "Bronze";
     tables_->texts["vip_rank_gold"] = "Gold";
     tables_->texts["VIP_Bounceback_Popup_Info_Text_02"] = "Your rate: {0}%";
@@ -98,7 +101,8 @@ class BounceBackButtonTest : public minigame_popup_fixture::MiniGamePopupTest {
     button->Root = eng::SceneObject::Create("Root", object);
     button->SeasonalDecoRoot = eng::SceneObject::Create("Deco", object);
     eng::Animator* animator = nullptr;
-    recorder_ = minigame_popup_fixture::RecordedAnimator(object, {VIP::Back_UI_Vip_Cash_Bounce::CollectState}, &animator);
+    recorder_ = minigame_popup_fixture::RecordedAnimator(
+        object, {VIP::Back_UI_Vip_Cash_Bounce::CollectState}, &animator);
     button->Animator = animator;
     return button;
   }
@@ -106,15 +110,21 @@ class BounceBackButtonTest : public minigame_popup_fixture::MiniGamePopupTest {
     S::RedDotInfo dot;
     dot.reddotType = S::RedDotType::VIP_CASH_BOUNCE_BACK;
     dot.reddot = count;
-    Manager_Client_Info::Instance().Container_Red_Dot_Info()->Apply(std::vector<S::RedDotInfo>{dot});
+    Manager_Client_Info::Instance().Container_Red_Dot_Info()->Apply(
+        std::vector<S::RedDotInfo>{dot});
   }
-  std::size_t Calls(const std::string& method) const { return Received("ILobbyService/" + method).size(); }
-  bool Until(const std::function<bool()>& condition) { return driver_.TickUntilWithin(condition, 20.0); }
+  std::size_t Calls(const std::string& method) const {
+    return Received("ILobbyService/" + method).size();
+  }
+  bool Until(const std::function<bool()>& condition) {
+    return driver_.TickUntilWithin(condition, 20.0);
+  }
 
   minigame_popup_fixture::StateRecorder* recorder_ = nullptr;
 };
 
-TEST_F(BounceBackButtonTest, TheButtonShowsWhileTheBounceBackRunsForTheRankAndHidesOnceItsPeriodIsOver) {
+TEST_F(BounceBackButtonTest,
+       TheButtonShowsWhileTheBounceBackRunsForTheRankAndHidesOnceItsPeriodIsOver) {
   struct Case {
     const char* name;
     bool active, forTier;
@@ -142,15 +152,19 @@ TEST_F(BounceBackButtonTest, TheButtonShowsWhileTheBounceBackRunsForTheRankAndHi
   ASSERT_TRUE(Until([&] { return !button->Root->ActiveSelf(); }));
 }
 
-TEST_F(BounceBackButtonTest, RedDotsOwedWhileAPopupIsOpenPlayOneAnimationOnceItClosesAndEachDotIsCleared) {
+TEST_F(BounceBackButtonTest,
+       RedDotsOwedWhileAPopupIsOpenPlayOneAnimationOnceItClosesAndEachDotIsCleared) {
   eng::LogCapture log;
   Status(true, true, 3600);
   auto* button = Button();
   driver_.Tick(1);
-  auto* blocking = UIManager::Instance()->Add<Corvel::UIKit::UICorvelPopup>("g-blocking", eUILayer::BASE);
+  auto* blocking =
+      UIManager::Instance()->Add<Corvel::UIKit::UICorvelPopup>("g-blocking", eUILayer::BASE);
   ASSERT_NE(blocking, nullptr);
   RedDot(1);
-  EXPECT_EQ(Manager_Client_Info::Instance().Container_Red_Dot_Info()->GetRedDot(S::RedDotType::VIP_CASH_BOUNCE_BACK), 0)
+  EXPECT_EQ(Manager_Client_Info::Instance().Container_Red_Dot_Info()->GetRedDot(
+                S::RedDotType::VIP_CASH_BOUNCE_BACK),
+            0)
       << "the button clears the dot it takes";
   RedDot(1);
   EXPECT_EQ(button->OwedAnimations(), 2u);
@@ -159,14 +173,18 @@ TEST_F(BounceBackButtonTest, RedDotsOwedWhileAPopupIsOpenPlayOneAnimationOnceItC
   blocking->Remove();
   ASSERT_TRUE(driver_.TickUntil([&] { return !recorder_->played.empty(); }, 40));
   driver_.Tick(20);
-  EXPECT_EQ(recorder_->played, std::vector<std::string>{VIP::Back_UI_Vip_Cash_Bounce::CollectState});
+  EXPECT_EQ(recorder_->played,
+            std::vector<std::string>{VIP::Back_UI_Vip_Cash_Bounce::CollectState});
   const auto asked = SoundsAsked(log);
-  EXPECT_EQ(std::count(asked.begin(), asked.end(), std::string(VIP::Back_UI_Vip_Cash_Bounce::CollectSound)), 1);
+  EXPECT_EQ(std::count(asked.begin(), asked.end(),
+                       std::string(VIP::Back_UI_Vip_Cash_Bounce::CollectSound)),
+            1);
   EXPECT_EQ(button->OwedAnimations(), 0u);
   EXPECT_GE(Received("ILobbyService/ClearReddot").size(), 2u);
 }
 
-TEST_F(BounceBackButtonTest, TheLeagueTabsButtonShowsWithTheBounceBackAndPlaysOwedCollectsOnlyWhileTheLeagueTabIsShown) {
+TEST_F(BounceBackButtonTest,
+       TheLeagueTabsButtonShowsWithTheBounceBackAndPlaysOwedCollectsOnlyWhileTheLeagueTabIsShown) {
   eng::LogCapture log;
   namespace L = Corvel::Lobby;
   Status(true, true, 3600);
@@ -183,7 +201,8 @@ TEST_F(BounceBackButtonTest, TheLeagueTabsButtonShowsWithTheBounceBackAndPlaysOw
   EXPECT_TRUE(button->Root->ActiveSelf()) << "shown while the bounce-back runs for the rank";
   const auto collects = [&] {
     const auto asked = SoundsAsked(log);
-    return std::count(asked.begin(), asked.end(), std::string(VIP::Back_UI_Vip_Cash_Bounce::CollectSound));
+    return std::count(asked.begin(), asked.end(),
+                      std::string(VIP::Back_UI_Vip_Cash_Bounce::CollectSound));
   };
   RedDot(1);
   RedDot(1);
@@ -194,7 +213,8 @@ TEST_F(BounceBackButtonTest, TheLeagueTabsButtonShowsWithTheBounceBackAndPlaysOw
   ASSERT_TRUE(driver_.TickUntil([&] { return collects() > 0; }, 60));
   driver_.Tick(30);
   EXPECT_EQ(collects(), 1) << "the owed collects play once";
-  EXPECT_TRUE(button->Animator->GetCurrentAnimatorStateInfo(0).IsName(VIP::Back_UI_Vip_Cash_Bounce::CollectState));
+  EXPECT_TRUE(button->Animator->GetCurrentAnimatorStateInfo(0).IsName(
+      VIP::Back_UI_Vip_Cash_Bounce::CollectState));
   EXPECT_EQ(button->OwedAnimations(), 0u);
 
   // A tap opens the information popup from the next pot's answer.
@@ -203,10 +223,13 @@ TEST_F(BounceBackButtonTest, TheLeagueTabsButtonShowsWithTheBounceBackAndPlaysOw
   Reply("ILobbyService/CashBounceBackNextPotInfo", next);
   button->ClickButton->OnClick().Invoke();
   ASSERT_TRUE(Until([] {
-    return UIManager::Instance()->GetUIBase<VIP::Popup_UI_Vip_Cash_Bounce_Back_Info>(eUILayer::BASE) != nullptr;
+    return UIManager::Instance()->GetUIBase<VIP::Popup_UI_Vip_Cash_Bounce_Back_Info>(
+               eUILayer::BASE) != nullptr;
   }));
   EXPECT_EQ(Calls("CashBounceBackNextPotInfo"), 1u);
-  UIManager::Instance()->Remove(UIManager::Instance()->GetUIBase<VIP::Popup_UI_Vip_Cash_Bounce_Back_Info>(eUILayer::BASE), true);
+  UIManager::Instance()->Remove(
+      UIManager::Instance()->GetUIBase<VIP::Popup_UI_Vip_Cash_Bounce_Back_Info>(eUILayer::BASE),
+      true);
 
   // The period over, the button goes at the next interval.
   Status(true, true, 0);
@@ -237,7 +260,9 @@ TEST_F(BounceBackButtonTest, ARedDotWhileTheButtonIsHiddenIsClearedAndOwesNothin
   auto* button = Button();
   driver_.Tick(1);
   RedDot(1);
-  EXPECT_EQ(Manager_Client_Info::Instance().Container_Red_Dot_Info()->GetRedDot(S::RedDotType::VIP_CASH_BOUNCE_BACK), 0);
+  EXPECT_EQ(Manager_Client_Info::Instance().Container_Red_Dot_Info()->GetRedDot(
+                S::RedDotType::VIP_CASH_BOUNCE_BACK),
+            0);
   EXPECT_EQ(button->OwedAnimations(), 0u);
   ASSERT_TRUE(Until([&] { return !Received("ILobbyService/ClearReddot").empty(); }));
 }
@@ -269,7 +294,8 @@ TEST_F(BounceBackButtonTest, ADayChangeRefreshesTheStatusAndOnlyForTheRankFetche
     // time: a loaded machine may need more than a few frames for them.
     const auto& pot = Manager_Client_Info::Instance().Info_Vip_Cash_Bounce_Back_Pot();
     Until([&] {
-      return button->IsActive() == c.forTier && Calls("CashBounceBackPotInfo") == (c.potFetched ? 1u : 0u) &&
+      return button->IsActive() == c.forTier &&
+             Calls("CashBounceBackPotInfo") == (c.potFetched ? 1u : 0u) &&
              pot.IsReservedEvent == c.potFetched;
     });
     driver_.Tick(20);
@@ -281,7 +307,8 @@ TEST_F(BounceBackButtonTest, ADayChangeRefreshesTheStatusAndOnlyForTheRankFetche
   }
 }
 
-TEST_F(BounceBackButtonTest, AButtonDestroyedWhileItsRefreshIsOutLeavesTheStatusAppliedAndNothingElse) {
+TEST_F(BounceBackButtonTest,
+       AButtonDestroyedWhileItsRefreshIsOutLeavesTheStatusAppliedAndNothingElse) {
   Status(true, true, 3600);
   auto* button = Button();
   driver_.Tick(1);
@@ -289,10 +316,11 @@ TEST_F(BounceBackButtonTest, AButtonDestroyedWhileItsRefreshIsOutLeavesTheStatus
   answer.isActive = true;
   answer.isAvailableVipTier = false;
   answer.remainSec = 50;
-  rpc_.Handle("/ILobbyService/GetCashBounceBackInfo",
-              [body = eng::MessagePackSerializer::Serialize(answer)](const testing_support::RpcRequest&) {
-                return testing_support::RpcReply{0, "", body, 200};
-              });
+  rpc_.Handle(
+      "/ILobbyService/GetCashBounceBackInfo",
+      [body = eng::MessagePackSerializer::Serialize(answer)](const testing_support::RpcRequest&) {
+        return testing_support::RpcReply{0, "", body, 200};
+      });
   button->InfoUpdateAsync();
   driver_.Tick(1);
   eng::DestroyImmediate(button->GetSceneObject());
@@ -308,11 +336,14 @@ TEST(BounceBackRateTextTest, ARateShowsInPercentWithUpToTwoDecimalsAndZeroAsADas
     const char* rate;
     const char* text;
   };
-  const Case cases[] = {{"0", "-"}, {"0.1", "10%"}, {"0.015", "1.5%"}, {"0.12345", "12.35%"}, {"1", "100%"}};
-  for (const Case& c : cases) EXPECT_EQ(VIP::BounceBackRateText(rt::Decimal::Parse(c.rate)), c.text) << c.rate;
+  const Case cases[] = {
+      {"0", "-"}, {"0.1", "10%"}, {"0.015", "1.5%"}, {"0.12345", "12.35%"}, {"1", "100%"}};
+  for (const Case& c : cases)
+    EXPECT_EQ(VIP::BounceBackRateText(rt::Decimal::Parse(c.rate)), c.text) << c.rate;
 }
 
-TEST_F(BounceBackButtonTest, TheInformationPopupShowsTheNextPotTheRatesAndThePlayersRankAndClearsTheRateDot) {
+TEST_F(BounceBackButtonTest,
+       TheInformationPopupShowsTheNextPotTheRatesAndThePlayersRankAndClearsTheRateDot) {
   auto vip = rt::New<S::VipInfo>();
   vip->VipTier = S::VIP_TIER::GOLD;
   vip->dicBenefits.emplace();
@@ -332,28 +363,35 @@ TEST_F(BounceBackButtonTest, TheInformationPopupShowsTheNextPotTheRatesAndThePla
   Reply("ILobbyService/CashBounceBackNextPotInfo", next);
   VIP::Popup_UI_Vip_Cash_Bounce_Back_Info::Open();
   ASSERT_TRUE(Until([] {
-    return UIManager::Instance()->GetUIBase<VIP::Popup_UI_Vip_Cash_Bounce_Back_Info>(eUILayer::BASE) != nullptr;
+    return UIManager::Instance()->GetUIBase<VIP::Popup_UI_Vip_Cash_Bounce_Back_Info>(
+               eUILayer::BASE) != nullptr;
   }));
-  auto* popup = UIManager::Instance()->GetUIBase<VIP::Popup_UI_Vip_Cash_Bounce_Back_Info>(eUILayer::BASE);
+  auto* popup =
+      UIManager::Instance()->GetUIBase<VIP::Popup_UI_Vip_Cash_Bounce_Back_Info>(eUILayer::BASE);
   EXPECT_EQ(popup->AccumCash->Text(), "$12.50");
   EXPECT_EQ(popup->InfoText->Text(), "Your rate: 10%");
   EXPECT_FALSE(popup->TimeRemain->Text().empty());
   std::vector<std::string> rows;
-  for (auto* row : popup->GetSceneObject()->GetComponentsInChildren<VIP::Info_UI_Vip_Cash_Bounce_Back>()) {
-    rows.push_back(row->TierTexts[0]->Text() + " " + row->ValueTexts[0]->Text() + (row->Selected->ActiveSelf() ? " *" : ""));
+  for (auto* row :
+       popup->GetSceneObject()->GetComponentsInChildren<VIP::Info_UI_Vip_Cash_Bounce_Back>()) {
+    rows.push_back(row->TierTexts[0]->Text() + " " + row->ValueTexts[0]->Text() +
+                   (row->Selected->ActiveSelf() ? " *" : ""));
   }
   EXPECT_EQ(rows, (std::vector<std::string>{"Bronze 1.5%", "Gold 10% *"}));
-  EXPECT_EQ(Manager_Client_Info::Instance().Container_Red_Dot_Info()->GetRedDot(S::RedDotType::VIP_CASH_BOUNCE_BACK_RATE),
+  EXPECT_EQ(Manager_Client_Info::Instance().Container_Red_Dot_Info()->GetRedDot(
+                S::RedDotType::VIP_CASH_BOUNCE_BACK_RATE),
             0);
 }
 
-TEST_F(BounceBackButtonTest, TheInformationPopupStatesThePlayersRateAsAPercentWithoutTrailingZeros) {
+TEST_F(BounceBackButtonTest,
+       TheInformationPopupStatesThePlayersRateAsAPercentWithoutTrailingZeros) {
   struct Case {
     const char* rate;
     const char* text;
   };
-  const Case cases[] = {{"0.1", "Your rate: 10%"},    {"0.125", "Your rate: 12.5%"}, {"0.015", "Your rate: 1.5%"},
-                        {"0.10", "Your rate: 10%"},   {"0", "Your rate: 0%"},        {"0.12345", "Your rate: 12.35%"}};
+  const Case cases[] = {{"0.1", "Your rate: 10%"},    {"0.125", "Your rate: 12.5%"},
+                        {"0.015", "Your rate: 1.5%"}, {"0.10", "Your rate: 10%"},
+                        {"0", "Your rate: 0%"},       {"0.12345", "Your rate: 12.35%"}};
   S::Info_Res_Vip_Cash_Bounce_Back_Next_Pot next;
   next.potValue = rt::Decimal(1);
   for (const Case& c : cases) {
@@ -368,13 +406,16 @@ TEST_F(BounceBackButtonTest, TheInformationPopupStatesThePlayersRateAsAPercentWi
     Reply("ILobbyService/CashBounceBackNextPotInfo", next);
     VIP::Popup_UI_Vip_Cash_Bounce_Back_Info::Open();
     ASSERT_TRUE(Until([] {
-      return UIManager::Instance()->GetUIBase<VIP::Popup_UI_Vip_Cash_Bounce_Back_Info>(eUILayer::BASE) != nullptr;
+      return UIManager::Instance()->GetUIBase<VIP::Popup_UI_Vip_Cash_Bounce_Back_Info>(
+                 eUILayer::BASE) != nullptr;
     }));
-    auto* popup = UIManager::Instance()->GetUIBase<VIP::Popup_UI_Vip_Cash_Bounce_Back_Info>(eUILayer::BASE);
+    auto* popup =
+        UIManager::Instance()->GetUIBase<VIP::Popup_UI_Vip_Cash_Bounce_Back_Info>(eUILayer::BASE);
     EXPECT_EQ(popup->InfoText->Text(), c.text);
     UIManager::Instance()->Remove(popup, true);
     ASSERT_TRUE(Until([] {
-      return UIManager::Instance()->GetUIBase<VIP::Popup_UI_Vip_Cash_Bounce_Back_Info>(eUILayer::BASE) == nullptr;
+      return UIManager::Instance()->GetUIBase<VIP::Popup_UI_Vip_Cash_Bounce_Back_Info>(
+                 eUILayer::BASE) == nullptr;
     }));
   }
 }
@@ -386,7 +427,9 @@ TEST_F(BounceBackButtonTest, ARefusedNextPotOpensNoInformationPopup) {
   VIP::Popup_UI_Vip_Cash_Bounce_Back_Info::Open();
   ASSERT_TRUE(Until([&] { return Calls("CashBounceBackNextPotInfo") == 1; }));
   driver_.Tick(10);
-  EXPECT_EQ(UIManager::Instance()->GetUIBase<VIP::Popup_UI_Vip_Cash_Bounce_Back_Info>(eUILayer::BASE), nullptr);
+  EXPECT_EQ(
+      UIManager::Instance()->GetUIBase<VIP::Popup_UI_Vip_Cash_Bounce_Back_Info>(eUILayer::BASE),
+      nullptr);
 }
 
 }  // namespace back_ui_vip_cash_bounce_test

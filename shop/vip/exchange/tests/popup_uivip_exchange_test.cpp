@@ -57,7 +57,8 @@ class ExchangePopupTest : public minigame_popup_fixture::MiniGamePopupTest {
       group->SetAllowSwitchOff(true);
       popup->_toggleGroup = group;
       for (int i = 0; i < 3; ++i) {
-        eng::SceneObject* cell = eng::SceneObject::Create("Amount" + std::to_string(i), group->GetSceneObject());
+        eng::SceneObject* cell =
+            eng::SceneObject::Create("Amount" + std::to_string(i), group->GetSceneObject());
         cell->AddComponent<eng::LayoutRect>();
         auto* toggle = cell->AddComponent<eng::Toggle>();
         toggle->SetGroup(group);
@@ -102,7 +103,8 @@ class ExchangePopupTest : public minigame_popup_fixture::MiniGamePopupTest {
   }
 
   // Exchanges of (cash, gems) at the discount.
-  static rt::Ref<S::Info_Exchange> Offer(std::vector<std::tuple<rt::Decimal, int32_t>> list, int32_t discount) {
+  static rt::Ref<S::Info_Exchange> Offer(std::vector<std::tuple<rt::Decimal, int32_t>> list,
+                                         int32_t discount) {
     auto info = rt::New<S::Info_Exchange>();
     info->exchangeList = rt::NList<std::tuple<rt::Decimal, int32_t>>(std::move(list));
     info->exchangeDiscount = discount;
@@ -112,13 +114,18 @@ class ExchangePopupTest : public minigame_popup_fixture::MiniGamePopupTest {
   VIP::Popup_UIVIP_Exchange* Open(const rt::Ref<S::Info_Exchange>& info) {
     UIParams params;
     params.Set(VIP::Popup_UIVIP_Exchange::ParamKey, rt::Box(info));
-    return UIManager::Instance()->Add<VIP::Popup_UIVIP_Exchange>("g-exchange", eUILayer::BASE, &params);
+    return UIManager::Instance()->Add<VIP::Popup_UIVIP_Exchange>("g-exchange", eUILayer::BASE,
+                                                                 &params);
   }
   static void Select(VIP::Popup_UIVIP_Exchange* popup, int index) {
     popup->_amounts[static_cast<std::size_t>(index)]->Toggle()->SetIsOn(true);
   }
-  static std::string Shown(const eng::ObjPtr<Amount_UI_Currency>& view) { return view->AmountText()->Text(); }
-  static bool Visible(const eng::Component* component) { return component->GetSceneObject()->ActiveSelf(); }
+  static std::string Shown(const eng::ObjPtr<Amount_UI_Currency>& view) {
+    return view->AmountText()->Text();
+  }
+  static bool Visible(const eng::Component* component) {
+    return component->GetSceneObject()->ActiveSelf();
+  }
   // The exchange's answer: a success with the balances after it, or a refusal.
   void Answer(S::ErrorCode code, int delayMs = 0) {
     S::Info_Exchange answer;
@@ -129,17 +136,20 @@ class ExchangePopupTest : public minigame_popup_fixture::MiniGamePopupTest {
       answer.cahngedCurrency->cash = rt::Decimal(13);
       answer.enableExchangeCount = 1;
     }
-    rpc_.Handle("/ILobbyService/ExchangeReq", [body = eng::MessagePackSerializer::Serialize(answer), delayMs](
-                                                   const testing_support::RpcRequest&) {
+    rpc_.Handle("/ILobbyService/ExchangeReq", [body = eng::MessagePackSerializer::Serialize(answer),
+                                               delayMs](const testing_support::RpcRequest&) {
       return testing_support::RpcReply{0, "", body, delayMs};
     });
   }
   std::vector<std::string> Sent() const {
     std::vector<std::string> sent;
-    for (const auto& body : Received("ILobbyService/ExchangeReq")) sent.push_back(testing_support::RenderMessagePack(body));
+    for (const auto& body : Received("ILobbyService/ExchangeReq"))
+      sent.push_back(testing_support::RenderMessagePack(body));
     return sent;
   }
-  bool Until(const std::function<bool()>& condition) { return driver_.TickUntilWithin(condition, 20.0); }
+  bool Until(const std::function<bool()>& condition) {
+    return driver_.TickUntilWithin(condition, 20.0);
+  }
 };
 
 TEST_F(ExchangePopupTest, TheSelectionShowsTheDiscountedPriceAndTheBalancesAfterOrTheShortfall) {
@@ -222,15 +232,18 @@ TEST_F(ExchangePopupTest, PressingTheSelectedAmountAgainPlaysNothingAndAnotherAm
   auto* popup = Open(Offer({{rt::Decimal(3), 100}, {rt::Decimal(10), 300}}, 0));
   ASSERT_NE(popup, nullptr);
   Select(popup, 0);
-  EXPECT_FALSE(popup->_amounts[0]->Toggle()->Interactable()) << "the selected amount cannot be pressed";
+  EXPECT_FALSE(popup->_amounts[0]->Toggle()->Interactable())
+      << "the selected amount cannot be pressed";
   popup->OnValueChange(popup->_amounts[0].Get());
   EXPECT_EQ(SoundsAsked(log), std::vector<std::string>{"UI_BUTTON_POSITIVE"});
   Select(popup, 1);
   EXPECT_EQ(popup->CurrentExchangeAmount(), popup->_amounts[1].Get());
   EXPECT_FALSE(popup->_amounts[0]->Toggle()->IsOn());
-  EXPECT_TRUE(popup->_amounts[0]->Toggle()->Interactable()) << "the old selection can be pressed again";
+  EXPECT_TRUE(popup->_amounts[0]->Toggle()->Interactable())
+      << "the old selection can be pressed again";
   EXPECT_EQ(popup->Required(), 300);
-  EXPECT_EQ(SoundsAsked(log), (std::vector<std::string>{"UI_BUTTON_POSITIVE", "UI_BUTTON_POSITIVE"}));
+  EXPECT_EQ(SoundsAsked(log),
+            (std::vector<std::string>{"UI_BUTTON_POSITIVE", "UI_BUTTON_POSITIVE"}));
   // Closing clears the selection, so that the reused popup starts with nothing selected.
   popup->Remove();
   driver_.Tick(2);
@@ -243,7 +256,8 @@ TEST_F(ExchangePopupTest, PressingTheSelectedAmountAgainPlaysNothingAndAnotherAm
   }
 }
 
-TEST_F(ExchangePopupTest, ASuccessSendsTheDiscountedPriceOnceAppliesTheBalancesClosesAndPlaysTheEffect) {
+TEST_F(ExchangePopupTest,
+       ASuccessSendsTheDiscountedPriceOnceAppliesTheBalancesClosesAndPlaysTheEffect) {
   eng::LogCapture log;
   Answer(S::ErrorCode::SUCCESS, 300);
   auto* popup = Open(Offer({{rt::Decimal(3), 100}, {rt::Decimal(10), 300}}, 10));
@@ -254,7 +268,8 @@ TEST_F(ExchangePopupTest, ASuccessSendsTheDiscountedPriceOnceAppliesTheBalancesC
   popup->OnExchange();
   driver_.Tick(2);
   popup->OnExchange();
-  EXPECT_EQ(Manager_Client_Info::Instance().Info_User_Currency().Gem(), 500) << "nothing applied before the answer";
+  EXPECT_EQ(Manager_Client_Info::Instance().Info_User_Currency().Gem(), 500)
+      << "nothing applied before the answer";
   ASSERT_TRUE(Until([&] { return !popup->IsOpened(); }));
   EXPECT_EQ(Sent(), std::vector<std::string>{R"(["3",90])"});
   EXPECT_EQ(Manager_Client_Info::Instance().Info_User_Currency().Gem(), 410);
@@ -281,8 +296,10 @@ TEST_F(ExchangePopupTest, ARefusalShowsItsBoxAppliesNothingAndOnly1215ClosedByBa
   const Case cases[] = {
       {"ExhaustedOk", S::ErrorCode::EXCHANGE_EXHAUSTED, false, "No exchanges left today", false},
       {"ExhaustedBack", S::ErrorCode::EXCHANGE_EXHAUSTED, true, "No exchanges left today", false},
-      {"IncorrectRateOk", S::ErrorCode::EXCHANGE_INCORRECT_RATE, false, "Something went wrong", false},
-      {"IncorrectRateBack", S::ErrorCode::EXCHANGE_INCORRECT_RATE, true, "Something went wrong", true},
+      {"IncorrectRateOk", S::ErrorCode::EXCHANGE_INCORRECT_RATE, false, "Something went wrong",
+       false},
+      {"IncorrectRateBack", S::ErrorCode::EXCHANGE_INCORRECT_RATE, true, "Something went wrong",
+       true},
       {"OtherCode", S::ErrorCode::INVALID_PARAM, false, "Something went wrong", false},
   };
   for (const Case& c : cases) {
@@ -305,7 +322,8 @@ TEST_F(ExchangePopupTest, ARefusalShowsItsBoxAppliesNothingAndOnly1215ClosedByBa
     }
     driver_.Tick(3);
     EXPECT_EQ(popup->IsOpened(), !c.popupCloses);
-    EXPECT_EQ(UIManager::Instance()->GetUIBase<VIP::Popup_UIVIP_Exchange_Effect>(eUILayer::BASE), nullptr);
+    EXPECT_EQ(UIManager::Instance()->GetUIBase<VIP::Popup_UIVIP_Exchange_Effect>(eUILayer::BASE),
+              nullptr);
     if (popup->IsOpened()) {
       popup->Remove();
       driver_.Tick(2);
@@ -321,7 +339,8 @@ TEST_F(ExchangePopupTest, APopupDestroyedWhileTheExchangeIsOutStillTakesTheServe
   popup->OnExchange();
   driver_.Tick(1);
   eng::DestroyImmediate(popup->GetSceneObject());
-  ASSERT_TRUE(Until([] { return Manager_Client_Info::Instance().Info_User_Currency().Gem() == 410; }));
+  ASSERT_TRUE(
+      Until([] { return Manager_Client_Info::Instance().Info_User_Currency().Gem() == 410; }));
   EXPECT_EQ(Sent().size(), 1u);
 }
 
@@ -340,7 +359,8 @@ TEST_F(ExchangePopupTest, ALostExchangeChangesNothingAndTheAmountsCanBePickedAga
   EXPECT_EQ(Sent().size(), 1u) << "an exchange is never sent again";
   EXPECT_EQ(Manager_Client_Info::Instance().Info_User_Currency().Gem(), 500);
   EXPECT_TRUE(popup->IsOpened());
-  EXPECT_EQ(UIManager::Instance()->GetUIBase<VIP::Popup_UIVIP_Exchange_Effect>(eUILayer::BASE), nullptr);
+  EXPECT_EQ(UIManager::Instance()->GetUIBase<VIP::Popup_UIVIP_Exchange_Effect>(eUILayer::BASE),
+            nullptr);
 }
 
 // A listener that destroys the amount it hears from, from inside the toggle's report.

@@ -93,7 +93,9 @@ class VipExchangeRoadTest : public minigame_popup_fixture::MiniGamePopupTest {
     Reply("ILobbyService/GetInfo_Exchange", offer);
   }
 
-  bool Until(const std::function<bool()>& condition) { return driver_.TickUntilWithin(condition, 20.0); }
+  bool Until(const std::function<bool()>& condition) {
+    return driver_.TickUntilWithin(condition, 20.0);
+  }
   // A tap as the player makes it: pointer down, up and click on the named object.
   static bool Tap(eng::SceneObject* root, const std::string& name) {
     eng::SceneObject* target = Named(root, name);
@@ -101,21 +103,26 @@ class VipExchangeRoadTest : public minigame_popup_fixture::MiniGamePopupTest {
     eng::PointerEventData data;
     data.button = eng::PointerButton::Left;
     data.pointerPress = target;
-    eng::ExecuteEvents::ExecuteHierarchy<eng::IPointerDownHandler>(target, [&](eng::IPointerDownHandler& h) { h.OnPointerDown(data); });
-    eng::ExecuteEvents::ExecuteHierarchy<eng::IPointerUpHandler>(target, [&](eng::IPointerUpHandler& h) { h.OnPointerUp(data); });
-    eng::ExecuteEvents::ExecuteHierarchy<eng::IPointerClickHandler>(target, [&](eng::IPointerClickHandler& h) { h.OnPointerClick(data); });
+    eng::ExecuteEvents::ExecuteHierarchy<eng::IPointerDownHandler>(
+        target, [&](eng::IPointerDownHandler& h) { h.OnPointerDown(data); });
+    eng::ExecuteEvents::ExecuteHierarchy<eng::IPointerUpHandler>(
+        target, [&](eng::IPointerUpHandler& h) { h.OnPointerUp(data); });
+    eng::ExecuteEvents::ExecuteHierarchy<eng::IPointerClickHandler>(
+        target, [&](eng::IPointerClickHandler& h) { h.OnPointerClick(data); });
     return true;
   }
   static std::string TextOf(eng::SceneObject* root, const std::string& name) {
     eng::SceneObject* object = Named(root, name);
     if (!object) return "(none)";
     if (auto* label = object->GetComponent<eng::Label>()) return label->Text();
-    if (auto* amount = object->GetComponent<Corvel::UIKit::Amount_UI_Currency>()) return amount->AmountText()->Text();
+    if (auto* amount = object->GetComponent<Corvel::UIKit::Amount_UI_Currency>())
+      return amount->AmountText()->Text();
     return "(no text)";
   }
   std::vector<std::string> Sent() const {
     std::vector<std::string> sent;
-    for (const auto& body : Received("ILobbyService/ExchangeReq")) sent.push_back(testing_support::RenderMessagePack(body));
+    for (const auto& body : Received("ILobbyService/ExchangeReq"))
+      sent.push_back(testing_support::RenderMessagePack(body));
     return sent;
   }
   // The lounge opened, then its exchange button tapped until the exchange popup is open.
@@ -125,12 +132,15 @@ class VipExchangeRoadTest : public minigame_popup_fixture::MiniGamePopupTest {
     lounge = main->GetSceneObject();
     driver_.Tick(2);
     if (!Tap(lounge, Lounge::ExchangeButtonName)) return nullptr;
-    Until([] { return UIManager::Instance()->GetUIBase<Popup_UIVIP_Exchange>(eUILayer::BASE) != nullptr; });
+    Until([] {
+      return UIManager::Instance()->GetUIBase<Popup_UIVIP_Exchange>(eUILayer::BASE) != nullptr;
+    });
     return UIManager::Instance()->GetUIBase<Popup_UIVIP_Exchange>(eUILayer::BASE);
   }
 };
 
-TEST_F(VipExchangeRoadTest, TheLoungesExchangeSendsTheDiscountedPriceAndOnlyItsAnswerMovesTheBalances) {
+TEST_F(VipExchangeRoadTest,
+       TheLoungesExchangeSendsTheDiscountedPriceAndOnlyItsAnswerMovesTheBalances) {
   S::Info_Exchange exchanged;
   exchanged.enableExchangeCount = 1;
   exchanged.cahngedCurrency = rt::New<S::Currency_Info>();
@@ -153,11 +163,14 @@ TEST_F(VipExchangeRoadTest, TheLoungesExchangeSendsTheDiscountedPriceAndOnlyItsA
   EXPECT_EQ(TextOf(root, Exchange::GemsRequiredName), "450") << "500 gems at 10 % off";
   ASSERT_TRUE(Tap(root, Exchange::ConfirmButtonName));
   ASSERT_TRUE(Tap(root, Exchange::ConfirmButtonName)) << "a second tap while the request is out";
-  EXPECT_EQ(Manager_Client_Info::Instance().Info_User_Currency().Gem(), 1000) << "nothing applied before the answer";
-  ASSERT_TRUE(Until([] { return Manager_Client_Info::Instance().Info_User_Currency().Gem() == 550; }));
+  EXPECT_EQ(Manager_Client_Info::Instance().Info_User_Currency().Gem(), 1000)
+      << "nothing applied before the answer";
+  ASSERT_TRUE(
+      Until([] { return Manager_Client_Info::Instance().Info_User_Currency().Gem() == 550; }));
   EXPECT_EQ(Sent(), std::vector<std::string>{R"(["5",450])"});
   EXPECT_EQ(Manager_Client_Info::Instance().Info_User_Currency().Cash(), rt::Decimal(10));
-  EXPECT_EQ(UIManager::Instance()->GetUIBase<Popup_UIVIP_Exchange>(eUILayer::BASE), nullptr) << "a success closes it";
+  EXPECT_EQ(UIManager::Instance()->GetUIBase<Popup_UIVIP_Exchange>(eUILayer::BASE), nullptr)
+      << "a success closes it";
 }
 
 TEST_F(VipExchangeRoadTest, ARefusedExchangeShowsItsBoxAndKeepsThePopupAndTheBalances) {

@@ -55,7 +55,8 @@ class VipLoungeScreenTest : public VipLoungeTest {
       auto* rank = NewObject("Rank", root)->AddComponent<VipUi::Rank_UIVIP_Main>();
       rank->_warning = NewObject("Warning", rank->GetSceneObject());
       lounge->Rank = rank;
-      auto* button = NewObject("Exchange", root)->AddComponent<VipUi::Component::Button_UIVIP_Content>();
+      auto* button =
+          NewObject("Exchange", root)->AddComponent<VipUi::Component::Button_UIVIP_Content>();
       button->Type = VIPBenefitType::ExchangeCount;
       lounge->_VipContentButtons = {eng::ObjPtr<VipUi::Component::Button_UIVIP_Content>(), button};
       eng::SceneObject* tip = NewObject("OpenTooltip", root);
@@ -85,12 +86,16 @@ class VipLoungeScreenTest : public VipLoungeTest {
     Constant("TutorialIndex_VipWarning", "71");
     Constant("TutorialIndex_Vip", "70");
     // The lounge's VIP offer opens the special-product popup of the offer's picture.
-    map_.AddModify("g-vip-offer", ::AssetDataMP{"Assets/Bundles/Common/Prefab_Bundle/Event_Bundle/UI_Special_Product_Popup_VipGold", "", "", false});
+    map_.AddModify(
+        "g-vip-offer",
+        ::AssetDataMP{
+            "Assets/Bundles/Common/Prefab_Bundle/Event_Bundle/UI_Special_Product_Popup_VipGold", "",
+            "", false});
     // The tutorial window's bundle: a tutorial of the table runs; indices outside it fail to start.
-    tutorial_fixture::WriteTutorialWindowBundle(CacheFolder(), {},
-                                                [this](const std::string& name, const tutorial_fixture::Bytes& bytes) {
-                                                  return BundlePipelineTest::Record(name, bytes);
-                                                });
+    tutorial_fixture::WriteTutorialWindowBundle(
+        CacheFolder(), {}, [this](const std::string& name, const tutorial_fixture::Bytes& bytes) {
+          return BundlePipelineTest::Record(name, bytes);
+        });
     StartWithSettings(R"({"Localize_Benefits": [], "Meta_Benefits": []})");
     Connect();
     UIManager::Instance();
@@ -140,7 +145,8 @@ class VipLoungeScreenTest : public VipLoungeTest {
     std::string json = "[";
     for (int index : indices) {
       if (json.size() > 1) json += ",";
-      json += R"({"Index":)" + std::to_string(index) + R"(,"Command":"WaitForSeconds","CommandValue":"1"})";
+      json += R"({"Index":)" + std::to_string(index) +
+              R"(,"Command":"WaitForSeconds","CommandValue":"1"})";
     }
     tutorial_fixture::LoadTutorialTable(PackageFolder(), json + "]");
   }
@@ -206,7 +212,8 @@ TEST_F(VipLoungeScreenTest, TheWarningDotRunsTheWarningTutorialFirstThenOpensThe
   EXPECT_FALSE(Helper_Red_Dot::IsEnabledRedDot(RD::VIP_UNLOCK));
 }
 
-TEST_F(VipLoungeScreenTest, ARunningWarningTutorialDropsTheVipTutorialAndHoldsThePointMaintenanceUntilItEnds) {
+TEST_F(VipLoungeScreenTest,
+       ARunningWarningTutorialDropsTheVipTutorialAndHoldsThePointMaintenanceUntilItEnds) {
   WaitingTutorials({70, 71});
   SetRedDots({{RD::VIP_WARNING_TIER_DOWN, 1}, {RD::VIP_UNLOCK, 1}});
   eng::LogCapture log;
@@ -214,26 +221,32 @@ TEST_F(VipLoungeScreenTest, ARunningWarningTutorialDropsTheVipTutorialAndHoldsTh
   D::Manager_Tutorial* tutorial = D::Manager_Tutorial::Instance();
   ASSERT_TRUE(tutorial->IsProgressing());
   EXPECT_EQ(tutorial->CurrentTutorialIndex(), 71);
-  EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "start tutorial failed, tutorial is progressing (70)"));
-  EXPECT_FALSE(Helper_Red_Dot::IsEnabledRedDot(RD::VIP_UNLOCK)) << "the dropped tutorial's end clears its dot";
+  EXPECT_TRUE(
+      log.Contains(eng::LogLevel::Error, "start tutorial failed, tutorial is progressing (70)"));
+  EXPECT_FALSE(Helper_Red_Dot::IsEnabledRedDot(RD::VIP_UNLOCK))
+      << "the dropped tutorial's end clears its dot";
   // The warning tutorial still runs: no maintenance popup yet, its dot kept.
   driver_.Tick(5);
   EXPECT_TRUE(tutorial->IsProgressing());
-  EXPECT_EQ(UIManager::Instance()->GetUIBase<VipPopup::Maintenance_UIVIP_Point>(eUILayer::BASE), nullptr);
+  EXPECT_EQ(UIManager::Instance()->GetUIBase<VipPopup::Maintenance_UIVIP_Point>(eUILayer::BASE),
+            nullptr);
   EXPECT_TRUE(Helper_Red_Dot::IsEnabledRedDot(RD::VIP_WARNING_TIER_DOWN));
   ASSERT_TRUE(TickUntil([&] { return !tutorial->IsProgressing(); }, 300));
-  EXPECT_NE(UIManager::Instance()->GetUIBase<VipPopup::Maintenance_UIVIP_Point>(eUILayer::BASE), nullptr);
+  EXPECT_NE(UIManager::Instance()->GetUIBase<VipPopup::Maintenance_UIVIP_Point>(eUILayer::BASE),
+            nullptr);
   EXPECT_FALSE(Helper_Red_Dot::IsEnabledRedDot(RD::VIP_WARNING_TIER_DOWN));
 }
 
-TEST_F(VipLoungeScreenTest, TheVipOfferButtonOpensTheOffersSpecialProductPopupAndWithoutAnOfferNothing) {
+TEST_F(VipLoungeScreenTest,
+       TheVipOfferButtonOpensTheOffersSpecialProductPopupAndWithoutAnOfferNothing) {
   namespace LE = Corvel::Outgame::LobbyEvent;
   std::vector<std::string> opened;
-  LE::LobbyEventPopupPorts::SetPopupOpener([&](LE::LobbyEventPopupClass popupClass, const std::string& guid,
-                                               const UIParams& param) {
-    opened.push_back(std::string(popupClass == LE::LobbyEventPopupClass::BaseEvent ? "" : "other ") + guid + " " +
-                     std::to_string(param.Get("EventIndex").Get<int32_t>()));
-  });
+  LE::LobbyEventPopupPorts::SetPopupOpener(
+      [&](LE::LobbyEventPopupClass popupClass, const std::string& guid, const UIParams& param) {
+        opened.push_back(
+            std::string(popupClass == LE::LobbyEventPopupClass::BaseEvent ? "" : "other ") + guid +
+            " " + std::to_string(param.Get("EventIndex").Get<int32_t>()));
+      });
   struct Case {
     const char* name;
     bool offer;

@@ -140,7 +140,9 @@ TEST_F(VipGridTest, TheGridHasTheKeptRowsInOrderAndEachTiersValuesOrAQuestionMar
 // A file of the client's shipped content folder.
 std::filesystem::path ShippedContent(const std::string& relative) {
   const char* source = std::getenv("CORVEL_SOURCE_DIR");
-  const std::filesystem::path root = source ? std::filesystem::path(source) : std::filesystem::path(__FILE__).parent_path() / "../../../..";
+  const std::filesystem::path root =
+      source ? std::filesystem::path(source)
+             : std::filesystem::path(__FILE__).parent_path() / "../../../..";
   return root / "content" / relative;
 }
 
@@ -154,9 +156,11 @@ class ShippedVipGridTest : public VipGridTest {
  protected:
   void SetUp() override {
     VipGridTest::SetUp();
-    const std::string texts = ReadText(ShippedContent("Resources/localizebasic/English/Localize_Vip.json"));
+    const std::string texts =
+        ReadText(ShippedContent("Resources/localizebasic/English/Localize_Vip.json"));
     static const std::regex entry(R"re(\{"LocalizeKey": "([^"]+)", "value": "([^"]*)"\})re");
-    for (auto it = std::sregex_iterator(texts.begin(), texts.end(), entry); it != std::sregex_iterator(); ++it) {
+    for (auto it = std::sregex_iterator(texts.begin(), texts.end(), entry);
+         it != std::sregex_iterator(); ++it) {
       tables_->texts[(*it)[1].str()] = (*it)[2].str();
     }
   }
@@ -169,10 +173,12 @@ TEST_F(ShippedVipGridTest, TheShippedSettingsShowEveryBenefitRowButTheMileageWit
   ASSERT_TRUE(std::filesystem::exists(ShippedContent(kShippedSettings)));
   // The settings sit where the client's resource map sends it.
   std::ifstream in(ShippedContent("asset-guid-to-path-resources-mp.data"), std::ios::binary);
-  const std::vector<uint8_t> packed((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::vector<uint8_t> packed((std::istreambuf_iterator<char>(in)),
+                                    std::istreambuf_iterator<char>());
   const auto map = MessagePackSave::LoadByte<AssetGUIDToPathMP>(packed, "");
   ASSERT_TRUE(map.has_value());
-  const std::string guid = map->PathToGUID(Corvel::VIP::VIPSetting::GetResourcesRoot() + "/" + Corvel::VIP::VIPSetting::AssetName());
+  const std::string guid = map->PathToGUID(Corvel::VIP::VIPSetting::GetResourcesRoot() + "/" +
+                                           Corvel::VIP::VIPSetting::AssetName());
   ASSERT_FALSE(guid.empty());
   EXPECT_EQ(map->GUIDToPath(guid) + ".json", "assets/resources/" + std::string(kShippedSettings));
 
@@ -192,15 +198,22 @@ TEST_F(ShippedVipGridTest, TheShippedSettingsShowEveryBenefitRowButTheMileageWit
   ASSERT_EQ(tier4.size(), grid.Rows.size());
   for (std::size_t i = 0; i < grid.Rows.size(); ++i) {
     const auto& row = grid.Rows[i];
-    rows.push_back({row->Text->Text(), row->IsLimited->ActiveSelf(), row->Button->GetSceneObject()->ActiveSelf(), tier4[i]});
+    rows.push_back({row->Text->Text(), row->IsLimited->ActiveSelf(),
+                    row->Button->GetSceneObject()->ActiveSelf(), tier4[i]});
   }
   const std::vector<Row> expected = {
-      {"Attendance book", false, false, "-"},         {"Rakeback bonus", false, false, "-"},
-      {"Extra freerolls", false, false, "-"},         {"Extra free ad rewards", false, false, "-"},
-      {"Daily mini-game tickets", false, false, "-"}, {"VIP special offer", false, false, "-"},
-      {"Gem exchanges", false, true, "4"},            {"Exclusive badges", true, false, "-"},
-      {"Exclusive avatars", true, false, "-"},        {"Bounce-back multiplier", false, false, "x1.5"},
-      {"Cash bounce-back", false, true, "15%"},       {"VIP ambassador", false, false, "Yes"},
+      {"Attendance book", false, false, "-"},
+      {"Rakeback bonus", false, false, "-"},
+      {"Extra freerolls", false, false, "-"},
+      {"Extra free ad rewards", false, false, "-"},
+      {"Daily mini-game tickets", false, false, "-"},
+      {"VIP special offer", false, false, "-"},
+      {"Gem exchanges", false, true, "4"},
+      {"Exclusive badges", true, false, "-"},
+      {"Exclusive avatars", true, false, "-"},
+      {"Bounce-back multiplier", false, false, "x1.5"},
+      {"Cash bounce-back", false, true, "15%"},
+      {"VIP ambassador", false, false, "Yes"},
   };
   ASSERT_EQ(rows.size(), expected.size());
   for (std::size_t i = 0; i < rows.size(); ++i) {

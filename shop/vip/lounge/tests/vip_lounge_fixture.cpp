@@ -28,8 +28,8 @@ void VipLoungeTest::TearDown() {
   PopupServerTest::TearDown();
 }
 
-void VipLoungeTest::FontTemplate(const std::string& guid, const std::string& font, const std::string& material,
-                                 eng::Color color) {
+void VipLoungeTest::FontTemplate(const std::string& guid, const std::string& font,
+                                 const std::string& material, eng::Color color) {
   Template(guid, guid, [font, material, color] {
     eng::SceneObject* object = eng::SceneObject::Create("Styled");
     object->AddComponent<eng::LayoutRect>();

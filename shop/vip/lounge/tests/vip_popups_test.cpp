@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "appcore/scenes/path_outgame_prefab.h"
-#include "engine/ui/selectable.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/scroll_view.h"
+#include "engine/ui/selectable.h"
 #include "shop/vip/lounge/benefit_ui_vip.h"
 #include "shop/vip/lounge/rank_uivip_main.h"
 #include "shop/vip/lounge/tests/vip_lounge_fixture.h"
@@ -183,7 +183,8 @@ TEST_F(VipPopupsTest, TheBenefitGridPopupSelectsThePlayersColumnAndEmptiesOnExit
   EXPECT_TRUE(grid.Cells.empty());
 }
 
-TEST_F(VipPopupsTest, TheRankTabsBenefitButtonOpensTheBenefitGridOnTheBaseLayerWithThePlayersColumn) {
+TEST_F(VipPopupsTest,
+       TheRankTabsBenefitButtonOpensTheBenefitGridOnTheBaseLayerWithThePlayersColumn) {
   ApplyVip(Vip(S::VIP_TIER::GOLD, {S::VIP_TIER::SILVER, S::VIP_TIER::GOLD}, Benefits(2)));
   eng::SceneObject* root = NewObject("RankTab");
   auto* tab = root->AddComponent<VipUi::Rank_UIVIP_Main>();

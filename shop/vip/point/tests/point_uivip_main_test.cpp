@@ -13,8 +13,8 @@
 #include "engine/core/transform.h"
 #include "engine/graphics/sprite.h"
 #include "engine/graphics/texture2d.h"
-#include "engine/ui/selectable.h"
 #include "engine/ui/image.h"
+#include "engine/ui/selectable.h"
 #include "engine/ui/slider.h"
 #include "games/minigames/tests/minigame_popup_fixture.h"
 #include "shop/vip/point/point_uivip_main.h"
@@ -33,7 +33,8 @@ class RecordingLounge final : public eng::Behaviour, public Corvel::UI::VIP::IVi
   std::shared_ptr<std::vector<std::string>> asked = std::make_shared<std::vector<std::string>>();
   void OnChangedFinish(const rt::Ref<Corvel::Shared::VipInfo>&) override {}
   void OnCollect(VIPMissionType type, eng::Transform* from) override {
-    asked->push_back(Mission::Item_UIVIP_Mission_List::TypeName(type) + " from " + (from ? from->GetSceneObject()->Name() : "none"));
+    asked->push_back(Mission::Item_UIVIP_Mission_List::TypeName(type) + " from " +
+                     (from ? from->GetSceneObject()->Name() : "none"));
   }
   void OnCollectAll(eng::Transform* from) override {
     asked->push_back(std::string("all from ") + (from ? from->GetSceneObject()->Name() : "none"));
@@ -56,7 +57,8 @@ class PointTabTest : public minigame_popup_fixture::MiniGamePopupTest {
       gauge->AddComponent<eng::LayoutRect>()->SetSizeDelta({10, 20});
       // A 40-pixel unit with borders of 4 (left) and 6 (top): 30 pixels a unit.
       auto texture = std::make_shared<eng::Texture2D>(64, 64);
-      gauge->AddComponent<eng::Image>()->SetSprite(eng::Sprite::Create(texture, {0, 0, 40, 20}, {0.5f, 0.5f}, 100.0f, {4, 2, 3, 6}));
+      gauge->AddComponent<eng::Image>()->SetSprite(
+          eng::Sprite::Create(texture, {0, 0, 40, 20}, {0.5f, 0.5f}, 100.0f, {4, 2, 3, 6}));
       row->Slider = gauge->AddComponent<eng::Slider>();
       row->UnitWidthOffset = 12;
       row->UnitTextRoot = eng::SceneObject::Create("Units", root)->GetTransform();
@@ -94,7 +96,8 @@ class PointTabTest : public minigame_popup_fixture::MiniGamePopupTest {
 
   // A mission as the client data would hold it (per units, the gauge's share, the stacks
   // waiting, the points of a collection).
-  static VIPMission M(VIPMissionType type, int per, float progress, int stack, int point, bool isLast) {
+  static VIPMission M(VIPMissionType type, int per, float progress, int stack, int point,
+                      bool isLast) {
     VIPMission mission;
     mission.Type = type;
     mission.Per = per;
@@ -108,12 +111,16 @@ class PointTabTest : public minigame_popup_fixture::MiniGamePopupTest {
   static void Missions(std::vector<VIPMission> missions) {
     Manager_Client_Info::Instance().Info_User_Vip().MissionList = std::move(missions);
   }
-  Mission::Item_UIVIP_Mission_List* Row(std::size_t index) const { return tab_->MissionListItems().at(index).Get(); }
+  Mission::Item_UIVIP_Mission_List* Row(std::size_t index) const {
+    return tab_->MissionListItems().at(index).Get();
+  }
   static std::vector<std::string> Units(const Mission::Item_UIVIP_Mission_List* row) {
     std::vector<std::string> texts;
     for (int i = 0; i < row->UnitTextRoot->ChildCount(); ++i) {
-      auto* unit = row->UnitTextRoot->GetChild(i)->GetComponent<Mission::Unit_UIVIP_Mission_Guage>();
-      if (unit && unit->GetSceneObject()->ActiveInHierarchy()) texts.push_back(unit->UnitText->Text());
+      auto* unit =
+          row->UnitTextRoot->GetChild(i)->GetComponent<Mission::Unit_UIVIP_Mission_Guage>();
+      if (unit && unit->GetSceneObject()->ActiveInHierarchy())
+        texts.push_back(unit->UnitText->Text());
     }
     return texts;
   }
@@ -122,14 +129,19 @@ class PointTabTest : public minigame_popup_fixture::MiniGamePopupTest {
   RecordingLounge* lounge_ = nullptr;
 };
 
-TEST_F(PointTabTest, EachMissionGetsARowWithItsTitleUnitsPointsButtonAndOnlyTheLastHidesItsSeparator) {
-  Missions({M(VIPMissionType::Attendance, 5, 0.4f, 1, 40, false), M(VIPMissionType::EntryFee, 2, 0.5f, 1, 25, true)});
+TEST_F(PointTabTest,
+       EachMissionGetsARowWithItsTitleUnitsPointsButtonAndOnlyTheLastHidesItsSeparator) {
+  Missions({M(VIPMissionType::Attendance, 5, 0.4f, 1, 40, false),
+            M(VIPMissionType::EntryFee, 2, 0.5f, 1, 25, true)});
   tab_->OnEnter(nullptr, lounge_);
   ASSERT_EQ(tab_->MissionListItems().size(), 2u);
   const auto* attendance = Row(0);
   EXPECT_EQ(attendance->TitleText->Text(), "Attend 5 days");
-  EXPECT_EQ(Units(attendance), (std::vector<std::string>{"Day 1", "Day 2", "Day 3", "Day 4", "Day 5"}));
-  EXPECT_FLOAT_EQ(attendance->Slider->GetSceneObject()->GetComponent<eng::LayoutRect>()->SizeDelta().x, 30 * 5 + 12);
+  EXPECT_EQ(Units(attendance),
+            (std::vector<std::string>{"Day 1", "Day 2", "Day 3", "Day 4", "Day 5"}));
+  EXPECT_FLOAT_EQ(
+      attendance->Slider->GetSceneObject()->GetComponent<eng::LayoutRect>()->SizeDelta().x,
+      30 * 5 + 12);
   EXPECT_FLOAT_EQ(attendance->Slider->Value(), 0.4f);
   EXPECT_EQ(attendance->VipPointText->Text(), "+40 VP");
   EXPECT_TRUE(attendance->CollectButton->Interactable()) << "a stack of 5 waits";

@@ -34,10 +34,13 @@ struct KeyStrings final : Corvel::Util::ILocalizedStrings {
   std::string GetString(std::string_view key) override { return std::string(key); }
   std::string GetString(std::string_view key, std::span<const rt::FormatArg> values) override {
     std::string out(key);
-    for (const rt::FormatArg& value : values) rt::FormatListTo(out, rt::Culture::Invariant(), " {0}", &value, 1);
+    for (const rt::FormatArg& value : values)
+      rt::FormatListTo(out, rt::Culture::Invariant(), " {0}", &value, 1);
     return out;
   }
-  std::shared_ptr<const rt::Culture> CurrentCultureInfo() override { return rt::Culture::Get("en-US"); }
+  std::shared_ptr<const rt::Culture> CurrentCultureInfo() override {
+    return rt::Culture::Get("en-US");
+  }
 };
 
 struct RecordingListener final : IEventListener {
@@ -47,7 +50,9 @@ struct RecordingListener final : IEventListener {
     calls.push_back("start");
     if (onStartRemove) onStartRemove();
   }
-  void OnRemove(const LeagueRef& league) override { calls.push_back("remove " + std::to_string(league ? league->Id() : 0)); }
+  void OnRemove(const LeagueRef& league) override {
+    calls.push_back("remove " + std::to_string(league ? league->Id() : 0));
+  }
   void OnClicked_EnterGame(const LeagueRef&) override { calls.push_back("enter"); }
   void OnClicked_OpenLeaguePopup(const LeagueRef&) override {}
   void OnUnlock(const LeagueRef&) override {}
@@ -66,8 +71,8 @@ class BannerControllersTest : public ::testing::Test {
   }
   void TearDown() override { eng::DestroyImmediate(root_); }
 
-  static LeagueRef League(S::LEAGUE_CATEGORY category, rt::Decimal cashFee = rt::Decimal::Zero, int32_t gemFee = 0,
-                          int32_t capacity = 5) {
+  static LeagueRef League(S::LEAGUE_CATEGORY category, rt::Decimal cashFee = rt::Decimal::Zero,
+                          int32_t gemFee = 0, int32_t capacity = 5) {
     auto record = rt::New<S::League>();
     record->Id = 7;
     record->Category = category;
@@ -95,16 +100,24 @@ TEST_F(BannerControllersTest, AnObjectShowsWhenTheStatusLiesInsideItsMask) {
     bool shown;
   };
   const Case cases[] = {
-      {Status::HasEntryFee, Status::ActiveEntryFee, true},   {Status::HasEntryFeeSale, Status::ActiveEntryFee, true},
-      {Status::ActiveEntryFee, Status::ActiveEntryFee, true}, {Status::FreeEntry, Status::ActiveEntryFee, false},
-      {Status::Removing, Status::ActiveCapacity, true},      {Status::Capacity2Player, Status::ActiveCapacity, true},
-      {Status::Friends, Status::ActiveCapacity, false},      {Status::Friends, Status::ActiveFreeEntryText, true},
-      {Status::NoFreeEntry, Status::ActiveFreeEntryText, false}, {Status::NoFreeEntry, Status::ActiveFreeButton, true},
-      {Status::NormalLabel, Status::ActiveLabel, true},      {Status::NoLabel, Status::ActiveLabel, false},
-      {Status::AdsEntry, Status::ActiveFreeAds, true},       {Status::FreeEntry, Status::ActiveFreeAds, false},
+      {Status::HasEntryFee, Status::ActiveEntryFee, true},
+      {Status::HasEntryFeeSale, Status::ActiveEntryFee, true},
+      {Status::ActiveEntryFee, Status::ActiveEntryFee, true},
+      {Status::FreeEntry, Status::ActiveEntryFee, false},
+      {Status::Removing, Status::ActiveCapacity, true},
+      {Status::Capacity2Player, Status::ActiveCapacity, true},
+      {Status::Friends, Status::ActiveCapacity, false},
+      {Status::Friends, Status::ActiveFreeEntryText, true},
+      {Status::NoFreeEntry, Status::ActiveFreeEntryText, false},
+      {Status::NoFreeEntry, Status::ActiveFreeButton, true},
+      {Status::NormalLabel, Status::ActiveLabel, true},
+      {Status::NoLabel, Status::ActiveLabel, false},
+      {Status::AdsEntry, Status::ActiveFreeAds, true},
+      {Status::FreeEntry, Status::ActiveFreeAds, false},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::to_string(static_cast<int>(c.status)) + " in " + std::to_string(static_cast<int>(c.mask)));
+    SCOPED_TRACE(std::to_string(static_cast<int>(c.status)) + " in " +
+                 std::to_string(static_cast<int>(c.mask)));
     EXPECT_EQ(IsShown(c.status, c.mask), c.shown);
   }
 }
@@ -122,10 +135,13 @@ TEST_F(BannerControllersTest, ACashFeeOfFiveTakesTheGemRowAndAFreeRollTheSpinAnd
   };
   const Case cases[] = {
       {"cash 5", S::LEAGUE_CATEGORY::BASIC, rt::Decimal(5), 0, true, true, false, Status::Gem},
-      {"cash 4.99", S::LEAGUE_CATEGORY::BASIC, rt::Decimal::Parse("4.99"), 0, false, true, false, Status::Cash},
+      {"cash 4.99", S::LEAGUE_CATEGORY::BASIC, rt::Decimal::Parse("4.99"), 0, false, true, false,
+       Status::Cash},
       {"gem", S::LEAGUE_CATEGORY::BASIC, rt::Decimal::Zero, 50, false, false, false, Status::Gem},
-      {"free roll cash 5", S::LEAGUE_CATEGORY::FREE_ROLL, rt::Decimal(5), 0, false, true, true, Status::Gem},
-      {"spin and go", S::LEAGUE_CATEGORY::SPIN_N_GO, rt::Decimal(5), 0, false, true, true, Status::SpinAndGo},
+      {"free roll cash 5", S::LEAGUE_CATEGORY::FREE_ROLL, rt::Decimal(5), 0, false, true, true,
+       Status::Gem},
+      {"spin and go", S::LEAGUE_CATEGORY::SPIN_N_GO, rt::Decimal(5), 0, false, true, true,
+       Status::SpinAndGo},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -140,7 +156,8 @@ TEST_F(BannerControllersTest, ACashFeeOfFiveTakesTheGemRowAndAFreeRollTheSpinAnd
     const eng::Color cashText(1, 1, 0, 1);
     const eng::Color spinText(0, 0, 1, 1);
     const eng::Color up(1, 0.5f, 0, 1), down(0.5f, 0, 0, 1), outline(0.2f, 0.1f, 0.3f, 1);
-    background.textColors = {{Status::Gem, up, down, gemText, outline}, {Status::Cash, {}, {}, cashText, {}},
+    background.textColors = {{Status::Gem, up, down, gemText, outline},
+                             {Status::Cash, {}, {}, cashText, {}},
                              {Status::SpinAndGo, {}, {}, spinText, {}}};
     background.PrizeText = Text("Prize");
     auto* outlined = Text("Outlined");
@@ -162,7 +179,9 @@ TEST_F(BannerControllersTest, ACashFeeOfFiveTakesTheGemRowAndAFreeRollTheSpinAnd
     EXPECT_EQ(background.Cash->ActiveSelf(), c.cashObject);
     EXPECT_EQ(background.SpinGo->ActiveSelf(), c.spinGo);
     EXPECT_FALSE(background.Event->ActiveSelf());
-    const eng::Color expected = c.colours == Status::Gem ? gemText : c.colours == Status::Cash ? cashText : spinText;
+    const eng::Color expected = c.colours == Status::Gem    ? gemText
+                                : c.colours == Status::Cash ? cashText
+                                                            : spinText;
     EXPECT_EQ(text->GetColor(), expected);
   }
 }
@@ -209,9 +228,10 @@ TEST_F(BannerControllersTest, AChangedEntryFeeLaysItsRowOutForOneFrame) {
     int inset;
     float spacing;
   };
-  for (const Case& c : {Case{"free entry", S::LEAGUE_CATEGORY::FREE_ENTRY, 0, Status::FreeEntry, false, 40, 0.0f},
-                        Case{"sale", S::LEAGUE_CATEGORY::BASIC, 30, Status::HasEntryFeeSale, true, 0, 4.0f},
-                        Case{"plain fee", S::LEAGUE_CATEGORY::BASIC, 0, Status::ActiveEntryFee, true, 0, 0.0f}}) {
+  for (const Case& c :
+       {Case{"free entry", S::LEAGUE_CATEGORY::FREE_ENTRY, 0, Status::FreeEntry, false, 40, 0.0f},
+        Case{"sale", S::LEAGUE_CATEGORY::BASIC, 30, Status::HasEntryFeeSale, true, 0, 4.0f},
+        Case{"plain fee", S::LEAGUE_CATEGORY::BASIC, 0, Status::ActiveEntryFee, true, 0, 0.0f}}) {
     SCOPED_TRACE(c.name);
     EntryFeeController fee;
     eng::SceneObject* row = Node("Row");
@@ -253,7 +273,8 @@ TEST_F(BannerControllersTest, TheCapacityReadsVersusOrItsPlayersAndAFriendRoomOf
     int32_t capacity;
     const char* text;
   };
-  for (const Case& c : {Case{S::LEAGUE_CATEGORY::BASIC, 2, "VS"}, Case{S::LEAGUE_CATEGORY::BASIC, 1, "1 lobby_banner_player_text"},
+  for (const Case& c : {Case{S::LEAGUE_CATEGORY::BASIC, 2, "VS"},
+                        Case{S::LEAGUE_CATEGORY::BASIC, 1, "1 lobby_banner_player_text"},
                         Case{S::LEAGUE_CATEGORY::BASIC, 6, "6 lobby_banner_players_text"},
                         Case{S::LEAGUE_CATEGORY::FREE_ROLL, 6, "unlimited"}}) {
     SCOPED_TRACE(c.capacity);
@@ -284,7 +305,8 @@ TEST_F(BannerControllersTest, TheCapacityReadsVersusOrItsPlayersAndAFriendRoomOf
   EXPECT_EQ(listener_->calls, (std::vector<std::string>{"create", "join"}));
 }
 
-TEST_F(BannerControllersTest, TheRemovalTellsTheStartWaitsItsDelayThenTellsTheRemovalEvenAfterAReset) {
+TEST_F(BannerControllersTest,
+       TheRemovalTellsTheStartWaitsItsDelayThenTellsTheRemovalEvenAfterAReset) {
   for (bool resetInside : {false, true}) {
     SCOPED_TRACE(resetInside);
     auto background = std::make_unique<BackgroundController>();
@@ -335,7 +357,8 @@ TEST_F(BannerControllersTest, ThePrizePoolShowsTheSpinAndGoUpToRewardAndTheRoots
     EXPECT_EQ(prize.PracticeIconRoot->ActiveSelf(), c.status == Status::Practice);
     const S::ItemTypeValue* shown = PrizePoolController::GetPrize(league.get());
     ASSERT_NE(shown, nullptr);
-    EXPECT_EQ(shown->type, c.category == S::LEAGUE_CATEGORY::SPIN_N_GO ? S::REWARD_TYPE::CASH : S::REWARD_TYPE::GEM);
+    EXPECT_EQ(shown->type, c.category == S::LEAGUE_CATEGORY::SPIN_N_GO ? S::REWARD_TYPE::CASH
+                                                                       : S::REWARD_TYPE::GEM);
     if (c.status == Status::ActivePrizePool) {
       EXPECT_EQ(prize.UpToRoot->ActiveSelf(), c.upTo);
     }

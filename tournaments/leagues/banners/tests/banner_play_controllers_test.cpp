@@ -13,21 +13,21 @@
 #include "data/client/info_user_local.h"
 #include "data/client/manager_client_info.h"
 #include "data/info/container_lobby_event_mission_info.h"
-#include "events/queue/manager_event.h"
-#include "lobby/manager_lobby_event.h"
-#include "testing/event_queue_snapshot.h"
 #include "data/info/league_info.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
+#include "engine/platform/application.h"
+#include "engine/platform/run_config.h"
 #include "engine/runtime/format.h"
 #include "engine/text/label.h"
 #include "engine/ui/layout_rect.h"
 #include "engine/ui/selectable.h"
+#include "events/queue/manager_event.h"
 #include "foundation/util/extension_format.h"
 #include "foundation/util/foundation_ports.h"
+#include "lobby/manager_lobby_event.h"
 #include "net/protocol/lobby_records.h"
-#include "engine/platform/application.h"
-#include "engine/platform/run_config.h"
+#include "testing/event_queue_snapshot.h"
 #include "testing/frame_driver.h"
 #include "testing/temp_data_folder.h"
 #include "tournaments/leagues/banners/banner_play_controllers.h"
@@ -45,10 +45,13 @@ struct KeyStrings final : Corvel::Util::ILocalizedStrings {
   std::string GetString(std::string_view key) override { return std::string(key); }
   std::string GetString(std::string_view key, std::span<const rt::FormatArg> values) override {
     std::string out(key);
-    for (const rt::FormatArg& value : values) rt::FormatListTo(out, rt::Culture::Invariant(), " {0}", &value, 1);
+    for (const rt::FormatArg& value : values)
+      rt::FormatListTo(out, rt::Culture::Invariant(), " {0}", &value, 1);
     return out;
   }
-  std::shared_ptr<const rt::Culture> CurrentCultureInfo() override { return rt::Culture::Get("en-US"); }
+  std::shared_ptr<const rt::Culture> CurrentCultureInfo() override {
+    return rt::Culture::Get("en-US");
+  }
 };
 
 struct NoListener final : IEventListener {
@@ -69,7 +72,8 @@ class BannerPlayControllersTest : public ::testing::Test {
     eng::Application::Configure(config);
     Corvel::Util::FoundationPorts::SetLocalizedStrings(std::make_shared<KeyStrings>());
     Corvel::Util::FoundationPorts::SetServerClock(std::make_shared<Corvel::App::ServerClockPort>());
-    Corvel::Util::FoundationPorts::SetCurrencyExchange(std::make_shared<Corvel::UIKit::CurrencyExchangePort>());
+    Corvel::Util::FoundationPorts::SetCurrencyExchange(
+        std::make_shared<Corvel::UIKit::CurrencyExchangePort>());
     Game::Manager_Time::Instance().SetTimeStamp(kNowUtc, rt::DateTime(2026, 3, 10, 13, 0, 0));
     S::Info_Account account;
     account.accountUlid = "01BANNER";
@@ -79,10 +83,13 @@ class BannerPlayControllersTest : public ::testing::Test {
     driver_.SetStep(0.1);
   }
   void TearDown() override { eng::DestroyImmediate(root_); }
-  static Corvel::Data::Info_User_Local& Keys() { return Corvel::Data::Manager_Client_Info::Instance().Info_User_Local(); }
+  static Corvel::Data::Info_User_Local& Keys() {
+    return Corvel::Data::Manager_Client_Info::Instance().Info_User_Local();
+  }
   static rt::DateTime Now() { return Game::Manager_Time::Instance().GetCurrentTime(); }
 
-  static LeagueRef League(S::LEAGUE_CATEGORY category, int32_t id = 7, rt::Decimal cash = rt::Decimal::Zero, int32_t gem = 10) {
+  static LeagueRef League(S::LEAGUE_CATEGORY category, int32_t id = 7,
+                          rt::Decimal cash = rt::Decimal::Zero, int32_t gem = 10) {
     auto record = rt::New<S::League>();
     record->Id = id;
     record->Category = category;
@@ -146,24 +153,28 @@ TEST_F(BannerPlayControllersTest, TheSpinAndGoButtonFollowsItsLeaguesCountersAnd
     bool enabled;
     bool panel;
   };
-  for (const Case& c : {Case{2001016, 0, true, true}, Case{2001016, 1, true, true}, Case{2001016, 2, false, false},
-                        Case{2001017, 1, true, true}, Case{2001017, 2, false, false}}) {
+  for (const Case& c :
+       {Case{2001016, 0, true, true}, Case{2001016, 1, true, true}, Case{2001016, 2, false, false},
+        Case{2001017, 1, true, true}, Case{2001017, 2, false, false}}) {
     SCOPED_TRACE(std::to_string(c.league) + " adverts " + std::to_string(c.adverts));
     const bool two = c.league == 2001016;
     // The other league's set is full, so only the league's own counters can give the result.
     Keys().SetLeagueSpinGoBattleCountID1001016(two ? 1 : 0);
     Keys().SetLeagueSpinGoWatchAdCountID1001016(two ? c.adverts : 2);
-    Keys().SetLeagueSpinGoNextOpenTimeID1001016(two ? Now() + rt::TimeSpan::FromMinutes(10) : rt::DateTime::MinValue());
+    Keys().SetLeagueSpinGoNextOpenTimeID1001016(two ? Now() + rt::TimeSpan::FromMinutes(10)
+                                                    : rt::DateTime::MinValue());
     Keys().SetLeagueSpinGoBattleCountID1001017(two ? 0 : 1);
     Keys().SetLeagueSpinGoWatchAdCountID1001017(two ? 2 : c.adverts);
-    Keys().SetLeagueSpinGoNextOpenTimeID1001017(two ? rt::DateTime::MinValue() : Now() + rt::TimeSpan::FromMinutes(10));
+    Keys().SetLeagueSpinGoNextOpenTimeID1001017(two ? rt::DateTime::MinValue()
+                                                    : Now() + rt::TimeSpan::FromMinutes(10));
     PlayButtonController play;
     Build(play);
     play.Set(League(S::LEAGUE_CATEGORY::SPIN_N_GO, c.league, rt::Decimal(2), 0), listener_);
     EXPECT_EQ(play.CurrentStatus, Status::Cash);
     EXPECT_EQ(play.CashButton->Interactable(), c.enabled);
     EXPECT_EQ(play.SpinGoCashTimerPanel->ActiveSelf(), c.panel);
-    EXPECT_EQ(play.CashTimer->GetSceneObject()->ActiveSelf(), !c.enabled) << "the wait timer while both adverts are used";
+    EXPECT_EQ(play.CashTimer->GetSceneObject()->ActiveSelf(), !c.enabled)
+        << "the wait timer while both adverts are used";
   }
 }
 
@@ -179,7 +190,8 @@ TEST_F(BannerPlayControllersTest, APassedNextOpeningResetsBothSpinAndGoCounts) {
   EXPECT_TRUE(play.CashButton->Interactable());
 }
 
-TEST_F(BannerPlayControllersTest, ATimeGuaranteedLeagueWaitsOneSecondPastItsEndAndAnAdvertEntryShowsItsPrice) {
+TEST_F(BannerPlayControllersTest,
+       ATimeGuaranteedLeagueWaitsOneSecondPastItsEndAndAnAdvertEntryShowsItsPrice) {
   PlayButtonController play;
   Build(play);
   auto league = League(S::LEAGUE_CATEGORY::TIME_GUARANTEED, 7, rt::Decimal(3), 0);
@@ -196,7 +208,8 @@ TEST_F(BannerPlayControllersTest, ATimeGuaranteedLeagueWaitsOneSecondPastItsEndA
   ads.Set(League(S::LEAGUE_CATEGORY::ADS_ENTRY, 8, rt::Decimal(2), 0), listener_);
   EXPECT_TRUE(ads.CashButton->Interactable());
   EXPECT_TRUE(ads.CashWatchAdButton->ActiveSelf());
-  EXPECT_EQ(ads.CashWatchAdPrice->Text(), Corvel::Util::Extension::ToCashText(rt::Decimal(2), true));
+  EXPECT_EQ(ads.CashWatchAdPrice->Text(),
+            Corvel::Util::Extension::ToCashText(rt::Decimal(2), true));
 }
 
 TEST_F(BannerPlayControllersTest, TheLockShowsBelowTheUnlockLevelAndForMaintenance) {
@@ -206,9 +219,10 @@ TEST_F(BannerPlayControllersTest, TheLockShowsBelowTheUnlockLevelAndForMaintenan
     LockController::eLockState state;
     const char* icon;
   };
-  for (const Case& c : {Case{5, false, LockController::eLockState::None, ""},
-                        Case{4, false, LockController::eLockState::Level, "Lock_Common_Icon"},
-                        Case{9, true, LockController::eLockState::Maintenance, "Common_Icon_Maintenance"}}) {
+  for (const Case& c :
+       {Case{5, false, LockController::eLockState::None, ""},
+        Case{4, false, LockController::eLockState::Level, "Lock_Common_Icon"},
+        Case{9, true, LockController::eLockState::Maintenance, "Common_Icon_Maintenance"}}) {
     SCOPED_TRACE(c.userLevel);
     LockController lock;
     lock.Root = Node("Lock");
@@ -260,7 +274,8 @@ TEST_F(BannerPlayControllersTest, TheBadgeFollowsTheLabelTheEndAndTheExtraRooms)
     record->LableUi = c.label;
     record->ExtraRoomCount = c.extra;
     record->RemainSec = 60;
-    auto league = Corvel::Data::LeagueInfo::Create(record, c.ended ? kNowUtc - rt::TimeSpan::FromHours(1) : kNowUtc);
+    auto league = Corvel::Data::LeagueInfo::Create(
+        record, c.ended ? kNowUtc - rt::TimeSpan::FromHours(1) : kNowUtc);
     badge.Set(league, listener_);
     EXPECT_EQ(badge.CurrentStatus, c.status);
     EXPECT_EQ(badge.Root->ActiveSelf(), c.status != Status::NoLabel);
@@ -316,7 +331,8 @@ void EventForLeagueSeven(bool showAmount, bool grandPrizeCollected = false) {
   points.type = S::REWARD_TYPE::EVENTPOINT;
   points.value = rt::Decimal(3);
   round.rewards = std::vector<S::ItemTypeValue>{points};
-  const auto& missions = Corvel::Data::Manager_Client_Info::Instance().Container_Lobby_Event_Mission_Info();
+  const auto& missions =
+      Corvel::Data::Manager_Client_Info::Instance().Container_Lobby_Event_Mission_Info();
   missions->Clear();
   const rt::NList<S::Mission_Event> list(std::vector<S::Mission_Event>{master, round});
   missions->Apply(&list);
@@ -327,7 +343,8 @@ void EventForLeagueSeven(bool showAmount, bool grandPrizeCollected = false) {
 // lobby-event service's refreshes from Set until Reset, hides its icon without an icon asset,
 // and a press queues the event's popup at the head of the queue only while the grand prize
 // is open.
-TEST_F(BannerPlayControllersTest, TheMultiEventMarkShowsTheEventsPointsFollowsRefreshesAndQueuesItsPopup) {
+TEST_F(BannerPlayControllersTest,
+       TheMultiEventMarkShowsTheEventsPointsFollowsRefreshesAndQueuesItsPopup) {
   auto* events = Corvel::Outgame::Event::Manager_Event::Instance();
   events->Init();
   events->SetCanRaiseEvent(true);
@@ -357,7 +374,8 @@ TEST_F(BannerPlayControllersTest, TheMultiEventMarkShowsTheEventsPointsFollowsRe
   EXPECT_FALSE(mark.Text->GetSceneObject()->ActiveSelf()) << "the event shows no amount";
 
   mark.OpenEventPopupButton->OnClick().Invoke();
-  EXPECT_EQ(testing_support::QueuedEvents(), (std::vector<std::string>{"Popup_Reserve_Lobby_Event"}));
+  EXPECT_EQ(testing_support::QueuedEvents(),
+            (std::vector<std::string>{"Popup_Reserve_Lobby_Event"}));
   events->CancelAll();
 
   EventForLeagueSeven(true, true);
@@ -392,4 +410,3 @@ TEST_F(BannerPlayControllersTest, AMultiEventMarkDestroyedDuringAnAnnouncementIs
 }
 
 }  // namespace banner_play_controllers_test
-

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "appcore/scenes/path_outgame_prefab.h"
 #include "appcore/services/manager_time.h"
 #include "data/info/league_info.h"
 #include "engine/core/scene_object.h"
-#include "appcore/scenes/path_outgame_prefab.h"
 #include "engine/graphics/sprite.h"
 #include "engine/graphics/texture2d.h"
 #include "engine/text/label.h"
@@ -70,13 +70,15 @@ class SpinAndGoPopupTest : public popup_server_fixture::PopupServerTest {
   void SetUp() override {
     PopupServerTest::SetUp();
     Corvel::Util::FoundationPorts::SetServerClock(std::make_shared<Corvel::App::ServerClockPort>());
-    Corvel::Util::FoundationPorts::SetCurrencyExchange(std::make_shared<Corvel::UIKit::CurrencyExchangePort>());
+    Corvel::Util::FoundationPorts::SetCurrencyExchange(
+        std::make_shared<Corvel::UIKit::CurrencyExchangePort>());
     Game::Manager_Time::Instance().SetTimeStamp(kNowUtc, rt::DateTime(2026, 3, 10, 13, 0, 0));
     Template("g-odd", "OddRow", [] {
       eng::SceneObject* root = eng::SceneObject::Create("OddRow");
       root->AddComponent<eng::LayoutRect>();
       auto* row = root->AddComponent<Unit_UI_League_Spin_And_Go_Reward>();
-      row->Root_Currencys = {{S::REWARD_TYPE::GEM, Amount(root, "Gem")}, {S::REWARD_TYPE::CASH, Amount(root, "Cash")}};
+      row->Root_Currencys = {{S::REWARD_TYPE::GEM, Amount(root, "Gem")},
+                             {S::REWARD_TYPE::CASH, Amount(root, "Cash")}};
       row->Rate = Child<eng::Label>(root, "Rate");
       return root;
     });
@@ -111,8 +113,10 @@ class SpinAndGoPopupTest : public popup_server_fixture::PopupServerTest {
       p->CurrencyUptoPrizeGem = Child<eng::Label>(root, "UptoGem");
       p->CurrencyUptoPrizeCash = Child<eng::Label>(root, "UptoCash");
       p->RulesIcon = Child<eng::Image>(root, "RulesIcon");
-      p->GemSprite = eng::Sprite::Create(std::make_shared<eng::Texture2D>(2, 2), eng::Rect(0, 0, 2, 2));
-      p->CashSprite = eng::Sprite::Create(std::make_shared<eng::Texture2D>(2, 2), eng::Rect(0, 0, 2, 2));
+      p->GemSprite =
+          eng::Sprite::Create(std::make_shared<eng::Texture2D>(2, 2), eng::Rect(0, 0, 2, 2));
+      p->CashSprite =
+          eng::Sprite::Create(std::make_shared<eng::Texture2D>(2, 2), eng::Rect(0, 0, 2, 2));
       return root;
     });
     Template("g-guide", "Popup_UI_Common_Guide", [] {
@@ -126,7 +130,8 @@ class SpinAndGoPopupTest : public popup_server_fixture::PopupServerTest {
     Connect();
     driver_.SetStep(0.1);
   }
-  static std::shared_ptr<Corvel::Data::LeagueInfo> League(int32_t capacity, rt::Decimal cashFee, int32_t gemFee, int32_t sale) {
+  static std::shared_ptr<Corvel::Data::LeagueInfo> League(int32_t capacity, rt::Decimal cashFee,
+                                                          int32_t gemFee, int32_t sale) {
     auto record = rt::New<S::League>();
     record->Id = 2001017;
     record->Category = S::LEAGUE_CATEGORY::SPIN_N_GO;
@@ -136,14 +141,17 @@ class SpinAndGoPopupTest : public popup_server_fixture::PopupServerTest {
     record->EntryFeeSale = sale;
     return Corvel::Data::LeagueInfo::Create(record, kNowUtc);
   }
-  Popup_UI_League_Spin_And_Go_Reward* Open(const std::shared_ptr<Corvel::Data::LeagueInfo>& league) {
+  Popup_UI_League_Spin_And_Go_Reward* Open(
+      const std::shared_ptr<Corvel::Data::LeagueInfo>& league) {
     UIParams params;
     params.Set("Data", rt::Box(league));
-    auto* popup = UIManager::Instance()->Add<Popup_UI_League_Spin_And_Go_Reward>("g-spingo", eUILayer::BASE, &params);
+    auto* popup = UIManager::Instance()->Add<Popup_UI_League_Spin_And_Go_Reward>(
+        "g-spingo", eUILayer::BASE, &params);
     driver_.Tick(2);
     return popup;
   }
-  static S::Components_Res_Spin_And_Go Odds(std::vector<std::pair<S::REWARD_TYPE, const char*>> segments) {
+  static S::Components_Res_Spin_And_Go Odds(
+      std::vector<std::pair<S::REWARD_TYPE, const char*>> segments) {
     S::Components_Res_Spin_And_Go odds;
     odds.components = rt::NList<S::Component_Spin_And_Go_Roulette>::Empty();
     for (auto [type, probability] : segments) {
@@ -170,14 +178,16 @@ TEST_F(SpinAndGoPopupTest, CapacityFeesAndSaleReadAsTheLeagueSays) {
     int32_t sale;
     const char* tag;
   };
-  for (const Case& c : {Case{2, "1vs1", rt::Decimal(2), 50, true, 0, ""}, Case{5, "2vs2", rt::Decimal::Zero, 50, false, 100, "100%"},
+  for (const Case& c : {Case{2, "1vs1", rt::Decimal(2), 50, true, 0, ""},
+                        Case{5, "2vs2", rt::Decimal::Zero, 50, false, 100, "100%"},
                         Case{6, "3vs3", rt::Decimal(1), 0, false, 250, "100%"}}) {
     SCOPED_TRACE(c.capacity);
     auto* popup = Open(League(c.capacity, c.cash, c.gem, c.sale));
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->_textCapacity->Text(), c.versus);
     EXPECT_EQ(popup->_entryFeePlusRoot->ActiveSelf(), c.plus);
-    EXPECT_EQ(popup->_currencyEntryFeeCash->GetSceneObject()->ActiveSelf(), c.cash > rt::Decimal::Zero);
+    EXPECT_EQ(popup->_currencyEntryFeeCash->GetSceneObject()->ActiveSelf(),
+              c.cash > rt::Decimal::Zero);
     EXPECT_EQ(popup->_entryFeeSaleRoot->ActiveSelf(), c.sale > 0);
     if (c.sale > 0) {
       EXPECT_EQ(popup->_textEntryFeeSaleTag->Text(), c.tag);
@@ -199,14 +209,17 @@ TEST_F(SpinAndGoPopupTest, OddsRowsShowTheProbabilityAsSentAndOneCashSegmentPick
   Answer(kOdds, Odds({{S::REWARD_TYPE::GEM, "50"}, {S::REWARD_TYPE::CASH, "50"}}));
   popup->OnClickWinner();
   popup->OnClickOdds();
-  ASSERT_TRUE(TickUntil([&] { return Requests(kOdds).size() == 2u && popup->DescText->GetSceneObject()->ActiveSelf(); }));
+  ASSERT_TRUE(TickUntil([&] {
+    return Requests(kOdds).size() == 2u && popup->DescText->GetSceneObject()->ActiveSelf();
+  }));
   EXPECT_EQ(popup->OddsRows().size(), 2u) << "a refetch never doubles the rows";
   EXPECT_EQ(popup->DescText->Text(), "<lobby_league_popup_spingo_stat_info_cash>");
   EXPECT_TRUE(popup->OddsRows()[1]->Root_Currencys[1].Currency->GetSceneObject()->ActiveSelf());
   EXPECT_FALSE(popup->OddsRows()[1]->Root_Currencys[0].Currency->GetSceneObject()->ActiveSelf());
 }
 
-TEST_F(SpinAndGoPopupTest, AFailedWinnersCallShowsFiveEmptyRowsWithoutScrollingAndWinnersShowTheirDate) {
+TEST_F(SpinAndGoPopupTest,
+       AFailedWinnersCallShowsFiveEmptyRowsWithoutScrollingAndWinnersShowTheirDate) {
   auto* popup = Open(League(2, rt::Decimal(2), 0, 0));
   ASSERT_NE(popup, nullptr);
   Fail(kWinners, 14);
@@ -253,8 +266,9 @@ TEST_F(SpinAndGoPopupTest, TheRulesTabShowsTheBonusKindAndTheUpToRewardOnItsLine
     bool gemLine;
     bool cashLine;
   };
-  const Case cases[] = {{"gem bonus, gem up-to", S::REWARD_TYPE::GEM, S::REWARD_TYPE::GEM, true, false},
-                        {"cash bonus, cash up-to", S::REWARD_TYPE::CASH, S::REWARD_TYPE::CASH, false, true}};
+  const Case cases[] = {
+      {"gem bonus, gem up-to", S::REWARD_TYPE::GEM, S::REWARD_TYPE::GEM, true, false},
+      {"cash bonus, cash up-to", S::REWARD_TYPE::CASH, S::REWARD_TYPE::CASH, false, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     auto league = League(2, rt::Decimal(0), 10, 0);
@@ -270,11 +284,13 @@ TEST_F(SpinAndGoPopupTest, TheRulesTabShowsTheBonusKindAndTheUpToRewardOnItsLine
     record->Info_Spin_And_Go = spin;
     auto* popup = Open(Corvel::Data::LeagueInfo::Create(record, kNowUtc));
     ASSERT_NE(popup, nullptr);
-    EXPECT_EQ(popup->RulesIcon->GetSprite(), c.bonus == S::REWARD_TYPE::CASH ? popup->CashSprite : popup->GemSprite);
+    EXPECT_EQ(popup->RulesIcon->GetSprite(),
+              c.bonus == S::REWARD_TYPE::CASH ? popup->CashSprite : popup->GemSprite);
     EXPECT_EQ(popup->UptoGemIcon->ActiveSelf(), c.gemLine);
     EXPECT_EQ(popup->CurrencyUptoPrizeGem->GetSceneObject()->ActiveSelf(), c.gemLine);
     EXPECT_EQ(popup->CurrencyUptoPrizeCash->GetSceneObject()->ActiveSelf(), c.cashLine);
-    const std::string expected = Corvel::Util::Extension::ToText_Currency(spin->upToReward.get(), true);
+    const std::string expected =
+        Corvel::Util::Extension::ToText_Currency(spin->upToReward.get(), true);
     EXPECT_FALSE(expected.empty());
     EXPECT_EQ(popup->CurrencyUptoPrizeGem->Text(), expected);
     EXPECT_EQ(popup->CurrencyUptoPrizeCash->Text(), expected);

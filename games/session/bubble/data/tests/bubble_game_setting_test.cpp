@@ -41,7 +41,8 @@ constexpr int Red = 0, Yellow = 1, Blue = 3, Violet = 4, Purple = 5;
 TEST(BubbleGameSettingTest, TheAuthoredAssetMapsOntoTheSettings) {
   const char* source = std::getenv("CORVEL_SOURCE_DIR");
   ASSERT_NE(source, nullptr);
-  std::ifstream in(fs::path(source) / "content/games/bubble/scriptableobject/bubblegamesetting.json");
+  std::ifstream in(fs::path(source) /
+                   "content/games/bubble/scriptableobject/bubblegamesetting.json");
   ASSERT_TRUE(in.good());
   std::stringstream text;
   text << in.rdbuf();
@@ -54,7 +55,8 @@ TEST(BubbleGameSettingTest, TheAuthoredAssetMapsOntoTheSettings) {
   EXPECT_EQ(read.bubbleLineTextures.size(), 6u);
   EXPECT_EQ(read.GetMapTutorialSeed().size(), 24u);
   EXPECT_EQ(read.GetBallTutorialSeed().size(), 12u);
-  EXPECT_EQ(read.GetDescKey(BubbleGameSetting::eGameResultTextKey::TOTAL_TEXT), "bubble_result_total");
+  EXPECT_EQ(read.GetDescKey(BubbleGameSetting::eGameResultTextKey::TOTAL_TEXT),
+            "bubble_result_total");
   EXPECT_EQ(read.GetBubblePopParticle(Purple), "bubble-fx-pop-purple");
   EXPECT_EQ(read.GetBubblePopParticle(6), "") << "a colour past the list shows no particle";
 }
@@ -104,13 +106,18 @@ class BubbleSpriteTest : public ::testing::Test {
     return texture;
   }
   void StartLoader() {
-    const auto bytes = eng::MessagePackSerializer::Serialize(map_, eng::MessagePackSerializerOptions::Default());
-    std::ofstream out(folder_.Path() / "package" / "asset-guid-to-path-resources-mp.data", std::ios::binary);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    const auto bytes =
+        eng::MessagePackSerializer::Serialize(map_, eng::MessagePackSerializerOptions::Default());
+    std::ofstream out(folder_.Path() / "package" / "asset-guid-to-path-resources-mp.data",
+                      std::ios::binary);
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
     out.close();
     ResourcesLoader::Instance()->Initialized();
   }
-  void SetPattern(bool on) { Corvel::Manager_Game_Option::Instance()->GameOption()->BUBBLE_PATTERN = on; }
+  void SetPattern(bool on) {
+    Corvel::Manager_Game_Option::Instance()->GameOption()->BUBBLE_PATTERN = on;
+  }
 
   testing_support::FrameDriver driver_;
   testing_support::TempDataFolder folder_;

@@ -26,18 +26,25 @@ using Corvel::Game::Bubble::BubbleSave_Game_Data;
 
 constexpr const char* kIdentity = "_player7";
 
-class RunningBubble final : public Corvel::Game::IGameImpl, public Corvel::Game::Bubble::IBubbleRunningGame {
+class RunningBubble final : public Corvel::Game::IGameImpl,
+                            public Corvel::Game::Bubble::IBubbleRunningGame {
  public:
   std::shared_ptr<Corvel::GameLogic::Common::ICorvelModule> GetModule() override { return nullptr; }
   void Reset() override { running.reset(); }
   void SetReplayData(const Corvel::Shared::GameData&) override {}
   void SetData_Continue(const std::string&) override {}
-  bool IsExistLocalData(const std::string& roomId) override { return BubbleSave_Game_Data::IsExistLocalData(roomId); }
+  bool IsExistLocalData(const std::string& roomId) override {
+    return BubbleSave_Game_Data::IsExistLocalData(roomId);
+  }
   void Save(const std::string&) override {}
   void SetGameData(const Corvel::Shared::GameData&, bool) override {}
   std::shared_ptr<Corvel::Shared::GameData> SharedGameData() const override { return nullptr; }
-  std::shared_ptr<Bb::Data::BubbleGameData> RunningBubbleGameData() const override { return running; }
-  void SetRunningBubbleGameData(std::shared_ptr<Bb::Data::BubbleGameData> data) override { running = std::move(data); }
+  std::shared_ptr<Bb::Data::BubbleGameData> RunningBubbleGameData() const override {
+    return running;
+  }
+  void SetRunningBubbleGameData(std::shared_ptr<Bb::Data::BubbleGameData> data) override {
+    running = std::move(data);
+  }
   std::shared_ptr<Bb::GameData> RecordedBubbleGameData() const override { return nullptr; }
 
   std::shared_ptr<Bb::Data::BubbleGameData> running;
@@ -102,7 +109,8 @@ TEST_F(BubbleSaveTest, ContinueRecordIsReadBackForItsOwnRoomOnly) {
   ASSERT_EQ(back->BubbleGameData->GameLogList.size(), 2u);
   EXPECT_EQ(back->BubbleGameData->bubbleMap.ToString(), impl_->running->bubbleMap.ToString());
   EXPECT_TRUE(BubbleSave_Game_Data::IsExistLocalData("room-1"));
-  EXPECT_FALSE(BubbleSave_Game_Data::IsExistLocalData("room-2")) << "another room's record is not offered";
+  EXPECT_FALSE(BubbleSave_Game_Data::IsExistLocalData("room-2"))
+      << "another room's record is not offered";
   EXPECT_FALSE(BubbleSave_Game_Data::IsContinue()) << "saved for a room, not for the empty id";
 
   BubbleSave_Game_Data::DeleteBubbleLocalGameData();

@@ -14,7 +14,6 @@
 #include <tuple>
 #include <vector>
 
-#include "games/session/game_impl/game_impl.h"
 #include "engine/core/camera.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
@@ -33,11 +32,12 @@
 #include "games/session/bubble/screen/tests/bubble_scene.h"
 #include "games/session/bubble/screen/ui_bubble_main_game.h"
 #include "games/session/common/context_game.h"
-#include "netclient/calls/tests/calls_fixture.h"
+#include "games/session/game_impl/game_impl.h"
 #include "net/protocol/game_room_records.h"
-#include "ui/kit/manager_ui_popup.h"
+#include "netclient/calls/tests/calls_fixture.h"
 #include "testing/ui_driver.h"
 #include "ui/kit/manager_sound.h"
+#include "ui/kit/manager_ui_popup.h"
 #include "ui/kit/tests/sound_limits.h"
 
 namespace {
@@ -110,9 +110,12 @@ class BubbleGameEndTest : public calls_testing::CallsFixture {
   }
   static eng::Vector3 Aim(double degrees) {
     const double r = degrees * 3.14159265358979323846 / 180.0;
-    return eng::Vector3(static_cast<float>(std::cos(r) * 300.0), static_cast<float>(kShooterY + std::sin(r) * 300.0), 0.0f);
+    return eng::Vector3(static_cast<float>(std::cos(r) * 300.0),
+                        static_cast<float>(kShooterY + std::sin(r) * 300.0), 0.0f);
   }
-  eng::Vector2 Screen(const eng::Vector3& world) const { return eng::RectUtility::WorldToScreenPoint(camera_, world); }
+  eng::Vector2 Screen(const eng::Vector3& world) const {
+    return eng::RectUtility::WorldToScreenPoint(camera_, world);
+  }
   // Touches the screen 15 degrees short of the aim, drags to it, holds, releases and waits for
   // the landing; the entries of the path the shot took, as the aim guide showed it while held.
   void Shoot(UIBubbleMainGame* window, double degrees, size_t* entries) {
@@ -154,8 +157,8 @@ class BubbleGameEndTest : public calls_testing::CallsFixture {
     return ends;
   }
   bool LocalSaveExists() const {
-    return Save_Message_Pack_Local::Instance().Contains(Corvel::Game::Bubble::BubbleSave_Game_Data::BUBBLE_LOCAL_GAME_DATA,
-                                                        false);
+    return Save_Message_Pack_Local::Instance().Contains(
+        Corvel::Game::Bubble::BubbleSave_Game_Data::BUBBLE_LOCAL_GAME_DATA, false);
   }
   // The match started and its screen open, ready for the first touch.
   void OpenMatch(UIBubbleMainGame*& window) {
@@ -166,7 +169,8 @@ class BubbleGameEndTest : public calls_testing::CallsFixture {
   }
   // Until the game end has gone out, and the result popup has counted up.
   void AwaitGameEndSent() {
-    ASSERT_TRUE(scene_.driver.TickUntilWithin([&] { return !Context_Game::Instance().IsSendingGameEnd(); }, 20.0));
+    ASSERT_TRUE(scene_.driver.TickUntilWithin(
+        [&] { return !Context_Game::Instance().IsSendingGameEnd(); }, 20.0));
     scene_.driver.TickFor(1.2);
   }
   // The one game end the server received: the room, the total, no continue, no result
@@ -198,7 +202,8 @@ class BubbleGameEndTest : public calls_testing::CallsFixture {
   // The played screen gone, the sent game replayed on a new one until its result popup.
   void ReplayUntilResult(UIBubbleMainGame* window, const S::GameData& shared) {
     eng::DestroyImmediate(window->GetSceneObject());
-    if (auto* popup = eng::FindFirstObjectByType<Game::Bubble::UIBubbleGameResult>()) eng::DestroyImmediate(popup->GetSceneObject());
+    if (auto* popup = eng::FindFirstObjectByType<Game::Bubble::UIBubbleGameResult>())
+      eng::DestroyImmediate(popup->GetSceneObject());
     impl_->BubbleLocalGameData.reset();
     ASSERT_TRUE(Context_Game::Instance().StartReplay(shared, "room-77"));
     UIBubbleMainGame* replay = Open();
@@ -222,7 +227,8 @@ TEST_F(BubbleGameEndTest, AMatchSendsOneGameEndAndItsReplayEndsWithTheSameTotal)
   const size_t logsBeforeChange = impl_->BubbleLocalGameData->GameLogList.size();
   ASSERT_TRUE(ui_.Tap("BallChange"));
   scene_.driver.Tick(2);
-  EXPECT_EQ(impl_->BubbleLocalGameData->GameLogList.size(), logsBeforeChange + 1) << "the tap changed the ball";
+  EXPECT_EQ(impl_->BubbleLocalGameData->GameLogList.size(), logsBeforeChange + 1)
+      << "the tap changed the ball";
   window->SaveGame();
   ASSERT_TRUE(LocalSaveExists());
   const size_t sounds = Corvel::UIKit::Manager_Sound::Instance().Requests().size();
@@ -230,27 +236,35 @@ TEST_F(BubbleGameEndTest, AMatchSendsOneGameEndAndItsReplayEndsWithTheSameTotal)
   ASSERT_NE(window->ExitPopup(), nullptr);
   EXPECT_EQ(window->ExitPopup()->TitleKey(), "ingame_endgame_popup_title");
   window->ExitPopup()->PressOk();
-  ASSERT_TRUE(scene_.driver.TickUntilWithin([&] { return window->ResultPopup() != nullptr; }, 20.0));
-  EXPECT_EQ(Corvel::UIKit::Manager_Sound::Instance().Requests().size(), sounds) << "an exit plays no result sound";
+  ASSERT_TRUE(
+      scene_.driver.TickUntilWithin([&] { return window->ResultPopup() != nullptr; }, 20.0));
+  EXPECT_EQ(Corvel::UIKit::Manager_Sound::Instance().Requests().size(), sounds)
+      << "an exit plays no result sound";
   ASSERT_NO_FATAL_FAILURE(AwaitGameEndSent());
   const int32_t total = impl_->BubbleLocalGameData->GetTotalScore();
-  EXPECT_EQ(window->ResultPopup()->Scores[3]->Text(), total == 0 ? "-" : std::to_string(total)) << "the popup's total";
+  EXPECT_EQ(window->ResultPopup()->Scores[3]->Text(), total == 0 ? "-" : std::to_string(total))
+      << "the popup's total";
 
   GameEndArgs args;
   Bb::GameData sent;
   ASSERT_NO_FATAL_FAILURE(ExpectOneGameEnd(total, args, sent));
   ASSERT_TRUE(std::get<5>(args).has_value());
   std::vector<int32_t> missionKeys;
-  for (const auto& [kind, count] : *std::get<5>(args)) missionKeys.push_back(static_cast<int32_t>(kind));
+  for (const auto& [kind, count] : *std::get<5>(args))
+    missionKeys.push_back(static_cast<int32_t>(kind));
   EXPECT_EQ(missionKeys, (std::vector<int32_t>{301, 303}));
   EXPECT_EQ(sent.Data_Initialize->gameTimeStr.Value(), "00:02:00");
   EXPECT_EQ(sent.Data_Initialize->ReplayTimeMs, impl_->BubbleLocalGameData->_timePassedMs);
   std::vector<std::string> kinds;
   for (const auto& log : sent.GameLogList) {
-    if (std::dynamic_pointer_cast<Bb::BubbleShootDragBeginLog>(log)) kinds.push_back("aim");
-    else if (std::dynamic_pointer_cast<Bb::BubbleShootLog>(log)) kinds.push_back("shot");
-    else if (std::dynamic_pointer_cast<Bb::BubbleChangeLog>(log)) kinds.push_back("change");
-    else if (std::dynamic_pointer_cast<Bb::BubbleGameExitLog>(log)) kinds.push_back("exit");
+    if (std::dynamic_pointer_cast<Bb::BubbleShootDragBeginLog>(log))
+      kinds.push_back("aim");
+    else if (std::dynamic_pointer_cast<Bb::BubbleShootLog>(log))
+      kinds.push_back("shot");
+    else if (std::dynamic_pointer_cast<Bb::BubbleChangeLog>(log))
+      kinds.push_back("change");
+    else if (std::dynamic_pointer_cast<Bb::BubbleGameExitLog>(log))
+      kinds.push_back("exit");
   }
   EXPECT_EQ(kinds, (std::vector<std::string>{"aim", "shot", "aim", "shot", "change", "exit"}));
   ASSERT_NO_FATAL_FAILURE(ExpectOkLeaves(window));
@@ -279,11 +293,16 @@ TEST_F(BubbleGameEndTest, AMatchShotUntilTheRulesDecideItEndsAtItsResultAndOneGa
   }
   ASSERT_TRUE(window->Game()->IsEnd()) << "the rules decide the match within " << shots << " shots";
   const auto decision = impl_->BubbleLocalGameData->gameCheck;
-  ASSERT_TRUE(decision == Bb::eGameCheck::GAME_OVER || decision == Bb::eGameCheck::GAME_WIN) << static_cast<int>(decision);
-  ASSERT_TRUE(scene_.driver.TickUntilWithin([&] { return window->ResultPopup() != nullptr; }, 20.0));
+  ASSERT_TRUE(decision == Bb::eGameCheck::GAME_OVER || decision == Bb::eGameCheck::GAME_WIN)
+      << static_cast<int>(decision);
+  ASSERT_TRUE(
+      scene_.driver.TickUntilWithin([&] { return window->ResultPopup() != nullptr; }, 20.0));
   ASSERT_NO_FATAL_FAILURE(AwaitGameEndSent());
-  const std::string expectedSound = decision == Bb::eGameCheck::GAME_OVER ? "play S_BUBBLE_BUBBLEOVER" : "play S_BUBBLE_WIN";
-  EXPECT_EQ(std::count(sounds.begin() + static_cast<std::ptrdiff_t>(soundsBefore), sounds.end(), expectedSound), 1)
+  const std::string expectedSound =
+      decision == Bb::eGameCheck::GAME_OVER ? "play S_BUBBLE_BUBBLEOVER" : "play S_BUBBLE_WIN";
+  EXPECT_EQ(std::count(sounds.begin() + static_cast<std::ptrdiff_t>(soundsBefore), sounds.end(),
+                       expectedSound),
+            1)
       << "the decision's one sound";
   const int32_t total = impl_->BubbleLocalGameData->GetTotalScore();
   EXPECT_GT(total, 0) << "some shots popped bubbles";
@@ -299,9 +318,12 @@ TEST_F(BubbleGameEndTest, AMatchShotUntilTheRulesDecideItEndsAtItsResultAndOneGa
   EXPECT_LE(sent.Data_Initialize->ReplayTimeMs, impl_->BubbleLocalGameData->_timePassedMs);
   std::vector<std::string> kinds, expected;
   for (const auto& log : sent.GameLogList) {
-    if (std::dynamic_pointer_cast<Bb::BubbleShootDragBeginLog>(log)) kinds.push_back("aim");
-    else if (std::dynamic_pointer_cast<Bb::BubbleShootLog>(log)) kinds.push_back("shot");
-    else kinds.push_back("other");
+    if (std::dynamic_pointer_cast<Bb::BubbleShootDragBeginLog>(log))
+      kinds.push_back("aim");
+    else if (std::dynamic_pointer_cast<Bb::BubbleShootLog>(log))
+      kinds.push_back("shot");
+    else
+      kinds.push_back("other");
   }
   for (int i = 0; i < shots; ++i) expected.insert(expected.end(), {"aim", "shot"});
   EXPECT_EQ(kinds, expected) << "every touch's aim and shot, and no exit";

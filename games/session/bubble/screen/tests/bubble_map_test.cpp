@@ -10,9 +10,9 @@
 
 #include "appcore/services/manager_game_option.h"
 #include "engine/tasks/forget.h"
+#include "engine/text/label.h"
 #include "games/session/bubble/screen/tests/bubble_scene.h"
 #include "games/session/bubble/screen/ui_bubble_score.h"
-#include "engine/text/label.h"
 
 namespace {
 
@@ -63,10 +63,15 @@ TEST_F(BubbleMapTest, BubblesShowTheSpriteOfTheirColoursAndThePatternOption) {
     bool pattern;
     std::string sprite;
   };
-  for (const Row& row : std::vector<Row>{{{Data::eBubbleType::Red}, false, "bubble/sprites/Bubble_Red"},
-                                         {{Data::eBubbleType::Red}, true, "bubble/sprites/Bubble_Red_Pattern"},
-                                         {{Data::eBubbleType::Red, Data::eBubbleType::Blue}, false, "bubble/sprites/Bubble_RedBlue"},
-                                         {{Data::eBubbleType::Red, Data::eBubbleType::Blue}, true, "bubble/sprites/Bubble_RedBlue"}}) {
+  for (const Row& row :
+       std::vector<Row>{{{Data::eBubbleType::Red}, false, "bubble/sprites/Bubble_Red"},
+                        {{Data::eBubbleType::Red}, true, "bubble/sprites/Bubble_Red_Pattern"},
+                        {{Data::eBubbleType::Red, Data::eBubbleType::Blue},
+                         false,
+                         "bubble/sprites/Bubble_RedBlue"},
+                        {{Data::eBubbleType::Red, Data::eBubbleType::Blue},
+                         true,
+                         "bubble/sprites/Bubble_RedBlue"}}) {
     SCOPED_TRACE(row.sprite);
     option->BUBBLE_PATTERN = row.pattern;
     auto data = BubbleScene::Ball(row.colors);
@@ -118,12 +123,14 @@ TEST_F(BubbleMapTest, HighlightsFollowTheRowTheColourOrTheCell) {
   scene_.map->SetBubbleOutline(eBubbleOutLineType::Pos, Data::Position{2, 2}, true);
   EXPECT_EQ(lit(), std::vector<std::string>{"BUBBLE X_2_Y_2"});
   scene_.map->SetBubbleOutline(eBubbleOutLineType::Line, Data::Position{2, 2}, true);
-  EXPECT_EQ(lit(), std::vector<std::string>{"BUBBLE X_2_Y_2"}) << "a value of another type changes nothing";
+  EXPECT_EQ(lit(), std::vector<std::string>{"BUBBLE X_2_Y_2"})
+      << "a value of another type changes nothing";
   scene_.map->SetBubbleOutline(eBubbleOutLineType::Pos, Data::Position{2, 2}, false);
   EXPECT_TRUE(lit().empty());
 }
 
-std::shared_ptr<Bb::BubbleShootEvent> ShotOn(const Data::BubbleMap& model, std::vector<Data::Position> popped,
+std::shared_ptr<Bb::BubbleShootEvent> ShotOn(const Data::BubbleMap& model,
+                                             std::vector<Data::Position> popped,
                                              std::vector<Data::Position> dropped) {
   auto e = std::make_shared<Bb::BubbleShootEvent>();
   e->targetBubble = model.At({5, 2});
@@ -156,7 +163,8 @@ TEST_F(BubbleMapTest, PopsComeOneAfterAnotherSkippingGoneViewsAndIslandsFallToge
   EXPECT_EQ(scene_.map->FindBubble({0, 0}), nullptr);
   Bubble* popped = nullptr;
   for (Bubble* b : eng::FindObjectsByType<Bubble>(true)) {
-    if (b->BubbleData() && b->BubbleData()->pos == Data::Position{5, 2} && !b->BubbleImage()->GetSceneObject()->ActiveSelf())
+    if (b->BubbleData() && b->BubbleData()->pos == Data::Position{5, 2} &&
+        !b->BubbleImage()->GetSceneObject()->ActiveSelf())
       popped = b;
   }
   ASSERT_NE(popped, nullptr);
@@ -187,7 +195,8 @@ TEST_F(BubbleMapTest, AFloatingScoreIsColouredPerTenPointsAndLargerFromAHundred)
   Show(1);
   Bubble* over = scene_.map->FindBubble({3, 0});
   std::vector<eng::Color> tenColours;
-  for (int i = 0; i < 10; ++i) tenColours.push_back(eng::Color(0.1f * static_cast<float>(i), 0.5f, 0.5f, 1.0f));
+  for (int i = 0; i < 10; ++i)
+    tenColours.push_back(eng::Color(0.1f * static_cast<float>(i), 0.5f, 0.5f, 1.0f));
   struct Row {
     int32_t points;
     size_t colours;
@@ -195,25 +204,31 @@ TEST_F(BubbleMapTest, AFloatingScoreIsColouredPerTenPointsAndLargerFromAHundred)
     bool large;
     const char* text;
   };
-  for (const Row& row : std::vector<Row>{{100, 10, 9, true, "100"}, {100, 9, -1, true, "100"}, {30, 10, 2, false, "30"},
-                                         {5, 10, -1, false, "5"}, {1200, 10, -1, true, "1,200"}}) {
+  for (const Row& row : std::vector<Row>{{100, 10, 9, true, "100"},
+                                         {100, 9, -1, true, "100"},
+                                         {30, 10, 2, false, "30"},
+                                         {5, 10, -1, false, "5"},
+                                         {1200, 10, -1, true, "1,200"}}) {
     SCOPED_TRACE(row.points);
     eng::SceneObject* object = eng::SceneObject::Create("Score");
     auto* label = eng::SceneObject::Create("Text", object)->AddComponent<eng::Label>();
     auto* score = object->AddComponent<Game::Bubble::UIBubbleScore>();
     score->_textMeshProUGUI = eng::ObjPtr<eng::Label>(label);
-    score->_BubbleColor.assign(tenColours.begin(), tenColours.begin() + static_cast<long>(row.colours));
+    score->_BubbleColor.assign(tenColours.begin(),
+                               tenColours.begin() + static_cast<long>(row.colours));
     score->BaseFontSize = 40.0f;
     score->MaxFontSize = 56.0f;
     score->ScorePlay(scene_.map->GetTransform(), over->GetTransform(), row.points);
     EXPECT_EQ(label->Text(), row.text);
     EXPECT_FLOAT_EQ(label->FontSize(), row.large ? 56.0f : 40.0f);
-    const eng::Color expected = row.colour < 0 ? eng::Color::White() : tenColours[static_cast<size_t>(row.colour)];
+    const eng::Color expected =
+        row.colour < 0 ? eng::Color::White() : tenColours[static_cast<size_t>(row.colour)];
     EXPECT_FLOAT_EQ(label->GetColor().r, expected.r);
     EXPECT_FLOAT_EQ(label->GetColor().g, expected.g);
     EXPECT_EQ(object->GetTransform()->Parent(), scene_.map->GetTransform());
     EXPECT_NEAR(object->GetTransform()->Position().x, over->GetTransform()->Position().x, 1e-3f);
-    EXPECT_EQ(object->GetTransform()->SiblingIndex(), scene_.map->GetTransform()->ChildCount() - 1) << "drawn last";
+    EXPECT_EQ(object->GetTransform()->SiblingIndex(), scene_.map->GetTransform()->ChildCount() - 1)
+        << "drawn last";
   }
 }
 

@@ -31,11 +31,13 @@ BubbleScene::BubbleScene(const std::string& extraSettings) {
   const std::string system = Corvel::App::PackedResourcePath<Corvel::App::Path_System_Resource>();
   map_.AddModify("g-system", AssetDataMP{"assets/resources/" + system, "", "", false});
   fs::create_directories((Package() / system).parent_path());
-  std::ofstream(Package() / (system + ".json")) << R"({"UIPopup_Continue_Game": "g-continue", "TooltipPopup": "g-tooltip"})";
+  std::ofstream(Package() / (system + ".json"))
+      << R"({"UIPopup_Continue_Game": "g-continue", "TooltipPopup": "g-tooltip"})";
   redLine = Texture("line-red");
   blueLine = Texture("line-blue");
   redFinish = Sprite("finish-red", "bubble/finish-red");
-  for (const char* name : {"Bubble_Red", "Bubble_Blue", "Bubble_Yellow", "Bubble_RedBlue", "Bubble_Red_Pattern"}) {
+  for (const char* name :
+       {"Bubble_Red", "Bubble_Blue", "Bubble_Yellow", "Bubble_RedBlue", "Bubble_Red_Pattern"}) {
     sprites.push_back(Sprite(std::string("bubble-") + name, std::string("bubble/sprites/") + name));
   }
   StartLoader();
@@ -44,10 +46,12 @@ BubbleScene::BubbleScene(const std::string& extraSettings) {
 
 BubbleScene::~BubbleScene() = default;
 
-fs::path BubbleScene::Package() const { return folder_.Path() / "package"; }
+fs::path BubbleScene::Package() const {
+  return folder_.Path() / "package";
+}
 
-eng::BoxCollider2D* BubbleScene::Wall(const std::string& name, eng::Vector2 centre, eng::Vector2 size,
-                                      const char* tag) {
+eng::BoxCollider2D* BubbleScene::Wall(const std::string& name, eng::Vector2 centre,
+                                      eng::Vector2 size, const char* tag) {
   eng::SceneObject* object = eng::SceneObject::Create(name);
   object->SetTag(tag);
   object->GetTransform()->SetPosition(eng::Vector3(centre.x, centre.y, 0.0f));
@@ -57,8 +61,8 @@ eng::BoxCollider2D* BubbleScene::Wall(const std::string& name, eng::Vector2 cent
 }
 
 std::shared_ptr<Data::BubbleMap> BubbleScene::Model(int rows) {
-  auto model = std::make_shared<Data::BubbleMap>(eng::Vector2(2.0f * kHalfWidth, 2.0f * kTop), kRadius,
-                                                 std::vector<int32_t>{1, 2, 3});
+  auto model = std::make_shared<Data::BubbleMap>(eng::Vector2(2.0f * kHalfWidth, 2.0f * kTop),
+                                                 kRadius, std::vector<int32_t>{1, 2, 3});
   for (int y = 0; y < rows; ++y) {
     for (int x = 0; x < 11; ++x) {
       auto bubble = std::make_shared<Data::BubbleData>();
@@ -131,14 +135,16 @@ void BubbleScene::RegisterTemplates() {
     auto* popup = root->AddComponent<Corvel::Game::Popup_Continue_Game>();
     popup->goGamePause = eng::ObjPtr<eng::SceneObject>(eng::SceneObject::Create("GamePause", root));
     popup->goTimesUp = eng::ObjPtr<eng::SceneObject>(eng::SceneObject::Create("TimesUp", root));
-    popup->remainTime = eng::ObjPtr<eng::Label>(eng::SceneObject::Create("RemainTime", root)->AddComponent<eng::Label>());
+    popup->remainTime = eng::ObjPtr<eng::Label>(
+        eng::SceneObject::Create("RemainTime", root)->AddComponent<eng::Label>());
     return root;
   });
   Template("g-tooltip", "bubble/prefabs/tooltip", [] {
     eng::SceneObject* root = eng::SceneObject::Create("TooltipPopup");
     root->AddComponent<eng::LayoutRect>()->SetSizeDelta({200.0f, 80.0f});
     auto* tip = root->AddComponent<Corvel::UI::Popup_UI_Tool_Tip>();
-    tip->Desc = eng::ObjPtr<eng::Label>(eng::SceneObject::Create("Desc", root)->AddComponent<eng::Label>());
+    tip->Desc =
+        eng::ObjPtr<eng::Label>(eng::SceneObject::Create("Desc", root)->AddComponent<eng::Label>());
     return root;
   });
   Template("g-clear", "bubble/prefabs/clear", [] {
@@ -155,26 +161,35 @@ void BubbleScene::RegisterTemplates() {
     auto* popup = root->AddComponent<Game::Bubble::UIBubbleGameResult>();
     const char* names[4] = {"Score", "Clear", "TimeBonus", "Total"};
     for (int i = 0; i < 4; ++i) {
-      popup->Scores[i] = eng::ObjPtr<eng::Label>(eng::SceneObject::Create(names[i], root)->AddComponent<eng::Label>());
+      popup->Scores[i] = eng::ObjPtr<eng::Label>(
+          eng::SceneObject::Create(names[i], root)->AddComponent<eng::Label>());
     }
     eng::SceneObject* world = eng::SceneObject::Create("WorldRecord", root);
     popup->WorldRecordRoot = eng::ObjPtr<eng::SceneObject>(world);
-    popup->WorldRankerIdText = eng::ObjPtr<eng::Label>(eng::SceneObject::Create("Id", world)->AddComponent<eng::Label>());
-    popup->WorldRankerScore = eng::ObjPtr<eng::Label>(eng::SceneObject::Create("Best", world)->AddComponent<eng::Label>());
+    popup->WorldRankerIdText =
+        eng::ObjPtr<eng::Label>(eng::SceneObject::Create("Id", world)->AddComponent<eng::Label>());
+    popup->WorldRankerScore = eng::ObjPtr<eng::Label>(
+        eng::SceneObject::Create("Best", world)->AddComponent<eng::Label>());
     eng::SceneObject* personal = eng::SceneObject::Create("PersonalRecord", root);
     popup->PersonalRecordRoot = eng::ObjPtr<eng::SceneObject>(personal);
-    popup->DailyBestScoreNewImage = eng::ObjPtr<eng::SceneObject>(eng::SceneObject::Create("DailyNew", personal));
-    popup->AllTimeBestScoreNewImage = eng::ObjPtr<eng::SceneObject>(eng::SceneObject::Create("AllTimeNew", personal));
-    popup->DailyBestScoreText = eng::ObjPtr<eng::Label>(eng::SceneObject::Create("Daily", personal)->AddComponent<eng::Label>());
-    popup->AllTimeBestScoreText = eng::ObjPtr<eng::Label>(eng::SceneObject::Create("AllTime", personal)->AddComponent<eng::Label>());
+    popup->DailyBestScoreNewImage =
+        eng::ObjPtr<eng::SceneObject>(eng::SceneObject::Create("DailyNew", personal));
+    popup->AllTimeBestScoreNewImage =
+        eng::ObjPtr<eng::SceneObject>(eng::SceneObject::Create("AllTimeNew", personal));
+    popup->DailyBestScoreText = eng::ObjPtr<eng::Label>(
+        eng::SceneObject::Create("Daily", personal)->AddComponent<eng::Label>());
+    popup->AllTimeBestScoreText = eng::ObjPtr<eng::Label>(
+        eng::SceneObject::Create("AllTime", personal)->AddComponent<eng::Label>());
     return root;
   });
 }
 
 void BubbleScene::StartLoader() {
-  const auto bytes = eng::MessagePackSerializer::Serialize(map_, eng::MessagePackSerializerOptions::Default());
+  const auto bytes =
+      eng::MessagePackSerializer::Serialize(map_, eng::MessagePackSerializerOptions::Default());
   std::ofstream out(Package() / "asset-guid-to-path-resources-mp.data", std::ios::binary);
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  out.write(reinterpret_cast<const char*>(bytes.data()),
+            static_cast<std::streamsize>(bytes.size()));
   out.close();
   ResourcesLoader::Instance()->Initialized();
 }

@@ -22,6 +22,7 @@
 #include "engine/physics2d/collider2d.h"
 #include "engine/platform/application.h"
 #include "engine/platform/run_config.h"
+#include "engine/text/label.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout_rect.h"
 #include "foundation/resources/asset_guid_to_path.h"
@@ -33,14 +34,13 @@
 #include "games/session/bubble/screen/bubble_shooter.h"
 #include "games/session/bubble/screen/ui_bubble_main_game.h"
 #include "games/session/bubble/screen/ui_bubble_popups.h"
-#include "engine/text/label.h"
 #include "games/session/common/game_settings.h"
 #include "games/session/common/popup_continue_game.h"
-#include "ui/kit/popups/popup_ui_tool_tip.h"
 #include "net/wire/message_pack_initializer.h"
 #include "testing/frame_driver.h"
 #include "testing/temp_data_folder.h"
 #include "ui/kit/custom_ui_line_renderer.h"
+#include "ui/kit/popups/popup_ui_tool_tip.h"
 
 namespace bubble_scene {
 
@@ -62,7 +62,8 @@ class BubbleScene {
 
   fs::path Package() const;
 
-  static eng::BoxCollider2D* Wall(const std::string& name, eng::Vector2 centre, eng::Vector2 size, const char* tag);
+  static eng::BoxCollider2D* Wall(const std::string& name, eng::Vector2 centre, eng::Vector2 size,
+                                  const char* tag);
 
   // An empty model of the zone, or one whose bottom row has red bubbles across.
   std::shared_ptr<Data::BubbleMap> Model(int rows);
@@ -83,7 +84,8 @@ class BubbleScene {
  private:
   std::shared_ptr<eng::Texture2D> Texture(const std::string& name);
   std::shared_ptr<eng::Sprite> Sprite(const std::string& guid, const std::string& path);
-  void Template(const std::string& guid, const std::string& path, std::function<eng::SceneObject*()> builder);
+  void Template(const std::string& guid, const std::string& path,
+                std::function<eng::SceneObject*()> builder);
   void RegisterTemplates();
   void StartLoader();
   void BuildScene();

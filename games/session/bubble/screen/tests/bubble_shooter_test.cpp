@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/tasks/forget.h"
 #include "games/session/bubble/screen/bubble_simulator.h"
 #include "games/session/bubble/screen/tests/bubble_scene.h"
-#include "engine/tasks/forget.h"
 #include "ui/kit/manager_sound.h"
 #include "ui/kit/tests/sound_limits.h"
 
@@ -25,8 +25,8 @@ constexpr double kPi = 3.14159265358979323846;
 
 eng::Vector3 AimAt(double degrees, double distance = 300.0) {
   const double r = degrees * kPi / 180.0;
-  return eng::Vector3(static_cast<float>(std::cos(r) * distance), static_cast<float>(kShooterY + std::sin(r) * distance),
-                      0.0f);
+  return eng::Vector3(static_cast<float>(std::cos(r) * distance),
+                      static_cast<float>(kShooterY + std::sin(r) * distance), 0.0f);
 }
 
 void ExpectNear(eng::Vector2 actual, eng::Vector2 expected, float tolerance = 1e-2f) {
@@ -59,8 +59,12 @@ TEST_F(BubbleShooterTest, TheAimConeIncludesItsEdgesAndHidesTheGuideOutside) {
     double degrees;
     bool allowed;
   };
-  for (const Row& row : std::vector<Row>{{10.0, true}, {9.99, false}, {170.0, true}, {170.01, false},
-                                         {90.0, true}, {-45.0, false}}) {
+  for (const Row& row : std::vector<Row>{{10.0, true},
+                                         {9.99, false},
+                                         {170.0, true},
+                                         {170.01, false},
+                                         {90.0, true},
+                                         {-45.0, false}}) {
     SCOPED_TRACE(row.degrees);
     EXPECT_EQ(scene_.shooter->IsShoot(AimAt(row.degrees)), row.allowed);
     EXPECT_EQ(scene_.shooter->DrawLine(AimAt(row.degrees)), row.allowed);
@@ -100,8 +104,8 @@ TEST_F(BubbleShooterTest, EachSideWallAddsABounceToThePathAndAPointToTheGuide) {
       } else {
         EXPECT_NEAR(entry.collisionWorldPoint.y, kTop, 1e-2f);
       }
-      ExpectNear(entry.collisionLocalPoint,
-                 {entry.collisionWorldPoint.x + kHalfWidth, std::min(0.0f, entry.collisionWorldPoint.y - kTop)});
+      ExpectNear(entry.collisionLocalPoint, {entry.collisionWorldPoint.x + kHalfWidth,
+                                             std::min(0.0f, entry.collisionWorldPoint.y - kTop)});
     }
     ASSERT_NE(Guide(), nullptr);
     EXPECT_EQ(Guide()->Segments().size() + 1, row.entries) << "one point per entry";
@@ -123,7 +127,8 @@ TEST_F(BubbleShooterTest, TheGuideStopsShortOfTheContactAndTheMarkerOneRadiusSho
   const float turned = scene_.marker->GetTransform()->EulerAngles().z;
   EXPECT_NEAR(turned, std::atan2(u.y, u.x) * 57.29578f, 1e-2f);
   // The guide's bounce point is the contact itself.
-  ExpectNear(Guide()->Segments().front().to + eng::Vector2(0.0f, kShooterY), path.paths[1]->collisionWorldPoint);
+  ExpectNear(Guide()->Segments().front().to + eng::Vector2(0.0f, kShooterY),
+             path.paths[1]->collisionWorldPoint);
 }
 
 TEST_F(BubbleShooterTest, ACastThatHitsNothingEndsWithAnEmptyEntry) {
@@ -134,12 +139,14 @@ TEST_F(BubbleShooterTest, ACastThatHitsNothingEndsWithAnEmptyEntry) {
   ExpectNear(path.paths[1]->collisionWorldPoint, {0.0f, 0.0f});
   ExpectNear(path.paths[1]->collisionDir, {0.0f, 0.0f});
   // The landing estimate is that entry's point: the zone's centre.
-  EXPECT_EQ(path.result, model_->GetXY(BubbleSimulator::ConvertLocalSpace(*scene_.map, eng::Vector3(0, 0, 0))));
+  EXPECT_EQ(path.result,
+            model_->GetXY(BubbleSimulator::ConvertLocalSpace(*scene_.map, eng::Vector3(0, 0, 0))));
 }
 
 TEST_F(BubbleShooterTest, APathBetweenTwoWallsWithNothingToStopItStillEnds) {
   // Straight across: the cast bounces between the side walls for ever unless the path stops.
-  const auto path = BubbleSimulator::OnSimulation({0.0f, 0.0f}, 0.1f, {1.0f, 0.0f}, *scene_.map, model_.get(), kRadius);
+  const auto path = BubbleSimulator::OnSimulation({0.0f, 0.0f}, 0.1f, {1.0f, 0.0f}, *scene_.map,
+                                                  model_.get(), kRadius);
   ASSERT_EQ(path.paths.size(), 65u) << "the start and 64 bounces";
   EXPECT_NEAR(std::fabs(path.paths.back()->collisionWorldPoint.x), kHalfWidth, 1e-2f);
 }
@@ -157,10 +164,13 @@ TEST_F(BubbleShooterTest, AShotAtTheBoardLandsInAnEmptyCellBesideTheBubbleItHits
     Bubble* hit = nullptr;
     Data::BubbleCollisionData probe;
     const auto& before = *path.paths[path.paths.size() - 2];
-    const eng::Vector2 from = path.paths.size() > 2 ? before.collisionWorldPoint + before.collisionNormal * 0.1f
-                                                    : before.collisionWorldPoint;
-    const eng::Vector2 dir = path.paths.size() > 2 ? before.collisionRefect : path.paths.back()->collisionDir;
-    EXPECT_FALSE(BubbleSimulator::RayCast(from, 0.1f, dir, probe, &hit)) << "stopped by a bubble, not a wall";
+    const eng::Vector2 from = path.paths.size() > 2
+                                  ? before.collisionWorldPoint + before.collisionNormal * 0.1f
+                                  : before.collisionWorldPoint;
+    const eng::Vector2 dir =
+        path.paths.size() > 2 ? before.collisionRefect : path.paths.back()->collisionDir;
+    EXPECT_FALSE(BubbleSimulator::RayCast(from, 0.1f, dir, probe, &hit))
+        << "stopped by a bubble, not a wall";
     ASSERT_NE(hit, nullptr);
     EXPECT_EQ(hit->GetSceneObject()->Tag(), "Bubble");
     EXPECT_EQ(model->At(path.result), nullptr) << "the landing cell is free";
@@ -169,7 +179,8 @@ TEST_F(BubbleShooterTest, AShotAtTheBoardLandsInAnEmptyCellBesideTheBubbleItHits
     landing.pos = path.result;
     landing.even = path.even;
     const auto around = model->GetNeighbors(landing);
-    EXPECT_NE(std::find(around.begin(), around.end(), hit->BubbleData()), around.end()) << "next to the hit bubble";
+    EXPECT_NE(std::find(around.begin(), around.end(), hit->BubbleData()), around.end())
+        << "next to the hit bubble";
     EXPECT_EQ(path.even, model->RowParity(path.result.Y));
     const eng::Vector3 expected = scene_.map->GetLocalPosition(path.even, path.result);
     EXPECT_FLOAT_EQ(path.resultPosition.x, expected.x);
@@ -198,7 +209,8 @@ TEST_F(BubbleShooterTest, TheDeckHoldsTheCurrentBallFullSizeAndTheNextSmallerAnd
   EXPECT_FLOAT_EQ(blue->GetTransform()->LocalScale().x, 1.0f);
   EXPECT_FLOAT_EQ(red->GetTransform()->LocalScale().y, 0.8f);
   EXPECT_TRUE(scene_.shooter->DrawLine(AimAt(60.0)));
-  EXPECT_EQ(Guide()->Segments().front().texture, scene_.blueLine) << "the guide takes the current ball's colour";
+  EXPECT_EQ(Guide()->Segments().front().texture, scene_.blueLine)
+      << "the guide takes the current ball's colour";
 }
 
 TEST_F(BubbleShooterTest, AShotFliesAlongItsPathBouncingOnceAndSettlesInItsCell) {
@@ -212,16 +224,20 @@ TEST_F(BubbleShooterTest, AShotFliesAlongItsPathBouncingOnceAndSettlesInItsCell)
   Bubble* fired = scene_.shooter->CurrentBubble();
   Bubble* next = scene_.shooter->Nextbubble();
   // The aim point in the zone's local space, as the game screen records it.
-  const eng::Vector3 aim = scene_.map->BubbleZone()->GetTransform()->InverseTransformPoint(scene_.shooter->PathWorldPos());
-  auto flight = BubbleShooter::Shoot(eng::ObjPtr<BubbleShooter>(scene_.shooter), aim,
-                                     path.even, path.result, BubbleScene::Ball({Data::eBubbleType::Yellow}), {});
+  const eng::Vector3 aim = scene_.map->BubbleZone()->GetTransform()->InverseTransformPoint(
+      scene_.shooter->PathWorldPos());
+  auto flight =
+      BubbleShooter::Shoot(eng::ObjPtr<BubbleShooter>(scene_.shooter), aim, path.even, path.result,
+                           BubbleScene::Ball({Data::eBubbleType::Yellow}), {});
   // The next ball moved up at once, the new one is the next.
   EXPECT_EQ(scene_.shooter->CurrentBubble(), next);
   ASSERT_NE(scene_.shooter->Nextbubble(), nullptr);
-  EXPECT_EQ(scene_.shooter->Nextbubble()->BubbleData()->bubbleTypes.front(), Data::eBubbleType::Yellow);
+  EXPECT_EQ(scene_.shooter->Nextbubble()->BubbleData()->bubbleTypes.front(),
+            Data::eBubbleType::Yellow);
   // The bubble sits in its cell; its picture starts at the launcher.
   const eng::Vector3 cell = scene_.map->GetLocalPosition(path.even, path.result);
-  EXPECT_EQ(fired->GetSceneObject()->Name(), "BUBBLE X_" + std::to_string(path.result.X) + "_Y_" + std::to_string(path.result.Y));
+  EXPECT_EQ(fired->GetSceneObject()->Name(),
+            "BUBBLE X_" + std::to_string(path.result.X) + "_Y_" + std::to_string(path.result.Y));
   EXPECT_FLOAT_EQ(fired->GetTransform()->LocalPosition().y, cell.y);
   EXPECT_NEAR(fired->BubbleImage()->GetTransform()->Position().y, kShooterY, 1e-2f);
   EXPECT_TRUE(fired->Collider()->Enabled());
@@ -229,8 +245,10 @@ TEST_F(BubbleShooterTest, AShotFliesAlongItsPathBouncingOnceAndSettlesInItsCell)
   scene_.driver.TickFor(0.3);
   EXPECT_NEAR(fired->BubbleImage()->GetTransform()->LocalPosition().x, 0.0f, 1e-3f);
   EXPECT_NEAR(fired->BubbleImage()->GetTransform()->LocalPosition().y, 0.0f, 1e-3f);
-  std::vector<std::string> played(sounds.Requests().begin() + static_cast<long>(heard), sounds.Requests().end());
-  EXPECT_EQ(played, (std::vector<std::string>{"play S_BUBBLE_BUBBLESHOT", "play S_BUBBLE_REFLECT_1"}));
+  std::vector<std::string> played(sounds.Requests().begin() + static_cast<long>(heard),
+                                  sounds.Requests().end());
+  EXPECT_EQ(played,
+            (std::vector<std::string>{"play S_BUBBLE_BUBBLESHOT", "play S_BUBBLE_REFLECT_1"}));
 }
 
 }  // namespace

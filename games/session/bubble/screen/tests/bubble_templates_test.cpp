@@ -12,7 +12,6 @@
 #include <memory>
 #include <string>
 
-#include "games/session/game_impl/game_impl.h"
 #include "appcore/scenes/scriptable_settings.h"
 #include "engine/core/scene_object.h"
 #include "engine/net/message_pack_serializer.h"
@@ -30,6 +29,7 @@
 #include "games/session/bubble/screen/ui_bubble_main_game.h"
 #include "games/session/common/context_game.h"
 #include "games/session/common/game_settings.h"
+#include "games/session/game_impl/game_impl.h"
 #include "net/protocol/game_room_records.h"
 #include "net/wire/message_pack_initializer.h"
 #include "testing/frame_driver.h"
@@ -59,10 +59,12 @@ class BubbleTemplatesTest : public ::testing::Test {
     MessagePackInitializer::RegisterResolvers();
     Game::Bubble::RegisterBubbleTemplates();
     // The content's GUIDs of the templates, as its resource map gives them.
-    const char* guids[] = {"g-main", "g-bubble", "g-line", "g-score", "g-pop", "g-floating", "g-smoke", "g-trail", "g-clear", "g-result"};
+    const char* guids[] = {"g-main",     "g-bubble", "g-line",  "g-score", "g-pop",
+                           "g-floating", "g-smoke",  "g-trail", "g-clear", "g-result"};
     const auto paths = Game::Bubble::BubbleTemplatePaths();
     ASSERT_EQ(paths.size(), std::size(guids));
-    for (size_t i = 0; i < paths.size(); ++i) map_.AddModify(guids[i], AssetDataMP{"assets/resources/" + paths[i], "", "", false});
+    for (size_t i = 0; i < paths.size(); ++i)
+      map_.AddModify(guids[i], AssetDataMP{"assets/resources/" + paths[i], "", "", false});
     Corvel::App::RegisterScriptableSettings<Corvel::Game::BubbleGameSetting>();
     const std::string packed = Corvel::App::PackedResourcePath<Corvel::Game::BubbleGameSetting>();
     map_.AddModify("g-settings", AssetDataMP{"assets/resources/" + packed, "", "", false});
@@ -73,9 +75,11 @@ class BubbleTemplatesTest : public ::testing::Test {
                "BubbleFloatingPrefab": "g-floating", "BubbleShootSmokePrefab": "g-smoke",
                "BubbleTrailPrefab": ["g-trail", "g-trail", "g-trail", "g-trail", "g-trail", "g-trail"],
                "BubbleClearPopup": "g-clear", "GameResult": "g-result", "BubbleSpeed": 4000, "bubbleMovePow": 10})";
-    const auto bytes = eng::MessagePackSerializer::Serialize(map_, eng::MessagePackSerializerOptions::Default());
+    const auto bytes =
+        eng::MessagePackSerializer::Serialize(map_, eng::MessagePackSerializerOptions::Default());
     std::ofstream out(Package() / "asset-guid-to-path-resources-mp.data", std::ios::binary);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
     out.close();
     ResourcesLoader::Instance()->Initialized();
 
@@ -93,7 +97,9 @@ class BubbleTemplatesTest : public ::testing::Test {
     }
     return nullptr;
   }
-  static void Click(eng::SceneObject* object) { object->GetComponent<eng::Button>()->OnClick().Invoke(); }
+  static void Click(eng::SceneObject* object) {
+    object->GetComponent<eng::Button>()->OnClick().Invoke();
+  }
 
   testing_support::TempDataFolder folder_;
   testing_support::FrameDriver driver_;
@@ -111,7 +117,8 @@ TEST_F(BubbleTemplatesTest, TheGameScreenOpensByItsGuidPlaysAShotAndEndsInTheRes
   ASSERT_NE(window, nullptr);
   ASSERT_NE(window->Game(), nullptr);
   const auto& sounds = Corvel::UIKit::Manager_Sound::Instance().Requests();
-  EXPECT_NE(std::find(sounds.begin(), sounds.end(), "play M_BUBBLE_MAIN"), sounds.end()) << "the screen's music";
+  EXPECT_NE(std::find(sounds.begin(), sounds.end(), "play M_BUBBLE_MAIN"), sounds.end())
+      << "the screen's music";
   ASSERT_TRUE(driver_.TickUntil([&] { return window->Initialized(); }, 10));
   size_t shown = 0;
   for (const auto& row : window->Game()->bubbleGameData()->bubbleMap.Grid()) {
@@ -131,12 +138,14 @@ TEST_F(BubbleTemplatesTest, TheGameScreenOpensByItsGuidPlaysAShotAndEndsInTheRes
   ASSERT_TRUE(window->IsShooting()) << "the walls and the board give the shot a path";
   ASSERT_TRUE(driver_.TickUntil([&] { return !window->IsShooting(); }, 60 * 10));
   ASSERT_EQ(impl_->BubbleLocalGameData->GameLogList.size(), 2u);
-  EXPECT_TRUE(std::dynamic_pointer_cast<Bb::BubbleShootLog>(impl_->BubbleLocalGameData->GameLogList[1]));
+  EXPECT_TRUE(
+      std::dynamic_pointer_cast<Bb::BubbleShootLog>(impl_->BubbleLocalGameData->GameLogList[1]));
 
   eng::SceneObject* root = window->GetSceneObject();
   Click(Find(root, "BallChange"));
   driver_.Tick(2);
-  EXPECT_EQ(impl_->BubbleLocalGameData->GameLogList.size(), 3u) << "the tap on the shooter changes the ball";
+  EXPECT_EQ(impl_->BubbleLocalGameData->GameLogList.size(), 3u)
+      << "the tap on the shooter changes the ball";
   Click(Find(root, "ExitBtn"));
   ASSERT_NE(window->ExitPopup(), nullptr);
   window->ExitPopup()->PressOk();

@@ -9,7 +9,6 @@
 #include <typeinfo>
 #include <vector>
 
-#include "games/session/game_impl/game_impl.h"
 #include "appcore/services/manager_game_option.h"
 #include "appcore/settings/settings_game.h"
 #include "data/client/manager_client_info.h"
@@ -22,6 +21,7 @@
 #include "games/session/bubble/screen/tests/bubble_scene.h"
 #include "games/session/common/context_game.h"
 #include "games/session/common/object_continue_game.h"
+#include "games/session/game_impl/game_impl.h"
 #include "net/protocol/game_room_records.h"
 #include "services/manager_local_notification.h"
 #include "tournaments/help/popup_ui_settings.h"
@@ -61,7 +61,8 @@ void UIBubbleMainGameTest::SetUp() {
 }
 
 void UIBubbleMainGameTest::Match() {
-  Context_Game::Instance().SetMode(std::make_shared<Corvel::Game::Match>(Corvel::Shared::LEAGUE_CATEGORY::BASIC, nullptr));
+  Context_Game::Instance().SetMode(
+      std::make_shared<Corvel::Game::Match>(Corvel::Shared::LEAGUE_CATEGORY::BASIC, nullptr));
 }
 
 UIBubbleMainGame* UIBubbleMainGameTest::Open(int minutes, eng::SceneObject* object) {
@@ -71,11 +72,13 @@ UIBubbleMainGame* UIBubbleMainGameTest::Open(int minutes, eng::SceneObject* obje
   window->bubbleShooter = eng::ObjPtr<BubbleShooter>(scene_.shooter);
   eng::SceneObject* remain = eng::SceneObject::Create("RemainTime", object);
   remainText_ = remain->AddComponent<eng::Label>();
-  window->_RemainTimer = eng::ObjPtr<Game::Common::UI::Timer_UI_Remain>(remain->AddComponent<Game::Common::UI::Timer_UI_Remain>());
+  window->_RemainTimer = eng::ObjPtr<Game::Common::UI::Timer_UI_Remain>(
+      remain->AddComponent<Game::Common::UI::Timer_UI_Remain>());
   pointText_ = eng::SceneObject::Create("Point", object)->AddComponent<eng::Label>();
   window->_PointText = eng::ObjPtr<eng::Label>(pointText_);
   for (const char* name : {"HP1", "HP2"}) {
-    window->_HPImage.push_back(eng::ObjPtr<eng::SceneObject>(eng::SceneObject::Create(name, object)));
+    window->_HPImage.push_back(
+        eng::ObjPtr<eng::SceneObject>(eng::SceneObject::Create(name, object)));
   }
   UIParams params;
   params.Add(UIBubbleMainGame::GAME_TIME_MIN, rt::Box(minutes));
@@ -87,22 +90,26 @@ UIBubbleMainGame* UIBubbleMainGameTest::Open(int minutes, eng::SceneObject* obje
 
 eng::Vector3 UIBubbleMainGameTest::Aim(double degrees) {
   const double r = degrees * 3.14159265358979323846 / 180.0;
-  return eng::Vector3(static_cast<float>(std::cos(r) * 300.0), static_cast<float>(kShooterY + std::sin(r) * 300.0), 0.0f);
+  return eng::Vector3(static_cast<float>(std::cos(r) * 300.0),
+                      static_cast<float>(kShooterY + std::sin(r) * 300.0), 0.0f);
 }
 
 std::vector<std::string> UIBubbleMainGameTest::LogKinds() const {
   std::vector<std::string> kinds;
   for (const auto& log : impl_->BubbleLocalGameData->GameLogList) {
-    if (std::dynamic_pointer_cast<Bb::BubbleShootDragBeginLog>(log)) kinds.push_back("aim");
-    else if (std::dynamic_pointer_cast<Bb::BubbleShootLog>(log)) kinds.push_back("shot");
-    else if (std::dynamic_pointer_cast<Bb::BubbleChangeLog>(log)) kinds.push_back("change");
-    else if (std::dynamic_pointer_cast<Bb::BubbleGameExitLog>(log)) kinds.push_back("exit");
+    if (std::dynamic_pointer_cast<Bb::BubbleShootDragBeginLog>(log))
+      kinds.push_back("aim");
+    else if (std::dynamic_pointer_cast<Bb::BubbleShootLog>(log))
+      kinds.push_back("shot");
+    else if (std::dynamic_pointer_cast<Bb::BubbleChangeLog>(log))
+      kinds.push_back("change");
+    else if (std::dynamic_pointer_cast<Bb::BubbleGameExitLog>(log))
+      kinds.push_back("exit");
   }
   return kinds;
 }
 
 std::shared_ptr<Data::BubbleGameData> UIBubbleMainGameTest::PlayedAndSaved() {
-
   UIBubbleMainGame* first = Open(2);
   EXPECT_TRUE(scene_.driver.TickUntil([&] { return first->Initialized(); }, 10));
   scene_.driver.TickFor(0.6);

@@ -28,8 +28,8 @@ namespace ui_bubble_main_game_fixture {
 
 using namespace bubble_scene;
 namespace Bb = Corvel::GameLogic::Bubble;
-using Game::Bubble::UIBubbleMainGame;
 using Corvel::Game::Context_Game;
+using Game::Bubble::UIBubbleMainGame;
 
 class UIBubbleMainGameTest : public ::testing::Test {
  protected:

@@ -11,7 +11,6 @@
 #include <typeinfo>
 #include <vector>
 
-#include "games/session/game_impl/game_impl.h"
 #include "appcore/services/manager_game_option.h"
 #include "appcore/settings/settings_game.h"
 #include "data/client/manager_client_info.h"
@@ -25,6 +24,7 @@
 #include "games/session/bubble/screen/tests/ui_bubble_main_game_fixture.h"
 #include "games/session/common/context_game.h"
 #include "games/session/common/object_continue_game.h"
+#include "games/session/game_impl/game_impl.h"
 #include "net/protocol/game_room_records.h"
 #include "services/manager_local_notification.h"
 #include "tournaments/help/popup_ui_settings.h"
@@ -55,7 +55,8 @@ TEST_F(UIBubbleMainGameTest, AWindowDestroyedDuringAFlightStopsItsShotQuietly) {
   EXPECT_TRUE(data->GameLogList.empty()) << "a shot cancelled mid-way leaves its logs unsent";
 }
 
-TEST_F(UIBubbleMainGameTest, AContinuedGameOpensPausedBehindItsPopupWithoutStartDelayOrThePopupsTime) {
+TEST_F(UIBubbleMainGameTest,
+       AContinuedGameOpensPausedBehindItsPopupWithoutStartDelayOrThePopupsTime) {
   Match();
   const auto saved = PlayedAndSaved();
   ASSERT_NE(saved, nullptr);
@@ -69,14 +70,17 @@ TEST_F(UIBubbleMainGameTest, AContinuedGameOpensPausedBehindItsPopupWithoutStart
   auto* popup = ContinuePopup();
   ASSERT_NE(popup, nullptr) << "the game opens behind the continue popup";
   EXPECT_TRUE(popup->IsOpen());
-  EXPECT_EQ(pointText_->Text(), std::to_string(saved->_Score)) << "the saved board and score are shown";
+  EXPECT_EQ(pointText_->Text(), std::to_string(saved->_Score))
+      << "the saved board and score are shown";
   EXPECT_EQ(impl_->BubbleLocalGameData->_timePassedMs, savedMs);
   scene_.driver.TickFor(4.0);
-  EXPECT_EQ(impl_->BubbleLocalGameData->_timePassedMs, savedMs) << "the popup's time is not counted";
+  EXPECT_EQ(impl_->BubbleLocalGameData->_timePassedMs, savedMs)
+      << "the popup's time is not counted";
   popup->OnClickResume();
   EXPECT_FALSE(window->IsPaused());
   scene_.driver.TickFor(0.3);
-  EXPECT_NEAR(static_cast<double>(impl_->BubbleLocalGameData->_timePassedMs), static_cast<double>(savedMs) + 300.0, 40.0)
+  EXPECT_NEAR(static_cast<double>(impl_->BubbleLocalGameData->_timePassedMs),
+              static_cast<double>(savedMs) + 300.0, 40.0)
       << "no start delay";
   // The continue object's next pause asks for the same popup again.
   Corvel::Game::Object_Continue_Game::Instance()->Pause(true);
@@ -86,7 +90,8 @@ TEST_F(UIBubbleMainGameTest, AContinuedGameOpensPausedBehindItsPopupWithoutStart
 
 TEST_F(UIBubbleMainGameTest, APauseSchedulesTheComeBackReminderInPlaceOfAPendingOne) {
   Corvel::BuildScript::Settings_Game::Instance()->Code = "Bubble";
-  const auto table = scene_.Package() / "Assets/TableData/Resources/Data_Resources/Data_Local_Notification.json";
+  const auto table =
+      scene_.Package() / "Assets/TableData/Resources/Data_Resources/Data_Local_Notification.json";
   std::filesystem::create_directories(table.parent_path());
   std::ofstream(table) << R"([
     {"ID":1,"NotificationType":100000000,"Code":"bubble","TITLE":"t_back","SHORT_MSG":"m_back","IntervalTime":"03:00:00","Repeat":true,"Enable":true},
@@ -111,7 +116,8 @@ TEST_F(UIBubbleMainGameTest, APauseSchedulesTheComeBackReminderInPlaceOfAPending
   EXPECT_TRUE(reminder.Repeat);
 }
 
-TEST_F(UIBubbleMainGameTest, ABoardClearingShotOpensTheClearPopupAndOnlyAfterItTheResultWithTheWholeTotal) {
+TEST_F(UIBubbleMainGameTest,
+       ABoardClearingShotOpensTheClearPopupAndOnlyAfterItTheResultWithTheWholeTotal) {
   Corvel::UIKit::Manager_Sound::Instance().AddSound("S_BUBBLE_WIN");
   sound_limits::Allow();
   Match();
@@ -141,18 +147,22 @@ TEST_F(UIBubbleMainGameTest, ABoardClearingShotOpensTheClearPopupAndOnlyAfterItT
   window->OnPointerUp(Aim(90.0));
   ASSERT_TRUE(window->IsShooting());
   Game::Bubble::UIBubbleClearPopup* clear = nullptr;
-  ASSERT_TRUE(scene_.driver.TickUntil([&] {
-    clear = UIManager::Instance()->GetUIBase<Game::Bubble::UIBubbleClearPopup>(eUILayer::BASE);
-    return clear != nullptr;
-  }, 60 * 10));
+  ASSERT_TRUE(scene_.driver.TickUntil(
+      [&] {
+        clear = UIManager::Instance()->GetUIBase<Game::Bubble::UIBubbleClearPopup>(eUILayer::BASE);
+        return clear != nullptr;
+      },
+      60 * 10));
   EXPECT_EQ(saved->gameCheck, Bb::eGameCheck::GAME_WIN);
   EXPECT_EQ(window->ResultPopup(), nullptr) << "the result waits for the clear popup";
   EXPECT_FALSE(Played("S_BUBBLE_WIN"));
   scene_.driver.TickFor(1.0);
-  EXPECT_EQ(clear->_ClearBonusPoint->Text(), std::to_string(saved->_ClearBonus)) << "the bonus counted up";
+  EXPECT_EQ(clear->_ClearBonusPoint->Text(), std::to_string(saved->_ClearBonus))
+      << "the bonus counted up";
   EXPECT_EQ(window->ResultPopup(), nullptr);
   ASSERT_TRUE(scene_.driver.TickUntil([&] { return window->ResultPopup() != nullptr; }, 60 * 5));
-  EXPECT_EQ(UIManager::Instance()->GetUIBase<Game::Bubble::UIBubbleClearPopup>(eUILayer::BASE), nullptr);
+  EXPECT_EQ(UIManager::Instance()->GetUIBase<Game::Bubble::UIBubbleClearPopup>(eUILayer::BASE),
+            nullptr);
   EXPECT_TRUE(Played("S_BUBBLE_WIN"));
   scene_.driver.TickFor(1.5);
   auto* popup = window->ResultPopup();
@@ -162,10 +172,12 @@ TEST_F(UIBubbleMainGameTest, ABoardClearingShotOpensTheClearPopupAndOnlyAfterItT
   EXPECT_EQ(popup->Scores[0]->Text(), std::to_string(saved->_Score));
   EXPECT_EQ(popup->Scores[1]->Text(), std::to_string(saved->_ClearBonus));
   EXPECT_EQ(popup->Scores[2]->Text(), std::to_string(saved->_TimeBonus));
-  EXPECT_EQ(popup->Scores[3]->Text(), std::to_string(saved->_Score + saved->_ClearBonus + saved->_TimeBonus));
+  EXPECT_EQ(popup->Scores[3]->Text(),
+            std::to_string(saved->_Score + saved->_ClearBonus + saved->_TimeBonus));
 }
 
-TEST_F(UIBubbleMainGameTest, TheFirstGamesAimGuideSweepsUntilATouchAndFollowsTheLayoutOnAScreenSizeChange) {
+TEST_F(UIBubbleMainGameTest,
+       TheFirstGamesAimGuideSweepsUntilATouchAndFollowsTheLayoutOnAScreenSizeChange) {
   eng::SceneObject* object = eng::SceneObject::Create("BubbleMainGame");
   auto* rect = object->AddComponent<eng::LayoutRect>();
   rect->SetSizeDelta({1080.0f, 1920.0f});
@@ -193,7 +205,8 @@ TEST_F(UIBubbleMainGameTest, TheFirstGamesAimGuideSweepsUntilATouchAndFollowsThe
   EXPECT_FLOAT_EQ(finger->GetTransform()->Position().y, y);
   ASSERT_TRUE(scene_.shooter->BubblePath()) << "the aim line follows the finger";
   EXPECT_NEAR(scene_.shooter->PathWorldPos().x, finger->GetTransform()->Position().x, 1e-3f);
-  const float duration = Corvel::Game::BubbleGameSetting::InstanceOrDefaults()->BubbleTutorialDuration;
+  const float duration =
+      Corvel::Game::BubbleGameSetting::InstanceOrDefaults()->BubbleTutorialDuration;
   scene_.driver.TickFor(duration);
   EXPECT_NEAR(finger->GetTransform()->Position().x, kHalfWidth - margin, 15.0f);
   scene_.driver.TickFor(duration + 0.1);
@@ -222,7 +235,8 @@ TEST_F(UIBubbleMainGameTest, TheFirstGamesAimGuideSweepsUntilATouchAndFollowsThe
   EXPECT_FALSE(window->IsTutorialGuideRunning());
 }
 
-TEST_F(UIBubbleMainGameTest, AWindowDestroyedByAnEarlierListenerOfTheScreenSizeChangeOrDuringItsGuideIsNotCalled) {
+TEST_F(UIBubbleMainGameTest,
+       AWindowDestroyedByAnEarlierListenerOfTheScreenSizeChangeOrDuringItsGuideIsNotCalled) {
   using RenderManager::Runtime::Render::Common::ResolutionManager;
   UIBubbleMainGame* window = nullptr;
   ResolutionManager::ScreenSizeChangedCallback() += rt::Delegate<void()>([&window] {
@@ -261,10 +275,13 @@ TEST_F(UIBubbleMainGameTest, TheResultsOkLeavesTheGameOnceEvenWhenLeavingDestroy
   EXPECT_EQ(exits, 1) << "the window is gone: nothing to leave";
 }
 
-// The first game's pattern tooltip: it opens with the aim guide, with the text of its key, and closes by its own timer; a touch does not bring it back.
+// The first game's pattern tooltip: it opens with the aim guide, with the text of its key, and
+// closes by its own timer; a touch does not bring it back.
 TEST_F(UIBubbleMainGameTest, ThePatternTooltipOpensWithTheGuideShowingItsTextAndClosesByItsTimer) {
   using Corvel::UI::Popup_UI_Tool_Tip;
-  const auto shownTip = [] { return UIManager::Instance()->GetUIBase<Popup_UI_Tool_Tip>(eUILayer::BASE); };
+  const auto shownTip = [] {
+    return UIManager::Instance()->GetUIBase<Popup_UI_Tool_Tip>(eUILayer::BASE);
+  };
   eng::SceneObject* object = eng::SceneObject::Create("BubbleMainGame");
   object->AddComponent<eng::LayoutRect>()->SetSizeDelta({1080.0f, 1920.0f});
   eng::SceneObject* settingsButton = eng::SceneObject::Create("SettingBtn");
@@ -299,7 +316,8 @@ TEST_F(UIBubbleMainGameTest, ThePatternTooltipOpensWithTheGuideShowingItsTextAnd
 
 // The screen holds no callback of the tooltip: destroyed by a listener of the tooltip's own
 // timer, the tooltip still closes and the screen is not called.
-TEST_F(UIBubbleMainGameTest, AScreenDestroyedFromInsideItsPatternTooltipsTimerLeavesTheTooltipToClose) {
+TEST_F(UIBubbleMainGameTest,
+       AScreenDestroyedFromInsideItsPatternTooltipsTimerLeavesTheTooltipToClose) {
   using Corvel::UI::Popup_UI_Tool_Tip;
   eng::SceneObject* object = eng::SceneObject::Create("BubbleMainGame");
   object->AddComponent<eng::LayoutRect>()->SetSizeDelta({1080.0f, 1920.0f});
@@ -310,7 +328,8 @@ TEST_F(UIBubbleMainGameTest, AScreenDestroyedFromInsideItsPatternTooltipsTimerLe
   window->_SettingBtn = eng::ObjPtr<eng::SceneObject>(settingsButton);
   object->SetActive(true);
   scene_.driver.Tick(1);
-  eng::ObjPtr<Popup_UI_Tool_Tip> tip(UIManager::Instance()->GetUIBase<Popup_UI_Tool_Tip>(eUILayer::BASE));
+  eng::ObjPtr<Popup_UI_Tool_Tip> tip(
+      UIManager::Instance()->GetUIBase<Popup_UI_Tool_Tip>(eUILayer::BASE));
   ASSERT_TRUE(tip);
   eng::ObjPtr<UIBubbleMainGame> live(window);
   int calls = 0;
@@ -321,7 +340,8 @@ TEST_F(UIBubbleMainGameTest, AScreenDestroyedFromInsideItsPatternTooltipsTimerLe
   scene_.driver.TickFor(tip->TimerTime + tip->duration + 0.2);
   EXPECT_EQ(calls, 1);
   EXPECT_FALSE(live) << "the screen went inside the call-out";
-  EXPECT_EQ(UIManager::Instance()->GetUIBase<Popup_UI_Tool_Tip>(eUILayer::BASE), nullptr) << "and the tooltip closed";
+  EXPECT_EQ(UIManager::Instance()->GetUIBase<Popup_UI_Tool_Tip>(eUILayer::BASE), nullptr)
+      << "and the tooltip closed";
   scene_.driver.TickFor(1.0);
 }
 

@@ -13,7 +13,6 @@
 #include <typeinfo>
 #include <vector>
 
-#include "games/session/game_impl/game_impl.h"
 #include "appcore/services/manager_game_option.h"
 #include "appcore/settings/settings_game.h"
 #include "data/client/manager_client_info.h"
@@ -27,6 +26,7 @@
 #include "games/session/bubble/screen/tests/ui_bubble_main_game_fixture.h"
 #include "games/session/common/context_game.h"
 #include "games/session/common/object_continue_game.h"
+#include "games/session/game_impl/game_impl.h"
 #include "net/protocol/game_room_records.h"
 #include "services/manager_local_notification.h"
 #include "tournaments/help/popup_ui_settings.h"
@@ -55,7 +55,8 @@ TEST_F(UIBubbleMainGameTest, ATwoMinuteGameLastsTwoMinutesOfRealTimeAfterTheStar
   EXPECT_EQ(impl_->BubbleLocalGameData->gameCheck, Bb::eGameCheck::TIME_OUT);
 }
 
-TEST_F(UIBubbleMainGameTest, AReleaseInTheConeSendsOneAimAndOneShotAfterTheFlightLandsAndChangesWaitForIt) {
+TEST_F(UIBubbleMainGameTest,
+       AReleaseInTheConeSendsOneAimAndOneShotAfterTheFlightLandsAndChangesWaitForIt) {
   Match();
   UIBubbleMainGame* window = Open(2);
   ASSERT_TRUE(scene_.driver.TickUntil([&] { return window->Initialized(); }, 10));
@@ -91,10 +92,13 @@ TEST_F(UIBubbleMainGameTest, AReleaseInTheConeSendsOneAimAndOneShotAfterTheFligh
   EXPECT_EQ(ShownHP(window), impl_->BubbleLocalGameData->_hp);
   const int64_t left = 120000 - impl_->BubbleLocalGameData->_timePassedMs;
   char clock[8];
-  std::snprintf(clock, sizeof clock, "%02d:%02d", static_cast<int>(left / 60000), static_cast<int>(left / 1000 % 60));
+  std::snprintf(clock, sizeof clock, "%02d:%02d", static_cast<int>(left / 60000),
+                static_cast<int>(left / 1000 % 60));
   EXPECT_EQ(remainText_->Text(), clock);
-  const auto aim = std::dynamic_pointer_cast<Bb::BubbleShootDragBeginLog>(impl_->BubbleLocalGameData->GameLogList[0]);
-  const auto shot = std::dynamic_pointer_cast<Bb::BubbleShootLog>(impl_->BubbleLocalGameData->GameLogList[1]);
+  const auto aim = std::dynamic_pointer_cast<Bb::BubbleShootDragBeginLog>(
+      impl_->BubbleLocalGameData->GameLogList[0]);
+  const auto shot =
+      std::dynamic_pointer_cast<Bb::BubbleShootLog>(impl_->BubbleLocalGameData->GameLogList[1]);
   EXPECT_NEAR(static_cast<double>(aim->TimeMs()), static_cast<double>(pressed), 20.0);
   EXPECT_EQ(aim->TimeMs() + static_cast<int64_t>(aim->_duration), shot->TimeMs());
   window->OnBallChange();
@@ -152,7 +156,8 @@ TEST_F(UIBubbleMainGameTest, AReplayAppliesItsLogsInTimeOrderKeepingTheRecordedO
   EXPECT_EQ(played->_timePassedMs < 1000, true) << "the replay did not go on";
 }
 
-TEST_F(UIBubbleMainGameTest, TheReplayBarsExitLeavesTheReplayWhileTheWindowsCloseOnlyStopsItsRoutines) {
+TEST_F(UIBubbleMainGameTest,
+       TheReplayBarsExitLeavesTheReplayWhileTheWindowsCloseOnlyStopsItsRoutines) {
   auto recorded = std::make_shared<Bb::GameData>();
   recorded->Data_Initialize = std::make_shared<Bb::Data_Initialize>();
   recorded->Data_Initialize->gameTimeStr = "00:02:00";
@@ -268,12 +273,14 @@ TEST_F(UIBubbleMainGameTest, ThePatternSwitchOfTheSettingsRedrawsTheOpenBoard) {
   Bubble* shown = scene_.map->FindBubble({5, 17});
   ASSERT_NE(shown, nullptr);
   EXPECT_EQ(shown->BubbleImage()->GetSprite()->Name(), "bubble/sprites/Bubble_Red");
-  auto* settings = eng::SceneObject::Create("Settings")->AddComponent<Corvel::UI::Popup_UI_Settings>();
+  auto* settings =
+      eng::SceneObject::Create("Settings")->AddComponent<Corvel::UI::Popup_UI_Settings>();
   settings->OnClicked_Bubble_Pattern_On();
   EXPECT_EQ(shown->BubbleImage()->GetSprite()->Name(), "bubble/sprites/Bubble_Red_Pattern");
   static_cast<UIBase*>(window)->OnExit();
   settings->OnClicked_Bubble_Pattern_Off();
-  EXPECT_EQ(shown->BubbleImage()->GetSprite()->Name(), "bubble/sprites/Bubble_Red_Pattern") << "a closed window is not told";
+  EXPECT_EQ(shown->BubbleImage()->GetSprite()->Name(), "bubble/sprites/Bubble_Red_Pattern")
+      << "a closed window is not told";
 }
 
 TEST_F(UIBubbleMainGameTest, TheScriptedTutorialWaitsBehindItsIntroPanelAndPlaysTheTutorialValues) {
@@ -304,7 +311,8 @@ TEST_F(UIBubbleMainGameTest, TheScriptedTutorialWaitsBehindItsIntroPanelAndPlays
   const auto settings = Corvel::Game::BubbleGameSetting::InstanceOrDefaults();
   EXPECT_EQ(init.mapSeedCount, static_cast<int32_t>(settings->GetMapTutorialSeed().size()));
   EXPECT_EQ(init.initBubbleType,
-            (std::vector<Data::eBubbleType>{Data::eBubbleType::Red, Data::eBubbleType::Yellow, Data::eBubbleType::Violet}));
+            (std::vector<Data::eBubbleType>{Data::eBubbleType::Red, Data::eBubbleType::Yellow,
+                                            Data::eBubbleType::Violet}));
   scene_.driver.TickFor(3.0);
   EXPECT_EQ(impl_->BubbleLocalGameData->_timePassedMs, 0) << "the panel's time is not counted";
   window->SetWithDrawPanel();
